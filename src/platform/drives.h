@@ -1,0 +1,29 @@
+// The system's own folder names ("D:\qovPROJ\qov305IN.TXT", "c:\qovpath.txt")
+// live on this machine under one root: drive letter X maps to <root>/X, the
+// root being $QOV_ROOT or ~/qov. Every component is matched without regard to
+// letter case, so "d:\qovproj" and "D:\qovPROJ\" name the same folder and a
+// file written as ".OUT" is found as ".out".
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace qov {
+
+std::filesystem::path drive_root();
+// Maps a system name to a path on this machine. Existing components are found
+// case-insensitively; missing ones keep the spelling given. A name that is not
+// of the form "X:\..." is taken relative to the root.
+std::filesystem::path map_path(std::string_view system_name);
+
+// Size of a file in bytes, -1 when it does not exist (or is a folder).
+long long file_size(std::string_view system_name);
+// Creates one folder (and its missing parents). False when it cannot.
+bool make_folder(std::string_view system_name);
+
+// Reads a whole file (GBK on disk) as UTF-8. False when it cannot be read.
+bool read_text_file(std::string_view system_name, std::string& utf8);
+// Writes a whole file (UTF-8 in memory, GBK on disk), replacing it.
+bool write_text_file(std::string_view system_name, std::string_view utf8);
+
+}  // namespace qov

@@ -1,0 +1,35 @@
+// Streams 5, 8 and 9: the input-data file of a dialog routine, the result file
+// and the calculation book. A stream is opened replacing its file, takes one
+// record (one line, UTF-8 in memory) per write, and is closed; a record
+// written while the stream is closed is discarded. Files are GBK on disk.
+#pragma once
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace qov {
+
+class Stream {
+ public:
+  // Opens (creating or replacing) the file of a system name. False when the
+  // file cannot be opened; the stream then stays closed.
+  bool open(std::string_view system_name);
+  void write(std::string_view record);
+  void close();
+  bool is_open() const { return out_.is_open(); }
+  const std::string& name() const { return name_; }
+
+ private:
+  std::ofstream out_;
+  std::string name_;
+};
+
+// The stream of a unit number (5, 8 or 9; any other number gives a stream of
+// its own as well).
+Stream& unit(int n);
+
+// One record to the result file (stream 8) or the calculation book (stream 9).
+inline void write8(std::string_view record) { unit(8).write(record); }
+inline void write9(std::string_view record) { unit(9).write(record); }
+
+}  // namespace qov

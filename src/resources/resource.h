@@ -1,0 +1,81 @@
+// Format of the system's own resources: the menu and the dialogs with their
+// field tables. Resources are plain data; the toolkit model builds dialogs
+// from them and the front ends draw them.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace qov {
+
+enum class ControlKind {
+  GroupBox,       // frame with a caption
+  Label,          // static text
+  IntegerEdit,    // edit field holding an integer (range of the field table)
+  RealEdit,       // edit field holding a real (range and display format)
+  IntegerSpin,    // integer edit with up/down arrows
+  ComboBox,       // drop-down list, filled at run time (WDialogPutMenu)
+  CheckBox,
+  RadioButton,    // consecutive radio buttons of one `group` form a group
+  Edit,           // one-line text edit
+  MultiLineEdit,  // multi-line read-only text (result box)
+  PushButton,
+  DefaultButton,  // push button that Enter presses
+  Picture,        // preview picture frame (drawing target)
+};
+
+enum class Align { Left, Right, Center };
+
+struct ControlSpec {
+  int id = 0;
+  ControlKind kind = ControlKind::Label;
+  std::string text;             // initial text (caption, or initial field value)
+  // Position and size in dialog units. A control with w == 0 is placed by the
+  // layout rule of dialogs given without positions.
+  int x = 0, y = 0, w = 0, h = 0;
+  std::string font = "MS Sans Serif";
+  int font_size = 12;
+  int weight = 400;
+  Align align = Align::Left;
+  // Field table: numeric range (integer and real fields), display format of a
+  // real field such as "(F12.3)", initial check state of a check box.
+  bool has_range = false;
+  double lo = 0, hi = 0;        // hi < lo: no upper bound
+  std::string format;
+  int checked = 0;
+  int group = 0;                // radio-button group number (0: none)
+};
+
+struct DialogSpec {
+  int id = 0;
+  std::string title;
+  int width = 0, height = 0;    // full size in dialog units
+  std::vector<ControlSpec> controls;
+  const ControlSpec* find(int control_id) const;
+};
+
+// Menu resource: popups hold entries; an entry with id 0 and text "-" is a
+// separator. Popups carry identifiers of their own (the popup-identifier
+// table) so that WMenuSetState can grey a whole popup.
+struct MenuEntry {
+  int id = 0;
+  std::string text;             // with the keyboard letter marked by '&'
+  std::vector<MenuEntry> children;  // non-empty: a popup
+  bool is_popup() const { return !children.empty(); }
+};
+
+struct MenuSpec {
+  int id = 0;
+  std::vector<MenuEntry> entries;
+};
+
+// Registry of the resources built into the program.
+const DialogSpec* find_dialog(int id);
+const MenuSpec* find_menu(int id);
+// Every dialog resource (for checks over all of them).
+std::vector<const DialogSpec*> all_dialogs();
+
+// Dialog units to pixels of the front ends.
+constexpr double kDialogUnitX = 1.5;
+constexpr double kDialogUnitY = 1.6;
+
+}  // namespace qov

@@ -1,0 +1,234 @@
+// The in-memory model of everything the user could see: the main window (menu
+// states, three status-bar parts, title screen), the loaded dialogs and their
+// fields, the event queue, message boxes, the editor (text) window, the result
+// viewer, and one display list per drawing target. The toolkit calls
+// (toolkit.h) work on this model; a front end (headless or Qt) shows it and
+// turns the user's actions into events.
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <array>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "resources/resource.h"
+
+namespace qov::tk {
+
+// ---- events --------------------------------------------------------------
+
+enum EventType : int {
+  kMenuSelect = 2,    // value1: menu item id
+  kPushButton = 3,    // value1: button id
+  kCloseRequest = 9,  // win: window of the request
+  kFieldChanged = 10, // value1: field current before, value2: field concerned
+};
+
+// The 12-word event record: word 1 window, word 2 value 1, word 3 value 2.
+struct EventRecord {
+  int win = 0;
+  int value1 = 0;
+  int value2 = 0;
+  int rest[9] = {};
+};
+
+struct Event {
+  int type = 0;
+  EventRecord rec;
+};
+
+// ---- graphics ------------------------------------------------------------
+
+// Drawing state in force when an operation is recorded. It belongs to the
+// toolkit, not to a target: it carries over from one figure call to the next.
+struct DrawState {
+  int colour = 0;
+  int pen_width = 1;
+  int fill_style = 0, fill_density = 1, fill_direction = 1;
+  int line_style = 0;
+  int font_family = 102, font_style = 1;
+  float char_width = 0.01333f, char_height = 0.036f;  // fractions of the area
+  float size_x = 1.0f, size_y = 1.0f;                 // WinGrTextSize factors
+  int hjust = 0, vjust = 0, orient_option = 0;
+  float angle = 0.0f;                                 // text angle, degrees
+  float area[4] = {0, 0, 1, 1};                       // WinGrAreaFrac
+  float units[4] = {0, 0, 1, 1};                      // IGrUnits
+};
+
+enum class DrawKind { Line, Rectangle, Circle, Polygon, Arc, Text, Integer, Arrow };
+
+struct DrawOp {
+  DrawKind kind = DrawKind::Line;
+  std::vector<float> x, y;  // points in user units (Line/Rectangle/Arrow: 2, Circle/Arc/Text: 1)
+  float radius = 0;         // Circle, Arc
+  float start = 0, sweep = 0;  // Arc, degrees counter-clockwise from +x
+  int arrow_kind = 0;       // Arrow
+  int value = 0, digits = 0;   // Integer
+  std::string text;         // Text and Integer (as drawn, trailing blanks trimmed)
+  DrawState state;
+};
+
+struct DisplayList {
+  std::vector<DrawOp> ops;
+};
+
+// A drawing target: the main window (dialog 0, field 0) or a picture field.
+struct Target {
+  int dialog = 0;
+  int field = 0;
+  bool operator<(const Target& o) const {
+    return dialog != o.dialog ? dialog < o.dialog : field < o.field;
+  }
+};
+
+// ---- dialogs ---------------------------------------------------------------
+
+struct Field {
+  const ControlSpec* spec = nullptr;
+  std::string text;                 // what the field shows (edit text or caption)
+  int state = 1;                    // 0 disabled, 1 enabled, 2 read-only, 3 disabled and hidden
+  int checked = 0;                  // check box / radio button
+  std::vector<std::string> items;   // combo box items (trailing blanks trimmed)
+  int selected = 0;                 // combo box: 1-based, 0 none
+  std::string format;               // real field display format, "(F12.3)"
+  bool hidden_by_size = false;      // lies outside the dialog's current height
+  bool visible() const { return state != 3 && !hidden_by_size; }
+};
+
+struct Dialog {
+  const DialogSpec* spec = nullptr;
+  std::string title;
+  int width = 0, height = 0;        // current size in dialog units
+  bool shown = false;
+  int x = -1, y = -1, mode = 0;     // WDialogShow arguments
+  int focus = 0;                    // field that has the focus
+  std::map<int, Field> fields;      // by control id
+  Field* field(int id);
+};
+
+// ---- message boxes, editor and viewer ---------------------------------------
+
+struct MessageBoxRecord {
+  int buttons = 0, icon = 0, default_button = 1;
+  std::string message, title;
+  int answer = 1;                   // 1 OK/Yes, 2 No
+};
+
+struct ChildWindow {
+  int handle = 0;
+  std::string title;
+  std::string file;                 // system name of the file shown
+  std::string text;                 // its text, UTF-8
+  bool open = false;
+};
+
+// ---- the front end ------------------------------------------------------------
+
+class Model;
+
+// What a front end provides: waiting for the user, asking message boxes,
+// pausing, and being told that something visible changed.
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+  // Called by WinGetMessage when the queue is empty: make at least one event
+  // (or return with none: the model then delivers a close request).
+  virtual void wait_for_event(Model& m) = 0;
+  // Shows a message box modally; returns 1 (OK / Yes) or 2 (No).
+  virtual int ask(Model& m, const MessageBoxRecord& box) = 0;
+  // WinPause: waits `centiseconds` x 10 ms (the headless one on a virtual clock).
+  virtual void pause(Model& m, int centiseconds) = 0;
+  // Something visible changed (a front end may repaint).
+  virtual void changed(Model& m) {}
+};
+
+// ---- the model --------------------------------------------------------------
+
+class Model {
+ public:
+  // Main window
+  bool started = false;
+  bool main_open = false;
+  std::string caption;
+  int menu_id = 0;
+  std::map<int, int> menu_state;            // id -> 0 greyed, 1 enabled (absent: enabled)
+  std::vector<int> status_parts;            // widths given to WinStatusBarParts
+  std::vector<std::string> status_texts;    // texts of the parts (index 0 = part 1)
+  std::map<int, int> options;               // WinSetOption
+  bool beep = false;
+  bool ended = false;                       // WinKitEnd called
+
+  // Dialogs
+  std::map<int, Dialog> dialogs;            // loaded dialogs by resource id
+  int current_dialog = 0;
+  Dialog* current();
+
+  // Events
+  std::deque<Event> queue;
+
+  // Message boxes
+  std::vector<MessageBoxRecord> boxes;      // every box shown, in order
+  int last_answer = 1;
+
+  // Editor window of WEditPutTextPart, and child windows (the result viewer)
+  std::string editor_text;
+  std::map<int, ChildWindow> children;
+  int next_child = 1;
+
+  // Graphics
+  DrawState gstate;
+  Target target;                            // current drawing target
+  std::map<Target, DisplayList> pictures;
+  DisplayList& picture(int dialog, int field) { return pictures[Target{dialog, field}]; }
+
+  // Time
+  long long virtual_ms = 0;                 // total paused time
+  std::optional<std::array<int, 3>> fixed_date;  // year, month, day
+
+  // Observation: every message box, status-line / status-bar text and result
+  // box text, as lines "MSGBOX", "STATUSBAR", "STATUS", "RESULT" (see trace()).
+  std::function<void(const std::string& kind, const std::string& text)> observer;
+  void trace(const std::string& kind, const std::string& text) {
+    if (observer) observer(kind, text);
+  }
+
+  FrontEnd* front = nullptr;
+
+  // ---- actions of the user (front ends call these) ----
+  void post(int type, int win, int v1 = 0, int v2 = 0);
+  void user_menu(int id) { post(kMenuSelect, 0, id); }
+  void user_button(int id);
+  void user_close(int win = 0) { post(kCloseRequest, win); }
+  // Moves the focus to `field` (event with the two different fields when the
+  // focus was elsewhere and field-change reporting is on).
+  void user_focus(int field);
+  // Types `text` into an edit field: false (field unchanged) when an integer or
+  // real field's range does not accept the value. Posts the focus move and the
+  // change (equal values).
+  bool user_set_text(int field, const std::string& text);
+  // Chooses combo item `item` (1-based), ticks a check box, picks a radio button.
+  bool user_choose(int field, int item);
+  bool user_check(int field, int state);
+  bool user_radio(int field);
+};
+
+// The one model of the program.
+Model& model();
+// Back to the state of a program that has not started (tests).
+void reset_model();
+
+// Number of a range check: does `text` parse as the field's kind and lie in
+// its range? Empty or unparsable text reads as 0 (as the toolkit reads it).
+bool accepts(const Field& f, const std::string& text);
+long long read_integer(const std::string& text);
+double read_real(const std::string& text);
+// A real shown in a display format "(Fw.d)" (or plain when none is given).
+std::string format_real(double value, const std::string& format);
+
+// Text of a combo-box item list made from one fixed-width item text.
+std::vector<std::string> split_items(const std::string& list, int width, int count);
+
+}  // namespace qov::tk

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/drives.h"
+#include "platform/records.h"
+#include "platform/streams.h"
+#include "platform/text.h"
+#include "test_support/temp_root.h"
+
+using namespace qov;
+namespace fs = std::filesystem;
+
+static std::string raw(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST(Drives, MapsDrivesUnderTheRootIgnoringCase) {
+  TempRoot root;
+  EXPECT_EQ(map_path("D:\\qovPROJ\\a.txt"), root.path() / "D" / "qovPROJ" / "a.txt");
+  EXPECT_EQ(map_path("c:\\qovpath.txt"), root.path() / "C" / "qovpath.txt");
+  ASSERT_TRUE(make_folder("d:\\qovproj"));
+  // The folder made as "d:\qovproj" is the folder "D:\qovPROJ\".
+  EXPECT_EQ(map_path("D:\\qovPROJ\\x.OUT"), root.path() / "D" / "qovproj" / "x.OUT");
+  ASSERT_TRUE(write_text_file("D:\\qovPROJ\\RES.OUT", "结果"));
+  EXPECT_EQ(file_size("d:\\QOVPROJ\\res.out"), 4);
+  EXPECT_EQ(file_size("D:\\qovPROJ\\none.out"), -1);
+  EXPECT_EQ(file_size("D:\\qovPROJ"), -1);  // a folder is not a file
+  // ".." does not lead out of the root.
+  EXPECT_EQ(map_path("D:\\..\\..\\etc"), root.path() / "D" / "__" / "__" / "etc");
+}
+
+TEST(Streams, ClosedStreamDiscardsAndFileIsGbk) {
+  TempRoot root;
+  make_folder("D:\\qovPROJ");
+  Stream& s = unit(8);
+  s.write("lost");
+  ASSERT_TRUE(s.open("D:\\qovPROJ\\梁.OUT"));
+  s.write("剪力 V=  12.50");
+  s.write("");
+  s.close();
+  s.write("also lost");
+  EXPECT_EQ(raw(map_path("D:\\qovPROJ\\梁.OUT")), utf8_to_gbk("剪力 V=  12.50") + "\n\n");
+  // Opening replaces.
+  ASSERT_TRUE(s.open("D:\\qovPROJ\\梁.OUT"));
+  s.close();
+  EXPECT_EQ(raw(map_path("D:\\qovPROJ\\梁.OUT")), "");
+  // A folder that does not exist cannot be opened: reported, stream closed.
+  EXPECT_FALSE(s.open("E:\\qovPROJ\\x.OUT"));
+  EXPECT_FALSE(s.is_open());
+}
+
+TEST(Records, GoodShortAndMalformed) {
+  {
+    ValueReader r("   200,   400,  12.500\n 这是QOV屏幕交互输入形成的输入数据文件\n");
+    int a = 0, b = 0;
+    float v = 0;
+    EXPECT_TRUE(r.get(a) && r.get(b) && r.get(v));
+    EXPECT_EQ(a, 200);
+    EXPECT_EQ(b, 400);
+    EXPECT_FLOAT_EQ(v, 12.5f);
+    EXPECT_TRUE(r.ok());
+  }
+  {
+    // A value record over two lines.
+    ValueReader r("  1,  2,\n  3.0E+01,\n");
+    int a, b;
+    float c;
+    EXPECT_TRUE(r.get(a) && r.get(b) && r.get(c));
+    EXPECT_FLOAT_EQ(c, 30.0f);
+  }
+  {
+    // Short: the record ends before the values asked for.
+    ValueReader r("  1,  2,");
+    int a, b, c = 77;
+    EXPECT_TRUE(r.get(a) && r.get(b));
+    EXPECT_FALSE(r.get(c));
+    EXPECT_EQ(c, 77);
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.error().find("value 3"), std::string::npos);
+  }
+  {
+    // Malformed: a text where an integer belongs, and a real for an integer.
+    ValueReader r("  1,  x2,  3");
+    int a, b;
+    EXPECT_TRUE(r.get(a));
+    EXPECT_FALSE(r.get(b));
+    EXPECT_FALSE(r.get(a));  // stays failed
+    ValueReader r2(" 2.5,");
+    EXPECT_FALSE(r2.get(a));
+  }
+  {
+    // Short record running into the header line is malformed, not guessed.
+    ValueReader r("  1,\n 这是QOV-BMV屏幕交互输入形成的输入数据文件\n");
+    int a, b;
+    EXPECT_TRUE(r.get(a));
+    EXPECT_FALSE(r.get(b));
+  }
+}
+
+TEST(Records, ReadsGbkFile) {
+  TempRoot root;
+  make_folder("D:\\qovPROJ");
+  write_text_file("D:\\qovPROJ\\qov305IN.TXT", "  25,'梁A',\n");
+  ValueReader r;
+  ASSERT_TRUE(r.open("d:\\qovproj\\QOV305IN.txt"));
+  int a;
+  std::string n;
+  EXPECT_TRUE(r.get(a) && r.get(n));
+  EXPECT_EQ(n, "梁A");
+  ValueReader missing;
+  EXPECT_FALSE(missing.open("D:\\qovPROJ\\none.TXT"));
+}

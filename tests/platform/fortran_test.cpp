@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "platform/fortran.h"
+
+using namespace qov;
+
+struct FCase { double v; int w, d; const char* out; };
+
+TEST(Fortran, FixedPoint) {
+  const FCase cases[] = {
+      {612.3, 8, 0, "    612."},   // Fw.0 keeps the point
+      {612.5, 5, 0, " 612."},       // 612.5 is exact: printf rounds half to even
+      {613.5, 5, 0, " 614."},
+      {1.005, 6, 2, "  1.00"},      // 1.005 is 1.00499999... in binary
+      {-3.14159, 8, 3, "  -3.142"},
+      {0.5, 5, 2, " 0.50"},
+      {0.5, 3, 2, ".50"},           // no room for the leading zero
+      {-0.5, 4, 2, "-.50"},
+      {-0.001, 6, 2, " -0.00"},
+      {12345.6, 6, 2, "******"},    // does not fit
+      {999.996, 6, 2, "******"},    // rounds up to 1000.00
+      {0.0, 6, 3, " 0.000"},
+      {static_cast<float>(0.1), 12, 9, " 0.100000001"},  // the float's own binary value
+  };
+  for (const auto& c : cases) EXPECT_EQ(Fw(c.v, c.w, c.d), c.out) << c.v << " F" << c.w << "." << c.d;
+}
+
+TEST(Fortran, Integer) {
+  EXPECT_EQ(Iw(42, 5), "   42");
+  EXPECT_EQ(Iw(-42, 3), "-42");
+  EXPECT_EQ(Iw(-420, 3), "***");
+  EXPECT_EQ(Iw(0, 1), "0");
+  EXPECT_EQ(Iw(123456, 5), "*****");
+}
+
+TEST(Fortran, Exponent) {
+  const FCase cases[] = {
+      {1234.5, 12, 4, "  0.1234E+04"},  // 1234.5 -> 4 digits, half to even on exact binary
+      {1234.56, 12, 4, "  0.1235E+04"},
+      {-0.00012345, 12, 3, "  -0.123E-03"},
+      {0.0, 10, 3, " 0.000E+00"},
+      {9.9999, 10, 3, " 0.100E+02"},    // rounding carries into the exponent
+      {2.0e5, 9, 3, "0.200E+06"},
+      {2.0e5, 8, 3, ".200E+06"},
+      {2.0e5, 7, 3, "*******"},
+      {1.0e100, 11, 3, "  0.100+101"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Ew(c.v, c.w, c.d), c.out) << c.v << " E" << c.w << "." << c.d;
+}
+
+TEST(Fortran, TextCountsGbColumns) {
+  EXPECT_EQ(Aw("ab", 4), "  ab");
+  EXPECT_EQ(Aw("abcdef", 4), "abcd");
+  EXPECT_EQ(Aw("梁宽", 6), "  梁宽");
+  EXPECT_EQ(Aw("梁宽b", 4), "梁宽");
+  EXPECT_EQ(Aw("梁宽", 3), " 梁");  // never half a character
+}

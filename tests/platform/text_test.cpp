@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "platform/text.h"
+
+using namespace qov;
+
+TEST(Text, WidthsAndCuts) {
+  EXPECT_EQ(gb_width("C30混凝土"), 3 + 6);
+  EXPECT_EQ(gb_cut("C30混凝土", 6), "C30混");
+  EXPECT_EQ(gb_cut("C30混凝土", 4), "C30");   // the next character needs 2
+  EXPECT_EQ(gb_pad("a梁", 6), "a梁   ");
+  EXPECT_EQ(gb_pad("a梁b", 2), "a ");          // cut before the character, then padded
+  EXPECT_EQ(gb_right("梁", 4), "  梁");
+  EXPECT_EQ(rtrim("abc   "), "abc");
+  EXPECT_EQ(trim("  梁 "), "梁");
+}
+
+TEST(Text, GbkRoundTrip) {
+  std::string u = "计算中。。。 V=12.5kN ≤";
+  std::string g = utf8_to_gbk(u);
+  EXPECT_EQ(g.size(), static_cast<size_t>(gb_width(u)));  // one byte per column
+  EXPECT_EQ(gbk_to_utf8(g), u);
+  EXPECT_EQ(static_cast<unsigned char>(utf8_to_gbk("计")[0]), 0xBC);
+}
+
+TEST(Text, OutsideGbkBecomesQuestionMark) {
+  EXPECT_EQ(utf8_to_gbk("a😀b"), "a?b");
+  EXPECT_EQ(gbk_to_utf8(std::string("a\xff\xff" "b")), "a?b");
+}
