@@ -1,0 +1,30 @@
+// Head of every calculation book and head of the error page, written to the
+// calculation book (stream 9). Neither routine opens, closes or tests the
+// stream; the calculation routine (or the shell's error handler) has it open.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace qov::book {
+
+// Head of a calculation book: preamble, file-name line, title, project block
+// "一、工程信息" with the member name and the date, "二、依据规范" with the
+// standards cited for the calculation code, and the heading "三、示意图\\".
+// The document is left open: the caller writes the drawing, its sections and
+// "\end{document}". year, month, day as WinDate returns them; name is the
+// 20-column member name, title the 70-column book title (both blank-padded or
+// cut to their width, never inside a Chinese character).
+void TEXHEAD2(int year, int month, int day, int code, const std::string& name,
+              const std::string& title);
+
+// Head of the one-page error document of a rejected calculation, on paper of
+// the given height in mm (the shell's error handler passes 30); ends with the
+// right-aligned, double-underlined "混凝土结构加固软件QOV计算书". The caller
+// writes the page body and "\end{document}".
+void TEXHEAD(int height);
+
+// Text that LaTeX prints as it stands: the characters \ { } $ & # ^ _ % ~
+// become their LaTeX commands; everything else (Chinese included) is kept.
+std::string tex_escape(std::string_view text);
+
+}  // namespace qov::book
