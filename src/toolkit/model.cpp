@@ -1,0 +1,214 @@
+#include "toolkit/model.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <regex>
+
+#include "platform/fortran.h"
+#include "platform/text.h"
+
+namespace qov::tk {
+
+Field* Dialog::field(int id) {
+  auto it = fields.find(id);
+  return it == fields.end() ? nullptr : &it->second;
+}
+
+Dialog* Model::current() {
+  auto it = dialogs.find(current_dialog);
+  return it == dialogs.end() ? nullptr : &it->second;
+}
+
+void Model::post(int type, int win, int v1, int v2) {
+  Event e;
+  e.type = type;
+  e.rec.win = win;
+  e.rec.value1 = v1;
+  e.rec.value2 = v2;
+  queue.push_back(e);
+}
+
+namespace {
+bool reports_fields(const Model& m) {
+  auto it = m.options.find(10);
+  return it != m.options.end() && it->second == 1;
+}
+
+bool is_input(ControlKind k) {
+  switch (k) {
+    case ControlKind::IntegerEdit:
+    case ControlKind::RealEdit:
+    case ControlKind::IntegerSpin:
+    case ControlKind::ComboBox:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+    case ControlKind::Edit:
+    case ControlKind::MultiLineEdit:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The field of the current dialog the user may act on, or nullptr.
+Field* user_field(Model& m, int id) {
+  Dialog* d = m.current();
+  if (!d || !d->shown) return nullptr;
+  Field* f = d->field(id);
+  if (!f || !f->visible() || f->state == 0 || f->state == 2) return nullptr;
+  return f;
+}
+}  // namespace
+
+void Model::user_button(int id) {
+  Dialog* d = current();
+  if (d && d->shown) {
+    Field* f = d->field(id);
+    if (f && (!f->visible() || f->state == 0)) return;
+  }
+  post(kPushButton, current_dialog, id);
+}
+
+void Model::user_focus(int id) {
+  Dialog* d = current();
+  if (!d) return;
+  if (d->focus != id && reports_fields(*this)) post(kFieldChanged, current_dialog, d->focus, id);
+  d->focus = id;
+}
+
+namespace {
+void changed_inside(Model& m, int id) {
+  m.user_focus(id);
+  if (reports_fields(m)) m.post(kFieldChanged, m.current_dialog, id, id);
+  if (m.front) m.front->changed(m);
+}
+}  // namespace
+
+bool Model::user_set_text(int id, const std::string& text) {
+  Field* f = user_field(*this, id);
+  if (!f || !is_input(f->spec->kind)) return false;
+  if (!accepts(*f, text)) return false;
+  f->text = rtrim(text);
+  changed_inside(*this, id);
+  return true;
+}
+
+bool Model::user_choose(int id, int item) {
+  Field* f = user_field(*this, id);
+  if (!f || f->spec->kind != ControlKind::ComboBox) return false;
+  if (item < 1 || item > static_cast<int>(f->items.size())) return false;
+  f->selected = item;
+  changed_inside(*this, id);
+  return true;
+}
+
+bool Model::user_check(int id, int state) {
+  Field* f = user_field(*this, id);
+  if (!f || f->spec->kind != ControlKind::CheckBox) return false;
+  f->checked = state ? 1 : 0;
+  changed_inside(*this, id);
+  return true;
+}
+
+bool Model::user_radio(int id) {
+  Field* f = user_field(*this, id);
+  if (!f || f->spec->kind != ControlKind::RadioButton) return false;
+  Dialog* d = current();
+  for (auto& [fid, g] : d->fields)
+    if (g.spec->kind == ControlKind::RadioButton && g.spec->group == f->spec->group) g.checked = 0;
+  f->checked = 1;
+  changed_inside(*this, id);
+  return true;
+}
+
+Model& model() {
+  static Model m;
+  return m;
+}
+
+void reset_model() {
+  FrontEnd* keep = model().front;
+  auto obs = model().observer;
+  model() = Model{};
+  model().front = keep;
+  model().observer = obs;
+}
+
+long long read_integer(const std::string& text) {
+  std::string t = trim(text);
+  if (t.empty()) return 0;
+  char* end = nullptr;
+  errno = 0;
+  long long v = std::strtoll(t.c_str(), &end, 10);
+  if (*end != '\0' || errno != 0) return 0;
+  return v;
+}
+
+double read_real(const std::string& text) {
+  std::string t = trim(text);
+  if (t.empty()) return 0;
+  char* end = nullptr;
+  double v = std::strtod(t.c_str(), &end);
+  if (*end != '\0') return 0;
+  return v;
+}
+
+bool accepts(const Field& f, const std::string& text) {
+  const ControlSpec& s = *f.spec;
+  std::string t = trim(text);
+  auto in_range = [&](double v) {
+    if (!s.has_range) return true;
+    if (v < s.lo) return false;
+    if (s.hi >= s.lo && v > s.hi) return false;
+    return true;
+  };
+  switch (s.kind) {
+    case ControlKind::IntegerEdit:
+    case ControlKind::IntegerSpin: {
+      if (t.empty()) return true;
+      char* end = nullptr;
+      errno = 0;
+      long long v = std::strtoll(t.c_str(), &end, 10);
+      if (*end != '\0' || errno != 0 || v < -2147483648LL || v > 2147483647LL) return false;
+      return in_range(static_cast<double>(v));
+    }
+    case ControlKind::RealEdit: {
+      if (t.empty()) return true;
+      char* end = nullptr;
+      double v = std::strtod(t.c_str(), &end);
+      if (*end != '\0') return false;
+      return in_range(v);
+    }
+    default:
+      return true;
+  }
+}
+
+std::string format_real(double value, const std::string& format) {
+  static const std::regex re(R"(\(?\s*([FfEe])\s*(\d+)\.(\d+)\s*\)?)");
+  std::smatch m;
+  if (std::regex_match(format, m, re)) {
+    int w = std::stoi(m[2]);
+    int d = std::stoi(m[3]);
+    std::string s = (m[1] == "E" || m[1] == "e") ? Ew(value, w, d) : Fw(value, w, d);
+    return trim(s);
+  }
+  return trim(Fw(value, 15, 3));
+}
+
+std::vector<std::string> split_items(const std::string& list, int width, int count) {
+  // `width` counts GB2312 columns; items never split a character.
+  std::vector<std::string> items;
+  std::size_t pos = 0;
+  for (int i = 0; i < count; ++i) {
+    std::string rest = list.substr(pos < list.size() ? pos : list.size());
+    std::string item = gb_cut(rest, width);
+    pos += item.size();
+    // A cut that left a column over (a character straddling the boundary)
+    // belongs to no item.
+    items.push_back(rtrim(item));
+  }
+  return items;
+}
+
+}  // namespace qov::tk
