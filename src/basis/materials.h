@@ -1,0 +1,60 @@
+// Design values of concrete and steel by grade (GB50010-2010 tables 4.1.3-1,
+// 4.1.3-2, 4.1.4-1, 4.1.4-2, 4.1.5, 4.2.3-1; GB50017 for structural steel;
+// the older code for the appraisal of A- and B-class buildings, GB50023-2009).
+// Concrete grades are the cube-strength number as a real (C30 -> 30.0); bar
+// grades the integer yield class (235, 300, 335, 400, 500). Strengths and
+// moduli in N/mm2. Arguments by reference, in the order of the calling code.
+// A concrete grade outside a table takes the table's end value and is
+// reported (message box, result-file line, editor text with a pause, or the
+// status bar, per function); the calculation goes on.
+#pragma once
+
+namespace qov::basis {
+
+// ---- concrete, current code ------------------------------------------------
+// fc, design axial compressive strength, C9..C80.
+float GETFC(const float& fcu);
+// fck, characteristic axial compressive strength, C9..C80.
+float GETFCK(const float& fcu);
+// ftk, characteristic axial tensile strength, C15..C80.
+float GETFTK(const float& fcu);
+// ft, design tensile strength, C9..C80 (table 4.1.4-2 from C15, extended down).
+float GETFT(const float& fcu);
+// Ec, elastic modulus of concrete, C15..C80 (table 4.1.5).
+float GETEC(const float& fcu);
+
+// ---- concrete, older code (A- and B-class appraisal) -----------------------
+// fc of older-code concrete, C9..C60.
+float GETFCA(const float& fcu);
+// fcm, flexural compressive strength of older-code concrete, C9..C60.
+float GETFCMA(const float& fcu);
+// ft of older-code concrete, C15..C60.
+float GETFTA(const float& fcu);
+
+// ---- inverse lookups: lowest grade C15..C80 (step 5) reaching a strength;
+// 100 when none up to C80 does.
+int IFTTOCS(const float& ft);
+int IFCTOCS(const float& fc);
+
+// ---- steel ---------------------------------------------------------------
+// fy, design yield strength of bar steel.
+float GETFY(const int& grade);
+// fyv, design strength of stirrup steel.
+float GETFYV(const int& grade);
+// Es, elastic modulus of bar, wire-rope and prestressing steel, by grade number.
+float GETES(const int& grade);
+// f, design strength of structural steel, class 1..5 (Q235, Q355, Q390, Q420, Q460).
+float GETFA(const int& steel_class);
+// fy, yield strength of structural steel, class 1..5.
+float GETFAK(const int& steel_class);
+// Standard tensile strength of the wire rope of the wire-rope mesh method,
+// kind 1..5 (1000, 1050, 1100, 1200, 1670 N/mm2).
+void GETFFS60(const int& kind, float& fs);
+
+// ---- section coefficients by concrete and bar grade -------------------------
+// alpha_s,max of a singly reinforced section.
+float ALFSMAX(const float& fcu, const int& bar_grade);
+// xi_b, relative balanced depth of the compression zone (GB50010-2010 6.2.7).
+float CKMAX(const float& fcu, const int& bar_grade);
+
+}  // namespace qov::basis
