@@ -1,0 +1,422 @@
+#include "toolkit/script.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "platform/text.h"
+#include "toolkit/svg.h"
+
+namespace qov::tk {
+
+enum class Op { Date, Menu, Set, Choose, Check, Radio, Focus, Press, Answer, Close, CloseView, Svg };
+
+struct ScriptRunner::Command {
+  int line = 0;
+  Op op = Op::Close;
+  int a = 0, b = 0, c = 0;   // numbers of the command
+  std::string text;          // set: the text; svg: the file name
+  std::vector<int> answers;  // answer: 1 Yes, 2 No
+};
+
+namespace {
+
+constexpr int kYes = 1, kNo = 2;
+
+bool to_int(const std::string& s, int& v) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, v);
+  return ec == std::errc() && p == end;
+}
+
+bool leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+bool valid_date(int y, int m, int d) {
+  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1) return false;
+  return d <= kDays[m - 1] + (m == 2 && leap(y) ? 1 : 0);
+}
+
+// A file name of the svg command: one plain name inside the output folder.
+bool plain_file_name(const std::string& s) {
+  return !s.empty() && s[0] != '.' && s.find_first_of("/\\:") == std::string::npos;
+}
+
+// Splits a line into the command word, its blank-separated words, and the
+// text after the first word of the arguments (the text of `set`).
+struct Words {
+  std::vector<std::string> w;
+  std::string after_first_arg;
+};
+
+Words split(const std::string& line) {
+  Words r;
+  std::size_t i = 0;
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (i < line.size()) {
+    while (i < line.size() && blank(line[i])) ++i;
+    if (i >= line.size()) break;
+    std::size_t j = i;
+    while (j < line.size() && !blank(line[j])) ++j;
+    r.w.push_back(line.substr(i, j - i));
+    if (r.w.size() == 2) {
+      std::size_t k = j;
+      while (k < line.size() && blank(line[k])) ++k;
+      r.after_first_arg = line.substr(k);
+    }
+    i = j;
+  }
+  return r;
+}
+
+bool text_entry(ControlKind k) {
+  return k == ControlKind::IntegerEdit || k == ControlKind::RealEdit ||
+         k == ControlKind::IntegerSpin || k == ControlKind::Edit;
+}
+
+bool focusable(ControlKind k) {
+  return text_entry(k) || k == ControlKind::ComboBox || k == ControlKind::CheckBox ||
+         k == ControlKind::RadioButton;
+}
+
+// Is menu item `id` greyed, itself or through a popup that holds it?
+bool greyed_in(const std::vector<MenuEntry>& entries, int id, bool above_greyed, bool& found) {
+  for (const MenuEntry& e : entries) {
+    auto st = model().menu_state.find(e.id);
+    const bool grey = above_greyed || (e.id != 0 && st != model().menu_state.end() && st->second == 0);
+    if (e.id == id && !e.is_popup()) {
+      found = true;
+      return grey;
+    }
+    if (e.is_popup()) {
+      const bool g = greyed_in(e.children, id, grey, found);
+      if (found) return g;
+    }
+  }
+  return false;
+}
+
+bool menu_greyed(int id) {
+  if (const MenuSpec* menu = find_menu(model().menu_id)) {
+    bool found = false;
+    const bool g = greyed_in(menu->entries, id, false, found);
+    if (found) return g;
+  }
+  auto st = model().menu_state.find(id);
+  return st != model().menu_state.end() && st->second == 0;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::ostream& out, MenuResolver resolver, std::filesystem::path svg_dir)
+    : out_(out), resolver_(std::move(resolver)), svg_dir_(std::move(svg_dir)) {
+  front_.answered = [this](const MessageBoxRecord& box, int answer) {
+    if (box.buttons == 3) out_ << "ANSWER " << (answer == kNo ? "no" : "yes") << "\n";
+  };
+}
+
+ScriptRunner::~ScriptRunner() { uninstall(); }
+
+bool ScriptRunner::load(const std::string& text) {
+  std::vector<Command> cmds;
+  std::istringstream in(text);
+  std::string raw;
+  int n = 0;
+  auto bad = [&](const std::string& message) {
+    errors_.push_back({n, message});
+    out_ << "ERROR line " << n << ": " << message << "\n";
+  };
+  while (std::getline(in, raw)) {
+    ++n;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    const std::string line = trim(raw);
+    if (line.empty() || line[0] == '#') continue;
+    const Words s = split(line);
+    const std::vector<std::string>& w = s.w;
+    Command c;
+    c.line = n;
+    const std::size_t args = w.size() - 1;
+    auto numbers = [&](std::size_t count, const char* what) {
+      if (args != count) {
+        bad("'" + w[0] + "' takes " + what);
+        return false;
+      }
+      int* slot[3] = {&c.a, &c.b, &c.c};
+      for (std::size_t i = 0; i < count; ++i)
+        if (!to_int(w[i + 1], *slot[i])) {
+          bad("'" + w[i + 1] + "' is not a whole number");
+          return false;
+        }
+      return true;
+    };
+    const std::string& cmd = w[0];
+    if (cmd == "date") {
+      if (!numbers(3, "a year, a month and a day")) continue;
+      if (!valid_date(c.a, c.b, c.c)) {
+        bad("no such date");
+        continue;
+      }
+      c.op = Op::Date;
+    } else if (cmd == "open" || cmd == "view") {
+      if (!numbers(1, "a calculation code")) continue;
+      if (!resolver_) {
+        bad("'" + cmd + "' needs the program's menu of calculation types");
+        continue;
+      }
+      const int id = resolver_(c.a, cmd == "view");
+      if (id <= 0) {
+        bad("no calculation type " + std::to_string(c.a));
+        continue;
+      }
+      c.op = Op::Menu;
+      c.a = id;
+    } else if (cmd == "menu" || cmd == "press" || cmd == "radio" || cmd == "focus") {
+      if (!numbers(1, cmd == "menu" ? "a menu item id" : cmd == "press" ? "a button id" : "a field id"))
+        continue;
+      c.op = cmd == "menu" ? Op::Menu : cmd == "press" ? Op::Press : cmd == "radio" ? Op::Radio : Op::Focus;
+    } else if (cmd == "set") {
+      if (args < 1 || !to_int(w[1], c.a)) {
+        bad("'set' takes a field id and the text to type");
+        continue;
+      }
+      c.op = Op::Set;
+      c.text = s.after_first_arg;
+    } else if (cmd == "choose") {
+      if (!numbers(2, "a field id and an item number")) continue;
+      if (c.b < 1) {
+        bad("items are numbered from 1");
+        continue;
+      }
+      c.op = Op::Choose;
+    } else if (cmd == "check") {
+      if (!numbers(2, "a field id and 0 or 1")) continue;
+      if (c.b != 0 && c.b != 1) {
+        bad("a check box is set to 0 or 1");
+        continue;
+      }
+      c.op = Op::Check;
+    } else if (cmd == "answer") {
+      if (args == 0) {
+        bad("'answer' takes yes or no");
+        continue;
+      }
+      bool ok = true;
+      for (std::size_t i = 1; i < w.size() && ok; ++i) {
+        if (w[i] == "yes") c.answers.push_back(kYes);
+        else if (w[i] == "no") c.answers.push_back(kNo);
+        else ok = false, bad("'" + w[i] + "' is neither yes nor no");
+      }
+      if (!ok) continue;
+      c.op = Op::Answer;
+    } else if (cmd == "close" || cmd == "closeview") {
+      if (args != 0) {
+        bad("'" + cmd + "' takes nothing");
+        continue;
+      }
+      c.op = cmd == "close" ? Op::Close : Op::CloseView;
+    } else if (cmd == "svg") {
+      if (args != 3 || !to_int(w[1], c.a) || !to_int(w[2], c.b)) {
+        bad("'svg' takes a dialog id, a field id and a file name");
+        continue;
+      }
+      if (!plain_file_name(w[3])) {
+        bad("'" + w[3] + "' is not a plain file name");
+        continue;
+      }
+      c.op = Op::Svg;
+      c.text = w[3];
+    } else {
+      bad("unknown command '" + cmd + "'");
+      continue;
+    }
+    cmds.push_back(std::move(c));
+  }
+  if (!errors_.empty()) return false;
+  commands_ = std::move(cmds);
+  for (std::size_t i = 0; i < commands_.size(); ++i)
+    front_.add_step([this, i](Model&) { run(commands_[i]); });
+  return true;
+}
+
+void ScriptRunner::install() {
+  if (installed_) return;
+  installed_ = true;
+  front_.install();
+  model().observer = [this](const std::string& kind, const std::string& text) { print(kind, text); };
+}
+
+void ScriptRunner::uninstall() {
+  if (!installed_) return;
+  installed_ = false;
+  front_.uninstall();
+  model().observer = nullptr;
+}
+
+void ScriptRunner::print(const std::string& kind, const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lines.push_back(l);
+  }
+  std::size_t first = 0;
+  if (kind == "MSGBOX") {
+    // The model's text is the title, a line break and the message.
+    const std::string title = lines.empty() ? "" : lines[0];
+    out_ << "MSGBOX [" << title << "]";
+    if (lines.size() > 1) out_ << " " << lines[1];
+    out_ << "\n";
+    first = 2;
+  } else if (kind == "RESULT") {
+    out_ << "RESULT\n";
+  } else if (kind.rfind("STATUSBAR", 0) == 0 && kind.size() > 9) {
+    out_ << "STATUSBAR " << kind.substr(9) << " " << (lines.empty() ? "" : lines[0]) << "\n";
+    first = 1;
+  } else {
+    out_ << kind << " " << (lines.empty() ? "" : lines[0]) << "\n";
+    first = 1;
+  }
+  for (std::size_t i = first; i < lines.size(); ++i) out_ << "| " << lines[i] << "\n";
+}
+
+void ScriptRunner::fail(int line, const std::string& message) {
+  out_ << "ERROR line " << line << ": " << message << "\n";
+  failed_ = true;
+  front_.stop();
+}
+
+void ScriptRunner::run(const Command& c) {
+  ++next_;
+  Model& m = model();
+  Dialog* d = m.current();
+  const std::string where = "field " + std::to_string(c.a);
+  // The field of the current dialog the command acts on, when the user could.
+  auto usable = [&](bool (*kind_ok)(ControlKind), const char* what) -> Field* {
+    if (!d || !d->shown) {
+      fail(c.line, "no dialog is open");
+      return nullptr;
+    }
+    Field* f = d->field(c.a);
+    if (!f) {
+      fail(c.line, "dialog " + std::to_string(m.current_dialog) + " has no " + where);
+      return nullptr;
+    }
+    if (!kind_ok(f->spec->kind)) {
+      fail(c.line, where + " is not " + what);
+      return nullptr;
+    }
+    if (!f->visible() || f->state != 1) {
+      fail(c.line, where + (f->visible() ? " is not enabled" : " is hidden"));
+      return nullptr;
+    }
+    return f;
+  };
+  switch (c.op) {
+    case Op::Date:
+      m.fixed_date = std::array<int, 3>{c.a, c.b, c.c};
+      break;
+    case Op::Menu:
+      if (menu_greyed(c.a)) return fail(c.line, "menu item " + std::to_string(c.a) + " is greyed");
+      m.user_menu(c.a);
+      break;
+    case Op::Set:
+      if (!usable(text_entry, "an edit field")) return;
+      if (!m.user_set_text(c.a, c.text))
+        out_ << "REFUSED line " << c.line << ": " << where << " \"" << c.text << "\"\n";
+      break;
+    case Op::Choose: {
+      Field* f = usable([](ControlKind k) { return k == ControlKind::ComboBox; }, "a combo box");
+      if (!f) return;
+      if (c.b > static_cast<int>(f->items.size()))
+        return fail(c.line, where + " has " + std::to_string(f->items.size()) + " items");
+      m.user_choose(c.a, c.b);
+      break;
+    }
+    case Op::Check:
+      if (!usable([](ControlKind k) { return k == ControlKind::CheckBox; }, "a check box")) return;
+      m.user_check(c.a, c.b);
+      break;
+    case Op::Radio:
+      if (!usable([](ControlKind k) { return k == ControlKind::RadioButton; }, "a radio button")) return;
+      m.user_radio(c.a);
+      break;
+    case Op::Focus:
+      if (!usable(focusable, "an input field")) return;
+      m.user_focus(c.a);
+      break;
+    case Op::Press: {
+      auto button = [](ControlKind k) {
+        return k == ControlKind::PushButton || k == ControlKind::DefaultButton;
+      };
+      if (!usable(button, "a button")) return;
+      m.user_button(c.a);
+      break;
+    }
+    case Op::Answer:
+      for (int a : c.answers) front_.queue_answer(a);
+      break;
+    case Op::Close:
+      m.user_close(0);
+      break;
+    case Op::CloseView: {
+      for (const auto& [handle, child] : m.children)
+        if (child.open) return m.user_close(handle);
+      return fail(c.line, "no result viewer is open");
+    }
+    case Op::Svg: {
+      auto it = m.pictures.find(Target{c.a, c.b});
+      if (it == m.pictures.end())
+        return fail(c.line, "nothing is drawn in dialog " + std::to_string(c.a) + " field " +
+                                std::to_string(c.b));
+      int w = 600, h = 400;  // the main window, or a picture of unknown size
+      auto dl = m.dialogs.find(c.a);
+      if (dl != m.dialogs.end() && dl->second.spec) {
+        const ControlSpec* spec = dl->second.spec->find(c.b);
+        if (spec && spec->w > 0 && spec->h > 0) {
+          w = static_cast<int>(spec->w * kDialogUnitX + 0.5);
+          h = static_cast<int>(spec->h * kDialogUnitY + 0.5);
+        }
+      }
+      std::error_code ec;
+      const std::filesystem::path dir = svg_dir_.empty() ? std::filesystem::current_path(ec) : svg_dir_;
+      std::filesystem::create_directories(dir, ec);
+      std::ofstream file(dir / c.text, std::ios::binary);
+      file << to_svg(it->second, w, h);
+      file.close();
+      if (!file) return fail(c.line, "cannot write " + (dir / c.text).string());
+      break;
+    }
+  }
+}
+
+bool ScriptRunner::finish() {
+  bool ok = !failed_;
+  if (!failed_ && next_ < commands_.size()) {
+    out_ << "ERROR line " << commands_[next_].line << ": not run: the program ended before it\n";
+    ok = false;
+  }
+  if (front_.pending_answers() > 0) {
+    out_ << "ERROR end: " << front_.pending_answers() << " answer(s) not used\n";
+    ok = false;
+  }
+  return ok;
+}
+
+int run_script(const std::string& text, const MenuResolver& resolver, std::ostream& out,
+               const std::filesystem::path& svg_dir, const std::function<void()>& program) {
+  ScriptRunner runner(out, resolver, svg_dir);
+  if (!runner.load(text)) return 2;
+  runner.install();
+  bool ok = true;
+  try {
+    program();
+  } catch (const HeadlessStuck& e) {
+    out << "ERROR end: " << e.what() << "\n";
+    ok = false;
+  }
+  ok = runner.finish() && ok;
+  runner.uninstall();
+  return ok ? 0 : 1;
+}
+
+}  // namespace qov::tk
