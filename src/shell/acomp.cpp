@@ -1,0 +1,66 @@
+#include "shell/acomp.h"
+
+#include "platform/text.h"
+
+namespace qov::shell {
+
+void CHTOIN(int N, const std::string& TEXT, std::vector<int>& ICODES) {
+  if (N < 1) return;
+  if (static_cast<int>(ICODES.size()) < N) ICODES.resize(N);
+  int i = 0;
+  for (std::size_t p = 0; p < TEXT.size() && i < N;) {
+    const int len = utf8_len(TEXT, p);
+    const std::string gb = utf8_to_gbk(std::string_view(TEXT).substr(p, len));
+    p += len;
+    if (len == 1) {
+      ICODES[i++] = static_cast<unsigned char>(TEXT[p - 1]);
+      continue;
+    }
+    // Two columns. A character outside GBK has no code of its own; it reads
+    // as '?' in both columns, which is neither a separator nor a blank.
+    const bool two = gb.size() == 2;
+    for (int k = 0; k < 2 && i < N; ++k)
+      ICODES[i++] = two ? static_cast<unsigned char>(gb[k]) : '?';
+  }
+  while (i < N) ICODES[i++] = ' ';
+}
+
+namespace {
+
+// Byte offset in a UTF-8 text of the character at GB2312 column `col`
+// (0-based), counting columns as gb_width does.
+std::size_t byte_of_column(const std::string& s, int col) {
+  std::size_t p = 0;
+  for (int c = 0; p < s.size() && c < col;) {
+    const int len = utf8_len(s, p);
+    c += len == 1 ? 1 : 2;
+    p += len;
+  }
+  return p;
+}
+
+void squeeze(const std::string& A, std::string& B, int separator) {
+  const int n = gb_width(A);
+  std::vector<int> codes;
+  CHTOIN(n, A, codes);
+  for (int i = 0; i + 1 < n; ++i) {
+    if (codes[i] != separator) continue;
+    int k = 0;
+    while (i + 1 + k < n && codes[i + 1 + k] == ' ') ++k;
+    if (k == 0) continue;
+    // The separator and the blanks after it are single bytes, so column i
+    // starts the separator's byte and the gap is the k bytes behind it.
+    const std::size_t at = byte_of_column(A, i) + 1;
+    B = A.substr(0, at) + A.substr(at + k) + std::string(k, ' ');
+    return;
+  }
+  if (&B != &A) B = A;
+}
+
+}  // namespace
+
+void ACOMP(const std::string& A, std::string& B) { squeeze(A, B, '='); }
+void ACOMP47(const std::string& A, std::string& B) { squeeze(A, B, '/'); }
+void ACOMP58(const std::string& A, std::string& B) { squeeze(A, B, ':'); }
+
+}  // namespace qov::shell

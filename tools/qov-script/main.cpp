@@ -1,0 +1,49 @@
+// qov-script SCRIPT [--svg-dir DIR]
+// Replays a session of the program from a script of user actions on the
+// headless front end and prints every message box, status-line and status-bar
+// text and result box to standard output. Exit status: 0 when the session went
+// as written, 1 when a command could not act or something was left over, 2 for
+// a bad command line or script.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "shell/menu.h"
+#include "shell/qov.h"
+#include "toolkit/script.h"
+
+namespace {
+int usage() {
+  std::cerr << "usage: qov-script SCRIPT [--svg-dir DIR]\n";
+  return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string script_file;
+  std::filesystem::path svg_dir;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--svg-dir") {
+      if (++i >= argc) return usage();
+      svg_dir = argv[i];
+    } else if (script_file.empty() && !a.starts_with("--")) {
+      script_file = a;
+    } else {
+      return usage();
+    }
+  }
+  if (script_file.empty()) return usage();
+
+  std::ifstream in(script_file, std::ios::binary);
+  if (!in) {
+    std::cerr << "qov-script: cannot read " << script_file << "\n";
+    return 2;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+
+  return qov::tk::run_script(text.str(), &qov::shell::menu_id_for, std::cout, svg_dir,
+                             &qov::shell::QOV);
+}
