@@ -2,12 +2,17 @@
 // and popup, and the popup-identifier table built from the same data.
 #include "resources/menu30001.h"
 
+#include <initializer_list>
+
 #include "resources/builtin.h"
 
 namespace qov {
 
 const std::vector<MenuGroup>& menu_30001_groups() {
-  // code, popup text, popup identifier, "输入及计算", "查看简报"
+  // code, popup text, popup identifier, "输入及计算", "查看简报". The popups
+  // that the greying never addresses (116-121, 416-418, 515, 522 and the
+  // types of groups 10 to 12) take identifiers of the range that no command
+  // uses, so that every popup can still be named.
   static const std::vector<MenuGroup> groups = {
     {"&1增大截面", 40005, {
         {101, "101受弯构件正截面加固设计", 40004, 40051, 40052},
