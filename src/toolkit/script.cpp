@@ -301,12 +301,12 @@ void ScriptRunner::run(const Command& c) {
       fail(c.line, "dialog " + std::to_string(m.current_dialog) + " has no " + where);
       return nullptr;
     }
-    if (!kind_ok(f->spec->kind)) {
-      fail(c.line, where + " is not " + what);
-      return nullptr;
-    }
     if (!f->visible() || f->state != 1) {
       fail(c.line, where + (f->visible() ? " is not enabled" : " is hidden"));
+      return nullptr;
+    }
+    if (!kind_ok(f->spec->kind)) {
+      fail(c.line, where + " is not " + what);
       return nullptr;
     }
     return f;

@@ -1,0 +1,245 @@
+// The toolkit calls on the model: what the system puts into a dialog comes
+// back out, sizes hide what lies outside, and drawing calls are recorded with
+// the state in force.
+#include <gtest/gtest.h>
+
+#include "toolkit/toolkit.h"
+#include "test_dialog.h"
+
+using namespace qov;
+using namespace qov::tk;
+using namespace qov::tk::testing;
+
+namespace {
+
+class ToolkitModel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    model().front = nullptr;
+    model().observer = nullptr;
+    reset_model();
+    load_test_dialog();
+  }
+  void TearDown() override { reset_model(); }
+  Field& field(int id) { return *model().current()->field(id); }
+};
+
+TEST_F(ToolkitModel, IntegerFieldRoundTrip) {
+  for (int v : {300, -5, 0, 2147483647}) {
+    WDialogPutInteger(1086, v);
+    int back = 12345;
+    WDialogGetInteger(1086, back);
+    EXPECT_EQ(back, v);
+    EXPECT_EQ(field(1086).text, std::to_string(v));
+  }
+}
+
+TEST_F(ToolkitModel, RealFieldShowsItsDisplayFormat) {
+  struct Case {
+    float value;
+    const char* format;  // "" : the field's own (F9.2)
+    const char* shown;
+  };
+  const Case cases[] = {
+      {12.345f, "", "12.35"},           // 12.3450002... rounds up
+      {2.675f, "", "2.67"},             // 2.67499995... rounds down
+      {0.5f, "(F12.3)", "0.500"},
+      {3.0f, "(F5.0)", "3."},           // Fw.0 keeps the point
+      {1234567.0f, "", "*********"},    // does not fit in 9 columns
+  };
+  for (const Case& c : cases) {
+    WDialogPutReal(1087, c.value, c.format);
+    EXPECT_EQ(field(1087).text, c.shown) << c.value << " " << c.format;
+  }
+  // The field holds what it shows: reading it back gives the rounded value.
+  WDialogPutReal(1087, 12.345f);
+  float back = 0;
+  WDialogGetReal(1087, back);
+  EXPECT_EQ(back, 12.35f);
+}
+
+TEST_F(ToolkitModel, CheckBoxRadioGroupAndComboBox) {
+  int state = -1;
+  WDialogGetCheckBox(1010, state);
+  EXPECT_EQ(state, 1);  // initial check state of the resource
+  WDialogPutCheckBox(1010, 0);
+  WDialogGetCheckBox(1010, state);
+  EXPECT_EQ(state, 0);
+
+  int index = -1;
+  WDialogPutRadioButton(1012);
+  WDialogGetRadioButton(1011, index);
+  EXPECT_EQ(index, 2);
+  WDialogPutRadioButton(1013);
+  WDialogGetRadioButton(1012, index);
+  EXPECT_EQ(index, 3);
+  EXPECT_EQ(field(1011).checked + field(1012).checked + field(1013).checked, 1);
+
+  WDialogPutMenu(1020, "C20C25C30", 3, 3, 2);
+  int selected = 0;
+  std::string item;
+  WDialogGetMenu(1020, selected, item);
+  EXPECT_EQ(selected, 2);
+  EXPECT_EQ(item, "C25");
+  WDialogPutMenu(1020, std::vector<std::string>{"HPB300  ", "HRB400  "}, 2, 5);
+  WDialogGetMenu(1020, selected, item);
+  EXPECT_EQ(selected, 0);  // no such item: nothing selected
+  EXPECT_EQ(field(1020).items, (std::vector<std::string>{"HPB300", "HRB400"}));
+}
+
+TEST_F(ToolkitModel, TextsAreTrimmedAndLoadingAgainOnlySelects) {
+  WDialogPutString(1029, "KL-2      ");
+  std::string name;
+  WDialogGetString(1029, name);
+  EXPECT_EQ(name, "KL-2");
+  WDialogTitle("QOV-102 复核  ");
+  WDialogSelect(0);
+  WDialogLoad(kTestDialog);  // still loaded: becomes current, keeps its texts
+  ASSERT_EQ(model().current_dialog, kTestDialog);
+  EXPECT_EQ(model().current()->title, "QOV-102 复核");
+  WDialogGetString(1029, name);
+  EXPECT_EQ(name, "KL-2");
+}
+
+TEST_F(ToolkitModel, SizeHidesWhatLiesOutsideTheHeight) {
+  WDialogShow(-1, 125, 0, 2);
+  WDialogSize(-1, 145);
+  const Dialog& d = *model().current();
+  EXPECT_EQ(d.width, 400);
+  EXPECT_EQ(d.height, 145);
+  EXPECT_FALSE(field(1050).visible());
+  for (int id : {1003, 1086, 1087, 1010, 1011, 1029, 1025, 1113, 2})
+    EXPECT_TRUE(field(id).visible()) << id;
+  WDialogSize(-1, 280);
+  EXPECT_TRUE(field(1050).visible());
+}
+
+TEST_F(ToolkitModel, AComboBoxStaysWhileItsFaceLiesInside) {
+  // The resource height of a combo box (70) includes its drop-down list; the
+  // closed box (y 70 to 84) lies inside a height of 100.
+  WDialogSize(-1, 100);
+  EXPECT_TRUE(field(1020).visible());
+  EXPECT_FALSE(field(1029).visible());  // y 100 to 112
+}
+
+TEST_F(ToolkitModel, FieldStatesDecideWhatTheUserMayChange) {
+  WDialogShow(-1, 125, 0, 2);
+  struct Case {
+    int state;
+    bool visible, typed;
+  };
+  const Case cases[] = {{1, true, true}, {2, true, false}, {0, true, false}, {3, false, false}};
+  for (const Case& c : cases) {
+    WDialogPutString(1029, "KL-1");
+    WDialogFieldState(1029, c.state);
+    EXPECT_EQ(field(1029).visible(), c.visible) << c.state;
+    EXPECT_EQ(model().user_set_text(1029, "KL-9"), c.typed) << c.state;
+    EXPECT_EQ(field(1029).text, c.typed ? "KL-9" : "KL-1") << c.state;
+  }
+}
+
+TEST_F(ToolkitModel, UserChangesPostFieldEventsOnlyWhenReportingIsOn) {
+  WDialogShow(-1, 125, 0, 2);
+  EXPECT_TRUE(model().user_set_text(1086, "300"));
+  EXPECT_TRUE(model().queue.empty());
+
+  WinSetOption(10, 1);
+  ASSERT_TRUE(model().user_set_text(1087, "25.5"));   // focus moves to 1087, then changes inside
+  ASSERT_TRUE(model().user_set_text(1087, "26"));     // inside the field that has the focus
+  EXPECT_FALSE(model().user_set_text(1086, "50"));    // below the range 100..2000: refused
+  ASSERT_TRUE(model().user_check(1010, 0));
+  std::vector<std::pair<int, int>> seen;
+  for (const Event& e : model().queue) {
+    EXPECT_EQ(e.type, kFieldChanged);
+    EXPECT_EQ(e.rec.win, kTestDialog);
+    seen.emplace_back(e.rec.value1, e.rec.value2);
+  }
+  const std::vector<std::pair<int, int>> expected = {
+      {1086, 1087}, {1087, 1087}, {1087, 1087}, {1087, 1010}, {1010, 1010}};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(field(1086).text, "300");  // the refused value left it as it was
+  EXPECT_EQ(field(1010).checked, 0);
+}
+
+TEST_F(ToolkitModel, EmptyQueueWithoutFrontEndGivesCloseRequest) {
+  int type = 0;
+  EventRecord rec;
+  WinGetMessage(type, rec);
+  EXPECT_EQ(type, kCloseRequest);
+  EXPECT_EQ(rec.win, 0);
+}
+
+TEST_F(ToolkitModel, MessageBoxAnswersAndWinInfo) {
+  // Without a front end a Yes/No box takes its default button; an OK box is 1.
+  WMessageBox(3, 2, 2, "覆盖原文件吗？", "请选择！");
+  EXPECT_EQ(WinInfo(4), 2);
+  WMessageBox(0, 3, 1, "工作路径中找不到文件:a.out", "请重新选择路径。");
+  EXPECT_EQ(WinInfo(4), 1);
+  ASSERT_EQ(model().boxes.size(), 2u);
+  EXPECT_EQ(model().boxes[0].title, "请选择！");
+  EXPECT_EQ(model().boxes[0].answer, 2);
+}
+
+TEST_F(ToolkitModel, DisplayListRecordsTheStateOfEachOperation) {
+  IGrSelect(3, 1003);
+  WinGrFlush();
+  WGrTextFont(102, 1, 0.01333f, 0.036f);
+  WGrTextFont(std::nullopt, std::nullopt, 0.05f, 0.11f);
+  IGrColourN(223);
+  WinGrAreaFrac(0.05f, 0.05f, 0.95f, 0.95f);
+  IGrUnits(0, 0, 1000, 1000);
+  WinGrPenOptions(2);
+  WinGrFillStyle(1, 1, 1);
+  IGrColourN(110);
+  IGrRectangle(100, 100, 900, 900);
+  IGrColourN(32);
+  WinGrFillStyle(3, 2, 2);
+  WinGrCircle(140, 140, 12);
+  WinGrLineStyle(2);
+  WinGrLine(0, 0, 1000, 0);
+  WinGrTextOrient(1, 90.0f, 0, 1);
+  WinGrInteger(850, 500, 800, 5);
+  WinGrTextOrient(1, 0.0f, 0, 1);
+  WinGrText(500, 70, "b=300   ");
+  const float px[3] = {0, 10, 0}, py[3] = {0, 0, 10};
+  WinGrPolygon(px, py, 3);
+  IGrArc(500, 500, 100, 0, 90);
+  WinGrArrow(0, 0, 10, 10, 1);
+
+  const auto& ops = model().picture(kTestDialog, 1003).ops;
+  ASSERT_EQ(ops.size(), 8u);
+  EXPECT_EQ(ops[0].kind, DrawKind::Rectangle);
+  EXPECT_EQ(ops[0].state.colour, 110);
+  EXPECT_EQ(ops[0].state.fill_style, 1);
+  EXPECT_EQ(ops[0].state.pen_width, 2);
+  EXPECT_EQ(ops[0].state.font_family, 102);  // kept when only the size changes
+  EXPECT_FLOAT_EQ(ops[0].state.char_height, 0.11f);
+  EXPECT_FLOAT_EQ(ops[0].state.area[2], 0.95f);
+  EXPECT_FLOAT_EQ(ops[0].state.units[3], 1000.0f);
+  EXPECT_EQ(ops[1].kind, DrawKind::Circle);
+  EXPECT_EQ(ops[1].state.colour, 32);
+  EXPECT_EQ(ops[1].state.fill_density, 2);
+  EXPECT_FLOAT_EQ(ops[1].radius, 12.0f);
+  EXPECT_EQ(ops[2].state.line_style, 2);
+  EXPECT_EQ(ops[1].state.line_style, 0);
+  EXPECT_EQ(ops[3].kind, DrawKind::Integer);
+  EXPECT_EQ(ops[3].text, "  800");
+  EXPECT_FLOAT_EQ(ops[3].state.angle, 90.0f);
+  EXPECT_EQ(ops[4].text, "b=300");
+  EXPECT_FLOAT_EQ(ops[4].state.angle, 0.0f);
+  EXPECT_EQ(ops[5].x.size(), 3u);
+  EXPECT_FLOAT_EQ(ops[6].sweep, 90.0f);
+  EXPECT_EQ(ops[7].arrow_kind, 1);
+
+  // The main window's picture is another target; a flush clears only the
+  // current one and leaves the drawing state as it was.
+  IGrSelect(1);
+  WinGrTextAt(40, 40, "混凝土结构加固计算软件");
+  IGrSelect(3, 1003);
+  WinGrFlush();
+  EXPECT_TRUE(model().picture(kTestDialog, 1003).ops.empty());
+  EXPECT_EQ(model().picture(0, 0).ops.size(), 1u);
+  EXPECT_EQ(model().gstate.colour, 32);
+}
+
+}  // namespace
