@@ -1,0 +1,97 @@
+#include "book/picture.h"
+
+#include <string>
+
+#include "platform/fortran.h"
+#include "platform/streams.h"
+
+namespace qov::book {
+
+namespace {
+
+std::string at(int x, int y, Fields f) { return Iw(x, f.x) + "," + Iw(y, f.y); }
+
+// The six segments of an L-step outline: each from vertex k to vertex k+1.
+// dir[k] is the direction of segment k; its length is the positive distance.
+void step_outline(const std::array<int, 6>& X, const std::array<int, 6>& Y,
+                  const std::array<std::string_view, 6>& dir) {
+  constexpr Fields f{5, 5, 5};
+  write9("%Tshape");
+  for (int k = 0; k < 6; ++k) {
+    int n = (k + 1) % 6;
+    int len = 0;
+    if (dir[k] == RIGHT) len = X[n] - X[k];
+    else if (dir[k] == LEFT) len = X[k] - X[n];
+    else if (dir[k] == UP) len = Y[n] - Y[k];
+    else len = Y[k] - Y[n];
+    put_line(X[k], Y[k], dir[k], len, f);
+  }
+}
+
+}  // namespace
+
+void begin_picture() { write9("\\begin{picture}(120,120)(-10,-10)"); }
+
+void end_picture() {
+  write9("\\end{picture}");
+  write9("\\ \\\\[9pt]");
+}
+
+void put_line(int x, int y, std::string_view dir, int len, Fields f) {
+  write9("\\put(" + at(x, y, f) + "){\\line(" + std::string(dir) + "){" + Iw(len, f.n) + "}}");
+}
+
+void put_dot(int x, int y, int d, Fields f) {
+  write9("\\put(" + at(x, y, f) + "){\\circle*{" + Iw(d, f.n) + "}}");
+}
+
+void put_circle(int x, int y, int d, Fields f) {
+  write9("\\put(" + at(x, y, f) + "){\\circle{" + Iw(d, f.n) + "}}");
+}
+
+void dash_right(int x, int y, int count, Fields f) {
+  write9("\\multiput(" + at(x, y, f) + ")(3,0){" + Iw(count, f.n) + "}{\\line(1,0){2}}");
+}
+
+void dash_up(int x, int y, int count, Fields f) {
+  write9("\\multiput(" + at(x, y, f) + ")(0,3){" + Iw(count, f.n) + "}{\\line(0,1){2}}");
+}
+
+void TEXRECTANGLE(int x1, int y1, int x2, int y2) {
+  constexpr Fields f{6, 5, 5};
+  put_line(x1, y1, RIGHT, x2 - x1, f);
+  put_line(x2, y1, UP, y2 - y1, f);
+  put_line(x2, y2, LEFT, x2 - x1, f);
+  put_line(x1, y2, DOWN, y2 - y1, f);
+}
+
+void TEXTSLU(const std::array<int, 6>& X, const std::array<int, 6>& Y) {
+  step_outline(X, Y, {RIGHT, DOWN, LEFT, DOWN, LEFT, UP});
+}
+
+void TEXTSRU(const std::array<int, 6>& X, const std::array<int, 6>& Y) {
+  step_outline(X, Y, {RIGHT, DOWN, LEFT, UP, LEFT, UP});
+}
+
+void TEXTSLD(const std::array<int, 6>& X, const std::array<int, 6>& Y) {
+  step_outline(X, Y, {RIGHT, DOWN, RIGHT, DOWN, LEFT, UP});
+}
+
+void TEXTSRD(const std::array<int, 6>& X, const std::array<int, 6>& Y) {
+  step_outline(X, Y, {RIGHT, DOWN, LEFT, UP, RIGHT, UP});
+}
+
+void TEXTSHAPE(const std::array<int, 8>& X, const std::array<int, 8>& Y) {
+  constexpr Fields f{5, 5, 5};
+  write9("%Tshape");
+  put_line(X[0], Y[0], RIGHT, X[1] - X[0], f);
+  put_line(X[1], Y[1], UP, Y[2] - Y[1], f);
+  put_line(X[2], Y[2], RIGHT, X[3] - X[2], f);
+  put_line(X[3], Y[3], UP, Y[4] - Y[3], f);
+  put_line(X[4], Y[4], LEFT, X[4] - X[5], f);
+  put_line(X[5], Y[5], DOWN, Y[5] - Y[6], f);
+  put_line(X[6], Y[6], RIGHT, X[7] - X[6], f);
+  put_line(X[7], Y[7], DOWN, Y[7] - Y[0], f);
+}
+
+}  // namespace qov::book

@@ -1,0 +1,69 @@
+// Member drawings of the calculation book: LaTeX picture environments written
+// to stream 9 one command per record. Coordinates are integers in picture
+// units (1 pt): a length in mm times the figure's scale factor, truncated
+// toward zero, each written value on its own. Every number sits right-aligned
+// in a field of fixed width (asterisks when it does not fit).
+#pragma once
+#include <array>
+#include <string_view>
+
+namespace qov::book {
+
+// Default scale, picture units per mm: the single-precision number nearest to
+// one tenth (0.100000001490116...). Products with it are formed in double, so
+// 50 - 0.5*0.1f*600 = 19.99999955 truncates to 19.
+inline constexpr float S_DEFAULT = 0.1f;
+
+// Truncation toward zero of a scaled value.
+inline int itrunc(double v) { return static_cast<int>(v); }
+
+// Directions of a segment.
+inline constexpr std::string_view RIGHT = "1,0";
+inline constexpr std::string_view LEFT = "-1,0";
+inline constexpr std::string_view UP = "0,1";
+inline constexpr std::string_view DOWN = "0,-1";
+// Upwards as a few outlines write it, with a blank after the comma.
+inline constexpr std::string_view UP_ = "0, 1";
+
+// Field widths of a command: x, y, and its length, diameter or count.
+struct Fields {
+  int x;
+  int y;
+  int n;
+};
+
+// "\begin{picture}(120,120)(-10,-10)": the standard frame.
+void begin_picture();
+// "\end{picture}" and the record "\ \\[9pt]" that follows every picture.
+void end_picture();
+
+// "\put(x,y){\line(dir){len}}"
+void put_line(int x, int y, std::string_view dir, int len, Fields f);
+// "\put(x,y){\circle*{d}}": a filled dot (a bar).
+void put_dot(int x, int y, int d, Fields f);
+// "\put(x,y){\circle{d}}": a circular outline.
+void put_circle(int x, int y, int d, Fields f);
+// Dashed lines: count dashes of 2 units every 3 units, from (x, y) to the
+// right ("\multiput(x,y)(3,0){count}{\line(1,0){2}}") or upwards.
+void dash_right(int x, int y, int count, Fields f);
+void dash_up(int x, int y, int count, Fields f);
+
+// Rectangle from the lower-left (x1, y1) to the upper-right (x2, y2) corner:
+// bottom, right side, top, left side; x in fields of 6, y and lengths of 5.
+void TEXRECTANGLE(int x1, int y1, int x2, int y2);
+
+// Closed six-sided step outlines; the vertices are listed clockwise from the
+// left end of the top edge. Full width at the top with the lower part on the
+// left (LU) or right (RU); full width at the bottom with the upper part on
+// the left (LD) or right (RD). Each writes "%Tshape" and six segments.
+void TEXTSLU(const std::array<int, 6>& X, const std::array<int, 6>& Y);
+void TEXTSRU(const std::array<int, 6>& X, const std::array<int, 6>& Y);
+void TEXTSLD(const std::array<int, 6>& X, const std::array<int, 6>& Y);
+void TEXTSRD(const std::array<int, 6>& X, const std::array<int, 6>& Y);
+
+// Closed T outline, counter-clockwise from the lower-left corner of the web:
+// web bottom, web right side, flange underside right, flange right end,
+// flange top, flange left end, flange underside back, web left side.
+void TEXTSHAPE(const std::array<int, 8>& X, const std::array<int, 8>& Y);
+
+}  // namespace qov::book

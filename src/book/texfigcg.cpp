@@ -1,0 +1,90 @@
+#include "book/texfigcg.h"
+
+#include <algorithm>
+
+#include "book/picture.h"
+#include "platform/fortran.h"
+#include "platform/streams.h"
+
+namespace qov::book {
+
+void TEXFIGCG(int code, int nbar, int b, int h) {
+  constexpr Fields F{4, 4, 3};
+  constexpr Fields FD{3, 3, 3};
+  constexpr Fields FM{4, 4, 4};
+
+  // Scale: 0.1 unless a side exceeds 800 mm; a width of 0 or less scales by
+  // the height alone.
+  double S = S_DEFAULT;
+  if (b >= 1) {
+    if (b > 800 || h > 800) S = 100.0 / (std::max(b, h) + 100);
+  } else if (h > 400) {
+    S = 40.0 / (h + 10);
+  }
+  const int yb = itrunc(50 - 0.5 * S * h);
+  const int xg = itrunc(0.5 * S * b + 10);
+  const int H = itrunc(S * h);
+  const int W = itrunc(S * b);
+  const int w2 = W / 2;
+  const int d = b >= 1 ? 5 : itrunc(S * 0.000001);
+
+  begin_picture();
+  write9("\\thicklines");
+  put_line(xg - w2, yb + H, RIGHT, W, F);
+  put_line(xg + w2, yb + H, DOWN, H, F);
+  put_line(xg + w2, yb, LEFT, W, F);
+  put_line(xg - w2, yb, UP, H, F);
+  write9("\\put(" + Iw(xg - 5, 4) + ",-18){" + Iw(b, 4) + "}");
+  write9("\\put(" + Iw(xg + w2 + 27, 4) + ",50){" + Iw(h, 4) + "}");
+  if (nbar > 0) {
+    put_dot(xg - w2 + d, yb + d, 4, FD);
+    put_dot(xg + w2 - d, yb + d, 4, FD);
+    put_dot(xg - w2 + d, yb + H - d, 4, FD);
+    put_dot(xg + w2 - d, yb + H - d, 4, FD);
+  }
+
+  switch (code) {
+    case 409: case 410: case 412: case 510: case 511: case 512: case 513:
+      // Plate on the tension face, with a gap at the centre.
+      write9("\\color{blue}");
+      put_line(xg - w2, yb - 2, RIGHT, w2 - 5, F);
+      put_line(xg + w2, yb - 2, LEFT, w2 - 5, F);
+      break;
+    case 411: case 507: case 508: case 509: case 807:
+      // Fibre wrap: a dashed rectangle 2 units outside the outline.
+      write9("\\color{magenta}");
+      dash_right(xg - w2 - 2, yb + H + 2, (W + 4) / 3, FM);
+      dash_up(xg + w2 + 2, yb - 2, (H + 4) / 3, FM);
+      dash_right(xg - w2 - 2, yb - 2, (W + 4) / 3, FM);
+      dash_up(xg - w2 - 2, yb - 2, (H + 4) / 3, FM);
+      break;
+    case 1201: case 1202:
+      break;
+    default:
+      // Angles of a steel cage at the top corners, for 305 and 401-404 at
+      // the bottom corners too.
+      write9("\\color{blue}");
+      put_line(xg - w2 - 2, yb + H + 2, DOWN, 10, F);
+      put_line(xg - w2 - 2, yb + H + 2, RIGHT, 10, F);
+      put_line(xg + w2 + 2, yb + H + 2, DOWN, 10, F);
+      put_line(xg + w2 + 2, yb + H + 2, LEFT, 10, F);
+      if (code == 305 || (code >= 401 && code <= 404)) {
+        put_line(xg - w2 - 2, yb - 2, UP, 10, F);
+        put_line(xg - w2 - 2, yb - 2, RIGHT, 10, F);
+        put_line(xg + w2 + 2, yb - 2, UP, 10, F);
+        put_line(xg + w2 + 2, yb - 2, LEFT, 10, F);
+      }
+  }
+
+  write9("\\color{black}");
+  write9("\\thinlines");
+  put_line(xg - w2 - 5, -5, RIGHT, W + 10, F);
+  put_line(xg - w2, -8, UP, 10, F);
+  put_line(xg + w2, -8, UP, 10, F);
+  put_line(118, yb - 5, UP, H + 10, F);
+  put_line(108, yb, RIGHT, 28, F);
+  put_line(108, yb + H, RIGHT, 28, F);
+  end_picture();
+}
+
+}  // namespace qov::book

@@ -1,0 +1,132 @@
+#include "book/texfigpc.h"
+
+#include <algorithm>
+
+#include "book/picture.h"
+#include "platform/fortran.h"
+#include "platform/streams.h"
+
+namespace qov::book {
+
+void TEXFIGPC(int kind, int b, int h, int bf, int hf, int fd, int& scratch, int lv, float asb,
+              float tp) {
+  constexpr Fields F{4, 4, 3};
+  constexpr Fields FD{3, 3, 3};
+
+  begin_picture();
+  scratch = 5;
+  // Scale: 0.1, or fitted to the largest of b, h and b + bf above 800 mm
+  // (a single-precision factor).
+  const int m = std::max({b, h, b + bf});
+  const float S = m > 800 ? static_cast<float>(100.0 / (m + 300)) : S_DEFAULT;
+  const int W = itrunc(S * static_cast<double>(b));
+  const int H = itrunc(S * static_cast<double>(h));
+  const int w2 = W / 2;
+  const int xc = itrunc(50 - 0.5 * S * b);
+  const int yb = itrunc(50 - 0.5 * S * h);
+  const int BF = itrunc(S * static_cast<double>(bf));
+  const int bf2 = BF / 2;
+  const int HF = itrunc(S * static_cast<double>(hf));
+  const int D6 = itrunc(S * static_cast<double>(fd));
+  const int L8 = itrunc(S * static_cast<double>(lv));
+  write9("\\thicklines");
+
+  // Outline.
+  if (bf <= b) {
+    put_line(xc - w2, yb + H, RIGHT, W, F);
+    put_line(xc + w2, yb + H, DOWN, H, F);
+    put_line(xc + w2, yb, LEFT, W, F);
+    put_line(xc - w2, yb, UP, H, F);
+  } else if (fd == 0) {
+    // T: flange at the top.
+    put_line(xc - bf2, yb + H, RIGHT, BF, F);
+    put_line(xc + bf2, yb + H, DOWN, HF, F);
+    put_line(xc + bf2, yb + H - HF, LEFT, bf2 - w2, F);
+    put_line(xc + w2, yb + H - HF, DOWN, H - HF, F);
+    put_line(xc + w2, yb, LEFT, W, F);
+    put_line(xc - w2, yb, UP_, H - HF, F);
+    put_line(xc - w2, yb + H - HF, LEFT, bf2 - w2, F);
+    put_line(xc - bf2, yb + H - HF, UP_, HF, F);
+  } else if (fd > 0) {
+    // Cross: the flange's top lies fd below the member top.
+    put_line(xc - w2, yb + H, RIGHT, W, F);
+    put_line(xc + w2, yb + H, DOWN, D6, F);
+    put_line(xc + w2, yb + H - D6, RIGHT, bf2 - w2, F);
+    put_line(xc + bf2, yb + H - D6, DOWN, HF, F);
+    put_line(xc + bf2, yb + H - HF - D6, LEFT, bf2 - w2, F);
+    put_line(xc + w2, yb + H - HF - D6, DOWN, H - HF - D6, F);
+    put_line(xc + w2, yb, LEFT, W, F);
+    put_line(xc - w2, yb, UP_, H - HF - D6, F);
+    put_line(xc - w2, yb + H - HF - D6, LEFT, bf2 - w2, F);
+    put_line(xc - bf2, yb + H - HF - D6, UP_, HF, F);
+    put_line(xc - bf2, yb + H - D6, RIGHT, bf2 - w2, F);
+    put_line(xc - w2, yb + H - D6, UP_, D6, F);
+  }
+
+  // Bars.
+  put_dot(xc - w2 + 5, yb + 5, 4, FD);
+  put_dot(xc + w2 - 5, yb + 5, 4, FD);
+  if (asb > 0.1f) {
+    put_dot(xc - w2 + 5, yb + H - 5, 4, FD);
+    put_dot(xc + w2 - 5, yb + H - 5, 4, FD);
+  }
+
+  // The added tension layer.
+  if (kind < 404) {
+    // External tendons at their depth below the soffit.
+    write9("\\color{magenta}");
+    put_dot(xc - w2 - 5, yb - L8, 4, FD);
+    put_dot(xc + w2 + 5, yb - L8, 4, FD);
+  } else if (kind == 502) {
+    write9("\\color{magenta}");
+    if (lv <= b) {
+      // A strip centred under the soffit.
+      put_line(xc - L8 / 2, yb - 2, RIGHT, L8, F);
+    } else {
+      // A sheet wider than the soffit wraps up the sides.
+      const int s = itrunc(S * static_cast<double>((lv - b) / 2));
+      put_line(xc - w2 - 2, yb - 2, RIGHT, W + 4, F);
+      put_line(xc - w2 - 2, yb - 2, UP, s, F);
+      put_line(xc + w2 + 2, yb - 2, UP, s, F);
+    }
+  } else {
+    if (tp > 0) {
+      write9("\\color{blue}");
+      put_line(xc - w2 + 3, yb + H + 3, RIGHT, W - 6, F);
+    }
+    if (kind == 413) {
+      // Angles at the two bottom corners.
+      write9("\\color{blue}");
+      put_line(xc - w2 - 2, yb - 2, UP, 10, F);
+      put_line(xc - w2 - 2, yb - 2, RIGHT, 10, F);
+      put_line(xc + w2 + 2, yb - 2, UP, 10, F);
+      put_line(xc + w2 + 2, yb - 2, LEFT, 10, F);
+    } else if (kind >= 501 || kind == 405 || kind == 406) {
+      write9("\\color{magenta}");
+      if (kind == 405 || kind == 406 || kind == 501) {
+        put_line(xc - w2, yb - 2, RIGHT, W, F);
+        if (lv >= 1) put_line(xc - w2, yb + H + 2, RIGHT, W, F);
+      } else if (kind >= 601) {
+        put_line(xc - w2 - 2, yb - 2, RIGHT, W + 4, F);
+        put_line(xc - w2 - 2, yb - 2, UP, L8 + 2, F);
+        put_line(xc + w2 + 2, yb - 2, UP, L8 + 2, F);
+      }
+    }
+  }
+
+  // Labels (in mm) and dimension lines.
+  write9("\\color{black}");
+  write9("\\put(" + Iw(xc - 10, 4) + ",-4){" + Iw(b, 4) + "}");
+  write9("\\put(75,50){" + Iw(h, 4) + "}");
+  write9("\\thinlines");
+  put_line(xc - w2 - 5, -5, RIGHT, W + 10, F);
+  put_line(xc - w2, -8, UP, 10, F);
+  put_line(xc + w2, -8, UP, 10, F);
+  put_line(98, yb - 5, UP, H + 10, F);
+  put_line(75, yb, RIGHT, 28, F);
+  put_line(75, yb + H, RIGHT, 28, F);
+  write9("\\thicklines");
+  end_picture();
+}
+
+}  // namespace qov::book

@@ -1,0 +1,69 @@
+// A calculation book written through stream 9 into a file under a fresh drive
+// root, read back as its records (UTF-8), and the segments of its pictures.
+#pragma once
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/drives.h"
+#include "platform/streams.h"
+#include "test_support/temp_root.h"
+
+class BookFile {
+ public:
+  // Opens stream 9 on `name` (a system name under the fresh root).
+  explicit BookFile(std::string name = "book.tex") : name_(std::move(name)) {
+    qov::unit(9).open(name_);
+  }
+  ~BookFile() { qov::unit(9).close(); }
+  // Closes stream 9; the records written.
+  std::vector<std::string> close() {
+    qov::unit(9).close();
+    std::string text;
+    qov::read_text_file(name_, text);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
+      lines.push_back(text.substr(start, nl - start));
+    return lines;
+  }
+  std::filesystem::path path() const { return qov::map_path(name_); }
+
+ private:
+  TempRoot root_;
+  std::string name_;
+};
+
+// The records one writer puts into the book.
+inline std::vector<std::string> book_lines(const std::function<void()>& write) {
+  BookFile book;
+  write();
+  return book.close();
+}
+
+// One "\put(x,y){\line(dx,dy){len}}" record.
+struct Seg {
+  int x, y, dx, dy, len;
+  int x2() const { return x + dx * len; }
+  int y2() const { return y + dy * len; }
+};
+
+inline std::optional<Seg> parse_seg(const std::string& line) {
+  Seg s{};
+  char tail[4] = {};
+  if (std::sscanf(line.c_str(), "\\put(%d,%d){\\line(%d,%d){%d}%2s", &s.x, &s.y, &s.dx, &s.dy,
+                  &s.len, tail) == 6 &&
+      std::string(tail) == "}")
+    return s;
+  return std::nullopt;
+}
+
+inline std::vector<Seg> segments(const std::vector<std::string>& lines) {
+  std::vector<Seg> out;
+  for (const auto& l : lines)
+    if (auto s = parse_seg(l)) out.push_back(*s);
+  return out;
+}

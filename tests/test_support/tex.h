@@ -1,0 +1,36 @@
+// Typesets a calculation book with a real TeX system, the way an engineer
+// would: the GBK book is converted to UTF-8 and run once through
+//   xelatex -interaction=nonstopmode -halt-on-error
+// in a fresh work folder of its own, with a time limit. The PDF, the TeX log
+// and page 1 rendered as PNG (pdftoppm -r 80) are copied to the output folder
+// under the book's own name, so that a person can look at them.
+//
+//   auto r = qov::test::typeset(book, qov::test::artifacts_dir() / "book");
+//   ASSERT_TRUE(r.ok) << r.message;
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qov::test {
+
+struct TexResult {
+  bool ok = false;                  // a PDF was written and TeX reported no error
+  std::string message;              // on failure: what failed, with TeX's error lines
+  std::vector<std::string> errors;  // the log's "! ..." errors, each with its "l.N" context
+  std::vector<std::string> missing; // "Missing character" lines: text no font could show
+  int pages = 0;                    // pages of the PDF, from the log
+  std::filesystem::path pdf;        // in the output folder (empty when none was written)
+  std::filesystem::path png;        // page 1 (empty when not rendered)
+  std::filesystem::path log;        // the TeX log (empty when TeX did not start)
+};
+
+// $QOV_ARTIFACTS (CTest sets it to <build>/artifacts), else <build>/artifacts.
+std::filesystem::path artifacts_dir();
+
+// Typesets the book; timeout_s bounds the TeX run (a hung run is killed and
+// reported). Outputs are named after the book's stem in out_dir.
+TexResult typeset(const std::filesystem::path& gbk_book, const std::filesystem::path& out_dir,
+                  int timeout_s = 120);
+
+}  // namespace qov::test
