@@ -1,0 +1,45 @@
+// What every preview figure shares: the set-up of the preview canvas, the
+// rules that shrink a member into it, bar marks and dimension labels.
+//
+// The canvas is the preview picture 1003 of the open dialog; the caller
+// selects it with IGrSelect(3, 1003) before it calls a figure. Inside the
+// drawing area (0.05 to 0.95 of the picture) the user units run from (0, 0)
+// at the lower left to (1000, 1000) at the upper right; the member is centred
+// on (500, 500). Colour, fill, line style, line width and text orientation
+// stay in force from one figure call to the next: a figure sets what it needs
+// and leaves the rest as it found it.
+#pragma once
+#include <optional>
+
+namespace qov::preview {
+
+constexpr float kCentre = 500.0f;     // centre of the section, both axes
+constexpr float kBarRadius = 12.0f;   // bar mark, drawing units, never scaled
+constexpr int kLabelDigits = 5;       // field width of a dimension label
+
+// The first steps of every figure: clear the picture, font 102 style 1 at
+// 0.01333 x 0.036 then sized 0.05 x 0.11, the step colour (223 as a rule; 110
+// in some figures; left out when absent), drawing area 0.05-0.95, units
+// 0-1000 on both axes, line width 2.
+void set_up(std::optional<int> colour);
+
+// Drawing units per millimetre: 1 while `extent` (mm) is at most `limit`,
+// otherwise `span` / (`extent` + `margin`). Compared on the integers.
+float shrink(int extent, int limit, float span, int margin);
+
+// The standard rule: a rectangle b x h at full size while both sides are at
+// most 800 mm, else 1000 / (larger side + 100).
+float rectangle_scale(int b, int h);
+// The standard rule for a circle of diameter d: full size up to 400 mm, else
+// 400 / (d + 100).
+float circle_scale(int d);
+
+// A bar mark of radius 12 centred on (x, y), in the colour and fill in force.
+void bar(float x, float y);
+
+// A dimension label: the millimetre value as a 5-character integer field.
+void label(float x, float y, int mm);
+// A height label: the text turned to 90 degrees for the value and back to 0.
+void height_label(float x, float y, int mm);
+
+}  // namespace qov::preview

@@ -1,0 +1,98 @@
+// The preview canvas: set-up sequence, shrink rules, labels.
+#include "preview/canvas.h"
+
+#include <functional>
+
+#include "preview/figure_test.h"
+#include "preview/qovfig.h"
+#include "toolkit/toolkit.h"
+
+using namespace preview_test;
+using qov::tk::model;
+
+using CanvasTest = FigureTest;
+
+TEST_F(CanvasTest, SetUpClearsThePictureAndSetsFontAreaUnitsAndPen) {
+  WinGrLine(1, 2, 3, 4);
+  WGrTextFont(7, 3, 0.2f, 0.3f);
+  WinGrPenOptions(5);
+  qov::preview::set_up(223);
+  EXPECT_TRUE(ops().empty());
+  const auto& s = model().gstate;
+  EXPECT_EQ(s.font_family, 102);
+  EXPECT_EQ(s.font_style, 1);
+  EXPECT_FLOAT_EQ(s.char_width, 0.05f);
+  EXPECT_FLOAT_EQ(s.char_height, 0.11f);
+  EXPECT_EQ(s.colour, 223);
+  EXPECT_EQ(s.pen_width, 2);
+  EXPECT_FLOAT_EQ(s.area[0], 0.05f);
+  EXPECT_FLOAT_EQ(s.area[1], 0.05f);
+  EXPECT_FLOAT_EQ(s.area[2], 0.95f);
+  EXPECT_FLOAT_EQ(s.area[3], 0.95f);
+  EXPECT_FLOAT_EQ(s.units[0], 0.0f);
+  EXPECT_FLOAT_EQ(s.units[1], 0.0f);
+  EXPECT_FLOAT_EQ(s.units[2], 1000.0f);
+  EXPECT_FLOAT_EQ(s.units[3], 1000.0f);
+}
+
+TEST_F(CanvasTest, SetUpWithoutColourKeepsTheColourAndOtherStatesInForce) {
+  IGrColourN(77);
+  WinGrFillStyle(3, 1, 2);
+  WinGrLineStyle(2);
+  qov::preview::set_up(std::nullopt);
+  const auto& s = model().gstate;
+  EXPECT_EQ(s.colour, 77);
+  EXPECT_EQ(s.fill_style, 3);
+  EXPECT_EQ(s.line_style, 2);
+}
+
+TEST(CanvasScale, ShrinkRules) {
+  struct Case {
+    float got, want;
+  };
+  const Case cases[] = {
+      {qov::preview::rectangle_scale(800, 800), 1.0f},            // both at most 800
+      {qov::preview::rectangle_scale(801, 400), 1000.0f / 901},   // 1000 / (801 + 100)
+      {qov::preview::rectangle_scale(400, 1200), 1000.0f / 1300},
+      {qov::preview::circle_scale(400), 1.0f},
+      {qov::preview::circle_scale(401), 400.0f / 501},            // 400 / (401 + 100)
+      {qov::preview::shrink(850, 700, 1000.0f, 500), 1000.0f / 1350},
+      {qov::preview::shrink(700, 700, 1000.0f, 500), 1.0f},
+  };
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(c.got, c.want);
+}
+
+TEST_F(CanvasTest, HeightLabelIsTurnedAndTurnedBack) {
+  qov::preview::height_label(920, 500, 600);
+  EXPECT_EQ(drawn(), std::vector<std::string>{"int 920,500 600 c0 a90"});
+  EXPECT_EQ(ops()[0].digits, 5);
+  EXPECT_FLOAT_EQ(model().gstate.angle, 0.0f);
+}
+
+// Every figure, drawn twice with the same arguments, draws the same picture
+// (the first drawing is cleared), and leaves the text upright.
+TEST_F(CanvasTest, EveryFigureRedrawsFromScratchAndLeavesTextUpright) {
+  const std::vector<std::pair<const char*, std::function<void()>>> figures = {
+      {"SFIGCG", [] { SFIGCG(306, 10, 400, 437); }},
+      {"SFIGCG circle", [] { SFIGCG(507, 0, 0, 600); }},
+      {"SFIGPC", [] { SFIGPC(601, 250, 500, 600, 100, 0, 40, 80, 100.0f, 50.0f); }},
+      {"SFIG1A", [] { SFIG1A(115, 500, 600, 400, 500, 3, 4); }},
+      {"SFIG1A circle", [] { SFIG1A(110, 0, 600, 0, 400, 2, 2); }},
+      {"DBCIRCLE", [] { DBCIRCLE(400, 800, 5); }},
+      {"SFIG13", [] { SFIG13(103, 4, 300, 700, 500, 300); }},
+      {"SFIG13 circle", [] { SFIG13(104, 4, 0, 600, 450, 0); }},
+      {"ZDCFIG", [] { ZDCFIG(800, 400, 1000, 600); }},
+      {"ZDCFIG circle", [] { ZDCFIG(0, 300, 0, 400); }},
+      {"SFIG1067", [] { SFIG1067(4, 250, 600, 550, 400, 100, 0); }},
+      {"SFIGBMT", [] { SFIGBMT(4, 250, 500, 600, 100, 150); }},
+  };
+  for (const auto& [name, draw] : figures) {
+    SCOPED_TRACE(name);
+    draw();
+    const auto first = drawn();
+    ASSERT_FALSE(first.empty());
+    draw();
+    EXPECT_EQ(drawn(), first);
+    EXPECT_FLOAT_EQ(model().gstate.angle, 0.0f);
+  }
+}

@@ -1,0 +1,85 @@
+// SFIG1067: beam with a three-side concrete jacket.
+#include "preview/figure_test.h"
+#include "preview/qovfig.h"
+#include "toolkit/toolkit.h"
+
+using namespace preview_test;
+using qov::tk::DrawKind;
+using qov::tk::model;
+
+using Sfig1067Test = FigureTest;
+
+// b = 250, h = 600, h01 = 550, b2 = 400, t = 100, scale 1, p = 40:
+// web x 375..625, y 200..800; web bottom 800 - 550 - 40 = 210; flange 175..825
+// between 700 and 800; jacket 300..700.
+TEST_F(Sfig1067Test, TBeamWithClosedJacket) {
+  SFIG1067(4, 250, 600, 550, 400, 100, 0);
+  EXPECT_EQ(drawn(), (std::vector<std::string>{
+                         "poly 375,210 625,210 625,700 825,700 825,800 175,800 175,700 375,700 "
+                         "c110 f1.1.1 w2 s0",
+                         "rect 300,700 700,200 c110 f0.2.2 w2 s0",
+                         // hoops 30 outside the web, from 230 to 840
+                         "line 345,230 345,840 c160 w2 s0",
+                         "line 655,230 655,840 c160 w2 s0",
+                         "line 345,230 655,230 c160 w2 s0",
+                         "line 325,815 675,815 c192 w2 s0",
+                         "int 500,70 400 c32 a0",
+                         "int 850,500 600 c32 a90",
+                         // bottom bars at y0 + 1.35 p = 254
+                         "circle 415,254 r12 c32 f3.2.2 w2 s0",
+                         "circle 585,254 r12 c32 f3.2.2 w2 s0",
+                         "circle 415,760 r12 c32 f3.2.2 w2 s0",
+                         "circle 585,760 r12 c32 f3.2.2 w2 s0",
+                     }));
+}
+
+TEST_F(Sfig1067Test, RectangularBeamStopsAtTheExistingDepth) {
+  SFIG1067(4, 250, 600, 550, 400, 0, 0);
+  const auto d = drawn();
+  EXPECT_EQ(d[0], "rect 375,800 625,250 c110 f1.1.1 w2 s0");
+  EXPECT_EQ(d[1], "rect 300,800 700,200 c110 f0.2.2 w2 s0");
+}
+
+TEST_F(Sfig1067Test, OpenJacketMeetsTheWebFaces) {
+  SFIG1067(4, 250, 600, 550, 400, 100, 1);
+  EXPECT_EQ(drawn(DrawKind::Line), (std::vector<std::string>{
+                                       "line 300,700 375,700 c110 w2 s0",
+                                       "line 300,700 300,200 c110 w2 s0",
+                                       "line 300,200 700,200 c110 w2 s0",
+                                       "line 700,200 700,700 c110 w2 s0",
+                                       "line 700,700 625,700 c110 w2 s0",
+                                       "line 345,230 345,840 c160 w2 s0",
+                                       "line 655,230 655,840 c160 w2 s0",
+                                       "line 345,230 655,230 c160 w2 s0",
+                                       "line 325,820 675,820 c192 w2 s0",
+                                   }));
+  EXPECT_TRUE(drawn(DrawKind::Rectangle).empty());
+}
+
+TEST_F(Sfig1067Test, WideBeamKeepsTheFlangeOverhangUnscaled) {
+  // b = 1000: s = 1000/1100; web x 45.45..954.55, flange 200 beyond: -154.55
+  // and 1154.55; H = 545.45 (y 227.27..772.73), T = 90.91, C = 500, p = 36.36:
+  // web bottom 772.73 - 500 - 36.36 = 236.36.
+  SFIG1067(4, 1000, 600, 550, 1100, 100, 0);
+  EXPECT_EQ(drawn()[0],
+            "poly 45.45,236.36 954.55,236.36 954.55,681.82 1154.55,681.82 1154.55,772.73 "
+            "-154.55,772.73 -154.55,681.82 45.45,681.82 c110 f1.1.1 w2 s0");
+}
+
+TEST_F(Sfig1067Test, NegativeFlangeDrawsNoBeam) {
+  // jacket top at y1 - T = 800 + 50 = 850
+  SFIG1067(4, 250, 600, 550, 400, -50, 0);
+  const auto d = drawn();
+  EXPECT_EQ(d[0], "rect 300,850 700,200 c110 f0.2.2 w2 s0");
+  EXPECT_TRUE(drawn(DrawKind::Polygon).empty());
+}
+
+TEST_F(Sfig1067Test, LineStyleCarriesOverUntilTheLabels) {
+  WinGrLineStyle(2);
+  SFIG1067(2, 250, 600, 550, 400, 100, 0);
+  const auto d = drawn();
+  EXPECT_EQ(d[2], "line 345,230 345,840 c160 w2 s2");
+  EXPECT_EQ(d[5], "line 325,815 675,815 c192 w2 s2");
+  EXPECT_EQ(model().gstate.line_style, 0);
+  EXPECT_EQ(bars(), (std::vector<std::string>{"415,254", "585,254"}));
+}

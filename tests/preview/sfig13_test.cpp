@@ -1,0 +1,134 @@
+// SFIG13: beam section strengthened for shear.
+#include "preview/figure_test.h"
+#include "preview/qovfig.h"
+#include "toolkit/toolkit.h"
+
+using namespace preview_test;
+using qov::tk::DrawKind;
+using qov::tk::model;
+
+using Sfig13Test = FigureTest;
+
+// 250 x 600, c = 450, scale 1: x 375..625, y 200..800; existing beam from 800
+// down to 350.
+TEST_F(Sfig13Test, UHoopsUnderAnAddedLayer104) {
+  SFIG13(104, 4, 250, 600, 450, 250);
+  EXPECT_EQ(drawn(), (std::vector<std::string>{
+                         "rect 375,800 625,350 c110 f1.1.1 w2 s0",
+                         "rect 375,200 625,350 c110 f0.2.2 w2 s0",
+                         // hoops 15 outside
+                         "line 360,200 360,800 c160 w2 s2",
+                         "line 640,200 640,800 c160 w2 s2",
+                         "line 360,185 640,185 c160 w2 s2",
+                         "int 500,70 250 c32 a0",
+                         "int 850,500 600 c32 a90",
+                         "text 930,500 \"(+a)\" c32 a90",
+                         "circle 415,240 r12 c32 f3.2.2 w2 s0",
+                         "circle 585,240 r12 c32 f3.2.2 w2 s0",
+                         "circle 415,760 r12 c32 f3.2.2 w2 s0",
+                         "circle 585,760 r12 c32 f3.2.2 w2 s0",
+                     }));
+  const auto& s = model().gstate;
+  EXPECT_EQ(s.fill_style, 0);
+  EXPECT_EQ(s.fill_density, 2);
+  EXPECT_EQ(s.fill_direction, 2);
+  EXPECT_EQ(s.pen_width, 1);
+  EXPECT_EQ(s.colour, 223);
+  EXPECT_FLOAT_EQ(s.angle, 0.0f);
+}
+
+TEST_F(Sfig13Test, Code103ScalesByTheHeightPlus150AndMarksTheOldBeam) {
+  // H' = 850 > 800: s = 1000/950; B = 315.79 (x0 = 342.11), H = 736.84
+  // (y0 = 131.58), p = 42.11. "原" at y0 + H/4 = 315.79.
+  SFIG13(103, 4, 300, 700, 500, 300);
+  const auto d = drawn();
+  ASSERT_EQ(d.size(), 13u);
+  EXPECT_EQ(d[6], "int 850,500 700 c32 a90");
+  EXPECT_EQ(d[7], "text 880,315.79 \"原\" c32 a90");
+  EXPECT_FLOAT_EQ(ops()[7].state.char_width, 0.08f);
+  EXPECT_FLOAT_EQ(ops()[7].state.char_height, 0.18f);
+  EXPECT_EQ(d[8], "text 930,500 \"(+a)\" c32 a90");
+  EXPECT_FLOAT_EQ(ops()[8].state.char_width, 0.05f);
+  EXPECT_FLOAT_EQ(ops()[8].state.char_height, 0.11f);
+  EXPECT_EQ(d[9], "circle 384.21,173.68 r12 c32 f3.2.2 w2 s0");
+}
+
+// 1000 x 700: s = 1000/1100; B = 909.09 (x 45.45..954.55), H = 636.36
+// (y 181.82..818.18), C = 272.73, p = 36.36.
+TEST_F(Sfig13Test, SidePlates407Scaled) {
+  SFIG13(407, 4, 1000, 700, 300, 1000);
+  EXPECT_EQ(drawn(), (std::vector<std::string>{
+                         "rect 45.45,181.82 954.55,818.18 c110 f1.1.1 w2 s0",
+                         "int 500,70 1000 c32 a0",
+                         "int 850,500 700 c32 a90",
+                         // 18 outside the scaled faces, from y0 up C
+                         "line 27.45,181.82 27.45,454.55 c160 w4 s0",
+                         "line 972.55,181.82 972.55,454.55 c160 w4 s0",
+                         "circle 81.82,218.18 r12 c32 f3.2.2 w2 s0",
+                         "circle 918.18,218.18 r12 c32 f3.2.2 w2 s0",
+                         "circle 81.82,781.82 r12 c32 f3.2.2 w2 s0",
+                         "circle 918.18,781.82 r12 c32 f3.2.2 w2 s0",
+                     }));
+}
+
+TEST_F(Sfig13Test, SheetWrappedAsAU505) {
+  SFIG13(505, 4, 250, 600, 600, 250);
+  EXPECT_EQ(drawn(DrawKind::Line), (std::vector<std::string>{
+                                       "line 357,200 357,800 c192 w4 s0",
+                                       "line 643,200 643,800 c192 w4 s0",
+                                       "line 357,182 643,182 c192 w4 s0",
+                                   }));
+}
+
+TEST_F(Sfig13Test, MortarLayers802InTheTextColour) {
+  SFIG13(802, 4, 250, 600, 600, 250);
+  EXPECT_EQ(drawn(DrawKind::Line), (std::vector<std::string>{
+                                       "line 357,200 357,800 c32 w4 s0",
+                                       "line 643,200 643,800 c32 w4 s0",
+                                   }));
+  EXPECT_TRUE(drawn(DrawKind::Text).empty());
+}
+
+TEST_F(Sfig13Test, OtherCodeBelow407DrawsHoopsWithoutNote) {
+  SFIG13(0, 4, 250, 600, 450, 250);
+  EXPECT_EQ(drawn(DrawKind::Line).size(), 3u);
+  EXPECT_TRUE(drawn(DrawKind::Text).empty());
+}
+
+TEST_F(Sfig13Test, BarCount) {
+  const std::pair<int, size_t> cases[] = {{0, 0}, {1, 0}, {2, 2}, {3, 2}, {4, 4}, {6, 4}};
+  for (const auto& [k, count] : cases) {
+    SCOPED_TRACE(k);
+    SFIG13(104, k, 250, 600, 450, 250);
+    EXPECT_EQ(bars().size(), count);
+  }
+  SFIG13(104, 2, 250, 600, 450, 250);
+  EXPECT_EQ(bars(), (std::vector<std::string>{"415,240", "585,240"}));
+}
+
+// b = 0, h = 600: s = 400/700, H = 342.86 (y0 = 328.57, y1 = 671.43); bars at
+// y0 - 0.4 H = 191.43, y0 + 1.4 H = 808.57, 500 -/+ 0.6928 H = 262.47, 737.53.
+TEST_F(Sfig13Test, CircularSection) {
+  SFIG13(104, 4, 0, 600, 450, 0);
+  EXPECT_EQ(drawn(), (std::vector<std::string>{
+                         "circle 500,500 r342.86 c110 f1.1.1 w2 s0",
+                         "int 500,70 600 c32 a0",
+                         "circle 500,191.43 r12 c32 f1.1.1 w2 s0",
+                         "circle 500,808.57 r12 c32 f1.1.1 w2 s0",
+                         "circle 262.47,671.43 r12 c32 f1.1.1 w2 s0",
+                         "circle 262.47,328.57 r12 c32 f1.1.1 w2 s0",
+                         "circle 737.53,671.43 r12 c32 f1.1.1 w2 s0",
+                         "circle 737.53,328.57 r12 c32 f1.1.1 w2 s0",
+                     }));
+  EXPECT_EQ(model().gstate.pen_width, 1);
+  EXPECT_EQ(model().gstate.colour, 223);
+}
+
+TEST_F(Sfig13Test, CircleOf103IsShrunkByTheDiameterToTheRaisedHeight) {
+  // h = 600 > 400: s = 400/(750 + 100), radius 600 s = 282.35
+  SFIG13(103, 4, 0, 600, 450, 0);
+  EXPECT_EQ(drawn()[0], "circle 500,500 r282.35 c110 f1.1.1 w2 s0");
+  // h = 380 is not above 400: full size although h + 150 is
+  SFIG13(103, 4, 0, 380, 300, 0);
+  EXPECT_EQ(drawn()[0], "circle 500,500 r380 c110 f1.1.1 w2 s0");
+}
