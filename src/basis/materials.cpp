@@ -1,0 +1,292 @@
+#include "basis/materials.h"
+
+#include <array>
+#include <string>
+
+#include "basis/piecewise.h"
+#include "platform/streams.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::basis {
+namespace {
+
+// ---- concrete tables, cube grade -> N/mm2 ------------------------------------
+
+// fc, GB50010-2010 table 4.1.4-1, extended down to C9. C30 is held at 14.3
+// within 0.01 of the grade; above, the line is taken from C30 itself.
+constexpr Segment kFc[] = {
+    co(9, 10, 4.2f, 0.5f),     co(10, 15, 4.7f, 0.5f),  co(15, 20, 7.2f, 0.48f),
+    co(20, 25, 9.6f, 0.46f),   cc(25, 29.99f, 11.9f, 0.48f),
+    {29.99f, false, 30.01f, false, 30, 14.3f, 0},
+    {30.01f, true, 40, false, 30, 14.3f, 0.48f},
+    cc(40, 50, 19.1f, 0.4f),   oc(50, 65, 23.1f, 0.44f), oc(65, 70, 29.7f, 0.42f),
+    oc(70, 75, 31.8f, 0.4f),   oc(75, 80, 33.8f, 0.42f),
+};
+
+// fck, GB50010-2010 table 4.1.3-1, extended down to C9.
+constexpr Segment kFck[] = {
+    co(9, 10, 6.0f, 0.7f),     co(10, 15, 6.7f, 0.66f), co(15, 20, 10.0f, 0.68f),
+    co(20, 25, 13.4f, 0.66f),  co(25, 30, 16.7f, 0.68f), co(30, 35, 20.1f, 0.66f),
+    co(35, 40, 23.4f, 0.68f),  cc(40, 50, 26.8f, 0.56f), oc(50, 55, 32.4f, 0.62f),
+    oc(55, 70, 35.5f, 0.6f),   oc(70, 75, 44.5f, 0.58f), oc(75, 80, 47.4f, 0.56f),
+};
+
+// ftk, GB50010-2010 table 4.1.3-2, C15..C80.
+constexpr Segment kFtk[] = {
+    co(15, 20, 1.27f, 0.054f), co(20, 25, 1.54f, 0.048f), co(25, 30, 1.78f, 0.046f),
+    cc(30, 40, 2.01f, 0.038f), oc(40, 45, 2.39f, 0.024f), oc(45, 50, 2.51f, 0.026f),
+    oc(50, 55, 2.64f, 0.02f),  oc(55, 60, 2.74f, 0.022f), oc(60, 65, 2.85f, 0.016f),
+    oc(65, 80, 2.93f, 0.012f),
+};
+
+// ft, GB50010-2010 table 4.1.4-2, extended down to C9 (C15 itself is 0.91).
+constexpr Segment kFt[] = {
+    co(9, 10, 0.61f, 0.04f),           co(10, 15, 0.65f, 0.05f),
+    co(15, 20, 0.91f, 0.19f / 5.0f),   co(20, 25, 1.10f, 0.17f / 5.0f),
+    co(25, 30, 1.27f, 0.16f / 5.0f),   cc(30, 40, 1.43f, 0.28f / 10.0f),
+    oc(40, 50, 1.71f, 0.18f / 10.0f),  oc(50, 55, 1.89f, 0.07f / 5.0f),
+    oc(55, 60, 1.96f, 0.08f / 5.0f),   oc(60, 70, 2.04f, 0.10f / 10.0f),
+    oc(70, 80, 2.14f, 0.08f / 10.0f),
+};
+
+// Ec in units of 1e4 N/mm2, GB50010-2010 table 4.1.5.
+constexpr Segment kEc[] = {
+    co(15, 20, 2.20f, 0.35f / 5.0f), co(20, 25, 2.55f, 0.25f / 5.0f),
+    co(25, 30, 2.80f, 0.20f / 5.0f), co(30, 35, 3.00f, 0.15f / 5.0f),
+    cc(35, 55, 3.15f, 0.10f / 5.0f), oc(55, 80, 3.55f, 0.05f / 5.0f),
+};
+
+// Older-code fc (A- and B-class appraisal). The slope from C20 is the decimal
+// 0.3333 of the old table, not a third.
+constexpr Segment kFca[] = {
+    co(9, 10, 4.48f, 0.52f),  co(10, 15, 5.0f, 0.5f),   co(15, 18, 7.5f, 0.5f),
+    co(18, 20, 9.0f, 0.5f),   co(20, 23, 10.0f, 0.3333f), co(23, 25, 11.0f, 0.75f),
+    co(25, 28, 12.5f, 0.5f),  co(28, 30, 14.0f, 0.5f),  co(30, 35, 15.0f, 0.5f),
+    co(35, 40, 17.5f, 0.4f),  cc(40, 50, 19.5f, 0.4f),  oc(50, 60, 23.5f, 0.3f),
+};
+
+// Older-code fcm.
+constexpr Segment kFcma[] = {
+    co(9, 10, 4.94f, 0.56f), co(10, 15, 5.5f, 0.6f),  co(15, 25, 8.5f, 0.5f),
+    co(25, 30, 13.5f, 0.6f), co(30, 40, 16.5f, 0.5f), co(40, 45, 21.5f, 0.4f),
+    cc(45, 50, 23.5f, 0.5f), oc(50, 60, 26.0f, 0.3f),
+};
+
+// Older-code ft.
+constexpr Segment kFta[] = {
+    co(15, 20, 0.9f, 0.2f / 5.0f),   co(20, 25, 1.1f, 0.2f / 5.0f),
+    co(25, 30, 1.3f, 0.2f / 5.0f),   cc(30, 35, 1.5f, 0.15f / 5.0f),
+    oc(35, 40, 1.65f, 0.15f / 5.0f), oc(40, 45, 1.8f, 0.1f / 5.0f),
+    oc(45, 50, 1.9f, 0.1f / 5.0f),   oc(50, 55, 2.0f, 0.1f / 5.0f),
+    oc(55, 60, 2.1f, 0.1f / 5.0f),
+};
+
+// ---- reports of a grade outside a table ---------------------------------------
+
+// Message box titled "错误" (OK, exclamation icon).
+void error_box(const std::string& message) { WMessageBox(0, 3, 1, message, "错误"); }
+
+// Text into the toolkit's editor window, then the line to the result file
+// (when given) and a pause of 15 s to let it be read.
+void editor_report(const std::string& text, const std::string& line) {
+  WEditPutTextPart(text + "\r\n");
+  if (!line.empty()) write8(line);
+  WinPause(1500);
+}
+
+}  // namespace
+
+float GETFC(const float& fcu) {
+  if (auto v = piecewise(kFc, fcu)) return *v;
+  if (fcu > 80) {
+    error_box("砼立方抗压强度 > C80！");
+    write8(" ERROR in 砼立方抗压强度 > C80. set Fc=35.9");
+    return 35.9f;
+  }
+  error_box("砼立方抗压强度 < C9！");
+  write8(" ERROR in 砼立方抗压强度 < C9. set Fc=4.2");
+  return 4.2f;
+}
+
+float GETFCK(const float& fcu) {
+  if (auto v = piecewise(kFck, fcu)) return *v;
+  if (fcu > 80) {
+    error_box("砼立方抗压强度 > C80！");
+    write8(" ERROR in 砼立方抗压强度 > C80. set Fck=50.2");
+    return 50.2f;
+  }
+  error_box("砼立方抗压强度 < C9！");
+  write8(" ERROR in 砼立方抗压强度 < C9. set Fck=6.0");
+  return 6.0f;
+}
+
+float GETFTK(const float& fcu) {
+  if (auto v = piecewise(kFtk, fcu)) return *v;
+  if (fcu > 80) {
+    editor_report(" ERROR in FTK > C80", " ERROR in FTK > C80. set FTK=3.11");
+    return 3.11f;
+  }
+  editor_report(" ERROR in FTK < C15", " ERROR in FTK < C15. set FTK=1.27");
+  return 1.27f;
+}
+
+float GETFT(const float& fcu) {
+  if (auto v = piecewise(kFt, fcu)) return *v;
+  if (fcu > 80) {
+    editor_report(" ERROR in FT > C80", " ERROR in FT > C80. set FT=2.22");
+    return 2.22f;
+  }
+  // Below C9 the value of C15 is taken, as the report says.
+  editor_report(" ERROR in FT < C15", " ERROR in FT < C15. set FT=0.91");
+  return 0.91f;
+}
+
+float GETEC(const float& fcu) {
+  if (auto v = piecewise(kEc, fcu)) return *v * 10000.0f;
+  WinStatusBarText(" ERROR in GETEC", 3);
+  return (fcu > 80 ? 3.80f : 2.20f) * 10000.0f;
+}
+
+float GETFCA(const float& fcu) {
+  if (auto v = piecewise(kFca, fcu)) return *v;
+  if (fcu > 60) {
+    write8(" ERROR in 砼立方抗压强度 > C60. set Fc=26.5");
+    return 26.5f;
+  }
+  error_box("砼立方抗压强度 < C9！");
+  write8(" ERROR in 砼立方抗压强度 < C9. set Fc=4.48");
+  return 4.48f;
+}
+
+float GETFCMA(const float& fcu) {
+  if (auto v = piecewise(kFcma, fcu)) return *v;
+  if (fcu > 60) {
+    write8(" ERROR in 砼立方抗压强度 > C60. set Fcm=29");
+    return 29.0f;
+  }
+  error_box("砼立方抗压强度 < C9！");
+  write8(" ERROR in 砼立方抗压强度 < C9. set Fcm=4.94");
+  return 4.94f;
+}
+
+float GETFTA(const float& fcu) {
+  if (auto v = piecewise(kFta, fcu)) return *v;
+  if (fcu > 60) {
+    editor_report(" ERROR in FTa > C60", "");
+    return 2.2f;
+  }
+  editor_report(" ERROR in FTa < C15", "");
+  return 0.9f;
+}
+
+// ---- inverse lookups ------------------------------------------------------------
+
+namespace {
+struct Band {
+  int grade;
+  float ft, fc;  // table values of the grade: the upper bound of its band
+};
+constexpr Band kBands[] = {
+    {15, 0.91f, 7.2f},  {20, 1.10f, 9.6f},  {25, 1.27f, 11.9f}, {30, 1.43f, 14.3f},
+    {35, 1.57f, 16.7f}, {40, 1.71f, 19.1f}, {45, 1.80f, 21.1f}, {50, 1.89f, 23.1f},
+    {55, 1.96f, 25.3f}, {60, 2.04f, 27.5f}, {65, 2.09f, 29.7f}, {70, 2.14f, 31.8f},
+    {75, 2.18f, 33.8f}, {80, 2.22f, 35.9f},
+};
+}  // namespace
+
+int IFTTOCS(const float& ft) {
+  for (const Band& b : kBands)
+    if (ft <= b.ft) return b.grade;
+  return 100;  // no grade up to C80 reaches it
+}
+
+int IFCTOCS(const float& fc) {
+  for (const Band& b : kBands)
+    if (fc <= b.fc) return b.grade;
+  return 100;
+}
+
+// ---- steel ------------------------------------------------------------------
+
+float GETFY(const int& grade) {
+  // GB50010-2010 table 4.2.3-1: HPB300 270, HRB335 300, HRB400 360, HRB500
+  // 435; the old HPB235 210. Other classes: the characteristic value divided
+  // by the material factor 1.1, or 1.15 above 400.
+  switch (grade) {
+    case 235: return 210.0f;
+    case 300: return 270.0f;
+    case 335: return 300.0f;
+    case 400: return 360.0f;
+    case 500: return 435.0f;
+  }
+  // Below the lowest class no strength is defined: the lowest design value
+  // of the table, 210 (HPB235), is taken.
+  if (grade < 235) return 210.0f;
+  if (grade < 400) return static_cast<float>(grade) / 1.1f;
+  return static_cast<float>(grade) / 1.15f;
+}
+
+float GETFYV(const int& grade) {
+  // Stirrups: 500-grade bars are taken at 360 as the 400-grade.
+  if (grade >= 400) return 360.0f;
+  if (grade >= 335) return 300.0f;
+  if (grade >= 300) return 270.0f;
+  // 235, and a grade between or below the classes: the value of the class
+  // below it, the lowest 210 for anything under 300.
+  return 210.0f;
+}
+
+float GETES(const int& grade) {
+  if (grade <= 300) return 210000.0f;                    // HPB235, HPB300
+  if (grade >= 1050 && grade <= 1140) return 110000.0f;  // wire ropes
+  if (grade >= 1150 && grade <= 1250) return 120000.0f;
+  return 200000.0f;  // HRB335/400/500 and prestressing steels
+}
+
+namespace {
+// Q235, Q355, Q390, Q420, Q460: design strength f and yield strength fy.
+constexpr float kSteelF[] = {215, 305, 345, 375, 410};
+constexpr float kSteelFy[] = {235, 345, 390, 420, 460};
+// A class outside 1..5 is taken as Q235, the weakest steel of the list.
+int steel_index(int c) { return (c >= 1 && c <= 5) ? c - 1 : 0; }
+}  // namespace
+
+float GETFA(const int& steel_class) { return kSteelF[steel_index(steel_class)]; }
+float GETFAK(const int& steel_class) { return kSteelFy[steel_index(steel_class)]; }
+
+void GETFFS60(const int& kind, float& fs) {
+  constexpr float kFs[] = {1000, 1050, 1100, 1200, 1670};
+  fs = (kind >= 1 && kind <= 5) ? kFs[kind - 1] : 1000.0f;
+}
+
+// ---- section coefficients ----------------------------------------------------
+
+float ALFSMAX(const float& fcu, const int& bar_grade) {
+  // alpha_s,max = xi_b (1 - 0.5 xi_b) up to C50, reduced linearly above.
+  // A grade between the classes takes the row of the next higher class and a
+  // grade above 500 the 500 row: the smaller, safe-side value.
+  float base, reduction;
+  if (bar_grade <= 300) base = 0.41f, reduction = 0.000867f;
+  else if (bar_grade <= 335) base = 0.399f, reduction = 0.000933f;
+  else if (bar_grade <= 400) base = 0.384f, reduction = 0.000933f;
+  else base = 0.366f, reduction = 0.000967f;
+  if (fcu <= 50) return base;
+  return base - reduction * (fcu - 50);
+}
+
+float CKMAX(const float& fcu, const int& bar_grade) {
+  // GB50010-2010 6.2.7: xi_b = beta1 / (1 + fy / (Es eps_cu)); 6.2.6 for beta1
+  // and eps_cu above C50. Plain bars up to C50 keep the tabulated values.
+  float beta1 = 0.8f, ecu = 0.0033f;
+  if (fcu > 50) {
+    beta1 = 0.8f - 0.002f * (fcu - 50);
+    ecu = 0.0033f - (fcu - 50) / 100000.0f;
+  }
+  float es = GETES(bar_grade);
+  float fy = GETFY(bar_grade);
+  if (bar_grade <= 235 && fcu <= 50) return 0.614f;
+  if (bar_grade <= 300 && fcu <= 50) return 0.576f;
+  return beta1 / (1 + fy / (es * ecu));
+}
+
+}  // namespace qov::basis

@@ -1,0 +1,148 @@
+#include "basis/seismic.h"
+
+#include <string>
+
+#include "platform/fortran.h"
+#include "platform/streams.h"
+
+namespace qov::basis {
+namespace {
+
+// Building classes A, B, C: name and follow-up service life (GB50023-2009).
+// A class outside 1..3 is taken as C, the class the building-class list
+// falls back to; C also takes the full gamma_RE, the safe side.
+struct BuildingClass {
+  const char* name;
+  const char* years;
+  bool a_class;
+};
+BuildingClass building(int labc) {
+  if (labc == 1) return {"A类建筑", "30", true};
+  if (labc == 2) return {"B类建筑", "40", false};
+  return {"C类建筑", "50", false};
+}
+
+// "<lead>A类建筑,\ 后续使用所限30年,\ $\gamma_{Ra}=...$<end>" with the
+// literal gamma_RE text and, for A class, the literal 0.85 gamma_RE text.
+std::string class_line(const std::string& lead, const BuildingClass& c, const std::string& gre,
+                       const std::string& gra_a, const std::string& end) {
+  std::string s = lead + c.name + ",\\ 后续使用所限" + c.years + "年,\\ ";
+  if (c.a_class) s += "$\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times" + gre + "=" + gra_a + "$";
+  else s += "$\\gamma_{Ra}=\\gamma_{RE}=" + gre + "$";
+  return s + end;
+}
+
+const std::string kTabLead = "\\hspace{4em}\\=\\ 抗震设计,\\ ";  // sets the tab
+const std::string kNextLead = "\\>抗震设计,\\ ";                 // at the tab
+const std::string kNonSeismic = "\\hspace{4em}\\=\\ 非抗震设计\\\\";
+
+// Axial-compression ratio n = N / (fc A), N in newtons.
+std::string ratio_line(float N, float fc, float b, float h, float n) {
+  return "\\hspace{4em}\\=\\ 轴压比$n=\\frac{N}{f_cA}=\\frac{" + Fw(N * 1000.0f, 11, 0) + "}{" +
+         Fw(fc, 4, 1) + "\\times" + Fw(b * h, 9, 0) + "}=" + Fw(n, 5, 3) + "$\\\\[9pt]";
+}
+const std::string kRatioUnknown = "\\hspace{4em}\\=\\ 轴压比未知，偏安全假设轴压比大于0.15\\\\";
+
+void summary8(const BuildingClass& c, float gra) {
+  write8(std::string(" 抗震设计：") + c.name + ", γRa=" + Fw(gra, 7, 4));
+}
+
+void check_lines(float gre) {
+  write9("\\hspace{4em}\\=\\ 请核对输入的$\\gamma_{RE}=" + Fw(gre, 5, 2) + "$与轴压比是否匹配！");
+  write8(" 请核对输入的γRE=" + Fw(gre, 5, 2) + "与轴压比是否匹配！");
+}
+
+}  // namespace
+
+void DEFGRA(const int& kdz, const int& labc, const float& b, const float& h, const float& fc,
+            const float& N, float& gra) {
+  write9("\\begin{tabbing}");
+  if (kdz == 1) {
+    const BuildingClass c = building(labc);
+    const float n = N * 1000.0f / (fc * b * h);
+    if (n < 0) {
+      // Axial tension: gamma_RE = 0.85.
+      write9(class_line(kTabLead, c, "0.85", "0.7225", "\\\\"));
+      gra = c.a_class ? 0.7225f : 0.85f;
+    } else if (n < 0.15f) {
+      // Ratio below 0.15: gamma_RE = 0.75.
+      write9(ratio_line(N, fc, b, h, n));
+      write9(class_line(kNextLead, c, "0.75", "0.6375", "\\\\"));
+      gra = c.a_class ? 0.6375f : 0.75f;
+    } else {
+      // Ratio 0.15 or more: gamma_RE = 0.80. A ratio above 10 means that no
+      // axial force was given; 0.80 is then the safe assumption.
+      write9(n <= 10 ? ratio_line(N, fc, b, h, n) : kRatioUnknown);
+      write9(class_line(kNextLead, c, "0.80", "0.68", "\\\\"));
+      gra = c.a_class ? 0.68f : 0.80f;
+    }
+    summary8(c, gra);
+  } else {
+    write9(kNonSeismic);
+    write8(" 非抗震设计");
+  }
+  write9("\\end{tabbing}");
+}
+
+void DEFGRA403(const int& kdz, const int& labc, const float& b, const float& h, const float& fc,
+               const float& N, const float& gre, float& gra) {
+  write9("\\begin{tabbing}");
+  if (kdz == 1) {
+    const BuildingClass c = building(labc);
+    const float n = N * 1000.0f / (fc * b * h);
+    if (n < 0.15f) {
+      write9(ratio_line(N, fc, b, h, n));
+      if (gre < 0.76f) {
+        // The entered 0.75 matches a ratio below 0.15.
+        write9(class_line(kNextLead, c, "0.75", "0.6375", "\\\\"));
+        gra = c.a_class ? 0.6375f : 0.75f;
+      } else {
+        // Any larger gamma_RE does not match the ratio (values 0.76 to 0.79
+        // included, which belong to no action of the code): it is taken as
+        // entered, the safe side, and the user is asked to check it.
+        gra = gre;
+        write8(" 轴压比n=N/(Fc×A)=" + Fw(N * 1000.0f, 11, 0) + "/(" + Fw(fc, 4, 1) + "×" +
+               Fw(b * h, 9, 0) + ")=" + Fw(n, 5, 3));
+        check_lines(gre);
+      }
+    } else {
+      write9(n <= 10 ? ratio_line(N, fc, b, h, n) : kRatioUnknown);
+      gra = c.a_class ? 0.85f * gre : gre;
+      write9(class_line(kTabLead, c, Fw(gre, 4, 2), Fw(gra, 7, 4), "\\\\"));
+      if (gre < 0.79f) {
+        // A ratio of 0.15 or more calls for 0.80.
+        gra = gre;
+        check_lines(gre);
+      }
+    }
+    summary8(c, gra);
+  } else {
+    write9(kNonSeismic);
+    write8(" 非抗震设计");
+  }
+  write9("\\end{tabbing}");
+}
+
+void DEFMGRA(const int& kdz, const int& labc, const int& print, float& gra) {
+  // Flexure: gamma_RE = 0.75. The callers are inside their own tabbing.
+  if (kdz == 1) {
+    const BuildingClass c = building(labc);
+    gra = c.a_class ? 0.6375f : 0.75f;
+    if (print > 0) write9(class_line(kTabLead, c, "0.75", "0.6375", "\\\\"));
+  } else if (print > 0) {
+    write9(kNonSeismic);
+  }
+}
+
+void DEFVGRA(const int& kdz, const int& labc, float& gra) {
+  // Shear: gamma_RE = 0.85.
+  if (kdz == 1) {
+    const BuildingClass c = building(labc);
+    gra = c.a_class ? 0.7225f : 0.85f;
+    write9(class_line("\\hspace{4em}", c, "0.85", "0.7225", "\\\\[9pt]"));
+  } else {
+    write9(kNonSeismic);
+  }
+}
+
+}  // namespace qov::basis

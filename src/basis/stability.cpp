@@ -1,0 +1,142 @@
+#include "basis/stability.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "basis/materials.h"
+#include "basis/piecewise.h"
+#include "platform/fortran.h"
+#include "platform/streams.h"
+
+namespace qov::basis {
+namespace {
+
+// GB50010-2010 table 6.2.15, column l0/d. The slopes 0.013333, 0.033333 and
+// 0.026666 are the decimals of the old program, not thirds.
+constexpr Segment kPhiCircular[] = {
+    {-kNoBound, false, 7, true, 7, 1.0f, 0},
+    oc(7, 8.5f, 1.0f, -0.013333f),      oc(8.5f, 10.5f, 0.98f, -0.015f),
+    oc(10.5f, 12, 0.95f, -0.02f),       oc(12, 14, 0.92f, -0.025f),
+    oc(14, 15.5f, 0.87f, -0.04f),       oc(15.5f, 17, 0.81f, -0.04f),
+    {17, false, 21, false, 17, 0.75f, -0.025f},
+    co(21, 22.5f, 0.65f, -0.033333f),   co(22.5f, 24, 0.60f, -0.026666f),
+    co(24, 28, 0.56f, -0.02f),          co(28, 31, 0.48f, -0.026666f),
+    co(31, 33, 0.40f, -0.02f),          co(33, 34.5f, 0.36f, -0.026666f),
+    co(34.5f, 36.5f, 0.32f, -0.015f),   co(36.5f, 38, 0.29f, -0.02f),
+    co(38, 40, 0.26f, -0.015f),         co(40, 43, 0.23f, -0.013333f),
+};
+
+// GB50010-2010 table 6.2.15, column l0/b.
+constexpr Segment kPhiRectangular[] = {
+    {-kNoBound, false, 8, true, 8, 1.0f, 0},
+    oc(8, 10, 1.0f, -0.01f),   oc(10, 14, 0.98f, -0.015f), oc(14, 16, 0.92f, -0.025f),
+    oc(16, 20, 0.87f, -0.03f), oc(20, 26, 0.75f, -0.025f), oc(26, 40, 0.60f, -0.02f),
+    {40, false, 46, false, 40, 0.32f, -0.015f},
+    co(46, 50, 0.23f, -0.01f),
+};
+
+}  // namespace
+
+float GETPHIC(const float& ratio) {
+  if (auto v = piecewise(kPhiCircular, ratio)) return *v;
+  write8(" 圆柱长细比=" + Fw(ratio, 7, 1) + " > 43,按砼规条文说明计算");
+  // Beyond the table (l0/d >= 43), the commentary to clause 6.2.15:
+  // phi = 1 / [1 + 0.002 (l0/b - 8)^2], the circle taken as the square of the
+  // same radius of gyration, b = 0.866 d. The formula lies above the table's
+  // last value 0.19 up to l0/d of about 47, so phi is held at 0.19 there and
+  // never rises with slenderness.
+  float lb = ratio / 0.866f;
+  float phi = 1.0f / (1.0f + 0.002f * (lb - 8.0f) * (lb - 8.0f));
+  if (!(phi < 0.19f)) phi = 0.19f;
+  return phi;
+}
+
+float GETRPHI(const int&, const int&, const float& ratio) {
+  if (auto v = piecewise(kPhiRectangular, ratio)) return *v;
+  if (ratio > 50) write8(" 砼轴心受压构件长细比=" + Fw(ratio, 7, 1) + " > 50 超出规范,取=50 计算");
+  return 0.19f;
+}
+
+void COLUMN0(const int& b, const int& h, const int& fcu, const int& grade, const int& l0,
+             const float& As, float& Nu) {
+  const float fcuf = static_cast<float>(fcu);
+  const float fc = GETFC(fcuf);
+  const float fck = GETFCK(fcuf);
+  const float fy = GETFY(grade);
+  const float fyk = static_cast<float>(grade);  // characteristic yield strength
+  float bhmin = static_cast<float>(std::min(b, h));
+  float Ac, ratio, phi;
+
+  if (b == 0) {
+    // Circular column, h is the diameter D.
+    Ac = 0.25f * 3.1415925f * static_cast<float>(h) * static_cast<float>(h);
+    write9("原柱截面积$A_{c0}=0.25\\times3.1416\\times" + Iw(h, 7) + "^2=" + Fw(Ac, 12, 1) +
+           "mm^2$\\\\[9pt]");
+    ratio = static_cast<float>(l0) / static_cast<float>(h);
+    phi = GETPHIC(ratio);
+    write9("长细比$l_0/D=" + Iw(l0, 7) + "/" + Iw(h, 4) + "=" + Fw(ratio, 8, 2) +
+           ",\\ \\varphi=" + Fw(phi, 5, 3) + "$\\\\[9pt]");
+    bhmin = static_cast<float>(h);
+  } else {
+    // Rectangular column. Any width other than 0 is taken as a rectangle, so
+    // that the area and the slenderness are always defined.
+    Ac = static_cast<float>(b) * static_cast<float>(h);
+    write9("原柱截面积$A_{c0}=" + Iw(b, 8) + "\\times" + Iw(h, 8) + "=" + Fw(Ac, 12, 1) +
+           "mm^2$\\\\[9pt]");
+    ratio = static_cast<float>(l0) / bhmin;
+    phi = GETRPHI(1, 1, ratio);
+    write9("长细比$l_0/bh_{min}=" + Iw(l0, 7) + "/" + Fw(bhmin, 6, 0) + "=" + Fw(ratio, 6, 1) +
+           ",\\ \\varphi=" + Fw(phi, 5, 3) + "$\\\\[9pt]");
+  }
+
+  const float rho = 100.0f * As / Ac;  // per cent
+  write8(" 轴心受压柱承载力复核");
+  write8(" B,H=" + Iw(b, 4) + "," + Iw(h, 4) + "mm; Ac=" + Fw(Ac, 9, 0) + "mm^2; Lo=" + Iw(l0, 7) +
+         "mm;As=" + Fw(As, 12, 1) + " mm^2");
+  write8(" C" + Iw(fcu, 2) + "; Fyk=" + Fw(fyk, 4, 0) + " N/mm^2; 配筋率=" + Fw(rho, 9, 3) + "%");
+  write8(" L0/bhmin=" + Iw(l0, 7) + "/" + Fw(bhmin, 6, 0) + "=" + Fw(ratio, 6, 1) + ", φ=" +
+         Fw(phi, 7, 4));
+
+  // GB50010-2010 6.2.15: Nu = 0.9 phi (fc A + fy' As'), A less As when the
+  // ratio exceeds 3 %.
+  float Nk;
+  if (As / Ac > 0.03f) {
+    Nu = 0.9f * phi * (fc * (Ac - As) + fy * As) / 1000.0f;
+    Nk = 0.9f * phi * (fck * (Ac - As) + fyk * As) / 1000.0f;
+    auto numbers = [&](float f, float fyv, float n) {
+      return "  =0.9×" + Fw(phi, 5, 3) + "×[" + Fw(f, 4, 1) + "×(" + Fw(Ac, 9, 0) + "-" +
+             Fw(As, 9, 1) + ")+" + Fw(fyv, 4, 0) + "×" + Fw(As, 9, 1) + "]=" + Fw(n, 11, 2) + "kN";
+    };
+    write8(" 配筋率=" + Fw(rho, 9, 2) + "% 大于 3%, 截面积扣除钢筋面积计算");
+    write8(" N=0.9φ[Fc×(Ac-As)+Fy×As]");
+    write8(numbers(fc, fy, Nu));
+    write8(" Nk=0.9φ[Fck×(Ac-As)+Fyk×As]");
+    write8(numbers(fck, fyk, Nk));
+    write9("$N_u=0.9\\varphi[f_c(A_c-A_s)+f^,_yA^,_s]=" + Fw(Nu, 11, 2) + "\\ kN$\\\\[9pt]");
+    write9("$N_{uk}=0.9\\varphi[f_{ck}(A_c-A_s)+f^,_{yk}A_s]=" + Fw(Nk, 11, 2) +
+           "\\ kN$\\\\[9pt]");
+  } else {
+    Nu = 0.9f * phi * (fc * Ac + fy * As) / 1000.0f;
+    Nk = 0.9f * phi * (fck * Ac + fyk * As) / 1000.0f;
+    auto result_line = [&](float f, float fyv, float n) {
+      return "  =0.9×" + Fw(phi, 5, 3) + "×(" + Fw(f, 4, 1) + "×" + Fw(Ac, 9, 0) + "+" +
+             Fw(fyv, 4, 0) + "×" + Fw(As, 9, 1) + ")=" + Fw(n, 11, 2) + "kN";
+    };
+    auto book_line = [&](float f, float fyv, float n) {
+      return "$=0.9\\times" + Fw(phi, 5, 3) + "\\times(" + Fw(f, 4, 1) + "\\times" + Fw(Ac, 9, 0) +
+             "+" + Fw(fyv, 4, 0) + "\\times" + Fw(As, 12, 1) + ")=" + Fw(n, 11, 2) +
+             "\\ kN$\\\\[9pt]";
+    };
+    write8(" N=0.9φ[Fc×Ac+Fy×As]");
+    write8(result_line(fc, fy, Nu));
+    write8(" Nk=0.9φ[Fc×Ac+Fy×As]");
+    write8(result_line(fck, fyk, Nk));
+    write9("$N_u=0.9\\varphi(f_cA+f^,_yA^,_s)$\\\\[9pt]");
+    write9(book_line(fc, fy, Nu));
+    write9("$N_{uk}=0.9\\varphi(f_{ck}A+f^,_{yk}A_s)$\\\\[9pt]");
+    write9(book_line(fck, fyk, Nk));
+  }
+}
+
+}  // namespace qov::basis
