@@ -150,11 +150,11 @@ std::vector<float> leg_fractions(int legs, bool across_depth) {
   }
 }
 
-// Bars of a rectangle (x0, y0)-(x1, y1) of an enlarged column (SFIG1A): the
-// corners at c inside both faces, two on the bottom and top faces at 0.33 and
-// 0.67 of the width, and with `sides` two on each side face likewise.
-void column_bars_1a(float x0, float y0, float x1, float y1, float c, bool sides) {
-  const float w = x1 - x0, d = y1 - y0;
+// Bars of a rectangle (x0, y0)-(x1, y1) of scaled width w and depth d of an
+// enlarged column (SFIG1A): the corners at c inside both faces, two on the
+// bottom and top faces at 0.33 and 0.67 of the width, and with `sides` two on
+// each side face likewise.
+void column_bars_1a(float x0, float y0, float x1, float y1, float w, float d, float c, bool sides) {
   bar(x0 + c, y0 + c);
   bar(x0 + c, y1 - c);
   bar(x1 - c, y0 + c);
@@ -388,14 +388,14 @@ void SFIG1A(const int& code, const int& b, const int& h, const int& b1, const in
   label(kCentre, 70.0f, b);
   height_label(920.0f, kCentre, h);
   WinGrFillStyle(3, 2, 2);
-  column_bars_1a(x0, y0, x1, y1, c, side_bars);
+  column_bars_1a(x0, y0, x1, y1, bs, hs, c, side_bars);
 
   IGrColourN(110);
   WinGrFillStyle(1, 1, 1);
   IGrRectangle(xe0, ye0, xe1, ye1);
   IGrColourN(32);
   WinGrFillStyle(3, 2, 2);
-  column_bars_1a(xe0, ye0, xe1, ye1, c, side_bars);
+  column_bars_1a(xe0, ye0, xe1, ye1, b1s, h1s, c, side_bars);
 
   WinGrFillStyle(0, 1, 1);
   for (float f : leg_fractions(nh, false)) line(xe0 + f * b1s, ye0 + c / 2.0f, xe0 + f * b1s, ye1 - c / 2.0f);

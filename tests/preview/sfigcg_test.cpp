@@ -107,6 +107,8 @@ struct LayoutCase {
   std::vector<std::pair<std::vector<float>, std::vector<float>>> grids;  // xs x ys
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
 class SfigcgLayout : public FigureTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(SfigcgLayout, BarCentres) {
