@@ -1,5 +1,6 @@
 // SFIGCG: general column section.
 #include <algorithm>
+#include <array>
 
 #include "preview/figure_test.h"
 #include "preview/qovfig.h"
@@ -90,6 +91,20 @@ TEST_F(SfigcgTest, CircularWrapOf507CarriesTheNote) {
   EXPECT_EQ(drawn(DrawKind::Text),
             std::vector<std::string>{"text 500,70 \"(注：倒角半径不起作用)\" c32 a0"});
   EXPECT_EQ(bars().size(), 6u);
+}
+
+TEST_F(SfigcgTest, SectionAtTheScaleLimits) {
+  const std::pair<std::array<int, 2>, const char*> cases[] = {
+      // both sides 800: scale 1
+      {{800, 800}, "rect 100,100 900,900 c110 f1.1.1 w2 s0"},
+      // 801 x 400: k = 1000/901; b' = 889.01, h' = 443.95 about (500, 500)
+      {{801, 400}, "rect 55.49,278.02 944.51,721.98 c110 f1.1.1 w2 s0"},
+  };
+  for (const auto& [size, rect] : cases) {
+    SCOPED_TRACE(rect);
+    SFIGCG(1201, 4, size[0], size[1]);
+    EXPECT_EQ(drawn(), std::vector<std::string>{rect});
+  }
 }
 
 TEST_F(SfigcgTest, NoBarsFor508And1201) {
