@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "basis/seismic.h"
+#include "basis_streams.h"
+
+using namespace qov::basis;
+
+namespace {
+const char* kBegin = "\\begin{tabbing}";
+const char* kEnd = "\\end{tabbing}";
+const char* kNonSeismic = "\\hspace{4em}\\=\\ 非抗震设计\\\\";
+}  // namespace
+
+class Seismic : public BasisStreams {};
+
+TEST_F(Seismic, AxialFactorByRatioAndClass) {
+  struct Case {
+    int labc;
+    float b, h, fc, N;
+    float gra;
+    Lines book;
+    const char* summary;
+  };
+  const Case cases[] = {
+      // N = 0: n = 0 < 0.15, gamma_RE 0.75, A class 0.85*0.75 = 0.6375.
+      {1, 400, 400, 14.3f, 0, 0.6375f,
+       {kBegin,
+        "\\hspace{4em}\\=\\ 轴压比$n=\\frac{N}{f_cA}=\\frac{         0.}{14.3\\times  160000.}=0.000$\\\\[9pt]",
+        "\\>抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.75=0.6375$\\\\",
+        kEnd},
+       " 抗震设计：A类建筑, γRa= 0.6375"},
+      // n = 15000/(10*100*100) = 0.15 exactly: gamma_RE 0.80, A class 0.68.
+      {1, 100, 100, 10.0f, 15, 0.68f,
+       {kBegin,
+        "\\hspace{4em}\\=\\ 轴压比$n=\\frac{N}{f_cA}=\\frac{     15000.}{10.0\\times   10000.}=0.150$\\\\[9pt]",
+        "\\>抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.80=0.68$\\\\",
+        kEnd},
+       " 抗震设计：A类建筑, γRa= 0.6800"},
+      // n = 1e6*1000/(10*100*100) = 1e5 > 10: no axial force given, 0.80.
+      {2, 100, 100, 10.0f, 1.0e6f, 0.80f,
+       {kBegin, "\\hspace{4em}\\=\\ 轴压比未知，偏安全假设轴压比大于0.15\\\\",
+        "\\>抗震设计,\\ B类建筑,\\ 后续使用所限40年,\\ $\\gamma_{Ra}=\\gamma_{RE}=0.80$\\\\", kEnd},
+       " 抗震设计：B类建筑, γRa= 0.8000"},
+      // Tension (N < 0): gamma_RE 0.85, no ratio line.
+      {2, 400, 400, 11.9f, -1, 0.85f,
+       {kBegin,
+        "\\hspace{4em}\\=\\ 抗震设计,\\ B类建筑,\\ 后续使用所限40年,\\ $\\gamma_{Ra}=\\gamma_{RE}=0.85$\\\\",
+        kEnd},
+       " 抗震设计：B类建筑, γRa= 0.8500"},
+      {1, 400, 400, 11.9f, -1, 0.7225f,
+       {kBegin,
+        "\\hspace{4em}\\=\\ 抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.85=0.7225$\\\\",
+        kEnd},
+       " 抗震设计：A类建筑, γRa= 0.7225"},
+      // n = 300000/(10*400*500) = 0.15 -> C class 0.80.
+      {3, 400, 500, 10.0f, 300, 0.80f,
+       {kBegin,
+        "\\hspace{4em}\\=\\ 轴压比$n=\\frac{N}{f_cA}=\\frac{    300000.}{10.0\\times  200000.}=0.150$\\\\[9pt]",
+        "\\>抗震设计,\\ C类建筑,\\ 后续使用所限50年,\\ $\\gamma_{Ra}=\\gamma_{RE}=0.80$\\\\", kEnd},
+       " 抗震设计：C类建筑, γRa= 0.8000"},
+      // An unknown class is taken as C.
+      {4, 400, 400, 11.9f, -1, 0.85f,
+       {kBegin,
+        "\\hspace{4em}\\=\\ 抗震设计,\\ C类建筑,\\ 后续使用所限50年,\\ $\\gamma_{Ra}=\\gamma_{RE}=0.85$\\\\",
+        kEnd},
+       " 抗震设计：C类建筑, γRa= 0.8500"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.summary);
+    float gra = -1;
+    DEFGRA(1, c.labc, c.b, c.h, c.fc, c.N, gra);
+    EXPECT_FLOAT_EQ(gra, c.gra);
+    EXPECT_EQ(b9(), c.book);
+    EXPECT_EQ(r8(), Lines{c.summary});
+  }
+}
+
+TEST_F(Seismic, NonSeismicLeavesFactorAlone) {
+  float gra = 0.123f;
+  DEFGRA(0, 1, 400, 400, 14.3f, 500, gra);
+  EXPECT_EQ(gra, 0.123f);
+  EXPECT_EQ(b9(), (Lines{kBegin, kNonSeismic, kEnd}));
+  EXPECT_EQ(r8(), Lines{" 非抗震设计"});
+  DEFGRA403(0, 1, 400, 400, 14.3f, 500, 0.8f, gra);
+  EXPECT_EQ(gra, 0.123f);
+  EXPECT_EQ(b9(), (Lines{kBegin, kNonSeismic, kEnd}));
+  EXPECT_EQ(r8(), Lines{" 非抗震设计"});
+  DEFMGRA(0, 1, 1, gra);
+  DEFMGRA(0, 1, 0, gra);
+  DEFVGRA(0, 2, gra);
+  EXPECT_EQ(gra, 0.123f);
+  EXPECT_EQ(b9(), (Lines{kNonSeismic, kNonSeismic}));
+  EXPECT_TRUE(r8().empty());
+}
+
+TEST_F(Seismic, EnteredGammaREMatchingTheRatio) {
+  // fc 10, 100 x 100: N = 30 kN gives n = 0.30; gamma_RE 0.80 matches:
+  // A class 0.85*0.80 = 0.68.
+  float gra = -1;
+  DEFGRA403(1, 1, 100, 100, 10.0f, 30, 0.80f, gra);
+  EXPECT_FLOAT_EQ(gra, 0.68f);
+  EXPECT_EQ(b9(), (Lines{kBegin,
+                         "\\hspace{4em}\\=\\ 轴压比$n=\\frac{N}{f_cA}=\\frac{     30000.}{10.0\\times   10000.}=0.300$\\\\[9pt]",
+                         "\\hspace{4em}\\=\\ 抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.80= 0.6800$\\\\",
+                         kEnd}));
+  EXPECT_EQ(r8(), Lines{" 抗震设计：A类建筑, γRa= 0.6800"});
+  // B class: gamma_RE itself.
+  DEFGRA403(1, 2, 100, 100, 10.0f, 30, 0.80f, gra);
+  EXPECT_FLOAT_EQ(gra, 0.80f);
+  EXPECT_EQ(b9()[2],
+            "\\hspace{4em}\\=\\ 抗震设计,\\ B类建筑,\\ 后续使用所限40年,\\ $\\gamma_{Ra}=\\gamma_{RE}=0.80$\\\\");
+  r8();
+  // N = 5 kN: n = 0.05 with 0.75 matches: the fixed line of the ratio below 0.15.
+  DEFGRA403(1, 1, 100, 100, 10.0f, 5, 0.75f, gra);
+  EXPECT_FLOAT_EQ(gra, 0.6375f);
+  EXPECT_EQ(b9()[2],
+            "\\>抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.75=0.6375$\\\\");
+  EXPECT_EQ(r8(), Lines{" 抗震设计：A类建筑, γRa= 0.6375"});
+}
+
+TEST_F(Seismic, EnteredGammaRENotMatchingTheRatio) {
+  // n = 0.10 with gamma_RE 0.85: taken as entered for every class, user asked to check.
+  float gra = -1;
+  DEFGRA403(1, 1, 100, 100, 10.0f, 10, 0.85f, gra);
+  EXPECT_FLOAT_EQ(gra, 0.85f);
+  EXPECT_EQ(b9(), (Lines{kBegin,
+                         "\\hspace{4em}\\=\\ 轴压比$n=\\frac{N}{f_cA}=\\frac{     10000.}{10.0\\times   10000.}=0.100$\\\\[9pt]",
+                         "\\hspace{4em}\\=\\ 请核对输入的$\\gamma_{RE}= 0.85$与轴压比是否匹配！", kEnd}));
+  EXPECT_EQ(r8(), (Lines{" 轴压比n=N/(Fc×A)=     10000./(10.0×   10000.)=0.100",
+                         " 请核对输入的γRE= 0.85与轴压比是否匹配！", " 抗震设计：A类建筑, γRa= 0.8500"}));
+
+  // n = 0.30 with 0.75: the A-class line shows 0.6375, then gamma_RE is kept, 0.75.
+  DEFGRA403(1, 1, 100, 100, 10.0f, 30, 0.75f, gra);
+  EXPECT_FLOAT_EQ(gra, 0.75f);
+  EXPECT_EQ(b9(), (Lines{kBegin,
+                         "\\hspace{4em}\\=\\ 轴压比$n=\\frac{N}{f_cA}=\\frac{     30000.}{10.0\\times   10000.}=0.300$\\\\[9pt]",
+                         "\\hspace{4em}\\=\\ 抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.75= 0.6375$\\\\",
+                         "\\hspace{4em}\\=\\ 请核对输入的$\\gamma_{RE}= 0.75$与轴压比是否匹配！", kEnd}));
+  EXPECT_EQ(r8(), (Lines{" 请核对输入的γRE= 0.75与轴压比是否匹配！", " 抗震设计：A类建筑, γRa= 0.7500"}));
+
+  // n = 0.10 with 0.78, a value of no action of the code: taken as entered
+  // and checked, as any value above 0.75.
+  DEFGRA403(1, 2, 100, 100, 10.0f, 10, 0.78f, gra);
+  EXPECT_FLOAT_EQ(gra, 0.78f);
+  EXPECT_EQ(b9()[2], "\\hspace{4em}\\=\\ 请核对输入的$\\gamma_{RE}= 0.78$与轴压比是否匹配！");
+  EXPECT_EQ(r8().back(), " 抗震设计：B类建筑, γRa= 0.7800");
+}
+
+TEST_F(Seismic, FlexureAndShearFactors) {
+  float gra = -1;
+  DEFMGRA(1, 1, 1, gra);
+  EXPECT_FLOAT_EQ(gra, 0.6375f);
+  DEFMGRA(1, 2, 0, gra);  // no book line
+  EXPECT_FLOAT_EQ(gra, 0.75f);
+  DEFMGRA(1, 3, 1, gra);
+  EXPECT_FLOAT_EQ(gra, 0.75f);
+  EXPECT_EQ(b9(), (Lines{
+                      "\\hspace{4em}\\=\\ 抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.75=0.6375$\\\\",
+                      "\\hspace{4em}\\=\\ 抗震设计,\\ C类建筑,\\ 后续使用所限50年,\\ $\\gamma_{Ra}=\\gamma_{RE}=0.75$\\\\",
+                  }));
+  DEFVGRA(1, 1, gra);
+  EXPECT_FLOAT_EQ(gra, 0.7225f);
+  DEFVGRA(1, 2, gra);
+  EXPECT_FLOAT_EQ(gra, 0.85f);
+  EXPECT_EQ(b9(), (Lines{
+                      "\\hspace{4em}A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.85=0.7225$\\\\[9pt]",
+                      "\\hspace{4em}B类建筑,\\ 后续使用所限40年,\\ $\\gamma_{Ra}=\\gamma_{RE}=0.85$\\\\[9pt]",
+                  }));
+  EXPECT_TRUE(r8().empty());
+}
