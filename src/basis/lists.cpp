@@ -244,7 +244,10 @@ void STCOMBFP(const int& v, const int& f, const std::string& items) { put(kFP, v
 void GTCOMBFP(const int& f, const std::string&, int& v) { get(kFP, f, v); }
 void STCOMBTF(const float& v, const int& f, const std::string& items) { put(kTF, v, f, items); }
 void GTCOMBTF(const int& f, const std::string&, float& v) { get(kTF, f, v); }
-void STCOMBFE(const int& v, const int& f, const std::string& items) { put(kFE, v, f, items); }
+void STCOMBFE(const int& v, const int& f, const std::string& items) {
+  // 100000 is the value this item was once stored with; it shows the item.
+  put(kFE, v == 100000 ? 110000 : v, f, items);
+}
 void GTCOMBFE(const int& f, const std::string&, int& v) { get(kFE, f, v); }
 void STCOMBGS(const int& v, const int& f, const std::string& items) { put(kGS, v, f, items); }
 void GTCOMBGS(const int& f, const std::string&, int& v) { get(kGS, f, v); }
