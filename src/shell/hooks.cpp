@@ -1,12 +1,24 @@
-// No calculation type is wired yet: its menu commands, buttons and field
-// changes have no effect until its table row and routines exist.
+// The per-type shell as the event loop reaches it.
 #include "shell/hooks.h"
+
+#include "shell/buttons.h"
+#include "shell/open.h"
+#include "shell/pool.h"
+#include "shell/redraw.h"
+#include "shell/state.h"
 
 namespace qov::shell {
 
-void open_type(int) {}
-void view_type(int) {}
-void button_pressed(int) {}
-void field_changed() {}
+void open_type(int code) { open_calculation(code); }
+
+void view_type(int code) { view_result(code); }
+
+void button_pressed(int id) {
+  ShellState& s = state();
+  PreviewVars& v = preview_vars();
+  PROCESSBUTTON(id, s.LPATH, s.PATH, s.IBRIEF, s.CODE, v.JD, v.JZS, v.KCF);
+}
+
+void field_changed() { redraw_preview(); }
 
 }  // namespace qov::shell

@@ -1,0 +1,142 @@
+#include "shell/buttons.h"
+
+#include "platform/streams.h"
+#include "platform/text.h"
+#include "shell/files.h"
+#include "shell/menu.h"
+#include "shell/pool.h"
+#include "shell/qov.h"
+#include "shell/types.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::shell {
+
+namespace {
+
+// The button handler's own variables, kept between presses like the pool.
+struct ButtonVars {
+  std::string NAME = std::string(20, ' ');      // member name read in accept mode
+  std::string TEXFILE = std::string(100, ' ');  // full name of the last book opened
+  std::string BRIEFTEXT;                        // result file as read back
+  int NERR = 0;                                 // rejections of the accept call
+};
+
+ButtonVars& button_vars() {
+  static ButtonVars b;
+  return b;
+}
+
+const char* const kBusy = "计算中。。。";
+
+void close_dialog() {
+  WDialogHide();
+  WDialogUnload();
+  OPENMENU();
+  WinGrFlush();
+  QOVTITLE();
+}
+
+void toggle_brief(int id, int& IBRIEF, const TypeRow& row) {
+  if (IBRIEF == 0) {
+    WDialogSize(-1, row.full_height);
+    WDialogPutString(id, "关闭简报");
+  } else {
+    WDialogSize(-1, row.small_height);
+    WDialogPutString(id, "打开简报");
+  }
+  IBRIEF = 1 - IBRIEF;
+}
+
+// The result file as stream 8, replacing an earlier one.
+bool open_result(const TypeRow& row, const int& LPATH, std::string& PATH) {
+  PATHANDNAMEF(LPATH, row.result, PATH);
+  if (unit(8).open(rtrim(PATH))) return true;
+  report_file_failure("不能打开结果文件：", PATH, row.result_box);
+  return false;
+}
+
+void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
+  ButtonVars& b = button_vars();
+  Pool& P = input_pool();
+  bool name_usable = true;
+  // The accept call; the member name becomes part of the book's file name,
+  // so a name no file name can hold is one more rejection.
+  auto accept = [&] {
+    row.dialog_routine(0, LPATH, PATH, CODE, b.NAME, b.NERR, P);
+    name_usable = member_name_usable(b.NAME);
+    if (!name_usable) {
+      WMessageBox(0, 3, 1,
+                  "构件名不能作文件名：不能含有 \\ / : * ? \" < > | 和控制字符，也不能只由点组成。请改构件名！",
+                  "错误！");
+      ++b.NERR;
+    }
+    if (row.after_accept) row.after_accept(P, CODE);
+  };
+
+  if (row.order == 'D') {
+    accept();
+    if (!open_result(row, LPATH, PATH)) return;
+  } else {
+    if (!open_result(row, LPATH, PATH)) return;
+    if (row.order == 'U') WDialogPutString(1025, kBusy);
+    accept();
+    if (row.order == 'A') WDialogPutString(1025, kBusy);
+  }
+
+  if (b.NERR > 0) {
+    // The error page goes into the member's book, asked for as any book is.
+    if (name_usable) OPFILE9(LPATH, PATH, CODE, b.NAME, b.TEXFILE);
+    ERRDEALW(CODE);
+    return;
+  }
+
+  if (!OPFILE9(LPATH, PATH, CODE, b.NAME, b.TEXFILE)) {
+    write8("不能打开计算书：" + rtrim(PATH));
+    unit(8).close();
+    report_file_failure("不能打开计算书：", PATH, row.result_box);
+    return;
+  }
+  WDialogPutString(1025, kBusy);
+  row.calc_routine(CODE, b.NAME, b.NERR, P);
+  // A routine that ended early must not leave its streams open.
+  unit(9).close();
+  unit(8).close();
+
+  PATHANDNAMEF(LPATH, row.readback ? row.readback : row.result, PATH);
+  if (!RDPUTSTR(PATH, b.BRIEFTEXT)) {
+    report_file_failure("不能读取结果文件：", PATH, row.result_box);
+    return;
+  }
+  WDialogPutString(row.result_box, b.BRIEFTEXT);
+  if (row.after_readback) row.after_readback(P, CODE);
+}
+
+}  // namespace
+
+void PROCESSBUTTON(int IDBUTTON, int& LPATH, std::string& PATH, int& IBRIEF, int& CODE, int& JD,
+                   int& JZS, int& KCF) {
+  const TypeRow* row = find_type(CODE);
+  switch (IDBUTTON) {
+    case 2:
+    case 1105:
+      close_dialog();
+      break;
+    case 1124:
+    case 1126:
+      if (row) toggle_brief(IDBUTTON, IBRIEF, *row);
+      break;
+    case 1113:
+    case 1123:
+      if (row && row->wired() && row->calc_button == IDBUTTON) {
+        Pool& P = input_pool();
+        P.JD = JD, P.JZS = JZS, P.KCF = KCF;
+        calculate(*row, LPATH, PATH, CODE);
+        JD = P.JD, JZS = P.JZS, KCF = P.KCF;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace qov::shell

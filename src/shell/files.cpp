@@ -1,0 +1,130 @@
+#include "shell/files.h"
+
+#include <cstdio>
+
+#include "book/swritex.h"
+#include "platform/drives.h"
+#include "platform/streams.h"
+#include "platform/text.h"
+#include "shell/types.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::shell {
+
+namespace {
+
+constexpr int kNameArea = 32;    // columns of a file name in PATH
+constexpr int kPathWidth = 100;
+constexpr int kBriefWidth = 6000;
+constexpr int kBriefLines = 50;
+constexpr int kBriefLine = 110;
+const char* const kRejected = "输入数据有误，或超出软件能力！";
+
+// The part of a text from column `col` on (a character that straddles the
+// column stays whole in the part before it).
+std::string from_column(const std::string& s, int col) {
+  return s.substr(gb_cut(s, col).size());
+}
+
+}  // namespace
+
+void PATHANDNAMEF(const int& LPATH, std::string_view FNAME, std::string& PATH) {
+  const std::string head = gb_pad(PATH, LPATH);
+  const std::string tail = from_column(PATH, LPATH + kNameArea);
+  PATH = gb_pad(head + gb_pad(FNAME, kNameArea) + tail, kPathWidth);
+}
+
+void FMNMGA(const int& CODE, const int& KIND, int& NLEN, const std::string& NAME, std::string& FNAME) {
+  const std::string name = rtrim(gb_cut(NAME, 20));
+  NLEN = gb_width(name);
+  const int p = CODE % 1000;
+  std::string tag;
+  tag += CODE < 1000 ? static_cast<char>('0' + p / 100) : static_cast<char>('a' + p / 100);
+  tag += static_cast<char>('0' + p / 10 % 10);
+  tag += static_cast<char>('0' + p % 10);
+  FNAME = gb_pad(name + "s" + tag + (KIND == 2 ? ".pdf" : ".tex"), kNameArea);
+}
+
+bool OPFILE9(const int& LPATH, std::string& PATH, const int& CODE, const std::string& NAME,
+             std::string& TEXFILE) {
+  std::string book;
+  int NLEN = 0;
+  FMNMGA(CODE, 1, NLEN, NAME, book);
+  PATHANDNAMEF(LPATH, book, PATH);
+  const std::string full = rtrim(PATH);
+  bool write = true;
+  if (WinFileInfo(full) > 0) {
+    WMessageBox(3, 2, 1, "这个名的文件已存在！是否覆盖它？", "请选择！");
+    if (WinInfo(4) != 1) {
+      WMessageBox(0, 3, 1, "请改构件名 ！", "提示！");
+      write = false;
+    }
+  }
+  TEXFILE = gb_pad(gb_cut(PATH, LPATH + NLEN + 8), kPathWidth);
+  return !write || unit(9).open(full);
+}
+
+void ERRDEALW(const int& CODE) {
+  const TypeRow* row = find_type(CODE);
+  book::TEXHEAD(30);
+  write8(kRejected);
+  if (row && row->error_title) {
+    char code[8];
+    std::snprintf(code, sizeof code, "%04d", CODE);
+    write9(std::string(" qov") + code + ".pdf; " + row->error_title + "\\\\[9pt]");
+  }
+  write9(std::string(kRejected) + "\\\\[9pt]");
+  WDialogPutString(1025, kRejected);
+  WDialogPutString(row ? row->result_box : 1050, kRejected);
+  write9("\\end{document}");
+  unit(9).close();
+  unit(8).close();
+}
+
+bool RDPUTSTR(const std::string& FNAME, std::string& BRIEFTEXT) {
+  BRIEFTEXT = std::string(kBriefWidth, ' ');
+  std::string text;
+  if (!read_text_file(rtrim(FNAME), text)) return false;
+  std::string brief;
+  int lines = 0;
+  std::size_t pos = 0;
+  while (lines < kBriefLines && pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    std::string record = text.substr(pos, end - pos);
+    if (!record.empty() && record.back() == '\r') record.pop_back();
+    brief += gb_pad(record, kBriefLine) + "\r\n";
+    ++lines;
+    pos = end + 1;
+  }
+  BRIEFTEXT = brief + std::string(kBriefWidth - lines * (kBriefLine + 2), ' ');
+  return true;
+}
+
+int KHAVETDATA(const int& LPATH, std::string& PATH, const int& KMSG, std::string_view FNAME) {
+  const std::string name = gb_pad(gb_cut(FNAME, 20), 20);
+  PATHANDNAMEF(LPATH, name, PATH);
+  if (WinFileInfo(rtrim(PATH)) >= 0) return 1;
+  if (KMSG == 1) WMessageBox(0, 3, 1, "工作路径中找不到文件:" + name, "请重新选择路径。");
+  return 0;
+}
+
+void report_file_failure(const std::string& what, const std::string& full_name, int result_box) {
+  const std::string text = what + rtrim(full_name);
+  WMessageBox(0, 3, 1, text + "\n请检查工作路径是否存在、文件是否正被别的程序使用。", "错误！");
+  WDialogPutString(1025, text);
+  if (result_box) WDialogPutString(result_box, text);
+}
+
+bool member_name_usable(const std::string& NAME) {
+  const std::string name = rtrim(NAME);
+  bool dots_only = !name.empty();
+  for (unsigned char c : name) {
+    if (c < 32 || c == 127) return false;
+    if (std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos) return false;
+    if (c != '.') dots_only = false;
+  }
+  return !dots_only;
+}
+
+}  // namespace qov::shell

@@ -1,0 +1,17 @@
+// The one place where the method groups hook their routines into the table of
+// calculation types. Each group has one registration function of its own
+// (declared here, defined in its folder) that sets the slots of its rows with
+// hook(code); add its call to register_types(). Being called from here, the
+// registrations are linked in with the shell, whatever the linker keeps of a
+// static library.
+#include "shell/types.h"
+
+namespace qov::shell {
+
+void register_types() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+}
+
+}  // namespace qov::shell
