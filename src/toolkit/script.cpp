@@ -259,22 +259,25 @@ void ScriptRunner::print(const std::string& kind, const std::string& text) {
     if (!l.empty() && l.back() == '\r') l.pop_back();
     lines.push_back(l);
   }
-  std::size_t first = 0;
+  // The first line of the text follows the record's head after one blank;
+  // an empty text leaves the head alone.
+  auto head = [&](const std::string& h, std::size_t line) {
+    out_ << h;
+    if (line < lines.size() && !lines[line].empty()) out_ << " " << lines[line];
+    out_ << "\n";
+  };
+  std::size_t first = 1;
   if (kind == "MSGBOX") {
     // The model's text is the title, a line break and the message.
-    const std::string title = lines.empty() ? "" : lines[0];
-    out_ << "MSGBOX [" << title << "]";
-    if (lines.size() > 1) out_ << " " << lines[1];
-    out_ << "\n";
+    head("MSGBOX [" + (lines.empty() ? std::string() : lines[0]) + "]", 1);
     first = 2;
   } else if (kind == "RESULT") {
     out_ << "RESULT\n";
+    first = 0;
   } else if (kind.rfind("STATUSBAR", 0) == 0 && kind.size() > 9) {
-    out_ << "STATUSBAR " << kind.substr(9) << " " << (lines.empty() ? "" : lines[0]) << "\n";
-    first = 1;
+    head("STATUSBAR " + kind.substr(9), 0);
   } else {
-    out_ << kind << " " << (lines.empty() ? "" : lines[0]) << "\n";
-    first = 1;
+    head(kind, 0);
   }
   for (std::size_t i = first; i < lines.size(); ++i) out_ << "| " << lines[i] << "\n";
 }

@@ -14,7 +14,7 @@
 //                              counter-clockwise), filled by the fill style
 //   Arrow                      a line with a filled head at its second point
 //   Text, Integer              at the point, justified by hjust (0 left,
-//                              1 centre, 2 right) and vjust (0 bottom,
+//                              1 centre, 2 right) and vjust (0 baseline,
 //                              1 centre, 2 top), turned by the angle; the
 //                              character height is a fraction of the drawing
 //                              area's height, times the WinGrTextSize factor

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "resources/menu30001.h"
 #include "test_dialog.h"
 #include "test_support/temp_root.h"
 #include "toolkit/script.h"
@@ -66,6 +67,7 @@ struct Tiny {
     WDialogSize(-1, 145);
     WDialogShow(-1, 125, 0, 2);
     WMenuSetState(kGreyed, 1, 0);
+    WDialogPutString(1025, "");
     WDialogPutString(1025, "等待计算。。。");
     IGrSelect(3, 1003);
     WinGrFlush();
@@ -145,6 +147,7 @@ TEST_F(Script, ASessionActsAsTheUserAndPrintsWhatTheUserSees) {
   EXPECT_EQ(out.str(),
             "STATUSBAR 1 工程路径\n"
             "STATUSBAR 2 D:\\qovPROJ\\\n"
+            "STATUS\n"
             "STATUS 等待计算。。。\n"
             "REFUSED line 7: field 1086 \"50\"\n"
             "MSGBOX [请选择！] 计算书已存在，覆盖吗？\n"
@@ -253,6 +256,38 @@ TEST_F(Script, ACommandTheUserCouldNotGiveStopsTheScript) {
     // Nothing after the error acted: the session ended with the close request.
     for (const Seen& s : tiny.seen) EXPECT_NE(s.type, kPushButton) << c.script;
     EXPECT_EQ(tiny.seen.back().type, kCloseRequest);
+  }
+}
+
+TEST_F(Script, AMenuCommandInAGreyedPopupCannotBeChosen) {
+  const qov::MenuGroup& group = qov::menu_30001_groups()[0];
+  const qov::MenuTypeEntry& type = group.entries[0];
+  ASSERT_GT(type.code, 0);
+  const int none = 0;
+  for (int greyed : {group.popup, type.id, type.input, none}) {
+    SetUp();
+    std::ostringstream o;
+    std::vector<int> chosen;
+    auto program = [&] {
+      WindowOpen2(0, -1, -1, -1, -1, qov::kMenuMain, "试验程序");
+      if (greyed) WMenuSetState(greyed, 1, 0);
+      for (;;) {
+        int type = 0;
+        EventRecord r;
+        WinGetMessage(type, r);
+        if (type == kCloseRequest) return;
+        chosen.push_back(r.value1);
+      }
+    };
+    const std::string script = "menu " + std::to_string(type.input) + "\n";
+    if (greyed) {
+      EXPECT_EQ(run_script(script, resolver, o, {}, program), 1) << greyed;
+      EXPECT_EQ(o.str(), "ERROR line 1: menu item " + std::to_string(type.input) + " is greyed\n");
+      EXPECT_TRUE(chosen.empty());
+    } else {
+      EXPECT_EQ(run_script(script, resolver, o, {}, program), 0) << o.str();
+      EXPECT_EQ(chosen, std::vector<int>{type.input});
+    }
   }
 }
 
