@@ -44,7 +44,7 @@ class ScriptRunner {
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-  // Parses the script. Every bad line is printed and kept in errors(); then
+  // Parses the script (once per runner). Every bad line is printed and kept in errors(); then
   // nothing is queued and the result is false.
   bool load(const std::string& text);
   const std::vector<ScriptLineError>& errors() const { return errors_; }
