@@ -131,6 +131,21 @@ void read_log(const std::string& log, TexResult& r) {
   }
 }
 
+// A GB2312 book is meant for a TeX that sets every double-byte character in
+// the Chinese font. xelatex reads Unicode and sends the symbols of GB2312
+// outside the CJK blocks (circled numbers ①②③ of the standards list, Roman
+// numerals, arrows, relations, ℃, box and geometric shapes) to the Latin
+// font, which lacks them; classing them as Chinese restores the book's own
+// behaviour. The hint joins the "\begin{document}" line so that the line
+// numbers of TeX's messages stay those of the book.
+std::string for_xelatex(std::string book) {
+  const std::string begin = "\\begin{document}";
+  auto p = book.find(begin);
+  if (p != std::string::npos)
+    book.insert(p, "\\ifdefined\\xeCJKsetcharclass\\xeCJKsetcharclass{\"2100}{\"2BFF}{1}\\fi");
+  return book;
+}
+
 }  // namespace
 
 fs::path artifacts_dir() {
@@ -161,7 +176,7 @@ TexResult typeset(const fs::path& gbk_book, const fs::path& out_dir, int timeout
   fs::create_directories(out_dir, ec);
 
   const fs::path tex = work / (stem + ".tex");
-  if (!write_file(tex, gbk_to_utf8(gbk))) {
+  if (!write_file(tex, for_xelatex(gbk_to_utf8(gbk)))) {
     r.message = "cannot write " + tex.string();
     fs::remove_all(work, ec);
     return r;
@@ -193,6 +208,10 @@ TexResult typeset(const fs::path& gbk_book, const fs::path& out_dir, int timeout
       read_file(work / "xelatex.out", out);
       r.message += "\n" + out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
     }
+    if (!r.log.empty()) r.message += "\n  log: " + r.log.string();
+  } else if (!r.missing.empty()) {
+    r.message = "xelatex typeset " + gbk_book.string() + " but no font has some of its characters:";
+    for (const auto& m : r.missing) r.message += "\n  " + m;
     if (!r.log.empty()) r.message += "\n  log: " + r.log.string();
   } else {
     r.ok = true;

@@ -15,7 +15,8 @@
 namespace qov::test {
 
 struct TexResult {
-  bool ok = false;                  // a PDF was written and TeX reported no error
+  bool ok = false;                  // a PDF was written, TeX reported no error and
+                                    // every character had a glyph
   std::string message;              // on failure: what failed, with TeX's error lines
   std::vector<std::string> errors;  // the log's "! ..." errors, each with its "l.N" context
   std::vector<std::string> missing; // "Missing character" lines: text no font could show

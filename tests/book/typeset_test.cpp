@@ -1,0 +1,165 @@
+// Books typeset by xelatex: the head with one drawing, and the error page.
+// The pages are kept as PNG under the artifacts folder (book/<name>.png).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "book/book_file.h"
+#include "book/swritex.h"
+#include "book/texfig13.h"
+#include "book/texfigcg.h"
+#include "book/texfigpc.h"
+#include "book/texzdcfig.h"
+#include "test_support/tex.h"
+
+using namespace qov::book;
+
+namespace {
+
+struct BookCase {
+  const char* name;
+  int code;
+  const char* title;
+  std::function<void()> drawing;
+};
+
+std::ostream& operator<<(std::ostream& os, const BookCase& c) { return os << c.name; }
+
+const BookCase kBooks[] = {
+    {"fig13_105", 105, "增大截面法加固梁斜截面承载力复核",
+     [] { int t = 200; TEXFIG13(105, 0, 4, 300, 600, t, 300, 0, 2); }},
+    {"fig13_103_large", 103, "增大截面法加固梁斜截面承载力设计",
+     [] { int t = 0; TEXFIG13(103, 0, 4, 300, 700, t, 300, 0, 2); }},
+    {"fig13_106_T", 106, "三面围套加固梁斜截面承载力设计",
+     [] { int t = 400; TEXFIG13(106, 0, 4, 250, 500, t, 350, 100, 2); }},
+    {"fig13_407", 407, "粘钢板加固梁斜截面受剪承载力设计",
+     [] { int t = 300; TEXFIG13(407, 0, 4, 300, 600, t, 300, 0, 1); }},
+    {"fig13_604", 604, "钢丝绳网片加固梁斜截面承载力复核",
+     [] { int t = 300; TEXFIG13(604, 1, 4, 300, 600, t, 300, 0, 2); }},
+    {"fig13_circle", 104, "增大截面法加固梁斜截面承载力复核",
+     [] { int t = 0; TEXFIG13(104, 0, 4, 0, 500, t, 0, 0, 2); }},
+    {"figpc_405_T", 405, "粘钢板加固梁正截面受弯承载力设计",
+     [] { int s = 0; TEXFIGPC(405, 250, 500, 600, 100, 0, s, 1, 226.0f, 0.0f); }},
+    {"figpc_502_cross", 502, "粘纤维受弯梁复核",
+     [] { int s = 0; TEXFIGPC(502, 200, 500, 500, 100, 100, s, 400, 0.0f, 0.0f); }},
+    {"figpc_301", 301, "无粘结钢绞线下撑式拉杆预应力加固梁受弯承载力设计",
+     [] { int s = 0; TEXFIGPC(301, 300, 600, 300, 0, 0, s, 100, 402.0f, 0.0f); }},
+    {"figpc_801", 801, "水泥复合砂浆钢筋网加固梁受弯承载力设计",
+     [] { int s = 0; TEXFIGPC(801, 300, 600, 300, 0, 0, s, 200, 0.0f, 1.0f); }},
+    {"figcg_305", 305, "双侧型钢预应力撑杆加固轴压柱复核", [] { TEXFIGCG(305, 4, 400, 600); }},
+    {"figcg_507", 507, "粘纤维复合材法加固轴压柱正截面承载力复核", [] { TEXFIGCG(507, 8, 400, 600); }},
+    {"figcg_409_tall", 409, "粘钢板偏压柱设计", [] { TEXFIGCG(409, 4, 400, 1000); }},
+    {"zdc_rect", 108, "增大截面法加固轴压柱正截面承载力设计", [] { TEXZDCFIG(300, 500, 400, 600, 0); }},
+    {"zdc_circle_5", 121, "增大截面法加固圆柱斜截面承载力设计", [] { TEXZDCFIG(0, 500, 0, 600, 5); }},
+};
+
+class TypesetBook : public ::testing::TestWithParam<BookCase> {};
+
+}  // namespace
+
+TEST_P(TypesetBook, HeadAndDrawingTypeset) {
+  const BookCase& c = GetParam();
+  BookFile book(std::string(c.name) + ".tex");
+  TEXHEAD2(2026, 3, 7, c.code, "KL1", c.title);
+  c.drawing();
+  qov::write9("\\end{document}");
+  book.close();
+  auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.pages, 1);
+  EXPECT_FALSE(r.png.empty()) << "page 1 was not rendered";
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, TypesetBook, ::testing::ValuesIn(kBooks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TypesetHead, MemberNamePrintsAsTyped) {
+  // A name with every LaTeX special character typesets and prints as typed.
+  BookFile book("head_special_name.tex");
+  TEXHEAD2(2026, 3, 7, 1201, "L{1}_a\\b%c$d&e#f^g~h", "鉴定计算梁受弯承载力");
+  qov::write9("\\end{document}");
+  book.close();
+  auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
+  ASSERT_TRUE(r.ok) << r.message;
+
+  // The text of the page, as a reader would copy it.
+  const std::string txt = r.pdf.string() + ".txt";
+  const std::string cmd = "pdftotext -enc UTF-8 '" + r.pdf.string() + "' '" + txt + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  std::string text;
+  {
+    std::FILE* f = std::fopen(txt.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+    std::fclose(f);
+  }
+  EXPECT_NE(text.find("L{1}_a\\b%c$d&e#f^g~h"), std::string::npos) << text;
+  EXPECT_NE(text.find("鉴定验算"), std::string::npos) << text;
+}
+
+TEST(TypesetErrorPage, RejectedInputPage) {
+  // The page the shell writes for rejected input: head, type line, message.
+  BookFile book("error_page.tex");
+  TEXHEAD(30);
+  qov::write9(" qov0101.pdf; 增大截面法梁正截面设计\\\\[9pt]");
+  qov::write9("输入数据有误，或超出软件能力！\\\\[9pt]");
+  qov::write9("\\end{document}");
+  book.close();
+  auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_GE(r.pages, 1);
+  EXPECT_FALSE(r.png.empty());
+}
+
+TEST(TypesetHelper, ReportsTheTexError) {
+  // A book that does not typeset fails with TeX's own message and line.
+  BookFile book("broken_book.tex");
+  TEXHEAD2(2026, 3, 7, 101, "KL1", "增大截面法加固梁正截面承载力设计");
+  qov::write9("\\begin{picture}(120,120)(-10,-10)");
+  qov::write9("\\put(  10,  10){\\line(1,0){ -5}}");  // a negative length
+  qov::write9("\\end{picture}");
+  qov::write9("\\end{document}");
+  book.close();
+  auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
+  EXPECT_FALSE(r.ok);
+  ASSERT_FALSE(r.errors.empty());
+  EXPECT_NE(r.errors[0].find("Bad \\line or \\vector argument"), std::string::npos) << r.errors[0];
+  // 23 lines of head, the picture's first line, then the bad one: line 25.
+  EXPECT_NE(r.errors[0].find("l.25 \\put(  10,  10){\\line(1,0){ -5}}"), std::string::npos) << r.errors[0];
+  EXPECT_NE(r.message.find("Bad \\line"), std::string::npos) << r.message;
+}
+
+TEST(TypesetHelper, CharacterWithoutAGlyphFails) {
+  // 丂 (U+4E02) is in GBK but not in GB2312, and the Chinese fonts of the
+  // TeX system here cover GB2312 only: the page would not show it.
+  BookFile book("no_glyph.tex");
+  TEXHEAD2(2026, 3, 7, 101, "丂1", "增大截面法加固梁正截面承载力设计");
+  qov::write9("\\end{document}");
+  book.close();
+  auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
+  EXPECT_FALSE(r.ok);
+  ASSERT_FALSE(r.missing.empty());
+  EXPECT_NE(r.missing[0].find("U+4E02"), std::string::npos) << r.missing[0];
+  EXPECT_NE(r.message.find("no font has"), std::string::npos) << r.message;
+}
+
+TEST(TypesetHelper, HungRunIsStopped) {
+  // A run that never ends is killed at the time limit and reported.
+  BookFile book("endless_book.tex");
+  qov::write9("\\documentclass{article}");
+  qov::write9("\\begin{document}");
+  qov::write9("\\def\\x{\\x}\\x");
+  qov::write9("\\end{document}");
+  book.close();
+  auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book", 3);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("did not finish"), std::string::npos) << r.message;
+}
+
+TEST(TypesetHelper, MissingBook) {
+  auto r = qov::test::typeset("/nonexistent/book.tex", qov::test::artifacts_dir() / "book");
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("/nonexistent/book.tex"), std::string::npos) << r.message;
+}
