@@ -27,9 +27,10 @@ constexpr BarArea kStirrup[] = {
     {6, 56.6f}, {7, 66.4f}, {8, 100.6f}, {10, 157.0f}, {12, 226.2f}, {14, 307.8f}, {16, 402.2f},
 };
 
-// Area of a tabulated diameter; for another diameter the area of the largest
-// tabulated diameter below it (the safe side), or the first entry below the
-// table. `found` tells whether d is in the table.
+// Area of a tabulated diameter. A diameter outside the table has no area of
+// its own: it takes the area of the largest tabulated diameter below it (the
+// safe side), or of the smallest one when it lies below the whole table.
+// `found` tells whether d is in the table.
 template <std::size_t N>
 float area_of(const BarArea (&table)[N], int d, bool& found) {
   found = false;

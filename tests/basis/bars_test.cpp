@@ -5,9 +5,9 @@
 
 using namespace qov::basis;
 
-class Bars : public BasisStreams {};
+class BarAreas : public BasisStreams {};
 
-TEST_F(Bars, BarAreaTableAndDiameterOutsideIt) {
+TEST_F(BarAreas, BarAreaTableAndDiameterOutsideIt) {
   // 7 is the 6.5 mm bar: pi/4 * 6.5^2 = 33.18 -> 33.2.
   struct Case {
     int d;
@@ -31,7 +31,7 @@ TEST_F(Bars, BarAreaTableAndDiameterOutsideIt) {
   EXPECT_EQ(r8(), (Lines{" ERROR ! in FASGJ,idg=   60", " ERROR ! in FASGJ,idg=    4"}));
 }
 
-TEST_F(Bars, TwoLegStirrupArea) {
+TEST_F(BarAreas, TwoLegStirrupArea) {
   struct Case {
     int d;
     float a;
@@ -82,7 +82,7 @@ TEST(BarCounts, BarsAroundRectangleAtBandEdges) {
   EXPECT_EQ(after_small, 32);
 }
 
-TEST_F(Bars, SmallestDiameterReachingArea) {
+TEST_F(BarAreas, SmallestDiameterReachingArea) {
   struct Case {
     float a;
     int d;

@@ -18,7 +18,7 @@ constexpr int kField = 1035;
 
 // A dialog of one combo box, made current in the model.
 void combo_dialog() {
-  static const qov::ControlSpec spec = [] {
+  static const qov::ControlSpec control = [] {
     qov::ControlSpec c;
     c.id = kField;
     c.kind = qov::ControlKind::ComboBox;
@@ -27,7 +27,7 @@ void combo_dialog() {
   qov::tk::reset_model();
   qov::tk::Dialog d;
   qov::tk::Field f;
-  f.spec = &spec;
+  f.spec = &control;
   d.fields[kField] = f;
   qov::tk::model().dialogs[kDialog] = d;
   qov::tk::model().current_dialog = kDialog;

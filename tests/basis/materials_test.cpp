@@ -24,9 +24,9 @@ void expect_table(const char* name, const ConcreteFn& f, std::initializer_list<G
 
 }  // namespace
 
-class Concrete : public BasisStreams {};
+class ConcreteValues : public BasisStreams {};
 
-TEST_F(Concrete, CurrentCodeTablesAtSegmentEndsAndInside) {
+TEST_F(ConcreteValues, CurrentCodeTablesAtSegmentEndsAndInside) {
   // GB50010-2010 table 4.1.4-1; C9, C10 below the table. 9.5: 4.2 + 0.5*0.5;
   // 17.5: 7.2 + 0.48*2.5 = 8.4; 32.5: 14.3 + 0.48*2.5 = 15.5; 45 and 50 on
   // [40, 50]: 19.1 + 0.4*5, + 0.4*10; 77.5: 33.8 + 0.42*2.5 = 34.85.
@@ -59,7 +59,7 @@ TEST_F(Concrete, CurrentCodeTablesAtSegmentEndsAndInside) {
                0.02f);
 }
 
-TEST_F(Concrete, OlderCodeTablesAtSegmentEndsAndInside) {
+TEST_F(ConcreteValues, OlderCodeTablesAtSegmentEndsAndInside) {
   // C21, C22 on the decimal slope 0.3333: 10.3333, 10.6666; C23 starts at 11.0.
   // 9.5: 4.48 + 0.52*0.5 = 4.74; 55: 23.5 + 0.3*5 = 25.0.
   expect_table("GETFCA", GETFCA,
@@ -81,6 +81,7 @@ TEST_F(Concrete, OlderCodeTablesAtSegmentEndsAndInside) {
   EXPECT_TRUE(r8().empty());
 }
 
+namespace {
 // A grade outside a table: the end value and the report of each function.
 struct OutOfTable {
   const char* name;
@@ -92,8 +93,9 @@ struct OutOfTable {
   const char* editor;  // editor-window text, "" for none (then no pause)
   bool status;         // " ERROR in GETEC" in status-bar part 3
 };
+}  // namespace
 
-TEST_F(Concrete, GradeOutsideTableReportsAndTakesEndValue) {
+TEST_F(ConcreteValues, GradeOutsideTableReportsAndTakesEndValue) {
   const OutOfTable cases[] = {
       {"GETFC", GETFC, 8, 4.2f, "砼立方抗压强度 < C9！", " ERROR in 砼立方抗压强度 < C9. set Fc=4.2", "", false},
       {"GETFC", GETFC, 85, 35.9f, "砼立方抗压强度 > C80！", " ERROR in 砼立方抗压强度 > C80. set Fc=35.9", "", false},

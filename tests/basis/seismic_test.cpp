@@ -11,9 +11,9 @@ const char* kEnd = "\\end{tabbing}";
 const char* kNonSeismic = "\\hspace{4em}\\=\\ 非抗震设计\\\\";
 }  // namespace
 
-class Seismic : public BasisStreams {};
+class SeismicFactors : public BasisStreams {};
 
-TEST_F(Seismic, AxialFactorByRatioAndClass) {
+TEST_F(SeismicFactors, AxialFactorByRatioAndClass) {
   struct Case {
     int labc;
     float b, h, fc, N;
@@ -75,7 +75,7 @@ TEST_F(Seismic, AxialFactorByRatioAndClass) {
   }
 }
 
-TEST_F(Seismic, NonSeismicLeavesFactorAlone) {
+TEST_F(SeismicFactors, NonSeismicLeavesFactorAlone) {
   float gra = 0.123f;
   DEFGRA(0, 1, 400, 400, 14.3f, 500, gra);
   EXPECT_EQ(gra, 0.123f);
@@ -93,7 +93,7 @@ TEST_F(Seismic, NonSeismicLeavesFactorAlone) {
   EXPECT_TRUE(r8().empty());
 }
 
-TEST_F(Seismic, EnteredGammaREMatchingTheRatio) {
+TEST_F(SeismicFactors, EnteredGammaREMatchingTheRatio) {
   // fc 10, 100 x 100: N = 30 kN gives n = 0.30; gamma_RE 0.80 matches:
   // A class 0.85*0.80 = 0.68.
   float gra = -1;
@@ -118,7 +118,7 @@ TEST_F(Seismic, EnteredGammaREMatchingTheRatio) {
   EXPECT_EQ(r8(), Lines{" 抗震设计：A类建筑, γRa= 0.6375"});
 }
 
-TEST_F(Seismic, EnteredGammaRENotMatchingTheRatio) {
+TEST_F(SeismicFactors, EnteredGammaRENotMatchingTheRatio) {
   // n = 0.10 with gamma_RE 0.85: taken as entered for every class, user asked to check.
   float gra = -1;
   DEFGRA403(1, 1, 100, 100, 10.0f, 10, 0.85f, gra);
@@ -146,7 +146,7 @@ TEST_F(Seismic, EnteredGammaRENotMatchingTheRatio) {
   EXPECT_EQ(r8().back(), " 抗震设计：B类建筑, γRa= 0.7800");
 }
 
-TEST_F(Seismic, FlexureAndShearFactors) {
+TEST_F(SeismicFactors, FlexureAndShearFactors) {
   float gra = -1;
   DEFMGRA(1, 1, 1, gra);
   EXPECT_FLOAT_EQ(gra, 0.6375f);

@@ -5,9 +5,9 @@
 
 using namespace qov::basis;
 
-class Stability : public BasisStreams {};
+class ColumnStability : public BasisStreams {};
 
-TEST_F(Stability, CircularColumnTable) {
+TEST_F(ColumnStability, CircularColumnTable) {
   // GB50010-2010 table 6.2.15, l0/d; between points on the decimal slopes:
   // 8: 1 - 0.013333 = 0.986667; 19: 0.75 - 0.025*2 = 0.70; 26: 0.56 - 0.02*2;
   // 29.5: 0.48 - 0.026666*1.5 = 0.44; 41.5: 0.23 - 0.013333*1.5 = 0.21;
@@ -24,7 +24,7 @@ TEST_F(Stability, CircularColumnTable) {
   EXPECT_TRUE(r8().empty());
 }
 
-TEST_F(Stability, CircularColumnBeyondTableNeverRises) {
+TEST_F(ColumnStability, CircularColumnBeyondTableNeverRises) {
   // From l0/d = 43 on: phi = 1/[1 + 0.002 (l0/b - 8)^2] with b = 0.866 d,
   // not above the table's last value 0.19:
   //   45: l0/b = 51.96, 1/(1 + 0.002*43.96^2) = 0.2056 -> 0.19;
@@ -47,7 +47,7 @@ TEST_F(Stability, CircularColumnBeyondTableNeverRises) {
   }
 }
 
-TEST_F(Stability, RectangularColumnTable) {
+TEST_F(ColumnStability, RectangularColumnTable) {
   // l0/b: 9: 1 - 0.01; 12: 0.98 - 0.015*2 = 0.95; 18: 0.87 - 0.03*2 = 0.81;
   // 27: 0.60 - 0.02 = 0.58; 44: 0.32 - 0.015*4 = 0.26; 48: 0.23 - 0.01*2 = 0.21.
   struct Case {
@@ -62,7 +62,7 @@ TEST_F(Stability, RectangularColumnTable) {
   EXPECT_EQ(r8(), Lines{" 砼轴心受压构件长细比=   60.0 > 50 超出规范,取=50 计算"});
 }
 
-TEST_F(Stability, ExistingRectangularColumn) {
+TEST_F(ColumnStability, ExistingRectangularColumn) {
   // 400 x 300, C30, HRB335, l0 = 4200, As = 1256.6: Ac = 120000, l0/300 = 14.0,
   // phi = 0.92, rho = 1.047 % <= 3 %:
   //   Nu = 0.9*0.92*(14.3*120000 + 300*1256.6)/1000 = 0.828*2092980/1000 = 1732.99 kN
@@ -90,7 +90,7 @@ TEST_F(Stability, ExistingRectangularColumn) {
                   }));
 }
 
-TEST_F(Stability, ExistingCircularColumnAboveThreePerCent) {
+TEST_F(ColumnStability, ExistingCircularColumnAboveThreePerCent) {
   // D = 500: Ac = 0.25*3.1415925*500^2 = 196349.5; l0/D = 3500/500 = 7 -> phi 1.0;
   // C25 (fc 11.9, fck 16.7), HRB400 (fy 360, fyk 400), As = 6000: 3.056 % > 3 %,
   // the bars are deducted from the concrete:
@@ -118,7 +118,7 @@ TEST_F(Stability, ExistingCircularColumnAboveThreePerCent) {
                   }));
 }
 
-TEST_F(Stability, ThreePerCentIsNotDeducted) {
+TEST_F(ColumnStability, ThreePerCentIsNotDeducted) {
   // 400 x 300: As = 3600 is exactly 3 % (undeducted), 3612 is 3.01 % (deducted).
   float Nu = 0;
   COLUMN0(400, 300, 30, 400, 2400, 3600.0f, Nu);
@@ -135,7 +135,7 @@ TEST_F(Stability, ThreePerCentIsNotDeducted) {
   EXPECT_NEAR(Nu, 2668.20f, 0.01f);
 }
 
-TEST_F(Stability, WidthOfOneMillimetreIsStillARectangle) {
+TEST_F(ColumnStability, WidthOfOneMillimetreIsStillARectangle) {
   // Only 0 means a circle; b = 1 is a 1 x 300 strip with l0/b = 1000 -> phi 0.19.
   // 0.9*0.19*(14.3*300 + 300*0)/1000 = 0.171*4290/1000 = 0.73359 kN.
   float Nu = -1;
