@@ -1,0 +1,106 @@
+// Common ground of the Qt front end's tests: one QApplication for the test
+// program, a fresh model with the Qt front end installed for each test, the
+// folder of screenshots, and simulated keys and clicks.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "gui/front_end.h"
+#include "toolkit/model.h"
+
+namespace qov::gui::test {
+
+inline QApplication& app() {
+  static int argc = 1;
+  static char name[] = "qov_gui_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* a = new QApplication(argc, argv);
+  return *a;
+}
+
+// Where screenshots go: $QOV_ARTIFACTS, or <build>/artifacts.
+inline std::filesystem::path artifacts() {
+  const char* env = std::getenv("QOV_ARTIFACTS");
+  std::filesystem::path dir = env && *env ? env : std::filesystem::path(QOV_BINARY_DIR) / "artifacts";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+inline std::filesystem::path save_screenshot(QWidget* w, const std::string& name) {
+  const std::filesystem::path file = artifacts() / name;
+  EXPECT_TRUE(w->grab().save(QString::fromStdString(file.string()), "PNG")) << file;
+  return file;
+}
+
+// Runs the Qt events that are due (no waiting).
+inline void process_events() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+// Runs Qt events until `done` holds (at most `ms` milliseconds).
+inline bool spin_until(const std::function<bool()>& done, int ms = 5000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+
+inline void type_text(QWidget* w, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+  }
+}
+
+inline void press_key(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, mods);
+  QKeyEvent release(QEvent::KeyRelease, key, mods);
+  QApplication::sendEvent(w, &press);
+  QApplication::sendEvent(w, &release);
+}
+
+// A mouse click in the middle of a widget, as the window system delivers it:
+// the widget takes the focus by its policy, then gets the press and release.
+inline void click(QWidget* w) {
+  if (w->focusPolicy() & Qt::ClickFocus) w->setFocus(Qt::MouseFocusReason);
+  const QPointF local(w->width() / 2.0, w->height() / 2.0);
+  const QPointF global = w->mapToGlobal(local);
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QApplication::sendEvent(w, &release);
+}
+
+class GuiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app();
+    tk::reset_model();
+    front = std::make_unique<QtFrontEnd>();
+    front->install();
+  }
+  void TearDown() override {
+    front.reset();
+    process_events();
+    tk::reset_model();
+  }
+  std::unique_ptr<QtFrontEnd> front;
+};
+
+}  // namespace qov::gui::test
