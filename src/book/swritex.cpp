@@ -72,9 +72,9 @@ void write_standards(int code) {
   }
 }
 
-std::string repeat(std::string_view piece, int times) {
+std::string repeat(std::string_view text, int times) {
   std::string s;
-  for (int i = 0; i < times; ++i) s += piece;
+  for (int i = 0; i < times; ++i) s += text;
   return s;
 }
 

@@ -13,7 +13,7 @@ void TEXFIG13(int code, int wrap, int nbar, int b, int h, int& ht, int bj, int t
   constexpr Fields FD{3, 3, 3};
 
   // Scale: 0.1 unless the section exceeds 800 mm; for code 103 the height
-  // counts 150 mm more (the welded part below h01), for the scale only.
+  // counts 150 mm more, for the scale only (the drawing keeps h).
   const int hs = code == 103 ? h + 150 : h;
   double S = S_DEFAULT;
   if (b >= 1) {
