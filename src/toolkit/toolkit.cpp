@@ -1,10 +1,12 @@
 #include "toolkit/toolkit.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "platform/drives.h"
 #include "platform/fortran.h"
 #include "platform/text.h"
+#include "resources/layout.h"
 
 using qov::rtrim;
 using qov::ControlKind;
@@ -36,10 +38,12 @@ void trace_field(int id, const Field& f) {
     m.trace("RESULT", f.text);
 }
 
+// A control is hidden once its face (a combo box without its drop-down
+// list) no longer lies inside the dialog's height.
 void apply_size(Dialog& d) {
   for (auto& [id, f] : d.fields) {
     const auto& s = *f.spec;
-    f.hidden_by_size = s.h > 0 && s.y + s.h > d.height;
+    f.hidden_by_size = s.h > 0 && qov::face_rect(s).bottom() > d.height;
   }
 }
 
