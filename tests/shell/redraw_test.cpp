@@ -1,0 +1,92 @@
+// The preview redraw on a change inside a field of the open dialog.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "preview/qovfig.h"
+#include "shell/hooks.h"
+#include "type_fixture.h"
+
+using namespace qov::shell;
+using qov::tk::model;
+
+namespace {
+
+class Redraw : public ShellTypes {
+ protected:
+  void open(int code) {
+    wire(code, [](int, int&, std::string&, int&, std::string&, int&, Pool&) {},
+         [](int&, std::string&, int&, Pool&) {});
+    open_type(code);
+    ASSERT_EQ(model().current_dialog, 106);
+  }
+  // The display list of a figure drawn directly into a cleared picture.
+  template <class Draw>
+  std::vector<qov::tk::DrawOp> direct(Draw draw) {
+    const auto saved = model().pictures;
+    model().pictures.clear();
+    IGrSelect(3, 1003);
+    draw();
+    auto ops = model().picture(106, 1003).ops;
+    model().pictures = saved;
+    return ops;
+  }
+  static void expect_same(const std::vector<qov::tk::DrawOp>& a, const std::vector<qov::tk::DrawOp>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      EXPECT_EQ(a[i].kind, b[i].kind) << i;
+      EXPECT_EQ(a[i].x, b[i].x) << i;
+      EXPECT_EQ(a[i].y, b[i].y) << i;
+      EXPECT_EQ(a[i].text, b[i].text) << i;
+    }
+  }
+};
+
+TEST_F(Redraw, StaleResultSmallDialogAndTheBeamFromTheFields) {
+  open(103);
+  button_pressed(1124);  // brief open
+  WDialogPutString(1050, "old result");
+  WDialogPutString(1086, "300");
+  WDialogPutString(1119, "700");
+  WDialogPutString(1089, "520");
+  field_changed();
+  auto& d = dialog();
+  EXPECT_TRUE(d.shown);
+  EXPECT_EQ(text(1025), "等待计算。。。");
+  EXPECT_EQ(text(1050), "");
+  EXPECT_EQ(d.height, 135);
+  EXPECT_EQ(text(1124), "打开简报");
+  EXPECT_EQ(state().IBRIEF, 0);
+  EXPECT_EQ(preview_vars().IB, 300);
+  EXPECT_EQ(preview_vars().IH0, 700);
+  EXPECT_EQ(preview_vars().IH01, 520);
+  expect_same(model().picture(106, 1003).ops, direct([] { SFIG13(103, 4, 300, 700, 520, 300); }));
+  // one press opens the brief again
+  button_pressed(1124);
+  EXPECT_EQ(d.height, 300);
+}
+
+TEST_F(Redraw, JacketDrawnWithOverallHeightH0PlusA) {
+  open(107);
+  WDialogPutString(1086, "250");
+  WDialogPutString(1057, "40");
+  WDialogPutString(1119, "560");
+  WDialogPutString(1089, "460");
+  WDialogPutString(1090, "400");
+  WDialogPutString(1120, "100");
+  field_changed();
+  EXPECT_EQ(preview_vars().IB2, 400);  // the width just typed
+  expect_same(model().picture(106, 1003).ops, direct([] { SFIG1067(4, 250, 600, 460, 400, 100, 0); }));
+}
+
+TEST_F(Redraw, BeforeAnyTypeOnlyTheCommonSteps) {
+  WDialogLoad(106);
+  WDialogPutString(1050, "x");
+  field_changed();
+  EXPECT_EQ(text(1025), "等待计算。。。");
+  EXPECT_EQ(text(1050), "");
+  EXPECT_EQ(dialog().height, 300);
+  EXPECT_TRUE(model().picture(106, 1003).ops.empty());
+}
+
+}  // namespace
