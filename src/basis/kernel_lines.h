@@ -1,0 +1,43 @@
+// Record helpers of the member kernels of existing beams and columns: the
+// edit descriptors under short names, the status line of the open dialog, and
+// the report of input that a kernel cannot calculate with.
+#pragma once
+#include <string>
+
+#include "platform/fortran.h"
+#include "platform/streams.h"
+#include "platform/text.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::basis::lines {
+
+// Fw.d and Iw of a record.
+inline std::string F(double v, int w, int d) { return qov::Fw(v, w, d); }
+inline std::string I(long long v, int w) { return qov::Iw(v, w); }
+
+// The status line (field 1025) of the current calculation dialog.
+inline void status(const std::string& text) { WDialogPutString(1025, text); }
+
+// A one-line summary as the 95-column text that ACOMP squeezes.
+inline std::string brief(const std::string& text) { return qov::gb_pad(text, 95); }
+
+// Input the kernel cannot calculate with: the reason goes to the result file,
+// the calculation book and the status line; the caller gets the kernel's
+// defined result (zero capacities).
+inline void fault(const std::string& reason) {
+  write8(" " + reason);
+  write9(reason + "\\\\[9pt]");
+  status(reason);
+}
+
+inline void fault_width(int b) {
+  fault("错误！截面宽度b=" + std::to_string(b) + "mm，无法计算！");
+}
+inline void fault_spacing(int s) {
+  fault("错误！箍筋间距s=" + std::to_string(s) + "mm，无法计算箍筋承担的剪力！");
+}
+inline void fault_flag(const char* what, int value) {
+  fault(std::string("错误！") + what + "=" + std::to_string(value) + "，应为0或1，无法计算！");
+}
+
+}  // namespace qov::basis::lines
