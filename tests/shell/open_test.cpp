@@ -102,6 +102,7 @@ TEST_F(Opening, SecondTypeOnTheLoadedDialogAddsItsSettings) {
 }
 
 TEST_F(Opening, TypeWithoutRoutinesDoesNothing) {
+  wire(105, nullptr, [](int&, std::string&, int&, Pool&) {});
   ASSERT_FALSE(find_type(105)->wired());
   open_type(105);
   view_type(105);
