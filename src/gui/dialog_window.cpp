@@ -84,6 +84,7 @@ class IntSpin : public QAbstractSpinBox {
   std::function<void()> stepped;
 
   void stepBy(int steps) override {
+    if (isReadOnly()) return;
     long long v = tk::read_integer(text().toStdString()) + steps;
     double lo = -2147483648.0, hi = 2147483647.0;
     if (spec_.has_range) {
@@ -97,7 +98,9 @@ class IntSpin : public QAbstractSpinBox {
   QValidator::State validate(QString& input, int&) const override { return number_state(spec_, input); }
 
  protected:
-  StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+  StepEnabled stepEnabled() const override {
+    return isReadOnly() ? StepNone : (StepUpEnabled | StepDownEnabled);
+  }
 
  private:
   const ControlSpec& spec_;
@@ -208,8 +211,13 @@ void DialogWindow::build(const ControlSpec& c) {
       auto* b = new QComboBox(this);
       // The resource's height holds the drop-down list.
       b->setMaxVisibleItems(std::max(5, px_y(c.h - kComboFaceHeight) / 20));
-      connect(b, &QComboBox::activated, this,
-              [this, id](int index) { act([&](tk::Model& m) { m.user_choose(id, index + 1); }); });
+      connect(b, &QComboBox::activated, this, [this, id](int index) {
+        // Choosing the item that is already selected changes nothing.
+        auto d = tk::model().dialogs.find(id_);
+        const tk::Field* f = d == tk::model().dialogs.end() ? nullptr : d->second.field(id);
+        if (f && f->selected == index + 1) return;
+        act([&](tk::Model& m) { m.user_choose(id, index + 1); });
+      });
       w = b;
       break;
     }

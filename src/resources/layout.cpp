@@ -43,7 +43,7 @@ constexpr int kComboListH = 120;  // a combo box's height with its list
 constexpr int kPad = 5;           // inside a group box, left and right
 constexpr int kCaption = 15;      // group box top to its first row
 constexpr int kBottom = 3;        // last row to the group box's bottom
-constexpr int kLeftWidth = 127;   // the preview column
+constexpr int kLeftWidth = 125;   // the preview column
 constexpr int kStatusW = 150;
 constexpr int kResultMin = 160;
 
@@ -243,7 +243,7 @@ void lay_out(DialogSpec& d, int small_height) {
   }
 
   // Status row at the foot of the small height.
-  const int x0 = left_right + 1;
+  const int x0 = left_right + 3;
   const int status_y = small_height - 21;
   int x = x0;
   int room_bottom = status_y - 3;
