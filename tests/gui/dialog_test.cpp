@@ -218,6 +218,8 @@ TEST_F(GuiTest, TypingTickingAndPressingGiveTheToolkitsEvents) {
   int item = 0;
   WDialogGetMenu(1035, item);
   EXPECT_EQ(item, 4);
+  emit grade->activated(3);  // the same item again: nothing changes
+  EXPECT_TRUE(drain().empty());
 
   // The calculate button: the focus moves to it, then the press.
   click(d->control(1113));
