@@ -22,7 +22,8 @@ namespace qov::shell {
 
 struct Pool {
   int HB = 0;       // beam height h_b at the joint
-  int IA = 0;       // distance a_s of the tension bars' centroid from the face; cover c in 115, 516/517, 701, 1105
+  int IA = 0;       // distance a_s of the tension bars' centroid from the face;
+                    // cover c in 115, 516/517, 701, 1105
   int IAA = 0;      // distance a_a of the added steel; tendon draw-in at the anchorage in 301/303 and 519/522
   int IAB = 0;      // distance a'_s of the compression bars' centroid
   int IABB = 0;     // distance of a load or support (414, 415, 1202)
@@ -47,8 +48,8 @@ struct Pool {
   int IDH = 0;      // added depth d of the compression zone
   int IDS = 0;      // wire diameter
   int IE = 0;       // eccentricity e of the anchor force
-  int IE1 = 0;      // end eccentricity e1 of the circular column; no routine sets it, so it stays 0 (read by type 514)
-  int IE2 = 0;      // end eccentricity e2 of the circular column; no routine sets it, so it stays 0 (read by type 514)
+  int IE1 = 0;      // end eccentricity e1 of the circular column (read by 514; no routine sets it)
+  int IE2 = 0;      // end eccentricity e2 of the circular column (read by 514; no routine sets it)
   int IEC = 0;      // joint eccentricity e
   int IEF = 0;      // elastic modulus E_f of the fibre sheet (N/mm²), chosen from a list
   int IFX = 0;      // design strength of the steel section (selection)
@@ -71,7 +72,8 @@ struct Pool {
   int ISH = 0;      // mesh spacing s_h
   int ISR = 0;      // rope spacing s_r
   int ISS = 0;      // grade of the new bars; fibre kind in 510-513
-  int IT = 0;       // thickness t: flange height of T and I beams (103-107), added thickness (118), plate thickness (405, 406, 413), mortar layer (6xx, 8xx)
+  int IT = 0;       // thickness t: flange height of T and I beams (103-107), added thickness (118),
+                    // plate thickness (405, 406, 413), mortar layer (6xx, 8xx)
   int IU = 0;       // tendon deviation u
   int IW = 0;       // steel strip width
   int JAP = 0;      // side-plate dimension
@@ -98,7 +100,8 @@ struct Pool {
   int JSS = 0;      // grade of the new stirrups
   int JSSP = 0;     // stirrup value of 407/408
   int JSW = 0;      // spacing s of the high-strength wire ropes (901, 902)
-  int JTOP = 0;     // far edge distance that the dialog routine sets: 600, or the whole part of 1.5 IHEF + 1 when 1.5 IHEF exceeds 600
+  int JTOP = 0;     // far edge distance set by the dialog routine: 600, or the whole part of
+                    // 1.5 IHEF + 1 when 1.5 IHEF exceeds 600
   int JTP = 0;      // side-plate thickness
   int JWF = 0;      // fibre strip width
   int JXW = 0;      // fibre value
@@ -157,7 +160,7 @@ struct Pool {
   float DJM = 0;    // anchor value
   float E0 = 0;     // eccentricity e0, or a second force (404: Mm; 513: N; 1203/1204: N)
   float E0A = 0;    // moment M of 513
-  float EPSF = 0;   // fibre strain value 0.0035 or 0.0045 that the dialog routine sets from the member-importance selection
+  float EPSF = 0;   // fibre strain 0.0035 or 0.0045, set from the member-importance selection
   float ERW = 0;    // modulus value
   float ES = 0;     // steel modulus E_s
   float ETA = 0;    // joint factor eta
@@ -185,7 +188,8 @@ struct Pool {
   float VL = 0;     // shear action on one anchor
   float VW = 0;     // wall shear force V
   float XM1 = 0;    // first moment (M1, Mn, Mok); new A'_s in 112
-  float XM2 = 0;    // second moment (M2, Mm, M); eccentricity e0 (403, 409, 410, 510-512, 805); shear V_y (411, 412); Delta N (113, 114, 121)
+  float XM2 = 0;    // second moment (M2, Mm, M); eccentricity e0 (403, 409, 410, 510-512, 805);
+                    // shear V_y (411, 412); Delta N (113, 114, 121)
   float XMK = 0;    // characteristic moment M_k
   float XMQ = 0;    // load increment Delta q
   float ZL = 0;     // axial force N (compression positive; tension in 410 and 512)
