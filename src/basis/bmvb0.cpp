@@ -1,0 +1,280 @@
+// Shear capacity of existing beams by GB50010-2010 and GB50023-2009.
+#include "basis/bmvb0.h"
+
+#include <string>
+
+#include "basis/coefficients.h"
+#include "basis/kernel_lines.h"
+#include "basis/materials.h"
+
+namespace qov::basis {
+
+using lines::F;
+using lines::I;
+
+namespace {
+
+// Checks the input that the formulas need; false (after the report) when the
+// kernel cannot calculate.
+bool input_ok(int load_case, int b, int n, int s) {
+  if (b <= 0) {
+    lines::fault_width(b);
+    return false;
+  }
+  if (load_case != 0 && load_case != 1) {
+    lines::fault_flag("荷载情况JIZONG", load_case);
+    return false;
+  }
+  if (n > 0 && s <= 0) {
+    lines::fault_spacing(s);
+    return false;
+  }
+  return true;
+}
+
+// beta_c of GB50010-2010 6.3.1: 1.0 up to C50, 0.8 at C80.
+float beta_c(float grade) { return grade <= 50.0f ? 1.0f : 1.0f - (grade - 50.0f) * 0.00667f; }
+
+// Shear-span ratio lambda = a/h0 held to [lower, 3]; the book line shows the
+// ratio as computed and the value taken. `ratio` is the ratio before the limits.
+float shear_span(int a, float h0, const std::string& h0_text, float lower,
+                 const std::string& lower_text, float& ratio) {
+  ratio = a / h0;
+  const std::string head =
+      R"($\lambda=\frac{a}{h_0}=\frac{)" + I(a, 5) + "}{" + h0_text + "}=" + F(ratio, 6, 2);
+  if (ratio <= lower) {
+    write9(head + "<" + lower_text + R"($,\ 取$\lambda=)" + lower_text + R"($\\[9pt])");
+    return lower;
+  }
+  if (ratio >= 3.0f) {
+    write9(head + R"(>3$,\ 取$\lambda=3$\\[9pt])");
+    return 3.0f;
+  }
+  write9(head + R"($\\[9pt])");
+  return ratio;
+}
+
+// The stirrup term fyv Asv h0 / s (nothing without stirrups).
+float stirrup_term(float fyv, float Asv, float h0, int s) {
+  return s > 0 ? fyv * Asv * h0 / s : 0.0f;
+}
+
+}  // namespace
+
+void BMVB0(const int& load_case, const int& s, const int& n, const int& a, const int& h_fp,
+           const float& Asv1, const int& b, const float& h0, const float& grade,
+           const float& fyv, float& Vcs, float& V) {
+  if (!input_ok(load_case, b, n, s)) {
+    Vcs = 0.0f;
+    V = 0.0f;
+    return;
+  }
+  const float fc = GETFC(grade);
+  const float ft = GETFT(grade);
+  const float bc = beta_c(grade);
+  const float Asv = n * Asv1;
+
+  // Section limit, GB50010-2010 6.3.1.
+  write9(R"(截面限制条件允许的剪力\\[9pt])");
+  const int ih0 = static_cast<int>(h0);
+  const int label = 1;
+  const float coef = FDSCALE(b, ih0, h_fp, label);
+  V = coef * bc * fc * b * h0;
+  write9("$[V]=" + F(coef, 4, 2) + R"(\beta_cf_cbh_0=)" + F(coef, 4, 2) + R"(\times)" +
+         F(bc, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" +
+         F(h0, 5, 0) + "=" + F(V / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
+  const float hw = h0 - h_fp;
+  write8(" h0=" + F(h0, 6, 0) + "; hw/b=" + F(hw, 5, 0) + "/" + I(b, 4) + "=" + F(hw / b, 7, 2) +
+         "; [V]=" + F(coef, 4, 2) + "βc×Fc×b×h0=" + F(V / 1000.0f, 12, 1) + " kN");
+
+  // Concrete, GB50010-2010 6.3.4.
+  const float Vs = stirrup_term(fyv, Asv, h0, s);
+  float Vc;
+  if (load_case == 0) {
+    Vc = 0.7f * ft * b * h0;
+    write9(R"($V_c=0.7f_tbh_0=0.7\times)" + F(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" +
+           F(h0, 5, 0) + "=" + F(Vc / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
+    write8(" Vc=0.7×Ft×b×h0=" + F(Vc / 1000.0f, 7, 1) + "; Vs=" + F(Vs / 1000.0f, 12, 2) +
+           " kN");
+  } else {
+    float ratio;
+    const float lam = shear_span(a, h0, F(h0, 5, 0), 1.5f, "1.5", ratio);
+    Vc = 1.75f * ft * b * h0 / (lam + 1.0f);
+    write9(R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" + F(lam, 4, 2) +
+           R"(+1}\times)" + F(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" + F(h0, 5, 0) +
+           "=" + F(Vc / 1000.0f, 7, 2) + R"(kN$\\[9pt])");
+    write8(" λ=" + F(lam, 7, 2) + "; Vc=1.75×Ft×B×h0/(λ+1)=" + F(Vc / 1000.0f, 7, 1) + " kN");
+  }
+
+  Vcs = Vc + Vs;
+  write9(R"($V_{b0}=V_c+f_{yv}A_{sv}h_0/s=)" + F(Vc / 1000.0f, 12, 2) + "+" + F(fyv, 4, 0) +
+         R"(\times)" + F(Asv, 7, 1) + R"(\times)" + F(h0, 6, 0) + "/" + I(s, 4) + "=" +
+         F(Vcs / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
+  write8(" Vb0=Vc+Fyv×Asv×h0/s=" + F(Vc / 1000.0f, 12, 2) + "+" + F(fyv, 4, 0) + "×" +
+         F(Asv, 6, 1) + "×" + F(h0, 5, 0) + "/" + I(s, 4) + "=" + F(Vcs / 1000.0f, 12, 2) + "kN");
+}
+
+void BMVB0E(const int& load_case, const int& s, const int& n, const int& kgb, const int& a,
+            const float& Asv1, const int& b, const float& h0, const float& grade,
+            const float& fyv, float& Vb0, float& V) {
+  bool ok = input_ok(load_case, b, n, s);
+  if (ok && kgb != 0 && kgb != 1) {
+    lines::fault_flag("跨高比标志KGB", kgb);
+    ok = false;
+  }
+  if (!ok) {
+    Vb0 = 0.0f;
+    V = 0.0f;
+    return;
+  }
+  const float fc = GETFC(grade);
+  const float ft = GETFT(grade);
+  const float bc = beta_c(grade);
+  const float Asv = n * Asv1;
+
+  // Section limit, GB50010-2010 11.3.3.
+  const float coef = kgb == 1 ? 0.20f : 0.15f;
+  V = coef * bc * fc * b * h0 / 0.85f;
+  write9("$[V]=" + F(coef, 4, 2) + R"(\beta_cf_cbh_0/0.85=)" + F(coef, 4, 2) + R"(\times)" +
+         F(bc, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times)" + F(b, 5, 0) + R"(\times)" +
+         F(h0, 5, 0) + "/0.85=" + F(V / 1000.0f, 9, 2) + R"(kN$\\[9pt])");
+  write8(" h0=" + F(h0, 6, 0) + "; hw/b=" + F(h0 / b, 7, 2) + "; [V]=" + F(coef, 4, 2) +
+         "βc×Fc×b×h0/0.85=" + F(V / 1000.0f, 9, 1) + " kN");
+
+  // GB50010-2010 11.3.4.
+  const float Vs = stirrup_term(fyv, Asv, h0, s);
+  float Vc;
+  if (load_case == 0) {
+    Vc = 0.42f * ft * b * h0;
+    write9(R"($V_c=0.42f_tbh_0=0.42\times)" + F(ft, 4, 2) + R"(\times)" + F(b, 5, 0) +
+           R"(\times)" + F(h0, 5, 0) + "=" + F(Vc / 1000.0f, 7, 2) + R"(kN$\\[9pt])");
+    write8(" Vc=0.42×Ft×b×h0=" + F(Vc / 1000.0f, 7, 1) + "; Vs=" + F(Vs / 1000.0f, 7, 2) +
+           " kN");
+  } else {
+    float ratio;
+    const float lam = shear_span(a, h0, F(h0, 5, 0), 1.5f, "1.5", ratio);
+    Vc = 1.05f * ft * b * h0 / (lam + 1.0f);
+    write9(R"($V_c=\frac{1.05}{\lambda+1.0}f_tbh_0=\frac{1.05}{)" + F(lam, 4, 2) +
+           R"(+1}\times)" + F(ft, 4, 2) + R"(\times)" + F(b, 5, 0) + R"(\times)" +
+           F(h0, 5, 0) + "=" + F(Vc / 1000.0f, 7, 2) + R"($\\[9pt])");
+    write8(" λ=" + F(ratio, 7, 2) + "; Vc=" + F(Vc / 1000.0f, 7, 1) + " kN");
+  }
+
+  Vb0 = (Vc + Vs) / 0.85f;
+  write9(R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_c+f_{yv}A_{sv}h_0/s)=\frac{1}{0.85}()" +
+         F(Vc / 1000.0f, 7, 2) + "+" + F(fyv, 4, 0) + R"(\times)" + F(Asv, 5, 1) + R"(\times)" +
+         F(h0, 5, 0) + "/" + I(s, 4) + ")=" + F(Vb0 / 1000.0f, 7, 2) + R"(kN$\\[9pt])");
+  write8(" Vb0=(Vc+Fyv×Asv×h0/s)/γRa=(" + F(Vc / 1000.0f, 7, 2) + "+" + F(fyv, 4, 0) + "×" +
+         F(Asv, 5, 1) + "×" + F(h0, 5, 0) + "/" + I(s, 4) + ")/0.85=" + F(Vb0 / 1000.0f, 7, 2) +
+         "kN");
+}
+
+void BMVB0EAB(const int& load_case, const int& s, const int& n, const int& a,
+              const float& Asv1, const int& b, const float& h0, const float& fc,
+              const float& fyv, const float& gamma_ra, float& Vb0, float& V) {
+  if (!input_ok(load_case, b, n, s)) {
+    Vb0 = 0.0f;
+    V = 0.0f;
+    return;
+  }
+  const float Asv = n * Asv1;
+  const std::string g = F(gamma_ra, 6, 4);
+
+  // Section limit of the appraisal.
+  V = 0.2f * fc * b * h0 / gamma_ra;
+  write9(R"($[V]=0.2f_cbh_0/\gamma_{Ra}=0.2\times)" + F(fc, 4, 1) + R"(\times)" + F(b, 5, 0) +
+         R"(\times)" + F(h0, 5, 0) + "/" + g + "=" + F(V / 1000.0f, 7, 2) + R"(kN$\\[9pt])");
+  write8(" h0=" + F(h0, 6, 0) + "; hw/b=" + F(h0 / b, 7, 2) + "; [V]=0.2fcbh0/" + g + "=" +
+         F(V / 1000.0f, 9, 1) + " kN");
+
+  const float Vs = stirrup_term(fyv, Asv, h0, s);
+  if (load_case == 0) {
+    const float Vs12 = s > 0 ? 1.2f * fyv * Asv * h0 / s : 0.0f;
+    Vb0 = (0.056f * fc * b * h0 + Vs12) / gamma_ra;
+    write9(R"($V_{b0}=\frac{1}{\gamma_{Ra}}(0.056f_cbh_0+1.2f_{yv}\frac{A_{sv}}{s}h_0)$\\[9pt])");
+    write9(R"($=\frac{1}{)" + g + R"(}(0.056\times)" + F(fc, 4, 1) + R"(\times)" + F(b, 5, 0) +
+           R"(\times)" + F(h0, 5, 0) + R"(+1.2\times)" + F(fyv, 4, 0) + R"(\times\frac{)" +
+           F(Asv, 7, 1) + "}{" + I(s, 3) + R"(}\times)" + F(h0, 5, 0) + ")=" +
+           F(Vb0 / 1000.0f, 7, 2) + R"(kN$\\[9pt])");
+    write8(" Vb0=(0.056×Fc×b×h0+1.2Fyv×Asv×h0/s)/γ_Ra");
+    write8(" =(0.056×" + F(fc, 4, 1) + "×" + I(b, 4) + "×" + F(h0, 5, 0) + "+1.2×" +
+           F(fyv, 4, 0) + "×" + F(Asv, 5, 1) + "×" + F(h0, 5, 0) + "/" + I(s, 3) + ")/" + g +
+           "=" + F(Vb0 / 1000.0f, 7, 2) + " kN");
+    return;
+  }
+
+  float ratio;
+  const float lam = shear_span(a, h0, F(h0, 5, 0), 1.4f, "1.4", ratio);
+  const float Vc = 0.16f * fc * b * h0 / (lam + 1.5f);
+  write9(R"($V_c=\frac{0.16}{\lambda+1.5}\beta_hf_cbh_0=\frac{0.16}{)" + F(lam, 4, 2) +
+         R"(+1.5}\times)" + F(fc, 4, 1) + R"(\times)" + F(b, 5, 0) + R"(\times)" + F(h0, 5, 0) +
+         "=" + F(Vc / 1000.0f, 7, 2) + R"($\\[9pt])");
+  write8(" λ=" + F(ratio, 7, 2) + "; Vc=" + F(Vc / 1000.0f, 7, 1) + " kN");
+  Vb0 = (Vc + Vs) / gamma_ra;
+  write9(R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_c+f_{yv}A_{sv}h_0/s)=\frac{1}{)" + g + "}(" +
+         F(Vc / 1000.0f, 7, 2) + "+" + F(fyv, 4, 0) + R"(\times)" + F(Asv, 5, 1) + R"(\times)" +
+         F(h0, 6, 0) + "/" + I(s, 4) + ")=" + F(Vb0 / 1000.0f, 7, 2) + R"(kN$\\[9pt])");
+  write8(" Vb0=(Vc+Fyv×Asv×h0/s)/γRa=(" + F(Vc / 1000.0f, 7, 2) + "+" + F(fyv, 4, 0) + "×" +
+         F(Asv, 5, 1) + "×" + F(h0, 5, 0) + "/" + I(s, 4) + ")/" + g + "=" +
+         F(Vb0 / 1000.0f, 7, 2) + "kN");
+}
+
+void DFPSIVB(const int& load_case, const int& kind, const int& a, const float& h0, float& psi) {
+  float p15, p3;
+  switch (kind) {
+    case 1: p15 = 0.68f; p3 = 1.00f; break;
+    case 2: p15 = 0.63f; p3 = 0.92f; break;
+    case 3: p15 = 0.58f; p3 = 0.85f; break;
+    default: return;
+  }
+  const float lam = load_case == 1 ? a / h0 : 3.0f;
+  if (lam <= 1.5f) psi = p15;
+  else if (lam >= 3.0f) psi = p3;
+  else psi = p15 + (lam - 1.5f) / 1.5f * (p3 - p15);
+}
+
+void BMVB00(const int& load_case, const int& s, const int& n, const int& a, const int& t,
+            const float& Asv1, const int& b, const int& h0, const float& grade,
+            const float& fyv, float& Vb0) {
+  if (!input_ok(load_case, b, n, s)) {
+    Vb0 = 0.0f;
+    return;
+  }
+  const float ft = GETFT(grade);
+  const float Asv = n * Asv1;
+  const float Vs = s > 0 ? fyv * n * Asv1 * h0 / s : 0.0f;
+  float Vc;
+  if (load_case == 0) {
+    Vc = 0.7f * ft * b * h0;
+    write9(R"($V_c=0.7f_tbh_0=0.7\times)" + F(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" +
+           I(h0, 5) + "=" + F(Vc / 1000.0f, 7, 2) + R"(kN$\\[9pt])");
+    write8(" Vc=0.7×Ft×b×h0=" + F(Vc / 1000.0f, 7, 1) + "; Vs=" + F(Vs / 1000.0f, 7, 2) + " kN");
+  } else {
+    const float ratio = static_cast<float>(a) / h0;
+    const std::string head =
+        R"($\lambda=\frac{a}{h_0}=\frac{)" + I(a, 5) + "}{" + I(h0, 4) + "}=" + F(ratio, 6, 2);
+    float lam = ratio;
+    if (ratio <= 1.5f) {
+      lam = 1.5f;
+      write9(head + R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])");
+    } else if (ratio >= 3.0f) {
+      lam = 3.0f;
+      write9(head + R"(>3$,\ 取$\lambda=3$\\[9pt])");
+    } else {
+      write9(head + R"($\\[9pt])");
+    }
+    Vc = 1.75f * ft * b * h0 / (lam + 1.0f);
+    write9(R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" + F(lam, 4, 2) +
+           R"(+1}\times)" + F(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4) + "=" +
+           F(Vc / 1000.0f, 7, 2) + R"(kN$\\[9pt])");
+    write8(" λ=" + F(lam, 7, 2) + "; Vc=" + F(Vc / 1000.0f, 7, 1) + " kN");
+  }
+  Vb0 = Vc + Vs;
+  write9(R"($V_{b0}=V_c+f_{yv}A_{sv}h_0/s=)" + F(Vc / 1000.0f, 12, 2) + "+" + F(fyv, 4, 0) +
+         R"(\times)" + F(Asv, 7, 1) + R"(\times)" + I(h0, 5) + "/" + I(s, 4) + "=" +
+         F(Vb0 / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
+  write8(" Vb0=Vc+Fyv×Asv×h0/s=" + F(Vc / 1000.0f, 12, 2) + "+" + F(fyv, 4, 0) + "×" +
+         F(Asv, 6, 1) + "×" + I(h0, 4) + "/" + I(s, 4) + "=" + F(Vb0 / 1000.0f, 12, 2) + "kN");
+}
+
+}  // namespace qov::basis
