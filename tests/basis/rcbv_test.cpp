@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include "basis/rcbmv.h"
+#include "basis/rcbmv103.h"
+#include "kernel_test.h"
+
+using namespace qov::basis;
+
+// Beam of most cases: b = 250, h = 505, a_s = 40 (h0 = hw = 465), C30 (fc = 14.3,
+// ft = 1.43), stirrup grade 300 (fyv = 270), two legs of 8 mm (Asv = 100.6) at
+// s = 200, no bent-up bars (grade 0, 6 mm, none, 45 degrees).
+// [V] = 0.25*14.3*250*465 = 415593.75 (hw/b = 1.86 <= 4);
+// Vc = 0.7*1.43*250*465 = 116366.25; fyv Asv h0 / s = 270*100.6*465/200 = 63151.65.
+
+namespace {
+
+struct ShearCase {
+  const char* what;
+  int h, d, n, load_case, kdz, kgb, bent_grade, bent_d, bent_n, a, s, ics;
+  int b;
+  float Vu0;
+  int d_after;
+};
+
+const ShearCase kShear[] = {
+    // Vcs = 116366.25 + 63151.65 = 179517.90 < [V].
+    {"general load", 505, 8, 2, 0, 0, 0, 0, 6, 0, 0, 200, 300, 250, 179517.90f, 8},
+    // a/h0 = 930/465 = 2: Vc = 1.05*1.43*250*465/(0.85*3) = 68450.74;
+    // Vcs = 68450.74 + 270*100.6*465/(0.85*200) = 142746.79 < [V] = 391147.06.
+    {"seismic, concentrated load", 505, 8, 2, 1, 1, 1, 0, 6, 0, 930, 200, 300, 250, 142746.79f,
+     8},
+    // Seismic general load: Vc = 0.42*1.43*250*465/0.85 = 82140.88; + 74296.06 = 156436.94.
+    {"seismic, general load", 505, 8, 2, 0, 1, 1, 0, 6, 0, 0, 200, 300, 250, 156436.94f, 8},
+    // 6 mm at 250, grade 235 (fyv = 210): Vs = 210*56.6*465/250 = 22107.96;
+    // Vcs = 116366.25 + 22107.96 = 138474.21.
+    {"stirrups below the minimum ratio", 505, 6, 2, 0, 0, 0, 0, 6, 0, 0, 250, 235, 250,
+     138474.21f, 6},
+    // 6.5 mm (code 7, 33.2 mm2): Vs = 270*66.4*465/200 = 41683.2; Vcs = 158049.45.
+    {"6.5 mm stirrups", 505, 7, 2, 0, 0, 0, 0, 6, 0, 0, 200, 300, 250, 158049.45f, 7},
+    // h = 850, h0 = 810, no web reinforcement: beta_h = (800/810)^(1/4) = 0.996899;
+    // Vu = 0.7*0.996899*1.43*250*810 = 202073.96.
+    {"no web reinforcement", 850, 6, 0, 0, 0, 0, 0, 6, 0, 0, 200, 300, 250, 202073.96f, 6},
+    // The same in seismic design: the concrete alone carries no seismic factor.
+    {"no web reinforcement, seismic", 850, 6, 0, 0, 1, 0, 0, 6, 0, 0, 200, 300, 250, 202073.96f,
+     6},
+    // a/h0 = 1620/810 = 2: Vu = 1.75*0.996899*1.43*250*810/3 = 168394.96.
+    {"no web reinforcement, concentrated load", 850, 6, 0, 1, 0, 0, 0, 6, 0, 1620, 200, 300, 250,
+     168394.96f, 6},
+    // h0 = 800: beta_h = 1, Vu = 0.7*1.43*250*800 = 200200.
+    {"no web reinforcement, h0 = 800", 840, 6, 0, 0, 0, 0, 0, 6, 0, 0, 200, 300, 250, 200200.0f,
+     6},
+    // h0 = 2000: beta_h = 0.4^(1/4) = 0.7952707, Vu = 0.7*0.7952707*1.43*250*2000 = 398032.99.
+    {"no web reinforcement, h0 = 2000", 2040, 6, 0, 0, 0, 0, 0, 6, 0, 0, 200, 300, 250,
+     398032.99f, 6},
+    // h = 850 with 6 mm stirrups: raised to 8 mm (Asv = 100.6);
+    // Vcs = 0.7*1.43*250*810 + 270*100.6*810/200 = 202702.5 + 110006.1 = 312708.6.
+    {"deep beam, 6 mm stirrups raised", 850, 6, 2, 0, 0, 0, 0, 6, 0, 0, 200, 300, 250, 312708.6f,
+     8},
+    // b = 150, four legs of 10 mm at 100, grade 400 (fyv 360): Vcs = 0.7*1.43*150*465
+    // + 360*314*465/100 = 69819.75 + 525636 = 595455.75 > [V] = 0.25*14.3*150*465 = 249356.25.
+    {"section limit governs", 505, 10, 4, 0, 0, 0, 0, 6, 0, 0, 100, 400, 150, 249356.25f, 10},
+    // Two 20 mm bent-up bars of grade 335 at 45 degrees: Vb = 0.8*300*2*314.16*0.707
+    // = 106613.34; Vcs = 116366.25 + 106613.34 + 63151.65 = 286131.24.
+    {"bent-up bars", 505, 8, 2, 0, 0, 0, 335, 20, 2, 0, 200, 300, 250, 286131.24f, 8},
+};
+
+}  // namespace
+
+class Rcbv : public KernelTest {
+ protected:
+  float wugbmvc(const ShearCase& c, int& d) {
+    float Vu0 = -1.0f;
+    d = c.d;
+    WUGBMVC(c.b, c.h, 0, 30, c.ics, 40, d, c.n, c.load_case, c.kdz, c.kgb, c.bent_grade,
+            c.bent_d, c.bent_n, 45, c.a, c.s, Vu0);
+    return Vu0;
+  }
+  float wugbmvc(const ShearCase& c) {
+    int d;
+    return wugbmvc(c, d);
+  }
+};
+
+TEST_F(Rcbv, CapacityOfEachCase) {
+  for (const ShearCase& c : kShear) {
+    int d;
+    EXPECT_NEAR(wugbmvc(c, d), c.Vu0, 1e-5f * c.Vu0) << c.what;
+    EXPECT_EQ(d, c.d_after) << c.what;
+  }
+}
+
+TEST_F(Rcbv, GeneralLoadLines) {
+  wugbmvc(kShear[0]);
+  const Lines b = b9(), r = r8();
+  ASSERT_EQ(b.size(), 11u);
+  EXPECT_EQ(b[0], R"(非抗震设计,\ 一般荷载梁\\[9pt])");
+  EXPECT_EQ(b[1], R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{    100.6}{ 250\times 200}=  0.201\%$\\[9pt])");
+  EXPECT_EQ(b[2], R"(规定的最小配箍率$\rho_{sv,min}=0.24f_t/f_{yv}=  0.127\%$\\[9pt])");
+  EXPECT_EQ(b[3], R"(①剪压比允许的剪力\\[9pt])");
+  EXPECT_EQ(b[4], R"($h_w/b=  465/ 250=  1.86\leq4$\\[9pt])");
+  EXPECT_EQ(b[5], R"($0.25\beta_cf_{c0}bh_0=0.25\times1.00\times14.3\times 250\times 465=      415.59kN$\\[9pt])");
+  EXPECT_EQ(b[6], R"(②混凝土、箍筋、弯起筋承担的剪力\\[9pt])");
+  EXPECT_EQ(b[7], R"($V_c=0.7f_{t0}bh_0=0.7\times1.43\times 250\times 465=   116.37kN$\\[9pt])");
+  EXPECT_EQ(b[8], R"($V_{cs}=V_c+V_b+f_{yv}A_{sv}h_0/s$\\[9pt])");
+  EXPECT_EQ(b[9], R"($=      116.37+   0.00+270.\times  100.6\times 465/ 200=      179.52kN$\\[9pt])");
+  EXPECT_EQ(b[10], R"(③$V_u$取$V_{cs}$和剪压比算出的剪力的较小值，$V_{u0}=      179.52kN$\\[9pt])");
+  ASSERT_EQ(r.size(), 7u);
+  EXPECT_EQ(r[0], " b= 250; h= 505; h0= 465; t=   0; hw= 465; 箍筋直径= 8 mm");
+  EXPECT_EQ(r[1], " C30; α1=1.000; Fc= 14.3; 箍筋Fyv=  270.MPa; s= 200 mm");
+  EXPECT_EQ(r[2], " 配箍率ρsv=  0.201%；规定的最小配箍率ρsv,min=  0.127%");
+  EXPECT_EQ(r[3], " h0=  465.; hw/b=   1.86");
+  EXPECT_EQ(r[4], " [V]=0.25βc×Fc0×b×h0=0.25×1.00×14.3× 250× 465=      415.59kN");
+  EXPECT_EQ(r[5], " Vc=0.7×Ft0×b×h0=  116.4; Vb=   0.00; Vs=    63.15kN");
+  EXPECT_EQ(r[6], " Vcs=Vc+Vb+Fyv×Asv×h0/s=      116.37+   0.00+270.×  100.6× 465/ 200=      179.52kN");
+  EXPECT_EQ(statuses(), (Lines{"截面限制条件！[V]=415.6kN", "截面限制条件[V]=415.6kN, Vcs=179.5kN"}));
+}
+
+TEST_F(Rcbv, SeismicConcentratedLoadLines) {
+  wugbmvc(kShear[1]);
+  const Lines b = b9(), r = r8();
+  EXPECT_EQ(b[0], R"(抗震设计,\ 集中力为主,$a=  930mm$\\[9pt])");
+  EXPECT_EQ(b[4], R"($0.20\beta_cf_{c0}bh_0/0.85=0.20\times1.00\times14.3\times 250\times 465/0.85=      391.15kN$\\[9pt])");
+  EXPECT_EQ(b[6], R"($\lambda=\frac{a}{h_0}=\frac{  930}{ 465}=  2.00$\\[9pt])");
+  EXPECT_EQ(b[7], R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}\beta_hf_{t0}bh_0=\frac{1.05}{0.85\times(2.00+1)}\times1.43\times 250\times 465=    68.45kN$\\[9pt])");
+  EXPECT_EQ(b[8], R"($V_{cs}=V_c+f_{yv}A_{sv}h_0/(0.85s)$\\[9pt])");
+  EXPECT_EQ(b[9], R"($=       68.45+270.\times  100.6\times 465/(0.85\times 200)=      142.75kN$\\[9pt])");
+  EXPECT_EQ(r[3], " 跨高比>2.5; [V]=0.20βc×Fc0×b×h0/0.85=0.20×1.00×14.3× 250× 465/0.85=      391.15kN");
+  EXPECT_EQ(r[4], " Vc=1.05×Ft0×b×h0/[0.85(λ+1)]=1.05×1.43× 250× 465/[0.85(2.00+1)]=    68.45kN");
+  EXPECT_EQ(r[5], " λ=   2.00; Vc=   68.5kN");
+  EXPECT_EQ(r[6], " Vcs=Vc+Fyv×Asv×h0/(0.85s)=       68.45+270.×  100.6× 465/(0.85× 200)=      142.75kN");
+  EXPECT_EQ(statuses().back(), "截面限制条件[V]=391.1kN, Vcs=142.7kN");
+}
+
+TEST_F(Rcbv, SeismicGeneralLoadLines) {
+  wugbmvc(kShear[2]);
+  const Lines b = b9(), r = r8();
+  EXPECT_EQ(b[0], R"(抗震设计,\ 一般荷载梁,\ 跨高比＞2.5\\[9pt])");
+  EXPECT_EQ(b[6], R"($V_c=0.42f_{t0}bh_0/0.85=0.42\times1.43\times 250\times 465/0.85=    82.14kN$\\[9pt])");
+  EXPECT_EQ(r[4], " Vc=0.42×Ft0×B×H0/0.85=   82.1; Vs=    63.15kN");
+  ShearCase low = kShear[2];
+  low.kgb = 0;
+  wugbmvc(low);
+  EXPECT_EQ(b9()[0], R"(抗震设计,\ 一般荷载梁,\ 跨高比≤2.5\\[9pt])");
+  EXPECT_EQ(r8()[3].rfind(" 跨高比≤2.5; [V]=0.15βc×Fc0×b×h0/0.85=0.15×", 0), 0u);
+}
+
+TEST_F(Rcbv, StirrupRatioBelowTheMinimumIsReportedAndTheCalculationGoesOn) {
+  wugbmvc(kShear[3]);
+  const Lines b = b9(), r = r8();
+  // rho = 56.6/(250*250)*100 = 0.091 % < 24*1.43/210 = 0.163 %.
+  EXPECT_EQ(r[2], " 配箍率ρsv=  0.091%；规定的最小配箍率ρsv,min=  0.163%");
+  EXPECT_EQ(r[3], " 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！");
+  EXPECT_EQ(b[3], R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])");
+  EXPECT_EQ(statuses(), (Lines{"配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！",
+                               "截面限制条件！[V]=415.6kN",
+                               "截面限制条件[V]=415.6kN, Vcs=138.5kN"}));
+}
+
+TEST_F(Rcbv, SixAndAHalfMillimetreStirrupsAreNamedSo) {
+  wugbmvc(kShear[4]);
+  EXPECT_EQ(r8()[0], " b= 250; h= 505; h0= 465; t=   0; hw= 465; 箍筋直径=6.5 mm");
+}
+
+TEST_F(Rcbv, WithoutWebReinforcementTheConcreteAloneCarries) {
+  wugbmvc(kShear[5]);
+  const Lines b = b9(), r = r8();
+  ASSERT_EQ(b.size(), 11u);
+  EXPECT_EQ(b[1], R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{      0.0}{ 250\times 200}=  0.000\%$\\[9pt])");
+  EXPECT_EQ(b[4], R"($h_w/b=  810/ 250=  3.24\leq4$\\[9pt])");
+  EXPECT_EQ(b[6], R"(由GB50010-2010式(6.3.3)\\[9pt])");
+  EXPECT_EQ(b[7], R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{ 810})^{1/4}=0.997$\\[9pt])");
+  EXPECT_EQ(b[8], R"($V_u=0.7\beta_hf_{t0}bh_0$\\[9pt])");
+  EXPECT_EQ(b[9], R"($=0.7\times0.997\times1.43\times 250\times 810=   202.07kN$\\[9pt])");
+  ASSERT_EQ(r.size(), 6u);
+  EXPECT_EQ(r[0], " b= 250; h= 850; h0= 810; t=   0; hw= 810; 箍筋直径= 6 mm");
+  EXPECT_EQ(r[5], " Vu=0.7×βh×Ft0×b×h0=  202.1; Vb=   0.00; Vs=     0.00kN");
+  // No stirrup-ratio report although rho = 0; [V] = 0.25*14.3*250*810 = 723937.5.
+  EXPECT_EQ(statuses(), (Lines{"截面限制条件！[V]=723.9kN", "截面限制条件[V]=723.9kN, Vu=202.1kN"}));
+
+  wugbmvc(kShear[7]);
+  const Lines b1 = b9(), r1 = r8();
+  EXPECT_EQ(b1[8], R"($\lambda=\frac{a}{h_0}=\frac{ 1620}{ 810}=  2.00$\\[9pt])");
+  EXPECT_EQ(b1[9], R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_0=\frac{1.75}{2.00+1}\times0.997\times1.43\times 250\times 810=   168.39kN$\\[9pt])");
+  EXPECT_EQ(r1[5], " λ=   2.00; Vc=1.75βh×Ft0×b×h0/(λ+1)=   168.39kN");
+}
+
+TEST_F(Rcbv, DepthFactorLinesAtTheirBounds) {
+  wugbmvc(kShear[8]);  // h0 = 800: no line
+  for (const std::string& line : b9()) EXPECT_EQ(line.find(R"($\beta_h=)"), std::string::npos);
+  r8();
+  wugbmvc(kShear[9]);  // h0 = 2000
+  EXPECT_EQ(b9()[7], R"($\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])");
+}
+
+TEST_F(Rcbv, DeepBeamStirrupsAreRaisedToEightMillimetres) {
+  int d;
+  wugbmvc(kShear[10], d);
+  EXPECT_EQ(d, 8);
+  const Lines r = r8();
+  EXPECT_EQ(r[0], " 错误！梁截面高大于800 mm,箍筋直径不得小于 8 mm！程序改设为8mm了。");
+  EXPECT_EQ(r[1], " b= 250; h= 850; h0= 810; t=   0; hw= 810; 箍筋直径= 8 mm");
+}
+
+TEST_F(Rcbv, BentUpBarLines) {
+  wugbmvc(kShear[12]);
+  const Lines b = b9(), r = r8();
+  EXPECT_EQ(b[7], R"($V_b=0.8f_{yv}A_{sb}sin\alpha=0.8\times300.\times2\times    314.2\times0.707=   106.61kN$\\[9pt])");
+  EXPECT_EQ(r[5], " 2根弯起筋; 直径=20mm; Asb=    628.3mm^2; 弯起筋Fyv=  300.MPa; 弯起角度=45°");
+  EXPECT_EQ(b[10], R"($=      116.37+ 106.61+270.\times  100.6\times 465/ 200=      286.13kN$\\[9pt])");
+}
+
+TEST_F(Rcbv, SectionLimitCoefficientByWebHeightRatio) {
+  struct Row {
+    int b, hw;
+    float coefficient;
+    const char* line;
+  } rows[] = {
+      {250, 465, 0.25f, R"($h_w/b=  465/ 250=  1.86\leq4$\\[9pt])"},
+      {100, 400, 0.25f, R"($h_w/b=  400/ 100=  4.00\leq4$\\[9pt])"},
+      // 0.025*(14 - 5) = 0.225.
+      {100, 500, 0.225f, R"($4< h_w/b=  500/ 100=  5.00<6$\\[9pt])"},
+      {100, 600, 0.2f, R"($h_w/b=  600/ 100=  6.00\geq6$\\[9pt])"},
+      {100, 700, 0.2f, R"($h_w/b=  700/ 100=  7.00\geq6$\\[9pt])"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_NEAR(DEFVSCALE(row.b, row.hw), row.coefficient, 1e-6f) << row.hw;
+    EXPECT_EQ(b9(), Lines{row.line});
+  }
+  EXPECT_EQ(DEFVSCALE(0, 500), 0.25f);
+  EXPECT_EQ(b9(), Lines{R"(错误！截面宽度b=0mm，无法计算！\\[9pt])"});
+  EXPECT_EQ(r8(), Lines{" 错误！截面宽度b=0mm，无法计算！"});
+}
+
+TEST_F(Rcbv, InputTheFormulasCannotTakeIsReportedWithZeroResults) {
+  struct Row {
+    int b, load_case, kdz, kgb, n, s;
+    const char* reason;
+  } rows[] = {
+      {0, 0, 0, 0, 2, 200, "错误！截面宽度b=0mm，无法计算！"},
+      {250, 2, 0, 0, 2, 200, "错误！荷载情况JIZONG=2，应为0或1，无法计算！"},
+      {250, 0, 3, 0, 2, 200, "错误！抗震标志KDZ=3，应为0或1，无法计算！"},
+      {250, 0, 1, 2, 2, 200, "错误！跨高比标志KGB=2，应为0或1，无法计算！"},
+      {250, 0, 0, 0, 2, 0, "错误！箍筋间距s=0mm，无法计算箍筋承担的剪力！"},
+  };
+  for (const Row& row : rows) {
+    const std::string reason = row.reason;
+    int d = 8;
+    float Vu0 = 1.0f;
+    WUGBMVC(row.b, 505, 0, 30, 300, 40, d, row.n, row.load_case, row.kdz, row.kgb, 0, 6, 0, 45, 0,
+            row.s, Vu0);
+    EXPECT_EQ(Vu0, 0.0f) << reason;
+    EXPECT_EQ(r8(), Lines{" " + reason});
+    EXPECT_EQ(b9(), Lines{reason + R"(\\[9pt])"});
+    EXPECT_EQ(status(), reason);
+
+    float V1 = 1.0f;
+    Vu0 = 1.0f;
+    RCBV103(row.b, 505, 0, 30, 300, 40, d, row.n, row.load_case, row.kdz, row.kgb, 0, 6, 0, 45,
+            0, row.s, 0.75f, V1, Vu0);
+    EXPECT_EQ(Vu0, 0.0f) << reason;
+    EXPECT_EQ(V1, 0.0f) << reason;
+    EXPECT_EQ(r8(), Lines{" " + reason});
+    b9();
+  }
+  // Without stirrups the spacing plays no part: the concrete alone, 202073.96 (h = 850).
+  int d = 6;
+  float Vu0 = 0.0f;
+  WUGBMVC(250, 850, 0, 30, 300, 40, d, 0, 0, 0, 0, 0, 6, 0, 45, 0, 0, Vu0);
+  EXPECT_NEAR(Vu0, 202073.96f, 0.5f);
+}
+
+// ---- RCBV103: gamma_Ra of the caller and the texts of h01 and [V1] ----------
+
+TEST_F(Rcbv, RcbvSeismicWithGammaRa) {
+  int d = 8;
+  float V1 = 0.0f, Vu0 = 0.0f;
+  RCBV103(250, 505, 0, 30, 300, 40, d, 2, 1, 1, 1, 0, 6, 0, 45, 930, 200, 0.75f, V1, Vu0);
+  // [V1] = 0.20*14.3*250*465/0.75 = 443300; Vc = 1.05*1.43*250*465/(0.75*3) = 77577.5;
+  // Vcs = 77577.5 + 270*100.6*465/(0.75*200) = 77577.5 + 84202.2 = 161779.7.
+  EXPECT_NEAR(V1, 443300.0f, 0.1f);
+  EXPECT_NEAR(Vu0, 161779.7f, 0.1f);
+  const Lines b = b9(), r = r8();
+  ASSERT_EQ(b.size(), 11u);
+  EXPECT_EQ(b[4], R"($[V_{1E}]=0.20\beta_cf_{c0}bh_0/\gamma_{Ra}=0.20\times1.00\times14.3\times 250\times 465/0.7500=      443.30kN$\\[9pt])");
+  EXPECT_EQ(b[6], R"($\lambda=\frac{a}{h_{01}}=\frac{  930}{ 465}=  2.00$\\[9pt])");
+  EXPECT_EQ(b[7], R"($V_c=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}\beta_hf_{t0}bh_{01}=\frac{1.05}{\gamma_{Ra}\times(2.00+1)}\times1.43\times 250\times 465=    77.58kN$\\[9pt])");
+  EXPECT_EQ(b[8], R"($V_{cs}=V_c+f_{yv}A_{sv}h_{01}/(\gamma_{Ra}s)$\\[9pt])");
+  EXPECT_EQ(b[9], R"($=       77.58+270.\times  100.6\times 465/(0.7500\times 200)=      161.78kN$\\[9pt])");
+  ASSERT_EQ(r.size(), 8u);
+  EXPECT_EQ(r[1], " C30; α1=1.000; Fc0= 14.3; 箍筋Fyv=  270.MPa; s= 200 mm");
+  EXPECT_EQ(r[3], " [V1]=0.20βc×Fc0×b×h01/γRa=0.20×1.00×14.3× 250× 465/0.7500=      443.30kN");
+  EXPECT_EQ(r[4], " 跨高比>2.5; [V1]=0.20βc×Fc0×b×h01/γRa=0.20×1.00×14.3× 250× 465/0.7500=      443.30kN");
+  EXPECT_EQ(r[5], " Vc=1.05×Ft0×b×h01/[0.7500(λ+1)]=1.05×1.43× 250× 465/[0.7500(2.00+1)]=    77.58kN");
+  EXPECT_EQ(r[6], " λ=   2.00; Vc=   77.6kN");
+  EXPECT_EQ(r[7], " Vcs=Vc+Fyv×Asv×h01/(0.7500s)=       77.58+270.×  100.6× 465/(0.7500× 200)=      161.78kN");
+  EXPECT_EQ(statuses(), (Lines{"截面限制条件！[V1]=443.3kN", "截面限制条件[V1]=443.3kN, Vcs=161.8kN"}));
+
+  // General load: Vc = 0.42*1.43*250*465/0.75 = 93093; Vcs = 93093 + 84202.2 = 177295.2.
+  RCBV103(250, 505, 0, 30, 300, 40, d, 2, 0, 1, 1, 0, 6, 0, 45, 0, 200, 0.75f, V1, Vu0);
+  EXPECT_NEAR(Vu0, 177295.2f, 0.1f);
+  EXPECT_EQ(b9()[6], R"($V_c=0.42f_{t0}bh_{01}/\gamma_{Ra}=0.42\times1.43\times 250\times 465/0.7500=    93.09kN$\\[9pt])");
+  EXPECT_EQ(r8()[5], " Vc=0.42×Ft0×B×H01/γRa=   93.1; Vs=    63.15kN");
+}
+
+TEST_F(Rcbv, RcbvNonSeismicReturnsTheLimitToo) {
+  int d = 8;
+  float V1 = 0.0f, Vu0 = 0.0f;
+  RCBV103(250, 505, 0, 30, 300, 40, d, 2, 0, 0, 0, 0, 6, 0, 45, 0, 200, 0.75f, V1, Vu0);
+  EXPECT_NEAR(V1, 415593.75f, 0.1f);
+  EXPECT_NEAR(Vu0, 179517.90f, 0.1f);
+  const Lines b = b9(), r = r8();
+  EXPECT_EQ(b[5], R"($[V_1]=0.25\beta_cf_{c0}bh_0=0.25\times1.00\times14.3\times 250\times 465=      415.59kN$\\[9pt])");
+  EXPECT_EQ(b[7], R"($V_c=0.7f_{t0}bh_{01}=0.7\times1.43\times 250\times 465=   116.37kN$\\[9pt])");
+  EXPECT_EQ(b[8], R"($V_{cs}=V_c+V_b+F_{yv}A_{sv}h_{01}/s$\\[9pt])");
+  EXPECT_EQ(r[4], " [V1]=0.25βc×Fc0×b×h01=0.25×1.00×14.3× 250× 465=      415.59kN");
+  EXPECT_EQ(r[5], " Vc=0.7×Ft0×b×h01=  116.4; Vb=   0.00; Vs=    63.15kN");
+  EXPECT_EQ(r[6], " Vcs=Vc+Vb+Fyv×Asv×h01/s=      116.37+   0.00+270.×  100.6× 465/ 200=      179.52kN");
+  EXPECT_EQ(statuses(), (Lines{"截面限制条件！[V1]=415.6kN", "截面限制条件[V1]=415.6kN, Vcs=179.5kN"}));
+
+  // No web reinforcement: the texts of h01 and [V1].
+  d = 6;
+  RCBV103(250, 850, 0, 30, 300, 40, d, 0, 1, 0, 0, 0, 6, 0, 45, 1620, 200, 0.75f, V1, Vu0);
+  const Lines b1 = b9(), r1 = r8();
+  EXPECT_EQ(b1[9], R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_{01}=\frac{1.75}{2.00+1}\times0.997\times1.43\times 250\times 810=   168.39kN$\\[9pt])");
+  EXPECT_EQ(r1[5], " λ=   2.00; Vc=1.75βh×Ft0×b×h01/(λ+1)=   168.39kN");
+  EXPECT_EQ(statuses().back(), "截面限制条件[V1]=723.9kN, Vu=168.4kN");
+}
