@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "basis/calcvu.h"
+#include "kernel_test.h"
+
+using namespace qov::basis;
+
+// Column of the cases: b = 400, h = 500, a = 40 (h10 = 460), four legs of 8 mm
+// (Asv = 4*50.3 = 201.2) at s = 100, fyv = 270, beta_c = 1.0.
+// C30: fc = 14.3, ft = 1.43: ft b h10 = 1.43*400*460 = 263120;
+// 0.3 fc A = 0.3*14.3*400*500 = 858000; Vs = 270*201.2*460/100 = 249890.4.
+// Older-code C30 for the appraisal: fc = 15.0, 0.3 fc A = 900000.
+
+namespace {
+
+enum Kernel { kStatic, kSeismic, kAppraisal };
+
+struct ColumnCase {
+  const char* what;
+  Kernel k;
+  float lambda1, N;
+  float V1, Vcal;
+};
+
+const ColumnCase kColumn[] = {
+    // [V1] = 0.25*14.3*400*460 = 657800; Vc = 1.75/3*263120 = 153486.67;
+    // Vcal = 153486.67 + 0.07*500000 + 249890.4 = 438377.07.
+    {"static", kStatic, 2.0f, 500000.0f, 657800.0f, 438377.07f},
+    // lambda 0.8 -> 1: 0.875*263120 + 0 + 249890.4 = 480120.4 (N = 0 in compression form).
+    {"static, lambda below 1", kStatic, 0.8f, 0.0f, 657800.0f, 480120.4f},
+    // lambda 3 kept: 0.4375*263120 + 249890.4 = 365005.4.
+    {"static, lambda 3", kStatic, 3.0f, 0.0f, 657800.0f, 365005.4f},
+    // lambda 3.5 -> 3.
+    {"static, lambda above 3", kStatic, 3.5f, 0.0f, 657800.0f, 365005.4f},
+    // N exactly 0.3 fc A counts in full: 153486.67 + 0.07*858000 + 249890.4 = 463437.07.
+    {"static, N at 0.3 fc A", kStatic, 2.0f, 858000.0f, 657800.0f, 463437.07f},
+    // Above it the term stays at 0.07*858000.
+    {"static, N above 0.3 fc A", kStatic, 2.0f, 1.0e6f, 657800.0f, 463437.07f},
+    // Tension: 153486.67 - 0.2*200000 + 249890.4 = 363377.07.
+    {"static, tension", kStatic, 2.0f, -200000.0f, 657800.0f, 363377.07f},
+    // lambda exactly 2: s = 0.15, [V1] = 0.15*14.3*400*460/0.85 = 464329.41;
+    // Vcal = (1.05/3*263120 + 0.056*500000 + 249890.4)/0.85 = (92092 + 28000 + 249890.4)/0.85
+    // = 435273.41.
+    {"seismic", kSeismic, 2.0f, 500000.0f, 464329.41f, 435273.41f},
+    // lambda 2.5 > 2: s = 0.20, [V1] = 0.2*14.3*400*460/0.85 = 619105.88;
+    // Vcal = (1.05/3.5*263120 + 28000 + 249890.4)/0.85 = (78936 + 277890.4)/0.85 = 419795.76.
+    {"seismic, lambda above 2", kSeismic, 2.5f, 500000.0f, 619105.88f, 419795.76f},
+    // lambda 0.8 -> 1: (0.525*263120 + 28000 + 249890.4)/0.85 = 489445.18.
+    {"seismic, lambda below 1", kSeismic, 0.8f, 500000.0f, 464329.41f, 489445.18f},
+    // Tension: (92092 - 0.2*200000 + 249890.4)/0.85 = 355273.41.
+    {"seismic, tension", kSeismic, 2.0f, -200000.0f, 464329.41f, 355273.41f},
+    // [V1E] = 0.2*15*400*460/0.75 = 736000;
+    // Vcal = (0.16*15*400*460/3.5 + 0.056*500000 + 249890.4)/0.75
+    // = (126171.43 + 28000 + 249890.4)/0.75 = 538749.10.
+    {"appraisal", kAppraisal, 2.0f, 500000.0f, 736000.0f, 538749.10f},
+    // lambda 3.5 -> 3: (441600/4.5 + 28000 + 249890.4)/0.75 = 501364.98.
+    {"appraisal, lambda above 3", kAppraisal, 3.5f, 500000.0f, 736000.0f, 501364.98f},
+    // Tension: (126171.43 - 0.16*200000 + 249890.4)/0.75 = 458749.10.
+    {"appraisal, tension", kAppraisal, 2.0f, -200000.0f, 736000.0f, 458749.10f},
+};
+
+}  // namespace
+
+class Calcvu : public KernelTest {
+ protected:
+  void run(Kernel k, float lambda1, float N, float& V1, float& Vcal, int s = 100, int b = 400) {
+    switch (k) {
+      case kStatic:
+        CALCVU(40, b, 500, 8, s, 4, 1840, 1.0f, lambda1, 14.3f, 1.43f, 270.0f, N, V1, Vcal);
+        break;
+      case kSeismic:
+        CALCVUE(40, b, 500, 8, s, 4, 1840, 1.0f, lambda1, 14.3f, 1.43f, 270.0f, N, V1, Vcal);
+        break;
+      case kAppraisal:
+        CALCVUEAB(40, b, 500, 8, s, 4, 1840, 1.0f, lambda1, 15.0f, 270.0f, N, 0.75f, V1, Vcal);
+        break;
+    }
+  }
+};
+
+TEST_F(Calcvu, LimitAndCapacityOfEachCase) {
+  for (const ColumnCase& c : kColumn) {
+    float V1 = -1.0f, Vcal = -1.0f;
+    run(c.k, c.lambda1, c.N, V1, Vcal);
+    EXPECT_NEAR(V1, c.V1, 2e-6f * c.V1) << c.what;
+    EXPECT_NEAR(Vcal, c.Vcal, 2e-6f * c.Vcal) << c.what;
+  }
+}
+
+TEST_F(Calcvu, StaticLines) {
+  float V1, Vcal;
+  run(kStatic, 2.0f, 500000.0f, V1, Vcal);
+  const Lines b = b9(), r = r8();
+  ASSERT_EQ(b.size(), 8u);
+  EXPECT_EQ(b[0], R"(1、计算静载下柱斜截面受剪尺寸限制条件\\[9pt])");
+  EXPECT_EQ(b[1], R"($[V_1]=0.25\beta_cf_cbh_{10}=0.25\times1.00\times14.3\times 400\times 460=       657.8kN$\\[9pt])");
+  EXPECT_EQ(b[2], R"(2、计算受剪承载力\\[9pt])");
+  EXPECT_EQ(b[3], R"($\lambda_1=\frac{H_n}{2h_{10}}=\frac{  1840}{2\times 460}=  2.00$\\[9pt])");
+  EXPECT_EQ(b[4], R"($0.3f_cA_1=0.3\times14.3\times 400\times 500=  858000.N$\\[9pt])");
+  EXPECT_EQ(b[5], R"($V_{cal}=\frac{1.75}{\lambda_1+1}f_tb_1h_{10}+f_{yv}\frac{A_{sv}}{s}h_{10}+0.07N$\\[9pt])");
+  EXPECT_EQ(b[6], R"(\indent$=\frac{1.75}{2.00+1}\times1.43\times 400\times 460+270.\times\frac{  201.2}{ 100}\times 460+0.07\times     500000.$\\[9pt])");
+  EXPECT_EQ(b[7], R"(\indent$=   438.38kN$\\[9pt])");
+  ASSERT_EQ(r.size(), 6u);
+  EXPECT_EQ(r[0], " 1、计算静载下柱斜截面受剪尺寸限制条件");
+  EXPECT_EQ(r[1], " [V1]=0.25βc×fc×b×h10=0.25×14.3× 400.× 460.=    657800.0N");
+  EXPECT_EQ(r[2], " 2、计算受剪承载力");
+  // N/(fc A) = 500000/(14.3*200000) = 0.175.
+  EXPECT_EQ(r[3], " N/(FcA)= 0.175; Ft×b×h10y=       263120.0");
+  EXPECT_EQ(r[4], " 柱净高Hn＝  1840mm; λy＝0.5Hn/h10=   2.00");
+  EXPECT_EQ(r[5], " Vcal=Vc+Vn+Vs=   153.49+    35.00+   249.89=   438.38kN");
+  EXPECT_EQ(status(), " [Vy]=       657.8 kN");
+}
+
+TEST_F(Calcvu, StaticTensionAndLambdaEndings) {
+  float V1, Vcal;
+  run(kStatic, 2.0f, -200000.0f, V1, Vcal);
+  Lines b = b9();
+  EXPECT_EQ(b[5], R"($V_{cal}=\frac{1.75}{\lambda_1+1}f_tb_1h_{10}+f_{yv}\frac{A_{sv}}{s}h_{10}-0.2N$\\[9pt])");
+  EXPECT_EQ(b[6], R"(\indent$=\frac{1.75}{2.00+1}\times1.43\times 400\times 460+270.\times\frac{  201.2}{ 100}\times 460-0.2\times     200000.$\\[9pt])");
+  EXPECT_EQ(r8().back(), " Vcal=Vc+Vn+Vs=   153.49-    40.00+   249.89=   363.38kN");
+
+  run(kStatic, 0.8f, 0.0f, V1, Vcal);
+  b = b9();
+  EXPECT_EQ(b[3], R"($\lambda_1=\frac{H_n}{2h_{10}}=\frac{  1840}{2\times 460}=  0.80<1$,\ 取$\lambda_1=1$\\[9pt])");
+  EXPECT_EQ(b[6].substr(0, 26), R"(\indent$=\frac{1.75}{1.00+)");
+  run(kStatic, 3.5f, 0.0f, V1, Vcal);
+  EXPECT_EQ(b9()[3], R"($\lambda_1=\frac{H_n}{2h_{10}}=\frac{  1840}{2\times 460}=  3.50>3$,\ 取$\lambda_1=3$\\[9pt])");
+  run(kStatic, 3.0f, 0.0f, V1, Vcal);
+  EXPECT_EQ(b9()[3], R"($\lambda_1=\frac{H_n}{2h_{10}}=\frac{  1840}{2\times 460}=  3.00$\\[9pt])");
+}
+
+TEST_F(Calcvu, SeismicLines) {
+  float V1, Vcal;
+  run(kSeismic, 2.0f, 500000.0f, V1, Vcal);
+  const Lines b = b9(), r = r8();
+  ASSERT_EQ(b.size(), 9u);
+  EXPECT_EQ(b[0], R"(1、计算地震下柱斜截面受剪尺寸限制条件\\[9pt])");
+  EXPECT_EQ(b[1], R"($\lambda_1=\frac{H_n}{2h_{10}}=\frac{  1840}{2\times 460}=  2.00$\\[9pt])");
+  EXPECT_EQ(b[2], R"($[V_1]=0.15\beta_cf_cb_1h_{10}/\gamma_{RE}=0.15\times1.00\times14.3\times 400\times 460/0.85=    464.3kN$\\[9pt])");
+  EXPECT_EQ(b[3], R"(2、确定加固前柱的受剪承载力\\[9pt])");
+  EXPECT_EQ(b[4], R"($\lambda_1=\frac{H_n}{2h_{10}}=\frac{  1840}{2\times 460}=  2.00$\\[9pt])");
+  EXPECT_EQ(b[6], R"($V_{cal}=\frac{1}{\gamma_{RE}}[\frac{1.05}{\lambda_1+1}f_tb_1h_{10}+f_{yv}\frac{A_{sv}}{s}h_{10}+0.056N]$\\[9pt])");
+  EXPECT_EQ(b[7], R"(\indent$=\frac{1}{0.85}[\frac{1.05}{2.00+1}\times1.43\times 400\times 460+270.\times\frac{  201.2}{ 100}\times 460+0.056\times     500000.]$\\[9pt])");
+  EXPECT_EQ(b[8], R"(\indent$=   435.27kN$\\[9pt])");
+  ASSERT_EQ(r.size(), 4u);
+  EXPECT_EQ(r[0], " 1、计算地震下柱斜截面受剪尺寸限制条件");
+  EXPECT_EQ(r[1], " [V1]=sβc×Fc×b1×h10/γRa=0.15×14.3× 400.× 460./0.85=    464329.4N");
+  EXPECT_EQ(r[2], " 2、确定加固前柱的受剪承载力");
+  EXPECT_EQ(r[3], " Vcal=(Vc+Vn+Vs)/γRa=(    92.09+    28.00+   249.89)/0.85=   435.27kN");
+  EXPECT_EQ(status(), " 截面限制条件! [Vy]=    464.3 kN");
+}
+
+TEST_F(Calcvu, SeismicTensionShowsTheTensionTermInItsNumbers) {
+  float V1, Vcal;
+  run(kSeismic, 2.0f, -200000.0f, V1, Vcal);
+  const Lines b = b9();
+  EXPECT_EQ(b[6], R"($V_{cal}=\frac{1}{\gamma_{RE}}[\frac{1.05}{\lambda_1+1}f_tb_1h_{10}+f_{yv}\frac{A_{sv}}{s}h_{10}-0.2N]$\\[9pt])");
+  EXPECT_EQ(b[7], R"(\indent$=\frac{1}{0.85}[\frac{1.05}{2.00+1}\times1.43\times 400\times 460+270.\times\frac{  201.2}{ 100}\times 460-0.2\times     200000.]$\\[9pt])");
+  EXPECT_EQ(r8().back(), " Vcal=(Vc+Vn+Vs)/γRa=(    92.09-    40.00+   249.89)/0.85=   355.27kN");
+
+  run(kAppraisal, 2.0f, -200000.0f, V1, Vcal);
+  const Lines ab = b9();
+  EXPECT_EQ(ab[6], R"($V_{cal}=\frac{1}{\gamma_{Ra}}[\frac{0.16}{\lambda+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0-0.16N]$\\[9pt])");
+  EXPECT_EQ(ab[7], R"(\indent$=\frac{1}{0.7500}[\frac{0.16}{2.00+1.5}\times15.0\times 400\times 460+270.\times\frac{  201.2}{ 100}\times 460-0.16\times     200000.]$\\[9pt])");
+}
+
+TEST_F(Calcvu, AppraisalLines) {
+  float V1, Vcal;
+  run(kAppraisal, 2.0f, 500000.0f, V1, Vcal);
+  const Lines b = b9(), r = r8();
+  ASSERT_EQ(b.size(), 9u);
+  EXPECT_EQ(b[2], R"($[V_{1E}]=0.2f_cb_1h_{10}/\gamma_{Ra}=0.2\times15.0\times 400\times 460/0.7500=  736.0kN$\\[9pt])");
+  EXPECT_EQ(b[5], R"($0.3f_cA=0.3\times15.0\times 400\times 500=  900000.N$\\[9pt])");
+  EXPECT_EQ(b[6], R"($V_{cal}=\frac{1}{\gamma_{Ra}}[\frac{0.16}{\lambda+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0+0.056N]$\\[9pt])");
+  EXPECT_EQ(b[7], R"(\indent$=\frac{1}{0.7500}[\frac{0.16}{2.00+1.5}\times15.0\times 400\times 460+270.\times\frac{  201.2}{ 100}\times 460+0.056\times     500000.]$\\[9pt])");
+  EXPECT_EQ(b[8], R"(\indent$=   538.75kN$\\[9pt])");
+  EXPECT_EQ(r[1], " [Vy]=0.2Fc×b×h0/γRa=0.2×15.0× 400.× 460./ 0.7500=    736000.0N");
+  EXPECT_EQ(r[3], " Vcal=(Vc+Vn+Vs)/γRa=(   126.17+    28.00+   249.89)/ 0.7500=   538.75kN");
+  EXPECT_EQ(status(), " 截面限制条件! [Vy]= 736.0 kN");
+}
+
+TEST_F(Calcvu, ZeroWidthOrSpacingIsReportedWithZeroResults) {
+  for (Kernel k : {kStatic, kSeismic, kAppraisal}) {
+    float V1 = 1.0f, Vcal = 1.0f;
+    run(k, 2.0f, 500000.0f, V1, Vcal, 0);
+    EXPECT_EQ(V1, 0.0f);
+    EXPECT_EQ(Vcal, 0.0f);
+    EXPECT_EQ(r8(), Lines{" 错误！箍筋间距s=0mm，无法计算箍筋承担的剪力！"});
+    EXPECT_EQ(b9(), Lines{R"(错误！箍筋间距s=0mm，无法计算箍筋承担的剪力！\\[9pt])"});
+    EXPECT_EQ(status(), "错误！箍筋间距s=0mm，无法计算箍筋承担的剪力！");
+
+    run(k, 2.0f, 500000.0f, V1, Vcal, 100, 0);
+    EXPECT_EQ(Vcal, 0.0f);
+    EXPECT_EQ(r8(), Lines{" 错误！截面宽度b=0mm，无法计算！"});
+    b9();
+  }
+}
