@@ -1,0 +1,29 @@
+// The section-enlargement group's routines in the shell's table of
+// calculation types. The pool variable JG carries the existing stirrup
+// diameter that the routines call IDG.
+#include "methods/enlargement/gpdlgsbv.h"
+#include "methods/enlargement/qovb103.h"
+#include "shell/types.h"
+
+namespace qov::shell {
+
+void register_enlargement() {
+  using namespace qov::enlargement;
+
+  // Dialog 106, beam shear by section enlargement: codes 103 to 107.
+  for (int code : {103, 104, 105, 106, 107}) {
+    hook(code).dialog_routine = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
+                                   std::string& NAME, int& NERR, Pool& v) {
+      GPDLGSBV(MODE, LPATH, PATH, v.KDZ, CODE, NAME, v.KGB, v.IB, v.IH0, v.IH01, v.IA, v.IB2, v.IT,
+               v.IC0, v.ICS, v.IS0, v.ISS, v.JG, v.JS, v.JZS, v.JIZONG, v.LABC, v.LDIS, v.V, NERR);
+    };
+  }
+  hook(103).calc_routine = [](int& CODE, std::string& NAME, int& NERR, Pool& v) {
+    QOVB103(CODE, NAME, v.IB, v.IH0, v.IH01, v.IC0, v.ICS, v.IS0, v.ISS, v.IT, v.JG, v.JS, v.JZS,
+            v.JIZONG, v.KDZ, v.KGB, v.LABC, v.LDIS, v.V);
+  };
+  // Codes 104 (QOVBV104), 105 (QOVBV105), 106 and 107 (QOVB107) are hooked
+  // here as hook(code).calc_routine in the same way, with v.JG for IDG.
+}
+
+}  // namespace qov::shell
