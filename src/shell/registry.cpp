@@ -8,10 +8,13 @@
 
 namespace qov::shell {
 
+void register_enlargement();  // src/methods/enlargement/register.cpp
+
 void register_types() {
   static bool done = false;
   if (done) return;
   done = true;
+  register_enlargement();
 }
 
 }  // namespace qov::shell
