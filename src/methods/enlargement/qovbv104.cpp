@@ -1,0 +1,240 @@
+// Type 104: required strength of the new concrete of a beam strengthened for
+// shear by a concrete layer in the tension zone with welded U-stirrups.
+//   Existing beam: Vu0 by GB50010-2010 6.3 (WUGBMVC).
+//   Section limit with the existing concrete: [V] = s beta_c0 fc0 b h0.
+//   GB50367-2013 (5.3.2-1): V <= alpha_cv [ft0 b h01 + alpha_c ft b (h0 - h01)]
+//     + fyv0 Asv0 h0 / s0, alpha_c = 0.7, solved for ft; the grade follows.
+#include "methods/enlargement/qovbv104.h"
+
+#include <string>
+
+#include "basis/bars.h"
+#include "basis/coefficients.h"
+#include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "basis/rcbmv.h"
+#include "book/swritex.h"
+#include "book/texfig13.h"
+#include "platform/streams.h"
+#include "platform/text.h"
+#include "shell/acomp.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::enlargement {
+
+namespace {
+
+using basis::lines::F;
+using basis::lines::I;
+
+// The one-line summary into the status line, squeezed or as written.
+void show_brief(const std::string& text, bool squeeze) {
+  std::string line = basis::lines::brief(text), scratch;
+  if (squeeze) {
+    shell::ACOMP(line, scratch);
+    shell::ACOMP(scratch, line);
+  }
+  WDialogPutString(1025, line);
+}
+
+}  // namespace
+
+void QOVBV104(const int& CODE, const std::string& NAME, const int& IB, const int& IH0,
+              const int& IH01, const int& IC0, const int& IS0, const int& ISS, const int& IA,
+              const int& IB2, const int& IT, int& IDG, const int& JS, const int& JZS,
+              const int& JIZONG, const int& KDZ, const int& KGB, const int& LABC,
+              const int& LDIS, const float& V) {
+  const int b = IB, h0 = IH0, h01 = IH01, t = IT, n = JZS, s0 = JS, a = LDIS;
+  const float g0 = static_cast<float>(IC0);
+  const float fc0 = basis::GETFC(g0);
+  const float ft0 = basis::GETFT(g0);
+  const float bc0 = IC0 <= 50 ? 1.0f : 1.0f - 0.00667f * static_cast<float>(IC0 - 50);
+  const float fyv0 = basis::GETFYV(IS0);
+
+  // 1. Input summary.
+  if (IDG == 7)
+    write8(" b=" + I(b, 4) + "; h01=" + I(h01, 5) + "; h0=" + I(h0, 5) + "; 箍筋直径=6.5 mm");
+  else
+    write8(" b=" + I(b, 4) + "; h01=" + I(h01, 5) + "; h0=" + I(h0, 5) + "; 箍筋直径=" +
+           I(IDG, 2) + " mm");
+  write8(" 原有砼C" + I(IC0, 2) + "; Fc=" + F(fc0, 5, 1) + "; 箍筋Fyv0=" + F(fyv0, 6, 0) +
+         "MPa;剪力设计值V=" + F(V, 9, 2) + " kN");
+
+  // 2. Book head and section figure.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(year, month, day, CODE, NAME, "增大截面法加固梁斜截面并采用U形箍设计(求砼强度)");
+  int ht = h01;  // the figure scales its copy
+  book::TEXFIG13(104, 0, 4, b, h0, ht, b, 0, 2);
+
+  // 3. Input and coefficient blocks.
+  write9(R"(四、输入信息\\)");
+  write9(R"(1、原构件信息\\)");
+  write9(R"(\begin{tabbing})");
+  write9(R"(\hspace{4em}\=\ 截面宽度：\ $b=)" + I(b, 4) + R"(mm$\\)");
+  write9(R"(\>原截面有效高度： \ $h_{01}=)" + I(h01, 4) + R"(mm$\\)");
+  write9(R"(\>T、或工字形截面翼缘高度：  \ $t=)" + I(t, 4) + R"(mm$\\)");
+  write9(R"(\>混凝土强度等级：\ C)" + I(IC0, 2) + R"(\\)");
+  write9((IS0 <= 300 ? R"(\>钢筋强度等级：  \ HPB)" : R"(\>钢筋强度等级：  \ HRB)") +
+         I(IS0, 3) + R"(\\)");
+  if (IDG == 7)
+    write9(R"(\>原箍筋直径=6.5mm,\ 肢数=)" + I(n, 1) + R"(,\ 间距=)" + I(s0, 3) + R"(mm\\)");
+  else
+    write9(R"(\>原箍筋直径=)" + I(IDG, 2) + R"(mm,\ 肢数=)" + I(n, 1) + R"(,\ 间距=)" +
+           I(s0, 3) + R"(mm\\)");
+  write9(R"(\end{tabbing})");
+  write9(R"(2、加固信息\\)");
+  write9(R"(\begin{tabbing})");
+  write9(R"(\hspace{4em}\=\ 加固后截面有效高度：\ $h_{0}=)" + I(h0, 4) + R"(mm$\\)");
+  write9(R"(\>受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接\\)");
+  write8(" 受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接");
+  write9(R"(\end{tabbing})");
+  write9(R"(3、荷载和地震设防信息\\)");
+  write9(R"(\begin{tabbing})");
+  write9(R"(\hspace{4em}\=\ 非抗震设计\\)");
+  write8(" 非抗震设计");
+  if (JIZONG == 1)
+    write9(R"(\>集中力为主,\ $a=)" + I(a, 5) + R"(mm,\ V=)" + F(V, 12, 3) + R"(kN$\\)");
+  else
+    write9(R"(\>一般荷载梁,\ $V=)" + F(V, 12, 3) + R"(kN$\\)");
+  write9(R"(\end{tabbing})");
+  write9(R"(五、计算系数\\)");
+  write9(R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv0}=)" + F(fyv0, 4, 0) + R"(N/mm^2$\\)");
+  write9(R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)" + F(fc0, 4, 1) + R"(N/mm^2$\\)");
+  write9(R"(六、计算\\)");
+  write9(R"(一、原构件截面受剪承载力计算\\[9pt])");
+
+  // 4. Existing beam (h = h01 + a_s with a_s = 40 mm, no bent-up bars). This
+  // type is a static design: the seismic flags are not passed on.
+  const int h = h01 + 40, a_s = 40, no_grade = 0, bent_d = 6, no_bars = 0, angle = 45;
+  const int kdz_static = 0, kgb_static = 0;
+  float Vu0 = 0.0f;
+  basis::WUGBMVC(b, h, t, IC0, IS0, a_s, IDG, n, JIZONG, kdz_static, kgb_static, no_grade,
+                 bent_d, no_bars, angle, a, s0, Vu0);
+  const float Asv1 = basis::FASGJ(IDG);
+  const float nAsv1 = static_cast<float>(n) * Asv1;
+
+  std::string brief;
+  bool squeeze = false;
+  const float V1000 = 1000.0f * V;
+  if (Vu0 / 1000.0f >= V) {
+    // 5. The existing beam carries V.
+    const std::string values = F(Vu0 / 1000.0f, 12, 2);
+    write9(R"(原梁受剪承载力$V_{u0}=)" + values + R"(kN\geq V=)" + F(V, 9, 2) +
+           R"(kN,$不必加固！\\)");
+    write8(" 原梁受剪承载力Vu0=" + values + "kN≥V=" + F(V, 9, 2) + "kN,不必加固！");
+    brief = "Vu0=" + values + "kN≥V=" + F(V, 9, 2) + "kN,不必加固！";
+    squeeze = true;
+  } else {
+    // 6. Section limit with the existing concrete (GB50010-2010 6.3.1).
+    write9(R"(二、加固后截面受剪承载力计算\\[9pt])");
+    write9(R"(1、验算截面尺寸\\[9pt])");
+    const float s = basis::FDSCALE(b, h0, t, 2);
+    write9(R"(先按原混凝土强度,\ 验算截面尺寸\\[9pt])");
+    const float Vlim = s * bc0 * fc0 * static_cast<float>(b) * static_cast<float>(h0);
+    write9("$" + F(s, 4, 2) + R"(\beta_{c0}f_{c0}bh_0=)" + F(s, 4, 2) + R"(\times)" +
+           F(bc0, 4, 2) + R"(\times)" + F(fc0, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" +
+           I(h0, 4) + "=" + F(Vlim / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
+    write8(" hw/b=" + I(h0 - t, 5) + "/" + I(b, 4) + "=" +
+           F(static_cast<float>(h0 - t) / static_cast<float>(b), 7, 2) + "; [V]=" +
+           F(Vlim / 1000.0f, 9, 1) + " kN");
+    if (Vlim < V1000) {
+      write9(R"($< V$不满足截面限制条件！\\[9pt])");
+      write8("剪力不满足截面限制条件！[V]=" + F(s, 4, 2) + "βc×Fc×b×h0=" +
+             F(Vlim / 1000.0f, 9, 1) + " kN");
+      brief = "剪力不满足截面限制条件！[V]=" + F(Vlim / 1000.0f, 9, 1) + " kN";
+    } else {
+      write9(R"($\geq V$满足截面限制条件！\\[9pt])");
+      write9(R"(2、判别是否需要按计算配箍\\[9pt])");
+
+      // 7. V0, the share without the new concrete, and the ft it must supply.
+      const int dh = h0 - h01;
+      const float fb = static_cast<float>(b), fh0 = static_cast<float>(h0),
+                  fh01 = static_cast<float>(h01);
+      const float Vs = fyv0 * static_cast<float>(n) * Asv1 * fh0 / static_cast<float>(s0);
+      const std::string stirrups = F(fyv0, 4, 0) + R"(\times\frac{)" + F(nAsv1, 6, 1) + "}{" +
+                                   I(s0, 3) + R"(}\times)" + I(h0, 4);
+      float V0, denom;
+      std::string den_text;
+      if (JIZONG == 1) {
+        const float ratio = static_cast<float>(a) / fh0;
+        float lam = ratio;
+        std::string end = R"($\\[9pt])";
+        if (ratio < 1.5f) {
+          lam = 1.5f;
+          end = R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])";
+        } else if (ratio > 3.0f) {
+          lam = 3.0f;
+          end = R"(>3$,\ 取$\lambda=3$\\[9pt])";
+        }
+        write9(R"($\lambda=\frac{a}{h_0}=\frac{)" + I(a, 5) + "}{" + I(h0, 4) + "}=" +
+               F(ratio, 6, 2) + end);
+        const float acv = 1.75f / (lam + 1.0f);
+        write9(R"($\alpha_{cv}=\frac{1.75}{\lambda+1.0}=\frac{1.75}{)" + F(lam, 4, 2) + "+1}=" +
+               F(acv, 7, 3) + R"($\\[9pt])");
+        write9(R"(由《混凝土结构加固设计规范》GB50367-2013式(5.3.2-1)\\[9pt])");
+        V0 = acv * fb * ft0 * fh01 + Vs;
+        write9(R"($V_0=\alpha_{cv}bf_{t0}h_{01}+f_{yv0}\frac{A_{sv0}}{s_0}h_0$\\[9pt])");
+        write9(R"(\indent$=)" + F(acv, 6, 3) + R"(\times)" + I(b, 4) + R"(\times)" +
+               F(ft0, 4, 2) + R"(\times)" + I(h01, 4) + "+" + stirrups + "=" +
+               F(V0 / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
+        denom = acv * 0.7f * fb * static_cast<float>(dh);
+        write9(R"($f_t=\frac{V-V_0}{\alpha_{cv}\alpha_cb(h_0-h_{01})}$\\[9pt])");
+        den_text = F(acv, 7, 3) + R"(\times0.7\times)" + I(b, 4);
+      } else {
+        write9(R"(由《混凝土结构加固设计规范》GB50367-2013式(5.3.2-1)\\[9pt])");
+        V0 = 0.7f * fb * ft0 * fh01 + Vs;
+        write9(R"($V_0=0.7bf_{t0}h_{01}+f_{yv0}\frac{A_{sv0}}{s_0}h_0$\\[9pt])");
+        write9(R"(\indent$=0.7\times)" + I(b, 4) + R"(\times)" + F(ft0, 4, 2) + R"(\times)" +
+               I(h01, 4) + "+" + stirrups + "=" + F(V0 / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
+        denom = 0.49f * fb * static_cast<float>(dh);
+        write9(R"($f_t=\frac{V-V_0}{0.7\alpha_cb(h_0-h_{01})}$\\[9pt])");
+        den_text = R"(0.7\times0.7\times)" + I(b, 4);
+      }
+      const std::string fraction = R"(\indent$=\frac{)" + F(V1000, 11, 0) + "-" + F(V0, 11, 0) +
+                                   "}{" + den_text + R"(\times()" + I(h0, 4) + "-" + I(h01, 4) +
+                                   ")}";
+      // With h0 = h01 the layer has no depth: any shortfall V - V0 needs an
+      // unbounded ft (beyond C80), a surplus needs none.
+      const bool no_layer = dh <= 0;
+      const float excess = V1000 - V0;
+      const float ft = no_layer ? 0.0f : excess / denom;
+      const bool not_needed = no_layer ? !(excess > 0.0f) : ft < 0.0f;
+
+      // 8. Outcome.
+      if (not_needed) {
+        write9(fraction + R"(<0$\\[9pt])");
+        write8(" 不需要提高混凝土强度等级");
+        write9(R"(不需要提高混凝土强度等级\\[9pt])");
+        brief = "不需要提高混凝土强度等级";
+      } else if (no_layer) {
+        write9(fraction + R"(\rightarrow\infty$\\[9pt])");
+        const std::string inf = gb_right("∞", 6);
+        write8(" 求得Ft=" + inf + "MPa,需要混凝土强度等级超过C80");
+        write9(R"(求得$f_t=\infty$MPa,需要混凝土强度等级超过C80\\[9pt])");
+        brief = "求得Ft=" + inf + "MPa,需混凝土超过C80";
+      } else {
+        write9(fraction + "=" + F(ft, 5, 3) + R"(MPa$\\[9pt])");
+        const int g = basis::IFTTOCS(ft);
+        if (g <= 80) {
+          write8(" 求得Ft=" + F(ft, 6, 3) + "MPa,需要混凝土强度等级为：C" + I(g, 2));
+          write9("求得$f_t=$" + F(ft, 6, 3) + "MPa,需要混凝土强度等级为：C" + I(g, 2) +
+                 R"(\\[9pt])");
+          brief = "求得Ft=" + F(ft, 6, 3) + "MPa,需混凝土为：C" + I(g, 2);
+        } else {
+          write8(" 求得Ft=" + F(ft, 6, 3) + "MPa,需要混凝土强度等级超过C80");
+          write9("求得$f_t=$" + F(ft, 6, 3) + R"(MPa,需要混凝土强度等级超过C80\\[9pt])");
+          brief = "求得Ft=" + F(ft, 6, 3) + "MPa,需混凝土超过C80";
+        }
+      }
+    }
+  }
+
+  // 9. Summary, end of the book.
+  show_brief(brief, squeeze);
+  write9(R"(\end{document})");
+  unit(8).close();
+  unit(9).close();
+}
+
+}  // namespace qov::enlargement

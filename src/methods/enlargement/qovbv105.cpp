@@ -1,0 +1,238 @@
+// Type 105: shear capacity of a beam strengthened by a concrete layer in the
+// tension zone with welded U-stirrups.
+//   Existing beam: [V1] and Vu0 (RCBV103).
+//   Section limit of the strengthened section (GB50010-2010 6.3.1, 11.3.3):
+//     [V] = [V1] + 0.7 s beta_c fc b (h0 - h01)        (/gamma_Ra, seismic)
+//   GB50367-2013 (5.3.2-1): Vcs = alpha_cv b [ft0 h01 + alpha_c ft (h0 - h01)]
+//     + fyv0 Asv0 h0 / s0, alpha_c = 0.7; seismic 0.42 for the concrete and
+//     both terms divided by gamma_Ra.
+//   Vu = min([V], Vcs).
+#include "methods/enlargement/qovbv105.h"
+
+#include <string>
+
+#include "basis/bars.h"
+#include "basis/coefficients.h"
+#include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "basis/rcbmv103.h"
+#include "book/swritex.h"
+#include "book/texfig13.h"
+#include "platform/streams.h"
+#include "shell/acomp.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::enlargement {
+
+namespace {
+
+using basis::lines::F;
+using basis::lines::I;
+
+const char* building_class(int labc) {
+  return labc == 1 ? "A类建筑" : labc == 2 ? "B类建筑" : "C类建筑";
+}
+
+}  // namespace
+
+void QOVBV105(const std::string& NAME, const int& IB, const int& IH0, const int& IH01,
+              const int& IC0, const int& ICS, const int& IS0, const int& ISS, const int& IT,
+              int& IDG, const int& JS, const int& JZS, const int& JIZONG, const int& KDZ,
+              const int& KGB, const int& LABC, const int& LDIS) {
+  const int code = 105;
+  const int b = IB, h0 = IH0, h01 = IH01, t = IT, n = JZS, s0 = JS, a = LDIS;
+  const int dh = h0 - h01;
+  const float g0 = static_cast<float>(IC0), gs = static_cast<float>(ICS);
+  // Seismic appraisal of an A- or B-class building takes the older code's values.
+  const bool older = KDZ >= 1 && (LABC == 1 || LABC == 2);
+  const float ft0 = older ? basis::GETFTA(g0) : basis::GETFT(g0);
+  const float fc0 = older ? basis::GETFCA(g0) : basis::GETFC(g0);
+  const float ft = older ? basis::GETFTA(gs) : basis::GETFT(gs);
+  const float fc = older ? basis::GETFCA(gs) : basis::GETFC(gs);
+  const float fcs = basis::GETFC(gs);
+  const float bc = ICS <= 50 ? 1.0f : 1.0f - 0.00667f * static_cast<float>(ICS - 50);
+  const float fyv0 = basis::GETFYV(IS0);
+  const float gra = LABC == 1 ? 0.7225f : 0.85f;
+
+  // 1. Input summary.
+  if (IDG == 7)
+    write8(" b=" + I(b, 4) + "; h01=" + I(h01, 5) + "; h0=" + I(h0, 5) + "; 箍筋直径=6.5 mm");
+  else
+    write8(" b=" + I(b, 4) + "; h01=" + I(h01, 5) + "; h0=" + I(h0, 5) + "; 箍筋直径=" +
+           I(IDG, 2) + " mm");
+  write8(" 原有砼C" + I(IC0, 2) + "; 后浇砼C" + I(ICS, 2) + "; Fc=" + F(fc, 5, 1) +
+         "; 箍筋Fyv0=" + F(fyv0, 6, 0) + "MPa");
+
+  // 2. Book head and section figure.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(year, month, day, code, NAME, "增大截面法梁斜截面并采用U形箍受剪承载力复核");
+  int ht = h01;  // the figure scales its copy
+  book::TEXFIG13(code, 0, 4, b, h0, ht, b, 0, 2);
+
+  // 3. Input and coefficient blocks.
+  write9(R"(四、输入信息\\)");
+  write9(R"(1、原构件信息\\)");
+  write9(R"(\begin{tabbing})");
+  write9(R"(\hspace{4em}\=\ 截面宽度：\ $b=)" + I(b, 4) + R"(mm$\\)");
+  write9(R"(\>原截面有效高度： \ $h_{01}=)" + I(h01, 4) + R"(mm$\\)");
+  write9(R"(\>T、或工字形截面翼缘高度：  \ $t=)" + I(t, 4) + R"(mm$\\)");
+  write9(R"(\>混凝土强度等级：\ C)" + I(IC0, 2) + R"(\\)");
+  write9((IS0 <= 300 ? R"(\>原箍筋强度等级：  \ HPB)" : R"(\>原箍筋强度等级：  \ HRB)") +
+         I(IS0, 3) + R"(\\)");
+  if (IDG == 7)
+    write9(R"(\>原箍筋直径=6.5mm,\ 肢数=)" + I(n, 1) + R"(,\ 间距=)" + I(s0, 3) + R"(mm\\)");
+  else
+    write9(R"(\>原箍筋直径=)" + I(IDG, 2) + R"(mm,\ 肢数=)" + I(n, 1) + R"(,\ 间距=)" +
+           I(s0, 3) + R"(mm\\)");
+  write9(R"(\end{tabbing})");
+  write9(R"(2、加固信息\\)");
+  write9(R"(\begin{tabbing})");
+  write9(R"(\hspace{4em}\=\ 加固后截面有效高度：\ $h_{0}=)" + I(h0, 4) + R"(mm$\\)");
+  write9(R"(\>受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接\\)");
+  write9(R"(\>后浇混凝土强度等级：\ C)" + I(ICS, 2) + R"(\\)");
+  write8(" 受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接");
+  write9(R"(\end{tabbing})");
+  write9(R"(3、荷载和地震设防信息\\)");
+  write9(R"(\begin{tabbing})");
+  if (KDZ == 0) {
+    write9(R"(\hspace{4em}\=\ 非抗震设计\\)");
+    write8(" 非抗震设计");
+  } else {
+    const std::string cls = Aw(building_class(LABC), 7);
+    write9(R"(\hspace{4em}\=\ 抗震设计：)" + cls + R"(\\)");
+    write8(" 抗震设计：" + cls + ", γRa=" + F(gra, 7, 4));
+    write9(KGB == 1 ? R"(\>跨高比L/h＞2.5\\)" : R"(\>跨高比L/h≤2.5\\)");
+  }
+  if (JIZONG == 1)
+    write9(R"(\>集中力为主,\ $a=)" + I(a, 5) + R"(mm$\\)");
+  else
+    write9(R"(\>一般荷载梁\\)");
+  write9(R"(\end{tabbing})");
+  write9(R"(五、计算系数\\)");
+  write9(R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv0}=)" + F(fyv0, 4, 0) + R"(N/mm^2$\\)");
+  write9(R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)" + F(fc0, 4, 1) + R"(N/mm^2$\\)");
+  write9(R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=)" + F(fc, 4, 1) + R"(N/mm^2$\\)");
+  write9(R"(六、计算\\)");
+  write9(R"(一、原构件截面受剪承载力计算\\[9pt])");
+
+  // 4. Existing beam (h = h01 + a_s with a_s = 40 mm, no bent-up bars).
+  const int h = h01 + 40, a_s = 40, no_grade = 0, bent_d = 6, no_bars = 0, angle = 45;
+  float V1 = 0.0f, Vu0 = 0.0f;
+  basis::RCBV103(b, h, t, IC0, IS0, a_s, IDG, n, JIZONG, KDZ, KGB, no_grade, bent_d, no_bars,
+                 angle, a, s0, gra, V1, Vu0);
+  write9(R"(原梁承载力$V_{u0}=)" + F(Vu0 / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
+  write8(" 原梁承载力Vu0=" + F(Vu0 / 1000.0f, 12, 2) + "kN");
+  const float Asv1 = basis::FASGJ(IDG);
+  const float nAsv1 = static_cast<float>(n) * Asv1;
+
+  // 5. Section limit of the strengthened section.
+  write9(R"(二、加固后截面受剪承载力计算\\[9pt])");
+  write9(R"(1、验算截面尺寸\\[9pt])");
+  const float fb = static_cast<float>(b), fh0 = static_cast<float>(h0),
+              fh01 = static_cast<float>(h01), fdh = static_cast<float>(dh);
+  float Vlim;
+  if (KDZ == 0) {
+    write8(" hw/b=" + I(h0 - t, 5) + "/" + I(b, 4) + "=" +
+           F(static_cast<float>(h0 - t) / fb, 7, 2));
+    const float s = basis::FDSCALE(b, h0, t, 1);
+    Vlim = V1 + 0.7f * s * bc * fcs * fb * fdh;
+    write9(R"($[V]=[V_1]+)" + F(s, 4, 2) + R"(\alpha_c\beta_{c}f_{c}A_c=)" + F(V1, 12, 0) + "+" +
+           F(s, 4, 2) + R"(\times0.7\times)" + F(bc, 4, 2) + R"(\times)" + F(fcs, 4, 1) +
+           R"(\times)" + I(b, 4) + R"(\times)" + I(dh, 4) + "=" + F(Vlim / 1000.0f, 12, 2) +
+           R"(kN$\\[9pt])");
+    write8(" [V]=" + F(V1, 12, 0) + "+" + F(s, 4, 2) + "×0.7×" + F(bc, 4, 2) + "×" +
+           F(fcs, 4, 1) + "×" + I(b, 4) + "×" + I(dh, 4) + "=" + F(Vlim / 1000.0f, 9, 1) +
+           " kN");
+  } else {
+    const float s = KGB == 1 ? 0.20f : 0.15f;
+    Vlim = V1 + 0.7f * s * bc * fcs * fb * fdh / gra;
+    const std::string nb = F(s, 4, 2) + R"(\times0.7\times)" + F(bc, 4, 2) + R"(\times)" +
+                           F(fcs, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" + I(dh, 4) + "/" +
+                           F(gra, 6, 4);
+    const std::string nr = F(s, 4, 2) + "×0.7×" + F(bc, 4, 2) + "×" + F(fcs, 4, 1) + "×" +
+                           I(b, 4) + "×" + I(dh, 4) + "/" + F(gra, 6, 4);
+    write9(R"($[V]=[V_{1E}]+)" + F(s, 4, 2) + R"(\alpha_c\beta_cf_{c}A_c/\gamma_{Ra}=)" +
+           F(V1, 12, 0) + "+" + nb + "=" + F(Vlim / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
+    write8(" [V]=" + F(V1, 12, 0) + "+" + nr + "=" + F(Vlim / 1000.0f, 12, 2) + " kN");
+  }
+
+  // 6. Shear resistance, GB50367-2013 (5.3.2-1).
+  write9(R"(2、判别配箍是否足够\\[9pt])");
+  const float Vs = fyv0 * static_cast<float>(n) * Asv1 * fh0 / static_cast<float>(s0);
+  const std::string layer_tex = R"(\times[)" + F(ft0, 4, 2) + R"(\times)" + I(h01, 4) +
+                                R"(+0.7\times)" + F(ft, 4, 2) + R"(\times()" + I(h0, 4) + "-" +
+                                I(h01, 4) + ")]+";
+  const std::string layer_txt = "×[" + F(ft0, 4, 2) + "×" + I(h01, 4) + "+0.7×" + F(ft, 4, 2) +
+                                "×(" + I(h0, 4) + "-" + I(h01, 4) + ")]+";
+  const std::string stirrups_tex = F(fyv0, 4, 0) + R"(\times\frac{)" + F(nAsv1, 6, 1) + "}{" +
+                                   I(s0, 3) + R"(}\times)" + I(h0, 4) + R"($\\[9pt])";
+  const std::string stirrups_txt = F(fyv0, 4, 0) + "×" + I(h0, 4) + "×" + F(nAsv1, 6, 1) + "/" +
+                                   I(s0, 3) + "=";
+  float Vcs;
+  if (JIZONG == 1) {
+    const float ratio = static_cast<float>(a) / fh0;
+    float lam = ratio;
+    std::string end = R"($\\[9pt])";
+    if (ratio < 1.5f) {
+      lam = 1.5f;
+      end = R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])";
+    } else if (ratio > 3.0f) {
+      lam = 3.0f;
+      end = R"(>3$,\ 取$\lambda=3$\\[9pt])";
+    }
+    write9(R"($\lambda=\frac{a}{h_0}=\frac{)" + I(a, 7) + "}{" + I(h0, 4) + "}=" +
+           F(ratio, 6, 2) + end);
+    const float acv = 1.75f / (lam + 1.0f);
+    write9(R"($\alpha_{cv}=\frac{1.75}{\lambda+1.0}=\frac{1.75}{)" + F(lam, 4, 2) + "+1}=" +
+           F(acv, 7, 3) + R"($\\[9pt])");
+    write9(R"(由《混凝土结构加固设计规范》GB50367-2013式(5.3.2-1)\\[9pt])");
+    Vcs = acv * fb * (ft0 * fh01 + 0.7f * ft * fdh) + Vs;
+    write8(" Vsc=αcv×b[Ft0×h01+αc×Ft(h0-h01)]+Fyv0×h0×Asv0/s0");
+    write9(R"($V_{sc}=\alpha_{cv}b[f_{t0}h_{01}+\alpha_cf_t(h_0-h_{01})]+)"
+           R"(f_{yv0}\frac{A_{sv0}}{s_0}h_0$\\[9pt])");
+    write9(R"(\indent$=)" + F(acv, 6, 3) + R"(\times)" + I(b, 4) + layer_tex + stirrups_tex);
+    write9(R"(\indent$=)" + F(Vcs / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
+    write8(" =" + F(acv, 5, 3) + "×" + I(b, 4) + layer_txt + stirrups_txt +
+           F(Vcs / 1000.0f, 12, 2) + " kN");
+    write8(" λ=" + F(lam, 7, 2) + "; Vc=" + F(Vcs / 1000.0f, 7, 1) + " kN");
+  } else if (KDZ == 0) {
+    write9(R"(由《混凝土结构加固设计规范》GB50367-2013式(5.3.2-1)\\[9pt])");
+    Vcs = 0.7f * fb * (ft0 * fh01 + 0.7f * ft * fdh) + Vs;
+    write8(" Vsc=0.7b[Ft0×h01+αc×Ft(h0-h01)]+Fyv0×h0×Asv0/s0");
+    write9(R"($V_{sc}=0.7b[f_{t0}h_{01}+\alpha_cf_t(h_0-h_{01})]+)"
+           R"(f_{yv0}\frac{A_{sv0}}{s_0}h_0$\\[9pt])");
+    write9(R"(\indent$=0.7\times)" + I(b, 4) + layer_tex + stirrups_tex);
+    write9(R"(\indent$=)" + F(Vcs / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
+    write8(" =0.7×" + I(b, 4) + layer_txt + stirrups_txt + F(Vcs / 1000.0f, 12, 2) + " kN");
+    write8(" Vcs=" + F(Vcs / 1000.0f, 12, 2) + "kN");
+  } else {
+    // Seismic: 0.6 alpha_cv = 0.42 (GB50010-2010 11.3.4), divided by gamma_Ra.
+    write8(" Vcs=0.42b[Ft0×h01+0.7Ft×(h0-h01)]/γRa+Fyv0×Asv0×h0/(s0×γRa)");
+    write9(R"($V_c=\frac{0.42}{\gamma_{Ra}}b[f_{t0}h_{01}+)"
+           R"(0.7f_t(h_0-h_{01})]+\frac{f_{yv0}}{\gamma_{Ra}}\frac{A_{sv0}}{s_0}h_0$\\[9pt])");
+    Vcs = (0.42f * fb * (ft0 * fh01 + 0.7f * ft * fdh) + Vs) / gra;
+    write9(R"(\indent$=\frac{0.42}{)" + F(gra, 6, 4) + R"(}\times)" + I(b, 4) + layer_tex +
+           R"(\frac{)" + F(fyv0, 4, 0) + "}{" + F(gra, 6, 4) + R"(}\times\frac{)" +
+           F(nAsv1, 7, 1) + "}{" + I(s0, 4) + R"(}\times)" + I(h0, 4) + R"($\\[9pt])");
+    write9(R"(\indent$=)" + F(Vcs / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
+    write8(" Vcs=" + F(Vcs / 1000.0f, 12, 2) + "kN");
+  }
+
+  // 7. Capacity: the smaller of the section limit and the resistance.
+  const float Vu = Vlim <= Vcs ? Vlim : Vcs;
+  const std::string vu = F(Vu / 1000.0f, 12, 2);
+  write9(R"(取与剪压比限值二者较小值$V_u=)" + vu + R"(kN$\\[9pt])");
+  write8(" 取Vcs与剪压比限值二者较小值Vu=" + vu + "kN");
+
+  // 8. Summary, end of the book.
+  std::string line = basis::lines::brief("取Vcs与剪压比限值二者较小值Vu=" + vu + "kN"), scratch;
+  shell::ACOMP(line, scratch);
+  shell::ACOMP(scratch, line);
+  WDialogPutString(1025, line);
+  write9(R"(\end{document})");
+  unit(8).close();
+  unit(9).close();
+}
+
+}  // namespace qov::enlargement
