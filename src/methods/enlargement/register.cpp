@@ -3,6 +3,9 @@
 // diameter that the routines call IDG.
 #include "methods/enlargement/gpdlgsbv.h"
 #include "methods/enlargement/qovb103.h"
+#include "methods/enlargement/qovb107.h"
+#include "methods/enlargement/qovbv104.h"
+#include "methods/enlargement/qovbv105.h"
 #include "shell/types.h"
 
 namespace qov::shell {
@@ -22,8 +25,20 @@ void register_enlargement() {
     QOVB103(CODE, NAME, v.IB, v.IH0, v.IH01, v.IC0, v.ICS, v.IS0, v.ISS, v.IT, v.JG, v.JS, v.JZS,
             v.JIZONG, v.KDZ, v.KGB, v.LABC, v.LDIS, v.V);
   };
-  // Codes 104 (QOVBV104), 105 (QOVBV105), 106 and 107 (QOVB107) are hooked
-  // here as hook(code).calc_routine in the same way, with v.JG for IDG.
+  hook(104).calc_routine = [](int& CODE, std::string& NAME, int& NERR, Pool& v) {
+    QOVBV104(CODE, NAME, v.IB, v.IH0, v.IH01, v.IC0, v.IS0, v.ISS, v.IA, v.IB2, v.IT, v.JG, v.JS,
+             v.JZS, v.JIZONG, v.KDZ, v.KGB, v.LABC, v.LDIS, v.V);
+  };
+  hook(105).calc_routine = [](int& CODE, std::string& NAME, int& NERR, Pool& v) {
+    QOVBV105(NAME, v.IB, v.IH0, v.IH01, v.IC0, v.ICS, v.IS0, v.ISS, v.IT, v.JG, v.JS, v.JZS,
+             v.JIZONG, v.KDZ, v.KGB, v.LABC, v.LDIS);
+  };
+  for (int code : {106, 107}) {
+    hook(code).calc_routine = [](int& CODE, std::string& NAME, int& NERR, Pool& v) {
+      QOVB107(CODE, NAME, v.IB, v.IH0, v.IH01, v.IC0, v.ICS, v.IS0, v.ISS, v.IA, v.IT, v.IB2, v.JG,
+              v.JS, v.JZS, v.JIZONG, v.KDZ, v.KGB, v.LABC, v.LDIS, v.V);
+    };
+  }
 }
 
 }  // namespace qov::shell
