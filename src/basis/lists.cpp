@@ -33,8 +33,12 @@ struct RealList {
 };
 
 int position(const IntList& l, int value) {
-  for (int k = 1; k <= l.n; ++k)
-    if (std::abs(value - l.value_of(k)) <= l.within) return k;
+  // The difference is taken in 64 bits: a stored value near the ends of the
+  // int range (an edited input-data file) must not overflow into a match.
+  for (int k = 1; k <= l.n; ++k) {
+    const long long d = static_cast<long long>(value) - l.value_of(k);
+    if ((d < 0 ? -d : d) <= l.within) return k;
+  }
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -359,6 +360,26 @@ TEST(SelectionLists, OffsetListMatchesWithinOne) {
   EXPECT_EQ(combo().selected, 9);
   STCOMBOF(98, kField, of);
   EXPECT_EQ(combo().selected, 1);
+}
+
+TEST(SelectionLists, ValuesAtTheEndsOfTheIntRangeMatchNothing) {
+  // A stored value read from an edited input-data file may be anything; at
+  // the ends of the int range it is compared without overflow and, matching
+  // no item, selects the list's default item.
+  combo_dialog();
+  const int lowest = std::numeric_limits<int>::min();
+  const int highest = std::numeric_limits<int>::max();
+  const std::string of = "  80 100 110 120 130 140 150 180 200";
+  STCOMBOF(lowest, kField, of);  // 80 - 1 and 200 + 1 bound the matches
+  EXPECT_EQ(combo().selected, 1);
+  STCOMBOF(highest, kField, of);
+  EXPECT_EQ(combo().selected, 1);
+  STCOMBOF(lowest + 81, kField, of);  // still far below 80
+  EXPECT_EQ(combo().selected, 1);
+  STCOMBGJ(lowest, kField, "235300335400500");  // default item 1, "235"
+  EXPECT_EQ(combo().selected, 1);
+  STCOMBJQ(highest, kField, "335400500");  // default item 2, "400"
+  EXPECT_EQ(combo().selected, 2);
 }
 
 TEST(SelectionLists, ShearFactorOutsideListFillsNothing) {
