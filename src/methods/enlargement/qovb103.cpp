@@ -182,12 +182,13 @@ void QOVB103(const int& CODE, const std::string& NAME, const int& IB, int& IH0, 
              I(h01, 4) + "=" + F(Hv, 7, 1) + R"(mm$\\[9pt])");
     } else {
       // GB50010-2010 11.3.3: 0.20 (span/depth above 2.5) or 0.15, over gamma_Ra.
+      // The Chinese comma stands outside the formula: no math font has it.
       if (KGB == 1) {
         s = 0.20f;
-        write9(R"(抗震设计，跨高比＞$2.5，s=0.20/\gamma_{Ra}$\\[9pt])");
+        write9(R"(抗震设计，跨高比＞$2.5$，$s=0.20/\gamma_{Ra}$\\[9pt])");
       } else {
         s = 0.15f;
-        write9(R"(抗震设计，跨高比≤$2.5，s=0.15/\gamma_{Ra}$\\[9pt])");
+        write9(R"(抗震设计，跨高比≤$2.5$，$s=0.15/\gamma_{Ra}$\\[9pt])");
       }
       write9(R"(由截面限制条件确定有效高度至少需要增加到\\[9pt])");
       Hv = (Vn - V1) / (0.7f * s * bc2 * fc * b / gra) + h01;
@@ -200,7 +201,8 @@ void QOVB103(const int& CODE, const std::string& NAME, const int& IB, int& IH0, 
     }
   } else {
     write8(" [V1]>" + F(V, 9, 2) + "kN,原截面对加固后剪力满足截面限制条件。");
-    write9("$[V1]>" + F(V, 9, 2) + R"(kN,原截面对加固后剪力满足截面限制条件。\\[9pt])");
+    // The formula closes before the text that follows it.
+    write9("$[V1]>" + F(V, 9, 2) + R"(kN$,原截面对加固后剪力满足截面限制条件。\\[9pt])");
     Hv = static_cast<float>(h01);
     // The coefficient of the existing section, for the comparison of step 9.
     s = KDZ == 0 ? section_coefficient(b, hw) : (KGB == 1 ? 0.20f : 0.15f);

@@ -1,0 +1,210 @@
+#include "e2e/e2e_support.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "platform/drives.h"
+#include "platform/streams.h"
+#include "platform/text.h"
+#include "shell/files.h"
+#include "shell/menu.h"
+#include "shell/pool.h"
+#include "shell/qov.h"
+#include "toolkit/script.h"
+
+namespace qov::e2e {
+
+namespace {
+
+const std::string kFolder = "D:\\qovPROJ\\";
+
+// The front end of a run: the script's headless front end, and a look at the
+// screen when the script has no action left (before the program is closed).
+class Watch : public tk::FrontEnd {
+ public:
+  Watch(tk::Headless& inner, Run& run) : inner_(inner), run_(run) {}
+  void wait_for_event(tk::Model& m) override {
+    if (!seen_ && inner_.pending_steps() == 0) {
+      seen_ = true;
+      run_.dialogs = m.dialogs;
+      run_.dialog = m.current_dialog;
+    }
+    inner_.wait_for_event(m);
+  }
+  int ask(tk::Model& m, const tk::MessageBoxRecord& box) override { return inner_.ask(m, box); }
+  void pause(tk::Model& m, int centiseconds) override { inner_.pause(m, centiseconds); }
+  void changed(tk::Model& m) override { inner_.changed(m); }
+
+ private:
+  tk::Headless& inner_;
+  Run& run_;
+  bool seen_ = false;
+};
+
+}  // namespace
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    out.push_back(l);
+  }
+  return out;
+}
+
+// ---- Run ----------------------------------------------------------------------
+
+std::vector<std::string> Run::lines() const { return lines_of(trace); }
+
+std::vector<std::string> Run::statuses() const {
+  std::vector<std::string> out;
+  for (const std::string& l : lines()) {
+    if (l == "STATUS") out.push_back("");
+    else if (l.rfind("STATUS ", 0) == 0) out.push_back(l.substr(7));
+  }
+  return out;
+}
+
+std::string Run::result_box() const {
+  std::string box;
+  bool in = false;
+  for (const std::string& l : lines()) {
+    if (l == "RESULT") {
+      box.clear();
+      in = true;
+    } else if (in && l.rfind("| ", 0) == 0) {
+      box += (box.empty() ? "" : "\n") + l.substr(2);
+    } else {
+      in = false;
+    }
+  }
+  return box;
+}
+
+const tk::Field* Run::field(int id) const {
+  auto d = dialogs.find(dialog);
+  if (d == dialogs.end()) return nullptr;
+  auto f = d->second.fields.find(id);
+  return f == d->second.fields.end() ? nullptr : &f->second;
+}
+
+std::string Run::text(int id) const {
+  const tk::Field* f = field(id);
+  return f ? f->text : "<no field>";
+}
+
+// ---- Session --------------------------------------------------------------------
+
+Session::Session(int year, int month, int day) : year_(year), month_(month), day_(day) {}
+
+Session& Session::open(int code) { return script("open " + std::to_string(code)); }
+Session& Session::view(int code) { return script("view " + std::to_string(code)); }
+Session& Session::close_view() { return script("closeview"); }
+Session& Session::set(int field, const std::string& text) {
+  return script("set " + std::to_string(field) + " " + text);
+}
+Session& Session::set(int field, int value) { return set(field, std::to_string(value)); }
+Session& Session::set(int field, double value) {
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  return set(field, std::string(buf, end));
+}
+Session& Session::choose(int field, int item) {
+  return script("choose " + std::to_string(field) + " " + std::to_string(item));
+}
+Session& Session::check(int field, bool on) {
+  return script("check " + std::to_string(field) + (on ? " 1" : " 0"));
+}
+Session& Session::press(int button) { return script("press " + std::to_string(button)); }
+Session& Session::answer(bool yes) { return script(yes ? "answer yes" : "answer no"); }
+Session& Session::script(const std::string& lines) {
+  script_ += lines;
+  if (!lines.empty() && lines.back() != '\n') script_ += '\n';
+  return *this;
+}
+
+Run Session::run() {
+  std::string text;
+  text.swap(script_);
+  return run_script(text);
+}
+
+Run Session::run_script(const std::string& text) {
+  tk::reset_model();
+  shell::input_pool() = shell::Pool{};
+  shell::preview_vars() = shell::PreviewVars{};
+
+  Run r;
+  std::ostringstream out;
+  {
+    tk::ScriptRunner runner(out, &shell::menu_id_for, test::artifacts_dir() / "e2e");
+    const std::string full = "date " + std::to_string(year_) + " " + std::to_string(month_) + " " +
+                             std::to_string(day_) + "\n" + text;
+    if (!runner.load(full)) {
+      r.status = 2;
+      r.trace = out.str();
+      return r;
+    }
+    runner.install();
+    Watch watch(runner.front(), r);
+    tk::model().front = &watch;
+    bool ok = true;
+    try {
+      shell::QOV();
+    } catch (const tk::HeadlessStuck& e) {
+      out << "ERROR end: " << e.what() << "\n";
+      ok = false;
+    }
+    tk::model().front = &runner.front();
+    ok = runner.finish() && ok;
+    runner.uninstall();
+    r.status = ok ? 0 : 1;
+  }
+  // A calculation that ended early must not leave a file open for the next run.
+  unit(5).close();
+  unit(8).close();
+  unit(9).close();
+  r.trace = out.str();
+  r.boxes = tk::model().boxes;
+  return r;
+}
+
+std::filesystem::path Session::folder() const { return map_path(kFolder); }
+
+std::string Session::file(const std::string& name) const {
+  std::string text;
+  if (!read_text_file(kFolder + name, text)) return "";
+  return text;
+}
+
+bool Session::has_file(const std::string& name) const { return file_size(kFolder + name) >= 0; }
+
+void Session::put_file(const std::string& name, const std::string& utf8) const {
+  make_folder(kFolder);
+  write_text_file(kFolder + name, utf8);
+}
+
+void Session::put_bytes(const std::string& name, const std::string& bytes) const {
+  make_folder(kFolder);
+  std::ofstream out(map_path(kFolder + name), std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::string Session::book_name(const std::string& member, int code) {
+  int len = 0;
+  std::string fname;
+  shell::FMNMGA(code, 1, len, gb_pad(member, 20), fname);
+  return rtrim(fname);
+}
+
+std::string Session::book(const std::string& member, int code) const {
+  return file(book_name(member, code));
+}
+
+test::TexResult Session::typeset(const std::string& member, int code, const std::string& dir) const {
+  return test::typeset(map_path(kFolder + book_name(member, code)), test::artifacts_dir() / dir);
+}
+
+}  // namespace qov::e2e

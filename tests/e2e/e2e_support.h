@@ -1,0 +1,108 @@
+// Whole calculations end to end: the program (QOV) runs on the headless front
+// end in a fresh drive root, with a fixed date, replaying what a user does
+// (the commands of qov-script, docs/qov-script.md). A run gives back what the
+// user saw (message boxes, status lines, result boxes: the qov-script trace),
+// the dialogs as the last action left them, and the files of the working
+// folder "D:\qovPROJ\" as UTF-8.
+//
+//   qov::e2e::Session s;                       // date 2025-01-19
+//   s.open(103).set(1029, "KL1").set(1086, 250).choose(1035, 8).calculate();
+//   qov::e2e::Run r = s.run();
+//   EXPECT_EQ(r.status, 0) << r.trace;
+//   std::string result = s.file("增大梁受剪UH设计.OUT");
+//   std::string book = s.book("KL1", 103);     // "KL1s103.tex"
+//   auto tex = s.typeset("KL1", 103);          // xelatex, artifacts/e2e/
+//   EXPECT_TRUE(tex.ok) << tex.message;
+//
+// Every run is a fresh start of the program (toolkit model, input pool and
+// preview variables reset) on the same working folder, so files written by
+// one run are there for the next.
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "test_support/temp_root.h"
+#include "test_support/tex.h"
+#include "toolkit/model.h"
+
+namespace qov::e2e {
+
+// What one run of the program showed and left.
+struct Run {
+  // qov-script's exit status: 0 when every action acted as written, 1 when
+  // one could not act or an answer was left over, 2 for a bad script line.
+  int status = 0;
+  // qov-script's output: "MSGBOX [title] message", "STATUS text", "RESULT"
+  // with its "| line"s, "STATUSBAR n text", "ERROR ..." lines.
+  std::string trace;
+  // Every message box shown, in order.
+  std::vector<tk::MessageBoxRecord> boxes;
+  // The loaded dialogs and the current one after the last action.
+  std::map<int, tk::Dialog> dialogs;
+  int dialog = 0;
+
+  std::vector<std::string> lines() const;
+  // The texts put into the status line 1025, in order.
+  std::vector<std::string> statuses() const;
+  // The last text put into the result box, its lines joined by "\n" ("" none).
+  std::string result_box() const;
+  // A field of the current dialog after the last action (nullptr: none).
+  const tk::Field* field(int id) const;
+  // Its text ("<no field>" when there is none).
+  std::string text(int id) const;
+};
+
+class Session {
+ public:
+  explicit Session(int year = 2025, int month = 1, int day = 19);
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // ---- the user's actions, run by the next run() ----
+  Session& open(int code);                           // "输入及计算" of a type
+  Session& view(int code);                           // "查看简报" of a type
+  Session& close_view();
+  Session& set(int field, const std::string& text);  // types into an edit field
+  Session& set(int field, int value);
+  Session& set(int field, double value);             // shortest text that reads back
+  Session& choose(int field, int item);              // combo item, from 1
+  Session& check(int field, bool on);
+  Session& press(int button);
+  Session& calculate() { return press(1113); }       // "计算"
+  Session& answer(bool yes);                         // the next Yes/No question
+  Session& script(const std::string& lines);         // qov-script lines as they stand
+
+  // Starts the program, replays the actions queued since the last run, ends
+  // the program, and forgets the actions.
+  Run run();
+  // The same for a script text (the date is fixed before its first line).
+  Run run_script(const std::string& text);
+
+  // ---- the working folder "D:\qovPROJ\" ----
+  std::filesystem::path folder() const;
+  // A file as UTF-8 ("" when missing); the name matches regardless of case.
+  std::string file(const std::string& name) const;
+  bool has_file(const std::string& name) const;
+  // Writes a file (UTF-8 given, GBK on disk), or its bytes as they stand.
+  void put_file(const std::string& name, const std::string& utf8) const;
+  void put_bytes(const std::string& name, const std::string& bytes) const;
+
+  // The calculation book of a member and a code: its file name ("KL1s103.tex"),
+  // its text as UTF-8, and the book typeset with xelatex; the PDF, log and
+  // page image go to the artifacts folder (subfolder `dir`).
+  static std::string book_name(const std::string& member, int code);
+  std::string book(const std::string& member, int code) const;
+  test::TexResult typeset(const std::string& member, int code, const std::string& dir = "e2e") const;
+
+ private:
+  TempRoot root_;
+  int year_, month_, day_;
+  std::string script_;
+};
+
+// Lines of a text (a result file, a book), without their line ends.
+std::vector<std::string> lines_of(const std::string& text);
+
+}  // namespace qov::e2e
