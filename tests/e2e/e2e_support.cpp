@@ -23,7 +23,7 @@ const std::string kFolder = "D:\\qovPROJ\\";
 // screen when the script has no action left (before the program is closed).
 class Watch : public tk::FrontEnd {
  public:
-  Watch(tk::Headless& inner, Run& run) : inner_(inner), run_(run) {}
+  Watch(tk::Headless& inner, Outcome& run) : inner_(inner), run_(run) {}
   void wait_for_event(tk::Model& m) override {
     if (!seen_ && inner_.pending_steps() == 0) {
       seen_ = true;
@@ -38,7 +38,7 @@ class Watch : public tk::FrontEnd {
 
  private:
   tk::Headless& inner_;
-  Run& run_;
+  Outcome& run_;
   bool seen_ = false;
 };
 
@@ -54,11 +54,11 @@ std::vector<std::string> lines_of(const std::string& text) {
   return out;
 }
 
-// ---- Run ----------------------------------------------------------------------
+// ---- Outcome ----------------------------------------------------------------------
 
-std::vector<std::string> Run::lines() const { return lines_of(trace); }
+std::vector<std::string> Outcome::lines() const { return lines_of(trace); }
 
-std::vector<std::string> Run::statuses() const {
+std::vector<std::string> Outcome::statuses() const {
   std::vector<std::string> out;
   for (const std::string& l : lines()) {
     if (l == "STATUS") out.push_back("");
@@ -67,7 +67,7 @@ std::vector<std::string> Run::statuses() const {
   return out;
 }
 
-std::string Run::result_box() const {
+std::string Outcome::result_box() const {
   std::string box;
   bool in = false;
   for (const std::string& l : lines()) {
@@ -83,14 +83,14 @@ std::string Run::result_box() const {
   return box;
 }
 
-const tk::Field* Run::field(int id) const {
+const tk::Field* Outcome::field(int id) const {
   auto d = dialogs.find(dialog);
   if (d == dialogs.end()) return nullptr;
   auto f = d->second.fields.find(id);
   return f == d->second.fields.end() ? nullptr : &f->second;
 }
 
-std::string Run::text(int id) const {
+std::string Outcome::text(int id) const {
   const tk::Field* f = field(id);
   return f ? f->text : "<no field>";
 }
@@ -125,18 +125,18 @@ Session& Session::script(const std::string& lines) {
   return *this;
 }
 
-Run Session::run() {
+Outcome Session::run() {
   std::string text;
   text.swap(script_);
   return run_script(text);
 }
 
-Run Session::run_script(const std::string& text) {
+Outcome Session::run_script(const std::string& text) {
   tk::reset_model();
   shell::input_pool() = shell::Pool{};
   shell::preview_vars() = shell::PreviewVars{};
 
-  Run r;
+  Outcome r;
   std::ostringstream out;
   {
     tk::ScriptRunner runner(out, &shell::menu_id_for, test::artifacts_dir() / "e2e");

@@ -7,7 +7,7 @@
 //
 //   qov::e2e::Session s;                       // date 2025-01-19
 //   s.open(103).set(1029, "KL1").set(1086, 250).choose(1035, 8).calculate();
-//   qov::e2e::Run r = s.run();
+//   qov::e2e::Outcome r = s.run();
 //   EXPECT_EQ(r.status, 0) << r.trace;
 //   std::string result = s.file("增大梁受剪UH设计.OUT");
 //   std::string book = s.book("KL1", 103);     // "KL1s103.tex"
@@ -30,7 +30,7 @@
 namespace qov::e2e {
 
 // What one run of the program showed and left.
-struct Run {
+struct Outcome {
   // qov-script's exit status: 0 when every action acted as written, 1 when
   // one could not act or an answer was left over, 2 for a bad script line.
   int status = 0;
@@ -76,9 +76,9 @@ class Session {
 
   // Starts the program, replays the actions queued since the last run, ends
   // the program, and forgets the actions.
-  Run run();
+  Outcome run();
   // The same for a script text (the date is fixed before its first line).
-  Run run_script(const std::string& text);
+  Outcome run_script(const std::string& text);
 
   // ---- the working folder "D:\qovPROJ\" ----
   std::filesystem::path folder() const;
