@@ -237,6 +237,19 @@ TEST_F(Gpdlgsbv, RecordOfEachCode) {
   EXPECT_EQ(qov::e2e::lines_of(file("qovbmvUI.TXT"))[0].substr(126), "         77.500");
 }
 
+// A mode other than fill and accept names the file and does nothing else.
+TEST_F(Gpdlgsbv, OtherModeOnlyNamesTheFile) {
+  WDialogLoad(106);
+  put(1086, 49);
+  IB = 123;
+  call(2, 104);
+  EXPECT_EQ(PATH, qov::gb_pad(kFolder + "qovbmvUC.TXT", 100));
+  EXPECT_EQ(IB, 123);
+  EXPECT_EQ(field(1086).text, "49");
+  EXPECT_TRUE(boxes().empty());
+  EXPECT_EQ(file("qovbmvUC.TXT"), "<missing>");
+}
+
 // ---- fill mode -------------------------------------------------------------------
 
 void expect_defaults(int LDIS_text, const std::string& V_text) {
