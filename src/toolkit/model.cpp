@@ -6,6 +6,7 @@
 
 #include "platform/fortran.h"
 #include "platform/text.h"
+#include "resources/layout.h"
 
 namespace qov::tk {
 
@@ -34,20 +35,9 @@ bool reports_fields(const Model& m) {
   return it != m.options.end() && it->second == 1;
 }
 
+// Fields the user types into or chooses in (push buttons press, not change).
 bool is_input(ControlKind k) {
-  switch (k) {
-    case ControlKind::IntegerEdit:
-    case ControlKind::RealEdit:
-    case ControlKind::IntegerSpin:
-    case ControlKind::ComboBox:
-    case ControlKind::CheckBox:
-    case ControlKind::RadioButton:
-    case ControlKind::Edit:
-    case ControlKind::MultiLineEdit:
-      return true;
-    default:
-      return false;
-  }
+  return is_input_kind(k) && k != ControlKind::PushButton && k != ControlKind::DefaultButton;
 }
 
 // The field of the current dialog the user may act on, or nullptr.
