@@ -32,7 +32,7 @@ struct In107 {
   float V = 250.0f;
 };
 
-class Type107 : public CalcFixture {
+class Qovb107 : public CalcFixture {
  protected:
   void run(const In107& in) {
     open_book(in.name + "s" + std::to_string(in.code));
@@ -75,7 +75,7 @@ Lines concat(std::initializer_list<Lines> parts) {
   return out;
 }
 
-TEST_F(Type107, DesignStaticGeneralLoad) {
+TEST_F(Qovb107, DesignStaticGeneralLoad) {
   // V = 250 kN <= [V] = 344.65 kN.
   // Vc = 0.7 x (200 x 1.10 x 400 + 0.7 x 1.43 x 61000) + 72432
   //    = 0.7 x (88000 + 61061) + 72432 = 104342.7 + 72432 = 176774.7 N;
@@ -134,7 +134,7 @@ TEST_F(Type107, DesignStaticGeneralLoad) {
   expect_typesets();
 }
 
-TEST_F(Type107, DesignStaticSectionLimit) {
+TEST_F(Qovb107, DesignStaticSectionLimit) {
   struct Case {
     const char* what;
     float V;
@@ -165,7 +165,7 @@ TEST_F(Type107, DesignStaticSectionLimit) {
   }
 }
 
-TEST_F(Type107, CheckStaticGeneralLoad) {
+TEST_F(Qovb107, CheckStaticGeneralLoad) {
   struct Case {
     const char* what;
     float asv;
@@ -222,7 +222,7 @@ TEST_F(Type107, CheckStaticGeneralLoad) {
 // [V] = 0.25 x 1.00 x 9.6 x 200 x 500 = 240000 N.
 // Vc = 0.700 x (200 x 1.10 x 400 + 0.7 x 1.43 x 28000) + 72432
 //    = 0.7 x (88000 + 28028) + 72432 = 81219.6 + 72432 = 153651.6 N.
-TEST_F(Type107, DesignConcentratedLoadChecksTheSectionLimit) {
+TEST_F(Qovb107, DesignConcentratedLoadChecksTheSectionLimit) {
   struct Case {
     const char* what;
     float V;
@@ -284,7 +284,7 @@ TEST_F(Type107, DesignConcentratedLoadChecksTheSectionLimit) {
   }
 }
 
-TEST_F(Type107, DesignConcentratedLoadBookLine) {
+TEST_F(Qovb107, DesignConcentratedLoadBookLine) {
   run({.name = "KL3A", .b2 = 200, .t = 0, .jizong = 1, .ldis = 300, .V = 200.0f});
   EXPECT_TRUE(InOrder(book(), {
       R"(\>集中力为主,\ $a=  300mm,\ V=     200.000kN$\\)",
@@ -301,7 +301,7 @@ TEST_F(Type107, DesignConcentratedLoadBookLine) {
 //     = 338941.2 N;
 // Vc = 0.42 x (200 x 1.1 x 400 + 0.7 x 1.5 x 61000) + 72432
 //    = 0.42 x 152050 + 72432 = 63861 + 72432 = 136293 N.
-TEST_F(Type107, DesignSeismic) {
+TEST_F(Qovb107, DesignSeismic) {
   struct Case {
     const char* what;
     float V;
@@ -342,7 +342,7 @@ TEST_F(Type107, DesignSeismic) {
   }
 }
 
-TEST_F(Type107, DesignSeismicBookLines) {
+TEST_F(Qovb107, DesignSeismicBookLines) {
   run({.name = "KL3E", .kdz = 1, .kgb = 1, .labc = 2, .V = 300.0f});
   EXPECT_TRUE(InOrder(book(), {
       R"(\hspace{4em}\=\ 抗震设计：B类建筑\\)",
@@ -367,7 +367,7 @@ TEST_F(Type107, DesignSeismicBookLines) {
 // [V] = 135529.4 + 0.15 x 0.7 x 14.3 x 61000/0.85 = 135529.4 + 107754.7 = 243284.1 N;
 // Vu = [0.42 x (88000 + 61061) + 0.9 x 270 x 0.5 x 500 + 72432]/0.85
 //    = (62605.6 + 60750 + 72432)/0.85 = 195787.6/0.85 = 230338.4 N < [V].
-TEST_F(Type107, CheckSeismic) {
+TEST_F(Qovb107, CheckSeismic) {
   run({.code = 107, .name = "KL3C", .kdz = 1, .V = 0.5f});
   EXPECT_EQ(From(result(), " 抗震设计："),
             (Lines{" 抗震设计：C类建筑, γRa= 0.8500",
@@ -389,7 +389,7 @@ TEST_F(Type107, CheckSeismic) {
   expect_typesets();
 }
 
-TEST_F(Type107, InputReportByDiameterAndGrades) {
+TEST_F(Qovb107, InputReportByDiameterAndGrades) {
   struct Case {
     int idg, is0, iss;
     std::string line8;
@@ -415,7 +415,7 @@ TEST_F(Type107, InputReportByDiameterAndGrades) {
   }
 }
 
-TEST_F(Type107, AddedAreaWidenedOrNot) {
+TEST_F(Qovb107, AddedAreaWidenedOrNot) {
   struct Case {
     int b2;
     std::string line8;

@@ -22,7 +22,7 @@ struct In104 {
   float V = 165.0f;
 };
 
-class Type104 : public CalcFixture {
+class Qovbv104 : public CalcFixture {
  protected:
   void run(const In104& in) {
     open_book(in.name + "s104");
@@ -42,7 +42,7 @@ class Type104 : public CalcFixture {
 // s = 0.25; [V] = 0.25 x 1.00 x 9.6 x 200 x 500 = 240000 N.
 // V0 (general load) = 0.7 x 200 x 1.10 x 400 + 270 x 100.6 x 500/150
 //                   = 61600 + 90540 = 152140 N.
-TEST_F(Type104, GeneralLoadFindsTheGrade) {
+TEST_F(Qovbv104, GeneralLoadFindsTheGrade) {
   // V = 165: ft = (165000 - 152140)/(0.49 x 200 x 100) = 12860/9800 = 1.312,
   // above 1.27 (C25) and not above 1.43: C30.
   run({});
@@ -88,7 +88,7 @@ TEST_F(Type104, GeneralLoadFindsTheGrade) {
   expect_typesets();
 }
 
-TEST_F(Type104, ConcentratedLoadClampsLambdaAndNeedsMoreThanC80) {
+TEST_F(Qovbv104, ConcentratedLoadClampsLambdaAndNeedsMoreThanC80) {
   // a = 300: lambda = 300/500 = 0.60 < 1.5, taken as 1.5; alpha_cv = 1.75/2.5 = 0.700.
   // V0 = 0.7 x 200 x 1.10 x 400 + 90540 = 152140 N;
   // V = 200: ft = (200000 - 152140)/(0.7 x 0.7 x 200 x 100) = 47860/9800 = 4.884 > 2.22.
@@ -109,7 +109,7 @@ TEST_F(Type104, ConcentratedLoadClampsLambdaAndNeedsMoreThanC80) {
   EXPECT_EQ(status(), "求得Ft= 4.884MPa,需混凝土超过C80");
 }
 
-TEST_F(Type104, OutcomesWithoutAGrade) {
+TEST_F(Qovbv104, OutcomesWithoutAGrade) {
   struct Case {
     const char* what;
     float V;
@@ -165,7 +165,7 @@ TEST_F(Type104, OutcomesWithoutAGrade) {
 // = 134032 N, the existing beam's own capacity, so any V above Vu0 exceeds V0:
 // no concrete grade can help, and the outcome is "beyond C80" with an infinite
 // ft shown as such, never as asterisks or a division's garbage.
-TEST_F(Type104, NoAddedDepthNeedsUnboundedStrength) {
+TEST_F(Qovbv104, NoAddedDepthNeedsUnboundedStrength) {
   run({.name = "KL1B", .h0 = 400, .V = 150.0f});
   const Lines r = result();
   EXPECT_EQ(From(r, " hw/b="), (Lines{" hw/b=  400/ 200=   2.00; [V]=    192.0 kN",

@@ -24,7 +24,7 @@ struct In105 {
   int ldis = 0;
 };
 
-class Type105 : public CalcFixture {
+class Qovbv105 : public CalcFixture {
  protected:
   void run(const In105& in) {
     open_book(in.name + "s105");
@@ -37,7 +37,7 @@ class Type105 : public CalcFixture {
   }
 };
 
-TEST_F(Type105, StaticGeneralLoadResistanceGoverns) {
+TEST_F(Qovbv105, StaticGeneralLoadResistanceGoverns) {
   // hw/b = 520/200 = 2.6 <= 4: s = 0.25; fc of C30 = 14.3, beta_c = 1.
   // [V] = 192000 + 0.25 x 0.7 x 1.00 x 14.3 x 200 x 120 = 192000 + 60060 = 252060 N.
   // Vcs = 0.7 x 200 x (1.10 x 400 + 0.7 x 1.43 x 120) + 270 x 100.6 x 520/150
@@ -88,7 +88,7 @@ TEST_F(Type105, StaticGeneralLoadResistanceGoverns) {
   expect_typesets();
 }
 
-TEST_F(Type105, SeismicClassAUsesOlderStrengths) {
+TEST_F(Qovbv105, SeismicClassAUsesOlderStrengths) {
   // Class A: gamma_Ra = 0.7225; the older code's ft0 = 1.1 (C20), ft = 1.5 and
   // fc = 15.0 (C30); the section limit keeps fc = 14.3 of C30.
   // Existing beam (RCBV103, seismic, span/depth above 2.5):
@@ -125,7 +125,7 @@ TEST_F(Type105, SeismicClassAUsesOlderStrengths) {
   EXPECT_EQ(status(), "取Vcs与剪压比限值二者较小值Vu=196.13kN");
 }
 
-TEST_F(Type105, ConcentratedLoadHoldsLambdaAtThree) {
+TEST_F(Qovbv105, ConcentratedLoadHoldsLambdaAtThree) {
   // a = 1800: lambda = 1800/520 = 3.46 > 3, taken as 3; alpha_cv = 1.75/4 = 0.4375.
   // Existing beam: lambda = 1800/400 = 4.5, held at 3: Vc = 1.75 x 1.10 x 200 x
   // 400/4 = 38500; Vu0 = 38500 + 72432 = 110932 N.
@@ -151,7 +151,7 @@ TEST_F(Type105, ConcentratedLoadHoldsLambdaAtThree) {
   EXPECT_EQ(status(), "取Vcs与剪压比限值二者较小值Vu=143.17kN");
 }
 
-TEST_F(Type105, NoAddedDepthLeavesTheExistingBeam) {
+TEST_F(Qovbv105, NoAddedDepthLeavesTheExistingBeam) {
   // h0 = h01 = 400: dh = 0, [V] = [V1] = 192000 N and the new concrete adds
   // nothing: Vcs = 0.7 x 200 x 1.10 x 400 + 72432 = 134032 N.
   run({.h0 = 400});

@@ -1,0 +1,102 @@
+// Type 104 end to end: a beam strengthened for shear by a concrete layer in
+// the tension zone with U-stirrups welded to the existing ones; h0 after
+// strengthening is given and the grade of the new concrete is found. The beam
+// is entered into dialog 106 as a user would, "计算" is pressed, and the result
+// file, the result box, the status line and the book are compared with values
+// worked out by hand; the book is typeset.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+#include "platform/text.h"
+
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+// Each expected line appears, whole, in the text, in this order.
+void expect_in_order(const std::string& text, const std::vector<std::string>& expected) {
+  const std::vector<std::string> lines = lines_of(text);
+  std::size_t at = 0;
+  for (const std::string& e : expected) {
+    std::size_t i = at;
+    while (i < lines.size() && lines[i] != e) ++i;
+    if (i == lines.size()) {
+      ADD_FAILURE() << "missing (in this order): [" << e << "]\nin:\n" << text;
+      return;
+    }
+    at = i + 1;
+  }
+}
+
+}  // namespace
+
+// T beam b = 200, h01 = 400, t = 100, h0 = 500; C20 (fc0 9.6, ft0 1.10);
+// 2 legs of 8 mm HPB300 (fyv0 270, 50.3 mm2) at 150; a concentrated load at
+// a = 300 from the support; V = 165 kN.
+//   Existing beam (h = 440, h0 = 400): lambda = 300/400 = 0.75 -> 1.5;
+//     Vc = 1.75/2.5 x 1.10 x 200 x 400 = 61600; Vs = 270 x 100.6 x 400/150 = 72432;
+//     Vu0 = 134032 N = 134.03 kN < 165 kN.
+//   Section limit: hw/b = (500 - 100)/200 = 2.00 -> 0.25;
+//     [V] = 0.25 x 1.00 x 9.6 x 200 x 500 = 240000 N >= 165000.
+//   lambda = 300/500 = 0.60 -> 1.5, alpha_cv = 0.700;
+//     V0 = 0.7 x 200 x 1.10 x 400 + 270 x 100.6 x 500/150 = 61600 + 90540 = 152140 N;
+//     ft = (165000 - 152140)/(0.7 x 0.7 x 200 x 100) = 12860/9800 = 1.312 N/mm2,
+//     above C25's 1.27, not above C30's 1.43: C30.
+TEST(Type104, ConcentratedLoadOnATBeamFindsTheGrade) {
+  Session s;
+  s.open(104);
+  s.set(1029, "KL4").set(1086, 200).set(1089, 400).set(1119, 500).set(1120, 100);
+  s.choose(1035, 8)    // C20
+      .choose(1036, 2)  // HPB300
+      .choose(1054, 3)  // 8 mm
+      .set(1059, 2)
+      .choose(1074, 7);  // 150 mm
+  s.check(1060, true).set(1042, 300).set(1015, 165.0);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+
+  const std::string result = s.file("增大梁受剪UC设计.OUT");
+  const std::vector<std::string> file = lines_of(result);
+  ASSERT_GE(file.size(), 6u);
+  EXPECT_EQ(std::vector<std::string>(file.begin(), file.begin() + 4),
+            (std::vector<std::string>{
+                " b= 200; h01=  400; h0=  500; 箍筋直径= 8 mm",
+                " 原有砼C20; Fc=  9.6; 箍筋Fyv0=  270.MPa;剪力设计值V=   165.00 kN",
+                " 受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接", " 非抗震设计"}));
+  EXPECT_EQ(std::vector<std::string>(file.end() - 2, file.end()),
+            (std::vector<std::string>{" hw/b=  400/ 200=   2.00; [V]=    240.0 kN",
+                                      " 求得Ft= 1.312MPa,需要混凝土强度等级为：C30"}));
+
+  ASSERT_FALSE(r.statuses().empty());
+  EXPECT_EQ(r.statuses().back(), "求得Ft= 1.312MPa,需混凝土为：C30");
+  // The result box shows the result file read back.
+  const std::vector<std::string> box = lines_of(r.result_box());
+  ASSERT_EQ(box.size(), file.size());
+  for (std::size_t i = 0; i < box.size(); ++i) EXPECT_EQ(qov::rtrim(box[i]), file[i]);
+
+  expect_in_order(s.book("KL4", 104), {
+      "{" + qov::gb_pad("增大截面法加固梁斜截面并采用U形箍设计(求砼强度)", 70) + R"(}\\)",
+      R"(\>T、或工字形截面翼缘高度：  \ $t= 100mm$\\)",
+      R"(\>集中力为主,\ $a=  300mm,\ V=     165.000kN$\\)",
+      R"(一、原构件截面受剪承载力计算\\[9pt])",
+      R"(二、加固后截面受剪承载力计算\\[9pt])",
+      R"($h_w/b_2=  400/ 200=  2.00\leq4$\\[9pt])",
+      R"($0.25\beta_{c0}f_{c0}bh_0=0.25\times1.00\times 9.6\times 200\times 500=      240.00kN$\\[9pt])",
+      R"($\geq V$满足截面限制条件！\\[9pt])",
+      R"($\lambda=\frac{a}{h_0}=\frac{  300}{ 500}=  0.60<1.5$,\ 取$\lambda=1.5$\\[9pt])",
+      R"($\alpha_{cv}=\frac{1.75}{\lambda+1.0}=\frac{1.75}{1.50+1}=  0.700$\\[9pt])",
+      R"(\indent$= 0.700\times 200\times1.10\times 400+270.\times\frac{ 100.6}{150}\times 500=      152.14kN$\\[9pt])",
+      R"(\indent$=\frac{    165000.-    152140.}{  0.700\times0.7\times 200\times( 500- 400)}=1.312MPa$\\[9pt])",
+      R"(求得$f_t=$ 1.312MPa,需要混凝土强度等级为：C30\\[9pt])",
+      R"(\end{document})",
+  });
+  auto tex = s.typeset("KL4", 104);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

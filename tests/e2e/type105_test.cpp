@@ -1,0 +1,105 @@
+// Type 105 end to end: the shear capacity of a beam strengthened by a concrete
+// layer in the tension zone with U-stirrups welded to the existing ones. The
+// beam is entered into dialog 106 as a user would (no shear force is asked),
+// "计算" is pressed, and the result file, the result box, the status line and
+// the book are compared with values worked out by hand; the book is typeset.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+#include "platform/text.h"
+
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+// Each expected line appears, whole, in the text, in this order.
+void expect_in_order(const std::string& text, const std::vector<std::string>& expected) {
+  const std::vector<std::string> lines = lines_of(text);
+  std::size_t at = 0;
+  for (const std::string& e : expected) {
+    std::size_t i = at;
+    while (i < lines.size() && lines[i] != e) ++i;
+    if (i == lines.size()) {
+      ADD_FAILURE() << "missing (in this order): [" << e << "]\nin:\n" << text;
+      return;
+    }
+    at = i + 1;
+  }
+}
+
+}  // namespace
+
+// T beam b = 200, h01 = 400, t = 100, h0 = 520; C20 existing (ft0 1.10),
+// C30 new (fc 14.3, ft 1.43); 2 legs of 6 mm HPB235 (fyv0 210, 28.3 mm2) at
+// 250, general load, static design.
+//   Existing beam: rho_sv = 56.6/(200 x 250) = 0.113 % below 0.24 x 1.10/210
+//     = 0.126 %: reported, and the calculation goes on.
+//     [V1] = 0.25 x 9.6 x 200 x 400 = 192000 N (hw/b = 300/200 = 1.5);
+//     Vu0 = 0.7 x 1.10 x 200 x 400 + 210 x 56.6 x 400/250 = 61600 + 19017.6 = 80.62 kN.
+//   hw/b = (520 - 100)/200 = 2.10 -> 0.25;
+//     [V] = 192000 + 0.25 x 0.7 x 1.00 x 14.3 x 200 x 120 = 252060 N.
+//   Vcs = 0.7 x 200 x (1.10 x 400 + 0.7 x 1.43 x 120) + 210 x 56.6 x 520/250
+//       = 78416.8 + 24722.9 = 103139.7 N < [V]: Vu = 103.14 kN.
+TEST(Type105, StaticCheckOfATBeamWithStirrupsBelowTheMinimum) {
+  Session s;
+  s.open(105);
+  s.set(1029, "KL5").set(1086, 200).set(1089, 400).set(1119, 520).set(1120, 100);
+  s.choose(1035, 8)    // C20
+      .choose(1039, 3)  // C30
+      .choose(1036, 1)  // HPB235
+      .choose(1054, 1)  // 6 mm
+      .set(1059, 2)
+      .choose(1074, 13);  // 250 mm
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+
+  const std::string result = s.file("增大梁受剪Ｕ复核.OUT");
+  const std::vector<std::string> file = lines_of(result);
+  ASSERT_GE(file.size(), 12u);
+  EXPECT_EQ(std::vector<std::string>(file.begin(), file.begin() + 4),
+            (std::vector<std::string>{
+                " b= 200; h01=  400; h0=  520; 箍筋直径= 6 mm",
+                " 原有砼C20; 后浇砼C30; Fc= 14.3; 箍筋Fyv0=  210.MPa",
+                " 受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接", " 非抗震设计"}));
+  expect_in_order(result, {" 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！"});
+  EXPECT_EQ(std::vector<std::string>(file.end() - 7, file.end()),
+            (std::vector<std::string>{
+                " 原梁承载力Vu0=       80.62kN",
+                " hw/b=  420/ 200=   2.10",
+                " [V]=     192000.+0.25×0.7×1.00×14.3× 200× 120=    252.1 kN",
+                " Vsc=0.7b[Ft0×h01+αc×Ft(h0-h01)]+Fyv0×h0×Asv0/s0",
+                " =0.7× 200×[1.10× 400+0.7×1.43×( 520- 400)]+210.× 520×  56.6/250=      103.14 kN",
+                " Vcs=      103.14kN",
+                " 取Vcs与剪压比限值二者较小值Vu=      103.14kN"}));
+
+  ASSERT_FALSE(r.statuses().empty());
+  EXPECT_EQ(r.statuses().back(), "取Vcs与剪压比限值二者较小值Vu=103.14kN");
+  const std::vector<std::string> box = lines_of(r.result_box());
+  ASSERT_EQ(box.size(), file.size());
+  for (std::size_t i = 0; i < box.size(); ++i) EXPECT_EQ(qov::rtrim(box[i]), file[i]);
+
+  expect_in_order(s.book("KL5", 105), {
+      "{" + qov::gb_pad("增大截面法梁斜截面并采用U形箍受剪承载力复核", 70) + R"(}\\)",
+      R"(\>T、或工字形截面翼缘高度：  \ $t= 100mm$\\)",
+      R"(\>原箍筋强度等级：  \ HPB235\\)",
+      R"(\>原箍筋直径= 6mm,\ 肢数=2,\ 间距=250mm\\)",
+      R"(\>后浇混凝土强度等级：\ C30\\)",
+      R"(\>一般荷载梁\\)",
+      R"(原梁承载力$V_{u0}=       80.62kN$\\[9pt])",
+      R"($h_w/b_1=  420/ 200=  2.10\leq4$\\[9pt])",
+      R"($[V]=[V_1]+0.25\alpha_c\beta_{c}f_{c}A_c=     192000.+0.25\times0.7\times1.00\times14.3\times 200\times 120=      252.06kN$\\[9pt])",
+      R"(\indent$=0.7\times 200\times[1.10\times 400+0.7\times1.43\times( 520- 400)]+210.\times\frac{  56.6}{250}\times 520$\\[9pt])",
+      R"(\indent$=      103.14kN$\\[9pt])",
+      R"(取与剪压比限值二者较小值$V_u=      103.14kN$\\[9pt])",
+      R"(\end{document})",
+  });
+  auto tex = s.typeset("KL5", 105);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

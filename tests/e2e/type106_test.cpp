@@ -1,0 +1,102 @@
+// Type 106 end to end: design of the new stirrups of a three-side concrete
+// jacket with anchored stirrups. The beam is entered into dialog 106 as a user
+// would, "计算" is pressed, and the result file, the result box, the status
+// line and the book are compared with values worked out by hand; the book is
+// typeset.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+#include "platform/text.h"
+
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+// Each expected line appears, whole, in the text, in this order.
+void expect_in_order(const std::string& text, const std::vector<std::string>& expected) {
+  const std::vector<std::string> lines = lines_of(text);
+  std::size_t at = 0;
+  for (const std::string& e : expected) {
+    std::size_t i = at;
+    while (i < lines.size() && lines[i] != e) ++i;
+    if (i == lines.size()) {
+      ADD_FAILURE() << "missing (in this order): [" << e << "]\nin:\n" << text;
+      return;
+    }
+    at = i + 1;
+  }
+}
+
+}  // namespace
+
+// T beam b1 = 200, h01 = 400, t = 90, jacketed to b2 = 300, h0 = 500, a = 40;
+// C20 existing (fc1 9.6, ft1 1.10), C30 new (fc2 14.3, ft2 1.43); stirrups
+// HPB300 old and new (270), existing 2 legs of 8 mm (50.3 mm2) at 150;
+// general load, static design, V = 250 kN.
+//   Vs0 = 2 x 270 x 50.3 x 400/150 = 72432 N.
+//   [V1]: hw/b1 = 310/200 = 1.55 -> 0.25; 0.25 x 1.00 x 9.6 x 200 x 400 = 192000 N.
+//   Vu0 = 0.7 x 1.10 x 200 x 400 + 72432 = 134032 N.
+//   Ac = 300 x 100 + 100 x 310 = 61000 mm2; hw/b2 = 410/300 = 1.37 -> 0.25;
+//   [V] = 192000 + 0.25 x 0.7 x 1.00 x 14.3 x 61000 = 344652.5 N >= 250000.
+//   Asv2/s2 = [250000 - 0.7 x (200 x 1.10 x 400 + 0.7 x 1.43 x 61000) - 72432]
+//             /(0.9 x 270 x 500) = (250000 - 104342.7 - 72432)/121500 = 0.6027.
+TEST(Type106, StaticDesignOfAWidenedTBeam) {
+  Session s;
+  s.open(106);
+  s.set(1029, "KL6").set(1086, 200).set(1089, 400).set(1119, 500).set(1057, 40);
+  s.set(1090, 300).set(1120, 90);
+  s.choose(1035, 8)    // C20
+      .choose(1039, 3)  // C30
+      .choose(1036, 2)  // HPB300
+      .choose(1037, 2)  // HPB300
+      .choose(1054, 3)  // 8 mm
+      .set(1059, 2)
+      .choose(1074, 7);  // 150 mm
+  s.set(1015, 250.0);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+
+  const std::string result = s.file("增梁受剪围套设计.OUT");
+  const std::vector<std::string> file = lines_of(result);
+  EXPECT_EQ(file, (std::vector<std::string>{
+      " b= 200; h01=  400; h0=  500, 翼缘高t= 90; 箍筋直径= 8mm, 箍筋肢数= 2, 箍筋间距=150mm",
+      " 原有砼C20; 后浇砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa;剪力设计值V=   250.00 kN",
+      " 新增箍筋锚固在梁和楼板顶面,Ht=h0=  500mm",
+      " 增设钢筋混凝土三面围套，采用加锚式或胶锚式箍筋",
+      " 非抗震设计",
+      " hw/b1=  310/ 200=   1.55; [V1]=0.25×    768000.=    192.0 kN",
+      " Vu0=0.7Ft1×b1×h01+Fyv1×Asv1×h01/s1",
+      " =0.7×1.10× 200× 400+270.×   100.6× 400/150=      134.03kN",
+      " 原梁受剪承载力是二者的较小值，即Vu0=      134.03kN",
+      " 加固后梁的承载力",
+      " hw/b2= 410/ 300=   1.37",
+      " [V]=[V1]+0.25αc×βc2×Fc2×Ac=     192000.+0.175×1.00×14.3×   61000.=      344.65kN",
+  }));
+  ASSERT_FALSE(r.statuses().empty());
+  EXPECT_EQ(r.statuses().back(), "h=540mm, Asv2/s2=0.6027mm^2/mm");
+  const std::vector<std::string> box = lines_of(r.result_box());
+  ASSERT_EQ(box.size(), file.size());
+  for (std::size_t i = 0; i < box.size(); ++i) EXPECT_EQ(qov::rtrim(box[i]), file[i]);
+
+  expect_in_order(s.book("KL6", 106), {
+      "{" + qov::gb_pad("增大截面法三面围套加固梁斜截面受剪承载力设计", 70) + R"(}\\)",
+      R"(\hspace{4em}\=\ 加固后截面宽度：\ $b_2= 300mm$\\)",
+      R"(\>受拉钢筋合力点至砼近边距离：\ $a= 40mm$\\)",
+      R"(\>一般荷载梁,\ $V=     250.000kN$\\)",
+      R"(\indent$=   30000.+   31000.=   61000.mm^2$\\[9pt])",
+      R"($[V]=[V_1]+0.25\alpha_c\beta_{c2}f_{c2}A_c=     192000.+0.175\times1.00\times14.3\times   61000.=      344.65kN$\\[9pt])",
+      R"(作用剪力不大于$[V]$,\ 满足截面限制条件。\\[9pt])",
+      R"(\indent$=\frac{    250000.-0.7\times( 200\times1.10\times 400+0.7\times1.43\times   61000.)-270.\times\frac{ 100.6}{150}\times 400}{0.9\times270.\times 500}$\\[9pt])",
+      R"(\indent$=      0.6027mm^2/mm$\\[9pt])",
+      R"(\end{document})",
+  });
+  auto tex = s.typeset("KL6", 106);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
