@@ -1,0 +1,103 @@
+// The whole road of one calculation in the real window: the program runs its
+// event loop on the Qt front end, the user opens type 103 from the menu,
+// types the design shear force, presses "计算" and opens the brief.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "gui/dialog_window.h"
+#include "gui_support.h"
+#include "shell/menu.h"
+#include "shell/qov.h"
+#include "test_support/temp_root.h"
+#include "toolkit/model.h"
+
+namespace qov::gui::test {
+namespace {
+
+// Runs `steps` one after the other from Qt timers while the program waits for
+// events; a step returns false while what it waits for has not happened yet.
+class Driver {
+ public:
+  explicit Driver(std::vector<std::function<bool()>> steps) : steps_(std::move(steps)) {}
+  void start() { schedule(); }
+  bool finished() const { return next_ == steps_.size(); }
+
+ private:
+  void schedule() {
+    QTimer::singleShot(20, [this] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        // No message box belongs to this session: record it and go on.
+        ADD_FAILURE() << "unexpected modal window: " << modal->windowTitle().toStdString();
+        modal->close();
+      }
+      if (next_ < steps_.size() && steps_[next_]()) ++next_;
+      if (next_ < steps_.size() && ++ticks_ < 500) schedule();
+    });
+  }
+  std::vector<std::function<bool()>> steps_;
+  std::size_t next_ = 0;
+  int ticks_ = 0;
+};
+
+TEST_F(GuiTest, Type103FromTheMenuToTheBriefInTheRealWindow) {
+  TempRoot root;
+  tk::model().fixed_date = std::array<int, 3>{2025, 1, 19};
+  std::string summary, brief;
+  auto dialog = [&]() { return front->dialog_window(106); };
+  auto status = [&]() {
+    const tk::Dialog* d = tk::model().current();
+    if (!d || !d->spec || d->spec->id != 106) return std::string();
+    return d->fields.at(1025).text;
+  };
+  Driver driver({
+      [&] {
+        front->user_action(0, [](tk::Model& m) { m.user_menu(shell::menu_id_for(103, false)); });
+        return true;
+      },
+      [&] {
+        DialogWindow* d = dialog();
+        if (!d || !d->isVisible()) return false;
+        auto* v = static_cast<QLineEdit*>(d->control(1015));
+        v->setFocus();
+        press_key(v, Qt::Key_A, Qt::ControlModifier);
+        type_text(v, "150");
+        auto* name = static_cast<QLineEdit*>(d->control(1029));
+        name->setFocus();
+        press_key(name, Qt::Key_A, Qt::ControlModifier);
+        type_text(name, "KL1");
+        save_screenshot(d, "type103-filled.png");
+        click(d->control(1113));
+        return true;
+      },
+      [&] {
+        const std::string s = status();
+        if (s.empty() || s.find("计算") == 0 || s.find("等待") == 0) return false;
+        summary = s;
+        click(dialog()->control(1124));
+        return true;
+      },
+      [&] {
+        DialogWindow* d = dialog();
+        if (!d->control(1050)->isVisible()) return false;
+        brief = static_cast<QPlainTextEdit*>(d->control(1050))->toPlainText().toStdString();
+        save_screenshot(d, "type103-brief.png");
+        front->user_action(0, [](tk::Model& m) { m.user_close(); });
+        return true;
+      },
+  });
+  driver.start();
+  shell::QOV();
+  EXPECT_TRUE(driver.finished());
+  // The calculation ran: its summary in the status line, the result file read
+  // back into the result box that the brief toggle showed.
+  EXPECT_NE(summary.find("h0需增加到"), std::string::npos) << summary;
+  EXPECT_NE(brief.find("箍筋直径= 6mm"), std::string::npos) << brief;
+}
+
+}  // namespace
+}  // namespace qov::gui::test
