@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 
@@ -71,10 +72,7 @@ void BMMU0(const int& code, const int& a_s, const int& a_sp, const int& b, const
   const int h0 = h - a_s;
   const float fcu = static_cast<float>(grade);
   const float fy = GETFY(bar_grade);
-  // alpha1 of GB50010-2010 6.2.6: 1.0 up to C50, 0.94 at C80, linear between.
-  float alpha1 = 1.0f;
-  if (grade >= 80) alpha1 = 0.94f;
-  else if (grade > 50) alpha1 = 1.0f - (grade - 50) * 0.06f / 30.0f;
+  const float alpha1 = alpha_1(grade);
   const float asmax = ALFSMAX(fcu, bar_grade);
   const float xib = CKMAX(fcu, bar_grade);
   const float xb = xib * h0;

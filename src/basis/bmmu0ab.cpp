@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 
@@ -36,9 +37,7 @@ void BMMU0AB(const int& building_class, const int& a_s, const int& a_sp, const i
   const float fcu = static_cast<float>(grade);
   const float fcm = GETFCMA(fcu);
   const float fy = GETFY(bar_grade);
-  float alpha1 = 1.0f;
-  if (grade >= 80) alpha1 = 0.94f;
-  else if (grade > 50) alpha1 = 1.0f - (grade - 50) * 0.06f / 30.0f;
+  const float alpha1 = alpha_1(grade);
   const float asmax = ALFSMAX(fcu, bar_grade);
   const float xib = CKMAX(fcu, bar_grade);
   const float xb = xib * h0;

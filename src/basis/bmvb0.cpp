@@ -4,6 +4,7 @@
 #include <string>
 
 #include "basis/coefficients.h"
+#include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 
@@ -31,9 +32,6 @@ bool input_ok(int load_case, int b, int n, int s) {
   }
   return true;
 }
-
-// beta_c of GB50010-2010 6.3.1: 1.0 up to C50, 0.8 at C80.
-float beta_c(float grade) { return grade <= 50.0f ? 1.0f : 1.0f - (grade - 50.0f) * 0.00667f; }
 
 // Shear-span ratio lambda = a/h0 held to [lower, 3]; the book line shows the
 // ratio as computed and the value taken. `ratio` is the ratio before the limits.

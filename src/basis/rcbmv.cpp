@@ -7,6 +7,7 @@
 #include <string>
 
 #include "basis/bars.h"
+#include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "shell/acomp.h"
@@ -110,7 +111,7 @@ void existing_beam_shear(bool v103, int b, int h, int t, int grade, int stirrup_
   const float fc = GETFC(fcu);
   const float ft = GETFT(fcu);
   const float alpha1 = grade > 50 ? 1.0f - (grade - 50) * 0.002f : 1.0f;
-  const float bc = grade > 50 ? 1.0f - (grade - 50) * 0.00667f : 1.0f;
+  const float bc = beta_c(grade);
   const float fyv = stirrup_fyv(stirrup_grade);
   const std::string g = F(gamma, 6, 4);
   // Texts of the effective depth and the limit: h01 and [V1] in RCBV103.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "basis/bars.h"
+#include "basis/concrete_factors.h"
 #include "basis/materials.h"
 #include "basis/rcbmv.h"
 #include "basis/rcbmv103.h"
@@ -24,10 +25,6 @@ namespace {
 
 std::string F(double v, int w, int d) { return Fw(v, w, d); }
 std::string I(long long v, int w) { return Iw(v, w); }
-
-// Concrete strength factor beta_c of GB50010-2010 6.3.1: 1.0 up to C50,
-// 0.8 at C80, linear between.
-float beta_c(int grade) { return grade <= 50 ? 1.0f : 1.0f - 0.00667f * (grade - 50); }
 
 // Section-limit coefficient of GB50010-2010 6.3.1 by hw/b, as DEFVSCALE
 // gives it, for a comparison that writes no book line.

@@ -12,6 +12,7 @@
 
 #include "basis/bars.h"
 #include "basis/coefficients.h"
+#include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "book/swritex.h"
@@ -29,10 +30,6 @@ using basis::lines::I;
 
 const char* building_class(int labc) {
   return labc == 1 ? "A类建筑" : labc == 2 ? "B类建筑" : "C类建筑";
-}
-
-float beta_c(int grade) {
-  return grade <= 50 ? 1.0f : 1.0f - static_cast<float>(grade - 50) * 0.00667f;
 }
 
 }  // namespace
@@ -56,7 +53,7 @@ void QOVB107(const int& CODE, const std::string& NAME, const int& IB, const int&
   const float ft1 = older ? basis::GETFTA(g1) : basis::GETFT(g1);
   const float fc2 = older ? basis::GETFCA(g2) : basis::GETFC(g2);
   const float ft2 = older ? basis::GETFTA(g2) : basis::GETFT(g2);
-  const float bc1 = beta_c(IC0), bc2 = beta_c(ICS);
+  const float bc1 = basis::beta_c(IC0), bc2 = basis::beta_c(ICS);
   const float As1 = basis::FASGJ(IDG);
   const float Asv1 = static_cast<float>(n1) * As1;
   const float fyv1 = basis::GETFYV(IS0), fyv2 = basis::GETFYV(ISS);

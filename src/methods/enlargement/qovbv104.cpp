@@ -10,6 +10,7 @@
 
 #include "basis/bars.h"
 #include "basis/coefficients.h"
+#include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/rcbmv.h"
@@ -48,7 +49,7 @@ void QOVBV104(const int& CODE, const std::string& NAME, const int& IB, const int
   const float g0 = static_cast<float>(IC0);
   const float fc0 = basis::GETFC(g0);
   const float ft0 = basis::GETFT(g0);
-  const float bc0 = IC0 <= 50 ? 1.0f : 1.0f - 0.00667f * static_cast<float>(IC0 - 50);
+  const float bc0 = basis::beta_c(IC0);
   const float fyv0 = basis::GETFYV(IS0);
 
   // 1. Input summary.

@@ -13,6 +13,7 @@
 
 #include "basis/bars.h"
 #include "basis/coefficients.h"
+#include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/rcbmv103.h"
@@ -50,7 +51,7 @@ void QOVBV105(const std::string& NAME, const int& IB, const int& IH0, const int&
   const float ft = older ? basis::GETFTA(gs) : basis::GETFT(gs);
   const float fc = older ? basis::GETFCA(gs) : basis::GETFC(gs);
   const float fcs = basis::GETFC(gs);
-  const float bc = ICS <= 50 ? 1.0f : 1.0f - 0.00667f * static_cast<float>(ICS - 50);
+  const float bc = basis::beta_c(ICS);
   const float fyv0 = basis::GETFYV(IS0);
   const float gra = LABC == 1 ? 0.7225f : 0.85f;
 
