@@ -4,6 +4,7 @@
 #include <string>
 
 #include "basis/concrete_factors.h"
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 
@@ -38,18 +39,37 @@ void write_x_rect(int grade, float fy, float As, float As_p, float alpha1, float
   }
 }
 
-// x > xi_b h0 in a T section: the book and result-file records of the limit.
-void write_over_t(float xib, int h0, float xb) {
-  write9(R"($x>\xi_bh_0=)" + F(xib, 5, 3) + R"(\times)" + I(h0, 4) + "=" + F(xb, 6, 1) +
-         R"(mm$,\ 取$x=\xi_bh_0=)" + F(xb, 6, 1) + R"(mm$\\[9pt])");
-  write8(" x>ξb×h0=" + F(xib, 5, 3) + "×" + I(h0, 4) + "=" + F(xb, 6, 1) + "mm,取x=" +
-         F(xb, 6, 1) + "mm");
+// Mu of a compression zone b wide with the compression bars (GB50010-2010
+// 6.2.10-1): the clause, the formula and its numbers to the book (x with
+// `book_decimals`) and to the result file.
+float write_mu_rect(float alpha1, float fc, int b, float x, int h0, float fy, float As_p,
+                    int a_sp, int book_decimals) {
+  const float M6 = 1.0e6f;
+  write9(R"(按照《混凝土结构设计规范》式(6.2.10-1)\\[9pt])");
+  write8(" Mu0=α1×Fc×b×x(h0-x/2)+Fy×A\"s×(h0-a\")");
+  write9(R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
+  const float Mu = alpha1 * fc * b * x * (h0 - x / 2.0f) + fy * As_p * (h0 - a_sp);
+  write9(R"(\indent$=)" + F(alpha1, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) +
+         R"(\times)" + F(x, 9, book_decimals) + R"(\times()" + I(h0, 4) + R"(-0.5\times)" +
+         F(x, 7, book_decimals) + ")+" + F(fy, 5, 0) + R"(\times)" + F(As_p, 9, 1) +
+         R"(\times()" + I(h0, 4) + "-" + I(a_sp, 3) + ")=" + F(Mu / M6, 12, 2) +
+         R"(kN\bullet m$\\[9pt])");
+  write8(" =" + F(alpha1, 4, 2) + "×" + F(fc, 4, 1) + "×" + I(b, 4) + "×" + F(x, 9, 2) + "×(" +
+         I(h0, 4) + "-0.5×" + F(x, 7, 2) + ")+" + F(fy, 5, 0) + "×" + F(As_p, 9, 1) + "×(" +
+         I(h0, 4) + "-" + I(a_sp, 3) + ")=" + F(Mu / M6, 12, 2) + "kN·m");
+  return Mu;
 }
 
-void write_within_t(float xib, int h0, float xb) {
-  write9(R"($x\leq\xi_bh_0=)" + F(xib, 5, 3) + R"(\times)" + I(h0, 4) + "=" + F(xb, 6, 1) +
+// x of a T section whose zone reaches into the web: the formula and its
+// numbers to the book.
+void write_x_web(float fy, float As, float As_p, float alpha1, float fc, int b_fp, int b,
+                 float h_fp, float x) {
+  write9(R"($x=\frac{f_yA_s-f^,_yA^,_s-\alpha_1f_{c0}(b^,_f-b)h^,_f}{\alpha_1f_{c0}b}$\\[9pt])");
+  write9(R"(\indent$=\frac{)" + F(fy, 4, 0) + R"(\times()" + F(As, 9, 1) + "-" +
+         F(As_p, 9, 1) + ")-" + F(alpha1, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times()" +
+         I(b_fp, 5) + "-" + I(b, 4) + R"()\times)" + F(h_fp, 6, 1) + "}{" + F(alpha1, 4, 2) +
+         R"(\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) + "}=" + F(x, 6, 1) +
          R"(mm$\\[9pt])");
-  write8(" x≤ξb×h0=" + F(xib, 5, 3) + "×" + I(h0, 4) + "=" + F(xb, 6, 1) + "mm");
 }
 
 }  // namespace
@@ -95,9 +115,7 @@ void BMMU0(const int& code, const int& a_s, const int& a_sp, const int& b, const
       write9(R"(按照《混凝土结构设计规范》式(6.2.14)\\[9pt])");
       Mu = fy * As * (h0 - a_sp);
       write8(" 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")");
-      write9(R"($M_{u0}=f_yA_s(h_0-a^,_s)=)" + F(fy, 5, 0) + R"(\times)" + F(As, 8, 1) +
-             R"(\times()" + I(h0, 4) + "-" + I(a_sp, 3) + ")=" + F(Mu / M6, 12, 2) +
-             R"(kN\bullet m$\\[9pt])");
+      flexure::write_mu_tension_only(fy, As, h0, a_sp, Mu, 5, 8);
     } else {
       float xu = x;
       const float xi = x / h0;
@@ -130,18 +148,7 @@ void BMMU0(const int& code, const int& a_s, const int& a_sp, const int& b, const
         write9(R"($x>\xi_bh_0$取$x=\xi_bh_0=)" + F(xib, 5, 3) + R"(\times)" + I(h0, 4) +
                "mm=" + F(xb, 7, 1) + R"(mm$\\[9pt])");
       }
-      Mu = alpha1 * fc * b * xu * (h0 - xu / 2.0f) + fy * As_p * (h0 - a_sp);
-      write9(R"(按照《混凝土结构设计规范》式(6.2.10-1)\\[9pt])");
-      write8(" Mu0=α1×Fc×b×x(h0-x/2)+Fy×A\"s×(h0-a\")");
-      write9(R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
-      write9(R"(\indent$=)" + F(alpha1, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times)" +
-             I(b, 4) + R"(\times)" + F(xu, 9, 2) + R"(\times()" + I(h0, 4) + R"(-0.5\times)" +
-             F(xu, 7, 2) + ")+" + F(fy, 5, 0) + R"(\times)" + F(As_p, 9, 1) + R"(\times()" +
-             I(h0, 4) + "-" + I(a_sp, 3) + ")=" + F(Mu / M6, 12, 2) + R"(kN\bullet m$\\[9pt])");
-      write8(" =" + F(alpha1, 4, 2) + "×" + F(fc, 4, 1) + "×" + I(b, 4) + "×" + F(xu, 9, 2) +
-             "×(" + I(h0, 4) + "-0.5×" + F(xu, 7, 2) + ")+" + F(fy, 5, 0) + "×" +
-             F(As_p, 9, 1) + "×(" + I(h0, 4) + "-" + I(a_sp, 3) + ")=" + F(Mu / M6, 12, 2) +
-             "kN·m");
+      Mu = write_mu_rect(alpha1, fc, b, xu, h0, fy, As_p, a_sp, 2);
     }
     lines::status(brief);
     write8(" 原梁能承担弯矩 Mu0=" + F(Mu / M6, 12, 1) + "kN·m");
@@ -154,10 +161,7 @@ void BMMU0(const int& code, const int& a_s, const int& a_sp, const int& b, const
     // ---- T section, flange at the compression face ----
     write9(R"(按照《混凝土结构设计规范》式(6.2.11-1)\\[9pt])");
     x = fy * (As - As_p) / (alpha1 * fc * b_fp);
-    write9(R"($x=\frac{f_y(A_s-A^,_s)}{\alpha_1f_{c0}b^,_f}=\frac{)" + F(fy, 4, 0) +
-           R"(\times()" + F(As, 7, 1) + "-" + F(As_p, 7, 1) + ")}{" + F(alpha1, 4, 2) +
-           R"(\times)" + F(fc, 4, 1) + R"(\times)" + I(b_fp, 4) + "}=" + F(x, 7, 2) +
-           R"(mm$\\[9pt])");
+    flexure::write_x_flange(fy, As, As_p, alpha1, fc, b_fp, x);
     if (x <= h_fp) {
       // The compression zone lies within the flange: a rectangle b'f wide.
       web_flag = 0;
@@ -166,9 +170,7 @@ void BMMU0(const int& code, const int& a_s, const int& a_sp, const int& b, const
         Mu = fy * As * (h0 - a_sp);
         write8(" 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")");
         write8(" 原梁能承担弯矩 Mu0=" + F(Mu / M6, 12, 1) + "kN·m");
-        write9(R"($M_{u0}=f_yA_s(h_0-a^,_s)=)" + F(fy, 5, 0) + R"(\times)" + F(As, 8, 1) +
-               R"(\times()" + I(h0, 4) + "-" + I(a_sp, 3) + ")=" + F(Mu / M6, 12, 2) +
-               R"(kN\bullet m$\\[9pt])");
+        flexure::write_mu_tension_only(fy, As, h0, a_sp, Mu, 5, 8);
       } else {
         Mu = alpha1 * fc * b_fp * x * (h0 - x / 2.0f) + fy * As_p * (h0 - a_sp);
         write9(R"($M_{u0}=\alpha_1f_{c0}b^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
@@ -190,14 +192,9 @@ void BMMU0(const int& code, const int& a_s, const int& a_sp, const int& b, const
     web_flag = 1;
     write8(" x=fy(As-A\"s)/(α1×Fc×b\"f)=" + F(x, 12, 2) + ">h\"f,需重新计算");
     write9(R"($x>h^,_f$,\ 需重新计算\\[9pt])");
-    write9(R"($x=\frac{f_yA_s-f^,_yA^,_s-\alpha_1f_{c0}(b^,_f-b)h^,_f}{\alpha_1f_{c0}b}$\\[9pt])");
     x = (fy * (As - As_p) - dflange) / (alpha1 * fc * b);
     write8(" x=[Fy×As-f\"y×A\"s-α1×Fc0(b\"f-b)h\"f]/(α1×Fc0×b)=" + F(x, 8, 2) + "mm");
-    write9(R"(\indent$=\frac{)" + F(fy, 4, 0) + R"(\times()" + F(As, 9, 1) + "-" +
-           F(As_p, 9, 1) + ")-" + F(alpha1, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times()" +
-           I(b_fp, 5) + "-" + I(b, 4) + R"()\times)" + F(h_fp, 6, 1) + "}{" + F(alpha1, 4, 2) +
-           R"(\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) + "}=" + F(x, 6, 1) +
-           R"(mm$\\[9pt])");
+    write_x_web(fy, As, As_p, alpha1, fc, b_fp, b, h_fp, x);
     const float x8 = 0.8f * xb;
     if (code == 502 && x > x8) {
       write9(R"($x>0.8\xi_bh_0=0.8\times)" + F(xib, 5, 3) + R"(\times)" + I(h0, 4) + "mm=" +
@@ -211,7 +208,7 @@ void BMMU0(const int& code, const int& a_s, const int& a_sp, const int& b, const
         R"($M_{u0}=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f))";
     const std::string r_flange = " Mu0=α1Fcbx(h0-0.5x)+α1Fc(b\"f-b)h\"f(h0-0.5h\"f)";
     if (x <= xb) {
-      write_within_t(xib, h0, xb);
+      flexure::write_x_within_limit(xib, h0, xb);
       const float M1 = alpha1 * fc * b * x * (h0 - x / 2.0f) + dflange * (h0 - h_fp / 2.0f);
       const std::string web_line = R"(\indent$=)" + F(alpha1, 5, 3) + R"(\times)" +
                                    F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" +
@@ -229,8 +226,7 @@ void BMMU0(const int& code, const int& a_s, const int& a_sp, const int& b, const
         write8(r_flange + "=" + F(Mu / M6, 12, 2) + "kN·m");
       } else if (x >= two_a) {
         Mu = M1 + fy * As_p * (h0 - a_sp);
-        write9(R"(且$x\geq 2a^,_s=2\times)" + I(a_sp, 4) + "=" + I(2 * a_sp, 4) +
-               R"(mm$\\[9pt])");
+        flexure::write_x_against_2a(true, a_sp);
         write8(" 按照《混凝土结构设计规范》式(6.2.11-2)");
         write9(R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])");
         write9(head_flange + R"(+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
@@ -242,17 +238,14 @@ void BMMU0(const int& code, const int& a_s, const int& a_sp, const int& b, const
         write8(r_flange + "+F\"yA\"s(h0-a\"s)=" + F(Mu / M6, 12, 2) + "kN·m");
       } else {
         Mu = fy * As * (h0 - a_sp);
-        write9(R"(且$x<2a^,_s=2\times)" + I(a_sp, 4) + "=" + I(2 * a_sp, 4) +
-               R"(mm$\\[9pt])");
-        write9(R"($M_{u0}=f_yA_s(h_0-a^,_s)=)" + F(fy, 5, 0) + R"(\times)" + F(As, 8, 1) +
-               R"(\times()" + I(h0, 4) + "-" + I(a_sp, 3) + ")=" + F(Mu / M6, 12, 2) +
-               R"(kN\bullet m$\\[9pt])");
+        flexure::write_x_against_2a(false, a_sp);
+        flexure::write_mu_tension_only(fy, As, h0, a_sp, Mu, 5, 8);
       }
     } else {
       // Over-reinforced: x = xi_b h0, no check against 2a's.
       over_flag = 1;
       x = xb;
-      write_over_t(xib, h0, xb);
+      flexure::write_x_held_to_limit(xib, h0, xb);
       write8(" 按照《混凝土结构设计规范》式(6.2.11-2)");
       write9(R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])");
       const float M1 = alpha1 * fc * b * x * (h0 - x / 2.0f) + dflange * (h0 - h_fp / 2.0f);
@@ -295,42 +288,30 @@ void BMMU0(const int& code, const int& a_s, const int& a_sp, const int& b, const
          ")+" + F(alpha1, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times()" + I(b_fp, 4) + "-" +
          I(b, 4) + R"()\times)" + I(u, 3) + "}{" + F(alpha1, 4, 2) + R"(\times)" + F(fc, 4, 1) +
          R"(\times)" + I(b_fp, 4) + "}=" + F(x1, 7, 2) + R"(mm$\\[9pt])");
-  const std::string head_lowered =
-      R"($M_{u0}=f_yA_s(h_0-x/2)+f^,_yA^,_s(0.5x-a^,_s)+)";
+  // Mu of a zone x deep that reaches into the flange; `flange_term` ends the
+  // formula's book line.
+  auto lowered_moment = [&](float xz, const char* flange_term) {
+    write9(std::string(R"($M_{u0}=f_yA_s(h_0-x/2)+f^,_yA^,_s(0.5x-a^,_s)+)") + flange_term);
+    Mu = fy * As * (h0 - xz / 2.0f) + fy * As_p * (xz / 2.0f - a_sp) +
+         dflange * (xz / 2.0f - u - h_fp / 2.0f);
+    write9(R"($=)" + F(fy, 4, 0) + R"(\times)" + F(As, 9, 1) + R"(\times()" + I(h0, 4) + "-" +
+           F(xz, 7, 1) + "/2)+" + F(fy, 4, 0) + R"(\times)" + F(As_p, 7, 1) + R"(\times()" +
+           F(xz, 7, 1) + "/2-" + I(a_sp, 3) + R"()$\\[9pt])");
+  };
   if (x1 <= u) {
     // The zone lies above the flange: a rectangle b wide.
     write9(R"($x<u$与$x>u$假定不符，重新求$x$\\[9pt])");
     const float xr = fy * (As - As_p) / (alpha1 * fc * b);
     write_x_rect(grade, fy, As, As_p, alpha1, fc, b, xr);
-    write9(R"(按照《混凝土结构设计规范》式(6.2.10-1)\\[9pt])");
-    write8(" Mu0=α1×Fc×b×x(h0-x/2)+Fy×A\"s×(h0-a\")");
-    write9(R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
-    Mu = alpha1 * fc * b * xr * (h0 - xr / 2.0f) + fy * As_p * (h0 - a_sp);
-    write9(R"(\indent$=)" + F(alpha1, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times)" +
-           I(b, 4) + R"(\times)" + F(xr, 9, 1) + R"(\times()" + I(h0, 4) + R"(-0.5\times)" +
-           F(xr, 7, 1) + ")+" + F(fy, 5, 0) + R"(\times)" + F(As_p, 9, 1) + R"(\times()" +
-           I(h0, 4) + "-" + I(a_sp, 3) + ")=" + F(Mu / M6, 12, 2) + R"(kN\bullet m$\\[9pt])");
-    write8(" =" + F(alpha1, 4, 2) + "×" + F(fc, 4, 1) + "×" + I(b, 4) + "×" + F(xr, 9, 2) +
-           "×(" + I(h0, 4) + "-0.5×" + F(xr, 7, 2) + ")+" + F(fy, 5, 0) + "×" + F(As_p, 9, 1) +
-           "×(" + I(h0, 4) + "-" + I(a_sp, 3) + ")=" + F(Mu / M6, 12, 2) + "kN·m");
+    Mu = write_mu_rect(alpha1, fc, b, xr, h0, fy, As_p, a_sp, 1);
   } else if (x1 <= u + h_fp) {
     // The zone ends within the flange.
-    write9(head_lowered + R"(\alpha_1f_c(b^,_f-b)h^,_f(x/2-u-h^,_f/2)$\\[9pt])");
-    Mu = fy * As * (h0 - x1 / 2.0f) + fy * As_p * (x1 / 2.0f - a_sp) +
-         dflange * (x1 / 2.0f - u - h_fp / 2.0f);
-    write9(R"($=)" + F(fy, 4, 0) + R"(\times)" + F(As, 9, 1) + R"(\times()" + I(h0, 4) + "-" +
-           F(x1, 7, 1) + "/2)+" + F(fy, 4, 0) + R"(\times)" + F(As_p, 7, 1) + R"(\times()" +
-           F(x1, 7, 1) + "/2-" + I(a_sp, 3) + R"()$\\[9pt])");
+    lowered_moment(x1, R"(\alpha_1f_c(b^,_f-b)h^,_f(x/2-u-h^,_f/2)$\\[9pt])");
   } else {
     // The zone reaches below the flange.
     write9(R"($x>u+h^,_f$与$u<x<u+h^,_f$假定不符，重新求$x$\\[9pt])");
     float xw = (fy * (As - As_p) - dflange) / (alpha1 * fc * b);
-    write9(R"($x=\frac{f_yA_s-f^,_yA^,_s-\alpha_1f_{c0}(b^,_f-b)h^,_f}{\alpha_1f_{c0}b}$\\[9pt])");
-    write9(R"(\indent$=\frac{)" + F(fy, 4, 0) + R"(\times()" + F(As, 9, 1) + "-" +
-           F(As_p, 9, 1) + ")-" + F(alpha1, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times()" +
-           I(b_fp, 5) + "-" + I(b, 4) + R"()\times)" + F(h_fp, 6, 1) + "}{" + F(alpha1, 4, 2) +
-           R"(\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) + "}=" + F(xw, 6, 1) +
-           R"(mm$\\[9pt])");
+    write_x_web(fy, As, As_p, alpha1, fc, b_fp, b, h_fp, xw);
     if (grade <= 50)
       write8(" x=[Fy×As-F\"y×A\"s-α10×Fc0×(b\"f-b)h\"f]/(α10×Fc0×b)=[" + F(fy, 5, 0) + "×(" +
              F(As, 8, 1) + "-" + F(As_p, 8, 1) + ")-1×" + F(fc, 4, 1) + "×(" + I(b_fp, 4) +
@@ -339,18 +320,13 @@ void BMMU0(const int& code, const int& a_s, const int& a_sp, const int& b, const
     else
       write8(" x=[Fy×As-f\"y×A\"s-α1×Fc0(b\"f-b)h\"f]/(α1×Fc0×b)=" + F(xw, 8, 2) + "mm");
     if (xw <= xb) {
-      write_within_t(xib, h0, xb);
+      flexure::write_x_within_limit(xib, h0, xb);
     } else {
       over_flag = 1;
       xw = xb;
-      write_over_t(xib, h0, xb);
+      flexure::write_x_held_to_limit(xib, h0, xb);
     }
-    write9(head_lowered + R"(\alpha_{10}f_{c0}(b^,_f-b)h^,_f(x/2-u-h^,_f/2)$\\[9pt])");
-    Mu = fy * As * (h0 - xw / 2.0f) + fy * As_p * (xw / 2.0f - a_sp) +
-         dflange * (xw / 2.0f - u - h_fp / 2.0f);
-    write9(R"($=)" + F(fy, 4, 0) + R"(\times)" + F(As, 9, 1) + R"(\times()" + I(h0, 4) + "-" +
-           F(xw, 7, 1) + "/2)+" + F(fy, 4, 0) + R"(\times)" + F(As_p, 7, 1) + R"(\times()" +
-           F(xw, 7, 1) + "/2-" + I(a_sp, 3) + R"()$\\[9pt])");
+    lowered_moment(xw, R"(\alpha_{10}f_{c0}(b^,_f-b)h^,_f(x/2-u-h^,_f/2)$\\[9pt])");
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basis/concrete_factors.h"
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 
@@ -69,9 +70,7 @@ void BMMU0AB(const int& building_class, const int& a_s, const int& a_sp, const i
       write9(std::string(kE021) + R"(\\[9pt])");
       Mu = fy * As * (h0 - a_sp);
       write8(std::string(" ") + kE021 + ", Mu=Fy×As×(h0-a\")");
-      write9(R"($M_{u0}=f_yA_s(h_0-a^,_s)=)" + F(fy, 4, 0) + R"(\times)" + F(As, 7, 1) +
-             R"(\times()" + I(h0, 4) + "-" + I(a_sp, 3) + ")=" + F(Mu / M6, 12, 2) +
-             R"(kN\bullet m$\\[9pt])");
+      flexure::write_mu_tension_only(fy, As, h0, a_sp, Mu, 4, 7);
     } else {
       float xu = x;
       if (x <= xb) {
@@ -83,10 +82,7 @@ void BMMU0AB(const int& building_class, const int& a_s, const int& a_sp, const i
         // Over-reinforced: the depth is limited to xi_b h0.
         over_flag = 1;
         xu = xb;
-        write9(R"($x>\xi_bh_0=)" + F(xib, 5, 3) + R"(\times)" + I(h0, 4) + "=" + F(xb, 6, 1) +
-               R"(mm$,\ 取$x=\xi_bh_0=)" + F(xb, 6, 1) + R"(mm$\\[9pt])");
-        write8(" x>ξb×h0=" + F(xib, 5, 3) + "×" + I(h0, 4) + "=" + F(xb, 6, 1) + "mm,取x=" +
-               F(xb, 6, 1) + "mm");
+        flexure::write_x_held_to_limit(xib, h0, xb);
         brief = "取x=ξb×h0=" + F(xib, 5, 3) + "×" + I(h0, 4) + "=" + F(xb, 8, 1) + "mm";
       }
       Mu = alpha1 * fcm * b * xu * (h0 - xu / 2.0f) + fy * As_p * (h0 - a_sp);
@@ -106,10 +102,7 @@ void BMMU0AB(const int& building_class, const int& a_s, const int& a_sp, const i
     // ---- T section ----
     write9(std::string(kE022) + R"(\\[9pt])");
     x = fy * (As - As_p) / (alpha1 * fcm * b_fp);
-    write9(R"($x=\frac{f_y(A_s-A^,_s)}{\alpha_1f_{c0}b^,_f}=\frac{)" + F(fy, 4, 0) +
-           R"(\times()" + F(As, 7, 1) + "-" + F(As_p, 7, 1) + ")}{" + F(alpha1, 4, 2) +
-           R"(\times)" + F(fcm, 4, 1) + R"(\times)" + I(b_fp, 4) + "}=" + F(x, 7, 2) +
-           R"(mm$\\[9pt])");
+    flexure::write_x_flange(fy, As, As_p, alpha1, fcm, b_fp, x);
     if (x <= h_fp) {
       // Within the flange: a rectangle b'f wide; the compression bars add nothing here.
       write8(" x=fy(As-A\"s)/(α1f_{cm0}b\"f)=" + F(x, 7, 2) + "mm; 中和轴在翼缘内");
@@ -136,9 +129,7 @@ void BMMU0AB(const int& building_class, const int& a_s, const int& a_sp, const i
                                       F(fcm, 4, 1) + R"(\times()" + I(b_fp, 5) + "-" +
                                       I(b, 4) + R"()\times)";
       if (x <= xb) {
-        write9(R"($x\leq\xi_bh_0=)" + F(xib, 5, 3) + R"(\times)" + I(h0, 4) + "=" + F(xb, 6, 1) +
-               R"(mm$\\[9pt])");
-        write8(" x≤ξb×h0=" + F(xib, 5, 3) + "×" + I(h0, 4) + "=" + F(xb, 6, 1) + "mm");
+        flexure::write_x_within_limit(xib, h0, xb);
         const float M1 = alpha1 * fcm * b * x * (h0 - x / 2.0f) + dflange * (h0 - h_fp / 2.0f);
         const std::string web_line = R"(\indent$=)" + F(alpha1, 5, 3) + R"(\times)" +
                                      F(fcm, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" +
@@ -154,8 +145,7 @@ void BMMU0AB(const int& building_class, const int& a_s, const int& a_sp, const i
                  "kN·m");
         } else if (x >= two_a) {
           Mu = M1 + fy * As_p * (h0 - a_sp);
-          write9(R"(且$x\geq 2a^,_s=2\times)" + I(a_sp, 4) + "=" + I(2 * a_sp, 4) +
-                 R"(mm$\\[9pt])");
+          flexure::write_x_against_2a(true, a_sp);
           write8(std::string(" ") + kE021);
           write9(std::string(kE021) + R"(\\[9pt])");
           write9(R"($M_{u0}=\alpha_1f_{cm0}bx(h_0-0.5x)+\alpha_1f_{cm0}(b^,_f-b)h^,_f(h_0-0.5h^,_f)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
@@ -169,20 +159,14 @@ void BMMU0AB(const int& building_class, const int& a_s, const int& a_sp, const i
                  F(Mu / M6, 8, 2) + "kN·m");
         } else {
           Mu = fy * As * (h0 - a_sp);
-          write9(R"(且$x<2a^,_s=2\times)" + I(a_sp, 4) + "=" + I(2 * a_sp, 4) +
-                 R"(mm$\\[9pt])");
-          write9(R"($M_{u0}=f_yA_s(h_0-a^,_s)=)" + F(fy, 4, 0) + R"(\times)" + F(As, 7, 1) +
-                 R"(\times()" + I(h0, 4) + "-" + I(a_sp, 3) + ")=" + F(Mu / M6, 12, 2) +
-                 R"(kN\bullet m$\\[9pt])");
+          flexure::write_x_against_2a(false, a_sp);
+          flexure::write_mu_tension_only(fy, As, h0, a_sp, Mu, 4, 7);
         }
       } else {
         // Over-reinforced: x = xi_b h0, no check against 2a's.
         over_flag = 1;
         x = xb;
-        write9(R"($x>\xi_bh_0=)" + F(xib, 5, 3) + R"(\times)" + I(h0, 4) + "=" + F(xb, 6, 1) +
-               R"(mm$,\ 取$x=\xi_bh_0=)" + F(xb, 6, 1) + R"(mm$\\[9pt])");
-        write8(" x>ξb×h0=" + F(xib, 5, 3) + "×" + I(h0, 4) + "=" + F(xb, 6, 1) + "mm,取x=" +
-               F(xb, 6, 1) + "mm");
+        flexure::write_x_held_to_limit(xib, h0, xb);
         write8(std::string(" ") + kE021);
         write9(std::string(kE021) + R"(\\[9pt])");
         const float M1 = alpha1 * fcm * b * x * (h0 - x / 2.0f) + dflange * (h0 - h_fp / 2.0f);
