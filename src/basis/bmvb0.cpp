@@ -248,19 +248,8 @@ void BMVB00(const int& load_case, const int& s, const int& n, const int& a, cons
            I(h0, 5) + "=" + F(Vc / 1000.0f, 7, 2) + R"(kN$\\[9pt])");
     write8(" Vc=0.7×Ft×b×h0=" + F(Vc / 1000.0f, 7, 1) + "; Vs=" + F(Vs / 1000.0f, 7, 2) + " kN");
   } else {
-    const float ratio = static_cast<float>(a) / h0;
-    const std::string head =
-        R"($\lambda=\frac{a}{h_0}=\frac{)" + I(a, 5) + "}{" + I(h0, 4) + "}=" + F(ratio, 6, 2);
-    float lam = ratio;
-    if (ratio <= 1.5f) {
-      lam = 1.5f;
-      write9(head + R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])");
-    } else if (ratio >= 3.0f) {
-      lam = 3.0f;
-      write9(head + R"(>3$,\ 取$\lambda=3$\\[9pt])");
-    } else {
-      write9(head + R"($\\[9pt])");
-    }
+    float ratio;
+    const float lam = shear_span(a, static_cast<float>(h0), I(h0, 4), 1.5f, "1.5", ratio);
     Vc = 1.75f * ft * b * h0 / (lam + 1.0f);
     write9(R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" + F(lam, 4, 2) +
            R"(+1}\times)" + F(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4) + "=" +

@@ -106,39 +106,42 @@ void column_shear(Case k, int a, int b, int h, int d, int s, int n, int Hn, floa
   const float Nabs = tension ? -N : N;
   const float Nused = tension ? Nabs : (N <= Nmax ? N : Nmax);
   float Vn;
-  std::string formula, numbers, axial;
+  std::string formula, numbers;
   const std::string stirrups = "+" + F(fyv, 4, 0) + R"(\times\frac{)" + F(Asv, 7, 1) + "}{" +
                                I(s, 4) + R"(}\times)" + I(h10, 4);
+  // The axial term that ends both book lines: "-tension N" or "+compression N",
+  // then `close` (the bracket of a seismic formula).
+  auto axial_term = [&](const char* tension_coef, const char* compression_coef,
+                        const char* close) {
+    const std::string term =
+        std::string(tension ? "-" : "+") + (tension ? tension_coef : compression_coef);
+    formula += term + "N" + close + R"($\\[9pt])";
+    numbers += term + R"(\times)" + F(Nused, 12, 0) + close + R"($\\[9pt])";
+  };
   switch (k) {
     case Case::Static:
       Vn = tension ? -0.2f * Nabs : 0.07f * Nused;
       formula = R"($V_{cal}=\frac{1.75}{\lambda_1+1}f_tb_1h_{10}+f_{yv}\frac{A_{sv}}{s}h_{10})";
-      formula += tension ? R"(-0.2N$\\[9pt])" : R"(+0.07N$\\[9pt])";
       numbers = R"(\indent$=\frac{1.75}{)" + F(lam, 4, 2) + R"(+1}\times)" + F(ft, 4, 2) +
                 R"(\times)" + I(b, 4) + R"(\times)" + I(h10, 4) + stirrups;
-      numbers += (tension ? R"(-0.2\times)" : R"(+0.07\times)") + F(Nused, 12, 0) +
-                 R"($\\[9pt])";
+      axial_term("0.2", "0.07", "");
       break;
     case Case::Seismic:
       Vn = tension ? -0.2f * Nabs : 0.056f * Nused;
       formula = R"($V_{cal}=\frac{1}{\gamma_{RE}})"
                 R"([\frac{1.05}{\lambda_1+1}f_tb_1h_{10}+f_{yv}\frac{A_{sv}}{s}h_{10})";
-      formula += tension ? R"(-0.2N]$\\[9pt])" : R"(+0.056N]$\\[9pt])";
       numbers = R"(\indent$=\frac{1}{0.85}[\frac{1.05}{)" + F(lam, 4, 2) + R"(+1}\times)" +
                 F(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" + I(h10, 4) + stirrups;
-      numbers += (tension ? R"(-0.2\times)" : R"(+0.056\times)") + F(Nused, 12, 0) +
-                 R"(]$\\[9pt])";
+      axial_term("0.2", "0.056", "]");
       break;
     case Case::Appraisal:
       Vn = tension ? -0.16f * Nabs : 0.056f * Nused;
       formula = R"($V_{cal}=\frac{1}{\gamma_{Ra}})"
                 R"([\frac{0.16}{\lambda+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0)";
-      formula += tension ? R"(-0.16N]$\\[9pt])" : R"(+0.056N]$\\[9pt])";
       numbers = R"(\indent$=\frac{1}{)" + g + R"(}[\frac{0.16}{)" + F(lam, 4, 2) +
                 R"(+1.5}\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" +
                 I(h10, 4) + stirrups;
-      numbers += (tension ? R"(-0.16\times)" : R"(+0.056\times)") + F(Nused, 12, 0) +
-                 R"(]$\\[9pt])";
+      axial_term("0.16", "0.056", "]");
       break;
   }
   write9(formula);
