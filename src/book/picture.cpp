@@ -57,6 +57,32 @@ void dash_up(int x, int y, int count, Fields f) {
   write9("\\multiput(" + at(x, y, f) + ")(0,3){" + Iw(count, f.n) + "}{\\line(0,1){2}}");
 }
 
+void outline_clockwise(int xl, int xr, int yb, int W, int H, Fields f) {
+  put_line(xl, yb + H, RIGHT, W, f);
+  put_line(xr, yb + H, DOWN, H, f);
+  put_line(xr, yb, LEFT, W, f);
+  put_line(xl, yb, UP, H, f);
+}
+
+void width_dimension(int xl, int xr, int W, int y, int y_tick, Fields f) {
+  put_line(xl - 5, y, RIGHT, W + 10, f);
+  put_line(xl, y_tick, UP, 10, f);
+  put_line(xr, y_tick, UP, 10, f);
+}
+
+void height_dimension(int x, int x_tick, int tick, int yb, int H, Fields f) {
+  put_line(x, yb - 5, UP, H + 10, f);
+  put_line(x_tick, yb, RIGHT, tick, f);
+  put_line(x_tick, yb + H, RIGHT, tick, f);
+}
+
+void corner_angles(int xl, int xr, int y, std::string_view leg, Fields f) {
+  put_line(xl, y, leg, 10, f);
+  put_line(xl, y, RIGHT, 10, f);
+  put_line(xr, y, leg, 10, f);
+  put_line(xr, y, LEFT, 10, f);
+}
+
 void TEXRECTANGLE(int x1, int y1, int x2, int y2) {
   constexpr Fields f{6, 5, 5};
   put_line(x1, y1, RIGHT, x2 - x1, f);

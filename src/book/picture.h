@@ -48,6 +48,23 @@ void put_circle(int x, int y, int d, Fields f);
 void dash_right(int x, int y, int count, Fields f);
 void dash_up(int x, int y, int count, Fields f);
 
+// A rectangular outline clockwise from its top-left corner: top, right side,
+// bottom, left side. The sides stand at xl and xr, the bottom at yb; W and H
+// are the lengths written (each scaled and truncated on its own, so that W
+// need not be xr - xl).
+void outline_clockwise(int xl, int xr, int yb, int W, int H, Fields f);
+
+// A width dimension: the line at height y from 5 left of xl, W + 10 long, and
+// ticks 10 long upwards from y_tick at xl and xr.
+void width_dimension(int xl, int xr, int W, int y, int y_tick, Fields f);
+// A height dimension: the line at x from 5 below yb, H + 10 long, and ticks
+// `tick` long to the right from x_tick at yb and at yb + H.
+void height_dimension(int x, int x_tick, int tick, int yb, int H, Fields f);
+
+// Steel angles at the corners (xl, y) and (xr, y): at each a leg 10 long in
+// direction `leg` (UP or DOWN) and one 10 long towards the other corner.
+void corner_angles(int xl, int xr, int y, std::string_view leg, Fields f);
+
 // Rectangle from the lower-left (x1, y1) to the upper-right (x2, y2) corner:
 // bottom, right side, top, left side; x in fields of 6, y and lengths of 5.
 void TEXRECTANGLE(int x1, int y1, int x2, int y2);

@@ -46,27 +46,18 @@ void TEXFIG13(int code, int wrap, int nbar, int b, int h, int& ht, int bj, int t
     // Member outline.
     if (code == 407 || code == 408 || code == 505 || code == 506 || code == 603 || code == 604 ||
         code == 103) {
-      put_line(xc - w2, yb + H, RIGHT, W, F);
-      put_line(xc + w2, yb + H, DOWN, H, F);
-      put_line(xc + w2, yb, LEFT, W, F);
-      put_line(xc - w2, yb, UP, H, F);
+      outline_clockwise(xc - w2, xc + w2, yb, W, H, F);
     } else if (code == 104 || code == 105) {
       // Existing part on top, added concrete below.
       put_line(xc - w2, yb + H, RIGHT, W, F);
       put_line(xc + w2, yb + H, DOWN, t6, F);
       put_line(xc + w2, yb + H - t6, LEFT, W, F);
       put_line(xc - w2, yb + H - t6, UP_, t6, F);
-      put_line(xc - w2, yb + H - t6, RIGHT, W, F);
-      put_line(xc + w2, yb + H - t6, DOWN, H - t6, F);
-      put_line(xc + w2, yb, LEFT, W, F);
-      put_line(xc - w2, yb, UP, H - t6, F);
+      outline_clockwise(xc - w2, xc + w2, yb, W, H - t6, F);
     } else if (jacket) {
       if (tf == 0) {
         // Existing rectangular beam hanging from the top.
-        put_line(xc - w2, yb + H, RIGHT, W, F);
-        put_line(xc + w2, yb + H, DOWN, t6, F);
-        put_line(xc + w2, yb + H - t6, LEFT, W, F);
-        put_line(xc - w2, yb + H - t6, UP, t6, F);
+        outline_clockwise(xc - w2, xc + w2, yb + H - t6, W, t6, F);
       } else if (tf > 0) {
         // T beam: web of height t6 - t8, slab t8 thick overhanging 20 units.
         TEXTSHAPE({xc - w2, xc + w2, xc + w2, xc + w2 + 20, xc + w2 + 20, xc - w2 - 20,
@@ -156,20 +147,12 @@ void TEXFIG13(int code, int wrap, int nbar, int b, int h, int& ht, int bj, int t
   }
   write9("\\thinlines");
   if (jacket) {
-    put_line(xc - w2 - 5, 1, RIGHT, W + 10, F);
-    put_line(xc - w2, -2, UP, 10, F);
-    put_line(xc + w2, -2, UP, 10, F);
-    put_line(xc - a7 - 5, -9, RIGHT, 2 * a7 + 10, F);
-    put_line(xc - a7, -13, UP, 10, F);
-    put_line(xc + a7, -13, UP, 10, F);
+    width_dimension(xc - w2, xc + w2, W, 1, -2, F);
+    width_dimension(xc - a7, xc + a7, 2 * a7, -9, -13, F);
   } else {
-    put_line(xc - w2 - 5, -5, RIGHT, W + 10, F);
-    put_line(xc - w2, -8, UP, 10, F);
-    put_line(xc + w2, -8, UP, 10, F);
+    width_dimension(xc - w2, xc + w2, W, -5, -8, F);
   }
-  put_line(98, yb - 5, UP, H + 10, F);
-  put_line(75, yb, RIGHT, 28, F);
-  put_line(75, yb + H, RIGHT, 28, F);
+  height_dimension(98, 75, 28, yb, H, F);
   end_picture();
 }
 

@@ -30,10 +30,7 @@ void TEXFIGCG(int code, int nbar, int b, int h) {
 
   begin_picture();
   write9("\\thicklines");
-  put_line(xg - w2, yb + H, RIGHT, W, F);
-  put_line(xg + w2, yb + H, DOWN, H, F);
-  put_line(xg + w2, yb, LEFT, W, F);
-  put_line(xg - w2, yb, UP, H, F);
+  outline_clockwise(xg - w2, xg + w2, yb, W, H, F);
   write9("\\put(" + Iw(xg - 5, 4) + ",-18){" + Iw(b, 4) + "}");
   write9("\\put(" + Iw(xg + w2 + 27, 4) + ",50){" + Iw(h, 4) + "}");
   if (nbar > 0) {
@@ -64,26 +61,15 @@ void TEXFIGCG(int code, int nbar, int b, int h) {
       // Angles of a steel cage at the top corners, for 305 and 401-404 at
       // the bottom corners too.
       write9("\\color{blue}");
-      put_line(xg - w2 - 2, yb + H + 2, DOWN, 10, F);
-      put_line(xg - w2 - 2, yb + H + 2, RIGHT, 10, F);
-      put_line(xg + w2 + 2, yb + H + 2, DOWN, 10, F);
-      put_line(xg + w2 + 2, yb + H + 2, LEFT, 10, F);
-      if (code == 305 || (code >= 401 && code <= 404)) {
-        put_line(xg - w2 - 2, yb - 2, UP, 10, F);
-        put_line(xg - w2 - 2, yb - 2, RIGHT, 10, F);
-        put_line(xg + w2 + 2, yb - 2, UP, 10, F);
-        put_line(xg + w2 + 2, yb - 2, LEFT, 10, F);
-      }
+      corner_angles(xg - w2 - 2, xg + w2 + 2, yb + H + 2, DOWN, F);
+      if (code == 305 || (code >= 401 && code <= 404))
+        corner_angles(xg - w2 - 2, xg + w2 + 2, yb - 2, UP, F);
   }
 
   write9("\\color{black}");
   write9("\\thinlines");
-  put_line(xg - w2 - 5, -5, RIGHT, W + 10, F);
-  put_line(xg - w2, -8, UP, 10, F);
-  put_line(xg + w2, -8, UP, 10, F);
-  put_line(118, yb - 5, UP, H + 10, F);
-  put_line(108, yb, RIGHT, 28, F);
-  put_line(108, yb + H, RIGHT, 28, F);
+  width_dimension(xg - w2, xg + w2, W, -5, -8, F);
+  height_dimension(118, 108, 28, yb, H, F);
   end_picture();
 }
 

@@ -33,10 +33,7 @@ void TEXFIGPC(int kind, int b, int h, int bf, int hf, int fd, int& scratch, int 
 
   // Outline.
   if (bf <= b) {
-    put_line(xc - w2, yb + H, RIGHT, W, F);
-    put_line(xc + w2, yb + H, DOWN, H, F);
-    put_line(xc + w2, yb, LEFT, W, F);
-    put_line(xc - w2, yb, UP, H, F);
+    outline_clockwise(xc - w2, xc + w2, yb, W, H, F);
   } else if (fd == 0) {
     // T: flange at the top.
     put_line(xc - bf2, yb + H, RIGHT, BF, F);
@@ -97,10 +94,7 @@ void TEXFIGPC(int kind, int b, int h, int bf, int hf, int fd, int& scratch, int 
     if (kind == 413) {
       // Angles at the two bottom corners.
       write9("\\color{blue}");
-      put_line(xc - w2 - 2, yb - 2, UP, 10, F);
-      put_line(xc - w2 - 2, yb - 2, RIGHT, 10, F);
-      put_line(xc + w2 + 2, yb - 2, UP, 10, F);
-      put_line(xc + w2 + 2, yb - 2, LEFT, 10, F);
+      corner_angles(xc - w2 - 2, xc + w2 + 2, yb - 2, UP, F);
     } else if (kind >= 501 || kind == 405 || kind == 406) {
       write9("\\color{magenta}");
       if (kind == 405 || kind == 406 || kind == 501) {
@@ -119,12 +113,8 @@ void TEXFIGPC(int kind, int b, int h, int bf, int hf, int fd, int& scratch, int 
   write9("\\put(" + Iw(xc - 10, 4) + ",-4){" + Iw(b, 4) + "}");
   write9("\\put(75,50){" + Iw(h, 4) + "}");
   write9("\\thinlines");
-  put_line(xc - w2 - 5, -5, RIGHT, W + 10, F);
-  put_line(xc - w2, -8, UP, 10, F);
-  put_line(xc + w2, -8, UP, 10, F);
-  put_line(98, yb - 5, UP, H + 10, F);
-  put_line(75, yb, RIGHT, 28, F);
-  put_line(75, yb + H, RIGHT, 28, F);
+  width_dimension(xc - w2, xc + w2, W, -5, -8, F);
+  height_dimension(98, 75, 28, yb, H, F);
   write9("\\thicklines");
   end_picture();
 }

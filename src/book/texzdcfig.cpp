@@ -41,9 +41,7 @@ void TEXZDCFIG(int b0, int h0, int b, int h, int kind) {
     if (b > 0) {
       write9("\\put(" + Iw(40, 4) + ",-4){" + Iw(h0, 4) + "}");
       write9("\\thinlines");
-      put_line(45 - h0h, -5, RIGHT, H0 + 10, F);
-      put_line(50 - h0h, -8, UP, 10, F);
-      put_line(h0h + 50, -8, UP, 10, F);
+      width_dimension(50 - h0h, 50 + h0h, H0, -5, -8, F);
     }
     write9("\\thicklines");
     // Pattern of the confining wrap across the circle.
@@ -72,21 +70,14 @@ void TEXZDCFIG(int b0, int h0, int b, int h, int kind) {
     // Rectangular section: strengthened outline, existing one in blue.
     TEXRECTANGLE(50 - w, y1, 50 + w, y1 + H);
     write9("\\color{blue}");
-    put_line(50 - w0, y0 + H0, RIGHT, W0, F);
-    put_line(50 + w0, y0 + H0, DOWN, H0, F);
-    put_line(50 + w0, y0, LEFT, W0, F);
-    put_line(50 - w0, y0, UP, H0, F);
+    outline_clockwise(50 - w0, 50 + w0, y0, W0, H0, F);
     write9("\\color{black}");
     write9("\\put(" + Iw(40, 4) + ",-4){" + Iw(b, 4) + "}");
     write9("\\thinlines");
-    put_line(45 - w, -5, RIGHT, W + 10, F);
-    put_line(50 - w, -8, UP, 10, F);
-    put_line(50 + w, -8, UP, 10, F);
+    width_dimension(50 - w, 50 + w, W, -5, -8, F);
   }
   write9("\\put(97,45){" + Iw(h, 4) + "}");
-  put_line(98, y1 - 5, UP, H + 10, F);
-  put_line(90, y1, RIGHT, 18, F);
-  put_line(90, y1 + H, RIGHT, 18, F);
+  height_dimension(98, 90, 18, y1, H, F);
   end_picture();
 }
 

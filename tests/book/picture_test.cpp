@@ -132,3 +132,42 @@ TEST(BookPicture, FrameCommands) {
   };
   EXPECT_EQ(lines, expected);
 }
+
+TEST(BookPicture, OutlineClockwiseFromTheTopLeft) {
+  // Sides at 20 and 80, bottom at 30; the lengths as given (60 wide, 40 high).
+  auto lines = book_lines([] { outline_clockwise(20, 80, 30, 60, 40, Fields{4, 4, 3}); });
+  const std::vector<std::string> expected = {
+      "\\put(  20,  70){\\line(1,0){ 60}}",
+      "\\put(  80,  70){\\line(0,-1){ 40}}",
+      "\\put(  80,  30){\\line(-1,0){ 60}}",
+      "\\put(  20,  30){\\line(0,1){ 40}}",
+  };
+  EXPECT_EQ(lines, expected);
+}
+
+TEST(BookPicture, WidthAndHeightDimensions) {
+  auto lines = book_lines([] {
+    width_dimension(20, 80, 60, -5, -8, Fields{4, 4, 3});
+    height_dimension(98, 75, 28, 30, 40, Fields{4, 4, 3});
+  });
+  const std::vector<std::string> expected = {
+      "\\put(  15,  -5){\\line(1,0){ 70}}",   // from 5 left of the side, W + 10 long
+      "\\put(  20,  -8){\\line(0,1){ 10}}",
+      "\\put(  80,  -8){\\line(0,1){ 10}}",
+      "\\put(  98,  25){\\line(0,1){ 50}}",   // from 5 below the bottom, H + 10 long
+      "\\put(  75,  30){\\line(1,0){ 28}}",
+      "\\put(  75,  70){\\line(1,0){ 28}}",
+  };
+  EXPECT_EQ(lines, expected);
+}
+
+TEST(BookPicture, CornerAnglesTurnTheirSecondLegsInwards) {
+  auto lines = book_lines([] { corner_angles(18, 82, 72, DOWN, Fields{4, 4, 3}); });
+  const std::vector<std::string> expected = {
+      "\\put(  18,  72){\\line(0,-1){ 10}}",
+      "\\put(  18,  72){\\line(1,0){ 10}}",
+      "\\put(  82,  72){\\line(0,-1){ 10}}",
+      "\\put(  82,  72){\\line(-1,0){ 10}}",
+  };
+  EXPECT_EQ(lines, expected);
+}
