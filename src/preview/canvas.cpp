@@ -25,6 +25,25 @@ float rectangle_scale(int b, int h) { return shrink(std::max(b, h), 800, 1000.0f
 
 float circle_scale(int d) { return shrink(d, 400, 400.0f, 100); }
 
+float section_scale(int b, int h) { return b > 0 ? rectangle_scale(b, h) : circle_scale(h); }
+
+const std::vector<float>& hoop_legs(int legs, bool across_height) {
+  static const std::vector<float> none;
+  static const std::vector<float> table[] = {
+      {0.5f},
+      {0.33f, 0.67f},
+      {0.25f, 0.5f, 0.75f},
+      {0.2f, 0.4f, 0.6f, 0.8f},
+      {0.167f, 0.333f, 0.5f, 0.667f, 0.833f},
+      {0.143f, 0.286f, 0.429f, 0.572f, 0.714f, 0.857f},
+      {0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.875f},
+  };
+  static const std::vector<float> four_across_height{0.333f, 0.667f};
+  if (legs < 3 || legs > 9) return none;
+  if (legs == 4 && across_height) return four_across_height;
+  return table[legs - 3];
+}
+
 void bar(float x, float y) { WinGrCircle(x, y, kBarRadius); }
 
 void label(float x, float y, int mm) { WinGrInteger(x, y, mm, kLabelDigits); }

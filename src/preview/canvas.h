@@ -10,6 +10,7 @@
 // and leaves the rest as it found it.
 #pragma once
 #include <optional>
+#include <vector>
 
 namespace qov::preview {
 
@@ -33,6 +34,15 @@ float rectangle_scale(int b, int h);
 // The standard rule for a circle of diameter d: full size up to 400 mm, else
 // 400 / (d + 100).
 float circle_scale(int d);
+// The standard rule for a section drawn as a rectangle b x h, or, for b at
+// most 0, as a circle of diameter h.
+float section_scale(int b, int h);
+
+// Interior legs of a rectangular hoop with `legs` legs in one direction (its
+// two sides included), as fractions of the side in ascending order; none for
+// 2 or fewer and for 10 or more. Four legs stand at 0.33 and 0.67 across a
+// width, at 0.333 and 0.667 across a height.
+const std::vector<float>& hoop_legs(int legs, bool across_height);
 
 // A bar mark of radius 12 centred on (x, y), in the colour and fill in force.
 void bar(float x, float y);

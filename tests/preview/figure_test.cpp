@@ -72,6 +72,10 @@ std::string describe(const qov::tk::DrawOp& op) {
       return "circle" + points + " r" + num(op.radius) + shape_state(s);
     case DrawKind::Polygon:
       return "poly" + points + shape_state(s);
+    case DrawKind::Arc:
+      return "arc" + points + " r" + num(op.radius) + " a" + num(op.start) + "+" + num(op.sweep) +
+             " c" + std::to_string(s.colour) + " w" + std::to_string(s.pen_width) + " s" +
+             std::to_string(s.line_style);
     case DrawKind::Integer:
       return "int" + points + " " + std::to_string(op.value) + text_state(s);
     case DrawKind::Text:
@@ -101,16 +105,19 @@ void FigureTest::SetUp() {
   IGrSelect(3, 1003);
 }
 
-void FigureTest::TearDown() {
+void FigureTest::TearDown() { save(""); }
+
+void FigureTest::save(const std::string& name) const {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   const char* env = std::getenv("QOV_ARTIFACTS");
   const std::filesystem::path dir =
       std::filesystem::path(env && *env ? env : QOV_BINARY_DIR "/artifacts") / "preview";
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  std::string name = std::string(info->test_suite_name()) + "." + info->name();
-  std::replace(name.begin(), name.end(), '/', '_');
-  std::ofstream(dir / (name + ".svg"))
+  std::string file = std::string(info->test_suite_name()) + "." + info->name();
+  if (!name.empty()) file += "." + name;
+  std::replace(file.begin(), file.end(), '/', '_');
+  std::ofstream(dir / (file + ".svg"))
       << qov::tk::to_svg(qov::tk::model().picture(kDialog, 1003), kPicturePx, kPicturePx);
 }
 

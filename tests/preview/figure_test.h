@@ -18,6 +18,7 @@ namespace preview_test {
 //   rect x1,y1 x2,y2 c<colour> f<style>.<density>.<direction> w<pen> s<line style>
 //   circle x,y r<radius> c.. f.. w.. s..
 //   poly x,y x,y ... c.. f.. w.. s..
+//   arc x,y r<radius> a<start>+<sweep> c.. w.. s..
 //   int x,y <value> c<colour> a<angle>
 //   text x,y "<text>" c<colour> a<angle>
 std::string describe(const qov::tk::DrawOp& op);
@@ -29,6 +30,9 @@ class FigureTest : public ::testing::Test {
   void SetUp() override;
   // Writes the picture as <artifacts>/preview/<suite>.<test>.svg.
   void TearDown() override;
+  // Writes the picture as it stands as <artifacts>/preview/<suite>.<test>.<name>.svg,
+  // so that a test of several cases keeps each case's picture.
+  void save(const std::string& name) const;
 
   const std::vector<qov::tk::DrawOp>& ops() const;
   // describe() of every operation, in order.

@@ -1,0 +1,526 @@
+// More preview figures of module qovfig.
+#include "preview/qovfig2.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "preview/canvas.h"
+#include "toolkit/toolkit.h"
+
+using namespace qov::preview;
+
+namespace {
+
+void line(float x1, float y1, float x2, float y2) { WinGrLine(x1, y1, x2, y2); }
+
+void polygon(const std::vector<float>& x, const std::vector<float>& y) {
+  WinGrPolygon(x.data(), y.data(), static_cast<int>(x.size()));
+}
+
+float mm(int v) { return static_cast<float>(v); }
+
+}  // namespace
+
+// ---- FIGI --------------------------------------------------------------------
+
+void FIGI(const int& unused, const int& option, const int& bw, const int& t, const int& hw,
+          const int& n, const float& bf, const float& hf, const float& bfc, const float& hfc,
+          const float& extra) {
+  const float web = mm(bw);
+  const float e = std::max({mm(hw), web, extra, web + bf, web + bfc});
+  const float d = e <= 800.0f ? 1.0f : 1000.0f / (e + 200.0f);
+  const float bws = web * d, ts = mm(t) * d, hws = mm(hw) * d;
+  float bfs = bf * d, hfs = hf * d, bfcs = bfc * d, hfcs = hfc * d;
+  const float lo = kCentre - hws / 2.0f, up = kCentre + hws / 2.0f;  // wall ends
+  const float left = kCentre - bws / 2.0f, right = kCentre + bws / 2.0f;
+
+  // A flange narrower than the wall is no flange; two flanges that meet take
+  // half the length each.
+  if (bf < web) {
+    bfs = bws;
+    hfs = 0.0f;
+  }
+  if (bfc < web) {
+    bfcs = bws;
+    hfcs = 0.0f;
+  }
+  if (hfs + hfcs >= hws) hfs = hfcs = hws / 2.0f;
+  const bool lower = bf > web, upper = bfc > web;
+
+  set_up(223);
+
+  // The wall in the fill style in force.
+  if (!lower && !upper) {
+    IGrRectangle(left, up, right, lo);
+  } else {
+    polygon({kCentre - bfcs / 2.0f, kCentre + bfcs / 2.0f, kCentre + bfcs / 2.0f, right, right,
+             kCentre + bfs / 2.0f, kCentre + bfs / 2.0f, kCentre - bfs / 2.0f, kCentre - bfs / 2.0f,
+             left, left, kCentre - bfcs / 2.0f},
+            {up, up, up - hfcs, up - hfcs, lo + hfs, lo + hfs, lo, lo, lo + hfs, lo + hfs, up - hfcs,
+             up - hfcs});
+  }
+
+  // The new layer: t on the right face for one layer of bars, t/2 on each
+  // face (the left first) for two; it stops at a flange.
+  IGrColourN(32);
+  WinGrLineStyle(3);
+  struct Face {
+    float inner, outer;
+  };
+  std::vector<Face> faces;
+  if (n == 1) {
+    faces = {{right, right + ts}};
+  } else if (n >= 2) {
+    faces = {{left, left - ts / 2.0f}, {right, right + ts / 2.0f}};
+  }
+  for (const Face& f : faces) {
+    if (!lower && !upper) {
+      line(f.inner, up, f.outer, up);
+      line(f.outer, up, f.outer, lo);
+      line(f.inner, lo, f.outer, lo);
+    } else if (lower && !upper) {
+      line(f.outer, up, f.outer, lo + hfs);
+      line(f.inner, up, f.outer, up);
+    } else if (!lower && upper) {
+      line(f.outer, up - hfcs, f.outer, lo);
+      line(f.inner, lo, f.outer, lo);
+    } else {
+      line(f.outer, up - hfcs, f.outer, lo + hfs);
+    }
+  }
+  WinGrLineStyle(0);
+
+  const float yl = std::max(lo - 80.0f, 70.0f);
+  IGrColourN(223);
+  label(300.0f, yl, bw);
+  IGrColourN(32);
+  label(800.0f, yl, t);
+  IGrColourN(223);
+  height_label(900.0f, lo + hws / 2.0f, hw);
+}
+
+// ---- FIGSTRIP ----------------------------------------------------------------
+
+void FIGSTRIP(const int& b, const int& h, const int& nb, const int& nh) {
+  const float s = section_scale(b, h);
+  const float bs = mm(b) * s, hs = mm(h) * s;
+  const float x0 = kCentre - bs / 2.0f, x1 = x0 + bs;
+  const float y0 = kCentre - hs / 2.0f, y1 = y0 + hs;
+
+  set_up(223);
+  WinGrFillStyle(1, 2, 1);
+  IGrColourN(48);
+
+  if (bs >= 1.0f) {
+    const float q = 20.0f * s;  // hoop inside the faces
+    IGrRectangle(x0, y0, x1, y1);
+    IGrColourN(32);
+    label(x0 + bs / 2.0f, 70.0f, b);
+    height_label(920.0f, y0 + hs / 2.0f, h);
+    WinGrFillStyle(0, 2, 2);
+    IGrRectangle(x0 + q, y0 + q, x1 - q, y1 - q);
+    for (float f : hoop_legs(nb, false)) line(x0 + f * bs, y0 + q, x0 + f * bs, y1 - q);
+    for (float f : hoop_legs(nh, true)) line(x0 + q, y0 + f * hs, x1 - q, y0 + f * hs);
+  } else {
+    // Circular column: the radius passed is the whole scaled diameter (more
+    // when the width is a positive value scaled below one unit).
+    const float xc = kCentre - bs / 2.0f;
+    if (b == 0)
+      WinGrCircle(xc, kCentre, hs);
+    else if (b > 1)
+      WinGrCircle(xc, kCentre, 1.1f * hs);
+    IGrColourN(32);
+    label(xc + bs / 2.0f, 70.0f, h);
+    bar(xc, y0 - 0.35f * hs);
+    bar(xc, y0 + 1.35f * hs);
+    bar(xc - 0.93f * hs, kCentre);
+    bar(xc + 0.93f * hs, kCentre);
+    bar(xc - 0.584f * hs, y0 + 1.1f * hs);
+    bar(xc - 0.584f * hs, y0 - 0.1f * hs);
+    bar(xc + 0.584f * hs, y0 + 1.1f * hs);
+    bar(xc + 0.584f * hs, y0 - 0.1f * hs);
+    WinGrFillStyle(0, 2, 2);
+    IGrColourN(32);
+    WinGrCircle(xc, kCentre, 0.95f * hs);  // the hoop
+    if (nb == 3) {
+      line(xc, y0 - 0.35f * hs, xc, y0 + 1.35f * hs);
+      line(xc - 0.95f * hs, kCentre, xc + 0.95f * hs, kCentre);
+    } else if (nb == 4) {
+      for (float x : {xc - 0.3f * hs, xc + 0.3f * hs}) line(x, y0 - 0.35f * hs, x, y0 + 1.35f * hs);
+      for (float y : {y0 + 0.8f * hs, y0 + 0.2f * hs}) line(xc - 0.93f * hs, y, xc + 0.93f * hs, y);
+    }
+  }
+  WinGrFillStyle(1, 2, 1);
+  IGrColourN(48);
+}
+
+// ---- FIGTZ -------------------------------------------------------------------
+
+void FIGTZ(const int& code, const int& k, const int& b, const int& h, const int& bf, const int& hf,
+           const int& c, const int& z, const float& a) {
+  const float s = rectangle_scale(std::max(b, bf), h);
+  const float p = 45.0f * s;
+  const float bs = mm(b) * s, hs = mm(h) * s, cs = mm(c) * s, bfs = mm(bf) * s, hfs = mm(hf) * s;
+  const float y0 = kCentre - hs / 2.0f, y1 = y0 + hs;
+  const float x0 = kCentre - bs / 2.0f, x1 = kCentre + bs / 2.0f;
+  const float fl = kCentre - bfs / 2.0f, fr = kCentre + bfs / 2.0f;  // flange edges
+  const float fu = y1 - hfs;                                        // flange underside
+
+  set_up(223);
+  IGrColourN(160);
+
+  // The whole section after strengthening; without a flange the top is drawn
+  // as two halves and three points.
+  line(fl, y1, fr, y1);
+  line(fr, y1, fr, fu);
+  line(fr, fu, x1, fu);
+  line(x1, fu, x1, y0);
+  line(x0, y0, x1, y0);
+  line(x0, fu, x0, y0);
+  line(x0, fu, fl, fu);
+  line(fl, fu, fl, y1);
+
+  IGrColourN(32);
+  const float yb = y0 - hs / 2.0f - 200.0f;
+  label(kCentre, yb > 70.0f ? yb : 70.0f, b);
+  height_label(850.0f, hf == 0 && c <= 200 ? y0 + hs / 2.0f + 200.0f : y0 + hs / 2.0f, h);
+
+  if (k > 0) {
+    WinGrFillStyle(3, 2, 2);
+    std::vector<float> xs, ys;
+    if (k == 4) {
+      xs = {x0 + p, kCentre - bs / 4.0f + p, kCentre + bs / 4.0f - p, x1 - p};
+      ys = {y0 + p - 10.0f, y1 - p, code == 117 ? y0 + cs - p : y1 - cs + p};
+    } else {
+      xs = {x0 + p, x1 - p};
+      ys = {y0 + p};
+      if (a > 0.1f) ys.push_back(y1 - p);
+      if (code == 101 || code == 102) ys.push_back(y1 - cs + p);
+    }
+    for (float y : ys)
+      for (float x : xs) bar(x, y);
+  }
+
+  // Where the existing section ends: from the bottom for 117, else from the top.
+  IGrColourN(110);
+  const float ye = code == 117 ? y0 + cs : y1 - cs;
+  line(x0, ye, x1, ye);
+}
+
+// ---- SFIG520 -----------------------------------------------------------------
+
+namespace {
+
+// A face of length `side` built out into a circular arc on a chord 0.594 r
+// shorter, rising a twentieth of the chord; angles in degrees.
+struct Bulge {
+  float chord, rise, radius, half_angle, sweep;
+};
+
+Bulge bulge(float side, float r) {
+  Bulge a;
+  a.chord = side - 0.594f * r;
+  a.rise = a.chord / 20.0f;
+  a.radius = (4.0f * a.rise * a.rise + a.chord * a.chord) / (8.0f * a.rise);
+  a.half_angle = std::acos(a.chord / 2.0f / a.radius) * 180.0f / 3.1416f;
+  a.sweep = 4.0f * std::atan(2.0f * a.rise / a.chord) * 180.0f / 3.1416f;
+  return a;
+}
+
+}  // namespace
+
+void SFIG520(const int& code, const int& b, const int& h, const int& r, const int& kind) {
+  // No scaling: one unit per millimetre.
+  const float fb = mm(b), fh = mm(h), fr = mm(r);
+  const float x0 = kCentre - fb / 2.0f, x1 = x0 + fb;
+  const float y0 = kCentre - fh / 2.0f, y1 = y0 + fh;
+
+  WinGrFlush();
+  WGrTextFont(102, 1, 0.01333f, 0.036f);
+  WGrTextFont(std::nullopt, std::nullopt, 0.05f, 0.11f);
+  IGrColourN(223);
+  WinGrAreaFrac(0.05f, 0.05f, 0.95f, 0.95f);
+  IGrUnits(0.0f, 0.0f, 1000.0f, 1000.0f);
+  WinGrFillStyle(0, 2, 2);
+  WinGrPenOptions(2);
+  IGrColourN(110);
+
+  // The sheet, 20 outside the faces, with strokes across the corners.
+  auto wrap = [&] {
+    IGrColourN(192);
+    WinGrLineStyle(2);
+    line(x0 - 20.0f, y0 + fr - 25.0f, x0 - 20.0f, y1 - fr + 25.0f);
+    line(x1 + 20.0f, y0 + fr - 25.0f, x1 + 20.0f, y1 - fr + 25.0f);
+    line(x0 + fr - 25.0f, y1 + 20.0f, x1 - fr + 25.0f, y1 + 20.0f);
+    line(x0 + fr - 25.0f, y0 - 20.0f, x1 - fr + 25.0f, y0 - 20.0f);
+    line(x1 - 15.0f, y1 + 15.0f, x1 + 15.0f, y1 - 15.0f);
+    line(x1 - 15.0f, y0 - 15.0f, x1 + 15.0f, y0 + 15.0f);
+    line(x0 - 10.0f, y0 + 10.0f, x0 + 10.0f, y0 - 10.0f);
+    line(x0 - 10.0f, y1 - 10.0f, x0 + 10.0f, y1 + 10.0f);
+    WinGrLineStyle(0);
+  };
+
+  // The arc operation outlines the arc's whole sector; strokes in the
+  // background colour 0 cover its radii.
+  auto cover = [](float x, float y, float xa, float ya, float xb, float yb) {
+    IGrColourN(0);
+    WinGrPenOptions(6);
+    line(x, y, xa, ya);
+    line(x, y, xb, yb);
+  };
+
+  if (kind == 1) {
+    IGrColourN(160);
+    line(x0, y0 + fr, x0, y1 - fr);
+    line(x1, y0 + fr, x1, y1 - fr);
+    line(x0 + fr, y1, x1 - fr, y1);
+    line(x0 + fr, y0, x1 - fr, y0);
+    IGrArc(x1 - fr, y1 - fr, fr, 0.0f, 90.0f);
+    IGrArc(x1 - fr, y0 + fr, fr, 270.0f, 90.0f);
+    IGrArc(x0 + fr, y0 + fr, fr, 180.0f, 90.0f);
+    IGrArc(x0 + fr, y1 - fr, fr, 90.0f, 90.0f);
+    IGrColourN(0);
+    WinGrPenOptions(3);
+    line(x1 - fr, y1 - fr - 1.0f, x1 - 2.0f, y1 - fr - 1.0f);
+    line(x1 - fr, y1 - fr, x1 - fr, y1);
+    line(x1 - fr, y0 + fr, x1 - 2.0f, y0 + fr);
+    line(x1 - fr, y0 + fr, x1 - fr, y0);
+    line(x0 + 2.0f, y0 + fr, x0 + fr, y0 + fr);
+    line(x0 + fr, y0 + fr, x0 + fr, y0 + 2.0f);
+    line(x0 + 2.0f, y1 - fr, x0 + fr, y1 - fr);
+    line(x0 + fr, y1 - fr, x0 + fr, y1 - 2.0f);
+    wrap();
+    WinGrPenOptions(2);
+    IGrColourN(160);
+  } else if (kind == 0 || kind == 2) {
+    IGrRectangle(x0, y0, x1, y1);
+    wrap();
+    IGrColourN(160);
+    const Bulge across = bulge(fb, fr), along = bulge(fh, fr);
+    const float c = 0.297f * fr;
+    const float xm = x0 + fb / 2.0f, ym = y0 + fh / 2.0f;
+    // A face whose chord vanishes (a side of 0.594 r) has no arc: its radius
+    // would be 0/0. The top and bottom arcs are placed by r b / h and are left
+    // out too for a section of no height.
+    if (across.chord != 0.0f && h != 0) {
+      const float lift = 0.05f * across.chord - c + 1.85f * fr * fb / fh;
+      IGrArc(xm, y1 + lift - across.radius, across.radius, across.half_angle, across.sweep);
+      cover(xm, y1 + 1.5f * fr - across.radius, x1 - c, y1 - c, x0 + c - 8.0f, y1 - c);
+      IGrColourN(160);
+      WinGrPenOptions(2);
+      IGrArc(xm, y0 - lift + across.radius, across.radius, across.half_angle + 180.0f, across.sweep);
+      cover(xm, y0 - 1.5f * fr + across.radius, x0 + c, y0 + c, x1 - c - 5.0f, y0 + c);
+      IGrColourN(160);
+      WinGrPenOptions(2);
+    }
+    if (along.chord != 0.0f) {
+      // The side arcs take the width's rise in their centre offset.
+      const float xr = x1 + 0.05f * across.chord - c - 0.1f * fr - along.radius;
+      IGrColourN(160);
+      IGrArc(xr, ym, along.radius, along.half_angle - 90.0f, along.sweep);
+      cover(xr, ym, xr + along.radius, y0 + c + 5.0f, xr + along.radius, y1 - c - 6.0f);
+      IGrColourN(160);
+      WinGrPenOptions(2);
+      const float xl = x0 - 0.05f * across.chord + c - 0.1f * fr + along.radius;
+      IGrArc(xl, ym, along.radius, along.half_angle + 90.0f, along.sweep);
+      cover(xl, ym, xl - along.radius, y0 + c + 5.0f, xl - along.radius, y1 - c - 6.0f);
+    }
+    IGrColourN(160);
+  } else {
+    IGrColourN(160);
+  }
+}
+
+// ---- SFIG603 -----------------------------------------------------------------
+
+void SFIG603(const int& code, const int& w, const int& k, const int& b, const int& h, const int& hr,
+             const int& d) {
+  const float s = section_scale(b, h);
+  const float p = b > 0 ? 40.0f * s : 0.000001f * s;
+  const float bs = mm(b) * s, hs = mm(h) * s, hrs = mm(hr) * s;
+  const float x0 = kCentre - bs / 2.0f, x1 = x0 + bs;
+  const float y0 = kCentre - hs / 2.0f, y1 = y0 + hs;
+
+  set_up(110);
+  WinGrFillStyle(1, 1, 1);
+  IGrRectangle(x0, y0, x1, y1);
+
+  WinGrLineStyle(0);
+  IGrColourN(32);
+  label(x0 + bs / 2.0f, 70.0f, b);
+  WinGrTextOrient(1, 90.0f, 0, 1);
+  label(850.0f, y0 + hs / 2.0f, h);
+
+  // The mesh up both sides to hr and under the soffit.
+  WinGrPenOptions(4);
+  line(x0 - 18.0f, y0, x0 - 18.0f, y0 + hrs);
+  line(x1 + 18.0f, y0, x1 + 18.0f, y0 + hrs);
+  line(x0 - 18.0f, y0, x0 - 18.0f, y0 - 18.0f);
+  line(x1 + 18.0f, y0, x1 + 18.0f, y0 - 18.0f);
+  line(x0 - 18.0f, y0 - 18.0f, x1 + 18.0f, y0 - 18.0f);
+  if (hr == h && w == 1) {
+    // A ring over the full height closes over the top.
+    line(x0 - 19.0f, y1 + 18.0f, x1 + 18.0f, y1 + 18.0f);
+    line(x0 - 18.0f, y1 - 2.0f, x0 - 18.0f, y1 + 2.0f);
+    line(x1 + 18.0f, y1 - 2.0f, x1 + 18.0f, y1 + 2.0f);
+  }
+  WinGrPenOptions(2);
+  WinGrTextOrient(1, 0.0f, 0, 1);
+
+  WinGrFillStyle(3, 2, 2);
+  IGrColourN(32);
+  if (k >= 2) {
+    bar(x0 + p, y0 + p);
+    bar(x1 - p, y0 + p);
+  }
+  if (k >= 4) {
+    bar(x0 + p, y1 - p);
+    bar(x1 - p, y1 - p);
+  }
+}
+
+// ---- SFIGZH ------------------------------------------------------------------
+
+void SFIGZH(const int& code, const int& b, const int& h, const int& hn) {
+  const float s = section_scale(b, h);
+  const float p = b > 0 ? 40.0f * s : 0.000001f * s;
+  const float bs = mm(b) * s, hs = mm(h) * s, hns = mm(hn) * s;
+  const float x0 = kCentre - bs / 2.0f, x1 = x0 + bs;
+  const float y0 = kCentre - hs / 2.0f, y1 = y0 + hs;
+
+  set_up(223);
+  IGrColourN(160);
+  WinGrFillStyle(0, 2, 1);
+  IGrRectangle(x0, y1 - hns, x1, y1);  // the replaced band
+  WinGrFillStyle(1, 2, 1);
+  IGrRectangle(x0, y0, x1, y1 - hns);
+
+  IGrColourN(32);
+  label(x0 + bs / 2.0f, 70.0f, b);
+  height_label(920.0f, y0 + hs / 2.0f, h);
+
+  WinGrFillStyle(3, 2, 2);
+  bar(x0 + p, y0 + p);
+  bar(x0 + p, y1 - p);
+  bar(x1 - p, y0 + p);
+  bar(x1 - p, y1 - p);
+  bar(x0 + 0.33f * bs, y0 + p);
+  bar(x0 + 0.67f * bs, y0 + p);
+  bar(x0 + 0.33f * bs, y1 - p);
+  bar(x0 + 0.67f * bs, y1 - p);
+
+  WinGrFillStyle(0, 2, 1);
+  IGrColourN(48);
+}
+
+// ---- SFIGBH ------------------------------------------------------------------
+
+void SFIGBH(const int& code, const int& h1, const int& h, const int& bf, const int& h2, const int& a,
+            const int& n, const int& z, const float& as, const float& t) {
+  const int hole = h - h1 - h2;  // hole diameter, mm
+  const float s = shrink(std::max(h, bf), 800, 1000.0f, 200);
+  const float hs = mm(h) * s, bfs = mm(bf) * s, h1s = mm(h1) * s, h2s = mm(h2) * s, cover = mm(a) * s;
+  const float dh = mm(hole) * s;
+  // Clear gap between the holes and between the outer holes and the ends.
+  const float g = s * mm(bf - hole * n) / mm(n + 1);
+  const float x0 = kCentre - bfs / 2.0f, x1 = kCentre + bfs / 2.0f;
+  const float y0 = 700.0f - hs / 2.0f, y1 = y0 + hs;
+
+  // Set-up with the smaller text and the colour after the pen.
+  WinGrFlush();
+  WGrTextFont(102, 1, 0.01333f, 0.036f);
+  WGrTextFont(std::nullopt, std::nullopt, 0.04f, 0.09f);
+  WinGrAreaFrac(0.05f, 0.05f, 0.95f, 0.95f);
+  IGrUnits(0.0f, 0.0f, 1000.0f, 1000.0f);
+  WinGrPenOptions(2);
+  IGrColourN(223);
+
+  // The slab with its keyed edges.
+  const float key = hs / 3.0f;
+  line(x0 - key, y0, x1 + key, y0);
+  line(x0, y1, x1, y1);
+  line(x0, y0 + 2.0f * hs / 3.0f, x0, y1);
+  line(x0, y0 + 2.0f * hs / 3.0f, x0 - key, y0 + key);
+  line(x0 - key, y0, x0 - key, y0 + key);
+  line(x1, y0 + 2.0f * hs / 3.0f, x1, y1);
+  line(x1, y0 + 2.0f * hs / 3.0f, x1 + key, y0 + key);
+  line(x1 + key, y0, x1 + key, y0 + key);
+
+  // The holes, in the fill style in force.
+  for (int i = 0; i < n; ++i)
+    WinGrCircle(x0 + g + dh / 2.0f + mm(i) * (g + dh), y1 - h1s - dh / 2.0f, dh / 2.0f);
+
+  IGrColourN(32);
+  WinGrFillStyle(3, 2, 2);
+  for (int i = 0; i <= n; ++i) bar(x0 + g / 2.0f + mm(i) * (g + dh), y0 + cover);
+  if (as > 0.0f) {
+    bar(x0 + cover, y1 - cover);
+    bar(x1 - cover, y1 - cover);
+  }
+
+  WinGrFillStyle(0, 2, 2);
+  WinGrPenOptions(2);
+  IGrColourN(32);
+  WinGrTextOrient(1, 0.0f, 0, 1);
+  label(500.0f, 900.0f, bf);
+  WinGrTextOrient(1, 90.0f, 0, 1);
+  label(951.0f, y0 + hs / 2.0f + 1.0f, h);
+
+  // One slab edge at twice the size, top at y = 450, face at x = 350.
+  IGrColourN(223);
+  WinGrPenOptions(2);
+  const float cut = 350.0f + 3.0f * g + 2.0f * dh;  // where the detail breaks off
+  const float bottom = 450.0f - 2.0f * hs;
+  line(350.0f, 450.0f, cut, 450.0f);
+  line(350.0f - 2.0f * hs / 3.0f, bottom, cut, bottom);
+  line(350.0f, 450.0f, 350.0f, 450.0f - 2.0f * hs / 3.0f);
+  line(350.0f, 450.0f - 2.0f * hs / 3.0f, 350.0f - 2.0f * hs / 3.0f, 450.0f - 4.0f * hs / 3.0f);
+  line(350.0f - 2.0f * hs / 3.0f, 450.0f - 4.0f * hs / 3.0f, 350.0f - 2.0f * hs / 3.0f, bottom);
+  WinGrCircle(350.0f + 2.0f * g + dh, 450.0f - 2.0f * h1s - dh, dh);
+  WinGrPenOptions(1);
+  WAVELINE0(cut, bottom, cut, 450.0f);
+
+  // Dimension lines h1 and h2 beside it; the texts still turned.
+  line(750.0f, 450.0f, 900.0f, 450.0f);
+  line(750.0f, 450.0f - 2.0f * h1s, 900.0f, 450.0f - 2.0f * h1s);
+  line(750.0f, bottom + 2.0f * h2s, 900.0f, bottom + 2.0f * h2s);
+  line(750.0f, bottom, 900.0f, bottom);
+  line(850.0f, bottom - 50.0f, 850.0f, 500.0f);
+  IGrColourN(32);
+  WinGrText(700.0f, 430.0f, "h1");
+  WinGrText(700.0f, bottom + 25.0f, "h2");
+  WinGrTextOrient(1, 0.0f, 0, 1);
+
+  // The bonded strips, 20 under the soffit: under the middle rib of two holes,
+  // else under the second rib from each end.
+  IGrColourN(192);
+  WinGrPenOptions(3);
+  if (n == 2) {
+    line(kCentre - dh / 2.0f, y0 - 20.0f, kCentre + dh / 2.0f, y0 - 20.0f);
+  } else {
+    line(x0 + 1.5f * g + dh / 2.0f, y0 - 20.0f, x0 + 1.5f * g + 1.5f * dh, y0 - 20.0f);
+    line(x1 - 1.5f * g - 1.5f * dh, y0 - 20.0f, x1 - 1.5f * g - dh / 2.0f, y0 - 20.0f);
+  }
+}
+
+// ---- WAVELINE0 ---------------------------------------------------------------
+
+void WAVELINE0(const float& x1, const float& y1, const float& x2, const float& y2) {
+  if (std::fabs(y2 - y1) < 0.1f) {
+    const float m = (x2 - x1) / 2.0f - 3.0f, xs = x1 - 50.0f;
+    line(xs, y1, xs + m, y1);
+    line(xs + m, y1, xs + m + 40.0f, y1 + 100.0f);
+    line(xs + m + 40.0f, y1 + 100.0f, xs + m + 80.0f, y1 - 100.0f);
+    line(xs + m + 80.0f, y1 - 100.0f, xs + m + 120.0f, y1);
+    line(xs + m + 120.0f, y1, xs + 2.0f * m + 120.0f, y1);
+  }
+  if (std::fabs(x2 - x1) < 0.1f) {
+    const float m = (y2 - y1) / 2.0f - 3.0f, ys = y1 - 50.0f;
+    line(x1, ys, x1, ys + m);
+    line(x1, ys + m, x1 - 75.0f, ys + m + 30.0f);
+    line(x1 - 75.0f, ys + m + 30.0f, x1 + 75.0f, ys + m + 60.0f);
+    line(x1 + 75.0f, ys + m + 60.0f, x1, ys + m + 90.0f);
+    line(x1, ys + m + 90.0f, x1, ys + 2.0f * m + 90.0f);
+  }
+}

@@ -1,0 +1,77 @@
+// SFIGZH: column section with replaced compression concrete.
+#include "preview/figure_test.h"
+#include "preview/qovfig2.h"
+#include "toolkit/toolkit.h"
+
+using namespace preview_test;
+using qov::tk::DrawKind;
+using qov::tk::model;
+
+using SfigzhTest = FigureTest;
+
+// 400 x 500, hn = 100: x 300..700, y 250..750, the band 650..750; bars 40
+// inside and at 300 + 0.33 x 400 = 432, 300 + 0.67 x 400 = 568.
+TEST_F(SfigzhTest, BandAndEightBars) {
+  SFIGZH(204, 400, 500, 100);
+  EXPECT_EQ(drawn(), (std::vector<std::string>{
+                         "rect 300,650 700,750 c160 f0.2.1 w2 s0",
+                         "rect 300,250 700,650 c160 f1.2.1 w2 s0",
+                         "int 500,70 400 c32 a0",
+                         "int 920,500 500 c32 a90",
+                         "circle 340,290 r12 c32 f3.2.2 w2 s0",
+                         "circle 340,710 r12 c32 f3.2.2 w2 s0",
+                         "circle 660,290 r12 c32 f3.2.2 w2 s0",
+                         "circle 660,710 r12 c32 f3.2.2 w2 s0",
+                         "circle 432,290 r12 c32 f3.2.2 w2 s0",
+                         "circle 568,290 r12 c32 f3.2.2 w2 s0",
+                         "circle 432,710 r12 c32 f3.2.2 w2 s0",
+                         "circle 568,710 r12 c32 f3.2.2 w2 s0",
+                     }));
+  EXPECT_EQ(model().gstate.fill_style, 0);
+  EXPECT_EQ(model().gstate.fill_direction, 1);
+  EXPECT_EQ(model().gstate.colour, 48);
+  EXPECT_EQ(model().gstate.angle, 0.0f);
+}
+
+// The two rectangles by size and depth.
+TEST_F(SfigzhTest, ScaleAndDepth) {
+  struct Case {
+    int b, h, hn;
+    const char* band;
+    const char* rest;
+  };
+  const Case cases[] = {
+      // h = 900: 1000/(900 + 100) = 1 exactly; y 50..950, band 225 deep
+      {400, 900, 225, "rect 300,725 700,950 c160 f0.2.1 w2 s0", "rect 300,50 700,725 c160 f1.2.1 w2 s0"},
+      // h = 1100: k = 1000/1200; 333.33 x 916.67 from (333.33, 41.67); band 275k = 229.17
+      {400, 1100, 275, "rect 333.33,729.17 666.67,958.33 c160 f0.2.1 w2 s0",
+       "rect 333.33,41.67 666.67,729.17 c160 f1.2.1 w2 s0"},
+      // hn = 0: a band of no height
+      {400, 500, 0, "rect 300,750 700,750 c160 f0.2.1 w2 s0", "rect 300,250 700,750 c160 f1.2.1 w2 s0"},
+      // hn above h: the band reaches below the section
+      {400, 500, 600, "rect 300,150 700,750 c160 f0.2.1 w2 s0", "rect 300,250 700,150 c160 f1.2.1 w2 s0"},
+  };
+  for (const Case& c : cases) {
+    SFIGZH(205, c.b, c.h, c.hn);
+    save(std::to_string(c.h) + "hn" + std::to_string(c.hn));
+    SCOPED_TRACE(c.h * 10 + c.hn);
+    const auto rects = drawn(DrawKind::Rectangle);
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[0], c.band);
+    EXPECT_EQ(rects[1], c.rest);
+  }
+  // the scaled cover 40 x 0.83333 = 33.33 (from the last but one case)
+  SFIGZH(205, 400, 1100, 275);
+  EXPECT_EQ(describe(ops()[4]), "circle 366.67,75 r12 c32 f3.2.2 w2 s0");
+}
+
+// b = 0, h = 500: the circle rule k = 400/600, H = 333.33; a line at x = 500
+// with the bars on it, the cover almost 0.
+TEST_F(SfigzhTest, ZeroWidth) {
+  SFIGZH(204, 0, 500, 125);
+  EXPECT_EQ(drawn(DrawKind::Rectangle)[1], "rect 500,333.33 500,583.33 c160 f1.2.1 w2 s0");
+  const auto b = bars();
+  ASSERT_EQ(b.size(), 8u);
+  EXPECT_EQ(b.front(), "500,333.33");
+  EXPECT_EQ(b.back(), "500,666.67");
+}
