@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "basis/bars.h"
+#include "preview/bputfig1.h"
 #include "preview/qovfig.h"
+#include "preview/qovfig2.h"
 #include "toolkit/toolkit.h"
 
 // Rows name only the members they set; the others keep their defaults.
@@ -34,7 +36,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增大梁正截面设计.OUT", .view_note = ViewNote::AsciiColon,
      .redraw_height = 145,
      .reads = {R(1007, &V::ASB), I(1059, &V::IB), I(1086, &V::IH01), I(1089, &V::IH), I(1119, &V::IBF), I(1090, &V::IHF)},
-     // figure, when the preview has it: FIGTZ(CODE, 2, IB, IH, IBF, IHF, IH01, 0, ASB);
+     .figure = [](V& v, const int& CODE) { FIGTZ(CODE, 2, v.IB, v.IH, v.IBF, v.IHF, v.IH01, 0, v.ASB); },
     },
     {.code = 102,
      .dialog = 102, .small_height = 145, .full_height = 300, .group = 1,
@@ -46,7 +48,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增大梁正截面复核.out",
      .redraw_height = 145,
      .reads = {R(1007, &V::ASB), I(1059, &V::IB), I(1086, &V::IH01), I(1089, &V::IH), I(1119, &V::IBF), I(1090, &V::IHF)},
-     // figure, when the preview has it: FIGTZ(CODE, 2, IB, IH, IBF, IHF, IH01, 0, ASB);
+     .figure = [](V& v, const int& CODE) { FIGTZ(CODE, 2, v.IB, v.IH, v.IBF, v.IHF, v.IH01, 0, v.ASB); },
     },
     {.code = 103,
      .dialog = 106, .small_height = 135, .full_height = 300, .group = 1,
@@ -233,7 +235,7 @@ std::vector<TypeRow> make_rows() {
      .view = "大偏压柱单侧增大.out",
      .redraw_height = 130,
      .reads = {I(1089, &V::IB), I(1119, &V::IH), I(1057, &V::IH1)},
-     // figure, when the preview has it: FIGTZ(CODE, 4, IB, IH1, 0, 0, IH, 0, 1.0f);
+     .figure = [](V& v, const int& CODE) { FIGTZ(CODE, 4, v.IB, v.IH1, 0, 0, v.IH, 0, 1.0f); },
     },
     {.code = 117,
      .dialog = 135, .small_height = 130, .full_height = 300, .group = 1,
@@ -245,7 +247,7 @@ std::vector<TypeRow> make_rows() {
      .view = "偏压柱受压侧增大.out",
      .redraw_height = 130,
      .reads = {I(1089, &V::IB), I(1119, &V::IH), I(1057, &V::IH1)},
-     // figure, when the preview has it: FIGTZ(CODE, 4, IB, IH1, 0, 0, IH, 0, 1.0f);
+     .figure = [](V& v, const int& CODE) { FIGTZ(CODE, 4, v.IB, v.IH1, 0, 0, v.IH, 0, 1.0f); },
     },
     {.code = 118,
      .dialog = 152, .small_height = 175, .full_height = 300, .group = 1,
@@ -255,7 +257,10 @@ std::vector<TypeRow> make_rows() {
      .view = "剪力墙增厚抗剪力.out",
      .redraw_height = 175,
      .reads = {I(1059, &V::IB), I(1086, &V::IH), I(1089, &V::IBF), I(1119, &V::IHF), I(1090, &V::IBB), I(1120, &V::IHB), I(1121, &V::IT), I(1122, &V::MZ1)},
-     // figure, when the preview has it: FIGI(13, 0, IB, IT, IH, MZ1, float(IBB), float(IHB), float(IBF), float(IHF), 0.0f);
+     .figure = [](V& v, const int& CODE) {
+       FIGI(13, 0, v.IB, v.IT, v.IH, v.MZ1, static_cast<float>(v.IBB), static_cast<float>(v.IHB),
+            static_cast<float>(v.IBF), static_cast<float>(v.IHF), 0.0f);
+     },
     },
     {.code = 119,
      .dialog = 156, .small_height = 145, .full_height = 300, .group = 1,
@@ -265,7 +270,7 @@ std::vector<TypeRow> make_rows() {
      .view = "梁受压区增大复核.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::IB), I(1057, &V::IH1), I(1059, &V::IDH), R(1015, &V::ASB)},
-     // figure, when the preview has it: FIGTZ(119, 2, IB, IH1 + IDH, 0, 0, IDH, 0, ASB);
+     .figure = [](V& v, const int& CODE) { FIGTZ(119, 2, v.IB, v.IH1 + v.IDH, 0, 0, v.IDH, 0, v.ASB); },
     },
     {.code = 120,
      .dialog = 159, .small_height = 170, .full_height = 320, .group = 1,
@@ -339,7 +344,10 @@ std::vector<TypeRow> make_rows() {
      .view = "置换法偏压柱设计.out",
      .redraw_height = 145,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     // figure, when the preview has it: IHN = IH / 4; SFIGZH(CODE, IB, IH, IHN);
+     .figure = [](V& v, const int& CODE) {
+       v.IHN = v.IH / 4;
+       SFIGZH(CODE, v.IB, v.IH, v.IHN);
+     },
     },
     {.code = 205,
      .dialog = 128, .small_height = 145, .full_height = 300, .group = 2,
@@ -350,7 +358,7 @@ std::vector<TypeRow> make_rows() {
      .view = "置换法偏压柱复核.out",
      .redraw_height = 145,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     // figure, when the preview has it: SFIGZH(CODE, IB, IH, IHN);
+     .figure = [](V& v, const int& CODE) { SFIGZH(CODE, v.IB, v.IH, v.IHN); },
     },
     {.code = 206,
      .dialog = 108, .small_height = 145, .full_height = 300, .group = 2,
@@ -664,7 +672,10 @@ std::vector<TypeRow> make_rows() {
      .view = "圆孔楼板粘钢加固.out", .view_note = ViewNote::BlankBeforeMark,
      .redraw_height = 145,
      .reads = {I(1042, &V::IA), I(1059, &V::IH1), I(1089, &V::IBF), I(1119, &V::IH), I(1090, &V::IH2), I(1120, &V::NK), R(1015, &V::ASB)},
-     // figure, when the preview has it: ASPB = 1.0f; SFIGBH(CODE, IH1, IH, IBF, IH2, IA, NK, 0, ASB, ASPB);
+     .figure = [](V& v, const int& CODE) {
+       v.ASPB = 1.0f;
+       SFIGBH(CODE, v.IH1, v.IH, v.IBF, v.IH2, v.IA, v.NK, 0, v.ASB, v.ASPB);
+     },
     },
     {.code = 417,
      .dialog = 165, .small_height = 148, .full_height = 300, .group = 4,
@@ -858,7 +869,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维提高柱延性.out",
      .redraw_height = 180,
      .reads = {I(1120, &V::IB), I(1121, &V::IH), I(1089, &V::NB), I(1119, &V::NH)},
-     // figure, when the preview has it: FIGSTRIP(IB, IH, NB, NH);
+     .figure = [](V& v, const int& CODE) { FIGSTRIP(v.IB, v.IH, v.NB, v.NH); },
     },
     {.code = 517,
      .dialog = 112, .small_height = 180, .full_height = 300, .group = 5,
@@ -872,7 +883,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维提高柱ρv.out", .view_note = ViewNote::BlankBeforeMark,
      .redraw_height = 180,
      .reads = {I(1120, &V::IB), I(1121, &V::IH), I(1089, &V::NB), I(1119, &V::NH)},
-     // figure, when the preview has it: FIGSTRIP(IB, IH, NB, NH);
+     .figure = [](V& v, const int& CODE) { FIGSTRIP(v.IB, v.IH, v.NB, v.NH); },
     },
     {.code = 518,
      .dialog = 104, .small_height = 145, .full_height = 300, .group = 5,
@@ -906,7 +917,10 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维圆孔板加固.out", .view_note = ViewNote::BlankBeforeMark,
      .redraw_height = 145,
      .reads = {I(1042, &V::IA), I(1059, &V::IH1), I(1089, &V::IBF), I(1119, &V::IH), I(1090, &V::IH2), I(1120, &V::NK), R(1015, &V::ASB)},
-     // figure, when the preview has it: ASPB = 1.0f; SFIGBH(CODE, IH1, IH, IBF, IH2, IA, NK, 0, ASB, ASPB);
+     .figure = [](V& v, const int& CODE) {
+       v.ASPB = 1.0f;
+       SFIGBH(CODE, v.IH1, v.IH, v.IBF, v.IH2, v.IA, v.NK, 0, v.ASB, v.ASPB);
+     },
     },
     {.code = 521,
      .dialog = 157, .small_height = 175, .full_height = 320, .group = 7,
@@ -917,7 +931,12 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维降柱轴压比.out", .view_note = ViewNote::BlankBeforeMark,
      .redraw_height = 0,
      .reads = {I(1042, &V::IB), I(1057, &V::IH), I(1089, &V::IRS)},
-     // figure, when the preview has it: if (IB == 0) SFIGCG(507, 0, IB, IH); else if (IB > 0) SFIG520(507, IB, IH, IRS, 2);
+     .figure = [](V& v, const int& CODE) {
+       if (v.IB == 0)
+         SFIGCG(507, 0, v.IB, v.IH);
+       else if (v.IB > 0)
+         SFIG520(507, v.IB, v.IH, v.IRS, 2);
+     },
     },
     {.code = 522,
      .dialog = 164, .small_height = 145, .full_height = 300, .group = 5,
@@ -958,7 +977,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PSCM梁斜截面设计.out",
      .redraw_height = 145,
      .reads = {I(1057, &V::IB), I(1119, &V::IH), I(1090, &V::IHF), O(1111, &V::KZY)},
-     // figure, when the preview has it: SFIG603(CODE, KZY, 4, IB, IH, IH - IHF, IB);
+     .figure = [](V& v, const int& CODE) { SFIG603(CODE, v.KZY, 4, v.IB, v.IH, v.IH - v.IHF, v.IB); },
     },
     {.code = 604,
      .dialog = 118, .small_height = 145, .full_height = 300, .group = 6,
@@ -969,7 +988,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PSCM梁斜截面复核.out",
      .redraw_height = 145,
      .reads = {I(1057, &V::IB), I(1119, &V::IH), I(1090, &V::IHF), O(1111, &V::KZY)},
-     // figure, when the preview has it: SFIG603(CODE, KZY, 4, IB, IH, IH - IHF, IB);
+     .figure = [](V& v, const int& CODE) { SFIG603(CODE, v.KZY, 4, v.IB, v.IH, v.IH - v.IHF, v.IB); },
     },
     {.code = 605,
      .dialog = 111, .small_height = 145, .full_height = 300, .group = 6,
@@ -987,9 +1006,13 @@ std::vector<TypeRow> make_rows() {
      .view = "绕丝法提高柱延性.out",
      .redraw_height = 0,
      .reads = {I(1090, &V::IB), I(1120, &V::IH), I(1057, &V::NB), I(1059, &V::NH)},
-     // figure, when the preview has it: FIGSTRIP(IB, IH, NB, NH);
+     .figure = [](V& v, const int& CODE) { FIGSTRIP(v.IB, v.IH, v.NB, v.NH); },
      // the accepted section drawn and the dialog shown again, whatever NERR
-     // after the accept call, when the preview has it: IGrSelect(3, 1003); FIGSTRIP(IB, IH, NB, NH); WDialogShow(-1, 125, 0, 2);
+     .after_accept = [](Pool& v, const int& CODE) {
+       IGrSelect(3, 1003);
+       FIGSTRIP(v.IB, v.IH, v.NB, v.NH);
+       WDialogShow(-1, 125, 0, 2);
+     },
     },
     {.code = 801,
      .dialog = 126, .small_height = 145, .full_height = 300, .group = 8,
@@ -1091,7 +1114,11 @@ std::vector<TypeRow> make_rows() {
      .view = "高强钢丝平面节点.out",
      .redraw_height = 278,
      .reads = {I(1122, &V::IB1), I(1123, &V::IH1), I(1120, &V::LB), I(1121, &V::HB), I(1042, &V::IEC), C(1060, &V::KSBM)},
-     // figure, when the preview has it: const int one_side = KSBM > 0 ? 1 : 0; float k = 0, xl = 0, yb = 0; BPUTFIGJ(CODE, IB1, IH1, LB, HB, IEC, one_side, k, xl, yb);
+     .figure = [](V& v, const int& CODE) {
+       const int one_side = v.KSBM > 0 ? 1 : 0;
+       float k = 0, xl = 0, yb = 0;
+       BPUTFIGJ(CODE, v.IB1, v.IH1, v.LB, v.HB, v.IEC, one_side, k, xl, yb);
+     },
     },
     {.code = 902,
      .dialog = 134, .small_height = 278, .full_height = 375, .group = 9,
@@ -1103,7 +1130,11 @@ std::vector<TypeRow> make_rows() {
      .view = "高强钢丝空间节点.out",
      .redraw_height = 278,
      .reads = {I(1122, &V::IB1), I(1123, &V::IH1), I(1120, &V::LB), I(1121, &V::HB), I(1042, &V::IEC), C(1060, &V::KSBM)},
-     // figure, when the preview has it: const int one_side = KSBM > 0 ? 1 : 0; float k = 0, xl = 0, yb = 0; BPUTFIGJ(CODE, IB1, IH1, LB, HB, IEC, one_side, k, xl, yb);
+     .figure = [](V& v, const int& CODE) {
+       const int one_side = v.KSBM > 0 ? 1 : 0;
+       float k = 0, xl = 0, yb = 0;
+       BPUTFIGJ(CODE, v.IB1, v.IH1, v.LB, v.HB, v.IEC, one_side, k, xl, yb);
+     },
     },
     {.code = 903,
      .dialog = 103, .small_height = 278, .full_height = 375, .group = 9,
@@ -1115,7 +1146,11 @@ std::vector<TypeRow> make_rows() {
      .view = "外粘型钢节点加固.out",
      .redraw_height = 278,
      .reads = {I(1122, &V::IB1), I(1123, &V::IH1), I(1120, &V::LB), I(1121, &V::HB), I(1042, &V::IEC), C(1060, &V::KSBM)},
-     // figure, when the preview has it: const int one_side = KSBM > 0 ? 1 : 0; float k = 0, xl = 0, yb = 0; BPUTFIGJ(CODE, IB1, IH1, LB, HB, IEC, one_side, k, xl, yb);
+     .figure = [](V& v, const int& CODE) {
+       const int one_side = v.KSBM > 0 ? 1 : 0;
+       float k = 0, xl = 0, yb = 0;
+       BPUTFIGJ(CODE, v.IB1, v.IH1, v.LB, v.HB, v.IEC, one_side, k, xl, yb);
+     },
     },
     {.code = 904,
      .dialog = 103, .small_height = 278, .full_height = 375, .group = 9,
@@ -1127,7 +1162,10 @@ std::vector<TypeRow> make_rows() {
      .view = "增大截面节点设计.out",
      .redraw_height = 278,
      .reads = {I(1122, &V::IB1), I(1123, &V::IH1), I(1120, &V::LB), I(1121, &V::HB), I(1042, &V::IEC), C(1060, &V::KSBM), I(1119, &V::IB), I(1090, &V::IH)},
-     // figure, when the preview has it: const int one_side = KSBM > 0 ? 1 : 0; FIGJZ(IB1, IH1, IB, IH, LB, HB, IEC, one_side);
+     .figure = [](V& v, const int& CODE) {
+       const int one_side = v.KSBM > 0 ? 1 : 0;
+       FIGJZ(v.IB1, v.IH1, v.IB, v.IH, v.LB, v.HB, v.IEC, one_side);
+     },
     },
     {.code = 905,
      .dialog = 103, .small_height = 278, .full_height = 375, .group = 9,
@@ -1139,7 +1177,10 @@ std::vector<TypeRow> make_rows() {
      .view = "增大截面节点复核.out",
      .redraw_height = 278,
      .reads = {I(1122, &V::IB1), I(1123, &V::IH1), I(1120, &V::LB), I(1121, &V::HB), I(1042, &V::IEC), C(1060, &V::KSBM), I(1119, &V::IB), I(1090, &V::IH)},
-     // figure, when the preview has it: const int one_side = KSBM > 0 ? 1 : 0; FIGJZ(IB1, IH1, IB, IH, LB, HB, IEC, one_side);
+     .figure = [](V& v, const int& CODE) {
+       const int one_side = v.KSBM > 0 ? 1 : 0;
+       FIGJZ(v.IB1, v.IH1, v.IB, v.IH, v.LB, v.HB, v.IEC, one_side);
+     },
     },
     {.code = 1001,
      .dialog = 139, .small_height = 160, .full_height = 300, .group = 10,
@@ -1255,7 +1296,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PSWR梁斜截面设计.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::IB), I(1059, &V::IH), I(1119, &V::IHF), O(1110, &V::KZY)},
-     // figure, when the preview has it: SFIG603(CODE, KZY, 4, IB, IH, IHF, IB);
+     .figure = [](V& v, const int& CODE) { SFIG603(CODE, v.KZY, 4, v.IB, v.IH, v.IHF, v.IB); },
     },
     {.code = 1104,
      .dialog = 125, .small_height = 145, .full_height = 300, .group = 11,
@@ -1266,7 +1307,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PSWR梁斜截面复核.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::IB), I(1059, &V::IH), I(1119, &V::IHF), O(1110, &V::KZY)},
-     // figure, when the preview has it: SFIG603(CODE, KZY, 4, IB, IH, IHF, IB);
+     .figure = [](V& v, const int& CODE) { SFIG603(CODE, v.KZY, 4, v.IB, v.IH, v.IHF, v.IB); },
     },
     {.code = 1105,
      .dialog = 136, .small_height = 165, .full_height = 300, .group = 11,
@@ -1275,7 +1316,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PSWR缠绕柱承载力.out",
      .redraw_height = 165,
      .reads = {I(1090, &V::IB), I(1120, &V::IH), I(1059, &V::NB), I(1086, &V::NH)},
-     // figure, when the preview has it: FIGSTRIP(IB, IH, NB, NH);
+     .figure = [](V& v, const int& CODE) { FIGSTRIP(v.IB, v.IH, v.NB, v.NH); },
     },
     {.code = 1201,
      .dialog = 142, .small_height = 115, .full_height = 300, .group = 12,
@@ -1293,7 +1334,7 @@ std::vector<TypeRow> make_rows() {
      .view = "鉴定计算梁承载力.out",
      .redraw_height = 128,
      .reads = {I(1089, &V::IB), I(1119, &V::IH)},
-     // figure, when the preview has it: BPUTFIG1(1, 4, IB, IH, 0);
+     .figure = [](V& v, const int& CODE) { BPUTFIG1(1, 4, v.IB, v.IH, 0); },
     },
     {.code = 1203,
      .dialog = 145, .small_height = 110, .full_height = 300, .group = 12,
@@ -1307,7 +1348,7 @@ std::vector<TypeRow> make_rows() {
      .view = "单偏压柱复核弯矩.out",
      .redraw_height = 110,
      .reads = {I(1059, &V::IB), I(1086, &V::IH)},
-     // figure, when the preview has it: BPUTFIG1(1, 4, IB, IH, 0);
+     .figure = [](V& v, const int& CODE) { BPUTFIG1(1, 4, v.IB, v.IH, 0); },
     },
     {.code = 1204,
      .dialog = 145, .small_height = 110, .full_height = 300, .group = 12,
@@ -1321,7 +1362,7 @@ std::vector<TypeRow> make_rows() {
      .view = "矩形受拉构件复核.out",
      .redraw_height = 110,
      .reads = {I(1059, &V::IB), I(1086, &V::IH)},
-     // figure, when the preview has it: BPUTFIG1(1, 4, IB, IH, 0);
+     .figure = [](V& v, const int& CODE) { BPUTFIG1(1, 4, v.IB, v.IH, 0); },
     },
     {.code = 1205,
      .dialog = 144, .small_height = 120, .full_height = 300, .group = 12,
@@ -1332,7 +1373,7 @@ std::vector<TypeRow> make_rows() {
      .view = "鉴定柱受剪承载力.out",
      .redraw_height = 120,
      .reads = {I(1089, &V::IB), I(1119, &V::IH), I(1057, &V::NB)},
-     // figure, when the preview has it: FIGSTRIP(IB, IH, NB, NB);
+     .figure = [](V& v, const int& CODE) { FIGSTRIP(v.IB, v.IH, v.NB, v.NB); },
     },
     {.code = 1206,
      .dialog = 134, .small_height = 278, .full_height = 375, .group = 12,
@@ -1344,7 +1385,11 @@ std::vector<TypeRow> make_rows() {
      .view = "鉴定节点的承载力.out",
      .redraw_height = 278,
      .reads = {I(1122, &V::IB1), I(1123, &V::IH1), I(1120, &V::LB), I(1121, &V::HB), I(1042, &V::IEC), C(1060, &V::KSBM)},
-     // figure, when the preview has it: const int one_side = KSBM > 0 ? 1 : 0; float k = 0, xl = 0, yb = 0; BPUTFIGJ(CODE, IB1, IH1, LB, HB, IEC, one_side, k, xl, yb);
+     .figure = [](V& v, const int& CODE) {
+       const int one_side = v.KSBM > 0 ? 1 : 0;
+       float k = 0, xl = 0, yb = 0;
+       BPUTFIGJ(CODE, v.IB1, v.IH1, v.LB, v.HB, v.IEC, one_side, k, xl, yb);
+     },
     },
   };
 }
