@@ -11,10 +11,10 @@
 #include "basis/seismic.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
+#include "methods/enlargement/beam_lines.h"
 #include "platform/fortran.h"
 #include "platform/streams.h"
 #include "platform/text.h"
-#include "shell/acomp.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::enlargement {
@@ -33,19 +33,6 @@ float section_coefficient(int b, int hw) {
   if (r <= 4.0f) return 0.25f;
   if (r < 6.0f) return 0.025f * (14.0f - r);
   return 0.2f;
-}
-
-const char* class_text(int LABC) {
-  return LABC == 1 ? "A类建筑" : LABC == 2 ? "B类建筑" : "C类建筑";
-}
-
-// The one-line summary squeezed twice (each call closes the blanks after one
-// "=").
-std::string squeezed(const std::string& text) {
-  std::string a = gb_pad(text, 95), b;
-  qov::shell::ACOMP(a, b);
-  qov::shell::ACOMP(b, a);
-  return a;
 }
 
 }  // namespace
@@ -68,13 +55,9 @@ void QOVB103(const int& CODE, const std::string& NAME, const int& IB, int& IH0, 
   const float Vn = 1000.0f * V;  // N
 
   // 1. Summary of the input.
-  if (IDG == 7) {
-    write8(" b=" + I(b, 4) + "; h01=" + I(h01, 5) + ", 翼缘高t=" + I(t, 3) +
-           "; 箍筋直径=6.5mm, 箍筋肢数=" + I(n, 2) + ", 箍筋间距=" + I(s0, 3) + "mm");
-  } else {
-    write8(" b=" + I(b, 4) + "; h01=" + I(h01, 5) + ", 翼缘高t=" + I(t, 3) + "; 箍筋直径=" +
-           I(IDG, 2) + "mm, 箍筋肢数=" + I(n, 2) + ", 箍筋间距=" + I(s0, 3) + "mm");
-  }
+  const ExistingBeam beam{.b = b, .h01 = h01, .t = t, .concrete = IC0, .steel = IS0,
+                          .diameter = IDG, .legs = n, .spacing = s0};
+  write8(" b=" + I(b, 4) + "; h01=" + I(h01, 5) + result_flange_stirrups(beam));
   write8(" 原有砼C" + I(IC0, 2) + "; 后浇砼C" + I(ICS, 2) + "; Fc=" + F(fc, 5, 1) + "; 箍筋Fyv0=" +
          F(fyv0, 6, 0) + "MPa;剪力设计值V=" + F(V, 9, 2) + " kN");
 
@@ -86,22 +69,14 @@ void QOVB103(const int& CODE, const std::string& NAME, const int& IB, int& IH0, 
   int ht = IH01;
   qov::book::TEXFIG13(103, 0, 4, IB, IH0, ht, IB, 0, 2);
 
-  // 3. Input and coefficients.
+  // 3. Input and coefficients. The first tab stop stands after a blank here,
+  // and h01 carries the a_s assumed.
   write9(R"(四、输入信息\\)");
   write9(R"(1、原构件信息\\)");
   write9(R"(\begin{tabbing})");
   write9(R"(\hspace{4em} \=\ 截面宽度：\ $b=)" + I(b, 4) + R"(mm$\\)");
   write9(R"(\>原截面有效高度： \ $h_{01}=)" + I(h01, 4) + R"(mm$,\ 假设$a_s=40mm$\\)");
-  write9(R"(\>T、或工字形截面翼缘高度：  \ $t=)" + I(t, 4) + R"(mm$\\)");
-  write9(R"(\>混凝土强度等级：\ C)" + I(IC0, 2) + R"(\\)");
-  write9((IS0 <= 300 ? R"(\>钢筋强度等级：  \ HPB)" : R"(\>钢筋强度等级：  \ HRB)") + I(IS0, 3) +
-         R"(\\)");
-  if (IDG == 7) {
-    write9(R"(\>原箍筋直径=6.5mm,\ 肢数=)" + I(n, 1) + R"(,\ 间距=)" + I(s0, 3) + R"(mm\\)");
-  } else {
-    write9(R"(\>原箍筋直径=)" + I(IDG, 2) + R"(mm,\ 肢数=)" + I(n, 1) + R"(,\ 间距=)" + I(s0, 3) +
-           R"(mm\\)");
-  }
+  book_existing_details(beam, "钢筋强度等级");
   write9(R"(\end{tabbing})");
   write9(R"(2、加固信息\\)");
   write9(R"(\begin{tabbing})");
@@ -119,8 +94,8 @@ void QOVB103(const int& CODE, const std::string& NAME, const int& IB, int& IH0, 
            F(V, 12, 2) + R"(kN$\\)");
     write8(" 非抗震设计, 集中力为主, a=" + I(a, 5) + "mm, V=" + F(V, 10, 2) + "kN");
   } else if (KDZ > 0) {
-    write8(std::string(" 抗震设计：") + Aw(class_text(LABC), 7) + ", γRa=" + F(gra, 7, 4));
-    write9(R"(\hspace{4em} \=\ 抗震设计：)" + Aw(class_text(LABC), 7) + R"(\\)");
+    write8(std::string(" 抗震设计：") + Aw(building_class(LABC), 7) + ", γRa=" + F(gra, 7, 4));
+    write9(R"(\hspace{4em} \=\ 抗震设计：)" + Aw(building_class(LABC), 7) + R"(\\)");
     write9(R"(\>一般荷载梁,\ $V=)" + F(V, 12, 3) + R"(kN$\\)");
     write9(KGB == 1 ? R"(\>跨高比L/h＞2.5\\)" : R"(\>跨高比L/h≤2.5\\)");
   } else {
@@ -142,13 +117,7 @@ void QOVB103(const int& CODE, const std::string& NAME, const int& IB, int& IH0, 
   const float Asv1 = FASGJ(IDG);  // one leg, after the kernel's 8 mm rule
 
   std::string BRIEFLINE;
-  auto finish = [&] {
-    // 10.
-    WDialogPutString(1025, BRIEFLINE);
-    write9(R"(\end{document})");
-    unit(8).close();
-    unit(9).close();
-  };
+  auto finish = [&] { finish_calculation(BRIEFLINE); };
 
   // 5. No strengthening needed.
   if (Vu0 / 1000.0f >= V) {
@@ -214,22 +183,8 @@ void QOVB103(const int& CODE, const std::string& NAME, const int& IB, int& IH0, 
   float h0 = 0.0f;
   if (JIZONG == 1) {
     // Concentrated load: alpha_cv = 1.75 / (lambda + 1), 1.5 <= lambda <= 3.
-    float lambda = static_cast<float>(a) / static_cast<float>(IH0);
-    std::string line = R"($\lambda=\frac{a}{h_0}=\frac{)" + I(a, 5) + "}{" + I(IH0, 4) + "}=" +
-                       F(lambda, 6, 2);
-    if (lambda < 1.5f) {
-      lambda = 1.5f;
-      line += R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])";
-    } else if (lambda > 3.0f) {
-      lambda = 3.0f;
-      line += R"(>3$,\ 取$\lambda=3$\\[9pt])";
-    } else {
-      line += R"($\\[9pt])";
-    }
-    write9(line);
-    const float acv = 1.75f / (lambda + 1.0f);
-    write9(R"($\alpha_{cv}=\frac{1.75}{\lambda+1.0}=\frac{1.75}{)" + F(lambda, 4, 2) + "+1}=" +
-           F(acv, 7, 3) + R"($\\[9pt])");
+    const float lambda = book_lambda(a, 5, IH0);
+    const float acv = book_alpha_cv(lambda);
     const float Vc = acv * ft * b * IH0;
     write9(R"($h_0=\frac{V-\alpha_{cv}f_{t0}bh_{01}+\alpha_{cv}\alpha_cf_tbh_{01}})"
            R"({\alpha_{cv}\alpha_cf_tb+f_{yv0}\frac{A_{sv0}}{s_0}}$\\[9pt])");
@@ -245,7 +200,7 @@ void QOVB103(const int& CODE, const std::string& NAME, const int& IB, int& IH0, 
            R"(mm$\\[9pt])");
     write8(" λ=" + F(lambda, 7, 2) + "; Vc=" + F(Vc / 1000, 7, 1) + " kN");
   } else {
-    write9(R"(由《混凝土结构加固设计规范》GB50367-2013式(5.3.2-1)\\[9pt])");
+    book_formula_5321();
     if (KDZ == 0) {
       // General load: alpha_cv = 0.7.
       write9(R"($h_0=\frac{V-0.7f_{t0}bh_{01}+\alpha_c0.7f_tbh_{01}})"

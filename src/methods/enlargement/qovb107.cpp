@@ -17,8 +17,8 @@
 #include "basis/materials.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
+#include "methods/enlargement/beam_lines.h"
 #include "platform/streams.h"
-#include "shell/acomp.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::enlargement {
@@ -27,10 +27,6 @@ namespace {
 
 using basis::lines::F;
 using basis::lines::I;
-
-const char* building_class(int labc) {
-  return labc == 1 ? "A类建筑" : labc == 2 ? "B类建筑" : "C类建筑";
-}
 
 }  // namespace
 
@@ -63,10 +59,10 @@ void QOVB107(const int& CODE, const std::string& NAME, const int& IB, const int&
   const float asv2 = V;          // 107: Asv2/s2 in mm2/mm
 
   // Step 1: input report.
-  const std::string diameter =
-      IDG == 7 ? std::string("; 箍筋直径=6.5mm, 箍筋肢数=") : "; 箍筋直径=" + I(IDG, 2) + "mm, 箍筋肢数=";
-  write8(" b=" + I(b1, 4) + "; h01=" + I(h01, 5) + "; h0=" + I(h0, 5) + ", 翼缘高t=" + I(t, 3) +
-         diameter + I(n1, 2) + ", 箍筋间距=" + I(s1, 3) + "mm");
+  const ExistingBeam beam{.b = b1, .h01 = h01, .t = t, .concrete = IC0, .steel = IS0,
+                          .diameter = IDG, .legs = n1, .spacing = s1};
+  write8(" b=" + I(b1, 4) + "; h01=" + I(h01, 5) + "; h0=" + I(h0, 5) +
+         result_flange_stirrups(beam));
   const std::string materials = " 原有砼C" + I(IC0, 2) + "; 后浇砼C" + I(ICS, 2) + "; Fc=" +
                                 F(fc2, 5, 1) + "; 箍筋Fyv0=" + F(fyv1, 6, 0);
   if (design) write8(materials + "MPa;剪力设计值V=" + F(V, 9, 2) + " kN");
@@ -81,28 +77,14 @@ void QOVB107(const int& CODE, const std::string& NAME, const int& IB, const int&
   book::TEXFIG13(CODE, 0, 4, b1, h0, ht, b2, t, 2);
 
   write9(R"(四、输入信息\\)");
-  write9(R"(1、原构件信息\\)");
-  write9(R"(\begin{tabbing})");
-  write9(R"(\hspace{4em}\=\ 截面宽度：\ $b_1=)" + I(b1, 4) + R"(mm$\\)");
-  write9(R"(\>原截面有效高度： \ $h_{01}=)" + I(h01, 4) + R"(mm$\\)");
-  write9(R"(\>T、或工字形截面翼缘高度：  \ $t=)" + I(t, 4) + R"(mm$\\)");
-  write9(R"(\>混凝土强度等级：\ C)" + I(IC0, 2) + R"(\\)");
-  write9((IS0 <= 300 ? R"(\>原箍筋强度等级：  \ HPB)" : R"(\>原箍筋强度等级：  \ HRB)") +
-         I(IS0, 3) + R"(\\)");
-  if (IDG == 7)
-    write9(R"(\>原箍筋直径=6.5mm,\ 肢数=)" + I(n1, 1) + R"(,\ 间距=)" + I(s1, 3) + R"(mm\\)");
-  else
-    write9(R"(\>原箍筋直径=)" + I(IDG, 2) + R"(mm,\ 肢数=)" + I(n1, 1) + R"(,\ 间距=)" +
-           I(s1, 3) + R"(mm\\)");
-  write9(R"(\end{tabbing})");
+  book_existing_beam(beam, "b_1", "原箍筋强度等级");
   write9(R"(2、加固信息\\)");
   write9(R"(\begin{tabbing})");
   write9(R"(\hspace{4em}\=\ 加固后截面宽度：\ $b_2=)" + I(b2, 4) + R"(mm$\\)");
   write9(R"(\>受拉钢筋合力点至砼近边距离：\ $a=)" + I(a, 3) + R"(mm$\\)");
   write9(R"(\>加固后截面有效高度：\ $h_{0}=)" + I(h0, 4) + R"(mm$\\)");
   write9(R"(\>后浇混凝土强度等级：\ C)" + I(ICS, 2) + R"(\\)");
-  write9((ISS <= 300 ? R"(\>新箍筋强度等级：  \ HPB)" : R"(\>新箍筋强度等级：  \ HRB)") +
-         I(ISS, 3) + R"(\\)");
+  write9(steel_grade_line("新箍筋强度等级", ISS));
   write9(R"(\>新增箍筋锚固在梁和楼板顶面,\ $h_t=h_0=)" + I(h0, 4) + R"(mm$\\)");
   write8(" 新增箍筋锚固在梁和楼板顶面,Ht=h0=" + I(h0, 5) + "mm");
   write8(" 增设钢筋混凝土三面围套，采用加锚式或胶锚式箍筋");
@@ -110,15 +92,10 @@ void QOVB107(const int& CODE, const std::string& NAME, const int& IB, const int&
   write9(R"(\end{tabbing})");
   write9(R"(3、荷载和地震设防信息\\)");
   write9(R"(\begin{tabbing})");
-  if (seismic) {
-    const std::string cls = Aw(building_class(LABC), 7);
-    write9(R"(\hspace{4em}\=\ 抗震设计：)" + cls + R"(\\)");
-    write8(" 抗震设计：" + cls + ", γRa=" + F(gra, 7, 4));
-    write9(KGB == 1 ? R"(\>跨高比L/h＞2.5\\)" : R"(\>跨高比L/h≤2.5\\)");
-  } else {
-    write9(R"(\hspace{4em}\=\ 非抗震设计\\)");
-    write8(" 非抗震设计");
-  }
+  if (seismic)
+    seismic_design_lines(LABC, gra, KGB);
+  else
+    static_design_lines();
   if (design) {
     if (JIZONG == 1)
       write9(R"(\>集中力为主,\ $a=)" + I(LDIS, 5) + R"(mm,\ V=)" + F(V, 12, 3) + R"(kN$\\)");
@@ -248,23 +225,15 @@ void QOVB107(const int& CODE, const std::string& NAME, const int& IB, const int&
 
   if (!seismic && JIZONG == 1) {
     // Case A: static, concentrated load dominant.
+    // The ratio and what closes it stand in two records here.
     const float ratio = static_cast<float>(LDIS) / fh0;
-    float lam = ratio;
+    std::string ending;
+    const float lam = held_lambda(ratio, ending);
     write9(R"($\lambda=\frac{a}{h_01}=\frac{)" + I(LDIS, 7) + "}{" + I(h0, 4) + "}=" +
            F(ratio, 6, 2));
-    if (ratio < 1.5f) {
-      lam = 1.5f;
-      write9(R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])");
-    } else if (ratio > 3.0f) {
-      lam = 3.0f;
-      write9(R"(>3$,\ 取$\lambda=3$\\[9pt])");
-    } else {
-      write9(R"($\\[9pt])");
-    }
-    const float acv = 1.75f / (lam + 1.0f);
+    write9(ending);
+    const float acv = book_alpha_cv(lam);
     const float Vc0 = 1.75f * ft1 * fb1 * fh01 / (lam + 1.0f);
-    write9(R"($\alpha_{cv}=\frac{1.75}{\lambda+1.0}=\frac{1.75}{)" + F(lam, 4, 2) + "+1}=" +
-           F(acv, 7, 3) + R"($\\[9pt])");
     write8(" Vc0=1.75×" + F(ft1, 4, 2) + "×" + I(b1, 4) + "×" + I(h01, 4) + "/(" + F(lam, 4, 2) +
            "+1)=" + F(Vc0 / 1000.0f, 12, 2) + "kN");
     write9(R"($V_{c0}=\frac{1.75}{\lambda+1.0}f_{t0}bh_{01}=\frac{1.75}{)" + F(lam, 4, 2) +
@@ -411,13 +380,7 @@ void QOVB107(const int& CODE, const std::string& NAME, const int& IB, const int&
   }
 
   // Step 4: summary, end of the book.
-  std::string line = basis::lines::brief(brief), scratch;
-  shell::ACOMP(line, scratch);
-  shell::ACOMP(scratch, line);
-  WDialogPutString(1025, line);
-  write9(R"(\end{document})");
-  unit(8).close();
-  unit(9).close();
+  finish_calculation(squeezed(brief));
 }
 
 }  // namespace qov::enlargement

@@ -16,9 +16,9 @@
 #include "basis/rcbmv.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
+#include "methods/enlargement/beam_lines.h"
 #include "platform/streams.h"
 #include "platform/text.h"
-#include "shell/acomp.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::enlargement {
@@ -27,16 +27,6 @@ namespace {
 
 using basis::lines::F;
 using basis::lines::I;
-
-// The one-line summary into the status line, squeezed or as written.
-void show_brief(const std::string& text, bool squeeze) {
-  std::string line = basis::lines::brief(text), scratch;
-  if (squeeze) {
-    shell::ACOMP(line, scratch);
-    shell::ACOMP(scratch, line);
-  }
-  WDialogPutString(1025, line);
-}
 
 }  // namespace
 
@@ -53,11 +43,7 @@ void QOVBV104(const int& CODE, const std::string& NAME, const int& IB, const int
   const float fyv0 = basis::GETFYV(IS0);
 
   // 1. Input summary.
-  if (IDG == 7)
-    write8(" b=" + I(b, 4) + "; h01=" + I(h01, 5) + "; h0=" + I(h0, 5) + "; 箍筋直径=6.5 mm");
-  else
-    write8(" b=" + I(b, 4) + "; h01=" + I(h01, 5) + "; h0=" + I(h0, 5) + "; 箍筋直径=" +
-           I(IDG, 2) + " mm");
+  result_section(b, h01, h0, IDG);
   write8(" 原有砼C" + I(IC0, 2) + "; Fc=" + F(fc0, 5, 1) + "; 箍筋Fyv0=" + F(fyv0, 6, 0) +
          "MPa;剪力设计值V=" + F(V, 9, 2) + " kN");
 
@@ -69,21 +55,10 @@ void QOVBV104(const int& CODE, const std::string& NAME, const int& IB, const int
   book::TEXFIG13(104, 0, 4, b, h0, ht, b, 0, 2);
 
   // 3. Input and coefficient blocks.
+  const ExistingBeam beam{.b = b, .h01 = h01, .t = t, .concrete = IC0, .steel = IS0,
+                          .diameter = IDG, .legs = n, .spacing = s0};
   write9(R"(四、输入信息\\)");
-  write9(R"(1、原构件信息\\)");
-  write9(R"(\begin{tabbing})");
-  write9(R"(\hspace{4em}\=\ 截面宽度：\ $b=)" + I(b, 4) + R"(mm$\\)");
-  write9(R"(\>原截面有效高度： \ $h_{01}=)" + I(h01, 4) + R"(mm$\\)");
-  write9(R"(\>T、或工字形截面翼缘高度：  \ $t=)" + I(t, 4) + R"(mm$\\)");
-  write9(R"(\>混凝土强度等级：\ C)" + I(IC0, 2) + R"(\\)");
-  write9((IS0 <= 300 ? R"(\>钢筋强度等级：  \ HPB)" : R"(\>钢筋强度等级：  \ HRB)") +
-         I(IS0, 3) + R"(\\)");
-  if (IDG == 7)
-    write9(R"(\>原箍筋直径=6.5mm,\ 肢数=)" + I(n, 1) + R"(,\ 间距=)" + I(s0, 3) + R"(mm\\)");
-  else
-    write9(R"(\>原箍筋直径=)" + I(IDG, 2) + R"(mm,\ 肢数=)" + I(n, 1) + R"(,\ 间距=)" +
-           I(s0, 3) + R"(mm\\)");
-  write9(R"(\end{tabbing})");
+  book_existing_beam(beam, "b", "钢筋强度等级");
   write9(R"(2、加固信息\\)");
   write9(R"(\begin{tabbing})");
   write9(R"(\hspace{4em}\=\ 加固后截面有效高度：\ $h_{0}=)" + I(h0, 4) + R"(mm$\\)");
@@ -92,8 +67,7 @@ void QOVBV104(const int& CODE, const std::string& NAME, const int& IB, const int
   write9(R"(\end{tabbing})");
   write9(R"(3、荷载和地震设防信息\\)");
   write9(R"(\begin{tabbing})");
-  write9(R"(\hspace{4em}\=\ 非抗震设计\\)");
-  write8(" 非抗震设计");
+  static_design_lines();
   if (JIZONG == 1)
     write9(R"(\>集中力为主,\ $a=)" + I(a, 5) + R"(mm,\ V=)" + F(V, 12, 3) + R"(kN$\\)");
   else
@@ -158,22 +132,8 @@ void QOVBV104(const int& CODE, const std::string& NAME, const int& IB, const int
       float V0, denom;
       std::string den_text;
       if (JIZONG == 1) {
-        const float ratio = static_cast<float>(a) / fh0;
-        float lam = ratio;
-        std::string end = R"($\\[9pt])";
-        if (ratio < 1.5f) {
-          lam = 1.5f;
-          end = R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])";
-        } else if (ratio > 3.0f) {
-          lam = 3.0f;
-          end = R"(>3$,\ 取$\lambda=3$\\[9pt])";
-        }
-        write9(R"($\lambda=\frac{a}{h_0}=\frac{)" + I(a, 5) + "}{" + I(h0, 4) + "}=" +
-               F(ratio, 6, 2) + end);
-        const float acv = 1.75f / (lam + 1.0f);
-        write9(R"($\alpha_{cv}=\frac{1.75}{\lambda+1.0}=\frac{1.75}{)" + F(lam, 4, 2) + "+1}=" +
-               F(acv, 7, 3) + R"($\\[9pt])");
-        write9(R"(由《混凝土结构加固设计规范》GB50367-2013式(5.3.2-1)\\[9pt])");
+        const float acv = book_alpha_cv(book_lambda(a, 5, h0));
+        book_formula_5321();
         V0 = acv * fb * ft0 * fh01 + Vs;
         write9(R"($V_0=\alpha_{cv}bf_{t0}h_{01}+f_{yv0}\frac{A_{sv0}}{s_0}h_0$\\[9pt])");
         write9(R"(\indent$=)" + F(acv, 6, 3) + R"(\times)" + I(b, 4) + R"(\times)" +
@@ -183,7 +143,7 @@ void QOVBV104(const int& CODE, const std::string& NAME, const int& IB, const int
         write9(R"($f_t=\frac{V-V_0}{\alpha_{cv}\alpha_cb(h_0-h_{01})}$\\[9pt])");
         den_text = F(acv, 7, 3) + R"(\times0.7\times)" + I(b, 4);
       } else {
-        write9(R"(由《混凝土结构加固设计规范》GB50367-2013式(5.3.2-1)\\[9pt])");
+        book_formula_5321();
         V0 = 0.7f * fb * ft0 * fh01 + Vs;
         write9(R"($V_0=0.7bf_{t0}h_{01}+f_{yv0}\frac{A_{sv0}}{s_0}h_0$\\[9pt])");
         write9(R"(\indent$=0.7\times)" + I(b, 4) + R"(\times)" + F(ft0, 4, 2) + R"(\times)" +
@@ -232,10 +192,7 @@ void QOVBV104(const int& CODE, const std::string& NAME, const int& IB, const int
   }
 
   // 9. Summary, end of the book.
-  show_brief(brief, squeeze);
-  write9(R"(\end{document})");
-  unit(8).close();
-  unit(9).close();
+  finish_calculation(squeeze ? squeezed(brief) : basis::lines::brief(brief));
 }
 
 }  // namespace qov::enlargement

@@ -19,8 +19,8 @@
 #include "basis/rcbmv103.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
+#include "methods/enlargement/beam_lines.h"
 #include "platform/streams.h"
-#include "shell/acomp.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::enlargement {
@@ -29,10 +29,6 @@ namespace {
 
 using basis::lines::F;
 using basis::lines::I;
-
-const char* building_class(int labc) {
-  return labc == 1 ? "A类建筑" : labc == 2 ? "B类建筑" : "C类建筑";
-}
 
 }  // namespace
 
@@ -56,11 +52,7 @@ void QOVBV105(const std::string& NAME, const int& IB, const int& IH0, const int&
   const float gra = LABC == 1 ? 0.7225f : 0.85f;
 
   // 1. Input summary.
-  if (IDG == 7)
-    write8(" b=" + I(b, 4) + "; h01=" + I(h01, 5) + "; h0=" + I(h0, 5) + "; 箍筋直径=6.5 mm");
-  else
-    write8(" b=" + I(b, 4) + "; h01=" + I(h01, 5) + "; h0=" + I(h0, 5) + "; 箍筋直径=" +
-           I(IDG, 2) + " mm");
+  result_section(b, h01, h0, IDG);
   write8(" 原有砼C" + I(IC0, 2) + "; 后浇砼C" + I(ICS, 2) + "; Fc=" + F(fc, 5, 1) +
          "; 箍筋Fyv0=" + F(fyv0, 6, 0) + "MPa");
 
@@ -72,21 +64,10 @@ void QOVBV105(const std::string& NAME, const int& IB, const int& IH0, const int&
   book::TEXFIG13(code, 0, 4, b, h0, ht, b, 0, 2);
 
   // 3. Input and coefficient blocks.
+  const ExistingBeam beam{.b = b, .h01 = h01, .t = t, .concrete = IC0, .steel = IS0,
+                          .diameter = IDG, .legs = n, .spacing = s0};
   write9(R"(四、输入信息\\)");
-  write9(R"(1、原构件信息\\)");
-  write9(R"(\begin{tabbing})");
-  write9(R"(\hspace{4em}\=\ 截面宽度：\ $b=)" + I(b, 4) + R"(mm$\\)");
-  write9(R"(\>原截面有效高度： \ $h_{01}=)" + I(h01, 4) + R"(mm$\\)");
-  write9(R"(\>T、或工字形截面翼缘高度：  \ $t=)" + I(t, 4) + R"(mm$\\)");
-  write9(R"(\>混凝土强度等级：\ C)" + I(IC0, 2) + R"(\\)");
-  write9((IS0 <= 300 ? R"(\>原箍筋强度等级：  \ HPB)" : R"(\>原箍筋强度等级：  \ HRB)") +
-         I(IS0, 3) + R"(\\)");
-  if (IDG == 7)
-    write9(R"(\>原箍筋直径=6.5mm,\ 肢数=)" + I(n, 1) + R"(,\ 间距=)" + I(s0, 3) + R"(mm\\)");
-  else
-    write9(R"(\>原箍筋直径=)" + I(IDG, 2) + R"(mm,\ 肢数=)" + I(n, 1) + R"(,\ 间距=)" +
-           I(s0, 3) + R"(mm\\)");
-  write9(R"(\end{tabbing})");
+  book_existing_beam(beam, "b", "原箍筋强度等级");
   write9(R"(2、加固信息\\)");
   write9(R"(\begin{tabbing})");
   write9(R"(\hspace{4em}\=\ 加固后截面有效高度：\ $h_{0}=)" + I(h0, 4) + R"(mm$\\)");
@@ -96,15 +77,10 @@ void QOVBV105(const std::string& NAME, const int& IB, const int& IH0, const int&
   write9(R"(\end{tabbing})");
   write9(R"(3、荷载和地震设防信息\\)");
   write9(R"(\begin{tabbing})");
-  if (KDZ == 0) {
-    write9(R"(\hspace{4em}\=\ 非抗震设计\\)");
-    write8(" 非抗震设计");
-  } else {
-    const std::string cls = Aw(building_class(LABC), 7);
-    write9(R"(\hspace{4em}\=\ 抗震设计：)" + cls + R"(\\)");
-    write8(" 抗震设计：" + cls + ", γRa=" + F(gra, 7, 4));
-    write9(KGB == 1 ? R"(\>跨高比L/h＞2.5\\)" : R"(\>跨高比L/h≤2.5\\)");
-  }
+  if (KDZ == 0)
+    static_design_lines();
+  else
+    seismic_design_lines(LABC, gra, KGB);
   if (JIZONG == 1)
     write9(R"(\>集中力为主,\ $a=)" + I(a, 5) + R"(mm$\\)");
   else
@@ -172,22 +148,9 @@ void QOVBV105(const std::string& NAME, const int& IB, const int& IH0, const int&
                                    I(s0, 3) + "=";
   float Vcs;
   if (JIZONG == 1) {
-    const float ratio = static_cast<float>(a) / fh0;
-    float lam = ratio;
-    std::string end = R"($\\[9pt])";
-    if (ratio < 1.5f) {
-      lam = 1.5f;
-      end = R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])";
-    } else if (ratio > 3.0f) {
-      lam = 3.0f;
-      end = R"(>3$,\ 取$\lambda=3$\\[9pt])";
-    }
-    write9(R"($\lambda=\frac{a}{h_0}=\frac{)" + I(a, 7) + "}{" + I(h0, 4) + "}=" +
-           F(ratio, 6, 2) + end);
-    const float acv = 1.75f / (lam + 1.0f);
-    write9(R"($\alpha_{cv}=\frac{1.75}{\lambda+1.0}=\frac{1.75}{)" + F(lam, 4, 2) + "+1}=" +
-           F(acv, 7, 3) + R"($\\[9pt])");
-    write9(R"(由《混凝土结构加固设计规范》GB50367-2013式(5.3.2-1)\\[9pt])");
+    const float lam = book_lambda(a, 7, h0);
+    const float acv = book_alpha_cv(lam);
+    book_formula_5321();
     Vcs = acv * fb * (ft0 * fh01 + 0.7f * ft * fdh) + Vs;
     write8(" Vsc=αcv×b[Ft0×h01+αc×Ft(h0-h01)]+Fyv0×h0×Asv0/s0");
     write9(R"($V_{sc}=\alpha_{cv}b[f_{t0}h_{01}+\alpha_cf_t(h_0-h_{01})]+)"
@@ -198,7 +161,7 @@ void QOVBV105(const std::string& NAME, const int& IB, const int& IH0, const int&
            F(Vcs / 1000.0f, 12, 2) + " kN");
     write8(" λ=" + F(lam, 7, 2) + "; Vc=" + F(Vcs / 1000.0f, 7, 1) + " kN");
   } else if (KDZ == 0) {
-    write9(R"(由《混凝土结构加固设计规范》GB50367-2013式(5.3.2-1)\\[9pt])");
+    book_formula_5321();
     Vcs = 0.7f * fb * (ft0 * fh01 + 0.7f * ft * fdh) + Vs;
     write8(" Vsc=0.7b[Ft0×h01+αc×Ft(h0-h01)]+Fyv0×h0×Asv0/s0");
     write9(R"($V_{sc}=0.7b[f_{t0}h_{01}+\alpha_cf_t(h_0-h_{01})]+)"
@@ -227,13 +190,7 @@ void QOVBV105(const std::string& NAME, const int& IB, const int& IH0, const int&
   write8(" 取Vcs与剪压比限值二者较小值Vu=" + vu + "kN");
 
   // 8. Summary, end of the book.
-  std::string line = basis::lines::brief("取Vcs与剪压比限值二者较小值Vu=" + vu + "kN"), scratch;
-  shell::ACOMP(line, scratch);
-  shell::ACOMP(scratch, line);
-  WDialogPutString(1025, line);
-  write9(R"(\end{document})");
-  unit(8).close();
-  unit(9).close();
+  finish_calculation(squeezed("取Vcs与剪压比限值二者较小值Vu=" + vu + "kN"));
 }
 
 }  // namespace qov::enlargement

@@ -1,0 +1,68 @@
+// Lines of the result file (stream 8), the calculation book (stream 9) and
+// the status line that the beam-shear routines of section enlargement (types
+// 103 to 107) share. Lengths in mm.
+#pragma once
+#include <string>
+
+namespace qov::enlargement {
+
+// The existing beam as the input blocks show it.
+struct ExistingBeam {
+  int b;         // width
+  int h01;       // effective height
+  int t;         // flange height of a T or I section
+  int concrete;  // concrete grade (C..)
+  int steel;     // stirrup steel grade (HPB up to 300, HRB above)
+  int diameter;  // stirrup diameter; 7 stands for 6.5 mm
+  int legs;      // stirrup legs
+  int spacing;   // stirrup spacing
+};
+
+// The stirrup diameter as the lines show it: "6.5" for the code 7, otherwise
+// the diameter in 2 columns.
+std::string stirrup_diameter(int IDG);
+
+// The building class of a seismic appraisal: "A类建筑", "B类建筑", "C类建筑".
+const char* building_class(int LABC);
+
+// Result file: " b=...; h01=...; h0=...; 箍筋直径=... mm".
+void result_section(int b, int h01, int h0, int IDG);
+// Result file, the end of a section line: ", 翼缘高t=...; 箍筋直径=...mm,
+// 箍筋肢数=..., 箍筋间距=...mm".
+std::string result_flange_stirrups(const ExistingBeam& beam);
+
+// Book, tabbing block "1、原构件信息": the width (named `width`, "b" or "b_1")
+// and h01, then the details below; `steel_label` names the stirrup steel
+// ("钢筋强度等级" or "原箍筋强度等级").
+void book_existing_beam(const ExistingBeam& beam, const char* width, const char* steel_label);
+// Book, the tabbing lines of the existing beam after its height: flange,
+// concrete grade, stirrup steel and the stirrups.
+void book_existing_details(const ExistingBeam& beam, const char* steel_label);
+// Book, a tabbing line of a stirrup steel: "\>label：  \ HPB300\\".
+std::string steel_grade_line(const char* label, int grade);
+
+// Book and result file, the first line of "3、荷载和地震设防信息": a static
+// design, or a seismic one with the building class, gamma_Ra and the
+// span-to-depth ratio (KGB 1: above 2.5).
+void static_design_lines();
+void seismic_design_lines(int LABC, float gra, int KGB);
+
+// Shear-span ratio of a concentrated load held to 1.5 .. 3 (GB50010-2010
+// 6.3.4); `ending` gets what closes the book line after the ratio.
+float held_lambda(float ratio, std::string& ending);
+// Book: "$\lambda=\frac{a}{h_0}=...$" with a in `a_width` columns; returns
+// the lambda taken.
+float book_lambda(int a, int a_width, int h0);
+// Book: "$\alpha_{cv}=\frac{1.75}{\lambda+1.0}=...$"; returns alpha_cv.
+float book_alpha_cv(float lambda);
+// Book: the reference to formula (5.3.2-1) of GB50367-2013.
+void book_formula_5321();
+
+// The summary as the status line shows it: 95 columns, squeezed twice by
+// ACOMP (each call closes the blanks after one "=").
+std::string squeezed(const std::string& text);
+// The end of a calculation: `status` into the status line 1025, the book
+// closed with "\end{document}", streams 8 and 9 closed.
+void finish_calculation(const std::string& status);
+
+}  // namespace qov::enlargement
