@@ -1,0 +1,24 @@
+// Roots of the cubic and quartic equations of a section's equilibrium in the
+// compression-zone depth x (mm), found by marching x upward from a start
+// value in fixed steps.
+#pragma once
+
+namespace qov::basis {
+
+// A x^3 + B x^2 + C x + D = 0: B, C, D are replaced by B/A, C/A, D/A (A is
+// left as it is); x steps by 0.2 mm from start + 0.2 up to start + 3000. x is
+// the first point where |f| < 0.01, or the middle of the first step over
+// which f changes sign; start - 2 when there is none (reported). label 1
+// names the root x1 in the lines, any other value x.
+void WYQ3(const int& start, const int& label, const double& A, double& B, double& C, double& D,
+          float& x);
+
+// A x^4 + B x^3 + C x^2 + D x + E = 0 in single precision: B .. E are
+// replaced by their quotients by A; x steps by 1 mm from start + 1 up to
+// start + 15000. x is the first point where |f| < 0.01, or the middle of the
+// first step over which f changes sign; start + 15000 when there is none
+// (reported). The second argument is not read.
+void WYQ4(const int& start, const int& unused, const float& A, float& B, float& C, float& D,
+          float& E, float& x);
+
+}  // namespace qov::basis

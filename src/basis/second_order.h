@@ -1,0 +1,20 @@
+// Second-order effect of the member's own deflection in an eccentrically
+// compressed rectangular column: GB50010-2010 clauses 6.2.3 and 6.2.4 (Cm,
+// zeta_c, eta_ns) with the strengthening factor psi of GB50367-2013 clause
+// 5.4.3. Lengths in mm, strengths in N/mm2, the axial force in kN.
+#pragma once
+
+namespace qov::basis {
+
+// Design eccentricity ei (mm) of a column b x h (h in the plane of bending,
+// a from the tension face to the bar centroid, lc the effective length) under
+// the initial eccentricity e0 = M/N and the end-moment ratio Mn/Mm. method 0
+// applies no strengthening factor, 1 a symmetric jacket (psi = 1.2), 2 an
+// asymmetric strengthening (psi = 1.3; code 409 takes no psi); N <= 0 takes
+// zeta_c = 0.2 + 2.7 ei/h0. Code 306 names the force N01 in its zeta_c line.
+// Writes its steps to the book (stream 9) and a summary to the result file.
+void ISDEFL(const int& code, const int& a, const int& b, const int& h, const int& lc,
+            const int& method, const float& fc, const float& e0, const float& ratio,
+            const float& N, float& Cm, float& ei, float& eta_ns);
+
+}  // namespace qov::basis
