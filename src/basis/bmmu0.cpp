@@ -220,7 +220,8 @@ void BMMU0(const int& code, const int& a_s, const int& a_sp, const int& b, const
                                       R"(-0.5\times)" + F(h_fp, 6, 1) + ")";
       if (As_p < 0.1f) {
         Mu = M1;
-        write9(head_flange + R"($\\[9pt])");
+        // This formula line alone spaces "f_c b x".
+        write9(R"($M_{u0}=\alpha_1f_c b x(h_0-0.5x)+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f)$\\[9pt])");
         write9(web_line + R"($\\[9pt])");
         write9(flange_line + "=" + F(Mu / M6, 12, 2) + R"(kN\bullet m$\\[9pt])");
         write8(r_flange + "=" + F(Mu / M6, 12, 2) + "kN·m");

@@ -61,15 +61,11 @@ void squeezed_status(const std::string& text, int calls) {
   lines::status(line);
 }
 
-// Design strength of stirrups and bent-up bars by steel grade.
-float stirrup_fyv(int grade) {
-  if (grade <= 235) return 210.0f;
-  if (grade <= 300) return 270.0f;
-  if (grade <= 335) return 300.0f;
-  return 360.0f;
-}
+// Design strength of bent-up bars by steel grade: HPB235 210, HPB300 270,
+// HRB335 300, 360 from 360 up. A grade between the classes takes the class
+// below it, the safe side.
 float bent_fy(int grade) {
-  if (grade < 240) return 210.0f;
+  if (grade < 300) return 210.0f;
   if (grade < 335) return 270.0f;
   if (grade < 360) return 300.0f;
   return 360.0f;
@@ -112,7 +108,9 @@ void existing_beam_shear(bool v103, int b, int h, int t, int grade, int stirrup_
   const float ft = GETFT(fcu);
   const float alpha1 = grade > 50 ? 1.0f - (grade - 50) * 0.002f : 1.0f;
   const float bc = beta_c(grade);
-  const float fyv = stirrup_fyv(stirrup_grade);
+  // 235 -> 210, 300 -> 270, 335 -> 300, 400 and 500 -> 360; a grade between
+  // the classes takes the class below it.
+  const float fyv = GETFYV(stirrup_grade);
   const std::string g = F(gamma, 6, 4);
   // Texts of the effective depth and the limit: h01 and [V1] in RCBV103.
   const std::string bh0 = v103 ? "bh_{01}" : "bh_0";

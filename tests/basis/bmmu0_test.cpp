@@ -215,7 +215,8 @@ TEST_F(Bmmu0, TSectionIntoTheWeb) {
   EXPECT_EQ(b[2], R"($x>h^,_f$,\ 需重新计算\\[9pt])");
   EXPECT_EQ(b[4], R"(\indent$=\frac{360.\times(   3927.0-      0.0)-1.00\times14.3\times(  600- 250)\times 100.0}{1.00\times14.3\times 250}= 255.4mm$\\[9pt])");
   EXPECT_EQ(b[5], R"($x\leq\xi_bh_0=0.518\times 560= 289.9mm$\\[9pt])");
-  EXPECT_EQ(b[6], R"($M_{u0}=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f)$\\[9pt])");
+  // Without compression bars the formula line of this case reads "f_c b x" with blanks.
+  EXPECT_EQ(b[6], R"($M_{u0}=\alpha_1f_c b x(h_0-0.5x)+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f)$\\[9pt])");
   EXPECT_EQ(b[7], R"(\indent$=1.000\times14.3\times 250\times 255.4\times( 560-0.5\times 255.4)$\\[9pt])");
   EXPECT_EQ(b[8], R"(\indent$+1.000\times14.3\times(  600- 250)\times 100.0\times( 560-0.5\times 100.0)=      650.02kN\bullet m$\\[9pt])");
   ASSERT_EQ(r.size(), 4u);
@@ -223,6 +224,23 @@ TEST_F(Bmmu0, TSectionIntoTheWeb) {
   EXPECT_EQ(r[1], " x=[Fy×As-f\"y×A\"s-α1×Fc0(b\"f-b)h\"f]/(α1×Fc0×b)=  255.45mm");
   EXPECT_EQ(r[2], " x≤ξb×h0=0.518× 560= 289.9mm");
   EXPECT_EQ(r[3], " Mu0=α1Fcbx(h0-0.5x)+α1Fc(b\"f-b)h\"f(h0-0.5h\"f)=      650.02kN·m");
+}
+
+TEST_F(Bmmu0, OverReinforcedTSectionWithoutCompressionBars) {
+  int web, over, gb;
+  float x, Mu;
+  run(kFlexure[7], web, over, gb, x, Mu);
+  const Lines b = b9();
+  // x = (1620000 - 500500)/3575 = 313.15 > xb = 0.51765*560 = 289.88, x := xb;
+  // Mu = 3575*289.882*(560 - 144.941) + 500500*510 = 685.39e6. Here the formula
+  // line reads "f_cbx" without blanks and h'f of the flange line is F5.1.
+  ASSERT_EQ(b.size(), 11u);
+  EXPECT_EQ(b[5], R"($x>\xi_bh_0=0.518\times 560= 289.9mm$,\ 取$x=\xi_bh_0= 289.9mm$\\[9pt])");
+  EXPECT_EQ(b[6], R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])");
+  EXPECT_EQ(b[7], R"($M_{u0}=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f)$\\[9pt])");
+  EXPECT_EQ(b[8], R"(\indent$=1.000\times14.3\times 250\times 289.9\times( 560-0.5\times 289.9)$\\[9pt])");
+  EXPECT_EQ(b[9], R"(\indent$+1.000\times14.3\times(  600- 250)\times 100.0\times( 560-0.5\times100.0)$\\[9pt])");
+  EXPECT_EQ(b[10], R"(\indent$=      685.39kN\bullet m$\\[9pt])");
 }
 
 TEST_F(Bmmu0, LoweredFlangeWithTheZoneEndingInIt) {

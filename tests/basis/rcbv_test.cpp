@@ -209,6 +209,29 @@ TEST_F(Rcbv, BentUpBarLines) {
   EXPECT_EQ(b[10], R"($=      116.37+ 106.61+270.\times  100.6\times 465/ 200=      286.13kN$\\[9pt])");
 }
 
+TEST_F(Rcbv, GradeBetweenTheClassesTakesTheStrengthOfTheClassBelow) {
+  // Stirrups of grade 250 are taken as HPB235: fyv = 210, Vs = 210*100.6*465/200
+  // = 49117.95, Vcs = 116366.25 + 49117.95 = 165484.20 (not 270 of HPB300).
+  ShearCase c = kShear[0];
+  c.ics = 250;
+  EXPECT_NEAR(wugbmvc(c), 165484.20f, 1e-5f * 165484.20f);
+  EXPECT_EQ(r8()[1], " C30; α1=1.000; Fc= 14.3; 箍筋Fyv=  210.MPa; s= 200 mm");
+  b9();
+  // Grade 350 as HRB335: fyv = 300, Vs = 300*100.6*465/200 = 70167.0,
+  // Vcs = 116366.25 + 70167.0 = 186533.25 (not 360).
+  c.ics = 350;
+  EXPECT_NEAR(wugbmvc(c), 186533.25f, 1e-5f * 186533.25f);
+  EXPECT_EQ(r8()[1], " C30; α1=1.000; Fc= 14.3; 箍筋Fyv=  300.MPa; s= 200 mm");
+  b9();
+  // Bent-up bars of grade 250 as HPB235: fyb = 210,
+  // Vb = 0.8*210*2*314.16*0.707 = 74629.34, Vcs = 116366.25 + 74629.34 + 63151.65
+  // = 254147.24 (not 270).
+  c = kShear[12];
+  c.bent_grade = 250;
+  EXPECT_NEAR(wugbmvc(c), 254147.24f, 1e-5f * 254147.24f);
+  EXPECT_EQ(r8()[5], " 2根弯起筋; 直径=20mm; Asb=    628.3mm^2; 弯起筋Fyv=  210.MPa; 弯起角度=45°");
+}
+
 TEST_F(Rcbv, SectionLimitCoefficientByWebHeightRatio) {
   struct Row {
     int b, hw;
