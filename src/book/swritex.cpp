@@ -83,7 +83,8 @@ std::string repeat(std::string_view text, int times) {
 std::string tex_escape(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     switch (c) {
       case '\\': out += "\\textbackslash{}"; break;
       case '{': out += "\\{"; break;
@@ -95,6 +96,13 @@ std::string tex_escape(std::string_view text) {
       case '%': out += "\\%"; break;
       case '^': out += "\\textasciicircum{}"; break;
       case '~': out += "\\textasciitilde{}"; break;
+      // xelatex's text mapping turns "--" and "---" into dashes, " ' ` into
+      // curly quotes and !` ?` into inverted marks: "{}" parts two dashes,
+      // and the quotes are written as the straight characters they are.
+      case '-': out += i + 1 < text.size() && text[i + 1] == '-' ? "-{}" : "-"; break;
+      case '"': out += "\\textquotedbl{}"; break;
+      case '\'': out += "\\textquotesingle{}"; break;
+      case '`': out += "\\textasciigrave{}"; break;
       default: out += c;
     }
   }

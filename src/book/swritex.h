@@ -24,7 +24,9 @@ void TEXHEAD2(int year, int month, int day, int code, const std::string& name,
 void TEXHEAD(int height);
 
 // Text that LaTeX prints as it stands: the characters \ { } $ & # ^ _ % ~
-// become their LaTeX commands; everything else (Chinese included) is kept.
+// and the quotes " ' ` become their LaTeX commands, a "-" before another "-"
+// is followed by "{}" (no dash ligatures); everything else (Chinese
+// included) is kept.
 std::string tex_escape(std::string_view text);
 
 }  // namespace qov::book

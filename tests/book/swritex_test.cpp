@@ -187,6 +187,29 @@ TEST(BookHead, MemberNameWithLatexSpecialCharactersIsEscaped) {
   EXPECT_EQ(lines[14], "\\indent 工程名称：" + forced_blanks(50) + "构件编号：" + escaped + "\\\\");
 }
 
+TEST(BookHead, MemberNameDashesAndQuotesAreNotTurnedIntoTypography) {
+  // xelatex's text mapping would print "--" as an en dash, "---" as an em
+  // dash, " as a closing double quote, ' and ` as curly quotes, and !` and ?`
+  // as inverted marks. A "-" followed by another "-" gets "{}" after it (a
+  // lone "-" stays as it is); " ' ` become \textquotedbl{},
+  // \textquotesingle{}, \textasciigrave{}.
+  const std::string name = "L--1---2\"a'b`c!`d?`e";  // 20 characters
+  const std::string escaped =
+      "L-{}-1-{}-{}-2\\textquotedbl{}a\\textquotesingle{}b\\textasciigrave{}c!"
+      "\\textasciigrave{}d?\\textasciigrave{}e";
+  auto lines = head(101, name);
+  ASSERT_GE(lines.size(), 15u);
+  // Line 10: the 20 columns of the name, "s" and "10" of the tag "101" make 23.
+  EXPECT_EQ(lines[9], " {文件名：" + escaped + "s10}\\\\");
+  EXPECT_EQ(lines[14], "\\indent 工程名称：" + forced_blanks(50) + "构件编号：" + escaped + "\\\\");
+
+  // A single dash, as in most member names, is written unchanged.
+  lines = head(101, "KL-1");
+  ASSERT_GE(lines.size(), 15u);
+  EXPECT_EQ(lines[9], " {文件名：KL-1s101.pdf" + blanks(11) + "}\\\\");
+  EXPECT_EQ(lines[14], "\\indent 工程名称：" + forced_blanks(50) + "构件编号：KL-1" + blanks(16) + "\\\\");
+}
+
 TEST(BookHead, TitleIsWrittenAsItStands) {
   // Titles are the system's own texts and may hold mathematics.
   auto lines = book_lines([] { TEXHEAD2(2026, 1, 2, 205, "Z1", "置换混凝土法偏压柱复核(已知$e_0$求N)"); });

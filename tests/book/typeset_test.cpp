@@ -99,6 +99,34 @@ TEST(TypesetHead, MemberNamePrintsAsTyped) {
   EXPECT_NE(text.find("鉴定验算"), std::string::npos) << text;
 }
 
+TEST(TypesetHead, MemberNameDashesAndQuotesPrintAsTyped) {
+  // Without care xelatex prints "L--1---2" as "L–1—2", " as ”, ' as ’,
+  // ` as ‘, !` as ¡ and ?` as ¿.
+  BookFile book("head_dash_quote_name.tex");
+  const std::string name = "L--1---2\"a'b`c!`d?`e";  // 20 characters
+  TEXHEAD2(2026, 3, 7, 101, name, "增大截面法加固梁正截面承载力设计");
+  qov::write9("\\end{document}");
+  book.close();
+  auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
+  ASSERT_TRUE(r.ok) << r.message;
+
+  const std::string txt = r.pdf.string() + ".txt";
+  const std::string cmd = "pdftotext -enc UTF-8 '" + r.pdf.string() + "' '" + txt + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  std::string text;
+  {
+    std::FILE* f = std::fopen(txt.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+    std::fclose(f);
+  }
+  // The file-name field (name, "s", "10") and the member-number field.
+  const auto file = text.find(name + "s10");
+  ASSERT_NE(file, std::string::npos) << text;
+  EXPECT_NE(text.find(name, file + name.size()), std::string::npos) << text;
+}
+
 TEST(TypesetErrorPage, RejectedInputPage) {
   // The page the shell writes for rejected input: head, type line, message.
   BookFile book("error_page.tex");
