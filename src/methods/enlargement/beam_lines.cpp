@@ -50,6 +50,14 @@ std::string steel_grade_line(const char* label, int grade) {
          I(grade, 3) + R"(\\)";
 }
 
+void book_welded_layer(int h0) {
+  write9(R"(2、加固信息\\)");
+  write9(R"(\begin{tabbing})");
+  write9(R"(\hspace{4em}\=\ 加固后截面有效高度：\ $h_{0}=)" + I(h0, 4) + R"(mm$\\)");
+  write9(R"(\>受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接\\)");
+  write8(" 受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接");
+}
+
 void static_design_lines() {
   write9(R"(\hspace{4em}\=\ 非抗震设计\\)");
   write8(" 非抗震设计");

@@ -41,6 +41,12 @@ void book_existing_details(const ExistingBeam& beam, const char* steel_label);
 // Book, a tabbing line of a stirrup steel: "\>label：  \ HPB300\\".
 std::string steel_grade_line(const char* label, int grade);
 
+// Book, the head of the tabbing block "2、加固信息" of a reinforced concrete
+// layer in the tension zone with U-stirrups welded to the existing ones: the
+// new effective height h0 and the layer, which goes to the result file too.
+// The caller ends the block.
+void book_welded_layer(int h0);
+
 // Book and result file, the first line of "3、荷载和地震设防信息": a static
 // design, or a seismic one with the building class, gamma_Ra and the
 // span-to-depth ratio (KGB 1: above 2.5).

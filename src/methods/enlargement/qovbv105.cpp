@@ -68,12 +68,8 @@ void QOVBV105(const std::string& NAME, const int& IB, const int& IH0, const int&
                           .diameter = IDG, .legs = n, .spacing = s0};
   write9(R"(四、输入信息\\)");
   book_existing_beam(beam, "b", "原箍筋强度等级");
-  write9(R"(2、加固信息\\)");
-  write9(R"(\begin{tabbing})");
-  write9(R"(\hspace{4em}\=\ 加固后截面有效高度：\ $h_{0}=)" + I(h0, 4) + R"(mm$\\)");
-  write9(R"(\>受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接\\)");
+  book_welded_layer(h0);
   write9(R"(\>后浇混凝土强度等级：\ C)" + I(ICS, 2) + R"(\\)");
-  write8(" 受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接");
   write9(R"(\end{tabbing})");
   write9(R"(3、荷载和地震设防信息\\)");
   write9(R"(\begin{tabbing})");

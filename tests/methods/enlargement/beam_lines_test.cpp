@@ -75,3 +75,17 @@ TEST_F(BeamLinesWritten, ExistingBeamBlockResultLinesAndTheEnd) {
                     }));
   EXPECT_EQ(status(), "Vu=12.50kN");
 }
+
+TEST_F(BeamLinesWritten, WeldedLayerOpensTheStrengtheningBlock) {
+  open_book("layer");
+  book_welded_layer(560);
+  qov::unit(9).close();
+  EXPECT_EQ(book(), (Lines{
+                        R"(2、加固信息\\)",
+                        R"(\begin{tabbing})",
+                        R"(\hspace{4em}\=\ 加固后截面有效高度：\ $h_{0}= 560mm$\\)",
+                        R"(\>受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接\\)",
+                    }));
+  qov::unit(8).close();
+  EXPECT_EQ(result(), (Lines{" 受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接"}));
+}
