@@ -46,12 +46,7 @@ void section(int b, int h) {
     WinGrCircle(x, kCentre, hs);
     IGrColourN(32);
     label(kCentre, 70.0f, h);
-    bar(x, kCentre - 0.9f * hs);
-    bar(x, kCentre + 0.9f * hs);
-    bar(x - 0.6928f * hs, kCentre + 0.5f * hs);
-    bar(x - 0.6928f * hs, kCentre - 0.5f * hs);
-    bar(x + 0.6928f * hs, kCentre + 0.5f * hs);
-    bar(x + 0.6928f * hs, kCentre - 0.5f * hs);
+    six_bars(x, kCentre, 0.9f * hs, 0.6928f * hs, 0.5f * hs);
   }
   WinGrFillStyle(1, 2, 1);
   IGrColourN(48);

@@ -46,6 +46,26 @@ const std::vector<float>& hoop_legs(int legs, bool across_height) {
 
 void bar(float x, float y) { WinGrCircle(x, y, kBarRadius); }
 
+void six_bars(float x, float y, float r, float dx, float dy) {
+  bar(x, y - r);
+  bar(x, y + r);
+  bar(x - dx, y + dy);
+  bar(x - dx, y - dy);
+  bar(x + dx, y + dy);
+  bar(x + dx, y - dy);
+}
+
+void beam_bars(int k, float xl, float xr, float yb, float yt) {
+  if (k >= 2) {
+    bar(xl, yb);
+    bar(xr, yb);
+  }
+  if (k >= 4) {
+    bar(xl, yt);
+    bar(xr, yt);
+  }
+}
+
 void label(float x, float y, int mm) { WinGrInteger(x, y, mm, kLabelDigits); }
 
 void height_label(float x, float y, int mm) {

@@ -47,6 +47,13 @@ const std::vector<float>& hoop_legs(int legs, bool across_height);
 // A bar mark of radius 12 centred on (x, y), in the colour and fill in force.
 void bar(float x, float y);
 
+// Six bar marks round (x, y): below and above it at r, then left of it at dy
+// above and below, then right of it likewise, dx to the side.
+void six_bars(float x, float y, float r, float dx, float dy);
+// The corner bars of a beam with k bars drawn: at xl and xr on the height yb
+// when k >= 2, on the height yt too when k >= 4.
+void beam_bars(int k, float xl, float xr, float yb, float yt);
+
 // A dimension label: the millimetre value as a 5-character integer field.
 void label(float x, float y, int mm);
 // A height label: the text turned to 90 degrees for the value and back to 0.

@@ -135,19 +135,16 @@ bool is_wrap(int code) {
 
 bool is_plate(int code) { return code == 409 || code == 410 || (code >= 510 && code <= 513); }
 
-// The interior hoop legs of an existing column (SFIG1A): positions as fractions
-// of the side, by the number of legs; 2 or less, and 10 or more, have none.
-std::vector<float> leg_fractions(int legs, bool across_depth) {
-  switch (legs) {
-    case 3: return {0.5f};
-    case 4: return across_depth ? std::vector<float>{0.333f, 0.667f} : std::vector<float>{0.33f, 0.67f};
-    case 5: return {0.25f, 0.5f, 0.75f};
-    case 6: return {0.2f, 0.4f, 0.6f, 0.8f};
-    case 7: return {0.167f, 0.333f, 0.5f, 0.667f, 0.833f};
-    case 8: return {0.143f, 0.286f, 0.429f, 0.572f, 0.714f, 0.857f};
-    case 9: return {0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.875f};
-    default: return {};
-  }
+// Steel angles at the two corners of a face at height y, 9 outside the faces
+// x0 and x1: at each a leg `leg` long into the section (up from a bottom
+// face, down from a top one) and one along the face.
+void corner_angles(float x0, float x1, float y, bool top, float leg) {
+  const float into = top ? -leg : leg;
+  const float off = top ? 9.0f : -9.0f;
+  line(x0 - 9.0f, y, x0 - 9.0f, y + into);
+  line(x0, y + off, x0 + leg, y + off);
+  line(x1 + 9.0f, y, x1 + 9.0f, y + into);
+  line(x1, y + off, x1 - leg, y + off);
 }
 
 // Bars of a rectangle (x0, y0)-(x1, y1) of scaled width w and depth d of an
@@ -176,7 +173,7 @@ void column_bars_1a(float x0, float y0, float x1, float y1, float w, float d, fl
 
 void SFIGCG(const int& code, const int& n, const int& b, const int& h) {
   const bool round = b <= 0;
-  const float k = round ? circle_scale(h) : rectangle_scale(b, h);
+  const float k = section_scale(b, h);
   const float bs = k * static_cast<float>(b), hs = k * static_cast<float>(h);
   const float x0 = kCentre - bs / 2.0f, x1 = kCentre + bs / 2.0f;
   const float y0 = kCentre - hs / 2.0f, y1 = kCentre + hs / 2.0f;
@@ -218,16 +215,8 @@ void SFIGCG(const int& code, const int& n, const int& b, const int& h) {
     // Steel angles, legs 100 long, 9 outside the faces.
     IGrColourN(160);
     WinGrPenOptions(5);
-    line(x0 - 9.0f, y1, x0 - 9.0f, y1 - 100.0f);
-    line(x0, y1 + 9.0f, x0 + 100.0f, y1 + 9.0f);
-    line(x1 + 9.0f, y1, x1 + 9.0f, y1 - 100.0f);
-    line(x1, y1 + 9.0f, x1 - 100.0f, y1 + 9.0f);
-    if (code == 305 || (code >= 401 && code <= 404)) {
-      line(x0 - 9.0f, y0, x0 - 9.0f, y0 + 100.0f);
-      line(x0, y0 - 9.0f, x0 + 100.0f, y0 - 9.0f);
-      line(x1 + 9.0f, y0, x1 + 9.0f, y0 + 100.0f);
-      line(x1, y0 - 9.0f, x1 - 100.0f, y0 - 9.0f);
-    }
+    corner_angles(x0, x1, y1, true, 100.0f);
+    if (code == 305 || (code >= 401 && code <= 404)) corner_angles(x0, x1, y0, false, 100.0f);
   }
 
   const bool bars = code <= 507 || (code >= 510 && code <= 514);
@@ -235,13 +224,7 @@ void SFIGCG(const int& code, const int& n, const int& b, const int& h) {
     IGrColourN(32);
     WinGrFillStyle(3, 5, 1);
     if (round) {
-      const float r = 0.4f * hs, dx = 0.3464f * hs, dy = 0.2f * hs;
-      bar(kCentre, kCentre - r);
-      bar(kCentre, kCentre + r);
-      bar(kCentre - dx, kCentre + dy);
-      bar(kCentre - dx, kCentre - dy);
-      bar(kCentre + dx, kCentre + dy);
-      bar(kCentre + dx, kCentre - dy);
+      six_bars(kCentre, kCentre, 0.4f * hs, 0.3464f * hs, 0.2f * hs);
     } else if (n == 2 || n >= 4) {
       bar(x0 + cover, y0 + cover);
       if (n >= 4) bar(x0 + cover, y1 - cover);
@@ -313,10 +296,7 @@ void SFIGPC(const int& code, const int& b, const int& h, const int& bf, const in
     if (aspp > 0.0f) line(x0 + 20.0f, yt + 20.0f, x1 - 20.0f, yt + 20.0f);
     if (code == 413) {
       // Angles at the two bottom corners, legs 60 long, 9 outside the faces.
-      line(x0 - 9.0f, y0, x0 - 9.0f, y0 + 60.0f);
-      line(x0, y0 - 9.0f, x0 + 60.0f, y0 - 9.0f);
-      line(x1 + 9.0f, y0, x1 + 9.0f, y0 + 60.0f);
-      line(x1, y0 - 9.0f, x1 - 60.0f, y0 - 9.0f);
+      corner_angles(x0, x1, y0, false, 60.0f);
     } else if (code == 405 || code == 406 || (code > 500 && code != 502)) {
       IGrColourN(192);
       line(x0, y0 - 20.0f, x1, y0 - 20.0f);
@@ -353,7 +333,7 @@ void SFIGPC(const int& code, const int& b, const int& h, const int& bf, const in
 
 void SFIG1A(const int& code, const int& b, const int& h, const int& b1, const int& h1,
             const int& nh, const int& nv) {
-  const float k = b > 0 ? rectangle_scale(b, h) : circle_scale(h);
+  const float k = section_scale(b, h);
   const float c = 40.0f * k;
   const float bs = k * static_cast<float>(b), hs = k * static_cast<float>(h);
   const float b1s = k * static_cast<float>(b1), h1s = k * static_cast<float>(h1);
@@ -370,13 +350,7 @@ void SFIG1A(const int& code, const int& b, const int& h, const int& b1, const in
     WinGrCircle(kCentre, kCentre, hs);
     IGrColourN(32);
     label(kCentre, 70.0f, h);
-    const float r = 0.9f * hs, dx = 0.6928f * hs, dy = 0.5f * hs;
-    bar(kCentre, kCentre - r);
-    bar(kCentre, kCentre + r);
-    bar(kCentre - dx, kCentre + dy);
-    bar(kCentre - dx, kCentre - dy);
-    bar(kCentre + dx, kCentre + dy);
-    bar(kCentre + dx, kCentre - dy);
+    six_bars(kCentre, kCentre, 0.9f * hs, 0.6928f * hs, 0.5f * hs);
     IGrColourN(48);
     return;
   }
@@ -398,9 +372,9 @@ void SFIG1A(const int& code, const int& b, const int& h, const int& b1, const in
   column_bars_1a(xe0, ye0, xe1, ye1, b1s, h1s, c, side_bars);
 
   WinGrFillStyle(0, 1, 1);
-  for (float f : leg_fractions(nh, false)) line(xe0 + f * b1s, ye0 + c / 2.0f, xe0 + f * b1s, ye1 - c / 2.0f);
+  for (float f : hoop_legs(nh, false)) line(xe0 + f * b1s, ye0 + c / 2.0f, xe0 + f * b1s, ye1 - c / 2.0f);
   IGrRectangle(xe0 + c / 2.0f, ye0 + c / 2.0f, xe1 - c / 2.0f, ye1 - c / 2.0f);
-  for (float f : leg_fractions(nv, true)) line(xe0 + c / 2.0f, ye0 + f * h1s, xe1 - c / 2.0f, ye0 + f * h1s);
+  for (float f : hoop_legs(nv, true)) line(xe0 + c / 2.0f, ye0 + f * h1s, xe1 - c / 2.0f, ye0 + f * h1s);
   IGrRectangle(x0 + c / 2.0f, y0 + c / 2.0f, x1 - c / 2.0f, y1 - c / 2.0f);
   IGrColourN(48);
 }
@@ -525,14 +499,7 @@ void SFIG13(const int& code, const int& k, const int& b, const int& h, const int
     WinGrTextOrient(1, 0.0f, 0, 1);
     WinGrFillStyle(3, 2, 2);
     IGrColourN(32);
-    if (k >= 2) {
-      bar(x0 + p, y0 + p);
-      bar(x1 - p, y0 + p);
-    }
-    if (k >= 4) {
-      bar(x0 + p, y1 - p);
-      bar(x1 - p, y1 - p);
-    }
+    beam_bars(k, x0 + p, x1 - p, y0 + p, y1 - p);
   }
   WinGrFillStyle(0, 2, 2);
   WinGrPenOptions(1);
@@ -543,7 +510,7 @@ void SFIG13(const int& code, const int& k, const int& b, const int& h, const int
 
 void ZDCFIG(const int& b1, const int& h1, const int& b, const int& h) {
   // The circle rule follows the outer width, the circle branch the inner one.
-  const float s = b <= 0 ? circle_scale(h) : rectangle_scale(b, h);
+  const float s = section_scale(b, h);
   const float b1s = static_cast<float>(b1) * s, h1s = static_cast<float>(h1) * s;
   const float bs = static_cast<float>(b) * s, hs = static_cast<float>(h) * s;
 
@@ -619,14 +586,7 @@ void SFIG1067(const int& k, const int& b, const int& h, const int& h01, const in
 
   WinGrFillStyle(3, 2, 2);
   IGrColourN(32);
-  if (k >= 2) {
-    bar(x0 + p, y0 + 1.35f * p);
-    bar(x1 - p, y0 + 1.35f * p);
-  }
-  if (k >= 4) {
-    bar(x0 + p, y1 - p);
-    bar(x1 - p, y1 - p);
-  }
+  beam_bars(k, x0 + p, x1 - p, y0 + 1.35f * p, y1 - p);
 }
 
 // ---- SFIGBMT -----------------------------------------------------------------

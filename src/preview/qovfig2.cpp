@@ -370,14 +370,7 @@ void SFIG603(const int& code, const int& w, const int& k, const int& b, const in
 
   WinGrFillStyle(3, 2, 2);
   IGrColourN(32);
-  if (k >= 2) {
-    bar(x0 + p, y0 + p);
-    bar(x1 - p, y0 + p);
-  }
-  if (k >= 4) {
-    bar(x0 + p, y1 - p);
-    bar(x1 - p, y1 - p);
-  }
+  beam_bars(k, x0 + p, x1 - p, y0 + p, y1 - p);
 }
 
 // ---- SFIGZH ------------------------------------------------------------------

@@ -96,3 +96,25 @@ TEST_F(CanvasTest, EveryFigureRedrawsFromScratchAndLeavesTextUpright) {
     EXPECT_FLOAT_EQ(model().gstate.angle, 0.0f);
   }
 }
+
+TEST_F(CanvasTest, SixBarsRoundAPointInTheirOrder) {
+  qov::preview::six_bars(500, 500, 100, 80, 50);
+  EXPECT_EQ(drawn(), (std::vector<std::string>{
+                         "circle 500,400 r12 c0 f0.1.1 w1 s0",
+                         "circle 500,600 r12 c0 f0.1.1 w1 s0",
+                         "circle 420,550 r12 c0 f0.1.1 w1 s0",
+                         "circle 420,450 r12 c0 f0.1.1 w1 s0",
+                         "circle 580,550 r12 c0 f0.1.1 w1 s0",
+                         "circle 580,450 r12 c0 f0.1.1 w1 s0",
+                     }));
+}
+
+TEST_F(CanvasTest, BeamBarsByTheirCount) {
+  qov::preview::beam_bars(0, 300, 700, 200, 800);
+  EXPECT_TRUE(drawn().empty());
+  qov::preview::beam_bars(2, 300, 700, 200, 800);
+  EXPECT_EQ(bars(), (std::vector<std::string>{"300,200", "700,200"}));
+  qov::preview::beam_bars(4, 300, 700, 200, 800);
+  EXPECT_EQ(bars().size(), 6u);  // two more at the bottom, two at the top
+  EXPECT_EQ(drawn().back(), "circle 700,800 r12 c0 f0.1.1 w1 s0");
+}
