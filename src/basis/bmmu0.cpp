@@ -210,10 +210,7 @@ void BMMU0(const int& code, const int& a_s, const int& a_sp, const int& b, const
     if (x <= xb) {
       flexure::write_x_within_limit(xib, h0, xb);
       const float M1 = alpha1 * fc * b * x * (h0 - x / 2.0f) + dflange * (h0 - h_fp / 2.0f);
-      const std::string web_line = R"(\indent$=)" + F(alpha1, 5, 3) + R"(\times)" +
-                                   F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" +
-                                   F(x, 6, 1) + R"(\times()" + I(h0, 4) + R"(-0.5\times)" +
-                                   F(x, 6, 1) + ")";
+      const std::string web_line = flexure::web_term_numbers(alpha1, fc, b, x, h0);
       const std::string flange_line = R"(\indent$+)" + F(alpha1, 5, 3) + R"(\times)" +
                                       F(fc, 4, 1) + R"(\times()" + I(b_fp, 5) + "-" + I(b, 4) +
                                       R"()\times)" + F(h_fp, 6, 1) + R"(\times()" + I(h0, 4) +
@@ -250,10 +247,8 @@ void BMMU0(const int& code, const int& a_s, const int& a_sp, const int& b, const
       write8(" 按照《混凝土结构设计规范》式(6.2.11-2)");
       write9(R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])");
       const float M1 = alpha1 * fc * b * x * (h0 - x / 2.0f) + dflange * (h0 - h_fp / 2.0f);
-      const std::string web_line = R"(\indent$=)" + F(alpha1, 5, 3) + R"(\times)" +
-                                   F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" +
-                                   F(xb, 6, 1) + R"(\times()" + I(h0, 4) + R"(-0.5\times)" +
-                                   F(xb, 6, 1) + R"()$\\[9pt])";
+      const std::string web_line =
+          flexure::web_term_numbers(alpha1, fc, b, xb, h0) + R"($\\[9pt])";
       const std::string flange_head = R"(\indent$+)" + F(alpha1, 5, 3) + R"(\times)" +
                                       F(fc, 4, 1) + R"(\times()" + I(b_fp, 5) + "-" + I(b, 4) +
                                       R"()\times)" + F(h_fp, 6, 1) + R"(\times()" + I(h0, 4) +

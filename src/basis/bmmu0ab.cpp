@@ -131,10 +131,8 @@ void BMMU0AB(const int& building_class, const int& a_s, const int& a_sp, const i
       if (x <= xb) {
         flexure::write_x_within_limit(xib, h0, xb);
         const float M1 = alpha1 * fcm * b * x * (h0 - x / 2.0f) + dflange * (h0 - h_fp / 2.0f);
-        const std::string web_line = R"(\indent$=)" + F(alpha1, 5, 3) + R"(\times)" +
-                                     F(fcm, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" +
-                                     F(x, 6, 1) + R"(\times()" + I(h0, 4) + R"(-0.5\times)" +
-                                     F(x, 6, 1) + R"()$\\[9pt])";
+        const std::string web_line =
+            flexure::web_term_numbers(alpha1, fcm, b, x, h0) + R"($\\[9pt])";
         if (As_p < 0.1f) {
           Mu = M1;
           write9(R"($M_{u0}=\alpha_1f_{cm0}bx(h_0-0.5x)+\alpha_1f_{cm0}(b^,_f-b)h^,_f(h_0-0.5h^,_f)$\\[9pt])");
@@ -170,10 +168,8 @@ void BMMU0AB(const int& building_class, const int& a_s, const int& a_sp, const i
         write8(std::string(" ") + kE021);
         write9(std::string(kE021) + R"(\\[9pt])");
         const float M1 = alpha1 * fcm * b * x * (h0 - x / 2.0f) + dflange * (h0 - h_fp / 2.0f);
-        const std::string web_line = R"(\indent$=)" + F(alpha1, 5, 3) + R"(\times)" +
-                                     F(fcm, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" +
-                                     F(xb, 6, 1) + R"(\times()" + I(h0, 4) + R"(-0.5\times)" +
-                                     F(xb, 6, 1) + R"()$\\[9pt])";
+        const std::string web_line =
+            flexure::web_term_numbers(alpha1, fcm, b, xb, h0) + R"($\\[9pt])";
         const std::string flange_line = flange_head + I(h_fp, 5) + R"(\times()" + I(h0, 4) +
                                         R"(-0.5\times)" + F(h_fp, 6, 1) + R"()$\\[9pt])";
         if (As_p <= 0.01f) {

@@ -29,6 +29,12 @@ void write_x_flange(float fy, float As, float As_p, float alpha1, float fc, int 
          R"(mm$\\[9pt])");
 }
 
+std::string web_term_numbers(float alpha1, float fc, int b, float x, int h0) {
+  return R"(\indent$=)" + F(alpha1, 5, 3) + R"(\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) +
+         R"(\times)" + F(x, 6, 1) + R"(\times()" + I(h0, 4) + R"(-0.5\times)" + F(x, 6, 1) +
+         ")";
+}
+
 void write_x_against_2a(bool at_least, int a_sp) {
   write9((at_least ? R"(且$x\geq 2a^,_s=2\times)" : R"(且$x<2a^,_s=2\times)") + I(a_sp, 4) +
          "=" + I(2 * a_sp, 4) + R"(mm$\\[9pt])");

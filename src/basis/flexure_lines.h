@@ -3,6 +3,7 @@
 // areas in mm2, strengths in N/mm2, moments in N*mm. Streams 8 and 9 must be
 // open.
 #pragma once
+#include <string>
 
 namespace qov::basis::flexure {
 
@@ -15,6 +16,11 @@ void write_x_held_to_limit(float xib, int h0, float xb);
 // flange at the compression face): "$x=\frac{f_y(A_s-A^,_s)}{...}$" to the
 // book; fc is the concrete strength the kernel works with.
 void write_x_flange(float fy, float As, float As_p, float alpha1, float fc, int b_fp, float x);
+
+// The numbers of the web term alpha_1 fc b x (h0 - 0.5x) of a T section as the
+// book shows them, "\indent$=...\times(h0-0.5\times x)"; the caller closes
+// the line.
+std::string web_term_numbers(float alpha1, float fc, int b, float x, int h0);
 
 // x against 2a's in a T section: "且$x\geq 2a^,_s=...$" or "且$x<2a^,_s=...$"
 // to the book.

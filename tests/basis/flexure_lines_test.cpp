@@ -56,3 +56,8 @@ TEST_F(FlexureLines, MomentAboutTheCompressionBarsInTheFieldWidthsGiven) {
   EXPECT_EQ(b[1], R"($M_{u0}=f_yA_s(h_0-a^,_s)=360.\times  760.0\times( 465- 35)=      117.65kN\bullet m$\\[9pt])");
   EXPECT_TRUE(r8().empty());
 }
+
+TEST(FlexureLinesText, WebTermNumbersStopAtTheBracket) {
+  EXPECT_EQ(flexure::web_term_numbers(1.0f, 14.3f, 250, 255.446f, 560),
+            R"(\indent$=1.000\times14.3\times 250\times 255.4\times( 560-0.5\times 255.4))");
+}
