@@ -236,14 +236,8 @@ void SFIG520(const int& code, const int& b, const int& h, const int& r, const in
   const float x0 = kCentre - fb / 2.0f, x1 = x0 + fb;
   const float y0 = kCentre - fh / 2.0f, y1 = y0 + fh;
 
-  WinGrFlush();
-  WGrTextFont(102, 1, 0.01333f, 0.036f);
-  WGrTextFont(std::nullopt, std::nullopt, 0.05f, 0.11f);
-  IGrColourN(223);
-  WinGrAreaFrac(0.05f, 0.05f, 0.95f, 0.95f);
-  IGrUnits(0.0f, 0.0f, 1000.0f, 1000.0f);
+  set_up(223);
   WinGrFillStyle(0, 2, 2);
-  WinGrPenOptions(2);
   IGrColourN(110);
 
   // The sheet, 20 outside the faces, with strokes across the corners.
