@@ -1,0 +1,206 @@
+// Joint core of a circular column under seismic action, GB50010-2010 11.6.3
+// (effective area), 11.6.3-1 (section limit, gamma_RE 0.85), 11.6.4-3
+// (shear of the concrete and of the upper column's axial force), 11.6.8
+// (hoops of the core by detailing).
+#include "basis/joint_core.h"
+
+#include <cmath>
+#include <string>
+
+#include "basis/bars.h"
+#include "basis/kernel_lines.h"
+
+namespace qov::basis {
+
+using lines::F;
+using lines::I;
+
+namespace {
+
+// The ratio of a circular core with the inner ties of k core diameters.
+float circular_ratio(int d, float D, float c, float s, float k) {
+  const float dc = D - 2.0f * c;
+  // A core of no size or no spacing holds no ratio (defined as 0).
+  if (dc <= 0.0f || s <= 0.0f) return 0.0f;
+  const float dd = d == 7 ? 6.5f : static_cast<float>(d);
+  const float A1 = 3.1416f * dd * dd * 0.25f;
+  const float Acor = 0.7854f * dc * dc;
+  const float L = 3.1416f * (dc + 10.0f) + k * dc;  // hoop and inner ties of one layer
+  return A1 * L / (Acor * s);
+}
+
+// Leg count of the bands of KFDNDL and GETGAM.
+int band_legs(int side) {
+  if (side <= 250) return 2;
+  if (side <= 400) return 3;
+  if (side <= 3000) return 3 + (side - 400 + 199) / 200;
+  return 17;
+}
+
+}  // namespace
+
+void CALRSVC(const int& d, const float& D, float& c, const float& s, float& rho_v) {
+  if (c <= 30.0f) c = 30.0f;
+  float k;  // inner ties, in core diameters
+  if (D <= 400.0f) k = 2.0f;
+  else if (D <= 600.0f) k = 3.0f;
+  else if (D <= 800.0f) k = 5.0f;
+  else if (D <= 1000.0f) k = 1.7f + 2.8f;
+  else k = 2.0f + 3.2f + 2.4f;
+  rho_v = circular_ratio(d, D, c, s, k);
+}
+
+void CALRSVCZ(const int& d, const int& n, const float& D, float& c, const float& s,
+              float& rho_v) {
+  if (c <= 30.0f) c = 30.0f;
+  float k;
+  switch (n) {
+    case 3: k = 2.0f; break;
+    case 4: k = 3.0f; break;
+    case 5: k = 5.0f; break;
+    case 6: k = 4.5f; break;
+    case 7: k = 7.6f; break;
+    default: k = 0.0f;  // the circular hoop alone
+  }
+  rho_v = circular_ratio(d, D, c, s, k);
+}
+
+int KFDNDL(const int& side) { return band_legs(side); }
+
+float GETGAM(const int& side) {
+  // (k - 2)/k for k = 2 .. 14, as the table of the older detailing rules
+  // gives them (0.3333 and 0.6667 to four places).
+  static const float kGam[] = {0.0f,      0.3333f,   0.5f,      0.6f,      0.6667f,
+                               0.7142857f, 0.75f,    0.7777778f, 0.8f,     0.8181818f,
+                               0.8333333f, 0.8461538f, 0.8571429f};
+  if (side > 2600) return 0.8666667f;
+  return kGam[band_legs(side) - 2];
+}
+
+void RNDPJC(const int& D, const int& d, int& n, const int& grade, const float& upper,
+            const float& fc, const float& N, const float& ft, const float& fyv, const float& hb0,
+            const float& Vj, const float& bb, const float& eta_j, int& failed) {
+  // 1.
+  if (n < 2) n = 2;
+  failed = 0;
+  if (D <= 60) {
+    lines::fault("错误！圆柱直径D=" + std::to_string(D) + "mm，无法计算！");
+    failed = 1;
+    return;
+  }
+  const float Df = static_cast<float>(D);
+  const float D2 = Df * Df;
+
+  // 2. Effective area of the joint core (11.6.3).
+  float Aj;
+  if (bb >= 0.5f * Df) {
+    Aj = 0.8f * D2;
+    write9(R"($b_b\geq0.5D,\ A_j=0.8D^2=)" + F(Aj, 12, 0) + R"(mm^2$\\[9pt])");
+  } else {
+    Aj = 0.8f * Df * (bb + 0.5f * Df);
+    write9(R"($b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=)" + F(Aj, 12, 0) + R"(mm^2$\\[9pt])");
+  }
+
+  // 3. Position of the joint, for the report.
+  if (N < 0.1f && upper < 0.01f)
+    write8(" 顶层节点,节点核心区有效截面积Aj=" + F(Aj, 12, 0) + " mm^2");
+  else
+    write8(" 中间层节点,节点核心区有效截面积Aj=" + F(Aj, 12, 0) + " mm^2");
+
+  // 4, 5. Section limit 0.3 eta_j fc Aj / gamma_RE.
+  const float Vjmax = 0.3f * eta_j * fc * Aj / 0.85f;
+  write9(R"($0.3\eta f_cA_j/\gamma_{RE}=0.3\times)" + F(eta_j, 3, 1) + R"(\times)" + F(fc, 4, 1) +
+         R"(\times)" + F(Aj, 12, 0) + "/0.85=" + F(Vjmax / 1000.0f, 8, 2) + R"(kN$\\[9pt])");
+  if (Vjmax < Vj) {
+    write8(" 柱上节点不满足尺寸要求！Vjmax=" + F(Vj / 1000.0f, 9, 2) + " >" +
+           F(Vjmax / 1000.0f, 11, 2) + " kN");
+    write9(R"(柱上节点不满足尺寸要求！$V_j=)" + F(Vj / 1000.0f, 9, 2) + ">" +
+           F(Vjmax / 1000.0f, 11, 2) + R"(kN$\\[9pt])");
+    lines::status("不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" + F(Vjmax / 1000.0f, 9, 0) + " kN");
+    failed = 1;
+    return;
+  }
+  // 6.
+  write9(R"(节点满足尺寸要求！$V_j=)" + F(Vj / 1000.0f, 9, 2) + R"(\leq)" +
+         F(Vjmax / 1000.0f, 11, 2) + R"(kN$\\[9pt])");
+  write8(" 满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" + F(Vjmax / 1000.0f, 9, 0) + " kN");
+  lines::status("满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" + F(Vjmax / 1000.0f, 9, 0) + " kN");
+
+  // 7. Concrete and axial force; the force counts up to 0.5 fc of the column.
+  const float Nabs = std::fabs(N);
+  const float Ncap = 0.5f * fc * 0.7854f * D2;
+  const float Np = Nabs < Ncap ? Nabs : Ncap;
+  const float Rc = 1.5f * eta_j * ft * Aj;
+  const float Rn = 0.05f * eta_j * Np * Aj / D2;
+  const float Rvjc = eta_j * Aj * (1.5f * ft + 0.05f * Np / D2);
+  write8(" ηj=" + F(eta_j, 4, 1) + "; 混凝土的抗力 1.5ηjFtAj=" + F(Rc, 12, 1));
+  write8(" 上柱底压力产生的抗力 0.05ηjNAj/D^2=" + F(Rn, 12, 1));
+  write8(" 混凝土的抗力 ＋ 上柱底压力产生的抗力 Rvjc=" + F(Rvjc, 12, 1));
+
+  const float fce = fc > 16.7f ? fc : 16.7f;
+  int dd = d;
+  float s, rho_v, lambda_v;
+  float cover = 30.0f;
+  if (Rvjc >= 0.85f * Vj) {
+    // 8. Hoops by detailing (11.6.8 with the densified zone of table
+    // 11.4.12-2 away from the column foot).
+    write8(" 混凝土 ＋ 上柱底压力产生的抗力 ＞ 作用剪力,按构造要求配箍筋");
+    write8(" 按混凝土规范表11.4.12-2中非柱根的规定构造要求配箍筋");
+    int dmin;
+    float smax, lvmin, rvmin;
+    if (grade <= 1) dmin = 10, smax = 100.0f, lvmin = 0.12f, rvmin = 0.006f;
+    else if (grade == 2) dmin = 8, smax = 100.0f, lvmin = 0.10f, rvmin = 0.005f;
+    else if (grade == 3) dmin = 8, smax = 150.0f, lvmin = 0.08f, rvmin = 0.004f;
+    else dmin = 6, smax = 150.0f, lvmin = 0.08f, rvmin = 0.004f;
+    if (dd < dmin) dd = dmin;
+    s = smax;
+    auto ratios = [&] {
+      CALRSVC(dd, Df, cover, s, rho_v);
+      lambda_v = rho_v * fyv / fce;
+    };
+    ratios();
+    if (rho_v < rvmin) {
+      write8(" 不满足混凝土规范表11.6.8配箍率要求，修改箍间距");
+      s = s * rho_v / rvmin;
+      ratios();
+    }
+    if (lambda_v < lvmin) {
+      write8(" 不满足混凝土规范表11.6.8配箍特征值要求，修改箍间距");
+      s = s * lambda_v / lvmin;
+      ratios();
+    }
+    write8(" 箍筋直径=" + I(dd, 2) + " 单肢截面积=" + F(FASGJ(dd), 6, 1) +
+           " 肢数(包括圆形箍筋)=" + I(n, 2));
+    write9(R"(混凝土的抗力＞作用剪力,按构造要求配箍筋\\[9pt])");
+    lines::status("混凝土的抗力＞作用剪力,按构造要求配箍筋");
+  } else {
+    // 9. Spacing for the shear left to the hoops (11.6.4-3): the circular
+    // hoop counts 1.57 legs, each inner leg one.
+    const float A1 = FASGJ(d);
+    n = JCFZSOFGZ(Df);
+    const float k = n + 1.57f - 2.0f;
+    write8(" 箍筋直径=" + I(d, 2) + " 单肢截面积=" + F(A1, 6, 1) + " 肢数(包括圆形箍筋)=" +
+           I(n, 2));
+    s = A1 * k * fyv * (hb0 - 35.0f) / (0.85f * Vj - Rvjc);
+    write8(" FYV=" + F(fyv, 7, 0) + " ASVJ" + F(A1, 7, 1) + " (HB0-35.0)" + F(hb0 - 35.0f, 7, 0) +
+           "(1.57+JZSOFGZ-2.0)" + F(k, 4, 1));
+    write8(" HB0=" + F(hb0, 7, 0) + " 箍直径" + I(d, 2) + " 箍间距" + F(s, 9, 1));
+    if (s < 1.0f) {
+      write8(" 箍直径" + I(d, 2) + " 箍间距S<1.0mm设其=1.0mm,请增大截面或箍直径");
+      s = 1.0f;
+    }
+    s = std::trunc(s + 0.5f);
+    if (s > 100.0f) s = 100.0f;
+    CALRSVC(d, Df, cover, s, rho_v);
+    lambda_v = rho_v * fyv / fce;
+  }
+
+  // 10.
+  write8(I(n, 2) + "肢,d=" + I(dd, 2) + "mm; s" + I(std::lround(s), 4) + "mm; λv=" +
+         F(lambda_v, 5, 2) + ";ρv=" + F(100.0f * rho_v, 4, 2) + "%,Vjmax=" +
+         F(Vj / 1000.0f, 9, 2) + "kN");
+  WDialogPutString(1050, I(n, 2) + "肢,d=" + I(dd, 2) + "mm;s=" + F(s, 4, 0) + ";λv=" +
+                             F(lambda_v, 5, 2) + ";ρv=" + F(100.0f * rho_v, 4, 2) + "%");
+}
+
+}  // namespace qov::basis

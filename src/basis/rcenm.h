@@ -1,0 +1,34 @@
+// Existing rectangular members with bars on both faces under an axial force
+// and a moment about one axis (GB50010-2010 6.2.3 to 6.2.5, 6.2.17, 6.2.23).
+// Lengths in mm, areas in mm2, concrete grade as its cube-strength number,
+// bar grade as its yield class. Streams 8 and 9 must be open; the one-line
+// summary goes to the status line 1025 of the current dialog.
+#pragma once
+
+namespace qov::basis {
+
+// Eccentric compression, symmetric bars (As = A's): for the axial force N
+// (kN) the eccentricity the section carries and its moment M = N e0, and, when
+// the member's own second-order effect counts (flag 1), the largest end moment
+// Mm0 with M = Cm eta_ns Mm0. e0 in: the design eccentricity M/N (mm); out:
+// the eccentricity the section carries. capacity (N*mm): M for flag 0, the
+// smaller of Mm0 and M for flag 1. kdz seismic flag, labc building class
+// (1 A, 2 B, 3 C; seismic A and B take the older-code fcm), lc the calculated
+// length, ratio = Mn/Mm.
+// A width b <= 0, a flag kdz other than 0 and 1, or N <= 0 is reported in
+// both streams and the status line and gives flag 0, e0 = 0 and capacity 0.
+void RCENM(const int& a_s, const int& b, const int& h, const int& grade, const int& bar_grade,
+           const int& kdz, const float& As, const float& As_p, float& e0, const float& N,
+           const int& labc, const int& lc, const float& ratio, int& flag, float& capacity);
+
+// Eccentric tension: the tension capacity Nu (N) of the section under M
+// (kN*m) and the tension N (kN, positive). As: bars of the face nearer to N;
+// gamma_ra: seismic factor of the eccentricity (kdz = 1). N <= 0 is reported
+// in the result file and the status line and leaves Nu as it was; a width
+// b <= 0 or a flag kdz other than 0 and 1 is reported in both streams and the
+// status line and gives Nu = 0.
+void RCRSLC(const int& a_s, const int& b, const int& h, const int& grade, const int& bar_grade,
+            const int& kdz, const float& As, const float& As_p, const float& gamma_ra,
+            const float& M, const float& N, float& Nu);
+
+}  // namespace qov::basis
