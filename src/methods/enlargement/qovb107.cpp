@@ -187,13 +187,14 @@ void QOVB107(const int& CODE, const std::string& NAME, const int& IB, const int&
     return false;
   };
   // Design result; a quantity not above zero means detailing stirrups suffice.
+  // A positive quantity stands in `width` columns, one not above zero in 9.
   const int h = h0 + a;
   auto report_stirrups = [&](float q, const std::string& head8, const std::string& name,
-                             bool to_result) {
+                             bool to_result, int width) {
     if (q > 0.0f) {
-      if (to_result) write8(head8 + F(q, 12, 4) + "mm^2/mm");
-      write9(R"(\indent$=)" + F(q, 12, 4) + R"(mm^2/mm$\\[9pt])");
-      brief = "h=" + I(h, 5) + "mm, " + name + "=" + F(q, 12, 4) + "mm^2/mm";
+      if (to_result) write8(head8 + F(q, width, 4) + "mm^2/mm");
+      write9(R"(\indent$=)" + F(q, width, 4) + R"(mm^2/mm$\\[9pt])");
+      brief = "h=" + I(h, 5) + "mm, " + name + "=" + F(q, width, 4) + "mm^2/mm";
     } else {
       if (to_result) write8(head8 + F(q, 9, 4) + "mm^2/mm, 须按构造配箍筋。");
       write9(R"(\indent$=)" + F(q, 9, 4) + R"(mm^2/mm$,\ 须按构造配箍筋。\\[9pt])");
@@ -266,7 +267,7 @@ void QOVB107(const int& CODE, const std::string& NAME, const int& IB, const int&
                R"(+0.7\times)" + F(ft2, 4, 2) + R"(\times)" + F(Ac, 9, 0) + ")-" +
                F(fyv1, 4, 0) + existing_stirrups + R"(}{0.9\times)" + F(fyv2, 4, 0) +
                R"(\times)" + I(h0, 4) + R"(}$\\[9pt])");
-        report_stirrups(q, " Asv/s=", "Asv/s", true);
+        report_stirrups(q, " Asv/s=", "Asv/s", true, 12);
       }
     } else {
       float Vu = acv * (ft1 * fb1 * fh01 + 0.7f * ft2 * Ac) + 0.9f * fyv2 * asv2 * fh0 + Vs0;
@@ -311,7 +312,7 @@ void QOVB107(const int& CODE, const std::string& NAME, const int& IB, const int&
                F(ft1, 4, 2) + R"(\times)" + I(h01, 4) + R"(+0.7\times)" + F(ft2, 4, 2) +
                R"(\times)" + F(Ac, 9, 0) + ")-" + F(fyv1, 4, 0) + existing_stirrups +
                R"(}{0.9\times)" + F(fyv2, 4, 0) + R"(\times)" + I(h0, 4) + R"(}$\\[9pt])");
-        report_stirrups(q, "", "Asv2/s2", false);
+        report_stirrups(q, "", "Asv2/s2", false, 12);
       }
     } else {
       float Vu = 0.7f * (ft1 * fb1 * fh01 + 0.7f * ft2 * Ac) + 0.9f * fyv2 * asv2 * fh0 + Vs0;
@@ -357,15 +358,7 @@ void QOVB107(const int& CODE, const std::string& NAME, const int& IB, const int&
                F(fyv1, 4, 0) + existing_stirrups + R"(}{0.9\times)" + F(fyv2, 4, 0) +
                R"(\times)" + I(h0, 4) + R"(}$\\[9pt])");
         write9(R"(\end{small})");
-        if (q > 0.0f) {
-          write8(head8 + F(q, 9, 4) + "mm^2/mm");
-          write9(R"(\indent$=)" + F(q, 9, 4) + R"(mm^2/mm$\\[9pt])");
-          brief = "h=" + I(h, 5) + "mm, Asv2/s2=" + F(q, 9, 4) + "mm^2/mm";
-        } else {
-          write8(head8 + F(q, 9, 4) + "mm^2/mm, 须按构造配箍筋。");
-          write9(R"(\indent$=)" + F(q, 9, 4) + R"(mm^2/mm$,\ 须按构造配箍筋。\\[9pt])");
-          brief = "h=" + I(h, 5) + "mm, 须按构造配箍筋。";
-        }
+        report_stirrups(q, head8, "Asv2/s2", true, 9);
       }
     } else {
       float Vu = (0.42f * (ft1 * fb1 * fh01 + 0.7f * ft2 * Ac) + 0.9f * fyv2 * asv2 * fh0 + Vs0) /
