@@ -1,0 +1,31 @@
+// Existing circular columns under eccentric compression: the second-order
+// effect of the member's own deflection (GB50010-2010 clauses 6.2.3 and
+// 6.2.4) and the largest end moment the column carries under N. Lengths in
+// mm, strengths in N/mm2, N in kN, moments in kN*m unless said.
+#pragma once
+
+namespace qov::basis {
+
+// Second-order factors of a column of area A, height or diameter h, bars at
+// a from the face, radius of gyration i and effective length lc under N and
+// the end moments Mn (smaller, signed) and Mm (larger). selector 0 writes the
+// circular texts, above 0.1 the rectangular ones; the fifth argument is not
+// read. Returns eta_ns and CmNs = Cm eta_ns (1 when the effect need not be
+// considered; Cm is then not set). Mm = 0 is taken as equal end moments
+// (Mn/Mm = 1); N <= 0 is reported and gives eta_ns = CmNs = 1.
+void SCPDELTA(const int& a, const float& A, const float& selector, const int& h,
+              const float& unused, const float& fc, const float& lc, const float& i,
+              const float& N, const float& Mn, const float& Mm, float& eta_ns, float& Cm,
+              float& CmNs);
+
+// Largest end moment M2max (N*mm) that an existing circular column of
+// diameter D (bars at a from the face, effective length lc, concrete area Ac,
+// bar area As) carries under N with the end moments Mn and Mm. As is replaced
+// by As (rs/r)/0.86 (r = D/2 in whole mm, rs = r - a), the area that the
+// circular-section capacity is then found with. The fourth argument is passed
+// on unread. N <= 0 is reported and gives M2max = 0.
+void CCIRCFH(const int& a, const int& D, const int& lc, const int& unused, const float& Ac,
+             float& As, const float& fc, const float& fy, const float& Mn, const float& Mm,
+             const float& N, float& M2max);
+
+}  // namespace qov::basis
