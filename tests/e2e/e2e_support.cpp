@@ -1,5 +1,7 @@
 #include "e2e/e2e_support.h"
 
+#include <gtest/gtest.h>
+
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -205,6 +207,20 @@ std::string Session::book(const std::string& member, int code) const {
 
 test::TexResult Session::typeset(const std::string& member, int code, const std::string& dir) const {
   return test::typeset(map_path(kFolder + book_name(member, code)), test::artifacts_dir() / dir);
+}
+
+void expect_in_order(const std::string& text, const std::vector<std::string>& expected) {
+  const std::vector<std::string> lines = lines_of(text);
+  std::size_t at = 0;
+  for (const std::string& e : expected) {
+    std::size_t i = at;
+    while (i < lines.size() && lines[i] != e) ++i;
+    if (i == lines.size()) {
+      ADD_FAILURE() << "missing (in this order): [" << e << "]\nin:\n" << text;
+      return;
+    }
+    at = i + 1;
+  }
 }
 
 }  // namespace qov::e2e

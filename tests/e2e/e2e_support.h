@@ -105,4 +105,8 @@ class Session {
 // Lines of a text (a result file, a book), without their line ends.
 std::vector<std::string> lines_of(const std::string& text);
 
+// Each expected line stands, whole, among the lines of `text`, in this order
+// (other lines may come between them); a test failure names the first missing.
+void expect_in_order(const std::string& text, const std::vector<std::string>& expected);
+
 }  // namespace qov::e2e

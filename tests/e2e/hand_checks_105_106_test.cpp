@@ -20,6 +20,7 @@
 #include "e2e/e2e_support.h"
 #include "platform/text.h"
 
+using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
 using qov::e2e::Outcome;
 using qov::e2e::Session;
@@ -27,21 +28,6 @@ using qov::e2e::Session;
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// Each expected line appears, whole, in the text, in this order.
-void expect_in_order(const std::string& text, const Lines& expected) {
-  const Lines lines = lines_of(text);
-  std::size_t at = 0;
-  for (const std::string& e : expected) {
-    std::size_t i = at;
-    while (i < lines.size() && lines[i] != e) ++i;
-    if (i == lines.size()) {
-      ADD_FAILURE() << "missing (in this order): [" << e << "]\nin:\n" << text;
-      return;
-    }
-    at = i + 1;
-  }
-}
 
 // The result box shows the result file line by line.
 void expect_box_is_file(const Outcome& r, const Lines& file) {

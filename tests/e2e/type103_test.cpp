@@ -24,6 +24,7 @@
 #include "shell/pool.h"
 #include "toolkit/model.h"
 
+using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
 using qov::e2e::Outcome;
 using qov::e2e::Session;
@@ -83,21 +84,6 @@ Outcome calculate(Session& s, const Beam& x) {
   enter(s, x);
   s.calculate();
   return s.run();
-}
-
-// Each expected line appears, whole, in the text, in this order.
-void expect_in_order(const std::string& text, const std::vector<std::string>& expected) {
-  const std::vector<std::string> lines = lines_of(text);
-  std::size_t at = 0;
-  for (const std::string& e : expected) {
-    std::size_t i = at;
-    while (i < lines.size() && lines[i] != e) ++i;
-    if (i == lines.size()) {
-      ADD_FAILURE() << "missing (in this order): [" << e << "]\nin:\n" << text;
-      return;
-    }
-    at = i + 1;
-  }
 }
 
 bool has_line(const std::string& text, const std::string& line) {

@@ -12,28 +12,10 @@
 #include "e2e/e2e_support.h"
 #include "platform/text.h"
 
+using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
 using qov::e2e::Outcome;
 using qov::e2e::Session;
-
-namespace {
-
-// Each expected line appears, whole, in the text, in this order.
-void expect_in_order(const std::string& text, const std::vector<std::string>& expected) {
-  const std::vector<std::string> lines = lines_of(text);
-  std::size_t at = 0;
-  for (const std::string& e : expected) {
-    std::size_t i = at;
-    while (i < lines.size() && lines[i] != e) ++i;
-    if (i == lines.size()) {
-      ADD_FAILURE() << "missing (in this order): [" << e << "]\nin:\n" << text;
-      return;
-    }
-    at = i + 1;
-  }
-}
-
-}  // namespace
 
 // T beam b = 200, h01 = 400, t = 100, h0 = 500; C20 (fc0 9.6, ft0 1.10);
 // 2 legs of 8 mm HPB300 (fyv0 270, 50.3 mm2) at 150; a concentrated load at

@@ -11,28 +11,10 @@
 #include "e2e/e2e_support.h"
 #include "platform/text.h"
 
+using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
 using qov::e2e::Outcome;
 using qov::e2e::Session;
-
-namespace {
-
-// Each expected line appears, whole, in the text, in this order.
-void expect_in_order(const std::string& text, const std::vector<std::string>& expected) {
-  const std::vector<std::string> lines = lines_of(text);
-  std::size_t at = 0;
-  for (const std::string& e : expected) {
-    std::size_t i = at;
-    while (i < lines.size() && lines[i] != e) ++i;
-    if (i == lines.size()) {
-      ADD_FAILURE() << "missing (in this order): [" << e << "]\nin:\n" << text;
-      return;
-    }
-    at = i + 1;
-  }
-}
-
-}  // namespace
 
 // T beam b1 = 200, h01 = 400, t = 90, jacketed to b2 = 300, h0 = 500, a = 40;
 // C20 existing (fc1 9.6, ft1 1.10), C30 new (fc2 14.3, ft2 1.43); stirrups
