@@ -1,0 +1,67 @@
+#include "book/texfigbh.h"
+
+#include "book/picture.h"
+#include "platform/fortran.h"
+#include "platform/streams.h"
+
+namespace qov::book {
+
+namespace {
+
+void web_bar(int x, int y) {
+  write9("\\put(" + Iw(x, 4) + "," + Iw(y, 5) + "){\\circle*{4}}");
+}
+
+}  // namespace
+
+void TEXFIGBH(int /*code*/, int h1, int h, int bf, int h2, int n, double top_area, int /*spare*/) {
+  constexpr Fields F{4, 4, 3};
+  constexpr double K = 0.3f;
+
+  const int D = h - h1 - h2;
+  const int B = itrunc(K * bf);
+  const int Hs = itrunc(K * h);
+  const int H1 = itrunc(K * h1);
+  const int Dh = itrunc(K * D);
+  const int Wb = itrunc(K * (bf - n * D) / (n + 1));
+  const int t = Hs / 3;
+  const int t2 = (2 * Hs) / 3;
+  const int d2 = Dh / 2;
+  const int w2 = Wb / 2;
+
+  begin_picture();
+  write9("\\thicklines");
+
+  // Outline with the side keys.
+  put_line(20, 70, RIGHT, B, F);
+  put_line(20 - t, 70 - Hs, RIGHT, B + t2, F);
+  put_line(20, 70 - t, UP, t, F);
+  put_line(20 - t, 70 - t2, "1,1", t, F);
+  put_line(20 - t, 70 - Hs, UP, t, F);
+  put_line(B + 20, 70 - t, UP, t, F);
+  put_line(B + t + 20, 70 - t2, "-1,1", t, F);
+  put_line(B + t + 20, 70 - Hs, UP, t, F);
+
+  // Holes.
+  for (int k = 1; k <= n; ++k)
+    write9("\\put(" + Iw(Wb + d2 + 20 + (k - 1) * (Dh + Wb), 4) + "," + Iw(70 - (d2 + H1), 4) +
+           "){\\circle{" + Iw(Dh, 3) + "}}");
+
+  // A bar in each web, and the top bars.
+  write9("\\color{red}");
+  for (int k = 1; k <= n + 1; ++k) web_bar(w2 + 20 + (k - 1) * (Dh + Wb), 76 - Hs);
+  if (top_area > 0) {
+    web_bar(w2 + 20, 64);
+    web_bar(B - w2 + 20, 64);
+  }
+
+  // The bonded strips under the soffit.
+  write9("\\thinlines");
+  write9("\\color{magenta}");
+  write9("\\thicklines");
+  put_line(w2 + Wb + d2 + 20, 66 - Hs, RIGHT, Dh, F);
+  put_line(B - w2 - Wb - d2 - Dh + 20, 66 - Hs, RIGHT, Dh, F);
+  end_picture();
+}
+
+}  // namespace qov::book

@@ -1,0 +1,85 @@
+#include "book/texfigbh.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "book/book_file.h"
+#include "book/swritex.h"
+#include "test_support/tex.h"
+
+using qov::book::TEXFIGBH;
+
+namespace {
+
+std::vector<std::string> fig(int h1, int h, int bf, int h2, int n, double area) {
+  return book_lines([&] { TEXFIGBH(416, h1, h, bf, h2, n, area, 0); });
+}
+
+}  // namespace
+
+TEST(HollowSlabFigure, ThreeHolesWholeDrawing) {
+  // b'f = 500, h = 120, h1 = h2 = 25, n = 3: D = 70; with 0.3f:
+  // B = trunc(150.000006) = 150, Hs = trunc(36.0000014) = 36, H1 = trunc(7.5)
+  // = 7, Dh = trunc(21.0000008) = 21, Wb = trunc(0.3*290/4 = 21.75) = 21;
+  // t = 12, t2 = 24, d2 = 10, w2 = 10. Holes at 21 + 10 + 20 = 51, +42,
+  // at y = 70 - 17 = 53; web bars at 30, 72, 114, 156 and y = 76 - 36 = 40.
+  auto lines = fig(25, 120, 500, 25, 3, 100.0);
+  const std::vector<std::string> expected = {
+      "\\begin{picture}(120,120)(-10,-10)",
+      "\\thicklines",
+      "\\put(  20,  70){\\line(1,0){150}}",
+      "\\put(   8,  34){\\line(1,0){174}}",  // B + t2 = 174
+      "\\put(  20,  58){\\line(0,1){ 12}}",
+      "\\put(   8,  46){\\line(1,1){ 12}}",
+      "\\put(   8,  34){\\line(0,1){ 12}}",
+      "\\put( 170,  58){\\line(0,1){ 12}}",
+      "\\put( 182,  46){\\line(-1,1){ 12}}",  // B + t + 20 = 182
+      "\\put( 182,  34){\\line(0,1){ 12}}",
+      "\\put(  51,  53){\\circle{ 21}}",
+      "\\put(  93,  53){\\circle{ 21}}",
+      "\\put( 135,  53){\\circle{ 21}}",
+      "\\color{red}",
+      "\\put(  30,   40){\\circle*{4}}",
+      "\\put(  72,   40){\\circle*{4}}",
+      "\\put( 114,   40){\\circle*{4}}",
+      "\\put( 156,   40){\\circle*{4}}",
+      "\\put(  30,   64){\\circle*{4}}",  // top bars: w2 + 20, B - w2 + 20
+      "\\put( 160,   64){\\circle*{4}}",
+      "\\thinlines",
+      "\\color{magenta}",
+      "\\thicklines",
+      "\\put(  61,  30){\\line(1,0){ 21}}",  // 10 + 21 + 10 + 20, 66 - 36
+      "\\put( 108,  30){\\line(1,0){ 21}}",  // 150 - 10 - 21 - 10 - 21 + 20
+      "\\end{picture}",
+      "\\ \\\\[9pt]",
+  };
+  EXPECT_EQ(lines, expected);
+}
+
+TEST(HollowSlabFigure, OneHoleTwoWebBarsNoTopBars) {
+  // n = 1: Wb = trunc(0.3*430/2 = 64.5) = 64, w2 = 32; the hole at
+  // 64 + 10 + 20 = 94; web bars at 52 and 52 + 21 + 64 = 137.
+  auto lines = fig(25, 120, 500, 25, 1, 0.0);
+  auto count = [&](const char* what) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.find(what) != std::string::npos; });
+  };
+  EXPECT_EQ(count("\\circle{"), 1);
+  EXPECT_EQ(count("\\circle*"), 2);
+  EXPECT_EQ(lines[10], "\\put(  94,  53){\\circle{ 21}}");
+  EXPECT_EQ(lines[12], "\\put(  52,   40){\\circle*{4}}");
+  EXPECT_EQ(lines[13], "\\put( 137,   40){\\circle*{4}}");
+  EXPECT_EQ(lines[14], "\\thinlines");
+}
+
+TEST(HollowSlabFigure, BookTypesets) {
+  BookFile book("figbh_3.tex");
+  qov::book::TEXHEAD2(2026, 3, 7, 416, "B1", "粘钢板加固空心板受弯承载力设计");
+  TEXFIGBH(416, 25, 120, 500, 25, 3, 100.0, 0);
+  qov::write9("\\end{document}");
+  book.close();
+  auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.pages, 1);
+}
