@@ -1,0 +1,102 @@
+#include "book/texfigbmt.h"
+
+#include <algorithm>
+#include <string>
+
+#include "book/picture.h"
+#include "platform/fortran.h"
+#include "platform/streams.h"
+
+namespace qov::book {
+
+void TEXFIGBMT(int /*unused*/, int b, int h, int bf, int hf, int hn) {
+  constexpr Fields F{4, 4, 3};
+  const float m = static_cast<float>(std::max({h, b, bf + b}));
+  const float k = m > 800 ? 100.0f / (m + 300.0f) : S_DEFAULT;
+  const double kd = k;
+  const int G = itrunc(kd * h);
+  const int y0 = 50 - G / 2;
+  const int yT = y0 + G;
+  const int D = itrunc(kd * b);
+  const int C = D / 2;
+  const int E = itrunc(0.5 * kd * bf);
+  const int xc = E + 10;
+  const int Bf = itrunc(kd * hf);
+  const int Ln = itrunc(kd * hn);
+  const bool tee = b < bf;
+
+  begin_picture();
+  write9("\\thicklines");
+  if (tee) {
+    if (hn < hf) {
+      // The replaced strip, then the rest of the section, all in black.
+      put_line(xc - E, yT, RIGHT, 2 * E, F);
+      put_line(xc + E, yT, DOWN, Ln, F);
+      put_line(xc + E, yT - Ln, LEFT, 2 * E, F);
+      put_line(xc - E, yT - Ln, UP_, Ln, F);
+      put_line(xc - E, yT - Ln, RIGHT, 2 * E, F);
+      put_line(xc + E, yT - Ln, DOWN, Bf - Ln, F);
+      put_line(xc + E, yT - Bf, LEFT, E - C, F);
+      put_line(xc + C, yT - Bf, DOWN, G - Bf, F);
+      put_line(xc + C, y0, LEFT, D, F);
+      put_line(xc - C, y0, UP_, G - Bf, F);
+      put_line(xc - C, yT - Bf, LEFT, E - C, F);
+      put_line(xc - E, yT - Bf, UP_, Bf, F);
+    } else if (hn == hf) {
+      put_line(xc - E, yT, RIGHT, 2 * E, F);
+      put_line(xc + E, yT, DOWN, Bf, F);
+      put_line(xc + E, yT - Bf, LEFT, 2 * E, F);
+      put_line(xc - E, yT - Bf, UP, Bf, F);
+      write9("\\color{blue}");
+      put_line(xc - C, yT - Bf, RIGHT, D, F);
+      put_line(xc + C, yT - Bf, DOWN, G - Bf, F);
+      put_line(xc + C, y0, LEFT, D, F);
+      put_line(xc - C, y0, UP, G - Bf, F);
+    } else {
+      put_line(xc - E, yT, RIGHT, 2 * E, F);
+      put_line(xc + E, yT, DOWN, Bf, F);
+      put_line(xc + E, yT - Bf, LEFT, E - C, F);
+      put_line(xc + C, yT - Bf, DOWN, Ln - Bf, F);
+      put_line(xc + C, yT - Ln, LEFT, D, F);
+      put_line(xc - C, yT - Bf, DOWN, Ln - Bf, F);
+      put_line(xc - C, yT - Bf, LEFT, E - C, F);
+      put_line(xc - E, yT - Bf, UP_, Bf, F);
+      write9("\\color{blue}");
+      put_line(xc - C, yT - Ln, RIGHT, D, F);
+      put_line(xc + C, yT - Ln, DOWN, G - Ln, F);
+      put_line(xc + C, y0, LEFT, D, F);
+      put_line(xc - C, y0, UP, G - Ln, F);
+    }
+  } else {
+    put_line(xc - C, yT, RIGHT, D, F);
+    put_line(xc + C, yT, DOWN, Ln, F);
+    put_line(xc + C, yT - Ln, LEFT, D, F);
+    put_line(xc - C, yT - Ln, UP, Ln, F);
+    write9("\\color{blue}");
+    put_line(xc - C, yT - Ln, RIGHT, D, F);
+    put_line(xc + C, yT - Ln, DOWN, G - Ln, F);
+    put_line(xc + C, y0, LEFT, D, F);
+    put_line(xc - C, y0, UP, G - Ln, F);
+  }
+  // Labels.
+  write9("\\color{black}");
+  write9("\\put(" + Iw(xc - 10, 4) + ", 2){" + Iw(b, 4) + "}");
+  if (tee) write9("\\put(" + Iw(xc - 10, 4) + ",-8){" + Iw(bf, 4) + "}");
+  write9("\\put(75," + Iw(yT + 8, 3) + "){" + Iw(hn, 4) + "}");
+  write9("\\put(75,40){" + Iw(h - hn, 4) + "}");
+  // Dimension lines.
+  write9("\\thinlines");
+  put_line(xc - C - 5, 1, RIGHT, D + 10, F);
+  put_line(xc - C, -2, UP, 10, F);
+  put_line(xc + C, -2, UP, 10, F);
+  if (tee) {
+    put_line(xc - E - 5, -9, RIGHT, 2 * E + 10, F);
+    put_line(xc - E, -13, UP, 10, F);
+    put_line(xc + E, -13, UP, 10, F);
+  }
+  put_line(98, y0 - 5, UP, G + 10, F);
+  for (int y : {y0, yT - Ln, yT - Bf, yT}) put_line(75, y, RIGHT, 28, F);
+  end_picture();
+}
+
+}  // namespace qov::book
