@@ -1,0 +1,49 @@
+#include "book/texrcfig.h"
+
+#include <cmath>
+#include <string>
+
+#include "book/picture.h"
+#include "platform/fortran.h"
+#include "platform/streams.h"
+
+namespace qov::book {
+
+void TEXRCFIG(int b, int h, int r, int /*unused*/) {
+  constexpr Fields F{4, 4, 3};
+  // Diameter of the circle through the ends of the corner roundings.
+  const int t = 2 * r - h;
+  const float D0 = std::sqrt(static_cast<float>(b * b + t * t));
+  const int R = itrunc(0.5 * D0);
+  const float u = 40.0f / static_cast<float>(R);
+  const double ud = u;
+  const int dc = itrunc(R * ud);
+  const int Fs = itrunc(ud * b);
+  const int G = itrunc(ud * h);
+  const int qx = Fs / 4 - 1;
+  const int qy = G / 4 - 1;
+  const int F2 = Fs / 2;
+  const int G2 = G / 2;
+
+  begin_picture();
+  write9("\\color{blue}");
+  write9("\\thicklines");
+  write9("\\put(50,50){\\circle{" + Iw(dc, 3) + "}}");
+  write9("\\color{black}");
+  put_line(50 - qx, 50 + qy, RIGHT, F2, F);
+  put_line(50 - qx, 50 - qy, RIGHT, F2, F);
+  put_line(50 - qx, 50 - qy, UP, G2, F);
+  put_line(50 + qx, 50 - qy, UP, G2, F);
+  write9("\\put(" + Iw(40, 4) + ",-4){" + Iw(b, 4) + "}");
+  write9("\\thinlines");
+  put_line(45 - qx, -5, RIGHT, F2 + 10, F);
+  put_line(50 - qx, -8, UP, 10, F);
+  put_line(50 + qx, -8, UP, 10, F);
+  write9("\\put(97,48){" + Iw(h, 4) + "}");
+  put_line(98, 45 - qy, UP, G2 + 10, F);
+  put_line(90, 50 - qy, RIGHT, 18, F);
+  put_line(90, 50 + qy, RIGHT, 18, F);
+  end_picture();
+}
+
+}  // namespace qov::book
