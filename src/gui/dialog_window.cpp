@@ -20,6 +20,7 @@
 
 #include "gui/front_end.h"
 #include "gui/painter.h"
+#include "gui/text_window.h"
 #include "platform/text.h"
 #include "resources/layout.h"
 
@@ -144,13 +145,6 @@ Qt::Alignment label_alignment(Align a) {
     case Align::Center: return Qt::AlignHCenter | Qt::AlignTop;
     default: return Qt::AlignLeft | Qt::AlignTop;
   }
-}
-
-QString with_line_ends(const std::string& text) {
-  QString t = QString::fromStdString(text);
-  t.replace("\r\n", "\n");
-  t.replace('\r', '\n');
-  return t;
 }
 
 }  // namespace

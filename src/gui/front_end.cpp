@@ -179,7 +179,7 @@ void QtFrontEnd::sync_children(tk::Model& m) {
     }
     const QString title = QString::fromStdString(child.title);
     if (w->windowTitle() != title) w->setWindowTitle(title);
-    if (w->text() != QString::fromStdString(child.text).replace("\r\n", "\n")) w->set_text(child.text);
+    if (w->text() != with_line_ends(child.text)) w->set_text(child.text);
     if (!w->isVisible()) {
       w->show();
       w->raise();

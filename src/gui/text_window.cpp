@@ -27,12 +27,14 @@ TextWindow::TextWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   resize(fm.horizontalAdvance(QString(kColumns, '0')) + 40, fm.lineSpacing() * kLines + 20);
 }
 
-void TextWindow::set_text(const std::string& utf8) {
+QString with_line_ends(const std::string& utf8) {
   QString t = QString::fromStdString(utf8);
   t.replace("\r\n", "\n");
   t.replace('\r', '\n');
-  view_->setPlainText(t);
+  return t;
 }
+
+void TextWindow::set_text(const std::string& utf8) { view_->setPlainText(with_line_ends(utf8)); }
 
 QString TextWindow::text() const { return view_->toPlainText(); }
 

@@ -9,6 +9,9 @@ class QPlainTextEdit;
 
 namespace qov::gui {
 
+// A text as Qt shows it: CR LF and a lone CR become line feeds.
+QString with_line_ends(const std::string& utf8);
+
 class TextWindow : public QWidget {
  public:
   explicit TextWindow(QWidget* parent);
