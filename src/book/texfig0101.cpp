@@ -12,7 +12,7 @@ namespace qov::book {
 namespace {
 
 void bar(int x, int y) {
-  write9("\\put(" + Iw(x, 3) + "," + Iw(y, 3) + "){\\circle*{4}}");
+  put_dot(x, y, 4, {3, 3, 1});
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace qov::book {
 namespace {
 
 void web_bar(int x, int y) {
-  write9("\\put(" + Iw(x, 4) + "," + Iw(y, 5) + "){\\circle*{4}}");
+  put_dot(x, y, 4, {4, 5, 1});
 }
 
 }  // namespace
@@ -44,8 +44,7 @@ void TEXFIGBH(int /*code*/, int h1, int h, int bf, int h2, int n, double top_are
 
   // Holes.
   for (int k = 1; k <= n; ++k)
-    write9("\\put(" + Iw(Wb + d2 + 20 + (k - 1) * (Dh + Wb), 4) + "," + Iw(70 - (d2 + H1), 4) +
-           "){\\circle{" + Iw(Dh, 3) + "}}");
+    put_circle(Wb + d2 + 20 + (k - 1) * (Dh + Wb), 70 - (d2 + H1), Dh, {4, 4, 3});
 
   // A bar in each web, and the top bars.
   write9("\\color{red}");

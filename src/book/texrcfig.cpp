@@ -28,7 +28,7 @@ void TEXRCFIG(int b, int h, int r, int /*unused*/) {
   begin_picture();
   write9("\\color{blue}");
   write9("\\thicklines");
-  write9("\\put(50,50){\\circle{" + Iw(dc, 3) + "}}");
+  put_circle(50, 50, dc, {2, 2, 3});
   write9("\\color{black}");
   put_line(50 - qx, 50 + qy, RIGHT, F2, F);
   put_line(50 - qx, 50 - qy, RIGHT, F2, F);
