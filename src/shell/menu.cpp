@@ -1,6 +1,7 @@
 #include "shell/menu.h"
 
 #include <array>
+#include <vector>
 
 #include "resources/menu30001.h"
 #include "toolkit/toolkit.h"
@@ -9,7 +10,7 @@ namespace qov::shell {
 
 namespace {
 
-const MenuTypeEntry* find_type(int code) {
+const MenuTypeEntry* find_entry(int code) {
   if (code <= 0) return nullptr;
   for (const MenuGroup& g : menu_30001_groups())
     for (const MenuTypeEntry& e : g.entries)
@@ -18,43 +19,44 @@ const MenuTypeEntry* find_type(int code) {
 }
 
 // A run of calculation codes whose type popups, or whose "输入及计算"
-// commands, are switched together.
+// commands, are switched together. OPENMENU enables every run; CLSEMENU greys
+// the runs of the group it leaves usable, except those marked kept.
 enum class Part { Popup, Input };
 struct Run {
   int first, last;
   Part part;
+  bool kept = false;
 };
 
-void set_runs(std::initializer_list<Run> runs, int state) {
-  for (const Run& r : runs)
-    for (int code = r.first; code <= r.last; ++code)
-      if (const MenuTypeEntry* e = find_type(code))
-        WMenuSetState(r.part == Part::Popup ? e->id : e->input, 1, state);
+// The runs of each method group, group 1 first. CLSEMENU never greys the
+// popups of 514 and 701, nor the popups and "查看简报" commands of groups 10
+// and 11, and never leaves group 12 usable.
+const std::array<std::vector<Run>, 12>& group_runs() {
+  static const std::array<std::vector<Run>, 12> runs = {{
+      {{101, 115, Part::Popup}},
+      {{201, 207, Part::Popup}},
+      {{301, 307, Part::Popup}},
+      {{401, 415, Part::Popup}},
+      {{501, 513, Part::Popup}, {514, 514, Part::Popup, true}, {516, 521, Part::Popup}},
+      {{601, 605, Part::Popup}},
+      {{701, 701, Part::Popup, true}},
+      {{801, 809, Part::Popup}},
+      {{901, 905, Part::Popup}},
+      {{1001, 1003, Part::Input}},
+      {{1101, 1105, Part::Input}},
+      {{1201, 1206, Part::Input}},
+  }};
+  return runs;
+}
+
+void set_run(const Run& r, int state) {
+  for (int code = r.first; code <= r.last; ++code)
+    if (const MenuTypeEntry* e = find_entry(code))
+      WMenuSetState(r.part == Part::Popup ? e->id : e->input, 1, state);
 }
 
 void set_group(int group, int state) {
   WMenuSetState(menu_30001_groups()[group - 1].popup, 1, state);
-}
-
-// Entries of each group that CLSEMENU greys once the group's popup is enabled
-// again. Group 7 has none; groups 10 and 11 keep their popups and "查看简报"
-// commands usable.
-void grey_inside(int group) {
-  constexpr int G = 0;
-  switch (group) {
-    case 1: set_runs({{101, 115, Part::Popup}}, G); break;
-    case 2: set_runs({{201, 207, Part::Popup}}, G); break;
-    case 3: set_runs({{301, 307, Part::Popup}}, G); break;
-    case 4: set_runs({{401, 415, Part::Popup}}, G); break;
-    case 5: set_runs({{501, 513, Part::Popup}, {516, 521, Part::Popup}}, G); break;
-    case 6: set_runs({{601, 605, Part::Popup}}, G); break;
-    case 7: break;
-    case 8: set_runs({{801, 809, Part::Popup}}, G); break;
-    case 9: set_runs({{901, 905, Part::Popup}}, G); break;
-    case 10: set_runs({{1001, 1003, Part::Input}}, G); break;
-    case 11: set_runs({{1101, 1105, Part::Input}}, G); break;
-    default: break;
-  }
 }
 
 // The menu table: one entry per identifier of 40001..40361.
@@ -79,38 +81,18 @@ const MenuTable& menu_table() {
 }  // namespace
 
 void OPENMENU() {
-  constexpr int E = 1;
-  set_group(1, E);
-  set_runs({{101, 115, Part::Popup}}, E);
-  set_group(2, E);
-  set_runs({{201, 207, Part::Popup}}, E);
-  set_group(3, E);
-  set_runs({{301, 307, Part::Popup}}, E);
-  set_group(4, E);
-  set_runs({{401, 415, Part::Popup}}, E);
-  set_group(5, E);
-  set_runs({{501, 514, Part::Popup}, {516, 521, Part::Popup}}, E);
-  set_group(6, E);
-  set_runs({{601, 605, Part::Popup}}, E);
-  set_group(7, E);
-  set_runs({{701, 701, Part::Popup}}, E);
-  set_group(8, E);
-  set_runs({{801, 809, Part::Popup}}, E);
-  set_group(9, E);
-  set_runs({{901, 905, Part::Popup}}, E);
-  set_group(10, E);
-  set_runs({{1001, 1003, Part::Input}}, E);
-  set_group(11, E);
-  set_runs({{1101, 1105, Part::Input}}, E);
-  set_group(12, E);
-  set_runs({{1201, 1206, Part::Input}}, E);
+  for (int g = 1; g <= 12; ++g) {
+    set_group(g, 1);
+    for (const Run& r : group_runs()[g - 1]) set_run(r, 1);
+  }
 }
 
 void CLSEMENU(int IGROUP) {
   for (int g = 1; g <= 12; ++g) set_group(g, 0);
   if (IGROUP < 1 || IGROUP > 11) return;
   set_group(IGROUP, 1);
-  grey_inside(IGROUP);
+  for (const Run& r : group_runs()[IGROUP - 1])
+    if (!r.kept) set_run(r, 0);
 }
 
 MenuCommand menu_command(int id) {
@@ -119,7 +101,7 @@ MenuCommand menu_command(int id) {
 }
 
 int menu_id_for(int code, bool view) {
-  const MenuTypeEntry* e = find_type(code);
+  const MenuTypeEntry* e = find_entry(code);
   return e ? (view ? e->view : e->input) : 0;
 }
 
