@@ -27,18 +27,6 @@ void CHTOIN(int N, const std::string& TEXT, std::vector<int>& ICODES) {
 
 namespace {
 
-// Byte offset in a UTF-8 text of the character at GB2312 column `col`
-// (0-based), counting columns as gb_width does.
-std::size_t byte_of_column(const std::string& s, int col) {
-  std::size_t p = 0;
-  for (int c = 0; p < s.size() && c < col;) {
-    const int len = utf8_len(s, p);
-    c += len == 1 ? 1 : 2;
-    p += len;
-  }
-  return p;
-}
-
 void squeeze(const std::string& A, std::string& B, int separator) {
   const int n = gb_width(A);
   std::vector<int> codes;
@@ -50,7 +38,7 @@ void squeeze(const std::string& A, std::string& B, int separator) {
     if (k == 0) continue;
     // The separator and the blanks after it are single bytes, so column i
     // starts the separator's byte and the gap is the k bytes behind it.
-    const std::size_t at = byte_of_column(A, i) + 1;
+    const std::size_t at = gb_cut(A, i).size() + 1;
     B = A.substr(0, at) + A.substr(at + k) + std::string(k, ' ');
     return;
   }
