@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/text.h"
 #include "resources/menu30001.h"
 #include "shell/hooks.h"
 #include "shell/menu.h"
@@ -85,7 +86,7 @@ void QOV() {
   char DRIVE = ' ';
   SETSPATH(DRIVE);
   const std::string folder = choose_folder(DRIVE);
-  s.PATH = folder + std::string(100 - folder.size(), ' ');
+  s.PATH = gb_pad(folder, 100);
   s.LPATH = static_cast<int>(folder.size());
 
   WinBeepSwitch("on");
