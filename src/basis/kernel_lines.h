@@ -7,6 +7,7 @@
 #include "platform/fortran.h"
 #include "platform/streams.h"
 #include "platform/text.h"
+#include "shell/acomp.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::basis::lines {
@@ -20,6 +21,17 @@ inline void status(const std::string& text) { WDialogPutString(1025, text); }
 
 // A one-line summary as the 95-column text that ACOMP squeezes.
 inline std::string brief(const std::string& text) { return qov::gb_pad(text, 95); }
+
+// The summary squeezed by ACOMP `calls` times (one call per gap) into the
+// status line.
+inline void squeezed_status(const std::string& text, int calls) {
+  std::string line = brief(text), scratch;
+  for (int i = 0; i < calls; ++i) {
+    qov::shell::ACOMP(line, scratch);
+    line.swap(scratch);
+  }
+  status(line);
+}
 
 // Input the kernel cannot calculate with: the reason goes to the result file,
 // the calculation book and the status line; the caller gets the kernel's

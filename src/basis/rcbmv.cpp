@@ -10,12 +10,12 @@
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
-#include "shell/acomp.h"
 
 namespace qov::basis {
 
 using lines::F;
 using lines::I;
+using lines::squeezed_status;
 
 float DEFVSCALE(const int& b, const int& hw) {
   if (b <= 0) {
@@ -50,16 +50,6 @@ void WUGBMVC(const int& b, const int& h, const int& t, const int& grade,
 namespace detail {
 
 namespace {
-
-// Squeezes a summary (one ACOMP call per gap) and shows it in the status line.
-void squeezed_status(const std::string& text, int calls) {
-  std::string line = lines::brief(text), scratch;
-  for (int i = 0; i < calls; ++i) {
-    qov::shell::ACOMP(line, scratch);
-    line.swap(scratch);
-  }
-  lines::status(line);
-}
 
 // Design strength of bent-up bars by steel grade: HPB235 210, HPB300 270,
 // HRB335 300, 360 from 360 up. A grade between the classes takes the class

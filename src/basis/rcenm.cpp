@@ -8,26 +8,11 @@
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
-#include "shell/acomp.h"
 
 namespace qov::basis {
 
 using lines::F;
 using lines::I;
-
-namespace {
-
-// The summary squeezed by ACOMP `calls` times into the status line.
-void summary(const std::string& text, int calls) {
-  std::string line = lines::brief(text), scratch;
-  for (int i = 0; i < calls; ++i) {
-    qov::shell::ACOMP(line, scratch);
-    line.swap(scratch);
-  }
-  lines::status(line);
-}
-
-}  // namespace
 
 void RCENM(const int& a_s, const int& b, const int& h, const int& grade, const int& bar_grade,
            const int& kdz, const float& As, const float& As_p, float& e0, const float& N,
@@ -302,9 +287,9 @@ void RCENM(const int& a_s, const int& b, const int& h, const int& grade, const i
 
   // 14.
   const std::string mu = F(capacity / 1.0e6f, 12, 2);
-  if (!small) summary("大偏心受压Mu0=" + mu + "kN·m", 1);
-  else if (ea < ei_brief) summary("小偏心受压Mu0=" + mu + "kN·m", 1);
-  else summary("小偏心受压,Mu0=0 kN·m, 建议按轴压计算", 1);
+  if (!small) lines::squeezed_status("大偏心受压Mu0=" + mu + "kN·m", 1);
+  else if (ea < ei_brief) lines::squeezed_status("小偏心受压Mu0=" + mu + "kN·m", 1);
+  else lines::squeezed_status("小偏心受压,Mu0=0 kN·m, 建议按轴压计算", 1);
 }
 
 void RCRSLC(const int& a_s, const int& b, const int& h, const int& grade, const int& bar_grade,
@@ -494,7 +479,7 @@ void RCRSLC(const int& a_s, const int& b, const int& h, const int& grade, const 
   }
 
   // 9.
-  summary(brief, 2);
+  lines::squeezed_status(brief, 2);
 }
 
 }  // namespace qov::basis
