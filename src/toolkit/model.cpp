@@ -15,6 +15,12 @@ Field* Dialog::field(int id) {
   return it == fields.end() ? nullptr : &it->second;
 }
 
+void Dialog::select_radio(Field& f) {
+  for (auto& [id, g] : fields)
+    if (g.spec->kind == ControlKind::RadioButton && g.spec->group == f.spec->group) g.checked = 0;
+  f.checked = 1;
+}
+
 Dialog* Model::current() {
   auto it = dialogs.find(current_dialog);
   return it == dialogs.end() ? nullptr : &it->second;
@@ -103,10 +109,7 @@ bool Model::user_check(int id, int state) {
 bool Model::user_radio(int id) {
   Field* f = user_field(*this, id);
   if (!f || f->spec->kind != ControlKind::RadioButton) return false;
-  Dialog* d = current();
-  for (auto& [fid, g] : d->fields)
-    if (g.spec->kind == ControlKind::RadioButton && g.spec->group == f->spec->group) g.checked = 0;
-  f->checked = 1;
+  current()->select_radio(*f);
   changed_inside(*this, id);
   return true;
 }
@@ -194,8 +197,7 @@ std::vector<std::string> split_items(const std::string& list, int width, int cou
     std::string rest = list.substr(pos < list.size() ? pos : list.size());
     std::string item = gb_cut(rest, width);
     pos += item.size();
-    // A cut that left a column over (a character straddling the boundary)
-    // belongs to no item.
+    // A character straddling the boundary begins the next item.
     items.push_back(rtrim(item));
   }
   return items;

@@ -107,6 +107,8 @@ struct Dialog {
   int focus = 0;                    // field that has the focus
   std::map<int, Field> fields;      // by control id
   Field* field(int id);
+  // Sets radio button `f` and clears the other buttons of its group.
+  void select_radio(Field& f);
 };
 
 // ---- message boxes, editor and viewer ---------------------------------------

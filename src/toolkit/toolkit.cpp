@@ -287,9 +287,7 @@ void WDialogPutRadioButton(int field) {
   Dialog* d = model().current();
   Field* f = d ? d->field(field) : nullptr;
   if (!f) return;
-  for (auto& [id, g] : d->fields)
-    if (g.spec->kind == ControlKind::RadioButton && g.spec->group == f->spec->group) g.checked = 0;
-  f->checked = 1;
+  d->select_radio(*f);
   notify();
 }
 
