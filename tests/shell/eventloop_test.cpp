@@ -140,7 +140,6 @@ TEST_F(EventLoop, ButtonHandlerLeavesTheBriefToggleStateItSet) {
   EXPECT_EQ(calls, (std::vector<std::string>{"IBRIEF 1", "IBRIEF 1", "IBRIEF 0"}));
 }
 
-#ifdef QOV_SCRIPT_EXE
 // qov-script runs the program on a script file and prints what it shows.
 TEST(QovScript, RunsTheProgramOnAScriptFile) {
   TempRoot root;
@@ -160,6 +159,5 @@ TEST(QovScript, RunsTheProgramOnAScriptFile) {
   EXPECT_EQ(run(script.string() + " --svg-dir", out), 2);
   EXPECT_EQ(run((root.path() / "missing.txt").string(), out), 2);
 }
-#endif
 
 }  // namespace
