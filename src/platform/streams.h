@@ -7,16 +7,18 @@
 #include <string>
 #include <string_view>
 
+#include "platform/report.h"
+
 namespace qov {
 
-class Stream {
+class Stream : public Sink {
  public:
   // Opens (creating or replacing) the file of a system name. False when the
   // file cannot be opened; the stream then stays closed.
   bool open(std::string_view system_name);
-  void write(std::string_view record);
-  void close();
-  bool is_open() const { return out_.is_open(); }
+  void write(std::string_view record) override;
+  void close() override;
+  bool is_open() const override { return out_.is_open(); }
   const std::string& name() const { return name_; }
 
  private:

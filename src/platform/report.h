@@ -1,0 +1,94 @@
+// Where a calculation reports: its result file (stream 8), its calculation
+// book (stream 9) and the status line of its dialog. The shell opens the two
+// files and hands one Report down to every routine that writes; no routine
+// below the shell looks a stream up. A record written to a closed sink is
+// dropped, as a record to a closed stream is.
+//
+//   void QOVB103(Report& rp, const Input103& in) {
+//     rp.result({" b=", I(in.b, 4), "; h01=", I(in.h01, 5)});
+//     rp.book(R"(四、输入信息\\)");
+//     ...
+//     rp.status(summary);
+//   }
+//
+// Kernel tests report into a MemoryReport and read its records back.
+#pragma once
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/line.h"
+
+namespace qov {
+
+// A record sink: a file stream, or memory in tests.
+class Sink {
+ public:
+  virtual ~Sink() = default;
+  virtual void write(std::string_view record) = 0;
+  virtual void close() = 0;
+  virtual bool is_open() const = 0;
+};
+
+class Report {
+ public:
+  using StatusSink = std::function<void(const std::string&)>;
+  Report(Sink& result, Sink& book, StatusSink status)
+      : result_(result), book_(book), status_(std::move(status)) {}
+
+  // One record of the result file.
+  void result(std::string_view record) { result_.write(record); }
+  void result(std::initializer_list<Piece> pieces) { result_.write(line(pieces)); }
+  // One record of the calculation book.
+  void book(std::string_view record) { book_.write(record); }
+  void book(std::initializer_list<Piece> pieces) { book_.write(line(pieces)); }
+  // The status line of the calculation's dialog.
+  void status(const std::string& text) {
+    if (status_) status_(text);
+  }
+  // Both files closed: later records are dropped.
+  void close() {
+    result_.close();
+    book_.close();
+  }
+  bool book_open() const { return book_.is_open(); }
+  bool result_open() const { return result_.is_open(); }
+
+ private:
+  Sink& result_;
+  Sink& book_;
+  StatusSink status_;
+};
+
+// Records kept in memory (tests, and routines that build a text before it is
+// written).
+class MemorySink : public Sink {
+ public:
+  void write(std::string_view record) override {
+    if (open_) records.emplace_back(record);
+  }
+  void close() override { open_ = false; }
+  bool is_open() const override { return open_; }
+  void reopen() { open_ = true; }
+  std::vector<std::string> records;
+
+ private:
+  bool open_ = true;
+};
+
+// A report whose files and status line are kept in memory.
+class MemoryReport : public Report {
+ public:
+  MemoryReport() : Report(result_sink, book_sink, [this](const std::string& t) { statuses.push_back(t); }) {}
+  MemoryReport(const MemoryReport&) = delete;
+  MemoryReport& operator=(const MemoryReport&) = delete;
+  MemorySink result_sink, book_sink;
+  std::vector<std::string> statuses;
+  const std::vector<std::string>& result_records() const { return result_sink.records; }
+  const std::vector<std::string>& book_records() const { return book_sink.records; }
+  std::string last_status() const { return statuses.empty() ? std::string() : statuses.back(); }
+};
+
+}  // namespace qov

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "platform/line.h"
+#include "platform/report.h"
+
+namespace qov {
+namespace {
+
+TEST(Line, JoinsTextAndEditDescriptors) {
+  const std::string name = "梁";
+  EXPECT_EQ(line({" b=", I(250, 4), "; fc=", F(14.3f, 5, 1), "; ", A(name, 4), E(1234.5, 10, 3)}),
+            " b= 250; fc= 14.3;   梁 0.123E+04");
+  EXPECT_EQ(line({"x=", I(12345, 3), F(2.0, 4, 0)}), "x=***  2.");
+}
+
+TEST(Report, RecordsGoToTheirSinksAndAreDroppedOnceClosed) {
+  MemoryReport rp;
+  rp.result({" V=", F(12.5, 6, 2)});
+  rp.book(R"(\\)");
+  rp.status("完成");
+  rp.close();
+  rp.result("lost");
+  rp.book("lost");
+  EXPECT_EQ(rp.result_records(), std::vector<std::string>{" V= 12.50"});
+  EXPECT_EQ(rp.book_records(), std::vector<std::string>{R"(\\)"});
+  EXPECT_EQ(rp.last_status(), "完成");
+}
+
+}  // namespace
+}  // namespace qov
