@@ -7,7 +7,7 @@
 #include "platform/fortran.h"
 #include "platform/streams.h"
 #include "platform/text.h"
-#include "shell/acomp.h"
+#include "platform/acomp.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::basis::lines {

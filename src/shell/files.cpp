@@ -20,29 +20,12 @@ constexpr int kBriefLines = 50;
 constexpr int kBriefLine = 110;
 const char* const kRejected = "输入数据有误，或超出软件能力！";
 
-// The part of a text from column `col` on (a character that straddles the
-// column stays whole in the part before it).
-std::string from_column(const std::string& s, int col) {
-  return s.substr(gb_cut(s, col).size());
-}
-
 }  // namespace
-
-void PATHANDNAMEF(const int& LPATH, std::string_view FNAME, std::string& PATH) {
-  const std::string head = gb_pad(PATH, LPATH);
-  const std::string tail = from_column(PATH, LPATH + kNameArea);
-  PATH = gb_pad(head + gb_pad(FNAME, kNameArea) + tail, kPathWidth);
-}
 
 void FMNMGA(const int& CODE, const int& KIND, int& NLEN, const std::string& NAME, std::string& FNAME) {
   const std::string name = rtrim(gb_cut(NAME, 20));
   NLEN = gb_width(name);
-  const int p = CODE % 1000;
-  std::string tag;
-  tag += CODE < 1000 ? static_cast<char>('0' + p / 100) : static_cast<char>('a' + p / 100);
-  tag += static_cast<char>('0' + p / 10 % 10);
-  tag += static_cast<char>('0' + p % 10);
-  FNAME = gb_pad(name + "s" + tag + (KIND == 2 ? ".pdf" : ".tex"), kNameArea);
+  FNAME = gb_pad(name + "s" + code_tag(CODE) + (KIND == 2 ? ".pdf" : ".tex"), kNameArea);
 }
 
 bool OPFILE9(const int& LPATH, std::string& PATH, const int& CODE, const std::string& NAME,

@@ -1,17 +1,15 @@
 // The shell's file services around one calculation. Every file lives in the
-// working folder and is named by writing its bare name into the 100-column
-// working-folder text PATH right after its used length LPATH (the 32 columns
-// LPATH+1 ... LPATH+32 are the file-name area). A name ends at its last
-// non-blank character; letter case does not matter.
+// working folder and is named in PATH after LPATH (platform/file_names.h);
+// letter case does not matter.
 #pragma once
 #include <string>
 #include <string_view>
 
+#include "platform/file_names.h"
+
 namespace qov::shell {
 
-// Writes FNAME (at most 32 columns) into PATH after column LPATH and blanks
-// the rest of the file-name area; the columns before and after it are kept.
-void PATHANDNAMEF(const int& LPATH, std::string_view FNAME, std::string& PATH);
+using qov::PATHANDNAMEF;
 
 // Book name of a member and a calculation code: NAME without its trailing
 // blanks (NLEN columns), "s", the 3-character code tag ("101", "a01" for

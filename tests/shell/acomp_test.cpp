@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/text.h"
-#include "shell/acomp.h"
+#include "platform/acomp.h"
 
 namespace {
 

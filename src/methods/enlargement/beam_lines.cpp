@@ -3,7 +3,7 @@
 #include "basis/kernel_lines.h"
 #include "platform/fortran.h"
 #include "platform/streams.h"
-#include "shell/acomp.h"
+#include "platform/acomp.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::enlargement {

@@ -1,12 +1,12 @@
 #include "methods/enlargement/gpdlgsbv.h"
 
 #include "basis/lists.h"
+#include "platform/file_names.h"
 #include "platform/fortran.h"
 #include "platform/records.h"
 #include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
-#include "shell/files.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::enlargement {
@@ -82,7 +82,7 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, int& KDZ, co
               int& IT, int& IC0, int& ICS, int& IS0, int& ISS, int& IDG, int& JS, int& JZS,
               int& JIZONG, int& LABC, int& LDIS, float& V, int& NERR) {
   NERR = 0;
-  qov::shell::PATHANDNAMEF(LPATH, file_of(CODE), PATH);
+  PATHANDNAMEF(LPATH, file_of(CODE), PATH);
   const std::string file = rtrim(PATH);
   if (MODE != 0 && MODE != 1) return;
 

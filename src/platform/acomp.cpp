@@ -1,4 +1,4 @@
-#include "shell/acomp.h"
+#include "platform/acomp.h"
 
 #include "platform/text.h"
 
