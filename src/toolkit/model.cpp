@@ -119,13 +119,7 @@ Model& model() {
   return m;
 }
 
-void reset_model() {
-  FrontEnd* keep = model().front;
-  auto obs = model().observer;
-  model() = Model{};
-  model().front = keep;
-  model().observer = obs;
-}
+void reset_model() { model() = Model{}; }
 
 long long read_integer(const std::string& text) {
   std::string t = trim(text);
