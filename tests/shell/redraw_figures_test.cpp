@@ -150,7 +150,7 @@ TEST_F(RedrawFigures, EachFigureFromTheFieldsOfItsRow) {
        [] { SFIGBH(520, 30, 120, 600, 30, 20, 4, 0, 100.0f, 1.0f); }},
       {521, {{1042, "400"}, {1057, "500"}, {1089, "30"}}, [] { SFIG520(507, 400, 500, 30, 2); }},
       // a zero width: the circular column of the general figure
-      {521, {{1042, "0"}, {1057, "500"}, {1089, "30"}}, [] { SFIGCG(507, 0, 0, 500); }},
+      {521, {{1042, "0"}, {1057, "500"}, {1089, "30"}}, [] { SFIGCG(ColumnWork{ColumnWork::Wrap, false, true}, 0, 0, 500); }},
       // 1120 b, 1121 h, 1089 legs within b, 1119 legs within h
       {516, {{1120, "400"}, {1121, "500"}, {1089, "3"}, {1119, "4"}}, [] { FIGSTRIP(400, 500, 3, 4); }},
       // one leg count for both directions

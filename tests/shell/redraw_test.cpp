@@ -60,7 +60,7 @@ TEST_F(Redraw, StaleResultSmallDialogAndTheBeamFromTheFields) {
   EXPECT_EQ(preview_vars().IB, 300);
   EXPECT_EQ(preview_vars().IH0, 700);
   EXPECT_EQ(preview_vars().IH01, 520);
-  expect_same(model().picture(106, 1003).ops, direct([] { SFIG13(103, 4, 300, 700, 520, 300); }));
+  expect_same(model().picture(106, 1003).ops, direct([] { SFIG13(ShearWork{ShearWork::Hoops, true, true}, 4, 300, 700, 520, 300); }));
   // one press opens the brief again
   button_pressed(1124);
   EXPECT_EQ(d.height, 300);

@@ -46,7 +46,8 @@ void preview(int CODE, int IB, int IH0, int IH01, int IA, int IB2, int IT) {
   if (CODE == 106 || CODE == 107) {
     SFIG1067(4, IB, IH0 + IA, IH01, IB2, IT, 0);
   } else {
-    SFIG13(CODE, 4, IB, IH0, IH01, IB2);
+    // 103 adds its concrete layer under the existing beam.
+    SFIG13(ShearWork{ShearWork::Hoops, CODE == 103, true}, 4, IB, IH0, IH01, IB2);
   }
 }
 
