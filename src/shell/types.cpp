@@ -40,6 +40,11 @@ const SoffitWork kSoffitLayer{SoffitWork::Layer};                       // 405, 
 const SoffitWork kSoffitAndTopLayer{SoffitWork::Layer, false, true};    // 518, 519, 522
 const SoffitWork kSoffitLayerAndLegs{SoffitWork::Layer, false, false, true};  // 601, 602, 605, 801, 1101, 1102
 const SoffitWork kWrappedSoffitSheet{SoffitWork::WrappedSheet};         // 502
+// One face enlarged (FIGTZ)
+const OneFaceWork kBeamBelowWithBars{false, true};                      // 101, 102
+const OneFaceWork kColumnBelow{};                                       // 116
+const OneFaceWork kColumnAbove{true};                                   // 117
+const OneFaceWork kAddedTopLayer{};                                     // 119
 // Beams in shear (SFIG13)
 const ShearWork kHoopsLayerBelow{ShearWork::Hoops, true, true};         // 103
 const ShearWork kHoops{ShearWork::Hoops, false, true};                  // 104, 105
@@ -61,7 +66,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增大梁正截面设计.OUT", .view_note = ViewNote::AsciiColon,
      .redraw_height = 145,
      .reads = {R(1007, &V::ASB), I(1059, &V::IB), I(1086, &V::IH01), I(1089, &V::IH), I(1119, &V::IBF), I(1090, &V::IHF)},
-     .figure = [](V& v, const int& CODE) { FIGTZ(CODE, 2, v.IB, v.IH, v.IBF, v.IHF, v.IH01, 0, v.ASB); },
+     .figure = [](V& v, const int& CODE) { FIGTZ(kBeamBelowWithBars, 2, v.IB, v.IH, v.IBF, v.IHF, v.IH01, 0, v.ASB); },
     },
     {.code = 102,
      .dialog = 102, .small_height = 145, .full_height = 300, .group = 1,
@@ -73,7 +78,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增大梁正截面复核.out",
      .redraw_height = 145,
      .reads = {R(1007, &V::ASB), I(1059, &V::IB), I(1086, &V::IH01), I(1089, &V::IH), I(1119, &V::IBF), I(1090, &V::IHF)},
-     .figure = [](V& v, const int& CODE) { FIGTZ(CODE, 2, v.IB, v.IH, v.IBF, v.IHF, v.IH01, 0, v.ASB); },
+     .figure = [](V& v, const int& CODE) { FIGTZ(kBeamBelowWithBars, 2, v.IB, v.IH, v.IBF, v.IHF, v.IH01, 0, v.ASB); },
     },
     {.code = 103,
      .dialog = 106, .small_height = 135, .full_height = 300, .group = 1,
@@ -260,7 +265,7 @@ std::vector<TypeRow> make_rows() {
      .view = "大偏压柱单侧增大.out",
      .redraw_height = 130,
      .reads = {I(1089, &V::IB), I(1119, &V::IH), I(1057, &V::IH1)},
-     .figure = [](V& v, const int& CODE) { FIGTZ(CODE, 4, v.IB, v.IH1, 0, 0, v.IH, 0, 1.0f); },
+     .figure = [](V& v, const int& CODE) { FIGTZ(kColumnBelow, 4, v.IB, v.IH1, 0, 0, v.IH, 0, 1.0f); },
     },
     {.code = 117,
      .dialog = 135, .small_height = 130, .full_height = 300, .group = 1,
@@ -272,7 +277,7 @@ std::vector<TypeRow> make_rows() {
      .view = "偏压柱受压侧增大.out",
      .redraw_height = 130,
      .reads = {I(1089, &V::IB), I(1119, &V::IH), I(1057, &V::IH1)},
-     .figure = [](V& v, const int& CODE) { FIGTZ(CODE, 4, v.IB, v.IH1, 0, 0, v.IH, 0, 1.0f); },
+     .figure = [](V& v, const int& CODE) { FIGTZ(kColumnAbove, 4, v.IB, v.IH1, 0, 0, v.IH, 0, 1.0f); },
     },
     {.code = 118,
      .dialog = 152, .small_height = 175, .full_height = 300, .group = 1,
@@ -295,7 +300,7 @@ std::vector<TypeRow> make_rows() {
      .view = "梁受压区增大复核.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::IB), I(1057, &V::IH1), I(1059, &V::IDH), R(1015, &V::ASB)},
-     .figure = [](V& v, const int& CODE) { FIGTZ(119, 2, v.IB, v.IH1 + v.IDH, 0, 0, v.IDH, 0, v.ASB); },
+     .figure = [](V& v, const int& CODE) { FIGTZ(kAddedTopLayer, 2, v.IB, v.IH1 + v.IDH, 0, 0, v.IDH, 0, v.ASB); },
     },
     {.code = 120,
      .dialog = 159, .small_height = 170, .full_height = 320, .group = 1,
