@@ -33,7 +33,7 @@ Stream::~Stream() { close(); }
 bool Stream::open(std::string_view system_name) {
   close();
   name_ = rtrim(system_name);
-  failed_ = false;
+  failed_ = true;  // until the file is open
   std::error_code ec;
   target_ = map_path(name_);
   // Through a link, the file it names is replaced.
@@ -49,6 +49,7 @@ bool Stream::open(std::string_view system_name) {
   // The new file keeps the permissions of the one it replaces.
   const fs::file_status old = fs::status(target_, ec);
   if (fs::exists(old)) fs::permissions(temp_, old.permissions(), ec);
+  failed_ = false;
   return true;
 }
 

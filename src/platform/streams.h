@@ -29,8 +29,9 @@ class Stream : public Sink {
   void close() override;
   bool is_open() const override { return out_.is_open(); }
   const std::string& name() const { return name_; }
-  // True when, since the last open, a record or the close could not be
-  // written or the old file could not be replaced: the old file is kept.
+  // True when the file of the last open could not be opened, or a record or
+  // the close could not be written or the old file could not be replaced:
+  // the old file is kept as it was.
   bool failed() const { return failed_; }
 
  private:

@@ -110,6 +110,7 @@ TEST(Streams, ReadOnlyFileOrFolderAtTheNameCannotBeOpened) {
   const fs::path ro = map_path("D:\\qovPROJ\\qov104IN.TXT");
   fs::permissions(ro, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_FALSE(s.open("D:\\qovPROJ\\qov104IN.TXT"));
+  EXPECT_TRUE(s.failed());
   s.write("new");
   s.close();
   EXPECT_EQ(raw(ro), "old\n");
