@@ -3,6 +3,8 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace qov {
@@ -68,14 +70,22 @@ namespace {
 // written as one '?' and the euro sign as the one byte 0x80.
 int columns(std::string_view s, std::size_t i, int n) {
   if (n == 1) return 1;
-  if (n == 3) {
+  if (n == 3) {  // three bytes never encode a character below U+0800 twice
     const unsigned cp = (static_cast<unsigned char>(s[i]) & 0x0Fu) << 12 |
                         (static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 6 |
                         (static_cast<unsigned char>(s[i + 2]) & 0x3Fu);
     if ((cp >= 0x4E00 && cp <= 0x9FA5) || (cp >= 0xFF01 && cp <= 0xFF5E) || (cp >= 0x3000 && cp <= 0x3002))
       return 2;
   }
-  return static_cast<int>(utf8_to_gbk(s.substr(i, n)).size());
+  // Other characters (symbols, Greek letters, characters outside GBK) are
+  // converted once and remembered.
+  std::uint32_t bytes = 0;  // the sequence itself: an overlong form is not its character
+  for (int k = 0; k < n; ++k) bytes = bytes << 8 | static_cast<unsigned char>(s[i + k]);
+  thread_local std::unordered_map<std::uint32_t, int> known;
+  if (known.size() > 4096) known.clear();
+  auto [it, added] = known.try_emplace(bytes, 0);
+  if (added) it->second = static_cast<int>(utf8_to_gbk(s.substr(i, n)).size());
+  return it->second;
 }
 
 }  // namespace
