@@ -63,6 +63,16 @@ bool written(const Stream& s, const char* what, int result_box) {
   return false;
 }
 
+// True when the member's book for CODE holds something (an empty file counts
+// as none, as OPFILE9 replaces it without asking).
+bool has_book(const int& LPATH, std::string& PATH, const int& CODE, const std::string& NAME) {
+  std::string book;
+  int NLEN = 0;
+  FMNMGA(CODE, 1, NLEN, NAME, book);
+  PATHANDNAMEF(LPATH, book, PATH);
+  return WinFileInfo(rtrim(PATH)) > 0;
+}
+
 void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
   ButtonVars& b = button_vars();
   Pool& P = input_pool();
@@ -95,8 +105,13 @@ void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
   }
 
   if (b.NERR > 0) {
-    // The error page goes into the member's book, asked for as any book is.
-    const bool book_opened = name_usable && OPFILE9(LPATH, PATH, CODE, b.NAME, b.TEXFILE) && unit(9).is_open();
+    // The error page goes into the member's book only when the member has
+    // none yet: a book of an earlier good calculation is worth more than the
+    // page, so it is kept and nothing is asked about it. Its lines are then
+    // discarded with the closed stream; the result file, the status line and
+    // the message boxes still report the rejection.
+    const bool book_opened = name_usable && !has_book(LPATH, PATH, CODE, b.NAME) &&
+                             OPFILE9(LPATH, PATH, CODE, b.NAME, b.TEXFILE) && unit(9).is_open();
     ERRDEALW(CODE);
     written(unit(8), "不能写入结果文件：", row.result_box);
     if (book_opened) written(unit(9), "不能写入计算书：", row.result_box);
