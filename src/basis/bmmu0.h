@@ -3,6 +3,7 @@
 // Streams 8 and 9 must be open; the rectangular case puts its one-line summary
 // into the status line 1025 of the current dialog.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::basis {
 
@@ -13,7 +14,7 @@ namespace qov::basis {
 // 2 (rectangular) or 1 (T section) and Mu is not written.
 // web_flag: 1 when the compression zone of a T section (u = 0) reaches below
 // the flange; over_flag: 1 when x was limited to xi_b*h0.
-void BMMU0(const int& code, const int& a_s, const int& a_sp, const int& b, const int& h,
+void BMMU0(Report& rp, const int& code, const int& a_s, const int& a_sp, const int& b, const int& h,
            const int& b_fp, const int& u, const float& h_fp, const int& grade,
            const int& bar_grade, int& web_flag, int& over_flag, int& gb50608_flag,
            const float& As, const float& As_p, const float& fc, float& x, float& Mu);

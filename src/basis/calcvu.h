@@ -8,23 +8,24 @@
 // A width b <= 0, or stirrups (n > 0) without a positive spacing, is reported
 // in the three outputs and gives zero results.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::basis {
 
 // Static design, GB50010-2010 6.3.12 to 6.3.14.
-void CALCVU(const int& a, const int& b, const int& h, const int& d, const int& s, const int& n,
+void CALCVU(Report& rp, const int& a, const int& b, const int& h, const int& d, const int& s, const int& n,
             const int& Hn, const float& beta_c, const float& lambda1, const float& fc,
             const float& ft, const float& fyv, const float& N, float& V1, float& Vcal);
 
 // Seismic design of a C-class building, GB50010-2010 11.4.6 and 11.4.7
 // (gamma_RE = 0.85).
-void CALCVUE(const int& a, const int& b, const int& h, const int& d, const int& s, const int& n,
+void CALCVUE(Report& rp, const int& a, const int& b, const int& h, const int& d, const int& s, const int& n,
              const int& Hn, const float& beta_c, const float& lambda1, const float& fc,
              const float& ft, const float& fyv, const float& N, float& V1E, float& Vcal);
 
 // Seismic appraisal of an A- or B-class building (older-code fc, gamma_Ra of
 // the caller).
-void CALCVUEAB(const int& a, const int& b, const int& h, const int& d, const int& s,
+void CALCVUEAB(Report& rp, const int& a, const int& b, const int& h, const int& d, const int& s,
                const int& n, const int& Hn, const float& beta_c, const float& lambda1,
                const float& fc, const float& fyv, const float& N, const float& gamma_ra,
                float& V1E, float& Vcal);

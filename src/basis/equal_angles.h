@@ -2,6 +2,7 @@
 // external prestressing and steel jacketing, numbered 1 ... 84 in the order
 // of the selection list of angle sections (L50x5 ... L220x26).
 #pragma once
+#include "platform/report.h"
 
 namespace qov::basis {
 
@@ -10,6 +11,6 @@ namespace qov::basis {
 // back of a leg (mm); flag 0. Writes the angle's line to the book (stream 9)
 // and the result file (stream 8). Any other k is reported in both streams
 // and gives t = 0, A = ix = z0 = 1.0 and flag 1.
-void WRGTLFPY(const int& k, int& t, float& A, float& ix, float& z0, int& flag);
+void WRGTLFPY(Report& rp, const int& k, int& t, float& A, float& ix, float& z0, int& flag);
 
 }  // namespace qov::basis

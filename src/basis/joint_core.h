@@ -4,6 +4,7 @@
 // by detailing or by calculation. Lengths in mm, forces in N, stresses in
 // N/mm2. Streams 8 and 9 must be open.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::basis {
 
@@ -16,7 +17,7 @@ namespace qov::basis {
 // small. Lines to both streams, texts to the status line 1025 and the result
 // box 1050. A diameter D <= 60 (no core inside the 30 mm cover) is reported
 // in both streams and the status line and gives failed = 1.
-void RNDPJC(const int& D, const int& d, int& n, const int& grade, const float& upper,
+void RNDPJC(Report& rp, const int& D, const int& d, int& n, const int& grade, const float& upper,
             const float& fc, const float& N, const float& ft, const float& fyv, const float& hb0,
             const float& Vj, const float& bb, const float& eta_j, int& failed);
 

@@ -3,6 +3,7 @@
 // stirrups of the two directions, their diameter and spacing, and the
 // densified zone. Lengths in mm, forces in N unless stated.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::basis {
 
@@ -12,7 +13,7 @@ namespace qov::basis {
 // compression plus 0.056 min(-T, 0.3 fc A). Asv/s = (0.85 Vu - share)/(fyv b0)
 // (x) or /(fyv h0) (y), 0 when not positive. Lines to the result file; the
 // corrected shares and the ratios only for a switch above 0.
-void CALVCRE(const int& sw, const float& A, const float& fc, const float& lambda_x,
+void CALVCRE(Report& rp, const int& sw, const float& A, const float& fc, const float& lambda_x,
              const float& lambda_y, const float& ft_hb0, const float& ft_bh0, const float& fyv,
              const float& T, const float& b0, const float& h0, float& asv_x, float& asv_y,
              const float& Vux, const float& Vuy);
@@ -27,7 +28,7 @@ void CALVCRE(const int& sw, const float& A, const float& fc, const float& lambda
 // the sizes of the two shears. On the oblique design Vx and Vy come back in N.
 // A section not larger than a or than 60 mm (the core inside a 30 mm cover)
 // is reported in both streams and the status line and ends the book.
-void RCVPJ(const int& b, const int& h, const int& a, const int& fcu, const int& stirrup_grade,
+void RCVPJ(Report& rp, const int& b, const int& h, const int& a, const int& fcu, const int& stirrup_grade,
            const int& grade, const float& Hn, const float& N, float& Vx, float& Vy);
 
 }  // namespace qov::basis

@@ -4,6 +4,7 @@
 // bar grade as its yield class. Streams 8 and 9 must be open; the one-line
 // summary goes to the status line 1025 of the current dialog.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::basis {
 
@@ -17,7 +18,7 @@ namespace qov::basis {
 // length, ratio = Mn/Mm.
 // A width b <= 0, a flag kdz other than 0 and 1, or N <= 0 is reported in
 // both streams and the status line and gives flag 0, e0 = 0 and capacity 0.
-void RCENM(const int& a_s, const int& b, const int& h, const int& grade, const int& bar_grade,
+void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& grade, const int& bar_grade,
            const int& kdz, const float& As, const float& As_p, float& e0, const float& N,
            const int& labc, const int& lc, const float& ratio, int& flag, float& capacity);
 
@@ -27,7 +28,7 @@ void RCENM(const int& a_s, const int& b, const int& h, const int& grade, const i
 // in the result file and the status line and leaves Nu as it was; a width
 // b <= 0 or a flag kdz other than 0 and 1 is reported in both streams and the
 // status line and gives Nu = 0.
-void RCRSLC(const int& a_s, const int& b, const int& h, const int& grade, const int& bar_grade,
+void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& grade, const int& bar_grade,
             const int& kdz, const float& As, const float& As_p, const float& gamma_ra,
             const float& M, const float& N, float& Nu);
 

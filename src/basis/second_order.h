@@ -3,6 +3,7 @@
 // zeta_c, eta_ns) with the strengthening factor psi of GB50367-2013 clause
 // 5.4.3. Lengths in mm, strengths in N/mm2, the axial force in kN.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::basis {
 
@@ -13,7 +14,7 @@ namespace qov::basis {
 // asymmetric strengthening (psi = 1.3; code 409 takes no psi); N <= 0 takes
 // zeta_c = 0.2 + 2.7 ei/h0. Code 306 names the force N01 in its zeta_c line.
 // Writes its steps to the book (stream 9) and a summary to the result file.
-void ISDEFL(const int& code, const int& a, const int& b, const int& h, const int& lc,
+void ISDEFL(Report& rp, const int& code, const int& a, const int& b, const int& h, const int& lc,
             const int& method, const float& fc, const float& e0, const float& ratio,
             const float& N, float& Cm, float& ei, float& eta_ns);
 

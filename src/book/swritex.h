@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/report.h"
+
 namespace qov::book {
 
 // Head of a calculation book: preamble, file-name line, title, project block
@@ -14,14 +16,14 @@ namespace qov::book {
 // "\end{document}". year, month, day as WinDate returns them; name is the
 // 20-column member name, title the 70-column book title (both blank-padded or
 // cut to their width, never inside a Chinese character).
-void TEXHEAD2(int year, int month, int day, int code, const std::string& name,
+void TEXHEAD2(Report& rp, int year, int month, int day, int code, const std::string& name,
               const std::string& title);
 
 // Head of the one-page error document of a rejected calculation, on paper of
 // the given height in mm (the shell's error handler passes 30); ends with the
 // right-aligned, double-underlined "混凝土结构加固软件QOV计算书". The caller
 // writes the page body and "\end{document}".
-void TEXHEAD(int height);
+void TEXHEAD(Report& rp, int height);
 
 // Text that LaTeX prints as it stands: the characters \ { } $ & # ^ _ % ~
 // and the quotes " ' ` become their LaTeX commands, a "-" before another "-"

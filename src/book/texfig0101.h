@@ -1,6 +1,7 @@
 // Cross-section of a beam or eccentric member with an added concrete layer,
 // for the calculation book.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::book {
 
@@ -14,6 +15,6 @@ namespace qov::book {
 //   bt, tt     top width and top thickness in mm (a T when bt > b)
 //   tl         thickness of the added layer in mm
 //   top_area   area of the top bars in mm2 (above 0.1 draws them)
-void TEXFIG0101(int code, int nbar, int b, int h, int bt, int tt, int tl, double top_area);
+void TEXFIG0101(Report& rp, int code, int nbar, int b, int h, int bt, int tt, int tl, double top_area);
 
 }  // namespace qov::book

@@ -1,5 +1,6 @@
 // Cross-section of a beam strengthened for shear, for the calculation book.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::book {
 
@@ -16,6 +17,6 @@ namespace qov::book {
 //   bj         106/107: outer width of the jacket in mm
 //   tf         106/107: slab thickness of a T beam in mm (0: rectangular)
 //   hoop       407: 1 closes the plates with a top line
-void TEXFIG13(int code, int wrap, int nbar, int b, int h, int& ht, int bj, int tf, int hoop);
+void TEXFIG13(Report& rp, int code, int wrap, int nbar, int b, int h, int& ht, int bj, int tf, int hoop);
 
 }  // namespace qov::book

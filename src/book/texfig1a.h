@@ -1,6 +1,7 @@
 // Cross-section of a rectangular column strengthened by enlargement, for the
 // calculation book.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::book {
 
@@ -9,6 +10,6 @@ namespace qov::book {
 // section with its inner legs (nb on the width side, nh on the height side)
 // and labels both widths. A first width below 1 mm is a circle of diameter hA
 // (a filled disc).
-void TEXFIG1A(int code, int bA, int hA, int bB, int hB, int nb, int nh);
+void TEXFIG1A(Report& rp, int code, int bA, int hA, int bB, int hB, int nb, int nh);
 
 }  // namespace qov::book

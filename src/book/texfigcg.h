@@ -1,5 +1,6 @@
 // Cross-section of a strengthened rectangular column, for the calculation book.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::book {
 
@@ -11,6 +12,6 @@ namespace qov::book {
 //   code  selects the strengthening
 //   nbar  above 0 draws the four corner bars
 //   b, h  section width and height in mm
-void TEXFIGCG(int code, int nbar, int b, int h);
+void TEXFIGCG(Report& rp, int code, int nbar, int b, int h);
 
 }  // namespace qov::book

@@ -1,6 +1,7 @@
 // Material line of a wire-rope mesh strengthening, in the calculation book
 // and the result file.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::book {
 
@@ -15,6 +16,6 @@ float wire_rope_strength(int rope);
 //   2 as 1 (result file: double row of bars)
 //   3 rope strength only
 //   other: nothing is written
-void WRT6012(int mode, int hr1, int grade, int fy, int rope, float& fyw, float Erw);
+void WRT6012(Report& rp, int mode, int hr1, int grade, int fy, int rope, float& fyw, float Erw);
 
 }  // namespace qov::book

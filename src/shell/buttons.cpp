@@ -7,6 +7,7 @@
 #include "shell/pool.h"
 #include "shell/qov.h"
 #include "shell/types.h"
+#include "resources/layout.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::shell {
@@ -78,29 +79,31 @@ void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
     if (!open_result(row, LPATH, PATH)) return;
   } else {
     if (!open_result(row, LPATH, PATH)) return;
-    if (row.order == 'U') WDialogPutString(1025, kBusy);
+    if (row.order == 'U') WDialogPutString(kStatusLine, kBusy);
     accept();
-    if (row.order == 'A') WDialogPutString(1025, kBusy);
+    if (row.order == 'A') WDialogPutString(kStatusLine, kBusy);
   }
+
+  // The result file, the book and the status line that the routines write.
+  Report rp(unit(8), unit(9), [](const std::string& text) { WDialogPutString(kStatusLine, text); });
 
   if (b.NERR > 0) {
     // The error page goes into the member's book, asked for as any book is.
     if (name_usable) OPFILE9(LPATH, PATH, CODE, b.NAME, b.TEXFILE);
-    ERRDEALW(CODE);
+    ERRDEALW(rp, CODE);
     return;
   }
 
   if (!OPFILE9(LPATH, PATH, CODE, b.NAME, b.TEXFILE)) {
-    write8("不能打开计算书：" + rtrim(PATH));
-    unit(8).close();
+    rp.result("不能打开计算书：" + rtrim(PATH));
+    rp.close();
     report_file_failure("不能打开计算书：", PATH, row.result_box);
     return;
   }
-  WDialogPutString(1025, kBusy);
-  row.calc_routine(CODE, b.NAME, b.NERR, P);
-  // A routine that ended early must not leave its streams open.
-  unit(9).close();
-  unit(8).close();
+  WDialogPutString(kStatusLine, kBusy);
+  row.calc_routine(rp, CODE, b.NAME, b.NERR, P);
+  // A routine that ended early must not leave its files open.
+  rp.close();
 
   PATHANDNAMEF(LPATH, row.readback ? row.readback : row.result, PATH);
   if (!RDPUTSTR(PATH, b.BRIEFTEXT)) {

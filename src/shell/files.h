@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/path_name.h"
+#include "platform/report.h"
+
 namespace qov::shell {
 
-// Writes FNAME (at most 32 columns) into PATH after column LPATH and blanks
-// the rest of the file-name area; the columns before and after it are kept.
-void PATHANDNAMEF(const int& LPATH, std::string_view FNAME, std::string& PATH);
+// Writes FNAME into the file-name area of PATH (platform/path_name.h).
+using qov::PATHANDNAMEF;
 
 // Book name of a member and a calculation code: NAME without its trailing
 // blanks (NLEN columns), "s", the 3-character code tag ("101", "a01" for
@@ -31,8 +33,8 @@ bool OPFILE9(const int& LPATH, std::string& PATH, const int& CODE, const std::st
 // A rejected input: "输入数据有误，或超出软件能力！" into the result file
 // (stream 8), the status line and the result box of the open dialog, the error
 // page into the calculation book (stream 9, discarded when it is not open);
-// closes streams 9 and 8.
-void ERRDEALW(const int& CODE);
+// closes both files of the report.
+void ERRDEALW(Report& rp, const int& CODE);
 
 // Reads at most 50 records of the file named by FNAME (a full name, trailing
 // blanks ignored) into BRIEFTEXT: each record cut or blank-padded to 110

@@ -12,8 +12,9 @@
 //                                   std::string& NAME, int& NERR, Pool& v) {
 //       GPDLGZDZ(MODE, LPATH, PATH, CODE, NAME, v.KDZ, NERR, v.LABC, ...);
 //     };
-//     hook(101).calc_routine = [](int& CODE, std::string& NAME, int& NERR, Pool& v) {
-//       QOVZDZ(CODE, NAME, ...);
+//     hook(101).calc_routine = [](Report& rp, int& CODE, std::string& NAME, int& NERR,
+//                                 Pool& v) {
+//       QOVZDZ(rp, CODE, NAME, ...);
 //     };
 //   }
 //
@@ -24,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/report.h"
 #include "shell/pool.h"
 
 namespace qov::shell {
@@ -37,11 +39,13 @@ namespace qov::shell {
 // rewrites the input-data file. PATH may be overwritten behind LPATH.
 using DialogRoutine = std::function<void(int MODE, int& LPATH, std::string& PATH, int& CODE,
                                          std::string& NAME, int& NERR, Pool& v)>;
-// The type's calculation routine(s), called with streams 8 and 9 open (9 is
-// closed when the user kept an existing book: its lines are discarded). They
-// write the result file and the book, may put a summary into the status line
-// and must close both streams before they return.
-using CalcRoutine = std::function<void(int& CODE, std::string& NAME, int& NERR, Pool& v)>;
+// The type's calculation routine(s), called with the report's result file and
+// book open (the book is closed when the user kept an existing one: its lines
+// are discarded). They write the result file and the book through `rp`, may
+// put a summary into the status line with rp.status() and close the report
+// before they return.
+using CalcRoutine =
+    std::function<void(Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v)>;
 // A drawing step of the shell on the values of the pool or the preview record.
 using ShellStep = std::function<void(Pool& v, const int& CODE)>;
 // The preview figure of a type, drawn into the selected preview picture after

@@ -51,7 +51,7 @@ class CALVCRE_ : public BasisStreams {};
 TEST_F(CALVCRE_, RatiosOfEachCase) {
   for (const ShareCase& c : kShares) {
     float ax = -1.0f, ay = -1.0f;
-    CALVCRE(1, 200000.0f, 14.3f, 4.0f, 0.5f, 260000.0f, 200000.0f, 270.0f, c.T, 360.0f, 460.0f,
+    CALVCRE(rp, 1, 200000.0f, 14.3f, 4.0f, 0.5f, 260000.0f, 200000.0f, 270.0f, c.T, 360.0f, 460.0f,
             ax, ay, c.Vux, c.Vuy);
     EXPECT_NEAR(ax, c.asx, 2e-6f) << c.what;
     EXPECT_NEAR(ay, c.asy, 2e-6f) << c.what;
@@ -60,12 +60,12 @@ TEST_F(CALVCRE_, RatiosOfEachCase) {
 
 TEST_F(CALVCRE_, Lines) {
   float ax, ay;
-  CALVCRE(1, 200000.0f, 14.3f, 4.0f, 0.5f, 260000.0f, 200000.0f, 270.0f, -500000.0f, 360.0f,
+  CALVCRE(rp, 1, 200000.0f, 14.3f, 4.0f, 0.5f, 260000.0f, 200000.0f, 270.0f, -500000.0f, 360.0f,
           460.0f, ax, ay, 250000.0f, 200000.0f);
   EXPECT_EQ(r8(), (Lines{" VCx=1.05FtHBo/(λ+1)=    68250.0; VCy=1.05FtBHo/(λ+1)=   105000.0",
                          " 考虑轴压力修正后 Vcnx=    96250.0; Vcny=   133000.0",
                          " Vx=    250000.; 0.85Vx-Vc=    116250.; Asvx/s= 1.20 0.85Vy-Vc,Asvy/s=     37000.; 0.30"}));
-  CALVCRE(0, 200000.0f, 14.3f, 4.0f, 0.5f, 260000.0f, 200000.0f, 270.0f, -500000.0f, 360.0f,
+  CALVCRE(rp, 0, 200000.0f, 14.3f, 4.0f, 0.5f, 260000.0f, 200000.0f, 270.0f, -500000.0f, 360.0f,
           460.0f, ax, ay, 250000.0f, 200000.0f);
   EXPECT_EQ(r8().size(), 1u);
 }
@@ -162,7 +162,7 @@ class RCVPJ_ : public KernelTest {
   void run(const ObliqueCase& c, float& Vx, float& Vy) {
     Vx = c.Vx;
     Vy = c.Vy;
-    RCVPJ(c.b, c.h, 40, c.fcu, c.stirrup_grade, c.grade, c.Hn, c.N, Vx, Vy);
+    RCVPJ(rp, c.b, c.h, 40, c.fcu, c.stirrup_grade, c.grade, c.Hn, c.N, Vx, Vy);
   }
 };
 
@@ -171,8 +171,8 @@ TEST_F(RCVPJ_, ResultOfEachCase) {
     float Vx, Vy;
     run(c, Vx, Vy);
     // Both streams are closed at the end.
-    EXPECT_FALSE(qov::unit(8).is_open()) << c.what;
-    EXPECT_FALSE(qov::unit(9).is_open()) << c.what;
+    EXPECT_FALSE(rp.result_open()) << c.what;
+    EXPECT_FALSE(rp.book_open()) << c.what;
     EXPECT_EQ(box(), c.box) << c.what;
     // The shears come back in N.
     EXPECT_EQ(Vx, c.Vx * 1000.0f) << c.what;
@@ -323,7 +323,7 @@ TEST_F(RCVPJ_, ShortColumnDensifiedOverTheClearHeight) {
 
 TEST_F(RCVPJ_, OneDirectionOnly) {
   float Vx = 0.0f, Vy = 200.0f;
-  RCVPJ(400, 500, 40, 30, 300, 5, 3.0f, 500.0f, Vx, Vy);
+  RCVPJ(rp, 400, 500, 40, 30, 300, 5, 3.0f, 500.0f, Vx, Vy);
   Lines b = body(), r = r8();
   ASSERT_EQ(b.size(), 8u);
   EXPECT_EQ(b[6], R"($\theta=    90.0^\circ$,\ 请退出,\ 再按单向受剪计算。\\[9pt])");
@@ -333,23 +333,23 @@ TEST_F(RCVPJ_, OneDirectionOnly) {
   EXPECT_EQ(Vy, 200.0f);  // not rescaled
 
   Vx = 200.0f, Vy = 0.0f;
-  RCVPJ(400, 500, 40, 30, 300, 5, 3.0f, 500.0f, Vx, Vy);
+  RCVPJ(rp, 400, 500, 40, 30, 300, 5, 3.0f, 500.0f, Vx, Vy);
   EXPECT_EQ(r8(), Lines{" θ= 0.0请退出, 再按单向受剪计算。"});
   body();
   // atan(17.5/100) = 9.93 deg: one direction; atan(17.7/100) = 10.04 deg: oblique.
   Vx = 100.0f, Vy = 17.5f;
-  RCVPJ(400, 500, 40, 30, 300, 5, 3.0f, 500.0f, Vx, Vy);
+  RCVPJ(rp, 400, 500, 40, 30, 300, 5, 3.0f, 500.0f, Vx, Vy);
   EXPECT_EQ(r8(), Lines{" θ= 9.9请退出, 再按单向受剪计算。"});
   body();
   Vx = 100.0f, Vy = 17.7f;
-  RCVPJ(400, 500, 40, 30, 300, 5, 3.0f, 500.0f, Vx, Vy);
+  RCVPJ(rp, 400, 500, 40, 30, 300, 5, 3.0f, 500.0f, Vx, Vy);
   EXPECT_EQ(r8()[0], " 按斜向受剪计算");
   body();
 }
 
 TEST_F(RCVPJ_, SectionTooSmallForTheShear) {
   float Vx = 1000.0f, Vy = 1000.0f;
-  RCVPJ(400, 500, 40, 30, 300, 5, 3.0f, 500.0f, Vx, Vy);
+  RCVPJ(rp, 400, 500, 40, 30, 300, 5, 3.0f, 500.0f, Vx, Vy);
   const Lines b = body(), r = r8();
   EXPECT_EQ(b.back(), R"(\end{document})");
   // theta = 45: 643500*0.70711 = 455023.2, 657800*0.70711 = 465134.8.
@@ -361,7 +361,7 @@ TEST_F(RCVPJ_, SectionTooSmallForTheShear) {
 
 TEST_F(RCVPJ_, SectionTheFormulasCannotTakeIsReported) {
   float Vx = 150.0f, Vy = 200.0f;
-  RCVPJ(40, 500, 40, 30, 300, 5, 3.0f, 500.0f, Vx, Vy);
+  RCVPJ(rp, 40, 500, 40, 30, 300, 5, 3.0f, 500.0f, Vx, Vy);
   const Lines b = body();
   EXPECT_EQ(b[b.size() - 2], R"(错误！柱截面b=40mm,h=500mm过小，无法计算！\\[9pt])");
   EXPECT_EQ(b.back(), R"(\end{document})");

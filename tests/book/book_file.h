@@ -1,4 +1,4 @@
-// A calculation book written through stream 9 into a file under a fresh drive
+// A calculation book written through a report into a file under a fresh drive
 // root, read back as its records (UTF-8), and the segments of its pictures.
 #pragma once
 #include <cstdio>
@@ -14,14 +14,11 @@
 
 class BookFile {
  public:
-  // Opens stream 9 on `name` (a system name under the fresh root).
-  explicit BookFile(std::string name = "book.tex") : name_(std::move(name)) {
-    qov::unit(9).open(name_);
-  }
-  ~BookFile() { qov::unit(9).close(); }
-  // Closes stream 9; the records written.
+  // Opens the book on `name` (a system name under the fresh root).
+  explicit BookFile(std::string name = "book.tex") : name_(std::move(name)) { out_.open(name_); }
+  // Closes the book; the records written.
   std::vector<std::string> close() {
-    qov::unit(9).close();
+    out_.close();
     std::string text;
     qov::read_text_file(name_, text);
     std::vector<std::string> lines;
@@ -35,12 +32,18 @@ class BookFile {
  private:
   TempRoot root_;
   std::string name_;
+  qov::Stream out_;
+  qov::MemorySink result_;
+
+ public:
+  // The report whose book is this file (its result file is kept in memory).
+  qov::Report rp{result_, out_, nullptr};
 };
 
 // The records one writer puts into the book.
-inline std::vector<std::string> book_lines(const std::function<void()>& write) {
+inline std::vector<std::string> book_lines(const std::function<void(qov::Report&)>& write) {
   BookFile book;
-  write();
+  write(book.rp);
   return book.close();
 }
 

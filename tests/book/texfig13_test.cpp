@@ -12,8 +12,8 @@ namespace {
 
 std::vector<std::string> fig13(int code, int wrap, int b, int h, int ht, int bj, int tf,
                                int hoop, int* ht_out = nullptr) {
-  return book_lines([&] {
-    TEXFIG13(code, wrap, 4, b, h, ht, bj, tf, hoop);
+  return book_lines([&](qov::Report& rp) {
+    TEXFIG13(rp, code, wrap, 4, b, h, ht, bj, tf, hoop);
     if (ht_out) *ht_out = ht;
   });
 }

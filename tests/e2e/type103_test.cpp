@@ -23,6 +23,7 @@
 #include "platform/text.h"
 #include "shell/pool.h"
 #include "toolkit/model.h"
+#include "toolkit/toolkit.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
@@ -518,13 +519,16 @@ TEST(Type103, CapacityExactlyEqualToTheForceNeedsNoStrengthening) {
   qov::tk::reset_model();
   int d = 8;
   float V1 = 0, Vu0 = 0;
-  qov::basis::RCBV103(200, 440, 0, 20, 300, 40, d, 2, 0, 0, 0, 0, 6, 0, 45, 0, 200, 0.85f, V1, Vu0);
+  qov::MemoryReport kernel;
+  qov::basis::RCBV103(kernel, 200, 440, 0, 20, 300, 40, d, 2, 0, 0, 0, 0, 6, 0, 45, 0, 200, 0.85f, V1, Vu0);
   const float V = Vu0 / 1000.0f;
   ASSERT_TRUE(qov::make_folder("D:\\qovPROJ\\"));
   ASSERT_TRUE(qov::unit(8).open("D:\\qovPROJ\\" + std::string(kResult)));
   ASSERT_TRUE(qov::unit(9).open("D:\\qovPROJ\\KL1s103.tex"));
   int IH0 = 400, IDG = 8;
-  qov::enlargement::QOVB103(103, "KL1", 200, IH0, 400, 20, 30, 300, 400, 0, IDG, 200, 2, 0, 0, 0, 3,
+  qov::Report rp(qov::unit(8), qov::unit(9),
+                 [](const std::string& text) { WDialogPutString(1025, text); });
+  qov::enlargement::QOVB103(rp, 103, "KL1", 200, IH0, 400, 20, 30, 300, 400, 0, IDG, 200, 2, 0, 0, 0, 3,
                             0, V);
   EXPECT_FALSE(qov::unit(8).is_open());
   EXPECT_FALSE(qov::unit(9).is_open());

@@ -2,11 +2,11 @@
 
 #include "basis/lists.h"
 #include "platform/fortran.h"
+#include "platform/path_name.h"
 #include "platform/records.h"
 #include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
-#include "shell/files.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::enlargement {
@@ -82,7 +82,7 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, int& KDZ, co
               int& IT, int& IC0, int& ICS, int& IS0, int& ISS, int& IDG, int& JS, int& JZS,
               int& JIZONG, int& LABC, int& LDIS, float& V, int& NERR) {
   NERR = 0;
-  qov::shell::PATHANDNAMEF(LPATH, file_of(CODE), PATH);
+  PATHANDNAMEF(LPATH, file_of(CODE), PATH);
   const std::string file = rtrim(PATH);
   if (MODE != 0 && MODE != 1) return;
 
@@ -249,7 +249,7 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, int& KDZ, co
                 LABC, LDIS})
     record += Iw(x, 6) + ",";
   record += Fw(V, 15, 3);
-  Stream& f = unit(5);
+  Stream f;
   f.open(file);
   f.write(record);
   f.write(kHeader);

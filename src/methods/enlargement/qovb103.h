@@ -8,6 +8,8 @@
 #pragma once
 #include <string>
 
+#include "platform/report.h"
+
 namespace qov::enlargement {
 
 // Lengths in mm, V the design shear force in kN. IH0 comes in equal to IH01
@@ -16,7 +18,7 @@ namespace qov::enlargement {
 // existing-beam kernel for a beam deeper than 800 mm. ISS is not used.
 // Streams 8 (result file) and 9 (calculation book) must be open; both are
 // closed on return, and the summary goes to the status line 1025.
-void QOVB103(const int& CODE, const std::string& NAME, const int& IB, int& IH0, const int& IH01,
+void QOVB103(Report& rp, const int& CODE, const std::string& NAME, const int& IB, int& IH0, const int& IH01,
              const int& IC0, const int& ICS, const int& IS0, const int& ISS, const int& IT,
              int& IDG, const int& JS, const int& JZS, const int& JIZONG, const int& KDZ,
              const int& KGB, const int& LABC, const int& LDIS, const float& V);

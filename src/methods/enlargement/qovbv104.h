@@ -6,6 +6,8 @@
 #pragma once
 #include <string>
 
+#include "platform/report.h"
+
 namespace qov::enlargement {
 
 // Lengths in mm, V the design shear force in kN. IDG is the existing stirrup
@@ -13,7 +15,7 @@ namespace qov::enlargement {
 // beam deeper than 800 mm. ISS, IA, IB2 are not used; the design is static
 // whatever KDZ, KGB and LABC hold. Streams 8 and 9 must be open; both are
 // closed on return, and the summary goes to the status line 1025.
-void QOVBV104(const int& CODE, const std::string& NAME, const int& IB, const int& IH0,
+void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, const int& IB, const int& IH0,
               const int& IH01, const int& IC0, const int& IS0, const int& ISS, const int& IA,
               const int& IB2, const int& IT, int& IDG, const int& JS, const int& JZS,
               const int& JIZONG, const int& KDZ, const int& KGB, const int& LABC,

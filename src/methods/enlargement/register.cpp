@@ -21,21 +21,21 @@ void register_enlargement() {
                v.IC0, v.ICS, v.IS0, v.ISS, v.JG, v.JS, v.JZS, v.JIZONG, v.LABC, v.LDIS, v.V, NERR);
     };
   }
-  hook(103).calc_routine = [](int& CODE, std::string& NAME, int& NERR, Pool& v) {
-    QOVB103(CODE, NAME, v.IB, v.IH0, v.IH01, v.IC0, v.ICS, v.IS0, v.ISS, v.IT, v.JG, v.JS, v.JZS,
+  hook(103).calc_routine = [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+    QOVB103(rp, CODE, NAME, v.IB, v.IH0, v.IH01, v.IC0, v.ICS, v.IS0, v.ISS, v.IT, v.JG, v.JS, v.JZS,
             v.JIZONG, v.KDZ, v.KGB, v.LABC, v.LDIS, v.V);
   };
-  hook(104).calc_routine = [](int& CODE, std::string& NAME, int& NERR, Pool& v) {
-    QOVBV104(CODE, NAME, v.IB, v.IH0, v.IH01, v.IC0, v.IS0, v.ISS, v.IA, v.IB2, v.IT, v.JG, v.JS,
+  hook(104).calc_routine = [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+    QOVBV104(rp, CODE, NAME, v.IB, v.IH0, v.IH01, v.IC0, v.IS0, v.ISS, v.IA, v.IB2, v.IT, v.JG, v.JS,
              v.JZS, v.JIZONG, v.KDZ, v.KGB, v.LABC, v.LDIS, v.V);
   };
-  hook(105).calc_routine = [](int& CODE, std::string& NAME, int& NERR, Pool& v) {
-    QOVBV105(NAME, v.IB, v.IH0, v.IH01, v.IC0, v.ICS, v.IS0, v.ISS, v.IT, v.JG, v.JS, v.JZS,
+  hook(105).calc_routine = [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+    QOVBV105(rp, NAME, v.IB, v.IH0, v.IH01, v.IC0, v.ICS, v.IS0, v.ISS, v.IT, v.JG, v.JS, v.JZS,
              v.JIZONG, v.KDZ, v.KGB, v.LABC, v.LDIS);
   };
   for (int code : {106, 107}) {
-    hook(code).calc_routine = [](int& CODE, std::string& NAME, int& NERR, Pool& v) {
-      QOVB107(CODE, NAME, v.IB, v.IH0, v.IH01, v.IC0, v.ICS, v.IS0, v.ISS, v.IA, v.IT, v.IB2, v.JG,
+    hook(code).calc_routine = [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+      QOVB107(rp, CODE, NAME, v.IB, v.IH0, v.IH01, v.IC0, v.ICS, v.IS0, v.ISS, v.IA, v.IT, v.IB2, v.JG,
               v.JS, v.JZS, v.JIZONG, v.KDZ, v.KGB, v.LABC, v.LDIS, v.V);
     };
   }

@@ -40,7 +40,7 @@ class Qovb107 : public CalcFixture {
         ISS = in.iss, IA = 40, IT = in.t, IB2 = in.b2, IDG = in.idg, JS = 150, JZS = 2,
         JIZONG = in.jizong, KDZ = in.kdz, KGB = in.kgb, LABC = in.labc, LDIS = in.ldis;
     float V = in.V;
-    QOVB107(CODE, in.name, IB, IH0, IH01, IC0, ICS, IS0, ISS, IA, IT, IB2, IDG, JS, JZS, JIZONG,
+    QOVB107(rp, CODE, in.name, IB, IH0, IH01, IC0, ICS, IS0, ISS, IA, IT, IB2, IDG, JS, JZS, JIZONG,
             KDZ, KGB, LABC, LDIS, V);
     EXPECT_EQ(V, in.V);  // the pool keeps the value as entered
     expect_streams_closed();

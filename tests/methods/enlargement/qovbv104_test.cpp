@@ -31,7 +31,7 @@ class Qovbv104 : public CalcFixture {
         LABC = 3, LDIS = in.ldis;
     float V = in.V;
     std::string NAME = in.name;
-    QOVBV104(CODE, NAME, IB, IH0, IH01, IC0, IS0, ISS, IA, IB2, IT, IDG, JS, JZS, JIZONG, KDZ,
+    QOVBV104(rp, CODE, NAME, IB, IH0, IH01, IC0, IS0, ISS, IA, IB2, IT, IDG, JS, JZS, JIZONG, KDZ,
              KGB, LABC, LDIS, V);
     EXPECT_EQ(V, in.V);  // the pool keeps the force in kN
     expect_streams_closed();

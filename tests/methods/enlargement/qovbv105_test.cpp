@@ -31,7 +31,7 @@ class Qovbv105 : public CalcFixture {
     int IB = 200, IH0 = in.h0, IH01 = 400, IC0 = 20, ICS = 30, IS0 = 300, ISS = 400, IT = 0,
         IDG = 8, JS = 150, JZS = 2, JIZONG = in.jizong, KDZ = in.kdz, KGB = in.kgb,
         LABC = in.labc, LDIS = in.ldis;
-    QOVBV105(in.name, IB, IH0, IH01, IC0, ICS, IS0, ISS, IT, IDG, JS, JZS, JIZONG, KDZ, KGB, LABC,
+    QOVBV105(rp, in.name, IB, IH0, IH01, IC0, ICS, IS0, ISS, IT, IDG, JS, JZS, JIZONG, KDZ, KGB, LABC,
              LDIS);
     expect_streams_closed();
   }
