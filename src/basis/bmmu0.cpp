@@ -74,7 +74,7 @@ void write_x_web(Report& rp, float fy, float As, float As_p, float alpha1, float
 
 }  // namespace
 
-void BMMU0(Report& rp, const int& code, const int& a_s, const int& a_sp, const int& b, const int& h,
+void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp, const int& b, const int& h,
            const int& b_fp, const int& u, const float& h_fp, const int& grade,
            const int& bar_grade, int& web_flag, int& over_flag, int& gb50608_flag,
            const float& As, const float& As_p, const float& fc, float& x, float& Mu) {
@@ -120,7 +120,7 @@ void BMMU0(Report& rp, const int& code, const int& a_s, const int& a_sp, const i
       float xu = x;
       const float xi = x / h0;
       if (x <= xb) {
-        if (code == 502) {
+        if (fibre_limit) {
           const float x8 = 0.8f * xb;
           if (x > x8) {
             // GB50608-2020 5.2.3: not to be strengthened in flexure.
@@ -196,7 +196,7 @@ void BMMU0(Report& rp, const int& code, const int& a_s, const int& a_sp, const i
     rp.result(" x=[Fy×As-f\"y×A\"s-α1×Fc0(b\"f-b)h\"f]/(α1×Fc0×b)=" + F(x, 8, 2) + "mm");
     write_x_web(rp, fy, As, As_p, alpha1, fc, b_fp, b, h_fp, x);
     const float x8 = 0.8f * xb;
-    if (code == 502 && x > x8) {
+    if (fibre_limit && x > x8) {
       rp.book(R"($x>0.8\xi_bh_0=0.8\times)" + F(xib, 5, 3) + R"(\times)" + I(h0, 4) + "mm=" +
              F(x8, 7, 1) + R"(mm$\\[9pt])");
       rp.book(std::string(kGB50608) + R"(\\[9pt])");

@@ -12,7 +12,6 @@
 #include "basis/kernel_lines.h"
 #include "toolkit/toolkit.h"
 #include "basis/materials.h"
-#include "book/swritex.h"
 #include "platform/text.h"
 
 namespace qov::basis {
@@ -23,12 +22,6 @@ using lines::I;
 namespace {
 
 float held(float lambda) { return lambda < 1.0f ? 1.0f : lambda > 3.0f ? 3.0f : lambda; }
-
-// The book is ended and both streams are closed.
-void end_book(Report& rp) {
-  rp.book("\\end{document}");
-  rp.close();
-}
 
 }  // namespace
 
@@ -62,12 +55,10 @@ void CALVCRE(Report& rp, const int& sw, const float& A, const float& fc, const f
   }
 }
 
-void RCVPJ(Report& rp, const int& b, const int& h, const int& a, const int& fcu, const int& stirrup_grade,
-           const int& grade, const float& Hn, const float& N, float& Vx, float& Vy) {
-  // A. Book head and input.
-  int year, month, day;
-  WinDate(year, month, day);
-  book::TEXHEAD2(rp, year, month, day, 509, std::string(20, ' '), gb_pad("柱斜向受剪承载力设计", 70));
+void column_oblique_shear(Report& rp, const int& b, const int& h, const int& a, const int& fcu,
+                          const int& stirrup_grade, const int& grade, const float& Hn,
+                          const float& N, float& Vx, float& Vy) {
+  // A. Input.
   rp.book(R"(\indent\heiti【输入信息】\songti\\[9pt])");
   rp.book("$b=" + I(b, 5) + R"(mm,\ h=)" + I(h, 5) + R"(mm,\ a=)" + I(a, 3) + R"(mm,\ H_n=)" +
          F(Hn, 6, 2) + R"(m$\\[9pt])");
@@ -79,7 +70,6 @@ void RCVPJ(Report& rp, const int& b, const int& h, const int& a, const int& fcu,
   if (b <= a || h <= a || b <= 60 || h <= 60) {
     lines::fault(rp, "错误！柱截面b=" + std::to_string(b) + "mm,h=" + std::to_string(h) +
                  "mm过小，无法计算！");
-    end_book(rp);
     return;
   }
 
@@ -94,7 +84,6 @@ void RCVPJ(Report& rp, const int& b, const int& h, const int& a, const int& fcu,
     rp.book(R"($\theta=)" + F(theta, 8, 1) + R"(^\circ$,\ 请退出,\ 再按单向受剪计算。\\[9pt])");
     rp.result(" θ=" + F(theta, 4, 1) + "请退出, 再按单向受剪计算。");
     rp.status("θ=" + F(theta, 4, 1) + "请退出, 再按单向受剪计算。");
-    end_book(rp);
     return;
   }
   rp.result(" 按斜向受剪计算");
@@ -139,7 +128,6 @@ void RCVPJ(Report& rp, const int& b, const int& h, const int& a, const int& fcu,
   auto section_failure = [&] {
     rp.result(" 截面尺寸不满足要求");
     rp.status("截面尺寸偏小，承载力不够 !");
-    end_book(rp);
   };
 
   if (!seismic_shear) {
@@ -381,7 +369,6 @@ void RCVPJ(Report& rp, const int& b, const int& h, const int& a, const int& fcu,
   // H. End.
   WDialogPutString(1050, "箍筋直径" + I(d, 2) + ";x,y向箍筋肢数=" + I(nx, 2) + "," + I(ny, 2) +
                              "; 间距" + F(s, 4, 0) + "mm; ρv=" + F(100.0f * rho_v, 4, 2) + "%");
-  end_book(rp);
 }
 
 }  // namespace qov::basis

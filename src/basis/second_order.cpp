@@ -35,7 +35,7 @@ void with_psi(Report& rp, const char* psi, float psi_value, float Cm, float eta_
 
 }  // namespace
 
-void ISDEFL(Report& rp, const int& code, const int& a, const int& b, const int& h, const int& lc,
+void ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const int& b, const int& h, const int& lc,
             const int& method, const float& fc, const float& e0, const float& ratio,
             const float& N, float& Cm, float& ei, float& eta_ns) {
   const int h0 = h - a;
@@ -96,7 +96,7 @@ void ISDEFL(Report& rp, const int& code, const int& a, const int& b, const int& 
     std::string capped_line, plain_line;
     if (N > 0.0f) {
       zeta = 0.5f * fc * static_cast<float>(b) * static_cast<float>(h) / (N * 1000.0f);
-      rp.book(std::string("$\\zeta_c=\\frac{0.5f_cA_c}{") + (code == 306 ? "N_{01}" : "N") +
+      rp.book(std::string("$\\zeta_c=\\frac{0.5f_cA_c}{") + how.force +
              "}=\\frac{0.5\\times" + F(fc, 6, 3) + "\\times" +
              I(static_cast<long long>(b) * h, 12) + "}{" + F(N * 1000.0f, 12, 0) + "}=" +
              F(zeta, 10, 3) + "$");
@@ -158,7 +158,7 @@ void ISDEFL(Report& rp, const int& code, const int& a, const int& b, const int& 
       }
       break;
     case 2:
-      if (code == 409) break;  // the steel-jacket check takes Cm and eta_ns only
+      if (!how.asymmetric_psi) break;  // Cm and eta_ns only
       if (counts) {
         rp.book("采用非对称形式加固,\\ 据GB50367-2013第5.4.3条取修正系数$\\psi=1.3$\\\\[9pt]");
         with_psi(rp, "1.3", 1.3f, Cm, eta_ns, e0, ea, ei);

@@ -75,7 +75,7 @@ class Bmmu0 : public KernelTest {
  protected:
   void run(const FlexureCase& c, int& web, int& over, int& gb, float& x, float& Mu) {
     const float fc = GETFC(rp, static_cast<float>(c.grade));
-    BMMU0(rp, c.code, c.a_s, c.a_sp, c.b, c.h, c.b_fp, c.u, c.h_fp, c.grade, c.bar, web, over, gb,
+    BMMU0(rp, c.code == 502, c.a_s, c.a_sp, c.b, c.h, c.b_fp, c.u, c.h_fp, c.grade, c.bar, web, over, gb,
           c.As, c.As_p, fc, x, Mu);
   }
 };
@@ -160,7 +160,7 @@ TEST_F(Bmmu0, Code502StopsAboveEightTenthsOfTheLimitDepth) {
   float x = 0.0f, Mu = 123.0f;
   const float fc = 14.3f;
   // Rectangle: x = 360*2200/3575 = 221.54 > 0.8*240.71 = 192.56.
-  BMMU0(rp, 502, 35, 35, 250, 500, 250, 0, 0.0f, 30, 400, web, over, gb, 2200.0f, 0.0f, fc, x, Mu);
+  BMMU0(rp, true, 35, 35, 250, 500, 250, 0, 0.0f, 30, 400, web, over, gb, 2200.0f, 0.0f, fc, x, Mu);
   EXPECT_EQ(gb, 2);
   EXPECT_EQ(over, 0);
   EXPECT_EQ(web, 7);
@@ -173,14 +173,14 @@ TEST_F(Bmmu0, Code502StopsAboveEightTenthsOfTheLimitDepth) {
   EXPECT_EQ(r.back(), " 按照《纤维增强复合材料工程应用技术标准》GB50608第5.2.3条，不宜进行抗弯加固。");
 
   // A second call with a small As goes on and clears the flag.
-  BMMU0(rp, 502, 35, 35, 250, 500, 250, 0, 0.0f, 30, 400, web, over, gb, 1256.0f, 0.0f, fc, x, Mu);
+  BMMU0(rp, true, 35, 35, 250, 500, 250, 0, 0.0f, 30, 400, web, over, gb, 1256.0f, 0.0f, fc, x, Mu);
   EXPECT_EQ(gb, 0);
   EXPECT_NEAR(Mu, 181.660e6f, 4e3f);
   b = b9();
   EXPECT_EQ(b[2], R"($x\leq0.8\xi_bh_0=0.8\times0.518\times 465mm=  192.6mm$\\[9pt])");
 
   // T section: x = 313.15 > 0.8*289.88 = 231.91 stops with flag 1.
-  BMMU0(rp, 502, 40, 35, 250, 600, 600, 0, 100.0f, 30, 400, web, over, gb, 4500.0f, 0.0f, fc, x, Mu);
+  BMMU0(rp, true, 40, 35, 250, 600, 600, 0, 100.0f, 30, 400, web, over, gb, 4500.0f, 0.0f, fc, x, Mu);
   EXPECT_EQ(gb, 1);
   EXPECT_EQ(over, 0);
   EXPECT_NEAR(Mu, 181.660e6f, 4e3f);
@@ -259,7 +259,7 @@ TEST_F(Bmmu0, LoweredFlangeWithTheZoneEndingInIt) {
 TEST_F(Bmmu0, ZeroWidthIsReportedAndGivesNoCapacity) {
   int web = 5, over = 5, gb = 5;
   float x = 9.0f, Mu = 9.0f;
-  BMMU0(rp, 0, 35, 35, 0, 500, 0, 0, 0.0f, 30, 400, web, over, gb, 1256.0f, 0.0f, 14.3f, x, Mu);
+  BMMU0(rp, false, 35, 35, 0, 500, 0, 0, 0.0f, 30, 400, web, over, gb, 1256.0f, 0.0f, 14.3f, x, Mu);
   EXPECT_EQ(Mu, 0.0f);
   EXPECT_EQ(x, 0.0f);
   EXPECT_EQ(over, 0);

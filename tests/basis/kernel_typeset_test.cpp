@@ -54,7 +54,7 @@ TEST(KernelBooks, FlexureOfExistingBeams) {
         {0, 250, 600, 600, 100, 30, 100.0f, 6000.0f, 0.0f}, {0, 0, 500, 0, 0, 30, 0.0f, 1256.0f, 0.0f},
     };
     for (const Beam& c : beams)
-      BMMU0(rp, c.code, 40, 35, c.b, c.h, c.b_fp, c.u, c.h_fp, c.grade, 400, web, over, gb, c.As,
+      BMMU0(rp, c.code == 502, 40, 35, c.b, c.h, c.b_fp, c.u, c.h_fp, c.grade, 400, web, over, gb, c.As,
             c.As_p, GETFC(rp, static_cast<float>(c.grade)), x, Mu);
     for (int cls = 1; cls <= 3; ++cls) {
       BMMU0AB(rp, cls, 40, 35, 250, 500, 250, 0, 30, 335, over, 1256.0f, 0.0f, x, Mu);

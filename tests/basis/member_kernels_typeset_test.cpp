@@ -32,7 +32,7 @@ namespace {
 std::vector<std::string> oblique_body(int b, int h, int fcu, int stirrup, int grade, float Hn,
                                       float N, float Vx, float Vy) {
   qov::MemoryReport rp;
-  RCVPJ(rp, b, h, 40, fcu, stirrup, grade, Hn, N, Vx, Vy);
+  column_oblique_shear(rp, b, h, 40, fcu, stirrup, grade, Hn, N, Vx, Vy);
   std::vector<std::string> body;
   bool in = false;
   for (const std::string& line : rp.book_records()) {
