@@ -1,7 +1,7 @@
 // Flexural capacity Mu0 of an existing beam section.
 // Lengths in mm, areas in mm2, strengths in N/mm2, moments in N*mm.
-// Streams 8 and 9 must be open; the rectangular case puts its one-line summary
-// into the status line 1025 of the current dialog.
+// Records go through the report; the rectangular case puts its one-line summary
+// into the report's status line.
 #pragma once
 #include "platform/report.h"
 

@@ -1,6 +1,6 @@
 // Flexural capacity Mu0 of the existing beam of an A- or B-class building.
-// Lengths in mm, areas in mm2, moments in N*mm. Streams 8 and 9 must be open;
-// the rectangular case puts its one-line summary into the status line 1025.
+// Lengths in mm, areas in mm2, moments in N*mm. Records go through the report;
+// the rectangular case puts its one-line summary into the status line.
 #pragma once
 #include "platform/report.h"
 

@@ -1,7 +1,7 @@
 // Shear capacity of existing beams: concrete and stirrups, with the section
 // limit, in non-seismic design, seismic design of a C-class building and the
 // seismic appraisal of A- and B-class buildings. Forces in N, lengths in mm,
-// strengths in N/mm2. Streams 8 and 9 must be open.
+// strengths in N/mm2. Records go through the report.
 // Load case: 0 general load, 1 concentrated load dominant (a: distance of the
 // load from the support). kgb: 1 span-to-depth ratio above 2.5, 0 otherwise.
 // A load case or selector outside 0 and 1, a width b <= 0, or stirrups (n > 0)

@@ -8,8 +8,8 @@ namespace qov::basis {
 
 // Angle k: thickness t (mm), area A of one angle (mm2), radius of gyration
 // ix about the axis parallel to a leg (mm) and centroid distance z0 from the
-// back of a leg (mm); flag 0. Writes the angle's line to the book (stream 9)
-// and the result file (stream 8). Any other k is reported in both streams
+// back of a leg (mm); flag 0. Writes the angle's line to the book
+// and the result file. Any other k is reported in both files
 // and gives t = 0, A = ix = z0 = 1.0 and flag 1.
 void WRGTLFPY(Report& rp, const int& k, int& t, float& A, float& ix, float& z0, int& flag);
 

@@ -1,7 +1,6 @@
 // Book and result-file lines that the flexure kernels of existing beams
 // (BMMU0 by GB50010-2010, BMMU0AB by GB50023-2009) share. Lengths in mm,
-// areas in mm2, strengths in N/mm2, moments in N*mm. Streams 8 and 9 must be
-// open.
+// areas in mm2, strengths in N/mm2, moments in N*mm. Records go through the report.
 #pragma once
 #include <string>
 

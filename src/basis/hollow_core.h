@@ -7,8 +7,8 @@
 
 namespace qov::basis {
 
-// Writes the derivation and the equivalent I-section to the book (stream 9)
-// and the result file (stream 8). a, a': bottom and top faces to the bar
+// Writes the derivation and the equivalent I-section to the book
+// and the result file. a, a': bottom and top faces to the bar
 // centroids; b'f, h: slab width and height; n: number of holes (all mm or
 // counts); bR, b, h'f, hR as the caller derived them (mm). Only writes.
 void CIRCHOLE(Report& rp, const int& a, const int& a_p, const int& bf_p, const int& h, const int& n,

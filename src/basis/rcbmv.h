@@ -1,7 +1,6 @@
 // Stirrup check and shear capacity Vu0 of an existing beam (GB50010-2010 6.3
 // and 11.3), and the section-limit coefficient of beam shear by hw/b.
-// Lengths in mm, forces in N. Streams 8 and 9 must be open; the status line
-// 1025 of the current dialog receives the one-line summaries.
+// Lengths in mm, forces in N. Records go through the report; the report's status line receives the one-line summaries.
 #pragma once
 #include "platform/report.h"
 

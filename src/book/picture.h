@@ -1,5 +1,5 @@
 // Member drawings of the calculation book: LaTeX picture environments written
-// to stream 9 one command per record. Coordinates are integers in picture
+// to the book one command per record. Coordinates are integers in picture
 // units (1 pt): a length in mm times the figure's scale factor, truncated
 // toward zero, each written value on its own. Every number sits right-aligned
 // in a field of fixed width (asterisks when it does not fit).

@@ -1,6 +1,6 @@
 // Head of every calculation book and head of the error page, written to the
-// calculation book (stream 9). Neither routine opens, closes or tests the
-// stream; the calculation routine (or the shell's error handler) has it open.
+// book of a report. Neither routine opens, closes or tests the book; the
+// calculation routine (or the shell's error handler) hands its report in.
 #pragma once
 #include <string>
 #include <string_view>

@@ -7,7 +7,7 @@
 
 namespace qov::book {
 
-// Writes one TikZ picture to stream 9.
+// Writes one TikZ picture to the book.
 //   code       901, 902 or 903
 //   bc         column width in mm (the plan depth of the column)
 //   hc         column height in mm (not read)

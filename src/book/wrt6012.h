@@ -10,7 +10,7 @@ namespace qov::book {
 float wire_rope_strength(int rope);
 
 // Sets fyw from the rope kind and writes the material line by mode to the
-// book (stream 9, a tabbing line) and to the result file (stream 8):
+// book (a tabbing line) and to the result file:
 //   0 concrete, bars and rope strength
 //   1 rope strength, h_r1 and E_rw (result file: single row of bars)
 //   2 as 1 (result file: double row of bars)

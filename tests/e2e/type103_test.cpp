@@ -528,8 +528,12 @@ TEST(Type103, CapacityExactlyEqualToTheForceNeedsNoStrengthening) {
   int IH0 = 400, IDG = 8;
   qov::Report rp(qov::unit(8), qov::unit(9),
                  [](const std::string& text) { WDialogPutString(1025, text); });
-  qov::enlargement::QOVB103(rp, 103, "KL1", 200, IH0, 400, 20, 30, 300, 400, 0, IDG, 200, 2, 0, 0, 0, 3,
-                            0, V);
+  qov::enlargement::BeamShearInput in{.IB = 200, .IH0 = IH0, .IH01 = 400, .IT = 0, .IC0 = 20,
+                                      .ICS = 30, .IS0 = 300, .ISS = 400, .IDG = IDG, .JZS = 2,
+                                      .JS = 200, .JIZONG = 0, .KDZ = 0, .KGB = 0, .LABC = 3,
+                                      .LDIS = 0, .V = V};
+  qov::enlargement::QOVB103(rp, 103, "KL1", in);
+  IH0 = in.IH0, IDG = in.IDG;
   EXPECT_FALSE(qov::unit(8).is_open());
   EXPECT_FALSE(qov::unit(9).is_open());
   EXPECT_EQ(lines_of(s.file(kResult)).back(),

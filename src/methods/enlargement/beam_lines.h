@@ -1,4 +1,4 @@
-// Lines of the result file (stream 8), the calculation book (stream 9) and
+// Lines of the result file, the calculation book and
 // the status line that the beam-shear routines of section enlargement (types
 // 103 to 107) share. Lengths in mm.
 #pragma once
@@ -69,8 +69,8 @@ void book_formula_5321(Report& rp);
 // The summary as the status line shows it: 95 columns, squeezed twice by
 // ACOMP (each call closes the blanks after one "=").
 std::string squeezed(const std::string& text);
-// The end of a calculation: `status` into the status line 1025, the book
-// closed with "\end{document}", streams 8 and 9 closed.
+// The end of a calculation: `status` into the status line, the book
+// closed with "\end{document}", the report closed.
 void finish_calculation(Report& rp, const std::string& status);
 
 }  // namespace qov::enlargement

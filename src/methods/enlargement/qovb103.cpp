@@ -37,10 +37,9 @@ float section_coefficient(int b, int hw) {
 
 }  // namespace
 
-void QOVB103(Report& rp, const int& CODE, const std::string& NAME, const int& IB, int& IH0, const int& IH01,
-             const int& IC0, const int& ICS, const int& IS0, const int& ISS, const int& IT,
-             int& IDG, const int& JS, const int& JZS, const int& JIZONG, const int& KDZ,
-             const int& KGB, const int& LABC, const int& LDIS, const float& V) {
+void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInput& in) {
+  auto& [IB, IH0, IH01, IA, IB2, IT, IC0, ICS, IS0, ISS, IDG, JZS, JS, JIZONG, KDZ, KGB, LABC,
+         LDIS, V] = in;
   const int b = IB, h01 = IH01, t = IT, n = JZS, s0 = JS, a = LDIS;
   const float c0 = static_cast<float>(IC0), cs = static_cast<float>(ICS);
   // Existing concrete; A- and B-class buildings in seismic design take the

@@ -30,11 +30,9 @@ using basis::lines::I;
 
 }  // namespace
 
-void QOVB107(Report& rp, const int& CODE, const std::string& NAME, const int& IB, const int& IH0,
-             const int& IH01, const int& IC0, const int& ICS, const int& IS0, const int& ISS,
-             const int& IA, const int& IT, const int& IB2, const int& IDG, const int& JS,
-             const int& JZS, const int& JIZONG, const int& KDZ, const int& KGB,
-             const int& LABC, const int& LDIS, const float& V) {
+void QOVB107(Report& rp, const int& CODE, const std::string& NAME, const BeamShearInput& in) {
+  const auto& [IB, IH0, IH01, IA, IB2, IT, IC0, ICS, IS0, ISS, IDG, JZS, JS, JIZONG, KDZ, KGB,
+               LABC, LDIS, V] = in;
   const bool design = CODE == 106;
   const bool seismic = KDZ > 0;
   const int b1 = IB, b2 = IB2, h0 = IH0, h01 = IH01, a = IA, t = IT, n1 = JZS, s1 = JS;

@@ -30,11 +30,9 @@ using basis::lines::I;
 
 }  // namespace
 
-void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, const int& IB, const int& IH0,
-              const int& IH01, const int& IC0, const int& IS0, const int& ISS, const int& IA,
-              const int& IB2, const int& IT, int& IDG, const int& JS, const int& JZS,
-              const int& JIZONG, const int& KDZ, const int& KGB, const int& LABC,
-              const int& LDIS, const float& V) {
+void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInput& in) {
+  auto& [IB, IH0, IH01, IA, IB2, IT, IC0, ICS, IS0, ISS, IDG, JZS, JS, JIZONG, KDZ, KGB, LABC,
+         LDIS, V] = in;
   const int b = IB, h0 = IH0, h01 = IH01, t = IT, n = JZS, s0 = JS, a = LDIS;
   const float g0 = static_cast<float>(IC0);
   const float fc0 = basis::GETFC(rp, g0);

@@ -32,10 +32,9 @@ using basis::lines::I;
 
 }  // namespace
 
-void QOVBV105(Report& rp, const std::string& NAME, const int& IB, const int& IH0, const int& IH01,
-              const int& IC0, const int& ICS, const int& IS0, const int& ISS, const int& IT,
-              int& IDG, const int& JS, const int& JZS, const int& JIZONG, const int& KDZ,
-              const int& KGB, const int& LABC, const int& LDIS) {
+void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
+  auto& [IB, IH0, IH01, IA, IB2, IT, IC0, ICS, IS0, ISS, IDG, JZS, JS, JIZONG, KDZ, KGB, LABC,
+         LDIS, V] = in;
   const int code = 105;
   const int b = IB, h0 = IH0, h01 = IH01, t = IT, n = JZS, s0 = JS, a = LDIS;
   const int dh = h0 - h01;
