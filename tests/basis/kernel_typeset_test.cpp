@@ -88,8 +88,24 @@ TEST(KernelBooks, ShearOfExistingBeams) {
             d = 7;
             WUGBMVC(rp, 100, h, 0, 60, 235, 40, d, n, lc, kdz, 0, 335, 20, n, 60, 1000, 250, Vu);
             d = 8;
-            RCBV103(rp, 250, h, 100, 30, 400, 40, d, n, lc, kdz, 0, 0, 6, 0, 45, 300, 100, 0.75f, V1,
-                    Vu);
+            RCBV103(rp,
+                    {.b = 250,
+                     .h = h,
+                     .t = 100,
+                     .grade = 30,
+                     .stirrup_grade = 400,
+                     .a_s = 40,
+                     .n = n,
+                     .load_case = lc,
+                     .kdz = kdz,
+                     .kgb = 0,
+                     .bent_grade = 0,
+                     .bent_d = 6,
+                     .bent_n = 0,
+                     .bent_angle = 45,
+                     .a = 300,
+                     .s = 100},
+                    d, 0.75f, V1, Vu);
           }
     }
     BMVB0(rp, 2, 200, 2, 0, 0, 50.3f, 250, 465.0f, 30.0f, 270.0f, Vu, V);

@@ -520,7 +520,24 @@ TEST(Type103, CapacityExactlyEqualToTheForceNeedsNoStrengthening) {
   int d = 8;
   float V1 = 0, Vu0 = 0;
   qov::MemoryReport kernel;
-  qov::basis::RCBV103(kernel, 200, 440, 0, 20, 300, 40, d, 2, 0, 0, 0, 0, 6, 0, 45, 0, 200, 0.85f, V1, Vu0);
+  qov::basis::RCBV103(kernel,
+                      {.b = 200,
+                       .h = 440,
+                       .t = 0,
+                       .grade = 20,
+                       .stirrup_grade = 300,
+                       .a_s = 40,
+                       .n = 2,
+                       .load_case = 0,
+                       .kdz = 0,
+                       .kgb = 0,
+                       .bent_grade = 0,
+                       .bent_d = 6,
+                       .bent_n = 0,
+                       .bent_angle = 45,
+                       .a = 0,
+                       .s = 200},
+                      d, 0.85f, V1, Vu0);
   const float V = Vu0 / 1000.0f;
   ASSERT_TRUE(qov::make_folder("D:\\qovPROJ\\"));
   ASSERT_TRUE(qov::unit(8).open("D:\\qovPROJ\\" + std::string(kResult)));

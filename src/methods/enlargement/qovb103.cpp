@@ -111,8 +111,12 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
 
   // 4. The existing beam: section limit [V1] and capacity Vu0 (N), h = h01 + 40.
   float V1 = 0.0f, Vu0 = 0.0f;
-  RCBV103(rp, IB, IH01 + 40, IT, IC0, IS0, 40, IDG, JZS, JIZONG, KDZ, KGB, 0, 6, 0, 45, LDIS, JS, gra,
-          V1, Vu0);
+  const basis::ExistingBeamShear existing{.b = IB, .h = IH01 + 40, .t = IT, .grade = IC0,
+                                          .stirrup_grade = IS0, .a_s = 40, .n = JZS,
+                                          .load_case = JIZONG, .kdz = KDZ, .kgb = KGB,
+                                          .bent_grade = 0, .bent_d = 6, .bent_n = 0,
+                                          .bent_angle = 45, .a = LDIS, .s = JS};
+  RCBV103(rp, existing, IDG, gra, V1, Vu0);
   const float Asv1 = FASGJ(rp, IDG);  // one leg, after the kernel's 8 mm rule
 
   std::string BRIEFLINE;

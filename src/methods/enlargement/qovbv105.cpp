@@ -91,8 +91,12 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
   // 4. Existing beam (h = h01 + a_s with a_s = 40 mm, no bent-up bars).
   const int h = h01 + 40, a_s = 40, no_grade = 0, bent_d = 6, no_bars = 0, angle = 45;
   float V1 = 0.0f, Vu0 = 0.0f;
-  basis::RCBV103(rp, b, h, t, IC0, IS0, a_s, IDG, n, JIZONG, KDZ, KGB, no_grade, bent_d, no_bars,
-                 angle, a, s0, gra, V1, Vu0);
+  const basis::ExistingBeamShear existing{.b = b, .h = h, .t = t, .grade = IC0,
+                                          .stirrup_grade = IS0, .a_s = a_s, .n = n,
+                                          .load_case = JIZONG, .kdz = KDZ, .kgb = KGB,
+                                          .bent_grade = no_grade, .bent_d = bent_d,
+                                          .bent_n = no_bars, .bent_angle = angle, .a = a, .s = s0};
+  basis::RCBV103(rp, existing, IDG, gra, V1, Vu0);
   rp.book(R"(原梁承载力$V_{u0}=)" + F(Vu0 / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
   rp.result(" 原梁承载力Vu0=" + F(Vu0 / 1000.0f, 12, 2) + "kN");
   const float Asv1 = basis::FASGJ(rp, IDG);
