@@ -46,30 +46,40 @@ std::string code_tag(int code) {
   return tag;
 }
 
-// The standards cited for a calculation code.
-void write_standards(Report& rp, int code) {
-  if (code > 1201) {
-    rp.book("\\indent《建筑抗震鉴定标准》GB50023-2009①\\\\");
-    rp.book("\\indent《混凝土结构设计规范》GBJ10-89②\\\\");
-    return;
+// The standards of a type.
+void write_standards(Report& rp, Standards standards) {
+  switch (standards) {
+    case Standards::OlderAppraisal:
+      rp.book("\\indent《建筑抗震鉴定标准》GB50023-2009①\\\\");
+      rp.book("\\indent《混凝土结构设计规范》GBJ10-89②\\\\");
+      return;
+    case Standards::Appraisal:
+      rp.book(GB50010);
+      rp.book("\\indent《建筑抗震鉴定标准》GB50023-2009②\\\\");
+      return;
+    case Standards::WireRope:
+      rp.book(GB50010);
+      rp.book("\\indent《预应力高强钢丝绳加固混凝土结构技术规程》JGJ/T325-2014②\\\\");
+      return;
+    case Standards::Fibre:
+      rp.book(GB50010);
+      rp.book("\\indent《纤维增强复合材料工程应用技术标准》GB50608-2020②\\\\");
+      return;
+    case Standards::SteelTube:
+      rp.book(GB50010);
+      rp.book(GB50367);
+      rp.book("\\indent《外套钢管混凝土加固混凝土柱技术规程》T/CECS1217-2022③\\\\");
+      return;
+    case Standards::Mortar:
+      rp.book(GB50010);
+      rp.book(GB50367);
+      rp.book("\\indent《水泥复合砂浆钢筋网加固混凝土结构技术规程》CECS242-2016③\\\\");
+      return;
+    case Standards::Strengthening:
+      break;
   }
   rp.book(GB50010);
-  if (code == 1201) {
-    rp.book("\\indent《建筑抗震鉴定标准》GB50023-2009②\\\\");
-  } else if (code >= 1100) {
-    rp.book("\\indent《预应力高强钢丝绳加固混凝土结构技术规程》JGJ/T325-2014②\\\\");
-  } else if (code == 502 || code == 506 || code == 514 || code == 515 || code == 517 ||
-             code == 521 || code == 522 || code == 523) {
-    rp.book("\\indent《纤维增强复合材料工程应用技术标准》GB50608-2020②\\\\");
-  } else if (code == 417 || code == 418) {
-    rp.book(GB50367);
-    rp.book("\\indent《外套钢管混凝土加固混凝土柱技术规程》T/CECS1217-2022③\\\\");
-  } else if (code >= 801 && code <= 900) {
-    rp.book(GB50367);
-    rp.book("\\indent《水泥复合砂浆钢筋网加固混凝土结构技术规程》CECS242-2016③\\\\");
-  } else {
-    rp.book(GB50367);
-  }
+  rp.book(GB50367);
 }
 
 std::string repeat(std::string_view text, int times) {
@@ -109,8 +119,8 @@ std::string tex_escape(std::string_view text) {
   return out;
 }
 
-void TEXHEAD2(Report& rp, int year, int month, int day, int code, const std::string& name,
-              const std::string& title) {
+void TEXHEAD2(Report& rp, int year, int month, int day, int code, Standards standards,
+              const std::string& name, const std::string& title) {
   // The member name is the 20-column field of the dialog; the file name shown
   // is the book's PDF name (name, "s", code tag, ".pdf") in 32 columns, of
   // which the first 23 are printed. Cuts fall between characters, and the
@@ -130,9 +140,11 @@ void TEXHEAD2(Report& rp, int year, int month, int day, int code, const std::str
   rp.book("\\indent 设计人：" + repeat("\\ ", 30) + "校对人：\\\\[9pt]");
   rp.book("\\indent 审定人：" + repeat("\\ ", 30) + "负责人：\\\\[9pt]");
   rp.book("\\indent 日期：" + Iw(year, 4) + "年" + Iw(month, 2) + "月" + Iw(day, 2) + "日\\\\[9pt]");
-  rp.book(code >= 1200 ? "\\indent 鉴定验算\\\\[9pt]" : "\\indent 加固原因：\\\\[9pt]");
+  const bool appraisal =
+      standards == Standards::Appraisal || standards == Standards::OlderAppraisal;
+  rp.book(appraisal ? "\\indent 鉴定验算\\\\[9pt]" : "\\indent 加固原因：\\\\[9pt]");
   rp.book("二、依据规范\\\\");
-  write_standards(rp, code);
+  write_standards(rp, standards);
   rp.book("三、示意图\\\\");
 }
 

@@ -8,13 +8,16 @@
 
 namespace qov::book {
 
-void TEXFIG13(Report& rp, int code, int wrap, int nbar, int b, int h, int& ht, int bj, int tf, int hoop) {
+void TEXFIG13(Report& rp, ShearFigure figure, int wrap, int nbar, int b, int h, int& ht, int bj, int tf, int hoop) {
   constexpr Fields F{4, 4, 3};
   constexpr Fields FD{3, 3, 3};
 
-  // Scale: 0.1 unless the section exceeds 800 mm; for code 103 the height
-  // counts 150 mm more, for the scale only (the drawing keeps h).
-  const int hs = code == 103 ? h + 150 : h;
+  using enum ShearFigure;
+  const bool found = figure == WeldedLayerFound;
+  const bool jacket = figure == Jacket;
+  // Scale: 0.1 unless the section exceeds 800 mm; while h0 is sought the
+  // height counts 150 mm more, for the scale only (the drawing keeps h).
+  const int hs = found ? h + 150 : h;
   double S = S_DEFAULT;
   if (b >= 1) {
     if (b > 800 || hs > 800) S = 100.0 / (std::max(b, hs) + 300);
@@ -33,7 +36,6 @@ void TEXFIG13(Report& rp, int code, int wrap, int nbar, int b, int h, int& ht, i
   const int t8 = itrunc(S * tf);
   ht = t6;
 
-  const bool jacket = code == 106 || code == 107;
   begin_picture(rp);
   rp.book("\\thicklines");
 
@@ -44,10 +46,9 @@ void TEXFIG13(Report& rp, int code, int wrap, int nbar, int b, int h, int& ht, i
     rp.book("\\put(" + Iw(xc + w2, 4) + ",70){" + Iw(h, 4) + "}");
   } else {
     // Member outline.
-    if (code == 407 || code == 408 || code == 505 || code == 506 || code == 603 || code == 604 ||
-        code == 103) {
+    if (figure != WeldedLayer && !jacket) {
       outline_clockwise(rp, xc - w2, xc + w2, yb, W, H, F);
-    } else if (code == 104 || code == 105) {
+    } else if (figure == WeldedLayer) {
       // Existing part on top, added concrete below.
       put_line(rp, xc - w2, yb + H, RIGHT, W, F);
       put_line(rp, xc + w2, yb + H, DOWN, t6, F);
@@ -74,30 +75,31 @@ void TEXFIG13(Report& rp, int code, int wrap, int nbar, int b, int h, int& ht, i
     }
 
     // U-stirrups of an enlargement.
-    if (code < 407) {
+    if (found || figure == WeldedLayer || jacket) {
       rp.book("\\color{blue}");
       if (jacket) {
         put_line(rp, xc - w2 - 3, yb + 3, UP, H + 4, F);
         put_line(rp, xc + w2 + 3, yb + 3, UP, H + 4, F);
         put_line(rp, xc - w2 - 3, yb + 3, RIGHT, W + 6, F);
         put_line(rp, xc - w2 - 6, yb + H + 3, RIGHT, W + 12, F);
-      } else if (code >= 103 && code <= 105) {
+      } else {
         put_line(rp, xc - w2 - 2, yb - 2, UP, H + 2, F);
         put_line(rp, xc + w2 + 2, yb - 2, UP, H + 2, F);
         put_line(rp, xc - w2 - 2, yb - 2, RIGHT, W + 4, F);
       }
     }
-    if (code == 103) {
+    if (found) {
       rp.book("\\color{black}");
       rp.book("\\put(75,50){h01}");
       rp.book("\\color{blue}");
     }
 
     // Bonded plates, fibre sheets or wire-rope mesh on the sides.
-    if (code >= 407) {
-      if (code == 407 || code == 408) rp.book("\\color{blue}");
-      const bool sheet = code == 505 || code == 506;
-      const bool mesh = code == 603 || code == 604;
+    const bool plates = figure == BondedPlates || figure == BondedSides;
+    const bool sheet = figure == FibreSheet;
+    const bool mesh = figure == WireMesh;
+    if (plates || sheet || mesh) {
+      if (plates) rp.book("\\color{blue}");
       if (sheet || mesh) rp.book("\\color{magenta}");
       if (sheet) {
         put_line(rp, xc - w2 - 2, yb, UP, t6, F);
@@ -116,7 +118,7 @@ void TEXFIG13(Report& rp, int code, int wrap, int nbar, int b, int h, int& ht, i
       } else {
         put_line(rp, xc - w2 - 2, yb, UP, t6, F);
         put_line(rp, xc + w2 + 2, yb, UP, t6, F);
-        if (code == 407) {
+        if (figure == BondedPlates) {
           put_line(rp, xc - w2 - 2, yb - 2, UP, t6 + 2, F);
           put_line(rp, xc + w2 + 2, yb - 2, UP, t6 + 2, F);
           put_line(rp, xc - w2 - 2, yb - 2, RIGHT, W + 4, F);

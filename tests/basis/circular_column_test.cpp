@@ -317,7 +317,7 @@ void typeset(const char* name, int code, const char* title, const std::function<
   WDialogLoad(106);
   BookFile book(std::string(name) + ".tex");
   qov::Report& rp = book.rp;
-  qov::book::TEXHEAD2(rp, 2026, 3, 7, code, "KZ1", title);
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, code, standards_of(code), "KZ1", title);
   body(rp);
   rp.book("\\end{document}");
   book.close();

@@ -24,7 +24,7 @@ namespace {
 void typeset(const char* name, int code, const char* title, const std::function<void(qov::Report&)>& body) {
   BookFile book(std::string(name) + ".tex");
   qov::Report& rp = book.rp;
-  qov::book::TEXHEAD2(rp, 2026, 3, 7, code, "KL1", title);
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, code, standards_of(code), "KL1", title);
   body(rp);
   rp.book("\\end{document}");
   book.close();

@@ -69,7 +69,7 @@ TEST(MemberKernelBooks, EveryBranch) {
   take(oblique_body(400, 500, 30, 300, 5, 3.0f, 500.0f, 1000.0f, 1000.0f));
   take(oblique_body(40, 500, 30, 300, 5, 3.0f, 500.0f, 150.0f, 200.0f));
 
-  qov::book::TEXHEAD2(rp, 2026, 3, 7, 403, "KZ1", "外粘型钢加固偏心受压柱复核");
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, 403, standards_of(403), "KZ1", "外粘型钢加固偏心受压柱复核");
   float e0, cap, Nu, e, rho, rho_p, Bs, lv, rmin, s;
   int flag, n, failed, d;
   // Eccentric compression: large, x <= 2a's, second order (Cm at its floor,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "book/swritex.h"
 #include "platform/drives.h"
 #include "platform/streams.h"
 #include "test_support/temp_root.h"
@@ -69,4 +70,20 @@ inline std::vector<Seg> segments(const std::vector<std::string>& lines) {
   for (const auto& l : lines)
     if (auto s = parse_seg(l)) out.push_back(*s);
   return out;
+}
+
+// The standards each calculation type's book cites, as the types set them.
+inline qov::book::Standards standards_of(int code) {
+  using qov::book::Standards;
+  if (code > 1201) return Standards::OlderAppraisal;
+  if (code == 1201) return Standards::Appraisal;
+  if (code >= 1100) return Standards::WireRope;
+  switch (code) {
+    case 502: case 506: case 514: case 515: case 517: case 521: case 522: case 523:
+      return Standards::Fibre;
+    case 417: case 418:
+      return Standards::SteelTube;
+  }
+  if (code >= 801 && code <= 900) return Standards::Mortar;
+  return Standards::Strengthening;
 }

@@ -71,7 +71,7 @@ TEST(CircularWrapFigure, OtherKindsDrawNoPattern) {
 TEST(CircularWrapFigure, BookTypesets) {
   BookFile book("cpfig_4.tex");
   qov::Report& rp = book.rp;
-  qov::book::TEXHEAD2(rp, 2026, 3, 7, 516, "Z1", "粘纤维复合材加固圆柱");
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, 516, standards_of(516), "Z1", "粘纤维复合材加固圆柱");
   TEXCPFIG(rp, 600, 4);
   rp.book("\\end{document}");
   book.close();

@@ -171,7 +171,7 @@ TEST_P(ReplacedLayerBook, Typesets) {
   const int hn = GetParam();
   BookFile book("figbmt_" + std::to_string(hn) + ".tex");
   qov::Report& rp = book.rp;
-  qov::book::TEXHEAD2(rp, 2026, 3, 7, 207, "KL1", "置换混凝土加固梁");
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, 207, standards_of(207), "KL1", "置换混凝土加固梁");
   TEXFIGBMT(rp, 4, 250, 600, 600, 100, hn);
   rp.book("\\end{document}");
   book.close();

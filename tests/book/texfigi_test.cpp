@@ -206,7 +206,7 @@ TEST_P(FlangedSectionBook, Typesets) {
   const Book& b = books[GetParam()];
   BookFile book(std::string(b.name) + ".tex");
   qov::Report& rp = book.rp;
-  qov::book::TEXHEAD2(rp, 2026, 3, 7, b.code, "KL1", "截面");
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, b.code, standards_of(b.code), "KL1", "截面");
   b.draw(rp);
   rp.book("\\end{document}");
   book.close();

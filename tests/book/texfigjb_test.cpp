@@ -239,7 +239,7 @@ TEST_P(JointFigureBook, Typesets) {
   const JointBook& b = books[GetParam()];
   BookFile book(std::string(b.name) + ".tex");
   qov::Report& rp = book.rp;
-  qov::book::TEXHEAD2(rp, 2026, 3, 7, b.code, "KL1", "梁柱节点");
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, b.code, standards_of(b.code), "KL1", "梁柱节点");
   b.draw(rp);
   rp.book("\\end{document}");
   book.close();

@@ -258,7 +258,7 @@ TEST_P(FrameJointBook, Typesets) {
   const std::string name = "figjt_" + std::to_string(code) + "_" + std::to_string(flag);
   BookFile book(name + ".tex");
   qov::Report& rp = book.rp;
-  qov::book::TEXHEAD2(rp, 2026, 3, 7, code, "KL1", "框架节点加固");
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, code, standards_of(code), "KL1", "框架节点加固");
   TEXFIGJT(rp, code, 400, 400, 250, 600, 0, flag);
   rp.book("\\end{document}");
   book.close();

@@ -126,7 +126,7 @@ TEST(TiedColumnFigure, LegFactors) {
 TEST(TiedColumnFigure, BookTypesets) {
   BookFile book("figst_4_6.tex");
   qov::Report& rp = book.rp;
-  qov::book::TEXHEAD2(rp, 2026, 3, 7, 701, "Z1", "钢丝绳缠绕加固柱");
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, 701, standards_of(701), "Z1", "钢丝绳缠绕加固柱");
   TEXFIGST(rp, 900, 1200, 4, 6);
   rp.book("\\end{document}");
   book.close();

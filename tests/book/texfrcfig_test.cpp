@@ -92,7 +92,7 @@ TEST(SteelTubeFigure, BookTypesets) {
     SCOPED_TRACE(kind);
     BookFile book("frcfig_" + std::to_string(kind) + ".tex");
     qov::Report& rp = book.rp;
-    qov::book::TEXHEAD2(rp, 2026, 3, 7, 417, "Z1", "钢管混凝土加固柱");
+    qov::book::TEXHEAD2(rp, 2026, 3, 7, 417, standards_of(417), "Z1", "钢管混凝土加固柱");
     TEXFRCFIG(rp, 500, 400, kind);
     rp.book("\\end{document}");
     book.close();

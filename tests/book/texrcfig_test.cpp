@@ -62,7 +62,7 @@ TEST(RoundedColumnFigure, LabelsStayInPlace) {
 TEST(RoundedColumnFigure, Typesets) {
   BookFile book("rcfig_804.tex");
   qov::Report& rp = book.rp;
-  qov::book::TEXHEAD2(rp, 2026, 3, 7, 804, "KZ1", "矩形柱改圆柱加固");
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, 804, standards_of(804), "KZ1", "矩形柱改圆柱加固");
   TEXRCFIG(rp, 400, 600, 50, 30);
   rp.book("\\end{document}");
   book.close();

@@ -28,17 +28,17 @@ std::ostream& operator<<(std::ostream& os, const BookCase& c) { return os << c.n
 
 const BookCase kBooks[] = {
     {"fig13_105", 105, "增大截面法加固梁斜截面承载力复核",
-     [](qov::Report& rp) { int t = 200; TEXFIG13(rp, 105, 0, 4, 300, 600, t, 300, 0, 2); }},
+     [](qov::Report& rp) { int t = 200; TEXFIG13(rp, qov::book::ShearFigure::WeldedLayer, 0, 4, 300, 600, t, 300, 0, 2); }},
     {"fig13_103_large", 103, "增大截面法加固梁斜截面承载力设计",
-     [](qov::Report& rp) { int t = 0; TEXFIG13(rp, 103, 0, 4, 300, 700, t, 300, 0, 2); }},
+     [](qov::Report& rp) { int t = 0; TEXFIG13(rp, qov::book::ShearFigure::WeldedLayerFound, 0, 4, 300, 700, t, 300, 0, 2); }},
     {"fig13_106_T", 106, "三面围套加固梁斜截面承载力设计",
-     [](qov::Report& rp) { int t = 400; TEXFIG13(rp, 106, 0, 4, 250, 500, t, 350, 100, 2); }},
+     [](qov::Report& rp) { int t = 400; TEXFIG13(rp, qov::book::ShearFigure::Jacket, 0, 4, 250, 500, t, 350, 100, 2); }},
     {"fig13_407", 407, "粘钢板加固梁斜截面受剪承载力设计",
-     [](qov::Report& rp) { int t = 300; TEXFIG13(rp, 407, 0, 4, 300, 600, t, 300, 0, 1); }},
+     [](qov::Report& rp) { int t = 300; TEXFIG13(rp, qov::book::ShearFigure::BondedPlates, 0, 4, 300, 600, t, 300, 0, 1); }},
     {"fig13_604", 604, "钢丝绳网片加固梁斜截面承载力复核",
-     [](qov::Report& rp) { int t = 300; TEXFIG13(rp, 604, 1, 4, 300, 600, t, 300, 0, 2); }},
+     [](qov::Report& rp) { int t = 300; TEXFIG13(rp, qov::book::ShearFigure::WireMesh, 1, 4, 300, 600, t, 300, 0, 2); }},
     {"fig13_circle", 104, "增大截面法加固梁斜截面承载力复核",
-     [](qov::Report& rp) { int t = 0; TEXFIG13(rp, 104, 0, 4, 0, 500, t, 0, 0, 2); }},
+     [](qov::Report& rp) { int t = 0; TEXFIG13(rp, qov::book::ShearFigure::WeldedLayer, 0, 4, 0, 500, t, 0, 0, 2); }},
     {"figpc_405_T", 405, "粘钢板加固梁正截面受弯承载力设计",
      [](qov::Report& rp) { int s = 0; TEXFIGPC(rp, 405, 250, 500, 600, 100, 0, s, 1, 226.0f, 0.0f); }},
     {"figpc_502_cross", 502, "粘纤维受弯梁复核",
@@ -62,7 +62,7 @@ TEST_P(TypesetBook, HeadAndDrawingTypeset) {
   const BookCase& c = GetParam();
   BookFile book(std::string(c.name) + ".tex");
   qov::Report& rp = book.rp;
-  TEXHEAD2(rp, 2026, 3, 7, c.code, "KL1", c.title);
+  TEXHEAD2(rp, 2026, 3, 7, c.code, standards_of(c.code), "KL1", c.title);
   c.drawing(rp);
   rp.book("\\end{document}");
   book.close();
@@ -79,7 +79,7 @@ TEST(TypesetHead, MemberNamePrintsAsTyped) {
   // A name with every LaTeX special character typesets and prints as typed.
   BookFile book("head_special_name.tex");
   qov::Report& rp = book.rp;
-  TEXHEAD2(rp, 2026, 3, 7, 1201, "L{1}_a\\b%c$d&e#f^g~h", "鉴定计算梁受弯承载力");
+  TEXHEAD2(rp, 2026, 3, 7, 1201, standards_of(1201), "L{1}_a\\b%c$d&e#f^g~h", "鉴定计算梁受弯承载力");
   rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
@@ -107,7 +107,7 @@ TEST(TypesetHead, MemberNameDashesAndQuotesPrintAsTyped) {
   BookFile book("head_dash_quote_name.tex");
   qov::Report& rp = book.rp;
   const std::string name = "L--1---2\"a'b`c!`d?`e";  // 20 characters
-  TEXHEAD2(rp, 2026, 3, 7, 101, name, "增大截面法加固梁正截面承载力设计");
+  TEXHEAD2(rp, 2026, 3, 7, 101, standards_of(101), name, "增大截面法加固梁正截面承载力设计");
   rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
@@ -149,7 +149,7 @@ TEST(TypesetHelper, ReportsTheTexError) {
   // A book that does not typeset fails with TeX's own message and line.
   BookFile book("broken_book.tex");
   qov::Report& rp = book.rp;
-  TEXHEAD2(rp, 2026, 3, 7, 101, "KL1", "增大截面法加固梁正截面承载力设计");
+  TEXHEAD2(rp, 2026, 3, 7, 101, standards_of(101), "KL1", "增大截面法加固梁正截面承载力设计");
   rp.book("\\begin{picture}(120,120)(-10,-10)");
   rp.book("\\put(  10,  10){\\line(1,0){ -5}}");  // a negative length
   rp.book("\\end{picture}");
@@ -169,7 +169,7 @@ TEST(TypesetHelper, CharacterWithoutAGlyphFails) {
   // TeX system here cover GB2312 only: the page would not show it.
   BookFile book("no_glyph.tex");
   qov::Report& rp = book.rp;
-  TEXHEAD2(rp, 2026, 3, 7, 101, "丂1", "增大截面法加固梁正截面承载力设计");
+  TEXHEAD2(rp, 2026, 3, 7, 101, standards_of(101), "丂1", "增大截面法加固梁正截面承载力设计");
   rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");

@@ -88,7 +88,7 @@ TEST(CentreLine, OneDashNoDot) {
 TEST(BreakAndCentreLines, Typeset) {
   BookFile book("waveline_lines.tex");
   qov::Report& rp = book.rp;
-  qov::book::TEXHEAD2(rp, 2026, 3, 7, 1206, "KL1", "梁柱节点复核");
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, 1206, standards_of(1206), "KL1", "梁柱节点复核");
   qov::book::begin_picture(rp);
   WAVELINE(rp, 10, 50, 90, 50);
   WAVELINE(rp, 30, 10, 30, 100);

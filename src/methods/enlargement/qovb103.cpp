@@ -63,10 +63,10 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
   // 2. Book head and the section figure.
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
-  qov::book::TEXHEAD2(rp, year, month, day, CODE, NAME,
+  qov::book::TEXHEAD2(rp, year, month, day, CODE, book::Standards::Strengthening, NAME,
                       gb_pad("增大截面法加固梁斜截面并采用U形箍设计(求h0)", 70));
   int ht = IH01;
-  qov::book::TEXFIG13(rp, 103, 0, 4, IB, IH0, ht, IB, 0, 2);
+  qov::book::TEXFIG13(rp, book::ShearFigure::WeldedLayerFound, 0, 4, IB, IH0, ht, IB, 0, 2);
 
   // 3. Input and coefficients. The first tab stop stands after a blank here,
   // and h01 carries the a_s assumed.

@@ -68,11 +68,11 @@ void QOVB107(Report& rp, const int& CODE, const std::string& NAME, const BeamShe
 
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
-  book::TEXHEAD2(rp, year, month, day, CODE, NAME,
+  book::TEXHEAD2(rp, year, month, day, CODE, book::Standards::Strengthening, NAME,
                  design ? "增大截面法三面围套加固梁斜截面受剪承载力设计"
                         : "增大截面法三面围套加固梁斜截面受剪承载力复核");
   int ht = h01;  // the figure scales its copy
-  book::TEXFIG13(rp, CODE, 0, 4, b1, h0, ht, b2, t, 2);
+  book::TEXFIG13(rp, book::ShearFigure::Jacket, 0, 4, b1, h0, ht, b2, t, 2);
 
   rp.book(R"(四、输入信息\\)");
   book_existing_beam(rp, beam, "b_1", "原箍筋强度等级");

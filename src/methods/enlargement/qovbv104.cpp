@@ -48,9 +48,9 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
   // 2. Book head and section figure.
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
-  book::TEXHEAD2(rp, year, month, day, CODE, NAME, "增大截面法加固梁斜截面并采用U形箍设计(求砼强度)");
+  book::TEXHEAD2(rp, year, month, day, CODE, book::Standards::Strengthening, NAME, "增大截面法加固梁斜截面并采用U形箍设计(求砼强度)");
   int ht = h01;  // the figure scales its copy
-  book::TEXFIG13(rp, 104, 0, 4, b, h0, ht, b, 0, 2);
+  book::TEXFIG13(rp, book::ShearFigure::WeldedLayer, 0, 4, b, h0, ht, b, 0, 2);
 
   // 3. Input and coefficient blocks.
   const ExistingBeam beam{.b = b, .h01 = h01, .t = t, .concrete = IC0, .steel = IS0,

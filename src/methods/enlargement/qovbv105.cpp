@@ -58,9 +58,9 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
   // 2. Book head and section figure.
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
-  book::TEXHEAD2(rp, year, month, day, code, NAME, "增大截面法梁斜截面并采用U形箍受剪承载力复核");
+  book::TEXHEAD2(rp, year, month, day, code, book::Standards::Strengthening, NAME, "增大截面法梁斜截面并采用U形箍受剪承载力复核");
   int ht = h01;  // the figure scales its copy
-  book::TEXFIG13(rp, code, 0, 4, b, h0, ht, b, 0, 2);
+  book::TEXFIG13(rp, book::ShearFigure::WeldedLayer, 0, 4, b, h0, ht, b, 0, 2);
 
   // 3. Input and coefficient blocks.
   const ExistingBeam beam{.b = b, .h01 = h01, .t = t, .concrete = IC0, .steel = IS0,
