@@ -52,7 +52,7 @@ float FASGJ(Report& rp, const int& d) {
   float a = area_of(kBar, d, found);
   if (!found) {
     WEditPutTextPart(" ERROR ! in FASGJ\r\n");
-    rp.result(" ERROR ! in FASGJ,idg=" + Iw(d, 5));
+    rp.result({" ERROR ! in FASGJ,idg=", Iw(d, 5)});
   }
   return a;
 }
@@ -63,7 +63,8 @@ float GETAS2G(Report& rp, const int& n, const int& d) {
   float a = area_of(kStirrup, d, found);
   if (!found) {
     WEditPutTextPart(" 柱箍筋直径有误！可能是纵筋配筋失败引起。\r\n");
-    rp.result(" GETAS2G, 第" + Iw(n, 4) + " 号柱箍筋直径有误" + Iw(d, 2) + " 可能是纵筋配筋失败引起。");
+    rp.result({" GETAS2G, 第", Iw(n, 4), " 号柱箍筋直径有误", Iw(d, 2),
+               " 可能是纵筋配筋失败引起。"});
   }
   return a;
 }

@@ -15,9 +15,9 @@ namespace qov::basis {
 // (T section) and Mu is not written.
 // web_flag: 1 when the compression zone of a T section (u = 0) reaches below
 // the flange; over_flag: 1 when x was limited to xi_b*h0.
-void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp, const int& b, const int& h,
-           const int& b_fp, const int& u, const float& h_fp, const int& grade,
-           const int& bar_grade, int& web_flag, int& over_flag, int& gb50608_flag,
-           const float& As, const float& As_p, const float& fc, float& x, float& Mu);
+void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp, const int& b,
+           const int& h, const int& b_fp, const int& u, const float& h_fp, const int& grade,
+           const int& bar_grade, int& web_flag, int& over_flag, int& gb50608_flag, const float& As,
+           const float& As_p, const float& fc, float& x, float& Mu);
 
 }  // namespace qov::basis

@@ -14,13 +14,13 @@ namespace qov::basis {
 
 // GB50010-2010 6.3.1 and 6.3.4: Vcs = Vc + fyv Asv h0 / s and the section
 // limit [V] = coefficient * beta_c fc b h0 (coefficient by hw/b, hw = h0 - h'f).
-void BMVB0(Report& rp, const int& load_case, const int& s, const int& n, const int& a, const int& h_fp,
-           const float& Asv1, const int& b, const float& h0, const float& grade,
+void BMVB0(Report& rp, const int& load_case, const int& s, const int& n, const int& a,
+           const int& h_fp, const float& Asv1, const int& b, const float& h0, const float& grade,
            const float& fyv, float& Vcs, float& V);
 
 // GB50010-2010 11.3.3 and 11.3.4 (gamma_RE = 0.85).
-void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const int& kgb, const int& a,
-            const float& Asv1, const int& b, const float& h0, const float& grade,
+void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const int& kgb,
+            const int& a, const float& Asv1, const int& b, const float& h0, const float& grade,
             const float& fyv, float& Vb0, float& V);
 
 // Appraisal of A- and B-class buildings (GB50023-2009) with the caller's fc and
@@ -38,8 +38,8 @@ void DFPSIVB(const int& load_case, const int& kind, const int& a, const float& h
 // Vb0 = Vc + fyv n Asv1 h0 / s by GB50010-2010 (0.7 ft b h0, or 1.75/(lambda+1)
 // ft b h0 under a concentrated load), without section limit or seismic factor.
 // `t` is not used.
-void BMVB00(Report& rp, const int& load_case, const int& s, const int& n, const int& a, const int& t,
-            const float& Asv1, const int& b, const int& h0, const float& grade,
+void BMVB00(Report& rp, const int& load_case, const int& s, const int& n, const int& a,
+            const int& t, const float& Asv1, const int& b, const int& h0, const float& grade,
             const float& fyv, float& Vb0);
 
 }  // namespace qov::basis

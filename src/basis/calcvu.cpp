@@ -38,32 +38,32 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
     rp.result(" 1、计算静载下柱斜截面受剪尺寸限制条件");
     rp.book(R"(1、计算静载下柱斜截面受剪尺寸限制条件\\[9pt])");
     V1 = 0.25f * bc * fc * b * h10;
-    rp.book(R"($[V_1]=0.25\beta_cf_cbh_{10}=0.25\times)" + F(bc, 4, 2) + R"(\times)" +
-           F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" + I(h10, 4) + "=" +
-           F(V1 / 1000.0f, 12, 1) + R"(kN$\\[9pt])");
-    rp.result(" [V1]=0.25βc×fc×b×h10=0.25×" + F(fc, 4, 1) + "×" + F(b, 5, 0) + "×" + F(h10, 5, 0) +
-           "=" + F(V1, 12, 1) + "N");
+    rp.book({R"($[V_1]=0.25\beta_cf_cbh_{10}=0.25\times)", F(bc, 4, 2), R"(\times)", F(fc, 4, 1),
+             R"(\times)", I(b, 4), R"(\times)", I(h10, 4), "=", F(V1 / 1000.0f, 12, 1),
+             R"(kN$\\[9pt])"});
+    rp.result({" [V1]=0.25βc×fc×b×h10=0.25×", F(fc, 4, 1), "×", F(b, 5, 0), "×",
+               F(h10, 5, 0), "=", F(V1, 12, 1), "N"});
     rp.status(" [Vy]=" + F(V1 / 1000.0f, 12, 1) + " kN");
   } else {
     rp.result(" 1、计算地震下柱斜截面受剪尺寸限制条件");
     rp.book(R"(1、计算地震下柱斜截面受剪尺寸限制条件\\[9pt])");
-    rp.book(lambda_head + R"($\\[9pt])");
+    rp.book({lambda_head, R"($\\[9pt])"});
     if (k == Case::Seismic) {
       const float sc = lambda1 > 2.0f ? 0.20f : 0.15f;
       V1 = sc * bc * fc * b * h10 / 0.85f;
-      rp.result(" [V1]=sβc×Fc×b1×h10/γRa=" + F(sc, 4, 2) + "×" + F(fc, 4, 1) + "×" + F(b, 5, 0) +
-             "×" + F(h10, 5, 0) + "/0.85=" + F(V1, 12, 1) + "N");
-      rp.book("$[V_1]=" + F(sc, 4, 2) + R"(\beta_cf_cb_1h_{10}/\gamma_{RE}=)" + F(sc, 4, 2) +
-             R"(\times)" + F(bc, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) +
-             R"(\times)" + I(h10, 4) + "/0.85=" + F(V1 / 1000.0f, 9, 1) + R"(kN$\\[9pt])");
+      rp.result({" [V1]=sβc×Fc×b1×h10/γRa=", F(sc, 4, 2), "×", F(fc, 4, 1), "×", F(b, 5, 0),
+                 "×", F(h10, 5, 0), "/0.85=", F(V1, 12, 1), "N"});
+      rp.book({"$[V_1]=", F(sc, 4, 2), R"(\beta_cf_cb_1h_{10}/\gamma_{RE}=)", F(sc, 4, 2),
+               R"(\times)", F(bc, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+               R"(\times)", I(h10, 4), "/0.85=", F(V1 / 1000.0f, 9, 1), R"(kN$\\[9pt])"});
       rp.status(" 截面限制条件! [Vy]=" + F(V1 / 1000.0f, 9, 1) + " kN");
     } else {
       V1 = bc * 0.2f * fc * b * h10 / gamma;
-      rp.result(" [Vy]=0.2Fc×b×h0/γRa=0.2×" + F(fc, 4, 1) + "×" + F(b, 5, 0) + "×" + F(h10, 5, 0) +
-             "/" + F(gamma, 7, 4) + "=" + F(V1, 12, 1) + "N");
-      rp.book(R"($[V_{1E}]=0.2f_cb_1h_{10}/\gamma_{Ra}=0.2\times)" + F(fc, 4, 1) + R"(\times)" +
-             I(b, 4) + R"(\times)" + I(h10, 4) + "/" + g + "=" + F(V1 / 1000.0f, 7, 1) +
-             R"(kN$\\[9pt])");
+      rp.result({" [Vy]=0.2Fc×b×h0/γRa=0.2×", F(fc, 4, 1), "×", F(b, 5, 0), "×", F(h10, 5, 0),
+                 "/", F(gamma, 7, 4), "=", F(V1, 12, 1), "N"});
+      rp.book({R"($[V_{1E}]=0.2f_cb_1h_{10}/\gamma_{Ra}=0.2\times)", F(fc, 4, 1), R"(\times)",
+               I(b, 4), R"(\times)", I(h10, 4), "/", g, "=", F(V1 / 1000.0f, 7, 1),
+               R"(kN$\\[9pt])"});
       rp.status(" 截面限制条件! [Vy]=" + F(V1 / 1000.0f, 6, 1) + " kN");
     }
   }
@@ -72,8 +72,8 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
   if (k == Case::Static) {
     rp.result(" 2、计算受剪承载力");
     rp.book(R"(2、计算受剪承载力\\[9pt])");
-    rp.result(" N/(FcA)=" + F(N / (fc * (b * h)), 6, 3) + "; Ft×b×h10y=" + F(ft * b * h10, 15, 1));
-    rp.result(" 柱净高Hn＝" + I(Hn, 6) + "mm; λy＝0.5Hn/h10=" + F(lambda1, 7, 2));
+    rp.result({" N/(FcA)=", F(N / (fc * (b * h)), 6, 3), "; Ft×b×h10y=", F(ft * b * h10, 15, 1)});
+    rp.result({" 柱净高Hn＝", I(Hn, 6), "mm; λy＝0.5Hn/h10=", F(lambda1, 7, 2)});
   } else {
     rp.result(" 2、确定加固前柱的受剪承载力");
     rp.book(R"(2、确定加固前柱的受剪承载力\\[9pt])");
@@ -83,12 +83,12 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
   float lam = lambda1;
   if (lambda1 < 1.0f) {
     lam = 1.0f;
-    rp.book(lambda_head + R"(<1$,\ 取$\lambda_1=1$\\[9pt])");
+    rp.book({lambda_head, R"(<1$,\ 取$\lambda_1=1$\\[9pt])"});
   } else if (lambda1 > 3.0f) {
     lam = 3.0f;
-    rp.book(lambda_head + R"(>3$,\ 取$\lambda_1=3$\\[9pt])");
+    rp.book({lambda_head, R"(>3$,\ 取$\lambda_1=3$\\[9pt])"});
   } else {
-    rp.book(lambda_head + R"($\\[9pt])");
+    rp.book({lambda_head, R"($\\[9pt])"});
   }
   float Vc;
   if (k == Case::Static) Vc = 1.75f / (lam + 1.0f) * ft * b * h10;
@@ -97,9 +97,9 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
 
   // 5. The axial compression counts up to 0.3 fc A.
   const float Nmax = 0.3f * fc * b * h;
-  rp.book((k == Case::Appraisal ? R"($0.3f_cA=0.3\times)" : R"($0.3f_cA_1=0.3\times)") +
-         F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" + I(h, 4) + "=" + F(Nmax, 9, 0) +
-         R"(N$\\[9pt])");
+  rp.book({(k == Case::Appraisal ? R"($0.3f_cA=0.3\times)" : R"($0.3f_cA_1=0.3\times)"),
+           F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), "=", F(Nmax, 9, 0),
+           R"(N$\\[9pt])"});
 
   // 6. Axial-force term: compression adds, tension takes away.
   const bool tension = N < 0.0f;
@@ -151,30 +151,31 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
   const float Vs = s > 0 ? fyv * Asv * h10 / s : 0.0f;
   const float sum = Vc + Vn + Vs;
   Vcal = k == Case::Static ? sum : sum / (k == Case::Seismic ? 0.85f : gamma);
-  rp.book(R"(\indent$=)" + F(Vcal / 1000.0f, 9, 2) + R"(kN$\\[9pt])");
+  rp.book({R"(\indent$=)", F(Vcal / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   const std::string terms = F(Vc / 1000.0f, 9, 2) + (tension ? "-" : "+") +
                             F((tension ? -Vn : Vn) / 1000.0f, 9, 2) + "+" +
                             F(Vs / 1000.0f, 9, 2);
   if (k == Case::Static)
-    rp.result(" Vcal=Vc+Vn+Vs=" + terms + "=" + F(Vcal / 1000.0f, 9, 2) + "kN");
+    rp.result({" Vcal=Vc+Vn+Vs=", terms, "=", F(Vcal / 1000.0f, 9, 2), "kN"});
   else
-    rp.result(" Vcal=(Vc+Vn+Vs)/γRa=(" + terms + ")/" +
-           (k == Case::Seismic ? std::string("0.85") : F(gamma, 7, 4)) + "=" +
-           F(Vcal / 1000.0f, 9, 2) + "kN");
+    rp.result({" Vcal=(Vc+Vn+Vs)/γRa=(", terms, ")/",
+               (k == Case::Seismic ? std::string("0.85") : F(gamma, 7, 4)), "=",
+               F(Vcal / 1000.0f, 9, 2), "kN"});
 }
 
 }  // namespace
 
-void CALCVU(Report& rp, const int& a, const int& b, const int& h, const int& d, const int& s, const int& n,
-            const int& Hn, const float& beta_c, const float& lambda1, const float& fc,
+void CALCVU(Report& rp, const int& a, const int& b, const int& h, const int& d, const int& s,
+            const int& n, const int& Hn, const float& beta_c, const float& lambda1, const float& fc,
             const float& ft, const float& fyv, const float& N, float& V1, float& Vcal) {
   column_shear(rp, Case::Static, a, b, h, d, s, n, Hn, beta_c, lambda1, fc, ft, fyv, N, 1.0f, V1,
                Vcal);
 }
 
-void CALCVUE(Report& rp, const int& a, const int& b, const int& h, const int& d, const int& s, const int& n,
-             const int& Hn, const float& beta_c, const float& lambda1, const float& fc,
-             const float& ft, const float& fyv, const float& N, float& V1E, float& Vcal) {
+void CALCVUE(Report& rp, const int& a, const int& b, const int& h, const int& d, const int& s,
+             const int& n, const int& Hn, const float& beta_c, const float& lambda1,
+             const float& fc, const float& ft, const float& fyv, const float& N, float& V1E,
+             float& Vcal) {
   column_shear(rp, Case::Seismic, a, b, h, d, s, n, Hn, beta_c, lambda1, fc, ft, fyv, N, 0.85f, V1E,
                Vcal);
 }

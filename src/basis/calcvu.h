@@ -13,15 +13,16 @@
 namespace qov::basis {
 
 // Static design, GB50010-2010 6.3.12 to 6.3.14.
-void CALCVU(Report& rp, const int& a, const int& b, const int& h, const int& d, const int& s, const int& n,
-            const int& Hn, const float& beta_c, const float& lambda1, const float& fc,
+void CALCVU(Report& rp, const int& a, const int& b, const int& h, const int& d, const int& s,
+            const int& n, const int& Hn, const float& beta_c, const float& lambda1, const float& fc,
             const float& ft, const float& fyv, const float& N, float& V1, float& Vcal);
 
 // Seismic design of a C-class building, GB50010-2010 11.4.6 and 11.4.7
 // (gamma_RE = 0.85).
-void CALCVUE(Report& rp, const int& a, const int& b, const int& h, const int& d, const int& s, const int& n,
-             const int& Hn, const float& beta_c, const float& lambda1, const float& fc,
-             const float& ft, const float& fyv, const float& N, float& V1E, float& Vcal);
+void CALCVUE(Report& rp, const int& a, const int& b, const int& h, const int& d, const int& s,
+             const int& n, const int& Hn, const float& beta_c, const float& lambda1,
+             const float& fc, const float& ft, const float& fyv, const float& N, float& V1E,
+             float& Vcal);
 
 // Seismic appraisal of an A- or B-class building (older-code fc, gamma_Ra of
 // the caller).

@@ -25,8 +25,8 @@ void SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, c
 // by As (rs/r)/0.86 (r = D/2 in whole mm, rs = r - a), the area that the
 // circular-section capacity is then found with. The fourth argument is passed
 // on unread. N <= 0 is reported and gives M2max = 0.
-void CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const int& unused, const float& Ac,
-             float& As, const float& fc, const float& fy, const float& Mn, const float& Mm,
-             const float& N, float& M2max);
+void CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const int& unused,
+             const float& Ac, float& As, const float& fc, const float& fy, const float& Mn,
+             const float& Mm, const float& N, float& M2max);
 
 }  // namespace qov::basis

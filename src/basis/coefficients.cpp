@@ -19,14 +19,14 @@ float FDSCALE(Report& rp, const int& b, const int& h0, const int& t, const int& 
   const std::string w = label == 1 ? "b_1" : label == 2 ? "b_2" : "b";
   const std::string fraction = "h_w/" + w + "=" + Iw(hw, 5) + "/" + Iw(b, 4) + "=" + Fw(r, 6, 2);
   if (b == 0 || r <= 4) {
-    rp.book("$" + fraction + "\\leq4$\\\\[9pt]");
+    rp.book({"$", fraction, "\\leq4$\\\\[9pt]"});
     return 0.25f;
   }
   if (r < 6) {
-    rp.book("$4< " + fraction + "<6$\\\\[9pt]");
+    rp.book({"$4< ", fraction, "<6$\\\\[9pt]"});
     return 0.025f * (14 - r);
   }
-  rp.book("$" + fraction + "\\geq6$\\\\[9pt]");
+  rp.book({"$", fraction, "\\geq6$\\\\[9pt]"});
   return 0.2f;
 }
 
@@ -85,10 +85,10 @@ float CALETAR1(Report& rp, const int& b, const int& h, const int& hr1) {
   float eta = 1.0f;
   if (col >= 0 && row >= 0) eta = kEtaR1[row > 10 ? 10 : row][col];
 
-  rp.book("$h/b=" + Fw(r1, 4, 1) + ",\\ h_{r1}/h=" + Fw(r2, 5, 2) +
-         "$,\\ 查GB50367-2013表13.2.3,\\ $\\eta_{r1}=" + Fw(eta, 4, 2) + "$\\\\[5pt]");
-  rp.result(" h/b=" + Fw(r1, 4, 1) + ", hr1/h=" + Fw(r2, 5, 2) + ", 查GB50367-2013表13.2.3, ηr1=" +
-         Fw(eta, 4, 2));
+  rp.book({"$h/b=", Fw(r1, 4, 1), ",\\ h_{r1}/h=", Fw(r2, 5, 2),
+           "$,\\ 查GB50367-2013表13.2.3,\\ $\\eta_{r1}=", Fw(eta, 4, 2), "$\\\\[5pt]"});
+  rp.result({" h/b=", Fw(r1, 4, 1), ", hr1/h=", Fw(r2, 5, 2), ", 查GB50367-2013表13.2.3, ηr1=",
+             Fw(eta, 4, 2)});
   return eta;
 }
 

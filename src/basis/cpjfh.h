@@ -16,13 +16,13 @@ float CALZLK(const float& alpha, const float& P, const float& Q);
 // face (mm), D1 diameter (mm), A1 area (mm2), As1 all bars (mm2), fc1 and fy1
 // (N/mm2). M = 0 when the whole section compressed cannot carry N. N <= 0 is
 // reported in both files and the status line and gives M = 0.
-void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const float& As1, const float& fc1,
-             const float& fy1, const float& N, float& M);
+void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const float& As1,
+             const float& fc1, const float& fy1, const float& N, float& M);
 
 // Eccentricity e = M/N (mm) that the section carries under N (kN); the third
 // argument is not read. Puts a blank into field 1028 of the current dialog.
 // N <= 0 is reported as by RCCPJDD and gives e = 0.
-void RCCPJFH(Report& rp, const int& a1, const int& D1, const int& unused, const float& fc1, const float& fy1,
-             const float& N, const float& As1, float& e);
+void RCCPJFH(Report& rp, const int& a1, const int& D1, const int& unused, const float& fc1,
+             const float& fy1, const float& N, const float& As1, float& e);
 
 }  // namespace qov::basis

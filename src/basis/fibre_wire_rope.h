@@ -11,7 +11,8 @@ namespace qov::basis {
 // clamped in place to 0 or 1. Writes the fibre's lines to the book (within
 // the caller's tabbing) and the result file; any other kind is reported there
 // and sets nothing.
-void WRITEFB(Report& rp, const int& kind, int& importance, float& Ef, float& eps_f, float& ffk, float& ff);
+void WRITEFB(Report& rp, const int& kind, int& importance, float& Ef, float& eps_f, float& ffk,
+             float& ff);
 
 // Strain-lag factor alpha_f of GB50367-2013 table 10.2.8 by the tension
 // reinforcement ratio rho_te: curve 1 the first row, any other the second;

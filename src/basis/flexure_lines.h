@@ -16,7 +16,8 @@ void write_x_held_to_limit(Report& rp, float xib, int h0, float xb);
 // The compression zone of a flange b'f wide (GB50010-2010 6.2.11-1, the
 // flange at the compression face): "$x=\frac{f_y(A_s-A^,_s)}{...}$" to the
 // book; fc is the concrete strength the kernel works with.
-void write_x_flange(Report& rp, float fy, float As, float As_p, float alpha1, float fc, int b_fp, float x);
+void write_x_flange(Report& rp, float fy, float As, float As_p, float alpha1, float fc, int b_fp,
+                    float x);
 
 // The numbers of the web term alpha_1 fc b x (h0 - 0.5x) of a T section as the
 // book shows them, "\indent$=...\times(h0-0.5\times x)"; the caller closes

@@ -1,6 +1,7 @@
 // Stirrup check and shear capacity Vu0 of an existing beam (GB50010-2010 6.3
 // and 11.3), and the section-limit coefficient of beam shear by hw/b.
-// Lengths in mm, forces in N. Records go through the report; the report's status line receives the one-line summaries.
+// Lengths in mm, forces in N. Records go through the report; the report's status line receives the
+// one-line summaries.
 #pragma once
 #include "platform/report.h"
 
@@ -29,8 +30,8 @@ namespace detail {
 // The steps shared by WUGBMVC and RCBV103. v103 chooses the texts of RCBV103
 // (effective depth h01, limit [V1]) and gamma is the seismic adjustment factor
 // (0.85 in WUGBMVC).
-void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, int stirrup_grade, int a_s,
-                         int& d, int n, int load_case, int kdz, int kgb, int bent_grade,
+void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, int stirrup_grade,
+                         int a_s, int& d, int n, int load_case, int kdz, int kgb, int bent_grade,
                          int bent_d, int bent_n, int bent_angle, int a, int s, float gamma,
                          float& V1, float& Vu0);
 }  // namespace detail

@@ -18,9 +18,10 @@ namespace qov::basis {
 // length, ratio = Mn/Mm.
 // A width b <= 0, a flag kdz other than 0 and 1, or N <= 0 is reported in
 // both files and the status line and gives flag 0, e0 = 0 and capacity 0.
-void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& grade, const int& bar_grade,
-           const int& kdz, const float& As, const float& As_p, float& e0, const float& N,
-           const int& labc, const int& lc, const float& ratio, int& flag, float& capacity);
+void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& grade,
+           const int& bar_grade, const int& kdz, const float& As, const float& As_p, float& e0,
+           const float& N, const int& labc, const int& lc, const float& ratio, int& flag,
+           float& capacity);
 
 // Eccentric tension: the tension capacity Nu (N) of the section under M
 // (kN*m) and the tension N (kN, positive). As: bars of the face nearer to N;
@@ -28,8 +29,8 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
 // in the result file and the status line and leaves Nu as it was; a width
 // b <= 0 or a flag kdz other than 0 and 1 is reported in both files and the
 // status line and gives Nu = 0.
-void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& grade, const int& bar_grade,
-            const int& kdz, const float& As, const float& As_p, const float& gamma_ra,
-            const float& M, const float& N, float& Nu);
+void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& grade,
+            const int& bar_grade, const int& kdz, const float& As, const float& As_p,
+            const float& gamma_ra, const float& M, const float& N, float& Nu);
 
 }  // namespace qov::basis

@@ -24,8 +24,8 @@ struct SecondOrderMethod {
 // asymmetric strengthening (psi = 1.3, unless the method takes none); N <= 0
 // takes zeta_c = 0.2 + 2.7 ei/h0. Writes its steps to the book and a summary
 // to the result file.
-void ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const int& b, const int& h, const int& lc,
-            const int& method, const float& fc, const float& e0, const float& ratio,
+void ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const int& b, const int& h,
+            const int& lc, const int& method, const float& fc, const float& e0, const float& ratio,
             const float& N, float& Cm, float& ei, float& eta_ns);
 
 }  // namespace qov::basis

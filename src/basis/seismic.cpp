@@ -44,18 +44,18 @@ std::string ratio_line(float N, float fc, float b, float h, float n) {
 const std::string kRatioUnknown = "\\hspace{4em}\\=\\ 轴压比未知，偏安全假设轴压比大于0.15\\\\";
 
 void summary8(Report& rp, const BuildingClass& c, float gra) {
-  rp.result(std::string(" 抗震设计：") + c.name + ", γRa=" + Fw(gra, 7, 4));
+  rp.result({std::string(" 抗震设计："), c.name, ", γRa=", Fw(gra, 7, 4)});
 }
 
 void check_lines(Report& rp, float gre) {
-  rp.book("\\hspace{4em}\\=\\ 请核对输入的$\\gamma_{RE}=" + Fw(gre, 5, 2) + "$与轴压比是否匹配！");
-  rp.result(" 请核对输入的γRE=" + Fw(gre, 5, 2) + "与轴压比是否匹配！");
+  rp.book({"\\hspace{4em}\\=\\ 请核对输入的$\\gamma_{RE}=", Fw(gre, 5, 2), "$与轴压比是否匹配！"});
+  rp.result({" 请核对输入的γRE=", Fw(gre, 5, 2), "与轴压比是否匹配！"});
 }
 
 }  // namespace
 
-void DEFGRA(Report& rp, const int& kdz, const int& labc, const float& b, const float& h, const float& fc,
-            const float& N, float& gra) {
+void DEFGRA(Report& rp, const int& kdz, const int& labc, const float& b, const float& h,
+            const float& fc, const float& N, float& gra) {
   rp.book("\\begin{tabbing}");
   if (kdz == 1) {
     const BuildingClass c = building(labc);
@@ -84,8 +84,8 @@ void DEFGRA(Report& rp, const int& kdz, const int& labc, const float& b, const f
   rp.book("\\end{tabbing}");
 }
 
-void DEFGRA403(Report& rp, const int& kdz, const int& labc, const float& b, const float& h, const float& fc,
-               const float& N, const float& gre, float& gra) {
+void DEFGRA403(Report& rp, const int& kdz, const int& labc, const float& b, const float& h,
+               const float& fc, const float& N, const float& gre, float& gra) {
   rp.book("\\begin{tabbing}");
   if (kdz == 1) {
     const BuildingClass c = building(labc);
@@ -101,8 +101,8 @@ void DEFGRA403(Report& rp, const int& kdz, const int& labc, const float& b, cons
         // included, which belong to no action of the code): it is taken as
         // entered, the safe side, and the user is asked to check it.
         gra = gre;
-        rp.result(" 轴压比n=N/(Fc×A)=" + Fw(N * 1000.0f, 11, 0) + "/(" + Fw(fc, 4, 1) + "×" +
-               Fw(b * h, 9, 0) + ")=" + Fw(n, 5, 3));
+        rp.result({" 轴压比n=N/(Fc×A)=", Fw(N * 1000.0f, 11, 0), "/(", Fw(fc, 4, 1), "×",
+                   Fw(b * h, 9, 0), ")=", Fw(n, 5, 3)});
         check_lines(rp, gre);
       }
     } else {

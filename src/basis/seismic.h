@@ -8,11 +8,11 @@
 namespace qov::basis {
 
 // Columns under axial force N (kN) by the axial-compression ratio.
-void DEFGRA(Report& rp, const int& kdz, const int& labc, const float& b, const float& h, const float& fc,
-            const float& N, float& gra);
+void DEFGRA(Report& rp, const int& kdz, const int& labc, const float& b, const float& h,
+            const float& fc, const float& N, float& gra);
 // As DEFGRA with the gamma_RE entered by the user (type 403), checked against the ratio.
-void DEFGRA403(Report& rp, const int& kdz, const int& labc, const float& b, const float& h, const float& fc,
-               const float& N, const float& gre, float& gra);
+void DEFGRA403(Report& rp, const int& kdz, const int& labc, const float& b, const float& h,
+               const float& fc, const float& N, const float& gre, float& gra);
 // Flexure (gamma_RE 0.75); book line only when print > 0.
 void DEFMGRA(Report& rp, const int& kdz, const int& labc, const int& print, float& gra);
 // Shear (gamma_RE 0.85).

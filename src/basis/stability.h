@@ -11,7 +11,7 @@ float GETPHIC(Report& rp, const float& ratio);
 float GETRPHI(Report& rp, const int& unused1, const int& unused2, const float& ratio);
 // Axial capacity Nu (kN) of an existing column b x h (b = 0: circular, h the
 // diameter), with its steps written to the result file and the book.
-void COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& grade, const int& l0,
-             const float& As, float& Nu);
+void COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& grade,
+             const int& l0, const float& As, float& Nu);
 
 }  // namespace qov::basis

@@ -11,8 +11,8 @@ namespace qov::basis {
 // read; Mq (kN*m). Out: rho = As/(b h0), rho' = A's/(b h0) and Bs (N*mm2).
 // A width b <= 0 or As <= 0 is reported in both files and the status line
 // and gives rho = rho' = Bs = 0.
-void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& grade, const float& As,
-           const float& As_p, const float& bf, const float& hf, const float& bf_p,
+void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& grade,
+           const float& As, const float& As_p, const float& bf, const float& hf, const float& bf_p,
            const float& hf_p, const float& Es, const float& unused, const float& Mq, float& rho,
            float& rho_p, float& Bs);
 

@@ -38,23 +38,23 @@ void end_picture(Report& rp) {
 }
 
 void put_line(Report& rp, int x, int y, std::string_view dir, int len, Fields f) {
-  rp.book("\\put(" + at(x, y, f) + "){\\line(" + std::string(dir) + "){" + Iw(len, f.n) + "}}");
+  rp.book({"\\put(", at(x, y, f), "){\\line(", std::string(dir), "){", Iw(len, f.n), "}}"});
 }
 
 void put_dot(Report& rp, int x, int y, int d, Fields f) {
-  rp.book("\\put(" + at(x, y, f) + "){\\circle*{" + Iw(d, f.n) + "}}");
+  rp.book({"\\put(", at(x, y, f), "){\\circle*{", Iw(d, f.n), "}}"});
 }
 
 void put_circle(Report& rp, int x, int y, int d, Fields f) {
-  rp.book("\\put(" + at(x, y, f) + "){\\circle{" + Iw(d, f.n) + "}}");
+  rp.book({"\\put(", at(x, y, f), "){\\circle{", Iw(d, f.n), "}}"});
 }
 
 void dash_right(Report& rp, int x, int y, int count, Fields f) {
-  rp.book("\\multiput(" + at(x, y, f) + ")(3,0){" + Iw(count, f.n) + "}{\\line(1,0){2}}");
+  rp.book({"\\multiput(", at(x, y, f), ")(3,0){", Iw(count, f.n), "}{\\line(1,0){2}}"});
 }
 
 void dash_up(Report& rp, int x, int y, int count, Fields f) {
-  rp.book("\\multiput(" + at(x, y, f) + ")(0,3){" + Iw(count, f.n) + "}{\\line(0,1){2}}");
+  rp.book({"\\multiput(", at(x, y, f), ")(0,3){", Iw(count, f.n), "}{\\line(0,1){2}}"});
 }
 
 void outline_clockwise(Report& rp, int xl, int xr, int yb, int W, int H, Fields f) {

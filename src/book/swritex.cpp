@@ -20,8 +20,8 @@ void write_class(Report& rp) {
 
 // A4 width, the given paper height and text height.
 void write_geometry(Report& rp, int paper_height, int text_height) {
-  rp.book("\\usepackage[paperwidth=210mm,paperheight=" + Iw(paper_height, 3) + "mm,text={170mm," +
-         Iw(text_height, 3) + "mm},left=25.0mm,top=20pt]{geometry}");
+  rp.book({"\\usepackage[paperwidth=210mm,paperheight=", Iw(paper_height, 3), "mm,text={170mm,",
+           Iw(text_height, 3), "mm},left=25.0mm,top=20pt]{geometry}"});
 }
 
 // Fonts, packages and the start of the document.
@@ -131,15 +131,15 @@ void TEXHEAD2(Report& rp, int year, int month, int day, int code, Standards stan
   write_class(rp);
   write_geometry(rp, 297, 275);
   write_packages(rp);
-  rp.book(" {文件名：" + tex_escape(gb_pad(pdf, 23)) + "}\\\\");
+  rp.book({" {文件名：", tex_escape(gb_pad(pdf, 23)), "}\\\\"});
   rp.book("\\large \\kaishu");
-  rp.book("{" + gb_pad(title, 70) + "}\\\\");
+  rp.book({"{", gb_pad(title, 70), "}\\\\"});
   rp.book("\\zihao{5} \\songti");
   rp.book("一、工程信息\\\\");
-  rp.book("\\indent 工程名称：" + repeat("\\ ", 50) + "构件编号：" + tex_escape(name20) + "\\\\");
-  rp.book("\\indent 设计人：" + repeat("\\ ", 30) + "校对人：\\\\[9pt]");
-  rp.book("\\indent 审定人：" + repeat("\\ ", 30) + "负责人：\\\\[9pt]");
-  rp.book("\\indent 日期：" + Iw(year, 4) + "年" + Iw(month, 2) + "月" + Iw(day, 2) + "日\\\\[9pt]");
+  rp.book({"\\indent 工程名称：", repeat("\\ ", 50), "构件编号：", tex_escape(name20), "\\\\"});
+  rp.book({"\\indent 设计人：", repeat("\\ ", 30), "校对人：\\\\[9pt]"});
+  rp.book({"\\indent 审定人：", repeat("\\ ", 30), "负责人：\\\\[9pt]"});
+  rp.book({"\\indent 日期：", Iw(year, 4), "年", Iw(month, 2), "月", Iw(day, 2), "日\\\\[9pt]"});
   const bool appraisal =
       standards == Standards::Appraisal || standards == Standards::OlderAppraisal;
   rp.book(appraisal ? "\\indent 鉴定验算\\\\[9pt]" : "\\indent 加固原因：\\\\[9pt]");

@@ -17,7 +17,8 @@ void bar(Report& rp, int x, int y) {
 
 }  // namespace
 
-void TEXFIG0101(Report& rp, int code, int nbar, int b, int h, int bt, int tt, int tl, double top_area) {
+void TEXFIG0101(Report& rp, int code, int nbar, int b, int h, int bt, int tt, int tl,
+                double top_area) {
   constexpr Fields F{4, 4, 3};
 
   double S = S_DEFAULT;
@@ -55,7 +56,7 @@ void TEXFIG0101(Report& rp, int code, int nbar, int b, int h, int bt, int tt, in
   // Bars.
   if (nbar >= 1) {
     if (strip) {
-      rp.book("\\multiput(" + Iw(55 - w, 3) + "," + Iw(yb + 3, 3) + ")(17,0){5}{\\circle*{1}}");
+      rp.book({"\\multiput(", Iw(55 - w, 3), ",", Iw(yb + 3, 3), ")(17,0){5}{\\circle*{1}}"});
     } else if (nbar == 4) {
       const int y2 = code == 117 ? yb + T7 - 5 : yb + H - T7 + 5;
       for (int y : {yb + 5, y2}) {
@@ -83,7 +84,7 @@ void TEXFIG0101(Report& rp, int code, int nbar, int b, int h, int bt, int tt, in
   }
 
   // Dimensions.
-  rp.book("\\put(40,0){" + Iw(b, 4) + "}");
+  rp.book({"\\put(40,0){", Iw(b, 4), "}"});
   rp.book("\\thinlines");
   put_line(rp, 45 - w, -5, RIGHT, W + 10, F);
   put_line(rp, 50 - w, -8, UP, 10, F);
@@ -92,11 +93,11 @@ void TEXFIG0101(Report& rp, int code, int nbar, int b, int h, int bt, int tt, in
   if (strip) {
     put_line(rp, 90, yb + 2, RIGHT, 12, F);
     put_line(rp, 90, yb + H, RIGHT, 12, F);
-    rp.book("\\put(105,50){" + Iw(h, 4) + "}");
+    rp.book({"\\put(105,50){", Iw(h, 4), "}"});
   } else {
     put_line(rp, 75, yb, RIGHT, 28, F);
     put_line(rp, 75, yb + H, RIGHT, 28, F);
-    rp.book("\\put(85,50){" + Iw(h, 4) + "}");
+    rp.book({"\\put(85,50){", Iw(h, 4), "}"});
   }
 
   // Boundary of the added layer.

@@ -15,6 +15,7 @@ namespace qov::book {
 //   bt, tt     top width and top thickness in mm (a T when bt > b)
 //   tl         thickness of the added layer in mm
 //   top_area   area of the top bars in mm2 (above 0.1 draws them)
-void TEXFIG0101(Report& rp, int code, int nbar, int b, int h, int bt, int tt, int tl, double top_area);
+void TEXFIG0101(Report& rp, int code, int nbar, int b, int h, int bt, int tt, int tl,
+                double top_area);
 
 }  // namespace qov::book

@@ -8,7 +8,8 @@
 
 namespace qov::book {
 
-void TEXFIG13(Report& rp, ShearFigure figure, int wrap, int nbar, int b, int h, int& ht, int bj, int tf, int hoop) {
+void TEXFIG13(Report& rp, ShearFigure figure, int wrap, int nbar, int b, int h, int& ht, int bj,
+              int tf, int hoop) {
   constexpr Fields F{4, 4, 3};
   constexpr Fields FD{3, 3, 3};
 
@@ -43,7 +44,7 @@ void TEXFIG13(Report& rp, ShearFigure figure, int wrap, int nbar, int b, int h, 
     // Circular section: a filled disc with its diameter.
     put_dot(rp, xc, h2 + yb, H, FD);
     rp.book("\\color{magenta}");
-    rp.book("\\put(" + Iw(xc + w2, 4) + ",70){" + Iw(h, 4) + "}");
+    rp.book({"\\put(", Iw(xc + w2, 4), ",70){", Iw(h, 4), "}"});
   } else {
     // Member outline.
     if (figure != WeldedLayer && !jacket) {
@@ -140,12 +141,12 @@ void TEXFIG13(Report& rp, ShearFigure figure, int wrap, int nbar, int b, int h, 
 
   // Labels (in mm) and dimension lines.
   rp.book("\\color{black}");
-  rp.book("\\put(75,40){" + Iw(h, 4) + "}");
+  rp.book({"\\put(75,40){", Iw(h, 4), "}"});
   if (jacket) {
-    rp.book("\\put(" + Iw(xc - 10, 4) + ", 2){" + Iw(b, 4) + "}");
-    rp.book("\\put(" + Iw(xc - 10, 4) + ",-8){" + Iw(bj, 4) + "}");
+    rp.book({"\\put(", Iw(xc - 10, 4), ", 2){", Iw(b, 4), "}"});
+    rp.book({"\\put(", Iw(xc - 10, 4), ",-8){", Iw(bj, 4), "}"});
   } else {
-    rp.book("\\put(" + Iw(xc - 10, 4) + ",-4){" + Iw(b, 4) + "}");
+    rp.book({"\\put(", Iw(xc - 10, 4), ",-4){", Iw(b, 4), "}"});
   }
   rp.book("\\thinlines");
   if (jacket) {

@@ -28,6 +28,7 @@ enum class ShearFigure {
 //   bj         jacket: its outer width in mm
 //   tf         jacket: slab thickness of a T beam in mm (0: rectangular)
 //   hoop       plates with a bottom U: 1 closes them with a top line
-void TEXFIG13(Report& rp, ShearFigure figure, int wrap, int nbar, int b, int h, int& ht, int bj, int tf, int hoop);
+void TEXFIG13(Report& rp, ShearFigure figure, int wrap, int nbar, int b, int h, int& ht, int bj,
+              int tf, int hoop);
 
 }  // namespace qov::book

@@ -68,12 +68,12 @@ void TEXFIG1A(Report& rp, int code, int bA, int hA, int bB, int hB, int nb, int 
 
   rp.book("\\color{black}");
   if (!existing) {
-    rp.book("\\put(" + Iw(40, 4) + ",-4){" + Iw(bA, 4) + "}");
-    rp.book("\\put(98,46){" + Iw(hA, 4) + "}");
+    rp.book({"\\put(", Iw(40, 4), ",-4){", Iw(bA, 4), "}"});
+    rp.book({"\\put(98,46){", Iw(hA, 4), "}"});
   } else {
-    rp.book("\\put(" + Iw(40, 4) + ", 2){" + Iw(bA, 4) + "}");
-    rp.book("\\put(" + Iw(40, 4) + ",-8){" + Iw(bB, 4) + "}");
-    rp.book("\\put(97,44){" + Iw(hB, 4) + "}");
+    rp.book({"\\put(", Iw(40, 4), ", 2){", Iw(bA, 4), "}"});
+    rp.book({"\\put(", Iw(40, 4), ",-8){", Iw(bB, 4), "}"});
+    rp.book({"\\put(97,44){", Iw(hB, 4), "}"});
   }
 
   rp.book("\\thinlines");

@@ -14,7 +14,8 @@ void web_bar(Report& rp, int x, int y) {
 
 }  // namespace
 
-void TEXFIGBH(Report& rp, int /*code*/, int h1, int h, int bf, int h2, int n, double top_area, int /*spare*/) {
+void TEXFIGBH(Report& rp, int /*code*/, int h1, int h, int bf, int h2, int n, double top_area,
+              int /*spare*/) {
   constexpr Fields F{4, 4, 3};
   constexpr double K = 0.3f;
 

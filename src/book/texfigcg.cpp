@@ -31,8 +31,8 @@ void TEXFIGCG(Report& rp, int code, int nbar, int b, int h) {
   begin_picture(rp);
   rp.book("\\thicklines");
   outline_clockwise(rp, xg - w2, xg + w2, yb, W, H, F);
-  rp.book("\\put(" + Iw(xg - 5, 4) + ",-18){" + Iw(b, 4) + "}");
-  rp.book("\\put(" + Iw(xg + w2 + 27, 4) + ",50){" + Iw(h, 4) + "}");
+  rp.book({"\\put(", Iw(xg - 5, 4), ",-18){", Iw(b, 4), "}"});
+  rp.book({"\\put(", Iw(xg + w2 + 27, 4), ",50){", Iw(h, 4), "}"});
   if (nbar > 0) {
     put_dot(rp, xg - w2 + d, yb + d, 4, FD);
     put_dot(rp, xg + w2 - d, yb + d, 4, FD);

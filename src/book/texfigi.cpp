@@ -42,7 +42,8 @@ void begin_origin_picture(Report& rp) { rp.book("\\begin{picture}(120,120)(0,0)"
 
 }  // namespace
 
-void TEXFIGI(Report& rp, int /*unused*/, int b, int b1, int hw, int n, int bf1, int hf1, int bf2, int hf2) {
+void TEXFIGI(Report& rp, int /*unused*/, int b, int b1, int hw, int n, int bf1, int hf1, int bf2,
+             int hf2) {
   const int hmax = std::max({b, hw, bf1 + b});
   const float g = hmax <= 80 ? 1.0f : 100.0f / static_cast<float>(hmax + 20);
   const double gd = g;
@@ -147,12 +148,12 @@ void TEXFIGI7(Report& rp, int /*unused*/, int b, int h, int bf, int hf, int bfc,
   put_line(rp, xl, -2, UP, 18, F);
   put_line(rp, xr, -2, UP, 18, F);
   put_line(rp, 45 - M, 2, RIGHT, W + 10, F);
-  rp.book("\\put(" + Iw(43, 3) + "," + Iw(6, 3) + "){\\shortstack{" + Iw(b, 4) + "}}");
+  rp.book({"\\put(", Iw(43, 3), ",", Iw(6, 3), "){\\shortstack{", Iw(b, 4), "}}"});
   put_line(rp, Ab + 88, top, RIGHT, 30, F);
   put_line(rp, Ab + 88, off, RIGHT, 30, F);
   put_line(rp, Ab + 106, off - 5, UP, Hh + 10, F);
-  rp.book("\\put(" + Iw(Ab + 80, 3) + "," + Iw(off + Hh / 2 - 5, 3) + "){\\shortstack{" + Iw(h, 4) +
-         "}}");
+  rp.book({"\\put(", Iw(Ab + 80, 3), ",", Iw(off + Hh / 2 - 5, 3), "){\\shortstack{", Iw(h, 4),
+           "}}"});
   end_picture(rp);
 }
 

@@ -13,7 +13,8 @@ namespace qov::book {
 //   n         thickened faces: 1 one face, 2 or more both, 0 or less none
 //   bf1, hf1  compression flange width and thickness in mm (foot)
 //   bf2, hf2  tension flange width and thickness in mm (head)
-void TEXFIGI(Report& rp, int unused, int b, int b1, int hw, int n, int bf1, int hf1, int bf2, int hf2);
+void TEXFIGI(Report& rp, int unused, int b, int b1, int hw, int n, int bf1, int hf1, int bf2,
+             int hf2);
 
 // Flanged beam: compression flange on top, tension flange below, the width
 // dimension under the section and the height dimension to the right.

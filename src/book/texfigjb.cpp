@@ -20,7 +20,7 @@ void begin_tall_picture(Report& rp) {
 }
 
 void label(Report& rp, int x, int y, const char* text) {
-  rp.book("\\put(" + Iw(x, 4) + "," + Iw(y, 4) + "){" + text + "}");
+  rp.book({"\\put(", Iw(x, 4), ",", Iw(y, 4), "){", text, "}"});
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void TEXFIGJB(Report& rp, int bc, int hc, int bb, int hb, int e0, int one_sided,
   DOT81LINEX(rp, C - 25, 130, C + w + 25);
   if (e0 != 0) DOT81LINEX(rp, C - 25, 130 + le, C + w + 25);
   // Labels.
-  rp.book("\\put(45," + Iw(E + 3, 4) + "){Hc}");
+  rp.book({"\\put(45,", Iw(E + 3, 4), "){Hc}"});
   label(rp, C + w - 15, 128, "Bc");
   label(rp, -11, 128 + le, "Bb");
   label(rp, -11, 45 - ub / 2, "Hb");

@@ -21,13 +21,13 @@ const std::string kBlack = "\\draw[very thick, color=black] (";
 
 // "\path[draw, color=blue] (x1,y1) -- (x2,y2);" with the x as text.
 void path(Report& rp, const std::string& x1, float y1, const std::string& x2, float y2) {
-  rp.book(kPath + x1 + "," + F1(y1) + ") -- (" + x2 + "," + F1(y2) + ");");
+  rp.book({kPath, x1, ",", F1(y1), ") -- (", x2, ",", F1(y2), ");"});
 }
 
 // A black rope record "(x1,y1) -- (x2,y2)" with texts already formatted.
 void rope(Report& rp, const std::string& x1, const std::string& y1, const std::string& x2,
           const std::string& y2) {
-  rp.book(kBlack + x1 + "," + y1 + ") -- (" + x2 + "," + y2 + ");");
+  rp.book({kBlack, x1, ",", y1, ") -- (", x2, ",", y2, ");"});
 }
 
 }  // namespace
@@ -53,10 +53,11 @@ void TIKZWAVE(Report& rp, float x1, float y1, float x2, float y2) {
     if (i > 0) r += " -- ";
     r += "(" + F2(px[i]) + "," + F2(py[i]) + ")";
   }
-  rp.book(r + ";");
+  rp.book({r, ";"});
 }
 
-void TEXFIGJT(Report& rp, int code, int bc, int /*hc*/, int bb, int hb, int /*unused*/, int one_sided) {
+void TEXFIGJT(Report& rp, int code, int bc, int /*hc*/, int bb, int hb, int /*unused*/,
+              int one_sided) {
   const bool both = one_sided == 0;
   const float s = (2.0f / static_cast<float>(hb)) * 0.5f;
   const float f = static_cast<float>(bc) * s;
@@ -84,19 +85,18 @@ void TEXFIGJT(Report& rp, int code, int bc, int /*hc*/, int bb, int hb, int /*un
     const float a = yT + 0.1f;
     const float c = yB - 0.1f;
     const std::string ang = "\\draw[ultra thick, color=black] (";
-    rp.book(ang + "3.9," + F2(a - p) + ") -- (3.9," + F2(a) + ") -- (" + F2(3.9f + p) + "," + F2(a) +
-           ");");
-    rp.book(ang + F2(6.1f - p) + "," + F2(a) + ") -- (6.1," + F2(a) + ") -- (6.1," + F2(a - p) +
-           ");");
-    rp.book(ang + "6.1," + F2(c + p) + ") -- (6.1," + F2(c) + ") -- (" + F2(6.1f - p) + "," + F2(c) +
-           ");");
-    rp.book(ang + "3.9," + F2(c + p) + ") -- (3.9," + F2(c) + ") -- (" + F2(3.9f + p) + "," + F2(c) +
-           ");");
+    rp.book(
+        {ang, "3.9,", F2(a - p), ") -- (3.9,", F2(a), ") -- (", F2(3.9f + p), ",", F2(a), ");"});
+    rp.book({ang, F2(6.1f - p), ",", F2(a), ") -- (6.1,", F2(a), ") -- (6.1,", F2(a - p), ");"});
+    rp.book(
+        {ang, "6.1,", F2(c + p), ") -- (6.1,", F2(c), ") -- (", F2(6.1f - p), ",", F2(c), ");"});
+    rp.book(
+        {ang, "3.9,", F2(c + p), ") -- (3.9,", F2(c), ") -- (", F2(3.9f + p), ",", F2(c), ");"});
     const std::string plate = "\\draw[ultra thick, dashed, color=black] (";
-    rp.book(plate + "4.0," + F2(yT + 0.2f) + ") -- (6.0," + F2(yT + 0.2f) + ");");
-    rp.book(plate + "6.2," + F2(yT) + ") -- (6.2," + F2(yB) + ");");
-    rp.book(plate + "4.0," + F2(yB - 0.2f) + ") -- (6.0," + F2(yB - 0.2f) + ");");
-    rp.book(plate + "3.8," + F2(yT) + ") -- (3.8," + F2(yB) + ");");
+    rp.book({plate, "4.0,", F2(yT + 0.2f), ") -- (6.0,", F2(yT + 0.2f), ");"});
+    rp.book({plate, "6.2,", F2(yT), ") -- (6.2,", F2(yB), ");"});
+    rp.book({plate, "4.0,", F2(yB - 0.2f), ") -- (6.0,", F2(yB - 0.2f), ");"});
+    rp.book({plate, "3.8,", F2(yT), ") -- (3.8,", F2(yB), ");"});
   }
   // 4. Strands: transverse beams 1 cm beyond the column.
   if (code == 902) {
@@ -117,11 +117,11 @@ void TEXFIGJT(Report& rp, int code, int bc, int /*hc*/, int bb, int hb, int /*un
   TIKZWAVE(rp, 0.0f, bB - 0.5f, 0.0f, bT + 0.5f);
   // 6. Plan, right side.
   if (both) {
-    rp.book(kBlue + "6," + F1(bT) + ") -- (10," + F1(bT) + ");");
+    rp.book({kBlue, "6,", F1(bT), ") -- (10,", F1(bT), ");"});
     path(rp, "6", bB, "10", bB);
     TIKZWAVE(rp, 10.0f, bB - 0.5f, 10.0f, bT + 0.5f);
   } else {
-    rp.book(kBlue + "6," + F1(bT) + ") -- (6," + F1(bB) + ");");
+    rp.book({kBlue, "6,", F1(bT), ") -- (6,", F1(bB), ");"});
   }
   // 7. Elevation, column.
   if (code == 901) {
@@ -172,14 +172,14 @@ void TEXFIGJT(Report& rp, int code, int bc, int /*hc*/, int bb, int hb, int /*un
       y += 0.25f;
       rope(rp, "3.9", F2(y), "6.1", F2(y));
     }
-    rp.book(kBlack + "3.9,4.55) -- (6.1,4.55);");
+    rp.book({kBlack, "3.9,4.55) -- (6.1,4.55);"});
     const std::string end = both ? "7.1" : "6.1";
     y = 2.5f;
     for (int i = 0; i < 7; ++i) {
       y += 0.25f;
       rope(rp, "2.9", F2(y), end, F2(y));
     }
-    rp.book(kBlack + "3.9,2.45) -- (6.1,2.45);");
+    rp.book({kBlack, "3.9,2.45) -- (6.1,2.45);"});
     y = 2.5f;
     for (int i = 0; i < 7; ++i) {
       y -= 0.25f;
@@ -210,15 +210,17 @@ void TEXFIGJT(Report& rp, int code, int bc, int /*hc*/, int bb, int hb, int /*un
       rp.book("\\draw[very thick, color=black, dashed] (3.33,4.5) -- (6.67,2.5);");
       rp.book("\\draw[very thick, color=black, dashed] (3.33,2.5) -- (6.67,4.5);");
     } else {
-      rp.book(kBlack + "3.9," + F2(1.70f) + ") rectangle (" + F2(3.9f + p) + "," + F2(5.30f) + ");");
-      rp.book(kBlack + F2(6.1f - p) + "," + F2(1.70f) + ") rectangle (6.1," + F2(5.30f) + ");");
-      rp.book(kBlack + "4.1," + F2(1.90f) + ") rectangle (5.9," + F2(2.40f) + ");");
-      rp.book(kBlack + "4.1," + F2(4.60f) + ") rectangle (5.9," + F2(5.10f) + ");");
+      rp.book({kBlack, "3.9,", F2(1.70f), ") rectangle (", F2(3.9f + p), ",", F2(5.30f), ");"});
+      rp.book({kBlack, F2(6.1f - p), ",", F2(1.70f), ") rectangle (6.1,", F2(5.30f), ");"});
+      rp.book({kBlack, "4.1,", F2(1.90f), ") rectangle (5.9,", F2(2.40f), ");"});
+      rp.book({kBlack, "4.1,", F2(4.60f), ") rectangle (5.9,", F2(5.10f), ");"});
       for (float y : {4.00f, 3.50f, 3.00f}) {
-        rp.book("\\draw[ultra thick, solid, color=black] (4.1," + F2(y) + ") -- (4.5," + F2(y) + ");");
-        rp.book("\\draw[ultra thick, dashed, color=black] (4.5," + F2(y) + ") -- (5.5," + F2(y) +
-               ");");
-        rp.book("\\draw[ultra thick, solid, color=black] (5.5," + F2(y) + ") -- (5.9," + F2(y) + ");");
+        rp.book(
+            {"\\draw[ultra thick, solid, color=black] (4.1,", F2(y), ") -- (4.5,", F2(y), ");"});
+        rp.book({"\\draw[ultra thick, dashed, color=black] (4.5,", F2(y), ") -- (5.5,", F2(y),
+                 ");"});
+        rp.book(
+            {"\\draw[ultra thick, solid, color=black] (5.5,", F2(y), ") -- (5.9,", F2(y), ");"});
       }
     }
   }

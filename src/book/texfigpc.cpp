@@ -8,8 +8,8 @@
 
 namespace qov::book {
 
-void TEXFIGPC(Report& rp, int kind, int b, int h, int bf, int hf, int fd, int& scratch, int lv, float asb,
-              float tp) {
+void TEXFIGPC(Report& rp, int kind, int b, int h, int bf, int hf, int fd, int& scratch, int lv,
+              float asb, float tp) {
   constexpr Fields F{4, 4, 3};
   constexpr Fields FD{3, 3, 3};
 
@@ -110,8 +110,8 @@ void TEXFIGPC(Report& rp, int kind, int b, int h, int bf, int hf, int fd, int& s
 
   // Labels (in mm) and dimension lines.
   rp.book("\\color{black}");
-  rp.book("\\put(" + Iw(xc - 10, 4) + ",-4){" + Iw(b, 4) + "}");
-  rp.book("\\put(75,50){" + Iw(h, 4) + "}");
+  rp.book({"\\put(", Iw(xc - 10, 4), ",-4){", Iw(b, 4), "}"});
+  rp.book({"\\put(75,50){", Iw(h, 4), "}"});
   rp.book("\\thinlines");
   width_dimension(rp, xc - w2, xc + w2, W, -5, -8, F);
   height_dimension(rp, 98, 75, 28, yb, H, F);

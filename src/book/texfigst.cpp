@@ -59,12 +59,13 @@ void TEXFIGST(Report& rp, int b, int h, int nb, int nh) {
     put_line(rp, 13, y0 + w, RIGHT, W - 6, F);
   } else if (nh >= 4) {
     const int c = itrunc(static_cast<double>(stirrup_leg_factor(nh)) * (H - 6));
-    for (int i = 1; i <= std::min(nh, 9) - 2; ++i) put_line(rp, 13, y0 + 3 + i * c, RIGHT, W - 6, F);
+    for (int i = 1; i <= std::min(nh, 9) - 2; ++i)
+      put_line(rp, 13, y0 + 3 + i * c, RIGHT, W - 6, F);
   }
 
   rp.book("\\color{black}");
-  rp.book("\\put(" + Iw(v, 4) + ",-4){" + Iw(b, 4) + "}");
-  rp.book("\\put(" + Iw(xR + 7, 4) + ",50){" + Iw(h, 4) + "}");
+  rp.book({"\\put(", Iw(v, 4), ",-4){", Iw(b, 4), "}"});
+  rp.book({"\\put(", Iw(xR + 7, 4), ",50){", Iw(h, 4), "}"});
 
   rp.book("\\thinlines");
   put_line(rp, 5, -5, RIGHT, W + 10, F);

@@ -51,13 +51,13 @@ void TEXFIGZH(Report& rp, int b, int h, int hn) {
   put_line(rp, xL, y0, UP, H - zi, F);
 
   rp.book("\\color{black}");
-  rp.book("\\put(" + Iw(50 - F2 - 10, 4) + ",-4){" + Iw(b, 4) + "}");
+  rp.book({"\\put(", Iw(50 - F2 - 10, 4), ",-4){", Iw(b, 4), "}"});
   if (hn == 0) {
     rp.book("\\put(83,70){hn}");
-    rp.book("\\put(98,46){" + Iw(h, 4) + "}");
+    rp.book({"\\put(98,46){", Iw(h, 4), "}"});
   } else if (hn > 0) {
-    rp.book("\\put(75,70){" + Iw(hn, 4) + "}");
-    rp.book("\\put(75,40){" + Iw(h - hn, 4) + "}");
+    rp.book({"\\put(75,70){", Iw(hn, 4), "}"});
+    rp.book({"\\put(75,40){", Iw(h - hn, 4), "}"});
   }
 
   rp.book("\\thinlines");

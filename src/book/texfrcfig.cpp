@@ -15,7 +15,7 @@ std::string f(float v) { return Fw(v, 5, 2); }
 std::string point(float x, float y) { return "(" + f(x) + "," + f(y) + ")"; }
 
 void red_bar(Report& rp, float x, float y) {
-  rp.book("\\draw[red] " + point(x, y) + " circle [radius=" + f(0.075f) + "];");
+  rp.book({"\\draw[red] ", point(x, y), " circle [radius=", f(0.075f), "];"});
 }
 
 }  // namespace
@@ -29,8 +29,8 @@ void TEXFRCFIG(Report& rp, int tube, int column, int kind) {
   rp.book("\\ \\\\[9pt]");
   rp.book("\\begin{tikzpicture}[very thick]");
   if (kind == 1 || kind == 4) {
-    rp.book("\\draw[blue] " + point(C, C) + " circle [radius=" + f(0.5f * A) + "];");
-    rp.book("\\draw[red] " + point(C, C) + " circle [radius=" + f(0.5f * Bv) + "];");
+    rp.book({"\\draw[blue] ", point(C, C), " circle [radius=", f(0.5f * A), "];"});
+    rp.book({"\\draw[red] ", point(C, C), " circle [radius=", f(0.5f * Bv), "];"});
     red_bar(rp, C, E - 0.2f * Bv);
     red_bar(rp, C, E + 0.7f * Bv);
     red_bar(rp, C - 0.346f * Bv, E + 0.5f * Bv);
@@ -42,8 +42,8 @@ void TEXFRCFIG(Report& rp, int tube, int column, int kind) {
     const float b = 0.5f * Bv;
     const float p = C - b + 0.1f;
     const float q = C + b - 0.1f;
-    rp.book("\\draw[blue] " + point(C - a, C - a) + " rectangle " + point(C + a, C + a) + ";");
-    rp.book("\\draw[red] " + point(C - b, C - b) + " rectangle " + point(C + b, C + b) + ";");
+    rp.book({"\\draw[blue] ", point(C - a, C - a), " rectangle ", point(C + a, C + a), ";"});
+    rp.book({"\\draw[red] ", point(C - b, C - b), " rectangle ", point(C + b, C + b), ";"});
     red_bar(rp, p, p);
     red_bar(rp, p, q);
     red_bar(rp, q, p);
@@ -54,9 +54,9 @@ void TEXFRCFIG(Report& rp, int tube, int column, int kind) {
     red_bar(rp, C, q);
   }
   if (kind == 1 || kind == 3) {
-    rp.book("\\draw" + point(C, C) + " circle [radius=" + f(C) + "];");
+    rp.book({"\\draw", point(C, C), " circle [radius=", f(C), "];"});
   } else if (kind == 2 || kind == 4) {
-    rp.book("\\draw" + point(0.0f, 0.0f) + " rectangle " + point(2 * C, 2 * C) + ";");
+    rp.book({"\\draw", point(0.0f, 0.0f), " rectangle ", point(2 * C, 2 * C), ";"});
   }
   rp.book("\\end{tikzpicture}");
   rp.book("\\ \\\\[9pt]");

@@ -34,12 +34,12 @@ void TEXRCFIG(Report& rp, int b, int h, int r, int /*unused*/) {
   put_line(rp, 50 - qx, 50 - qy, RIGHT, F2, F);
   put_line(rp, 50 - qx, 50 - qy, UP, G2, F);
   put_line(rp, 50 + qx, 50 - qy, UP, G2, F);
-  rp.book("\\put(" + Iw(40, 4) + ",-4){" + Iw(b, 4) + "}");
+  rp.book({"\\put(", Iw(40, 4), ",-4){", Iw(b, 4), "}"});
   rp.book("\\thinlines");
   put_line(rp, 45 - qx, -5, RIGHT, F2 + 10, F);
   put_line(rp, 50 - qx, -8, UP, 10, F);
   put_line(rp, 50 + qx, -8, UP, 10, F);
-  rp.book("\\put(97,48){" + Iw(h, 4) + "}");
+  rp.book({"\\put(97,48){", Iw(h, 4), "}"});
   put_line(rp, 98, 45 - qy, UP, G2 + 10, F);
   put_line(rp, 90, 50 - qy, RIGHT, 18, F);
   put_line(rp, 90, 50 + qy, RIGHT, 18, F);

@@ -39,7 +39,7 @@ void TEXZDCFIG(Report& rp, int b0, int h0, int b, int h, int kind) {
     put_circle(rp, 50, 50, H0, FD);
     rp.book("\\color{black}");
     if (b > 0) {
-      rp.book("\\put(" + Iw(40, 4) + ",-4){" + Iw(h0, 4) + "}");
+      rp.book({"\\put(", Iw(40, 4), ",-4){", Iw(h0, 4), "}"});
       rp.book("\\thinlines");
       width_dimension(rp, 50 - h0h, 50 + h0h, H0, -5, -8, F);
     }
@@ -72,11 +72,11 @@ void TEXZDCFIG(Report& rp, int b0, int h0, int b, int h, int kind) {
     rp.book("\\color{blue}");
     outline_clockwise(rp, 50 - w0, 50 + w0, y0, W0, H0, F);
     rp.book("\\color{black}");
-    rp.book("\\put(" + Iw(40, 4) + ",-4){" + Iw(b, 4) + "}");
+    rp.book({"\\put(", Iw(40, 4), ",-4){", Iw(b, 4), "}"});
     rp.book("\\thinlines");
     width_dimension(rp, 50 - w, 50 + w, W, -5, -8, F);
   }
-  rp.book("\\put(97,45){" + Iw(h, 4) + "}");
+  rp.book({"\\put(97,45){", Iw(h, 4), "}"});
   height_dimension(rp, 98, 90, 18, y1, H, F);
   end_picture(rp);
 }

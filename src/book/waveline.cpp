@@ -11,7 +11,7 @@ namespace {
 
 // "\put(x,y){\line(dir){" then the length text and "}}".
 void seg(Report& rp, int x, int y, const char* dir, const std::string& len) {
-  rp.book("\\put(" + Iw(x, 4) + "," + Iw(y, 4) + "){\\line(" + dir + "){" + len + "}}");
+  rp.book({"\\put(", Iw(x, 4), ",", Iw(y, 4), "){\\line(", dir, "){", len, "}}"});
 }
 
 }  // namespace
@@ -39,9 +39,9 @@ void WAVELINE(Report& rp, int x1, int y1, int x2, int y2) {
 
 void DOT81LINEX(Report& rp, int x1, int y, int x2) {
   const int n = (x2 - x1) / 10;
-  rp.book("\\multiput(" + Iw(x1, 4) + "," + Iw(y, 4) + ")(11,0){" + Iw(n, 4) + "}{\\line(1,0){8}}");
-  rp.book("\\multiput(" + Iw(x1 + 9, 4) + "," + Iw(y, 4) + ")(11,0){" + Iw(n - 1, 4) +
-         "}{\\line(1,0){1}}");
+  rp.book({"\\multiput(", Iw(x1, 4), ",", Iw(y, 4), ")(11,0){", Iw(n, 4), "}{\\line(1,0){8}}"});
+  rp.book({"\\multiput(", Iw(x1 + 9, 4), ",", Iw(y, 4), ")(11,0){", Iw(n - 1, 4),
+           "}{\\line(1,0){1}}"});
 }
 
 }  // namespace qov::book

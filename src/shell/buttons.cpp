@@ -95,7 +95,7 @@ void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
   }
 
   if (!OPFILE9(LPATH, PATH, CODE, b.NAME, b.TEXFILE)) {
-    rp.result("不能打开计算书：" + rtrim(PATH));
+    rp.result({"不能打开计算书：", rtrim(PATH)});
     rp.close();
     report_file_failure("不能打开计算书：", PATH, row.result_box);
     return;

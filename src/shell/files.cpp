@@ -59,9 +59,9 @@ void ERRDEALW(Report& rp, const int& CODE) {
   if (row && row->error_title) {
     char code[8];
     std::snprintf(code, sizeof code, "%04d", CODE);
-    rp.book(std::string(" qov") + code + ".pdf; " + row->error_title + "\\\\[9pt]");
+    rp.book({std::string(" qov"), code, ".pdf; ", row->error_title, "\\\\[9pt]"});
   }
-  rp.book(std::string(kRejected) + "\\\\[9pt]");
+  rp.book({std::string(kRejected), "\\\\[9pt]"});
   rp.status(kRejected);
   WDialogPutString(row ? row->result_box : 1050, kRejected);
   rp.book("\\end{document}");

@@ -75,8 +75,8 @@ class Bmmu0 : public KernelTest {
  protected:
   void run(const FlexureCase& c, int& web, int& over, int& gb, float& x, float& Mu) {
     const float fc = GETFC(rp, static_cast<float>(c.grade));
-    BMMU0(rp, c.code == 502, c.a_s, c.a_sp, c.b, c.h, c.b_fp, c.u, c.h_fp, c.grade, c.bar, web, over, gb,
-          c.As, c.As_p, fc, x, Mu);
+    BMMU0(rp, c.code == 502, c.a_s, c.a_sp, c.b, c.h, c.b_fp, c.u, c.h_fp, c.grade, c.bar, web,
+          over, gb, c.As, c.As_p, fc, x, Mu);
   }
 };
 
@@ -180,7 +180,8 @@ TEST_F(Bmmu0, Code502StopsAboveEightTenthsOfTheLimitDepth) {
   EXPECT_EQ(b[2], R"($x\leq0.8\xi_bh_0=0.8\times0.518\times 465mm=  192.6mm$\\[9pt])");
 
   // T section: x = 313.15 > 0.8*289.88 = 231.91 stops with flag 1.
-  BMMU0(rp, true, 40, 35, 250, 600, 600, 0, 100.0f, 30, 400, web, over, gb, 4500.0f, 0.0f, fc, x, Mu);
+  BMMU0(rp, true, 40, 35, 250, 600, 600, 0, 100.0f, 30, 400, web, over, gb, 4500.0f, 0.0f, fc, x,
+        Mu);
   EXPECT_EQ(gb, 1);
   EXPECT_EQ(over, 0);
   EXPECT_NEAR(Mu, 181.660e6f, 4e3f);

@@ -181,14 +181,16 @@ TEST_F(Bmvb0, InputTheFormulasCannotTakeIsReportedWithZeroResults) {
 
     float Vb0 = 1.0f;
     V = 1.0f;
-    BMVB0E(rp, row.load_case, row.s, row.n, row.kgb, 0, 50.3f, row.b, 465.0f, 30.0f, 270.0f, Vb0, V);
+    BMVB0E(rp, row.load_case, row.s, row.n, row.kgb, 0, 50.3f, row.b, 465.0f, 30.0f, 270.0f, Vb0,
+           V);
     EXPECT_EQ(Vb0, 0.0f) << reason;
     EXPECT_EQ(V, 0.0f) << reason;
     EXPECT_EQ(r8(), Lines{" " + reason});
     b9();
 
     Vb0 = V = 1.0f;
-    BMVB0EAB(rp, row.load_case, row.s, row.n, 0, 50.3f, row.b, 500.0f, 15.0f, 270.0f, 0.75f, Vb0, V);
+    BMVB0EAB(rp, row.load_case, row.s, row.n, 0, 50.3f, row.b, 500.0f, 15.0f, 270.0f, 0.75f, Vb0,
+             V);
     EXPECT_EQ(Vb0, 0.0f) << reason;
     EXPECT_EQ(V, 0.0f) << reason;
     EXPECT_EQ(b9(), Lines{reason + R"(\\[9pt])"});

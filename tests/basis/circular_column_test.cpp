@@ -312,7 +312,8 @@ const CircleCase kCircle[] = {
 
 // The lines written by `body` typeset by xelatex under the head of a book
 // (basis/<name>.pdf under the artifacts folder).
-void typeset(const char* name, int code, const char* title, const std::function<void(qov::Report&)>& body) {
+void typeset(const char* name, int code, const char* title,
+             const std::function<void(qov::Report&)>& body) {
   qov::tk::reset_model();
   WDialogLoad(106);
   BookFile book(std::string(name) + ".tex");
@@ -371,15 +372,22 @@ TEST(CircularColumnBook, EveryBranchTypesets) {
   typeset("circular_column", 120, "偏心受压圆柱增大截面设计", [&](qov::Report& rp) {
     float eta, Cm, CmNs, M2max;
     const float A = 196350.0f;
-    SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 2500.0f, 125.0f, 1000.0f, 50.0f, 100.0f, eta, Cm, CmNs);
-    SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 5000.0f, 125.0f, 2000.0f, 96.0f, 100.0f, eta, Cm, CmNs);
-    SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 5600.0f, 125.0f, 1000.0f, -50.0f, 100.0f, eta, Cm, CmNs);
-    SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 13000.0f, 125.0f, 2700.0f, 50.0f, 100.0f, eta, Cm, CmNs);
-    SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 5000.0f, 125.0f, 2900.0f, 96.0f, 100.0f, eta, Cm, CmNs);
-    SCPDELTA(rp, 40, 200000.0f, 1.0f, 500, 0.0f, 14.3f, 3000.0f, 144.5f, 1000.0f, 50.0f, 100.0f, eta,
-             Cm, CmNs);
-    SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 2500.0f, 125.0f, 1000.0f, 0.0f, 0.0f, eta, Cm, CmNs);
-    SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 2500.0f, 125.0f, 0.0f, 50.0f, 100.0f, eta, Cm, CmNs);
+    SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 2500.0f, 125.0f, 1000.0f, 50.0f, 100.0f, eta, Cm,
+             CmNs);
+    SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 5000.0f, 125.0f, 2000.0f, 96.0f, 100.0f, eta, Cm,
+             CmNs);
+    SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 5600.0f, 125.0f, 1000.0f, -50.0f, 100.0f, eta, Cm,
+             CmNs);
+    SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 13000.0f, 125.0f, 2700.0f, 50.0f, 100.0f, eta, Cm,
+             CmNs);
+    SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 5000.0f, 125.0f, 2900.0f, 96.0f, 100.0f, eta, Cm,
+             CmNs);
+    SCPDELTA(rp, 40, 200000.0f, 1.0f, 500, 0.0f, 14.3f, 3000.0f, 144.5f, 1000.0f, 50.0f, 100.0f,
+             eta, Cm, CmNs);
+    SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 2500.0f, 125.0f, 1000.0f, 0.0f, 0.0f, eta, Cm,
+             CmNs);
+    SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 2500.0f, 125.0f, 0.0f, 50.0f, 100.0f, eta, Cm,
+             CmNs);
     struct Column {
       int D, lc;
       float N, Mn, Mm;

@@ -21,7 +21,8 @@ using namespace qov::basis;
 
 namespace {
 
-void typeset(const char* name, int code, const char* title, const std::function<void(qov::Report&)>& body) {
+void typeset(const char* name, int code, const char* title,
+             const std::function<void(qov::Report&)>& body) {
   BookFile book(std::string(name) + ".tex");
   qov::Report& rp = book.rp;
   qov::book::TEXHEAD2(rp, 2026, 3, 7, code, standards_of(code), "KL1", title);
@@ -54,8 +55,8 @@ TEST(KernelBooks, FlexureOfExistingBeams) {
         {0, 250, 600, 600, 100, 30, 100.0f, 6000.0f, 0.0f}, {0, 0, 500, 0, 0, 30, 0.0f, 1256.0f, 0.0f},
     };
     for (const Beam& c : beams)
-      BMMU0(rp, c.code == 502, 40, 35, c.b, c.h, c.b_fp, c.u, c.h_fp, c.grade, 400, web, over, gb, c.As,
-            c.As_p, GETFC(rp, static_cast<float>(c.grade)), x, Mu);
+      BMMU0(rp, c.code == 502, 40, 35, c.b, c.h, c.b_fp, c.u, c.h_fp, c.grade, 400, web, over, gb,
+            c.As, c.As_p, GETFC(rp, static_cast<float>(c.grade)), x, Mu);
     for (int cls = 1; cls <= 3; ++cls) {
       BMMU0AB(rp, cls, 40, 35, 250, 500, 250, 0, 30, 335, over, 1256.0f, 0.0f, x, Mu);
       BMMU0AB(rp, cls, 40, 35, 250, 500, 250, 0, 55, 335, over, 760.0f, 157.0f, x, Mu);
@@ -121,7 +122,8 @@ TEST(KernelBooks, ShearOfExistingColumns) {
       for (float N : {-200000.0f, 0.0f, 500000.0f, 1.0e6f}) {
         CALCVU(rp, 40, 400, 500, 7, 100, 4, 1840, 1.0f, lambda, 14.3f, 1.43f, 270.0f, N, V1, Vcal);
         CALCVUE(rp, 40, 400, 500, 8, 100, 4, 1840, 0.9f, lambda, 35.9f, 2.22f, 270.0f, N, V1, Vcal);
-        CALCVUEAB(rp, 40, 400, 500, 8, 100, 4, 1840, 1.0f, lambda, 15.0f, 270.0f, N, 0.75f, V1, Vcal);
+        CALCVUEAB(rp, 40, 400, 500, 8, 100, 4, 1840, 1.0f, lambda, 15.0f, 270.0f, N, 0.75f, V1,
+                  Vcal);
       }
     CALCVU(rp, 40, 400, 500, 8, 0, 4, 1840, 1.0f, 2.0f, 14.3f, 1.43f, 270.0f, 0.0f, V1, Vcal);
   });

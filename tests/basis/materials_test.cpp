@@ -19,8 +19,8 @@ struct Grade {
 };
 
 // Table values and the slope inside a segment; `eps` covers single precision.
-void expect_table(qov::Report& rp, const char* name, const ConcreteFn& f, std::initializer_list<Grade> cases,
-                  float eps = 2e-4f) {
+void expect_table(qov::Report& rp, const char* name, const ConcreteFn& f,
+                  std::initializer_list<Grade> cases, float eps = 2e-4f) {
   for (const Grade& g : cases) EXPECT_NEAR(f(rp, g.x), g.value, eps) << name << "(" << g.x << ")";
 }
 

@@ -269,8 +269,8 @@ TEST_F(Rcbv, InputTheFormulasCannotTakeIsReportedWithZeroResults) {
     const std::string reason = row.reason;
     int d = 8;
     float Vu0 = 1.0f;
-    WUGBMVC(rp, row.b, 505, 0, 30, 300, 40, d, row.n, row.load_case, row.kdz, row.kgb, 0, 6, 0, 45, 0,
-            row.s, Vu0);
+    WUGBMVC(rp, row.b, 505, 0, 30, 300, 40, d, row.n, row.load_case, row.kdz, row.kgb, 0, 6, 0, 45,
+            0, row.s, Vu0);
     EXPECT_EQ(Vu0, 0.0f) << reason;
     EXPECT_EQ(r8(), Lines{" " + reason});
     EXPECT_EQ(b9(), Lines{reason + R"(\\[9pt])"});

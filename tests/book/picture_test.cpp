@@ -33,7 +33,9 @@ TEST(BookPicture, Rectangle) {
 TEST(BookPicture, StepOutlineUpperRight) {
   // Full width on top, lower part on the right; vertices clockwise from the
   // top left: (0,100) (60,100) (60,0) (30,0) (30,50) (0,50).
-  auto lines = book_lines([&](qov::Report& rp) { TEXTSRU(rp, {0, 60, 60, 30, 30, 0}, {100, 100, 0, 0, 50, 50}); });
+  auto lines = book_lines([&](qov::Report& rp) {
+    TEXTSRU(rp, {0, 60, 60, 30, 30, 0}, {100, 100, 0, 0, 50, 50});
+  });
   const std::vector<std::string> expected = {
       "%Tshape",
       "\\put(    0,  100){\\line(1,0){   60}}",
@@ -135,7 +137,9 @@ TEST(BookPicture, FrameCommands) {
 
 TEST(BookPicture, OutlineClockwiseFromTheTopLeft) {
   // Sides at 20 and 80, bottom at 30; the lengths as given (60 wide, 40 high).
-  auto lines = book_lines([&](qov::Report& rp) { outline_clockwise(rp, 20, 80, 30, 60, 40, Fields{4, 4, 3}); });
+  auto lines = book_lines([&](qov::Report& rp) {
+    outline_clockwise(rp, 20, 80, 30, 60, 40, Fields{4, 4, 3});
+  });
   const std::vector<std::string> expected = {
       "\\put(  20,  70){\\line(1,0){ 60}}",
       "\\put(  80,  70){\\line(0,-1){ 40}}",
@@ -162,7 +166,9 @@ TEST(BookPicture, WidthAndHeightDimensions) {
 }
 
 TEST(BookPicture, CornerAnglesTurnTheirSecondLegsInwards) {
-  auto lines = book_lines([&](qov::Report& rp) { corner_angles(rp, 18, 82, 72, DOWN, Fields{4, 4, 3}); });
+  auto lines = book_lines([&](qov::Report& rp) {
+    corner_angles(rp, 18, 82, 72, DOWN, Fields{4, 4, 3});
+  });
   const std::vector<std::string> expected = {
       "\\put(  18,  72){\\line(0,-1){ 10}}",
       "\\put(  18,  72){\\line(1,0){ 10}}",

@@ -25,7 +25,8 @@ const std::string GB50367 = "\\indent《混凝土结构加固设计规范》GB50
 
 std::vector<std::string> head(int code, const std::string& name, int y = 2026, int m = 3,
                               int d = 7) {
-  return book_lines([&](qov::Report& rp) { TEXHEAD2(rp, y, m, d, code, standards_of(code), name, TITLE101); });
+  return book_lines(
+      [&](qov::Report& rp) { TEXHEAD2(rp, y, m, d, code, standards_of(code), name, TITLE101); });
 }
 
 }  // namespace
@@ -213,7 +214,9 @@ TEST(BookHead, MemberNameDashesAndQuotesAreNotTurnedIntoTypography) {
 
 TEST(BookHead, TitleIsWrittenAsItStands) {
   // Titles are the system's own texts and may hold mathematics.
-  auto lines = book_lines([&](qov::Report& rp) { TEXHEAD2(rp, 2026, 1, 2, 205, standards_of(205), "Z1", "置换混凝土法偏压柱复核(已知$e_0$求N)"); });
+  auto lines = book_lines([&](qov::Report& rp) {
+    TEXHEAD2(rp, 2026, 1, 2, 205, standards_of(205), "Z1", "置换混凝土法偏压柱复核(已知$e_0$求N)");
+  });
   ASSERT_GE(lines.size(), 12u);
   // 14 Chinese characters (28 columns) + 8 others = 36 columns, 34 blanks.
   EXPECT_EQ(lines[11], "{置换混凝土法偏压柱复核(已知$e_0$求N)" + blanks(34) + "}\\\\");

@@ -157,7 +157,8 @@ TEST(EnlargementSectionFigure, NoBarsBelowOne) {
 TEST(EnlargementSectionFigure, BookTypesets) {
   BookFile book("fig0101_T.tex");
   qov::Report& rp = book.rp;
-  qov::book::TEXHEAD2(rp, 2026, 3, 7, 101, standards_of(101), "KL1", "增大截面法加固梁正截面受弯承载力设计");
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, 101, standards_of(101), "KL1",
+                      "增大截面法加固梁正截面受弯承载力设计");
   TEXFIG0101(rp, 101, 2, 250, 600, 600, 100, 100, 226.0);
   rp.book("\\end{document}");
   book.close();

@@ -147,7 +147,8 @@ TEST(EnlargedColumnFigure, BookTypesets) {
     SCOPED_TRACE(code);
     BookFile book("fig1a_" + std::to_string(code) + ".tex");
     qov::Report& rp = book.rp;
-    qov::book::TEXHEAD2(rp, 2026, 3, 7, code, standards_of(code), "Z1", "增大截面法加固偏压柱正截面承载力设计");
+    qov::book::TEXHEAD2(rp, 2026, 3, 7, code, standards_of(code), "Z1",
+                        "增大截面法加固偏压柱正截面承载力设计");
     if (code == 115)
       TEXFIG1A(rp, 115, 400, 500, 600, 700, 3, 4);
     else

@@ -76,7 +76,8 @@ TEST(HollowSlabFigure, OneHoleTwoWebBarsNoTopBars) {
 TEST(HollowSlabFigure, BookTypesets) {
   BookFile book("figbh_3.tex");
   qov::Report& rp = book.rp;
-  qov::book::TEXHEAD2(rp, 2026, 3, 7, 416, standards_of(416), "B1", "粘钢板加固空心板受弯承载力设计");
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, 416, standards_of(416), "B1",
+                      "粘钢板加固空心板受弯承载力设计");
   TEXFIGBH(rp, 416, 25, 120, 500, 25, 3, 100.0, 0);
   rp.book("\\end{document}");
   book.close();

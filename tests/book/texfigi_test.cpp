@@ -113,7 +113,8 @@ TEST(FlangedWallFigure, ScaledWall) {
   // D = trunc(6.6) = 6, E = trunc(99.3) = 99, G = trunc(3.3) = 3,
   // M = I = trunc(13.2) = 13, O = K = 6; S = Y = 6, X = 3; xl = 47, xr = 53;
   // yT = 99, yK = 93, yO = 6.
-  auto lines = book_lines([&](qov::Report& rp) { TEXFIGI(rp, 4, 200, 100, 3000, 1, 400, 200, 400, 200); });
+  auto lines =
+      book_lines([&](qov::Report& rp) { TEXFIGI(rp, 4, 200, 100, 3000, 1, 400, 200, 400, 200); });
   ASSERT_EQ(lines.size(), 17u);
   EXPECT_EQ(lines[1], "\\put(  44,  99){\\line(1,0){ 12}}");
   EXPECT_EQ(lines[4], "\\put(  53,  93){\\line(0,-1){ 87}}");
@@ -199,7 +200,8 @@ TEST_P(FlangedSectionBook, Typesets) {
     std::function<void(qov::Report&)> draw;
   };
   const Book books[] = {
-      {"figi_118", 118, [](qov::Report& rp) { TEXFIGI(rp, 4, 200, 100, 3000, 2, 400, 200, 400, 200); }},
+      {"figi_118", 118,
+       [](qov::Report& rp) { TEXFIGI(rp, 4, 200, 100, 3000, 2, 400, 200, 400, 200); }},
       {"figi_118_small", 118, [](qov::Report& rp) { TEXFIGI(rp, 4, 10, 4, 70, 1, 0, 0, 0, 0); }},
       {"figi7_504", 504, [](qov::Report& rp) { TEXFIGI7(rp, 4, 250, 600, 500, 120, 600, 100); }},
   };

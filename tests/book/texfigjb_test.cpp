@@ -167,7 +167,8 @@ TEST(JointFigure, EnlargedJoint) {
   // P = trunc(20.0000006) = 20, U = trunc(23.3) = 23; W = 27, R = 73,
   // Y = 150, Z = 110, gl = 42, gr = 58, cl = 34, cr = 66, cT = 143,
   // cB = 117, bU = 138, bD = 122.
-  auto lines = book_lines([&](qov::Report& rp) { TEXFIGJZ(rp, 600, 700, 400, 500, 250, 600, 0, 0); });
+  auto lines =
+      book_lines([&](qov::Report& rp) { TEXFIGJZ(rp, 600, 700, 400, 500, 250, 600, 0, 0); });
   auto members = joint(0, 0);
   ASSERT_EQ(lines.size(), members.size() + 34);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + members.size() - 2),

@@ -89,7 +89,8 @@ TEST(ReplacedZoneFigure, NegativeDepthKeepsThePreviousStripAndWritesNoHeightLabe
 TEST(ReplacedZoneFigure, BookTypesets) {
   BookFile book("figzh_150.tex");
   qov::Report& rp = book.rp;
-  qov::book::TEXHEAD2(rp, 2026, 3, 7, 205, standards_of(205), "Z1", "置换混凝土法加固偏压柱正截面承载力复核");
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, 205, standards_of(205), "Z1",
+                      "置换混凝土法加固偏压柱正截面承载力复核");
   TEXFIGZH(rp, 400, 600, 150);
   rp.book("\\end{document}");
   book.close();
@@ -111,7 +112,8 @@ TEST(ReplacedZoneFigure, ZoneDeeperThanTheSectionTypesets) {
   EXPECT_EQ(lines[14], "\\put(75,40){-100}");
   BookFile book("figzh_deep.tex");
   qov::Report& rp = book.rp;
-  qov::book::TEXHEAD2(rp, 2026, 3, 7, 205, standards_of(205), "Z1", "置换混凝土法加固偏压柱正截面承载力复核");
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, 205, standards_of(205), "Z1",
+                      "置换混凝土法加固偏压柱正截面承载力复核");
   TEXFIGZH(rp, 400, 600, 700);
   rp.book("\\end{document}");
   book.close();

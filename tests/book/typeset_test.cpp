@@ -28,30 +28,65 @@ std::ostream& operator<<(std::ostream& os, const BookCase& c) { return os << c.n
 
 const BookCase kBooks[] = {
     {"fig13_105", 105, "增大截面法加固梁斜截面承载力复核",
-     [](qov::Report& rp) { int t = 200; TEXFIG13(rp, qov::book::ShearFigure::WeldedLayer, 0, 4, 300, 600, t, 300, 0, 2); }},
+     [](qov::Report& rp) {
+       int t = 200;
+       TEXFIG13(rp, qov::book::ShearFigure::WeldedLayer, 0, 4, 300, 600, t, 300, 0, 2);
+     }},
     {"fig13_103_large", 103, "增大截面法加固梁斜截面承载力设计",
-     [](qov::Report& rp) { int t = 0; TEXFIG13(rp, qov::book::ShearFigure::WeldedLayerFound, 0, 4, 300, 700, t, 300, 0, 2); }},
+     [](qov::Report& rp) {
+       int t = 0;
+       TEXFIG13(rp, qov::book::ShearFigure::WeldedLayerFound, 0, 4, 300, 700, t, 300, 0, 2);
+     }},
     {"fig13_106_T", 106, "三面围套加固梁斜截面承载力设计",
-     [](qov::Report& rp) { int t = 400; TEXFIG13(rp, qov::book::ShearFigure::Jacket, 0, 4, 250, 500, t, 350, 100, 2); }},
+     [](qov::Report& rp) {
+       int t = 400;
+       TEXFIG13(rp, qov::book::ShearFigure::Jacket, 0, 4, 250, 500, t, 350, 100, 2);
+     }},
     {"fig13_407", 407, "粘钢板加固梁斜截面受剪承载力设计",
-     [](qov::Report& rp) { int t = 300; TEXFIG13(rp, qov::book::ShearFigure::BondedPlates, 0, 4, 300, 600, t, 300, 0, 1); }},
+     [](qov::Report& rp) {
+       int t = 300;
+       TEXFIG13(rp, qov::book::ShearFigure::BondedPlates, 0, 4, 300, 600, t, 300, 0, 1);
+     }},
     {"fig13_604", 604, "钢丝绳网片加固梁斜截面承载力复核",
-     [](qov::Report& rp) { int t = 300; TEXFIG13(rp, qov::book::ShearFigure::WireMesh, 1, 4, 300, 600, t, 300, 0, 2); }},
+     [](qov::Report& rp) {
+       int t = 300;
+       TEXFIG13(rp, qov::book::ShearFigure::WireMesh, 1, 4, 300, 600, t, 300, 0, 2);
+     }},
     {"fig13_circle", 104, "增大截面法加固梁斜截面承载力复核",
-     [](qov::Report& rp) { int t = 0; TEXFIG13(rp, qov::book::ShearFigure::WeldedLayer, 0, 4, 0, 500, t, 0, 0, 2); }},
+     [](qov::Report& rp) {
+       int t = 0;
+       TEXFIG13(rp, qov::book::ShearFigure::WeldedLayer, 0, 4, 0, 500, t, 0, 0, 2);
+     }},
     {"figpc_405_T", 405, "粘钢板加固梁正截面受弯承载力设计",
-     [](qov::Report& rp) { int s = 0; TEXFIGPC(rp, 405, 250, 500, 600, 100, 0, s, 1, 226.0f, 0.0f); }},
+     [](qov::Report& rp) {
+       int s = 0;
+       TEXFIGPC(rp, 405, 250, 500, 600, 100, 0, s, 1, 226.0f, 0.0f);
+     }},
     {"figpc_502_cross", 502, "粘纤维受弯梁复核",
-     [](qov::Report& rp) { int s = 0; TEXFIGPC(rp, 502, 200, 500, 500, 100, 100, s, 400, 0.0f, 0.0f); }},
+     [](qov::Report& rp) {
+       int s = 0;
+       TEXFIGPC(rp, 502, 200, 500, 500, 100, 100, s, 400, 0.0f, 0.0f);
+     }},
     {"figpc_301", 301, "无粘结钢绞线下撑式拉杆预应力加固梁受弯承载力设计",
-     [](qov::Report& rp) { int s = 0; TEXFIGPC(rp, 301, 300, 600, 300, 0, 0, s, 100, 402.0f, 0.0f); }},
+     [](qov::Report& rp) {
+       int s = 0;
+       TEXFIGPC(rp, 301, 300, 600, 300, 0, 0, s, 100, 402.0f, 0.0f);
+     }},
     {"figpc_801", 801, "水泥复合砂浆钢筋网加固梁受弯承载力设计",
-     [](qov::Report& rp) { int s = 0; TEXFIGPC(rp, 801, 300, 600, 300, 0, 0, s, 200, 0.0f, 1.0f); }},
-    {"figcg_305", 305, "双侧型钢预应力撑杆加固轴压柱复核", [](qov::Report& rp) { TEXFIGCG(rp, 305, 4, 400, 600); }},
-    {"figcg_507", 507, "粘纤维复合材法加固轴压柱正截面承载力复核", [](qov::Report& rp) { TEXFIGCG(rp, 507, 8, 400, 600); }},
-    {"figcg_409_tall", 409, "粘钢板偏压柱设计", [](qov::Report& rp) { TEXFIGCG(rp, 409, 4, 400, 1000); }},
-    {"zdc_rect", 108, "增大截面法加固轴压柱正截面承载力设计", [](qov::Report& rp) { TEXZDCFIG(rp, 300, 500, 400, 600, 0); }},
-    {"zdc_circle_5", 121, "增大截面法加固圆柱斜截面承载力设计", [](qov::Report& rp) { TEXZDCFIG(rp, 0, 500, 0, 600, 5); }},
+     [](qov::Report& rp) {
+       int s = 0;
+       TEXFIGPC(rp, 801, 300, 600, 300, 0, 0, s, 200, 0.0f, 1.0f);
+     }},
+    {"figcg_305", 305, "双侧型钢预应力撑杆加固轴压柱复核",
+     [](qov::Report& rp) { TEXFIGCG(rp, 305, 4, 400, 600); }},
+    {"figcg_507", 507, "粘纤维复合材法加固轴压柱正截面承载力复核",
+     [](qov::Report& rp) { TEXFIGCG(rp, 507, 8, 400, 600); }},
+    {"figcg_409_tall", 409, "粘钢板偏压柱设计",
+     [](qov::Report& rp) { TEXFIGCG(rp, 409, 4, 400, 1000); }},
+    {"zdc_rect", 108, "增大截面法加固轴压柱正截面承载力设计",
+     [](qov::Report& rp) { TEXZDCFIG(rp, 300, 500, 400, 600, 0); }},
+    {"zdc_circle_5", 121, "增大截面法加固圆柱斜截面承载力设计",
+     [](qov::Report& rp) { TEXZDCFIG(rp, 0, 500, 0, 600, 5); }},
 };
 
 class TypesetBook : public ::testing::TestWithParam<BookCase> {};
@@ -79,7 +114,8 @@ TEST(TypesetHead, MemberNamePrintsAsTyped) {
   // A name with every LaTeX special character typesets and prints as typed.
   BookFile book("head_special_name.tex");
   qov::Report& rp = book.rp;
-  TEXHEAD2(rp, 2026, 3, 7, 1201, standards_of(1201), "L{1}_a\\b%c$d&e#f^g~h", "鉴定计算梁受弯承载力");
+  TEXHEAD2(rp, 2026, 3, 7, 1201, standards_of(1201), "L{1}_a\\b%c$d&e#f^g~h",
+           "鉴定计算梁受弯承载力");
   rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");

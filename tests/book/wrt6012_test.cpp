@@ -82,7 +82,8 @@ TEST(WireRopeLine, OtherModesOnlySetTheStrength) {
 TEST(WireRopeLine, BookTypesets) {
   BookFile book("wrt6012.tex");
   qov::Report& rp = book.rp;
-  qov::book::TEXHEAD2(rp, 2026, 3, 7, 601, standards_of(601), "KL1", "钢丝绳网片加固梁受弯承载力设计");
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, 601, standards_of(601), "KL1",
+                      "钢丝绳网片加固梁受弯承载力设计");
   rp.book("\\begin{tabbing}");
   float fyw = 0;
   for (int mode : {0, 1, 2, 3}) WRT6012(rp, mode, 150, 30, 360, 5, fyw, 120000.0f);

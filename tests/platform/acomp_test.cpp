@@ -34,7 +34,8 @@ TEST_P(SqueezeCases, ClosesTheFirstGap) {
 
 const std::string k90 = "0123456789012345678901234567890123456789012345678901234567890123456789"
                         "01234567890123456789";  // 90 columns
-const std::string k45zh = "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五";
+const std::string k45zh =
+    "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五";
 
 INSTANTIATE_TEST_SUITE_P(
     Shell, SqueezeCases,

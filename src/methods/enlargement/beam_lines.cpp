@@ -18,8 +18,8 @@ const char* building_class(int LABC) {
 }
 
 void result_section(Report& rp, int b, int h01, int h0, int IDG) {
-  rp.result(" b=" + I(b, 4) + "; h01=" + I(h01, 5) + "; h0=" + I(h0, 5) + "; 箍筋直径=" +
-         stirrup_diameter(IDG) + " mm");
+  rp.result({" b=", I(b, 4), "; h01=", I(h01, 5), "; h0=", I(h0, 5), "; 箍筋直径=",
+             stirrup_diameter(IDG), " mm"});
 }
 
 std::string result_flange_stirrups(const ExistingBeam& beam) {
@@ -27,22 +27,22 @@ std::string result_flange_stirrups(const ExistingBeam& beam) {
          "mm, 箍筋肢数=" + I(beam.legs, 2) + ", 箍筋间距=" + I(beam.spacing, 3) + "mm";
 }
 
-void book_existing_beam(Report& rp, const ExistingBeam& beam, const char* width, const char* steel_label) {
+void book_existing_beam(Report& rp, const ExistingBeam& beam, const char* width,
+                        const char* steel_label) {
   rp.book(R"(1、原构件信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book(std::string(R"(\hspace{4em}\=\ 截面宽度：\ $)") + width + "=" + I(beam.b, 4) +
-         R"(mm$\\)");
-  rp.book(R"(\>原截面有效高度： \ $h_{01}=)" + I(beam.h01, 4) + R"(mm$\\)");
+  rp.book({std::string(R"(\hspace{4em}\=\ 截面宽度：\ $)"), width, "=", I(beam.b, 4), R"(mm$\\)"});
+  rp.book({R"(\>原截面有效高度： \ $h_{01}=)", I(beam.h01, 4), R"(mm$\\)"});
   book_existing_details(rp, beam, steel_label);
   rp.book(R"(\end{tabbing})");
 }
 
 void book_existing_details(Report& rp, const ExistingBeam& beam, const char* steel_label) {
-  rp.book(R"(\>T、或工字形截面翼缘高度：  \ $t=)" + I(beam.t, 4) + R"(mm$\\)");
-  rp.book(R"(\>混凝土强度等级：\ C)" + I(beam.concrete, 2) + R"(\\)");
+  rp.book({R"(\>T、或工字形截面翼缘高度：  \ $t=)", I(beam.t, 4), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(beam.concrete, 2), R"(\\)"});
   rp.book(steel_grade_line(steel_label, beam.steel));
-  rp.book(R"(\>原箍筋直径=)" + stirrup_diameter(beam.diameter) + R"(mm,\ 肢数=)" +
-         I(beam.legs, 1) + R"(,\ 间距=)" + I(beam.spacing, 3) + R"(mm\\)");
+  rp.book({R"(\>原箍筋直径=)", stirrup_diameter(beam.diameter), R"(mm,\ 肢数=)", I(beam.legs, 1),
+           R"(,\ 间距=)", I(beam.spacing, 3), R"(mm\\)"});
 }
 
 std::string steel_grade_line(const char* label, int grade) {
@@ -53,7 +53,7 @@ std::string steel_grade_line(const char* label, int grade) {
 void book_welded_layer(Report& rp, int h0) {
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book(R"(\hspace{4em}\=\ 加固后截面有效高度：\ $h_{0}=)" + I(h0, 4) + R"(mm$\\)");
+  rp.book({R"(\hspace{4em}\=\ 加固后截面有效高度：\ $h_{0}=)", I(h0, 4), R"(mm$\\)"});
   rp.book(R"(\>受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接\\)");
   rp.result(" 受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接");
 }
@@ -65,8 +65,8 @@ void static_design_lines(Report& rp) {
 
 void seismic_design_lines(Report& rp, int LABC, float gra, int KGB) {
   const std::string cls = Aw(building_class(LABC), 7);
-  rp.book(R"(\hspace{4em}\=\ 抗震设计：)" + cls + R"(\\)");
-  rp.result(" 抗震设计：" + cls + ", γRa=" + F(gra, 7, 4));
+  rp.book({R"(\hspace{4em}\=\ 抗震设计：)", cls, R"(\\)"});
+  rp.result({" 抗震设计：", cls, ", γRa=", F(gra, 7, 4)});
   rp.book(KGB == 1 ? R"(\>跨高比L/h＞2.5\\)" : R"(\>跨高比L/h≤2.5\\)");
 }
 
@@ -87,15 +87,15 @@ float book_lambda(Report& rp, int a, int a_width, int h0) {
   const float ratio = static_cast<float>(a) / static_cast<float>(h0);
   std::string ending;
   const float lambda = held_lambda(ratio, ending);
-  rp.book(R"($\lambda=\frac{a}{h_0}=\frac{)" + I(a, a_width) + "}{" + I(h0, 4) + "}=" +
-         F(ratio, 6, 2) + ending);
+  rp.book({R"($\lambda=\frac{a}{h_0}=\frac{)", I(a, a_width), "}{", I(h0, 4), "}=", F(ratio, 6, 2),
+           ending});
   return lambda;
 }
 
 float book_alpha_cv(Report& rp, float lambda) {
   const float acv = 1.75f / (lambda + 1.0f);
-  rp.book(R"($\alpha_{cv}=\frac{1.75}{\lambda+1.0}=\frac{1.75}{)" + F(lambda, 4, 2) + "+1}=" +
-         F(acv, 7, 3) + R"($\\[9pt])");
+  rp.book({R"($\alpha_{cv}=\frac{1.75}{\lambda+1.0}=\frac{1.75}{)", F(lambda, 4, 2), "+1}=",
+           F(acv, 7, 3), R"($\\[9pt])"});
   return acv;
 }
 

@@ -36,7 +36,8 @@ std::string result_flange_stirrups(const ExistingBeam& beam);
 // Book, tabbing block "1、原构件信息": the width (named `width`, "b" or "b_1")
 // and h01, then the details below; `steel_label` names the stirrup steel
 // ("钢筋强度等级" or "原箍筋强度等级").
-void book_existing_beam(Report& rp, const ExistingBeam& beam, const char* width, const char* steel_label);
+void book_existing_beam(Report& rp, const ExistingBeam& beam, const char* width,
+                        const char* steel_label);
 // Book, the tabbing lines of the existing beam after its height: flange,
 // concrete grade, stirrup steel and the stirrups.
 void book_existing_details(Report& rp, const ExistingBeam& beam, const char* steel_label);

@@ -56,9 +56,9 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
   // 1. Summary of the input.
   const ExistingBeam beam{.b = b, .h01 = h01, .t = t, .concrete = IC0, .steel = IS0,
                           .diameter = IDG, .legs = n, .spacing = s0};
-  rp.result(" b=" + I(b, 4) + "; h01=" + I(h01, 5) + result_flange_stirrups(beam));
-  rp.result(" 原有砼C" + I(IC0, 2) + "; 后浇砼C" + I(ICS, 2) + "; Fc=" + F(fc, 5, 1) + "; 箍筋Fyv0=" +
-         F(fyv0, 6, 0) + "MPa;剪力设计值V=" + F(V, 9, 2) + " kN");
+  rp.result({" b=", I(b, 4), "; h01=", I(h01, 5), result_flange_stirrups(beam)});
+  rp.result({" 原有砼C", I(IC0, 2), "; 后浇砼C", I(ICS, 2), "; Fc=", F(fc, 5, 1), "; 箍筋Fyv0=",
+             F(fyv0, 6, 0), "MPa;剪力设计值V=", F(V, 9, 2), " kN"});
 
   // 2. Book head and the section figure.
   int year = 0, month = 0, day = 0;
@@ -73,13 +73,13 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
   rp.book(R"(四、输入信息\\)");
   rp.book(R"(1、原构件信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book(R"(\hspace{4em} \=\ 截面宽度：\ $b=)" + I(b, 4) + R"(mm$\\)");
-  rp.book(R"(\>原截面有效高度： \ $h_{01}=)" + I(h01, 4) + R"(mm$,\ 假设$a_s=40mm$\\)");
+  rp.book({R"(\hspace{4em} \=\ 截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
+  rp.book({R"(\>原截面有效高度： \ $h_{01}=)", I(h01, 4), R"(mm$,\ 假设$a_s=40mm$\\)"});
   book_existing_details(rp, beam, "钢筋强度等级");
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book(R"(\hspace{4em} \=\ 加固用混凝土强度等级：\ C)" + I(ICS, 2) + R"(\\)");
+  rp.book({R"(\hspace{4em} \=\ 加固用混凝土强度等级：\ C)", I(ICS, 2), R"(\\)"});
   rp.book(R"(\>受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接\\)");
   rp.book(R"(\end{tabbing})");
   rp.result(" 受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接");
@@ -89,22 +89,22 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
   DEFVGRA(rp, KDZ, LABC, gra);
   rp.book(R"(\begin{tabbing})");
   if (JIZONG == 1) {
-    rp.book(R"(\hspace{4em} \=\ 非抗震设计,\ 集中力为主,\ $a=)" + I(a, 5) + R"(mm,\ V=)" +
-           F(V, 12, 2) + R"(kN$\\)");
-    rp.result(" 非抗震设计, 集中力为主, a=" + I(a, 5) + "mm, V=" + F(V, 10, 2) + "kN");
+    rp.book({R"(\hspace{4em} \=\ 非抗震设计,\ 集中力为主,\ $a=)", I(a, 5), R"(mm,\ V=)",
+             F(V, 12, 2), R"(kN$\\)"});
+    rp.result({" 非抗震设计, 集中力为主, a=", I(a, 5), "mm, V=", F(V, 10, 2), "kN"});
   } else if (KDZ > 0) {
-    rp.result(std::string(" 抗震设计：") + Aw(building_class(LABC), 7) + ", γRa=" + F(gra, 7, 4));
-    rp.book(R"(\hspace{4em} \=\ 抗震设计：)" + Aw(building_class(LABC), 7) + R"(\\)");
-    rp.book(R"(\>一般荷载梁,\ $V=)" + F(V, 12, 3) + R"(kN$\\)");
+    rp.result({std::string(" 抗震设计："), Aw(building_class(LABC), 7), ", γRa=", F(gra, 7, 4)});
+    rp.book({R"(\hspace{4em} \=\ 抗震设计：)", Aw(building_class(LABC), 7), R"(\\)"});
+    rp.book({R"(\>一般荷载梁,\ $V=)", F(V, 12, 3), R"(kN$\\)"});
     rp.book(KGB == 1 ? R"(\>跨高比L/h＞2.5\\)" : R"(\>跨高比L/h≤2.5\\)");
   } else {
-    rp.book(R"(\hspace{4em} \=\ 非抗震设计,\ 一般荷载梁,\ $V=)" + F(V, 12, 3) + R"(kN$\\)");
+    rp.book({R"(\hspace{4em} \=\ 非抗震设计,\ 一般荷载梁,\ $V=)", F(V, 12, 3), R"(kN$\\)"});
   }
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\)");
-  rp.book(R"(\hspace{2em} 1、原箍筋抗拉强度$f_{yv0}=)" + F(fyv0, 4, 0) + R"(N/mm^2$\\)");
-  rp.book(R"(\hspace{3.5em} 原混凝土抗压强度$f_{c0}=)" + F(fc0, 4, 1) + R"(N/mm^2$\\)");
-  rp.book(R"(\hspace{2em} 2、加固用混凝土抗压强度$f_{c}=)" + F(fc, 4, 1) + R"(N/mm^2$\\)");
+  rp.book({R"(\hspace{2em} 1、原箍筋抗拉强度$f_{yv0}=)", F(fyv0, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em} 原混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em} 2、加固用混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   rp.book(R"(\indent\heiti【解】\songti\\[9pt])");
   rp.book(R"(一、原构件截面受剪承载力计算\\[9pt])");
@@ -124,9 +124,9 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
 
   // 5. No strengthening needed.
   if (Vu0 / 1000.0f >= V) {
-    rp.book(R"(原梁承载力$V_{u0}=)" + F(Vu0 / 1000, 12, 2) + R"(kN\geq V=)" + F(V, 9, 2) +
-           R"(kN,$不必加固！\\)");
-    rp.result(" 原梁承载力Vu0=" + F(Vu0 / 1000, 12, 2) + "kN≥V=" + F(V, 9, 2) + "kN,不必加固！");
+    rp.book({R"(原梁承载力$V_{u0}=)", F(Vu0 / 1000, 12, 2), R"(kN\geq V=)", F(V, 9, 2),
+             R"(kN,$不必加固！\\)"});
+    rp.result({" 原梁承载力Vu0=", F(Vu0 / 1000, 12, 2), "kN≥V=", F(V, 9, 2), "kN,不必加固！"});
     BRIEFLINE = squeezed("Vu0=" + F(Vu0 / 1000, 12, 2) + "kN≥V=" + F(V, 9, 2) + "kN,不必加固！");
     return finish();
   }
@@ -143,12 +143,12 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
     if (KDZ == 0) {
       s = DEFVSCALE(rp, b, hw);
       Hv = (Vn - V1) / (0.7f * s * bc2 * fc * b) + h01;
-      rp.result(hv_line + F(Hv, 7, 1) + "mm");
+      rp.result({hv_line, F(Hv, 7, 1), "mm"});
       rp.book(R"(由截面限制条件确定有效高度至少需要增加到\\[9pt])");
-      rp.book(R"($h_v=(V-[V1])/(\alpha_c)" + F(s, 4, 2) + R"(\beta_{c2}f_cb)+h_{01}$\\[9pt])");
-      rp.book("$=(" + F(Vn, 12, 0) + "-" + F(V1, 12, 0) + R"()/(0.7\times)" + F(s, 4, 2) +
-             R"(\times)" + F(bc2, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) + ")+" +
-             I(h01, 4) + "=" + F(Hv, 7, 1) + R"(mm$\\[9pt])");
+      rp.book({R"($h_v=(V-[V1])/(\alpha_c)", F(s, 4, 2), R"(\beta_{c2}f_cb)+h_{01}$\\[9pt])"});
+      rp.book({"$=(", F(Vn, 12, 0), "-", F(V1, 12, 0), R"()/(0.7\times)", F(s, 4, 2), R"(\times)",
+               F(bc2, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), ")+", I(h01, 4), "=",
+               F(Hv, 7, 1), R"(mm$\\[9pt])"});
     } else {
       // GB50010-2010 11.3.3: 0.20 (span/depth above 2.5) or 0.15, over gamma_Ra.
       // The Chinese comma stands outside the formula: no math font has it.
@@ -161,17 +161,17 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
       }
       rp.book(R"(由截面限制条件确定有效高度至少需要增加到\\[9pt])");
       Hv = (Vn - V1) / (0.7f * s * bc2 * fc * b / gra) + h01;
-      rp.result(hv_line + F(Hv, 7, 1) + "mm");
-      rp.book(R"($h_v=(V-[V1])/(\alpha_c)" + F(s, 4, 2) +
-             R"(\beta_{c2}f_cb/\gamma_{Ra})+h_{01}$\\[9pt])");
-      rp.book("$=(" + F(Vn, 12, 0) + "-" + F(V1, 12, 0) + R"()/(0.7\times)" + F(s, 4, 2) +
-             R"(\times)" + F(bc2, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) + "/" +
-             F(gra, 6, 4) + ")+" + I(h01, 4) + "=" + F(Hv, 7, 1) + R"(mm$\\[9pt])");
+      rp.result({hv_line, F(Hv, 7, 1), "mm"});
+      rp.book({R"($h_v=(V-[V1])/(\alpha_c)", F(s, 4, 2),
+               R"(\beta_{c2}f_cb/\gamma_{Ra})+h_{01}$\\[9pt])"});
+      rp.book({"$=(", F(Vn, 12, 0), "-", F(V1, 12, 0), R"()/(0.7\times)", F(s, 4, 2), R"(\times)",
+               F(bc2, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "/", F(gra, 6, 4),
+               ")+", I(h01, 4), "=", F(Hv, 7, 1), R"(mm$\\[9pt])"});
     }
   } else {
-    rp.result(" [V1]>" + F(V, 9, 2) + "kN,原截面对加固后剪力满足截面限制条件。");
+    rp.result({" [V1]>", F(V, 9, 2), "kN,原截面对加固后剪力满足截面限制条件。"});
     // The formula closes before the text that follows it.
-    rp.book("$[V1]>" + F(V, 9, 2) + R"(kN$,原截面对加固后剪力满足截面限制条件。\\[9pt])");
+    rp.book({"$[V1]>", F(V, 9, 2), R"(kN$,原截面对加固后剪力满足截面限制条件。\\[9pt])"});
     Hv = static_cast<float>(h01);
     // The coefficient of the existing section, for the comparison of step 9.
     s = KDZ == 0 ? section_coefficient(b, hw) : (KGB == 1 ? 0.20f : 0.15f);
@@ -193,15 +193,14 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
            R"({\alpha_{cv}\alpha_cf_tb+f_{yv0}\frac{A_{sv0}}{s_0}}$\\[9pt])");
     h0 = (Vn - acv * ft0 * b * h01 + 0.7f * acv * ft * b * h01) /
          (0.7f * acv * ft * b + fyv0 * Asv / s0);
-    rp.result(h0_result + F(h0, 9, 1) + "mm");
-    rp.book(R"(\indent$=\frac{)" + F(Vn, 11, 0) + "-" + F(acv, 7, 3) + R"(\times)" + F(ft0, 5, 2) +
-           R"(\times)" + I(b, 4) + R"(\times)" + I(h01, 4) + "+" + F(acv, 7, 3) +
-           R"(\times0.7\times)" + F(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" + I(h01, 4) +
-           "}");
-    rp.book("{" + F(acv, 7, 3) + R"(\times0.7\times)" + F(ft, 4, 2) + R"(\times)" + I(b, 4) + "+" +
-           F(fyv0, 4, 0) + R"(\times\frac{)" + F(Asv, 7, 1) + "}{" + I(s0, 4) + "}}=" + F(h0, 9, 1) +
-           R"(mm$\\[9pt])");
-    rp.result(" λ=" + F(lambda, 7, 2) + "; Vc=" + F(Vc / 1000, 7, 1) + " kN");
+    rp.result({h0_result, F(h0, 9, 1), "mm"});
+    rp.book({R"(\indent$=\frac{)", F(Vn, 11, 0), "-", F(acv, 7, 3), R"(\times)", F(ft0, 5, 2),
+             R"(\times)", I(b, 4), R"(\times)", I(h01, 4), "+", F(acv, 7, 3), R"(\times0.7\times)",
+             F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h01, 4), "}"});
+    rp.book({"{", F(acv, 7, 3), R"(\times0.7\times)", F(ft, 4, 2), R"(\times)", I(b, 4), "+",
+             F(fyv0, 4, 0), R"(\times\frac{)", F(Asv, 7, 1), "}{", I(s0, 4), "}}=", F(h0, 9, 1),
+             R"(mm$\\[9pt])"});
+    rp.result({" λ=", F(lambda, 7, 2), "; Vc=", F(Vc / 1000, 7, 1), " kN"});
   } else {
     book_formula_5321(rp);
     if (KDZ == 0) {
@@ -209,37 +208,38 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
       rp.book(R"($h_0=\frac{V-0.7f_{t0}bh_{01}+\alpha_c0.7f_tbh_{01}})"
              R"({\alpha_c0.7f_tb+f_{yv0}\frac{A_{sv0}}{s_0}}$\\[9pt])");
       h0 = (Vn - 0.7f * ft0 * b * h01 + 0.49f * ft * b * h01) / (0.49f * ft * b + fyv0 * Asv / s0);
-      rp.result(h0_result + F(h0, 9, 1) + "mm");
-      rp.book(R"(\indent$=\frac{)" + F(Vn, 11, 0) + R"(-0.7\times)" + F(ft0, 5, 2) + R"(\times)" +
-             I(b, 4) + R"(\times)" + I(h01, 4) + R"(+0.7\times0.7\times)" + F(ft, 4, 2) +
-             R"(\times)" + I(b, 4) + R"(\times)" + I(h01, 4) + "}");
-      rp.book(R"({0.7\times0.7\times)" + F(ft, 4, 2) + R"(\times)" + I(b, 4) + "+" + F(fyv0, 4, 0) +
-             R"(\times\frac{)" + F(Asv, 7, 1) + "}{" + I(s0, 4) + "}}=" + F(h0, 9, 1) +
-             R"(mm$\\[9pt])");
+      rp.result({h0_result, F(h0, 9, 1), "mm"});
+      rp.book({R"(\indent$=\frac{)", F(Vn, 11, 0), R"(-0.7\times)", F(ft0, 5, 2), R"(\times)",
+               I(b, 4), R"(\times)", I(h01, 4), R"(+0.7\times0.7\times)", F(ft, 4, 2), R"(\times)",
+               I(b, 4), R"(\times)", I(h01, 4), "}"});
+      rp.book({R"({0.7\times0.7\times)", F(ft, 4, 2), R"(\times)", I(b, 4), "+", F(fyv0, 4, 0),
+               R"(\times\frac{)", F(Asv, 7, 1), "}{", I(s0, 4), "}}=", F(h0, 9, 1),
+               R"(mm$\\[9pt])"});
     } else {
       // Seismic: the concrete term 0.6 alpha_cv = 0.42 (GB50010-2010 11.3.4),
       // the design force multiplied by gamma_Ra.
-      rp.book(R"(参照GB50010-2010第11.3.4条，抗震时混凝土承载力乘系数$0.6\alpha_{cv}=0.42$\\[9pt])");
+      rp.book(
+          R"(参照GB50010-2010第11.3.4条，抗震时混凝土承载力乘系数$0.6\alpha_{cv}=0.42$\\[9pt])");
       rp.book(R"($h_0=\frac{\gamma_{Ra}V-0.42f_{t0}bh_{01}+0.42\alpha_cf_tbh_{01}})"
              R"({0.42\alpha_cf_tb+f_{yv0}\frac{A_{sv0}}{s_0}}$\\[9pt])");
       h0 = (gra * Vn - 0.42f * ft0 * b * h01 + 0.294f * ft * b * h01) /
            (0.294f * ft * b + fyv0 * Asv / s0);
-      rp.result(" h0=(γRa×V-0.6αcv×Ft0×b×h01+0.6αcv×αc×Ft×b×h01)/(0.6αcv×αc×Ft×b+Fyv0×Asv0/s0)=" +
-             F(h0, 9, 1) + "mm");
-      rp.book(R"(\indent$=\frac{)" + F(gra, 6, 4) + R"(\times)" + F(Vn, 11, 0) + R"(-0.42\times)" +
-             F(ft0, 5, 2) + R"(\times)" + I(b, 4) + R"(\times)" + I(h01, 4) +
-             R"(+0.42\times0.7\times)" + F(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" +
-             I(h01, 4) + "}");
-      rp.book(R"({0.42\times0.7\times)" + F(ft, 4, 2) + R"(\times)" + I(b, 4) + "+" +
-             F(fyv0, 4, 0) + R"(\times\frac{)" + F(Asv, 7, 1) + "}{" + I(s0, 4) + R"(}}$\\[9pt])");
-      rp.book(R"(\indent$=)" + F(h0, 9, 1) + R"(mm$\\[9pt])");
+      rp.result({" h0=(γRa×V-0.6αcv×Ft0×b×h01+0.6αcv×αc×Ft×b×h01)/(0.6αcv×αc×Ft×b+Fyv0×Asv0/s0)=",
+                 F(h0, 9, 1), "mm"});
+      rp.book({R"(\indent$=\frac{)", F(gra, 6, 4), R"(\times)", F(Vn, 11, 0), R"(-0.42\times)",
+               F(ft0, 5, 2), R"(\times)", I(b, 4), R"(\times)", I(h01, 4),
+               R"(+0.42\times0.7\times)", F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h01, 4),
+               "}"});
+      rp.book({R"({0.42\times0.7\times)", F(ft, 4, 2), R"(\times)", I(b, 4), "+", F(fyv0, 4, 0),
+               R"(\times\frac{)", F(Asv, 7, 1), "}{", I(s0, 4), R"(}}$\\[9pt])"});
+      rp.book({R"(\indent$=)", F(h0, 9, 1), R"(mm$\\[9pt])"});
     }
   }
 
   // 8. The larger of the two heights.
   h0 = std::max(h0, Hv);
-  rp.result(" 取两方法计算结果的较大值h0=" + F(h0, 9, 1) + "mm");
-  rp.book(R"(取两方法计算结果的较大值$h_0=)" + F(h0, 9, 1) + R"(mm$\\[9pt])");
+  rp.result({" 取两方法计算结果的较大值h0=", F(h0, 9, 1), "mm"});
+  rp.book({R"(取两方法计算结果的较大值$h_0=)", F(h0, 9, 1), R"(mm$\\[9pt])"});
   BRIEFLINE = "h0需增加到" + F(h0, 8, 0) + "mm,且满足截面限制条件";
 
   // 9. The section limit again, at the adopted height (whole mm, rounded up).
@@ -255,31 +255,30 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
   }
   float Vlim = 0.0f;
   if (KDZ == 0) {
-    rp.book(R"(取值或插值$)" + F(s2, 4, 2) + R"(b\beta_{c0}f_{c0}h_0=)");
-    rp.book(F(s2, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" + F(bc0, 4, 2) + R"(\times)" +
-           F(fc0, 4, 1) + R"(\times)" + I(h0n, 5) + R"($\\[9pt])");
+    rp.book({R"(取值或插值$)", F(s2, 4, 2), R"(b\beta_{c0}f_{c0}h_0=)"});
+    rp.book({F(s2, 4, 2), R"(\times)", I(b, 4), R"(\times)", F(bc0, 4, 2), R"(\times)",
+             F(fc0, 4, 1), R"(\times)", I(h0n, 5), R"($\\[9pt])"});
     Vlim = s2 * W;
-    rp.book(R"(\indent$=)" + F(Vlim / 1000, 12, 2) + "kN$");
-    rp.result(" hw/b=" + I(h0n, 5) + "/" + I(b, 4) + "=" + F(h0 / b, 7, 2) + "; [V]=" +
-           F(Vlim / 1000, 9, 1) + " kN");
+    rp.book({R"(\indent$=)", F(Vlim / 1000, 12, 2), "kN$"});
+    rp.result({" hw/b=", I(h0n, 5), "/", I(b, 4), "=", F(h0 / b, 7, 2), "; [V]=",
+               F(Vlim / 1000, 9, 1), " kN"});
   } else {
     rp.book(R"(按照混凝土结构设计规范GB50010-2010第11.3.3条，截面尺寸限制条件\\[9pt])");
     Vlim = s2 * W / gra;
-    rp.result((KGB == 1 ? " 跨高比大于2.5; [V]=" : " 跨高比不大于2.5; [V]=") + F(Vlim / 1000, 9, 1) +
-           " kN");
-    rp.book("$" + F(s2, 4, 2) + R"(\beta_cf_{c0}bh_0/)" + F(gra, 6, 4) + "=" + F(s2, 4, 2) +
-           R"(\times)" + F(bc0, 4, 2) + R"(\times)" + F(fc0, 4, 1) + R"(\times)" + I(b, 4) +
-           R"(\times)" + I(h0n, 5) + "/" + F(gra, 6, 4) + "=" + F(Vlim / 1000, 12, 2) +
-           R"(kN$\\[9pt])");
+    rp.result({(KGB == 1 ? " 跨高比大于2.5; [V]=" : " 跨高比不大于2.5; [V]="), F(Vlim / 1000, 9, 1),
+               " kN"});
+    rp.book({"$", F(s2, 4, 2), R"(\beta_cf_{c0}bh_0/)", F(gra, 6, 4), "=", F(s2, 4, 2), R"(\times)",
+             F(bc0, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0n, 5),
+             "/", F(gra, 6, 4), "=", F(Vlim / 1000, 12, 2), R"(kN$\\[9pt])"});
   }
   if (Vn <= Vlim) {
-    rp.result(" 截面有效高度h0需增加到" + F(h0, 8, 0) + "mm,且满足截面限制条件");
+    rp.result({" 截面有效高度h0需增加到", F(h0, 8, 0), "mm,且满足截面限制条件"});
     BRIEFLINE = "h0需增加到" + F(h0, 8, 0) + "mm,且满足截面限制条件";
     rp.book(R"($\geq V$,\ 满足截面限制条件！\\[9pt])");
   } else {
     rp.book(R"($< V$不满足截面限制条件！\\[9pt])");
-    rp.result("剪力不满足截面限制条件！[V]=" + F(s2, 4, 2) + "βc×Fc×b×h0=" + F(Vlim / 1000, 9, 1) +
-           " kN");
+    rp.result({"剪力不满足截面限制条件！[V]=", F(s2, 4, 2), "βc×Fc×b×h0=", F(Vlim / 1000, 9, 1),
+               " kN"});
     BRIEFLINE = "剪力不满足截面限制条件！[V]=" + F(Vlim / 1000, 9, 1) + " kN";
   }
   finish();

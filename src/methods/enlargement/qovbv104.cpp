@@ -42,13 +42,14 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
 
   // 1. Input summary.
   result_section(rp, b, h01, h0, IDG);
-  rp.result(" 原有砼C" + I(IC0, 2) + "; Fc=" + F(fc0, 5, 1) + "; 箍筋Fyv0=" + F(fyv0, 6, 0) +
-         "MPa;剪力设计值V=" + F(V, 9, 2) + " kN");
+  rp.result({" 原有砼C", I(IC0, 2), "; Fc=", F(fc0, 5, 1), "; 箍筋Fyv0=", F(fyv0, 6, 0),
+             "MPa;剪力设计值V=", F(V, 9, 2), " kN"});
 
   // 2. Book head and section figure.
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
-  book::TEXHEAD2(rp, year, month, day, CODE, book::Standards::Strengthening, NAME, "增大截面法加固梁斜截面并采用U形箍设计(求砼强度)");
+  book::TEXHEAD2(rp, year, month, day, CODE, book::Standards::Strengthening, NAME,
+                 "增大截面法加固梁斜截面并采用U形箍设计(求砼强度)");
   int ht = h01;  // the figure scales its copy
   book::TEXFIG13(rp, book::ShearFigure::WeldedLayer, 0, 4, b, h0, ht, b, 0, 2);
 
@@ -63,13 +64,13 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
   rp.book(R"(\begin{tabbing})");
   static_design_lines(rp);
   if (JIZONG == 1)
-    rp.book(R"(\>集中力为主,\ $a=)" + I(a, 5) + R"(mm,\ V=)" + F(V, 12, 3) + R"(kN$\\)");
+    rp.book({R"(\>集中力为主,\ $a=)", I(a, 5), R"(mm,\ V=)", F(V, 12, 3), R"(kN$\\)"});
   else
-    rp.book(R"(\>一般荷载梁,\ $V=)" + F(V, 12, 3) + R"(kN$\\)");
+    rp.book({R"(\>一般荷载梁,\ $V=)", F(V, 12, 3), R"(kN$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\)");
-  rp.book(R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv0}=)" + F(fyv0, 4, 0) + R"(N/mm^2$\\)");
-  rp.book(R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)" + F(fc0, 4, 1) + R"(N/mm^2$\\)");
+  rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv0}=)", F(fyv0, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   rp.book(R"(一、原构件截面受剪承载力计算\\[9pt])");
 
@@ -89,9 +90,9 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
   if (Vu0 / 1000.0f >= V) {
     // 5. The existing beam carries V.
     const std::string values = F(Vu0 / 1000.0f, 12, 2);
-    rp.book(R"(原梁受剪承载力$V_{u0}=)" + values + R"(kN\geq V=)" + F(V, 9, 2) +
-           R"(kN,$不必加固！\\)");
-    rp.result(" 原梁受剪承载力Vu0=" + values + "kN≥V=" + F(V, 9, 2) + "kN,不必加固！");
+    rp.book({R"(原梁受剪承载力$V_{u0}=)", values, R"(kN\geq V=)", F(V, 9, 2),
+             R"(kN,$不必加固！\\)"});
+    rp.result({" 原梁受剪承载力Vu0=", values, "kN≥V=", F(V, 9, 2), "kN,不必加固！"});
     brief = "Vu0=" + values + "kN≥V=" + F(V, 9, 2) + "kN,不必加固！";
     squeeze = true;
   } else {
@@ -101,16 +102,16 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
     const float s = basis::FDSCALE(rp, b, h0, t, 2);
     rp.book(R"(先按原混凝土强度,\ 验算截面尺寸\\[9pt])");
     const float Vlim = s * bc0 * fc0 * static_cast<float>(b) * static_cast<float>(h0);
-    rp.book("$" + F(s, 4, 2) + R"(\beta_{c0}f_{c0}bh_0=)" + F(s, 4, 2) + R"(\times)" +
-           F(bc0, 4, 2) + R"(\times)" + F(fc0, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" +
-           I(h0, 4) + "=" + F(Vlim / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-    rp.result(" hw/b=" + I(h0 - t, 5) + "/" + I(b, 4) + "=" +
-           F(static_cast<float>(h0 - t) / static_cast<float>(b), 7, 2) + "; [V]=" +
-           F(Vlim / 1000.0f, 9, 1) + " kN");
+    rp.book({"$", F(s, 4, 2), R"(\beta_{c0}f_{c0}bh_0=)", F(s, 4, 2), R"(\times)", F(bc0, 4, 2),
+             R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
+             F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" hw/b=", I(h0 - t, 5), "/", I(b, 4), "=",
+               F(static_cast<float>(h0 - t) / static_cast<float>(b), 7, 2), "; [V]=",
+               F(Vlim / 1000.0f, 9, 1), " kN"});
     if (Vlim < V1000) {
       rp.book(R"($< V$不满足截面限制条件！\\[9pt])");
-      rp.result("剪力不满足截面限制条件！[V]=" + F(s, 4, 2) + "βc×Fc×b×h0=" +
-             F(Vlim / 1000.0f, 9, 1) + " kN");
+      rp.result({"剪力不满足截面限制条件！[V]=", F(s, 4, 2), "βc×Fc×b×h0=",
+                 F(Vlim / 1000.0f, 9, 1), " kN"});
       brief = "剪力不满足截面限制条件！[V]=" + F(Vlim / 1000.0f, 9, 1) + " kN";
     } else {
       rp.book(R"($\geq V$满足截面限制条件！\\[9pt])");
@@ -130,9 +131,9 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
         book_formula_5321(rp);
         V0 = acv * fb * ft0 * fh01 + Vs;
         rp.book(R"($V_0=\alpha_{cv}bf_{t0}h_{01}+f_{yv0}\frac{A_{sv0}}{s_0}h_0$\\[9pt])");
-        rp.book(R"(\indent$=)" + F(acv, 6, 3) + R"(\times)" + I(b, 4) + R"(\times)" +
-               F(ft0, 4, 2) + R"(\times)" + I(h01, 4) + "+" + stirrups + "=" +
-               F(V0 / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
+        rp.book({R"(\indent$=)", F(acv, 6, 3), R"(\times)", I(b, 4), R"(\times)", F(ft0, 4, 2),
+                 R"(\times)", I(h01, 4), "+", stirrups, "=", F(V0 / 1000.0f, 12, 2),
+                 R"(kN$\\[9pt])"});
         denom = acv * 0.7f * fb * static_cast<float>(dh);
         rp.book(R"($f_t=\frac{V-V_0}{\alpha_{cv}\alpha_cb(h_0-h_{01})}$\\[9pt])");
         den_text = F(acv, 7, 3) + R"(\times0.7\times)" + I(b, 4);
@@ -140,8 +141,8 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
         book_formula_5321(rp);
         V0 = 0.7f * fb * ft0 * fh01 + Vs;
         rp.book(R"($V_0=0.7bf_{t0}h_{01}+f_{yv0}\frac{A_{sv0}}{s_0}h_0$\\[9pt])");
-        rp.book(R"(\indent$=0.7\times)" + I(b, 4) + R"(\times)" + F(ft0, 4, 2) + R"(\times)" +
-               I(h01, 4) + "+" + stirrups + "=" + F(V0 / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
+        rp.book({R"(\indent$=0.7\times)", I(b, 4), R"(\times)", F(ft0, 4, 2), R"(\times)",
+                 I(h01, 4), "+", stirrups, "=", F(V0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
         denom = 0.49f * fb * static_cast<float>(dh);
         rp.book(R"($f_t=\frac{V-V_0}{0.7\alpha_cb(h_0-h_{01})}$\\[9pt])");
         den_text = R"(0.7\times0.7\times)" + I(b, 4);
@@ -158,27 +159,27 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
 
       // 8. Outcome.
       if (not_needed) {
-        rp.book(fraction + R"(<0$\\[9pt])");
+        rp.book({fraction, R"(<0$\\[9pt])"});
         rp.result(" 不需要提高混凝土强度等级");
         rp.book(R"(不需要提高混凝土强度等级\\[9pt])");
         brief = "不需要提高混凝土强度等级";
       } else if (no_layer) {
-        rp.book(fraction + R"(\rightarrow\infty$\\[9pt])");
+        rp.book({fraction, R"(\rightarrow\infty$\\[9pt])"});
         const std::string inf = gb_right("∞", 6);
-        rp.result(" 求得Ft=" + inf + "MPa,需要混凝土强度等级超过C80");
+        rp.result({" 求得Ft=", inf, "MPa,需要混凝土强度等级超过C80"});
         rp.book(R"(求得$f_t=\infty$MPa,需要混凝土强度等级超过C80\\[9pt])");
         brief = "求得Ft=" + inf + "MPa,需混凝土超过C80";
       } else {
-        rp.book(fraction + "=" + F(ft, 5, 3) + R"(MPa$\\[9pt])");
+        rp.book({fraction, "=", F(ft, 5, 3), R"(MPa$\\[9pt])"});
         const int g = basis::IFTTOCS(ft);
         if (g <= 80) {
-          rp.result(" 求得Ft=" + F(ft, 6, 3) + "MPa,需要混凝土强度等级为：C" + I(g, 2));
-          rp.book("求得$f_t=$" + F(ft, 6, 3) + "MPa,需要混凝土强度等级为：C" + I(g, 2) +
-                 R"(\\[9pt])");
+          rp.result({" 求得Ft=", F(ft, 6, 3), "MPa,需要混凝土强度等级为：C", I(g, 2)});
+          rp.book(
+              {"求得$f_t=$", F(ft, 6, 3), "MPa,需要混凝土强度等级为：C", I(g, 2), R"(\\[9pt])"});
           brief = "求得Ft=" + F(ft, 6, 3) + "MPa,需混凝土为：C" + I(g, 2);
         } else {
-          rp.result(" 求得Ft=" + F(ft, 6, 3) + "MPa,需要混凝土强度等级超过C80");
-          rp.book("求得$f_t=$" + F(ft, 6, 3) + R"(MPa,需要混凝土强度等级超过C80\\[9pt])");
+          rp.result({" 求得Ft=", F(ft, 6, 3), "MPa,需要混凝土强度等级超过C80"});
+          rp.book({"求得$f_t=$", F(ft, 6, 3), R"(MPa,需要混凝土强度等级超过C80\\[9pt])"});
           brief = "求得Ft=" + F(ft, 6, 3) + "MPa,需混凝土超过C80";
         }
       }

@@ -52,13 +52,14 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
 
   // 1. Input summary.
   result_section(rp, b, h01, h0, IDG);
-  rp.result(" 原有砼C" + I(IC0, 2) + "; 后浇砼C" + I(ICS, 2) + "; Fc=" + F(fc, 5, 1) +
-         "; 箍筋Fyv0=" + F(fyv0, 6, 0) + "MPa");
+  rp.result({" 原有砼C", I(IC0, 2), "; 后浇砼C", I(ICS, 2), "; Fc=", F(fc, 5, 1), "; 箍筋Fyv0=",
+             F(fyv0, 6, 0), "MPa"});
 
   // 2. Book head and section figure.
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
-  book::TEXHEAD2(rp, year, month, day, code, book::Standards::Strengthening, NAME, "增大截面法梁斜截面并采用U形箍受剪承载力复核");
+  book::TEXHEAD2(rp, year, month, day, code, book::Standards::Strengthening, NAME,
+                 "增大截面法梁斜截面并采用U形箍受剪承载力复核");
   int ht = h01;  // the figure scales its copy
   book::TEXFIG13(rp, book::ShearFigure::WeldedLayer, 0, 4, b, h0, ht, b, 0, 2);
 
@@ -68,7 +69,7 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
   rp.book(R"(四、输入信息\\)");
   book_existing_beam(rp, beam, "b", "原箍筋强度等级");
   book_welded_layer(rp, h0);
-  rp.book(R"(\>后浇混凝土强度等级：\ C)" + I(ICS, 2) + R"(\\)");
+  rp.book({R"(\>后浇混凝土强度等级：\ C)", I(ICS, 2), R"(\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -77,14 +78,14 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
   else
     seismic_design_lines(rp, LABC, gra, KGB);
   if (JIZONG == 1)
-    rp.book(R"(\>集中力为主,\ $a=)" + I(a, 5) + R"(mm$\\)");
+    rp.book({R"(\>集中力为主,\ $a=)", I(a, 5), R"(mm$\\)"});
   else
     rp.book(R"(\>一般荷载梁\\)");
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\)");
-  rp.book(R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv0}=)" + F(fyv0, 4, 0) + R"(N/mm^2$\\)");
-  rp.book(R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)" + F(fc0, 4, 1) + R"(N/mm^2$\\)");
-  rp.book(R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=)" + F(fc, 4, 1) + R"(N/mm^2$\\)");
+  rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv0}=)", F(fyv0, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   rp.book(R"(一、原构件截面受剪承载力计算\\[9pt])");
 
@@ -97,8 +98,8 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
                                           .bent_grade = no_grade, .bent_d = bent_d,
                                           .bent_n = no_bars, .bent_angle = angle, .a = a, .s = s0};
   basis::RCBV103(rp, existing, IDG, gra, V1, Vu0);
-  rp.book(R"(原梁承载力$V_{u0}=)" + F(Vu0 / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-  rp.result(" 原梁承载力Vu0=" + F(Vu0 / 1000.0f, 12, 2) + "kN");
+  rp.book({R"(原梁承载力$V_{u0}=)", F(Vu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+  rp.result({" 原梁承载力Vu0=", F(Vu0 / 1000.0f, 12, 2), "kN"});
   const float Asv1 = basis::FASGJ(rp, IDG);
   const float nAsv1 = static_cast<float>(n) * Asv1;
 
@@ -109,17 +110,15 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
               fh01 = static_cast<float>(h01), fdh = static_cast<float>(dh);
   float Vlim;
   if (KDZ == 0) {
-    rp.result(" hw/b=" + I(h0 - t, 5) + "/" + I(b, 4) + "=" +
-           F(static_cast<float>(h0 - t) / fb, 7, 2));
+    rp.result(
+        {" hw/b=", I(h0 - t, 5), "/", I(b, 4), "=", F(static_cast<float>(h0 - t) / fb, 7, 2)});
     const float s = basis::FDSCALE(rp, b, h0, t, 1);
     Vlim = V1 + 0.7f * s * bc * fcs * fb * fdh;
-    rp.book(R"($[V]=[V_1]+)" + F(s, 4, 2) + R"(\alpha_c\beta_{c}f_{c}A_c=)" + F(V1, 12, 0) + "+" +
-           F(s, 4, 2) + R"(\times0.7\times)" + F(bc, 4, 2) + R"(\times)" + F(fcs, 4, 1) +
-           R"(\times)" + I(b, 4) + R"(\times)" + I(dh, 4) + "=" + F(Vlim / 1000.0f, 12, 2) +
-           R"(kN$\\[9pt])");
-    rp.result(" [V]=" + F(V1, 12, 0) + "+" + F(s, 4, 2) + "×0.7×" + F(bc, 4, 2) + "×" +
-           F(fcs, 4, 1) + "×" + I(b, 4) + "×" + I(dh, 4) + "=" + F(Vlim / 1000.0f, 9, 1) +
-           " kN");
+    rp.book({R"($[V]=[V_1]+)", F(s, 4, 2), R"(\alpha_c\beta_{c}f_{c}A_c=)", F(V1, 12, 0), "+",
+             F(s, 4, 2), R"(\times0.7\times)", F(bc, 4, 2), R"(\times)", F(fcs, 4, 1), R"(\times)",
+             I(b, 4), R"(\times)", I(dh, 4), "=", F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" [V]=", F(V1, 12, 0), "+", F(s, 4, 2), "×0.7×", F(bc, 4, 2), "×", F(fcs, 4, 1),
+               "×", I(b, 4), "×", I(dh, 4), "=", F(Vlim / 1000.0f, 9, 1), " kN"});
   } else {
     const float s = KGB == 1 ? 0.20f : 0.15f;
     Vlim = V1 + 0.7f * s * bc * fcs * fb * fdh / gra;
@@ -128,9 +127,9 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
                            F(gra, 6, 4);
     const std::string nr = F(s, 4, 2) + "×0.7×" + F(bc, 4, 2) + "×" + F(fcs, 4, 1) + "×" +
                            I(b, 4) + "×" + I(dh, 4) + "/" + F(gra, 6, 4);
-    rp.book(R"($[V]=[V_{1E}]+)" + F(s, 4, 2) + R"(\alpha_c\beta_cf_{c}A_c/\gamma_{Ra}=)" +
-           F(V1, 12, 0) + "+" + nb + "=" + F(Vlim / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-    rp.result(" [V]=" + F(V1, 12, 0) + "+" + nr + "=" + F(Vlim / 1000.0f, 12, 2) + " kN");
+    rp.book({R"($[V]=[V_{1E}]+)", F(s, 4, 2), R"(\alpha_c\beta_cf_{c}A_c/\gamma_{Ra}=)",
+             F(V1, 12, 0), "+", nb, "=", F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" [V]=", F(V1, 12, 0), "+", nr, "=", F(Vlim / 1000.0f, 12, 2), " kN"});
   }
 
   // 6. Shear resistance, GB50367-2013 (5.3.2-1).
@@ -154,39 +153,39 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
     rp.result(" Vsc=αcv×b[Ft0×h01+αc×Ft(h0-h01)]+Fyv0×h0×Asv0/s0");
     rp.book(R"($V_{sc}=\alpha_{cv}b[f_{t0}h_{01}+\alpha_cf_t(h_0-h_{01})]+)"
            R"(f_{yv0}\frac{A_{sv0}}{s_0}h_0$\\[9pt])");
-    rp.book(R"(\indent$=)" + F(acv, 6, 3) + R"(\times)" + I(b, 4) + layer_tex + stirrups_tex);
-    rp.book(R"(\indent$=)" + F(Vcs / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-    rp.result(" =" + F(acv, 5, 3) + "×" + I(b, 4) + layer_txt + stirrups_txt +
-           F(Vcs / 1000.0f, 12, 2) + " kN");
-    rp.result(" λ=" + F(lam, 7, 2) + "; Vc=" + F(Vcs / 1000.0f, 7, 1) + " kN");
+    rp.book({R"(\indent$=)", F(acv, 6, 3), R"(\times)", I(b, 4), layer_tex, stirrups_tex});
+    rp.book({R"(\indent$=)", F(Vcs / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" =", F(acv, 5, 3), "×", I(b, 4), layer_txt, stirrups_txt, F(Vcs / 1000.0f, 12, 2),
+               " kN"});
+    rp.result({" λ=", F(lam, 7, 2), "; Vc=", F(Vcs / 1000.0f, 7, 1), " kN"});
   } else if (KDZ == 0) {
     book_formula_5321(rp);
     Vcs = 0.7f * fb * (ft0 * fh01 + 0.7f * ft * fdh) + Vs;
     rp.result(" Vsc=0.7b[Ft0×h01+αc×Ft(h0-h01)]+Fyv0×h0×Asv0/s0");
     rp.book(R"($V_{sc}=0.7b[f_{t0}h_{01}+\alpha_cf_t(h_0-h_{01})]+)"
            R"(f_{yv0}\frac{A_{sv0}}{s_0}h_0$\\[9pt])");
-    rp.book(R"(\indent$=0.7\times)" + I(b, 4) + layer_tex + stirrups_tex);
-    rp.book(R"(\indent$=)" + F(Vcs / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-    rp.result(" =0.7×" + I(b, 4) + layer_txt + stirrups_txt + F(Vcs / 1000.0f, 12, 2) + " kN");
-    rp.result(" Vcs=" + F(Vcs / 1000.0f, 12, 2) + "kN");
+    rp.book({R"(\indent$=0.7\times)", I(b, 4), layer_tex, stirrups_tex});
+    rp.book({R"(\indent$=)", F(Vcs / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" =0.7×", I(b, 4), layer_txt, stirrups_txt, F(Vcs / 1000.0f, 12, 2), " kN"});
+    rp.result({" Vcs=", F(Vcs / 1000.0f, 12, 2), "kN"});
   } else {
     // Seismic: 0.6 alpha_cv = 0.42 (GB50010-2010 11.3.4), divided by gamma_Ra.
     rp.result(" Vcs=0.42b[Ft0×h01+0.7Ft×(h0-h01)]/γRa+Fyv0×Asv0×h0/(s0×γRa)");
     rp.book(R"($V_c=\frac{0.42}{\gamma_{Ra}}b[f_{t0}h_{01}+)"
            R"(0.7f_t(h_0-h_{01})]+\frac{f_{yv0}}{\gamma_{Ra}}\frac{A_{sv0}}{s_0}h_0$\\[9pt])");
     Vcs = (0.42f * fb * (ft0 * fh01 + 0.7f * ft * fdh) + Vs) / gra;
-    rp.book(R"(\indent$=\frac{0.42}{)" + F(gra, 6, 4) + R"(}\times)" + I(b, 4) + layer_tex +
-           R"(\frac{)" + F(fyv0, 4, 0) + "}{" + F(gra, 6, 4) + R"(}\times\frac{)" +
-           F(nAsv1, 7, 1) + "}{" + I(s0, 4) + R"(}\times)" + I(h0, 4) + R"($\\[9pt])");
-    rp.book(R"(\indent$=)" + F(Vcs / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-    rp.result(" Vcs=" + F(Vcs / 1000.0f, 12, 2) + "kN");
+    rp.book({R"(\indent$=\frac{0.42}{)", F(gra, 6, 4), R"(}\times)", I(b, 4), layer_tex,
+             R"(\frac{)", F(fyv0, 4, 0), "}{", F(gra, 6, 4), R"(}\times\frac{)", F(nAsv1, 7, 1),
+             "}{", I(s0, 4), R"(}\times)", I(h0, 4), R"($\\[9pt])"});
+    rp.book({R"(\indent$=)", F(Vcs / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" Vcs=", F(Vcs / 1000.0f, 12, 2), "kN"});
   }
 
   // 7. Capacity: the smaller of the section limit and the resistance.
   const float Vu = Vlim <= Vcs ? Vlim : Vcs;
   const std::string vu = F(Vu / 1000.0f, 12, 2);
-  rp.book(R"(取与剪压比限值二者较小值$V_u=)" + vu + R"(kN$\\[9pt])");
-  rp.result(" 取Vcs与剪压比限值二者较小值Vu=" + vu + "kN");
+  rp.book({R"(取与剪压比限值二者较小值$V_u=)", vu, R"(kN$\\[9pt])"});
+  rp.result({" 取Vcs与剪压比限值二者较小值Vu=", vu, "kN"});
 
   // 8. Summary, end of the book.
   finish_calculation(rp, squeezed("取Vcs与剪压比限值二者较小值Vu=" + vu + "kN"));

@@ -10,10 +10,9 @@
 
 namespace qov::enlargement {
 
-// The input of dialog 106 (units there). IDG is the existing stirrup diameter (7 stands for 6.5 mm);
-// the existing-beam kernel raises it to 8 for a beam deeper than 800 mm. ISS is
-// not used. The report's files are closed on return, and the
-// summary goes to its status line.
+// The input of dialog 106 (units there). IDG is the existing stirrup diameter (7 stands for 6.5
+// mm); the existing-beam kernel raises it to 8 for a beam deeper than 800 mm. ISS is not used. The
+// report's files are closed on return, and the summary goes to its status line.
 void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in);
 
 }  // namespace qov::enlargement

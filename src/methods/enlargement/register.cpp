@@ -56,15 +56,19 @@ void register_enlargement() {
       put_beam_shear_input(in, v);
     };
   }
-  hook(103).calc_routine = beam_shear_calc(
-      [](Report& rp, int& CODE, std::string& NAME, BeamShearInput& in) { QOVB103(rp, CODE, NAME, in); });
-  hook(104).calc_routine = beam_shear_calc(
-      [](Report& rp, int& CODE, std::string& NAME, BeamShearInput& in) { QOVBV104(rp, CODE, NAME, in); });
+  hook(103).calc_routine = beam_shear_calc([](Report& rp, int& CODE, std::string& NAME,
+                                              BeamShearInput& in) { QOVB103(rp, CODE, NAME, in); });
+  hook(104).calc_routine =
+      beam_shear_calc([](Report& rp, int& CODE, std::string& NAME, BeamShearInput& in) {
+        QOVBV104(rp, CODE, NAME, in);
+      });
   hook(105).calc_routine = beam_shear_calc(
       [](Report& rp, int&, std::string& NAME, BeamShearInput& in) { QOVBV105(rp, NAME, in); });
   for (int code : {106, 107})
-    hook(code).calc_routine = beam_shear_calc(
-        [](Report& rp, int& CODE, std::string& NAME, BeamShearInput& in) { QOVB107(rp, CODE, NAME, in); });
+    hook(code).calc_routine =
+        beam_shear_calc([](Report& rp, int& CODE, std::string& NAME, BeamShearInput& in) {
+          QOVB107(rp, CODE, NAME, in);
+        });
 }
 
 }  // namespace qov::shell

@@ -1,7 +1,7 @@
 // A calculation routine of dialog 106 run on its own: a report whose result
 // file and book are files in a fresh working folder (the book typesets), with
-// the status line kept in memory as the dialog shows it (without trailing blanks), and a fixed date. After the call, the two
-// files come back as lines (UTF-8) and the status line as its text.
+// the status line kept in memory as the dialog shows it (without trailing blanks), and a fixed
+// date. After the call, the two files come back as lines (UTF-8) and the status line as its text.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -72,7 +72,8 @@ class CalcFixture : public ::testing::Test {
   std::string status_;
 
  protected:
-  qov::Report rp{result_, book_file_, [this](const std::string& text) { status_ = qov::rtrim(text); }};
+  qov::Report rp{result_, book_file_,
+                 [this](const std::string& text) { status_ = qov::rtrim(text); }};
 };
 
 // `expected` appear in `lines` in this order, each as a whole line (other

@@ -138,33 +138,50 @@ TEST_F(RCVPJ_, StaticLines) {
   EXPECT_EQ(b[1], R"($b=  400mm,\ h=  500mm,\ a= 40mm,\ H_n=  3.00m$\\[9pt])");
   EXPECT_EQ(b[2], R"(混凝土C30,\ 钢筋300MPa,\ )");
   EXPECT_EQ(b[3], R"(非抗震设计\\[9pt])");
-  EXPECT_EQ(b[4], R"(轴向压力$N=     500.00kN$,\ 剪力$V_x=     150.00kN,\ V_y=     200.00kN$\\[9pt])");
+  EXPECT_EQ(b[4],
+            R"(轴向压力$N=     500.00kN$,\ 剪力$V_x=     150.00kN,\ V_y=     200.00kN$\\[9pt])");
   EXPECT_EQ(b[5], R"(\indent\heiti【解】\songti\\[9pt])");
-  EXPECT_EQ(b[6], R"($\theta=    53.1^\circ,\ b_0= 400- 40=  360mm,\ h_0= 500- 40=  460mm$\\[9pt])");
+  EXPECT_EQ(b[6],
+            R"($\theta=    53.1^\circ,\ b_0= 400- 40=  360mm,\ h_0= 500- 40=  460mm$\\[9pt])");
   EXPECT_EQ(b[7], R"(①验算静载下柱斜截面受剪尺寸限制条件\\[9pt])");
-  EXPECT_EQ(b[8], R"($0.25\beta_cf_chb_0con\theta=0.25\times1.00\times14.3\times 500\times 360\times con 53.1^\circ=  386.1kN$\\[9pt])");
-  EXPECT_EQ(b[9], R"($0.25\beta_cf_cbh_0sin\theta=0.25\times1.00\times14.3\times 400\times 460\times sin 53.1^\circ=  526.2kN$\\[9pt])");
-  EXPECT_EQ(b[10], R"($V_x\leq0.25\beta_cf_chb_0con\theta,\ V_y\leq0.25\beta_cf_cbh_0sin\theta$,\ 满足截面限制条件!\\[9pt])");
+  EXPECT_EQ(
+      b[8],
+      R"($0.25\beta_cf_chb_0con\theta=0.25\times1.00\times14.3\times 500\times 360\times con 53.1^\circ=  386.1kN$\\[9pt])");
+  EXPECT_EQ(
+      b[9],
+      R"($0.25\beta_cf_cbh_0sin\theta=0.25\times1.00\times14.3\times 400\times 460\times sin 53.1^\circ=  526.2kN$\\[9pt])");
+  EXPECT_EQ(
+      b[10],
+      R"($V_x\leq0.25\beta_cf_chb_0con\theta,\ V_y\leq0.25\beta_cf_cbh_0sin\theta$,\ 满足截面限制条件!\\[9pt])");
   EXPECT_EQ(b[11], R"(②求$V_{ux},\ V_{uy}$\\[9pt])");
-  EXPECT_EQ(b[12], R"($V_{ux}=\frac{V_x}{con\theta}=  250.0kN,\ V_{uy}=\frac{V_y}{sin\theta}=  250.0kN$\\[9pt])");
+  EXPECT_EQ(
+      b[12],
+      R"($V_{ux}=\frac{V_x}{con\theta}=  250.0kN,\ V_{uy}=\frac{V_y}{sin\theta}=  250.0kN$\\[9pt])");
   EXPECT_EQ(b[13], R"(③求$A_{sv}/s$\\[9pt])");
   EXPECT_EQ(b[14], R"($\lambda_x=\frac{H_n}{2b_0}=\frac{  3000.}{2\times 360}=  4.17)");
   EXPECT_EQ(b[15], R"(>3$,\ 取$\lambda_x=3$\\[9pt])");
   EXPECT_EQ(b[16], R"($0.3f_cA=0.3\times14.3\times 400\times 500=  858000.N)");
   EXPECT_EQ(b[17], R"(\geq N$\\[9pt])");
-  EXPECT_EQ(b[18], R"($\frac{A_{svx}}{s}=\frac{1}{f_{yv}b_0}(V_{ux}-\frac{1.75}{\lambda_x+1}f_thb_0)");
+  EXPECT_EQ(b[18],
+            R"($\frac{A_{svx}}{s}=\frac{1}{f_{yv}b_0}(V_{ux}-\frac{1.75}{\lambda_x+1}f_thb_0)");
   EXPECT_EQ(b[19], R"(-0.07N)$\\[9pt])");
-  EXPECT_EQ(b[20], R"(\indent$=\frac{1}{270.\times 360}( 250.0\times10^3-\frac{1.75}{3.00+1}\times1.43\times 500\times 360-0.07\times  500000.)$\\[9pt])");
+  EXPECT_EQ(
+      b[20],
+      R"(\indent$=\frac{1}{270.\times 360}( 250.0\times10^3-\frac{1.75}{3.00+1}\times1.43\times 500\times 360-0.07\times  500000.)$\\[9pt])");
   EXPECT_EQ(b[21], R"(\indent$=1.053mm^2/mm$\\[9pt])");
   EXPECT_EQ(b[22], R"($\lambda_y=\frac{H_n}{2h_0}=\frac{  3000.}{2\times 460}=  3.26)");
   EXPECT_EQ(b[23], R"(>3$,\ 取$\lambda_y=3$\\[9pt])");
-  EXPECT_EQ(b[24], R"($\frac{A_{svy}}{s}=\frac{1}{f_{yv}h_0}(V_{uy}-\frac{1.75}{\lambda_y+1}f_tbh_0)");
+  EXPECT_EQ(b[24],
+            R"($\frac{A_{svy}}{s}=\frac{1}{f_{yv}h_0}(V_{uy}-\frac{1.75}{\lambda_y+1}f_tbh_0)");
   EXPECT_EQ(b[25], R"(-0.07N)$\\[9pt])");
-  EXPECT_EQ(b[26], R"(\indent$=\frac{1}{270.\times 460}( 250.0\times10^3-\frac{1.75}{3.00+1}\times1.43\times 400\times 460-0.07\times  500000.)$\\[9pt])");
+  EXPECT_EQ(
+      b[26],
+      R"(\indent$=\frac{1}{270.\times 460}( 250.0\times10^3-\frac{1.75}{3.00+1}\times1.43\times 400\times 460-0.07\times  500000.)$\\[9pt])");
   EXPECT_EQ(b[27], R"(\indent$=0.804mm^2/mm$\\[9pt])");
   EXPECT_EQ(b[28], R"(根据截面尺寸确定箍筋肢数：x向 4肢，y向 3肢)");
   EXPECT_EQ(b[29], R"(非抗震设计，初设箍筋直径6mm\\[9pt])");
-  EXPECT_EQ(b[30], R"(根据箍筋肢数，箍筋直径算出$A_{svx}=  113.1mm^2,\ A_{svy}=   84.8mm^2$\\[9pt])");
+  EXPECT_EQ(b[30],
+            R"(根据箍筋肢数，箍筋直径算出$A_{svx}=  113.1mm^2,\ A_{svy}=   84.8mm^2$\\[9pt])");
   EXPECT_EQ(b[31], R"(x向箍筋间距$s_x=\frac{ 113.1}{1.053}=  107.4mm,\ $)");
   EXPECT_EQ(b[32], R"(y向箍筋间距$s_y=\frac{  84.8}{0.804}= 105.5mm$\\[9pt])");
   EXPECT_EQ(b[33], R"( 取二者较小值得箍筋间距$s= 105.5mm$\\[9pt])");
@@ -186,7 +203,9 @@ TEST_F(RCVPJ_, StaticLines) {
   EXPECT_TRUE(starts(r[10], " 0.3fcA=  858000.; VcX,VcXn=  11261")) << r[10];
   EXPECT_EQ(r[11], " Asv/sX=1.053; Asv/sY=0.804");
   EXPECT_EQ(r[12], " 初选箍筋直径= 6mm; X,Y向箍筋肢数为：  4,  3");
-  EXPECT_EQ(r[13], " 计算得X向箍筋截面积和间距分别为：    113.1mm^2; 107.4mm; Y向为：     84.8mm^2; 105.5mm");
+  EXPECT_EQ(
+      r[13],
+      " 计算得X向箍筋截面积和间距分别为：    113.1mm^2; 107.4mm; Y向为：     84.8mm^2; 105.5mm");
   EXPECT_EQ(r[14], " 取二者较小值得非加密区箍筋间距= 105.5 mm");
   EXPECT_EQ(status(), "Asv/sX=1.053;Asv/sY=0.804配φ 6＠105.");
   const auto s = statuses();
@@ -199,10 +218,13 @@ TEST_F(RCVPJ_, TensionLines) {
   float Vx, Vy;
   run(kOblique[2], Vx, Vy);
   const Lines b = body(), r = r8();
-  EXPECT_EQ(b[4], R"(轴向压力$N=    -200.00kN$,\ 剪力$V_x=     150.00kN,\ V_y=     200.00kN$\\[9pt])");
+  EXPECT_EQ(b[4],
+            R"(轴向压力$N=    -200.00kN$,\ 剪力$V_x=     150.00kN,\ V_y=     200.00kN$\\[9pt])");
   EXPECT_EQ(b[19], R"(-0.2N)$\\[9pt])");
   // Under tension the axial term raises Asv/s.
-  EXPECT_EQ(b[20], R"(\indent$=\frac{1}{270.\times 360}( 250.0\times10^3-\frac{1.75}{3.00+1}\times1.43\times 500\times 360+0.2\times  200000.)$\\[9pt])");
+  EXPECT_EQ(
+      b[20],
+      R"(\indent$=\frac{1}{270.\times 360}( 250.0\times10^3-\frac{1.75}{3.00+1}\times1.43\times 500\times 360+0.2\times  200000.)$\\[9pt])");
   EXPECT_EQ(b[21], R"(\indent$=1.825mm^2/mm$\\[9pt])");
   EXPECT_EQ(r[1], " 轴向拉力N=    200.000; 剪力Vx=    150.000; 剪力Vy=    200.000 kN");
   EXPECT_EQ(r[11], " Asv/sX=1.825; Asv/sY=1.408");
@@ -220,7 +242,8 @@ TEST_F(RCVPJ_, DiameterStepsEndAfterTheFourth) {
   run(kOblique[4], Vx, Vy);
   const Lines r = r8(), b = body();
   // theta = 45.0; no spacing of the first diameter reaches 100.
-  EXPECT_EQ(b[6], R"($\theta=    45.0^\circ,\ b_0= 300- 40=  260mm,\ h_0= 300- 40=  260mm$\\[9pt])");
+  EXPECT_EQ(b[6],
+            R"($\theta=    45.0^\circ,\ b_0= 300- 40=  260mm,\ h_0= 300- 40=  260mm$\\[9pt])");
   auto at = std::find(r.begin(), r.end(), " 箍筋间距太小，改选箍筋直径= 8 mm");
   ASSERT_NE(at, r.end());
   EXPECT_EQ(*(at + 2), " 取二者较小值得箍筋间距=  17.8 mm");
@@ -239,7 +262,8 @@ TEST_F(RCVPJ_, SeismicLines) {
   // The seismic design writes no book lines before the legs.
   EXPECT_EQ(b[7], R"(根据截面尺寸确定箍筋肢数：x向 4肢，y向 3肢)");
   EXPECT_EQ(b[8], R"(抗震设计，初设箍筋直径 8mm\\[9pt])");
-  EXPECT_EQ(b[9], R"(根据箍筋肢数，箍筋直径算出$A_{svx}=  201.1mm^2,\ A_{svy}=  150.8mm^2$\\[9pt])");
+  EXPECT_EQ(b[9],
+            R"(根据箍筋肢数，箍筋直径算出$A_{svx}=  201.1mm^2,\ A_{svy}=  150.8mm^2$\\[9pt])");
   EXPECT_EQ(b[13], R"(以下按规范11.4.17确定普通箍配箍特征值$\lambda_v$和最小配箍率\\[9pt])");
   EXPECT_EQ(b[14], R"(由抗震等级2级、轴压比$n=0.175$查表11.4.17得$\lambda_v=0.080$\\[9pt])");
   // k = 0.2 (lambda 3.26 > 2): 0.2*14.3*500*360*0.6/0.85 = 363388.2; 420992/0.85 = 495284.7.
@@ -250,7 +274,9 @@ TEST_F(RCVPJ_, SeismicLines) {
   EXPECT_EQ(r[9], " Vux=  250.0; Vuy=  250.0 kN");
   EXPECT_EQ(r[13], " 抗震等级=2;Asv/sX=1.203; Asv/sY=0.929");
   EXPECT_EQ(r[14], " 初选箍筋直径= 8mm; X,Y向箍筋肢数为：  4,  3");
-  EXPECT_EQ(r[15], " 计算得X向箍筋截面积和间距分别为：    201.1mm^2; 167.1mm; Y向为：    150.8mm^2; 162.3mm");
+  EXPECT_EQ(
+      r[15],
+      " 计算得X向箍筋截面积和间距分别为：    201.1mm^2; 167.1mm; Y向为：    150.8mm^2; 162.3mm");
   EXPECT_EQ(r[16], " 取二者较小值得非加密区箍筋间距= 162.3 mm");
   // lambda_v = 0.0091929*270/16.7 = 0.15; outside s = min(162.25 - 1, 200).
   EXPECT_EQ(r.back(), " HDZ   500. d 8 s 100.; λv= 0.15 ρv=0.92%,Hj/B= 6.0 非加密区s=161. mm");
