@@ -70,6 +70,25 @@ void seismic_design_lines(Report& rp, int LABC, float gra, int KGB) {
   rp.book(KGB == 1 ? R"(\>跨高比L/h＞2.5\\)" : R"(\>跨高比L/h≤2.5\\)");
 }
 
+void book_load_block(Report& rp, bool seismic, int LABC, float gra, int KGB,
+                     const std::string& load_line) {
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  if (seismic)
+    seismic_design_lines(rp, LABC, gra, KGB);
+  else
+    static_design_lines(rp);
+  rp.book(load_line);
+  rp.book(R"(\end{tabbing})");
+}
+
+void book_coefficients(Report& rp, std::initializer_list<Strength> strengths) {
+  rp.book(R"(五、计算系数\\)");
+  for (const Strength& s : strengths)
+    rp.book({s.lead, "$", s.symbol, "=", F(s.value, 4, s.decimals), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\)");
+}
+
 float held_lambda(float ratio, std::string& ending) {
   if (ratio < 1.5f) {
     ending = R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])";

@@ -2,6 +2,7 @@
 // the status line that the beam-shear routines of section enlargement (types
 // 103 to 107) share. Lengths in mm.
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include "platform/report.h"
@@ -55,6 +56,24 @@ void book_welded_layer(Report& rp, int h0);
 // span-to-depth ratio (KGB 1: above 2.5).
 void static_design_lines(Report& rp);
 void seismic_design_lines(Report& rp, int LABC, float gra, int KGB);
+
+// Book, the block "3、荷载和地震设防信息": the design line (static, or
+// seismic with the building class, gamma_Ra and the span-to-depth ratio, as
+// above) and the caller's load line, in a tabbing environment.
+void book_load_block(Report& rp, bool seismic, int LABC, float gra, int KGB,
+                     const std::string& load_line);
+
+// A design strength of the coefficients block: the record
+// "<lead>$<symbol>=<F4.d>N/mm^2$\\".
+struct Strength {
+  const char* lead;    // the text before the formula, its indent included
+  const char* symbol;  // e.g. "f_{yv0}"
+  float value;         // N/mm2
+  int decimals;
+};
+// Book, the block "五、计算系数" with its strengths, and the heading
+// "六、计算" that follows it.
+void book_coefficients(Report& rp, std::initializer_list<Strength> strengths);
 
 // Shear-span ratio of a concentrated load held to 1.5 .. 3 (GB50010-2010
 // 6.3.4); `ending` gets what closes the book line after the ratio.

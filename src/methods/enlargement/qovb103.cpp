@@ -101,11 +101,9 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
     rp.book({R"(\hspace{4em} \=\ 非抗震设计,\ 一般荷载梁,\ $V=)", F(V, 12, 3), R"(kN$\\)"});
   }
   rp.book(R"(\end{tabbing})");
-  rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em} 1、原箍筋抗拉强度$f_{yv0}=)", F(fyv0, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em} 原混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em} 2、加固用混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
-  rp.book(R"(六、计算\\)");
+  book_coefficients(rp, {{R"(\hspace{2em} 1、原箍筋抗拉强度)", "f_{yv0}", fyv0, 0},
+                         {R"(\hspace{3.5em} 原混凝土抗压强度)", "f_{c0}", fc0, 1},
+                         {R"(\hspace{2em} 2、加固用混凝土抗压强度)", "f_{c}", fc, 1}});
   rp.book(R"(\indent\heiti【解】\songti\\[9pt])");
   rp.book(R"(一、原构件截面受剪承载力计算\\[9pt])");
 

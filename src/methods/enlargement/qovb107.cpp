@@ -88,31 +88,20 @@ void QOVB107(Report& rp, const int& CODE, const std::string& NAME, const BeamShe
   rp.result(" 增设钢筋混凝土三面围套，采用加锚式或胶锚式箍筋");
   rp.book(R"(\>增设钢筋混凝土三面围套，采用加锚式或胶锚式箍筋\\)");
   rp.book(R"(\end{tabbing})");
-  rp.book(R"(3、荷载和地震设防信息\\)");
-  rp.book(R"(\begin{tabbing})");
-  if (seismic)
-    seismic_design_lines(rp, LABC, gra, KGB);
+  const std::string point_load =
+      JIZONG == 1 ? line({R"(\>集中力为主,\ $a=)", I(LDIS, 5), R"(mm)"}) : R"(\>一般荷载梁)";
+  if (design)
+    book_load_block(rp, seismic, LABC, gra, KGB,
+                    line({point_load, JIZONG == 1 ? R"(,\ V=)" : R"(,\ $V=)", F(V, 12, 3),
+                          R"(kN$\\)"}));
   else
-    static_design_lines(rp);
-  if (design) {
-    if (JIZONG == 1)
-      rp.book({R"(\>集中力为主,\ $a=)", I(LDIS, 5), R"(mm,\ V=)", F(V, 12, 3), R"(kN$\\)"});
-    else
-      rp.book({R"(\>一般荷载梁,\ $V=)", F(V, 12, 3), R"(kN$\\)"});
-  } else {
-    if (JIZONG == 1)
-      rp.book({R"(\>集中力为主,\ $a=)", I(LDIS, 5), R"(mm$,\ 已知加固的箍筋量$Asv_2/s_2=)",
-               F(V, 12, 3), R"(mm$\\)"});
-    else
-      rp.book({R"(\>一般荷载梁,\ 已知加固的箍筋量$Asv_2/s_2=)", F(V, 12, 3), R"(mm$\\)"});
-  }
-  rp.book(R"(\end{tabbing})");
-  rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv1}=)", F(fyv1, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}加固箍筋抗拉强度$f_{yv2}=)", F(fyv2, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c1}=)", F(fc1, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}加固混凝土抗压强度$f_{c2}=)", F(fc2, 4, 1), R"(N/mm^2$\\)"});
-  rp.book(R"(六、计算\\)");
+    book_load_block(rp, seismic, LABC, gra, KGB,
+                    line({point_load, JIZONG == 1 ? "$" : "", R"(,\ 已知加固的箍筋量$Asv_2/s_2=)",
+                          F(V, 12, 3), R"(mm$\\)"}));
+  book_coefficients(rp, {{R"(\hspace{2em}1、原箍筋抗拉强度)", "f_{yv1}", fyv1, 0},
+                         {R"(\hspace{3.5em}加固箍筋抗拉强度)", "f_{yv2}", fyv2, 0},
+                         {R"(\hspace{2em}2、原混凝土抗压强度)", "f_{c1}", fc1, 1},
+                         {R"(\hspace{3.5em}加固混凝土抗压强度)", "f_{c2}", fc2, 1}});
   rp.book(R"(1、原梁承载力\\[9pt])");
 
   // Step 2: section limit of the existing beam.

@@ -60,18 +60,13 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
   book_existing_beam(rp, beam, "b", "钢筋强度等级");
   book_welded_layer(rp, h0);
   rp.book(R"(\end{tabbing})");
-  rp.book(R"(3、荷载和地震设防信息\\)");
-  rp.book(R"(\begin{tabbing})");
-  static_design_lines(rp);
-  if (JIZONG == 1)
-    rp.book({R"(\>集中力为主,\ $a=)", I(a, 5), R"(mm,\ V=)", F(V, 12, 3), R"(kN$\\)"});
-  else
-    rp.book({R"(\>一般荷载梁,\ $V=)", F(V, 12, 3), R"(kN$\\)"});
-  rp.book(R"(\end{tabbing})");
-  rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv0}=)", F(fyv0, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
-  rp.book(R"(六、计算\\)");
+  // The design is static whatever the seismic options hold.
+  book_load_block(rp, false, LABC, 0.0f, KGB,
+                  JIZONG == 1
+                      ? line({R"(\>集中力为主,\ $a=)", I(a, 5), R"(mm,\ V=)", F(V, 12, 3), R"(kN$\\)"})
+                      : line({R"(\>一般荷载梁,\ $V=)", F(V, 12, 3), R"(kN$\\)"}));
+  book_coefficients(rp, {{R"(\hspace{2em}1、原箍筋抗拉强度)", "f_{yv0}", fyv0, 0},
+                         {R"(\hspace{2em}2、原混凝土抗压强度)", "f_{c0}", fc0, 1}});
   rp.book(R"(一、原构件截面受剪承载力计算\\[9pt])");
 
   // 4. Existing beam (h = h01 + a_s with a_s = 40 mm, no bent-up bars). This

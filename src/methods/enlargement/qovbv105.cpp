@@ -71,22 +71,12 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
   book_welded_layer(rp, h0);
   rp.book({R"(\>后浇混凝土强度等级：\ C)", I(ICS, 2), R"(\\)"});
   rp.book(R"(\end{tabbing})");
-  rp.book(R"(3、荷载和地震设防信息\\)");
-  rp.book(R"(\begin{tabbing})");
-  if (KDZ == 0)
-    static_design_lines(rp);
-  else
-    seismic_design_lines(rp, LABC, gra, KGB);
-  if (JIZONG == 1)
-    rp.book({R"(\>集中力为主,\ $a=)", I(a, 5), R"(mm$\\)"});
-  else
-    rp.book(R"(\>一般荷载梁\\)");
-  rp.book(R"(\end{tabbing})");
-  rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv0}=)", F(fyv0, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
-  rp.book(R"(六、计算\\)");
+  book_load_block(rp, KDZ != 0, LABC, gra, KGB,
+                  JIZONG == 1 ? line({R"(\>集中力为主,\ $a=)", I(a, 5), R"(mm$\\)"})
+                              : R"(\>一般荷载梁\\)");
+  book_coefficients(rp, {{R"(\hspace{2em}1、原箍筋抗拉强度)", "f_{yv0}", fyv0, 0},
+                         {R"(\hspace{2em}2、原混凝土抗压强度)", "f_{c0}", fc0, 1},
+                         {R"(\hspace{3.5em}加固混凝土抗压强度)", "f_{c}", fc, 1}});
   rp.book(R"(一、原构件截面受剪承载力计算\\[9pt])");
 
   // 4. Existing beam (h = h01 + a_s with a_s = 40 mm, no bent-up bars).
