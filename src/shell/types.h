@@ -8,14 +8,20 @@
 // function of its own, which register_types() (registry.cpp) calls:
 //
 //   void register_enlargement() {
-//     hook(101).dialog_routine = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
-//                                   std::string& NAME, int& NERR, Pool& v) {
-//       GPDLGZDZ(MODE, LPATH, PATH, CODE, NAME, v.KDZ, NERR, v.LABC, ...);
-//     };
-//     hook(101).calc_routine = [](Report& rp, int& CODE, std::string& NAME, int& NERR,
-//                                 Pool& v) {
-//       QOVZDZ(rp, CODE, NAME, ...);
-//     };
+//     hook_routines(
+//         101, "GPDLGZDZ",
+//         [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+//            Pool& v) {
+//           ColumnInput in = column_input(v);  // the pool read into the routine's input
+//           GPDLGZDZ(MODE, LPATH, PATH, NAME, in, NERR);
+//           put_column_input(in, v);
+//         },
+//         "QOVZDZ",
+//         [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+//           ColumnInput in = column_input(v);
+//           QOVZDZ(rp, CODE, NAME, in);
+//           put_column_input(in, v);
+//         });
 //   }
 //
 // A row whose dialog or calculation slot is empty is not wired: its menu
@@ -102,9 +108,11 @@ struct TypeRow {
   ShellStep after_fill;          // after the fill call on opening
   ShellStep after_accept;        // after the accept call, whatever NERR
   ShellStep after_readback;      // after the result box is filled
-  // The method group's routines
+  // The method group's routines, and the names they were hooked in under
   DialogRoutine dialog_routine;
   CalcRoutine calc_routine;
+  const char* dialog_hooked = nullptr;
+  const char* calc_hooked = nullptr;
 
   bool wired() const { return dialog_routine && calc_routine; }
 };
@@ -118,6 +126,18 @@ const std::vector<TypeRow>& all_types();
 // The row of a code for a registration to fill its slots; throws
 // std::out_of_range for a number that is no calculation code.
 TypeRow& hook(int code);
+
+// Hooks a type's dialog and calculation routines into its row under the names
+// of the routines they call (the row's dialog_name and calc_name name the
+// same routines; the table's test compares them).
+inline void hook_routines(int code, const char* dialog_name, DialogRoutine dialog,
+                          const char* calc_name, CalcRoutine calc) {
+  TypeRow& row = hook(code);
+  row.dialog_hooked = dialog_name;
+  row.dialog_routine = std::move(dialog);
+  row.calc_hooked = calc_name;
+  row.calc_routine = std::move(calc);
+}
 
 // Hooks every method group's routines into their rows. Runs once; later calls
 // do nothing.

@@ -15,7 +15,6 @@ namespace {
 using enlargement::BeamShearInput;
 using enlargement::BeamShearType;
 using enlargement::beam_shear_type;
-using enlargement::kBeamShearTypes;
 
 // The pool's variables of dialog 106 (the existing stirrup diameter is the
 // pool's JG) and back.
@@ -48,27 +47,28 @@ CalcRoutine beam_shear_calc(Routine routine) {
 void register_enlargement() {
   using namespace qov::enlargement;
 
-  for (const BeamShearType& type : kBeamShearTypes) {
-    hook(type.code).dialog_routine = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
-                                        std::string& NAME, int& NERR, Pool& v) {
-      BeamShearInput in = beam_shear_input(v);
-      GPDLGSBV(MODE, LPATH, PATH, beam_shear_type(CODE), NAME, in, NERR);
-      put_beam_shear_input(in, v);
-    };
-  }
-  hook(103).calc_routine = beam_shear_calc([](Report& rp, int& CODE, std::string& NAME,
-                                              BeamShearInput& in) { QOVB103(rp, CODE, NAME, in); });
-  hook(104).calc_routine =
-      beam_shear_calc([](Report& rp, int& CODE, std::string& NAME, BeamShearInput& in) {
-        QOVBV104(rp, CODE, NAME, in);
-      });
-  hook(105).calc_routine = beam_shear_calc(
-      [](Report& rp, int&, std::string& NAME, BeamShearInput& in) { QOVBV105(rp, NAME, in); });
+  auto dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                   int& NERR, Pool& v) {
+    BeamShearInput in = beam_shear_input(v);
+    GPDLGSBV(MODE, LPATH, PATH, beam_shear_type(CODE), NAME, in, NERR);
+    put_beam_shear_input(in, v);
+  };
+  hook_routines(103, "GPDLGSBV", dialog, "QOVB103",
+                beam_shear_calc([](Report& rp, int& CODE, std::string& NAME, BeamShearInput& in) {
+                  QOVB103(rp, CODE, NAME, in);
+                }));
+  hook_routines(104, "GPDLGSBV", dialog, "QOVBV104",
+                beam_shear_calc([](Report& rp, int& CODE, std::string& NAME, BeamShearInput& in) {
+                  QOVBV104(rp, CODE, NAME, in);
+                }));
+  hook_routines(105, "GPDLGSBV", dialog, "QOVBV105",
+                beam_shear_calc([](Report& rp, int&, std::string& NAME, BeamShearInput& in) {
+                  QOVBV105(rp, NAME, in);
+                }));
   for (int code : {106, 107})
-    hook(code).calc_routine =
-        beam_shear_calc([](Report& rp, int& CODE, std::string& NAME, BeamShearInput& in) {
-          QOVB107(rp, CODE, NAME, in);
-        });
+    hook_routines(code, "GPDLGSBV", dialog, "QOVB107",
+                  beam_shear_calc([](Report& rp, int& CODE, std::string& NAME,
+                                     BeamShearInput& in) { QOVB107(rp, CODE, NAME, in); }));
 }
 
 }  // namespace qov::shell
