@@ -8,7 +8,7 @@
 
 namespace qov::book {
 
-void TEXFIG1A(Report& rp, int code, int bA, int hA, int bB, int hB, int nb, int nh) {
+void TEXFIG1A(Report& rp, bool hoop, int bA, int hA, int bB, int hB, int nb, int nh) {
   constexpr Fields F{4, 4, 3};
   constexpr Fields FD{3, 3, 3};
 
@@ -43,7 +43,7 @@ void TEXFIG1A(Report& rp, int code, int bA, int hA, int bB, int hB, int nb, int 
   put_line(rp, 50 + IB, yB, LEFT, FB, F);
   put_line(rp, 50 - IB, yB, UP, HB, F);
 
-  const bool existing = code == 115;
+  const bool existing = hoop;
   if (existing) {
     rp.book("\\color{black}");
     // Hoop 3 units inside the first outline.

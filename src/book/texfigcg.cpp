@@ -8,7 +8,7 @@
 
 namespace qov::book {
 
-void TEXFIGCG(Report& rp, int code, int nbar, int b, int h) {
+void TEXFIGCG(Report& rp, ColumnFigure figure, int nbar, int b, int h) {
   constexpr Fields F{4, 4, 3};
   constexpr Fields FD{3, 3, 3};
   constexpr Fields FM{4, 4, 4};
@@ -40,14 +40,14 @@ void TEXFIGCG(Report& rp, int code, int nbar, int b, int h) {
     put_dot(rp, xg + w2 - d, yb + H - d, 4, FD);
   }
 
-  switch (code) {
-    case 409: case 410: case 412: case 510: case 511: case 512: case 513:
+  switch (figure) {
+    case ColumnFigure::TensionPlate:
       // Plate on the tension face, with a gap at the centre.
       rp.book("\\color{blue}");
       put_line(rp, xg - w2, yb - 2, RIGHT, w2 - 5, F);
       put_line(rp, xg + w2, yb - 2, LEFT, w2 - 5, F);
       break;
-    case 411: case 507: case 508: case 509: case 807:
+    case ColumnFigure::FibreWrap:
       // Fibre wrap: a dashed rectangle 2 units outside the outline.
       rp.book("\\color{magenta}");
       dash_right(rp, xg - w2 - 2, yb + H + 2, (W + 4) / 3, FM);
@@ -55,14 +55,14 @@ void TEXFIGCG(Report& rp, int code, int nbar, int b, int h) {
       dash_right(rp, xg - w2 - 2, yb - 2, (W + 4) / 3, FM);
       dash_up(rp, xg - w2 - 2, yb - 2, (H + 4) / 3, FM);
       break;
-    case 1201: case 1202:
+    case ColumnFigure::Bare:
       break;
-    default:
-      // Angles of a steel cage at the top corners, for 305 and 401-404 at
-      // the bottom corners too.
+    case ColumnFigure::TopAngles:
+    case ColumnFigure::CornerAngles:
+      // Angles of a steel cage at the top corners, and at the bottom ones.
       rp.book("\\color{blue}");
       corner_angles(rp, xg - w2 - 2, xg + w2 + 2, yb + H + 2, DOWN, F);
-      if (code == 305 || (code >= 401 && code <= 404))
+      if (figure == ColumnFigure::CornerAngles)
         corner_angles(rp, xg - w2 - 2, xg + w2 + 2, yb - 2, UP, F);
   }
 

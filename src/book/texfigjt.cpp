@@ -56,7 +56,7 @@ void TIKZWAVE(Report& rp, float x1, float y1, float x2, float y2) {
   rp.book({r, ";"});
 }
 
-void TEXFIGJT(Report& rp, int code, int bc, int /*hc*/, int bb, int hb, int /*unused*/,
+void TEXFIGJT(Report& rp, JointFigure figure, int bc, int /*hc*/, int bb, int hb, int /*unused*/,
               int one_sided) {
   const bool both = one_sided == 0;
   const float s = (2.0f / static_cast<float>(hb)) * 0.5f;
@@ -75,7 +75,7 @@ void TEXFIGJT(Report& rp, int code, int bc, int /*hc*/, int bb, int hb, int /*un
   path(rp, "4", yT, "6", yT);
   path(rp, "4", yB, "6", yB);
   // 3. Bonded steel: transverse beams, corner angles and plates.
-  if (code == 903) {
+  if (figure == JointFigure::BondedSteel) {
     path(rp, "4.5", yT, "4.5", 9.6f + f);
     path(rp, "5.5", yT, "5.5", 9.6f + f);
     path(rp, "4.5", yB, "4.5", 8.4f - f);
@@ -99,7 +99,7 @@ void TEXFIGJT(Report& rp, int code, int bc, int /*hc*/, int bb, int hb, int /*un
     rp.book({plate, "3.8,", F2(yT), ") -- (3.8,", F2(yB), ");"});
   }
   // 4. Strands: transverse beams 1 cm beyond the column.
-  if (code == 902) {
+  if (figure == JointFigure::CrossedStrands) {
     path(rp, "4.5", yT, "4.5", yT + 1.0f);
     path(rp, "5.5", yT, "5.5", yT + 1.0f);
     path(rp, "4.5", yB - 1.0f, "4.5", yB);
@@ -124,7 +124,7 @@ void TEXFIGJT(Report& rp, int code, int bc, int /*hc*/, int bb, int hb, int /*un
     rp.book({kBlue, "6,", F1(bT), ") -- (6,", F1(bB), ");"});
   }
   // 7. Elevation, column.
-  if (code == 901) {
+  if (figure == JointFigure::WireMesh) {
     rp.book("\\draw[very thick, color=blue] (4,0) -- (4,7);");
     rp.book("\\path[draw, color=blue] (6,0) -- (6,7);");
   } else {
@@ -142,7 +142,7 @@ void TEXFIGJT(Report& rp, int code, int bc, int /*hc*/, int bb, int hb, int /*un
     TIKZWAVE(rp, 10.0f, 2.0f, 10.0f, 5.0f);
   }
   // 10. Column break marks.
-  if (code == 901) {
+  if (figure == JointFigure::WireMesh) {
     TIKZWAVE(rp, 3.5f, 7.0f, 6.5f, 7.0f);
     TIKZWAVE(rp, 3.5f, 0.0f, 6.5f, 0.0f);
   } else {
@@ -150,7 +150,7 @@ void TEXFIGJT(Report& rp, int code, int bc, int /*hc*/, int bb, int hb, int /*un
     TIKZWAVE(rp, 3.5f, 0.8f, 6.5f, 0.8f);
   }
   // 11. Wire-rope mesh wrapped around the joint.
-  if (code == 901) {
+  if (figure == JointFigure::WireMesh) {
     const float u = bT + 0.15f;
     const float v = yT + 0.15f;
     const float uL = bB - 0.15f;
@@ -204,9 +204,9 @@ void TEXFIGJT(Report& rp, int code, int bc, int /*hc*/, int bb, int hb, int /*un
     }
   }
   // 12. Transverse beam's section with strands or steel.
-  if (code == 902 || code == 903) {
+  if (figure == JointFigure::CrossedStrands || figure == JointFigure::BondedSteel) {
     rp.book("\\draw[very thick, color=blue] (4.5,2.5) rectangle (5.5,4.5);");
-    if (code == 902) {
+    if (figure == JointFigure::CrossedStrands) {
       rp.book("\\draw[very thick, color=black, dashed] (3.33,4.5) -- (6.67,2.5);");
       rp.book("\\draw[very thick, color=black, dashed] (3.33,2.5) -- (6.67,4.5);");
     } else {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "book/swritex.h"
+#include "book/texfigcg.h"
+#include "book/texfigjt.h"
 #include "platform/drives.h"
 #include "platform/streams.h"
 #include "test_support/temp_root.h"
@@ -86,4 +88,21 @@ inline qov::book::Standards standards_of(int code) {
   }
   if (code >= 801 && code <= 900) return Standards::Mortar;
   return Standards::Strengthening;
+}
+
+// The column drawing each calculation type asks for.
+inline qov::book::ColumnFigure column_figure_of(int code) {
+  using enum qov::book::ColumnFigure;
+  switch (code) {
+    case 409: case 410: case 412: case 510: case 511: case 512: case 513: return TensionPlate;
+    case 411: case 507: case 508: case 509: case 807: return FibreWrap;
+    case 1201: case 1202: return Bare;
+  }
+  return code == 305 || (code >= 401 && code <= 404) ? CornerAngles : TopAngles;
+}
+
+// The joint drawing of codes 901, 902 and 903.
+inline qov::book::JointFigure joint_figure_of(int code) {
+  using enum qov::book::JointFigure;
+  return code == 901 ? WireMesh : code == 902 ? CrossedStrands : BondedSteel;
 }

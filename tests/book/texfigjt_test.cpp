@@ -16,7 +16,7 @@ using qov::book::TIKZWAVE;
 namespace {
 
 std::vector<std::string> jt(int code, int flag) {
-  return book_lines([&](qov::Report& rp) { TEXFIGJT(rp, code, 400, 400, 250, 600, 7, flag); });
+  return book_lines([&](qov::Report& rp) { TEXFIGJT(rp, joint_figure_of(code), 400, 400, 250, 600, 7, flag); });
 }
 
 std::string rope(const std::string& x1, const std::string& y1, const std::string& x2,
@@ -259,7 +259,7 @@ TEST_P(FrameJointBook, Typesets) {
   BookFile book(name + ".tex");
   qov::Report& rp = book.rp;
   qov::book::TEXHEAD2(rp, 2026, 3, 7, code, standards_of(code), "KL1", "框架节点加固");
-  TEXFIGJT(rp, code, 400, 400, 250, 600, 0, flag);
+  TEXFIGJT(rp, joint_figure_of(code), 400, 400, 250, 600, 0, flag);
   rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
