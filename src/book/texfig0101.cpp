@@ -17,7 +17,7 @@ void bar(Report& rp, int x, int y) {
 
 }  // namespace
 
-void TEXFIG0101(Report& rp, int code, int nbar, int b, int h, int bt, int tt, int tl,
+void TEXFIG0101(Report& rp, LayerFigure figure, int nbar, int b, int h, int bt, int tt, int tl,
                 double top_area) {
   constexpr Fields F{4, 4, 3};
 
@@ -58,7 +58,7 @@ void TEXFIG0101(Report& rp, int code, int nbar, int b, int h, int bt, int tt, in
     if (strip) {
       rp.book({"\\multiput(", Iw(55 - w, 3), ",", Iw(yb + 3, 3), ")(17,0){5}{\\circle*{1}}"});
     } else if (nbar == 4) {
-      const int y2 = code == 117 ? yb + T7 - 5 : yb + H - T7 + 5;
+      const int y2 = figure == LayerFigure::BottomLayer ? yb + T7 - 5 : yb + H - T7 + 5;
       for (int y : {yb + 5, y2}) {
         bar(rp, 55 - w, y);
         bar(rp, w + 45, y);
@@ -68,7 +68,7 @@ void TEXFIG0101(Report& rp, int code, int nbar, int b, int h, int bt, int tt, in
     } else {
       bar(rp, 55 - w, yb + 5);
       bar(rp, w + 45, yb + 5);
-      if (code == 101 || code == 102) {
+      if (figure == LayerFigure::TopLayerWithBars) {
         bar(rp, 55 - w, yb + H - T7 + 5);
         bar(rp, w + 45, yb + H - T7 + 5);
       }
@@ -103,7 +103,7 @@ void TEXFIG0101(Report& rp, int code, int nbar, int b, int h, int bt, int tt, in
   // Boundary of the added layer.
   rp.book("\\thicklines");
   rp.book("\\color{blue}");
-  put_line(rp, w + 50, code == 117 ? yb + T7 : yb + H - T7, LEFT, W, F);
+  put_line(rp, w + 50, figure == LayerFigure::BottomLayer ? yb + T7 : yb + H - T7, LEFT, W, F);
   end_picture(rp);
 }
 
