@@ -96,13 +96,6 @@ int KHAVETDATA(const int& LPATH, std::string& PATH, const int& KMSG, std::string
   return 0;
 }
 
-void report_file_failure(const std::string& what, const std::string& full_name, int result_box) {
-  const std::string text = what + rtrim(full_name);
-  WMessageBox(0, 3, 1, text + "\n请检查工作路径是否存在、文件是否正被别的程序使用。", "错误！");
-  WDialogPutString(kStatusLine, text);
-  if (result_box) WDialogPutString(result_box, text);
-}
-
 bool member_name_usable(const std::string& NAME) {
   const std::string name = rtrim(NAME);
   bool dots_only = !name.empty();

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "basis/file_failure.h"
 #include "platform/path_name.h"
 #include "platform/report.h"
 
@@ -48,10 +49,8 @@ bool RDPUTSTR(const std::string& FNAME, std::string& BRIEFTEXT);
 // 文件:" with the name when KMSG is 1. PATH is left holding the full name.
 int KHAVETDATA(const int& LPATH, std::string& PATH, const int& KMSG, std::string_view FNAME);
 
-// A file that could not be opened or read: the message box "错误！" with the
-// file's full name and the text `what`, the same text in the status line and
-// in the result box `result_box` of the open dialog (0: none).
-void report_file_failure(const std::string& what, const std::string& full_name, int result_box);
+// A file that could not be opened, read or written whole (basis/file_failure.h).
+using qov::basis::report_file_failure;
 
 // The member name as part of a file name: false when it holds a character
 // that a file name of the working folder cannot hold or that leads out of the

@@ -1,5 +1,6 @@
 #include "methods/enlargement/gpdlgsbv.h"
 
+#include "basis/file_failure.h"
 #include "basis/lists.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
@@ -245,6 +246,8 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
   f.write(kHeader);
   f.write(std::string(kNames) + type.shear_name);
   f.close();
+  // The calculation goes on with the values in the dialog.
+  if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
 
   WDialogSelect(106);
   IGrSelect(3, dlg106::kPreview);
