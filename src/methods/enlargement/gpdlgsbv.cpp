@@ -5,8 +5,10 @@
 #include "platform/records.h"
 #include "platform/streams.h"
 #include "platform/text.h"
+#include "preview/canvas.h"
 #include "preview/qovfig.h"
 #include "shell/files.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::enlargement {
@@ -44,7 +46,7 @@ void message(const std::string& text, const std::string& title) {
 // U-stirrup layer (103-105) or the three-sided jacket (106, 107).
 void preview(int CODE, int IB, int IH0, int IH01, int IA, int IB2, int IT) {
   if (CODE == 106 || CODE == 107) {
-    SFIG1067(4, IB, IH0 + IA, IH01, IB2, IT, 0);
+    SFIG1067(4, IB, qov::preview::length_sum(IH0, IA), IH01, IB2, IT, 0);
   } else {
     SFIG13(CODE, 4, IB, IH0, IH01, IB2);
   }
@@ -102,6 +104,20 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, int& KDZ, co
     if (!ok) {
       message("输入数据文件" + file + "的第" + std::to_string(r.count() + 1) +
                   "个数据有误，不能读入，改用默认值！",
+              "错误！");
+      put_defaults(LDIS, V);
+      return;
+    }
+    // A stored value that its field does not take (a file edited by hand)
+    // is as malformed as one that does not read.
+    const std::pair<int, int> fields[] = {{0, 1086}, {1, 1119}, {2, 1089}, {3, 1057},
+                                          {4, 1090}, {5, 1120}, {11, 1059}, {17, 1042}};
+    int bad = 0;
+    for (auto [index, id] : fields)
+      if (!bad && !qov::tk::field_takes(id, in[index])) bad = index + 1;
+    if (!bad && !qov::tk::field_takes(1015, v)) bad = 19;
+    if (bad) {
+      message("输入数据文件" + file + "的第" + std::to_string(bad) + "个数据有误，不能读入，改用默认值！",
               "错误！");
       put_defaults(LDIS, V);
       return;
