@@ -28,6 +28,15 @@ ButtonVars& button_vars() {
 
 const char* const kBusy = "计算中。。。";
 
+// A summary that shows a number as asterisks (a value beyond its column of
+// the result) reports no usable result: the input lies beyond what the
+// program can present, and the status line says so instead.
+void refuse_unprintable_summary() {
+  std::string summary;
+  WDialogGetString(1025, summary);
+  if (summary.find("**") != std::string::npos) WDialogPutString(1025, "输入数据有误，或超出软件能力！");
+}
+
 void close_dialog() {
   WDialogHide();
   WDialogUnload();
@@ -101,6 +110,7 @@ void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
   // A routine that ended early must not leave its streams open.
   unit(9).close();
   unit(8).close();
+  refuse_unprintable_summary();
 
   PATHANDNAMEF(LPATH, row.readback ? row.readback : row.result, PATH);
   if (!RDPUTSTR(PATH, b.BRIEFTEXT)) {

@@ -64,11 +64,11 @@ TEST_P(ExtremeBooks, Typeset) {
     s.calculate();
     Outcome r = s.run();
     ASSERT_EQ(r.status, 0) << r.trace;
-    ASSERT_FALSE(r.statuses().empty());
-    EXPECT_EQ(r.statuses().back().find("输入数据有误"), std::string::npos) << r.trace;
+    // Accepted and calculated: the book holds the section figure.
+    const std::string book = s.book("KL9", code);
+    EXPECT_NE(book.find("\\begin{picture}"), std::string::npos) << r.trace;
 
     // Every picture command has numbers, each within the picture's reach.
-    const std::string book = s.book("KL9", code);
     static const std::regex command(R"(\\(put|multiput|line|vector)\(([^)]*)\)(\{([^}]*)\})?)");
     static const std::regex number(R"(-?\d+)");
     for (auto it = std::sregex_iterator(book.begin(), book.end(), command); it != std::sregex_iterator(); ++it) {

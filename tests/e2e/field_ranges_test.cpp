@@ -141,7 +141,8 @@ TEST(FieldRanges, RandomInputNeverPrintsNonFiniteValuesOrLosesTheInput) {
         if (hidden(*row, c.id)) continue;
         if (numeric(c.kind)) {
           double v = 0;
-          switch (pick(5)) {
+          // Rounds 0 and 1: every field at its lower, then its upper bound.
+          switch (round < 2 ? round : pick(5)) {
             case 0: v = c.lo; break;
             case 1: v = c.hi; break;
             case 2: v = c.lo + (c.hi - c.lo) * std::uniform_real_distribution<double>(0, 1)(rng); break;
@@ -153,13 +154,15 @@ TEST(FieldRanges, RandomInputNeverPrintsNonFiniteValuesOrLosesTheInput) {
             }
           }
           if (c.kind != ControlKind::RealEdit) v = std::floor(v);
-          if (pick(4) == 0) {
+          if (round >= 2 && pick(4) == 0) {
             const auto bad = hostile(c);
             s.script("set " + std::to_string(c.id) + " " + bad[pick(static_cast<int>(bad.size()))]);
           }
           s.set(c.id, typed(c, v));
         } else if (c.kind == ControlKind::ComboBox) {
-          s.choose(c.id, 1 + pick(2));  // every list has two items at least
+          // Every list has three items at least; the third lets the
+          // extreme rounds pass the checks (stirrups of 8 mm for deep beams).
+          s.choose(c.id, round < 2 ? 3 : 1 + pick(3));
         } else if (c.kind == ControlKind::CheckBox) {
           s.check(c.id, pick(2) == 1);
         }
@@ -186,6 +189,26 @@ TEST(FieldRanges, RandomInputNeverPrintsNonFiniteValuesOrLosesTheInput) {
     }
   }
   EXPECT_GT(runs, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A shear force the field takes but the summary cannot print (F9.2 and
+// narrower): the status line does not report it as a result.
+TEST(FieldRanges, ASummaryThatCannotPrintItsValuesIsNoResult) {
+  Session s;
+  // A beam so large that it needs no strengthening: "Vu0=...≥V=...,不必加固！".
+  s.open(104).set(1029, "KL1").set(1086, 999999).set(1089, 999999).set(1119, 999999);
+  s.set(1059, 2).choose(1054, 3).set(1015, "99999992").calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "输入数据有误，或超出软件能力！") << r.trace;
+
+  s.open(104).set(1015, "250").calculate();  // the same beam, V = 250 kN
+  r = s.run();
+  EXPECT_EQ(r.statuses().back().find("输入数据有误"), std::string::npos) << r.trace;
 }
 
 }  // namespace
