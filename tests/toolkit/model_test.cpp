@@ -138,6 +138,32 @@ TEST_F(ToolkitModel, FieldStatesDecideWhatTheUserMayChange) {
   }
 }
 
+// Numeric fields take finite decimal numbers within their range and nothing
+// else; what the program itself put there reads as 0 when it is no number.
+TEST_F(ToolkitModel, NumericFieldsTakeFiniteDecimalNumbersOnly) {
+  WDialogShow(-1, 125, 0, 2);
+  for (const char* bad : {"nan", "inf", "-inf", "1e999", "0x1p4", "0x10", "1e39", "1,5", "--1"}) {
+    EXPECT_FALSE(model().user_set_text(1087, bad)) << bad;
+    EXPECT_FALSE(model().user_set_text(1086, bad)) << bad;
+  }
+  for (const char* bad : {"1e3", "300.0", "3000000000"}) EXPECT_FALSE(model().user_set_text(1086, bad)) << bad;
+  for (const char* good : {"1e3", "+12.5", ".5", "3.4e38"}) EXPECT_TRUE(model().user_set_text(1087, good)) << good;
+
+  float v = -1;
+  int n = -1;
+  for (const char* text : {"nan", "inf", "0x1p4", "1e999", "1e39"}) {
+    WDialogPutString(1087, text);
+    WDialogGetReal(1087, v);
+    EXPECT_EQ(v, 0.0f) << text;
+    WDialogPutString(1086, text);
+    WDialogGetInteger(1086, n);
+    EXPECT_EQ(n, 0) << text;
+  }
+  WDialogPutString(1087, "2.5e2");
+  WDialogGetReal(1087, v);
+  EXPECT_EQ(v, 250.0f);
+}
+
 TEST_F(ToolkitModel, UserChangesPostFieldEventsOnlyWhenReportingIsOn) {
   WDialogShow(-1, 125, 0, 2);
   EXPECT_TRUE(model().user_set_text(1086, "300"));
