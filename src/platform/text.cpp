@@ -3,32 +3,46 @@
 #include <iconv.h>
 
 #include <cerrno>
-#include <vector>
 
 namespace qov {
 
 namespace {
 
-// Converts with iconv, replacing every character that cannot be converted
-// (or an invalid input sequence) by '?', one input character at a time.
-std::string convert(std::string_view in, const char* to, const char* from, bool from_utf8) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
-  std::string out;
-  out.reserve(in.size() * 2 + 4);
-  std::vector<char> buf(in.size() * 4 + 16);
-  char* src = const_cast<char*>(in.data());
-  size_t left = in.size();
-  while (left > 0) {
-    char* dst = buf.data();
-    size_t room = buf.size();
-    size_t r = iconv(cd, &src, &left, &dst, &room);
-    out.append(buf.data(), dst - buf.data());
-    if (r == static_cast<size_t>(-1)) {
-      if (errno == E2BIG) continue;
+// One conversion descriptor per direction, opened on first use and kept for
+// the life of the program. Every call starts from the initial shift state, so
+// a call that stopped on a bad sequence leaves nothing behind for the next.
+class Converter {
+ public:
+  Converter(const char* to, const char* from, bool from_utf8)
+      : cd_(iconv_open(to, from)), from_utf8_(from_utf8) {}
+  ~Converter() {
+    if (ok()) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  // Converts `in`, replacing every character that cannot be converted (or an
+  // invalid input sequence) by '?', one input character at a time.
+  std::string operator()(std::string_view in) {
+    if (is_ascii(in) || !ok()) return std::string(in);
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    std::string out(in.size() * 2 + 16, '\0');
+    std::size_t used = 0;
+    char* src = const_cast<char*>(in.data());
+    size_t left = in.size();
+    while (left > 0) {
+      char* dst = out.data() + used;
+      size_t room = out.size() - used;
+      const size_t r = iconv(cd_, &src, &left, &dst, &room);
+      used = static_cast<std::size_t>(dst - out.data());
+      if (r != static_cast<size_t>(-1)) continue;
+      if (errno == E2BIG) {
+        out.resize(out.size() * 2);
+        continue;
+      }
       // Skip one input character and write '?'.
       size_t skip = 1;
-      if (from_utf8) {
+      if (from_utf8_) {
         skip = static_cast<size_t>(utf8_len(std::string_view(src, left), 0));
       } else if (static_cast<unsigned char>(*src) >= 0x81 && left >= 2) {
         skip = 2;
@@ -36,13 +50,26 @@ std::string convert(std::string_view in, const char* to, const char* from, bool 
       if (skip > left) skip = left;
       src += skip;
       left -= skip;
-      out.push_back('?');
-      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+      if (used == out.size()) out.resize(out.size() * 2);
+      out[used++] = '?';
+      iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     }
+    out.resize(used);
+    return out;
   }
-  iconv_close(cd);
-  return out;
-}
+
+ private:
+  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  // ASCII reads the same in UTF-8 and in GBK.
+  static bool is_ascii(std::string_view s) {
+    for (char c : s)
+      if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+  }
+
+  iconv_t cd_;
+  bool from_utf8_;
+};
 
 }  // namespace
 
@@ -58,8 +85,15 @@ int utf8_len(std::string_view s, std::size_t i) {
   return n;
 }
 
-std::string utf8_to_gbk(std::string_view utf8) { return convert(utf8, "GBK", "UTF-8", true); }
-std::string gbk_to_utf8(std::string_view gbk) { return convert(gbk, "UTF-8", "GBK", false); }
+std::string utf8_to_gbk(std::string_view utf8) {
+  static Converter to_gbk("GBK", "UTF-8", true);
+  return to_gbk(utf8);
+}
+
+std::string gbk_to_utf8(std::string_view gbk) {
+  static Converter to_utf8("UTF-8", "GBK", false);
+  return to_utf8(gbk);
+}
 
 int gb_width(std::string_view s) {
   int w = 0;

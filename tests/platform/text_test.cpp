@@ -27,3 +27,17 @@ TEST(Text, OutsideGbkBecomesQuestionMark) {
   EXPECT_EQ(utf8_to_gbk("a😀b"), "a?b");
   EXPECT_EQ(gbk_to_utf8(std::string("a\xff\xff" "b")), "a?b");
 }
+
+// The conversions keep one descriptor per direction: a text that ends inside
+// a character must not leave half of it for the next text.
+TEST(Text, EachConversionStartsAfresh) {
+  EXPECT_EQ(gbk_to_utf8(std::string("a\xbc")), "a?");       // lead byte of 计 without its trail
+  EXPECT_EQ(gbk_to_utf8(std::string("\xbc\xc6")), "计");
+  EXPECT_EQ(utf8_to_gbk(std::string("b\xe8\xae")), "b??");  // first two bytes of 计, one ? each
+  EXPECT_EQ(utf8_to_gbk("计"), std::string("\xbc\xc6"));
+  // Long mixed texts convert whole, in both directions.
+  std::string u;
+  for (int i = 0; i < 2000; ++i) u += "计算 V=12.5kN；";
+  EXPECT_EQ(gbk_to_utf8(utf8_to_gbk(u)), u);
+  EXPECT_EQ(utf8_to_gbk("plain ASCII stays as it is\r\n"), "plain ASCII stays as it is\r\n");
+}
