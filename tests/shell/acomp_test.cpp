@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TabIsNoBlank", qov::shell::ACOMP, "a=\t  5", "a=\t  5"},
         Case{"ChineseBefore", qov::shell::ACOMP, "混凝土和钢材破坏较小值Nct=  45.67kN",
              "混凝土和钢材破坏较小值Nct=45.67kN"},
+        // A character outside GB2312 still takes two columns.
+        Case{"OutsideGbkBefore", qov::shell::ACOMP, "😀Nct=  45.67kN", "😀Nct=45.67kN"},
         Case{"ChineseAfterNotSplit", qov::shell::ACOMP, "a=   " + k45zh, "a=" + k45zh},
         Case{"OtherSeparatorsLeftAlone", qov::shell::ACOMP, "f/ 1: 2=  3", "f/ 1: 2=3"},
         Case{"Slash", qov::shell::ACOMP47, "f/lo=1/   25.0", "f/lo=1/25.0"},
