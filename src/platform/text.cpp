@@ -3,14 +3,20 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <vector>
 
 namespace qov {
 
 namespace {
 
 // One conversion descriptor per direction, opened on first use and kept for
-// the life of the program. Every call starts from the initial shift state, so
-// a call that stopped on a bad sequence leaves nothing behind for the next.
+// the life of the program; every use starts from the initial shift state, so
+// a conversion that stopped on a bad sequence leaves nothing for the next.
+//
+// Both encodings are stateless and ASCII reads the same in each, so a text
+// converts character by character: ASCII is copied, and every other character
+// is converted once by iconv and remembered by its code.
 class Converter {
  public:
   Converter(const char* to, const char* from, bool from_utf8)
@@ -22,24 +28,85 @@ class Converter {
   Converter& operator=(const Converter&) = delete;
 
   // Converts `in`, replacing every character that cannot be converted (or an
-  // invalid input sequence) by '?', one input character at a time.
+  // invalid input sequence) by '?'.
   std::string operator()(std::string_view in) {
-    if (is_ascii(in) || !ok()) return std::string(in);
+    if (!ok()) return std::string(in);
+    std::string out;
+    out.reserve(in.size() + in.size() / 2);
+    std::size_t i = 0;
+    while (i < in.size()) {
+      std::size_t j = i;
+      while (j < in.size() && static_cast<unsigned char>(in[j]) < 0x80) ++j;
+      out.append(in, i, j - i);
+      if (j == in.size()) break;
+      const std::size_t n = char_length(in, j);
+      const int key = code(in.substr(j, n));
+      if (key < 0) {
+        convert(in.substr(j, n), out);
+      } else {
+        if (memo_.empty()) memo_.assign(0x10000, 0);
+        std::uint32_t& m = memo_[static_cast<std::size_t>(key)];
+        if (m == 0) m = remember(in.substr(j, n));
+        if (m == 0) {
+          convert(in.substr(j, n), out);
+        } else {
+          const int len = static_cast<int>(m >> 24);
+          for (int b = len - 1; b >= 0; --b) out.push_back(static_cast<char>((m >> (8 * b)) & 0xFF));
+        }
+      }
+      i = j + n;
+    }
+    return out;
+  }
+
+ private:
+  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Bytes of the character at s[i] (not ASCII). A GBK lead byte takes the
+  // next byte with it whatever that is, as iconv reads it.
+  std::size_t char_length(std::string_view s, std::size_t i) const {
+    if (from_utf8_) return static_cast<std::size_t>(utf8_len(s, i));
+    return static_cast<unsigned char>(s[i]) >= 0x81 && i + 1 < s.size() ? 2 : 1;
+  }
+
+  // The memo slot of one character, or -1 for one that is not remembered: in
+  // UTF-8 a well-formed two- or three-byte character by its code point, in
+  // GBK a two-byte character by its two bytes.
+  int code(std::string_view c) const {
+    const auto b = [&](std::size_t k) { return static_cast<int>(static_cast<unsigned char>(c[k])); };
+    if (!from_utf8_) return c.size() == 2 ? b(0) << 8 | b(1) : -1;
+    int cp = -1;
+    if (c.size() == 2) cp = (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+    if (c.size() == 3) cp = (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+    if (c.size() == 2 && cp < 0x80) return -1;                 // overlong
+    if (c.size() == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) return -1;
+    return cp;
+  }
+
+  // What iconv makes of one character, packed as length << 24 | bytes; 0 when
+  // it does not fit (then it is converted every time).
+  std::uint32_t remember(std::string_view c) {
+    std::string r;
+    convert(c, r);
+    if (r.empty() || r.size() > 3) return 0;
+    std::uint32_t m = static_cast<std::uint32_t>(r.size()) << 24;
+    for (char ch : r) m = (m & 0xFF000000u) | ((m & 0xFFFFFFu) << 8) | static_cast<unsigned char>(ch);
+    return m;
+  }
+
+  // Converts with iconv onto the end of `out`, a character that cannot be
+  // converted (or an invalid input sequence) giving '?'.
+  void convert(std::string_view in, std::string& out) {
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    std::string out(in.size() * 2 + 16, '\0');
-    std::size_t used = 0;
     char* src = const_cast<char*>(in.data());
     size_t left = in.size();
+    char buf[64];
     while (left > 0) {
-      char* dst = out.data() + used;
-      size_t room = out.size() - used;
+      char* dst = buf;
+      size_t room = sizeof buf;
       const size_t r = iconv(cd_, &src, &left, &dst, &room);
-      used = static_cast<std::size_t>(dst - out.data());
-      if (r != static_cast<size_t>(-1)) continue;
-      if (errno == E2BIG) {
-        out.resize(out.size() * 2);
-        continue;
-      }
+      out.append(buf, static_cast<std::size_t>(dst - buf));
+      if (r != static_cast<size_t>(-1) || errno == E2BIG) continue;
       // Skip one input character and write '?'.
       size_t skip = 1;
       if (from_utf8_) {
@@ -50,25 +117,14 @@ class Converter {
       if (skip > left) skip = left;
       src += skip;
       left -= skip;
-      if (used == out.size()) out.resize(out.size() * 2);
-      out[used++] = '?';
+      out.push_back('?');
       iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     }
-    out.resize(used);
-    return out;
-  }
-
- private:
-  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-  // ASCII reads the same in UTF-8 and in GBK.
-  static bool is_ascii(std::string_view s) {
-    for (char c : s)
-      if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
   }
 
   iconv_t cd_;
   bool from_utf8_;
+  std::vector<std::uint32_t> memo_;  // by code, filled as characters come
 };
 
 }  // namespace
