@@ -1,5 +1,6 @@
 #include "platform/fortran.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
@@ -30,9 +31,17 @@ std::string Iw(long long value, int w) {
 
 std::string Fw(double value, int w, int d) {
   if (!std::isfinite(value)) return stars(w);
+  // The digits printf's "%.*f" gives (exact, correctly rounded), without its
+  // cost of parsing a format.
   char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", d, value);
-  std::string s(buf);
+  const auto r = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::fixed, d);
+  std::string s;
+  if (r.ec == std::errc()) {
+    s.assign(buf, r.ptr);
+  } else {
+    std::snprintf(buf, sizeof buf, "%.*f", d, value);
+    s = buf;
+  }
   if (d == 0) s += '.';
   return fit(s, w);
 }
