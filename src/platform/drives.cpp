@@ -53,7 +53,7 @@ struct Folder {
   bool overflow = false;                                 // pending was dropped
 };
 
-constexpr auto kRelistAfter = std::chrono::seconds(1);
+constexpr auto kRelistAfter = std::chrono::seconds(60);
 constexpr std::size_t kMaxPending = 1024;
 constexpr std::size_t kMaxFolders = 64;
 
@@ -105,26 +105,38 @@ void refresh(Folder& f, const fs::path& dir, const timespec& mtime) {
   relist(f, dir, mtime);
 }
 
+// What a lookup learnt on the way.
+struct Found {
+  bool folder = true;      // the folder looked in exists
+  bool exists = false;     // the path returned exists; then `st` is its status
+  struct stat st {};
+};
+
 // The entry of `dir` named `name` regardless of case, or `dir / name`.
-fs::path find_entry(const fs::path& dir, const std::string& name) {
+fs::path find_entry(const fs::path& dir, const std::string& name, Found& found) {
   fs::path exact = dir / name;
-  if (on_disk(exact)) return exact;
+  found.exists = ::stat(exact.c_str(), &found.st) == 0;
+  if (found.exists) return exact;
   struct stat ds;
-  if (::stat(dir.c_str(), &ds) != 0 || !S_ISDIR(ds.st_mode)) return exact;
+  found.folder = ::stat(dir.c_str(), &ds) == 0 && S_ISDIR(ds.st_mode);
+  if (!found.folder) return exact;
   auto& all = folders();
   if (all.size() >= kMaxFolders && !all.count(dir.string())) all.clear();
   Folder& f = all[dir.string()];
   refresh(f, dir, ds.st_mtim);
   const std::string key = lower(name);
   if (auto it = f.names.find(key); it != f.names.end()) {
-    fs::path found = dir / it->second;
-    if (on_disk(found)) return found;
+    fs::path other = dir / it->second;
+    found.exists = ::stat(other.c_str(), &found.st) == 0;
+    if (found.exists) return other;
     f.names.erase(it);
   }
   if (f.pending.size() >= kMaxPending) f.pending.clear(), f.overflow = true;
   f.pending.insert_or_assign(key, name);
   return exact;
 }
+
+fs::path resolve(std::string_view name, Found& found);
 
 }  // namespace
 
@@ -134,7 +146,12 @@ fs::path drive_root() {
   return fs::path(home && *home ? home : ".") / "qov";
 }
 
-fs::path map_path(std::string_view name) {
+namespace {
+
+// Maps a system name as map_path does, telling what it found on the way. A
+// remembered folder is trusted while a lookup in it finds its entry; when the
+// entry is missing the folder is checked and, if it is gone, resolved anew.
+fs::path resolve(std::string_view name, Found& found) {
   const std::string n = rtrim(name);
   fs::path p = drive_root();
   std::size_t start = 0;
@@ -142,7 +159,6 @@ fs::path map_path(std::string_view name) {
     p /= std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(n[0]))));
     start = 2;
   }
-  // The folder part is resolved once and remembered while it stays a folder.
   const std::size_t last = n.find_last_of("\\/");
   const bool has_folder = last != std::string::npos && last >= start;
   std::string key;
@@ -150,21 +166,21 @@ fs::path map_path(std::string_view name) {
     key = p.string() + '\n' + lower(std::string_view(n).substr(start, last - start));
     auto it = resolved().find(key);
     if (it != resolved().end()) {
-      std::error_code ec;
-      if (fs::is_directory(it->second, ec)) {
-        p = it->second;
-        start = last + 1;
-        key.clear();
-      } else {
-        resolved().erase(it);
-      }
+      fs::path q = it->second;
+      const std::string rest = n.substr(last + 1);
+      fs::path r = rest.empty() || rest == "." ? q
+                   : find_entry(q, rest == ".." ? std::string("__") : rest, found);
+      if (found.folder) return r;
+      resolved().erase(it);
+      found = Found{};
     }
   }
+  found.exists = false;
   std::string comp;
   auto flush = [&] {
     if (comp.empty() || comp == ".") { comp.clear(); return; }
     // ".." never leads out of the root: it is taken as a plain name.
-    p = find_entry(p, comp == ".." ? std::string("__") : comp);
+    p = find_entry(p, comp == ".." ? std::string("__") : comp, found);
     comp.clear();
   };
   for (std::size_t i = start; i < n.size(); ++i) {
@@ -185,10 +201,19 @@ fs::path map_path(std::string_view name) {
   return p;
 }
 
+}  // namespace
+
+fs::path map_path(std::string_view name) {
+  Found found;
+  return resolve(name, found);
+}
+
 long long file_size(std::string_view name) {
-  struct stat st;
-  if (::stat(map_path(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-  return static_cast<long long>(st.st_size);
+  Found found;
+  const fs::path p = resolve(name, found);
+  if (!found.exists) return -1;
+  if (!S_ISREG(found.st.st_mode)) return -1;
+  return static_cast<long long>(found.st.st_size);
 }
 
 bool make_folder(std::string_view name) {

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace qov {
@@ -31,56 +32,84 @@ class Converter {
   // invalid input sequence) by '?'.
   std::string operator()(std::string_view in) {
     if (!ok()) return std::string(in);
-    std::string out;
-    out.reserve(in.size() + in.size() / 2);
+    // No character grows in GBK; in UTF-8 none takes more than three bytes
+    // for each byte it had in GBK.
+    std::string out(from_utf8_ ? in.size() : 3 * in.size(), '\0');
+    std::size_t o = 0;
     std::size_t i = 0;
     while (i < in.size()) {
-      std::size_t j = i;
-      while (j < in.size() && static_cast<unsigned char>(in[j]) < 0x80) ++j;
-      out.append(in, i, j - i);
+      const std::size_t j = ascii_end(in, i);
+      in.copy(out.data() + o, j - i, i);
+      o += j - i;
       if (j == in.size()) break;
-      const std::size_t n = char_length(in, j);
-      const int key = code(in.substr(j, n));
-      if (key < 0) {
-        convert(in.substr(j, n), out);
-      } else {
+      std::size_t n = 1;
+      const int key = code(in, j, n);
+      const std::string_view c = in.substr(j, n);
+      std::uint32_t m = 0;
+      if (key >= 0) {
         if (memo_.empty()) memo_.assign(0x10000, 0);
-        std::uint32_t& m = memo_[static_cast<std::size_t>(key)];
-        if (m == 0) m = remember(in.substr(j, n));
-        if (m == 0) {
-          convert(in.substr(j, n), out);
-        } else {
-          const int len = static_cast<int>(m >> 24);
-          for (int b = len - 1; b >= 0; --b) out.push_back(static_cast<char>((m >> (8 * b)) & 0xFF));
+        std::uint32_t& slot = memo_[static_cast<std::size_t>(key)];
+        if (slot == 0) slot = remember(c);
+        m = slot;
+      }
+      if (m != 0) {
+        switch (m >> 24) {
+          case 3: out[o++] = static_cast<char>(m >> 16); [[fallthrough]];
+          case 2: out[o++] = static_cast<char>(m >> 8); [[fallthrough]];
+          default: out[o++] = static_cast<char>(m);
         }
+      } else {
+        std::string r;
+        convert(c, r);
+        if (out.size() < o + r.size() + (in.size() - j - n) * 3) out.resize(o + r.size() + (in.size() - j - n) * 3);
+        r.copy(out.data() + o, r.size());
+        o += r.size();
       }
       i = j + n;
     }
+    out.resize(o);
     return out;
   }
 
  private:
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
-  // Bytes of the character at s[i] (not ASCII). A GBK lead byte takes the
-  // next byte with it whatever that is, as iconv reads it.
-  std::size_t char_length(std::string_view s, std::size_t i) const {
-    if (from_utf8_) return static_cast<std::size_t>(utf8_len(s, i));
-    return static_cast<unsigned char>(s[i]) >= 0x81 && i + 1 < s.size() ? 2 : 1;
+  // End of the run of ASCII from s[i], eight bytes at a time.
+  static std::size_t ascii_end(std::string_view s, std::size_t i) {
+    while (i + 8 <= s.size()) {
+      std::uint64_t w;
+      std::memcpy(&w, s.data() + i, sizeof w);
+      if (w & 0x8080808080808080ull) break;
+      i += 8;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    return i;
   }
 
-  // The memo slot of one character, or -1 for one that is not remembered: in
-  // UTF-8 a well-formed two- or three-byte character by its code point, in
-  // GBK a two-byte character by its two bytes.
-  int code(std::string_view c) const {
-    const auto b = [&](std::size_t k) { return static_cast<int>(static_cast<unsigned char>(c[k])); };
-    if (!from_utf8_) return c.size() == 2 ? b(0) << 8 | b(1) : -1;
-    int cp = -1;
-    if (c.size() == 2) cp = (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
-    if (c.size() == 3) cp = (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
-    if (c.size() == 2 && cp < 0x80) return -1;                 // overlong
-    if (c.size() == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) return -1;
-    return cp;
+  // The character at s[i] (not ASCII): its length in bytes `n` and its memo
+  // slot, or -1 for one that is not remembered. In UTF-8 a well-formed two-
+  // or three-byte character is remembered by its code point; in GBK a lead
+  // byte takes the next byte with it whatever that is, as iconv reads it, and
+  // the pair is remembered by its two bytes.
+  int code(std::string_view s, std::size_t i, std::size_t& n) const {
+    const auto at = [&](std::size_t k) { return static_cast<int>(static_cast<unsigned char>(s[k])); };
+    const auto follows = [&](std::size_t k) { return k < s.size() && (at(k) & 0xC0) == 0x80; };
+    const int b0 = at(i);
+    if (!from_utf8_) {
+      n = b0 >= 0x81 && i + 1 < s.size() ? 2 : 1;
+      return n == 2 ? b0 << 8 | at(i + 1) : -1;
+    }
+    if (b0 >= 0xC2 && b0 < 0xE0 && follows(i + 1)) {
+      n = 2;
+      return (b0 & 0x1F) << 6 | (at(i + 1) & 0x3F);
+    }
+    if (b0 >= 0xE0 && b0 < 0xF0 && follows(i + 1) && follows(i + 2)) {
+      n = 3;
+      const int cp = (b0 & 0x0F) << 12 | (at(i + 1) & 0x3F) << 6 | (at(i + 2) & 0x3F);
+      return cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF) ? -1 : cp;  // overlong, surrogate
+    }
+    n = static_cast<std::size_t>(utf8_len(s, i));  // overlong, outside the plane, or bad
+    return -1;
   }
 
   // What iconv makes of one character, packed as length << 24 | bytes; 0 when
@@ -129,7 +158,7 @@ class Converter {
 
 }  // namespace
 
-int utf8_len(std::string_view s, std::size_t i) {
+int utf8_len_multi(std::string_view s, std::size_t i) {
   unsigned char c = static_cast<unsigned char>(s[i]);
   int n = 1;
   if (c >= 0xF0) n = 4;
