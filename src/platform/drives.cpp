@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <sstream>
 #include <system_error>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -37,8 +39,9 @@ bool same_time(const timespec& a, const timespec& b) {
 // another case is found without listing the folder on every lookup.
 //
 // `names` holds the folder as last listed. A name looked up while absent goes
-// to `pending`: it is the spelling the caller is about to create (a result
-// file, a new member's book). When the folder's modification time has moved,
+// to `pending`: it is the spelling the caller may be about to create (a result
+// file, a new member's book; a stream puts its file in place when it is
+// closed, so a name stays pending until it appears). When the folder's modification time has moved,
 // pending names now on disk account for the change and join `names`; a change
 // they do not account for lists the folder again, and so does any change once
 // the listing is kRelistAfter old, which bounds how long a file another
@@ -49,7 +52,7 @@ struct Folder {
   timespec mtime{};  // modification time of the folder when last in step
   std::chrono::steady_clock::time_point listed_at;
   std::unordered_map<std::string, std::string> names;    // lower case -> name on disk
-  std::unordered_map<std::string, std::string> pending;  // lower case -> spelling handed out
+  std::unordered_map<std::string, std::vector<std::string>> pending;  // lower case -> spellings handed out
   bool overflow = false;                                 // pending was dropped
 };
 
@@ -70,7 +73,6 @@ std::unordered_map<std::string, fs::path>& resolved() {
 
 void relist(Folder& f, const fs::path& dir, const timespec& mtime) {
   f.names.clear();
-  f.pending.clear();
   f.overflow = false;
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
@@ -88,16 +90,18 @@ void refresh(Folder& f, const fs::path& dir, const timespec& mtime) {
   if (f.listed && same_time(f.mtime, mtime)) return;
   bool explained = false;
   if (f.listed && !f.overflow) {
-    for (const auto& [key, name] : f.pending) {
-      if (!on_disk(dir / name)) continue;
-      f.names.emplace(key, name);
-      explained = true;
+    for (auto it = f.pending.begin(); it != f.pending.end();) {
+      const auto made = std::find_if(it->second.begin(), it->second.end(),
+                                     [&](const std::string& n) { return on_disk(dir / n); });
+      if (made != it->second.end()) {
+        f.names.insert_or_assign(it->first, *made);
+        explained = true;
+        it = f.pending.erase(it);
+      } else {
+        ++it;  // a stream puts its file in place only when it is closed
+      }
     }
   }
-  // A name still absent was not created after all; the program looks a name
-  // up again right before it creates the file.
-  f.pending.clear();
-  f.overflow = false;
   if (explained && std::chrono::steady_clock::now() - f.listed_at < kRelistAfter) {
     f.mtime = mtime;
     return;
@@ -131,8 +135,19 @@ fs::path find_entry(const fs::path& dir, const std::string& name, Found& found) 
     if (found.exists) return other;
     f.names.erase(it);
   }
-  if (f.pending.size() >= kMaxPending) f.pending.clear(), f.overflow = true;
-  f.pending.insert_or_assign(key, name);
+  // A file this program made since: found whether or not the folder's time
+  // has moved yet (it moves in steps of a clock tick).
+  auto& spellings = f.pending[key];
+  for (auto it = spellings.begin(); it != spellings.end(); ++it) {
+    fs::path made = dir / *it;
+    if (::stat(made.c_str(), &found.st) != 0) continue;
+    found.exists = true;
+    f.names.insert_or_assign(key, *it);
+    f.pending.erase(key);
+    return made;
+  }
+  if (std::find(spellings.begin(), spellings.end(), name) == spellings.end()) spellings.push_back(name);
+  if (f.pending.size() > kMaxPending) f.pending.clear(), f.overflow = true;  // relists at the next change
   return exact;
 }
 

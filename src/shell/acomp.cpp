@@ -16,11 +16,10 @@ void CHTOIN(int N, const std::string& TEXT, std::vector<int>& ICODES) {
     }
     const std::string gb = utf8_to_gbk(std::string_view(TEXT).substr(p, len));
     p += len;
-    // Two columns. A character outside GBK has no code of its own; it reads
-    // as '?' in both columns, which is neither a separator nor a blank.
-    const bool two = gb.size() == 2;
-    for (int k = 0; k < 2 && i < N; ++k)
-      ICODES[i++] = two ? static_cast<unsigned char>(gb[k]) : '?';
+    // One column per byte on disk: two for a Chinese character, one for the
+    // euro sign (0x80) and for a character outside GBK, written as '?'
+    // (neither a separator nor a blank).
+    for (std::size_t k = 0; k < gb.size() && i < N; ++k) ICODES[i++] = static_cast<unsigned char>(gb[k]);
   }
   while (i < N) ICODES[i++] = ' ';
 }
@@ -28,27 +27,18 @@ void CHTOIN(int N, const std::string& TEXT, std::vector<int>& ICODES) {
 namespace {
 
 void squeeze(const std::string& A, std::string& B, int separator) {
-  // The separator and the blank are ASCII, and no byte of a GB2312 character
-  // is either, so the columns of A are read from its UTF-8 text directly: a
-  // single byte is one column, any longer character two.
-  const int n = gb_width(A);
-  int col = 0;
-  for (std::size_t p = 0; p < A.size() && col + 1 < n;) {
-    const int len = utf8_len(A, p);
-    if (len != 1 || static_cast<unsigned char>(A[p]) != separator) {
-      col += len == 1 ? 1 : 2;
-      p += len;
-      continue;
-    }
+  // The separator and the blank are ASCII, and no byte of a character that
+  // is not (in UTF-8 or in GBK) is either, so they are found in A's bytes
+  // directly. Every character takes at least one column, so a separator
+  // before A's last byte is before its last column.
+  for (std::size_t p = 0; p + 1 < A.size(); ++p) {
+    if (static_cast<unsigned char>(A[p]) != separator) continue;
     std::size_t k = 0;
     while (p + 1 + k < A.size() && A[p + 1 + k] == ' ') ++k;
-    if (k > 0) {
-      const std::size_t at = p + 1;
-      B = A.substr(0, at) + A.substr(at + k) + std::string(k, ' ');
-      return;
-    }
-    ++col;
-    ++p;
+    if (k == 0) continue;
+    const std::size_t at = p + 1;
+    B = A.substr(0, at) + A.substr(at + k) + std::string(k, ' ');
+    return;
   }
   if (&B != &A) B = A;
 }
