@@ -117,7 +117,8 @@ bool gave_886(Model& m) {
 
 // The press and its floor, side by side. Counters: CPU time of each per
 // iteration and the part of it spent in the system (microseconds; the system
-// part is sampled, so it is rough), and the ratios of CPU and wall time.
+// part is sampled, so it is rough), the ratios of CPU and wall time, and the
+// CPU ratio to the floor that also writes through a renamed file.
 void BM_Type103CalculateVsFloor(benchmark::State& state) {
   BenchRoot root;
   with_type103([&](Model& m) {
@@ -138,22 +139,18 @@ void BM_Type103CalculateVsFloor(benchmark::State& state) {
       return;
     }
     std::vector<char> back(1 << 16);
-    double press_cpu = 0, press_wall = 0, floor_cpu = 0, floor_wall = 0;
-    double press_sys = 0, floor_sys = 0;
-    for (auto _ : state) {
-      // Yes to "这个名的文件已存在！是否覆盖它？" (the book of the press before).
-      const double s0 = user_system_seconds().second;
-      double c0 = cpu_seconds(), w0 = wall_seconds();
-      qov::tk::Headless* front = static_cast<qov::tk::Headless*>(m.front);
-      front->queue_answer(1);
-      qov::shell::button_pressed(1113);
-      double c1 = cpu_seconds(), w1 = wall_seconds();
-      const double s1 = user_system_seconds().second;
+    // The floor: the same bytes to the same files, and the result file read
+    // back; `renamed` writes each file beside its place and renames it over
+    // the old one, as the program's streams do to keep a good file whole.
+    const auto floor = [&](bool renamed) {
       for (const auto& [path, bytes] : files) {
-        FILE* f = std::fopen(path.c_str(), "wb");
+        fs::path to = path;
+        if (renamed) to += ".~floor";
+        FILE* f = std::fopen(to.c_str(), "wb");
         if (!f) continue;
         std::fwrite(bytes.data(), 1, bytes.size(), f);
         std::fclose(f);
+        if (renamed) std::rename(to.c_str(), path.c_str());
       }
       if (FILE* f = std::fopen(result.c_str(), "rb")) {
         while (std::fread(back.data(), 1, back.size(), f) == back.size()) {
@@ -161,20 +158,43 @@ void BM_Type103CalculateVsFloor(benchmark::State& state) {
         std::fclose(f);
       }
       benchmark::DoNotOptimize(back.data());
-      double c2 = cpu_seconds(), w2 = wall_seconds();
+    };
+    // Each iteration runs a block of presses, then a block of each floor: the
+    // system's write-back after one file is replaced lands in the phase that
+    // follows it, so the phases are kept apart rather than interleaved.
+    constexpr int kBlock = 20;
+    double press_cpu = 0, press_wall = 0, floor_cpu = 0, floor_wall = 0, renamed_cpu = 0;
+    double press_sys = 0, floor_sys = 0;
+    qov::tk::Headless* front = static_cast<qov::tk::Headless*>(m.front);
+    for (auto _ : state) {
+      const double s0 = user_system_seconds().second;
+      const double c0 = cpu_seconds(), w0 = wall_seconds();
+      for (int k = 0; k < kBlock; ++k) {
+        front->queue_answer(1);  // yes to "这个名的文件已存在！是否覆盖它？"
+        qov::shell::button_pressed(1113);
+      }
+      const double c1 = cpu_seconds(), w1 = wall_seconds();
+      const double s1 = user_system_seconds().second;
+      for (int k = 0; k < kBlock; ++k) floor(false);
+      const double c2 = cpu_seconds(), w2 = wall_seconds();
       const double s2 = user_system_seconds().second;
+      for (int k = 0; k < kBlock; ++k) floor(true);
+      const double c3 = cpu_seconds();
       press_sys += s1 - s0, floor_sys += s2 - s1;
       press_cpu += c1 - c0, press_wall += w1 - w0;
       floor_cpu += c2 - c1, floor_wall += w2 - w1;
+      renamed_cpu += c3 - c2;
     }
     for (const auto& [path, bytes] : files)
       if (slurp(path) != bytes) state.SkipWithError("a press wrote other bytes than the first");
-    const double n = static_cast<double>(state.iterations());
+    const double n = static_cast<double>(state.iterations()) * kBlock;
     state.counters["press_cpu_us"] = 1e6 * press_cpu / n;
     state.counters["floor_cpu_us"] = 1e6 * floor_cpu / n;
     state.counters["press_sys_us"] = 1e6 * press_sys / n;
     state.counters["floor_sys_us"] = 1e6 * floor_sys / n;
     state.counters["cpu_ratio"] = press_cpu / floor_cpu;
+    state.counters["renamed_floor_cpu_us"] = 1e6 * renamed_cpu / n;
+    state.counters["cpu_ratio_renamed"] = press_cpu / renamed_cpu;
     state.counters["wall_ratio"] = press_wall / floor_wall;
     state.counters["files"] = static_cast<double>(files.size());
   });
