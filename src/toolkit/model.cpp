@@ -118,6 +118,12 @@ Model& model() {
   return m;
 }
 
+void Model::keep_box(MessageBoxRecord box) {
+  if (boxes.size() >= kKeptBoxes) boxes.erase(boxes.begin(), boxes.end() - (kKeptBoxes - 1));
+  boxes.push_back(std::move(box));
+  ++boxes_shown;
+}
+
 void reset_model() {
   FrontEnd* keep = model().front;
   auto obs = model().observer;

@@ -172,7 +172,12 @@ class Model {
   std::deque<Event> queue;
 
   // Message boxes
-  std::vector<MessageBoxRecord> boxes;      // every box shown, in order
+  // The latest kKeptBoxes boxes shown, oldest first (the observer sees every
+  // box as it is shown), and how many were shown in all.
+  static constexpr std::size_t kKeptBoxes = 64;
+  std::vector<MessageBoxRecord> boxes;
+  long long boxes_shown = 0;
+  void keep_box(MessageBoxRecord box);
   int last_answer = 1;
 
   // Editor window of WEditPutTextPart, and child windows (the result viewer)

@@ -31,6 +31,7 @@ class Calculate : public ShellTypes {
   void TearDown() override {
     model().observer = nullptr;  // it refers to this test's log
     hook(103).order = 'U';
+    model().observer = nullptr;  // it refers to this fixture
     ShellTypes::TearDown();
   }
 

@@ -206,6 +206,24 @@ TEST_F(ToolkitModel, MessageBoxAnswersAndWinInfo) {
   EXPECT_EQ(model().boxes[0].answer, 2);
 }
 
+// A long session keeps only the latest boxes; whoever watches (the script
+// output) still sees every one as it is shown.
+TEST_F(ToolkitModel, KeepsTheLatestMessageBoxesOnly) {
+  const int shown = static_cast<int>(Model::kKeptBoxes) * 3 + 5;
+  int seen = 0;
+  model().observer = [&](const std::string& kind, const std::string&) { seen += kind == "MSGBOX"; };
+  for (int i = 1; i <= shown; ++i) WMessageBox(0, 3, 1, "第" + std::to_string(i) + "个", "提示！");
+  model().observer = nullptr;
+  EXPECT_EQ(seen, shown);
+  EXPECT_EQ(model().boxes_shown, shown);
+  ASSERT_EQ(model().boxes.size(), Model::kKeptBoxes);
+  EXPECT_EQ(model().boxes.front().message, "第" + std::to_string(shown - Model::kKeptBoxes + 1) + "个");
+  EXPECT_EQ(model().boxes.back().message, "第" + std::to_string(shown) + "个");
+  reset_model();
+  EXPECT_TRUE(model().boxes.empty());
+  EXPECT_EQ(model().boxes_shown, 0);
+}
+
 TEST_F(ToolkitModel, DisplayListRecordsTheStateOfEachOperation) {
   IGrSelect(3, 1003);
   WinGrFlush();
