@@ -422,7 +422,7 @@ void DBCIRCLE(const int& d1, const int& d2, const int& n) {
 
 void SFIG13(const ShearWork& work, const int& k, const int& b, const int& h, const int& c, const int& d) {
   // An added layer under the existing beam takes 150 mm more to fit.
-  const int hp = work.layer_below ? h + 150 : h;
+  const int hp = work.layer_below ? length_sum(h, 150) : h;
   // A circle is shrunk by its diameter h but to the height hp.
   float s = 1.0f, p = 40.0f;
   if (b < 1) {

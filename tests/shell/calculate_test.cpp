@@ -29,8 +29,8 @@ class Calculate : public ShellTypes {
     wire_test_routines(103);
   }
   void TearDown() override {
-    model().observer = nullptr;  // it holds this fixture
     hook(103).order = 'U';
+    model().observer = nullptr;  // it refers to this fixture
     ShellTypes::TearDown();
   }
 
