@@ -135,8 +135,11 @@ void TEXFIGANCHORV(Report& rp, const int& n, const int& left, const int& upper, 
                    const int& alpha) {
   (void)hef;
   (void)alpha;
+  // The front face of a pair is left + s2 + right long: s2 enters the width
+  // in full so that the box stays inside the picture.
   int Xe = left + right + (left + s2) / 10 + 45;
   if (n >= 2) Xe += s1;
+  if (n == 2) Xe += s2;
   const int Ye = c1 + upper + 30;
   const int big = std::max(Xe, Ye);
   const float k = big > 800 ? 100.0f / static_cast<float>(big + 200) : 0.1f;
