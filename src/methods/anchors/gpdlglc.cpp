@@ -112,6 +112,10 @@ void GPDLGLC(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   GTCOMMXH(kSize, kSizeItems, MXH);
   GTCOMMDJ(kSteel, kSteelItems, DJM);
   GETCOMPP(kProduct, kProductItems, MPP);
+  if (MPP < 1 || MPP > 5) {
+    message("请选择锚栓品牌 ！", "错误！");
+    NERR = 1;
+  }
   GTCOMMGS(kCount, kCountItems124, JZS);
   GTCOMCSK(kSeismic, kSeismicItems, KSK);
 
@@ -121,6 +125,12 @@ void GPDLGLC(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
     NERR = 1;
   }
   WDialogGetInteger(kEccentricity, IE);
+  // A negative eccentricity (only from an edited input-data file) would turn
+  // psi_e,N = 1/(1 + 2 e0/s_cr,N) infinite or negative.
+  if (IE < 0) {
+    message("拉力偏心距e不能小于0 ！", "错误！");
+    NERR = 1;
+  }
   WDialogGetInteger(kS1, JS1);
   WDialogGetInteger(kS2, JS2);
   WDialogGetInteger(kHef, IHEF);

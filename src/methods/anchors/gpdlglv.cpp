@@ -132,6 +132,10 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const int& CO
   WDialogGetInteger(kThickness, IH);
   GTCOMMDJ(kSteel, kSteelItems, DJM);
   GETCOMPP(kProduct, kProductItems, MPP);
+  if (MPP < 1 || MPP > 5) {
+    message("请选择锚栓品牌 ！", "错误！");
+    NERR = 1;
+  }
   GTCOMMG(kCount, kCountItems12, JZS);
   GTCOMCSK(kSeismic, kSeismicItems, KSK);
   GTCMPSIV(kPsiUvList, kPsiUvItems, PSIUV);
@@ -140,6 +144,12 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const int& CO
     NERR = 1;
   }
   WDialogGetInteger(kEccentricity, IE);
+  // A negative eccentricity (only from an edited input-data file) would turn
+  // psi_e,v = 1/(1 + 2 e_v/(3 c1)) infinite or negative.
+  if (IE < 0) {
+    message("剪力偏心距e不能小于0 ！", "错误！");
+    NERR = 1;
+  }
   JS1 = 0;
   WDialogGetInteger(kS2, JS2);
   WDialogGetInteger(kHef, IHEF);
@@ -189,9 +199,16 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const int& CO
     WDialogGetCheckBox(kClampNut, KEY);
     WDialogGetInteger(kLever, LF);
     WDialogGetReal(kTension, ZN);
-    // With the nut the lever arm l0 is L itself.
+    // With the nut the lever arm l0 is L itself, without it L + d/2.
     if (KEY == 1 && LF < 1) {
       message("有压紧螺帽时，基材表面至被固定件距离L必须大于0 ！", "错误！");
+      NERR = 1;
+    } else if (LF < 0) {
+      message("基材表面至被固定件距离L不能小于0 ！", "错误！");
+      NERR = 1;
+    }
+    if (ZN < 0.0f) {
+      message("锚栓受的总拉力N不能小于0 ！", "错误！");
       NERR = 1;
     }
   }
