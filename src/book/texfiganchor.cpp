@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace qov::book {
 
@@ -11,13 +12,21 @@ namespace {
 int scaled(float k, double mm) { return static_cast<int>(static_cast<double>(k) * mm); }
 
 // "\put(x,y){\line(d){len}}": d "1,0" rightwards, "0,1" upwards, "1,1" at 45 degrees.
+// LaTeX refuses a negative length: such a line is written from its other end.
 void seg(Report& rp, int x, int y, std::string_view d, int len) {
+  if (len < 0) {
+    if (d != "0,1") x += len;
+    if (d != "1,0") y += len;
+    len = -len;
+  }
   rp.book({R"(\put()", I(x, 4), ",", I(y, 4), R"(){\line()", d, "){", I(len, 3), "}}"});
 }
 
 // Rectangle from the lower-left to the upper-right corner: bottom, right
 // side, top, left side.
 void rectangle(Report& rp, int x1, int y1, int x2, int y2) {
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
   rp.book({R"(\put()", I(x1, 6), ",", I(y1, 5), R"(){\line(1,0){)", I(x2 - x1, 5), "}}"});
   rp.book({R"(\put()", I(x2, 6), ",", I(y1, 5), R"(){\line(0,1){)", I(y2 - y1, 5), "}}"});
   rp.book({R"(\put()", I(x2, 6), ",", I(y2, 5), R"(){\line(-1,0){)", I(x2 - x1, 5), "}}"});

@@ -106,3 +106,14 @@ TEST(Texfiganchorv, PairOutlineIsClosed) {
   EXPECT_LINE(b, R"(\put(  37,  80){\line(1,0){  6}})");
   EXPECT_LINE(b, R"(\put(  53,  80){\line(1,0){  6}})");
 }
+
+// A wide group leaves less than 5 units left of the member: hef 600 (far
+// edges 901), left 600, s1 1200: X = 2701, k = 100/2901, W = 93, x0 = 4. The
+// extension lines left of the member, x0 - 5 = -1 long, are written from
+// their other end: LaTeX refuses a negative length.
+TEST(Texfiganchor1, NoNegativeLengthsLeftOfAWideGroup) {
+  qov::MemoryReport rp;
+  qov::book::TEXFIGANCHOR1(rp, 2, 600, 901, 700, 901, 1200, 0, 600);
+  for (const auto& r : rp.book_records()) EXPECT_EQ(r.find("{-"), std::string::npos) << r;
+  EXPECT_LINE(rp.book_records(), R"(\put(  -2,  23){\line(1,0){  1}})");  // y0 = 50 - 55/2
+}

@@ -239,3 +239,32 @@ TEST(Type1003, LeverArmWithNutAndTooMuchTension) {
   auto tex3 = t.typeset("ML3", 1003, "e2e1003");
   EXPECT_TRUE(tex3.ok) << tex3.message;
 }
+
+// The largest values the fields take: every output is a number or asterisks,
+// never NaN or infinity, and the books typeset.
+TEST(AnchorsHostile, LargestValuesGiveNumbersAndTypesetBooks) {
+  Session s;
+  s.open(1001);
+  s.set(1029, "BIG1").set(1122, 999999).set(1123, 999999).set(1089, 666666).set(1042, 999999);
+  s.set(1057, 999999).set(1059, 999999).set(1086, 999999).set(1007, "99999.99");
+  s.choose(1035, 13).choose(1036, 13).choose(1037, 4).choose(1051, 2).choose(1052, 3);
+  s.calculate().press(2);
+  Shear big{1003, "BIG3", 999999, 999999, 999999, 600000, 999999, 999999, 90, 999999,
+            "99999.99", 13, 13, 4, 5, 2, 4, 3};
+  enter(s, big);
+  s.check(1060, true).set(1090, 999999).set(1015, "99999.99");
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  for (const std::string& text : {s.file("锚栓受拉抗力计算.OUT"), s.file("有杠杆臂锚栓受剪.OUT"),
+                                  s.book("BIG1", 1001), s.book("BIG3", 1003)}) {
+    EXPECT_FALSE(text.empty());
+    for (const char* bad : {"nan", "NaN", "inf", "Inf"})
+      EXPECT_EQ(text.find(bad), std::string::npos) << bad << " in\n" << text;
+  }
+  auto t1 = s.typeset("BIG1", 1001, "e2e-hostile");
+  EXPECT_TRUE(t1.ok) << t1.message;
+  auto t3 = s.typeset("BIG3", 1003, "e2e-hostile");
+  EXPECT_TRUE(t3.ok) << t3.message;
+}
