@@ -65,9 +65,15 @@ void SANCHOR1(Report& rp, const Input1001& in) {
   rp.book(R"(五、计算系数\\)");
 
   float fud_t = 0.0f, fud_v = 0.0f;
-  WRMDJ(rp, in.grade, fud_t, fud_v);
   int kind = 1, d = 0, error = 0;
-  WRMPP(rp, in.product, in.size, kind, d, error);
+  if (!WRMDJ(rp, in.grade, fud_t, fud_v)) {
+    // No design strength for this grade: no capacity either.
+    rp.result(" WRMDJ锚栓性能等级有误！");
+    rp.status(" WRMDJ锚栓性能等级有误！");
+    error = 1;
+  } else {
+    WRMPP(rp, in.product, in.size, kind, d, error);
+  }
   if (error != 0) {
     rp.book(R"(\end{document})");
     rp.close();

@@ -171,8 +171,8 @@ void SANCHORV(Report& rp, const InputShear& in) {
   rp.book(R"(五、计算系数\\)");
 
   float fud_t = 0.0f, fud_v = 0.0f;
-  WRMDJ(rp, in.grade, fud_t, fud_v);
   int kind = 1, d = 0, error = 0;
+  const bool steel = WRMDJ(rp, in.grade, fud_t, fud_v);
   WRMPP(rp, in.product, in.size, kind, d, error);
   const float fc1 = static_cast<float>(c1);
   const float A0 = 4.5f * fc1 * fc1;
@@ -330,6 +330,12 @@ void SANCHORV(Report& rp, const InputShear& in) {
     }
   }
 
+  if (!steel) {
+    // No design strength for this grade: no capacity either.
+    rp.result(" WRMDJ锚栓性能等级有误！");
+    rp.status(" WRMDJ锚栓性能等级有误！");
+    capacity = false;
+  }
   if (capacity) {
     const float V = Va < Vc ? Va : Vc;
     rp.book({R"(取混凝土破坏和钢材破坏二者较小值,\ $V=)", F(V, 9, 0), R"(N$\\[9pt])"});

@@ -3,12 +3,14 @@
 // of a shear breakout, and the selection lists of dialogs 139 and 151.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "methods/anchors/anchor_steel.h"
 #include "methods/anchors/calacn.h"
 #include "methods/anchors/lists.h"
+#include "methods/anchors/sanchor1.h"
 #include "methods/anchors/sanchorv.h"
 #include "platform/report.h"
 #include "toolkit/headless.h"
@@ -231,4 +233,43 @@ TEST_F(AnchorLists, SetAndGet) {
   field(1051).selected = 0;
   GETCOMPP(1051, kProductItems, product);
   EXPECT_EQ(product, 3);
+}
+
+// A grade or a size that the tables do not hold (the dialogs' lists never
+// pass one) reports the reason and no capacity, and the book ends.
+TEST(AnchorCapacity, UnknownGradeOrSizeGivesNoCapacity) {
+  Input1001 t{.name = "X", .h = 300, .c1 = 250, .c2 = 450, .concrete = 30, .product = 1,
+              .size = "M12", .hef = 200, .n = 1, .seismic = 5, .As = 84.3f, .grade = 7.0f};
+  InputShear v{.code = 1002, .name = "X", .h = 300, .left = 450, .upper = 600, .c1 = 420,
+               .right = 450, .concrete = 30, .product = 1, .size = "M18", .hef = 200, .n = 1,
+               .seismic = 5, .As = 84.3f, .grade = 5.8f, .psi_uv = 1.0f};
+  struct Case {
+    const char* what;
+    std::function<void(qov::MemoryReport&)> run;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"1001 grade 7.0", [&](qov::MemoryReport& rp) { SANCHOR1(rp, t); }, " WRMDJ锚栓性能等级有误！"},
+      {"1001 size M18", [&](qov::MemoryReport& rp) {
+         Input1001 u = t;
+         u.grade = 5.8f, u.size = "M18";
+         SANCHOR1(rp, u);
+       }, " WRMPP锚栓直径有误！"},
+      {"1002 size M18", [&](qov::MemoryReport& rp) { SANCHORV(rp, v); }, " WRMPP锚栓直径有误！"},
+      {"1002 grade 7.0", [&](qov::MemoryReport& rp) {
+         InputShear u = v;
+         u.grade = 7.0f, u.size = "M12";
+         SANCHORV(rp, u);
+       }, " WRMDJ锚栓性能等级有误！"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qov::MemoryReport rp;
+    c.run(rp);
+    EXPECT_EQ(rp.last_status(), c.reason);
+    for (const auto& r : rp.result_records()) EXPECT_EQ(r.find("取二者较小值"), std::string::npos) << r;
+    ASSERT_FALSE(rp.book_records().empty());
+    EXPECT_EQ(rp.book_records().back(), R"(\end{document})");
+    EXPECT_FALSE(rp.book_open());
+  }
 }
