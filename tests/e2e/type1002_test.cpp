@@ -150,6 +150,49 @@ TEST(Type1002, WidePairNearAnEndIsNotReportedAsZero) {
   EXPECT_TRUE(tex.ok) << tex.message;
 }
 
+// The concrete governs: one FHB anchor M16, grade 8.8, As = 201, in C25,
+// c1 = 200, left 350, right 400, h = 400, hef = 200, intensity 6, alpha 100,
+// psi_u,v 1.4.
+//   A0c,V = 4.5 x 200^2 = 180000; c2 = 350 >= 300 and h = 400 >= 300:
+//   Ac,V = A0c,V (16.3.9).
+//   psi_s,v = 0.7 + 0.2 x 350/200 = 1.05 > 1: 1; psi_h,v = (300/400)^0.333 =
+//   0.909 < 1: 1; alpha 100 > 90: psi_alpha,v = 2.0; psi_v = 2 x 1.4 = 2.80.
+//   Vc = 0.18 x 2.8 x 5 x 200^1.5 x 16^0.3 x 200^0.2 = 2.52 x 2828.43 x 2.2974
+//      x 2.8854 = 47248 N < Va = 1.0 x 290 x 201 = 58290 N: 47.25 kN.
+TEST(Type1002, ConcreteEdgeGoverns) {
+  Session s;
+  enter(s, {1002, "MV3", 350, 400, 200, 200, 400, 0, 100, 400, "201", 2, 6, 4, 4, 1, 2, 3});
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("锚栓受剪抗力计算.OUT"), {
+      " 地震设防烈度6度，构件厚度h=  400mm, ψuv=1.4",
+      " 柱锥式定型化学高强FHB, 胶粘型锚栓",
+      " 锚栓直径d0=16mm",
+      " AcV=A0_V= 180000.0mm^2",
+      " ψsv=0.7+0.2×c2/c1=0.7+0.2× 350/ 200= 1.05",
+      " 取ψsv=1",
+      " ψhv=(1.5×c1/h)^(1/3)=(1.5× 200/ 400)^(1/3)= 0.91",
+      " 取ψhv=1",
+      " ψav=2",
+      " = 1.00× 1.00× 2.00× 1.00× 1.40×  180000.0/  180000.0= 2.80",
+      " =0.18× 2.80×√( 25.)× 200^(1.5)×  16^(0.3)× 200^(0.2)=     47248.N",
+      " Va=ψE×Fudv×n×As=1.00×290.×1× 201.0=     58290.N",
+      " 取二者较小值, V=   47248.N",
+  });
+  EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值V=47.25kN");
+  expect_in_order(s.book("MV3", 1002), {
+      R"(\>锚栓(群)左、右、上、下边的尺寸,$c_2=  350,  400,  600,,c_1=  200mm$\\)",
+      R"(单锚栓$c_2\ge 1.5c_1$,\ 且$h\ge 1.5c_1$,\ 据GB50367-2013式(16.3.9)为：\\[9pt])",
+      R"(取$\psi_{s,v}=1$\\[9pt])",
+      R"(取$\psi_{h,v}=1$\\[9pt])",
+      R"($\psi_{\alpha,v}=2.0$\\[9pt])",
+  });
+  auto tex = s.typeset("MV3", 1002, "e2e1002");
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
 // Type 1003 with the single anchor of the first case, no clamping nut,
 // L = 20 mm and N = 5 kN:
 //   We1 = 3.1416 x 12^3 / 32 = 169.646 mm3; sigma = 5000 / 84.3 = 59.3 N/mm2;
