@@ -322,3 +322,25 @@ TEST_F(AnchorDialog, MalformedFileIsReportedAndGivesTheDefaults) {
 }
 
 }  // namespace
+
+// Through the program: the defaults ask for h >= 1.5 x 300 and are refused,
+// the result file and the status line say so, and the file keeps what was
+// entered; the next opening shows it again, size " M6" included.
+TEST(Dialog139Program, RejectedInputIsShownStoredAndFilledAgain) {
+  qov::e2e::Session s;
+  s.open(1001).set(1029, "R1").choose(1036, 1).calculate();
+  qov::e2e::Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_EQ(r.boxes.size(), 1u);
+  EXPECT_EQ(r.boxes[0].message, "构件厚度不能小于1.5hef(GB50367-2013第16.4.1条) ！");
+  EXPECT_EQ(r.statuses().back(), "输入数据有误，或超出软件能力！");
+  EXPECT_NE(s.file("锚栓受拉抗力计算.OUT").find("输入数据有误，或超出软件能力！"), std::string::npos);
+  EXPECT_NE(s.file("qov-1001.TXT").find("  M6,"), std::string::npos);
+
+  s.open(1001);
+  r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const qov::tk::Field* size = r.field(1036);
+  ASSERT_NE(size, nullptr);
+  EXPECT_EQ(size->items[size->selected - 1], " M6");
+}
