@@ -344,3 +344,29 @@ TEST(Dialog139Program, RejectedInputIsShownStoredAndFilledAgain) {
   ASSERT_NE(size, nullptr);
   EXPECT_EQ(size->items[size->selected - 1], " M6");
 }
+
+namespace {
+
+// Values no record of the program can hold (I6, F8.2) are not taken: an
+// edited file with hef = 2000000000 would overflow 3 hef.
+TEST_F(AnchorDialog, ValuesBeyondTheRecordAreRefusedOnFilling) {
+  put_file("qov-1001.TXT",
+           "   300,     0,   250,   450,   300,   400,    30,2000000000,     2,     5,"
+           "     1,   M12,   84.30,    5.80\n");
+  open(1001);
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_NE(boxes()[0].second.find("的第8个数据有误，不能读入，改用默认值！"), std::string::npos)
+      << boxes()[0].second;
+  EXPECT_EQ(field(1089).text, "300");
+  EXPECT_NE(IHEF, 2000000000);
+
+  qov::tk::model().boxes.clear();
+  put_file("qov-1003.TXT",
+           "   300,     0,   450,   420,   450,     0,    30,   200,     1,     5,"
+           "     1,     0,   M12,   84.30,    5.80,    1.00\n     0,    20,  1e30\n");
+  open(1003);
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_NE(boxes()[0].second.find("的第19个数据有误"), std::string::npos) << boxes()[0].second;
+}
+
+}  // namespace

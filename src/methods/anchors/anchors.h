@@ -41,4 +41,9 @@ inline int far_edge_drawn(int hef) {
   return c <= 600.0f ? 600 : static_cast<int>(c + 1.0f);
 }
 
+// What the input-data records can hold: integers in I6, reals in F8.2. A
+// value outside (only an edited file has one) is not taken.
+inline bool fits_i6(int v) { return v >= -99999 && v <= 999999; }
+inline bool fits_f82(float v) { return v >= -9999.99f && v <= 99999.99f; }
+
 }  // namespace qov::anchors

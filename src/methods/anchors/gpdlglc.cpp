@@ -65,8 +65,14 @@ void GPDLGLC(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
     bool ok = r.open(file);
     for (int& x : in) ok = ok && r.get(x);
     ok = ok && r.get(size) && r.get(as) && r.get(grade);
+    // The first value the record cannot have held counts as unreadable.
+    int bad = r.count() + 1;
+    for (int i = 0; ok && i < 11; ++i)
+      if (!fits_i6(in[i])) ok = false, bad = i + 1;
+    if (ok && !fits_f82(as)) ok = false, bad = 13;
+    if (ok && !fits_f82(grade)) ok = false, bad = 14;
     if (!ok) {
-      message("输入数据文件" + file + "的第" + std::to_string(r.count() + 1) +
+      message("输入数据文件" + file + "的第" + std::to_string(bad) +
                   "个数据有误，不能读入，改用默认值！",
               "错误！");
       put_defaults();

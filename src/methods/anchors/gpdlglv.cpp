@@ -74,8 +74,20 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const int& CO
     for (int& x : in) ok = ok && r.get(x);
     ok = ok && r.get(size) && r.get(as) && r.get(grade) && r.get(psi);
     if (lever) ok = ok && r.get(key) && r.get(lf) && r.get(zn);
+    // The first value the records cannot have held counts as unreadable.
+    int bad = r.count() + 1;
+    for (int i = 0; ok && i < 12; ++i)
+      if (!fits_i6(in[i])) ok = false, bad = i + 1;
+    const float reals[] = {as, grade, psi};
+    for (int i = 0; ok && i < 3; ++i)
+      if (!fits_f82(reals[i])) ok = false, bad = 14 + i;
+    if (ok && lever) {
+      if (!fits_i6(key)) ok = false, bad = 17;
+      else if (!fits_i6(lf)) ok = false, bad = 18;
+      else if (!fits_f82(zn)) ok = false, bad = 19;
+    }
     if (!ok) {
-      message("输入数据文件" + file + "的第" + std::to_string(r.count() + 1) +
+      message("输入数据文件" + file + "的第" + std::to_string(bad) +
                   "个数据有误，不能读入，改用默认值！",
               "错误！");
       put_defaults();
