@@ -370,3 +370,21 @@ TEST_F(AnchorDialog, ValuesBeyondTheRecordAreRefusedOnFilling) {
 }
 
 }  // namespace
+
+namespace {
+
+// An input-data file that cannot be written (here a folder of that name) is
+// reported; the checks and their count are those of the input.
+TEST_F(AnchorDialog, UnwritableInputFileIsReported) {
+  ASSERT_TRUE(qov::make_folder(kFolder + "qov-1002.TXT"));
+  open(1002);
+  qov::tk::model().boxes.clear();
+  put(1089, 200);
+  call(0, 1002);
+  EXPECT_EQ(NERR, 0);
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].first, "错误！");
+  EXPECT_EQ(boxes()[0].second.rfind("输入数据文件不能写入：", 0), 0u) << boxes()[0].second;
+}
+
+}  // namespace

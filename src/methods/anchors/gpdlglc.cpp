@@ -189,7 +189,9 @@ void GPDLGLC(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   for (int x : {IH, IE, JL, JD, JS1, JS2, ICS, IHEF, JZS, KSK, MPP}) record += Iw(x, 6) + ",";
   record += Aw(MXH, 4) + "," + Fw(AS, 8, 2) + "," + Fw(DJM, 8, 2);
   Stream f;
-  f.open(file);
+  // A file that cannot be written is reported and left as it was; the input
+  // itself is not wrong, so it is not counted.
+  if (!f.open(file)) qov::shell::report_file_failure("输入数据文件不能写入：", file, 0);
   f.write(record);
   f.write(kHeader);
   f.write(kNames);
