@@ -384,7 +384,7 @@ TEST_F(AnchorDialog, UnwritableInputFileIsReported) {
   EXPECT_EQ(NERR, 0);
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes()[0].first, "错误！");
-  EXPECT_EQ(boxes()[0].second.rfind("输入数据文件不能写入：", 0), 0u) << boxes()[0].second;
+  EXPECT_EQ(boxes()[0].second.rfind("不能写入输入数据文件：", 0), 0u) << boxes()[0].second;
 }
 
 }  // namespace

@@ -239,15 +239,16 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const int& CO
   for (int x : {IH, IE, JL, JD, JR, JS2, ICS, IHEF, JZS, KSK, MPP, IALF}) record += Iw(x, 6) + ",";
   record += Aw(MXH, 4) + "," + Fw(AS, 8, 2) + "," + Fw(DJM, 8, 2) + "," + Fw(PSIUV, 8, 2);
   Stream f;
-  // A file that cannot be written is reported and left as it was; the input
-  // itself is not wrong, so it is not counted.
-  if (!f.open(file)) qov::shell::report_file_failure("输入数据文件不能写入：", file, 0);
+  f.open(file);
   f.write(record);
   if (lever) f.write(Iw(KEY, 6) + "," + Iw(LF, 6) + "," + Fw(ZN, 8, 2));
   f.write(kHeader);
   f.write(kNames);
   if (lever) f.write(kLeverNames);
   f.close();
+  // A file that could not be written whole keeps its old text and is
+  // reported; the input itself is not wrong, so it is not counted.
+  if (f.failed()) qov::shell::report_file_failure("不能写入输入数据文件：", file, 0);
 
   WDialogSelect(lever ? 151 : 139);
   IGrSelect(3, kPicture);
