@@ -40,6 +40,12 @@ void FIGANCHOR1(const int& n, const int& left, const int& upper, const int& lowe
   int X = left + right, Y = lower + upper;
   if (n >= 2) X += s1;
   if (n == 4) Y += s2;
+  // Negative distances (an edited input-data file) can leave no extent to
+  // scale by: the picture is cleared and nothing drawn.
+  if (std::max(X, Y) + 300 <= 0) {
+    set_up();
+    return;
+  }
   const float k = 1000.0f / static_cast<float>(std::max(X, Y) + 300);
   const float W = k * static_cast<float>(X), H = k * static_cast<float>(Y);
   const float x0 = 500.0f - W / 2.0f, y0 = 500.0f - H / 2.0f;

@@ -388,3 +388,32 @@ TEST_F(AnchorDialog, UnwritableInputFileIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hostile input-data files: every one gives the values it holds or the
+// defaults, and the preview, if any, from values the record can hold.
+TEST_F(AnchorDialog, HostileFilesFillWithoutHarm) {
+  const std::string smallest =
+      "-99999,-99999,-99999,-99999,-99999,-99999,-99999,-99999,-99999,-99999,-99999,-99999,"
+      "M6,-9999.99,-9999.99,-9999.99\n-99999,-99999,-9999.99\n";
+  const std::string zeros = "0,0,0,0,0,0,0,0,0,0,0,0,M6,0,0,0\n0,0,0\n";
+  const std::string largest =
+      "999999,999999,999999,999999,999999,999999,999999,999999,999999,999999,999999,999999,"
+      "M32,99999.99,99999.99,99999.99\n999999,999999,99999.99\n";
+  for (int code : {1001, 1002, 1003}) {
+    for (const std::string& text : {std::string(",,,,,,"), std::string("nan,inf,1e40"), smallest,
+                                    zeros, largest, std::string(5000, ','),
+                                    std::string("\xff\xfe\x00garbage", 10)}) {
+      SCOPED_TRACE(std::to_string(code) + ": " + text.substr(0, 40));
+      qov::tk::model().boxes.clear();
+      put_file(code == 1001 ? "qov-1001.TXT" : code == 1002 ? "qov-1002.TXT" : "qov-1003.TXT",
+               text);
+      open(code);
+      EXPECT_LE(boxes().size(), 1u);
+      EXPECT_EQ(NERR, 0);
+    }
+  }
+}
+
+}  // namespace

@@ -129,3 +129,9 @@ TEST_F(FiganchorTest, ShearAnchorWithTheRightEndJustInsideTheBreakout) {
   EXPECT_EQ(s2, 300);
   save("pair");
 }
+
+// Distances that leave no extent to scale by draw nothing.
+TEST_F(FiganchorTest, NoExtentDrawsNothing) {
+  FIGANCHOR1(1, -150, -150, -150, -150, 0, 0, 100);
+  EXPECT_TRUE(drawn().empty());
+}
