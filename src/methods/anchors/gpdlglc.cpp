@@ -8,7 +8,8 @@
 #include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/figanchor.h"
-#include "shell/files.h"
+#include "basis/file_failure.h"
+#include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::anchors {
@@ -47,7 +48,7 @@ void GPDLGLC(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
              int& IH, int& IE, int& JL, int& JD, int& JS1, int& JS2, int& ICS, int& MPP,
              std::string& MXH, int& IHEF, int& JZS, int& KSK, float& AS, float& DJM) {
   NERR = 0;
-  qov::shell::PATHANDNAMEF(LPATH, kFile, PATH);
+  qov::PATHANDNAMEF(LPATH, kFile, PATH);
   const std::string file = rtrim(PATH);
   if (MODE != 0 && MODE != 1) return;
 
@@ -196,7 +197,7 @@ void GPDLGLC(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   f.close();
   // A file that could not be written whole keeps its old text and is
   // reported; the input itself is not wrong, so it is not counted.
-  if (f.failed()) qov::shell::report_file_failure("不能写入输入数据文件：", file, 0);
+  if (f.failed()) qov::basis::report_file_failure("不能写入输入数据文件：", file, 0);
 
   WDialogSelect(139);
   IGrSelect(3, kPicture);

@@ -8,7 +8,8 @@
 #include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/figanchor.h"
-#include "shell/files.h"
+#include "basis/file_failure.h"
+#include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::anchors {
@@ -52,7 +53,7 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const int& CO
              float& ZN) {
   NERR = 0;
   const bool lever = CODE == 1003;
-  qov::shell::PATHANDNAMEF(LPATH, lever ? "qov-1003.TXT" : "qov-1002.TXT", PATH);
+  qov::PATHANDNAMEF(LPATH, lever ? "qov-1003.TXT" : "qov-1002.TXT", PATH);
   const std::string file = rtrim(PATH);
   if (MODE != 0 && MODE != 1) return;
 
@@ -248,7 +249,7 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const int& CO
   f.close();
   // A file that could not be written whole keeps its old text and is
   // reported; the input itself is not wrong, so it is not counted.
-  if (f.failed()) qov::shell::report_file_failure("不能写入输入数据文件：", file, 0);
+  if (f.failed()) qov::basis::report_file_failure("不能写入输入数据文件：", file, 0);
 
   WDialogSelect(lever ? 151 : 139);
   IGrSelect(3, kPicture);

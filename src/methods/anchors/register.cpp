@@ -8,21 +8,12 @@
 #include "methods/anchors/lists.h"
 #include "methods/anchors/sanchor1.h"
 #include "methods/anchors/sanchorv.h"
-#include "platform/streams.h"
 #include "preview/figanchor.h"
 #include "shell/types.h"
-#include "toolkit/toolkit.h"
 
 namespace qov::shell {
 
 namespace {
-
-// The calculation's report over the streams the shell has opened.
-qov::Report streams_report() {
-  return qov::Report(qov::unit(8), qov::unit(9), [](const std::string& t) {
-    WDialogPutString(qov::anchors::kStatusLine, t);
-  });
-}
 
 qov::anchors::InputShear shear_input(int code, const std::string& name, const Pool& v) {
   return {.code = code, .name = name, .h = v.IH, .ev = v.IE, .left = v.JL, .upper = v.JTOP,
@@ -37,18 +28,20 @@ qov::anchors::InputShear shear_input(int code, const std::string& name, const Po
 void register_anchors() {
   using namespace qov::anchors;
 
-  hook(1001).dialog_routine = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
-                                 std::string& NAME, int& NERR, Pool& v) {
-    GPDLGLC(MODE, LPATH, PATH, NAME, NERR, v.IH, v.IE, v.JL, v.JD, v.JS1, v.JS2, v.ICS, v.MPP,
-            v.MXH, v.IHEF, v.JZS, v.KDZ, v.AS, v.DJM);
-  };
-  hook(1001).calc_routine = [](int& CODE, std::string& NAME, int& NERR, Pool& v) {
-    qov::Report rp = streams_report();
-    SANCHOR1(rp, Input1001{.name = NAME, .h = v.IH, .e0 = v.IE, .c1 = v.JL, .c2 = v.JD,
-                           .s1 = v.JS1, .s2 = v.JS2, .concrete = v.ICS, .product = v.MPP,
-                           .size = v.MXH, .hef = v.IHEF, .n = v.JZS, .seismic = v.KDZ,
-                           .As = v.AS, .grade = v.DJM});
-  };
+  hook_routines(
+      1001, "GPDLGLC",
+      [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+         Pool& v) {
+        GPDLGLC(MODE, LPATH, PATH, NAME, NERR, v.IH, v.IE, v.JL, v.JD, v.JS1, v.JS2, v.ICS, v.MPP,
+                v.MXH, v.IHEF, v.JZS, v.KDZ, v.AS, v.DJM);
+      },
+      "SANCHOR1",
+      [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+        SANCHOR1(rp, Input1001{.name = NAME, .h = v.IH, .e0 = v.IE, .c1 = v.JL, .c2 = v.JD,
+                               .s1 = v.JS1, .s2 = v.JS2, .concrete = v.ICS, .product = v.MPP,
+                               .size = v.MXH, .hef = v.IHEF, .n = v.JZS, .seismic = v.KDZ,
+                               .As = v.AS, .grade = v.DJM});
+      });
   // Preview redraw: the count from its list, the far edges above and right.
   hook(1001).figure = [](PreviewVars& v, const int&) {
     GTCOMMGS(kCount, kCountItems124, v.JZS);
@@ -57,16 +50,18 @@ void register_anchors() {
   };
 
   for (int code : {1002, 1003}) {
-    hook(code).dialog_routine = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
-                                   std::string& NAME, int& NERR, Pool& v) {
-      GPDLGLV(MODE, LPATH, PATH, CODE, NAME, NERR, v.IH, v.IE, v.JL, v.JTOP, v.JD, v.JR, v.JS1,
-              v.JS2, v.ICS, v.MPP, v.MXH, v.IHEF, v.JZS, v.KDZ, v.KKJ, v.LF, v.AS, v.DJM, v.IALF,
-              v.PTS, v.ZL);
-    };
-    hook(code).calc_routine = [](int& CODE, std::string& NAME, int& NERR, Pool& v) {
-      qov::Report rp = streams_report();
-      SANCHORV(rp, shear_input(CODE, NAME, v));
-    };
+    hook_routines(
+        code, "GPDLGLV",
+        [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+           Pool& v) {
+          GPDLGLV(MODE, LPATH, PATH, CODE, NAME, NERR, v.IH, v.IE, v.JL, v.JTOP, v.JD, v.JR,
+                  v.JS1, v.JS2, v.ICS, v.MPP, v.MXH, v.IHEF, v.JZS, v.KDZ, v.KKJ, v.LF, v.AS,
+                  v.DJM, v.IALF, v.PTS, v.ZL);
+        },
+        "SANCHORV",
+        [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+          SANCHORV(rp, shear_input(CODE, NAME, v));
+        });
   }
   hook(1002).figure = [](PreviewVars& v, const int&) {
     v.JU = 600;

@@ -20,7 +20,8 @@ void SANCHOR1(Report& rp, const Input1001& in) {
   WinDate(year, month, day);
   rp.result({" 超出锚栓左、下边的尺寸", I(c1, 5), ",", I(c2, 5), "mm,右、上边大于1.5hef"});
 
-  book::TEXHEAD2(year, month, day, 1001, in.name, "锚栓受拉承载力计算");
+  book::TEXHEAD2(rp, year, month, day, 1001, book::Standards::Strengthening, in.name,
+                 "锚栓受拉承载力计算");
   const int R = far_edge(hef);
   book::TEXFIGANCHOR1(rp, n, c1, R, c2, R, s1, s2, hef);
 

@@ -118,7 +118,7 @@ void SANCHORV(Report& rp, const InputShear& in) {
   WinDate(year, month, day);
   rp.result({" 超出锚栓左、右、上、下边的尺寸", I(left, 5), ",", I(right, 5), ",", I(upper, 5), ",",
              I(c1, 5), " mm"});
-  book::TEXHEAD2(year, month, day, in.code, in.name,
+  book::TEXHEAD2(rp, year, month, day, in.code, book::Standards::Strengthening, in.name,
                  lever ? "有杠杆臂锚栓受剪承载力计算" : "无杠杆臂锚栓受剪承载力计算");
   book::TEXFIGANCHORV(rp, n, left, upper, c1, right, in.s1, s2, h, hef, in.alpha);
 

@@ -6,14 +6,14 @@
 
 #include "platform/report.h"
 #include "platform/text.h"
-#include "shell/acomp.h"
+#include "platform/acomp.h"
 
 namespace qov::anchors {
 
 inline void squeezed_status(Report& rp, const std::string& text) {
   std::string a = gb_pad(text, 95), b;
-  qov::shell::ACOMP(a, b);
-  qov::shell::ACOMP(b, a);
+  qov::ACOMP(a, b);
+  qov::ACOMP(b, a);
   rp.status(a);
 }
 
