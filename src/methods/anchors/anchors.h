@@ -1,32 +1,11 @@
-// Field ids of the anchor dialogs 139 (codes 1001, 1002) and 151 (1003), and
-// what the anchor calculations share.
+// What the anchor dialogs and calculations share: the field ids of dialogs
+// 139 and 151, the far-edge distance and the limits of the input-data records.
 #pragma once
+#include "resources/dialog139_fields.h"
 
 namespace qov::anchors {
 
-constexpr int kStatusLine = 1025;
-constexpr int kPicture = 1003;
-constexpr int kName = 1029;
-constexpr int kConcrete = 1035;   // concrete grade list
-constexpr int kSize = 1036;       // anchor size list
-constexpr int kSteel = 1037;      // steel performance grade list
-constexpr int kProduct = 1051;    // anchor product list
-constexpr int kCount = 1052;      // number of anchors list
-constexpr int kSeismic = 1053;    // seismic code list
-constexpr int kPsiUvList = 1054;  // psi_u,v list (1002, 1003)
-constexpr int kArea = 1007;       // As of one anchor, mm2
-constexpr int kThickness = 1042;  // h
-constexpr int kEccentricity = 1057;
-constexpr int kS1 = 1059;
-constexpr int kS2 = 1086;
-constexpr int kHef = 1089;
-constexpr int kAngle = 1119;      // alpha_v (1002, 1003)
-constexpr int kLeft = 1122;
-constexpr int kRight = 1121;      // (1002, 1003)
-constexpr int kLower = 1123;
-constexpr int kTension = 1015;    // total tension N, kN (1003)
-constexpr int kLever = 1090;      // L, mm (1003)
-constexpr int kClampNut = 1060;   // clamping nut check box (1003)
+using namespace qov::dlg139;
 
 // Distance taken for an edge that does not cut the cone of a tension anchor
 // (mm): 600, or the integer part of 1.5 hef + 1 from 1.5 hef = 600 on.
