@@ -25,7 +25,8 @@ ControlSpec whole(int id, int x, int y, int w, int h) {
   ControlSpec s = c(id, K::IntegerEdit, "0", x, y, w, h);
   s.has_range = true;
   s.lo = 0;
-  s.hi = 999999;
+  s.hi = -1;
+  hold_in_record(s, "I6");
   return s;
 }
 
@@ -33,8 +34,9 @@ ControlSpec real(int id, int x, int y, int w, int h) {
   ControlSpec s = c(id, K::RealEdit, "0.00", x, y, w, h);
   s.has_range = true;
   s.lo = 0;
-  s.hi = 99999.99;
+  s.hi = -1;
   s.format = "(F8.2)";
+  hold_in_record(s, "F8.2");
   return s;
 }
 

@@ -201,7 +201,7 @@ TEST_F(AnchorDialog, TensionRecordIsWrittenWhateverTheCount) {
   EXPECT_TRUE(preview_drawn(139));
 }
 
-// 1003 stores its second record; a single anchor is stored with s2 = 0; the
+// 1003 stores its second record; a single anchor keeps the s2 typed; the
 // far edge is 600 up to hef = 400 and 1.5 hef + 1 above.
 TEST_F(AnchorDialog, ShearRecordsAndTheFarEdge) {
   open(1003);
@@ -211,13 +211,13 @@ TEST_F(AnchorDialog, ShearRecordsAndTheFarEdge) {
   call(0, 1003);
   EXPECT_EQ(NERR, 0);
   EXPECT_EQ(JTOP, 600);
-  EXPECT_EQ(JS2, 0);
+  EXPECT_EQ(JS2, 400);  // kept for a single anchor, though only a pair uses it
   EXPECT_EQ(KEY, 1);
   EXPECT_EQ(LF, 35);
   EXPECT_EQ(ZN, 12.5f);
   EXPECT_EQ(PSIUV, 1.4f);
   EXPECT_EQ(file("qov-1003.TXT"),
-            "   600,     0,   600,   500,   400,     0,    25,   400,     1,     5,     1,    75,"
+            "   600,     0,   600,   500,   400,   400,    25,   400,     1,     5,     1,    75,"
             "  M8,   10.00,    6.80,    1.40\n"
             "     1,    35,   12.50\n"
             " 这是qov-LOCV屏幕交互输入形成的输入数据文件\n"

@@ -227,9 +227,11 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const int& CO
   }
 
   {
-    int upper = JTOP, s1 = 0;
+    // The drawing clears s2 of a single anchor; the spacing typed is kept
+    // (the calculation reads it only for a pair).
+    int upper = JTOP, s1 = 0, s2 = JS2;
     IGrSelect(3, kPicture);
-    FIGANCHORV(JZS, JL, upper, JD, JR, s1, JS2, IH, IHEF, IALF);
+    FIGANCHORV(JZS, JL, upper, JD, JR, s1, s2, IH, IHEF, IALF);
   }
   std::string name;
   WDialogGetString(kName, name);
@@ -253,8 +255,8 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const int& CO
 
   WDialogSelect(lever ? 151 : 139);
   IGrSelect(3, kPicture);
-  int upper = 600, s1 = 0;
-  FIGANCHORV(JZS, JL, upper, JD, JR, s1, JS2, IH, IHEF, IALF);
+  int upper = 600, s1 = 0, s2 = JS2;
+  FIGANCHORV(JZS, JL, upper, JD, JR, s1, s2, IH, IHEF, IALF);
 }
 
 }  // namespace qov::anchors
