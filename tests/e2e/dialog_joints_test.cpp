@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "methods/joints/appraisal_lists.h"
 #include "methods/joints/joints.h"
 #include "platform/drives.h"
 #include "platform/text.h"
@@ -335,6 +336,55 @@ TEST_F(JointDialog, StoredStrengthOutsideTheListShowsTheFirstItem) {
   EXPECT_EQ(field(1052).selected, 1);
   EXPECT_EQ(field(1035).selected, 1);  // C27 is no appraisal grade: C13
   EXPECT_EQ(field(1039).selected, 1);  // 1.10 is within 0.2 of 1.00
+}
+
+}  // namespace
+
+// ---- appraisal selection lists ----------------------------------------------------
+
+namespace {
+
+using namespace qov::joints;
+
+TEST_F(JointDialog, AppraisalListsMapValuesAndItems) {
+  WDialogLoad(134);
+  struct Case {
+    int value, item, back;
+  };
+  for (const Case& c : std::vector<Case>{{13, 1, 13}, {25, 13, 25}, {27, 1, 13}, {30, 14, 30},
+                                         {60, 20, 60}, {80, 1, 13}, {0, 1, 13}}) {
+    STCOMBCJD(c.value, 1035, kAppraisalConcrete);
+    EXPECT_EQ(field(1035).selected, c.item) << c.value;
+    int got = 0;
+    GTCOMBCJD(1035, kAppraisalConcrete, got);
+    EXPECT_EQ(got, c.back) << c.value;
+  }
+  EXPECT_EQ(field(1035).items[12], "C25");
+  for (const Case& c : std::vector<Case>{{1, 1, 1}, {2, 2, 2}, {0, 2, 2}, {3, 2, 2}}) {
+    STCOMAB(c.value, 1040, kAppraisalClasses);
+    EXPECT_EQ(field(1040).selected, c.item) << c.value;
+    int got = 0;
+    GTCOMAB(1040, kAppraisalClasses, got);
+    EXPECT_EQ(got, c.back) << c.value;
+  }
+  for (const Case& c : std::vector<Case>{{235, 1, 235}, {370, 4, 370}, {400, 5, 400}, {300, 1, 235}}) {
+    STCOMBGJD(c.value, 1052, kAppraisalBarGrades);
+    EXPECT_EQ(field(1052).selected, c.item) << c.value;
+    int got = 0;
+    GTCOMBGJD(1052, kAppraisalBarGrades, got);
+    EXPECT_EQ(got, c.back) << c.value;
+  }
+  // A selection outside the list gives the first item's value (B for the class).
+  int got = 0;
+  choose(1052, 6);
+  GTCOMBGJD(1052, kAppraisalBarGrades, got);
+  EXPECT_EQ(got, 235);
+  choose(1035, 0);
+  GTCOMBCJD(1035, kAppraisalConcrete, got);
+  EXPECT_EQ(got, 13);
+  choose(1040, 0);
+  GTCOMAB(1040, kAppraisalClasses, got);
+  EXPECT_EQ(got, 2);
 }
 
 }  // namespace
