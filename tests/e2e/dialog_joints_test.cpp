@@ -388,3 +388,17 @@ TEST_F(JointDialog, AppraisalListsMapValuesAndItems) {
 }
 
 }  // namespace
+
+namespace {
+
+// An input-data file that cannot be written is reported; the values read
+// stay in the variables for the calculation.
+TEST_F(JointDialog, FileThatCannotBeWrittenIsReported) {
+  std::filesystem::create_directories(qov::map_path(kFolder + "qov-0903.TXT"));
+  WDialogLoad(103);
+  qov::joints::JGPDLGR(0, 11, PATH, 903, NAME, NERR, in);
+  EXPECT_EQ(NERR, 0);
+  EXPECT_EQ(boxes(), (std::vector<Box>{{"错误！", "输入数据文件D:\\qovPROJ\\qov-0903.TXT不能写入！"}}));
+}
+
+}  // namespace
