@@ -154,3 +154,24 @@ TEST(Type905, BClassBuildingUnderTension) {
   auto tex = s.typeset("JD5B", 905);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// With 20 legs the old stirrups give Vcs = (314600 + 50000 + 300 x 1006 x 520/100)/0.85
+// = 2275247 N, far above the core's section limit [Vj] = 1009.41 kN. A shear
+// of 1200 kN lies between the two: the existing joint does not suffice (its
+// section is too small), the enlarged one does ([Vj1] = 2119.76 kN) and its
+// new stirrups follow the detailing rules:
+//   (0.85 x 1.2e6 - 1.11 x 364600 - 1569360 - 0.5 x 413820)/93600 < 0.
+TEST(Type904, ExistingSectionLimitDecidesTooNotOnlyTheCapacity) {
+  Session s;
+  enter_904(s, 904, "JD4C", 1200.0);
+  s.run();
+  s.open(904).set(1029, "JD4D").set(1086, 20).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file("增大截面节点设计.OUT");
+  EXPECT_EQ(result.find("不必加固"), std::string::npos) << result;
+  expect_in_order(result, {" [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1009.41kN",
+                           " [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  2119.76kN",
+                           " 原节点与新增混凝土已能承担剪力，加固箍筋按构造配置"});
+  EXPECT_EQ(r.statuses().back(), "[Vj]=2119.76kN, 加固箍筋按构造配置");
+}
