@@ -398,7 +398,43 @@ TEST_F(JointDialog, FileThatCannotBeWrittenIsReported) {
   WDialogLoad(103);
   qov::joints::JGPDLGR(0, 11, PATH, 903, NAME, NERR, in);
   EXPECT_EQ(NERR, 0);
-  EXPECT_EQ(boxes(), (std::vector<Box>{{"错误！", "输入数据文件D:\\qovPROJ\\qov-0903.TXT不能写入！"}}));
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].first, "错误！");
+  EXPECT_EQ(boxes()[0].second.rfind("不能写入输入数据文件：D:\\qovPROJ\\qov-0903.TXT\n", 0), 0u)
+      << boxes()[0].second;
+  EXPECT_EQ(field(1025).text, "不能写入输入数据文件：D:\\qovPROJ\\qov-0903.TXT");
+}
+
+}  // namespace
+
+namespace {
+
+// A stored file with values no dialog would write (edited by hand) still
+// opens: the fields show them and the preview is drawn without overflow.
+TEST_F(JointDialog, StoredValuesFarOutsideTheFieldsStillOpen) {
+  const std::string big = "2000000000", neg = "-2000000000";
+  struct Case {
+    int code;
+    const char* file;
+    int ints;
+    int reals;
+  };
+  for (const Case& c : std::vector<Case>{{901, "qov-0901.TXT", 18, 4},
+                                         {904, "qov-0904.TXT", 21, 3},
+                                         {905, "qov-0905.TXT", 23, 3},
+                                         {1206, "qov-1206.TXT", 14, 2}}) {
+    for (const std::string& v : {big, neg, std::string("0")}) {
+      SCOPED_TRACE(std::to_string(c.code) + " " + v);
+      std::string text;
+      for (int i = 0; i < c.ints; ++i) text += v + ",";
+      for (int i = 0; i < c.reals; ++i) text += "1.0e30,";
+      put_file(c.file, text + "\n");
+      qov::tk::model().boxes.clear();
+      open(c.code);
+      EXPECT_TRUE(boxes().empty());
+      EXPECT_EQ(field(1122).text, v);
+    }
+  }
 }
 
 }  // namespace

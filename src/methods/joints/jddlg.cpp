@@ -6,6 +6,7 @@
 
 #include "basis/lists.h"
 #include "methods/joints/appraisal_lists.h"
+#include "methods/joints/joint_lines.h"
 #include "methods/joints/joints.h"
 #include "platform/fortran.h"
 #include "platform/records.h"
@@ -168,17 +169,8 @@ void JDDLG(int MODE, int LPATH, std::string& PATH, int CODE, std::string& NAME, 
                 in.IEC})
     first += (first.empty() ? "" : ",") + Iw(v, 5);
   second = Iw(in.KSBM, 5) + "," + Iw(in.LABC, 5) + "," + Fw(in.ETA, 9, 2) + "," + Fw(in.ZL, 9, 2);
-  Stream f;
-  if (f.open(file)) {
-    f.write(first);
-    f.write(second);
-    f.write(" 这是qovJoint屏幕交互输入形成的输入数据文件");
-    f.write(" IA,IAB,IB0,IH0,LB,HB,IC0,ISS,JG,JS,JZS,IEC");
-    f.write(" KSBM,LABC,ETA,ZL");
-    f.close();
-  } else {
-    message("输入数据文件" + file + "不能写入！");
-  }
+  write_input_file(file, {first, second, " 这是qovJoint屏幕交互输入形成的输入数据文件",
+                          " IA,IAB,IB0,IH0,LB,HB,IC0,ISS,JG,JS,JZS,IEC", " KSBM,LABC,ETA,ZL"});
 
   WDialogSelect(134);
   IGrSelect(3, kPreview);

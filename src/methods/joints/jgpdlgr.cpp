@@ -6,6 +6,7 @@
 #include <string>
 
 #include "basis/lists.h"
+#include "methods/joints/joint_lines.h"
 #include "methods/joints/joints.h"
 #include "platform/fortran.h"
 #include "platform/records.h"
@@ -210,17 +211,7 @@ void write_file(int code, const std::string& file, const JointInput& in) {
     for (float v : {in.ETA, in.VJ, in.ZL}) second += "," + Fw(v, w, 2);
     names2 = " KSBM,NF,Kdz,LABC,LH0,ETA,VJ,ZL";
   }
-  Stream f;
-  if (!f.open(file)) {
-    message("输入数据文件" + file + "不能写入！", "错误！");
-    return;
-  }
-  f.write(first);
-  f.write(second);
-  f.write(kHeader);
-  f.write(names1);
-  f.write(names2);
-  f.close();
+  write_input_file(file, {first, second, kHeader, names1, names2});
 }
 
 }  // namespace
