@@ -13,7 +13,7 @@
 #include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/bputfig1.h"
-#include "shell/files.h"
+#include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::joints {
@@ -61,7 +61,7 @@ void put_defaults() {
 void JDDLG(int MODE, int LPATH, std::string& PATH, int CODE, std::string& NAME, int& NERR,
            JointInput& in) {
   NERR = 0;
-  qov::shell::PATHANDNAMEF(LPATH, "qov-1206.TXT", PATH);
+  qov::PATHANDNAMEF(LPATH, "qov-1206.TXT", PATH);
   const std::string file = rtrim(PATH);
   if (MODE == 1) {
     if (WinFileInfo(file) < 1) {

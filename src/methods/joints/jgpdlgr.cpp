@@ -13,7 +13,7 @@
 #include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/bputfig1.h"
-#include "shell/files.h"
+#include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::joints {
@@ -219,7 +219,7 @@ void write_file(int code, const std::string& file, const JointInput& in) {
 void JGPDLGR(int MODE, int LPATH, std::string& PATH, int CODE, std::string& NAME, int& NERR,
              JointInput& in) {
   NERR = 0;
-  qov::shell::PATHANDNAMEF(LPATH, file_of(CODE), PATH);
+  qov::PATHANDNAMEF(LPATH, file_of(CODE), PATH);
   const std::string file = rtrim(PATH);
   if (MODE == 1) {
     fill(CODE, file, in);

@@ -22,8 +22,8 @@ int joint_width(int bc, int hc, int bb, int e0) {
 JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
   const float grade = static_cast<float>(in.concrete);
   const float fyv = basis::GETFYV(in.stirrup_grade);
-  const float fc = in.labc <= 2 ? basis::GETFCA(grade) : basis::GETFC(grade);
-  const float ft = basis::GETFT(grade);
+  const float fc = in.labc <= 2 ? basis::GETFCA(rp, grade) : basis::GETFC(rp, grade);
+  const float ft = basis::GETFT(rp, grade);
   const float g = in.gamma_ra;
 
   rp.result({" 矩形bc×hc=", I(in.bc, 4), "mm×", I(in.hc, 4), "mm; bb=", I(in.bb, 4),
@@ -46,7 +46,7 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
   const float bc = static_cast<float>(in.bc);
 
   // Stirrups of one layer in the direction of the check.
-  const float a2 = basis::GETAS2G(1, in.stirrup_d);
+  const float a2 = basis::GETAS2G(rp, 1, in.stirrup_d);
   const float asvj = (static_cast<float>(in.legs) * 0.5f) * a2;
   rp.result({" Asvj=", I(in.legs, 2), "×", F(a2 * 0.5f, 7, 1), "=", F(asvj, 7, 1), "mm^2"});
 

@@ -4,7 +4,7 @@
 
 #include "book/swritex.h"
 #include "platform/streams.h"
-#include "shell/files.h"
+#include "basis/file_failure.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::joints {
@@ -45,13 +45,17 @@ void write_input_file(const std::string& file, std::initializer_list<std::string
     for (const std::string& r : records) f.write(r);
     f.close();
   }
-  if (f.failed()) shell::report_file_failure("不能写入输入数据文件：", file, 0);
+  if (f.failed()) basis::report_file_failure("不能写入输入数据文件：", file, 0);
 }
 
-void book_head(int code, const std::string& name, const char* title) {
+void book_head(Report& rp, int code, const std::string& name, const char* title) {
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
-  book::TEXHEAD2(year, month, day, code, name, title);
+  // The appraisal of an existing joint cites the appraisal standard and the
+  // older design code; the strengthening types the current codes.
+  const book::Standards standards =
+      code == 1206 ? book::Standards::OlderAppraisal : book::Standards::Strengthening;
+  book::TEXHEAD2(rp, year, month, day, code, standards, name, title);
 }
 
 }  // namespace qov::joints

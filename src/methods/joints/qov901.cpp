@@ -17,18 +17,18 @@
 #include "methods/joints/joint_core.h"
 #include "methods/joints/joint_lines.h"
 #include "methods/joints/joints.h"
-#include "shell/acomp.h"
+#include "platform/acomp.h"
 
 namespace qov::joints {
 
 void QOV901(Report& rp, int CODE, const std::string& NAME, const JointInput& in) {
   const float fyv = basis::GETFYV(in.ISS);
   const float grade = static_cast<float>(in.IC0);
-  const float fc = in.LABC <= 2 ? basis::GETFCA(grade) : basis::GETFC(grade);
+  const float fc = in.LABC <= 2 ? basis::GETFCA(rp, grade) : basis::GETFC(rp, grade);
 
-  book_head(CODE, NAME,
+  book_head(rp, CODE, NAME,
             CODE == 901 ? "高强钢绞线网-聚合物砂浆平面框架节点抗震加固" : "交叉钢绞线抗震加固空间框架节点");
-  book::TEXFIGJT(CODE, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM);
+  book::TEXFIGJT(rp, CODE == 901 ? book::JointFigure::WireMesh : book::JointFigure::CrossedStrands, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM);
 
   book_existing_joint(rp, in, fyv);
   rp.book(R"(\>非9度一级抗震框架节点\\)");
@@ -37,14 +37,14 @@ void QOV901(Report& rp, int CODE, const std::string& NAME, const JointInput& in)
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   float fyw = 0;
-  book::WRT6012(3, 0, in.IC0, in.ISS, in.JSS, fyw, 0.0f);
+  book::WRT6012(rp, 3, 0, in.IC0, in.ISS, in.JSS, fyw, 0.0f);
   if (CODE == 901) rp.book({R"(\>水平钢绞线的间距$s_w=)", I(in.LS, 3), R"(mm$\\[9pt])"});
   if (in.K9 >= 1) rp.book(R"(\>已震损的节点\\[9pt])");
   rp.book(R"(\end{tabbing})");
 
   rp.book(R"(3、荷载和地震设防信息\\)");
   float gra = 0.85f;
-  basis::DEFGRA(1, in.LABC, static_cast<float>(in.IB0), static_cast<float>(in.IH0), 11.9f, -1.0f,
+  basis::DEFGRA(rp, 1, in.LABC, static_cast<float>(in.IB0), static_cast<float>(in.IH0), 11.9f, -1.0f,
                 gra);
   rp.book(R"(\begin{tabbing})");
   book_axial_force(rp, in.ZL, true);
@@ -120,8 +120,8 @@ void QOV901(Report& rp, int CODE, const std::string& NAME, const JointInput& in)
   }
 
   std::string squeezed;
-  shell::ACOMP(status, squeezed);
-  shell::ACOMP(squeezed, status);
+  ACOMP(status, squeezed);
+  ACOMP(squeezed, status);
   rp.status(status);
   rp.book(R"(\end{document})");
   rp.close();

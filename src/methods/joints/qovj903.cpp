@@ -12,7 +12,7 @@
 #include "methods/joints/joint_core.h"
 #include "methods/joints/joint_lines.h"
 #include "methods/joints/joints.h"
-#include "shell/acomp.h"
+#include "platform/acomp.h"
 
 namespace qov::joints {
 
@@ -20,10 +20,10 @@ void QOVJ903(Report& rp, const std::string& NAME, const JointInput& in) {
   const float fyv = basis::GETFYV(in.ISS);
   const float fyv1 = basis::GETFYV(in.JSS);
   const float grade = static_cast<float>(in.IC0);
-  const float fc = in.LABC <= 2 ? basis::GETFCA(grade) : basis::GETFC(grade);
+  const float fc = in.LABC <= 2 ? basis::GETFCA(rp, grade) : basis::GETFC(rp, grade);
 
-  book_head(903, NAME, "外粘型钢节点的加固计算");
-  book::TEXFIGJT(903, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM);
+  book_head(rp, 903, NAME, "外粘型钢节点的加固计算");
+  book::TEXFIGJT(rp, book::JointFigure::BondedSteel, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM);
 
   book_existing_joint(rp, in, fyv);
   rp.book(R"(\end{tabbing})");
@@ -39,7 +39,7 @@ void QOVJ903(Report& rp, const std::string& NAME, const JointInput& in) {
   rp.book({R"(\>节点剪力：\ $V_j=)", F(in.VJ, 11, 2), R"(kN$\\)"});
   rp.book(R"(\end{tabbing})");
   float gra = 0.85f;
-  basis::DEFGRA(1, in.LABC, static_cast<float>(in.IB0), static_cast<float>(in.IH0), 11.9f, -1.0f,
+  basis::DEFGRA(rp, 1, in.LABC, static_cast<float>(in.IB0), static_cast<float>(in.IH0), 11.9f, -1.0f,
                 gra);
 
   rp.book(R"(五、计算系数\\[9pt])");
@@ -109,8 +109,8 @@ void QOVJ903(Report& rp, const std::string& NAME, const JointInput& in) {
   }
 
   std::string squeezed;
-  shell::ACOMP(status, squeezed);
-  shell::ACOMP(squeezed, status);
+  ACOMP(status, squeezed);
+  ACOMP(squeezed, status);
   rp.status(status);
   rp.book(R"(\end{document})");
   rp.close();

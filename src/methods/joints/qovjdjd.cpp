@@ -13,7 +13,7 @@
 #include "book/texfigjb.h"
 #include "methods/joints/joint_lines.h"
 #include "methods/joints/joints.h"
-#include "shell/acomp.h"
+#include "platform/acomp.h"
 
 namespace qov::joints {
 
@@ -21,7 +21,7 @@ namespace {
 
 void squeezed_status(Report& rp, const std::string& text) {
   std::string s;
-  shell::ACOMP(text, s);
+  ACOMP(text, s);
   rp.status(s);
 }
 
@@ -32,7 +32,7 @@ void QOVJDJD(Report& rp, const std::string& NAME, const JointInput& in) {
   const float bb = static_cast<float>(in.LB);
   const float beta = basis::beta_c(static_cast<float>(in.IC0));
   const float fyv = static_cast<float>(in.ISS);
-  const float fc = basis::GETFCA(static_cast<float>(in.IC0));
+  const float fc = basis::GETFCA(rp, static_cast<float>(in.IC0));
   const float gra = in.LABC == 1 ? 0.7225f : 0.85f;
 
   rp.result("   qov1206鉴定节点的承载力");
@@ -47,8 +47,8 @@ void QOVJDJD(Report& rp, const std::string& NAME, const JointInput& in) {
                F(in.ETA, 4, 2), "; 箍筋:肢数=", I(in.JZS, 2), ", 直径=", I(in.JG, 2), ", s=",
                I(in.JS, 3), "mm"});
 
-  book_head(1206, NAME, "鉴定计算节点的受剪承载力");
-  book::TEXFIGJ0(in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM);
+  book_head(rp, 1206, NAME, "鉴定计算节点的受剪承载力");
+  book::TEXFIGJ0(rp, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM);
   book_existing_joint(rp, in, fyv);
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、荷载和地震设防信息\\)");
@@ -86,7 +86,7 @@ void QOVJDJD(Report& rp, const std::string& NAME, const JointInput& in) {
     bj = std::min(std::min(bj, static_cast<float>(in.LB + in.IH0 / 2)), bc);
   }
 
-  const float a2 = basis::GETAS2G(1, in.JG);
+  const float a2 = basis::GETAS2G(rp, 1, in.JG);
   const float asvj = (static_cast<float>(in.JZS) * 0.5f) * a2;
   rp.book({"$A_{svj}=", I(in.JZS, 2), R"(\times)", F(a2 * 0.5f, 7, 1), "=", F(asvj, 7, 1),
            R"(mm^2$\\[9pt])"});

@@ -18,7 +18,7 @@
 #include "methods/joints/joint_core.h"
 #include "methods/joints/joint_lines.h"
 #include "methods/joints/joints.h"
-#include "shell/acomp.h"
+#include "platform/acomp.h"
 
 namespace qov::joints {
 
@@ -27,14 +27,14 @@ void QOVZDJD1(Report& rp, int CODE, const std::string& NAME, const JointInput& i
   const bool older = in.LABC <= 2;
   const float g0 = static_cast<float>(in.IC0), g1 = static_cast<float>(in.ICS);
   const float fyv = basis::GETFYV(in.ISS);
-  const float fc0 = older ? basis::GETFCA(g0) : basis::GETFC(g0);
-  const float ft0 = older ? basis::GETFTA(g0) : basis::GETFT(g0);
-  const float ft1 = basis::GETFT(g1);
+  const float fc0 = older ? basis::GETFCA(rp, g0) : basis::GETFC(rp, g0);
+  const float ft0 = older ? basis::GETFTA(rp, g0) : basis::GETFT(rp, g0);
+  const float ft1 = basis::GETFT(rp, g1);
   const float fyv1 = basis::GETFYV(in.JSS);
   const float bc_ = basis::beta_c(g1);
 
-  book_head(CODE, NAME, check ? "框架节点增大截面法抗震加固复核" : "框架节点增大截面法抗震加固设计");
-  book::TEXFIGJZ(in.IB, in.IH, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM);
+  book_head(rp, CODE, NAME, check ? "框架节点增大截面法抗震加固复核" : "框架节点增大截面法抗震加固设计");
+  book::TEXFIGJZ(rp, in.IB, in.IH, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM);
 
   book_existing_joint(rp, in, fyv);
   rp.book(R"(\end{tabbing})");
@@ -56,7 +56,7 @@ void QOVZDJD1(Report& rp, int CODE, const std::string& NAME, const JointInput& i
 
   rp.book(R"(3、荷载和地震设防信息\\)");
   float gra = 0.85f;
-  basis::DEFGRA(1, in.LABC, static_cast<float>(in.IB0), static_cast<float>(in.IH0), 11.9f, -1.0f,
+  basis::DEFGRA(rp, 1, in.LABC, static_cast<float>(in.IB0), static_cast<float>(in.IH0), 11.9f, -1.0f,
                 gra);
   rp.book(R"(\begin{tabbing})");
   rp.book(R"(\hspace{4em}\=\ 非9度一级抗震框架节点\\)");
@@ -93,8 +93,8 @@ void QOVZDJD1(Report& rp, int CODE, const std::string& NAME, const JointInput& i
 
   auto finish = [&] {
     std::string squeezed;
-    shell::ACOMP(status, squeezed);
-    shell::ACOMP(squeezed, status);
+    ACOMP(status, squeezed);
+    ACOMP(squeezed, status);
     rp.status(status);
     rp.book(R"(\end{document})");
     rp.close();
@@ -176,7 +176,7 @@ void QOVZDJD1(Report& rp, int CODE, const std::string& NAME, const JointInput& i
              F(vc0, 11, 0), R"(N$\\[9pt])"});
   }
 
-  const float asvj = (static_cast<float>(in.JZS) * 0.5f) * basis::GETAS2G(1, in.JG);
+  const float asvj = (static_cast<float>(in.JZS) * 0.5f) * basis::GETAS2G(rp, 1, in.JG);
   const int hb0 = in.HB - in.IA;
   const float lever = static_cast<float>(hb0 - in.IAB);
   const float vs0 = fyv * asvj * lever / static_cast<float>(in.JS);
@@ -194,7 +194,7 @@ void QOVZDJD1(Report& rp, int CODE, const std::string& NAME, const JointInput& i
       older ? R"(\psi_c(0.1\eta_jf_{c0}b_jh_j+0.1\eta_jN\frac{b_j}{b_c}))"
             : R"(\psi_c(1.1\eta_jf_{t0}b_jh_j+0.05\eta_jN\frac{b_j}{b_c}))";
   if (check) {
-    const float asv1 = basis::GETAS2G(1, in.JG1);
+    const float asv1 = basis::GETAS2G(rp, 1, in.JG1);
     const float vs1 = fyv1 * asv1 * lever / static_cast<float>(in.JS1);
     rp.book({R"($f_{yv1}A_{sv1}\frac{h_{b0}-a^,_s}{s_1}=)", F(fyv1, 4, 0), R"(\times)",
              F(asv1, 6, 1), R"(\times\frac{)", I(hb0, 4), "-", I(in.IAB, 3), "}{", I(in.JS1, 3),

@@ -4,9 +4,7 @@
 // damage flag KDMG; the one-sided-beam flag is KSBM1 for 901 to 903 and KSBM
 // for 904, 905 and 1206.
 #include "methods/joints/joints.h"
-#include "platform/streams.h"
 #include "shell/types.h"
-#include "toolkit/toolkit.h"
 
 namespace qov::shell {
 
@@ -34,51 +32,44 @@ void to_pool(const JointInput& in, Pool& v, int code) {
   v.ETA = in.ETA, v.V = in.VJ, v.ZL = in.ZL;
 }
 
-// The report over the shell's open result file and book.
-template <typename Fn>
-void report_to_shell(Fn&& fn) {
-  Report rp(unit(8), unit(9), [](const std::string& t) { WDialogPutString(joints::kStatusLine, t); });
-  fn(rp);
-}
-
 }  // namespace
 
 void register_joints() {
   using namespace qov::joints;
-  for (int code : {901, 902, 903, 904, 905}) {
-    hook(code).dialog_routine = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
-                                   std::string& NAME, int& NERR, Pool& v) {
-      JointInput in = from_pool(v, CODE);
-      JGPDLGR(MODE, LPATH, PATH, CODE, NAME, NERR, in);
-      to_pool(in, v, CODE);
-    };
-  }
-  for (int code : {901, 902}) {
-    hook(code).calc_routine = [](int& CODE, std::string& NAME, int&, Pool& v) {
-      const JointInput in = from_pool(v, CODE);
-      report_to_shell([&](Report& rp) { QOV901(rp, CODE, NAME, in); });
-    };
-  }
-  hook(903).calc_routine = [](int& CODE, std::string& NAME, int&, Pool& v) {
-    const JointInput in = from_pool(v, CODE);
-    report_to_shell([&](Report& rp) { QOVJ903(rp, NAME, in); });
-  };
-  for (int code : {904, 905}) {
-    hook(code).calc_routine = [](int& CODE, std::string& NAME, int&, Pool& v) {
-      const JointInput in = from_pool(v, CODE);
-      report_to_shell([&](Report& rp) { QOVZDJD1(rp, CODE, NAME, in); });
-    };
-  }
-  hook(1206).dialog_routine = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
-                                 std::string& NAME, int& NERR, Pool& v) {
+  auto joint_dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                         int& NERR, Pool& v) {
     JointInput in = from_pool(v, CODE);
-    JDDLG(MODE, LPATH, PATH, CODE, NAME, NERR, in);
+    JGPDLGR(MODE, LPATH, PATH, CODE, NAME, NERR, in);
     to_pool(in, v, CODE);
   };
-  hook(1206).calc_routine = [](int& CODE, std::string& NAME, int&, Pool& v) {
-    const JointInput in = from_pool(v, CODE);
-    report_to_shell([&](Report& rp) { QOVJDJD(rp, NAME, in); });
-  };
+  for (int code : {901, 902}) {
+    hook_routines(code, "JGPDLGR", joint_dialog, "QOV901",
+                  [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                    QOV901(rp, CODE, NAME, from_pool(v, CODE));
+                  });
+  }
+  hook_routines(903, "JGPDLGR", joint_dialog, "QOVJ903",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  QOVJ903(rp, NAME, from_pool(v, CODE));
+                });
+  for (int code : {904, 905}) {
+    hook_routines(code, "JGPDLGR", joint_dialog, "QOVZDJD1",
+                  [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                    QOVZDJD1(rp, CODE, NAME, from_pool(v, CODE));
+                  });
+  }
+  hook_routines(
+      1206, "JDDLG",
+      [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+         Pool& v) {
+        JointInput in = from_pool(v, CODE);
+        JDDLG(MODE, LPATH, PATH, CODE, NAME, NERR, in);
+        to_pool(in, v, CODE);
+      },
+      "QOVJDJD",
+      [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+        QOVJDJD(rp, NAME, from_pool(v, CODE));
+      });
 }
 
 }  // namespace qov::shell
