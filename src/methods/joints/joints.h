@@ -8,40 +8,12 @@
 #include <string>
 
 #include "platform/report.h"
+#include "resources/joint_dialog_fields.h"
 
 namespace qov::joints {
 
-// Fields of the joint dialogs 134 (901, 902, 1206) and 103 (903 to 905).
-namespace field {
-constexpr int kColumnWidth = 1122;    // b_c
-constexpr int kColumnDepth = 1123;    // h_c
-constexpr int kBeamWidth = 1120;      // b_b
-constexpr int kBeamHeight = 1121;     // h_b
-constexpr int kCoverBottom = 1057;    // a_s
-constexpr int kCoverTop = 1059;       // a'_s
-constexpr int kConfinement = 1039;    // eta_j
-constexpr int kEccentricity = 1042;   // e_0
-constexpr int kOneSideBeam = 1060;    // beams on one side only
-constexpr int kNewSpacing = 1089;     // s_1 of the new stirrups (905)
-constexpr int kAxialForce = 1043;     // N
-constexpr int kJointShear = 1046;     // V_j
-constexpr int kBuildingClass = 1040;
-constexpr int kConcrete = 1035;
-constexpr int kStirrupGrade = 1052;
-constexpr int kLegs = 1086;
-constexpr int kStirrupDiameter = 1054;
-constexpr int kStirrupSpacing = 1097;
-constexpr int kAddedMaterial = 1062;  // wire rope (134) or bar grade (103)
-constexpr int kRopeSpacing = 1119;    // s_w (134); b_1 (103)
-constexpr int kEnlargedWidth = 1119;
-constexpr int kEnlargedDepth = 1090;  // h_1
-constexpr int kNewConcrete = 1027;
-constexpr int kNewDiameter = 1061;
-constexpr int kDamaged = 1103;        // joint damaged by an earthquake (134)
-constexpr int kMemberName = 1029;
-constexpr int kPreview = 1003;
-}  // namespace field
-constexpr int kStatusLine = 1025;
+// The field ids of dialogs 103 and 134.
+namespace field = qov::dlgjoint;
 
 // Everything the joint dialogs collect, named as in their input-data files.
 struct JointInput {
