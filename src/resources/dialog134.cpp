@@ -19,12 +19,15 @@ ControlSpec c(int id, K kind, const char* text, int x, int y, int w, int h) {
   return s;
 }
 
+// A numeric field within [lo, hi] and what its record in the input-data
+// file holds: integers I5, reals F9.2.
 ControlSpec ranged(int id, K kind, const char* text, int x, int y, int w, int h, double lo,
                    double hi) {
   ControlSpec s = c(id, kind, text, x, y, w, h);
   s.has_range = true;
   s.lo = lo;
   s.hi = hi;
+  hold_in_record(s, kind == K::RealEdit ? "F9.2" : "I5");
   return s;
 }
 
@@ -32,10 +35,16 @@ ControlSpec whole(int id, K kind, const char* text, int x, int y, int w, int h) 
   return ranged(id, kind, text, x, y, w, h, 0, 99999);
 }
 
+// A real field: what its F9.2 record and its display format both show
+// within [lo, hi].
 ControlSpec real(int id, const char* text, int x, int y, double lo, double hi,
                  const char* format) {
-  ControlSpec s = ranged(id, K::RealEdit, text, x, y, 70, 15, lo, hi);
+  ControlSpec s = c(id, K::RealEdit, text, x, y, 70, 15);
+  s.has_range = true;
+  s.lo = lo;
+  s.hi = hi;
   s.format = format;
+  hold_in_record(s, "F9.2");
   return s;
 }
 
@@ -99,9 +108,9 @@ DialogSpec make() {
       // Forces
       c(1013, K::GroupBox, "节点受到的压力N/kN或剪力Vj/kN(输入)", 329, 2, 166, 56),
       c(1022, K::Label, "轴力N（压为正）", 334, 20, 72, 12),
-      real(1043, "10.00", 420, 17, -9999.99, 99999.99, "(F8.2)"),
+      real(1043, "10.00", 420, 17, -1e30, 1e30, "(F8.2)"),
       c(1044, K::Label, "节点剪力Vj", 334, 38, 50, 12),
-      real(1046, "20.00", 420, 35, 0, 9999.99, "(F7.2)"),
+      real(1046, "20.00", 420, 35, 0, 1e30, "(F7.2)"),
       // Materials and existing stirrups
       c(1009, K::GroupBox, "输入信息", 329, 61, 166, 135),
       c(1115, K::Label, "抗震", 334, 79, 20, 12),

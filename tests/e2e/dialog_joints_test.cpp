@@ -176,15 +176,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- values read and files written -----------------------------------------------
 
-TEST_F(JointDialog, CircularColumnStoresNoEccentricity) {
+// A circular column is refused; its eccentricity is stored as typed, as
+// every rejected value is, for the next opening.
+TEST_F(JointDialog, CircularColumnKeepsTheTypedEccentricity) {
   open(904);
   put(1122, 0), put(1042, 30);
   call(0, 904);
-  EXPECT_EQ(in.IEC, 0);
+  EXPECT_GE(NERR, 1);
+  EXPECT_EQ(in.IEC, 30);
   open(1206);
-  put(1122, 0), put(1042, 30);
+  put(1122, 0), put(1042, -30);
   call(0, 1206);
-  EXPECT_EQ(in.IEC, 0);
+  EXPECT_EQ(NERR, 1);
+  EXPECT_EQ(in.IEC, -30);
 }
 
 // The defaults of 901 with a member name: every value line as its format

@@ -111,7 +111,6 @@ void JDDLG(int MODE, int LPATH, std::string& PATH, int CODE, std::string& NAME, 
   if (in.IB0 == 0) {
     message("暂不能计算圆截面柱的节点！");
     NERR = 1;
-    in.IEC = 0;
   } else if (in.IB0 < 50) {
     message("矩形输入的 bc 不能小于允许值 50 mm！");
     NERR = 1;
@@ -139,9 +138,7 @@ void JDDLG(int MODE, int LPATH, std::string& PATH, int CODE, std::string& NAME, 
   }
   if (in.IB0 == 0 && in.IH0 < 300) message("节点圆截面直径 D 不得小于 300 mm！");
   GTCOMBCJD(kConcrete, kAppraisalConcrete, in.IC0);
-  int e0 = 0;
-  WDialogGetInteger(kEccentricity, e0);
-  if (in.IB0 != 0) in.IEC = e0;
+  WDialogGetInteger(kEccentricity, in.IEC);
   WDialogGetInteger(kCoverBottom, in.IA);
   if (in.IA == 0) {
     message("钢筋中心至混凝土近边距离不能是 0 ！");

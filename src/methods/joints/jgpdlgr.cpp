@@ -236,7 +236,6 @@ void JGPDLGR(int MODE, int LPATH, std::string& PATH, int CODE, std::string& NAME
   if (in.IB0 == 0) {
     message("暂不能计算圆截面柱的节点！", "错误！");
     NERR = 1;
-    in.IEC = 0;
   } else if (in.IB0 < 50) {
     message("矩形输入的 bc 不能小于允许值 50 mm！", "错误！");
     NERR = 1;
@@ -316,9 +315,9 @@ void JGPDLGR(int MODE, int LPATH, std::string& PATH, int CODE, std::string& NAME
     NERR = 1;
   }
 
-  int e0 = 0;
-  WDialogGetInteger(kEccentricity, e0);
-  if (in.IB0 != 0) in.IEC = e0;  // a circular column keeps 0
+  // A circular column is refused above; its eccentricity is stored as typed,
+  // as every rejected value is, for the next opening.
+  WDialogGetInteger(kEccentricity, in.IEC);
   if (!enlarged(CODE)) {
     // No eccentric joint in these types, to either side.
     if (in.IEC != 0) {
