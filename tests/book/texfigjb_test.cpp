@@ -249,7 +249,8 @@ TEST_P(JointFigureBook, Typesets) {
   EXPECT_EQ(r.pages, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Joints, JointFigureBook, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Joints, JointFigureBook, ::testing::Values(0, 1, 2),
+                         ::testing::PrintToStringParamName());
 
 // A beam far deeper or wider than the column scales the picture down with
 // it: hb = 99999 gives k = 150/100399, and every field of the picture holds
