@@ -10,6 +10,7 @@ namespace qov::shell {
 
 void register_enlargement();  // src/methods/enlargement/register.cpp
 void register_anchors();      // src/methods/anchors/register.cpp
+void register_joints();       // src/methods/joints/register.cpp
 
 void register_types() {
   static bool done = false;
@@ -17,6 +18,7 @@ void register_types() {
   done = true;
   register_enlargement();
   register_anchors();
+  register_joints();
 }
 
 }  // namespace qov::shell
