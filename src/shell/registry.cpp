@@ -9,12 +9,14 @@
 namespace qov::shell {
 
 void register_enlargement();  // src/methods/enlargement/register.cpp
+void register_prestress();    // src/methods/prestress/register.cpp
 
 void register_types() {
   static bool done = false;
   if (done) return;
   done = true;
   register_enlargement();
+  register_prestress();
 }
 
 }  // namespace qov::shell
