@@ -281,3 +281,23 @@ TEST(Type301, EndsWithoutATendon) {
     expect_typesets(s, "L301");
   }
 }
+
+// A basket section (flange lowered by u = 100) that is over-reinforced:
+// 250 x 600, b'f 600, h'f 100, a = 40 (h0 = 560), C30, HRB400, As0 = 4500.
+//   x = (1620000 - 500500)/3575 = 313.15 > xb = 289.88, x held at xb;
+//   Mu0 about the tension bars = 3575 x 289.88 x (560 - 144.94)
+//     + 500500 x (560 - 100 - 50) = 635.34 kN*m; no tendon is designed.
+TEST(Type301, OverReinforcedBasketSectionEndsWithItsVerdict) {
+  Session s;
+  Beam t;
+  t.bf = 600, t.hf = 100, t.u = 100, t.As = 4500, t.M = 800;
+  Outcome r = calculate(s, t);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
+  expect_in_order(s.book("L301", 301), {
+      R"(\>花篮截面上端高度：\ $u= 100mm$\\)",
+      R"($=1.00\times14.3\times 250\times  289.9\times( 560-  289.9/2)+   500500.\times( 560-100-100.0/2)+360.\times    0.0\times( 560-  0)=      635.34kN\bullet m$\\[9pt])",
+      R"(原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力\\[9pt])",
+  });
+  expect_typesets(s, "L301");
+}
