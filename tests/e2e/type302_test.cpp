@@ -180,8 +180,8 @@ TEST(Type302, RectangleCompressionBarsHeldAtTwiceTheirCover) {
 }
 
 // The other ends: a moment above 2.5 Mu0 is only warned of; a beam strong
-// enough is reported after x and dM; a zone deeper than 0.85 xi_b h0 and a
-// negative radicand end without a tie.
+// enough is reported after x and dM; a zone deeper than 0.85 xi_b h0, a
+// negative radicand and a tie at the beam top end without a tie.
 TEST(Type302, WarningsAndEnds) {
   struct Case {
     const char* what;
@@ -195,6 +195,8 @@ TEST(Type302, WarningsAndEnds) {
   strong.M = 200;  // x = 700 (1 - 0.836291) = 114.6
   Beam root;  // R = 1 - 2 x 1063302400/1751750000 < 0
   root.M = 1000;
+  Beam top;  // hp = 600 - 600 = 0: the tie has no lever arm
+  top.ap = -600;
   const Case cases[] = {
       {"warn", warn, "算得x=355.1mm>0.85ξb,不符合要求，不能用此法加固",
        {" M＞2.5×Mu0=2.5×   224.62kN·m，不宜用此法提高梁的受弯承载力",
@@ -203,6 +205,7 @@ TEST(Type302, WarningsAndEnds) {
        {" x= 114.6 mm; ξ=0.205", " 原梁能承担弯矩 Mu=       224.6kN·m>作用弯矩，不必加固！"}},
       {"root", root, "根号下小于0,不能求解！可能是作用弯矩太大。",
        {" 根号下小于0,不能求解！可能是作用弯矩太大。"}},
+      {"top", top, "预应力钢筋重心不在梁顶以下，不能计算！", {" 预应力钢筋重心不在梁顶以下，不能计算！"}},
   };
   for (const Case& c : cases) {
     Session s;

@@ -86,6 +86,14 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     rp.result({" M＞2.5×Mu0=2.5×", F(Mu0 / M6, 9, 2), "kN·m，不宜用此法提高梁的受弯承载力"});
   }
 
+  if (hp <= 0) {
+    // The tie at or above the beam top has no lever arm about the top face.
+    const char* why = "预应力钢筋重心不在梁顶以下，不能计算！";
+    rp.book(line({why, R"(\\[9pt])"}));
+    rp.result(line({" ", why}));
+    finish(rp, why);
+    return;
+  }
   const char* const kRoot = "根号下小于0,不能求解！可能是作用弯矩太大。";
   auto no_root = [&] {
     rp.book(line({kRoot, R"(\\[9pt])"}));
