@@ -107,6 +107,7 @@ const Box kNoAp{"错误！", "预应力钢筋截面积Ap不能是0 ！"};
 const Box kBelow{"错误！", "锚固点高度不能低于跨中预应力筋！"};
 const Box kHrb400{"错误！", "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"};
 const Box kC20Advice{"警告！", "预应力加固法混凝土强度等级不宜低于C20 ！"};
+const Box kFlangeDepth{"错误！", "翼缘底面应在梁底以上(u+h'f应小于h)！"};
 
 class TieAccept : public TieDialogs, public ::testing::WithParamInterface<AcceptCase> {};
 
@@ -183,6 +184,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {kBelow, {"错误！", "跨内双支点时，锚固点高度不能低于或等于跨中预应力筋！"}}, 1},
         AcceptCase{"NegativeDropBelowTheTie", 303, [] { put(1089, 50), put(1121, -60); },
                    {kBelow, {"错误！", "跨内双支点时，锚固点高度不能低于或等于跨中预应力筋！"}}, 1},
+        AcceptCase{"FlangeDownToTheSoffit", 301, [] { put(1091, 100), put(1125, 600); },
+                   {kFlangeDepth}, 1},
+        AcceptCase{"FlangeDownToTheSoffit302", 302, [] { put(1125, 700); }, {kFlangeDepth}, 1},
+        AcceptCase{"FlangeDownToTheSoffit304", 304, [] { put(1059, 400), put(1122, 700); },
+                   {kFlangeDepth}, 1},
         AcceptCase{"NoPairCheck302", 302, [] { put(1059, 0); }, {}, 0},
         AcceptCase{"TieBarsHrb400WithC20", 302, [] { choose(1037, kHRB400), choose(1035, kC20); },
                    {kHrb400}, 0},

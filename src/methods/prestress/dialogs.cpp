@@ -81,6 +81,15 @@ std::string name_of(int field) {
   return gb_pad(name, 20);
 }
 
+// The flange of a T or basket section ends above the soffit: its bottom
+// (u + h'f below the top) lies within the height h.
+void check_flange_depth(int bf, int bottom, int h, int& NERR) {
+  if (bf > 0 && h >= 50 && bottom >= h) {
+    message("翼缘底面应在梁底以上(u+h'f应小于h)！", "错误！");
+    NERR = 1;
+  }
+}
+
 void put_flag(int field, int flag) {
   if (flag == 0 || flag == 1) WDialogPutCheckBox(field, flag);
 }
@@ -251,6 +260,7 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     message("b'f与h'f应同为0或同＞0！", "错误！");
     NERR = 1;
   }
+  check_flange_depth(v.IBF, v.IU + v.IHF, v.IH, NERR);
   WDialogGetInteger(kAp, v.IAP);
   WDialogGetReal(kAs, v.AS);
   if (v.AS < 0.1f) {
@@ -415,6 +425,7 @@ void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     message("b'f应大于b或为0！", "错误！");
     NERR = 1;
   }
+  check_flange_depth(v.IBF, v.IHF, v.IH, NERR);
   WDialogGetInteger(kAp, v.IAP);
   v.KS = 2;
   v.LH0 = 1000;
@@ -558,6 +569,7 @@ void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     message("b'f与h'f应同为0或同＞0！", "错误！");
     NERR = 1;
   }
+  check_flange_depth(v.IBF, v.IHF, v.IH, NERR);
   WDialogGetInteger(kAp, v.IAP);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, v.IC0);
   if (v.IC0 < 20) message("预应力加固法混凝土强度等级不宜低于C20 ！", "警告！");
