@@ -301,3 +301,25 @@ TEST(Type301, OverReinforcedBasketSectionEndsWithItsVerdict) {
   });
   expect_typesets(s, "L301");
 }
+
+// Threaded bars for an area that one pair of 40 mm bars cannot carry: two
+// more bars at a time. 400 x 800, a = 40 (h0 = 760), C30, HRB400,
+// As0 = 2000; M = 900; bar 980 at 0.25 (sigma_pe = 196.25), ap = 100.
+//   Mu0: x = 720000/5720 = 125.87, Mu0 = 720000 x (760 - 62.94) = 501.88 kN*m
+//   A = 2860, B/A = -1800, C = 900e6 + 720000 x 140 = 1000800000,
+//   C/A = 349930; sqrt(1800^2 - 4 x 349930) = 1356.6, x = 221.7 <= 334.4
+//   Ap = (14.3 x 400 x 221.7 - 720000)/196.25 = 2793.4 mm2: 1397 per bar of a
+//   pair is above 1256.6, so 4 bars of 698 each -> 32 mm, 4 x 804.25 = 3217.0
+//   sigma_p = 9.81 + 196.25 x 2793 / 3217.0 = 180.2 <= 196.25
+TEST(Type301, ThreadedBarsBeyondFortyMillimetresTakeMoreBars) {
+  Session s;
+  Beam t;
+  t.b = 400, t.h = 800, t.As = 2000, t.M = 900, t.tendon_item = 8, t.level = 0.25;
+  Outcome r = calculate(s, t);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {" 选 4根直径    32.0mm钢筋, Ap=      3217.0mm^2"});
+  EXPECT_EQ(result.find("选筋出错"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "Ap=2793.4可配 4φ32.0mm,Ap=3217.0mm^2,σp=180.2MPa");
+  expect_typesets(s, "L301");
+}

@@ -37,10 +37,12 @@ constexpr StrandBand kBands[] = {
 const char* const kTooMany = "错误! 需要的钢绞线>16根直径21.6mm,建议更换高强预应力筋";
 
 // The tendon of a needed area: strands and wires by RFINDNPSD, threaded bars
-// as n bars of the diameter IFINDSD finds for Ap/n. False when no strand
-// layout suffices.
+// as n bars of the diameter IFINDSD finds for Ap/n, two more bars at a time
+// while one bar would need more than the 40 mm bar (1256.6 mm2). False when
+// no strand layout suffices.
 bool choose(Report& rp, bool threaded, float Ap, int& n, float& d, float& Ap_sel) {
   if (threaded) {
+    while (Ap / static_cast<float>(n) > 1256.6f) n += 2;
     d = static_cast<float>(IFINDSD(Ap / static_cast<float>(n)));
     Ap_sel = static_cast<float>(n) * 3.1416f * d * d / 4.0f;
     return true;
