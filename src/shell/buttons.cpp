@@ -55,6 +55,16 @@ bool open_result(const TypeRow& row, const int& LPATH, std::string& PATH) {
   return false;
 }
 
+// True when the member's book for CODE holds something (an empty file counts
+// as none, as OPFILE9 replaces it without asking).
+bool has_book(const int& LPATH, std::string& PATH, const int& CODE, const std::string& NAME) {
+  std::string book;
+  int NLEN = 0;
+  FMNMGA(CODE, 1, NLEN, NAME, book);
+  PATHANDNAMEF(LPATH, book, PATH);
+  return WinFileInfo(rtrim(PATH)) > 0;
+}
+
 void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
   ButtonVars& b = button_vars();
   Pool& P = input_pool();
@@ -84,8 +94,12 @@ void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
   }
 
   if (b.NERR > 0) {
-    // The error page goes into the member's book, asked for as any book is.
-    if (name_usable) OPFILE9(LPATH, PATH, CODE, b.NAME, b.TEXFILE);
+    // The error page goes into the member's book only when the member has
+    // none yet: a book of an earlier good calculation is worth more than the
+    // page, so it is kept and nothing is asked about it. Its lines are then
+    // discarded with the closed stream; the result file, the status line and
+    // the message boxes still report the rejection.
+    if (name_usable && !has_book(LPATH, PATH, CODE, b.NAME)) OPFILE9(LPATH, PATH, CODE, b.NAME, b.TEXFILE);
     ERRDEALW(CODE);
     return;
   }

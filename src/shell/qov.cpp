@@ -17,8 +17,15 @@ TypeShell& type_shell() {
   return t;
 }
 
+// The drawing state belongs to the toolkit, not to the main window: a
+// dialog's preview leaves its own font, drawing area and text orientation in
+// force. The title puts back the ones the toolkit starts with, so that it
+// looks the same whatever was drawn before it.
 void QOVTITLE() {
   IGrSelect(1);
+  WinGrAreaFrac(0.0f, 0.0f, 1.0f, 1.0f);
+  WGrTextFont(102, 1, 0.01333f, 0.036f);
+  WinGrTextOrient(0, 0.0f, 0, 0);
   IGrUnits(-10, -10, 90, 54);
   WinGrFlush();
   IGrColourN(20);

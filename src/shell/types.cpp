@@ -59,11 +59,14 @@ std::vector<TypeRow> make_rows() {
      .error_title = "增大梁斜截面设计",
      .view = "增大梁受剪UH设计.out",
      .redraw_height = 135,
-     .reads = {I(1086, &V::IB), I(1119, &V::IH0), I(1089, &V::IH01)},
-     .figure = [](V& v, const int& CODE) { SFIG13(CODE, 4, v.IB, v.IH0, v.IH01, v.IB); },
+     // 103 finds h0: field 1119 is hidden and holds the last stored value,
+     // so the height drawn and labelled "原" is h01, as the dialog routine
+     // draws it after "计算".
+     .reads = {I(1086, &V::IB), I(1089, &V::IH01)},
+     .figure = [](V& v, const int& CODE) { SFIG13(CODE, 4, v.IB, v.IH01, v.IH01, v.IB); },
      .after_fill = [](Pool& v, const int& CODE) {
        IGrSelect(3, 1003);
-       SFIG13(CODE, 4, v.IB, v.IH0, v.IH01, v.IB);
+       SFIG13(CODE, 4, v.IB, v.IH01, v.IH01, v.IB);
      },
     },
     {.code = 104,

@@ -255,8 +255,10 @@ void ScriptRunner::uninstall() {
 void ScriptRunner::print(const std::string& kind, const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
+  // Each line without its trailing blanks (a result box holds the records of
+  // the result file blank-padded to their width).
   for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
+    while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.pop_back();
     lines.push_back(l);
   }
   // The first line of the text follows the record's head after one blank;
@@ -279,7 +281,8 @@ void ScriptRunner::print(const std::string& kind, const std::string& text) {
   } else {
     head(kind, 0);
   }
-  for (std::size_t i = first; i < lines.size(); ++i) out_ << "| " << lines[i] << "\n";
+  for (std::size_t i = first; i < lines.size(); ++i)
+    out_ << (lines[i].empty() ? "|" : "| " + lines[i]) << "\n";
 }
 
 void ScriptRunner::fail(int line, const std::string& message) {

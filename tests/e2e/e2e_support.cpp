@@ -71,13 +71,15 @@ std::vector<std::string> Outcome::statuses() const {
 
 std::string Outcome::result_box() const {
   std::string box;
-  bool in = false;
+  bool in = false, first = true;
   for (const std::string& l : lines()) {
     if (l == "RESULT") {
       box.clear();
-      in = true;
-    } else if (in && l.rfind("| ", 0) == 0) {
-      box += (box.empty() ? "" : "\n") + l.substr(2);
+      in = true, first = true;
+    } else if (in && (l == "|" || l.rfind("| ", 0) == 0)) {
+      // "|" alone is an empty line
+      box += (first ? "" : "\n") + l.substr(l.size() > 1 ? 2 : 1);
+      first = false;
     } else {
       in = false;
     }

@@ -46,7 +46,8 @@ struct Outcome {
   std::vector<std::string> lines() const;
   // The texts put into the status line 1025, in order.
   std::vector<std::string> statuses() const;
-  // The last text put into the result box, its lines joined by "\n" ("" none).
+  // The last text put into the result box, its lines joined by "\n" ("" none),
+  // each without its trailing blanks as qov-script prints it.
   std::string result_box() const;
   // A field of the current dialog after the last action (nullptr: none).
   const tk::Field* field(int id) const;

@@ -58,9 +58,9 @@ TEST_F(Redraw, StaleResultSmallDialogAndTheBeamFromTheFields) {
   EXPECT_EQ(text(1124), "打开简报");
   EXPECT_EQ(state().IBRIEF, 0);
   EXPECT_EQ(preview_vars().IB, 300);
-  EXPECT_EQ(preview_vars().IH0, 700);
   EXPECT_EQ(preview_vars().IH01, 520);
-  expect_same(model().picture(106, 1003).ops, direct([] { SFIG13(103, 4, 300, 700, 520, 300); }));
+  // 103 finds h0: the hidden field 1119 is not drawn, the height is h01.
+  expect_same(model().picture(106, 1003).ops, direct([] { SFIG13(103, 4, 300, 520, 520, 300); }));
   // one press opens the brief again
   button_pressed(1124);
   EXPECT_EQ(d.height, 300);

@@ -13,7 +13,6 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/text.h"
 
 extern char** environ;
 
@@ -30,12 +29,6 @@ bool read_file(const fs::path& p, std::string& out) {
   s << in.rdbuf();
   out = s.str();
   return true;
-}
-
-bool write_file(const fs::path& p, const std::string& data) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(data.data(), static_cast<std::streamsize>(data.size()));
-  return static_cast<bool>(out);
 }
 
 // Copies a file into place under a temporary name first, so that a test
@@ -131,21 +124,6 @@ void read_log(const std::string& log, TexResult& r) {
   }
 }
 
-// A GB2312 book is meant for a TeX that sets every double-byte character in
-// the Chinese font. xelatex reads Unicode and sends the symbols of GB2312
-// outside the CJK blocks (circled numbers ①②③ of the standards list, Roman
-// numerals, arrows, relations, ℃, box and geometric shapes) to the Latin
-// font, which lacks them; classing them as Chinese restores the book's own
-// behaviour. The hint joins the "\begin{document}" line so that the line
-// numbers of TeX's messages stay those of the book.
-std::string for_xelatex(std::string book) {
-  const std::string begin = "\\begin{document}";
-  auto p = book.find(begin);
-  if (p != std::string::npos)
-    book.insert(p, "\\ifdefined\\xeCJKsetcharclass\\xeCJKsetcharclass{\"2100}{\"2BFF}{1}\\fi");
-  return book;
-}
-
 }  // namespace
 
 fs::path artifacts_dir() {
@@ -160,8 +138,7 @@ fs::path artifacts_dir() {
 TexResult typeset(const fs::path& gbk_book, const fs::path& out_dir, int timeout_s) {
   TexResult r;
   const std::string stem = gbk_book.stem().string();
-  std::string gbk;
-  if (!read_file(gbk_book, gbk)) {
+  if (!fs::is_regular_file(gbk_book)) {
     r.message = "cannot read the book " + gbk_book.string();
     return r;
   }
@@ -175,16 +152,11 @@ TexResult typeset(const fs::path& gbk_book, const fs::path& out_dir, int timeout
   std::error_code ec;
   fs::create_directories(out_dir, ec);
 
-  const fs::path tex = work / (stem + ".tex");
-  if (!write_file(tex, for_xelatex(gbk_to_utf8(gbk)))) {
-    r.message = "cannot write " + tex.string();
-    fs::remove_all(work, ec);
-    return r;
-  }
-
-  RunResult run_tex = run({"xelatex", "-interaction=nonstopmode", "-halt-on-error",
-                           "-no-shell-escape", tex.filename().string()},
-                          work, work / "xelatex.out", timeout_s);
+  // The engineer's own command: conversion to UTF-8 and xelatex, the PDF and
+  // the log written into the work folder.
+  const fs::path script = fs::path(QOV_SOURCE_DIR) / "scripts" / "typeset-book";
+  RunResult run_tex = run({script.string(), fs::absolute(gbk_book).string(), work.string()}, work,
+                          work / "typeset-book.out", timeout_s);
   std::string log;
   if (read_file(work / (stem + ".log"), log)) {
     read_log(log, r);
@@ -195,7 +167,13 @@ TexResult typeset(const fs::path& gbk_book, const fs::path& out_dir, int timeout
     r.pdf = out_dir / (stem + ".pdf");
 
   if (!run_tex.started) {
+    r.message = "cannot start " + script.string();
+  } else if (run_tex.status == 3) {
     r.message = "cannot start xelatex (is texlive-xetex installed?)";
+  } else if (run_tex.status == 2) {
+    std::string out;
+    read_file(work / "typeset-book.out", out);
+    r.message = "typeset-book could not prepare " + gbk_book.string() + ": " + out;
   } else if (run_tex.timed_out) {
     r.message = "xelatex did not finish " + gbk_book.string() + " within " +
                 std::to_string(timeout_s) + " s";
@@ -205,7 +183,7 @@ TexResult typeset(const fs::path& gbk_book, const fs::path& out_dir, int timeout
     for (const auto& e : r.errors) r.message += "\n  " + e;
     if (r.errors.empty()) {
       std::string out;
-      read_file(work / "xelatex.out", out);
+      read_file(work / "typeset-book.out", out);
       r.message += "\n" + out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
     }
     if (!r.log.empty()) r.message += "\n  log: " + r.log.string();

@@ -1,7 +1,8 @@
 // Typesets a calculation book with a real TeX system, the way an engineer
-// would: the GBK book is converted to UTF-8 and run once through
-//   xelatex -interaction=nonstopmode -halt-on-error
-// in a fresh work folder of its own, with a time limit. The PDF, the TeX log
+// would: through scripts/typeset-book, which converts the GBK book to UTF-8
+// and runs it once through
+//   xelatex -interaction=nonstopmode -halt-on-error -no-shell-escape
+// in a fresh work folder of its own; here with a time limit. The PDF, the TeX log
 // and page 1 rendered as PNG (pdftoppm -r 80) are copied to the output folder
 // under the book's own name, so that a person can look at them.
 //
