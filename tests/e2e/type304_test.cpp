@@ -162,3 +162,18 @@ TEST(Type304, LevelTieAddsNoShear) {
       " 加固后，梁总的受剪承载力Vu=Vb0+Vbp=   216194.+        0.=   216194.N",
   });
 }
+
+// "查看简报" after a calculation shows the result file; before any, the two
+// messages name the missing file.
+TEST(Type304, ViewShowsTheResultFile) {
+  Session s;
+  s.view(304);
+  Outcome before = s.run();
+  ASSERT_EQ(before.boxes.size(), 2u) << before.trace;
+  EXPECT_EQ(before.boxes[1].message, "还没计算？工作路径中找不到报告：PC加固梁受剪复核.out！");
+  calculate(s, Beam{});
+  s.view(304).close_view();
+  Outcome after = s.run();
+  EXPECT_EQ(after.status, 0) << after.trace;
+  EXPECT_TRUE(after.boxes.empty()) << after.trace;
+}
