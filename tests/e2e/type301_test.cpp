@@ -323,3 +323,40 @@ TEST(Type301, ThreadedBarsBeyondFortyMillimetresTakeMoreBars) {
   EXPECT_EQ(r.statuses().back(), "Ap=2793.4可配 4φ32.0mm,Ap=3217.0mm^2,σp=180.2MPa");
   expect_typesets(s, "L301");
 }
+
+// A basket section whose zone ends in the flange, two struts. The zone is
+// b wide down to u and b'f wide below: its moment about the tendon is
+// alpha1 fc [b'f x (hp - x/2) - (b'f - b) u (hp - u/2)], and its force
+// alpha1 fc [b'f x - (b'f - b) u] the one the tendon area is taken from.
+// 200 x 600, b'f 500, h'f 100, u 100, a = 40 (h0 = 560), C30, HRB400,
+// As0 = 1256; M = 350; strand 1860 at 0.6 (sigma_pe 1116), ap = 100 (hp 700).
+//   Existing (zone in the flange): x1 = (452160 + 14.3 x 300 x 100)/7150 = 123.2,
+//     Mu0 = 452160 (560 - 61.6) + 429000 (61.6 - 150) = 187.4 kN*m
+//   A = 0.5 x 14.3 x 500 = 3575, B = -14.3 x 500 x 700 = -5005000 (B/A = -1400)
+//   C = 350e6 + 452160 x 140 + 14.3 x 300 x 100 x (700 - 50) = 692152400
+//   (692152448 in single precision),
+//   C/A = 193609; sqrt(1400^2 - 4 x 193609) = 1088.8; x = 155.6 in (100, 200]
+//   Ap = [14.3 x (500 x 155.6 - 300 x 100) - 452160]/1116 = 207.2 mm2
+//   (N = 231237 N) -> 2 strands of 15.2 mm (280);
+//   sigma_p = 55.80 + 231237/280 = 881.65 (printed 881.7)
+TEST(Type301, BasketSectionZoneEndingInTheFlange) {
+  Session s;
+  Beam t;
+  t.b = 200, t.bf = 500, t.hf = 100, t.u = 100, t.M = 350;
+  Outcome r = calculate(s, t);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 解方程A=1; B=     -1400.; C=        193609.; Sq=         1088.8",
+      " x= 155.6mm; ξ=0.278",
+      " Ap=[α1×Fc0×[b\"f×x-(b\"f-b)u]-Fy×As+F\"y×A\"s]/σcon=   207.2mm^2",
+      " 选 2根直径    15.2mm钢筋, Ap=       280.0mm^2",
+  });
+  expect_in_order(s.book("L301", 301), {
+      R"($B=-\alpha_1f_{c0}b^,_fh_p=-1.00\times14.3\times 500\times 700= -5005000.$\\[9pt])",
+      R"($C=M-f^,_yA^,_s(h_p-a^,_s)+f_yA_s(h_p-h_0)+\alpha_1f_{c0}(b^,_f-b)u(h_p-u/2)$\\[9pt])",
+      R"($+1.00\times14.3\times( 500- 200)\times100\times( 700-100/2)=     692152448.$\\[9pt])",
+      R"($100\leq x=  155.6\leq 200$上式在适用范围内。\\[9pt])",
+  });
+  EXPECT_EQ(r.statuses().back(), "Ap=207.2可配 2φ15.2mm,Ap=280.0mm^2,σp=881.7MPa");
+  expect_typesets(s, "L301");
+}

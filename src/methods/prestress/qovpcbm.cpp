@@ -214,16 +214,15 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       const float C0 = M - fy * Asp * static_cast<float>(hp - ap2) +
                        fy * As * static_cast<float>(hp - h0);
       if (u > 0 && flanged) {
+        // Basket section, zone ending in the flange: b wide down to u, b'f
+        // wide below; its area is b'f x - (b'f - b) u and its moment about
+        // the tendon b'f x (hp - x/2) - (b'f - b) u (hp - u/2).
         q.A = 0.5f * a1 * fc * bf;
-        const long long bu2 = static_cast<long long>(b) * u / 2;
-        q.B = -a1 * fc *
-              (static_cast<float>(bf) * hp + static_cast<float>(bu2) + (bf - b) * hff / 2.0f);
+        q.B = -a1 * fc * bf * static_cast<float>(hp);
         rp.book({R"($A=0.5\alpha_1f_{c0}b^,_f=0.5\times)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
                  R"(\times)", I(bf, 4), "=", F(q.A, 7, 1), R"($\\[9pt])"});
-        rp.book(R"($B=-\alpha_1f_{c0}[b^,_fh_p+bu/2+(b^._f-b)h^,_f/2]$\\[9pt])");
-        rp.book({"$=-", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times[)", I(bf, 4), R"(\times)",
-                 I(hp, 4), "+", I(b, 4), R"(\times)", I(u, 3), "/2+(", I(bf, 4), "-", I(b, 4),
-                 R"()\times)", F(hff, 7, 1), "/2]=", F(q.B, 10, 0), R"($\\[9pt])"});
+        rp.book({R"($B=-\alpha_1f_{c0}b^,_fh_p=-)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
+                 R"(\times)", I(bf, 4), R"(\times)", I(hp, 4), "=", F(q.B, 10, 0), R"($\\[9pt])"});
       } else {
         q.A = 0.5f * a1 * fc * width;
         q.B = -a1 * fc * width * static_cast<float>(hp);
@@ -250,12 +249,12 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
                  I(hf, 4), R"()$\\[9pt])"});
         rp.book({R"(\indent$=)", F(q.C, 15, 0), R"($\\[9pt])"});
       } else {
-        q.C = C0 + a1 * fc * (static_cast<float>(u) * bf * hp + (bf - b) * hff * (u + hff / 2.0f));
-        rp.book(R"($C=M-f^,_yA^,_s(h_p-a^,_s)+f_yA_s(h_p-h_0)+\alpha_1f_{c0}[ub^,_fh_p+(b^,_f-b)h^,_f(u+h^,_f/2)]$\\[9pt])");
+        const float ring = static_cast<float>(bf - b) * u * (hp - u / 2.0f);
+        q.C = C0 + a1 * fc * ring;
+        rp.book(R"($C=M-f^,_yA^,_s(h_p-a^,_s)+f_yA_s(h_p-h_0)+\alpha_1f_{c0}(b^,_f-b)u(h_p-u/2)$\\[9pt])");
         rp.book("$=" + L1);
-        rp.book({"$+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times[)", I(u, 4), R"(\times)",
-                 I(bf, 4), R"(\times)", I(hp, 4), "+(", I(bf, 4), "-", I(b, 4), R"()\times)",
-                 F(hff, 7, 1), R"(\times()", I(u, 3), "+", F(hff, 7, 1), "/2)]=", F(q.C, 15, 0),
+        rp.book({"$+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
+                 R"()\times)", I(u, 3), R"(\times()", I(hp, 4), "-", I(u, 3), "/2)=", F(q.C, 15, 0),
                  R"($\\[9pt])"});
       }
     };
