@@ -219,3 +219,55 @@ TEST(Type302, WarningsAndEnds) {
     expect_typesets(s, "L302");
   }
 }
+
+// M above 2.5 Mu0 is warned of and the tie is designed all the same.
+// Rectangle of the first case with As0 = 300; M = 160.
+//   x0 = 108000/3575 = 30.21, Mu0 = 108000 x (560 - 15.105) = 58.85 kN*m;
+//   2.5 Mu0 = 147.1 < 160
+//   R = 1 - 2 (160e6 + 108000 x 140)/1751750000 = 0.800063, x = 700 x 0.105538 = 73.9
+//   dM = 160e6 - 108000 x (560 - 36.94) = 103.51 kN*m; Ap,est = 103.51e6/243600 = 424.9
+//   Apt = 435 x 424.9/(348 - 21.25) = 565.7; per bar 282.9 -> 20 mm: 628.3 mm2
+// First-class T whose compression bars do not yield: 200 x 500, b'f 500,
+// h'f 100, a = 35 (h0 = 465), a' = 40, A's0 = 226, C25, HRB335, As0 = 942;
+// tie HRB400 at 0.8, ap = 50 (hp = 550); M = 150.
+//   Mu0 = 300 x 942 x (465 - 40) = 120.105 kN*m (x0 = 36.1 < 80)
+//   Mf = 11.9 x 500 x 100 x 415 = 246.925 kN*m (246.92 in single precision) >= M
+//   R = 1 - 2 (150e6 - 34578000 + 24021000)/(11.9 x 500 x 550^2) = 0.845053,
+//   x = 550 x 0.080732 = 44.4 < 2a' = 80: x = 80, y'0 = 40
+//   dM = 150e6 - 282600 x 425 = 29.90 kN*m; Ap,est = 29.895e6/158400 = 188.7
+//   Apt = 360 x 188.7/(288 - 16) = 249.8; per bar 124.9 -> 14 mm: 307.9 mm2
+TEST(Type302, WarnedMomentAndFirstClassTeeAtTwiceTheCover) {
+  {
+    Session s;
+    Beam t;
+    t.As = 300, t.M = 160;
+    Outcome r = calculate(s, t);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(kResult), {
+        " M＞2.5×Mu0=2.5×    58.85kN·m，不宜用此法提高梁的受弯承载力",
+        " x=  73.9 mm; ξ=0.132",
+        " 可配2φ20mm钢筋, Ap=    628.3mm^2",
+    });
+    expect_in_order(s.book("L302", 302), {R"(M＞2.5×Mu0=2.5×    58.85kN·m，不宜用此法提高梁的受弯承载力。\\[9pt])"});
+    expect_typesets(s, "L302");
+  }
+  {
+    Session s;
+    Beam t;
+    t.b = 200, t.h = 500, t.a = 35, t.bf = 500, t.hf = 100, t.ap2 = 40, t.Asp = 226;
+    t.concrete_item = 13, t.bar_item = 3, t.tie_item = 4, t.As = 942, t.M = 150, t.level = 0.8;
+    t.ap = 50;
+    Outcome r = calculate(s, t);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(kResult), {
+        " 算出的x=  44.4mm, 取x=2a\"=  80.00mm",
+        " 可配2φ14mm钢筋, Ap=    307.9mm^2",
+    });
+    expect_in_order(s.book("L302", 302), {
+        R"(\indent$=      246.92kN\bullet m\ge M$属第1类T形梁\\[9pt])",
+        R"(算出的$x=  44.4mm,\ $取$x=2a^,=   80.0mm$\\[9pt])",
+        R"(求受压区形心至截面上边缘的距离$y^,_0=0.5x=   40.0mm$\\[9pt])",
+    });
+    expect_typesets(s, "L302");
+  }
+}
