@@ -11,6 +11,16 @@ namespace qov {
 namespace {
 std::string stars(int w) { return std::string(w > 0 ? w : 0, '*'); }
 
+// printf of one double with a precision, however long the text comes out.
+std::string print(const char* format, int precision, double value) {
+  const int n = std::snprintf(nullptr, 0, format, precision, value);
+  if (n <= 0) return {};
+  std::string s(static_cast<std::size_t>(n) + 1, '\0');
+  std::snprintf(s.data(), s.size(), format, precision, value);
+  s.resize(static_cast<std::size_t>(n));
+  return s;
+}
+
 std::string fit(std::string s, int w) {
   if (static_cast<int>(s.size()) > w) {
     // An optional leading zero is dropped before giving up: ".50" in F3.2.
@@ -29,10 +39,8 @@ std::string Iw(long long value, int w) {
 }
 
 std::string Fw(double value, int w, int d) {
-  if (!std::isfinite(value)) return stars(w);
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", d, value);
-  std::string s(buf);
+  if (!std::isfinite(value) || d < 0) return stars(w);
+  std::string s = print("%.*f", d, value);
   if (d == 0) s += '.';
   return fit(s, w);
 }
@@ -44,11 +52,10 @@ std::string Ew(double value, int w, int d) {
   std::string digits(d, '0');
   bool neg = std::signbit(value);
   if (value != 0.0) {
-    char buf[64];
     // d significant digits: m.mmm e+X, then 0.mmmm E(X+1)
-    std::snprintf(buf, sizeof buf, "%.*e", d - 1, std::fabs(value));
-    std::string t(buf);
-    std::size_t epos = t.find('e');
+    const std::string t = print("%.*e", d - 1, std::fabs(value));
+    const std::size_t epos = t.find('e');
+    if (epos == std::string::npos) return stars(w);
     std::string mant = t.substr(0, epos);
     exp10 = std::atoi(t.c_str() + epos + 1) + 1;
     digits.clear();

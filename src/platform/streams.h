@@ -2,7 +2,13 @@
 // and the calculation book. A stream is opened replacing its file, takes one
 // record (one line, UTF-8 in memory) per write, and is closed; a record
 // written while the stream is closed is discarded. Files are GBK on disk.
+//
+// The records go to a temporary file next to the file; the close puts it in
+// the file's place only when every record and the close itself were written.
+// A full disk or a failing device leaves the old file as it was, and failed()
+// tells the caller.
 #pragma once
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -13,17 +19,26 @@ namespace qov {
 
 class Stream : public Sink {
  public:
+  ~Stream() override;
   // Opens (creating or replacing) the file of a system name. False when the
-  // file cannot be opened; the stream then stays closed.
+  // file cannot be opened: its folder is missing, a folder has its name, or
+  // the file is read-only. The stream then stays closed.
   bool open(std::string_view system_name);
   void write(std::string_view record) override;
+  // Puts the written records in the file's place (see above).
   void close() override;
   bool is_open() const override { return out_.is_open(); }
   const std::string& name() const { return name_; }
+  // True when the file of the last open could not be opened, or a record or
+  // the close could not be written or the old file could not be replaced:
+  // the old file is kept as it was.
+  bool failed() const { return failed_; }
 
  private:
   std::ofstream out_;
   std::string name_;
+  std::filesystem::path target_, temp_;
+  bool failed_ = false;
 };
 
 // The stream of a unit number (5, 8 or 9; any other number gives a stream of

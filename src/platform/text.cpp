@@ -3,6 +3,8 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace qov {
@@ -61,11 +63,38 @@ int utf8_len(std::string_view s, std::size_t i) {
 std::string utf8_to_gbk(std::string_view utf8) { return convert(utf8, "GBK", "UTF-8", true); }
 std::string gbk_to_utf8(std::string_view gbk) { return convert(gbk, "UTF-8", "GBK", false); }
 
+namespace {
+
+// Columns of the character of `n` bytes at s[i]: the bytes it takes in GBK.
+// Chinese characters and full-width forms are two; a character GBK lacks is
+// written as one '?' and the euro sign as the one byte 0x80.
+int columns(std::string_view s, std::size_t i, int n) {
+  if (n == 1) return 1;
+  if (n == 3) {  // three bytes never encode a character below U+0800 twice
+    const unsigned cp = (static_cast<unsigned char>(s[i]) & 0x0Fu) << 12 |
+                        (static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 6 |
+                        (static_cast<unsigned char>(s[i + 2]) & 0x3Fu);
+    if ((cp >= 0x4E00 && cp <= 0x9FA5) || (cp >= 0xFF01 && cp <= 0xFF5E) || (cp >= 0x3000 && cp <= 0x3002))
+      return 2;
+  }
+  // Other characters (symbols, Greek letters, characters outside GBK) are
+  // converted once and remembered.
+  std::uint32_t bytes = 0;  // the sequence itself: an overlong form is not its character
+  for (int k = 0; k < n; ++k) bytes = bytes << 8 | static_cast<unsigned char>(s[i + k]);
+  thread_local std::unordered_map<std::uint32_t, int> known;
+  if (known.size() > 4096) known.clear();
+  auto [it, added] = known.try_emplace(bytes, 0);
+  if (added) it->second = static_cast<int>(utf8_to_gbk(s.substr(i, n)).size());
+  return it->second;
+}
+
+}  // namespace
+
 int gb_width(std::string_view s) {
   int w = 0;
   for (std::size_t i = 0; i < s.size();) {
-    int n = utf8_len(s, i);
-    w += n == 1 ? 1 : 2;
+    const int n = utf8_len(s, i);
+    w += columns(s, i, n);
     i += n;
   }
   return w;
@@ -75,8 +104,8 @@ std::string gb_cut(std::string_view s, int width) {
   int w = 0;
   std::size_t i = 0;
   while (i < s.size()) {
-    int n = utf8_len(s, i);
-    int cw = n == 1 ? 1 : 2;
+    const int n = utf8_len(s, i);
+    const int cw = columns(s, i, n);
     if (w + cw > width) break;
     w += cw;
     i += n;

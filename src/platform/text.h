@@ -1,6 +1,8 @@
 // Text conventions of the system: UTF-8 in memory, GB2312/GBK on disk.
-// A fixed width counts GB2312 columns: one per ASCII character, two per
-// Chinese (any non-ASCII) character. No helper ever splits a character.
+// A fixed width counts GB2312 columns, the bytes a text takes on disk: one per
+// ASCII character, two per Chinese character, one for a character GBK lacks
+// (written as '?') and for the euro sign (the one byte 0x80). No helper ever
+// splits a character.
 #pragma once
 #include <string>
 #include <string_view>

@@ -16,11 +16,10 @@ void CHTOIN(int N, const std::string& TEXT, std::vector<int>& ICODES) {
       ICODES[i++] = static_cast<unsigned char>(TEXT[p - 1]);
       continue;
     }
-    // Two columns. A character outside GBK has no code of its own; it reads
-    // as '?' in both columns, which is neither a separator nor a blank.
-    const bool two = gb.size() == 2;
-    for (int k = 0; k < 2 && i < N; ++k)
-      ICODES[i++] = two ? static_cast<unsigned char>(gb[k]) : '?';
+    // One column per byte on disk: two for a Chinese character, one for the
+    // euro sign (0x80) and for a character outside GBK, written as '?'
+    // (neither a separator nor a blank).
+    for (std::size_t k = 0; k < gb.size() && i < N; ++k) ICODES[i++] = static_cast<unsigned char>(gb[k]);
   }
   while (i < N) ICODES[i++] = ' ';
 }

@@ -17,7 +17,8 @@ void ACOMP58(const std::string& A, std::string& B);  // separator ":"
 
 // ICODES(i) := code (0..255) of column i of TEXT in GB2312, i = 1..N (stored
 // at ICODES[i-1]; ICODES grows to N entries when it is shorter). A Chinese
-// character gives its two bytes; columns past the end of TEXT read as blanks.
+// character gives its two bytes, a character outside GBK its one '?';
+// columns past the end of TEXT read as blanks.
 // Nothing happens for N below 1.
 void CHTOIN(int N, const std::string& TEXT, std::vector<int>& ICODES);
 

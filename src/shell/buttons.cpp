@@ -55,6 +55,14 @@ bool open_result(const TypeRow& row, const int& LPATH, std::string& PATH) {
   return false;
 }
 
+// A file whose records could not all be written (a full disk) keeps its old
+// text; the user is told which one. False then.
+bool written(const Stream& s, const char* what, int result_box) {
+  if (!s.failed()) return true;
+  report_file_failure(what, s.name(), result_box);
+  return false;
+}
+
 // True when the member's book for CODE holds something (an empty file counts
 // as none, as OPFILE9 replaces it without asking).
 bool has_book(const int& LPATH, std::string& PATH, const int& CODE, const std::string& NAME) {
@@ -73,6 +81,9 @@ void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
   // so a name no file name can hold is one more rejection.
   auto accept = [&] {
     row.dialog_routine(0, LPATH, PATH, CODE, b.NAME, b.NERR, P);
+    // PATH names the input-data file just rewritten; the calculation goes on
+    // with the values in the dialog when it could not be.
+    if (unit(5).name() == rtrim(PATH)) written(unit(5), "不能写入输入数据文件：", 0);
     name_usable = member_name_usable(b.NAME);
     if (!name_usable) {
       WMessageBox(0, 3, 1,
@@ -99,8 +110,11 @@ void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
     // page, so it is kept and nothing is asked about it. Its lines are then
     // discarded with the closed stream; the result file, the status line and
     // the message boxes still report the rejection.
-    if (name_usable && !has_book(LPATH, PATH, CODE, b.NAME)) OPFILE9(LPATH, PATH, CODE, b.NAME, b.TEXFILE);
+    const bool book_opened = name_usable && !has_book(LPATH, PATH, CODE, b.NAME) &&
+                             OPFILE9(LPATH, PATH, CODE, b.NAME, b.TEXFILE) && unit(9).is_open();
     ERRDEALW(CODE);
+    written(unit(8), "不能写入结果文件：", row.result_box);
+    if (book_opened) written(unit(9), "不能写入计算书：", row.result_box);
     return;
   }
 
@@ -110,11 +124,17 @@ void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
     report_file_failure("不能打开计算书：", PATH, row.result_box);
     return;
   }
+  const bool book_opened = unit(9).is_open();  // false when the user kept the old book
   WDialogPutString(1025, kBusy);
   row.calc_routine(CODE, b.NAME, b.NERR, P);
   // A routine that ended early must not leave its streams open.
   unit(9).close();
   unit(8).close();
+  // The results are read back only from a result file written whole; the
+  // status line then tells of a book that could not be.
+  const bool result_written = written(unit(8), "不能写入结果文件：", row.result_box);
+  if (book_opened) written(unit(9), "不能写入计算书：", 0);
+  if (!result_written) return;
 
   PATHANDNAMEF(LPATH, row.readback ? row.readback : row.result, PATH);
   if (!RDPUTSTR(PATH, b.BRIEFTEXT)) {

@@ -111,7 +111,7 @@ int KHAVETDATA(const int& LPATH, std::string& PATH, const int& KMSG, std::string
 
 void report_file_failure(const std::string& what, const std::string& full_name, int result_box) {
   const std::string text = what + rtrim(full_name);
-  WMessageBox(0, 3, 1, text + "\n请检查工作路径是否存在、文件是否正被别的程序使用。", "错误！");
+  WMessageBox(0, 3, 1, text + "\n请检查工作路径是否存在、文件是否正被别的程序使用、磁盘是否已满。", "错误！");
   WDialogPutString(1025, text);
   if (result_box) WDialogPutString(result_box, text);
 }

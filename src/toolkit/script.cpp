@@ -129,10 +129,11 @@ bool ScriptRunner::load(const std::string& text) {
   while (std::getline(in, raw)) {
     ++n;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    const std::string line = trim(raw);
-    if (line.empty() || line[0] == '#') continue;
-    const Words s = split(line);
+    // Blanks and tabs separate words: a line without words is blank, and one
+    // whose first word starts with '#' is a comment.
+    const Words s = split(rtrim(raw));
     const std::vector<std::string>& w = s.w;
+    if (w.empty() || w[0][0] == '#') continue;
     Command c;
     c.line = n;
     const std::size_t args = w.size() - 1;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include "platform/records.h"
 #include "platform/streams.h"
 #include "platform/text.h"
+#include "test_support/file_size_limit.h"
 #include "test_support/temp_root.h"
 
 using namespace qov;
@@ -53,6 +55,75 @@ TEST(Streams, ClosedStreamDiscardsAndFileIsGbk) {
   // A folder that does not exist cannot be opened: reported, stream closed.
   EXPECT_FALSE(s.open("E:\\qovPROJ\\x.OUT"));
   EXPECT_FALSE(s.is_open());
+}
+
+// The files of the working folder other than the given ones.
+static std::vector<std::string> others(const fs::path& folder, std::initializer_list<const char*> known) {
+  std::vector<std::string> r;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string n = e.path().filename().string();
+    if (std::find(known.begin(), known.end(), n) == known.end()) r.push_back(n);
+  }
+  return r;
+}
+
+// A disk that fills while a file is written: the file keeps its old text, the
+// stream says it failed, and nothing else is left in the folder.
+TEST(Streams, AFullDiskKeepsTheOldFile) {
+  TempRoot root;
+  make_folder("D:\\qovPROJ");
+  const fs::path folder = map_path("D:\\qovPROJ");
+  ASSERT_TRUE(write_text_file("D:\\qovPROJ\\RES.OUT", "旧结果\n"));
+  const std::string old = raw(folder / "RES.OUT");
+  Stream s;
+  for (rlim_t room : {rlim_t(0), rlim_t(10), rlim_t(5000)}) {
+    ASSERT_TRUE(s.open("D:\\qovPROJ\\res.out")) << room;
+    {
+      FileSizeLimit disk(room);
+      for (int i = 0; i < 1000; ++i) s.write("剪力 V=  12.50 第" + std::to_string(i) + "行");
+      s.close();
+    }
+    EXPECT_TRUE(s.failed()) << room;
+    EXPECT_EQ(raw(folder / "RES.OUT"), old) << room;
+    EXPECT_EQ(others(folder, {"RES.OUT"}), std::vector<std::string>{}) << room;
+  }
+  // With room, the file is replaced under its own name.
+  ASSERT_TRUE(s.open("D:\\qovPROJ\\res.out"));
+  EXPECT_FALSE(s.failed());
+  s.write("新结果");
+  s.close();
+  EXPECT_FALSE(s.failed());
+  EXPECT_EQ(raw(folder / "RES.OUT"), utf8_to_gbk("新结果") + "\n");
+  EXPECT_EQ(others(folder, {"RES.OUT"}), std::vector<std::string>{});
+}
+
+// A file the program may not write is not opened, and stays as it was.
+TEST(Streams, ReadOnlyFileOrFolderAtTheNameCannotBeOpened) {
+  TempRoot root;
+  make_folder("D:\\qovPROJ\\qov103IN.TXT");
+  Stream s;
+  EXPECT_FALSE(s.open("D:\\qovPROJ\\qov103IN.TXT"));
+  EXPECT_FALSE(s.is_open());
+  EXPECT_TRUE(fs::is_directory(map_path("D:\\qovPROJ\\qov103IN.TXT")));
+
+  ASSERT_TRUE(write_text_file("D:\\qovPROJ\\qov104IN.TXT", "old\n"));
+  const fs::path ro = map_path("D:\\qovPROJ\\qov104IN.TXT");
+  fs::permissions(ro, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_FALSE(s.open("D:\\qovPROJ\\qov104IN.TXT"));
+  EXPECT_TRUE(s.failed());
+  s.write("new");
+  s.close();
+  EXPECT_EQ(raw(ro), "old\n");
+  EXPECT_EQ(others(map_path("D:\\qovPROJ"), {"qov103IN.TXT", "qov104IN.TXT"}), std::vector<std::string>{});
+
+  // A writable file keeps its permissions when it is replaced.
+  fs::permissions(ro, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(s.open("D:\\qovPROJ\\qov104IN.TXT"));
+  s.write("new");
+  s.close();
+  EXPECT_FALSE(s.failed());
+  EXPECT_EQ(raw(ro), "new\n");
+  EXPECT_EQ(fs::status(ro).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(Records, GoodShortAndMalformed) {

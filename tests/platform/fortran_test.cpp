@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "platform/fortran.h"
 
 using namespace qov;
@@ -54,4 +57,23 @@ TEST(Fortran, TextCountsGbColumns) {
   EXPECT_EQ(Aw("梁宽", 6), "  梁宽");
   EXPECT_EQ(Aw("梁宽b", 4), "梁宽");
   EXPECT_EQ(Aw("梁宽", 3), " 梁");  // never half a character
+}
+
+// Any number of digits: the exact binary value of 1/3 is
+// 0.333333333333333314829616256247390992939472198486328125 (54 significant
+// digits), and zeros follow it.
+TEST(Fortran, ExponentWithManyDigits) {
+  const std::string third = "333333333333333314829616256247390992939472198486328125";
+  for (int d : {54, 60, 61, 62, 70, 200}) {
+    const std::string want = "0." + third.substr(0, std::min<std::size_t>(d, third.size())) +
+                             std::string(d > 54 ? d - 54 : 0, '0') + "E+00";
+    EXPECT_EQ(Ew(1.0 / 3.0, d + 8, d), "  " + want) << d;
+    EXPECT_EQ(Ew(-1.0 / 3.0, d + 7, d), "-" + want) << d;
+  }
+  // Fixed point past any small buffer as well.
+  EXPECT_EQ(Fw(0.5, 410, 400), "        0.5" + std::string(399, '0'));
+  EXPECT_EQ(Fw(-0.25, 403, 400), "-0.25" + std::string(398, '0'));
+  // A negative count of digits cannot be written.
+  EXPECT_EQ(Fw(1.5, 6, -1), "******");
+  EXPECT_EQ(Ew(1.5, 6, -1), "******");
 }

@@ -27,3 +27,33 @@ TEST(Text, OutsideGbkBecomesQuestionMark) {
   EXPECT_EQ(utf8_to_gbk("a😀b"), "a?b");
   EXPECT_EQ(gbk_to_utf8(std::string("a\xff\xff" "b")), "a?b");
 }
+
+// A column is a byte of the GBK text on disk: a character GBK lacks is
+// written as one '?', and the euro sign as the single byte 0x80, so each takes
+// one column, and the pad and cut helpers count them the same way.
+TEST(Text, WidthsAreTheBytesWrittenInGbk) {
+  struct Case {
+    const char* text;
+    int width;
+  };
+  const Case cases[] = {
+      {"a😀b", 3},       // '?' on disk
+      {"€5", 2},         // 0x80 '5'
+      {"梁€", 3},
+      {"\xff" "a", 2},     // a stray byte is one '?'
+      {"C30混凝土", 9},
+      {"，。！（）", 10},  // full-width punctuation
+      {"≤≥×", 6},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(gb_width(c.text), c.width) << c.text;
+    EXPECT_EQ(static_cast<int>(utf8_to_gbk(c.text).size()), c.width) << c.text;
+  }
+  EXPECT_EQ(gb_pad("😀梁", 4), "😀梁 ");
+  EXPECT_EQ(gb_cut("😀梁x", 3), "😀梁");
+  EXPECT_EQ(gb_cut("€€€", 2), "€€");
+  EXPECT_EQ(gb_right("€", 3), "  €");
+  // A fixed-width record keeps its columns on disk whatever the text holds.
+  for (const char* t : {"梁😀", "€梁", "a😀😀b", "梁宽"})
+    EXPECT_EQ(utf8_to_gbk(gb_pad(t, 7) + "|").size(), 8u) << t;
+}

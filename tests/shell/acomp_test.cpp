@@ -54,6 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
              "混凝土和钢材破坏较小值Nct=45.67kN"},
         Case{"ChineseAfterNotSplit", qov::shell::ACOMP, "a=   " + k45zh, "a=" + k45zh},
         Case{"OtherSeparatorsLeftAlone", qov::shell::ACOMP, "f/ 1: 2=  3", "f/ 1: 2=3"},
+        // One column each: a character outside GBK ('?' on disk), the euro sign.
+        Case{"OutsideGbkBefore", qov::shell::ACOMP, "😀=  x", "😀=x"},
+        Case{"EuroBefore", qov::shell::ACOMP, "€梁=   12.5", "€梁=12.5"},
         Case{"Slash", qov::shell::ACOMP47, "f/lo=1/   25.0", "f/lo=1/25.0"},
         Case{"Colon", qov::shell::ACOMP58, "Afe=12.5mm^2,应粘贴面积:  678.9mm^2",
              "Afe=12.5mm^2,应粘贴面积:678.9mm^2"}),
@@ -83,6 +86,12 @@ TEST(Chtoin, GivesTheGb2312CodeOfEachColumn) {
   std::vector<int> untouched{7};
   qov::shell::CHTOIN(0, "abc", untouched);
   EXPECT_EQ(untouched, std::vector<int>{7});
+
+  // A column is a byte on disk: a character outside GBK is one '?', the
+  // euro sign the one byte 0x80.
+  std::vector<int> one(5, -1);
+  qov::shell::CHTOIN(5, "😀€=", one);
+  EXPECT_EQ(one, (std::vector<int>{'?', 0x80, '=', 32, 32}));
 
   std::vector<int> grown;
   qov::shell::CHTOIN(2, "xyz", grown);

@@ -190,7 +190,9 @@ TEST_F(RedrawFigures, ReplacementDepthKeptFor205) {
   preview_vars().IHN = 90;
   open_row(205, {{1086, "400"}, {1089, "500"}});
   field_changed();
-  expect_same(model().picture(model().current_dialog, 1003).ops, direct([] { SFIGZH(205, 400, 500, 90); }));
+  // direct() redraws the picture: take its list before reading the picture.
+  const auto expected = direct([] { SFIGZH(205, 400, 500, 90); });
+  expect_same(model().picture(model().current_dialog, 1003).ops, expected);
 }
 
 // Code 701 draws the accepted section again after the accept call and shows

@@ -60,7 +60,8 @@ TEST_F(Redraw, StaleResultSmallDialogAndTheBeamFromTheFields) {
   EXPECT_EQ(preview_vars().IB, 300);
   EXPECT_EQ(preview_vars().IH01, 520);
   // 103 finds h0: the hidden field 1119 is not drawn, the height is h01.
-  expect_same(model().picture(106, 1003).ops, direct([] { SFIG13(103, 4, 300, 520, 520, 300); }));
+  const auto expected = direct([] { SFIG13(103, 4, 300, 520, 520, 300); });
+  expect_same(model().picture(106, 1003).ops, expected);
   // one press opens the brief again
   button_pressed(1124);
   EXPECT_EQ(d.height, 300);
@@ -76,7 +77,8 @@ TEST_F(Redraw, JacketDrawnWithOverallHeightH0PlusA) {
   WDialogPutString(1120, "100");
   field_changed();
   EXPECT_EQ(preview_vars().IB2, 400);  // the width just typed
-  expect_same(model().picture(106, 1003).ops, direct([] { SFIG1067(4, 250, 600, 460, 400, 100, 0); }));
+  const auto expected = direct([] { SFIG1067(4, 250, 600, 460, 400, 100, 0); });
+  expect_same(model().picture(106, 1003).ops, expected);
 }
 
 TEST_F(Redraw, BeforeAnyTypeOnlyTheCommonSteps) {

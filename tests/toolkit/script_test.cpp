@@ -231,6 +231,17 @@ TEST_F(Script, BadLinesAreReportedWithTheirNumbersAndNothingRuns) {
   EXPECT_FALSE(model().started);
 }
 
+// Blanks and tabs alike separate words: a line of tabs is blank, and a line
+// whose first word starts with '#' is a comment wherever it starts.
+TEST_F(Script, TabsAreBlanksForEmptyLinesAndComments) {
+  std::ostringstream o;
+  ScriptRunner r(o, resolver);
+  EXPECT_TRUE(r.load("\t\n \t \n\t\t\r\n\t# after a tab\n \t#close\nopen 101\n\tpress 1113\n")) << o.str();
+  EXPECT_TRUE(r.errors().empty());
+  EXPECT_EQ(o.str(), "");
+  EXPECT_EQ(r.front().pending_steps(), 2u);
+}
+
 TEST_F(Script, ACommandTheUserCouldNotGiveStopsTheScript) {
   struct Case {
     const char* script;

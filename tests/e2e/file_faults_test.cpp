@@ -1,0 +1,148 @@
+// Files that cannot be written, end to end on type 103: a disk that fills
+// while the input-data file, the result file or the book is written, and an
+// input-data file the program may not write. A file that cannot be written
+// whole keeps its old text, and the user is told which file it is in a
+// message box and the status line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+#include "test_support/file_size_limit.h"
+
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kInput = "qovbmvUH.TXT";
+const char* const kResult = "增大梁受剪UH设计.OUT";
+const char* const kFolder = "D:\\qovPROJ\\";
+const std::string kHint = "\n请检查工作路径是否存在、文件是否正被别的程序使用、磁盘是否已满。";
+
+const char* const kReplace = "这个名的文件已存在！是否覆盖它？";
+
+// Beam KL1 of type 103 with the shear force V; an existing book is replaced.
+void beam(Session& s, double V, bool book_exists) {
+  s.open(103).set(1029, "KL1").set(1086, 200).set(1089, 400).set(1015, V);
+  if (book_exists) s.answer(true);
+  s.calculate();
+}
+
+std::vector<std::string> messages(const Outcome& r) {
+  std::vector<std::string> m;
+  for (const auto& b : r.boxes) m.push_back(b.message);
+  return m;
+}
+
+// What is in the working folder besides the three files.
+std::vector<std::string> strays(const Session& s) {
+  std::vector<std::string> r;
+  for (const auto& e : fs::directory_iterator(s.folder())) {
+    const std::string n = e.path().filename().string();
+    if (n != kInput && n != kResult && n != Session::book_name("KL1", 103)) r.push_back(n);
+  }
+  return r;
+}
+
+long long bytes(const Session& s, const std::string& name) {
+  return static_cast<long long>(fs::file_size(s.folder() / name));
+}
+
+}  // namespace
+
+// The disk fills at three points of the second calculation of the same beam:
+// before anything is written, after the input-data file, and after the
+// result file. What could not be written whole keeps the first calculation's
+// text; what could, holds the second's.
+TEST(FileFaults, AFullDiskKeepsTheOldFilesAndSaysWhichOnes) {
+  Session first;
+  beam(first, 250.0, false);
+  ASSERT_EQ(first.run().status, 0);
+  const long long input = bytes(first, kInput), result = bytes(first, kResult),
+                  book = bytes(first, Session::book_name("KL1", 103));
+  ASSERT_LT(input, result);
+  ASSERT_LT(result, book);
+
+  enum Written { kNone, kInputOnly, kInputAndResult };
+  for (Written w : {kNone, kInputOnly, kInputAndResult}) {
+    SCOPED_TRACE(w);
+    Session s;
+    beam(s, 250.0, false);
+    ASSERT_EQ(s.run().status, 0);
+    const std::string old_input = s.file(kInput), old_result = s.file(kResult), old_book = s.book("KL1", 103);
+
+    beam(s, 300.0, true);
+    Outcome r;
+    {
+      // Room for the files that are to be written, not for the next one;
+      // the second calculation's files are a little longer than the first's
+      // at most by the few digits of V.
+      FileSizeLimit disk(w == kNone ? 0 : w == kInputOnly ? input + 16 : result + 64);
+      r = s.run();
+    }
+    EXPECT_EQ(r.status, 0) << r.trace;
+
+    std::vector<std::string> told;
+    const std::string input_name = std::string(kFolder) + kInput;
+    const std::string result_name = std::string(kFolder) + kResult;
+    const std::string book_name = std::string(kFolder) + Session::book_name("KL1", 103);
+    if (w == kNone) told.push_back("不能写入输入数据文件：" + input_name + kHint);
+    told.push_back(kReplace);
+    if (w != kInputAndResult) told.push_back("不能写入结果文件：" + result_name + kHint);
+    told.push_back("不能写入计算书：" + book_name + kHint);
+    EXPECT_EQ(messages(r), told) << r.trace;
+    for (const auto& b : r.boxes)
+      if (b.message != kReplace) EXPECT_EQ(b.title, "错误！");
+
+    EXPECT_EQ(s.file(kInput) == old_input, w == kNone);
+    EXPECT_EQ(s.file(kResult) == old_result, w != kInputAndResult);
+    EXPECT_EQ(s.book("KL1", 103), old_book);
+    EXPECT_EQ(strays(s), std::vector<std::string>{});
+    // The status line tells of the last failure; the result box shows the
+    // new results only when the result file holds them.
+    ASSERT_FALSE(r.statuses().empty());
+    EXPECT_EQ(r.statuses().back(), "不能写入计算书：" + book_name);
+    if (w == kInputAndResult) {
+      EXPECT_NE(r.result_box().find("300.00"), std::string::npos) << r.result_box();
+    } else {
+      EXPECT_EQ(r.result_box(), "不能写入结果文件：" + result_name);
+    }
+  }
+}
+
+// An input-data file the program may not write (a folder at its name, or a
+// read-only file) is reported as an unwritable result file is; the
+// calculation goes on with the values in the dialog.
+TEST(FileFaults, AnUnwritableInputDataFileIsReported) {
+  for (bool folder : {true, false}) {
+    SCOPED_TRACE(folder ? "folder" : "read-only");
+    Session s;
+    if (folder) {
+      fs::create_directories(s.folder() / kInput);
+    } else {
+      beam(s, 250.0, false);
+      ASSERT_EQ(s.run().status, 0);
+      fs::permissions(s.folder() / kInput, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    const std::string old_input = folder ? "" : s.file(kInput);
+    beam(s, 300.0, !folder);
+    Outcome r = s.run();
+    EXPECT_EQ(r.status, 0) << r.trace;
+    bool told = false;
+    for (const auto& b : r.boxes)
+      if (b.message == "不能写入输入数据文件：" + std::string(kFolder) + kInput + kHint) told = b.title == "错误！";
+    EXPECT_TRUE(told) << r.trace;
+    const auto st = r.statuses();
+    EXPECT_NE(std::find(st.begin(), st.end(), "不能写入输入数据文件：" + std::string(kFolder) + kInput), st.end())
+        << r.trace;
+    EXPECT_EQ(fs::is_directory(s.folder() / kInput), folder);
+    if (!folder) EXPECT_EQ(s.file(kInput), old_input);
+    // The calculation went on.
+    EXPECT_NE(s.file(kResult).find("300.00"), std::string::npos);
+    EXPECT_NE(r.result_box().find("300.00"), std::string::npos) << r.result_box();
+  }
+}
