@@ -5,6 +5,7 @@
 // The routines are called directly on the loaded dialog.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -358,6 +359,20 @@ TEST_F(TieDialogs, MalformedFileIsReportedAndGivesTheDefaults) {
                                             std::to_string(c.bad) + "个数据有误，不能读入，改用默认值！"}));
     EXPECT_EQ(field(1021).text, c.code == 302 ? "0.85" : "0.65");
   }
+}
+
+// An input-data file that cannot be written (a folder has its name) is
+// reported; the values read stay with the calculation.
+TEST_F(TieDialogs, UnwritableFileIsReported) {
+  std::filesystem::create_directories(root.path() / "D" / "qovPROJ" / "spcv-304.TXT");
+  open(304);
+  put(1122, 0), put(1023, "280");
+  call(0, 304);
+  EXPECT_EQ(NERR, 0);
+  ASSERT_FALSE(boxes().empty());
+  EXPECT_EQ(boxes().back().second.rfind("不能写入输入数据文件：" + kFolder + "spcv-304.TXT", 0), 0u)
+      << boxes().back().second;
+  EXPECT_EQ(shear.AP, 280.0f);
 }
 
 // The tendon lists: values outside each list and the stored strands.

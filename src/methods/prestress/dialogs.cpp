@@ -53,14 +53,15 @@ bool read_record(const std::string& file, std::initializer_list<int*> ints,
 }
 
 // Rewrites an input-data file: the value record lines, the header, the names.
+// A file that cannot be written keeps its old text and is reported as the
+// shell reports its own files.
 void write_file(const std::string& file, std::initializer_list<std::string> lines) {
   Stream f;
-  if (!f.open(file)) {
-    message("输入数据文件" + file + "不能写入，本次输入未保存！", "错误！");
-    return;
+  if (f.open(file)) {
+    for (const std::string& l : lines) f.write(l);
+    f.close();
   }
-  for (const std::string& l : lines) f.write(l);
-  f.close();
+  if (f.failed()) qov::shell::report_file_failure("不能写入输入数据文件：", file, 0);
 }
 
 // Integers as I6 with a comma after each but the last.
