@@ -10,7 +10,8 @@
 #include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
-#include "shell/files.h"
+#include "basis/file_failure.h"
+#include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::prestress {
@@ -53,15 +54,14 @@ bool read_record(const std::string& file, std::initializer_list<int*> ints,
 }
 
 // Rewrites an input-data file: the value record lines, the header, the names.
-// A file that cannot be written keeps its old text and is reported as the
-// shell reports its own files.
+// A file that cannot be written keeps its old text and is reported.
 void write_file(const std::string& file, std::initializer_list<std::string> lines) {
   Stream f;
   if (f.open(file)) {
     for (const std::string& l : lines) f.write(l);
     f.close();
   }
-  if (f.failed()) qov::shell::report_file_failure("不能写入输入数据文件：", file, 0);
+  if (f.failed()) report_file_failure("不能写入输入数据文件：", file, 0);
 }
 
 // Integers as I6 with a comma after each but the last.
@@ -167,7 +167,7 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
               std::string& NAME, int& NERR, SaggingTieBeam& v) {
   using namespace d107;
   NERR = 0;
-  qov::shell::PATHANDNAMEF(LPATH, CODE == 301 ? "qov301IN.TXT" : "qov303IN.TXT", PATH);
+  PATHANDNAMEF(LPATH, CODE == 301 ? "qov301IN.TXT" : "qov303IN.TXT", PATH);
   const std::string file = rtrim(PATH);
   if (MODE != 0 && MODE != 1) return;
 
@@ -366,7 +366,7 @@ void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const int& C
               std::string& NAME, int& NERR, SaggingTieBeam& v) {
   using namespace d107;
   NERR = 0;
-  qov::shell::PATHANDNAMEF(LPATH, "qovb302I.TXT", PATH);
+  PATHANDNAMEF(LPATH, "qovb302I.TXT", PATH);
   const std::string file = rtrim(PATH);
   if (MODE != 0 && MODE != 1) return;
 
@@ -502,7 +502,7 @@ void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const int& C
               std::string& NAME, int& NERR, SaggingTieShear& v) {
   using namespace d148;
   NERR = 0;
-  qov::shell::PATHANDNAMEF(LPATH, "spcv-304.TXT", PATH);
+  PATHANDNAMEF(LPATH, "spcv-304.TXT", PATH);
   const std::string file = rtrim(PATH);
   if (MODE != 0 && MODE != 1) return;
 

@@ -18,7 +18,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   const int ap = in.IAP, n = in.KS;
   const float As = in.AS, Asp = in.ASB, M2 = in.XM2;
   const float fcu = static_cast<float>(in.IC0);
-  const float fc = GETFC(fcu);
+  const float fc = GETFC(rp, fcu);
   const float fy = GETFY(in.IS0);
   const int h0 = h - a;
   const int hp = h + ap;
@@ -73,7 +73,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   int web = 0, over = 0, gb = 0;
   float x0 = 0.0f, Mu0 = 0.0f;
   const int u0 = 0;
-  BMMU0(CODE, a, ap2, b, h, bf, u0, hff, in.IC0, in.IS0, web, over, gb, As, Asp, fc, x0, Mu0);
+  BMMU0(rp, false, a, ap2, b, h, bf, u0, hff, in.IC0, in.IS0, web, over, gb, As, Asp, fc, x0, Mu0);
   if (over > 0) {
     rp.book(R"(原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力\\[9pt])");
     rp.result(" 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
@@ -248,7 +248,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   rp.book({R"($A_{pt}=\frac{\Delta N}{\sigma_{c,min}-\sigma_l}=\frac{)", F(dN, 9, 0), "}{", F(scmin, 6, 2),
            "-", F(sl, 6, 2), "}=", F(Apt, 7, 1), R"(mm^2$\\[9pt])"});
   const int nb = n > 0 ? n : 2;
-  const int d = IFINDSD(Apt / static_cast<float>(nb));
+  const int d = IFINDSD(rp, Apt / static_cast<float>(nb));
   if (d <= 40) {
     const float Ap_sel = static_cast<float>(nb) * 3.1416f * d * d / 4.0f;
     // The bar sign in math mode: the book's text fonts have no phi.

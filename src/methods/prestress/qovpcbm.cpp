@@ -43,7 +43,7 @@ const char* const kTooMany = "错误! 需要的钢绞线>16根直径21.6mm,建�
 bool choose(Report& rp, bool threaded, float Ap, int& n, float& d, float& Ap_sel) {
   if (threaded) {
     while (Ap / static_cast<float>(n) > 1256.6f) n += 2;
-    d = static_cast<float>(IFINDSD(Ap / static_cast<float>(n)));
+    d = static_cast<float>(IFINDSD(rp, Ap / static_cast<float>(n)));
     Ap_sel = static_cast<float>(n) * 3.1416f * d * d / 4.0f;
     return true;
   }
@@ -82,7 +82,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   const int ap = in.IAP, l0 = in.LH0;
   const float As = in.AS, Asp = in.ASB;
   const float fcu = static_cast<float>(in.IC0);
-  const float fc = GETFC(fcu);
+  const float fc = GETFC(rp, fcu);
   const float fy = GETFY(in.IS0);
   const int h0 = h - a;
   const float xib = CKMAX(fcu, in.IS0);
@@ -153,7 +153,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   int web = 0, over = 0, gb = 0;
   float x0 = 0.0f, Mu0 = 0.0f;
   const float hff = static_cast<float>(hf);
-  BMMU0(CODE, a, ap2, b, h, bf, u, hff, in.IC0, in.IS0, web, over, gb, As, Asp, fc, x0, Mu0);
+  BMMU0(rp, false, a, ap2, b, h, bf, u, hff, in.IC0, in.IS0, web, over, gb, As, Asp, fc, x0, Mu0);
   if (over > 0) {
     rp.book(R"(原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力\\[9pt])");
     rp.result(" 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
@@ -177,7 +177,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     rp.book({R"($\alpha_E=E_s/E_c=)", F(Es, 9, 0), "/", F(Ec, 9, 0), "=", F(alphaE, 5, 3),
              R"($\\[9pt])"});
     float An = 0.0f, In = 0.0f, y0 = 0.0f;
-    CALI0(a, ap2, b, h, bf, hf, u, alphaE, As, Asp, An, In, y0);
+    CALI0(rp, a, ap2, b, h, bf, hf, u, alphaE, As, Asp, An, In, y0);
     const float rise = static_cast<float>(mp + ap), half = static_cast<float>(l0) / 2.0f;
     const float alpha = std::atan2(rise, half);
     rp.book({R"($\alpha=arctan[(m_p+a_p)/(l/2)]=arctan()", F(rise, 6, 1), "/", F(half, 9, 1), ")=",

@@ -6,9 +6,7 @@
 #include "methods/prestress/qovpcbm.h"
 #include "methods/prestress/spcb304.h"
 #include "platform/report.h"
-#include "platform/streams.h"
 #include "shell/types.h"
-#include "toolkit/toolkit.h"
 
 namespace qov::shell {
 
@@ -53,51 +51,51 @@ void store(const SaggingTieShear& t, Pool& v) {
   v.AP = t.AP, v.SCC = t.SCC;
 }
 
-// The report over the shell's open result file and book.
-Report shell_report() {
-  return Report(unit(8), unit(9), [](const std::string& t) { WDialogPutString(1025, t); });
-}
-
 }  // namespace
 
 void register_prestress() {
   using namespace qov::prestress;
 
-  // Dialog 107: codes 301 and 303 (GPDLGSPB), 302 (GPDLG302).
-  for (int code : {301, 303}) {
-    hook(code).dialog_routine = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
-                                   std::string& NAME, int& NERR, Pool& v) {
-      SaggingTieBeam t = beam_of(v);
-      GPDLGSPB(MODE, LPATH, PATH, CODE, NAME, NERR, t);
-      store(t, v);
-    };
-  }
-  hook(302).dialog_routine = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
-                                std::string& NAME, int& NERR, Pool& v) {
+  // Dialog 107: codes 301 and 303 (GPDLGSPB), 302 (GPDLG302). The
+  // calculation of 303 is not built: its row gets the dialog routine only.
+  auto spb = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+                Pool& v) {
     SaggingTieBeam t = beam_of(v);
-    GPDLG302(MODE, LPATH, PATH, CODE, NAME, NERR, t);
+    GPDLGSPB(MODE, LPATH, PATH, CODE, NAME, NERR, t);
     store(t, v);
   };
-  hook(301).calc_routine = [](int& CODE, std::string& NAME, int& NERR, Pool& v) {
-    Report rp = shell_report();
-    QOVPCBM(rp, CODE, NAME, beam_of(v));
-  };
-  hook(302).calc_routine = [](int& CODE, std::string& NAME, int& NERR, Pool& v) {
-    Report rp = shell_report();
-    QOVB302(rp, CODE, NAME, beam_of(v));
-  };
+  hook_routines(301, "GPDLGSPB", spb, "QOVPCBM",
+                [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+                  QOVPCBM(rp, CODE, NAME, beam_of(v));
+                });
+  hook(303).dialog_hooked = "GPDLGSPB";
+  hook(303).dialog_routine = spb;
+  hook_routines(
+      302, "GPDLG302",
+      [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+         Pool& v) {
+        SaggingTieBeam t = beam_of(v);
+        GPDLG302(MODE, LPATH, PATH, CODE, NAME, NERR, t);
+        store(t, v);
+      },
+      "QOVB302",
+      [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+        QOVB302(rp, CODE, NAME, beam_of(v));
+      });
 
   // Dialog 148: code 304.
-  hook(304).dialog_routine = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
-                                std::string& NAME, int& NERR, Pool& v) {
-    SaggingTieShear t = shear_of(v);
-    GPDLGSPV(MODE, LPATH, PATH, CODE, NAME, NERR, t);
-    store(t, v);
-  };
-  hook(304).calc_routine = [](int& CODE, std::string& NAME, int& NERR, Pool& v) {
-    Report rp = shell_report();
-    SPCB304(rp, NAME, shear_of(v));
-  };
+  hook_routines(
+      304, "GPDLGSPV",
+      [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+         Pool& v) {
+        SaggingTieShear t = shear_of(v);
+        GPDLGSPV(MODE, LPATH, PATH, CODE, NAME, NERR, t);
+        store(t, v);
+      },
+      "SPCB304",
+      [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+        SPCB304(rp, NAME, shear_of(v));
+      });
 }
 
 }  // namespace qov::shell

@@ -16,10 +16,10 @@ void SPCB304(Report& rp, const std::string& NAME, const SaggingTieShear& in) {
   const int b = in.IB, h = in.IH, bf = in.IBF, hf = in.IHF, a = in.IA;
   const int ab = in.IAA, ap = in.IAP, L = in.LH0;
   const float fcu = static_cast<float>(in.IC0);
-  const float fc = GETFC(fcu);
+  const float fc = GETFC(rp, fcu);
   const float fyv = GETFYV(in.IS0);
   const int h0 = h - a;
-  const float Asv1 = FASGJ(in.IDG);
+  const float Asv1 = FASGJ(rp, in.IDG);
 
   book_head(rp, 304, NAME, "下撑式拉杆预应力加固梁受剪承载力复核", b, h, bf, hf, 0, a, ap, 0.0f);
 
@@ -73,7 +73,7 @@ void SPCB304(Report& rp, const std::string& NAME, const SaggingTieShear& in) {
   rp.result(" 1、计算原梁受剪承载力");
   float Vb0 = 0.0f, Vlim = 0.0f;
   const float hff = static_cast<float>(hf), h0f = static_cast<float>(h0);
-  BMVB0(in.KEY, in.JS, in.JZS, in.L2, hff, Asv1, b, h0f, fcu, fyv, Vb0, Vlim);
+  BMVB0(rp, in.KEY, in.JS, in.JZS, in.L2, hff, Asv1, b, h0f, fcu, fyv, Vb0, Vlim);
 
   // The tie: control stress, and the stress after the relaxation loss that
   // 301 and 302 estimate as well (0.05 sigma_con); the effective stress, not

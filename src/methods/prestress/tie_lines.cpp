@@ -3,7 +3,7 @@
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "platform/text.h"
-#include "shell/acomp.h"
+#include "platform/acomp.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::prestress {
@@ -12,10 +12,10 @@ void book_head(Report& rp, int code, const std::string& name, const char* title,
                int bf, int hf, int u, int a, int ap, float As_p) {
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
-  qov::book::TEXHEAD2(year, month, day, code, name, gb_pad(title, 70));
+  qov::book::TEXHEAD2(rp, year, month, day, code, qov::book::Standards::Strengthening, name,
+                      gb_pad(title, 70));
   int scratch = a;
-  qov::book::TEXFIGPC(code, b, h, bf, hf, u, scratch, ap, As_p, 0.0f);
-  (void)rp;
+  qov::book::TEXFIGPC(rp, code, b, h, bf, hf, u, scratch, ap, As_p, 0.0f);
 }
 
 void book_grades(Report& rp, int concrete, int bar_grade) {
@@ -27,7 +27,7 @@ void book_grades(Report& rp, int concrete, int bar_grade) {
 void finish(Report& rp, const std::string& summary) {
   std::string line = gb_pad(summary, 95), scratch;
   for (int i = 0; i < 4; ++i) {
-    qov::shell::ACOMP(line, scratch);
+    qov::ACOMP(line, scratch);
     line.swap(scratch);
   }
   rp.status(line);
