@@ -10,6 +10,8 @@
 #include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
+#include "resources/dialog107_fields.h"
+#include "resources/dialog148_fields.h"
 #include "basis/file_failure.h"
 #include "platform/path_name.h"
 #include "toolkit/toolkit.h"
@@ -98,12 +100,12 @@ void put_flag(int field, int flag) {
 // ---- dialog 107 ---------------------------------------------------------------
 
 void preview107(const int& CODE, const SaggingTieBeam& v, int u) {
-  IGrSelect(3, kPreview);
+  IGrSelect(3, dlg107::kPreview);
   SFIGPC(CODE, v.IB, v.IH, v.IBF, v.IHF, u, v.IA, v.IAP, v.ASB, 0.0f);
 }
 
 void defaults_spb(const int& CODE, SaggingTieBeam& v) {
-  using namespace d107;
+  using namespace dlg107;
   WDialogPutInteger(kB, 200);
   WDialogPutInteger(kH, 700);
   WDialogPutMenu(kConcrete, CONCRETE_GRADES_C13_C80, 3, 24, 6);  // C18
@@ -133,7 +135,7 @@ void defaults_spb(const int& CODE, SaggingTieBeam& v) {
 }
 
 void defaults_302(SaggingTieBeam& v) {
-  using namespace d107;
+  using namespace dlg107;
   WDialogPutInteger(kB, 200);
   WDialogPutInteger(kH, 700);
   WDialogPutMenu(kConcrete, CONCRETE_GRADES_C13_C80, 3, 24, 6);  // C18
@@ -165,7 +167,7 @@ void check_depth_and_level(const SaggingTieBeam& v, int& NERR) {
 
 void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
               std::string& NAME, int& NERR, SaggingTieBeam& v) {
-  using namespace d107;
+  using namespace dlg107;
   NERR = 0;
   PATHANDNAMEF(LPATH, CODE == 301 ? "qov301IN.TXT" : "qov303IN.TXT", PATH);
   const std::string file = rtrim(PATH);
@@ -364,7 +366,7 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
 
 void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
               std::string& NAME, int& NERR, SaggingTieBeam& v) {
-  using namespace d107;
+  using namespace dlg107;
   NERR = 0;
   PATHANDNAMEF(LPATH, "qovb302I.TXT", PATH);
   const std::string file = rtrim(PATH);
@@ -471,12 +473,12 @@ void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const int& C
 namespace {
 
 void preview148(const int& CODE, const SaggingTieShear& v) {
-  IGrSelect(3, kPreview);
+  IGrSelect(3, dlg148::kPreview);
   SFIGPC(CODE, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IAP, 0.0f, 0.0f);
 }
 
 void defaults_spv(SaggingTieShear& v) {
-  using namespace d148;
+  using namespace dlg148;
   WDialogPutInteger(kB, 200);
   WDialogPutInteger(kH, 700);
   WDialogPutMenu(kConcrete, CONCRETE_GRADES_C13_C80, 3, 24, 6);  // C18
@@ -500,7 +502,7 @@ void defaults_spv(SaggingTieShear& v) {
 
 void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
               std::string& NAME, int& NERR, SaggingTieShear& v) {
-  using namespace d148;
+  using namespace dlg148;
   NERR = 0;
   PATHANDNAMEF(LPATH, "spcv-304.TXT", PATH);
   const std::string file = rtrim(PATH);

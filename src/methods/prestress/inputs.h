@@ -1,5 +1,5 @@
 // Input values of the sagging-tie types as the dialogs store them (the names
-// of the input-data files), and the field ids of their dialogs.
+// of the input-data files).
 #pragma once
 
 namespace qov::prestress {
@@ -56,27 +56,5 @@ struct SaggingTieShear {
   float AP = 0;   // Ap
   float SCC = 0;  // prestress level
 };
-
-// Common fields of the calculation dialogs.
-constexpr int kStatusLine = 1025;
-constexpr int kMemberName = 1029;
-constexpr int kPreview = 1003;
-
-namespace d107 {
-constexpr int kB = 1119, kH = 1123, kA = 1042, kBf = 1059, kHf = 1125, kU = 1091, kAp2 = 1057;
-constexpr int kConcrete = 1035, kBarGrade = 1036, kAs = 1007, kAsp = 1015;
-constexpr int kM0k = 1017, kM = 1019, kDq = 1043, kDP = 1048;
-constexpr int kTendon = 1037, kLevel = 1021, kAp = 1089, kArea = 1023, kAnchorSet = 1086;
-constexpr int kLowRelax = 1103, kDrop = 1121, kLayout = 1039, kSpan = 1090, kL2 = 1120;
-constexpr int kLx = 1122, kTheta = 1052, kKappa = 1027, kMu = 1026, kCracked = 1060;
-}  // namespace d107
-
-namespace d148 {
-constexpr int kB = 1057, kH = 1121, kA = 1042, kBf = 1059, kHf = 1122;
-constexpr int kConcrete = 1035, kStirrupGrade = 1036, kLegs = 1090, kDiameter = 1039;
-constexpr int kSpacing = 1052, kPointLoad = 1060, kLoadDistance = 1120;
-constexpr int kTendon = 1037, kLevel = 1021, kAp = 1089, kArea = 1023, kAnchor = 1086;
-constexpr int kInclined = 1119;
-}  // namespace d148
 
 }  // namespace qov::prestress
