@@ -90,17 +90,17 @@ DialogSpec make() {
       // Existing bars
       c(1012, K::GroupBox, "As/mm^2(输入)", 235, 3, 100, 45),
       c(1038, K::Label, "As0", 239, 16, 30, 12),
-      ranged(1007, K::RealEdit, "0.0", 275, 14, 56, 12, 0, 99999.9, "(F7.1)"),
+      ranged(1007, K::RealEdit, "0.0", 275, 14, 56, 12, 0, 99999.0, "(F7.1)"),
       c(1041, K::Label, "A's0", 239, 31, 30, 12),
-      ranged(1015, K::RealEdit, "0.0", 275, 29, 56, 12, 0, 99999.9, "(F7.1)"),
+      ranged(1015, K::RealEdit, "0.0", 275, 29, 56, 12, 0, 99999.0, "(F7.1)"),
       // Actions
       c(1013, K::GroupBox, "作用(输入)", 235, 50, 100, 70),
       c(1030, K::Label, "M", 239, 62, 7, 12),
       sub(1072, "ok", 246, 66, 9, 9),
       c(1080, K::Label, "/kN·m", 255, 62, 30, 12),
-      ranged(1017, K::RealEdit, "0.00", 287, 60, 44, 12, 0, 99999.99, "(f9.2)"),
+      ranged(1017, K::RealEdit, "0.00", 287, 60, 44, 12, 0, -1, "(f9.2)"),
       c(1045, K::Label, "M/kN·m", 239, 76, 46, 12),
-      ranged(1019, K::RealEdit, "0.00", 287, 74, 44, 12, 0, 99999.99, "(f9.2)"),
+      ranged(1019, K::RealEdit, "0.00", 287, 74, 44, 12, 0, -1, "(f9.2)"),
       c(1075, K::Label, "△q/kN/m", 239, 90, 46, 12),
       ranged(1043, K::RealEdit, "0.0", 287, 88, 44, 12, 0, 9999.9, "(f7.1)"),
       c(1186, K::Label, "跨中△P/kN", 239, 104, 47, 12),
@@ -117,7 +117,7 @@ DialogSpec make() {
       sub(1032, "p", 346, 49, 6, 9),
       ranged(1089, K::IntegerSpin, "0", 400, 43, 56, 12, -999, 1000),
       c(1047, K::Label, "Ap", 340, 59, 16, 12),
-      ranged(1023, K::RealEdit, "0.0", 400, 57, 56, 12, 0, 99999.9, "(F7.1)"),
+      ranged(1023, K::RealEdit, "0.0", 400, 57, 56, 12, 0, 99999.0, "(F7.1)"),
       c(1078, K::Label, "筋内缩值a", 340, 73, 58, 12),
       whole(1086, K::IntegerSpin, "0", 400, 71, 56, 12),
       check(1103, "低松驰绞线", 340, 85, 100, 12),
@@ -132,11 +132,11 @@ DialogSpec make() {
       c(1049, K::Label, "筋张拉长度l/mm", 462, 45, 80, 12),
       whole(1122, K::IntegerEdit, "0", 544, 43, 36, 12),
       c(1073, K::Label, "转角θ/rad", 462, 59, 80, 12),
-      ranged(1052, K::RealEdit, "0.0", 544, 57, 36, 12, 0, 99.9999, "(f6.4)"),
+      ranged(1052, K::RealEdit, "0.0", 544, 57, 36, 12, 0, 99.99, "(f6.4)"),
       c(1081, K::Label, "系数K", 462, 73, 80, 12),
-      ranged(1027, K::RealEdit, "0.0", 544, 71, 36, 12, 0, 99.9999, "(f7.4)"),
+      ranged(1027, K::RealEdit, "0.0", 544, 71, 36, 12, 0, 99.99, "(f7.4)"),
       c(1108, K::Label, "μ", 462, 87, 80, 12),
-      ranged(1026, K::RealEdit, "0.0", 544, 85, 36, 12, 0, 99.999, "(f7.3)"),
+      ranged(1026, K::RealEdit, "0.0", 544, 85, 36, 12, 0, 99.99, "(f7.3)"),
       check(1060, "加固前梁开裂", 462, 99, 100, 12),
       // Output and buttons
       c(1024, K::GroupBox, "输出结果", 2, 126, 330, 35),
@@ -146,6 +146,19 @@ DialogSpec make() {
       c(1105, K::PushButton, "关闭", 478, 143, 36, 15),
       c(1050, K::MultiLineEdit, "等待计算", 2, 165, 578, 132),
   };
+  // The record each numeric field is stored in (the narrowest of the three
+  // codes' input-data files, or the display format where that is narrower).
+  for (ControlSpec& c : d.controls) {
+    if (c.kind == K::IntegerEdit || c.kind == K::IntegerSpin) {
+      hold_in_record(c, "I6");
+    } else if (c.kind == K::RealEdit) {
+      switch (c.id) {
+        case 1007: case 1015: case 1023: hold_in_record(c, "F7.1"); break;
+        case 1052: case 1027: case 1026: hold_in_record(c, "F9.4"); break;
+        default: hold_in_record(c, "F9.2"); break;
+      }
+    }
+  }
   return d;
 }
 

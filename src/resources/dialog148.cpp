@@ -96,7 +96,7 @@ DialogSpec make() {
       c(1072, K::Label, "/mm", 346, 45, 20, 12),
       ranged(1089, K::IntegerSpin, "0", 466, 43, 54, 12, -999, 1000),
       c(1047, K::Label, "Ap", 334, 59, 16, 12),
-      ranged(1023, K::RealEdit, "0.0", 466, 57, 54, 12, 0, 99999.9, "(F7.1)"),
+      ranged(1023, K::RealEdit, "0.0", 466, 57, 54, 12, 0, 99999.0, "(F7.1)"),
       c(1078, K::Label, "预应力筋锚固点高度a", 334, 73, 104, 12),
       sub(1079, "b", 438, 77, 6, 9),
       c(1081, K::Label, "/mm", 444, 73, 21, 12),
@@ -111,6 +111,13 @@ DialogSpec make() {
       c(1105, K::PushButton, "关闭", 448, 143, 36, 15),
       c(1050, K::MultiLineEdit, "等待计算", 2, 165, 523, 132),
   };
+  // The record each numeric field is stored in.
+  for (ControlSpec& c : d.controls) {
+    if (c.kind == K::IntegerEdit || c.kind == K::IntegerSpin)
+      hold_in_record(c, "I6");
+    else if (c.kind == K::RealEdit)
+      hold_in_record(c, c.id == 1023 ? "F7.1" : "F7.2");
+  }
   return d;
 }
 

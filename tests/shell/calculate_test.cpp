@@ -30,7 +30,7 @@ class Calculate : public ShellTypes {
   }
   void TearDown() override {
     hook(103).order = 'U';
-    model().observer = nullptr;  // it refers to this test's log
+    model().observer = nullptr;  // it refers to this fixture
     ShellTypes::TearDown();
   }
 
