@@ -101,7 +101,9 @@ void put_flag(int field, int flag) {
 
 void preview107(const int& CODE, const SaggingTieBeam& v, int u) {
   IGrSelect(3, dlg107::kPreview);
-  SFIGPC(CODE, v.IB, v.IH, v.IBF, v.IHF, u, v.IA, v.IAP, v.ASB, 0.0f);
+  // Code 301's drawing takes in the tendon below the section.
+  const SoffitWork work{SoffitWork::Tendons, CODE == 301};
+  SFIGPC(work, v.IB, v.IH, v.IBF, v.IHF, u, v.IA, v.IAP, v.ASB, 0.0f);
 }
 
 void defaults_spb(const int& CODE, SaggingTieBeam& v) {
@@ -474,7 +476,7 @@ namespace {
 
 void preview148(const int& CODE, const SaggingTieShear& v) {
   IGrSelect(3, dlg148::kPreview);
-  SFIGPC(CODE, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IAP, 0.0f, 0.0f);
+  SFIGPC(SoffitWork{SoffitWork::Tendons}, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IAP, 0.0f, 0.0f);
 }
 
 void defaults_spv(SaggingTieShear& v) {
