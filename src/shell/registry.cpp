@@ -11,6 +11,7 @@ namespace qov::shell {
 void register_enlargement();  // src/methods/enlargement/register.cpp
 void register_anchors();      // src/methods/anchors/register.cpp
 void register_joints();       // src/methods/joints/register.cpp
+void register_prestress();    // src/methods/prestress/register.cpp
 
 void register_types() {
   static bool done = false;
@@ -19,6 +20,7 @@ void register_types() {
   register_enlargement();
   register_anchors();
   register_joints();
+  register_prestress();
 }
 
 }  // namespace qov::shell
