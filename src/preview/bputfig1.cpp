@@ -79,7 +79,7 @@ struct Joint {
   float ys;              // beam soffit in the elevation
 };
 
-// The strand mesh of code 901.
+// The strand mesh of a plane joint.
 void strand_mesh(const Joint& j, bool one_sided) {
   const float y1 = kPlanY + j.e0 - j.bb / 2.0f, y2 = kPlanY + j.e0 + j.bb / 2.0f;
   const float xl = j.xl, xr = j.xr, yb = j.yb, yt = j.yt, hb = j.hb;
@@ -118,7 +118,7 @@ void strand_mesh(const Joint& j, bool one_sided) {
     line(xl + 20.0f + 0.17f * mm(i) * j.hc, 510.0f - hb, xl + 10.0f + 0.17f * mm(i) * j.hc, kBeamTop);
 }
 
-// The crossing strands of code 902.
+// The crossing strands of a space joint.
 void crossing_strands(const Joint& j) {
   const float k = j.k, xl = j.xl, xr = j.xr;
   IGrColourN(160);
@@ -132,7 +132,7 @@ void crossing_strands(const Joint& j) {
   WinGrLineStyle(0);
 }
 
-// The bonded steel of code 903: angles at the column corners in the plan with
+// The bonded steel: angles at the column corners in the plan with
 // the battens in broken lines, the steel on the column faces and the beams in
 // the elevation. Leaves the line width 1.
 void bonded_steel(const Joint& j) {
@@ -166,13 +166,13 @@ void bonded_steel(const Joint& j) {
 }
 
 // The joint drawn to scale.
-void rectangular_joint(int code, const Joint& j, bool one_sided, int e0) {
+void rectangular_joint(const JointWork& work, const Joint& j, bool one_sided, int e0) {
   const float xl = j.xl, xr = j.xr, yb = j.yb, yt = j.yt, ys = j.ys;
   const float y1 = kPlanY + j.e0 - j.bb / 2.0f, y2 = kPlanY + j.e0 + j.bb / 2.0f;
   const float bl = kCentre - j.bb / 2.0f, br = kCentre + j.bb / 2.0f;  // transverse beam faces
 
   IGrRectangle(xl, yb, xr, yt);
-  if (code != 901) {
+  if (!work.plane) {
     // A space joint: the transverse beams above and below the column.
     line(bl, yt, bl, yt + 100.0f);
     line(br, yt, br, yt + 100.0f);
@@ -195,10 +195,10 @@ void rectangular_joint(int code, const Joint& j, bool one_sided, int e0) {
   line(xl, 750.0f, xl, 500.0f - j.hb);
   line(xr, 750.0f, xr, 500.0f - j.hb);
   line(xl - 20.0f, 500.0f - j.hb, xr + 20.0f, 500.0f - j.hb);
-  if (code != 901) IGrRectangle(bl, kBeamTop, br, ys);  // the transverse beam end-on
+  if (!work.plane) IGrRectangle(bl, kBeamTop, br, ys);  // the transverse beam end-on
 
-  if (code == 901 || code == 902) {
-    if (code == 901)
+  if (work.added == JointWork::StrandMesh || work.added == JointWork::CrossedStrands) {
+    if (work.added == JointWork::StrandMesh)
       strand_mesh(j, one_sided);
     else
       crossing_strands(j);
@@ -289,7 +289,7 @@ void BPUTFIG(const int& kind, const int& n, const int& b, const int& h) { sectio
 
 // ---- BPUTFIGJ ------------------------------------------------------------------
 
-void BPUTFIGJ(const int& code, const int& bc, const int& hc, const int& bb, const int& hb,
+void BPUTFIGJ(const JointWork& work, const int& bc, const int& hc, const int& bb, const int& hb,
               const int& e0, const int& one_sided, float& k, float& xl, float& yb) {
   // The joint's own rule: twice the column width or its depth, plus 1000 mm,
   // fills the width; a circular column only shrinks above 400 mm.
@@ -317,8 +317,8 @@ void BPUTFIGJ(const int& code, const int& bc, const int& hc, const int& bb, cons
   if (round)
     circular_joint(j, one_sided == 1);
   else
-    rectangular_joint(code, j, one_sided == 1, e0);
-  if (code == 903) bonded_steel(j);
+    rectangular_joint(work, j, one_sided == 1, e0);
+  if (work.added == JointWork::BondedSteel) bonded_steel(j);
   WinGrFillStyle(3, 2, 2);
   WinGrFillStyle(1, 2, 1);
   IGrColourN(48);
@@ -330,7 +330,7 @@ void BPUTFIGJ(const int& code, const int& bc, const int& hc, const int& bb, cons
 void FIGJZ(const int& bc, const int& hc, const int& b1, const int& h1, const int& bb, const int& hb,
            const int& e0, const int& one_sided) {
   float k = 0.0f, xl = 0.0f, yb = 0.0f;
-  BPUTFIGJ(904, bc, hc, bb, hb, e0, one_sided, k, xl, yb);
+  BPUTFIGJ(JointWork{}, bc, hc, bb, hb, e0, one_sided, k, xl, yb);
 
   // Half sizes, scaled by the existing column's factor.
   const float c = k * mm(bc) / 2.0f, d = k * mm(hc) / 2.0f;

@@ -11,17 +11,30 @@
 void BPUTFIG1(const int& kind, const int& n, const int& b, const int& h, const int& t);
 void BPUTFIG(const int& kind, const int& n, const int& b, const int& h);
 
+// What the joint figure draws: a plane joint (beams in one direction only)
+// or a space joint with the transverse beams, and the strengthening added.
+struct JointWork {
+  enum Added {
+    Nothing,         // the bare joint
+    StrandMesh,      // a strand mesh around the column and along the beams
+    CrossedStrands,  // strands crossing the joint
+    BondedSteel,     // bonded angles at the column's corners
+  };
+  Added added = Nothing;
+  bool plane = false;  // no transverse beams
+};
+
 // Frame joint in the tall frame (1000 x 1824 units): the plan of the column
 // bc x hc with the beams bb wide (their axis e0 above the column's) at the
 // top, the elevation with the beams hb deep below, and the strengthening of
-// `code`: a strand mesh (901), crossing strands (902) or bonded angles (903).
+// `work`.
 // one_sided = 1: the beam on the right is absent. bc below one unit after
 // scaling draws a fixed picture of a circular column. Returns the scale k, the
 // column's left face xl and, in the plan, its lower face yb.
-void BPUTFIGJ(const int& code, const int& bc, const int& hc, const int& bb, const int& hb,
+void BPUTFIGJ(const JointWork& work, const int& bc, const int& hc, const int& bb, const int& hb,
               const int& e0, const int& one_sided, float& k, float& xl, float& yb);
 
-// The joint of BPUTFIGJ (drawn as code 904) with the column enlarged to
+// The bare space joint of BPUTFIGJ with the column enlarged to
 // b1 x h1: the added concrete hatched around the column in the plan, between
 // the beams, and the enlarged column outlined in the elevation.
 void FIGJZ(const int& bc, const int& hc, const int& b1, const int& h1, const int& bb, const int& hb,

@@ -1153,7 +1153,7 @@ std::vector<TypeRow> make_rows() {
      .figure = [](V& v, const int& CODE) {
        const int one_side = v.KSBM > 0 ? 1 : 0;
        float k = 0, xl = 0, yb = 0;
-       BPUTFIGJ(CODE, v.IB1, v.IH1, v.LB, v.HB, v.IEC, one_side, k, xl, yb);
+       BPUTFIGJ(JointWork{.added = JointWork::StrandMesh, .plane = true}, v.IB1, v.IH1, v.LB, v.HB, v.IEC, one_side, k, xl, yb);
      },
     },
     {.code = 902,
@@ -1169,7 +1169,7 @@ std::vector<TypeRow> make_rows() {
      .figure = [](V& v, const int& CODE) {
        const int one_side = v.KSBM > 0 ? 1 : 0;
        float k = 0, xl = 0, yb = 0;
-       BPUTFIGJ(CODE, v.IB1, v.IH1, v.LB, v.HB, v.IEC, one_side, k, xl, yb);
+       BPUTFIGJ(JointWork{.added = JointWork::CrossedStrands}, v.IB1, v.IH1, v.LB, v.HB, v.IEC, one_side, k, xl, yb);
      },
     },
     {.code = 903,
@@ -1185,7 +1185,7 @@ std::vector<TypeRow> make_rows() {
      .figure = [](V& v, const int& CODE) {
        const int one_side = v.KSBM > 0 ? 1 : 0;
        float k = 0, xl = 0, yb = 0;
-       BPUTFIGJ(CODE, v.IB1, v.IH1, v.LB, v.HB, v.IEC, one_side, k, xl, yb);
+       BPUTFIGJ(JointWork{.added = JointWork::BondedSteel}, v.IB1, v.IH1, v.LB, v.HB, v.IEC, one_side, k, xl, yb);
      },
     },
     {.code = 904,
@@ -1421,7 +1421,7 @@ std::vector<TypeRow> make_rows() {
      .figure = [](V& v, const int& CODE) {
        const int one_side = v.KSBM > 0 ? 1 : 0;
        float k = 0, xl = 0, yb = 0;
-       BPUTFIGJ(CODE, v.IB1, v.IH1, v.LB, v.HB, v.IEC, one_side, k, xl, yb);
+       BPUTFIGJ(JointWork{}, v.IB1, v.IH1, v.LB, v.HB, v.IEC, one_side, k, xl, yb);
      },
     },
   };

@@ -54,9 +54,9 @@ class JointDialog : public ::testing::Test {
 
   void call(int mode, int code) {
     if (code == 1206)
-      qov::joints::JDDLG(mode, 11, PATH, code, NAME, NERR, in);
+      qov::joints::JDDLG(mode, 11, PATH, qov::joints::joint_type(code), NAME, NERR, in);
     else
-      qov::joints::JGPDLGR(mode, 11, PATH, code, NAME, NERR, in);
+      qov::joints::JGPDLGR(mode, 11, PATH, qov::joints::joint_type(code), NAME, NERR, in);
   }
   void open(int code) {
     WDialogLoad(code == 903 || code == 904 || code == 905 ? 103 : 134);
@@ -400,7 +400,7 @@ namespace {
 TEST_F(JointDialog, FileThatCannotBeWrittenIsReported) {
   std::filesystem::create_directories(qov::map_path(kFolder + "qov-0903.TXT"));
   WDialogLoad(103);
-  qov::joints::JGPDLGR(0, 11, PATH, 903, NAME, NERR, in);
+  qov::joints::JGPDLGR(0, 11, PATH, qov::joints::joint_type(903), NAME, NERR, in);
   EXPECT_EQ(NERR, 0);
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes()[0].first, "错误！");

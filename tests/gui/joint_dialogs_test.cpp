@@ -30,9 +30,9 @@ DialogWindow* open_joint(QtFrontEnd& front, int code, int dialog, const char* ti
   int nerr = 0;
   joints::JointInput in;
   if (code == 1206)
-    joints::JDDLG(1, 16, path, code, name, nerr, in);
+    joints::JDDLG(1, 16, path, joints::joint_type(code), name, nerr, in);
   else
-    joints::JGPDLGR(1, 16, path, code, name, nerr, in);
+    joints::JGPDLGR(1, 16, path, joints::joint_type(code), name, nerr, in);
   WDialogPutString(1029, "JD1");
   WDialogShow(-1, 125, 0, 2);
   front.sync();

@@ -14,8 +14,18 @@ namespace {
 class JointTest : public FigureTest {
  protected:
   float k = 0, xl = 0, yb = 0;
+  // The figure of each joint type: 901 a strand mesh on a plane joint, 902
+  // crossing strands, 903 bonded steel, the others the bare space joint.
+  static JointWork work_of(int code) {
+    switch (code) {
+      case 901: return {.added = JointWork::StrandMesh, .plane = true};
+      case 902: return {.added = JointWork::CrossedStrands};
+      case 903: return {.added = JointWork::BondedSteel};
+      default: return {};
+    }
+  }
   void draw(int code, int bc, int hc, int bb, int hb, int e0, int one_sided) {
-    BPUTFIGJ(code, bc, hc, bb, hb, e0, one_sided, k, xl, yb);
+    BPUTFIGJ(work_of(code), bc, hc, bb, hb, e0, one_sided, k, xl, yb);
   }
   // describe() of the operations whose text contains `part`.
   std::vector<std::string> with(const std::string& part) const {

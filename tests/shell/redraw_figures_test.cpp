@@ -165,7 +165,7 @@ TEST_F(RedrawFigures, EachFigureFromTheFieldsOfItsRow) {
       {901, {{1122, "400"}, {1123, "500"}, {1120, "250"}, {1121, "600"}, {1042, "100"}, {1060, "1"}},
        [] {
          float k = 0, xl = 0, yb = 0;
-         BPUTFIGJ(901, 400, 500, 250, 600, 100, 1, k, xl, yb);
+         BPUTFIGJ(JointWork{.added = JointWork::StrandMesh, .plane = true}, 400, 500, 250, 600, 100, 1, k, xl, yb);
        }},
       // and 1119 b1, 1090 h1 of the enlarged column
       {904,

@@ -1,5 +1,5 @@
 // Dialog of the appraisal of a joint of an A- or B-class building (1206) on
-// dialog 134: the existing joint only. Fill mode puts "qov-1206.TXT" (or the
+// dialog 134: the existing joint only. Fill mode puts the input-data file (or the
 // defaults) into the fields and draws the joint; accept mode reads and checks
 // the fields, rewrites the file and draws the joint again.
 #include <string>
@@ -30,12 +30,12 @@ const std::string APPRAISAL_STEEL_STRENGTHS = " 210 290 310 340 3601000";
 
 void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
 
-void preview(int code, const JointInput& in) {
+void preview(const JointType& type, const JointInput& in) {
   float k = 0, xl = 0, yb = 0;
-  BPUTFIGJ(code, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM, k, xl, yb);
+  BPUTFIGJ(type.work, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM, k, xl, yb);
 }
 
-void put_defaults() {
+void put_defaults(const JointType& type) {
   WDialogPutInteger(kColumnWidth, 600);
   WDialogPutInteger(kColumnDepth, 600);
   WDialogPutInteger(kBeamWidth, 200);
@@ -48,7 +48,7 @@ void put_defaults() {
   WDialogPutMenu(kStirrupSpacing, STIRRUP_SPACINGS, 3, 8, 1);
   IGrSelect(3, kPreview);
   float k = 0, xl = 0, yb = 0;
-  BPUTFIGJ(1206, 600, 600, 200, 300, 0, 0, k, xl, yb);
+  BPUTFIGJ(type.work, 600, 600, 200, 300, 0, 0, k, xl, yb);
   WDialogPutReal(kAxialForce, 10.0f);
   WDialogPutInteger(kEccentricity, 0);
   WDialogPutInteger(kCoverBottom, 40);
@@ -58,14 +58,14 @@ void put_defaults() {
 
 }  // namespace
 
-void JDDLG(int MODE, int LPATH, std::string& PATH, int CODE, std::string& NAME, int& NERR,
-           JointInput& in) {
+void JDDLG(int MODE, int LPATH, std::string& PATH, const JointType& type, std::string& NAME,
+           int& NERR, JointInput& in) {
   NERR = 0;
-  qov::PATHANDNAMEF(LPATH, "qov-1206.TXT", PATH);
+  qov::PATHANDNAMEF(LPATH, type.file, PATH);
   const std::string file = rtrim(PATH);
   if (MODE == 1) {
     if (WinFileInfo(file) < 1) {
-      put_defaults();
+      put_defaults(type);
       return;
     }
     // The reader holds the file only while it reads it.
@@ -79,7 +79,7 @@ void JDDLG(int MODE, int LPATH, std::string& PATH, int CODE, std::string& NAME, 
     if (!ok) {
       message("输入数据文件" + file + "的第" + std::to_string(r.count() + 1) +
               "个数据有误，不能读入，改用默认值！");
-      put_defaults();
+      put_defaults(type);
       return;
     }
     in = t;
@@ -90,7 +90,7 @@ void JDDLG(int MODE, int LPATH, std::string& PATH, int CODE, std::string& NAME, 
     STCOMAB(in.LABC, kBuildingClass, kAppraisalClasses);
     STCOMBET(in.ETA, kConfinement, JOINT_CONFINEMENT_FACTORS);
     IGrSelect(3, kPreview);
-    preview(CODE, in);
+    preview(type, in);
     STCOMBCJD(in.IC0, kConcrete, kAppraisalConcrete);
     STCOMBGSJ(in.ISS, kStirrupGrade, APPRAISAL_STEEL_STRENGTHS);
     STCOMBGD(in.JG, kStirrupDiameter, STIRRUP_DIAMETERS);
@@ -171,7 +171,7 @@ void JDDLG(int MODE, int LPATH, std::string& PATH, int CODE, std::string& NAME, 
 
   WDialogSelect(134);
   IGrSelect(3, kPreview);
-  preview(CODE, in);
+  preview(type, in);
 }
 
 }  // namespace qov::joints

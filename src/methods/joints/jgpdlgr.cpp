@@ -38,45 +38,32 @@ const char* const kHeader = " 这是qovJoint屏幕交互输入形成的输入数
 // held (0 before any).
 int kept_nf = 0, kept_lh0 = 0;
 
-const char* file_of(int code) {
-  switch (code) {
-    case 901: return "qov-0901.TXT";
-    case 902: return "qov-0902.TXT";
-    case 903: return "qov-0903.TXT";
-    case 904: return "qov-0904.TXT";
-    default: return "qov-0905.TXT";
-  }
-}
-
-bool rope_dialog(int code) { return code == 901 || code == 902; }
-bool enlarged(int code) { return code == 904 || code == 905; }
-
 void message(const std::string& text, const std::string& title) {
   WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
 }
 
-void preview(int code, const JointInput& in) {
-  if (enlarged(code)) {
+void preview(const JointType& type, const JointInput& in) {
+  if (type.enlarged) {
     FIGJZ(in.IB0, in.IH0, in.IB, in.IH, in.LB, in.HB, in.IEC, in.KSBM);
   } else {
     float k = 0, xl = 0, yb = 0;
-    BPUTFIGJ(code, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM, k, xl, yb);
+    BPUTFIGJ(type.work, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM, k, xl, yb);
   }
 }
 
-void put_defaults(int code) {
+void put_defaults(const JointType& type) {
   WDialogPutInteger(kColumnWidth, 200);
   WDialogPutInteger(kColumnDepth, 300);
   WDialogPutInteger(kRopeSpacing, 400);
-  if (!rope_dialog(code)) WDialogPutInteger(kEnlargedDepth, 400);
+  if (!type.rope) WDialogPutInteger(kEnlargedDepth, 400);
   WDialogPutInteger(kBeamWidth, 200);
   WDialogPutInteger(kBeamHeight, 300);
   WDialogPutMenu(kBuildingClass, BUILDING_CLASSES, 7, 3, 3);
   WDialogPutMenu(kConcrete, CONCRETE_GRADES_C13_C80, 3, 24, 6);
-  if (!rope_dialog(code)) WDialogPutMenu(kNewConcrete, CONCRETE_GRADES_C13_C80, 3, 24, 6);
+  if (!type.rope) WDialogPutMenu(kNewConcrete, CONCRETE_GRADES_C13_C80, 3, 24, 6);
   WDialogPutMenu(kStirrupGrade, BAR_GRADES, 3, 5, 1);
   WDialogPutMenu(kStirrupDiameter, STIRRUP_DIAMETERS, 3, 7, 1);
-  if (rope_dialog(code)) {
+  if (type.rope) {
     WDialogPutCheckBox(kDamaged, 0);
     WDialogPutMenu(kAddedMaterial, WIRE_ROPE_GRADES, 4, 5, 1);
     WDialogPutInteger(kRopeSpacing, 30);
@@ -87,11 +74,11 @@ void put_defaults(int code) {
   WDialogPutCheckBox(kDamaged, 0);
   WDialogPutMenu(kStirrupSpacing, STIRRUP_SPACINGS, 3, 8, 1);
   IGrSelect(3, kPreview);
-  if (enlarged(code)) {
+  if (type.enlarged) {
     FIGJZ(200, 300, 400, 400, 200, 300, 0, 0);
   } else {
     float k = 0, xl = 0, yb = 0;
-    BPUTFIGJ(code, 200, 300, 200, 300, 0, 0, k, xl, yb);
+    BPUTFIGJ(type.work, 200, 300, 200, 300, 0, 0, k, xl, yb);
   }
   WDialogPutReal(kAxialForce, 10.0f);
   WDialogPutReal(kJointShear, 20.0f);
@@ -99,7 +86,7 @@ void put_defaults(int code) {
   WDialogPutInteger(kCoverBottom, 40);
   WDialogPutInteger(kCoverTop, 40);
   WDialogPutInteger(kLegs, 4);
-  if (code == 905) {
+  if (type.check) {
     WDialogPutMenu(kNewDiameter, STIRRUP_DIAMETERS, 3, 7, 1);
     WDialogPutInteger(kNewSpacing, 100);
   }
@@ -107,12 +94,12 @@ void put_defaults(int code) {
 
 // The value lines of the code's file, list-directed; false (and nothing
 // changed) when a value is missing or malformed.
-bool read_file(int code, const std::string& file, JointInput& in, std::string& why) {
+bool read_file(const JointType& type, const std::string& file, JointInput& in, std::string& why) {
   ValueReader r;
   bool ok = r.open(file);
   JointInput t = in;
   int nf = 0, kdz = 0, lh0 = 0;
-  if (rope_dialog(code)) {
+  if (type.rope) {
     for (int* p : {&t.IA, &t.IAB, &t.IB0, &t.IH0, &t.LB, &t.HB, &t.IC0, &t.ICS, &t.ISS, &t.JSS,
                    &t.JG, &t.JS, &t.JZS, &t.IEC, &t.K9, &t.KSBM, &t.LABC, &t.LS})
       ok = ok && r.get(*p);
@@ -121,7 +108,7 @@ bool read_file(int code, const std::string& file, JointInput& in, std::string& w
     for (int* p : {&t.IA, &t.IAB, &t.IB, &t.IB0, &t.IH, &t.IH0, &t.LB, &t.HB, &t.IC0, &t.ICS,
                    &t.ISS, &t.JSS, &t.JG, &t.JS})
       ok = ok && r.get(*p);
-    if (code == 905) ok = ok && r.get(t.JG1) && r.get(t.JS1);
+    if (type.check) ok = ok && r.get(t.JG1) && r.get(t.JS1);
     for (int* p : {&t.JZS, &t.IEC, &t.KSBM, &nf, &kdz, &t.LABC, &lh0}) ok = ok && r.get(*p);
     for (float* p : {&t.ETA, &t.VJ, &t.ZL}) ok = ok && r.get(*p);
   }
@@ -131,19 +118,19 @@ bool read_file(int code, const std::string& file, JointInput& in, std::string& w
     return false;
   }
   in = t;
-  if (!rope_dialog(code)) kept_nf = nf, kept_lh0 = lh0;
+  if (!type.rope) kept_nf = nf, kept_lh0 = lh0;
   return true;
 }
 
-void fill(int code, const std::string& file, JointInput& in) {
+void fill(const JointType& type, const std::string& file, JointInput& in) {
   if (WinFileInfo(file) < 1) {
-    put_defaults(code);
+    put_defaults(type);
     return;
   }
   std::string why;
-  if (!read_file(code, file, in, why)) {
+  if (!read_file(type, file, in, why)) {
     message(why, "错误！");
-    put_defaults(code);
+    put_defaults(type);
     return;
   }
   WDialogPutInteger(kColumnWidth, in.IB0);
@@ -153,11 +140,11 @@ void fill(int code, const std::string& file, JointInput& in) {
   STCOMABC(in.LABC, kBuildingClass, BUILDING_CLASSES);
   STCOMBET(in.ETA, kConfinement, JOINT_CONFINEMENT_FACTORS);
   IGrSelect(3, kPreview);
-  preview(code, in);
+  preview(type, in);
   STCOMBCO(in.IC0, kConcrete, CONCRETE_GRADES_C13_C80);
-  if (!rope_dialog(code)) STCOMBCO(in.ICS, kNewConcrete, CONCRETE_GRADES_C13_C80);
+  if (!type.rope) STCOMBCO(in.ICS, kNewConcrete, CONCRETE_GRADES_C13_C80);
   STCOMBGJ(in.ISS, kStirrupGrade, BAR_GRADES);
-  if (rope_dialog(code))
+  if (type.rope)
     STCOMBGS(in.JSS, kAddedMaterial, WIRE_ROPE_GRADES);
   else
     STCOMBGJ(in.JSS, kAddedMaterial, BAR_GRADES);
@@ -169,12 +156,12 @@ void fill(int code, const std::string& file, JointInput& in) {
   WDialogPutInteger(kCoverBottom, in.IA);
   WDialogPutInteger(kCoverTop, in.IAB);
   WDialogPutInteger(kLegs, in.JZS);
-  if (code == 905) {
+  if (type.check) {
     STCOMBGD(in.JG1, kNewDiameter, STIRRUP_DIAMETERS);
     WDialogPutInteger(kNewSpacing, in.JS1);
   }
   if (in.KSBM == 0 || in.KSBM == 1) WDialogPutCheckBox(kOneSideBeam, in.KSBM);
-  if (rope_dialog(code)) {
+  if (type.rope) {
     if (in.K9 == 0 || in.K9 == 1) WDialogPutCheckBox(kDamaged, in.K9);
     WDialogPutInteger(kRopeSpacing, in.LS);
   } else {
@@ -183,12 +170,12 @@ void fill(int code, const std::string& file, JointInput& in) {
   }
 }
 
-void write_file(int code, const std::string& file, const JointInput& in) {
+void write_file(const JointType& type, const std::string& file, const JointInput& in) {
   std::string first, second, names1, names2;
   auto ints = [](std::string& out, std::initializer_list<int> values) {
     for (int v : values) out += (out.empty() ? "" : ",") + Iw(v, 5);
   };
-  if (rope_dialog(code)) {
+  if (type.rope) {
     ints(first, {in.IA, in.IAB, in.IB0, in.IH0, in.LB, in.HB, in.IC0, in.ICS, in.ISS, in.JSS,
                  in.JG, in.JS, in.JZS, in.IEC});
     ints(second, {in.K9, in.KSBM, in.LABC, in.LS});
@@ -196,7 +183,7 @@ void write_file(int code, const std::string& file, const JointInput& in) {
     names1 = " IA,IAB,IB0,IH0,LB,HB,IC0,ICS,ISS,JSS,JG,JS,JZS,IEC";
     names2 = " K9,KSBM,LABC,LS,ETA,VJ,ZL,ASW";
   } else {
-    if (code == 905) {
+    if (type.check) {
       ints(first, {in.IA, in.IAB, in.IB, in.IB0, in.IH, in.IH0, in.LB, in.HB, in.IC0, in.ICS,
                    in.ISS, in.JSS, in.JG, in.JS, in.JG1, in.JS1, in.JZS, in.IEC});
       names1 = " IA,IAB,IB,IB0,IH,IH0,LB,HB,IC0,ICS,ISS,JSS,JG,JS,JG1,JS1,JZS,IEC";
@@ -207,7 +194,7 @@ void write_file(int code, const std::string& file, const JointInput& in) {
     }
     ints(second, {in.KSBM, kept_nf, 1, in.LABC});
     second += "," + Iw(kept_lh0, 7);
-    const int w = code == 905 ? 11 : 9;
+    const int w = type.check ? 11 : 9;
     for (float v : {in.ETA, in.VJ, in.ZL}) second += "," + Fw(v, w, 2);
     names2 = " KSBM,NF,Kdz,LABC,LH0,ETA,VJ,ZL";
   }
@@ -216,19 +203,19 @@ void write_file(int code, const std::string& file, const JointInput& in) {
 
 }  // namespace
 
-void JGPDLGR(int MODE, int LPATH, std::string& PATH, int CODE, std::string& NAME, int& NERR,
-             JointInput& in) {
+void JGPDLGR(int MODE, int LPATH, std::string& PATH, const JointType& type, std::string& NAME,
+             int& NERR, JointInput& in) {
   NERR = 0;
-  qov::PATHANDNAMEF(LPATH, file_of(CODE), PATH);
+  qov::PATHANDNAMEF(LPATH, type.file, PATH);
   const std::string file = rtrim(PATH);
   if (MODE == 1) {
-    fill(CODE, file, in);
+    fill(type, file, in);
     return;
   }
   if (MODE != 0) return;
 
   WDialogGetReal(kAxialForce, in.ZL);
-  if (CODE == 905)
+  if (type.check)
     in.VJ = 0.0f;
   else
     WDialogGetReal(kJointShear, in.VJ);
@@ -249,7 +236,7 @@ void JGPDLGR(int MODE, int LPATH, std::string& PATH, int CODE, std::string& NAME
   GTCOMABC(kBuildingClass, BUILDING_CLASSES, in.LABC);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.IC0);
 
-  if (CODE == 901) {
+  if (type.mesh) {
     GTCOMBGS(kAddedMaterial, WIRE_ROPE_GRADES, in.JSS);
     WDialogGetCheckBox(kDamaged, in.K9);
     WDialogGetInteger(kRopeSpacing, in.LS);
@@ -258,12 +245,12 @@ void JGPDLGR(int MODE, int LPATH, std::string& PATH, int CODE, std::string& NAME
       message("钢丝绳间距 LS 不能小于1！", "严重错误!");
       NERR = 1;
     }
-  } else if (CODE == 902) {
+  } else if (type.rope) {
     GTCOMBGS(kAddedMaterial, WIRE_ROPE_GRADES, in.JSS);
     in.ASW = 0.0f;
     in.K9 = 0;
     in.LS = 30;
-  } else if (CODE == 903) {
+  } else if (!type.enlarged) {
     GTCOMBGJ(kAddedMaterial, BAR_GRADES, in.JSS);
   } else {
     WDialogGetInteger(kEnlargedWidth, in.IB);
@@ -282,7 +269,7 @@ void JGPDLGR(int MODE, int LPATH, std::string& PATH, int CODE, std::string& NAME
       NERR = 1;
     }
     GTCOMBGJ(kAddedMaterial, BAR_GRADES, in.JSS);
-    if (CODE == 905) {
+    if (type.check) {
       GTCOMBGD(kNewDiameter, STIRRUP_DIAMETERS, in.JG1);
       WDialogGetInteger(kNewSpacing, in.JS1);
       // The new stirrups' spacing divides their share of the capacity.
@@ -318,7 +305,7 @@ void JGPDLGR(int MODE, int LPATH, std::string& PATH, int CODE, std::string& NAME
   // A circular column is refused above; its eccentricity is stored as typed,
   // as every rejected value is, for the next opening.
   WDialogGetInteger(kEccentricity, in.IEC);
-  if (!enlarged(CODE)) {
+  if (!type.enlarged) {
     // No eccentric joint in these types, to either side.
     if (in.IEC != 0) {
       message("暂不能计算柱与梁偏心的节点！", "错误！");
@@ -352,12 +339,12 @@ void JGPDLGR(int MODE, int LPATH, std::string& PATH, int CODE, std::string& NAME
   WDialogGetString(kMemberName, name);
   NAME = gb_pad(name, 20);
 
-  write_file(CODE, file, in);
-  if (enlarged(CODE)) in.KSBM = 0;
+  write_file(type, file, in);
+  if (type.enlarged) in.KSBM = 0;
 
-  WDialogSelect(rope_dialog(CODE) ? 134 : 103);
+  WDialogSelect(type.rope ? 134 : 103);
   IGrSelect(3, kPreview);
-  preview(CODE, in);
+  preview(type, in);
 }
 
 }  // namespace qov::joints

@@ -48,14 +48,10 @@ void write_input_file(const std::string& file, std::initializer_list<std::string
   if (f.failed()) basis::report_file_failure("不能写入输入数据文件：", file, 0);
 }
 
-void book_head(Report& rp, int code, const std::string& name, const char* title) {
+void book_head(Report& rp, const JointType& type, const std::string& name) {
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
-  // The appraisal of an existing joint cites the appraisal standard and the
-  // older design code; the strengthening types the current codes.
-  const book::Standards standards =
-      code == 1206 ? book::Standards::OlderAppraisal : book::Standards::Strengthening;
-  book::TEXHEAD2(rp, year, month, day, code, standards, name, title);
+  book::TEXHEAD2(rp, year, month, day, type.code, type.standards, name, type.title);
 }
 
 }  // namespace qov::joints

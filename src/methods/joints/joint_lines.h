@@ -21,6 +21,6 @@ void book_axial_force(Report& rp, float N, bool first);
 void write_input_file(const std::string& file, std::initializer_list<std::string> records);
 
 // The book head of a joint calculation with today's date.
-void book_head(Report& rp, int code, const std::string& name, const char* title);
+void book_head(Report& rp, const JointType& type, const std::string& name);
 
 }  // namespace qov::joints

@@ -7,6 +7,7 @@
 #pragma once
 #include <string>
 
+#include "methods/joints/joint_types.h"
 #include "platform/report.h"
 #include "resources/joint_dialog_fields.h"
 
@@ -46,15 +47,15 @@ struct JointInput {
 };
 
 // Dialog routines (mode 1 fill, 0 accept; NERR the rejections counted).
-void JGPDLGR(int MODE, int LPATH, std::string& PATH, int CODE, std::string& NAME, int& NERR,
-             JointInput& in);
-void JDDLG(int MODE, int LPATH, std::string& PATH, int CODE, std::string& NAME, int& NERR,
-           JointInput& in);
+void JGPDLGR(int MODE, int LPATH, std::string& PATH, const JointType& type, std::string& NAME,
+             int& NERR, JointInput& in);
+void JDDLG(int MODE, int LPATH, std::string& PATH, const JointType& type, std::string& NAME,
+           int& NERR, JointInput& in);
 
 // Calculation routines; each closes the report's files before it returns.
-void QOV901(Report& rp, int CODE, const std::string& NAME, const JointInput& in);
-void QOVJ903(Report& rp, const std::string& NAME, const JointInput& in);
-void QOVZDJD1(Report& rp, int CODE, const std::string& NAME, const JointInput& in);
-void QOVJDJD(Report& rp, const std::string& NAME, const JointInput& in);
+void QOV901(Report& rp, const JointType& type, const std::string& NAME, const JointInput& in);
+void QOVJ903(Report& rp, const JointType& type, const std::string& NAME, const JointInput& in);
+void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const JointInput& in);
+void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const JointInput& in);
 
 }  // namespace qov::joints

@@ -21,14 +21,13 @@
 
 namespace qov::joints {
 
-void QOV901(Report& rp, int CODE, const std::string& NAME, const JointInput& in) {
+void QOV901(Report& rp, const JointType& type, const std::string& NAME, const JointInput& in) {
   const float fyv = basis::GETFYV(in.ISS);
   const float grade = static_cast<float>(in.IC0);
   const float fc = in.LABC <= 2 ? basis::GETFCA(rp, grade) : basis::GETFC(rp, grade);
 
-  book_head(rp, CODE, NAME,
-            CODE == 901 ? "高强钢绞线网-聚合物砂浆平面框架节点抗震加固" : "交叉钢绞线抗震加固空间框架节点");
-  book::TEXFIGJT(rp, CODE == 901 ? book::JointFigure::WireMesh : book::JointFigure::CrossedStrands, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM);
+  book_head(rp, type, NAME);
+  book::TEXFIGJT(rp, type.figure, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM);
 
   book_existing_joint(rp, in, fyv);
   rp.book(R"(\>非9度一级抗震框架节点\\)");
@@ -38,7 +37,7 @@ void QOV901(Report& rp, int CODE, const std::string& NAME, const JointInput& in)
   rp.book(R"(\begin{tabbing})");
   float fyw = 0;
   book::WRT6012(rp, 3, 0, in.IC0, in.ISS, in.JSS, fyw, 0.0f);
-  if (CODE == 901) rp.book({R"(\>水平钢绞线的间距$s_w=)", I(in.LS, 3), R"(mm$\\[9pt])"});
+  if (type.mesh) rp.book({R"(\>水平钢绞线的间距$s_w=)", I(in.LS, 3), R"(mm$\\[9pt])"});
   if (in.K9 >= 1) rp.book(R"(\>已震损的节点\\[9pt])");
   rp.book(R"(\end{tabbing})");
 
@@ -84,7 +83,7 @@ void QOV901(Report& rp, int CODE, const std::string& NAME, const JointInput& in)
     rp.result({" 原节点受剪承载力Vju0=", F(vju0 / 1000.0f, 12, 2), "kN≥V=", F(in.VJ, 9, 2),
                "kN,不必加固！"});
     status = line({"Vju0=", F(vju0 / 1000.0f, 12, 2), "kN≥V=", F(in.VJ, 9, 2), "kN,不必加固！"});
-  } else if (CODE == 901) {
+  } else if (type.mesh) {
     const float beta_d = in.K9 >= 1 ? 0.7f : 1.0f;
     rp.book(R"(由$V_j=(V_{ju0}+V_w),\ $得,\ $V_w=(V_j-V_{ju0})$\\[9pt])");
     rp.book(R"(再由$V_w=\beta_w\beta_df_{yw}A_w(h_{b0}-a^,)/(s_w\gamma_{Ra})$\ 得,\\[9pt])");

@@ -16,14 +16,14 @@
 
 namespace qov::joints {
 
-void QOVJ903(Report& rp, const std::string& NAME, const JointInput& in) {
+void QOVJ903(Report& rp, const JointType& type, const std::string& NAME, const JointInput& in) {
   const float fyv = basis::GETFYV(in.ISS);
   const float fyv1 = basis::GETFYV(in.JSS);
   const float grade = static_cast<float>(in.IC0);
   const float fc = in.LABC <= 2 ? basis::GETFCA(rp, grade) : basis::GETFC(rp, grade);
 
-  book_head(rp, 903, NAME, "外粘型钢节点的加固计算");
-  book::TEXFIGJT(rp, book::JointFigure::BondedSteel, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM);
+  book_head(rp, type, NAME);
+  book::TEXFIGJT(rp, type.figure, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM);
 
   book_existing_joint(rp, in, fyv);
   rp.book(R"(\end{tabbing})");

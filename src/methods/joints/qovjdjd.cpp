@@ -27,7 +27,7 @@ void squeezed_status(Report& rp, const std::string& text) {
 
 }  // namespace
 
-void QOVJDJD(Report& rp, const std::string& NAME, const JointInput& in) {
+void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const JointInput& in) {
   const float bc = static_cast<float>(in.IB0), hc = static_cast<float>(in.IH0);
   const float bb = static_cast<float>(in.LB);
   const float beta = basis::beta_c(static_cast<float>(in.IC0));
@@ -47,7 +47,7 @@ void QOVJDJD(Report& rp, const std::string& NAME, const JointInput& in) {
                F(in.ETA, 4, 2), "; 箍筋:肢数=", I(in.JZS, 2), ", 直径=", I(in.JG, 2), ", s=",
                I(in.JS, 3), "mm"});
 
-  book_head(rp, 1206, NAME, "鉴定计算节点的受剪承载力");
+  book_head(rp, type, NAME);
   book::TEXFIGJ0(rp, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM);
   book_existing_joint(rp, in, fyv);
   rp.book(R"(\end{tabbing})");

@@ -22,8 +22,8 @@
 
 namespace qov::joints {
 
-void QOVZDJD1(Report& rp, int CODE, const std::string& NAME, const JointInput& in) {
-  const bool check = CODE == 905;
+void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const JointInput& in) {
+  const bool check = type.check;
   const bool older = in.LABC <= 2;
   const float g0 = static_cast<float>(in.IC0), g1 = static_cast<float>(in.ICS);
   const float fyv = basis::GETFYV(in.ISS);
@@ -33,7 +33,7 @@ void QOVZDJD1(Report& rp, int CODE, const std::string& NAME, const JointInput& i
   const float fyv1 = basis::GETFYV(in.JSS);
   const float bc_ = basis::beta_c(g1);
 
-  book_head(rp, CODE, NAME, check ? "框架节点增大截面法抗震加固复核" : "框架节点增大截面法抗震加固设计");
+  book_head(rp, type, NAME);
   book::TEXFIGJZ(rp, in.IB, in.IH, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM);
 
   book_existing_joint(rp, in, fyv);

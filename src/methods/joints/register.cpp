@@ -12,7 +12,12 @@ namespace {
 
 using qov::joints::JointInput;
 
-int& one_side_flag(Pool& v, int code) { return code <= 903 ? v.KSBM1 : v.KSBM; }
+// The joints strengthened in place (strands, bonded steel) keep their
+// one-sided flag in KSBM1; the enlarged and the appraised ones in KSBM.
+int& one_side_flag(Pool& v, int code) {
+  const bool in_place = qov::joints::joint_type(code).work.added != JointWork::Nothing;
+  return in_place ? v.KSBM1 : v.KSBM;
+}
 
 JointInput from_pool(Pool& v, int code) {
   JointInput in;
@@ -39,23 +44,23 @@ void register_joints() {
   auto joint_dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
                          int& NERR, Pool& v) {
     JointInput in = from_pool(v, CODE);
-    JGPDLGR(MODE, LPATH, PATH, CODE, NAME, NERR, in);
+    JGPDLGR(MODE, LPATH, PATH, joint_type(CODE), NAME, NERR, in);
     to_pool(in, v, CODE);
   };
   for (int code : {901, 902}) {
     hook_routines(code, "JGPDLGR", joint_dialog, "QOV901",
                   [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
-                    QOV901(rp, CODE, NAME, from_pool(v, CODE));
+                    QOV901(rp, joint_type(CODE), NAME, from_pool(v, CODE));
                   });
   }
   hook_routines(903, "JGPDLGR", joint_dialog, "QOVJ903",
                 [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
-                  QOVJ903(rp, NAME, from_pool(v, CODE));
+                  QOVJ903(rp, joint_type(CODE), NAME, from_pool(v, CODE));
                 });
   for (int code : {904, 905}) {
     hook_routines(code, "JGPDLGR", joint_dialog, "QOVZDJD1",
                   [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
-                    QOVZDJD1(rp, CODE, NAME, from_pool(v, CODE));
+                    QOVZDJD1(rp, joint_type(CODE), NAME, from_pool(v, CODE));
                   });
   }
   hook_routines(
@@ -63,12 +68,12 @@ void register_joints() {
       [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
          Pool& v) {
         JointInput in = from_pool(v, CODE);
-        JDDLG(MODE, LPATH, PATH, CODE, NAME, NERR, in);
+        JDDLG(MODE, LPATH, PATH, joint_type(CODE), NAME, NERR, in);
         to_pool(in, v, CODE);
       },
       "QOVJDJD",
       [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
-        QOVJDJD(rp, NAME, from_pool(v, CODE));
+        QOVJDJD(rp, joint_type(CODE), NAME, from_pool(v, CODE));
       });
 }
 
