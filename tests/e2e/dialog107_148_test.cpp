@@ -58,11 +58,11 @@ class TieDialogs : public ::testing::Test {
 
   void call(int mode, int code) {
     if (code == 302)
-      qov::prestress::GPDLG302(mode, 11, PATH, code, NAME, NERR, beam);
+      qov::prestress::GPDLG302(mode, 11, PATH, qov::prestress::sagging_tie_type(code), NAME, NERR, beam);
     else if (code == 304)
-      qov::prestress::GPDLGSPV(mode, 11, PATH, code, NAME, NERR, shear);
+      qov::prestress::GPDLGSPV(mode, 11, PATH, qov::prestress::sagging_tie_type(code), NAME, NERR, shear);
     else
-      qov::prestress::GPDLGSPB(mode, 11, PATH, code, NAME, NERR, beam);
+      qov::prestress::GPDLGSPB(mode, 11, PATH, qov::prestress::sagging_tie_type(code), NAME, NERR, beam);
   }
   void open(int code) {
     WDialogLoad(code == 304 ? 148 : 107);

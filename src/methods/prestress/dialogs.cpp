@@ -22,6 +22,23 @@ using namespace qov::basis;
 
 namespace {
 
+const SaggingTieType kSaggingTieTypes[] = {
+    {.code = 301, .file = "qov301IN.TXT", .prestressing_steel = true, .tie_below = true},
+    {.code = 302, .file = "qovb302I.TXT"},
+    {.code = 303, .file = "qov303IN.TXT", .anchor_drop = true},
+    {.code = 304, .file = "spcv-304.TXT"},
+};
+
+}  // namespace
+
+const SaggingTieType& sagging_tie_type(int code) {
+  for (const SaggingTieType& t : kSaggingTieTypes)
+    if (t.code == code) return t;
+  return kSaggingTieTypes[2];
+}
+
+namespace {
+
 const std::string CONCRETE_GRADES_C13_C80 =
     "C13C14C15C16C17C18C19C20C21C22C23C24C25C30C35C40C45C50C55C60C65C70C75C80";
 const std::string BAR_GRADES = "235300335400500";
@@ -99,20 +116,19 @@ void put_flag(int field, int flag) {
 
 // ---- dialog 107 ---------------------------------------------------------------
 
-void preview107(const int& CODE, const SaggingTieBeam& v, int u) {
+void preview107(const SaggingTieType& type, const SaggingTieBeam& v, int u) {
   IGrSelect(3, dlg107::kPreview);
-  // Code 301's drawing takes in the tendon below the section.
-  const SoffitWork work{SoffitWork::Tendons, CODE == 301};
+  const SoffitWork work{SoffitWork::Tendons, type.tie_below};
   SFIGPC(work, v.IB, v.IH, v.IBF, v.IHF, u, v.IA, v.IAP, v.ASB, 0.0f);
 }
 
-void defaults_spb(const int& CODE, SaggingTieBeam& v) {
+void defaults_spb(const SaggingTieType& type, SaggingTieBeam& v) {
   using namespace dlg107;
   WDialogPutInteger(kB, 200);
   WDialogPutInteger(kH, 700);
   WDialogPutMenu(kConcrete, CONCRETE_GRADES_C13_C80, 3, 24, 6);  // C18
   WDialogPutMenu(kBarGrade, BAR_GRADES, 3, 5, 2);                // 300
-  if (CODE == 301)
+  if (type.prestressing_steel)
     WDialogPutMenu(kTendon, PRESTRESSING_TENDON_KINDS, 10, 10, 1);
   else
     WDialogPutMenu(kTendon, TENDON_KINDS, 10, 12, 1);
@@ -167,17 +183,17 @@ void check_depth_and_level(const SaggingTieBeam& v, int& NERR) {
 
 }  // namespace
 
-void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
+void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const SaggingTieType& type,
               std::string& NAME, int& NERR, SaggingTieBeam& v) {
   using namespace dlg107;
   NERR = 0;
-  PATHANDNAMEF(LPATH, CODE == 301 ? "qov301IN.TXT" : "qov303IN.TXT", PATH);
+  PATHANDNAMEF(LPATH, type.file, PATH);
   const std::string file = rtrim(PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
     if (WinFileInfo(file) < 1) {
-      defaults_spb(CODE, v);
+      defaults_spb(type, v);
       return;
     }
     SaggingTieBeam r = v;
@@ -187,7 +203,7 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
                       &r.MGH},
                      {&r.AP, &r.AS, &r.ASB, &r.SSP, &r.THE, &r.RK, &r.UMU, &r.XM0, &r.XM2,
                       &r.XMQ, &r.PLD})) {
-      defaults_spb(CODE, v);
+      defaults_spb(type, v);
       return;
     }
     v = r;
@@ -200,7 +216,7 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     WDialogPutReal(kAsp, v.ASB, "(F7.1)");
     STCOMBSP(v.KS, kLayout, SUPPORT_LAYOUTS);
     WDialogPutInteger(kDrop, v.MGH);
-    if (CODE == 301) {
+    if (type.prestressing_steel) {
       STCOMHPCJ(v.ISS, kTendon, PRESTRESSING_TENDON_KINDS);
     } else {
       STCOMPCJ(v.ISS, kTendon, TENDON_KINDS);
@@ -225,7 +241,7 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     WDialogPutInteger(kSpan, v.LH0);
     WDialogPutReal(kM, v.XM2, "(F9.2)");
     WDialogPutReal(kLevel, v.SSP, "(F4.2)");
-    preview107(CODE, v, v.IU);
+    preview107(type, v, v.IU);
     return;
   }
 
@@ -292,7 +308,7 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   WDialogGetInteger(kSpan, v.LH0);
   GTCOMBSP(kLayout, SUPPORT_LAYOUTS, v.KS);
   v.MGH = 0;
-  if (CODE == 303 && v.KS <= 2) {
+  if (type.anchor_drop && v.KS <= 2) {
     WDialogGetInteger(kDrop, v.MGH);
     if (v.IAP < 0 && v.MGH < -v.IAP) {
       message("锚固点高度不能低于跨中预应力筋！", "错误！");
@@ -307,7 +323,7 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     message("跨内双支点时，锚固点高度不能低于或等于跨中预应力筋！", "错误！");
     NERR = 1;
   }
-  if (CODE == 301) {
+  if (type.prestressing_steel) {
     GTCOMHPCJ(kTendon, PRESTRESSING_TENDON_KINDS, v.ISS);
     // The tie's inclination at a mid-span strut is taken over half the span.
     if (v.KS == 1 && v.LH0 <= 0) {
@@ -363,14 +379,14 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
               " IB,IH,IBF,IHF,IU,IA,IAA,IAB,IAP,IC0,IS0,ISS,KDS,KL,KS,LH0,L2,LX,MGH",
               " AP,AS,ASB,SSP,THE,RK,UMU,XM0,XM2,XMQ,PLD"});
   WDialogSelect(107);
-  preview107(CODE, v, v.IU);
+  preview107(type, v, v.IU);
 }
 
-void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
+void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const SaggingTieType& type,
               std::string& NAME, int& NERR, SaggingTieBeam& v) {
   using namespace dlg107;
   NERR = 0;
-  PATHANDNAMEF(LPATH, "qovb302I.TXT", PATH);
+  PATHANDNAMEF(LPATH, type.file, PATH);
   const std::string file = rtrim(PATH);
   if (MODE != 0 && MODE != 1) return;
 
@@ -404,7 +420,7 @@ void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     WDialogPutInteger(kAp, v.IAP);
     WDialogPutReal(kM, v.XM2, "(F9.2)");
     WDialogPutReal(kLevel, v.SSP, "(F4.2)");
-    preview107(CODE, v, 0);
+    preview107(type, v, 0);
     return;
   }
 
@@ -467,14 +483,14 @@ void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const int& C
               " 这是QOVB302屏幕交互输入形成的输入数据文件",
               " IB,IH,IBF,IHF,IA,IAB,IAP,IC0,IS0,ISS,KS,NBAR,LH0", " AS,ASB,SSP,XM0,XM2"});
   WDialogSelect(107);
-  preview107(CODE, v, 0);
+  preview107(type, v, 0);
 }
 
 // ---- dialog 148 ---------------------------------------------------------------
 
 namespace {
 
-void preview148(const int& CODE, const SaggingTieShear& v) {
+void preview148(const SaggingTieShear& v) {
   IGrSelect(3, dlg148::kPreview);
   SFIGPC(SoffitWork{SoffitWork::Tendons}, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IAP, 0.0f, 0.0f);
 }
@@ -502,11 +518,11 @@ void defaults_spv(SaggingTieShear& v) {
 
 }  // namespace
 
-void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
+void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const SaggingTieType& type,
               std::string& NAME, int& NERR, SaggingTieShear& v) {
   using namespace dlg148;
   NERR = 0;
-  PATHANDNAMEF(LPATH, "spcv-304.TXT", PATH);
+  PATHANDNAMEF(LPATH, type.file, PATH);
   const std::string file = rtrim(PATH);
   if (MODE != 0 && MODE != 1) return;
 
@@ -542,7 +558,7 @@ void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     WDialogPutInteger(kAp, v.IAP);
     WDialogPutInteger(kLegs, v.JZS);
     WDialogPutReal(kLevel, v.SCC, "(F4.2)");
-    preview148(CODE, v);
+    preview148(v);
     return;
   }
 
@@ -608,7 +624,7 @@ void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const int& C
               " 这是GPDLGSPB屏幕交互输入形成的输入数据文件",
               " IB,IH,IBF,IHF,IA,IAA,IAP,IC0,IS0,ISS,IDG,JS,JZS,KEY,LH0,L2", " AP,SCC"});
   WDialogSelect(148);
-  preview148(CODE, v);
+  preview148(v);
 }
 
 }  // namespace qov::prestress

@@ -17,14 +17,28 @@
 
 namespace qov::prestress {
 
+// What differs between the sagging-tie types 301 to 304: a row of the
+// group's table, looked up once by the register and passed to the dialog.
+struct SaggingTieType {
+  int code = 0;
+  const char* file = "";            // input-data file under the project folder
+  bool prestressing_steel = false;  // the tie of prestressing steel (10-item list); its
+                                    // area, anchor set, losses and loads not in the dialog
+  bool anchor_drop = false;         // the anchors' drop read for one or two struts
+  bool tie_below = false;           // the drawing takes in the tie below the section
+};
+
+// The row of `code` (301 to 304); the row of 303 for any other code.
+const SaggingTieType& sagging_tie_type(int code);
+
 // "qov301IN.TXT" (301) or "qov303IN.TXT" (303).
-void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
+void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const SaggingTieType& type,
               std::string& NAME, int& NERR, SaggingTieBeam& v);
 // "qovb302I.TXT"; KS and LH0 are stored as 2 and 1000.
-void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
+void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const SaggingTieType& type,
               std::string& NAME, int& NERR, SaggingTieBeam& v);
 // "spcv-304.TXT".
-void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
+void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const SaggingTieType& type,
               std::string& NAME, int& NERR, SaggingTieShear& v);
 
 }  // namespace qov::prestress

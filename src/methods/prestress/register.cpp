@@ -61,7 +61,7 @@ void register_prestress() {
   auto spb = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
                 Pool& v) {
     SaggingTieBeam t = beam_of(v);
-    GPDLGSPB(MODE, LPATH, PATH, CODE, NAME, NERR, t);
+    GPDLGSPB(MODE, LPATH, PATH, sagging_tie_type(CODE), NAME, NERR, t);
     store(t, v);
   };
   hook_routines(301, "GPDLGSPB", spb, "QOVPCBM",
@@ -75,7 +75,7 @@ void register_prestress() {
       [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
          Pool& v) {
         SaggingTieBeam t = beam_of(v);
-        GPDLG302(MODE, LPATH, PATH, CODE, NAME, NERR, t);
+        GPDLG302(MODE, LPATH, PATH, sagging_tie_type(CODE), NAME, NERR, t);
         store(t, v);
       },
       "QOVB302",
@@ -89,7 +89,7 @@ void register_prestress() {
       [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
          Pool& v) {
         SaggingTieShear t = shear_of(v);
-        GPDLGSPV(MODE, LPATH, PATH, CODE, NAME, NERR, t);
+        GPDLGSPV(MODE, LPATH, PATH, sagging_tie_type(CODE), NAME, NERR, t);
         store(t, v);
       },
       "SPCB304",
