@@ -55,7 +55,7 @@ class AnchorDialog : public ::testing::Test {
       qov::anchors::GPDLGLC(mode, 11, PATH, NAME, NERR, IH, IE, JL, JD, JS1, JS2, ICS, MPP, MXH,
                             IHEF, JZS, KSK, AS, DJM);
     else
-      qov::anchors::GPDLGLV(mode, 11, PATH, code, NAME, NERR, IH, IE, JL, JTOP, JD, JR, JS1, JS2,
+      qov::anchors::GPDLGLV(mode, 11, PATH, qov::anchors::anchor_shear_type(code), NAME, NERR, IH, IE, JL, JTOP, JD, JR, JS1, JS2,
                             ICS, MPP, MXH, IHEF, JZS, KSK, KEY, LF, AS, DJM, IALF, PSIUV, ZN);
   }
   void open(int code) {

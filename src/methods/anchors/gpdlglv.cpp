@@ -46,14 +46,14 @@ void put_defaults() {
 
 }  // namespace
 
-void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
+void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const AnchorShearType& type,
              std::string& NAME, int& NERR, int& IH, int& IE, int& JL, int& JTOP, int& JD, int& JR,
              int& JS1, int& JS2, int& ICS, int& MPP, std::string& MXH, int& IHEF, int& JZS,
              int& KSK, int& KEY, int& LF, float& AS, float& DJM, int& IALF, float& PSIUV,
              float& ZN) {
   NERR = 0;
-  const bool lever = CODE == 1003;
-  qov::PATHANDNAMEF(LPATH, lever ? "qov-1003.TXT" : "qov-1002.TXT", PATH);
+  const bool lever = type.lever;
+  qov::PATHANDNAMEF(LPATH, type.file, PATH);
   const std::string file = rtrim(PATH);
   if (MODE != 0 && MODE != 1) return;
 
@@ -253,7 +253,7 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const int& CO
   // reported; the input itself is not wrong, so it is not counted.
   if (f.failed()) qov::basis::report_file_failure("不能写入输入数据文件：", file, 0);
 
-  WDialogSelect(lever ? 151 : 139);
+  WDialogSelect(type.dialog);
   IGrSelect(3, kPicture);
   int upper = 600, s1 = 0, s2 = JS2;
   FIGANCHORV(JZS, JL, upper, JD, JR, s1, s2, IH, IHEF, IALF);

@@ -3,9 +3,11 @@
 #pragma once
 #include <string>
 
+#include "methods/anchors/shear_types.h"
+
 namespace qov::anchors {
 
-// MODE 1 (fill): the code's input-data file ("qov-1002.TXT", "qov-1003.TXT")
+// MODE 1 (fill): the type's input-data file ("qov-1002.TXT", "qov-1003.TXT")
 // is read into the arguments and the fields and the preview is drawn; a
 // missing or empty file puts the defaults into the fields (no preview), and a
 // file whose value records cannot be read is reported in a message box and
@@ -21,7 +23,7 @@ namespace qov::anchors {
 // clamping nut (1003); LF the lever distance L (1003); IALF the angle of the
 // shear in degrees; PSIUV the factor psi_u,v; ZN the total tension in kN
 // (1003).
-void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
+void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const AnchorShearType& type,
              std::string& NAME, int& NERR, int& IH, int& IE, int& JL, int& JTOP, int& JD, int& JR,
              int& JS1, int& JS2, int& ICS, int& MPP, std::string& MXH, int& IHEF, int& JZS,
              int& KSK, int& KEY, int& LF, float& AS, float& DJM, int& IALF, float& PSIUV,

@@ -8,6 +8,7 @@
 #include "methods/anchors/lists.h"
 #include "methods/anchors/sanchor1.h"
 #include "methods/anchors/sanchorv.h"
+#include "methods/anchors/shear_types.h"
 #include "preview/figanchor.h"
 #include "shell/types.h"
 
@@ -16,7 +17,7 @@ namespace qov::shell {
 namespace {
 
 qov::anchors::InputShear shear_input(int code, const std::string& name, const Pool& v) {
-  return {.code = code, .name = name, .h = v.IH, .ev = v.IE, .left = v.JL, .upper = v.JTOP,
+  return {.code = code, .with_lever = qov::anchors::anchor_shear_type(code).lever, .name = name, .h = v.IH, .ev = v.IE, .left = v.JL, .upper = v.JTOP,
           .c1 = v.JD, .right = v.JR, .s1 = v.JS1, .s2 = v.JS2, .concrete = v.ICS,
           .product = v.MPP, .alpha = v.IALF, .size = v.MXH, .hef = v.IHEF, .n = v.JZS,
           .seismic = v.KDZ, .key = v.KKJ, .lever = v.LF, .As = v.AS, .grade = v.DJM,
@@ -54,7 +55,7 @@ void register_anchors() {
         code, "GPDLGLV",
         [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
            Pool& v) {
-          GPDLGLV(MODE, LPATH, PATH, CODE, NAME, NERR, v.IH, v.IE, v.JL, v.JTOP, v.JD, v.JR,
+          GPDLGLV(MODE, LPATH, PATH, anchor_shear_type(CODE), NAME, NERR, v.IH, v.IE, v.JL, v.JTOP, v.JD, v.JR,
                   v.JS1, v.JS2, v.ICS, v.MPP, v.MXH, v.IHEF, v.JZS, v.KDZ, v.KKJ, v.LF, v.AS,
                   v.DJM, v.IALF, v.PTS, v.ZL);
         },

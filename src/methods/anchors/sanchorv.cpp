@@ -109,7 +109,7 @@ void CALACV(Report& rp, const int& c1, const int& c2, const int& s1, const int& 
 }
 
 void SANCHORV(Report& rp, const InputShear& in) {
-  const bool lever = in.code == 1003;
+  const bool lever = in.with_lever;
   const int h = in.h, ev = in.ev, left = in.left, upper = in.upper, c1 = in.c1;
   const int right = in.right, hef = in.hef, n = in.n;
   int s2 = in.s2;

@@ -11,6 +11,7 @@ namespace qov::anchors {
 
 struct InputShear {
   int code = 0;        // 1002 or 1003
+  bool with_lever = false;  // the shear acts with a lever arm (1003)
   std::string name;    // member name, 20 columns
   int h = 0;           // member thickness, mm
   int ev = 0;          // eccentricity of the shear on the group, mm
