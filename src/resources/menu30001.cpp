@@ -9,7 +9,8 @@
 namespace qov {
 
 const std::vector<MenuGroup>& menu_30001_groups() {
-  // code, popup text, popup identifier, "输入及计算", "查看简报". The popups
+  // code, popup text, popup identifier, "输入及计算", the view command (and its
+  // text where it is not "查看简报"). The popups
   // that the greying never addresses (116-121, 416-418, 515, 522 and the
   // types of groups 10 to 12) take identifiers of the range that no command
   // uses, so that every popup can still be named.
@@ -66,7 +67,7 @@ const std::vector<MenuGroup>& menu_30001_groups() {
         {407, "407受弯构件斜截面加固设计", 40145, 40146, 40147},
         {408, "408受弯构件斜截面加固复核", 40132, 40133, 40134},
         {409, "409大偏压柱受拉边粘钢板加固设计", 40129, 40130, 40131},
-        {410, "410大偏拉构件正截面加固设计", 40076, 40077, 40128},
+        {410, "410大偏拉构件正截面加固设计", 40076, 40077, 40128, "查看详细结果"},
         {411, "411框架柱斜截面粘扁钢加固设计", 40121, 40071, 40075},
         {412, "412框架柱斜截面粘扁钢加固复核", 40122, 40069, 40070},
         {413, "413下粘角钢梁正截面加固复核", 40209, 40210, 40211},
@@ -177,7 +178,7 @@ const MenuSpec& menu_30001() {
         group.children.push_back(
             {t.id, t.text,
              {{t.input, "输入及计算", {}},
-              {t.view, t.code == 410 ? "查看详细结果" : "查看简报", {}}}});
+              {t.view, t.view_text, {}}}});
       }
       m.entries.push_back(std::move(group));
     }

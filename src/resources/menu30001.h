@@ -24,7 +24,8 @@ struct MenuTypeEntry {
   const char* text;  // popup text, or the dashes
   int id;            // popup identifier, or the dash command's identifier
   int input;         // "输入及计算" command
-  int view;          // "查看简报" command ("查看详细结果" for type 410)
+  int view;          // the view command
+  const char* view_text = "查看简报";  // its text ("查看详细结果" for type 410)
 };
 
 struct MenuGroup {
