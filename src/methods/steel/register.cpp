@@ -1,0 +1,60 @@
+// The bonded-steel group's routines in the shell's table of calculation
+// types. Dialog 110 (405, 406, 413) keeps the angle section of 413 in JSS and
+// of 405 and 406 in ISS; dialog 155 (416, and the fibre type 520) keeps its
+// values as its input-data file names them.
+#include "methods/steel/gpdlgs45.h"
+#include "methods/steel/qovb405.h"
+#include "platform/report.h"
+#include "platform/streams.h"
+#include "shell/types.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::shell {
+
+namespace {
+
+using qov::steel::Beam110;
+
+Beam110 beam110_of(const Pool& v, int code) {
+  Beam110 x;
+  x.b = v.IB, x.h = v.IH, x.bf = v.IBF, x.hf = v.IHF, x.a = v.IA, x.ap = v.IAB;
+  x.rows = v.KDP, x.seismic = v.KDZ, x.labc = v.LABC, x.fcu = v.IC0, x.bar = v.IS0;
+  x.angle = code == 413 ? v.JSS : v.ISS;
+  x.steel = v.IQH, x.aa = v.IAA, x.tsp = v.IT;
+  x.As0 = v.AS, x.As0p = v.ASB, x.Aspp = v.SSP, x.M0k = v.XM1, x.M = v.XM2;
+  return x;
+}
+
+void store(Pool& v, int code, const Beam110& x) {
+  v.IB = x.b, v.IH = x.h, v.IBF = x.bf, v.IHF = x.hf, v.IA = x.a, v.IAB = x.ap;
+  v.KDP = x.rows, v.KDZ = x.seismic, v.LABC = x.labc, v.IC0 = x.fcu, v.IS0 = x.bar;
+  (code == 413 ? v.JSS : v.ISS) = x.angle;
+  v.IQH = x.steel, v.IAA = x.aa, v.IT = x.tsp;
+  v.AS = x.As0, v.ASB = x.As0p, v.SSP = x.Aspp, v.XM1 = x.M0k, v.XM2 = x.M;
+}
+
+// The result file, the book and the status line of the open dialog.
+Report report_over_streams() {
+  return Report(unit(8), unit(9), [](const std::string& t) { WDialogPutString(1025, t); });
+}
+
+}  // namespace
+
+void register_steel() {
+  using namespace qov::steel;
+
+  for (int code : {405, 406, 413}) {
+    hook(code).dialog_routine = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
+                                   std::string& NAME, int& NERR, Pool& v) {
+      Beam110 x = beam110_of(v, CODE);
+      GPDLGS45(MODE, LPATH, PATH, CODE, NAME, NERR, x);
+      store(v, CODE, x);
+    };
+  }
+  hook(405).calc_routine = [](int& CODE, std::string& NAME, int&, Pool& v) {
+    Report rp = report_over_streams();
+    QOV0405(rp, CODE, NAME, beam110_of(v, CODE));
+  };
+}
+
+}  // namespace qov::shell
