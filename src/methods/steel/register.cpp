@@ -4,6 +4,7 @@
 // values as its input-data file names them.
 #include "methods/steel/gpdlgs45.h"
 #include "methods/steel/qovb405.h"
+#include "methods/steel/qovb406.h"
 #include "platform/report.h"
 #include "platform/streams.h"
 #include "shell/types.h"
@@ -54,6 +55,10 @@ void register_steel() {
   hook(405).calc_routine = [](int& CODE, std::string& NAME, int&, Pool& v) {
     Report rp = report_over_streams();
     QOV0405(rp, CODE, NAME, beam110_of(v, CODE));
+  };
+  hook(406).calc_routine = [](int& CODE, std::string& NAME, int&, Pool& v) {
+    Report rp = report_over_streams();
+    QOV0406(rp, CODE, NAME, beam110_of(v, CODE));
   };
 }
 
