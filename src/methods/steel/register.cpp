@@ -5,6 +5,7 @@
 #include "methods/steel/gpdlgs45.h"
 #include "methods/steel/qovb405.h"
 #include "methods/steel/qovb406.h"
+#include "methods/steel/qovb413.h"
 #include "platform/report.h"
 #include "platform/streams.h"
 #include "shell/types.h"
@@ -59,6 +60,10 @@ void register_steel() {
   hook(406).calc_routine = [](int& CODE, std::string& NAME, int&, Pool& v) {
     Report rp = report_over_streams();
     QOV0406(rp, CODE, NAME, beam110_of(v, CODE));
+  };
+  hook(413).calc_routine = [](int& CODE, std::string& NAME, int&, Pool& v) {
+    Report rp = report_over_streams();
+    QOVB413(rp, CODE, NAME, beam110_of(v, CODE));
   };
 }
 
