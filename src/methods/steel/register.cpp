@@ -3,9 +3,11 @@
 // of 405 and 406 in ISS; dialog 155 (416, and the fibre type 520) keeps its
 // values as its input-data file names them.
 #include "methods/steel/gpdlgs45.h"
+#include "methods/steel/gpdlgs4k.h"
 #include "methods/steel/qovb405.h"
 #include "methods/steel/qovb406.h"
 #include "methods/steel/qovb413.h"
+#include "methods/steel/qovb416.h"
 #include "platform/report.h"
 #include "platform/streams.h"
 #include "shell/types.h"
@@ -16,6 +18,31 @@ namespace qov::shell {
 namespace {
 
 using qov::steel::Beam110;
+using qov::steel::Slab155;
+
+// Dialog 155 keeps the grades of 416 in IC0 and IS0, those of the fibre type
+// 520 in ICS and ISS with the fibre kind in JSS.
+Slab155 slab155_of(const Pool& v, int code) {
+  Slab155 x;
+  x.h1 = v.IH1, x.h = v.IH, x.bf = v.IBF, x.h2 = v.IH2, x.a = v.IA, x.ap = v.IAB;
+  x.fcu = code == 520 ? v.ICS : v.IC0;
+  x.bar = code == 520 ? v.ISS : v.IS0;
+  x.fibre = code == 520 ? v.JSS : v.ISS;
+  x.steel = v.IQH, x.n = v.NK, x.layers = v.NF;
+  x.As0 = v.AS, x.As0p = v.ASB, x.Asp = v.SSP, x.M0k = v.XM1, x.M = v.XM2, x.tf = v.TF;
+  return x;
+}
+
+void store(Pool& v, int code, const Slab155& x) {
+  v.IH1 = x.h1, v.IH = x.h, v.IBF = x.bf, v.IH2 = x.h2, v.IA = x.a, v.IAB = x.ap;
+  if (code == 520) {
+    v.ICS = x.fcu, v.ISS = x.bar, v.JSS = x.fibre, v.NF = x.layers, v.TF = x.tf;
+  } else {
+    v.IC0 = x.fcu, v.IS0 = x.bar, v.IQH = x.steel;
+  }
+  v.NK = x.n;
+  v.AS = x.As0, v.ASB = x.As0p, v.SSP = x.Asp, v.XM1 = x.M0k, v.XM2 = x.M;
+}
 
 Beam110 beam110_of(const Pool& v, int code) {
   Beam110 x;
@@ -64,6 +91,21 @@ void register_steel() {
   hook(413).calc_routine = [](int& CODE, std::string& NAME, int&, Pool& v) {
     Report rp = report_over_streams();
     QOVB413(rp, CODE, NAME, beam110_of(v, CODE));
+  };
+
+  // Dialog 155: the slab of 416 here; the fibre type 520 shares the dialog
+  // routine and gets its calculation from the fibre group.
+  for (int code : {416, 520}) {
+    hook(code).dialog_routine = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
+                                   std::string& NAME, int& NERR, Pool& v) {
+      Slab155 x = slab155_of(v, CODE);
+      GPDLGS4K(MODE, LPATH, PATH, CODE, NAME, NERR, x);
+      store(v, CODE, x);
+    };
+  }
+  hook(416).calc_routine = [](int& CODE, std::string& NAME, int&, Pool& v) {
+    Report rp = report_over_streams();
+    QOVB416(rp, CODE, NAME, slab155_of(v, CODE));
   };
 }
 
