@@ -6,6 +6,8 @@
 #include "resources/builtin.h"
 #include "resources/layout.h"
 
+#include <vector>
+
 namespace qov {
 
 namespace {
@@ -28,11 +30,13 @@ ControlSpec whole(int id, K kind, const char* text, double hi) {
   return s;
 }
 
-ControlSpec real(int id, const char* text, const char* format) {
+// A real field: up to what its display format shows (F7.1 99999.9, F8.2
+// 99999.99), which the F11.2 of the input-data record holds as well.
+ControlSpec real(int id, const char* text, const char* format, double hi) {
   ControlSpec s = c(id, K::RealEdit, text);
   s.has_range = true;
   s.lo = 0;
-  s.hi = 99999999.0;  // F11.2
+  s.hi = hi;
   s.format = format;
   return s;
 }
@@ -93,15 +97,15 @@ DialogSpec make() {
       // Existing bars
       c(1012, K::GroupBox, "As/mm^2(输入)"),
       c(1212, K::Label, "As0"),
-      real(1007, "0.0", "(F7.1)"),
+      real(1007, "0.0", "(F7.1)", 99999.9),
       c(1213, K::Label, "A's0"),
-      real(1015, "0.0", "(F7.1)"),
+      real(1015, "0.0", "(F7.1)", 99999.9),
       // Moments or plate area
       c(1013, K::GroupBox, "M或Asp(输入)"),
       c(1214, K::Label, "Mok/kN·m"),
-      real(1017, "0.00", "(f8.2)"),
+      real(1017, "0.00", "(f8.2)", 99999.99),
       c(1045, K::Label, "M/kN·m"),
-      real(1019, "0.00", "(f8.2)"),
+      real(1019, "0.00", "(f8.2)", 99999.99),
       // Plate or angles
       c(1063, K::GroupBox, "加固用钢板或角钢参数(输入)"),
       c(1215, K::Label, "钢号"),
@@ -109,7 +113,7 @@ DialogSpec make() {
       c(1216, K::Label, "A'"),
       sub(1217, "sp"),
       c(1218, K::Label, "/mm^2"),
-      real(1021, "0.0", "(f7.1)"),
+      real(1021, "0.0", "(f7.1)", 99999.9),
       c(1032, K::Label, "a"),
       sub(1044, "a"),
       c(1047, K::Label, "/mm"),
@@ -133,6 +137,35 @@ DialogSpec make() {
       c(1105, K::PushButton, "关闭"),
       c(1050, K::MultiLineEdit, "等待计算"),
   };
+  // The section group and the status row follow the layout rule; the other
+  // groups are placed here so that the dialog keeps its width of 600.
+  const struct {
+    int id, x, y, w, h;
+  } placed[] = {
+      // Strengths
+      {1009, 266, 3, 86, 54}, {1210, 271, 21, 29, 12}, {1035, 303, 18, 44, 120},
+      {1211, 271, 39, 20, 12}, {1036, 303, 36, 44, 120},
+      // Existing bars
+      {1012, 266, 59, 86, 47}, {1212, 271, 72, 16, 12}, {1007, 291, 70, 56, 15},
+      {1213, 271, 89, 20, 12}, {1015, 291, 87, 56, 15},
+      // Moments or plate area
+      {1013, 354, 3, 112, 54}, {1214, 359, 21, 43, 12}, {1017, 405, 18, 56, 15},
+      {1045, 359, 39, 34, 12}, {1019, 405, 36, 56, 15},
+      // Bar rows and seismic design (the check box names the class list)
+      {1064, 354, 59, 112, 47}, {1112, 359, 71, 45, 13}, {1115, 408, 71, 45, 13},
+      {1060, 359, 89, 52, 13}, {1219, 0, 0, 0, 0}, {1040, 413, 87, 48, 120},
+      // Plate or angles
+      {1063, 468, 3, 129, 103}, {1215, 473, 21, 20, 12}, {1037, 531, 18, 60, 120},
+      {1216, 473, 38, 11, 12}, {1217, 484, 43, 11, 10}, {1218, 496, 38, 25, 12},
+      {1021, 531, 35, 60, 15}, {1032, 473, 55, 7, 12}, {1044, 481, 60, 7, 10},
+      {1047, 489, 55, 16, 12}, {1086, 531, 52, 60, 15}, {1085, 473, 72, 20, 12},
+      {1039, 531, 69, 60, 120}, {1079, 473, 89, 56, 12}, {1120, 531, 86, 60, 15},
+  };
+  for (const auto& p : placed)
+    for (ControlSpec& ctl : d.controls)
+      if (ctl.id == p.id) ctl.x = p.x, ctl.y = p.y, ctl.w = p.w, ctl.h = p.h;
+  // Its label has no room: the check box "抗震设计" before it names the list.
+  std::erase_if(d.controls, [](const ControlSpec& ctl) { return ctl.id == 1219; });
   lay_out(d, 145);
   return d;
 }

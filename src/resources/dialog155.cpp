@@ -28,11 +28,13 @@ ControlSpec whole(int id, K kind, const char* text, double hi) {
   return s;
 }
 
-ControlSpec real(int id, const char* text, const char* format) {
+// A real field: up to what its display format shows (F7.1 99999.9, F8.2
+// 99999.99), which the F11.2 of the input-data record holds as well.
+ControlSpec real(int id, const char* text, const char* format, double hi) {
   ControlSpec s = c(id, K::RealEdit, text);
   s.has_range = true;
   s.lo = 0;
-  s.hi = 99999999.0;  // F11.2
+  s.hi = hi;
   s.format = format;
   return s;
 }
@@ -64,6 +66,7 @@ DialogSpec make() {
       c(1038, K::Label, "构件名："),
       c(1029, K::Edit, "长≤12英文字符"),
       c(1003, K::Picture, ""),
+      c(1209, K::Label, "孔径=h-h1-h2"),
       // Section
       c(1001, K::GroupBox, "尺寸/mm(输入)"),
       c(1201, K::Label, "b'"),
@@ -81,7 +84,6 @@ DialogSpec make() {
       whole(1057, K::IntegerSpin, "0", kI6),
       c(1208, K::Label, "圆孔个数n"),
       holes,
-      c(1209, K::Label, "孔径=h-h1-h2"),
       // Strengths
       c(1009, K::GroupBox, "强度/MPa(输入)"),
       c(1210, K::Label, "混凝土"),
@@ -91,15 +93,15 @@ DialogSpec make() {
       // Existing bars
       c(1012, K::GroupBox, "As/mm^2(输入)"),
       c(1212, K::Label, "As0"),
-      real(1007, "0.0", "(F7.1)"),
+      real(1007, "0.0", "(F7.1)", 99999.9),
       c(1213, K::Label, "A's0"),
-      real(1015, "0.0", "(F7.1)"),
+      real(1015, "0.0", "(F7.1)", 99999.9),
       // Moments
       c(1013, K::GroupBox, "M或Asp(输入)"),
       c(1214, K::Label, "Mok/kN·m"),
-      real(1017, "0.00", "(f8.2)"),
+      real(1017, "0.00", "(f8.2)", 99999.99),
       c(1215, K::Label, "M/kN·m"),
-      real(1019, "0.00", "(f8.2)"),
+      real(1019, "0.00", "(f8.2)", 99999.99),
       // Plate (416) or fibre sheets (520)
       c(1063, K::GroupBox, "加固用钢板参数(输入)"),
       c(1032, K::Label, "粘"),
@@ -116,6 +118,28 @@ DialogSpec make() {
       c(1105, K::PushButton, "关闭"),
       c(1050, K::MultiLineEdit, "等待计算"),
   };
+  // The section group and the status row follow the layout rule; the other
+  // groups are placed here so that the dialog keeps its width of 600.
+  const struct {
+    int id, x, y, w, h;
+  } placed[] = {
+      // Strengths
+      {1009, 314, 3, 86, 54}, {1210, 319, 21, 29, 12}, {1035, 350, 18, 45, 120},
+      {1211, 319, 39, 20, 12}, {1036, 350, 36, 45, 120},
+      // Existing bars
+      {1012, 314, 59, 86, 47}, {1212, 319, 72, 16, 12}, {1007, 340, 70, 55, 15},
+      {1213, 319, 89, 20, 12}, {1015, 340, 87, 55, 15},
+      // Moments
+      {1013, 402, 3, 108, 54}, {1214, 407, 21, 43, 12}, {1017, 452, 18, 53, 15},
+      {1215, 407, 39, 34, 12}, {1019, 452, 36, 53, 15},
+      // Plate (416) or fibre sheets (520)
+      {1063, 402, 59, 195, 47}, {1032, 407, 74, 11, 12}, {1121, 420, 71, 40, 15},
+      {1078, 466, 74, 20, 12}, {1037, 488, 71, 50, 120}, {1044, 407, 91, 56, 12},
+      {1039, 465, 88, 128, 120},
+  };
+  for (const auto& p : placed)
+    for (ControlSpec& ctl : d.controls)
+      if (ctl.id == p.id) ctl.x = p.x, ctl.y = p.y, ctl.w = p.w, ctl.h = p.h;
   lay_out(d, 145);
   return d;
 }
