@@ -47,23 +47,24 @@ float area_of(const BarArea (&table)[N], int d, bool& found) {
 
 }  // namespace
 
-float FASGJ(const int& d) {
+float FASGJ(Report& rp, const int& d) {
   bool found;
   float a = area_of(kBar, d, found);
   if (!found) {
     WEditPutTextPart(" ERROR ! in FASGJ\r\n");
-    write8(" ERROR ! in FASGJ,idg=" + Iw(d, 5));
+    rp.result({" ERROR ! in FASGJ,idg=", Iw(d, 5)});
   }
   return a;
 }
 
-float GETAS2G(const int& n, const int& d) {
+float GETAS2G(Report& rp, const int& n, const int& d) {
   if (d == 0) return 1.0f;  // no stirrup
   bool found;
   float a = area_of(kStirrup, d, found);
   if (!found) {
     WEditPutTextPart(" 柱箍筋直径有误！可能是纵筋配筋失败引起。\r\n");
-    write8(" GETAS2G, 第" + Iw(n, 4) + " 号柱箍筋直径有误" + Iw(d, 2) + " 可能是纵筋配筋失败引起。");
+    rp.result({" GETAS2G, 第", Iw(n, 4), " 号柱箍筋直径有误", Iw(d, 2),
+               " 可能是纵筋配筋失败引起。"});
   }
   return a;
 }
@@ -95,7 +96,7 @@ int KFDND1(const int& code) {
   return 2 * (bars_per_side(b) + bars_per_side(h)) - 4;  // corners counted once
 }
 
-int IFINDSD(const float& A) {
+int IFINDSD(Report& rp, const float& A) {
   constexpr BarArea kTable[] = {
       {6, 28.3f},   {8, 50.3f},   {10, 78.5f},  {12, 113.1f},  {14, 153.9f},
       {16, 201.1f}, {18, 254.5f}, {20, 314.2f}, {22, 380.1f},  {25, 490.9f},
@@ -103,7 +104,7 @@ int IFINDSD(const float& A) {
   };
   for (const BarArea& e : kTable)
     if (A <= e.area) return e.d;
-  write8(" 选筋出错 for FINDSD, 钢筋直径 > 40mm");
+  rp.result(" 选筋出错 for FINDSD, 钢筋直径 > 40mm");
   return 60;
 }
 

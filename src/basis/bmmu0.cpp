@@ -21,68 +21,66 @@ const char* const kGB50608 =
     "按照《纤维增强复合材料工程应用技术标准》GB50608第5.2.3条，不宜进行抗弯加固。";
 
 // The two records of x = fy(As - A's)/(alpha1 fc b), the form of alpha1 by grade.
-void write_x_rect(int grade, float fy, float As, float As_p, float alpha1, float fc, int b,
-                  float x) {
+void write_x_rect(Report& rp, int grade, float fy, float As, float As_p, float alpha1, float fc,
+                  int b, float x) {
   if (grade <= 50) {
-    write9(std::string(kBookRect) + F(fy, 5, 0) + R"(\times()" + F(As, 8, 1) + "-" +
-           F(As_p, 8, 1) + R"()}{1\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) + "}=" +
-           F(x, 7, 1) + R"(mm$\\[9pt])");
-    write8(" x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[" + F(fy, 5, 0) + "×(" + F(As, 8, 1) + "-" +
-           F(As_p, 8, 1) + ")]/(1×" + F(fc, 4, 1) + "×" + I(b, 4) + ")=" + F(x, 7, 1) + "mm");
+    rp.book({std::string(kBookRect), F(fy, 5, 0), R"(\times()", F(As, 8, 1), "-", F(As_p, 8, 1),
+             R"()}{1\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "}=", F(x, 7, 1),
+             R"(mm$\\[9pt])"});
+    rp.result({" x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[", F(fy, 5, 0), "×(", F(As, 8, 1), "-",
+               F(As_p, 8, 1), ")]/(1×", F(fc, 4, 1), "×", I(b, 4), ")=", F(x, 7, 1), "mm"});
   } else {
-    write9(std::string(kBookRect) + F(fy, 5, 0) + R"(\times()" + F(As, 8, 1) + "-" +
-           F(As_p, 8, 1) + ")}{" + F(alpha1, 5, 3) + R"(\times)" + F(fc, 4, 1) + R"(\times)" +
-           I(b, 4) + "}=" + F(x, 7, 1) + R"(mm$\\[9pt])");
-    write8(" x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[" + F(fy, 5, 0) + "×(" + F(As, 8, 1) + "-" +
-           F(As_p, 8, 1) + ")]/(" + F(alpha1, 5, 3) + "×" + F(fc, 4, 1) + "×" + I(b, 4) +
-           ")=" + F(x, 7, 1) + "mm");
+    rp.book({std::string(kBookRect), F(fy, 5, 0), R"(\times()", F(As, 8, 1), "-", F(As_p, 8, 1),
+             ")}{", F(alpha1, 5, 3), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "}=",
+             F(x, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[", F(fy, 5, 0), "×(", F(As, 8, 1), "-",
+               F(As_p, 8, 1), ")]/(", F(alpha1, 5, 3), "×", F(fc, 4, 1), "×", I(b, 4), ")=",
+               F(x, 7, 1), "mm"});
   }
 }
 
 // Mu of a compression zone b wide with the compression bars (GB50010-2010
 // 6.2.10-1): the clause, the formula and its numbers to the book (x with
 // `book_decimals`) and to the result file.
-float write_mu_rect(float alpha1, float fc, int b, float x, int h0, float fy, float As_p,
-                    int a_sp, int book_decimals) {
+float write_mu_rect(Report& rp, float alpha1, float fc, int b, float x, int h0, float fy,
+                    float As_p, int a_sp, int book_decimals) {
   const float M6 = 1.0e6f;
-  write9(R"(按照《混凝土结构设计规范》式(6.2.10-1)\\[9pt])");
-  write8(" Mu0=α1×Fc×b×x(h0-x/2)+Fy×A\"s×(h0-a\")");
-  write9(R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
+  rp.book(R"(按照《混凝土结构设计规范》式(6.2.10-1)\\[9pt])");
+  rp.result(" Mu0=α1×Fc×b×x(h0-x/2)+Fy×A\"s×(h0-a\")");
+  rp.book(R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
   const float Mu = alpha1 * fc * b * x * (h0 - x / 2.0f) + fy * As_p * (h0 - a_sp);
-  write9(R"(\indent$=)" + F(alpha1, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) +
-         R"(\times)" + F(x, 9, book_decimals) + R"(\times()" + I(h0, 4) + R"(-0.5\times)" +
-         F(x, 7, book_decimals) + ")+" + F(fy, 5, 0) + R"(\times)" + F(As_p, 9, 1) +
-         R"(\times()" + I(h0, 4) + "-" + I(a_sp, 3) + ")=" + F(Mu / M6, 12, 2) +
-         R"(kN\bullet m$\\[9pt])");
-  write8(" =" + F(alpha1, 4, 2) + "×" + F(fc, 4, 1) + "×" + I(b, 4) + "×" + F(x, 9, 2) + "×(" +
-         I(h0, 4) + "-0.5×" + F(x, 7, 2) + ")+" + F(fy, 5, 0) + "×" + F(As_p, 9, 1) + "×(" +
-         I(h0, 4) + "-" + I(a_sp, 3) + ")=" + F(Mu / M6, 12, 2) + "kN·m");
+  rp.book({R"(\indent$=)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+           R"(\times)", F(x, 9, book_decimals), R"(\times()", I(h0, 4), R"(-0.5\times)",
+           F(x, 7, book_decimals), ")+", F(fy, 5, 0), R"(\times)", F(As_p, 9, 1), R"(\times()",
+           I(h0, 4), "-", I(a_sp, 3), ")=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.result({" =", F(alpha1, 4, 2), "×", F(fc, 4, 1), "×", I(b, 4), "×", F(x, 9, 2), "×(",
+             I(h0, 4), "-0.5×", F(x, 7, 2), ")+", F(fy, 5, 0), "×", F(As_p, 9, 1), "×(",
+             I(h0, 4), "-", I(a_sp, 3), ")=", F(Mu / M6, 12, 2), "kN·m"});
   return Mu;
 }
 
 // x of a T section whose zone reaches into the web: the formula and its
 // numbers to the book.
-void write_x_web(float fy, float As, float As_p, float alpha1, float fc, int b_fp, int b,
-                 float h_fp, float x) {
-  write9(R"($x=\frac{f_yA_s-f^,_yA^,_s-\alpha_1f_{c0}(b^,_f-b)h^,_f}{\alpha_1f_{c0}b}$\\[9pt])");
-  write9(R"(\indent$=\frac{)" + F(fy, 4, 0) + R"(\times()" + F(As, 9, 1) + "-" +
-         F(As_p, 9, 1) + ")-" + F(alpha1, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times()" +
-         I(b_fp, 5) + "-" + I(b, 4) + R"()\times)" + F(h_fp, 6, 1) + "}{" + F(alpha1, 4, 2) +
-         R"(\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) + "}=" + F(x, 6, 1) +
-         R"(mm$\\[9pt])");
+void write_x_web(Report& rp, float fy, float As, float As_p, float alpha1, float fc, int b_fp,
+                 int b, float h_fp, float x) {
+  rp.book(R"($x=\frac{f_yA_s-f^,_yA^,_s-\alpha_1f_{c0}(b^,_f-b)h^,_f}{\alpha_1f_{c0}b}$\\[9pt])");
+  rp.book({R"(\indent$=\frac{)", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-", F(As_p, 9, 1), ")-",
+           F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(b_fp, 5), "-", I(b, 4),
+           R"()\times)", F(h_fp, 6, 1), "}{", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1),
+           R"(\times)", I(b, 4), "}=", F(x, 6, 1), R"(mm$\\[9pt])"});
 }
 
 }  // namespace
 
-void BMMU0(const int& code, const int& a_s, const int& a_sp, const int& b, const int& h,
-           const int& b_fp, const int& u, const float& h_fp, const int& grade,
-           const int& bar_grade, int& web_flag, int& over_flag, int& gb50608_flag,
-           const float& As, const float& As_p, const float& fc, float& x, float& Mu) {
+void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp, const int& b,
+           const int& h, const int& b_fp, const int& u, const float& h_fp, const int& grade,
+           const int& bar_grade, int& web_flag, int& over_flag, int& gb50608_flag, const float& As,
+           const float& As_p, const float& fc, float& x, float& Mu) {
   over_flag = 0;
   gb50608_flag = 0;
   if (b <= 0) {
     // No section to calculate with: a zero capacity, the reason in all three outputs.
-    lines::fault_width(b);
+    lines::fault_width(rp, b);
     web_flag = 0;
     x = 0.0f;
     Mu = 0.0f;
@@ -102,56 +100,56 @@ void BMMU0(const int& code, const int& a_s, const int& a_sp, const int& b, const
   if (b_fp <= b) {
     // ---- rectangular section ----
     std::string brief;
-    write9(R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])");
+    rp.book(R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])");
     x = fy * (As - As_p) / (alpha1 * fc * b);
-    write_x_rect(grade, fy, As, As_p, alpha1, fc, b, x);
-    write8(" αsmax=" + F(asmax, 6, 3) + "; ξb=" + F(xib, 6, 3));
+    write_x_rect(rp, grade, fy, As, As_p, alpha1, fc, b, x);
+    rp.result({" αsmax=", F(asmax, 6, 3), "; ξb=", F(xib, 6, 3)});
 
     if (As_p > 0.01f && x < two_a) {
       // The compression bars do not reach their yield strength: 6.2.14.
-      write8(" 算出的x=" + F(x, 6, 1) + "mm, 2a\"=" + F(two_a, 7, 2) + "mm");
+      rp.result({" 算出的x=", F(x, 6, 1), "mm, 2a\"=", F(two_a, 7, 2), "mm"});
       brief = "算出的x=" + F(x, 6, 1) + "mm, 2a\"=" + F(two_a, 7, 2) + "mm";
-      write9("算出的$x=" + F(x, 6, 1) + R"(mm,\ x=2a^,=)" + F(two_a, 7, 1) + R"(mm$\\[9pt])");
-      write9(R"(按照《混凝土结构设计规范》式(6.2.14)\\[9pt])");
+      rp.book({"算出的$x=", F(x, 6, 1), R"(mm,\ x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
+      rp.book(R"(按照《混凝土结构设计规范》式(6.2.14)\\[9pt])");
       Mu = fy * As * (h0 - a_sp);
-      write8(" 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")");
-      flexure::write_mu_tension_only(fy, As, h0, a_sp, Mu, 5, 8);
+      rp.result(" 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")");
+      flexure::write_mu_tension_only(rp, fy, As, h0, a_sp, Mu, 5, 8);
     } else {
       float xu = x;
       const float xi = x / h0;
       if (x <= xb) {
-        if (code == 502) {
+        if (fibre_limit) {
           const float x8 = 0.8f * xb;
           if (x > x8) {
             // GB50608-2020 5.2.3: not to be strengthened in flexure.
-            write9(R"($x>0.8\xi_bh_0=0.8\times)" + F(xib, 5, 3) + R"(\times)" + I(h0, 4) +
-                   "mm=" + F(x8, 7, 1) + R"(mm$\\[9pt])");
-            write9(std::string(kGB50608) + R"(\\[9pt])");
-            write8(std::string(" ") + kGB50608);
+            rp.book({R"($x>0.8\xi_bh_0=0.8\times)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=",
+                     F(x8, 7, 1), R"(mm$\\[9pt])"});
+            rp.book({std::string(kGB50608), R"(\\[9pt])"});
+            rp.result({std::string(" "), kGB50608});
             gb50608_flag = 2;
             return;
           }
-          write9(R"($x\leq0.8\xi_bh_0=0.8\times)" + F(xib, 5, 3) + R"(\times)" + I(h0, 4) +
-                 "mm=" + F(x8, 7, 1) + R"(mm$\\[9pt])");
+          rp.book({R"($x\leq0.8\xi_bh_0=0.8\times)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=",
+                   F(x8, 7, 1), R"(mm$\\[9pt])"});
         } else {
-          write9(R"($x\leq\xi_bh_0=)" + F(xib, 5, 3) + R"(\times)" + I(h0, 4) + "mm=" +
-                 F(xb, 7, 1) + R"(mm$\\[9pt])");
+          rp.book({R"($x\leq\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=", F(xb, 7, 1),
+                   R"(mm$\\[9pt])"});
         }
-        write8(" x=" + F(x, 6, 1) + " mm; ξ=" + F(xi, 5, 3));
+        rp.result({" x=", F(x, 6, 1), " mm; ξ=", F(xi, 5, 3)});
         brief = "x=" + F(x, 6, 1) + " mm; ξ=" + F(xi, 5, 3);
       } else {
         // Over-reinforced: the depth is limited to xi_b h0.
         over_flag = 1;
         xu = xb;
-        write8(" 取x=ξb×h0=" + F(xib, 5, 3) + "×" + I(h0, 4) + "=" + F(xb, 8, 1) + "mm");
+        rp.result({" 取x=ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xb, 8, 1), "mm"});
         brief = "取x=ξb×h0=" + F(xib, 5, 3) + "×" + I(h0, 4) + "=" + F(xb, 8, 1) + "mm";
-        write9(R"($x>\xi_bh_0$取$x=\xi_bh_0=)" + F(xib, 5, 3) + R"(\times)" + I(h0, 4) +
-               "mm=" + F(xb, 7, 1) + R"(mm$\\[9pt])");
+        rp.book({R"($x>\xi_bh_0$取$x=\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=",
+                 F(xb, 7, 1), R"(mm$\\[9pt])"});
       }
-      Mu = write_mu_rect(alpha1, fc, b, xu, h0, fy, As_p, a_sp, 2);
+      Mu = write_mu_rect(rp, alpha1, fc, b, xu, h0, fy, As_p, a_sp, 2);
     }
-    lines::status(brief);
-    write8(" 原梁能承担弯矩 Mu0=" + F(Mu / M6, 12, 1) + "kN·m");
+    rp.status(brief);
+    rp.result({" 原梁能承担弯矩 Mu0=", F(Mu / M6, 12, 1), "kN·m"});
     web_flag = 0;
     return;
   }
@@ -159,48 +157,46 @@ void BMMU0(const int& code, const int& a_s, const int& a_sp, const int& b, const
   const float dflange = alpha1 * fc * (b_fp - b) * h_fp;  // alpha1 fc (b'f - b) h'f
   if (u == 0) {
     // ---- T section, flange at the compression face ----
-    write9(R"(按照《混凝土结构设计规范》式(6.2.11-1)\\[9pt])");
+    rp.book(R"(按照《混凝土结构设计规范》式(6.2.11-1)\\[9pt])");
     x = fy * (As - As_p) / (alpha1 * fc * b_fp);
-    flexure::write_x_flange(fy, As, As_p, alpha1, fc, b_fp, x);
+    flexure::write_x_flange(rp, fy, As, As_p, alpha1, fc, b_fp, x);
     if (x <= h_fp) {
       // The compression zone lies within the flange: a rectangle b'f wide.
       web_flag = 0;
-      write8(" x=fy(As-A\"s)/(α1×Fc×b\"f)=" + F(x, 7, 2) + "mm; 中和轴在翼缘内");
+      rp.result({" x=fy(As-A\"s)/(α1×Fc×b\"f)=", F(x, 7, 2), "mm; 中和轴在翼缘内"});
       if (As_p >= 0.1f && x < two_a) {
         Mu = fy * As * (h0 - a_sp);
-        write8(" 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")");
-        write8(" 原梁能承担弯矩 Mu0=" + F(Mu / M6, 12, 1) + "kN·m");
-        flexure::write_mu_tension_only(fy, As, h0, a_sp, Mu, 5, 8);
+        rp.result(" 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")");
+        rp.result({" 原梁能承担弯矩 Mu0=", F(Mu / M6, 12, 1), "kN·m"});
+        flexure::write_mu_tension_only(rp, fy, As, h0, a_sp, Mu, 5, 8);
       } else {
         Mu = alpha1 * fc * b_fp * x * (h0 - x / 2.0f) + fy * As_p * (h0 - a_sp);
-        write9(R"($M_{u0}=\alpha_1f_{c0}b^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
-        write8(" Mu0=α1×Fc×b\"f×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")");
-        write8(" =" + F(alpha1, 4, 2) + "×" + F(fc, 4, 1) + "×" + I(b_fp, 4) + "×" +
-               F(x, 9, 2) + "×(" + I(h0, 4) + "-0.5×" + F(x, 7, 2) + ")+" + F(fy, 5, 0) +
-               "×" + F(As_p, 9, 1) + "×(" + I(h0, 4) + "-" + I(a_sp, 3) + ")=" +
-               F(Mu / M6, 12, 2) + "kN·m");
-        write9(R"(\indent$=)" + F(alpha1, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times)" +
-               I(b_fp, 4) + R"(\times)" + F(x, 8, 1) + R"(\times()" + I(h0, 4) + "-" +
-               F(x, 8, 1) + "/2)+" + F(fy, 4, 0) + R"(\times)" + F(As_p, 8, 1) + R"(\times()" +
-               I(h0, 4) + "-" + I(a_sp, 3) + ")=" + F(Mu / M6, 12, 2) +
-               R"(kN\bullet m$\\[9pt])");
+        rp.book(R"($M_{u0}=\alpha_1f_{c0}b^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
+        rp.result(" Mu0=α1×Fc×b\"f×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")");
+        rp.result({" =", F(alpha1, 4, 2), "×", F(fc, 4, 1), "×", I(b_fp, 4), "×", F(x, 9, 2),
+                   "×(", I(h0, 4), "-0.5×", F(x, 7, 2), ")+", F(fy, 5, 0), "×", F(As_p, 9, 1),
+                   "×(", I(h0, 4), "-", I(a_sp, 3), ")=", F(Mu / M6, 12, 2), "kN·m"});
+        rp.book({R"(\indent$=)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b_fp, 4),
+                 R"(\times)", F(x, 8, 1), R"(\times()", I(h0, 4), "-", F(x, 8, 1), "/2)+",
+                 F(fy, 4, 0), R"(\times)", F(As_p, 8, 1), R"(\times()", I(h0, 4), "-", I(a_sp, 3),
+                 ")=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
       }
       return;
     }
 
     // The compression zone reaches into the web.
     web_flag = 1;
-    write8(" x=fy(As-A\"s)/(α1×Fc×b\"f)=" + F(x, 12, 2) + ">h\"f,需重新计算");
-    write9(R"($x>h^,_f$,\ 需重新计算\\[9pt])");
+    rp.result({" x=fy(As-A\"s)/(α1×Fc×b\"f)=", F(x, 12, 2), ">h\"f,需重新计算"});
+    rp.book(R"($x>h^,_f$,\ 需重新计算\\[9pt])");
     x = (fy * (As - As_p) - dflange) / (alpha1 * fc * b);
-    write8(" x=[Fy×As-f\"y×A\"s-α1×Fc0(b\"f-b)h\"f]/(α1×Fc0×b)=" + F(x, 8, 2) + "mm");
-    write_x_web(fy, As, As_p, alpha1, fc, b_fp, b, h_fp, x);
+    rp.result({" x=[Fy×As-f\"y×A\"s-α1×Fc0(b\"f-b)h\"f]/(α1×Fc0×b)=", F(x, 8, 2), "mm"});
+    write_x_web(rp, fy, As, As_p, alpha1, fc, b_fp, b, h_fp, x);
     const float x8 = 0.8f * xb;
-    if (code == 502 && x > x8) {
-      write9(R"($x>0.8\xi_bh_0=0.8\times)" + F(xib, 5, 3) + R"(\times)" + I(h0, 4) + "mm=" +
-             F(x8, 7, 1) + R"(mm$\\[9pt])");
-      write9(std::string(kGB50608) + R"(\\[9pt])");
-      write8(std::string(" ") + kGB50608);
+    if (fibre_limit && x > x8) {
+      rp.book({R"($x>0.8\xi_bh_0=0.8\times)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=",
+               F(x8, 7, 1), R"(mm$\\[9pt])"});
+      rp.book({std::string(kGB50608), R"(\\[9pt])"});
+      rp.result({std::string(" "), kGB50608});
       gb50608_flag = 1;
       return;
     }
@@ -208,7 +204,7 @@ void BMMU0(const int& code, const int& a_s, const int& a_sp, const int& b, const
         R"($M_{u0}=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f))";
     const std::string r_flange = " Mu0=α1Fcbx(h0-0.5x)+α1Fc(b\"f-b)h\"f(h0-0.5h\"f)";
     if (x <= xb) {
-      flexure::write_x_within_limit(xib, h0, xb);
+      flexure::write_x_within_limit(rp, xib, h0, xb);
       const float M1 = alpha1 * fc * b * x * (h0 - x / 2.0f) + dflange * (h0 - h_fp / 2.0f);
       const std::string web_line = flexure::web_term_numbers(alpha1, fc, b, x, h0);
       const std::string flange_line = R"(\indent$+)" + F(alpha1, 5, 3) + R"(\times)" +
@@ -218,34 +214,34 @@ void BMMU0(const int& code, const int& a_s, const int& a_sp, const int& b, const
       if (As_p < 0.1f) {
         Mu = M1;
         // This formula line alone spaces "f_c b x".
-        write9(R"($M_{u0}=\alpha_1f_c b x(h_0-0.5x)+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f)$\\[9pt])");
-        write9(web_line + R"($\\[9pt])");
-        write9(flange_line + "=" + F(Mu / M6, 12, 2) + R"(kN\bullet m$\\[9pt])");
-        write8(r_flange + "=" + F(Mu / M6, 12, 2) + "kN·m");
+        rp.book(
+            R"($M_{u0}=\alpha_1f_c b x(h_0-0.5x)+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f)$\\[9pt])");
+        rp.book({web_line, R"($\\[9pt])"});
+        rp.book({flange_line, "=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
+        rp.result({r_flange, "=", F(Mu / M6, 12, 2), "kN·m"});
       } else if (x >= two_a) {
         Mu = M1 + fy * As_p * (h0 - a_sp);
-        flexure::write_x_against_2a(true, a_sp);
-        write8(" 按照《混凝土结构设计规范》式(6.2.11-2)");
-        write9(R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])");
-        write9(head_flange + R"(+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
-        write9(web_line + R"($\\[9pt])");
-        write9(flange_line + R"($\\[9pt])");
-        write9(R"(\indent$+)" + F(fy, 5, 0) + R"(\times)" + F(As_p, 7, 1) + R"(\times()" +
-               I(h0, 4) + "-" + I(a_sp, 4) + ")=" + F(Mu / M6, 12, 2) +
-               R"(kN\bullet m$\\[9pt])");
-        write8(r_flange + "+F\"yA\"s(h0-a\"s)=" + F(Mu / M6, 12, 2) + "kN·m");
+        flexure::write_x_against_2a(rp, true, a_sp);
+        rp.result(" 按照《混凝土结构设计规范》式(6.2.11-2)");
+        rp.book(R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])");
+        rp.book({head_flange, R"(+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])"});
+        rp.book({web_line, R"($\\[9pt])"});
+        rp.book({flange_line, R"($\\[9pt])"});
+        rp.book({R"(\indent$+)", F(fy, 5, 0), R"(\times)", F(As_p, 7, 1), R"(\times()", I(h0, 4),
+                 "-", I(a_sp, 4), ")=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
+        rp.result({r_flange, "+F\"yA\"s(h0-a\"s)=", F(Mu / M6, 12, 2), "kN·m"});
       } else {
         Mu = fy * As * (h0 - a_sp);
-        flexure::write_x_against_2a(false, a_sp);
-        flexure::write_mu_tension_only(fy, As, h0, a_sp, Mu, 5, 8);
+        flexure::write_x_against_2a(rp, false, a_sp);
+        flexure::write_mu_tension_only(rp, fy, As, h0, a_sp, Mu, 5, 8);
       }
     } else {
       // Over-reinforced: x = xi_b h0, no check against 2a's.
       over_flag = 1;
       x = xb;
-      flexure::write_x_held_to_limit(xib, h0, xb);
-      write8(" 按照《混凝土结构设计规范》式(6.2.11-2)");
-      write9(R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])");
+      flexure::write_x_held_to_limit(rp, xib, h0, xb);
+      rp.result(" 按照《混凝土结构设计规范》式(6.2.11-2)");
+      rp.book(R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])");
       const float M1 = alpha1 * fc * b * x * (h0 - x / 2.0f) + dflange * (h0 - h_fp / 2.0f);
       const std::string web_line =
           flexure::web_term_numbers(alpha1, fc, b, xb, h0) + R"($\\[9pt])";
@@ -255,20 +251,19 @@ void BMMU0(const int& code, const int& a_s, const int& a_sp, const int& b, const
                                       R"(-0.5\times)";
       if (As_p <= 0.01f) {
         Mu = M1;
-        write9(head_flange + R"($\\[9pt])");
-        write9(web_line);
-        write9(flange_head + F(h_fp, 5, 1) + R"()$\\[9pt])");
-        write9(R"(\indent$=)" + F(Mu / M6, 12, 2) + R"(kN\bullet m$\\[9pt])");
-        write8(r_flange + "=" + F(Mu / M6, 12, 2) + "kN·m");
+        rp.book({head_flange, R"($\\[9pt])"});
+        rp.book(web_line);
+        rp.book({flange_head, F(h_fp, 5, 1), R"()$\\[9pt])"});
+        rp.book({R"(\indent$=)", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
+        rp.result({r_flange, "=", F(Mu / M6, 12, 2), "kN·m"});
       } else {
         Mu = M1 + fy * As_p * (h0 - a_sp);
-        write9(head_flange + R"(+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
-        write9(web_line);
-        write9(flange_head + F(h_fp, 6, 1) + R"()$\\[9pt])");
-        write9(R"(\indent$+)" + F(fy, 5, 0) + R"(\times)" + F(As_p, 9, 1) + R"(\times()" +
-               I(h0, 4) + "-" + I(a_sp, 4) + ")=" + F(Mu / M6, 12, 2) +
-               R"(kN\bullet m$\\[9pt])");
-        write8(r_flange + "+F\"yA\"s(h0-a\"s)=" + F(Mu / M6, 12, 2) + "kN·m");
+        rp.book({head_flange, R"(+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])"});
+        rp.book(web_line);
+        rp.book({flange_head, F(h_fp, 6, 1), R"()$\\[9pt])"});
+        rp.book({R"(\indent$+)", F(fy, 5, 0), R"(\times)", F(As_p, 9, 1), R"(\times()", I(h0, 4),
+                 "-", I(a_sp, 4), ")=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
+        rp.result({r_flange, "+F\"yA\"s(h0-a\"s)=", F(Mu / M6, 12, 2), "kN·m"});
       }
     }
     return;
@@ -279,48 +274,48 @@ void BMMU0(const int& code, const int& a_s, const int& a_sp, const int& b, const
   // wide below it.
   x = (fy * (As - As_p) + alpha1 * fc * (b_fp - b) * u) / (alpha1 * fc * b_fp);
   const float x1 = x;
-  write9(R"($x=\frac{f_y(A_s-A^,_s)+\alpha_1f_{c0}(b^,_f-b)u}{\alpha_1f_{c0}b^,_f}$\\[9pt])");
-  write9(R"($=\frac{)" + F(fy, 4, 0) + R"(\times()" + F(As, 7, 1) + "-" + F(As_p, 7, 1) +
-         ")+" + F(alpha1, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times()" + I(b_fp, 4) + "-" +
-         I(b, 4) + R"()\times)" + I(u, 3) + "}{" + F(alpha1, 4, 2) + R"(\times)" + F(fc, 4, 1) +
-         R"(\times)" + I(b_fp, 4) + "}=" + F(x1, 7, 2) + R"(mm$\\[9pt])");
+  rp.book(R"($x=\frac{f_y(A_s-A^,_s)+\alpha_1f_{c0}(b^,_f-b)u}{\alpha_1f_{c0}b^,_f}$\\[9pt])");
+  rp.book({R"($=\frac{)", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(As_p, 7, 1), ")+",
+           F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(b_fp, 4), "-", I(b, 4),
+           R"()\times)", I(u, 3), "}{", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)",
+           I(b_fp, 4), "}=", F(x1, 7, 2), R"(mm$\\[9pt])"});
   // Mu of a zone x deep that reaches into the flange; `flange_term` ends the
   // formula's book line.
   auto lowered_moment = [&](float xz, const char* flange_term) {
-    write9(std::string(R"($M_{u0}=f_yA_s(h_0-x/2)+f^,_yA^,_s(0.5x-a^,_s)+)") + flange_term);
+    rp.book({std::string(R"($M_{u0}=f_yA_s(h_0-x/2)+f^,_yA^,_s(0.5x-a^,_s)+)"), flange_term});
     Mu = fy * As * (h0 - xz / 2.0f) + fy * As_p * (xz / 2.0f - a_sp) +
          dflange * (xz / 2.0f - u - h_fp / 2.0f);
-    write9(R"($=)" + F(fy, 4, 0) + R"(\times)" + F(As, 9, 1) + R"(\times()" + I(h0, 4) + "-" +
-           F(xz, 7, 1) + "/2)+" + F(fy, 4, 0) + R"(\times)" + F(As_p, 7, 1) + R"(\times()" +
-           F(xz, 7, 1) + "/2-" + I(a_sp, 3) + R"()$\\[9pt])");
+    rp.book({R"($=)", F(fy, 4, 0), R"(\times)", F(As, 9, 1), R"(\times()", I(h0, 4), "-",
+             F(xz, 7, 1), "/2)+", F(fy, 4, 0), R"(\times)", F(As_p, 7, 1), R"(\times()",
+             F(xz, 7, 1), "/2-", I(a_sp, 3), R"()$\\[9pt])"});
   };
   if (x1 <= u) {
     // The zone lies above the flange: a rectangle b wide.
-    write9(R"($x<u$与$x>u$假定不符，重新求$x$\\[9pt])");
+    rp.book(R"($x<u$与$x>u$假定不符，重新求$x$\\[9pt])");
     const float xr = fy * (As - As_p) / (alpha1 * fc * b);
-    write_x_rect(grade, fy, As, As_p, alpha1, fc, b, xr);
-    Mu = write_mu_rect(alpha1, fc, b, xr, h0, fy, As_p, a_sp, 1);
+    write_x_rect(rp, grade, fy, As, As_p, alpha1, fc, b, xr);
+    Mu = write_mu_rect(rp, alpha1, fc, b, xr, h0, fy, As_p, a_sp, 1);
   } else if (x1 <= u + h_fp) {
     // The zone ends within the flange.
     lowered_moment(x1, R"(\alpha_1f_c(b^,_f-b)h^,_f(x/2-u-h^,_f/2)$\\[9pt])");
   } else {
     // The zone reaches below the flange.
-    write9(R"($x>u+h^,_f$与$u<x<u+h^,_f$假定不符，重新求$x$\\[9pt])");
+    rp.book(R"($x>u+h^,_f$与$u<x<u+h^,_f$假定不符，重新求$x$\\[9pt])");
     float xw = (fy * (As - As_p) - dflange) / (alpha1 * fc * b);
-    write_x_web(fy, As, As_p, alpha1, fc, b_fp, b, h_fp, xw);
+    write_x_web(rp, fy, As, As_p, alpha1, fc, b_fp, b, h_fp, xw);
     if (grade <= 50)
-      write8(" x=[Fy×As-F\"y×A\"s-α10×Fc0×(b\"f-b)h\"f]/(α10×Fc0×b)=[" + F(fy, 5, 0) + "×(" +
-             F(As, 8, 1) + "-" + F(As_p, 8, 1) + ")-1×" + F(fc, 4, 1) + "×(" + I(b_fp, 4) +
-             "-" + I(b, 4) + ")×" + F(h_fp, 6, 1) + "]/(1×" + F(fc, 4, 1) + "×" + I(b, 4) +
-             ")=" + F(xw, 7, 1) + "mm");
+      rp.result({" x=[Fy×As-F\"y×A\"s-α10×Fc0×(b\"f-b)h\"f]/(α10×Fc0×b)=[", F(fy, 5, 0),
+                 "×(", F(As, 8, 1), "-", F(As_p, 8, 1), ")-1×", F(fc, 4, 1), "×(", I(b_fp, 4),
+                 "-", I(b, 4), ")×", F(h_fp, 6, 1), "]/(1×", F(fc, 4, 1), "×", I(b, 4), ")=",
+                 F(xw, 7, 1), "mm"});
     else
-      write8(" x=[Fy×As-f\"y×A\"s-α1×Fc0(b\"f-b)h\"f]/(α1×Fc0×b)=" + F(xw, 8, 2) + "mm");
+      rp.result({" x=[Fy×As-f\"y×A\"s-α1×Fc0(b\"f-b)h\"f]/(α1×Fc0×b)=", F(xw, 8, 2), "mm"});
     if (xw <= xb) {
-      flexure::write_x_within_limit(xib, h0, xb);
+      flexure::write_x_within_limit(rp, xib, h0, xb);
     } else {
       over_flag = 1;
       xw = xb;
-      flexure::write_x_held_to_limit(xib, h0, xb);
+      flexure::write_x_held_to_limit(rp, xib, h0, xb);
     }
     lowered_moment(xw, R"(\alpha_{10}f_{c0}(b^,_f-b)h^,_f(x/2-u-h^,_f/2)$\\[9pt])");
   }

@@ -1,21 +1,23 @@
 // Flexural capacity Mu0 of an existing beam section.
 // Lengths in mm, areas in mm2, strengths in N/mm2, moments in N*mm.
-// Streams 8 and 9 must be open; the rectangular case puts its one-line summary
-// into the status line 1025 of the current dialog.
+// Records go through the report; the rectangular case puts its one-line summary
+// into the report's status line.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::basis {
 
 // GB50010-2010 6.2.10, 6.2.11 and 6.2.14: rectangular section (b'f <= b), T
 // section with the flange at the compression face (u = 0), or with the flange
-// lowered by u below it. For code 502 a compression zone deeper than
-// 0.8*xi_b*h0 stops the calculation (GB50608-2020 5.2.3): gb50608_flag is then
-// 2 (rectangular) or 1 (T section) and Mu is not written.
+// lowered by u below it. With `fibre_limit` (a beam to be strengthened with
+// fibre sheets) a compression zone deeper than 0.8*xi_b*h0 stops the
+// calculation (GB50608-2020 5.2.3): gb50608_flag is then 2 (rectangular) or 1
+// (T section) and Mu is not written.
 // web_flag: 1 when the compression zone of a T section (u = 0) reaches below
 // the flange; over_flag: 1 when x was limited to xi_b*h0.
-void BMMU0(const int& code, const int& a_s, const int& a_sp, const int& b, const int& h,
-           const int& b_fp, const int& u, const float& h_fp, const int& grade,
-           const int& bar_grade, int& web_flag, int& over_flag, int& gb50608_flag,
-           const float& As, const float& As_p, const float& fc, float& x, float& Mu);
+void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp, const int& b,
+           const int& h, const int& b_fp, const int& u, const float& h_fp, const int& grade,
+           const int& bar_grade, int& web_flag, int& over_flag, int& gb50608_flag, const float& As,
+           const float& As_p, const float& fc, float& x, float& Mu);
 
 }  // namespace qov::basis

@@ -21,14 +21,14 @@ const char* const kE022 = "按照《建筑抗震鉴定标准》GB50023-2009式(E
 
 }  // namespace
 
-void BMMU0AB(const int& building_class, const int& a_s, const int& a_sp, const int& b,
+void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a_sp, const int& b,
              const int& h, const int& b_fp, const int& h_fp, const int& grade,
              const int& bar_grade, int& over_flag, const float& As, const float& As_p,
              float& x, float& Mu) {
   over_flag = 0;
   if (b <= 0) {
     // No section to calculate with: a zero capacity, the reason in all three outputs.
-    lines::fault_width(b);
+    lines::fault_width(rp, b);
     x = 0.0f;
     Mu = 0.0f;
     return;
@@ -36,7 +36,7 @@ void BMMU0AB(const int& building_class, const int& a_s, const int& a_sp, const i
 
   const int h0 = h - a_s;
   const float fcu = static_cast<float>(grade);
-  const float fcm = GETFCMA(fcu);
+  const float fcm = GETFCMA(rp, fcu);
   const float fy = GETFY(bar_grade);
   const float alpha1 = alpha_1(grade);
   const float asmax = ALFSMAX(fcu, bar_grade);
@@ -48,125 +48,125 @@ void BMMU0AB(const int& building_class, const int& a_s, const int& a_sp, const i
   if (b_fp <= b) {
     // ---- rectangular section ----
     std::string brief;
-    write9(std::string(kE022) + R"(\\[9pt])");
+    rp.book({std::string(kE022), R"(\\[9pt])"});
     x = fy * (As - As_p) / (alpha1 * fcm * b);
     const std::string head = R"($x=\frac{f_y A_s-f^,_y A^,_s}{\alpha_{10}f_{cm0}b}=\frac{)" +
                              F(fy, 5, 0) + R"(\times()" + F(As, 9, 1) + "-" + F(As_p, 9, 1) +
                              ")}{";
     if (grade <= 50)
-      write9(head + R"(1\times)" + F(fcm, 4, 1) + R"(\times)" + I(b, 4) + "}=" + F(x, 7, 1) +
-             R"(mm$\\[9pt])");
+      rp.book({head, R"(1\times)", F(fcm, 4, 1), R"(\times)", I(b, 4), "}=", F(x, 7, 1),
+               R"(mm$\\[9pt])"});
     else
-      write9(head + F(alpha1, 5, 3) + R"(\times)" + F(fcm, 4, 1) + R"(\times)" + I(b, 4) +
-             "}=" + F(x, 7, 1) + R"(mm$\\[9pt])");
-    write8(" αsmax=" + F(asmax, 6, 3) + "; ξb=" + F(xib, 6, 3));
+      rp.book({head, F(alpha1, 5, 3), R"(\times)", F(fcm, 4, 1), R"(\times)", I(b, 4), "}=",
+               F(x, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" αsmax=", F(asmax, 6, 3), "; ξb=", F(xib, 6, 3)});
 
     if (As_p > 0.01f && x < two_a) {
       // The compression bars do not reach their yield strength.
-      write8(" 算出的x=" + F(x, 6, 1) + "mm, 取x=2a^,=" + F(two_a, 7, 2) + "mm");
+      rp.result({" 算出的x=", F(x, 6, 1), "mm, 取x=2a^,=", F(two_a, 7, 2), "mm"});
       brief = "算出的x=" + F(x, 6, 1) + "mm,取x=2a\"=" + F(two_a, 7, 2) + "mm";
-      write9("算出的$x=" + F(x, 6, 1) + R"(mm,\ $取$x=2a^,=)" + F(two_a, 7, 1) +
-             R"(mm$\\[9pt])");
-      write9(std::string(kE021) + R"(\\[9pt])");
+      rp.book({"算出的$x=", F(x, 6, 1), R"(mm,\ $取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
+      rp.book({std::string(kE021), R"(\\[9pt])"});
       Mu = fy * As * (h0 - a_sp);
-      write8(std::string(" ") + kE021 + ", Mu=Fy×As×(h0-a\")");
-      flexure::write_mu_tension_only(fy, As, h0, a_sp, Mu, 4, 7);
+      rp.result({std::string(" "), kE021, ", Mu=Fy×As×(h0-a\")"});
+      flexure::write_mu_tension_only(rp, fy, As, h0, a_sp, Mu, 4, 7);
     } else {
       float xu = x;
       if (x <= xb) {
-        write9(R"($x\leq\xi_bh_0=)" + F(xib, 5, 3) + R"(\times)" + I(h0, 4) + "mm=" +
-               F(xb, 6, 1) + R"(mm$\\[9pt])");
-        write8(" x=" + F(x, 6, 1) + " mm; ξ=" + F(x / h0, 5, 3));
+        rp.book({R"($x\leq\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=", F(xb, 6, 1),
+                 R"(mm$\\[9pt])"});
+        rp.result({" x=", F(x, 6, 1), " mm; ξ=", F(x / h0, 5, 3)});
         brief = "x=" + F(x, 6, 1) + " mm; ξ=" + F(x / h0, 5, 3);
       } else {
         // Over-reinforced: the depth is limited to xi_b h0.
         over_flag = 1;
         xu = xb;
-        flexure::write_x_held_to_limit(xib, h0, xb);
+        flexure::write_x_held_to_limit(rp, xib, h0, xb);
         brief = "取x=ξb×h0=" + F(xib, 5, 3) + "×" + I(h0, 4) + "=" + F(xb, 8, 1) + "mm";
       }
       Mu = alpha1 * fcm * b * xu * (h0 - xu / 2.0f) + fy * As_p * (h0 - a_sp);
-      write9(std::string(kE021) + R"(\\[9pt])");
-      write8(" Mu=α1×Fc×b×x×(h0-x/2)+Fy×A\"s×(h0-a\")");
-      write9(R"($M_{u0}=\alpha_{10}f_{cm}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
+      rp.book({std::string(kE021), R"(\\[9pt])"});
+      rp.result(" Mu=α1×Fc×b×x×(h0-x/2)+Fy×A\"s×(h0-a\")");
+      rp.book(R"($M_{u0}=\alpha_{10}f_{cm}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
       if (grade <= 50)
-        write9(R"(\indent$=1\times)" + F(fcm, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" +
-               F(xu, 6, 2) + R"(\times()" + I(h0, 4) + R"(-0.5\times)" + F(xu, 7, 2) + ")+" +
-               F(fy, 5, 0) + R"(\times)" + F(As_p, 9, 1) + R"(\times()" + I(h0, 4) + "-" +
-               I(a_sp, 3) + R"()$\\[9pt])");
-      write9(R"(\indent$=)" + F(Mu / M6, 7, 2) + R"(kN\bullet m$\\[9pt])");
+        rp.book({R"(\indent$=1\times)", F(fcm, 4, 1), R"(\times)", I(b, 4), R"(\times)",
+                 F(xu, 6, 2), R"(\times()", I(h0, 4), R"(-0.5\times)", F(xu, 7, 2), ")+",
+                 F(fy, 5, 0), R"(\times)", F(As_p, 9, 1), R"(\times()", I(h0, 4), "-", I(a_sp, 3),
+                 R"()$\\[9pt])"});
+      rp.book({R"(\indent$=)", F(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
     }
-    lines::status(brief);
-    write8(" 原梁能承担弯矩 Mu=" + F(Mu / M6, 9, 1) + "kN·m");
+    rp.status(brief);
+    rp.result({" 原梁能承担弯矩 Mu=", F(Mu / M6, 9, 1), "kN·m"});
   } else {
     // ---- T section ----
-    write9(std::string(kE022) + R"(\\[9pt])");
+    rp.book({std::string(kE022), R"(\\[9pt])"});
     x = fy * (As - As_p) / (alpha1 * fcm * b_fp);
-    flexure::write_x_flange(fy, As, As_p, alpha1, fcm, b_fp, x);
+    flexure::write_x_flange(rp, fy, As, As_p, alpha1, fcm, b_fp, x);
     if (x <= h_fp) {
       // Within the flange: a rectangle b'f wide; the compression bars add nothing here.
-      write8(" x=fy(As-A\"s)/(α1f_{cm0}b\"f)=" + F(x, 7, 2) + "mm; 中和轴在翼缘内");
-      write9(R"($M_{u0}=\alpha_1f_{c0}b^,_fx(h_0-0.5x)$\\[9pt])");
+      rp.result({" x=fy(As-A\"s)/(α1f_{cm0}b\"f)=", F(x, 7, 2), "mm; 中和轴在翼缘内"});
+      rp.book(R"($M_{u0}=\alpha_1f_{c0}b^,_fx(h_0-0.5x)$\\[9pt])");
       Mu = alpha1 * fcm * b_fp * x * (h0 - x / 2.0f);
       const std::string nums = F(alpha1, 4, 2) + "×" + F(fcm, 4, 1) + "×" + I(b_fp, 5) + "×" +
                                F(x, 6, 2) + "×(" + I(h0, 4) + "-0.5×" + F(x, 6, 2) + ")=" +
                                F(Mu / M6, 8, 2);
-      write8(" Mu=α1×fc×b\"f×x(h0-0.5x)=" + nums + "kN·m");
-      write9(R"(\indent$=)" + F(alpha1, 4, 2) + R"(\times)" + F(fcm, 4, 1) + R"(\times)" +
-             I(b_fp, 5) + R"(\times)" + F(x, 6, 2) + R"(\times()" + I(h0, 4) +
-             R"(-0.5\times)" + F(x, 6, 2) + ")=" + F(Mu / M6, 8, 2) + R"(kN\bullet m$\\[9pt])");
+      rp.result({" Mu=α1×fc×b\"f×x(h0-0.5x)=", nums, "kN·m"});
+      rp.book({R"(\indent$=)", F(alpha1, 4, 2), R"(\times)", F(fcm, 4, 1), R"(\times)", I(b_fp, 5),
+               R"(\times)", F(x, 6, 2), R"(\times()", I(h0, 4), R"(-0.5\times)", F(x, 6, 2), ")=",
+               F(Mu / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});
     } else {
       const float dflange = alpha1 * fcm * (b_fp - b) * h_fp;  // alpha1 fcm (b'f - b) h'f
-      write9(R"($x=\frac{f_yA_s-f^,_yA^,_s-\alpha_1f_{cm0}(b^,_f-b)h^,_f}{\alpha_1f_{c0}b}$\\[9pt])");
+      rp.book(
+          R"($x=\frac{f_yA_s-f^,_yA^,_s-\alpha_1f_{cm0}(b^,_f-b)h^,_f}{\alpha_1f_{c0}b}$\\[9pt])");
       x = (fy * (As - As_p) - dflange) / (alpha1 * fcm * b);
-      write8(" x=[FyAs-f\"yA\"s-α1Fcm0(b\"f-b)h\"f]/(α1Fcm0b)=" + F(x, 8, 2) + "mm");
-      write9(R"(\indent$=\frac{)" + F(fy, 4, 0) + R"(\times()" + F(As, 9, 1) + "-" +
-             F(As_p, 9, 1) + ")-" + F(alpha1, 4, 2) + R"(\times)" + F(fcm, 4, 1) +
-             R"(\times()" + I(b_fp, 5) + "-" + I(b, 4) + R"()\times)" + I(h_fp, 5) + "}{" +
-             F(alpha1, 4, 2) + R"(\times)" + F(fcm, 4, 1) + R"(\times)" + I(b, 4) + "}=" +
-             F(x, 6, 1) + R"(mm$\\[9pt])");
+      rp.result({" x=[FyAs-f\"yA\"s-α1Fcm0(b\"f-b)h\"f]/(α1Fcm0b)=", F(x, 8, 2), "mm"});
+      rp.book({R"(\indent$=\frac{)", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-", F(As_p, 9, 1),
+               ")-", F(alpha1, 4, 2), R"(\times)", F(fcm, 4, 1), R"(\times()", I(b_fp, 5), "-",
+               I(b, 4), R"()\times)", I(h_fp, 5), "}{", F(alpha1, 4, 2), R"(\times)", F(fcm, 4, 1),
+               R"(\times)", I(b, 4), "}=", F(x, 6, 1), R"(mm$\\[9pt])"});
       const std::string flange_head = R"(\indent$+)" + F(alpha1, 5, 3) + R"(\times)" +
                                       F(fcm, 4, 1) + R"(\times()" + I(b_fp, 5) + "-" +
                                       I(b, 4) + R"()\times)";
       if (x <= xb) {
-        flexure::write_x_within_limit(xib, h0, xb);
+        flexure::write_x_within_limit(rp, xib, h0, xb);
         const float M1 = alpha1 * fcm * b * x * (h0 - x / 2.0f) + dflange * (h0 - h_fp / 2.0f);
         const std::string web_line =
             flexure::web_term_numbers(alpha1, fcm, b, x, h0) + R"($\\[9pt])";
         if (As_p < 0.1f) {
           Mu = M1;
-          write9(R"($M_{u0}=\alpha_1f_{cm0}bx(h_0-0.5x)+\alpha_1f_{cm0}(b^,_f-b)h^,_f(h_0-0.5h^,_f)$\\[9pt])");
-          write9(web_line);
-          write9(flange_head + I(h_fp, 4) + R"(\times()" + I(h0, 4) + R"(-0.5\times)" +
-                 I(h_fp, 5) + ")=" + F(Mu / M6, 8, 2) + R"(kN\bullet m$\\[9pt])");
-          write8(" Mu=α1Fcm0bx(h0-0.5x)+α1Fcm0(b\"f-b)h\"f(h0-0.5h\"f)=" + F(Mu / M6, 8, 2) +
-                 "kN·m");
+          rp.book(
+              R"($M_{u0}=\alpha_1f_{cm0}bx(h_0-0.5x)+\alpha_1f_{cm0}(b^,_f-b)h^,_f(h_0-0.5h^,_f)$\\[9pt])");
+          rp.book(web_line);
+          rp.book({flange_head, I(h_fp, 4), R"(\times()", I(h0, 4), R"(-0.5\times)", I(h_fp, 5),
+                   ")=", F(Mu / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});
+          rp.result({" Mu=α1Fcm0bx(h0-0.5x)+α1Fcm0(b\"f-b)h\"f(h0-0.5h\"f)=", F(Mu / M6, 8, 2),
+                     "kN·m"});
         } else if (x >= two_a) {
           Mu = M1 + fy * As_p * (h0 - a_sp);
-          flexure::write_x_against_2a(true, a_sp);
-          write8(std::string(" ") + kE021);
-          write9(std::string(kE021) + R"(\\[9pt])");
-          write9(R"($M_{u0}=\alpha_1f_{cm0}bx(h_0-0.5x)+\alpha_1f_{cm0}(b^,_f-b)h^,_f(h_0-0.5h^,_f)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
-          write9(web_line);
-          write9(flange_head + I(h_fp, 5) + R"(\times()" + I(h0, 4) + R"(-0.5\times)" +
-                 F(h_fp, 6, 1) + R"()$\\[9pt])");
-          write9(R"(\indent$+)" + F(fy, 5, 0) + R"(\times)" + F(As_p, 7, 1) + R"(\times()" +
-                 I(h0, 4) + "-" + I(a_sp, 4) + ")=" + F(Mu / M6, 8, 2) +
-                 R"(kN\bullet m$\\[9pt])");
-          write8(" Mu=α1Fcm0bx(h0-0.5x)+α1Fcm0(b\"f-b)h\"f(h0-0.5h\"f)+F\"yA\"s(h0-a\"s)=" +
-                 F(Mu / M6, 8, 2) + "kN·m");
+          flexure::write_x_against_2a(rp, true, a_sp);
+          rp.result({std::string(" "), kE021});
+          rp.book({std::string(kE021), R"(\\[9pt])"});
+          rp.book(
+              R"($M_{u0}=\alpha_1f_{cm0}bx(h_0-0.5x)+\alpha_1f_{cm0}(b^,_f-b)h^,_f(h_0-0.5h^,_f)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
+          rp.book(web_line);
+          rp.book({flange_head, I(h_fp, 5), R"(\times()", I(h0, 4), R"(-0.5\times)", F(h_fp, 6, 1),
+                   R"()$\\[9pt])"});
+          rp.book({R"(\indent$+)", F(fy, 5, 0), R"(\times)", F(As_p, 7, 1), R"(\times()", I(h0, 4),
+                   "-", I(a_sp, 4), ")=", F(Mu / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});
+          rp.result({" Mu=α1Fcm0bx(h0-0.5x)+α1Fcm0(b\"f-b)h\"f(h0-0.5h\"f)+F\"yA\"s(h0-a\"s)=",
+                     F(Mu / M6, 8, 2), "kN·m"});
         } else {
           Mu = fy * As * (h0 - a_sp);
-          flexure::write_x_against_2a(false, a_sp);
-          flexure::write_mu_tension_only(fy, As, h0, a_sp, Mu, 4, 7);
+          flexure::write_x_against_2a(rp, false, a_sp);
+          flexure::write_mu_tension_only(rp, fy, As, h0, a_sp, Mu, 4, 7);
         }
       } else {
         // Over-reinforced: x = xi_b h0, no check against 2a's.
         over_flag = 1;
         x = xb;
-        flexure::write_x_held_to_limit(xib, h0, xb);
-        write8(std::string(" ") + kE021);
-        write9(std::string(kE021) + R"(\\[9pt])");
+        flexure::write_x_held_to_limit(rp, xib, h0, xb);
+        rp.result({std::string(" "), kE021});
+        rp.book({std::string(kE021), R"(\\[9pt])"});
         const float M1 = alpha1 * fcm * b * x * (h0 - x / 2.0f) + dflange * (h0 - h_fp / 2.0f);
         const std::string web_line =
             flexure::web_term_numbers(alpha1, fcm, b, xb, h0) + R"($\\[9pt])";
@@ -174,22 +174,23 @@ void BMMU0AB(const int& building_class, const int& a_s, const int& a_sp, const i
                                         R"(-0.5\times)" + F(h_fp, 6, 1) + R"()$\\[9pt])";
         if (As_p <= 0.01f) {
           Mu = M1;
-          write9(R"($M_{u0}=\alpha_1f_{cm}bx(h_0-0.5x)+\alpha_1f_{cm}(b^,_f-b)h^,_f(h_0-0.5h^,_f)$\\[9pt])");
-          write9(web_line);
-          write9(flange_line);
-          write9(R"(\indent$=)" + F(Mu / M6, 8, 2) + R"(kN\bullet m$\\[9pt])");
-          write8(" Mu=α1Fcmbx(h0-0.5x)+α1Fcm(b\"f-b)h\"f(h0-0.5h\"f)" + F(Mu / M6, 8, 2) +
-                 "kN·m");
+          rp.book(
+              R"($M_{u0}=\alpha_1f_{cm}bx(h_0-0.5x)+\alpha_1f_{cm}(b^,_f-b)h^,_f(h_0-0.5h^,_f)$\\[9pt])");
+          rp.book(web_line);
+          rp.book(flange_line);
+          rp.book({R"(\indent$=)", F(Mu / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});
+          rp.result({" Mu=α1Fcmbx(h0-0.5x)+α1Fcm(b\"f-b)h\"f(h0-0.5h\"f)", F(Mu / M6, 8, 2),
+                     "kN·m"});
         } else {
           Mu = M1 + fy * As_p * (h0 - a_sp);
-          write9(R"($M_{u0}=\alpha_1f_{cm0}bx(h_0-0.5x)+\alpha_1f_{cm0}(b^,_f-b)h^,_f(h_0-0.5h^,_f)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
-          write9(web_line);
-          write9(flange_line);
-          write9(R"(\indent$+)" + F(fy, 5, 0) + R"(\times)" + F(As_p, 7, 1) + R"(\times()" +
-                 I(h0, 4) + "-" + I(a_sp, 4) + ")=" + F(Mu / M6, 12, 2) +
-                 R"(kN\bullet m$\\[9pt])");
-          write8(" Mu0=α1Fcmbx(h0-0.5x)+α1Fcm(b\"f-b)h\"f(h0-0.5h\"f)+F\"yA\"s(h0-a\"s)=" +
-                 F(Mu / M6, 12, 2) + "kN·m");
+          rp.book(
+              R"($M_{u0}=\alpha_1f_{cm0}bx(h_0-0.5x)+\alpha_1f_{cm0}(b^,_f-b)h^,_f(h_0-0.5h^,_f)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
+          rp.book(web_line);
+          rp.book(flange_line);
+          rp.book({R"(\indent$+)", F(fy, 5, 0), R"(\times)", F(As_p, 7, 1), R"(\times()", I(h0, 4),
+                   "-", I(a_sp, 4), ")=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
+          rp.result({" Mu0=α1Fcmbx(h0-0.5x)+α1Fcm(b\"f-b)h\"f(h0-0.5h\"f)+F\"yA\"s(h0-a\"s)=",
+                     F(Mu / M6, 12, 2), "kN·m"});
         }
       }
     }
@@ -197,12 +198,12 @@ void BMMU0AB(const int& building_class, const int& a_s, const int& a_sp, const i
 
   // Seismic adjustment of the appraisal: gamma_RE, times 0.85 for an A-class building.
   if (building_class == 1) {
-    write9(R"(抗震设计时$M_{u0E}=\frac{M_u}{0.85\gamma_{RE}}=\frac{M_u}{0.6375}=\frac{)" +
-           F(Mu / M6, 8, 2) + "}{0.6375}=" + F(Mu / 637500.0f, 8, 2) + R"(kN\bullet m$\\[9pt])");
+    rp.book({R"(抗震设计时$M_{u0E}=\frac{M_u}{0.85\gamma_{RE}}=\frac{M_u}{0.6375}=\frac{)",
+             F(Mu / M6, 8, 2), "}{0.6375}=", F(Mu / 637500.0f, 8, 2), R"(kN\bullet m$\\[9pt])"});
     Mu = Mu / 0.6375f;
   } else if (building_class == 2) {
-    write9(R"(抗震设计时$M_{u0E}=\frac{M_u}{\gamma_{RE}}=\frac{M_u}{0.75}=\frac{)" +
-           F(Mu / M6, 8, 2) + "}{0.75}=" + F(Mu / 750000.0f, 8, 2) + R"(kN\bullet m$\\[9pt])");
+    rp.book({R"(抗震设计时$M_{u0E}=\frac{M_u}{\gamma_{RE}}=\frac{M_u}{0.75}=\frac{)",
+             F(Mu / M6, 8, 2), "}{0.75}=", F(Mu / 750000.0f, 8, 2), R"(kN\bullet m$\\[9pt])"});
     Mu = Mu / 0.75f;
   }
 }

@@ -17,17 +17,17 @@ namespace {
 
 // Checks the input that the formulas need; false (after the report) when the
 // kernel cannot calculate.
-bool input_ok(int load_case, int b, int n, int s) {
+bool input_ok(Report& rp, int load_case, int b, int n, int s) {
   if (b <= 0) {
-    lines::fault_width(b);
+    lines::fault_width(rp, b);
     return false;
   }
   if (load_case != 0 && load_case != 1) {
-    lines::fault_flag("荷载情况JIZONG", load_case);
+    lines::fault_flag(rp, "荷载情况JIZONG", load_case);
     return false;
   }
   if (n > 0 && s <= 0) {
-    lines::fault_spacing(s);
+    lines::fault_spacing(rp, s);
     return false;
   }
   return true;
@@ -35,20 +35,20 @@ bool input_ok(int load_case, int b, int n, int s) {
 
 // Shear-span ratio lambda = a/h0 held to [lower, 3]; the book line shows the
 // ratio as computed and the value taken. `ratio` is the ratio before the limits.
-float shear_span(int a, float h0, const std::string& h0_text, float lower,
+float shear_span(Report& rp, int a, float h0, const std::string& h0_text, float lower,
                  const std::string& lower_text, float& ratio) {
   ratio = a / h0;
   const std::string head =
       R"($\lambda=\frac{a}{h_0}=\frac{)" + I(a, 5) + "}{" + h0_text + "}=" + F(ratio, 6, 2);
   if (ratio <= lower) {
-    write9(head + "<" + lower_text + R"($,\ 取$\lambda=)" + lower_text + R"($\\[9pt])");
+    rp.book({head, "<", lower_text, R"($,\ 取$\lambda=)", lower_text, R"($\\[9pt])"});
     return lower;
   }
   if (ratio >= 3.0f) {
-    write9(head + R"(>3$,\ 取$\lambda=3$\\[9pt])");
+    rp.book({head, R"(>3$,\ 取$\lambda=3$\\[9pt])"});
     return 3.0f;
   }
-  write9(head + R"($\\[9pt])");
+  rp.book({head, R"($\\[9pt])"});
   return ratio;
 }
 
@@ -59,65 +59,65 @@ float stirrup_term(float fyv, float Asv, float h0, int s) {
 
 }  // namespace
 
-void BMVB0(const int& load_case, const int& s, const int& n, const int& a, const int& h_fp,
-           const float& Asv1, const int& b, const float& h0, const float& grade,
+void BMVB0(Report& rp, const int& load_case, const int& s, const int& n, const int& a,
+           const int& h_fp, const float& Asv1, const int& b, const float& h0, const float& grade,
            const float& fyv, float& Vcs, float& V) {
-  if (!input_ok(load_case, b, n, s)) {
+  if (!input_ok(rp, load_case, b, n, s)) {
     Vcs = 0.0f;
     V = 0.0f;
     return;
   }
-  const float fc = GETFC(grade);
-  const float ft = GETFT(grade);
+  const float fc = GETFC(rp, grade);
+  const float ft = GETFT(rp, grade);
   const float bc = beta_c(grade);
   const float Asv = n * Asv1;
 
   // Section limit, GB50010-2010 6.3.1.
-  write9(R"(截面限制条件允许的剪力\\[9pt])");
+  rp.book(R"(截面限制条件允许的剪力\\[9pt])");
   const int ih0 = static_cast<int>(h0);
   const int label = 1;
-  const float coef = FDSCALE(b, ih0, h_fp, label);
+  const float coef = FDSCALE(rp, b, ih0, h_fp, label);
   V = coef * bc * fc * b * h0;
-  write9("$[V]=" + F(coef, 4, 2) + R"(\beta_cf_cbh_0=)" + F(coef, 4, 2) + R"(\times)" +
-         F(bc, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" +
-         F(h0, 5, 0) + "=" + F(V / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
+  rp.book({"$[V]=", F(coef, 4, 2), R"(\beta_cf_cbh_0=)", F(coef, 4, 2), R"(\times)", F(bc, 4, 2),
+           R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", F(h0, 5, 0), "=",
+           F(V / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   const float hw = h0 - h_fp;
-  write8(" h0=" + F(h0, 6, 0) + "; hw/b=" + F(hw, 5, 0) + "/" + I(b, 4) + "=" + F(hw / b, 7, 2) +
-         "; [V]=" + F(coef, 4, 2) + "βc×Fc×b×h0=" + F(V / 1000.0f, 12, 1) + " kN");
+  rp.result({" h0=", F(h0, 6, 0), "; hw/b=", F(hw, 5, 0), "/", I(b, 4), "=", F(hw / b, 7, 2),
+             "; [V]=", F(coef, 4, 2), "βc×Fc×b×h0=", F(V / 1000.0f, 12, 1), " kN"});
 
   // Concrete, GB50010-2010 6.3.4.
   const float Vs = stirrup_term(fyv, Asv, h0, s);
   float Vc;
   if (load_case == 0) {
     Vc = 0.7f * ft * b * h0;
-    write9(R"($V_c=0.7f_tbh_0=0.7\times)" + F(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" +
-           F(h0, 5, 0) + "=" + F(Vc / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-    write8(" Vc=0.7×Ft×b×h0=" + F(Vc / 1000.0f, 7, 1) + "; Vs=" + F(Vs / 1000.0f, 12, 2) +
-           " kN");
+    rp.book({R"($V_c=0.7f_tbh_0=0.7\times)", F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)",
+             F(h0, 5, 0), "=", F(Vc / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" Vc=0.7×Ft×b×h0=", F(Vc / 1000.0f, 7, 1), "; Vs=", F(Vs / 1000.0f, 12, 2),
+               " kN"});
   } else {
     float ratio;
-    const float lam = shear_span(a, h0, F(h0, 5, 0), 1.5f, "1.5", ratio);
+    const float lam = shear_span(rp, a, h0, F(h0, 5, 0), 1.5f, "1.5", ratio);
     Vc = 1.75f * ft * b * h0 / (lam + 1.0f);
-    write9(R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" + F(lam, 4, 2) +
-           R"(+1}\times)" + F(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" + F(h0, 5, 0) +
-           "=" + F(Vc / 1000.0f, 7, 2) + R"(kN$\\[9pt])");
-    write8(" λ=" + F(lam, 7, 2) + "; Vc=1.75×Ft×B×h0/(λ+1)=" + F(Vc / 1000.0f, 7, 1) + " kN");
+    rp.book({R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)", F(lam, 4, 2), R"(+1}\times)",
+             F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", F(h0, 5, 0), "=",
+             F(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+    rp.result({" λ=", F(lam, 7, 2), "; Vc=1.75×Ft×B×h0/(λ+1)=", F(Vc / 1000.0f, 7, 1), " kN"});
   }
 
   Vcs = Vc + Vs;
-  write9(R"($V_{b0}=V_c+f_{yv}A_{sv}h_0/s=)" + F(Vc / 1000.0f, 12, 2) + "+" + F(fyv, 4, 0) +
-         R"(\times)" + F(Asv, 7, 1) + R"(\times)" + F(h0, 6, 0) + "/" + I(s, 4) + "=" +
-         F(Vcs / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-  write8(" Vb0=Vc+Fyv×Asv×h0/s=" + F(Vc / 1000.0f, 12, 2) + "+" + F(fyv, 4, 0) + "×" +
-         F(Asv, 6, 1) + "×" + F(h0, 5, 0) + "/" + I(s, 4) + "=" + F(Vcs / 1000.0f, 12, 2) + "kN");
+  rp.book({R"($V_{b0}=V_c+f_{yv}A_{sv}h_0/s=)", F(Vc / 1000.0f, 12, 2), "+", F(fyv, 4, 0),
+           R"(\times)", F(Asv, 7, 1), R"(\times)", F(h0, 6, 0), "/", I(s, 4), "=",
+           F(Vcs / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+  rp.result({" Vb0=Vc+Fyv×Asv×h0/s=", F(Vc / 1000.0f, 12, 2), "+", F(fyv, 4, 0), "×",
+             F(Asv, 6, 1), "×", F(h0, 5, 0), "/", I(s, 4), "=", F(Vcs / 1000.0f, 12, 2), "kN"});
 }
 
-void BMVB0E(const int& load_case, const int& s, const int& n, const int& kgb, const int& a,
-            const float& Asv1, const int& b, const float& h0, const float& grade,
+void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const int& kgb,
+            const int& a, const float& Asv1, const int& b, const float& h0, const float& grade,
             const float& fyv, float& Vb0, float& V) {
-  bool ok = input_ok(load_case, b, n, s);
+  bool ok = input_ok(rp, load_case, b, n, s);
   if (ok && kgb != 0 && kgb != 1) {
-    lines::fault_flag("跨高比标志KGB", kgb);
+    lines::fault_flag(rp, "跨高比标志KGB", kgb);
     ok = false;
   }
   if (!ok) {
@@ -125,52 +125,52 @@ void BMVB0E(const int& load_case, const int& s, const int& n, const int& kgb, co
     V = 0.0f;
     return;
   }
-  const float fc = GETFC(grade);
-  const float ft = GETFT(grade);
+  const float fc = GETFC(rp, grade);
+  const float ft = GETFT(rp, grade);
   const float bc = beta_c(grade);
   const float Asv = n * Asv1;
 
   // Section limit, GB50010-2010 11.3.3.
   const float coef = kgb == 1 ? 0.20f : 0.15f;
   V = coef * bc * fc * b * h0 / 0.85f;
-  write9("$[V]=" + F(coef, 4, 2) + R"(\beta_cf_cbh_0/0.85=)" + F(coef, 4, 2) + R"(\times)" +
-         F(bc, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times)" + F(b, 5, 0) + R"(\times)" +
-         F(h0, 5, 0) + "/0.85=" + F(V / 1000.0f, 9, 2) + R"(kN$\\[9pt])");
-  write8(" h0=" + F(h0, 6, 0) + "; hw/b=" + F(h0 / b, 7, 2) + "; [V]=" + F(coef, 4, 2) +
-         "βc×Fc×b×h0/0.85=" + F(V / 1000.0f, 9, 1) + " kN");
+  rp.book({"$[V]=", F(coef, 4, 2), R"(\beta_cf_cbh_0/0.85=)", F(coef, 4, 2), R"(\times)",
+           F(bc, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", F(b, 5, 0), R"(\times)", F(h0, 5, 0),
+           "/0.85=", F(V / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  rp.result({" h0=", F(h0, 6, 0), "; hw/b=", F(h0 / b, 7, 2), "; [V]=", F(coef, 4, 2),
+             "βc×Fc×b×h0/0.85=", F(V / 1000.0f, 9, 1), " kN"});
 
   // GB50010-2010 11.3.4.
   const float Vs = stirrup_term(fyv, Asv, h0, s);
   float Vc;
   if (load_case == 0) {
     Vc = 0.42f * ft * b * h0;
-    write9(R"($V_c=0.42f_tbh_0=0.42\times)" + F(ft, 4, 2) + R"(\times)" + F(b, 5, 0) +
-           R"(\times)" + F(h0, 5, 0) + "=" + F(Vc / 1000.0f, 7, 2) + R"(kN$\\[9pt])");
-    write8(" Vc=0.42×Ft×b×h0=" + F(Vc / 1000.0f, 7, 1) + "; Vs=" + F(Vs / 1000.0f, 7, 2) +
-           " kN");
+    rp.book({R"($V_c=0.42f_tbh_0=0.42\times)", F(ft, 4, 2), R"(\times)", F(b, 5, 0), R"(\times)",
+             F(h0, 5, 0), "=", F(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+    rp.result({" Vc=0.42×Ft×b×h0=", F(Vc / 1000.0f, 7, 1), "; Vs=", F(Vs / 1000.0f, 7, 2),
+               " kN"});
   } else {
     float ratio;
-    const float lam = shear_span(a, h0, F(h0, 5, 0), 1.5f, "1.5", ratio);
+    const float lam = shear_span(rp, a, h0, F(h0, 5, 0), 1.5f, "1.5", ratio);
     Vc = 1.05f * ft * b * h0 / (lam + 1.0f);
-    write9(R"($V_c=\frac{1.05}{\lambda+1.0}f_tbh_0=\frac{1.05}{)" + F(lam, 4, 2) +
-           R"(+1}\times)" + F(ft, 4, 2) + R"(\times)" + F(b, 5, 0) + R"(\times)" +
-           F(h0, 5, 0) + "=" + F(Vc / 1000.0f, 7, 2) + R"($\\[9pt])");
-    write8(" λ=" + F(ratio, 7, 2) + "; Vc=" + F(Vc / 1000.0f, 7, 1) + " kN");
+    rp.book({R"($V_c=\frac{1.05}{\lambda+1.0}f_tbh_0=\frac{1.05}{)", F(lam, 4, 2), R"(+1}\times)",
+             F(ft, 4, 2), R"(\times)", F(b, 5, 0), R"(\times)", F(h0, 5, 0), "=",
+             F(Vc / 1000.0f, 7, 2), R"($\\[9pt])"});
+    rp.result({" λ=", F(ratio, 7, 2), "; Vc=", F(Vc / 1000.0f, 7, 1), " kN"});
   }
 
   Vb0 = (Vc + Vs) / 0.85f;
-  write9(R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_c+f_{yv}A_{sv}h_0/s)=\frac{1}{0.85}()" +
-         F(Vc / 1000.0f, 7, 2) + "+" + F(fyv, 4, 0) + R"(\times)" + F(Asv, 5, 1) + R"(\times)" +
-         F(h0, 5, 0) + "/" + I(s, 4) + ")=" + F(Vb0 / 1000.0f, 7, 2) + R"(kN$\\[9pt])");
-  write8(" Vb0=(Vc+Fyv×Asv×h0/s)/γRa=(" + F(Vc / 1000.0f, 7, 2) + "+" + F(fyv, 4, 0) + "×" +
-         F(Asv, 5, 1) + "×" + F(h0, 5, 0) + "/" + I(s, 4) + ")/0.85=" + F(Vb0 / 1000.0f, 7, 2) +
-         "kN");
+  rp.book({R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_c+f_{yv}A_{sv}h_0/s)=\frac{1}{0.85}()",
+           F(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), R"(\times)", F(Asv, 5, 1), R"(\times)",
+           F(h0, 5, 0), "/", I(s, 4), ")=", F(Vb0 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+  rp.result({" Vb0=(Vc+Fyv×Asv×h0/s)/γRa=(", F(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), "×",
+             F(Asv, 5, 1), "×", F(h0, 5, 0), "/", I(s, 4), ")/0.85=", F(Vb0 / 1000.0f, 7, 2),
+             "kN"});
 }
 
-void BMVB0EAB(const int& load_case, const int& s, const int& n, const int& a,
+void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, const int& a,
               const float& Asv1, const int& b, const float& h0, const float& fc,
               const float& fyv, const float& gamma_ra, float& Vb0, float& V) {
-  if (!input_ok(load_case, b, n, s)) {
+  if (!input_ok(rp, load_case, b, n, s)) {
     Vb0 = 0.0f;
     V = 0.0f;
     return;
@@ -180,41 +180,41 @@ void BMVB0EAB(const int& load_case, const int& s, const int& n, const int& a,
 
   // Section limit of the appraisal.
   V = 0.2f * fc * b * h0 / gamma_ra;
-  write9(R"($[V]=0.2f_cbh_0/\gamma_{Ra}=0.2\times)" + F(fc, 4, 1) + R"(\times)" + F(b, 5, 0) +
-         R"(\times)" + F(h0, 5, 0) + "/" + g + "=" + F(V / 1000.0f, 7, 2) + R"(kN$\\[9pt])");
-  write8(" h0=" + F(h0, 6, 0) + "; hw/b=" + F(h0 / b, 7, 2) + "; [V]=0.2fcbh0/" + g + "=" +
-         F(V / 1000.0f, 9, 1) + " kN");
+  rp.book({R"($[V]=0.2f_cbh_0/\gamma_{Ra}=0.2\times)", F(fc, 4, 1), R"(\times)", F(b, 5, 0),
+           R"(\times)", F(h0, 5, 0), "/", g, "=", F(V / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+  rp.result({" h0=", F(h0, 6, 0), "; hw/b=", F(h0 / b, 7, 2), "; [V]=0.2fcbh0/", g, "=",
+             F(V / 1000.0f, 9, 1), " kN"});
 
   const float Vs = stirrup_term(fyv, Asv, h0, s);
   if (load_case == 0) {
     const float Vs12 = s > 0 ? 1.2f * fyv * Asv * h0 / s : 0.0f;
     Vb0 = (0.056f * fc * b * h0 + Vs12) / gamma_ra;
-    write9(R"($V_{b0}=\frac{1}{\gamma_{Ra}}(0.056f_cbh_0+1.2f_{yv}\frac{A_{sv}}{s}h_0)$\\[9pt])");
-    write9(R"($=\frac{1}{)" + g + R"(}(0.056\times)" + F(fc, 4, 1) + R"(\times)" + F(b, 5, 0) +
-           R"(\times)" + F(h0, 5, 0) + R"(+1.2\times)" + F(fyv, 4, 0) + R"(\times\frac{)" +
-           F(Asv, 7, 1) + "}{" + I(s, 3) + R"(}\times)" + F(h0, 5, 0) + ")=" +
-           F(Vb0 / 1000.0f, 7, 2) + R"(kN$\\[9pt])");
-    write8(" Vb0=(0.056×Fc×b×h0+1.2Fyv×Asv×h0/s)/γ_Ra");
-    write8(" =(0.056×" + F(fc, 4, 1) + "×" + I(b, 4) + "×" + F(h0, 5, 0) + "+1.2×" +
-           F(fyv, 4, 0) + "×" + F(Asv, 5, 1) + "×" + F(h0, 5, 0) + "/" + I(s, 3) + ")/" + g +
-           "=" + F(Vb0 / 1000.0f, 7, 2) + " kN");
+    rp.book(R"($V_{b0}=\frac{1}{\gamma_{Ra}}(0.056f_cbh_0+1.2f_{yv}\frac{A_{sv}}{s}h_0)$\\[9pt])");
+    rp.book({R"($=\frac{1}{)", g, R"(}(0.056\times)", F(fc, 4, 1), R"(\times)", F(b, 5, 0),
+             R"(\times)", F(h0, 5, 0), R"(+1.2\times)", F(fyv, 4, 0), R"(\times\frac{)",
+             F(Asv, 7, 1), "}{", I(s, 3), R"(}\times)", F(h0, 5, 0), ")=", F(Vb0 / 1000.0f, 7, 2),
+             R"(kN$\\[9pt])"});
+    rp.result(" Vb0=(0.056×Fc×b×h0+1.2Fyv×Asv×h0/s)/γ_Ra");
+    rp.result({" =(0.056×", F(fc, 4, 1), "×", I(b, 4), "×", F(h0, 5, 0), "+1.2×", F(fyv, 4, 0),
+               "×", F(Asv, 5, 1), "×", F(h0, 5, 0), "/", I(s, 3), ")/", g, "=",
+               F(Vb0 / 1000.0f, 7, 2), " kN"});
     return;
   }
 
   float ratio;
-  const float lam = shear_span(a, h0, F(h0, 5, 0), 1.4f, "1.4", ratio);
+  const float lam = shear_span(rp, a, h0, F(h0, 5, 0), 1.4f, "1.4", ratio);
   const float Vc = 0.16f * fc * b * h0 / (lam + 1.5f);
-  write9(R"($V_c=\frac{0.16}{\lambda+1.5}\beta_hf_cbh_0=\frac{0.16}{)" + F(lam, 4, 2) +
-         R"(+1.5}\times)" + F(fc, 4, 1) + R"(\times)" + F(b, 5, 0) + R"(\times)" + F(h0, 5, 0) +
-         "=" + F(Vc / 1000.0f, 7, 2) + R"($\\[9pt])");
-  write8(" λ=" + F(ratio, 7, 2) + "; Vc=" + F(Vc / 1000.0f, 7, 1) + " kN");
+  rp.book({R"($V_c=\frac{0.16}{\lambda+1.5}\beta_hf_cbh_0=\frac{0.16}{)", F(lam, 4, 2),
+           R"(+1.5}\times)", F(fc, 4, 1), R"(\times)", F(b, 5, 0), R"(\times)", F(h0, 5, 0), "=",
+           F(Vc / 1000.0f, 7, 2), R"($\\[9pt])"});
+  rp.result({" λ=", F(ratio, 7, 2), "; Vc=", F(Vc / 1000.0f, 7, 1), " kN"});
   Vb0 = (Vc + Vs) / gamma_ra;
-  write9(R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_c+f_{yv}A_{sv}h_0/s)=\frac{1}{)" + g + "}(" +
-         F(Vc / 1000.0f, 7, 2) + "+" + F(fyv, 4, 0) + R"(\times)" + F(Asv, 5, 1) + R"(\times)" +
-         F(h0, 6, 0) + "/" + I(s, 4) + ")=" + F(Vb0 / 1000.0f, 7, 2) + R"(kN$\\[9pt])");
-  write8(" Vb0=(Vc+Fyv×Asv×h0/s)/γRa=(" + F(Vc / 1000.0f, 7, 2) + "+" + F(fyv, 4, 0) + "×" +
-         F(Asv, 5, 1) + "×" + F(h0, 5, 0) + "/" + I(s, 4) + ")/" + g + "=" +
-         F(Vb0 / 1000.0f, 7, 2) + "kN");
+  rp.book({R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_c+f_{yv}A_{sv}h_0/s)=\frac{1}{)", g, "}(",
+           F(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), R"(\times)", F(Asv, 5, 1), R"(\times)",
+           F(h0, 6, 0), "/", I(s, 4), ")=", F(Vb0 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+  rp.result({" Vb0=(Vc+Fyv×Asv×h0/s)/γRa=(", F(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), "×",
+             F(Asv, 5, 1), "×", F(h0, 5, 0), "/", I(s, 4), ")/", g, "=", F(Vb0 / 1000.0f, 7, 2),
+             "kN"});
 }
 
 void DFPSIVB(const int& load_case, const int& kind, const int& a, const float& h0, float& psi) {
@@ -231,37 +231,37 @@ void DFPSIVB(const int& load_case, const int& kind, const int& a, const float& h
   else psi = p15 + (lam - 1.5f) / 1.5f * (p3 - p15);
 }
 
-void BMVB00(const int& load_case, const int& s, const int& n, const int& a, const int& t,
-            const float& Asv1, const int& b, const int& h0, const float& grade,
+void BMVB00(Report& rp, const int& load_case, const int& s, const int& n, const int& a,
+            const int& t, const float& Asv1, const int& b, const int& h0, const float& grade,
             const float& fyv, float& Vb0) {
-  if (!input_ok(load_case, b, n, s)) {
+  if (!input_ok(rp, load_case, b, n, s)) {
     Vb0 = 0.0f;
     return;
   }
-  const float ft = GETFT(grade);
+  const float ft = GETFT(rp, grade);
   const float Asv = n * Asv1;
   const float Vs = s > 0 ? fyv * n * Asv1 * h0 / s : 0.0f;
   float Vc;
   if (load_case == 0) {
     Vc = 0.7f * ft * b * h0;
-    write9(R"($V_c=0.7f_tbh_0=0.7\times)" + F(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" +
-           I(h0, 5) + "=" + F(Vc / 1000.0f, 7, 2) + R"(kN$\\[9pt])");
-    write8(" Vc=0.7×Ft×b×h0=" + F(Vc / 1000.0f, 7, 1) + "; Vs=" + F(Vs / 1000.0f, 7, 2) + " kN");
+    rp.book({R"($V_c=0.7f_tbh_0=0.7\times)", F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)",
+             I(h0, 5), "=", F(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+    rp.result({" Vc=0.7×Ft×b×h0=", F(Vc / 1000.0f, 7, 1), "; Vs=", F(Vs / 1000.0f, 7, 2), " kN"});
   } else {
     float ratio;
-    const float lam = shear_span(a, static_cast<float>(h0), I(h0, 4), 1.5f, "1.5", ratio);
+    const float lam = shear_span(rp, a, static_cast<float>(h0), I(h0, 4), 1.5f, "1.5", ratio);
     Vc = 1.75f * ft * b * h0 / (lam + 1.0f);
-    write9(R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" + F(lam, 4, 2) +
-           R"(+1}\times)" + F(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4) + "=" +
-           F(Vc / 1000.0f, 7, 2) + R"(kN$\\[9pt])");
-    write8(" λ=" + F(lam, 7, 2) + "; Vc=" + F(Vc / 1000.0f, 7, 1) + " kN");
+    rp.book({R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)", F(lam, 4, 2), R"(+1}\times)",
+             F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=", F(Vc / 1000.0f, 7, 2),
+             R"(kN$\\[9pt])"});
+    rp.result({" λ=", F(lam, 7, 2), "; Vc=", F(Vc / 1000.0f, 7, 1), " kN"});
   }
   Vb0 = Vc + Vs;
-  write9(R"($V_{b0}=V_c+f_{yv}A_{sv}h_0/s=)" + F(Vc / 1000.0f, 12, 2) + "+" + F(fyv, 4, 0) +
-         R"(\times)" + F(Asv, 7, 1) + R"(\times)" + I(h0, 5) + "/" + I(s, 4) + "=" +
-         F(Vb0 / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-  write8(" Vb0=Vc+Fyv×Asv×h0/s=" + F(Vc / 1000.0f, 12, 2) + "+" + F(fyv, 4, 0) + "×" +
-         F(Asv, 6, 1) + "×" + I(h0, 4) + "/" + I(s, 4) + "=" + F(Vb0 / 1000.0f, 12, 2) + "kN");
+  rp.book({R"($V_{b0}=V_c+f_{yv}A_{sv}h_0/s=)", F(Vc / 1000.0f, 12, 2), "+", F(fyv, 4, 0),
+           R"(\times)", F(Asv, 7, 1), R"(\times)", I(h0, 5), "/", I(s, 4), "=",
+           F(Vb0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+  rp.result({" Vb0=Vc+Fyv×Asv×h0/s=", F(Vc / 1000.0f, 12, 2), "+", F(fyv, 4, 0), "×",
+             F(Asv, 6, 1), "×", I(h0, 4), "/", I(s, 4), "=", F(Vb0 / 1000.0f, 12, 2), "kN"});
 }
 
 }  // namespace qov::basis

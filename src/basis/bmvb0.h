@@ -1,30 +1,31 @@
 // Shear capacity of existing beams: concrete and stirrups, with the section
 // limit, in non-seismic design, seismic design of a C-class building and the
 // seismic appraisal of A- and B-class buildings. Forces in N, lengths in mm,
-// strengths in N/mm2. Streams 8 and 9 must be open.
+// strengths in N/mm2. Records go through the report.
 // Load case: 0 general load, 1 concentrated load dominant (a: distance of the
 // load from the support). kgb: 1 span-to-depth ratio above 2.5, 0 otherwise.
 // A load case or selector outside 0 and 1, a width b <= 0, or stirrups (n > 0)
 // without a positive spacing s is reported in the result file, the book and
 // the status line, and the kernel returns zero capacities.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::basis {
 
 // GB50010-2010 6.3.1 and 6.3.4: Vcs = Vc + fyv Asv h0 / s and the section
 // limit [V] = coefficient * beta_c fc b h0 (coefficient by hw/b, hw = h0 - h'f).
-void BMVB0(const int& load_case, const int& s, const int& n, const int& a, const int& h_fp,
-           const float& Asv1, const int& b, const float& h0, const float& grade,
+void BMVB0(Report& rp, const int& load_case, const int& s, const int& n, const int& a,
+           const int& h_fp, const float& Asv1, const int& b, const float& h0, const float& grade,
            const float& fyv, float& Vcs, float& V);
 
 // GB50010-2010 11.3.3 and 11.3.4 (gamma_RE = 0.85).
-void BMVB0E(const int& load_case, const int& s, const int& n, const int& kgb, const int& a,
-            const float& Asv1, const int& b, const float& h0, const float& grade,
+void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const int& kgb,
+            const int& a, const float& Asv1, const int& b, const float& h0, const float& grade,
             const float& fyv, float& Vb0, float& V);
 
 // Appraisal of A- and B-class buildings (GB50023-2009) with the caller's fc and
 // seismic adjustment factor gamma_Ra.
-void BMVB0EAB(const int& load_case, const int& s, const int& n, const int& a,
+void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, const int& a,
               const float& Asv1, const int& b, const float& h0, const float& fc,
               const float& fyv, const float& gamma_ra, float& Vb0, float& V);
 
@@ -37,8 +38,8 @@ void DFPSIVB(const int& load_case, const int& kind, const int& a, const float& h
 // Vb0 = Vc + fyv n Asv1 h0 / s by GB50010-2010 (0.7 ft b h0, or 1.75/(lambda+1)
 // ft b h0 under a concentrated load), without section limit or seismic factor.
 // `t` is not used.
-void BMVB00(const int& load_case, const int& s, const int& n, const int& a, const int& t,
-            const float& Asv1, const int& b, const int& h0, const float& grade,
+void BMVB00(Report& rp, const int& load_case, const int& s, const int& n, const int& a,
+            const int& t, const float& Asv1, const int& b, const int& h0, const float& grade,
             const float& fyv, float& Vb0);
 
 }  // namespace qov::basis

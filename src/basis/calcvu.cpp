@@ -17,78 +17,78 @@ namespace {
 
 enum class Case { Static, Seismic, Appraisal };
 
-void column_shear(Case k, int a, int b, int h, int d, int s, int n, int Hn, float bc,
+void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, int Hn, float bc,
                   float lambda1, float fc, float ft, float fyv, float N, float gamma, float& V1,
                   float& Vcal) {
   if (b <= 0 || (n > 0 && s <= 0)) {
-    if (b <= 0) lines::fault_width(b);
-    else lines::fault_spacing(s);
+    if (b <= 0) lines::fault_width(rp, b);
+    else lines::fault_spacing(rp, s);
     V1 = 0.0f;
     Vcal = 0.0f;
     return;
   }
   const int h10 = h - a;
-  const float Asv = n * FASGJ(d);
+  const float Asv = n * FASGJ(rp, d);
   const std::string g = F(gamma, 6, 4);
   const std::string lambda_head = R"($\lambda_1=\frac{H_n}{2h_{10}}=\frac{)" + I(Hn, 6) +
                                   R"(}{2\times)" + I(h10, 4) + "}=" + F(lambda1, 6, 2);
 
   // 1, 2. Section limit.
   if (k == Case::Static) {
-    write8(" 1、计算静载下柱斜截面受剪尺寸限制条件");
-    write9(R"(1、计算静载下柱斜截面受剪尺寸限制条件\\[9pt])");
+    rp.result(" 1、计算静载下柱斜截面受剪尺寸限制条件");
+    rp.book(R"(1、计算静载下柱斜截面受剪尺寸限制条件\\[9pt])");
     V1 = 0.25f * bc * fc * b * h10;
-    write9(R"($[V_1]=0.25\beta_cf_cbh_{10}=0.25\times)" + F(bc, 4, 2) + R"(\times)" +
-           F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" + I(h10, 4) + "=" +
-           F(V1 / 1000.0f, 12, 1) + R"(kN$\\[9pt])");
-    write8(" [V1]=0.25βc×fc×b×h10=0.25×" + F(fc, 4, 1) + "×" + F(b, 5, 0) + "×" + F(h10, 5, 0) +
-           "=" + F(V1, 12, 1) + "N");
-    lines::status(" [Vy]=" + F(V1 / 1000.0f, 12, 1) + " kN");
+    rp.book({R"($[V_1]=0.25\beta_cf_cbh_{10}=0.25\times)", F(bc, 4, 2), R"(\times)", F(fc, 4, 1),
+             R"(\times)", I(b, 4), R"(\times)", I(h10, 4), "=", F(V1 / 1000.0f, 12, 1),
+             R"(kN$\\[9pt])"});
+    rp.result({" [V1]=0.25βc×fc×b×h10=0.25×", F(fc, 4, 1), "×", F(b, 5, 0), "×",
+               F(h10, 5, 0), "=", F(V1, 12, 1), "N"});
+    rp.status(" [Vy]=" + F(V1 / 1000.0f, 12, 1) + " kN");
   } else {
-    write8(" 1、计算地震下柱斜截面受剪尺寸限制条件");
-    write9(R"(1、计算地震下柱斜截面受剪尺寸限制条件\\[9pt])");
-    write9(lambda_head + R"($\\[9pt])");
+    rp.result(" 1、计算地震下柱斜截面受剪尺寸限制条件");
+    rp.book(R"(1、计算地震下柱斜截面受剪尺寸限制条件\\[9pt])");
+    rp.book({lambda_head, R"($\\[9pt])"});
     if (k == Case::Seismic) {
       const float sc = lambda1 > 2.0f ? 0.20f : 0.15f;
       V1 = sc * bc * fc * b * h10 / 0.85f;
-      write8(" [V1]=sβc×Fc×b1×h10/γRa=" + F(sc, 4, 2) + "×" + F(fc, 4, 1) + "×" + F(b, 5, 0) +
-             "×" + F(h10, 5, 0) + "/0.85=" + F(V1, 12, 1) + "N");
-      write9("$[V_1]=" + F(sc, 4, 2) + R"(\beta_cf_cb_1h_{10}/\gamma_{RE}=)" + F(sc, 4, 2) +
-             R"(\times)" + F(bc, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) +
-             R"(\times)" + I(h10, 4) + "/0.85=" + F(V1 / 1000.0f, 9, 1) + R"(kN$\\[9pt])");
-      lines::status(" 截面限制条件! [Vy]=" + F(V1 / 1000.0f, 9, 1) + " kN");
+      rp.result({" [V1]=sβc×Fc×b1×h10/γRa=", F(sc, 4, 2), "×", F(fc, 4, 1), "×", F(b, 5, 0),
+                 "×", F(h10, 5, 0), "/0.85=", F(V1, 12, 1), "N"});
+      rp.book({"$[V_1]=", F(sc, 4, 2), R"(\beta_cf_cb_1h_{10}/\gamma_{RE}=)", F(sc, 4, 2),
+               R"(\times)", F(bc, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+               R"(\times)", I(h10, 4), "/0.85=", F(V1 / 1000.0f, 9, 1), R"(kN$\\[9pt])"});
+      rp.status(" 截面限制条件! [Vy]=" + F(V1 / 1000.0f, 9, 1) + " kN");
     } else {
       V1 = bc * 0.2f * fc * b * h10 / gamma;
-      write8(" [Vy]=0.2Fc×b×h0/γRa=0.2×" + F(fc, 4, 1) + "×" + F(b, 5, 0) + "×" + F(h10, 5, 0) +
-             "/" + F(gamma, 7, 4) + "=" + F(V1, 12, 1) + "N");
-      write9(R"($[V_{1E}]=0.2f_cb_1h_{10}/\gamma_{Ra}=0.2\times)" + F(fc, 4, 1) + R"(\times)" +
-             I(b, 4) + R"(\times)" + I(h10, 4) + "/" + g + "=" + F(V1 / 1000.0f, 7, 1) +
-             R"(kN$\\[9pt])");
-      lines::status(" 截面限制条件! [Vy]=" + F(V1 / 1000.0f, 6, 1) + " kN");
+      rp.result({" [Vy]=0.2Fc×b×h0/γRa=0.2×", F(fc, 4, 1), "×", F(b, 5, 0), "×", F(h10, 5, 0),
+                 "/", F(gamma, 7, 4), "=", F(V1, 12, 1), "N"});
+      rp.book({R"($[V_{1E}]=0.2f_cb_1h_{10}/\gamma_{Ra}=0.2\times)", F(fc, 4, 1), R"(\times)",
+               I(b, 4), R"(\times)", I(h10, 4), "/", g, "=", F(V1 / 1000.0f, 7, 1),
+               R"(kN$\\[9pt])"});
+      rp.status(" 截面限制条件! [Vy]=" + F(V1 / 1000.0f, 6, 1) + " kN");
     }
   }
 
   // 3. Capacity.
   if (k == Case::Static) {
-    write8(" 2、计算受剪承载力");
-    write9(R"(2、计算受剪承载力\\[9pt])");
-    write8(" N/(FcA)=" + F(N / (fc * (b * h)), 6, 3) + "; Ft×b×h10y=" + F(ft * b * h10, 15, 1));
-    write8(" 柱净高Hn＝" + I(Hn, 6) + "mm; λy＝0.5Hn/h10=" + F(lambda1, 7, 2));
+    rp.result(" 2、计算受剪承载力");
+    rp.book(R"(2、计算受剪承载力\\[9pt])");
+    rp.result({" N/(FcA)=", F(N / (fc * (b * h)), 6, 3), "; Ft×b×h10y=", F(ft * b * h10, 15, 1)});
+    rp.result({" 柱净高Hn＝", I(Hn, 6), "mm; λy＝0.5Hn/h10=", F(lambda1, 7, 2)});
   } else {
-    write8(" 2、确定加固前柱的受剪承载力");
-    write9(R"(2、确定加固前柱的受剪承载力\\[9pt])");
+    rp.result(" 2、确定加固前柱的受剪承载力");
+    rp.book(R"(2、确定加固前柱的受剪承载力\\[9pt])");
   }
 
   // 4. Shear-span ratio held to 1 .. 3 and the concrete term.
   float lam = lambda1;
   if (lambda1 < 1.0f) {
     lam = 1.0f;
-    write9(lambda_head + R"(<1$,\ 取$\lambda_1=1$\\[9pt])");
+    rp.book({lambda_head, R"(<1$,\ 取$\lambda_1=1$\\[9pt])"});
   } else if (lambda1 > 3.0f) {
     lam = 3.0f;
-    write9(lambda_head + R"(>3$,\ 取$\lambda_1=3$\\[9pt])");
+    rp.book({lambda_head, R"(>3$,\ 取$\lambda_1=3$\\[9pt])"});
   } else {
-    write9(lambda_head + R"($\\[9pt])");
+    rp.book({lambda_head, R"($\\[9pt])"});
   }
   float Vc;
   if (k == Case::Static) Vc = 1.75f / (lam + 1.0f) * ft * b * h10;
@@ -97,9 +97,9 @@ void column_shear(Case k, int a, int b, int h, int d, int s, int n, int Hn, floa
 
   // 5. The axial compression counts up to 0.3 fc A.
   const float Nmax = 0.3f * fc * b * h;
-  write9((k == Case::Appraisal ? R"($0.3f_cA=0.3\times)" : R"($0.3f_cA_1=0.3\times)") +
-         F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" + I(h, 4) + "=" + F(Nmax, 9, 0) +
-         R"(N$\\[9pt])");
+  rp.book({(k == Case::Appraisal ? R"($0.3f_cA=0.3\times)" : R"($0.3f_cA_1=0.3\times)"),
+           F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), "=", F(Nmax, 9, 0),
+           R"(N$\\[9pt])"});
 
   // 6. Axial-force term: compression adds, tension takes away.
   const bool tension = N < 0.0f;
@@ -144,46 +144,47 @@ void column_shear(Case k, int a, int b, int h, int d, int s, int n, int Hn, floa
       axial_term("0.16", "0.056", "]");
       break;
   }
-  write9(formula);
-  write9(numbers);
+  rp.book(formula);
+  rp.book(numbers);
 
   // 7. Stirrup term and the capacity.
   const float Vs = s > 0 ? fyv * Asv * h10 / s : 0.0f;
   const float sum = Vc + Vn + Vs;
   Vcal = k == Case::Static ? sum : sum / (k == Case::Seismic ? 0.85f : gamma);
-  write9(R"(\indent$=)" + F(Vcal / 1000.0f, 9, 2) + R"(kN$\\[9pt])");
+  rp.book({R"(\indent$=)", F(Vcal / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   const std::string terms = F(Vc / 1000.0f, 9, 2) + (tension ? "-" : "+") +
                             F((tension ? -Vn : Vn) / 1000.0f, 9, 2) + "+" +
                             F(Vs / 1000.0f, 9, 2);
   if (k == Case::Static)
-    write8(" Vcal=Vc+Vn+Vs=" + terms + "=" + F(Vcal / 1000.0f, 9, 2) + "kN");
+    rp.result({" Vcal=Vc+Vn+Vs=", terms, "=", F(Vcal / 1000.0f, 9, 2), "kN"});
   else
-    write8(" Vcal=(Vc+Vn+Vs)/γRa=(" + terms + ")/" +
-           (k == Case::Seismic ? std::string("0.85") : F(gamma, 7, 4)) + "=" +
-           F(Vcal / 1000.0f, 9, 2) + "kN");
+    rp.result({" Vcal=(Vc+Vn+Vs)/γRa=(", terms, ")/",
+               (k == Case::Seismic ? std::string("0.85") : F(gamma, 7, 4)), "=",
+               F(Vcal / 1000.0f, 9, 2), "kN"});
 }
 
 }  // namespace
 
-void CALCVU(const int& a, const int& b, const int& h, const int& d, const int& s, const int& n,
-            const int& Hn, const float& beta_c, const float& lambda1, const float& fc,
+void CALCVU(Report& rp, const int& a, const int& b, const int& h, const int& d, const int& s,
+            const int& n, const int& Hn, const float& beta_c, const float& lambda1, const float& fc,
             const float& ft, const float& fyv, const float& N, float& V1, float& Vcal) {
-  column_shear(Case::Static, a, b, h, d, s, n, Hn, beta_c, lambda1, fc, ft, fyv, N, 1.0f, V1,
+  column_shear(rp, Case::Static, a, b, h, d, s, n, Hn, beta_c, lambda1, fc, ft, fyv, N, 1.0f, V1,
                Vcal);
 }
 
-void CALCVUE(const int& a, const int& b, const int& h, const int& d, const int& s, const int& n,
-             const int& Hn, const float& beta_c, const float& lambda1, const float& fc,
-             const float& ft, const float& fyv, const float& N, float& V1E, float& Vcal) {
-  column_shear(Case::Seismic, a, b, h, d, s, n, Hn, beta_c, lambda1, fc, ft, fyv, N, 0.85f, V1E,
+void CALCVUE(Report& rp, const int& a, const int& b, const int& h, const int& d, const int& s,
+             const int& n, const int& Hn, const float& beta_c, const float& lambda1,
+             const float& fc, const float& ft, const float& fyv, const float& N, float& V1E,
+             float& Vcal) {
+  column_shear(rp, Case::Seismic, a, b, h, d, s, n, Hn, beta_c, lambda1, fc, ft, fyv, N, 0.85f, V1E,
                Vcal);
 }
 
-void CALCVUEAB(const int& a, const int& b, const int& h, const int& d, const int& s,
+void CALCVUEAB(Report& rp, const int& a, const int& b, const int& h, const int& d, const int& s,
                const int& n, const int& Hn, const float& beta_c, const float& lambda1,
                const float& fc, const float& fyv, const float& N, const float& gamma_ra,
                float& V1E, float& Vcal) {
-  column_shear(Case::Appraisal, a, b, h, d, s, n, Hn, beta_c, lambda1, fc, 0.0f, fyv, N,
+  column_shear(rp, Case::Appraisal, a, b, h, d, s, n, Hn, beta_c, lambda1, fc, 0.0f, fyv, N,
                gamma_ra, V1E, Vcal);
 }
 

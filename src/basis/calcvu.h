@@ -4,27 +4,29 @@
 // height Hn (integers, mm); beta_c; lambda1 = Hn/(2 h10), held to 1 .. 3 inside;
 // strengths in N/mm2; N axial force in N, compression positive. Out: the
 // section limit V1 and the capacity Vcal, in N (Vcal is not capped by V1).
-// Streams 8 and 9 must be open; the section limit goes to the status line 1025.
+// Records go through the report; the section limit goes to the status line.
 // A width b <= 0, or stirrups (n > 0) without a positive spacing, is reported
 // in the three outputs and gives zero results.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::basis {
 
 // Static design, GB50010-2010 6.3.12 to 6.3.14.
-void CALCVU(const int& a, const int& b, const int& h, const int& d, const int& s, const int& n,
-            const int& Hn, const float& beta_c, const float& lambda1, const float& fc,
+void CALCVU(Report& rp, const int& a, const int& b, const int& h, const int& d, const int& s,
+            const int& n, const int& Hn, const float& beta_c, const float& lambda1, const float& fc,
             const float& ft, const float& fyv, const float& N, float& V1, float& Vcal);
 
 // Seismic design of a C-class building, GB50010-2010 11.4.6 and 11.4.7
 // (gamma_RE = 0.85).
-void CALCVUE(const int& a, const int& b, const int& h, const int& d, const int& s, const int& n,
-             const int& Hn, const float& beta_c, const float& lambda1, const float& fc,
-             const float& ft, const float& fyv, const float& N, float& V1E, float& Vcal);
+void CALCVUE(Report& rp, const int& a, const int& b, const int& h, const int& d, const int& s,
+             const int& n, const int& Hn, const float& beta_c, const float& lambda1,
+             const float& fc, const float& ft, const float& fyv, const float& N, float& V1E,
+             float& Vcal);
 
 // Seismic appraisal of an A- or B-class building (older-code fc, gamma_Ra of
 // the caller).
-void CALCVUEAB(const int& a, const int& b, const int& h, const int& d, const int& s,
+void CALCVUEAB(Report& rp, const int& a, const int& b, const int& h, const int& d, const int& s,
                const int& n, const int& Hn, const float& beta_c, const float& lambda1,
                const float& fc, const float& fyv, const float& N, const float& gamma_ra,
                float& V1E, float& Vcal);

@@ -14,7 +14,7 @@ namespace {
 
 // The report of an axial force that is no compression: the eccentricity
 // M/N and zeta_c = 0.5 fc A/N have no value.
-void fault_force() { lines::fault("错误！轴向压力N应大于0，无法计算！"); }
+void fault_force(Report& rp) { lines::fault(rp, "错误！轴向压力N应大于0，无法计算！"); }
 
 // ea = max(h/30, 20), GB50010-2010 6.2.5.
 float additional_eccentricity(int h) {
@@ -24,17 +24,17 @@ float additional_eccentricity(int h) {
 
 }  // namespace
 
-void SCPDELTA(const int& a, const float& A, const float& selector, const int& h, const float&,
-              const float& fc, const float& lc, const float& i, const float& N, const float& Mn,
-              const float& Mm, float& eta_ns, float& Cm, float& CmNs) {
+void SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, const int& h,
+              const float&, const float& fc, const float& lc, const float& i, const float& N,
+              const float& Mn, const float& Mm, float& eta_ns, float& Cm, float& CmNs) {
   const int h0 = h - a;
   const float r = lc / i;
   if (selector > 0.1f) {
-    write9("$l_c/i=l_c/(0.289h_c)=" + F(lc, 6, 0) + "/(0.289\\times" + I(h, 4) + ")=" +
-           F(r, 5, 1) + "$\\\\[9pt]");
+    rp.book({"$l_c/i=l_c/(0.289h_c)=", F(lc, 6, 0), "/(0.289\\times", I(h, 4), ")=", F(r, 5, 1),
+             "$\\\\[9pt]"});
   } else {
-    write9("$l_c/i=l_c/(0.25D_1)=" + F(lc, 8, 0) + "/(0.25\\times" + I(h, 4) + ")=" + F(r, 5, 1) +
-           "$\\\\[9pt]");
+    rp.book({"$l_c/i=l_c/(0.25D_1)=", F(lc, 8, 0), "/(0.25\\times", I(h, 4), ")=", F(r, 5, 1),
+             "$\\\\[9pt]"});
   }
 
   // With no end moment (Mm = 0, which the dialogs admit with Mn = 0) the
@@ -43,25 +43,25 @@ void SCPDELTA(const int& a, const float& A, const float& selector, const int& h,
   float ratio;
   if (Mm != 0.0f) {
     ratio = Mn / Mm;
-    write9("$M_n/M_m=" + F(Mn, 8, 2) + "/" + F(Mm, 7, 2) + "=" + F(ratio, 6, 3) + "$\\\\[9pt]");
+    rp.book({"$M_n/M_m=", F(Mn, 8, 2), "/", F(Mm, 7, 2), "=", F(ratio, 6, 3), "$\\\\[9pt]"});
   } else {
     ratio = 1.0f;
-    write9("$M_n/M_m=" + F(Mn, 8, 2) + "/" + F(Mm, 7, 2) + "$,\\ $M_m=0$,\\ 取$M_n/M_m=" +
-           F(ratio, 6, 3) + "$\\\\[9pt]");
+    rp.book({"$M_n/M_m=", F(Mn, 8, 2), "/", F(Mm, 7, 2), "$,\\ $M_m=0$,\\ 取$M_n/M_m=",
+             F(ratio, 6, 3), "$\\\\[9pt]"});
   }
   const float limit = 34.0f - 12.0f * ratio;
   if (r > limit)
-    write9("$34-12M_n/M_m=" + F(limit, 6, 1) + "$,\\ 所以$l_c/i>34-12M_n/M_m$\\\\[9pt]");
+    rp.book({"$34-12M_n/M_m=", F(limit, 6, 1), "$,\\ 所以$l_c/i>34-12M_n/M_m$\\\\[9pt]"});
   else
-    write9("$34-12M_n/M_m=" + F(limit, 6, 1) + "$,\\ 所以$l_c/i\\leq34-12M_n/M_m$\\\\[9pt]");
+    rp.book({"$34-12M_n/M_m=", F(limit, 6, 1), "$,\\ 所以$l_c/i\\leq34-12M_n/M_m$\\\\[9pt]"});
 
   if (r > 100.0f) {
-    write9("$l_c/i>100.0$,\\ 应按细长柱计算，这里以下计算不正确！\\\\[9pt]");
-    write8(" lc/i>100., 应按细长柱计算，这里以下计算不正确！");
+    rp.book("$l_c/i>100.0$,\\ 应按细长柱计算，这里以下计算不正确！\\\\[9pt]");
+    rp.result(" lc/i>100., 应按细长柱计算，这里以下计算不正确！");
   }
 
   if (!(N > 0.0f)) {
-    fault_force();
+    fault_force(rp);
     eta_ns = 1.0f;
     CmNs = 1.0f;
     return;
@@ -70,148 +70,146 @@ void SCPDELTA(const int& a, const float& A, const float& selector, const int& h,
   // 6.2.3: no second-order effect of the own deflection when Mn/Mm <= 0.9,
   // n <= 0.9 and lc/i <= 34 - 12 Mn/Mm.
   const float n = N * 1000.0f / (fc * A);
-  write9("$n=N/(f_cA)=" + F(N * 1000.0f, 9, 0) + "/(" + F(fc, 4, 1) + "\\times" + F(A, 9, 0) +
-         ")=" + F(n, 5, 3) + "$\\\\[9pt]");
+  rp.book({"$n=N/(f_cA)=", F(N * 1000.0f, 9, 0), "/(", F(fc, 4, 1), "\\times", F(A, 9, 0), ")=",
+           F(n, 5, 3), "$\\\\[9pt]"});
   if (ratio <= 0.9f && n <= 0.9f && r <= limit) {
-    write9("$M_n/M_m\\leq 0.9,\\ n\\leq 0.9,\\ l_c/i\\leq34-12M_n/M_m$,\\ "
+    rp.book("$M_n/M_m\\leq 0.9,\\ n\\leq 0.9,\\ l_c/i\\leq34-12M_n/M_m$,\\ "
            "不必考虑挠曲二阶效应,\\ $\\eta_{ns}=1$\\\\[9pt]");
     eta_ns = 1.0f;
     CmNs = 1.0f;
     return;
   }
 
-  write8(" Mm=" + F(Mm, 12, 1) + "kN·m; lc/i=" + F(r, 5, 1));
+  rp.result({" Mm=", F(Mm, 12, 1), "kN·m; lc/i=", F(r, 5, 1)});
   const float e0 = Mm * 1000.0f / N;
   const float ea = additional_eccentricity(h);
-  write9("$e_a=max[D/30,\\ 20]=" + F(ea, 10, 1) + "mm$\\\\[9pt]");
+  rp.book({"$e_a=max[D/30,\\ 20]=", F(ea, 10, 1), "mm$\\\\[9pt]"});
   const float ei = e0 + ea;
 
   const std::string moments = ratio <= 0.9f ? "$M_n/M_m\\leq0.9" : "$M_n/M_m>0.9";
   const std::string force = n <= 0.9f ? ",\\ N/(f_cA)\\leq0.9$" : ",\\ N/(f_cA)>0.9$";
-  write9(moments + force + ",\\ 需考虑二阶效应\\\\[9pt]");
+  rp.book({moments, force, ",\\ 需考虑二阶效应\\\\[9pt]"});
 
   // 6.2.4-2: Cm = 0.7 + 0.3 M1/M2, not below 0.7.
   Cm = 0.7f + 0.3f * ratio;
-  write9("$C_m=0.7+0.3M_n/M_m=" + F(Cm, 5, 2) + "$\\\\[9pt]");
+  rp.book({"$C_m=0.7+0.3M_n/M_m=", F(Cm, 5, 2), "$\\\\[9pt]"});
   if (Cm < 0.7f) {
     Cm = 0.7f;
-    write9("$C_m<0.7$,\\ 取$C_m=0.7$\\\\[9pt]");
+    rp.book("$C_m<0.7$,\\ 取$C_m=0.7$\\\\[9pt]");
   }
 
   // 6.2.4-4: zeta_c = 0.5 fc A / N, at most 1.
   float zeta = 0.5f * fc * A / (N * 1000.0f);
-  write9("$\\zeta_c=0.5f_cA/N=0.5\\times" + F(fc, 4, 1) + "\\times" + F(A, 12, 0) + "/" +
-         F(N * 1000.0f, 9, 0) + "=" + F(zeta, 7, 3) + "$");
+  rp.book({"$\\zeta_c=0.5f_cA/N=0.5\\times", F(fc, 4, 1), "\\times", F(A, 12, 0), "/",
+           F(N * 1000.0f, 9, 0), "=", F(zeta, 7, 3), "$"});
   if (zeta > 1.0f) {
     zeta = 1.0f;
-    write9("$>1.0$,\\ 取$\\zeta_c=1.0$\\\\[9pt]");
+    rp.book("$>1.0$,\\ 取$\\zeta_c=1.0$\\\\[9pt]");
   } else {
-    write9("\\\\[9pt]");
+    rp.book("\\\\[9pt]");
   }
-  write8(" [lc/i]=34-12Mn/Mm=" + F(limit, 5, 1) + "; ζc=" + F(zeta, 5, 3));
+  rp.result({" [lc/i]=34-12Mn/Mm=", F(limit, 5, 1), "; ζc=", F(zeta, 5, 3)});
 
   // 6.2.4-3: eta_ns = 1 + (lc/h)^2 zeta_c / [1300 (M2/N + ea)/h0].
   const float slender = lc / static_cast<float>(h);
   eta_ns = 1.0f + slender * slender * zeta * static_cast<float>(h0) / (1300.0f * ei);
-  write9("$\\eta_{ns}=1+\\frac{1}{1300(M_m/N+e_a)/h_0}"
+  rp.book("$\\eta_{ns}=1+\\frac{1}{1300(M_m/N+e_a)/h_0}"
          "(\\frac{l_c}{h})^2\\zeta_c$\\\\[9pt]");
-  write9("\\indent$=1+\\frac{1}{1300\\times(\\frac{" + F(Mm, 9, 3) + "\\times10^6}{" +
-         F(N * 1000.0f, 9, 0) + "}+" + F(ea, 6, 1) + ")/" + I(h0, 4) + "}\\times(\\frac{" +
-         F(lc, 6, 0) + "}{" + I(h, 4) + "})^2\\times" + F(zeta, 6, 3) + "=" + F(eta_ns, 5, 3) +
-         "$\\\\[9pt]");
-  write8(" ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2");
-  write8(" =1+" + F(static_cast<float>(h0), 5, 0) + "/[1300×(" + F(e0, 7, 2) + "+" + F(ea, 6, 2) +
-         ")]×" + F(zeta, 6, 3) + "×(" + F(lc, 6, 0) + "/" + I(h, 4) + ")^2=" + F(eta_ns, 7, 5));
+  rp.book({"\\indent$=1+\\frac{1}{1300\\times(\\frac{", F(Mm, 9, 3), "\\times10^6}{",
+           F(N * 1000.0f, 9, 0), "}+", F(ea, 6, 1), ")/", I(h0, 4), "}\\times(\\frac{", F(lc, 6, 0),
+           "}{", I(h, 4), "})^2\\times", F(zeta, 6, 3), "=", F(eta_ns, 5, 3), "$\\\\[9pt]"});
+  rp.result(" ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2");
+  rp.result({" =1+", F(static_cast<float>(h0), 5, 0), "/[1300×(", F(e0, 7, 2), "+", F(ea, 6, 2),
+             ")]×", F(zeta, 6, 3), "×(", F(lc, 6, 0), "/", I(h, 4), ")^2=", F(eta_ns, 7, 5)});
 
   // 6.2.4-1: M = Cm eta_ns M2, taken as M2 when Cm eta_ns < 1.
   CmNs = Cm * eta_ns;
   if (CmNs <= 1.0f) {
-    write9("$C_m\\eta_{ns}=" + F(CmNs, 6, 3) +
-           "\\leq1.0$,\\ 取$C_m\\eta_{ns}=1.0,\\ M=M_m$\\\\[9pt]");
+    rp.book({"$C_m\\eta_{ns}=", F(CmNs, 6, 3),
+             "\\leq1.0$,\\ 取$C_m\\eta_{ns}=1.0,\\ M=M_m$\\\\[9pt]"});
     CmNs = 1.0f;
   } else {
-    write9("$C_m\\eta_{ns}=" + F(CmNs, 6, 3) + ",\\ M=C_m\\eta_{ns}M_m=" + F(CmNs * Mm, 12, 2) +
-           "kN\\bullet m$\\\\[9pt]");
+    rp.book({"$C_m\\eta_{ns}=", F(CmNs, 6, 3), ",\\ M=C_m\\eta_{ns}M_m=", F(CmNs * Mm, 12, 2),
+             "kN\\bullet m$\\\\[9pt]"});
   }
 }
 
-void CCIRCFH(const int& a, const int& D, const int& lc, const int& unused, const float& Ac,
-             float& As, const float& fc, const float& fy, const float& Mn, const float& Mm,
-             const float& N, float& M2max) {
+void CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const int& unused,
+             const float& Ac, float& As, const float& fc, const float& fy, const float& Mn,
+             const float& Mm, const float& N, float& M2max) {
   // The bar area is converted by the radius of the bar circle: with C =
   // 0.86/(rs/r) the area taken is As0/C = As0 (rs/r)/0.86.
   const int r = D / 2;
   const int rs = r - a;
   const float q = static_cast<float>(rs) / static_cast<float>(r);
-  write9("折减系数$C=0.86/(r_s/r)=0.86/(" + I(rs, 6) + "/" + I(r, 6) + ")=0.86/" + F(q, 12, 3) +
-         "$\\\\[9pt]");
-  write8(" 折减系数C=0.86/(rs/r)=0.86/(" + I(rs, 6) + "/" + I(r, 6) + ")=0.86/" + F(q, 5, 3));
+  rp.book({"折减系数$C=0.86/(r_s/r)=0.86/(", I(rs, 6), "/", I(r, 6), ")=0.86/", F(q, 12, 3),
+           "$\\\\[9pt]"});
+  rp.result({" 折减系数C=0.86/(rs/r)=0.86/(", I(rs, 6), "/", I(r, 6), ")=0.86/", F(q, 5, 3)});
   const float As0 = As;
   As = As0 * q / 0.86f;
-  write9("折减前纵筋面积$A_s=A_{s0}/C=" + F(As0, 12, 1) + "\\times" + F(q, 7, 3) + "/0.86=" +
-         F(As, 12, 1) + "mm^2$\\\\[9pt]");
-  write8(" 折减前纵筋面积As=As0/C=" + F(As0, 12, 1) + "×" + F(q, 7, 3) + "/0.86=" + F(As, 12, 1) +
-         "mm^2");
+  rp.book({"折减前纵筋面积$A_s=A_{s0}/C=", F(As0, 12, 1), "\\times", F(q, 7, 3), "/0.86=",
+           F(As, 12, 1), "mm^2$\\\\[9pt]"});
+  rp.result({" 折减前纵筋面积As=As0/C=", F(As0, 12, 1), "×", F(q, 7, 3), "/0.86=", F(As, 12, 1),
+             "mm^2"});
 
   if (!(N > 0.0f)) {
-    fault_force();
+    fault_force(rp);
     M2max = 0.0f;
     return;
   }
 
   // Largest eccentricity of the circular section under N (GB50010-2010 E.0.4).
   float emax = 0.0f;
-  RCCPJFH(a, D, unused, fc, fy, N, As, emax);
+  RCCPJFH(rp, a, D, unused, fc, fy, N, As, emax);
 
   const float e2 = Mm * 1000.0f / N;
-  write9("$e_2=M_m/N=" + F(Mm, 9, 2) + "\\times10^3/" + F(N, 9, 2) + "=" + F(e2, 9, 1) +
-         "mm$\\\\[9pt]");
+  rp.book({"$e_2=M_m/N=", F(Mm, 9, 2), "\\times10^3/", F(N, 9, 2), "=", F(e2, 9, 1),
+           "mm$\\\\[9pt]"});
   const float ea = additional_eccentricity(D);
-  write9("$e_a=max\\{\\frac{h}{30},\\ 20\\}=max\\{\\frac{" + I(D, 4) + "}{30},\\ 20\\}=" +
-         F(ea, 7, 1) + "mm$\\\\[9pt]");
+  rp.book({"$e_a=max\\{\\frac{h}{30},\\ 20\\}=max\\{\\frac{", I(D, 4), "}{30},\\ 20\\}=",
+           F(ea, 7, 1), "mm$\\\\[9pt]"});
   const float i = static_cast<float>(D) / 4.0f;  // radius of gyration of a circle
   const float lcf = static_cast<float>(lc);
   const float slenderness = lcf / i;
-  write9("圆截面惯性矩$i=D_1/4=" + F(i, 7, 1) + "mm,\\ l_c/i=" + F(slenderness, 9, 2) +
-         "$\\\\[9pt]");
-  write8(" 圆截面惯性矩i=D1/4=" + F(i, 7, 1) + "mm, lc/i=" + F(slenderness, 9, 2));
+  rp.book(
+      {"圆截面惯性矩$i=D_1/4=", F(i, 7, 1), "mm,\\ l_c/i=", F(slenderness, 9, 2), "$\\\\[9pt]"});
+  rp.result({" 圆截面惯性矩i=D1/4=", F(i, 7, 1), "mm, lc/i=", F(slenderness, 9, 2)});
 
   float eta_ns = 1.0f, Cm = 1.0f, CmNs = 1.0f;
-  SCPDELTA(a, Ac, 0.0f, D, slenderness, fc, lcf, i, N, Mn, Mm, eta_ns, Cm, CmNs);
+  SCPDELTA(rp, a, Ac, 0.0f, D, slenderness, fc, lcf, i, N, Mn, Mm, eta_ns, Cm, CmNs);
 
   if (eta_ns > 1.001f) {
     // eta_ns of the existing concrete, GB50010-2010 6.2.4-3 and -4.
     float zeta = 0.5f * fc * Ac / (N * 1000.0f);
-    write9("$\\zeta_c=\\frac{0.5f_{c0}A_c}{N}=\\frac{0.5\\times" + F(fc, 6, 3) + "\\times" +
-           F(Ac, 12, 0) + "}{" + F(N * 1000.0f, 12, 0) + "}=" + F(zeta, 10, 3) + "$");
+    rp.book({"$\\zeta_c=\\frac{0.5f_{c0}A_c}{N}=\\frac{0.5\\times", F(fc, 6, 3), "\\times",
+             F(Ac, 12, 0), "}{", F(N * 1000.0f, 12, 0), "}=", F(zeta, 10, 3), "$"});
     if (zeta > 1.0f) {
-      write9("$>1.0$,\\ 取$\\zeta_c=1.0$\\\\[9pt]");
-      write8(" ζc=0.5×Fc0×Ac/N=" + F(zeta, 8, 3) + "; 取ζc=1.0");
+      rp.book("$>1.0$,\\ 取$\\zeta_c=1.0$\\\\[9pt]");
+      rp.result({" ζc=0.5×Fc0×Ac/N=", F(zeta, 8, 3), "; 取ζc=1.0"});
       zeta = 1.0f;
     } else {
-      write9("\\\\[9pt]");
-      write8(" ζc=0.5×Fc0×Ac/N=" + F(zeta, 8, 3));
+      rp.book("\\\\[9pt]");
+      rp.result({" ζc=0.5×Fc0×Ac/N=", F(zeta, 8, 3)});
     }
     const int h0 = D - a;
     const float slender = lcf / static_cast<float>(D);
     eta_ns = 1.0f + slender * slender * zeta * static_cast<float>(h0) / (1300.0f * (e2 + ea));
-    write9("$\\eta_{ns}=1+\\frac{1}{1300(e_2+e_a)/h_0}(\\frac{l_c}{h})^2"
+    rp.book("$\\eta_{ns}=1+\\frac{1}{1300(e_2+e_a)/h_0}(\\frac{l_c}{h})^2"
            "\\zeta_c$\\\\[9pt]");
-    write9("\\indent$=1+\\frac{1}{1300\\times(" + F(e2, 9, 1) + "+" + F(ea, 6, 1) + ")/" +
-           I(h0, 4) + "}(\\frac{" + I(lc, 7) + "}{" + I(D, 4) + "})^2\\times" + F(zeta, 5, 3) +
-           "=" + F(eta_ns, 5, 3) + "$\\\\[9pt]");
-    write8(" h0/[1300×(e2+ea)]=" + F(static_cast<float>(h0), 5, 0) + "/[1300×(" + F(e2, 9, 2) +
-           "+" + F(ea, 6, 2) + ")]=" +
-           F(static_cast<float>(h0) / (1300.0f * (e2 + ea)), 7, 5));
+    rp.book({"\\indent$=1+\\frac{1}{1300\\times(", F(e2, 9, 1), "+", F(ea, 6, 1), ")/", I(h0, 4),
+             "}(\\frac{", I(lc, 7), "}{", I(D, 4), "})^2\\times", F(zeta, 5, 3), "=",
+             F(eta_ns, 5, 3), "$\\\\[9pt]"});
+    rp.result({" h0/[1300×(e2+ea)]=", F(static_cast<float>(h0), 5, 0), "/[1300×(", F(e2, 9, 2),
+               "+", F(ea, 6, 2), ")]=", F(static_cast<float>(h0) / (1300.0f * (e2 + ea)), 7, 5)});
   }
 
   // emax = eta_ns e2max + ea.
   const float e2max = (emax - ea) / eta_ns;
-  write9("原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\\eta_{ns}=(" + F(emax, 9, 1) + "-" +
-         F(ea, 5, 1) + ")/" + F(eta_ns, 5, 3) + "=" + F(e2max, 9, 1) + "mm$\\\\[9pt]");
+  rp.book({"原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\\eta_{ns}=(", F(emax, 9, 1), "-",
+           F(ea, 5, 1), ")/", F(eta_ns, 5, 3), "=", F(e2max, 9, 1), "mm$\\\\[9pt]"});
   M2max = N * 1000.0f * e2max;
-  write9("原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=" + F(N * 1000.0f, 12, 1) + "\\times" +
-         F(e2max, 9, 1) + "=" + F(M2max / 1.0e6f, 9, 2) + "kN\\bullet m$\\\\[9pt]");
+  rp.book({"原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=", F(N * 1000.0f, 12, 1), "\\times",
+           F(e2max, 9, 1), "=", F(M2max / 1.0e6f, 9, 2), "kN\\bullet m$\\\\[9pt]"});
 }
 
 }  // namespace qov::basis

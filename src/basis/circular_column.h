@@ -3,6 +3,7 @@
 // 6.2.4) and the largest end moment the column carries under N. Lengths in
 // mm, strengths in N/mm2, N in kN, moments in kN*m unless said.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::basis {
 
@@ -13,7 +14,7 @@ namespace qov::basis {
 // read. Returns eta_ns and CmNs = Cm eta_ns (1 when the effect need not be
 // considered; Cm is then not set). Mm = 0 is taken as equal end moments
 // (Mn/Mm = 1); N <= 0 is reported and gives eta_ns = CmNs = 1.
-void SCPDELTA(const int& a, const float& A, const float& selector, const int& h,
+void SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, const int& h,
               const float& unused, const float& fc, const float& lc, const float& i,
               const float& N, const float& Mn, const float& Mm, float& eta_ns, float& Cm,
               float& CmNs);
@@ -24,8 +25,8 @@ void SCPDELTA(const int& a, const float& A, const float& selector, const int& h,
 // by As (rs/r)/0.86 (r = D/2 in whole mm, rs = r - a), the area that the
 // circular-section capacity is then found with. The fourth argument is passed
 // on unread. N <= 0 is reported and gives M2max = 0.
-void CCIRCFH(const int& a, const int& D, const int& lc, const int& unused, const float& Ac,
-             float& As, const float& fc, const float& fy, const float& Mn, const float& Mm,
-             const float& N, float& M2max);
+void CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const int& unused,
+             const float& Ac, float& As, const float& fc, const float& fy, const float& Mn,
+             const float& Mm, const float& N, float& M2max);
 
 }  // namespace qov::basis

@@ -9,7 +9,7 @@
 
 namespace qov::basis {
 
-float FDSCALE(const int& b, const int& h0, const int& t, const int& label) {
+float FDSCALE(Report& rp, const int& b, const int& h0, const int& t, const int& label) {
   // GB50010-2010 6.3.1: V <= 0.25 beta_c fc b h0 for hw/b <= 4, 0.2 for hw/b
   // >= 6, linear between. A zero width has no ratio: the field shows
   // asterisks and the coefficient of the first band, 0.25, is taken.
@@ -19,14 +19,14 @@ float FDSCALE(const int& b, const int& h0, const int& t, const int& label) {
   const std::string w = label == 1 ? "b_1" : label == 2 ? "b_2" : "b";
   const std::string fraction = "h_w/" + w + "=" + Iw(hw, 5) + "/" + Iw(b, 4) + "=" + Fw(r, 6, 2);
   if (b == 0 || r <= 4) {
-    write9("$" + fraction + "\\leq4$\\\\[9pt]");
+    rp.book({"$", fraction, "\\leq4$\\\\[9pt]"});
     return 0.25f;
   }
   if (r < 6) {
-    write9("$4< " + fraction + "<6$\\\\[9pt]");
+    rp.book({"$4< ", fraction, "<6$\\\\[9pt]"});
     return 0.025f * (14 - r);
   }
-  write9("$" + fraction + "\\geq6$\\\\[9pt]");
+  rp.book({"$", fraction, "\\geq6$\\\\[9pt]"});
   return 0.2f;
 }
 
@@ -64,7 +64,7 @@ int eta_row(double r1) {
 
 }  // namespace
 
-float CALETAR1(const int& b, const int& h, const int& hr1) {
+float CALETAR1(Report& rp, const int& b, const int& h, const int& hr1) {
   // The windows are tested on the ratios of the integers themselves, so that
   // a ratio on the border of two windows (hr1/h = 0.075, h/b = 2.75) takes
   // the earlier one as the table is read, not the one a rounding favours.
@@ -85,10 +85,10 @@ float CALETAR1(const int& b, const int& h, const int& hr1) {
   float eta = 1.0f;
   if (col >= 0 && row >= 0) eta = kEtaR1[row > 10 ? 10 : row][col];
 
-  write9("$h/b=" + Fw(r1, 4, 1) + ",\\ h_{r1}/h=" + Fw(r2, 5, 2) +
-         "$,\\ 查GB50367-2013表13.2.3,\\ $\\eta_{r1}=" + Fw(eta, 4, 2) + "$\\\\[5pt]");
-  write8(" h/b=" + Fw(r1, 4, 1) + ", hr1/h=" + Fw(r2, 5, 2) + ", 查GB50367-2013表13.2.3, ηr1=" +
-         Fw(eta, 4, 2));
+  rp.book({"$h/b=", Fw(r1, 4, 1), ",\\ h_{r1}/h=", Fw(r2, 5, 2),
+           "$,\\ 查GB50367-2013表13.2.3,\\ $\\eta_{r1}=", Fw(eta, 4, 2), "$\\\\[5pt]"});
+  rp.result({" h/b=", Fw(r1, 4, 1), ", hr1/h=", Fw(r2, 5, 2), ", 查GB50367-2013表13.2.3, ηr1=",
+             Fw(eta, 4, 2)});
   return eta;
 }
 

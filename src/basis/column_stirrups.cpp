@@ -111,32 +111,32 @@ void SMAXRND(const int& grade, const int& dbar, int& d, const float& indicator, 
   }
 }
 
-void PVMINR1(const int& grade, const int& sw, const int& d_in, int& d_out, const int& short_col,
-             const float& fc, const float& fyv, const float& n, const float& a, const float& c,
-             float& lambda_v, float& rho_min, float& s) {
+void PVMINR1(Report& rp, const int& grade, const int& sw, const int& d_in, int& d_out,
+             const int& short_col, const float& fc, const float& fyv, const float& n,
+             const float& a, const float& c, float& lambda_v, float& rho_min, float& s) {
   float fy = fyv;
   if (fy < 210.0f) {
     WEditPutTextPart(" ERROR! FJC小于210 in PVMINR\r\n");
-    write8(" ERROR!!! FJC<210.0 in PVMINR,软件取210");
+    rp.result(" ERROR!!! FJC<210.0 in PVMINR,软件取210");
     fy = 210.0f;
   }
   // Characteristic value of the densified zone; a frame-supporting column
   // takes 0.02 more.
   const float lv_table = lambda_v_table(grade, n);
   lambda_v = lv_table;
-  write9("由抗震等级" + I(grade, 1) + R"(级、轴压比$n=)" + F(n, 5, 3) +
-         R"($查表11.4.17得$\lambda_v=)" + F(lv_table, 5, 3) + R"($\\[9pt])");
+  rp.book({"由抗震等级", I(grade, 1), R"(级、轴压比$n=)", F(n, 5, 3),
+           R"($查表11.4.17得$\lambda_v=)", F(lv_table, 5, 3), R"($\\[9pt])"});
   if (sw >= 20) {
     lambda_v = lv_table + 0.02f;
-    write9(R"(框支柱$\lambda_v=)" + F(lv_table, 5, 3) + "+0.02=" + F(lambda_v, 5, 3) +
-           R"($\\[9pt])");
+    rp.book(
+        {R"(框支柱$\lambda_v=)", F(lv_table, 5, 3), "+0.02=", F(lambda_v, 5, 3), R"($\\[9pt])"});
   }
   // Least volumetric ratio: by grade, a short column (shear span ratio not
   // above 2) 1.2 %, a frame-supporting column 1.5 %.
   if (sw >= 20) rho_min = 0.015f;
   else if (short_col != 0) rho_min = 0.012f;
   else rho_min = grade <= 1 ? 0.008f : grade == 2 ? 0.006f : 0.004f;
-  write9(R"(最小体积配箍率$\rho_{v,min}=)" + F(100.0f * rho_min, 4, 2) + R"(\%$\\[9pt])");
+  rp.book({R"(最小体积配箍率$\rho_{v,min}=)", F(100.0f * rho_min, 4, 2), R"(\%$\\[9pt])"});
   // The ratio that lambda_v asks for, with fc not below that of C35.
   const float fce = fc > 16.7f ? fc : 16.7f;
   const float rl = lambda_v * fce / fy;
@@ -144,40 +144,40 @@ void PVMINR1(const int& grade, const int& sw, const int& d_in, int& d_out, const
                      F(fce, 4, 1) + "}{" + F(fy, 4, 0) + "}=" + F(100.0f * rl, 5, 3) + R"(\%)";
   if (rl > rho_min) {
     rho_min = rl;
-    write9(line + R"(>\rho_{v,min}$,\ 取$\rho_{v,min}=)" + F(100.0f * rho_min, 5, 3) +
-           R"(\%$\\[9pt])");
+    rp.book({line, R"(>\rho_{v,min}$,\ 取$\rho_{v,min}=)", F(100.0f * rho_min, 5, 3),
+             R"(\%$\\[9pt])"});
   } else {
     // The least ratio governs: lambda_v is the value that matches it.
     lambda_v = rho_min * fy / fce;
-    write9(line + R"(\leq\rho_{v,min}$,\ 取$\lambda_v=\rho_{v,min}f_{yv}/f_c=)" +
-           F(lambda_v, 5, 3) + R"($\\[9pt])");
+    rp.book({line, R"(\leq\rho_{v,min}$,\ 取$\lambda_v=\rho_{v,min}f_{yv}/f_c=)", F(lambda_v, 5, 3),
+             R"($\\[9pt])"});
   }
   // Spacing for rho_min from one layer of stirrups round the core.
   const float L = FNDCL(a, c);
   const float Acor = (a - 60.0f) * (c - 60.0f);
-  write9(R"($A_{cor}=()" + I(std::lround(a), 5) + R"(-60)\times()" + I(std::lround(c), 5) +
-         "-60)=" + F(Acor, 9, 0) + R"(mm^2,\ l=)" + F(L, 7, 0) + R"(mm$\\[9pt])");
+  rp.book({R"($A_{cor}=()", I(std::lround(a), 5), R"(-60)\times()", I(std::lround(c), 5), "-60)=",
+           F(Acor, 9, 0), R"(mm^2,\ l=)", F(L, 7, 0), R"(mm$\\[9pt])"});
   int d = d_in;
   s = 0.0f;
   if (Acor > 0.0f) {
     for (;;) {
       const float A1 = leg_area(d);
       s = L * A1 / (Acor * rho_min);
-      write9("$d=" + I(d, 2) + R"(mm,\ s=\frac{lA_1}{A_{cor}\rho_{v,min}}=\frac{)" + F(L, 7, 0) +
-             R"(\times)" + F(A1, 5, 1) + "}{" + F(Acor, 9, 0) + R"(\times)" + F(rho_min, 7, 5) +
-             "}=" + F(s, 6, 1) + R"(mm$\\[9pt])");
+      rp.book({"$d=", I(d, 2), R"(mm,\ s=\frac{lA_1}{A_{cor}\rho_{v,min}}=\frac{)", F(L, 7, 0),
+               R"(\times)", F(A1, 5, 1), "}{", F(Acor, 9, 0), R"(\times)", F(rho_min, 7, 5), "}=",
+               F(s, 6, 1), R"(mm$\\[9pt])"});
       // Next size of 6, 8, 10, 12 mm.
       const int next = d < 6 ? 6 : d < 8 ? 8 : d < 10 ? 10 : d < 12 ? 12 : 0;
       if (s >= 80.0f || next == 0) break;
-      write9(R"($s<80mm$,\ 加大箍筋直径\\[9pt])");
+      rp.book(R"($s<80mm$,\ 加大箍筋直径\\[9pt])");
       d = next;
     }
     if (s > 100.0f) {
       s = 100.0f;
       rho_min = L * leg_area(d) / (Acor * s);
       lambda_v = rho_min * fy / fce;
-      write9(R"($s>100mm$,\ 取$s=100mm$,\ $\rho_v=)" + F(100.0f * rho_min, 5, 3) +
-             R"(\%,\ \lambda_v=)" + F(lambda_v, 5, 3) + R"($\\[9pt])");
+      rp.book({R"($s>100mm$,\ 取$s=100mm$,\ $\rho_v=)", F(100.0f * rho_min, 5, 3),
+               R"(\%,\ \lambda_v=)", F(lambda_v, 5, 3), R"($\\[9pt])"});
     }
   }
   d_out = d;
@@ -224,22 +224,22 @@ float FNDCL(const float& a, const float& c) {
   return f;
 }
 
-void CALRSV(const int& k, const int& d, const float& a, const float& c, const float& cover,
-            const float& s, float& rho_v) {
+void CALRSV(Report& rp, const int& k, const int& d, const float& a, const float& c,
+            const float& cover, const float& s, float& rho_v) {
   const float A1 = 3.1416f * d * d * 0.25f;
   const float ca = a - 2.0f * cover;
   const float cc = c - 2.0f * cover;
   const float Acor = ca * cc;
-  write8(" Bc=" + F(a, 7, 0) + "mm; Hc=" + F(c, 7, 0) + "mm; 纵筋保护层厚=" + F(cover, 4, 0) +
-         "mm; 箍筋内表面Bcor,Hcor=" + F(ca, 7, 1) + F(cc, 7, 1) + "mm");
+  rp.result({" Bc=", F(a, 7, 0), "mm; Hc=", F(c, 7, 0), "mm; 纵筋保护层厚=", F(cover, 4, 0),
+             "mm; 箍筋内表面Bcor,Hcor=", F(ca, 7, 1), F(cc, 7, 1), "mm"});
   const float L = FNDCL(a < c ? a : c, a < c ? c : a);
   // A core of no size or no spacing holds no ratio (defined as 0).
   rho_v = (ca > 0.0f && cc > 0.0f && s > 0.0f) ? L * A1 / (Acor * s) : 0.0f;
-  write8(" dg=" + I(d, 2) + "mm;As1=," + F(A1, 7, 1) + "mm^2;CL=" + F(L, 9, 0) + "mm;Acor=" +
-         F(Acor, 9, 0) + "mm^2;s=" + F(s, 7, 1) + "mm;ρV=" + F(rho_v, 9, 5));
+  rp.result({" dg=", I(d, 2), "mm;As1=,", F(A1, 7, 1), "mm^2;CL=", F(L, 9, 0), "mm;Acor=",
+             F(Acor, 9, 0), "mm^2;s=", F(s, 7, 1), "mm;ρV=", F(rho_v, 9, 5)});
 }
 
-void RCALCLA0(const int& kind, const int& k, const float& b, const float& h, float& L,
+void RCALCLA0(Report& rp, const int& kind, const int& k, const float& b, const float& h, float& L,
               float& Acor) {
   L = 2.0f * ((b - 60.0f) + (h - 60.0f));
   Acor = (b - 60.0f) * (h - 60.0f);
@@ -253,14 +253,14 @@ void RCALCLA0(const int& kind, const int& k, const float& b, const float& h, flo
     else if (b > 400.0f) L += 2.828f * dc;
     else if (b > 200.0f) L += 2.0f * dc;
   } else if (kind != 15) {
-    write8(" 软件无法计算此种类型 KIND=" + I(kind, 4) + " 截面的配箍率 !");
+    rp.result({" 软件无法计算此种类型 KIND=", I(kind, 4), " 截面的配箍率 !"});
   }
 }
 
-void RCALPSV(const int& kind, const int& k, const float& A1, const float& s, const float& b,
-             const float& h, float& rho_v) {
+void RCALPSV(Report& rp, const int& kind, const int& k, const float& A1, const float& s,
+             const float& b, const float& h, float& rho_v) {
   float L, Acor;
-  RCALCLA0(kind, k, b, h, L, Acor);
+  RCALCLA0(rp, kind, k, b, h, L, Acor);
   // A core of no size or no spacing holds no ratio (defined as 0).
   rho_v = (Acor > 0.0f && s > 0.0f) ? 100.0f * A1 * L / (Acor * s) : 0.0f;
 }

@@ -4,6 +4,7 @@
 // of one stirrup layer and the volumetric ratio of the core. Lengths in mm,
 // diameters in whole mm (7 = 6.5 mm), strengths in N/mm2.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::basis {
 
@@ -43,9 +44,9 @@ void SMAXRND(const int& grade, const int& dbar, int& d, const float& indicator, 
 // diameter d_in, the next size (6, 8, 10, 12) taken while it falls below
 // 80; at most 100, lambda_v and rho_min then being those of 100. Steps to
 // the book. fyv below 210 is reported and taken as 210.
-void PVMINR1(const int& grade, const int& sw, const int& d_in, int& d_out, const int& short_col,
-             const float& fc, const float& fyv, const float& n, const float& a, const float& c,
-             float& lambda_v, float& rho_min, float& s);
+void PVMINR1(Report& rp, const int& grade, const int& sw, const int& d_in, int& d_out,
+             const int& short_col, const float& fc, const float& fyv, const float& n,
+             const float& a, const float& c, float& lambda_v, float& rho_min, float& s);
 
 // Length of one stirrup layer (hoop and inner ties) of a rectangular column,
 // a the shorter and c the longer side.
@@ -55,18 +56,19 @@ float FNDCL(const float& a, const float& c);
 // column a x c (a <= c) whose core lies `cover` inside each face; k is not
 // read; two lines to the result file. A core of no size or a spacing <= 0
 // gives 0.
-void CALRSV(const int& k, const int& d, const float& a, const float& c, const float& cover,
-            const float& s, float& rho_v);
+void CALRSV(Report& rp, const int& k, const int& d, const float& a, const float& c,
+            const float& cover, const float& s, float& rho_v);
 
 // Layer length L and core area Acor of a column b x h by kind: 1 rectangular
 // with inner ties (FNDCL), 3 circular of diameter b, 15 (and by default) the
 // bare hoop of a 30 mm cover; any other kind is reported in the result file
 // and keeps the defaults. k is not read.
-void RCALCLA0(const int& kind, const int& k, const float& b, const float& h, float& L, float& Acor);
+void RCALCLA0(Report& rp, const int& kind, const int& k, const float& b, const float& h, float& L,
+              float& Acor);
 
 // Volumetric ratio in per cent, 100 A1 L/(Acor s), with L and Acor of
 // RCALCLA0; 0 for a core of no size or a spacing <= 0.
-void RCALPSV(const int& kind, const int& k, const float& A1, const float& s, const float& b,
-             const float& h, float& rho_v);
+void RCALPSV(Report& rp, const int& kind, const int& k, const float& A1, const float& s,
+             const float& b, const float& h, float& rho_v);
 
 }  // namespace qov::basis

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basis/kernel_lines.h"
+#include "toolkit/toolkit.h"
 
 namespace qov::basis {
 
@@ -42,10 +43,10 @@ float CALZLK(const float& alpha, const float& P, const float& Q) {
   return alpha * (1.0f - std::sin(x) / x) * P + (alpha - at) * Q;
 }
 
-void RCCPJDD(const int& a1, const int& D1, const float& A1, const float& As1, const float& fc1,
-             const float& fy1, const float& N, float& M) {
+void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const float& As1,
+             const float& fc1, const float& fy1, const float& N, float& M) {
   if (N <= 0.0f) {
-    lines::fault("错误！轴向压力N应大于0，无法计算！");
+    lines::fault(rp, "错误！轴向压力N应大于0，无法计算！");
     M = 0.0f;
     return;
   }
@@ -55,11 +56,11 @@ void RCCPJDD(const int& a1, const int& D1, const float& A1, const float& As1, co
   // 1. Resistance at alpha = 0.625 (alpha_t = 0), the closed form of CALZLK.
   float Nk = 0.7375402f * P + 0.625f * Q;
   const bool carried = Nk >= N;
-  write8(" 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=" +
-         F(Nk / 1000.0f, 9, 2) + (carried ? "kN≥N" : "kN＜N"));
-  write9(R"(设$\alpha=0.625$则$N_k=\alpha\alpha_{11}f_{c1}A_1)"
-         R"((1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_{y1}A_{s1}=)" +
-         F(Nk / 1000.0f, 9, 2) + (carried ? R"(kN\geq N$\\[9pt])" : R"(kN<N$\\[9pt])"));
+  rp.result({" 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=",
+             F(Nk / 1000.0f, 9, 2), (carried ? "kN≥N" : "kN＜N")});
+  rp.book({R"(设$\alpha=0.625$则$N_k=\alpha\alpha_{11}f_{c1}A_1)"
+           R"((1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_{y1}A_{s1}=)",
+           F(Nk / 1000.0f, 9, 2), (carried ? R"(kN\geq N$\\[9pt])" : R"(kN<N$\\[9pt])")});
 
   float alpha = 0.625f;
   if (carried) {
@@ -69,31 +70,30 @@ void RCCPJDD(const int& a1, const int& D1, const float& A1, const float& As1, co
     // -1.25 Q, is below any compression.
     const float lo = CALZLK(0.1f, P, Q) - N > 200.0f ? 0.0f : 0.1f;
     halve(lo, 0.625f, alpha, Nk, N, P, Q);
-    write8(" 迭代至抗力与作用力" + F(N / 1000.0f, 9, 2) + "kN相差不到200N, α=" +
-           F(alpha, 7, 4));
-    write9("抗力与作用力" + F(N / 1000.0f, 9, 2) + R"($kN$相差不到$200N,\ \alpha=)" +
-           F(alpha, 7, 4) + R"($\\[9pt])");
+    rp.result({" 迭代至抗力与作用力", F(N / 1000.0f, 9, 2), "kN相差不到200N, α=", F(alpha, 7, 4)});
+    rp.book({"抗力与作用力", F(N / 1000.0f, 9, 2), R"($kN$相差不到$200N,\ \alpha=)", F(alpha, 7, 4),
+             R"($\\[9pt])"});
   } else {
     // 3. The whole section compressed.
     Nk = CALZLK(1.0f, P, Q);
     if (Nk < N) {
-      write9(R"(抗力$N_R=)" + F(Nk / 1000.0f, 9, 2) + R"(kN$＜作用力,\ $\alpha=)" +
-             F(1.0f, 7, 4) + R"($\\[9pt])");
-      write9(R"(圆柱截面太小，承载力不足！\\[9pt])");
-      write8(" 圆柱截面太小，承载力不足！");
+      rp.book({R"(抗力$N_R=)", F(Nk / 1000.0f, 9, 2), R"(kN$＜作用力,\ $\alpha=)", F(1.0f, 7, 4),
+               R"($\\[9pt])"});
+      rp.book(R"(圆柱截面太小，承载力不足！\\[9pt])");
+      rp.result(" 圆柱截面太小，承载力不足！");
       M = 0.0f;
       return;
     }
     alpha = 0.8125f;
     Nk = CALZLK(alpha, P, Q);
     halve(0.625f, 1.0f, alpha, Nk, N, P, Q);
-    write8(" 迭代至抗力与作用力相差不到200N, α=" + F(alpha, 7, 4));
-    write9(R"(抗力与作用力相差不到$200N,\ \alpha=)" + F(alpha, 7, 4) + R"($\\[9pt])");
+    rp.result({" 迭代至抗力与作用力相差不到200N, α=", F(alpha, 7, 4)});
+    rp.book({R"(抗力与作用力相差不到$200N,\ \alpha=)", F(alpha, 7, 4), R"($\\[9pt])"});
   }
 
   // 4.
-  write9(R"(求解得$\alpha=)" + F(alpha, 10, 4) + R"(,\ N_R=)" + F(Nk, 12, 0) + R"(N$\\[9pt])");
-  write8(" 求解得α=" + F(alpha, 10, 4) + ", Nr=" + F(Nk, 12, 0) + "N");
+  rp.book({R"(求解得$\alpha=)", F(alpha, 10, 4), R"(,\ N_R=)", F(Nk, 12, 0), R"(N$\\[9pt])"});
+  rp.result({" 求解得α=", F(alpha, 10, 4), ", Nr=", F(Nk, 12, 0), "N"});
 
   // 5. Moment (E.0.4-2); r and rs are shown to the whole millimetre.
   const float r = D1 / 2.0f;
@@ -105,64 +105,63 @@ void RCCPJDD(const int& a1, const int& D1, const float& A1, const float& As1, co
     const float at = 1.25f - 2.0f * alpha;
     const float t = std::sin(kPiM * at);
     M = (0.667f * P * r * s * s * s + Q * rs * (s + t)) / kPiM;
-    write9(R"($\pi\alpha=)" + F(kPiM * alpha, 6, 3) + R"(,\ sin\pi\alpha=)" + F(s, 6, 3) +
-           R"(,\ \alpha_{t1}=1.25-2\alpha=)" + F(at, 6, 3) + R"(,\ sin\pi\alpha_{t1}=)" +
-           F(t, 6, 3) + R"(,\ r_{s1}=r_1-a_1$\\[9pt])");
-    write9(R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+)"
+    rp.book({R"($\pi\alpha=)", F(kPiM * alpha, 6, 3), R"(,\ sin\pi\alpha=)", F(s, 6, 3),
+             R"(,\ \alpha_{t1}=1.25-2\alpha=)", F(at, 6, 3), R"(,\ sin\pi\alpha_{t1}=)", F(t, 6, 3),
+             R"(,\ r_{s1}=r_1-a_1$\\[9pt])"});
+    rp.book(R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+)"
            R"(f_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha+sin\pi\alpha_t}{\pi}$\\[9pt])");
-    write9(R"($=(0.667\times1.00\times)" + F(fc1, 5, 2) + R"(\times)" + F(A1, 12, 0) +
-           R"(\times)" + I(r_mm, 4) + R"(\times)" + F(s, 6, 3) + "^3+" + F(fy1, 5, 0) +
-           R"(\times)" + F(As1, 9, 1) + R"(\times)" + I(rs_mm, 4) + R"(\times[)" + F(s, 6, 3) +
-           "+(" + F(t, 6, 3) + R"()])/3.1416$\\[9pt])");
-    write9("$=" + F(M / 1.0e6f, 12, 2) + R"(kN\bullet m$\\[9pt])");
-    write8(" M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(πα)+sin(παt)]/π");
-    write8(" =(0.667×1.00×" + F(fc1, 5, 2) + "×" + F(A1, 12, 0) + "×" + I(r_mm, 4) + "×" +
-           F(s, 6, 3) + "^3+" + F(fy1, 5, 0) + "×" + F(As1, 9, 1) + "×" + I(rs_mm, 4) + "×[" +
-           F(s, 6, 3) + "+(" + F(t, 6, 3) + ")])/3.1416");
+    rp.book({R"($=(0.667\times1.00\times)", F(fc1, 5, 2), R"(\times)", F(A1, 12, 0), R"(\times)",
+             I(r_mm, 4), R"(\times)", F(s, 6, 3), "^3+", F(fy1, 5, 0), R"(\times)", F(As1, 9, 1),
+             R"(\times)", I(rs_mm, 4), R"(\times[)", F(s, 6, 3), "+(", F(t, 6, 3),
+             R"()])/3.1416$\\[9pt])"});
+    rp.book({"$=", F(M / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
+    rp.result(" M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(πα)+sin(παt)]/π");
+    rp.result({" =(0.667×1.00×", F(fc1, 5, 2), "×", F(A1, 12, 0), "×", I(r_mm, 4), "×",
+               F(s, 6, 3), "^3+", F(fy1, 5, 0), "×", F(As1, 9, 1), "×", I(rs_mm, 4), "×[",
+               F(s, 6, 3), "+(", F(t, 6, 3), ")])/3.1416"});
   } else {
     M = (0.667f * P * r * s * s * s + Q * rs * s) / kPiM;
-    write9(R"($\pi\alpha=)" + F(kPiM * alpha, 6, 3) + R"(,\ sin\pi\alpha=)" + F(s, 6, 3) +
-           R"(,\ \alpha_{t1}=0$\\[9pt])");
-    write9(R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+)"
+    rp.book({R"($\pi\alpha=)", F(kPiM * alpha, 6, 3), R"(,\ sin\pi\alpha=)", F(s, 6, 3),
+             R"(,\ \alpha_{t1}=0$\\[9pt])"});
+    rp.book(R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+)"
            R"(f_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha}{\pi}$\\[9pt])");
-    write9(R"($=[0.667\times1.00\times)" + F(fc1, 5, 2) + R"(\times)" + F(A1, 12, 0) +
-           R"(\times)" + I(r_mm, 4) + R"(\times)" + F(s, 6, 3) + "^3+" + F(fy1, 5, 0) +
-           R"(\times)" + F(As1, 9, 1) + R"(\times)" + I(rs_mm, 4) + R"(\times)" + F(s, 6, 3) +
-           R"(]/3.1416$\\[9pt])");
-    write9("$=" + F(M / 1.0e6f, 12, 2) + R"(kN\bullet m$\\[9pt])");
-    write8(" M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(πα)/π");
-    write8(" =(0.667×1.00×" + F(fc1, 5, 2) + "×" + F(A1, 12, 0) + "×" + I(r_mm, 4) + "×" +
-           F(s, 6, 3) + "^3+" + F(fy1, 5, 0) + "×" + F(As1, 9, 1) + "×" + I(rs_mm, 4) + "×" +
-           F(s, 6, 3) + ")/3.1416");
+    rp.book({R"($=[0.667\times1.00\times)", F(fc1, 5, 2), R"(\times)", F(A1, 12, 0), R"(\times)",
+             I(r_mm, 4), R"(\times)", F(s, 6, 3), "^3+", F(fy1, 5, 0), R"(\times)", F(As1, 9, 1),
+             R"(\times)", I(rs_mm, 4), R"(\times)", F(s, 6, 3), R"(]/3.1416$\\[9pt])"});
+    rp.book({"$=", F(M / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
+    rp.result(" M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(πα)/π");
+    rp.result({" =(0.667×1.00×", F(fc1, 5, 2), "×", F(A1, 12, 0), "×", I(r_mm, 4), "×",
+               F(s, 6, 3), "^3+", F(fy1, 5, 0), "×", F(As1, 9, 1), "×", I(rs_mm, 4), "×",
+               F(s, 6, 3), ")/3.1416"});
   }
-  write8(" =" + F(M / 1.0e6f, 12, 2) + "kN·m");
+  rp.result({" =", F(M / 1.0e6f, 12, 2), "kN·m"});
 
   // 6.
-  write8(" α=" + F(alpha, 6, 4));
+  rp.result({" α=", F(alpha, 6, 4)});
 }
 
-void RCCPJFH(const int& a1, const int& D1, const int& unused, const float& fc1, const float& fy1,
-             const float& N, const float& As1, float& e) {
+void RCCPJFH(Report& rp, const int& a1, const int& D1, const int& unused, const float& fc1,
+             const float& fy1, const float& N, const float& As1, float& e) {
   if (N <= 0.0f) {
-    lines::fault("错误！轴向压力N应大于0，无法计算！");
+    lines::fault(rp, "错误！轴向压力N应大于0，无法计算！");
     e = 0.0f;
     WDialogPutString(1028, " ");
     return;
   }
   // 1, 2.
   const float A1 = 0.25f * kPi * D1 * D1;
-  write9(R"($A_1=0.25\pi D_{1}^2=0.25\times3.1416\times)" + I(D1, 5) + "^2=" + F(A1, 12, 0) +
-         R"(mm^2$\\[9pt])");
-  write8(" A=0.25πD^2=0.25×3.1416×" + I(D1, 5) + "^2=" + F(A1, 12, 0) + "mm^2");
+  rp.book({R"($A_1=0.25\pi D_{1}^2=0.25\times3.1416\times)", I(D1, 5), "^2=", F(A1, 12, 0),
+           R"(mm^2$\\[9pt])"});
+  rp.result({" A=0.25πD^2=0.25×3.1416×", I(D1, 5), "^2=", F(A1, 12, 0), "mm^2"});
   const float alpha1 = 1.0f;
-  write9(R"($\alpha_1A_1f_{c1}=)" + F(alpha1, 5, 2) + R"(\times)" + F(A1, 12, 0) + R"(\times)" +
-         F(fc1, 5, 1) + "=" + F(alpha1 * A1 * fc1, 12, 0) + R"(N$\\[9pt])");
-  write9(R"($f_{y1}A_{s1}=)" + F(fy1, 5, 0) + R"(\times)" + F(As1, 9, 1) + "=" +
-         F(fy1 * As1, 12, 0) + R"(N$\\[9pt])");
+  rp.book({R"($\alpha_1A_1f_{c1}=)", F(alpha1, 5, 2), R"(\times)", F(A1, 12, 0), R"(\times)",
+           F(fc1, 5, 1), "=", F(alpha1 * A1 * fc1, 12, 0), R"(N$\\[9pt])"});
+  rp.book({R"($f_{y1}A_{s1}=)", F(fy1, 5, 0), R"(\times)", F(As1, 9, 1), "=", F(fy1 * As1, 12, 0),
+           R"(N$\\[9pt])"});
   // 3.
   const float Nn = 1000.0f * N;
   float M = 0.0f;
-  RCCPJDD(a1, D1, A1, As1, fc1, fy1, Nn, M);
+  RCCPJDD(rp, a1, D1, A1, As1, fc1, fy1, Nn, M);
   e = M / Nn;
   // 4.
   WDialogPutString(1028, " ");

@@ -1,9 +1,9 @@
 // Circular reinforced-concrete sections with bars evenly spaced around the
 // perimeter under an axial compression (GB50010-2010 Appendix E.0.4): the
 // relative angle alpha of the compression zone that matches N, found by
-// halving, and the moment capacity at that angle. Streams 8 and 9 must be
-// open.
+// halving, and the moment capacity at that angle. Records go through the report.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::basis {
 
@@ -15,14 +15,14 @@ float CALZLK(const float& alpha, const float& P, const float& Q);
 // Moment capacity M (N*mm) of the section under N (N): a1 bar centres to the
 // face (mm), D1 diameter (mm), A1 area (mm2), As1 all bars (mm2), fc1 and fy1
 // (N/mm2). M = 0 when the whole section compressed cannot carry N. N <= 0 is
-// reported in both streams and the status line and gives M = 0.
-void RCCPJDD(const int& a1, const int& D1, const float& A1, const float& As1, const float& fc1,
-             const float& fy1, const float& N, float& M);
+// reported in both files and the status line and gives M = 0.
+void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const float& As1,
+             const float& fc1, const float& fy1, const float& N, float& M);
 
 // Eccentricity e = M/N (mm) that the section carries under N (kN); the third
 // argument is not read. Puts a blank into field 1028 of the current dialog.
 // N <= 0 is reported as by RCCPJDD and gives e = 0.
-void RCCPJFH(const int& a1, const int& D1, const int& unused, const float& fc1, const float& fy1,
-             const float& N, const float& As1, float& e);
+void RCCPJFH(Report& rp, const int& a1, const int& D1, const int& unused, const float& fc1,
+             const float& fy1, const float& N, const float& As1, float& e);
 
 }  // namespace qov::basis

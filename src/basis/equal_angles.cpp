@@ -135,11 +135,11 @@ std::string length_text(int k, float v) { return fixed_fields(k) ? F(v, 5, 1) : 
 
 }  // namespace
 
-void WRGTLFPY(const int& k, int& t, float& A, float& ix, float& z0, int& flag) {
+void WRGTLFPY(Report& rp, const int& k, int& t, float& A, float& ix, float& z0, int& flag) {
   flag = 0;
   if (k < 1 || k > 84) {
-    write9("\\hspace{3.5em}错误！调取了不存在的角钢型号！\\\\");
-    write8(" 错误！调取了不存在的角钢型号！");
+    rp.book("\\hspace{3.5em}错误！调取了不存在的角钢型号！\\\\");
+    rp.result(" 错误！调取了不存在的角钢型号！");
     t = 0;
     A = ix = z0 = 1.0f;
     flag = 1;
@@ -158,12 +158,12 @@ void WRGTLFPY(const int& k, int& t, float& A, float& ix, float& z0, int& flag) {
   // a_a = z0 - t: from the inner face of a leg (the concrete face the angle
   // sits on) to the centroid of the angle; row 50 does not give it.
   if (k != 50) book += ",\\ a_a=" + F(z0 - static_cast<float>(t), 5, 1) + "mm";
-  write9(book + "$\\\\");
+  rp.book({book, "$\\\\"});
 
   const char* label = k == 27 ? "A_{p1}" : in(k, 46, 77) ? "A_p1" : "Ap1";
   const std::string r_z0 = "z0=" + sz0 + "mm", r_ix = "ix=" + six + "mm";
-  write8(" 角钢" + std::to_string(k) + ":" + row.name + ", " + label + "=" + area + "mm^2, " +
-         (ix_first_in_result(k) ? r_ix + ", " + r_z0 : r_z0 + ", " + r_ix));
+  rp.result({" 角钢", std::to_string(k), ":", row.name, ", ", label, "=", area, "mm^2, ",
+             (ix_first_in_result(k) ? r_ix + ", " + r_z0 : r_z0 + ", " + r_ix)});
 }
 
 }  // namespace qov::basis

@@ -2,14 +2,15 @@
 // external prestressing and steel jacketing, numbered 1 ... 84 in the order
 // of the selection list of angle sections (L50x5 ... L220x26).
 #pragma once
+#include "platform/report.h"
 
 namespace qov::basis {
 
 // Angle k: thickness t (mm), area A of one angle (mm2), radius of gyration
 // ix about the axis parallel to a leg (mm) and centroid distance z0 from the
-// back of a leg (mm); flag 0. Writes the angle's line to the book (stream 9)
-// and the result file (stream 8). Any other k is reported in both streams
+// back of a leg (mm); flag 0. Writes the angle's line to the book
+// and the result file. Any other k is reported in both files
 // and gives t = 0, A = ix = z0 = 1.0 and flag 1.
-void WRGTLFPY(const int& k, int& t, float& A, float& ix, float& z0, int& flag);
+void WRGTLFPY(Report& rp, const int& k, int& t, float& A, float& ix, float& z0, int& flag);
 
 }  // namespace qov::basis

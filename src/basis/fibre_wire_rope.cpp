@@ -52,7 +52,8 @@ constexpr Segment kAlphaF2[] = {
 
 }  // namespace
 
-void WRITEFB(const int& kind, int& importance, float& Ef, float& eps_f, float& ffk, float& ff) {
+void WRITEFB(Report& rp, const int& kind, int& importance, float& Ef, float& eps_f, float& ffk,
+             float& ff) {
   if (importance > 1) importance = 1;
   if (importance < 0) importance = 0;
   if (kind >= 1 && kind <= 7) {
@@ -63,15 +64,15 @@ void WRITEFB(const int& kind, int& importance, float& Ef, float& eps_f, float& f
     ff = important ? s.ff_important : s.ff_ordinary;
     eps_f = important ? s.eps_important : s.eps_ordinary;
     const std::string fibre = "纤维品种" + std::to_string(kind) + ":" + s.name;
-    write9("\\hspace{4em}\\=\\ " + fibre + ",\\ 设计值$f_f=" + F(ff, 5, 0) + "MPa$" +
-           (important ? "(重要构件)" : "(一般构件)") + "\\\\");
-    write8(" " + fibre + (important ? ", 重要构件" : ", 一般构件") + ", 设计值Ff=" + F(ff, 5, 0) +
-           "MPa");
+    rp.book({"\\hspace{4em}\\=\\ ", fibre, ",\\ 设计值$f_f=", F(ff, 5, 0), "MPa$",
+             (important ? "(重要构件)" : "(一般构件)"), "\\\\"});
+    rp.result({" ", fibre, (important ? ", 重要构件" : ", 一般构件"), ", 设计值Ff=", F(ff, 5, 0),
+               "MPa"});
   } else {
-    write9("\\hspace{4em}\\=\\ 纤维品种编号JSS=" + I(kind, 5) + "有错！\\\\");
-    write8(" 纤维品种编号JSS=" + I(kind, 5) + "有错！");
+    rp.book({"\\hspace{4em}\\=\\ 纤维品种编号JSS=", I(kind, 5), "有错！\\\\"});
+    rp.result({" 纤维品种编号JSS=", I(kind, 5), "有错！"});
   }
-  write9("\\>纤维材料的弹性模量：\\ $E_f=" + F(Ef, 9, 0) + "MPa$\\\\");
+  rp.book({"\\>纤维材料的弹性模量：\\ $E_f=", F(Ef, 9, 0), "MPa$\\\\"});
 }
 
 float CALALFF(const int& curve, const float& rho) {
@@ -82,7 +83,7 @@ float CALALFF(const int& curve, const float& rho) {
       .value_or(first ? 0.70f : 0.75f);
 }
 
-void WRT6034(const int&, const int&, const int& code, float& fu, const int& form) {
+void WRT6034(Report& rp, const int&, const int&, const int& code, float& fu, const int& form) {
   switch (code) {
     case 2: fu = 1050.0f; break;
     case 3: fu = 1100.0f; break;
@@ -91,9 +92,9 @@ void WRT6034(const int&, const int&, const int& code, float& fu, const int& form
     default: fu = 1000.0f; break;  // code 1 and any code outside the list
   }
   const char* hoop = form == 1 ? "环形箍" : "U形箍";
-  write9(std::string("\\hspace{4em}\\=\\ 钢丝绳网片") + hoop + ",\\ 钢丝强度" + F(fu, 5, 0) +
-         "MPa\\\\");
-  write8(std::string(" 钢丝绳网片") + hoop + ", 钢丝强度" + F(fu, 5, 0) + "MPa");
+  rp.book({std::string("\\hspace{4em}\\=\\ 钢丝绳网片"), hoop, ",\\ 钢丝强度", F(fu, 5, 0),
+           "MPa\\\\"});
+  rp.result({std::string(" 钢丝绳网片"), hoop, ", 钢丝强度", F(fu, 5, 0), "MPa"});
 }
 
 }  // namespace qov::basis

@@ -9,24 +9,24 @@ namespace qov::basis::flexure {
 using lines::F;
 using lines::I;
 
-void write_x_within_limit(float xib, int h0, float xb) {
-  write9(R"($x\leq\xi_bh_0=)" + F(xib, 5, 3) + R"(\times)" + I(h0, 4) + "=" + F(xb, 6, 1) +
-         R"(mm$\\[9pt])");
-  write8(" x≤ξb×h0=" + F(xib, 5, 3) + "×" + I(h0, 4) + "=" + F(xb, 6, 1) + "mm");
+void write_x_within_limit(Report& rp, float xib, int h0, float xb) {
+  rp.book({R"($x\leq\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 6, 1),
+           R"(mm$\\[9pt])"});
+  rp.result({" x≤ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xb, 6, 1), "mm"});
 }
 
-void write_x_held_to_limit(float xib, int h0, float xb) {
-  write9(R"($x>\xi_bh_0=)" + F(xib, 5, 3) + R"(\times)" + I(h0, 4) + "=" + F(xb, 6, 1) +
-         R"(mm$,\ 取$x=\xi_bh_0=)" + F(xb, 6, 1) + R"(mm$\\[9pt])");
-  write8(" x>ξb×h0=" + F(xib, 5, 3) + "×" + I(h0, 4) + "=" + F(xb, 6, 1) + "mm,取x=" +
-         F(xb, 6, 1) + "mm");
+void write_x_held_to_limit(Report& rp, float xib, int h0, float xb) {
+  rp.book({R"($x>\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 6, 1),
+           R"(mm$,\ 取$x=\xi_bh_0=)", F(xb, 6, 1), R"(mm$\\[9pt])"});
+  rp.result({" x>ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xb, 6, 1), "mm,取x=", F(xb, 6, 1),
+             "mm"});
 }
 
-void write_x_flange(float fy, float As, float As_p, float alpha1, float fc, int b_fp, float x) {
-  write9(R"($x=\frac{f_y(A_s-A^,_s)}{\alpha_1f_{c0}b^,_f}=\frac{)" + F(fy, 4, 0) +
-         R"(\times()" + F(As, 7, 1) + "-" + F(As_p, 7, 1) + ")}{" + F(alpha1, 4, 2) +
-         R"(\times)" + F(fc, 4, 1) + R"(\times)" + I(b_fp, 4) + "}=" + F(x, 7, 2) +
-         R"(mm$\\[9pt])");
+void write_x_flange(Report& rp, float fy, float As, float As_p, float alpha1, float fc, int b_fp,
+                    float x) {
+  rp.book({R"($x=\frac{f_y(A_s-A^,_s)}{\alpha_1f_{c0}b^,_f}=\frac{)", F(fy, 4, 0), R"(\times()",
+           F(As, 7, 1), "-", F(As_p, 7, 1), ")}{", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1),
+           R"(\times)", I(b_fp, 4), "}=", F(x, 7, 2), R"(mm$\\[9pt])"});
 }
 
 std::string web_term_numbers(float alpha1, float fc, int b, float x, int h0) {
@@ -35,16 +35,16 @@ std::string web_term_numbers(float alpha1, float fc, int b, float x, int h0) {
          ")";
 }
 
-void write_x_against_2a(bool at_least, int a_sp) {
-  write9((at_least ? R"(且$x\geq 2a^,_s=2\times)" : R"(且$x<2a^,_s=2\times)") + I(a_sp, 4) +
-         "=" + I(2 * a_sp, 4) + R"(mm$\\[9pt])");
+void write_x_against_2a(Report& rp, bool at_least, int a_sp) {
+  rp.book({(at_least ? R"(且$x\geq 2a^,_s=2\times)" : R"(且$x<2a^,_s=2\times)"), I(a_sp, 4), "=",
+           I(2 * a_sp, 4), R"(mm$\\[9pt])"});
 }
 
-void write_mu_tension_only(float fy, float As, int h0, int a_sp, float Mu, int fy_width,
+void write_mu_tension_only(Report& rp, float fy, float As, int h0, int a_sp, float Mu, int fy_width,
                            int as_width) {
-  write9(R"($M_{u0}=f_yA_s(h_0-a^,_s)=)" + F(fy, fy_width, 0) + R"(\times)" +
-         F(As, as_width, 1) + R"(\times()" + I(h0, 4) + "-" + I(a_sp, 3) + ")=" +
-         F(Mu / 1.0e6f, 12, 2) + R"(kN\bullet m$\\[9pt])");
+  rp.book({R"($M_{u0}=f_yA_s(h_0-a^,_s)=)", F(fy, fy_width, 0), R"(\times)", F(As, as_width, 1),
+           R"(\times()", I(h0, 4), "-", I(a_sp, 3), ")=", F(Mu / 1.0e6f, 12, 2),
+           R"(kN\bullet m$\\[9pt])"});
 }
 
 }  // namespace qov::basis::flexure

@@ -1,21 +1,23 @@
 // Book and result-file lines that the flexure kernels of existing beams
 // (BMMU0 by GB50010-2010, BMMU0AB by GB50023-2009) share. Lengths in mm,
-// areas in mm2, strengths in N/mm2, moments in N*mm. Streams 8 and 9 must be
-// open.
+// areas in mm2, strengths in N/mm2, moments in N*mm. Records go through the report.
 #pragma once
 #include <string>
+
+#include "platform/report.h"
 
 namespace qov::basis::flexure {
 
 // x within xi_b h0 = xb: "$x\leq\xi_bh_0=...$" to the book and the result file.
-void write_x_within_limit(float xib, int h0, float xb);
+void write_x_within_limit(Report& rp, float xib, int h0, float xb);
 // x beyond xi_b h0 = xb, taken as xb: to the book and the result file.
-void write_x_held_to_limit(float xib, int h0, float xb);
+void write_x_held_to_limit(Report& rp, float xib, int h0, float xb);
 
 // The compression zone of a flange b'f wide (GB50010-2010 6.2.11-1, the
 // flange at the compression face): "$x=\frac{f_y(A_s-A^,_s)}{...}$" to the
 // book; fc is the concrete strength the kernel works with.
-void write_x_flange(float fy, float As, float As_p, float alpha1, float fc, int b_fp, float x);
+void write_x_flange(Report& rp, float fy, float As, float As_p, float alpha1, float fc, int b_fp,
+                    float x);
 
 // The numbers of the web term alpha_1 fc b x (h0 - 0.5x) of a T section as the
 // book shows them, "\indent$=...\times(h0-0.5\times x)"; the caller closes
@@ -24,11 +26,11 @@ std::string web_term_numbers(float alpha1, float fc, int b, float x, int h0);
 
 // x against 2a's in a T section: "且$x\geq 2a^,_s=...$" or "且$x<2a^,_s=...$"
 // to the book.
-void write_x_against_2a(bool at_least, int a_sp);
+void write_x_against_2a(Report& rp, bool at_least, int a_sp);
 
 // Mu = fy As (h0 - a's) of compression bars that do not yield (x < 2a's), to
 // the book; fy and As stand in fields `fy_width` and `as_width` wide.
-void write_mu_tension_only(float fy, float As, int h0, int a_sp, float Mu, int fy_width,
+void write_mu_tension_only(Report& rp, float fy, float As, int h0, int a_sp, float Mu, int fy_width,
                            int as_width);
 
 }  // namespace qov::basis::flexure

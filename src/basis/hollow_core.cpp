@@ -7,21 +7,20 @@ namespace qov::basis {
 using lines::F;
 using lines::I;
 
-void CIRCHOLE(const int& a, const int& a_p, const int& bf_p, const int& h, const int& n,
+void CIRCHOLE(Report& rp, const int& a, const int& a_p, const int& bf_p, const int& h, const int& n,
               const float& bR, const float& b, const float& hf_p, const float& hR) {
-  write9("根据截面积不变、截面惯性矩不变的原则，先将圆孔转换成矩形孔。\\\\[9pt]");
-  write9("矩形孔宽度为$b_R$，高度为$h_R$，则$\\pi D^2/4=b_Rh_R,\\ "
+  rp.book("根据截面积不变、截面惯性矩不变的原则，先将圆孔转换成矩形孔。\\\\[9pt]");
+  rp.book("矩形孔宽度为$b_R$，高度为$h_R$，则$\\pi D^2/4=b_Rh_R,\\ "
          "\\pi D^4/64=b_Rh_R^3/12$\\\\[9pt]");
-  write9("可解得：$h_R=0.866D=" + F(hR, 5, 1) + "mm,\\ b_R=0.907D=" + F(bR, 5, 1) +
-         "mm$\\\\[9pt]");
-  write9("截面等效腹板宽度：\\ $b=b^,_f-nb_R=" + I(bf_p, 4) + "-" + I(n, 2) + "\\times" +
-         F(bR, 5, 1) + "=" + F(b, 6, 1) + "mm$\\\\[9pt]");
-  write9("截面受压翼缘高度：\\ $h^,_f=h_1-(D-h_R)/2=" + F(hf_p, 5, 1) + "mm$\\\\[9pt]");
+  rp.book({"可解得：$h_R=0.866D=", F(hR, 5, 1), "mm,\\ b_R=0.907D=", F(bR, 5, 1), "mm$\\\\[9pt]"});
+  rp.book({"截面等效腹板宽度：\\ $b=b^,_f-nb_R=", I(bf_p, 4), "-", I(n, 2), "\\times", F(bR, 5, 1),
+           "=", F(b, 6, 1), "mm$\\\\[9pt]"});
+  rp.book({"截面受压翼缘高度：\\ $h^,_f=h_1-(D-h_R)/2=", F(hf_p, 5, 1), "mm$\\\\[9pt]"});
 
-  write8(" 根据截面积不变、截面惯性矩不变的原则，将圆孔转换成矩形孔。");
-  write8(" 矩形孔高h_R=0.866D=" + F(hR, 5, 1) + "mm, 矩形孔宽b_R=0.907D=" + F(bR, 5, 1) + "mm");
-  write8(" 工字形截面尺寸b=" + F(b, 6, 1) + "mm, h=" + I(h, 5) + "mm, b\"f=" + I(bf_p, 5) +
-         "mm, h\"f=" + F(hf_p, 5, 1) + "mm, a=" + I(a, 3) + "mm, a\"=" + I(a_p, 3) + "mm");
+  rp.result(" 根据截面积不变、截面惯性矩不变的原则，将圆孔转换成矩形孔。");
+  rp.result({" 矩形孔高h_R=0.866D=", F(hR, 5, 1), "mm, 矩形孔宽b_R=0.907D=", F(bR, 5, 1), "mm"});
+  rp.result({" 工字形截面尺寸b=", F(b, 6, 1), "mm, h=", I(h, 5), "mm, b\"f=", I(bf_p, 5),
+             "mm, h\"f=", F(hf_p, 5, 1), "mm, a=", I(a, 3), "mm, a\"=", I(a_p, 3), "mm"});
 }
 
 }  // namespace qov::basis

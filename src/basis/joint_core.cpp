@@ -9,6 +9,7 @@
 
 #include "basis/bars.h"
 #include "basis/kernel_lines.h"
+#include "toolkit/toolkit.h"
 
 namespace qov::basis {
 
@@ -77,14 +78,14 @@ float GETGAM(const int& side) {
   return kGam[band_legs(side) - 2];
 }
 
-void RNDPJC(const int& D, const int& d, int& n, const int& grade, const float& upper,
+void RNDPJC(Report& rp, const int& D, const int& d, int& n, const int& grade, const float& upper,
             const float& fc, const float& N, const float& ft, const float& fyv, const float& hb0,
             const float& Vj, const float& bb, const float& eta_j, int& failed) {
   // 1.
   if (n < 2) n = 2;
   failed = 0;
   if (D <= 60) {
-    lines::fault("错误！圆柱直径D=" + std::to_string(D) + "mm，无法计算！");
+    lines::fault(rp, "错误！圆柱直径D=" + std::to_string(D) + "mm，无法计算！");
     failed = 1;
     return;
   }
@@ -95,36 +96,36 @@ void RNDPJC(const int& D, const int& d, int& n, const int& grade, const float& u
   float Aj;
   if (bb >= 0.5f * Df) {
     Aj = 0.8f * D2;
-    write9(R"($b_b\geq0.5D,\ A_j=0.8D^2=)" + F(Aj, 12, 0) + R"(mm^2$\\[9pt])");
+    rp.book({R"($b_b\geq0.5D,\ A_j=0.8D^2=)", F(Aj, 12, 0), R"(mm^2$\\[9pt])"});
   } else {
     Aj = 0.8f * Df * (bb + 0.5f * Df);
-    write9(R"($b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=)" + F(Aj, 12, 0) + R"(mm^2$\\[9pt])");
+    rp.book({R"($b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=)", F(Aj, 12, 0), R"(mm^2$\\[9pt])"});
   }
 
   // 3. Position of the joint, for the report.
   if (N < 0.1f && upper < 0.01f)
-    write8(" 顶层节点,节点核心区有效截面积Aj=" + F(Aj, 12, 0) + " mm^2");
+    rp.result({" 顶层节点,节点核心区有效截面积Aj=", F(Aj, 12, 0), " mm^2"});
   else
-    write8(" 中间层节点,节点核心区有效截面积Aj=" + F(Aj, 12, 0) + " mm^2");
+    rp.result({" 中间层节点,节点核心区有效截面积Aj=", F(Aj, 12, 0), " mm^2"});
 
   // 4, 5. Section limit 0.3 eta_j fc Aj / gamma_RE.
   const float Vjmax = 0.3f * eta_j * fc * Aj / 0.85f;
-  write9(R"($0.3\eta f_cA_j/\gamma_{RE}=0.3\times)" + F(eta_j, 3, 1) + R"(\times)" + F(fc, 4, 1) +
-         R"(\times)" + F(Aj, 12, 0) + "/0.85=" + F(Vjmax / 1000.0f, 8, 2) + R"(kN$\\[9pt])");
+  rp.book({R"($0.3\eta f_cA_j/\gamma_{RE}=0.3\times)", F(eta_j, 3, 1), R"(\times)", F(fc, 4, 1),
+           R"(\times)", F(Aj, 12, 0), "/0.85=", F(Vjmax / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
   if (Vjmax < Vj) {
-    write8(" 柱上节点不满足尺寸要求！Vjmax=" + F(Vj / 1000.0f, 9, 2) + " >" +
-           F(Vjmax / 1000.0f, 11, 2) + " kN");
-    write9(R"(柱上节点不满足尺寸要求！$V_j=)" + F(Vj / 1000.0f, 9, 2) + ">" +
-           F(Vjmax / 1000.0f, 11, 2) + R"(kN$\\[9pt])");
-    lines::status("不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" + F(Vjmax / 1000.0f, 9, 0) + " kN");
+    rp.result({" 柱上节点不满足尺寸要求！Vjmax=", F(Vj / 1000.0f, 9, 2), " >",
+               F(Vjmax / 1000.0f, 11, 2), " kN"});
+    rp.book({R"(柱上节点不满足尺寸要求！$V_j=)", F(Vj / 1000.0f, 9, 2), ">",
+             F(Vjmax / 1000.0f, 11, 2), R"(kN$\\[9pt])"});
+    rp.status("不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" + F(Vjmax / 1000.0f, 9, 0) + " kN");
     failed = 1;
     return;
   }
   // 6.
-  write9(R"(节点满足尺寸要求！$V_j=)" + F(Vj / 1000.0f, 9, 2) + R"(\leq)" +
-         F(Vjmax / 1000.0f, 11, 2) + R"(kN$\\[9pt])");
-  write8(" 满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" + F(Vjmax / 1000.0f, 9, 0) + " kN");
-  lines::status("满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" + F(Vjmax / 1000.0f, 9, 0) + " kN");
+  rp.book({R"(节点满足尺寸要求！$V_j=)", F(Vj / 1000.0f, 9, 2), R"(\leq)",
+           F(Vjmax / 1000.0f, 11, 2), R"(kN$\\[9pt])"});
+  rp.result({" 满足尺寸要求, 0.3ηj×Fc×Aj/0.85=", F(Vjmax / 1000.0f, 9, 0), " kN"});
+  rp.status("满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" + F(Vjmax / 1000.0f, 9, 0) + " kN");
 
   // 7. Concrete and axial force; the force counts up to 0.5 fc of the column.
   const float Nabs = std::fabs(N);
@@ -133,9 +134,9 @@ void RNDPJC(const int& D, const int& d, int& n, const int& grade, const float& u
   const float Rc = 1.5f * eta_j * ft * Aj;
   const float Rn = 0.05f * eta_j * Np * Aj / D2;
   const float Rvjc = eta_j * Aj * (1.5f * ft + 0.05f * Np / D2);
-  write8(" ηj=" + F(eta_j, 4, 1) + "; 混凝土的抗力 1.5ηjFtAj=" + F(Rc, 12, 1));
-  write8(" 上柱底压力产生的抗力 0.05ηjNAj/D^2=" + F(Rn, 12, 1));
-  write8(" 混凝土的抗力 ＋ 上柱底压力产生的抗力 Rvjc=" + F(Rvjc, 12, 1));
+  rp.result({" ηj=", F(eta_j, 4, 1), "; 混凝土的抗力 1.5ηjFtAj=", F(Rc, 12, 1)});
+  rp.result({" 上柱底压力产生的抗力 0.05ηjNAj/D^2=", F(Rn, 12, 1)});
+  rp.result({" 混凝土的抗力 ＋ 上柱底压力产生的抗力 Rvjc=", F(Rvjc, 12, 1)});
 
   const float fce = fc > 16.7f ? fc : 16.7f;
   int dd = d;
@@ -144,8 +145,8 @@ void RNDPJC(const int& D, const int& d, int& n, const int& grade, const float& u
   if (Rvjc >= 0.85f * Vj) {
     // 8. Hoops by detailing (11.6.8 with the densified zone of table
     // 11.4.12-2 away from the column foot).
-    write8(" 混凝土 ＋ 上柱底压力产生的抗力 ＞ 作用剪力,按构造要求配箍筋");
-    write8(" 按混凝土规范表11.4.12-2中非柱根的规定构造要求配箍筋");
+    rp.result(" 混凝土 ＋ 上柱底压力产生的抗力 ＞ 作用剪力,按构造要求配箍筋");
+    rp.result(" 按混凝土规范表11.4.12-2中非柱根的规定构造要求配箍筋");
     int dmin;
     float smax, lvmin, rvmin;
     if (grade <= 1) dmin = 10, smax = 100.0f, lvmin = 0.12f, rvmin = 0.006f;
@@ -160,33 +161,33 @@ void RNDPJC(const int& D, const int& d, int& n, const int& grade, const float& u
     };
     ratios();
     if (rho_v < rvmin) {
-      write8(" 不满足混凝土规范表11.6.8配箍率要求，修改箍间距");
+      rp.result(" 不满足混凝土规范表11.6.8配箍率要求，修改箍间距");
       s = s * rho_v / rvmin;
       ratios();
     }
     if (lambda_v < lvmin) {
-      write8(" 不满足混凝土规范表11.6.8配箍特征值要求，修改箍间距");
+      rp.result(" 不满足混凝土规范表11.6.8配箍特征值要求，修改箍间距");
       s = s * lambda_v / lvmin;
       ratios();
     }
-    write8(" 箍筋直径=" + I(dd, 2) + " 单肢截面积=" + F(FASGJ(dd), 6, 1) +
-           " 肢数(包括圆形箍筋)=" + I(n, 2));
-    write9(R"(混凝土的抗力＞作用剪力,按构造要求配箍筋\\[9pt])");
-    lines::status("混凝土的抗力＞作用剪力,按构造要求配箍筋");
+    rp.result({" 箍筋直径=", I(dd, 2), " 单肢截面积=", F(FASGJ(rp, dd), 6, 1),
+               " 肢数(包括圆形箍筋)=", I(n, 2)});
+    rp.book(R"(混凝土的抗力＞作用剪力,按构造要求配箍筋\\[9pt])");
+    rp.status("混凝土的抗力＞作用剪力,按构造要求配箍筋");
   } else {
     // 9. Spacing for the shear left to the hoops (11.6.4-3): the circular
     // hoop counts 1.57 legs, each inner leg one.
-    const float A1 = FASGJ(d);
+    const float A1 = FASGJ(rp, d);
     n = JCFZSOFGZ(Df);
     const float k = n + 1.57f - 2.0f;
-    write8(" 箍筋直径=" + I(d, 2) + " 单肢截面积=" + F(A1, 6, 1) + " 肢数(包括圆形箍筋)=" +
-           I(n, 2));
+    rp.result(
+        {" 箍筋直径=", I(d, 2), " 单肢截面积=", F(A1, 6, 1), " 肢数(包括圆形箍筋)=", I(n, 2)});
     s = A1 * k * fyv * (hb0 - 35.0f) / (0.85f * Vj - Rvjc);
-    write8(" FYV=" + F(fyv, 7, 0) + " ASVJ" + F(A1, 7, 1) + " (HB0-35.0)" + F(hb0 - 35.0f, 7, 0) +
-           "(1.57+JZSOFGZ-2.0)" + F(k, 4, 1));
-    write8(" HB0=" + F(hb0, 7, 0) + " 箍直径" + I(d, 2) + " 箍间距" + F(s, 9, 1));
+    rp.result({" FYV=", F(fyv, 7, 0), " ASVJ", F(A1, 7, 1), " (HB0-35.0)", F(hb0 - 35.0f, 7, 0),
+               "(1.57+JZSOFGZ-2.0)", F(k, 4, 1)});
+    rp.result({" HB0=", F(hb0, 7, 0), " 箍直径", I(d, 2), " 箍间距", F(s, 9, 1)});
     if (s < 1.0f) {
-      write8(" 箍直径" + I(d, 2) + " 箍间距S<1.0mm设其=1.0mm,请增大截面或箍直径");
+      rp.result({" 箍直径", I(d, 2), " 箍间距S<1.0mm设其=1.0mm,请增大截面或箍直径"});
       s = 1.0f;
     }
     s = std::trunc(s + 0.5f);
@@ -196,9 +197,9 @@ void RNDPJC(const int& D, const int& d, int& n, const int& grade, const float& u
   }
 
   // 10.
-  write8(I(n, 2) + "肢,d=" + I(dd, 2) + "mm; s" + I(std::lround(s), 4) + "mm; λv=" +
-         F(lambda_v, 5, 2) + ";ρv=" + F(100.0f * rho_v, 4, 2) + "%,Vjmax=" +
-         F(Vj / 1000.0f, 9, 2) + "kN");
+  rp.result({I(n, 2), "肢,d=", I(dd, 2), "mm; s", I(std::lround(s), 4), "mm; λv=",
+             F(lambda_v, 5, 2), ";ρv=", F(100.0f * rho_v, 4, 2), "%,Vjmax=", F(Vj / 1000.0f, 9, 2),
+             "kN"});
   WDialogPutString(1050, I(n, 2) + "肢,d=" + I(dd, 2) + "mm;s=" + F(s, 4, 0) + ";λv=" +
                              F(lambda_v, 5, 2) + ";ρv=" + F(100.0f * rho_v, 4, 2) + "%");
 }

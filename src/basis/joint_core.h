@@ -2,8 +2,9 @@
 // (GB50010-2010 11.6.3 to 11.6.8): effective area, section limit, the shear
 // carried by the concrete and the upper column's axial force, and the hoops
 // by detailing or by calculation. Lengths in mm, forces in N, stresses in
-// N/mm2. Streams 8 and 9 must be open.
+// N/mm2. Records go through the report.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::basis {
 
@@ -13,10 +14,10 @@ namespace qov::basis {
 // an upper column; fc; N axial force at the foot of the upper column; ft;
 // fyv; hb0 effective beam depth; Vj joint shear; bb beam width; eta_j
 // confinement factor. failed: 0 when the section suffices, 1 when it is too
-// small. Lines to both streams, texts to the status line 1025 and the result
+// small. Lines to both files, texts to the status line and the result
 // box 1050. A diameter D <= 60 (no core inside the 30 mm cover) is reported
-// in both streams and the status line and gives failed = 1.
-void RNDPJC(const int& D, const int& d, int& n, const int& grade, const float& upper,
+// in both files and the status line and gives failed = 1.
+void RNDPJC(Report& rp, const int& D, const int& d, int& n, const int& grade, const float& upper,
             const float& fc, const float& N, const float& ft, const float& fyv, const float& hb0,
             const float& Vj, const float& bb, const float& eta_j, int& failed);
 

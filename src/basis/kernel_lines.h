@@ -5,10 +5,9 @@
 #include <string>
 
 #include "platform/fortran.h"
-#include "platform/streams.h"
+#include "platform/report.h"
 #include "platform/text.h"
-#include "shell/acomp.h"
-#include "toolkit/toolkit.h"
+#include "platform/acomp.h"
 
 namespace qov::basis::lines {
 
@@ -16,40 +15,37 @@ namespace qov::basis::lines {
 inline std::string F(double v, int w, int d) { return qov::Fw(v, w, d); }
 inline std::string I(long long v, int w) { return qov::Iw(v, w); }
 
-// The status line (field 1025) of the current calculation dialog.
-inline void status(const std::string& text) { WDialogPutString(1025, text); }
-
 // A one-line summary as the 95-column text that ACOMP squeezes.
 inline std::string brief(const std::string& text) { return qov::gb_pad(text, 95); }
 
 // The summary squeezed by ACOMP `calls` times (one call per gap) into the
 // status line.
-inline void squeezed_status(const std::string& text, int calls) {
+inline void squeezed_status(Report& rp, const std::string& text, int calls) {
   std::string line = brief(text), scratch;
   for (int i = 0; i < calls; ++i) {
-    qov::shell::ACOMP(line, scratch);
+    qov::ACOMP(line, scratch);
     line.swap(scratch);
   }
-  status(line);
+  rp.status(line);
 }
 
 // Input the kernel cannot calculate with: the reason goes to the result file,
 // the calculation book and the status line; the caller gets the kernel's
 // defined result (zero capacities).
-inline void fault(const std::string& reason) {
-  write8(" " + reason);
-  write9(reason + "\\\\[9pt]");
-  status(reason);
+inline void fault(Report& rp, const std::string& reason) {
+  rp.result(" " + reason);
+  rp.book(reason + "\\\\[9pt]");
+  rp.status(reason);
 }
 
-inline void fault_width(int b) {
-  fault("错误！截面宽度b=" + std::to_string(b) + "mm，无法计算！");
+inline void fault_width(Report& rp, int b) {
+  fault(rp, "错误！截面宽度b=" + std::to_string(b) + "mm，无法计算！");
 }
-inline void fault_spacing(int s) {
-  fault("错误！箍筋间距s=" + std::to_string(s) + "mm，无法计算箍筋承担的剪力！");
+inline void fault_spacing(Report& rp, int s) {
+  fault(rp, "错误！箍筋间距s=" + std::to_string(s) + "mm，无法计算箍筋承担的剪力！");
 }
-inline void fault_flag(const char* what, int value) {
-  fault(std::string("错误！") + what + "=" + std::to_string(value) + "，应为0或1，无法计算！");
+inline void fault_flag(Report& rp, const char* what, int value) {
+  fault(rp, std::string("错误！") + what + "=" + std::to_string(value) + "，应为0或1，无法计算！");
 }
 
 }  // namespace qov::basis::lines

@@ -88,56 +88,56 @@ void error_box(const std::string& message) { WMessageBox(0, 3, 1, message, "错�
 
 // Text into the toolkit's editor window, then the line to the result file
 // (when given) and a pause of 15 s to let it be read.
-void editor_report(const std::string& text, const std::string& line) {
+void editor_report(Report& rp, const std::string& text, const std::string& line) {
   WEditPutTextPart(text + "\r\n");
-  if (!line.empty()) write8(line);
+  if (!line.empty()) rp.result(line);
   WinPause(1500);
 }
 
 }  // namespace
 
-float GETFC(const float& fcu) {
+float GETFC(Report& rp, const float& fcu) {
   if (auto v = piecewise(kFc, fcu)) return *v;
   if (fcu > 80) {
     error_box("砼立方抗压强度 > C80！");
-    write8(" ERROR in 砼立方抗压强度 > C80. set Fc=35.9");
+    rp.result(" ERROR in 砼立方抗压强度 > C80. set Fc=35.9");
     return 35.9f;
   }
   error_box("砼立方抗压强度 < C9！");
-  write8(" ERROR in 砼立方抗压强度 < C9. set Fc=4.2");
+  rp.result(" ERROR in 砼立方抗压强度 < C9. set Fc=4.2");
   return 4.2f;
 }
 
-float GETFCK(const float& fcu) {
+float GETFCK(Report& rp, const float& fcu) {
   if (auto v = piecewise(kFck, fcu)) return *v;
   if (fcu > 80) {
     error_box("砼立方抗压强度 > C80！");
-    write8(" ERROR in 砼立方抗压强度 > C80. set Fck=50.2");
+    rp.result(" ERROR in 砼立方抗压强度 > C80. set Fck=50.2");
     return 50.2f;
   }
   error_box("砼立方抗压强度 < C9！");
-  write8(" ERROR in 砼立方抗压强度 < C9. set Fck=6.0");
+  rp.result(" ERROR in 砼立方抗压强度 < C9. set Fck=6.0");
   return 6.0f;
 }
 
-float GETFTK(const float& fcu) {
+float GETFTK(Report& rp, const float& fcu) {
   if (auto v = piecewise(kFtk, fcu)) return *v;
   if (fcu > 80) {
-    editor_report(" ERROR in FTK > C80", " ERROR in FTK > C80. set FTK=3.11");
+    editor_report(rp, " ERROR in FTK > C80", " ERROR in FTK > C80. set FTK=3.11");
     return 3.11f;
   }
-  editor_report(" ERROR in FTK < C15", " ERROR in FTK < C15. set FTK=1.27");
+  editor_report(rp, " ERROR in FTK < C15", " ERROR in FTK < C15. set FTK=1.27");
   return 1.27f;
 }
 
-float GETFT(const float& fcu) {
+float GETFT(Report& rp, const float& fcu) {
   if (auto v = piecewise(kFt, fcu)) return *v;
   if (fcu > 80) {
-    editor_report(" ERROR in FT > C80", " ERROR in FT > C80. set FT=2.22");
+    editor_report(rp, " ERROR in FT > C80", " ERROR in FT > C80. set FT=2.22");
     return 2.22f;
   }
   // Below C9 the value of C15 is taken, as the report says.
-  editor_report(" ERROR in FT < C15", " ERROR in FT < C15. set FT=0.91");
+  editor_report(rp, " ERROR in FT < C15", " ERROR in FT < C15. set FT=0.91");
   return 0.91f;
 }
 
@@ -147,35 +147,35 @@ float GETEC(const float& fcu) {
   return (fcu > 80 ? 3.80f : 2.20f) * 10000.0f;
 }
 
-float GETFCA(const float& fcu) {
+float GETFCA(Report& rp, const float& fcu) {
   if (auto v = piecewise(kFca, fcu)) return *v;
   if (fcu > 60) {
-    write8(" ERROR in 砼立方抗压强度 > C60. set Fc=26.5");
+    rp.result(" ERROR in 砼立方抗压强度 > C60. set Fc=26.5");
     return 26.5f;
   }
   error_box("砼立方抗压强度 < C9！");
-  write8(" ERROR in 砼立方抗压强度 < C9. set Fc=4.48");
+  rp.result(" ERROR in 砼立方抗压强度 < C9. set Fc=4.48");
   return 4.48f;
 }
 
-float GETFCMA(const float& fcu) {
+float GETFCMA(Report& rp, const float& fcu) {
   if (auto v = piecewise(kFcma, fcu)) return *v;
   if (fcu > 60) {
-    write8(" ERROR in 砼立方抗压强度 > C60. set Fcm=29");
+    rp.result(" ERROR in 砼立方抗压强度 > C60. set Fcm=29");
     return 29.0f;
   }
   error_box("砼立方抗压强度 < C9！");
-  write8(" ERROR in 砼立方抗压强度 < C9. set Fcm=4.94");
+  rp.result(" ERROR in 砼立方抗压强度 < C9. set Fcm=4.94");
   return 4.94f;
 }
 
-float GETFTA(const float& fcu) {
+float GETFTA(Report& rp, const float& fcu) {
   if (auto v = piecewise(kFta, fcu)) return *v;
   if (fcu > 60) {
-    editor_report(" ERROR in FTa > C60", "");
+    editor_report(rp, " ERROR in FTa > C60", "");
     return 2.2f;
   }
-  editor_report(" ERROR in FTa < C15", "");
+  editor_report(rp, " ERROR in FTa < C15", "");
   return 0.9f;
 }
 

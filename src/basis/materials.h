@@ -8,28 +8,29 @@
 // reported (message box, result-file line, editor text with a pause, or the
 // status bar, per function); the calculation goes on.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::basis {
 
 // ---- concrete, current code ------------------------------------------------
 // fc, design axial compressive strength, C9..C80.
-float GETFC(const float& fcu);
+float GETFC(Report& rp, const float& fcu);
 // fck, characteristic axial compressive strength, C9..C80.
-float GETFCK(const float& fcu);
+float GETFCK(Report& rp, const float& fcu);
 // ftk, characteristic axial tensile strength, C15..C80.
-float GETFTK(const float& fcu);
+float GETFTK(Report& rp, const float& fcu);
 // ft, design tensile strength, C9..C80 (table 4.1.4-2 from C15, extended down).
-float GETFT(const float& fcu);
+float GETFT(Report& rp, const float& fcu);
 // Ec, elastic modulus of concrete, C15..C80 (table 4.1.5).
 float GETEC(const float& fcu);
 
 // ---- concrete, older code (A- and B-class appraisal) -----------------------
 // fc of older-code concrete, C9..C60.
-float GETFCA(const float& fcu);
+float GETFCA(Report& rp, const float& fcu);
 // fcm, flexural compressive strength of older-code concrete, C9..C60.
-float GETFCMA(const float& fcu);
+float GETFCMA(Report& rp, const float& fcu);
 // ft of older-code concrete, C15..C60.
-float GETFTA(const float& fcu);
+float GETFTA(Report& rp, const float& fcu);
 
 // ---- inverse lookups: lowest grade C15..C80 (step 5) reaching a strength;
 // 100 when none up to C80 does.

@@ -3,6 +3,7 @@
 // stirrups of the two directions, their diameter and spacing, and the
 // densified zone. Lengths in mm, forces in N unless stated.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::basis {
 
@@ -12,7 +13,7 @@ namespace qov::basis {
 // compression plus 0.056 min(-T, 0.3 fc A). Asv/s = (0.85 Vu - share)/(fyv b0)
 // (x) or /(fyv h0) (y), 0 when not positive. Lines to the result file; the
 // corrected shares and the ratios only for a switch above 0.
-void CALVCRE(const int& sw, const float& A, const float& fc, const float& lambda_x,
+void CALVCRE(Report& rp, const int& sw, const float& A, const float& fc, const float& lambda_x,
              const float& lambda_y, const float& ft_hb0, const float& ft_bh0, const float& fyv,
              const float& T, const float& b0, const float& h0, float& asv_x, float& asv_y,
              const float& Vux, const float& Vuy);
@@ -21,13 +22,14 @@ void CALVCRE(const int& sw, const float& A, const float& fc, const float& lambda
 // fcu; stirrup grade) under Vx and Vy (kN) with the axial force N (kN,
 // compression positive) and the clear height Hn (m); seismic grade 1 to 4
 // seismic, 5 or more non-seismic, 0 or less seismic shear with non-seismic
-// detailing. Writes its whole calculation book (head, steps, end) on stream
-// 9, its steps on stream 8, texts to the status line 1025 and the result box
-// 1050, and closes both streams. The direction of the resultant follows from
-// the sizes of the two shears. On the oblique design Vx and Vy come back in N.
-// A section not larger than a or than 60 mm (the core inside a 30 mm cover)
-// is reported in both streams and the status line and ends the book.
-void RCVPJ(const int& b, const int& h, const int& a, const int& fcu, const int& stirrup_grade,
-           const int& grade, const float& Hn, const float& N, float& Vx, float& Vy);
+// detailing. Writes the input block and the steps of a book (after its head,
+// before its end), its steps to the result file, texts to the status line and
+// the result box 1050. The direction of the resultant follows from the sizes
+// of the two shears. On the oblique design Vx and Vy come back in N. A section
+// not larger than a or than 60 mm (the core inside a 30 mm cover) is reported
+// in both files and the status line, and the steps stop there.
+void column_oblique_shear(Report& rp, const int& b, const int& h, const int& a, const int& fcu,
+                          const int& stirrup_grade, const int& grade, const float& Hn,
+                          const float& N, float& Vx, float& Vy);
 
 }  // namespace qov::basis

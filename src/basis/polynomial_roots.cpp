@@ -10,13 +10,13 @@ namespace qov::basis {
 using lines::F;
 using lines::I;
 
-void WYQ3(const int& start, const int& label, const double& A, double& B, double& C, double& D,
-          float& x) {
+void WYQ3(Report& rp, const int& start, const int& label, const double& A, double& B, double& C,
+          double& D, float& x) {
   B /= A;
   C /= A;
   D /= A;
-  write9("规一化得$A=1,\\ B=" + F(B, 8, 1) + ",\\ C=" + F(C, 12, 1) + ",\\ D=" + F(D, 15, 1) +
-         "$\\\\[9pt]");
+  rp.book({"规一化得$A=1,\\ B=", F(B, 8, 1), ",\\ C=", F(C, 12, 1), ",\\ D=", F(D, 15, 1),
+           "$\\\\[9pt]"});
   const std::string name = label == 1 ? "x1" : "x";
 
   const float x0 = static_cast<float>(start);
@@ -29,34 +29,34 @@ void WYQ3(const int& start, const int& label, const double& A, double& B, double
     const double f = s * s * s + B * s * s + C * s + D;
     if (i > 1 && std::fabs(f) < 0.01) {
       x = t;
-      write8(" I=" + I(i, 5) + ",求解结束" + name + "=" + F(t, 7, 1) + "mm");
+      rp.result({" I=", I(i, 5), ",求解结束", name, "=", F(t, 7, 1), "mm"});
       break;
     }
     if (i > 1 && f * previous < 0.0) {
       x = t - 0.1f;
-      write8(" i=" + I(i, 5) + ",求解结束" + name + "=" + F(x, 7, 1) + "mm");
+      rp.result({" i=", I(i, 5), ",求解结束", name, "=", F(x, 7, 1), "mm"});
       break;
     }
     previous = f;
   }
 
   if (x < x0) {
-    write9("求解三次方程失败！\\\\[9pt]");
-    write8(" 求解三次方程失败！");
+    rp.book("求解三次方程失败！\\\\[9pt]");
+    rp.result(" 求解三次方程失败！");
   } else {
-    write9(std::string("求解三次方程得$") + (label == 1 ? "x_1" : "x") + "=" + F(x, 8, 1) +
-           "mm$\\\\[9pt]");
+    rp.book({std::string("求解三次方程得$"), (label == 1 ? "x_1" : "x"), "=", F(x, 8, 1),
+             "mm$\\\\[9pt]"});
   }
 }
 
-void WYQ4(const int& start, const int&, const float& A, float& B, float& C, float& D, float& E,
-          float& x) {
+void WYQ4(Report& rp, const int& start, const int&, const float& A, float& B, float& C, float& D,
+          float& E, float& x) {
   B /= A;
   C /= A;
   D /= A;
   E /= A;
-  write9("规一化得$A=1,\\ B=" + F(B, 8, 1) + ",\\ C=" + F(C, 12, 1) + ",\\ D=" + F(D, 15, 1) +
-         ",\\ E=" + F(E, 20, 1) + "$\\\\[9pt]");
+  rp.book({"规一化得$A=1,\\ B=", F(B, 8, 1), ",\\ C=", F(C, 12, 1), ",\\ D=", F(D, 15, 1), ",\\ E=",
+           F(E, 20, 1), "$\\\\[9pt]"});
 
   bool found = false;
   float previous = 0.0f;
@@ -72,22 +72,22 @@ void WYQ4(const int& start, const int&, const float& A, float& B, float& C, floa
       found = true;
     }
     if (found) {
-      write8(" 求解结束x=" + F(x, 7, 1) + "mm");
+      rp.result({" 求解结束x=", F(x, 7, 1), "mm"});
       break;
     }
     previous = f;
   }
 
   if (found) {
-    write9("3、求解四次方程得$x=" + F(x, 8, 1) + "mm$\\\\[9pt]");
+    rp.book({"3、求解四次方程得$x=", F(x, 8, 1), "mm$\\\\[9pt]"});
   } else {
     // No root in the 15000 mm searched: the end of the search is returned
     // (the callers take it as a compression zone deeper than the section),
     // and the lines say that it is not a root.
     x = static_cast<float>(start + 15000);
-    write9("3、求解四次方程：至$x=" + F(x, 8, 1) + "mm$未找到根，取$x=" + F(x, 8, 1) +
-           "mm$\\\\[9pt]");
-    write8(" 求解四次方程：至x=" + F(x, 7, 1) + "mm未找到根");
+    rp.book({"3、求解四次方程：至$x=", F(x, 8, 1), "mm$未找到根，取$x=", F(x, 8, 1),
+             "mm$\\\\[9pt]"});
+    rp.result({" 求解四次方程：至x=", F(x, 7, 1), "mm未找到根"});
   }
 }
 

@@ -2,6 +2,7 @@
 // compression-zone depth x (mm), found by marching x upward from a start
 // value in fixed steps.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::basis {
 
@@ -10,15 +11,15 @@ namespace qov::basis {
 // the first point where |f| < 0.01, or the middle of the first step over
 // which f changes sign; start - 2 when there is none (reported). label 1
 // names the root x1 in the lines, any other value x.
-void WYQ3(const int& start, const int& label, const double& A, double& B, double& C, double& D,
-          float& x);
+void WYQ3(Report& rp, const int& start, const int& label, const double& A, double& B, double& C,
+          double& D, float& x);
 
 // A x^4 + B x^3 + C x^2 + D x + E = 0 in single precision: B .. E are
 // replaced by their quotients by A; x steps by 1 mm from start + 1 up to
 // start + 15000. x is the first point where |f| < 0.01, or the middle of the
 // first step over which f changes sign; start + 15000 when there is none
 // (reported). The second argument is not read.
-void WYQ4(const int& start, const int& unused, const float& A, float& B, float& C, float& D,
-          float& E, float& x);
+void WYQ4(Report& rp, const int& start, const int& unused, const float& A, float& B, float& C,
+          float& D, float& E, float& x);
 
 }  // namespace qov::basis

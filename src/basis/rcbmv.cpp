@@ -17,33 +17,33 @@ using lines::F;
 using lines::I;
 using lines::squeezed_status;
 
-float DEFVSCALE(const int& b, const int& hw) {
+float DEFVSCALE(Report& rp, const int& b, const int& hw) {
   if (b <= 0) {
     // hw/b has no value; the limit is then zero whatever the coefficient.
-    lines::fault_width(b);
+    lines::fault_width(rp, b);
     return 0.25f;
   }
   const float r = static_cast<float>(hw) / static_cast<float>(b);
   const std::string nums = I(hw, 5) + "/" + I(b, 4) + "=" + F(r, 6, 2);
   if (r <= 4.0f) {
-    write9("$h_w/b=" + nums + R"(\leq4$\\[9pt])");
+    rp.book({"$h_w/b=", nums, R"(\leq4$\\[9pt])"});
     return 0.25f;
   }
   if (r < 6.0f) {
-    write9("$4< h_w/b=" + nums + R"(<6$\\[9pt])");
+    rp.book({"$4< h_w/b=", nums, R"(<6$\\[9pt])"});
     return 0.025f * (14.0f - r);
   }
-  write9("$h_w/b=" + nums + R"(\geq6$\\[9pt])");
+  rp.book({"$h_w/b=", nums, R"(\geq6$\\[9pt])"});
   return 0.2f;
 }
 
-void WUGBMVC(const int& b, const int& h, const int& t, const int& grade,
+void WUGBMVC(Report& rp, const int& b, const int& h, const int& t, const int& grade,
              const int& stirrup_grade, const int& a_s, int& d, const int& n,
              const int& load_case, const int& kdz, const int& kgb, const int& bent_grade,
              const int& bent_d, const int& bent_n, const int& bent_angle, const int& a,
              const int& s, float& Vu0) {
   float V = 0.0f;
-  detail::existing_beam_shear(false, b, h, t, grade, stirrup_grade, a_s, d, n, load_case, kdz,
+  detail::existing_beam_shear(rp, false, b, h, t, grade, stirrup_grade, a_s, d, n, load_case, kdz,
                               kgb, bent_grade, bent_d, bent_n, bent_angle, a, s, 0.85f, V, Vu0);
 }
 
@@ -63,25 +63,25 @@ float bent_fy(int grade) {
 
 }  // namespace
 
-void existing_beam_shear(bool v103, int b, int h, int t, int grade, int stirrup_grade, int a_s,
-                         int& d, int n, int load_case, int kdz, int kgb, int bent_grade,
+void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, int stirrup_grade,
+                         int a_s, int& d, int n, int load_case, int kdz, int kgb, int bent_grade,
                          int bent_d, int bent_n, int bent_angle, int a, int s, float gamma,
                          float& V1, float& Vu0) {
   bool ok = true;
   if (b <= 0) {
-    lines::fault_width(b);
+    lines::fault_width(rp, b);
     ok = false;
   } else if (load_case != 0 && load_case != 1) {
-    lines::fault_flag("荷载情况JIZONG", load_case);
+    lines::fault_flag(rp, "荷载情况JIZONG", load_case);
     ok = false;
   } else if (kdz != 0 && kdz != 1) {
-    lines::fault_flag("抗震标志KDZ", kdz);
+    lines::fault_flag(rp, "抗震标志KDZ", kdz);
     ok = false;
   } else if (kdz == 1 && kgb != 0 && kgb != 1) {
-    lines::fault_flag("跨高比标志KGB", kgb);
+    lines::fault_flag(rp, "跨高比标志KGB", kgb);
     ok = false;
   } else if (n > 0 && s <= 0) {
-    lines::fault_spacing(s);
+    lines::fault_spacing(rp, s);
     ok = false;
   }
   if (!ok) {
@@ -94,8 +94,8 @@ void existing_beam_shear(bool v103, int b, int h, int t, int grade, int stirrup_
   const int hw = h0 - t;
   const float fh0 = static_cast<float>(h0);
   const float fcu = static_cast<float>(grade);
-  const float fc = GETFC(fcu);
-  const float ft = GETFT(fcu);
+  const float fc = GETFC(rp, fcu);
+  const float ft = GETFT(rp, fcu);
   const float alpha1 = grade > 50 ? 1.0f - (grade - 50) * 0.002f : 1.0f;
   const float bc = beta_c(grade);
   // 235 -> 210, 300 -> 270, 335 -> 300, 400 and 500 -> 360; a grade between
@@ -109,59 +109,57 @@ void existing_beam_shear(bool v103, int b, int h, int t, int grade, int stirrup_
 
   // 1. A beam deeper than 800 mm needs stirrups of at least 8 mm.
   if (h > 800 && n > 0 && d < 8) {
-    write8(" 错误！梁截面高大于800 mm,箍筋直径不得小于 8 mm！程序改设为8mm了。");
+    rp.result(" 错误！梁截面高大于800 mm,箍筋直径不得小于 8 mm！程序改设为8mm了。");
     d = 8;
   }
-  const float Asv = n * FASGJ(d);
+  const float Asv = n * FASGJ(rp, d);
 
   // 2, 3. Section and materials.
-  write8(" b=" + I(b, 4) + "; h=" + I(h, 4) + "; h0=" + I(h0, 4) + "; t=" + I(t, 4) +
-         "; hw=" + I(hw, 4) + (d == 7 ? std::string("; 箍筋直径=6.5 mm")
-                                      : "; 箍筋直径=" + I(d, 2) + " mm"));
-  write8(" C" + I(grade, 2) + "; α1=" + F(alpha1, 5, 3) + (v103 ? "; Fc0=" : "; Fc=") +
-         F(fc, 5, 1) + "; 箍筋Fyv=" + F(fyv, 6, 0) + "MPa; s=" + I(s, 4) + " mm");
+  rp.result({" b=", I(b, 4), "; h=", I(h, 4), "; h0=", I(h0, 4), "; t=", I(t, 4), "; hw=", I(hw, 4),
+             (d == 7 ? std::string("; 箍筋直径=6.5 mm") : "; 箍筋直径=" + I(d, 2) + " mm")});
+  rp.result({" C", I(grade, 2), "; α1=", F(alpha1, 5, 3), (v103 ? "; Fc0=" : "; Fc="), F(fc, 5, 1),
+             "; 箍筋Fyv=", F(fyv, 6, 0), "MPa; s=", I(s, 4), " mm"});
 
   // 4. Design situation.
   if (load_case == 1)
-    write9(std::string(kdz == 0 ? "非抗震设计" : "抗震设计") + R"(,\ 集中力为主,$a=)" +
-           I(a, 5) + R"(mm$\\[9pt])");
+    rp.book({std::string(kdz == 0 ? "非抗震设计" : "抗震设计"), R"(,\ 集中力为主,$a=)", I(a, 5),
+             R"(mm$\\[9pt])"});
   else if (kdz == 0)
-    write9(R"(非抗震设计,\ 一般荷载梁\\[9pt])");
+    rp.book(R"(非抗震设计,\ 一般荷载梁\\[9pt])");
   else
-    write9(kgb == 1 ? R"(抗震设计,\ 一般荷载梁,\ 跨高比＞2.5\\[9pt])"
+    rp.book(kgb == 1 ? R"(抗震设计,\ 一般荷载梁,\ 跨高比＞2.5\\[9pt])"
                     : R"(抗震设计,\ 一般荷载梁,\ 跨高比≤2.5\\[9pt])");
 
   // 5. Stirrup ratio against 0.24 ft/fyv, in percent.
   const float rho = s > 0 ? Asv / (b * s) * 100.0f : 0.0f;
   const float rho_min = 24.0f * ft / fyv;
-  write8(" 配箍率ρsv=" + F(rho, 7, 3) + "%；规定的最小配箍率ρsv,min=" + F(rho_min, 7, 3) + "%");
-  write9(R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)" + F(Asv, 9, 1) + "}{" + I(b, 4) +
-         R"(\times)" + I(s, 4) + "}=" + F(rho, 7, 3) + R"(\%$\\[9pt])");
-  write9(R"(规定的最小配箍率$\rho_{sv,min}=0.24f_t/f_{yv}=)" + F(rho_min, 7, 3) +
-         R"(\%$\\[9pt])");
+  rp.result({" 配箍率ρsv=", F(rho, 7, 3), "%；规定的最小配箍率ρsv,min=", F(rho_min, 7, 3), "%"});
+  rp.book({R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)", F(Asv, 9, 1), "}{", I(b, 4), R"(\times)",
+           I(s, 4), "}=", F(rho, 7, 3), R"(\%$\\[9pt])"});
+  rp.book({R"(规定的最小配箍率$\rho_{sv,min}=0.24f_t/f_{yv}=)", F(rho_min, 7, 3), R"(\%$\\[9pt])"});
   const bool web = n != 0 || bent_n != 0;
   if (web && rho < rho_min) {
-    write8(" 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！");
-    write9(R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])");
-    lines::status("配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！");
+    rp.result(" 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！");
+    rp.book(R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])");
+    rp.status("配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！");
   }
 
   // 6. Section-size limit.
-  write9(R"(①剪压比允许的剪力\\[9pt])");
+  rp.book(R"(①剪压比允许的剪力\\[9pt])");
   const float P = bc * fc * b * fh0;
   float V;
   if (kdz == 0) {
-    const float coef = DEFVSCALE(b, hw);
+    const float coef = DEFVSCALE(rp, b, hw);
     V = coef * P;
     const std::string nb = F(coef, 4, 2) + R"(\times)" + F(bc, 4, 2) + R"(\times)" +
                            F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4);
     const std::string nr = F(coef, 4, 2) + "×" + F(bc, 4, 2) + "×" + F(fc, 4, 1) + "×" +
                            I(b, 4) + "×" + I(h0, 4);
-    write9((v103 ? "$[V_1]=" : "$") + F(coef, 4, 2) + R"(\beta_cf_{c0}bh_0=)" + nb + "=" +
-           F(V / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-    write8(" h0=" + F(fh0, 6, 0) + "; hw/b=" + F(static_cast<float>(hw) / b, 7, 2));
-    write8(" " + vname + "=" + F(coef, 4, 2) + "βc×Fc0×b×" + rh0 + "=" + nr + "=" +
-           F(V / 1000.0f, 12, 2) + "kN");
+    rp.book({(v103 ? "$[V_1]=" : "$"), F(coef, 4, 2), R"(\beta_cf_{c0}bh_0=)", nb, "=",
+             F(V / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" h0=", F(fh0, 6, 0), "; hw/b=", F(static_cast<float>(hw) / b, 7, 2)});
+    rp.result({" ", vname, "=", F(coef, 4, 2), "βc×Fc0×b×", rh0, "=", nr, "=",
+               F(V / 1000.0f, 12, 2), "kN"});
   } else {
     const float coef = kgb == 1 ? 0.20f : 0.15f;
     V = coef * P / gamma;
@@ -172,20 +170,20 @@ void existing_beam_shear(bool v103, int b, int h, int t, int grade, int stirrup_
     const std::string ratio_text = kgb == 1 ? " 跨高比>2.5; " : " 跨高比≤2.5; ";
     const std::string coef_text = kgb == 1 ? "0.20" : "0.15";
     if (v103) {
-      write8(" [V1]=" + F(coef, 4, 2) + "βc×Fc0×b×h01/γRa=" + nr + "/" + g + "=" +
-             F(V / 1000.0f, 12, 2) + "kN");
-      write9("$[V_{1E}]=" + F(coef, 4, 2) + R"(\beta_cf_{c0}bh_0/\gamma_{Ra}=)" + nb + "/" + g +
-             "=" + F(V / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-      write8(ratio_text + "[V1]=" + coef_text + "βc×Fc0×b×h01/γRa=" + nr + "/" + g + "=" +
-             F(V / 1000.0f, 12, 2) + "kN");
+      rp.result({" [V1]=", F(coef, 4, 2), "βc×Fc0×b×h01/γRa=", nr, "/", g, "=",
+                 F(V / 1000.0f, 12, 2), "kN"});
+      rp.book({"$[V_{1E}]=", F(coef, 4, 2), R"(\beta_cf_{c0}bh_0/\gamma_{Ra}=)", nb, "/", g, "=",
+               F(V / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+      rp.result({ratio_text, "[V1]=", coef_text, "βc×Fc0×b×h01/γRa=", nr, "/", g, "=",
+                 F(V / 1000.0f, 12, 2), "kN"});
     } else {
-      write9("$" + F(coef, 4, 2) + R"(\beta_cf_{c0}bh_0/0.85=)" + nb + "/0.85=" +
-             F(V / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-      write8(ratio_text + "[V]=" + coef_text + "βc×Fc0×b×h0/0.85=" + nr + "/0.85=" +
-             F(V / 1000.0f, 12, 2) + "kN");
+      rp.book({"$", F(coef, 4, 2), R"(\beta_cf_{c0}bh_0/0.85=)", nb, "/0.85=",
+               F(V / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+      rp.result({ratio_text, "[V]=", coef_text, "βc×Fc0×b×h0/0.85=", nr, "/0.85=",
+                 F(V / 1000.0f, 12, 2), "kN"});
     }
   }
-  squeezed_status("截面限制条件！" + vname + "=" + F(V / 1000.0f, 12, 1) + "kN", 1);
+  squeezed_status(rp, "截面限制条件！" + vname + "=" + F(V / 1000.0f, 12, 1) + "kN", 1);
   V1 = V;
 
   // 7. Shear-span ratio of a concentrated load, held to 1.5 .. 3.
@@ -197,49 +195,48 @@ void existing_beam_shear(bool v103, int b, int h, int t, int grade, int stirrup_
     const std::string head = std::string(v103 ? R"($\lambda=\frac{a}{h_{01}}=\frac{)"
                                               : R"($\lambda=\frac{a}{h_0}=\frac{)") +
                              I(a, 5) + "}{" + I(h0, 4) + "}=" + F(ratio, 6, 2);
-    if (ratio < 1.5f) write9(head + R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])");
-    else if (ratio >= 3.0f) write9(head + R"(>3$,\ 取$\lambda=3$\\[9pt])");
-    else write9(head + R"($\\[9pt])");
+    if (ratio < 1.5f) rp.book({head, R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])"});
+    else if (ratio >= 3.0f) rp.book({head, R"(>3$,\ 取$\lambda=3$\\[9pt])"});
+    else rp.book({head, R"($\\[9pt])"});
   };
 
   float capacity;
   if (n == 0 && bent_n == 0) {
     // 8. No web reinforcement: concrete alone, GB50010-2010 (6.3.3).
-    write9(R"(由GB50010-2010式(6.3.3)\\[9pt])");
+    rp.book(R"(由GB50010-2010式(6.3.3)\\[9pt])");
     float bh = 1.0f;
     if (h0 >= 2000) {
       bh = 0.7952707f;
-      write9(R"($\beta_h=(\frac{800}{2000})^{1/4}=)" + F(bh, 5, 3) + R"($\\[9pt])");
+      rp.book({R"($\beta_h=(\frac{800}{2000})^{1/4}=)", F(bh, 5, 3), R"($\\[9pt])"});
     } else if (h0 > 800) {
       bh = std::pow(800.0f / fh0, 0.25f);
-      write9(R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{)" + I(h0, 4) + "})^{1/4}=" +
-             F(bh, 5, 3) + R"($\\[9pt])");
+      rp.book({R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{)", I(h0, 4), "})^{1/4}=",
+               F(bh, 5, 3), R"($\\[9pt])"});
     }
     float Vu;
     if (load_case == 0) {
       Vu = 0.7f * bh * ft * b * fh0;
-      write9(R"($V_u=0.7\beta_hf_{t0})" + bh0 + R"($\\[9pt])");
-      write9(R"($=0.7\times)" + F(bh, 5, 3) + R"(\times)" + F(ft, 4, 2) + R"(\times)" +
-             I(b, 4) + R"(\times)" + I(h0, 4) + "=" + F(Vu / 1000.0f, 9, 2) + R"(kN$\\[9pt])");
-      write8(" Vu=0.7×βh×Ft0×b×" + rh0 + "=" + F(Vu / 1000.0f, 7, 1) + "; Vb=" + F(0.0f, 7, 2) +
-             "; Vs=" + F(0.0f, 9, 2) + "kN");
+      rp.book({R"($V_u=0.7\beta_hf_{t0})", bh0, R"($\\[9pt])"});
+      rp.book({R"($=0.7\times)", F(bh, 5, 3), R"(\times)", F(ft, 4, 2), R"(\times)", I(b, 4),
+               R"(\times)", I(h0, 4), "=", F(Vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      rp.result({" Vu=0.7×βh×Ft0×b×", rh0, "=", F(Vu / 1000.0f, 7, 1), "; Vb=", F(0.0f, 7, 2),
+                 "; Vs=", F(0.0f, 9, 2), "kN"});
     } else {
       write_lambda();
       Vu = 1.75f * bh * ft * b * fh0 / (lam + 1.0f);
-      write9(R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_{t0})" + bh0 + R"(=\frac{1.75}{)" +
-             F(lam, 4, 2) + R"(+1}\times)" + F(bh, 5, 3) + R"(\times)" + F(ft, 4, 2) +
-             R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4) + "=" + F(Vu / 1000.0f, 9, 2) +
-             R"(kN$\\[9pt])");
-      write8(" λ=" + F(ratio, 7, 2) + "; Vc=1.75βh×Ft0×b×" + rh0 + "/(λ+1)=" +
-             F(Vu / 1000.0f, 9, 2) + "kN");
+      rp.book({R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_{t0})", bh0, R"(=\frac{1.75}{)",
+               F(lam, 4, 2), R"(+1}\times)", F(bh, 5, 3), R"(\times)", F(ft, 4, 2), R"(\times)",
+               I(b, 4), R"(\times)", I(h0, 4), "=", F(Vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      rp.result({" λ=", F(ratio, 7, 2), "; Vc=1.75βh×Ft0×b×", rh0, "/(λ+1)=",
+                 F(Vu / 1000.0f, 9, 2), "kN"});
     }
-    squeezed_status("截面限制条件" + vname + "=" + F(V / 1000.0f, 9, 1) + "kN, Vu=" +
+    squeezed_status(rp, "截面限制条件" + vname + "=" + F(V / 1000.0f, 9, 1) + "kN, Vu=" +
                         F(Vu / 1000.0f, 7, 1) + "kN",
                     2);
     capacity = Vu;
   } else {
     // 9. Concrete, stirrups and bent-up bars.
-    write9(R"(②混凝土、箍筋、弯起筋承担的剪力\\[9pt])");
+    rp.book(R"(②混凝土、箍筋、弯起筋承担的剪力\\[9pt])");
     float Vb = 0.0f;
     if (bent_n > 0) {
       // Bent-up bars, GB50010-2010 (6.3.5): 0.8 fy Asb sin(alpha).
@@ -247,35 +244,34 @@ void existing_beam_shear(bool v103, int b, int h, int t, int grade, int stirrup_
       const float sina = bent_angle <= 59 ? 0.707f : 0.866f;
       const float Ab1 = 3.1416f / 4.0f * bent_d * bent_d;
       Vb = 0.8f * fyb * bent_n * Ab1 * sina;
-      write9(R"($V_b=0.8f_{yv}A_{sb}sin\alpha=0.8\times)" + F(fyb, 4, 0) + R"(\times)" +
-             I(bent_n, 1) + R"(\times)" + F(Ab1, 9, 1) + R"(\times)" + F(sina, 5, 3) + "=" +
-             F(Vb / 1000.0f, 9, 2) + R"(kN$\\[9pt])");
-      write8(I(bent_n, 2) + "根弯起筋; 直径=" + I(bent_d, 2) + "mm; Asb=" +
-             F(bent_n * Ab1, 9, 1) + "mm^2; 弯起筋Fyv=" + F(fyb, 6, 0) + "MPa; 弯起角度=" +
-             I(bent_angle, 2) + "°");
+      rp.book({R"($V_b=0.8f_{yv}A_{sb}sin\alpha=0.8\times)", F(fyb, 4, 0), R"(\times)",
+               I(bent_n, 1), R"(\times)", F(Ab1, 9, 1), R"(\times)", F(sina, 5, 3), "=",
+               F(Vb / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      rp.result({I(bent_n, 2), "根弯起筋; 直径=", I(bent_d, 2), "mm; Asb=", F(bent_n * Ab1, 9, 1),
+                 "mm^2; 弯起筋Fyv=", F(fyb, 6, 0), "MPa; 弯起角度=", I(bent_angle, 2), "°"});
     }
     const float Vs = s > 0 ? fyv * Asv * fh0 / s : 0.0f;
     float Vc;
     if (load_case == 0) {
       if (kdz == 0) {
         Vc = 0.7f * ft * b * fh0;
-        write9(R"($V_c=0.7f_{t0})" + bh0 + R"(=0.7\times)" + F(ft, 4, 2) + R"(\times)" +
-               I(b, 4) + R"(\times)" + I(h0, 4) + "=" + F(Vc / 1000.0f, 9, 2) + R"(kN$\\[9pt])");
-        write8(" Vc=0.7×Ft0×b×" + rh0 + "=" + F(Vc / 1000.0f, 7, 1) + "; Vb=" +
-               F(Vb / 1000.0f, 7, 2) + "; Vs=" + F(Vs / 1000.0f, 9, 2) + "kN");
+        rp.book({R"($V_c=0.7f_{t0})", bh0, R"(=0.7\times)", F(ft, 4, 2), R"(\times)", I(b, 4),
+                 R"(\times)", I(h0, 4), "=", F(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+        rp.result({" Vc=0.7×Ft0×b×", rh0, "=", F(Vc / 1000.0f, 7, 1), "; Vb=",
+                   F(Vb / 1000.0f, 7, 2), "; Vs=", F(Vs / 1000.0f, 9, 2), "kN"});
       } else {
         Vc = 0.42f * ft * b * fh0 / gamma;
         const std::string nums = F(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4);
         if (v103) {
-          write9(R"($V_c=0.42f_{t0}bh_{01}/\gamma_{Ra}=0.42\times)" + nums + "/" + g + "=" +
-                 F(Vc / 1000.0f, 9, 2) + R"(kN$\\[9pt])");
-          write8(" Vc=0.42×Ft0×B×H01/γRa=" + F(Vc / 1000.0f, 7, 1) + "; Vs=" +
-                 F(Vs / 1000.0f, 9, 2) + "kN");
+          rp.book({R"($V_c=0.42f_{t0}bh_{01}/\gamma_{Ra}=0.42\times)", nums, "/", g, "=",
+                   F(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+          rp.result({" Vc=0.42×Ft0×B×H01/γRa=", F(Vc / 1000.0f, 7, 1), "; Vs=",
+                     F(Vs / 1000.0f, 9, 2), "kN"});
         } else {
-          write9(R"($V_c=0.42f_{t0}bh_0/0.85=0.42\times)" + nums + "/0.85=" +
-                 F(Vc / 1000.0f, 9, 2) + R"(kN$\\[9pt])");
-          write8(" Vc=0.42×Ft0×B×H0/0.85=" + F(Vc / 1000.0f, 7, 1) + "; Vs=" +
-                 F(Vs / 1000.0f, 9, 2) + "kN");
+          rp.book({R"($V_c=0.42f_{t0}bh_0/0.85=0.42\times)", nums, "/0.85=", F(Vc / 1000.0f, 9, 2),
+                   R"(kN$\\[9pt])"});
+          rp.result({" Vc=0.42×Ft0×B×H0/0.85=", F(Vc / 1000.0f, 7, 1), "; Vs=",
+                     F(Vs / 1000.0f, 9, 2), "kN"});
         }
       }
     } else {
@@ -284,30 +280,27 @@ void existing_beam_shear(bool v103, int b, int h, int t, int grade, int stirrup_
       const std::string nr = F(ft, 4, 2) + "×" + I(b, 4) + "×" + I(h0, 4);
       if (kdz == 0) {
         Vc = 1.75f * ft * b * fh0 / (lam + 1.0f);
-        write9(R"($V_c=\frac{1.75}{\lambda+1.0}f_{t0})" + bh0 + R"(=\frac{1.75}{)" +
-               F(lam, 4, 2) + R"(+1}\times)" + nb + "=" + F(Vc / 1000.0f, 7, 2) +
-               R"(kN$\\[9pt])");
-        write8(" Vc=1.75×Ft0×b×" + rh0 + "/(λ+1)=1.75×" + nr + "/(" + F(lam, 4, 2) + "+1)=" +
-               F(Vc / 1000.0f, 9, 2) + "kN");
+        rp.book({R"($V_c=\frac{1.75}{\lambda+1.0}f_{t0})", bh0, R"(=\frac{1.75}{)", F(lam, 4, 2),
+                 R"(+1}\times)", nb, "=", F(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+        rp.result({" Vc=1.75×Ft0×b×", rh0, "/(λ+1)=1.75×", nr, "/(", F(lam, 4, 2), "+1)=",
+                   F(Vc / 1000.0f, 9, 2), "kN"});
       } else {
         Vc = 1.05f * ft * b * fh0 / (gamma * (lam + 1.0f));
         if (v103) {
-          write9(R"($V_c=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}\beta_hf_{t0}bh_{01})"
-                 R"(=\frac{1.05}{\gamma_{Ra}\times()" +
-                 F(lam, 4, 2) + R"(+1)}\times)" + nb + "=" + F(Vc / 1000.0f, 9, 2) +
-                 R"(kN$\\[9pt])");
-          write8(" Vc=1.05×Ft0×b×h01/[" + g + "(λ+1)]=1.05×" + nr + "/[" + g + "(" +
-                 F(lam, 4, 2) + "+1)]=" + F(Vc / 1000.0f, 9, 2) + "kN");
+          rp.book({R"($V_c=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}\beta_hf_{t0}bh_{01})"
+                   R"(=\frac{1.05}{\gamma_{Ra}\times()",
+                   F(lam, 4, 2), R"(+1)}\times)", nb, "=", F(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+          rp.result({" Vc=1.05×Ft0×b×h01/[", g, "(λ+1)]=1.05×", nr, "/[", g, "(", F(lam, 4, 2),
+                     "+1)]=", F(Vc / 1000.0f, 9, 2), "kN"});
         } else {
-          write9(R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}\beta_hf_{t0}bh_0)"
-                 R"(=\frac{1.05}{0.85\times()" +
-                 F(lam, 4, 2) + R"(+1)}\times)" + nb + "=" + F(Vc / 1000.0f, 9, 2) +
-                 R"(kN$\\[9pt])");
-          write8(" Vc=1.05×Ft0×b×h0/[0.85(λ+1)]=1.05×" + nr + "/[0.85(" + F(lam, 4, 2) +
-                 "+1)]=" + F(Vc / 1000.0f, 9, 2) + "kN");
+          rp.book({R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}\beta_hf_{t0}bh_0)"
+                   R"(=\frac{1.05}{0.85\times()",
+                   F(lam, 4, 2), R"(+1)}\times)", nb, "=", F(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+          rp.result({" Vc=1.05×Ft0×b×h0/[0.85(λ+1)]=1.05×", nr, "/[0.85(", F(lam, 4, 2),
+                     "+1)]=", F(Vc / 1000.0f, 9, 2), "kN"});
         }
       }
-      write8(" λ=" + F(ratio, 7, 2) + "; Vc=" + F(Vc / 1000.0f, 7, 1) + "kN");
+      rp.result({" λ=", F(ratio, 7, 2), "; Vc=", F(Vc / 1000.0f, 7, 1), "kN"});
     }
 
     float Vcs;
@@ -315,35 +308,31 @@ void existing_beam_shear(bool v103, int b, int h, int t, int grade, int stirrup_
     const std::string asv = F(Asv, 7, 1);
     if (kdz == 0) {
       Vcs = Vc + Vb + Vs;
-      write9(v103 ? R"($V_{cs}=V_c+V_b+F_{yv}A_{sv}h_{01}/s$\\[9pt])"
+      rp.book(v103 ? R"($V_{cs}=V_c+V_b+F_{yv}A_{sv}h_{01}/s$\\[9pt])"
                   : R"($V_{cs}=V_c+V_b+f_{yv}A_{sv}h_0/s$\\[9pt])");
-      write9("$=" + F(Vc / 1000.0f, 12, 2) + "+" + F(Vb / 1000.0f, 7, 2) + "+" + sv +
-             R"(\times)" + asv + R"(\times)" + I(h0, 4) + "/" + I(s, 4) + "=" +
-             F(Vcs / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-      write8(" Vcs=Vc+Vb+Fyv×Asv×" + rh0 + "/s=" + F(Vc / 1000.0f, 12, 2) + "+" +
-             F(Vb / 1000.0f, 7, 2) + "+" + sv + "×" + asv + "×" + I(h0, 4) + "/" + I(s, 4) +
-             "=" + F(Vcs / 1000.0f, 12, 2) + "kN");
+      rp.book({"$=", F(Vc / 1000.0f, 12, 2), "+", F(Vb / 1000.0f, 7, 2), "+", sv, R"(\times)", asv,
+               R"(\times)", I(h0, 4), "/", I(s, 4), "=", F(Vcs / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+      rp.result({" Vcs=Vc+Vb+Fyv×Asv×", rh0, "/s=", F(Vc / 1000.0f, 12, 2), "+",
+                 F(Vb / 1000.0f, 7, 2), "+", sv, "×", asv, "×", I(h0, 4), "/", I(s, 4), "=",
+                 F(Vcs / 1000.0f, 12, 2), "kN"});
     } else {
       // Bent-up bars are not counted in seismic design.
       Vcs = Vc + (s > 0 ? fyv * Asv * fh0 / (gamma * s) : 0.0f);
       if (v103) {
-        write9(R"($V_{cs}=V_c+f_{yv}A_{sv}h_{01}/(\gamma_{Ra}s)$\\[9pt])");
-        write9("$=" + F(Vc / 1000.0f, 12, 2) + "+" + sv + R"(\times)" + asv + R"(\times)" +
-               I(h0, 4) + "/(" + g + R"(\times)" + I(s, 4) + ")=" + F(Vcs / 1000.0f, 12, 2) +
-               R"(kN$\\[9pt])");
-        write8(" Vcs=Vc+Fyv×Asv×h01/(" + g + "s)=" + F(Vc / 1000.0f, 12, 2) + "+" + sv + "×" +
-               asv + "×" + I(h0, 4) + "/(" + g + "×" + I(s, 4) + ")=" +
-               F(Vcs / 1000.0f, 12, 2) + "kN");
+        rp.book(R"($V_{cs}=V_c+f_{yv}A_{sv}h_{01}/(\gamma_{Ra}s)$\\[9pt])");
+        rp.book({"$=", F(Vc / 1000.0f, 12, 2), "+", sv, R"(\times)", asv, R"(\times)", I(h0, 4),
+                 "/(", g, R"(\times)", I(s, 4), ")=", F(Vcs / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+        rp.result({" Vcs=Vc+Fyv×Asv×h01/(", g, "s)=", F(Vc / 1000.0f, 12, 2), "+", sv, "×", asv,
+                   "×", I(h0, 4), "/(", g, "×", I(s, 4), ")=", F(Vcs / 1000.0f, 12, 2), "kN"});
       } else {
-        write9(R"($V_{cs}=V_c+f_{yv}A_{sv}h_0/(0.85s)$\\[9pt])");
-        write9("$=" + F(Vc / 1000.0f, 12, 2) + "+" + sv + R"(\times)" + asv + R"(\times)" +
-               I(h0, 4) + R"(/(0.85\times)" + I(s, 4) + ")=" + F(Vcs / 1000.0f, 12, 2) +
-               R"(kN$\\[9pt])");
-        write8(" Vcs=Vc+Fyv×Asv×h0/(0.85s)=" + F(Vc / 1000.0f, 12, 2) + "+" + sv + "×" + asv +
-               "×" + I(h0, 4) + "/(0.85×" + I(s, 4) + ")=" + F(Vcs / 1000.0f, 12, 2) + "kN");
+        rp.book(R"($V_{cs}=V_c+f_{yv}A_{sv}h_0/(0.85s)$\\[9pt])");
+        rp.book({"$=", F(Vc / 1000.0f, 12, 2), "+", sv, R"(\times)", asv, R"(\times)", I(h0, 4),
+                 R"(/(0.85\times)", I(s, 4), ")=", F(Vcs / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+        rp.result({" Vcs=Vc+Fyv×Asv×h0/(0.85s)=", F(Vc / 1000.0f, 12, 2), "+", sv, "×", asv,
+                   "×", I(h0, 4), "/(0.85×", I(s, 4), ")=", F(Vcs / 1000.0f, 12, 2), "kN"});
       }
     }
-    squeezed_status("截面限制条件" + vname + "=" + F(V / 1000.0f, 12, 1) + "kN, Vcs=" +
+    squeezed_status(rp, "截面限制条件" + vname + "=" + F(V / 1000.0f, 12, 1) + "kN, Vcs=" +
                         F(Vcs / 1000.0f, 12, 1) + "kN",
                     2);
     capacity = Vcs;
@@ -351,8 +340,8 @@ void existing_beam_shear(bool v103, int b, int h, int t, int grade, int stirrup_
 
   // 10. The smaller of the capacity and the section limit.
   Vu0 = V < capacity ? V : capacity;
-  write9(R"(③$V_u$取$V_{cs}$和剪压比算出的剪力的较小值，$V_{u0}=)" + F(Vu0 / 1000.0f, 12, 2) +
-         R"(kN$\\[9pt])");
+  rp.book({R"(③$V_u$取$V_{cs}$和剪压比算出的剪力的较小值，$V_{u0}=)", F(Vu0 / 1000.0f, 12, 2),
+           R"(kN$\\[9pt])"});
 }
 
 }  // namespace detail

@@ -1,14 +1,15 @@
 // Stirrup check and shear capacity Vu0 of an existing beam (GB50010-2010 6.3
 // and 11.3), and the section-limit coefficient of beam shear by hw/b.
-// Lengths in mm, forces in N. Streams 8 and 9 must be open; the status line
-// 1025 of the current dialog receives the one-line summaries.
+// Lengths in mm, forces in N. Records go through the report; the report's status line receives the
+// one-line summaries.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::basis {
 
 // Section-limit coefficient of GB50010-2010 6.3.1 by r = hw/b: 0.25 for
 // r <= 4, 0.025*(14 - r) between 4 and 6, 0.20 from 6; one book record.
-float DEFVSCALE(const int& b, const int& hw);
+float DEFVSCALE(Report& rp, const int& b, const int& hw);
 
 // b, h, t (compression-flange thickness), concrete grade, stirrup grade, a_s,
 // stirrup diameter d (7 = 6.5 mm; raised to 8 for h > 800 with stirrups, and
@@ -19,7 +20,7 @@ float DEFVSCALE(const int& b, const int& hw);
 // limit (seismic factor 0.85).
 // A width b <= 0, a flag outside 0 and 1, or stirrups without a positive
 // spacing is reported in the three outputs and gives Vu0 = 0.
-void WUGBMVC(const int& b, const int& h, const int& t, const int& grade,
+void WUGBMVC(Report& rp, const int& b, const int& h, const int& t, const int& grade,
              const int& stirrup_grade, const int& a_s, int& d, const int& n,
              const int& load_case, const int& kdz, const int& kgb, const int& bent_grade,
              const int& bent_d, const int& bent_n, const int& bent_angle, const int& a,
@@ -29,8 +30,8 @@ namespace detail {
 // The steps shared by WUGBMVC and RCBV103. v103 chooses the texts of RCBV103
 // (effective depth h01, limit [V1]) and gamma is the seismic adjustment factor
 // (0.85 in WUGBMVC).
-void existing_beam_shear(bool v103, int b, int h, int t, int grade, int stirrup_grade, int a_s,
-                         int& d, int n, int load_case, int kdz, int kgb, int bent_grade,
+void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, int stirrup_grade,
+                         int a_s, int& d, int n, int load_case, int kdz, int kgb, int bent_grade,
                          int bent_d, int bent_n, int bent_angle, int a, int s, float gamma,
                          float& V1, float& Vu0);
 }  // namespace detail

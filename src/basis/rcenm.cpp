@@ -14,15 +14,16 @@ namespace qov::basis {
 using lines::F;
 using lines::I;
 
-void RCENM(const int& a_s, const int& b, const int& h, const int& grade, const int& bar_grade,
-           const int& kdz, const float& As, const float& As_p, float& e0, const float& N,
-           const int& labc, const int& lc, const float& ratio, int& flag, float& capacity) {
+void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& grade,
+           const int& bar_grade, const int& kdz, const float& As, const float& As_p, float& e0,
+           const float& N, const int& labc, const int& lc, const float& ratio, int& flag,
+           float& capacity) {
   flag = 1;
   capacity = 0.0f;
   if (b <= 0 || (kdz != 0 && kdz != 1) || N <= 0.0f) {
-    if (b <= 0) lines::fault_width(b);
-    else if (kdz != 0 && kdz != 1) lines::fault_flag("KDZ", kdz);
-    else lines::fault("错误！轴向压力N应大于0，无法计算！");
+    if (b <= 0) lines::fault_width(rp, b);
+    else if (kdz != 0 && kdz != 1) lines::fault_flag(rp, "KDZ", kdz);
+    else lines::fault(rp, "错误！轴向压力N应大于0，无法计算！");
     flag = 0;
     e0 = 0.0f;
     return;
@@ -33,14 +34,14 @@ void RCENM(const int& a_s, const int& b, const int& h, const int& grade, const i
 
   // 1. Materials; the seismic check of an A- or B-class building takes the
   // older code's fcm.
-  const float fc = (seismic && labc <= 2) ? GETFCMA(fcu) : GETFC(fcu);
+  const float fc = (seismic && labc <= 2) ? GETFCMA(rp, fcu) : GETFC(rp, fcu);
   const float fy = GETFY(bar_grade);
   const float a1 = alpha_1(grade);
   const float xib = CKMAX(fcu, bar_grade);
 
   // 2.
-  write8(" b=" + F(b, 6, 0) + "; h=" + F(h, 6, 0) + "; a=" + I(a_s, 3) + "mm; C" + I(grade, 2) +
-         "; Fy=" + F(fy, 4, 0) + "MPa; As=" + F(As, 7, 1) + "; A\"s=" + F(As_p, 7, 1) + "mm^2");
+  rp.result({" b=", F(b, 6, 0), "; h=", F(h, 6, 0), "; a=", I(a_s, 3), "mm; C", I(grade, 2),
+             "; Fy=", F(fy, 4, 0), "MPa; As=", F(As, 7, 1), "; A\"s=", F(As_p, 7, 1), "mm^2"});
 
   // 3. Additional eccentricity ea = max(h/30, 20) (6.2.5), radius of gyration.
   const float h30 = h / 30.0f;
@@ -50,54 +51,53 @@ void RCENM(const int& a_s, const int& b, const int& h, const int& grade, const i
 
   // 4. Design situation.
   if (!seismic) {
-    write9(R"($M_n/M_m=)" + F(ratio, 6, 3) + R"(,\ N=)" + F(N, 12, 2) +
-           R"(kN$,\ 非抗震设计\\[9pt])");
+    rp.book(
+        {R"($M_n/M_m=)", F(ratio, 6, 3), R"(,\ N=)", F(N, 12, 2), R"(kN$,\ 非抗震设计\\[9pt])"});
   } else {
-    write9(R"($M_n/M_m=)" + F(ratio, 6, 3) + R"(,\ N=)" + F(N, 12, 2) + R"(kN$\\[9pt])");
-    write9(R"(抗震设计,\ $n=\frac{N}{f_cbh}=\frac{)" + F(Nn, 12, 0) + "}{" + F(fc, 4, 1) +
-           R"(\times)" + I(b, 4) + R"(\times)" + I(h, 4) + "}=" + F(n, 5, 2) +
-           (n < 0.15f ? R"(,\ $按规范应取$\gamma_{RE}=0.75$\\[9pt])"
-                      : R"(,\ $按规范应取$\gamma_{RE}=0.80$\\[9pt])"));
+    rp.book({R"($M_n/M_m=)", F(ratio, 6, 3), R"(,\ N=)", F(N, 12, 2), R"(kN$\\[9pt])"});
+    rp.book({R"(抗震设计,\ $n=\frac{N}{f_cbh}=\frac{)", F(Nn, 12, 0), "}{", F(fc, 4, 1),
+             R"(\times)", I(b, 4), R"(\times)", I(h, 4), "}=", F(n, 5, 2),
+             (n < 0.15f ? R"(,\ $按规范应取$\gamma_{RE}=0.75$\\[9pt])"
+                        : R"(,\ $按规范应取$\gamma_{RE}=0.80$\\[9pt])")});
   }
 
   // 5.
   const int h0 = h - a_s;
-  write9(R"($h_0=h-a_s=)" + I(h, 5) + "-" + I(a_s, 3) + "=" + I(h0, 5) + R"(mm$\\[9pt])");
-  write9(R"($e_a$取$\frac{h}{30}$和$20mm$的较大值，即取$e_a=)" + F(ea, 7, 1) +
-         R"(mm$\\[9pt])");
+  rp.book({R"($h_0=h-a_s=)", I(h, 5), "-", I(a_s, 3), "=", I(h0, 5), R"(mm$\\[9pt])"});
+  rp.book({R"($e_a$取$\frac{h}{30}$和$20mm$的较大值，即取$e_a=)", F(ea, 7, 1), R"(mm$\\[9pt])"});
   const float ei_in = e0 + ea;
 
   // 6. The member's own second-order effect (6.2.3).
   if (ratio > 0.9f) {
-    write9(R"($M_n/M_m>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])");
+    rp.book(R"($M_n/M_m>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])");
   } else {
-    write9(R"($i=0.29h_c=)" + F(i, 7, 2) + R"(mm$\\[9pt])");
-    write9(R"($M_n/M_m \leq 0.9$\\[9pt])");
+    rp.book({R"($i=0.29h_c=)", F(i, 7, 2), R"(mm$\\[9pt])"});
+    rp.book(R"($M_n/M_m \leq 0.9$\\[9pt])");
     const float limit = 34.0f - 12.0f * ratio;
     const float slender = lc / i;
     const std::string head =
         R"($\frac{l_c}{i}=\frac{)" + I(lc, 7) + "}{" + F(i, 7, 2) + "}=" + F(slender, 6, 2);
     if (slender <= limit) {
-      write9("且" + head + R"(\leq 34-12(M_n/M_m)=)" + F(limit, 6, 2) +
-             R"($不考虑自身挠曲二阶效应\\[9pt])");
+      rp.book({"且", head, R"(\leq 34-12(M_n/M_m)=)", F(limit, 6, 2),
+               R"($不考虑自身挠曲二阶效应\\[9pt])"});
       flag = 0;
     } else {
-      write9("但" + head + ">34-12(M_n/M_m)=" + F(limit, 6, 2) +
-             R"($须考虑自身挠曲二阶效应\\[9pt])");
+      rp.book(
+          {"但", head, ">34-12(M_n/M_m)=", F(limit, 6, 2), R"($须考虑自身挠曲二阶效应\\[9pt])"});
     }
   }
 
   // 7.
-  write8(" Lc=" + I(lc, 7) + "mm; N=" + F(N, 8, 2) + " kN; ea=" + F(ea, 8, 2) + " mm");
+  rp.result({" Lc=", I(lc, 7), "mm; N=", F(N, 8, 2), " kN; ea=", F(ea, 8, 2), " mm"});
 
   // 8. Balanced force: large eccentricity for N <= Nb.
   const float Nb = a1 * fc * b * h0 * xib + fy * (As_p - As);
-  write9(R"(①判断大小偏压\\[9pt])");
-  write9(R"($N_b=\alpha_1f_cbh_0\xi_b+f_y(A^,_s-A_s)$\\[9pt])");
-  write9(R"(\indent$=)" + F(a1, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) +
-         R"(\times)" + I(h0, 4) + R"(\times)" + F(xib, 5, 3) + "+" + F(fy, 4, 0) + R"(\times()" +
-         F(As_p, 7, 1) + "-" + F(As, 7, 1) + ")=" + F(Nb / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-  write8(" Nb=" + F(Nb / 1000.0f, 8, 1) + " kN");
+  rp.book(R"(①判断大小偏压\\[9pt])");
+  rp.book(R"($N_b=\alpha_1f_cbh_0\xi_b+f_y(A^,_s-A_s)$\\[9pt])");
+  rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
+           I(h0, 4), R"(\times)", F(xib, 5, 3), "+", F(fy, 4, 0), R"(\times()", F(As_p, 7, 1), "-",
+           F(As, 7, 1), ")=", F(Nb / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+  rp.result({" Nb=", F(Nb / 1000.0f, 8, 1), " kN"});
   const bool small = Nn > Nb;
 
   float x = 0.0f;
@@ -108,113 +108,113 @@ void RCENM(const int& a_s, const int& b, const int& h, const int& grade, const i
 
   if (small) {
     // 9. Small eccentricity: bar stress sigma_s = fy (xi - 0.8)/(xi_b - 0.8).
-    write9(seismic ? R"($\gamma_{RE}N>N_b$,\ 是小偏心受压。\\[9pt])"
+    rp.book(seismic ? R"($\gamma_{RE}N>N_b$,\ 是小偏心受压。\\[9pt])"
                    : R"($N>N_b$,\ 是小偏心受压。\\[9pt])");
-    write9(R"(②计算截面受压区高度\\[9pt])");
+    rp.book(R"(②计算截面受压区高度\\[9pt])");
     x = (Nn - fy * As_p - 0.8f / (xib - 0.8f) * fy * As) * h0 /
         (a1 * fc * b * h0 - fy * As / (xib - 0.8f));
-    write9(seismic ? R"($x=(\frac{\gamma_{RE}N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})"
+    rp.book(seismic ? R"($x=(\frac{\gamma_{RE}N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})"
                    : R"($x=(\frac{N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})");
-    write9(R"({\alpha_1f_cbh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])");
-    write9(R"(\indent$=(\frac{)" + (seismic ? F(Nn, 9, 1) : F(Nn, 12, 1)) + "-" + F(fy, 4, 0) +
-           R"(\times)" + F(As_p, 7, 1) + R"(-\frac{0.8}{)" + F(xib, 5, 3) + R"(-0.8}\times)" +
-           F(fy, 4, 0) + R"(\times)" + F(As, 7, 1) + "}{" + F(a1, 4, 2) + R"(\times)" +
-           F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4) + R"(-\frac{1}{)" +
-           F(xib, 5, 3) + R"(-0.8}\times)" + F(fy, 4, 0) + R"(\times)" + F(As, 7, 1) +
-           R"(})\times)" + I(h0, 4) + "=" + F(x, 7, 1) + R"(mm$\\[9pt])");
+    rp.book(R"({\alpha_1f_cbh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])");
+    rp.book({R"(\indent$=(\frac{)", (seismic ? F(Nn, 9, 1) : F(Nn, 12, 1)), "-", F(fy, 4, 0),
+             R"(\times)", F(As_p, 7, 1), R"(-\frac{0.8}{)", F(xib, 5, 3), R"(-0.8}\times)",
+             F(fy, 4, 0), R"(\times)", F(As, 7, 1), "}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
+             R"(\times)", I(b, 4), R"(\times)", I(h0, 4), R"(-\frac{1}{)", F(xib, 5, 3),
+             R"(-0.8}\times)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(})\times)", I(h0, 4), "=",
+             F(x, 7, 1), R"(mm$\\[9pt])"});
 
     const float e = (a1 * fc * b * x * (h0 - 0.5f * x) + fy * As_p * (h0 - a_s)) / Nn;
-    write9(R"(③计算偏心距$e_0$\\[9pt])");
-    write9(seismic
+    rp.book(R"(③计算偏心距$e_0$\\[9pt])");
+    rp.book(seismic
                ? R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{\gamma_{RE}N}$\\[9pt])"
                : R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])");
-    write9(R"(\indent$=\frac{)" + F(a1, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times)" +
-           I(b, 4) + R"(\times)" + F(x, 7, 1) + R"(\times()" + I(h0, 4) + R"(-0.5\times)" +
-           F(x, 7, 1) + ")+" + F(fy, 4, 0) + R"(\times)" + F(As_p, 7, 1) + R"(\times()" +
-           I(h0, 4) + "-" + I(a_s, 3) + ")}{" + F(Nn, 9, 0) + R"(}$\\[9pt])");
-    write9(R"(\indent$=)" + F(e, 10, 1) + R"(mm$\\[9pt])");
+    rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+             R"(\times)", F(x, 7, 1), R"(\times()", I(h0, 4), R"(-0.5\times)", F(x, 7, 1), ")+",
+             F(fy, 4, 0), R"(\times)", F(As_p, 7, 1), R"(\times()", I(h0, 4), "-", I(a_s, 3), ")}{",
+             F(Nn, 9, 0), R"(}$\\[9pt])"});
+    rp.book({R"(\indent$=)", F(e, 10, 1), R"(mm$\\[9pt])"});
 
     float ei = e - h / 2.0f + a_s;
-    write9(R"($e_i=e-h/2+a_s=)" + F(e, 7, 1) + "-" + I(h, 4) + "/2+" + I(a_s, 3) + "=" +
-           F(ei, 7, 1) + R"(mm$\\[9pt])");
+    rp.book({R"($e_i=e-h/2+a_s=)", F(e, 7, 1), "-", I(h, 4), "/2+", I(a_s, 3), "=", F(ei, 7, 1),
+             R"(mm$\\[9pt])"});
     if (ei >= 0.0f) {
       if (ei >= ea) {
         e0_out = ei - ea;
-        write9(R"($e_0=e_i-e_a=)" + F(ei, 7, 1) + "-" + F(ea, 7, 1) + "=" + F(e0_out, 7, 1) +
-               R"(mm$\\[9pt])");
+        rp.book({R"($e_0=e_i-e_a=)", F(ei, 7, 1), "-", F(ea, 7, 1), "=", F(e0_out, 7, 1),
+                 R"(mm$\\[9pt])"});
       } else {
         e0_out = 0.0f;
-        write9(ea_advice);
+        rp.book(ea_advice);
       }
     } else {
       // Reverse bending: the far face governs, ei taken by its size.
       ei = -ei;
-      write9(R"(反向弯曲,\ 取$e_i=)" + F(ei, 7, 1) + R"(mm$\\[9pt])");
+      rp.book({R"(反向弯曲,\ 取$e_i=)", F(ei, 7, 1), R"(mm$\\[9pt])"});
       if (ea <= ei) {
         e0_out = ei - ea;
-        write9(R"(偏心距再减去$e_a=)" + F(ea, 6, 1) + R"(mm$\\[9pt])");
+        rp.book({R"(偏心距再减去$e_a=)", F(ea, 6, 1), R"(mm$\\[9pt])"});
       } else {
         e0_out = 0.0f;
-        write9(ea_advice);
+        rp.book(ea_advice);
       }
     }
     ei_brief = ei;
   } else {
     // 10. Large eccentricity.
-    write9(R"($N\leq N_b$,\ 是大偏心受压。\\[9pt])");
-    write9(R"(②计算截面受压区高度\\[9pt])");
+    rp.book(R"($N\leq N_b$,\ 是大偏心受压。\\[9pt])");
+    rp.book(R"(②计算截面受压区高度\\[9pt])");
     x = (Nn - fy * As_p + fy * As) / (a1 * fc * b);
-    write8(" x=(N-F\"y×A\"s+Fy×As)/(α1×Fcb)");
-    write9(R"($x=\frac{N-f^,_yA^,_s+f_yA_s}{\alpha_1f_cb}=\frac{)");
-    write9(F(Nn, 12, 0) + "+" + F(fy, 4, 0) + R"(\times()" + F(As, 9, 1) + "-" + F(As_p, 9, 1) +
-           ")}{" + F(a1, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) + "}=" +
-           F(x, 6, 1) + R"(mm$\\[9pt])");
+    rp.result(" x=(N-F\"y×A\"s+Fy×As)/(α1×Fcb)");
+    rp.book(R"($x=\frac{N-f^,_yA^,_s+f_yA_s}{\alpha_1f_cb}=\frac{)");
+    rp.book({F(Nn, 12, 0), "+", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-", F(As_p, 9, 1), ")}{",
+             F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "}=", F(x, 6, 1),
+             R"(mm$\\[9pt])"});
     const float xb = xib * h0;
     if (x > xb) {
       // Only a rounding of N = Nb can give x beyond xi_b h0: the section
       // carries no moment found here, e0 keeps its design value.
       moment = false;
     } else {
-      write9(R"($x\leq \xi_bh_0=)" + F(xib, 5, 3) + R"(\times)" + I(h0, 4) + "=" + F(xb, 6, 1) +
-             R"(mm$,\ 且)");
+      rp.book({R"($x\leq \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 6, 1),
+               R"(mm$,\ 且)"});
       const float two_a = 2.0f * a_s;
       float ei;
       if (x > two_a) {
-        write9(R"($x>2a^,_s=)" + F(two_a, 4, 0) + R"(mm$\\[9pt])");
-        write9(R"(③计算偏心距$e_0$\\[9pt])");
-        write9(R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])");
+        rp.book({R"($x>2a^,_s=)", F(two_a, 4, 0), R"(mm$\\[9pt])"});
+        rp.book(R"(③计算偏心距$e_0$\\[9pt])");
+        rp.book(R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])");
         const float e = (a1 * fc * b * x * (h0 - 0.5f * x) + fy * As_p * (h0 - a_s)) / Nn;
-        write9(R"(\indent$=\frac{)" + F(a1, 4, 1) + R"(\times)" + F(fc, 4, 1) + R"(\times)" +
-               I(b, 4) + R"(\times)" + F(x, 6, 1) + R"(\times()" + I(h0, 4) + R"(-0.5\times)" +
-               F(x, 6, 1) + ")+" + F(fy, 4, 0) + R"(\times)" + F(As_p, 9, 1) + R"(\times()" +
-               I(h0, 4) + "-" + I(a_s, 3) + ")}{" + F(Nn, 9, 0) + R"(}$\\[9pt])");
-        write9(R"(\indent$=)" + F(e, 10, 1) + R"(mm$\\[9pt])");
-        write9(R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)" + I(h, 4) + R"(}{30},\ 20\}=)" +
-               F(ea, 7, 1) + R"(mm$\\[9pt])");
+        rp.book({R"(\indent$=\frac{)", F(a1, 4, 1), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+                 R"(\times)", F(x, 6, 1), R"(\times()", I(h0, 4), R"(-0.5\times)", F(x, 6, 1), ")+",
+                 F(fy, 4, 0), R"(\times)", F(As_p, 9, 1), R"(\times()", I(h0, 4), "-", I(a_s, 3),
+                 ")}{", F(Nn, 9, 0), R"(}$\\[9pt])"});
+        rp.book({R"(\indent$=)", F(e, 10, 1), R"(mm$\\[9pt])"});
+        rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(h, 4), R"(}{30},\ 20\}=)",
+                 F(ea, 7, 1), R"(mm$\\[9pt])"});
         e0_out = e + a_s - h / 2.0f - ea;
-        write9(R"($e_0=e+a_s-h/2-e_a=)" + F(e, 7, 1) + "+" + I(a_s, 3) + "-" + I(h, 4) + "/2-" +
-               F(ea, 6, 1) + "=" + F(e0_out, 7, 1) + R"(mm$\\[9pt])");
-        write8(" e=[α1×Fc×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"_s)]/N");
+        rp.book({R"($e_0=e+a_s-h/2-e_a=)", F(e, 7, 1), "+", I(a_s, 3), "-", I(h, 4), "/2-",
+                 F(ea, 6, 1), "=", F(e0_out, 7, 1), R"(mm$\\[9pt])"});
+        rp.result(" e=[α1×Fc×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"_s)]/N");
         ei = ei_in;
       } else {
         // Compression bars short of yield: moments about them (6.2.14).
-        write9(R"($x\leq 2a^,_s=)" + F(two_a, 4, 0) + R"(mm$\\[9pt])");
-        write9(R"(③计算偏心距$e^,$\\[9pt])");
+        rp.book({R"($x\leq 2a^,_s=)", F(two_a, 4, 0), R"(mm$\\[9pt])"});
+        rp.book(R"(③计算偏心距$e^,$\\[9pt])");
         const float ep = fy * As * (h0 - a_s) / Nn;
-        write9(seismic ? R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{\gamma_{RE}N}=\frac{)"
+        rp.book(seismic ? R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{\gamma_{RE}N}=\frac{)"
                        : R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{N}=\frac{)");
-        write9(F(fy, 4, 0) + R"(\times)" + F(As, 7, 1) + R"(\times()" + I(h0, 4) + "-" +
-               I(a_s, 3) + ")}{" + F(Nn, 9, 0) + "}=" + F(ep, 10, 1) + R"(mm$\\[9pt])");
+        rp.book({F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(a_s, 3),
+                 ")}{", F(Nn, 9, 0), "}=", F(ep, 10, 1), R"(mm$\\[9pt])"});
         ei = ep + h / 2.0f - a_s;
         e0_out = ei - ea;
-        write9(R"($e_i=e^,+h/2-a_s=)" + F(ep, 10, 1) + "+" + I(h, 4) + "/2-" + I(a_s, 3) + "=" +
-               F(ei, 10, 1) + R"(mm$\\[9pt])");
-        write9(R"($e_0=e_i-e_a=)" + F(ei, 10, 1) + "-" + F(ea, 6, 1) + "=" + F(e0_out, 10, 1) +
-               R"(mm$\\[9pt])");
+        rp.book({R"($e_i=e^,+h/2-a_s=)", F(ep, 10, 1), "+", I(h, 4), "/2-", I(a_s, 3), "=",
+                 F(ei, 10, 1), R"(mm$\\[9pt])"});
+        rp.book({R"($e_0=e_i-e_a=)", F(ei, 10, 1), "-", F(ea, 6, 1), "=", F(e0_out, 10, 1),
+                 R"(mm$\\[9pt])"});
       }
       if (e0_out < 0.0f) {
         e0_out = ei;
-        write9(R"(取$e_0=e_i=)" + F(ei, 10, 1) + R"(mm$\\[9pt])");
+        rp.book({R"(取$e_0=e_i=)", F(ei, 10, 1), R"(mm$\\[9pt])"});
       }
     }
   }
@@ -224,96 +224,96 @@ void RCENM(const int& a_s, const int& b, const int& h, const int& grade, const i
   if (moment) {
     M = Nn * e0_out;
     e0 = e0_out;
-    write9(R"(④计算弯矩$M$\\[9pt])");
-    write9(R"($M=Ne_0=)" + F(Nn, 9, 0) + R"(\times)" + F(e0_out, 9, 1) + "=" + F(M, 15, 0) + "=" +
-           F(M / 1.0e6f, 12, 2) + R"(kN\bullet m$\\[9pt])");
-    write8(" M=N×e0=" + F(Nn, 9, 0) + "×" + F(e0_out, 9, 1) + "=" + F(M, 15, 0) + "=" +
-           F(M / 1.0e6f, 12, 2) + "kN·m");
+    rp.book(R"(④计算弯矩$M$\\[9pt])");
+    rp.book({R"($M=Ne_0=)", F(Nn, 9, 0), R"(\times)", F(e0_out, 9, 1), "=", F(M, 15, 0), "=",
+             F(M / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
+    rp.result({" M=N×e0=", F(Nn, 9, 0), "×", F(e0_out, 9, 1), "=", F(M, 15, 0), "=",
+               F(M / 1.0e6f, 12, 2), "kN·m"});
   }
 
   if (flag == 0) {
     // 12.
     capacity = M;
-    write9(R"($M_{m0}=M=)" + F(M / 1.0e6f, 12, 2) + R"(kN\bullet m$\\[9pt])");
-    write8(" Mm0=M=" + F(M / 1.0e6f, 12, 2) + "kN·m");
+    rp.book({R"($M_{m0}=M=)", F(M / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
+    rp.result({" Mm0=M=", F(M / 1.0e6f, 12, 2), "kN·m"});
   } else {
     // 13. End moment with the member's own second-order effect:
     // M = Cm eta_ns Mm0, eta_ns = 1 + h0 (lc/h)^2 zeta_c / (1300 (Mm0/N + ea)).
-    write9(R"(⑤计算柱端弯矩$M_m$\\[9pt])");
+    rp.book(R"(⑤计算柱端弯矩$M_m$\\[9pt])");
     float Cm = 0.7f + 0.3f * ratio;
     std::string cm = R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times)" + F(ratio, 6, 3) + "=" +
                      F(Cm, 7, 3) + "$";
     if (Cm < 0.7f) {
       Cm = 0.7f;
-      write9(cm + R"($<0.7$,\ 取$C_m=0.7$\\[9pt])");
+      rp.book({cm, R"($<0.7$,\ 取$C_m=0.7$\\[9pt])"});
     } else {
-      write9(cm + R"(\\[9pt])");
+      rp.book({cm, R"(\\[9pt])"});
     }
     float zc = 0.5f * fc * b * h / Nn;
-    write9(small ? R"(由小偏心受压,\ $\zeta_c=0.5f_cA/N=)" + F(zc, 5, 3) +
+    rp.book(small ? R"(由小偏心受压,\ $\zeta_c=0.5f_cA/N=)" + F(zc, 5, 3) +
                        R"(,\ M=C_m\eta_{ns}M_m$得：)"
                  : R"(由大偏心受压,\ $\zeta_c=)" + F(zc, 8, 3) + R"(,\ M=C_m\eta_{ns}M_m$得：)");
-    write9(R"($\frac{M}{M_m}=C_m\eta_{ns}$\\[9pt])");
+    rp.book(R"($\frac{M}{M_m}=C_m\eta_{ns}$\\[9pt])");
     if (zc > 1.0f) {
       zc = 1.0f;
-      write9(R"($\zeta_c>1.0$取$\zeta_c=1.0$\\[9pt])");
+      rp.book(R"($\zeta_c>1.0$取$\zeta_c=1.0$\\[9pt])");
     }
-    write9(R"(将上面数据代入，得\\[9pt])");
+    rp.book(R"(将上面数据代入，得\\[9pt])");
     // The substituted equation carries Cm, as the equation solved below does.
-    write9(R"($\frac{)" + F(M / 1.0e6f, 12, 2) + R"(\times10^6}{M_{m0}}=)" + F(Cm, 5, 3) +
-           R"(\times[1+\frac{)" + I(h0, 4) + R"(}{1300\times(\frac{M_{m0}}{)" + F(Nn, 11, 0) +
-           "}+" + F(ea, 6, 1) + R"()}(\frac{)" + I(lc, 7) + "}{" + I(h, 4) + R"(})^2\times)" +
-           F(zc, 5, 3) + R"(]$\\[9pt])");
-    write9(R"(经整理，得\\[9pt])");
+    rp.book({R"($\frac{)", F(M / 1.0e6f, 12, 2), R"(\times10^6}{M_{m0}}=)", F(Cm, 5, 3),
+             R"(\times[1+\frac{)", I(h0, 4), R"(}{1300\times(\frac{M_{m0}}{)", F(Nn, 11, 0), "}+",
+             F(ea, 6, 1), R"()}(\frac{)", I(lc, 7), "}{", I(h, 4), R"(})^2\times)", F(zc, 5, 3),
+             R"(]$\\[9pt])"});
+    rp.book(R"(经整理，得\\[9pt])");
     const float lh = static_cast<float>(lc) / h;
     const float A = 1300.0f * Cm / Nn;
     const float B = 1300.0f * (Cm * ea - M / Nn) + Cm * zc * h0 * lh * lh;
     const float C = -1300.0f * ea * M;
     // B is shown with its own sign; C is never positive.
-    write9("$" + F(A, 12, 5) + "M^2_{m0}" + (B < 0.0f ? "-" : "+") + F(std::fabs(B), 12, 0) +
-           "M_{m0}-" + F(std::fabs(C) / 1.0e12f, 12, 5) + R"(\times10^{12}=0$\\[9pt])");
+    rp.book({"$", F(A, 12, 5), "M^2_{m0}", (B < 0.0f ? "-" : "+"), F(std::fabs(B), 12, 0),
+             "M_{m0}-", F(std::fabs(C) / 1.0e12f, 12, 5), R"(\times10^{12}=0$\\[9pt])"});
     const float Sq = std::sqrt(B * B - 4.0f * A * C);
-    write8(" 解方程A=" + F(A, 10, 7) + "; B=" + F(B, 11, 0) + "; C=" + qov::Ew(C, 15, 6) +
-           "; Sq=" + F(Sq, 11, 0));
+    rp.result({" 解方程A=", F(A, 10, 7), "; B=", F(B, 11, 0), "; C=", qov::Ew(C, 15, 6), "; Sq=",
+               F(Sq, 11, 0)});
     const float Mm0 = (Sq - B) / (2.0f * A);
-    write9(R"(解方程，得$M_{m0}=)" + F(Mm0 / 1.0e6f, 12, 2) + R"(kN\bullet m$\\[9pt])");
-    write8(" x=" + F(x, 9, 2) + "mm; Mum0=" + F(Mm0 / 1.0e6f, 12, 2) + "kN·m");
+    rp.book({R"(解方程，得$M_{m0}=)", F(Mm0 / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
+    rp.result({" x=", F(x, 9, 2), "mm; Mum0=", F(Mm0 / 1.0e6f, 12, 2), "kN·m"});
     // Where Cm eta_ns falls below 1 the end moment is not taken above M.
     capacity = Mm0 < M ? Mm0 : M;
-    write9(R"($M_{m0}$是两个中较小的, $M_{m0}=)" + F(capacity / 1.0e6f, 12, 2) +
-           R"(kN\bullet m$\\[9pt])");
-    write8(" Mm0是两个中较小的=" + F(capacity / 1.0e6f, 12, 2) + "kN·m");
+    rp.book({R"($M_{m0}$是两个中较小的, $M_{m0}=)", F(capacity / 1.0e6f, 12, 2),
+             R"(kN\bullet m$\\[9pt])"});
+    rp.result({" Mm0是两个中较小的=", F(capacity / 1.0e6f, 12, 2), "kN·m"});
   }
 
   // 14.
   const std::string mu = F(capacity / 1.0e6f, 12, 2);
-  if (!small) lines::squeezed_status("大偏心受压Mu0=" + mu + "kN·m", 1);
-  else if (ea < ei_brief) lines::squeezed_status("小偏心受压Mu0=" + mu + "kN·m", 1);
-  else lines::squeezed_status("小偏心受压,Mu0=0 kN·m, 建议按轴压计算", 1);
+  if (!small) lines::squeezed_status(rp, "大偏心受压Mu0=" + mu + "kN·m", 1);
+  else if (ea < ei_brief) lines::squeezed_status(rp, "小偏心受压Mu0=" + mu + "kN·m", 1);
+  else lines::squeezed_status(rp, "小偏心受压,Mu0=0 kN·m, 建议按轴压计算", 1);
 }
 
-void RCRSLC(const int& a_s, const int& b, const int& h, const int& grade, const int& bar_grade,
-            const int& kdz, const float& As, const float& As_p, const float& gamma_ra,
-            const float& M, const float& N, float& Nu) {
+void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& grade,
+            const int& bar_grade, const int& kdz, const float& As, const float& As_p,
+            const float& gamma_ra, const float& M, const float& N, float& Nu) {
   if (b <= 0 || (kdz != 0 && kdz != 1)) {
-    if (b <= 0) lines::fault_width(b);
-    else lines::fault_flag("KDZ", kdz);
+    if (b <= 0) lines::fault_width(rp, b);
+    else lines::fault_flag(rp, "KDZ", kdz);
     Nu = 0.0f;
     return;
   }
   const bool seismic = kdz == 1;
   const float fcu = static_cast<float>(grade);
-  const float fc = GETFC(fcu);
+  const float fc = GETFC(rp, fcu);
   const float xib = CKMAX(fcu, bar_grade);
   const float a1 = alpha_1(grade);
   const int h0 = h - a_s;
 
   // 1 to 3.
-  write8(" 矩形单向偏心受拉构件承载力复核");
-  write8(" N=" + F(N, 8, 2) + " kN; M=" + F(M, 9, 2) + "kN·m; As=" + F(As, 7, 1) + "; A\"s=" +
-         F(As_p, 7, 1) + " mm^2");
-  write8(" b=" + F(b, 5, 0) + "mm; a=a\"=" + F(a_s, 4, 0) + "mm; h=" + F(h, 6, 0) + "mm; h0=" +
-         F(h0, 6, 0) + "mm");
+  rp.result(" 矩形单向偏心受拉构件承载力复核");
+  rp.result({" N=", F(N, 8, 2), " kN; M=", F(M, 9, 2), "kN·m; As=", F(As, 7, 1), "; A\"s=",
+             F(As_p, 7, 1), " mm^2"});
+  rp.result({" b=", F(b, 5, 0), "mm; a=a\"=", F(a_s, 4, 0), "mm; h=", F(h, 6, 0), "mm; h0=",
+             F(h0, 6, 0), "mm"});
   // Bar strengths fy (As) and f'y (A's) by class. A class between two rows of
   // the table takes the row below it: 340..399 that of 335, 401..405 that of
   // 400.
@@ -324,26 +324,26 @@ void RCRSLC(const int& a_s, const int& b, const int& h, const int& grade, const 
   else if (bar_grade < 400) fy = fyp = 300.0f, steel = "; Fy=F\"y= 300 N/mm^2; Fc=";
   else if (bar_grade <= 405) fy = fyp = 360.0f, steel = " Fy=F\"y= 360 N/mm^2; Fc=";
   else fy = 435.0f, fyp = 410.0f, steel = " Fy= 435, F\"y= 410 N/mm^2; Fc=";
-  write8(" C" + I(grade, 2) + steel + F(fc, 4, 1) + " N/mm^2; ξb=" + F(xib, 5, 3));
+  rp.result({" C", I(grade, 2), steel, F(fc, 4, 1), " N/mm^2; ξb=", F(xib, 5, 3)});
 
   // 4.
   if (N <= 0.0f) {
-    write8(" 受拉复核，拉力应填正数！");
-    lines::status("受拉复核，拉力应填正数！");
+    rp.result(" 受拉复核，拉力应填正数！");
+    rp.status("受拉复核，拉力应填正数！");
     return;
   }
 
   // 5. Eccentricity.
-  write9(R"(①求偏心距\\[9pt])");
+  rp.book(R"(①求偏心距\\[9pt])");
   float e0;
   if (!seismic) {
     e0 = 1000.0f * M / N;
-    write9(R"($e_0=\frac{M}{N}=\frac{)" + F(M, 12, 2) + R"(\times10^3}{)" + F(N, 9, 1) + "}=" +
-           F(e0, 7, 1) + R"(mm$\\[9pt])");
+    rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^3}{)", F(N, 9, 1), "}=",
+             F(e0, 7, 1), R"(mm$\\[9pt])"});
   } else {
     e0 = 1000.0f * gamma_ra * M / N;
-    write9(R"($e_0=\frac{\gamma_{Ra}M}{N}=\frac{)" + F(gamma_ra, 6, 4) + R"(\times)" +
-           F(M, 12, 2) + R"(\times10^3}{)" + F(N, 9, 1) + "}=" + F(e0, 7, 1) + R"(mm$\\[9pt])");
+    rp.book({R"($e_0=\frac{\gamma_{Ra}M}{N}=\frac{)", F(gamma_ra, 6, 4), R"(\times)", F(M, 12, 2),
+             R"(\times10^3}{)", F(N, 9, 1), "}=", F(e0, 7, 1), R"(mm$\\[9pt])"});
   }
 
   // 6. Small eccentric tension when N lies between the two bar layers.
@@ -354,16 +354,16 @@ void RCRSLC(const int& a_s, const int& b, const int& h, const int& grade, const 
   std::string brief;
   if (e0 <= 0.5f * h - a_s) {
     // 7. Small eccentric tension, 6.2.23-1 and -2.
-    write9(R"($e_0\leq 0.5(h_0-a^,_s)=0.5\times)" + a_h0 + "=" + I(limit, 4) +
-           R"(mm$属于小偏心受拉\\[9pt])");
-    write9(R"(②计算配筋\\[9pt])");
+    rp.book({R"($e_0\leq 0.5(h_0-a^,_s)=0.5\times)", a_h0, "=", I(limit, 4),
+             R"(mm$属于小偏心受拉\\[9pt])"});
+    rp.book(R"(②计算配筋\\[9pt])");
     const float e = 0.5f * h - e0 - a_s;
     const float ep = 0.5f * h + e0 - a_s;
-    write9(R"($e=h/2-e_0-a_s=0.5\times)" + I(h, 5) + "-" + F(e0, 7, 1) + "-" + I(a_s, 3) + "=" +
-           F(e, 6, 1) + R"(mm$\\[9pt])");
-    write9(R"($e^,=h/2+e_0-a_s=0.5\times)" + I(h, 5) + "+" + F(e0, 7, 1) + "-" + I(a_s, 3) +
-           "=" + F(ep, 6, 1) + R"(mm$\\[9pt])");
-    write8(" e0=" + F(e0, 6, 1) + " mm; e=" + F(e, 6, 1) + " mm; e\"=" + F(ep, 6, 1) + " mm");
+    rp.book({R"($e=h/2-e_0-a_s=0.5\times)", I(h, 5), "-", F(e0, 7, 1), "-", I(a_s, 3), "=",
+             F(e, 6, 1), R"(mm$\\[9pt])"});
+    rp.book({R"($e^,=h/2+e_0-a_s=0.5\times)", I(h, 5), "+", F(e0, 7, 1), "-", I(a_s, 3), "=",
+             F(ep, 6, 1), R"(mm$\\[9pt])"});
+    rp.result({" e0=", F(e0, 6, 1), " mm; e=", F(e, 6, 1), " mm; e\"=", F(ep, 6, 1), " mm"});
     // N acting on a bar layer (e or e' = 0) sets no limit by the moment
     // about that layer: the other condition governs alone.
     const float g = seismic ? 0.85f : 1.0f;
@@ -372,35 +372,35 @@ void RCRSLC(const int& a_s, const int& b, const int& h, const int& grade, const 
     const std::string div = seismic ? "}{0.85\\times" : "}{";
     const std::string gre = seismic ? R"(}{\gamma_{RE}e)" : "}{e";
     if (e > 0.0f)
-      write9(R"($N_u=\frac{f_yA^,_s(h_0-a_s))" + gre + "}=\\frac{" + F(fy, 4, 0) + R"(\times)" +
-             F(As_p, 7, 1) + R"(\times)" + a_h0 + div + F(e, 7, 1) + "}=" +
-             F(Nua / 1000.0f, 8, 2) + R"(kN$\\[9pt])");
+      rp.book({R"($N_u=\frac{f_yA^,_s(h_0-a_s))", gre, "}=\\frac{", F(fy, 4, 0), R"(\times)",
+               F(As_p, 7, 1), R"(\times)", a_h0, div, F(e, 7, 1), "}=", F(Nua / 1000.0f, 8, 2),
+               R"(kN$\\[9pt])"});
     else
-      write9(R"($e\leq0$,\ $N_u$不受$Ne\leq f_yA^,_s(h_0-a_s)$控制\\[9pt])");
+      rp.book(R"($e\leq0$,\ $N_u$不受$Ne\leq f_yA^,_s(h_0-a_s)$控制\\[9pt])");
     if (ep > 0.0f)
-      write9(R"($N_{u1}=\frac{f_yA_s(h_0-a_s))" + gre + "^,}=\\frac{" + F(fy, 4, 0) +
-             R"(\times)" + F(As, 7, 1) + R"(\times)" + a_h0 + div + F(ep, 7, 1) + "}=" +
-             F(Nu1 / 1000.0f, 8, 2) + R"(kN$\\[9pt])");
+      rp.book({R"($N_{u1}=\frac{f_yA_s(h_0-a_s))", gre, "^,}=\\frac{", F(fy, 4, 0), R"(\times)",
+               F(As, 7, 1), R"(\times)", a_h0, div, F(ep, 7, 1), "}=", F(Nu1 / 1000.0f, 8, 2),
+               R"(kN$\\[9pt])"});
     else
-      write9(R"($e^,\leq0$,\ $N_u$不受$Ne^,\leq f_yA_s(h_0-a_s)$控制\\[9pt])");
+      rp.book(R"($e^,\leq0$,\ $N_u$不受$Ne^,\leq f_yA_s(h_0-a_s)$控制\\[9pt])");
     if (e <= 0.0f) Nua = Nu1;
     if (ep <= 0.0f) Nu1 = Nua;
-    write8(" Nu=" + F(Nua, 9, 1) + " Nu1=" + F(Nu1, 9, 1) + "N, 取小者");
+    rp.result({" Nu=", F(Nua, 9, 1), " Nu1=", F(Nu1, 9, 1), "N, 取小者"});
     Nu = Nu1 < Nua ? Nu1 : Nua;
-    write9(R"(取两者较小者，得$N_u=)" + F(Nu / 1000.0f, 8, 2) + R"(kN$\\[9pt])");
+    rp.book({R"(取两者较小者，得$N_u=)", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     brief = "小偏心受拉e0=" + brief_e0 + " mm; Nu=" + F(Nu / 1000.0f, 7, 2) + "kN";
-    write8(" " + brief);
+    rp.result({" ", brief});
   } else {
     // 8. Large eccentric tension, 6.2.23-3 and -4.
-    write9(R"($e_0>0.5(h_0-a^,_s)=0.5\times)" + a_h0 + "=" + I(limit, 4) +
-           R"(mm$属于大偏心受拉\\[9pt])");
-    write9(R"(②计算配筋\\[9pt])");
+    rp.book({R"($e_0>0.5(h_0-a^,_s)=0.5\times)", a_h0, "=", I(limit, 4),
+             R"(mm$属于大偏心受拉\\[9pt])"});
+    rp.book(R"(②计算配筋\\[9pt])");
     const float e = e0 - 0.5f * h + a_s;
     const float ep = e0 + 0.5f * h - a_s;
-    write9(R"($e=e_0-h/2+a^,_s=)" + F(e0, 7, 1) + R"(-0.5\times)" + I(h, 5) + "+" + I(a_s, 3) +
-           "=" + F(e, 6, 1) + R"(mm$\\[9pt])");
-    write9(R"($e^,=e_0+h/2-a^,_s=)" + F(e0, 7, 1) + R"(+0.5\times)" + I(h, 5) + "-" +
-           I(a_s, 3) + "=" + F(ep, 6, 1) + R"(mm$\\[9pt])");
+    rp.book({R"($e=e_0-h/2+a^,_s=)", F(e0, 7, 1), R"(-0.5\times)", I(h, 5), "+", I(a_s, 3), "=",
+             F(e, 6, 1), R"(mm$\\[9pt])"});
+    rp.book({R"($e^,=e_0+h/2-a^,_s=)", F(e0, 7, 1), R"(+0.5\times)", I(h, 5), "-", I(a_s, 3), "=",
+             F(ep, 6, 1), R"(mm$\\[9pt])"});
     // xi from the two equilibrium conditions; when the bars As are too
     // strong for any depth of the compression zone (the root would be
     // imaginary) the root is taken as zero: xi = 1 + e/h0, beyond xi_b.
@@ -408,16 +408,16 @@ void RCRSLC(const int& a_s, const int& b, const int& h, const int& grade, const 
     float root = k * k - 2.0f * (fy * As * e - fyp * As_p * ep) / (a1 * fc * b * h0 * h0);
     if (root < 0.0f) root = 0.0f;
     const float xi = k - std::sqrt(root);
-    write9(R"($\xi=(1+\frac{e}{h_0})-\sqrt{(1+\frac{e}{h_0})^2-)"
+    rp.book(R"($\xi=(1+\frac{e}{h_0})-\sqrt{(1+\frac{e}{h_0})^2-)"
            R"(\frac{2(f_yA_se-f^,_yA^,_se^,)}{\alpha_1f_cbh^2_0}}$\\[9pt])");
-    write9(R"(\indent$=(1+\frac{)" + F(e, 7, 1) + "}{" + I(h0, 4) + R"(})-\sqrt{(1+\frac{)" +
-           F(e, 7, 1) + "}{" + I(h0, 4) + R"(})^2-\frac{2()" + F(fy, 4, 0) + R"(\times)" +
-           F(As, 7, 1) + R"(\times)" + F(e, 7, 1) + "-" + F(fyp, 4, 0) + R"(\times)" +
-           F(As_p, 7, 1) + R"(\times)" + F(ep, 7, 1) + ")}{" + F(a1, 4, 2) + R"(\times)" +
-           F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4) + R"(^2}}$\\[9pt])");
-    write9(R"(\indent$=)" + F(xi, 7, 3));
-    write8(" e0=" + F(e0, 6, 1) + " mm; e=" + F(e, 6, 1) + " mm; e\"=" + F(ep, 6, 1) +
-           " mm,ξ=" + F(xi, 5, 3));
+    rp.book({R"(\indent$=(1+\frac{)", F(e, 7, 1), "}{", I(h0, 4), R"(})-\sqrt{(1+\frac{)",
+             F(e, 7, 1), "}{", I(h0, 4), R"(})^2-\frac{2()", F(fy, 4, 0), R"(\times)", F(As, 7, 1),
+             R"(\times)", F(e, 7, 1), "-", F(fyp, 4, 0), R"(\times)", F(As_p, 7, 1), R"(\times)",
+             F(ep, 7, 1), ")}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+             R"(\times)", I(h0, 4), R"(^2}}$\\[9pt])"});
+    rp.book({R"(\indent$=)", F(xi, 7, 3)});
+    rp.result({" e0=", F(e0, 6, 1), " mm; e=", F(e, 6, 1), " mm; e\"=", F(ep, 6, 1), " mm,ξ=",
+               F(xi, 5, 3)});
     const float r2a = 2.0f * a_s / h0;
     const std::string two_a =
         R"(\frac{2a^,_s}{h_0}=\frac{2\times)" + I(a_s, 3) + "}{" + I(h0, 4) + "}=" + F(r2a, 7, 3);
@@ -426,28 +426,27 @@ void RCRSLC(const int& a_s, const int& b, const int& h, const int& grade, const 
                              F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)";
     if (xi < r2a) {
       // Compression bars short of yield: moments about them, no gamma_RE.
-      write9("<" + two_a + R"($\\[9pt])");
+      rp.book({"<", two_a, R"($\\[9pt])"});
       Nu = fy * As * z / ep;
-      write9(R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)" + F(fy, 4, 0) + R"(\times)" +
-             F(As, 7, 1) + R"(\times)" + a_h0 + "}{" + F(ep, 7, 1) + "}=" + F(Nu / 1000.0f, 8, 2) +
-             R"(kN$\\[9pt])");
+      rp.book({R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)", F(fy, 4, 0), R"(\times)",
+               F(As, 7, 1), R"(\times)", a_h0, "}{", F(ep, 7, 1), "}=", F(Nu / 1000.0f, 8, 2),
+               R"(kN$\\[9pt])"});
     } else if (xi <= xib) {
-      write9(R"(\geq)" + two_a + R"($,\ 且$\leq\xi_b=)" + F(xib, 5, 3) + R"($\\[9pt])");
+      rp.book({R"(\geq)", two_a, R"($,\ 且$\leq\xi_b=)", F(xib, 5, 3), R"($\\[9pt])"});
       Nu = fy * As - fyp * As_p - a1 * fc * b * xi * h0;
       if (seismic) {
         Nu = Nu / 0.85f;
-        write9(R"($N_u=(f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0)/\gamma_{RE}=()" + bars +
-               F(xi, 5, 3) + R"(\times)" + I(h0, 4) + ")/0.85=" + F(Nu / 1000.0f, 8, 2) +
-               R"(kN$\\[9pt])");
+        rp.book({R"($N_u=(f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0)/\gamma_{RE}=()", bars, F(xi, 5, 3),
+                 R"(\times)", I(h0, 4), ")/0.85=", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
       } else {
-        write9(R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0=)" + bars + F(xi, 5, 3) +
-               R"(\times)" + I(h0, 4) + "=" + F(Nu / 1000.0f, 8, 2) + R"(kN$\\[9pt])");
+        rp.book({R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0=)", bars, F(xi, 5, 3), R"(\times)",
+                 I(h0, 4), "=", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
       }
     } else {
       // Compression zone beyond xi_b h0: both conditions at x = xi_b h0. The
       // moment condition about As (6.2.23-4) gives the force
       // Nu1 = [alpha1 fc b xi_b h0^2 (1 - 0.5 xi_b) + f'y A's (h0 - a's)] / e.
-      write9(">\\xi_b=" + F(xib, 5, 3) + R"($\\[9pt])");
+      rp.book({">\\xi_b=", F(xib, 5, 3), R"($\\[9pt])"});
       Nu = fy * As - fyp * As_p - a1 * fc * b * xib * h0;
       float Nu1 = (a1 * fc * b * xib * h0 * h0 * (1.0f - 0.5f * xib) + fyp * As_p * z) / e;
       const std::string conc = F(a1, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) +
@@ -457,29 +456,29 @@ void RCRSLC(const int& a_s, const int& b, const int& h, const int& grade, const 
       if (seismic) {
         Nu = Nu / 0.85f;
         Nu1 = Nu1 / 0.85f;
-        write9(R"($N_u=(f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi_bh_0)/\gamma_{RE}=()" + bars +
-               F(xib, 5, 3) + R"(\times)" + I(h0, 4) + ")/0.85=" + F(Nu / 1000.0f, 12, 2) +
-               R"(kN$\\[9pt])");
-        write9(R"($N_{u1}=[\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)]/(\gamma_{RE}e)=[)" +
-               conc + R"((0.85\times)" + F(e, 7, 1) + ")=" + F(Nu1 / 1000.0f, 12, 2) +
-               R"(kN$\\[9pt])");
+        rp.book({R"($N_u=(f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi_bh_0)/\gamma_{RE}=()", bars,
+                 F(xib, 5, 3), R"(\times)", I(h0, 4), ")/0.85=", F(Nu / 1000.0f, 12, 2),
+                 R"(kN$\\[9pt])"});
+        rp.book(
+            {R"($N_{u1}=[\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)]/(\gamma_{RE}e)=[)",
+             conc, R"((0.85\times)", F(e, 7, 1), ")=", F(Nu1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
       } else {
-        write9(R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi_bh_0$\\[9pt])");
-        write9("$=" + bars + F(xib, 5, 3) + R"(\times)" + I(h0, 4) + "=" +
-               F(Nu / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-        write9(R"($N_{u1}=[\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)]/e$\\[9pt])");
-        write9("$=[" + conc + F(e, 7, 1) + "=" + F(Nu1 / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
+        rp.book(R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi_bh_0$\\[9pt])");
+        rp.book({"$=", bars, F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(Nu / 1000.0f, 12, 2),
+                 R"(kN$\\[9pt])"});
+        rp.book(R"($N_{u1}=[\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)]/e$\\[9pt])");
+        rp.book({"$=[", conc, F(e, 7, 1), "=", F(Nu1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
       }
       if (Nu1 < Nu) Nu = Nu1;
-      write9(R"(取两者较小者，得$N_u=)" + F(Nu / 1000.0f, 8, 2) + R"(kN$\\[9pt])");
+      rp.book({R"(取两者较小者，得$N_u=)", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     }
     brief = "大偏拉e0=" + brief_e0 + "mm;Nu=" + F(Nu / 1000.0f, 7, 2) +
             (Nu / 1000.0f >= N ? "kN≥N满足。" : "kN＜N不满足。");
-    write8(" " + brief);
+    rp.result({" ", brief});
   }
 
   // 9.
-  lines::squeezed_status(brief, 2);
+  lines::squeezed_status(rp, brief, 2);
 }
 
 }  // namespace qov::basis

@@ -1,9 +1,10 @@
 // Existing rectangular members with bars on both faces under an axial force
 // and a moment about one axis (GB50010-2010 6.2.3 to 6.2.5, 6.2.17, 6.2.23).
 // Lengths in mm, areas in mm2, concrete grade as its cube-strength number,
-// bar grade as its yield class. Streams 8 and 9 must be open; the one-line
-// summary goes to the status line 1025 of the current dialog.
+// bar grade as its yield class. Records go through the report; the one-line
+// summary goes to the report's status line.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::basis {
 
@@ -16,19 +17,20 @@ namespace qov::basis {
 // (1 A, 2 B, 3 C; seismic A and B take the older-code fcm), lc the calculated
 // length, ratio = Mn/Mm.
 // A width b <= 0, a flag kdz other than 0 and 1, or N <= 0 is reported in
-// both streams and the status line and gives flag 0, e0 = 0 and capacity 0.
-void RCENM(const int& a_s, const int& b, const int& h, const int& grade, const int& bar_grade,
-           const int& kdz, const float& As, const float& As_p, float& e0, const float& N,
-           const int& labc, const int& lc, const float& ratio, int& flag, float& capacity);
+// both files and the status line and gives flag 0, e0 = 0 and capacity 0.
+void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& grade,
+           const int& bar_grade, const int& kdz, const float& As, const float& As_p, float& e0,
+           const float& N, const int& labc, const int& lc, const float& ratio, int& flag,
+           float& capacity);
 
 // Eccentric tension: the tension capacity Nu (N) of the section under M
 // (kN*m) and the tension N (kN, positive). As: bars of the face nearer to N;
 // gamma_ra: seismic factor of the eccentricity (kdz = 1). N <= 0 is reported
 // in the result file and the status line and leaves Nu as it was; a width
-// b <= 0 or a flag kdz other than 0 and 1 is reported in both streams and the
+// b <= 0 or a flag kdz other than 0 and 1 is reported in both files and the
 // status line and gives Nu = 0.
-void RCRSLC(const int& a_s, const int& b, const int& h, const int& grade, const int& bar_grade,
-            const int& kdz, const float& As, const float& As_p, const float& gamma_ra,
-            const float& M, const float& N, float& Nu);
+void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& grade,
+            const int& bar_grade, const int& kdz, const float& As, const float& As_p,
+            const float& gamma_ra, const float& M, const float& N, float& Nu);
 
 }  // namespace qov::basis

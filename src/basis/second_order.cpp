@@ -12,82 +12,82 @@ using lines::I;
 namespace {
 
 // The book line ei = e0 + ea, and its result-file line.
-void plain_eccentricity_line(float e0, float ea, float ei) {
-  write9("$e_i=e_0+e_a=" + F(e0, 9, 1) + "+" + F(ea, 9, 1) + "=" + F(ei, 9, 1) + "mm$\\\\[9pt]");
+void plain_eccentricity_line(Report& rp, float e0, float ea, float ei) {
+  rp.book({"$e_i=e_0+e_a=", F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1), "mm$\\\\[9pt]"});
 }
 
 // ei with the strengthening factor psi of GB50367-2013 5.4.3 (formula
 // 5.4.3-1): ei = psi Cm eta_ns e0 + ea, or e0 + ea when psi Cm eta_ns < 1.
-void with_psi(const char* psi, float psi_value, float Cm, float eta_ns, float e0, float ea,
-              float& ei) {
+void with_psi(Report& rp, const char* psi, float psi_value, float Cm, float eta_ns, float e0,
+              float ea, float& ei) {
   const float I_factor = psi_value * Cm * eta_ns;
   if (I_factor >= 1.0f) {
     ei = I_factor * e0 + ea;
-    write9(std::string("$e_i=\\psi C_m\\eta_{ns}e_0+e_a=") + psi + "\\times" + F(Cm, 5, 3) +
-           "\\times" + F(eta_ns, 5, 3) + "\\times" + F(e0, 9, 1) + "+" + F(ea, 9, 1) + "=" +
-           F(ei, 9, 1) + "mm$\\\\[9pt]");
+    rp.book({std::string("$e_i=\\psi C_m\\eta_{ns}e_0+e_a="), psi, "\\times", F(Cm, 5, 3),
+             "\\times", F(eta_ns, 5, 3), "\\times", F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1),
+             "mm$\\\\[9pt]"});
   } else {
     ei = e0 + ea;
-    write9("$\\psi C_m\\eta_{ns}=" + F(I_factor, 6, 3) + "<1$\\\\[9pt]");
-    plain_eccentricity_line(e0, ea, ei);
+    rp.book({"$\\psi C_m\\eta_{ns}=", F(I_factor, 6, 3), "<1$\\\\[9pt]"});
+    plain_eccentricity_line(rp, e0, ea, ei);
   }
 }
 
 }  // namespace
 
-void ISDEFL(const int& code, const int& a, const int& b, const int& h, const int& lc,
-            const int& method, const float& fc, const float& e0, const float& ratio,
+void ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const int& b, const int& h,
+            const int& lc, const int& method, const float& fc, const float& e0, const float& ratio,
             const float& N, float& Cm, float& ei, float& eta_ns) {
   const int h0 = h - a;
   const float i = 0.289f * static_cast<float>(h);  // radius of gyration of the rectangle
   float ea = static_cast<float>(h) / 30.0f;        // additional eccentricity, 6.2.5
   if (ea < 20.0f) ea = 20.0f;
   ei = e0 + ea;
-  plain_eccentricity_line(e0, ea, ei);
+  plain_eccentricity_line(rp, e0, ea, ei);
 
   // 6.2.3: the own deflection may be left out when Mn/Mm <= 0.9 and
   // lc/i <= 34 - 12 Mn/Mm (the axial ratio is not tested here).
   bool counts = true;
   if (ratio > 0.9f) {
-    write9("$M_n/M_m>0.9$,\\ 考虑自身挠曲二阶效应\\\\[9pt]");
+    rp.book("$M_n/M_m>0.9$,\\ 考虑自身挠曲二阶效应\\\\[9pt]");
   } else {
-    write9("$i=0.29h_c=" + F(i, 7, 2) + "mm$\\\\[9pt]");
-    write9("$M_n/M_m \\leq 0.9$\\\\[9pt]");
+    rp.book({"$i=0.29h_c=", F(i, 7, 2), "mm$\\\\[9pt]"});
+    rp.book("$M_n/M_m \\leq 0.9$\\\\[9pt]");
     const float slenderness = static_cast<float>(lc) / i;
     const float limit = 34.0f - 12.0f * ratio;
     const std::string fraction = "$\\frac{l_c}{i}=\\frac{" + I(lc, 7) + "}{" + F(i, 7, 2) +
                                  "}=" + F(slenderness, 6, 2);
     if (slenderness <= limit) {
-      write9("且" + fraction + "\\leq 34-12(M_n/M_m)=" + F(limit, 6, 2) +
-             "$不考虑自身挠曲二阶效应\\\\[9pt]");
+      rp.book({"且", fraction, "\\leq 34-12(M_n/M_m)=", F(limit, 6, 2),
+               "$不考虑自身挠曲二阶效应\\\\[9pt]"});
       eta_ns = 1.0f;
       Cm = 0.7f + 0.3f * ratio;  // returned as it is, not held to 0.7
-      write9("$\\eta_{ns}=1.0$\\\\[9pt]");
+      rp.book("$\\eta_{ns}=1.0$\\\\[9pt]");
       counts = false;
     } else {
-      write9("但" + fraction + ">34-12(M_n/M_m)=" + F(limit, 6, 2) +
-             "$考虑自身挠曲二阶效应\\\\[9pt]");
+      rp.book({"但", fraction, ">34-12(M_n/M_m)=", F(limit, 6, 2),
+               "$考虑自身挠曲二阶效应\\\\[9pt]"});
     }
   }
 
   if (counts) {
-    write8(" Lc=" + I(lc, 7) + "mm; e0=" + F(e0, 10, 2) + " mm; Mn/Mm=" + F(ratio, 6, 3) +
-           "; ea=" + F(ea, 8, 2) + " mm");
+    rp.result({" Lc=", I(lc, 7), "mm; e0=", F(e0, 10, 2), " mm; Mn/Mm=", F(ratio, 6, 3), "; ea=",
+               F(ea, 8, 2), " mm"});
 
     // 6.2.4-2: Cm = 0.7 + 0.3 M1/M2, not below 0.7 (and not above 1).
     const float cm = 0.7f + 0.3f * ratio;
     if (cm > 1.0f) {
-      write9("$C_m=0.7+0.3\\frac{M_n}{M_m}=0.7+0.3\\times" + F(ratio, 6, 3) + "=" + F(cm, 7, 3) +
-             ">1$,\\ 取$C_m=1$\\\\[9pt]");
+      rp.book({"$C_m=0.7+0.3\\frac{M_n}{M_m}=0.7+0.3\\times", F(ratio, 6, 3), "=", F(cm, 7, 3),
+               ">1$,\\ 取$C_m=1$\\\\[9pt]"});
       Cm = 1.0f;
     } else if (cm < 0.7f) {
-      write9("$C_m=0.7+0.3\\frac{M_n}{M_m}=0.7+0.3\\times(" + F(ratio, 6, 3) + ")=" +
-             F(cm, 7, 3) + "<0.7$,\\ 取$C_m=0.7$\\\\[9pt]");
+      rp.book({"$C_m=0.7+0.3\\frac{M_n}{M_m}=0.7+0.3\\times(", F(ratio, 6, 3), ")=", F(cm, 7, 3),
+               "<0.7$,\\ 取$C_m=0.7$\\\\[9pt]"});
       Cm = 0.7f;
     } else {
       Cm = cm;
-      write9("$C_m=0.7+0.3\\frac{M_n}{M_m}=0.7+0.3\\times(" + F(ratio, 6, 3) + ")=" +
-             F(Cm, 7, 3) + "$\\\\[9pt]");
+      rp.book({"$C_m=0.7+0.3\\frac{M_n}{M_m}=0.7+0.3\\times(", F(ratio, 6, 3), ")=", F(Cm, 7, 3),
+               "$\\\\[9pt]"});
     }
 
     // 6.2.4-4: zeta_c = 0.5 fc A / N, at most 1; without a given force the
@@ -96,36 +96,35 @@ void ISDEFL(const int& code, const int& a, const int& b, const int& h, const int
     std::string capped_line, plain_line;
     if (N > 0.0f) {
       zeta = 0.5f * fc * static_cast<float>(b) * static_cast<float>(h) / (N * 1000.0f);
-      write9(std::string("$\\zeta_c=\\frac{0.5f_cA_c}{") + (code == 306 ? "N_{01}" : "N") +
-             "}=\\frac{0.5\\times" + F(fc, 6, 3) + "\\times" +
-             I(static_cast<long long>(b) * h, 12) + "}{" + F(N * 1000.0f, 12, 0) + "}=" +
-             F(zeta, 10, 3) + "$");
+      rp.book({std::string("$\\zeta_c=\\frac{0.5f_cA_c}{"), how.force, "}=\\frac{0.5\\times",
+               F(fc, 6, 3), "\\times", I(static_cast<long long>(b) * h, 12), "}{",
+               F(N * 1000.0f, 12, 0), "}=", F(zeta, 10, 3), "$"});
       plain_line = " Cm=" + F(Cm, 5, 3) + "; ζc=0.5×Fc×Ac/N=" + F(zeta, 8, 3);
     } else {
       zeta = 0.2f + 2.7f * ei / static_cast<float>(h0);
-      write9("$\\zeta_c=0.2+2.7\\frac{e_i}{h_0}=0.2+2.7\\times\\frac{" + F(ei, 9, 1) + "}{" +
-             I(h0, 4) + "}=" + F(zeta, 7, 3) + "$");
+      rp.book({"$\\zeta_c=0.2+2.7\\frac{e_i}{h_0}=0.2+2.7\\times\\frac{", F(ei, 9, 1), "}{",
+               I(h0, 4), "}=", F(zeta, 7, 3), "$"});
       plain_line = " Cm=" + F(Cm, 5, 3) + "; ζc=0.2+2.7×(e0+ea)/h0=" + F(zeta, 9, 3);
     }
     if (zeta > 1.0f) {
-      write9("$>1.0$,\\ 取$\\zeta_c=1.0$\\\\[9pt]");
-      write8(plain_line + "; 取ζc=1.0");
+      rp.book("$>1.0$,\\ 取$\\zeta_c=1.0$\\\\[9pt]");
+      rp.result({plain_line, "; 取ζc=1.0"});
       zeta = 1.0f;
     } else {
-      write9("\\\\[9pt]");
-      write8(plain_line);
+      rp.book("\\\\[9pt]");
+      rp.result(plain_line);
     }
 
     // 6.2.4-3: eta_ns = 1 + (lc/h)^2 zeta_c / [1300 (M2/N + ea)/h0].
     const float slender = static_cast<float>(lc) / static_cast<float>(h);
     eta_ns = 1.0f + slender * slender * zeta * static_cast<float>(h0) / (1300.0f * ei);
-    write9("$\\eta_{ns}=1+\\frac{1}{1300(M_m/N+e_a)/h_0}(\\frac{l_c}{h})^2"
+    rp.book("$\\eta_{ns}=1+\\frac{1}{1300(M_m/N+e_a)/h_0}(\\frac{l_c}{h})^2"
            "\\zeta_c$\\\\[9pt]");
-    write9("\\indent$=1+\\frac{1}{1300\\times(" + F(e0, 9, 1) + "+" + F(ea, 6, 1) + ")/" +
-           I(h0, 4) + "}(\\frac{" + I(lc, 7) + "}{" + I(h, 4) + "})^2\\times" + F(zeta, 5, 3) +
-           "=" + F(eta_ns, 5, 3) + "$\\\\[9pt]");
-    write8(" h0/[1300×(e0+ea)]=" + F(static_cast<float>(h0), 5, 0) + "/[1300×(" + F(e0, 9, 2) +
-           "+" + F(ea, 6, 2) + ")]=" + F(static_cast<float>(h0) / (1300.0f * ei), 7, 5));
+    rp.book({"\\indent$=1+\\frac{1}{1300\\times(", F(e0, 9, 1), "+", F(ea, 6, 1), ")/", I(h0, 4),
+             "}(\\frac{", I(lc, 7), "}{", I(h, 4), "})^2\\times", F(zeta, 5, 3), "=",
+             F(eta_ns, 5, 3), "$\\\\[9pt]"});
+    rp.result({" h0/[1300×(e0+ea)]=", F(static_cast<float>(h0), 5, 0), "/[1300×(", F(e0, 9, 2),
+               "+", F(ea, 6, 2), ")]=", F(static_cast<float>(h0) / (1300.0f * ei), 7, 5)});
   }
 
   switch (method) {
@@ -134,39 +133,39 @@ void ISDEFL(const int& code, const int& a, const int& b, const int& h, const int
       const float J = Cm * eta_ns;
       if (J >= 1.0f) {
         ei = J * e0 + ea;
-        write9("$e_i=C_m\\eta_{ns}e_0+e_a=" + F(Cm, 5, 3) + "\\times" + F(eta_ns, 5, 3) +
-               "\\times" + F(e0, 6, 1) + "+" + F(ea, 6, 1) + "=" + F(ei, 7, 1) + "mm$\\\\[9pt]");
-        write8(" ei=Cm×ηns×e0+ea=" + F(Cm, 5, 3) + "×" + F(eta_ns, 5, 3) + "×" + F(e0, 6, 1) +
-               "+" + F(ea, 6, 1) + "=" + F(ei, 7, 1) + "mm");
+        rp.book({"$e_i=C_m\\eta_{ns}e_0+e_a=", F(Cm, 5, 3), "\\times", F(eta_ns, 5, 3), "\\times",
+                 F(e0, 6, 1), "+", F(ea, 6, 1), "=", F(ei, 7, 1), "mm$\\\\[9pt]"});
+        rp.result({" ei=Cm×ηns×e0+ea=", F(Cm, 5, 3), "×", F(eta_ns, 5, 3), "×", F(e0, 6, 1),
+                   "+", F(ea, 6, 1), "=", F(ei, 7, 1), "mm"});
       } else {
         ei = e0 + ea;
-        write9("$C_m\\eta_{ns}<1$,\\ 不考虑自身挠曲二阶效应,\\ $e_i=e_0+e_a=" + F(e0, 9, 1) + "+" +
-               F(ea, 9, 1) + "=" + F(ei, 9, 1) + "mm$\\\\[9pt]");
-        write8(" Cmηns<1, 不考虑自身挠曲二阶效应, ei=e0+ea=" + F(e0, 9, 1) + "+" + F(ea, 9, 1) +
-               "=" + F(ei, 9, 1) + "mm");
+        rp.book({"$C_m\\eta_{ns}<1$,\\ 不考虑自身挠曲二阶效应,\\ $e_i=e_0+e_a=", F(e0, 9, 1), "+",
+                 F(ea, 9, 1), "=", F(ei, 9, 1), "mm$\\\\[9pt]"});
+        rp.result({" Cmηns<1, 不考虑自身挠曲二阶效应, ei=e0+ea=", F(e0, 9, 1), "+", F(ea, 9, 1),
+                   "=", F(ei, 9, 1), "mm"});
       }
       break;
     }
     case 1:
       if (counts) {
-        write9("采用围套对称形式加固,\\ 据GB50367-2013第5.4.3条取修正系数$\\psi=1.2$\\\\[9pt]");
-        with_psi("1.2", 1.2f, Cm, eta_ns, e0, ea, ei);
+        rp.book("采用围套对称形式加固,\\ 据GB50367-2013第5.4.3条取修正系数$\\psi=1.2$\\\\[9pt]");
+        with_psi(rp, "1.2", 1.2f, Cm, eta_ns, e0, ea, ei);
       } else {
         ei = e0 + ea;
-        plain_eccentricity_line(e0, ea, ei);
-        write8(" ei=e0+ea=" + F(e0, 9, 1) + "+" + F(ea, 9, 1) + "=" + F(ei, 9, 1) + "mm");
+        plain_eccentricity_line(rp, e0, ea, ei);
+        rp.result({" ei=e0+ea=", F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1), "mm"});
       }
       break;
     case 2:
-      if (code == 409) break;  // the steel-jacket check takes Cm and eta_ns only
+      if (!how.asymmetric_psi) break;  // Cm and eta_ns only
       if (counts) {
-        write9("采用非对称形式加固,\\ 据GB50367-2013第5.4.3条取修正系数$\\psi=1.3$\\\\[9pt]");
-        with_psi("1.3", 1.3f, Cm, eta_ns, e0, ea, ei);
+        rp.book("采用非对称形式加固,\\ 据GB50367-2013第5.4.3条取修正系数$\\psi=1.3$\\\\[9pt]");
+        with_psi(rp, "1.3", 1.3f, Cm, eta_ns, e0, ea, ei);
       } else {
         ei = e0 + ea;
-        plain_eccentricity_line(e0, ea, ei);
-        write8(" Cm×ηns<1, 取1, 不考虑自身挠曲二阶效应, ei=e0+ea=" + F(e0, 12, 1) + "+" +
-               F(ea, 6, 1) + "=" + F(ei, 12, 1) + "mm");
+        plain_eccentricity_line(rp, e0, ea, ei);
+        rp.result({" Cm×ηns<1, 取1, 不考虑自身挠曲二阶效应, ei=e0+ea=", F(e0, 12, 1), "+",
+                   F(ea, 6, 1), "=", F(ei, 12, 1), "mm"});
       }
       break;
     default:

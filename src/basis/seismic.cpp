@@ -43,105 +43,105 @@ std::string ratio_line(float N, float fc, float b, float h, float n) {
 }
 const std::string kRatioUnknown = "\\hspace{4em}\\=\\ 轴压比未知，偏安全假设轴压比大于0.15\\\\";
 
-void summary8(const BuildingClass& c, float gra) {
-  write8(std::string(" 抗震设计：") + c.name + ", γRa=" + Fw(gra, 7, 4));
+void summary8(Report& rp, const BuildingClass& c, float gra) {
+  rp.result({std::string(" 抗震设计："), c.name, ", γRa=", Fw(gra, 7, 4)});
 }
 
-void check_lines(float gre) {
-  write9("\\hspace{4em}\\=\\ 请核对输入的$\\gamma_{RE}=" + Fw(gre, 5, 2) + "$与轴压比是否匹配！");
-  write8(" 请核对输入的γRE=" + Fw(gre, 5, 2) + "与轴压比是否匹配！");
+void check_lines(Report& rp, float gre) {
+  rp.book({"\\hspace{4em}\\=\\ 请核对输入的$\\gamma_{RE}=", Fw(gre, 5, 2), "$与轴压比是否匹配！"});
+  rp.result({" 请核对输入的γRE=", Fw(gre, 5, 2), "与轴压比是否匹配！"});
 }
 
 }  // namespace
 
-void DEFGRA(const int& kdz, const int& labc, const float& b, const float& h, const float& fc,
-            const float& N, float& gra) {
-  write9("\\begin{tabbing}");
+void DEFGRA(Report& rp, const int& kdz, const int& labc, const float& b, const float& h,
+            const float& fc, const float& N, float& gra) {
+  rp.book("\\begin{tabbing}");
   if (kdz == 1) {
     const BuildingClass c = building(labc);
     const float n = N * 1000.0f / (fc * b * h);
     if (n < 0) {
       // Axial tension: gamma_RE = 0.85.
-      write9(class_line(kTabLead, c, "0.85", "0.7225", "\\\\"));
+      rp.book(class_line(kTabLead, c, "0.85", "0.7225", "\\\\"));
       gra = c.a_class ? 0.7225f : 0.85f;
     } else if (n < 0.15f) {
       // Ratio below 0.15: gamma_RE = 0.75.
-      write9(ratio_line(N, fc, b, h, n));
-      write9(class_line(kNextLead, c, "0.75", "0.6375", "\\\\"));
+      rp.book(ratio_line(N, fc, b, h, n));
+      rp.book(class_line(kNextLead, c, "0.75", "0.6375", "\\\\"));
       gra = c.a_class ? 0.6375f : 0.75f;
     } else {
       // Ratio 0.15 or more: gamma_RE = 0.80. A ratio above 10 means that no
       // axial force was given; 0.80 is then the safe assumption.
-      write9(n <= 10 ? ratio_line(N, fc, b, h, n) : kRatioUnknown);
-      write9(class_line(kNextLead, c, "0.80", "0.68", "\\\\"));
+      rp.book(n <= 10 ? ratio_line(N, fc, b, h, n) : kRatioUnknown);
+      rp.book(class_line(kNextLead, c, "0.80", "0.68", "\\\\"));
       gra = c.a_class ? 0.68f : 0.80f;
     }
-    summary8(c, gra);
+    summary8(rp, c, gra);
   } else {
-    write9(kNonSeismic);
-    write8(" 非抗震设计");
+    rp.book(kNonSeismic);
+    rp.result(" 非抗震设计");
   }
-  write9("\\end{tabbing}");
+  rp.book("\\end{tabbing}");
 }
 
-void DEFGRA403(const int& kdz, const int& labc, const float& b, const float& h, const float& fc,
-               const float& N, const float& gre, float& gra) {
-  write9("\\begin{tabbing}");
+void DEFGRA403(Report& rp, const int& kdz, const int& labc, const float& b, const float& h,
+               const float& fc, const float& N, const float& gre, float& gra) {
+  rp.book("\\begin{tabbing}");
   if (kdz == 1) {
     const BuildingClass c = building(labc);
     const float n = N * 1000.0f / (fc * b * h);
     if (n < 0.15f) {
-      write9(ratio_line(N, fc, b, h, n));
+      rp.book(ratio_line(N, fc, b, h, n));
       if (gre < 0.76f) {
         // The entered 0.75 matches a ratio below 0.15.
-        write9(class_line(kNextLead, c, "0.75", "0.6375", "\\\\"));
+        rp.book(class_line(kNextLead, c, "0.75", "0.6375", "\\\\"));
         gra = c.a_class ? 0.6375f : 0.75f;
       } else {
         // Any larger gamma_RE does not match the ratio (values 0.76 to 0.79
         // included, which belong to no action of the code): it is taken as
         // entered, the safe side, and the user is asked to check it.
         gra = gre;
-        write8(" 轴压比n=N/(Fc×A)=" + Fw(N * 1000.0f, 11, 0) + "/(" + Fw(fc, 4, 1) + "×" +
-               Fw(b * h, 9, 0) + ")=" + Fw(n, 5, 3));
-        check_lines(gre);
+        rp.result({" 轴压比n=N/(Fc×A)=", Fw(N * 1000.0f, 11, 0), "/(", Fw(fc, 4, 1), "×",
+                   Fw(b * h, 9, 0), ")=", Fw(n, 5, 3)});
+        check_lines(rp, gre);
       }
     } else {
-      write9(n <= 10 ? ratio_line(N, fc, b, h, n) : kRatioUnknown);
+      rp.book(n <= 10 ? ratio_line(N, fc, b, h, n) : kRatioUnknown);
       gra = c.a_class ? 0.85f * gre : gre;
-      write9(class_line(kTabLead, c, Fw(gre, 4, 2), Fw(gra, 7, 4), "\\\\"));
+      rp.book(class_line(kTabLead, c, Fw(gre, 4, 2), Fw(gra, 7, 4), "\\\\"));
       if (gre < 0.79f) {
         // A ratio of 0.15 or more calls for 0.80.
         gra = gre;
-        check_lines(gre);
+        check_lines(rp, gre);
       }
     }
-    summary8(c, gra);
+    summary8(rp, c, gra);
   } else {
-    write9(kNonSeismic);
-    write8(" 非抗震设计");
+    rp.book(kNonSeismic);
+    rp.result(" 非抗震设计");
   }
-  write9("\\end{tabbing}");
+  rp.book("\\end{tabbing}");
 }
 
-void DEFMGRA(const int& kdz, const int& labc, const int& print, float& gra) {
+void DEFMGRA(Report& rp, const int& kdz, const int& labc, const int& print, float& gra) {
   // Flexure: gamma_RE = 0.75. The callers are inside their own tabbing.
   if (kdz == 1) {
     const BuildingClass c = building(labc);
     gra = c.a_class ? 0.6375f : 0.75f;
-    if (print > 0) write9(class_line(kTabLead, c, "0.75", "0.6375", "\\\\"));
+    if (print > 0) rp.book(class_line(kTabLead, c, "0.75", "0.6375", "\\\\"));
   } else if (print > 0) {
-    write9(kNonSeismic);
+    rp.book(kNonSeismic);
   }
 }
 
-void DEFVGRA(const int& kdz, const int& labc, float& gra) {
+void DEFVGRA(Report& rp, const int& kdz, const int& labc, float& gra) {
   // Shear: gamma_RE = 0.85.
   if (kdz == 1) {
     const BuildingClass c = building(labc);
     gra = c.a_class ? 0.7225f : 0.85f;
-    write9(class_line("\\hspace{4em}", c, "0.85", "0.7225", "\\\\[9pt]"));
+    rp.book(class_line("\\hspace{4em}", c, "0.85", "0.7225", "\\\\[9pt]"));
   } else {
-    write9(kNonSeismic);
+    rp.book(kNonSeismic);
   }
 }
 

@@ -38,9 +38,9 @@ constexpr Segment kPhiRectangular[] = {
 
 }  // namespace
 
-float GETPHIC(const float& ratio) {
+float GETPHIC(Report& rp, const float& ratio) {
   if (auto v = piecewise(kPhiCircular, ratio)) return *v;
-  write8(" 圆柱长细比=" + Fw(ratio, 7, 1) + " > 43,按砼规条文说明计算");
+  rp.result({" 圆柱长细比=", Fw(ratio, 7, 1), " > 43,按砼规条文说明计算"});
   // Beyond the table (l0/d >= 43), the commentary to clause 6.2.15:
   // phi = 1 / [1 + 0.002 (l0/b - 8)^2], the circle taken as the square of the
   // same radius of gyration, b = 0.866 d. The formula lies above the table's
@@ -52,17 +52,18 @@ float GETPHIC(const float& ratio) {
   return phi;
 }
 
-float GETRPHI(const int&, const int&, const float& ratio) {
+float GETRPHI(Report& rp, const int&, const int&, const float& ratio) {
   if (auto v = piecewise(kPhiRectangular, ratio)) return *v;
-  if (ratio > 50) write8(" 砼轴心受压构件长细比=" + Fw(ratio, 7, 1) + " > 50 超出规范,取=50 计算");
+  if (ratio > 50) rp.result({" 砼轴心受压构件长细比=", Fw(ratio, 7, 1),
+                             " > 50 超出规范,取=50 计算"});
   return 0.19f;
 }
 
-void COLUMN0(const int& b, const int& h, const int& fcu, const int& grade, const int& l0,
-             const float& As, float& Nu) {
+void COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& grade,
+             const int& l0, const float& As, float& Nu) {
   const float fcuf = static_cast<float>(fcu);
-  const float fc = GETFC(fcuf);
-  const float fck = GETFCK(fcuf);
+  const float fc = GETFC(rp, fcuf);
+  const float fck = GETFCK(rp, fcuf);
   const float fy = GETFY(grade);
   const float fyk = static_cast<float>(grade);  // characteristic yield strength
   float bhmin = static_cast<float>(std::min(b, h));
@@ -71,32 +72,32 @@ void COLUMN0(const int& b, const int& h, const int& fcu, const int& grade, const
   if (b == 0) {
     // Circular column, h is the diameter D.
     Ac = 0.25f * 3.1415925f * static_cast<float>(h) * static_cast<float>(h);
-    write9("原柱截面积$A_{c0}=0.25\\times3.1416\\times" + Iw(h, 7) + "^2=" + Fw(Ac, 12, 1) +
-           "mm^2$\\\\[9pt]");
+    rp.book({"原柱截面积$A_{c0}=0.25\\times3.1416\\times", Iw(h, 7), "^2=", Fw(Ac, 12, 1),
+             "mm^2$\\\\[9pt]"});
     ratio = static_cast<float>(l0) / static_cast<float>(h);
-    phi = GETPHIC(ratio);
-    write9("长细比$l_0/D=" + Iw(l0, 7) + "/" + Iw(h, 4) + "=" + Fw(ratio, 8, 2) +
-           ",\\ \\varphi=" + Fw(phi, 5, 3) + "$\\\\[9pt]");
+    phi = GETPHIC(rp, ratio);
+    rp.book({"长细比$l_0/D=", Iw(l0, 7), "/", Iw(h, 4), "=", Fw(ratio, 8, 2), ",\\ \\varphi=",
+             Fw(phi, 5, 3), "$\\\\[9pt]"});
     bhmin = static_cast<float>(h);
   } else {
     // Rectangular column. Any width other than 0 is taken as a rectangle, so
     // that the area and the slenderness are always defined.
     Ac = static_cast<float>(b) * static_cast<float>(h);
-    write9("原柱截面积$A_{c0}=" + Iw(b, 8) + "\\times" + Iw(h, 8) + "=" + Fw(Ac, 12, 1) +
-           "mm^2$\\\\[9pt]");
+    rp.book({"原柱截面积$A_{c0}=", Iw(b, 8), "\\times", Iw(h, 8), "=", Fw(Ac, 12, 1),
+             "mm^2$\\\\[9pt]"});
     ratio = static_cast<float>(l0) / bhmin;
-    phi = GETRPHI(1, 1, ratio);
-    write9("长细比$l_0/bh_{min}=" + Iw(l0, 7) + "/" + Fw(bhmin, 6, 0) + "=" + Fw(ratio, 6, 1) +
-           ",\\ \\varphi=" + Fw(phi, 5, 3) + "$\\\\[9pt]");
+    phi = GETRPHI(rp, 1, 1, ratio);
+    rp.book({"长细比$l_0/bh_{min}=", Iw(l0, 7), "/", Fw(bhmin, 6, 0), "=", Fw(ratio, 6, 1),
+             ",\\ \\varphi=", Fw(phi, 5, 3), "$\\\\[9pt]"});
   }
 
   const float rho = 100.0f * As / Ac;  // per cent
-  write8(" 轴心受压柱承载力复核");
-  write8(" B,H=" + Iw(b, 4) + "," + Iw(h, 4) + "mm; Ac=" + Fw(Ac, 9, 0) + "mm^2; Lo=" + Iw(l0, 7) +
-         "mm;As=" + Fw(As, 12, 1) + " mm^2");
-  write8(" C" + Iw(fcu, 2) + "; Fyk=" + Fw(fyk, 4, 0) + " N/mm^2; 配筋率=" + Fw(rho, 9, 3) + "%");
-  write8(" L0/bhmin=" + Iw(l0, 7) + "/" + Fw(bhmin, 6, 0) + "=" + Fw(ratio, 6, 1) + ", φ=" +
-         Fw(phi, 7, 4));
+  rp.result(" 轴心受压柱承载力复核");
+  rp.result({" B,H=", Iw(b, 4), ",", Iw(h, 4), "mm; Ac=", Fw(Ac, 9, 0), "mm^2; Lo=", Iw(l0, 7),
+             "mm;As=", Fw(As, 12, 1), " mm^2"});
+  rp.result({" C", Iw(fcu, 2), "; Fyk=", Fw(fyk, 4, 0), " N/mm^2; 配筋率=", Fw(rho, 9, 3), "%"});
+  rp.result({" L0/bhmin=", Iw(l0, 7), "/", Fw(bhmin, 6, 0), "=", Fw(ratio, 6, 1), ", φ=",
+             Fw(phi, 7, 4)});
 
   // GB50010-2010 6.2.15: Nu = 0.9 phi (fc A + fy' As'), A less As when the
   // ratio exceeds 3 %.
@@ -108,14 +109,14 @@ void COLUMN0(const int& b, const int& h, const int& fcu, const int& grade, const
       return "  =0.9×" + Fw(phi, 5, 3) + "×[" + Fw(f, 4, 1) + "×(" + Fw(Ac, 9, 0) + "-" +
              Fw(As, 9, 1) + ")+" + Fw(fyv, 4, 0) + "×" + Fw(As, 9, 1) + "]=" + Fw(n, 11, 2) + "kN";
     };
-    write8(" 配筋率=" + Fw(rho, 9, 2) + "% 大于 3%, 截面积扣除钢筋面积计算");
-    write8(" N=0.9φ[Fc×(Ac-As)+Fy×As]");
-    write8(numbers(fc, fy, Nu));
-    write8(" Nk=0.9φ[Fck×(Ac-As)+Fyk×As]");
-    write8(numbers(fck, fyk, Nk));
-    write9("$N_u=0.9\\varphi[f_c(A_c-A_s)+f^,_yA^,_s]=" + Fw(Nu, 11, 2) + "\\ kN$\\\\[9pt]");
-    write9("$N_{uk}=0.9\\varphi[f_{ck}(A_c-A_s)+f^,_{yk}A_s]=" + Fw(Nk, 11, 2) +
-           "\\ kN$\\\\[9pt]");
+    rp.result({" 配筋率=", Fw(rho, 9, 2), "% 大于 3%, 截面积扣除钢筋面积计算"});
+    rp.result(" N=0.9φ[Fc×(Ac-As)+Fy×As]");
+    rp.result(numbers(fc, fy, Nu));
+    rp.result(" Nk=0.9φ[Fck×(Ac-As)+Fyk×As]");
+    rp.result(numbers(fck, fyk, Nk));
+    rp.book({"$N_u=0.9\\varphi[f_c(A_c-A_s)+f^,_yA^,_s]=", Fw(Nu, 11, 2), "\\ kN$\\\\[9pt]"});
+    rp.book(
+        {"$N_{uk}=0.9\\varphi[f_{ck}(A_c-A_s)+f^,_{yk}A_s]=", Fw(Nk, 11, 2), "\\ kN$\\\\[9pt]"});
   } else {
     Nu = 0.9f * phi * (fc * Ac + fy * As) / 1000.0f;
     Nk = 0.9f * phi * (fck * Ac + fyk * As) / 1000.0f;
@@ -128,14 +129,14 @@ void COLUMN0(const int& b, const int& h, const int& fcu, const int& grade, const
              "+" + Fw(fyv, 4, 0) + "\\times" + Fw(As, 12, 1) + ")=" + Fw(n, 11, 2) +
              "\\ kN$\\\\[9pt]";
     };
-    write8(" N=0.9φ[Fc×Ac+Fy×As]");
-    write8(result_line(fc, fy, Nu));
-    write8(" Nk=0.9φ[Fc×Ac+Fy×As]");
-    write8(result_line(fck, fyk, Nk));
-    write9("$N_u=0.9\\varphi(f_cA+f^,_yA^,_s)$\\\\[9pt]");
-    write9(book_line(fc, fy, Nu));
-    write9("$N_{uk}=0.9\\varphi(f_{ck}A+f^,_{yk}A_s)$\\\\[9pt]");
-    write9(book_line(fck, fyk, Nk));
+    rp.result(" N=0.9φ[Fc×Ac+Fy×As]");
+    rp.result(result_line(fc, fy, Nu));
+    rp.result(" Nk=0.9φ[Fc×Ac+Fy×As]");
+    rp.result(result_line(fck, fyk, Nk));
+    rp.book("$N_u=0.9\\varphi(f_cA+f^,_yA^,_s)$\\\\[9pt]");
+    rp.book(book_line(fc, fy, Nu));
+    rp.book("$N_{uk}=0.9\\varphi(f_{ck}A+f^,_{yk}A_s)$\\\\[9pt]");
+    rp.book(book_line(fck, fyk, Nk));
   }
 }
 

@@ -1,16 +1,17 @@
 // Stability factor of axially loaded columns (GB50010-2010 table 6.2.15) and
 // the axial capacity of an existing column (formula 6.2.15).
 #pragma once
+#include "platform/report.h"
 
 namespace qov::basis {
 
 // phi of a circular column by l0/d.
-float GETPHIC(const float& ratio);
+float GETPHIC(Report& rp, const float& ratio);
 // phi of a rectangular column by l0/b; the first two arguments are not read.
-float GETRPHI(const int& unused1, const int& unused2, const float& ratio);
+float GETRPHI(Report& rp, const int& unused1, const int& unused2, const float& ratio);
 // Axial capacity Nu (kN) of an existing column b x h (b = 0: circular, h the
 // diameter), with its steps written to the result file and the book.
-void COLUMN0(const int& b, const int& h, const int& fcu, const int& grade, const int& l0,
-             const float& As, float& Nu);
+void COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& grade,
+             const int& l0, const float& As, float& Nu);
 
 }  // namespace qov::basis

@@ -10,11 +10,11 @@ namespace qov::basis {
 using lines::F;
 using lines::I;
 
-void CALI0(const int& as, const int& as_p, const int& b, const int& h, const int& bf_p,
+void CALI0(Report& rp, const int& as, const int& as_p, const int& b, const int& h, const int& bf_p,
            const int& hf_p, const int& t, const float& alpha_E, const float& As,
            const float& As_p, float& An, float& In, float& yn) {
-  write9("计算截面惯性矩：块1:腹板;块2:上翼缘突出;块3:$A_s$;块4:$A^,_s$\\\\[9pt]");
-  write8(" 计算截面惯性矩：块1:腹板;块2:上翼缘突出;块3:As;块4:A\"s");
+  rp.book("计算截面惯性矩：块1:腹板;块2:上翼缘突出;块3:$A_s$;块4:$A^,_s$\\\\[9pt]");
+  rp.result(" 计算截面惯性矩：块1:腹板;块2:上翼缘突出;块3:As;块4:A\"s");
 
   const float bf = static_cast<float>(b), hf = static_cast<float>(h);
   const float wf = static_cast<float>(bf_p - b);  // flange overhang width
@@ -28,11 +28,11 @@ void CALI0(const int& as, const int& as_p, const int& b, const int& h, const int
   const float A3 = (alpha_E - 1.0f) * As / 1.0e6f;
   const float A4 = (alpha_E - 1.0f) * As_p / 1.0e6f;
   An = A1 + A2 + A3 + A4;
-  write8(" Ai=" + F(A1, 9, 6) + F(A2, 9, 6) + F(A3, 9, 6) + F(A4, 9, 6) + "; A0=" + F(An, 9, 5) +
-         "m^2");
-  write9("各块混凝土面积$A_i=" + F(A1, 9, 6) + "," + F(A2, 9, 6) + "," + F(A3, 9, 6) + "," +
-         F(A4, 9, 6) + ",m^2$\\\\[9pt]");
-  write9("$A_n=A_c+(\\alpha_E-1)(A_s+A^,_s)=" + F(An, 9, 5) + "m^2$\\\\[9pt]");
+  rp.result({" Ai=", F(A1, 9, 6), F(A2, 9, 6), F(A3, 9, 6), F(A4, 9, 6), "; A0=", F(An, 9, 5),
+             "m^2"});
+  rp.book({"各块混凝土面积$A_i=", F(A1, 9, 6), ",", F(A2, 9, 6), ",", F(A3, 9, 6), ",", F(A4, 9, 6),
+           ",m^2$\\\\[9pt]"});
+  rp.book({"$A_n=A_c+(\\alpha_E-1)(A_s+A^,_s)=", F(An, 9, 5), "m^2$\\\\[9pt]"});
 
   // Block centroids above the bottom face, mm.
   const float c1 = hf / 2.0f;
@@ -40,23 +40,23 @@ void CALI0(const int& as, const int& as_p, const int& b, const int& h, const int
   if (t > 0) c2 -= static_cast<float>(t);
   const float c3 = static_cast<float>(as);
   const float c4 = static_cast<float>(h - as_p);
-  write9("各块面积重心至截面底边的距离$c_i=" + F(c1, 9, 1) + "," + F(c2, 9, 1) + "," +
-         F(c3, 9, 1) + "," + F(c4, 9, 1) + ",mm$\\\\[9pt]");
+  rp.book({"各块面积重心至截面底边的距离$c_i=", F(c1, 9, 1), ",", F(c2, 9, 1), ",", F(c3, 9, 1),
+           ",", F(c4, 9, 1), ",mm$\\\\[9pt]"});
 
   yn = (A1 * c1 + A2 * c2 + A3 * c3 + A4 * c4) / An;
-  write8(" Ci=" + I(h / 2, 4) + "," + F(c2, 9, 1) + "," + I(as, 3) + "," + I(h - as_p, 5) +
-         "mm; Y=" + F(yn, 6, 1) + "mm");
-  write9("净截面重心至底边距离$y_n=\\frac{A_1c_1+A_2c_2+A_3c_3+A_4c_4}{A_n}$\\\\[9pt]");
-  write9("$=\\frac{" + F(A1, 9, 5) + "\\times" + F(c1, 7, 1) + "+" + F(A2, 9, 5) + "\\times" +
-         F(c2, 7, 1) + "+" + F(A3, 9, 5) + "\\times" + I(as, 4) + "+" + F(A4, 9, 5) + "\\times" +
-         I(h - as_p, 4) + "}{" + F(An, 10, 5) + "}=" + F(yn, 6, 1) + "mm$\\\\[9pt]");
+  rp.result({" Ci=", I(h / 2, 4), ",", F(c2, 9, 1), ",", I(as, 3), ",", I(h - as_p, 5), "mm; Y=",
+             F(yn, 6, 1), "mm"});
+  rp.book("净截面重心至底边距离$y_n=\\frac{A_1c_1+A_2c_2+A_3c_3+A_4c_4}{A_n}$\\\\[9pt]");
+  rp.book({"$=\\frac{", F(A1, 9, 5), "\\times", F(c1, 7, 1), "+", F(A2, 9, 5), "\\times",
+           F(c2, 7, 1), "+", F(A3, 9, 5), "\\times", I(as, 4), "+", F(A4, 9, 5), "\\times",
+           I(h - as_p, 4), "}{", F(An, 10, 5), "}=", F(yn, 6, 1), "mm$\\\\[9pt]"});
 
   // Own moments of inertia b h^3/12 in m4 (mm4 / 10^12).
   const float I1 = bf * hf * hf * hf / 1.2e13f;
   float I2 = wf * tf * tf * tf / 1.2e13f;
   if (!(I2 > 0.0f)) I2 = 0.0f;
-  write8(" I1=" + F(I1, 9, 7) + "; I2=" + F(I2, 9, 7) + "; IH=" + I(h, 4) + "; IB=" + I(b, 4));
-  write9("$I_1=" + F(I1, 9, 7) + ";\\ I_2=" + F(I2, 9, 7) + "m^4$\\\\[9pt]");
+  rp.result({" I1=", F(I1, 9, 7), "; I2=", F(I2, 9, 7), "; IH=", I(h, 4), "; IB=", I(b, 4)});
+  rp.book({"$I_1=", F(I1, 9, 7), ";\\ I_2=", F(I2, 9, 7), "m^4$\\\\[9pt]"});
 
   // Distances of the block centroids from the net centroid, m. Without an
   // overhanging flange (b'f <= b, a rectangle) the flange block has no area
@@ -67,19 +67,19 @@ void CALI0(const int& as, const int& as_p, const int& b, const int& h, const int
   const float y4 = std::fabs(c4 - yn) / 1000.0f;
   const std::string distances =
       F(y1, 9, 4) + "," + F(y2, 9, 4) + "," + F(y3, 9, 4) + "," + F(y4, 9, 4) + "m";
-  write8(" 各块重心至净截面重心距离Yi=" + distances);
-  write8(" AiYi^2=" + F(A1 * y1 * y1, 9, 6) + F(A2 * y2 * y2, 9, 6) + F(A3 * y3 * y3, 9, 6) +
-         F(A4 * y4 * y4, 9, 6));
-  write9("各块重心至净截面重心距离$y_i=|c_i-y_0|$\\\\[9pt]");
-  write9("$y_i=" + distances + "$\\\\[9pt]");
+  rp.result({" 各块重心至净截面重心距离Yi=", distances});
+  rp.result({" AiYi^2=", F(A1 * y1 * y1, 9, 6), F(A2 * y2 * y2, 9, 6), F(A3 * y3 * y3, 9, 6),
+             F(A4 * y4 * y4, 9, 6)});
+  rp.book("各块重心至净截面重心距离$y_i=|c_i-y_0|$\\\\[9pt]");
+  rp.book({"$y_i=", distances, "$\\\\[9pt]"});
 
   // Parallel-axis theorem.
   In = I1 + I2 + A1 * y1 * y1 + A2 * y2 * y2 + A3 * y3 * y3 + A4 * y4 * y4;
-  write9("$I_n=I_1+I_2+A_1y^2_1+A_2y^2_2+A_3y^2_3+A_4y^2_4$\\\\[9pt]");
-  write9("$=" + F(I1, 9, 7) + "+" + F(I2, 9, 7) + "+" + F(A1, 9, 7) + "\\times" + F(y1, 6, 4) +
-         "^2+" + F(A2, 9, 7) + "\\times" + F(y2, 6, 4) + "^2$\\\\[9pt]");
-  write9("$+" + F(A3, 9, 7) + "\\times" + F(y3, 6, 4) + "^2+" + F(A4, 9, 7) + "\\times" +
-         F(y4, 6, 4) + "^2=" + F(In, 9, 7) + "m^4$\\\\[9pt]");
+  rp.book("$I_n=I_1+I_2+A_1y^2_1+A_2y^2_2+A_3y^2_3+A_4y^2_4$\\\\[9pt]");
+  rp.book({"$=", F(I1, 9, 7), "+", F(I2, 9, 7), "+", F(A1, 9, 7), "\\times", F(y1, 6, 4), "^2+",
+           F(A2, 9, 7), "\\times", F(y2, 6, 4), "^2$\\\\[9pt]"});
+  rp.book({"$+", F(A3, 9, 7), "\\times", F(y3, 6, 4), "^2+", F(A4, 9, 7), "\\times", F(y4, 6, 4),
+           "^2=", F(In, 9, 7), "m^4$\\\\[9pt]"});
 }
 
 }  // namespace qov::basis

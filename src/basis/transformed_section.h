@@ -3,6 +3,7 @@
 // alpha_E = Es/Ec, the section split into four blocks (web, overhanging
 // flange, As, A's).
 #pragma once
+#include "platform/report.h"
 
 namespace qov::basis {
 
@@ -10,8 +11,8 @@ namespace qov::basis {
 // flange width (0 or b for a rectangle) and thickness; t: top face down to
 // the top of the flange block (all mm). Returns An (m2), In (m4) about the
 // net centroid and yn (mm) above the bottom face; writes every step to the
-// book (stream 9) and a summary to the result file (stream 8).
-void CALI0(const int& as, const int& as_p, const int& b, const int& h, const int& bf_p,
+// book and a summary to the result file.
+void CALI0(Report& rp, const int& as, const int& as_p, const int& b, const int& h, const int& bf_p,
            const int& hf_p, const int& t, const float& alpha_E, const float& As,
            const float& As_p, float& An, float& In, float& yn);
 

@@ -12,99 +12,98 @@ namespace qov::basis {
 using lines::F;
 using lines::I;
 
-void DEFLE(const int& b, const int& h, const int& a_s, const int& grade, const float& As,
-           const float& As_p, const float& bf, const float& hf, const float& bf_p,
+void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& grade,
+           const float& As, const float& As_p, const float& bf, const float& hf, const float& bf_p,
            const float& hf_p, const float& Es, const float& unused, const float& Mq, float& rho,
            float& rho_p, float& Bs) {
   if (b <= 0 || As <= 0.0f) {
-    if (b <= 0) lines::fault_width(b);
-    else lines::fault("错误！受拉钢筋面积As=0，无法计算！");
+    if (b <= 0) lines::fault_width(rp, b);
+    else lines::fault(rp, "错误！受拉钢筋面积As=0，无法计算！");
     rho = rho_p = Bs = 0.0f;
     return;
   }
   // 1.
   const float fcu = static_cast<float>(grade);
-  const float ftk = GETFTK(fcu);
+  const float ftk = GETFTK(rp, fcu);
   const float Ec = GETEC(fcu);
   const float aE = Es / Ec;
   const int h0 = h - a_s;
   rho = As / (b * h0);
   rho_p = As_p / (b * h0);
-  write9(R"(配筋率$\rho=\frac{A_s}{bh_0}=\frac{)" + F(As, 7, 1) + "}{" + I(b, 4) + R"(\times)" +
-         I(h0, 4) + "}=" + F(rho, 7, 5) + R"($\\[9pt])");
+  rp.book({R"(配筋率$\rho=\frac{A_s}{bh_0}=\frac{)", F(As, 7, 1), "}{", I(b, 4), R"(\times)",
+           I(h0, 4), "}=", F(rho, 7, 5), R"($\\[9pt])"});
 
   // 2. Effective tension area: half the section and the tension flange.
   float rte;
   if (bf < b) {
     rte = As / (0.5f * b * h);
-    write9(R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{)" + F(As, 7, 1) + R"(}{0.5\times)" + I(b, 4) +
-           R"(\times)" + I(h, 4) + "}=" + F(rte, 7, 5) + R"($\\[9pt])");
+    rp.book({R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{)", F(As, 7, 1), R"(}{0.5\times)", I(b, 4),
+             R"(\times)", I(h, 4), "}=", F(rte, 7, 5), R"($\\[9pt])"});
   } else {
     rte = As / (0.5f * b * h + (bf - b) * hf);
-    write9(R"($\rho_{te}=\frac{A_s}{0.5bh+(b_f-b)h_f}=\frac{)" + F(As, 9, 1) + R"(}{0.5\times)" +
-           I(b, 4) + R"(\times)" + I(h, 4) + "+(" + F(bf, 6, 1) + "-" + I(b, 4) + R"()\times)" +
-           F(hf, 5, 1) + "}=" + F(rte, 7, 5) + R"($\\[9pt])");
+    rp.book({R"($\rho_{te}=\frac{A_s}{0.5bh+(b_f-b)h_f}=\frac{)", F(As, 9, 1), R"(}{0.5\times)",
+             I(b, 4), R"(\times)", I(h, 4), "+(", F(bf, 6, 1), "-", I(b, 4), R"()\times)",
+             F(hf, 5, 1), "}=", F(rte, 7, 5), R"($\\[9pt])"});
   }
-  write8(" 纵筋配筋率ρ=" + F(rho, 8, 5) + "; ρ\"=" + F(rho_p, 8, 5) + "; ρte=" + F(rte, 8, 5));
+  rp.result({" 纵筋配筋率ρ=", F(rho, 8, 5), "; ρ\"=", F(rho_p, 8, 5), "; ρte=", F(rte, 8, 5)});
 
   // 3. Bar stress under the quasi-permanent moment.
   const float ssq = Mq * 1.0e6f / (0.87f * h0 * As);
-  write9(R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)" + F(Mq, 8, 2) + R"(\times10^6}{0.87\times)" +
-         I(h0, 4) + R"(\times)" + F(As, 7, 1) + "}=" + F(ssq, 6, 1) + R"(N/mm^2$\\[9pt])");
+  rp.book({R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)", F(Mq, 8, 2), R"(\times10^6}{0.87\times)",
+           I(h0, 4), R"(\times)", F(As, 7, 1), "}=", F(ssq, 6, 1), R"(N/mm^2$\\[9pt])"});
 
   // 4. Strain-distribution coefficient, 0.2 <= psi <= 1.0.
   float psi = 1.1f - 0.65f * ftk / (rte * ssq);
-  write9(R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)" +
-         F(ftk, 4, 2) + "}{" + F(rte, 7, 5) + R"(\times)" + F(ssq, 5, 1) + "}=" + F(psi, 9, 4) +
-         R"($\\[9pt])");
+  rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)",
+           F(ftk, 4, 2), "}{", F(rte, 7, 5), R"(\times)", F(ssq, 5, 1), "}=", F(psi, 9, 4),
+           R"($\\[9pt])"});
   if (psi < 0.2f) {
     psi = 0.2f;
-    write9(R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
+    rp.book(R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
   }
   if (psi > 1.0f) {
     psi = 1.0f;
-    write9(R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
+    rp.book(R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
   }
-  write8(" Mq=" + F(Mq, 8, 2) + "kN·m; σsq=" + F(ssq, 9, 2) + "MPa; ψ=" + F(psi, 9, 4));
+  rp.result({" Mq=", F(Mq, 8, 2), "kN·m; σsq=", F(ssq, 9, 2), "MPa; ψ=", F(psi, 9, 4)});
 
   // 5. Compression flange: gamma'f with h'f not above 0.2 h0.
   float gf = 0.0f;
   if (bf < b && bf_p < b) {
-    write9(R"(矩形截面$\gamma^,_f=0$\\[9pt])");
-    write8(" 矩形截面,受压翼缘截面面积与腹板有效面积的比值γ\"f=0");
+    rp.book(R"(矩形截面$\gamma^,_f=0$\\[9pt])");
+    rp.result(" 矩形截面,受压翼缘截面面积与腹板有效面积的比值γ\"f=0");
   } else {
     if (hf_p > 0.2f * h0) {
       gf = 0.2f * (bf_p - b) / b;
-      write9(R"(由于$h^,_f>0.2h_0,\ \gamma^,_f=\frac{0.2h_0(b^,_f-b)}{bh_0}=\frac{0.2()" +
-             F(bf_p, 6, 1) + "-" + I(b, 4) + ")}{" + I(b, 4) + "}=" + F(gf, 5, 3) +
-             R"($\\[9pt])");
+      rp.book({R"(由于$h^,_f>0.2h_0,\ \gamma^,_f=\frac{0.2h_0(b^,_f-b)}{bh_0}=\frac{0.2()",
+               F(bf_p, 6, 1), "-", I(b, 4), ")}{", I(b, 4), "}=", F(gf, 5, 3), R"($\\[9pt])"});
     } else {
       gf = hf_p * (bf_p - b) / (b * h0);
       if (gf == 0.0f) gf = 0.0f;  // a flange of no depth: no negative zero in the lines
-      write9(R"($\gamma^,_f=\frac{h^,_f(b^,_f-b)}{bh_0}=\frac{)" + F(hf_p, 6, 1) + R"(\times()" +
-             F(bf_p, 6, 1) + "-" + I(b, 4) + ")}{" + I(b, 4) + R"(\times)" + I(h0, 4) + "}=" +
-             F(gf, 5, 3) + R"($\\[9pt])");
+      rp.book({R"($\gamma^,_f=\frac{h^,_f(b^,_f-b)}{bh_0}=\frac{)", F(hf_p, 6, 1), R"(\times()",
+               F(bf_p, 6, 1), "-", I(b, 4), ")}{", I(b, 4), R"(\times)", I(h0, 4), "}=",
+               F(gf, 5, 3), R"($\\[9pt])"});
     }
     // A tension flange with no compression flange (b'f < b): no flange
     // area adds to the compression zone.
     if (gf < 0.0f) {
       gf = 0.0f;
-      write9(R"($\gamma^,_f<0$,\ 取$\gamma^,_f=0$\\[9pt])");
+      rp.book(R"($\gamma^,_f<0$,\ 取$\gamma^,_f=0$\\[9pt])");
     }
-    write8(" 有受压翼缘截面γ\"f=" + F(gf, 7, 3));
+    rp.result({" 有受压翼缘截面γ\"f=", F(gf, 7, 3)});
   }
 
   // 6. Short-term stiffness (7.2.3-1).
   const float D = 1.15f * psi + 0.2f + 6.0f * aE * rho / (1.0f + 3.5f * gf);
   Bs = Es * As * h0 * h0 / D;
-  write8(" 短期刚度分母=" + F(D, 11, 4));
-  write8(" 短期刚度Bs=" + qov::Ew(Bs, 11, 4) + "N·mm^2");
-  write9(R"(短期刚度$B_s=\frac{E_sA_sh^2_0}{1.15\psi+0.2+\frac{6\alpha\rho})"
-         R"({1+3.5\gamma^,_f}}=\frac{)" +
-         F(Es, 7, 0) + R"(\times)" + F(As, 9, 1) + R"(\times)" + I(h0, 4) +
-         R"(^2}{1.15\times)" + F(psi, 5, 3) + R"(+0.2+\frac{6\times)" + F(aE, 4, 2) +
-         R"(\times)" + F(rho, 6, 4) + R"(}{1+3.5\times)" + F(gf, 5, 3) + "}}=" +
-         F(Bs / 1.0e12f, 12, 3) + R"(\times10^{12}N-mm^2$\\[9pt])");
+  rp.result({" 短期刚度分母=", F(D, 11, 4)});
+  rp.result({" 短期刚度Bs=", qov::Ew(Bs, 11, 4), "N·mm^2"});
+  rp.book({R"(短期刚度$B_s=\frac{E_sA_sh^2_0}{1.15\psi+0.2+\frac{6\alpha\rho})"
+           R"({1+3.5\gamma^,_f}}=\frac{)",
+           F(Es, 7, 0), R"(\times)", F(As, 9, 1), R"(\times)", I(h0, 4), R"(^2}{1.15\times)",
+           F(psi, 5, 3), R"(+0.2+\frac{6\times)", F(aE, 4, 2), R"(\times)", F(rho, 6, 4),
+           R"(}{1+3.5\times)", F(gf, 5, 3), "}}=", F(Bs / 1.0e12f, 12, 3),
+           R"(\times10^{12}N-mm^2$\\[9pt])"});
 }
 
 }  // namespace qov::basis

@@ -1,7 +1,7 @@
 // Short-term stiffness Bs of an existing rectangular or flanged beam under the
-// quasi-permanent moment (GB50010-2010 7.1.2 and 7.2.3). Streams 8 and 9 must
-// be open.
+// quasi-permanent moment (GB50010-2010 7.1.2 and 7.2.3). Records go through the report.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::basis {
 
@@ -9,10 +9,10 @@ namespace qov::basis {
 // grade; As, A's (mm2); bf, hf tension flange and b'f, h'f compression flange
 // (mm, width 0 when there is none); Es (N/mm2); the twelfth argument is not
 // read; Mq (kN*m). Out: rho = As/(b h0), rho' = A's/(b h0) and Bs (N*mm2).
-// A width b <= 0 or As <= 0 is reported in both streams and the status line
+// A width b <= 0 or As <= 0 is reported in both files and the status line
 // and gives rho = rho' = Bs = 0.
-void DEFLE(const int& b, const int& h, const int& a_s, const int& grade, const float& As,
-           const float& As_p, const float& bf, const float& hf, const float& bf_p,
+void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& grade,
+           const float& As, const float& As_p, const float& bf, const float& hf, const float& bf_p,
            const float& hf_p, const float& Es, const float& unused, const float& Mq, float& rho,
            float& rho_p, float& Bs);
 

@@ -13,10 +13,10 @@ std::string at(int x, int y, Fields f) { return Iw(x, f.x) + "," + Iw(y, f.y); }
 
 // The six segments of an L-step outline: each from vertex k to vertex k+1.
 // dir[k] is the direction of segment k; its length is the positive distance.
-void step_outline(const std::array<int, 6>& X, const std::array<int, 6>& Y,
+void step_outline(Report& rp, const std::array<int, 6>& X, const std::array<int, 6>& Y,
                   const std::array<std::string_view, 6>& dir) {
   constexpr Fields f{5, 5, 5};
-  write9("%Tshape");
+  rp.book("%Tshape");
   for (int k = 0; k < 6; ++k) {
     int n = (k + 1) % 6;
     int len = 0;
@@ -24,100 +24,100 @@ void step_outline(const std::array<int, 6>& X, const std::array<int, 6>& Y,
     else if (dir[k] == LEFT) len = X[k] - X[n];
     else if (dir[k] == UP) len = Y[n] - Y[k];
     else len = Y[k] - Y[n];
-    put_line(X[k], Y[k], dir[k], len, f);
+    put_line(rp, X[k], Y[k], dir[k], len, f);
   }
 }
 
 }  // namespace
 
-void begin_picture() { write9("\\begin{picture}(120,120)(-10,-10)"); }
+void begin_picture(Report& rp) { rp.book("\\begin{picture}(120,120)(-10,-10)"); }
 
-void end_picture() {
-  write9("\\end{picture}");
-  write9("\\ \\\\[9pt]");
+void end_picture(Report& rp) {
+  rp.book("\\end{picture}");
+  rp.book("\\ \\\\[9pt]");
 }
 
-void put_line(int x, int y, std::string_view dir, int len, Fields f) {
-  write9("\\put(" + at(x, y, f) + "){\\line(" + std::string(dir) + "){" + Iw(len, f.n) + "}}");
+void put_line(Report& rp, int x, int y, std::string_view dir, int len, Fields f) {
+  rp.book({"\\put(", at(x, y, f), "){\\line(", std::string(dir), "){", Iw(len, f.n), "}}"});
 }
 
-void put_dot(int x, int y, int d, Fields f) {
-  write9("\\put(" + at(x, y, f) + "){\\circle*{" + Iw(d, f.n) + "}}");
+void put_dot(Report& rp, int x, int y, int d, Fields f) {
+  rp.book({"\\put(", at(x, y, f), "){\\circle*{", Iw(d, f.n), "}}"});
 }
 
-void put_circle(int x, int y, int d, Fields f) {
-  write9("\\put(" + at(x, y, f) + "){\\circle{" + Iw(d, f.n) + "}}");
+void put_circle(Report& rp, int x, int y, int d, Fields f) {
+  rp.book({"\\put(", at(x, y, f), "){\\circle{", Iw(d, f.n), "}}"});
 }
 
-void dash_right(int x, int y, int count, Fields f) {
-  write9("\\multiput(" + at(x, y, f) + ")(3,0){" + Iw(count, f.n) + "}{\\line(1,0){2}}");
+void dash_right(Report& rp, int x, int y, int count, Fields f) {
+  rp.book({"\\multiput(", at(x, y, f), ")(3,0){", Iw(count, f.n), "}{\\line(1,0){2}}"});
 }
 
-void dash_up(int x, int y, int count, Fields f) {
-  write9("\\multiput(" + at(x, y, f) + ")(0,3){" + Iw(count, f.n) + "}{\\line(0,1){2}}");
+void dash_up(Report& rp, int x, int y, int count, Fields f) {
+  rp.book({"\\multiput(", at(x, y, f), ")(0,3){", Iw(count, f.n), "}{\\line(0,1){2}}"});
 }
 
-void outline_clockwise(int xl, int xr, int yb, int W, int H, Fields f) {
-  put_line(xl, yb + H, RIGHT, W, f);
-  put_line(xr, yb + H, DOWN, H, f);
-  put_line(xr, yb, LEFT, W, f);
-  put_line(xl, yb, UP, H, f);
+void outline_clockwise(Report& rp, int xl, int xr, int yb, int W, int H, Fields f) {
+  put_line(rp, xl, yb + H, RIGHT, W, f);
+  put_line(rp, xr, yb + H, DOWN, H, f);
+  put_line(rp, xr, yb, LEFT, W, f);
+  put_line(rp, xl, yb, UP, H, f);
 }
 
-void width_dimension(int xl, int xr, int W, int y, int y_tick, Fields f) {
-  put_line(xl - 5, y, RIGHT, W + 10, f);
-  put_line(xl, y_tick, UP, 10, f);
-  put_line(xr, y_tick, UP, 10, f);
+void width_dimension(Report& rp, int xl, int xr, int W, int y, int y_tick, Fields f) {
+  put_line(rp, xl - 5, y, RIGHT, W + 10, f);
+  put_line(rp, xl, y_tick, UP, 10, f);
+  put_line(rp, xr, y_tick, UP, 10, f);
 }
 
-void height_dimension(int x, int x_tick, int tick, int yb, int H, Fields f) {
-  put_line(x, yb - 5, UP, H + 10, f);
-  put_line(x_tick, yb, RIGHT, tick, f);
-  put_line(x_tick, yb + H, RIGHT, tick, f);
+void height_dimension(Report& rp, int x, int x_tick, int tick, int yb, int H, Fields f) {
+  put_line(rp, x, yb - 5, UP, H + 10, f);
+  put_line(rp, x_tick, yb, RIGHT, tick, f);
+  put_line(rp, x_tick, yb + H, RIGHT, tick, f);
 }
 
-void corner_angles(int xl, int xr, int y, std::string_view leg, Fields f) {
-  put_line(xl, y, leg, 10, f);
-  put_line(xl, y, RIGHT, 10, f);
-  put_line(xr, y, leg, 10, f);
-  put_line(xr, y, LEFT, 10, f);
+void corner_angles(Report& rp, int xl, int xr, int y, std::string_view leg, Fields f) {
+  put_line(rp, xl, y, leg, 10, f);
+  put_line(rp, xl, y, RIGHT, 10, f);
+  put_line(rp, xr, y, leg, 10, f);
+  put_line(rp, xr, y, LEFT, 10, f);
 }
 
-void TEXRECTANGLE(int x1, int y1, int x2, int y2) {
+void TEXRECTANGLE(Report& rp, int x1, int y1, int x2, int y2) {
   constexpr Fields f{6, 5, 5};
-  put_line(x1, y1, RIGHT, x2 - x1, f);
-  put_line(x2, y1, UP, y2 - y1, f);
-  put_line(x2, y2, LEFT, x2 - x1, f);
-  put_line(x1, y2, DOWN, y2 - y1, f);
+  put_line(rp, x1, y1, RIGHT, x2 - x1, f);
+  put_line(rp, x2, y1, UP, y2 - y1, f);
+  put_line(rp, x2, y2, LEFT, x2 - x1, f);
+  put_line(rp, x1, y2, DOWN, y2 - y1, f);
 }
 
-void TEXTSLU(const std::array<int, 6>& X, const std::array<int, 6>& Y) {
-  step_outline(X, Y, {RIGHT, DOWN, LEFT, DOWN, LEFT, UP});
+void TEXTSLU(Report& rp, const std::array<int, 6>& X, const std::array<int, 6>& Y) {
+  step_outline(rp, X, Y, {RIGHT, DOWN, LEFT, DOWN, LEFT, UP});
 }
 
-void TEXTSRU(const std::array<int, 6>& X, const std::array<int, 6>& Y) {
-  step_outline(X, Y, {RIGHT, DOWN, LEFT, UP, LEFT, UP});
+void TEXTSRU(Report& rp, const std::array<int, 6>& X, const std::array<int, 6>& Y) {
+  step_outline(rp, X, Y, {RIGHT, DOWN, LEFT, UP, LEFT, UP});
 }
 
-void TEXTSLD(const std::array<int, 6>& X, const std::array<int, 6>& Y) {
-  step_outline(X, Y, {RIGHT, DOWN, RIGHT, DOWN, LEFT, UP});
+void TEXTSLD(Report& rp, const std::array<int, 6>& X, const std::array<int, 6>& Y) {
+  step_outline(rp, X, Y, {RIGHT, DOWN, RIGHT, DOWN, LEFT, UP});
 }
 
-void TEXTSRD(const std::array<int, 6>& X, const std::array<int, 6>& Y) {
-  step_outline(X, Y, {RIGHT, DOWN, LEFT, UP, RIGHT, UP});
+void TEXTSRD(Report& rp, const std::array<int, 6>& X, const std::array<int, 6>& Y) {
+  step_outline(rp, X, Y, {RIGHT, DOWN, LEFT, UP, RIGHT, UP});
 }
 
-void TEXTSHAPE(const std::array<int, 8>& X, const std::array<int, 8>& Y) {
+void TEXTSHAPE(Report& rp, const std::array<int, 8>& X, const std::array<int, 8>& Y) {
   constexpr Fields f{5, 5, 5};
-  write9("%Tshape");
-  put_line(X[0], Y[0], RIGHT, X[1] - X[0], f);
-  put_line(X[1], Y[1], UP, Y[2] - Y[1], f);
-  put_line(X[2], Y[2], RIGHT, X[3] - X[2], f);
-  put_line(X[3], Y[3], UP, Y[4] - Y[3], f);
-  put_line(X[4], Y[4], LEFT, X[4] - X[5], f);
-  put_line(X[5], Y[5], DOWN, Y[5] - Y[6], f);
-  put_line(X[6], Y[6], RIGHT, X[7] - X[6], f);
-  put_line(X[7], Y[7], DOWN, Y[7] - Y[0], f);
+  rp.book("%Tshape");
+  put_line(rp, X[0], Y[0], RIGHT, X[1] - X[0], f);
+  put_line(rp, X[1], Y[1], UP, Y[2] - Y[1], f);
+  put_line(rp, X[2], Y[2], RIGHT, X[3] - X[2], f);
+  put_line(rp, X[3], Y[3], UP, Y[4] - Y[3], f);
+  put_line(rp, X[4], Y[4], LEFT, X[4] - X[5], f);
+  put_line(rp, X[5], Y[5], DOWN, Y[5] - Y[6], f);
+  put_line(rp, X[6], Y[6], RIGHT, X[7] - X[6], f);
+  put_line(rp, X[7], Y[7], DOWN, Y[7] - Y[0], f);
 }
 
 }  // namespace qov::book

@@ -6,7 +6,7 @@
 
 namespace qov::book {
 
-void TEXCPFIG(int D, int kind) {
+void TEXCPFIG(Report& rp, int D, int kind) {
   constexpr Fields F{4, 4, 3};
   constexpr Fields FC{3, 3, 3};
 
@@ -17,33 +17,33 @@ void TEXCPFIG(int D, int kind) {
   const int yb = 50 - h;
   const int yc = yb + c;
 
-  begin_picture();
-  write9("\\thicklines");
-  write9("\\color{blue}");
-  put_circle(50, yc, Dd, FC);
-  write9("\\color{black}");
-  put_circle(50, yc, Dd - 3, FC);
+  begin_picture(rp);
+  rp.book("\\thicklines");
+  rp.book("\\color{blue}");
+  put_circle(rp, 50, yc, Dd, FC);
+  rp.book("\\color{black}");
+  put_circle(rp, 50, yc, Dd - 3, FC);
 
   if (kind == 3) {
-    write9("\\thicklines");
-    put_line(50 - c, yc, RIGHT, Dd, F);
-    put_line(50, yb, UP, Dd, F);
+    rp.book("\\thicklines");
+    put_line(rp, 50 - c, yc, RIGHT, Dd, F);
+    put_line(rp, 50, yb, UP, Dd, F);
   } else if (kind == 4) {
-    write9("\\thicklines");
+    rp.book("\\thicklines");
     const int x4 = 50 - (9 * c) / 10;
     const int L = (9 * Dd) / 10;
     const int q = c / 4;
-    put_line(x4, yb + (3 * c) / 4, RIGHT, L, F);
-    put_line(x4, yb + (5 * c) / 4, RIGHT, L, F);
-    put_line(50 - q, yb + q - 2, UP, L, F);
-    put_line(50 + q, yb + q - 2, UP, L, F);
+    put_line(rp, x4, yb + (3 * c) / 4, RIGHT, L, F);
+    put_line(rp, x4, yb + (5 * c) / 4, RIGHT, L, F);
+    put_line(rp, 50 - q, yb + q - 2, UP, L, F);
+    put_line(rp, 50 + q, yb + q - 2, UP, L, F);
   }
 
-  write9("\\put(100," + Iw(yb + h, 5) + "){" + Iw(D, 4) + "}");
-  put_line(98, yb - 5, UP, Dd + 10, F);
-  put_line(90, yb, RIGHT, 18, F);
-  put_line(90, yb + Dd, RIGHT, 18, F);
-  end_picture();
+  rp.book({"\\put(100,", Iw(yb + h, 5), "){", Iw(D, 4), "}"});
+  put_line(rp, 98, yb - 5, UP, Dd + 10, F);
+  put_line(rp, 90, yb, RIGHT, 18, F);
+  put_line(rp, 90, yb + Dd, RIGHT, 18, F);
+  end_picture(rp);
 }
 
 }  // namespace qov::book

@@ -1,5 +1,6 @@
 // Circular column section with its wrap, for the calculation book.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::book {
 
@@ -7,6 +8,6 @@ namespace qov::book {
 // blue, a slightly smaller one in black, the pattern of the wrap (kind 3: a
 // cross of two diameters; 4: a # of four chords; other: none), the diameter
 // label and the height dimension.
-void TEXCPFIG(int D, int kind);
+void TEXCPFIG(Report& rp, int D, int kind);
 
 }  // namespace qov::book

@@ -11,13 +11,14 @@ namespace qov::book {
 
 namespace {
 
-void bar(int x, int y) {
-  put_dot(x, y, 4, {3, 3, 1});
+void bar(Report& rp, int x, int y) {
+  put_dot(rp, x, y, 4, {3, 3, 1});
 }
 
 }  // namespace
 
-void TEXFIG0101(int code, int nbar, int b, int h, int bt, int tt, int tl, double top_area) {
+void TEXFIG0101(Report& rp, LayerFigure figure, int nbar, int b, int h, int bt, int tt, int tl,
+                double top_area) {
   constexpr Fields F{4, 4, 3};
 
   double S = S_DEFAULT;
@@ -33,77 +34,77 @@ void TEXFIG0101(int code, int nbar, int b, int h, int bt, int tt, int tl, double
   const int q = w / 2;
   const bool strip = b == 1000 && h <= 150;
 
-  begin_picture();
-  write9("\\thicklines");
+  begin_picture(rp);
+  rp.book("\\thicklines");
 
   // Outline from the top edge.
-  put_line(50 - wt, yb + H, RIGHT, Wt, F);
+  put_line(rp, 50 - wt, yb + H, RIGHT, Wt, F);
   if (bt <= b) {
-    put_line(w + 50, yb + H, DOWN, H, F);
-    put_line(wt + 50, yb, LEFT, Wt, F);
-    put_line(50 - wt, yb, UP, H, F);
+    put_line(rp, w + 50, yb + H, DOWN, H, F);
+    put_line(rp, wt + 50, yb, LEFT, Wt, F);
+    put_line(rp, 50 - wt, yb, UP, H, F);
   } else {
-    put_line(wt + 50, yb + H, DOWN, T6, F);
-    put_line(wt + 50, yb + H - T6, LEFT, wt - w, F);
-    put_line(w + 50, yb + H - T6, DOWN, H - T6, F);
-    put_line(w + 50, yb, LEFT, W, F);
-    put_line(50 - w, yb, UP_, H - T6, F);
-    put_line(50 - w, yb + H - T6, LEFT, wt - w, F);
-    put_line(50 - wt, yb + H - T6, UP_, T6, F);
+    put_line(rp, wt + 50, yb + H, DOWN, T6, F);
+    put_line(rp, wt + 50, yb + H - T6, LEFT, wt - w, F);
+    put_line(rp, w + 50, yb + H - T6, DOWN, H - T6, F);
+    put_line(rp, w + 50, yb, LEFT, W, F);
+    put_line(rp, 50 - w, yb, UP_, H - T6, F);
+    put_line(rp, 50 - w, yb + H - T6, LEFT, wt - w, F);
+    put_line(rp, 50 - wt, yb + H - T6, UP_, T6, F);
   }
 
   // Bars.
   if (nbar >= 1) {
     if (strip) {
-      write9("\\multiput(" + Iw(55 - w, 3) + "," + Iw(yb + 3, 3) + ")(17,0){5}{\\circle*{1}}");
+      rp.book({"\\multiput(", Iw(55 - w, 3), ",", Iw(yb + 3, 3), ")(17,0){5}{\\circle*{1}}"});
     } else if (nbar == 4) {
-      const int y2 = code == 117 ? yb + T7 - 5 : yb + H - T7 + 5;
+      const int y2 = figure == LayerFigure::BottomLayer ? yb + T7 - 5 : yb + H - T7 + 5;
       for (int y : {yb + 5, y2}) {
-        bar(55 - w, y);
-        bar(w + 45, y);
-        bar(55 - q, y);
-        bar(q + 45, y);
+        bar(rp, 55 - w, y);
+        bar(rp, w + 45, y);
+        bar(rp, 55 - q, y);
+        bar(rp, q + 45, y);
       }
     } else {
-      bar(55 - w, yb + 5);
-      bar(w + 45, yb + 5);
-      if (code == 101 || code == 102) {
-        bar(55 - w, yb + H - T7 + 5);
-        bar(w + 45, yb + H - T7 + 5);
+      bar(rp, 55 - w, yb + 5);
+      bar(rp, w + 45, yb + 5);
+      if (figure == LayerFigure::TopLayerWithBars) {
+        bar(rp, 55 - w, yb + H - T7 + 5);
+        bar(rp, w + 45, yb + H - T7 + 5);
       }
     }
     if (top_area > 0.1) {
-      bar(55 - w, yb + H - 5);
-      bar(w + 45, yb + H - 5);
+      bar(rp, 55 - w, yb + H - 5);
+      bar(rp, w + 45, yb + H - 5);
       if (nbar == 4) {
-        bar(55 - q, yb + H - 5);
-        bar(q + 45, yb + H - 5);
+        bar(rp, 55 - q, yb + H - 5);
+        bar(rp, q + 45, yb + H - 5);
       }
     }
   }
 
   // Dimensions.
-  write9("\\put(40,0){" + Iw(b, 4) + "}");
-  write9("\\thinlines");
-  put_line(45 - w, -5, RIGHT, W + 10, F);
-  put_line(50 - w, -8, UP, 10, F);
-  put_line(w + 50, -8, UP, 10, F);
-  put_line(98, yb - 8, UP, H + 16, F);
+  rp.book({"\\put(40,0){", Iw(b, 4), "}"});
+  rp.book("\\thinlines");
+  put_line(rp, 45 - w, -5, RIGHT, W + 10, F);
+  put_line(rp, 50 - w, -8, UP, 10, F);
+  put_line(rp, w + 50, -8, UP, 10, F);
+  put_line(rp, 98, yb - 8, UP, H + 16, F);
   if (strip) {
-    put_line(90, yb + 2, RIGHT, 12, F);
-    put_line(90, yb + H, RIGHT, 12, F);
-    write9("\\put(105,50){" + Iw(h, 4) + "}");
+    put_line(rp, 90, yb + 2, RIGHT, 12, F);
+    put_line(rp, 90, yb + H, RIGHT, 12, F);
+    rp.book({"\\put(105,50){", Iw(h, 4), "}"});
   } else {
-    put_line(75, yb, RIGHT, 28, F);
-    put_line(75, yb + H, RIGHT, 28, F);
-    write9("\\put(85,50){" + Iw(h, 4) + "}");
+    put_line(rp, 75, yb, RIGHT, 28, F);
+    put_line(rp, 75, yb + H, RIGHT, 28, F);
+    rp.book({"\\put(85,50){", Iw(h, 4), "}"});
   }
 
   // Boundary of the added layer.
-  write9("\\thicklines");
-  write9("\\color{blue}");
-  put_line(w + 50, code == 117 ? yb + T7 : yb + H - T7, LEFT, W, F);
-  end_picture();
+  rp.book("\\thicklines");
+  rp.book("\\color{blue}");
+  put_line(rp, w + 50, figure == LayerFigure::BottomLayer ? yb + T7 : yb + H - T7, LEFT, W, F);
+  end_picture(rp);
 }
 
 }  // namespace qov::book

@@ -8,7 +8,7 @@
 
 namespace qov::book {
 
-void TEXFIG1A(int code, int bA, int hA, int bB, int hB, int nb, int nh) {
+void TEXFIG1A(Report& rp, bool hoop, int bA, int hA, int bB, int hB, int nb, int nh) {
   constexpr Fields F{4, 4, 3};
   constexpr Fields FD{3, 3, 3};
 
@@ -29,71 +29,71 @@ void TEXFIG1A(int code, int bA, int hA, int bB, int hB, int nb, int nh) {
   const int yA = 50 - JA;
   const int yB = 50 - JB;
 
-  begin_picture();
-  write9("\\thicklines");
-  if (bA < 1) put_dot(50, 50, HA, FD);
-  put_line(50 - IA, yA + HA, RIGHT, FA, F);
-  put_line(50 + IA, yA + HA, DOWN, HA, F);
-  put_line(50 + IA, yA, LEFT, FA, F);
-  put_line(50 - IA, yA, UP, HA, F);
+  begin_picture(rp);
+  rp.book("\\thicklines");
+  if (bA < 1) put_dot(rp, 50, 50, HA, FD);
+  put_line(rp, 50 - IA, yA + HA, RIGHT, FA, F);
+  put_line(rp, 50 + IA, yA + HA, DOWN, HA, F);
+  put_line(rp, 50 + IA, yA, LEFT, FA, F);
+  put_line(rp, 50 - IA, yA, UP, HA, F);
 
-  write9("\\color{blue}");
-  put_line(50 - IB, yB + HB, RIGHT, FB, F);
-  put_line(50 + IB, yB + HB, DOWN, HB, F);
-  put_line(50 + IB, yB, LEFT, FB, F);
-  put_line(50 - IB, yB, UP, HB, F);
+  rp.book("\\color{blue}");
+  put_line(rp, 50 - IB, yB + HB, RIGHT, FB, F);
+  put_line(rp, 50 + IB, yB + HB, DOWN, HB, F);
+  put_line(rp, 50 + IB, yB, LEFT, FB, F);
+  put_line(rp, 50 - IB, yB, UP, HB, F);
 
-  const bool existing = code == 115;
+  const bool existing = hoop;
   if (existing) {
-    write9("\\color{black}");
+    rp.book("\\color{black}");
     // Hoop 3 units inside the first outline.
-    put_line(53 - IA, yA + HA - 3, RIGHT, FA - 6, F);
-    put_line(47 + IA, yA + HA - 3, DOWN, HA - 6, F);
-    put_line(47 + IA, yA + 3, LEFT, FA - 6, F);
-    put_line(53 - IA, yA + 3, UP, HA - 6, F);
+    put_line(rp, 53 - IA, yA + HA - 3, RIGHT, FA - 6, F);
+    put_line(rp, 47 + IA, yA + HA - 3, DOWN, HA - 6, F);
+    put_line(rp, 47 + IA, yA + 3, LEFT, FA - 6, F);
+    put_line(rp, 53 - IA, yA + 3, UP, HA - 6, F);
     // Inner legs: spacing factor and count of legs by the number of legs.
     if (nb == 3) {
-      put_line(50, yA + 3, UP, HA - 6, F);
+      put_line(rp, 50, yA + 3, UP, HA - 6, F);
     } else if (nb == 4 || nb == 5) {
       const int c = itrunc(static_cast<double>(nb == 4 ? 0.33f : 0.25f) * (FA - 6));
-      for (int i = 1; i <= nb - 2; ++i) put_line(53 - IA + i * c, yA + 3, UP, HA - 6, F);
+      for (int i = 1; i <= nb - 2; ++i) put_line(rp, 53 - IA + i * c, yA + 3, UP, HA - 6, F);
     }
     if (nh == 3) {
-      put_line(53 - IA, yA + JA, RIGHT, FA - 6, F);
+      put_line(rp, 53 - IA, yA + JA, RIGHT, FA - 6, F);
     } else if (nh == 4 || nh == 5) {
       const int c = itrunc(static_cast<double>(nh == 4 ? 0.33f : 0.25f) * (HA - 6));
-      for (int i = 1; i <= nh - 2; ++i) put_line(53 - IA, yA + 3 + i * c, RIGHT, FA - 6, F);
+      for (int i = 1; i <= nh - 2; ++i) put_line(rp, 53 - IA, yA + 3 + i * c, RIGHT, FA - 6, F);
     }
   }
 
-  write9("\\color{black}");
+  rp.book("\\color{black}");
   if (!existing) {
-    write9("\\put(" + Iw(40, 4) + ",-4){" + Iw(bA, 4) + "}");
-    write9("\\put(98,46){" + Iw(hA, 4) + "}");
+    rp.book({"\\put(", Iw(40, 4), ",-4){", Iw(bA, 4), "}"});
+    rp.book({"\\put(98,46){", Iw(hA, 4), "}"});
   } else {
-    write9("\\put(" + Iw(40, 4) + ", 2){" + Iw(bA, 4) + "}");
-    write9("\\put(" + Iw(40, 4) + ",-8){" + Iw(bB, 4) + "}");
-    write9("\\put(97,44){" + Iw(hB, 4) + "}");
+    rp.book({"\\put(", Iw(40, 4), ", 2){", Iw(bA, 4), "}"});
+    rp.book({"\\put(", Iw(40, 4), ",-8){", Iw(bB, 4), "}"});
+    rp.book({"\\put(97,44){", Iw(hB, 4), "}"});
   }
 
-  write9("\\thinlines");
+  rp.book("\\thinlines");
   if (!existing) {
-    width_dimension(50 - IA, 50 + IA, FA, -5, -8, F);
-    put_line(98, yA - 5, UP, HA + 10, F);
-    put_line(92, yA, RIGHT, 10, F);
-    put_line(92, yA + HA, RIGHT, 10, F);
+    width_dimension(rp, 50 - IA, 50 + IA, FA, -5, -8, F);
+    put_line(rp, 98, yA - 5, UP, HA + 10, F);
+    put_line(rp, 92, yA, RIGHT, 10, F);
+    put_line(rp, 92, yA + HA, RIGHT, 10, F);
   } else {
-    put_line(45 - IB, -9, RIGHT, 2 * IB + 10, F);
-    put_line(50 - IB, -13, UP, 10, F);
-    put_line(50 + IB, -13, UP, 10, F);
-    put_line(45 - IA, 1, RIGHT, 2 * IA + 10, F);
-    put_line(50 - IA, -2, UP, 10, F);
-    put_line(50 + IA, -2, UP, 10, F);
-    put_line(98, 45 - JB, UP, HB + 10, F);
-    put_line(90, 50 - JB, RIGHT, 18, F);
-    put_line(90, 50 + JB, RIGHT, 18, F);
+    put_line(rp, 45 - IB, -9, RIGHT, 2 * IB + 10, F);
+    put_line(rp, 50 - IB, -13, UP, 10, F);
+    put_line(rp, 50 + IB, -13, UP, 10, F);
+    put_line(rp, 45 - IA, 1, RIGHT, 2 * IA + 10, F);
+    put_line(rp, 50 - IA, -2, UP, 10, F);
+    put_line(rp, 50 + IA, -2, UP, 10, F);
+    put_line(rp, 98, 45 - JB, UP, HB + 10, F);
+    put_line(rp, 90, 50 - JB, RIGHT, 18, F);
+    put_line(rp, 90, 50 + JB, RIGHT, 18, F);
   }
-  end_picture();
+  end_picture(rp);
 }
 
 }  // namespace qov::book

@@ -8,13 +8,14 @@ namespace qov::book {
 
 namespace {
 
-void web_bar(int x, int y) {
-  put_dot(x, y, 4, {4, 5, 1});
+void web_bar(Report& rp, int x, int y) {
+  put_dot(rp, x, y, 4, {4, 5, 1});
 }
 
 }  // namespace
 
-void TEXFIGBH(int /*code*/, int h1, int h, int bf, int h2, int n, double top_area, int /*spare*/) {
+void TEXFIGBH(Report& rp, int /*code*/, int h1, int h, int bf, int h2, int n, double top_area,
+              int /*spare*/) {
   constexpr Fields F{4, 4, 3};
   constexpr double K = 0.3f;
 
@@ -29,38 +30,38 @@ void TEXFIGBH(int /*code*/, int h1, int h, int bf, int h2, int n, double top_are
   const int d2 = Dh / 2;
   const int w2 = Wb / 2;
 
-  begin_picture();
-  write9("\\thicklines");
+  begin_picture(rp);
+  rp.book("\\thicklines");
 
   // Outline with the side keys.
-  put_line(20, 70, RIGHT, B, F);
-  put_line(20 - t, 70 - Hs, RIGHT, B + t2, F);
-  put_line(20, 70 - t, UP, t, F);
-  put_line(20 - t, 70 - t2, "1,1", t, F);
-  put_line(20 - t, 70 - Hs, UP, t, F);
-  put_line(B + 20, 70 - t, UP, t, F);
-  put_line(B + t + 20, 70 - t2, "-1,1", t, F);
-  put_line(B + t + 20, 70 - Hs, UP, t, F);
+  put_line(rp, 20, 70, RIGHT, B, F);
+  put_line(rp, 20 - t, 70 - Hs, RIGHT, B + t2, F);
+  put_line(rp, 20, 70 - t, UP, t, F);
+  put_line(rp, 20 - t, 70 - t2, "1,1", t, F);
+  put_line(rp, 20 - t, 70 - Hs, UP, t, F);
+  put_line(rp, B + 20, 70 - t, UP, t, F);
+  put_line(rp, B + t + 20, 70 - t2, "-1,1", t, F);
+  put_line(rp, B + t + 20, 70 - Hs, UP, t, F);
 
   // Holes.
   for (int k = 1; k <= n; ++k)
-    put_circle(Wb + d2 + 20 + (k - 1) * (Dh + Wb), 70 - (d2 + H1), Dh, {4, 4, 3});
+    put_circle(rp, Wb + d2 + 20 + (k - 1) * (Dh + Wb), 70 - (d2 + H1), Dh, {4, 4, 3});
 
   // A bar in each web, and the top bars.
-  write9("\\color{red}");
-  for (int k = 1; k <= n + 1; ++k) web_bar(w2 + 20 + (k - 1) * (Dh + Wb), 76 - Hs);
+  rp.book("\\color{red}");
+  for (int k = 1; k <= n + 1; ++k) web_bar(rp, w2 + 20 + (k - 1) * (Dh + Wb), 76 - Hs);
   if (top_area > 0) {
-    web_bar(w2 + 20, 64);
-    web_bar(B - w2 + 20, 64);
+    web_bar(rp, w2 + 20, 64);
+    web_bar(rp, B - w2 + 20, 64);
   }
 
   // The bonded strips under the soffit.
-  write9("\\thinlines");
-  write9("\\color{magenta}");
-  write9("\\thicklines");
-  put_line(w2 + Wb + d2 + 20, 66 - Hs, RIGHT, Dh, F);
-  put_line(B - w2 - Wb - d2 - Dh + 20, 66 - Hs, RIGHT, Dh, F);
-  end_picture();
+  rp.book("\\thinlines");
+  rp.book("\\color{magenta}");
+  rp.book("\\thicklines");
+  put_line(rp, w2 + Wb + d2 + 20, 66 - Hs, RIGHT, Dh, F);
+  put_line(rp, B - w2 - Wb - d2 - Dh + 20, 66 - Hs, RIGHT, Dh, F);
+  end_picture(rp);
 }
 
 }  // namespace qov::book

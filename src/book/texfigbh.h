@@ -1,5 +1,6 @@
 // Cross-section of a precast hollow-core slab, for the calculation book.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::book {
 
@@ -15,6 +16,7 @@ namespace qov::book {
 //   n          number of holes
 //   top_area   area of the top bars (above 0 draws two)
 //   spare      not read
-void TEXFIGBH(int code, int h1, int h, int bf, int h2, int n, double top_area, int spare);
+void TEXFIGBH(Report& rp, int code, int h1, int h, int bf, int h2, int n, double top_area,
+              int spare);
 
 }  // namespace qov::book

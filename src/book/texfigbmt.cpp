@@ -9,7 +9,7 @@
 
 namespace qov::book {
 
-void TEXFIGBMT(int /*unused*/, int b, int h, int bf, int hf, int hn) {
+void TEXFIGBMT(Report& rp, int /*unused*/, int b, int h, int bf, int hf, int hn) {
   constexpr Fields F{4, 4, 3};
   const float m = static_cast<float>(std::max({h, b, bf + b}));
   const float k = m > 800 ? 100.0f / (m + 300.0f) : S_DEFAULT;
@@ -25,78 +25,78 @@ void TEXFIGBMT(int /*unused*/, int b, int h, int bf, int hf, int hn) {
   const int Ln = itrunc(kd * hn);
   const bool tee = b < bf;
 
-  begin_picture();
-  write9("\\thicklines");
+  begin_picture(rp);
+  rp.book("\\thicklines");
   if (tee) {
     if (hn < hf) {
       // The replaced strip, then the rest of the section, all in black.
-      put_line(xc - E, yT, RIGHT, 2 * E, F);
-      put_line(xc + E, yT, DOWN, Ln, F);
-      put_line(xc + E, yT - Ln, LEFT, 2 * E, F);
-      put_line(xc - E, yT - Ln, UP_, Ln, F);
-      put_line(xc - E, yT - Ln, RIGHT, 2 * E, F);
-      put_line(xc + E, yT - Ln, DOWN, Bf - Ln, F);
-      put_line(xc + E, yT - Bf, LEFT, E - C, F);
-      put_line(xc + C, yT - Bf, DOWN, G - Bf, F);
-      put_line(xc + C, y0, LEFT, D, F);
-      put_line(xc - C, y0, UP_, G - Bf, F);
-      put_line(xc - C, yT - Bf, LEFT, E - C, F);
-      put_line(xc - E, yT - Bf, UP_, Bf, F);
+      put_line(rp, xc - E, yT, RIGHT, 2 * E, F);
+      put_line(rp, xc + E, yT, DOWN, Ln, F);
+      put_line(rp, xc + E, yT - Ln, LEFT, 2 * E, F);
+      put_line(rp, xc - E, yT - Ln, UP_, Ln, F);
+      put_line(rp, xc - E, yT - Ln, RIGHT, 2 * E, F);
+      put_line(rp, xc + E, yT - Ln, DOWN, Bf - Ln, F);
+      put_line(rp, xc + E, yT - Bf, LEFT, E - C, F);
+      put_line(rp, xc + C, yT - Bf, DOWN, G - Bf, F);
+      put_line(rp, xc + C, y0, LEFT, D, F);
+      put_line(rp, xc - C, y0, UP_, G - Bf, F);
+      put_line(rp, xc - C, yT - Bf, LEFT, E - C, F);
+      put_line(rp, xc - E, yT - Bf, UP_, Bf, F);
     } else if (hn == hf) {
-      put_line(xc - E, yT, RIGHT, 2 * E, F);
-      put_line(xc + E, yT, DOWN, Bf, F);
-      put_line(xc + E, yT - Bf, LEFT, 2 * E, F);
-      put_line(xc - E, yT - Bf, UP, Bf, F);
-      write9("\\color{blue}");
-      put_line(xc - C, yT - Bf, RIGHT, D, F);
-      put_line(xc + C, yT - Bf, DOWN, G - Bf, F);
-      put_line(xc + C, y0, LEFT, D, F);
-      put_line(xc - C, y0, UP, G - Bf, F);
+      put_line(rp, xc - E, yT, RIGHT, 2 * E, F);
+      put_line(rp, xc + E, yT, DOWN, Bf, F);
+      put_line(rp, xc + E, yT - Bf, LEFT, 2 * E, F);
+      put_line(rp, xc - E, yT - Bf, UP, Bf, F);
+      rp.book("\\color{blue}");
+      put_line(rp, xc - C, yT - Bf, RIGHT, D, F);
+      put_line(rp, xc + C, yT - Bf, DOWN, G - Bf, F);
+      put_line(rp, xc + C, y0, LEFT, D, F);
+      put_line(rp, xc - C, y0, UP, G - Bf, F);
     } else {
-      put_line(xc - E, yT, RIGHT, 2 * E, F);
-      put_line(xc + E, yT, DOWN, Bf, F);
-      put_line(xc + E, yT - Bf, LEFT, E - C, F);
-      put_line(xc + C, yT - Bf, DOWN, Ln - Bf, F);
-      put_line(xc + C, yT - Ln, LEFT, D, F);
-      put_line(xc - C, yT - Bf, DOWN, Ln - Bf, F);
-      put_line(xc - C, yT - Bf, LEFT, E - C, F);
-      put_line(xc - E, yT - Bf, UP_, Bf, F);
-      write9("\\color{blue}");
-      put_line(xc - C, yT - Ln, RIGHT, D, F);
-      put_line(xc + C, yT - Ln, DOWN, G - Ln, F);
-      put_line(xc + C, y0, LEFT, D, F);
-      put_line(xc - C, y0, UP, G - Ln, F);
+      put_line(rp, xc - E, yT, RIGHT, 2 * E, F);
+      put_line(rp, xc + E, yT, DOWN, Bf, F);
+      put_line(rp, xc + E, yT - Bf, LEFT, E - C, F);
+      put_line(rp, xc + C, yT - Bf, DOWN, Ln - Bf, F);
+      put_line(rp, xc + C, yT - Ln, LEFT, D, F);
+      put_line(rp, xc - C, yT - Bf, DOWN, Ln - Bf, F);
+      put_line(rp, xc - C, yT - Bf, LEFT, E - C, F);
+      put_line(rp, xc - E, yT - Bf, UP_, Bf, F);
+      rp.book("\\color{blue}");
+      put_line(rp, xc - C, yT - Ln, RIGHT, D, F);
+      put_line(rp, xc + C, yT - Ln, DOWN, G - Ln, F);
+      put_line(rp, xc + C, y0, LEFT, D, F);
+      put_line(rp, xc - C, y0, UP, G - Ln, F);
     }
   } else {
-    put_line(xc - C, yT, RIGHT, D, F);
-    put_line(xc + C, yT, DOWN, Ln, F);
-    put_line(xc + C, yT - Ln, LEFT, D, F);
-    put_line(xc - C, yT - Ln, UP, Ln, F);
-    write9("\\color{blue}");
-    put_line(xc - C, yT - Ln, RIGHT, D, F);
-    put_line(xc + C, yT - Ln, DOWN, G - Ln, F);
-    put_line(xc + C, y0, LEFT, D, F);
-    put_line(xc - C, y0, UP, G - Ln, F);
+    put_line(rp, xc - C, yT, RIGHT, D, F);
+    put_line(rp, xc + C, yT, DOWN, Ln, F);
+    put_line(rp, xc + C, yT - Ln, LEFT, D, F);
+    put_line(rp, xc - C, yT - Ln, UP, Ln, F);
+    rp.book("\\color{blue}");
+    put_line(rp, xc - C, yT - Ln, RIGHT, D, F);
+    put_line(rp, xc + C, yT - Ln, DOWN, G - Ln, F);
+    put_line(rp, xc + C, y0, LEFT, D, F);
+    put_line(rp, xc - C, y0, UP, G - Ln, F);
   }
   // Labels.
-  write9("\\color{black}");
-  write9("\\put(" + Iw(xc - 10, 4) + ", 2){" + Iw(b, 4) + "}");
-  if (tee) write9("\\put(" + Iw(xc - 10, 4) + ",-8){" + Iw(bf, 4) + "}");
-  write9("\\put(75," + Iw(yT + 8, 3) + "){" + Iw(hn, 4) + "}");
-  write9("\\put(75,40){" + Iw(h - hn, 4) + "}");
+  rp.book("\\color{black}");
+  rp.book({"\\put(", Iw(xc - 10, 4), ", 2){", Iw(b, 4), "}"});
+  if (tee) rp.book({"\\put(", Iw(xc - 10, 4), ",-8){", Iw(bf, 4), "}"});
+  rp.book({"\\put(75,", Iw(yT + 8, 3), "){", Iw(hn, 4), "}"});
+  rp.book({"\\put(75,40){", Iw(h - hn, 4), "}"});
   // Dimension lines.
-  write9("\\thinlines");
-  put_line(xc - C - 5, 1, RIGHT, D + 10, F);
-  put_line(xc - C, -2, UP, 10, F);
-  put_line(xc + C, -2, UP, 10, F);
+  rp.book("\\thinlines");
+  put_line(rp, xc - C - 5, 1, RIGHT, D + 10, F);
+  put_line(rp, xc - C, -2, UP, 10, F);
+  put_line(rp, xc + C, -2, UP, 10, F);
   if (tee) {
-    put_line(xc - E - 5, -9, RIGHT, 2 * E + 10, F);
-    put_line(xc - E, -13, UP, 10, F);
-    put_line(xc + E, -13, UP, 10, F);
+    put_line(rp, xc - E - 5, -9, RIGHT, 2 * E + 10, F);
+    put_line(rp, xc - E, -13, UP, 10, F);
+    put_line(rp, xc + E, -13, UP, 10, F);
   }
-  put_line(98, y0 - 5, UP, G + 10, F);
-  for (int y : {y0, yT - Ln, yT - Bf, yT}) put_line(75, y, RIGHT, 28, F);
-  end_picture();
+  put_line(rp, 98, y0 - 5, UP, G + 10, F);
+  for (int y : {y0, yT - Ln, yT - Bf, yT}) put_line(rp, 75, y, RIGHT, 28, F);
+  end_picture(rp);
 }
 
 }  // namespace qov::book

@@ -1,6 +1,7 @@
 // Section of a flexural member whose concrete is replaced to a depth hn from
 // the compression face, for the calculation book.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::book {
 
@@ -11,6 +12,6 @@ namespace qov::book {
 //   b, h    web width and section height in mm
 //   bf, hf  compression flange width and thickness in mm
 //   hn      replacement depth in mm
-void TEXFIGBMT(int unused, int b, int h, int bf, int hf, int hn);
+void TEXFIGBMT(Report& rp, int unused, int b, int h, int bf, int hf, int hn);
 
 }  // namespace qov::book

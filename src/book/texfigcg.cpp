@@ -8,7 +8,7 @@
 
 namespace qov::book {
 
-void TEXFIGCG(int code, int nbar, int b, int h) {
+void TEXFIGCG(Report& rp, ColumnFigure figure, int nbar, int b, int h) {
   constexpr Fields F{4, 4, 3};
   constexpr Fields FD{3, 3, 3};
   constexpr Fields FM{4, 4, 4};
@@ -28,49 +28,49 @@ void TEXFIGCG(int code, int nbar, int b, int h) {
   const int w2 = W / 2;
   const int d = b >= 1 ? 5 : itrunc(S * 0.000001);
 
-  begin_picture();
-  write9("\\thicklines");
-  outline_clockwise(xg - w2, xg + w2, yb, W, H, F);
-  write9("\\put(" + Iw(xg - 5, 4) + ",-18){" + Iw(b, 4) + "}");
-  write9("\\put(" + Iw(xg + w2 + 27, 4) + ",50){" + Iw(h, 4) + "}");
+  begin_picture(rp);
+  rp.book("\\thicklines");
+  outline_clockwise(rp, xg - w2, xg + w2, yb, W, H, F);
+  rp.book({"\\put(", Iw(xg - 5, 4), ",-18){", Iw(b, 4), "}"});
+  rp.book({"\\put(", Iw(xg + w2 + 27, 4), ",50){", Iw(h, 4), "}"});
   if (nbar > 0) {
-    put_dot(xg - w2 + d, yb + d, 4, FD);
-    put_dot(xg + w2 - d, yb + d, 4, FD);
-    put_dot(xg - w2 + d, yb + H - d, 4, FD);
-    put_dot(xg + w2 - d, yb + H - d, 4, FD);
+    put_dot(rp, xg - w2 + d, yb + d, 4, FD);
+    put_dot(rp, xg + w2 - d, yb + d, 4, FD);
+    put_dot(rp, xg - w2 + d, yb + H - d, 4, FD);
+    put_dot(rp, xg + w2 - d, yb + H - d, 4, FD);
   }
 
-  switch (code) {
-    case 409: case 410: case 412: case 510: case 511: case 512: case 513:
+  switch (figure) {
+    case ColumnFigure::TensionPlate:
       // Plate on the tension face, with a gap at the centre.
-      write9("\\color{blue}");
-      put_line(xg - w2, yb - 2, RIGHT, w2 - 5, F);
-      put_line(xg + w2, yb - 2, LEFT, w2 - 5, F);
+      rp.book("\\color{blue}");
+      put_line(rp, xg - w2, yb - 2, RIGHT, w2 - 5, F);
+      put_line(rp, xg + w2, yb - 2, LEFT, w2 - 5, F);
       break;
-    case 411: case 507: case 508: case 509: case 807:
+    case ColumnFigure::FibreWrap:
       // Fibre wrap: a dashed rectangle 2 units outside the outline.
-      write9("\\color{magenta}");
-      dash_right(xg - w2 - 2, yb + H + 2, (W + 4) / 3, FM);
-      dash_up(xg + w2 + 2, yb - 2, (H + 4) / 3, FM);
-      dash_right(xg - w2 - 2, yb - 2, (W + 4) / 3, FM);
-      dash_up(xg - w2 - 2, yb - 2, (H + 4) / 3, FM);
+      rp.book("\\color{magenta}");
+      dash_right(rp, xg - w2 - 2, yb + H + 2, (W + 4) / 3, FM);
+      dash_up(rp, xg + w2 + 2, yb - 2, (H + 4) / 3, FM);
+      dash_right(rp, xg - w2 - 2, yb - 2, (W + 4) / 3, FM);
+      dash_up(rp, xg - w2 - 2, yb - 2, (H + 4) / 3, FM);
       break;
-    case 1201: case 1202:
+    case ColumnFigure::Bare:
       break;
-    default:
-      // Angles of a steel cage at the top corners, for 305 and 401-404 at
-      // the bottom corners too.
-      write9("\\color{blue}");
-      corner_angles(xg - w2 - 2, xg + w2 + 2, yb + H + 2, DOWN, F);
-      if (code == 305 || (code >= 401 && code <= 404))
-        corner_angles(xg - w2 - 2, xg + w2 + 2, yb - 2, UP, F);
+    case ColumnFigure::TopAngles:
+    case ColumnFigure::CornerAngles:
+      // Angles of a steel cage at the top corners, and at the bottom ones.
+      rp.book("\\color{blue}");
+      corner_angles(rp, xg - w2 - 2, xg + w2 + 2, yb + H + 2, DOWN, F);
+      if (figure == ColumnFigure::CornerAngles)
+        corner_angles(rp, xg - w2 - 2, xg + w2 + 2, yb - 2, UP, F);
   }
 
-  write9("\\color{black}");
-  write9("\\thinlines");
-  width_dimension(xg - w2, xg + w2, W, -5, -8, F);
-  height_dimension(118, 108, 28, yb, H, F);
-  end_picture();
+  rp.book("\\color{black}");
+  rp.book("\\thinlines");
+  width_dimension(rp, xg - w2, xg + w2, W, -5, -8, F);
+  height_dimension(rp, 118, 108, 28, yb, H, F);
+  end_picture(rp);
 }
 
 }  // namespace qov::book

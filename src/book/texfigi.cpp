@@ -21,28 +21,29 @@ bool wide_flange(int bf, int length) { return length != 0 && bf / length > 4.5; 
 // half widths of the head flange s, web x and foot flange y; top yT,
 // head underside yK, foot top yO, foot underside off; head thickness k and
 // foot thickness o.
-void outline(int s, int x, int y, int yT, int yK, int yO, int off, int k, int o) {
+void outline(Report& rp, int s, int x, int y, int yT, int yK, int yO, int off, int k, int o) {
   const int xr = 50 + x;
   const int xl = 50 - x;
-  put_line(50 - s, yT, RIGHT, 2 * s, F);
-  put_line(50 + s, yT, DOWN, k, F);
-  put_line(50 + s, yK, LEFT, s - x, F);
-  put_line(xr, yK, DOWN, yK - yO, F);
-  put_line(xr, yO, RIGHT, y - x, F);
-  put_line(50 + y, yO, DOWN, o, F);
-  put_line(50 + y, off, LEFT, 2 * y, F);
-  put_line(50 - y, off, UP, o, F);
-  put_line(50 - y, yO, RIGHT, y - x, F);
-  put_line(xl, yO, UP, yK - yO, F);
-  put_line(xl, yK, LEFT, s - x, F);
-  put_line(50 - s, yK, UP, k, F);
+  put_line(rp, 50 - s, yT, RIGHT, 2 * s, F);
+  put_line(rp, 50 + s, yT, DOWN, k, F);
+  put_line(rp, 50 + s, yK, LEFT, s - x, F);
+  put_line(rp, xr, yK, DOWN, yK - yO, F);
+  put_line(rp, xr, yO, RIGHT, y - x, F);
+  put_line(rp, 50 + y, yO, DOWN, o, F);
+  put_line(rp, 50 + y, off, LEFT, 2 * y, F);
+  put_line(rp, 50 - y, off, UP, o, F);
+  put_line(rp, 50 - y, yO, RIGHT, y - x, F);
+  put_line(rp, xl, yO, UP, yK - yO, F);
+  put_line(rp, xl, yK, LEFT, s - x, F);
+  put_line(rp, 50 - s, yK, UP, k, F);
 }
 
-void begin_origin_picture() { write9("\\begin{picture}(120,120)(0,0)"); }
+void begin_origin_picture(Report& rp) { rp.book("\\begin{picture}(120,120)(0,0)"); }
 
 }  // namespace
 
-void TEXFIGI(int /*unused*/, int b, int b1, int hw, int n, int bf1, int hf1, int bf2, int hf2) {
+void TEXFIGI(Report& rp, int /*unused*/, int b, int b1, int hw, int n, int bf1, int hf1, int bf2,
+             int hf2) {
   const int hmax = std::max({b, hw, bf1 + b});
   const float g = hmax <= 80 ? 1.0f : 100.0f / static_cast<float>(hmax + 20);
   const double gd = g;
@@ -69,54 +70,54 @@ void TEXFIGI(int /*unused*/, int b, int b1, int hw, int n, int bf1, int hf1, int
   const int yK = yT - K;
   const int yO = off + O;
 
-  begin_origin_picture();
-  outline(S, X, Y, yT, yK, yO, off, K, O);
-  write9("\\color{blue}");
+  begin_origin_picture(rp);
+  outline(rp, S, X, Y, yT, yK, yO, off, K, O);
+  rp.book("\\color{blue}");
   const bool head = b < bf2;
   const bool foot = b < bf1;
   if (n == 1) {
     if (head && foot) {
-      put_line(xr + G, yO, UP, yK - yO, F);
+      put_line(rp, xr + G, yO, UP, yK - yO, F);
     } else if (head) {
-      put_line(xr + G, off, UP, yK - off, F);
+      put_line(rp, xr + G, off, UP, yK - off, F);
     } else if (foot) {
-      put_line(xr, yT, RIGHT, G, F);
-      put_line(xr, yO, RIGHT, G, F);
-      put_line(xr + G, yO, UP, yT - yO, F);
+      put_line(rp, xr, yT, RIGHT, G, F);
+      put_line(rp, xr, yO, RIGHT, G, F);
+      put_line(rp, xr + G, yO, UP, yT - yO, F);
     } else {
-      put_line(xr, yT, RIGHT, G, F);
-      put_line(xr, off, RIGHT, G, F);
-      put_line(xr + G, off, UP, E, F);
+      put_line(rp, xr, yT, RIGHT, G, F);
+      put_line(rp, xr, off, RIGHT, G, F);
+      put_line(rp, xr + G, off, UP, E, F);
     }
   } else if (n >= 2) {
     if (head && foot) {
-      put_line(xr + G2, yO, UP, yK - yO, F);
-      put_line(xl - G2, yO, UP, yK - yO, F);
+      put_line(rp, xr + G2, yO, UP, yK - yO, F);
+      put_line(rp, xl - G2, yO, UP, yK - yO, F);
     } else if (head) {
-      put_line(xr + G2, off, UP, yK - off, F);
-      put_line(xl - G2, off, UP, yK - off, F);
-      put_line(xl, off, LEFT, G2, F);
-      put_line(xr, off, RIGHT, G2, F);
+      put_line(rp, xr + G2, off, UP, yK - off, F);
+      put_line(rp, xl - G2, off, UP, yK - off, F);
+      put_line(rp, xl, off, LEFT, G2, F);
+      put_line(rp, xr, off, RIGHT, G2, F);
     } else if (foot) {
-      put_line(xr, yT, RIGHT, G2, F);
-      put_line(xr, yO, RIGHT, G2, F);
-      put_line(xr + G2, yO, UP, yT - yO, F);
-      put_line(xl, yT, LEFT, G2, F);
-      put_line(xl, yO, LEFT, G2, F);
-      put_line(xl - G2, yO, UP, yT - yO, F);
+      put_line(rp, xr, yT, RIGHT, G2, F);
+      put_line(rp, xr, yO, RIGHT, G2, F);
+      put_line(rp, xr + G2, yO, UP, yT - yO, F);
+      put_line(rp, xl, yT, LEFT, G2, F);
+      put_line(rp, xl, yO, LEFT, G2, F);
+      put_line(rp, xl - G2, yO, UP, yT - yO, F);
     } else {
-      put_line(xr, yT, RIGHT, G2, F);
-      put_line(xr, off, RIGHT, G2, F);
-      put_line(xr + G2, off, UP, E, F);
-      put_line(xl, yT, LEFT, G2, F);
-      put_line(xl, off, LEFT, G2, F);
-      put_line(xl - G2, off, UP, E, F);
+      put_line(rp, xr, yT, RIGHT, G2, F);
+      put_line(rp, xr, off, RIGHT, G2, F);
+      put_line(rp, xr + G2, off, UP, E, F);
+      put_line(rp, xl, yT, LEFT, G2, F);
+      put_line(rp, xl, off, LEFT, G2, F);
+      put_line(rp, xl - G2, off, UP, E, F);
     }
   }
-  end_picture();
+  end_picture(rp);
 }
 
-void TEXFIGI7(int /*unused*/, int b, int h, int bf, int hf, int bfc, int hfc) {
+void TEXFIGI7(Report& rp, int /*unused*/, int b, int h, int bf, int hf, int bfc, int hfc) {
   const int lmax = std::max({b, h, bf + b, bfc + b});
   const float m = lmax > 80 ? 100.0f / static_cast<float>(lmax + 200) : S_DEFAULT;
   const double md = m;
@@ -141,19 +142,19 @@ void TEXFIGI7(int /*unused*/, int b, int h, int bf, int hf, int bfc, int hfc) {
   const int tfb = top - hc;
   const int bfy = off + hb;
 
-  begin_origin_picture();
-  outline(at, M, ab, top, tfb, bfy, off, hc, hb);
-  write9("\\thinlines");
-  put_line(xl, -2, UP, 18, F);
-  put_line(xr, -2, UP, 18, F);
-  put_line(45 - M, 2, RIGHT, W + 10, F);
-  write9("\\put(" + Iw(43, 3) + "," + Iw(6, 3) + "){\\shortstack{" + Iw(b, 4) + "}}");
-  put_line(Ab + 88, top, RIGHT, 30, F);
-  put_line(Ab + 88, off, RIGHT, 30, F);
-  put_line(Ab + 106, off - 5, UP, Hh + 10, F);
-  write9("\\put(" + Iw(Ab + 80, 3) + "," + Iw(off + Hh / 2 - 5, 3) + "){\\shortstack{" + Iw(h, 4) +
-         "}}");
-  end_picture();
+  begin_origin_picture(rp);
+  outline(rp, at, M, ab, top, tfb, bfy, off, hc, hb);
+  rp.book("\\thinlines");
+  put_line(rp, xl, -2, UP, 18, F);
+  put_line(rp, xr, -2, UP, 18, F);
+  put_line(rp, 45 - M, 2, RIGHT, W + 10, F);
+  rp.book({"\\put(", Iw(43, 3), ",", Iw(6, 3), "){\\shortstack{", Iw(b, 4), "}}"});
+  put_line(rp, Ab + 88, top, RIGHT, 30, F);
+  put_line(rp, Ab + 88, off, RIGHT, 30, F);
+  put_line(rp, Ab + 106, off - 5, UP, Hh + 10, F);
+  rp.book({"\\put(", Iw(Ab + 80, 3), ",", Iw(off + Hh / 2 - 5, 3), "){\\shortstack{", Iw(h, 4),
+           "}}"});
+  end_picture(rp);
 }
 
 }  // namespace qov::book

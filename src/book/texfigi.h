@@ -1,6 +1,7 @@
 // I-shaped sections for the calculation book: a web with a flange at each
 // end; a flange not wider than the web is drawn as part of the web.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::book {
 
@@ -12,7 +13,8 @@ namespace qov::book {
 //   n         thickened faces: 1 one face, 2 or more both, 0 or less none
 //   bf1, hf1  compression flange width and thickness in mm (foot)
 //   bf2, hf2  tension flange width and thickness in mm (head)
-void TEXFIGI(int unused, int b, int b1, int hw, int n, int bf1, int hf1, int bf2, int hf2);
+void TEXFIGI(Report& rp, int unused, int b, int b1, int hw, int n, int bf1, int hf1, int bf2,
+             int hf2);
 
 // Flanged beam: compression flange on top, tension flange below, the width
 // dimension under the section and the height dimension to the right.
@@ -20,6 +22,6 @@ void TEXFIGI(int unused, int b, int b1, int hw, int n, int bf1, int hf1, int bf2
 //   b, h      web width and height in mm
 //   bf, hf    tension flange width and thickness in mm (bottom)
 //   bfc, hfc  compression flange width and thickness in mm (top)
-void TEXFIGI7(int unused, int b, int h, int bf, int hf, int bfc, int hfc);
+void TEXFIGI7(Report& rp, int unused, int b, int h, int bf, int hf, int bfc, int hfc);
 
 }  // namespace qov::book

@@ -14,18 +14,18 @@ namespace {
 
 constexpr Fields F{4, 4, 3};
 
-void begin_tall_picture() {
-  write9("\\begin{picture}(120,200)(-10,-10)");
-  write9("\\thicklines");
+void begin_tall_picture(Report& rp) {
+  rp.book("\\begin{picture}(120,200)(-10,-10)");
+  rp.book("\\thicklines");
 }
 
-void label(int x, int y, const char* text) {
-  write9("\\put(" + Iw(x, 4) + "," + Iw(y, 4) + "){" + text + "}");
+void label(Report& rp, int x, int y, const char* text) {
+  rp.book({"\\put(", Iw(x, 4), ",", Iw(y, 4), "){", text, "}"});
 }
 
 }  // namespace
 
-void TEXFIGJB(int bc, int hc, int bb, int hb, int e0, int one_sided, float& k) {
+void TEXFIGJB(Report& rp, int bc, int hc, int bb, int hb, int e0, int one_sided, float& k) {
   if (bc >= 1) k = 60.0f / static_cast<float>(std::max(bc, hc) + 400);
   else k = hc >= 401 ? 30.0f / static_cast<float>(hc + 400) : 0.1f;
   const double kd = k;
@@ -44,60 +44,60 @@ void TEXFIGJB(int bc, int hc, int bb, int hb, int e0, int one_sided, float& k) {
   const int Q = E + (B1 - ob) / 2 + le;
   const bool both = one_sided == 0;
 
-  write9("\\color{blue}");
+  rp.book("\\color{blue}");
   // Plan: the column, the transverse beam above and below it, the main beam.
-  TEXRECTANGLE(C, E, 50 + B, 130 + D);
-  put_line(xl, E + B1, UP, 15, F);
-  put_line(xr, E + B1, UP, 15, F);
-  WAVELINE(xl, E + B1 + 15, xr, E + B1 + 15);
-  put_line(xl, E, DOWN, 15, F);
-  put_line(xr, E, DOWN, 15, F);
-  WAVELINE(xl, E - 15, xr, E - 15);
-  put_line(20 - B, Q, RIGHT, 30, F);
-  put_line(20 - B, Q + ob, RIGHT, 30, F);
-  WAVELINE(20 - B, Q, 20 - B, Q + ob);
+  TEXRECTANGLE(rp, C, E, 50 + B, 130 + D);
+  put_line(rp, xl, E + B1, UP, 15, F);
+  put_line(rp, xr, E + B1, UP, 15, F);
+  WAVELINE(rp, xl, E + B1 + 15, xr, E + B1 + 15);
+  put_line(rp, xl, E, DOWN, 15, F);
+  put_line(rp, xr, E, DOWN, 15, F);
+  WAVELINE(rp, xl, E - 15, xr, E - 15);
+  put_line(rp, 20 - B, Q, RIGHT, 30, F);
+  put_line(rp, 20 - B, Q + ob, RIGHT, 30, F);
+  WAVELINE(rp, 20 - B, Q, 20 - B, Q + ob);
   if (both) {
-    put_line(50 + B, Q, RIGHT, 30, F);
-    put_line(50 + B, Q + ob, RIGHT, 30, F);
-    WAVELINE(80 + B, Q, 80 + B, Q + ob);
+    put_line(rp, 50 + B, Q, RIGHT, 30, F);
+    put_line(rp, 50 + B, Q + ob, RIGHT, 30, F);
+    WAVELINE(rp, 80 + B, Q, 80 + B, Q + ob);
   }
   // Elevation: the transverse beam in section, the column, the main beam.
-  TEXRECTANGLE(xl, 45 - ub, xr, 45);
-  WAVELINE(C, 68, C + w, 68);
-  put_line(C, 23 - ub, UP, ub + 45, F);
-  put_line(C + w, 68, DOWN, ub + 45, F);
-  WAVELINE(C, 23 - ub, C + w, 23 - ub);
-  put_line(C - 30, 45, RIGHT, 30, F);
-  put_line(C - 30, 45 - ub, RIGHT, 30, F);
-  WAVELINE(C - 30, 45 - ub, C - 30, 45);
+  TEXRECTANGLE(rp, xl, 45 - ub, xr, 45);
+  WAVELINE(rp, C, 68, C + w, 68);
+  put_line(rp, C, 23 - ub, UP, ub + 45, F);
+  put_line(rp, C + w, 68, DOWN, ub + 45, F);
+  WAVELINE(rp, C, 23 - ub, C + w, 23 - ub);
+  put_line(rp, C - 30, 45, RIGHT, 30, F);
+  put_line(rp, C - 30, 45 - ub, RIGHT, 30, F);
+  WAVELINE(rp, C - 30, 45 - ub, C - 30, 45);
   if (both) {
-    put_line(C + w, 45, RIGHT, 30, F);
-    put_line(C + w, 45 - ub, RIGHT, 30, F);
-    WAVELINE(C + w + 30, 45 - ub, C + w + 30, 45);
+    put_line(rp, C + w, 45, RIGHT, 30, F);
+    put_line(rp, C + w, 45 - ub, RIGHT, 30, F);
+    WAVELINE(rp, C + w + 30, 45 - ub, C + w + 30, 45);
   }
   // Axis lines in the plan.
-  write9("\\color{red}");
-  write9("\\thinlines");
-  DOT81LINEX(C - 25, 130, C + w + 25);
-  if (e0 != 0) DOT81LINEX(C - 25, 130 + le, C + w + 25);
+  rp.book("\\color{red}");
+  rp.book("\\thinlines");
+  DOT81LINEX(rp, C - 25, 130, C + w + 25);
+  if (e0 != 0) DOT81LINEX(rp, C - 25, 130 + le, C + w + 25);
   // Labels.
-  write9("\\put(45," + Iw(E + 3, 4) + "){Hc}");
-  label(C + w - 15, 128, "Bc");
-  label(-11, 128 + le, "Bb");
-  label(-11, 45 - ub / 2, "Hb");
+  rp.book({"\\put(45,", Iw(E + 3, 4), "){Hc}"});
+  label(rp, C + w - 15, 128, "Bc");
+  label(rp, -11, 128 + le, "Bb");
+  label(rp, -11, 45 - ub / 2, "Hb");
 }
 
-void TEXFIGJ0(int bc, int hc, int bb, int hb, int e0, int one_sided) {
-  begin_tall_picture();
+void TEXFIGJ0(Report& rp, int bc, int hc, int bb, int hb, int e0, int one_sided) {
+  begin_tall_picture(rp);
   float k = 0;
-  TEXFIGJB(bc, hc, bb, hb, e0, one_sided, k);
-  end_picture();
+  TEXFIGJB(rp, bc, hc, bb, hb, e0, one_sided, k);
+  end_picture(rp);
 }
 
-void TEXFIGJZ(int b1j, int h1j, int bc, int hc, int bb, int hb, int e0, int one_sided) {
-  begin_tall_picture();
+void TEXFIGJZ(Report& rp, int b1j, int h1j, int bc, int hc, int bb, int hb, int e0, int one_sided) {
+  begin_tall_picture(rp);
   float k = 0;
-  TEXFIGJB(bc, hc, bb, hb, e0, one_sided, k);
+  TEXFIGJB(rp, bc, hc, bb, hb, e0, one_sided, k);
   const double kd = k;
   const int P = itrunc(0.5 * kd * b1j);
   const int U = itrunc(0.5 * kd * h1j);
@@ -119,14 +119,14 @@ void TEXFIGJZ(int b1j, int h1j, int bc, int hc, int bb, int hb, int e0, int one_
   const int bU = 130 + le + ob / 2;
   const int bD = 130 + le - ob / 2;
 
-  write9("\\color{black}");
-  write9("\\thicklines");
-  TEXTSLU({W, gl, gl, cl, cl, W}, {Y, Y, cT, cT, bU, bU});
-  TEXTSRU({gr, R, R, cr, cr, gr}, {Y, Y, bU, bU, cT, cT});
-  TEXTSLD({W, cl, cl, gl, gl, W}, {bD, bD, cB, cB, Z, Z});
-  TEXTSRD({cr, R, R, gr, gr, cr}, {bD, bD, Z, Z, cB, cB});
-  TEXRECTANGLE(W, 38 - ub, R, 54);
-  end_picture();
+  rp.book("\\color{black}");
+  rp.book("\\thicklines");
+  TEXTSLU(rp, {W, gl, gl, cl, cl, W}, {Y, Y, cT, cT, bU, bU});
+  TEXTSRU(rp, {gr, R, R, cr, cr, gr}, {Y, Y, bU, bU, cT, cT});
+  TEXTSLD(rp, {W, cl, cl, gl, gl, W}, {bD, bD, cB, cB, Z, Z});
+  TEXTSRD(rp, {cr, R, R, gr, gr, cr}, {bD, bD, Z, Z, cB, cB});
+  TEXRECTANGLE(rp, W, 38 - ub, R, 54);
+  end_picture(rp);
 }
 
 }  // namespace qov::book

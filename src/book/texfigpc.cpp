@@ -8,12 +8,12 @@
 
 namespace qov::book {
 
-void TEXFIGPC(int kind, int b, int h, int bf, int hf, int fd, int& scratch, int lv, float asb,
-              float tp) {
+void TEXFIGPC(Report& rp, int kind, int b, int h, int bf, int hf, int fd, int& scratch, int lv,
+              float asb, float tp) {
   constexpr Fields F{4, 4, 3};
   constexpr Fields FD{3, 3, 3};
 
-  begin_picture();
+  begin_picture(rp);
   scratch = 5;
   // Scale: 0.1, or fitted to the largest of b, h and b + bf above 800 mm
   // (a single-precision factor).
@@ -29,94 +29,94 @@ void TEXFIGPC(int kind, int b, int h, int bf, int hf, int fd, int& scratch, int 
   const int HF = itrunc(S * static_cast<double>(hf));
   const int D6 = itrunc(S * static_cast<double>(fd));
   const int L8 = itrunc(S * static_cast<double>(lv));
-  write9("\\thicklines");
+  rp.book("\\thicklines");
 
   // Outline.
   if (bf <= b) {
-    outline_clockwise(xc - w2, xc + w2, yb, W, H, F);
+    outline_clockwise(rp, xc - w2, xc + w2, yb, W, H, F);
   } else if (fd == 0) {
     // T: flange at the top.
-    put_line(xc - bf2, yb + H, RIGHT, BF, F);
-    put_line(xc + bf2, yb + H, DOWN, HF, F);
-    put_line(xc + bf2, yb + H - HF, LEFT, bf2 - w2, F);
-    put_line(xc + w2, yb + H - HF, DOWN, H - HF, F);
-    put_line(xc + w2, yb, LEFT, W, F);
-    put_line(xc - w2, yb, UP_, H - HF, F);
-    put_line(xc - w2, yb + H - HF, LEFT, bf2 - w2, F);
-    put_line(xc - bf2, yb + H - HF, UP_, HF, F);
+    put_line(rp, xc - bf2, yb + H, RIGHT, BF, F);
+    put_line(rp, xc + bf2, yb + H, DOWN, HF, F);
+    put_line(rp, xc + bf2, yb + H - HF, LEFT, bf2 - w2, F);
+    put_line(rp, xc + w2, yb + H - HF, DOWN, H - HF, F);
+    put_line(rp, xc + w2, yb, LEFT, W, F);
+    put_line(rp, xc - w2, yb, UP_, H - HF, F);
+    put_line(rp, xc - w2, yb + H - HF, LEFT, bf2 - w2, F);
+    put_line(rp, xc - bf2, yb + H - HF, UP_, HF, F);
   } else if (fd > 0) {
     // Cross: the flange's top lies fd below the member top.
-    put_line(xc - w2, yb + H, RIGHT, W, F);
-    put_line(xc + w2, yb + H, DOWN, D6, F);
-    put_line(xc + w2, yb + H - D6, RIGHT, bf2 - w2, F);
-    put_line(xc + bf2, yb + H - D6, DOWN, HF, F);
-    put_line(xc + bf2, yb + H - HF - D6, LEFT, bf2 - w2, F);
-    put_line(xc + w2, yb + H - HF - D6, DOWN, H - HF - D6, F);
-    put_line(xc + w2, yb, LEFT, W, F);
-    put_line(xc - w2, yb, UP_, H - HF - D6, F);
-    put_line(xc - w2, yb + H - HF - D6, LEFT, bf2 - w2, F);
-    put_line(xc - bf2, yb + H - HF - D6, UP_, HF, F);
-    put_line(xc - bf2, yb + H - D6, RIGHT, bf2 - w2, F);
-    put_line(xc - w2, yb + H - D6, UP_, D6, F);
+    put_line(rp, xc - w2, yb + H, RIGHT, W, F);
+    put_line(rp, xc + w2, yb + H, DOWN, D6, F);
+    put_line(rp, xc + w2, yb + H - D6, RIGHT, bf2 - w2, F);
+    put_line(rp, xc + bf2, yb + H - D6, DOWN, HF, F);
+    put_line(rp, xc + bf2, yb + H - HF - D6, LEFT, bf2 - w2, F);
+    put_line(rp, xc + w2, yb + H - HF - D6, DOWN, H - HF - D6, F);
+    put_line(rp, xc + w2, yb, LEFT, W, F);
+    put_line(rp, xc - w2, yb, UP_, H - HF - D6, F);
+    put_line(rp, xc - w2, yb + H - HF - D6, LEFT, bf2 - w2, F);
+    put_line(rp, xc - bf2, yb + H - HF - D6, UP_, HF, F);
+    put_line(rp, xc - bf2, yb + H - D6, RIGHT, bf2 - w2, F);
+    put_line(rp, xc - w2, yb + H - D6, UP_, D6, F);
   }
 
   // Bars.
-  put_dot(xc - w2 + 5, yb + 5, 4, FD);
-  put_dot(xc + w2 - 5, yb + 5, 4, FD);
+  put_dot(rp, xc - w2 + 5, yb + 5, 4, FD);
+  put_dot(rp, xc + w2 - 5, yb + 5, 4, FD);
   if (asb > 0.1f) {
-    put_dot(xc - w2 + 5, yb + H - 5, 4, FD);
-    put_dot(xc + w2 - 5, yb + H - 5, 4, FD);
+    put_dot(rp, xc - w2 + 5, yb + H - 5, 4, FD);
+    put_dot(rp, xc + w2 - 5, yb + H - 5, 4, FD);
   }
 
   // The added tension layer.
   if (kind < 404) {
     // External tendons at their depth below the soffit.
-    write9("\\color{magenta}");
-    put_dot(xc - w2 - 5, yb - L8, 4, FD);
-    put_dot(xc + w2 + 5, yb - L8, 4, FD);
+    rp.book("\\color{magenta}");
+    put_dot(rp, xc - w2 - 5, yb - L8, 4, FD);
+    put_dot(rp, xc + w2 + 5, yb - L8, 4, FD);
   } else if (kind == 502) {
-    write9("\\color{magenta}");
+    rp.book("\\color{magenta}");
     if (lv <= b) {
       // A strip centred under the soffit.
-      put_line(xc - L8 / 2, yb - 2, RIGHT, L8, F);
+      put_line(rp, xc - L8 / 2, yb - 2, RIGHT, L8, F);
     } else {
       // A sheet wider than the soffit wraps up the sides.
       const int s = itrunc(S * static_cast<double>((lv - b) / 2));
-      put_line(xc - w2 - 2, yb - 2, RIGHT, W + 4, F);
-      put_line(xc - w2 - 2, yb - 2, UP, s, F);
-      put_line(xc + w2 + 2, yb - 2, UP, s, F);
+      put_line(rp, xc - w2 - 2, yb - 2, RIGHT, W + 4, F);
+      put_line(rp, xc - w2 - 2, yb - 2, UP, s, F);
+      put_line(rp, xc + w2 + 2, yb - 2, UP, s, F);
     }
   } else {
     if (tp > 0) {
-      write9("\\color{blue}");
-      put_line(xc - w2 + 3, yb + H + 3, RIGHT, W - 6, F);
+      rp.book("\\color{blue}");
+      put_line(rp, xc - w2 + 3, yb + H + 3, RIGHT, W - 6, F);
     }
     if (kind == 413) {
       // Angles at the two bottom corners.
-      write9("\\color{blue}");
-      corner_angles(xc - w2 - 2, xc + w2 + 2, yb - 2, UP, F);
+      rp.book("\\color{blue}");
+      corner_angles(rp, xc - w2 - 2, xc + w2 + 2, yb - 2, UP, F);
     } else if (kind >= 501 || kind == 405 || kind == 406) {
-      write9("\\color{magenta}");
+      rp.book("\\color{magenta}");
       if (kind == 405 || kind == 406 || kind == 501) {
-        put_line(xc - w2, yb - 2, RIGHT, W, F);
-        if (lv >= 1) put_line(xc - w2, yb + H + 2, RIGHT, W, F);
+        put_line(rp, xc - w2, yb - 2, RIGHT, W, F);
+        if (lv >= 1) put_line(rp, xc - w2, yb + H + 2, RIGHT, W, F);
       } else if (kind >= 601) {
-        put_line(xc - w2 - 2, yb - 2, RIGHT, W + 4, F);
-        put_line(xc - w2 - 2, yb - 2, UP, L8 + 2, F);
-        put_line(xc + w2 + 2, yb - 2, UP, L8 + 2, F);
+        put_line(rp, xc - w2 - 2, yb - 2, RIGHT, W + 4, F);
+        put_line(rp, xc - w2 - 2, yb - 2, UP, L8 + 2, F);
+        put_line(rp, xc + w2 + 2, yb - 2, UP, L8 + 2, F);
       }
     }
   }
 
   // Labels (in mm) and dimension lines.
-  write9("\\color{black}");
-  write9("\\put(" + Iw(xc - 10, 4) + ",-4){" + Iw(b, 4) + "}");
-  write9("\\put(75,50){" + Iw(h, 4) + "}");
-  write9("\\thinlines");
-  width_dimension(xc - w2, xc + w2, W, -5, -8, F);
-  height_dimension(98, 75, 28, yb, H, F);
-  write9("\\thicklines");
-  end_picture();
+  rp.book("\\color{black}");
+  rp.book({"\\put(", Iw(xc - 10, 4), ",-4){", Iw(b, 4), "}"});
+  rp.book({"\\put(75,50){", Iw(h, 4), "}"});
+  rp.book("\\thinlines");
+  width_dimension(rp, xc - w2, xc + w2, W, -5, -8, F);
+  height_dimension(rp, 98, 75, 28, yb, H, F);
+  rp.book("\\thicklines");
+  end_picture(rp);
 }
 
 }  // namespace qov::book

@@ -1,5 +1,6 @@
 // Cross-section of a beam strengthened in flexure, for the calculation book.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::book {
 
@@ -19,7 +20,7 @@ namespace qov::book {
 //            wrapped layer on the sides (601 and above); in mm
 //   asb      area of the top bars in mm^2: above 0.1 draws two top bars
 //   tp       above 0 draws a top steel plate (kinds 404 and above but 502)
-void TEXFIGPC(int kind, int b, int h, int bf, int hf, int fd, int& scratch, int lv, float asb,
-              float tp);
+void TEXFIGPC(Report& rp, int kind, int b, int h, int bf, int hf, int fd, int& scratch, int lv,
+              float asb, float tp);
 
 }  // namespace qov::book

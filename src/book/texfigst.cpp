@@ -20,7 +20,7 @@ float stirrup_leg_factor(int n) {
   }
 }
 
-void TEXFIGST(int b, int h, int nb, int nh) {
+void TEXFIGST(Report& rp, int b, int h, int nb, int nh) {
   constexpr Fields F{4, 4, 3};
 
   double k = S_DEFAULT;
@@ -34,46 +34,47 @@ void TEXFIGST(int b, int h, int nb, int nh) {
   const int y0 = 50 - w;
   const int yT = y0 + H;
 
-  write9("\\begin{picture}(150,120)(-10,-10)");
-  write9("\\thicklines");
-  write9("\\color{blue}");
-  put_line(10, yT, RIGHT, W, F);
-  put_line(xR, yT, DOWN, H, F);
-  put_line(xR, y0, LEFT, W, F);
-  put_line(10, y0, UP, H, F);
+  rp.book("\\begin{picture}(150,120)(-10,-10)");
+  rp.book("\\thicklines");
+  rp.book("\\color{blue}");
+  put_line(rp, 10, yT, RIGHT, W, F);
+  put_line(rp, xR, yT, DOWN, H, F);
+  put_line(rp, xR, y0, LEFT, W, F);
+  put_line(rp, 10, y0, UP, H, F);
 
-  write9("\\color{black}");
-  put_line(13, yT - 3, RIGHT, W - 6, F);
-  put_line(xR - 3, yT - 3, DOWN, H - 6, F);
-  put_line(xR - 3, y0 + 3, LEFT, W - 6, F);
-  put_line(13, y0 + 3, UP, H - 6, F);
+  rp.book("\\color{black}");
+  put_line(rp, 13, yT - 3, RIGHT, W - 6, F);
+  put_line(rp, xR - 3, yT - 3, DOWN, H - 6, F);
+  put_line(rp, xR - 3, y0 + 3, LEFT, W - 6, F);
+  put_line(rp, 13, y0 + 3, UP, H - 6, F);
 
   // Inner legs across the width, then across the height.
   if (nb == 3) {
-    put_line(xc, y0 + 3, UP, H - 6, F);
+    put_line(rp, xc, y0 + 3, UP, H - 6, F);
   } else if (nb >= 4) {
     const int c = itrunc(static_cast<double>(stirrup_leg_factor(nb)) * (W - 6));
-    for (int i = 1; i <= std::min(nb, 9) - 2; ++i) put_line(13 + i * c, y0 + 3, UP, H - 6, F);
+    for (int i = 1; i <= std::min(nb, 9) - 2; ++i) put_line(rp, 13 + i * c, y0 + 3, UP, H - 6, F);
   }
   if (nh == 3) {
-    put_line(13, y0 + w, RIGHT, W - 6, F);
+    put_line(rp, 13, y0 + w, RIGHT, W - 6, F);
   } else if (nh >= 4) {
     const int c = itrunc(static_cast<double>(stirrup_leg_factor(nh)) * (H - 6));
-    for (int i = 1; i <= std::min(nh, 9) - 2; ++i) put_line(13, y0 + 3 + i * c, RIGHT, W - 6, F);
+    for (int i = 1; i <= std::min(nh, 9) - 2; ++i)
+      put_line(rp, 13, y0 + 3 + i * c, RIGHT, W - 6, F);
   }
 
-  write9("\\color{black}");
-  write9("\\put(" + Iw(v, 4) + ",-4){" + Iw(b, 4) + "}");
-  write9("\\put(" + Iw(xR + 7, 4) + ",50){" + Iw(h, 4) + "}");
+  rp.book("\\color{black}");
+  rp.book({"\\put(", Iw(v, 4), ",-4){", Iw(b, 4), "}"});
+  rp.book({"\\put(", Iw(xR + 7, 4), ",50){", Iw(h, 4), "}"});
 
-  write9("\\thinlines");
-  put_line(5, -5, RIGHT, W + 10, F);
-  put_line(10, -8, UP, 10, F);
-  put_line(xR, -8, UP, 10, F);
-  put_line(98, y0 - 5, UP, H + 10, F);
-  put_line(75, y0, RIGHT, 28, F);
-  put_line(75, yT, RIGHT, 28, F);
-  end_picture();
+  rp.book("\\thinlines");
+  put_line(rp, 5, -5, RIGHT, W + 10, F);
+  put_line(rp, 10, -8, UP, 10, F);
+  put_line(rp, xR, -8, UP, 10, F);
+  put_line(rp, 98, y0 - 5, UP, H + 10, F);
+  put_line(rp, 75, y0, RIGHT, 28, F);
+  put_line(rp, 75, yT, RIGHT, 28, F);
+  end_picture(rp);
 }
 
 }  // namespace qov::book

@@ -1,6 +1,7 @@
 // Cross-section of an existing rectangular column with its stirrups, for the
 // calculation book.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::book {
 
@@ -12,6 +13,6 @@ float stirrup_leg_factor(int n);
 // Existing column b x h (mm) near the left of a 150-unit frame: outline in
 // blue, hoop in black 3 units inside, nb - 2 inner legs across the width and
 // nh - 2 across the height (at most 7 each), labels and dimensions.
-void TEXFIGST(int b, int h, int nb, int nh);
+void TEXFIGST(Report& rp, int b, int h, int nb, int nh);
 
 }  // namespace qov::book

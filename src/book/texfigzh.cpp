@@ -15,7 +15,7 @@ float zone_depth = 0.0f;
 
 }  // namespace
 
-void TEXFIGZH(int b, int h, int hn) {
+void TEXFIGZH(Report& rp, int b, int h, int hn) {
   constexpr Fields F{4, 4, 3};
 
   double k = S_DEFAULT;
@@ -36,39 +36,39 @@ void TEXFIGZH(int b, int h, int hn) {
   const int y0 = 50 - H / 2;
   const int yT = y0 + H;
 
-  begin_picture();
-  write9("\\thicklines");
+  begin_picture(rp);
+  rp.book("\\thicklines");
   // Replaced strip.
-  put_line(xL, yT, RIGHT, W, F);
-  put_line(50, yT, DOWN, zi, F);
-  put_line(50, yT - zi, LEFT, W, F);
-  put_line(xL, yT - zi, UP, zi, F);
+  put_line(rp, xL, yT, RIGHT, W, F);
+  put_line(rp, 50, yT, DOWN, zi, F);
+  put_line(rp, 50, yT - zi, LEFT, W, F);
+  put_line(rp, xL, yT - zi, UP, zi, F);
   // The rest of the section.
-  write9("\\color{blue}");
-  put_line(xL, yT - zi, RIGHT, W, F);
-  put_line(50, yT - zi, DOWN, H - zi, F);
-  put_line(50, y0, LEFT, W, F);
-  put_line(xL, y0, UP, H - zi, F);
+  rp.book("\\color{blue}");
+  put_line(rp, xL, yT - zi, RIGHT, W, F);
+  put_line(rp, 50, yT - zi, DOWN, H - zi, F);
+  put_line(rp, 50, y0, LEFT, W, F);
+  put_line(rp, xL, y0, UP, H - zi, F);
 
-  write9("\\color{black}");
-  write9("\\put(" + Iw(50 - F2 - 10, 4) + ",-4){" + Iw(b, 4) + "}");
+  rp.book("\\color{black}");
+  rp.book({"\\put(", Iw(50 - F2 - 10, 4), ",-4){", Iw(b, 4), "}"});
   if (hn == 0) {
-    write9("\\put(83,70){hn}");
-    write9("\\put(98,46){" + Iw(h, 4) + "}");
+    rp.book("\\put(83,70){hn}");
+    rp.book({"\\put(98,46){", Iw(h, 4), "}"});
   } else if (hn > 0) {
-    write9("\\put(75,70){" + Iw(hn, 4) + "}");
-    write9("\\put(75,40){" + Iw(h - hn, 4) + "}");
+    rp.book({"\\put(75,70){", Iw(hn, 4), "}"});
+    rp.book({"\\put(75,40){", Iw(h - hn, 4), "}"});
   }
 
-  write9("\\thinlines");
-  put_line(xL - 5, -5, RIGHT, W + 10, F);
-  put_line(xL, -8, UP, 10, F);
-  put_line(50, -8, UP, 10, F);
-  put_line(98, y0 - 5, UP, H + 10, F);
-  put_line(75, y0, RIGHT, 28, F);
-  put_line(75, yT - zi, RIGHT, 28, F);
-  put_line(75, yT, RIGHT, 28, F);
-  end_picture();
+  rp.book("\\thinlines");
+  put_line(rp, xL - 5, -5, RIGHT, W + 10, F);
+  put_line(rp, xL, -8, UP, 10, F);
+  put_line(rp, 50, -8, UP, 10, F);
+  put_line(rp, 98, y0 - 5, UP, H + 10, F);
+  put_line(rp, 75, y0, RIGHT, 28, F);
+  put_line(rp, 75, yT - zi, RIGHT, 28, F);
+  put_line(rp, 75, yT, RIGHT, 28, F);
+  end_picture(rp);
 }
 
 }  // namespace qov::book

@@ -1,5 +1,6 @@
 // Cross-section of the concrete-replacement method, for the calculation book.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::book {
 
@@ -8,6 +9,6 @@ namespace qov::book {
 // found) draws a quarter-height strip labelled "hn"; hn above 0 draws the
 // true depth and labels hn and h - hn. A negative hn keeps the strip depth of
 // the previous figure (0 before the first) and writes no height label.
-void TEXFIGZH(int b, int h, int hn);
+void TEXFIGZH(Report& rp, int b, int h, int hn);
 
 }  // namespace qov::book

@@ -1,5 +1,6 @@
 // Column inside a steel tube, as a TikZ picture for the calculation book.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::book {
 
@@ -11,6 +12,6 @@ namespace qov::book {
 //   kind    1 circle in circle, 2 square in square, 3 square tube around a
 //           circular column, 4 circular tube around a square column; any
 //           other value draws nothing inside the picture
-void TEXFRCFIG(int tube, int column, int kind);
+void TEXFRCFIG(Report& rp, int tube, int column, int kind);
 
 }  // namespace qov::book

@@ -9,7 +9,7 @@
 
 namespace qov::book {
 
-void TEXRCFIG(int b, int h, int r, int /*unused*/) {
+void TEXRCFIG(Report& rp, int b, int h, int r, int /*unused*/) {
   constexpr Fields F{4, 4, 3};
   // Diameter of the circle through the ends of the corner roundings.
   const int t = 2 * r - h;
@@ -25,25 +25,25 @@ void TEXRCFIG(int b, int h, int r, int /*unused*/) {
   const int F2 = Fs / 2;
   const int G2 = G / 2;
 
-  begin_picture();
-  write9("\\color{blue}");
-  write9("\\thicklines");
-  put_circle(50, 50, dc, {2, 2, 3});
-  write9("\\color{black}");
-  put_line(50 - qx, 50 + qy, RIGHT, F2, F);
-  put_line(50 - qx, 50 - qy, RIGHT, F2, F);
-  put_line(50 - qx, 50 - qy, UP, G2, F);
-  put_line(50 + qx, 50 - qy, UP, G2, F);
-  write9("\\put(" + Iw(40, 4) + ",-4){" + Iw(b, 4) + "}");
-  write9("\\thinlines");
-  put_line(45 - qx, -5, RIGHT, F2 + 10, F);
-  put_line(50 - qx, -8, UP, 10, F);
-  put_line(50 + qx, -8, UP, 10, F);
-  write9("\\put(97,48){" + Iw(h, 4) + "}");
-  put_line(98, 45 - qy, UP, G2 + 10, F);
-  put_line(90, 50 - qy, RIGHT, 18, F);
-  put_line(90, 50 + qy, RIGHT, 18, F);
-  end_picture();
+  begin_picture(rp);
+  rp.book("\\color{blue}");
+  rp.book("\\thicklines");
+  put_circle(rp, 50, 50, dc, {2, 2, 3});
+  rp.book("\\color{black}");
+  put_line(rp, 50 - qx, 50 + qy, RIGHT, F2, F);
+  put_line(rp, 50 - qx, 50 - qy, RIGHT, F2, F);
+  put_line(rp, 50 - qx, 50 - qy, UP, G2, F);
+  put_line(rp, 50 + qx, 50 - qy, UP, G2, F);
+  rp.book({"\\put(", Iw(40, 4), ",-4){", Iw(b, 4), "}"});
+  rp.book("\\thinlines");
+  put_line(rp, 45 - qx, -5, RIGHT, F2 + 10, F);
+  put_line(rp, 50 - qx, -8, UP, 10, F);
+  put_line(rp, 50 + qx, -8, UP, 10, F);
+  rp.book({"\\put(97,48){", Iw(h, 4), "}"});
+  put_line(rp, 98, 45 - qy, UP, G2 + 10, F);
+  put_line(rp, 90, 50 - qy, RIGHT, 18, F);
+  put_line(rp, 90, 50 + qy, RIGHT, 18, F);
+  end_picture(rp);
 }
 
 }  // namespace qov::book

@@ -1,6 +1,7 @@
 // Rectangular column with rounded corners strengthened into a circular
 // column (steel mesh and polymer mortar), for the calculation book.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::book {
 
@@ -10,6 +11,6 @@ namespace qov::book {
 //   b, h    column width and height in mm
 //   r       corner radius of the existing column in mm
 //   unused  not read
-void TEXRCFIG(int b, int h, int r, int unused);
+void TEXRCFIG(Report& rp, int b, int h, int r, int unused);
 
 }  // namespace qov::book

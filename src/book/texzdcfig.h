@@ -1,5 +1,6 @@
 // Column section before and after strengthening, for the calculation book.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::book {
 
@@ -10,6 +11,6 @@ namespace qov::book {
 //   b, h    strengthened section in mm (h: strengthened diameter)
 //   kind    circles only: 3 two diameters as a cross, 4 four chords in a #
 //           pattern, 5 both; any other value no pattern
-void TEXZDCFIG(int b0, int h0, int b, int h, int kind);
+void TEXZDCFIG(Report& rp, int b0, int h0, int b, int h, int kind);
 
 }  // namespace qov::book

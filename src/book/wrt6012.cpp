@@ -17,7 +17,7 @@ float wire_rope_strength(int rope) {
   }
 }
 
-void WRT6012(int mode, int hr1, int grade, int fy, int rope, float& fyw, float Erw) {
+void WRT6012(Report& rp, int mode, int hr1, int grade, int fy, int rope, float& fyw, float Erw) {
   fyw = wire_rope_strength(rope);
   const std::string f = Fw(fyw, 5, 0);
   const std::string e = Fw(Erw, 8, 0);
@@ -25,20 +25,20 @@ void WRT6012(int mode, int hr1, int grade, int fy, int rope, float& fyw, float E
       " 混凝土C" + Iw(grade, 2) + ", 纵筋" + Iw(fy, 3) + "MPa, 钢丝绳强度" + f + "MPa";
   switch (mode) {
     case 0:
-      write9("\\hspace{4em}\\=\\ 混凝土C" + Iw(grade, 2) + ",\\ 纵筋" + Iw(fy, 3) +
-             "MPa,\\ 钢丝绳强度" + f + "MPa\\\\[9pt]");
-      write8(materials);
+      rp.book({"\\hspace{4em}\\=\\ 混凝土C", Iw(grade, 2), ",\\ 纵筋", Iw(fy, 3),
+               "MPa,\\ 钢丝绳强度", f, "MPa\\\\[9pt]"});
+      rp.result(materials);
       break;
     case 1:
     case 2:
-      write9("\\hspace{4em}\\=\\ 钢丝绳强度" + f + "$MPa,\\ h_{r1}=" + Iw(hr1, 4) +
-             "mm,\\ E_{rw}=" + e + "MPa$\\\\");
-      write8(materials + ", hr1=" + Iw(hr1, 4) + (mode == 1 ? "mm, 单排筋, Erw=" : "mm, 双排筋, Erw=") +
-             e + "MPa");
+      rp.book({"\\hspace{4em}\\=\\ 钢丝绳强度", f, "$MPa,\\ h_{r1}=", Iw(hr1, 4), "mm,\\ E_{rw}=",
+               e, "MPa$\\\\"});
+      rp.result({materials, ", hr1=", Iw(hr1, 4),
+                 (mode == 1 ? "mm, 单排筋, Erw=" : "mm, 双排筋, Erw="), e, "MPa"});
       break;
     case 3:
-      write9("\\hspace{4em}\\=\\ 钢丝绳强度$f_{yw}=" + f + "MPa$\\\\");
-      write8(" 钢丝绳强度" + f + "MPa");
+      rp.book({"\\hspace{4em}\\=\\ 钢丝绳强度$f_{yw}=", f, "MPa$\\\\"});
+      rp.result({" 钢丝绳强度", f, "MPa"});
       break;
     default:
       break;

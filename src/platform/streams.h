@@ -45,8 +45,4 @@ class Stream : public Sink {
 // its own as well).
 Stream& unit(int n);
 
-// One record to the result file (stream 8) or the calculation book (stream 9).
-inline void write8(std::string_view record) { unit(8).write(record); }
-inline void write9(std::string_view record) { unit(9).write(record); }
-
 }  // namespace qov

@@ -7,6 +7,7 @@
 #include "shell/pool.h"
 #include "shell/qov.h"
 #include "shell/types.h"
+#include "resources/layout.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::shell {
@@ -80,10 +81,9 @@ void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
   // The accept call; the member name becomes part of the book's file name,
   // so a name no file name can hold is one more rejection.
   auto accept = [&] {
+    // The dialog routine reports an input-data file it could not rewrite;
+    // the calculation goes on with the values in the dialog.
     row.dialog_routine(0, LPATH, PATH, CODE, b.NAME, b.NERR, P);
-    // PATH names the input-data file just rewritten; the calculation goes on
-    // with the values in the dialog when it could not be.
-    if (unit(5).name() == rtrim(PATH)) written(unit(5), "不能写入输入数据文件：", 0);
     name_usable = member_name_usable(b.NAME);
     if (!name_usable) {
       WMessageBox(0, 3, 1,
@@ -99,10 +99,13 @@ void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
     if (!open_result(row, LPATH, PATH)) return;
   } else {
     if (!open_result(row, LPATH, PATH)) return;
-    if (row.order == 'U') WDialogPutString(1025, kBusy);
+    if (row.order == 'U') WDialogPutString(kStatusLine, kBusy);
     accept();
-    if (row.order == 'A') WDialogPutString(1025, kBusy);
+    if (row.order == 'A') WDialogPutString(kStatusLine, kBusy);
   }
+
+  // The result file, the book and the status line that the routines write.
+  Report rp(unit(8), unit(9), [](const std::string& text) { WDialogPutString(kStatusLine, text); });
 
   if (b.NERR > 0) {
     // The error page goes into the member's book only when the member has
@@ -112,24 +115,23 @@ void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
     // the message boxes still report the rejection.
     const bool book_opened = name_usable && !has_book(LPATH, PATH, CODE, b.NAME) &&
                              OPFILE9(LPATH, PATH, CODE, b.NAME, b.TEXFILE) && unit(9).is_open();
-    ERRDEALW(CODE);
+    ERRDEALW(rp, CODE);
     written(unit(8), "不能写入结果文件：", row.result_box);
     if (book_opened) written(unit(9), "不能写入计算书：", row.result_box);
     return;
   }
 
   if (!OPFILE9(LPATH, PATH, CODE, b.NAME, b.TEXFILE)) {
-    write8("不能打开计算书：" + rtrim(PATH));
-    unit(8).close();
+    rp.result({"不能打开计算书：", rtrim(PATH)});
+    rp.close();
     report_file_failure("不能打开计算书：", PATH, row.result_box);
     return;
   }
   const bool book_opened = unit(9).is_open();  // false when the user kept the old book
-  WDialogPutString(1025, kBusy);
-  row.calc_routine(CODE, b.NAME, b.NERR, P);
-  // A routine that ended early must not leave its streams open.
-  unit(9).close();
-  unit(8).close();
+  WDialogPutString(kStatusLine, kBusy);
+  row.calc_routine(rp, CODE, b.NAME, b.NERR, P);
+  // A routine that ended early must not leave its files open.
+  rp.close();
   // The results are read back only from a result file written whole; the
   // status line then tells of a book that could not be.
   const bool result_written = written(unit(8), "不能写入结果文件：", row.result_box);

@@ -6,6 +6,7 @@
 #include "platform/drives.h"
 #include "platform/streams.h"
 #include "platform/text.h"
+#include "resources/layout.h"
 #include "shell/types.h"
 #include "toolkit/toolkit.h"
 
@@ -13,26 +14,13 @@ namespace qov::shell {
 
 namespace {
 
-constexpr int kNameArea = 32;    // columns of a file name in PATH
-constexpr int kPathWidth = 100;
+constexpr int kNameArea = kPathNameArea;
 constexpr int kBriefWidth = 6000;
 constexpr int kBriefLines = 50;
 constexpr int kBriefLine = 110;
 const char* const kRejected = "输入数据有误，或超出软件能力！";
 
-// The part of a text from column `col` on (a character that straddles the
-// column stays whole in the part before it).
-std::string from_column(const std::string& s, int col) {
-  return s.substr(gb_cut(s, col).size());
-}
-
 }  // namespace
-
-void PATHANDNAMEF(const int& LPATH, std::string_view FNAME, std::string& PATH) {
-  const std::string head = gb_pad(PATH, LPATH);
-  const std::string tail = from_column(PATH, LPATH + kNameArea);
-  PATH = gb_pad(head + gb_pad(FNAME, kNameArea) + tail, kPathWidth);
-}
 
 void FMNMGA(const int& CODE, const int& KIND, int& NLEN, const std::string& NAME, std::string& FNAME) {
   const std::string name = rtrim(gb_cut(NAME, 20));
@@ -64,21 +52,20 @@ bool OPFILE9(const int& LPATH, std::string& PATH, const int& CODE, const std::st
   return !write || unit(9).open(full);
 }
 
-void ERRDEALW(const int& CODE) {
+void ERRDEALW(Report& rp, const int& CODE) {
   const TypeRow* row = find_type(CODE);
-  book::TEXHEAD(30);
-  write8(kRejected);
+  book::TEXHEAD(rp, 30);
+  rp.result(kRejected);
   if (row && row->error_title) {
     char code[8];
     std::snprintf(code, sizeof code, "%04d", CODE);
-    write9(std::string(" qov") + code + ".pdf; " + row->error_title + "\\\\[9pt]");
+    rp.book({std::string(" qov"), code, ".pdf; ", row->error_title, "\\\\[9pt]"});
   }
-  write9(std::string(kRejected) + "\\\\[9pt]");
-  WDialogPutString(1025, kRejected);
+  rp.book({std::string(kRejected), "\\\\[9pt]"});
+  rp.status(kRejected);
   WDialogPutString(row ? row->result_box : 1050, kRejected);
-  write9("\\end{document}");
-  unit(9).close();
-  unit(8).close();
+  rp.book("\\end{document}");
+  rp.close();
 }
 
 bool RDPUTSTR(const std::string& FNAME, std::string& BRIEFTEXT) {
@@ -107,13 +94,6 @@ int KHAVETDATA(const int& LPATH, std::string& PATH, const int& KMSG, std::string
   if (WinFileInfo(rtrim(PATH)) >= 0) return 1;
   if (KMSG == 1) WMessageBox(0, 3, 1, "工作路径中找不到文件:" + name, "请重新选择路径。");
   return 0;
-}
-
-void report_file_failure(const std::string& what, const std::string& full_name, int result_box) {
-  const std::string text = what + rtrim(full_name);
-  WMessageBox(0, 3, 1, text + "\n请检查工作路径是否存在、文件是否正被别的程序使用、磁盘是否已满。", "错误！");
-  WDialogPutString(1025, text);
-  if (result_box) WDialogPutString(result_box, text);
 }
 
 bool member_name_usable(const std::string& NAME) {

@@ -7,11 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "basis/file_failure.h"
+#include "platform/path_name.h"
+#include "platform/report.h"
+
 namespace qov::shell {
 
-// Writes FNAME (at most 32 columns) into PATH after column LPATH and blanks
-// the rest of the file-name area; the columns before and after it are kept.
-void PATHANDNAMEF(const int& LPATH, std::string_view FNAME, std::string& PATH);
+// Writes FNAME into the file-name area of PATH (platform/path_name.h).
+using qov::PATHANDNAMEF;
 
 // Book name of a member and a calculation code: NAME without its trailing
 // blanks (NLEN columns), "s", the 3-character code tag ("101", "a01" for
@@ -31,8 +34,8 @@ bool OPFILE9(const int& LPATH, std::string& PATH, const int& CODE, const std::st
 // A rejected input: "输入数据有误，或超出软件能力！" into the result file
 // (stream 8), the status line and the result box of the open dialog, the error
 // page into the calculation book (stream 9, discarded when it is not open);
-// closes streams 9 and 8.
-void ERRDEALW(const int& CODE);
+// closes both files of the report.
+void ERRDEALW(Report& rp, const int& CODE);
 
 // Reads at most 50 records of the file named by FNAME (a full name, trailing
 // blanks ignored) into BRIEFTEXT: each record cut or blank-padded to 110
@@ -46,10 +49,8 @@ bool RDPUTSTR(const std::string& FNAME, std::string& BRIEFTEXT);
 // 文件:" with the name when KMSG is 1. PATH is left holding the full name.
 int KHAVETDATA(const int& LPATH, std::string& PATH, const int& KMSG, std::string_view FNAME);
 
-// A file that could not be opened or read: the message box "错误！" with the
-// file's full name and the text `what`, the same text in the status line and
-// in the result box `result_box` of the open dialog (0: none).
-void report_file_failure(const std::string& what, const std::string& full_name, int result_box);
+// A file that could not be opened, read or written whole (basis/file_failure.h).
+using qov::basis::report_file_failure;
 
 // The member name as part of a file name: false when it holds a character
 // that a file name of the working folder cannot hold or that leads out of the

@@ -2,6 +2,7 @@
 
 #include "shell/pool.h"
 #include "shell/state.h"
+#include "resources/layout.h"
 #include "shell/types.h"
 #include "toolkit/toolkit.h"
 
@@ -13,7 +14,7 @@ void redraw_preview() {
   IGrSelect(3, 1003);
   WDialogHide();
   WDialogShow(-1, 125, 0, 2);
-  WDialogPutString(1025, "等待计算。。。");
+  WDialogPutString(kStatusLine, "等待计算。。。");
   WDialogPutString(row ? row->result_box : 1050, " ");
   if (!row) return;
   if (row->redraw_height > 0) {

@@ -8,13 +8,20 @@
 // function of its own, which register_types() (registry.cpp) calls:
 //
 //   void register_enlargement() {
-//     hook(101).dialog_routine = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
-//                                   std::string& NAME, int& NERR, Pool& v) {
-//       GPDLGZDZ(MODE, LPATH, PATH, CODE, NAME, v.KDZ, NERR, v.LABC, ...);
-//     };
-//     hook(101).calc_routine = [](int& CODE, std::string& NAME, int& NERR, Pool& v) {
-//       QOVZDZ(CODE, NAME, ...);
-//     };
+//     hook_routines(
+//         101, "GPDLGZDZ",
+//         [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+//            Pool& v) {
+//           ColumnInput in = column_input(v);  // the pool read into the routine's input
+//           GPDLGZDZ(MODE, LPATH, PATH, NAME, in, NERR);
+//           put_column_input(in, v);
+//         },
+//         "QOVZDZ",
+//         [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+//           ColumnInput in = column_input(v);
+//           QOVZDZ(rp, CODE, NAME, in);
+//           put_column_input(in, v);
+//         });
 //   }
 //
 // A row whose dialog or calculation slot is empty is not wired: its menu
@@ -24,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/report.h"
 #include "shell/pool.h"
 
 namespace qov::shell {
@@ -37,11 +45,13 @@ namespace qov::shell {
 // rewrites the input-data file. PATH may be overwritten behind LPATH.
 using DialogRoutine = std::function<void(int MODE, int& LPATH, std::string& PATH, int& CODE,
                                          std::string& NAME, int& NERR, Pool& v)>;
-// The type's calculation routine(s), called with streams 8 and 9 open (9 is
-// closed when the user kept an existing book: its lines are discarded). They
-// write the result file and the book, may put a summary into the status line
-// and must close both streams before they return.
-using CalcRoutine = std::function<void(int& CODE, std::string& NAME, int& NERR, Pool& v)>;
+// The type's calculation routine(s), called with the report's result file and
+// book open (the book is closed when the user kept an existing one: its lines
+// are discarded). They write the result file and the book through `rp`, may
+// put a summary into the status line with rp.status() and close the report
+// before they return.
+using CalcRoutine =
+    std::function<void(Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v)>;
 // A drawing step of the shell on the values of the pool or the preview record.
 using ShellStep = std::function<void(Pool& v, const int& CODE)>;
 // The preview figure of a type, drawn into the selected preview picture after
@@ -98,9 +108,11 @@ struct TypeRow {
   ShellStep after_fill;          // after the fill call on opening
   ShellStep after_accept;        // after the accept call, whatever NERR
   ShellStep after_readback;      // after the result box is filled
-  // The method group's routines
+  // The method group's routines, and the names they were hooked in under
   DialogRoutine dialog_routine;
   CalcRoutine calc_routine;
+  const char* dialog_hooked = nullptr;
+  const char* calc_hooked = nullptr;
 
   bool wired() const { return dialog_routine && calc_routine; }
 };
@@ -114,6 +126,18 @@ const std::vector<TypeRow>& all_types();
 // The row of a code for a registration to fill its slots; throws
 // std::out_of_range for a number that is no calculation code.
 TypeRow& hook(int code);
+
+// Hooks a type's dialog and calculation routines into its row under the names
+// of the routines they call (the row's dialog_name and calc_name name the
+// same routines; the table's test compares them).
+inline void hook_routines(int code, const char* dialog_name, DialogRoutine dialog,
+                          const char* calc_name, CalcRoutine calc) {
+  TypeRow& row = hook(code);
+  row.dialog_hooked = dialog_name;
+  row.dialog_routine = std::move(dialog);
+  row.calc_hooked = calc_name;
+  row.calc_routine = std::move(calc);
+}
 
 // Hooks every method group's routines into their rows. Runs once; later calls
 // do nothing.

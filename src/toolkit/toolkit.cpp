@@ -33,7 +33,7 @@ Field* field_of_current(int id) {
 // calculation; the model reports them to its observer.
 void trace_field(int id, const Field& f) {
   Model& m = model();
-  if (id == 1025) m.trace("STATUS", f.text);
+  if (id == qov::kStatusLine) m.trace("STATUS", f.text);
   else if ((id == 1050 || id == 1028) && f.spec && f.spec->kind == ControlKind::MultiLineEdit)
     m.trace("RESULT", f.text);
 }

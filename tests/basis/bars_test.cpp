@@ -15,19 +15,19 @@ TEST_F(BarAreas, BarAreaTableAndDiameterOutsideIt) {
   };
   for (Case c : {Case{6, 28.3f}, {7, 33.2f}, {8, 50.3f}, {25, 490.9f}, {28, 615.8f},
                  {32, 804.2f}, {40, 1256.6f}, {50, 1963.5f}})
-    EXPECT_EQ(FASGJ(c.d), c.a) << c.d;
+    EXPECT_EQ(FASGJ(rp, c.d), c.a) << c.d;
   EXPECT_TRUE(r8().empty());
   EXPECT_TRUE(m().editor_text.empty());
 
   // 9 mm is no bar of the table: reported without a pause; the area of the
   // 8 mm bar below it is taken (safe side). Above 50 the 50 mm area, below 6
   // the 6 mm area.
-  EXPECT_EQ(FASGJ(9), 50.3f);
+  EXPECT_EQ(FASGJ(rp, 9), 50.3f);
   EXPECT_EQ(r8(), Lines{" ERROR ! in FASGJ,idg=    9"});
   EXPECT_EQ(m().editor_text, " ERROR ! in FASGJ\r\n");
   EXPECT_EQ(m().virtual_ms, 0);
-  EXPECT_EQ(FASGJ(60), 1963.5f);
-  EXPECT_EQ(FASGJ(4), 28.3f);
+  EXPECT_EQ(FASGJ(rp, 60), 1963.5f);
+  EXPECT_EQ(FASGJ(rp, 4), 28.3f);
   EXPECT_EQ(r8(), (Lines{" ERROR ! in FASGJ,idg=   60", " ERROR ! in FASGJ,idg=    4"}));
 }
 
@@ -37,13 +37,13 @@ TEST_F(BarAreas, TwoLegStirrupArea) {
     float a;
   };
   for (Case c : {Case{6, 56.6f}, {7, 66.4f}, {8, 100.6f}, {10, 157.0f}, {16, 402.2f}})
-    EXPECT_EQ(GETAS2G(1, c.d), c.a) << c.d;
+    EXPECT_EQ(GETAS2G(rp, 1, c.d), c.a) << c.d;
   // No stirrup is no error.
-  EXPECT_EQ(GETAS2G(1, 0), 1.0f);
+  EXPECT_EQ(GETAS2G(rp, 1, 0), 1.0f);
   EXPECT_TRUE(r8().empty());
   EXPECT_TRUE(m().editor_text.empty());
   // 18 mm: column number in I4, diameter in I2; the 16 mm area is kept.
-  EXPECT_EQ(GETAS2G(1, 18), 402.2f);
+  EXPECT_EQ(GETAS2G(rp, 1, 18), 402.2f);
   EXPECT_EQ(r8(), Lines{" GETAS2G, 第   1 号柱箍筋直径有误18 可能是纵筋配筋失败引起。"});
   EXPECT_EQ(m().editor_text, " 柱箍筋直径有误！可能是纵筋配筋失败引起。\r\n");
   EXPECT_EQ(m().virtual_ms, 0);
@@ -89,9 +89,9 @@ TEST_F(BarAreas, SmallestDiameterReachingArea) {
   };
   for (Case c : {Case{0, 6}, {28.3f, 6}, {28.4f, 8}, {78.5f, 10}, {78.6f, 12}, {615.3f, 28},
                  {615.4f, 32}, {1256.6f, 40}})
-    EXPECT_EQ(IFINDSD(c.a), c.d) << c.a;
+    EXPECT_EQ(IFINDSD(rp, c.a), c.d) << c.a;
   EXPECT_TRUE(r8().empty());
-  EXPECT_EQ(IFINDSD(1300), 60);
+  EXPECT_EQ(IFINDSD(rp, 1300), 60);
   EXPECT_EQ(r8(), Lines{" 选筋出错 for FINDSD, 钢筋直径 > 40mm"});
 }
 

@@ -1,6 +1,7 @@
-// Streams 8 and 9 and the toolkit model for tests of the basis routines: the
-// result file and the book are opened in a fresh working folder, and the
-// records written so far can be taken back as lines.
+// The report and the toolkit model for tests of the basis routines: the
+// result file and the book are kept in memory, and the records written so far
+// can be taken back as lines (a record holding line ends gives one line each,
+// as the file would).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 #include <vector>
 
 #include "platform/drives.h"
-#include "platform/streams.h"
+#include "platform/report.h"
 #include "test_support/temp_root.h"
 #include "toolkit/model.h"
 
@@ -18,33 +19,27 @@ class BasisStreams : public ::testing::Test {
   void SetUp() override {
     qov::tk::reset_model();
     ASSERT_TRUE(qov::make_folder("D:\\qovPROJ"));
-    open();
-  }
-  void TearDown() override {
-    qov::unit(8).close();
-    qov::unit(9).close();
   }
 
-  // Records of the result file (stream 8) and of the book (stream 9) written
-  // since the last call; both streams then start afresh.
-  std::vector<std::string> r8() { return take(8, "D:\\qovPROJ\\basis.OUT"); }
-  std::vector<std::string> b9() { return take(9, "D:\\qovPROJ\\basis.tex"); }
+  // Records of the result file and of the book written since the last call;
+  // both then start afresh.
+  std::vector<std::string> r8() { return take(rp.result_sink); }
+  std::vector<std::string> b9() { return take(rp.book_sink); }
 
   qov::tk::Model& m() { return qov::tk::model(); }
 
+  qov::MemoryReport rp;
+
  private:
-  void open() {
-    ASSERT_TRUE(qov::unit(8).open("D:\\qovPROJ\\basis.OUT"));
-    ASSERT_TRUE(qov::unit(9).open("D:\\qovPROJ\\basis.tex"));
-  }
-  std::vector<std::string> take(int n, const char* name) {
-    qov::unit(n).close();
-    std::string text;
-    EXPECT_TRUE(qov::read_text_file(name, text));
-    EXPECT_TRUE(qov::unit(n).open(name));
+  static std::vector<std::string> take(qov::MemorySink& sink) {
     std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (const std::string& record : sink.records) {
+      std::istringstream in(record);
+      for (std::string line; std::getline(in, line);) lines.push_back(line);
+      if (record.empty()) lines.emplace_back();
+    }
+    sink.records.clear();
+    sink.reopen();
     return lines;
   }
   TempRoot root_;

@@ -74,9 +74,9 @@ const FlexureCase kFlexure[] = {
 class Bmmu0 : public KernelTest {
  protected:
   void run(const FlexureCase& c, int& web, int& over, int& gb, float& x, float& Mu) {
-    const float fc = GETFC(static_cast<float>(c.grade));
-    BMMU0(c.code, c.a_s, c.a_sp, c.b, c.h, c.b_fp, c.u, c.h_fp, c.grade, c.bar, web, over, gb,
-          c.As, c.As_p, fc, x, Mu);
+    const float fc = GETFC(rp, static_cast<float>(c.grade));
+    BMMU0(rp, c.code == 502, c.a_s, c.a_sp, c.b, c.h, c.b_fp, c.u, c.h_fp, c.grade, c.bar, web,
+          over, gb, c.As, c.As_p, fc, x, Mu);
   }
 };
 
@@ -155,12 +155,12 @@ TEST_F(Bmmu0, OverReinforcedRectangleUsesTheLimitDepth) {
 }
 
 TEST_F(Bmmu0, Code502StopsAboveEightTenthsOfTheLimitDepth) {
-  WDialogPutString(1025, "before");
+  rp.status("before");
   int web = 7, over = 7, gb = 7;
   float x = 0.0f, Mu = 123.0f;
   const float fc = 14.3f;
   // Rectangle: x = 360*2200/3575 = 221.54 > 0.8*240.71 = 192.56.
-  BMMU0(502, 35, 35, 250, 500, 250, 0, 0.0f, 30, 400, web, over, gb, 2200.0f, 0.0f, fc, x, Mu);
+  BMMU0(rp, true, 35, 35, 250, 500, 250, 0, 0.0f, 30, 400, web, over, gb, 2200.0f, 0.0f, fc, x, Mu);
   EXPECT_EQ(gb, 2);
   EXPECT_EQ(over, 0);
   EXPECT_EQ(web, 7);
@@ -173,14 +173,15 @@ TEST_F(Bmmu0, Code502StopsAboveEightTenthsOfTheLimitDepth) {
   EXPECT_EQ(r.back(), " 按照《纤维增强复合材料工程应用技术标准》GB50608第5.2.3条，不宜进行抗弯加固。");
 
   // A second call with a small As goes on and clears the flag.
-  BMMU0(502, 35, 35, 250, 500, 250, 0, 0.0f, 30, 400, web, over, gb, 1256.0f, 0.0f, fc, x, Mu);
+  BMMU0(rp, true, 35, 35, 250, 500, 250, 0, 0.0f, 30, 400, web, over, gb, 1256.0f, 0.0f, fc, x, Mu);
   EXPECT_EQ(gb, 0);
   EXPECT_NEAR(Mu, 181.660e6f, 4e3f);
   b = b9();
   EXPECT_EQ(b[2], R"($x\leq0.8\xi_bh_0=0.8\times0.518\times 465mm=  192.6mm$\\[9pt])");
 
   // T section: x = 313.15 > 0.8*289.88 = 231.91 stops with flag 1.
-  BMMU0(502, 40, 35, 250, 600, 600, 0, 100.0f, 30, 400, web, over, gb, 4500.0f, 0.0f, fc, x, Mu);
+  BMMU0(rp, true, 40, 35, 250, 600, 600, 0, 100.0f, 30, 400, web, over, gb, 4500.0f, 0.0f, fc, x,
+        Mu);
   EXPECT_EQ(gb, 1);
   EXPECT_EQ(over, 0);
   EXPECT_NEAR(Mu, 181.660e6f, 4e3f);
@@ -189,7 +190,7 @@ TEST_F(Bmmu0, Code502StopsAboveEightTenthsOfTheLimitDepth) {
 }
 
 TEST_F(Bmmu0, TSectionWithinTheFlange) {
-  WDialogPutString(1025, "before");
+  rp.status("before");
   int web, over, gb;
   float x, Mu;
   run(kFlexure[5], web, over, gb, x, Mu);
@@ -259,7 +260,7 @@ TEST_F(Bmmu0, LoweredFlangeWithTheZoneEndingInIt) {
 TEST_F(Bmmu0, ZeroWidthIsReportedAndGivesNoCapacity) {
   int web = 5, over = 5, gb = 5;
   float x = 9.0f, Mu = 9.0f;
-  BMMU0(0, 35, 35, 0, 500, 0, 0, 0.0f, 30, 400, web, over, gb, 1256.0f, 0.0f, 14.3f, x, Mu);
+  BMMU0(rp, false, 35, 35, 0, 500, 0, 0, 0.0f, 30, 400, web, over, gb, 1256.0f, 0.0f, 14.3f, x, Mu);
   EXPECT_EQ(Mu, 0.0f);
   EXPECT_EQ(x, 0.0f);
   EXPECT_EQ(over, 0);
@@ -313,7 +314,7 @@ TEST_F(Bmmu0ab, CapacityOfEachClassAndSection) {
   for (const AppraisalCase& c : kAppraisal) {
     int over = -1;
     float x = -1.0f, Mu = -1.0f;
-    BMMU0AB(c.cls, 40, 35, c.b, c.h, c.b_fp, c.h_fp, c.grade, 335, over, c.As, 0.0f, x, Mu);
+    BMMU0AB(rp, c.cls, 40, 35, c.b, c.h, c.b_fp, c.h_fp, c.grade, 335, over, c.As, 0.0f, x, Mu);
     EXPECT_NEAR(x, c.x, 0.002f) << c.what;
     EXPECT_NEAR(Mu, c.Mu, 2e-5f * c.Mu) << c.what;
     EXPECT_EQ(over, c.over) << c.what;
@@ -323,7 +324,7 @@ TEST_F(Bmmu0ab, CapacityOfEachClassAndSection) {
 TEST_F(Bmmu0ab, ClassARectangleLinesShowTheMomentBeforeTheDivision) {
   int over;
   float x, Mu;
-  BMMU0AB(1, 40, 35, 250, 500, 250, 0, 30, 335, over, 1256.0f, 0.0f, x, Mu);
+  BMMU0AB(rp, 1, 40, 35, 250, 500, 250, 0, 30, 335, over, 1256.0f, 0.0f, x, Mu);
   const Lines b = b9(), r = r8();
   ASSERT_EQ(b.size(), 8u);
   EXPECT_EQ(b[0], R"(按照《建筑抗震鉴定标准》GB50023-2009式(E.0.2-2)\\[9pt])");
@@ -345,14 +346,14 @@ TEST_F(Bmmu0ab, ClassARectangleLinesShowTheMomentBeforeTheDivision) {
 TEST_F(Bmmu0ab, ClassBDividesBySeventyFiveHundredths) {
   int over;
   float x, Mu;
-  BMMU0AB(2, 40, 35, 250, 500, 250, 0, 30, 335, over, 1256.0f, 0.0f, x, Mu);
+  BMMU0AB(rp, 2, 40, 35, 250, 500, 250, 0, 30, 335, over, 1256.0f, 0.0f, x, Mu);
   EXPECT_EQ(b9().back(), R"(抗震设计时$M_{u0E}=\frac{M_u}{\gamma_{RE}}=\frac{M_u}{0.75}=\frac{  156.12}{0.75}=  208.16kN\bullet m$\\[9pt])");
 }
 
 TEST_F(Bmmu0ab, AboveC50TheMomentLineHasNoUnitFactor) {
   int over;
   float x, Mu;
-  BMMU0AB(3, 40, 35, 250, 500, 250, 0, 55, 335, over, 1256.0f, 0.0f, x, Mu);
+  BMMU0AB(rp, 3, 40, 35, 250, 500, 250, 0, 55, 335, over, 1256.0f, 0.0f, x, Mu);
   const Lines b = b9();
   EXPECT_EQ(b[1], R"($x=\frac{f_y A_s-f^,_y A^,_s}{\alpha_{10}f_{cm0}b}=\frac{ 300.\times(   1256.0-      0.0)}{0.990\times27.5\times 250}=   55.4mm$\\[9pt])");
   for (const std::string& line : b) EXPECT_EQ(line.find(R"(\indent$=1\times)"), std::string::npos);
@@ -362,7 +363,7 @@ TEST_F(Bmmu0ab, AboveC50TheMomentLineHasNoUnitFactor) {
 TEST_F(Bmmu0ab, OverReinforcedRectangleSummary) {
   int over;
   float x, Mu;
-  BMMU0AB(3, 40, 35, 250, 500, 250, 0, 30, 335, over, 3600.0f, 0.0f, x, Mu);
+  BMMU0AB(rp, 3, 40, 35, 250, 500, 250, 0, 30, 335, over, 3600.0f, 0.0f, x, Mu);
   EXPECT_EQ(status(), "取x=ξb×h0=0.550× 460=   253.0mm");
   const Lines r = r8();
   EXPECT_EQ(r[1], " x>ξb×h0=0.550× 460= 253.0mm,取x= 253.0mm");
@@ -370,10 +371,10 @@ TEST_F(Bmmu0ab, OverReinforcedRectangleSummary) {
 }
 
 TEST_F(Bmmu0ab, TSectionWithinTheFlangeLeavesTheStatusLine) {
-  WDialogPutString(1025, "before");
+  rp.status("before");
   int over;
   float x, Mu;
-  BMMU0AB(3, 40, 35, 250, 600, 600, 100, 30, 335, over, 1964.0f, 0.0f, x, Mu);
+  BMMU0AB(rp, 3, 40, 35, 250, 600, 600, 100, 30, 335, over, 1964.0f, 0.0f, x, Mu);
   const Lines b = b9(), r = r8();
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(r[0], " x=fy(As-A\"s)/(α1f_{cm0}b\"f)=  59.52mm; 中和轴在翼缘内");

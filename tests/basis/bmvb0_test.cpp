@@ -14,7 +14,7 @@ class Bmvb0 : public KernelTest {};
 
 TEST_F(Bmvb0, GeneralLoadLines) {
   float Vcs = 0.0f, V = 0.0f;
-  BMVB0(0, 200, 2, 0, 0, 50.3f, 250, 465.0f, 30.0f, 270.0f, Vcs, V);
+  BMVB0(rp, 0, 200, 2, 0, 0, 50.3f, 250, 465.0f, 30.0f, 270.0f, Vcs, V);
   // [V] = 0.25*1.0*14.3*250*465 = 415593.75; Vc = 0.7*1.43*250*465 = 116366.25;
   // Vcs = 116366.25 + 63151.65 = 179517.90.
   EXPECT_NEAR(V, 415593.75f, 0.1f);
@@ -34,7 +34,7 @@ TEST_F(Bmvb0, GeneralLoadLines) {
 
 TEST_F(Bmvb0, ConcentratedLoadBelowTheLowerLimitShowsTheLimitTaken) {
   float Vcs, V;
-  BMVB0(1, 200, 2, 600, 0, 50.3f, 250, 465.0f, 30.0f, 270.0f, Vcs, V);
+  BMVB0(rp, 1, 200, 2, 600, 0, 50.3f, 250, 465.0f, 30.0f, 270.0f, Vcs, V);
   // a/h0 = 600/465 = 1.29 -> lambda = 1.5: Vc = 1.75*1.43*250*465/2.5 = 116366.25.
   EXPECT_NEAR(Vcs, 179517.90f, 0.1f);
   const Lines b = b9(), r = r8();
@@ -62,7 +62,7 @@ TEST_F(Bmvb0, ShearSpanRatioLimits) {
   };
   for (const Row& row : rows) {
     float Vcs, V;
-    BMVB0(1, 200, 0, row.a, 0, 50.3f, 250, 400.0f, 30.0f, 270.0f, Vcs, V);
+    BMVB0(rp, 1, 200, 0, row.a, 0, 50.3f, 250, 400.0f, 30.0f, 270.0f, Vcs, V);
     EXPECT_NEAR(Vcs, row.Vc, 0.05f) << row.a;
     const std::string line = b9()[3];
     EXPECT_EQ(line.substr(line.size() - std::string(row.ending).size()), row.ending) << row.a;
@@ -72,12 +72,12 @@ TEST_F(Bmvb0, ShearSpanRatioLimits) {
 
 TEST_F(Bmvb0, FlangeReducesTheWebHeightAndHighGradesReduceBetaC) {
   float Vcs, V;
-  BMVB0(0, 200, 2, 0, 100, 50.3f, 250, 465.0f, 30.0f, 270.0f, Vcs, V);
+  BMVB0(rp, 0, 200, 2, 0, 100, 50.3f, 250, 465.0f, 30.0f, 270.0f, Vcs, V);
   // hw = 465 - 100 = 365, hw/b = 1.46.
   EXPECT_EQ(b9()[1], R"($h_w/b_1=  365/ 250=  1.46\leq4$\\[9pt])");
   EXPECT_EQ(r8()[0], " h0=  465.; hw/b= 365./ 250=   1.46; [V]=0.25βc×Fc×b×h0=       415.6 kN");
 
-  BMVB0(0, 200, 2, 0, 0, 50.3f, 250, 465.0f, 80.0f, 270.0f, Vcs, V);
+  BMVB0(rp, 0, 200, 2, 0, 0, 50.3f, 250, 465.0f, 80.0f, 270.0f, Vcs, V);
   // C80: beta_c = 1 - 30*0.00667 = 0.7999, fc = 35.9:
   // [V] = 0.25*0.7999*35.9*250*465 = 834570.7.
   EXPECT_NEAR(V, 834570.7f, 0.5f);
@@ -86,7 +86,7 @@ TEST_F(Bmvb0, FlangeReducesTheWebHeightAndHighGradesReduceBetaC) {
 
 TEST_F(Bmvb0, SeismicConcentratedLoadPrintsTheRatioBeforeItsLimit) {
   float Vb0 = 0.0f, V = 0.0f;
-  BMVB0E(1, 200, 2, 1, 1674, 50.3f, 250, 465.0f, 30.0f, 270.0f, Vb0, V);
+  BMVB0E(rp, 1, 200, 2, 1, 1674, 50.3f, 250, 465.0f, 30.0f, 270.0f, Vb0, V);
   // [V] = 0.20*14.3*250*465/0.85 = 391147.06; a/h0 = 1674/465 = 3.6 -> 3:
   // Vc = 1.05*1.43*250*465/4 = 43637.34; Vb0 = (43637.34 + 63151.65)/0.85 = 125634.11.
   EXPECT_NEAR(V, 391147.06f, 0.1f);
@@ -105,7 +105,7 @@ TEST_F(Bmvb0, SeismicConcentratedLoadPrintsTheRatioBeforeItsLimit) {
 
 TEST_F(Bmvb0, SeismicGeneralLoadWithLowSpanToDepthRatio) {
   float Vb0, V;
-  BMVB0E(0, 200, 2, 0, 0, 50.3f, 250, 465.0f, 30.0f, 270.0f, Vb0, V);
+  BMVB0E(rp, 0, 200, 2, 0, 0, 50.3f, 250, 465.0f, 30.0f, 270.0f, Vb0, V);
   // [V] = 0.15*14.3*250*465/0.85 = 293360.29; Vc = 0.42*1.43*250*465 = 69819.75;
   // Vb0 = (69819.75 + 63151.65)/0.85 = 156436.94.
   EXPECT_NEAR(V, 293360.29f, 0.1f);
@@ -118,7 +118,7 @@ TEST_F(Bmvb0, SeismicGeneralLoadWithLowSpanToDepthRatio) {
 TEST_F(Bmvb0, AppraisalGeneralLoad) {
   float Vb0, V;
   // fc = 15.0 (older code, C30), gamma_Ra = 0.75, b = 250, h0 = 500.
-  BMVB0EAB(0, 200, 2, 0, 50.3f, 250, 500.0f, 15.0f, 270.0f, 0.75f, Vb0, V);
+  BMVB0EAB(rp, 0, 200, 2, 0, 50.3f, 250, 500.0f, 15.0f, 270.0f, 0.75f, Vb0, V);
   // [V] = 0.2*15*250*500/0.75 = 500000;
   // Vb0 = (0.056*15*250*500 + 1.2*270*100.6*500/200)/0.75 = (105000 + 81486)/0.75 = 248648.
   EXPECT_NEAR(V, 500000.0f, 0.1f);
@@ -136,7 +136,7 @@ TEST_F(Bmvb0, AppraisalGeneralLoad) {
 
 TEST_F(Bmvb0, AppraisalConcentratedLoadHoldsLambdaAtOnePointFour) {
   float Vb0, V;
-  BMVB0EAB(1, 200, 2, 700, 50.3f, 250, 500.0f, 15.0f, 270.0f, 0.75f, Vb0, V);
+  BMVB0EAB(rp, 1, 200, 2, 700, 50.3f, 250, 500.0f, 15.0f, 270.0f, 0.75f, Vb0, V);
   // a/h0 = 1.4 exactly takes the note; Vc = 0.16*15*250*500/(1.4 + 1.5) = 103448.28;
   // Vb0 = (103448.28 + 270*100.6*500/200)/0.75 = (103448.28 + 67905)/0.75 = 228471.03.
   EXPECT_NEAR(Vb0, 228471.03f, 0.1f);
@@ -152,11 +152,11 @@ TEST_F(Bmvb0, AppraisalConcentratedLoadHoldsLambdaAtOnePointFour) {
 TEST_F(Bmvb0, NoStirrupsLeaveTheConcreteAlone) {
   float Vcs, V;
   // n = 0 with no spacing given: Vcs = Vc = 116366.25, no division by s.
-  BMVB0(0, 0, 0, 0, 0, 50.3f, 250, 465.0f, 30.0f, 270.0f, Vcs, V);
+  BMVB0(rp, 0, 0, 0, 0, 0, 50.3f, 250, 465.0f, 30.0f, 270.0f, Vcs, V);
   EXPECT_NEAR(Vcs, 116366.25f, 0.05f);
   float Vb0;
   // Seismic: (0.42*1.43*250*465)/0.85 = 82140.88.
-  BMVB0E(0, 200, 0, 1, 0, 50.3f, 250, 465.0f, 30.0f, 270.0f, Vb0, V);
+  BMVB0E(rp, 0, 200, 0, 1, 0, 50.3f, 250, 465.0f, 30.0f, 270.0f, Vb0, V);
   EXPECT_NEAR(Vb0, 82140.88f, 0.05f);
 }
 
@@ -172,7 +172,7 @@ TEST_F(Bmvb0, InputTheFormulasCannotTakeIsReportedWithZeroResults) {
   for (const Row& row : rows) {
     const std::string reason = row.reason;
     float Vcs = 1.0f, V = 1.0f;
-    BMVB0(row.load_case, row.s, row.n, 0, 0, 50.3f, row.b, 465.0f, 30.0f, 270.0f, Vcs, V);
+    BMVB0(rp, row.load_case, row.s, row.n, 0, 0, 50.3f, row.b, 465.0f, 30.0f, 270.0f, Vcs, V);
     EXPECT_EQ(Vcs, 0.0f) << reason;
     EXPECT_EQ(V, 0.0f) << reason;
     EXPECT_EQ(r8(), Lines{" " + reason});
@@ -181,34 +181,36 @@ TEST_F(Bmvb0, InputTheFormulasCannotTakeIsReportedWithZeroResults) {
 
     float Vb0 = 1.0f;
     V = 1.0f;
-    BMVB0E(row.load_case, row.s, row.n, row.kgb, 0, 50.3f, row.b, 465.0f, 30.0f, 270.0f, Vb0, V);
+    BMVB0E(rp, row.load_case, row.s, row.n, row.kgb, 0, 50.3f, row.b, 465.0f, 30.0f, 270.0f, Vb0,
+           V);
     EXPECT_EQ(Vb0, 0.0f) << reason;
     EXPECT_EQ(V, 0.0f) << reason;
     EXPECT_EQ(r8(), Lines{" " + reason});
     b9();
 
     Vb0 = V = 1.0f;
-    BMVB0EAB(row.load_case, row.s, row.n, 0, 50.3f, row.b, 500.0f, 15.0f, 270.0f, 0.75f, Vb0, V);
+    BMVB0EAB(rp, row.load_case, row.s, row.n, 0, 50.3f, row.b, 500.0f, 15.0f, 270.0f, 0.75f, Vb0,
+             V);
     EXPECT_EQ(Vb0, 0.0f) << reason;
     EXPECT_EQ(V, 0.0f) << reason;
     EXPECT_EQ(b9(), Lines{reason + R"(\\[9pt])"});
     r8();
 
     Vb0 = 1.0f;
-    BMVB00(row.load_case, row.s, row.n, 0, 0, 50.3f, row.b, 465, 30.0f, 270.0f, Vb0);
+    BMVB00(rp, row.load_case, row.s, row.n, 0, 0, 50.3f, row.b, 465, 30.0f, 270.0f, Vb0);
     EXPECT_EQ(Vb0, 0.0f) << reason;
     EXPECT_EQ(r8(), Lines{" " + reason});
     b9();
   }
   float Vb0 = 1.0f, V = 1.0f;
-  BMVB0E(0, 200, 2, 2, 0, 50.3f, 250, 465.0f, 30.0f, 270.0f, Vb0, V);
+  BMVB0E(rp, 0, 200, 2, 2, 0, 50.3f, 250, 465.0f, 30.0f, 270.0f, Vb0, V);
   EXPECT_EQ(Vb0, 0.0f);
   EXPECT_EQ(status(), "错误！跨高比标志KGB=2，应为0或1，无法计算！");
 }
 
 TEST_F(Bmvb0, StirrupCapacityWithoutSectionLimit) {
   float Vb0 = 0.0f;
-  BMVB00(0, 200, 2, 0, 0, 50.3f, 250, 465, 30.0f, 270.0f, Vb0);
+  BMVB00(rp, 0, 200, 2, 0, 0, 50.3f, 250, 465, 30.0f, 270.0f, Vb0);
   // Vc = 0.7*1.43*250*465 = 116366.25; Vb0 = 116366.25 + 63151.65 = 179517.90.
   EXPECT_NEAR(Vb0, 179517.90f, 0.1f);
   const Lines b = b9(), r = r8();
@@ -235,14 +237,14 @@ TEST_F(Bmvb0, StirrupCapacityUnderAConcentratedLoad) {
   };
   for (const Row& row : rows) {
     float Vb0;
-    BMVB00(1, 200, 0, row.a, 0, 50.3f, 250, 400, 30.0f, 270.0f, Vb0);
+    BMVB00(rp, 1, 200, 0, row.a, 0, 50.3f, 250, 400, 30.0f, 270.0f, Vb0);
     EXPECT_NEAR(Vb0, row.Vc, 0.05f) << row.a;
     const Lines b = b9();
     EXPECT_EQ(b[0], R"($\lambda=\frac{a}{h_0}=\frac{)" + qov::Iw(row.a, 5) + "}{ 400}" + row.ending);
     r8();
   }
   float Vb0;
-  BMVB00(1, 200, 0, 600, 0, 50.3f, 250, 400, 30.0f, 270.0f, Vb0);
+  BMVB00(rp, 1, 200, 0, 600, 0, 50.3f, 250, 400, 30.0f, 270.0f, Vb0);
   EXPECT_EQ(b9()[1], R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{1.50+1}\times1.43\times 250\times 400= 100.10kN$\\[9pt])");
   EXPECT_EQ(r8()[0], " λ=   1.50; Vc=  100.1 kN");
 }

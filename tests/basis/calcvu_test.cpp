@@ -66,13 +66,13 @@ class Calcvu : public KernelTest {
   void run(Kernel k, float lambda1, float N, float& V1, float& Vcal, int s = 100, int b = 400) {
     switch (k) {
       case kStatic:
-        CALCVU(40, b, 500, 8, s, 4, 1840, 1.0f, lambda1, 14.3f, 1.43f, 270.0f, N, V1, Vcal);
+        CALCVU(rp, 40, b, 500, 8, s, 4, 1840, 1.0f, lambda1, 14.3f, 1.43f, 270.0f, N, V1, Vcal);
         break;
       case kSeismic:
-        CALCVUE(40, b, 500, 8, s, 4, 1840, 1.0f, lambda1, 14.3f, 1.43f, 270.0f, N, V1, Vcal);
+        CALCVUE(rp, 40, b, 500, 8, s, 4, 1840, 1.0f, lambda1, 14.3f, 1.43f, 270.0f, N, V1, Vcal);
         break;
       case kAppraisal:
-        CALCVUEAB(40, b, 500, 8, s, 4, 1840, 1.0f, lambda1, 15.0f, 270.0f, N, 0.75f, V1, Vcal);
+        CALCVUEAB(rp, 40, b, 500, 8, s, 4, 1840, 1.0f, lambda1, 15.0f, 270.0f, N, 0.75f, V1, Vcal);
         break;
     }
   }

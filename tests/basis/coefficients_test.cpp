@@ -27,7 +27,7 @@ TEST_F(SectionLimit, CoefficientAndBookLineInEachBand) {
       {200, 100, 150, 1, 0.25f, "$h_w/b_1=  -50/ 200= -0.25\\leq4$\\\\[9pt]"},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(FDSCALE(c.b, c.h0, c.t, c.label), c.coefficient, 1e-6f) << c.line;
+    EXPECT_NEAR(FDSCALE(rp, c.b, c.h0, c.t, c.label), c.coefficient, 1e-6f) << c.line;
     EXPECT_EQ(b9(), Lines{c.line});
   }
   EXPECT_TRUE(r8().empty());
@@ -35,7 +35,7 @@ TEST_F(SectionLimit, CoefficientAndBookLineInEachBand) {
 
 TEST_F(SectionLimit, ZeroWidthTakesFirstBand) {
   // No ratio exists: the field is starred and 0.25 taken, without a division by zero.
-  EXPECT_EQ(FDSCALE(0, 500, 0, 0), 0.25f);
+  EXPECT_EQ(FDSCALE(rp, 0, 500, 0, 0), 0.25f);
   EXPECT_EQ(b9(), Lines{"$h_w/b=  500/   0=******\\leq4$\\\\[9pt]"});
 }
 
@@ -43,11 +43,11 @@ class WireRopeSideFactor : public BasisStreams {};
 
 TEST_F(WireRopeSideFactor, TableWindowsAndBothLines) {
   // GB50367-2013 table 13.2.3.
-  EXPECT_FLOAT_EQ(CALETAR1(250, 500, 100), 1.56f);  // h/b 2.0, hr1/h 0.20
+  EXPECT_FLOAT_EQ(CALETAR1(rp, 250, 500, 100), 1.56f);  // h/b 2.0, hr1/h 0.20
   EXPECT_EQ(b9(), Lines{"$h/b= 2.0,\\ h_{r1}/h= 0.20$,\\ 查GB50367-2013表13.2.3,\\ $\\eta_{r1}=1.56$\\\\[5pt]"});
   EXPECT_EQ(r8(), Lines{" h/b= 2.0, hr1/h= 0.20, 查GB50367-2013表13.2.3, ηr1=1.56"});
   // hr1/h = 250/600 = 0.4167 is capped to 0.25 (and printed so); h/b 3.0 -> 1.95.
-  EXPECT_FLOAT_EQ(CALETAR1(200, 600, 250), 1.95f);
+  EXPECT_FLOAT_EQ(CALETAR1(rp, 200, 600, 250), 1.95f);
   EXPECT_EQ(r8(), Lines{" h/b= 3.0, hr1/h= 0.25, 查GB50367-2013表13.2.3, ηr1=1.95"});
 
   struct Case {
@@ -63,16 +63,16 @@ TEST_F(WireRopeSideFactor, TableWindowsAndBothLines) {
                  {200, 400, 30, 1.18f},       // hr1/h 0.075 on the border: column 0.05
                  {200, 400, 50, 1.34f},       // 0.125 on the border: column 0.10
                  {200, 900, 90, 1.76f}})      // 4.5, 0.10
-    EXPECT_FLOAT_EQ(CALETAR1(c.b, c.h, c.hr1), c.eta) << c.b << " " << c.h << " " << c.hr1;
+    EXPECT_FLOAT_EQ(CALETAR1(rp, c.b, c.h, c.hr1), c.eta) << c.b << " " << c.h << " " << c.hr1;
 }
 
 TEST_F(WireRopeSideFactor, OutsideTheTable) {
   // A side mesh lower than 2.5 % of the height, or a beam flatter than
   // h/b = 0.875, gains nothing (1.0, as with no side mesh); deeper than 4.75
   // keeps the row 4.5. The lines are written in every case.
-  EXPECT_EQ(CALETAR1(200, 500, 10), 1.0f);   // 0.02
-  EXPECT_EQ(CALETAR1(500, 400, 40), 1.0f);   // h/b 0.8
-  EXPECT_FLOAT_EQ(CALETAR1(100, 500, 50), 1.76f);  // h/b 5.0, 0.10
+  EXPECT_EQ(CALETAR1(rp, 200, 500, 10), 1.0f);   // 0.02
+  EXPECT_EQ(CALETAR1(rp, 500, 400, 40), 1.0f);   // h/b 0.8
+  EXPECT_FLOAT_EQ(CALETAR1(rp, 100, 500, 50), 1.76f);  // h/b 5.0, 0.10
   EXPECT_EQ(r8(), (Lines{" h/b= 2.5, hr1/h= 0.02, 查GB50367-2013表13.2.3, ηr1=1.00",
                          " h/b= 0.8, hr1/h= 0.10, 查GB50367-2013表13.2.3, ηr1=1.00",
                          " h/b= 5.0, hr1/h= 0.10, 查GB50367-2013表13.2.3, ηr1=1.76"}));

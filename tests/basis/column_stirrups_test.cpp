@@ -126,16 +126,16 @@ TEST_F(CALRSV_, RatioAndItsLines) {
   float rho = 0.0f;
   // 400 x 500, 8 mm at 100: A1 = 50.2656, core 340 x 440 = 149600, L = 2736;
   // rho = 2736*50.2656/(149600*100) = 0.0091929.
-  CALRSV(0, 8, 400.0f, 500.0f, 30.0f, 100.0f, rho);
+  CALRSV(rp, 0, 8, 400.0f, 500.0f, 30.0f, 100.0f, rho);
   EXPECT_NEAR(rho, 0.0091929f, 1e-7f);
   const Lines r = r8();
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(r[0], " Bc=   400.mm; Hc=   500.mm; 纵筋保护层厚= 30.mm; 箍筋内表面Bcor,Hcor=  340.0  440.0mm");
   EXPECT_EQ(r[1], " dg= 8mm;As1=,   50.3mm^2;CL=    2736.mm;Acor=  149600.mm^2;s=  100.0mm;ρV=  0.00919");
   // The sides in either order; no spacing gives 0.
-  CALRSV(0, 8, 500.0f, 400.0f, 30.0f, 100.0f, rho);
+  CALRSV(rp, 0, 8, 500.0f, 400.0f, 30.0f, 100.0f, rho);
   EXPECT_NEAR(rho, 0.0091929f, 1e-7f);
-  CALRSV(0, 8, 400.0f, 500.0f, 30.0f, 0.0f, rho);
+  CALRSV(rp, 0, 8, 400.0f, 500.0f, 30.0f, 0.0f, rho);
   EXPECT_EQ(rho, 0.0f);
 }
 
@@ -160,13 +160,13 @@ TEST_F(CALRSV_, PerCentRatioByKind) {
   };
   for (const auto& c : cases) {
     float rho = 0.0f;
-    RCALPSV(c.kind, 0, 50.3f, 100.0f, c.b, c.h, rho);
+    RCALPSV(rp, c.kind, 0, 50.3f, 100.0f, c.b, c.h, rho);
     EXPECT_NEAR(rho, c.rho, 2e-6f * c.rho) << c.kind << " " << c.b;
   }
   EXPECT_TRUE(r8().empty());
   // Another kind: reported, the defaults kept.
   float rho = 0.0f;
-  RCALPSV(7, 0, 50.3f, 100.0f, 400.0f, 500.0f, rho);
+  RCALPSV(rp, 7, 0, 50.3f, 100.0f, 400.0f, 500.0f, rho);
   EXPECT_NEAR(rho, 0.524519f, 1e-6f);
   EXPECT_EQ(r8(), Lines{" 软件无法计算此种类型 KIND=   7 截面的配箍率 !"});
 }
@@ -219,7 +219,7 @@ TEST_F(PVMINR1_, DensifiedZoneOfEachCase) {
   for (const DensifiedCase& c : kDensified) {
     int d = 0;
     float lv = 0.0f, rho = 0.0f, s = 0.0f;
-    PVMINR1(c.grade, c.sw, c.d_in, d, c.short_col, c.fc, c.fyv, c.n, c.a, c.c, lv, rho, s);
+    PVMINR1(rp, c.grade, c.sw, c.d_in, d, c.short_col, c.fc, c.fyv, c.n, c.a, c.c, lv, rho, s);
     EXPECT_EQ(d, c.d) << c.what;
     EXPECT_NEAR(lv, c.lambda_v, 2e-5f * c.lambda_v) << c.what;
     EXPECT_NEAR(rho, c.rho_min, 2e-5f * c.rho_min) << c.what;
@@ -232,7 +232,7 @@ TEST_F(PVMINR1_, BookLines) {
   int d;
   float lv, rho, s;
   const DensifiedCase& c = kDensified[1];
-  PVMINR1(c.grade, c.sw, c.d_in, d, c.short_col, c.fc, c.fyv, c.n, c.a, c.c, lv, rho, s);
+  PVMINR1(rp, c.grade, c.sw, c.d_in, d, c.short_col, c.fc, c.fyv, c.n, c.a, c.c, lv, rho, s);
   const Lines b = b9();
   ASSERT_EQ(b.size(), 7u);
   EXPECT_EQ(b[0], R"(由抗震等级1级、轴压比$n=0.650$查表11.4.17得$\lambda_v=0.160$\\[9pt])");
@@ -244,7 +244,7 @@ TEST_F(PVMINR1_, BookLines) {
   EXPECT_EQ(b[6], R"($d=10mm,\ s=\frac{lA_1}{A_{cor}\rho_{v,min}}=\frac{  4384.\times 78.5}{  291600.\times0.01222}=  96.6mm$\\[9pt])");
 
   const DensifiedCase& f = kDensified[3];
-  PVMINR1(f.grade, f.sw, f.d_in, d, f.short_col, f.fc, f.fyv, f.n, f.a, f.c, lv, rho, s);
+  PVMINR1(rp, f.grade, f.sw, f.d_in, d, f.short_col, f.fc, f.fyv, f.n, f.a, f.c, lv, rho, s);
   const Lines b2 = b9();
   ASSERT_EQ(b2.size(), 7u);
   EXPECT_EQ(b2[1], R"(框支柱$\lambda_v=0.130+0.02=0.150$\\[9pt])");
@@ -257,7 +257,7 @@ TEST_F(PVMINR1_, StirrupStrengthBelow210IsReportedAndRaised) {
   int d;
   float lv, rho, s;
   // fyv 200 -> 210: grade 2, n 0.17: 0.08*16.7/210 = 0.0063619 > 0.006.
-  PVMINR1(2, 0, 8, d, 0, 14.3f, 200.0f, 0.174825f, 400.0f, 500.0f, lv, rho, s);
+  PVMINR1(rp, 2, 0, 8, d, 0, 14.3f, 200.0f, 0.174825f, 400.0f, 500.0f, lv, rho, s);
   EXPECT_EQ(r8(), Lines{" ERROR!!! FJC<210.0 in PVMINR,软件取210"});
   EXPECT_NE(m().editor_text.find(" ERROR! FJC小于210 in PVMINR"), std::string::npos);
   // s = 137526.7/(149600*0.0063619) = 144.50 > 100: rho = 0.0091929,

@@ -69,7 +69,7 @@ class RCCPJFH_ : public KernelTest {};
 TEST_F(RCCPJFH_, AngleMomentAndEccentricityOfEachCase) {
   for (const CircleCase& c : kCircle) {
     float e = -1.0f;
-    RCCPJFH(40, c.D, 0, 14.3f, 360.0f, c.N, c.As, e);
+    RCCPJFH(rp, 40, c.D, 0, 14.3f, 360.0f, c.N, c.As, e);
     // e = M/N in mm.
     EXPECT_NEAR(e, c.M * 1000.0f / c.N, 2e-4f * e + 1e-4f) << c.what;
     const Lines r = r8();
@@ -84,7 +84,7 @@ TEST_F(RCCPJFH_, AngleMomentAndEccentricityOfEachCase) {
 
 TEST_F(RCCPJFH_, LinesBelowThe625Angle) {
   float e;
-  RCCPJFH(40, 500, 0, 14.3f, 360.0f, 1000.0f, 3000.0f, e);
+  RCCPJFH(rp, 40, 500, 0, 14.3f, 360.0f, 1000.0f, 3000.0f, e);
   const Lines b = b9(), r = r8();
   ASSERT_EQ(b.size(), 10u);
   EXPECT_EQ(b[0], R"($A_1=0.25\pi D_{1}^2=0.25\times3.1416\times  500^2=     196350.mm^2$\\[9pt])");
@@ -110,7 +110,7 @@ TEST_F(RCCPJFH_, LinesBelowThe625Angle) {
 
 TEST_F(RCCPJFH_, LinesAboveThe625Angle) {
   float e;
-  RCCPJFH(40, 500, 0, 14.3f, 360.0f, 3500.0f, 3000.0f, e);
+  RCCPJFH(rp, 40, 500, 0, 14.3f, 360.0f, 3500.0f, 3000.0f, e);
   const Lines b = b9(), r = r8();
   // The resistance at 0.625 is below N, and the line says so.
   EXPECT_EQ(b[3], R"(设$\alpha=0.625$则$N_k=\alpha\alpha_{11}f_{c1}A_1(1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_{y1}A_{s1}=  2745.86kN<N$\\[9pt])");
@@ -129,7 +129,7 @@ TEST_F(RCCPJFH_, LinesAboveThe625Angle) {
 
 TEST_F(RCCPJFH_, SectionThatCannotCarryNGivesZero) {
   float e = -1.0f;
-  RCCPJFH(40, 500, 0, 14.3f, 360.0f, 4500.0f, 3000.0f, e);
+  RCCPJFH(rp, 40, 500, 0, 14.3f, 360.0f, 4500.0f, 3000.0f, e);
   EXPECT_EQ(e, 0.0f);
   const Lines b = b9(), r = r8();
   ASSERT_EQ(b.size(), 6u);
@@ -141,7 +141,7 @@ TEST_F(RCCPJFH_, SectionThatCannotCarryNGivesZero) {
 
 TEST_F(RCCPJFH_, OddDiameterShowsTheHalfRoundedDown) {
   float e;
-  RCCPJFH(40, 501, 0, 14.3f, 360.0f, 1000.0f, 3000.0f, e);
+  RCCPJFH(rp, 40, 501, 0, 14.3f, 360.0f, 1000.0f, 3000.0f, e);
   const Lines r = r8();
   // A1 = 0.25*3.1415926*501^2 = 197135.7; r shown 250, rs 210; M uses 250.5.
   EXPECT_EQ(r[0], " A=0.25πD^2=0.25×3.1416×  501^2=     197136.mm^2");
@@ -153,7 +153,7 @@ TEST_F(RCCPJFH_, OddDiameterShowsTheHalfRoundedDown) {
 TEST_F(RCCPJFH_, SolutionBelowTheLowestAngleIsFound) {
   // Without bars and with N = 10 kN the search from 0.1 could never end.
   float e = -1.0f;
-  RCCPJFH(40, 500, 0, 14.3f, 360.0f, 10.0f, 0.0f, e);
+  RCCPJFH(rp, 40, 500, 0, 14.3f, 360.0f, 10.0f, 0.0f, e);
   // e = 2.4458e6/10000 = 244.58 mm.
   EXPECT_NEAR(e, 244.58f, 0.05f);
   const Lines r = r8();
@@ -162,20 +162,20 @@ TEST_F(RCCPJFH_, SolutionBelowTheLowestAngleIsFound) {
 
 TEST_F(RCCPJFH_, AxialForceNotPositiveIsReported) {
   float e = -1.0f;
-  RCCPJFH(40, 500, 0, 14.3f, 360.0f, 0.0f, 3000.0f, e);
+  RCCPJFH(rp, 40, 500, 0, 14.3f, 360.0f, 0.0f, 3000.0f, e);
   EXPECT_EQ(e, 0.0f);
   EXPECT_EQ(r8(), Lines{" 错误！轴向压力N应大于0，无法计算！"});
   EXPECT_EQ(b9(), Lines{R"(错误！轴向压力N应大于0，无法计算！\\[9pt])"});
   EXPECT_EQ(status(), "错误！轴向压力N应大于0，无法计算！");
   float M = -1.0f;
-  RCCPJDD(40, 500, 196349.5f, 3000.0f, 14.3f, 360.0f, -5.0f, M);
+  RCCPJDD(rp, 40, 500, 196349.5f, 3000.0f, 14.3f, 360.0f, -5.0f, M);
   EXPECT_EQ(M, 0.0f);
 }
 
 TEST_F(RCCPJFH_, DirectCallInNewtons) {
   // RCCPJDD takes N in newtons and writes from the resistance line on.
   float M = -1.0f;
-  RCCPJDD(40, 500, 196349.54f, 3000.0f, 14.3f, 360.0f, 1.0e6f, M);
+  RCCPJDD(rp, 40, 500, 196349.54f, 3000.0f, 14.3f, 360.0f, 1.0e6f, M);
   EXPECT_NEAR(M / 1.0e6f, 275.4071f, 0.02f);
   const Lines b = b9();
   ASSERT_EQ(b.size(), 7u);

@@ -101,7 +101,7 @@ TEST_F(EqualAngles, EachCase) {
   for (const Case& c : kCases) {
     int t = -1, flag = -1;
     float A = -1.0f, ix = -1.0f, z0 = -1.0f;
-    WRGTLFPY(c.k, t, A, ix, z0, flag);
+    WRGTLFPY(rp, c.k, t, A, ix, z0, flag);
     EXPECT_EQ(t, c.t) << c.k;
     EXPECT_EQ(A, c.A) << c.k;
     EXPECT_EQ(ix, c.ix) << c.k;
@@ -117,7 +117,7 @@ TEST_F(EqualAngles, EachCase) {
   for (int k = 1; k <= 84; ++k) {
     int t, flag;
     float A, ix, z0;
-    WRGTLFPY(k, t, A, ix, z0, flag);
+    WRGTLFPY(rp, k, t, A, ix, z0, flag);
     const std::string line = r8().at(0);
     const std::string head = " 角钢" + std::to_string(k) + ":L";
     ASSERT_EQ(line.rfind(head, 0), 0u) << line;

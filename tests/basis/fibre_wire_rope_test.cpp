@@ -57,7 +57,7 @@ TEST_F(FibreSheet, EachKindAndImportance) {
   for (const Case& c : cases) {
     int importance = c.importance;
     float Ef = 12345, eps = -1, ffk = -1, ff = -1;
-    WRITEFB(c.kind, importance, Ef, eps, ffk, ff);
+    WRITEFB(rp, c.kind, importance, Ef, eps, ffk, ff);
     EXPECT_EQ(importance, c.importance_after) << c.kind;
     EXPECT_EQ(Ef, c.Ef) << c.kind;
     EXPECT_EQ(eps, c.eps_f) << c.kind;
@@ -115,7 +115,7 @@ TEST_F(WireRopeStrength, EachCodeAndForm) {
   };
   for (const Case& c : cases) {
     float fu = -1;
-    WRT6034(30, 300, c.code, fu, c.form);
+    WRT6034(rp, 30, 300, c.code, fu, c.form);
     EXPECT_EQ(fu, c.fu) << c.code;
     EXPECT_EQ(b9(), Lines{c.book}) << c.code;
     EXPECT_EQ(r8(), Lines{c.result}) << c.code;

@@ -24,8 +24,8 @@ TEST(ConcreteFactors, Alpha1IsOneUpToC50And094FromC80) {
 class FlexureLines : public KernelTest {};
 
 TEST_F(FlexureLines, DepthWithinAndBeyondTheLimit) {
-  flexure::write_x_within_limit(0.518f, 560, 289.9f);
-  flexure::write_x_held_to_limit(0.518f, 560, 289.9f);
+  flexure::write_x_within_limit(rp, 0.518f, 560, 289.9f);
+  flexure::write_x_held_to_limit(rp, 0.518f, 560, 289.9f);
   const Lines b = b9(), r = r8();
   ASSERT_EQ(b.size(), 2u);
   EXPECT_EQ(b[0], R"($x\leq\xi_bh_0=0.518\times 560= 289.9mm$\\[9pt])");
@@ -36,9 +36,9 @@ TEST_F(FlexureLines, DepthWithinAndBeyondTheLimit) {
 }
 
 TEST_F(FlexureLines, FlangeDepthAndTwiceTheCoverGoToTheBookOnly) {
-  flexure::write_x_flange(360.0f, 1964.0f, 0.0f, 1.0f, 14.3f, 600, 82.406f);
-  flexure::write_x_against_2a(true, 35);
-  flexure::write_x_against_2a(false, 35);
+  flexure::write_x_flange(rp, 360.0f, 1964.0f, 0.0f, 1.0f, 14.3f, 600, 82.406f);
+  flexure::write_x_against_2a(rp, true, 35);
+  flexure::write_x_against_2a(rp, false, 35);
   const Lines b = b9(), r = r8();
   ASSERT_EQ(b.size(), 3u);
   EXPECT_EQ(b[0], R"($x=\frac{f_y(A_s-A^,_s)}{\alpha_1f_{c0}b^,_f}=\frac{360.\times( 1964.0-    0.0)}{1.00\times14.3\times 600}=  82.41mm$\\[9pt])");
@@ -48,8 +48,8 @@ TEST_F(FlexureLines, FlangeDepthAndTwiceTheCoverGoToTheBookOnly) {
 }
 
 TEST_F(FlexureLines, MomentAboutTheCompressionBarsInTheFieldWidthsGiven) {
-  flexure::write_mu_tension_only(360.0f, 760.0f, 465, 35, 117.648e6f, 5, 8);
-  flexure::write_mu_tension_only(360.0f, 760.0f, 465, 35, 117.648e6f, 4, 7);
+  flexure::write_mu_tension_only(rp, 360.0f, 760.0f, 465, 35, 117.648e6f, 5, 8);
+  flexure::write_mu_tension_only(rp, 360.0f, 760.0f, 465, 35, 117.648e6f, 4, 7);
   const Lines b = b9();
   ASSERT_EQ(b.size(), 2u);
   EXPECT_EQ(b[0], R"($M_{u0}=f_yA_s(h_0-a^,_s)= 360.\times   760.0\times( 465- 35)=      117.65kN\bullet m$\\[9pt])");

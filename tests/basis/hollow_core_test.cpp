@@ -46,7 +46,7 @@ class HollowCore : public BasisStreams {};
 
 TEST_F(HollowCore, EachCase) {
   for (const Case& c : kCases) {
-    CIRCHOLE(c.a, c.a_p, c.bf_p, c.h, c.n, c.bR, c.b, c.hf_p, c.hR);
+    CIRCHOLE(rp, c.a, c.a_p, c.bf_p, c.h, c.n, c.bR, c.b, c.hf_p, c.hR);
     EXPECT_EQ(b9(), c.book) << c.what;
     EXPECT_EQ(r8(), c.result) << c.what;
   }

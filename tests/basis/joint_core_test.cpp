@@ -63,7 +63,7 @@ class RNDPJC_ : public KernelTest {
   void run(const JointCase& c, int& n, int& failed) {
     n = c.n;
     failed = -1;
-    RNDPJC(600, c.d, n, c.grade, 0.0f, 14.3f, c.N, 1.43f, 270.0f, c.hb0, c.Vj, c.bb, 1.5f,
+    RNDPJC(rp, 600, c.d, n, c.grade, 0.0f, 14.3f, c.N, 1.43f, 270.0f, c.hb0, c.Vj, c.bb, 1.5f,
            failed);
   }
 };
@@ -120,7 +120,8 @@ TEST_F(RNDPJC_, DetailingCorrections) {
   // lambda_v = 0.0073479*270/27.5 = 0.072143 < 0.10: s = 100*0.072143/0.10 = 72.143,
   // rho_v = 0.0101852, lambda_v = 0.10.
   int n = 2, failed;
-  RNDPJC(600, 7, n, 2, 0.0f, 27.5f, 1.0e6f, 2.04f, 270.0f, 565.0f, 1.0e6f, 300.0f, 1.5f, failed);
+  RNDPJC(rp, 600, 7, n, 2, 0.0f, 27.5f, 1.0e6f, 2.04f, 270.0f, 565.0f, 1.0e6f, 300.0f, 1.5f,
+         failed);
   Lines r = r8();
   ASSERT_EQ(r.size(), 10u);
   EXPECT_EQ(r[7], " 不满足混凝土规范表11.6.8配箍特征值要求，修改箍间距");
@@ -131,7 +132,8 @@ TEST_F(RNDPJC_, DetailingCorrections) {
   // A1 = 3.1416*6.5^2/4 = 33.18315: rho_v = 239400.6/(693979.44*150) = 0.0022998 < 0.004:
   // s = 150*0.0022998/0.004 = 86.242, rho_v = 0.004, lambda_v = 0.004*270/16.7 = 0.064671
   // < 0.08: s = 86.242*0.064671/0.08 = 69.717, rho_v = 0.0049481, lambda_v = 0.08.
-  RNDPJC(1000, 7, n, 4, 0.0f, 14.3f, 1.0e6f, 1.43f, 270.0f, 565.0f, 1.0e6f, 500.0f, 1.5f, failed);
+  RNDPJC(rp, 1000, 7, n, 4, 0.0f, 14.3f, 1.0e6f, 1.43f, 270.0f, 565.0f, 1.0e6f, 500.0f, 1.5f,
+         failed);
   r = r8();
   ASSERT_EQ(r.size(), 11u);
   EXPECT_EQ(r[7], " 不满足混凝土规范表11.6.8配箍率要求，修改箍间距");
@@ -187,7 +189,7 @@ TEST_F(RNDPJC_, JointPositionAndNarrowBeam) {
 
 TEST_F(RNDPJC_, DiameterWithoutACoreIsReported) {
   int n = 0, failed = 0;
-  RNDPJC(60, 8, n, 4, 0.0f, 14.3f, 1.0e6f, 1.43f, 270.0f, 565.0f, 1.0e6f, 300.0f, 1.5f, failed);
+  RNDPJC(rp, 60, 8, n, 4, 0.0f, 14.3f, 1.0e6f, 1.43f, 270.0f, 565.0f, 1.0e6f, 300.0f, 1.5f, failed);
   EXPECT_EQ(failed, 1);
   EXPECT_EQ(r8(), Lines{" 错误！圆柱直径D=60mm，无法计算！"});
 }

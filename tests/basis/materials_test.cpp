@@ -9,7 +9,9 @@ using namespace qov::basis;
 
 namespace {
 
-using ConcreteFn = std::function<float(const float&)>;
+using ConcreteFn = std::function<float(qov::Report&, const float&)>;
+// GETEC reports nothing through a report; in the tables it takes one as the others do.
+float getec(qov::Report&, const float& fcu) { return GETEC(fcu); }
 
 struct Grade {
   float x;
@@ -17,9 +19,9 @@ struct Grade {
 };
 
 // Table values and the slope inside a segment; `eps` covers single precision.
-void expect_table(const char* name, const ConcreteFn& f, std::initializer_list<Grade> cases,
-                  float eps = 2e-4f) {
-  for (const Grade& g : cases) EXPECT_NEAR(f(g.x), g.value, eps) << name << "(" << g.x << ")";
+void expect_table(qov::Report& rp, const char* name, const ConcreteFn& f,
+                  std::initializer_list<Grade> cases, float eps = 2e-4f) {
+  for (const Grade& g : cases) EXPECT_NEAR(f(rp, g.x), g.value, eps) << name << "(" << g.x << ")";
 }
 
 }  // namespace
@@ -30,30 +32,30 @@ TEST_F(ConcreteValues, CurrentCodeTablesAtSegmentEndsAndInside) {
   // GB50010-2010 table 4.1.4-1; C9, C10 below the table. 9.5: 4.2 + 0.5*0.5;
   // 17.5: 7.2 + 0.48*2.5 = 8.4; 32.5: 14.3 + 0.48*2.5 = 15.5; 45 and 50 on
   // [40, 50]: 19.1 + 0.4*5, + 0.4*10; 77.5: 33.8 + 0.42*2.5 = 34.85.
-  expect_table("GETFC", GETFC,
+  expect_table(rp, "GETFC", GETFC,
                {{9, 4.2f},    {9.5f, 4.45f}, {10, 4.7f},   {15, 7.2f},    {17.5f, 8.4f},
                 {20, 9.6f},   {25, 11.9f},   {30, 14.3f},  {32.5f, 15.5f}, {35, 16.7f},
                 {40, 19.1f},  {45, 21.1f},   {50, 23.1f},  {55, 25.3f},   {60, 27.5f},
                 {65, 29.7f},  {70, 31.8f},   {75, 33.8f},  {77.5f, 34.85f}, {80, 35.9f}});
   // Table 4.1.3-1. 12.5: 6.7 + 0.66*2.5 = 8.35; 57.5 on (55, 70]: 35.5 + 0.6*2.5 = 37.0.
-  expect_table("GETFCK", GETFCK,
+  expect_table(rp, "GETFCK", GETFCK,
                {{9, 6.0f},   {10, 6.7f},   {12.5f, 8.35f}, {15, 10.0f}, {20, 13.4f}, {25, 16.7f},
                 {30, 20.1f}, {35, 23.4f},  {40, 26.8f},    {45, 29.6f}, {50, 32.4f}, {55, 35.5f},
                 {57.5f, 37.0f}, {60, 38.5f}, {65, 41.5f}, {70, 44.5f}, {75, 47.4f}, {80, 50.2f}});
   // Table 4.1.3-2. 17.5: 1.27 + 0.054*2.5 = 1.405.
-  expect_table("GETFTK", GETFTK,
+  expect_table(rp, "GETFTK", GETFTK,
                {{15, 1.27f}, {17.5f, 1.405f}, {20, 1.54f}, {25, 1.78f}, {30, 2.01f}, {35, 2.20f},
                 {40, 2.39f}, {45, 2.51f},     {50, 2.64f}, {55, 2.74f}, {60, 2.85f}, {65, 2.93f},
                 {70, 2.99f}, {75, 3.05f},     {80, 3.11f}});
   // Table 4.1.4-2 with C9..C14 below it: C14 is 0.65 + 0.05*4 = 0.85 and C15
   // starts the next segment at 0.91; 35: 1.43 + 0.028*5 = 1.57.
-  expect_table("GETFT", GETFT,
+  expect_table(rp, "GETFT", GETFT,
                {{9, 0.61f},  {9.5f, 0.63f}, {10, 0.65f}, {14, 0.85f}, {15, 0.91f}, {20, 1.10f},
                 {25, 1.27f}, {30, 1.43f},   {35, 1.57f}, {40, 1.71f}, {45, 1.80f}, {50, 1.89f},
                 {55, 1.96f}, {60, 2.04f},   {65, 2.09f}, {70, 2.14f}, {75, 2.18f}, {80, 2.22f}});
   // Table 4.1.5 (x 1e4). 17.5: 2.20 + 0.07*2.5 = 2.375; 40 on [35, 55]:
   // 3.15 + 0.02*5 = 3.25; 60 on (55, 80]: 3.55 + 0.01*5 = 3.60.
-  expect_table("GETEC", GETEC,
+  expect_table(rp, "GETEC", getec,
                {{15, 22000}, {17.5f, 23750}, {20, 25500}, {25, 28000}, {30, 30000},
                 {35, 31500}, {40, 32500},    {55, 35500}, {60, 36000}, {80, 38000}},
                0.02f);
@@ -62,16 +64,16 @@ TEST_F(ConcreteValues, CurrentCodeTablesAtSegmentEndsAndInside) {
 TEST_F(ConcreteValues, OlderCodeTablesAtSegmentEndsAndInside) {
   // C21, C22 on the decimal slope 0.3333: 10.3333, 10.6666; C23 starts at 11.0.
   // 9.5: 4.48 + 0.52*0.5 = 4.74; 55: 23.5 + 0.3*5 = 25.0.
-  expect_table("GETFCA", GETFCA,
+  expect_table(rp, "GETFCA", GETFCA,
                {{9, 4.48f},  {9.5f, 4.74f}, {10, 5.0f},    {15, 7.5f},  {18, 9.0f},  {20, 10.0f},
                 {21, 10.3333f}, {22, 10.6666f}, {23, 11.0f}, {25, 12.5f}, {28, 14.0f}, {30, 15.0f},
                 {35, 17.5f}, {40, 19.5f},   {50, 23.5f},   {55, 25.0f}, {60, 26.5f}});
   // 20 on [15, 25): 8.5 + 0.5*5 = 11.0; 35: 16.5 + 0.5*5 = 19.0; 45: 23.5.
-  expect_table("GETFCMA", GETFCMA,
+  expect_table(rp, "GETFCMA", GETFCMA,
                {{9, 4.94f},  {10, 5.5f},  {15, 8.5f},  {20, 11.0f}, {25, 13.5f}, {30, 16.5f},
                 {35, 19.0f}, {40, 21.5f}, {45, 23.5f}, {50, 26.0f}, {60, 29.0f}});
   // 37.5: 1.65 + 0.03*2.5 = 1.725.
-  expect_table("GETFTA", GETFTA,
+  expect_table(rp, "GETFTA", GETFTA,
                {{15, 0.9f},  {20, 1.1f},  {25, 1.3f},  {30, 1.5f}, {35, 1.65f}, {37.5f, 1.725f},
                 {40, 1.8f},  {45, 1.9f},  {50, 2.0f},  {55, 2.1f}, {60, 2.2f}});
   // No report inside a table.
@@ -106,8 +108,8 @@ TEST_F(ConcreteValues, GradeOutsideTableReportsAndTakesEndValue) {
       // Below C9 the C15 value 0.91 is taken (not C9's 0.61), as reported.
       {"GETFT", GETFT, 8, 0.91f, "", " ERROR in FT < C15. set FT=0.91", " ERROR in FT < C15\r\n", false},
       {"GETFT", GETFT, 81, 2.22f, "", " ERROR in FT > C80. set FT=2.22", " ERROR in FT > C80\r\n", false},
-      {"GETEC", GETEC, 13, 22000, "", "", "", true},
-      {"GETEC", GETEC, 85, 38000, "", "", "", true},
+      {"GETEC", getec, 13, 22000, "", "", "", true},
+      {"GETEC", getec, 85, 38000, "", "", "", true},
       {"GETFCA", GETFCA, 8, 4.48f, "砼立方抗压强度 < C9！", " ERROR in 砼立方抗压强度 < C9. set Fc=4.48", "", false},
       {"GETFCA", GETFCA, 65, 26.5f, "", " ERROR in 砼立方抗压强度 > C60. set Fc=26.5", "", false},
       {"GETFCMA", GETFCMA, 8, 4.94f, "砼立方抗压强度 < C9！", " ERROR in 砼立方抗压强度 < C9. set Fcm=4.94", "", false},
@@ -119,7 +121,7 @@ TEST_F(ConcreteValues, GradeOutsideTableReportsAndTakesEndValue) {
   for (const OutOfTable& c : cases) {
     SCOPED_TRACE(std::string(c.name) + "(" + std::to_string(c.x) + ")");
     qov::tk::reset_model();
-    EXPECT_NEAR(c.f(c.x), c.value, 1e-4f * c.value);
+    EXPECT_NEAR(c.f(rp, c.x), c.value, 1e-4f * c.value);
     if (*c.box) {
       ASSERT_EQ(m().boxes.size(), 1u);
       EXPECT_EQ(m().boxes[0].message, c.box);

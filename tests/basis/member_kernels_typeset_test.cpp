@@ -31,14 +31,11 @@ namespace {
 // closing "\end{document}".
 std::vector<std::string> oblique_body(int b, int h, int fcu, int stirrup, int grade, float Hn,
                                       float N, float Vx, float Vy) {
-  qov::unit(9).open("oblique.tex");
-  RCVPJ(b, h, 40, fcu, stirrup, grade, Hn, N, Vx, Vy);
-  std::string text;
-  qov::read_text_file("oblique.tex", text);
+  qov::MemoryReport rp;
+  column_oblique_shear(rp, b, h, 40, fcu, stirrup, grade, Hn, N, Vx, Vy);
   std::vector<std::string> body;
   bool in = false;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
+  for (const std::string& line : rp.book_records()) {
     if (line.find("【输入信息】") != std::string::npos) in = true;
     if (in && line != "\\end{document}") body.push_back(line);
   }
@@ -50,7 +47,7 @@ std::vector<std::string> oblique_body(int b, int h, int fcu, int stirrup, int gr
 TEST(MemberKernelBooks, EveryBranch) {
   qov::tk::reset_model();
   BookFile book("kernels_members.tex");
-  qov::unit(9).close();
+  qov::Report& rp = book.rp;
 
   // Column shear in two directions: static, tension, least stirrups, four
   // diameter steps, seismic, short column, grade 0, one direction, section
@@ -72,8 +69,7 @@ TEST(MemberKernelBooks, EveryBranch) {
   take(oblique_body(400, 500, 30, 300, 5, 3.0f, 500.0f, 1000.0f, 1000.0f));
   take(oblique_body(40, 500, 30, 300, 5, 3.0f, 500.0f, 150.0f, 200.0f));
 
-  qov::unit(9).open("kernels_members.tex");
-  qov::book::TEXHEAD2(2026, 3, 7, 403, "KZ1", "外粘型钢加固偏心受压柱复核");
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, 403, standards_of(403), "KZ1", "外粘型钢加固偏心受压柱复核");
   float e0, cap, Nu, e, rho, rho_p, Bs, lv, rmin, s;
   int flag, n, failed, d;
   // Eccentric compression: large, x <= 2a's, second order (Cm at its floor,
@@ -89,7 +85,7 @@ TEST(MemberKernelBooks, EveryBranch) {
                  {1, 3, 2000.0f, 0.95f, 6000}, {0, 3, 0.0f, 0.5f, 3000}};
   for (const auto& c : columns) {
     e0 = 300.0f;
-    RCENM(40, 400, 500, 30, 400, c.kdz, 1256.0f, 1256.0f, e0, c.N, c.labc, c.lc, c.ratio, flag,
+    RCENM(rp, 40, 400, 500, 30, 400, c.kdz, 1256.0f, 1256.0f, e0, c.N, c.labc, c.lc, c.ratio, flag,
           cap);
   }
   // Eccentric tension: small (static, seismic, on the bars), large in each
@@ -101,34 +97,34 @@ TEST(MemberKernelBooks, EveryBranch) {
                  {0, 3000, 402, 150, 200}, {1, 3000, 402, 200, 200}, {0, 1964, 402, 150, 200},
                  {0, 8000, 402, 150, 200}, {1, 8000, 402, 200, 200}, {0, 20000, 402, 150, 200}};
   for (const auto& c : members) {
-    RCRSLC(40, 300, 500, 30, 400, c.kdz, c.As, c.As_p, 0.75f, c.M, c.N, Nu);
+    RCRSLC(rp, 40, 300, 500, 30, 400, c.kdz, c.As, c.As_p, 0.75f, c.M, c.N, Nu);
   }
   // Circular sections: below and above 0.625, at 0.625, too small, little steel.
-  RCCPJFH(40, 500, 0, 14.3f, 360.0f, 1000.0f, 3000.0f, e);
-  RCCPJFH(40, 500, 0, 14.3f, 360.0f, 3500.0f, 3000.0f, e);
-  RCCPJFH(40, 500, 0, 14.3f, 360.0f, 2745.8f, 3000.0f, e);
-  RCCPJFH(40, 500, 0, 14.3f, 360.0f, 4500.0f, 3000.0f, e);
-  RCCPJFH(40, 500, 0, 14.3f, 360.0f, 10.0f, 0.0f, e);
+  RCCPJFH(rp, 40, 500, 0, 14.3f, 360.0f, 1000.0f, 3000.0f, e);
+  RCCPJFH(rp, 40, 500, 0, 14.3f, 360.0f, 3500.0f, 3000.0f, e);
+  RCCPJFH(rp, 40, 500, 0, 14.3f, 360.0f, 2745.8f, 3000.0f, e);
+  RCCPJFH(rp, 40, 500, 0, 14.3f, 360.0f, 4500.0f, 3000.0f, e);
+  RCCPJFH(rp, 40, 500, 0, 14.3f, 360.0f, 10.0f, 0.0f, e);
   // Short-term stiffness: rectangle, psi limits, flanges.
   struct {
     float bf, hf, bf_p, hf_p, Mq;
   } beams[] = {{0, 0, 0, 0, 100},    {0, 0, 0, 0, 20},      {0, 0, 0, 0, 1000},
                {0, 0, 600, 100, 100}, {0, 0, 600, 80, 100}, {500, 100, 0, 80, 100}};
   for (const auto& c : beams)
-    DEFLE(250, 500, 40, 30, 1256.0f, 226.0f, c.bf, c.hf, c.bf_p, c.hf_p, 200000.0f, 0.0f, c.Mq,
+    DEFLE(rp, 250, 500, 40, 30, 1256.0f, 226.0f, c.bf, c.hf, c.bf_p, c.hf_p, 200000.0f, 0.0f, c.Mq,
           rho, rho_p, Bs);
   // Joint cores: detailing, designed spacing, narrow beam, section too small.
   for (float Vj : {1.0e6f, 1.5e6f, 2.5e6f})
     for (float bb : {300.0f, 250.0f}) {
       n = 2;
-      RNDPJC(600, 8, n, 4, 0.0f, 14.3f, 1.0e6f, 1.43f, 270.0f, 565.0f, Vj, bb, 1.5f, failed);
+      RNDPJC(rp, 600, 8, n, 4, 0.0f, 14.3f, 1.0e6f, 1.43f, 270.0f, 565.0f, Vj, bb, 1.5f, failed);
     }
   // Densified zones: frame-supporting column and a short one.
-  PVMINR1(2, 20, 12, d, 0, 14.3f, 270.0f, 0.6f, 400.0f, 400.0f, lv, rmin, s);
-  PVMINR1(3, 0, 8, d, 1, 14.3f, 270.0f, 0.5f, 400.0f, 400.0f, lv, rmin, s);
+  PVMINR1(rp, 2, 20, 12, d, 0, 14.3f, 270.0f, 0.6f, 400.0f, 400.0f, lv, rmin, s);
+  PVMINR1(rp, 3, 0, 8, d, 1, 14.3f, 270.0f, 0.5f, 400.0f, 400.0f, lv, rmin, s);
 
-  for (const std::string& line : oblique) qov::write9(line);
-  qov::write9("\\end{document}");
+  for (const std::string& line : oblique) rp.book(line);
+  rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "basis");
   ASSERT_TRUE(r.ok) << r.message;

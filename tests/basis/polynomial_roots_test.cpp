@@ -86,7 +86,7 @@ TEST_F(PolynomialRoots, Cubic) {
   for (const CubicCase& c : kCubic) {
     double A = c.A, B = c.B, C = c.C, D = c.D;
     float x = -99.0f;
-    WYQ3(c.start, c.label, A, B, C, D, x);
+    WYQ3(rp, c.start, c.label, A, B, C, D, x);
     EXPECT_FLOAT_EQ(x, c.x) << c.what;
     EXPECT_EQ(A, c.A) << c.what;
     EXPECT_DOUBLE_EQ(B, c.B1) << c.what;
@@ -101,7 +101,7 @@ TEST_F(PolynomialRoots, Quartic) {
   for (const QuarticCase& c : kQuartic) {
     float A = c.A, B = c.B, C = c.C, D = c.D, E = c.E;
     float x = -99.0f;
-    WYQ4(c.start, 0, A, B, C, D, E, x);
+    WYQ4(rp, c.start, 0, A, B, C, D, E, x);
     EXPECT_FLOAT_EQ(x, c.x) << c.what;
     EXPECT_EQ(A, c.A) << c.what;
     EXPECT_FLOAT_EQ(B, c.B1) << c.what;

@@ -71,7 +71,7 @@ class Rcbv : public KernelTest {
   float wugbmvc(const ShearCase& c, int& d) {
     float Vu0 = -1.0f;
     d = c.d;
-    WUGBMVC(c.b, c.h, 0, 30, c.ics, 40, d, c.n, c.load_case, c.kdz, c.kgb, c.bent_grade,
+    WUGBMVC(rp, c.b, c.h, 0, 30, c.ics, 40, d, c.n, c.load_case, c.kdz, c.kgb, c.bent_grade,
             c.bent_d, c.bent_n, 45, c.a, c.s, Vu0);
     return Vu0;
   }
@@ -246,10 +246,10 @@ TEST_F(Rcbv, SectionLimitCoefficientByWebHeightRatio) {
       {100, 700, 0.2f, R"($h_w/b=  700/ 100=  7.00\geq6$\\[9pt])"},
   };
   for (const Row& row : rows) {
-    EXPECT_NEAR(DEFVSCALE(row.b, row.hw), row.coefficient, 1e-6f) << row.hw;
+    EXPECT_NEAR(DEFVSCALE(rp, row.b, row.hw), row.coefficient, 1e-6f) << row.hw;
     EXPECT_EQ(b9(), Lines{row.line});
   }
-  EXPECT_EQ(DEFVSCALE(0, 500), 0.25f);
+  EXPECT_EQ(DEFVSCALE(rp, 0, 500), 0.25f);
   EXPECT_EQ(b9(), Lines{R"(错误！截面宽度b=0mm，无法计算！\\[9pt])"});
   EXPECT_EQ(r8(), Lines{" 错误！截面宽度b=0mm，无法计算！"});
 }
@@ -269,8 +269,8 @@ TEST_F(Rcbv, InputTheFormulasCannotTakeIsReportedWithZeroResults) {
     const std::string reason = row.reason;
     int d = 8;
     float Vu0 = 1.0f;
-    WUGBMVC(row.b, 505, 0, 30, 300, 40, d, row.n, row.load_case, row.kdz, row.kgb, 0, 6, 0, 45, 0,
-            row.s, Vu0);
+    WUGBMVC(rp, row.b, 505, 0, 30, 300, 40, d, row.n, row.load_case, row.kdz, row.kgb, 0, 6, 0, 45,
+            0, row.s, Vu0);
     EXPECT_EQ(Vu0, 0.0f) << reason;
     EXPECT_EQ(r8(), Lines{" " + reason});
     EXPECT_EQ(b9(), Lines{reason + R"(\\[9pt])"});
@@ -278,8 +278,24 @@ TEST_F(Rcbv, InputTheFormulasCannotTakeIsReportedWithZeroResults) {
 
     float V1 = 1.0f;
     Vu0 = 1.0f;
-    RCBV103(row.b, 505, 0, 30, 300, 40, d, row.n, row.load_case, row.kdz, row.kgb, 0, 6, 0, 45,
-            0, row.s, 0.75f, V1, Vu0);
+    RCBV103(rp,
+            {.b = row.b,
+             .h = 505,
+             .t = 0,
+             .grade = 30,
+             .stirrup_grade = 300,
+             .a_s = 40,
+             .n = row.n,
+             .load_case = row.load_case,
+             .kdz = row.kdz,
+             .kgb = row.kgb,
+             .bent_grade = 0,
+             .bent_d = 6,
+             .bent_n = 0,
+             .bent_angle = 45,
+             .a = 0,
+             .s = row.s},
+            d, 0.75f, V1, Vu0);
     EXPECT_EQ(Vu0, 0.0f) << reason;
     EXPECT_EQ(V1, 0.0f) << reason;
     EXPECT_EQ(r8(), Lines{" " + reason});
@@ -288,7 +304,7 @@ TEST_F(Rcbv, InputTheFormulasCannotTakeIsReportedWithZeroResults) {
   // Without stirrups the spacing plays no part: the concrete alone, 202073.96 (h = 850).
   int d = 6;
   float Vu0 = 0.0f;
-  WUGBMVC(250, 850, 0, 30, 300, 40, d, 0, 0, 0, 0, 0, 6, 0, 45, 0, 0, Vu0);
+  WUGBMVC(rp, 250, 850, 0, 30, 300, 40, d, 0, 0, 0, 0, 0, 6, 0, 45, 0, 0, Vu0);
   EXPECT_NEAR(Vu0, 202073.96f, 0.5f);
 }
 
@@ -297,7 +313,24 @@ TEST_F(Rcbv, InputTheFormulasCannotTakeIsReportedWithZeroResults) {
 TEST_F(Rcbv, RcbvSeismicWithGammaRa) {
   int d = 8;
   float V1 = 0.0f, Vu0 = 0.0f;
-  RCBV103(250, 505, 0, 30, 300, 40, d, 2, 1, 1, 1, 0, 6, 0, 45, 930, 200, 0.75f, V1, Vu0);
+  RCBV103(rp,
+          {.b = 250,
+           .h = 505,
+           .t = 0,
+           .grade = 30,
+           .stirrup_grade = 300,
+           .a_s = 40,
+           .n = 2,
+           .load_case = 1,
+           .kdz = 1,
+           .kgb = 1,
+           .bent_grade = 0,
+           .bent_d = 6,
+           .bent_n = 0,
+           .bent_angle = 45,
+           .a = 930,
+           .s = 200},
+          d, 0.75f, V1, Vu0);
   // [V1] = 0.20*14.3*250*465/0.75 = 443300; Vc = 1.05*1.43*250*465/(0.75*3) = 77577.5;
   // Vcs = 77577.5 + 270*100.6*465/(0.75*200) = 77577.5 + 84202.2 = 161779.7.
   EXPECT_NEAR(V1, 443300.0f, 0.1f);
@@ -319,7 +352,24 @@ TEST_F(Rcbv, RcbvSeismicWithGammaRa) {
   EXPECT_EQ(statuses(), (Lines{"截面限制条件！[V1]=443.3kN", "截面限制条件[V1]=443.3kN, Vcs=161.8kN"}));
 
   // General load: Vc = 0.42*1.43*250*465/0.75 = 93093; Vcs = 93093 + 84202.2 = 177295.2.
-  RCBV103(250, 505, 0, 30, 300, 40, d, 2, 0, 1, 1, 0, 6, 0, 45, 0, 200, 0.75f, V1, Vu0);
+  RCBV103(rp,
+          {.b = 250,
+           .h = 505,
+           .t = 0,
+           .grade = 30,
+           .stirrup_grade = 300,
+           .a_s = 40,
+           .n = 2,
+           .load_case = 0,
+           .kdz = 1,
+           .kgb = 1,
+           .bent_grade = 0,
+           .bent_d = 6,
+           .bent_n = 0,
+           .bent_angle = 45,
+           .a = 0,
+           .s = 200},
+          d, 0.75f, V1, Vu0);
   EXPECT_NEAR(Vu0, 177295.2f, 0.1f);
   EXPECT_EQ(b9()[6], R"($V_c=0.42f_{t0}bh_{01}/\gamma_{Ra}=0.42\times1.43\times 250\times 465/0.7500=    93.09kN$\\[9pt])");
   EXPECT_EQ(r8()[5], " Vc=0.42×Ft0×B×H01/γRa=   93.1; Vs=    63.15kN");
@@ -328,7 +378,24 @@ TEST_F(Rcbv, RcbvSeismicWithGammaRa) {
 TEST_F(Rcbv, RcbvNonSeismicReturnsTheLimitToo) {
   int d = 8;
   float V1 = 0.0f, Vu0 = 0.0f;
-  RCBV103(250, 505, 0, 30, 300, 40, d, 2, 0, 0, 0, 0, 6, 0, 45, 0, 200, 0.75f, V1, Vu0);
+  RCBV103(rp,
+          {.b = 250,
+           .h = 505,
+           .t = 0,
+           .grade = 30,
+           .stirrup_grade = 300,
+           .a_s = 40,
+           .n = 2,
+           .load_case = 0,
+           .kdz = 0,
+           .kgb = 0,
+           .bent_grade = 0,
+           .bent_d = 6,
+           .bent_n = 0,
+           .bent_angle = 45,
+           .a = 0,
+           .s = 200},
+          d, 0.75f, V1, Vu0);
   EXPECT_NEAR(V1, 415593.75f, 0.1f);
   EXPECT_NEAR(Vu0, 179517.90f, 0.1f);
   const Lines b = b9(), r = r8();
@@ -342,7 +409,24 @@ TEST_F(Rcbv, RcbvNonSeismicReturnsTheLimitToo) {
 
   // No web reinforcement: the texts of h01 and [V1].
   d = 6;
-  RCBV103(250, 850, 0, 30, 300, 40, d, 0, 1, 0, 0, 0, 6, 0, 45, 1620, 200, 0.75f, V1, Vu0);
+  RCBV103(rp,
+          {.b = 250,
+           .h = 850,
+           .t = 0,
+           .grade = 30,
+           .stirrup_grade = 300,
+           .a_s = 40,
+           .n = 0,
+           .load_case = 1,
+           .kdz = 0,
+           .kgb = 0,
+           .bent_grade = 0,
+           .bent_d = 6,
+           .bent_n = 0,
+           .bent_angle = 45,
+           .a = 1620,
+           .s = 200},
+          d, 0.75f, V1, Vu0);
   const Lines b1 = b9(), r1 = r8();
   EXPECT_EQ(b1[9], R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_{01}=\frac{1.75}{2.00+1}\times0.997\times1.43\times 250\times 810=   168.39kN$\\[9pt])");
   EXPECT_EQ(r1[5], " λ=   2.00; Vc=1.75βh×Ft0×b×h01/(λ+1)=   168.39kN");

@@ -75,7 +75,7 @@ class RCENM_ : public KernelTest {
  protected:
   void run(const CompressionCase& c, int& flag, float& cap, float& e0) {
     e0 = 300.0f;
-    RCENM(40, 400, 500, 30, 400, c.kdz, 1256.0f, 1256.0f, e0, c.N, c.labc, c.lc, c.ratio, flag,
+    RCENM(rp, 40, 400, 500, 30, 400, c.kdz, 1256.0f, 1256.0f, e0, c.N, c.labc, c.lc, c.ratio, flag,
           cap);
   }
 };
@@ -228,7 +228,7 @@ TEST_F(RCENM_, SeismicLines) {
 TEST_F(RCENM_, InputTheFormulasCannotTakeIsReported) {
   int flag = -1;
   float cap = 1.0f, e0 = 300.0f;
-  RCENM(40, 400, 500, 30, 400, 0, 1256.0f, 1256.0f, e0, 0.0f, 3, 3000, 0.5f, flag, cap);
+  RCENM(rp, 40, 400, 500, 30, 400, 0, 1256.0f, 1256.0f, e0, 0.0f, 3, 3000, 0.5f, flag, cap);
   EXPECT_EQ(flag, 0);
   EXPECT_EQ(cap, 0.0f);
   EXPECT_EQ(e0, 0.0f);
@@ -236,9 +236,9 @@ TEST_F(RCENM_, InputTheFormulasCannotTakeIsReported) {
   EXPECT_EQ(b9(), Lines{R"(错误！轴向压力N应大于0，无法计算！\\[9pt])"});
   EXPECT_EQ(status(), "错误！轴向压力N应大于0，无法计算！");
 
-  RCENM(40, 0, 500, 30, 400, 0, 1256.0f, 1256.0f, e0, 800.0f, 3, 3000, 0.5f, flag, cap);
+  RCENM(rp, 40, 0, 500, 30, 400, 0, 1256.0f, 1256.0f, e0, 800.0f, 3, 3000, 0.5f, flag, cap);
   EXPECT_EQ(r8(), Lines{" 错误！截面宽度b=0mm，无法计算！"});
-  RCENM(40, 400, 500, 30, 400, 2, 1256.0f, 1256.0f, e0, 800.0f, 3, 3000, 0.5f, flag, cap);
+  RCENM(rp, 40, 400, 500, 30, 400, 2, 1256.0f, 1256.0f, e0, 800.0f, 3, 3000, 0.5f, flag, cap);
   EXPECT_EQ(r8(), Lines{" 错误！KDZ=2，应为0或1，无法计算！"});
   EXPECT_EQ(cap, 0.0f);
 }
@@ -295,7 +295,7 @@ class RCRSLC_ : public KernelTest {
  protected:
   float run(const TensionCase& c, int bar = 400) {
     float Nu = -1.0f;
-    RCRSLC(40, 300, 500, 30, bar, c.kdz, c.As, c.As_p, 0.75f, c.M, c.N, Nu);
+    RCRSLC(rp, 40, 300, 500, 30, bar, c.kdz, c.As, c.As_p, 0.75f, c.M, c.N, Nu);
     return Nu;
   }
 };
@@ -430,7 +430,7 @@ TEST_F(RCRSLC_, BarStrengthsByGrade) {
 
 TEST_F(RCRSLC_, TensionNotPositiveIsRejectedAndNuLeftAlone) {
   float Nu = 123.0f;
-  RCRSLC(40, 300, 500, 30, 400, 0, 1256.0f, 628.0f, 0.75f, 20.0f, 0.0f, Nu);
+  RCRSLC(rp, 40, 300, 500, 30, 400, 0, 1256.0f, 628.0f, 0.75f, 20.0f, 0.0f, Nu);
   EXPECT_EQ(Nu, 123.0f);
   const Lines r = r8();
   ASSERT_EQ(r.size(), 5u);
@@ -438,7 +438,7 @@ TEST_F(RCRSLC_, TensionNotPositiveIsRejectedAndNuLeftAlone) {
   EXPECT_TRUE(b9().empty());
   EXPECT_EQ(status(), "受拉复核，拉力应填正数！");
 
-  RCRSLC(40, 0, 500, 30, 400, 0, 1256.0f, 628.0f, 0.75f, 20.0f, 500.0f, Nu);
+  RCRSLC(rp, 40, 0, 500, 30, 400, 0, 1256.0f, 628.0f, 0.75f, 20.0f, 500.0f, Nu);
   EXPECT_EQ(Nu, 0.0f);
   EXPECT_EQ(r8(), Lines{" 错误！截面宽度b=0mm，无法计算！"});
 }

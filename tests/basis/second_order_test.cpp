@@ -7,6 +7,12 @@ using namespace qov::basis;
 
 namespace {
 
+// The second-order steps as the strut-braced column (306) and the steel
+// jacket (409) set them; the other types take the defaults.
+qov::basis::SecondOrderMethod method_of(int code) {
+  return {code == 306 ? "N_{01}" : "N", code != 409};
+}
+
 struct Case {
   const char* what;
   int code, a, b, h, lc, method;
@@ -267,7 +273,8 @@ class SecondOrder : public BasisStreams {};
 TEST_F(SecondOrder, EachCase) {
   for (const Case& c : kCases) {
     float Cm = -9.0f, ei = -9.0f, eta = -9.0f;
-    ISDEFL(c.code, c.a, c.b, c.h, c.lc, c.method, c.fc, c.e0, c.ratio, c.N, Cm, ei, eta);
+    ISDEFL(rp, method_of(c.code), c.a, c.b, c.h, c.lc, c.method, c.fc, c.e0, c.ratio, c.N, Cm, ei,
+           eta);
     EXPECT_NEAR(Cm, c.Cm, 1e-5f) << c.what;
     EXPECT_NEAR(ei, c.ei, 2e-3f) << c.what;
     EXPECT_NEAR(eta, c.eta_ns, 2e-6f) << c.what;

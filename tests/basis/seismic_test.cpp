@@ -68,7 +68,7 @@ TEST_F(SeismicFactors, AxialFactorByRatioAndClass) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.summary);
     float gra = -1;
-    DEFGRA(1, c.labc, c.b, c.h, c.fc, c.N, gra);
+    DEFGRA(rp, 1, c.labc, c.b, c.h, c.fc, c.N, gra);
     EXPECT_FLOAT_EQ(gra, c.gra);
     EXPECT_EQ(b9(), c.book);
     EXPECT_EQ(r8(), Lines{c.summary});
@@ -77,17 +77,17 @@ TEST_F(SeismicFactors, AxialFactorByRatioAndClass) {
 
 TEST_F(SeismicFactors, NonSeismicLeavesFactorAlone) {
   float gra = 0.123f;
-  DEFGRA(0, 1, 400, 400, 14.3f, 500, gra);
+  DEFGRA(rp, 0, 1, 400, 400, 14.3f, 500, gra);
   EXPECT_EQ(gra, 0.123f);
   EXPECT_EQ(b9(), (Lines{kBegin, kNonSeismic, kEnd}));
   EXPECT_EQ(r8(), Lines{" 非抗震设计"});
-  DEFGRA403(0, 1, 400, 400, 14.3f, 500, 0.8f, gra);
+  DEFGRA403(rp, 0, 1, 400, 400, 14.3f, 500, 0.8f, gra);
   EXPECT_EQ(gra, 0.123f);
   EXPECT_EQ(b9(), (Lines{kBegin, kNonSeismic, kEnd}));
   EXPECT_EQ(r8(), Lines{" 非抗震设计"});
-  DEFMGRA(0, 1, 1, gra);
-  DEFMGRA(0, 1, 0, gra);
-  DEFVGRA(0, 2, gra);
+  DEFMGRA(rp, 0, 1, 1, gra);
+  DEFMGRA(rp, 0, 1, 0, gra);
+  DEFVGRA(rp, 0, 2, gra);
   EXPECT_EQ(gra, 0.123f);
   EXPECT_EQ(b9(), (Lines{kNonSeismic, kNonSeismic}));
   EXPECT_TRUE(r8().empty());
@@ -97,7 +97,7 @@ TEST_F(SeismicFactors, EnteredGammaREMatchingTheRatio) {
   // fc 10, 100 x 100: N = 30 kN gives n = 0.30; gamma_RE 0.80 matches:
   // A class 0.85*0.80 = 0.68.
   float gra = -1;
-  DEFGRA403(1, 1, 100, 100, 10.0f, 30, 0.80f, gra);
+  DEFGRA403(rp, 1, 1, 100, 100, 10.0f, 30, 0.80f, gra);
   EXPECT_FLOAT_EQ(gra, 0.68f);
   EXPECT_EQ(b9(), (Lines{kBegin,
                          "\\hspace{4em}\\=\\ 轴压比$n=\\frac{N}{f_cA}=\\frac{     30000.}{10.0\\times   10000.}=0.300$\\\\[9pt]",
@@ -105,13 +105,13 @@ TEST_F(SeismicFactors, EnteredGammaREMatchingTheRatio) {
                          kEnd}));
   EXPECT_EQ(r8(), Lines{" 抗震设计：A类建筑, γRa= 0.6800"});
   // B class: gamma_RE itself.
-  DEFGRA403(1, 2, 100, 100, 10.0f, 30, 0.80f, gra);
+  DEFGRA403(rp, 1, 2, 100, 100, 10.0f, 30, 0.80f, gra);
   EXPECT_FLOAT_EQ(gra, 0.80f);
   EXPECT_EQ(b9()[2],
             "\\hspace{4em}\\=\\ 抗震设计,\\ B类建筑,\\ 后续使用所限40年,\\ $\\gamma_{Ra}=\\gamma_{RE}=0.80$\\\\");
   r8();
   // N = 5 kN: n = 0.05 with 0.75 matches: the fixed line of the ratio below 0.15.
-  DEFGRA403(1, 1, 100, 100, 10.0f, 5, 0.75f, gra);
+  DEFGRA403(rp, 1, 1, 100, 100, 10.0f, 5, 0.75f, gra);
   EXPECT_FLOAT_EQ(gra, 0.6375f);
   EXPECT_EQ(b9()[2],
             "\\>抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.75=0.6375$\\\\");
@@ -121,7 +121,7 @@ TEST_F(SeismicFactors, EnteredGammaREMatchingTheRatio) {
 TEST_F(SeismicFactors, EnteredGammaRENotMatchingTheRatio) {
   // n = 0.10 with gamma_RE 0.85: taken as entered for every class, user asked to check.
   float gra = -1;
-  DEFGRA403(1, 1, 100, 100, 10.0f, 10, 0.85f, gra);
+  DEFGRA403(rp, 1, 1, 100, 100, 10.0f, 10, 0.85f, gra);
   EXPECT_FLOAT_EQ(gra, 0.85f);
   EXPECT_EQ(b9(), (Lines{kBegin,
                          "\\hspace{4em}\\=\\ 轴压比$n=\\frac{N}{f_cA}=\\frac{     10000.}{10.0\\times   10000.}=0.100$\\\\[9pt]",
@@ -130,7 +130,7 @@ TEST_F(SeismicFactors, EnteredGammaRENotMatchingTheRatio) {
                          " 请核对输入的γRE= 0.85与轴压比是否匹配！", " 抗震设计：A类建筑, γRa= 0.8500"}));
 
   // n = 0.30 with 0.75: the A-class line shows 0.6375, then gamma_RE is kept, 0.75.
-  DEFGRA403(1, 1, 100, 100, 10.0f, 30, 0.75f, gra);
+  DEFGRA403(rp, 1, 1, 100, 100, 10.0f, 30, 0.75f, gra);
   EXPECT_FLOAT_EQ(gra, 0.75f);
   EXPECT_EQ(b9(), (Lines{kBegin,
                          "\\hspace{4em}\\=\\ 轴压比$n=\\frac{N}{f_cA}=\\frac{     30000.}{10.0\\times   10000.}=0.300$\\\\[9pt]",
@@ -140,7 +140,7 @@ TEST_F(SeismicFactors, EnteredGammaRENotMatchingTheRatio) {
 
   // n = 0.10 with 0.78, a value of no action of the code: taken as entered
   // and checked, as any value above 0.75.
-  DEFGRA403(1, 2, 100, 100, 10.0f, 10, 0.78f, gra);
+  DEFGRA403(rp, 1, 2, 100, 100, 10.0f, 10, 0.78f, gra);
   EXPECT_FLOAT_EQ(gra, 0.78f);
   EXPECT_EQ(b9()[2], "\\hspace{4em}\\=\\ 请核对输入的$\\gamma_{RE}= 0.78$与轴压比是否匹配！");
   EXPECT_EQ(r8().back(), " 抗震设计：B类建筑, γRa= 0.7800");
@@ -148,19 +148,19 @@ TEST_F(SeismicFactors, EnteredGammaRENotMatchingTheRatio) {
 
 TEST_F(SeismicFactors, FlexureAndShearFactors) {
   float gra = -1;
-  DEFMGRA(1, 1, 1, gra);
+  DEFMGRA(rp, 1, 1, 1, gra);
   EXPECT_FLOAT_EQ(gra, 0.6375f);
-  DEFMGRA(1, 2, 0, gra);  // no book line
+  DEFMGRA(rp, 1, 2, 0, gra);  // no book line
   EXPECT_FLOAT_EQ(gra, 0.75f);
-  DEFMGRA(1, 3, 1, gra);
+  DEFMGRA(rp, 1, 3, 1, gra);
   EXPECT_FLOAT_EQ(gra, 0.75f);
   EXPECT_EQ(b9(), (Lines{
                       "\\hspace{4em}\\=\\ 抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.75=0.6375$\\\\",
                       "\\hspace{4em}\\=\\ 抗震设计,\\ C类建筑,\\ 后续使用所限50年,\\ $\\gamma_{Ra}=\\gamma_{RE}=0.75$\\\\",
                   }));
-  DEFVGRA(1, 1, gra);
+  DEFVGRA(rp, 1, 1, gra);
   EXPECT_FLOAT_EQ(gra, 0.7225f);
-  DEFVGRA(1, 2, gra);
+  DEFVGRA(rp, 1, 2, gra);
   EXPECT_FLOAT_EQ(gra, 0.85f);
   EXPECT_EQ(b9(), (Lines{
                       "\\hspace{4em}A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.85=0.7225$\\\\[9pt]",

@@ -20,7 +20,7 @@ TEST_F(ColumnStability, CircularColumnTable) {
                  {21, 0.65f},       {22.5f, 0.60f}, {24, 0.56f},    {26, 0.52f},   {28, 0.48f},
                  {29.5f, 0.44f},    {31, 0.40f},    {33, 0.36f},    {34.5f, 0.32f}, {36.5f, 0.29f},
                  {38, 0.26f},       {40, 0.23f},    {41.5f, 0.21f}, {42.9f, 0.191334f}})
-    EXPECT_NEAR(GETPHIC(c.r), c.phi, 2e-6f) << c.r;
+    EXPECT_NEAR(GETPHIC(rp, c.r), c.phi, 2e-6f) << c.r;
   EXPECT_TRUE(r8().empty());
 }
 
@@ -30,17 +30,17 @@ TEST_F(ColumnStability, CircularColumnBeyondTableNeverRises) {
   //   45: l0/b = 51.96, 1/(1 + 0.002*43.96^2) = 0.2056 -> 0.19;
   //   50: l0/b = 57.737, 1/(1 + 0.002*49.737^2) = 1/5.9476 = 0.16814;
   //   60: l0/b = 69.284, 1/(1 + 0.002*61.284^2) = 1/8.5115 = 0.11749.
-  EXPECT_FLOAT_EQ(GETPHIC(43.0f), 0.19f);
-  EXPECT_FLOAT_EQ(GETPHIC(45.0f), 0.19f);
-  EXPECT_NEAR(GETPHIC(50.0f), 0.16814f, 2e-5f);
-  EXPECT_NEAR(GETPHIC(60.0f), 0.11749f, 2e-5f);
+  EXPECT_FLOAT_EQ(GETPHIC(rp, 43.0f), 0.19f);
+  EXPECT_FLOAT_EQ(GETPHIC(rp, 45.0f), 0.19f);
+  EXPECT_NEAR(GETPHIC(rp, 50.0f), 0.16814f, 2e-5f);
+  EXPECT_NEAR(GETPHIC(rp, 60.0f), 0.11749f, 2e-5f);
   EXPECT_EQ(r8(), (Lines{" 圆柱长细比=   43.0 > 43,按砼规条文说明计算",
                          " 圆柱长细比=   45.0 > 43,按砼规条文说明计算",
                          " 圆柱长细比=   50.0 > 43,按砼规条文说明计算",
                          " 圆柱长细比=   60.0 > 43,按砼规条文说明计算"}));
   float last = 1.0f;
   for (float r = 40; r <= 120; r += 0.25f) {
-    float phi = GETPHIC(r);
+    float phi = GETPHIC(rp, r);
     EXPECT_LE(phi, last) << r;
     EXPECT_GT(phi, 0.0f) << r;
     last = phi;
@@ -56,9 +56,9 @@ TEST_F(ColumnStability, RectangularColumnTable) {
   for (Case c : {Case{7, 1.0f}, {8, 1.0f},   {9, 0.99f},   {10, 0.98f}, {12, 0.95f}, {14, 0.92f},
                  {16, 0.87f},   {18, 0.81f}, {20, 0.75f},  {26, 0.60f}, {27, 0.58f}, {40, 0.32f},
                  {44, 0.26f},   {46, 0.23f}, {48, 0.21f},  {50, 0.19f}})
-    EXPECT_NEAR(GETRPHI(1, 1, c.r), c.phi, 2e-6f) << c.r;
+    EXPECT_NEAR(GETRPHI(rp, 1, 1, c.r), c.phi, 2e-6f) << c.r;
   EXPECT_TRUE(r8().empty());
-  EXPECT_EQ(GETRPHI(1, 1, 60.0f), 0.19f);
+  EXPECT_EQ(GETRPHI(rp, 1, 1, 60.0f), 0.19f);
   EXPECT_EQ(r8(), Lines{" 砼轴心受压构件长细比=   60.0 > 50 超出规范,取=50 计算"});
 }
 
@@ -68,7 +68,7 @@ TEST_F(ColumnStability, ExistingRectangularColumn) {
   //   Nu = 0.9*0.92*(14.3*120000 + 300*1256.6)/1000 = 0.828*2092980/1000 = 1732.99 kN
   //   Nk = 0.828*(20.1*120000 + 335*1256.6)/1000 = 0.828*2832961/1000 = 2345.69 kN
   float Nu = 0;
-  COLUMN0(400, 300, 30, 335, 4200, 1256.6f, Nu);
+  COLUMN0(rp, 400, 300, 30, 335, 4200, 1256.6f, Nu);
   EXPECT_NEAR(Nu, 1732.987f, 0.01f);
   EXPECT_EQ(r8(), (Lines{
                       " 轴心受压柱承载力复核",
@@ -97,7 +97,7 @@ TEST_F(ColumnStability, ExistingCircularColumnAboveThreePerCent) {
   //   Nu = 0.9*(11.9*190349.5 + 360*6000)/1000 = 0.9*4425159/1000 = 3982.64 kN
   //   Nk = 0.9*(16.7*190349.5 + 400*6000)/1000 = 0.9*5578837/1000 = 5020.95 kN
   float Nu = 0;
-  COLUMN0(0, 500, 25, 400, 3500, 6000.0f, Nu);
+  COLUMN0(rp, 0, 500, 25, 400, 3500, 6000.0f, Nu);
   EXPECT_NEAR(Nu, 3982.64f, 0.01f);
   EXPECT_EQ(r8(), (Lines{
                       " 轴心受压柱承载力复核",
@@ -121,13 +121,13 @@ TEST_F(ColumnStability, ExistingCircularColumnAboveThreePerCent) {
 TEST_F(ColumnStability, ThreePerCentIsNotDeducted) {
   // 400 x 300: As = 3600 is exactly 3 % (undeducted), 3612 is 3.01 % (deducted).
   float Nu = 0;
-  COLUMN0(400, 300, 30, 400, 2400, 3600.0f, Nu);
+  COLUMN0(rp, 400, 300, 30, 400, 2400, 3600.0f, Nu);
   Lines exact = r8();
   ASSERT_GE(exact.size(), 5u);
   EXPECT_EQ(exact[4], " N=0.9φ[Fc×Ac+Fy×As]");
   // l0/b = 8 -> phi 1: 0.9*(14.3*120000 + 360*3600)/1000 = 0.9*3012000/1000 = 2710.80.
   EXPECT_NEAR(Nu, 2710.80f, 0.01f);
-  COLUMN0(400, 300, 30, 400, 2400, 3612.0f, Nu);
+  COLUMN0(rp, 400, 300, 30, 400, 2400, 3612.0f, Nu);
   Lines over = r8();
   ASSERT_GE(over.size(), 6u);
   EXPECT_EQ(over[5], " N=0.9φ[Fc×(Ac-As)+Fy×As]");
@@ -139,7 +139,7 @@ TEST_F(ColumnStability, WidthOfOneMillimetreIsStillARectangle) {
   // Only 0 means a circle; b = 1 is a 1 x 300 strip with l0/b = 1000 -> phi 0.19.
   // 0.9*0.19*(14.3*300 + 300*0)/1000 = 0.171*4290/1000 = 0.73359 kN.
   float Nu = -1;
-  COLUMN0(1, 300, 30, 335, 1000, 0.0f, Nu);
+  COLUMN0(rp, 1, 300, 30, 335, 1000, 0.0f, Nu);
   EXPECT_NEAR(Nu, 0.73359f, 1e-4f);
   Lines b = b9();
   ASSERT_FALSE(b.empty());

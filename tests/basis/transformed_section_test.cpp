@@ -137,7 +137,7 @@ class TransformedSection : public BasisStreams {};
 TEST_F(TransformedSection, EachCase) {
   for (const Case& c : kCases) {
     float An = -1.0f, In = -1.0f, yn = -1.0f;
-    CALI0(c.as, c.as_p, c.b, c.h, c.bf_p, c.hf_p, c.t, c.alpha_E, c.As, c.As_p, An, In, yn);
+    CALI0(rp, c.as, c.as_p, c.b, c.h, c.bf_p, c.hf_p, c.t, c.alpha_E, c.As, c.As_p, An, In, yn);
     EXPECT_NEAR(An, c.An, 1e-6f) << c.what;
     EXPECT_NEAR(In, c.In, 1e-7f) << c.what;
     EXPECT_NEAR(yn, c.yn, 1e-3f) << c.what;

@@ -52,7 +52,7 @@ const StiffnessCase kStiffness[] = {
 class DEFLE_ : public KernelTest {
  protected:
   void run(const StiffnessCase& c, float& rho, float& rho_p, float& Bs) {
-    DEFLE(250, 500, 40, 30, 1256.0f, c.As_p, c.bf, c.hf, c.bf_p, c.hf_p, 200000.0f, 0.0f, c.Mq,
+    DEFLE(rp, 250, 500, 40, 30, 1256.0f, c.As_p, c.bf, c.hf, c.bf_p, c.hf_p, 200000.0f, 0.0f, c.Mq,
           rho, rho_p, Bs);
   }
 };
@@ -126,11 +126,11 @@ TEST_F(DEFLE_, FlangeLines) {
 
 TEST_F(DEFLE_, WidthOrBarsZeroAreReported) {
   float rho = 1.0f, rho_p = 1.0f, Bs = 1.0f;
-  DEFLE(0, 500, 40, 30, 1256.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 200000.0f, 0.0f, 100.0f, rho,
+  DEFLE(rp, 0, 500, 40, 30, 1256.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 200000.0f, 0.0f, 100.0f, rho,
         rho_p, Bs);
   EXPECT_EQ(Bs, 0.0f);
   EXPECT_EQ(r8(), Lines{" 错误！截面宽度b=0mm，无法计算！"});
-  DEFLE(250, 500, 40, 30, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 200000.0f, 0.0f, 100.0f, rho,
+  DEFLE(rp, 250, 500, 40, 30, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 200000.0f, 0.0f, 100.0f, rho,
         rho_p, Bs);
   EXPECT_EQ(rho, 0.0f);
   EXPECT_EQ(Bs, 0.0f);

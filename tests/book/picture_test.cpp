@@ -20,7 +20,7 @@ TEST(BookPicture, DefaultScaleIsTheFloatNearestOneTenth) {
 TEST(BookPicture, Rectangle) {
   // x in 6 columns, y and lengths in 5: from (10,20) right 80, from (90,20)
   // up 60, from (90,80) left 80, from (10,80) down 60.
-  auto lines = book_lines([] { TEXRECTANGLE(10, 20, 90, 80); });
+  auto lines = book_lines([&](qov::Report& rp) { TEXRECTANGLE(rp, 10, 20, 90, 80); });
   const std::vector<std::string> expected = {
       "\\put(    10,   20){\\line(1,0){   80}}",
       "\\put(    90,   20){\\line(0,1){   60}}",
@@ -33,7 +33,9 @@ TEST(BookPicture, Rectangle) {
 TEST(BookPicture, StepOutlineUpperRight) {
   // Full width on top, lower part on the right; vertices clockwise from the
   // top left: (0,100) (60,100) (60,0) (30,0) (30,50) (0,50).
-  auto lines = book_lines([] { TEXTSRU({0, 60, 60, 30, 30, 0}, {100, 100, 0, 0, 50, 50}); });
+  auto lines = book_lines([&](qov::Report& rp) {
+    TEXTSRU(rp, {0, 60, 60, 30, 30, 0}, {100, 100, 0, 0, 50, 50});
+  });
   const std::vector<std::string> expected = {
       "%Tshape",
       "\\put(    0,  100){\\line(1,0){   60}}",
@@ -48,7 +50,7 @@ TEST(BookPicture, StepOutlineUpperRight) {
 
 TEST(BookPicture, EveryOutlineCloses) {
   // Each segment ends on the next vertex and the last one on the first.
-  using Writer6 = void (*)(const std::array<int, 6>&, const std::array<int, 6>&);
+  using Writer6 = void (*)(qov::Report&, const std::array<int, 6>&, const std::array<int, 6>&);
   struct Case {
     const char* name;
     Writer6 writer;
@@ -64,7 +66,7 @@ TEST(BookPicture, EveryOutlineCloses) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto lines = book_lines([&] { c.writer(c.X, c.Y); });
+    auto lines = book_lines([&](qov::Report& rp) { c.writer(rp, c.X, c.Y); });
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0], "%Tshape");
     auto segs = segments(lines);
@@ -85,7 +87,7 @@ TEST(BookPicture, TOutline) {
   // counter-clockwise from the web's lower-left corner.
   std::array<int, 8> X{30, 50, 50, 70, 70, 10, 10, 30};
   std::array<int, 8> Y{20, 20, 60, 60, 80, 80, 60, 60};
-  auto lines = book_lines([&] { TEXTSHAPE(X, Y); });
+  auto lines = book_lines([&](qov::Report& rp) { TEXTSHAPE(rp, X, Y); });
   const std::vector<std::string> expected = {
       "%Tshape",
       "\\put(   30,   20){\\line(1,0){   20}}",
@@ -104,21 +106,21 @@ TEST(BookPicture, NumberTooWideForItsField) {
   // 100000 needs 6 columns: in a field of 5 it is written as asterisks.
   std::array<int, 8> X{100000, 100010, 100010, 100020, 100020, 99990, 99990, 100000};
   std::array<int, 8> Y{0, 0, 10, 10, 20, 20, 10, 10};
-  auto lines = book_lines([&] { TEXTSHAPE(X, Y); });
+  auto lines = book_lines([&](qov::Report& rp) { TEXTSHAPE(rp, X, Y); });
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[1], "\\put(*****,    0){\\line(1,0){   10}}");
   EXPECT_EQ(lines[6], "\\put(99990,   20){\\line(0,-1){   10}}");
 }
 
 TEST(BookPicture, FrameCommands) {
-  auto lines = book_lines([] {
-    begin_picture();
-    put_line(-5, 7, UP_, 12, {4, 4, 3});
-    put_dot(25, 75, 4, {3, 3, 3});
-    put_circle(50, 50, 28, {3, 3, 3});
-    dash_right(18, 82, 14, {4, 4, 4});
-    dash_up(52, 17, 21, {4, 4, 4});
-    end_picture();
+  auto lines = book_lines([&](qov::Report& rp) {
+    begin_picture(rp);
+    put_line(rp, -5, 7, UP_, 12, {4, 4, 3});
+    put_dot(rp, 25, 75, 4, {3, 3, 3});
+    put_circle(rp, 50, 50, 28, {3, 3, 3});
+    dash_right(rp, 18, 82, 14, {4, 4, 4});
+    dash_up(rp, 52, 17, 21, {4, 4, 4});
+    end_picture(rp);
   });
   const std::vector<std::string> expected = {
       "\\begin{picture}(120,120)(-10,-10)",
@@ -135,7 +137,9 @@ TEST(BookPicture, FrameCommands) {
 
 TEST(BookPicture, OutlineClockwiseFromTheTopLeft) {
   // Sides at 20 and 80, bottom at 30; the lengths as given (60 wide, 40 high).
-  auto lines = book_lines([] { outline_clockwise(20, 80, 30, 60, 40, Fields{4, 4, 3}); });
+  auto lines = book_lines([&](qov::Report& rp) {
+    outline_clockwise(rp, 20, 80, 30, 60, 40, Fields{4, 4, 3});
+  });
   const std::vector<std::string> expected = {
       "\\put(  20,  70){\\line(1,0){ 60}}",
       "\\put(  80,  70){\\line(0,-1){ 40}}",
@@ -146,9 +150,9 @@ TEST(BookPicture, OutlineClockwiseFromTheTopLeft) {
 }
 
 TEST(BookPicture, WidthAndHeightDimensions) {
-  auto lines = book_lines([] {
-    width_dimension(20, 80, 60, -5, -8, Fields{4, 4, 3});
-    height_dimension(98, 75, 28, 30, 40, Fields{4, 4, 3});
+  auto lines = book_lines([&](qov::Report& rp) {
+    width_dimension(rp, 20, 80, 60, -5, -8, Fields{4, 4, 3});
+    height_dimension(rp, 98, 75, 28, 30, 40, Fields{4, 4, 3});
   });
   const std::vector<std::string> expected = {
       "\\put(  15,  -5){\\line(1,0){ 70}}",   // from 5 left of the side, W + 10 long
@@ -162,7 +166,9 @@ TEST(BookPicture, WidthAndHeightDimensions) {
 }
 
 TEST(BookPicture, CornerAnglesTurnTheirSecondLegsInwards) {
-  auto lines = book_lines([] { corner_angles(18, 82, 72, DOWN, Fields{4, 4, 3}); });
+  auto lines = book_lines([&](qov::Report& rp) {
+    corner_angles(rp, 18, 82, 72, DOWN, Fields{4, 4, 3});
+  });
   const std::vector<std::string> expected = {
       "\\put(  18,  72){\\line(0,-1){ 10}}",
       "\\put(  18,  72){\\line(1,0){ 10}}",

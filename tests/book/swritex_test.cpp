@@ -25,7 +25,8 @@ const std::string GB50367 = "\\indent《混凝土结构加固设计规范》GB50
 
 std::vector<std::string> head(int code, const std::string& name, int y = 2026, int m = 3,
                               int d = 7) {
-  return book_lines([&] { TEXHEAD2(y, m, d, code, name, TITLE101); });
+  return book_lines(
+      [&](qov::Report& rp) { TEXHEAD2(rp, y, m, d, code, standards_of(code), name, TITLE101); });
 }
 
 }  // namespace
@@ -66,7 +67,8 @@ TEST(BookHead, TitleFieldIsSeventyBytesOnDisk) {
   // On disk (GBK) a Chinese character takes two bytes: the title's field
   // between "{" and "}\\" is 32 + 38 = 70 bytes.
   BookFile book;
-  TEXHEAD2(2026, 3, 7, 101, "KL1", TITLE101);
+  qov::Report& rp = book.rp;
+  TEXHEAD2(rp, 2026, 3, 7, 101, standards_of(101), "KL1", TITLE101);
   book.close();
   std::ifstream in(book.path(), std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), {});
@@ -212,7 +214,9 @@ TEST(BookHead, MemberNameDashesAndQuotesAreNotTurnedIntoTypography) {
 
 TEST(BookHead, TitleIsWrittenAsItStands) {
   // Titles are the system's own texts and may hold mathematics.
-  auto lines = book_lines([] { TEXHEAD2(2026, 1, 2, 205, "Z1", "置换混凝土法偏压柱复核(已知$e_0$求N)"); });
+  auto lines = book_lines([&](qov::Report& rp) {
+    TEXHEAD2(rp, 2026, 1, 2, 205, standards_of(205), "Z1", "置换混凝土法偏压柱复核(已知$e_0$求N)");
+  });
   ASSERT_GE(lines.size(), 12u);
   // 14 Chinese characters (28 columns) + 8 others = 36 columns, 34 blanks.
   EXPECT_EQ(lines[11], "{置换混凝土法偏压柱复核(已知$e_0$求N)" + blanks(34) + "}\\\\");
@@ -225,7 +229,7 @@ TEST(BookHead, NeverEndsTheDocument) {
 }
 
 TEST(ErrorPageHead, ThirtyMillimetrePage) {
-  auto lines = book_lines([] { TEXHEAD(30); });
+  auto lines = book_lines([&](qov::Report& rp) { TEXHEAD(rp, 30); });
   const std::vector<std::string> expected = {
       "% !Mode:: \"TeX:ACP:Hard\"",
       "\\documentclass{article}",
@@ -246,7 +250,7 @@ TEST(ErrorPageHead, ThirtyMillimetrePage) {
 
 TEST(ErrorPageHead, PaperHeightFields) {
   // 297 gives 275 of text, as in a book's head.
-  auto lines = book_lines([] { TEXHEAD(297); });
+  auto lines = book_lines([&](qov::Report& rp) { TEXHEAD(rp, 297); });
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[2],
             "\\usepackage[paperwidth=210mm,paperheight=297mm,text={170mm,275mm},left=25.0mm,top=20pt]{geometry}");

@@ -11,7 +11,7 @@ using qov::book::TEXCPFIG;
 namespace {
 
 std::vector<std::string> fig(int D, int kind) {
-  return book_lines([&] { TEXCPFIG(D, kind); });
+  return book_lines([&](qov::Report& rp) { TEXCPFIG(rp, D, kind); });
 }
 
 }  // namespace
@@ -70,9 +70,10 @@ TEST(CircularWrapFigure, OtherKindsDrawNoPattern) {
 
 TEST(CircularWrapFigure, BookTypesets) {
   BookFile book("cpfig_4.tex");
-  qov::book::TEXHEAD2(2026, 3, 7, 516, "Z1", "粘纤维复合材加固圆柱");
-  TEXCPFIG(600, 4);
-  qov::write9("\\end{document}");
+  qov::Report& rp = book.rp;
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, 516, standards_of(516), "Z1", "粘纤维复合材加固圆柱");
+  TEXCPFIG(rp, 600, 4);
+  rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
   ASSERT_TRUE(r.ok) << r.message;

@@ -12,9 +12,15 @@ using qov::book::TEXFIG0101;
 
 namespace {
 
+// The layer drawing each calculation type asks for.
+qov::book::LayerFigure layer_figure_of(int code) {
+  using enum qov::book::LayerFigure;
+  return code == 101 || code == 102 ? TopLayerWithBars : code == 117 ? BottomLayer : TopLayer;
+}
+
 std::vector<std::string> fig(int code, int nbar, int b, int h, int bt, int tt, int tl,
                              double area) {
-  return book_lines([&] { TEXFIG0101(code, nbar, b, h, bt, tt, tl, area); });
+  return book_lines([&](qov::Report& rp) { TEXFIG0101(rp, layer_figure_of(code), nbar, b, h, bt, tt, tl, area); });
 }
 
 bool has(const std::vector<std::string>& lines, const std::string& l) {
@@ -156,9 +162,11 @@ TEST(EnlargementSectionFigure, NoBarsBelowOne) {
 
 TEST(EnlargementSectionFigure, BookTypesets) {
   BookFile book("fig0101_T.tex");
-  qov::book::TEXHEAD2(2026, 3, 7, 101, "KL1", "增大截面法加固梁正截面受弯承载力设计");
-  TEXFIG0101(101, 2, 250, 600, 600, 100, 100, 226.0);
-  qov::write9("\\end{document}");
+  qov::Report& rp = book.rp;
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, 101, standards_of(101), "KL1",
+                      "增大截面法加固梁正截面受弯承载力设计");
+  TEXFIG0101(rp, layer_figure_of(101), 2, 250, 600, 600, 100, 100, 226.0);
+  rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
   ASSERT_TRUE(r.ok) << r.message;

@@ -10,10 +10,24 @@ using qov::book::TEXFIG13;
 
 namespace {
 
+// The drawing each calculation type asks for.
+qov::book::ShearFigure figure_of(int code) {
+  using enum qov::book::ShearFigure;
+  switch (code) {
+    case 103: return WeldedLayerFound;
+    case 104: case 105: return WeldedLayer;
+    case 106: case 107: return Jacket;
+    case 407: return BondedPlates;
+    case 408: return BondedSides;
+    case 505: case 506: return FibreSheet;
+    default: return WireMesh;
+  }
+}
+
 std::vector<std::string> fig13(int code, int wrap, int b, int h, int ht, int bj, int tf,
                                int hoop, int* ht_out = nullptr) {
-  return book_lines([&] {
-    TEXFIG13(code, wrap, 4, b, h, ht, bj, tf, hoop);
+  return book_lines([&](qov::Report& rp) {
+    TEXFIG13(rp, figure_of(code), wrap, 4, b, h, ht, bj, tf, hoop);
     if (ht_out) *ht_out = ht;
   });
 }

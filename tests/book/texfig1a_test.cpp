@@ -13,7 +13,7 @@ using qov::book::TEXFIG1A;
 namespace {
 
 std::vector<std::string> fig(int code, int bA, int hA, int bB, int hB, int nb, int nh) {
-  return book_lines([&] { TEXFIG1A(code, bA, hA, bB, hB, nb, nh); });
+  return book_lines([&](qov::Report& rp) { TEXFIG1A(rp, code == 115, bA, hA, bB, hB, nb, nh); });
 }
 
 }  // namespace
@@ -146,12 +146,14 @@ TEST(EnlargedColumnFigure, BookTypesets) {
   for (int code : {112, 115}) {
     SCOPED_TRACE(code);
     BookFile book("fig1a_" + std::to_string(code) + ".tex");
-    qov::book::TEXHEAD2(2026, 3, 7, code, "Z1", "增大截面法加固偏压柱正截面承载力设计");
+    qov::Report& rp = book.rp;
+    qov::book::TEXHEAD2(rp, 2026, 3, 7, code, standards_of(code), "Z1",
+                        "增大截面法加固偏压柱正截面承载力设计");
     if (code == 115)
-      TEXFIG1A(115, 400, 500, 600, 700, 3, 4);
+      TEXFIG1A(rp, true, 400, 500, 600, 700, 3, 4);
     else
-      TEXFIG1A(112, 600, 700, 400, 500, 2, 2);
-    qov::write9("\\end{document}");
+      TEXFIG1A(rp, false, 600, 700, 400, 500, 2, 2);
+    rp.book("\\end{document}");
     book.close();
     auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
     ASSERT_TRUE(r.ok) << r.message;

@@ -13,7 +13,7 @@ using qov::book::TEXFIGBH;
 namespace {
 
 std::vector<std::string> fig(int h1, int h, int bf, int h2, int n, double area) {
-  return book_lines([&] { TEXFIGBH(416, h1, h, bf, h2, n, area, 0); });
+  return book_lines([&](qov::Report& rp) { TEXFIGBH(rp, 416, h1, h, bf, h2, n, area, 0); });
 }
 
 }  // namespace
@@ -75,9 +75,11 @@ TEST(HollowSlabFigure, OneHoleTwoWebBarsNoTopBars) {
 
 TEST(HollowSlabFigure, BookTypesets) {
   BookFile book("figbh_3.tex");
-  qov::book::TEXHEAD2(2026, 3, 7, 416, "B1", "粘钢板加固空心板受弯承载力设计");
-  TEXFIGBH(416, 25, 120, 500, 25, 3, 100.0, 0);
-  qov::write9("\\end{document}");
+  qov::Report& rp = book.rp;
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, 416, standards_of(416), "B1",
+                      "粘钢板加固空心板受弯承载力设计");
+  TEXFIGBH(rp, 416, 25, 120, 500, 25, 3, 100.0, 0);
+  rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
   ASSERT_TRUE(r.ok) << r.message;

@@ -14,7 +14,7 @@ using qov::book::TEXFIGBMT;
 namespace {
 
 std::vector<std::string> bmt(int b, int h, int bf, int hf, int hn) {
-  return book_lines([&] { TEXFIGBMT(4, b, h, bf, hf, hn); });
+  return book_lines([&](qov::Report& rp) { TEXFIGBMT(rp, 4, b, h, bf, hf, hn); });
 }
 
 std::vector<std::string> cat(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -170,9 +170,10 @@ class ReplacedLayerBook : public ::testing::TestWithParam<int> {};
 TEST_P(ReplacedLayerBook, Typesets) {
   const int hn = GetParam();
   BookFile book("figbmt_" + std::to_string(hn) + ".tex");
-  qov::book::TEXHEAD2(2026, 3, 7, 207, "KL1", "置换混凝土加固梁");
-  TEXFIGBMT(4, 250, 600, 600, 100, hn);
-  qov::write9("\\end{document}");
+  qov::Report& rp = book.rp;
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, 207, standards_of(207), "KL1", "置换混凝土加固梁");
+  TEXFIGBMT(rp, 4, 250, 600, 600, 100, hn);
+  rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
   ASSERT_TRUE(r.ok) << r.message;

@@ -11,7 +11,7 @@ using qov::book::TEXFIGCG;
 namespace {
 
 std::vector<std::string> figcg(int code, int nbar, int b, int h) {
-  return book_lines([&] { TEXFIGCG(code, nbar, b, h); });
+  return book_lines([&](qov::Report& rp) { TEXFIGCG(rp, column_figure_of(code), nbar, b, h); });
 }
 
 // The records between the last bar and "\color{black}".

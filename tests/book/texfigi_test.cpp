@@ -45,19 +45,19 @@ std::vector<std::string> with(std::vector<std::string> head, const std::vector<s
 
 TEST(FlangedWallFigure, OneFace) {
   // both flanges wider than the wall: from (xr + G = 59, yO = 5) up yK - yO = 57
-  auto lines = book_lines([] { TEXFIGI(4, 10, 4, 70, 1, 30, 5, 40, 8); });
+  auto lines = book_lines([&](qov::Report& rp) { TEXFIGI(rp, 4, 10, 4, 70, 1, 30, 5, 40, 8); });
   EXPECT_EQ(lines, with(kWallOutline, {"\\put(  59,   5){\\line(0,1){ 57}}"}));
 }
 
 TEST(FlangedWallFigure, BothFaces) {
   // G2 = 2: from (57, 5) and (43, 5) up 57
-  auto lines = book_lines([] { TEXFIGI(4, 10, 4, 70, 2, 30, 5, 40, 8); });
+  auto lines = book_lines([&](qov::Report& rp) { TEXFIGI(rp, 4, 10, 4, 70, 2, 30, 5, 40, 8); });
   EXPECT_EQ(lines, with(kWallOutline, {"\\put(  57,   5){\\line(0,1){ 57}}",
                                        "\\put(  43,   5){\\line(0,1){ 57}}"}));
 }
 
 TEST(FlangedWallFigure, NoThickenedFace) {
-  auto lines = book_lines([] { TEXFIGI(4, 10, 4, 70, 0, 30, 5, 40, 8); });
+  auto lines = book_lines([&](qov::Report& rp) { TEXFIGI(rp, 4, 10, 4, 70, 0, 30, 5, 40, 8); });
   EXPECT_EQ(lines, with(kWallOutline, {}));
 }
 
@@ -65,7 +65,7 @@ TEST(FlangedWallFigure, NoFlanges) {
   // I = M = D = 10, O = K = 0: S = Y = X = 5; the wall's rectangle from
   // x 45 to 55 and y 0 to 70 with zero-length records; neither flange wider:
   // from (55, 70) and (55, 0) right G = 4, from (59, 0) up E = 70.
-  auto lines = book_lines([] { TEXFIGI(4, 10, 4, 70, 1, 0, 0, 0, 0); });
+  auto lines = book_lines([&](qov::Report& rp) { TEXFIGI(rp, 4, 10, 4, 70, 1, 0, 0, 0, 0); });
   const std::vector<std::string> expected = with(
       {
           "\\begin{picture}(120,120)(0,0)",
@@ -92,7 +92,7 @@ TEST(FlangedWallFigure, OnlyOneFlangeWider) {
   // Head flange only (bf1 = 0): M = D, O = 0, yO = 0; n = 2, G2 = 2:
   // from (57, 0) and (43, 0) up yK - off = 62, feet from (45, 0) left 2 and
   // (55, 0) right 2.
-  auto head = book_lines([] { TEXFIGI(4, 10, 4, 70, 2, 0, 0, 40, 8); });
+  auto head = book_lines([&](qov::Report& rp) { TEXFIGI(rp, 4, 10, 4, 70, 2, 0, 0, 40, 8); });
   ASSERT_EQ(head.size(), 20u);
   const std::vector<std::string> head_blue = {
       "\\put(  57,   0){\\line(0,1){ 62}}", "\\put(  43,   0){\\line(0,1){ 62}}",
@@ -100,7 +100,7 @@ TEST(FlangedWallFigure, OnlyOneFlangeWider) {
   EXPECT_EQ(std::vector<std::string>(head.begin() + 14, head.end() - 2), head_blue);
   // Foot flange only (bf2 = hf2 = 0): I = D, K = 0; n = 1, G = 4:
   // from (55, 70) and (55, 5) right 4, from (59, 5) up yT - yO = 65.
-  auto foot = book_lines([] { TEXFIGI(4, 10, 4, 70, 1, 30, 5, 0, 0); });
+  auto foot = book_lines([&](qov::Report& rp) { TEXFIGI(rp, 4, 10, 4, 70, 1, 30, 5, 0, 0); });
   ASSERT_EQ(foot.size(), 19u);
   const std::vector<std::string> foot_blue = {"\\put(  55,  70){\\line(1,0){  4}}",
                                               "\\put(  55,   5){\\line(1,0){  4}}",
@@ -113,7 +113,8 @@ TEST(FlangedWallFigure, ScaledWall) {
   // D = trunc(6.6) = 6, E = trunc(99.3) = 99, G = trunc(3.3) = 3,
   // M = I = trunc(13.2) = 13, O = K = 6; S = Y = 6, X = 3; xl = 47, xr = 53;
   // yT = 99, yK = 93, yO = 6.
-  auto lines = book_lines([] { TEXFIGI(4, 200, 100, 3000, 1, 400, 200, 400, 200); });
+  auto lines =
+      book_lines([&](qov::Report& rp) { TEXFIGI(rp, 4, 200, 100, 3000, 1, 400, 200, 400, 200); });
   ASSERT_EQ(lines.size(), 17u);
   EXPECT_EQ(lines[1], "\\put(  44,  99){\\line(1,0){ 12}}");
   EXPECT_EQ(lines[4], "\\put(  53,  93){\\line(0,-1){ 87}}");
@@ -126,7 +127,7 @@ TEST(FlangedWallFigure, WideFlangeLiftsTheDrawing) {
   // D = trunc(2.63) = 2, E = trunc(18.4) = 18, M = trunc(92.1) = 92,
   // O = trunc(1.3) = 1, I = trunc(10.5) = 10, K = trunc(2.1) = 2;
   // S = 5, X = 1, Y = 46; yT = 48, yK = 46, yO = 31.
-  auto lines = book_lines([] { TEXFIGI(4, 10, 4, 70, 1, 350, 5, 40, 8); });
+  auto lines = book_lines([&](qov::Report& rp) { TEXFIGI(rp, 4, 10, 4, 70, 1, 350, 5, 40, 8); });
   ASSERT_GT(lines.size(), 8u);
   EXPECT_EQ(lines[1], "\\put(  45,  48){\\line(1,0){ 10}}");
   EXPECT_EQ(lines[7], "\\put(  96,  30){\\line(-1,0){ 92}}");
@@ -134,7 +135,7 @@ TEST(FlangedWallFigure, WideFlangeLiftsTheDrawing) {
 
 TEST(FlangedWallFigure, ZeroWallLengthDoesNotDivide) {
   // hw = 0: no flange test, off = 0; hmax = bf1 + b = 40, g = 1.
-  auto lines = book_lines([] { TEXFIGI(4, 10, 4, 0, 1, 30, 5, 40, 8); });
+  auto lines = book_lines([&](qov::Report& rp) { TEXFIGI(rp, 4, 10, 4, 0, 1, 30, 5, 40, 8); });
   ASSERT_GT(lines.size(), 7u);
   EXPECT_EQ(lines[7], "\\put(  65,   0){\\line(-1,0){ 30}}");
 }
@@ -144,7 +145,7 @@ TEST(FlangedBeamFigure, BothFlanges) {
   // At = 57, hc = trunc(9.5) = 9, Ab = trunc(47.6) = 47, hb = trunc(11.4) = 11;
   // off = 20 (500/600 = 0, 600/600 = 1); M = 11, at = 28, ab = 23; xl = 39,
   // xr = 61; top = 77, tfb = 68, bfy = 31.
-  auto lines = book_lines([] { TEXFIGI7(4, 250, 600, 500, 120, 600, 100); });
+  auto lines = book_lines([&](qov::Report& rp) { TEXFIGI7(rp, 4, 250, 600, 500, 120, 600, 100); });
   const std::vector<std::string> expected = {
       "\\begin{picture}(120,120)(0,0)",
       "\\put(  22,  77){\\line(1,0){ 56}}",
@@ -179,7 +180,7 @@ TEST(FlangedBeamFigure, BothFlanges) {
 TEST(FlangedBeamFigure, PlainRectangle) {
   // lmax = 600, m = 0.125: W = 31, Hh = 75, At = Ab = 31, hc = hb = 0;
   // M = at = ab = 15; x 35 to 65, y 20 to 95; height dimension at 31 + 88 = 119.
-  auto lines = book_lines([] { TEXFIGI7(4, 250, 600, 0, 0, 0, 0); });
+  auto lines = book_lines([&](qov::Report& rp) { TEXFIGI7(rp, 4, 250, 600, 0, 0, 0, 0); });
   ASSERT_EQ(lines.size(), 24u);
   EXPECT_EQ(lines[1], "\\put(  35,  95){\\line(1,0){ 30}}");
   EXPECT_EQ(lines[4], "\\put(  65,  95){\\line(0,-1){ 75}}");
@@ -196,18 +197,20 @@ TEST_P(FlangedSectionBook, Typesets) {
   struct Book {
     const char* name;
     int code;
-    std::function<void()> draw;
+    std::function<void(qov::Report&)> draw;
   };
   const Book books[] = {
-      {"figi_118", 118, [] { TEXFIGI(4, 200, 100, 3000, 2, 400, 200, 400, 200); }},
-      {"figi_118_small", 118, [] { TEXFIGI(4, 10, 4, 70, 1, 0, 0, 0, 0); }},
-      {"figi7_504", 504, [] { TEXFIGI7(4, 250, 600, 500, 120, 600, 100); }},
+      {"figi_118", 118,
+       [](qov::Report& rp) { TEXFIGI(rp, 4, 200, 100, 3000, 2, 400, 200, 400, 200); }},
+      {"figi_118_small", 118, [](qov::Report& rp) { TEXFIGI(rp, 4, 10, 4, 70, 1, 0, 0, 0, 0); }},
+      {"figi7_504", 504, [](qov::Report& rp) { TEXFIGI7(rp, 4, 250, 600, 500, 120, 600, 100); }},
   };
   const Book& b = books[GetParam()];
   BookFile book(std::string(b.name) + ".tex");
-  qov::book::TEXHEAD2(2026, 3, 7, b.code, "KL1", "截面");
-  b.draw();
-  qov::write9("\\end{document}");
+  qov::Report& rp = book.rp;
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, b.code, standards_of(b.code), "KL1", "截面");
+  b.draw(rp);
+  rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
   ASSERT_TRUE(r.ok) << r.message;

@@ -131,20 +131,20 @@ std::vector<std::string> joint(int e0, int flag) {
 }  // namespace
 
 TEST(JointFigure, ExistingJointBothSides) {
-  auto lines = book_lines([] { TEXFIGJ0(400, 500, 250, 600, 0, 0); });
+  auto lines = book_lines([&](qov::Report& rp) { TEXFIGJ0(rp, 400, 500, 250, 600, 0, 0); });
   EXPECT_EQ(lines, joint(0, 0));
   EXPECT_EQ(lines[21], "\\put(   4, 122){\\line(1,0){ 30}}");
 }
 
 TEST(JointFigure, ExistingJointOneSide) {
-  auto lines = book_lines([] { TEXFIGJ0(400, 500, 250, 600, 0, 1); });
+  auto lines = book_lines([&](qov::Report& rp) { TEXFIGJ0(rp, 400, 500, 250, 600, 0, 1); });
   EXPECT_EQ(lines, joint(0, 1));
   EXPECT_EQ(lines.size() + 14, joint(0, 0).size());
 }
 
 TEST(JointFigure, EccentricBeam) {
   // e0 = 50: le = trunc(3.33) = 3; plan beam at 125 and 141.
-  auto lines = book_lines([] { TEXFIGJ0(400, 500, 250, 600, 50, 0); });
+  auto lines = book_lines([&](qov::Report& rp) { TEXFIGJ0(rp, 400, 500, 250, 600, 50, 0); });
   EXPECT_EQ(lines, joint(50, 0));
   EXPECT_EQ(lines[22], "\\put(   4, 141){\\line(1,0){ 30}}");
 }
@@ -152,12 +152,13 @@ TEST(JointFigure, EccentricBeam) {
 TEST(JointFigure, ScaleFactor) {
   float k = 0;
   BookFile book;
-  TEXFIGJB(400, 500, 250, 600, 0, 0, k);
+  qov::Report& rp = book.rp;
+  TEXFIGJB(rp, 400, 500, 250, 600, 0, 0, k);
   EXPECT_EQ(k, 60.0f / 900.0f);
   // circular column: 0.1 up to 400 mm, then 30/(hc + 400)
-  TEXFIGJB(0, 400, 250, 600, 0, 0, k);
+  TEXFIGJB(rp, 0, 400, 250, 600, 0, 0, k);
   EXPECT_EQ(k, 0.1f);
-  TEXFIGJB(0, 600, 250, 600, 0, 0, k);
+  TEXFIGJB(rp, 0, 600, 250, 600, 0, 0, k);
   EXPECT_EQ(k, 30.0f / 1000.0f);
 }
 
@@ -166,7 +167,8 @@ TEST(JointFigure, EnlargedJoint) {
   // P = trunc(20.0000006) = 20, U = trunc(23.3) = 23; W = 27, R = 73,
   // Y = 150, Z = 110, gl = 42, gr = 58, cl = 34, cr = 66, cT = 143,
   // cB = 117, bU = 138, bD = 122.
-  auto lines = book_lines([] { TEXFIGJZ(600, 700, 400, 500, 250, 600, 0, 0); });
+  auto lines =
+      book_lines([&](qov::Report& rp) { TEXFIGJZ(rp, 600, 700, 400, 500, 250, 600, 0, 0); });
   auto members = joint(0, 0);
   ASSERT_EQ(lines.size(), members.size() + 34);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + members.size() - 2),
@@ -222,7 +224,7 @@ namespace {
 struct JointBook {
   const char* name;
   int code;
-  std::function<void()> draw;
+  std::function<void(qov::Report&)> draw;
 };
 
 }  // namespace
@@ -231,15 +233,16 @@ class JointFigureBook : public ::testing::TestWithParam<int> {};
 
 TEST_P(JointFigureBook, Typesets) {
   const JointBook books[] = {
-      {"figjb_1206", 1206, [] { TEXFIGJ0(400, 500, 250, 600, 50, 0); }},
-      {"figjb_1206_one", 1206, [] { TEXFIGJ0(400, 500, 250, 600, 0, 1); }},
-      {"figjb_904", 904, [] { TEXFIGJZ(600, 700, 400, 500, 250, 600, 0, 0); }},
+      {"figjb_1206", 1206, [](qov::Report& rp) { TEXFIGJ0(rp, 400, 500, 250, 600, 50, 0); }},
+      {"figjb_1206_one", 1206, [](qov::Report& rp) { TEXFIGJ0(rp, 400, 500, 250, 600, 0, 1); }},
+      {"figjb_904", 904, [](qov::Report& rp) { TEXFIGJZ(rp, 600, 700, 400, 500, 250, 600, 0, 0); }},
   };
   const JointBook& b = books[GetParam()];
   BookFile book(std::string(b.name) + ".tex");
-  qov::book::TEXHEAD2(2026, 3, 7, b.code, "KL1", "梁柱节点");
-  b.draw();
-  qov::write9("\\end{document}");
+  qov::Report& rp = book.rp;
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, b.code, standards_of(b.code), "KL1", "梁柱节点");
+  b.draw(rp);
+  rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
   ASSERT_TRUE(r.ok) << r.message;

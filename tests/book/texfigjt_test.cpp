@@ -16,7 +16,7 @@ using qov::book::TIKZWAVE;
 namespace {
 
 std::vector<std::string> jt(int code, int flag) {
-  return book_lines([&] { TEXFIGJT(code, 400, 400, 250, 600, 7, flag); });
+  return book_lines([&](qov::Report& rp) { TEXFIGJT(rp, joint_figure_of(code), 400, 400, 250, 600, 7, flag); });
 }
 
 std::string rope(const std::string& x1, const std::string& y1, const std::string& x2,
@@ -239,7 +239,7 @@ TEST(FrameJointFigure, CrossedStrands) {
 
 TEST(FrameJointBreakMark, VerticalDownwards) {
   // c = (0 - 7)/2 = -3.5: -3.80, -3.65, -3.35, -3.20.
-  auto lines = book_lines([] { TIKZWAVE(4, 0, 4, -7); });
+  auto lines = book_lines([&](qov::Report& rp) { TIKZWAVE(rp, 4, 0, 4, -7); });
   const std::vector<std::string> expected = {
       "\\draw[thin, color=black] ( 4.00, 0.00) -- ( 4.00,-3.80) -- ( 4.25,-3.65) -- ( 3.75,-3.35) -- "
       "( 4.00,-3.20) -- ( 4.00,-7.00);",
@@ -248,7 +248,7 @@ TEST(FrameJointBreakMark, VerticalDownwards) {
 }
 
 TEST(FrameJointBreakMark, SlantedWritesNothing) {
-  EXPECT_TRUE(book_lines([] { TIKZWAVE(1, 1, 2, 3); }).empty());
+  EXPECT_TRUE(book_lines([&](qov::Report& rp) { TIKZWAVE(rp, 1, 1, 2, 3); }).empty());
 }
 
 class FrameJointBook : public ::testing::TestWithParam<std::pair<int, int>> {};
@@ -257,9 +257,10 @@ TEST_P(FrameJointBook, Typesets) {
   const auto [code, flag] = GetParam();
   const std::string name = "figjt_" + std::to_string(code) + "_" + std::to_string(flag);
   BookFile book(name + ".tex");
-  qov::book::TEXHEAD2(2026, 3, 7, code, "KL1", "框架节点加固");
-  TEXFIGJT(code, 400, 400, 250, 600, 0, flag);
-  qov::write9("\\end{document}");
+  qov::Report& rp = book.rp;
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, code, standards_of(code), "KL1", "框架节点加固");
+  TEXFIGJT(rp, joint_figure_of(code), 400, 400, 250, 600, 0, flag);
+  rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
   ASSERT_TRUE(r.ok) << r.message;

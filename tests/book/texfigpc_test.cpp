@@ -16,9 +16,9 @@ struct Args {
 };
 
 std::vector<std::string> figpc(const Args& a, int* scratch_out = nullptr) {
-  return book_lines([&] {
+  return book_lines([&](qov::Report& rp) {
     int scratch = 40;
-    TEXFIGPC(a.kind, a.b, a.h, a.bf, a.hf, a.fd, scratch, a.lv, a.asb, a.tp);
+    TEXFIGPC(rp, a.kind, a.b, a.h, a.bf, a.hf, a.fd, scratch, a.lv, a.asb, a.tp);
     if (scratch_out) *scratch_out = scratch;
   });
 }

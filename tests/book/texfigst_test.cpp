@@ -11,7 +11,7 @@ using qov::book::TEXFIGST;
 namespace {
 
 std::vector<std::string> fig(int b, int h, int nb, int nh) {
-  return book_lines([&] { TEXFIGST(b, h, nb, nh); });
+  return book_lines([&](qov::Report& rp) { TEXFIGST(rp, b, h, nb, nh); });
 }
 
 // The inner legs: the records between the hoop and the labels' colour.
@@ -125,9 +125,10 @@ TEST(TiedColumnFigure, LegFactors) {
 
 TEST(TiedColumnFigure, BookTypesets) {
   BookFile book("figst_4_6.tex");
-  qov::book::TEXHEAD2(2026, 3, 7, 701, "Z1", "钢丝绳缠绕加固柱");
-  TEXFIGST(900, 1200, 4, 6);
-  qov::write9("\\end{document}");
+  qov::Report& rp = book.rp;
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, 701, standards_of(701), "Z1", "钢丝绳缠绕加固柱");
+  TEXFIGST(rp, 900, 1200, 4, 6);
+  rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
   ASSERT_TRUE(r.ok) << r.message;

@@ -11,7 +11,7 @@ using qov::book::TEXFIGZH;
 namespace {
 
 std::vector<std::string> fig(int b, int h, int hn) {
-  return book_lines([&] { TEXFIGZH(b, h, hn); });
+  return book_lines([&](qov::Report& rp) { TEXFIGZH(rp, b, h, hn); });
 }
 
 std::vector<std::string> drawing_400_600(const std::vector<std::string>& labels) {
@@ -88,9 +88,11 @@ TEST(ReplacedZoneFigure, NegativeDepthKeepsThePreviousStripAndWritesNoHeightLabe
 
 TEST(ReplacedZoneFigure, BookTypesets) {
   BookFile book("figzh_150.tex");
-  qov::book::TEXHEAD2(2026, 3, 7, 205, "Z1", "置换混凝土法加固偏压柱正截面承载力复核");
-  TEXFIGZH(400, 600, 150);
-  qov::write9("\\end{document}");
+  qov::Report& rp = book.rp;
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, 205, standards_of(205), "Z1",
+                      "置换混凝土法加固偏压柱正截面承载力复核");
+  TEXFIGZH(rp, 400, 600, 150);
+  rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
   ASSERT_TRUE(r.ok) << r.message;
@@ -109,9 +111,11 @@ TEST(ReplacedZoneFigure, ZoneDeeperThanTheSectionTypesets) {
   EXPECT_EQ(lines[13], "\\put(75,70){ 700}");
   EXPECT_EQ(lines[14], "\\put(75,40){-100}");
   BookFile book("figzh_deep.tex");
-  qov::book::TEXHEAD2(2026, 3, 7, 205, "Z1", "置换混凝土法加固偏压柱正截面承载力复核");
-  TEXFIGZH(400, 600, 700);
-  qov::write9("\\end{document}");
+  qov::Report& rp = book.rp;
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, 205, standards_of(205), "Z1",
+                      "置换混凝土法加固偏压柱正截面承载力复核");
+  TEXFIGZH(rp, 400, 600, 700);
+  rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
   ASSERT_TRUE(r.ok) << r.message;

@@ -11,7 +11,7 @@ using qov::book::TEXFRCFIG;
 namespace {
 
 std::vector<std::string> fig(int tube, int column, int kind) {
-  return book_lines([&] { TEXFRCFIG(tube, column, kind); });
+  return book_lines([&](qov::Report& rp) { TEXFRCFIG(rp, tube, column, kind); });
 }
 
 }  // namespace
@@ -91,9 +91,10 @@ TEST(SteelTubeFigure, BookTypesets) {
   for (int kind : {1, 2}) {
     SCOPED_TRACE(kind);
     BookFile book("frcfig_" + std::to_string(kind) + ".tex");
-    qov::book::TEXHEAD2(2026, 3, 7, 417, "Z1", "钢管混凝土加固柱");
-    TEXFRCFIG(500, 400, kind);
-    qov::write9("\\end{document}");
+    qov::Report& rp = book.rp;
+    qov::book::TEXHEAD2(rp, 2026, 3, 7, 417, standards_of(417), "Z1", "钢管混凝土加固柱");
+    TEXFRCFIG(rp, 500, 400, kind);
+    rp.book("\\end{document}");
     book.close();
     auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
     ASSERT_TRUE(r.ok) << r.message;

@@ -11,7 +11,7 @@ using qov::book::TEXZDCFIG;
 namespace {
 
 std::vector<std::string> zdc(int b0, int h0, int b, int h, int kind) {
-  return book_lines([&] { TEXZDCFIG(b0, h0, b, h, kind); });
+  return book_lines([&](qov::Report& rp) { TEXZDCFIG(rp, b0, h0, b, h, kind); });
 }
 
 }  // namespace

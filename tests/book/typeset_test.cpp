@@ -21,37 +21,72 @@ struct BookCase {
   const char* name;
   int code;
   const char* title;
-  std::function<void()> drawing;
+  std::function<void(qov::Report&)> drawing;
 };
 
 std::ostream& operator<<(std::ostream& os, const BookCase& c) { return os << c.name; }
 
 const BookCase kBooks[] = {
     {"fig13_105", 105, "增大截面法加固梁斜截面承载力复核",
-     [] { int t = 200; TEXFIG13(105, 0, 4, 300, 600, t, 300, 0, 2); }},
+     [](qov::Report& rp) {
+       int t = 200;
+       TEXFIG13(rp, qov::book::ShearFigure::WeldedLayer, 0, 4, 300, 600, t, 300, 0, 2);
+     }},
     {"fig13_103_large", 103, "增大截面法加固梁斜截面承载力设计",
-     [] { int t = 0; TEXFIG13(103, 0, 4, 300, 700, t, 300, 0, 2); }},
+     [](qov::Report& rp) {
+       int t = 0;
+       TEXFIG13(rp, qov::book::ShearFigure::WeldedLayerFound, 0, 4, 300, 700, t, 300, 0, 2);
+     }},
     {"fig13_106_T", 106, "三面围套加固梁斜截面承载力设计",
-     [] { int t = 400; TEXFIG13(106, 0, 4, 250, 500, t, 350, 100, 2); }},
+     [](qov::Report& rp) {
+       int t = 400;
+       TEXFIG13(rp, qov::book::ShearFigure::Jacket, 0, 4, 250, 500, t, 350, 100, 2);
+     }},
     {"fig13_407", 407, "粘钢板加固梁斜截面受剪承载力设计",
-     [] { int t = 300; TEXFIG13(407, 0, 4, 300, 600, t, 300, 0, 1); }},
+     [](qov::Report& rp) {
+       int t = 300;
+       TEXFIG13(rp, qov::book::ShearFigure::BondedPlates, 0, 4, 300, 600, t, 300, 0, 1);
+     }},
     {"fig13_604", 604, "钢丝绳网片加固梁斜截面承载力复核",
-     [] { int t = 300; TEXFIG13(604, 1, 4, 300, 600, t, 300, 0, 2); }},
+     [](qov::Report& rp) {
+       int t = 300;
+       TEXFIG13(rp, qov::book::ShearFigure::WireMesh, 1, 4, 300, 600, t, 300, 0, 2);
+     }},
     {"fig13_circle", 104, "增大截面法加固梁斜截面承载力复核",
-     [] { int t = 0; TEXFIG13(104, 0, 4, 0, 500, t, 0, 0, 2); }},
+     [](qov::Report& rp) {
+       int t = 0;
+       TEXFIG13(rp, qov::book::ShearFigure::WeldedLayer, 0, 4, 0, 500, t, 0, 0, 2);
+     }},
     {"figpc_405_T", 405, "粘钢板加固梁正截面受弯承载力设计",
-     [] { int s = 0; TEXFIGPC(405, 250, 500, 600, 100, 0, s, 1, 226.0f, 0.0f); }},
+     [](qov::Report& rp) {
+       int s = 0;
+       TEXFIGPC(rp, 405, 250, 500, 600, 100, 0, s, 1, 226.0f, 0.0f);
+     }},
     {"figpc_502_cross", 502, "粘纤维受弯梁复核",
-     [] { int s = 0; TEXFIGPC(502, 200, 500, 500, 100, 100, s, 400, 0.0f, 0.0f); }},
+     [](qov::Report& rp) {
+       int s = 0;
+       TEXFIGPC(rp, 502, 200, 500, 500, 100, 100, s, 400, 0.0f, 0.0f);
+     }},
     {"figpc_301", 301, "无粘结钢绞线下撑式拉杆预应力加固梁受弯承载力设计",
-     [] { int s = 0; TEXFIGPC(301, 300, 600, 300, 0, 0, s, 100, 402.0f, 0.0f); }},
+     [](qov::Report& rp) {
+       int s = 0;
+       TEXFIGPC(rp, 301, 300, 600, 300, 0, 0, s, 100, 402.0f, 0.0f);
+     }},
     {"figpc_801", 801, "水泥复合砂浆钢筋网加固梁受弯承载力设计",
-     [] { int s = 0; TEXFIGPC(801, 300, 600, 300, 0, 0, s, 200, 0.0f, 1.0f); }},
-    {"figcg_305", 305, "双侧型钢预应力撑杆加固轴压柱复核", [] { TEXFIGCG(305, 4, 400, 600); }},
-    {"figcg_507", 507, "粘纤维复合材法加固轴压柱正截面承载力复核", [] { TEXFIGCG(507, 8, 400, 600); }},
-    {"figcg_409_tall", 409, "粘钢板偏压柱设计", [] { TEXFIGCG(409, 4, 400, 1000); }},
-    {"zdc_rect", 108, "增大截面法加固轴压柱正截面承载力设计", [] { TEXZDCFIG(300, 500, 400, 600, 0); }},
-    {"zdc_circle_5", 121, "增大截面法加固圆柱斜截面承载力设计", [] { TEXZDCFIG(0, 500, 0, 600, 5); }},
+     [](qov::Report& rp) {
+       int s = 0;
+       TEXFIGPC(rp, 801, 300, 600, 300, 0, 0, s, 200, 0.0f, 1.0f);
+     }},
+    {"figcg_305", 305, "双侧型钢预应力撑杆加固轴压柱复核",
+     [](qov::Report& rp) { TEXFIGCG(rp, column_figure_of(305), 4, 400, 600); }},
+    {"figcg_507", 507, "粘纤维复合材法加固轴压柱正截面承载力复核",
+     [](qov::Report& rp) { TEXFIGCG(rp, column_figure_of(507), 8, 400, 600); }},
+    {"figcg_409_tall", 409, "粘钢板偏压柱设计",
+     [](qov::Report& rp) { TEXFIGCG(rp, column_figure_of(409), 4, 400, 1000); }},
+    {"zdc_rect", 108, "增大截面法加固轴压柱正截面承载力设计",
+     [](qov::Report& rp) { TEXZDCFIG(rp, 300, 500, 400, 600, 0); }},
+    {"zdc_circle_5", 121, "增大截面法加固圆柱斜截面承载力设计",
+     [](qov::Report& rp) { TEXZDCFIG(rp, 0, 500, 0, 600, 5); }},
 };
 
 class TypesetBook : public ::testing::TestWithParam<BookCase> {};
@@ -61,9 +96,10 @@ class TypesetBook : public ::testing::TestWithParam<BookCase> {};
 TEST_P(TypesetBook, HeadAndDrawingTypeset) {
   const BookCase& c = GetParam();
   BookFile book(std::string(c.name) + ".tex");
-  TEXHEAD2(2026, 3, 7, c.code, "KL1", c.title);
-  c.drawing();
-  qov::write9("\\end{document}");
+  qov::Report& rp = book.rp;
+  TEXHEAD2(rp, 2026, 3, 7, c.code, standards_of(c.code), "KL1", c.title);
+  c.drawing(rp);
+  rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
   ASSERT_TRUE(r.ok) << r.message;
@@ -77,8 +113,10 @@ INSTANTIATE_TEST_SUITE_P(Books, TypesetBook, ::testing::ValuesIn(kBooks),
 TEST(TypesetHead, MemberNamePrintsAsTyped) {
   // A name with every LaTeX special character typesets and prints as typed.
   BookFile book("head_special_name.tex");
-  TEXHEAD2(2026, 3, 7, 1201, "L{1}_a\\b%c$d&e#f^g~h", "鉴定计算梁受弯承载力");
-  qov::write9("\\end{document}");
+  qov::Report& rp = book.rp;
+  TEXHEAD2(rp, 2026, 3, 7, 1201, standards_of(1201), "L{1}_a\\b%c$d&e#f^g~h",
+           "鉴定计算梁受弯承载力");
+  rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
   ASSERT_TRUE(r.ok) << r.message;
@@ -103,9 +141,10 @@ TEST(TypesetHead, MemberNameDashesAndQuotesPrintAsTyped) {
   // Without care xelatex prints "L--1---2" as "L–1—2", " as ”, ' as ’,
   // ` as ‘, !` as ¡ and ?` as ¿.
   BookFile book("head_dash_quote_name.tex");
+  qov::Report& rp = book.rp;
   const std::string name = "L--1---2\"a'b`c!`d?`e";  // 20 characters
-  TEXHEAD2(2026, 3, 7, 101, name, "增大截面法加固梁正截面承载力设计");
-  qov::write9("\\end{document}");
+  TEXHEAD2(rp, 2026, 3, 7, 101, standards_of(101), name, "增大截面法加固梁正截面承载力设计");
+  rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
   ASSERT_TRUE(r.ok) << r.message;
@@ -130,10 +169,11 @@ TEST(TypesetHead, MemberNameDashesAndQuotesPrintAsTyped) {
 TEST(TypesetErrorPage, RejectedInputPage) {
   // The page the shell writes for rejected input: head, type line, message.
   BookFile book("error_page.tex");
-  TEXHEAD(30);
-  qov::write9(" qov0101.pdf; 增大截面法梁正截面设计\\\\[9pt]");
-  qov::write9("输入数据有误，或超出软件能力！\\\\[9pt]");
-  qov::write9("\\end{document}");
+  qov::Report& rp = book.rp;
+  TEXHEAD(rp, 30);
+  rp.book(" qov0101.pdf; 增大截面法梁正截面设计\\\\[9pt]");
+  rp.book("输入数据有误，或超出软件能力！\\\\[9pt]");
+  rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
   ASSERT_TRUE(r.ok) << r.message;
@@ -144,11 +184,12 @@ TEST(TypesetErrorPage, RejectedInputPage) {
 TEST(TypesetHelper, ReportsTheTexError) {
   // A book that does not typeset fails with TeX's own message and line.
   BookFile book("broken_book.tex");
-  TEXHEAD2(2026, 3, 7, 101, "KL1", "增大截面法加固梁正截面承载力设计");
-  qov::write9("\\begin{picture}(120,120)(-10,-10)");
-  qov::write9("\\put(  10,  10){\\line(1,0){ -5}}");  // a negative length
-  qov::write9("\\end{picture}");
-  qov::write9("\\end{document}");
+  qov::Report& rp = book.rp;
+  TEXHEAD2(rp, 2026, 3, 7, 101, standards_of(101), "KL1", "增大截面法加固梁正截面承载力设计");
+  rp.book("\\begin{picture}(120,120)(-10,-10)");
+  rp.book("\\put(  10,  10){\\line(1,0){ -5}}");  // a negative length
+  rp.book("\\end{picture}");
+  rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
   EXPECT_FALSE(r.ok);
@@ -163,8 +204,9 @@ TEST(TypesetHelper, CharacterWithoutAGlyphFails) {
   // 丂 (U+4E02) is in GBK but not in GB2312, and the Chinese fonts of the
   // TeX system here cover GB2312 only: the page would not show it.
   BookFile book("no_glyph.tex");
-  TEXHEAD2(2026, 3, 7, 101, "丂1", "增大截面法加固梁正截面承载力设计");
-  qov::write9("\\end{document}");
+  qov::Report& rp = book.rp;
+  TEXHEAD2(rp, 2026, 3, 7, 101, standards_of(101), "丂1", "增大截面法加固梁正截面承载力设计");
+  rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
   EXPECT_FALSE(r.ok);
@@ -176,10 +218,11 @@ TEST(TypesetHelper, CharacterWithoutAGlyphFails) {
 TEST(TypesetHelper, HungRunIsStopped) {
   // A run that never ends is killed at the time limit and reported.
   BookFile book("endless_book.tex");
-  qov::write9("\\documentclass{article}");
-  qov::write9("\\begin{document}");
-  qov::write9("\\def\\x{\\x}\\x");
-  qov::write9("\\end{document}");
+  qov::Report& rp = book.rp;
+  rp.book("\\documentclass{article}");
+  rp.book("\\begin{document}");
+  rp.book("\\def\\x{\\x}\\x");
+  rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book", 3);
   EXPECT_FALSE(r.ok);

@@ -19,16 +19,10 @@ struct Written {
 
 Written wrt(int mode, int rope, int hr1 = 150, float Erw = 120000.0f) {
   Written w;
-  BookFile book;
-  qov::unit(8).open("result.OUT");
-  WRT6012(mode, hr1, 30, 360, rope, w.fyw, Erw);
-  qov::unit(8).close();
-  std::string text;
-  qov::read_text_file("result.OUT", text);
-  std::size_t start = 0;
-  for (std::size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
-    w.result.push_back(text.substr(start, nl - start));
-  w.book = book.close();
+  qov::MemoryReport rp;
+  WRT6012(rp, mode, hr1, 30, 360, rope, w.fyw, Erw);
+  w.result = rp.result_records();
+  w.book = rp.book_records();
   return w;
 }
 
@@ -87,14 +81,14 @@ TEST(WireRopeLine, OtherModesOnlySetTheStrength) {
 
 TEST(WireRopeLine, BookTypesets) {
   BookFile book("wrt6012.tex");
-  qov::unit(8).open("result.OUT");
-  qov::book::TEXHEAD2(2026, 3, 7, 601, "KL1", "钢丝绳网片加固梁受弯承载力设计");
-  qov::write9("\\begin{tabbing}");
+  qov::Report& rp = book.rp;
+  qov::book::TEXHEAD2(rp, 2026, 3, 7, 601, standards_of(601), "KL1",
+                      "钢丝绳网片加固梁受弯承载力设计");
+  rp.book("\\begin{tabbing}");
   float fyw = 0;
-  for (int mode : {0, 1, 2, 3}) WRT6012(mode, 150, 30, 360, 5, fyw, 120000.0f);
-  qov::write9("\\end{tabbing}");
-  qov::write9("\\end{document}");
-  qov::unit(8).close();
+  for (int mode : {0, 1, 2, 3}) WRT6012(rp, mode, 150, 30, 360, 5, fyw, 120000.0f);
+  rp.book("\\end{tabbing}");
+  rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
   ASSERT_TRUE(r.ok) << r.message;

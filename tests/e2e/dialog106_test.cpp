@@ -70,8 +70,13 @@ class Gpdlgsbv : public ::testing::Test {
   std::string PATH = qov::gb_pad(kFolder, 100);
 
   void call(int mode, int code) {
-    qov::enlargement::GPDLGSBV(mode, 11, PATH, KDZ, code, NAME, KGB, IB, IH0, IH01, IA, IB2, IT,
-                               IC0, ICS, IS0, ISS, IDG, JS, JZS, JIZONG, LABC, LDIS, V, NERR);
+    qov::enlargement::BeamShearInput in{IB,  IH0, IH01, IA,     IB2, IT,  IC0,  ICS,  IS0, ISS,
+                                        IDG, JZS, JS,   JIZONG, KDZ, KGB, LABC, LDIS, V};
+    qov::enlargement::GPDLGSBV(mode, 11, PATH, qov::enlargement::beam_shear_type(code), NAME, in,
+                               NERR);
+    IB = in.IB, IH0 = in.IH0, IH01 = in.IH01, IA = in.IA, IB2 = in.IB2, IT = in.IT, IC0 = in.IC0;
+    ICS = in.ICS, IS0 = in.IS0, ISS = in.ISS, IDG = in.IDG, JZS = in.JZS, JS = in.JS;
+    JIZONG = in.JIZONG, KDZ = in.KDZ, KGB = in.KGB, LABC = in.LABC, LDIS = in.LDIS, V = in.V;
   }
   // The dialog loaded and filled, as the shell opens a type.
   void open(int code) {

@@ -23,6 +23,7 @@
 #include "platform/text.h"
 #include "shell/pool.h"
 #include "toolkit/model.h"
+#include "toolkit/toolkit.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
@@ -518,14 +519,38 @@ TEST(Type103, CapacityExactlyEqualToTheForceNeedsNoStrengthening) {
   qov::tk::reset_model();
   int d = 8;
   float V1 = 0, Vu0 = 0;
-  qov::basis::RCBV103(200, 440, 0, 20, 300, 40, d, 2, 0, 0, 0, 0, 6, 0, 45, 0, 200, 0.85f, V1, Vu0);
+  qov::MemoryReport kernel;
+  qov::basis::RCBV103(kernel,
+                      {.b = 200,
+                       .h = 440,
+                       .t = 0,
+                       .grade = 20,
+                       .stirrup_grade = 300,
+                       .a_s = 40,
+                       .n = 2,
+                       .load_case = 0,
+                       .kdz = 0,
+                       .kgb = 0,
+                       .bent_grade = 0,
+                       .bent_d = 6,
+                       .bent_n = 0,
+                       .bent_angle = 45,
+                       .a = 0,
+                       .s = 200},
+                      d, 0.85f, V1, Vu0);
   const float V = Vu0 / 1000.0f;
   ASSERT_TRUE(qov::make_folder("D:\\qovPROJ\\"));
   ASSERT_TRUE(qov::unit(8).open("D:\\qovPROJ\\" + std::string(kResult)));
   ASSERT_TRUE(qov::unit(9).open("D:\\qovPROJ\\KL1s103.tex"));
   int IH0 = 400, IDG = 8;
-  qov::enlargement::QOVB103(103, "KL1", 200, IH0, 400, 20, 30, 300, 400, 0, IDG, 200, 2, 0, 0, 0, 3,
-                            0, V);
+  qov::Report rp(qov::unit(8), qov::unit(9),
+                 [](const std::string& text) { WDialogPutString(1025, text); });
+  qov::enlargement::BeamShearInput in{.IB = 200, .IH0 = IH0, .IH01 = 400, .IT = 0, .IC0 = 20,
+                                      .ICS = 30, .IS0 = 300, .ISS = 400, .IDG = IDG, .JZS = 2,
+                                      .JS = 200, .JIZONG = 0, .KDZ = 0, .KGB = 0, .LABC = 3,
+                                      .LDIS = 0, .V = V};
+  qov::enlargement::QOVB103(rp, 103, "KL1", in);
+  IH0 = in.IH0, IDG = in.IDG;
   EXPECT_FALSE(qov::unit(8).is_open());
   EXPECT_FALSE(qov::unit(9).is_open());
   EXPECT_EQ(lines_of(s.file(kResult)).back(),

@@ -48,15 +48,12 @@ class Calculate : public ShellTypes {
           v.JZS = 4;
           NERR = rejections;
         },
-        [this](int& CODE, std::string& NAME, int& NERR, Pool& v) {
-          log.push_back(std::string("calc") + (qov::unit(9).is_open() ? "" : " (no book)"));
-          qov::write8(" 梁宽 b=" + std::to_string(v.IB) + "mm");
-          qov::write8(" 第二行");
-          qov::write9("book of " + rtrim(NAME));
-          if (close_streams) {
-            qov::unit(9).close();
-            qov::unit(8).close();
-          }
+        [this](qov::Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+          log.push_back(std::string("calc") + (rp.book_open() ? "" : " (no book)"));
+          rp.result(" 梁宽 b=" + std::to_string(v.IB) + "mm");
+          rp.result(" 第二行");
+          rp.book("book of " + rtrim(NAME));
+          if (close_streams) rp.close();
           if (remove_result) std::filesystem::remove(folder() / "增大梁受剪UH设计.OUT");
         });
   }

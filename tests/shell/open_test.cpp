@@ -24,7 +24,7 @@ class Opening : public ShellTypes {
           calls.push_back({MODE, CODE, &v == &static_cast<Pool&>(preview_vars()), NAME});
           if (MODE == 1) v.IB = 250, v.IH0 = 560, v.IH01 = 460;
         },
-        [](int&, std::string&, int&, Pool&) {});
+        [](qov::Report&, int&, std::string&, int&, Pool&) {});
   }
   struct Call {
     int mode, code;
@@ -102,7 +102,7 @@ TEST_F(Opening, SecondTypeOnTheLoadedDialogAddsItsSettings) {
 }
 
 TEST_F(Opening, TypeWithoutRoutinesDoesNothing) {
-  wire(105, nullptr, [](int&, std::string&, int&, Pool&) {});
+  wire(105, nullptr, [](qov::Report&, int&, std::string&, int&, Pool&) {});
   ASSERT_FALSE(find_type(105)->wired());
   open_type(105);
   view_type(105);

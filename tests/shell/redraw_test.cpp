@@ -16,7 +16,7 @@ class Redraw : public ShellTypes {
  protected:
   void open(int code) {
     wire(code, [](int, int&, std::string&, int&, std::string&, int&, Pool&) {},
-         [](int&, std::string&, int&, Pool&) {});
+         [](qov::Report&, int&, std::string&, int&, Pool&) {});
     open_type(code);
     ASSERT_EQ(model().current_dialog, 106);
   }

@@ -154,7 +154,7 @@ TEST_F(BookOpening, MissingOrEmptyBookIsOpenedWithoutAQuestion) {
     EXPECT_TRUE(qov::unit(9).is_open());
     EXPECT_EQ(qov::rtrim(path), "D:\\qovPROJ\\KL1s101.tex");
     EXPECT_EQ(texfile, gb_pad("D:\\qovPROJ\\KL1s101.tex", 100));
-    qov::write9("new");
+    qov::unit(9).write("new");
     qov::unit(9).close();
     EXPECT_EQ(file("KL1s101.tex"), "new\n");
   }
@@ -169,7 +169,7 @@ TEST_F(BookOpening, ExistingBookIsReplacedOnYes) {
   EXPECT_EQ(boxes()[0].title, "请选择！");
   EXPECT_EQ(boxes()[0].buttons, 3);
   EXPECT_EQ(boxes()[0].icon, 2);
-  qov::write9("new");
+  qov::unit(9).write("new");
   qov::unit(9).close();
   EXPECT_EQ(file("kl1s101.TEX"), "new\n");
 }
@@ -183,7 +183,7 @@ TEST_F(BookOpening, ExistingBookIsKeptOnNo) {
   EXPECT_EQ(boxes()[1].title, "提示！");
   EXPECT_EQ(boxes()[1].icon, 3);
   EXPECT_FALSE(qov::unit(9).is_open());
-  qov::write9("discarded");
+  qov::unit(9).write("discarded");
   EXPECT_EQ(file("KL1s101.tex"), "old book\n");
   EXPECT_EQ(texfile, gb_pad("D:\\qovPROJ\\KL1s101.tex", 100));
 }
@@ -196,11 +196,14 @@ TEST_F(BookOpening, BookThatCannotBeOpenedIsAFailure) {
 
 class ErrorPage : public ShellTypes {
  protected:
+  // The report over streams 8 and 9 as the calculate sequence builds it.
+  qov::Report rp{qov::unit(8), qov::unit(9),
+                 [](const std::string& text) { WDialogPutString(1025, text); }};
   // The streams as the calculate sequence has them when the input is rejected.
   void run(int code) {
     ASSERT_TRUE(qov::unit(8).open("D:\\qovPROJ\\r.OUT"));
     ASSERT_TRUE(qov::unit(9).open("D:\\qovPROJ\\b.tex"));
-    ERRDEALW(code);
+    ERRDEALW(rp, code);
   }
 };
 
@@ -244,7 +247,7 @@ TEST_F(ErrorPage, TitleLineOnlyForTheTitledCodes) {
 
 TEST_F(ErrorPage, WithNoBookOpenOnlyTheBookLinesAreLost) {
   ASSERT_TRUE(qov::unit(8).open("D:\\qovPROJ\\r.OUT"));
-  ERRDEALW(101);
+  ERRDEALW(rp, 101);
   EXPECT_EQ(file("r.OUT"), "输入数据有误，或超出软件能力！\n");
   EXPECT_FALSE(qov::unit(8).is_open());
 }

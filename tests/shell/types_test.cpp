@@ -49,6 +49,25 @@ TEST(TypeTable, OneRowForEveryTypeOfTheMenu) {
   EXPECT_THROW(hook(1207), std::out_of_range);
 }
 
+// A row names the routines of its type; what the method group hooked in must
+// be those routines.
+TEST(TypeTable, HookedRoutinesAreTheOnesTheRowNames) {
+  int hooked = 0;
+  for (const TypeRow& r : all_types()) {
+    SCOPED_TRACE(r.code);
+    if (r.dialog_hooked) { EXPECT_STREQ(r.dialog_hooked, r.dialog_name); }
+    if (r.calc_hooked) { EXPECT_STREQ(r.calc_hooked, r.calc_name); }
+    if (r.dialog_hooked && r.calc_hooked) ++hooked;
+  }
+  // Section enlargement, beam shear: 103 to 107.
+  EXPECT_GE(hooked, 5);
+  for (int code : {103, 104, 105, 106, 107}) {
+    SCOPED_TRACE(code);
+    EXPECT_NE(find_type(code)->dialog_hooked, nullptr);
+    EXPECT_NE(find_type(code)->calc_hooked, nullptr);
+  }
+}
+
 TEST(TypeTable, EveryRowCanBeOpenedCalculatedAndViewed) {
   for (const TypeRow& r : all_types()) {
     SCOPED_TRACE(r.code);

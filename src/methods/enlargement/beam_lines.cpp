@@ -3,7 +3,7 @@
 #include "basis/kernel_lines.h"
 #include "platform/fortran.h"
 #include "platform/streams.h"
-#include "shell/acomp.h"
+#include "platform/acomp.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::enlargement {
@@ -17,9 +17,9 @@ const char* building_class(int LABC) {
   return LABC == 1 ? "A类建筑" : LABC == 2 ? "B类建筑" : "C类建筑";
 }
 
-void result_section(int b, int h01, int h0, int IDG) {
-  write8(" b=" + I(b, 4) + "; h01=" + I(h01, 5) + "; h0=" + I(h0, 5) + "; 箍筋直径=" +
-         stirrup_diameter(IDG) + " mm");
+void result_section(Report& rp, int b, int h01, int h0, int IDG) {
+  rp.result({" b=", I(b, 4), "; h01=", I(h01, 5), "; h0=", I(h0, 5), "; 箍筋直径=",
+             stirrup_diameter(IDG), " mm"});
 }
 
 std::string result_flange_stirrups(const ExistingBeam& beam) {
@@ -27,22 +27,22 @@ std::string result_flange_stirrups(const ExistingBeam& beam) {
          "mm, 箍筋肢数=" + I(beam.legs, 2) + ", 箍筋间距=" + I(beam.spacing, 3) + "mm";
 }
 
-void book_existing_beam(const ExistingBeam& beam, const char* width, const char* steel_label) {
-  write9(R"(1、原构件信息\\)");
-  write9(R"(\begin{tabbing})");
-  write9(std::string(R"(\hspace{4em}\=\ 截面宽度：\ $)") + width + "=" + I(beam.b, 4) +
-         R"(mm$\\)");
-  write9(R"(\>原截面有效高度： \ $h_{01}=)" + I(beam.h01, 4) + R"(mm$\\)");
-  book_existing_details(beam, steel_label);
-  write9(R"(\end{tabbing})");
+void book_existing_beam(Report& rp, const ExistingBeam& beam, const char* width,
+                        const char* steel_label) {
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({std::string(R"(\hspace{4em}\=\ 截面宽度：\ $)"), width, "=", I(beam.b, 4), R"(mm$\\)"});
+  rp.book({R"(\>原截面有效高度： \ $h_{01}=)", I(beam.h01, 4), R"(mm$\\)"});
+  book_existing_details(rp, beam, steel_label);
+  rp.book(R"(\end{tabbing})");
 }
 
-void book_existing_details(const ExistingBeam& beam, const char* steel_label) {
-  write9(R"(\>T、或工字形截面翼缘高度：  \ $t=)" + I(beam.t, 4) + R"(mm$\\)");
-  write9(R"(\>混凝土强度等级：\ C)" + I(beam.concrete, 2) + R"(\\)");
-  write9(steel_grade_line(steel_label, beam.steel));
-  write9(R"(\>原箍筋直径=)" + stirrup_diameter(beam.diameter) + R"(mm,\ 肢数=)" +
-         I(beam.legs, 1) + R"(,\ 间距=)" + I(beam.spacing, 3) + R"(mm\\)");
+void book_existing_details(Report& rp, const ExistingBeam& beam, const char* steel_label) {
+  rp.book({R"(\>T、或工字形截面翼缘高度：  \ $t=)", I(beam.t, 4), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(beam.concrete, 2), R"(\\)"});
+  rp.book(steel_grade_line(steel_label, beam.steel));
+  rp.book({R"(\>原箍筋直径=)", stirrup_diameter(beam.diameter), R"(mm,\ 肢数=)", I(beam.legs, 1),
+           R"(,\ 间距=)", I(beam.spacing, 3), R"(mm\\)"});
 }
 
 std::string steel_grade_line(const char* label, int grade) {
@@ -50,24 +50,43 @@ std::string steel_grade_line(const char* label, int grade) {
          I(grade, 3) + R"(\\)";
 }
 
-void book_welded_layer(int h0) {
-  write9(R"(2、加固信息\\)");
-  write9(R"(\begin{tabbing})");
-  write9(R"(\hspace{4em}\=\ 加固后截面有效高度：\ $h_{0}=)" + I(h0, 4) + R"(mm$\\)");
-  write9(R"(\>受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接\\)");
-  write8(" 受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接");
+void book_welded_layer(Report& rp, int h0) {
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 加固后截面有效高度：\ $h_{0}=)", I(h0, 4), R"(mm$\\)"});
+  rp.book(R"(\>受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接\\)");
+  rp.result(" 受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接");
 }
 
-void static_design_lines() {
-  write9(R"(\hspace{4em}\=\ 非抗震设计\\)");
-  write8(" 非抗震设计");
+void static_design_lines(Report& rp) {
+  rp.book(R"(\hspace{4em}\=\ 非抗震设计\\)");
+  rp.result(" 非抗震设计");
 }
 
-void seismic_design_lines(int LABC, float gra, int KGB) {
+void seismic_design_lines(Report& rp, int LABC, float gra, int KGB) {
   const std::string cls = Aw(building_class(LABC), 7);
-  write9(R"(\hspace{4em}\=\ 抗震设计：)" + cls + R"(\\)");
-  write8(" 抗震设计：" + cls + ", γRa=" + F(gra, 7, 4));
-  write9(KGB == 1 ? R"(\>跨高比L/h＞2.5\\)" : R"(\>跨高比L/h≤2.5\\)");
+  rp.book({R"(\hspace{4em}\=\ 抗震设计：)", cls, R"(\\)"});
+  rp.result({" 抗震设计：", cls, ", γRa=", F(gra, 7, 4)});
+  rp.book(KGB == 1 ? R"(\>跨高比L/h＞2.5\\)" : R"(\>跨高比L/h≤2.5\\)");
+}
+
+void book_load_block(Report& rp, bool seismic, int LABC, float gra, int KGB,
+                     const std::string& load_line) {
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  if (seismic)
+    seismic_design_lines(rp, LABC, gra, KGB);
+  else
+    static_design_lines(rp);
+  rp.book(load_line);
+  rp.book(R"(\end{tabbing})");
+}
+
+void book_coefficients(Report& rp, std::initializer_list<Strength> strengths) {
+  rp.book(R"(五、计算系数\\)");
+  for (const Strength& s : strengths)
+    rp.book({s.lead, "$", s.symbol, "=", F(s.value, 4, s.decimals), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\)");
 }
 
 float held_lambda(float ratio, std::string& ending) {
@@ -83,38 +102,37 @@ float held_lambda(float ratio, std::string& ending) {
   return ratio;
 }
 
-float book_lambda(int a, int a_width, int h0) {
+float book_lambda(Report& rp, int a, int a_width, int h0) {
   const float ratio = static_cast<float>(a) / static_cast<float>(h0);
   std::string ending;
   const float lambda = held_lambda(ratio, ending);
-  write9(R"($\lambda=\frac{a}{h_0}=\frac{)" + I(a, a_width) + "}{" + I(h0, 4) + "}=" +
-         F(ratio, 6, 2) + ending);
+  rp.book({R"($\lambda=\frac{a}{h_0}=\frac{)", I(a, a_width), "}{", I(h0, 4), "}=", F(ratio, 6, 2),
+           ending});
   return lambda;
 }
 
-float book_alpha_cv(float lambda) {
+float book_alpha_cv(Report& rp, float lambda) {
   const float acv = 1.75f / (lambda + 1.0f);
-  write9(R"($\alpha_{cv}=\frac{1.75}{\lambda+1.0}=\frac{1.75}{)" + F(lambda, 4, 2) + "+1}=" +
-         F(acv, 7, 3) + R"($\\[9pt])");
+  rp.book({R"($\alpha_{cv}=\frac{1.75}{\lambda+1.0}=\frac{1.75}{)", F(lambda, 4, 2), "+1}=",
+           F(acv, 7, 3), R"($\\[9pt])"});
   return acv;
 }
 
-void book_formula_5321() {
-  write9(R"(由《混凝土结构加固设计规范》GB50367-2013式(5.3.2-1)\\[9pt])");
+void book_formula_5321(Report& rp) {
+  rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(5.3.2-1)\\[9pt])");
 }
 
 std::string squeezed(const std::string& text) {
   std::string line = basis::lines::brief(text), scratch;
-  shell::ACOMP(line, scratch);
-  shell::ACOMP(scratch, line);
+  ACOMP(line, scratch);
+  ACOMP(scratch, line);
   return line;
 }
 
-void finish_calculation(const std::string& status) {
-  WDialogPutString(1025, status);
-  write9(R"(\end{document})");
-  unit(8).close();
-  unit(9).close();
+void finish_calculation(Report& rp, const std::string& status) {
+  rp.status(status);
+  rp.book(R"(\end{document})");
+  rp.close();
 }
 
 }  // namespace qov::enlargement

@@ -1,8 +1,11 @@
-// Lines of the result file (stream 8), the calculation book (stream 9) and
+// Lines of the result file, the calculation book and
 // the status line that the beam-shear routines of section enlargement (types
 // 103 to 107) share. Lengths in mm.
 #pragma once
+#include <initializer_list>
 #include <string>
+
+#include "platform/report.h"
 
 namespace qov::enlargement {
 
@@ -26,7 +29,7 @@ std::string stirrup_diameter(int IDG);
 const char* building_class(int LABC);
 
 // Result file: " b=...; h01=...; h0=...; 箍筋直径=... mm".
-void result_section(int b, int h01, int h0, int IDG);
+void result_section(Report& rp, int b, int h01, int h0, int IDG);
 // Result file, the end of a section line: ", 翼缘高t=...; 箍筋直径=...mm,
 // 箍筋肢数=..., 箍筋间距=...mm".
 std::string result_flange_stirrups(const ExistingBeam& beam);
@@ -34,10 +37,11 @@ std::string result_flange_stirrups(const ExistingBeam& beam);
 // Book, tabbing block "1、原构件信息": the width (named `width`, "b" or "b_1")
 // and h01, then the details below; `steel_label` names the stirrup steel
 // ("钢筋强度等级" or "原箍筋强度等级").
-void book_existing_beam(const ExistingBeam& beam, const char* width, const char* steel_label);
+void book_existing_beam(Report& rp, const ExistingBeam& beam, const char* width,
+                        const char* steel_label);
 // Book, the tabbing lines of the existing beam after its height: flange,
 // concrete grade, stirrup steel and the stirrups.
-void book_existing_details(const ExistingBeam& beam, const char* steel_label);
+void book_existing_details(Report& rp, const ExistingBeam& beam, const char* steel_label);
 // Book, a tabbing line of a stirrup steel: "\>label：  \ HPB300\\".
 std::string steel_grade_line(const char* label, int grade);
 
@@ -45,30 +49,48 @@ std::string steel_grade_line(const char* label, int grade);
 // layer in the tension zone with U-stirrups welded to the existing ones: the
 // new effective height h0 and the layer, which goes to the result file too.
 // The caller ends the block.
-void book_welded_layer(int h0);
+void book_welded_layer(Report& rp, int h0);
 
 // Book and result file, the first line of "3、荷载和地震设防信息": a static
 // design, or a seismic one with the building class, gamma_Ra and the
 // span-to-depth ratio (KGB 1: above 2.5).
-void static_design_lines();
-void seismic_design_lines(int LABC, float gra, int KGB);
+void static_design_lines(Report& rp);
+void seismic_design_lines(Report& rp, int LABC, float gra, int KGB);
+
+// Book, the block "3、荷载和地震设防信息": the design line (static, or
+// seismic with the building class, gamma_Ra and the span-to-depth ratio, as
+// above) and the caller's load line, in a tabbing environment.
+void book_load_block(Report& rp, bool seismic, int LABC, float gra, int KGB,
+                     const std::string& load_line);
+
+// A design strength of the coefficients block: the record
+// "<lead>$<symbol>=<F4.d>N/mm^2$\\".
+struct Strength {
+  const char* lead;    // the text before the formula, its indent included
+  const char* symbol;  // e.g. "f_{yv0}"
+  float value;         // N/mm2
+  int decimals;
+};
+// Book, the block "五、计算系数" with its strengths, and the heading
+// "六、计算" that follows it.
+void book_coefficients(Report& rp, std::initializer_list<Strength> strengths);
 
 // Shear-span ratio of a concentrated load held to 1.5 .. 3 (GB50010-2010
 // 6.3.4); `ending` gets what closes the book line after the ratio.
 float held_lambda(float ratio, std::string& ending);
 // Book: "$\lambda=\frac{a}{h_0}=...$" with a in `a_width` columns; returns
 // the lambda taken.
-float book_lambda(int a, int a_width, int h0);
+float book_lambda(Report& rp, int a, int a_width, int h0);
 // Book: "$\alpha_{cv}=\frac{1.75}{\lambda+1.0}=...$"; returns alpha_cv.
-float book_alpha_cv(float lambda);
+float book_alpha_cv(Report& rp, float lambda);
 // Book: the reference to formula (5.3.2-1) of GB50367-2013.
-void book_formula_5321();
+void book_formula_5321(Report& rp);
 
 // The summary as the status line shows it: 95 columns, squeezed twice by
 // ACOMP (each call closes the blanks after one "=").
 std::string squeezed(const std::string& text);
-// The end of a calculation: `status` into the status line 1025, the book
-// closed with "\end{document}", streams 8 and 9 closed.
-void finish_calculation(const std::string& status);
+// The end of a calculation: `status` into the status line, the book
+// closed with "\end{document}", the report closed.
+void finish_calculation(Report& rp, const std::string& status);
 
 }  // namespace qov::enlargement

@@ -37,93 +37,94 @@ float section_coefficient(int b, int hw) {
 
 }  // namespace
 
-void QOVB103(const int& CODE, const std::string& NAME, const int& IB, int& IH0, const int& IH01,
-             const int& IC0, const int& ICS, const int& IS0, const int& ISS, const int& IT,
-             int& IDG, const int& JS, const int& JZS, const int& JIZONG, const int& KDZ,
-             const int& KGB, const int& LABC, const int& LDIS, const float& V) {
+void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInput& in) {
+  auto& [IB, IH0, IH01, IA, IB2, IT, IC0, ICS, IS0, ISS, IDG, JZS, JS, JIZONG, KDZ, KGB, LABC,
+         LDIS, V] = in;
   const int b = IB, h01 = IH01, t = IT, n = JZS, s0 = JS, a = LDIS;
   const float c0 = static_cast<float>(IC0), cs = static_cast<float>(ICS);
   // Existing concrete; A- and B-class buildings in seismic design take the
   // strengths of the older code (GB50023-2009 appraisal).
   const bool older = KDZ > 0 && (LABC == 1 || LABC == 2);
-  const float fc0 = older ? GETFCA(c0) : GETFC(c0);
-  const float ft0 = older ? GETFTA(c0) : GETFT(c0);
+  const float fc0 = older ? GETFCA(rp, c0) : GETFC(rp, c0);
+  const float ft0 = older ? GETFTA(rp, c0) : GETFT(rp, c0);
   const float bc0 = beta_c(IC0), bc2 = beta_c(ICS);
   // New concrete.
-  const float fc = GETFC(cs), ft = GETFT(cs);
+  const float fc = GETFC(rp, cs), ft = GETFT(rp, cs);
   const float fyv0 = GETFYV(IS0);
   const float Vn = 1000.0f * V;  // N
 
   // 1. Summary of the input.
   const ExistingBeam beam{.b = b, .h01 = h01, .t = t, .concrete = IC0, .steel = IS0,
                           .diameter = IDG, .legs = n, .spacing = s0};
-  write8(" b=" + I(b, 4) + "; h01=" + I(h01, 5) + result_flange_stirrups(beam));
-  write8(" 原有砼C" + I(IC0, 2) + "; 后浇砼C" + I(ICS, 2) + "; Fc=" + F(fc, 5, 1) + "; 箍筋Fyv0=" +
-         F(fyv0, 6, 0) + "MPa;剪力设计值V=" + F(V, 9, 2) + " kN");
+  rp.result({" b=", I(b, 4), "; h01=", I(h01, 5), result_flange_stirrups(beam)});
+  rp.result({" 原有砼C", I(IC0, 2), "; 后浇砼C", I(ICS, 2), "; Fc=", F(fc, 5, 1), "; 箍筋Fyv0=",
+             F(fyv0, 6, 0), "MPa;剪力设计值V=", F(V, 9, 2), " kN"});
 
   // 2. Book head and the section figure.
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
-  qov::book::TEXHEAD2(year, month, day, CODE, NAME,
+  qov::book::TEXHEAD2(rp, year, month, day, CODE, book::Standards::Strengthening, NAME,
                       gb_pad("增大截面法加固梁斜截面并采用U形箍设计(求h0)", 70));
   int ht = IH01;
-  qov::book::TEXFIG13(103, 0, 4, IB, IH0, ht, IB, 0, 2);
+  qov::book::TEXFIG13(rp, book::ShearFigure::WeldedLayerFound, 0, 4, IB, IH0, ht, IB, 0, 2);
 
   // 3. Input and coefficients. The first tab stop stands after a blank here,
   // and h01 carries the a_s assumed.
-  write9(R"(四、输入信息\\)");
-  write9(R"(1、原构件信息\\)");
-  write9(R"(\begin{tabbing})");
-  write9(R"(\hspace{4em} \=\ 截面宽度：\ $b=)" + I(b, 4) + R"(mm$\\)");
-  write9(R"(\>原截面有效高度： \ $h_{01}=)" + I(h01, 4) + R"(mm$,\ 假设$a_s=40mm$\\)");
-  book_existing_details(beam, "钢筋强度等级");
-  write9(R"(\end{tabbing})");
-  write9(R"(2、加固信息\\)");
-  write9(R"(\begin{tabbing})");
-  write9(R"(\hspace{4em} \=\ 加固用混凝土强度等级：\ C)" + I(ICS, 2) + R"(\\)");
-  write9(R"(\>受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接\\)");
-  write9(R"(\end{tabbing})");
-  write8(" 受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接");
-  write9(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em} \=\ 截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
+  rp.book({R"(\>原截面有效高度： \ $h_{01}=)", I(h01, 4), R"(mm$,\ 假设$a_s=40mm$\\)"});
+  book_existing_details(rp, beam, "钢筋强度等级");
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em} \=\ 加固用混凝土强度等级：\ C)", I(ICS, 2), R"(\\)"});
+  rp.book(R"(\>受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接\\)");
+  rp.book(R"(\end{tabbing})");
+  rp.result(" 受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接");
+  rp.book(R"(3、荷载和地震设防信息\\)");
   // Seismic adjustment factor of shear, GB50367-2013 4.4 (0.85 gamma_RE for A).
   float gra = 0.85f;
-  DEFVGRA(KDZ, LABC, gra);
-  write9(R"(\begin{tabbing})");
+  DEFVGRA(rp, KDZ, LABC, gra);
+  rp.book(R"(\begin{tabbing})");
   if (JIZONG == 1) {
-    write9(R"(\hspace{4em} \=\ 非抗震设计,\ 集中力为主,\ $a=)" + I(a, 5) + R"(mm,\ V=)" +
-           F(V, 12, 2) + R"(kN$\\)");
-    write8(" 非抗震设计, 集中力为主, a=" + I(a, 5) + "mm, V=" + F(V, 10, 2) + "kN");
+    rp.book({R"(\hspace{4em} \=\ 非抗震设计,\ 集中力为主,\ $a=)", I(a, 5), R"(mm,\ V=)",
+             F(V, 12, 2), R"(kN$\\)"});
+    rp.result({" 非抗震设计, 集中力为主, a=", I(a, 5), "mm, V=", F(V, 10, 2), "kN"});
   } else if (KDZ > 0) {
-    write8(std::string(" 抗震设计：") + Aw(building_class(LABC), 7) + ", γRa=" + F(gra, 7, 4));
-    write9(R"(\hspace{4em} \=\ 抗震设计：)" + Aw(building_class(LABC), 7) + R"(\\)");
-    write9(R"(\>一般荷载梁,\ $V=)" + F(V, 12, 3) + R"(kN$\\)");
-    write9(KGB == 1 ? R"(\>跨高比L/h＞2.5\\)" : R"(\>跨高比L/h≤2.5\\)");
+    rp.result({std::string(" 抗震设计："), Aw(building_class(LABC), 7), ", γRa=", F(gra, 7, 4)});
+    rp.book({R"(\hspace{4em} \=\ 抗震设计：)", Aw(building_class(LABC), 7), R"(\\)"});
+    rp.book({R"(\>一般荷载梁,\ $V=)", F(V, 12, 3), R"(kN$\\)"});
+    rp.book(KGB == 1 ? R"(\>跨高比L/h＞2.5\\)" : R"(\>跨高比L/h≤2.5\\)");
   } else {
-    write9(R"(\hspace{4em} \=\ 非抗震设计,\ 一般荷载梁,\ $V=)" + F(V, 12, 3) + R"(kN$\\)");
+    rp.book({R"(\hspace{4em} \=\ 非抗震设计,\ 一般荷载梁,\ $V=)", F(V, 12, 3), R"(kN$\\)"});
   }
-  write9(R"(\end{tabbing})");
-  write9(R"(五、计算系数\\)");
-  write9(R"(\hspace{2em} 1、原箍筋抗拉强度$f_{yv0}=)" + F(fyv0, 4, 0) + R"(N/mm^2$\\)");
-  write9(R"(\hspace{3.5em} 原混凝土抗压强度$f_{c0}=)" + F(fc0, 4, 1) + R"(N/mm^2$\\)");
-  write9(R"(\hspace{2em} 2、加固用混凝土抗压强度$f_{c}=)" + F(fc, 4, 1) + R"(N/mm^2$\\)");
-  write9(R"(六、计算\\)");
-  write9(R"(\indent\heiti【解】\songti\\[9pt])");
-  write9(R"(一、原构件截面受剪承载力计算\\[9pt])");
+  rp.book(R"(\end{tabbing})");
+  book_coefficients(rp, {{R"(\hspace{2em} 1、原箍筋抗拉强度)", "f_{yv0}", fyv0, 0},
+                         {R"(\hspace{3.5em} 原混凝土抗压强度)", "f_{c0}", fc0, 1},
+                         {R"(\hspace{2em} 2、加固用混凝土抗压强度)", "f_{c}", fc, 1}});
+  rp.book(R"(\indent\heiti【解】\songti\\[9pt])");
+  rp.book(R"(一、原构件截面受剪承载力计算\\[9pt])");
 
   // 4. The existing beam: section limit [V1] and capacity Vu0 (N), h = h01 + 40.
   float V1 = 0.0f, Vu0 = 0.0f;
-  RCBV103(IB, IH01 + 40, IT, IC0, IS0, 40, IDG, JZS, JIZONG, KDZ, KGB, 0, 6, 0, 45, LDIS, JS, gra,
-          V1, Vu0);
-  const float Asv1 = FASGJ(IDG);  // one leg, after the kernel's 8 mm rule
+  const basis::ExistingBeamShear existing{.b = IB, .h = IH01 + 40, .t = IT, .grade = IC0,
+                                          .stirrup_grade = IS0, .a_s = 40, .n = JZS,
+                                          .load_case = JIZONG, .kdz = KDZ, .kgb = KGB,
+                                          .bent_grade = 0, .bent_d = 6, .bent_n = 0,
+                                          .bent_angle = 45, .a = LDIS, .s = JS};
+  RCBV103(rp, existing, IDG, gra, V1, Vu0);
+  const float Asv1 = FASGJ(rp, IDG);  // one leg, after the kernel's 8 mm rule
 
   std::string BRIEFLINE;
-  auto finish = [&] { finish_calculation(BRIEFLINE); };
+  auto finish = [&] { finish_calculation(rp, BRIEFLINE); };
 
   // 5. No strengthening needed.
   if (Vu0 / 1000.0f >= V) {
-    write9(R"(原梁承载力$V_{u0}=)" + F(Vu0 / 1000, 12, 2) + R"(kN\geq V=)" + F(V, 9, 2) +
-           R"(kN,$不必加固！\\)");
-    write8(" 原梁承载力Vu0=" + F(Vu0 / 1000, 12, 2) + "kN≥V=" + F(V, 9, 2) + "kN,不必加固！");
+    rp.book({R"(原梁承载力$V_{u0}=)", F(Vu0 / 1000, 12, 2), R"(kN\geq V=)", F(V, 9, 2),
+             R"(kN,$不必加固！\\)"});
+    rp.result({" 原梁承载力Vu0=", F(Vu0 / 1000, 12, 2), "kN≥V=", F(V, 9, 2), "kN,不必加固！"});
     BRIEFLINE = squeezed("Vu0=" + F(Vu0 / 1000, 12, 2) + "kN≥V=" + F(V, 9, 2) + "kN,不必加固！");
     return finish();
   }
@@ -131,44 +132,44 @@ void QOVB103(const int& CODE, const std::string& NAME, const int& IB, int& IH0, 
   // 6. Height required by the section limit (GB50367-2013 5.3.1): the new
   // layer adds 0.7 s beta_c2 fc b (h0 - h01) to the limit [V1] of the
   // existing section.
-  write9(R"(二、加固后截面受剪承载力计算\\[9pt])");
-  write9(R"(1、由截面限制条件计算加固所需截面有效高度\\[9pt])");
+  rp.book(R"(二、加固后截面受剪承载力计算\\[9pt])");
+  rp.book(R"(1、由截面限制条件计算加固所需截面有效高度\\[9pt])");
   const int hw = h01 + 40 - t;  // web height of the existing section
   float s = 0.0f, Hv = 0.0f;
   const std::string hv_line = " 由截面限制条件确定有效高度至少需要增加到Hv=";
   if (V1 < Vn) {
     if (KDZ == 0) {
-      s = DEFVSCALE(b, hw);
+      s = DEFVSCALE(rp, b, hw);
       Hv = (Vn - V1) / (0.7f * s * bc2 * fc * b) + h01;
-      write8(hv_line + F(Hv, 7, 1) + "mm");
-      write9(R"(由截面限制条件确定有效高度至少需要增加到\\[9pt])");
-      write9(R"($h_v=(V-[V1])/(\alpha_c)" + F(s, 4, 2) + R"(\beta_{c2}f_cb)+h_{01}$\\[9pt])");
-      write9("$=(" + F(Vn, 12, 0) + "-" + F(V1, 12, 0) + R"()/(0.7\times)" + F(s, 4, 2) +
-             R"(\times)" + F(bc2, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) + ")+" +
-             I(h01, 4) + "=" + F(Hv, 7, 1) + R"(mm$\\[9pt])");
+      rp.result({hv_line, F(Hv, 7, 1), "mm"});
+      rp.book(R"(由截面限制条件确定有效高度至少需要增加到\\[9pt])");
+      rp.book({R"($h_v=(V-[V1])/(\alpha_c)", F(s, 4, 2), R"(\beta_{c2}f_cb)+h_{01}$\\[9pt])"});
+      rp.book({"$=(", F(Vn, 12, 0), "-", F(V1, 12, 0), R"()/(0.7\times)", F(s, 4, 2), R"(\times)",
+               F(bc2, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), ")+", I(h01, 4), "=",
+               F(Hv, 7, 1), R"(mm$\\[9pt])"});
     } else {
       // GB50010-2010 11.3.3: 0.20 (span/depth above 2.5) or 0.15, over gamma_Ra.
       // The Chinese comma stands outside the formula: no math font has it.
       if (KGB == 1) {
         s = 0.20f;
-        write9(R"(抗震设计，跨高比＞$2.5$，$s=0.20/\gamma_{Ra}$\\[9pt])");
+        rp.book(R"(抗震设计，跨高比＞$2.5$，$s=0.20/\gamma_{Ra}$\\[9pt])");
       } else {
         s = 0.15f;
-        write9(R"(抗震设计，跨高比≤$2.5$，$s=0.15/\gamma_{Ra}$\\[9pt])");
+        rp.book(R"(抗震设计，跨高比≤$2.5$，$s=0.15/\gamma_{Ra}$\\[9pt])");
       }
-      write9(R"(由截面限制条件确定有效高度至少需要增加到\\[9pt])");
+      rp.book(R"(由截面限制条件确定有效高度至少需要增加到\\[9pt])");
       Hv = (Vn - V1) / (0.7f * s * bc2 * fc * b / gra) + h01;
-      write8(hv_line + F(Hv, 7, 1) + "mm");
-      write9(R"($h_v=(V-[V1])/(\alpha_c)" + F(s, 4, 2) +
-             R"(\beta_{c2}f_cb/\gamma_{Ra})+h_{01}$\\[9pt])");
-      write9("$=(" + F(Vn, 12, 0) + "-" + F(V1, 12, 0) + R"()/(0.7\times)" + F(s, 4, 2) +
-             R"(\times)" + F(bc2, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) + "/" +
-             F(gra, 6, 4) + ")+" + I(h01, 4) + "=" + F(Hv, 7, 1) + R"(mm$\\[9pt])");
+      rp.result({hv_line, F(Hv, 7, 1), "mm"});
+      rp.book({R"($h_v=(V-[V1])/(\alpha_c)", F(s, 4, 2),
+               R"(\beta_{c2}f_cb/\gamma_{Ra})+h_{01}$\\[9pt])"});
+      rp.book({"$=(", F(Vn, 12, 0), "-", F(V1, 12, 0), R"()/(0.7\times)", F(s, 4, 2), R"(\times)",
+               F(bc2, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "/", F(gra, 6, 4),
+               ")+", I(h01, 4), "=", F(Hv, 7, 1), R"(mm$\\[9pt])"});
     }
   } else {
-    write8(" [V1]>" + F(V, 9, 2) + "kN,原截面对加固后剪力满足截面限制条件。");
+    rp.result({" [V1]>", F(V, 9, 2), "kN,原截面对加固后剪力满足截面限制条件。"});
     // The formula closes before the text that follows it.
-    write9("$[V1]>" + F(V, 9, 2) + R"(kN$,原截面对加固后剪力满足截面限制条件。\\[9pt])");
+    rp.book({"$[V1]>", F(V, 9, 2), R"(kN$,原截面对加固后剪力满足截面限制条件。\\[9pt])"});
     Hv = static_cast<float>(h01);
     // The coefficient of the existing section, for the comparison of step 9.
     s = KDZ == 0 ? section_coefficient(b, hw) : (KGB == 1 ? 0.20f : 0.15f);
@@ -177,106 +178,105 @@ void QOVB103(const int& CODE, const std::string& NAME, const int& IB, int& IH0, 
   // 7. Height required by the capacity, GB50367-2013 formula (5.3.2-1):
   // V <= alpha_cv (ft0 b h01 + alpha_c ft b (h0 - h01)) + fyv0 Asv0 h0 / s0,
   // alpha_c = 0.7, solved for h0.
-  write9(R"(2、由承载力要求计算加固所需截面有效高度\\[9pt])");
+  rp.book(R"(2、由承载力要求计算加固所需截面有效高度\\[9pt])");
   const float Asv = n * Asv1;
   const std::string h0_result = " h0=(V-αcv×Ft0×b×h01+αcv×αc×Ft×b×h01)/(αcv×αc×Ft×b+Fyv0×Asv0/s0)=";
   float h0 = 0.0f;
   if (JIZONG == 1) {
     // Concentrated load: alpha_cv = 1.75 / (lambda + 1), 1.5 <= lambda <= 3.
-    const float lambda = book_lambda(a, 5, IH0);
-    const float acv = book_alpha_cv(lambda);
+    const float lambda = book_lambda(rp, a, 5, IH0);
+    const float acv = book_alpha_cv(rp, lambda);
     const float Vc = acv * ft * b * IH0;
-    write9(R"($h_0=\frac{V-\alpha_{cv}f_{t0}bh_{01}+\alpha_{cv}\alpha_cf_tbh_{01}})"
+    rp.book(R"($h_0=\frac{V-\alpha_{cv}f_{t0}bh_{01}+\alpha_{cv}\alpha_cf_tbh_{01}})"
            R"({\alpha_{cv}\alpha_cf_tb+f_{yv0}\frac{A_{sv0}}{s_0}}$\\[9pt])");
     h0 = (Vn - acv * ft0 * b * h01 + 0.7f * acv * ft * b * h01) /
          (0.7f * acv * ft * b + fyv0 * Asv / s0);
-    write8(h0_result + F(h0, 9, 1) + "mm");
-    write9(R"(\indent$=\frac{)" + F(Vn, 11, 0) + "-" + F(acv, 7, 3) + R"(\times)" + F(ft0, 5, 2) +
-           R"(\times)" + I(b, 4) + R"(\times)" + I(h01, 4) + "+" + F(acv, 7, 3) +
-           R"(\times0.7\times)" + F(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" + I(h01, 4) +
-           "}");
-    write9("{" + F(acv, 7, 3) + R"(\times0.7\times)" + F(ft, 4, 2) + R"(\times)" + I(b, 4) + "+" +
-           F(fyv0, 4, 0) + R"(\times\frac{)" + F(Asv, 7, 1) + "}{" + I(s0, 4) + "}}=" + F(h0, 9, 1) +
-           R"(mm$\\[9pt])");
-    write8(" λ=" + F(lambda, 7, 2) + "; Vc=" + F(Vc / 1000, 7, 1) + " kN");
+    rp.result({h0_result, F(h0, 9, 1), "mm"});
+    rp.book({R"(\indent$=\frac{)", F(Vn, 11, 0), "-", F(acv, 7, 3), R"(\times)", F(ft0, 5, 2),
+             R"(\times)", I(b, 4), R"(\times)", I(h01, 4), "+", F(acv, 7, 3), R"(\times0.7\times)",
+             F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h01, 4), "}"});
+    rp.book({"{", F(acv, 7, 3), R"(\times0.7\times)", F(ft, 4, 2), R"(\times)", I(b, 4), "+",
+             F(fyv0, 4, 0), R"(\times\frac{)", F(Asv, 7, 1), "}{", I(s0, 4), "}}=", F(h0, 9, 1),
+             R"(mm$\\[9pt])"});
+    rp.result({" λ=", F(lambda, 7, 2), "; Vc=", F(Vc / 1000, 7, 1), " kN"});
   } else {
-    book_formula_5321();
+    book_formula_5321(rp);
     if (KDZ == 0) {
       // General load: alpha_cv = 0.7.
-      write9(R"($h_0=\frac{V-0.7f_{t0}bh_{01}+\alpha_c0.7f_tbh_{01}})"
+      rp.book(R"($h_0=\frac{V-0.7f_{t0}bh_{01}+\alpha_c0.7f_tbh_{01}})"
              R"({\alpha_c0.7f_tb+f_{yv0}\frac{A_{sv0}}{s_0}}$\\[9pt])");
       h0 = (Vn - 0.7f * ft0 * b * h01 + 0.49f * ft * b * h01) / (0.49f * ft * b + fyv0 * Asv / s0);
-      write8(h0_result + F(h0, 9, 1) + "mm");
-      write9(R"(\indent$=\frac{)" + F(Vn, 11, 0) + R"(-0.7\times)" + F(ft0, 5, 2) + R"(\times)" +
-             I(b, 4) + R"(\times)" + I(h01, 4) + R"(+0.7\times0.7\times)" + F(ft, 4, 2) +
-             R"(\times)" + I(b, 4) + R"(\times)" + I(h01, 4) + "}");
-      write9(R"({0.7\times0.7\times)" + F(ft, 4, 2) + R"(\times)" + I(b, 4) + "+" + F(fyv0, 4, 0) +
-             R"(\times\frac{)" + F(Asv, 7, 1) + "}{" + I(s0, 4) + "}}=" + F(h0, 9, 1) +
-             R"(mm$\\[9pt])");
+      rp.result({h0_result, F(h0, 9, 1), "mm"});
+      rp.book({R"(\indent$=\frac{)", F(Vn, 11, 0), R"(-0.7\times)", F(ft0, 5, 2), R"(\times)",
+               I(b, 4), R"(\times)", I(h01, 4), R"(+0.7\times0.7\times)", F(ft, 4, 2), R"(\times)",
+               I(b, 4), R"(\times)", I(h01, 4), "}"});
+      rp.book({R"({0.7\times0.7\times)", F(ft, 4, 2), R"(\times)", I(b, 4), "+", F(fyv0, 4, 0),
+               R"(\times\frac{)", F(Asv, 7, 1), "}{", I(s0, 4), "}}=", F(h0, 9, 1),
+               R"(mm$\\[9pt])"});
     } else {
       // Seismic: the concrete term 0.6 alpha_cv = 0.42 (GB50010-2010 11.3.4),
       // the design force multiplied by gamma_Ra.
-      write9(R"(参照GB50010-2010第11.3.4条，抗震时混凝土承载力乘系数$0.6\alpha_{cv}=0.42$\\[9pt])");
-      write9(R"($h_0=\frac{\gamma_{Ra}V-0.42f_{t0}bh_{01}+0.42\alpha_cf_tbh_{01}})"
+      rp.book(
+          R"(参照GB50010-2010第11.3.4条，抗震时混凝土承载力乘系数$0.6\alpha_{cv}=0.42$\\[9pt])");
+      rp.book(R"($h_0=\frac{\gamma_{Ra}V-0.42f_{t0}bh_{01}+0.42\alpha_cf_tbh_{01}})"
              R"({0.42\alpha_cf_tb+f_{yv0}\frac{A_{sv0}}{s_0}}$\\[9pt])");
       h0 = (gra * Vn - 0.42f * ft0 * b * h01 + 0.294f * ft * b * h01) /
            (0.294f * ft * b + fyv0 * Asv / s0);
-      write8(" h0=(γRa×V-0.6αcv×Ft0×b×h01+0.6αcv×αc×Ft×b×h01)/(0.6αcv×αc×Ft×b+Fyv0×Asv0/s0)=" +
-             F(h0, 9, 1) + "mm");
-      write9(R"(\indent$=\frac{)" + F(gra, 6, 4) + R"(\times)" + F(Vn, 11, 0) + R"(-0.42\times)" +
-             F(ft0, 5, 2) + R"(\times)" + I(b, 4) + R"(\times)" + I(h01, 4) +
-             R"(+0.42\times0.7\times)" + F(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" +
-             I(h01, 4) + "}");
-      write9(R"({0.42\times0.7\times)" + F(ft, 4, 2) + R"(\times)" + I(b, 4) + "+" +
-             F(fyv0, 4, 0) + R"(\times\frac{)" + F(Asv, 7, 1) + "}{" + I(s0, 4) + R"(}}$\\[9pt])");
-      write9(R"(\indent$=)" + F(h0, 9, 1) + R"(mm$\\[9pt])");
+      rp.result({" h0=(γRa×V-0.6αcv×Ft0×b×h01+0.6αcv×αc×Ft×b×h01)/(0.6αcv×αc×Ft×b+Fyv0×Asv0/s0)=",
+                 F(h0, 9, 1), "mm"});
+      rp.book({R"(\indent$=\frac{)", F(gra, 6, 4), R"(\times)", F(Vn, 11, 0), R"(-0.42\times)",
+               F(ft0, 5, 2), R"(\times)", I(b, 4), R"(\times)", I(h01, 4),
+               R"(+0.42\times0.7\times)", F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h01, 4),
+               "}"});
+      rp.book({R"({0.42\times0.7\times)", F(ft, 4, 2), R"(\times)", I(b, 4), "+", F(fyv0, 4, 0),
+               R"(\times\frac{)", F(Asv, 7, 1), "}{", I(s0, 4), R"(}}$\\[9pt])"});
+      rp.book({R"(\indent$=)", F(h0, 9, 1), R"(mm$\\[9pt])"});
     }
   }
 
   // 8. The larger of the two heights.
   h0 = std::max(h0, Hv);
-  write8(" 取两方法计算结果的较大值h0=" + F(h0, 9, 1) + "mm");
-  write9(R"(取两方法计算结果的较大值$h_0=)" + F(h0, 9, 1) + R"(mm$\\[9pt])");
+  rp.result({" 取两方法计算结果的较大值h0=", F(h0, 9, 1), "mm"});
+  rp.book({R"(取两方法计算结果的较大值$h_0=)", F(h0, 9, 1), R"(mm$\\[9pt])"});
   BRIEFLINE = "h0需增加到" + F(h0, 8, 0) + "mm,且满足截面限制条件";
 
   // 9. The section limit again, at the adopted height (whole mm, rounded up).
-  write9(R"(3、再次验算截面尺寸限制条件\\[9pt])");
+  rp.book(R"(3、再次验算截面尺寸限制条件\\[9pt])");
   const int h0n = static_cast<int>(std::min(h0, 2.0e9f)) + 1;
   IH0 = h0n;
   const float W = bc0 * fc0 * h0 * b;
-  const float s2 = KDZ == 0 ? DEFVSCALE(b, h0n - t) : (KGB == 1 ? 0.20f : 0.15f);
+  const float s2 = KDZ == 0 ? DEFVSCALE(rp, b, h0n - t) : (KGB == 1 ? 0.20f : 0.15f);
   if (std::fabs(s2 - s) < 0.0001f) {
-    write8(" 剪压比限制条件未变，不必再验算。");
-    write9(R"(剪压比限制条件未变，不必再验算。\\[9pt])");
+    rp.result(" 剪压比限制条件未变，不必再验算。");
+    rp.book(R"(剪压比限制条件未变，不必再验算。\\[9pt])");
     return finish();
   }
   float Vlim = 0.0f;
   if (KDZ == 0) {
-    write9(R"(取值或插值$)" + F(s2, 4, 2) + R"(b\beta_{c0}f_{c0}h_0=)");
-    write9(F(s2, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" + F(bc0, 4, 2) + R"(\times)" +
-           F(fc0, 4, 1) + R"(\times)" + I(h0n, 5) + R"($\\[9pt])");
+    rp.book({R"(取值或插值$)", F(s2, 4, 2), R"(b\beta_{c0}f_{c0}h_0=)"});
+    rp.book({F(s2, 4, 2), R"(\times)", I(b, 4), R"(\times)", F(bc0, 4, 2), R"(\times)",
+             F(fc0, 4, 1), R"(\times)", I(h0n, 5), R"($\\[9pt])"});
     Vlim = s2 * W;
-    write9(R"(\indent$=)" + F(Vlim / 1000, 12, 2) + "kN$");
-    write8(" hw/b=" + I(h0n, 5) + "/" + I(b, 4) + "=" + F(h0 / b, 7, 2) + "; [V]=" +
-           F(Vlim / 1000, 9, 1) + " kN");
+    rp.book({R"(\indent$=)", F(Vlim / 1000, 12, 2), "kN$"});
+    rp.result({" hw/b=", I(h0n, 5), "/", I(b, 4), "=", F(h0 / b, 7, 2), "; [V]=",
+               F(Vlim / 1000, 9, 1), " kN"});
   } else {
-    write9(R"(按照混凝土结构设计规范GB50010-2010第11.3.3条，截面尺寸限制条件\\[9pt])");
+    rp.book(R"(按照混凝土结构设计规范GB50010-2010第11.3.3条，截面尺寸限制条件\\[9pt])");
     Vlim = s2 * W / gra;
-    write8((KGB == 1 ? " 跨高比大于2.5; [V]=" : " 跨高比不大于2.5; [V]=") + F(Vlim / 1000, 9, 1) +
-           " kN");
-    write9("$" + F(s2, 4, 2) + R"(\beta_cf_{c0}bh_0/)" + F(gra, 6, 4) + "=" + F(s2, 4, 2) +
-           R"(\times)" + F(bc0, 4, 2) + R"(\times)" + F(fc0, 4, 1) + R"(\times)" + I(b, 4) +
-           R"(\times)" + I(h0n, 5) + "/" + F(gra, 6, 4) + "=" + F(Vlim / 1000, 12, 2) +
-           R"(kN$\\[9pt])");
+    rp.result({(KGB == 1 ? " 跨高比大于2.5; [V]=" : " 跨高比不大于2.5; [V]="), F(Vlim / 1000, 9, 1),
+               " kN"});
+    rp.book({"$", F(s2, 4, 2), R"(\beta_cf_{c0}bh_0/)", F(gra, 6, 4), "=", F(s2, 4, 2), R"(\times)",
+             F(bc0, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0n, 5),
+             "/", F(gra, 6, 4), "=", F(Vlim / 1000, 12, 2), R"(kN$\\[9pt])"});
   }
   if (Vn <= Vlim) {
-    write8(" 截面有效高度h0需增加到" + F(h0, 8, 0) + "mm,且满足截面限制条件");
+    rp.result({" 截面有效高度h0需增加到", F(h0, 8, 0), "mm,且满足截面限制条件"});
     BRIEFLINE = "h0需增加到" + F(h0, 8, 0) + "mm,且满足截面限制条件";
-    write9(R"($\geq V$,\ 满足截面限制条件！\\[9pt])");
+    rp.book(R"($\geq V$,\ 满足截面限制条件！\\[9pt])");
   } else {
-    write9(R"($< V$不满足截面限制条件！\\[9pt])");
-    write8("剪力不满足截面限制条件！[V]=" + F(s2, 4, 2) + "βc×Fc×b×h0=" + F(Vlim / 1000, 9, 1) +
-           " kN");
+    rp.book(R"($< V$不满足截面限制条件！\\[9pt])");
+    rp.result({"剪力不满足截面限制条件！[V]=", F(s2, 4, 2), "βc×Fc×b×h0=", F(Vlim / 1000, 9, 1),
+               " kN"});
     BRIEFLINE = "剪力不满足截面限制条件！[V]=" + F(Vlim / 1000, 9, 1) + " kN";
   }
   finish();

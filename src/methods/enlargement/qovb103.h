@@ -8,17 +8,17 @@
 #pragma once
 #include <string>
 
+#include "methods/enlargement/beam_shear.h"
+#include "platform/report.h"
+
 namespace qov::enlargement {
 
-// Lengths in mm, V the design shear force in kN. IH0 comes in equal to IH01
+// The input of dialog 106 (units there). IH0 comes in equal to IH01
 // and returns the adopted height h0 (whole mm, rounded up); IDG is the
 // existing stirrup diameter (7 stands for 6.5 mm), raised to 8 by the
 // existing-beam kernel for a beam deeper than 800 mm. ISS is not used.
-// Streams 8 (result file) and 9 (calculation book) must be open; both are
-// closed on return, and the summary goes to the status line 1025.
-void QOVB103(const int& CODE, const std::string& NAME, const int& IB, int& IH0, const int& IH01,
-             const int& IC0, const int& ICS, const int& IS0, const int& ISS, const int& IT,
-             int& IDG, const int& JS, const int& JZS, const int& JIZONG, const int& KDZ,
-             const int& KGB, const int& LABC, const int& LDIS, const float& V);
+// The report's result file and book are closed on return, and the
+// summary goes to its status line.
+void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInput& in);
 
 }  // namespace qov::enlargement

@@ -30,11 +30,9 @@ using basis::lines::I;
 
 }  // namespace
 
-void QOVB107(const int& CODE, const std::string& NAME, const int& IB, const int& IH0,
-             const int& IH01, const int& IC0, const int& ICS, const int& IS0, const int& ISS,
-             const int& IA, const int& IT, const int& IB2, const int& IDG, const int& JS,
-             const int& JZS, const int& JIZONG, const int& KDZ, const int& KGB,
-             const int& LABC, const int& LDIS, const float& V) {
+void QOVB107(Report& rp, const int& CODE, const std::string& NAME, const BeamShearInput& in) {
+  const auto& [IB, IH0, IH01, IA, IB2, IT, IC0, ICS, IS0, ISS, IDG, JZS, JS, JIZONG, KDZ, KGB,
+               LABC, LDIS, V] = in;
   const bool design = CODE == 106;
   const bool seismic = KDZ > 0;
   const int b1 = IB, b2 = IB2, h0 = IH0, h01 = IH01, a = IA, t = IT, n1 = JZS, s1 = JS;
@@ -45,12 +43,12 @@ void QOVB107(const int& CODE, const std::string& NAME, const int& IB, const int&
   // older code's concrete strengths.
   const float g1 = static_cast<float>(IC0), g2 = static_cast<float>(ICS);
   const bool older = seismic && (LABC == 1 || LABC == 2);
-  const float fc1 = older ? basis::GETFCA(g1) : basis::GETFC(g1);
-  const float ft1 = older ? basis::GETFTA(g1) : basis::GETFT(g1);
-  const float fc2 = older ? basis::GETFCA(g2) : basis::GETFC(g2);
-  const float ft2 = older ? basis::GETFTA(g2) : basis::GETFT(g2);
+  const float fc1 = older ? basis::GETFCA(rp, g1) : basis::GETFC(rp, g1);
+  const float ft1 = older ? basis::GETFTA(rp, g1) : basis::GETFT(rp, g1);
+  const float fc2 = older ? basis::GETFCA(rp, g2) : basis::GETFC(rp, g2);
+  const float ft2 = older ? basis::GETFTA(rp, g2) : basis::GETFT(rp, g2);
   const float bc1 = basis::beta_c(IC0), bc2 = basis::beta_c(ICS);
-  const float As1 = basis::FASGJ(IDG);
+  const float As1 = basis::FASGJ(rp, IDG);
   const float Asv1 = static_cast<float>(n1) * As1;
   const float fyv1 = basis::GETFYV(IS0), fyv2 = basis::GETFYV(ISS);
   const float gra = LABC == 1 ? 0.7225f : 0.85f;
@@ -61,61 +59,50 @@ void QOVB107(const int& CODE, const std::string& NAME, const int& IB, const int&
   // Step 1: input report.
   const ExistingBeam beam{.b = b1, .h01 = h01, .t = t, .concrete = IC0, .steel = IS0,
                           .diameter = IDG, .legs = n1, .spacing = s1};
-  write8(" b=" + I(b1, 4) + "; h01=" + I(h01, 5) + "; h0=" + I(h0, 5) +
-         result_flange_stirrups(beam));
+  rp.result(
+      {" b=", I(b1, 4), "; h01=", I(h01, 5), "; h0=", I(h0, 5), result_flange_stirrups(beam)});
   const std::string materials = " 原有砼C" + I(IC0, 2) + "; 后浇砼C" + I(ICS, 2) + "; Fc=" +
                                 F(fc2, 5, 1) + "; 箍筋Fyv0=" + F(fyv1, 6, 0);
-  if (design) write8(materials + "MPa;剪力设计值V=" + F(V, 9, 2) + " kN");
-  else write8(materials + "MPa;Asv/s=" + F(V, 9, 2) + "mm");
+  if (design) rp.result({materials, "MPa;剪力设计值V=", F(V, 9, 2), " kN"});
+  else rp.result({materials, "MPa;Asv/s=", F(V, 9, 2), "mm"});
 
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
-  book::TEXHEAD2(year, month, day, CODE, NAME,
+  book::TEXHEAD2(rp, year, month, day, CODE, book::Standards::Strengthening, NAME,
                  design ? "增大截面法三面围套加固梁斜截面受剪承载力设计"
                         : "增大截面法三面围套加固梁斜截面受剪承载力复核");
   int ht = h01;  // the figure scales its copy
-  book::TEXFIG13(CODE, 0, 4, b1, h0, ht, b2, t, 2);
+  book::TEXFIG13(rp, book::ShearFigure::Jacket, 0, 4, b1, h0, ht, b2, t, 2);
 
-  write9(R"(四、输入信息\\)");
-  book_existing_beam(beam, "b_1", "原箍筋强度等级");
-  write9(R"(2、加固信息\\)");
-  write9(R"(\begin{tabbing})");
-  write9(R"(\hspace{4em}\=\ 加固后截面宽度：\ $b_2=)" + I(b2, 4) + R"(mm$\\)");
-  write9(R"(\>受拉钢筋合力点至砼近边距离：\ $a=)" + I(a, 3) + R"(mm$\\)");
-  write9(R"(\>加固后截面有效高度：\ $h_{0}=)" + I(h0, 4) + R"(mm$\\)");
-  write9(R"(\>后浇混凝土强度等级：\ C)" + I(ICS, 2) + R"(\\)");
-  write9(steel_grade_line("新箍筋强度等级", ISS));
-  write9(R"(\>新增箍筋锚固在梁和楼板顶面,\ $h_t=h_0=)" + I(h0, 4) + R"(mm$\\)");
-  write8(" 新增箍筋锚固在梁和楼板顶面,Ht=h0=" + I(h0, 5) + "mm");
-  write8(" 增设钢筋混凝土三面围套，采用加锚式或胶锚式箍筋");
-  write9(R"(\>增设钢筋混凝土三面围套，采用加锚式或胶锚式箍筋\\)");
-  write9(R"(\end{tabbing})");
-  write9(R"(3、荷载和地震设防信息\\)");
-  write9(R"(\begin{tabbing})");
-  if (seismic)
-    seismic_design_lines(LABC, gra, KGB);
+  rp.book(R"(四、输入信息\\)");
+  book_existing_beam(rp, beam, "b_1", "原箍筋强度等级");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 加固后截面宽度：\ $b_2=)", I(b2, 4), R"(mm$\\)"});
+  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
+  rp.book({R"(\>加固后截面有效高度：\ $h_{0}=)", I(h0, 4), R"(mm$\\)"});
+  rp.book({R"(\>后浇混凝土强度等级：\ C)", I(ICS, 2), R"(\\)"});
+  rp.book(steel_grade_line("新箍筋强度等级", ISS));
+  rp.book({R"(\>新增箍筋锚固在梁和楼板顶面,\ $h_t=h_0=)", I(h0, 4), R"(mm$\\)"});
+  rp.result({" 新增箍筋锚固在梁和楼板顶面,Ht=h0=", I(h0, 5), "mm"});
+  rp.result(" 增设钢筋混凝土三面围套，采用加锚式或胶锚式箍筋");
+  rp.book(R"(\>增设钢筋混凝土三面围套，采用加锚式或胶锚式箍筋\\)");
+  rp.book(R"(\end{tabbing})");
+  const std::string point_load =
+      JIZONG == 1 ? line({R"(\>集中力为主,\ $a=)", I(LDIS, 5), R"(mm)"}) : R"(\>一般荷载梁)";
+  if (design)
+    book_load_block(rp, seismic, LABC, gra, KGB,
+                    line({point_load, JIZONG == 1 ? R"(,\ V=)" : R"(,\ $V=)", F(V, 12, 3),
+                          R"(kN$\\)"}));
   else
-    static_design_lines();
-  if (design) {
-    if (JIZONG == 1)
-      write9(R"(\>集中力为主,\ $a=)" + I(LDIS, 5) + R"(mm,\ V=)" + F(V, 12, 3) + R"(kN$\\)");
-    else
-      write9(R"(\>一般荷载梁,\ $V=)" + F(V, 12, 3) + R"(kN$\\)");
-  } else {
-    if (JIZONG == 1)
-      write9(R"(\>集中力为主,\ $a=)" + I(LDIS, 5) + R"(mm$,\ 已知加固的箍筋量$Asv_2/s_2=)" +
-             F(V, 12, 3) + R"(mm$\\)");
-    else
-      write9(R"(\>一般荷载梁,\ 已知加固的箍筋量$Asv_2/s_2=)" + F(V, 12, 3) + R"(mm$\\)");
-  }
-  write9(R"(\end{tabbing})");
-  write9(R"(五、计算系数\\)");
-  write9(R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv1}=)" + F(fyv1, 4, 0) + R"(N/mm^2$\\)");
-  write9(R"(\hspace{3.5em}加固箍筋抗拉强度$f_{yv2}=)" + F(fyv2, 4, 0) + R"(N/mm^2$\\)");
-  write9(R"(\hspace{2em}2、原混凝土抗压强度$f_{c1}=)" + F(fc1, 4, 1) + R"(N/mm^2$\\)");
-  write9(R"(\hspace{3.5em}加固混凝土抗压强度$f_{c2}=)" + F(fc2, 4, 1) + R"(N/mm^2$\\)");
-  write9(R"(六、计算\\)");
-  write9(R"(1、原梁承载力\\[9pt])");
+    book_load_block(rp, seismic, LABC, gra, KGB,
+                    line({point_load, JIZONG == 1 ? "$" : "", R"(,\ 已知加固的箍筋量$Asv_2/s_2=)",
+                          F(V, 12, 3), R"(mm$\\)"}));
+  book_coefficients(rp, {{R"(\hspace{2em}1、原箍筋抗拉强度)", "f_{yv1}", fyv1, 0},
+                         {R"(\hspace{3.5em}加固箍筋抗拉强度)", "f_{yv2}", fyv2, 0},
+                         {R"(\hspace{2em}2、原混凝土抗压强度)", "f_{c1}", fc1, 1},
+                         {R"(\hspace{3.5em}加固混凝土抗压强度)", "f_{c2}", fc2, 1}});
+  rp.book(R"(1、原梁承载力\\[9pt])");
 
   // Step 2: section limit of the existing beam.
   const float Z = bc1 * fc1 * fb1 * fh01;
@@ -123,30 +110,30 @@ void QOVB107(const int& CODE, const std::string& NAME, const int& IB, const int&
                             R"(\times)" + I(b1, 4) + R"(\times)" + I(h01, 4);
   float V1;
   if (!seismic) {
-    const float k1 = basis::FDSCALE(b1, h01, t, 1);
+    const float k1 = basis::FDSCALE(rp, b1, h01, t, 1);
     V1 = k1 * Z;
-    write9("$[V_1]=" + F(k1, 4, 2) + R"(\beta_{c1}f_{c1}b_1h_{01}=)" + F(k1, 4, 2) + zbook +
-           "=" + F(V1 / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-    write8(" hw/b1=" + I(h01 - t, 5) + "/" + I(b1, 4) + "=" +
-           F(static_cast<float>(h01 - t) / fb1, 7, 2) + "; [V1]=" + F(k1, 4, 2) + "×" +
-           F(Z, 11, 0) + "=" + F(V1 / 1000.0f, 9, 1) + " kN");
+    rp.book({"$[V_1]=", F(k1, 4, 2), R"(\beta_{c1}f_{c1}b_1h_{01}=)", F(k1, 4, 2), zbook, "=",
+             F(V1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" hw/b1=", I(h01 - t, 5), "/", I(b1, 4), "=",
+               F(static_cast<float>(h01 - t) / fb1, 7, 2), "; [V1]=", F(k1, 4, 2), "×",
+               F(Z, 11, 0), "=", F(V1 / 1000.0f, 9, 1), " kN"});
   } else {
     const float k = KGB == 1 ? 0.20f : 0.15f;
     V1 = k * Z / gra;
-    write9("$[V_1]=" + F(k, 4, 2) + R"(\beta_{c1}f_{c1}b_1h_{01}/\gamma_{Ra}=)" + F(k, 4, 2) +
-           zbook + "/" + F(gra, 6, 4) + "=" + F(V1 / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
+    rp.book({"$[V_1]=", F(k, 4, 2), R"(\beta_{c1}f_{c1}b_1h_{01}/\gamma_{Ra}=)", F(k, 4, 2), zbook,
+             "/", F(gra, 6, 4), "=", F(V1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   }
 
   // The existing capacity is at most [V1].
   auto limit_existing = [&](float& Vu0) {
     if (V1 < Vu0) Vu0 = V1;
-    write8(" 原梁受剪承载力是二者的较小值，即Vu0=" + F(Vu0 / 1000.0f, 12, 2) + "kN");
-    write9(R"(原梁受剪承载力是二者的较小值，即$V_{u0}=)" + F(Vu0 / 1000.0f, 12, 2) +
-           R"(kN$\\[9pt])");
+    rp.result({" 原梁受剪承载力是二者的较小值，即Vu0=", F(Vu0 / 1000.0f, 12, 2), "kN"});
+    rp.book({R"(原梁受剪承载力是二者的较小值，即$V_{u0}=)", F(Vu0 / 1000.0f, 12, 2),
+             R"(kN$\\[9pt])"});
   };
-  auto strengthened_heading = [] {
-    write9(R"(2、加固后梁的承载力\\[9pt])");
-    write8(" 加固后梁的承载力");
+  auto strengthened_heading = [&rp] {
+    rp.book(R"(2、加固后梁的承载力\\[9pt])");
+    rp.result(" 加固后梁的承载力");
   };
   // The new concrete Ac: the jacket below the existing beam and, when the
   // beam is widened, its two sides down from the flange.
@@ -157,20 +144,20 @@ void QOVB107(const int& CODE, const std::string& NAME, const int& IB, const int&
       const float Ac = first + second;
       const std::string ratio = F(static_cast<float>(h0 - t) / fb2, 7, 2);
       if (seismic)
-        write8(" hw/b2=" + ratio + " Ac=b2×(h0-h01)+(b2-b)×(h01-t)=" + F(Ac, 9, 0) + "mm^2");
+        rp.result({" hw/b2=", ratio, " Ac=b2×(h0-h01)+(b2-b)×(h01-t)=", F(Ac, 9, 0), "mm^2"});
       else
-        write8(" hw/b2=" + I(h0 - t, 4) + "/" + I(b2, 4) + "=" + ratio);
-      write9(R"($A_c=b_2(h_0-h_{01})+(b_2-b_1)(h_{01}-t)$\\[9pt])");
-      write9(R"(\indent$=)" + I(b2, 4) + R"(\times()" + I(h0, 4) + "-" + I(h01, 4) + ")+(" +
-             I(b2, 4) + "-" + I(b1, 4) + ")(" + I(h01, 4) + "-" + I(t, 3) + R"()$\\[9pt])");
-      write9(R"(\indent$=)" + F(first, 9, 0) + "+" + F(second, 9, 0) + "=" + F(Ac, 9, 0) +
-             R"(mm^2$\\[9pt])");
+        rp.result({" hw/b2=", I(h0 - t, 4), "/", I(b2, 4), "=", ratio});
+      rp.book(R"($A_c=b_2(h_0-h_{01})+(b_2-b_1)(h_{01}-t)$\\[9pt])");
+      rp.book({R"(\indent$=)", I(b2, 4), R"(\times()", I(h0, 4), "-", I(h01, 4), ")+(", I(b2, 4),
+               "-", I(b1, 4), ")(", I(h01, 4), "-", I(t, 3), R"()$\\[9pt])"});
+      rp.book({R"(\indent$=)", F(first, 9, 0), "+", F(second, 9, 0), "=", F(Ac, 9, 0),
+               R"(mm^2$\\[9pt])"});
       return Ac;
     }
     const float Ac = static_cast<float>(b1 * (a + h0 - h01));
-    write8(" hw/b=" + I(h0, 5) + "/" + I(b1, 4) + "=" + F(fh0 / fb1, 7, 2));
-    write9(R"($A_c=b(a+h_0-h_{01})=)" + I(b1, 4) + R"(\times()" + I(a, 3) + "+" + I(h0, 4) +
-           "-" + I(h01, 4) + ")=" + F(Ac, 9, 0) + R"(mm^2$\\[9pt])");
+    rp.result({" hw/b=", I(h0, 5), "/", I(b1, 4), "=", F(fh0 / fb1, 7, 2)});
+    rp.book({R"($A_c=b(a+h_0-h_{01})=)", I(b1, 4), R"(\times()", I(a, 3), "+", I(h0, 4), "-",
+             I(h01, 4), ")=", F(Ac, 9, 0), R"(mm^2$\\[9pt])"});
     return Ac;
   };
 
@@ -178,11 +165,11 @@ void QOVB107(const int& CODE, const std::string& NAME, const int& IB, const int&
   // Design: V against the section limit [V] of the strengthened beam.
   auto section_passes = [&](float Vlim) {
     if (Vn <= Vlim) {
-      write9(R"(作用剪力不大于$[V]$,\ 满足截面限制条件。\\[9pt])");
+      rp.book(R"(作用剪力不大于$[V]$,\ 满足截面限制条件。\\[9pt])");
       return true;
     }
-    write9(R"(作用剪力大于$[V]$,\ 不满足截面限制条件！\\[9pt])");
-    write8(" 作用剪力大于[V], 不满足截面限制条件！");
+    rp.book(R"(作用剪力大于$[V]$,\ 不满足截面限制条件！\\[9pt])");
+    rp.result(" 作用剪力大于[V], 不满足截面限制条件！");
     brief = "剪力大于[V]=" + F(Vlim / 1000.0f, 9, 2) + "kN,不满足截面限制条件！";
     return false;
   };
@@ -192,32 +179,32 @@ void QOVB107(const int& CODE, const std::string& NAME, const int& IB, const int&
   auto report_stirrups = [&](float q, const std::string& head8, const std::string& name,
                              bool to_result, int width) {
     if (q > 0.0f) {
-      if (to_result) write8(head8 + F(q, width, 4) + "mm^2/mm");
-      write9(R"(\indent$=)" + F(q, width, 4) + R"(mm^2/mm$\\[9pt])");
+      if (to_result) rp.result({head8, F(q, width, 4), "mm^2/mm"});
+      rp.book({R"(\indent$=)", F(q, width, 4), R"(mm^2/mm$\\[9pt])"});
       brief = "h=" + I(h, 5) + "mm, " + name + "=" + F(q, width, 4) + "mm^2/mm";
     } else {
-      if (to_result) write8(head8 + F(q, 9, 4) + "mm^2/mm, 须按构造配箍筋。");
-      write9(R"(\indent$=)" + F(q, 9, 4) + R"(mm^2/mm$,\ 须按构造配箍筋。\\[9pt])");
+      if (to_result) rp.result({head8, F(q, 9, 4), "mm^2/mm, 须按构造配箍筋。"});
+      rp.book({R"(\indent$=)", F(q, 9, 4), R"(mm^2/mm$,\ 须按构造配箍筋。\\[9pt])"});
       brief = "h=" + I(h, 5) + "mm, 须按构造配箍筋。";
     }
   };
   // Check: the new stirrups' line of Vu.
   auto new_stirrups_line = [&](const char* close) {
-    write9(R"(\indent$+0.9\times)" + F(fyv2, 4, 0) + R"(\times)" + F(asv2, 6, 3) + R"(\times)" +
-           I(h0, 4) + "+" + F(fyv1, 4, 0) + R"(\times\frac{)" + F(Asv1, 6, 1) + "}{" + I(s1, 3) +
-           R"(}\times)" + I(h01, 4) + close + R"($\\[9pt])");
+    rp.book({R"(\indent$+0.9\times)", F(fyv2, 4, 0), R"(\times)", F(asv2, 6, 3), R"(\times)",
+             I(h0, 4), "+", F(fyv1, 4, 0), R"(\times\frac{)", F(Asv1, 6, 1), "}{", I(s1, 3),
+             R"(}\times)", I(h01, 4), close, R"($\\[9pt])"});
   };
   // Check: Vu at most [V].
   auto limit_strengthened = [&](float& Vu, float Vlim, const char* name8, int decimals) {
-    write9(R"(\indent$=)" + F(Vu / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
+    rp.book({R"(\indent$=)", F(Vu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     if (Vlim < Vu) Vu = Vlim;
-    write8(std::string(" 加固后梁受剪承载力是二者的较小值，即") + name8 + "=" +
-           F(Vu / 1000.0f, 12, 2) + "kN");
-    write9(R"(加固后梁受剪承载力是二者的较小值，即$V_{u}=)" + F(Vu / 1000.0f, 12, 2) +
-           R"(kN$\\[9pt])");
+    rp.result({std::string(" 加固后梁受剪承载力是二者的较小值，即"), name8, "=",
+               F(Vu / 1000.0f, 12, 2), "kN"});
+    rp.book({R"(加固后梁受剪承载力是二者的较小值，即$V_{u}=)", F(Vu / 1000.0f, 12, 2),
+             R"(kN$\\[9pt])"});
     brief = "[V]=" + F(Vlim / 1000.0f, 12, decimals) + "kN;受剪承载力Vu=" +
             F(Vu / 1000.0f, 12, decimals) + " kN";
-    write8(" " + brief);
+    rp.result({" ", brief});
   };
   const std::string ac_tex = R"(\times)" + I(b1, 4) + R"(\times)" + I(h01, 4) +
                              R"(+0.7\times)" + F(ft2, 4, 2) + R"(\times)";
@@ -230,150 +217,149 @@ void QOVB107(const int& CODE, const std::string& NAME, const int& IB, const int&
     const float ratio = static_cast<float>(LDIS) / fh0;
     std::string ending;
     const float lam = held_lambda(ratio, ending);
-    write9(R"($\lambda=\frac{a}{h_01}=\frac{)" + I(LDIS, 7) + "}{" + I(h0, 4) + "}=" +
-           F(ratio, 6, 2));
-    write9(ending);
-    const float acv = book_alpha_cv(lam);
+    rp.book(
+        {R"($\lambda=\frac{a}{h_01}=\frac{)", I(LDIS, 7), "}{", I(h0, 4), "}=", F(ratio, 6, 2)});
+    rp.book(ending);
+    const float acv = book_alpha_cv(rp, lam);
     const float Vc0 = 1.75f * ft1 * fb1 * fh01 / (lam + 1.0f);
-    write8(" Vc0=1.75×" + F(ft1, 4, 2) + "×" + I(b1, 4) + "×" + I(h01, 4) + "/(" + F(lam, 4, 2) +
-           "+1)=" + F(Vc0 / 1000.0f, 12, 2) + "kN");
-    write9(R"($V_{c0}=\frac{1.75}{\lambda+1.0}f_{t0}bh_{01}=\frac{1.75}{)" + F(lam, 4, 2) +
-           R"(+1}\times)" + F(ft1, 4, 2) + R"(\times)" + I(b1, 4) + R"(\times)" + I(h01, 4) +
-           "=" + F(Vc0 / 1000.0f, 7, 2) + R"(kN$\\[9pt])");
+    rp.result({" Vc0=1.75×", F(ft1, 4, 2), "×", I(b1, 4), "×", I(h01, 4), "/(", F(lam, 4, 2),
+               "+1)=", F(Vc0 / 1000.0f, 12, 2), "kN"});
+    rp.book({R"($V_{c0}=\frac{1.75}{\lambda+1.0}f_{t0}bh_{01}=\frac{1.75}{)", F(lam, 4, 2),
+             R"(+1}\times)", F(ft1, 4, 2), R"(\times)", I(b1, 4), R"(\times)", I(h01, 4), "=",
+             F(Vc0 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     float Vu0 = Vc0 + Vs0;
-    write9(R"($V_{u0}=\frac{1.75}{\lambda+1.0}f_{t1}b_1h_{01}+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
-    write9(R"(\indent$=)" + F(Vc0, 9, 2) + "+" + F(fyv1, 4, 0) + R"(\times\frac{)" +
-           F(Asv1, 8, 1) + "}{" + I(s1, 3) + R"(}\times)" + I(h01, 4) + "=" +
-           F(Vu0 / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-    write8(" =" + F(Vc0, 9, 2) + "+" + F(fyv1, 4, 0) + "×" + F(Asv1, 8, 1) + "×" + I(h01, 4) +
-           "/" + I(s1, 3) + "=" + F(Vu0 / 1000.0f, 12, 2) + "kN");
+    rp.book(
+        R"($V_{u0}=\frac{1.75}{\lambda+1.0}f_{t1}b_1h_{01}+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
+    rp.book({R"(\indent$=)", F(Vc0, 9, 2), "+", F(fyv1, 4, 0), R"(\times\frac{)", F(Asv1, 8, 1),
+             "}{", I(s1, 3), R"(}\times)", I(h01, 4), "=", F(Vu0 / 1000.0f, 12, 2),
+             R"(kN$\\[9pt])"});
+    rp.result({" =", F(Vc0, 9, 2), "+", F(fyv1, 4, 0), "×", F(Asv1, 8, 1), "×", I(h01, 4), "/",
+               I(s1, 3), "=", F(Vu0 / 1000.0f, 12, 2), "kN"});
     limit_existing(Vu0);
     strengthened_heading();
-    const float k2 = basis::FDSCALE(b2, h0, t, 2);
+    const float k2 = basis::FDSCALE(rp, b2, h0, t, 2);
     const float Ac = added_area();
     // The whole strengthened section with the existing concrete's fc.
     const float Vlim = k2 * bc2 * fc1 * fb2 * fh0;
-    write9("$[V]=" + F(k2, 4, 2) + R"(\beta_cf_{c0}b_2h_0=)" + F(k2, 4, 2) + R"(\times)" +
-           F(bc2, 4, 2) + R"(\times)" + F(fc1, 4, 1) + R"(\times)" + I(b2, 4) + R"(\times)" +
-           I(h0, 4) + "=" + F(Vlim / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
+    rp.book({"$[V]=", F(k2, 4, 2), R"(\beta_cf_{c0}b_2h_0=)", F(k2, 4, 2), R"(\times)",
+             F(bc2, 4, 2), R"(\times)", F(fc1, 4, 1), R"(\times)", I(b2, 4), R"(\times)", I(h0, 4),
+             "=", F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     if (design) {
       if (section_passes(Vlim)) {
         const float Vc = acv * (fb1 * ft1 * fh01 + 0.7f * ft2 * Ac) + Vs0;
         const float q = (Vn - Vc) / (0.9f * fyv2 * fh0);
-        write9(R"($\frac{A_{sv}}{s}=\frac{V-\alpha_{cv}(bf_{t0}h_{01}+)"
+        rp.book(R"($\frac{A_{sv}}{s}=\frac{V-\alpha_{cv}(bf_{t0}h_{01}+)"
                R"(\alpha_cf_tA_c)-f_{yv0}\frac{A_{sv0}}{s_0}h_{01}}{\alpha_sf_{yv}h_t}$\\[9pt])");
-        write9(R"(\indent$=\frac{)" + F(Vn, 11, 0) + "-" + F(acv, 5, 3) + R"(\times()" +
-               I(b1, 4) + R"(\times)" + F(ft1, 4, 2) + R"(\times)" + I(h01, 4) +
-               R"(+0.7\times)" + F(ft2, 4, 2) + R"(\times)" + F(Ac, 9, 0) + ")-" +
-               F(fyv1, 4, 0) + existing_stirrups + R"(}{0.9\times)" + F(fyv2, 4, 0) +
-               R"(\times)" + I(h0, 4) + R"(}$\\[9pt])");
+        rp.book({R"(\indent$=\frac{)", F(Vn, 11, 0), "-", F(acv, 5, 3), R"(\times()", I(b1, 4),
+                 R"(\times)", F(ft1, 4, 2), R"(\times)", I(h01, 4), R"(+0.7\times)", F(ft2, 4, 2),
+                 R"(\times)", F(Ac, 9, 0), ")-", F(fyv1, 4, 0), existing_stirrups, R"(}{0.9\times)",
+                 F(fyv2, 4, 0), R"(\times)", I(h0, 4), R"(}$\\[9pt])"});
         report_stirrups(q, " Asv/s=", "Asv/s", true, 12);
       }
     } else {
       float Vu = acv * (ft1 * fb1 * fh01 + 0.7f * ft2 * Ac) + 0.9f * fyv2 * asv2 * fh0 + Vs0;
-      write8(" Vu=αcv(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h_01×Asv0/s0");
-      write9(R"($V_u=\alpha_{cv}(f_{t1}bh_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv})"
+      rp.result(" Vu=αcv(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h_01×Asv0/s0");
+      rp.book(R"($V_u=\alpha_{cv}(f_{t1}bh_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv})"
              R"(\frac{A_{sv2}}{s2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
-      write9(R"(\indent$=)" + F(acv, 5, 3) + R"(\times()" + F(ft1, 4, 2) + ac_tex +
-             F(Ac, 8, 0) + R"()$\\[9pt])");
+      rp.book({R"(\indent$=)", F(acv, 5, 3), R"(\times()", F(ft1, 4, 2), ac_tex, F(Ac, 8, 0),
+               R"()$\\[9pt])"});
       new_stirrups_line("");
       limit_strengthened(Vu, Vlim, "Vu", 2);
     }
   } else if (!seismic) {
     // Case B: static, general load.
     float Vu0 = 0.7f * ft1 * fb1 * fh01 + Vs0;
-    write8(" Vu0=0.7Ft1×b1×h01+Fyv1×Asv1×h01/s1");
-    write9(R"($V_{u0}=0.7f_{t1}b_1h_{01}+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
-    write9(R"(\indent$=0.7\times)" + F(ft1, 4, 2) + R"(\times)" + I(b1, 4) + R"(\times)" +
-           I(h01, 4) + "+" + F(fyv1, 4, 0) + R"(\times\frac{)" + F(Asv1, 8, 1) + "}{" +
-           I(s1, 3) + R"(}\times)" + I(h01, 4) + "=" + F(Vu0 / 1000.0f, 12, 2) +
-           R"(kN$\\[9pt])");
-    write8(" =0.7×" + F(ft1, 4, 2) + "×" + I(b1, 4) + "×" + I(h01, 4) + "+" + F(fyv1, 4, 0) +
-           "×" + F(Asv1, 8, 1) + "×" + I(h01, 4) + "/" + I(s1, 3) + "=" +
-           F(Vu0 / 1000.0f, 12, 2) + "kN");
+    rp.result(" Vu0=0.7Ft1×b1×h01+Fyv1×Asv1×h01/s1");
+    rp.book(R"($V_{u0}=0.7f_{t1}b_1h_{01}+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
+    rp.book({R"(\indent$=0.7\times)", F(ft1, 4, 2), R"(\times)", I(b1, 4), R"(\times)", I(h01, 4),
+             "+", F(fyv1, 4, 0), R"(\times\frac{)", F(Asv1, 8, 1), "}{", I(s1, 3), R"(}\times)",
+             I(h01, 4), "=", F(Vu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" =0.7×", F(ft1, 4, 2), "×", I(b1, 4), "×", I(h01, 4), "+", F(fyv1, 4, 0), "×",
+               F(Asv1, 8, 1), "×", I(h01, 4), "/", I(s1, 3), "=", F(Vu0 / 1000.0f, 12, 2), "kN"});
     limit_existing(Vu0);
     strengthened_heading();
-    const float k2 = basis::FDSCALE(b2, h0, t, 2);
+    const float k2 = basis::FDSCALE(rp, b2, h0, t, 2);
     const float Ac = added_area();
     const float Vlim = V1 + k2 * 0.7f * bc2 * fc2 * Ac;
     const std::string values = F(V1, 12, 0) + "+" + F(0.7f * k2, 5, 3);
-    write9(R"($[V]=[V_1]+)" + F(k2, 4, 2) + R"(\alpha_c\beta_{c2}f_{c2}A_c=)" + values +
-           R"(\times)" + F(bc2, 4, 2) + R"(\times)" + F(fc2, 4, 1) + R"(\times)" + F(Ac, 9, 0) +
-           "=" + F(Vlim / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-    write8(" [V]=[V1]+" + F(k2, 4, 2) + "αc×βc2×Fc2×Ac=" + values + "×" + F(bc2, 4, 2) + "×" +
-           F(fc2, 4, 1) + "×" + F(Ac, 9, 0) + "=" + F(Vlim / 1000.0f, 12, 2) + "kN");
+    rp.book({R"($[V]=[V_1]+)", F(k2, 4, 2), R"(\alpha_c\beta_{c2}f_{c2}A_c=)", values, R"(\times)",
+             F(bc2, 4, 2), R"(\times)", F(fc2, 4, 1), R"(\times)", F(Ac, 9, 0), "=",
+             F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" [V]=[V1]+", F(k2, 4, 2), "αc×βc2×Fc2×Ac=", values, "×", F(bc2, 4, 2), "×",
+               F(fc2, 4, 1), "×", F(Ac, 9, 0), "=", F(Vlim / 1000.0f, 12, 2), "kN"});
     if (design) {
       if (section_passes(Vlim)) {
         const float Vc = 0.7f * (fb1 * ft1 * fh01 + 0.7f * ft2 * Ac) + Vs0;
         const float q = (Vn - Vc) / (0.9f * fyv2 * fh0);
-        write9(R"($\frac{A_{sv2}}{s_2}=\frac{V-\alpha_{cv}(b_1f_{t1}h_{01}+)"
+        rp.book(R"($\frac{A_{sv2}}{s_2}=\frac{V-\alpha_{cv}(b_1f_{t1}h_{01}+)"
                R"(\alpha_cf_{t2}A_c)-f_{yv1}\frac{A_{sv1}}{s_1}h_{01}}{\alpha_sf_{yv2}h_0}$\\[9pt])");
-        write9(R"(\indent$=\frac{)" + F(Vn, 11, 0) + R"(-0.7\times()" + I(b1, 4) + R"(\times)" +
-               F(ft1, 4, 2) + R"(\times)" + I(h01, 4) + R"(+0.7\times)" + F(ft2, 4, 2) +
-               R"(\times)" + F(Ac, 9, 0) + ")-" + F(fyv1, 4, 0) + existing_stirrups +
-               R"(}{0.9\times)" + F(fyv2, 4, 0) + R"(\times)" + I(h0, 4) + R"(}$\\[9pt])");
+        rp.book({R"(\indent$=\frac{)", F(Vn, 11, 0), R"(-0.7\times()", I(b1, 4), R"(\times)",
+                 F(ft1, 4, 2), R"(\times)", I(h01, 4), R"(+0.7\times)", F(ft2, 4, 2), R"(\times)",
+                 F(Ac, 9, 0), ")-", F(fyv1, 4, 0), existing_stirrups, R"(}{0.9\times)",
+                 F(fyv2, 4, 0), R"(\times)", I(h0, 4), R"(}$\\[9pt])"});
         report_stirrups(q, "", "Asv2/s2", false, 12);
       }
     } else {
       float Vu = 0.7f * (ft1 * fb1 * fh01 + 0.7f * ft2 * Ac) + 0.9f * fyv2 * asv2 * fh0 + Vs0;
-      write8(" Vu=0.7(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h_01×Asv0/s0");
-      write9(R"($V_u=0.7(f_{t1}b_1h_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv2})"
+      rp.result(" Vu=0.7(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h_01×Asv0/s0");
+      rp.book(R"($V_u=0.7(f_{t1}b_1h_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv2})"
              R"(\frac{A_{sv2}}{s_2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
-      write9(R"(\indent$=0.7\times()" + F(ft1, 4, 2) + ac_tex + F(Ac, 8, 0) + R"()$\\[9pt])");
+      rp.book({R"(\indent$=0.7\times()", F(ft1, 4, 2), ac_tex, F(Ac, 8, 0), R"()$\\[9pt])"});
       new_stirrups_line("");
       limit_strengthened(Vu, Vlim, "V_u", 1);
     }
   } else {
     // Case C: seismic, general load.
     float Vu0 = (0.42f * ft1 * fb1 * fh01 + Vs0) / gra;
-    write8(" Vu0=(0.42Ft1×b1×h01+Fyv1×Asv1×h01/s1)/γRa");
-    write9(R"($V_{u0}=(0.42f_{t1}b_1h_{01}+f_{yv1}\frac{A_{sv1}}{s_1}h_{01})/\gamma_{Ra}$\\[9pt])");
-    write9(R"(\indent$=(0.42\times)" + F(ft1, 4, 2) + R"(\times)" + I(b1, 4) + R"(\times)" +
-           I(h01, 4) + "+" + F(fyv1, 4, 0) + existing_stirrups + ")/" + F(gra, 6, 4) + "=" +
-           F(Vu0 / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
+    rp.result(" Vu0=(0.42Ft1×b1×h01+Fyv1×Asv1×h01/s1)/γRa");
+    rp.book(
+        R"($V_{u0}=(0.42f_{t1}b_1h_{01}+f_{yv1}\frac{A_{sv1}}{s_1}h_{01})/\gamma_{Ra}$\\[9pt])");
+    rp.book({R"(\indent$=(0.42\times)", F(ft1, 4, 2), R"(\times)", I(b1, 4), R"(\times)", I(h01, 4),
+             "+", F(fyv1, 4, 0), existing_stirrups, ")/", F(gra, 6, 4), "=",
+             F(Vu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     limit_existing(Vu0);
     strengthened_heading();
     const float Ac = added_area();
     const float k = KGB == 1 ? 0.20f : 0.15f;
     const float Vlim = V1 + k * 0.7f * bc2 * fc2 * Ac / gra;
-    write9(R"($[V]=[V_1]+)" + F(k, 4, 2) + R"(\alpha_c\beta_{c2}f_{c2}A_c/\gamma_{Ra}=)" +
-           F(V1, 12, 0) + "+" + F(k, 4, 2) + R"(\times0.7\times)" + F(bc2, 4, 2) + R"(\times)" +
-           F(fc2, 4, 1) + R"(\times)" + F(Ac, 9, 0) + "/" + F(gra, 6, 4) + "=" +
-           F(Vlim / 1000.0f, 7, 2) + R"(kN$\\[9pt])");
-    write8(" [V]=[V1]+" + F(k, 4, 2) + "αc×βc×Fc2×Ac/γRa=" + F(V1, 12, 0) + "+" + F(k, 4, 2) +
-           "×0.7×" + F(bc2, 4, 2) + "×" + F(fc2, 4, 1) + "×" + F(Ac, 9, 0) + "/" +
-           F(gra, 6, 4) + "=" + F(Vlim / 1000.0f, 7, 2) + "kN");
+    rp.book({R"($[V]=[V_1]+)", F(k, 4, 2), R"(\alpha_c\beta_{c2}f_{c2}A_c/\gamma_{Ra}=)",
+             F(V1, 12, 0), "+", F(k, 4, 2), R"(\times0.7\times)", F(bc2, 4, 2), R"(\times)",
+             F(fc2, 4, 1), R"(\times)", F(Ac, 9, 0), "/", F(gra, 6, 4), "=",
+             F(Vlim / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+    rp.result({" [V]=[V1]+", F(k, 4, 2), "αc×βc×Fc2×Ac/γRa=", F(V1, 12, 0), "+", F(k, 4, 2),
+               "×0.7×", F(bc2, 4, 2), "×", F(fc2, 4, 1), "×", F(Ac, 9, 0), "/", F(gra, 6, 4),
+               "=", F(Vlim / 1000.0f, 7, 2), "kN"});
     if (design) {
       if (section_passes(Vlim)) {
         const float Vc = 0.42f * (fb1 * ft1 * fh01 + 0.7f * ft2 * Ac) + Vs0;
         const float q = (gra * Vn - Vc) / (0.9f * fyv2 * fh0);
         const std::string head8 =
             " Asv2/s2={γRa×V-0.6αcv(b1×Ft1×h01+αc×Ft×Ac)-Fyv0×h01×Asv0/s0}/(αs×Fyv×ht)=";
-        write9(R"($\frac{A_{sv2}}{s_2}=\frac{\gamma_{Ra}V-0.6\alpha_{cv}(b_1f_{t1}h_{01}+)"
+        rp.book(R"($\frac{A_{sv2}}{s_2}=\frac{\gamma_{Ra}V-0.6\alpha_{cv}(b_1f_{t1}h_{01}+)"
                R"(\alpha_cf_{t2}A_c)-f_{yv1}\frac{A_{sv1}}{s_1}h_{01}}{\alpha_sf_{yv2}h_0}$\\[9pt])");
-        write9(R"(\begin{small})");
-        write9(R"(\indent$=\frac{)" + F(gra, 6, 4) + R"(\times)" + F(Vn, 11, 0) +
-               R"(-0.42\times()" + I(b1, 4) + R"(\times)" + F(ft1, 4, 2) + R"(\times)" +
-               I(h01, 4) + R"(+0.7\times)" + F(ft2, 4, 2) + R"(\times)" + F(Ac, 9, 0) + ")-" +
-               F(fyv1, 4, 0) + existing_stirrups + R"(}{0.9\times)" + F(fyv2, 4, 0) +
-               R"(\times)" + I(h0, 4) + R"(}$\\[9pt])");
-        write9(R"(\end{small})");
+        rp.book(R"(\begin{small})");
+        rp.book({R"(\indent$=\frac{)", F(gra, 6, 4), R"(\times)", F(Vn, 11, 0), R"(-0.42\times()",
+                 I(b1, 4), R"(\times)", F(ft1, 4, 2), R"(\times)", I(h01, 4), R"(+0.7\times)",
+                 F(ft2, 4, 2), R"(\times)", F(Ac, 9, 0), ")-", F(fyv1, 4, 0), existing_stirrups,
+                 R"(}{0.9\times)", F(fyv2, 4, 0), R"(\times)", I(h0, 4), R"(}$\\[9pt])"});
+        rp.book(R"(\end{small})");
         report_stirrups(q, head8, "Asv2/s2", true, 9);
       }
     } else {
       float Vu = (0.42f * (ft1 * fb1 * fh01 + 0.7f * ft2 * Ac) + 0.9f * fyv2 * asv2 * fh0 + Vs0) /
                  gra;
-      write9(R"($V_u=\frac{1}{\gamma_{Ra}}[0.42(f_{t2}b_1h_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv2})"
-             R"(\frac{A_{sv2}}{s_2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}]$\\[9pt])");
-      write9(R"(\indent$=\frac{1}{)" + F(gra, 6, 4) + R"(}[0.42\times()" + F(ft1, 4, 2) + ac_tex +
-             F(Ac, 8, 0) + R"()$\\[9pt])");
+      rp.book(
+          R"($V_u=\frac{1}{\gamma_{Ra}}[0.42(f_{t2}b_1h_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv2})"
+          R"(\frac{A_{sv2}}{s_2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}]$\\[9pt])");
+      rp.book({R"(\indent$=\frac{1}{)", F(gra, 6, 4), R"(}[0.42\times()", F(ft1, 4, 2), ac_tex,
+               F(Ac, 8, 0), R"()$\\[9pt])"});
       new_stirrups_line("]");
       limit_strengthened(Vu, Vlim, "Vu", 1);
     }
   }
 
   // Step 4: summary, end of the book.
-  finish_calculation(squeezed(brief));
+  finish_calculation(rp, squeezed(brief));
 }
 
 }  // namespace qov::enlargement

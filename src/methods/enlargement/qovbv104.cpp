@@ -30,59 +30,53 @@ using basis::lines::I;
 
 }  // namespace
 
-void QOVBV104(const int& CODE, const std::string& NAME, const int& IB, const int& IH0,
-              const int& IH01, const int& IC0, const int& IS0, const int& ISS, const int& IA,
-              const int& IB2, const int& IT, int& IDG, const int& JS, const int& JZS,
-              const int& JIZONG, const int& KDZ, const int& KGB, const int& LABC,
-              const int& LDIS, const float& V) {
+void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInput& in) {
+  auto& [IB, IH0, IH01, IA, IB2, IT, IC0, ICS, IS0, ISS, IDG, JZS, JS, JIZONG, KDZ, KGB, LABC,
+         LDIS, V] = in;
   const int b = IB, h0 = IH0, h01 = IH01, t = IT, n = JZS, s0 = JS, a = LDIS;
   const float g0 = static_cast<float>(IC0);
-  const float fc0 = basis::GETFC(g0);
-  const float ft0 = basis::GETFT(g0);
+  const float fc0 = basis::GETFC(rp, g0);
+  const float ft0 = basis::GETFT(rp, g0);
   const float bc0 = basis::beta_c(IC0);
   const float fyv0 = basis::GETFYV(IS0);
 
   // 1. Input summary.
-  result_section(b, h01, h0, IDG);
-  write8(" 原有砼C" + I(IC0, 2) + "; Fc=" + F(fc0, 5, 1) + "; 箍筋Fyv0=" + F(fyv0, 6, 0) +
-         "MPa;剪力设计值V=" + F(V, 9, 2) + " kN");
+  result_section(rp, b, h01, h0, IDG);
+  rp.result({" 原有砼C", I(IC0, 2), "; Fc=", F(fc0, 5, 1), "; 箍筋Fyv0=", F(fyv0, 6, 0),
+             "MPa;剪力设计值V=", F(V, 9, 2), " kN"});
 
   // 2. Book head and section figure.
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
-  book::TEXHEAD2(year, month, day, CODE, NAME, "增大截面法加固梁斜截面并采用U形箍设计(求砼强度)");
+  book::TEXHEAD2(rp, year, month, day, CODE, book::Standards::Strengthening, NAME,
+                 "增大截面法加固梁斜截面并采用U形箍设计(求砼强度)");
   int ht = h01;  // the figure scales its copy
-  book::TEXFIG13(104, 0, 4, b, h0, ht, b, 0, 2);
+  book::TEXFIG13(rp, book::ShearFigure::WeldedLayer, 0, 4, b, h0, ht, b, 0, 2);
 
   // 3. Input and coefficient blocks.
   const ExistingBeam beam{.b = b, .h01 = h01, .t = t, .concrete = IC0, .steel = IS0,
                           .diameter = IDG, .legs = n, .spacing = s0};
-  write9(R"(四、输入信息\\)");
-  book_existing_beam(beam, "b", "钢筋强度等级");
-  book_welded_layer(h0);
-  write9(R"(\end{tabbing})");
-  write9(R"(3、荷载和地震设防信息\\)");
-  write9(R"(\begin{tabbing})");
-  static_design_lines();
-  if (JIZONG == 1)
-    write9(R"(\>集中力为主,\ $a=)" + I(a, 5) + R"(mm,\ V=)" + F(V, 12, 3) + R"(kN$\\)");
-  else
-    write9(R"(\>一般荷载梁,\ $V=)" + F(V, 12, 3) + R"(kN$\\)");
-  write9(R"(\end{tabbing})");
-  write9(R"(五、计算系数\\)");
-  write9(R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv0}=)" + F(fyv0, 4, 0) + R"(N/mm^2$\\)");
-  write9(R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)" + F(fc0, 4, 1) + R"(N/mm^2$\\)");
-  write9(R"(六、计算\\)");
-  write9(R"(一、原构件截面受剪承载力计算\\[9pt])");
+  rp.book(R"(四、输入信息\\)");
+  book_existing_beam(rp, beam, "b", "钢筋强度等级");
+  book_welded_layer(rp, h0);
+  rp.book(R"(\end{tabbing})");
+  // The design is static whatever the seismic options hold.
+  book_load_block(rp, false, LABC, 0.0f, KGB,
+                  JIZONG == 1
+                      ? line({R"(\>集中力为主,\ $a=)", I(a, 5), R"(mm,\ V=)", F(V, 12, 3), R"(kN$\\)"})
+                      : line({R"(\>一般荷载梁,\ $V=)", F(V, 12, 3), R"(kN$\\)"}));
+  book_coefficients(rp, {{R"(\hspace{2em}1、原箍筋抗拉强度)", "f_{yv0}", fyv0, 0},
+                         {R"(\hspace{2em}2、原混凝土抗压强度)", "f_{c0}", fc0, 1}});
+  rp.book(R"(一、原构件截面受剪承载力计算\\[9pt])");
 
   // 4. Existing beam (h = h01 + a_s with a_s = 40 mm, no bent-up bars). This
   // type is a static design: the seismic flags are not passed on.
   const int h = h01 + 40, a_s = 40, no_grade = 0, bent_d = 6, no_bars = 0, angle = 45;
   const int kdz_static = 0, kgb_static = 0;
   float Vu0 = 0.0f;
-  basis::WUGBMVC(b, h, t, IC0, IS0, a_s, IDG, n, JIZONG, kdz_static, kgb_static, no_grade,
+  basis::WUGBMVC(rp, b, h, t, IC0, IS0, a_s, IDG, n, JIZONG, kdz_static, kgb_static, no_grade,
                  bent_d, no_bars, angle, a, s0, Vu0);
-  const float Asv1 = basis::FASGJ(IDG);
+  const float Asv1 = basis::FASGJ(rp, IDG);
   const float nAsv1 = static_cast<float>(n) * Asv1;
 
   std::string brief;
@@ -91,32 +85,32 @@ void QOVBV104(const int& CODE, const std::string& NAME, const int& IB, const int
   if (Vu0 / 1000.0f >= V) {
     // 5. The existing beam carries V.
     const std::string values = F(Vu0 / 1000.0f, 12, 2);
-    write9(R"(原梁受剪承载力$V_{u0}=)" + values + R"(kN\geq V=)" + F(V, 9, 2) +
-           R"(kN,$不必加固！\\)");
-    write8(" 原梁受剪承载力Vu0=" + values + "kN≥V=" + F(V, 9, 2) + "kN,不必加固！");
+    rp.book({R"(原梁受剪承载力$V_{u0}=)", values, R"(kN\geq V=)", F(V, 9, 2),
+             R"(kN,$不必加固！\\)"});
+    rp.result({" 原梁受剪承载力Vu0=", values, "kN≥V=", F(V, 9, 2), "kN,不必加固！"});
     brief = "Vu0=" + values + "kN≥V=" + F(V, 9, 2) + "kN,不必加固！";
     squeeze = true;
   } else {
     // 6. Section limit with the existing concrete (GB50010-2010 6.3.1).
-    write9(R"(二、加固后截面受剪承载力计算\\[9pt])");
-    write9(R"(1、验算截面尺寸\\[9pt])");
-    const float s = basis::FDSCALE(b, h0, t, 2);
-    write9(R"(先按原混凝土强度,\ 验算截面尺寸\\[9pt])");
+    rp.book(R"(二、加固后截面受剪承载力计算\\[9pt])");
+    rp.book(R"(1、验算截面尺寸\\[9pt])");
+    const float s = basis::FDSCALE(rp, b, h0, t, 2);
+    rp.book(R"(先按原混凝土强度,\ 验算截面尺寸\\[9pt])");
     const float Vlim = s * bc0 * fc0 * static_cast<float>(b) * static_cast<float>(h0);
-    write9("$" + F(s, 4, 2) + R"(\beta_{c0}f_{c0}bh_0=)" + F(s, 4, 2) + R"(\times)" +
-           F(bc0, 4, 2) + R"(\times)" + F(fc0, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" +
-           I(h0, 4) + "=" + F(Vlim / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-    write8(" hw/b=" + I(h0 - t, 5) + "/" + I(b, 4) + "=" +
-           F(static_cast<float>(h0 - t) / static_cast<float>(b), 7, 2) + "; [V]=" +
-           F(Vlim / 1000.0f, 9, 1) + " kN");
+    rp.book({"$", F(s, 4, 2), R"(\beta_{c0}f_{c0}bh_0=)", F(s, 4, 2), R"(\times)", F(bc0, 4, 2),
+             R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
+             F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" hw/b=", I(h0 - t, 5), "/", I(b, 4), "=",
+               F(static_cast<float>(h0 - t) / static_cast<float>(b), 7, 2), "; [V]=",
+               F(Vlim / 1000.0f, 9, 1), " kN"});
     if (Vlim < V1000) {
-      write9(R"($< V$不满足截面限制条件！\\[9pt])");
-      write8("剪力不满足截面限制条件！[V]=" + F(s, 4, 2) + "βc×Fc×b×h0=" +
-             F(Vlim / 1000.0f, 9, 1) + " kN");
+      rp.book(R"($< V$不满足截面限制条件！\\[9pt])");
+      rp.result({"剪力不满足截面限制条件！[V]=", F(s, 4, 2), "βc×Fc×b×h0=",
+                 F(Vlim / 1000.0f, 9, 1), " kN"});
       brief = "剪力不满足截面限制条件！[V]=" + F(Vlim / 1000.0f, 9, 1) + " kN";
     } else {
-      write9(R"($\geq V$满足截面限制条件！\\[9pt])");
-      write9(R"(2、判别是否需要按计算配箍\\[9pt])");
+      rp.book(R"($\geq V$满足截面限制条件！\\[9pt])");
+      rp.book(R"(2、判别是否需要按计算配箍\\[9pt])");
 
       // 7. V0, the share without the new concrete, and the ft it must supply.
       const int dh = h0 - h01;
@@ -128,24 +122,24 @@ void QOVBV104(const int& CODE, const std::string& NAME, const int& IB, const int
       float V0, denom;
       std::string den_text;
       if (JIZONG == 1) {
-        const float acv = book_alpha_cv(book_lambda(a, 5, h0));
-        book_formula_5321();
+        const float acv = book_alpha_cv(rp, book_lambda(rp, a, 5, h0));
+        book_formula_5321(rp);
         V0 = acv * fb * ft0 * fh01 + Vs;
-        write9(R"($V_0=\alpha_{cv}bf_{t0}h_{01}+f_{yv0}\frac{A_{sv0}}{s_0}h_0$\\[9pt])");
-        write9(R"(\indent$=)" + F(acv, 6, 3) + R"(\times)" + I(b, 4) + R"(\times)" +
-               F(ft0, 4, 2) + R"(\times)" + I(h01, 4) + "+" + stirrups + "=" +
-               F(V0 / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
+        rp.book(R"($V_0=\alpha_{cv}bf_{t0}h_{01}+f_{yv0}\frac{A_{sv0}}{s_0}h_0$\\[9pt])");
+        rp.book({R"(\indent$=)", F(acv, 6, 3), R"(\times)", I(b, 4), R"(\times)", F(ft0, 4, 2),
+                 R"(\times)", I(h01, 4), "+", stirrups, "=", F(V0 / 1000.0f, 12, 2),
+                 R"(kN$\\[9pt])"});
         denom = acv * 0.7f * fb * static_cast<float>(dh);
-        write9(R"($f_t=\frac{V-V_0}{\alpha_{cv}\alpha_cb(h_0-h_{01})}$\\[9pt])");
+        rp.book(R"($f_t=\frac{V-V_0}{\alpha_{cv}\alpha_cb(h_0-h_{01})}$\\[9pt])");
         den_text = F(acv, 7, 3) + R"(\times0.7\times)" + I(b, 4);
       } else {
-        book_formula_5321();
+        book_formula_5321(rp);
         V0 = 0.7f * fb * ft0 * fh01 + Vs;
-        write9(R"($V_0=0.7bf_{t0}h_{01}+f_{yv0}\frac{A_{sv0}}{s_0}h_0$\\[9pt])");
-        write9(R"(\indent$=0.7\times)" + I(b, 4) + R"(\times)" + F(ft0, 4, 2) + R"(\times)" +
-               I(h01, 4) + "+" + stirrups + "=" + F(V0 / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
+        rp.book(R"($V_0=0.7bf_{t0}h_{01}+f_{yv0}\frac{A_{sv0}}{s_0}h_0$\\[9pt])");
+        rp.book({R"(\indent$=0.7\times)", I(b, 4), R"(\times)", F(ft0, 4, 2), R"(\times)",
+                 I(h01, 4), "+", stirrups, "=", F(V0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
         denom = 0.49f * fb * static_cast<float>(dh);
-        write9(R"($f_t=\frac{V-V_0}{0.7\alpha_cb(h_0-h_{01})}$\\[9pt])");
+        rp.book(R"($f_t=\frac{V-V_0}{0.7\alpha_cb(h_0-h_{01})}$\\[9pt])");
         den_text = R"(0.7\times0.7\times)" + I(b, 4);
       }
       const std::string fraction = R"(\indent$=\frac{)" + F(V1000, 11, 0) + "-" + F(V0, 11, 0) +
@@ -160,27 +154,27 @@ void QOVBV104(const int& CODE, const std::string& NAME, const int& IB, const int
 
       // 8. Outcome.
       if (not_needed) {
-        write9(fraction + R"(<0$\\[9pt])");
-        write8(" 不需要提高混凝土强度等级");
-        write9(R"(不需要提高混凝土强度等级\\[9pt])");
+        rp.book({fraction, R"(<0$\\[9pt])"});
+        rp.result(" 不需要提高混凝土强度等级");
+        rp.book(R"(不需要提高混凝土强度等级\\[9pt])");
         brief = "不需要提高混凝土强度等级";
       } else if (no_layer) {
-        write9(fraction + R"(\rightarrow\infty$\\[9pt])");
+        rp.book({fraction, R"(\rightarrow\infty$\\[9pt])"});
         const std::string inf = gb_right("∞", 6);
-        write8(" 求得Ft=" + inf + "MPa,需要混凝土强度等级超过C80");
-        write9(R"(求得$f_t=\infty$MPa,需要混凝土强度等级超过C80\\[9pt])");
+        rp.result({" 求得Ft=", inf, "MPa,需要混凝土强度等级超过C80"});
+        rp.book(R"(求得$f_t=\infty$MPa,需要混凝土强度等级超过C80\\[9pt])");
         brief = "求得Ft=" + inf + "MPa,需混凝土超过C80";
       } else {
-        write9(fraction + "=" + F(ft, 5, 3) + R"(MPa$\\[9pt])");
+        rp.book({fraction, "=", F(ft, 5, 3), R"(MPa$\\[9pt])"});
         const int g = basis::IFTTOCS(ft);
         if (g <= 80) {
-          write8(" 求得Ft=" + F(ft, 6, 3) + "MPa,需要混凝土强度等级为：C" + I(g, 2));
-          write9("求得$f_t=$" + F(ft, 6, 3) + "MPa,需要混凝土强度等级为：C" + I(g, 2) +
-                 R"(\\[9pt])");
+          rp.result({" 求得Ft=", F(ft, 6, 3), "MPa,需要混凝土强度等级为：C", I(g, 2)});
+          rp.book(
+              {"求得$f_t=$", F(ft, 6, 3), "MPa,需要混凝土强度等级为：C", I(g, 2), R"(\\[9pt])"});
           brief = "求得Ft=" + F(ft, 6, 3) + "MPa,需混凝土为：C" + I(g, 2);
         } else {
-          write8(" 求得Ft=" + F(ft, 6, 3) + "MPa,需要混凝土强度等级超过C80");
-          write9("求得$f_t=$" + F(ft, 6, 3) + R"(MPa,需要混凝土强度等级超过C80\\[9pt])");
+          rp.result({" 求得Ft=", F(ft, 6, 3), "MPa,需要混凝土强度等级超过C80"});
+          rp.book({"求得$f_t=$", F(ft, 6, 3), R"(MPa,需要混凝土强度等级超过C80\\[9pt])"});
           brief = "求得Ft=" + F(ft, 6, 3) + "MPa,需混凝土超过C80";
         }
       }
@@ -188,7 +182,7 @@ void QOVBV104(const int& CODE, const std::string& NAME, const int& IB, const int
   }
 
   // 9. Summary, end of the book.
-  finish_calculation(squeeze ? squeezed(brief) : basis::lines::brief(brief));
+  finish_calculation(rp, squeeze ? squeezed(brief) : basis::lines::brief(brief));
 }
 
 }  // namespace qov::enlargement

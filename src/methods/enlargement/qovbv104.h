@@ -6,17 +6,16 @@
 #pragma once
 #include <string>
 
+#include "methods/enlargement/beam_shear.h"
+#include "platform/report.h"
+
 namespace qov::enlargement {
 
-// Lengths in mm, V the design shear force in kN. IDG is the existing stirrup
+// The input of dialog 106 (units there). IDG is the existing stirrup
 // diameter (7 stands for 6.5 mm); the existing-beam kernel raises it to 8 for a
 // beam deeper than 800 mm. ISS, IA, IB2 are not used; the design is static
-// whatever KDZ, KGB and LABC hold. Streams 8 and 9 must be open; both are
-// closed on return, and the summary goes to the status line 1025.
-void QOVBV104(const int& CODE, const std::string& NAME, const int& IB, const int& IH0,
-              const int& IH01, const int& IC0, const int& IS0, const int& ISS, const int& IA,
-              const int& IB2, const int& IT, int& IDG, const int& JS, const int& JZS,
-              const int& JIZONG, const int& KDZ, const int& KGB, const int& LABC,
-              const int& LDIS, const float& V);
+// whatever KDZ, KGB and LABC hold. The report's files are closed on return, and the
+// summary goes to its status line.
+void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInput& in);
 
 }  // namespace qov::enlargement

@@ -32,91 +32,83 @@ using basis::lines::I;
 
 }  // namespace
 
-void QOVBV105(const std::string& NAME, const int& IB, const int& IH0, const int& IH01,
-              const int& IC0, const int& ICS, const int& IS0, const int& ISS, const int& IT,
-              int& IDG, const int& JS, const int& JZS, const int& JIZONG, const int& KDZ,
-              const int& KGB, const int& LABC, const int& LDIS) {
+void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
+  auto& [IB, IH0, IH01, IA, IB2, IT, IC0, ICS, IS0, ISS, IDG, JZS, JS, JIZONG, KDZ, KGB, LABC,
+         LDIS, V] = in;
   const int code = 105;
   const int b = IB, h0 = IH0, h01 = IH01, t = IT, n = JZS, s0 = JS, a = LDIS;
   const int dh = h0 - h01;
   const float g0 = static_cast<float>(IC0), gs = static_cast<float>(ICS);
   // Seismic appraisal of an A- or B-class building takes the older code's values.
   const bool older = KDZ >= 1 && (LABC == 1 || LABC == 2);
-  const float ft0 = older ? basis::GETFTA(g0) : basis::GETFT(g0);
-  const float fc0 = older ? basis::GETFCA(g0) : basis::GETFC(g0);
-  const float ft = older ? basis::GETFTA(gs) : basis::GETFT(gs);
-  const float fc = older ? basis::GETFCA(gs) : basis::GETFC(gs);
-  const float fcs = basis::GETFC(gs);
+  const float ft0 = older ? basis::GETFTA(rp, g0) : basis::GETFT(rp, g0);
+  const float fc0 = older ? basis::GETFCA(rp, g0) : basis::GETFC(rp, g0);
+  const float ft = older ? basis::GETFTA(rp, gs) : basis::GETFT(rp, gs);
+  const float fc = older ? basis::GETFCA(rp, gs) : basis::GETFC(rp, gs);
+  const float fcs = basis::GETFC(rp, gs);
   const float bc = basis::beta_c(ICS);
   const float fyv0 = basis::GETFYV(IS0);
   const float gra = LABC == 1 ? 0.7225f : 0.85f;
 
   // 1. Input summary.
-  result_section(b, h01, h0, IDG);
-  write8(" 原有砼C" + I(IC0, 2) + "; 后浇砼C" + I(ICS, 2) + "; Fc=" + F(fc, 5, 1) +
-         "; 箍筋Fyv0=" + F(fyv0, 6, 0) + "MPa");
+  result_section(rp, b, h01, h0, IDG);
+  rp.result({" 原有砼C", I(IC0, 2), "; 后浇砼C", I(ICS, 2), "; Fc=", F(fc, 5, 1), "; 箍筋Fyv0=",
+             F(fyv0, 6, 0), "MPa"});
 
   // 2. Book head and section figure.
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
-  book::TEXHEAD2(year, month, day, code, NAME, "增大截面法梁斜截面并采用U形箍受剪承载力复核");
+  book::TEXHEAD2(rp, year, month, day, code, book::Standards::Strengthening, NAME,
+                 "增大截面法梁斜截面并采用U形箍受剪承载力复核");
   int ht = h01;  // the figure scales its copy
-  book::TEXFIG13(code, 0, 4, b, h0, ht, b, 0, 2);
+  book::TEXFIG13(rp, book::ShearFigure::WeldedLayer, 0, 4, b, h0, ht, b, 0, 2);
 
   // 3. Input and coefficient blocks.
   const ExistingBeam beam{.b = b, .h01 = h01, .t = t, .concrete = IC0, .steel = IS0,
                           .diameter = IDG, .legs = n, .spacing = s0};
-  write9(R"(四、输入信息\\)");
-  book_existing_beam(beam, "b", "原箍筋强度等级");
-  book_welded_layer(h0);
-  write9(R"(\>后浇混凝土强度等级：\ C)" + I(ICS, 2) + R"(\\)");
-  write9(R"(\end{tabbing})");
-  write9(R"(3、荷载和地震设防信息\\)");
-  write9(R"(\begin{tabbing})");
-  if (KDZ == 0)
-    static_design_lines();
-  else
-    seismic_design_lines(LABC, gra, KGB);
-  if (JIZONG == 1)
-    write9(R"(\>集中力为主,\ $a=)" + I(a, 5) + R"(mm$\\)");
-  else
-    write9(R"(\>一般荷载梁\\)");
-  write9(R"(\end{tabbing})");
-  write9(R"(五、计算系数\\)");
-  write9(R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv0}=)" + F(fyv0, 4, 0) + R"(N/mm^2$\\)");
-  write9(R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)" + F(fc0, 4, 1) + R"(N/mm^2$\\)");
-  write9(R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=)" + F(fc, 4, 1) + R"(N/mm^2$\\)");
-  write9(R"(六、计算\\)");
-  write9(R"(一、原构件截面受剪承载力计算\\[9pt])");
+  rp.book(R"(四、输入信息\\)");
+  book_existing_beam(rp, beam, "b", "原箍筋强度等级");
+  book_welded_layer(rp, h0);
+  rp.book({R"(\>后浇混凝土强度等级：\ C)", I(ICS, 2), R"(\\)"});
+  rp.book(R"(\end{tabbing})");
+  book_load_block(rp, KDZ != 0, LABC, gra, KGB,
+                  JIZONG == 1 ? line({R"(\>集中力为主,\ $a=)", I(a, 5), R"(mm$\\)"})
+                              : R"(\>一般荷载梁\\)");
+  book_coefficients(rp, {{R"(\hspace{2em}1、原箍筋抗拉强度)", "f_{yv0}", fyv0, 0},
+                         {R"(\hspace{2em}2、原混凝土抗压强度)", "f_{c0}", fc0, 1},
+                         {R"(\hspace{3.5em}加固混凝土抗压强度)", "f_{c}", fc, 1}});
+  rp.book(R"(一、原构件截面受剪承载力计算\\[9pt])");
 
   // 4. Existing beam (h = h01 + a_s with a_s = 40 mm, no bent-up bars).
   const int h = h01 + 40, a_s = 40, no_grade = 0, bent_d = 6, no_bars = 0, angle = 45;
   float V1 = 0.0f, Vu0 = 0.0f;
-  basis::RCBV103(b, h, t, IC0, IS0, a_s, IDG, n, JIZONG, KDZ, KGB, no_grade, bent_d, no_bars,
-                 angle, a, s0, gra, V1, Vu0);
-  write9(R"(原梁承载力$V_{u0}=)" + F(Vu0 / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-  write8(" 原梁承载力Vu0=" + F(Vu0 / 1000.0f, 12, 2) + "kN");
-  const float Asv1 = basis::FASGJ(IDG);
+  const basis::ExistingBeamShear existing{.b = b, .h = h, .t = t, .grade = IC0,
+                                          .stirrup_grade = IS0, .a_s = a_s, .n = n,
+                                          .load_case = JIZONG, .kdz = KDZ, .kgb = KGB,
+                                          .bent_grade = no_grade, .bent_d = bent_d,
+                                          .bent_n = no_bars, .bent_angle = angle, .a = a, .s = s0};
+  basis::RCBV103(rp, existing, IDG, gra, V1, Vu0);
+  rp.book({R"(原梁承载力$V_{u0}=)", F(Vu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+  rp.result({" 原梁承载力Vu0=", F(Vu0 / 1000.0f, 12, 2), "kN"});
+  const float Asv1 = basis::FASGJ(rp, IDG);
   const float nAsv1 = static_cast<float>(n) * Asv1;
 
   // 5. Section limit of the strengthened section.
-  write9(R"(二、加固后截面受剪承载力计算\\[9pt])");
-  write9(R"(1、验算截面尺寸\\[9pt])");
+  rp.book(R"(二、加固后截面受剪承载力计算\\[9pt])");
+  rp.book(R"(1、验算截面尺寸\\[9pt])");
   const float fb = static_cast<float>(b), fh0 = static_cast<float>(h0),
               fh01 = static_cast<float>(h01), fdh = static_cast<float>(dh);
   float Vlim;
   if (KDZ == 0) {
-    write8(" hw/b=" + I(h0 - t, 5) + "/" + I(b, 4) + "=" +
-           F(static_cast<float>(h0 - t) / fb, 7, 2));
-    const float s = basis::FDSCALE(b, h0, t, 1);
+    rp.result(
+        {" hw/b=", I(h0 - t, 5), "/", I(b, 4), "=", F(static_cast<float>(h0 - t) / fb, 7, 2)});
+    const float s = basis::FDSCALE(rp, b, h0, t, 1);
     Vlim = V1 + 0.7f * s * bc * fcs * fb * fdh;
-    write9(R"($[V]=[V_1]+)" + F(s, 4, 2) + R"(\alpha_c\beta_{c}f_{c}A_c=)" + F(V1, 12, 0) + "+" +
-           F(s, 4, 2) + R"(\times0.7\times)" + F(bc, 4, 2) + R"(\times)" + F(fcs, 4, 1) +
-           R"(\times)" + I(b, 4) + R"(\times)" + I(dh, 4) + "=" + F(Vlim / 1000.0f, 12, 2) +
-           R"(kN$\\[9pt])");
-    write8(" [V]=" + F(V1, 12, 0) + "+" + F(s, 4, 2) + "×0.7×" + F(bc, 4, 2) + "×" +
-           F(fcs, 4, 1) + "×" + I(b, 4) + "×" + I(dh, 4) + "=" + F(Vlim / 1000.0f, 9, 1) +
-           " kN");
+    rp.book({R"($[V]=[V_1]+)", F(s, 4, 2), R"(\alpha_c\beta_{c}f_{c}A_c=)", F(V1, 12, 0), "+",
+             F(s, 4, 2), R"(\times0.7\times)", F(bc, 4, 2), R"(\times)", F(fcs, 4, 1), R"(\times)",
+             I(b, 4), R"(\times)", I(dh, 4), "=", F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" [V]=", F(V1, 12, 0), "+", F(s, 4, 2), "×0.7×", F(bc, 4, 2), "×", F(fcs, 4, 1),
+               "×", I(b, 4), "×", I(dh, 4), "=", F(Vlim / 1000.0f, 9, 1), " kN"});
   } else {
     const float s = KGB == 1 ? 0.20f : 0.15f;
     Vlim = V1 + 0.7f * s * bc * fcs * fb * fdh / gra;
@@ -125,13 +117,13 @@ void QOVBV105(const std::string& NAME, const int& IB, const int& IH0, const int&
                            F(gra, 6, 4);
     const std::string nr = F(s, 4, 2) + "×0.7×" + F(bc, 4, 2) + "×" + F(fcs, 4, 1) + "×" +
                            I(b, 4) + "×" + I(dh, 4) + "/" + F(gra, 6, 4);
-    write9(R"($[V]=[V_{1E}]+)" + F(s, 4, 2) + R"(\alpha_c\beta_cf_{c}A_c/\gamma_{Ra}=)" +
-           F(V1, 12, 0) + "+" + nb + "=" + F(Vlim / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-    write8(" [V]=" + F(V1, 12, 0) + "+" + nr + "=" + F(Vlim / 1000.0f, 12, 2) + " kN");
+    rp.book({R"($[V]=[V_{1E}]+)", F(s, 4, 2), R"(\alpha_c\beta_cf_{c}A_c/\gamma_{Ra}=)",
+             F(V1, 12, 0), "+", nb, "=", F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" [V]=", F(V1, 12, 0), "+", nr, "=", F(Vlim / 1000.0f, 12, 2), " kN"});
   }
 
   // 6. Shear resistance, GB50367-2013 (5.3.2-1).
-  write9(R"(2、判别配箍是否足够\\[9pt])");
+  rp.book(R"(2、判别配箍是否足够\\[9pt])");
   const float Vs = fyv0 * static_cast<float>(n) * Asv1 * fh0 / static_cast<float>(s0);
   const std::string layer_tex = R"(\times[)" + F(ft0, 4, 2) + R"(\times)" + I(h01, 4) +
                                 R"(+0.7\times)" + F(ft, 4, 2) + R"(\times()" + I(h0, 4) + "-" +
@@ -144,49 +136,49 @@ void QOVBV105(const std::string& NAME, const int& IB, const int& IH0, const int&
                                    I(s0, 3) + "=";
   float Vcs;
   if (JIZONG == 1) {
-    const float lam = book_lambda(a, 7, h0);
-    const float acv = book_alpha_cv(lam);
-    book_formula_5321();
+    const float lam = book_lambda(rp, a, 7, h0);
+    const float acv = book_alpha_cv(rp, lam);
+    book_formula_5321(rp);
     Vcs = acv * fb * (ft0 * fh01 + 0.7f * ft * fdh) + Vs;
-    write8(" Vsc=αcv×b[Ft0×h01+αc×Ft(h0-h01)]+Fyv0×h0×Asv0/s0");
-    write9(R"($V_{sc}=\alpha_{cv}b[f_{t0}h_{01}+\alpha_cf_t(h_0-h_{01})]+)"
+    rp.result(" Vsc=αcv×b[Ft0×h01+αc×Ft(h0-h01)]+Fyv0×h0×Asv0/s0");
+    rp.book(R"($V_{sc}=\alpha_{cv}b[f_{t0}h_{01}+\alpha_cf_t(h_0-h_{01})]+)"
            R"(f_{yv0}\frac{A_{sv0}}{s_0}h_0$\\[9pt])");
-    write9(R"(\indent$=)" + F(acv, 6, 3) + R"(\times)" + I(b, 4) + layer_tex + stirrups_tex);
-    write9(R"(\indent$=)" + F(Vcs / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-    write8(" =" + F(acv, 5, 3) + "×" + I(b, 4) + layer_txt + stirrups_txt +
-           F(Vcs / 1000.0f, 12, 2) + " kN");
-    write8(" λ=" + F(lam, 7, 2) + "; Vc=" + F(Vcs / 1000.0f, 7, 1) + " kN");
+    rp.book({R"(\indent$=)", F(acv, 6, 3), R"(\times)", I(b, 4), layer_tex, stirrups_tex});
+    rp.book({R"(\indent$=)", F(Vcs / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" =", F(acv, 5, 3), "×", I(b, 4), layer_txt, stirrups_txt, F(Vcs / 1000.0f, 12, 2),
+               " kN"});
+    rp.result({" λ=", F(lam, 7, 2), "; Vc=", F(Vcs / 1000.0f, 7, 1), " kN"});
   } else if (KDZ == 0) {
-    book_formula_5321();
+    book_formula_5321(rp);
     Vcs = 0.7f * fb * (ft0 * fh01 + 0.7f * ft * fdh) + Vs;
-    write8(" Vsc=0.7b[Ft0×h01+αc×Ft(h0-h01)]+Fyv0×h0×Asv0/s0");
-    write9(R"($V_{sc}=0.7b[f_{t0}h_{01}+\alpha_cf_t(h_0-h_{01})]+)"
+    rp.result(" Vsc=0.7b[Ft0×h01+αc×Ft(h0-h01)]+Fyv0×h0×Asv0/s0");
+    rp.book(R"($V_{sc}=0.7b[f_{t0}h_{01}+\alpha_cf_t(h_0-h_{01})]+)"
            R"(f_{yv0}\frac{A_{sv0}}{s_0}h_0$\\[9pt])");
-    write9(R"(\indent$=0.7\times)" + I(b, 4) + layer_tex + stirrups_tex);
-    write9(R"(\indent$=)" + F(Vcs / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-    write8(" =0.7×" + I(b, 4) + layer_txt + stirrups_txt + F(Vcs / 1000.0f, 12, 2) + " kN");
-    write8(" Vcs=" + F(Vcs / 1000.0f, 12, 2) + "kN");
+    rp.book({R"(\indent$=0.7\times)", I(b, 4), layer_tex, stirrups_tex});
+    rp.book({R"(\indent$=)", F(Vcs / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" =0.7×", I(b, 4), layer_txt, stirrups_txt, F(Vcs / 1000.0f, 12, 2), " kN"});
+    rp.result({" Vcs=", F(Vcs / 1000.0f, 12, 2), "kN"});
   } else {
     // Seismic: 0.6 alpha_cv = 0.42 (GB50010-2010 11.3.4), divided by gamma_Ra.
-    write8(" Vcs=0.42b[Ft0×h01+0.7Ft×(h0-h01)]/γRa+Fyv0×Asv0×h0/(s0×γRa)");
-    write9(R"($V_c=\frac{0.42}{\gamma_{Ra}}b[f_{t0}h_{01}+)"
+    rp.result(" Vcs=0.42b[Ft0×h01+0.7Ft×(h0-h01)]/γRa+Fyv0×Asv0×h0/(s0×γRa)");
+    rp.book(R"($V_c=\frac{0.42}{\gamma_{Ra}}b[f_{t0}h_{01}+)"
            R"(0.7f_t(h_0-h_{01})]+\frac{f_{yv0}}{\gamma_{Ra}}\frac{A_{sv0}}{s_0}h_0$\\[9pt])");
     Vcs = (0.42f * fb * (ft0 * fh01 + 0.7f * ft * fdh) + Vs) / gra;
-    write9(R"(\indent$=\frac{0.42}{)" + F(gra, 6, 4) + R"(}\times)" + I(b, 4) + layer_tex +
-           R"(\frac{)" + F(fyv0, 4, 0) + "}{" + F(gra, 6, 4) + R"(}\times\frac{)" +
-           F(nAsv1, 7, 1) + "}{" + I(s0, 4) + R"(}\times)" + I(h0, 4) + R"($\\[9pt])");
-    write9(R"(\indent$=)" + F(Vcs / 1000.0f, 12, 2) + R"(kN$\\[9pt])");
-    write8(" Vcs=" + F(Vcs / 1000.0f, 12, 2) + "kN");
+    rp.book({R"(\indent$=\frac{0.42}{)", F(gra, 6, 4), R"(}\times)", I(b, 4), layer_tex,
+             R"(\frac{)", F(fyv0, 4, 0), "}{", F(gra, 6, 4), R"(}\times\frac{)", F(nAsv1, 7, 1),
+             "}{", I(s0, 4), R"(}\times)", I(h0, 4), R"($\\[9pt])"});
+    rp.book({R"(\indent$=)", F(Vcs / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" Vcs=", F(Vcs / 1000.0f, 12, 2), "kN"});
   }
 
   // 7. Capacity: the smaller of the section limit and the resistance.
   const float Vu = Vlim <= Vcs ? Vlim : Vcs;
   const std::string vu = F(Vu / 1000.0f, 12, 2);
-  write9(R"(取与剪压比限值二者较小值$V_u=)" + vu + R"(kN$\\[9pt])");
-  write8(" 取Vcs与剪压比限值二者较小值Vu=" + vu + "kN");
+  rp.book({R"(取与剪压比限值二者较小值$V_u=)", vu, R"(kN$\\[9pt])"});
+  rp.result({" 取Vcs与剪压比限值二者较小值Vu=", vu, "kN"});
 
   // 8. Summary, end of the book.
-  finish_calculation(squeezed("取Vcs与剪压比限值二者较小值Vu=" + vu + "kN"));
+  finish_calculation(rp, squeezed("取Vcs与剪压比限值二者较小值Vu=" + vu + "kN"));
 }
 
 }  // namespace qov::enlargement

@@ -1,6 +1,6 @@
 // The section-enlargement group's routines in the shell's table of
-// calculation types. The pool variable JG carries the existing stirrup
-// diameter that the routines call IDG.
+// calculation types. The pool is read into each routine's input here.
+#include "methods/enlargement/beam_shear.h"
 #include "methods/enlargement/gpdlgsbv.h"
 #include "methods/enlargement/qovb103.h"
 #include "methods/enlargement/qovb107.h"
@@ -10,35 +10,65 @@
 
 namespace qov::shell {
 
+namespace {
+
+using enlargement::BeamShearInput;
+using enlargement::BeamShearType;
+using enlargement::beam_shear_type;
+
+// The pool's variables of dialog 106 (the existing stirrup diameter is the
+// pool's JG) and back.
+BeamShearInput beam_shear_input(const Pool& v) {
+  return {.IB = v.IB, .IH0 = v.IH0, .IH01 = v.IH01, .IA = v.IA, .IB2 = v.IB2, .IT = v.IT,
+          .IC0 = v.IC0, .ICS = v.ICS, .IS0 = v.IS0, .ISS = v.ISS, .IDG = v.JG, .JZS = v.JZS,
+          .JS = v.JS, .JIZONG = v.JIZONG, .KDZ = v.KDZ, .KGB = v.KGB, .LABC = v.LABC,
+          .LDIS = v.LDIS, .V = v.V};
+}
+void put_beam_shear_input(const BeamShearInput& in, Pool& v) {
+  v.IB = in.IB, v.IH0 = in.IH0, v.IH01 = in.IH01, v.IA = in.IA, v.IB2 = in.IB2, v.IT = in.IT;
+  v.IC0 = in.IC0, v.ICS = in.ICS, v.IS0 = in.IS0, v.ISS = in.ISS, v.JG = in.IDG, v.JZS = in.JZS;
+  v.JS = in.JS, v.JIZONG = in.JIZONG, v.KDZ = in.KDZ, v.KGB = in.KGB, v.LABC = in.LABC;
+  v.LDIS = in.LDIS, v.V = in.V;
+}
+
+// A calculation routine of dialog 106 on the pool's input; what it changes
+// (h0 found by 103, a stirrup diameter raised to 8 mm) goes back to the pool.
+template <typename Routine>
+CalcRoutine beam_shear_calc(Routine routine) {
+  return [routine](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+    BeamShearInput in = beam_shear_input(v);
+    routine(rp, CODE, NAME, in);
+    put_beam_shear_input(in, v);
+  };
+}
+
+}  // namespace
+
 void register_enlargement() {
   using namespace qov::enlargement;
 
-  // Dialog 106, beam shear by section enlargement: codes 103 to 107.
-  for (int code : {103, 104, 105, 106, 107}) {
-    hook(code).dialog_routine = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
-                                   std::string& NAME, int& NERR, Pool& v) {
-      GPDLGSBV(MODE, LPATH, PATH, v.KDZ, CODE, NAME, v.KGB, v.IB, v.IH0, v.IH01, v.IA, v.IB2, v.IT,
-               v.IC0, v.ICS, v.IS0, v.ISS, v.JG, v.JS, v.JZS, v.JIZONG, v.LABC, v.LDIS, v.V, NERR);
-    };
-  }
-  hook(103).calc_routine = [](int& CODE, std::string& NAME, int& NERR, Pool& v) {
-    QOVB103(CODE, NAME, v.IB, v.IH0, v.IH01, v.IC0, v.ICS, v.IS0, v.ISS, v.IT, v.JG, v.JS, v.JZS,
-            v.JIZONG, v.KDZ, v.KGB, v.LABC, v.LDIS, v.V);
+  auto dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                   int& NERR, Pool& v) {
+    BeamShearInput in = beam_shear_input(v);
+    GPDLGSBV(MODE, LPATH, PATH, beam_shear_type(CODE), NAME, in, NERR);
+    put_beam_shear_input(in, v);
   };
-  hook(104).calc_routine = [](int& CODE, std::string& NAME, int& NERR, Pool& v) {
-    QOVBV104(CODE, NAME, v.IB, v.IH0, v.IH01, v.IC0, v.IS0, v.ISS, v.IA, v.IB2, v.IT, v.JG, v.JS,
-             v.JZS, v.JIZONG, v.KDZ, v.KGB, v.LABC, v.LDIS, v.V);
-  };
-  hook(105).calc_routine = [](int& CODE, std::string& NAME, int& NERR, Pool& v) {
-    QOVBV105(NAME, v.IB, v.IH0, v.IH01, v.IC0, v.ICS, v.IS0, v.ISS, v.IT, v.JG, v.JS, v.JZS,
-             v.JIZONG, v.KDZ, v.KGB, v.LABC, v.LDIS);
-  };
-  for (int code : {106, 107}) {
-    hook(code).calc_routine = [](int& CODE, std::string& NAME, int& NERR, Pool& v) {
-      QOVB107(CODE, NAME, v.IB, v.IH0, v.IH01, v.IC0, v.ICS, v.IS0, v.ISS, v.IA, v.IT, v.IB2, v.JG,
-              v.JS, v.JZS, v.JIZONG, v.KDZ, v.KGB, v.LABC, v.LDIS, v.V);
-    };
-  }
+  hook_routines(103, "GPDLGSBV", dialog, "QOVB103",
+                beam_shear_calc([](Report& rp, int& CODE, std::string& NAME, BeamShearInput& in) {
+                  QOVB103(rp, CODE, NAME, in);
+                }));
+  hook_routines(104, "GPDLGSBV", dialog, "QOVBV104",
+                beam_shear_calc([](Report& rp, int& CODE, std::string& NAME, BeamShearInput& in) {
+                  QOVBV104(rp, CODE, NAME, in);
+                }));
+  hook_routines(105, "GPDLGSBV", dialog, "QOVBV105",
+                beam_shear_calc([](Report& rp, int&, std::string& NAME, BeamShearInput& in) {
+                  QOVBV105(rp, NAME, in);
+                }));
+  for (int code : {106, 107})
+    hook_routines(code, "GPDLGSBV", dialog, "QOVB107",
+                  beam_shear_calc([](Report& rp, int& CODE, std::string& NAME,
+                                     BeamShearInput& in) { QOVB107(rp, CODE, NAME, in); }));
 }
 
 }  // namespace qov::shell

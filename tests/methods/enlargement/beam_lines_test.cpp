@@ -36,15 +36,15 @@ TEST_F(BeamLinesWritten, ExistingBeamBlockResultLinesAndTheEnd) {
   open_book("lines");
   const ExistingBeam beam{.b = 200, .h01 = 400, .t = 0, .concrete = 20, .steel = 300,
                           .diameter = 7, .legs = 2, .spacing = 150};
-  result_section(200, 400, 500, 7);
-  qov::write8(" b=" + qov::Iw(200, 4) + result_flange_stirrups(beam));
-  book_existing_beam(beam, "b_1", "原箍筋强度等级");
-  static_design_lines();
-  seismic_design_lines(2, 0.85f, 1);
-  const float lambda = book_lambda(600, 5, 500);
-  const float acv = book_alpha_cv(lambda);
-  book_formula_5321();
-  finish_calculation(squeezed("Vu=   12.50kN"));
+  result_section(rp, 200, 400, 500, 7);
+  rp.result(" b=" + qov::Iw(200, 4) + result_flange_stirrups(beam));
+  book_existing_beam(rp, beam, "b_1", "原箍筋强度等级");
+  static_design_lines(rp);
+  seismic_design_lines(rp, 2, 0.85f, 1);
+  const float lambda = book_lambda(rp, 600, 5, 500);
+  const float acv = book_alpha_cv(rp, lambda);
+  book_formula_5321(rp);
+  finish_calculation(rp, squeezed("Vu=   12.50kN"));
   expect_streams_closed();
 
   EXPECT_EQ(lambda, 1.5f);
@@ -78,14 +78,13 @@ TEST_F(BeamLinesWritten, ExistingBeamBlockResultLinesAndTheEnd) {
 
 TEST_F(BeamLinesWritten, WeldedLayerOpensTheStrengtheningBlock) {
   open_book("layer");
-  book_welded_layer(560);
-  qov::unit(9).close();
+  book_welded_layer(rp, 560);
+  rp.close();
   EXPECT_EQ(book(), (Lines{
                         R"(2、加固信息\\)",
                         R"(\begin{tabbing})",
                         R"(\hspace{4em}\=\ 加固后截面有效高度：\ $h_{0}= 560mm$\\)",
                         R"(\>受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接\\)",
                     }));
-  qov::unit(8).close();
   EXPECT_EQ(result(), (Lines{" 受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接"}));
 }

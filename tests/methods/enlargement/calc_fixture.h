@@ -1,8 +1,7 @@
-// A calculation routine of dialog 106 run on its own: streams 8 and 9 open on
-// a result file and a book in a fresh working folder, dialog 106 loaded so
-// that the routine's summary has a status line to go to, and a fixed date.
-// After the call, the two files come back as lines (UTF-8) and the status
-// line as its text.
+// A calculation routine of dialog 106 run on its own: a report whose result
+// file and book are files in a fresh working folder (the book typesets), with
+// the status line kept in memory as the dialog shows it (without trailing blanks), and a fixed
+// date. After the call, the two files come back as lines (UTF-8) and the status line as its text.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -16,6 +15,7 @@
 #include "test_support/temp_root.h"
 #include "test_support/tex.h"
 #include "toolkit/model.h"
+#include "platform/text.h"
 #include "toolkit/toolkit.h"
 
 using Lines = std::vector<std::string>;
@@ -29,31 +29,24 @@ class CalcFixture : public ::testing::Test {
     qov::tk::model().fixed_date = std::array<int, 3>{2025, 1, 19};
     WDialogLoad(106);
     ASSERT_TRUE(qov::make_folder("D:\\qovPROJ"));
-    ASSERT_TRUE(qov::unit(8).open(kResult));
-  }
-  void TearDown() override {
-    qov::unit(8).close();
-    qov::unit(9).close();
+    ASSERT_TRUE(result_.open(kResult));
   }
 
-  // Opens the book of a member as stream 9 ("KL1s106.tex").
+  // Opens the book of a member ("KL1s106.tex").
   void open_book(const std::string& stem) {
     book_ = "D:\\qovPROJ\\" + stem + ".tex";
-    ASSERT_TRUE(qov::unit(9).open(book_));
+    ASSERT_TRUE(book_file_.open(book_));
   }
 
   Lines result() const { return read(kResult); }
   Lines book() const { return read(book_); }
-  std::string status() const {
-    qov::tk::Field* f = qov::tk::model().current()->field(1025);
-    return f ? f->text : "<no status line>";
-  }
+  std::string status() const { return status_.empty() ? "<no status line>" : status_; }
   std::filesystem::path book_path() const { return qov::map_path(book_); }
 
-  // Both streams were closed by the routine: a record written now is lost.
+  // Both files were closed by the routine: a record written now is lost.
   void expect_streams_closed() const {
-    EXPECT_FALSE(qov::unit(8).is_open());
-    EXPECT_FALSE(qov::unit(9).is_open());
+    EXPECT_FALSE(result_.is_open());
+    EXPECT_FALSE(book_file_.is_open());
   }
 
   // Typesets the book with xelatex (artifacts/methods/<stem>.pdf).
@@ -75,6 +68,12 @@ class CalcFixture : public ::testing::Test {
 
   TempRoot root_;
   std::string book_;
+  qov::Stream result_, book_file_;
+  std::string status_;
+
+ protected:
+  qov::Report rp{result_, book_file_,
+                 [this](const std::string& text) { status_ = qov::rtrim(text); }};
 };
 
 // `expected` appear in `lines` in this order, each as a whole line (other

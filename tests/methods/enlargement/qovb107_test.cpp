@@ -12,6 +12,7 @@
 #include "methods/enlargement/calc_fixture.h"
 #include "platform/text.h"
 
+using qov::enlargement::BeamShearInput;
 using qov::enlargement::QOVB107;
 
 namespace {
@@ -40,8 +41,10 @@ class Qovb107 : public CalcFixture {
         ISS = in.iss, IA = 40, IT = in.t, IB2 = in.b2, IDG = in.idg, JS = 150, JZS = 2,
         JIZONG = in.jizong, KDZ = in.kdz, KGB = in.kgb, LABC = in.labc, LDIS = in.ldis;
     float V = in.V;
-    QOVB107(CODE, in.name, IB, IH0, IH01, IC0, ICS, IS0, ISS, IA, IT, IB2, IDG, JS, JZS, JIZONG,
-            KDZ, KGB, LABC, LDIS, V);
+    const BeamShearInput input{IB,  IH0, IH01, IA,     IB2, IT,  IC0,  ICS,  IS0, ISS,
+                               IDG, JZS, JS,   JIZONG, KDZ, KGB, LABC, LDIS, V};
+    QOVB107(rp, CODE, in.name, input);
+    V = input.V;
     EXPECT_EQ(V, in.V);  // the pool keeps the value as entered
     expect_streams_closed();
     EXPECT_EQ(book().back(), R"(\end{document})");

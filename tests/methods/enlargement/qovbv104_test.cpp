@@ -10,6 +10,7 @@
 
 #include "methods/enlargement/calc_fixture.h"
 
+using qov::enlargement::BeamShearInput;
 using qov::enlargement::QOVBV104;
 
 namespace {
@@ -31,8 +32,12 @@ class Qovbv104 : public CalcFixture {
         LABC = 3, LDIS = in.ldis;
     float V = in.V;
     std::string NAME = in.name;
-    QOVBV104(CODE, NAME, IB, IH0, IH01, IC0, IS0, ISS, IA, IB2, IT, IDG, JS, JZS, JIZONG, KDZ,
-             KGB, LABC, LDIS, V);
+    BeamShearInput input{.IB = IB,   .IH0 = IH0, .IH01 = IH01, .IA = IA,         .IB2 = IB2,
+                         .IT = IT,   .IC0 = IC0, .IS0 = IS0,   .ISS = ISS,       .IDG = IDG,
+                         .JZS = JZS, .JS = JS,   .JIZONG = JIZONG, .KDZ = KDZ,   .KGB = KGB,
+                         .LABC = LABC, .LDIS = LDIS, .V = V};
+    QOVBV104(rp, CODE, NAME, input);
+    V = input.V;
     EXPECT_EQ(V, in.V);  // the pool keeps the force in kN
     expect_streams_closed();
   }

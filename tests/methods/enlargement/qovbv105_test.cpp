@@ -10,6 +10,7 @@
 
 #include "methods/enlargement/calc_fixture.h"
 
+using qov::enlargement::BeamShearInput;
 using qov::enlargement::QOVBV105;
 
 namespace {
@@ -31,8 +32,11 @@ class Qovbv105 : public CalcFixture {
     int IB = 200, IH0 = in.h0, IH01 = 400, IC0 = 20, ICS = 30, IS0 = 300, ISS = 400, IT = 0,
         IDG = 8, JS = 150, JZS = 2, JIZONG = in.jizong, KDZ = in.kdz, KGB = in.kgb,
         LABC = in.labc, LDIS = in.ldis;
-    QOVBV105(in.name, IB, IH0, IH01, IC0, ICS, IS0, ISS, IT, IDG, JS, JZS, JIZONG, KDZ, KGB, LABC,
-             LDIS);
+    BeamShearInput input{.IB = IB,   .IH0 = IH0, .IH01 = IH01, .IT = IT,   .IC0 = IC0,
+                         .ICS = ICS, .IS0 = IS0, .ISS = ISS,   .IDG = IDG, .JZS = JZS,
+                         .JS = JS,   .JIZONG = JIZONG, .KDZ = KDZ, .KGB = KGB, .LABC = LABC,
+                         .LDIS = LDIS};
+    QOVBV105(rp, in.name, input);
     expect_streams_closed();
   }
 };

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace qov::shell {
+namespace qov {
 
 void ACOMP(const std::string& A, std::string& B);    // separator "="
 void ACOMP47(const std::string& A, std::string& B);  // separator "/"
@@ -22,4 +22,4 @@ void ACOMP58(const std::string& A, std::string& B);  // separator ":"
 // Nothing happens for N below 1.
 void CHTOIN(int N, const std::string& TEXT, std::vector<int>& ICODES);
 
-}  // namespace qov::shell
+}  // namespace qov

@@ -1,8 +1,8 @@
-#include "shell/acomp.h"
+#include "platform/acomp.h"
 
 #include "platform/text.h"
 
-namespace qov::shell {
+namespace qov {
 
 void CHTOIN(int N, const std::string& TEXT, std::vector<int>& ICODES) {
   if (N < 1) return;
@@ -50,4 +50,4 @@ void ACOMP(const std::string& A, std::string& B) { squeeze(A, B, '='); }
 void ACOMP47(const std::string& A, std::string& B) { squeeze(A, B, '/'); }
 void ACOMP58(const std::string& A, std::string& B) { squeeze(A, B, ':'); }
 
-}  // namespace qov::shell
+}  // namespace qov

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/text.h"
-#include "shell/acomp.h"
+#include "platform/acomp.h"
 
 namespace {
 
@@ -34,67 +34,68 @@ TEST_P(SqueezeCases, ClosesTheFirstGap) {
 
 const std::string k90 = "0123456789012345678901234567890123456789012345678901234567890123456789"
                         "01234567890123456789";  // 90 columns
-const std::string k45zh = "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五";
+const std::string k45zh =
+    "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五";
 
 INSTANTIATE_TEST_SUITE_P(
     Shell, SqueezeCases,
     ::testing::Values(
-        Case{"NoSeparator", qov::shell::ACOMP, "abc  def   1.0", "abc  def   1.0"},
-        Case{"AllBlank", qov::shell::ACOMP, "", ""},
-        Case{"DigitRightAfter", qov::shell::ACOMP, "X=5.0", "X=5.0"},
-        Case{"OneGap", qov::shell::ACOMP, "a=   7", "a=7"},
-        Case{"FirstEqualsPassedOver", qov::shell::ACOMP, "a=7  b=  8", "a=7  b=8"},
-        Case{"SecondCallNoChange", qov::shell::ACOMP, "a=7  b=8", "a=7  b=8"},
-        Case{"BlanksToTheEnd", qov::shell::ACOMP, "abc=", "abc="},
-        Case{"SeparatorLast", qov::shell::ACOMP, std::string(94, 'x') + "=",
+        Case{"NoSeparator", qov::ACOMP, "abc  def   1.0", "abc  def   1.0"},
+        Case{"AllBlank", qov::ACOMP, "", ""},
+        Case{"DigitRightAfter", qov::ACOMP, "X=5.0", "X=5.0"},
+        Case{"OneGap", qov::ACOMP, "a=   7", "a=7"},
+        Case{"FirstEqualsPassedOver", qov::ACOMP, "a=7  b=  8", "a=7  b=8"},
+        Case{"SecondCallNoChange", qov::ACOMP, "a=7  b=8", "a=7  b=8"},
+        Case{"BlanksToTheEnd", qov::ACOMP, "abc=", "abc="},
+        Case{"SeparatorLast", qov::ACOMP, std::string(94, 'x') + "=",
              std::string(94, 'x') + "="},
-        Case{"FullLine", qov::shell::ACOMP, "a=   " + k90, "a=" + k90},
-        Case{"TabIsNoBlank", qov::shell::ACOMP, "a=\t  5", "a=\t  5"},
-        Case{"ChineseBefore", qov::shell::ACOMP, "混凝土和钢材破坏较小值Nct=  45.67kN",
+        Case{"FullLine", qov::ACOMP, "a=   " + k90, "a=" + k90},
+        Case{"TabIsNoBlank", qov::ACOMP, "a=\t  5", "a=\t  5"},
+        Case{"ChineseBefore", qov::ACOMP, "混凝土和钢材破坏较小值Nct=  45.67kN",
              "混凝土和钢材破坏较小值Nct=45.67kN"},
-        Case{"ChineseAfterNotSplit", qov::shell::ACOMP, "a=   " + k45zh, "a=" + k45zh},
-        Case{"OtherSeparatorsLeftAlone", qov::shell::ACOMP, "f/ 1: 2=  3", "f/ 1: 2=3"},
+        Case{"ChineseAfterNotSplit", qov::ACOMP, "a=   " + k45zh, "a=" + k45zh},
+        Case{"OtherSeparatorsLeftAlone", qov::ACOMP, "f/ 1: 2=  3", "f/ 1: 2=3"},
         // One column each: a character outside GBK ('?' on disk), the euro sign.
-        Case{"OutsideGbkBefore", qov::shell::ACOMP, "😀=  x", "😀=x"},
-        Case{"EuroBefore", qov::shell::ACOMP, "€梁=   12.5", "€梁=12.5"},
-        Case{"Slash", qov::shell::ACOMP47, "f/lo=1/   25.0", "f/lo=1/25.0"},
-        Case{"Colon", qov::shell::ACOMP58, "Afe=12.5mm^2,应粘贴面积:  678.9mm^2",
+        Case{"OutsideGbkBefore", qov::ACOMP, "😀=  x", "😀=x"},
+        Case{"EuroBefore", qov::ACOMP, "€梁=   12.5", "€梁=12.5"},
+        Case{"Slash", qov::ACOMP47, "f/lo=1/   25.0", "f/lo=1/25.0"},
+        Case{"Colon", qov::ACOMP58, "Afe=12.5mm^2,应粘贴面积:  678.9mm^2",
              "Afe=12.5mm^2,应粘贴面积:678.9mm^2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Acomp, ChainAlternatingWithAScratchLineClosesGapsLeftToRight) {
   std::string text = line("Afe=    123.45mm^2,应粘贴面积:    678.90mm^2,纤维布总宽=    100.00mm");
   std::string scratch(95, ' ');
-  qov::shell::ACOMP(text, scratch);
-  qov::shell::ACOMP(scratch, text);
-  qov::shell::ACOMP(text, scratch);
-  qov::shell::ACOMP58(scratch, text);
+  qov::ACOMP(text, scratch);
+  qov::ACOMP(scratch, text);
+  qov::ACOMP(text, scratch);
+  qov::ACOMP58(scratch, text);
   EXPECT_EQ(text, line("Afe=123.45mm^2,应粘贴面积:678.90mm^2,纤维布总宽=100.00mm"));
 }
 
 TEST(Acomp, SameStringInAndOut) {
   std::string s = line("Nct=   45.67kN");
-  qov::shell::ACOMP(s, s);
+  qov::ACOMP(s, s);
   EXPECT_EQ(s, line("Nct=45.67kN"));
 }
 
 TEST(Chtoin, GivesTheGb2312CodeOfEachColumn) {
   std::vector<int> codes(6, -1);
-  qov::shell::CHTOIN(5, "a中=", codes);
+  qov::CHTOIN(5, "a中=", codes);
   EXPECT_EQ(codes, (std::vector<int>{97, 0xD6, 0xD0, 61, 32, -1}));
 
   std::vector<int> untouched{7};
-  qov::shell::CHTOIN(0, "abc", untouched);
+  qov::CHTOIN(0, "abc", untouched);
   EXPECT_EQ(untouched, std::vector<int>{7});
 
   // A column is a byte on disk: a character outside GBK is one '?', the
   // euro sign the one byte 0x80.
   std::vector<int> one(5, -1);
-  qov::shell::CHTOIN(5, "😀€=", one);
+  qov::CHTOIN(5, "😀€=", one);
   EXPECT_EQ(one, (std::vector<int>{'?', 0x80, '=', 32, 32}));
 
   std::vector<int> grown;
-  qov::shell::CHTOIN(2, "xyz", grown);
+  qov::CHTOIN(2, "xyz", grown);
   EXPECT_EQ(grown, (std::vector<int>{120, 121}));
 }
 
