@@ -2,7 +2,7 @@
 
 #include "basis/materials.h"
 #include "platform/text.h"
-#include "shell/acomp.h"
+#include "platform/acomp.h"
 
 namespace qov::steel {
 
@@ -14,10 +14,10 @@ float alpha1_of(int fcu) {
   return 1.0f - static_cast<float>(fcu - 50) * 0.06f / 30.0f;
 }
 
-Materials materials(int fcu, int bar, int steel) {
+Materials materials(Report& rp, int fcu, int bar, int steel) {
   Materials m;
   const float c = static_cast<float>(fcu);
-  m.fc0 = GETFC(c);
+  m.fc0 = GETFC(rp, c);
   m.fy0 = GETFY(bar);
   m.Es = GETES(bar);
   m.xib = CKMAX(c, bar);
@@ -70,7 +70,7 @@ void book_coefficients(Report& rp, const Materials& m, float M0k, const char* st
 void finish(Report& rp, const std::string& summary, int calls) {
   std::string text = gb_pad(summary, 95), scratch;
   for (int i = 0; i < calls; ++i) {
-    shell::ACOMP(text, scratch);
+    ACOMP(text, scratch);
     text.swap(scratch);
   }
   rp.status(text);

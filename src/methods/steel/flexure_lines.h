@@ -20,7 +20,7 @@ struct Materials {
   float alpha1 = 1;  // equivalent stress block factor
 };
 constexpr float kEsp = 206000.0f;  // modulus of the bonded steel
-Materials materials(int fcu, int bar, int steel);
+Materials materials(Report& rp, int fcu, int bar, int steel);
 
 // α1 of GB50010-2010 6.2.6: 1.0 up to C50, 0.94 from C80, linear between.
 float alpha1_of(int fcu);

@@ -6,7 +6,8 @@
 #include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
-#include "shell/files.h"
+#include "basis/file_failure.h"
+#include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::steel {
@@ -223,7 +224,7 @@ void accept(int CODE, std::string& NAME, int& NERR, Beam110& x) {
 void GPDLGS45(int MODE, const int& LPATH, std::string& PATH, const int& CODE, std::string& NAME,
               int& NERR, Beam110& x) {
   NERR = 0;
-  qov::shell::PATHANDNAMEF(LPATH, file_of(CODE), PATH);
+  PATHANDNAMEF(LPATH, file_of(CODE), PATH);
   const std::string file = rtrim(PATH);
   if (MODE != 0 && MODE != 1) return;
 
@@ -249,12 +250,14 @@ void GPDLGS45(int MODE, const int& LPATH, std::string& PATH, const int& CODE, st
   record += Fw(x.As0, 11, 2) + "," + Fw(x.As0p, 11, 2) + "," + Fw(x.Aspp, 11, 2) + "," +
             Fw(x.M0k, 11, 2) + "," + Fw(x.M, 11, 2);
   if (CODE == 406) record += "," + Iw(x.tsp, 5);
-  Stream& f = unit(5);
+  Stream f;
   f.open(file);
   f.write(record);
   f.write(kHeader);
   f.write(std::string(kNames) + (CODE == 406 ? ",TSP" : ""));
   f.close();
+  // The calculation goes on with the values in the dialog.
+  if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
 
   WDialogSelect(110);
   IGrSelect(3, kPreview);

@@ -6,7 +6,8 @@
 #include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/qovfig2.h"
-#include "shell/files.h"
+#include "basis/file_failure.h"
+#include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::steel {
@@ -185,7 +186,7 @@ void accept(int CODE, std::string& NAME, int& NERR, Slab155& x) {
 void GPDLGS4K(int MODE, const int& LPATH, std::string& PATH, const int& CODE, std::string& NAME,
               int& NERR, Slab155& x) {
   NERR = 0;
-  qov::shell::PATHANDNAMEF(LPATH, file_of(CODE), PATH);
+  PATHANDNAMEF(LPATH, file_of(CODE), PATH);
   const std::string file = rtrim(PATH);
   if (MODE != 0 && MODE != 1) return;
 
@@ -210,7 +211,7 @@ void GPDLGS4K(int MODE, const int& LPATH, std::string& PATH, const int& CODE, st
   record += Fw(x.As0, 11, 2) + "," + Fw(x.As0p, 11, 2) + "," + Fw(x.Asp, 11, 2) + "," +
             Fw(x.M0k, 11, 2) + "," + Fw(x.M, 11, 2);
   if (CODE == 520) record += "," + Fw(x.tf, 11, 2);
-  Stream& f = unit(5);
+  Stream f;
   f.open(file);
   f.write(record);
   f.write(CODE == 520 ? " 这是QOVb519屏幕交互输入形成的输入数据文件"
@@ -218,6 +219,8 @@ void GPDLGS4K(int MODE, const int& LPATH, std::string& PATH, const int& CODE, st
   f.write(CODE == 520 ? " IH1,IH,IBF,IH2,IA,IAB,IC0,IS0,ISS,NK,NF,AS,ASB,ASP,XM0,XM2,TF"
                       : " IH1,IH,IBF,IH2,IA,IAB,IC0,IS0,IQH,NK,AS,ASB,ASP,XM0,XM2");
   f.close();
+  // The calculation goes on with the values in the dialog.
+  if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
 
   WDialogSelect(155);
   IGrSelect(3, kPreview);

@@ -55,7 +55,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   const Beam110& in = x_in;
   const int b = in.b, h = in.h, bf = in.bf, hf = in.hf, a = in.a, ap = in.ap, aa = in.aa;
   const bool angles = aa > 0, tee = b < bf, seismic = in.seismic == 1;
-  const Materials m = materials(in.fcu, in.bar, in.steel);
+  const Materials m = materials(rp, in.fcu, in.bar, in.steel);
   const float a1 = m.alpha1, fc0 = m.fc0, fy0 = m.fy0, fsp = m.fsp;
   const float As0 = in.As0, As0p = in.As0p, Aspp = in.Aspp, M0k = in.M0k;
   float M = in.M;
@@ -63,9 +63,9 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
 
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
-  book::TEXHEAD2(year, month, day, CODE, NAME, "粘钢板加固梁正截面受弯承载力设计");
+  book::TEXHEAD2(rp, year, month, day, CODE, book::Standards::Strengthening, NAME, "粘钢板加固梁正截面受弯承载力设计");
   int scratch = a;
-  book::TEXFIGPC(angles ? 413 : 405, b, h, bf, hf, 0, scratch, 0, As0p, Aspp);
+  book::TEXFIGPC(rp, angles ? 413 : 405, b, h, bf, hf, 0, scratch, 0, As0p, Aspp);
 
   rp.book(R"(四、输入信息\\)");
   book_existing_section(rp, sec);
@@ -78,7 +78,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   rp.book(R"(3、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
   float gra = 1.0f;
-  DEFMGRA(in.seismic, in.labc, 1, gra);
+  DEFMGRA(rp, in.seismic, in.labc, 1, gra);
   const float k = seismic ? gra : 1.0f;
   rp.book({R"(\>加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 9, 2), R"(kN\bullet m$\\)"});
   rp.book({R"(\>加固后弯矩设计值:\ $ M=)", F(M, 9, 2), R"(kN\bullet m$\\)"});
@@ -93,7 +93,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     int web = 0, over = 0, gb608 = 0;
     float x0 = 0, Mu0 = 0;
     const float hf_real = static_cast<float>(hf);
-    BMMU0(CODE, a, ap, b, h, bf, 0, hf_real, in.fcu, in.bar, web, over, gb608, As0, As0p, fc0,
+    BMMU0(rp, false, a, ap, b, h, bf, 0, hf_real, in.fcu, in.bar, web, over, gb608, As0, As0p, fc0,
           x0, Mu0);
     const float Mu0k = Mu0 / 1.0e6f;
     if (M0k * 1.0e6f > Mu0) {

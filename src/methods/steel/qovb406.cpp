@@ -17,16 +17,16 @@ using namespace qov::basis;
 void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110& in) {
   const int b = in.b, h = in.h, bf = in.bf, hf = in.hf, a = in.a, ap = in.ap, aa = in.aa;
   const bool angles = aa > 0, tee = b < bf, seismic = in.seismic == 1;
-  const Materials m = materials(in.fcu, in.bar, in.steel);
+  const Materials m = materials(rp, in.fcu, in.bar, in.steel);
   const float a1 = m.alpha1, fc0 = m.fc0, fy0 = m.fy0, fsp = m.fsp;
   const float As0 = in.As0, As0p = in.As0p, Aspp = in.Aspp, M0k = in.M0k, Asp = in.M;
   const ExistingSection sec{b, h, bf, hf, a, ap, in.rows, in.fcu, in.bar, As0, As0p};
 
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
-  book::TEXHEAD2(year, month, day, CODE, NAME, "粘钢板加固梁正截面受弯承载力复核");
+  book::TEXHEAD2(rp, year, month, day, CODE, book::Standards::Strengthening, NAME, "粘钢板加固梁正截面受弯承载力复核");
   int scratch = a;
-  book::TEXFIGPC(angles ? 413 : 406, b, h, bf, hf, 0, scratch, 0, As0p, Aspp);
+  book::TEXFIGPC(rp, angles ? 413 : 406, b, h, bf, hf, 0, scratch, 0, As0p, Aspp);
 
   rp.book(R"(四、输入信息\\)");
   book_existing_section(rp, sec);
@@ -41,7 +41,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   rp.book(R"(3、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
   float gra = 1.0f;
-  DEFMGRA(in.seismic, in.labc, 1, gra);
+  DEFMGRA(rp, in.seismic, in.labc, 1, gra);
   const float k = seismic ? gra : 1.0f;
   rp.book({R"(\>加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 9, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
@@ -56,10 +56,10 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     int web = 0, over = 0, gb608 = 0;
     float x_e = 0, Mu0 = 0, Mu0r = 0;
     if (seismic && in.labc < 3) {
-      BMMU0AB(in.labc, a, ap, b, h, bf, hf, in.fcu, in.bar, over, As0, As0p, x_e, Mu0);
+      BMMU0AB(rp, in.labc, a, ap, b, h, bf, hf, in.fcu, in.bar, over, As0, As0p, x_e, Mu0);
       Mu0r = Mu0;
     } else {
-      BMMU0(CODE, a, ap, b, h, bf, 0, static_cast<float>(hf), in.fcu, in.bar, web, over, gb608,
+      BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.fcu, in.bar, web, over, gb608,
             As0, As0p, fc0, x_e, Mu0);
       Mu0r = Mu0;
       if (seismic) {
@@ -283,7 +283,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // 6. Extension length of the plate, GB50367-2013 (9.2.5).
     rp.result(" 计算钢板粘贴延伸长度");
     rp.book(R"(计算钢板粘贴延伸长度\\[9pt])");
-    const float ft = GETFT(static_cast<float>(in.fcu));
+    const float ft = GETFT(rp, static_cast<float>(in.fcu));
     float fbd = 0.5f * ft;
     if (fbd < 0.5f) fbd = 0.5f;
     if (fbd > 0.8f) fbd = 0.8f;

@@ -19,10 +19,10 @@ using namespace qov::basis;
 void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110& in) {
   const int b = in.b, h = in.h, bf = in.bf, hf = in.hf, a = in.a, ap = in.ap;
   const bool seismic = in.seismic == 1, older = seismic && in.labc < 3;
-  Materials m = materials(in.fcu, in.bar, in.steel);
+  Materials m = materials(rp, in.fcu, in.bar, in.steel);
   // A- and B-class buildings in seismic design: the flexural compressive
   // strength fcm of the older code (GB50023-2009 appendix E).
-  if (older) m.fc0 = GETFCMA(static_cast<float>(in.fcu));
+  if (older) m.fc0 = GETFCMA(rp, static_cast<float>(in.fcu));
   const float a1 = m.alpha1, fc = m.fc0, fy = m.fy0, fsp = m.fsp;
   const float As0 = in.As0, As0p = in.As0p, Aspp = in.Aspp, M0k = in.M0k;
   const int h0 = h - a;
@@ -32,9 +32,9 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
 
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
-  book::TEXHEAD2(year, month, day, CODE, NAME, "粘角钢加固梁正截面受弯承载力复核");
+  book::TEXHEAD2(rp, year, month, day, CODE, book::Standards::Strengthening, NAME, "粘角钢加固梁正截面受弯承载力复核");
   int scratch = a;
-  book::TEXFIGPC(413, b, h, bf, hf, 0, scratch, 0, As0p, Aspp);
+  book::TEXFIGPC(rp, 413, b, h, bf, hf, 0, scratch, 0, As0p, Aspp);
 
   rp.book(R"(四、输入信息\\)");
   book_existing_section(rp, sec);
@@ -47,7 +47,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   rp.book(R"(3、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
   float gra = 1.0f;
-  DEFMGRA(in.seismic, in.labc, 1, gra);
+  DEFMGRA(rp, in.seismic, in.labc, 1, gra);
   rp.book({R"(\>加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 7, 2), R"(kN\bullet m$\\)"});
   if (M0k < 0.1f) rp.book(R"(\hspace{2em}不考虑二次受力影响\\)");
   rp.book(R"(\end{tabbing})");
@@ -61,7 +61,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // The two angles: area, centroid a_a = z0 - t above the soffit.
     int t = 0, flag = 0;
     float A1 = 0, ix = 0, z0 = 0;
-    WRGTLFPY(in.angle, t, A1, ix, z0, flag);
+    WRGTLFPY(rp, in.angle, t, A1, ix, z0, flag);
     if (flag > 0) return "错误！调取了不存在的角钢型号！";
     const float Asp = 2.0f * A1, aa = z0 - static_cast<float>(t);
     const float ha = static_cast<float>(h) - aa;
@@ -72,7 +72,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
     int web = 0, over = 0, gb608 = 0;
     float x_e = 0, Mu0 = 0;
-    BMMU0(CODE, a, ap, b, h, bf, 0, static_cast<float>(hf), in.fcu, in.bar, web, over, gb608, As0,
+    BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.fcu, in.bar, web, over, gb608, As0,
           As0p, fc, x_e, Mu0);
 
     // Initial strain of the bars under M0k (GB50367-2013 9.2.8, 9.2.9).
@@ -269,7 +269,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // leg thickness of the angle.
     rp.result(" 计算钢板粘贴延伸长度");
     rp.book(R"(计算钢板粘贴延伸长度\\[9pt])");
-    const float ft = GETFT(static_cast<float>(in.fcu));
+    const float ft = GETFT(rp, static_cast<float>(in.fcu));
     float fbd = 0.5f * ft;
     if (fbd < 0.5f) fbd = 0.5f;
     if (fbd > 0.8f) fbd = 0.8f;

@@ -50,14 +50,14 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
   const EquivalentISection eq = equivalent_i_section(h, in.h1, in.h2, bf, in.n);
   const int b = eq.bi, hf = eq.hfi;
   const bool narrowed = b < bf;
-  const Materials m = materials(in.fcu, in.bar, in.steel);
+  const Materials m = materials(rp, in.fcu, in.bar, in.steel);
   const float a1 = m.alpha1, fc = m.fc0, fy = m.fy0, fsp = m.fsp;
   const float As0 = in.As0, As0p = in.As0p, M0k = in.M0k, M = in.M;
 
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
-  book::TEXHEAD2(year, month, day, CODE, NAME, "粘钢板加固圆孔板正截面受弯承载力设计");
-  book::TEXFIGBH(416, in.h1, h, bf, in.h2, in.n, As0p, 0);
+  book::TEXHEAD2(rp, year, month, day, CODE, book::Standards::Strengthening, NAME, "粘钢板加固圆孔板正截面受弯承载力设计");
+  book::TEXFIGBH(rp, 416, in.h1, h, bf, in.h2, in.n, As0p, 0);
 
   rp.book(R"(四、输入信息\\)");
   rp.book(R"(1、原构件信息\\)");
@@ -90,11 +90,11 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
   auto run = [&]() -> std::string {
     rp.book(R"(六、计算\\)");
     rp.book(R"(0、将圆孔空心板换算成工字形截面\\[9pt])");
-    CIRCHOLE(a, ap, bf, h, in.n, eq.bR, eq.b, eq.hf, eq.hR);
+    CIRCHOLE(rp, a, ap, bf, h, in.n, eq.bR, eq.b, eq.hf, eq.hR);
     rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
     int web = 0, over = 0, gb608 = 0;
     float x_e = 0, Mu0 = 0;
-    BMMU0(CODE, a, ap, b, h, bf, 0, eq.hf, in.fcu, in.bar, web, over, gb608, As0, As0p, fc, x_e, Mu0);
+    BMMU0(rp, false, a, ap, b, h, bf, 0, eq.hf, in.fcu, in.bar, web, over, gb608, As0, As0p, fc, x_e, Mu0);
     const float Mu0k = Mu0 / 1.0e6f;
     if (M0k * 1.0e6f > Mu0) {
       rp.book({R"(加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 7, 2),

@@ -9,9 +9,7 @@
 #include "methods/steel/qovb413.h"
 #include "methods/steel/qovb416.h"
 #include "platform/report.h"
-#include "platform/streams.h"
 #include "shell/types.h"
-#include "toolkit/toolkit.h"
 
 namespace qov::shell {
 
@@ -62,51 +60,46 @@ void store(Pool& v, int code, const Beam110& x) {
   v.AS = x.As0, v.ASB = x.As0p, v.SSP = x.Aspp, v.XM1 = x.M0k, v.XM2 = x.M;
 }
 
-// The result file, the book and the status line of the open dialog.
-Report report_over_streams() {
-  return Report(unit(8), unit(9), [](const std::string& t) { WDialogPutString(1025, t); });
-}
-
 }  // namespace
 
 void register_steel() {
   using namespace qov::steel;
 
-  for (int code : {405, 406, 413}) {
-    hook(code).dialog_routine = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
-                                   std::string& NAME, int& NERR, Pool& v) {
-      Beam110 x = beam110_of(v, CODE);
-      GPDLGS45(MODE, LPATH, PATH, CODE, NAME, NERR, x);
-      store(v, CODE, x);
-    };
-  }
-  hook(405).calc_routine = [](int& CODE, std::string& NAME, int&, Pool& v) {
-    Report rp = report_over_streams();
-    QOV0405(rp, CODE, NAME, beam110_of(v, CODE));
+  // Dialog 110: 405 design, 406 check, 413 angles check.
+  auto dialog110 = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                      int& NERR, Pool& v) {
+    Beam110 x = beam110_of(v, CODE);
+    GPDLGS45(MODE, LPATH, PATH, CODE, NAME, NERR, x);
+    store(v, CODE, x);
   };
-  hook(406).calc_routine = [](int& CODE, std::string& NAME, int&, Pool& v) {
-    Report rp = report_over_streams();
-    QOV0406(rp, CODE, NAME, beam110_of(v, CODE));
-  };
-  hook(413).calc_routine = [](int& CODE, std::string& NAME, int&, Pool& v) {
-    Report rp = report_over_streams();
-    QOVB413(rp, CODE, NAME, beam110_of(v, CODE));
-  };
+  hook_routines(405, "GPDLGS45", dialog110, "QOV0405",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  QOV0405(rp, CODE, NAME, beam110_of(v, CODE));
+                });
+  hook_routines(406, "GPDLGS45", dialog110, "QOV0406",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  QOV0406(rp, CODE, NAME, beam110_of(v, CODE));
+                });
+  hook_routines(413, "GPDLGS45", dialog110, "QOVB413",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  QOVB413(rp, CODE, NAME, beam110_of(v, CODE));
+                });
 
   // Dialog 155: the slab of 416 here; the fibre type 520 shares the dialog
   // routine and gets its calculation from the fibre group.
-  for (int code : {416, 520}) {
-    hook(code).dialog_routine = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
-                                   std::string& NAME, int& NERR, Pool& v) {
-      Slab155 x = slab155_of(v, CODE);
-      GPDLGS4K(MODE, LPATH, PATH, CODE, NAME, NERR, x);
-      store(v, CODE, x);
-    };
-  }
-  hook(416).calc_routine = [](int& CODE, std::string& NAME, int&, Pool& v) {
-    Report rp = report_over_streams();
-    QOVB416(rp, CODE, NAME, slab155_of(v, CODE));
+  auto dialog155 = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                      int& NERR, Pool& v) {
+    Slab155 x = slab155_of(v, CODE);
+    GPDLGS4K(MODE, LPATH, PATH, CODE, NAME, NERR, x);
+    store(v, CODE, x);
   };
+  hook_routines(416, "GPDLGS4K", dialog155, "QOVB416",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  QOVB416(rp, CODE, NAME, slab155_of(v, CODE));
+                });
+  TypeRow& row520 = hook(520);
+  row520.dialog_hooked = "GPDLGS4K";
+  row520.dialog_routine = dialog155;
 }
 
 }  // namespace qov::shell
