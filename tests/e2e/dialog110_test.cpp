@@ -135,7 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"CoverZero", 405, [] { put(1042, 0); }, {err("a不能是 0 ！")}, 1},
         // A cover, compression cover or flange as deep as the section leaves
         // no lever arm (a check of this program).
-        AcceptCase{"CoverAsDeepAsTheBeam", 405, [] { put(1042, 600); }, {err("a、a'和h'f都应小于h！")}, 1},
+        AcceptCase{"CoverAsDeepAsTheBeam", 405, [] { put(1042, 600); }, {err("a+a'与h'f都应小于h！")}, 1},
+        // a + a' = h: the existing bars would have no lever arm (Mu0 = 0).
+        AcceptCase{"CoversFillTheDepth", 406, [] { put(1042, 300), put(1057, 300), put(1015, "226"); },
+                   {err("a+a'与h'f都应小于h！")}, 1},
+        AcceptCase{"FlangeAsDeepAsTheBeam", 405, [] { put(1059, 600), put(1090, 600); },
+                   {err("a+a'与h'f都应小于h！")}, 1},
         AcceptCase{"AnglesAsHighAsTheBeam", 406, [] { put(1086, 600); },
                    {err("角钢重心至梁底距离aa应小于h！")}, 1},
         AcceptCase{"NoTensionBars", 405, [] { put(1007, "0.05"); }, {err("纵向受拉钢筋截面积As不能是0 ！")}, 1},

@@ -119,7 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
         // n D equal to b'f: eight holes of 150 in 1200.
         AcceptCase{"HolesFillTheWidth", 416, [] { put(1059, 15), put(1090, 15); }, {err("孔太大或孔过多 ！")}, 1},
         AcceptCase{"HolesJustFit", 416, [] { put(1059, 16), put(1090, 15); }, {}, 0},
-        AcceptCase{"CoverAsDeepAsTheSlab", 416, [] { put(1042, 180); }, {err("a和a'都应小于h！")}, 1},
+        AcceptCase{"CoverAsDeepAsTheSlab", 416, [] { put(1042, 180); }, {err("a+a'应小于h！")}, 1},
+        AcceptCase{"CoversFillTheDepth", 416, [] { put(1042, 90), put(1057, 90), put(1015, "100"); },
+                   {err("a+a'应小于h！")}, 1},
         AcceptCase{"NoTensionBars", 416, [] { put(1007, "0.0"); }, {err("纵向受拉钢筋截面积As不能是0 ！")}, 1},
         AcceptCase{"CoverWithoutCompressionBars", 416, [] { put(1057, 25); },
                    {err("A's=0.0，a'应填 0 ！")}, 1},

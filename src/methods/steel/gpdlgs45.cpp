@@ -151,10 +151,10 @@ void accept(int CODE, std::string& NAME, int& NERR, Beam110& x) {
     message("b'f与h'f应同为0或同＞0！");
     NERR = 1;
   }
-  // The bars, the flange and the angles lie inside the section: the lever
-  // arms h - a, h - a', h - h'f and h - a_a are positive.
-  if (x.h >= 50 && (x.a >= x.h || x.ap >= x.h || x.hf >= x.h)) {
-    message("a、a'和h'f都应小于h！");
+  // The bars and the flange lie inside the section: the lever arms h - a - a'
+  // and h - h'f are positive (sums in 64 bits: the fields take up to 999999).
+  if (x.h >= 50 && (static_cast<long long>(x.a) + x.ap >= x.h || x.hf >= x.h)) {
+    message("a+a'与h'f都应小于h！");
     NERR = 1;
   }
   WDialogGetReal(kAs0, x.As0);

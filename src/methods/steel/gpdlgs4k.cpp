@@ -133,9 +133,9 @@ void accept(int CODE, std::string& NAME, int& NERR, Slab155& x) {
     message("孔太大或孔过多 ！");
     NERR = 1;
   }
-  // The bars lie inside the slab: the lever arms h - a and h - a' are positive.
-  if (x.h >= 50 && (x.a >= x.h || x.ap >= x.h)) {
-    message("a和a'都应小于h！");
+  // The bars lie inside the slab: the lever arm h - a - a' is positive.
+  if (x.h >= 50 && static_cast<long long>(x.a) + x.ap >= x.h) {
+    message("a+a'应小于h！");
     NERR = 1;
   }
   WDialogGetReal(kAs0, x.As0);
