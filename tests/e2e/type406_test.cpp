@@ -225,3 +225,24 @@ TEST(Type406, StopsWriteTheirReason) {
     expect_typesets(s, "L1");
   }
 }
+
+// A plate so large that the first depth leaves the plate no tensile strain:
+// psi_sp below 0 is held at 0 (the plate carries nothing at that depth).
+//   x0 = (215 x 6000 + 530280) / 3575 = 509.2
+//   psi = (0.00264 x 600 / 509.2 - 0.0033) / (215 / 206000) = -0.18 -> 0
+//   x = 530280 / 3575 = 148.3; psi = 7.07 >= 1: x = (509.17 + 148.33) / 2 = 328.75 (328.7 in single precision)
+//   xi = 0.548 > 0.44: x = 246.4; Mu = 398.79 -> 1.4 x 257.63 = 360.68 kN*m
+TEST(Type406, FactorBelowZeroIsHeldAtZero) {
+  Session s;
+  Outcome r = calculate(s, plate(6000));
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  509.2mm",
+      " ψsp<0, 取ψsp=0",
+      " x=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  148.3mm",
+      " 取ψsp=1, 代回是无限往复, 故取上两次平均值x=  328.7mm",
+      " 弯矩提高系数>40.0%, 取Mu=1.4Mu0=      360.68kN·m",
+  });
+  expect_in_order(s.book("L1", 406), {R"($\psi_{sp}<0$,\ 取$\psi_{sp}=0$\\[9pt])"});
+  expect_typesets(s, "L1");
+}

@@ -162,3 +162,25 @@ TEST(Type413, SeismicClassBUsesFcmAndDividesTheLimitedCapacity) {
   });
   expect_typesets(s, "L1");
 }
+
+// Two L220x26 (A1 10830, t 26, z0 64.1) on the 250 x 600 beam:
+//   x0 = (215 x 21660 + 530280) / 3575 = 1450.9 > h
+//   psi0 = (0.00264 x 561.9 / 1450.9 - 0.0033) / (215 / 206000) = -2.18 -> 0
+// The first depth exceeds the beam, the
+// factor of that depth falls below 0 and is held at 0, as every factor of
+// the iteration is held to 0 ... 1; the over-reinforced depth follows.
+TEST(Type413, FactorsBelowZeroAreHeldAtZero) {
+  Session s;
+  Outcome r = calculate(s, angles(84));
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("L1", 413);
+  expect_in_order(book, {
+      R"($\psi_{sp0}<0$,\ 取$\psi_{sp}=0$\\[9pt])",
+      R"(属超筋梁,\ 取$x=0.85\xi_bh_0=0.440\times 560=  246.4mm$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {
+      " ψsp0=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)=  -2.182",
+      " ξ=0.8464>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh_0=  246.4mm",
+  });
+  expect_typesets(s, "L1");
+}
