@@ -59,7 +59,7 @@ class Gpdlgs45 : public ::testing::Test {
   std::string NAME = std::string(20, ' ');
   std::string PATH = qov::gb_pad(kFolder, 100);
 
-  void call(int mode, int code) { qov::steel::GPDLGS45(mode, 11, PATH, code, NAME, NERR, x); }
+  void call(int mode, int code) { qov::steel::GPDLGS45(mode, 11, PATH, qov::steel::beam110_type(code), NAME, NERR, x); }
   void open(int code) {
     WDialogLoad(110);
     call(1, code);

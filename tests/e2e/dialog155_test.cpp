@@ -54,7 +54,7 @@ class Gpdlgs4k : public ::testing::Test {
   std::string NAME = std::string(20, ' ');
   std::string PATH = qov::gb_pad(kFolder, 100);
 
-  void call(int mode, int code) { qov::steel::GPDLGS4K(mode, 11, PATH, code, NAME, NERR, x); }
+  void call(int mode, int code) { qov::steel::GPDLGS4K(mode, 11, PATH, qov::steel::slab155_type(code), NAME, NERR, x); }
   void open(int code) {
     WDialogLoad(155);
     call(1, code);

@@ -6,6 +6,7 @@
 #include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
+#include "resources/dialog110_fields.h"
 #include "basis/file_failure.h"
 #include "platform/path_name.h"
 #include "toolkit/toolkit.h"
@@ -13,7 +14,7 @@
 namespace qov::steel {
 
 using namespace qov::basis;
-using namespace f110;
+using namespace dlg110;
 
 namespace {
 
@@ -46,13 +47,6 @@ const std::string& equal_angle_sections() {
   return items;
 }
 
-const char* file_of(int code) {
-  switch (code) {
-    case 406: return "qov406IN.TXT";
-    case 413: return "qov413IN.TXT";
-    default: return "qov405IN.TXT";
-  }
-}
 const char* const kHeader = " 这是QOVb405屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH,IBF,IHF,IA,IAB,KDP,KDZ,IAA,IC0,IS0,ISS,LH0,AS0,ZL";
 
@@ -60,8 +54,8 @@ void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！");
 
 // The section with its bonded steel: angles when a_a > 0 (405, 406) or for
 // 413, a plate on the top face when A'sp is given.
-void preview(int CODE, const Beam110& x) {
-  const int code = CODE < 413 && x.aa > 0 ? 413 : CODE;
+void preview(const Beam110Type& type, const Beam110& x) {
+  const int code = x.aa > 0 || type.angles ? 413 : type.code;
   const int top = x.Aspp >= 0.01f ? 1 : 0;
   SFIGPC(code, x.b, x.h, x.bf, x.hf, 0, x.a, top, x.As0p, x.Aspp);
 }
@@ -92,17 +86,17 @@ void put_fields(const Beam110& x) {
 // The defaults of a first opening: a rectangular C20 beam 250 x 600 with
 // three 25 mm bars, a plate on the soffit, no load yet on it; values that
 // pass the checks of the dialog.
-Beam110 defaults(int CODE) {
+Beam110 defaults(const Beam110Type& type) {
   Beam110 x;
   x.b = 250, x.h = 600, x.bf = 0, x.hf = 0, x.a = 40, x.ap = 0;
   x.rows = 2, x.seismic = 0, x.labc = 3, x.fcu = 20, x.bar = 300;
   x.angle = 2, x.steel = 1, x.aa = 0, x.tsp = 5;
   x.As0 = 1473.0f, x.As0p = 0.0f, x.Aspp = 0.0f, x.M0k = 0.0f;
-  x.M = CODE == 406 ? 1000.0f : 200.0f;
+  x.M = type.plate_given ? 1000.0f : 200.0f;
   return x;
 }
 
-bool read_record(const std::string& file, int CODE, Beam110& x) {
+bool read_record(const std::string& file, const Beam110Type& type, Beam110& x) {
   ValueReader r;
   bool ok = r.open(file);
   int in[14];
@@ -110,7 +104,7 @@ bool read_record(const std::string& file, int CODE, Beam110& x) {
   for (int& v : in) ok = ok && r.get(v);
   for (float& v : re) ok = ok && r.get(v);
   int tsp = x.tsp;
-  if (CODE == 406) ok = ok && r.get(tsp);
+  if (type.plate_given) ok = ok && r.get(tsp);
   if (!ok) {
     message("输入数据文件" + file + "的第" + std::to_string(r.count() + 1) +
             "个数据有误，不能读入，改用默认值！");
@@ -124,7 +118,7 @@ bool read_record(const std::string& file, int CODE, Beam110& x) {
   return true;
 }
 
-void accept(int CODE, std::string& NAME, int& NERR, Beam110& x) {
+void accept(const Beam110Type& type, std::string& NAME, int& NERR, Beam110& x) {
   WDialogGetInteger(kB, x.b);
   if (x.b < 50) {
     message("输入的 b 不能小于允许值 50 mm！");
@@ -172,7 +166,7 @@ void accept(int CODE, std::string& NAME, int& NERR, Beam110& x) {
   }
   WDialogGetReal(kM0k, x.M0k);
   WDialogGetReal(kM, x.M);
-  if (CODE == 405 && x.M <= x.M0k) {
+  if (type.design && x.M <= x.M0k) {
     message("M不能小于或等于M0k！");
     NERR = 1;
   }
@@ -186,7 +180,7 @@ void accept(int CODE, std::string& NAME, int& NERR, Beam110& x) {
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
   if (x.bar > 360 && x.fcu < 25) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   GTCOMBGQ(kSteel, STEEL_SECTION_GRADES, x.steel);
-  if (CODE == 413) {
+  if (type.angles) {
     x.aa = 0;
     GTCOMBSL(kAngle, equal_angle_sections(), x.angle);
   } else {
@@ -209,38 +203,50 @@ void accept(int CODE, std::string& NAME, int& NERR, Beam110& x) {
   int row = 0;
   WDialogGetRadioButton(kOneRow, row);
   x.rows = row == 1 ? 1 : 2;
-  if (CODE == 406) {
+  if (type.plate_given) {
     WDialogGetInteger(kTsp, x.tsp);
   } else {
     x.tsp = 5;
   }
   std::string name;
-  WDialogGetString(kName, name);
+  WDialogGetString(kMemberName, name);
   NAME = gb_pad(name, 20);
 }
 
 }  // namespace
 
-void GPDLGS45(int MODE, const int& LPATH, std::string& PATH, const int& CODE, std::string& NAME,
-              int& NERR, Beam110& x) {
+const Beam110Type kBeam110Types[3] = {
+    {.code = 405, .data_file = "qov405IN.TXT", .design = true},
+    {.code = 406, .data_file = "qov406IN.TXT", .plate_given = true},
+    {.code = 413, .data_file = "qov413IN.TXT", .angles = true},
+};
+
+const Beam110Type& beam110_type(int code) {
+  for (const Beam110Type& t : kBeam110Types)
+    if (t.code == code) return t;
+  return kBeam110Types[0];
+}
+
+void GPDLGS45(int MODE, const int& LPATH, std::string& PATH, const Beam110Type& type,
+              std::string& NAME, int& NERR, Beam110& x) {
   NERR = 0;
-  PATHANDNAMEF(LPATH, file_of(CODE), PATH);
+  PATHANDNAMEF(LPATH, type.data_file, PATH);
   const std::string file = rtrim(PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
     // The file is read whole and closed again: nothing stays open.
     // A missing, empty or unreadable file gives the defaults, drawn as well.
-    Beam110 stored = defaults(CODE);
+    Beam110 stored = defaults(type);
     const bool present = WinFileInfo(file) >= 1;
-    x = present && read_record(file, CODE, stored) ? stored : defaults(CODE);
+    x = present && read_record(file, type, stored) ? stored : defaults(type);
     put_fields(x);
     IGrSelect(3, kPreview);
-    preview(CODE, x);
+    preview(type, x);
     return;
   }
 
-  accept(CODE, NAME, NERR, x);
+  accept(type, NAME, NERR, x);
 
   // The input-data file, rejected values included.
   std::string record;
@@ -249,19 +255,19 @@ void GPDLGS45(int MODE, const int& LPATH, std::string& PATH, const int& CODE, st
     record += Iw(v, 6) + ",";
   record += Fw(x.As0, 11, 2) + "," + Fw(x.As0p, 11, 2) + "," + Fw(x.Aspp, 11, 2) + "," +
             Fw(x.M0k, 11, 2) + "," + Fw(x.M, 11, 2);
-  if (CODE == 406) record += "," + Iw(x.tsp, 5);
+  if (type.plate_given) record += "," + Iw(x.tsp, 5);
   Stream f;
   f.open(file);
   f.write(record);
   f.write(kHeader);
-  f.write(std::string(kNames) + (CODE == 406 ? ",TSP" : ""));
+  f.write(std::string(kNames) + (type.plate_given ? ",TSP" : ""));
   f.close();
   // The calculation goes on with the values in the dialog.
   if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
 
   WDialogSelect(110);
   IGrSelect(3, kPreview);
-  preview(CODE, x);
+  preview(type, x);
 }
 
 }  // namespace qov::steel

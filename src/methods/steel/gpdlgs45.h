@@ -8,15 +8,6 @@
 
 namespace qov::steel {
 
-// Fields of dialog 110.
-namespace f110 {
-constexpr int kB = 1089, kH = 1119, kA = 1042, kBf = 1059, kHf = 1090, kAp = 1057;
-constexpr int kConcrete = 1035, kBars = 1036, kSteel = 1037, kAngle = 1039, kClass = 1040;
-constexpr int kAs0 = 1007, kAs0p = 1015, kM0k = 1017, kM = 1019, kAspp = 1021;
-constexpr int kAa = 1086, kTsp = 1120, kOneRow = 1112, kTwoRows = 1115, kSeismic = 1060;
-constexpr int kName = 1029, kPreview = 1003, kStatusLine = 1025;
-}  // namespace f110
-
 // What dialog 110 holds. Lengths in mm, areas in mm2, moments in kN*m.
 struct Beam110 {
   int b = 0, h = 0;          // web width, height
@@ -37,7 +28,21 @@ struct Beam110 {
   float M = 0;               // design moment (405, 413) or plate area Asp (406)
 };
 
-// MODE 1 (fill): the input-data file of CODE ("qov405IN.TXT", "qov406IN.TXT",
+// What differs between the types of dialog 110.
+struct Beam110Type {
+  int code = 0;
+  const char* data_file = "";  // input-data file in the working folder
+  bool plate_given = false;    // 406: field 1019 holds the plate area Asp (not compared with
+                               // M0k) and the plate thickness is read and stored
+  bool angles = false;         // 413: the angle section is read, a_a is 0 (from the angle)
+  bool design = false;         // 405: the design moment must exceed M0k
+};
+// The group's table: 405, 406 and 413.
+extern const Beam110Type kBeam110Types[3];
+// The row of a code of dialog 110 (405's for any other number).
+const Beam110Type& beam110_type(int code);
+
+// MODE 1 (fill): the input-data file of the type ("qov405IN.TXT", "qov406IN.TXT",
 // "qov413IN.TXT") is read into `x` and the fields, and the preview drawn; a
 // missing or empty file puts the defaults into the fields; a record that
 // cannot be read is reported in a message box and gives the defaults.
@@ -45,7 +50,7 @@ struct Beam110 {
 // rejection a message box counted in NERR; the file is rewritten whatever
 // NERR is and the preview drawn.
 // PATH (100 columns) gets the file's full name after its used length LPATH.
-void GPDLGS45(int MODE, const int& LPATH, std::string& PATH, const int& CODE, std::string& NAME,
-              int& NERR, Beam110& x);
+void GPDLGS45(int MODE, const int& LPATH, std::string& PATH, const Beam110Type& type,
+              std::string& NAME, int& NERR, Beam110& x);
 
 }  // namespace qov::steel

@@ -6,6 +6,7 @@
 #include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/qovfig2.h"
+#include "resources/dialog155_fields.h"
 #include "basis/file_failure.h"
 #include "platform/path_name.h"
 #include "toolkit/toolkit.h"
@@ -13,7 +14,7 @@
 namespace qov::steel {
 
 using namespace qov::basis;
-using namespace f155;
+using namespace dlg155;
 
 namespace {
 
@@ -35,7 +36,6 @@ const std::string& fibre_sheet_kinds() {
   return items;
 }
 
-const char* file_of(int code) { return code == 520 ? "qov520IN.TXT" : "qov416IN.TXT"; }
 
 void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
 
@@ -43,12 +43,12 @@ void preview(const Slab155& x) {
   SFIGBH(416, x.h1, x.h, x.bf, x.h2, x.a, x.n, 0, x.As0p, x.Asp);
 }
 
-void put_fields(int CODE, const Slab155& x) {
+void put_fields(const Slab155Type& type, const Slab155& x) {
   WDialogPutInteger(kBf, x.bf);
   WDialogPutInteger(kH, x.h);
   STCOMBCD(x.fcu, kConcrete, CONCRETE_GRADES_C9_C80);
   STCOMBGJ(x.bar, kBars, BAR_GRADES);
-  if (CODE == 520) {
+  if (type.fibre) {
     WDialogPutInteger(kLayers, x.layers);
     STCOMBTF(x.tf, kSteel, FIBRE_THICKNESSES);
     STCOMBFB(x.fibre, kFibre, fibre_sheet_kinds());
@@ -77,14 +77,14 @@ Slab155 defaults(const Slab155& passed) {
   return x;
 }
 
-bool read_record(const std::string& file, int CODE, Slab155& x) {
+bool read_record(const std::string& file, const Slab155Type& type, Slab155& x) {
   ValueReader r;
   bool ok = r.open(file);
   int in[11] = {};
-  const int ints = CODE == 520 ? 11 : 10;
+  const int ints = type.fibre ? 11 : 10;
   for (int i = 0; i < ints; ++i) ok = ok && r.get(in[i]);
   float re[6] = {};
-  const int reals = CODE == 520 ? 6 : 5;
+  const int reals = type.fibre ? 6 : 5;
   for (int i = 0; i < reals; ++i) ok = ok && r.get(re[i]);
   if (!ok) {
     message("输入数据文件" + file + "的第" + std::to_string(r.count() + 1) +
@@ -93,7 +93,7 @@ bool read_record(const std::string& file, int CODE, Slab155& x) {
   }
   x.h1 = in[0], x.h = in[1], x.bf = in[2], x.h2 = in[3], x.a = in[4], x.ap = in[5];
   x.fcu = in[6], x.bar = in[7];
-  if (CODE == 520) {
+  if (type.fibre) {
     x.fibre = in[8], x.n = in[9], x.layers = in[10];
     x.tf = re[5];
   } else {
@@ -103,7 +103,7 @@ bool read_record(const std::string& file, int CODE, Slab155& x) {
   return true;
 }
 
-void accept(int CODE, std::string& NAME, int& NERR, Slab155& x) {
+void accept(const Slab155Type& type, std::string& NAME, int& NERR, Slab155& x) {
   WDialogGetInteger(kBf, x.bf);
   if (x.bf < 50) {
     message("输入的 b'f 不能小于允许值 50 mm！");
@@ -165,7 +165,7 @@ void accept(int CODE, std::string& NAME, int& NERR, Slab155& x) {
   }
   GTCOMBGJ(kBars, BAR_GRADES, x.bar);
   if (x.bar > 360 && x.fcu < 25) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
-  if (CODE == 520) {
+  if (type.fibre) {
     WDialogGetInteger(kLayers, x.layers);
     GTCOMBTF(kSteel, FIBRE_THICKNESSES, x.tf);
     if (x.tf < 0.001f) {
@@ -177,16 +177,31 @@ void accept(int CODE, std::string& NAME, int& NERR, Slab155& x) {
     GTCOMBGQ(kSteel, STEEL_SECTION_GRADES, x.steel);
   }
   std::string name;
-  WDialogGetString(kName, name);
+  WDialogGetString(kMemberName, name);
   NAME = gb_pad(name, 20);
 }
 
 }  // namespace
 
-void GPDLGS4K(int MODE, const int& LPATH, std::string& PATH, const int& CODE, std::string& NAME,
-              int& NERR, Slab155& x) {
+const Slab155Type kSlab155Types[2] = {
+    {.code = 416, .data_file = "qov416IN.TXT", .fibre = false,
+     .header = " 这是QOVb416屏幕交互输入形成的输入数据文件",
+     .names = " IH1,IH,IBF,IH2,IA,IAB,IC0,IS0,IQH,NK,AS,ASB,ASP,XM0,XM2"},
+    {.code = 520, .data_file = "qov520IN.TXT", .fibre = true,
+     .header = " 这是QOVb519屏幕交互输入形成的输入数据文件",
+     .names = " IH1,IH,IBF,IH2,IA,IAB,IC0,IS0,ISS,NK,NF,AS,ASB,ASP,XM0,XM2,TF"},
+};
+
+const Slab155Type& slab155_type(int code) {
+  for (const Slab155Type& t : kSlab155Types)
+    if (t.code == code) return t;
+  return kSlab155Types[0];
+}
+
+void GPDLGS4K(int MODE, const int& LPATH, std::string& PATH, const Slab155Type& type,
+              std::string& NAME, int& NERR, Slab155& x) {
   NERR = 0;
-  PATHANDNAMEF(LPATH, file_of(CODE), PATH);
+  PATHANDNAMEF(LPATH, type.data_file, PATH);
   const std::string file = rtrim(PATH);
   if (MODE != 0 && MODE != 1) return;
 
@@ -195,29 +210,27 @@ void GPDLGS4K(int MODE, const int& LPATH, std::string& PATH, const int& CODE, st
     // unreadable one gives the defaults, which are drawn as well.
     Slab155 stored = defaults(x);
     const bool present = WinFileInfo(file) >= 1;
-    x = present && read_record(file, CODE, stored) ? stored : defaults(x);
-    put_fields(CODE, x);
+    x = present && read_record(file, type, stored) ? stored : defaults(x);
+    put_fields(type, x);
     IGrSelect(3, kPreview);
     preview(x);
     return;
   }
 
-  accept(CODE, NAME, NERR, x);
+  accept(type, NAME, NERR, x);
 
   std::string record;
-  for (int v : {x.h1, x.h, x.bf, x.h2, x.a, x.ap, x.fcu, x.bar, CODE == 520 ? x.fibre : x.steel, x.n})
+  for (int v : {x.h1, x.h, x.bf, x.h2, x.a, x.ap, x.fcu, x.bar, type.fibre ? x.fibre : x.steel, x.n})
     record += Iw(v, 6) + ",";
-  if (CODE == 520) record += Iw(x.layers, 6) + ",";
+  if (type.fibre) record += Iw(x.layers, 6) + ",";
   record += Fw(x.As0, 11, 2) + "," + Fw(x.As0p, 11, 2) + "," + Fw(x.Asp, 11, 2) + "," +
             Fw(x.M0k, 11, 2) + "," + Fw(x.M, 11, 2);
-  if (CODE == 520) record += "," + Fw(x.tf, 11, 2);
+  if (type.fibre) record += "," + Fw(x.tf, 11, 2);
   Stream f;
   f.open(file);
   f.write(record);
-  f.write(CODE == 520 ? " 这是QOVb519屏幕交互输入形成的输入数据文件"
-                      : " 这是QOVb416屏幕交互输入形成的输入数据文件");
-  f.write(CODE == 520 ? " IH1,IH,IBF,IH2,IA,IAB,IC0,IS0,ISS,NK,NF,AS,ASB,ASP,XM0,XM2,TF"
-                      : " IH1,IH,IBF,IH2,IA,IAB,IC0,IS0,IQH,NK,AS,ASB,ASP,XM0,XM2");
+  f.write(type.header);
+  f.write(type.names);
   f.close();
   // The calculation goes on with the values in the dialog.
   if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);

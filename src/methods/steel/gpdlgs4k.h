@@ -6,13 +6,6 @@
 
 namespace qov::steel {
 
-namespace f155 {
-constexpr int kBf = 1089, kH = 1119, kA = 1042, kH1 = 1059, kH2 = 1090, kAp = 1057, kHoles = 1120;
-constexpr int kConcrete = 1035, kBars = 1036, kSteel = 1037, kFibre = 1039, kLayers = 1121;
-constexpr int kAs0 = 1007, kAs0p = 1015, kM0k = 1017, kM = 1019;
-constexpr int kName = 1029, kPreview = 1003;
-}  // namespace f155
-
 // What dialog 155 holds. Lengths in mm, areas in mm2, moments in kN*m.
 struct Slab155 {
   int h1 = 0, h = 0;       // concrete above the holes, slab depth
@@ -30,13 +23,27 @@ struct Slab155 {
   float tf = 0.111f;       // fibre layer thickness (520)
 };
 
+// What differs between the types of dialog 155.
+struct Slab155Type {
+  int code = 0;
+  const char* data_file = "";  // input-data file in the working folder
+  bool fibre = false;          // 520: fibre layers, kind and layer thickness in place of the
+                               // plate steel
+  const char* header = "";     // header line of the input-data file
+  const char* names = "";      // names line of the input-data file
+};
+// The group's table: 416 and 520.
+extern const Slab155Type kSlab155Types[2];
+// The row of a code of dialog 155 (416's for any other number).
+const Slab155Type& slab155_type(int code);
+
 // MODE 1 (fill): "qov416IN.TXT" (416) or "qov520IN.TXT" (520) is read into
 // `x` and the fields and the preview drawn; a missing or empty file gives the
 // defaults, a record that cannot be read is reported in a message box and
 // gives the defaults too. MODE 0 (accept): the fields are read into `x` and
 // NAME and checked, each rejection a message box counted in NERR; the file is
 // rewritten whatever NERR is and the preview drawn.
-void GPDLGS4K(int MODE, const int& LPATH, std::string& PATH, const int& CODE, std::string& NAME,
-              int& NERR, Slab155& x);
+void GPDLGS4K(int MODE, const int& LPATH, std::string& PATH, const Slab155Type& type,
+              std::string& NAME, int& NERR, Slab155& x);
 
 }  // namespace qov::steel
