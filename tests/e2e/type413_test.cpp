@@ -64,7 +64,7 @@ TEST(Type413, StaticAnglesOnARectangle) {
       " 计算钢板粘贴延伸长度",
       " Lsp≥200+Fsp×tsp/Fbd=200+ 215.×  5/0.715= 1703.5mm",
   });
-  EXPECT_EQ(r.statuses().back(), "x=206.1mm,弯矩提高     33.1%, Mu=343.00kN·m,Lsp≥ 1703.5mm");
+  EXPECT_EQ(r.statuses().back(), "x=206.1mm,弯矩提高     33.1%, Mu=   343.00kN·m,Lsp≥ 1703.5mm");
   expect_in_order(s.book("L1", 413), {
       R"({粘角钢加固梁正截面受弯承载力复核                                      }\\)",
       R"(\hspace{2em}不考虑二次受力影响\\)",
@@ -106,7 +106,7 @@ TEST(Type413, IterationHoldsEachFactorToOne) {
       " x=    246.4mm,弯矩提高     62.1%, Mu=   417.65kN·m",
       " Lsp≥200+Fsp×tsp/Fbd=200+ 410.×  6/0.715= 3640.6mm",
   });
-  EXPECT_EQ(r.statuses().back(), "x=246.4mm,弯矩提高     62.1%, Mu=417.65kN·m,Lsp≥ 3640.6mm");
+  EXPECT_EQ(r.statuses().back(), "x=246.4mm,弯矩提高     62.1%, Mu=   417.65kN·m,Lsp≥ 3640.6mm");
   expect_in_order(s.book("L1", 413), {
       R"($=  304.1mm$\\[9pt])",
       R"($\psi_{sp0}<1$与原假设的不相同,\ 下面重算$x$。\\[9pt])",
@@ -149,7 +149,7 @@ TEST(Type413, SeismicClassBUsesFcmAndDividesTheLimitedCapacity) {
       " x=    189.4mm, Mu=   509.88kN·m",
       " Lsp≥200+Fsp×tsp/Fbd=200+ 215.×  8/0.715= 2605.6mm",
   });
-  EXPECT_EQ(r.statuses().back(), "x=189.4mm, Mu=509.88kN·m,Lsp≥ 2605.6mm");
+  EXPECT_EQ(r.statuses().back(), "x=189.4mm, Mu=   509.88kN·m,Lsp≥ 2605.6mm");
   expect_in_order(s.book("L1", 413), {
       R"(\hspace{4em}\=\ 抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.75$\\)",
       R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",

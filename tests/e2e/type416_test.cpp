@@ -65,7 +65,7 @@ TEST(Type416, TheFirstOpeningsSlabIsDesigned) {
       " Asp=(α1×fc0×b\"f×x-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)",
       " Mu0=   16.9kN·m,提高 18.1%,受拉钢板Asp=   82.2mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "Mu0=16.9kN·m,提高 18.1%,受拉钢板Asp=82.2mm^2");
+  EXPECT_EQ(r.statuses().back(), "Mu0=16.9kN·m,提高 18.1%,受拉钢板Asp=   82.2mm^2");
   expect_in_order(s.book("B1", 416), {
       R"({粘钢板加固圆孔板正截面受弯承载力设计                                  }\\)",
       R"(\>圆孔直径：  \ $D=h-h_1-h_2= 130mm$\\)",
@@ -109,7 +109,7 @@ TEST(Type416, SecondTypeSectionWithAMomentAtBonding) {
       " Asp=(α1×fc0×b×x+α1×fc0×(b\"f-b)×h\"f-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)",
       " Mu0=   89.2kN·m,提高 23.3%,受拉钢板Asp=  585.5mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "Mu0=89.2kN·m,提高 23.3%,受拉钢板Asp=585.5mm^2");
+  EXPECT_EQ(r.statuses().back(), "Mu0=89.2kN·m,提高 23.3%,受拉钢板Asp=  585.5mm^2");
   expect_in_order(s.book("B1", 416), {
       R"(\hspace{2em}3、钢板强度设计值$f_{py}=215.N/mm^2$,\ 考虑二次受力影响\\)",
       R"($ 110.00\times10^6=1.00\times14.3\times 255x( 250-x/2)+1.00\times14.3\times 345\times  42\times( 250-  42/2)+$\\[9pt])",

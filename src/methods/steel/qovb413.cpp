@@ -290,7 +290,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                       F(lsp, 7, 1), "mm"});
     return summary;
   };
-  finish(rp, run(), 4);
+  finish(rp, run(), 1);  // one squeeze: the gap after "x="
 }
 
 }  // namespace qov::steel

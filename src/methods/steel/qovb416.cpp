@@ -304,7 +304,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
     rp.result({" Mu0=", F(Mu0k, 7, 1), "kN·m,提高", F(R, 5, 1), "%,受拉钢板Asp=", F(Asp, 7, 1), "mm^2"});
     return line({"Mu0=", F(Mu0k, 7, 1), "kN·m,提高", F(R, 5, 1), "%,受拉钢板Asp=", F(Asp, 7, 1), "mm^2"});
   };
-  finish(rp, run(), 2);
+  finish(rp, run(), 1);  // one squeeze: the gap after "Mu0="
 }
 
 }  // namespace qov::steel
