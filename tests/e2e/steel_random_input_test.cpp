@@ -4,6 +4,7 @@
 // the values at the fields' bounds typeset.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -135,5 +136,27 @@ TEST(SteelRandomInput, FieldBoundsTypeset) {
   for (const Slab* x : {&slab_big, &slab_small}) {
     Session s;
     EXPECT_TRUE(run_case(s, 416, nullptr, x, true));
+  }
+}
+
+// An input-data file that cannot be written (a folder has its name) is
+// reported, and the calculation goes on with the values in the dialog.
+TEST(SteelFileFaults, AnUnwritableInputDataFileIsReported) {
+  const std::string hint = "\n请检查工作路径是否存在、文件是否正被别的程序使用、磁盘是否已满。";
+  for (int code : {405, 416}) {
+    SCOPED_TRACE(code);
+    Session s;
+    const char* input = code == 405 ? "qov405IN.TXT" : "qov416IN.TXT";
+    std::filesystem::create_directories(s.folder() / input);
+    s.open(code).set(1029, "L1");
+    s.calculate();
+    Outcome r = s.run();
+    EXPECT_EQ(r.status, 0) << r.trace;
+    bool told = false;
+    for (const auto& b : r.boxes)
+      if (b.message == "不能写入输入数据文件：D:\\qovPROJ\\" + std::string(input) + hint) told = b.title == "错误！";
+    EXPECT_TRUE(told) << r.trace;
+    EXPECT_TRUE(std::filesystem::is_directory(s.folder() / input));
+    EXPECT_NE(s.file(result_of(code)).find("Asp="), std::string::npos) << r.trace;
   }
 }
