@@ -39,6 +39,22 @@ void result_dimensions(Report& rp, const ExistingSection& s);
 // "五、计算系数": fc0, fy and the steel with or without secondary load.
 void book_coefficients(Report& rp, const Materials& m, float M0k, const char* steel_label);
 
+// The depth x of the compression zone from A x^2 + B x + C = 0: the smaller
+// root, the larger when the smaller lies below 2a', the smaller again when
+// the larger exceeds h. False when the discriminant is not above 0.
+bool solve_depth(float A, float B, float C, int ap, int h, float& x);
+// The coefficients and the root in the book and the result file.
+void report_depth(Report& rp, float A, float B, float C, float x);
+// A discriminant not above 0: the reason in both files; returns the summary.
+std::string no_real_depth(Report& rp);
+// M0k above the existing capacity Mu0 (N*mm): the reason in both files;
+// returns the summary.
+std::string moment_above_capacity(Report& rp, float M0k, float Mu0);
+// Extension length of the bonded steel beyond its theoretical cut-off,
+// GB50367-2013 (9.2.5): lsp = 200 + fsp t / fbd with fbd = 0.5 ft held to
+// 0.5 ... 0.8 N/mm2; t the plate or leg thickness (mm). Returns lsp (mm).
+float extension_length(Report& rp, int fcu, float fsp, int t);
+
 // The summary squeezed `calls` times by ACOMP into the status line, the end
 // of the book, both files closed.
 void finish(Report& rp, const std::string& summary, int calls);

@@ -14,43 +14,6 @@ namespace qov::steel {
 
 using namespace qov::basis;
 
-namespace {
-
-// A reason that ends the calculation: book, result file and summary.
-struct Stop {
-  std::string summary;
-};
-
-// Roots of A x^2 + B x + C = 0 by the rule of the design: the smaller root,
-// the larger one when the smaller lies below 2a', the smaller again when the
-// larger exceeds h. False when the discriminant is not above 0.
-bool solve_x(float A, float B, float C, int ap, int h, float& x) {
-  const float D = B * B - 4.0f * A * C;
-  if (!(D > 0.0f)) return false;
-  const float r = std::sqrt(D);
-  const float x1 = (-B - r) / (2.0f * A);
-  x = x1;
-  if (x1 < static_cast<float>(2 * ap)) x = (-B + r) / (2.0f * A);
-  if (x > static_cast<float>(h)) x = x1;
-  return true;
-}
-
-void book_roots(Report& rp, float A, float B, float C, float x) {
-  rp.book({"$A=", F(A, 8, 1), R"(,\ B=)", F(B, 12, 1), R"(,\ C=)", F(C, 14, 0), R"(,\ x=)",
-           F(x, 8, 1), R"(mm$\\[9pt])"});
-  rp.book({R"(求解二次方程,\ 得：$x=)", F(x, 7, 2), R"(mm$\\[9pt])"});
-  rp.result({" A=", F(A, 8, 1), ", B=", F(B, 12, 1), ", C=", F(C, 14, 0), ", x=", F(x, 8, 1),
-             "mm"});
-}
-
-Stop no_root(Report& rp) {
-  rp.book(R"(求解二次方程时，遇到根号下数值小于0！\\[5pt])");
-  rp.result(" 解二次方程时，遇到根号下数值小于0！");
-  return {"解二次方程时，遇到根号下数值小于0！"};
-}
-
-}  // namespace
-
 void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110& x_in) {
   const Beam110& in = x_in;
   const int b = in.b, h = in.h, bf = in.bf, hf = in.hf, a = in.a, ap = in.ap, aa = in.aa;
@@ -87,7 +50,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   rp.book(R"(六、计算\\)");
   result_dimensions(rp, sec);
 
-  auto run = [&]() -> Stop {
+  auto run = [&]() -> std::string {
     // 1. The existing beam (GB50010-2010 6.2.10, 6.2.11).
     rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
     int web = 0, over = 0, gb608 = 0;
@@ -96,14 +59,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     BMMU0(rp, false, a, ap, b, h, bf, 0, hf_real, in.fcu, in.bar, web, over, gb608, As0, As0p, fc0,
           x0, Mu0);
     const float Mu0k = Mu0 / 1.0e6f;
-    if (M0k * 1.0e6f > Mu0) {
-      rp.book({R"(加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 7, 2),
-               R"(kN\bullet m$不得大于梁原有承载力$M_{u0}=)", F(Mu0k, 7, 2),
-               R"(kN\bullet m$\\[9pt])"});
-      rp.result({" 加固前原作用弯矩标准值: M0=", F(M0k, 7, 2), "kN·m不得大于梁原有承载力Mu0=",
-                 F(Mu0k, 7, 2), "kN·m"});
-      return {line({"M0k=", F(M0k, 7, 2), "kN·m不得大于Mu0=", F(Mu0k, 7, 2), "kN·m！"})};
-    }
+    if (M0k * 1.0e6f > Mu0) return moment_above_capacity(rp, M0k, Mu0);
     float available = Mu0;
     if (seismic) {
       available = Mu0 / gra;
@@ -120,11 +76,11 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         const float v = available / 1.0e6f;
         rp.book({R"(原梁能承担弯矩$M_{u0E}=)", F(v, 9, 2), R"(kN\bullet m>$作用弯矩，不必加固！\\[9pt])"});
         rp.result({" 原梁能承担弯矩 Mu0E=", F(v, 9, 2), "kN·m>作用弯矩，不必加固！"});
-        return {line({"原梁能承担弯矩 Mu0E=", F(v, 9, 2), "kN·m>作用弯矩，不必加固！"})};
+        return line({"原梁能承担弯矩 Mu0E=", F(v, 9, 2), "kN·m>作用弯矩，不必加固！"});
       }
       rp.book({R"(原梁能承担弯矩$M_{u0}=)", F(Mu0k, 9, 1), R"(kN\bullet m>$作用弯矩，不必加固！\\[9pt])"});
       rp.result({" 原梁能承担弯矩 Mu0=", F(Mu0k, 9, 1), "kN·m>作用弯矩，不必加固！"});
-      return {line({"原梁能承担弯矩 Mu0=", F(Mu0k, 9, 1), "kN·m>作用弯矩，不必加固！"})};
+      return line({"原梁能承担弯矩 Mu0=", F(Mu0k, 9, 1), "kN·m>作用弯矩，不必加固！"});
     }
     if (seismic) {
       const float Mg = gra * M;
@@ -147,7 +103,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book(fraction);
       rp.book(R"($>40\%$不符合粘钢板加固梁的条件！\\[9pt])");
       rp.result({" 弯矩提高系数", F(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
-      return {line({"弯矩提高系数", F(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"})};
+      return line({"弯矩提高系数", F(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
     } else {
       rp.book(fraction);
       rp.book(R"($\leq 40\%$\\[9pt])");
@@ -194,8 +150,8 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     const float C = M * 1.0e6f - fy0 * As0p * static_cast<float>(hd - ap) -
                     k * fsp * Aspp * static_cast<float>(hd) + fy0 * As0 * static_cast<float>(a - aa);
     float x = 0;
-    if (!solve_x(A, B, C, ap, h, x)) return no_root(rp);
-    book_roots(rp, A, B, C, x);
+    if (!solve_depth(A, B, C, ap, h, x)) return no_real_depth(rp);
+    report_depth(rp, A, B, C, x);
 
     float x_solved = x;
     bool second_type = false;
@@ -222,8 +178,8 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         const float B2 = -a1 * fc0 * static_cast<float>(b) * static_cast<float>(hd);
         const float C2 = C - a1 * fc0 * static_cast<float>(bf - b) * static_cast<float>(hf) *
                                  static_cast<float>(arm);
-        if (!solve_x(A2, B2, C2, ap, h, x)) return no_root(rp);
-        book_roots(rp, A2, B2, C2, x);
+        if (!solve_depth(A2, B2, C2, ap, h, x)) return no_real_depth(rp);
+        report_depth(rp, A2, B2, C2, x);
         x_solved = x;
         if (ap > 0 && x < static_cast<float>(2 * ap)) x = static_cast<float>(2 * ap);
       }
@@ -237,7 +193,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     if (!(x > 0.0f)) {
       rp.book(R"(求得的受压区高度$x\leq0$,\ 受压区钢材已足够，不能按此式设计受拉区粘钢！\\[9pt])");
       rp.result(" 求得的受压区高度x≤0, 不能按此式设计受拉区粘钢！");
-      return {"求得的受压区高度x≤0, 不能按此式设计受拉区粘钢！"};
+      return "求得的受压区高度x≤0, 不能按此式设计受拉区粘钢！";
     }
 
     // 4. Relative depth against 0.85 xi_b (GB50367-2013 9.2.3).
@@ -250,7 +206,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book(R"($\xi>0.85\xi_b$原截面(接近)超筋不能仅在受拉区粘钢板加固。\\[9pt])");
       rp.result({" ξ>0.85ξb=", F(xifb, 6, 4), ", 取ξ=", F(xi, 6, 4), ",x=", F(x, 7, 1), "mm"});
       rp.result(" ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘钢板加固。");
-      return {"ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘钢板加固。"};
+      return "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘钢板加固。";
     }
     rp.result({" ξ≤0.85ξb=", F(xifb, 6, 4), ", 满足要求。"});
     rp.book({R"($\xi=x/h_0=)", F(x, 7, 1), "/", F(h0x, 7, 1), "=", F(xi, 5, 3),
@@ -295,7 +251,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       if (!(psi > 0.0f)) {
         rp.book(R"($\psi_{sp}\leq0$,\ 粘贴的钢材达不到受拉应力,\ 不能仅在受拉区粘钢板加固。\\[9pt])");
         rp.result(" ψsp≤0, 粘贴的钢材达不到受拉应力, 不能仅在受拉区粘钢板加固。");
-        return {"ψsp≤0, 粘贴的钢材达不到受拉应力, 不能仅在受拉区粘钢板加固。"};
+        return "ψsp≤0, 粘贴的钢材达不到受拉应力, 不能仅在受拉区粘钢板加固。";
       }
     }
 
@@ -356,11 +312,10 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     }
     rp.result({" Mu0=", F(Mu0k, 7, 1), "kN·m,提高", F(R, 5, 1), "%,受拉钢板或角钢Asp=", F(Asp, 7, 1),
                "mm^2"});
-    return {line({"Mu0=", F(Mu0k, 7, 1), "kN·m,提高", F(R, 5, 1), "%,受拉钢板或角钢Asp=", F(Asp, 7, 1),
-                  "mm^2"})};
+    return line({"Mu0=", F(Mu0k, 7, 1), "kN·m,提高", F(R, 5, 1), "%,受拉钢板或角钢Asp=", F(Asp, 7, 1),
+                  "mm^2"});
   };
-  const Stop end = run();
-  finish(rp, end.summary, 2);
+  finish(rp, run(), 2);
 }
 
 }  // namespace qov::steel

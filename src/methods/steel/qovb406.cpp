@@ -70,15 +70,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                    F(Mu0r / 1.0e6f, 8, 2), "kN·m"});
       }
     }
-    const float Mu0k = Mu0 / 1.0e6f;
-    if (M0k * 1.0e6f > Mu0) {
-      rp.book({R"(加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 7, 2),
-               R"(kN\bullet m$不得大于梁原有承载力$M_{u0}=)", F(Mu0k, 7, 2),
-               R"(kN\bullet m$\\[9pt])"});
-      rp.result({" 加固前原作用弯矩标准值: M0=", F(M0k, 7, 2), "kN·m不得大于梁原有承载力Mu0=",
-                 F(Mu0k, 7, 2), "kN·m"});
-      return line({"M0k=", F(M0k, 7, 2), "kN·m不得大于Mu0=", F(Mu0k, 7, 2), "kN·m！"});
-    }
+    if (M0k * 1.0e6f > Mu0) return moment_above_capacity(rp, M0k, Mu0);
     if (over > 0) {
       rp.book(R"(原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力\\[9pt])");
       rp.result(" 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
@@ -281,20 +273,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     }
 
     // 6. Extension length of the plate, GB50367-2013 (9.2.5).
-    rp.result(" 计算钢板粘贴延伸长度");
-    rp.book(R"(计算钢板粘贴延伸长度\\[9pt])");
-    const float ft = GETFT(rp, static_cast<float>(in.fcu));
-    float fbd = 0.5f * ft;
-    if (fbd < 0.5f) fbd = 0.5f;
-    if (fbd > 0.8f) fbd = 0.8f;
-    rp.book({"$f_t=", F(ft, 5, 2), R"(MPa,\ 0.5f_t=)", F(0.5f * ft, 5, 3), R"(MPa$,\ 取$f_{bd}=)",
-             F(fbd, 5, 3), R"(MPa$\\[9pt])"});
-    rp.book(R"(据GB50367-2013式(9.2.5)\\[9pt])");
-    const float lsp = 200.0f + fsp * static_cast<float>(in.tsp) / fbd;
-    rp.book({R"($l_{sp}\geq 200+f_{sp}t_{sp}/f_{bd}=200+)", F(fsp, 5, 0), R"(\times)", I(in.tsp, 4), "/",
-             F(fbd, 5, 3), "=", F(lsp, 7, 1), R"(mm$\\[9pt])"});
-    rp.result({" Lsp≥200+Fsp×tsp/Fbd=200+", F(fsp, 5, 0), "×", I(in.tsp, 3), "/", F(fbd, 5, 3), "=",
-               F(lsp, 7, 1), "mm"});
+    const float lsp = extension_length(rp, in.fcu, fsp, in.tsp);
 
     // 7. Increase over the existing capacity, at most 40 % without steel on
     // the compression face (GB50367-2013 9.2.1).

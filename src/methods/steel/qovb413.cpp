@@ -265,22 +265,8 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.result({" x=", F(x, 9, 1), "mm, Mu=", F(Muk, 9, 2), "kN·m"});
     }
 
-    // Extension length of the bonded steel, GB50367-2013 (9.2.5), with the
-    // leg thickness of the angle.
-    rp.result(" 计算钢板粘贴延伸长度");
-    rp.book(R"(计算钢板粘贴延伸长度\\[9pt])");
-    const float ft = GETFT(rp, static_cast<float>(in.fcu));
-    float fbd = 0.5f * ft;
-    if (fbd < 0.5f) fbd = 0.5f;
-    if (fbd > 0.8f) fbd = 0.8f;
-    rp.book({"$f_t=", F(ft, 5, 2), R"(MPa,\ 0.5f_t=)", F(0.5f * ft, 5, 3), R"(MPa$,\ 取$f_{bd}=)",
-             F(fbd, 5, 3), R"(MPa$\\[9pt])"});
-    rp.book(R"(据GB50367-2013式(9.2.5)\\[9pt])");
-    const float lsp = 200.0f + fsp * static_cast<float>(t) / fbd;
-    rp.book({R"($l_{sp}\geq 200+f_{sp}t_{sp}/f_{bd}=200+)", F(fsp, 5, 0), R"(\times)", I(t, 4), "/", F(fbd, 5, 3),
-             "=", F(lsp, 7, 1), R"(mm$\\[9pt])"});
-    rp.result({" Lsp≥200+Fsp×tsp/Fbd=200+", F(fsp, 5, 0), "×", I(t, 3), "/", F(fbd, 5, 3), "=", F(lsp, 7, 1),
-               "mm"});
+    // Extension length of the bonded steel with the leg thickness of the angle.
+    const float lsp = extension_length(rp, in.fcu, fsp, t);
     if (seismic)
       summary = line({"x=", F(x, 9, 1), "mm, Mu=", F(Muk, 9, 2), "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
     else if (limited)

@@ -27,24 +27,6 @@ EquivalentISection equivalent_i_section(int h, int h1, int h2, int bf, int n) {
   return s;
 }
 
-namespace {
-
-// Roots of A x^2 + B x + C = 0: the smaller, the larger when the smaller is
-// below 2a', the smaller again when the larger exceeds h. False when the
-// discriminant is not above 0.
-bool solve_x(float A, float B, float C, int ap, int h, float& x) {
-  const float D = B * B - 4.0f * A * C;
-  if (!(D > 0.0f)) return false;
-  const float r = std::sqrt(D);
-  const float x1 = (-B - r) / (2.0f * A);
-  x = x1;
-  if (x1 < static_cast<float>(2 * ap)) x = (-B + r) / (2.0f * A);
-  if (x > static_cast<float>(h)) x = x1;
-  return true;
-}
-
-}  // namespace
-
 void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155& in) {
   const int h = in.h, bf = in.bf, a = in.a, ap = in.ap;
   const EquivalentISection eq = equivalent_i_section(h, in.h1, in.h2, bf, in.n);
@@ -96,13 +78,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
     float x_e = 0, Mu0 = 0;
     BMMU0(rp, false, a, ap, b, h, bf, 0, eq.hf, in.fcu, in.bar, web, over, gb608, As0, As0p, fc, x_e, Mu0);
     const float Mu0k = Mu0 / 1.0e6f;
-    if (M0k * 1.0e6f > Mu0) {
-      rp.book({R"(加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 7, 2),
-               R"(kN\bullet m$不得大于梁原有承载力$M_{u0}=)", F(Mu0k, 7, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" 加固前原作用弯矩标准值: M0=", F(M0k, 7, 2), "kN·m不得大于梁原有承载力Mu0=",
-                 F(Mu0k, 7, 2), "kN·m"});
-      return line({"M0k=", F(M0k, 7, 2), "kN·m不得大于Mu0=", F(Mu0k, 7, 2), "kN·m！"});
-    }
+    if (M0k * 1.0e6f > Mu0) return moment_above_capacity(rp, M0k, Mu0);
     if (Mu0 >= M * 1.0e6f) {
       rp.book(R"(原梁受弯承载力足够，不必加固！\\[9pt])");
       rp.result(" 原梁受弯承载力足够，不必加固！");
@@ -144,17 +120,6 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
     const float A = 0.5f * a1 * fc * static_cast<float>(w);
     const float B = -a1 * fc * static_cast<float>(w) * static_cast<float>(h);
     const float C = M * 1.0e6f - fy * As0p * static_cast<float>(h - ap) + fy * As0 * static_cast<float>(a);
-    auto no_root = [&]() {
-      rp.book(R"(求解二次方程时，遇到根号下数值小于0！\\[5pt])");
-      rp.result(" 解二次方程时，遇到根号下数值小于0！");
-      return std::string("解二次方程时，遇到根号下数值小于0！");
-    };
-    auto roots = [&](float A_, float B_, float C_, float x_) {
-      rp.book({"$A=", F(A_, 8, 1), R"(,\ B=)", F(B_, 12, 1), R"(,\ C=)", F(C_, 14, 0), R"(,\ x=)", F(x_, 8, 1),
-               R"(mm$\\[9pt])"});
-      rp.book({R"(求解二次方程,\ 得：$x=)", F(x_, 7, 2), R"(mm$\\[9pt])"});
-      rp.result({" A=", F(A_, 8, 1), ", B=", F(B_, 12, 1), ", C=", F(C_, 14, 0), ", x=", F(x_, 8, 1), "mm"});
-    };
     const float x2a = static_cast<float>(2 * ap);
     bool raised = false;
     // With compression bars, a depth below 2a' is taken as 2a'.
@@ -168,8 +133,8 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
       }
     };
     float x = 0;
-    if (!solve_x(A, B, C, ap, h, x)) return no_root();
-    roots(A, B, C, x);
+    if (!solve_depth(A, B, C, ap, h, x)) return no_real_depth(rp);
+    report_depth(rp, A, B, C, x);
     raise(x);
     bool second = false;
     if (narrowed) {
@@ -193,8 +158,8 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
         const float B2 = -a1 * fc * static_cast<float>(b) * static_cast<float>(h);
         const float C2 = C - a1 * fc * static_cast<float>(bf - b) * static_cast<float>(hf) *
                                  static_cast<float>(h - hf / 2);
-        if (!solve_x(A2, B2, C2, ap, h, x)) return no_root();
-        roots(A2, B2, C2, x);
+        if (!solve_depth(A2, B2, C2, ap, h, x)) return no_real_depth(rp);
+        report_depth(rp, A2, B2, C2, x);
         raise(x);
       }
     }
