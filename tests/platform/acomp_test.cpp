@@ -19,6 +19,7 @@ struct Case {
   std::string in;    // padded to 95 columns
   std::string out;   // padded to 95 columns
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class SqueezeCases : public ::testing::TestWithParam<Case> {};
 
@@ -53,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TabIsNoBlank", qov::ACOMP, "a=\t  5", "a=\t  5"},
         Case{"ChineseBefore", qov::ACOMP, "混凝土和钢材破坏较小值Nct=  45.67kN",
              "混凝土和钢材破坏较小值Nct=45.67kN"},
+        Case{"OutsideGbkAndChineseBefore", qov::ACOMP, "😀梁Nct=  45.67kN", "😀梁Nct=45.67kN"},
         Case{"ChineseAfterNotSplit", qov::ACOMP, "a=   " + k45zh, "a=" + k45zh},
         Case{"OtherSeparatorsLeftAlone", qov::ACOMP, "f/ 1: 2=  3", "f/ 1: 2=3"},
         // One column each: a character outside GBK ('?' on disk), the euro sign.
