@@ -22,22 +22,27 @@ ControlSpec c(int id, K kind, const char* text) {
   return s;
 }
 
+// An integer field from 0 to what its record (I6, the plate thickness I5)
+// holds.
 ControlSpec whole(int id, K kind, const char* text, double hi) {
   ControlSpec s = c(id, kind, text);
   s.has_range = true;
   s.lo = 0;
   s.hi = hi;
+  hold_in_record(s, hi < 100000.0 ? "I5" : "I6");
   return s;
 }
 
-// A real field: up to what its display format shows (F7.1 99999.9, F8.2
-// 99999.99), which the F11.2 of the input-data record holds as well.
+// A real field from 0 up to a value that its display format shows and that
+// its F11.2 record gives back unchanged: 99999.9 under F7.1, 99999.98 under
+// F8.2 (the next float above either prints one digit more).
 ControlSpec real(int id, const char* text, const char* format, double hi) {
   ControlSpec s = c(id, K::RealEdit, text);
   s.has_range = true;
   s.lo = 0;
   s.hi = hi;
   s.format = format;
+  hold_in_record(s, "F11.2");
   return s;
 }
 
@@ -103,9 +108,9 @@ DialogSpec make() {
       // Moments or plate area
       c(1013, K::GroupBox, "M或Asp(输入)"),
       c(1214, K::Label, "Mok/kN·m"),
-      real(1017, "0.00", "(f8.2)", 99999.99),
+      real(1017, "0.00", "(f8.2)", 99999.98),
       c(1045, K::Label, "M/kN·m"),
-      real(1019, "0.00", "(f8.2)", 99999.99),
+      real(1019, "0.00", "(f8.2)", 99999.98),
       // Plate or angles
       c(1063, K::GroupBox, "加固用钢板或角钢参数(输入)"),
       c(1215, K::Label, "钢号"),

@@ -283,7 +283,7 @@ TEST_F(Gpdlgs45, LargestValuesSurviveTheirFile) {
   for (int id : {1089, 1119, 1042, 1059, 1090, 1057, 1086}) put(id, 999999);
   put(1120, 99999);
   for (int id : {1007, 1015, 1021}) put(id, "99999.9");
-  for (int id : {1017, 1019}) put(id, "99999.99");
+  for (int id : {1017, 1019}) put(id, "99999.98");
   call(0, 406);
   const Beam110 written = x;
   open(406);
@@ -293,7 +293,7 @@ TEST_F(Gpdlgs45, LargestValuesSurviveTheirFile) {
   EXPECT_EQ(x.M, written.M);
   EXPECT_EQ(x.As0, 99999.9f);
   EXPECT_EQ(field(1007).text, "99999.9");
-  EXPECT_EQ(field(1019).text, "99999.99");
+  EXPECT_EQ(field(1019).text, "99999.98");
 }
 
 }  // namespace

@@ -55,9 +55,9 @@ void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！");
 // The section with its bonded steel: angles when a_a > 0 (405, 406) or for
 // 413, a plate on the top face when A'sp is given.
 void preview(const Beam110Type& type, const Beam110& x) {
-  const int code = x.aa > 0 || type.angles ? 413 : type.code;
+  const SoffitWork work{x.aa > 0 || type.angles ? SoffitWork::Angles : SoffitWork::Layer};
   const int top = x.Aspp >= 0.01f ? 1 : 0;
-  SFIGPC(code, x.b, x.h, x.bf, x.hf, 0, x.a, top, x.As0p, x.Aspp);
+  SFIGPC(work, x.b, x.h, x.bf, x.hf, 0, x.a, top, x.As0p, x.Aspp);
 }
 
 void put_fields(const Beam110& x) {
