@@ -17,7 +17,12 @@ void web_bar(Report& rp, int x, int y) {
 void TEXFIGBH(Report& rp, int /*code*/, int h1, int h, int bf, int h2, int n, double top_area,
               int /*spare*/) {
   constexpr Fields F{4, 4, 3};
-  constexpr double K = 0.3f;
+  // 0.3 unit per mm; a slab so large that its width and height would leave
+  // the three-digit lengths of the picture commands is drawn smaller, to fit
+  // 900 units.
+  double K = 0.3f;
+  const double extent = static_cast<double>(bf) + static_cast<double>(h);
+  if (K * extent > 900.0) K = 900.0 / extent;
 
   const int D = h - h1 - h2;
   const int B = itrunc(K * bf);

@@ -12,6 +12,7 @@ void register_enlargement();  // src/methods/enlargement/register.cpp
 void register_anchors();      // src/methods/anchors/register.cpp
 void register_joints();       // src/methods/joints/register.cpp
 void register_prestress();    // src/methods/prestress/register.cpp
+void register_steel();        // src/methods/steel/register.cpp
 
 void register_types() {
   static bool done = false;
@@ -21,6 +22,7 @@ void register_types() {
   register_anchors();
   register_joints();
   register_prestress();
+  register_steel();
 }
 
 }  // namespace qov::shell

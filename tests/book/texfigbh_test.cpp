@@ -85,3 +85,11 @@ TEST(HollowSlabFigure, BookTypesets) {
   ASSERT_TRUE(r.ok) << r.message;
   EXPECT_EQ(r.pages, 1);
 }
+
+// A slab too large for the fixed scale (b'f + h = 2 000 000 mm) is drawn at
+// 900 / (b'f + h): every length fits its three digits and the book typesets.
+TEST(HollowSlabFigure, HugeSlabIsScaledToFit) {
+  auto lines = fig(1, 999999, 999999, 1, 1, 0.0);
+  for (const std::string& l : lines) EXPECT_EQ(l.find("**"), std::string::npos) << l;
+  EXPECT_EQ(lines[2], "\\put(  20,  70){\\line(1,0){450}}");  // 999999 x 900 / 1999998
+}

@@ -1,0 +1,132 @@
+#include "methods/steel/flexure_lines.h"
+
+#include <cmath>
+
+#include "basis/materials.h"
+#include "platform/text.h"
+#include "platform/acomp.h"
+
+namespace qov::steel {
+
+using namespace qov::basis;
+
+float alpha1_of(int fcu) {
+  if (fcu <= 50) return 1.0f;
+  if (fcu >= 80) return 0.94f;
+  return 1.0f - static_cast<float>(fcu - 50) * 0.06f / 30.0f;
+}
+
+Materials materials(Report& rp, int fcu, int bar, int steel) {
+  Materials m;
+  const float c = static_cast<float>(fcu);
+  m.fc0 = GETFC(rp, c);
+  m.fy0 = GETFY(bar);
+  m.Es = GETES(bar);
+  m.xib = CKMAX(c, bar);
+  m.fsp = GETFA(steel);
+  m.alpha1 = alpha1_of(fcu);
+  return m;
+}
+
+const char* steel_grade_name(int steel) {
+  switch (steel) {
+    case 2: return "Q345";
+    case 3: return "Q390";
+    case 4: return "Q420";
+    case 5: return "Q460";
+    default: return "Q235";
+  }
+}
+
+void book_existing_section(Report& rp, const ExistingSection& s) {
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(s.b, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：\ $h=)", I(s.h, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面受压翼缘宽度：\ $b^,_f=)", I(s.bf, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(s.hf, 4), R"(mm$\\)"});
+  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(s.a, 3), R"(mm$\\)"});
+  if (s.As0p > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(s.ap, 3), R"(mm$\\)"});
+  rp.book(s.rows == 1 ? R"(\>受拉钢筋排数：\ 1排\\)" : R"(\>受拉钢筋排数：\ 2排\\)");
+  rp.book({R"(\>混凝土强度等级：\ C)", I(s.fcu, 2), R"(\\)"});
+  rp.book({R"(\>钢筋强度等级：  \ )", s.bar < 301 ? "HPB" : "HRB", I(s.bar, 3), R"(\\)"});
+  rp.book({R"(\>受拉钢筋截面积：\ $A_{s0}=)", F(s.As0, 7, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>受压钢筋截面积：\ $A^,_{s0}=)", F(s.As0p, 7, 1), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+}
+
+void result_dimensions(Report& rp, const ExistingSection& s) {
+  rp.result({" b=", I(s.b, 5), "mm, h=", I(s.h, 5), "mm, b\"f=", I(s.bf, 5), "mm, h\"f=",
+             I(s.hf, 5), "mm, a=", I(s.a, 3), "mm, a\"=", I(s.ap, 3), "mm"});
+}
+
+void book_coefficients(Report& rp, const Materials& m, float M0k, const char* steel_label) {
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", F(m.fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y}=f^,_{y}=)", F(m.fy0, 4, 0),
+           R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、)", steel_label, "=", F(m.fsp, 4, 0),
+           M0k > 0.01f ? R"(N/mm^2$,\ 考虑二次受力影响\\)" : R"(N/mm^2$,\ 不考虑二次受力影响\\)"});
+}
+
+bool solve_depth(float A, float B, float C, int ap, int h, float& x) {
+  const float D = B * B - 4.0f * A * C;
+  if (!(D > 0.0f)) return false;
+  const float r = std::sqrt(D);
+  const float x1 = (-B - r) / (2.0f * A);
+  x = x1;
+  if (x1 < static_cast<float>(2 * ap)) x = (-B + r) / (2.0f * A);
+  if (x > static_cast<float>(h)) x = x1;
+  return true;
+}
+
+void report_depth(Report& rp, float A, float B, float C, float x) {
+  rp.book({"$A=", F(A, 8, 1), R"(,\ B=)", F(B, 12, 1), R"(,\ C=)", F(C, 14, 0), R"(,\ x=)", F(x, 8, 1),
+           R"(mm$\\[9pt])"});
+  rp.book({R"(求解二次方程,\ 得：$x=)", F(x, 7, 2), R"(mm$\\[9pt])"});
+  rp.result({" A=", F(A, 8, 1), ", B=", F(B, 12, 1), ", C=", F(C, 14, 0), ", x=", F(x, 8, 1), "mm"});
+}
+
+std::string no_real_depth(Report& rp) {
+  rp.book(R"(求解二次方程时，遇到根号下数值小于0！\\[5pt])");
+  rp.result(" 解二次方程时，遇到根号下数值小于0！");
+  return "解二次方程时，遇到根号下数值小于0！";
+}
+
+std::string moment_above_capacity(Report& rp, float M0k, float Mu0) {
+  const float Mu0k = Mu0 / 1.0e6f;
+  rp.book({R"(加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 7, 2), R"(kN\bullet m$不得大于梁原有承载力$M_{u0}=)",
+           F(Mu0k, 7, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.result({" 加固前原作用弯矩标准值: M0=", F(M0k, 7, 2), "kN·m不得大于梁原有承载力Mu0=", F(Mu0k, 7, 2), "kN·m"});
+  return line({"M0k=", F(M0k, 7, 2), "kN·m不得大于Mu0=", F(Mu0k, 7, 2), "kN·m！"});
+}
+
+float extension_length(Report& rp, int fcu, float fsp, int t) {
+  rp.result(" 计算钢板粘贴延伸长度");
+  rp.book(R"(计算钢板粘贴延伸长度\\[9pt])");
+  const float ft = GETFT(rp, static_cast<float>(fcu));
+  float fbd = 0.5f * ft;
+  if (fbd < 0.5f) fbd = 0.5f;
+  if (fbd > 0.8f) fbd = 0.8f;
+  rp.book({"$f_t=", F(ft, 5, 2), R"(MPa,\ 0.5f_t=)", F(0.5f * ft, 5, 3), R"(MPa$,\ 取$f_{bd}=)", F(fbd, 5, 3),
+           R"(MPa$\\[9pt])"});
+  rp.book(R"(据GB50367-2013式(9.2.5)\\[9pt])");
+  const float lsp = 200.0f + fsp * static_cast<float>(t) / fbd;
+  rp.book({R"($l_{sp}\geq 200+f_{sp}t_{sp}/f_{bd}=200+)", F(fsp, 5, 0), R"(\times)", I(t, 4), "/", F(fbd, 5, 3),
+           "=", F(lsp, 7, 1), R"(mm$\\[9pt])"});
+  rp.result({" Lsp≥200+Fsp×tsp/Fbd=200+", F(fsp, 5, 0), "×", I(t, 3), "/", F(fbd, 5, 3), "=", F(lsp, 7, 1), "mm"});
+  return lsp;
+}
+
+void finish(Report& rp, const std::string& summary, int calls) {
+  std::string text = gb_pad(summary, 95), scratch;
+  for (int i = 0; i < calls; ++i) {
+    ACOMP(text, scratch);
+    text.swap(scratch);
+  }
+  rp.status(text);
+  rp.book(R"(\end{document})");
+  rp.close();
+}
+
+}  // namespace qov::steel

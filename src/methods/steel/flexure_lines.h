@@ -1,0 +1,62 @@
+// Lines that the bonded-steel flexure calculations (405, 406, 413, 416)
+// share: design values of the materials, the input block of the existing
+// beam, and the end of every calculation. Lengths in mm, areas in mm2,
+// strengths in N/mm2.
+#pragma once
+#include <string>
+
+#include "platform/report.h"
+
+namespace qov::steel {
+
+// Design values of a beam and its bonded steel (GB50010-2010 4.1, 4.2, 6.2.6;
+// GB50017 for the steel).
+struct Materials {
+  float fc0 = 0;     // concrete compressive strength
+  float fy0 = 0;     // bars, tension and compression
+  float Es = 0;      // bars' modulus
+  float xib = 0;     // relative balanced depth
+  float fsp = 0;     // bonded steel
+  float alpha1 = 1;  // equivalent stress block factor
+};
+constexpr float kEsp = 206000.0f;  // modulus of the bonded steel
+Materials materials(Report& rp, int fcu, int bar, int steel);
+
+// α1 of GB50010-2010 6.2.6: 1.0 up to C50, 0.94 from C80, linear between.
+float alpha1_of(int fcu);
+
+// "Q235" ... "Q460" of the steel class 1 ... 5 as the books name them.
+const char* steel_grade_name(int steel);
+
+// The book's "1、原构件信息" block of a beam (tabbing environment).
+struct ExistingSection {
+  int b, h, bf, hf, a, ap, rows, fcu, bar;
+  float As0, As0p;
+};
+void book_existing_section(Report& rp, const ExistingSection& s);
+// " b=  250mm, h=  600mm, b"f=    0mm, h"f=    0mm, a= 40mm, a"=  0mm"
+void result_dimensions(Report& rp, const ExistingSection& s);
+// "五、计算系数": fc0, fy and the steel with or without secondary load.
+void book_coefficients(Report& rp, const Materials& m, float M0k, const char* steel_label);
+
+// The depth x of the compression zone from A x^2 + B x + C = 0: the smaller
+// root, the larger when the smaller lies below 2a', the smaller again when
+// the larger exceeds h. False when the discriminant is not above 0.
+bool solve_depth(float A, float B, float C, int ap, int h, float& x);
+// The coefficients and the root in the book and the result file.
+void report_depth(Report& rp, float A, float B, float C, float x);
+// A discriminant not above 0: the reason in both files; returns the summary.
+std::string no_real_depth(Report& rp);
+// M0k above the existing capacity Mu0 (N*mm): the reason in both files;
+// returns the summary.
+std::string moment_above_capacity(Report& rp, float M0k, float Mu0);
+// Extension length of the bonded steel beyond its theoretical cut-off,
+// GB50367-2013 (9.2.5): lsp = 200 + fsp t / fbd with fbd = 0.5 ft held to
+// 0.5 ... 0.8 N/mm2; t the plate or leg thickness (mm). Returns lsp (mm).
+float extension_length(Report& rp, int fcu, float fsp, int t);
+
+// The summary squeezed `calls` times by ACOMP into the status line, the end
+// of the book, both files closed.
+void finish(Report& rp, const std::string& summary, int calls);
+
+}  // namespace qov::steel

@@ -1,0 +1,273 @@
+#include "methods/steel/gpdlgs45.h"
+
+#include "basis/lists.h"
+#include "platform/fortran.h"
+#include "platform/records.h"
+#include "platform/streams.h"
+#include "platform/text.h"
+#include "preview/qovfig.h"
+#include "resources/dialog110_fields.h"
+#include "basis/file_failure.h"
+#include "platform/path_name.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::steel {
+
+using namespace qov::basis;
+using namespace dlg110;
+
+namespace {
+
+const std::string CONCRETE_GRADES_C9_C80 =
+    "C09C10C11C12C13C14C15C16C17C18C19C20C21C22C23C24C25C30C35C40C45C50C55C60C65C70C75C80";
+const std::string BAR_GRADES = "235300335400500";
+const std::string STEEL_SECTION_GRADES = "Q235Q355Q390Q420Q460";
+const std::string BUILDING_CLASSES = "A类建筑B类建筑C类建筑";
+
+// The 84 equal-leg angles of the section table, 8 columns each, right-aligned.
+const std::string& equal_angle_sections() {
+  static const std::string items = [] {
+    const char* names[] = {
+        "L50×5",   "L50×6",   "L56×5",   "L56×6",   "L56×7",   "L56×8",   "L60×5",
+        "L60×6",   "L60×7",   "L60×8",   "L63×5",   "L63×6",   "L63×7",   "L63×8",
+        "L63×10",  "L70×5",   "L70×6",   "L70×7",   "L70×8",   "L75×5",   "L75×6",
+        "L75×7",   "L75×8",   "L75×9",   "L75×10",  "L80×5",   "L80×6",   "L80×7",
+        "L80×8",   "L80×9",   "L80×10",  "L90×6",   "L90×7",   "L90×8",   "L90×9",
+        "L90×10",  "L90×12",  "L100×6",  "L100×7",  "L100×8",  "L100×9",  "L100×10",
+        "L100×12", "L100×14", "L100×16", "L110×7",  "L110×8",  "L110×10", "L110×12",
+        "L110×14", "L125×8",  "L125×10", "L125×12", "L125×14", "L125×16", "L140×10",
+        "L140×12", "L140×14", "L140×16", "L150×8",  "L150×10", "L150×12", "L150×14",
+        "L150×15", "L150×16", "L160×10", "L160×12", "L160×14", "L160×16", "L180×12",
+        "L180×14", "L180×16", "L180×18", "L200×14", "L200×16", "L200×18", "L200×20",
+        "L200×24", "L220×16", "L220×18", "L220×20", "L220×22", "L220×24", "L220×26"};
+    std::string s;
+    for (const char* n : names) s += gb_right(n, 8);
+    return s;
+  }();
+  return items;
+}
+
+const char* const kHeader = " 这是QOVb405屏幕交互输入形成的输入数据文件";
+const char* const kNames = " IB,IH,IBF,IHF,IA,IAB,KDP,KDZ,IAA,IC0,IS0,ISS,LH0,AS0,ZL";
+
+void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
+
+// The section with its bonded steel: angles when a_a > 0 (405, 406) or for
+// 413, a plate on the top face when A'sp is given.
+void preview(const Beam110Type& type, const Beam110& x) {
+  const SoffitWork work{x.aa > 0 || type.angles ? SoffitWork::Angles : SoffitWork::Layer};
+  const int top = x.Aspp >= 0.01f ? 1 : 0;
+  SFIGPC(work, x.b, x.h, x.bf, x.hf, 0, x.a, top, x.As0p, x.Aspp);
+}
+
+void put_fields(const Beam110& x) {
+  WDialogPutInteger(kB, x.b);
+  WDialogPutInteger(kH, x.h);
+  STCOMBCD(x.fcu, kConcrete, CONCRETE_GRADES_C9_C80);
+  STCOMBGJ(x.bar, kBars, BAR_GRADES);
+  STCOMBGQ(x.steel, kSteel, STEEL_SECTION_GRADES);
+  WDialogPutReal(kAs0, x.As0, "(F7.1)");
+  WDialogPutReal(kAs0p, x.As0p, "(F7.1)");
+  WDialogPutInteger(kA, x.a);
+  WDialogPutInteger(kAp, x.ap);
+  WDialogPutInteger(kBf, x.bf);
+  WDialogPutInteger(kAa, x.aa);
+  STCOMBSL(x.angle, kAngle, equal_angle_sections());
+  STCOMABC(x.labc, kClass, BUILDING_CLASSES);
+  WDialogPutInteger(kHf, x.hf);
+  WDialogPutInteger(kTsp, x.tsp);
+  WDialogPutReal(kM0k, x.M0k, "(F9.2)");
+  WDialogPutReal(kM, x.M, "(F9.2)");
+  WDialogPutReal(kAspp, x.Aspp, "(F7.1)");
+  WDialogPutCheckBox(kSeismic, x.seismic == 1 ? 1 : 0);
+  WDialogPutRadioButton(x.rows == 1 ? kOneRow : kTwoRows);
+}
+
+// The defaults of a first opening: a rectangular C20 beam 250 x 600 with
+// three 25 mm bars, a plate on the soffit, no load yet on it; values that
+// pass the checks of the dialog.
+Beam110 defaults(const Beam110Type& type) {
+  Beam110 x;
+  x.b = 250, x.h = 600, x.bf = 0, x.hf = 0, x.a = 40, x.ap = 0;
+  x.rows = 2, x.seismic = 0, x.labc = 3, x.fcu = 20, x.bar = 300;
+  x.angle = 2, x.steel = 1, x.aa = 0, x.tsp = 5;
+  x.As0 = 1473.0f, x.As0p = 0.0f, x.Aspp = 0.0f, x.M0k = 0.0f;
+  x.M = type.plate_given ? 1000.0f : 200.0f;
+  return x;
+}
+
+bool read_record(const std::string& file, const Beam110Type& type, Beam110& x) {
+  ValueReader r;
+  bool ok = r.open(file);
+  int in[14];
+  float re[5];
+  for (int& v : in) ok = ok && r.get(v);
+  for (float& v : re) ok = ok && r.get(v);
+  int tsp = x.tsp;
+  if (type.plate_given) ok = ok && r.get(tsp);
+  if (!ok) {
+    message("输入数据文件" + file + "的第" + std::to_string(r.count() + 1) +
+            "个数据有误，不能读入，改用默认值！");
+    return false;
+  }
+  x.b = in[0], x.h = in[1], x.bf = in[2], x.hf = in[3], x.a = in[4], x.ap = in[5];
+  x.rows = in[6], x.seismic = in[7], x.labc = in[8], x.fcu = in[9], x.bar = in[10];
+  x.angle = in[11], x.steel = in[12], x.aa = in[13];
+  x.As0 = re[0], x.As0p = re[1], x.Aspp = re[2], x.M0k = re[3], x.M = re[4];
+  x.tsp = tsp;
+  return true;
+}
+
+void accept(const Beam110Type& type, std::string& NAME, int& NERR, Beam110& x) {
+  WDialogGetInteger(kB, x.b);
+  if (x.b < 50) {
+    message("输入的 b 不能小于允许值 50 mm！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kH, x.h);
+  if (x.h < 50) {
+    message("输入的 h 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+  WDialogGetInteger(kBf, x.bf);
+  if (x.bf > 0 && x.bf <= x.b) {
+    message("b'f应大于b或为0！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kHf, x.hf);
+  WDialogGetInteger(kA, x.a);
+  if (x.a == 0) {
+    message("a不能是 0 ！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kAp, x.ap);
+  if ((x.bf == 0 && x.hf > 0) || (x.bf > 0 && x.hf == 0)) {
+    message("b'f与h'f应同为0或同＞0！");
+    NERR = 1;
+  }
+  // The bars and the flange lie inside the section: the lever arms h - a - a'
+  // and h - h'f are positive (sums in 64 bits: the fields take up to 999999).
+  if (x.h >= 50 && (static_cast<long long>(x.a) + x.ap >= x.h || x.hf >= x.h)) {
+    message("a+a'与h'f都应小于h！");
+    NERR = 1;
+  }
+  WDialogGetReal(kAs0, x.As0);
+  if (x.As0 < 0.1f) {
+    message("纵向受拉钢筋截面积As不能是0 ！");
+    NERR = 1;
+  }
+  WDialogGetReal(kAs0p, x.As0p);
+  if (x.As0p > 0.0f && x.ap == 0) {
+    message("A's＞0，a'不能等于0！");
+    NERR = 1;
+  } else if (x.As0p <= 0.0f && x.ap != 0) {
+    message("A's=0.0，a'应填 0 ！");
+    NERR = 1;
+  }
+  WDialogGetReal(kM0k, x.M0k);
+  WDialogGetReal(kM, x.M);
+  if (type.design && x.M <= x.M0k) {
+    message("M不能小于或等于M0k！");
+    NERR = 1;
+  }
+  WDialogGetReal(kAspp, x.Aspp);
+  GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu);
+  if (x.fcu < 15) {
+    message("混凝土强度等级应不小于C15！");
+    NERR = 1;
+  }
+  GTCOMBGJ(kBars, BAR_GRADES, x.bar);
+  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
+  if (x.bar > 360 && x.fcu < 25) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  GTCOMBGQ(kSteel, STEEL_SECTION_GRADES, x.steel);
+  if (type.angles) {
+    x.aa = 0;
+    GTCOMBSL(kAngle, equal_angle_sections(), x.angle);
+  } else {
+    WDialogGetInteger(kAa, x.aa);
+    if (x.aa >= x.h && x.h >= 50) {
+      message("角钢重心至梁底距离aa应小于h！");
+      NERR = 1;
+    }
+  }
+  GTCOMABC(kClass, BUILDING_CLASSES, x.labc);
+  WDialogGetCheckBox(kSeismic, x.seismic);
+  if (x.seismic == 0 && x.labc < 3) {
+    message("A或B类建筑只能用于抗震设计！");
+    NERR = 1;
+  }
+  if (x.labc < 3 && x.fcu > 60) {
+    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
+    NERR = 1;
+  }
+  int row = 0;
+  WDialogGetRadioButton(kOneRow, row);
+  x.rows = row == 1 ? 1 : 2;
+  if (type.plate_given) {
+    WDialogGetInteger(kTsp, x.tsp);
+  } else {
+    x.tsp = 5;
+  }
+  std::string name;
+  WDialogGetString(kMemberName, name);
+  NAME = gb_pad(name, 20);
+}
+
+}  // namespace
+
+const Beam110Type kBeam110Types[3] = {
+    {.code = 405, .data_file = "qov405IN.TXT", .design = true},
+    {.code = 406, .data_file = "qov406IN.TXT", .plate_given = true},
+    {.code = 413, .data_file = "qov413IN.TXT", .angles = true},
+};
+
+const Beam110Type& beam110_type(int code) {
+  for (const Beam110Type& t : kBeam110Types)
+    if (t.code == code) return t;
+  return kBeam110Types[0];
+}
+
+void GPDLGS45(int MODE, const int& LPATH, std::string& PATH, const Beam110Type& type,
+              std::string& NAME, int& NERR, Beam110& x) {
+  NERR = 0;
+  PATHANDNAMEF(LPATH, type.data_file, PATH);
+  const std::string file = rtrim(PATH);
+  if (MODE != 0 && MODE != 1) return;
+
+  if (MODE == 1) {
+    // The file is read whole and closed again: nothing stays open.
+    // A missing, empty or unreadable file gives the defaults, drawn as well.
+    Beam110 stored = defaults(type);
+    const bool present = WinFileInfo(file) >= 1;
+    x = present && read_record(file, type, stored) ? stored : defaults(type);
+    put_fields(x);
+    IGrSelect(3, kPreview);
+    preview(type, x);
+    return;
+  }
+
+  accept(type, NAME, NERR, x);
+
+  // The input-data file, rejected values included.
+  std::string record;
+  for (int v : {x.b, x.h, x.bf, x.hf, x.a, x.ap, x.rows, x.seismic, x.labc, x.fcu, x.bar, x.angle,
+                x.steel, x.aa})
+    record += Iw(v, 6) + ",";
+  record += Fw(x.As0, 11, 2) + "," + Fw(x.As0p, 11, 2) + "," + Fw(x.Aspp, 11, 2) + "," +
+            Fw(x.M0k, 11, 2) + "," + Fw(x.M, 11, 2);
+  if (type.plate_given) record += "," + Iw(x.tsp, 5);
+  Stream f;
+  f.open(file);
+  f.write(record);
+  f.write(kHeader);
+  f.write(std::string(kNames) + (type.plate_given ? ",TSP" : ""));
+  f.close();
+  // The calculation goes on with the values in the dialog.
+  if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
+
+  WDialogSelect(110);
+  IGrSelect(3, kPreview);
+  preview(type, x);
+}
+
+}  // namespace qov::steel

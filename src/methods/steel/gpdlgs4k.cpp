@@ -1,0 +1,243 @@
+#include "methods/steel/gpdlgs4k.h"
+
+#include "basis/lists.h"
+#include "platform/fortran.h"
+#include "platform/records.h"
+#include "platform/streams.h"
+#include "platform/text.h"
+#include "preview/qovfig2.h"
+#include "resources/dialog155_fields.h"
+#include "basis/file_failure.h"
+#include "platform/path_name.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::steel {
+
+using namespace qov::basis;
+using namespace dlg155;
+
+namespace {
+
+const std::string CONCRETE_GRADES_C9_C80 =
+    "C09C10C11C12C13C14C15C16C17C18C19C20C21C22C23C24C25C30C35C40C45C50C55C60C65C70C75C80";
+const std::string BAR_GRADES = "235300335400500";
+const std::string STEEL_SECTION_GRADES = "Q235Q355Q390Q420Q460";
+const std::string FIBRE_THICKNESSES = "0.1110.167";
+
+const std::string& fibre_sheet_kinds() {
+  static const std::string items = [] {
+    std::string s;
+    for (const char* k : {"碳纤维单向布高强 I级3400", "碳纤维单向布高强 II级3000",
+                          "碳纤维单向布高强III级1800", "芳纶纤维单向布高强 I级2100",
+                          "芳纶纤维单向布高强II级1800", "玻璃纤维高强2200", "玻璃纤维无或耐碱1500"})
+      s += gb_pad(k, 26);
+    return s;
+  }();
+  return items;
+}
+
+
+void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
+
+void preview(const Slab155& x) {
+  SFIGBH(416, x.h1, x.h, x.bf, x.h2, x.a, x.n, 0, x.As0p, x.Asp);
+}
+
+void put_fields(const Slab155Type& type, const Slab155& x) {
+  WDialogPutInteger(kBf, x.bf);
+  WDialogPutInteger(kH, x.h);
+  STCOMBCD(x.fcu, kConcrete, CONCRETE_GRADES_C9_C80);
+  STCOMBGJ(x.bar, kBars, BAR_GRADES);
+  if (type.fibre) {
+    WDialogPutInteger(kLayers, x.layers);
+    STCOMBTF(x.tf, kSteel, FIBRE_THICKNESSES);
+    STCOMBFB(x.fibre, kFibre, fibre_sheet_kinds());
+  } else {
+    STCOMBGQ(x.steel, kSteel, STEEL_SECTION_GRADES);
+  }
+  WDialogPutReal(kAs0, x.As0, "(F7.1)");
+  WDialogPutReal(kAs0p, x.As0p, "(F7.1)");
+  WDialogPutInteger(kA, x.a);
+  WDialogPutInteger(kAp, x.ap);
+  WDialogPutInteger(kH1, x.h1);
+  WDialogPutInteger(kH2, x.h2);
+  WDialogPutInteger(kHoles, x.n);
+  WDialogPutReal(kM0k, x.M0k, "(F9.2)");
+  WDialogPutReal(kM, x.M, "(F9.2)");
+}
+
+// The defaults of a first opening: a slab 1200 wide and 180 deep with eight
+// holes of 130 mm, C30, 400 mm2 of HPB300 bars; values that pass the checks.
+Slab155 defaults(const Slab155& passed) {
+  Slab155 x;
+  x.bf = 1200, x.h = 180, x.h1 = 25, x.h2 = 25, x.a = 20, x.ap = 0, x.n = 8;
+  x.fcu = 30, x.bar = 300, x.steel = 1, x.fibre = 1, x.layers = 1, x.tf = 0.111f;
+  x.As0 = 400.0f, x.As0p = 0.0f, x.M0k = 0.0f, x.M = 20.0f;
+  x.Asp = passed.Asp;
+  return x;
+}
+
+bool read_record(const std::string& file, const Slab155Type& type, Slab155& x) {
+  ValueReader r;
+  bool ok = r.open(file);
+  int in[11] = {};
+  const int ints = type.fibre ? 11 : 10;
+  for (int i = 0; i < ints; ++i) ok = ok && r.get(in[i]);
+  float re[6] = {};
+  const int reals = type.fibre ? 6 : 5;
+  for (int i = 0; i < reals; ++i) ok = ok && r.get(re[i]);
+  if (!ok) {
+    message("输入数据文件" + file + "的第" + std::to_string(r.count() + 1) +
+            "个数据有误，不能读入，改用默认值！");
+    return false;
+  }
+  x.h1 = in[0], x.h = in[1], x.bf = in[2], x.h2 = in[3], x.a = in[4], x.ap = in[5];
+  x.fcu = in[6], x.bar = in[7];
+  if (type.fibre) {
+    x.fibre = in[8], x.n = in[9], x.layers = in[10];
+    x.tf = re[5];
+  } else {
+    x.steel = in[8], x.n = in[9];
+  }
+  x.As0 = re[0], x.As0p = re[1], x.Asp = re[2], x.M0k = re[3], x.M = re[4];
+  return true;
+}
+
+void accept(const Slab155Type& type, std::string& NAME, int& NERR, Slab155& x) {
+  WDialogGetInteger(kBf, x.bf);
+  if (x.bf < 50) {
+    message("输入的 b'f 不能小于允许值 50 mm！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kH, x.h);
+  if (x.h < 50) {
+    message("输入的 h 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+  WDialogGetInteger(kH2, x.h2);
+  WDialogGetInteger(kHoles, x.n);
+  WDialogGetInteger(kA, x.a);
+  if (x.a == 0) {
+    message("a不能是 0 ！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kAp, x.ap);
+  WDialogGetInteger(kH1, x.h1);
+  // Sums in 64 bits: the fields take up to 999999 each.
+  const long long D = static_cast<long long>(x.h) - x.h1 - x.h2;
+  if (D <= 0) {
+    message("h1+h2不能≥ h ！");
+    NERR = 1;
+  }
+  if (static_cast<long long>(x.n) * D >= x.bf) {
+    message("孔太大或孔过多 ！");
+    NERR = 1;
+  }
+  // The bars lie inside the slab: the lever arm h - a - a' is positive.
+  if (x.h >= 50 && static_cast<long long>(x.a) + x.ap >= x.h) {
+    message("a+a'应小于h！");
+    NERR = 1;
+  }
+  WDialogGetReal(kAs0, x.As0);
+  if (x.As0 < 0.1f) {
+    message("纵向受拉钢筋截面积As不能是0 ！");
+    NERR = 1;
+  }
+  WDialogGetReal(kAs0p, x.As0p);
+  if (x.As0p <= 0.0f && x.ap != 0) {
+    message("A's=0.0，a'应填 0 ！");
+    NERR = 1;
+  } else if (x.As0p > 0.0f && x.ap == 0) {
+    message("A's＞0，a'不能等于0！");
+    NERR = 1;
+  }
+  WDialogGetReal(kM0k, x.M0k);
+  WDialogGetReal(kM, x.M);
+  if (x.M <= x.M0k) {
+    message("M不能小于或等于M0k！");
+    NERR = 1;
+  }
+  // Field 1021 (ASP) is not part of this dialog: the value passed in stays.
+  GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu);
+  if (x.fcu < 15) {
+    message("混凝土强度等级应不小于C15！");
+    NERR = 1;
+  }
+  GTCOMBGJ(kBars, BAR_GRADES, x.bar);
+  if (x.bar > 360 && x.fcu < 25) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  if (type.fibre) {
+    WDialogGetInteger(kLayers, x.layers);
+    GTCOMBTF(kSteel, FIBRE_THICKNESSES, x.tf);
+    if (x.tf < 0.001f) {
+      message("纤维布厚度不能是0 mm ！");
+      NERR = 1;
+    }
+    GTCOMBFB(kFibre, fibre_sheet_kinds(), x.fibre);
+  } else {
+    GTCOMBGQ(kSteel, STEEL_SECTION_GRADES, x.steel);
+  }
+  std::string name;
+  WDialogGetString(kMemberName, name);
+  NAME = gb_pad(name, 20);
+}
+
+}  // namespace
+
+const Slab155Type kSlab155Types[2] = {
+    {.code = 416, .data_file = "qov416IN.TXT", .fibre = false,
+     .header = " 这是QOVb416屏幕交互输入形成的输入数据文件",
+     .names = " IH1,IH,IBF,IH2,IA,IAB,IC0,IS0,IQH,NK,AS,ASB,ASP,XM0,XM2"},
+    {.code = 520, .data_file = "qov520IN.TXT", .fibre = true,
+     .header = " 这是QOVb519屏幕交互输入形成的输入数据文件",
+     .names = " IH1,IH,IBF,IH2,IA,IAB,IC0,IS0,ISS,NK,NF,AS,ASB,ASP,XM0,XM2,TF"},
+};
+
+const Slab155Type& slab155_type(int code) {
+  for (const Slab155Type& t : kSlab155Types)
+    if (t.code == code) return t;
+  return kSlab155Types[0];
+}
+
+void GPDLGS4K(int MODE, const int& LPATH, std::string& PATH, const Slab155Type& type,
+              std::string& NAME, int& NERR, Slab155& x) {
+  NERR = 0;
+  PATHANDNAMEF(LPATH, type.data_file, PATH);
+  const std::string file = rtrim(PATH);
+  if (MODE != 0 && MODE != 1) return;
+
+  if (MODE == 1) {
+    // The file is read whole and closed again; a missing, empty or
+    // unreadable one gives the defaults, which are drawn as well.
+    Slab155 stored = defaults(x);
+    const bool present = WinFileInfo(file) >= 1;
+    x = present && read_record(file, type, stored) ? stored : defaults(x);
+    put_fields(type, x);
+    IGrSelect(3, kPreview);
+    preview(x);
+    return;
+  }
+
+  accept(type, NAME, NERR, x);
+
+  std::string record;
+  for (int v : {x.h1, x.h, x.bf, x.h2, x.a, x.ap, x.fcu, x.bar, type.fibre ? x.fibre : x.steel, x.n})
+    record += Iw(v, 6) + ",";
+  if (type.fibre) record += Iw(x.layers, 6) + ",";
+  record += Fw(x.As0, 11, 2) + "," + Fw(x.As0p, 11, 2) + "," + Fw(x.Asp, 11, 2) + "," +
+            Fw(x.M0k, 11, 2) + "," + Fw(x.M, 11, 2);
+  if (type.fibre) record += "," + Fw(x.tf, 11, 2);
+  Stream f;
+  f.open(file);
+  f.write(record);
+  f.write(type.header);
+  f.write(type.names);
+  f.close();
+  // The calculation goes on with the values in the dialog.
+  if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
+
+  WDialogSelect(155);
+  IGrSelect(3, kPreview);
+  preview(x);
+}
+
+}  // namespace qov::steel

@@ -1,0 +1,321 @@
+#include "methods/steel/qovb405.h"
+
+#include <cmath>
+
+#include "basis/bmmu0.h"
+#include "basis/fibre_wire_rope.h"
+#include "basis/seismic.h"
+#include "book/swritex.h"
+#include "book/texfigpc.h"
+#include "methods/steel/flexure_lines.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::steel {
+
+using namespace qov::basis;
+
+void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110& x_in) {
+  const Beam110& in = x_in;
+  const int b = in.b, h = in.h, bf = in.bf, hf = in.hf, a = in.a, ap = in.ap, aa = in.aa;
+  const bool angles = aa > 0, tee = b < bf, seismic = in.seismic == 1;
+  const Materials m = materials(rp, in.fcu, in.bar, in.steel);
+  const float a1 = m.alpha1, fc0 = m.fc0, fy0 = m.fy0, fsp = m.fsp;
+  const float As0 = in.As0, As0p = in.As0p, Aspp = in.Aspp, M0k = in.M0k;
+  float M = in.M;
+  const ExistingSection sec{b, h, bf, hf, a, ap, in.rows, in.fcu, in.bar, As0, As0p};
+
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, CODE, book::Standards::Strengthening, NAME, "粘钢板加固梁正截面受弯承载力设计");
+  int scratch = a;
+  book::TEXFIGPC(rp, angles ? 413 : 405, b, h, bf, hf, 0, scratch, 0, As0p, Aspp);
+
+  rp.book(R"(四、输入信息\\)");
+  book_existing_section(rp, sec);
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 加固用型钢强度等级：  \ )", steel_grade_name(in.steel), R"(\\)"});
+  rp.book({R"(\>梁底角钢重心至梁底距离：\ $a_a=)", I(aa, 3), R"(mm$,\ (受拉区是钢板应输入0)\\)"});
+  rp.book({R"(\>梁顶配置受压型钢或角钢截面面积：\ $A^,_{sp}=)", F(Aspp, 7, 2), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  float gra = 1.0f;
+  DEFMGRA(rp, in.seismic, in.labc, 1, gra);
+  const float k = seismic ? gra : 1.0f;
+  rp.book({R"(\>加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 9, 2), R"(kN\bullet m$\\)"});
+  rp.book({R"(\>加固后弯矩设计值:\ $ M=)", F(M, 9, 2), R"(kN\bullet m$\\)"});
+  rp.book(R"(\end{tabbing})");
+  book_coefficients(rp, m, M0k, R"(钢板强度设计值$f_{py})");
+  rp.book(R"(六、计算\\)");
+  result_dimensions(rp, sec);
+
+  auto run = [&]() -> std::string {
+    // 1. The existing beam (GB50010-2010 6.2.10, 6.2.11).
+    rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
+    int web = 0, over = 0, gb608 = 0;
+    float x0 = 0, Mu0 = 0;
+    const float hf_real = static_cast<float>(hf);
+    BMMU0(rp, false, a, ap, b, h, bf, 0, hf_real, in.fcu, in.bar, web, over, gb608, As0, As0p, fc0,
+          x0, Mu0);
+    const float Mu0k = Mu0 / 1.0e6f;
+    if (M0k * 1.0e6f > Mu0) return moment_above_capacity(rp, M0k, Mu0);
+    float available = Mu0;
+    if (seismic) {
+      available = Mu0 / gra;
+      rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", F(Mu0k, 8, 2), "/",
+               F(gra, 6, 4), "=", F(available / 1.0e6f, 8, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa}=", F(Mu0k, 8, 2), "/", F(gra, 6, 4), "=",
+                 F(available / 1.0e6f, 8, 2), "kN·m"});
+    }
+
+    // 2. The strengthened beam.
+    rp.book(R"(2、计算加固梁受弯承载力\\[9pt])");
+    if (M * 1.0e6f <= available) {
+      if (seismic) {
+        const float v = available / 1.0e6f;
+        rp.book({R"(原梁能承担弯矩$M_{u0E}=)", F(v, 9, 2), R"(kN\bullet m>$作用弯矩，不必加固！\\[9pt])"});
+        rp.result({" 原梁能承担弯矩 Mu0E=", F(v, 9, 2), "kN·m>作用弯矩，不必加固！"});
+        return line({"原梁能承担弯矩 Mu0E=", F(v, 9, 2), "kN·m>作用弯矩，不必加固！"});
+      }
+      rp.book({R"(原梁能承担弯矩$M_{u0}=)", F(Mu0k, 9, 1), R"(kN\bullet m>$作用弯矩，不必加固！\\[9pt])"});
+      rp.result({" 原梁能承担弯矩 Mu0=", F(Mu0k, 9, 1), "kN·m>作用弯矩，不必加固！"});
+      return line({"原梁能承担弯矩 Mu0=", F(Mu0k, 9, 1), "kN·m>作用弯矩，不必加固！"});
+    }
+    if (seismic) {
+      const float Mg = gra * M;
+      rp.book({R"(抗震设计,\ 以下的$M$代表的是$\gamma_{Ra}M=)", F(gra, 6, 4), R"(\times)", F(M, 8, 2),
+               "=", F(Mg, 8, 2), R"(kN\bullet m$\\[9pt])"});
+      M = Mg;
+    }
+    // Moment increase, limited to 40 % without steel on the compression face.
+    const float R = (M - Mu0k) * 100.0f / Mu0k;
+    rp.result({" 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(", F(M, 12, 2), "-", F(Mu0k, 9, 2), ")/",
+               F(Mu0k, 9, 2), "}×100%=", F(R, 7, 1), "%"});
+    rp.book(R"(弯矩提高系数：\\[9pt])");
+    const std::string fraction = line({R"($\frac{M-M_{u0}}{M_{u0}}\times100\%=\frac{)", F(M, 12, 2),
+                                       "-", F(Mu0k, 9, 2), "}{", F(Mu0k, 9, 2),
+                                       R"(}\times100\%=)", F(R, 7, 1), R"(\%$)"});
+    // (two records: a formula may not follow another one directly)
+    if (Aspp > 0.01f) {
+      rp.book(fraction + R"(\\[9pt])");
+    } else if (R > 40.1f) {
+      rp.book(fraction);
+      rp.book(R"($>40\%$不符合粘钢板加固梁的条件！\\[9pt])");
+      rp.result({" 弯矩提高系数", F(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
+      return line({"弯矩提高系数", F(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
+    } else {
+      rp.book(fraction);
+      rp.book(R"($\leq 40\%$\\[9pt])");
+    }
+
+    // 3. Depth of the compression zone from the moment equation about the
+    // tension steel, GB50367-2013 (9.2.3-1): a plate on the soffit (arm h)
+    // or angles a_a above it (arm h0 = h - a_a).
+    rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-1)\\[5pt])");
+    const int hd = angles ? h - aa : h;
+    const int bc = tee ? bf : b;
+    if (angles) rp.book({R"($h_0=h-a_a=)", I(h, 4), "-", I(aa, 3), "=", I(hd, 4), R"(mm$\\[9pt])"});
+    const char* H = angles ? "h_0" : "h";
+    const std::string bx = tee ? std::string("b^,_fx(") + H + "-0.5x)" : std::string("bx(") + H + "-x/2)";
+    const std::string tail = std::string(R"(+f^,_{y0}A^,_{s0}()") + H + R"(-a^,)+)" +
+                             (seismic ? R"(\gamma_{Ra})" : "") + "f^,_{sp}A^,_{sp}" + H +
+                             (angles ? "-f_{y0}A_{s0}(a-a_a)" : "-f_{y0}A_{s0}a");
+    rp.book(std::string(seismic ? R"($\gamma_{Ra}M=)" : "$M=") + R"(\alpha_1f_{c0})" + bx + tail +
+            R"($\\[9pt])");
+    rp.book(R"(即\\[9pt])");
+    // The numbers of the equation: the A's0 term only from 0.1 mm2, the A'sp
+    // term only from 0.1 mm2.
+    auto numbers = [&](int width, const std::string& flange) {
+      std::string s = line({"$", F(M, 7, 2), R"(\times10^6=)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1),
+                            R"(\times)", I(width, 4), "x(", I(hd, 4), "-0.5x)"});
+      s += flange;
+      if (As0p >= 0.1f)
+        append(s, {"+", F(fy0, 4, 0), R"(\times)", F(As0p, 7, 1), R"(\times()", I(hd, 4), "-",
+                   I(ap, 3), ")"});
+      else
+        s += "+0";
+      if (Aspp >= 0.1f) {
+        s += "+";
+        if (seismic) append(s, {F(gra, 6, 4), R"(\times)"});
+        append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(hd, 4)});
+      }
+      append(s, {"-", F(fy0, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times)", I(a - aa, 4),
+                 R"($\\[9pt])"});
+      rp.book(s);
+    };
+    numbers(bc, "");
+    const float A = 0.5f * a1 * fc0 * static_cast<float>(bc);
+    const float B = -a1 * fc0 * static_cast<float>(bc) * static_cast<float>(hd);
+    const float C = M * 1.0e6f - fy0 * As0p * static_cast<float>(hd - ap) -
+                    k * fsp * Aspp * static_cast<float>(hd) + fy0 * As0 * static_cast<float>(a - aa);
+    float x = 0;
+    if (!solve_depth(A, B, C, ap, h, x)) return no_real_depth(rp);
+    report_depth(rp, A, B, C, x);
+
+    float x_solved = x;
+    bool second_type = false;
+    if (tee) {
+      if (x <= static_cast<float>(hf)) {
+        rp.result(" x≤h\"f, 属于第一类T形截面");
+        rp.book(R"($x\le h^,_f,\ $属于第一类T形截面\\[9pt])");
+      } else {
+        second_type = true;
+        rp.result(" x>h\"f, 属于第二类T形截面");
+        rp.book(R"($x>h^,_f,\ $属于第二类T形截面,\ 重求$x$\\[9pt])");
+        // The overhanging flange takes its arm from the same point as the
+        // web: the tension steel (h for a plate, h - a_a for angles).
+        const int arm = hd - hf / 2;
+        rp.book(std::string(seismic ? R"($\gamma_{Ra}M=)" : "$M=") + R"(\alpha_1f_{c0}bx()" + H +
+                R"(-x/2)+\alpha_1f_{c0}(b^,_f-b)h^,_f()" + H + R"(-h^,_f/2)$\\[9pt])");
+        rp.book("$" + tail.substr(0) + R"($\\[9pt])");
+        rp.book(R"(即\\[9pt])");
+        rp.book(R"(\begin{small})");
+        numbers(b, line({"+", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(bf - b, 4),
+                         R"(\times)", I(hf, 4), R"(\times()", I(hd, 4), "-", I(hf, 4), "/2)"}));
+        rp.book(R"(\end{small})");
+        const float A2 = 0.5f * a1 * fc0 * static_cast<float>(b);
+        const float B2 = -a1 * fc0 * static_cast<float>(b) * static_cast<float>(hd);
+        const float C2 = C - a1 * fc0 * static_cast<float>(bf - b) * static_cast<float>(hf) *
+                                 static_cast<float>(arm);
+        if (!solve_depth(A2, B2, C2, ap, h, x)) return no_real_depth(rp);
+        report_depth(rp, A2, B2, C2, x);
+        x_solved = x;
+        if (ap > 0 && x < static_cast<float>(2 * ap)) x = static_cast<float>(2 * ap);
+      }
+    }
+    if (!second_type && ap > 0 && x < static_cast<float>(2 * ap)) {
+      x = static_cast<float>(2 * ap);
+      rp.book({R"($x<2a^,$取$x=2a^,=)", I(2 * ap, 3), R"(mm$\\[5pt])"});
+    }
+    // A compression zone that does not reach into the section: the equation
+    // has no depth the plate could be designed for.
+    if (!(x > 0.0f)) {
+      rp.book(R"(求得的受压区高度$x\leq0$,\ 受压区钢材已足够，不能按此式设计受拉区粘钢！\\[9pt])");
+      rp.result(" 求得的受压区高度x≤0, 不能按此式设计受拉区粘钢！");
+      return "求得的受压区高度x≤0, 不能按此式设计受拉区粘钢！";
+    }
+
+    // 4. Relative depth against 0.85 xi_b (GB50367-2013 9.2.3).
+    const float h0x = static_cast<float>(angles ? h - aa : h - a);
+    const float xi = x / h0x, xifb = 0.85f * m.xib;
+    if (xi > xifb) {
+      rp.book({R"($\xi=x/h_0=)", F(x, 7, 1), "/", F(h0x, 7, 1), "=", F(xi, 5, 3),
+               R"(> \xi_{b,f}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=", F(xifb, 6, 4),
+               R"($\\[9pt])"});
+      rp.book(R"($\xi>0.85\xi_b$原截面(接近)超筋不能仅在受拉区粘钢板加固。\\[9pt])");
+      rp.result({" ξ>0.85ξb=", F(xifb, 6, 4), ", 取ξ=", F(xi, 6, 4), ",x=", F(x, 7, 1), "mm"});
+      rp.result(" ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘钢板加固。");
+      return "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘钢板加固。";
+    }
+    rp.result({" ξ≤0.85ξb=", F(xifb, 6, 4), ", 满足要求。"});
+    rp.book({R"($\xi=x/h_0=)", F(x, 7, 1), "/", F(h0x, 7, 1), "=", F(xi, 5, 3),
+             R"(\leq \xi_{fb}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=", F(xifb, 6, 4),
+             R"(,\ $满足要求。\\[5pt])"});
+
+    // 5. Strain lag of the bonded steel, GB50367-2013 (9.2.3-3), with the
+    // initial strain of 9.2.8 under the moment acting when it is bonded.
+    float psi = 1.0f;
+    if (M0k <= 0.01f) {
+      rp.book(R"(不考虑二次受力影响,\ 取$\psi_{sp}=1.0$\\[9pt])");
+      rp.result(" 不考虑二次受力影响, 取ψsp=1.0");
+    } else {
+      const float rho = As0 / (0.5f * static_cast<float>(b) * static_cast<float>(h));
+      const float asp = CALALFF(1, rho);
+      rp.book({R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{)", F(As0, 7, 1), R"(}{0.5\times)", I(b, 4),
+               R"(\times)", I(h, 4), "}=", F(rho, 7, 5), R"($,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}=)",
+               F(asp, 5, 2), R"($\\[9pt])"});
+      const float eps0 = asp * M0k * 1.0e6f / (m.Es * As0 * static_cast<float>(h - a));
+      rp.book(R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_sh_0}$)");
+      rp.book({R"(\indent$=\frac{)", F(asp, 5, 2), R"(\times)", F(M0k, 7, 2), R"(\times10^6}{)",
+               F(m.Es, 8, 0), R"(\times)", F(As0, 7, 1), R"(\times)", I(h - a, 4), "}=",
+               F(eps0, 7, 5), R"($\\[9pt])"});
+      rp.result({" εsp0=αsp×M0k/(Es×As×h0)=", F(eps0, 7, 5)});
+      const int hpsi = angles ? h - aa : h;
+      psi = (0.00264f * static_cast<float>(hpsi) / x - 0.0033f - eps0) / (fsp / kEsp);
+      rp.book(std::string(R"($\psi_{sp}=\frac{0.8\epsilon_{cu})") + H +
+              R"(/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
+      rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(hpsi, 4), "/", F(x, 7, 2), "-0.0033-",
+               F(eps0, 7, 5), "}{", F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=", F(psi, 9, 4),
+               R"($\\[9pt])"});
+      rp.result({angles ? " ψsp=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)="
+                        : " ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fpy/Esp)=",
+                 F(psi, 7, 3)});
+      if (psi > 1.0f) {
+        psi = 1.0f;
+        rp.book(R"($\psi_{sp}>1$,\ 取$\psi_{sp}=1.0$\\[5pt])");
+        rp.result(" ψsp>1, 取ψsp=1");
+      }
+      // A factor of 0 or below: the bonded steel would not reach a tensile
+      // stress before the concrete crushes; no area can be designed.
+      if (!(psi > 0.0f)) {
+        rp.book(R"($\psi_{sp}\leq0$,\ 粘贴的钢材达不到受拉应力,\ 不能仅在受拉区粘钢板加固。\\[9pt])");
+        rp.result(" ψsp≤0, 粘贴的钢材达不到受拉应力, 不能仅在受拉区粘钢板加固。");
+        return "ψsp≤0, 粘贴的钢材达不到受拉应力, 不能仅在受拉区粘钢板加固。";
+      }
+    }
+
+    // 6. Area of the bonded steel.
+    float Asp = 0;
+    const char* g = seismic ? R"(\gamma_{Ra})" : "";
+    if (x_solved >= static_cast<float>(2 * ap) || (As0p <= 0.01f && Aspp <= 0.02f)) {
+      // Force equilibrium, GB50367-2013 (9.2.3-2).
+      rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-2)\\[5pt])");
+      const bool flange = tee && x > static_cast<float>(hf);
+      const float bx_ = static_cast<float>(tee && !flange ? bf : b);
+      float Cc = a1 * fc0 * bx_ * x;
+      if (flange) Cc += a1 * fc0 * static_cast<float>(bf - b) * static_cast<float>(hf);
+      Asp = (Cc - fy0 * As0 + fy0 * As0p + k * fsp * Aspp) / (k * psi * fsp);
+      const std::string web = tee && !flange ? "b^,_fx" : "bx";
+      rp.book(std::string(R"($A_{sp}=\frac{\alpha_1f_{c0})") + web +
+              (flange ? R"(+\alpha_1f_{c0}(b^,_f-b)h^,_f)" : "") +
+              R"(-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}+)" + g + R"(f^,_{sp}A^,_{sp}}{)" + g +
+              R"(\psi_{sp}f_{sp}}$\\[9pt])");
+      std::string s = line({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)",
+                            I(static_cast<int>(bx_), 4), R"(\times)", F(x, 7, 1)});
+      if (flange)
+        append(s, {"+", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
+                   R"()\times)", I(hf, 4)});
+      append(s, {"-", F(fy0, 4, 0), R"(\times)", F(As0, 7, 1), "+", F(fy0, 4, 0), R"(\times)",
+                 F(As0p, 7, 1), "+"});
+      if (seismic) append(s, {F(gra, 6, 4), R"(\times)"});
+      append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), "}{"});
+      if (seismic) append(s, {F(gra, 6, 4), R"(\times)"});
+      append(s, {F(psi, 7, 3), R"(\times)", F(fsp, 4, 0), R"(}$\\[9pt])"});
+      rp.book(s);
+      rp.book({R"(\indent$=)", F(Asp, 7, 2), R"(mm^2$\\[9pt])"});
+      const std::string gr = seismic ? "γRa×" : "";
+      const std::string wr = tee && !flange ? "b\"f" : "b";
+      rp.result(" Asp=(α1×fc0×" + wr + "×x" + (flange ? "+α1×fc0×(b\"f-b)×h\"f" : "") +
+                "-fy0×As0+f\"y0×A\"s0+" + gr + "f\"sp×A\"sp)/(" + gr + "ψsp×Fsp)");
+    } else {
+      // Moments about the compression bars (x < 2a').
+      rp.book(R"(对受压钢筋合力点起矩，得：\\[5pt])");
+      const float num = M * 1.0e6f - fy0 * As0 * static_cast<float>(h - a - ap) -
+                        k * fsp * Aspp * static_cast<float>(ap);
+      const float den = k * psi * fsp * static_cast<float>(h - aa - ap);
+      Asp = num / den;
+      rp.book(std::string(R"($A_{sp}=\frac{)") + (seismic ? R"(\gamma_{Ra}M)" : "M") +
+              R"(-f_{y0}A_{s0}(h_{01}-a^,)-)" + g + R"(f^,_{sp}A^,_{sp}a^,}{)" + g +
+              R"(\psi_{sp}f_{sp}(h-a_a-a^,)}$\\[9pt])");
+      rp.book({R"(\indent$=\frac{)", F(M, 7, 2), R"(\times10^6-)", F(fy0, 4, 0), R"(\times)",
+               F(As0, 7, 1), R"(\times()", I(h - a, 4), "-", I(ap, 3), ")-", F(k * fsp, 6, 1),
+               R"(\times)", F(Aspp, 7, 1), R"(\times)", I(ap, 3), "}{", F(k * psi, 7, 3), R"(\times)",
+               F(fsp, 4, 0), R"(\times()", I(h - aa, 4), "-", I(ap, 3), R"()}$\\[9pt])"});
+      rp.book({R"(\indent$=\frac{)", F(M, 7, 2), "-",
+               F(fy0 * As0 * static_cast<float>(h - a - ap) / 1.0e6f, 7, 2), "-",
+               F(k * fsp * Aspp * static_cast<float>(ap) / 1.0e6f, 7, 2), R"(}{)", F(den / 1.0e6f, 9, 5),
+               "}=", F(Asp, 7, 2), R"(mm^2$\\[9pt])"});
+      const std::string gr = seismic ? "γRa×" : "";
+      rp.result({" Asp=[", gr, "M-Fy0×As0×(h01-a\")-", gr, "Fsp×A\"sp×a\"]/[", gr, "ψsp×Fsp×(h0-a\")]=",
+                 F(Asp, 7, 1), "mm^2"});
+    }
+    rp.result({" Mu0=", F(Mu0k, 7, 1), "kN·m,提高", F(R, 5, 1), "%,受拉钢板或角钢Asp=", F(Asp, 7, 1),
+               "mm^2"});
+    return line({"Mu0=", F(Mu0k, 7, 1), "kN·m,提高", F(R, 5, 1), "%,受拉钢板或角钢Asp=", F(Asp, 7, 1),
+                  "mm^2"});
+  };
+  finish(rp, run(), 2);
+}
+
+}  // namespace qov::steel

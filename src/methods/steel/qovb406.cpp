@@ -1,0 +1,306 @@
+#include "methods/steel/qovb406.h"
+
+#include "basis/bmmu0.h"
+#include "basis/bmmu0ab.h"
+#include "basis/fibre_wire_rope.h"
+#include "basis/materials.h"
+#include "basis/seismic.h"
+#include "book/swritex.h"
+#include "book/texfigpc.h"
+#include "methods/steel/flexure_lines.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::steel {
+
+using namespace qov::basis;
+
+void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110& in) {
+  const int b = in.b, h = in.h, bf = in.bf, hf = in.hf, a = in.a, ap = in.ap, aa = in.aa;
+  const bool angles = aa > 0, tee = b < bf, seismic = in.seismic == 1;
+  const Materials m = materials(rp, in.fcu, in.bar, in.steel);
+  const float a1 = m.alpha1, fc0 = m.fc0, fy0 = m.fy0, fsp = m.fsp;
+  const float As0 = in.As0, As0p = in.As0p, Aspp = in.Aspp, M0k = in.M0k, Asp = in.M;
+  const ExistingSection sec{b, h, bf, hf, a, ap, in.rows, in.fcu, in.bar, As0, As0p};
+
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, CODE, book::Standards::Strengthening, NAME, "粘钢板加固梁正截面受弯承载力复核");
+  int scratch = a;
+  book::TEXFIGPC(rp, angles ? 413 : 406, b, h, bf, hf, 0, scratch, 0, As0p, Aspp);
+
+  rp.book(R"(四、输入信息\\)");
+  book_existing_section(rp, sec);
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 加固用型钢强度等级：  \ )", steel_grade_name(in.steel), R"(\\)"});
+  rp.book({R"(\>梁顶配置受压型钢或角钢截面面积：\ $A^,_{sp}=)", F(Aspp, 9, 2), R"(mm^2$\\)"});
+  rp.book({R"(\>梁底补强加固钢板截面积$A_{sp}=)", F(Asp, 9, 2), R"(mm^2$\\)"});
+  rp.book({R"(\>梁底补强加固钢板厚度$t_{sp}=)", I(in.tsp, 4), R"(mm$\\)"});
+  rp.book({R"(\>梁底角钢重心至梁底距离：\ $a_a=)", I(aa, 3), R"(mm$,\ (钢板应输入0)\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  float gra = 1.0f;
+  DEFMGRA(rp, in.seismic, in.labc, 1, gra);
+  const float k = seismic ? gra : 1.0f;
+  rp.book({R"(\>加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 9, 2), R"(kN\bullet m$\\)"});
+  rp.book(R"(\end{tabbing})");
+  book_coefficients(rp, m, M0k, R"(钢板强度设计值$f_{sp})");
+  rp.book(R"(六、计算\\)");
+  result_dimensions(rp, sec);
+
+  auto run = [&]() -> std::string {
+    // 1. The existing beam: GB50010-2010, or GB50023-2009 appendix E for A-
+    // and B-class buildings in seismic design (capacity already over gamma_Ra).
+    rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
+    int web = 0, over = 0, gb608 = 0;
+    float x_e = 0, Mu0 = 0, Mu0r = 0;
+    if (seismic && in.labc < 3) {
+      BMMU0AB(rp, in.labc, a, ap, b, h, bf, hf, in.fcu, in.bar, over, As0, As0p, x_e, Mu0);
+      Mu0r = Mu0;
+    } else {
+      BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.fcu, in.bar, web, over, gb608,
+            As0, As0p, fc0, x_e, Mu0);
+      Mu0r = Mu0;
+      if (seismic) {
+        Mu0r = Mu0 / 0.75f;
+        rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", F(Mu0 / 1.0e6f, 8, 2), "/0.75=",
+                 F(Mu0r / 1.0e6f, 8, 2), R"(kN\bullet m$\\[9pt])"});
+        rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", F(Mu0 / 1.0e6f, 8, 2), "/0.75=",
+                   F(Mu0r / 1.0e6f, 8, 2), "kN·m"});
+      }
+    }
+    if (M0k * 1.0e6f > Mu0) return moment_above_capacity(rp, M0k, Mu0);
+    if (over > 0) {
+      rp.book(R"(原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力\\[9pt])");
+      rp.result(" 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
+      return "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力";
+    }
+
+    // 2. Initial strain of the bars under M0k, GB50367-2013 9.2.8, 9.2.9.
+    rp.book(R"(2、计算加固梁受弯承载力\\[9pt])");
+    float eps0 = 0;
+    if (M0k <= 0.01f) {
+      rp.book(R"(不考虑二次受力影响,\ 取$\epsilon_{sp,0}=0.0$\\[9pt])");
+      rp.result(" 不考虑二次受力影响, 取εsp0=0.0");
+    } else {
+      const float rho = As0 / (0.5f * static_cast<float>(b) * static_cast<float>(h));
+      const float asp = CALALFF(1, rho);
+      rp.book({R"(查GB50367-2013表9.2.9，得$\alpha_{sp}=)", F(asp, 5, 2), R"($\\[9pt])"});
+      eps0 = asp * M0k * 1.0e6f / (m.Es * As0 * static_cast<float>(h - a));
+      rp.book(R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_sh_0}$)");
+      rp.book({R"($=\frac{)", F(asp, 5, 2), R"(\times)", F(M0k, 7, 2), R"(\times10^6}{)", F(m.Es, 8, 0),
+               R"(\times)", F(As0, 7, 1), R"(\times)", I(h - a, 4), "}=", F(eps0 * 1.0e4f, 8, 3),
+               R"(\times10^{-4}$\\[9pt])"});
+      rp.result({" εsp0=αsp×M0k/(Es×As×h0)=", F(eps0, 10, 8)});
+    }
+
+    // 3. Depth of the compression zone by force equilibrium (9.2.3-2): first
+    // with psi_sp = 1, then with the psi_sp of that depth.
+    rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-2),\ 先假设$\psi_{sp}=1.0$\\[9pt])");
+    const float fb = a1 * fc0 * static_cast<float>(bf - b) * static_cast<float>(hf);
+    // The depth for a factor psi: the web alone, or the flange width while
+    // the depth stays in the flange (T sections).
+    auto depth = [&](float psi, bool& in_web) {
+      const float F_ = k * psi * fsp * Asp + fy0 * As0 - fy0 * As0p - k * fsp * Aspp;
+      in_web = !tee;
+      if (!tee) return F_ / (a1 * fc0 * static_cast<float>(b));
+      const float xf = F_ / (a1 * fc0 * static_cast<float>(bf));
+      if (xf <= static_cast<float>(hf)) return xf;
+      in_web = true;
+      return (F_ - fb) / (a1 * fc0 * static_cast<float>(b));
+    };
+    const char* g = seismic ? R"(\gamma_{Ra})" : "";
+    const std::string gr = seismic ? "γRa×" : "";
+    bool web_x0 = true;
+    const float x0 = depth(1.0f, web_x0);
+    if (tee && web_x0) rp.book(R"(求出的$x_0>h^,_f$\, 不符合假定，重求\\[9pt])");
+    const bool flange_term = tee && web_x0;
+    const std::string den = tee && !web_x0 ? R"(\alpha_1f_{c0}b^,_f)" : R"(\alpha_1f_{c0}b)";
+    rp.book(std::string(R"($x_0=\frac{)") + g + R"(\psi_{sp}f_{sp}A_{sp}+f_{y0}A_{s0})" +
+            (flange_term ? R"(-\alpha_1f_{c0}(b^,_f-b)h^,_f)" : "") + R"(-f^,_{y0}A^,_{s0}-)" + g +
+            R"(f^,_{sp}A^,_{sp}}{)" + den + R"(}$\\[9pt])");
+    {
+      std::string s = line({"$", g, R"(\psi_{sp}f_{sp}A_{sp}=)", F(k * fsp * Asp, 10, 0), "N,\\ "});
+      if (flange_term) append(s, {R"(\alpha_1f_{c0}(b^,_f-b)h^,_f=)", F(fb, 10, 0), "N,\\ "});
+      append(s, {"f_{y0}A_{s0}=", F(fy0 * As0, 10, 0), "N,\\ x_0=", F(x0, 7, 1), R"(mm$\\[9pt])"});
+      rp.book(s);
+    }
+    rp.result(" x0=(" + gr + "ψsp×Fpy×Asp+Fy×As" + (flange_term ? "-α1×Fc×(B\"f-B)h\"f" : "") +
+              "-Fy×Asb-" + gr + "Fpy×Aspb)/(α1×Fc×" + (tee && !web_x0 ? "B\"f" : "B") + ")=" +
+              line({F(x0, 7, 1)}) + "mm");
+
+    float x = 0, Mu = 0;
+    const float x2a = static_cast<float>(2 * ap);
+    // A depth at or below 0 (the compression steel alone balances the
+    // tension) is taken about the compression resultant as x0 < 2a' is.
+    if (x0 < x2a || !(x0 > 0.0f)) {
+      rp.book(R"($x_0<2a^,$,\ 取$\psi_{sp}=1$,\ 对受压钢筋合力点起矩，得：\\[5pt])");
+      rp.result(" x0<2a\", 取ψsp=1, 对受压钢筋合力点起矩，得：");
+      x = x2a;
+      const float t1 = fy0 * As0 * static_cast<float>(h - a - ap) / k;
+      const float t2 = fsp * Asp * static_cast<float>(h - aa - ap);
+      const float t3 = fsp * Aspp * static_cast<float>(ap);
+      Mu = t1 + t2 + t3;
+      rp.book(std::string(R"($M_u=f_{y0}A_{s0}(h_{01}-a^,))") + (seismic ? R"(/\gamma_{Ra})" : "") +
+              R"(+\psi_{sp}f_{sp}A_{sp}(h-a_a-a^,)+f^,_{sp}A^,_{sp}a^,$\\[9pt])");
+      rp.book({R"(\indent$=)", F(t1 / 1.0e6f, 7, 2), R"(\times10^6+)", F(t2 / 1.0e6f, 7, 2),
+               R"(\times10^6+)", F(t3 / 1.0e6f, 7, 2), R"(\times10^6$\\[9pt])"});
+      rp.book({R"(\indent$=)", F(Mu / 1.0e6f, 7, 2), R"(\times10^6N\bullet mm=)", F(Mu / 1.0e6f, 7, 2),
+               R"(kN\bullet m$\\[9pt])"});
+      rp.result(std::string(" Mu=Fy0×As0×(h0-a\")") + (seismic ? "/γRa×" : "") +
+                "+ψsp×Fsp×Asp×(h-a\")+Fsp×A\"sp×a\"=" + line({F(Mu / 1.0e6f, 7, 2)}) + "kN·m");
+    } else {
+      // psi_sp of 9.2.3-3 for the first depth, held to 0 ... 1: a factor
+      // below 0 would have the bonded steel in compression.
+      rp.book(R"(由初次求得的$x_0$求$\psi_{sp}$\\[9pt])");
+      const int hpsi = angles ? h - aa : h;
+      const char* H = angles ? "h_0" : "h";
+      auto psi_of = [&](float xx) {
+        return (0.00264f * static_cast<float>(hpsi) / xx - 0.0033f - eps0) / (fsp / kEsp);
+      };
+      float psi = psi_of(x0);
+      rp.book(std::string(R"($\psi_{sp}=\frac{0.8\epsilon_{cu})") + H +
+              R"(/x_0-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
+      rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(hpsi, 4), "/", F(x0, 7, 2), "-0.0033-",
+               F(eps0 * 1.0e4f, 7, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=",
+               F(psi, 9, 5), R"($\\[9pt])"});
+      if (angles)
+        rp.result({" ψsp=(0.8×0.0033×h0/x0-0.0033-εsp0)/(Fpy/Esp)=", F(psi, 7, 3)});
+      else
+        rp.result({" ψsp=(0.8×0.0033×h/x0-0.0033-εsp0)/(Fpy/Esp)=", F(psi, 9, 5)});
+      if (psi > 1.0f) {
+        psi = 1.0f;
+        rp.book(R"($\psi_{sp}>1$,\ 取$\psi_{sp}=1.0$\\[9pt])");
+      } else if (psi < 0.0f) {
+        psi = 0.0f;
+        rp.book(R"($\psi_{sp}<0$,\ 取$\psi_{sp}=0$\\[9pt])");
+        rp.result(" ψsp<0, 取ψsp=0");
+      }
+      if (psi >= 1.0f) {
+        x = x0;
+        rp.book(R"($\psi_{sp}$与原假设的相同,\ $x$不必重算。\\[9pt])");
+      } else {
+        // Recomputed with the same section, factor and arm as the first
+        // depth (flange, gamma_Ra and h - a_a included).
+        rp.book(R"($\psi_{sp}<1$与原假设的不相同,\ 下面重算$x$。\\[9pt])");
+        bool web_x = true;
+        x = depth(psi, web_x);
+        rp.result(" x=(" + gr + "ψsp×Fpy×Asp+Fy×As" + (tee && web_x ? "-α1×Fc×(B\"f-B)h\"f" : "") +
+                  "-Fy×Asb-" + gr + "Fpy×Aspb)/(α1×Fc×" + (tee && !web_x ? "B\"f" : "B") + ")=" +
+                  line({F(x, 7, 1)}) + "mm");
+        rp.book({R"($x=\frac{)", F(k * psi * fsp * Asp, 10, 0), "+", F(fy0 * As0, 10, 0), "-",
+                 F(fy0 * As0p, 10, 0), "-", F(k * fsp * Aspp, 10, 0),
+                 tee && web_x ? line({"-", F(fb, 10, 0)}) : std::string(), "}{",
+                 F(a1 * fc0 * static_cast<float>(tee && !web_x ? bf : b), 8, 1), "}=", F(x, 7, 1),
+                 R"(mm$\\[9pt])"});
+        if (!(x > 0.0f)) {
+          rp.book(R"(求得的受压区高度$x\leq0$,\ 受压区钢材过多,\ 不能按此式复核！\\[9pt])");
+          rp.result(" 求得的受压区高度x≤0, 受压区钢材过多, 不能按此式复核！");
+          return "求得的受压区高度x≤0, 受压区钢材过多, 不能按此式复核！";
+        }
+        rp.book(R"(由求得的$x$求$\psi_{sp}$\\[9pt])");
+        const float psi2 = psi_of(x);
+        rp.book(std::string(R"($\psi_{sp}=\frac{0.8\epsilon_{cu})") + H +
+                R"(/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
+        rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(hpsi, 4), "/", F(x, 7, 2), "-0.0033-",
+                 F(eps0 * 1.0e4f, 7, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=",
+                 F(psi2, 9, 5), R"($\\[9pt])"});
+        rp.result({angles ? " ψsp=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)="
+                          : " ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fpy/Esp)=",
+                   F(psi2, 7, 3)});
+        if (psi2 >= 1.0f) {
+          x = 0.5f * (x0 + x);
+          rp.book({R"(取$\psi_{sp}=1.0$,\ 代回是无限往复,\ 故取上两次平均值$x=)", F(x, 7, 1),
+                   R"(mm$\\[9pt])"});
+          rp.result({" 取ψsp=1, 代回是无限往复, 故取上两次平均值x=", F(x, 7, 1), "mm"});
+        }
+      }
+
+      // 4. Relative depth against 0.85 xi_b; an over-reinforced section is
+      // held at 0.85 xi_b h0.
+      const int hxi = angles ? h - aa : h;
+      const float xi = x / static_cast<float>(hxi), xifb = 0.85f * m.xib;
+      if (xi <= xifb) {
+        rp.result({" ξ=", F(xi, 7, 3), "≤0.85ξb=", F(xifb, 6, 4), ", 满足要求。"});
+        rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", F(x, 7, 1), "}{", I(hxi, 4), "}=", F(xi, 7, 3),
+                 R"( \leq \xi_{fb}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=", F(xifb, 6, 4),
+                 R"(,\ $满足要求。\\[9pt])"});
+      } else {
+        x = xifb * static_cast<float>(h - a);
+        rp.result({" ξ=", F(xi, 6, 4), ">0.85ξb=", F(xifb, 6, 4), ", 是超筋梁，取x=0.85ξbh=", F(x, 7, 1),
+                   "mm"});
+        rp.book({R"($\xi=)", F(xi, 5, 3), R"(> \xi_{b,f}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=",
+                 F(xifb, 6, 4), R"($\\[9pt])"});
+        rp.book({R"(属超筋梁,\ 取$x=0.85\xi_bh_0=)", F(x, 7, 1), R"(mm$\\[9pt])"});
+      }
+
+      // 5. Capacity by moments about the tension steel (9.2.3-1); the
+      // overhanging flange takes its arm from the same point as the web.
+      rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-1)\\[9pt])");
+      const int hd = angles ? h - aa : h;
+      const bool flange = tee && x > static_cast<float>(hf);
+      const int bw = tee && !flange ? bf : b;
+      const float Cf = flange ? fb * (static_cast<float>(hd) - 0.5f * static_cast<float>(hf)) : 0.0f;
+      const float sum = k * fsp * Aspp * static_cast<float>(hd) +
+                        fy0 * As0p * static_cast<float>(hd - ap) +
+                        a1 * fc0 * static_cast<float>(bw) * x * (static_cast<float>(hd) - 0.5f * x) + Cf -
+                        fy0 * As0 * static_cast<float>(a - aa);
+      Mu = sum / k;
+      if (seismic) rp.book(R"(地震作用下受弯承载力\\[9pt])");
+      const std::string web = std::string(tee && !flange ? "b^,_fx(" : "bx(") + H + "-x/2)";
+      const std::string eq = std::string(R"(\alpha_1f_{c0})") + web +
+                             (flange ? std::string(R"(+\alpha_1f_{c0}(b^,_f-b)h^,_f()") + H + "-h^,_f/2)" : "") +
+                             R"(+f^,_{y0}A^,_{s0}()" + H + R"(-a^,)+)" + g + "f^,_{sp}A^,_{sp}" + H +
+                             (angles ? "-f_{y0}A_{s0}(a-a_a)" : "-f_{y0}A_{s0}a");
+      if (flange) rp.book(R"(\begin{small})");
+      rp.book(seismic ? "$M_{uE}=[" + eq + R"(]/\gamma_{Ra}$\\[9pt])" : "$M_u=" + eq + R"($\\[9pt])");
+      std::string s = line({R"(\indent$=)", seismic ? "[" : "", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1),
+                            R"(\times)", I(bw, 4), R"(\times)", F(x, 7, 1), R"(\times()", I(hd, 4), "-",
+                            F(x, 7, 1), "/2)"});
+      if (flange)
+        append(s, {"+", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(bf - b, 4), R"(\times)",
+                   I(hf, 4), R"(\times()", I(hd, 4), "-", I(hf, 4), "/2)"});
+      append(s, {"+", F(fy0, 4, 0), R"(\times)", F(As0p, 7, 1), R"(\times()", I(hd, 4), "-", I(ap, 3),
+                 ")+"});
+      if (seismic) append(s, {F(gra, 6, 4), R"(\times)"});
+      append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(hd, 4), "-", F(fy0, 4, 0),
+                 R"(\times)", F(As0, 7, 1), R"(\times)", I(a - aa, 3)});
+      if (seismic) append(s, {R"(]/)", F(gra, 6, 4)});
+      append(s, {"=", F(Mu / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.book(s);
+      if (flange) rp.book(R"(\end{small})");
+    }
+
+    // 6. Extension length of the plate, GB50367-2013 (9.2.5).
+    const float lsp = extension_length(rp, in.fcu, fsp, in.tsp);
+
+    // 7. Increase over the existing capacity, at most 40 % without steel on
+    // the compression face (GB50367-2013 9.2.1).
+    const float Muk = Mu / 1.0e6f, Mu0rk = Mu0r / 1.0e6f;
+    const float R = (Mu - Mu0r) * 100.0f / Mu0r;
+    std::string summary;
+    if (Aspp > 0.01f || (Mu - Mu0r) / Mu0r <= 0.4f) {
+      const int w = Aspp > 0.01f ? 12 : 9;
+      rp.book({"$x=", F(x, 9, 1), R"(mm$,\ 弯矩提高)", F(R, 9, 1), R"($\%, Mu=)", F(Muk, 12, 2),
+               R"(kN\bullet m$\\[9pt])"});
+      rp.result({" x=", F(x, 9, 1), "mm,弯矩提高", F(R, 9, 1), "%, Mu=", F(Muk, w, 2), "kN·m"});
+      summary = line({"x=", F(x, 9, 1), "mm,弯矩提高=", F(R, 9, 1), "%, Mu=", F(Muk, w, 2),
+                      "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
+    } else {
+      const float M14 = 1.4f * Mu0rk;
+      rp.book({R"(弯矩提高系数$>40.0\%$,\ 取$M_u=1.4M_{u0}=)", F(M14, 9, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" 弯矩提高系数>40.0%, 取Mu=1.4Mu0=", F(M14, 12, 2), "kN·m"});
+      summary = line({"弯矩提高系数>40.0%, 取Mu=1.4Mu0=", F(M14, 12, 2), "kN·m"});
+      Mu = 1.4f * Mu0r;
+    }
+    if (seismic) {
+      rp.result({" x=", F(x, 6, 1), "mm, Mu=", F(Mu / 1.0e6f, 9, 2), "kN·m"});
+      summary = line({"x=", F(x, 6, 1), "mm, Mu=", F(Mu / 1.0e6f, 9, 2), "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
+    }
+    return summary;
+  };
+  finish(rp, run(), 4);
+}
+
+}  // namespace qov::steel

@@ -1,0 +1,282 @@
+#include "methods/steel/qovb413.h"
+
+#include <cmath>
+
+#include "basis/bmmu0.h"
+#include "basis/equal_angles.h"
+#include "basis/fibre_wire_rope.h"
+#include "basis/materials.h"
+#include "basis/seismic.h"
+#include "book/swritex.h"
+#include "book/texfigpc.h"
+#include "methods/steel/flexure_lines.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::steel {
+
+using namespace qov::basis;
+
+void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110& in) {
+  const int b = in.b, h = in.h, bf = in.bf, hf = in.hf, a = in.a, ap = in.ap;
+  const bool seismic = in.seismic == 1, older = seismic && in.labc < 3;
+  Materials m = materials(rp, in.fcu, in.bar, in.steel);
+  // A- and B-class buildings in seismic design: the flexural compressive
+  // strength fcm of the older code (GB50023-2009 appendix E).
+  if (older) m.fc0 = GETFCMA(rp, static_cast<float>(in.fcu));
+  const float a1 = m.alpha1, fc = m.fc0, fy = m.fy0, fsp = m.fsp;
+  const float As0 = in.As0, As0p = in.As0p, Aspp = in.Aspp, M0k = in.M0k;
+  const int h0 = h - a;
+  // 0.8 on the bonded steel in seismic design (GB50367-2013 9.2.3).
+  const float kE = seismic ? 0.8f : 1.0f;
+  const ExistingSection sec{b, h, bf, hf, a, ap, in.rows, in.fcu, in.bar, As0, As0p};
+
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, CODE, book::Standards::Strengthening, NAME, "粘角钢加固梁正截面受弯承载力复核");
+  int scratch = a;
+  book::TEXFIGPC(rp, 413, b, h, bf, hf, 0, scratch, 0, As0p, Aspp);
+
+  rp.book(R"(四、输入信息\\)");
+  book_existing_section(rp, sec);
+  rp.book(R"(2、加固信息\\)");
+  result_dimensions(rp, sec);
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 加固用型钢强度等级：  \ )", steel_grade_name(in.steel), R"(\\)"});
+  rp.book({R"(\>梁顶配置受压型钢或角钢截面面积：\ $A^,_{sp}=)", F(Aspp, 7, 2), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  float gra = 1.0f;
+  DEFMGRA(rp, in.seismic, in.labc, 1, gra);
+  rp.book({R"(\>加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 7, 2), R"(kN\bullet m$\\)"});
+  if (M0k < 0.1f) rp.book(R"(\hspace{2em}不考虑二次受力影响\\)");
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(五、计算系数\\)");
+  rp.book({older ? R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=)" : R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)",
+           F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y}=f^,_{y}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、角钢强度设计值$f_{py}=)", F(fsp, 4, 0), R"(N/mm^2$\\)"});
+
+  auto run = [&]() -> std::string {
+    // The two angles: area, centroid a_a = z0 - t above the soffit.
+    int t = 0, flag = 0;
+    float A1 = 0, ix = 0, z0 = 0;
+    WRGTLFPY(rp, in.angle, t, A1, ix, z0, flag);
+    if (flag > 0) return "错误！调取了不存在的角钢型号！";
+    const float Asp = 2.0f * A1, aa = z0 - static_cast<float>(t);
+    const float ha = static_cast<float>(h) - aa;
+    rp.book({R"(\hspace{3.5em}加固后截面高度$h_0=h-a_{a}=)", I(h, 4), "-", F(aa, 5, 1), "=", F(ha, 7, 1),
+             R"(mm$\\)"});
+
+    rp.book(R"(六、计算\\)");
+    rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
+    int web = 0, over = 0, gb608 = 0;
+    float x_e = 0, Mu0 = 0;
+    BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.fcu, in.bar, web, over, gb608, As0,
+          As0p, fc, x_e, Mu0);
+
+    // Initial strain of the bars under M0k (GB50367-2013 9.2.8, 9.2.9).
+    rp.book(R"(2、计算加固梁受弯承载力\\[9pt])");
+    float eps0 = 0;
+    if (M0k <= 0.01f) {
+      rp.book(R"(不考虑二次受力影响,\ 取$\epsilon_{sp,0}=0.0$\\[9pt])");
+      rp.result(" 不考虑二次受力影响, 取εsp0=0.0");
+    } else {
+      const float rho = As0 / (0.5f * static_cast<float>(b) * static_cast<float>(h));
+      const float asp = CALALFF(1, rho);
+      rp.book({R"(查GB50367-2013表9.2.9，得$\alpha_{sp}=)", F(asp, 5, 2), R"($\\[9pt])"});
+      eps0 = asp * M0k * 1.0e6f / (m.Es * As0 * static_cast<float>(h0));
+      rp.book(R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_sh_{01}}$)");
+      rp.book({R"($=\frac{)", F(asp, 5, 2), R"(\times)", F(M0k, 7, 2), R"(\times10^6}{)", F(m.Es, 8, 0),
+               R"(\times)", F(As0, 7, 1), R"(\times)", I(h0, 4), "}=", F(eps0 * 1.0e4f, 8, 3),
+               R"(\times10^{-4}$\\[9pt])"});
+      rp.result({" εsp0=αsp×M0k/(Es×As×h0)=", F(eps0, 10, 8)});
+    }
+
+    // Depth by force equilibrium (9.2.3-2) and the strain-lag factor of
+    // 9.2.3-3 for a depth, held to 0 ... 1.
+    rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-2),\ 先取$\psi_{sp}=1.0$\\[9pt])");
+    const float den = a1 * fc * static_cast<float>(b);
+    auto x_of = [&](float psi) {
+      return (kE * fsp * psi * Asp + fy * As0 - fy * As0p - kE * fsp * Aspp) / den;
+    };
+    auto psi_of = [&](float x) {
+      const float p = (0.00264f * ha / x - 0.0033f - eps0) / (kE * fsp / kEsp);
+      return p > 1.0f ? 1.0f : p < 0.0f ? 0.0f : p;
+    };
+    const char* e8 = seismic ? R"(0.8)" : "";
+    const std::string x_formula = std::string(R"(\frac{)") + e8 + R"(f_{sp}\psi_{sp}A_{sp}+f_{y0}A_{s0})" +
+                                  R"(-f^,_{y0}A^,_{s0}-)" + e8 + R"(f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b})";
+    auto x_numbers = [&](float psi) {
+      std::string s = R"($=\frac{)";
+      if (seismic) s += R"(0.8\times)";
+      append(s, {F(fsp, 4, 0), R"(\times)", F(psi, 5, 2), R"(\times)", F(Asp, 9, 1), "+", F(fy, 4, 0),
+                 R"(\times)", F(As0, 9, 1), "-", F(fy, 4, 0), R"(\times)", F(As0p, 9, 1), "-"});
+      if (seismic) s += R"(0.8\times)";
+      append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 9, 1), "}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
+                 R"(\times)", I(b, 4), R"(}$\\[9pt])"});
+      return s;
+    };
+    const std::string fE = seismic ? R"({0.8f_{sp}/E_{sp}})" : R"({f_{sp}/E_{sp}})";
+    float x0 = x_of(1.0f);
+    rp.book("$x_0=" + x_formula + R"($\\[9pt])");
+    rp.book(x_numbers(1.0f));
+    rp.book({"$=", F(x0, 7, 1), R"(mm$\\[9pt])"});
+    const float x2a = static_cast<float>(2 * ap);
+    if (x0 < x2a) {
+      x0 = x2a;
+      rp.result({" x<2a\"取x=2a\"=", F(x0, 7, 0)});
+      rp.book({R"($x<2a^,$,\ 取$x=2a^,=)", F(x0, 7, 0), R"(mm$\\[9pt])"});
+    }
+    // A depth at or below 0: the compression steel alone balances the
+    // tension, and no strain-lag factor follows from it.
+    auto no_depth = [&]() {
+      rp.book(R"(求得的受压区高度$x\leq0$,\ 受压区钢材过多,\ 不能按此式复核！\\[9pt])");
+      rp.result(" 求得的受压区高度x≤0, 受压区钢材过多, 不能按此式复核！");
+      return std::string("求得的受压区高度x≤0, 受压区钢材过多, 不能按此式复核！");
+    };
+    if (!(x0 > 0.0f)) return no_depth();
+
+    rp.book(R"(由初次求得的$x$求$\psi_{sp0}$\\[9pt])");
+    const float psi0_raw = (0.00264f * ha / x0 - 0.0033f - eps0) / (kE * fsp / kEsp);
+    float psi0 = psi_of(x0);
+    rp.book(std::string(R"($\psi_{sp0}=\frac{0.8\epsilon_{cu}h_0/x-\epsilon_{cu}-\epsilon_{sp,0}})") + fE +
+            R"($\\[9pt])");
+    rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", F(ha, 6, 1), "/", F(x0, 7, 1), "-0.0033-",
+             F(eps0 * 1.0e4f, 7, 3), R"(\times10^{-4}}{)", seismic ? R"(0.8\times)" : "", F(fsp, 4, 0), "/",
+             F(kEsp, 8, 0), "}=", F(psi0_raw, 8, 4), R"($\\[9pt])"});
+    if (!seismic) rp.result({" ψsp0=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)=", F(psi0_raw, 8, 3)});
+    if (psi0_raw > 1.0f) rp.book(R"($\psi_{sp0}>1$,\ 取$\psi_{sp}=1.0$\\[9pt])");
+    if (psi0_raw < 0.0f) rp.book(R"($\psi_{sp0}<0$,\ 取$\psi_{sp}=0$\\[9pt])");
+
+    float x = x0, psi = 1.0f;
+    auto book_psi = [&](const char* name, const char* xname, float value) {
+      rp.book(std::string(R"($\psi_{)") + name + R"(}=\frac{0.8\epsilon_{cu}h_0/)" + xname +
+              R"(-\epsilon_{cu}-\epsilon_{sp,0}})" + fE + "=" + line({F(value, 6, 3)}) + R"($\\[9pt])");
+    };
+    if (psi0 >= 1.0f) {
+      rp.book(R"($\psi_{sp0}$与原假设的相同,\ $x$不必重算。\\[9pt])");
+    } else {
+      rp.book(R"($\psi_{sp0}<1$与原假设的不相同,\ 下面重算$x$。\\[9pt])");
+      const float x1 = x_of(psi0);
+      rp.book("$x_1=" + x_formula + R"($\\[9pt])");
+      rp.book(x_numbers(psi0));
+      rp.book({"$=", F(x1, 7, 1), R"(mm$\\[9pt])"});
+      if (!(x1 > 0.0f)) return no_depth();
+      rp.book(R"(由求得的$x$求$\psi_{sp}$\\[9pt])");
+      const float psi1 = psi_of(x1);
+      rp.book({R"($\psi_{sp1}=\frac{0.8\times0.0033\times)", F(ha, 6, 1), "/", F(x1, 9, 2), "-0.0033-",
+               F(eps0 * 1.0e4f, 6, 3), R"(\times10^{-4}}{)", seismic ? R"(0.8\times)" : "", F(fsp, 4, 0), "/",
+               F(kEsp, 8, 0), "}=", F(psi1, 7, 4), R"($\\[9pt])"});
+      if (std::fabs(psi1 - psi0) <= 0.01f) {
+        rp.book(R"(两次计算的$\psi_{sp}$相差小于0.01,\ 结束迭代\\[9pt])");
+        x = x1, psi = psi1;
+      } else {
+        const float x2 = 0.5f * (x0 + x1);
+        rp.book({R"(取$x_2=0.5(x_0+x_1)=)", F(x2, 6, 1), R"(mm$\\[9pt])"});
+        const float psi2 = psi_of(x2);
+        book_psi("sp2", "x_2", psi2);
+        const float x3 = x_of(psi2);
+        rp.book("$x_3=" + x_formula + "=" + line({F(x3, 6, 1)}) + R"(mm$\\[9pt])");
+        if (!(x3 > 0.0f)) return no_depth();
+        const float psi3 = psi_of(x3);
+        book_psi("sp3", "x_3", psi3);
+        if (std::fabs(psi3 - psi2) <= 0.01f) {
+          rp.book(R"(两次计算的$\psi_{sp}$相差小于0.01,\ 结束迭代\\[9pt])");
+          x = x3, psi = psi3;
+        } else {
+          const float x4 = 0.5f * (x2 + x3);
+          rp.book({R"(取$x_4=0.5(x_2+x_3)=)", F(x4, 6, 1), R"(mm$\\[9pt])"});
+          psi = psi_of(x4);
+          book_psi("sp", "x_4", psi);
+          x = x4;
+        }
+      }
+    }
+
+    if (x < x2a) {
+      x = x2a;
+      const float r = x2a / static_cast<float>(h0);
+      rp.result({" x<2a\"取x=2a\",ξ=", F(r, 7, 3)});
+      rp.book({R"($x<2a^,$,\ 取$x=2a^,,\ \xi=x/h_0=)", F(r, 7, 3), R"($\\[9pt])"});
+    }
+    const float xi = x / static_cast<float>(h0), xifb = 0.85f * m.xib;
+    if (xi <= xifb) {
+      rp.result({" ξ=", F(xi, 7, 3), "≤0.85ξb=", F(xifb, 6, 4), ", 满足要求。"});
+      rp.book({R"($\xi=)", F(x, 6, 1), "/", I(h0, 4), "=", F(xi, 5, 3), R"( \leq \xi_{fb}=0.85\xi_b=0.85\times)",
+               F(m.xib, 5, 3), "=", F(xifb, 6, 4), R"(,\ $满足要求。\\[9pt])"});
+    } else {
+      const float xl = xifb * static_cast<float>(h0);
+      rp.result({" ξ=", F(xi, 6, 4), ">0.85ξb=", F(xifb, 6, 4), ", 是超筋梁，取x=0.85ξbh_0=", F(xl, 7, 1),
+                 "mm"});
+      rp.book({R"($\xi=)", F(x, 6, 1), "/", I(h0, 4), "=", F(xi, 5, 3), R"(> \xi_{b,f}=0.85\xi_b=0.85\times)",
+               F(m.xib, 5, 3), "=", F(xifb, 5, 3), R"($\\[9pt])"});
+      rp.book({R"(属超筋梁,\ 取$x=0.85\xi_bh_0=)", F(xifb, 5, 3), R"(\times)", I(h0, 4), "=", F(xl, 7, 1),
+               R"(mm$\\[9pt])"});
+      x = xl;
+      // The factor of this depth, with 0.8 on the steel in seismic design only.
+      psi = psi_of(x);
+      book_psi("sp", "x", psi);
+    }
+
+    // Capacity by moments about the soffit (9.2.3-1).
+    rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-1)\\[9pt])");
+    const float Mu = a1 * fc * static_cast<float>(b) * x * (static_cast<float>(h) - 0.5f * x) +
+                     fy * As0p * static_cast<float>(h - ap) + kE * fsp * Aspp * static_cast<float>(h) -
+                     fy * As0 * static_cast<float>(a) - kE * psi * fsp * Asp * aa;
+    rp.book(std::string(R"($M_u=\alpha_1f_{c0}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+)") + e8 +
+            R"(f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-)" + e8 +
+            (seismic ? R"(f_{sp}\psi_{sp}A_{sp}a_a$\\[9pt])" : R"(\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])"));
+    rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1),
+             R"(\times()", I(h, 4), "-", F(x, 7, 1), "/2)+", F(fy, 4, 0), R"(\times)", F(As0p, 7, 1), R"(\times()",
+             I(h, 4), "-", I(ap, 3), R"()$\\[9pt])"});
+    if (seismic)
+      rp.book({R"(\indent$+0.8\times)", F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(h, 4), "-",
+               F(fy, 5, 0), R"(\times)", F(As0, 7, 1), R"(\times)", I(a, 3), R"(-0.8\times)", F(fsp, 4, 0),
+               R"(\times)", F(psi, 7, 4), R"(\times)", F(Asp, 7, 1), R"(\times)", F(aa, 5, 1), R"($\\[9pt])"});
+    else
+      rp.book({R"(\indent$+)", F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(h, 4), "-", F(fy, 5, 0),
+               R"(\times)", F(As0, 7, 1), R"(\times)", I(a, 3), "-", F(psi, 7, 4), R"(\times)", F(fsp, 4, 0),
+               R"(\times)", F(Asp, 7, 1), R"(\times)", F(aa, 5, 1), R"($\\[9pt])"});
+    rp.book({R"(\indent$=)", F(Mu / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
+
+    // Increase over the existing capacity, at most 40 % without steel on the
+    // compression face (GB50367-2013 9.2.1).
+    float Muk = Mu / 1.0e6f;
+    const float Mu0k = Mu0 / 1.0e6f;
+    const float R = (Mu - Mu0) * 100.0f / Mu0;
+    const bool limited = Aspp < 0.1f && R > 40.0f;
+    std::string summary;
+    if (!limited) {
+      rp.book({"$x=", F(x, 9, 1), R"(mm$,\ 弯矩提高)", F(R, 9, 1), R"($\%, Mu=)", F(Muk, 9, 2),
+               R"(kN\bullet m$\\[9pt])"});
+      rp.result({" x=", F(x, 9, 1), "mm,弯矩提高", F(R, 9, 1), "%, Mu=", F(Muk, 9, 2), "kN·m"});
+    } else {
+      Muk = 1.4f * Mu0k;
+      rp.book({"$x=", F(x, 9, 1), R"(mm$,\ 采取弯矩提高40$\%, Mu=)", F(Muk, 9, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" x=", F(x, 9, 1), "mm,采取弯矩提高40%, Mu=", F(Muk, 9, 2), "kN·m"});
+    }
+    if (seismic) {
+      // The seismic capacity is the strengthened one over gamma_Ra.
+      const float MuE = Muk / gra;
+      rp.book({R"(地震作用下受弯承载力$M_{uE}=M_u/\gamma_{Ra}=)", F(Muk, 9, 2), "/", F(gra, 6, 4), "=",
+               F(MuE, 9, 2), R"(kN\bullet m$\\[9pt])"});
+      Muk = MuE;
+      rp.result({" x=", F(x, 9, 1), "mm, Mu=", F(Muk, 9, 2), "kN·m"});
+    }
+
+    // Extension length of the bonded steel with the leg thickness of the angle.
+    const float lsp = extension_length(rp, in.fcu, fsp, t);
+    if (seismic)
+      summary = line({"x=", F(x, 9, 1), "mm, Mu=", F(Muk, 9, 2), "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
+    else if (limited)
+      summary = line({"x=", F(x, 9, 1), "mm,采取弯矩提高40%, Mu=", F(Muk, 9, 2), "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
+    else
+      summary = line({"x=", F(x, 9, 1), "mm,弯矩提高", F(R, 9, 1), "%, Mu=", F(Muk, 9, 2), "kN·m,Lsp≥",
+                      F(lsp, 7, 1), "mm"});
+    return summary;
+  };
+  finish(rp, run(), 1);  // one squeeze: the gap after "x="
+}
+
+}  // namespace qov::steel

@@ -1,0 +1,275 @@
+#include "methods/steel/qovb416.h"
+
+#include <cmath>
+
+#include "basis/bmmu0.h"
+#include "basis/fibre_wire_rope.h"
+#include "basis/hollow_core.h"
+#include "book/swritex.h"
+#include "book/texfigbh.h"
+#include "methods/steel/flexure_lines.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::steel {
+
+using namespace qov::basis;
+
+EquivalentISection equivalent_i_section(int h, int h1, int h2, int bf, int n) {
+  EquivalentISection s;
+  s.D = h - h1 - h2;
+  const float D = static_cast<float>(s.D);
+  s.hR = 0.866f * D;
+  s.bR = 0.907f * D;
+  s.b = static_cast<float>(bf) - static_cast<float>(n) * s.bR;
+  s.hf = static_cast<float>(h1 + s.D / 2) - 0.5f * s.hR;
+  s.bi = static_cast<int>(s.b);
+  s.hfi = static_cast<int>(s.hf);
+  return s;
+}
+
+void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155& in) {
+  const int h = in.h, bf = in.bf, a = in.a, ap = in.ap;
+  const EquivalentISection eq = equivalent_i_section(h, in.h1, in.h2, bf, in.n);
+  const int b = eq.bi, hf = eq.hfi;
+  const bool narrowed = b < bf;
+  const Materials m = materials(rp, in.fcu, in.bar, in.steel);
+  const float a1 = m.alpha1, fc = m.fc0, fy = m.fy0, fsp = m.fsp;
+  const float As0 = in.As0, As0p = in.As0p, M0k = in.M0k, M = in.M;
+
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, CODE, book::Standards::Strengthening, NAME, "粘钢板加固圆孔板正截面受弯承载力设计");
+  book::TEXFIGBH(rp, 416, in.h1, h, bf, in.h2, in.n, As0p, 0);
+
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面受压翼缘宽度：\ $b^,_f=)", I(bf, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：\ $h=)", I(h, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面圆孔上部高度：  \ $h_1=)", I(in.h1, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面圆孔下部高度：  \ $h_2=)", I(in.h2, 4), R"(mm$\\)"});
+  rp.book({R"(\>圆孔直径：  \ $D=h-h_1-h_2=)", I(eq.D, 4), R"(mm$\\)"});
+  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
+  if (As0p > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(ap, 3), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.fcu, 2), R"(\\)"});
+  rp.book({R"(\>钢筋强度等级：  \ )", in.bar <= 300 ? "HPB" : "HRB", I(in.bar, 3), R"(\\)"});
+  rp.book({R"(\>受拉钢筋截面积：\ $A_{s0}=)", F(As0, 7, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>受压钢筋截面积：\ $A^,_{s0}=)", F(As0p, 7, 1), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 加固用型钢强度等级：  \ )", steel_grade_name(in.steel), R"(\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(R"(\hspace{4em}\=\ 非抗震设计\\)");
+  rp.result(" 非抗震设计");
+  rp.book({R"(\>加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 9, 2), R"(kN\bullet m$\\)"});
+  rp.book({R"(\>加固后弯矩设计值:\ $ M=)", F(M, 9, 2), R"(kN\bullet m$\\)"});
+  rp.book(R"(\end{tabbing})");
+  book_coefficients(rp, m, M0k, R"(钢板强度设计值$f_{py})");
+
+  auto run = [&]() -> std::string {
+    rp.book(R"(六、计算\\)");
+    rp.book(R"(0、将圆孔空心板换算成工字形截面\\[9pt])");
+    CIRCHOLE(rp, a, ap, bf, h, in.n, eq.bR, eq.b, eq.hf, eq.hR);
+    rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
+    int web = 0, over = 0, gb608 = 0;
+    float x_e = 0, Mu0 = 0;
+    BMMU0(rp, false, a, ap, b, h, bf, 0, eq.hf, in.fcu, in.bar, web, over, gb608, As0, As0p, fc, x_e, Mu0);
+    const float Mu0k = Mu0 / 1.0e6f;
+    if (M0k * 1.0e6f > Mu0) return moment_above_capacity(rp, M0k, Mu0);
+    if (Mu0 >= M * 1.0e6f) {
+      rp.book(R"(原梁受弯承载力足够，不必加固！\\[9pt])");
+      rp.result(" 原梁受弯承载力足够，不必加固！");
+      return "原梁受弯承载力足够，不必加固！";
+    }
+
+    rp.book(R"(2、计算加固梁受弯承载力\\[9pt])");
+    const float R = (M - Mu0k) * 100.0f / Mu0k;
+    rp.result({" 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(", F(M, 12, 2), "-", F(Mu0k, 9, 2), ")/",
+               F(Mu0k, 9, 2), "}×100%=", F(R, 7, 1), "%"});
+    rp.book(R"(弯矩提高系数：\\[9pt])");
+    rp.book({R"($\frac{M-M_{u0}}{M_{u0}}\times100\%=\frac{)", F(M, 12, 2), "-", F(Mu0k, 9, 2), "}{",
+             F(Mu0k, 9, 2), R"(}\times100\%=)", F(R, 7, 1), R"(\%$)"});
+    if (R > 40.1f) {
+      rp.book(R"($>40\%$不符合粘钢板加固梁的条件！\\[9pt])");
+      rp.result({" 弯矩提高系数", F(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
+      return line({"弯矩提高系数", F(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
+    }
+    rp.book(R"($\leq 40\%$\\[9pt])");
+
+    // Depth of the compression zone from moments about the soffit, where
+    // the plate has no arm (GB50367-2013 (9.2.3-1)). Each term of the
+    // number line is a formula of its own.
+    rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-1)\\[5pt])");
+    rp.book(R"($M=\alpha_1f_{c0}b^,_fx(h-0.5x)+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a$\\[9pt])");
+    rp.book(R"(即\\[9pt])");
+    auto bar_terms = [&](int arm_a, int arm_b) {
+      if (As0p < 0.1f)
+        rp.book("$+0$");
+      else
+        rp.book({"$+", F(fy, 4, 0), R"(\times)", F(As0p, 7, 1), R"(\times()", I(h, 4), "-", I(ap, 3), ")$"});
+      rp.book({"$+0-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(arm_a, 4), "-", I(arm_b, 4),
+               R"()$\\[9pt])"});
+    };
+    rp.book({"$", F(M, 7, 2), R"(\times10^6=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(bf, 4), "x(",
+             I(h, 4), "-0.5x)$"});
+    bar_terms(h, h - a);
+    const int w = narrowed ? bf : b;
+    const float A = 0.5f * a1 * fc * static_cast<float>(w);
+    const float B = -a1 * fc * static_cast<float>(w) * static_cast<float>(h);
+    const float C = M * 1.0e6f - fy * As0p * static_cast<float>(h - ap) + fy * As0 * static_cast<float>(a);
+    const float x2a = static_cast<float>(2 * ap);
+    bool raised = false;
+    // With compression bars, a depth below 2a' is taken as 2a'.
+    auto raise = [&](float& x) {
+      raised = false;
+      if (As0p > 0.01f && x < x2a) {
+        x = x2a;
+        raised = true;
+        rp.book({R"(取$x=2a^,=)", F(x2a, 5, 0), R"(mm$\\[5pt])"});
+        rp.result({" 取x=2a\"=", F(x2a, 5, 0), "mm"});
+      }
+    };
+    float x = 0;
+    if (!solve_depth(A, B, C, ap, h, x)) return no_real_depth(rp);
+    report_depth(rp, A, B, C, x);
+    raise(x);
+    bool second = false;
+    if (narrowed) {
+      if (x <= static_cast<float>(hf)) {
+        rp.result(" x≤h\"f, 属于第一类T形截面");
+        rp.book(R"($x\le h^,_f,\ $属于第一类T形截面\\[9pt])");
+      } else {
+        second = true;
+        rp.result(" x>h\"f, 属于第二类T形截面");
+        rp.book(R"($x>h^,_f,\ $属于第二类T形截面,\ 重求$x$\\[9pt])");
+        rp.book(R"($M=\alpha_1f_{c0}bx(h-x/2)+\alpha_1f_{c0}(b^,_f-b)h^,_f(h-h^,_f/2)$\\[9pt])");
+        rp.book(R"($+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a$\\[9pt])");
+        rp.book(R"(即\\[9pt])");
+        rp.book(R"(\begin{small})");
+        rp.book({"$", F(M, 7, 2), R"(\times10^6=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+                 "x(", I(h, 4), "-x/2)+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(bf - b, 4),
+                 R"(\times)", I(hf, 4), R"(\times()", I(h, 4), "-", I(hf, 4), R"(/2)+$\\[9pt])"});
+        bar_terms(a, 0);
+        rp.book(R"(\end{small})");
+        const float A2 = 0.5f * a1 * fc * static_cast<float>(b);
+        const float B2 = -a1 * fc * static_cast<float>(b) * static_cast<float>(h);
+        const float C2 = C - a1 * fc * static_cast<float>(bf - b) * static_cast<float>(hf) *
+                                 static_cast<float>(h - hf / 2);
+        if (!solve_depth(A2, B2, C2, ap, h, x)) return no_real_depth(rp);
+        report_depth(rp, A2, B2, C2, x);
+        raise(x);
+      }
+    }
+    // A depth at or below 0 (no compression bars to raise it): the
+    // equation leaves nothing for the plate to carry.
+    if (!(x > 0.0f)) {
+      rp.book(R"(求得的受压区高度$x\leq0$,\ 不能按此式设计受拉区粘钢！\\[9pt])");
+      rp.result(" 求得的受压区高度x≤0, 不能按此式设计受拉区粘钢！");
+      return "求得的受压区高度x≤0, 不能按此式设计受拉区粘钢！";
+    }
+
+    // Relative depth against the plate at the soffit.
+    const float xi = x / static_cast<float>(h), xifb = 0.85f * m.xib;
+    if (xi > xifb) {
+      rp.result({" ξ>0.85ξb=", F(xifb, 6, 4), ", 取ξ=", F(xi, 6, 4), ",x=", F(x, 7, 1), "mm"});
+      rp.book({R"($\xi=x/h_0=)", F(x, 7, 1), "/", F(static_cast<float>(h), 7, 1), "=", F(xi, 5, 3),
+               R"(> \xi_{b,f}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=", F(xifb, 6, 4), R"($\\[9pt])"});
+      rp.result(" ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘钢板加固。");
+      rp.book(R"($\xi>0.85\xi_b$原截面(接近)超筋不能仅在受拉区粘钢板加固。\\[9pt])");
+      return "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘钢板加固。";
+    }
+    rp.result({" ξ≤0.85ξb=", F(xifb, 6, 4), ", 满足要求。"});
+    rp.book({R"($\xi=x/h_0=)", F(x, 7, 1), "/", F(static_cast<float>(h), 7, 1), "=", F(xi, 5, 3),
+             R"(\leq \xi_{fb}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=", F(xifb, 6, 4),
+             R"(,\ $满足要求。\\[5pt])"});
+
+    // Initial strain and the strain-lag factor (GB50367-2013 9.2.8, 9.2.9,
+    // (9.2.3-3)).
+    float eps0 = 0;
+    const int h0 = h - a;
+    if (M0k <= 0.01f) {
+      rp.book(R"(不考虑二次受力影响,\ 取$\epsilon_{sp,0}=0.0$\\[9pt])");
+      rp.result(" 不考虑二次受力影响, 取εsp0=0.0");
+    } else {
+      const float rho = As0 / (0.5f * static_cast<float>(b) * static_cast<float>(h));
+      const float asp = CALALFF(1, rho);
+      rp.book({R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{)", F(As0, 7, 1), R"(}{0.5\times)", I(b, 4), R"(\times)",
+               I(h, 4), "}=", F(rho, 7, 5), R"($,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}=)", F(asp, 5, 2),
+               R"($\\[9pt])"});
+      eps0 = asp * M0k * 1.0e6f / (m.Es * As0 * static_cast<float>(h0));
+      rp.book(R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_sh_0}$)");
+      rp.book({R"($=\frac{)", F(asp, 5, 2), R"(\times)", F(M0k, 7, 2), R"(\times10^6}{)", F(m.Es, 8, 0), R"(\times)",
+               F(As0, 7, 1), R"(\times)", I(h0, 4), "}=", F(eps0, 7, 5), R"($\\[9pt])"});
+      rp.result({" εsp0=αsp×M0k/(Es×As×h0)=", F(eps0, 7, 5)});
+    }
+    float psi = (0.00264f * static_cast<float>(h) / x - 0.0033f - eps0) / (fsp / kEsp);
+    rp.book(R"($\psi_{sp}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
+    rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(h, 4), "/", F(x, 7, 2), "-0.0033-", F(eps0, 7, 5), "}{",
+             F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=", F(psi, 9, 4),
+             psi > 1.0f ? R"(>1$,\ 取$\psi_{sp}=1.0$\\[5pt])" : R"($\\[9pt])"});
+    rp.result({" ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fpy/Esp)=", F(psi, 7, 3)});
+    if (psi > 1.0f) {
+      rp.result(" ψsp>1, 取ψsp=1");
+      psi = 1.0f;
+    }
+    // A factor of 0 or below: the plate would not reach a tensile stress
+    // before the concrete crushes; no area can be designed.
+    if (!(psi > 0.0f)) {
+      rp.book(R"($\psi_{sp}\leq0$,\ 粘贴的钢材达不到受拉应力,\ 不能仅在受拉区粘钢板加固。\\[9pt])");
+      rp.result(" ψsp≤0, 粘贴的钢材达不到受拉应力, 不能仅在受拉区粘钢板加固。");
+      return "ψsp≤0, 粘贴的钢材达不到受拉应力, 不能仅在受拉区粘钢板加固。";
+    }
+
+    float Asp = 0;
+    if (raised) {
+      // Moments about the compression bars.
+      rp.book(R"(对受压钢筋合力点起矩，得：\\[5pt])");
+      rp.book(R"($A_{sp}=\frac{M-f_{y0}A_{s0}(h_{01}-a^,)-f^,_{sp}A^,_{sp}a^,}{\psi_{sp}f_{sp}(h-a_a-a^,)}$\\[9pt])");
+      const float t1 = fy * As0 * static_cast<float>(h0 - ap);
+      const float den = psi * fsp * static_cast<float>(h - ap);
+      Asp = (M * 1.0e6f - t1) / den;
+      rp.book({R"(\indent$=\frac{)", F(M, 7, 2), R"(\times10^6-)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1),
+               R"(\times()", I(h0, 4), "-", I(ap, 4), R"()}{)", F(psi, 7, 3), R"(\times)", F(fsp, 4, 0), R"(\times()",
+               I(h, 4), "-", I(ap, 4), R"()}$\\[9pt])"});
+      rp.book({R"(\indent$=\frac{)", F(M, 7, 2), R"(\times10^6-)", F(t1 / 1.0e6f, 7, 2), R"(\times10^6}{)",
+               F(den, 12, 0), "}=", F(Asp, 7, 2), R"(mm^2$\\[9pt])"});
+      rp.result({" Asp=[M-Fy0×As0×(h01-a\")]/[ψsp×Fsp×(h0-a\")]=", F(Asp, 7, 1), "mm^2"});
+    } else {
+      rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-2)\\[5pt])");
+      const bool flange = narrowed && x > static_cast<float>(hf);
+      if (flange) {
+        Asp = (a1 * fc * static_cast<float>(b) * x + a1 * fc * static_cast<float>(bf - b) * static_cast<float>(hf) -
+               fy * As0 + fy * As0p) / (psi * fsp);
+        rp.book(R"($A_{sp}=\frac{\alpha_1f_{c0}bx+\alpha_1f_{c0}(b^,_f-b)h^,_f-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}+f^,_{sp}A^,_{sp}}{\psi_{sp}f_{sp}}$\\[9pt])");
+        rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
+                 F(x, 7, 1), "+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 3),
+                 R"()\times)", I(hf, 3), "-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), "}{", F(psi, 7, 3), R"(\times)",
+                 F(fsp, 4, 0), R"(}$\\[9pt])"});
+        rp.book({R"(\indent$+\frac{)", F(fy, 4, 0), R"(\times)", F(As0p, 7, 1), "}{", F(psi, 7, 3), R"(\times)",
+                 F(fsp, 4, 0), R"(}$\\[9pt])"});
+        rp.result(" Asp=(α1×fc0×b×x+α1×fc0×(b\"f-b)×h\"f-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)");
+      } else {
+        const int bx = narrowed ? bf : b;
+        Asp = (a1 * fc * static_cast<float>(bx) * x - fy * As0 + fy * As0p) / (psi * fsp);
+        rp.book(narrowed
+                    ? R"($A_{sp}=\frac{\alpha_1f_{c0}b^,_fx-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}+f^,_{sp}A^,_{sp}}{\psi_{sp}f_{sp}}$\\[9pt])"
+                    : R"($A_{sp}=\frac{\alpha_1f_{c0}bx-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}+f^,_{sp}A^,_{sp}}{\psi_{sp}f_{sp}}$\\[9pt])");
+        rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(bx, 4), R"(\times)",
+                 F(x, 7, 1), "-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), "+", F(fy, 4, 0), R"(\times)", F(As0p, 7, 1),
+                 "}{", F(psi, 7, 3), R"(\times)", F(fsp, 4, 0), R"(}$\\[9pt])"});
+        rp.result(narrowed ? " Asp=(α1×fc0×b\"f×x-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)"
+                           : " Asp=(α1×fc0×b×x-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)");
+      }
+      rp.book({R"(\indent$=)", F(Asp, 7, 2), R"(mm^2$\\[9pt])"});
+    }
+    (void)second;
+    rp.result({" Mu0=", F(Mu0k, 7, 1), "kN·m,提高", F(R, 5, 1), "%,受拉钢板Asp=", F(Asp, 7, 1), "mm^2"});
+    return line({"Mu0=", F(Mu0k, 7, 1), "kN·m,提高", F(R, 5, 1), "%,受拉钢板Asp=", F(Asp, 7, 1), "mm^2"});
+  };
+  finish(rp, run(), 1);  // one squeeze: the gap after "Mu0="
+}
+
+}  // namespace qov::steel

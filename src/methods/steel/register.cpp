@@ -1,0 +1,117 @@
+// The bonded-steel group's routines in the shell's table of calculation
+// types, with the pool read into each dialog's input in one place.
+#include "methods/steel/gpdlgs45.h"
+#include "methods/steel/gpdlgs4k.h"
+#include "methods/steel/qovb405.h"
+#include "methods/steel/qovb406.h"
+#include "methods/steel/qovb413.h"
+#include "methods/steel/qovb416.h"
+#include "platform/report.h"
+#include "shell/types.h"
+
+namespace qov::shell {
+
+namespace {
+
+using steel::Beam110;
+using steel::Slab155;
+
+// Where the pool keeps what differs between the types of a dialog: the
+// angle section of 413 in JSS (405 and 406 keep theirs in ISS); the grades
+// of 416 in IC0 and IS0, those of the fibre type 520 in ICS and ISS with the
+// fibre kind in JSS.
+struct Beam110Pool {
+  int Pool::*angle;
+};
+struct Slab155Pool {
+  int Pool::*concrete;
+  int Pool::*bars;
+  int Pool::*fibre;
+};
+
+Beam110 beam110_of(const Pool& v, const Beam110Pool& p) {
+  Beam110 x;
+  x.b = v.IB, x.h = v.IH, x.bf = v.IBF, x.hf = v.IHF, x.a = v.IA, x.ap = v.IAB;
+  x.rows = v.KDP, x.seismic = v.KDZ, x.labc = v.LABC, x.fcu = v.IC0, x.bar = v.IS0;
+  x.angle = v.*p.angle;
+  x.steel = v.IQH, x.aa = v.IAA, x.tsp = v.IT;
+  x.As0 = v.AS, x.As0p = v.ASB, x.Aspp = v.SSP, x.M0k = v.XM1, x.M = v.XM2;
+  return x;
+}
+
+void store(const Beam110& x, const Beam110Pool& p, Pool& v) {
+  v.IB = x.b, v.IH = x.h, v.IBF = x.bf, v.IHF = x.hf, v.IA = x.a, v.IAB = x.ap;
+  v.KDP = x.rows, v.KDZ = x.seismic, v.LABC = x.labc, v.IC0 = x.fcu, v.IS0 = x.bar;
+  v.*p.angle = x.angle;
+  v.IQH = x.steel, v.IAA = x.aa, v.IT = x.tsp;
+  v.AS = x.As0, v.ASB = x.As0p, v.SSP = x.Aspp, v.XM1 = x.M0k, v.XM2 = x.M;
+}
+
+Slab155 slab155_of(const Pool& v, const Slab155Pool& p) {
+  Slab155 x;
+  x.h1 = v.IH1, x.h = v.IH, x.bf = v.IBF, x.h2 = v.IH2, x.a = v.IA, x.ap = v.IAB;
+  x.fcu = v.*p.concrete, x.bar = v.*p.bars, x.fibre = v.*p.fibre;
+  x.steel = v.IQH, x.n = v.NK, x.layers = v.NF;
+  x.As0 = v.AS, x.As0p = v.ASB, x.Asp = v.SSP, x.M0k = v.XM1, x.M = v.XM2, x.tf = v.TF;
+  return x;
+}
+
+void store(const Slab155& x, const Slab155Pool& p, Pool& v) {
+  v.IH1 = x.h1, v.IH = x.h, v.IBF = x.bf, v.IH2 = x.h2, v.IA = x.a, v.IAB = x.ap;
+  v.*p.concrete = x.fcu, v.*p.bars = x.bar, v.*p.fibre = x.fibre;
+  v.IQH = x.steel, v.NK = x.n, v.NF = x.layers;
+  v.AS = x.As0, v.ASB = x.As0p, v.SSP = x.Asp, v.XM1 = x.M0k, v.XM2 = x.M, v.TF = x.tf;
+}
+
+DialogRoutine dialog110(Beam110Pool p) {
+  return [p](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+             Pool& v) {
+    Beam110 x = beam110_of(v, p);
+    steel::GPDLGS45(MODE, LPATH, PATH, steel::beam110_type(CODE), NAME, NERR, x);
+    store(x, p, v);
+  };
+}
+
+DialogRoutine dialog155(Slab155Pool p) {
+  return [p](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+             Pool& v) {
+    Slab155 x = slab155_of(v, p);
+    steel::GPDLGS4K(MODE, LPATH, PATH, steel::slab155_type(CODE), NAME, NERR, x);
+    store(x, p, v);
+  };
+}
+
+}  // namespace
+
+void register_steel() {
+  using namespace qov::steel;
+
+  // Dialog 110: 405 design, 406 check, 413 angles check.
+  const Beam110Pool plates{&Pool::ISS}, angles{&Pool::JSS};
+  hook_routines(405, "GPDLGS45", dialog110(plates), "QOV0405",
+                [plates](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  QOV0405(rp, CODE, NAME, beam110_of(v, plates));
+                });
+  hook_routines(406, "GPDLGS45", dialog110(plates), "QOV0406",
+                [plates](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  QOV0406(rp, CODE, NAME, beam110_of(v, plates));
+                });
+  hook_routines(413, "GPDLGS45", dialog110(angles), "QOVB413",
+                [angles](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  QOVB413(rp, CODE, NAME, beam110_of(v, angles));
+                });
+
+  // Dialog 155: the slab of 416 here; the fibre type 520 shares the dialog
+  // routine and gets its calculation from the fibre group.
+  const Slab155Pool plate_slab{&Pool::IC0, &Pool::IS0, &Pool::ISS};
+  const Slab155Pool fibre_slab{&Pool::ICS, &Pool::ISS, &Pool::JSS};
+  hook_routines(416, "GPDLGS4K", dialog155(plate_slab), "QOVB416",
+                [plate_slab](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  QOVB416(rp, CODE, NAME, slab155_of(v, plate_slab));
+                });
+  TypeRow& row520 = hook(520);
+  row520.dialog_hooked = "GPDLGS4K";
+  row520.dialog_routine = dialog155(fibre_slab);
+}
+
+}  // namespace qov::shell

@@ -1,0 +1,185 @@
+// Dialog 110: beam flexure strengthened by a bonded steel plate or bonded
+// angles (codes 405 design, 406 check, 413 angles check). The controls are
+// placed by the layout rule at the small height 145; the field table gives
+// each numeric field the range its input-data record holds (I6 integers,
+// I5 plate thickness, F11.2 reals).
+#include "resources/builtin.h"
+#include "resources/layout.h"
+
+#include <vector>
+
+namespace qov {
+
+namespace {
+
+using K = ControlKind;
+
+ControlSpec c(int id, K kind, const char* text) {
+  ControlSpec s;
+  s.id = id;
+  s.kind = kind;
+  s.text = text;
+  return s;
+}
+
+// An integer field from 0 to what its record (I6, the plate thickness I5)
+// holds.
+ControlSpec whole(int id, K kind, const char* text, double hi) {
+  ControlSpec s = c(id, kind, text);
+  s.has_range = true;
+  s.lo = 0;
+  s.hi = hi;
+  hold_in_record(s, hi < 100000.0 ? "I5" : "I6");
+  return s;
+}
+
+// A real field from 0 up to a value that its display format shows and that
+// its F11.2 record gives back unchanged: 99999.9 under F7.1, 99999.98 under
+// F8.2 (the next float above either prints one digit more).
+ControlSpec real(int id, const char* text, const char* format, double hi) {
+  ControlSpec s = c(id, K::RealEdit, text);
+  s.has_range = true;
+  s.lo = 0;
+  s.hi = hi;
+  s.format = format;
+  hold_in_record(s, "F11.2");
+  return s;
+}
+
+ControlSpec sub(int id, const char* text) {
+  ControlSpec s = c(id, K::Label, text);
+  s.font = "Times New Roman";
+  s.font_size = 10;
+  return s;
+}
+
+ControlSpec combo(int id) {
+  ControlSpec s = c(id, K::ComboBox, "");
+  s.h = 0;
+  return s;
+}
+
+ControlSpec radio(int id, const char* text) {
+  ControlSpec s = c(id, K::RadioButton, text);
+  s.group = 1;
+  return s;
+}
+
+constexpr double kI6 = 999999.0;
+
+DialogSpec make() {
+  DialogSpec d;
+  d.id = 110;
+  d.title = "QOV-405粘钢板受弯梁设计";
+  d.width = 600;
+  d.height = 300;
+  d.controls = {
+      c(1038, K::Label, "构件名:"),
+      c(1029, K::Edit, "长≤12英文字符"),
+      c(1003, K::Picture, ""),
+      // Section
+      c(1001, K::GroupBox, "尺寸/mm(输入)"),
+      c(1201, K::Label, "b"),
+      whole(1089, K::IntegerEdit, "50", kI6),
+      c(1202, K::Label, "h"),
+      whole(1119, K::IntegerEdit, "50", kI6),
+      c(1203, K::Label, "a"),
+      whole(1042, K::IntegerSpin, "0", kI6),
+      c(1204, K::Label, "b'"),
+      sub(1205, "f"),
+      whole(1059, K::IntegerEdit, "0", kI6),
+      c(1206, K::Label, "h'"),
+      sub(1207, "f"),
+      whole(1090, K::IntegerEdit, "0", kI6),
+      c(1208, K::Label, "a'"),
+      whole(1057, K::IntegerSpin, "0", kI6),
+      // Strengths
+      c(1009, K::GroupBox, "强度/MPa(输入)"),
+      c(1210, K::Label, "混凝土"),
+      combo(1035),
+      c(1211, K::Label, "纵筋"),
+      combo(1036),
+      // Existing bars
+      c(1012, K::GroupBox, "As/mm^2(输入)"),
+      c(1212, K::Label, "As0"),
+      real(1007, "0.0", "(F7.1)", 99999.9),
+      c(1213, K::Label, "A's0"),
+      real(1015, "0.0", "(F7.1)", 99999.9),
+      // Moments or plate area
+      c(1013, K::GroupBox, "M或Asp(输入)"),
+      c(1214, K::Label, "Mok/kN·m"),
+      real(1017, "0.00", "(f8.2)", 99999.98),
+      c(1045, K::Label, "M/kN·m"),
+      real(1019, "0.00", "(f8.2)", 99999.98),
+      // Plate or angles
+      c(1063, K::GroupBox, "加固用钢板或角钢参数(输入)"),
+      c(1215, K::Label, "钢号"),
+      combo(1037),
+      c(1216, K::Label, "A'"),
+      sub(1217, "sp"),
+      c(1218, K::Label, "/mm^2"),
+      real(1021, "0.0", "(f7.1)", 99999.9),
+      c(1032, K::Label, "a"),
+      sub(1044, "a"),
+      c(1047, K::Label, "/mm"),
+      whole(1086, K::IntegerSpin, "0", kI6),
+      c(1085, K::Label, "型号"),
+      combo(1039),
+      c(1079, K::Label, "钢板厚tsp/mm"),
+      whole(1120, K::IntegerSpin, "0", 99999.0),  // I5
+      // Bars and seismic design
+      c(1064, K::GroupBox, "筋布置"),
+      radio(1112, "单排筋"),
+      radio(1115, "双排筋"),
+      c(1060, K::CheckBox, "抗震设计"),
+      c(1219, K::Label, "抗震"),
+      combo(1040),
+      // Output and buttons
+      c(1024, K::GroupBox, "输出结果"),
+      c(1025, K::Edit, "等待计算"),
+      c(1113, K::DefaultButton, "计算"),
+      c(1124, K::PushButton, "打开简报"),
+      c(1105, K::PushButton, "关闭"),
+      c(1050, K::MultiLineEdit, "等待计算"),
+  };
+  // The section group and the status row follow the layout rule; the other
+  // groups are placed here so that the dialog keeps its width of 600.
+  const struct {
+    int id, x, y, w, h;
+  } placed[] = {
+      // Strengths
+      {1009, 266, 3, 86, 54}, {1210, 271, 21, 29, 12}, {1035, 303, 18, 44, 120},
+      {1211, 271, 39, 20, 12}, {1036, 303, 36, 44, 120},
+      // Existing bars
+      {1012, 266, 59, 86, 47}, {1212, 271, 72, 16, 12}, {1007, 291, 70, 56, 15},
+      {1213, 271, 89, 20, 12}, {1015, 291, 87, 56, 15},
+      // Moments or plate area
+      {1013, 354, 3, 112, 54}, {1214, 359, 21, 46, 12}, {1017, 407, 18, 54, 15},
+      {1045, 359, 39, 46, 12}, {1019, 407, 36, 54, 15},
+      // Bar rows and seismic design (the check box names the class list)
+      {1064, 354, 59, 112, 47}, {1112, 359, 71, 45, 13}, {1115, 408, 71, 45, 13},
+      {1060, 359, 89, 52, 13}, {1219, 0, 0, 0, 0}, {1040, 413, 87, 48, 120},
+      // Plate or angles
+      {1063, 468, 3, 129, 103}, {1215, 473, 21, 20, 12}, {1037, 531, 18, 60, 120},
+      {1216, 473, 38, 11, 12}, {1217, 484, 43, 11, 10}, {1218, 496, 38, 32, 12},
+      {1021, 531, 35, 60, 15}, {1032, 473, 55, 7, 12}, {1044, 481, 60, 7, 10},
+      {1047, 489, 55, 24, 12}, {1086, 531, 52, 60, 15}, {1085, 473, 72, 20, 12},
+      {1039, 531, 69, 60, 120}, {1079, 473, 89, 56, 12}, {1120, 531, 86, 60, 15},
+  };
+  for (const auto& p : placed)
+    for (ControlSpec& ctl : d.controls)
+      if (ctl.id == p.id) ctl.x = p.x, ctl.y = p.y, ctl.w = p.w, ctl.h = p.h;
+  // Its label has no room: the check box "抗震设计" before it names the list.
+  std::erase_if(d.controls, [](const ControlSpec& ctl) { return ctl.id == 1219; });
+  lay_out(d, 145);
+  return d;
+}
+
+}  // namespace
+
+const DialogSpec& dialog_110() {
+  static const DialogSpec d = make();
+  return d;
+}
+
+}  // namespace qov

@@ -1,0 +1,159 @@
+// Dialog 155: precast hollow-core slab with circular holes strengthened in
+// flexure at its soffit, by a bonded steel plate (code 416) or bonded fibre
+// sheets (code 520). The controls are placed by the layout rule at the small
+// height 145; the field table gives each numeric field the range its
+// input-data record holds (I6 integers, F11.2 reals); at least one hole.
+#include "resources/builtin.h"
+#include "resources/layout.h"
+
+namespace qov {
+
+namespace {
+
+using K = ControlKind;
+
+ControlSpec c(int id, K kind, const char* text) {
+  ControlSpec s;
+  s.id = id;
+  s.kind = kind;
+  s.text = text;
+  return s;
+}
+
+// An integer field from 0 to what its record (I6, the plate thickness I5)
+// holds.
+ControlSpec whole(int id, K kind, const char* text, double hi) {
+  ControlSpec s = c(id, kind, text);
+  s.has_range = true;
+  s.lo = 0;
+  s.hi = hi;
+  hold_in_record(s, hi < 100000.0 ? "I5" : "I6");
+  return s;
+}
+
+// A real field from 0 up to a value that its display format shows and that
+// its F11.2 record gives back unchanged: 99999.9 under F7.1, 99999.98 under
+// F8.2 (the next float above either prints one digit more).
+ControlSpec real(int id, const char* text, const char* format, double hi) {
+  ControlSpec s = c(id, K::RealEdit, text);
+  s.has_range = true;
+  s.lo = 0;
+  s.hi = hi;
+  s.format = format;
+  hold_in_record(s, "F11.2");
+  return s;
+}
+
+ControlSpec sub(int id, const char* text) {
+  ControlSpec s = c(id, K::Label, text);
+  s.font = "Times New Roman";
+  s.font_size = 10;
+  return s;
+}
+
+ControlSpec combo(int id) {
+  ControlSpec s = c(id, K::ComboBox, "");
+  s.h = 0;
+  return s;
+}
+
+constexpr double kI6 = 999999.0;
+
+DialogSpec make() {
+  DialogSpec d;
+  d.id = 155;
+  d.title = "QOV-416圆孔板粘钢板正截面加固设计";
+  d.width = 600;
+  d.height = 300;
+  ControlSpec holes = whole(1120, K::IntegerSpin, "8", kI6);
+  holes.lo = 1;
+  d.controls = {
+      c(1038, K::Label, "构件名："),
+      c(1029, K::Edit, "长≤12英文字符"),
+      c(1003, K::Picture, ""),
+      c(1209, K::Label, "孔径=h-h1-h2"),
+      // Section
+      c(1001, K::GroupBox, "尺寸/mm(输入)"),
+      c(1201, K::Label, "b'"),
+      sub(1202, "f"),
+      whole(1089, K::IntegerEdit, "50", kI6),
+      c(1203, K::Label, "h"),
+      whole(1119, K::IntegerEdit, "50", kI6),
+      c(1204, K::Label, "a"),
+      whole(1042, K::IntegerSpin, "0", kI6),
+      c(1205, K::Label, "h1"),
+      whole(1059, K::IntegerSpin, "0", kI6),
+      c(1206, K::Label, "h2"),
+      whole(1090, K::IntegerSpin, "0", kI6),
+      c(1207, K::Label, "a'"),
+      whole(1057, K::IntegerSpin, "0", kI6),
+      c(1208, K::Label, "圆孔个数n"),
+      holes,
+      // Strengths
+      c(1009, K::GroupBox, "强度/MPa(输入)"),
+      c(1210, K::Label, "混凝土"),
+      combo(1035),
+      c(1211, K::Label, "纵筋"),
+      combo(1036),
+      // Existing bars
+      c(1012, K::GroupBox, "As/mm^2(输入)"),
+      c(1212, K::Label, "As0"),
+      real(1007, "0.0", "(F7.1)", 99999.9),
+      c(1213, K::Label, "A's0"),
+      real(1015, "0.0", "(F7.1)", 99999.9),
+      // Moments
+      c(1013, K::GroupBox, "M或Asp(输入)"),
+      c(1214, K::Label, "Mok/kN·m"),
+      real(1017, "0.00", "(f8.2)", 99999.98),
+      c(1215, K::Label, "M/kN·m"),
+      real(1019, "0.00", "(f8.2)", 99999.98),
+      // Plate (416) or fibre sheets (520)
+      c(1063, K::GroupBox, "加固用钢板参数(输入)"),
+      c(1032, K::Label, "粘"),
+      whole(1121, K::IntegerSpin, "0", kI6),
+      c(1078, K::Label, "钢号"),
+      combo(1037),
+      c(1044, K::Label, "纤维材选择："),
+      combo(1039),
+      // Output and buttons
+      c(1024, K::GroupBox, "输出结果"),
+      c(1025, K::Edit, "等待计算"),
+      c(1113, K::DefaultButton, "计算"),
+      c(1124, K::PushButton, "打开简报"),
+      c(1105, K::PushButton, "关闭"),
+      c(1050, K::MultiLineEdit, "等待计算"),
+  };
+  // The section group and the status row follow the layout rule; the other
+  // groups are placed here so that the dialog keeps its width of 600.
+  const struct {
+    int id, x, y, w, h;
+  } placed[] = {
+      // Strengths
+      {1009, 314, 3, 86, 54}, {1210, 319, 21, 29, 12}, {1035, 350, 18, 45, 120},
+      {1211, 319, 39, 20, 12}, {1036, 350, 36, 45, 120},
+      // Existing bars
+      {1012, 314, 59, 86, 47}, {1212, 319, 72, 16, 12}, {1007, 340, 70, 55, 15},
+      {1213, 319, 89, 20, 12}, {1015, 340, 87, 55, 15},
+      // Moments
+      {1013, 402, 3, 108, 54}, {1214, 407, 21, 46, 12}, {1017, 455, 18, 50, 15},
+      {1215, 407, 39, 46, 12}, {1019, 455, 36, 50, 15},
+      // Plate (416) or fibre sheets (520)
+      {1063, 402, 59, 195, 47}, {1032, 407, 74, 11, 12}, {1121, 420, 71, 40, 15},
+      {1078, 466, 74, 20, 12}, {1037, 488, 71, 50, 120}, {1044, 407, 91, 56, 12},
+      {1039, 465, 88, 128, 120},
+  };
+  for (const auto& p : placed)
+    for (ControlSpec& ctl : d.controls)
+      if (ctl.id == p.id) ctl.x = p.x, ctl.y = p.y, ctl.w = p.w, ctl.h = p.h;
+  lay_out(d, 145);
+  return d;
+}
+
+}  // namespace
+
+const DialogSpec& dialog_155() {
+  static const DialogSpec d = make();
+  return d;
+}
+
+}  // namespace qov

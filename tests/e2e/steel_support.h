@@ -1,0 +1,56 @@
+// Entering a beam into dialog 110 (codes 405, 406, 413) and a hollow-core
+// slab into dialog 155 (code 416) for the end-to-end tests of the bonded-steel
+// flexure types.
+#pragma once
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+namespace qov::e2e::steel {
+
+// Item of the concrete list C9 ... C25, C30 ... C80.
+inline int concrete_item(int grade) { return grade <= 25 ? grade - 8 : 17 + (grade - 25) / 5; }
+inline int bar_item(int grade) {
+  const int g[] = {235, 300, 335, 400, 500};
+  for (int i = 0; i < 5; ++i)
+    if (g[i] == grade) return i + 1;
+  return 0;
+}
+
+// A beam as the user enters it into dialog 110.
+struct Beam {
+  std::string name = "L1";
+  int b = 250, h = 600, bf = 0, hf = 0, a = 40, ap = 0;
+  int fcu = 30, bar = 400, steel = 1, labc = 3, angle = 2, aa = 0, tsp = 5;
+  bool one_row = false, seismic = false;
+  double As0 = 1473.0, As0p = 0.0, Aspp = 0.0, M0k = 0.0, M = 300.0;
+};
+
+inline void enter(Session& s, int code, const Beam& x) {
+  s.set(1029, x.name).set(1089, x.b).set(1119, x.h).set(1042, x.a).set(1059, x.bf);
+  s.set(1090, x.hf).set(1057, x.ap);
+  s.choose(1035, concrete_item(x.fcu)).choose(1036, bar_item(x.bar)).choose(1037, x.steel);
+  s.set(1007, x.As0).set(1015, x.As0p).set(1017, x.M0k).set(1021, x.Aspp);
+  if (code != 413) s.set(1019, x.M).set(1086, x.aa);
+  if (code == 413) s.choose(1039, x.angle);
+  if (code == 406) s.set(1120, x.tsp);
+  s.script(x.one_row ? "radio 1112" : "radio 1115");
+  s.check(1060, x.seismic).choose(1040, x.labc);
+}
+
+// A hollow-core slab as the user enters it into dialog 155.
+struct Slab {
+  std::string name = "B1";
+  int bf = 1200, h = 180, a = 20, h1 = 25, h2 = 25, ap = 0, n = 8;
+  int fcu = 30, bar = 300, steel = 1;
+  double As0 = 400.0, As0p = 0.0, M0k = 0.0, M = 20.0;
+};
+
+inline void enter(Session& s, const Slab& x) {
+  s.set(1029, x.name).set(1089, x.bf).set(1119, x.h).set(1042, x.a).set(1059, x.h1);
+  s.set(1090, x.h2).set(1057, x.ap).set(1120, x.n);
+  s.choose(1035, concrete_item(x.fcu)).choose(1036, bar_item(x.bar)).choose(1037, x.steel);
+  s.set(1007, x.As0).set(1015, x.As0p).set(1017, x.M0k).set(1019, x.M);
+}
+
+}  // namespace qov::e2e::steel

@@ -1,0 +1,197 @@
+// Type 405 end to end: design of the steel bonded on the tension side of a
+// beam in flexure (GB50367-2013 9.2), entered into dialog 110 as a user would.
+// Each case compares the result file, the status line and key book lines with
+// values worked out by hand; every book is typeset.
+//
+// Design values: C30 fc 14.3; C20 fc 9.6; HRB400 fy 360, Es 2.0e5; HRB300
+// fy 270, Es 2.1e5 (GB50010-2010 4.1.4, 4.2.3, 4.2.5); Q235 fsp 215,
+// Esp 206000; xi_b C30/HRB400 = 0.8/(1 + 360/(2e5 x 0.0033)) = 0.5176.
+#include <gtest/gtest.h>
+
+#include "e2e/steel_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+using namespace qov::e2e::steel;
+
+namespace {
+
+const char* const kResult = "粘钢板受弯梁设计.OUT";
+
+Outcome calculate(Session& s, const Beam& x) {
+  s.open(405);
+  enter(s, 405, x);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s, const std::string& name) {
+  auto tex = s.typeset(name, 405);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// Static design, rectangle 250 x 600, a = 40, C30, 3 x 25 HRB400 (1473 mm2),
+// a plate on the soffit, no moment at bonding, M = 300 kN*m.
+//   Existing: x = 360 x 1473 / (14.3 x 250) = 148.33 mm <= 0.5176 x 560
+//     Mu0 = 14.3 x 250 x 148.33 x (560 - 74.16) = 257.63 kN*m
+//   R = (300 - 257.63) / 257.63 = 16.4 % <= 40 %
+//   A = 0.5 x 14.3 x 250 = 1787.5; B = -14.3 x 250 x 600 = -2145000
+//   C = 300e6 + 360 x 1473 x 40 = 321211200
+//   x = (2145000 - sqrt(2145000^2 - 4 x 1787.5 x 321211200)) / 3575 = 175.4 mm
+//   xi = 175.4 / 560 = 0.313 <= 0.85 x 0.5176 = 0.4400
+//   psi = 1 (M0k = 0)
+//   Asp = (14.3 x 250 x 175.4 - 360 x 1473) / (1 x 215) = 450.1 mm2
+TEST(Type405, StaticPlateOnARectangle) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " b=  250mm, h=  600mm, b\"f=    0mm, h\"f=    0mm, a= 40mm, a\"=  0mm",
+      " 原梁能承担弯矩 Mu0=       257.6kN·m",
+      " 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(      300.00-   257.63)/   257.63}×100%=   16.4%",
+      " A=  1787.5, B=  -2145000.0, C=    321211200., x=   175.4mm",
+      " ξ≤0.85ξb=0.4400, 满足要求。",
+      " 不考虑二次受力影响, 取ψsp=1.0",
+      " Asp=(α1×fc0×b×x-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)",
+      " Mu0=  257.6kN·m,提高 16.4%,受拉钢板或角钢Asp=  449.8mm^2",
+  });
+  EXPECT_EQ(lines_of(result).back(), " Mu0=  257.6kN·m,提高 16.4%,受拉钢板或角钢Asp=  449.8mm^2");
+  ASSERT_FALSE(r.statuses().empty());
+  EXPECT_EQ(r.statuses().back(), "Mu0=257.6kN·m,提高 16.4%,受拉钢板或角钢Asp=449.8mm^2");
+  const std::string book = s.book("L1", 405);
+  expect_in_order(book, {
+      R"({粘钢板加固梁正截面受弯承载力设计                                      }\\)",
+      R"(\hspace{4em}\=\ 加固用型钢强度等级：  \ Q235\\)",
+      R"(\hspace{4em}\=\ 非抗震设计\\)",
+      R"(\hspace{2em}3、钢板强度设计值$f_{py}=215.N/mm^2$,\ 不考虑二次受力影响\\)",
+      R"(2、计算加固梁受弯承载力\\[9pt])",
+      R"($M=\alpha_1f_{c0}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a$\\[9pt])",
+      R"($ 300.00\times10^6=1.00\times14.3\times 250x( 600-0.5x)+0-360.\times 1473.0\times  40$\\[9pt])",
+      R"(求解二次方程,\ 得：$x= 175.38mm$\\[9pt])",
+      R"(\indent$= 449.80mm^2$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, "L1");
+}
+
+// Seismic design (class C, gamma_Ra 0.75) of a T beam with Q355 angles
+// (fsp 305) a_a = 30 above the soffit, compression bars and a moment at
+// bonding. 250 x 700, b'f 600, h'f 100, a 60, a' 40, As0 1964, A's0 402.
+//   Existing (T, x in the flange): x = 360 x (1964 - 402) / (14.3 x 600)
+//     = 65.54 < 2a' = 80: Mu0 = 360 x 1964 x (640 - 40) = 424.22 kN*m
+//     Mu0E = 424.22 / 0.75 = 565.63 < M = 600: strengthening needed
+//   gamma_Ra M = 450.00; R = (450 - 424.22) / 424.22 = 6.1 %
+//   h0 = 700 - 30 = 670; A = 0.5 x 14.3 x 600 = 4290; B = -14.3 x 600 x 670
+//     = -5748600; C = 450e6 - 360 x 402 x 630 + 360 x 1964 x 30 = 380037600
+//   x1 = (5748600 - 5150233) / 8580 = 69.7 < 2a': the larger root 1270 > h,
+//     so x = 69.7 <= h'f (first type), raised to 2a' = 80; xi = 80/670 = 0.119
+//   rho_te = 1964 / (0.5 x 250 x 700) = 0.02245 -> alpha_sp = 1.15 + 0.05 x
+//     0.245 = 1.16; eps0 = 1.16 x 100e6 / (2e5 x 1964 x 640) = 0.00046
+//   psi = (0.00264 x 670 / 80 - 0.0033 - 0.00046) / (305 / 206000) = 12.39 -> 1
+//   x < 2a' with A's0: moments about the compression bars
+//     Asp = (450e6 - 360 x 1964 x 600) / (0.75 x 1 x 305 x (700 - 30 - 40))
+//         = 25776000 / 144112.5 = 178.9 mm2
+TEST(Type405, SeismicTeeWithAnglesAndCompressionBars) {
+  Session s;
+  Beam x;
+  x.b = 250, x.h = 700, x.bf = 600, x.hf = 100, x.a = 60, x.ap = 40, x.As0p = 402, x.As0 = 1964;
+  x.steel = 2, x.aa = 30, x.M0k = 100, x.M = 600, x.seismic = true, x.labc = 3;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 原梁抗震受弯承载力 Mu0E=Mu0/γRa}=  424.22/0.7500=  565.63kN·m",
+      " 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(      450.00-   424.22)/   424.22}×100%=    6.1%",
+      " A=  4290.0, B=  -5748600.0, C=    380037600., x=    69.7mm",
+      " x≤h\"f, 属于第一类T形截面",
+      " εsp0=αsp×M0k/(Es×As×h0)=0.00046",
+      " ψsp=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)= 12.392",
+      " ψsp>1, 取ψsp=1",
+      " Asp=[γRa×M-Fy0×As0×(h01-a\")-γRa×Fsp×A\"sp×a\"]/[γRa×ψsp×Fsp×(h0-a\")]=  178.9mm^2",
+  });
+  EXPECT_EQ(r.statuses().back(), "Mu0=424.2kN·m,提高  6.1%,受拉钢板或角钢Asp=178.9mm^2");
+  expect_in_order(s.book("L1", 405), {
+      R"(\hspace{4em}\=\ 抗震设计,\ C类建筑,\ 后续使用所限50年,\ $\gamma_{Ra}=\gamma_{RE}=0.75$\\)",
+      R"(抗震设计,\ 以下的$M$代表的是$\gamma_{Ra}M=0.7500\times  600.00=  450.00kN\bullet m$\\[9pt])",
+      R"($h_0=h-a_a= 700- 30= 670mm$\\[9pt])",
+      R"($\gamma_{Ra}M=\alpha_1f_{c0}b^,_fx(h_0-0.5x)+f^,_{y0}A^,_{s0}(h_0-a^,)+\gamma_{Ra}f^,_{sp}A^,_{sp}h_0-f_{y0}A_{s0}(a-a_a)$\\[9pt])",
+      R"($x<2a^,$取$x=2a^,= 80mm$\\[5pt])",
+      R"(\indent$=\frac{0.8\times0.0033\times 670/  80.00-0.0033-0.00046}{305./ 206000.}=  12.3922$\\[9pt])",
+      R"(对受压钢筋合力点起矩，得：\\[5pt])",
+  });
+  expect_typesets(s, "L1");
+}
+
+// A T beam whose compression zone goes below the flange, with angles a_a =
+// 20 above the soffit: the flange's arm is taken from the angles as the
+// web's is, h - a_a - h'f/2 = 550 (not h - h'f/2 = 570).
+// 200 x 600, b'f 500, h'f 60, a 40, As0 1964 (C30, HRB400), Q235, M 400.
+//   Existing: x = (360 x 1964 - 14.3 x 300 x 60) / (14.3 x 200) = 157.2;
+//     Mu0 = 2860 x 157.2 x (560 - 78.6) + 257400 x 530 = 352.87 kN*m
+//   h0 = 580: A = 3575, B = -4147000, C = 400e6 + 360 x 1964 x 20 = 414140800,
+//     x = 110.4 > h'f: second type
+//   A = 1430, B = -1658800, C = 414140800 - 14.3 x 300 x 60 x 550 = 272570800
+//     x = (1658800 - sqrt(1658800^2 - 4 x 1430 x 272570800)) / 2860 = 198.2
+//   xi = 198.2 / 580 = 0.342
+//   Asp = (14.3 x 200 x 198.17 + 257400 - 360 x 1964) / 215 = 544.8 mm2
+TEST(Type405, SecondTypeTeeWithAnglesTakesTheFlangeArmFromTheAngles) {
+  Session s;
+  Beam x;
+  x.b = 200, x.h = 600, x.bf = 500, x.hf = 60, x.a = 40, x.As0 = 1964, x.aa = 20, x.M = 400;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " A=  3575.0, B=  -4147000.0, C=    414140800., x=   110.4mm",
+      " x>h\"f, 属于第二类T形截面",
+      " A=  1430.0, B=  -1658800.0, C=    272570816., x=   198.2mm",
+      " Asp=(α1×fc0×b×x+α1×fc0×(b\"f-b)×h\"f-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)",
+  });
+  EXPECT_EQ(r.statuses().back(), "Mu0=352.9kN·m,提高 13.4%,受拉钢板或角钢Asp=544.8mm^2");
+  expect_in_order(s.book("L1", 405), {
+      R"($M=\alpha_1f_{c0}bx(h_0-x/2)+\alpha_1f_{c0}(b^,_f-b)h^,_f(h_0-h^,_f/2)$\\[9pt])",
+      R"($ 400.00\times10^6=1.00\times14.3\times 200x( 580-0.5x)+1.00\times14.3\times 300\times  60\times( 580-  60/2)+0-360.\times 1964.0\times  20$\\[9pt])",
+      R"(\indent$= 544.83mm^2$\\[9pt])",
+  });
+  expect_typesets(s, "L1");
+}
+
+// Each stop of the design ends with its reason in the result file, the book
+// and the status line (the beam of StaticPlateOnARectangle, Mu0 = 257.63).
+//   M0k 260 > Mu0; M 250 <= Mu0; M 370: R = 43.6 % > 40.1 %;
+//   As0 2945: the existing x = 296.6 is held at 0.518 x 560 = 289.9,
+//     Mu0 = 430.1 kN*m; M 500 gives x = 362.2, xi = 0.647 > 0.44.
+TEST(Type405, StopsWriteTheirReason) {
+  struct Case {
+    double M0k, M, As0;
+    const char* status;
+    const char* result;
+  };
+  const Case cases[] = {
+      {260.0, 300.0, 1473.0, "M0k=260.00kN·m不得大于Mu0=257.63kN·m！",
+       " 加固前原作用弯矩标准值: M0= 260.00kN·m不得大于梁原有承载力Mu0= 257.63kN·m"},
+      {0.0, 250.0, 1473.0, "原梁能承担弯矩 Mu0=257.6kN·m>作用弯矩，不必加固！",
+       " 原梁能承担弯矩 Mu0=    257.6kN·m>作用弯矩，不必加固！"},
+      {0.0, 370.0, 1473.0, "弯矩提高系数  43.6%>40%, 不符合粘钢板加固梁条件！",
+       " 弯矩提高系数  43.6%>40%, 不符合粘钢板加固梁条件！"},
+      {0.0, 500.0, 2945.0, "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘钢板加固。",
+       " ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘钢板加固。"},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    Beam x;
+    x.M0k = c.M0k, x.M = c.M, x.As0 = c.As0;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_EQ(r.statuses().back(), c.status);
+    EXPECT_EQ(lines_of(s.file(kResult)).back(), c.result);
+    EXPECT_EQ(lines_of(s.book("L1", 405)).back(), R"(\end{document})");
+    expect_typesets(s, "L1");
+  }
+}

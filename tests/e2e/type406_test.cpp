@@ -1,0 +1,248 @@
+// Type 406 end to end: check of a beam with steel bonded on the tension side
+// (GB50367-2013 9.2), entered into dialog 110 as a user would. Each case
+// compares the result file, the status line and key book lines with values
+// worked out by hand; every book is typeset.
+//
+// Design values: C30 fc 14.3, ft 1.43; HRB400 fy 360, Es 2.0e5; Q235 fsp
+// 215, Esp 206000; xi_b C30/HRB400 = 0.5176.
+#include <gtest/gtest.h>
+
+#include "e2e/steel_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+using namespace qov::e2e::steel;
+
+namespace {
+
+const char* const kResult = "粘钢板受弯梁复核.OUT";
+
+Outcome calculate(Session& s, const Beam& x) {
+  s.open(406);
+  enter(s, 406, x);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s, const std::string& name) {
+  auto tex = s.typeset(name, 406);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+Beam plate(double Asp) {
+  Beam x;
+  x.M = Asp;
+  return x;
+}
+
+}  // namespace
+
+// Static check of a plate of 500 mm2 (Q235) on the rectangle 250 x 600,
+// a = 40, 3 x 25 HRB400, C30, no moment at bonding, tsp 5.
+//   Mu0 = 257.63 kN*m (as for 405)
+//   x0 = (215 x 500 + 360 x 1473) / (14.3 x 250) = 637780 / 3575 = 178.40 mm
+//   psi = (0.00264 x 600 / 178.40 - 0.0033) / (215 / 206000) = 5.345 -> 1
+//   xi = 178.4 / 600 = 0.297 <= 0.4400
+//   Mu = 3575 x 178.40 x (600 - 89.20) - 360 x 1473 x 40 = 304.57 kN*m
+//   R = (304.57 - 257.63) / 257.63 = 18.2 %
+//   fbd = 0.5 x 1.43 = 0.715; lsp = 200 + 215 x 5 / 0.715 = 1703.5 mm
+TEST(Type406, StaticPlateOnARectangle) {
+  Session s;
+  Outcome r = calculate(s, plate(500));
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " b=  250mm, h=  600mm, b\"f=    0mm, h\"f=    0mm, a= 40mm, a\"=  0mm",
+      " 不考虑二次受力影响, 取εsp0=0.0",
+      " x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  178.4mm",
+      " ψsp=(0.8×0.0033×h/x0-0.0033-εsp0)/(Fpy/Esp)=  5.34539",
+      " ξ=  0.297≤0.85ξb=0.4400, 满足要求。",
+      " 计算钢板粘贴延伸长度",
+      " Lsp≥200+Fsp×tsp/Fbd=200+ 215.×  5/0.715= 1703.5mm",
+      " x=    178.4mm,弯矩提高     18.2%, Mu=   304.57kN·m",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=178.4mm,弯矩提高=18.2%, Mu=304.57kN·m,Lsp≥ 1703.5mm");
+  expect_in_order(s.book("L1", 406), {
+      R"({粘钢板加固梁正截面受弯承载力复核                                      }\\)",
+      R"(\>梁底补强加固钢板截面积$A_{sp}=   500.00mm^2$\\)",
+      R"(\>梁底补强加固钢板厚度$t_{sp}=   5mm$\\)",
+      R"(\hspace{2em}3、钢板强度设计值$f_{sp}=215.N/mm^2$,\ 不考虑二次受力影响\\)",
+      R"($\psi_{sp}f_{sp}A_{sp}=   107500.N,\ f_{y0}A_{s0}=   530280.N,\ x_0=  178.4mm$\\[9pt])",
+      R"($\psi_{sp}$与原假设的相同,\ $x$不必重算。\\[9pt])",
+      R"(\indent$=1.00\times14.3\times 250\times  178.4\times( 600-  178.4/2)+360.\times    0.0\times( 600-  0)+215.\times    0.0\times 600-360.\times 1473.0\times 40=      304.57kN\bullet m$\\[9pt])",
+      R"($f_t= 1.43MPa,\ 0.5f_t=0.715MPa$,\ 取$f_{bd}=0.715MPa$\\[9pt])",
+      R"($x=    178.4mm$,\ 弯矩提高     18.2$\%, Mu=      304.57kN\bullet m$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, "L1");
+}
+
+// Seismic check of an A-class building (gamma_Ra 0.6375): the existing beam
+// by GB50023-2009 appendix E with fcm 16.5 (C30), 2 x 16 top bars (402 mm2,
+// a' 40), M0k 150, plate 1200 mm2, tsp 6.
+//   x = 360 x (1473 - 402) / (16.5 x 250) = 93.47; Mu = 16.5 x 250 x 93.47 x
+//   (560 - 46.73) + 360 x 402 x 520 = 273.15; Mu0E = 273.15 / 0.6375 = 428.47
+//   rho = 1473 / 75000 = 0.01964 -> alpha_sp = 0.90 + 0.25 x 0.964 = 1.14
+//   eps0 = 1.141 x 150e6 / (2e5 x 1473 x 560) = 10.374e-4
+//   x0 = (0.6375 x 215 x 1200 + 530280 - 360 x 402) / 3575 = 550035 / 3575 = 153.9
+//   psi = (0.00264 x 600 / 153.86 - 0.0033 - 0.0010374) / 0.0010437 = 5.71 -> 1
+//   MuE = [3575 x 153.86 x (600 - 76.93) + 360 x 402 x 560 - 360 x 1473 x 40]
+//         / 0.6375 = 545.16 kN*m; lsp = 200 + 215 x 6 / 0.715 = 2004.2 mm
+TEST(Type406, SeismicClassAUsesTheAppraisalCapacity) {
+  Session s;
+  Beam x = plate(1200);
+  x.M0k = 150, x.seismic = true, x.labc = 1, x.tsp = 6, x.ap = 40, x.As0p = 402;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 原梁能承担弯矩 Mu=    273.1kN·m",
+      " εsp0=αsp×M0k/(Es×As×h0)=0.00103742",
+      " x0=(γRa×ψsp×Fpy×Asp+Fy×As-Fy×Asb-γRa×Fpy×Aspb)/(α1×Fc×B)=  153.9mm",
+      " x=    153.9mm,弯矩提高     27.2%, Mu=   545.16kN·m",
+      " x= 153.9mm, Mu=   545.16kN·m",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=153.9mm, Mu=545.16kN·m,Lsp≥ 2004.2mm");
+  expect_in_order(s.book("L1", 406), {
+      R"(\hspace{4em}\=\ 抗震设计,\ A类建筑,\ 后续使用所限30年,\ $\gamma_{Ra}=0.85\gamma_{RE}=0.85\times0.75=0.6375$\\)",
+      R"(抗震设计时$M_{u0E}=\frac{M_u}{0.85\gamma_{RE}}=\frac{M_u}{0.6375}=\frac{  273.15}{0.6375}=  428.47kN\bullet m$\\[9pt])",
+      R"($=\frac{ 1.14\times 150.00\times10^6}{ 200000.\times 1473.0\times 560}=  10.374\times10^{-4}$\\[9pt])",
+      R"(地震作用下受弯承载力\\[9pt])",
+      R"($M_{uE}=[\alpha_1f_{c0}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+\gamma_{Ra}f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a]/\gamma_{Ra}$\\[9pt])",
+  });
+  expect_typesets(s, "L1");
+}
+
+// A T beam with angles a_a = 25 and a top plate A'sp 300: the first depth
+// goes below the flange, and the flange's arm is taken from the angles as
+// the web's is (h - a_a - h'f/2 = 545, not h - h'f/2 = 570).
+// 200 x 600, b'f 500, h'f 60, As0 1964, M0k 100, Asp 600.
+//   Mu0 = 352.87 kN*m (as in the 405 case)
+//   rho = 1964 / 60000 = 0.0327 -> alpha_sp = 1.20 + 0.05 x 0.273 = 1.21
+//   eps0 = 1.214 x 100e6 / (2e5 x 1964 x 560) = 5.517e-4
+//   x0 = (215 x 600 + 707040 - 257400 - 215 x 300) / 2860 = 514140 / 2860 = 179.8
+//   psi = (0.00264 x 575 / 179.77 - 0.0033 - 0.00055) / 0.0010437 = 4.40 -> 1
+//   Mu = 2860 x 179.77 x (575 - 89.89) + 257400 x 545 + 215 x 300 x 575
+//        - 360 x 1964 x 15 = 416.18 kN*m; R = 17.9 %
+TEST(Type406, TeeWithAnglesAndATopPlate) {
+  Session s;
+  Beam x = plate(600);
+  x.b = 200, x.bf = 500, x.hf = 60, x.aa = 25, x.As0 = 1964, x.M0k = 100, x.Aspp = 300;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x0=(ψsp×Fpy×Asp+Fy×As-α1×Fc×(B\"f-B)h\"f-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  179.8mm",
+      " ψsp=(0.8×0.0033×h0/x0-0.0033-εsp0)/(Fpy/Esp)=  4.400",
+      " x=    179.8mm,弯矩提高     17.9%, Mu=      416.18kN·m",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=179.8mm,弯矩提高=17.9%, Mu=416.18kN·m,Lsp≥ 1703.5mm");
+  expect_in_order(s.book("L1", 406), {
+      R"(求出的$x_0>h^,_f$\, 不符合假定，重求\\[9pt])",
+      R"(\begin{small})",
+      R"(\indent$=1.00\times14.3\times 200\times  179.8\times( 575-  179.8/2)+1.00\times14.3\times 300\times  60\times( 575-  60/2)+360.\times    0.0\times( 575-  0)+215.\times  300.0\times 575-360.\times 1964.0\times 15=      416.18kN\bullet m$\\[9pt])",
+  });
+  expect_typesets(s, "L1");
+}
+
+// A Q460 plate (fsp 410) of 1100 mm2 with M0k 100: psi falls below 1, the
+// two depths alternate, the section is over-reinforced and the increase is
+// held at 40 %.
+//   eps0 = 1.141 x 100e6 / (2e5 x 1473 x 560) = 6.916e-4
+//   x0 = (410 x 1100 + 530280) / 3575 = 274.48
+//   psi = (0.00264 x 600 / 274.48 - 0.0033 - 0.00069) / (410 / 206000) = 0.894
+//   x = (0.894 x 451000 + 530280) / 3575 = 261.1; psi = 1.043 >= 1
+//   x = (274.48 + 261.1) / 2 = 267.8; xi = 0.446 > 0.44: x = 0.44 x 560 = 246.4
+//   Mu = 3575 x 246.4 x (600 - 123.2) - 360 x 1473 x 40 = 398.79 kN*m
+//   (398.79 - 257.63) / 257.63 > 0.4: Mu = 1.4 x 257.63 = 360.68 kN*m
+//   lsp = 200 + 410 x 5 / 0.715 = 3067.1 mm
+TEST(Type406, IterationOverReinforcedAndTheFortyPerCentLimit) {
+  Session s;
+  Beam x = plate(1100);
+  x.steel = 5, x.M0k = 100;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  274.5mm",
+      " ψsp=(0.8×0.0033×h/x0-0.0033-εsp0)/(Fpy/Esp)=  0.89395",
+      " x=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  261.1mm",
+      " ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fpy/Esp)=  1.043",
+      " 取ψsp=1, 代回是无限往复, 故取上两次平均值x=  267.8mm",
+      " ξ=0.4463>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh=  246.4mm",
+      " Lsp≥200+Fsp×tsp/Fbd=200+ 410.×  5/0.715= 3067.1mm",
+      " 弯矩提高系数>40.0%, 取Mu=1.4Mu0=      360.68kN·m",
+  });
+  EXPECT_EQ(r.statuses().back(), "弯矩提高系数>40.0%, 取Mu=1.4Mu0=360.68kN·m");
+  expect_in_order(s.book("L1", 406), {
+      R"($\psi_{sp}<1$与原假设的不相同,\ 下面重算$x$。\\[9pt])",
+      R"(属超筋梁,\ 取$x=0.85\xi_bh_0=  246.4mm$\\[9pt])",
+      R"(弯矩提高系数$>40.0\%$,\ 取$M_u=1.4M_{u0}=   360.68kN\bullet m$\\[9pt])",
+  });
+  expect_typesets(s, "L1");
+}
+
+// Heavy compression bars (942 mm2, a' 40): x0 below 2a' takes moments about
+// them with psi_sp = 1.
+//   Mu0: x = (530280 - 360 x 942) / 3575 = 53.5 < 80: 360 x 1473 x 520 = 275.75
+//   x0 = (215 x 300 + 530280 - 339120) / 3575 = 71.5 < 80
+//   Mu = 360 x 1473 x 520 + 215 x 300 x 560 + 0 = 275.75 + 36.12 = 311.87 kN*m
+//   R = (311.87 - 275.75) / 275.75 = 13.1 %
+TEST(Type406, ShallowDepthTakesMomentsAboutTheCompressionBars) {
+  Session s;
+  Beam x = plate(300);
+  x.ap = 40, x.As0p = 942;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=   71.5mm",
+      " x0<2a\", 取ψsp=1, 对受压钢筋合力点起矩，得：",
+      " Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-a\")+Fsp×A\"sp×a\"= 311.87kN·m",
+      " x=     80.0mm,弯矩提高     13.1%, Mu=   311.87kN·m",
+  });
+  expect_typesets(s, "L1");
+}
+
+// The stops: M0k above Mu0 (257.63), and an existing section that is
+// already over-reinforced (As0 2945: x = 296.6 > 0.518 x 560 = 289.9).
+TEST(Type406, StopsWriteTheirReason) {
+  struct Case {
+    double M0k, As0;
+    const char* status;
+  };
+  const Case cases[] = {
+      {260.0, 1473.0, "M0k=260.00kN·m不得大于Mu0=257.63kN·m！"},
+      {0.0, 2945.0, "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力"},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    Beam x = plate(500);
+    x.M0k = c.M0k, x.As0 = c.As0;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_EQ(r.statuses().back(), c.status);
+    EXPECT_EQ(lines_of(s.book("L1", 406)).back(), R"(\end{document})");
+    expect_typesets(s, "L1");
+  }
+}
+
+// A plate so large that the first depth leaves the plate no tensile strain:
+// psi_sp below 0 is held at 0 (the plate carries nothing at that depth).
+//   x0 = (215 x 6000 + 530280) / 3575 = 509.2
+//   psi = (0.00264 x 600 / 509.2 - 0.0033) / (215 / 206000) = -0.18 -> 0
+//   x = 530280 / 3575 = 148.3; psi = 7.07 >= 1: x = (509.17 + 148.33) / 2 = 328.75 (328.7 in single precision)
+//   xi = 0.548 > 0.44: x = 246.4; Mu = 398.79 -> 1.4 x 257.63 = 360.68 kN*m
+TEST(Type406, FactorBelowZeroIsHeldAtZero) {
+  Session s;
+  Outcome r = calculate(s, plate(6000));
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  509.2mm",
+      " ψsp<0, 取ψsp=0",
+      " x=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  148.3mm",
+      " 取ψsp=1, 代回是无限往复, 故取上两次平均值x=  328.7mm",
+      " 弯矩提高系数>40.0%, 取Mu=1.4Mu0=      360.68kN·m",
+  });
+  expect_in_order(s.book("L1", 406), {R"($\psi_{sp}<0$,\ 取$\psi_{sp}=0$\\[9pt])"});
+  expect_typesets(s, "L1");
+}

@@ -1,0 +1,186 @@
+// Type 413 end to end: check of a beam strengthened by two equal-leg angles
+// bonded along its bottom corners (GB50367-2013 9.2), entered into dialog 110
+// as a user would. Each case compares the result file, the status line and
+// key book lines with values worked out by hand; every book is typeset.
+//
+// Design values: C30 fc 14.3, ft 1.43, fcm (A/B class) 16.5; HRB400 fy 360,
+// Es 2.0e5; Q235 fsp 215, Q460 410; Esp 206000; xi_b C30/HRB400 0.5176.
+#include <gtest/gtest.h>
+
+#include "e2e/steel_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+using namespace qov::e2e::steel;
+
+namespace {
+
+const char* const kResult = "粘角钢受弯梁复核.OUT";
+
+Outcome calculate(Session& s, const Beam& x) {
+  s.open(413);
+  enter(s, 413, x);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s, const std::string& name) {
+  auto tex = s.typeset(name, 413);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+Beam angles(int k) {
+  Beam x;
+  x.angle = k;
+  return x;
+}
+
+}  // namespace
+
+// Static check with two L50x5 (A1 480, t 5, z0 14.2: Asp 960, a_a 9.2, h_a
+// 590.8) on the rectangle 250 x 600, a 40, 3 x 25 HRB400, C30, Q235.
+//   Mu0 = 257.63 kN*m
+//   x0 = (215 x 960 + 360 x 1473) / 3575 = 736680 / 3575 = 206.06 mm
+//   psi0 = (0.00264 x 590.8 / 206.06 - 0.0033) / (215 / 206000) = 4.09 -> 1
+//   xi = 206.1 / 560 = 0.368 <= 0.4400
+//   Mu = 3575 x 206.06 x (600 - 103.03) - 360 x 1473 x 40 - 215 x 960 x 9.2
+//      = 366.11 - 21.21 - 1.90 = 343.00 kN*m; R = 33.1 %
+//   lsp = 200 + 215 x 5 / 0.715 = 1703.5 mm
+TEST(Type413, StaticAnglesOnARectangle) {
+  Session s;
+  Outcome r = calculate(s, angles(1));
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " b=  250mm, h=  600mm, b\"f=    0mm, h\"f=    0mm, a= 40mm, a\"=  0mm",
+      " 角钢1:L50×5, Ap1=  480.mm^2, z0= 14.2mm, ix= 15.3mm",
+      " 不考虑二次受力影响, 取εsp0=0.0",
+      " ψsp0=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)=   4.090",
+      " ξ=  0.368≤0.85ξb=0.4400, 满足要求。",
+      " x=    206.1mm,弯矩提高     33.1%, Mu=   343.00kN·m",
+      " 计算钢板粘贴延伸长度",
+      " Lsp≥200+Fsp×tsp/Fbd=200+ 215.×  5/0.715= 1703.5mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=206.1mm,弯矩提高     33.1%, Mu=   343.00kN·m,Lsp≥ 1703.5mm");
+  expect_in_order(s.book("L1", 413), {
+      R"({粘角钢加固梁正截面受弯承载力复核                                      }\\)",
+      R"(\hspace{2em}不考虑二次受力影响\\)",
+      R"(\hspace{2em}3、角钢强度设计值$f_{py}=215.N/mm^2$\\)",
+      R"(\hspace{3.5em}加固后截面高度$h_0=h-a_{a}= 600-  9.2=  590.8mm$\\)",
+      R"($=  206.1mm$\\[9pt])",
+      R"($\psi_{sp0}$与原假设的相同,\ $x$不必重算。\\[9pt])",
+      R"(\indent$+215.\times    0.0\times 600- 360.\times 1473.0\times 40- 1.0000\times215.\times  960.0\times  9.2$\\[9pt])",
+      R"(\indent$=      343.00kN\bullet m$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, "L1");
+}
+
+// Two L63x6 of Q460 (A1 729, t 6, z0 17.8: Asp 1458, a_a 11.8, h_a 588.2,
+// fsp 410) with M0k 200 and a top plate A'sp 100: the iteration, each
+// factor held to 1, and the over-reinforced depth with the factor of static
+// design (f_sp/E_sp, without 0.8).
+//   eps0 = 1.141 x 200e6 / (2e5 x 1473 x 560) = 13.832e-4; 410/206000 = 0.00199
+//   x0 = (410 x 1458 + 530280 - 410 x 100) / 3575 = 304.07
+//   psi0 = (0.00264 x 588.2 / 304.07 - 0.0033 - 0.0013832) / 0.00199 = 0.213
+//   x1 = (410 x 0.2128 x 1458 + 489280) / 3575 = 172.45
+//   psi1 = (0.00264 x 588.2 / 172.45 - 0.0046832) / 0.00199 = 2.17 -> 1
+//   x2 = (304.07 + 172.45) / 2 = 238.3; psi2 = 0.922; x3 = 291.0; psi3 = 0.328
+//   x4 = (238.3 + 291.0) / 2 = 264.6; psi = 0.595; xi = 0.473 > 0.44
+//   x = 0.44 x 560 = 246.4; psi = (0.0063024 - 0.0046832) / 0.00199 = 0.813
+//   Mu = 3575 x 246.38 x 476.81 + 410 x 100 x 600 - 360 x 1473 x 40
+//        - 0.8135 x 410 x 1458 x 11.8 = 417.65 kN*m; R = 62.1 % (A'sp: no limit)
+TEST(Type413, IterationHoldsEachFactorToOne) {
+  Session s;
+  Beam x = angles(12);
+  x.steel = 5, x.M0k = 200, x.Aspp = 100;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " εsp0=αsp×M0k/(Es×As×h0)=0.00138323",
+      " ψsp0=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)=   0.213",
+      " ξ=0.4725>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh_0=  246.4mm",
+      " x=    246.4mm,弯矩提高     62.1%, Mu=   417.65kN·m",
+      " Lsp≥200+Fsp×tsp/Fbd=200+ 410.×  6/0.715= 3640.6mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=246.4mm,弯矩提高     62.1%, Mu=   417.65kN·m,Lsp≥ 3640.6mm");
+  expect_in_order(s.book("L1", 413), {
+      R"($=  304.1mm$\\[9pt])",
+      R"($\psi_{sp0}<1$与原假设的不相同,\ 下面重算$x$。\\[9pt])",
+      R"($=  172.4mm$\\[9pt])",
+      R"($\psi_{sp1}=\frac{0.8\times0.0033\times 588.2/   172.45-0.0033-13.832\times10^{-4}}{410./ 206000.}= 1.0000$\\[9pt])",
+      R"(取$x_2=0.5(x_0+x_1)= 238.3mm$\\[9pt])",
+      R"($\psi_{sp2}=\frac{0.8\epsilon_{cu}h_0/x_2-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 0.922$\\[9pt])",
+      R"($x_3=\frac{f_{sp}\psi_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b}= 291.0mm$\\[9pt])",
+      R"(取$x_4=0.5(x_2+x_3)= 264.6mm$\\[9pt])",
+      R"(属超筋梁,\ 取$x=0.85\xi_bh_0=0.440\times 560=  246.4mm$\\[9pt])",
+      R"($\psi_{sp}=\frac{0.8\epsilon_{cu}h_0/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 0.813$\\[9pt])",
+      R"(\indent$=      417.65kN\bullet m$\\[9pt])",
+  });
+  expect_typesets(s, "L1");
+}
+
+// Seismic check of a B-class building: fcm 16.5 of the older code, 0.8 on the
+// bonded steel, the 40 % limit, then the capacity over gamma_Ra = 0.75 (the
+// book names it M_u/gamma_Ra). Two L75x8 (A1 1150, t 8, z0 21.5: Asp 2300,
+// a_a 13.5, h_a 586.5), 2 x 16 top bars (402, a' 40), M0k 50.
+//   Mu0: x = 360 x 1071 / (16.5 x 250) = 93.47; Mu0 = 4125 x 93.47 x
+//     (560 - 46.73) + 360 x 402 x 520 = 273.15 kN*m
+//   eps0 = 1.141 x 50e6 / 1.64976e11 = 3.458e-4
+//   x0 = (0.8 x 215 x 2300 + 360 x 1473 - 360 x 402) / 4125 = 781160 / 4125 = 189.4
+//   psi0 = (0.00264 x 586.5 / 189.37 - 0.0033 - 0.000346) / (0.8 x 215 / 206000)
+//        = 5.43 -> 1; xi = 189.4 / 560 = 0.338
+//   Mu = 4125 x 189.37 x (600 - 94.69) + 360 x 402 x 560 - 360 x 1473 x 40
+//        - 0.8 x 215 x 2300 x 13.5 = 449.22 kN*m > 1.4 x 273.15 = 382.41
+//   MuE = 382.41 / 0.75 = 509.88 kN*m; lsp = 200 + 215 x 8 / 0.715 = 2605.6 mm
+TEST(Type413, SeismicClassBUsesFcmAndDividesTheLimitedCapacity) {
+  Session s;
+  Beam x = angles(23);
+  x.seismic = true, x.labc = 2, x.ap = 40, x.As0p = 402, x.M0k = 50;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 角钢23:L75×8, Ap1=1150mm^2, z0=21.5mm, ix=22.8mm",
+      " ξ=  0.338≤0.85ξb=0.4400, 满足要求。",
+      " x=    189.4mm,采取弯矩提高40%, Mu=   382.41kN·m",
+      " x=    189.4mm, Mu=   509.88kN·m",
+      " Lsp≥200+Fsp×tsp/Fbd=200+ 215.×  8/0.715= 2605.6mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=189.4mm, Mu=   509.88kN·m,Lsp≥ 2605.6mm");
+  expect_in_order(s.book("L1", 413), {
+      R"(\hspace{4em}\=\ 抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.75$\\)",
+      R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
+      R"($x_0=\frac{0.8f_{sp}\psi_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-0.8f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b}$\\[9pt])",
+      R"($=  189.4mm$\\[9pt])",
+      R"($M_u=\alpha_1f_{c0}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+0.8f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-0.8f_{sp}\psi_{sp}A_{sp}a_a$\\[9pt])",
+      R"(\indent$=      449.22kN\bullet m$\\[9pt])",
+      R"($x=    189.4mm$,\ 采取弯矩提高40$\%, Mu=   382.41kN\bullet m$\\[9pt])",
+      R"(地震作用下受弯承载力$M_{uE}=M_u/\gamma_{Ra}=   382.41/0.7500=   509.88kN\bullet m$\\[9pt])",
+  });
+  expect_typesets(s, "L1");
+}
+
+// Two L220x26 (A1 10830, t 26, z0 64.1) on the 250 x 600 beam:
+//   x0 = (215 x 21660 + 530280) / 3575 = 1450.9 > h
+//   psi0 = (0.00264 x 561.9 / 1450.9 - 0.0033) / (215 / 206000) = -2.18 -> 0
+// The first depth exceeds the beam, the
+// factor of that depth falls below 0 and is held at 0, as every factor of
+// the iteration is held to 0 ... 1; the over-reinforced depth follows.
+TEST(Type413, FactorsBelowZeroAreHeldAtZero) {
+  Session s;
+  Outcome r = calculate(s, angles(84));
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("L1", 413);
+  expect_in_order(book, {
+      R"($\psi_{sp0}<0$,\ 取$\psi_{sp}=0$\\[9pt])",
+      R"(属超筋梁,\ 取$x=0.85\xi_bh_0=0.440\times 560=  246.4mm$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {
+      " ψsp0=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)=  -2.182",
+      " ξ=0.8464>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh_0=  246.4mm",
+  });
+  expect_typesets(s, "L1");
+}

@@ -1,0 +1,85 @@
+// Dialogs 110 and 155 on the Qt front end, opened as the shell opens each of
+// their calculation types (title, blanked labels, hidden fields, defaults and
+// preview): what the user sees, with a screenshot of each.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "gui/dialog_window.h"
+#include "gui_support.h"
+#include "platform/text.h"
+#include "shell/open.h"
+#include "shell/pool.h"
+#include "shell/state.h"
+#include "shell/types.h"
+#include "test_support/temp_root.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::gui::test {
+namespace {
+
+void open_type(int code) {
+  shell::reset_state();
+  shell::input_pool() = shell::Pool{};
+  shell::preview_vars() = shell::PreviewVars{};
+  WinKitStart();
+  auto& s = shell::state();
+  s.PATH = gb_pad("D:\\qovPROJ\\", 100);
+  s.LPATH = 11;
+  const shell::TypeRow* row = shell::find_type(code);
+  if (row->wired()) {
+    shell::open_calculation(code);
+    return;
+  }
+  // 520 takes its calculation from the fibre group: opened here as the shell
+  // opens a type, with the dialog routine of this group.
+  WDialogLoad(row->dialog);
+  if (row->title) WDialogTitle(row->title);
+  for (int id : row->emptied) WDialogPutString(id, "");
+  for (const shell::LabelText& t : row->texts) WDialogPutString(t.field, t.text);
+  for (int id : row->hidden) WDialogFieldState(id, 3);
+  WDialogSize(-1, row->small_height);
+  WDialogShow(-1, 125, 0, 2);
+  int NERR = 0;
+  row->dialog_routine(1, s.LPATH, s.PATH, s.CODE = code, s.NAME, NERR, shell::preview_vars());
+}
+
+struct Shown {
+  int code, dialog;
+  const char* title;
+  std::vector<int> hidden, shown;
+};
+
+TEST_F(GuiTest, BondedSteelDialogsAsEachTypeOpensThem) {
+  const Shown cases[] = {
+      {405, 110, "QOV-405粘钢板或角钢受弯梁设计", {1039, 1120}, {1086, 1019, 1021, 1037, 1040}},
+      {406, 110, "QOV-406粘钢板或角钢受弯梁复核", {1039}, {1086, 1120, 1019}},
+      {413, 110, "QOV-413粘角钢受弯梁复核", {1019, 1086, 1120}, {1039, 1021}},
+      {416, 155, "QOV-416圆孔板粘钢板正截面加固设计", {1121, 1039}, {1089, 1120, 1037, 1019}},
+      {520, 155, "QOV-520粘纤维加固圆孔板设计", {}, {1121, 1039, 1037}},
+  };
+  for (const Shown& c : cases) {
+    SCOPED_TRACE(c.code);
+    TempRoot root;
+    tk::reset_model();
+    front = std::make_unique<QtFrontEnd>();
+    front->install();
+    open_type(c.code);
+    front->sync();
+    process_events();
+    DialogWindow* d = front->dialog_window(c.dialog);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->windowTitle().toStdString(), c.title);
+    EXPECT_EQ(d->height(), px_y(145));
+    for (int id : c.hidden) EXPECT_FALSE(d->control(id)->isVisible()) << id;
+    for (int id : c.shown) EXPECT_TRUE(d->control(id)->isVisible()) << id;
+    for (QGroupBox* g : d->findChildren<QGroupBox*>())
+      EXPECT_LE(g->geometry().right(), d->width()) << g->title().toStdString();
+    save_screenshot(d, "dialog" + std::to_string(c.dialog) + "-" + std::to_string(c.code) + ".png");
+  }
+}
+
+}  // namespace
+}  // namespace qov::gui::test
