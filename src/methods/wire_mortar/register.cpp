@@ -1,0 +1,47 @@
+// The wire-rope and mortar-layer group's routines in the shell's table of
+// calculation types. The pool is read into each routine's input here.
+#include "methods/wire_mortar/dlghpfl1.h"
+#include "methods/wire_mortar/mortar_beam.h"
+#include "methods/wire_mortar/qovb602.h"
+#include "shell/types.h"
+
+namespace qov::shell {
+
+namespace {
+
+using wire_mortar::MortarBeamInput;
+
+// The pool's variables of dialogs 149 and 126 (the existing bar grade is the
+// pool's ISS, the mesh grade its JSS, the side mesh its KSM, M0k its XM1)
+// and back.
+MortarBeamInput mortar_beam_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IBF = v.IBF, .IHF = v.IHF, .IA = v.IA, .IAB = v.IAB,
+          .ICS = v.ICS, .IS0 = v.ISS, .ISS = v.JSS, .DG = v.DG, .JS = v.JS, .KDP = v.KDP,
+          .KS = v.KSM, .MC = v.MC, .MH = v.MH, .KDZ = v.KDZ, .LABC = v.LABC, .AS = v.AS,
+          .ASB = v.ASB, .XMK = v.XM1, .XM2 = v.XM2};
+}
+void put_mortar_beam_input(const MortarBeamInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IBF = in.IBF, v.IHF = in.IHF, v.IA = in.IA, v.IAB = in.IAB;
+  v.ICS = in.ICS, v.ISS = in.IS0, v.JSS = in.ISS, v.DG = in.DG, v.JS = in.JS, v.KDP = in.KDP;
+  v.KSM = in.KS, v.MC = in.MC, v.MH = in.MH, v.KDZ = in.KDZ, v.LABC = in.LABC, v.AS = in.AS;
+  v.ASB = in.ASB, v.XM1 = in.XMK, v.XM2 = in.XM2;
+}
+
+}  // namespace
+
+void register_wire_mortar() {
+  using namespace qov::wire_mortar;
+
+  auto dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                   int& NERR, Pool& v) {
+    MortarBeamInput in = mortar_beam_input(v);
+    DLGHPFL1(MODE, LPATH, PATH, mortar_beam_type(CODE), NAME, in, NERR);
+    put_mortar_beam_input(in, v);
+  };
+  hook_routines(602, "DLGHPFL1", dialog, "QOVB602",
+                [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+                  QOVB602(rp, CODE, NAME, mortar_beam_input(v));
+                });
+}
+
+}  // namespace qov::shell
