@@ -3,6 +3,7 @@
 #include "methods/wire_mortar/dlghpfl1.h"
 #include "methods/wire_mortar/mortar_beam.h"
 #include "methods/wire_mortar/qovb602.h"
+#include "methods/wire_mortar/qovb80c.h"
 #include "shell/types.h"
 
 namespace qov::shell {
@@ -41,6 +42,10 @@ void register_wire_mortar() {
   hook_routines(602, "DLGHPFL1", dialog, "QOVB602",
                 [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
                   QOVB602(rp, CODE, NAME, mortar_beam_input(v));
+                });
+  hook_routines(801, "DLGHPFL1", dialog, "QOVB80C",
+                [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+                  QOVB80C(rp, CODE, NAME, mortar_beam_input(v));
                 });
 }
 
