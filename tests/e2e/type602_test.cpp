@@ -243,3 +243,21 @@ TEST(Type602, StopsSayWhyAndCloseTheBook) {
     expect_typesets(s, "L602");
   }
 }
+
+// A class B building under seismic design with a T section whose existing
+// compression zone reaches below the flange: the existing capacity by the
+// older code (fcm of C30 16.5) gives x0 = (360 x 1900 - 16.5 x 200 x 60) /
+// (16.5 x 200) = 147.3 mm > h'f = 60, so the strengthened zone is taken
+// below the flange too (the formula with the overhang alpha1 fc h'f (b'f - b)).
+TEST(Type602, ClassBTeeBelowTheFlangeTakesTheWebFormula) {
+  Session s;
+  Beam x;
+  x.b = 200, x.h = 500, x.bf = 400, x.hf = 60, x.As = 1900, x.seismic = true, x.labc = 2;
+  x.J = 10;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  EXPECT_TRUE(has_line(result, " Mu=α1×Fc×b×x(h-x/2)+α1×Fc×h\"f(b\"f-b)(h-h\"f/2)+F\"y×A\"s(h-a\")-Fy×As(h-h0)"))
+      << result;
+  expect_typesets(s, "L602");
+}
