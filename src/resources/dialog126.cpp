@@ -40,6 +40,13 @@ ControlSpec real(int id, const char* text, const char* format, double hi) {
   return s;
 }
 
+// A unit after a symbol, in the smaller font of the unit labels.
+ControlSpec unit(int id, const char* text) {
+  ControlSpec s = c(id, K::Label, text);
+  s.font_size = 10;
+  return s;
+}
+
 ControlSpec sub(int id, const char* text) {
   ControlSpec s = c(id, K::Label, text);
   s.font = "Times New Roman";
@@ -85,9 +92,9 @@ DialogSpec make() {
       c(1077, K::GroupBox, "作用弯矩M(输入)"),
       c(1023, K::Label, "M"),
       sub(1026, "ok"),
+      unit(1027, "/kN·m"),
       real(kMoment, "0.00", "(F11.2)", 1.0e8),
-      c(1027, K::Label, "/kN·m"),
-      c(1020, K::Label, "M/kN·m"),
+      unit(1020, "M/kN·m"),
       real(kMoment2, "0.00", "(F11.2)", 50000),
       c(1044, K::GroupBox, "钢筋网片(输入)"),
       c(1045, K::Label, "强度/MPa"),

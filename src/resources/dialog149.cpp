@@ -39,6 +39,13 @@ ControlSpec real(int id, const char* text, const char* format, double hi) {
   return s;
 }
 
+// A unit after a symbol, in the smaller font of the unit labels.
+ControlSpec unit(int id, const char* text) {
+  ControlSpec s = c(id, K::Label, text);
+  s.font_size = 10;
+  return s;
+}
+
 ControlSpec sub(int id, const char* text) {
   ControlSpec s = c(id, K::Label, text);
   s.font = "Times New Roman";
@@ -92,8 +99,8 @@ DialogSpec make() {
       c(1077, K::GroupBox, "M或Arw(输入)"),
       c(1023, K::Label, "M"),
       sub(1026, "ok"),
+      unit(1027, "/kN·m"),
       real(kMoment, "0.00", "(F11.2)", 1.0e8),
-      c(1027, K::Label, "/kN·m"),
       c(kSeismic602, K::CheckBox, "抗震设计"),
       c(1043, K::Label, "抗震"),
       c(kBuildingClass, K::ComboBox, ""),
