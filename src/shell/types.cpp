@@ -24,6 +24,36 @@ FieldRead R(int field, float V::*var) { return {field, FieldRead::Real, nullptr,
 FieldRead C(int field, int V::*var) { return {field, FieldRead::CheckBox, var, nullptr}; }
 FieldRead O(int field, int V::*var) { return {field, FieldRead::Radio, var, nullptr}; }
 
+// What the preview figures draw for the strengthening of the types (the rows
+// pass them to the figure routines).
+// Columns (SFIGCG)
+const ColumnWork kTopAngles{ColumnWork::Angles};                        // 306, 307
+const ColumnWork kFourAngles{ColumnWork::Angles, true};                 // 305, 401-404
+const ColumnWork kPlatesBelow{ColumnWork::Plates};                      // 409, 410, 510-513
+const ColumnWork kWrap{ColumnWork::Wrap, false, true};                  // 411, 412, 507, 521
+const ColumnWork kWrapWithoutBars{ColumnWork::Wrap, false, true, false};  // 508, 509
+const ColumnWork kCircularWrap{ColumnWork::Wrap, false, false};         // 514
+const ColumnWork kBareColumn{ColumnWork::Bare, false, false, false};    // 1201
+// Beams in flexure (SFIGPC)
+const SoffitWork kTendons{SoffitWork::Tendons};                         // 302-304
+const SoffitWork kTendonsBelow{SoffitWork::Tendons, true};              // 301
+const SoffitWork kBottomAngles{SoffitWork::Angles};                     // 405, 406 with angles; 413
+const SoffitWork kSoffitLayer{SoffitWork::Layer};                       // 405, 406, 501
+const SoffitWork kSoffitAndTopLayer{SoffitWork::Layer, false, true};    // 518, 519, 522
+const SoffitWork kSoffitLayerAndLegs{SoffitWork::Layer, false, false, true};  // 601, 602, 605, 801, 1101, 1102
+const SoffitWork kWrappedSoffitSheet{SoffitWork::WrappedSheet};         // 502
+// One face enlarged (FIGTZ)
+const OneFaceWork kBeamBelowWithBars{false, true};                      // 101, 102
+const OneFaceWork kColumnBelow{};                                       // 116
+const OneFaceWork kColumnAbove{true};                                   // 117
+const OneFaceWork kAddedTopLayer{};                                     // 119
+// Beams in shear (SFIG13)
+const ShearWork kHoopsLayerBelow{ShearWork::Hoops, true, true};         // 103
+const ShearWork kHoops{ShearWork::Hoops, false, true};                  // 104, 105
+const ShearWork kSidePlates{ShearWork::Plates};                         // 407, 408
+const ShearWork kUWrappedSheet{ShearWork::WrappedSheet};                // 505, 506
+const ShearWork kSideMortar{ShearWork::Mortar};                         // 802
+
 // Figures whose routine belongs to a method group are hooked in by that group
 // (the comment in the row gives the call). In them, edge(IHEF) is the far edge
 // distance of an anchor group: 600, or 1.5 IHEF + 1 truncated when 1.5 IHEF
@@ -38,7 +68,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增大梁正截面设计.OUT", .view_note = ViewNote::AsciiColon,
      .redraw_height = 145,
      .reads = {R(1007, &V::ASB), I(1059, &V::IB), I(1086, &V::IH01), I(1089, &V::IH), I(1119, &V::IBF), I(1090, &V::IHF)},
-     .figure = [](V& v, const int& CODE) { FIGTZ(CODE, 2, v.IB, v.IH, v.IBF, v.IHF, v.IH01, 0, v.ASB); },
+     .figure = [](V& v, const int& CODE) { FIGTZ(kBeamBelowWithBars, 2, v.IB, v.IH, v.IBF, v.IHF, v.IH01, 0, v.ASB); },
     },
     {.code = 102,
      .dialog = 102, .small_height = 145, .full_height = 300, .group = 1,
@@ -50,7 +80,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增大梁正截面复核.out",
      .redraw_height = 145,
      .reads = {R(1007, &V::ASB), I(1059, &V::IB), I(1086, &V::IH01), I(1089, &V::IH), I(1119, &V::IBF), I(1090, &V::IHF)},
-     .figure = [](V& v, const int& CODE) { FIGTZ(CODE, 2, v.IB, v.IH, v.IBF, v.IHF, v.IH01, 0, v.ASB); },
+     .figure = [](V& v, const int& CODE) { FIGTZ(kBeamBelowWithBars, 2, v.IB, v.IH, v.IBF, v.IHF, v.IH01, 0, v.ASB); },
     },
     {.code = 103,
      .dialog = 106, .small_height = 135, .full_height = 300, .group = 1,
@@ -65,10 +95,10 @@ std::vector<TypeRow> make_rows() {
      // so the height drawn and labelled "原" is h01, as the dialog routine
      // draws it after "计算".
      .reads = {I(1086, &V::IB), I(1089, &V::IH01)},
-     .figure = [](V& v, const int& CODE) { SFIG13(CODE, 4, v.IB, v.IH01, v.IH01, v.IB); },
+     .figure = [](V& v, const int& CODE) { SFIG13(kHoopsLayerBelow, 4, v.IB, v.IH01, v.IH01, v.IB); },
      .after_fill = [](Pool& v, const int& CODE) {
        IGrSelect(3, 1003);
-       SFIG13(CODE, 4, v.IB, v.IH01, v.IH01, v.IB);
+       SFIG13(kHoopsLayerBelow, 4, v.IB, v.IH01, v.IH01, v.IB);
      },
     },
     {.code = 104,
@@ -82,7 +112,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增大梁受剪UC设计.out",
      .redraw_height = 135,
      .reads = {I(1086, &V::IB), I(1119, &V::IH0), I(1089, &V::IH01)},
-     .figure = [](V& v, const int& CODE) { SFIG13(CODE, 4, v.IB, v.IH0, v.IH01, v.IB); },
+     .figure = [](V& v, const int& CODE) { SFIG13(kHoops, 4, v.IB, v.IH0, v.IH01, v.IB); },
     },
     {.code = 105,
      .dialog = 106, .small_height = 135, .full_height = 300, .group = 1,
@@ -94,7 +124,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增大梁受剪Ｕ复核.out",
      .redraw_height = 135,
      .reads = {I(1086, &V::IB), I(1119, &V::IH0), I(1089, &V::IH01)},
-     .figure = [](V& v, const int& CODE) { SFIG13(CODE, 4, v.IB, v.IH0, v.IH01, v.IB); },
+     .figure = [](V& v, const int& CODE) { SFIG13(kHoops, 4, v.IB, v.IH0, v.IH01, v.IB); },
     },
     {.code = 106,
      .dialog = 106, .small_height = 135, .full_height = 300, .group = 1,
@@ -166,7 +196,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增截面柱对称设计.out",
      .redraw_height = 145,
      .reads = {I(1086, &V::IB1), I(1119, &V::IB), I(1089, &V::IH1), I(1090, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIG1A(CODE, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
+     .figure = [](V& v, const int& CODE) { SFIG1A(false, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
     },
     {.code = 111,
      .dialog = 105, .small_height = 145, .full_height = 300, .group = 0,
@@ -180,7 +210,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增大柱非对称设计.out",
      .redraw_height = 145,
      .reads = {I(1086, &V::IB1), I(1119, &V::IB), I(1089, &V::IH1), I(1090, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIG1A(CODE, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
+     .figure = [](V& v, const int& CODE) { SFIG1A(false, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
     },
     {.code = 112,
      .dialog = 105, .small_height = 145, .full_height = 300, .group = 0,
@@ -194,7 +224,7 @@ std::vector<TypeRow> make_rows() {
      .view = "偏压截面加固复核.out",
      .redraw_height = 145,
      .reads = {I(1086, &V::IB1), I(1119, &V::IB), I(1089, &V::IH1), I(1090, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIG1A(CODE, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
+     .figure = [](V& v, const int& CODE) { SFIG1A(false, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
     },
     {.code = 113,
      .dialog = 138, .small_height = 145, .full_height = 300, .group = 1,
@@ -205,7 +235,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增截面柱受剪设计.out",
      .redraw_height = 145,
      .reads = {I(1089, &V::IB1), I(1090, &V::IB), I(1119, &V::IH1), I(1120, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIG1A(CODE, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
+     .figure = [](V& v, const int& CODE) { SFIG1A(true, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
     },
     {.code = 114,
      .dialog = 138, .small_height = 145, .full_height = 300, .group = 1,
@@ -217,7 +247,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增截面柱受剪复核.out",
      .redraw_height = 145,
      .reads = {I(1089, &V::IB1), I(1090, &V::IB), I(1119, &V::IH1), I(1120, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIG1A(CODE, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
+     .figure = [](V& v, const int& CODE) { SFIG1A(true, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
     },
     {.code = 115,
      .dialog = 123, .small_height = 145, .full_height = 300, .group = 1,
@@ -227,7 +257,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增大截面柱配筋率.out",
      .redraw_height = 145,
      .reads = {I(1089, &V::IB1), I(1119, &V::IH1), I(1090, &V::IB), I(1120, &V::IH), I(1057, &V::NB), I(1059, &V::NH)},
-     .figure = [](V& v, const int& CODE) { SFIG1A(115, v.IB, v.IH, v.IB1, v.IH1, v.NB, v.NH); },
+     .figure = [](V& v, const int& CODE) { SFIG1A(true, v.IB, v.IH, v.IB1, v.IH1, v.NB, v.NH); },
     },
     {.code = 116,
      .dialog = 135, .small_height = 130, .full_height = 300, .group = 1,
@@ -240,7 +270,7 @@ std::vector<TypeRow> make_rows() {
      .view = "大偏压柱单侧增大.out",
      .redraw_height = 130,
      .reads = {I(1089, &V::IB), I(1119, &V::IH), I(1057, &V::IH1)},
-     .figure = [](V& v, const int& CODE) { FIGTZ(CODE, 4, v.IB, v.IH1, 0, 0, v.IH, 0, 1.0f); },
+     .figure = [](V& v, const int& CODE) { FIGTZ(kColumnBelow, 4, v.IB, v.IH1, 0, 0, v.IH, 0, 1.0f); },
     },
     {.code = 117,
      .dialog = 135, .small_height = 130, .full_height = 300, .group = 1,
@@ -252,7 +282,7 @@ std::vector<TypeRow> make_rows() {
      .view = "偏压柱受压侧增大.out",
      .redraw_height = 130,
      .reads = {I(1089, &V::IB), I(1119, &V::IH), I(1057, &V::IH1)},
-     .figure = [](V& v, const int& CODE) { FIGTZ(CODE, 4, v.IB, v.IH1, 0, 0, v.IH, 0, 1.0f); },
+     .figure = [](V& v, const int& CODE) { FIGTZ(kColumnAbove, 4, v.IB, v.IH1, 0, 0, v.IH, 0, 1.0f); },
     },
     {.code = 118,
      .dialog = 152, .small_height = 175, .full_height = 300, .group = 1,
@@ -275,7 +305,7 @@ std::vector<TypeRow> make_rows() {
      .view = "梁受压区增大复核.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::IB), I(1057, &V::IH1), I(1059, &V::IDH), R(1015, &V::ASB)},
-     .figure = [](V& v, const int& CODE) { FIGTZ(119, 2, v.IB, v.IH1 + v.IDH, 0, 0, v.IDH, 0, v.ASB); },
+     .figure = [](V& v, const int& CODE) { FIGTZ(kAddedTopLayer, 2, v.IB, v.IH1 + v.IDH, 0, 0, v.IDH, 0, v.ASB); },
     },
     {.code = 120,
      .dialog = 159, .small_height = 170, .full_height = 320, .group = 1,
@@ -405,7 +435,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PC加固受弯梁设计.out",
      .redraw_height = 163,
      .reads = {I(1119, &V::IB), I(1123, &V::IH), I(1125, &V::IHF), I(1091, &V::IU), I(1042, &V::IA), I(1059, &V::IBF), I(1089, &V::IAP)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(CODE, v.IB, v.IH, v.IBF, v.IHF, v.IU, v.IA, v.IAP, v.ASB, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kTendonsBelow, v.IB, v.IH, v.IBF, v.IHF, v.IU, v.IA, v.IAP, v.ASB, 0.0f); },
     },
     {.code = 302,
      .dialog = 107, .small_height = 163, .full_height = 300, .group = 3,
@@ -418,7 +448,7 @@ std::vector<TypeRow> make_rows() {
      .view = "普筋PC加固梁设计.out",
      .redraw_height = 163,
      .reads = {I(1119, &V::IB), I(1123, &V::IH), I(1125, &V::IHF), I(1091, &V::IU), I(1042, &V::IA), I(1059, &V::IBF), I(1089, &V::IAP)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(CODE, v.IB, v.IH, v.IBF, v.IHF, v.IU, v.IA, v.IAP, v.ASB, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kTendons, v.IB, v.IH, v.IBF, v.IHF, v.IU, v.IA, v.IAP, v.ASB, 0.0f); },
     },
     {.code = 303,
      .dialog = 107, .small_height = 163, .full_height = 300, .group = 3,
@@ -428,7 +458,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PC加固受弯梁复核.out",
      .redraw_height = 163,
      .reads = {I(1119, &V::IB), I(1123, &V::IH), I(1125, &V::IHF), I(1091, &V::IU), I(1042, &V::IA), I(1059, &V::IBF), I(1089, &V::IAP)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(CODE, v.IB, v.IH, v.IBF, v.IHF, v.IU, v.IA, v.IAP, v.ASB, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kTendons, v.IB, v.IH, v.IBF, v.IHF, v.IU, v.IA, v.IAP, v.ASB, 0.0f); },
     },
     {.code = 304,
      .dialog = 148, .small_height = 163, .full_height = 300, .group = 3,
@@ -437,7 +467,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PC加固梁受剪复核.out",
      .redraw_height = 160,
      .reads = {I(1042, &V::IA), I(1057, &V::IB), I(1121, &V::IH), I(1059, &V::IBF), I(1122, &V::IHF), I(1089, &V::IAP)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(304, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IAP, 0, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kTendons, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IAP, 0, 0.0f); },
     },
     {.code = 305,
      .dialog = 101, .small_height = 122, .full_height = 280, .group = 3,
@@ -450,7 +480,7 @@ std::vector<TypeRow> make_rows() {
      .view = "型钢PS轴压柱复核.out",
      .redraw_height = 122,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(305, 0, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kFourAngles, 0, v.IB, v.IH); },
     },
     {.code = 306,
      .dialog = 101, .small_height = 122, .full_height = 280, .group = 3,
@@ -463,7 +493,7 @@ std::vector<TypeRow> make_rows() {
      .view = "型钢PS偏压柱复核.out",
      .redraw_height = 122,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(CODE, 4, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kTopAngles, 4, v.IB, v.IH); },
     },
     {.code = 307,
      .dialog = 101, .small_height = 122, .full_height = 280, .group = 3,
@@ -476,7 +506,7 @@ std::vector<TypeRow> make_rows() {
      .view = "型钢PS排架柱复核.out",
      .redraw_height = 122,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(CODE, 4, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kTopAngles, 4, v.IB, v.IH); },
     },
     {.code = 401,
      .dialog = 132, .small_height = 145, .full_height = 300, .group = 4,
@@ -487,7 +517,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘型钢轴压柱设计.out",
      .redraw_height = 145,
      .reads = {I(1059, &V::IB), I(1086, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(CODE, 0, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kFourAngles, 0, v.IB, v.IH); },
     },
     {.code = 402,
      .dialog = 132, .small_height = 145, .full_height = 300, .group = 4,
@@ -498,7 +528,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘型钢轴压柱复核.out",
      .redraw_height = 145,
      .reads = {I(1059, &V::IB), I(1086, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(CODE, 0, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kFourAngles, 0, v.IB, v.IH); },
     },
     {.code = 403,
      .dialog = 101, .small_height = 122, .full_height = 280, .group = 4,
@@ -512,7 +542,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘钢板偏压柱设计.out",
      .redraw_height = 122,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(CODE, 4, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kFourAngles, 4, v.IB, v.IH); },
     },
     {.code = 404,
      .dialog = 101, .small_height = 122, .full_height = 280, .group = 4,
@@ -525,7 +555,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘钢板偏压柱复核.out",
      .redraw_height = 122,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(CODE, 4, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kFourAngles, 4, v.IB, v.IH); },
     },
     {.code = 405,
      .dialog = 110, .small_height = 145, .full_height = 300, .group = 4,
@@ -540,7 +570,8 @@ std::vector<TypeRow> make_rows() {
      .reads = {I(1089, &V::IB), I(1119, &V::IH), I(1090, &V::IHF), I(1042, &V::IA), I(1059, &V::IBF), I(1086, &V::IAA), R(1021, &V::ASPB)},
      .figure = [](V& v, const int& CODE) {
        // an angle drawing when the plate-or-angle field holds 1 or more; a top plate when A'sp is given
-       const int k = v.IAA >= 1 ? 413 : CODE, m = v.ASPB < 0.01f ? 0 : 1;
+       const SoffitWork& k = v.IAA >= 1 ? kBottomAngles : kSoffitLayer;
+       const int m = v.ASPB < 0.01f ? 0 : 1;
        SFIGPC(k, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, m, v.ASB, v.ASPB);
      },
     },
@@ -557,7 +588,8 @@ std::vector<TypeRow> make_rows() {
      .reads = {I(1089, &V::IB), I(1119, &V::IH), I(1090, &V::IHF), I(1042, &V::IA), I(1059, &V::IBF), I(1086, &V::IAA), R(1021, &V::ASPB)},
      .figure = [](V& v, const int& CODE) {
        // an angle drawing when the plate-or-angle field holds 1 or more; a top plate when A'sp is given
-       const int k = v.IAA >= 1 ? 413 : CODE, m = v.ASPB < 0.01f ? 0 : 1;
+       const SoffitWork& k = v.IAA >= 1 ? kBottomAngles : kSoffitLayer;
+       const int m = v.ASPB < 0.01f ? 0 : 1;
        SFIGPC(k, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, m, v.ASB, v.ASPB);
      },
     },
@@ -569,7 +601,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘钢板梁受剪设计.out",
      .redraw_height = 145,
      .reads = {I(1089, &V::IB), I(1090, &V::IH), I(1086, &V::IHSP)},
-     .figure = [](V& v, const int& CODE) { SFIG13(CODE, 4, v.IB, v.IH, v.IHSP, v.IB); },
+     .figure = [](V& v, const int& CODE) { SFIG13(kSidePlates, 4, v.IB, v.IH, v.IHSP, v.IB); },
     },
     {.code = 408,
      .dialog = 109, .small_height = 145, .full_height = 300, .group = 4,
@@ -580,7 +612,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘钢板梁受剪复核.out",
      .redraw_height = 145,
      .reads = {I(1089, &V::IB), I(1090, &V::IH), I(1086, &V::IHSP)},
-     .figure = [](V& v, const int& CODE) { SFIG13(CODE, 4, v.IB, v.IH, v.IHSP, v.IB); },
+     .figure = [](V& v, const int& CODE) { SFIG13(kSidePlates, 4, v.IB, v.IH, v.IHSP, v.IB); },
     },
     {.code = 409,
      .dialog = 101, .small_height = 122, .full_height = 280, .group = 4,
@@ -594,7 +626,7 @@ std::vector<TypeRow> make_rows() {
      .view = "大偏压柱粘钢设计.out",
      .redraw_height = 122,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(CODE, 4, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kPlatesBelow, 4, v.IB, v.IH); },
     },
     {.code = 410,
      .dialog = 119, .small_height = 145, .full_height = 300, .group = 4,
@@ -604,7 +636,7 @@ std::vector<TypeRow> make_rows() {
      .view = "大偏拉柱粘钢设计.out",
      .redraw_height = 145,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(410, 4, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kPlatesBelow, 4, v.IB, v.IH); },
     },
     {.code = 411,
      .dialog = 133, .small_height = 145, .full_height = 300, .group = 4,
@@ -615,7 +647,7 @@ std::vector<TypeRow> make_rows() {
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
      .figure = [](V& v, const int& CODE) {
        WDialogPutString(1018, "Vy");
-       SFIGCG(411, 4, v.IB, v.IH);
+       SFIGCG(kWrap, 4, v.IB, v.IH);
      },
     },
     {.code = 412,
@@ -629,7 +661,7 @@ std::vector<TypeRow> make_rows() {
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
      .figure = [](V& v, const int& CODE) {
        WDialogPutString(1018, "扁钢S/mm");
-       SFIGCG(412, 4, v.IB, v.IH);
+       SFIGCG(kWrap, 4, v.IB, v.IH);
      },
     },
     {.code = 413,
@@ -645,7 +677,7 @@ std::vector<TypeRow> make_rows() {
      .reads = {I(1089, &V::IB), I(1119, &V::IH), I(1090, &V::IHF), I(1042, &V::IA), I(1059, &V::IBF), R(1021, &V::ASPB)},
      .figure = [](V& v, const int& CODE) {
        const int m = v.ASPB < 0.01f ? 0 : 1;
-       SFIGPC(413, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, m, v.ASB, v.ASPB);
+       SFIGPC(kBottomAngles, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, m, v.ASB, v.ASPB);
      },
     },
     {.code = 414,
@@ -712,7 +744,7 @@ std::vector<TypeRow> make_rows() {
      .view = "梁受弯FRPGB50367.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::IB), I(1119, &V::IH), I(1090, &V::IHF), I(1057, &V::IA), R(1015, &V::ASB), I(1086, &V::IBF)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(CODE, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, 0, v.ASB, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitLayer, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, 0, v.ASB, 0.0f); },
     },
     {.code = 502,
      .dialog = 161, .small_height = 145, .full_height = 300, .group = 5,
@@ -722,7 +754,7 @@ std::vector<TypeRow> make_rows() {
      .view = "梁受弯FRPGB50608.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::IB), I(1119, &V::IH), I(1090, &V::IHF), I(1057, &V::IA), R(1015, &V::ASB), I(1086, &V::IBF), I(1121, &V::JBF)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(502, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.JBF, v.ASB, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kWrappedSoffitSheet, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.JBF, v.ASB, 0.0f); },
     },
     {.code = 503,
      .dialog = 162, .small_height = 153, .full_height = 300, .group = 5,
@@ -750,7 +782,7 @@ std::vector<TypeRow> make_rows() {
      .view = "梁受剪FRPGB50367.out",
      .redraw_height = 145,
      .reads = {I(1057, &V::IB), I(1089, &V::IH), I(1119, &V::IT)},
-     .figure = [](V& v, const int& CODE) { SFIG13(CODE, 4, v.IB, v.IH, v.IH - v.IT, v.IB); },
+     .figure = [](V& v, const int& CODE) { SFIG13(kUWrappedSheet, 4, v.IB, v.IH, v.IH - v.IT, v.IB); },
     },
     {.code = 506,
      .dialog = 166, .small_height = 145, .full_height = 300, .group = 5,
@@ -760,7 +792,7 @@ std::vector<TypeRow> make_rows() {
      .view = "梁受剪FRPGB50608.out",
      .redraw_height = 145,
      .reads = {I(1057, &V::IB), I(1089, &V::IH), I(1119, &V::IT)},
-     .figure = [](V& v, const int& CODE) { SFIG13(CODE, 4, v.IB, v.IH, v.IH - v.IT, v.IB); },
+     .figure = [](V& v, const int& CODE) { SFIG13(kUWrappedSheet, 4, v.IB, v.IH, v.IH - v.IT, v.IB); },
     },
     {.code = 507,
      .dialog = 122, .small_height = 145, .full_height = 300, .group = 5,
@@ -771,7 +803,7 @@ std::vector<TypeRow> make_rows() {
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
      .figure = [](V& v, const int& CODE) {
        v.NBAR = basis::KFDND1(1000 * v.IB + v.IH / 10);
-       SFIGCG(CODE, v.NBAR, v.IB, v.IH);
+       SFIGCG(kWrap, v.NBAR, v.IB, v.IH);
      },
     },
     {.code = 508,
@@ -784,7 +816,7 @@ std::vector<TypeRow> make_rows() {
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
      .figure = [](V& v, const int& CODE) {
        v.NBAR = basis::KFDND1(1000 * v.IB + v.IH / 10);
-       SFIGCG(CODE, v.NBAR, v.IB, v.IH);
+       SFIGCG(kWrapWithoutBars, v.NBAR, v.IB, v.IH);
      },
     },
     {.code = 509,
@@ -799,7 +831,7 @@ std::vector<TypeRow> make_rows() {
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
      .figure = [](V& v, const int& CODE) {
        v.NBAR = basis::KFDND1(1000 * v.IB + v.IH / 10);
-       SFIGCG(CODE, v.NBAR, v.IB, v.IH);
+       SFIGCG(kWrapWithoutBars, v.NBAR, v.IB, v.IH);
      },
     },
     {.code = 510,
@@ -809,7 +841,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维大偏压设计.out",
      .redraw_height = 145,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(CODE, 4, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kPlatesBelow, 4, v.IB, v.IH); },
     },
     {.code = 511,
      .dialog = 117, .small_height = 145, .full_height = 300, .group = 5,
@@ -820,7 +852,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维大偏压复核.out",
      .redraw_height = 145,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(CODE, 4, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kPlatesBelow, 4, v.IB, v.IH); },
     },
     {.code = 512,
      .dialog = 119, .small_height = 145, .full_height = 300, .group = 5,
@@ -832,7 +864,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维大偏拉设计.out",
      .redraw_height = 0,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(CODE, 4, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kPlatesBelow, 4, v.IB, v.IH); },
     },
     {.code = 513,
      .dialog = 119, .small_height = 145, .full_height = 300, .group = 5,
@@ -845,7 +877,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维大偏拉复核.out",
      .redraw_height = 0,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(CODE, 4, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kPlatesBelow, 4, v.IB, v.IH); },
     },
     {.code = 514,
      .dialog = 158, .small_height = 175, .full_height = 320, .group = 7,
@@ -854,7 +886,7 @@ std::vector<TypeRow> make_rows() {
      .view = "纤维加固偏压圆柱.out", .view_note = ViewNote::BlankBeforeMark,
      .redraw_height = 0,
      .reads = {I(1042, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(514, 0, 0, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kCircularWrap, 0, 0, v.IH); },
     },
     {.code = 515,
      .dialog = 160, .small_height = 177, .full_height = 320, .group = 7,
@@ -901,7 +933,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PFRP梁正截面设计.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::IB), I(1119, &V::IH), I(1090, &V::IHF), I(1057, &V::IA), R(1015, &V::ASB), I(1086, &V::IBF)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(CODE, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, 0, v.ASB, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitAndTopLayer, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, 0, v.ASB, 0.0f); },
     },
     {.code = 519,
      .dialog = 141, .small_height = 145, .full_height = 300, .group = 5,
@@ -911,7 +943,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PFRP梁裂缝和挠度.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::IB), I(1121, &V::IH), I(1122, &V::IHF), I(1057, &V::IA), R(1015, &V::ASB), I(1089, &V::IBF)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(CODE, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, 0, v.ASB, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitAndTopLayer, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, 0, v.ASB, 0.0f); },
     },
     {.code = 520,
      .dialog = 155, .small_height = 145, .full_height = 300, .group = 4,
@@ -938,7 +970,7 @@ std::vector<TypeRow> make_rows() {
      .reads = {I(1042, &V::IB), I(1057, &V::IH), I(1089, &V::IRS)},
      .figure = [](V& v, const int& CODE) {
        if (v.IB == 0)
-         SFIGCG(507, 0, v.IB, v.IH);
+         SFIGCG(kWrap, 0, v.IB, v.IH);
        else if (v.IB > 0)
          SFIG520(507, v.IB, v.IH, v.IRS, 2);
      },
@@ -950,7 +982,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PFRP梁承载力验算.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::IB), I(1121, &V::IH), I(1122, &V::IHF), I(1057, &V::IA), R(1015, &V::ASB), I(1089, &V::IBF)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(CODE, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, 0, v.ASB, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitAndTopLayer, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, 0, v.ASB, 0.0f); },
     },
     {.code = 601,
      .dialog = 120, .small_height = 145, .full_height = 300, .group = 6,
@@ -960,7 +992,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PSCM梁正截面设计.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::IB), I(1089, &V::IH), I(1090, &V::IHF), I(1119, &V::KZY), I(1057, &V::IA), I(1086, &V::IBF), R(1015, &V::ASB)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(601, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.KZY, v.ASB, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.KZY, v.ASB, 0.0f); },
     },
     {.code = 602,
      .dialog = 149, .small_height = 145, .full_height = 300, .group = 6,
@@ -972,7 +1004,7 @@ std::vector<TypeRow> make_rows() {
      .redraw_height = 145,
      .reads = {I(1089, &V::IB), I(1120, &V::IH), I(1121, &V::IHF), R(1015, &V::ASB), I(1057, &V::IA), I(1086, &V::IBF), I(1090, &V::MH), I(1119, &V::JSM)},
      // the side strands (count times spacing) drawn up to h at most
-     .figure = [](V& v, const int& CODE) { SFIGPC(602, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, static_cast<int>(std::min<long long>(1LL * v.MH * v.JSM, v.IH)), v.ASB, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, static_cast<int>(std::min<long long>(1LL * v.MH * v.JSM, v.IH)), v.ASB, 0.0f); },
     },
     {.code = 603,
      .dialog = 118, .small_height = 145, .full_height = 300, .group = 6,
@@ -1003,7 +1035,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PSCM加固梁的挠度.out",
      .redraw_height = 145,
      .reads = {I(1121, &V::IB), I(1122, &V::IH), I(1123, &V::IHF), R(1015, &V::ASB), R(1021, &V::ASPB), I(1042, &V::IA), I(1059, &V::IBF), I(1090, &V::MH), I(1119, &V::JSM)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(605, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.MH * v.JSM, v.ASB, v.ASPB); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.MH * v.JSM, v.ASB, v.ASPB); },
     },
     {.code = 701,
      .dialog = 121, .small_height = 175, .full_height = 320, .group = 7,
@@ -1029,7 +1061,7 @@ std::vector<TypeRow> make_rows() {
      .view = "HPFL梁正截面加固.out",
      .redraw_height = 145,
      .reads = {I(1089, &V::IB), I(1120, &V::IH), I(1121, &V::IHF), I(1057, &V::IA), R(1015, &V::ASB)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(801, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IH, v.ASB, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IH, v.ASB, 0.0f); },
     },
     {.code = 802,
      .dialog = 127, .small_height = 130, .full_height = 280, .group = 8,
@@ -1039,7 +1071,7 @@ std::vector<TypeRow> make_rows() {
      .view = "HPFL梁斜截面加固.out",
      .redraw_height = 130,
      .reads = {I(1089, &V::IB), I(1090, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIG13(802, 4, v.IB, v.IH, v.IH, v.IB); },
+     .figure = [](V& v, const int& CODE) { SFIG13(kSideMortar, 4, v.IB, v.IH, v.IH, v.IB); },
     },
     {.code = 803,
      .dialog = 137, .small_height = 145, .full_height = 300, .group = 8,
@@ -1198,8 +1230,7 @@ std::vector<TypeRow> make_rows() {
      .view = "锚栓受拉抗力计算.out",
      .redraw_height = 160,
      .reads = {I(1123, &V::JD), I(1122, &V::JL), I(1059, &V::JS1), I(1086, &V::JS2), I(1089, &V::IHEF)},
-     // figure (anchor group): GTCOMMGS(1052, ..., JZS); JR := JU := edge(IHEF);
-     //   FIGANCHOR1(JZS, JL, JU, JD, JR, JS1, JS2, IHEF)
+     // figure: hooked in by register_anchors()
     },
     {.code = 1002,
      .dialog = 139, .small_height = 160, .full_height = 300, .group = 10,
@@ -1212,8 +1243,7 @@ std::vector<TypeRow> make_rows() {
      .view = "锚栓受剪抗力计算.out",
      .redraw_height = 160,
      .reads = {I(1121, &V::JR), I(1123, &V::JD), I(1122, &V::JL), I(1042, &V::IH), I(1086, &V::JS2), I(1089, &V::IHEF), I(1119, &V::IALF)},
-     // figure (anchor group): JU := 600; GTCOMMG(1052, ..., JZS);
-     //   FIGANCHORV(JZS, JL, JU, JD, JR, 0, JS2, IH, IHEF, IALF)
+     // figure: hooked in by register_anchors()
     },
     {.code = 1003,
      .dialog = 151, .small_height = 185, .full_height = 300, .group = 10,
@@ -1222,8 +1252,7 @@ std::vector<TypeRow> make_rows() {
      .view = "有杠杆臂锚栓受剪.out",
      .redraw_height = 185,
      .reads = {I(1121, &V::JR), I(1123, &V::JD), I(1122, &V::JL), I(1042, &V::IH), I(1086, &V::JS2), I(1089, &V::IHEF), I(1119, &V::IALF)},
-     // figure (anchor group): JS1 := 0; GTCOMMGS(1052, ..., JZS); JU := edge(IHEF), and JR := JU
-     //   when 1.5 IHEF exceeds 600; FIGANCHORV(JZS, JL, JU, JD, JR, JS1, JS2, IH, IHEF, IALF)
+     // figure: hooked in by register_anchors()
     },
     {.code = 1004,
      .dialog = 154, .small_height = 170, .full_height = 300, .group = 10,
@@ -1275,7 +1304,7 @@ std::vector<TypeRow> make_rows() {
      .reads = {I(1090, &V::IB), I(1120, &V::IH), I(1121, &V::IHF), I(1042, &V::IA), I(1059, &V::IBF), R(1015, &V::ASB), I(1089, &V::NR), I(1119, &V::JS)},
      .figure = [](V& v, const int& CODE) {
        v.IH1 = v.NR * v.JS;  // height of the side rope band
-       SFIGPC(CODE, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IH1, v.ASB, 0.0f);
+       SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IH1, v.ASB, 0.0f);
      },
     },
     {.code = 1102,
@@ -1291,7 +1320,7 @@ std::vector<TypeRow> make_rows() {
      .reads = {I(1090, &V::IB), I(1120, &V::IH), I(1121, &V::IHF), I(1042, &V::IA), I(1059, &V::IBF), R(1015, &V::ASB), I(1089, &V::NR), I(1119, &V::JS)},
      .figure = [](V& v, const int& CODE) {
        v.IH1 = v.NR * v.JS;  // height of the side rope band
-       SFIGPC(CODE, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IH1, v.ASB, 0.0f);
+       SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IH1, v.ASB, 0.0f);
      },
     },
     {.code = 1103,
@@ -1331,7 +1360,7 @@ std::vector<TypeRow> make_rows() {
      .view = "鉴定柱层间承载力.out",
      .redraw_height = 115,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(1201, 4, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kBareColumn, 4, v.IB, v.IH); },
     },
     {.code = 1202,
      .dialog = 143, .small_height = 128, .full_height = 300, .group = 12,

@@ -48,7 +48,8 @@ TEST_F(GuiTest, WireMortarDialogsAtTheirSmallHeight) {
     WDialogPutString(1029, "L1");
     WDialogPutMenu(1040, {"A类建筑", "B类建筑", "C类建筑"}, 3, 3);
     IGrSelect(3, 1003);
-    SFIGPC(c.code, 250, 500, 0, 0, 0, 40, c.code == 801 ? 500 : 120, 226.0f, 0.0f);
+    SFIGPC(SoffitWork{SoffitWork::Layer, false, false, true}, 250, 500, 0, 0, 0, 40,
+           c.code == 801 ? 500 : 120, 226.0f, 0.0f);
     WDialogShow(-1, 125, 0, 2);
     front->sync();
     process_events();

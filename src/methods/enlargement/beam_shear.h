@@ -1,6 +1,7 @@
 // The input of dialog 106 as the section-enlargement beam-shear routines
 // (types 103 to 107) take it, and what differs between those types.
 #pragma once
+#include "preview/qovfig.h"
 
 namespace qov::enlargement {
 
@@ -35,11 +36,13 @@ struct BeamShearType {
   const char* data_file = "";       // input-data file in the working folder
   bool jacket = false;              // three-sided jacket (106, 107): new stirrup steel, a and
                                     // b2 are read and the jacket is drawn; else a U-stirrup layer
+  bool designs_jacket = false;      // the jacket's stirrups are designed for V (106), not checked
   bool finds_h0 = false;            // h0 is what the calculation finds (103): taken as h01
   bool reads_shear = true;          // the shear field is read and must be positive (not 105)
   bool new_concrete = true;         // the new concrete grade is read (not 104)
   const char* shear_name = "V";     // last name of the file's name line
   const char* shear_missing = "输入的剪力设计值应大于零！";  // a shear field not above zero
+  ShearWork figure{};               // the U-stirrup layer's drawing (not a jacket)
 };
 
 // The group's table: codes 103 to 107 in order.

@@ -48,8 +48,11 @@ int covered_height(const MortarBeamType& type, const MortarBeamInput& in) {
   return hr > in.IH ? in.IH : static_cast<int>(hr);
 }
 
+// The mortar layer under the soffit with its legs up the sides.
+const SoffitWork kMortarLayer{SoffitWork::Layer, false, false, true};
+
 void preview(const MortarBeamType& type, const MortarBeamInput& in) {
-  SFIGPC(type.code, in.IB, in.IH, in.IBF, in.IHF, 0, in.IA, covered_height(type, in), in.ASB,
+  SFIGPC(kMortarLayer, in.IB, in.IH, in.IBF, in.IHF, 0, in.IA, covered_height(type, in), in.ASB,
          0.0f);
 }
 

@@ -36,8 +36,11 @@ void message(const std::string& text, const char* title = "错误！") {
   WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
 }
 
+// The mesh layer under the soffit with its legs up the sides.
+const SoffitWork kMeshLayer{SoffitWork::Layer, false, false, true};
+
 void preview(const int& CODE, const MeshBeamInput& in) {
-  SFIGPC(CODE, in.IB, in.IH, in.IBF, in.IHF, 0, in.IA, in.IH1, in.ASB, 0.0f);
+  SFIGPC(kMeshLayer, in.IB, in.IH, in.IBF, in.IHF, 0, in.IA, in.IH1, in.ASB, 0.0f);
 }
 
 // The defaults: a' is 0 as A's is, so that only As and M are left to enter.
