@@ -224,11 +224,22 @@ TEST(Type602, StopsSayWhyAndCloseTheBook) {
   over.As = 3000;
   Beam deep;  // a = h: no effective height
   deep.a = 400;
+  // A second-type T section whose zone is deeper than xi_b h: 100 x 300,
+  // b'f 600, h'f 50, C20 (9.6), As 948 HRB335 (fy 300, xi_b = 0.55): x0 =
+  // 284400 / 5760 = 49.4 within the flange; 20 strands of 4.5 mm (frw 1670)
+  // give psi = 0.50 and x = (284400 + 0.50 x 1670 x 192.4 - 9.6 x 500 x 50)
+  // / 960 = 212 mm > 0.55 x 300 = 165.0: no capacity by these formulas.
+  Beam tee;
+  tee.b = 100, tee.h = 300, tee.bf = 600, tee.hf = 50, tee.As = 948, tee.concrete_item = 8;
+  tee.bar_item = 3, tee.rope_item = 5, tee.diameter_item = 6, tee.J = 20;
   const Case cases[] = {
       {"over-reinforced", over, " 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力",
        "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力"},
       {"a not below h", deep, " 错误！a=400mm不小于h=400mm，无法计算！",
        "错误！a=400mm不小于h=400mm，无法计算！"},
+      {"second-type T beyond xi_b h", tee,
+       " x>ξb×h= 165.0mm, 第二类T形梁受压区高度超限，本程序不复核此情况",
+       "x>ξb×h, 第二类T形梁受压区高度超限，本程序不复核此情况"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

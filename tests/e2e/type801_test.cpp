@@ -216,3 +216,28 @@ TEST(Type801, StopsSayWhyAndCloseTheBook) {
     expect_typesets(s, "L801");
   }
 }
+
+// First loading under seismic design of a class A building: fc is the older
+// code's fcm (C25: 13.5), gamma_Ra = 0.6375, the existing capacity by the
+// older code. The beam of the static case with C25:
+//   x = 445201 / (13.5 x 250 + 1002 + 86.05) = 445201 / 4463.05 = 99.8 mm
+//   Mu = [452160 x (460 - 49.88) + 31374 x (500 - 49.88) + 53784 x 0.8 x
+//        (500 - 99.75)/500 x (300 - 9.98) + 81360 x (49.88 - 35)]/0.6375
+//      = 210.76 / 0.6375 = 330.61 kN*m
+TEST(Type801, FirstLoadingClassAUsesTheOlderCodeValues) {
+  Session s;
+  Beam x;
+  x.concrete_item = 13, x.seismic = true, x.labc = 1;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "一次受力,x=99.8mm, Mu=330.61kN·m");
+  const std::string book = s.book("L801", 801);
+  expect_in_order(book, {
+      R"(\>抗震设计: A类建筑,\ $\gamma_{Ra}=0.6375$\\)",
+      R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=f_{cm}=13.5N/mm^2$\\)",
+      R"($M_u=[f_yA_s(h_0-x/2)+f_{my}A_{sm}(h_{m0}-x/2)]/\gamma_{Ra}$\\[9pt])",
+      R"($=      330.61kN\bullet m$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, "L801");
+}
