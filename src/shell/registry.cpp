@@ -13,6 +13,7 @@ void register_anchors();      // src/methods/anchors/register.cpp
 void register_joints();       // src/methods/joints/register.cpp
 void register_prestress();    // src/methods/prestress/register.cpp
 void register_steel();        // src/methods/steel/register.cpp
+void register_wire_mortar();  // src/methods/wire_mortar/register.cpp
 
 void register_types() {
   static bool done = false;
@@ -23,6 +24,7 @@ void register_types() {
   register_joints();
   register_prestress();
   register_steel();
+  register_wire_mortar();
 }
 
 }  // namespace qov::shell

@@ -1,5 +1,6 @@
 #include "shell/types.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "basis/bars.h"
@@ -1002,7 +1003,8 @@ std::vector<TypeRow> make_rows() {
      .view = "PSCM梁正截面复核.out",
      .redraw_height = 145,
      .reads = {I(1089, &V::IB), I(1120, &V::IH), I(1121, &V::IHF), R(1015, &V::ASB), I(1057, &V::IA), I(1086, &V::IBF), I(1090, &V::MH), I(1119, &V::JSM)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.MH * v.JSM, v.ASB, 0.0f); },
+     // the side strands (count times spacing) drawn up to h at most
+     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, static_cast<int>(std::min<long long>(1LL * v.MH * v.JSM, v.IH)), v.ASB, 0.0f); },
     },
     {.code = 603,
      .dialog = 118, .small_height = 145, .full_height = 300, .group = 6,

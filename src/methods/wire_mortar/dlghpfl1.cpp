@@ -1,0 +1,268 @@
+#include "methods/wire_mortar/dlghpfl1.h"
+
+#include <cmath>
+
+#include "basis/file_failure.h"
+#include "basis/lists.h"
+#include "platform/fortran.h"
+#include "platform/path_name.h"
+#include "platform/records.h"
+#include "platform/streams.h"
+#include "platform/text.h"
+#include "preview/qovfig.h"
+#include "resources/dialog149_fields.h"
+#include "resources/layout.h"
+#include "toolkit/model.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::wire_mortar {
+
+using namespace qov::basis;
+
+namespace {
+
+// Item texts of the combo boxes (fixed-width items, one after the other).
+const std::string CONCRETE_GRADES_C13_C80 =
+    "C13C14C15C16C17C18C19C20C21C22C23C24C25C30C35C40C45C50C55C60C65C70C75C80";
+const std::string BAR_GRADES = "235300335400500";
+const std::string WIRE_ROPE_GRADES = "10001050110012001670";
+const std::string STRAND_DIAMETERS = "3.03.23.6  44.24.5";
+const std::string STIRRUP_DIAMETERS = "  66.5  8 10 12 14 16";
+const std::string MORTAR_GRADES = "M30M35M40M45M50";
+const std::string BUILDING_CLASSES = "A类建筑B类建筑C类建筑";
+
+// The input-data file: the value record, the header, the names.
+const char* const kHeader = " 这是QOV-FBW屏幕交互输入形成的输入数据文件";
+const char* const kNames =
+    " IB,IH,IBF,IHF,IA,IAB,ICS,IS0,ISS,DG,JS,KDP,KS,MC,MH,KDZ,LABC,AS,ASB,XMK,XM2";
+
+void message(const std::string& text) {
+  WMessageBox(0, 3, 1, text, "错误！");  // OK button, exclamation icon
+}
+
+// Height of the beam sides that the mesh covers in the drawing: the side
+// strands (count times spacing) for 602, the whole height for 801.
+int covered_height(const MortarBeamType& type, const MortarBeamInput& in) {
+  if (!type.wire_rope) return in.IH;
+  const long long hr = static_cast<long long>(in.KS) * in.MH;
+  return hr > in.IH ? in.IH : static_cast<int>(hr);
+}
+
+// The mortar layer under the soffit with its legs up the sides.
+const SoffitWork kMortarLayer{SoffitWork::Layer, false, false, true};
+
+void preview(const MortarBeamType& type, const MortarBeamInput& in) {
+  SFIGPC(kMortarLayer, in.IB, in.IH, in.IBF, in.IHF, 0, in.IA, covered_height(type, in), in.ASB,
+         0.0f);
+}
+
+void put_defaults(const MortarBeamType& type) {
+  using namespace dlghpfl;
+  WDialogPutInteger(kWidth, 200);
+  WDialogPutInteger(kHeight, 300);
+  WDialogPutInteger(kCover, 40);
+  WDialogPutInteger(kCoverTop, 40);
+  WDialogPutInteger(kFlangeHeight, 0);
+  WDialogPutMenu(kConcrete, CONCRETE_GRADES_C13_C80, 3, 24, 11);  // C23
+  WDialogPutMenu(kBarSteel, BAR_GRADES, 3, 5, 2);                 // 300
+  WDialogPutMenu(kBuildingClass, BUILDING_CLASSES, 7, 3, 3);      // C类建筑
+  if (type.wire_rope) {
+    WDialogPutMenu(kMeshSteel, WIRE_ROPE_GRADES, 4, 5, 2);        // 1050
+    WDialogPutRadioButton(kSingleRow);
+    WDialogPutCheckBox(kSeismic602, 0);
+    WDialogPutMenu(kMeshDiameter, STRAND_DIAMETERS, 3, 6, 1);     // 3.0 mm
+  } else {
+    WDialogPutCheckBox(kSeismic801, 0);
+    WDialogPutMenu(kMortar, MORTAR_GRADES, 3, 5, 2);              // M35
+    WDialogPutMenu(kMeshSteel, BAR_GRADES, 3, 5, 2);              // 300
+    WDialogPutMenu(kMeshDiameter, STIRRUP_DIAMETERS, 3, 7, 1);    // 6 mm
+  }
+}
+
+// Reads the value record; the number of the first value that cannot be read
+// or that its field does not take (0: all good).
+int read_record(const std::string& file, MortarBeamInput& in) {
+  using namespace dlghpfl;
+  MortarBeamInput r;
+  ValueReader v;
+  bool ok = v.open(file);
+  for (int* x : {&r.IB, &r.IH, &r.IBF, &r.IHF, &r.IA, &r.IAB, &r.ICS, &r.IS0, &r.ISS})
+    ok = ok && v.get(*x);
+  ok = ok && v.get(r.DG);
+  for (int* x : {&r.JS, &r.KDP, &r.KS, &r.MC, &r.MH, &r.KDZ, &r.LABC}) ok = ok && v.get(*x);
+  for (float* x : {&r.AS, &r.ASB, &r.XMK, &r.XM2}) ok = ok && v.get(*x);
+  if (!ok) return v.count() + 1;
+  // A stored value that its field does not take (a file edited by hand) is
+  // as malformed as one that does not read.
+  // A real is taken as its field shows it (the record keeps more decimals
+  // than the field's display).
+  auto shown = [](float v, double unit) { return std::round(v / unit) * unit; };
+  const std::pair<int, double> fields[] = {
+      {kWidth, r.IB},      {kHeight, r.IH},      {kFlangeWidth, r.IBF}, {kFlangeHeight, r.IHF},
+      {kCover, r.IA},      {kCoverTop, r.IAB},   {kSoffitMesh, r.JS},   {kSideMesh, r.KS},
+      {kSideSpacing, r.MH}, {kAs, shown(r.AS, 0.1)}, {kAsp, shown(r.ASB, 0.1)},
+      {kMoment, shown(r.XMK, 0.01)}};
+  const int index[] = {1, 2, 3, 4, 5, 6, 11, 13, 15, 18, 19, 20};
+  for (int i = 0; i < 12; ++i)
+    if (!qov::tk::field_takes(fields[i].first, fields[i].second)) return index[i];
+  in = r;
+  return 0;
+}
+
+void put_values(const MortarBeamType& type, const MortarBeamInput& in) {
+  using namespace dlghpfl;
+  WDialogPutInteger(kWidth, in.IB);
+  WDialogPutInteger(kHeight, in.IH);
+  WDialogPutInteger(kCover, in.IA);
+  WDialogPutInteger(kCoverTop, in.IAB);
+  WDialogPutInteger(kFlangeWidth, in.IBF);
+  WDialogPutInteger(kFlangeHeight, in.IHF);
+  WDialogPutInteger(kSoffitMesh, in.JS);
+  WDialogPutInteger(kSideSpacing, in.MH);
+  WDialogPutInteger(kSideMesh, in.KS);
+  STCOMBCO(in.ICS, kConcrete, CONCRETE_GRADES_C13_C80);
+  STCOMBGJ(in.IS0, kBarSteel, BAR_GRADES);
+  STCOMABC(in.LABC, kBuildingClass, BUILDING_CLASSES);
+  if (type.wire_rope) {
+    WDialogPutRadioButton(in.KDP == 1 ? kSingleRow : kDoubleRow);
+    STCOMBGS(in.ISS, kMeshSteel, WIRE_ROPE_GRADES);
+    STCOMBHD(in.DG, kMeshDiameter, STRAND_DIAMETERS);
+  } else {
+    STCOMBGD(static_cast<int>(in.DG + 0.1f), kMeshDiameter, STIRRUP_DIAMETERS);
+    STCOMBMO(in.MC, kMortar, MORTAR_GRADES);
+    STCOMBGJ(in.ISS, kMeshSteel, BAR_GRADES);
+  }
+  if (in.KDZ == 0 || in.KDZ == 1) WDialogPutCheckBox(type.seismic_box, in.KDZ);
+  WDialogPutReal(kAs, in.AS, "(F9.1)");
+  WDialogPutReal(kAsp, in.ASB, "(F9.1)");
+  WDialogPutReal(kMoment, in.XMK, "(F11.2)");
+  if (!type.wire_rope) WDialogPutReal(kMoment2, in.XM2, "(F11.2)");
+}
+
+}  // namespace
+
+void DLGHPFL1(const int& MODE, const int& LPATH, std::string& PATH, const MortarBeamType& type,
+              std::string& NAME, MortarBeamInput& in, int& NERR) {
+  using namespace dlghpfl;
+  NERR = 0;
+  PATHANDNAMEF(LPATH, type.data_file, PATH);
+  const std::string file = rtrim(PATH);
+  if (MODE != 0 && MODE != 1) return;
+
+  if (MODE == 1) {
+    if (WinFileInfo(file) < 1) {
+      put_defaults(type);
+      return;
+    }
+    if (int bad = read_record(file, in)) {
+      WMessageBox(0, 3, 1,
+                  "输入数据文件" + file + "的第" + std::to_string(bad) +
+                      "个数据有误，不能读入，改用默认值！",
+                  "错误！");
+      put_defaults(type);
+      return;
+    }
+    IGrSelect(3, kPreview);
+    preview(type, in);
+    put_values(type, in);
+    return;
+  }
+
+  // Accept mode: the checks in the order the user reads the dialog.
+  WDialogGetReal(kAs, in.AS);
+  if (in.AS < 0.1f) {
+    message("纵向受拉钢筋截面积As不能是0 ！");
+    NERR = 1;
+  }
+  WDialogGetReal(kAsp, in.ASB);
+  WDialogGetReal(kMoment, in.XMK);
+  in.XM2 = 0.0f;
+  WDialogGetInteger(kWidth, in.IB);
+  if (in.IB < 50) {
+    message("输入的 b 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+  WDialogGetInteger(kHeight, in.IH);
+  if (in.IH < 50) {
+    message("输入的 h 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+  WDialogGetInteger(kFlangeHeight, in.IHF);
+  WDialogGetInteger(kCover, in.IA);
+  WDialogGetInteger(kCoverTop, in.IAB);
+  if (in.ASB > 0 && in.IAB == 0) {
+    message("A's＞0，a'不能等于0！");
+    NERR = 1;
+  }
+  if (in.ASB <= 0 && in.IAB != 0) {
+    message("A's=0.0，a'应填 0 ！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kFlangeWidth, in.IBF);
+  if (type.wire_rope && in.IBF > 0 && in.IBF <= in.IB) {
+    message("b'f应大于b或为0！");
+    NERR = 1;
+  }
+  if ((in.IBF == 0 && in.IHF > 0) || (in.IBF > 0 && in.IHF == 0)) {
+    message("b'f与h'f应同为0或同＞0！");
+    NERR = 1;
+  }
+  WDialogGetCheckBox(type.seismic_box, in.KDZ);
+  GTCOMABC(kBuildingClass, BUILDING_CLASSES, in.LABC);
+  if (in.KDZ == 0 && in.LABC < 3) {
+    message("A或B类建筑只能用于抗震设计！");
+    NERR = 1;
+  }
+  GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
+  if (in.ICS < 15) {
+    message("混凝土强度等级应不小于C15！");
+    NERR = 1;
+  }
+  if (in.LABC < 3 && in.ICS > 60) {
+    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
+    NERR = 1;
+  }
+  GTCOMBGJ(kBarSteel, BAR_GRADES, in.IS0);
+  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
+  if (in.ICS <= 24 && in.IS0 > 360) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  in.MC = 1;
+  WDialogGetInteger(kSoffitMesh, in.JS);
+  WDialogGetInteger(kSideSpacing, in.MH);
+  WDialogGetInteger(kSideMesh, in.KS);
+  if (type.wire_rope) {
+    GTCOMBHD(kMeshDiameter, STRAND_DIAMETERS, in.DG);
+    WDialogGetRadioButton(kSingleRow, in.KDP);
+    GTCOMBGS(kMeshSteel, WIRE_ROPE_GRADES, in.ISS);
+  } else {
+    int IDG = 0;
+    GTCOMBGD(kMeshDiameter, STIRRUP_DIAMETERS, IDG);
+    in.DG = static_cast<float>(IDG);
+    GTCOMBMO(kMortar, MORTAR_GRADES, in.MC);
+    GTCOMBGJ(kMeshSteel, BAR_GRADES, in.ISS);
+  }
+  std::string name;
+  WDialogGetString(kMemberName, name);
+  NAME = gb_pad(name, 20);
+
+  // The input-data file, rejected values included.
+  std::string record;
+  for (int x : {in.IB, in.IH, in.IBF, in.IHF, in.IA, in.IAB, in.ICS, in.IS0, in.ISS})
+    record += Iw(x, 6) + ",";
+  record += Fw(in.DG, 5, 1);
+  for (int x : {in.JS, in.KDP, in.KS, in.MC, in.MH, in.KDZ, in.LABC}) record += "," + Iw(x, 6);
+  for (float x : {in.AS, in.ASB, in.XMK, in.XM2}) record += "," + Fw(x, 12, 2);
+  Stream f;
+  f.open(file);
+  f.write(record);
+  f.write(kHeader);
+  f.write(kNames);
+  f.close();
+  // The calculation goes on with the values in the dialog.
+  if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
+
+  WDialogSelect(type.dialog);
+  IGrSelect(3, kPreview);
+  preview(type, in);
+}
+
+}  // namespace qov::wire_mortar

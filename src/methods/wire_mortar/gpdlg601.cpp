@@ -1,0 +1,229 @@
+#include "methods/wire_mortar/gpdlg601.h"
+
+#include <cmath>
+
+#include "basis/file_failure.h"
+#include "basis/lists.h"
+#include "platform/fortran.h"
+#include "platform/path_name.h"
+#include "platform/records.h"
+#include "platform/streams.h"
+#include "platform/text.h"
+#include "preview/qovfig.h"
+#include "resources/dialog120_fields.h"
+#include "resources/layout.h"
+#include "toolkit/model.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::wire_mortar {
+
+using namespace qov::basis;
+
+namespace {
+
+const std::string CONCRETE_GRADES_C13_C80 =
+    "C13C14C15C16C17C18C19C20C21C22C23C24C25C30C35C40C45C50C55C60C65C70C75C80";
+const std::string BAR_GRADES = "235300335400500";
+const std::string WIRE_ROPE_GRADES = "10001050110012001670";
+const std::string MESH_WIRE_MODULI = "110000120000130000140000";
+const std::string BUILDING_CLASSES = "A类建筑B类建筑C类建筑";
+
+const char* const kFile = "qovbm601.TXT";
+const char* const kHeader = " 这是QOV-601屏幕交互输入形成的输入数据文件";
+const char* const kNames = " IB,IH,IBF,IHF,IA,IAB,ICS,IS0,ISS,IH1,KDP,KDZ,LABC,AS,ASB,XMK,Afe";
+
+void message(const std::string& text, const char* title = "错误！") {
+  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
+}
+
+// The mesh layer under the soffit with its legs up the sides.
+const SoffitWork kMeshLayer{SoffitWork::Layer, false, false, true};
+
+void preview(const int& CODE, const MeshBeamInput& in) {
+  SFIGPC(kMeshLayer, in.IB, in.IH, in.IBF, in.IHF, 0, in.IA, in.IH1, in.ASB, 0.0f);
+}
+
+// The defaults: a' is 0 as A's is, so that only As and M are left to enter.
+void put_defaults() {
+  using namespace dlg120;
+  WDialogPutInteger(kWidth, 200);
+  WDialogPutInteger(kHeight, 300);
+  WDialogPutInteger(kCover, 40);
+  WDialogPutInteger(kCoverTop, 0);
+  WDialogPutMenu(kConcrete, CONCRETE_GRADES_C13_C80, 3, 24, 6);  // C18
+  WDialogPutMenu(kBarSteel, BAR_GRADES, 3, 5, 2);                // 300
+  WDialogPutInteger(kFlangeHeight, 0);
+  WDialogPutMenu(kRopeGrade, WIRE_ROPE_GRADES, 4, 5, 2);         // 1050
+  WDialogPutMenu(kRopeModulus, MESH_WIRE_MODULI, 6, 4, 2);       // 120000
+  WDialogPutMenu(kBuildingClass, BUILDING_CLASSES, 7, 3, 3);     // C类建筑
+  WDialogPutRadioButton(kDoubleRow);
+  WDialogPutCheckBox(kSeismic, 0);
+}
+
+// The number of the first value that cannot be read or that its field does
+// not take (0: all good).
+int read_record(const std::string& file, MeshBeamInput& in) {
+  using namespace dlg120;
+  MeshBeamInput r;
+  ValueReader v;
+  bool ok = v.open(file);
+  for (int* x : {&r.IB, &r.IH, &r.IBF, &r.IHF, &r.IA, &r.IAB, &r.ICS, &r.IS0, &r.ISS, &r.IH1,
+                 &r.KDP, &r.KDZ, &r.LABC})
+    ok = ok && v.get(*x);
+  for (float* x : {&r.AS, &r.ASB, &r.XMK, &r.Afe, &r.ERW}) ok = ok && v.get(*x);
+  if (!ok) return v.count() + 1;
+  auto shown = [](float x, double unit) { return std::round(x / unit) * unit; };
+  const std::pair<int, double> fields[] = {
+      {kWidth, r.IB},         {kHeight, r.IH},       {kFlangeWidth, r.IBF},
+      {kFlangeHeight, r.IHF}, {kCover, r.IA},        {kCoverTop, r.IAB},
+      {kSideHeight, r.IH1},   {kAs, shown(r.AS, 0.1)}, {kAsp, shown(r.ASB, 0.1)},
+      {kMoment0, shown(r.XMK, 0.01)}, {kMoment, shown(r.Afe, 0.01)}};
+  const int index[] = {1, 2, 3, 4, 5, 6, 10, 14, 15, 16, 17};
+  for (int i = 0; i < 11; ++i)
+    if (!qov::tk::field_takes(fields[i].first, fields[i].second)) return index[i];
+  in = r;
+  return 0;
+}
+
+}  // namespace
+
+void GPDLG601(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
+              std::string& NAME, MeshBeamInput& in, int& NERR) {
+  using namespace dlg120;
+  NERR = 0;
+  PATHANDNAMEF(LPATH, kFile, PATH);
+  const std::string file = rtrim(PATH);
+  if (MODE != 0 && MODE != 1) return;
+
+  if (MODE == 1) {
+    if (WinFileInfo(file) < 1) {
+      put_defaults();
+      return;
+    }
+    if (int bad = read_record(file, in)) {
+      message("输入数据文件" + file + "的第" + std::to_string(bad) +
+              "个数据有误，不能读入，改用默认值！");
+      put_defaults();
+      return;
+    }
+    IGrSelect(3, kPreview);
+    preview(CODE, in);
+    WDialogPutInteger(kWidth, in.IB);
+    WDialogPutInteger(kHeight, in.IH);
+    WDialogPutInteger(kCover, in.IA);
+    WDialogPutInteger(kCoverTop, in.IAB);
+    WDialogPutInteger(kFlangeWidth, in.IBF);
+    WDialogPutInteger(kFlangeHeight, in.IHF);
+    STCOMBCO(in.ICS, kConcrete, CONCRETE_GRADES_C13_C80);
+    STCOMBGJ(in.IS0, kBarSteel, BAR_GRADES);
+    STCOMBGS(in.ISS, kRopeGrade, WIRE_ROPE_GRADES);
+    STCOMBER(in.ERW, kRopeModulus, MESH_WIRE_MODULI);
+    STCOMABC(in.LABC, kBuildingClass, BUILDING_CLASSES);
+    WDialogPutInteger(kSideHeight, in.IH1);
+    WDialogPutReal(kAs, in.AS, "(F9.1)");
+    WDialogPutReal(kAsp, in.ASB, "(F9.1)");
+    WDialogPutReal(kMoment0, in.XMK, "(F11.2)");
+    WDialogPutReal(kMoment, in.Afe, "(F11.2)");
+    WDialogPutRadioButton(in.KDP == 1 ? kSingleRow : kDoubleRow);
+    if (in.KDZ == 0 || in.KDZ == 1) WDialogPutCheckBox(kSeismic, in.KDZ);
+    return;
+  }
+
+  // Accept mode: the checks in the order the user reads the dialog.
+  WDialogGetReal(kAs, in.AS);
+  if (in.AS < 0.1f) {
+    message("纵向受拉钢筋截面积As不能是0 ！");
+    NERR = 1;
+  }
+  WDialogGetReal(kAsp, in.ASB);
+  WDialogGetReal(kMoment0, in.XMK);
+  WDialogGetReal(kMoment, in.Afe);
+  if (in.Afe < 0.0001f) {
+    message("输入的弯矩设计值或纤维复合材有效截面面积Afe应大于零！", "严重错误!");
+    NERR = 1;
+  }
+  WDialogGetInteger(kWidth, in.IB);
+  if (in.IB < 50) {
+    message("输入的 b 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+  WDialogGetInteger(kHeight, in.IH);
+  if (in.IH < 50) {
+    message("输入的 h 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+  WDialogGetInteger(kFlangeHeight, in.IHF);
+  WDialogGetInteger(kCover, in.IA);
+  WDialogGetInteger(kCoverTop, in.IAB);
+  if (in.ASB > 0 && in.IAB == 0) {
+    message("A's＞0，a'不能等于0！");
+    NERR = 1;
+  }
+  if (in.ASB <= 0 && in.IAB != 0) {
+    message("A's=0.0，a'应填 0 ！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kFlangeWidth, in.IBF);
+  if (in.IBF > 0 && in.IBF <= in.IB) {
+    message("b'f应大于b或为0！");
+    NERR = 1;
+  }
+  if ((in.IBF == 0 && in.IHF > 0) || (in.IBF > 0 && in.IHF == 0)) {
+    message("b'f与h'f应同为0或同＞0！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kSideHeight, in.IH1);
+  if (in.IHF >= in.IH) {
+    message("h’f不能大于h！");
+    NERR = 1;
+  }
+  if (in.IH1 >= in.IH) {
+    message("hr1不能大于h！");
+    NERR = 1;
+  }
+  GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
+  if (in.ICS < 15) {
+    message("混凝土强度等级应不小于C15！");
+    NERR = 1;
+  }
+  GTCOMBGJ(kBarSteel, BAR_GRADES, in.IS0);
+  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
+  if (in.ICS < 25 && in.IS0 > 360) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  GTCOMBGS(kRopeGrade, WIRE_ROPE_GRADES, in.ISS);
+  GTCOMBER(kRopeModulus, MESH_WIRE_MODULI, in.ERW);
+  GTCOMABC(kBuildingClass, BUILDING_CLASSES, in.LABC);
+  WDialogGetCheckBox(kSeismic, in.KDZ);
+  if (in.KDZ == 0 && in.LABC < 3) {
+    message("A或B类建筑只能用于抗震设计！");
+    NERR = 1;
+  }
+  if (in.LABC < 3 && in.ICS > 60) {
+    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
+    NERR = 1;
+  }
+  WDialogGetRadioButton(kSingleRow, in.KDP);
+  std::string name;
+  WDialogGetString(kMemberName, name);
+  NAME = gb_pad(name, 20);
+
+  // The input-data file, rejected values included.
+  std::string record;
+  for (int x : {in.IB, in.IH, in.IBF, in.IHF, in.IA, in.IAB, in.ICS, in.IS0, in.ISS, in.IH1,
+                in.KDP, in.KDZ, in.LABC})
+    record += Iw(x, 6) + ",";
+  for (float x : {in.AS, in.ASB, in.XMK, in.Afe}) record += Fw(x, 12, 2) + ",";
+  record += Fw(in.ERW, 9, 0);
+  Stream f;
+  f.open(file);
+  f.write(record);
+  f.write(kHeader);
+  f.write(kNames);
+  f.close();
+  if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
+
+  WDialogSelect(120);
+  IGrSelect(3, kPreview);
+  preview(CODE, in);
+}
+
+}  // namespace qov::wire_mortar

@@ -1,0 +1,18 @@
+#include "methods/wire_mortar/mortar_beam.h"
+
+#include "resources/dialog149_fields.h"
+
+namespace qov::wire_mortar {
+
+const MortarBeamType kMortarBeamTypes[2] = {
+    {.code = 602, .dialog = 149, .data_file = "qovPSCM2.TXT", .wire_rope = true,
+     .seismic_box = dlghpfl::kSeismic602},
+    {.code = 801, .dialog = 126, .data_file = "qovbHPFL.TXT", .wire_rope = false,
+     .seismic_box = dlghpfl::kSeismic801},
+};
+
+const MortarBeamType& mortar_beam_type(int code) {
+  return code == 602 ? kMortarBeamTypes[0] : kMortarBeamTypes[1];
+}
+
+}  // namespace qov::wire_mortar

@@ -1,0 +1,31 @@
+#include "methods/wire_mortar/mortar_lines.h"
+
+#include "basis/kernel_lines.h"
+#include "platform/line.h"
+
+namespace qov::wire_mortar {
+
+float alpha1(int fcu) {
+  const float f = static_cast<float>(fcu);
+  if (f <= 50.0f) return 1.0f;
+  if (f >= 80.0f) return 0.94f;
+  return 1.0f - (f - 50.0f) * 0.06f / 30.0f;
+}
+
+void finish(Report& rp, const std::string& summary) {
+  basis::lines::squeezed_status(rp, summary, 2);
+  rp.book(R"(\end{document})");
+  rp.close();
+}
+
+void stop(Report& rp, const std::string& reason) {
+  rp.book(reason + R"(\\[9pt])");
+  rp.result(" " + reason);
+  finish(rp, reason);
+}
+
+std::string grade_line(const char* label, int grade) {
+  return line({label, grade > 300 ? "HRB" : "HPB", I(grade, 3), R"(\\)"});
+}
+
+}  // namespace qov::wire_mortar

@@ -1,0 +1,32 @@
+// Type 602: flexural check of a beam strengthened with a wire-rope mesh in
+// polymer mortar bonded to its soffit (and strands on the lower sides), by
+// GB50367-2013 13.2.
+#pragma once
+#include <string>
+
+#include "methods/wire_mortar/mortar_beam.h"
+#include "platform/report.h"
+
+namespace qov::wire_mortar {
+
+void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarBeamInput& in);
+
+// The rectangular compression zone of width b (GB50367-2013 13.2.3): what
+// BMMU works with.
+struct MeshSection {
+  int a = 0, ap = 0, b = 0, h = 0;  // a, a', width of the zone, height, mm
+  int KDZ = 0;                      // 1: seismic design
+  float alpha1 = 1, fc = 0, fy = 0, frw = 0, xib = 0;
+  float As = 0, Asp = 0, Arw = 0;   // mm2
+  float eta = 1, gra = 1, psi = 0;  // eta_r1, gamma_Ra, psi_rw
+};
+
+// Depth x and capacity Mu (N*mm) of the rectangular zone, with its book and
+// result-file lines; `summary` gets "x=...mm, Mu=...kN·m".
+float BMMU(Report& rp, const MeshSection& s, std::string& summary);
+
+// Elastic modulus Erw (N/mm2) of the wire rope of strength frw: 1.1e5 up to
+// 1140 N/mm2, 1.2e5 above.
+float wire_rope_modulus(float frw);
+
+}  // namespace qov::wire_mortar

@@ -1,0 +1,504 @@
+// Type 801: HPFL beam in flexure, a check (CECS242-2016 5.3).
+//   Existing capacity Mu0; M0k <= Mu0; soffit mesh Asm = (b/s + 1) Abar no
+//   more than 0.4 Mu0 / (fmy h0) (5.2.2-8); side mesh Asm1 = (h div s1) 2 Abar.
+//   First loading (M0k < 0.2 Mu0), 5.3.1:
+//     x = (fy As + fmy Asm + 0.8 fmy Asm1 - f'y A's)
+//         / (alpha1 fc b + 2 alpha1 fmc t1 + 0.8 fmy Asm1 / h),  x <= xi_b h
+//     Mu = fy As (h0 - x/2) + fmy Asm (h - x/2)
+//          + fmy Asm1 0.8 (h - x)/h (0.6h - 0.1x) + f'y A's (x/2 - a')
+//   Second loading, 5.3.2 to 5.3.4: eps_s0 = M0k / (0.87 Es As h0),
+//     eps_sm0 = (1.6 h/h0 - 0.6) eps_s0, xi'_b = 0.8 / (1 + fmy/(eps_cu Esm) + eps_sm0/eps_cu),
+//     the factor 0.4 on the side mesh; beyond xi_b h0 the mesh strain from
+//     compatibility, eps_sm = (0.8h - x) eps_cu / x - eps_sm0, by a quadratic in x.
+//   Seismic design: Mu / gamma_Ra.
+#include "methods/wire_mortar/qovb80c.h"
+
+#include <cmath>
+
+#include "basis/bars.h"
+#include "basis/bmmu0.h"
+#include "basis/bmmu0ab.h"
+#include "basis/materials.h"
+#include "book/swritex.h"
+#include "book/texfigpc.h"
+#include "methods/wire_mortar/mortar_lines.h"
+#include "platform/line.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::wire_mortar {
+
+namespace {
+
+const char* const kQ = "\"";  // a prime in the result file
+constexpr float kEcu = 0.0033f;
+
+const char* building(int LABC) {
+  return LABC == 1 ? "A类建筑" : LABC == 2 ? "B类建筑" : "C类建筑";
+}
+
+// What the two loadings share.
+struct Hpfl {
+  int b, h, h0, a, ap, t1;
+  bool seismic;
+  float gra;
+  float fy, Es, fmy, Esm, fmc, fc, alpha1, xib;
+  float As, Asp, Asm, Asm1, M0k;
+};
+
+// The mesh bar diameter as the book shows it: 6.5 for the code 7.
+std::string diameter_text(int IDG) {
+  return IDG == 7 ? std::string("6.5") : line({I(IDG, 2)});
+}
+
+// First loading, CECS242-2016 5.3.1; returns the summary.
+std::string first_loading(Report& rp, const Hpfl& s) {
+  rp.book(R"(据CECS242-2016公式(5.3.1-2)\\[9pt])");
+  rp.book(R"($x=\frac{f_yA_s+f_{my}A_{sm}+0.8f_{my1}A_{sm1}-f^,_yA^,_s})"
+          R"({\alpha_1f_cb+2\alpha_1f_{mc}t_1+0.8f_{my1}A_{sm1}/h}$\\[9pt])");
+  float x = (s.fy * s.As + s.fmy * s.Asm + 0.8f * s.fmy * s.Asm1 - s.fy * s.Asp) /
+            (s.alpha1 * s.fc * s.b + 2 * s.alpha1 * s.fmc * s.t1 + 0.8f * s.fmy * s.Asm1 / s.h);
+  rp.book({R"($=\frac{)", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), "+", F(s.fmy, 4, 0),
+           R"(\times)", F(s.Asm, 7, 1), R"(+0.8\times)", F(s.fmy, 4, 0), R"(\times)",
+           F(s.Asm1, 7, 1), "-", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), "}{",
+           F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(+2\times)",
+           F(s.alpha1, 4, 2), R"(\times)", F(s.fmc, 4, 1), R"(\times)", I(s.t1, 4),
+           R"(+0.8\times)", F(s.fmy, 4, 0), R"(\times)", F(s.Asm1, 7, 1), "/", I(s.h, 4), "}=",
+           F(x, 7, 1), R"(mm$\\[9pt])"});
+  rp.result({" 据CECS242-2016公式(5.3.1-2),x=", F(x, 7, 1), "mm"});
+  const float xb = s.xib * s.h;
+  if (x <= xb) {
+    rp.book({R"($x\leq\xi_bh_{m0}=)", F(s.xib, 5, 3), R"(\times)", I(s.h, 4), "mm=", F(xb, 6, 1),
+             R"(mm$\\[9pt])"});
+  } else {
+    rp.book({R"($x>\xi_bh_0,\ $取$x=\xi_bh_{m0}=)", F(s.xib, 5, 3), R"(\times)", I(s.h, 4),
+             "mm=", F(xb, 6, 1), R"(mm$\\[9pt])"});
+    x = xb;
+  }
+  const float g = s.seismic ? s.gra : 1.0f;
+  const std::string open = s.seismic ? "$=[" : "$=";
+  float Mu = 0;
+  if (2 * s.ap <= x) {
+    Mu = (s.fy * s.As * (s.h0 - x / 2) + s.fmy * s.Asm * (s.h - x / 2) +
+          s.fmy * s.Asm1 * 0.8f * (s.h - x) / s.h * (0.6f * s.h - 0.1f * x) +
+          s.fy * s.Asp * (x / 2 - s.ap)) / g;
+    rp.book(R"(据CECS242-2016公式(5.3.1-1)\\[9pt])");
+    if (s.seismic) {
+      rp.book(R"($M_u=[f_yA_s(h_0-x/2)+f_{my}A_{sm}(h_{m0}-x/2)]/\gamma_{Ra}$\\[9pt])");
+      rp.book(R"($+[f_{my1}A_{sm1}\frac{0.8(h-x)}{h}(0.6h-0.1x)+f^,_yA^,_s(x/2-a^,)]/\gamma_{Ra}$\\[9pt])");
+    } else {
+      rp.book(R"($M_u=f_yA_s(h_0-x/2)+f_{my}A_{sm}(h_{m0}-x/2)$\\[9pt])");
+      rp.book(R"($+f_{my1}A_{sm1}\frac{0.8(h-x)}{h}(0.6h-0.1x)+f^,_yA^,_s(x/2-a^,)$\\[9pt])");
+    }
+    rp.book({open, F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.h0, 4), "-",
+             F(x, 7, 1), "/2)+", F(s.fmy, 4, 0), R"(\times)", F(s.Asm, 7, 1), R"(\times()",
+             I(s.h, 5), "-", F(x, 7, 1), "/2)",
+             s.seismic ? line({"]/", F(s.gra, 7, 4)}) : std::string(), R"($\\[9pt])"});
+    rp.book({s.seismic ? "$+[" : "$+", F(s.fmy, 4, 0), R"(\times)", F(s.Asm1, 7, 1),
+             R"(\times\frac{0.8\times()", I(s.h, 4), "-", F(x, 6, 1), ")}{", I(s.h, 4),
+             R"(}\times(0.6\times)", I(s.h, 4), R"(-0.1\times)", F(x, 7, 1), R"()$\\[9pt])"});
+    if (s.seismic) {
+      rp.book({"$+", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", F(x, 7, 1), "/2-",
+               I(s.ap, 3), ")]/", F(s.gra, 7, 4), R"($\\[9pt])"});
+      rp.book({"$=", F(Mu / 1e6, 12, 2), R"(kN\bullet m$\\[9pt])"});
+    } else {
+      rp.book({"$+", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", F(x, 7, 1), "/2-",
+               I(s.ap, 3), ")=", F(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
+    }
+  } else {
+    Mu = (s.fy * s.As * (s.h0 - s.ap) + s.fmy * s.Asm * (s.h - s.ap) +
+          s.fmy * s.Asm1 * 0.8f * (s.h - 2 * s.ap) / s.h * (0.6f * s.h - 0.2f * s.ap)) / g;
+    rp.book(R"($x<2a^,$\\[9pt])");
+    if (s.seismic) {
+      rp.book(R"($M_u=[f_yA_s(h_0-a^,)+f_{my}A_{sm}(h_{m0}-a^,)]/\gamma_{Ra}$\\[9pt])");
+      rp.book(R"($+[f_{my1}A_{sm1}\frac{0.8(h-2a^,)}{h}(0.6h-0.2a^,)]/\gamma_{Ra}$\\[9pt])");
+    } else {
+      rp.book({R"($M_u=f_yA_s(h_0-a^,)+f_{my}A_{sm}(h_{m0}-a^,)$)",
+               R"($+f_{my1}A_{sm1}\frac{0.8(h-2a^,)}{h}(0.6h-0.2a^,)$\\[9pt])"});
+    }
+    rp.book({open, F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.h0, 4), "-",
+             I(s.ap, 3), ")+", F(s.fmy, 4, 0), R"(\times)", F(s.Asm, 7, 1), R"(\times()",
+             I(s.h, 5), "-", I(s.ap, 3), ")",
+             s.seismic ? line({"]/", F(s.gra, 7, 4)}) : std::string(), R"($\\[9pt])"});
+    rp.book({s.seismic ? "$+[" : "$+", F(s.fmy, 4, 0), R"(\times)", F(s.Asm1, 7, 1),
+             R"(\times\frac{0.8\times()", I(s.h, 4), "-", I(2 * s.ap, 3), ")}{", I(s.h, 4),
+             R"(}\times(0.6\times)", I(s.h, 4), R"(-0.2\times)", I(s.ap, 3), ")",
+             s.seismic ? line({"]/", F(s.gra, 7, 4), "=", F(Mu / 1e6, 12, 2)})
+                       : line({"=", F(Mu / 1e6, 7, 2)}),
+             R"(kN\bullet m$\\[9pt])"});
+  }
+  rp.result({" 一次受力计算,x=", F(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 8, 2), "kN·m"});
+  return line({"一次受力,x=", F(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 8, 2), "kN·m"});
+}
+
+// Second loading, CECS242-2016 5.3.2 to 5.3.4; returns the summary.
+std::string second_loading(Report& rp, const Hpfl& s) {
+  // 1. Initial strains and the reduced balanced depth.
+  rp.book(R"(据CECS242-2016公式(5.3.4-4)\\[9pt])");
+  const float es0 = s.M0k * 1e6f / (0.87f * s.Es * s.As * s.h0);
+  rp.book({R"($\epsilon_{s0}=\frac{M_{0k}}{0.87E_sA_sh_0}=\frac{)", F(s.M0k, 8, 2),
+           R"(\times10^6}{0.87\times)", F(s.Es, 9, 0), R"(\times)", F(s.As, 7, 1), R"(\times)",
+           I(s.h0, 4), "}=", F(es0, 9, 7), R"($\\[9pt])"});
+  rp.result({" 据CECS242-2016公式(5.3.4-4),εs0=M/(0.87Es×As×h0)=", F(es0, 9, 7)});
+  const float esm0 = (1.6f * s.h / s.h0 - 0.6f) * es0;
+  rp.book({R"($\epsilon_{sm0}=(1.6\frac{h}{h_0}-0.6)\epsilon_{s0}=(1.6\times\frac{)", I(s.h, 4),
+           "}{", I(s.h0, 4), R"(}-0.6)\times)", F(es0, 9, 7), "=", F(esm0, 9, 7), R"($\\[9pt])"});
+  rp.result({" εsm0=(1.6h/h0-0.6)εs0=", F(esm0, 9, 7)});
+  rp.book(R"(据CECS242-2016公式(5.3.4-2)\\[9pt])");
+  rp.book(R"($\xi^,_b=\frac{\beta_1}{1+\frac{f_{my}}{\epsilon_{cu}E_{sm}}+\frac{\epsilon_{sm0}}{\epsilon_{cu}}}$)");
+  const float xibp = 0.8f / (1 + s.fmy / (kEcu * s.Esm) + esm0 / kEcu);
+  rp.book({R"($=\frac{0.8}{1+\frac{)", F(s.fmy, 4, 0), R"(}{0.0033\times)", F(s.Esm, 9, 0),
+           R"(}+\frac{)", F(esm0, 9, 7), "}{0.0033}}=", F(xibp, 5, 3), R"($\\[9pt])"});
+  rp.result({" 据CECS242-2016公式(5.3.4-2), ξ", kQ, "b=", F(xibp, 5, 3)});
+
+  // 2. Depth of the compression zone (5.3.2-2).
+  rp.book(R"(据CECS242-2016公式(5.3.2-2)\\[9pt])");
+  rp.book(R"($x=\frac{f_yA_s+f_{my}A_{sm}+0.4f_{my1}A_{sm1}-f^,_yA^,_s})"
+          R"({\alpha_1f_cb+2\alpha_1f_{mc}t_1+0.4f_{my1}A_{sm1}/h}$\\[9pt])");
+  float x = (s.fy * s.As + s.fmy * s.Asm + 0.4f * s.fmy * s.Asm1 - s.fy * s.Asp) /
+            (s.alpha1 * s.fc * s.b + 2 * s.alpha1 * s.fmc * s.t1 + 0.4f * s.fmy * s.Asm1 / s.h);
+  rp.book({R"(\indent$=\frac{)", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), "+", F(s.fmy, 4, 0),
+           R"(\times)", F(s.Asm, 7, 1), R"(+0.4\times)", F(s.fmy, 4, 0), R"(\times)",
+           F(s.Asm1, 7, 1), "-", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), "}{",
+           F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(+2\times)",
+           F(s.alpha1, 4, 2), R"(\times)", F(s.fmc, 4, 1), R"(\times)", I(s.t1, 4),
+           R"(+0.4\times)", F(s.fmy, 4, 0), R"(\times)", F(s.Asm1, 7, 1), "/", I(s.h, 4),
+           R"(}$\\[9pt])"});
+  rp.book({R"(\indent$=)", F(x, 7, 1), R"(mm$\\[9pt])"});
+  rp.result({" 据CECS242-2016公式(5.3.3-2), x=", F(x, 7, 1), "mm"});
+  const float g = s.seismic ? s.gra : 1.0f;
+  const float xb0 = s.xib * s.h0;
+
+  if (x <= xb0) {
+    // 3. Within the balanced depth of the existing bars (5.3.3-1).
+    rp.result({" x≤ξb0×h0=", F(s.xib, 5, 3), "×", I(s.h0, 4), "=", F(xb0, 6, 1), "mm"});
+    rp.book({R"($x\leq\xi_{b0}h_0=)", F(s.xib, 5, 3), R"(\times)", I(s.h0, 4), "mm=",
+             F(xb0, 6, 1), R"(mm$\\[9pt])"});
+    const float xbp = xibp * s.h;
+    if (x <= xbp) {
+      rp.book({R"($x\leq\xi^,_bh=)", F(xibp, 5, 3), R"(\times)", I(s.h, 4), "mm=", F(xbp, 6, 1),
+               R"(mm$\\[9pt])"});
+      rp.result({" x≤ξ", kQ, "b×h=", F(xibp, 5, 3), "×", I(s.h, 4), "=", F(xbp, 6, 1), "mm"});
+    } else {
+      rp.book({R"($x>\xi^,_bh,\ $取$x=\xi^,_bh=)", F(xibp, 5, 3), R"(\times)", I(s.h, 4), "mm=",
+               F(xbp, 6, 1), R"(mm$\\[9pt])"});
+      x = xbp;
+      rp.result({" x>ξ", kQ, "b×h, 取x=ξ", kQ, "b×h"});
+    }
+    const std::string open = s.seismic ? R"(\indent$=[)" : R"(\indent$=)";
+    const std::string over = s.seismic ? line({"/", F(s.gra, 7, 4)}) : std::string();
+    float Mu = 0;
+    if (2 * s.ap <= x) {
+      Mu = (s.fy * s.As * (s.h0 - x / 2) + s.fmy * s.Asm * (s.h - x / 2) +
+            s.fmy * s.Asm1 * 0.4f * (s.h - x) / s.h * (2.2f * s.h - 0.7f * x) / 3 +
+            s.fy * s.Asp * (x / 2 - s.ap)) / g;
+      rp.book(R"(据CECS242-2016公式(5.3.3-1)\\[9pt])");
+      if (s.seismic) {
+        rp.book(R"($M_u=[f_yA_s(h_0-x/2)+f_{my}A_{sm}(h-x/2)]/\gamma_{Ra}$\\[9pt])");
+        rp.book(R"($+[f_{my1}A_{sm1}\frac{0.4(h-x)}{h}\frac{(2.2h-0.7x)}{3}$)");
+        rp.book(R"($+f^,_yA^,_s(x/2-a^,)]/\gamma_{Ra}$\\[9pt])");
+      } else {
+        rp.book(R"($M_u=f_yA_s(h_0-x/2)+f_{my}A_{sm}(h-x/2)$\\[9pt])");
+        rp.book(R"($+f_{my1}A_{sm1}\frac{0.4(h-x)}{h}\frac{(2.2h-0.7x)}{3}$)");
+        rp.book(R"($+f^,_yA^,_s(x/2-a^,)$\\[9pt])");
+      }
+      rp.book({open, F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.h0, 4), "-",
+               F(x, 7, 1), "/2)+", F(s.fmy, 4, 0), R"(\times)", F(s.Asm, 7, 1), R"(\times()",
+               I(s.h, 4), "-", F(x, 7, 1), "/2)", s.seismic ? "]" : "", over, R"($\\[9pt])"});
+      rp.book({s.seismic ? R"(\indent$+[)" : R"(\indent$+)", F(s.fmy, 4, 0), R"(\times)",
+               F(s.Asm1, 7, 1), R"(\times\frac{0.4\times()", I(s.h, 4), "-", F(x, 6, 1), ")}{",
+               I(s.h, 4), R"(}\frac{(2.2\times)", I(s.h, 4), R"(-0.7\times)", F(x, 7, 1),
+               R"()}{3}$\\[9pt])"});
+      rp.book({R"(\indent$+)", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()",
+               F(x, 7, 1), "/2-", I(s.ap, 3), ")", s.seismic ? "]" : "", over, "=",
+               s.seismic ? F(Mu / 1e6, 12, 2) : F(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
+    } else {
+      Mu = (s.fy * s.As * (s.h0 - s.ap) + s.fmy * s.Asm * (s.h - s.ap) +
+            s.fmy * s.Asm1 * 0.4f * (s.h - 2 * s.ap) / s.h * (2.2f * s.h - 1.4f * s.ap) / 3) / g;
+      rp.book(R"($x<2a^,$\\[9pt])");
+      if (s.seismic) {
+        rp.book(R"($M_u=[f_yA_s(h_0-a^,)+f_{my}A_{sm}(h-a^,)]/\gamma_{Ra}$\\[9pt])");
+        rp.book(R"(\indent$+[f_{my1}A_{sm1}\frac{0.4(h-2a^,)}{h}\frac{(2.2h-1.4a^,)}{3}$)");
+        rp.book(R"($]/\gamma_{Ra}$\\[9pt])");
+      } else {
+        rp.book(R"($M_u=f_yA_s(h_0-a^,)+f_{my}A_{sm}(h-a^,)$)");
+        rp.book(R"($+f_{my1}A_{sm1}\frac{0.4(h-2a^,)}{h}\frac{(2.2h-1.4a^,)}{3}$\\[9pt])");
+      }
+      rp.book({open, F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.h0, 4), "-",
+               I(s.ap, 3), ")+", F(s.fmy, 4, 0), R"(\times)", F(s.Asm, 7, 1), R"(\times()",
+               I(s.h, 4), "-", I(s.ap, 3), ")", s.seismic ? "]" : "", over, R"($\\[9pt])"});
+      rp.book({s.seismic ? R"(\indent$+[)" : R"(\indent$+)", F(s.fmy, 4, 0), R"(\times)",
+               F(s.Asm1, 7, 1), R"(\times\frac{0.4\times()", I(s.h, 4), "-", I(2 * s.ap, 3),
+               ")}{", I(s.h, 4), R"(}\frac{(2.2\times)", I(s.h, 4), R"(-1.4\times)", I(s.ap, 3),
+               ")}{3}", s.seismic ? "]" : "", over, "=",
+               s.seismic ? F(Mu / 1e6, 12, 2) : F(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
+    }
+    rp.result({" 据CECS242-2016公式(5.3.2-1), Mu=", F(Mu / 1e6, 7, 2), "kN·m"});
+    rp.result({" 二次受力计算,x=", F(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 8, 2), "kN·m"});
+    return line({"二次受力,x=", F(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 8, 2), "kN·m"});
+  }
+
+  // 4. Beyond the balanced depth of the existing bars: x from the quadratic
+  // of 5.3.3-2 and 5.3.3-3 with the mesh strain eps_sm1 (soffit and sides).
+  rp.result({" x＞ξb0×h0=", F(s.xib, 5, 3), "×", I(s.h0, 4), "=", F(xb0, 6, 1), "mm"});
+  rp.result(" 将CECS242-2016式(5.3.3-2)，(5.3.3-3)联立得到x二次方程");
+  rp.book({R"($x>\xi_{b0}h_0=)", F(s.xib, 5, 3), R"(\times)", I(s.h0, 4), "mm=", F(xb0, 6, 1),
+           R"(mm$\\[9pt])"});
+  rp.book(R"(取$\epsilon_{sm}=\epsilon_{sm1}$\\[9pt])");
+  rp.book(R"(将CECS242-2016式(5.3.3-2)，(5.3.3-3)联立得到$x$二次方程，其系数如下：\\[9pt])");
+  const float t1 = s.alpha1 * s.fc * s.b, t2 = 2 * s.alpha1 * s.fmc * s.t1,
+              t3 = s.Esm * s.Asm1 * (kEcu + esm0) / s.h;
+  float A = t1 + t2 - t3;
+  rp.book(R"($A=\alpha_1f_cb+2\alpha_1f_{mc}t_1-E_{sm}A_{sm1}(\epsilon_{cu}+\epsilon_{sm0})/h$\\[9pt])");
+  rp.book({"$=", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 5, 1), R"(\times)", I(s.b, 4),
+           R"(+2\times)", F(s.alpha1, 4, 2), R"(\times)", F(s.fmc, 5, 1), R"(\times)", I(s.t1, 4),
+           "-", F(s.Esm, 9, 0), R"(\times)", F(s.Asm1, 7, 1), R"(\times(0.0033+)", F(esm0, 7, 4),
+           ")/", I(s.h, 4), R"($\\[9pt])"});
+  rp.book({"$=", F(t1, 9, 1), "+", F(t2, 9, 1), "-", F(t3, 9, 1), "=", F(A, 9, 1), R"($\\[9pt])"});
+  const float b1 = s.fy * (s.As - s.Asp), b2 = s.Esm * (s.Asm + 0.4f * s.Asm1) * (kEcu + esm0);
+  float B = -b1 + b2;
+  rp.book(R"($B=-f_y(A_s-A^,_s)+E_{sm}(A_{sm}+0.4A_{sm1})(\epsilon_{cu}+\epsilon_{sm0})$\\[9pt])");
+  rp.book({"$=-", F(s.fy, 4, 0), R"(\times()", F(s.As, 7, 1), "-", F(s.Asp, 7, 1), ")+",
+           F(s.Esm, 9, 0), R"(\times()", F(s.Asm, 7, 2), R"(+0.4\times)", F(s.Asm1, 7, 2),
+           R"()\times(0.0033+)", F(esm0, 7, 4), R"()$\\[9pt])"});
+  rp.book({"$=-", F(b1, 13, 1), "+", F(b2, 13, 1), "=", F(B, 13, 1), R"($\\[9pt])"});
+  float C = -s.Esm * (0.32f * s.Asm1 + 0.8f * s.Asm) * s.h * kEcu;
+  rp.book(R"($C=-E_{sm}(0.32A_{sm1}+0.8A_{sm})h\epsilon_{cu}$\\[9pt])");
+  rp.book({"$=-", F(s.Esm, 9, 0), R"(\times(0.32\times)", F(s.Asm1, 7, 2), R"(+0.8\times)",
+           F(s.Asm, 7, 2), R"()\times)", I(s.h, 4), R"(\times0.0033=)", F(C, 13, 1),
+           R"($\\[9pt])"});
+  rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
+  if (!(A > 0)) {
+    const std::string why = "二次方程系数A不大于0, 可能截面尺寸过小！";
+    rp.book(why + R"(\\[9pt])");
+    rp.result(" " + why);
+    return why;
+  }
+  B /= A;
+  C /= A;
+  const float D = B * B - 4 * C;
+  if (!(D > 0)) {
+    rp.book({R"($A=1; B=)", F(B, 11, 0), "; C=", F(C, 15, 0), R"($\\[9pt])"});
+    rp.result({" 解方程A=1; B=", F(B, 11, 0), "; C=", F(C, 15, 0)});
+    rp.book(R"(标准二次方程根号下小于0,\ 可能截面尺寸过小！\\[9pt])");
+    rp.result(" 标准二次方程根号下小于0, 可能截面尺寸过小！");
+    return "标准二次方程根号下小于0, 可能截面尺寸过小！";
+  }
+  const float sq = std::sqrt(D);
+  rp.result({" 解方程A=1; B=", F(B, 11, 0), "; C=", F(C, 15, 0), "; Sq=", F(sq, 15, 1)});
+  rp.book({R"($A=1,\ B=)", F(B, 12, 0), R"(,\ C=)", F(C, 15, 0), R"(,\ \sqrt{B^2-4C}=)",
+           F(sq, 15, 1), R"($\\[9pt])"});
+  x = (sq - B) / 2;
+  rp.result({" x=", F(x, 6, 1), "mm"});
+  rp.book({"$x=", F(x, 6, 1), R"(mm$\\[9pt])"});
+  if (x >= 0.8f * s.h) {
+    rp.book(R"(求出的$x$过大(＞0.8h)，不真实！可能有误。\\[9pt])");
+    rp.result({" 求出的x=", F(x, 7, 1), "mm,过大(>0.8h)，不真实！可能有误。"});
+  }
+  float esm1 = (0.8f * s.h - x) * kEcu / x - esm0;
+  rp.result({" 据CECS242-2016公式(5.3.3-3),εsm1=(0.8h-x)εcu/x-εsm0=", F(esm1, 9, 7)});
+  rp.book({R"($\epsilon_{sm1}=\frac{0.8h-x}{x}\epsilon_{cu}-\epsilon_{sm0}=\frac{0.8\times)",
+           I(s.h, 4), "-", F(x, 7, 1), "}{", F(x, 7, 1), R"(}\times0.0033-)", F(esm0, 9, 7), "=",
+           F(esm1, 9, 7), R"($\\[9pt])"});
+  if (esm1 < 0) {
+    rp.book(R"($\epsilon_{sm1}<0$,\ 取$\epsilon_{sm1}=0$\\[9pt])");
+    esm1 = 0;
+  }
+  // The capacity with the mesh at the strain found; in a seismic design the
+  // same expression divided by gamma_Ra.
+  const float Mu = (s.fy * s.As * (s.h0 - x / 2) + s.Esm * esm1 * s.Asm * (s.h - x / 2) +
+                    s.Esm * esm1 * s.Asm1 * 0.4f * (s.h - x) / s.h * (2.2f * s.h - 0.7f * x) / 3 +
+                    s.fy * s.Asp * (x / 2 - s.ap)) / g;
+  if (s.seismic) {
+    rp.book(R"($M_u=[f_yA_s(h_0-x/2)+E_{sm}\epsilon_{sm}A_{sm}(h_{m0}-x/2)$\\[9pt])");
+    rp.book(R"(\indent$+E_{sm}\epsilon_{sm1}A_{sm1}\frac{0.4(h-x)}{h}\frac{(2.2h-0.7x)}{3}$)");
+    rp.book(R"($+f^,_yA^,_s(x/2-a^,)]/\gamma_{Ra}$\\[9pt])");
+  } else {
+    rp.book(R"($M_u=f_yA_s(h_0-x/2)+E_{sm}\epsilon_{sm}A_{sm}(h_{m0}-x/2)$\\[9pt])");
+    rp.book(R"(\indent$+E_{sm}\epsilon_{sm1}A_{sm1}\frac{0.4(h-x)}{h}\frac{(2.2h-0.7x)}{3}$)");
+    rp.book(R"($+f^,_yA^,_s(x/2-a^,)$\\[9pt])");
+  }
+  rp.book({s.seismic ? R"(\indent$=[)" : R"(\indent$=)", F(s.fy, 4, 0), R"(\times)",
+           F(s.As, 7, 1), R"(\times()", I(s.h0, 4), "-", F(x, 7, 1), "/2)+", F(s.Esm, 9, 0),
+           R"(\times)", F(esm1, 7, 4), R"(\times)", F(s.Asm, 7, 1), R"(\times()", I(s.h, 4), "-",
+           F(x, 7, 1), R"(/2)$\\[9pt])"});
+  rp.book({R"(\indent$+)", F(s.Esm, 9, 0), R"(\times)", F(esm1, 7, 4), R"(\times)",
+           F(s.Asm1, 7, 1), R"(\times\frac{0.4\times()", I(s.h, 4), "-", F(x, 6, 1), ")}{",
+           I(s.h, 4), R"(}\times\frac{(2.2\times)", I(s.h, 4), R"(-0.7\times)", F(x, 7, 1),
+           R"()}{3}$\\[9pt])"});
+  rp.book({R"(\indent$+)", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", F(x, 7, 1),
+           "/2-", I(s.ap, 3), ")", s.seismic ? line({"]/", F(s.gra, 7, 4)}) : std::string(),
+           R"($\\[9pt])"});
+  rp.book({R"(\indent$=)", F(Mu / 1e6, 12, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.result({" 二次受力计算,x=", F(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 8, 2), "kN·m"});
+  rp.result(" x>ξb0×h0, 可能有误！");
+  return "x>ξb0×h0, 可能有误！";
+}
+
+}  // namespace
+
+void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarBeamInput& in) {
+  const int b = in.IB, h = in.IH, bf = in.IBF, hf = in.IHF, a = in.IA, ap = in.IAB;
+  const int h0 = h - a;
+  const int IDG = static_cast<int>(in.DG + 0.1f);
+  const float As = in.AS, Asp = in.ASB, M0k = in.XMK;
+  const bool seismic = in.KDZ == 1;
+  const bool older = seismic && (in.LABC == 1 || in.LABC == 2);
+
+  // 1. Book head and the section figure.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, CODE, book::Standards::Mortar, NAME,
+                 "水泥复合砂浆钢筋网加固(HPFL)梁正截面承载力复核");
+  int scratch = 0;
+  book::TEXFIGPC(rp, 801, b, h, bf, hf, 0, scratch, h, Asp, 0.0f);
+  rp.result(" HPFL梁正截面加固复核");
+
+  // 2. Input.
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：\ $h=)", I(h, 4), R"(mm$\\)"});
+  rp.book({R"(\>受拉钢筋合力点至截面近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
+  if (Asp > 0.01f) rp.book({R"(\>受压钢筋合力点至截面近边距离：\ $a^,=)", I(ap, 3), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
+  rp.book(grade_line(R"(\>钢筋强度等级：  \ )", in.IS0));
+  rp.book({R"(\>受拉钢筋截面积：\ $A_s=)", F(As, 7, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(Asp, 7, 1), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 钢筋网片强度等级：  \ HRB)", I(in.ISS, 3), R"(\\)"});
+  rp.book({R"(\>钢筋网片的钢筋直径：  \ $d=)", diameter_text(IDG), R"(mm$\\)"});
+  rp.book({R"(\>钢筋网片的钢筋间距（梁底）：  \ )", I(in.JS, 3), R"(mm\\)"});
+  rp.book({R"(\>钢筋网片的钢筋间距（梁侧）：  \ )", I(in.KS, 3), R"(mm\\)"});
+  rp.book({R"(\>聚合物砂浆强度等级：  \ M)", I(in.MC, 2), R"(\\)"});
+  rp.book({R"(\>聚合物砂浆厚度：  \ t=)", I(in.MH, 3), R"(mm\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 加固前原作用弯矩标准值$M_{0k}=)", F(M0k, 7, 2),
+           R"(kN\bullet m$\\)"});
+  float gra = 1.0f;
+  if (seismic) {
+    gra = in.LABC == 1 ? 0.6375f : 0.75f;
+    rp.book({R"(\>抗震设计: )", building(in.LABC), R"(,\ $\gamma_{Ra}=)", F(gra, 6, 4),
+             R"($\\)"});
+  } else {
+    rp.book(R"(\>非抗震设计\\)");
+    rp.result(" 非抗震设计");
+  }
+  rp.book(R"(\end{tabbing})");
+  rp.result({" b=", I(b, 4), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm, a", kQ, "=", I(ap, 3),
+             "mm, As=", F(As, 8, 1), "mm, A", kQ, "s=", F(Asp, 8, 1), "mm^2"});
+  if (h0 <= 0) {
+    stop(rp, "错误！a=" + std::to_string(a) + "mm不小于h=" + std::to_string(h) + "mm，无法计算！");
+    return;
+  }
+  if (in.JS <= 0 || in.KS <= 0) {
+    stop(rp, "错误！钢筋网片的钢筋间距应大于0，无法计算！");
+    return;
+  }
+
+  // 3. Design values.
+  const float fcu = static_cast<float>(in.ICS);
+  const float fc = older ? basis::GETFCMA(rp, fcu) : basis::GETFC(rp, fcu);
+  const float fy = basis::GETFY(in.IS0), Es = basis::GETES(in.IS0);
+  const float fmy = basis::GETFY(in.ISS), Esm = basis::GETES(in.ISS);
+  const float fmc = basis::GETFC(rp, static_cast<float>(in.MC));
+  const float xib = basis::CKMAX(fcu, in.IS0);
+  const float a1 = alpha1(in.ICS);
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}钢筋网片的钢筋抗拉强度$f_{my1}=)", F(fmy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
+  rp.book({older ? R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=f_{cm}=)"
+                 : R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)",
+           F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}聚合物砂浆抗压强度$f_{mc}=)", F(fmc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、加固后截面有效高度$h_{m0}=h=)", I(h, 5), R"(mm$\\)"});
+  rp.book(R"(六、计算\\)");
+  rp.book(R"(1、确定原梁承载力\\[9pt])");
+
+  // 4. The existing beam; the loading tests use the static Mu0.
+  int web = 0, over = 0, gb50608 = 0;
+  float x0 = 0, Mu0 = 0;
+  if (older) {
+    basis::BMMU0AB(rp, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over, As, Asp, x0, Mu0);
+    rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=Mu0/", F(gra, 6, 4), "=", F(Mu0 / 1e6, 8, 2),
+               "kN·m"});
+  } else {
+    basis::BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, web,
+                 over, gb50608, As, Asp, fc, x0, Mu0);
+    if (seismic) {
+      const float Mu0E = Mu0 / 0.75f;
+      rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", F(Mu0 / 1e6, 8, 2), "/0.75=",
+               F(Mu0E / 1e6, 8, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", F(Mu0 / 1e6, 8, 2), "/0.75=",
+                 F(Mu0E / 1e6, 8, 2), "kN·m"});
+    }
+  }
+
+  // 5. Preconditions.
+  if (M0k * 1e6f > Mu0) {
+    rp.book({R"(加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 7, 2),
+             R"(kN\bullet m$不得大于梁原有承载力$M_{u0}=)", F(Mu0 / 1e6, 7, 2),
+             R"(kN\bullet m$\\[9pt])"});
+    rp.result({" 加固前原作用弯矩标准值: M0=", F(M0k, 7, 2), "kN·m不得大于梁原有承载力Mu0=",
+               F(Mu0 / 1e6, 7, 2), "kN·m"});
+    finish(rp, line({"M0k=", F(M0k, 7, 2), "kN·m不得大于Mu0=", F(Mu0 / 1e6, 7, 2), "kN·m！"}));
+    return;
+  }
+  if (over >= 1) {
+    rp.book(R"(原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力\\[9pt])");
+    rp.result(" 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
+    finish(rp, "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
+    return;
+  }
+  if (!(Mu0 > 0)) {
+    stop(rp, "原梁受弯承载力Mu0不大于0，无法复核！");
+    return;
+  }
+  rp.book(R"(2、确定加固后梁的承载力\\[9pt])");
+  const float ratio = 100.0f * M0k / (Mu0 / 1e6f);
+  rp.book({R"($\frac{M_0}{M_{u0}}=\frac{)", F(M0k, 9, 2), R"(\times10^6}{)", F(Mu0 / 1e6, 17, 2),
+           R"(\times10^6}=)", F(ratio, 6, 2), R"(\%$\\[9pt])"});
+  rp.result({" {M_0}/{M_{u0}=", F(M0k, 9, 2), "×10^6}/{", F(Mu0 / 1e6, 15, 2), "×10^6}=",
+             F(ratio, 6, 2), "%"});
+
+  // 6. Mesh areas.
+  const float Abar = basis::FASGJ(rp, IDG);
+  const float Asm = (static_cast<float>(b) / in.JS + 1) * Abar;
+  rp.result({" Asm=(", I(b, 4), "/", I(in.JS, 3), "+1)×", F(Abar, 8, 2), "=", F(Asm, 7, 1),
+             "mm^2"});
+  rp.book({R"($A_{sm}=(\frac{)", I(b, 4), "}{", I(in.JS, 3), R"(}+1)\times)", F(Abar, 8, 2), "=",
+           F(Asm, 7, 1), R"(mm^2$\\[9pt])"});
+  const float Asm_max = 0.4f * Mu0 / (fmy * h0);
+  rp.result({" A_{sm,max}=(0.4×Mu0)/(Fmy×h0)=(0.4×", F(Mu0 / 1e6, 12, 2), "×10^6)/(",
+             F(fmy, 5, 0), "×", I(h0, 4), ")=", F(Asm_max, 7, 1), "mm^2"});
+  rp.book({R"($A_{sm,max}=\frac{0.4M_{u0}}{f_{my}{h_0}}=\frac{0.4\times)", F(Mu0 / 1e6, 12, 2),
+           R"(\times10^6}{)", F(fmy, 5, 0), R"(\times)", I(h0, 4), "}=", F(Asm_max, 7, 1),
+           R"(mm^2$\\[9pt])"});
+  if (Asm > Asm_max) {
+    rp.book(R"($A_{sm}>A_{sm,max}$,\ 不满足CECS242-2016式(5.2.2-8)要求。\\[9pt])");
+    rp.result(" Asm＞Asm,max,不满足CECS242-2016式(5.2.2-8)");
+    finish(rp, "Asm＞Asm,max,不满足CECS242式(5.2.2-8)");
+    return;
+  }
+  rp.result(" A_{sm}≤A_{sm,max}, 满足CECS242-2016式(5.2.2-8)要求。");
+  rp.book(R"($A_{sm}\leq A_{sm,max}$,\ 满足CECS242-2016式(5.2.2-8)要求。\\[9pt])");
+  const float Asm1 = static_cast<float>(h / in.KS) * 2 * Abar;
+  rp.book({R"($A_{sm1}=\frac{)", I(h, 4), "}{", I(in.KS, 3), R"(}\times)", F(Abar, 9, 2),
+           R"(\times2=)", F(Asm1, 7, 1), R"(mm^2$\\[9pt])"});
+  rp.result({" A_{sm}=", F(Asm, 7, 1), ", A_{sm1}=", F(Asm1, 7, 1), "mm^2"});
+
+  // 7. The capacity, by the share of Mu0 that acts before strengthening.
+  const Hpfl s{.b = b, .h = h, .h0 = h0, .a = a, .ap = ap, .t1 = in.MH, .seismic = seismic,
+               .gra = gra, .fy = fy, .Es = Es, .fmy = fmy, .Esm = Esm, .fmc = fmc, .fc = fc,
+               .alpha1 = a1, .xib = xib, .As = As, .Asp = Asp, .Asm = Asm, .Asm1 = Asm1,
+               .M0k = M0k};
+  const bool first = M0k / (Mu0 / 1e6f) < 0.2f;
+  finish(rp, first ? first_loading(rp, s) : second_loading(rp, s));
+}
+
+}  // namespace qov::wire_mortar

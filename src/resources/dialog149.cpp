@@ -1,0 +1,137 @@
+// Dialog 149: flexural check of a beam strengthened with a wire-rope mesh in
+// polymer mortar (code 602). Placed by the layout rule; the field table gives
+// every numeric field the range its record of the input-data file holds
+// (integers I6, As, A's and M0k F12.2).
+#include "resources/builtin.h"
+#include "resources/dialog149_fields.h"
+#include "resources/layout.h"
+
+namespace qov {
+
+namespace {
+
+using K = ControlKind;
+
+ControlSpec c(int id, K kind, const char* text) {
+  ControlSpec s;
+  s.id = id;
+  s.kind = kind;
+  s.text = text;
+  return s;
+}
+
+ControlSpec whole(int id, K kind, const char* text) {
+  ControlSpec s = c(id, kind, text);
+  s.has_range = true;
+  s.lo = 0;
+  s.hi = 2147483647.0;
+  hold_in_record(s, "I6");
+  return s;
+}
+
+ControlSpec real(int id, const char* text, const char* format, double hi) {
+  ControlSpec s = c(id, K::RealEdit, text);
+  s.has_range = true;
+  s.lo = 0;
+  s.hi = hi;
+  s.format = format;
+  hold_in_record(s, "F12.2");
+  return s;
+}
+
+// A unit after a symbol, in the smaller font of the unit labels.
+ControlSpec unit(int id, const char* text) {
+  ControlSpec s = c(id, K::Label, text);
+  s.font_size = 10;
+  return s;
+}
+
+ControlSpec sub(int id, const char* text) {
+  ControlSpec s = c(id, K::Label, text);
+  s.font = "Times New Roman";
+  s.font_size = 10;
+  return s;
+}
+
+ControlSpec radio(int id, const char* text) {
+  ControlSpec s = c(id, K::RadioButton, text);
+  s.group = 1;
+  return s;
+}
+
+DialogSpec make() {
+  using namespace dlghpfl;
+  DialogSpec d;
+  d.id = 149;
+  d.title = "QOV-602钢绞线网复合砂浆PSCM梁受弯承载力复核";
+  d.height = 300;
+  d.controls = {
+      c(kMemberLabel, K::Label, "构件名"),
+      c(kMemberName, K::Edit, "长≤12英文字符"),
+      c(kPreview, K::Picture, ""),
+      c(1001, K::GroupBox, "尺寸/mm(输入)"),
+      c(1002, K::Label, "b"),
+      whole(kWidth, K::IntegerEdit, "50"),
+      c(1005, K::Label, "h"),
+      whole(kHeight, K::IntegerEdit, "50"),
+      c(1016, K::Label, "a"),
+      whole(kCover, K::IntegerSpin, "0"),
+      c(1018, K::Label, "a'"),
+      whole(kCoverTop, K::IntegerSpin, "0"),
+      c(1011, K::Label, "b'"),
+      sub(1004, "f"),
+      whole(kFlangeWidth, K::IntegerEdit, "0"),
+      c(1012, K::Label, "h'"),
+      sub(1056, "f"),
+      whole(kFlangeHeight, K::IntegerEdit, "0"),
+      c(1009, K::GroupBox, "强度/MPa(输入)"),
+      c(1010, K::Label, "混凝土"),
+      c(kConcrete, K::ComboBox, ""),
+      c(1031, K::Label, "纵筋"),
+      c(kBarSteel, K::ComboBox, ""),
+      radio(kSingleRow, "单排筋"),
+      radio(kDoubleRow, "双排筋"),
+      c(1013, K::GroupBox, "As/mm^2(输入)"),
+      c(1014, K::Label, "As0"),
+      real(kAs, "0.0", "(F9.1)", -1),
+      c(1022, K::Label, "A's0"),
+      real(kAsp, "0.0", "(F9.1)", -1),
+      c(1077, K::GroupBox, "M或Arw(输入)"),
+      c(1023, K::Label, "M"),
+      sub(1026, "ok"),
+      unit(1027, "/kN·m"),
+      real(kMoment, "0.00", "(F11.2)", 1.0e8),
+      c(kSeismic602, K::CheckBox, "抗震设计"),
+      c(1043, K::Label, "抗震"),
+      c(kBuildingClass, K::ComboBox, ""),
+      c(1044, K::GroupBox, "钢筋网片(输入)"),
+      c(1045, K::Label, "强度/MPa"),
+      c(kMeshSteel, K::ComboBox, ""),
+      c(1046, K::Label, "直径/mm"),
+      c(kMeshDiameter, K::ComboBox, ""),
+      c(1047, K::GroupBox, "网筋(输入)"),
+      c(1048, K::Label, "梁底网筋根数"),
+      whole(kSoffitMesh, K::IntegerSpin, "10"),
+      c(1049, K::Label, "梁1侧网筋根数"),
+      whole(kSideMesh, K::IntegerSpin, "10"),
+      c(1051, K::Label, "间距/mm"),
+      whole(kSideSpacing, K::IntegerSpin, "30"),
+      c(kStatusFrame, K::GroupBox, "输出结果"),
+      c(kStatusLine, K::Edit, "等待计算"),
+      c(1113, K::DefaultButton, "计算"),
+      c(1124, K::PushButton, "打开简报"),
+      c(2, K::PushButton, "关闭"),
+      c(kResultBox, K::MultiLineEdit, "等待计算"),
+  };
+  lay_out(d, 145);
+  return d;
+}
+
+}  // namespace
+
+const DialogSpec& dialog_149() {
+  static const DialogSpec d = make();
+  return d;
+}
+
+}  // namespace qov

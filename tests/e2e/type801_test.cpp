@@ -1,0 +1,243 @@
+// Type 801 end to end: the flexural check of a beam strengthened with a
+// steel-bar mesh in composite mortar (HPFL, CECS242-2016 5.3). Each case
+// enters the beam into dialog 126 as a user would, presses "计算", and
+// compares the result file, the status line and key lines of the book with
+// values worked out by hand; every book is typeset.
+//
+// Design values: C25 fc 11.9, C30 fc 14.3; mortar M30 fmc 14.3, M35 16.7;
+// HRB400 fy 360, Es 2.0e5; HPB300 fy 270, Es 2.1e5; xi_b of HRB400 up to
+// C50 = 0.518; bars 6.5 mm 33.2 mm2, 8 mm 50.3 mm2.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "HPFL梁正截面加固.OUT";
+
+struct Beam {
+  std::string name = "L801";
+  int b = 250, h = 500, a = 40, ap = 35;
+  int concrete_item = 14;  // C30
+  int bar_item = 4;        // HRB400
+  double As = 1256, Asp = 226, M0k = 20;
+  bool seismic = false;
+  int labc = 3;
+  int mesh_item = 2;       // HPB300
+  int diameter_item = 2;   // 6.5 mm
+  int soffit = 100, side = 150;
+  int mortar_item = 2;     // M35
+  int t = 30;
+};
+
+Outcome calculate(Session& s, const Beam& x) {
+  s.open(801);
+  s.set(1029, x.name).set(1089, x.b).set(1120, x.h).set(1057, x.a).set(1059, x.ap);
+  s.choose(1035, x.concrete_item).choose(1036, x.bar_item);
+  s.set(1007, x.As).set(1015, x.Asp).set(1017, x.M0k);
+  s.check(1060, x.seismic).choose(1040, x.labc);
+  s.choose(1052, x.mesh_item).choose(1054, x.diameter_item);
+  s.set(1042, x.soffit).set(1090, x.side);
+  s.choose(1037, x.mortar_item).set(1119, x.t);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s, const std::string& name) {
+  auto tex = s.typeset(name, 801);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// First loading, static design: 250 x 500, a 40 (h0 460), a' 35, C30,
+// As 1256 and A's 226 of HRB400, M0k = 20 kN*m; mesh of 6.5 mm HPB300 bars
+// (fmy 270) at 100 mm on the soffit and 150 mm on the sides, M35 mortar
+// (fmc 16.7) 30 mm thick.
+//   Existing: x0 = 360 x 1030 / (14.3 x 250) = 103.72 mm; Mu0 = 370800 x
+//     (460 - 51.86) + 81360 x 425 = 185.92 kN*m; 20 / 185.92 = 10.76 % < 20 %
+//   Asm = (250/100 + 1) x 33.2 = 116.2 <= 0.4 x 185.92e6 / (270 x 460) = 598.8
+//   Asm1 = (500 div 150 = 3) x 2 x 33.2 = 199.2
+//   x = (452160 + 31374 + 43027 - 81360) / (3575 + 1002 + 86.05) = 445201 / 4663.05 = 95.5
+//     <= 0.518 x 500 = 258.8; 2a' = 70 <= x
+//   Mu = 452160 x (460 - 47.74) + 31374 x (500 - 47.74) + 270 x 199.2 x 0.8 x
+//        (500 - 95.47)/500 x (300 - 9.55) + 81360 x (47.74 - 35)
+//      = 186.41e6 + 14.19e6 + 10.11e6 + 1.04e6 = 211.75 kN*m
+TEST(Type801, FirstLoadingStatic) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " HPFL梁正截面加固复核",
+      " 非抗震设计",
+      " b= 250mm, h=  500mm, a= 40mm, a\"= 35mm, As=  1256.0mm, A\"s=   226.0mm^2",
+      " {M_0}/{M_{u0}=    20.00×10^6}/{         185.92×10^6}= 10.76%",
+      " Asm=( 250/100+1)×   33.20=  116.2mm^2",
+      " A_{sm,max}=(0.4×Mu0)/(Fmy×h0)=(0.4×      185.92×10^6)/( 270.× 460)=  598.8mm^2",
+      " A_{sm}≤A_{sm,max}, 满足CECS242-2016式(5.2.2-8)要求。",
+      " A_{sm}=  116.2, A_{sm1}=  199.2mm^2",
+      " 据CECS242-2016公式(5.3.1-2),x=   95.5mm",
+      " 一次受力计算,x=  95.5mm, Mu=  211.75kN·m",
+  });
+  EXPECT_EQ(lines_of(result).back(), " 一次受力计算,x=  95.5mm, Mu=  211.75kN·m");
+  EXPECT_EQ(r.statuses().back(), "一次受力,x=95.5mm, Mu=211.75kN·m");
+  const std::string book = s.book("L801", 801);
+  expect_in_order(book, {
+      R"({水泥复合砂浆钢筋网加固(HPFL)梁正截面承载力复核                        }\\)",
+      R"(\hspace{4em}\=\ 钢筋网片强度等级：  \ HRB300\\)",
+      R"(\>钢筋网片的钢筋直径：  \ $d=6.5mm$\\)",
+      R"(\>聚合物砂浆强度等级：  \ M35\\)",
+      R"(\>非抗震设计\\)",
+      R"(\hspace{3.5em}聚合物砂浆抗压强度$f_{mc}=16.7N/mm^2$\\)",
+      R"($A_{sm1}=\frac{ 500}{150}\times    33.20\times2=  199.2mm^2$\\[9pt])",
+      R"($x\leq\xi_bh_{m0}=0.518\times 500mm= 258.8mm$\\[9pt])",
+      R"($+360.\times  226.0\times(   95.5/2- 35)= 211.75kN\bullet m$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, "L801");
+}
+
+// Second loading, seismic design of a class C building: the beam above with
+// M0k = 60 kN*m (60 / 185.92 = 32.3 %).
+//   eps_s0 = 60e6 / (0.87 x 2e5 x 1256 x 460) = 0.0005968
+//   eps_sm0 = (1.6 x 500/460 - 0.6) x 0.0005968 = 0.0006799
+//   xi'_b = 0.8 / (1 + 270/(0.0033 x 2.1e5) + 0.0006799/0.0033) = 0.501
+//   x = (452160 + 31374 + 0.4 x 270 x 199.2 - 81360) / (3575 + 1002 + 43.03) = 91.7
+//     <= 0.518 x 460 = 238.1 and <= 0.501 x 500 = 250.7
+//   Mu = [452160 x (460 - 45.85) + 31374 x (500 - 45.85) + 53784 x 0.4 x
+//        (500 - 91.7)/500 x (1100 - 64.2)/3 + 81360 x (45.85 - 35)]/0.75
+//      = 208.46 / 0.75 = 277.94 kN*m
+TEST(Type801, SecondLoadingSeismicWithinTheBalancedDepth) {
+  Session s;
+  Beam x;
+  x.M0k = 60, x.seismic = true;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  185.92/0.75=  247.89kN·m",
+      " {M_0}/{M_{u0}=    60.00×10^6}/{         185.92×10^6}= 32.27%",
+      " 据CECS242-2016公式(5.3.4-4),εs0=M/(0.87Es×As×h0)=0.0005968",
+      " εsm0=(1.6h/h0-0.6)εs0=0.0006799",
+      " 据CECS242-2016公式(5.3.4-2), ξ\"b=0.501",
+      " 据CECS242-2016公式(5.3.3-2), x=   91.7mm",
+      " x≤ξb0×h0=0.518× 460= 238.1mm",
+      " x≤ξ\"b×h=0.501× 500= 250.7mm",
+      " 据CECS242-2016公式(5.3.2-1), Mu= 277.94kN·m",
+      " 二次受力计算,x=  91.7mm, Mu=  277.94kN·m",
+  });
+  EXPECT_EQ(r.statuses().back(), "二次受力,x=91.7mm, Mu=277.94kN·m");
+  const std::string book = s.book("L801", 801);
+  expect_in_order(book, {
+      R"(\>抗震设计: C类建筑,\ $\gamma_{Ra}=0.7500$\\)",
+      R"($M_u=[f_yA_s(h_0-x/2)+f_{my}A_{sm}(h-x/2)]/\gamma_{Ra}$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, "L801");
+}
+
+// Second loading beyond the balanced depth of the existing bars: 200 x 500,
+// a 40, C25, As 1500 HRB400, no A's, M0k = 60; mesh 8 mm HRB400 (fmy 360,
+// Esm 2e5) at 50 (soffit) and 100 (sides), M30 mortar 10 mm thick.
+//   Existing: x0 = 540000 / 2380 = 226.9; Mu0 = 540000 x (460 - 113.45) = 187.14
+//   Asm = 5 x 50.3 = 251.5 <= 0.4 x 187.14e6 / (360 x 460) = 452.0; Asm1 = 503.0
+//   eps_s0 = 60e6 / (0.87 x 2e5 x 1500 x 460) = 0.0004998; eps_sm0 = 0.0005693
+//   x = (540000 + 90540 + 72432) / (2380 + 286 + 144.86) = 250.1 > 0.518 x 460 = 238.1
+//   A = 2380 + 286 - 2e5 x 503 x 0.0038693 / 500 = 1887.5
+//   B = -540000 + 2e5 x (251.5 + 201.2) x 0.0038693 = -189675
+//   C = -2e5 x (0.32 x 503 + 0.8 x 251.5) x 500 x 0.0033 = -119512800
+//   B/A = -100.49, C/A = -63318.0, sqrt(D) = 513.2, x = (513.2 + 100.49)/2 = 306.8
+//   eps_sm1 = (400 - 306.84) x 0.0033 / 306.84 - 0.0005693 = 0.0004326
+//   Mu = 540000 x (460 - 153.42) + 2e5 x 0.0004326 x 251.5 x (500 - 153.42)
+//        + 2e5 x 0.0004326 x 503 x 0.4 x (500 - 306.84)/500 x (1100 - 214.8)/3
+//      = 165.55e6 + 7.54e6 + 1.98e6 = 175.08 kN*m, now written to the result file.
+TEST(Type801, SecondLoadingBeyondTheBalancedDepthSolvesTheQuadratic) {
+  Session s;
+  Beam x;
+  x.b = 200, x.concrete_item = 13, x.As = 1500, x.Asp = 0, x.ap = 0, x.M0k = 60;
+  x.mesh_item = 4, x.diameter_item = 3, x.soffit = 50, x.side = 100, x.mortar_item = 1, x.t = 10;
+  for (bool seismic : {false, true}) {
+    SCOPED_TRACE(seismic ? "seismic" : "static");
+    x.seismic = seismic;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(kResult);
+    expect_in_order(result, {
+        " x＞ξb0×h0=0.518× 460= 238.1mm",
+        " 解方程A=1; B=      -100.; C=        -63318.; Sq=          513.2",
+        " x= 306.8mm",
+        " 据CECS242-2016公式(5.3.3-3),εsm1=(0.8h-x)εcu/x-εsm0=0.0004326",
+        // 175.08 / 0.75 = 233.44 in the seismic design
+        seismic ? " 二次受力计算,x= 306.8mm, Mu=  233.44kN·m"
+                : " 二次受力计算,x= 306.8mm, Mu=  175.08kN·m",
+        " x>ξb0×h0, 可能有误！",
+    });
+    EXPECT_EQ(r.statuses().back(), "x>ξb0×h0, 可能有误！");
+    expect_typesets(s, "L801");
+  }
+}
+
+// The checks that stop the calculation before the strengthened capacity.
+TEST(Type801, StopsSayWhyAndCloseTheBook) {
+  struct Case {
+    const char* what;
+    Beam beam;
+    const char* line;
+    const char* status;
+  };
+  Beam loaded;  // M0k 200 > Mu0 185.92
+  loaded.M0k = 200;
+  Beam dense;  // 8 mm at 10 mm: Asm = 26 x 50.3 = 1307.8 > 0.4 x 185.92e6 / (270 x 460) = 598.8
+  dense.diameter_item = 3, dense.soffit = 10;
+  const Case cases[] = {
+      {"M0k above Mu0", loaded, " 加固前原作用弯矩标准值: M0= 200.00kN·m不得大于梁原有承载力Mu0= 185.92kN·m",
+       "M0k=200.00kN·m不得大于Mu0=185.92kN·m！"},
+      {"soffit mesh above the limit", dense, " Asm＞Asm,max,不满足CECS242-2016式(5.2.2-8)",
+       "Asm＞Asm,max,不满足CECS242式(5.2.2-8)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s;
+    Outcome r = calculate(s, c.beam);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_EQ(lines_of(s.file(kResult)).back(), c.line);
+    EXPECT_EQ(r.statuses().back(), c.status);
+    EXPECT_EQ(lines_of(s.book("L801", 801)).back(), R"(\end{document})");
+    expect_typesets(s, "L801");
+  }
+}
+
+// First loading under seismic design of a class A building: fc is the older
+// code's fcm (C25: 13.5), gamma_Ra = 0.6375, the existing capacity by the
+// older code. The beam of the static case with C25:
+//   x = 445201 / (13.5 x 250 + 1002 + 86.05) = 445201 / 4463.05 = 99.8 mm
+//   Mu = [452160 x (460 - 49.88) + 31374 x (500 - 49.88) + 53784 x 0.8 x
+//        (500 - 99.75)/500 x (300 - 9.98) + 81360 x (49.88 - 35)]/0.6375
+//      = 210.76 / 0.6375 = 330.61 kN*m
+TEST(Type801, FirstLoadingClassAUsesTheOlderCodeValues) {
+  Session s;
+  Beam x;
+  x.concrete_item = 13, x.seismic = true, x.labc = 1;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "一次受力,x=99.8mm, Mu=330.61kN·m");
+  const std::string book = s.book("L801", 801);
+  expect_in_order(book, {
+      R"(\>抗震设计: A类建筑,\ $\gamma_{Ra}=0.6375$\\)",
+      R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=f_{cm}=13.5N/mm^2$\\)",
+      R"($M_u=[f_yA_s(h_0-x/2)+f_{my}A_{sm}(h_{m0}-x/2)]/\gamma_{Ra}$\\[9pt])",
+      R"($=      330.61kN\bullet m$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, "L801");
+}
