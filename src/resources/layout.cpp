@@ -188,12 +188,16 @@ void lay_out(DialogSpec& d, int small_height) {
                             d.controls[i + 1].kind != ControlKind::GroupBox;
     const bool hint = after_picture && c.kind == ControlKind::Label && !names_next;
     after_picture = hint;
-    const bool known = c.id == kMemberLabel || c.id == kMemberName ||
+    // The member name's label is the label right before it (1038 in most
+    // dialogs; some use another id and give 1038 to a field's label).
+    const bool names_member = c.kind == ControlKind::Label && i + 1 < d.controls.size() &&
+                              d.controls[i + 1].id == kMemberName;
+    const bool known = names_member || c.id == kMemberName ||
                        c.kind == ControlKind::Picture || hint ||
                        (c.id == kStatusFrame && c.kind == ControlKind::GroupBox) ||
                        c.id == kStatusLine || is_result_box(c) || is_button(c);
     if (known) open_group = -1;
-    if (c.id == kMemberLabel) member_label = &c;
+    if (names_member) member_label = &c;
     else if (c.id == kMemberName) member = &c;
     else if (c.kind == ControlKind::Picture) picture = &c, after_picture = true;
     else if (hint) hints.push_back(&c);
