@@ -2,6 +2,7 @@
 // calculation types. The pool is read into each routine's input here.
 #include "methods/enlargement/beam_shear.h"
 #include "methods/enlargement/beam_flexure.h"
+#include "methods/enlargement/gpdlgbyz.h"
 #include "methods/enlargement/gpdlgsbv.h"
 #include "methods/enlargement/gpdlgszb.h"
 #include "methods/enlargement/gpdlgzdz.h"
@@ -10,6 +11,7 @@
 #include "methods/enlargement/qovbv104.h"
 #include "methods/enlargement/qovbv105.h"
 #include "methods/enlargement/qov0206.h"
+#include "methods/enlargement/qovbyz.h"
 #include "methods/enlargement/qovzdz.h"
 #include "methods/enlargement/qovzhbm.h"
 #include "shell/types.h"
@@ -73,6 +75,18 @@ void put_replaced_zone_input(const enlargement::ReplacedZoneInput& in, Pool& v) 
   v.ASB = in.ASB, v.XM2 = in.XM2;
 }
 
+// The pool's variables of dialog 156 and back.
+enlargement::CompressionLayerInput compression_layer_input(const Pool& v) {
+  return {.IB = v.IB, .IH1 = v.IH1, .IDH = v.IDH, .IA = v.IA, .IAB = v.IAB, .IC0 = v.IC0,
+          .ICS = v.ICS, .IS0 = v.IS0, .ISS = v.ISS, .JSS = v.JSS, .JG = v.JG, .JS = v.JS,
+          .JZS = v.JZS, .AS0 = v.AS0, .ASB = v.ASB};
+}
+void put_compression_layer_input(const enlargement::CompressionLayerInput& in, Pool& v) {
+  v.IB = in.IB, v.IH1 = in.IH1, v.IDH = in.IDH, v.IA = in.IA, v.IAB = in.IAB, v.IC0 = in.IC0;
+  v.ICS = in.ICS, v.IS0 = in.IS0, v.ISS = in.ISS, v.JSS = in.JSS, v.JG = in.JG, v.JS = in.JS;
+  v.JZS = in.JZS, v.AS0 = in.AS0, v.ASB = in.ASB;
+}
+
 void register_beam_flexure() {
   using namespace qov::enlargement;
   for (int code : {101, 102})
@@ -88,6 +102,19 @@ void register_beam_flexure() {
         [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
           QOVZDZ(rp, CODE, NAME, tension_enlargement_input(v));
         });
+
+  hook_routines(
+      119, "GPDLGBYZ",
+      [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+         Pool& v) {
+        CompressionLayerInput in = compression_layer_input(v);
+        GPDLGBYZ(MODE, LPATH, PATH, CODE, NAME, in, NERR);
+        put_compression_layer_input(in, v);
+      },
+      "QOVBYZ",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        QOVBYZ(rp, NAME, compression_layer_input(v));
+      });
 
   auto replaced_dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
                             std::string& NAME, int& NERR, Pool& v) {
