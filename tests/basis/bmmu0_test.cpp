@@ -67,6 +67,13 @@ const FlexureCase kFlexure[] = {
     // Mu = 1413720*(560 - 127.723) + 500500*(127.723 - 150) = 599.969e6.
     {"lowered flange, zone below it", 0, 40, 35, 250, 600, 600, 100, 100.0f, 30, 400, 3927.0f,
      0.0f, 223.103f, 599.969e6f, -1, 0, 0},
+    // x1 = (1620000 + 500500)/8580 = 247.14 > u + h'f; x = (1620000 - 500500)/3575 = 313.15
+    // > xb: x = xb = 289.882. The bars' force no longer balances the concrete, so Mu is the
+    // moment of the compression forces about the tension bars:
+    // Mu = 3575*289.882*(560 - 144.941) + 500500*(560 - 100 - 50) = 430.137e6 + 205.205e6
+    //    = 635.342e6 (the bar force about h0 - x/2 would give 669.86e6).
+    {"lowered flange, zone below it, over-reinforced", 0, 40, 35, 250, 600, 600, 100, 100.0f, 30,
+     400, 4500.0f, 0.0f, 247.145f, 635.342e6f, -1, 1, 0},
 };
 
 }  // namespace
