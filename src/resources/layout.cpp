@@ -49,8 +49,10 @@ constexpr int kResultMin = 160;
 
 bool is_subscript(const ControlSpec& c) { return c.font == "Times New Roman"; }
 
+// Room for a text: 4.8 units a GB2312 column (digits, slashes and carets
+// of the front ends' font run wider than half a Chinese character).
 int text_width(const std::string& text) {
-  return static_cast<int>(std::ceil(gb_width(rtrim(text)) * 4.5)) + 2;
+  return static_cast<int>(std::ceil(gb_width(rtrim(text)) * 4.8)) + 3;
 }
 
 int field_width(const ControlSpec& c) {
@@ -109,7 +111,11 @@ struct Group {
     for (std::size_t i = from; i < to && i < rows.size(); ++i) h += row_height(rows[i].field);
     return h;
   }
-  int width() const { return 2 * pad() + columns * inner() + (columns - 1) * 4; }
+  int width() const {
+    const int w = 2 * pad() + columns * inner() + (columns - 1) * 4;
+    // A frame is at least as wide as its caption.
+    return box ? std::max(w, text_width(box->text) + 10) : w;
+  }
   int height() const {
     int h = 0;
     for (std::size_t c = 0; c < rows.size(); c += per_column)

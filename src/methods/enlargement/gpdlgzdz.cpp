@@ -112,6 +112,9 @@ void GPDLGZDZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   WDialogGetInteger(dlg102::kCompressionCover, IAB);
   WDialogGetInteger(dlg102::kCover, IA);
   if (IA == 0) reject("a不能是 0 ！");
+  // The compression bars lie inside the existing section (their lever arm
+  // h0 - a' divides the bar area when x < 2a').
+  if (IH01 > 50 && IAB >= IH01) reject("a'应小于原有效高度h01 ！");
   WDialogGetInteger(dlg102::kHeightAfter, IH);
   if (IH <= IH01 + IA) reject("加固后h不能≤原截面高！");
   WDialogGetInteger(dlg102::kFlangeWidth, IBF);
