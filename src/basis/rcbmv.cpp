@@ -131,7 +131,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
                     : R"(抗震设计,\ 一般荷载梁,\ 跨高比≤2.5\\[9pt])");
 
   // 5. Stirrup ratio against 0.24 ft/fyv, in percent.
-  const float rho = s > 0 ? Asv / (b * s) * 100.0f : 0.0f;
+  const float rho = s > 0 ? Asv / static_cast<float>(static_cast<long long>(b) * s) * 100.0f : 0.0f;
   const float rho_min = 24.0f * ft / fyv;
   rp.result({" 配箍率ρsv=", F(rho, 7, 3), "%；规定的最小配箍率ρsv,min=", F(rho_min, 7, 3), "%"});
   rp.book({R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)", F(Asv, 9, 1), "}{", I(b, 4), R"(\times)",

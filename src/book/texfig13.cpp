@@ -25,6 +25,11 @@ void TEXFIG13(Report& rp, ShearFigure figure, int wrap, int nbar, int b, int h, 
   } else if (h > 400) {
     S = 40.0 / (hs + 200);
   }
+  // A jacket is drawn at the section's scale while it fits the picture as the
+  // section does (100 units across); a wider one sets the scale by the same
+  // rule. A slab is drawn no thicker than the section is high.
+  if (jacket && S * bj > 100.0) S = 100.0 / (static_cast<double>(bj) + 300);
+  if (jacket) tf = std::clamp(tf, 0, std::max(h, 0));
   const int W = itrunc(S * b);
   const float Hf = static_cast<float>(S * h);
   const int H = itrunc(Hf);

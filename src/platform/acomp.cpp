@@ -10,12 +10,12 @@ void CHTOIN(int N, const std::string& TEXT, std::vector<int>& ICODES) {
   int i = 0;
   for (std::size_t p = 0; p < TEXT.size() && i < N;) {
     const int len = utf8_len(TEXT, p);
-    const std::string gb = utf8_to_gbk(std::string_view(TEXT).substr(p, len));
-    p += len;
     if (len == 1) {
-      ICODES[i++] = static_cast<unsigned char>(TEXT[p - 1]);
+      ICODES[i++] = static_cast<unsigned char>(TEXT[p++]);
       continue;
     }
+    const std::string gb = utf8_to_gbk(std::string_view(TEXT).substr(p, len));
+    p += len;
     // One column per byte on disk: two for a Chinese character, one for the
     // euro sign (0x80) and for a character outside GBK, written as '?'
     // (neither a separator nor a blank).
@@ -27,17 +27,16 @@ void CHTOIN(int N, const std::string& TEXT, std::vector<int>& ICODES) {
 namespace {
 
 void squeeze(const std::string& A, std::string& B, int separator) {
-  const int n = gb_width(A);
-  std::vector<int> codes;
-  CHTOIN(n, A, codes);
-  for (int i = 0; i + 1 < n; ++i) {
-    if (codes[i] != separator) continue;
-    int k = 0;
-    while (i + 1 + k < n && codes[i + 1 + k] == ' ') ++k;
+  // The separator and the blank are ASCII, and no byte of a character that
+  // is not (in UTF-8 or in GBK) is either, so they are found in A's bytes
+  // directly. Every character takes at least one column, so a separator
+  // before A's last byte is before its last column.
+  for (std::size_t p = 0; p + 1 < A.size(); ++p) {
+    if (static_cast<unsigned char>(A[p]) != separator) continue;
+    std::size_t k = 0;
+    while (p + 1 + k < A.size() && A[p + 1 + k] == ' ') ++k;
     if (k == 0) continue;
-    // The separator and the blanks after it are single bytes, so column i
-    // starts the separator's byte and the gap is the k bytes behind it.
-    const std::size_t at = gb_cut(A, i).size() + 1;
+    const std::size_t at = p + 1;
     B = A.substr(0, at) + A.substr(at + k) + std::string(k, ' ');
     return;
   }

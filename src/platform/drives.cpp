@@ -1,10 +1,16 @@
 #include "platform/drives.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -13,24 +19,140 @@ namespace fs = std::filesystem;
 namespace qov {
 
 namespace {
-bool iequal(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
+
+std::string lower(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return r;
 }
 
-// The entry of `dir` named `name` regardless of case, or `dir / name`.
-fs::path find_entry(const fs::path& dir, const std::string& name) {
-  fs::path exact = dir / name;
+bool on_disk(const fs::path& p) {
+  struct stat st;
+  return ::stat(p.c_str(), &st) == 0;
+}
+
+bool same_time(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// What the program knows of one folder's entries, so that a name spelled in
+// another case is found without listing the folder on every lookup.
+//
+// `names` holds the folder as last listed. A name looked up while absent goes
+// to `pending`: it is the spelling the caller may be about to create (a result
+// file, a new member's book; a stream puts its file in place when it is
+// closed, so a name stays pending until it appears). When the folder's modification time has moved,
+// pending names now on disk account for the change and join `names`; a change
+// they do not account for lists the folder again, and so does any change once
+// the listing is kRelistAfter old, which bounds how long a file another
+// program makes at the same moment can go unseen. Every entry is checked on
+// disk before it is used, so a removed file is never found.
+struct Folder {
+  bool listed = false;
+  timespec mtime{};  // modification time of the folder when last in step
+  std::chrono::steady_clock::time_point listed_at;
+  std::unordered_map<std::string, std::string> names;    // lower case -> name on disk
+  std::unordered_map<std::string, std::vector<std::string>> pending;  // lower case -> spellings handed out
+  bool overflow = false;                                 // pending was dropped
+};
+
+constexpr auto kRelistAfter = std::chrono::seconds(60);
+constexpr std::size_t kMaxPending = 1024;
+constexpr std::size_t kMaxFolders = 64;
+
+std::unordered_map<std::string, Folder>& folders() {
+  static std::unordered_map<std::string, Folder> f;
+  return f;
+}
+
+// Folders already resolved: "<root>\n<lower-case system folder>" -> path.
+std::unordered_map<std::string, fs::path>& resolved() {
+  static std::unordered_map<std::string, fs::path> r;
+  return r;
+}
+
+void relist(Folder& f, const fs::path& dir, const timespec& mtime) {
+  f.names.clear();
+  f.overflow = false;
   std::error_code ec;
-  if (fs::exists(exact, ec)) return exact;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    if (iequal(it->path().filename().string(), name)) return it->path();
+    std::string name = it->path().filename().string();
+    f.names.emplace(lower(name), std::move(name));  // the first of a case-only clash wins
   }
+  f.listed = true;
+  f.mtime = mtime;
+  f.listed_at = std::chrono::steady_clock::now();
+}
+
+// Brings the memo of `dir` in step with a folder whose modification time is
+// now `mtime`.
+void refresh(Folder& f, const fs::path& dir, const timespec& mtime) {
+  if (f.listed && same_time(f.mtime, mtime)) return;
+  bool explained = false;
+  if (f.listed && !f.overflow) {
+    for (auto it = f.pending.begin(); it != f.pending.end();) {
+      const auto made = std::find_if(it->second.begin(), it->second.end(),
+                                     [&](const std::string& n) { return on_disk(dir / n); });
+      if (made != it->second.end()) {
+        f.names.insert_or_assign(it->first, *made);
+        explained = true;
+        it = f.pending.erase(it);
+      } else {
+        ++it;  // a stream puts its file in place only when it is closed
+      }
+    }
+  }
+  if (explained && std::chrono::steady_clock::now() - f.listed_at < kRelistAfter) {
+    f.mtime = mtime;
+    return;
+  }
+  relist(f, dir, mtime);
+}
+
+// What a lookup learnt on the way.
+struct Found {
+  bool folder = true;      // the folder looked in exists
+  bool exists = false;     // the path returned exists; then `st` is its status
+  struct stat st {};
+};
+
+// The entry of `dir` named `name` regardless of case, or `dir / name`.
+fs::path find_entry(const fs::path& dir, const std::string& name, Found& found) {
+  fs::path exact = dir / name;
+  found.exists = ::stat(exact.c_str(), &found.st) == 0;
+  if (found.exists) return exact;
+  struct stat ds;
+  found.folder = ::stat(dir.c_str(), &ds) == 0 && S_ISDIR(ds.st_mode);
+  if (!found.folder) return exact;
+  auto& all = folders();
+  if (all.size() >= kMaxFolders && !all.count(dir.string())) all.clear();
+  Folder& f = all[dir.string()];
+  refresh(f, dir, ds.st_mtim);
+  const std::string key = lower(name);
+  if (auto it = f.names.find(key); it != f.names.end()) {
+    fs::path other = dir / it->second;
+    found.exists = ::stat(other.c_str(), &found.st) == 0;
+    if (found.exists) return other;
+    f.names.erase(it);
+  }
+  // A file this program made since: found whether or not the folder's time
+  // has moved yet (it moves in steps of a clock tick).
+  auto& spellings = f.pending[key];
+  for (auto it = spellings.begin(); it != spellings.end(); ++it) {
+    fs::path made = dir / *it;
+    if (::stat(made.c_str(), &found.st) != 0) continue;
+    found.exists = true;
+    f.names.insert_or_assign(key, *it);
+    f.pending.erase(key);
+    return made;
+  }
+  if (std::find(spellings.begin(), spellings.end(), name) == spellings.end()) spellings.push_back(name);
+  if (f.pending.size() > kMaxPending) f.pending.clear(), f.overflow = true;  // relists at the next change
   return exact;
 }
+
+fs::path resolve(std::string_view name, Found& found);
+
 }  // namespace
 
 fs::path drive_root() {
@@ -39,23 +161,54 @@ fs::path drive_root() {
   return fs::path(home && *home ? home : ".") / "qov";
 }
 
-fs::path map_path(std::string_view name) {
-  std::string n = rtrim(name);
+namespace {
+
+// Maps a system name as map_path does, telling what it found on the way. A
+// remembered folder is trusted while a lookup in it finds its entry; when the
+// entry is missing the folder is checked and, if it is gone, resolved anew.
+fs::path resolve(std::string_view name, Found& found) {
+  const std::string n = rtrim(name);
   fs::path p = drive_root();
   std::size_t start = 0;
   if (n.size() >= 2 && n[1] == ':' && std::isalpha(static_cast<unsigned char>(n[0]))) {
     p /= std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(n[0]))));
     start = 2;
   }
+  const std::size_t last = n.find_last_of("\\/");
+  const bool has_folder = last != std::string::npos && last >= start;
+  std::string key;
+  if (has_folder) {
+    key = p.string() + '\n' + lower(std::string_view(n).substr(start, last - start));
+    auto it = resolved().find(key);
+    if (it != resolved().end()) {
+      fs::path q = it->second;
+      const std::string rest = n.substr(last + 1);
+      fs::path r = rest.empty() || rest == "." ? q
+                   : find_entry(q, rest == ".." ? std::string("__") : rest, found);
+      if (found.folder) return r;
+      resolved().erase(it);
+      found = Found{};
+    }
+  }
+  found.exists = false;
   std::string comp;
   auto flush = [&] {
     if (comp.empty() || comp == ".") { comp.clear(); return; }
     // ".." never leads out of the root: it is taken as a plain name.
-    p = find_entry(p, comp == ".." ? std::string("__") : comp);
+    p = find_entry(p, comp == ".." ? std::string("__") : comp, found);
     comp.clear();
   };
   for (std::size_t i = start; i < n.size(); ++i) {
-    char c = n[i];
+    if (i == last && !key.empty()) {
+      flush();
+      std::error_code ec;
+      if (fs::is_directory(p, ec)) {
+        if (resolved().size() >= kMaxFolders) resolved().clear();
+        resolved().emplace(key, p);
+      }
+      continue;
+    }
+    const char c = n[i];
     if (c == '\\' || c == '/') flush();
     else comp += c;
   }
@@ -63,12 +216,19 @@ fs::path map_path(std::string_view name) {
   return p;
 }
 
+}  // namespace
+
+fs::path map_path(std::string_view name) {
+  Found found;
+  return resolve(name, found);
+}
+
 long long file_size(std::string_view name) {
-  std::error_code ec;
-  fs::path p = map_path(name);
-  if (!fs::is_regular_file(p, ec)) return -1;
-  auto s = fs::file_size(p, ec);
-  return ec ? -1 : static_cast<long long>(s);
+  Found found;
+  const fs::path p = resolve(name, found);
+  if (!found.exists) return -1;
+  if (!S_ISREG(found.st.st_mode)) return -1;
+  return static_cast<long long>(found.st.st_size);
 }
 
 bool make_folder(std::string_view name) {

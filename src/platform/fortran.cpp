@@ -1,5 +1,6 @@
 #include "platform/fortran.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
@@ -40,7 +41,11 @@ std::string Iw(long long value, int w) {
 
 std::string Fw(double value, int w, int d) {
   if (!std::isfinite(value) || d < 0) return stars(w);
-  std::string s = print("%.*f", d, value);
+  // The digits printf's "%.*f" gives (exact, correctly rounded), without its
+  // cost of parsing a format; printf itself for a text longer than the buffer.
+  char buf[400];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, d);
+  std::string s = r.ec == std::errc() ? std::string(buf, r.ptr) : print("%.*f", d, value);
   if (d == 0) s += '.';
   return fit(s, w);
 }

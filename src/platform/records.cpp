@@ -1,8 +1,6 @@
 #include "platform/records.h"
 
-#include <cerrno>
-#include <cstdlib>
-
+#include "platform/decimal.h"
 #include "platform/drives.h"
 
 namespace qov {
@@ -54,10 +52,8 @@ bool ValueReader::get(int& value) {
   std::string t;
   if (!next_token(t)) return false;
   if (t.empty()) { fail("empty value"); return false; }
-  char* end = nullptr;
-  errno = 0;
-  long v = std::strtol(t.c_str(), &end, 10);
-  if (*end != '\0' || errno != 0 || v < -2147483648L || v > 2147483647L) {
+  long long v = 0;
+  if (!parse_decimal_integer(t, v) || v < -2147483648LL || v > 2147483647LL) {
     fail("not an integer: '" + t + "'");
     return false;
   }
@@ -70,13 +66,8 @@ bool ValueReader::get(double& value) {
   std::string t;
   if (!next_token(t)) return false;
   if (t.empty()) { fail("empty value"); return false; }
-  // Fortran's D exponent reads as E.
-  for (char& c : t)
-    if (c == 'd' || c == 'D') c = 'E';
-  char* end = nullptr;
-  double v = std::strtod(t.c_str(), &end);
-  if (*end != '\0' || t.find_first_of("0123456789") == std::string::npos ||
-      t.find_first_of("xXnN") != std::string::npos) {
+  double v = 0;
+  if (!parse_decimal_real(t, v, /*fortran_d=*/true)) {
     fail("not a number: '" + t + "'");
     return false;
   }
@@ -86,9 +77,16 @@ bool ValueReader::get(double& value) {
 }
 
 bool ValueReader::get(float& value) {
-  double d = 0;
-  if (!get(d)) return false;
-  value = static_cast<float>(d);
+  std::string t;
+  if (!next_token(t)) return false;
+  if (t.empty()) { fail("empty value"); return false; }
+  float v = 0;
+  if (!parse_decimal_float(t, v, /*fortran_d=*/true)) {
+    fail("not a single-precision number: '" + t + "'");
+    return false;
+  }
+  value = v;
+  ++count_;
   return true;
 }
 

@@ -2,7 +2,10 @@
 // list-directed read: values are separated by commas and/or blanks and may run
 // on over the next line. A record that ends before the last value asked for,
 // or a value that is not of the type asked for, is reported instead of being
-// guessed; after the first failure every further read fails too.
+// guessed; after the first failure every further read fails too. Numbers are
+// finite decimal numbers only (platform/decimal.h; a Fortran D exponent reads
+// as E): "nan", "inf", hexadecimal and a real beyond the single-precision
+// range are malformed values.
 #pragma once
 #include <string>
 #include <string_view>

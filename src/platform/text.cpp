@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -11,26 +12,134 @@ namespace qov {
 
 namespace {
 
-// Converts with iconv, replacing every character that cannot be converted
-// (or an invalid input sequence) by '?', one input character at a time.
-std::string convert(std::string_view in, const char* to, const char* from, bool from_utf8) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
-  std::string out;
-  out.reserve(in.size() * 2 + 4);
-  std::vector<char> buf(in.size() * 4 + 16);
-  char* src = const_cast<char*>(in.data());
-  size_t left = in.size();
-  while (left > 0) {
-    char* dst = buf.data();
-    size_t room = buf.size();
-    size_t r = iconv(cd, &src, &left, &dst, &room);
-    out.append(buf.data(), dst - buf.data());
-    if (r == static_cast<size_t>(-1)) {
-      if (errno == E2BIG) continue;
+// One conversion descriptor per direction, opened on first use and kept for
+// the life of the program; every use starts from the initial shift state, so
+// a conversion that stopped on a bad sequence leaves nothing for the next.
+//
+// Both encodings are stateless and ASCII reads the same in each, so a text
+// converts character by character: ASCII is copied, and every other character
+// is converted once by iconv and remembered by its code.
+class Converter {
+ public:
+  Converter(const char* to, const char* from, bool from_utf8)
+      : cd_(iconv_open(to, from)), from_utf8_(from_utf8) {}
+  ~Converter() {
+    if (ok()) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  // Converts `in`, replacing every character that cannot be converted (or an
+  // invalid input sequence) by '?'.
+  std::string operator()(std::string_view in) {
+    if (!ok()) return std::string(in);
+    // No character grows in GBK; in UTF-8 none takes more than three bytes
+    // for each byte it had in GBK.
+    std::string out(from_utf8_ ? in.size() : 3 * in.size(), '\0');
+    std::size_t o = 0;
+    std::size_t i = 0;
+    while (i < in.size()) {
+      const std::size_t j = ascii_end(in, i);
+      in.copy(out.data() + o, j - i, i);
+      o += j - i;
+      if (j == in.size()) break;
+      std::size_t n = 1;
+      const int key = code(in, j, n);
+      const std::string_view c = in.substr(j, n);
+      std::uint32_t m = 0;
+      if (key >= 0) {
+        if (memo_.empty()) memo_.assign(0x10000, 0);
+        std::uint32_t& slot = memo_[static_cast<std::size_t>(key)];
+        if (slot == 0) slot = remember(c);
+        m = slot;
+      }
+      if (m != 0) {
+        switch (m >> 24) {
+          case 3: out[o++] = static_cast<char>(m >> 16); [[fallthrough]];
+          case 2: out[o++] = static_cast<char>(m >> 8); [[fallthrough]];
+          default: out[o++] = static_cast<char>(m);
+        }
+      } else {
+        std::string r;
+        convert(c, r);
+        if (out.size() < o + r.size() + (in.size() - j - n) * 3) out.resize(o + r.size() + (in.size() - j - n) * 3);
+        r.copy(out.data() + o, r.size());
+        o += r.size();
+      }
+      i = j + n;
+    }
+    out.resize(o);
+    return out;
+  }
+
+ private:
+  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // End of the run of ASCII from s[i], eight bytes at a time.
+  static std::size_t ascii_end(std::string_view s, std::size_t i) {
+    while (i + 8 <= s.size()) {
+      std::uint64_t w;
+      std::memcpy(&w, s.data() + i, sizeof w);
+      if (w & 0x8080808080808080ull) break;
+      i += 8;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    return i;
+  }
+
+  // The character at s[i] (not ASCII): its length in bytes `n` and its memo
+  // slot, or -1 for one that is not remembered. In UTF-8 a well-formed two-
+  // or three-byte character is remembered by its code point; in GBK a lead
+  // byte takes the next byte with it whatever that is, as iconv reads it, and
+  // the pair is remembered by its two bytes.
+  int code(std::string_view s, std::size_t i, std::size_t& n) const {
+    const auto at = [&](std::size_t k) { return static_cast<int>(static_cast<unsigned char>(s[k])); };
+    const auto follows = [&](std::size_t k) { return k < s.size() && (at(k) & 0xC0) == 0x80; };
+    const int b0 = at(i);
+    if (!from_utf8_) {
+      n = b0 >= 0x81 && i + 1 < s.size() ? 2 : 1;
+      return n == 2 ? b0 << 8 | at(i + 1) : -1;
+    }
+    if (b0 >= 0xC2 && b0 < 0xE0 && follows(i + 1)) {
+      n = 2;
+      return (b0 & 0x1F) << 6 | (at(i + 1) & 0x3F);
+    }
+    if (b0 >= 0xE0 && b0 < 0xF0 && follows(i + 1) && follows(i + 2)) {
+      n = 3;
+      const int cp = (b0 & 0x0F) << 12 | (at(i + 1) & 0x3F) << 6 | (at(i + 2) & 0x3F);
+      return cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF) ? -1 : cp;  // overlong, surrogate
+    }
+    n = static_cast<std::size_t>(utf8_len(s, i));  // overlong, outside the plane, or bad
+    return -1;
+  }
+
+  // What iconv makes of one character, packed as length << 24 | bytes; 0 when
+  // it does not fit (then it is converted every time).
+  std::uint32_t remember(std::string_view c) {
+    std::string r;
+    convert(c, r);
+    if (r.empty() || r.size() > 3) return 0;
+    std::uint32_t m = static_cast<std::uint32_t>(r.size()) << 24;
+    for (char ch : r) m = (m & 0xFF000000u) | ((m & 0xFFFFFFu) << 8) | static_cast<unsigned char>(ch);
+    return m;
+  }
+
+  // Converts with iconv onto the end of `out`, a character that cannot be
+  // converted (or an invalid input sequence) giving '?'.
+  void convert(std::string_view in, std::string& out) {
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    char* src = const_cast<char*>(in.data());
+    size_t left = in.size();
+    char buf[64];
+    while (left > 0) {
+      char* dst = buf;
+      size_t room = sizeof buf;
+      const size_t r = iconv(cd_, &src, &left, &dst, &room);
+      out.append(buf, static_cast<std::size_t>(dst - buf));
+      if (r != static_cast<size_t>(-1) || errno == E2BIG) continue;
       // Skip one input character and write '?'.
       size_t skip = 1;
-      if (from_utf8) {
+      if (from_utf8_) {
         skip = static_cast<size_t>(utf8_len(std::string_view(src, left), 0));
       } else if (static_cast<unsigned char>(*src) >= 0x81 && left >= 2) {
         skip = 2;
@@ -39,16 +148,18 @@ std::string convert(std::string_view in, const char* to, const char* from, bool 
       src += skip;
       left -= skip;
       out.push_back('?');
-      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+      iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     }
   }
-  iconv_close(cd);
-  return out;
-}
+
+  iconv_t cd_;
+  bool from_utf8_;
+  std::vector<std::uint32_t> memo_;  // by code, filled as characters come
+};
 
 }  // namespace
 
-int utf8_len(std::string_view s, std::size_t i) {
+int utf8_len_multi(std::string_view s, std::size_t i) {
   unsigned char c = static_cast<unsigned char>(s[i]);
   int n = 1;
   if (c >= 0xF0) n = 4;
@@ -60,8 +171,15 @@ int utf8_len(std::string_view s, std::size_t i) {
   return n;
 }
 
-std::string utf8_to_gbk(std::string_view utf8) { return convert(utf8, "GBK", "UTF-8", true); }
-std::string gbk_to_utf8(std::string_view gbk) { return convert(gbk, "UTF-8", "GBK", false); }
+std::string utf8_to_gbk(std::string_view utf8) {
+  static Converter to_gbk("GBK", "UTF-8", true);
+  return to_gbk(utf8);
+}
+
+std::string gbk_to_utf8(std::string_view gbk) {
+  static Converter to_utf8("UTF-8", "GBK", false);
+  return to_utf8(gbk);
+}
 
 namespace {
 

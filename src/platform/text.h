@@ -29,6 +29,9 @@ std::string rtrim(std::string_view s);
 std::string trim(std::string_view s);
 
 // Byte length of the UTF-8 character starting at s[i] (1 for a stray byte).
-int utf8_len(std::string_view s, std::size_t i);
+int utf8_len_multi(std::string_view s, std::size_t i);
+inline int utf8_len(std::string_view s, std::size_t i) {
+  return static_cast<unsigned char>(s[i]) < 0x80 ? 1 : utf8_len_multi(s, i);
+}
 
 }  // namespace qov

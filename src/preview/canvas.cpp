@@ -1,6 +1,7 @@
 #include "preview/canvas.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "toolkit/toolkit.h"
 
@@ -18,7 +19,13 @@ void set_up(std::optional<int> colour) {
 
 float shrink(int extent, int limit, float span, int margin) {
   if (extent <= limit) return 1.0f;
-  return span / static_cast<float>(extent + margin);
+  return span / static_cast<float>(static_cast<long long>(extent) + margin);
+}
+
+int length_sum(int a, int b) {
+  const long long s = static_cast<long long>(a) + b;
+  return static_cast<int>(std::clamp<long long>(s, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 
 float rectangle_scale(int b, int h) { return shrink(std::max(b, h), 800, 1000.0f, 100); }

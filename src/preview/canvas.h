@@ -25,8 +25,13 @@ constexpr int kLabelDigits = 5;       // field width of a dimension label
 void set_up(std::optional<int> colour);
 
 // Drawing units per millimetre: 1 while `extent` (mm) is at most `limit`,
-// otherwise `span` / (`extent` + `margin`). Compared on the integers.
+// otherwise `span` / (`extent` + `margin`). Compared on the integers; the sum
+// is taken wide, so that any extent gives a scale.
 float shrink(int extent, int limit, float span, int margin);
+
+// The sum of two lengths (mm) that a figure draws as one, such as h0 + a:
+// taken wide and held within the range of int.
+int length_sum(int a, int b);
 
 // The standard rule: a rectangle b x h at full size while both sides are at
 // most 800 mm, else 1000 / (larger side + 100).

@@ -430,7 +430,7 @@ void DBCIRCLE(const int& d1, const int& d2, const int& n) {
 
 void SFIG13(const int& code, const int& k, const int& b, const int& h, const int& c, const int& d) {
   // Code 103 draws the added layer under the existing beam: 150 mm more to fit.
-  const int hp = code == 103 ? h + 150 : h;
+  const int hp = code == 103 ? length_sum(h, 150) : h;
   // A circle is shrunk by its diameter h but to the height hp.
   float s = 1.0f, p = 40.0f;
   if (b < 1) {

@@ -18,12 +18,14 @@ ControlSpec c(int id, K kind, const char* text, int x, int y, int w, int h) {
   return s;
 }
 
-// Integer field of the field table: 0 to 2147483647.
+// Integer field of the field table: 0 to 2147483647, as far as the I6 field
+// of the value record of the input-data file holds it (0 to 999999).
 ControlSpec whole(int id, K kind, const char* text, int x, int y, int w, int h) {
   ControlSpec s = c(id, kind, text, x, y, w, h);
   s.has_range = true;
   s.lo = 0;
   s.hi = 2147483647.0;
+  hold_in_record(s, "I6");
   return s;
 }
 
@@ -45,8 +47,9 @@ DialogSpec make() {
   ControlSpec shear = c(1015, K::RealEdit, "0.000", 452, 18, 62, 15);
   shear.has_range = true;
   shear.lo = 0;
-  shear.hi = -1;  // no upper bound
+  shear.hi = -1;  // no upper bound but what the F15.3 record and the display hold
   shear.format = "(F12.3)";
+  hold_in_record(shear, "F15.3");
 
   ControlSpec point_load = c(1060, K::CheckBox, "集中力为主", 362, 78, 70, 11);
   point_load.font_size = 10;

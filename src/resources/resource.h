@@ -41,6 +41,11 @@ struct ControlSpec {
   bool has_range = false;
   double lo = 0, hi = 0;        // hi < lo: no upper bound
   std::string format;
+  // Edit descriptor of a numeric field's value in the input-data file that
+  // its dialog routine writes ("I6", "F15.3"). The range never goes beyond
+  // what the record holds (see hold_in_record), so that every value the field
+  // takes reads back from the file as it was.
+  std::string record;
   int checked = 0;
   int group = 0;                // radio-button group number (0: none)
 };
@@ -67,6 +72,17 @@ struct MenuSpec {
   int id = 0;
   std::vector<MenuEntry> entries;
 };
+
+// The values an input-data record written with edit descriptor `record`
+// ("Iw" or "Fw.d") holds and reads back unchanged, for the kind of `field`:
+// an integer of 32 bits, or a single-precision real whose text in `record`
+// and in the field's display format (when it has one) has no asterisks.
+// False when `record` is no such descriptor.
+bool record_limits(const ControlSpec& field, const std::string& record, double& lo, double& hi);
+
+// Declares the record of a numeric field and narrows its range (the field's
+// own, or none) to what the record holds.
+void hold_in_record(ControlSpec& field, const std::string& record);
 
 // Registry of the resources built into the program.
 const DialogSpec* find_dialog(int id);

@@ -29,6 +29,15 @@ ButtonVars& button_vars() {
 
 const char* const kBusy = "计算中。。。";
 
+// A summary that shows a number as asterisks (a value beyond its column of
+// the result) reports no usable result: the input lies beyond what the
+// program can present, and the status line says so instead.
+void refuse_unprintable_summary() {
+  std::string summary;
+  WDialogGetString(1025, summary);
+  if (summary.find("**") != std::string::npos) WDialogPutString(1025, "输入数据有误，或超出软件能力！");
+}
+
 void close_dialog() {
   WDialogHide();
   WDialogUnload();
@@ -137,6 +146,7 @@ void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
   const bool result_written = written(unit(8), "不能写入结果文件：", row.result_box);
   if (book_opened) written(unit(9), "不能写入计算书：", 0);
   if (!result_written) return;
+  refuse_unprintable_summary();
 
   PATHANDNAMEF(LPATH, row.readback ? row.readback : row.result, PATH);
   if (!RDPUTSTR(PATH, b.BRIEFTEXT)) {

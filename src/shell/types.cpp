@@ -4,6 +4,7 @@
 
 #include "basis/bars.h"
 #include "preview/bputfig1.h"
+#include "preview/canvas.h"
 #include "preview/qovfig.h"
 #include "preview/qovfig2.h"
 #include "toolkit/toolkit.h"
@@ -102,7 +103,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增梁受剪围套设计.out",
      .redraw_height = 135,
      .reads = {I(1086, &V::IB), I(1057, &V::IA), I(1119, &V::IH0), I(1089, &V::IH01), I(1090, &V::IB2), I(1120, &V::IT)},
-     .figure = [](V& v, const int& CODE) { SFIG1067(4, v.IB, v.IH0 + v.IA, v.IH01, v.IB2, v.IT, 0); },
+     .figure = [](V& v, const int& CODE) { SFIG1067(4, v.IB, preview::length_sum(v.IH0, v.IA), v.IH01, v.IB2, v.IT, 0); },
     },
     {.code = 107,
      .dialog = 106, .small_height = 135, .full_height = 300, .group = 1,
@@ -113,10 +114,10 @@ std::vector<TypeRow> make_rows() {
      .view = "增梁受剪围套复核.out",
      .redraw_height = 135,
      .reads = {I(1086, &V::IB), I(1057, &V::IA), I(1119, &V::IH0), I(1089, &V::IH01), I(1090, &V::IB2), I(1120, &V::IT)},
-     .figure = [](V& v, const int& CODE) { SFIG1067(4, v.IB, v.IH0 + v.IA, v.IH01, v.IB2, v.IT, 0); },
+     .figure = [](V& v, const int& CODE) { SFIG1067(4, v.IB, preview::length_sum(v.IH0, v.IA), v.IH01, v.IB2, v.IT, 0); },
      .after_accept = [](Pool& v, const int& CODE) {
        IGrSelect(3, 1003);
-       SFIG1067(4, v.IB, v.IH0 + v.IA, v.IH01, v.IB2, v.IT, 0);
+       SFIG1067(4, v.IB, preview::length_sum(v.IH0, v.IA), v.IH01, v.IB2, v.IT, 0);
      },
     },
     {.code = 108,

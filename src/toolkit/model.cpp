@@ -1,9 +1,8 @@
 #include "toolkit/model.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <regex>
 
+#include "platform/decimal.h"
 #include "platform/fortran.h"
 #include "platform/text.h"
 #include "resources/layout.h"
@@ -119,6 +118,12 @@ Model& model() {
   return m;
 }
 
+void Model::keep_box(MessageBoxRecord box) {
+  if (boxes.size() >= kKeptBoxes) boxes.erase(boxes.begin(), boxes.end() - (kKeptBoxes - 1));
+  boxes.push_back(std::move(box));
+  ++boxes_shown;
+}
+
 void reset_model() {
   FrontEnd* keep = model().front;
   auto obs = model().observer;
@@ -128,27 +133,26 @@ void reset_model() {
 }
 
 long long read_integer(const std::string& text) {
-  std::string t = trim(text);
-  if (t.empty()) return 0;
-  char* end = nullptr;
-  errno = 0;
-  long long v = std::strtoll(t.c_str(), &end, 10);
-  if (*end != '\0' || errno != 0) return 0;
-  return v;
+  long long v = 0;
+  return parse_decimal_integer(trim(text), v) ? v : 0;
 }
 
 double read_real(const std::string& text) {
-  std::string t = trim(text);
-  if (t.empty()) return 0;
-  char* end = nullptr;
-  double v = std::strtod(t.c_str(), &end);
-  if (*end != '\0') return 0;
-  return v;
+  float v = 0;
+  return parse_decimal_float(trim(text), v) ? v : 0;
+}
+
+bool field_takes(int field, double value) {
+  Dialog* d = model().current();
+  Field* f = d ? d->field(field) : nullptr;
+  if (!f || !f->spec->has_range) return true;
+  const ControlSpec& s = *f->spec;
+  return value >= s.lo && (s.hi < s.lo || value <= s.hi);
 }
 
 bool accepts(const Field& f, const std::string& text) {
   const ControlSpec& s = *f.spec;
-  std::string t = trim(text);
+  const std::string t = trim(text);
   auto in_range = [&](double v) {
     if (!s.has_range) return true;
     if (v < s.lo) return false;
@@ -159,17 +163,15 @@ bool accepts(const Field& f, const std::string& text) {
     case ControlKind::IntegerEdit:
     case ControlKind::IntegerSpin: {
       if (t.empty()) return true;
-      char* end = nullptr;
-      errno = 0;
-      long long v = std::strtoll(t.c_str(), &end, 10);
-      if (*end != '\0' || errno != 0 || v < -2147483648LL || v > 2147483647LL) return false;
+      long long v = 0;
+      if (!parse_decimal_integer(t, v) || v < -2147483648LL || v > 2147483647LL) return false;
       return in_range(static_cast<double>(v));
     }
     case ControlKind::RealEdit: {
       if (t.empty()) return true;
-      char* end = nullptr;
-      double v = std::strtod(t.c_str(), &end);
-      if (*end != '\0') return false;
+      // The field holds a single-precision value: the range applies to it.
+      float v = 0;
+      if (!parse_decimal_float(t, v)) return false;
       return in_range(v);
     }
     default:

@@ -172,7 +172,12 @@ class Model {
   std::deque<Event> queue;
 
   // Message boxes
-  std::vector<MessageBoxRecord> boxes;      // every box shown, in order
+  // The latest kKeptBoxes boxes shown, oldest first (the observer sees every
+  // box as it is shown), and how many were shown in all.
+  static constexpr std::size_t kKeptBoxes = 64;
+  std::vector<MessageBoxRecord> boxes;
+  long long boxes_shown = 0;
+  void keep_box(MessageBoxRecord box);
   int last_answer = 1;
 
   // Editor window of WEditPutTextPart, and child windows (the result viewer)
@@ -223,8 +228,14 @@ Model& model();
 void reset_model();
 
 // Number of a range check: does `text` parse as the field's kind and lie in
-// its range? Empty or unparsable text reads as 0 (as the toolkit reads it).
+// its range? Numbers are finite decimal numbers only (platform/decimal.h): no
+// "nan", "inf" or hexadecimal; a real field holds a single-precision value and
+// its range applies to that value. Empty or unparsable text reads as 0 (as the
+// toolkit reads it).
 bool accepts(const Field& f, const std::string& text);
+// Does numeric field `field` of the current dialog take `value` by its range?
+// True for a field without a range or a control that is no field.
+bool field_takes(int field, double value);
 long long read_integer(const std::string& text);
 double read_real(const std::string& text);
 // A real shown in a display format "(Fw.d)" (or plain when none is given).

@@ -350,7 +350,7 @@ void WMessageBox(int buttons, int icon, int default_button, const std::string& m
   if (buttons != 3) answer = 1;
   box.answer = answer;
   m.last_answer = answer;
-  m.boxes.push_back(box);
+  m.keep_box(std::move(box));
 }
 
 void WEditPutTextPart(const std::string& text) {

@@ -400,7 +400,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "   250.5,   650,   600,    30,   300,   100,    30,    35,   335,   400,     7,     4,"
                 "   150,     1,     0,     0,     3,   900,        321.500\n",
                 1},
-        BadFile{"BlanksOnly", "   \n", 1}),
+        BadFile{"BlanksOnly", "   \n", 1},
+        // Values a field does not take: the numbers themselves, not only the
+        // text, must be what the dialog could have written.
+        BadFile{"NotANumber", "   250,   650,   600,    30,   300,   100,    30,    35,   335,   400,     7,     4,   150,     1,     0,     0,     3,   900,            nan\n", 19},
+        BadFile{"Infinite", "   250,   650,   600,    30,   300,   100,    30,    35,   335,   400,     7,     4,   150,     1,     0,     0,     3,   900,          1e999\n", 19},
+        BadFile{"Hexadecimal", "   250,   650,   600,    30,   300,   100,    30,    35,   335,   400,     7,     4,   150,     1,     0,     0,     3,   900,          0x1p4\n", 19},
+        BadFile{"BeyondTheFloats", "   250,   650,   600,    30,   300,   100,    30,    35,   335,   400,     7,     4,   150,     1,     0,     0,     3,   900,           1e39\n", 19},
+        BadFile{"ShearBeyondTheField", "   250,   650,   600,    30,   300,   100,    30,    35,   335,   400,     7,     4,   150,     1,     0,     0,     3,   900,            1e9\n", 19},
+        BadFile{"NegativeShear", "   250,   650,   600,    30,   300,   100,    30,    35,   335,   400,     7,     4,   150,     1,     0,     0,     3,   900,         -5.000\n", 19},
+        BadFile{"HeightBeyondTheField", "   250,2147483647,   600,    30,   300,   100,    30,    35,   335,   400,     7,     4,   150,     1,     0,     0,     3,   900,        321.500\n", 2},
+        BadFile{"OffsetBeyondTheField", "   250,   650,   600,2147483647,   300,   100,    30,    35,   335,   400,     7,     4,   150,     1,     0,     0,     3,   900,        321.500\n", 4},
+        BadFile{"NegativeWidth", "  -250,   650,   600,    30,   300,   100,    30,    35,   335,   400,     7,     4,   150,     1,     0,     0,     3,   900,        321.500\n", 1},
+        BadFile{"LoadDistanceBeyondTheField", "   250,   650,   600,    30,   300,   100,    30,    35,   335,   400,     7,     4,   150,     1,     0,     0,     3,1000000,        321.500\n", 18}),
     [](const ::testing::TestParamInfo<BadFile>& i) { return std::string(i.param.name); });
 
 // ---- through the program (type 103) -------------------------------------------

@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TabIsNoBlank", qov::ACOMP, "a=\t  5", "a=\t  5"},
         Case{"ChineseBefore", qov::ACOMP, "混凝土和钢材破坏较小值Nct=  45.67kN",
              "混凝土和钢材破坏较小值Nct=45.67kN"},
+        Case{"OutsideGbkAndChineseBefore", qov::ACOMP, "😀梁Nct=  45.67kN", "😀梁Nct=45.67kN"},
         Case{"ChineseAfterNotSplit", qov::ACOMP, "a=   " + k45zh, "a=" + k45zh},
         Case{"OtherSeparatorsLeftAlone", qov::ACOMP, "f/ 1: 2=  3", "f/ 1: 2=3"},
         // One column each: a character outside GBK ('?' on disk), the euro sign.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -35,6 +36,69 @@ TEST(Drives, MapsDrivesUnderTheRootIgnoringCase) {
   EXPECT_EQ(file_size("D:\\qovPROJ"), -1);  // a folder is not a file
   // ".." does not lead out of the root.
   EXPECT_EQ(map_path("D:\\..\\..\\etc"), root.path() / "D" / "__" / "__" / "etc");
+}
+
+// Lookups remember what they learnt of a folder; files the program makes or
+// removes after the first lookup must still be found or missed as on disk.
+TEST(Drives, FileMadeAfterTheFirstLookupIsFoundInAnyCase) {
+  TempRoot root;
+  ASSERT_TRUE(make_folder("d:\\qovproj"));
+  const fs::path dir = root.path() / "D" / "qovproj";
+  EXPECT_EQ(file_size("D:\\qovPROJ\\KL1s103.tex"), -1);
+  EXPECT_EQ(file_size("D:\\qovPROJ\\增大梁受剪.OUT"), -1);
+  // Made by the program, one through a stream and one whole.
+  ASSERT_TRUE(write_text_file("D:\\qovPROJ\\KL1s103.tex", "书"));
+  ASSERT_TRUE(unit(8).open("D:\\qovPROJ\\增大梁受剪.OUT"));
+  unit(8).write("结果");
+  unit(8).close();
+  EXPECT_EQ(file_size("d:\\QOVPROJ\\kl1S103.TEX"), 2);
+  EXPECT_EQ(map_path("d:\\qovproj\\kl1s103.tex"), dir / "KL1s103.tex");
+  EXPECT_EQ(map_path("D:\\qovPROJ\\增大梁受剪.out"), dir / "增大梁受剪.OUT");
+  // Two streams open at once, each putting its file in place when it closes,
+  // read back in another case at once (the folder's time need not have moved).
+  ASSERT_TRUE(unit(8).open("D:\\qovPROJ\\R.OUT"));
+  ASSERT_TRUE(unit(9).open("D:\\qovPROJ\\b.TEX"));
+  unit(8).write("r");
+  unit(9).write("bb");
+  unit(9).close();
+  unit(8).close();
+  EXPECT_EQ(file_size("D:\\qovPROJ\\r.out"), 2);
+  EXPECT_EQ(file_size("D:\\qovPROJ\\B.tex"), 3);
+  // Made by another program after the folder was listed (the folder's time is
+  // set back so that the new entry certainly moves it).
+  fs::last_write_time(dir, fs::last_write_time(dir) - std::chrono::hours(1));
+  EXPECT_EQ(file_size("D:\\qovPROJ\\other.txt"), -1);
+  std::ofstream(dir / "OTHER.TXT") << "abc";
+  EXPECT_EQ(file_size("D:\\qovPROJ\\other.txt"), 3);
+}
+
+TEST(Drives, RemovedFileIsNotFound) {
+  TempRoot root;
+  ASSERT_TRUE(make_folder("D:\\qovPROJ"));
+  const fs::path dir = root.path() / "D" / "qovPROJ";
+  ASSERT_TRUE(write_text_file("D:\\qovPROJ\\KL2.OUT", "x"));
+  EXPECT_EQ(file_size("D:\\qovPROJ\\kl2.out"), 1);
+  fs::remove(dir / "KL2.OUT");
+  EXPECT_EQ(file_size("D:\\qovPROJ\\kl2.out"), -1);
+  EXPECT_EQ(file_size("D:\\qovPROJ\\KL2.OUT"), -1);
+  EXPECT_EQ(map_path("D:\\qovPROJ\\kl2.out"), dir / "kl2.out");
+  // Made again in another case: that spelling is found.
+  ASSERT_TRUE(write_text_file("D:\\qovPROJ\\Kl2.Out", "yy"));
+  EXPECT_EQ(file_size("D:\\qovPROJ\\KL2.OUT"), 2);
+  EXPECT_EQ(map_path("D:\\qovPROJ\\kl2.out"), dir / "Kl2.Out");
+}
+
+TEST(Drives, RemovedFolderIsResolvedAgain) {
+  TempRoot root;
+  ASSERT_TRUE(make_folder("d:\\qovproj"));
+  EXPECT_EQ(map_path("D:\\qovPROJ\\a.txt"), root.path() / "D" / "qovproj" / "a.txt");
+  fs::remove_all(root.path() / "D" / "qovproj");
+  EXPECT_EQ(map_path("D:\\qovPROJ\\a.txt"), root.path() / "D" / "qovPROJ" / "a.txt");
+  fs::create_directories(root.path() / "D" / "QovProj");
+  EXPECT_EQ(map_path("D:\\qovPROJ\\a.txt"), root.path() / "D" / "QovProj" / "a.txt");
+  // Another drive root is another folder.
+  TempRoot other;
+  EXPECT_EQ(map_path("D:\\qovPROJ\\a.txt"), other.path() / "D" / "qovPROJ" / "a.txt");
 }
 
 TEST(Streams, ClosedStreamDiscardsAndFileIsGbk) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
 
 #include "platform/fortran.h"
@@ -26,6 +31,27 @@ TEST(Fortran, FixedPoint) {
       {static_cast<float>(0.1), 12, 9, " 0.100000001"},  // the float's own binary value
   };
   for (const auto& c : cases) EXPECT_EQ(Fw(c.v, c.w, c.d), c.out) << c.v << " F" << c.w << "." << c.d;
+}
+
+// The digits of Fw.d are those of printf's "%.*f" for any value: random
+// floats and doubles, and halves of every kind.
+TEST(Fortran, FixedPointDigitsAreThoseOfPrintf) {
+  std::mt19937_64 rng(7);
+  for (int i = 0; i < 20000; ++i) {
+    const int d = i % 7;
+    std::uint32_t bits = static_cast<std::uint32_t>(rng());
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    const double halves = std::ldexp(static_cast<double>(rng() % 100000000), -static_cast<int>(rng() % 30));
+    for (double v : {static_cast<double>(f), halves, -halves, static_cast<double>(static_cast<float>(rng() % 2000000 / 1000.0))}) {
+      if (!std::isfinite(v)) continue;
+      char buf[400];
+      std::snprintf(buf, sizeof buf, "%.*f", d, v);
+      std::string want = buf;
+      if (d == 0) want += '.';
+      ASSERT_EQ(Fw(v, 400, d), std::string(400 - want.size(), ' ') + want) << v << " d=" << d;
+    }
+  }
 }
 
 TEST(Fortran, Integer) {

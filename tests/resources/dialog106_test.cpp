@@ -29,7 +29,10 @@ TEST(Dialog106, TitleSizeAndControls) {
   EXPECT_EQ(v->format, "(F12.3)");
   EXPECT_TRUE(v->has_range);
   EXPECT_EQ(v->lo, 0);
-  EXPECT_LT(v->hi, v->lo);  // no upper bound
+  // No upper bound of its own: what the F15.3 record and the F12.3 display
+  // hold as a float (99999992 is the largest float below 1e8).
+  EXPECT_EQ(v->record, "F15.3");
+  EXPECT_EQ(v->hi, 99999992.0);
   EXPECT_EQ(v->x, 452);
   EXPECT_EQ(v->y, 18);
   EXPECT_EQ(v->w, 62);
@@ -53,7 +56,8 @@ TEST(Dialog106, FieldTable) {
     ASSERT_NE(c, nullptr) << id;
     EXPECT_TRUE(c->has_range) << id;
     EXPECT_EQ(c->lo, 0) << id;
-    EXPECT_EQ(c->hi, 2147483647.0) << id;
+    EXPECT_EQ(c->hi, 999999.0) << id;  // as far as the I6 record holds
+    EXPECT_EQ(c->record, "I6") << id;
   }
   for (int id : {1060, 1103, 1069}) {
     EXPECT_EQ(d.find(id)->kind, ControlKind::CheckBox) << id;

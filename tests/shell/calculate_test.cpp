@@ -29,7 +29,9 @@ class Calculate : public ShellTypes {
     wire_test_routines(103);
   }
   void TearDown() override {
+    model().observer = nullptr;  // it refers to this test's log
     hook(103).order = 'U';
+    model().observer = nullptr;  // it refers to this fixture
     ShellTypes::TearDown();
   }
 

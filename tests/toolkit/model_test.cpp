@@ -138,6 +138,32 @@ TEST_F(ToolkitModel, FieldStatesDecideWhatTheUserMayChange) {
   }
 }
 
+// Numeric fields take finite decimal numbers within their range and nothing
+// else; what the program itself put there reads as 0 when it is no number.
+TEST_F(ToolkitModel, NumericFieldsTakeFiniteDecimalNumbersOnly) {
+  WDialogShow(-1, 125, 0, 2);
+  for (const char* bad : {"nan", "inf", "-inf", "1e999", "0x1p4", "0x10", "1e39", "1,5", "--1"}) {
+    EXPECT_FALSE(model().user_set_text(1087, bad)) << bad;
+    EXPECT_FALSE(model().user_set_text(1086, bad)) << bad;
+  }
+  for (const char* bad : {"1e3", "300.0", "3000000000"}) EXPECT_FALSE(model().user_set_text(1086, bad)) << bad;
+  for (const char* good : {"1e3", "+12.5", ".5", "3.4e38"}) EXPECT_TRUE(model().user_set_text(1087, good)) << good;
+
+  float v = -1;
+  int n = -1;
+  for (const char* text : {"nan", "inf", "0x1p4", "1e999", "1e39"}) {
+    WDialogPutString(1087, text);
+    WDialogGetReal(1087, v);
+    EXPECT_EQ(v, 0.0f) << text;
+    WDialogPutString(1086, text);
+    WDialogGetInteger(1086, n);
+    EXPECT_EQ(n, 0) << text;
+  }
+  WDialogPutString(1087, "2.5e2");
+  WDialogGetReal(1087, v);
+  EXPECT_EQ(v, 250.0f);
+}
+
 TEST_F(ToolkitModel, UserChangesPostFieldEventsOnlyWhenReportingIsOn) {
   WDialogShow(-1, 125, 0, 2);
   EXPECT_TRUE(model().user_set_text(1086, "300"));
@@ -178,6 +204,24 @@ TEST_F(ToolkitModel, MessageBoxAnswersAndWinInfo) {
   ASSERT_EQ(model().boxes.size(), 2u);
   EXPECT_EQ(model().boxes[0].title, "请选择！");
   EXPECT_EQ(model().boxes[0].answer, 2);
+}
+
+// A long session keeps only the latest boxes; whoever watches (the script
+// output) still sees every one as it is shown.
+TEST_F(ToolkitModel, KeepsTheLatestMessageBoxesOnly) {
+  const int shown = static_cast<int>(Model::kKeptBoxes) * 3 + 5;
+  int seen = 0;
+  model().observer = [&](const std::string& kind, const std::string&) { seen += kind == "MSGBOX"; };
+  for (int i = 1; i <= shown; ++i) WMessageBox(0, 3, 1, "第" + std::to_string(i) + "个", "提示！");
+  model().observer = nullptr;
+  EXPECT_EQ(seen, shown);
+  EXPECT_EQ(model().boxes_shown, shown);
+  ASSERT_EQ(model().boxes.size(), Model::kKeptBoxes);
+  EXPECT_EQ(model().boxes.front().message, "第" + std::to_string(shown - Model::kKeptBoxes + 1) + "个");
+  EXPECT_EQ(model().boxes.back().message, "第" + std::to_string(shown) + "个");
+  reset_model();
+  EXPECT_TRUE(model().boxes.empty());
+  EXPECT_EQ(model().boxes_shown, 0);
 }
 
 TEST_F(ToolkitModel, DisplayListRecordsTheStateOfEachOperation) {

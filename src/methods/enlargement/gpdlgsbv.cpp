@@ -7,8 +7,10 @@
 #include "platform/records.h"
 #include "platform/streams.h"
 #include "platform/text.h"
+#include "preview/canvas.h"
 #include "preview/qovfig.h"
 #include "resources/dialog106_fields.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::enlargement {
@@ -37,7 +39,7 @@ void message(const std::string& text, const std::string& title) {
 // three-sided jacket or the U-stirrup layer.
 void preview(const BeamShearType& type, const BeamShearInput& in) {
   if (type.jacket) {
-    SFIG1067(4, in.IB, in.IH0 + in.IA, in.IH01, in.IB2, in.IT, 0);
+    SFIG1067(4, in.IB, qov::preview::length_sum(in.IH0, in.IA), in.IH01, in.IB2, in.IT, 0);
   } else {
     SFIG13(type.code, 4, in.IB, in.IH0, in.IH01, in.IB2);
   }
@@ -95,6 +97,22 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
     if (!ok) {
       message("输入数据文件" + file + "的第" + std::to_string(r.count() + 1) +
                   "个数据有误，不能读入，改用默认值！",
+              "错误！");
+      put_defaults(LDIS, V);
+      return;
+    }
+    // A stored value that its field does not take (a file edited by hand)
+    // is as malformed as one that does not read.
+    const std::pair<int, int> fields[] = {
+        {0, dlg106::kWidth},      {1, dlg106::kHeightAfter}, {2, dlg106::kHeightExisting},
+        {3, dlg106::kCover},      {4, dlg106::kWidthAfter},  {5, dlg106::kFlange},
+        {11, dlg106::kStirrupLegs}, {17, dlg106::kLoadDistance}};
+    int bad = 0;
+    for (auto [index, id] : fields)
+      if (!bad && !qov::tk::field_takes(id, values[index])) bad = index + 1;
+    if (!bad && !qov::tk::field_takes(dlg106::kShear, v)) bad = 19;
+    if (bad) {
+      message("输入数据文件" + file + "的第" + std::to_string(bad) + "个数据有误，不能读入，改用默认值！",
               "错误！");
       put_defaults(LDIS, V);
       return;

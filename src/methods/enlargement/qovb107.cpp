@@ -139,8 +139,9 @@ void QOVB107(Report& rp, const int& CODE, const std::string& NAME, const BeamShe
   // beam is widened, its two sides down from the flange.
   auto added_area = [&]() -> float {
     if (b1 < b2) {
-      const float first = static_cast<float>(b2 * (h0 - h01));
-      const float second = static_cast<float>((b2 - b1) * (h01 - t));
+      // Products of lengths in mm^2 can leave int: formed in 64 bits.
+      const float first = static_cast<float>(static_cast<long long>(b2) * (h0 - h01));
+      const float second = static_cast<float>(static_cast<long long>(b2 - b1) * (h01 - t));
       const float Ac = first + second;
       const std::string ratio = F(static_cast<float>(h0 - t) / fb2, 7, 2);
       if (seismic)
@@ -154,7 +155,8 @@ void QOVB107(Report& rp, const int& CODE, const std::string& NAME, const BeamShe
                R"(mm^2$\\[9pt])"});
       return Ac;
     }
-    const float Ac = static_cast<float>(b1 * (a + h0 - h01));
+    const float Ac =
+        static_cast<float>(static_cast<long long>(b1) * (static_cast<long long>(a) + h0 - h01));
     rp.result({" hw/b=", I(h0, 5), "/", I(b1, 4), "=", F(fh0 / fb1, 7, 2)});
     rp.book({R"($A_c=b(a+h_0-h_{01})=)", I(b1, 4), R"(\times()", I(a, 3), "+", I(h0, 4), "-",
              I(h01, 4), ")=", F(Ac, 9, 0), R"(mm^2$\\[9pt])"});

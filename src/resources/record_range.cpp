@@ -1,0 +1,92 @@
+// Ranges of numeric fields from the edit descriptors of their input-data
+// records.
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <regex>
+
+#include "platform/fortran.h"
+#include "resources/resource.h"
+
+namespace qov {
+
+namespace {
+
+struct Descriptor {
+  char kind = 0;  // 'I' or 'F'
+  int w = 0, d = 0;
+};
+
+bool parse(const std::string& text, Descriptor& out) {
+  static const std::regex re(R"(\(?\s*([IiFf])\s*(\d+)(?:\.(\d+))?\s*\)?)");
+  std::smatch m;
+  if (!std::regex_match(text, m, re)) return false;
+  out.kind = static_cast<char>(std::toupper(static_cast<unsigned char>(m[1].str()[0])));
+  out.w = std::stoi(m[2]);
+  out.d = m[3].matched ? std::stoi(m[3]) : 0;
+  if (out.kind == 'F' && !m[3].matched) return false;
+  return out.w >= 1 && out.w <= 40 && out.d < out.w;
+}
+
+bool fits(const Descriptor& f, float v) {
+  return Fw(v, f.w, f.d).find('*') == std::string::npos;
+}
+
+// The float of largest magnitude with the sign of `start` (a value that no
+// longer fits) that fits every descriptor. Fitting is monotone in the
+// magnitude, and positive floats are ordered as their bit patterns: a binary
+// search over the patterns.
+float largest_fitting(float start, const Descriptor& a, const Descriptor* b) {
+  const float sign = start < 0 ? -1.0f : 1.0f;
+  auto ok = [&](std::uint32_t bits) {
+    const float v = sign * std::bit_cast<float>(bits);
+    return fits(a, v) && (!b || fits(*b, v));
+  };
+  std::uint32_t good = 0, bad = std::bit_cast<std::uint32_t>(std::abs(start));
+  while (bad - good > 1) {
+    const std::uint32_t mid = good + (bad - good) / 2;
+    (ok(mid) ? good : bad) = mid;
+  }
+  return sign * std::bit_cast<float>(good);
+}
+
+}  // namespace
+
+bool record_limits(const ControlSpec& field, const std::string& record, double& lo, double& hi) {
+  Descriptor r;
+  if (!parse(record, r)) return false;
+  if (field.kind == ControlKind::RealEdit) {
+    if (r.kind != 'F') return false;
+    Descriptor shown;
+    const bool has_display = parse(field.format, shown) && shown.kind == 'F';
+    const Descriptor* second = has_display ? &shown : nullptr;
+    const int digits = std::min(r.w, has_display ? shown.w : r.w) - 1;
+    hi = largest_fitting(std::pow(10.0f, static_cast<float>(std::min(digits, 38))), r, second);
+    lo = largest_fitting(-std::pow(10.0f, static_cast<float>(std::min(digits, 38))), r, second);
+    return true;
+  }
+  if (r.kind != 'I') return false;
+  const double top = std::pow(10.0, r.w) - 1;
+  const double bottom = -(std::pow(10.0, r.w - 1) - 1);
+  hi = std::min(top, static_cast<double>(std::numeric_limits<int>::max()));
+  lo = std::max(bottom, static_cast<double>(std::numeric_limits<int>::min()));
+  return true;
+}
+
+void hold_in_record(ControlSpec& field, const std::string& record) {
+  field.record = record;
+  double lo = 0, hi = 0;
+  if (!record_limits(field, record, lo, hi)) return;
+  if (!field.has_range) {
+    field.has_range = true;
+    field.lo = lo;
+    field.hi = hi;
+    return;
+  }
+  const bool unbounded = field.hi < field.lo;
+  field.lo = std::max(field.lo, lo);
+  field.hi = unbounded ? hi : std::min(field.hi, hi);
+}
+
+}  // namespace qov

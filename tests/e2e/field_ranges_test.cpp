@@ -1,0 +1,214 @@
+// Every value that a numeric field takes survives the round trip through the
+// type's input-data file, and no input the dialogs take or refuse makes a
+// calculation print NaN, infinity or asterisks under a result reported as
+// valid. The tests go over every type whose dialog and calculation are wired
+// and every numeric field of its dialog resource, so that a new type or
+// dialog is covered as soon as it is registered.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+#include "platform/text.h"
+#include "resources/resource.h"
+#include "shell/types.h"
+#include "toolkit/model.h"
+
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+using qov::ControlKind;
+using qov::ControlSpec;
+
+bool numeric(ControlKind k) {
+  return k == ControlKind::IntegerEdit || k == ControlKind::IntegerSpin ||
+         k == ControlKind::RealEdit;
+}
+
+std::vector<const qov::shell::TypeRow*> wired_rows() {
+  std::vector<const qov::shell::TypeRow*> rows;
+  for (const auto& row : qov::shell::all_types())
+    if (row.wired() && qov::find_dialog(row.dialog)) rows.push_back(&row);
+  return rows;
+}
+
+bool hidden(const qov::shell::TypeRow& row, int id) {
+  return std::find(row.hidden.begin(), row.hidden.end(), id) != row.hidden.end();
+}
+
+// The numeric fields of a type's dialog that the user can type into.
+std::vector<const ControlSpec*> typed_fields(const qov::shell::TypeRow& row) {
+  std::vector<const ControlSpec*> out;
+  for (const ControlSpec& c : qov::find_dialog(row.dialog)->controls)
+    if (numeric(c.kind) && !hidden(row, c.id)) out.push_back(&c);
+  return out;
+}
+
+// The text a user types for a value of a field, and the text the field shows
+// when the dialog routine puts the value back.
+std::string typed(const ControlSpec& c, double v) {
+  if (c.kind != ControlKind::RealEdit) return std::to_string(static_cast<long long>(v));
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(static_cast<float>(v)));
+  return buf;
+}
+std::string shown(const ControlSpec& c, double v) {
+  if (c.kind != ControlKind::RealEdit) return std::to_string(static_cast<long long>(v));
+  return qov::tk::format_real(static_cast<float>(v), c.format);
+}
+
+// "第N个数据有误" and its kin: the stored values were lost.
+bool lost_input(const Outcome& r) {
+  for (const auto& b : r.boxes)
+    if (b.message.find("不能读入") != std::string::npos) return true;
+  return false;
+}
+
+TEST(FieldRanges, EveryValueAFieldTakesSurvivesItsInputDataFile) {
+  const auto rows = wired_rows();
+  ASSERT_FALSE(rows.empty());
+  for (const auto* row : rows) {
+    const auto fields = typed_fields(*row);
+    // Both bounds and a value between them (a real with all its decimals).
+    for (int which = 0; which < 3; ++which) {
+      Session s;
+      std::vector<std::pair<const ControlSpec*, double>> values;
+      s.open(row->code);
+      for (const ControlSpec* c : fields) {
+        double v = which == 0 ? c->lo : which == 1 ? c->hi : c->lo + (c->hi - c->lo) * 0.3183;
+        if (c->kind != ControlKind::RealEdit) v = std::floor(v);
+        s.set(c->id, typed(*c, v));
+        values.emplace_back(c, v);
+      }
+      s.press(row->calc_button);
+      Outcome first = s.run();
+      ASSERT_EQ(first.status, 0) << row->code << "\n" << first.trace;
+
+      Outcome again = s.open(row->code).run();
+      SCOPED_TRACE("code " + std::to_string(row->code) + " case " + std::to_string(which));
+      EXPECT_FALSE(lost_input(again)) << again.trace;
+      for (auto [c, v] : values)
+        EXPECT_EQ(again.text(c->id), shown(*c, v)) << "field " << c->id << " value " << typed(*c, v);
+    }
+  }
+}
+
+// Texts a field must refuse, and values just outside its range.
+std::vector<std::string> hostile(const ControlSpec& c) {
+  std::vector<std::string> t = {"nan", "-nan", "inf", "-inf", "infinity", "1e999", "0x1p4",
+                                "0x10", "1e39", "1,5", "--1", "12abc", " 1 2"};
+  t.push_back(typed(c, c.hi + (c.kind == ControlKind::RealEdit ? std::max(1.0, c.hi * 1e-6) : 1)));
+  t.push_back(typed(c, c.lo - 1));
+  if (c.kind != ControlKind::RealEdit) t.push_back("2147483648");
+  return t;
+}
+
+// "nan" or "inf" as a printed number (not inside a word such as \infty).
+bool prints_non_finite(const std::string& text) {
+  static const std::regex re(R"((^|[^A-Za-z\\])[-+]?(nan|inf)([^A-Za-z]|$))", std::regex::icase);
+  return std::regex_search(text, re);
+}
+
+// The status line as a calculation leaves it reports a result as valid
+// unless it names a failure.
+bool reports_failure(const std::string& status) {
+  for (const char* word : {"有误", "错误", "超出", "不能", "失败", "不满足", "不足", "无法"})
+    if (status.find(word) != std::string::npos) return true;
+  return false;
+}
+
+// Random input over every field of every wired type: in range (uniform and
+// spread over the orders of magnitude), at the bounds, and hostile texts that
+// the fields must refuse; random list items and check boxes. Each case is
+// calculated and the next opening fills the dialog from the stored file.
+TEST(FieldRanges, RandomInputNeverPrintsNonFiniteValuesOrLosesTheInput) {
+  std::mt19937 rng(20250119);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  int runs = 0;
+  for (const auto* row : wired_rows()) {
+    const qov::DialogSpec& dialog = *qov::find_dialog(row->dialog);
+    for (int round = 0; round < 12; ++round) {
+      Session s;
+      s.open(row->code).set(1029, "R" + std::to_string(round));
+      for (const ControlSpec& c : dialog.controls) {
+        if (hidden(*row, c.id)) continue;
+        if (numeric(c.kind)) {
+          double v = 0;
+          // Rounds 0 and 1: every field at its lower, then its upper bound.
+          switch (round < 2 ? round : pick(5)) {
+            case 0: v = c.lo; break;
+            case 1: v = c.hi; break;
+            case 2: v = c.lo + (c.hi - c.lo) * std::uniform_real_distribution<double>(0, 1)(rng); break;
+            default: {
+              // Spread over the magnitudes from 1 to the upper bound.
+              const double top = std::log10(std::max(1.0, c.hi));
+              v = std::pow(10.0, std::uniform_real_distribution<double>(0, top)(rng));
+              v = std::clamp(v, c.lo, c.hi);
+            }
+          }
+          if (c.kind != ControlKind::RealEdit) v = std::floor(v);
+          if (round >= 2 && pick(4) == 0) {
+            const auto bad = hostile(c);
+            s.script("set " + std::to_string(c.id) + " " + bad[pick(static_cast<int>(bad.size()))]);
+          }
+          s.set(c.id, typed(c, v));
+        } else if (c.kind == ControlKind::ComboBox) {
+          // Every list has three items at least; the third lets the
+          // extreme rounds pass the checks (stirrups of 8 mm for deep beams).
+          s.choose(c.id, round < 2 ? 3 : 1 + pick(3));
+        } else if (c.kind == ControlKind::CheckBox) {
+          s.check(c.id, pick(2) == 1);
+        }
+      }
+      s.press(row->calc_button);
+      Outcome r = s.run();
+      ++runs;
+      SCOPED_TRACE("code " + std::to_string(row->code) + " round " + std::to_string(round));
+      ASSERT_EQ(r.status, 0) << r.trace;  // every action could be given; refused texts are no fault
+
+      const std::string member = "R" + std::to_string(round);
+      // What the program showed and wrote; the trace's REFUSED lines quote
+      // the refused texts themselves.
+      std::string outputs = s.file(row->result) + s.book(member, row->code);
+      for (const std::string& line : r.lines())
+        if (line.rfind("REFUSED", 0) != 0) outputs += line + "\n";
+      EXPECT_FALSE(prints_non_finite(outputs)) << r.trace;
+      const auto statuses = r.statuses();
+      if (!statuses.empty() && !reports_failure(statuses.back()))
+        EXPECT_EQ(statuses.back().find('*'), std::string::npos) << statuses.back();
+
+      Outcome again = s.open(row->code).run();
+      EXPECT_FALSE(lost_input(again)) << again.trace;
+    }
+  }
+  EXPECT_GT(runs, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A shear force the field takes but the summary cannot print (F9.2 and
+// narrower): the status line does not report it as a result.
+TEST(FieldRanges, ASummaryThatCannotPrintItsValuesIsNoResult) {
+  Session s;
+  // A beam so large that it needs no strengthening: "Vu0=...≥V=...,不必加固！".
+  s.open(104).set(1029, "KL1").set(1086, 999999).set(1089, 999999).set(1119, 999999);
+  s.set(1059, 2).choose(1054, 3).set(1015, "99999992").calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "输入数据有误，或超出软件能力！") << r.trace;
+
+  s.open(104).set(1015, "250").calculate();  // the same beam, V = 250 kN
+  r = s.run();
+  EXPECT_EQ(r.statuses().back().find("输入数据有误"), std::string::npos) << r.trace;
+}
+
+}  // namespace
