@@ -19,22 +19,26 @@ ControlSpec c(int id, K kind, const char* text) {
   return s;
 }
 
-// A length of the section, mm: what an I7 record holds and a beam can be.
+// An integer of the field table: 0 to 2147483647, as far as the I7 field of
+// the input-data record holds it.
 ControlSpec length(int id, K kind, const char* text) {
   ControlSpec s = c(id, kind, text);
   s.has_range = true;
   s.lo = 0;
-  s.hi = 99999;
+  s.hi = 2147483647.0;
+  hold_in_record(s, "I7");
   return s;
 }
 
-// An area or a moment: what an F12.1 record holds.
+// A real of the field table: from 0, no upper bound but what the F12.1 field
+// of the input-data record and the display hold.
 ControlSpec real(int id, const char* text, const char* format) {
   ControlSpec s = c(id, K::RealEdit, text);
   s.has_range = true;
   s.lo = 0;
-  s.hi = 9999999;
+  s.hi = -1;
   s.format = format;
+  hold_in_record(s, "F12.1");
   return s;
 }
 

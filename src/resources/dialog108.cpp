@@ -19,22 +19,26 @@ ControlSpec c(int id, K kind, const char* text) {
   return s;
 }
 
-// A length of the section, mm: what an I6 record holds and a beam can be.
+// An integer of the field table: 0 to 2147483647, as far as the I6 field of
+// the input-data record holds it.
 ControlSpec length(int id, K kind, const char* text) {
   ControlSpec s = c(id, kind, text);
   s.has_range = true;
   s.lo = 0;
-  s.hi = 99999;
+  s.hi = 2147483647.0;
+  hold_in_record(s, "I6");
   return s;
 }
 
-// An area or a moment: what an F12.2 record holds.
+// A real of the field table: from 0, no upper bound but what the F12.2 field
+// of the input-data record and the display hold.
 ControlSpec real(int id, const char* text, const char* format) {
   ControlSpec s = c(id, K::RealEdit, text);
   s.has_range = true;
   s.lo = 0;
-  s.hi = 9999999;
+  s.hi = -1;
   s.format = format;
+  hold_in_record(s, "F12.2");
   return s;
 }
 
@@ -43,6 +47,14 @@ ControlSpec sub(int id, const char* text) {
   ControlSpec s = c(id, K::Label, text);
   s.font = "Times New Roman";
   s.font_size = 10;
+  return s;
+}
+
+// A bar area shown with one decimal: the two decimals of its record round
+// once more in the display, so the largest value is the display's own.
+ControlSpec area(int id) {
+  ControlSpec s = real(id, "0.0", "(F7.1)");
+  s.hi = 99999.9;
   return s;
 }
 
@@ -83,9 +95,9 @@ DialogSpec make() {
       length(1089, K::IntegerEdit, "0"),
       c(1012, K::GroupBox, "As/mm^2(输入)"),
       c(1004, K::Label, "As0"),
-      real(1007, "0.0", "(F7.1)"),
+      area(1007),
       c(1006, K::Label, "A's0"),
-      real(1015, "0.0", "(F7.1)"),
+      area(1015),
       c(1013, K::GroupBox, "弯矩M(输入)"),
       c(1032, K::Label, "M/kN·m"),
       real(1019, "0.0", "(f7.2)"),

@@ -19,22 +19,26 @@ ControlSpec c(int id, K kind, const char* text) {
   return s;
 }
 
-// A length of the section, mm: what an I7 record holds and a beam can be.
+// An integer of the field table: 0 to 2147483647, as far as the I7 field of
+// the input-data record holds it.
 ControlSpec length(int id, K kind, const char* text) {
   ControlSpec s = c(id, kind, text);
   s.has_range = true;
   s.lo = 0;
-  s.hi = 99999;
+  s.hi = 2147483647.0;
+  hold_in_record(s, "I7");
   return s;
 }
 
-// An area or a moment: what an F12.1 record holds.
+// A real of the field table: from 0, no upper bound but what the F12.1 field
+// of the input-data record and the display hold.
 ControlSpec real(int id, const char* text, const char* format) {
   ControlSpec s = c(id, K::RealEdit, text);
   s.has_range = true;
   s.lo = 0;
-  s.hi = 9999999;
+  s.hi = -1;
   s.format = format;
+  hold_in_record(s, "F12.1");
   return s;
 }
 
@@ -44,8 +48,6 @@ DialogSpec make() {
   d.title = "QOV-119梁仅在受压区增大截面承载力复核";
   d.width = 0;  // what the laid-out groups need
   d.height = 300;
-  ControlSpec legs = length(1119, K::IntegerSpin, "0");
-  legs.hi = 99;  // a few legs
   d.controls = {
       c(1020, K::Label, "构件名："),
       c(1029, K::Edit, "长≤12英文字符"),
@@ -81,7 +83,7 @@ DialogSpec make() {
       c(1014, K::Label, "φ/mm"),
       c(1054, K::ComboBox, ""),
       c(1018, K::Label, "肢数"),
-      legs,
+      length(1119, K::IntegerSpin, "0"),
       c(1032, K::Label, "s/mm"),
       c(1074, K::ComboBox, ""),
       c(1024, K::GroupBox, "输出结果"),
