@@ -168,3 +168,25 @@ TEST(Type207, ExistingBeamCarriesTheMoment) {
   EXPECT_EQ(r.statuses().back(), "原梁能承担弯矩 Mu=146.1kN·m>作用弯矩，不必加固！");
   expect_typesets(s, 207);
 }
+
+// A T section whose zone passes its flange within a replaced layer deeper
+// than the flange: b 250, b'f 600, h'f 80, hn 200, 2000 mm2, M = 280 kN*m.
+//   Existing: x = 720000 / (7.2 x 600) = 166.7 > h'f; x = (720000 - 201600) / 1800 = 288.0
+//     > 238.1: held, Mu0 = 1800 x 238.12 x 340.94 + 201600 x 420 = 230.8 kN*m < 280
+//   Layer force 14.3 x (600 x 80 + 250 x 120) = 1115400 >= T = 720000
+//   xn = 720000 / (14.3 x 600) = 83.9 > h'f: xn = (720000 - 14.3 x 350 x 80) / (14.3 x 250)
+//      = 319600 / 3575 = 89.40
+//   Mu = 319600 x (460 - 44.70) + 400400 x (460 - 40) = 132.73e6 + 168.17e6 = 300.9 kN*m >= 280
+TEST(Type207, FlangedZonePassingTheFlangeInTheLayer) {
+  Session s;
+  Beam x;
+  x.bf = 600, x.hf = 80, x.hn = 200, x.As = 2000, x.M = 280;
+  Outcome r = calculate(s, 207, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("置换法受弯梁复核.OUT"), {
+      " xn>h\"f, xn=(Fy×As-F\"y×A\"s-α1×Fc×(b\"f-b)h\"f)/(α1×Fc×b)=  89.40mm",
+      " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc×(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\")=      300.90kN·m",
+  });
+  EXPECT_EQ(r.statuses().back(), "Xn=89.4mm, 加固后梁能承担弯矩Mu=300.9kN·m,满足要求");
+  expect_typesets(s, 207);
+}

@@ -95,7 +95,10 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
   // Forces of the replaced layer and of the bars.
   const int w = flanged ? bf : b;
   const char* wb = flanged ? "b^,_f" : "b";
-  const float C = a1 * fc * w * hn;
+  // The layer's force: a layer deeper than the flange is b'f wide over h'f
+  // only and b wide below it.
+  const float C = flanged && hn > hf ? a1 * fc * (static_cast<float>(bf) * hf + static_cast<float>(b) * (hn - hf))
+                                     : a1 * fc * w * hn;
   const float T = fy * (As - Asp);
   rp.book({R"($\alpha_1f_c)", wb, "h_n=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)",
            I(w, 4), R"(\times)", I(hn, 4), "=", F(C / 1000, 7, 1), R"(\times10^3N$\\[9pt])"});
@@ -145,7 +148,32 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
                      : R"($x_n=\frac{f_yA_s-f^,_yA^,_s}{\alpha_1f_cb}=\frac{)",
              F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1), ")}{", F(a1, 4, 2),
              R"(\times)", F(fc, 4, 1), R"(\times)", I(w, 4), "}=", F(xn, 7, 2), R"(mm$\\[9pt])"});
-    one_block(w, a1, fc);
+    if (flanged && xn > hf) {
+      // The zone passes the flange within the layer (GB50010-2010 6.2.11-2):
+      // the web b below the flange.
+      const float Cf = a1 * fc * (bf - b) * hf;
+      xn = (T - Cf) / (a1 * fc * b);
+      rp.book({R"($x_n>h^,_f,\ x_n=\frac{f_yA_s-f^,_yA^,_s-\alpha_1f_c(b^,_f-b)h^,_f}{\alpha_1f_cb}=)",
+               F(xn, 7, 2), R"(mm$\\[9pt])"});
+      rp.result({" xn>h\"f, xn=(Fy×As-F\"y×A\"s-α1×Fc×(b\"f-b)h\"f)/(α1×Fc×b)=", F(xn, 7, 2), "mm"});
+      if (2.0f * ap > xn) {
+        about_bars();
+      } else {
+        rp.result({" xn≥2a\"=", two_a, "mm"});
+        rp.book({R"($x_n\geq 2a^,=)", two_a, R"(mm$\\[9pt])"});
+        Mu = a1 * fc * b * xn * (h0 - 0.5f * xn) + Cf * (h0 - 0.5f * hf) + fy * Asp * (h0 - ap);
+        rp.book(R"($M_u=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
+        rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+                 R"(\times)", F(xn, 7, 2), R"(\times()", I(h0, 4), R"(-0.5\times)", F(xn, 7, 2),
+                 ")+", F(Cf, 10, 0), R"(\times()", I(h0, 4), R"(-0.5\times)", I(hf, 4), R"()$\\[9pt])"});
+        rp.book({R"(\indent$+)", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4),
+                 "-", I(ap, 3), ")=", F(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
+        rp.result({" Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc×(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\")=",
+                   F(Mu / M6, 12, 2), "kN·m"});
+      }
+    } else {
+      one_block(w, a1, fc);
+    }
   } else {
     rp.book(R"($\alpha_1f_cbh_n<f_yA_s-f^,_yA^,_s,\ $即$h_n<x_n$\\[9pt])");
     // The zone reaches below the layer into the existing concrete. A T section
