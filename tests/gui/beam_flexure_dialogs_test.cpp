@@ -82,7 +82,7 @@ TEST_F(GuiTest, Dialog102LaidOut) {
         WDialogPutMenu(1037, kBars, 5, 4);
         WDialogPutMenu(1040, {"A类建筑", "B类建筑", "C类建筑"}, 3, 3);
       },
-      [] { FIGTZ(101, 2, 200, 500, 600, 80, 400, 0, 226.0f); });
+      [] { FIGTZ(OneFaceWork{false, true}, 2, 200, 500, 600, 80, 400, 0, 226.0f); });
   expect_shown_and_unclipped(d, 102);
   save_screenshot(d, "dialog102-145.png");
 }
@@ -124,7 +124,7 @@ TEST_F(GuiTest, Dialog156LaidOut) {
         WDialogPutMenu(1054, {"6", "6.5", "8", "10", "12", "14", "16"}, 7, 3);
         WDialogPutMenu(1074, {"100", "150", "200", "250"}, 4, 3);
       },
-      [] { FIGTZ(119, 2, 200, 520, 0, 0, 120, 0, 402.0f); });
+      [] { FIGTZ(OneFaceWork{}, 2, 200, 520, 0, 0, 120, 0, 402.0f); });
   expect_shown_and_unclipped(d, 156);
   save_screenshot(d, "dialog156-145.png");
 }

@@ -30,7 +30,8 @@ void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！");
 
 void preview(const CompressionLayerInput& in) {
   IGrSelect(3, dlg156::kPreview);
-  FIGTZ(119, 2, in.IB, in.IH1 + in.IDH, 0, 0, in.IDH, 0, in.ASB);
+  // The new layer on top: the line at d from the top.
+  FIGTZ(OneFaceWork{}, 2, in.IB, in.IH1 + in.IDH, 0, 0, in.IDH, 0, in.ASB);
 }
 
 void put_defaults() {

@@ -27,9 +27,11 @@ const char* const kNames = " IB,IH01,IH,IBF,IHF,IA,IAB,KDZ,LABC,IC0,IS0,ISS,ASB,
 
 void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
 
+// The section deepened at its soffit, with the existing bar row drawn.
 void preview(const int& CODE, const TensionEnlargementInput& in) {
+  (void)CODE;
   IGrSelect(3, dlg102::kPreview);
-  FIGTZ(CODE, 2, in.IB, in.IH, in.IBF, in.IHF, in.IH01, 0, in.ASB);
+  FIGTZ(OneFaceWork{.existing_below = false, .existing_bars = true}, 2, in.IB, in.IH, in.IBF, in.IHF, in.IH01, 0, in.ASB);
 }
 
 void put_defaults() {
