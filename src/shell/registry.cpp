@@ -9,12 +9,18 @@
 namespace qov::shell {
 
 void register_enlargement();  // src/methods/enlargement/register.cpp
+void register_anchors();      // src/methods/anchors/register.cpp
+void register_joints();       // src/methods/joints/register.cpp
+void register_prestress();    // src/methods/prestress/register.cpp
 
 void register_types() {
   static bool done = false;
   if (done) return;
   done = true;
   register_enlargement();
+  register_anchors();
+  register_joints();
+  register_prestress();
 }
 
 }  // namespace qov::shell
