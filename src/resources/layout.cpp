@@ -49,8 +49,10 @@ constexpr int kResultMin = 160;
 
 bool is_subscript(const ControlSpec& c) { return c.font == "Times New Roman"; }
 
+// Room for a text: 4.8 units a GB2312 column (digits, slashes and carets
+// of the front ends' font run wider than half a Chinese character).
 int text_width(const std::string& text) {
-  return static_cast<int>(std::ceil(gb_width(rtrim(text)) * 4.5)) + 2;
+  return static_cast<int>(std::ceil(gb_width(rtrim(text)) * 4.8)) + 3;
 }
 
 int field_width(const ControlSpec& c) {
@@ -109,7 +111,11 @@ struct Group {
     for (std::size_t i = from; i < to && i < rows.size(); ++i) h += row_height(rows[i].field);
     return h;
   }
-  int width() const { return 2 * pad() + columns * inner() + (columns - 1) * 4; }
+  int width() const {
+    const int w = 2 * pad() + columns * inner() + (columns - 1) * 4;
+    // A frame is at least as wide as its caption.
+    return box ? std::max(w, text_width(box->text) + 10) : w;
+  }
   int height() const {
     int h = 0;
     for (std::size_t c = 0; c < rows.size(); c += per_column)
@@ -188,12 +194,16 @@ void lay_out(DialogSpec& d, int small_height) {
                             d.controls[i + 1].kind != ControlKind::GroupBox;
     const bool hint = after_picture && c.kind == ControlKind::Label && !names_next;
     after_picture = hint;
-    const bool known = c.id == kMemberLabel || c.id == kMemberName ||
+    // The member name's label is the label right before it (1038 in most
+    // dialogs; some use another id and give 1038 to a field's label).
+    const bool names_member = c.kind == ControlKind::Label && i + 1 < d.controls.size() &&
+                              d.controls[i + 1].id == kMemberName;
+    const bool known = names_member || c.id == kMemberName ||
                        c.kind == ControlKind::Picture || hint ||
                        (c.id == kStatusFrame && c.kind == ControlKind::GroupBox) ||
                        c.id == kStatusLine || is_result_box(c) || is_button(c);
     if (known) open_group = -1;
-    if (c.id == kMemberLabel) member_label = &c;
+    if (names_member) member_label = &c;
     else if (c.id == kMemberName) member = &c;
     else if (c.kind == ControlKind::Picture) picture = &c, after_picture = true;
     else if (hint) hints.push_back(&c);

@@ -42,7 +42,7 @@ constexpr int kResultBoxAlt = 1028;
 // with a position stay where they are. `small_height` is the smallest height
 // (dialog units) any calculation type shows the dialog at. The rule reads the
 // table in its order:
-//   - the member name (label 1038, edit 1029) at the top left, the preview
+//   - the member name (edit 1029 and the label right before it) at the top left, the preview
 //     picture 1003 under it, and the labels that follow the picture in the
 //     table under the picture (hints; a label followed by a field names that
 //     field instead);

@@ -1,11 +1,19 @@
 // The section-enlargement group's routines in the shell's table of
 // calculation types. The pool is read into each routine's input here.
 #include "methods/enlargement/beam_shear.h"
+#include "methods/enlargement/beam_flexure.h"
+#include "methods/enlargement/gpdlgbyz.h"
 #include "methods/enlargement/gpdlgsbv.h"
+#include "methods/enlargement/gpdlgszb.h"
+#include "methods/enlargement/gpdlgzdz.h"
 #include "methods/enlargement/qovb103.h"
 #include "methods/enlargement/qovb107.h"
 #include "methods/enlargement/qovbv104.h"
 #include "methods/enlargement/qovbv105.h"
+#include "methods/enlargement/qov0206.h"
+#include "methods/enlargement/qovbyz.h"
+#include "methods/enlargement/qovzdz.h"
+#include "methods/enlargement/qovzhbm.h"
 #include "shell/types.h"
 
 namespace qov::shell {
@@ -42,9 +50,95 @@ CalcRoutine beam_shear_calc(Routine routine) {
   };
 }
 
+// The pool's variables of dialog 102 (M0k is the pool's XM1, M or the added
+// bars XM2) and back.
+enlargement::TensionEnlargementInput tension_enlargement_input(const Pool& v) {
+  return {.IB = v.IB, .IH01 = v.IH01, .IH = v.IH, .IBF = v.IBF, .IHF = v.IHF, .IA = v.IA,
+          .IAB = v.IAB, .KDZ = v.KDZ, .LABC = v.LABC, .IC0 = v.IC0, .IS0 = v.IS0, .ISS = v.ISS,
+          .ASB = v.ASB, .AS0 = v.AS0, .XM0 = v.XM1, .XM = v.XM2};
+}
+void put_tension_enlargement_input(const enlargement::TensionEnlargementInput& in, Pool& v) {
+  v.IB = in.IB, v.IH01 = in.IH01, v.IH = in.IH, v.IBF = in.IBF, v.IHF = in.IHF, v.IA = in.IA;
+  v.IAB = in.IAB, v.KDZ = in.KDZ, v.LABC = in.LABC, v.IC0 = in.IC0, v.IS0 = in.IS0;
+  v.ISS = in.ISS, v.ASB = in.ASB, v.AS0 = in.AS0, v.XM1 = in.XM0, v.XM2 = in.XM;
+}
+
+// The pool's variables of dialog 108 and back.
+enlargement::ReplacedZoneInput replaced_zone_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IBF = v.IBF, .IHF = v.IHF, .IA = v.IA, .IAB = v.IAB,
+          .IHN = v.IHN, .IC0 = v.IC0, .ICS = v.ICS, .IS0 = v.IS0, .AS = v.AS, .ASB = v.ASB,
+          .XM2 = v.XM2};
+}
+void put_replaced_zone_input(const enlargement::ReplacedZoneInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IBF = in.IBF, v.IHF = in.IHF, v.IA = in.IA, v.IAB = in.IAB;
+  v.IHN = in.IHN, v.IC0 = in.IC0, v.ICS = in.ICS, v.IS0 = in.IS0, v.AS = in.AS;
+  v.ASB = in.ASB, v.XM2 = in.XM2;
+}
+
+// The pool's variables of dialog 156 and back.
+enlargement::CompressionLayerInput compression_layer_input(const Pool& v) {
+  return {.IB = v.IB, .IH1 = v.IH1, .IDH = v.IDH, .IA = v.IA, .IAB = v.IAB, .IC0 = v.IC0,
+          .ICS = v.ICS, .IS0 = v.IS0, .ISS = v.ISS, .JSS = v.JSS, .JG = v.JG, .JS = v.JS,
+          .JZS = v.JZS, .AS0 = v.AS0, .ASB = v.ASB};
+}
+void put_compression_layer_input(const enlargement::CompressionLayerInput& in, Pool& v) {
+  v.IB = in.IB, v.IH1 = in.IH1, v.IDH = in.IDH, v.IA = in.IA, v.IAB = in.IAB, v.IC0 = in.IC0;
+  v.ICS = in.ICS, v.IS0 = in.IS0, v.ISS = in.ISS, v.JSS = in.JSS, v.JG = in.JG, v.JS = in.JS;
+  v.JZS = in.JZS, v.AS0 = in.AS0, v.ASB = in.ASB;
+}
+
+void register_beam_flexure() {
+  using namespace qov::enlargement;
+  for (int code : {101, 102})
+    hook_routines(
+        code, "GPDLGZDZ",
+        [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+           Pool& v) {
+          TensionEnlargementInput in = tension_enlargement_input(v);
+          GPDLGZDZ(MODE, LPATH, PATH, CODE, NAME, in, NERR);
+          put_tension_enlargement_input(in, v);
+        },
+        "QOVZDZ",
+        [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+          QOVZDZ(rp, CODE, NAME, tension_enlargement_input(v));
+        });
+
+  hook_routines(
+      119, "GPDLGBYZ",
+      [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+         Pool& v) {
+        CompressionLayerInput in = compression_layer_input(v);
+        GPDLGBYZ(MODE, LPATH, PATH, CODE, NAME, in, NERR);
+        put_compression_layer_input(in, v);
+      },
+      "QOVBYZ",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        QOVBYZ(rp, NAME, compression_layer_input(v));
+      });
+
+  auto replaced_dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
+                            std::string& NAME, int& NERR, Pool& v) {
+    ReplacedZoneInput in = replaced_zone_input(v);
+    GPDLGSZB(MODE, LPATH, PATH, CODE, NAME, in, NERR);
+    put_replaced_zone_input(in, v);
+  };
+  // 206 returns the depth found in the pool's IHN (the preview is redrawn with it).
+  hook_routines(206, "GPDLGSZB", replaced_dialog, "QOV0206",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  ReplacedZoneInput in = replaced_zone_input(v);
+                  QOV0206(rp, CODE, NAME, in);
+                  v.IHN = in.IHN;
+                });
+  hook_routines(207, "GPDLGSZB", replaced_dialog, "QOVZHBM",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVZHBM(rp, NAME, replaced_zone_input(v));
+                });
+}
+
 }  // namespace
 
 void register_enlargement() {
+  register_beam_flexure();
   using namespace qov::enlargement;
 
   auto dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,

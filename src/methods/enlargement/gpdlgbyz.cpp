@@ -1,0 +1,154 @@
+#include "methods/enlargement/gpdlgbyz.h"
+
+#include "basis/file_failure.h"
+#include "basis/lists.h"
+#include "platform/fortran.h"
+#include "platform/path_name.h"
+#include "platform/records.h"
+#include "platform/streams.h"
+#include "platform/text.h"
+#include "preview/qovfig2.h"
+#include "resources/dialog156_fields.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::enlargement {
+
+using namespace qov::basis;
+
+namespace {
+
+const std::string CONCRETE_GRADES_C13_C80 =
+    "C13C14C15C16C17C18C19C20C21C22C23C24C25C30C35C40C45C50C55C60C65C70C75C80";
+const std::string CONCRETE_GRADES_C20_C80 = "C20C25C30C35C40C45C50C55C60C65C70C75C80";
+const std::string BAR_GRADES = "235300335400500";
+const std::string STIRRUP_DIAMETERS = "  66.5  8 10 12 14 16";
+
+const char* const kHeader = " 这是qovBYZ屏幕交互输入形成的输入数据文件";
+const char* const kNames = " IB,IH1,IDH,IA,IAB,IC0,ICS,IS0,ISS,JSS,JG,JS,JZS,AS0,ASB";
+
+void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
+
+void preview(const CompressionLayerInput& in) {
+  IGrSelect(3, dlg156::kPreview);
+  // The new layer on top: the line at d from the top.
+  FIGTZ(OneFaceWork{}, 2, in.IB, in.IH1 + in.IDH, 0, 0, in.IDH, 0, in.ASB);
+}
+
+void put_defaults() {
+  WDialogPutMenu(dlg156::kConcreteOld, CONCRETE_GRADES_C13_C80, 3, 24, 6);  // C18
+  WDialogPutMenu(dlg156::kBarsOld, BAR_GRADES, 3, 5, 2);                    // 300
+  WDialogPutMenu(dlg156::kStirrupSteel, BAR_GRADES, 3, 5, 2);               // 300
+  WDialogPutMenu(dlg156::kConcreteNew, CONCRETE_GRADES_C20_C80, 3, 13, 2);  // C25
+  WDialogPutMenu(dlg156::kBarsNew, BAR_GRADES, 3, 5, 2);                    // 300
+  WDialogPutMenu(dlg156::kStirrupDiameter, STIRRUP_DIAMETERS, 3, 7, 1);     // 6 mm
+  PUTSPANP(dlg156::kStirrupSpacing, 100);
+  WDialogPutInteger(dlg156::kCover, 40);
+  WDialogPutInteger(dlg156::kTopCover, 0);
+  WDialogPutInteger(dlg156::kWidth, 200);
+  WDialogPutInteger(dlg156::kHeight, 400);
+  // A layer the accept check takes (it must be thicker than 100 mm).
+  WDialogPutInteger(dlg156::kLayer, 120);
+  WDialogPutInteger(dlg156::kStirrupLegs, 2);
+}
+
+}  // namespace
+
+void GPDLGBYZ(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
+              std::string& NAME, CompressionLayerInput& in, int& NERR) {
+  (void)CODE;
+  auto& [IB, IH1, IDH, IA, IAB, IC0, ICS, IS0, ISS, JSS, JG, JS, JZS, AS0, ASB] = in;
+  NERR = 0;
+  PATHANDNAMEF(LPATH, "qovbyzIN.TXT", PATH);
+  const std::string file = rtrim(PATH);
+  if (MODE != 0 && MODE != 1) return;
+
+  if (MODE == 1) {
+    if (WinFileInfo(file) < 1) {
+      put_defaults();
+      return;
+    }
+    int n[13];
+    float r[2];
+    ValueReader rd;
+    bool ok = rd.open(file);
+    for (int& x : n) ok = ok && rd.get(x);
+    for (float& x : r) ok = ok && rd.get(x);
+    if (!ok) {
+      message("输入数据文件" + file + "的第" + std::to_string(rd.count() + 1) +
+              "个数据有误，不能读入，改用默认值！");
+      put_defaults();
+      return;
+    }
+    in = {n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8], n[9], n[10], n[11], n[12],
+          r[0], r[1]};
+    STCOMBCO(IC0, dlg156::kConcreteOld, CONCRETE_GRADES_C13_C80);
+    STCOMBGJ(IS0, dlg156::kBarsOld, BAR_GRADES);
+    STCOMBGJ(ISS, dlg156::kStirrupSteel, BAR_GRADES);
+    STCOMBCT(ICS, dlg156::kConcreteNew, CONCRETE_GRADES_C20_C80);
+    STCOMBGJ(JSS, dlg156::kBarsNew, BAR_GRADES);
+    WDialogPutInteger(dlg156::kWidth, IB);
+    WDialogPutInteger(dlg156::kHeight, IH1);
+    WDialogPutInteger(dlg156::kLayer, IDH);
+    WDialogPutInteger(dlg156::kCover, IA);
+    WDialogPutInteger(dlg156::kTopCover, IAB);
+    WDialogPutInteger(dlg156::kStirrupLegs, JZS);
+    STCOMBGD(JG, dlg156::kStirrupDiameter, STIRRUP_DIAMETERS);
+    PUTSPANP(dlg156::kStirrupSpacing, JS);
+    WDialogPutReal(dlg156::kTensionBars, AS0, "(F11.1)");
+    WDialogPutReal(dlg156::kCompressionBars, ASB, "(F11.1)");
+    preview(in);
+    return;
+  }
+
+  auto reject = [&NERR](const char* text) {
+    message(text);
+    NERR = 1;
+  };
+  WDialogGetInteger(dlg156::kWidth, IB);
+  if (IB < 50) reject("输入的 b 不能小于允许值 50 mm！");
+  WDialogGetInteger(dlg156::kHeight, IH1);
+  if (IH1 <= 50) reject("原高度h1不能≤ 50mm ！");
+  WDialogGetInteger(dlg156::kLayer, IDH);
+  if (IDH <= 100) reject("加固d不能≤100mm！");
+  WDialogGetInteger(dlg156::kTopCover, IAB);
+  WDialogGetInteger(dlg156::kCover, IA);
+  if (IA == 0) reject("a不能是 0 ！");
+  // The existing bars lie inside the existing beam.
+  if (IH1 > 50 && IA >= IH1) reject("a应小于原梁高h1 ！");
+  GTCOMBGD(dlg156::kStirrupDiameter, STIRRUP_DIAMETERS, JG);
+  GETPLSPN(dlg156::kStirrupSpacing, JS);
+  WDialogGetInteger(dlg156::kStirrupLegs, JZS);
+  WDialogGetReal(dlg156::kTensionBars, AS0);
+  if (AS0 < 0.1f) reject("纵向受拉钢筋截面积As0不能是0 ！");
+  WDialogGetReal(dlg156::kCompressionBars, ASB);
+  if (ASB > 0 && IAB == 0) reject("A's＞0，a'不能等于0！");
+  if (ASB <= 0 && IAB != 0) reject("A's=0.0，a'应填 0 ！");
+  GTCOMBCO(dlg156::kConcreteOld, CONCRETE_GRADES_C13_C80, IC0);
+  GTCOMBGJ(dlg156::kBarsOld, BAR_GRADES, IS0);
+  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
+  if (IS0 > 360 && IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  GTCOMBGJ(dlg156::kStirrupSteel, BAR_GRADES, ISS);
+  GTCOMBCT(dlg156::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
+  if (ICS < IC0) reject("新增混凝土强度等级应不小于原混凝土强度等级！");
+  GTCOMBGJ(dlg156::kBarsNew, BAR_GRADES, JSS);
+  std::string name;
+  WDialogGetString(dlg156::kMemberName, name);
+  NAME = gb_pad(name, 20);
+
+  std::string record;
+  for (int x : {IB, IH1, IDH, IA, IAB, IC0, ICS, IS0, ISS, JSS, JG, JS, JZS})
+    record += Iw(x, 7) + ",";
+  record += Fw(AS0, 12, 1) + "," + Fw(ASB, 12, 1);
+  Stream f;
+  f.open(file);
+  f.write(record);
+  f.write(kHeader);
+  f.write(kNames);
+  f.close();
+  if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
+
+  WDialogSelect(156);
+  preview(in);
+}
+
+}  // namespace qov::enlargement

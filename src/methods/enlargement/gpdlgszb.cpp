@@ -1,0 +1,180 @@
+#include "methods/enlargement/gpdlgszb.h"
+
+#include "basis/file_failure.h"
+#include "basis/lists.h"
+#include "platform/fortran.h"
+#include "platform/path_name.h"
+#include "platform/records.h"
+#include "platform/streams.h"
+#include "platform/text.h"
+#include "preview/qovfig.h"
+#include "resources/dialog108_fields.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::enlargement {
+
+using namespace qov::basis;
+
+namespace {
+
+const std::string CONCRETE_GRADES_C9_C80 =
+    "C09C10C11C12C13C14C15C16C17C18C19C20C21C22C23C24C25C30C35C40C45C50C55C60C65C70C75C80";
+const std::string CONCRETE_GRADES_C20_C80 = "C20C25C30C35C40C45C50C55C60C65C70C75C80";
+const std::string BAR_GRADES = "235300335400500";
+
+const char* const kHeader = " 这是REVOZEZ屏幕交互输入形成的输入数据文件";
+const char* const kNames = " IB,IH,IBF,IHF,IA,IAB,IHN,IC0,ICS,IS0,AS,ASB,XM2";
+
+void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
+
+// The section with its replaced layer: 206 draws a layer of 60 mm (the depth
+// is what the calculation finds), 207 the given depth and flange.
+void preview(const int& CODE, const ReplacedZoneInput& in) {
+  IGrSelect(3, dlg108::kPreview);
+  if (CODE == 206)
+    SFIGBMT(4, in.IB, in.IH, 0, 0, 60);
+  else
+    SFIGBMT(4, in.IB, in.IH, in.IBF, in.IHF, in.IHN);
+}
+
+void put_defaults() {
+  WDialogPutInteger(dlg108::kWidth, 250);
+  WDialogPutInteger(dlg108::kHeight, 500);
+  WDialogPutInteger(dlg108::kFlangeHeight, 0);
+  WDialogPutMenu(dlg108::kConcreteOld, CONCRETE_GRADES_C9_C80, 3, 28, 12);  // C20
+  WDialogPutMenu(dlg108::kBars, BAR_GRADES, 3, 5, 2);                       // 300
+  WDialogPutMenu(dlg108::kConcreteNew, CONCRETE_GRADES_C20_C80, 3, 13, 2);  // C25
+  WDialogPutInteger(dlg108::kCover, 40);
+  WDialogPutInteger(dlg108::kCompressionCover, 40);
+  WDialogPutInteger(dlg108::kFlangeWidth, 400);
+  WDialogPutInteger(dlg108::kDepth, 150);
+}
+
+}  // namespace
+
+void GPDLGSZB(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
+              std::string& NAME, ReplacedZoneInput& in, int& NERR) {
+  auto& [IB, IH, IBF, IHF, IA, IAB, IHN, IC0, ICS, IS0, AS, ASB, XM2] = in;
+  NERR = 0;
+  PATHANDNAMEF(LPATH, CODE == 206 ? "qov-0206.TXT" : "qov-0207.TXT", PATH);
+  const std::string file = rtrim(PATH);
+  if (MODE != 0 && MODE != 1) return;
+
+  if (MODE == 1) {
+    if (WinFileInfo(file) < 1) {
+      put_defaults();
+      return;
+    }
+    // The value record: 10 integers and 3 reals.
+    int n[10];
+    float r[3];
+    ValueReader rd;
+    bool ok = rd.open(file);
+    for (int& x : n) ok = ok && rd.get(x);
+    for (float& x : r) ok = ok && rd.get(x);
+    if (!ok) {
+      message("输入数据文件" + file + "的第" + std::to_string(rd.count() + 1) +
+              "个数据有误，不能读入，改用默认值！");
+      put_defaults();
+      return;
+    }
+    in = {n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8], n[9], r[0], r[1], r[2]};
+    STCOMBCD(IC0, dlg108::kConcreteOld, CONCRETE_GRADES_C9_C80);
+    STCOMBGJ(IS0, dlg108::kBars, BAR_GRADES);
+    WDialogPutReal(dlg108::kTensionBars, AS, "(F7.1)");
+    WDialogPutReal(dlg108::kCompressionBars, ASB, "(F7.1)");
+    STCOMBCT(ICS, dlg108::kConcreteNew, CONCRETE_GRADES_C20_C80);
+    WDialogPutInteger(dlg108::kCover, IA);
+    WDialogPutInteger(dlg108::kCompressionCover, IAB);
+    WDialogPutInteger(dlg108::kFlangeWidth, IBF);
+    WDialogPutInteger(dlg108::kWidth, IB);
+    WDialogPutInteger(dlg108::kHeight, IH);
+    WDialogPutInteger(dlg108::kFlangeHeight, IHF);
+    WDialogPutInteger(dlg108::kDepth, IHN);
+    WDialogPutReal(dlg108::kMoment, XM2, "(F9.2)");
+    preview(CODE, in);
+    return;
+  }
+
+  // Accept mode: every check runs.
+  WDialogGetInteger(dlg108::kWidth, IB);
+  if (IB < 50) {
+    message("输入的 b 不能小于允许值 50 mm！");
+    NERR = 1;
+  }
+  WDialogGetInteger(dlg108::kHeight, IH);
+  if (IH < 50) {
+    message("输入的 h 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+  WDialogGetInteger(dlg108::kCover, IA);
+  if (IA == 0) {
+    message("a不能是 0 ！");
+    NERR = 1;
+  }
+  WDialogGetInteger(dlg108::kCompressionCover, IAB);
+  // The bars lie inside the section (h0 = h - a above zero).
+  if (IH >= 50 && IA >= IH) {
+    message("a应小于梁高h ！");
+    NERR = 1;
+  }
+  if (CODE == 207) {
+    WDialogGetInteger(dlg108::kFlangeWidth, IBF);
+    if (IBF > 0 && IBF <= IB) {
+      message("b'f应大于b或为0！");
+      NERR = 1;
+    }
+    WDialogGetInteger(dlg108::kFlangeHeight, IHF);
+    if ((IBF == 0 && IHF > 0) || (IBF > 0 && IHF == 0)) {
+      message("b'f与h'f应同为0或同＞0！");
+      NERR = 1;
+    }
+  }
+  WDialogGetInteger(dlg108::kDepth, IHN);
+  WDialogGetReal(dlg108::kTensionBars, AS);
+  if (AS < 0.1f) {
+    message("纵向受拉钢筋截面积As不能是0 ！");
+    NERR = 1;
+  }
+  WDialogGetReal(dlg108::kCompressionBars, ASB);
+  if (ASB > 0 && IAB == 0) {
+    message("A's＞0，a'不能等于0！");
+    NERR = 1;
+  }
+  if (ASB <= 0 && IAB != 0) {
+    message("A's=0.0，a'应填 0 ！");
+    NERR = 1;
+  }
+  WDialogGetReal(dlg108::kMoment, XM2);
+  GTCOMBCD(dlg108::kConcreteOld, CONCRETE_GRADES_C9_C80, IC0);
+  GTCOMBGJ(dlg108::kBars, BAR_GRADES, IS0);
+  GTCOMBCT(dlg108::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
+  if (IC0 >= ICS) {
+    message("置换用混凝土强度等级应大于原混凝土强度等级！");
+    NERR = 1;
+  }
+  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
+  if (IS0 > 360) {
+    if (IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+    if (ICS <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  }
+  std::string name;
+  WDialogGetString(dlg108::kMemberName, name);
+  NAME = gb_pad(name, 20);
+
+  std::string record;
+  for (int x : {IB, IH, IBF, IHF, IA, IAB, IHN, IC0, ICS, IS0}) record += Iw(x, 6) + ",";
+  record += Fw(AS, 12, 2) + "," + Fw(ASB, 12, 2) + "," + Fw(XM2, 12, 2);
+  Stream f;
+  f.open(file);
+  f.write(record);
+  f.write(kHeader);
+  f.write(kNames);
+  f.close();
+  if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
+
+  WDialogSelect(108);
+  preview(CODE, in);
+}
+
+}  // namespace qov::enlargement

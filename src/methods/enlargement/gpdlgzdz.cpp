@@ -1,0 +1,162 @@
+#include "methods/enlargement/gpdlgzdz.h"
+
+#include "basis/file_failure.h"
+#include "basis/lists.h"
+#include "platform/fortran.h"
+#include "platform/path_name.h"
+#include "platform/records.h"
+#include "platform/streams.h"
+#include "platform/text.h"
+#include "preview/qovfig2.h"
+#include "resources/dialog102_fields.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::enlargement {
+
+using namespace qov::basis;
+
+namespace {
+
+const std::string CONCRETE_GRADES_C13_C80 =
+    "C13C14C15C16C17C18C19C20C21C22C23C24C25C30C35C40C45C50C55C60C65C70C75C80";
+const std::string BAR_GRADES = "235300335400500";
+const std::string BUILDING_CLASSES = "A类建筑B类建筑C类建筑";
+
+const char* const kHeader = " 这是qovZDZ屏幕交互输入形成的输入数据文件";
+const char* const kNames = " IB,IH01,IH,IBF,IHF,IA,IAB,KDZ,LABC,IC0,IS0,ISS,ASB,AS0,XM0,XM";
+
+void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
+
+// The section deepened at its soffit, with the existing bar row drawn.
+void preview(const int& CODE, const TensionEnlargementInput& in) {
+  (void)CODE;
+  IGrSelect(3, dlg102::kPreview);
+  FIGTZ(OneFaceWork{.existing_below = false, .existing_bars = true}, 2, in.IB, in.IH, in.IBF, in.IHF, in.IH01, 0, in.ASB);
+}
+
+void put_defaults() {
+  WDialogPutMenu(dlg102::kConcreteOld, CONCRETE_GRADES_C13_C80, 3, 24, 6);  // C18
+  WDialogPutMenu(dlg102::kBarsOld, BAR_GRADES, 3, 5, 2);                    // 300
+  WDialogPutMenu(dlg102::kBarsNew, BAR_GRADES, 3, 5, 2);                    // 300
+  WDialogPutCheckBox(dlg102::kSeismic, 0);
+  WDialogPutMenu(dlg102::kBuildingClass, BUILDING_CLASSES, 7, 3, 3);  // C类建筑
+  WDialogPutInteger(dlg102::kCompressionCover, 40);
+  WDialogPutInteger(dlg102::kCover, 40);
+  WDialogPutInteger(dlg102::kWidth, 200);
+  WDialogPutInteger(dlg102::kDepthExisting, 400);
+  WDialogPutInteger(dlg102::kHeightAfter, 500);
+  WDialogPutInteger(dlg102::kFlangeWidth, 600);
+  WDialogPutInteger(dlg102::kFlangeHeight, 80);
+}
+
+}  // namespace
+
+void GPDLGZDZ(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
+              std::string& NAME, TensionEnlargementInput& in, int& NERR) {
+  auto& [IB, IH01, IH, IBF, IHF, IA, IAB, KDZ, LABC, IC0, IS0, ISS, ASB, AS0, XM0, XM] = in;
+  NERR = 0;
+  PATHANDNAMEF(LPATH, CODE == 102 ? "qovzdzCI.TXT" : "qovzdzIN.TXT", PATH);
+  const std::string file = rtrim(PATH);
+  if (MODE != 0 && MODE != 1) return;
+
+  if (MODE == 1) {
+    if (WinFileInfo(file) < 1) {
+      put_defaults();
+      return;
+    }
+    // The value record: 12 integers and 4 reals. A record that cannot be read
+    // is not guessed at: the user is told and gets the defaults.
+    int n[12];
+    float r[4];
+    ValueReader rd;
+    bool ok = rd.open(file);
+    for (int& x : n) ok = ok && rd.get(x);
+    for (float& x : r) ok = ok && rd.get(x);
+    if (!ok) {
+      WMessageBox(0, 3, 1,
+                  "输入数据文件" + file + "的第" + std::to_string(rd.count() + 1) +
+                      "个数据有误，不能读入，改用默认值！",
+                  "错误！");
+      put_defaults();
+      return;
+    }
+    in = {n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8], n[9], n[10], n[11],
+          r[0], r[1], r[2], r[3]};
+    STCOMBCO(IC0, dlg102::kConcreteOld, CONCRETE_GRADES_C13_C80);
+    STCOMBGJ(IS0, dlg102::kBarsOld, BAR_GRADES);
+    STCOMBGJ(ISS, dlg102::kBarsNew, BAR_GRADES);
+    if (KDZ == 0 || KDZ == 1) WDialogPutCheckBox(dlg102::kSeismic, KDZ);
+    STCOMABC(LABC, dlg102::kBuildingClass, BUILDING_CLASSES);
+    WDialogPutInteger(dlg102::kCompressionCover, IAB);
+    WDialogPutInteger(dlg102::kCover, IA);
+    WDialogPutInteger(dlg102::kWidth, IB);
+    WDialogPutInteger(dlg102::kDepthExisting, IH01);
+    WDialogPutInteger(dlg102::kHeightAfter, IH);
+    WDialogPutInteger(dlg102::kFlangeWidth, IBF);
+    WDialogPutInteger(dlg102::kFlangeHeight, IHF);
+    WDialogPutReal(dlg102::kCompressionBars, ASB, "(F11.1)");
+    WDialogPutReal(dlg102::kTensionBars, AS0, "(F11.1)");
+    WDialogPutReal(dlg102::kMomentBefore, XM0, "(F11.1)");
+    WDialogPutReal(dlg102::kMoment, XM, "(F11.1)");
+    preview(CODE, in);
+    return;
+  }
+
+  // Accept mode: every check runs; a rejection sets the count to 1.
+  auto reject = [&NERR](const char* text) {
+    message(text);
+    NERR = 1;
+  };
+  WDialogGetInteger(dlg102::kWidth, IB);
+  if (IB < 50) reject("输入的 b 不能小于允许值 50 mm！");
+  WDialogGetInteger(dlg102::kDepthExisting, IH01);
+  if (IH01 <= 50) reject("原有效高度h01不能≤ 50mm ！");
+  WDialogGetInteger(dlg102::kCompressionCover, IAB);
+  WDialogGetInteger(dlg102::kCover, IA);
+  if (IA == 0) reject("a不能是 0 ！");
+  // The compression bars lie inside the existing section (their lever arm
+  // h0 - a' divides the bar area when x < 2a').
+  if (IH01 > 50 && IAB >= IH01) reject("a'应小于原有效高度h01 ！");
+  WDialogGetInteger(dlg102::kHeightAfter, IH);
+  if (IH <= IH01 + IA) reject("加固后h不能≤原截面高！");
+  WDialogGetInteger(dlg102::kFlangeWidth, IBF);
+  if (IBF > 0 && IBF <= IB) reject("b'f应大于b或为0！");
+  WDialogGetInteger(dlg102::kFlangeHeight, IHF);
+  if ((IBF == 0 && IHF > 0) || (IBF > 0 && IHF == 0)) reject("b'f与h'f应同为0或同＞0！");
+  WDialogGetReal(dlg102::kCompressionBars, ASB);
+  if (ASB > 0 && IAB == 0) reject("A's＞0，a'不能等于0！");
+  if (ASB <= 0 && IAB != 0) reject("A's=0.0，a'应填 0 ！");
+  WDialogGetReal(dlg102::kTensionBars, AS0);
+  if (AS0 < 0.1f) reject("纵向受拉钢筋截面积As0不能是0 ！");
+  WDialogGetReal(dlg102::kMomentBefore, XM0);
+  WDialogGetReal(dlg102::kMoment, XM);
+  GTCOMBCO(dlg102::kConcreteOld, CONCRETE_GRADES_C13_C80, IC0);
+  GTCOMBGJ(dlg102::kBarsOld, BAR_GRADES, IS0);
+  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
+  if (IS0 > 360 && IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  GTCOMBGJ(dlg102::kBarsNew, BAR_GRADES, ISS);
+  WDialogGetCheckBox(dlg102::kSeismic, KDZ);
+  GTCOMABC(dlg102::kBuildingClass, BUILDING_CLASSES, LABC);
+  if (KDZ == 0 && LABC < 3) reject("A或B类建筑只能用于抗震设计！");
+  if (LABC < 3 && IC0 > 60) reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
+  std::string name;
+  WDialogGetString(dlg102::kMemberName, name);
+  NAME = gb_pad(name, 20);
+
+  // The input-data file, rejected values included.
+  std::string record;
+  for (int x : {IB, IH01, IH, IBF, IHF, IA, IAB, KDZ, LABC, IC0, IS0, ISS}) record += Iw(x, 7) + ",";
+  record += Fw(ASB, 12, 1) + "," + Fw(AS0, 12, 1) + "," + Fw(XM0, 12, 1) + "," + Fw(XM, 12, 1);
+  Stream f;
+  f.open(file);
+  f.write(record);
+  f.write(kHeader);
+  f.write(kNames);
+  f.close();
+  if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
+
+  WDialogSelect(102);
+  preview(CODE, in);
+}
+
+}  // namespace qov::enlargement

@@ -1,0 +1,172 @@
+#include "methods/enlargement/qov0206.h"
+
+#include "basis/bmmu0.h"
+#include "basis/concrete_factors.h"
+#include "basis/materials.h"
+#include "book/swritex.h"
+#include "book/texfigzh.h"
+#include "methods/enlargement/beam_lines.h"
+#include "platform/fortran.h"
+#include "platform/text.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::enlargement {
+
+using namespace qov::basis;
+
+namespace {
+
+std::string F(double v, int w, int d) { return Fw(v, w, d); }
+std::string I(long long v, int w) { return Iw(v, w); }
+
+const float M6 = 1.0e6f;
+
+}  // namespace
+
+void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneInput& in) {
+  const int b = in.IB, h = in.IH, a = in.IA, ap = in.IAB;
+  const int h0 = h - a;
+  const float fc0 = GETFC(rp, static_cast<float>(in.IC0));
+  const float fc = GETFC(rp, static_cast<float>(in.ICS));
+  const float fy = GETFY(in.IS0);
+  const float alpha1 = alpha_1(in.ICS);
+  const float As = in.AS, Asp = in.ASB, M = in.XM2 * M6;
+  const bool doubly = Asp >= 0.1f;
+
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, CODE, book::Standards::Strengthening, NAME,
+                 gb_pad("置换法受弯梁加固设计(求混凝土置换厚度)", 70));
+  book::TEXFIGZH(rp, b, h, 0);
+
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 梁截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
+  rp.book({R"(\>梁截面高度： \ $h=)", I(h, 4), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
+  rp.book({in.IS0 > 300 ? R"(\>纵筋强度等级：  \ HRB)" : R"(\>纵筋强度等级：  \ HPB)",
+           I(in.IS0, 3), R"(\\)"});
+  rp.book({R"(\>受拉纵筋截面面积：\ $A_{s}=)", F(As, 7, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>受压纵筋截面面积：\ $A^,_{s}=)", F(Asp, 7, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>受拉纵筋合力点至砼近边距离：\ $a_{s}=)", I(a, 3), R"(mm$\\)"});
+  if (Asp > 0.1f) rp.book({R"(\>受压纵筋合力点至砼近边距离：\ $a^,_{s}=)", I(ap, 3), R"(mm$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 加固用混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 加固后弯矩设计值$M=)", F(in.XM2, 9, 2), R"(kN\bullet m$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm, a\"=", I(ap, 3), "mm"});
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、钢筋抗拉强度$f_{y}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\)");
+  rp.book(R"(原梁承载力\\[9pt])");
+  rp.book({"$h_0=h-a_s=", I(h, 5), "-", I(a, 3), "=", I(h0, 5), R"(mm$\\[9pt])"});
+
+  int web = 0, over = 0, gb = 0;
+  float x = 0, Mu0 = 0;
+  BMMU0(rp, false, a, ap, b, h, 0, 0, 0.0f, in.IC0, in.IS0, web, over, gb, As, Asp, fc0, x, Mu0);
+
+  std::string brief;
+  if (Mu0 >= M) {
+    rp.book({R"(原梁能承担弯矩$M_u=)", F(Mu0 / M6, 9, 1), R"(kN\bullet m>$作用弯矩，不必加固！\\[9pt])"});
+    rp.result({" 原梁能承担弯矩Mu=", F(Mu0 / M6, 9, 1), "kN·m>作用弯矩，不必加固！"});
+    brief = "原梁能承担弯矩Mu=" + F(Mu0 / M6, 9, 1) + "kN·m>作用弯矩，不必加固！";
+    finish_calculation(rp, gb_pad(brief, 95));
+    return;
+  }
+  rp.result(" M_u<M, 需要加固");
+  rp.book(R"($M_u<M$,\ 需要加固\\[9pt])");
+
+  // Depth of the compression zone from the moment about the compression zone's centre.
+  float xn = 0.0f;
+  if (!doubly) {
+    xn = 2.0f * (fy * As * h0 - M) / (fy * As);
+    rp.book({R"($x_n=2\frac{f_yA_sh_0-M}{f_yA_s}=2\times\frac{)", F(fy, 4, 0), R"(\times)",
+             F(As, 8, 1), R"(\times)", I(h0, 4), "-", F(in.XM2, 8, 2), R"(\times10^6}{)",
+             F(fy, 4, 0), R"(\times)", F(As, 8, 1), "}=", F(xn, 9, 1), R"(mm$\\[9pt])"});
+    rp.result({" x=2×(Fy×As×h0-M)/(Fy×As)=", F(xn, 9, 1), "mm"});
+  } else {
+    rp.book({R"($x_n=2\frac{f_yA_sh_0-f^,_yA^,_sa^,-M}{f_yA_s-f^,_yA^,_s})", R"($\\[9pt])"});
+    const std::string formula = " x=2(Fy×As×h0-Fy×A\"s×a\"-M)/(Fy×As-F\"y×A\"s)";
+    const float D = fy * As - fy * Asp;
+    if (D < 1.0f) {
+      rp.result({" 分母(Fy×As-F\"y×A\"s)=", F(D, 9, 6), "接近0，输入数据有误？"});
+      rp.book({R"( 分母$=)", F(D, 9, 6), R"($接近0，输入数据有误？\\[9pt])"});
+      brief = "分母(Fy×As-F\"y×A\"s)=" + F(D, 9, 6) + "接近0，输入数据有误？";
+      finish_calculation(rp, gb_pad(brief, 95));
+      return;
+    }
+    xn = 2.0f * (fy * As * h0 - fy * Asp * ap - M) / D;
+    rp.book({R"($=2\times\frac{)", F(fy, 4, 0), R"(\times)", F(As, 8, 1), R"(\times)", I(h0, 4),
+             "-", F(fy, 4, 0), R"(\times)", F(Asp, 8, 1), R"(\times)", I(ap, 4), "-",
+             F(in.XM2, 12, 2), R"(\times10^6}{)", F(fy, 4, 0), R"(\times)", F(As, 8, 1), "-",
+             F(fy, 4, 0), R"(\times)", F(Asp, 8, 1), "}=", F(xn, 12, 1), R"(mm$\\[9pt])"});
+    rp.result({formula, "=", F(xn, 12, 1), "mm"});
+  }
+
+  // The depth must lie within the section's limit depth (GB50010-2010 6.2.7):
+  // a depth not above zero, or beyond xi_b h0, is no section that carries M.
+  const float xib = CKMAX(static_cast<float>(in.ICS), in.IS0);
+  const float xb = xib * h0;
+  if (xn <= 0.0f || xn > xb) {
+    const std::string why = xn <= 0.0f ? "xn≤0" : "xn>ξb×h0=" + F(xb, 7, 1) + "mm";
+    rp.result({" ", why, ", 受拉钢筋不能承担作用弯矩，不满足要求！"});
+    rp.book({xn <= 0.0f ? R"($x_n\leq0$)"
+                        : R"($x_n>\xi_bh_0=)" + F(xib, 5, 3) + R"(\times)" + I(h0, 4) + "=" +
+                              F(xb, 7, 1) + "mm$",
+             R"(,\ 受拉钢筋不能承担作用弯矩，不满足要求！\\[9pt])"});
+    brief = why + ",受拉钢筋不能承担作用弯矩，不满足要求！";
+    in.IHN = 0;
+    finish_calculation(rp, gb_pad(brief, 95));
+    return;
+  }
+
+  // GB50367-2013 (6.2.3-2): the depth of the replacement concrete.
+  const float hn = (fy * As - fy * Asp - alpha1 * fc0 * b * xn) / (alpha1 * b * (fc - fc0));
+  auto double_lines = [&] {
+    rp.book({R"($h_n=\frac{f_yA_s-f^,_yA^,_s-\alpha_1f_{c0}bx_n})",
+             R"({\alpha_1b(f_c-f_{c0})}$\\[9pt])"});
+    rp.book({R"(\indent$=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 8, 1), "-", F(fy, 4, 0),
+             R"(\times)", F(Asp, 8, 1), "-", F(alpha1, 4, 2), R"(\times)", F(fc0, 4, 1),
+             R"(\times)", I(b, 4), R"(\times)", F(xn, 12, 1), "}{", F(alpha1, 4, 2), R"(\times)",
+             I(b, 4), R"(\times()", F(fc, 4, 1), "-", F(fc0, 4, 1), ")}=", F(hn, 12, 2),
+             R"(mm$\\[9pt])"});
+  };
+  const std::string double_result = " hn=(Fy×As-F\"y×A\"s-α1×Fc0×b×x)/(α1×b×(Fc-Fc0))=";
+  if (hn <= xn) {
+    rp.book(R"(按照规范GB50367-2013式(6.2.3-2),\ 置换混凝土厚度\\[9pt])");
+    if (!doubly) {
+      rp.book({R"($h_n=\frac{f_yA_s-\alpha_1f_{c0}bx_n}{\alpha_1b(f_c-f_{c0})})", R"(=\frac{)",
+               F(fy, 4, 0), R"(\times)", F(As, 8, 1), "-", F(alpha1, 4, 2), R"(\times)",
+               F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", F(xn, 8, 1), "}{",
+               F(alpha1, 4, 2), R"(\times)", I(b, 4), R"(\times()", F(fc, 4, 1), "-",
+               F(fc0, 4, 1), ")}=", F(hn, 12, 2), R"(mm$\\[9pt])"});
+      rp.result({" hn=(Fy×As-α1×Fc0×b×x)/(α1×b×(Fc-Fc0))=", F(hn, 12, 2), "mm"});
+    } else {
+      double_lines();
+      rp.result({double_result, F(hn, 12, 2), "mm"});
+    }
+    brief = "xn=" + F(xn, 7, 1) + "mm,置换混凝土厚度hn=" + F(hn, 7, 2) + "mm";
+    in.IHN = hn > 0.0f ? static_cast<int>(hn) : 0;
+  } else {
+    double_lines();
+    rp.result({double_result, F(hn, 12, 2), "mm"});
+    rp.result({" hn=", F(hn, 8, 1), ">xn=", F(xn, 12, 1), "mm"});
+    rp.result(" 表明加固后不能承担作用弯矩，或因置换混凝土强度太低");
+    rp.book({"$hn=", F(hn, 8, 1), ">xn=", F(xn, 12, 1), R"(mm$\\[9pt])"});
+    rp.book(R"(表明加固后不能承担作用弯矩，或因置换混凝土强度太低\\[9pt])");
+    brief = "hn=" + F(hn, 8, 1) + ">xn=" + F(xn, 12, 1) + "mm,或因置换混凝土强度太低";
+    // No depth of this concrete carries the moment: none is returned.
+    in.IHN = 0;
+  }
+  finish_calculation(rp, gb_pad(brief, 95));
+}
+
+}  // namespace qov::enlargement

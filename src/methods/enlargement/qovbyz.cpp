@@ -1,0 +1,240 @@
+#include "methods/enlargement/qovbyz.h"
+
+#include "basis/bars.h"
+#include "basis/bmmu0.h"
+#include "basis/concrete_factors.h"
+#include "basis/materials.h"
+#include "basis/rcbmv.h"
+#include "book/swritex.h"
+#include "book/texfig0101.h"
+#include "methods/enlargement/beam_lines.h"
+#include "platform/fortran.h"
+#include "platform/text.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::enlargement {
+
+using namespace qov::basis;
+
+namespace {
+
+std::string F(double v, int w, int d) { return Fw(v, w, d); }
+std::string I(long long v, int w) { return Iw(v, w); }
+
+const float M6 = 1.0e6f;
+
+}  // namespace
+
+void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in) {
+  const int b = in.IB, h1 = in.IH1, d = in.IDH, a = in.IA, ap = in.IAB;
+  const int h = h1 + d, h0 = h - a;
+  const float fc0 = GETFC(rp, static_cast<float>(in.IC0));
+  const float ft0 = GETFT(rp, static_cast<float>(in.IC0));
+  const float bc = beta_c(static_cast<float>(in.IC0));
+  float fc = GETFC(rp, static_cast<float>(in.ICS));
+  const float alpha1 = alpha_1(in.ICS);
+  const float fy0 = GETFY(in.IS0), Es0 = GETES(in.IS0);
+  const float fy = GETFY(in.JSS), Es = GETES(in.JSS);
+  const float fyv = GETFYV(in.ISS);
+  const float Asv1 = FASGJ(rp, in.JG);
+  const float As0 = in.AS0, As1 = in.ASB;
+
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, 119, book::Standards::Strengthening, NAME,
+                 gb_pad("梁仅在受压区增大截面加固承载力复核", 70));
+  book::TEXFIG0101(rp, book::LayerFigure::TopLayer, 2, b, h, 0, 0, d, As1);
+
+  // Input and coefficients.
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：  \ $h_{1}=)", I(h1, 4), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
+  rp.book({in.IS0 > 300 ? R"(\>纵筋强度等级：  \ HRB)" : R"(\>纵筋强度等级：  \ HPB)",
+           I(in.IS0, 3), R"(\\)"});
+  rp.book({R"(\>受拉钢筋截面积：\ $A_{s0}=)", F(As0, 7, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
+  rp.book({in.ISS > 300 ? R"(\>箍筋强度等级：  \ HRB)" : R"(\>箍筋强度等级：  \ HPB)",
+           I(in.ISS, 3), R"(\\)"});
+  if (in.JG == 7)
+    rp.book({R"(\>箍筋肢数Jz=)", I(in.JZS, 4), R"(,\ 箍筋直径d=6.5mm,\ 间距s=)", I(in.JS, 3),
+             R"(mm\\)"});
+  else
+    rp.book({R"(\>箍筋肢数Jz=)", I(in.JZS, 4), R"(,\ 箍筋直径d=)", I(in.JG, 2),
+             R"(mm,\ 间距s=)", I(in.JS, 3), R"(mm\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 混凝土叠合层高度： \ $d=)", I(d, 4), R"(mm$\\)"});
+  rp.book({R"(\hspace{4em}\=\ 加固后截面高度： \ $h=)", I(h, 4), R"(mm$\\)"});
+  rp.book({R"(\hspace{4em}\=\ 加固后截面有效高度： \ $h_{0}=)", I(h0, 4), R"(mm$\\)"});
+  rp.book({R"(\>后配钢筋强度等级：  \ HRB)", I(in.JSS, 3), R"(\\)"});
+  rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(As1, 7, 1), R"(mm^2$\\)"});
+  if (As1 > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(ap, 3), R"(mm$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(R"(\hspace{4em}\=\ 非抗震设计\\)");
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy0, 4, 0),
+           R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}加固钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\[9pt])");
+  rp.result({" Fy0=", F(fy0, 4, 0), "; Fy=", F(fy, 4, 0), "MPa"});
+  rp.result(" 非抗震设计");
+  rp.result({" b=", I(b, 5), "mm, h1=", I(h1, 5), "mm, d=", I(d, 5), "mm, a=", I(a, 3),
+             "mm, a\"=", I(ap, 3), "mm"});
+  rp.result({" 既有混凝土C", I(in.IC0, 2), ",Fc0=", F(fc0, 5, 1), ",既有钢筋:As0=", F(As0, 7, 1),
+             "mm^2; A\"s0=", F(As1, 7, 1), "mm^2"});
+
+  // 1. The existing beam, for information.
+  rp.result(" 一、原梁承载力");
+  rp.book(R"(一、原梁承载力\\[9pt])");
+  std::string brief;
+  {
+    int web = 0, over = 0, gb = 0;
+    float x0 = 0, Mu0 = 0;
+    BMMU0(rp, false, a, 0, b, h1, 0, 0, 0.0f, in.IC0, in.IS0, web, over, gb, As0, 0.0f, fc0, x0,
+          Mu0);
+    if (over == 1) {
+      rp.book(R"(原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力\\[9pt])");
+      rp.result(" 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
+      brief = "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力";
+    }
+  }
+
+  // 2. The strengthened section: limit depth (GB50010-2010 6.2.7-1).
+  rp.result(" 二、加固梁承载力复核");
+  rp.book(R"(二、加固梁承载力复核\\[9pt])");
+  rp.book(R"(1、加固后截面最大受压区高度\\)");
+  rp.book(R"(由GB50010-2010式(6.2.7-1)\\[9pt])");
+  const float xib = 0.8f / (1.0f + fy0 / (0.0033f * Es0));
+  const float xb = xib * h0;
+  rp.book({R"($\xi_b=\frac{0.8}{1+\frac{f_{y0}}{0.0033E_{s0}}}=\frac{0.8}{1+\frac{)", F(fy0, 4, 0),
+           R"(}{0.0033\times)", F(Es0, 8, 0), "}}=", F(xib, 5, 3), R"($\\[9pt])"});
+  rp.result({" ξb=0.8/(1+Fy0/(0.0033×Es0))=", F(xib, 5, 3)});
+  rp.book(R"(2、加固后截面受压区高度\\[7pt])");
+  // The limit x <= xi_b h0; false (with the summary) when it is exceeded.
+  auto within_limit = [&](float x) {
+    if (x > xb) {
+      rp.book({R"($x> \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 7, 2),
+               R"(mm$,\ 不满足要求！\\[9pt])"});
+      rp.result({" x>ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xb, 7, 2), "mm, 不满足要求！"});
+      brief = "x>ξb×h0=" + F(xib, 5, 3) + "×h0=" + F(xb, 7, 2) + "mm,不满足要求！";
+      return false;
+    }
+    rp.book({R"($x\leq \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 7, 2),
+             R"(mm$,\ 满足要求！\\[9pt])"});
+    rp.result({" x<ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xb, 7, 2), "mm, 满足要求！"});
+    return true;
+  };
+  const char* const mu_head = R"(3、计算截面受弯承载力$M_u$\\[7pt])";
+  float x = 0.0f, Mu = 0.0f;
+  if (As1 < 0.1f) {
+    x = fy0 * As0 / (0.9f * alpha1 * fc * b);
+    rp.book({R"($x=\frac{f_{y0}A_{s0}}{0.9\alpha_1f_cb}=\frac{)", F(fy0, 4, 0), R"(\times)",
+             F(As0, 8, 1), R"(}{0.9\times)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1),
+             R"(\times)", I(b, 4), "}=", F(x, 9, 1), R"(mm$\\[9pt])"});
+    rp.result({" x=(Fy0×As0)/(0.9×α1×Fc×b)=(", F(fy0, 4, 0), "×", F(As0, 7, 1), ")/(0.9×",
+               F(alpha1, 4, 2), "×", F(fc, 4, 1), "×", I(b, 4), ")=", F(x, 9, 1), "mm"});
+    if (!within_limit(x)) {
+      finish_calculation(rp, squeezed(squeezed(brief)));
+      return;
+    }
+    const float f = (fc0 + 0.9f * fc) / 2.0f;
+    if (d < 1.25f * x && f < 0.9f * fc) {
+      // The zone reaches the existing concrete: the mean of both strengths.
+      rp.book({R"($1.25x\geq d,\ and\ (f_{c0}+0.9f_c)/2=)", F(f, 4, 1), R"(<0.9f_c$\\[9pt])"});
+      rp.book(R"(取$f_c=(f_{c0}+0.9f_c)/2$,\ 重算$x$\\[9pt])");
+      fc = f;
+      x = fy0 * As0 / (alpha1 * fc * b);
+      rp.book({R"($x=\frac{f_{y0}A_{s0}}{\alpha_1f_cb}=\frac{)", F(fy0, 4, 0), R"(\times)",
+               F(As0, 8, 1), "}{", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)",
+               I(b, 4), "}=", F(x, 9, 1), R"(mm$\\[9pt])"});
+      rp.result({" x=(Fy0×As0)/(α1×Fc×b)=(", F(fy0, 4, 0), "×", F(As0, 7, 1), ")/(",
+                 F(alpha1, 4, 2), "×", F(fc, 4, 1), "×", I(b, 4), ")=", F(x, 9, 1), "mm"});
+      if (!within_limit(x)) {
+        finish_calculation(rp, squeezed(squeezed(brief)));
+        return;
+      }
+    }
+    rp.result(" 3、计算截面受弯承载力Mu");
+    rp.book(mu_head);
+    Mu = fy0 * As0 * (h0 - x / 2);
+    rp.book({R"($M_u=f_{y0}A_{s0}(h_0-x/2)=)", F(fy0, 4, 0), R"(\times)", F(As0, 8, 1),
+             R"(\times()", I(h0, 4), "-", F(x, 7, 1), "/2)=", F(Mu, 13, 0),
+             R"(N\bullet mm$\\[9pt])"});
+    rp.result({" Mu=Fy0×As0×(h0-x/2)=", F(Mu, 12, 0)});
+  } else {
+    x = (fy0 * As0 - 0.9f * fy * As1) / (0.9f * alpha1 * fc * b);
+    rp.book({R"($x=\frac{f_{y0}A_{s0}-0.9f^,_yA^,_{s1}}{0.9\alpha_1f_cb}=\frac{)", F(fy0, 4, 0),
+             R"(\times)", F(As0, 8, 1), R"(-0.9\times)", F(fy, 4, 0), R"(\times)", F(As1, 8, 1),
+             R"(}{0.9\times)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+             "}=", F(x, 9, 1), R"(mm$\\[9pt])"});
+    rp.result({" X=(Fy0×As0-0.9×F\"y×A\"s1)/(0.9×α1×Fc×b)=(", F(fy0, 4, 0), "×", F(As0, 8, 1),
+               "-0.9×", F(fy, 4, 0), "×", F(As1, 8, 1), ")/(0.9×", F(alpha1, 4, 2), "×",
+               F(fc, 4, 1), "×", I(b, 4), ")=", F(x, 9, 1), "mm"});
+    if (!within_limit(x)) {
+      finish_calculation(rp, squeezed(squeezed(brief)));
+      return;
+    }
+    rp.result(" 3、计算截面受弯承载力Mu");
+    rp.book(mu_head);
+    if (2.0f * ap > x) {
+      if (ap > 0) rp.book({"$x<2a^,=", I(2 * ap, 3), R"(mm$\\[9pt])"});
+      Mu = fy0 * As0 * (h0 - ap);
+      rp.book({R"($M_u=f_{y0}A_{s0}(h_0-a^,)=)", F(fy0, 4, 0), R"(\times)", F(As0, 8, 1),
+               R"(\times()", I(h0, 4), "-", I(ap, 3), ")=", F(Mu, 13, 0),
+               R"(N\bullet mm$\\[9pt])"});
+      rp.result({" Mu=Fy0×As0×(h0-a\")=", F(fy0, 4, 0), "×", F(As0, 8, 1), "×(", I(h0, 4), "-",
+                 I(ap, 4), ")=", F(Mu / M6, 13, 0), "kN·m"});
+    } else {
+      Mu = fy0 * As0 * (h0 - x / 2) + 0.9f * fy * As1 * (x / 2 - ap);
+      rp.book({R"($M_u=f_{y0}A_{s0}(h_0-x/2)+0.9f^,_yA^,_{s1}(x/2-a^,)=)", F(fy0, 4, 0),
+               R"(\times)", F(As0, 8, 1), R"(\times()", I(h0, 4), "-", F(x, 7, 1),
+               R"(/2)+0.9\times)", F(fy, 4, 0), R"(\times)", F(As1, 8, 1), R"(\times()",
+               F(x, 7, 1), "/2-", I(ap, 3), ")=", F(Mu, 13, 0), R"(N\bullet mm$\\[9pt])"});
+      rp.result({" Mu=Fy0×As0×(h0-x/2)+0.9×F\"y×A\"s×(X/2-a\")=", F(Mu, 12, 0)});
+    }
+  }
+
+  // 4. Shear: the section limit and the capacity of the composite section.
+  rp.result(" 4、计算截面受剪承载力Vu");
+  rp.book(R"(4、计算截面受剪承载力$V_u$\\[7pt])");
+  const float k = DEFVSCALE(rp, b, h);
+  const float Vlim = k * bc * fc0 * b * h0;
+  rp.book({"$[V]=", F(k, 4, 2), R"(\beta_cf_cbh_0=)", F(k, 4, 2), R"(\times)", F(bc, 4, 2),
+           R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
+           F(Vlim / 1000, 12, 2), R"(kN$\\[9pt])"});
+  rp.book(R"(由GB50010-2010式(H.0.4-1)\\[9pt])");
+  rp.book(R"($V=1.2f_{t0}bh_0+0.85f_{yv}\frac{A_{sv}}{s}h_0$\\[9pt])");
+  const float Asv = in.JZS * Asv1;
+  const float rho = Asv / (static_cast<float>(in.JS) * b);
+  const float V = 1.2f * ft0 * b * h0 + 0.85f * fyv * (Asv / in.JS) * h0;
+  rp.book({R"($V=1.2\times)", F(ft0, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
+           R"(+0.85\times)", F(fyv, 4, 0), R"(\times\frac{)", F(Asv, 6, 1), "}{", I(in.JS, 4),
+           R"(}\times)", I(h0, 4), "=", F(V / 1000, 8, 2), R"(kN$\\[9pt])"});
+  rp.result(" V=1.2Ft0×B×H0+0.85Fyv×H0×JZS×Ag/S");
+  rp.result({" =1.2×", F(ft0, 4, 2), "×", I(b, 4), "×", I(h0, 4), "+0.85×", F(fyv, 4, 0), "×",
+             I(h0, 4), "×", I(in.JZS, 2), "×", F(Asv1, 6, 1), "/", I(in.JS, 4), "=",
+             F(V / 1000, 8, 2), "kN"});
+  const float Vu = Vlim < V ? Vlim : V;
+  rp.book({R"($V_u$取截面限制条件和受剪承载力二者较小值=)", F(Vu / 1000, 8, 2),
+           R"($kN, \rho_{sv}=)", F(100 * rho, 5, 3), R"(\%$\\[9pt])"});
+  rp.result({" Vu取截面限制条件和受剪承载力二者较小值=", F(Vu / 1000, 8, 2), "kN,ρsv=",
+             F(100 * rho, 5, 3), "%"});
+
+  rp.result({" x=", F(x, 7, 1), "mm, 加固后梁Mu=", F(Mu / M6, 8, 1), "kN·m；Vu=",
+             F(Vu / 1000, 9, 1), "kN"});
+  rp.book({"$x=", F(x, 7, 1), "mm$,加固后梁$M_u=", F(Mu / M6, 8, 1), R"(kN\bullet m$\\[9pt])"});
+  brief = "x=" + F(x, 7, 1) + "mm, 加固后梁Mu=" + F(Mu / M6, 8, 1) + "kN·m；Vu=" +
+          F(Vu / 1000, 9, 1) + "kN";
+  finish_calculation(rp, squeezed(squeezed(brief)));
+}
+
+}  // namespace qov::enlargement

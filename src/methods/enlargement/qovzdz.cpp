@@ -1,0 +1,558 @@
+#include "methods/enlargement/qovzdz.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "basis/bmmu0.h"
+#include "basis/bmmu0ab.h"
+#include "basis/concrete_factors.h"
+#include "basis/materials.h"
+#include "book/swritex.h"
+#include "book/texfig0101.h"
+#include "methods/enlargement/beam_lines.h"
+#include "platform/fortran.h"
+#include "platform/text.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::enlargement {
+
+using namespace qov::basis;
+
+namespace {
+
+std::string F(double v, int w, int d) { return Fw(v, w, d); }
+std::string I(long long v, int w) { return Iw(v, w); }
+
+const float M6 = 1.0e6f;
+
+// What every step of the calculation reads.
+struct Beam {
+  int code, b, h01, h, h0, bf, hf, a, ap;
+  bool flanged, seismic;
+  int labc;
+  float fc, alpha1, fy0, fy, Es0, Es, gra;
+  float As0, Asp0, M0k, M;  // M: 101 the design moment, kN*m; 102 the added bars, mm2
+};
+
+// The input block of the book and the opening lines of the result file.
+void input_lines(Report& rp, const Beam& m, const TensionEnlargementInput& in) {
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(m.b, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面有效高度：  \ $h_{01}=)", I(m.h01, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面受压翼缘宽度：\ $b^,_f=)", I(in.IBF, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(in.IHF, 4), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
+  rp.book({in.IS0 > 300 ? R"(\>钢筋强度等级：  \ HRB)" : R"(\>钢筋强度等级：  \ HPB)",
+           I(in.IS0, 3), R"(\\)"});
+  rp.book({R"(\>受拉钢筋截面积：\ $A_s=)", F(m.As0, 7, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(m.Asp0, 7, 1), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 加固后截面高度： \ $h=)", I(m.h, 4), R"(mm$\\)"});
+  rp.book({R"(\hspace{4em}\=\ 加固后截面有效高度： \ $h_{0}=)", I(m.h0, 4), R"(mm$\\)"});
+  rp.book({R"(\>后配钢筋强度等级：  \ HRB)", I(in.ISS, 3), R"(\\)"});
+  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(m.a, 3), R"(mm$\\)"});
+  if (m.Asp0 > 0.01f)
+    rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(m.ap, 3), R"(mm$\\)"});
+  if (m.code == 101)
+    rp.result({" Fy0=", F(m.fy0, 4, 0), "; Fy=", F(m.fy, 4, 0), "MPa, Mok=", F(m.M0k, 7, 2),
+               "kN·m; M=", F(m.M, 9, 2), "kN·m"});
+  else
+    rp.result({" Fy0=", F(m.fy0, 4, 0), "; Fy=", F(m.fy, 4, 0), "MPa, Mok=", F(m.M0k, 7, 2),
+               "kN·m; 后配As=", F(m.M, 9, 2), "mm^2"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  if (m.M0k > 0.1f)
+    rp.book({R"(\hspace{4em}\=\ 考虑二次受力,\ 作用在原截面上的弯矩标准值$ M_{0k}=)",
+             F(m.M0k, 7, 2), R"(kN\bullet m$\\)"});
+  else
+    rp.book(R"(\hspace{4em}\=\ 不考虑二次受力\\)");
+  if (m.seismic) {
+    rp.book({R"(\> 抗震设计：)", Aw(building_class(m.labc), 7), R"(\\)"});
+    rp.result({" 抗震设计：", Aw(building_class(m.labc), 7), ", γRa=", F(m.gra, 7, 4)});
+  } else {
+    rp.book(R"(\> 非抗震设计\\)");
+    rp.result(" 非抗震设计");
+  }
+  if (m.code == 101)
+    rp.book({R"(\>弯矩设计值$ M=)", F(m.M, 12, 2), R"(kN\bullet m$\\)"});
+  else
+    rp.book({R"(\>后配受拉钢筋截面积$A_s=)", F(m.M, 9, 1), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.result({" b=", I(m.b, 5), "mm, h01=", I(m.h01, 5), "mm, h=", I(m.h, 5), "mm, a=",
+             I(m.a, 3), "mm, a\"=", I(m.ap, 3), "mm, b\"f=", I(in.IBF, 4), "mm, h\"f=",
+             I(in.IHF, 3), "mm"});
+  rp.result({" 既有混凝土C", I(in.IC0, 2), ",Fc0=", F(m.fc, 5, 1), ",既有钢筋:As0=",
+             F(m.As0, 7, 1), "mm^2; A\"s0=", F(m.Asp0, 7, 1), "mm^2"});
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em} 1、原钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(m.fy0, 4, 0),
+           R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em} 加固钢筋抗拉、抗压强度$f_y=f^,_y=)", F(m.fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em} 钢筋弹性模量$E_s=)", F(m.Es, 9, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em} 2、混凝土抗压强度$f_{c}=)", F(m.fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\[9pt])");
+}
+
+// Step one: the capacity Mu0 of the existing beam (N*mm), its bars taken 35 mm
+// above the existing tension face. False when the existing beam is
+// over-reinforced (the reason is then in `brief`).
+bool existing_capacity(Report& rp, const Beam& m, const TensionEnlargementInput& in, float& Mu0,
+                       std::string& brief) {
+  rp.result(" 一、原梁承载力");
+  rp.book(R"(一、原梁承载力\\[9pt])");
+  rp.book(R"(假设原梁截面纵筋重心至截面受拉边缘距离为：$a_{s0}=35mm$\\[9pt])");
+  int web = 0, over = 0, gb = 0;
+  float x = 0;
+  Mu0 = 0;
+  const float hf = static_cast<float>(m.hf);
+  if (!m.seismic) {
+    BMMU0(rp, false, 35, m.ap, m.b, m.h01 + 35, m.bf, 0, hf, in.IC0, in.IS0, web, over, gb,
+          m.As0, m.Asp0, m.fc, x, Mu0);
+  } else if (m.labc == 1 || m.labc == 2) {
+    BMMU0AB(rp, m.labc, 35, m.ap, m.b, m.h01 + 35, m.bf, m.hf, in.IC0, in.IS0, over, m.As0,
+            m.Asp0, x, Mu0);
+  } else {
+    BMMU0(rp, false, 35, m.ap, m.b, m.h01 + 35, m.bf, 0, hf, in.IC0, in.IS0, web, over, gb,
+          m.As0, m.Asp0, m.fc, x, Mu0);
+    const float MuE = Mu0 / 0.75f;
+    rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", F(Mu0 / M6, 8, 2), "/0.75=",
+             F(MuE / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});
+    rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", F(Mu0 / M6, 8, 2), "/0.75=",
+               F(MuE / M6, 8, 2), "kN·m"});
+    Mu0 = MuE;
+  }
+  if (over == 1) {
+    rp.book(R"(原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力\\[9pt])");
+    rp.result(" 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
+    brief = "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力";
+    return false;
+  }
+  return true;
+}
+
+// Strain lag of the existing bars under M0k and the limit depth xi_b of the
+// enlarged section (GB50367-2013 5.2.4).
+float limit_depth(Report& rp, const Beam& m) {
+  rp.book(R"(1、在弯矩标准值$ M_{0k}$作用下原受拉钢筋的应变值\\)");
+  float es1 = 0.0f;
+  if (m.M0k < 0.01f) {
+    rp.book(R"($M_{0k}=0,\ \epsilon_{s0}=0,\ \epsilon_{s1}=0$\\[7pt])");
+  } else {
+    rp.book(R"(由GB50367-2013式(5.2.4-3)\\[7pt])");
+    const float es0 = m.M0k * M6 / (0.85f * m.h01 * m.As0 * m.Es0);
+    rp.book({R"($\epsilon_{s0}=\frac{M_{0k}}{0.85h_{01}A_{s0}E_{s0}}=\frac{)", F(m.M0k, 7, 2),
+             R"(\times10^6}{0.85\times)", I(m.h01, 4), R"(\times)", F(m.As0, 7, 1), R"(\times)",
+             F(m.Es0, 8, 0), "}=", F(es0, 8, 5), R"($\\[9pt])"});
+    rp.book(R"(由GB50367-2013式(5.2.4-2)新增钢筋的初始应变值\\[9pt])");
+    es1 = (1.6f * m.h0 / m.h01 - 0.6f) * es0;
+    rp.book({R"($\epsilon_{s1}=(\frac{1.6h_0}{h_{01}}-0.6)\epsilon_{s0}=(\frac{1.6\times)",
+             I(m.h0, 4), "}{", I(m.h01, 4), R"(}-0.6)\times)", F(es0, 8, 5), "=", F(es1, 8, 5),
+             R"($\\[9pt])"});
+  }
+  rp.book(R"(2、加固后截面最大受压区高度\\)");
+  rp.book(R"(由GB50367-2013式(5.2.4-1)\\[9pt])");
+  const float xib = 0.8f / (1.0f + 0.9f * m.fy / (0.0033f * m.Es) + es1 / 0.0033f);
+  rp.book({R"($\xi_b=\frac{0.8}{1+\frac{0.9f_y}{0.0033E_s}+\frac{\epsilon_{s1}}{0.0033}}=)",
+           R"(\frac{0.8}{1+\frac{0.9\times)", F(m.fy, 4, 0), R"(}{0.0033\times)", F(m.Es, 8, 0),
+           R"(}+\frac{)", F(es1, 8, 5), "}{0.0033}}=", F(xib, 5, 3), R"($\\[9pt])"});
+  rp.result({" ξb=0.8/(1+0.9*Fy/(0.0033×Es)+ε1/0.0033)=", F(xib, 5, 3)});
+  return xib;
+}
+
+// The limit x <= xi_b h0; false (with the summary) when it is exceeded.
+bool within_limit(Report& rp, float x, float xib, int h0, int width, std::string& brief) {
+  const float xb = xib * h0;
+  if (x > xb) {
+    rp.book({R"($x> \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 7, 2),
+             R"(mm$,\ 不满足要求！\\[9pt])"});
+    rp.result({" x>ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xb, width, 2), "mm, 不满足要求！"});
+    brief = "x>ξb×h0=" + F(xib, 5, 3) + "×h0=" + F(xb, width, 2) + "mm,不满足要求！";
+    return false;
+  }
+  return true;
+}
+void within_limit_lines(Report& rp, float xib, int h0) {
+  rp.book({R"($x\leq \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xib * h0, 7, 2),
+           R"(mm$,\ 满足要求！\\[9pt])"});
+}
+
+// Stress of the existing tension bars at the depth x (GB50367-2013 5.2.3):
+// fy0 while x/h01 <= xi_b0, else from the strain, held to -fy0 ... fy0
+// (GB50010-2010 6.2.8).
+float existing_bar_stress(Report& rp, const Beam& m, float x, float xib0) {
+  const float ratio = x / m.h01;
+  if (ratio <= xib0) {
+    rp.book({"$x/h_{01}=", F(x, 7, 1), "/", F(m.h01, 7, 1), "=", F(ratio, 5, 3),
+             R"(\leq \xi_{b0}=)", F(xib0, 5, 3), R"($\\[9pt])"});
+    rp.result({" x/h01=", F(x, 7, 1), "/", F(m.h01, 7, 1), "=", F(ratio, 5, 3), "≤ξb0=",
+               F(xib0, 5, 3)});
+    return m.fy0;
+  }
+  rp.book({"$x/h_{01}=", F(x, 7, 1), "/", F(m.h01, 7, 1), "=", F(ratio, 5, 3), R"(> \xi_{b0}=)",
+           F(xib0, 5, 3), R"($\\[9pt])"});
+  rp.result({" x/h01=", F(x, 7, 1), "/", F(m.h01, 7, 1), "=", F(ratio, 5, 3), ">ξb0=",
+             F(xib0, 5, 3)});
+  float s = (0.8f * m.h01 / x - 1.0f) * 0.0033f * m.Es0;
+  rp.book({R"($\sigma_{s0}=(0.8h_{01}/x-1)\times0.0033E_{s0}=(0.8\times)", F(m.h01, 7, 1), "/",
+           F(x, 7, 1), R"(-1)\times0.0033\times)", F(m.Es0, 9, 0), "=", F(s, 6, 1),
+           R"(MPa$\\[9pt])"});
+  rp.result({" σs0=(0.8×h01/x-1)×0.0033×Es0=(0.8×", F(m.h01, 7, 1), "/", F(x, 7, 1),
+             "-1)×0.0033×", F(m.Es0, 9, 0), "=", F(s, 6, 1), "MPa"});
+  if (s > m.fy0) {
+    s = m.fy0;
+    rp.result(" 若σs0>f_{y0}取σs0=f_{y0}");
+    rp.book(R"(若$\sigma_{s0}>f_{y0}$取$\sigma_{s0}=f_{y0}$\\[9pt])");
+  } else if (s < -m.fy0) {
+    // The bars lie in the compression zone: their stress is at most the
+    // compressive strength.
+    s = -m.fy0;
+    rp.result(" 若σs0<-f\"y0取σs0=-f\"y0");
+    rp.book(R"(若$\sigma_{s0}<-f^,_{y0}$取$\sigma_{s0}=-f^,_{y0}$\\[9pt])");
+  }
+  return s;
+}
+
+// One solve of 0.5 alpha1 fc w x^2 - alpha1 fc w h0 x + C = 0: the root in
+// (0, h0) if there is one. False when the discriminant is negative.
+bool solve(Report& rp, float A, float B, float C, int h0, float& x) {
+  const double D = static_cast<double>(B) * B - 4.0 * A * C;
+  if (D < 0.0) return false;
+  const double r = std::sqrt(D);
+  rp.book({"$B^2-4AC=", F(D, 20, 0), R"(,\ \sqrt{B^2-4AC}=)", F(r, 18, 1), R"($\\[9pt])"});
+  rp.result({" B×B-4×A×C=", F(D, 20, 0), ", √=", F(r, 16, 1)});
+  // A discriminant of (almost) zero gives the double root -B/2A.
+  x = static_cast<float>((r - B) / (2.0 * A));
+  if (x <= 0.0f || x >= h0) x = static_cast<float>((-B - r) / (2.0 * A));
+  const float xi = x / h0;
+  rp.book({"方程：$Ax^2+Bx+C=0", R"($,\ 解得$x=)", F(x, 12, 1), R"(mm,\ \xi=)", F(xi, 5, 3),
+           R"($\\[9pt])"});
+  rp.result({" x=", F(x, 9, 1), "mm,ξ=", F(xi, 5, 3)});
+  return true;
+}
+
+// Code 101: the area of the added tension bars for the design moment.
+void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float xib,
+            std::string& brief) {
+  const float gamma = m.seismic ? m.gra : 1.0f;
+  const float Mg = gamma * m.M * M6;  // N*mm
+  const int w = m.flanged ? m.bf : m.b;
+  rp.book(R"(3、形成方程：$Ax^2+Bx+C=0$\\[7pt])");
+  float A = 0.5f * m.alpha1 * m.fc * w;
+  float B = -m.alpha1 * m.fc * w * m.h0;
+  float C = Mg + m.fy0 * m.As0 * (m.h0 - m.h01) - m.fy0 * m.Asp0 * (m.h0 - m.ap);
+  const char* wname = m.flanged ? "b^,_f" : "b";
+  rp.book({R"($A=0.5\alpha_1f_c)", wname, R"(=0.5\times)", F(m.alpha1, 4, 2), R"(\times)",
+           F(m.fc, 4, 1), R"(\times)", I(w, 4), "=", F(A, 9, 0), R"($\\[9pt])"});
+  rp.result({" A=0.5×α1×Fc×b=", F(A, 9, 0)});
+  rp.book({R"($B=-\alpha_1f_c)", wname, R"(h_0=-)", F(m.alpha1, 4, 2), R"(\times)",
+           F(m.fc, 4, 1), R"(\times)", I(w, 4), R"(\times)", I(m.h0, 4), "=", F(B, 11, 0),
+           R"($\\[9pt])"});
+  if (!m.flanged) rp.result({" B=-α1×Fc×b×h0=", F(B, 11, 0)});
+  const std::string mterm = m.seismic ? F(m.gra, 6, 4) + R"(\times)" + F(m.M, 10, 2)
+                                      : F(m.M, 12, 2);
+  rp.book({m.seismic ? R"($C=\gamma_{Ra}M+)" : "$C=M+",
+           R"(f_{y0}A_{s0}(h_0-h_{01})-f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])"});
+  rp.book({R"(\indent$=)", mterm, R"(\times10^6+)", F(m.fy0, 4, 0), R"(\times)", F(m.As0, 9, 1),
+           R"(\times()", I(m.h0, 4), "-", I(m.h01, 4), ")-", F(m.fy0, 4, 0), R"(\times)",
+           F(m.Asp0, 9, 1), R"(\times()", I(m.h0, 4), "-", I(m.ap, 4), ")=", F(C, 12, 0),
+           R"($\\[9pt])"});
+  rp.result({m.seismic ? " C=γRa×M+Fy0×As0(h0-h01)-F\"y0×A\"s0(h0-a\")="
+                       : " C=M+Fy0×As0(h0-h01)-F\"y0×A\"s0(h0-a\")=",
+             F(C, 12, 0)});
+  const double D = static_cast<double>(B) * B - 4.0 * A * C;
+  if (D < 0.0) {
+    rp.result({" B×B-4×A×C=", F(D, 20, 0)});
+    rp.result(" 根号下值B×B-4×A×C<0，求解失败！");
+    rp.book(R"(根号下值B×B-4×A×C小于0，求解失败！\\[9pt])");
+    brief = "根号下值B×B-4×A×C<0，求解失败！";
+    return;
+  }
+  rp.book(R"(4、解方程,\ 求截面受压区高度$x$\\[7pt])");
+  float x = 0.0f;
+  solve(rp, A, B, C, m.h0, x);
+
+  if (m.flanged && m.hf > 0 && x > m.hf) {
+    rp.result(" x>h\"f, 需要重新计算x");
+    rp.book(R"($x>h^,_f$,\ 需要重新计算$x$\\[9pt])");
+    A = 0.5f * m.alpha1 * m.fc * m.b;
+    B = -m.alpha1 * m.fc * m.b * m.h0;
+    const float half_hf = static_cast<float>(m.hf / 2);
+    C -= m.alpha1 * m.fc * (m.bf - m.b) * m.hf * (m.h0 - half_hf);
+    rp.book({R"($A=0.5\alpha_1f_cb=0.5\times)", F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1),
+             R"(\times)", I(m.b, 4), "=", F(A, 9, 0), R"($\\[9pt])"});
+    rp.result({" A=0.5×α1×Fc×b=", F(A, 9, 0)});
+    rp.book({R"($B=-\alpha_1f_cbh_0=-)", F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1),
+             R"(\times)", I(m.b, 4), R"(\times)", I(m.h0, 4), "=", F(B, 11, 0), R"($\\[9pt])"});
+    rp.result({" B=-α1×Fc×b×h0=", F(B, 11, 0)});
+    rp.book(R"($C=C-\alpha_1f_c(b^,_f-b)h^,_f(h_0-h^,_f/2)$\\[9pt])");
+    rp.book({R"(\indent$=)", F(C, 15, 0), R"($\\[9pt])"});
+    rp.result({" C=C-α1×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)=", F(C, 15, 0)});
+    rp.book(R"(再次解方程,\ 求截面受压区高度$x$\\[7pt])");
+    const double D2 = static_cast<double>(B) * B - 4.0 * A * C;
+    if (D2 <= 0.0) {
+      rp.book(R"(标准二次方程根号下小于0,\ 可能截面尺寸过小！\\[9pt])");
+      rp.result(" 标准二次方程根号下小于0, 可能截面尺寸过小！");
+      brief = "标准二次方程根号下小于0, 可能截面尺寸过小！";
+      return;
+    }
+    solve(rp, A, B, C, m.h0, x);
+  }
+  if (!within_limit(rp, x, xib, m.h0, 7, brief)) return;
+  rp.result({" x<ξb×h0=", F(xib, 5, 3), "×", I(m.h0, 4), "=", F(xib * m.h0, 7, 2),
+             "mm, 满足要求！"});
+  within_limit_lines(rp, xib, m.h0);
+
+  rp.book(R"(5、计算截面增大法所需受拉钢筋截面积$A_s$\\[7pt])");
+  const float xib0 = CKMAX(static_cast<float>(in.IC0), in.IS0);
+  const float s0 = existing_bar_stress(rp, m, x, xib0);
+  const bool yields = s0 == m.fy0;
+  const std::string s0_book = yields ? "f_{y0}A_{s0}" : R"(\sigma_{s0}A_{s0})";
+  const std::string s0_res = yields ? "Fy0×As0" : "σs0×As0";
+  const std::string s0_val = yields ? F(s0, 4, 0) : F(s0, 6, 1);
+  float As = 0.0f;
+  if (m.Asp0 > 0.0f && x < 2.0f * m.ap) {
+    // The compression bars do not yield: moments about them.
+    x = 2.0f * m.ap;
+    rp.book({R"(取$x=2a^,=)", I(2 * m.ap, 4), R"(mm$\\[9pt])"});
+    rp.result({" 取x=2a\"=", F(x, 5, 0), "mm"});
+    rp.book(R"(对受压钢筋合力点起矩，得：\\[9pt])");
+    As = (Mg - s0 * m.As0 * (m.h01 - m.ap)) / (0.9f * m.fy * (m.h0 - m.ap));
+    rp.book({"$A_s=\\frac{", m.seismic ? R"(\gamma_{Ra}M-)" : "M-", s0_book,
+             R"((h_{01}-a^,)}{0.9f_y(h_0-a^,)}=\frac{)", mterm, R"(\times10^6-)", s0_val,
+             R"(\times)", F(m.As0, 9, 1), R"(\times()", I(m.h01, 4), "-", I(m.ap, 3),
+             R"()}{0.9\times)", F(m.fy, 4, 0), R"(\times()", I(m.h0, 4), "-", I(m.ap, 3), ")}=",
+             F(As, 9, 1), R"(mm^2$\\[9pt])"});
+    rp.result({std::string(" As=[") + (m.seismic ? "γRa×M-" : "M-") + s0_res +
+                   "×(h01-a\")]/[0.9×fy×(h0-a\")]=",
+               F(As, 9, 1), "mm^2"});
+  } else {
+    float Cc = 0.0f;  // force of the concrete in compression, N
+    std::string cbook, cval;
+    if (!m.flanged) {
+      Cc = m.alpha1 * m.fc * m.b * x;
+      cbook = R"(\alpha_1f_cbx)";
+      cval = F(m.alpha1, 4, 2) + R"(\times)" + F(m.fc, 4, 1) + R"(\times)" + I(m.b, 4) +
+             R"(\times)" + F(x, 7, 1);
+    } else if (x <= m.hf) {
+      rp.result(" x≤h\"f, 属于第一类T形截面");
+      Cc = m.alpha1 * m.fc * m.bf * x;
+      cbook = R"(\alpha_1f_cb^,_fx)";
+      cval = F(m.alpha1, 4, 2) + R"(\times)" + F(m.fc, 4, 1) + R"(\times)" + I(m.bf, 4) +
+             R"(\times)" + F(x, 7, 1);
+    } else {
+      rp.result(" x>h\"f, 属于第二类T形截面");
+      Cc = m.alpha1 * m.fc * (m.b * x + static_cast<float>(m.bf - m.b) * m.hf);
+      cbook = R"(\alpha_1f_c[bx+(b^,_f-b)h^,_f])";
+      cval = F(m.alpha1, 4, 2) + R"(\times)" + F(m.fc, 4, 1) + R"(\times[)" + I(m.b, 4) +
+             R"(\times)" + F(x, 7, 1) + "+(" + I(m.bf, 4) + "-" + I(m.b, 4) + R"()\times)" +
+             I(m.hf, 4) + "]";
+    }
+    As = (Cc - s0 * m.As0 + m.fy0 * m.Asp0) / (0.9f * m.fy);
+    rp.book({"$A_s=\\frac{", cbook, "-", s0_book, R"(+f^,_{y0}A^,_{s0}}{0.9f_y}$\\[9pt])"});
+    rp.book({R"(\indent$=\frac{)", cval, "-", s0_val, R"(\times)", F(m.As0, 9, 1), "+",
+             F(m.fy0, 4, 0), R"(\times)", F(m.Asp0, 9, 1), R"(}{0.9\times)", F(m.fy, 4, 0), "}=",
+             F(As, 9, 1), R"(mm^2$\\[9pt])"});
+    rp.result({" As=(α1×Fc×b×x-", s0_res, "+F\"y0×A\"s0)/(0.9×Fy)=", F(As, 9, 1), "mm^2"});
+  }
+  const float xh0 = x / m.h0;
+  rp.result({" 加固后x/h0=", F(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3)});
+  rp.book({"加固后$x/h_0=", F(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3), R"($\\[9pt])"});
+  if (As > 0.0f) {
+    rp.result({" As=", F(As, 9, 1), "mm^2"});
+    brief = "x=" + F(x, 7, 1) + "mm, 需补配As=" + F(As, 8, 1) + "mm^2,x/h0=" + F(xh0, 5, 3);
+  } else {
+    rp.result({" As=", F(As, 9, 1), "mm^2，现有承载力足够，无须加固"});
+    rp.book({"$As=", F(As, 9, 1), R"(mm^2$,\ 现有承载力足够，无须加固\\[9pt])"});
+    brief = "x=" + F(x, 7, 1) + "mm, 现有承载力足够，无须加固";
+  }
+}
+
+// Code 102: the capacity of the enlarged section with the given added bars.
+void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float xib,
+           std::string& brief) {
+  const float As = m.M;
+  const float xib0 = CKMAX(static_cast<float>(in.IC0), in.IS0);
+  const float N = m.fy0 * m.As0 + 0.9f * m.fy * As - m.fy0 * m.Asp0;
+  const std::string gra_book = m.seismic ? "]/\\gamma_{Ra}" : "";
+  rp.book(R"(3、计算截面受压区高度$x$\\[7pt])");
+  float x = 0.0f, Mu = 0.0f, s0 = 0.0f;
+  const float gamma = m.seismic ? m.gra : 1.0f;
+  if (!m.flanged) {
+    rp.book(R"(由GB50367-2013式(5.2.3-2)\\[9pt])");
+    x = N / (m.alpha1 * m.fc * m.b);
+    rp.book({R"($x=\frac{f_{y0}A_{s0}+\alpha_sf_yA_s-f^,_{y0}A^,_{s0}}{\alpha_1f_cb}=\frac{)",
+             F(m.fy0, 4, 0), R"(\times)", F(m.As0, 9, 1), R"(+0.9\times)", F(m.fy, 4, 0),
+             R"(\times)", F(As, 9, 1), "-", F(m.fy0, 4, 0), R"(\times)", F(m.Asp0, 9, 1), "}{",
+             F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1), R"(\times)", I(m.b, 4), "}=",
+             F(x, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)=", F(x, 7, 1), "mm"});
+    s0 = existing_bar_stress(rp, m, x, xib0);
+    if (!within_limit(rp, x, xib, m.h0, 9, brief)) return;
+    rp.book(R"(4、计算截面受弯承载力$M_u$\\[7pt])");
+    within_limit_lines(rp, xib, m.h0);
+    Mu = (0.9f * m.fy * As * (m.h0 - x / 2) + s0 * m.As0 * (m.h01 - x / 2) +
+          m.fy0 * m.Asp0 * (x / 2 - m.ap)) / gamma;
+    const bool y = s0 == m.fy0;
+    rp.book({m.seismic ? "$M_u=[" : "$M_u=", R"(0.9f_yA_s(h_0-x/2)+)",
+             y ? "f_{y0}A_{s0}" : R"(\sigma_{s0}A_{s0})",
+             R"((h_{01}-x/2)+f^,_{y0}A^,_{s0}(x/2-a^,))", gra_book, R"($\\[9pt])"});
+    rp.book({R"(\indent$=)", m.seismic ? "[" : "", R"(0.9\times)", F(m.fy, 4, 0), R"(\times)",
+             F(As, 7, 1), R"(\times()", I(m.h0, 4), "-", F(x, 6, 1), "/2)+",
+             y ? F(s0, 4, 0) : F(s0, 6, 1), R"(\times)", F(m.As0, 9, 1), R"(\times()",
+             I(m.h01, 4), "-", F(x, 6, 1), R"(/2)$\\[9pt])"});
+    rp.book({R"(\indent$+)", F(m.fy0, 4, 0), R"(\times)", F(m.Asp0, 9, 1), R"(\times()",
+             F(x, 7, 1), "/2-", I(m.ap, 3), ")", m.seismic ? "]/" + F(m.gra, 6, 4) : "", "=",
+             F(Mu / M6, 12, 2), R"(kN$\\[9pt])"});
+    std::string r = std::string(" Mu=") + (m.seismic ? "[" : "") + "0.9Fy×As×(h0-x/2)+" +
+                    (y ? "Fy0×As0" : "σs0×As0") + "×(h01-x/2)+F\"y0×A\"s0×" + "(x/2-a\")" +
+                    (m.seismic ? "]/γRa" : "") + "=";
+    rp.result({r, F(Mu / M6, 9, 2), "kN·m"});
+  } else {
+    x = N / (m.alpha1 * m.fc * m.bf);
+    rp.book({R"($x=\frac{f_{y0}A_{s0}+\alpha_sf_yA_s-f^,_{y0}A^,_{s0})",
+             R"(}{\alpha_1f_{c0}b^,_f}$\\[9pt])"});
+    rp.book({R"(\indent$=\frac{)", F(m.fy0, 4, 0), R"(\times)", F(m.As0, 9, 1), R"(+0.9\times)",
+             F(m.fy, 4, 0), R"(\times)", F(As, 9, 1), "-", F(m.fy0, 4, 0), R"(\times)",
+             F(m.Asp0, 9, 1), "}{", F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1), R"(\times)",
+             I(m.bf, 4), R"(}$\\[9pt])"});
+    rp.book({R"(\indent$=)", F(x, 6, 1), R"(mm$\\[9pt])"});
+    rp.result({" x=[Fy0×As0+αs×Fy×As-F^,_{y0}×A^,_{s0}", "]/(α1×Fc×b^,_f)=", F(x, 7, 1), "mm"});
+    if (x < 2.0f * m.ap) {
+      x = 2.0f * m.ap;
+      rp.book({R"($x<2a^,$,\ 取$x=2a^,=)", I(2 * m.ap, 3), R"(mm$\\[9pt])"});
+      rp.result({" x<2a\", 取x=2a\"=", I(2 * m.ap, 3), "mm"});
+    }
+    const bool web = x > m.hf;
+    if (web) {
+      rp.result(" x>h\"f, 重新计算x");
+      rp.book(R"($x>h^,_f$,\ 重新计算$x$\\[9pt])");
+      x = (N - m.alpha1 * m.fc * (m.bf - m.b) * m.hf) / (m.alpha1 * m.fc * m.b);
+      rp.book({R"($x=\frac{f_{y0}A_{s0}+\alpha_sf_yA_s-f^,_{y0}A^,_{s0}-\alpha_1f_c(b^,_f-b)h^,_f})",
+               R"({\alpha_1f_cb}$\\[9pt])"});
+      rp.book({R"(\indent$=\frac{)", F(N, 12, 0), "-", F(m.alpha1, 4, 2), R"(\times)",
+               F(m.fc, 4, 1), R"(\times()", I(m.bf, 4), "-", I(m.b, 4), R"()\times)",
+               I(m.hf, 4), "}{", F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1), R"(\times)",
+               I(m.b, 4), R"(}$\\[9pt])"});
+      rp.book({R"(\indent$=)", F(x, 6, 1), R"(mm$\\[9pt])"});
+      rp.result({" x=[Fy0×As0+αs×Fy×As-F\"y0×A\"s0", "-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)=",
+                 F(x, 7, 1), "mm"});
+    }
+    s0 = existing_bar_stress(rp, m, x, xib0);
+    rp.result(" 4、计算截面受弯承载力Mu");
+    rp.book(R"(4、计算截面受弯承载力$M_u$\\[7pt])");
+    // GB50367-2013 5.2.3-3: the flanged section is limited as the rectangular one.
+    if (!within_limit(rp, x, xib, m.h0, 9, brief)) return;
+    within_limit_lines(rp, xib, m.h0);
+    const bool y = s0 == m.fy0;
+    const std::string sv = y ? F(s0, 4, 0) : F(s0, 6, 1);
+    if (web) {
+      rp.book(R"($x>h^,_f$\\[9pt])");
+      Mu = (0.9f * m.fy * As * (m.h0 - 0.5f * x) + s0 * m.As0 * (m.h01 - 0.5f * x) +
+            m.fy0 * m.Asp0 * (0.5f * x - m.ap) +
+            m.alpha1 * m.fc * (m.bf - m.b) * m.hf * (0.5f * x - 0.5f * m.hf)) / gamma;
+      rp.book({m.seismic ? "$M_u=[" : "$M_u=", R"(\alpha_sf_yA_s(h_0-0.5x)+)",
+               y ? "f_{y0}A_{s0}" : R"(\sigma_{s0}A_{s0})",
+               R"((h_{01}-0.5x)+f^,_{y0}A^,_{s0}(0.5x-a^,)$\\[9pt])"});
+      rp.book({R"(\indent$+\alpha_1f_{c0}(b^,_f-b)h^,_f(0.5x-0.5h^,_f))",
+               m.seismic ? R"(]/\gamma_{Ra})" : "", R"($\\[9pt])"});
+      rp.book({R"(\indent$=0.9\times)", F(m.fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()",
+               I(m.h0, 4), R"(-0.5\times)", F(x, 6, 1), ")+", sv, R"(\times)", F(m.As0, 9, 1),
+               R"(\times()", I(m.h01, 4), R"(-0.5\times)", F(x, 6, 1), R"()$\\[9pt])"});
+      rp.book({R"(\indent$+)", F(m.fy0, 4, 0), R"(\times)", F(m.Asp0, 9, 1), R"(\times(0.5\times)",
+               F(x, 6, 1), "-", I(m.ap, 3), ")+", F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1),
+               R"(\times()", I(m.bf, 4), "-", I(m.b, 4), R"()\times)", I(m.hf, 4),
+               R"(\times(0.5\times)", F(x, 6, 1), R"(-0.5\times)", I(m.hf, 4), R"()$\\[9pt])"});
+      rp.book({R"(\indent$=)", F(Mu / M6, 9, 2), R"(kN\bullet m$\\[9pt])"});
+      std::string r = std::string(" Mu=") + (m.seismic ? "[" : "") + "αs×Fy×As(h0-0.5x)+" +
+                      (y ? "Fy0×As0" : "σs0×As0") + "(h01-0.5x)" + "+F\"y0×A\"s0(0.5x-a\")" +
+                      "+α1×Fc×(b\"f-b)h\"f(0.5x-0.5h\"f)" + (m.seismic ? "]/γRa" : "");
+      rp.result(r);
+      rp.result({" =", F(Mu / M6, 9, 2), "kN·m"});
+    } else {
+      Mu = (s0 * m.As0 * (m.h01 - x / 2) + 0.9f * m.fy * As * (m.h0 - x / 2)) / gamma;
+      rp.book({m.seismic ? "$M_u=[" : "$M_u=", y ? "f_{y0}A_{s0}" : R"(\sigma_{s0}A_{s0})",
+               R"((h_{01}-x/2)+\alpha_sf_yA_s(h_0-x/2))", m.seismic ? "]/\\gamma_{Ra}" : "",
+               R"($\\[9pt])"});
+      rp.book({"$=", m.seismic ? "[" : "", sv, R"(\times)", F(m.As0, 9, 1), R"(\times()",
+               I(m.h01, 4), "-", F(x, 6, 1), R"(/2)+0.9\times)", F(m.fy, 4, 0), R"(\times)",
+               F(As, 7, 1), R"(\times()", I(m.h0, 4), "-", F(x, 6, 1), "/2)",
+               m.seismic ? "]/" + F(m.gra, 7, 4) : "", R"($\\[9pt])"});
+      rp.book({"$=", F(Mu / M6, 8, 1), R"(kN\bullet m$\\[9pt])"});
+      rp.result(std::string(" Mu=") + (m.seismic ? "[" : "") + (y ? "Fy0×As0" : "σs0×As0") +
+                "×(h01-0.5x)+αs×Fy×As×(h0-0.5x)" + (m.seismic ? "]/γRa" : ""));
+      rp.result({" =", F(Mu / M6, 8, 1), "kN·m"});
+    }
+  }
+  const float xh0 = x / m.h0;
+  rp.result({" 加固后x/h0=", F(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3)});
+  rp.book({"加固后$x/h_0=", F(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3), R"($\\[9pt])"});
+  brief = "x=" + F(x, 7, 1) + "mm, 加固后梁Mu=" + F(Mu / M6, 8, 1) + "kN·m,x/h0=" + F(xh0, 5, 3);
+}
+
+}  // namespace
+
+void QOVZDZ(Report& rp, const int& CODE, const std::string& NAME,
+            const TensionEnlargementInput& in) {
+  Beam m{};
+  m.code = CODE;
+  m.b = in.IB, m.h01 = in.IH01, m.h = in.IH, m.a = in.IA, m.ap = in.IAB;
+  m.h0 = in.IH - in.IA;
+  m.bf = in.IBF, m.hf = in.IHF;
+  m.flanged = in.IBF > in.IB;
+  m.seismic = in.KDZ > 0;
+  m.labc = in.LABC;
+  const float fcu = static_cast<float>(in.IC0);
+  m.fc = m.seismic && (in.LABC == 1 || in.LABC == 2) ? GETFCA(rp, fcu) : GETFC(rp, fcu);
+  m.alpha1 = alpha_1(in.IC0);
+  m.Es0 = GETES(in.IS0), m.Es = GETES(in.ISS);
+  m.fy0 = GETFY(in.IS0), m.fy = GETFY(in.ISS);
+  m.gra = in.LABC == 1 ? 0.6375f : 0.75f;
+  m.As0 = in.AS0, m.Asp0 = in.ASB, m.M0k = in.XM0, m.M = in.XM;
+
+  // Book head and the section drawing.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, CODE, book::Standards::Strengthening, NAME,
+                 gb_pad(CODE == 101 ? "增大截面法加固梁正截面承载力设计"
+                                    : "增大截面法加固梁正截面承载力复核",
+                        70));
+  book::TEXFIG0101(rp, book::LayerFigure::TopLayerWithBars, 2, m.b, m.h, m.bf, m.hf, m.h01,
+                   m.Asp0);
+  input_lines(rp, m, in);
+
+  std::string brief;
+  float Mu0 = 0.0f;
+  if (existing_capacity(rp, m, in, Mu0, brief)) {
+    bool go_on = true;
+    if (CODE == 101) {
+      if (Mu0 / M6 >= m.M) {
+        rp.book({R"(原梁承载力$M_{u0}=)", F(Mu0 / M6, 12, 2), R"(kN\bullet m\geq M=)",
+                 F(m.M, 12, 2), R"(kN\bullet m,$不必加固！\\)"});
+        rp.result({" 原梁承载力Mu0=", F(Mu0 / M6, 12, 2), "kN·m≥M=", F(m.M, 12, 2),
+                   "kN·m,不必加固！"});
+        brief = "Mu0=" + F(Mu0 / M6, 12, 2) + "kN·m≥M=" + F(m.M, 12, 2) + "kN·m,不必加固！";
+        go_on = false;
+      } else {
+        rp.result(" 二、加固梁承载力设计");
+        rp.book(R"(二、加固梁承载力设计\\[9pt])");
+      }
+    } else {
+      rp.result(" 二、加固梁承载力复核");
+      rp.book(R"(二、加固梁承载力复核\\[9pt])");
+    }
+    if (go_on) {
+      const float xib = limit_depth(rp, m);
+      if (CODE == 101)
+        design(rp, m, in, xib, brief);
+      else
+        check(rp, m, in, xib, brief);
+    }
+  }
+  finish_calculation(rp, squeezed(brief));
+}
+
+}  // namespace qov::enlargement

@@ -1,0 +1,120 @@
+// Dialog 102: beam flexure strengthened by enlarging the section on its
+// tension side (codes 101 design, 102 check). The controls are placed by the
+// layout rule; the field table gives every numeric field the range its record
+// in the input-data file holds (integers I7, reals F12.1).
+#include "resources/builtin.h"
+#include "resources/layout.h"
+
+namespace qov {
+
+namespace {
+
+using K = ControlKind;
+
+ControlSpec c(int id, K kind, const char* text) {
+  ControlSpec s;
+  s.id = id;
+  s.kind = kind;
+  s.text = text;
+  return s;
+}
+
+// An integer of the field table: 0 to 2147483647, as far as the I7 field of
+// the input-data record holds it.
+ControlSpec length(int id, K kind, const char* text) {
+  ControlSpec s = c(id, kind, text);
+  s.has_range = true;
+  s.lo = 0;
+  s.hi = 2147483647.0;
+  hold_in_record(s, "I7");
+  return s;
+}
+
+// A real of the field table: from 0, no upper bound but what the F12.1 field
+// of the input-data record and the display hold.
+ControlSpec real(int id, const char* text, const char* format) {
+  ControlSpec s = c(id, K::RealEdit, text);
+  s.has_range = true;
+  s.lo = 0;
+  s.hi = -1;
+  s.format = format;
+  hold_in_record(s, "F12.1");
+  return s;
+}
+
+// Subscript of the label before it.
+ControlSpec sub(int id, const char* text) {
+  ControlSpec s = c(id, K::Label, text);
+  s.font = "Times New Roman";
+  s.font_size = 10;
+  return s;
+}
+
+DialogSpec make() {
+  DialogSpec d;
+  d.id = 102;
+  d.title = "QOV-101增大截面法受弯构件正截面加固设计";
+  d.width = 0;  // what the laid-out groups need
+  d.height = 300;
+  ControlSpec seismic = c(1060, K::CheckBox, "抗震设计");
+  seismic.checked = 0;
+  d.controls = {
+      c(1010, K::Label, "构件名:"),
+      c(1029, K::Edit, "长≤12英文字符"),
+      c(1003, K::Picture, ""),
+      c(1001, K::GroupBox, "尺寸/mm(输入)"),
+      c(1002, K::Label, "梁宽b"),
+      length(1059, K::IntegerEdit, "50"),
+      c(1005, K::Label, "加固前h"),
+      sub(1006, "01"),
+      length(1086, K::IntegerEdit, "0"),
+      c(1008, K::Label, "加固后h"),
+      length(1089, K::IntegerEdit, "0"),
+      c(1016, K::Label, "翼缘宽b'"),
+      sub(1020, "f"),
+      length(1119, K::IntegerEdit, "0"),
+      c(1018, K::Label, "翼缘高h'"),
+      sub(1022, "f"),
+      length(1090, K::IntegerEdit, "0"),
+      c(1009, K::GroupBox, "强度/MPa(输入)"),
+      c(1071, K::Label, "既有混凝土"),
+      c(1035, K::ComboBox, ""),
+      c(1075, K::Label, "既有纵筋"),
+      c(1036, K::ComboBox, ""),
+      c(1039, K::Label, "新增纵筋"),
+      c(1037, K::ComboBox, ""),
+      c(1063, K::GroupBox, "加固后尺寸/mm(输入)"),
+      c(1011, K::Label, "a"),
+      length(1057, K::IntegerSpin, "25"),
+      c(1014, K::Label, "a'"),
+      length(1042, K::IntegerSpin, "25"),
+      c(1012, K::GroupBox, "纵筋As，作用M(输入)"),
+      c(1004, K::Label, "原A'"),
+      c(1041, K::Label, "s0/mm^2"),
+      real(1007, "0.0", "(f7.1)"),
+      c(1031, K::Label, "原As0/mm^2"),
+      real(1015, "0.0", "(f7.1)"),
+      c(1032, K::Label, "弯矩Mok/kN·m"),
+      real(1017, "0.0", "(F8.1)"),
+      c(1038, K::Label, "弯矩M/kN·m"),
+      real(1019, "0.0", "(F9.1)"),
+      seismic,
+      c(1040, K::ComboBox, ""),
+      c(1024, K::GroupBox, "输出结果"),
+      c(1025, K::Edit, "等待计算"),
+      c(1113, K::DefaultButton, "计算"),
+      c(1105, K::PushButton, "关闭"),
+      c(1124, K::PushButton, "打开简报"),
+      c(1050, K::MultiLineEdit, "等待计算"),
+  };
+  return laid_out(d, 145);
+}
+
+}  // namespace
+
+const DialogSpec& dialog_102() {
+  static const DialogSpec d = make();
+  return d;
+}
+
+}  // namespace qov

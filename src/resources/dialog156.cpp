@@ -1,0 +1,106 @@
+// Dialog 156: beam thickened by a concrete layer on its compression face
+// (code 119). The controls are placed by the layout rule; the field table
+// gives every numeric field the range its record in the input-data file holds
+// (integers I7, reals F12.1).
+#include "resources/builtin.h"
+#include "resources/layout.h"
+
+namespace qov {
+
+namespace {
+
+using K = ControlKind;
+
+ControlSpec c(int id, K kind, const char* text) {
+  ControlSpec s;
+  s.id = id;
+  s.kind = kind;
+  s.text = text;
+  return s;
+}
+
+// An integer of the field table: 0 to 2147483647, as far as the I7 field of
+// the input-data record holds it.
+ControlSpec length(int id, K kind, const char* text) {
+  ControlSpec s = c(id, kind, text);
+  s.has_range = true;
+  s.lo = 0;
+  s.hi = 2147483647.0;
+  hold_in_record(s, "I7");
+  return s;
+}
+
+// A real of the field table: from 0, no upper bound but what the F12.1 field
+// of the input-data record and the display hold.
+ControlSpec real(int id, const char* text, const char* format) {
+  ControlSpec s = c(id, K::RealEdit, text);
+  s.has_range = true;
+  s.lo = 0;
+  s.hi = -1;
+  s.format = format;
+  hold_in_record(s, "F12.1");
+  return s;
+}
+
+DialogSpec make() {
+  DialogSpec d;
+  d.id = 156;
+  d.title = "QOV-119梁仅在受压区增大截面承载力复核";
+  d.width = 0;  // what the laid-out groups need
+  d.height = 300;
+  d.controls = {
+      c(1020, K::Label, "构件名："),
+      c(1029, K::Edit, "长≤12英文字符"),
+      c(1003, K::Picture, ""),
+      c(1001, K::GroupBox, "尺寸/mm(输入)"),
+      c(1002, K::Label, "原梁宽b"),
+      length(1042, K::IntegerEdit, "50"),
+      c(1005, K::Label, "原梁高h1"),
+      length(1057, K::IntegerEdit, "0"),
+      c(1008, K::Label, "压区增高d"),
+      length(1059, K::IntegerEdit, "0"),
+      c(1010, K::Label, "原筋距梁底a"),
+      length(1086, K::IntegerEdit, "0"),
+      c(1011, K::Label, "新筋距梁顶a‘"),
+      length(1089, K::IntegerEdit, "0"),
+      c(1009, K::GroupBox, "强度/MPa(输入)"),
+      c(1071, K::Label, "既有混凝土"),
+      c(1035, K::ComboBox, ""),
+      c(1075, K::Label, "既有纵筋"),
+      c(1036, K::ComboBox, ""),
+      c(1039, K::Label, "既有箍筋"),
+      c(1037, K::ComboBox, ""),
+      c(1072, K::Label, "新增混凝土"),
+      c(1040, K::ComboBox, ""),
+      c(1078, K::Label, "新增纵筋"),
+      c(1051, K::ComboBox, ""),
+      c(1013, K::GroupBox, "As/mm^2(输入)"),
+      c(1006, K::Label, "原受拉纵筋As0"),
+      real(1007, "0.0", "(F9.1)"),
+      c(1016, K::Label, "新受压纵筋A's1"),
+      real(1015, "0.0", "(F9.1)"),
+      c(1012, K::GroupBox, "原箍筋(输入)"),
+      c(1014, K::Label, "φ/mm"),
+      c(1054, K::ComboBox, ""),
+      c(1018, K::Label, "肢数"),
+      length(1119, K::IntegerSpin, "0"),
+      c(1032, K::Label, "s/mm"),
+      c(1074, K::ComboBox, ""),
+      c(1024, K::GroupBox, "输出结果"),
+      c(1025, K::Edit, "等待计算"),
+      c(1113, K::DefaultButton, "计算"),
+      c(1124, K::PushButton, "打开简报"),
+      c(1105, K::PushButton, "关闭"),
+      c(1050, K::MultiLineEdit, "等待计算"),
+  };
+  return laid_out(d, 145);
+}
+
+}  // namespace
+
+const DialogSpec& dialog_156() {
+  static const DialogSpec d = make();
+  return d;
+}
+
+}  // namespace qov

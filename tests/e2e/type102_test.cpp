@@ -1,0 +1,147 @@
+// Type 102 end to end: the flexural capacity of a beam enlarged on its
+// tension side for given added bars (GB50367-2013 5.2). Each case enters the
+// beam into dialog 102 (field 1019 holds the added bars), presses "计算" and
+// compares the result file, the status line and key book lines with values
+// worked out by hand; every book is typeset.
+//
+// Design values (GB50010-2010 tables 4.1.4, 4.2.3): C20 fc 9.6, C30 fc 14.3;
+// HPB300 fy 270, Es 2.1e5; HRB335 fy 300, Es 2.0e5; HRB400 fy 360, Es 2.0e5.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/beam_flexure_support.h"
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+using namespace qov::e2e::beams;
+
+namespace {
+
+const char* const kResult = "增大梁正截面复核.OUT";
+
+struct Beam {
+  int b = 200, h01 = 400, h = 500, bf = 600, hf = 80, a = 40, ap = 0;
+  int c0 = 30, s0 = 335, ss = 400;
+  double Asp0 = 0, As0 = 942, M0k = 50, As = 628;
+  bool seismic = false;
+  int labc = 3;
+};
+
+Outcome calculate(Session& s, const Beam& x) {
+  s.open(102);
+  s.set(1029, "L2").set(1059, x.b).set(1086, x.h01).set(1089, x.h).set(1119, x.bf);
+  s.set(1090, x.hf).set(1057, x.a).set(1042, x.ap);
+  s.set(1007, x.Asp0).set(1015, x.As0).set(1017, x.M0k).set(1019, x.As);
+  s.choose(1035, c13_item(x.c0)).choose(1036, bar_item(x.s0)).choose(1037, bar_item(x.ss));
+  s.check(1060, x.seismic).choose(1040, x.labc);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s) {
+  auto tex = s.typeset("L2", 102);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// T section 200 x h01 400, b'f 600, h'f 80, enlarged to h 500 (a 40, h0 460),
+// C30, existing 942 mm2 HRB335, added 628 mm2 HRB400, M0k = 50 kN*m.
+//   eps_s0 = 50e6 / (0.85 x 400 x 942 x 2e5) = 0.00078
+//   eps_s1 = (1.6 x 460 / 400 - 0.6) x 0.000780574 = 0.00097
+//   xi_b = 0.8 / (1 + 0.490909 + 0.000967912 / 0.0033) = 0.8 / 1.784216 = 0.448
+//   N = 300 x 942 + 0.9 x 360 x 628 = 282600 + 203472 = 486072
+//   x = 486072 / (14.3 x 600) = 56.65 <= h'f: the zone stays in the flange
+//   xi_b0 (HRB335, C30) = 0.8 / (1 + 300 / 660) = 0.550; x / h01 = 0.142: fy0
+//   Mu = 282600 x (400 - 28.33) + 203472 x (460 - 28.33) = 105.04e6 + 87.83e6 = 192.9 kN*m
+//   x / h0 = 56.65 / 460 = 0.123
+TEST(Type102, FlangedBeamWithStrainLag) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " Fy0=300.; Fy=360.MPa, Mok=  50.00kN·m; 后配As=   628.00mm^2",
+      " 非抗震设计",
+      " b=  200mm, h01=  400mm, h=  500mm, a= 40mm, a\"=  0mm, b\"f= 600mm, h\"f= 80mm",
+      " 一、原梁承载力",
+      " 二、加固梁承载力复核",
+      " ξb=0.8/(1+0.9*Fy/(0.0033×Es)+ε1/0.0033)=0.448",
+      " x=[Fy0×As0+αs×Fy×As-F^,_{y0}×A^,_{s0}]/(α1×Fc×b^,_f)=   56.7mm",
+      " x/h01=   56.7/  400.0=0.142≤ξb0=0.550",
+      " 4、计算截面受弯承载力Mu",
+      " Mu=Fy0×As0×(h01-0.5x)+αs×Fy×As×(h0-0.5x)",
+      " =   192.9kN·m",  // F8.1
+      " 加固后x/h0=   56.7/  460.0= 0.123",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=56.7mm, 加固后梁Mu=192.9kN·m,x/h0=0.123");
+  expect_in_order(s.book("L2", 102), {
+      R"({增大截面法加固梁正截面承载力复核                                      }\\)",
+      R"(\hspace{4em}\=\ 考虑二次受力,\ 作用在原截面上的弯矩标准值$ M_{0k}=  50.00kN\bullet m$\\)",
+      R"(\>后配受拉钢筋截面积$A_s=    628.0mm^2$\\)",
+      R"(二、加固梁承载力复核\\[9pt])",
+      R"(由GB50367-2013式(5.2.4-3)\\[7pt])",
+      R"(3、计算截面受压区高度$x$\\[7pt])",
+      R"($M_u=f_{y0}A_{s0}(h_{01}-x/2)+\alpha_sf_yA_s(h_0-x/2)$\\[9pt])",
+      R"($=   192.9kN\bullet m$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// A flanged beam whose depth passes the limit: b 200, b'f 400, h'f 80, C20,
+// existing 1964 mm2 HPB300 (fy0 270, Es0 2.1e5), added 2000 mm2 HRB400, no M0k.
+//   xi_b = 0.8 / 1.490909 = 0.537; xi_b h0 = 0.53659 x 460 = 246.83
+//   N = 270 x 1964 + 0.9 x 360 x 2000 = 530280 + 648000 = 1178280
+//   x = 1178280 / (9.6 x 400) = 306.8 > h'f: x = (1178280 - 9.6 x 200 x 80) / (9.6 x 200)
+//     = 1024680 / 1920 = 533.7
+//   x / h01 = 1.334 > 0.576: sigma_s0 = (0.8 x 400 / 533.7 - 1) x 0.0033 x 2.1e5 = -277.5,
+//     held to -270 (the bars are in the compression zone)
+//   x = 533.7 > 246.83: over-reinforced, no capacity.
+TEST(Type102, FlangedBeamIsLimitedToTheBalancedDepth) {
+  Session s;
+  Beam x;
+  x.bf = 400, x.c0 = 20, x.s0 = 300, x.As0 = 1964, x.M0k = 0, x.As = 2000;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " x>h\"f, 重新计算x",
+      " x=[Fy0×As0+αs×Fy×As-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)=  533.7mm",
+      " x/h01=  533.7/  400.0=1.334>ξb0=0.576",
+      " σs0=(0.8×h01/x-1)×0.0033×Es0=(0.8×  400.0/  533.7-1)×0.0033×  210000.=-277.5MPa",
+      " 若σs0<-f\"y0取σs0=-f\"y0",
+  });
+  EXPECT_EQ(lines_of(result).back(), " x>ξb×h0=0.537× 460=   246.83mm, 不满足要求！");
+  EXPECT_EQ(r.statuses().back(), "x>ξb×h0=0.537×h0=246.83mm,不满足要求！");
+  expect_typesets(s);
+}
+
+// Rectangular, seismic class A (gamma_Ra 0.6375; the existing capacity by
+// GB50023 with the older-code strength): b 250, h01 450, h 550 (a 40, h0 510),
+// C25 (older code fc 12.5), existing 1017 mm2 HRB400 (fy0 360), added 509 mm2
+// HRB400, no M0k.
+//   xi_b = 0.537; N = 360 x 1017 + 0.9 x 360 x 509 = 366120 + 164916 = 531036
+//   x = 531036 / (12.5 x 250) = 169.9; xi_b0 (HRB400, C25) = 0.8 / (1 + 360 / 660) = 0.518,
+//   x / h01 = 0.378: fy0
+//   Mu = [0.9 x 360 x 509 x (510 - 84.97) + 366120 x (450 - 84.97)] / 0.6375
+//      = (70.09e6 + 133.65e6) / 0.6375 = 319.6 kN*m
+TEST(Type102, SeismicClassADividesByGammaRa) {
+  Session s;
+  Beam x;
+  x.b = 250, x.h01 = 450, x.h = 550, x.bf = 0, x.hf = 0, x.c0 = 25, x.s0 = 400;
+  x.As0 = 1017, x.M0k = 0, x.As = 509, x.seismic = true, x.labc = 1;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 抗震设计：A类建筑, γRa= 0.6375",
+      " x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)=  169.9mm",
+      " x/h01=  169.9/  450.0=0.378≤ξb0=0.518",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=169.9mm, 加固后梁Mu=319.6kN·m,x/h0=0.333");
+  expect_typesets(s);
+}

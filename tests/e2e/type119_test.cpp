@@ -1,0 +1,126 @@
+// Type 119 end to end: a rectangular beam thickened by a concrete layer on its
+// compression face, its flexural capacity (limit depth by GB50010-2010
+// 6.2.7-1) and the shear capacity of the composite section (H.0.4-1), dialog
+// 156. Each case enters the beam, presses "计算" and compares the result
+// file, the status line and key book lines with values worked out by hand;
+// every book is typeset.
+//
+// Design values (GB50010-2010 tables 4.1.4, 4.2.3): C20 fc 9.6, ft 1.10; C30
+// fc 14.3; HRB335 fy 300, Es 2.0e5; HRB400 fy 360; HPB300 stirrups fyv 270,
+// one leg of 8 mm 50.3 mm2.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/beam_flexure_support.h"
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+using namespace qov::e2e::beams;
+
+namespace {
+
+const char* const kResult = "梁受压区增大复核.OUT";
+
+struct Beam {
+  int b = 200, h1 = 400, d = 120, a = 40, ap = 0;
+  int c0 = 20, cs = 30, s0 = 335, sv = 300, ss = 400;
+  int dia_item = 3, legs = 2, spacing_item = 12;  // 8 mm, 2 legs, 200 mm
+  double As0 = 1256, As1 = 0;
+};
+
+Outcome calculate(Session& s, const Beam& x) {
+  s.open(119);
+  s.set(1029, "L4").set(1042, x.b).set(1057, x.h1).set(1059, x.d).set(1086, x.a);
+  s.set(1089, x.ap);
+  s.choose(1035, c13_item(x.c0)).choose(1036, bar_item(x.s0)).choose(1037, bar_item(x.sv));
+  s.choose(1040, c20_item(x.cs)).choose(1051, bar_item(x.ss));
+  s.set(1007, x.As0).set(1015, x.As1);
+  s.choose(1054, x.dia_item).set(1119, x.legs).choose(1074, x.spacing_item);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s) {
+  auto tex = s.typeset("L4", 119);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// 200 x 400 with a 120 mm layer (h 520, a 40, h0 480), C20 existing, C30 new,
+// 1256 mm2 HRB335, no new bars; stirrups 2 x 8 mm HPB300 at 200.
+//   xi_b = 0.8 / (1 + 300 / 660) = 0.550; xi_b h0 = 264.0
+//   x = 300 x 1256 / (0.9 x 14.3 x 200) = 376800 / 2574 = 146.4 <= 264
+//   d = 120 < 1.25 x = 183 and (9.6 + 12.87) / 2 = 11.235 < 12.87: fc = 11.235
+//   x = 376800 / (11.235 x 200) = 167.7 <= 264
+//   Mu = 376800 x (480 - 83.85) = 149.27e6 N*mm
+//   [V] = 0.25 x 1.00 x 9.6 x 200 x 480 = 230.40 kN (520 / 200 = 2.6 <= 4)
+//   V = 1.2 x 1.10 x 200 x 480 + 0.85 x 270 x 100.6 / 200 x 480 = 126720 + 55411 = 182.13 kN
+//   Vu = 182.13 kN
+TEST(Type119, LayerWithoutBarsTakesTheMeanStrength) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " Fy0=300.; Fy=360.MPa",
+      " 非抗震设计",
+      " b=  200mm, h1=  400mm, d=  120mm, a= 40mm, a\"=  0mm",
+      " 一、原梁承载力",
+      " 二、加固梁承载力复核",
+      " ξb=0.8/(1+Fy0/(0.0033×Es0))=0.550",
+      " x=(Fy0×As0)/(0.9×α1×Fc×b)=(300.× 1256.0)/(0.9×1.00×14.3× 200)=    146.4mm",
+      " x<ξb×h0=0.550× 480= 264.00mm, 满足要求！",
+      " x=(Fy0×As0)/(α1×Fc×b)=(300.× 1256.0)/(1.00×11.2× 200)=    167.7mm",
+      " 3、计算截面受弯承载力Mu",
+      " V=1.2Ft0×B×H0+0.85Fyv×H0×JZS×Ag/S",
+      " x=  167.7mm, 加固后梁Mu=   149.3kN·m；Vu=    182.1kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=167.7mm, 加固后梁Mu=149.3kN·m；Vu=182.1kN");
+  expect_in_order(s.book("L4", 119), {
+      R"({梁仅在受压区增大截面加固承载力复核                                    }\\)",
+      R"(\>箍筋肢数Jz=   2,\ 箍筋直径d= 8mm,\ 间距s=200mm\\)",
+      R"(\hspace{4em}\=\ 混凝土叠合层高度： \ $d= 120mm$\\)",
+      R"($1.25x\geq d,\ and\ (f_{c0}+0.9f_c)/2=11.2<0.9f_c$\\[9pt])",
+      R"($[V]=0.25\beta_cf_cbh_0=0.25\times1.00\times 9.6\times 200\times 480=      230.40kN$\\[9pt])",
+      R"($V=1.2\times1.10\times 200\times 480+0.85\times270.\times\frac{ 100.6}{ 200}\times 480=  182.13kN$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// New bars 402 mm2 HRB400 at a' 35:
+//   x = (376800 - 0.9 x 360 x 402) / 2574 = 246552 / 2574 = 95.8 >= 2a' = 70
+//   Mu = 376800 x (480 - 47.89) + 130248 x (47.89 - 35) = 162.82e6 + 1.68e6 = 164.5 kN*m
+TEST(Type119, LayerWithNewCompressionBars) {
+  Session s;
+  Beam x;
+  x.As1 = 402, x.ap = 35;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "x=95.8mm, 加固后梁Mu=164.5kN·m；Vu=182.1kN");
+  expect_typesets(s);
+}
+
+// 4000 mm2 of existing bars: x = 1200000 / 2574 = 466.2 > 264: no capacity;
+// the existing beam is over-reinforced too (x = 625 > 0.55 x 360).
+TEST(Type119, DepthBeyondTheLimitFails) {
+  Session s;
+  Beam x;
+  x.As0 = 4000;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力",
+      " x>ξb×h0=0.550× 480= 264.00mm, 不满足要求！",
+  });
+  EXPECT_EQ(lines_of(result).back(), " x>ξb×h0=0.550× 480= 264.00mm, 不满足要求！");
+  EXPECT_EQ(r.statuses().back(), "x>ξb×h0=0.550×h0=264.00mm,不满足要求！");
+  expect_typesets(s);
+}

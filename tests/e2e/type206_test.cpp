@@ -1,0 +1,192 @@
+// Types 206 and 207 end to end: a beam whose compression-zone concrete is
+// replaced by concrete of a higher grade (GB50367-2013 6.2.3), dialog 108.
+// 206 finds the depth to replace, 207 checks a given depth. Each case enters
+// the beam, presses "计算" and compares the result file, the status line and
+// key book lines with values worked out by hand; every book is typeset.
+//
+// Design values (GB50010-2010 tables 4.1.4, 4.2.3): C15 fc 7.2, C20 fc 9.6,
+// C30 fc 14.3; HRB400 fy 360; xi_b of HRB400 up to C50 0.8 / (1 + 360 / 660) = 0.518.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/beam_flexure_support.h"
+#include "e2e/e2e_support.h"
+#include "shell/pool.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+using namespace qov::e2e::beams;
+
+namespace {
+
+struct Beam {
+  int b = 250, h = 500, bf = 0, hf = 0, a = 40, ap = 0, hn = 100;
+  int c0 = 15, cs = 30, s0 = 400;
+  double As = 1256, Asp = 0, M = 170;
+};
+
+Outcome calculate(Session& s, int code, const Beam& x) {
+  s.open(code);
+  s.set(1029, "L3").set(1086, x.b).set(1119, x.h).set(1042, x.a).set(1057, x.ap);
+  if (code == 207) s.set(1059, x.bf).set(1090, x.hf).set(1089, x.hn);
+  s.choose(1035, c9_item(x.c0)).choose(1036, bar_item(x.s0)).choose(1037, c20_item(x.cs));
+  s.set(1007, x.As).set(1015, x.Asp).set(1019, x.M);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s, int code) {
+  auto tex = s.typeset("L3", code);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// 250 x 500 (a 40, h0 460), C15 existing, C30 replacement, 1256 mm2 HRB400,
+// M = 170 kN*m.
+//   Existing: x = 360 x 1256 / (7.2 x 250) = 251.2 > 0.51765 x 460 = 238.1: held,
+//     Mu0 = 7.2 x 250 x 238.12 x (460 - 119.06) = 146.1 kN*m < 170
+//   xn = 2 (360 x 1256 x 460 - 170e6) / (360 x 1256) = 2 x 37993600 / 452160 = 168.1
+//   hn = (452160 - 7.2 x 250 x 168.05) / (250 x (14.3 - 7.2)) = 149663 / 1775 = 84.32 <= xn
+TEST(Type206, DepthOfTheReplacement) {
+  Session s;
+  Outcome r = calculate(s, 206, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  // HRB400 bars in C15 concrete: advice only, the calculation runs.
+  ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
+  EXPECT_EQ(r.boxes[0].message, "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  const std::string result = s.file("置换法受弯梁设计.OUT");
+  expect_in_order(result, {
+      " b=  250mm, h=  500mm, a= 40mm, a\"=  0mm",
+      " M_u<M, 需要加固",
+      " x=2×(Fy×As×h0-M)/(Fy×As)=    168.1mm",
+      " hn=(Fy×As-α1×Fc0×b×x)/(α1×b×(Fc-Fc0))=       84.32mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "xn=  168.1mm,置换混凝土厚度hn=  84.32mm");
+  EXPECT_EQ(qov::shell::input_pool().IHN, 84);
+  expect_in_order(s.book("L3", 206), {
+      R"({置换法受弯梁加固设计(求混凝土置换厚度)                                }\\)",
+      R"(\hspace{4em}\=\ 加固后弯矩设计值$M=   170.00kN\bullet m$\\)",
+      R"($h_0=h-a_s=  500- 40=  460mm$\\[9pt])",
+      R"($M_u<M$,\ 需要加固\\[9pt])",
+      R"(按照规范GB50367-2013式(6.2.3-2),\ 置换混凝土厚度\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, 206);
+}
+
+// A replacement concrete too weak: C20 (9.6). hn = 149663 / (250 x 2.4) = 249.4
+// > xn = 168.1: no depth carries the moment, none is returned.
+TEST(Type206, TooWeakReplacementReturnsNoDepth) {
+  Session s;
+  Beam x;
+  x.cs = 20, x.c0 = 15;
+  Outcome r = calculate(s, 206, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file("置换法受弯梁设计.OUT");
+  expect_in_order(result, {
+      " hn=   249.4>xn=       168.1mm",
+      " 表明加固后不能承担作用弯矩，或因置换混凝土强度太低",
+  });
+  EXPECT_EQ(r.statuses().back(), "hn=   249.4>xn=       168.1mm,或因置换混凝土强度太低");
+  EXPECT_EQ(qov::shell::input_pool().IHN, 0);
+  expect_typesets(s, 206);
+}
+
+// A moment the bars cannot carry at any depth: M = 220 kN*m > fy As h0 / 1e6
+// = 208.0 kN*m gives xn = 2 (207993600 - 220e6) / 452160 = -53.1 <= 0.
+TEST(Type206, MomentBeyondTheBarsFails) {
+  Session s;
+  Beam x;
+  x.M = 220;
+  Outcome r = calculate(s, 206, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(lines_of(s.file("置换法受弯梁设计.OUT")).back(),
+            " xn≤0, 受拉钢筋不能承担作用弯矩，不满足要求！");
+  EXPECT_EQ(qov::shell::input_pool().IHN, 0);
+  expect_typesets(s, 206);
+}
+
+// 207, the same beam with hn = 100 and M = 180 kN*m:
+//   C = 14.3 x 250 x 100 = 357500 < T = 452160: the zone reaches the existing concrete
+//   xn = (452160 - 357500 + 7.2 x 250 x 100) / (7.2 x 250) = 274660 / 1800 = 152.59
+//   h0n = 460 - 50 = 410; h00 = 460 - 100 - 52.59 / 2 = 333.71
+//   Mu = 357500 x 410 + 7.2 x 250 x 52.59 x 333.71 = 146.575e6 + 31.590e6 = 178.16 kN*m < 180
+TEST(Type207, ZoneBelowTheLayerFallsShort) {
+  Session s;
+  Beam x;
+  x.M = 180;
+  Outcome r = calculate(s, 207, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file("置换法受弯梁复核.OUT");
+  expect_in_order(result, {
+      " 非抗震设计",
+      " b=  250mm, h=  500mm, b\"f=    0mm, h\"f=    0mm, a= 40mm, a\"=  0mm",
+      " xn≥2a\"=  0mm",
+      " Mu=α1×Fc×b×hn×h0n+α10×Fc0×b(xn-hn)h00+F\"y×A\"s(h0-a\")=      178.16kN·m",
+      " Xn=  152.6mm, 加固后梁能承担弯矩Mu=    178.2kN·m,不满足要求",
+  });
+  EXPECT_EQ(r.statuses().back(), "Xn=152.6mm, 加固后梁能承担弯矩Mu=178.2kN·m,不满足要求");
+  expect_in_order(s.book("L3", 207), {
+      R"({置换混凝土法加固梁正截面受弯承载力复核                                }\\)",
+      R"(\>置换用混凝土厚度100mm\\)",
+      R"($h_{0n}=h-a_s-0.5h_n=  500- 40-0.5\times 100= 410.0mm$\\[9pt])",
+      R"($\alpha_1f_cbh_n=1.00\times14.3\times 250\times 100=  357.5\times10^3N$\\[9pt])",
+      R"($h_{00}=h_0-h_n-(x_n-h_n)/2= 460- 100-(  152.6- 100)/2=  333.7mm$\\[9pt])",
+      R"($M_u<M$,\ 加固后,\ 梁不满足要求\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, 207);
+}
+
+// hn = 150: C = 536250 >= T: the zone lies in the layer.
+//   xn = 452160 / (14.3 x 250) = 126.48; Mu = 452160 x (460 - 63.24) = 179.40 kN*m >= 170
+TEST(Type207, ZoneInTheLayerMeetsTheMoment) {
+  Session s;
+  Beam x;
+  x.hn = 150;
+  Outcome r = calculate(s, 207, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("置换法受弯梁复核.OUT"), {
+      " xn≥2a\"=  0mm",
+      " Mu=α1×Fc×b×x(h0-0.5x)+F\"y×A\"s(h0-a\")=      179.40kN·m",
+  });
+  EXPECT_EQ(r.statuses().back(), "Xn=126.5mm, 加固后梁能承担弯矩Mu=179.4kN·m,满足要求");
+  expect_typesets(s, 207);
+}
+
+// M below the existing capacity 146.1 kN*m: no strengthening.
+TEST(Type207, ExistingBeamCarriesTheMoment) {
+  Session s;
+  Beam x;
+  x.M = 100;
+  Outcome r = calculate(s, 207, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "原梁能承担弯矩 Mu=146.1kN·m>作用弯矩，不必加固！");
+  expect_typesets(s, 207);
+}
+
+// A T section whose zone passes its flange within a replaced layer deeper
+// than the flange: b 250, b'f 600, h'f 80, hn 200, 2000 mm2, M = 280 kN*m.
+//   Existing: x = 720000 / (7.2 x 600) = 166.7 > h'f; x = (720000 - 201600) / 1800 = 288.0
+//     > 238.1: held, Mu0 = 1800 x 238.12 x 340.94 + 201600 x 420 = 230.8 kN*m < 280
+//   Layer force 14.3 x (600 x 80 + 250 x 120) = 1115400 >= T = 720000
+//   xn = 720000 / (14.3 x 600) = 83.9 > h'f: xn = (720000 - 14.3 x 350 x 80) / (14.3 x 250)
+//      = 319600 / 3575 = 89.40
+//   Mu = 319600 x (460 - 44.70) + 400400 x (460 - 40) = 132.73e6 + 168.17e6 = 300.9 kN*m >= 280
+TEST(Type207, FlangedZonePassingTheFlangeInTheLayer) {
+  Session s;
+  Beam x;
+  x.bf = 600, x.hf = 80, x.hn = 200, x.As = 2000, x.M = 280;
+  Outcome r = calculate(s, 207, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("置换法受弯梁复核.OUT"), {
+      " xn>h\"f, xn=(Fy×As-F\"y×A\"s-α1×Fc×(b\"f-b)h\"f)/(α1×Fc×b)=  89.40mm",
+      " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc×(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\")=      300.90kN·m",
+  });
+  EXPECT_EQ(r.statuses().back(), "Xn=89.4mm, 加固后梁能承担弯矩Mu=300.9kN·m,满足要求");
+  expect_typesets(s, 207);
+}
