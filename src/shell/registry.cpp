@@ -9,12 +9,14 @@
 namespace qov::shell {
 
 void register_enlargement();  // src/methods/enlargement/register.cpp
+void register_frp();          // src/methods/frp/register.cpp
 
 void register_types() {
   static bool done = false;
   if (done) return;
   done = true;
   register_enlargement();
+  register_frp();
 }
 
 }  // namespace qov::shell
