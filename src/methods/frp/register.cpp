@@ -3,6 +3,7 @@
 #include "methods/frp/beam_flexure.h"
 #include "methods/frp/gpdlgf1.h"
 #include "methods/frp/qovfbbm.h"
+#include "methods/frp/qovpfrp1.h"
 #include "shell/types.h"
 
 namespace qov::shell {
@@ -42,6 +43,12 @@ void register_frp() {
                 [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
                   BeamFlexureInput in = beam_flexure_input(v);
                   QOVFBBM(rp, TensionLayer::FibreSheet, CODE, NAME, in);
+                  put_beam_flexure_input(in, v);
+                });
+  hook_routines(518, "GPDLGF1", dialog, "QOVPFRP1",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  BeamFlexureInput in = beam_flexure_input(v);
+                  QOVPFRP1(rp, CODE, NAME, in);
                   put_beam_flexure_input(in, v);
                 });
 }
