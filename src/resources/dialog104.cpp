@@ -58,8 +58,7 @@ DialogSpec make() {
   DialogSpec d;
   d.id = 104;
   d.title = "QOV-501粘贴纤维复合材（单向织物布）梁正截面加固设计";
-  d.width = 540;
-  d.height = 300;
+  // Width and height: what the layout rule gives the controls.
 
   ControlSpec layers = whole(1089, K::IntegerSpin, "1");
   layers.lo = 1;
@@ -103,7 +102,7 @@ DialogSpec make() {
       sub(1018, "ok"),
       c(1022, K::Label, "/kN·m"),
       real(1017, "0.00", 100000000.0, "(F8.2)"),
-      c(1026, K::Label, "M/kN·m"),
+      c(1026, K::Label, "M/kN·m "),  // the blank widens it for the dot
       real(1019, "0.00", 50000.0, "(F8.2)"),
       // Fibre
       c(1068, K::GroupBox, "纤维材(输入)"),

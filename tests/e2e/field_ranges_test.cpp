@@ -162,7 +162,9 @@ TEST(FieldRanges, RandomInputNeverPrintsNonFiniteValuesOrLosesTheInput) {
         } else if (c.kind == ControlKind::ComboBox) {
           // Every list has three items at least; the third lets the
           // extreme rounds pass the checks (stirrups of 8 mm for deep beams).
-          s.choose(c.id, round < 2 ? 3 : 1 + pick(3));
+          // The sheet thickness of dialog 104 has two items.
+          const int items = row->dialog == 104 && c.id == 1052 ? 2 : 3;
+          s.choose(c.id, round < 2 ? items : 1 + pick(items));
         } else if (c.kind == ControlKind::CheckBox) {
           s.check(c.id, pick(2) == 1);
         }

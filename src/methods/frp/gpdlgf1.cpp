@@ -106,8 +106,13 @@ void GPDLGF1(const int& MODE, const int& LPATH, std::string& PATH, const BeamFle
                                            {1, dlg104::kCompressionBars},
                                            {2, dlg104::kMomentBefore},
                                            {3, dlg104::kMoment}};
-      for (auto [i, id] : reals)
+      for (auto [i, id] : reals) {
+        // The record keeps two decimals of a field shown with fewer: the
+        // largest value the field takes may come back a unit of the last decimal above it.
+        if (!qov::tk::field_takes(id, r[i]) && qov::tk::field_takes(id, r[i] - 0.01))
+          r[i] = static_cast<float>(qov::tk::model().current()->field(id)->spec->hi);
         if (!bad && !qov::tk::field_takes(id, r[i])) bad = 15 + i;
+      }
     }
     if (bad) {
       message("输入数据文件" + file + "的第" + std::to_string(bad) + "个数据有误，不能读入，改用默认值！",
@@ -138,10 +143,10 @@ void GPDLGF1(const int& MODE, const int& LPATH, std::string& PATH, const BeamFle
       STCOMBFP(in.ISS, dlg104::kFibre, FIBRE_PLATE_KINDS);
     }
     WDialogPutRadioButton(in.KZY == 1 ? dlg104::kImportant : dlg104::kOrdinary);
-    WDialogPutReal(dlg104::kTensionBars, in.AS, "(F9.1)");
-    WDialogPutReal(dlg104::kCompressionBars, in.ASB, "(F9.1)");
-    WDialogPutReal(dlg104::kMoment, in.XM2, "(F11.2)");
-    WDialogPutReal(dlg104::kMomentBefore, in.XMK, "(F11.2)");
+    WDialogPutReal(dlg104::kTensionBars, in.AS, "(F7.1)");
+    WDialogPutReal(dlg104::kCompressionBars, in.ASB, "(F7.1)");
+    WDialogPutReal(dlg104::kMoment, in.XM2, "(F8.2)");
+    WDialogPutReal(dlg104::kMomentBefore, in.XMK, "(F8.2)");
     WDialogPutRadioButton(in.KDP == 1 ? dlg104::kOneRow : dlg104::kTwoRows);
     if (in.KDZ == 0 || in.KDZ == 1) WDialogPutCheckBox(dlg104::kSeismic, in.KDZ);
     return;
