@@ -102,7 +102,8 @@ DialogSpec make() {
       sub(1018, "ok"),
       c(1022, K::Label, "/kN·m"),
       real(1017, "0.00", 100000000.0, "(F8.2)"),
-      c(1026, K::Label, "M/kN·m "),  // the blank widens it for the dot
+      c(1026, K::Label, "M"),
+      c(1030, K::Label, "/kN·m"),
       real(1019, "0.00", 50000.0, "(F8.2)"),
       // Fibre
       c(1068, K::GroupBox, "纤维材(输入)"),
