@@ -1,6 +1,7 @@
 #include "book/swritex.h"
 
 #include "platform/fortran.h"
+#include "platform/path_name.h"
 #include "platform/streams.h"
 #include "platform/text.h"
 
@@ -32,18 +33,6 @@ void write_packages(Report& rp) {
   rp.book("\\usepackage{graphpap,xcolor}");
   rp.book("\\usepackage{tikz}");
   rp.book("\\begin{document}");
-}
-
-// Three-character tag of a calculation code in a book's file name: the
-// hundreds digit below 1000, the letters a-d for 1000-1399; then the tens and
-// units digits (101 -> "101", 1001 -> "a01", 1206 -> "c06").
-std::string code_tag(int code) {
-  int p = code % 1000;
-  std::string tag;
-  tag += code < 1000 ? static_cast<char>('0' + p / 100) : static_cast<char>('a' + p / 100);
-  tag += static_cast<char>('0' + p / 10 % 10);
-  tag += static_cast<char>('0' + p % 10);
-  return tag;
 }
 
 // The standards of a type.

@@ -12,4 +12,13 @@ void PATHANDNAMEF(const int& LPATH, std::string_view FNAME, std::string& PATH) {
   PATH = gb_pad(head + gb_pad(FNAME, kPathNameArea) + tail, kPathWidth);
 }
 
+std::string code_tag(int code) {
+  const int p = code % 1000;
+  std::string tag;
+  tag += code < 1000 ? static_cast<char>('0' + p / 100) : static_cast<char>('a' + p / 100);
+  tag += static_cast<char>('0' + p / 10 % 10);
+  tag += static_cast<char>('0' + p % 10);
+  return tag;
+}
+
 }  // namespace qov

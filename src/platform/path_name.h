@@ -14,4 +14,9 @@ constexpr int kPathWidth = 100;    // columns of PATH
 // the rest of the file-name area; the columns before and after it are kept.
 void PATHANDNAMEF(const int& LPATH, std::string_view FNAME, std::string& PATH);
 
+// Three-character tag of a calculation code in a book's file name: the
+// hundreds digit below 1000, the letters a-d for 1000-1399; then the tens and
+// units digits (101 -> "101", 1001 -> "a01", 1105 -> "b05", 1206 -> "c06").
+std::string code_tag(int code);
+
 }  // namespace qov

@@ -129,12 +129,6 @@ float along(const FaceBars& f, float fraction, float from, float side, float cov
   return f.between ? from + cover + fraction * (side - 2.0f * cover) : from + fraction * side;
 }
 
-bool is_wrap(int code) {
-  return code == 411 || code == 412 || code == 507 || code == 508 || code == 509 || code == 514;
-}
-
-bool is_plate(int code) { return code == 409 || code == 410 || (code >= 510 && code <= 513); }
-
 // Steel angles at the two corners of a face at height y, 9 outside the faces
 // x0 and x1: at each a leg `leg` long into the section (up from a bottom
 // face, down from a top one) and one along the face.
@@ -171,7 +165,7 @@ void column_bars_1a(float x0, float y0, float x1, float y1, float w, float d, fl
 
 // ---- SFIGCG ------------------------------------------------------------------
 
-void SFIGCG(const int& code, const int& n, const int& b, const int& h) {
+void SFIGCG(const ColumnWork& work, const int& n, const int& b, const int& h) {
   const bool round = b <= 0;
   const float k = section_scale(b, h);
   const float bs = k * static_cast<float>(b), hs = k * static_cast<float>(h);
@@ -187,7 +181,7 @@ void SFIGCG(const int& code, const int& n, const int& b, const int& h) {
   IGrColourN(110);
   IGrRectangle(x0, y0, x1, y1);
 
-  if (is_wrap(code)) {
+  if (work.kind == ColumnWork::Wrap) {
     IGrColourN(192);
     WinGrPenOptions(3);
     WinGrLineStyle(2);
@@ -202,25 +196,24 @@ void SFIGCG(const int& code, const int& n, const int& b, const int& h) {
       WinGrCircle(kCentre, kCentre, 0.53f * hs);
       IGrColourN(32);
       label(kCentre, 170.0f, h);
-      if (code != 514) WinGrText(kCentre, 70.0f, "(注：倒角半径不起作用)");
+      if (work.round_note) WinGrText(kCentre, 70.0f, "(注：倒角半径不起作用)");
     }
     WinGrPenOptions(2);
     WinGrLineStyle(0);
-  } else if (is_plate(code)) {
+  } else if (work.kind == ColumnWork::Plates) {
     IGrColourN(160);
     WinGrPenOptions(5);
     line(x0 + 10.0f, y0 - 16.0f, 450.0f, y0 - 16.0f);
     line(x1 - 10.0f, y0 - 16.0f, 550.0f, y0 - 16.0f);
-  } else if (code != 1201) {
+  } else if (work.kind == ColumnWork::Angles) {
     // Steel angles, legs 100 long, 9 outside the faces.
     IGrColourN(160);
     WinGrPenOptions(5);
     corner_angles(x0, x1, y1, true, 100.0f);
-    if (code == 305 || (code >= 401 && code <= 404)) corner_angles(x0, x1, y0, false, 100.0f);
+    if (work.bottom_angles) corner_angles(x0, x1, y0, false, 100.0f);
   }
 
-  const bool bars = code <= 507 || (code >= 510 && code <= 514);
-  if (bars) {
+  if (work.bars) {
     IGrColourN(32);
     WinGrFillStyle(3, 5, 1);
     if (round) {
@@ -248,10 +241,10 @@ void SFIGCG(const int& code, const int& n, const int& b, const int& h) {
 
 // ---- SFIGPC ------------------------------------------------------------------
 
-void SFIGPC(const int& code, const int& b, const int& h, const int& bf, const int& hf, const int& u,
+void SFIGPC(const SoffitWork& work, const int& b, const int& h, const int& bf, const int& hf, const int& u,
             const int& a, const int& t, const float& asp, const float& aspp) {
   int extent = std::max(b, h);
-  if (code == 301) extent = std::max(extent, h + t);
+  if (work.tendon_extent) extent = std::max(extent, h + t);
   extent = std::max(extent, b + bf);
   const float k = shrink(extent, 700, 1000.0f, 500);
   auto scaled = [k](int mm) { return k * static_cast<float>(mm); };
@@ -286,7 +279,7 @@ void SFIGPC(const int& code, const int& b, const int& h, const int& bf, const in
     bar(x1 - as, yt - as);
   }
 
-  if (code <= 403) {
+  if (work.kind == SoffitWork::Tendons) {
     // External tendons beside the soffit.
     bar(x0 - as, y0 - ts);
     bar(x1 + as, y0 - ts);
@@ -294,20 +287,20 @@ void SFIGPC(const int& code, const int& b, const int& h, const int& bf, const in
     WinGrPenOptions(5);
     IGrColourN(160);
     if (aspp > 0.0f) line(x0 + 20.0f, yt + 20.0f, x1 - 20.0f, yt + 20.0f);
-    if (code == 413) {
+    if (work.kind == SoffitWork::Angles) {
       // Angles at the two bottom corners, legs 60 long, 9 outside the faces.
       corner_angles(x0, x1, y0, false, 60.0f);
-    } else if (code == 405 || code == 406 || (code > 500 && code != 502)) {
+    } else if (work.kind == SoffitWork::Layer) {
       IGrColourN(192);
       line(x0, y0 - 20.0f, x1, y0 - 20.0f);
-      if (code >= 503 && code <= 600 && static_cast<float>(t) > 0.01f)
+      if (work.top_layer && static_cast<float>(t) > 0.01f)
         line(x0, yt + 20.0f, x1, yt + 20.0f);
-      if (code > 600 && ts > 1.0f) {
+      if (work.side_legs && ts > 1.0f) {
         line(x0 - 20.0f, y0 - 20.0f, x0 - 20.0f, y0 + ts);
         line(x1 + 20.0f, y0 - 20.0f, x1 + 20.0f, y0 + ts);
       }
       WinGrPenOptions(2);
-    } else if (code == 502) {
+    } else if (work.kind == SoffitWork::WrappedSheet) {
       IGrColourN(192);
       if (b < t) {
         // A sheet wider than the soffit turns up the sides by half the excess.
@@ -331,7 +324,7 @@ void SFIGPC(const int& code, const int& b, const int& h, const int& bf, const in
 
 // ---- SFIG1A ------------------------------------------------------------------
 
-void SFIG1A(const int& code, const int& b, const int& h, const int& b1, const int& h1,
+void SFIG1A(bool side_bars, const int& b, const int& h, const int& b1, const int& h1,
             const int& nh, const int& nv) {
   const float k = section_scale(b, h);
   const float c = 40.0f * k;
@@ -355,7 +348,6 @@ void SFIG1A(const int& code, const int& b, const int& h, const int& b1, const in
     return;
   }
 
-  const bool side_bars = code > 112;
   WinGrFillStyle(0, 1, 1);
   IGrRectangle(x0, y0, x1, y1);
   IGrColourN(32);
@@ -428,9 +420,9 @@ void DBCIRCLE(const int& d1, const int& d2, const int& n) {
 
 // ---- SFIG13 ------------------------------------------------------------------
 
-void SFIG13(const int& code, const int& k, const int& b, const int& h, const int& c, const int& d) {
-  // Code 103 draws the added layer under the existing beam: 150 mm more to fit.
-  const int hp = code == 103 ? length_sum(h, 150) : h;
+void SFIG13(const ShearWork& work, const int& k, const int& b, const int& h, const int& c, const int& d) {
+  // An added layer under the existing beam takes 150 mm more to fit.
+  const int hp = work.layer_below ? length_sum(h, 150) : h;
   // A circle is shrunk by its diameter h but to the height hp.
   float s = 1.0f, p = 40.0f;
   if (b < 1) {
@@ -459,7 +451,7 @@ void SFIG13(const int& code, const int& k, const int& b, const int& h, const int
     bar(xc + 0.6928f * hs, y1);
     bar(xc + 0.6928f * hs, y0);
   } else {
-    const bool sides_only = code == 407 || code == 408 || code == 505 || code == 506;
+    const bool sides_only = work.sides == ShearWork::Plates || work.sides == ShearWork::WrappedSheet;
     if (sides_only) {
       IGrRectangle(x0, y0, x1, y1);
     } else {
@@ -467,7 +459,7 @@ void SFIG13(const int& code, const int& k, const int& b, const int& h, const int
       WinGrFillStyle(0, 2, 2);
       IGrRectangle(x0, y0, x1, y1 - cs);  // the added concrete below it
     }
-    if (code < 407) {
+    if (work.sides == ShearWork::Hoops) {
       // Welded U-hoops.
       IGrColourN(160);
       WinGrLineStyle(2);
@@ -480,20 +472,20 @@ void SFIG13(const int& code, const int& k, const int& b, const int& h, const int
     label(x0 + bs / 2.0f, 70.0f, b);
     WinGrTextOrient(1, 90.0f, 0, 1);
     label(850.0f, y0 + hs / 2.0f, h);
-    if (code == 103) {
+    if (work.layer_below) {
       WGrTextFont(std::nullopt, std::nullopt, 0.08f, 0.18f);
       WinGrText(880.0f, y0 + hs / 4.0f, "原");
       WGrTextFont(std::nullopt, std::nullopt, 0.05f, 0.11f);
     }
-    if (code >= 103 && code <= 105) WinGrText(930.0f, y0 + hs / 2.0f, "(+a)");
-    if (code >= 407) {
+    if (work.plus_a) WinGrText(930.0f, y0 + hs / 2.0f, "(+a)");
+    if (work.sides != ShearWork::Hoops) {
       // Plates, sheet or mortar on the sides, c high.
-      if (code == 407 || code == 408) IGrColourN(160);
-      if (code == 505 || code == 506) IGrColourN(192);
+      if (work.sides == ShearWork::Plates) IGrColourN(160);
+      if (work.sides == ShearWork::WrappedSheet) IGrColourN(192);
       WinGrPenOptions(4);
       line(x0 - 18.0f, y0, x0 - 18.0f, y0 + cs);
       line(x1 + 18.0f, y0, x1 + 18.0f, y0 + cs);
-      if (code == 505 || code == 506) line(x0 - 18.0f, y0 - 18.0f, x1 + 18.0f, y0 - 18.0f);
+      if (work.sides == ShearWork::WrappedSheet) line(x0 - 18.0f, y0 - 18.0f, x1 + 18.0f, y0 - 18.0f);
       WinGrPenOptions(2);
     }
     WinGrTextOrient(1, 0.0f, 0, 1);

@@ -157,7 +157,7 @@ void FIGSTRIP(const int& b, const int& h, const int& nb, const int& nh) {
 
 // ---- FIGTZ -------------------------------------------------------------------
 
-void FIGTZ(const int& code, const int& k, const int& b, const int& h, const int& bf, const int& hf,
+void FIGTZ(const OneFaceWork& work, const int& k, const int& b, const int& h, const int& bf, const int& hf,
            const int& c, const int& z, const float& a) {
   const float s = rectangle_scale(std::max(b, bf), h);
   const float p = 45.0f * s;
@@ -191,20 +191,20 @@ void FIGTZ(const int& code, const int& k, const int& b, const int& h, const int&
     std::vector<float> xs, ys;
     if (k == 4) {
       xs = {x0 + p, kCentre - bs / 4.0f + p, kCentre + bs / 4.0f - p, x1 - p};
-      ys = {y0 + p - 10.0f, y1 - p, code == 117 ? y0 + cs - p : y1 - cs + p};
+      ys = {y0 + p - 10.0f, y1 - p, work.existing_below ? y0 + cs - p : y1 - cs + p};
     } else {
       xs = {x0 + p, x1 - p};
       ys = {y0 + p};
       if (a > 0.1f) ys.push_back(y1 - p);
-      if (code == 101 || code == 102) ys.push_back(y1 - cs + p);
+      if (work.existing_bars) ys.push_back(y1 - cs + p);
     }
     for (float y : ys)
       for (float x : xs) bar(x, y);
   }
 
-  // Where the existing section ends: from the bottom for 117, else from the top.
+  // Where the existing section ends.
   IGrColourN(110);
-  const float ye = code == 117 ? y0 + cs : y1 - cs;
+  const float ye = work.existing_below ? y0 + cs : y1 - cs;
   line(x0, ye, x1, ye);
 }
 

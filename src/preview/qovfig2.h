@@ -22,13 +22,21 @@ void FIGI(const int& unused, const int& option, const int& bw, const int& t, con
 // pattern nb (3 or 4).
 void FIGSTRIP(const int& b, const int& h, const int& nb, const int& nh);
 
+// Which face a one-face enlargement (FIGTZ) adds to, and whether the bars of
+// the existing section are drawn.
+struct OneFaceWork {
+  bool existing_below = false;  // the line at c measured from the bottom, the
+                                // new concrete on top (else c from the top)
+  bool existing_bars = false;   // k below 4: the row of the existing section
+};
+
 // Rectangular or T section (flange bf x hf) h deep after strengthening on one
-// face; c is the existing depth (h01 for 101/102, the existing height for
-// 116/117, the added depth for 119), drawn as a line in colour 110. k = 4 draws
-// three rows of four bars, another k above 0 rows of two: the bottom one, the
-// top one when a (mm²) is above 0.1, and for 101/102 the row of the existing
-// section. z is not read.
-void FIGTZ(const int& code, const int& k, const int& b, const int& h, const int& bf, const int& hf,
+// face (`work`); c is the existing depth (h01 for beams, the existing height of
+// columns, the added depth when the top layer is new), drawn as a line in
+// colour 110. k = 4 draws three rows of four bars, another k above 0 rows of
+// two: the bottom one, the top one when a (mm²) is above 0.1, and the row of
+// the existing section when the work says so. z is not read.
+void FIGTZ(const OneFaceWork& work, const int& k, const int& b, const int& h, const int& bf, const int& hf,
            const int& c, const int& z, const float& a);
 
 // Rectangular column b x h wrapped with fibre sheet, one unit per millimetre:

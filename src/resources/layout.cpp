@@ -202,7 +202,8 @@ void lay_out(DialogSpec& d, int small_height) {
     else if (is_result_box(c)) result = &c;
     else if (is_button(c)) buttons.push_back(&c);
     else if (c.kind == ControlKind::GroupBox) {
-      groups.push_back(Group{&c});
+      groups.emplace_back();
+      groups.back().box = &c;
       open_group = static_cast<int>(groups.size()) - 1;
     } else {
       if (open_group < 0) {

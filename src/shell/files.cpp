@@ -25,12 +25,7 @@ const char* const kRejected = "输入数据有误，或超出软件能力！";
 void FMNMGA(const int& CODE, const int& KIND, int& NLEN, const std::string& NAME, std::string& FNAME) {
   const std::string name = rtrim(gb_cut(NAME, 20));
   NLEN = gb_width(name);
-  const int p = CODE % 1000;
-  std::string tag;
-  tag += CODE < 1000 ? static_cast<char>('0' + p / 100) : static_cast<char>('a' + p / 100);
-  tag += static_cast<char>('0' + p / 10 % 10);
-  tag += static_cast<char>('0' + p % 10);
-  FNAME = gb_pad(name + "s" + tag + (KIND == 2 ? ".pdf" : ".tex"), kNameArea);
+  FNAME = gb_pad(name + "s" + code_tag(CODE) + (KIND == 2 ? ".pdf" : ".tex"), kNameArea);
 }
 
 bool OPFILE9(const int& LPATH, std::string& PATH, const int& CODE, const std::string& NAME,

@@ -23,6 +23,36 @@ FieldRead R(int field, float V::*var) { return {field, FieldRead::Real, nullptr,
 FieldRead C(int field, int V::*var) { return {field, FieldRead::CheckBox, var, nullptr}; }
 FieldRead O(int field, int V::*var) { return {field, FieldRead::Radio, var, nullptr}; }
 
+// What the preview figures draw for the strengthening of the types (the rows
+// pass them to the figure routines).
+// Columns (SFIGCG)
+const ColumnWork kTopAngles{ColumnWork::Angles};                        // 306, 307
+const ColumnWork kFourAngles{ColumnWork::Angles, true};                 // 305, 401-404
+const ColumnWork kPlatesBelow{ColumnWork::Plates};                      // 409, 410, 510-513
+const ColumnWork kWrap{ColumnWork::Wrap, false, true};                  // 411, 412, 507, 521
+const ColumnWork kWrapWithoutBars{ColumnWork::Wrap, false, true, false};  // 508, 509
+const ColumnWork kCircularWrap{ColumnWork::Wrap, false, false};         // 514
+const ColumnWork kBareColumn{ColumnWork::Bare, false, false, false};    // 1201
+// Beams in flexure (SFIGPC)
+const SoffitWork kTendons{SoffitWork::Tendons};                         // 302-304
+const SoffitWork kTendonsBelow{SoffitWork::Tendons, true};              // 301
+const SoffitWork kBottomAngles{SoffitWork::Angles};                     // 405, 406 with angles; 413
+const SoffitWork kSoffitLayer{SoffitWork::Layer};                       // 405, 406, 501
+const SoffitWork kSoffitAndTopLayer{SoffitWork::Layer, false, true};    // 518, 519, 522
+const SoffitWork kSoffitLayerAndLegs{SoffitWork::Layer, false, false, true};  // 601, 602, 605, 801, 1101, 1102
+const SoffitWork kWrappedSoffitSheet{SoffitWork::WrappedSheet};         // 502
+// One face enlarged (FIGTZ)
+const OneFaceWork kBeamBelowWithBars{false, true};                      // 101, 102
+const OneFaceWork kColumnBelow{};                                       // 116
+const OneFaceWork kColumnAbove{true};                                   // 117
+const OneFaceWork kAddedTopLayer{};                                     // 119
+// Beams in shear (SFIG13)
+const ShearWork kHoopsLayerBelow{ShearWork::Hoops, true, true};         // 103
+const ShearWork kHoops{ShearWork::Hoops, false, true};                  // 104, 105
+const ShearWork kSidePlates{ShearWork::Plates};                         // 407, 408
+const ShearWork kUWrappedSheet{ShearWork::WrappedSheet};                // 505, 506
+const ShearWork kSideMortar{ShearWork::Mortar};                         // 802
+
 // Figures whose routine belongs to a method group are hooked in by that group
 // (the comment in the row gives the call). In them, edge(IHEF) is the far edge
 // distance of an anchor group: 600, or 1.5 IHEF + 1 truncated when 1.5 IHEF
@@ -37,7 +67,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增大梁正截面设计.OUT", .view_note = ViewNote::AsciiColon,
      .redraw_height = 145,
      .reads = {R(1007, &V::ASB), I(1059, &V::IB), I(1086, &V::IH01), I(1089, &V::IH), I(1119, &V::IBF), I(1090, &V::IHF)},
-     .figure = [](V& v, const int& CODE) { FIGTZ(CODE, 2, v.IB, v.IH, v.IBF, v.IHF, v.IH01, 0, v.ASB); },
+     .figure = [](V& v, const int& CODE) { FIGTZ(kBeamBelowWithBars, 2, v.IB, v.IH, v.IBF, v.IHF, v.IH01, 0, v.ASB); },
     },
     {.code = 102,
      .dialog = 102, .small_height = 145, .full_height = 300, .group = 1,
@@ -49,7 +79,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增大梁正截面复核.out",
      .redraw_height = 145,
      .reads = {R(1007, &V::ASB), I(1059, &V::IB), I(1086, &V::IH01), I(1089, &V::IH), I(1119, &V::IBF), I(1090, &V::IHF)},
-     .figure = [](V& v, const int& CODE) { FIGTZ(CODE, 2, v.IB, v.IH, v.IBF, v.IHF, v.IH01, 0, v.ASB); },
+     .figure = [](V& v, const int& CODE) { FIGTZ(kBeamBelowWithBars, 2, v.IB, v.IH, v.IBF, v.IHF, v.IH01, 0, v.ASB); },
     },
     {.code = 103,
      .dialog = 106, .small_height = 135, .full_height = 300, .group = 1,
@@ -64,10 +94,10 @@ std::vector<TypeRow> make_rows() {
      // so the height drawn and labelled "原" is h01, as the dialog routine
      // draws it after "计算".
      .reads = {I(1086, &V::IB), I(1089, &V::IH01)},
-     .figure = [](V& v, const int& CODE) { SFIG13(CODE, 4, v.IB, v.IH01, v.IH01, v.IB); },
+     .figure = [](V& v, const int& CODE) { SFIG13(kHoopsLayerBelow, 4, v.IB, v.IH01, v.IH01, v.IB); },
      .after_fill = [](Pool& v, const int& CODE) {
        IGrSelect(3, 1003);
-       SFIG13(CODE, 4, v.IB, v.IH01, v.IH01, v.IB);
+       SFIG13(kHoopsLayerBelow, 4, v.IB, v.IH01, v.IH01, v.IB);
      },
     },
     {.code = 104,
@@ -81,7 +111,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增大梁受剪UC设计.out",
      .redraw_height = 135,
      .reads = {I(1086, &V::IB), I(1119, &V::IH0), I(1089, &V::IH01)},
-     .figure = [](V& v, const int& CODE) { SFIG13(CODE, 4, v.IB, v.IH0, v.IH01, v.IB); },
+     .figure = [](V& v, const int& CODE) { SFIG13(kHoops, 4, v.IB, v.IH0, v.IH01, v.IB); },
     },
     {.code = 105,
      .dialog = 106, .small_height = 135, .full_height = 300, .group = 1,
@@ -93,7 +123,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增大梁受剪Ｕ复核.out",
      .redraw_height = 135,
      .reads = {I(1086, &V::IB), I(1119, &V::IH0), I(1089, &V::IH01)},
-     .figure = [](V& v, const int& CODE) { SFIG13(CODE, 4, v.IB, v.IH0, v.IH01, v.IB); },
+     .figure = [](V& v, const int& CODE) { SFIG13(kHoops, 4, v.IB, v.IH0, v.IH01, v.IB); },
     },
     {.code = 106,
      .dialog = 106, .small_height = 135, .full_height = 300, .group = 1,
@@ -165,7 +195,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增截面柱对称设计.out",
      .redraw_height = 145,
      .reads = {I(1086, &V::IB1), I(1119, &V::IB), I(1089, &V::IH1), I(1090, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIG1A(CODE, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
+     .figure = [](V& v, const int& CODE) { SFIG1A(false, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
     },
     {.code = 111,
      .dialog = 105, .small_height = 145, .full_height = 300, .group = 0,
@@ -179,7 +209,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增大柱非对称设计.out",
      .redraw_height = 145,
      .reads = {I(1086, &V::IB1), I(1119, &V::IB), I(1089, &V::IH1), I(1090, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIG1A(CODE, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
+     .figure = [](V& v, const int& CODE) { SFIG1A(false, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
     },
     {.code = 112,
      .dialog = 105, .small_height = 145, .full_height = 300, .group = 0,
@@ -193,7 +223,7 @@ std::vector<TypeRow> make_rows() {
      .view = "偏压截面加固复核.out",
      .redraw_height = 145,
      .reads = {I(1086, &V::IB1), I(1119, &V::IB), I(1089, &V::IH1), I(1090, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIG1A(CODE, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
+     .figure = [](V& v, const int& CODE) { SFIG1A(false, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
     },
     {.code = 113,
      .dialog = 138, .small_height = 145, .full_height = 300, .group = 1,
@@ -204,7 +234,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增截面柱受剪设计.out",
      .redraw_height = 145,
      .reads = {I(1089, &V::IB1), I(1090, &V::IB), I(1119, &V::IH1), I(1120, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIG1A(CODE, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
+     .figure = [](V& v, const int& CODE) { SFIG1A(true, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
     },
     {.code = 114,
      .dialog = 138, .small_height = 145, .full_height = 300, .group = 1,
@@ -216,7 +246,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增截面柱受剪复核.out",
      .redraw_height = 145,
      .reads = {I(1089, &V::IB1), I(1090, &V::IB), I(1119, &V::IH1), I(1120, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIG1A(CODE, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
+     .figure = [](V& v, const int& CODE) { SFIG1A(true, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
     },
     {.code = 115,
      .dialog = 123, .small_height = 145, .full_height = 300, .group = 1,
@@ -226,7 +256,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增大截面柱配筋率.out",
      .redraw_height = 145,
      .reads = {I(1089, &V::IB1), I(1119, &V::IH1), I(1090, &V::IB), I(1120, &V::IH), I(1057, &V::NB), I(1059, &V::NH)},
-     .figure = [](V& v, const int& CODE) { SFIG1A(115, v.IB, v.IH, v.IB1, v.IH1, v.NB, v.NH); },
+     .figure = [](V& v, const int& CODE) { SFIG1A(true, v.IB, v.IH, v.IB1, v.IH1, v.NB, v.NH); },
     },
     {.code = 116,
      .dialog = 135, .small_height = 130, .full_height = 300, .group = 1,
@@ -239,7 +269,7 @@ std::vector<TypeRow> make_rows() {
      .view = "大偏压柱单侧增大.out",
      .redraw_height = 130,
      .reads = {I(1089, &V::IB), I(1119, &V::IH), I(1057, &V::IH1)},
-     .figure = [](V& v, const int& CODE) { FIGTZ(CODE, 4, v.IB, v.IH1, 0, 0, v.IH, 0, 1.0f); },
+     .figure = [](V& v, const int& CODE) { FIGTZ(kColumnBelow, 4, v.IB, v.IH1, 0, 0, v.IH, 0, 1.0f); },
     },
     {.code = 117,
      .dialog = 135, .small_height = 130, .full_height = 300, .group = 1,
@@ -251,7 +281,7 @@ std::vector<TypeRow> make_rows() {
      .view = "偏压柱受压侧增大.out",
      .redraw_height = 130,
      .reads = {I(1089, &V::IB), I(1119, &V::IH), I(1057, &V::IH1)},
-     .figure = [](V& v, const int& CODE) { FIGTZ(CODE, 4, v.IB, v.IH1, 0, 0, v.IH, 0, 1.0f); },
+     .figure = [](V& v, const int& CODE) { FIGTZ(kColumnAbove, 4, v.IB, v.IH1, 0, 0, v.IH, 0, 1.0f); },
     },
     {.code = 118,
      .dialog = 152, .small_height = 175, .full_height = 300, .group = 1,
@@ -274,7 +304,7 @@ std::vector<TypeRow> make_rows() {
      .view = "梁受压区增大复核.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::IB), I(1057, &V::IH1), I(1059, &V::IDH), R(1015, &V::ASB)},
-     .figure = [](V& v, const int& CODE) { FIGTZ(119, 2, v.IB, v.IH1 + v.IDH, 0, 0, v.IDH, 0, v.ASB); },
+     .figure = [](V& v, const int& CODE) { FIGTZ(kAddedTopLayer, 2, v.IB, v.IH1 + v.IDH, 0, 0, v.IDH, 0, v.ASB); },
     },
     {.code = 120,
      .dialog = 159, .small_height = 170, .full_height = 320, .group = 1,
@@ -404,7 +434,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PC加固受弯梁设计.out",
      .redraw_height = 163,
      .reads = {I(1119, &V::IB), I(1123, &V::IH), I(1125, &V::IHF), I(1091, &V::IU), I(1042, &V::IA), I(1059, &V::IBF), I(1089, &V::IAP)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(CODE, v.IB, v.IH, v.IBF, v.IHF, v.IU, v.IA, v.IAP, v.ASB, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kTendonsBelow, v.IB, v.IH, v.IBF, v.IHF, v.IU, v.IA, v.IAP, v.ASB, 0.0f); },
     },
     {.code = 302,
      .dialog = 107, .small_height = 163, .full_height = 300, .group = 3,
@@ -417,7 +447,7 @@ std::vector<TypeRow> make_rows() {
      .view = "普筋PC加固梁设计.out",
      .redraw_height = 163,
      .reads = {I(1119, &V::IB), I(1123, &V::IH), I(1125, &V::IHF), I(1091, &V::IU), I(1042, &V::IA), I(1059, &V::IBF), I(1089, &V::IAP)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(CODE, v.IB, v.IH, v.IBF, v.IHF, v.IU, v.IA, v.IAP, v.ASB, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kTendons, v.IB, v.IH, v.IBF, v.IHF, v.IU, v.IA, v.IAP, v.ASB, 0.0f); },
     },
     {.code = 303,
      .dialog = 107, .small_height = 163, .full_height = 300, .group = 3,
@@ -427,7 +457,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PC加固受弯梁复核.out",
      .redraw_height = 163,
      .reads = {I(1119, &V::IB), I(1123, &V::IH), I(1125, &V::IHF), I(1091, &V::IU), I(1042, &V::IA), I(1059, &V::IBF), I(1089, &V::IAP)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(CODE, v.IB, v.IH, v.IBF, v.IHF, v.IU, v.IA, v.IAP, v.ASB, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kTendons, v.IB, v.IH, v.IBF, v.IHF, v.IU, v.IA, v.IAP, v.ASB, 0.0f); },
     },
     {.code = 304,
      .dialog = 148, .small_height = 163, .full_height = 300, .group = 3,
@@ -436,7 +466,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PC加固梁受剪复核.out",
      .redraw_height = 160,
      .reads = {I(1042, &V::IA), I(1057, &V::IB), I(1121, &V::IH), I(1059, &V::IBF), I(1122, &V::IHF), I(1089, &V::IAP)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(304, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IAP, 0, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kTendons, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IAP, 0, 0.0f); },
     },
     {.code = 305,
      .dialog = 101, .small_height = 122, .full_height = 280, .group = 3,
@@ -449,7 +479,7 @@ std::vector<TypeRow> make_rows() {
      .view = "型钢PS轴压柱复核.out",
      .redraw_height = 122,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(305, 0, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kFourAngles, 0, v.IB, v.IH); },
     },
     {.code = 306,
      .dialog = 101, .small_height = 122, .full_height = 280, .group = 3,
@@ -462,7 +492,7 @@ std::vector<TypeRow> make_rows() {
      .view = "型钢PS偏压柱复核.out",
      .redraw_height = 122,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(CODE, 4, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kTopAngles, 4, v.IB, v.IH); },
     },
     {.code = 307,
      .dialog = 101, .small_height = 122, .full_height = 280, .group = 3,
@@ -475,7 +505,7 @@ std::vector<TypeRow> make_rows() {
      .view = "型钢PS排架柱复核.out",
      .redraw_height = 122,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(CODE, 4, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kTopAngles, 4, v.IB, v.IH); },
     },
     {.code = 401,
      .dialog = 132, .small_height = 145, .full_height = 300, .group = 4,
@@ -486,7 +516,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘型钢轴压柱设计.out",
      .redraw_height = 145,
      .reads = {I(1059, &V::IB), I(1086, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(CODE, 0, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kFourAngles, 0, v.IB, v.IH); },
     },
     {.code = 402,
      .dialog = 132, .small_height = 145, .full_height = 300, .group = 4,
@@ -497,7 +527,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘型钢轴压柱复核.out",
      .redraw_height = 145,
      .reads = {I(1059, &V::IB), I(1086, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(CODE, 0, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kFourAngles, 0, v.IB, v.IH); },
     },
     {.code = 403,
      .dialog = 101, .small_height = 122, .full_height = 280, .group = 4,
@@ -511,7 +541,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘钢板偏压柱设计.out",
      .redraw_height = 122,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(CODE, 4, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kFourAngles, 4, v.IB, v.IH); },
     },
     {.code = 404,
      .dialog = 101, .small_height = 122, .full_height = 280, .group = 4,
@@ -524,7 +554,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘钢板偏压柱复核.out",
      .redraw_height = 122,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(CODE, 4, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kFourAngles, 4, v.IB, v.IH); },
     },
     {.code = 405,
      .dialog = 110, .small_height = 145, .full_height = 300, .group = 4,
@@ -539,7 +569,8 @@ std::vector<TypeRow> make_rows() {
      .reads = {I(1089, &V::IB), I(1119, &V::IH), I(1090, &V::IHF), I(1042, &V::IA), I(1059, &V::IBF), I(1086, &V::IAA), R(1021, &V::ASPB)},
      .figure = [](V& v, const int& CODE) {
        // an angle drawing when the plate-or-angle field holds 1 or more; a top plate when A'sp is given
-       const int k = v.IAA >= 1 ? 413 : CODE, m = v.ASPB < 0.01f ? 0 : 1;
+       const SoffitWork& k = v.IAA >= 1 ? kBottomAngles : kSoffitLayer;
+       const int m = v.ASPB < 0.01f ? 0 : 1;
        SFIGPC(k, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, m, v.ASB, v.ASPB);
      },
     },
@@ -556,7 +587,8 @@ std::vector<TypeRow> make_rows() {
      .reads = {I(1089, &V::IB), I(1119, &V::IH), I(1090, &V::IHF), I(1042, &V::IA), I(1059, &V::IBF), I(1086, &V::IAA), R(1021, &V::ASPB)},
      .figure = [](V& v, const int& CODE) {
        // an angle drawing when the plate-or-angle field holds 1 or more; a top plate when A'sp is given
-       const int k = v.IAA >= 1 ? 413 : CODE, m = v.ASPB < 0.01f ? 0 : 1;
+       const SoffitWork& k = v.IAA >= 1 ? kBottomAngles : kSoffitLayer;
+       const int m = v.ASPB < 0.01f ? 0 : 1;
        SFIGPC(k, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, m, v.ASB, v.ASPB);
      },
     },
@@ -568,7 +600,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘钢板梁受剪设计.out",
      .redraw_height = 145,
      .reads = {I(1089, &V::IB), I(1090, &V::IH), I(1086, &V::IHSP)},
-     .figure = [](V& v, const int& CODE) { SFIG13(CODE, 4, v.IB, v.IH, v.IHSP, v.IB); },
+     .figure = [](V& v, const int& CODE) { SFIG13(kSidePlates, 4, v.IB, v.IH, v.IHSP, v.IB); },
     },
     {.code = 408,
      .dialog = 109, .small_height = 145, .full_height = 300, .group = 4,
@@ -579,7 +611,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘钢板梁受剪复核.out",
      .redraw_height = 145,
      .reads = {I(1089, &V::IB), I(1090, &V::IH), I(1086, &V::IHSP)},
-     .figure = [](V& v, const int& CODE) { SFIG13(CODE, 4, v.IB, v.IH, v.IHSP, v.IB); },
+     .figure = [](V& v, const int& CODE) { SFIG13(kSidePlates, 4, v.IB, v.IH, v.IHSP, v.IB); },
     },
     {.code = 409,
      .dialog = 101, .small_height = 122, .full_height = 280, .group = 4,
@@ -593,7 +625,7 @@ std::vector<TypeRow> make_rows() {
      .view = "大偏压柱粘钢设计.out",
      .redraw_height = 122,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(CODE, 4, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kPlatesBelow, 4, v.IB, v.IH); },
     },
     {.code = 410,
      .dialog = 119, .small_height = 145, .full_height = 300, .group = 4,
@@ -603,7 +635,7 @@ std::vector<TypeRow> make_rows() {
      .view = "大偏拉柱粘钢设计.out",
      .redraw_height = 145,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(410, 4, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kPlatesBelow, 4, v.IB, v.IH); },
     },
     {.code = 411,
      .dialog = 133, .small_height = 145, .full_height = 300, .group = 4,
@@ -614,7 +646,7 @@ std::vector<TypeRow> make_rows() {
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
      .figure = [](V& v, const int& CODE) {
        WDialogPutString(1018, "Vy");
-       SFIGCG(411, 4, v.IB, v.IH);
+       SFIGCG(kWrap, 4, v.IB, v.IH);
      },
     },
     {.code = 412,
@@ -628,7 +660,7 @@ std::vector<TypeRow> make_rows() {
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
      .figure = [](V& v, const int& CODE) {
        WDialogPutString(1018, "扁钢S/mm");
-       SFIGCG(412, 4, v.IB, v.IH);
+       SFIGCG(kWrap, 4, v.IB, v.IH);
      },
     },
     {.code = 413,
@@ -644,7 +676,7 @@ std::vector<TypeRow> make_rows() {
      .reads = {I(1089, &V::IB), I(1119, &V::IH), I(1090, &V::IHF), I(1042, &V::IA), I(1059, &V::IBF), R(1021, &V::ASPB)},
      .figure = [](V& v, const int& CODE) {
        const int m = v.ASPB < 0.01f ? 0 : 1;
-       SFIGPC(413, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, m, v.ASB, v.ASPB);
+       SFIGPC(kBottomAngles, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, m, v.ASB, v.ASPB);
      },
     },
     {.code = 414,
@@ -711,7 +743,7 @@ std::vector<TypeRow> make_rows() {
      .view = "梁受弯FRPGB50367.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::IB), I(1119, &V::IH), I(1090, &V::IHF), I(1057, &V::IA), R(1015, &V::ASB), I(1086, &V::IBF)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(CODE, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, 0, v.ASB, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitLayer, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, 0, v.ASB, 0.0f); },
     },
     {.code = 502,
      .dialog = 161, .small_height = 145, .full_height = 300, .group = 5,
@@ -721,7 +753,7 @@ std::vector<TypeRow> make_rows() {
      .view = "梁受弯FRPGB50608.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::IB), I(1119, &V::IH), I(1090, &V::IHF), I(1057, &V::IA), R(1015, &V::ASB), I(1086, &V::IBF), I(1121, &V::JBF)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(502, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.JBF, v.ASB, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kWrappedSoffitSheet, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.JBF, v.ASB, 0.0f); },
     },
     {.code = 503,
      .dialog = 162, .small_height = 153, .full_height = 300, .group = 5,
@@ -749,7 +781,7 @@ std::vector<TypeRow> make_rows() {
      .view = "梁受剪FRPGB50367.out",
      .redraw_height = 145,
      .reads = {I(1057, &V::IB), I(1089, &V::IH), I(1119, &V::IT)},
-     .figure = [](V& v, const int& CODE) { SFIG13(CODE, 4, v.IB, v.IH, v.IH - v.IT, v.IB); },
+     .figure = [](V& v, const int& CODE) { SFIG13(kUWrappedSheet, 4, v.IB, v.IH, v.IH - v.IT, v.IB); },
     },
     {.code = 506,
      .dialog = 166, .small_height = 145, .full_height = 300, .group = 5,
@@ -759,7 +791,7 @@ std::vector<TypeRow> make_rows() {
      .view = "梁受剪FRPGB50608.out",
      .redraw_height = 145,
      .reads = {I(1057, &V::IB), I(1089, &V::IH), I(1119, &V::IT)},
-     .figure = [](V& v, const int& CODE) { SFIG13(CODE, 4, v.IB, v.IH, v.IH - v.IT, v.IB); },
+     .figure = [](V& v, const int& CODE) { SFIG13(kUWrappedSheet, 4, v.IB, v.IH, v.IH - v.IT, v.IB); },
     },
     {.code = 507,
      .dialog = 122, .small_height = 145, .full_height = 300, .group = 5,
@@ -770,7 +802,7 @@ std::vector<TypeRow> make_rows() {
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
      .figure = [](V& v, const int& CODE) {
        v.NBAR = basis::KFDND1(1000 * v.IB + v.IH / 10);
-       SFIGCG(CODE, v.NBAR, v.IB, v.IH);
+       SFIGCG(kWrap, v.NBAR, v.IB, v.IH);
      },
     },
     {.code = 508,
@@ -783,7 +815,7 @@ std::vector<TypeRow> make_rows() {
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
      .figure = [](V& v, const int& CODE) {
        v.NBAR = basis::KFDND1(1000 * v.IB + v.IH / 10);
-       SFIGCG(CODE, v.NBAR, v.IB, v.IH);
+       SFIGCG(kWrapWithoutBars, v.NBAR, v.IB, v.IH);
      },
     },
     {.code = 509,
@@ -798,7 +830,7 @@ std::vector<TypeRow> make_rows() {
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
      .figure = [](V& v, const int& CODE) {
        v.NBAR = basis::KFDND1(1000 * v.IB + v.IH / 10);
-       SFIGCG(CODE, v.NBAR, v.IB, v.IH);
+       SFIGCG(kWrapWithoutBars, v.NBAR, v.IB, v.IH);
      },
     },
     {.code = 510,
@@ -808,7 +840,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维大偏压设计.out",
      .redraw_height = 145,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(CODE, 4, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kPlatesBelow, 4, v.IB, v.IH); },
     },
     {.code = 511,
      .dialog = 117, .small_height = 145, .full_height = 300, .group = 5,
@@ -819,7 +851,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维大偏压复核.out",
      .redraw_height = 145,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(CODE, 4, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kPlatesBelow, 4, v.IB, v.IH); },
     },
     {.code = 512,
      .dialog = 119, .small_height = 145, .full_height = 300, .group = 5,
@@ -831,7 +863,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维大偏拉设计.out",
      .redraw_height = 0,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(CODE, 4, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kPlatesBelow, 4, v.IB, v.IH); },
     },
     {.code = 513,
      .dialog = 119, .small_height = 145, .full_height = 300, .group = 5,
@@ -844,7 +876,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维大偏拉复核.out",
      .redraw_height = 0,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(CODE, 4, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kPlatesBelow, 4, v.IB, v.IH); },
     },
     {.code = 514,
      .dialog = 158, .small_height = 175, .full_height = 320, .group = 7,
@@ -853,7 +885,7 @@ std::vector<TypeRow> make_rows() {
      .view = "纤维加固偏压圆柱.out", .view_note = ViewNote::BlankBeforeMark,
      .redraw_height = 0,
      .reads = {I(1042, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(514, 0, 0, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kCircularWrap, 0, 0, v.IH); },
     },
     {.code = 515,
      .dialog = 160, .small_height = 177, .full_height = 320, .group = 7,
@@ -900,7 +932,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PFRP梁正截面设计.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::IB), I(1119, &V::IH), I(1090, &V::IHF), I(1057, &V::IA), R(1015, &V::ASB), I(1086, &V::IBF)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(CODE, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, 0, v.ASB, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitAndTopLayer, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, 0, v.ASB, 0.0f); },
     },
     {.code = 519,
      .dialog = 141, .small_height = 145, .full_height = 300, .group = 5,
@@ -910,7 +942,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PFRP梁裂缝和挠度.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::IB), I(1121, &V::IH), I(1122, &V::IHF), I(1057, &V::IA), R(1015, &V::ASB), I(1089, &V::IBF)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(CODE, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, 0, v.ASB, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitAndTopLayer, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, 0, v.ASB, 0.0f); },
     },
     {.code = 520,
      .dialog = 155, .small_height = 145, .full_height = 300, .group = 4,
@@ -937,7 +969,7 @@ std::vector<TypeRow> make_rows() {
      .reads = {I(1042, &V::IB), I(1057, &V::IH), I(1089, &V::IRS)},
      .figure = [](V& v, const int& CODE) {
        if (v.IB == 0)
-         SFIGCG(507, 0, v.IB, v.IH);
+         SFIGCG(kWrap, 0, v.IB, v.IH);
        else if (v.IB > 0)
          SFIG520(507, v.IB, v.IH, v.IRS, 2);
      },
@@ -949,7 +981,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PFRP梁承载力验算.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::IB), I(1121, &V::IH), I(1122, &V::IHF), I(1057, &V::IA), R(1015, &V::ASB), I(1089, &V::IBF)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(CODE, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, 0, v.ASB, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitAndTopLayer, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, 0, v.ASB, 0.0f); },
     },
     {.code = 601,
      .dialog = 120, .small_height = 145, .full_height = 300, .group = 6,
@@ -959,7 +991,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PSCM梁正截面设计.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::IB), I(1089, &V::IH), I(1090, &V::IHF), I(1119, &V::KZY), I(1057, &V::IA), I(1086, &V::IBF), R(1015, &V::ASB)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(601, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.KZY, v.ASB, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.KZY, v.ASB, 0.0f); },
     },
     {.code = 602,
      .dialog = 149, .small_height = 145, .full_height = 300, .group = 6,
@@ -970,7 +1002,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PSCM梁正截面复核.out",
      .redraw_height = 145,
      .reads = {I(1089, &V::IB), I(1120, &V::IH), I(1121, &V::IHF), R(1015, &V::ASB), I(1057, &V::IA), I(1086, &V::IBF), I(1090, &V::MH), I(1119, &V::JSM)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(602, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.MH * v.JSM, v.ASB, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.MH * v.JSM, v.ASB, 0.0f); },
     },
     {.code = 603,
      .dialog = 118, .small_height = 145, .full_height = 300, .group = 6,
@@ -1001,7 +1033,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PSCM加固梁的挠度.out",
      .redraw_height = 145,
      .reads = {I(1121, &V::IB), I(1122, &V::IH), I(1123, &V::IHF), R(1015, &V::ASB), R(1021, &V::ASPB), I(1042, &V::IA), I(1059, &V::IBF), I(1090, &V::MH), I(1119, &V::JSM)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(605, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.MH * v.JSM, v.ASB, v.ASPB); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.MH * v.JSM, v.ASB, v.ASPB); },
     },
     {.code = 701,
      .dialog = 121, .small_height = 175, .full_height = 320, .group = 7,
@@ -1027,7 +1059,7 @@ std::vector<TypeRow> make_rows() {
      .view = "HPFL梁正截面加固.out",
      .redraw_height = 145,
      .reads = {I(1089, &V::IB), I(1120, &V::IH), I(1121, &V::IHF), I(1057, &V::IA), R(1015, &V::ASB)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(801, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IH, v.ASB, 0.0f); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IH, v.ASB, 0.0f); },
     },
     {.code = 802,
      .dialog = 127, .small_height = 130, .full_height = 280, .group = 8,
@@ -1037,7 +1069,7 @@ std::vector<TypeRow> make_rows() {
      .view = "HPFL梁斜截面加固.out",
      .redraw_height = 130,
      .reads = {I(1089, &V::IB), I(1090, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIG13(802, 4, v.IB, v.IH, v.IH, v.IB); },
+     .figure = [](V& v, const int& CODE) { SFIG13(kSideMortar, 4, v.IB, v.IH, v.IH, v.IB); },
     },
     {.code = 803,
      .dialog = 137, .small_height = 145, .full_height = 300, .group = 8,
@@ -1273,7 +1305,7 @@ std::vector<TypeRow> make_rows() {
      .reads = {I(1090, &V::IB), I(1120, &V::IH), I(1121, &V::IHF), I(1042, &V::IA), I(1059, &V::IBF), R(1015, &V::ASB), I(1089, &V::NR), I(1119, &V::JS)},
      .figure = [](V& v, const int& CODE) {
        v.IH1 = v.NR * v.JS;  // height of the side rope band
-       SFIGPC(CODE, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IH1, v.ASB, 0.0f);
+       SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IH1, v.ASB, 0.0f);
      },
     },
     {.code = 1102,
@@ -1289,7 +1321,7 @@ std::vector<TypeRow> make_rows() {
      .reads = {I(1090, &V::IB), I(1120, &V::IH), I(1121, &V::IHF), I(1042, &V::IA), I(1059, &V::IBF), R(1015, &V::ASB), I(1089, &V::NR), I(1119, &V::JS)},
      .figure = [](V& v, const int& CODE) {
        v.IH1 = v.NR * v.JS;  // height of the side rope band
-       SFIGPC(CODE, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IH1, v.ASB, 0.0f);
+       SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IH1, v.ASB, 0.0f);
      },
     },
     {.code = 1103,
@@ -1329,7 +1361,7 @@ std::vector<TypeRow> make_rows() {
      .view = "鉴定柱层间承载力.out",
      .redraw_height = 115,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(1201, 4, v.IB, v.IH); },
+     .figure = [](V& v, const int& CODE) { SFIGCG(kBareColumn, 4, v.IB, v.IH); },
     },
     {.code = 1202,
      .dialog = 143, .small_height = 128, .full_height = 300, .group = 12,

@@ -124,13 +124,7 @@ void Model::keep_box(MessageBoxRecord box) {
   ++boxes_shown;
 }
 
-void reset_model() {
-  FrontEnd* keep = model().front;
-  auto obs = model().observer;
-  model() = Model{};
-  model().front = keep;
-  model().observer = obs;
-}
+void reset_model() { model() = Model{}; }
 
 long long read_integer(const std::string& text) {
   long long v = 0;

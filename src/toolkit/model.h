@@ -224,7 +224,8 @@ class Model {
 
 // The one model of the program.
 Model& model();
-// Back to the state of a program that has not started (tests).
+// Back to the state of a program that has not started (tests): everything a
+// test may have set goes, the front end and the observer included.
 void reset_model();
 
 // Number of a range check: does `text` parse as the field's kind and lie in

@@ -180,4 +180,5 @@ TEST_P(ReplacedLayerBook, Typesets) {
   EXPECT_EQ(r.pages, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, ReplacedLayerBook, ::testing::Values(60, 100, 150));
+INSTANTIATE_TEST_SUITE_P(Depths, ReplacedLayerBook, ::testing::Values(60, 100, 150),
+                         ::testing::PrintToStringParamName());

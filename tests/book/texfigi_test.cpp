@@ -217,4 +217,5 @@ TEST_P(FlangedSectionBook, Typesets) {
   EXPECT_EQ(r.pages, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, FlangedSectionBook, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Sections, FlangedSectionBook, ::testing::Values(0, 1, 2),
+                         ::testing::PrintToStringParamName());

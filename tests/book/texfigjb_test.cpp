@@ -249,4 +249,5 @@ TEST_P(JointFigureBook, Typesets) {
   EXPECT_EQ(r.pages, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Joints, JointFigureBook, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Joints, JointFigureBook, ::testing::Values(0, 1, 2),
+                         ::testing::PrintToStringParamName());

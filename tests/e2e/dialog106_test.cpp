@@ -114,6 +114,7 @@ struct AcceptCase {
   std::vector<Box> boxes;
   int nerr;
 };
+void PrintTo(const AcceptCase& c, std::ostream* os) { *os << c.name; }
 
 const Box kB49{"错误！", "输入的 b 不能小于允许值 50 mm！"};
 const Box kH49{"错误！", "输入的 h01 不能小于允许值 50 mm！"};
@@ -368,6 +369,7 @@ struct BadFile {
   std::string text;
   int bad_value;
 };
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
 class GpdlgsbvMalformed : public Gpdlgsbv, public ::testing::WithParamInterface<BadFile> {};
 

@@ -95,8 +95,11 @@ TEST(FileFaults, AFullDiskKeepsTheOldFilesAndSaysWhichOnes) {
     if (w != kInputAndResult) told.push_back("不能写入结果文件：" + result_name + kHint);
     told.push_back("不能写入计算书：" + book_name + kHint);
     EXPECT_EQ(messages(r), told) << r.trace;
-    for (const auto& b : r.boxes)
-      if (b.message != kReplace) EXPECT_EQ(b.title, "错误！");
+    for (const auto& b : r.boxes) {
+      if (b.message != kReplace) {
+        EXPECT_EQ(b.title, "错误！");
+      }
+    }
 
     EXPECT_EQ(s.file(kInput) == old_input, w == kNone);
     EXPECT_EQ(s.file(kResult) == old_result, w != kInputAndResult);
@@ -140,7 +143,9 @@ TEST(FileFaults, AnUnwritableInputDataFileIsReported) {
     EXPECT_NE(std::find(st.begin(), st.end(), "不能写入输入数据文件：" + std::string(kFolder) + kInput), st.end())
         << r.trace;
     EXPECT_EQ(fs::is_directory(s.folder() / kInput), folder);
-    if (!folder) EXPECT_EQ(s.file(kInput), old_input);
+    if (!folder) {
+      EXPECT_EQ(s.file(kInput), old_input);
+    }
     // The calculation went on.
     EXPECT_NE(s.file(kResult).find("300.00"), std::string::npos);
     EXPECT_NE(r.result_box().find("300.00"), std::string::npos) << r.result_box();

@@ -297,6 +297,7 @@ struct LoadCase {
   const char* result_line;
   const char* h0;
 };
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << "a=" << c.a; }
 
 class Type103Concentrated : public ::testing::TestWithParam<LoadCase> {};
 
@@ -461,6 +462,9 @@ struct SeismicCase {
   const char* hv;
   const char* h0;
 };
+void PrintTo(const SeismicCase& c, std::ostream* os) {
+  *os << "LABC=" << c.labc << " KGB=" << c.kgb;
+}
 
 class Type103Seismic : public ::testing::TestWithParam<SeismicCase> {};
 

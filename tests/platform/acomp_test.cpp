@@ -19,6 +19,7 @@ struct Case {
   std::string in;    // padded to 95 columns
   std::string out;   // padded to 95 columns
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class SqueezeCases : public ::testing::TestWithParam<Case> {};
 

@@ -73,14 +73,14 @@ TEST_F(CanvasTest, HeightLabelIsTurnedAndTurnedBack) {
 // (the first drawing is cleared), and leaves the text upright.
 TEST_F(CanvasTest, EveryFigureRedrawsFromScratchAndLeavesTextUpright) {
   const std::vector<std::pair<const char*, std::function<void()>>> figures = {
-      {"SFIGCG", [] { SFIGCG(306, 10, 400, 437); }},
-      {"SFIGCG circle", [] { SFIGCG(507, 0, 0, 600); }},
-      {"SFIGPC", [] { SFIGPC(601, 250, 500, 600, 100, 0, 40, 80, 100.0f, 50.0f); }},
-      {"SFIG1A", [] { SFIG1A(115, 500, 600, 400, 500, 3, 4); }},
-      {"SFIG1A circle", [] { SFIG1A(110, 0, 600, 0, 400, 2, 2); }},
+      {"SFIGCG", [] { SFIGCG(ColumnWork{ColumnWork::Angles}, 10, 400, 437); }},
+      {"SFIGCG circle", [] { SFIGCG(ColumnWork{ColumnWork::Wrap, false, true}, 0, 0, 600); }},
+      {"SFIGPC", [] { SFIGPC(SoffitWork{SoffitWork::Layer, false, false, true}, 250, 500, 600, 100, 0, 40, 80, 100.0f, 50.0f); }},
+      {"SFIG1A", [] { SFIG1A(true, 500, 600, 400, 500, 3, 4); }},
+      {"SFIG1A circle", [] { SFIG1A(false, 0, 600, 0, 400, 2, 2); }},
       {"DBCIRCLE", [] { DBCIRCLE(400, 800, 5); }},
-      {"SFIG13", [] { SFIG13(103, 4, 300, 700, 500, 300); }},
-      {"SFIG13 circle", [] { SFIG13(104, 4, 0, 600, 450, 0); }},
+      {"SFIG13", [] { SFIG13(ShearWork{ShearWork::Hoops, true, true}, 4, 300, 700, 500, 300); }},
+      {"SFIG13 circle", [] { SFIG13(ShearWork{ShearWork::Hoops, false, true}, 4, 0, 600, 450, 0); }},
       {"ZDCFIG", [] { ZDCFIG(800, 400, 1000, 600); }},
       {"ZDCFIG circle", [] { ZDCFIG(0, 300, 0, 400); }},
       {"SFIG1067", [] { SFIG1067(4, 250, 600, 550, 400, 100, 0); }},

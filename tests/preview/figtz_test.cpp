@@ -14,7 +14,7 @@ using FigtzTest = FigureTest;
 // width label at 450 - 50 - 200 = 200; hf = 0 and c <= 200 put the height
 // label at 500 + 200; bars 45 inside; the existing section ends at 550 - 50.
 TEST_F(FigtzTest, CompressionFaceDeepened) {
-  FIGTZ(119, 2, 250, 100, 0, 0, 50, 0, 0.0f);
+  FIGTZ(OneFaceWork{}, 2, 250, 100, 0, 0, 50, 0, 0.0f);
   EXPECT_EQ(drawn(), (std::vector<std::string>{
                          "line 500,550 500,550 c160 w2 s0",
                          "line 500,550 500,550 c160 w2 s0",
@@ -37,7 +37,7 @@ TEST_F(FigtzTest, CompressionFaceDeepened) {
 // s = 1000/(900 + 100) = 1. Flange 50..950 down to 650; labels at 70 and 500;
 // rows at 295, 705 (A's0 > 0.1) and 750 - 440 + 45 = 355; the line at 310.
 TEST_F(FigtzTest, TBeamDeepenedAtTheTensionFace) {
-  FIGTZ(101, 2, 250, 500, 900, 100, 440, 0, 300.0f);
+  FIGTZ(OneFaceWork{false, true}, 2, 250, 500, 900, 100, 440, 0, 300.0f);
   EXPECT_EQ(drawn(), (std::vector<std::string>{
                          "line 50,750 950,750 c160 w2 s0",
                          "line 950,750 950,650 c160 w2 s0",
@@ -65,16 +65,18 @@ TEST_F(FigtzTest, TBeamDeepenedAtTheTensionFace) {
 // bottom (250 + 150 - 45); the line where it ends.
 TEST_F(FigtzTest, ColumnRowsOfFour) {
   struct Case {
-    int code, c;
+    int code;
+    OneFaceWork work;
+    int c;
     const char* row3;
     const char* line;
   };
   const Case cases[] = {
-      {116, 450, "345", "line 300,300 700,300 c110 w2 s0"},
-      {117, 150, "355", "line 300,400 700,400 c110 w2 s0"},
+      {116, OneFaceWork{}, 450, "345", "line 300,300 700,300 c110 w2 s0"},
+      {117, OneFaceWork{true}, 150, "355", "line 300,400 700,400 c110 w2 s0"},
   };
   for (const Case& c : cases) {
-    FIGTZ(c.code, 4, 400, 500, 0, 0, c.c, 0, 1.0f);
+    FIGTZ(c.work, 4, 400, 500, 0, 0, c.c, 0, 1.0f);
     save(std::to_string(c.code));
     SCOPED_TRACE(c.code);
     std::vector<std::string> expected;
@@ -90,7 +92,7 @@ TEST_F(FigtzTest, ColumnRowsOfFour) {
 // h = 1100: s = 1000/1200 = 0.83333, p = 45 x 0.83333 = 37.5; 333.33 x 916.67
 // from (333.33, 41.67). k = 0 leaves the bars out; the label falls to 70.
 TEST_F(FigtzTest, ScaledWithoutBars) {
-  FIGTZ(116, 0, 400, 1100, 0, 0, 900, 0, 1.0f);
+  FIGTZ(OneFaceWork{}, 0, 400, 1100, 0, 0, 900, 0, 1.0f);
   EXPECT_TRUE(bars().empty());
   const auto d = drawn();
   ASSERT_EQ(d.size(), 11u);
@@ -101,7 +103,7 @@ TEST_F(FigtzTest, ScaledWithoutBars) {
   // the existing section ends 900 x 0.83333 = 750 below the top 958.33
   EXPECT_EQ(d[10], "line 333.33,208.33 666.67,208.33 c110 w2 s0");
   save("116");
-  FIGTZ(119, 2, 400, 1100, 0, 0, 100, 0, 1.0f);
+  FIGTZ(OneFaceWork{}, 2, 400, 1100, 0, 0, 100, 0, 1.0f);
   // two rows of two: 41.67 + 37.5 = 79.17 and 958.33 - 37.5 = 920.83
   std::vector<std::string> expected;
   add_grid(expected, {370.83f, 629.17f}, {79.17f, 920.83f});

@@ -12,7 +12,7 @@ using Sfig13Test = FigureTest;
 // 250 x 600, c = 450, scale 1: x 375..625, y 200..800; existing beam from 800
 // down to 350.
 TEST_F(Sfig13Test, UHoopsUnderAnAddedLayer104) {
-  SFIG13(104, 4, 250, 600, 450, 250);
+  SFIG13(ShearWork{ShearWork::Hoops, false, true}, 4, 250, 600, 450, 250);
   EXPECT_EQ(drawn(), (std::vector<std::string>{
                          "rect 375,800 625,350 c110 f1.1.1 w2 s0",
                          "rect 375,200 625,350 c110 f0.2.2 w2 s0",
@@ -40,7 +40,7 @@ TEST_F(Sfig13Test, UHoopsUnderAnAddedLayer104) {
 TEST_F(Sfig13Test, Code103ScalesByTheHeightPlus150AndMarksTheOldBeam) {
   // H' = 850 > 800: s = 1000/950; B = 315.79 (x0 = 342.11), H = 736.84
   // (y0 = 131.58), p = 42.11. "原" at y0 + H/4 = 315.79.
-  SFIG13(103, 4, 300, 700, 500, 300);
+  SFIG13(ShearWork{ShearWork::Hoops, true, true}, 4, 300, 700, 500, 300);
   const auto d = drawn();
   ASSERT_EQ(d.size(), 13u);
   EXPECT_EQ(d[6], "int 850,500 700 c32 a90");
@@ -56,7 +56,7 @@ TEST_F(Sfig13Test, Code103ScalesByTheHeightPlus150AndMarksTheOldBeam) {
 // 1000 x 700: s = 1000/1100; B = 909.09 (x 45.45..954.55), H = 636.36
 // (y 181.82..818.18), C = 272.73, p = 36.36.
 TEST_F(Sfig13Test, SidePlates407Scaled) {
-  SFIG13(407, 4, 1000, 700, 300, 1000);
+  SFIG13(ShearWork{ShearWork::Plates}, 4, 1000, 700, 300, 1000);
   EXPECT_EQ(drawn(), (std::vector<std::string>{
                          "rect 45.45,181.82 954.55,818.18 c110 f1.1.1 w2 s0",
                          "int 500,70 1000 c32 a0",
@@ -72,7 +72,7 @@ TEST_F(Sfig13Test, SidePlates407Scaled) {
 }
 
 TEST_F(Sfig13Test, SheetWrappedAsAU505) {
-  SFIG13(505, 4, 250, 600, 600, 250);
+  SFIG13(ShearWork{ShearWork::WrappedSheet}, 4, 250, 600, 600, 250);
   EXPECT_EQ(drawn(DrawKind::Line), (std::vector<std::string>{
                                        "line 357,200 357,800 c192 w4 s0",
                                        "line 643,200 643,800 c192 w4 s0",
@@ -81,7 +81,7 @@ TEST_F(Sfig13Test, SheetWrappedAsAU505) {
 }
 
 TEST_F(Sfig13Test, MortarLayers802InTheTextColour) {
-  SFIG13(802, 4, 250, 600, 600, 250);
+  SFIG13(ShearWork{ShearWork::Mortar}, 4, 250, 600, 600, 250);
   EXPECT_EQ(drawn(DrawKind::Line), (std::vector<std::string>{
                                        "line 357,200 357,800 c32 w4 s0",
                                        "line 643,200 643,800 c32 w4 s0",
@@ -89,8 +89,8 @@ TEST_F(Sfig13Test, MortarLayers802InTheTextColour) {
   EXPECT_TRUE(drawn(DrawKind::Text).empty());
 }
 
-TEST_F(Sfig13Test, OtherCodeBelow407DrawsHoopsWithoutNote) {
-  SFIG13(0, 4, 250, 600, 450, 250);
+TEST_F(Sfig13Test, HoopsWithoutNote) {
+  SFIG13(ShearWork{ShearWork::Hoops}, 4, 250, 600, 450, 250);
   EXPECT_EQ(drawn(DrawKind::Line).size(), 3u);
   EXPECT_TRUE(drawn(DrawKind::Text).empty());
 }
@@ -99,17 +99,17 @@ TEST_F(Sfig13Test, BarCount) {
   const std::pair<int, size_t> cases[] = {{0, 0}, {1, 0}, {2, 2}, {3, 2}, {4, 4}, {6, 4}};
   for (const auto& [k, count] : cases) {
     SCOPED_TRACE(k);
-    SFIG13(104, k, 250, 600, 450, 250);
+    SFIG13(ShearWork{ShearWork::Hoops, false, true}, k, 250, 600, 450, 250);
     EXPECT_EQ(bars().size(), count);
   }
-  SFIG13(104, 2, 250, 600, 450, 250);
+  SFIG13(ShearWork{ShearWork::Hoops, false, true}, 2, 250, 600, 450, 250);
   EXPECT_EQ(bars(), (std::vector<std::string>{"415,240", "585,240"}));
 }
 
 // b = 0, h = 600: s = 400/700, H = 342.86 (y0 = 328.57, y1 = 671.43); bars at
 // y0 - 0.4 H = 191.43, y0 + 1.4 H = 808.57, 500 -/+ 0.6928 H = 262.47, 737.53.
 TEST_F(Sfig13Test, CircularSection) {
-  SFIG13(104, 4, 0, 600, 450, 0);
+  SFIG13(ShearWork{ShearWork::Hoops, false, true}, 4, 0, 600, 450, 0);
   EXPECT_EQ(drawn(), (std::vector<std::string>{
                          "circle 500,500 r342.86 c110 f1.1.1 w2 s0",
                          "int 500,70 600 c32 a0",
@@ -126,9 +126,9 @@ TEST_F(Sfig13Test, CircularSection) {
 
 TEST_F(Sfig13Test, CircleOf103IsShrunkByTheDiameterToTheRaisedHeight) {
   // h = 600 > 400: s = 400/(750 + 100), radius 600 s = 282.35
-  SFIG13(103, 4, 0, 600, 450, 0);
+  SFIG13(ShearWork{ShearWork::Hoops, true, true}, 4, 0, 600, 450, 0);
   EXPECT_EQ(drawn()[0], "circle 500,500 r282.35 c110 f1.1.1 w2 s0");
   // h = 380 is not above 400: full size although h + 150 is
-  SFIG13(103, 4, 0, 380, 300, 0);
+  SFIG13(ShearWork{ShearWork::Hoops, true, true}, 4, 0, 380, 300, 0);
   EXPECT_EQ(drawn()[0], "circle 500,500 r380 c110 f1.1.1 w2 s0");
 }

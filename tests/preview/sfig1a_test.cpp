@@ -12,7 +12,7 @@ using Sfig1aTest = FigureTest;
 // 500 x 600 around 400 x 500, scale 1, cover 40:
 // enlarged x 250..750, y 200..800; existing x 300..700, y 250..750.
 TEST_F(Sfig1aTest, EnlargedColumnWithTwoLegHoops) {
-  SFIG1A(110, 500, 600, 400, 500, 2, 2);
+  SFIG1A(false, 500, 600, 400, 500, 2, 2);
   EXPECT_EQ(drawn(), (std::vector<std::string>{
                          "rect 250,200 750,800 c223 f0.1.1 w2 s0",
                          "int 500,70 500 c32 a0",
@@ -46,7 +46,7 @@ TEST_F(Sfig1aTest, EnlargedColumnWithTwoLegHoops) {
 TEST_F(Sfig1aTest, CodesAbove112AddSideBars) {
   // enlarged sides: y = 200 + 0.33*600 = 398, 602; existing: 250 + 0.33*500 =
   // 415, 585
-  SFIG1A(113, 500, 600, 400, 500, 2, 2);
+  SFIG1A(true, 500, 600, 400, 500, 2, 2);
   std::vector<std::string> want;
   add_grid(want, {290, 710}, {240, 760, 398, 602});
   add_grid(want, {415, 585}, {240, 760});
@@ -74,13 +74,13 @@ TEST_F(Sfig1aTest, InteriorHoopLegs) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.nh) + "x" + std::to_string(c.nv));
-    SFIG1A(115, 500, 600, 400, 500, c.nh, c.nv);
+    SFIG1A(true, 500, 600, 400, 500, c.nh, c.nv);
     EXPECT_EQ(drawn(DrawKind::Line), c.lines);
   }
   // Vertical legs, the existing hoop, horizontal legs, the enlarged hoop,
   // after the outline, two labels, 12 new bars, the existing section and its
   // 12 bars.
-  SFIG1A(115, 500, 600, 400, 500, 3, 4);
+  SFIG1A(true, 500, 600, 400, 500, 3, 4);
   const auto d = drawn();
   ASSERT_EQ(d.size(), 33u);
   EXPECT_EQ(d[28], "line 500,270 500,730 c32 w2 s0");
@@ -92,7 +92,7 @@ TEST_F(Sfig1aTest, InteriorHoopLegs) {
 // b = 0, h = 600: k = 400/700, kh = 342.86; bars 0.9 kh = 308.57 above and
 // below, 0.6928 kh = 237.53 across, 0.5 kh = 171.43 up and down.
 TEST_F(Sfig1aTest, CircularVariant) {
-  SFIG1A(110, 0, 600, 0, 400, 2, 2);
+  SFIG1A(false, 0, 600, 0, 400, 2, 2);
   EXPECT_EQ(drawn(), (std::vector<std::string>{
                          "circle 500,500 r342.86 c223 f1.2.1 w2 s0",
                          "int 500,70 600 c32 a0",
@@ -110,7 +110,7 @@ TEST_F(Sfig1aTest, LargeSectionScalesTheCover) {
   // 1000 x 900: k = 1000/1100, c = 36.36; b' = 909.09 (x0 = 45.45),
   // h' = 818.18 (y0 = 90.91). Corner bar (81.82, 127.27); enlarged hoop from
   // (45.45 + 18.18, 90.91 + 18.18) = (63.64, 109.09).
-  SFIG1A(110, 1000, 900, 800, 700, 2, 2);
+  SFIG1A(false, 1000, 900, 800, 700, 2, 2);
   const auto d = drawn();
   EXPECT_EQ(d[0], "rect 45.45,90.91 954.55,909.09 c223 f0.1.1 w2 s0");
   EXPECT_EQ(d[3], "circle 81.82,127.27 r12 c32 f3.2.2 w2 s0");

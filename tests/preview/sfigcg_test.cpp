@@ -14,7 +14,7 @@ using SfigcgTest = FigureTest;
 
 // 400 x 600 at scale 1: x 300..700, y 200..800; corner bars 40 inside.
 TEST_F(SfigcgTest, AnglesAtTheTopCornersAndFourCornerBars) {
-  SFIGCG(306, 4, 400, 600);
+  SFIGCG(ColumnWork{ColumnWork::Angles}, 4, 400, 600);
   EXPECT_EQ(drawn(), (std::vector<std::string>{
                          "rect 300,200 700,800 c110 f1.1.1 w2 s0",
                          // top angles 9 outside the faces, legs 100
@@ -32,7 +32,7 @@ TEST_F(SfigcgTest, AnglesAtTheTopCornersAndFourCornerBars) {
 }
 
 TEST_F(SfigcgTest, Code305HasAnglesAtAllFourCornersAndNoBarsForCountZero) {
-  SFIGCG(305, 0, 400, 600);
+  SFIGCG(ColumnWork{ColumnWork::Angles, true}, 0, 400, 600);
   EXPECT_EQ(drawn(DrawKind::Line), (std::vector<std::string>{
                                        "line 291,800 291,700 c160 w5 s0",
                                        "line 300,809 400,809 c160 w5 s0",
@@ -48,7 +48,7 @@ TEST_F(SfigcgTest, Code305HasAnglesAtAllFourCornersAndNoBarsForCountZero) {
 
 TEST_F(SfigcgTest, WrapRectangleIsBrokenAndOffsetByTheFace) {
   // x0 - 25 = 275, y0 - 20 = 180, x1 + 20 = 720, y1 + 25 = 825
-  SFIGCG(411, 4, 400, 600);
+  SFIGCG(ColumnWork{ColumnWork::Wrap, false, true}, 4, 400, 600);
   const auto d = drawn();
   ASSERT_GE(d.size(), 3u);
   EXPECT_EQ(d[1], "rect 275,180 720,825 c192 f0.1.1 w3 s2");
@@ -58,7 +58,7 @@ TEST_F(SfigcgTest, WrapRectangleIsBrokenAndOffsetByTheFace) {
 
 TEST_F(SfigcgTest, PlateSegmentsUnderTheBottomFace) {
   // y0 - 16 = 184; from x0 + 10 = 310 to 450 and from x1 - 10 = 690 to 550
-  SFIGCG(409, 4, 400, 600);
+  SFIGCG(ColumnWork{ColumnWork::Plates}, 4, 400, 600);
   EXPECT_EQ(drawn(DrawKind::Line), (std::vector<std::string>{
                                        "line 310,184 450,184 c160 w5 s0",
                                        "line 690,184 550,184 c160 w5 s0",
@@ -71,7 +71,7 @@ TEST_F(SfigcgTest, PlateSegmentsUnderTheBottomFace) {
 // 0.2 kD = 68.57. The section "rectangle" is the line x = 500 from
 // 500 - 171.43 to 500 + 171.43.
 TEST_F(SfigcgTest, CircularWrapWithoutNoteFor514) {
-  SFIGCG(514, 0, 0, 600);
+  SFIGCG(ColumnWork{ColumnWork::Wrap}, 0, 0, 600);
   EXPECT_EQ(drawn(), (std::vector<std::string>{
                          "rect 500,328.57 500,671.43 c110 f1.1.1 w2 s0",
                          "circle 500,500 r198.86 c192 f0.1.1 w3 s2",
@@ -87,7 +87,7 @@ TEST_F(SfigcgTest, CircularWrapWithoutNoteFor514) {
 }
 
 TEST_F(SfigcgTest, CircularWrapOf507CarriesTheNote) {
-  SFIGCG(507, 0, 0, 600);
+  SFIGCG(ColumnWork{ColumnWork::Wrap, false, true}, 0, 0, 600);
   EXPECT_EQ(drawn(DrawKind::Text),
             std::vector<std::string>{"text 500,70 \"(注：倒角半径不起作用)\" c32 a0"});
   EXPECT_EQ(bars().size(), 6u);
@@ -102,15 +102,16 @@ TEST_F(SfigcgTest, SectionAtTheScaleLimits) {
   };
   for (const auto& [size, rect] : cases) {
     SCOPED_TRACE(rect);
-    SFIGCG(1201, 4, size[0], size[1]);
+    SFIGCG(ColumnWork{ColumnWork::Bare, false, false, false}, 4, size[0], size[1]);
     EXPECT_EQ(drawn(), std::vector<std::string>{rect});
   }
 }
 
-TEST_F(SfigcgTest, NoBarsFor508And1201) {
-  for (int code : {508, 509, 1201}) {
-    SCOPED_TRACE(code);
-    SFIGCG(code, 12, 400, 600);
+TEST_F(SfigcgTest, NoBarsWhenTheWorkHasNone) {
+  for (const ColumnWork& work : {ColumnWork{ColumnWork::Wrap, false, true, false},
+                                 ColumnWork{ColumnWork::Bare, false, false, false}}) {
+    SCOPED_TRACE(work.kind);
+    SFIGCG(work, 12, 400, 600);
     EXPECT_TRUE(bars().empty());
   }
 }
@@ -128,7 +129,7 @@ class SfigcgLayout : public FigureTest, public ::testing::WithParamInterface<Lay
 
 TEST_P(SfigcgLayout, BarCentres) {
   const LayoutCase& c = GetParam();
-  SFIGCG(306, c.n, c.b, c.h);
+  SFIGCG(ColumnWork{ColumnWork::Angles}, c.n, c.b, c.h);
   std::vector<std::string> want;
   for (const auto& [xs, ys] : c.grids) add_grid(want, xs, ys);
   EXPECT_EQ(bars(), want);

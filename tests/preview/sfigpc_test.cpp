@@ -11,7 +11,7 @@ using SfigpcTest = FigureTest;
 
 // 250 x 500, a = 40, scale 1: x 375..625, y 250..750.
 TEST_F(SfigpcTest, RectangleWithSoffitSheet501) {
-  SFIGPC(501, 250, 500, 0, 0, 0, 40, 0, 0.0f, 0.0f);
+  SFIGPC(SoffitWork{SoffitWork::Layer}, 250, 500, 0, 0, 0, 40, 0, 0.0f, 0.0f);
   EXPECT_EQ(drawn(), (std::vector<std::string>{
                          "rect 375,250 625,750 c110 f1.2.1 w2 s0",
                          "circle 415,290 r12 c32 f3.2.2 w2 s0",
@@ -30,7 +30,7 @@ TEST_F(SfigpcTest, RectangleWithSoffitSheet501) {
 // b' = 185.19 (x 407.41..592.59), h' = 370.37 (y 314.81..685.19),
 // b'f' = 444.44 (x 277.78..722.22), h'f' = 74.07, a' = 29.63.
 TEST_F(SfigpcTest, TSection405ScaledByTheSumOfTheWidths) {
-  SFIGPC(405, 250, 500, 600, 100, 0, 40, 0, 0.0f, 0.0f);
+  SFIGPC(SoffitWork{SoffitWork::Layer}, 250, 500, 600, 100, 0, 40, 0, 0.0f, 0.0f);
   EXPECT_EQ(drawn(), (std::vector<std::string>{
                          // flange underside 685.19 - 74.07 = 611.11
                          "poly 277.78,685.19 722.22,685.19 722.22,611.11 592.59,611.11 592.59,314.81 "
@@ -48,7 +48,7 @@ TEST_F(SfigpcTest, TSection405ScaledByTheSumOfTheWidths) {
 // u = 50: u' = 37.04; flange top 685.19 - 37.04 = 648.15, underside
 // 648.15 - 74.07 = 574.07.
 TEST_F(SfigpcTest, FlangeBelowTheTopIsACross) {
-  SFIGPC(405, 250, 500, 600, 100, 50, 40, 0, 0.0f, 0.0f);
+  SFIGPC(SoffitWork{SoffitWork::Layer}, 250, 500, 600, 100, 50, 40, 0, 0.0f, 0.0f);
   EXPECT_EQ(drawn(DrawKind::Polygon),
             std::vector<std::string>{
                 "poly 407.41,685.19 592.59,685.19 592.59,648.15 722.22,648.15 722.22,574.07 592.59,574.07 "
@@ -57,7 +57,7 @@ TEST_F(SfigpcTest, FlangeBelowTheTopIsACross) {
 }
 
 TEST_F(SfigpcTest, FlangeAboveTheTopDrawsNoSection) {
-  SFIGPC(405, 250, 500, 600, 100, -50, 40, 0, 0.0f, 0.0f);
+  SFIGPC(SoffitWork{SoffitWork::Layer}, 250, 500, 600, 100, -50, 40, 0, 0.0f, 0.0f);
   EXPECT_TRUE(drawn(DrawKind::Polygon).empty());
   EXPECT_TRUE(drawn(DrawKind::Rectangle).empty());
   EXPECT_EQ(bars().size(), 2u);
@@ -66,7 +66,7 @@ TEST_F(SfigpcTest, FlangeAboveTheTopDrawsNoSection) {
 TEST_F(SfigpcTest, TopBarsAndTopPlate) {
   // A's > 0: top bars at yt - a = 710; A'sp > 0: plate from x0 + 20 = 395 to
   // x1 - 20 = 605 at yt + 20 = 770, before the soffit.
-  SFIGPC(605, 250, 500, 0, 0, 0, 40, 0, 226.0f, 100.0f);
+  SFIGPC(SoffitWork{SoffitWork::Layer, false, false, true}, 250, 500, 0, 0, 0, 40, 0, 226.0f, 100.0f);
   EXPECT_EQ(bars(), (std::vector<std::string>{"415,290", "415,710", "585,290", "585,710"}));
   EXPECT_EQ(drawn(DrawKind::Line), (std::vector<std::string>{
                                        "line 395,770 605,770 c160 w5 s0",
@@ -76,7 +76,7 @@ TEST_F(SfigpcTest, TopBarsAndTopPlate) {
 
 TEST_F(SfigpcTest, TendonsBesideTheSoffit) {
   // (x0 - a, y0 - t) = (335, 150) and (x1 + a, 150)
-  SFIGPC(304, 250, 500, 0, 0, 0, 40, 100, 0.0f, 0.0f);
+  SFIGPC(SoffitWork{SoffitWork::Tendons}, 250, 500, 0, 0, 0, 40, 100, 0.0f, 0.0f);
   EXPECT_EQ(drawn(DrawKind::Circle), (std::vector<std::string>{
                                          "circle 415,290 r12 c32 f3.2.2 w2 s0",
                                          "circle 585,290 r12 c32 f3.2.2 w2 s0",
@@ -90,15 +90,15 @@ TEST_F(SfigpcTest, Code301ScalesByDepthPlusTendonDepth) {
   // 301: E = h + t = 800 > 700, k = 1000/1300 = 0.76923: y0 = 500 - 230.77 =
   // 269.23, t' = 153.85 -> 115.38; x0 = 500 - 96.15 = 403.85, a' = 30.77 ->
   // 373.08.
-  SFIGPC(301, 250, 600, 0, 0, 0, 40, 200, 0.0f, 0.0f);
+  SFIGPC(SoffitWork{SoffitWork::Tendons, true}, 250, 600, 0, 0, 0, 40, 200, 0.0f, 0.0f);
   EXPECT_EQ(drawn(DrawKind::Circle)[2], "circle 373.08,115.38 r12 c32 f3.2.2 w2 s0");
   // 302 is not raised: E = 600, scale 1, tendon at (335, 200 - 200).
-  SFIGPC(302, 250, 600, 0, 0, 0, 40, 200, 0.0f, 0.0f);
+  SFIGPC(SoffitWork{SoffitWork::Tendons}, 250, 600, 0, 0, 0, 40, 200, 0.0f, 0.0f);
   EXPECT_EQ(drawn(DrawKind::Circle)[2], "circle 335,0 r12 c32 f3.2.2 w2 s0");
 }
 
 TEST_F(SfigpcTest, AnglesAtTheBottomCorners413) {
-  SFIGPC(413, 250, 500, 0, 0, 0, 40, 1, 0.0f, 0.0f);
+  SFIGPC(SoffitWork{SoffitWork::Angles}, 250, 500, 0, 0, 0, 40, 1, 0.0f, 0.0f);
   EXPECT_EQ(drawn(DrawKind::Line), (std::vector<std::string>{
                                        "line 366,250 366,310 c160 w5 s0",
                                        "line 375,241 435,241 c160 w5 s0",
@@ -110,46 +110,49 @@ TEST_F(SfigpcTest, AnglesAtTheBottomCorners413) {
 TEST_F(SfigpcTest, SheetWiderThanTheSoffitTurnsUp502) {
   // t = 401: (401 - 250)/2 = 75 in integers; ends at 500 -/+ 0.55*250 =
   // 362.5 and 637.5 from 230 to 305.
-  SFIGPC(502, 250, 500, 0, 0, 0, 40, 401, 0.0f, 0.0f);
+  SFIGPC(SoffitWork{SoffitWork::WrappedSheet}, 250, 500, 0, 0, 0, 40, 401, 0.0f, 0.0f);
   EXPECT_EQ(drawn(DrawKind::Line), (std::vector<std::string>{
                                        "line 375,230 625,230 c192 w5 s0",
                                        "line 362.5,230 362.5,305 c192 w5 s0",
                                        "line 637.5,230 637.5,305 c192 w5 s0",
                                    }));
   // t = 100: a strip 100 wide under the middle.
-  SFIGPC(502, 250, 500, 0, 0, 0, 40, 100, 0.0f, 0.0f);
+  SFIGPC(SoffitWork{SoffitWork::WrappedSheet}, 250, 500, 0, 0, 0, 40, 100, 0.0f, 0.0f);
   EXPECT_EQ(drawn(DrawKind::Line), std::vector<std::string>{"line 450,230 550,230 c192 w5 s0"});
 }
 
-TEST_F(SfigpcTest, TopSheetAndSideLegsByCode) {
+TEST_F(SfigpcTest, TopSheetAndSideLegsByWork) {
+  const SoffitWork top{SoffitWork::Layer, false, true}, legs{SoffitWork::Layer, false, false, true};
   struct Case {
-    int code, t;
+    const char* name;
+    SoffitWork work;
+    int t;
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {503, 1, {"line 375,230 625,230 c192 w5 s0", "line 375,770 625,770 c192 w5 s0"}},
-      {503, 0, {"line 375,230 625,230 c192 w5 s0"}},
+      {"top t=1", top, 1, {"line 375,230 625,230 c192 w5 s0", "line 375,770 625,770 c192 w5 s0"}},
+      {"top t=0", top, 0, {"line 375,230 625,230 c192 w5 s0"}},
       // t' must exceed 1
-      {601, 1, {"line 375,230 625,230 c192 w5 s0"}},
+      {"legs t=1", legs, 1, {"line 375,230 625,230 c192 w5 s0"}},
       // legs 20 outside the faces from y0 - 20 = 230 to y0 + 80 = 330
-      {601, 80,
+      {"legs t=80", legs, 80,
        {"line 375,230 625,230 c192 w5 s0", "line 355,230 355,330 c192 w5 s0",
         "line 645,230 645,330 c192 w5 s0"}},
-      // 414: above 403, nothing but a top plate
-      {414, 80, {}},
+      // nothing at the soffit: only a top plate would be drawn
+      {"nothing", SoffitWork{SoffitWork::Nothing}, 80, {}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.code) + " t=" + std::to_string(c.t));
-    SFIGPC(c.code, 250, 500, 0, 0, 0, 40, c.t, 0.0f, 0.0f);
+    SCOPED_TRACE(c.name);
+    SFIGPC(c.work, 250, 500, 0, 0, 0, 40, c.t, 0.0f, 0.0f);
     EXPECT_EQ(drawn(DrawKind::Line), c.lines);
   }
 }
 
 TEST_F(SfigpcTest, WidthLabelMovesBelowTheDeepSection) {
   // h = 1200: k = 1000/1700, h' = 705.88, y0 = 147.06; y0 - 80 < 70.
-  SFIGPC(501, 250, 1200, 0, 0, 0, 40, 0, 0.0f, 0.0f);
+  SFIGPC(SoffitWork{SoffitWork::Layer}, 250, 1200, 0, 0, 0, 40, 0, 0.0f, 0.0f);
   EXPECT_EQ(drawn(DrawKind::Integer)[0], "int 700,65 250 c32 a0");
   // h = 1160: k = 1000/1660, h' = 698.80, y0 = 150.60; label at y0 - 80 = 70.6.
-  SFIGPC(501, 250, 1160, 0, 0, 0, 40, 0, 0.0f, 0.0f);
+  SFIGPC(SoffitWork{SoffitWork::Layer}, 250, 1160, 0, 0, 0, 40, 0, 0.0f, 0.0f);
   EXPECT_EQ(drawn(DrawKind::Integer)[0], "int 500,70.6 250 c32 a0");
 }

@@ -29,7 +29,6 @@ class Calculate : public ShellTypes {
     wire_test_routines(103);
   }
   void TearDown() override {
-    model().observer = nullptr;  // it refers to this test's log
     hook(103).order = 'U';
     model().observer = nullptr;  // it refers to this fixture
     ShellTypes::TearDown();
@@ -162,8 +161,11 @@ TEST_F(Calculate, MemberNameThatLeadsOutOfTheFolderIsRejected) {
     EXPECT_EQ(file("增大梁受剪UH设计.OUT"), kRejected + "\n");
   }
   // no book anywhere, in the folder or above it
-  for (const auto& e : std::filesystem::recursive_directory_iterator(root.path()))
-    if (e.is_regular_file()) EXPECT_EQ(e.path().filename(), "增大梁受剪UH设计.OUT");
+  for (const auto& e : std::filesystem::recursive_directory_iterator(root.path())) {
+    if (e.is_regular_file()) {
+      EXPECT_EQ(e.path().filename(), "增大梁受剪UH设计.OUT");
+    }
+  }
 }
 
 TEST_F(Calculate, OrdersOfTheSteps) {

@@ -211,7 +211,9 @@ TEST(Menu30001, EveryEntryWithItsTextIdentifierAndPlace) {
         EXPECT_FALSE(e.is_popup());
         continue;
       }
-      if (r.popup) EXPECT_EQ(e.id, r.popup);
+      if (r.popup) {
+        EXPECT_EQ(e.id, r.popup);
+      }
       ASSERT_EQ(e.children.size(), 2u);
       EXPECT_EQ(e.children[0].id, r.input);
       EXPECT_EQ(e.children[0].text, "输入及计算");

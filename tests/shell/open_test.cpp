@@ -72,7 +72,7 @@ TEST_F(Opening, Type103DrawsItsFirstPreviewFromTheFilledValues) {
   ASSERT_FALSE(drawn.empty());
   model().pictures.clear();
   IGrSelect(3, 1003);
-  SFIG13(103, 4, 250, 460, 460, 250);  // h01 as the height: 103 finds h0
+  SFIG13(ShearWork{ShearWork::Hoops, true, true}, 4, 250, 460, 460, 250);  // h01 as the height: 103 finds h0
   ASSERT_EQ(model().picture(106, 1003).ops.size(), drawn.size());
   for (std::size_t i = 0; i < drawn.size(); ++i) {
     EXPECT_EQ(model().picture(106, 1003).ops[i].x, drawn[i].x) << i;

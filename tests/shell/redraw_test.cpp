@@ -60,7 +60,7 @@ TEST_F(Redraw, StaleResultSmallDialogAndTheBeamFromTheFields) {
   EXPECT_EQ(preview_vars().IB, 300);
   EXPECT_EQ(preview_vars().IH01, 520);
   // 103 finds h0: the hidden field 1119 is not drawn, the height is h01.
-  const auto expected = direct([] { SFIG13(103, 4, 300, 520, 520, 300); });
+  const auto expected = direct([] { SFIG13(ShearWork{ShearWork::Hoops, true, true}, 4, 300, 520, 520, 300); });
   expect_same(model().picture(106, 1003).ops, expected);
   // one press opens the brief again
   button_pressed(1124);

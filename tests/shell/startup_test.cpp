@@ -47,6 +47,7 @@ struct PathCase {
   bool d_created;                   // "d:\qovproj" made by start-up
   bool reported;                    // the folder does not exist: a box says so
 };
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 
 class PathFileCases : public StartUp, public ::testing::WithParamInterface<PathCase> {};
 

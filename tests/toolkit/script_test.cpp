@@ -107,11 +107,7 @@ struct Tiny {
 
 class Script : public ::testing::Test {
  protected:
-  void SetUp() override {
-    model().front = nullptr;
-    model().observer = nullptr;
-    reset_model();
-  }
+  void SetUp() override { reset_model(); }
   void TearDown() override { reset_model(); }
   int run(const std::string& text, const std::filesystem::path& svg_dir = {}) {
     return run_script(text, resolver, out, svg_dir, [this] { tiny.run(); });

@@ -1,6 +1,7 @@
 // The input of dialog 106 as the section-enlargement beam-shear routines
 // (types 103 to 107) take it, and what differs between those types.
 #pragma once
+#include "preview/qovfig.h"
 
 namespace qov::enlargement {
 
@@ -40,6 +41,7 @@ struct BeamShearType {
   bool new_concrete = true;         // the new concrete grade is read (not 104)
   const char* shear_name = "V";     // last name of the file's name line
   const char* shear_missing = "输入的剪力设计值应大于零！";  // a shear field not above zero
+  ShearWork figure{};               // the U-stirrup layer's drawing (not a jacket)
 };
 
 // The group's table: codes 103 to 107 in order.

@@ -41,7 +41,7 @@ void preview(const BeamShearType& type, const BeamShearInput& in) {
   if (type.jacket) {
     SFIG1067(4, in.IB, qov::preview::length_sum(in.IH0, in.IA), in.IH01, in.IB2, in.IT, 0);
   } else {
-    SFIG13(type.code, 4, in.IB, in.IH0, in.IH01, in.IB2);
+    SFIG13(type.figure, 4, in.IB, in.IH0, in.IH01, in.IB2);
   }
 }
 

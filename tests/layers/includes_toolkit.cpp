@@ -1,0 +1,4 @@
+// Compiled with the include roots of the platform layer: must not build.
+#include "toolkit/model.h"
+
+int layer_probe_up() { return 0; }
