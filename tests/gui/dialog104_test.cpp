@@ -34,7 +34,7 @@ TEST_F(GuiTest, Dialog104AtItsSmallHeight) {
   WDialogPutRadioButton(1110);
   WDialogPutRadioButton(1112);
   IGrSelect(3, 1003);
-  SFIGPC(501, 250, 600, 0, 0, 0, 40, 0, 0.0f, 0.0f);
+  SFIGPC(SoffitWork{SoffitWork::Layer}, 250, 600, 0, 0, 0, 40, 0, 0.0f, 0.0f);
   WDialogShow(-1, 125, 0, 2);
   front->sync();
   process_events();

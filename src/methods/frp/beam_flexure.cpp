@@ -8,7 +8,7 @@ const BeamFlexureType kBeamFlexureTypes[2] = {
     {.code = 501, .data_file = "qovbmF51.TXT", .sheets = true, .min_concrete = 15,
      .default_concrete = 6},
     {.code = 518, .data_file = "qovbm518.TXT", .sheets = false, .min_concrete = 25,
-     .default_concrete = 13},
+     .default_concrete = 13, .preview = SoffitWork{SoffitWork::Layer, false, true}},
 };
 
 const BeamFlexureType& beam_flexure_type(int code) {

@@ -3,6 +3,7 @@
 // sheets 520, a wire-rope mesh in polymer mortar 601), and what differs
 // between the types of dialog 104.
 #pragma once
+#include "preview/qovfig.h"
 
 namespace qov::frp {
 
@@ -40,6 +41,7 @@ struct BeamFlexureType {
   bool sheets = true;          // fibre sheets in layers (501); else a plate (518)
   int min_concrete = 15;       // lowest concrete grade accepted
   int default_concrete = 6;    // item of the concrete list when there is no file
+  SoffitWork preview{SoffitWork::Layer};  // what the preview draws at the soffit and top
 };
 
 // The group's table: codes 501 and 518.

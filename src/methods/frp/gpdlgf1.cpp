@@ -48,7 +48,7 @@ void message(const std::string& text, const std::string& title) {
 
 void preview(const BeamFlexureType& type, const BeamFlexureInput& in) {
   IGrSelect(3, dlg104::kPreview);
-  SFIGPC(type.code, in.IB, in.IH, in.IBF, in.IHF, 0, in.IA, 0, in.ASB, 0.0f);
+  SFIGPC(type.preview, in.IB, in.IH, in.IBF, in.IHF, 0, in.IA, 0, in.ASB, 0.0f);
 }
 
 void put_defaults(const BeamFlexureType& type) {
