@@ -4,6 +4,7 @@
 
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
+#include "basis/coefficients.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/materials.h"
 #include "basis/seismic.h"
@@ -46,6 +47,85 @@ float alpha1(int grade) {
   return 1.0f - 0.06f * static_cast<float>(grade - 50) / 30.0f;
 }
 
+
+// GB50367-2013 13.2.3: the strain factor psi_rw and the mesh area Arw of a
+// wire-rope mesh, with the closing lines. M is gamma_Ra*M in seismic design
+// already, so gamma_Ra is not applied again.
+void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, float a1,
+                  float ef0, float x, bool tee, bool second_class, bool older, float frw) {
+  const int b = in.IB, h = in.IH, bf = in.IBF, hf = in.IHF, a = in.IA, ap = in.IAB;
+  const float As = in.AS, Asp = in.ASB, M = in.XM2, Erw = in.ERW;
+  const int h0 = h - a;
+  float eta = 1.0f;
+  if (in.IH1 != 0) {
+    eta = CALETAR1(rp, b, h, in.IH1);
+    rp.book({"$h_{r1}=", I(in.IH1, 4), R"(mm$,\ 查GB50367-2013表13.2.3,\ $\eta_{r1}=)", F(eta, 4, 2),
+             R"($\\[9pt])"});
+  } else {
+    rp.book(R"($h_{r1}=0,\ \eta_{r1}=1$\\[9pt])");
+  }
+  rp.result({" ηr1=", F(eta, 4, 2)});
+  float psi = (0.8f * kEpsCu * static_cast<float>(h) / x - kEpsCu - ef0) / (frw / Erw);
+  rp.book({R"($\psi_{rw}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{f0}}{f_{rw}/E_{rw}}=\frac{0.8\times0.0033\times)",
+           I(h, 4), "/", F(x, 7, 1), "-0.0033-", F(ef0, 7, 5), "}{", F(frw, 5, 0), "/", F(Erw, 8, 0), "}=",
+           F(psi, 7, 4), R"($\\[9pt])"});
+  rp.result({" ψrw=(0.8εcu×IH/X-εcu-εf0)/(Frw/Erw)=", F(psi, 7, 4)});
+  if (psi > 1.0f) {
+    psi = 1.0f;
+    rp.book(R"(取$\psi_{rw}=1.0$\\[9pt])");
+    rp.result(" 取ψrw=1.0");
+  }
+  if (!(psi > 0.0f)) {
+    stop(rp, "ψrw≤0，钢丝绳网不能发挥作用，不能仅在受拉区粘钢丝绳网加固！");
+    return;
+  }
+  const float D = eta * psi * frw;
+  const float C = fy0 * (As - Asp);
+  const char* fc = older ? "f_{cm}" : "f_{c0}";
+  float Arw = 0;
+  std::string text;
+  if (!tee && 2 * ap > x) {
+    Arw = (M * 1.0e6f - fy0 * As * static_cast<float>(h - a - ap)) / (D * static_cast<float>(h - ap));
+    rp.book(R"($A_{rw}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{\eta_{r1}\psi_{rw}f_{rw}(h-a^,)}$\\[9pt])");
+    rp.book({R"(\indent$=\frac{)", F(M, 8, 2), R"(\times10^6-)", F(fy0, 4, 0), R"(\times)", F(As, 7, 1),
+             R"(\times()", I(h0, 4), "-", I(ap, 3), ")}{", F(eta, 4, 2), R"(\times)", F(psi, 7, 4),
+             R"(\times)", F(frw, 6, 0), R"(\times()", I(h, 4), "-", I(ap, 3), ")}=", F(Arw, 8, 2),
+             R"(mm^2$\\[9pt])"});
+    text = line({"Arw=[M-Fy×As×(h0-a\")]/[ηr1×ψrw×Frw×(h-a\")]=", F(Arw, 8, 2), "mm^2"});
+  } else if (!tee) {
+    Arw = (a1 * fc0 * static_cast<float>(b) * x - C) / D;
+    rp.book({R"($A_{rw}=\frac{\alpha_1)", fc, R"(bx-f_{y0}(A_{s0}-A^,_{s0})}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])"});
+    rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4),
+             R"(\times)", F(x, 6, 1), "-", F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1),
+             ")}{", F(eta, 4, 2), R"(\times)", F(psi, 7, 4), R"(\times)", F(frw, 6, 0), "}=",
+             F(Arw, 8, 2), R"(mm^2$\\[9pt])"});
+    text = line({older ? "Arw=[Fcm×b×x-Fy(As-A\"s)]/(ηr1×ψrw×Frw)=" : "Arw=[Fc0×b×x-Fy(As-A\"s)]/(ηr1×ψrw×Frw)=",
+                 F(Arw, 8, 2), "mm^2"});
+  } else if (!second_class) {
+    Arw = (a1 * fc0 * static_cast<float>(bf) * x - C) / D;
+    rp.book({R"($A_{rw}=\frac{\alpha_1)", fc, R"(b^,_fx-f_{y0}(A_{s0}-A^,_{s0})}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])"});
+    rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(bf, 4),
+             R"(\times)", F(x, 6, 1), "-", F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1),
+             ")}{", F(eta, 4, 2), R"(\times)", F(psi, 7, 4), R"(\times)", F(frw, 6, 0), "}=",
+             F(Arw, 8, 2), R"(mm^2$\\[9pt])"});
+    text = line({"Arw=[Fc0×b\"f×x-Fy(As-A\"s)]/(ηr1×ψrw×Frw)=", F(Arw, 8, 2), "mm^2"});
+  } else {
+    Arw = (a1 * fc0 * (static_cast<float>(b) * x + static_cast<float>(hf) * static_cast<float>(bf - b)) - C) / D;
+    rp.book({R"($A_{rw}=\frac{\alpha_1)", fc, R"([bx+h^,_f(b^,_f-b)]-f_{y0}(A_{s0}-A^,_{s0})}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])"});
+    rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times[)", I(b, 4),
+             R"(\times)", F(x, 6, 1), "+", I(hf, 4), R"(\times()", I(bf, 4), "-", I(b, 4), ")]-",
+             F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1), ")}{", F(eta, 4, 2), R"(\times)",
+             F(psi, 7, 4), R"(\times)", F(frw, 6, 0), "}=", F(Arw, 8, 2), R"(mm^2$\\[9pt])"});
+    text = line({"Arw={Fc0×[b×x+h\"f(b\"f-b)]-Fy(As-A\"s)}/(ηr1×ψrw×Frw)=", F(Arw, 8, 2), "mm^2"});
+  }
+  rp.result(" " + text);
+  if (!(Arw > 0.0f)) {
+    stop(rp, "计算所需钢丝绳网面积Arw≤0，按构造要求配置钢丝绳网即可。");
+    return;
+  }
+  finish(rp, text);
+}
+
 }  // namespace
 
 float CALKM(Report& rp, const int& NF, const float& Ef, const float& TF) {
@@ -63,8 +143,9 @@ float CALKM(Report& rp, const int& NF, const float& Ef, const float& TF) {
   return km;
 }
 
-void QOVFBBM(Report& rp, TensionLayer, const int& CODE, const std::string& NAME,
+void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string& NAME,
              BeamFlexureInput& in) {
+  const bool rope = layer == TensionLayer::WireRopeMesh;
   const int b = in.IB, h = in.IH, bf = in.IBF, hf = in.IHF, a = in.IA, ap = in.IAB;
   const float As = in.AS, Asp = in.ASB, M0k = in.XMK;
   float M = in.XM2;
@@ -80,14 +161,14 @@ void QOVFBBM(Report& rp, TensionLayer, const int& CODE, const std::string& NAME,
 
   // 2. Head, input and coefficients.
   FrpBookInput head{.a = a, .ap = ap, .b = b, .h = h, .bf1 = bf, .hf1 = hf, .concrete = in.ICS,
-                    .bar_grade = in.IS0, .kind = in.ISS, .importance = in.KZY, .rows = in.KDP,
+                    .bar_grade = in.IS0, .kind = in.ISS, .importance = rope ? in.IH1 : in.KZY, .rows = in.KDP,
                     .seismic = in.KDZ, .building_class = in.LABC, .layers = in.NF, .As = As,
                     .Asp = Asp, .M1 = M0k, .M2 = M, .Erw = in.ERW, .tf = in.TF};
   FrpMaterials mat;
   HEAD5012(rp, CODE, NAME, head, mat);
   const float Es = mat.Es, Ef = mat.Ef, eps_f = mat.eps, ff = mat.ff;
-  if (Ef <= 0.0f || eps_f <= 0.0f || ff <= 0.0f) {
-    stop(rp, "纤维材料的设计值为0，该纤维品种不能用于此构件！");
+  if (rope ? (ff <= 0.0f || in.ERW <= 0.0f) : (Ef <= 0.0f || eps_f <= 0.0f || ff <= 0.0f)) {
+    stop(rp, rope ? "钢丝绳的强度或弹性模量为0，不能计算！" : "纤维材料的设计值为0，该纤维品种不能用于此构件！");
     return;
   }
 
@@ -248,7 +329,7 @@ void QOVFBBM(Report& rp, TensionLayer, const int& CODE, const std::string& NAME,
   }
 
   // 10. Compression bars: x not below 2a'.
-  const bool bars_govern = Asp >= 0.1f && x < 2.0f * static_cast<float>(ap);
+  const bool bars_govern = !rope && Asp >= 0.1f && x < 2.0f * static_cast<float>(ap);
   if (bars_govern) {
     x = 2.0f * static_cast<float>(ap);
     rp.result({" x<2a\", 取x=2a\"=", I(2 * ap, 4), "mm"});
@@ -269,9 +350,10 @@ void QOVFBBM(Report& rp, TensionLayer, const int& CODE, const std::string& NAME,
              R"(> \xi_{b,f}=0.85\xi_b=0.85\times)", F(xib, 5, 3), "=", F(xfb, 6, 4), R"($\\[9pt])"});
     rp.result({" ξ>0.85ξb=", F(xfb, 6, 4), ", 取ξ=", F(xfb, 6, 4), ",x=",
                F(xfb * static_cast<float>(h0), 7, 1), "mm"});
-    rp.result(" ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘纤维加固。");
-    rp.book(R"($\xi>0.85\xi_b$原截面(接近)超筋不能仅在受拉区粘纤维加固。\\[9pt])");
-    finish(rp, "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘纤维加固。");
+    const std::string what = rope ? "粘钢丝绳网加固。" : "粘纤维加固。";
+    rp.result(" ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区" + what);
+    rp.book(R"($\xi>0.85\xi_b$原截面(接近)超筋不能仅在受拉区)" + what + R"(\\[9pt])");
+    finish(rp, "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区" + what);
     return;
   }
 
@@ -283,20 +365,30 @@ void QOVFBBM(Report& rp, TensionLayer, const int& CODE, const std::string& NAME,
              R"(\times)", I(h, 4), "}=", F(rho, 7, 5), R"($\\[9pt])"});
     float af = CALALFF(in.KDP, rho);
     const float ss0 = M0k * 1.0e6f / (0.87f * As * static_cast<float>(h0));
-    rp.book({R"($\sigma_{s0}=\frac{M_{0k}}{0.87A_sh_0}=\frac{)", F(M0k, 7, 2), R"(\times10^6}{0.87\times)",
-             F(As, 8, 1), R"(\times)", I(h0, 4), "}=", F(ss0, 8, 1), R"(MPa$\\[9pt])"});
-    rp.book({R"(查GB50367-2013表10.2.8,\ 得$\alpha_f=)", F(af, 5, 2), R"($\\[9pt])"});
-    if (ss0 <= 150.0f && rho <= 0.05f) {
+    if (rope) {
+      rp.book({R"(查GB50367-2013表13.2.4,\ 得$\alpha_{rw}=)", F(af, 5, 3), R"($\\[9pt])"});
+    } else {
+      rp.book({R"($\sigma_{s0}=\frac{M_{0k}}{0.87A_sh_0}=\frac{)", F(M0k, 7, 2), R"(\times10^6}{0.87\times)",
+               F(As, 8, 1), R"(\times)", I(h0, 4), "}=", F(ss0, 8, 1), R"(MPa$\\[9pt])"});
+      rp.book({R"(查GB50367-2013表10.2.8,\ 得$\alpha_f=)", F(af, 5, 2), R"($\\[9pt])"});
+    }
+    if (!rope && ss0 <= 150.0f && rho <= 0.05f) {
       const float a0 = af;
       af *= 0.9f;
       rp.book({R"($\sigma_{s0}\leq 150MPa$,\ 且$\rho_{te}\leq 0.05,\ $取$\alpha_f=0.9\times)",
                F(a0, 4, 2), "=", F(af, 5, 3), R"($\\[9pt])"});
     }
     ef0 = af * M0k * 1.0e6f / (Es * As * static_cast<float>(h0));
-    rp.book(R"($\epsilon_{f0}=\frac{\alpha_fM_{0k}}{E_sA_sh_0}=$)");
+    rp.book(rope ? R"($\epsilon_{rw,0}=\frac{\alpha_{rw}M_{0k}}{E_sA_sh_0}=$)"
+                 : R"($\epsilon_{f0}=\frac{\alpha_fM_{0k}}{E_sA_sh_0}=$)");
     rp.book({R"($\frac{)", F(af, 5, 3), R"(\times)", F(M0k, 7, 2), R"(\times10^6}{)", F(Es, 7, 0),
              R"(\times)", F(As, 7, 1), R"(\times)", I(h0, 4), "}=", F(ef0, 7, 5), R"($\\[9pt])"});
     rp.result({" εf0=α1×M0k/(Es×As×H0)=", F(ef0, 10, 8)});
+  }
+
+  if (rope) {
+    WireRopeArea(rp, in, fc0, fy0, a1, ef0, x, tee, second_class, older, ff);
+    return;
   }
 
   // 13. Strain factor psi_f (10.2.3-3) and the effective area Afe.
