@@ -58,7 +58,8 @@ DialogSpec make() {
   DialogSpec d;
   d.id = 104;
   d.title = "QOV-501粘贴纤维复合材（单向织物布）梁正截面加固设计";
-  // Width and height: what the layout rule gives the controls.
+  // The width the layout rule gives the controls; the full height 300.
+  d.height = 300;
 
   ControlSpec layers = whole(1089, K::IntegerSpin, "1");
   layers.lo = 1;
