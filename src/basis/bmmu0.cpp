@@ -312,12 +312,27 @@ void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp,
       rp.result({" x=[Fy×As-f\"y×A\"s-α1×Fc0(b\"f-b)h\"f]/(α1×Fc0×b)=", F(xw, 8, 2), "mm"});
     if (xw <= xb) {
       flexure::write_x_within_limit(rp, xib, h0, xb);
+      lowered_moment(xw, R"(\alpha_{10}f_{c0}(b^,_f-b)h^,_f(x/2-u-h^,_f/2)$\\[9pt])");
     } else {
+      // Over-reinforced: with x held at xi_b h0 the bars no longer balance
+      // the compression zone, so the moment is that of the compression
+      // forces about the tension bars (the full bar force about the zone
+      // would overstate it).
       over_flag = 1;
       xw = xb;
       flexure::write_x_held_to_limit(rp, xib, h0, xb);
+      const float lever = h0 - u - h_fp / 2.0f;
+      Mu = alpha1 * fc * b * xw * (h0 - xw / 2.0f) + dflange * lever + fy * As_p * (h0 - a_sp);
+      rp.book(R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-x/2)+\alpha_{10}f_{c0}(b^,_f-b)h^,_f(h_0-u-h^,_f/2))"
+              R"(+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
+      rp.book({R"($=)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
+               F(xw, 7, 1), R"(\times()", I(h0, 4), "-", F(xw, 7, 1), "/2)+", F(dflange, 10, 0),
+               R"(\times()", I(h0, 4), "-", I(u, 3), "-", F(h_fp, 5, 1), "/2)+", F(fy, 4, 0),
+               R"(\times)", F(As_p, 7, 1), R"(\times()", I(h0, 4), "-", I(a_sp, 3), ")=",
+               F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" Mu0=α1Fcbx(h0-x/2)+α1Fc(b\"f-b)h\"f(h0-u-h\"f/2)+F\"yA\"s(h0-a\"s)=",
+                 F(Mu / M6, 12, 2), "kN·m"});
     }
-    lowered_moment(xw, R"(\alpha_{10}f_{c0}(b^,_f-b)h^,_f(x/2-u-h^,_f/2)$\\[9pt])");
   }
 }
 

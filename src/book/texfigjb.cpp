@@ -28,6 +28,9 @@ void label(Report& rp, int x, int y, const char* text) {
 void TEXFIGJB(Report& rp, int bc, int hc, int bb, int hb, int e0, int one_sided, float& k) {
   if (bc >= 1) k = 60.0f / static_cast<float>(std::max(bc, hc) + 400);
   else k = hc >= 401 ? 30.0f / static_cast<float>(hc + 400) : 0.1f;
+  // A beam far deeper or wider than the column is drawn smaller with it, so
+  // that every coordinate stays within the picture's fields.
+  k = std::min({k, 150.0f / static_cast<float>(hb + 400), 100.0f / static_cast<float>(bb + 400)});
   const double kd = k;
   const int le = itrunc(kd * e0);
   const int ob = itrunc(kd * bb);

@@ -294,7 +294,7 @@ void BPUTFIGJ(const int& code, const int& bc, const int& hc, const int& bb, cons
   // The joint's own rule: twice the column width or its depth, plus 1000 mm,
   // fills the width; a circular column only shrinks above 400 mm.
   if (bc >= 1)
-    k = 1000.0f / (mm(std::max(2 * bc, hc)) + 1000.0f);
+    k = 1000.0f / (std::max(2.0f * mm(bc), mm(hc)) + 1000.0f);
   else
     k = hc <= 400 ? 1.0f : 400.0f / (mm(hc) + 1000.0f);
   Joint j{};

@@ -9,6 +9,9 @@
 namespace qov::shell {
 
 void register_enlargement();  // src/methods/enlargement/register.cpp
+void register_anchors();      // src/methods/anchors/register.cpp
+void register_joints();       // src/methods/joints/register.cpp
+void register_prestress();    // src/methods/prestress/register.cpp
 void register_frp();          // src/methods/frp/register.cpp
 
 void register_types() {
@@ -16,6 +19,9 @@ void register_types() {
   if (done) return;
   done = true;
   register_enlargement();
+  register_anchors();
+  register_joints();
+  register_prestress();
   register_frp();
 }
 

@@ -1228,8 +1228,7 @@ std::vector<TypeRow> make_rows() {
      .view = "锚栓受拉抗力计算.out",
      .redraw_height = 160,
      .reads = {I(1123, &V::JD), I(1122, &V::JL), I(1059, &V::JS1), I(1086, &V::JS2), I(1089, &V::IHEF)},
-     // figure (anchor group): GTCOMMGS(1052, ..., JZS); JR := JU := edge(IHEF);
-     //   FIGANCHOR1(JZS, JL, JU, JD, JR, JS1, JS2, IHEF)
+     // figure: hooked in by register_anchors()
     },
     {.code = 1002,
      .dialog = 139, .small_height = 160, .full_height = 300, .group = 10,
@@ -1242,8 +1241,7 @@ std::vector<TypeRow> make_rows() {
      .view = "锚栓受剪抗力计算.out",
      .redraw_height = 160,
      .reads = {I(1121, &V::JR), I(1123, &V::JD), I(1122, &V::JL), I(1042, &V::IH), I(1086, &V::JS2), I(1089, &V::IHEF), I(1119, &V::IALF)},
-     // figure (anchor group): JU := 600; GTCOMMG(1052, ..., JZS);
-     //   FIGANCHORV(JZS, JL, JU, JD, JR, 0, JS2, IH, IHEF, IALF)
+     // figure: hooked in by register_anchors()
     },
     {.code = 1003,
      .dialog = 151, .small_height = 185, .full_height = 300, .group = 10,
@@ -1252,8 +1250,7 @@ std::vector<TypeRow> make_rows() {
      .view = "有杠杆臂锚栓受剪.out",
      .redraw_height = 185,
      .reads = {I(1121, &V::JR), I(1123, &V::JD), I(1122, &V::JL), I(1042, &V::IH), I(1086, &V::JS2), I(1089, &V::IHEF), I(1119, &V::IALF)},
-     // figure (anchor group): JS1 := 0; GTCOMMGS(1052, ..., JZS); JU := edge(IHEF), and JR := JU
-     //   when 1.5 IHEF exceeds 600; FIGANCHORV(JZS, JL, JU, JD, JR, JS1, JS2, IH, IHEF, IALF)
+     // figure: hooked in by register_anchors()
     },
     {.code = 1004,
      .dialog = 154, .small_height = 170, .full_height = 300, .group = 10,

@@ -67,6 +67,13 @@ const FlexureCase kFlexure[] = {
     // Mu = 1413720*(560 - 127.723) + 500500*(127.723 - 150) = 599.969e6.
     {"lowered flange, zone below it", 0, 40, 35, 250, 600, 600, 100, 100.0f, 30, 400, 3927.0f,
      0.0f, 223.103f, 599.969e6f, -1, 0, 0},
+    // x1 = (1620000 + 500500)/8580 = 247.145 > u + h'f; x = (1620000 - 500500)/3575
+    // = 313.15 > xb: x is held at xb = 289.882 and the moment taken about the
+    // tension bars: Mu = 3575*289.882*(560 - 144.941) + 500500*(560 - 100 - 50)
+    // = 430.137e6 + 205.205e6 = 635.342e6 (the full bar force about the zone,
+    // 1620000*(560 - 144.941) + 500500*(144.941 - 150) = 669.86e6, overstates it).
+    {"lowered flange, over-reinforced", 0, 40, 35, 250, 600, 600, 100, 100.0f, 30, 400, 4500.0f,
+     0.0f, 247.145f, 635.342e6f, -1, 1, 0},
 };
 
 }  // namespace
@@ -255,6 +262,17 @@ TEST_F(Bmmu0, LoweredFlangeWithTheZoneEndingInIt) {
   EXPECT_EQ(b[2], R"($M_{u0}=f_yA_s(h_0-x/2)+f^,_yA^,_s(0.5x-a^,_s)+\alpha_1f_c(b^,_f-b)h^,_f(x/2-u-h^,_f/2)$\\[9pt])");
   EXPECT_EQ(b[3], R"($=360.\times   2000.0\times( 560-  142.2/2)+360.\times    0.0\times(  142.2/2- 35)$\\[9pt])");
   EXPECT_TRUE(r8().empty());
+}
+
+TEST_F(Bmmu0, LoweredFlangeOverReinforcedTakesMomentsAboutTheTensionBars) {
+  int web = -1, over, gb;
+  float x, Mu;
+  run(kFlexure[11], web, over, gb, x, Mu);
+  const Lines b = b9();
+  ASSERT_GE(b.size(), 2u);
+  EXPECT_EQ(b[b.size() - 2], R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-x/2)+\alpha_{10}f_{c0}(b^,_f-b)h^,_f(h_0-u-h^,_f/2)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
+  EXPECT_EQ(b.back(), R"($=1.00\times14.3\times 250\times  289.9\times( 560-  289.9/2)+   500500.\times( 560-100-100.0/2)+360.\times    0.0\times( 560- 35)=      635.34kN\bullet m$\\[9pt])");
+  EXPECT_EQ(r8().back(), " Mu0=α1Fcbx(h0-x/2)+α1Fc(b\"f-b)h\"f(h0-u-h\"f/2)+F\"yA\"s(h0-a\"s)=      635.34kN·m");
 }
 
 TEST_F(Bmmu0, ZeroWidthIsReportedAndGivesNoCapacity) {

@@ -251,3 +251,19 @@ TEST_P(JointFigureBook, Typesets) {
 
 INSTANTIATE_TEST_SUITE_P(Joints, JointFigureBook, ::testing::Values(0, 1, 2),
                          ::testing::PrintToStringParamName());
+
+// A beam far deeper or wider than the column scales the picture down with
+// it: hb = 99999 gives k = 150/100399, and every field of the picture holds
+// its number.
+TEST(JointFigure, ExtremeBeamStaysInsideThePicture) {
+  float k = 0;
+  BookFile book;
+  qov::Report& rp = book.rp;
+  TEXFIGJB(rp, 1000, 1000, 50, 99999, 0, 0, k);
+  EXPECT_EQ(k, 150.0f / 100399.0f);
+  TEXFIGJB(rp, 50, 50, 99999, 300, 0, 0, k);
+  EXPECT_EQ(k, 100.0f / 100399.0f);
+  for (const std::string& l :
+       book_lines([](qov::Report& r) { TEXFIGJZ(r, 10000, 10000, 1000, 1000, 50, 99999, -475, 0); }))
+    EXPECT_EQ(l.find('*'), std::string::npos) << l;
+}

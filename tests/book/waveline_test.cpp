@@ -58,11 +58,13 @@ TEST(BreakLine, SlantedWritesNothing) {
 }
 
 TEST(BreakLine, SinglePointWritesBothHorizontalFirst) {
-  // (20, 20) twice: L = M = -3, c = a = 17.
+  // (20, 20) twice: L = M = -3, c = a = 17; the straight pieces of a span
+  // too short for them have length 0 (LaTeX has no negative line).
   auto lines = book_lines([&](qov::Report& rp) { WAVELINE(rp, 20, 20, 20, 20); });
   ASSERT_EQ(lines.size(), 10u);
-  EXPECT_EQ(lines[0], "\\put(  15,  20){\\line(1,0){ -3}}");
-  EXPECT_EQ(lines[5], "\\put(  20,  15){\\line(0,1){ -3}}");
+  EXPECT_EQ(lines[0], "\\put(  15,  20){\\line(1,0){  0}}");
+  EXPECT_EQ(lines[1], "\\put(  12,  20){\\line(2,5){4}}");
+  EXPECT_EQ(lines[5], "\\put(  20,  15){\\line(0,1){  0}}");
 }
 
 TEST(CentreLine, EightDashes) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
 #include <regex>
 #include <string>
@@ -134,6 +135,15 @@ TEST(FieldRanges, RandomInputNeverPrintsNonFiniteValuesOrLosesTheInput) {
   int runs = 0;
   for (const auto* row : wired_rows()) {
     const qov::DialogSpec& dialog = *qov::find_dialog(row->dialog);
+    // The items of each list as the type fills it on opening.
+    std::map<int, int> items;
+    {
+      Session look;
+      const Outcome opened = look.open(row->code).run();
+      for (const ControlSpec& c : dialog.controls)
+        if (const auto* f = opened.field(c.id); f && c.kind == ControlKind::ComboBox)
+          items[c.id] = static_cast<int>(f->items.size());
+    }
     for (int round = 0; round < 12; ++round) {
       Session s;
       s.open(row->code).set(1029, "R" + std::to_string(round));
@@ -160,11 +170,10 @@ TEST(FieldRanges, RandomInputNeverPrintsNonFiniteValuesOrLosesTheInput) {
           }
           s.set(c.id, typed(c, v));
         } else if (c.kind == ControlKind::ComboBox) {
-          // Every list has three items at least; the third lets the
-          // extreme rounds pass the checks (stirrups of 8 mm for deep beams).
-          // The sheet thickness of dialog 104 has two items.
-          const int items = row->dialog == 104 && c.id == 1052 ? 2 : 3;
-          s.choose(c.id, round < 2 ? items : 1 + pick(items));
+          // The third item (or the last of a shorter list) lets the extreme
+          // rounds pass the checks (stirrups of 8 mm for deep beams).
+          const int n = std::min(3, std::max(1, items[c.id]));
+          s.choose(c.id, round < 2 ? n : 1 + pick(n));
         } else if (c.kind == ControlKind::CheckBox) {
           s.check(c.id, pick(2) == 1);
         }

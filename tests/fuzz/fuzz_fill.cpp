@@ -1,5 +1,5 @@
 // libFuzzer target: a dialog filled from its input-data file. The first byte
-// chooses the calculation type (103 to 107), the rest is the type's
+// chooses the calculation type (103 to 107, 301, 302, 304), the rest is the type's
 // input-data file as it stands on disk; the type is opened as the user opens
 // it, so the file is read, the fields are filled and the preview is drawn.
 #include <cstddef>
@@ -22,7 +22,15 @@
 
 namespace {
 
-const char* const kFiles[] = {"qovbmvUH.TXT", "qovbmvUC.TXT", "qovbmvUI.TXT", "qovbmvWI.TXT", "qovbmvWC.TXT"};
+// The types whose dialogs are filled, with their input-data files; the first
+// byte of an input picks one (modulo the count).
+struct FilledType {
+  int code;
+  const char* file;
+};
+const FilledType kTypes[] = {{103, "qovbmvUH.TXT"}, {104, "qovbmvUC.TXT"}, {105, "qovbmvUI.TXT"},
+                             {106, "qovbmvWI.TXT"}, {107, "qovbmvWC.TXT"}, {301, "qov301IN.TXT"},
+                             {302, "qovb302I.TXT"}, {304, "spcv-304.TXT"}};
 
 // A working folder of this process, removed at exit.
 struct Folder {
@@ -43,9 +51,9 @@ struct Folder {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Folder folder;
   if (size < 1) return 0;
-  const int which = data[0] % 5;
+  const FilledType& type = kTypes[data[0] % (sizeof kTypes / sizeof kTypes[0])];
   {
-    std::ofstream f(folder.root / "D" / "qovPROJ" / kFiles[which], std::ios::binary | std::ios::trunc);
+    std::ofstream f(folder.root / "D" / "qovPROJ" / type.file, std::ios::binary | std::ios::trunc);
     f.write(reinterpret_cast<const char*>(data) + 1, static_cast<std::streamsize>(size - 1));
   }
   qov::tk::reset_model();
@@ -58,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto& s = qov::shell::state();
   s.PATH = qov::gb_pad("D:\\qovPROJ\\", 100);
   s.LPATH = 11;
-  qov::shell::open_calculation(103 + which);
+  qov::shell::open_calculation(type.code);
   front.uninstall();
   qov::tk::reset_model();
   return 0;

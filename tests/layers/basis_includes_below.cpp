@@ -1,7 +1,6 @@
 // Compiled with the include roots of the basis layer: the headers of the
 // layers below it are found.
 #include "basis/bars.h"
-#include "book/swritex.h"
 #include "platform/text.h"
 #include "resources/resource.h"
 #include "toolkit/toolkit.h"

@@ -11,7 +11,7 @@ const BeamShearType kBeamShearTypes[5] = {
      .figure = {ShearWork::Hoops, false, true}},
     {.code = 105, .data_file = "qovbmvUI.TXT", .reads_shear = false,
      .figure = {ShearWork::Hoops, false, true}},
-    {.code = 106, .data_file = "qovbmvWI.TXT", .jacket = true},
+    {.code = 106, .data_file = "qovbmvWI.TXT", .jacket = true, .designs_jacket = true},
     {.code = 107, .data_file = "qovbmvWC.TXT", .jacket = true, .shear_name = "ASV/S",
      .shear_missing = "输入的箍筋值Asv2/s2应大于零！"},
 };

@@ -36,6 +36,7 @@ struct BeamShearType {
   const char* data_file = "";       // input-data file in the working folder
   bool jacket = false;              // three-sided jacket (106, 107): new stirrup steel, a and
                                     // b2 are read and the jacket is drawn; else a U-stirrup layer
+  bool designs_jacket = false;      // the jacket's stirrups are designed for V (106), not checked
   bool finds_h0 = false;            // h0 is what the calculation finds (103): taken as h01
   bool reads_shear = true;          // the shear field is read and must be positive (not 105)
   bool new_concrete = true;         // the new concrete grade is read (not 104)

@@ -30,10 +30,11 @@ using basis::lines::I;
 
 }  // namespace
 
-void QOVB107(Report& rp, const int& CODE, const std::string& NAME, const BeamShearInput& in) {
+void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::string& NAME,
+             const BeamShearInput& in) {
   const auto& [IB, IH0, IH01, IA, IB2, IT, IC0, ICS, IS0, ISS, IDG, JZS, JS, JIZONG, KDZ, KGB,
                LABC, LDIS, V] = in;
-  const bool design = CODE == 106;
+  const bool design = type.designs_jacket;
   const bool seismic = KDZ > 0;
   const int b1 = IB, b2 = IB2, h0 = IH0, h01 = IH01, a = IA, t = IT, n1 = JZS, s1 = JS;
   const float fb1 = static_cast<float>(b1), fb2 = static_cast<float>(b2),

@@ -11,9 +11,11 @@
 
 namespace qov::enlargement {
 
-// CODE 106 or 107, the input of dialog 106 (units there). V: for 106 the design shear force in kN,
-// for 107 the new stirrups Asv2/s2 in mm2/mm; it is not changed. The report's files are closed on
+// CODE 106 or 107 and its row of the group's table, the input of dialog 106 (units there). V: for
+// a design (106) the shear force in kN, for a check (107) the new stirrups Asv2/s2 in mm2/mm; it is
+// not changed. The report's files are closed on
 // return, and the summary goes to its status line.
-void QOVB107(Report& rp, const int& CODE, const std::string& NAME, const BeamShearInput& in);
+void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::string& NAME,
+             const BeamShearInput& in);
 
 }  // namespace qov::enlargement

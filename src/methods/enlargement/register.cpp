@@ -68,7 +68,9 @@ void register_enlargement() {
   for (int code : {106, 107})
     hook_routines(code, "GPDLGSBV", dialog, "QOVB107",
                   beam_shear_calc([](Report& rp, int& CODE, std::string& NAME,
-                                     BeamShearInput& in) { QOVB107(rp, CODE, NAME, in); }));
+                                     BeamShearInput& in) {
+                    QOVB107(rp, CODE, beam_shear_type(CODE), NAME, in);
+                  }));
 }
 
 }  // namespace qov::shell

@@ -43,7 +43,7 @@ class Qovb107 : public CalcFixture {
     float V = in.V;
     const BeamShearInput input{IB,  IH0, IH01, IA,     IB2, IT,  IC0,  ICS,  IS0, ISS,
                                IDG, JZS, JS,   JIZONG, KDZ, KGB, LABC, LDIS, V};
-    QOVB107(rp, CODE, in.name, input);
+    QOVB107(rp, CODE, qov::enlargement::beam_shear_type(CODE), in.name, input);
     V = input.V;
     EXPECT_EQ(V, in.V);  // the pool keeps the value as entered
     expect_streams_closed();

@@ -1,0 +1,207 @@
+#include "methods/anchors/gpdlglc.h"
+
+#include "basis/lists.h"
+#include "methods/anchors/anchors.h"
+#include "methods/anchors/lists.h"
+#include "platform/fortran.h"
+#include "platform/records.h"
+#include "platform/streams.h"
+#include "platform/text.h"
+#include "preview/figanchor.h"
+#include "basis/file_failure.h"
+#include "platform/path_name.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::anchors {
+
+namespace {
+
+const char* const kConcreteGrades = "C20C25C30C35C40C45C50C55C60C65C70C75C80";
+const char* const kFile = "qov-1001.TXT";
+const char* const kHeader = " 这是qov-LOCC屏幕交互输入形成的输入数据文件";
+const char* const kNames = " IH,IE,JL,JD,JS1,JS2,ICS,IHEF,JZS,KSK,MPP,MXH,AS,DJM";
+
+void message(const std::string& text, const std::string& title) {
+  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
+}
+
+void put_defaults() {
+  WDialogPutMenu(kConcrete, kConcreteGrades, 3, 13, 2);  // C25
+  WDialogPutMenu(kSize, kSizeItems, 3, 13, 2);            // M8
+  WDialogPutMenu(kSteel, kSteelItems, 3, 4, 3);           // 6.8
+  WDialogPutMenu(kProduct, kProductItems, 20, 5, 1);
+  WDialogPutMenu(kCount, kCountItems124, 1, 3, 1);
+  WDialogPutMenu(kSeismic, kSeismicItems, 13, 4, 1);
+  WDialogPutInteger(kLeft, 450);
+  WDialogPutInteger(kLower, 450);
+  WDialogPutInteger(kHef, 300);
+  WDialogPutInteger(kS2, 400);
+  WDialogPutInteger(kThickness, 300);
+  WDialogPutInteger(kEccentricity, 0);
+  WDialogPutInteger(kS1, 100);
+  WDialogPutReal(kArea, 10.0f, "(F8.2)");
+}
+
+}  // namespace
+
+void GPDLGLC(const int& MODE, const int& LPATH, std::string& PATH, std::string& NAME, int& NERR,
+             int& IH, int& IE, int& JL, int& JD, int& JS1, int& JS2, int& ICS, int& MPP,
+             std::string& MXH, int& IHEF, int& JZS, int& KSK, float& AS, float& DJM) {
+  NERR = 0;
+  qov::PATHANDNAMEF(LPATH, kFile, PATH);
+  const std::string file = rtrim(PATH);
+  if (MODE != 0 && MODE != 1) return;
+
+  if (MODE == 1) {
+    if (WinFileInfo(file) < 1) {
+      put_defaults();
+      return;
+    }
+    // The value record: 11 integers, the size, As and the grade. A record that
+    // cannot be read is not guessed at: the user is told and gets the defaults.
+    int in[11];
+    std::string size;
+    float as = 0, grade = 0;
+    ValueReader r;
+    bool ok = r.open(file);
+    for (int& x : in) ok = ok && r.get(x);
+    ok = ok && r.get(size) && r.get(as) && r.get(grade);
+    // The first value the record cannot have held counts as unreadable.
+    int bad = r.count() + 1;
+    for (int i = 0; ok && i < 11; ++i)
+      if (!fits_i6(in[i])) ok = false, bad = i + 1;
+    if (ok && !fits_f82(as)) ok = false, bad = 13;
+    if (ok && !fits_f82(grade)) ok = false, bad = 14;
+    if (!ok) {
+      message("输入数据文件" + file + "的第" + std::to_string(bad) +
+                  "个数据有误，不能读入，改用默认值！",
+              "错误！");
+      put_defaults();
+      return;
+    }
+    int* const out[11] = {&IH, &IE, &JL, &JD, &JS1, &JS2, &ICS, &IHEF, &JZS, &KSK, &MPP};
+    for (int i = 0; i < 11; ++i) *out[i] = in[i];
+    MXH = size;
+    AS = as;
+    DJM = grade;
+
+    const int R = far_edge(IHEF);
+    basis::STCOMBCT(ICS, kConcrete, kConcreteGrades);
+    STCOMMXH(MXH, kSize, kSizeItems);
+    STCOMMDJ(DJM, kSteel, kSteelItems);
+    WDialogPutInteger(kLower, JD);
+    WDialogPutInteger(kLeft, JL);
+    SETCOMPP(MPP, kProduct, kProductItems);
+    STCOMMGS(JZS, kCount, kCountItems124);
+    STCOMCSK(KSK, kSeismic, kSeismicItems);
+    WDialogPutInteger(kThickness, IH);
+    WDialogPutInteger(kEccentricity, IE);
+    WDialogPutInteger(kS1, JS1);
+    WDialogPutInteger(kS2, JS2);
+    WDialogPutInteger(kHef, IHEF);
+    WDialogPutReal(kArea, AS, "(F8.2)");
+    IGrSelect(3, kPicture);
+    FIGANCHOR1(JZS, JL, R, JD, R, JS1, JS2, IHEF);
+    return;
+  }
+
+  // Accept mode: each rejection sets the error count to 1.
+  WDialogGetInteger(kLower, JD);
+  WDialogGetInteger(kLeft, JL);
+  if (JL < 36 || JD < 36) {
+    message("最小边距不能小于6dnom(JGJ145-2013第7.1.2条) ！", "错误！");
+    NERR = 1;
+  }
+  basis::GTCOMBCT(kConcrete, kConcreteGrades, ICS);
+  // GB55021-2021 6.9.2: advice only.
+  if (ICS < 25)
+    message("2022年及以后工程，混凝土强度等级不能低于C25(GB55021-2021第6.9.2条) ！", "错误！");
+  GTCOMMXH(kSize, kSizeItems, MXH);
+  GTCOMMDJ(kSteel, kSteelItems, DJM);
+  GETCOMPP(kProduct, kProductItems, MPP);
+  if (MPP < 1 || MPP > 5) {
+    message("请选择锚栓品牌 ！", "错误！");
+    NERR = 1;
+  }
+  GTCOMMGS(kCount, kCountItems124, JZS);
+  GTCOMCSK(kSeismic, kSeismicItems, KSK);
+
+  WDialogGetInteger(kThickness, IH);
+  if (IH < 100) {
+    message("构件厚度不能小于100mm(GB50367-2013第16.4.1条) ！", "错误！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kEccentricity, IE);
+  // A negative eccentricity (only from an edited input-data file) would turn
+  // psi_e,N = 1/(1 + 2 e0/s_cr,N) infinite or negative.
+  if (IE < 0) {
+    message("拉力偏心距e不能小于0 ！", "错误！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kS1, JS1);
+  WDialogGetInteger(kS2, JS2);
+  WDialogGetInteger(kHef, IHEF);
+  const int R = far_edge(IHEF);
+  // Without an embedment depth there is no concrete cone (s_cr,N = 0).
+  if (IHEF < 1) {
+    message("有效锚固深度hef必须大于0 ！", "错误！");
+    NERR = 1;
+  }
+  if (JZS >= 2 && JS1 < 40) {
+    message("锚栓间距s1不能小于40mm ！", "错误！");
+    NERR = 1;
+  }
+  if (JZS == 4 && JS2 < 40) {
+    message("锚栓间距s2不能小于40mm ！", "错误！");
+    NERR = 1;
+  }
+  const int I = 3 * IHEF / 2;
+  if (IH < I) {
+    message("构件厚度不能小于1.5hef(GB50367-2013第16.4.1条) ！", "错误！");
+    NERR = 1;
+  }
+  const int G = I % 2 == 0 ? I : I + 1;
+  if (JZS <= 2 && JL < G && JD < G) {
+    message("单锚栓或双锚栓不能两侧边距同时小于Ccr,N ！", "错误！");
+    NERR = 1;
+  }
+  const float limit = 0.8f * static_cast<float>(IHEF);
+  if (static_cast<float>(JL) < limit) {
+    message("锚栓距构件边缘不应小于0.8倍hef(GB50367-2013第16.4.4条) ！", "提示！");
+    NERR = 1;
+  }
+  if (static_cast<float>(JD) < limit) {
+    message("锚栓距构件边缘不应小于0.8倍hef(GB50367-2013第16.4.4条) ！", "提示！");
+    NERR = 1;
+  }
+
+  WDialogGetReal(kArea, AS);
+  // The steel capacity needs the section of the anchor.
+  if (!(AS > 0.0f)) {
+    message("单锚栓截面积As必须大于0 ！", "错误！");
+    NERR = 1;
+  }
+  std::string name;
+  WDialogGetString(kName, name);
+  NAME = gb_pad(name, 20);
+
+  // The input-data file, rejected values included.
+  std::string record;
+  for (int x : {IH, IE, JL, JD, JS1, JS2, ICS, IHEF, JZS, KSK, MPP}) record += Iw(x, 6) + ",";
+  record += Aw(MXH, 4) + "," + Fw(AS, 8, 2) + "," + Fw(DJM, 8, 2);
+  Stream f;
+  f.open(file);
+  f.write(record);
+  f.write(kHeader);
+  f.write(kNames);
+  f.close();
+  // A file that could not be written whole keeps its old text and is
+  // reported; the input itself is not wrong, so it is not counted.
+  if (f.failed()) qov::basis::report_file_failure("不能写入输入数据文件：", file, 0);
+
+  WDialogSelect(139);
+  IGrSelect(3, kPicture);
+  FIGANCHOR1(JZS, JL, R, JD, R, JS1, JS2, IHEF);
+}
+
+}  // namespace qov::anchors

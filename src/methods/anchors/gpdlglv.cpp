@@ -1,0 +1,262 @@
+#include "methods/anchors/gpdlglv.h"
+
+#include "basis/lists.h"
+#include "methods/anchors/anchors.h"
+#include "methods/anchors/lists.h"
+#include "platform/fortran.h"
+#include "platform/records.h"
+#include "platform/streams.h"
+#include "platform/text.h"
+#include "preview/figanchor.h"
+#include "basis/file_failure.h"
+#include "platform/path_name.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::anchors {
+
+namespace {
+
+const char* const kConcreteGrades = "C20C25C30C35C40C45C50C55C60C65C70C75C80";
+const char* const kHeader = " 这是qov-LOCV屏幕交互输入形成的输入数据文件";
+const char* const kNames = " IH,IE,JL,JD,JR,JS2,ICS,IHEF,JZS,KSK,MPP,IALF,MXH,AS,DJM,PSIUV";
+const char* const kLeverNames = " 有压紧螺栓KEY=1,LF基材表面至被固定件半厚距离,锚栓受到的拉力";
+
+void message(const std::string& text, const std::string& title) {
+  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
+}
+
+void put_defaults() {
+  WDialogPutInteger(kRight, 450);
+  WDialogPutInteger(kLeft, 450);
+  WDialogPutInteger(kLower, 450);
+  WDialogPutMenu(kConcrete, kConcreteGrades, 3, 13, 2);  // C25
+  WDialogPutMenu(kSize, kSizeItems, 3, 13, 2);            // M8
+  WDialogPutMenu(kSteel, kSteelItems, 3, 4, 3);           // 6.8
+  WDialogPutMenu(kProduct, kProductItems, 20, 5, 1);
+  WDialogPutMenu(kCount, kCountItems12, 1, 2, 1);
+  WDialogPutMenu(kSeismic, kSeismicItems, 13, 4, 1);
+  WDialogPutMenu(kPsiUvList, kPsiUvItems, 3, 3, 1);
+  WDialogPutInteger(kHef, 300);
+  WDialogPutInteger(kS2, 400);
+  WDialogPutInteger(kThickness, 300);
+  WDialogPutInteger(kEccentricity, 0);
+  WDialogPutInteger(kAngle, 0);
+  WDialogPutReal(kArea, 10.0f, "(F8.2)");
+}
+
+}  // namespace
+
+void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
+             std::string& NAME, int& NERR, int& IH, int& IE, int& JL, int& JTOP, int& JD, int& JR,
+             int& JS1, int& JS2, int& ICS, int& MPP, std::string& MXH, int& IHEF, int& JZS,
+             int& KSK, int& KEY, int& LF, float& AS, float& DJM, int& IALF, float& PSIUV,
+             float& ZN) {
+  NERR = 0;
+  const bool lever = CODE == 1003;
+  qov::PATHANDNAMEF(LPATH, lever ? "qov-1003.TXT" : "qov-1002.TXT", PATH);
+  const std::string file = rtrim(PATH);
+  if (MODE != 0 && MODE != 1) return;
+
+  if (MODE == 1) {
+    if (WinFileInfo(file) < 1) {
+      put_defaults();
+      return;
+    }
+    // The value records: 12 integers, the size and three reals; for 1003 two
+    // integers and a real more. A record that cannot be read is not guessed
+    // at: the user is told and gets the defaults.
+    int in[12];
+    std::string size;
+    float as = 0, grade = 0, psi = 0;
+    int key = 0, lf = 0;
+    float zn = 0;
+    ValueReader r;
+    bool ok = r.open(file);
+    for (int& x : in) ok = ok && r.get(x);
+    ok = ok && r.get(size) && r.get(as) && r.get(grade) && r.get(psi);
+    if (lever) ok = ok && r.get(key) && r.get(lf) && r.get(zn);
+    // The first value the records cannot have held counts as unreadable.
+    int bad = r.count() + 1;
+    for (int i = 0; ok && i < 12; ++i)
+      if (!fits_i6(in[i])) ok = false, bad = i + 1;
+    const float reals[] = {as, grade, psi};
+    for (int i = 0; ok && i < 3; ++i)
+      if (!fits_f82(reals[i])) ok = false, bad = 14 + i;
+    if (ok && lever) {
+      if (!fits_i6(key)) ok = false, bad = 17;
+      else if (!fits_i6(lf)) ok = false, bad = 18;
+      else if (!fits_f82(zn)) ok = false, bad = 19;
+    }
+    if (!ok) {
+      message("输入数据文件" + file + "的第" + std::to_string(bad) +
+                  "个数据有误，不能读入，改用默认值！",
+              "错误！");
+      put_defaults();
+      return;
+    }
+    int* const out[12] = {&IH, &IE, &JL, &JD, &JR, &JS2, &ICS, &IHEF, &JZS, &KSK, &MPP, &IALF};
+    for (int i = 0; i < 12; ++i) *out[i] = in[i];
+    MXH = size;
+    AS = as;
+    DJM = grade;
+    PSIUV = psi;
+
+    JTOP = 600;
+    WDialogPutInteger(kRight, JR);
+    basis::STCOMBCT(ICS, kConcrete, kConcreteGrades);
+    STCOMMXH(MXH, kSize, kSizeItems);
+    STCOMMDJ(DJM, kSteel, kSteelItems);
+    WDialogPutInteger(kLower, JD);
+    WDialogPutInteger(kLeft, JL);
+    SETCOMPP(MPP, kProduct, kProductItems);
+    STCOMMG(JZS, kCount, kCountItems12);
+    STCOMCSK(KSK, kSeismic, kSeismicItems);
+    STCMPSIV(PSIUV, kPsiUvList, kPsiUvItems);
+    WDialogPutInteger(kThickness, IH);
+    WDialogPutInteger(kEccentricity, IE);
+    WDialogPutInteger(kS2, JS2);
+    WDialogPutInteger(kHef, IHEF);
+    WDialogPutInteger(kAngle, IALF);
+    WDialogPutReal(kArea, AS, "(F8.2)");
+    IGrSelect(3, kPicture);
+    JS1 = 0;
+    FIGANCHORV(JZS, JL, JTOP, JD, JR, JS1, JS2, IH, IHEF, IALF);
+    if (lever) {
+      KEY = key;
+      LF = lf;
+      ZN = zn;
+      if (KEY == 1 || KEY == 0) WDialogPutCheckBox(kClampNut, KEY);
+      WDialogPutInteger(kLever, LF);
+      WDialogPutReal(kTension, ZN, "(F8.2)");
+    }
+    return;
+  }
+
+  // Accept mode: each rejection sets the error count to 1.
+  WDialogGetInteger(kRight, JR);
+  WDialogGetInteger(kLower, JD);
+  WDialogGetInteger(kLeft, JL);
+  if (JR < 36 || JD < 36 || JL < 36) {
+    message("最小边距不能小于36mm(JGJ145-2013第7.1.2条) ！", "错误！");
+    NERR = 1;
+  }
+  basis::GTCOMBCT(kConcrete, kConcreteGrades, ICS);
+  GTCOMMXH(kSize, kSizeItems, MXH);
+  WDialogGetInteger(kThickness, IH);
+  GTCOMMDJ(kSteel, kSteelItems, DJM);
+  GETCOMPP(kProduct, kProductItems, MPP);
+  if (MPP < 1 || MPP > 5) {
+    message("请选择锚栓品牌 ！", "错误！");
+    NERR = 1;
+  }
+  GTCOMMG(kCount, kCountItems12, JZS);
+  GTCOMCSK(kSeismic, kSeismicItems, KSK);
+  GTCMPSIV(kPsiUvList, kPsiUvItems, PSIUV);
+  if (IH < 100) {
+    message("构件厚度不能小于100mm(GB50367-2013第16.4.1条) ！", "错误！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kEccentricity, IE);
+  // A negative eccentricity (only from an edited input-data file) would turn
+  // psi_e,v = 1/(1 + 2 e_v/(3 c1)) infinite or negative.
+  if (IE < 0) {
+    message("剪力偏心距e不能小于0 ！", "错误！");
+    NERR = 1;
+  }
+  JS1 = 0;
+  WDialogGetInteger(kS2, JS2);
+  WDialogGetInteger(kHef, IHEF);
+  JTOP = far_edge_drawn(IHEF);
+  // Without an embedment depth the breakout has no body (h_ef^0.2 = 0).
+  if (IHEF < 1) {
+    message("有效锚固深度hef必须大于0 ！", "错误！");
+    NERR = 1;
+  }
+  if (JZS > 1 && JS2 < 40) {
+    message("锚栓间距s2不能小于40mm ！", "错误！");
+    NERR = 1;
+  }
+  const int I = 3 * IHEF / 2;
+  if (IH < I) {
+    message("构件厚度不能小于1.5hef(GB50367-2013第16.4.1条) ！", "错误！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kAngle, IALF);
+  if (IALF < 0 || IALF > 180) {
+    message("剪力作用方向角度αv暂时不能超出0至180度 ！", "错误！");
+    NERR = 1;
+  }
+  const int G = I % 2 == 0 ? I : I + 1;
+  if (JZS <= 2 && JD < G && JL < G) {
+    message("单锚栓或双锚栓不能两侧边距同时小于Ccr,N ！", "错误！");
+    NERR = 1;
+  }
+  const float limit = 0.8f * static_cast<float>(IHEF);
+  if (static_cast<float>(JL) < limit) {
+    message("锚栓距构件边缘不应小于0.8倍hef(GB50367-2013第16.4.4条) ！", "提示！");
+    NERR = 1;
+  }
+  if (static_cast<float>(JD) < limit) {
+    message("锚栓距构件边缘不应小于0.8倍hef(GB50367-2013第16.4.4条) ！", "提示！");
+    NERR = 1;
+  }
+
+  WDialogGetReal(kArea, AS);
+  // The steel capacity needs the section of the anchor (and 1003 divides by it).
+  if (!(AS > 0.0f)) {
+    message("单锚栓截面积As必须大于0 ！", "错误！");
+    NERR = 1;
+  }
+  KEY = 0;
+  if (lever) {
+    WDialogGetCheckBox(kClampNut, KEY);
+    WDialogGetInteger(kLever, LF);
+    WDialogGetReal(kTension, ZN);
+    // With the nut the lever arm l0 is L itself, without it L + d/2.
+    if (KEY == 1 && LF < 1) {
+      message("有压紧螺帽时，基材表面至被固定件距离L必须大于0 ！", "错误！");
+      NERR = 1;
+    } else if (LF < 0) {
+      message("基材表面至被固定件距离L不能小于0 ！", "错误！");
+      NERR = 1;
+    }
+    if (ZN < 0.0f) {
+      message("锚栓受的总拉力N不能小于0 ！", "错误！");
+      NERR = 1;
+    }
+  }
+
+  {
+    // The drawing clears s2 of a single anchor; the spacing typed is kept
+    // (the calculation reads it only for a pair).
+    int upper = JTOP, s1 = 0, s2 = JS2;
+    IGrSelect(3, kPicture);
+    FIGANCHORV(JZS, JL, upper, JD, JR, s1, s2, IH, IHEF, IALF);
+  }
+  std::string name;
+  WDialogGetString(kName, name);
+  NAME = gb_pad(name, 20);
+
+  // The input-data file, rejected values included.
+  std::string record;
+  for (int x : {IH, IE, JL, JD, JR, JS2, ICS, IHEF, JZS, KSK, MPP, IALF}) record += Iw(x, 6) + ",";
+  record += Aw(MXH, 4) + "," + Fw(AS, 8, 2) + "," + Fw(DJM, 8, 2) + "," + Fw(PSIUV, 8, 2);
+  Stream f;
+  f.open(file);
+  f.write(record);
+  if (lever) f.write(Iw(KEY, 6) + "," + Iw(LF, 6) + "," + Fw(ZN, 8, 2));
+  f.write(kHeader);
+  f.write(kNames);
+  if (lever) f.write(kLeverNames);
+  f.close();
+  // A file that could not be written whole keeps its old text and is
+  // reported; the input itself is not wrong, so it is not counted.
+  if (f.failed()) qov::basis::report_file_failure("不能写入输入数据文件：", file, 0);
+
+  WDialogSelect(lever ? 151 : 139);
+  IGrSelect(3, kPicture);
+  int upper = 600, s1 = 0, s2 = JS2;
+  FIGANCHORV(JZS, JL, upper, JD, JR, s1, s2, IH, IHEF, IALF);
+}
+
+}  // namespace qov::anchors

@@ -1,0 +1,82 @@
+// The anchor group's routines in the shell's table of calculation types:
+// tension (1001) and shear without (1002) and with (1003) lever arm. The pool
+// carries the seismic code in KDZ, the clamping nut of 1003 in KKJ, psi_u,v in
+// PTS and the total tension of 1003 in ZL.
+#include "methods/anchors/anchors.h"
+#include "methods/anchors/gpdlglc.h"
+#include "methods/anchors/gpdlglv.h"
+#include "methods/anchors/lists.h"
+#include "methods/anchors/sanchor1.h"
+#include "methods/anchors/sanchorv.h"
+#include "preview/figanchor.h"
+#include "shell/types.h"
+
+namespace qov::shell {
+
+namespace {
+
+qov::anchors::InputShear shear_input(int code, const std::string& name, const Pool& v) {
+  return {.code = code, .name = name, .h = v.IH, .ev = v.IE, .left = v.JL, .upper = v.JTOP,
+          .c1 = v.JD, .right = v.JR, .s1 = v.JS1, .s2 = v.JS2, .concrete = v.ICS,
+          .product = v.MPP, .alpha = v.IALF, .size = v.MXH, .hef = v.IHEF, .n = v.JZS,
+          .seismic = v.KDZ, .key = v.KKJ, .lever = v.LF, .As = v.AS, .grade = v.DJM,
+          .psi_uv = v.PTS, .tension = v.ZL};
+}
+
+}  // namespace
+
+void register_anchors() {
+  using namespace qov::anchors;
+
+  hook_routines(
+      1001, "GPDLGLC",
+      [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+         Pool& v) {
+        GPDLGLC(MODE, LPATH, PATH, NAME, NERR, v.IH, v.IE, v.JL, v.JD, v.JS1, v.JS2, v.ICS, v.MPP,
+                v.MXH, v.IHEF, v.JZS, v.KDZ, v.AS, v.DJM);
+      },
+      "SANCHOR1",
+      [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+        SANCHOR1(rp, Input1001{.name = NAME, .h = v.IH, .e0 = v.IE, .c1 = v.JL, .c2 = v.JD,
+                               .s1 = v.JS1, .s2 = v.JS2, .concrete = v.ICS, .product = v.MPP,
+                               .size = v.MXH, .hef = v.IHEF, .n = v.JZS, .seismic = v.KDZ,
+                               .As = v.AS, .grade = v.DJM});
+      });
+  // Preview redraw: the count from its list, the far edges above and right.
+  hook(1001).figure = [](PreviewVars& v, const int&) {
+    GTCOMMGS(kCount, kCountItems124, v.JZS);
+    v.JR = v.JU = far_edge_drawn(v.IHEF);
+    FIGANCHOR1(v.JZS, v.JL, v.JU, v.JD, v.JR, v.JS1, v.JS2, v.IHEF);
+  };
+
+  for (int code : {1002, 1003}) {
+    hook_routines(
+        code, "GPDLGLV",
+        [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+           Pool& v) {
+          GPDLGLV(MODE, LPATH, PATH, CODE, NAME, NERR, v.IH, v.IE, v.JL, v.JTOP, v.JD, v.JR,
+                  v.JS1, v.JS2, v.ICS, v.MPP, v.MXH, v.IHEF, v.JZS, v.KDZ, v.KKJ, v.LF, v.AS,
+                  v.DJM, v.IALF, v.PTS, v.ZL);
+        },
+        "SANCHORV",
+        [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+          SANCHORV(rp, shear_input(CODE, NAME, v));
+        });
+  }
+  hook(1002).figure = [](PreviewVars& v, const int&) {
+    v.JU = 600;
+    GTCOMMG(kCount, kCountItems12, v.JZS);
+    int s1 = 0;
+    FIGANCHORV(v.JZS, v.JL, v.JU, v.JD, v.JR, s1, v.JS2, v.IH, v.IHEF, v.IALF);
+  };
+  // The right distance drawn is the one entered, as in the dialog's own
+  // preview.
+  hook(1003).figure = [](PreviewVars& v, const int&) {
+    v.JS1 = 0;
+    GTCOMMG(kCount, kCountItems12, v.JZS);
+    v.JU = far_edge_drawn(v.IHEF);
+    FIGANCHORV(v.JZS, v.JL, v.JU, v.JD, v.JR, v.JS1, v.JS2, v.IH, v.IHEF, v.IALF);
+  };
+}
+
+}  // namespace qov::shell

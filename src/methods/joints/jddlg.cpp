@@ -1,0 +1,177 @@
+// Dialog of the appraisal of a joint of an A- or B-class building (1206) on
+// dialog 134: the existing joint only. Fill mode puts "qov-1206.TXT" (or the
+// defaults) into the fields and draws the joint; accept mode reads and checks
+// the fields, rewrites the file and draws the joint again.
+#include <string>
+
+#include "basis/lists.h"
+#include "methods/joints/appraisal_lists.h"
+#include "methods/joints/joint_lines.h"
+#include "methods/joints/joints.h"
+#include "platform/fortran.h"
+#include "platform/records.h"
+#include "platform/streams.h"
+#include "platform/text.h"
+#include "preview/bputfig1.h"
+#include "platform/path_name.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::joints {
+
+using namespace qov::basis;
+using namespace field;
+
+namespace {
+
+const std::string STIRRUP_DIAMETERS = "  66.5  8 10 12 14 16";
+const std::string STIRRUP_SPACINGS = "100110120130140150180200";
+const std::string JOINT_CONFINEMENT_FACTORS = "1.001.251.50";
+const std::string APPRAISAL_STEEL_STRENGTHS = " 210 290 310 340 3601000";
+
+void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
+
+void preview(int code, const JointInput& in) {
+  float k = 0, xl = 0, yb = 0;
+  BPUTFIGJ(code, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM, k, xl, yb);
+}
+
+void put_defaults() {
+  WDialogPutInteger(kColumnWidth, 600);
+  WDialogPutInteger(kColumnDepth, 600);
+  WDialogPutInteger(kBeamWidth, 200);
+  WDialogPutInteger(kBeamHeight, 300);
+  WDialogPutMenu(kBuildingClass, kAppraisalClasses, 7, 2, 2);
+  WDialogPutMenu(kConcrete, kAppraisalConcrete, 3, 20, 6);
+  WDialogPutMenu(kStirrupGrade, APPRAISAL_STEEL_STRENGTHS, 4, 6, 1);
+  WDialogPutMenu(kStirrupDiameter, STIRRUP_DIAMETERS, 3, 7, 1);
+  WDialogPutMenu(kConfinement, JOINT_CONFINEMENT_FACTORS, 4, 3, 1);
+  WDialogPutMenu(kStirrupSpacing, STIRRUP_SPACINGS, 3, 8, 1);
+  IGrSelect(3, kPreview);
+  float k = 0, xl = 0, yb = 0;
+  BPUTFIGJ(1206, 600, 600, 200, 300, 0, 0, k, xl, yb);
+  WDialogPutReal(kAxialForce, 10.0f);
+  WDialogPutInteger(kEccentricity, 0);
+  WDialogPutInteger(kCoverBottom, 40);
+  WDialogPutInteger(kCoverTop, 40);
+  WDialogPutInteger(kLegs, 4);
+}
+
+}  // namespace
+
+void JDDLG(int MODE, int LPATH, std::string& PATH, int CODE, std::string& NAME, int& NERR,
+           JointInput& in) {
+  NERR = 0;
+  qov::PATHANDNAMEF(LPATH, "qov-1206.TXT", PATH);
+  const std::string file = rtrim(PATH);
+  if (MODE == 1) {
+    if (WinFileInfo(file) < 1) {
+      put_defaults();
+      return;
+    }
+    // The reader holds the file only while it reads it.
+    ValueReader r;
+    JointInput t = in;
+    bool ok = r.open(file);
+    for (int* p : {&t.IA, &t.IAB, &t.IB0, &t.IH0, &t.LB, &t.HB, &t.IC0, &t.ISS, &t.JG, &t.JS,
+                   &t.JZS, &t.IEC, &t.KSBM, &t.LABC})
+      ok = ok && r.get(*p);
+    ok = ok && r.get(t.ETA) && r.get(t.ZL);
+    if (!ok) {
+      message("输入数据文件" + file + "的第" + std::to_string(r.count() + 1) +
+              "个数据有误，不能读入，改用默认值！");
+      put_defaults();
+      return;
+    }
+    in = t;
+    WDialogPutInteger(kColumnWidth, in.IB0);
+    WDialogPutInteger(kColumnDepth, in.IH0);
+    WDialogPutInteger(kBeamWidth, in.LB);
+    WDialogPutInteger(kBeamHeight, in.HB);
+    STCOMAB(in.LABC, kBuildingClass, kAppraisalClasses);
+    STCOMBET(in.ETA, kConfinement, JOINT_CONFINEMENT_FACTORS);
+    IGrSelect(3, kPreview);
+    preview(CODE, in);
+    STCOMBCJD(in.IC0, kConcrete, kAppraisalConcrete);
+    STCOMBGSJ(in.ISS, kStirrupGrade, APPRAISAL_STEEL_STRENGTHS);
+    STCOMBGD(in.JG, kStirrupDiameter, STIRRUP_DIAMETERS);
+    STCOMBJJ(in.JS, kStirrupSpacing, STIRRUP_SPACINGS);
+    WDialogPutReal(kAxialForce, in.ZL, "(F9.2)");
+    WDialogPutReal(kJointShear, 0.0f, "(F9.2)");
+    WDialogPutInteger(kEccentricity, in.IEC);
+    WDialogPutInteger(kCoverBottom, in.IA);
+    WDialogPutInteger(kCoverTop, in.IAB);
+    WDialogPutInteger(kLegs, in.JZS);
+    if (in.KSBM == 0 || in.KSBM == 1) WDialogPutCheckBox(kOneSideBeam, in.KSBM);
+    return;
+  }
+  if (MODE != 0) return;
+
+  WDialogGetReal(kAxialForce, in.ZL);
+  WDialogGetInteger(kColumnWidth, in.IB0);
+  if (in.IB0 == 0) {
+    message("暂不能计算圆截面柱的节点！");
+    NERR = 1;
+  } else if (in.IB0 < 50) {
+    message("矩形输入的 bc 不能小于允许值 50 mm！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kColumnDepth, in.IH0);
+  if (in.IH0 < 50) {
+    message("矩形输入的 hc 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+  GTCOMBET(kConfinement, in.ETA);
+  int item = 0;
+  WDialogGetMenu(kBuildingClass, item);
+  in.LABC = item == 1 ? 1 : 2;
+  GTCOMBJJ(kStirrupSpacing, STIRRUP_SPACINGS, in.JS);
+  WDialogGetInteger(kLegs, in.JZS);
+  WDialogGetInteger(kBeamWidth, in.LB);
+  if (in.LB < 50) {
+    message("矩形输入的 bb 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+  WDialogGetInteger(kBeamHeight, in.HB);
+  if (in.HB < 50) {
+    message("矩形输入的 hb 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+  if (in.IB0 == 0 && in.IH0 < 300) message("节点圆截面直径 D 不得小于 300 mm！");
+  GTCOMBCJD(kConcrete, kAppraisalConcrete, in.IC0);
+  WDialogGetInteger(kEccentricity, in.IEC);
+  WDialogGetInteger(kCoverBottom, in.IA);
+  if (in.IA == 0) {
+    message("钢筋中心至混凝土近边距离不能是 0 ！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kCoverTop, in.IAB);
+  if (in.IAB == 0) {
+    message("受压钢筋中心至混凝土近边距离不能是 0 ！");
+    NERR = 1;
+  }
+  // The lever h_b0 - a'_s of the joint stirrups must be a length.
+  if (in.IA + in.IAB >= in.HB) {
+    message("梁钢筋重心至截面近边距离之和 a+a' 应小于梁高 hb ！");
+    ++NERR;
+  }
+  GTCOMBGSJ(kStirrupGrade, APPRAISAL_STEEL_STRENGTHS, in.ISS);
+  GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.JG);
+  WDialogGetCheckBox(kOneSideBeam, in.KSBM);
+  std::string name;
+  WDialogGetString(kMemberName, name);
+  NAME = gb_pad(name, 20);
+
+  std::string first, second;
+  for (int v : {in.IA, in.IAB, in.IB0, in.IH0, in.LB, in.HB, in.IC0, in.ISS, in.JG, in.JS, in.JZS,
+                in.IEC})
+    first += (first.empty() ? "" : ",") + Iw(v, 5);
+  second = Iw(in.KSBM, 5) + "," + Iw(in.LABC, 5) + "," + Fw(in.ETA, 9, 2) + "," + Fw(in.ZL, 9, 2);
+  write_input_file(file, {first, second, " 这是qovJoint屏幕交互输入形成的输入数据文件",
+                          " IA,IAB,IB0,IH0,LB,HB,IC0,ISS,JG,JS,JZS,IEC", " KSBM,LABC,ETA,ZL"});
+
+  WDialogSelect(134);
+  IGrSelect(3, kPreview);
+  preview(CODE, in);
+}
+
+}  // namespace qov::joints

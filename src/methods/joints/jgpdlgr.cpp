@@ -1,0 +1,363 @@
+// Dialog of the frame joints 901 to 905: dialog 134 (901, 902) and dialog 103
+// (903, 904, 905). Fill mode puts the input-data file of the code (or the
+// defaults) into the fields and draws the joint; accept mode reads and checks
+// every field, rewrites the file and draws the joint again.
+#include <cstdlib>
+#include <string>
+
+#include "basis/lists.h"
+#include "methods/joints/joint_lines.h"
+#include "methods/joints/joints.h"
+#include "platform/fortran.h"
+#include "platform/records.h"
+#include "platform/streams.h"
+#include "platform/text.h"
+#include "preview/bputfig1.h"
+#include "platform/path_name.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::joints {
+
+using namespace qov::basis;
+using namespace field;
+
+namespace {
+
+const std::string BUILDING_CLASSES = "A类建筑B类建筑C类建筑";
+const std::string CONCRETE_GRADES_C13_C80 =
+    "C13C14C15C16C17C18C19C20C21C22C23C24C25C30C35C40C45C50C55C60C65C70C75C80";
+const std::string BAR_GRADES = "235300335400500";
+const std::string WIRE_ROPE_GRADES = "10001050110012001670";
+const std::string STIRRUP_DIAMETERS = "  66.5  8 10 12 14 16";
+const std::string STIRRUP_SPACINGS = "100110120130140150180200";
+const std::string JOINT_CONFINEMENT_FACTORS = "1.001.251.50";
+
+const char* const kHeader = " 这是qovJoint屏幕交互输入形成的输入数据文件";
+
+// Two values of the 903-905 files that no field sets: what the last file read
+// held (0 before any).
+int kept_nf = 0, kept_lh0 = 0;
+
+const char* file_of(int code) {
+  switch (code) {
+    case 901: return "qov-0901.TXT";
+    case 902: return "qov-0902.TXT";
+    case 903: return "qov-0903.TXT";
+    case 904: return "qov-0904.TXT";
+    default: return "qov-0905.TXT";
+  }
+}
+
+bool rope_dialog(int code) { return code == 901 || code == 902; }
+bool enlarged(int code) { return code == 904 || code == 905; }
+
+void message(const std::string& text, const std::string& title) {
+  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
+}
+
+void preview(int code, const JointInput& in) {
+  if (enlarged(code)) {
+    FIGJZ(in.IB0, in.IH0, in.IB, in.IH, in.LB, in.HB, in.IEC, in.KSBM);
+  } else {
+    float k = 0, xl = 0, yb = 0;
+    BPUTFIGJ(code, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM, k, xl, yb);
+  }
+}
+
+void put_defaults(int code) {
+  WDialogPutInteger(kColumnWidth, 200);
+  WDialogPutInteger(kColumnDepth, 300);
+  WDialogPutInteger(kRopeSpacing, 400);
+  if (!rope_dialog(code)) WDialogPutInteger(kEnlargedDepth, 400);
+  WDialogPutInteger(kBeamWidth, 200);
+  WDialogPutInteger(kBeamHeight, 300);
+  WDialogPutMenu(kBuildingClass, BUILDING_CLASSES, 7, 3, 3);
+  WDialogPutMenu(kConcrete, CONCRETE_GRADES_C13_C80, 3, 24, 6);
+  if (!rope_dialog(code)) WDialogPutMenu(kNewConcrete, CONCRETE_GRADES_C13_C80, 3, 24, 6);
+  WDialogPutMenu(kStirrupGrade, BAR_GRADES, 3, 5, 1);
+  WDialogPutMenu(kStirrupDiameter, STIRRUP_DIAMETERS, 3, 7, 1);
+  if (rope_dialog(code)) {
+    WDialogPutCheckBox(kDamaged, 0);
+    WDialogPutMenu(kAddedMaterial, WIRE_ROPE_GRADES, 4, 5, 1);
+    WDialogPutInteger(kRopeSpacing, 30);
+  } else {
+    WDialogPutMenu(kAddedMaterial, BAR_GRADES, 3, 5, 1);
+  }
+  WDialogPutMenu(kConfinement, JOINT_CONFINEMENT_FACTORS, 4, 3, 1);
+  WDialogPutCheckBox(kDamaged, 0);
+  WDialogPutMenu(kStirrupSpacing, STIRRUP_SPACINGS, 3, 8, 1);
+  IGrSelect(3, kPreview);
+  if (enlarged(code)) {
+    FIGJZ(200, 300, 400, 400, 200, 300, 0, 0);
+  } else {
+    float k = 0, xl = 0, yb = 0;
+    BPUTFIGJ(code, 200, 300, 200, 300, 0, 0, k, xl, yb);
+  }
+  WDialogPutReal(kAxialForce, 10.0f);
+  WDialogPutReal(kJointShear, 20.0f);
+  WDialogPutInteger(kEccentricity, 0);
+  WDialogPutInteger(kCoverBottom, 40);
+  WDialogPutInteger(kCoverTop, 40);
+  WDialogPutInteger(kLegs, 4);
+  if (code == 905) {
+    WDialogPutMenu(kNewDiameter, STIRRUP_DIAMETERS, 3, 7, 1);
+    WDialogPutInteger(kNewSpacing, 100);
+  }
+}
+
+// The value lines of the code's file, list-directed; false (and nothing
+// changed) when a value is missing or malformed.
+bool read_file(int code, const std::string& file, JointInput& in, std::string& why) {
+  ValueReader r;
+  bool ok = r.open(file);
+  JointInput t = in;
+  int nf = 0, kdz = 0, lh0 = 0;
+  if (rope_dialog(code)) {
+    for (int* p : {&t.IA, &t.IAB, &t.IB0, &t.IH0, &t.LB, &t.HB, &t.IC0, &t.ICS, &t.ISS, &t.JSS,
+                   &t.JG, &t.JS, &t.JZS, &t.IEC, &t.K9, &t.KSBM, &t.LABC, &t.LS})
+      ok = ok && r.get(*p);
+    for (float* p : {&t.ETA, &t.VJ, &t.ZL, &t.ASW}) ok = ok && r.get(*p);
+  } else {
+    for (int* p : {&t.IA, &t.IAB, &t.IB, &t.IB0, &t.IH, &t.IH0, &t.LB, &t.HB, &t.IC0, &t.ICS,
+                   &t.ISS, &t.JSS, &t.JG, &t.JS})
+      ok = ok && r.get(*p);
+    if (code == 905) ok = ok && r.get(t.JG1) && r.get(t.JS1);
+    for (int* p : {&t.JZS, &t.IEC, &t.KSBM, &nf, &kdz, &t.LABC, &lh0}) ok = ok && r.get(*p);
+    for (float* p : {&t.ETA, &t.VJ, &t.ZL}) ok = ok && r.get(*p);
+  }
+  if (!ok) {
+    why = "输入数据文件" + file + "的第" + std::to_string(r.count() + 1) +
+          "个数据有误，不能读入，改用默认值！";
+    return false;
+  }
+  in = t;
+  if (!rope_dialog(code)) kept_nf = nf, kept_lh0 = lh0;
+  return true;
+}
+
+void fill(int code, const std::string& file, JointInput& in) {
+  if (WinFileInfo(file) < 1) {
+    put_defaults(code);
+    return;
+  }
+  std::string why;
+  if (!read_file(code, file, in, why)) {
+    message(why, "错误！");
+    put_defaults(code);
+    return;
+  }
+  WDialogPutInteger(kColumnWidth, in.IB0);
+  WDialogPutInteger(kColumnDepth, in.IH0);
+  WDialogPutInteger(kBeamWidth, in.LB);
+  WDialogPutInteger(kBeamHeight, in.HB);
+  STCOMABC(in.LABC, kBuildingClass, BUILDING_CLASSES);
+  STCOMBET(in.ETA, kConfinement, JOINT_CONFINEMENT_FACTORS);
+  IGrSelect(3, kPreview);
+  preview(code, in);
+  STCOMBCO(in.IC0, kConcrete, CONCRETE_GRADES_C13_C80);
+  if (!rope_dialog(code)) STCOMBCO(in.ICS, kNewConcrete, CONCRETE_GRADES_C13_C80);
+  STCOMBGJ(in.ISS, kStirrupGrade, BAR_GRADES);
+  if (rope_dialog(code))
+    STCOMBGS(in.JSS, kAddedMaterial, WIRE_ROPE_GRADES);
+  else
+    STCOMBGJ(in.JSS, kAddedMaterial, BAR_GRADES);
+  STCOMBGD(in.JG, kStirrupDiameter, STIRRUP_DIAMETERS);
+  STCOMBJJ(in.JS, kStirrupSpacing, STIRRUP_SPACINGS);
+  WDialogPutReal(kAxialForce, in.ZL, "(F9.2)");
+  WDialogPutReal(kJointShear, in.VJ, "(F9.2)");
+  WDialogPutInteger(kEccentricity, in.IEC);
+  WDialogPutInteger(kCoverBottom, in.IA);
+  WDialogPutInteger(kCoverTop, in.IAB);
+  WDialogPutInteger(kLegs, in.JZS);
+  if (code == 905) {
+    STCOMBGD(in.JG1, kNewDiameter, STIRRUP_DIAMETERS);
+    WDialogPutInteger(kNewSpacing, in.JS1);
+  }
+  if (in.KSBM == 0 || in.KSBM == 1) WDialogPutCheckBox(kOneSideBeam, in.KSBM);
+  if (rope_dialog(code)) {
+    if (in.K9 == 0 || in.K9 == 1) WDialogPutCheckBox(kDamaged, in.K9);
+    WDialogPutInteger(kRopeSpacing, in.LS);
+  } else {
+    WDialogPutInteger(kEnlargedWidth, in.IB);
+    WDialogPutInteger(kEnlargedDepth, in.IH);
+  }
+}
+
+void write_file(int code, const std::string& file, const JointInput& in) {
+  std::string first, second, names1, names2;
+  auto ints = [](std::string& out, std::initializer_list<int> values) {
+    for (int v : values) out += (out.empty() ? "" : ",") + Iw(v, 5);
+  };
+  if (rope_dialog(code)) {
+    ints(first, {in.IA, in.IAB, in.IB0, in.IH0, in.LB, in.HB, in.IC0, in.ICS, in.ISS, in.JSS,
+                 in.JG, in.JS, in.JZS, in.IEC});
+    ints(second, {in.K9, in.KSBM, in.LABC, in.LS});
+    for (float v : {in.ETA, in.VJ, in.ZL, in.ASW}) second += "," + Fw(v, 9, 2);
+    names1 = " IA,IAB,IB0,IH0,LB,HB,IC0,ICS,ISS,JSS,JG,JS,JZS,IEC";
+    names2 = " K9,KSBM,LABC,LS,ETA,VJ,ZL,ASW";
+  } else {
+    if (code == 905) {
+      ints(first, {in.IA, in.IAB, in.IB, in.IB0, in.IH, in.IH0, in.LB, in.HB, in.IC0, in.ICS,
+                   in.ISS, in.JSS, in.JG, in.JS, in.JG1, in.JS1, in.JZS, in.IEC});
+      names1 = " IA,IAB,IB,IB0,IH,IH0,LB,HB,IC0,ICS,ISS,JSS,JG,JS,JG1,JS1,JZS,IEC";
+    } else {
+      ints(first, {in.IA, in.IAB, in.IB, in.IB0, in.IH, in.IH0, in.LB, in.HB, in.IC0, in.ICS,
+                   in.ISS, in.JSS, in.JG, in.JS, in.JZS, in.IEC});
+      names1 = " IA,IAB,IB,IB0,IH,IH0,LB,HB,IC0,ICS,ISS,JSS,JG,JS,JZS,IEC";
+    }
+    ints(second, {in.KSBM, kept_nf, 1, in.LABC});
+    second += "," + Iw(kept_lh0, 7);
+    const int w = code == 905 ? 11 : 9;
+    for (float v : {in.ETA, in.VJ, in.ZL}) second += "," + Fw(v, w, 2);
+    names2 = " KSBM,NF,Kdz,LABC,LH0,ETA,VJ,ZL";
+  }
+  write_input_file(file, {first, second, kHeader, names1, names2});
+}
+
+}  // namespace
+
+void JGPDLGR(int MODE, int LPATH, std::string& PATH, int CODE, std::string& NAME, int& NERR,
+             JointInput& in) {
+  NERR = 0;
+  qov::PATHANDNAMEF(LPATH, file_of(CODE), PATH);
+  const std::string file = rtrim(PATH);
+  if (MODE == 1) {
+    fill(CODE, file, in);
+    return;
+  }
+  if (MODE != 0) return;
+
+  WDialogGetReal(kAxialForce, in.ZL);
+  if (CODE == 905)
+    in.VJ = 0.0f;
+  else
+    WDialogGetReal(kJointShear, in.VJ);
+  WDialogGetInteger(kColumnWidth, in.IB0);
+  if (in.IB0 == 0) {
+    message("暂不能计算圆截面柱的节点！", "错误！");
+    NERR = 1;
+  } else if (in.IB0 < 50) {
+    message("矩形输入的 bc 不能小于允许值 50 mm！", "错误！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kColumnDepth, in.IH0);
+  if (in.IH0 < 50) {
+    message("矩形输入的 hc 不能小于允许值 50 mm！", "错误！");
+    ++NERR;
+  }
+  GTCOMBET(kConfinement, in.ETA);
+  GTCOMABC(kBuildingClass, BUILDING_CLASSES, in.LABC);
+  GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.IC0);
+
+  if (CODE == 901) {
+    GTCOMBGS(kAddedMaterial, WIRE_ROPE_GRADES, in.JSS);
+    WDialogGetCheckBox(kDamaged, in.K9);
+    WDialogGetInteger(kRopeSpacing, in.LS);
+    in.ASW = 0.0f;
+    if (in.LS < 1) {
+      message("钢丝绳间距 LS 不能小于1！", "严重错误!");
+      NERR = 1;
+    }
+  } else if (CODE == 902) {
+    GTCOMBGS(kAddedMaterial, WIRE_ROPE_GRADES, in.JSS);
+    in.ASW = 0.0f;
+    in.K9 = 0;
+    in.LS = 30;
+  } else if (CODE == 903) {
+    GTCOMBGJ(kAddedMaterial, BAR_GRADES, in.JSS);
+  } else {
+    WDialogGetInteger(kEnlargedWidth, in.IB);
+    if (in.IB <= in.IB0) {
+      message("加固后的截面应大于原截面！", "警告！");
+      NERR = 1;
+    }
+    WDialogGetInteger(kEnlargedDepth, in.IH);
+    if (in.IH <= in.IH0) {
+      message("加固后的截面应大于原截面！", "警告！");
+      NERR = 1;
+    }
+    GTCOMBCO(kNewConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
+    if (in.ICS < in.IC0) {
+      message("新增混凝土强度等级应不小于原混凝土强度等级！", "错误！");
+      NERR = 1;
+    }
+    GTCOMBGJ(kAddedMaterial, BAR_GRADES, in.JSS);
+    if (CODE == 905) {
+      GTCOMBGD(kNewDiameter, STIRRUP_DIAMETERS, in.JG1);
+      WDialogGetInteger(kNewSpacing, in.JS1);
+      // The new stirrups' spacing divides their share of the capacity.
+      if (in.JS1 < 1) {
+        message("加固箍筋间距不能小于 1 mm！", "错误！");
+        ++NERR;
+      }
+    }
+  }
+
+  GTCOMBJJ(kStirrupSpacing, STIRRUP_SPACINGS, in.JS);
+  WDialogGetInteger(kLegs, in.JZS);
+  WDialogGetInteger(kBeamWidth, in.LB);
+  if (in.LB < 50) {
+    message("矩形输入的 bb 不能小于允许值 50 mm！", "错误！");
+    ++NERR;
+  }
+  if (in.LB > in.IB0) {
+    message("矩形输入的 bb 不能大于 bc ！", "错误！");
+    ++NERR;
+  }
+  WDialogGetInteger(kBeamHeight, in.HB);
+  if (in.HB < 50) {
+    message("矩形输入的 hb 不能小于允许值 50 mm！", "错误！");
+    ++NERR;
+  }
+  if (in.IB0 == 0 && in.IH0 < 300) message("节点圆截面直径 D 不得小于 300 mm！", "错误！");
+  if (in.LABC <= 2 && in.IC0 > 60) {
+    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
+    NERR = 1;
+  }
+
+  // A circular column is refused above; its eccentricity is stored as typed,
+  // as every rejected value is, for the next opening.
+  WDialogGetInteger(kEccentricity, in.IEC);
+  if (!enlarged(CODE)) {
+    // No eccentric joint in these types, to either side.
+    if (in.IEC != 0) {
+      message("暂不能计算柱与梁偏心的节点！", "错误！");
+      in.IEC = 0;
+    }
+  } else if (std::abs(in.IEC) > in.IB0 / 2 - in.LB / 2) {
+    message("输入的 e0 不能大于bc/2-bb/2！", "错误！");
+    ++NERR;
+  }
+
+  WDialogGetInteger(kCoverBottom, in.IA);
+  if (in.IA == 0) {
+    message("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kCoverTop, in.IAB);
+  if (in.IAB == 0) {
+    message("受压钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
+    NERR = 1;
+  }
+  // The lever h_b0 - a'_s of the joint stirrups must be a length.
+  if (in.IA + in.IAB >= in.HB) {
+    message("梁钢筋重心至截面近边距离之和 a+a' 应小于梁高 hb ！", "错误！");
+    ++NERR;
+  }
+
+  GTCOMBGJ(kStirrupGrade, BAR_GRADES, in.ISS);
+  GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.JG);
+  WDialogGetCheckBox(kOneSideBeam, in.KSBM);
+  std::string name;
+  WDialogGetString(kMemberName, name);
+  NAME = gb_pad(name, 20);
+
+  write_file(CODE, file, in);
+  if (enlarged(CODE)) in.KSBM = 0;
+
+  WDialogSelect(rope_dialog(CODE) ? 134 : 103);
+  IGrSelect(3, kPreview);
+  preview(CODE, in);
+}
+
+}  // namespace qov::joints

@@ -1,0 +1,119 @@
+#include "methods/joints/joint_core.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "basis/bars.h"
+#include "basis/materials.h"
+
+namespace qov::joints {
+
+int joint_width(int bc, int hc, int bb, int e0) {
+  e0 = std::abs(e0);
+  const int wide = std::min(bb + hc / 2, bc);
+  if (e0 == 0) return bb >= bc / 2 ? bc : wide;
+  if (4 * e0 <= bc) return std::min(bc / 2 + bb / 2 + hc / 4 - e0, wide);
+  // e_0 beyond b_c/4 counts as b_c/4.
+  const float t = static_cast<float>(bc / 2 + bb / 2 + hc / 4) - 0.25f * static_cast<float>(bc);
+  return std::min(static_cast<int>(t), wide);
+}
+
+JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
+  const float grade = static_cast<float>(in.concrete);
+  const float fyv = basis::GETFYV(in.stirrup_grade);
+  const float fc = in.labc <= 2 ? basis::GETFCA(rp, grade) : basis::GETFC(rp, grade);
+  const float ft = basis::GETFT(rp, grade);
+  const float g = in.gamma_ra;
+
+  rp.result({" 矩形bc×hc=", I(in.bc, 4), "mm×", I(in.hc, 4), "mm; bb=", I(in.bb, 4),
+             "mm; hb=", I(in.hb, 4), "mm; a=", I(in.as, 4), "mm; a\"=", I(in.as2, 4),
+             "mm, e0=", I(in.e0, 4), "mm"});
+  if (in.stirrup_d == 7) {
+    rp.result({" C", I(in.concrete, 2), "; Fc=", F(fc, 5, 1), ";Ft=", F(ft, 5, 2), ";Fyv=",
+               F(fyv, 5, 0), "MPa; ηj=", F(in.eta, 4, 2), "; 箍筋:肢数=", I(in.legs, 2),
+               ", 直径=6.5,s=", I(in.s, 3), "mm"});
+  } else {
+    rp.result({" C", I(in.concrete, 2), "; Fc=", F(fc, 5, 1), ";Ft=", F(ft, 5, 2), ";Fyv=",
+               F(fyv, 5, 0), "MPa; ηj=", F(in.eta, 4, 2), "; 箍筋:肢数=", I(in.legs, 2),
+               ", 直径=", I(in.stirrup_d, 2), ", s=", I(in.s, 3), "mm"});
+  }
+  rp.result(" 非9度一级抗震框架节点");
+
+  JointCore out;
+  out.bj = joint_width(in.bc, in.hc, in.bb, in.e0);
+  const float bj = static_cast<float>(out.bj), hc = static_cast<float>(in.hc);
+  const float bc = static_cast<float>(in.bc);
+
+  // Stirrups of one layer in the direction of the check.
+  const float a2 = basis::GETAS2G(rp, 1, in.stirrup_d);
+  const float asvj = (static_cast<float>(in.legs) * 0.5f) * a2;
+  rp.result({" Asvj=", I(in.legs, 2), "×", F(a2 * 0.5f, 7, 1), "=", F(asvj, 7, 1), "mm^2"});
+
+  const float ac = bc * hc;
+  rp.book({R"(柱截面积$A_c=b_ch_c=)", I(in.bc, 4), R"(\times)", I(in.hc, 4), "=", F(ac, 12, 0),
+           R"(mm^2$\\[9pt])"});
+  const float ratio = 1000.0f * in.N / (fc * ac);
+  rp.book({R"(上柱底轴压比$n=\frac{N}{f_cA_c}=\frac{)", F(in.N, 9, 2), R"(\times10^3}{)",
+           F(fc, 5, 2), R"(\times)", F(ac, 9, 0), "}=", F(ratio, 5, 2), R"($\\[9pt])"});
+
+  // Axial force of the upper column, at most 0.5 f_c A_c; tension counts as 0.
+  const float nmax = 0.5f * fc * bc * hc;
+  float n = 1000.0f * in.N;
+  if (n > nmax) {
+    rp.result({" 上层柱底压力=", F(in.N, 9, 2), "kN>0.5FcAc,取=", F(nmax / 1000.0f, 9, 2), "kN"});
+    rp.book({R"(取$N=0.5f_cA_c=0.5\times)", F(fc, 5, 2), R"(\times)", F(ac, 12, 0), "=",
+             F(nmax / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    n = nmax;
+  } else {
+    rp.result({" 上层柱底压力=", F(in.N, 9, 2), "kN"});
+  }
+  if (n < 0.0f) n = 0.0f;
+  rp.result({" FN=", F(n, 15, 2), "N; ec=", I(in.e0, 4), "mm"});
+
+  // Section limit.
+  out.limit = 0.3f * in.eta * fc * bj * hc / g;
+  rp.book({R"($[V_j]=0.3\eta_j f_cb_jh_j/\gamma_{Ra}=0.3\times)", F(in.eta, 4, 2), R"(\times)",
+           F(fc, 5, 2), R"(\times)", I(out.bj, 4), R"(\times)", F(hc, 6, 0), "/", F(g, 6, 4), "=",
+           F(out.limit / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+  rp.result({" [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=", F(out.limit / 1000.0f, 9, 2), "kN"});
+  rp.status(line({"[Vj]=0.3ηj×βc×Fc×bj×hj/γRa=", F(out.limit / 1000.0f, 9, 2), "kN"}));
+
+  // Capacity.
+  const int hb0 = in.hb - in.as;
+  const float vs = fyv * asvj * static_cast<float>(hb0 - in.as2) / static_cast<float>(in.s);
+  if (in.labc <= 2) {
+    rp.book(R"(根据GB50023-2009公式(E.0.8-2)\\[9pt])");
+    rp.book(R"($V_{cs}=\frac{1}{\gamma_{Ra}}(0.1\eta_j f_cb_jh_j+)"
+            R"(0.1\eta_j N\frac{b_j}{b_c}+f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s})$\\[9pt])");
+    const float vc = 0.1f * in.eta * fc * bj * hc;
+    const float vn = 0.1f * in.eta * n * bj / bc;
+    out.Vcs = (vc + vn + vs) / g;
+    rp.result({" Vcs=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=",
+               F(out.Vcs / 1000.0f, 9, 2), "kN"});
+    rp.book({R"(\indent$=\frac{1}{)", F(g, 7, 4), R"(}(0.1\times)", F(in.eta, 4, 2), R"(\times)",
+             F(fc, 5, 2), R"(\times)", I(out.bj, 5), R"(\times)", F(hc, 6, 0), R"(+0.1\times)",
+             F(in.eta, 4, 2), R"(\times)", F(n, 9, 0), R"(\times\frac{)", I(out.bj, 5), "}{",
+             I(in.bc, 5), R"(})$\\[9pt])"});
+  } else {
+    rp.book(R"(根据GB50010-2010公式(11.6.4-2)\\[9pt])");
+    rp.book(R"($V_{cs}=\frac{1}{\gamma_{Ra}}(1.1\eta_j f_tb_jh_j+)"
+            R"(0.05\eta N\frac{b_j}{b_c}+f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s})$\\[9pt])");
+    const float vc = 1.1f * in.eta * ft * bj * hc;
+    const float vn = 0.05f * in.eta * n * bj / bc;
+    out.Vcs = (vc + vn + vs) / g;
+    rp.result({" Vcs=[1.1ηj×Ft×Bj×Hj+0.05ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=",
+               F(out.Vcs / 1000.0f, 9, 2), "kN"});
+    rp.book({R"(\indent$=\frac{1}{)", F(g, 7, 4), R"(}(1.1\times)", F(in.eta, 4, 2), R"(\times)",
+             F(ft, 4, 2), R"(\times)", I(out.bj, 5), R"(\times)", F(hc, 6, 0), R"(+0.05\times)",
+             F(in.eta, 4, 2), R"(\times)", F(n, 9, 0), R"(\times\frac{)", I(out.bj, 5), "}{",
+             I(in.bc, 5), R"(})$\\[9pt])"});
+  }
+  rp.status(line({"Vcs=[Vc+Vn+Fyv×Asvj×(hb0-a\")/(sγRa)]=", F(out.Vcs / 1000.0f, 9, 2), "kN"}));
+  rp.book({R"(\indent$+)", F(fyv, 4, 0), R"(\times)", F(asvj, 6, 1), R"(\times\frac{)", I(hb0, 4),
+           "-", I(in.as2, 3), "}{", I(in.s, 3), R"(\times)", F(g, 7, 4), "}=",
+           F(out.Vcs / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+  return out;
+}
+
+}  // namespace qov::joints

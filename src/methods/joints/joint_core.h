@@ -1,0 +1,45 @@
+// Seismic shear resistance of the core of an existing frame joint with a
+// rectangular column: the effective joint width b_j, the section limit
+// [V_j] = 0.3 eta_j f_c b_j h_j / gamma_Ra and the capacity V_cs of the
+// concrete, the upper column's axial force and the joint stirrups, by
+// GB50023-2009 (E.0.8-2) for A- and B-class buildings (older-code f_c) and
+// by GB50010-2010 (11.6.4-2) otherwise.
+#pragma once
+#include "platform/report.h"
+
+namespace qov::joints {
+
+// Effective width of a joint (GB50010-2010 11.6.3) in mm, integer halves and
+// quarters truncated: b_c when the beam is at least half the column wide and
+// central, else b_b + h_c/2, both at most b_c; with an eccentricity e_0 the
+// rule of 11.6.3 with e_0 at most b_c/4. The side the beam is shifted to
+// makes no difference: e_0 counts by its magnitude.
+int joint_width(int bc, int hc, int bb, int e0);
+
+struct JointCoreInput {
+  int bc = 0, hc = 0;      // column width and depth (h_c = h_j)
+  int bb = 0, hb = 0;      // beam width and height
+  int concrete = 0;        // cube-strength grade
+  int stirrup_grade = 0;   // 235 ... 500
+  int stirrup_d = 0;       // 7 = 6.5 mm
+  int s = 0;               // stirrup spacing
+  int e0 = 0;
+  int as = 0, as2 = 0;     // a_s, a'_s of the beam bars
+  int legs = 0;
+  int labc = 0;            // building class 1 A, 2 B, 3 C
+  float gamma_ra = 0.85f;
+  float eta = 1.0f;
+  float N = 0;             // kN, compression positive
+};
+
+struct JointCore {
+  int bj = 0;
+  float limit = 0;  // [V_j], N
+  float Vcs = 0;    // N
+};
+
+// Writes its steps to the result file and the book and its two summaries to
+// the status line.
+JointCore WUGJPJC(Report& rp, const JointCoreInput& in);
+
+}  // namespace qov::joints

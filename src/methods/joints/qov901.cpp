@@ -1,0 +1,130 @@
+// Types 901 and 902: seismic strengthening of a frame joint with high-strength
+// steel wire-rope strands in polymer mortar (JGJ/T325, GB50367-2013 ch. 13).
+//   Existing core: [V_j], V_cs (GB50023 E.0.8-2 or GB50010 11.6.4-2);
+//   V_ju0 = min([V_j], V_cs); the strands take V_j - V_ju0.
+//   901, horizontal strands on both faces at s_w:
+//     A_w = s_w gamma_Ra (V_j - V_ju0) / (0.3 beta_d 0.85 f_yw (h_b0 - a'_s)),
+//     beta_d = 0.7 for a joint damaged by an earthquake, else 1.0.
+//   902, crossed strands: sin(theta) = (h_c + 200)/sqrt((h_c + 200)^2 + h_b^2),
+//     A_w = gamma_Ra (V_j - V_ju0) / (0.8 f_yw sin(theta)).
+#include <algorithm>
+#include <cmath>
+
+#include "basis/materials.h"
+#include "basis/seismic.h"
+#include "book/texfigjt.h"
+#include "book/wrt6012.h"
+#include "methods/joints/joint_core.h"
+#include "methods/joints/joint_lines.h"
+#include "methods/joints/joints.h"
+#include "platform/acomp.h"
+
+namespace qov::joints {
+
+void QOV901(Report& rp, int CODE, const std::string& NAME, const JointInput& in) {
+  const float fyv = basis::GETFYV(in.ISS);
+  const float grade = static_cast<float>(in.IC0);
+  const float fc = in.LABC <= 2 ? basis::GETFCA(rp, grade) : basis::GETFC(rp, grade);
+
+  book_head(rp, CODE, NAME,
+            CODE == 901 ? "高强钢绞线网-聚合物砂浆平面框架节点抗震加固" : "交叉钢绞线抗震加固空间框架节点");
+  book::TEXFIGJT(rp, CODE == 901 ? book::JointFigure::WireMesh : book::JointFigure::CrossedStrands, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM);
+
+  book_existing_joint(rp, in, fyv);
+  rp.book(R"(\>非9度一级抗震框架节点\\)");
+  rp.book(R"(\end{tabbing})");
+
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  float fyw = 0;
+  book::WRT6012(rp, 3, 0, in.IC0, in.ISS, in.JSS, fyw, 0.0f);
+  if (CODE == 901) rp.book({R"(\>水平钢绞线的间距$s_w=)", I(in.LS, 3), R"(mm$\\[9pt])"});
+  if (in.K9 >= 1) rp.book(R"(\>已震损的节点\\[9pt])");
+  rp.book(R"(\end{tabbing})");
+
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  float gra = 0.85f;
+  basis::DEFGRA(rp, 1, in.LABC, static_cast<float>(in.IB0), static_cast<float>(in.IH0), 11.9f, -1.0f,
+                gra);
+  rp.book(R"(\begin{tabbing})");
+  book_axial_force(rp, in.ZL, true);
+  rp.book({R"(\>节点剪力：\ $V_j=)", F(in.VJ, 11, 2), R"(kN$\\)"});
+  rp.book(R"(\end{tabbing})");
+
+  rp.book(R"(五、计算系数\\[9pt])");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 1、箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
+  rp.book({in.LABC > 2 ? R"(\>2、混凝土抗压强度设计值（据GB50010表4.1.4-1）$f_{c}=)"
+                       : R"(\>2、混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c}=)",
+           F(fc, 5, 2), R"(N/mm^2$\\)"});
+  rp.book({R"(\>3、约束影响系数$\eta_j=)", F(in.ETA, 4, 2), R"($\\)"});
+  rp.book({R"(\>4、梁柱偏心距$e=)", I(in.IEC, 4), R"(mm$\\[9pt])"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(六、计算\\[9pt])");
+
+  rp.result({" 抗震设计, 取Vj=γRa×Vj=", F(gra * in.VJ, 8, 2), "kN, 代入方程计算。"});
+
+  const JointCore core = WUGJPJC(
+      rp, {.bc = in.IB0, .hc = in.IH0, .bb = in.LB, .hb = in.HB, .concrete = in.IC0,
+           .stirrup_grade = in.ISS, .stirrup_d = in.JG, .s = in.JS, .e0 = in.IEC, .as = in.IA,
+           .as2 = in.IAB, .legs = in.JZS, .labc = in.LABC, .gamma_ra = gra, .eta = in.ETA,
+           .N = in.ZL});
+  const float vju0 = std::min(core.limit, core.Vcs);
+  std::string status = line({"Vsc=min{[Vj],Vsc}=", F(vju0 / 1000.0f, 9, 2), "kN"});
+  rp.status(status);
+  rp.result({" Vju0=min{[Vj],Vsc}=", F(vju0 / 1000.0f, 9, 2), "kN"});
+  rp.book({R"(取两者较小值$V_{ju0}=min{\{[V_j],V_{cs}\}}=)", F(vju0 / 1000.0f, 9, 2),
+           R"(kN$\\[9pt])"});
+
+  const int hb0 = in.HB - in.IA;
+  const float v = 1000.0f * in.VJ;
+  if (in.VJ <= vju0 / 1000.0f) {
+    rp.book({R"(原节点受剪承载力$V_{ju0}=)", F(vju0 / 1000.0f, 12, 2), R"(kN\geq V=)",
+             F(in.VJ, 9, 2), R"(kN,$不必加固！\\[9pt])"});
+    rp.result({" 原节点受剪承载力Vju0=", F(vju0 / 1000.0f, 12, 2), "kN≥V=", F(in.VJ, 9, 2),
+               "kN,不必加固！"});
+    status = line({"Vju0=", F(vju0 / 1000.0f, 12, 2), "kN≥V=", F(in.VJ, 9, 2), "kN,不必加固！"});
+  } else if (CODE == 901) {
+    const float beta_d = in.K9 >= 1 ? 0.7f : 1.0f;
+    rp.book(R"(由$V_j=(V_{ju0}+V_w),\ $得,\ $V_w=(V_j-V_{ju0})$\\[9pt])");
+    rp.book(R"(再由$V_w=\beta_w\beta_df_{yw}A_w(h_{b0}-a^,)/(s_w\gamma_{Ra})$\ 得,\\[9pt])");
+    rp.book(R"($A_w=\frac{s_w\gamma_{Ra}(V_j-V_{ju0})}{0.3\beta_d)"
+            R"(\times0.85\times f_{yw}(h_{b0}-a^,)}$\\[9pt])");
+    const float aw = static_cast<float>(in.LS) * gra * (v - vju0) /
+                     (0.3f * beta_d * 0.85f * fyw * static_cast<float>(hb0 - in.IAB));
+    rp.book({R"(\indent$=\frac{)", I(in.LS, 3), R"(\times)", F(gra, 6, 4), R"(\times()", F(v, 9, 0),
+             "-", F(vju0, 9, 0), R"()}{0.3\times)", F(beta_d, 3, 1), R"(\times0.85\times)",
+             F(fyw, 5, 0), R"(\times()", I(hb0, 4), "-", I(in.IAB, 3), ")}=", F(aw, 7, 2),
+             R"(mm^2$\\[9pt])"});
+    rp.book({R"(算出的双侧水平向钢绞线面积为：$A_w=)", F(aw, 7, 2), R"(mm^2$\\[9pt])"});
+    rp.result({" 算出的双侧水平向钢绞线面积为：Aw=", F(aw, 7, 2), "mm^2"});
+    status = line({"算出的双侧水平向钢绞线面积为：Aw=", F(aw, 7, 2), "mm^2"});
+  } else {
+    const int d = in.IH0 + 200;
+    const float sin_t = static_cast<float>(d) /
+                        std::sqrt(static_cast<float>(d) * static_cast<float>(d) +
+                                  static_cast<float>(in.HB) * static_cast<float>(in.HB));
+    rp.book(R"(钢绞线倾斜角度的正弦函数值：\\[9pt])");
+    rp.book({R"($sin\theta=\frac{h_c+200}{\sqrt{(h_c+200)^2+h_b^2}}=\frac{)", I(d, 4),
+             R"(}{\sqrt{)", I(d, 4), "^2+", I(in.HB, 4), "^2}}=", F(sin_t, 5, 3), R"($\\[9pt])"});
+    rp.book(R"(由$V_j=(V_{ju0}+V_w),\ $得,\ $V_w=(V_j-V_{ju0})$\\[9pt])");
+    rp.book(R"(再由$V_w=0.8f_{yw}A_wsin\theta/\gamma_{Ra}$\ 得,\\[9pt])");
+    rp.book(R"($A_w=\frac{\gamma_{Ra}(V_j-V_{ju0})}{0.8f_{yw}sin\theta}$)");
+    const float aw = gra * (v - vju0) / (0.8f * fyw * sin_t);
+    rp.book({R"($=\frac{)", F(gra, 6, 4), R"(\times()", F(v, 9, 0), "-", F(vju0, 9, 0),
+             R"()}{0.8\times)", F(fyw, 5, 0), R"(\times)", F(sin_t, 5, 3), "}=", F(aw, 7, 2),
+             R"(mm^2$\\[9pt])"});
+    rp.book({R"(节点核心区需斜穿X钢绞线(双侧总的)截面积：$A_w=)", F(aw, 7, 2), R"(mm^2$\\[9pt])"});
+    rp.result({" 节点核心区需斜穿X钢绞线截面积：Aw=", F(aw, 7, 2), "mm^2"});
+    status = line({"节点核心区需斜穿X钢绞线面积：Aw=", F(aw, 7, 2), "mm^2"});
+  }
+
+  std::string squeezed;
+  ACOMP(status, squeezed);
+  ACOMP(squeezed, status);
+  rp.status(status);
+  rp.book(R"(\end{document})");
+  rp.close();
+}
+
+}  // namespace qov::joints

@@ -1,0 +1,119 @@
+// Type 903: seismic strengthening of a frame joint with bonded steel sections
+// that act as added horizontal stirrups of the core.
+//   Existing core: [V_j], V_cs; V_ju = min([V_j], V_cs).
+//   V <= V_ju: no strengthening; V > [V_j]: the section is too small for this
+//   method; otherwise V_st = V - V_cs and
+//   A_sj/s_s = gamma_Ra V_st / (0.7 f_yv1 (h_b0 - a'_s))   (mm2/mm).
+#include <algorithm>
+
+#include "basis/materials.h"
+#include "basis/seismic.h"
+#include "book/texfigjt.h"
+#include "methods/joints/joint_core.h"
+#include "methods/joints/joint_lines.h"
+#include "methods/joints/joints.h"
+#include "platform/acomp.h"
+
+namespace qov::joints {
+
+void QOVJ903(Report& rp, const std::string& NAME, const JointInput& in) {
+  const float fyv = basis::GETFYV(in.ISS);
+  const float fyv1 = basis::GETFYV(in.JSS);
+  const float grade = static_cast<float>(in.IC0);
+  const float fc = in.LABC <= 2 ? basis::GETFCA(rp, grade) : basis::GETFC(rp, grade);
+
+  book_head(rp, 903, NAME, "外粘型钢节点的加固计算");
+  book::TEXFIGJT(rp, book::JointFigure::BondedSteel, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM);
+
+  book_existing_joint(rp, in, fyv);
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\[9pt])");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 加固用箍筋强度设计值：\ $f_{yv1}=)", F(fyv1, 5, 0), R"(N/mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(R"(\hspace{4em}\=\ 非9度一级抗震框架节点\\)");
+  book_axial_force(rp, in.ZL, false);
+  rp.book({R"(\>节点剪力：\ $V_j=)", F(in.VJ, 11, 2), R"(kN$\\)"});
+  rp.book(R"(\end{tabbing})");
+  float gra = 0.85f;
+  basis::DEFGRA(rp, 1, in.LABC, static_cast<float>(in.IB0), static_cast<float>(in.IH0), 11.9f, -1.0f,
+                gra);
+
+  rp.book(R"(五、计算系数\\[9pt])");
+  rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
+  rp.book({in.LABC > 2 ? R"(\hspace{2em}2、混凝土抗压强度设计值（据GB50010表4.1.4-1）$f_{c}=)"
+                       : R"(\hspace{2em}2、混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c}=)",
+           F(fc, 5, 2), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、约束影响系数$\eta_j=)", F(in.ETA, 4, 2), R"($\\)"});
+  rp.book({R"(\hspace{2em}4、梁柱偏心距$e=)", I(in.IEC, 4), R"(mm$\\[9pt])"});
+  rp.book(R"(六、计算\\[9pt])");
+
+  rp.result({" 抗震设计, Vj=", F(in.VJ, 8, 2), "kN,轴向压力N=", F(in.ZL, 8, 2), "kN"});
+  rp.book({R"(抗震设计,\ $V_j=)", F(in.VJ, 8, 2), R"(kN$,\ 轴向压力$N=)", F(in.ZL, 8, 2),
+           R"(kN$\\[9pt])"});
+  rp.result(" ①原有节点受剪承载力");
+  rp.book(R"(①原有节点受剪承载力\\[9pt])");
+
+  const JointCore core = WUGJPJC(
+      rp, {.bc = in.IB0, .hc = in.IH0, .bb = in.LB, .hb = in.HB, .concrete = in.IC0,
+           .stirrup_grade = in.ISS, .stirrup_d = in.JG, .s = in.JS, .e0 = in.IEC, .as = in.IA,
+           .as2 = in.IAB, .legs = in.JZS, .labc = in.LABC, .gamma_ra = gra, .eta = in.ETA,
+           .N = in.ZL});
+  const float vj0 = core.Vcs;
+  rp.result({" Vj0=Vsc=", F(vj0 / 1000.0f, 9, 2), "kN"});
+  rp.book({R"($V_{j0}=V_{sc}=)", F(vj0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  const float vju = std::min(core.limit, core.Vcs);
+  std::string status = line({"Vju=min{[Vj],Vj0}=", F(vju / 1000.0f, 9, 2), "kN"});
+  rp.status(status);
+  rp.result({" Vju=min{[Vj],Vj0}=", F(vju / 1000.0f, 9, 2), "kN"});
+  rp.book({R"(取两者较小值$V_{ju}=min{\{[V_j],V_{j0}}\}=)", F(vju / 1000.0f, 9, 2),
+           R"(kN$\\[9pt])"});
+
+  const float v = 1000.0f * in.VJ;
+  const int hb0 = in.HB - in.IA;
+  if (v <= vju) {
+    rp.book({R"(原节点受剪承载力$V_{ju0}=)", F(vju / 1000.0f, 7, 2), R"(kN\geq V=)", F(in.VJ, 7, 2),
+             R"(kN,$不必加固！\\)"});
+    rp.result({" 原节点受剪承载力Vu0=", F(vju / 1000.0f, 12, 2), "kN≥V=", F(in.VJ, 9, 2),
+               "kN,不必加固！"});
+    status = line({"Vju0=", F(vju / 1000.0f, 12, 2), "kN≥V=", F(in.VJ, 9, 2), "kN,不必加固！"});
+  } else if (v > core.limit) {
+    rp.result({" Vj>[Vj]=", F(core.limit / 1000.0f, 9, 2),
+               "kN, 作用剪力大于剪压比限制,不能用此法加固！"});
+    rp.book({R"($V_j>[V_j]=)", F(core.limit / 1000.0f, 9, 2),
+             R"(kN$,\ 作用剪力大于剪压比限制,\ 不能用此法加固！\\[9pt])"});
+    status = line({"Vj>[Vj]=", F(core.limit / 1000.0f, 9, 2), "kN,不能用此法加固！"});
+  } else {
+    rp.result(" ②新增箍筋须承担的剪力：");
+    rp.book(R"(②新增箍筋须承担的剪力：\\[9pt])");
+    const float vst = v - vj0;
+    rp.result({" Vst=Vj-Vju=", F(v, 9, 0), "-", F(vj0, 9, 0), "=", F(vst, 9, 0), "N"});
+    rp.book({R"($V_{st}=V_j-V_{ju}=)", F(v, 9, 0), "-", F(vj0, 9, 0), "=", F(vst, 9, 0),
+             R"(N$\\[9pt])"});
+    rp.book(R"(由$V_{st}=\frac{0.7}{\gamma_{Ra}}f_{yv1}A_{sj}\frac{(h_{b0}-a^,)}{s_s}$\\[9pt])");
+    const float asj = gra * vst / (0.7f * fyv1 * static_cast<float>(hb0 - in.IAB));
+    rp.result({" Asj/ss=γRa×Vst/[fyv1(h_{b0}-a\")]=", F(gra, 6, 4), "×", F(vst, 9, 0), "/[",
+               F(fyv1, 4, 0), "×(", I(hb0, 4), "-", I(in.IAB, 3), ")]=", F(asj, 7, 3), "mm^2/mm"});
+    rp.book({R"($\frac{A_{sj}}{s_s}=\frac{\gamma_{Ra}V_{st}}{0.7\times f_{yv1})"
+             R"((h_{b0}-a^,)}=\frac{)",
+             F(gra, 6, 4), R"(\times)", F(vst, 9, 0), R"(}{0.7\times)", F(fyv1, 4, 0),
+             R"(\times()", I(hb0, 4), "-", I(in.IAB, 3), ")}=", F(asj, 7, 3),
+             R"(mm^2/mm$\\[9pt])"});
+    rp.book({R"(算出的新增水平箍筋面积为：$\frac{A_{sj}}{s_s}=)", F(asj, 7, 2),
+             R"(mm^2/mm$\\[9pt])"});
+    rp.result({" 算出的新增水平箍筋面积为：Asj/ss=", F(asj, 7, 2), "mm"});
+    status = line({"算出的新增水平箍筋面积为：Asj/ss=", F(asj, 7, 2), "mm"});
+  }
+
+  std::string squeezed;
+  ACOMP(status, squeezed);
+  ACOMP(squeezed, status);
+  rp.status(status);
+  rp.book(R"(\end{document})");
+  rp.close();
+}
+
+}  // namespace qov::joints

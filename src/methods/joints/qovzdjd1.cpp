@@ -1,0 +1,238 @@
+// Types 904 (design) and 905 (check): seismic strengthening of a frame joint
+// by enlarging the column b_c x h_c through the joint to b_1 x h_1 with new
+// concrete and new stirrups.
+//   Section limit of the enlarged joint: [V_j1] = 0.3 beta_c f_c0 b_1j h_1 / gamma_Ra.
+//   psi_c = 1 + 0.1 (b_1 h_1 - b_c h_c)/(b_c h_c), psi_1 = 0.5;
+//   V_c0 = 0.1 eta_j f_c0 b_j h_j + 0.1 eta_j N b_j/b_c (A, B class; older-code
+//          f_c0), or 1.1 eta_j f_t0 b_j h_j + 0.05 eta_j N b_j/b_c;
+//   V_s0 = f_yv A_svj (h_b0 - a'_s)/s; V_c1 = 1.1 f_t1 (b_1j h_1 - b_j h_j);
+//   905: V_j = [psi_c V_c0 + V_s0 + psi_1 V_c1 + psi_1 f_yv1 A_sv1 (h_b0 - a'_s)/s_1] / gamma_Ra;
+//   904: A_sv1/s_1 = (gamma_Ra V - psi_c V_c0 - V_s0 - psi_1 V_c1) / (psi_1 f_yv1 (h_b0 - a'_s)).
+#include <algorithm>
+
+#include "basis/bars.h"
+#include "basis/concrete_factors.h"
+#include "basis/materials.h"
+#include "basis/seismic.h"
+#include "book/texfigjb.h"
+#include "methods/joints/joint_core.h"
+#include "methods/joints/joint_lines.h"
+#include "methods/joints/joints.h"
+#include "platform/acomp.h"
+
+namespace qov::joints {
+
+void QOVZDJD1(Report& rp, int CODE, const std::string& NAME, const JointInput& in) {
+  const bool check = CODE == 905;
+  const bool older = in.LABC <= 2;
+  const float g0 = static_cast<float>(in.IC0), g1 = static_cast<float>(in.ICS);
+  const float fyv = basis::GETFYV(in.ISS);
+  const float fc0 = older ? basis::GETFCA(rp, g0) : basis::GETFC(rp, g0);
+  const float ft0 = older ? basis::GETFTA(rp, g0) : basis::GETFT(rp, g0);
+  const float ft1 = basis::GETFT(rp, g1);
+  const float fyv1 = basis::GETFYV(in.JSS);
+  const float bc_ = basis::beta_c(g1);
+
+  book_head(rp, CODE, NAME, check ? "框架节点增大截面法抗震加固复核" : "框架节点增大截面法抗震加固设计");
+  book::TEXFIGJZ(rp, in.IB, in.IH, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM);
+
+  book_existing_joint(rp, in, fyv);
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 加固后节点截面宽度：\ $b_{1j}=)", I(in.IB, 4), R"(mm$\\)"});
+  rp.book({R"(\>加固后节点截面高度：  \ $h_{1j}=)", I(in.IH, 4), R"(mm$\\)"});
+  rp.book({R"(\>加固用混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
+  rp.book({in.JSS <= 310 ? R"(\>加固用箍筋强度等级：\ HPB)" : R"(\>加固用箍筋强度等级：\ HRB)",
+           I(in.JSS, 3), R"(\\)"});
+  if (check) {
+    if (in.JG1 == 7)
+      rp.book({R"(\>加固用箍筋直径6.5mm,\, 2肢,\ 间距s=)", I(in.JS1, 4), R"(mm\\)"});
+    else
+      rp.book({R"(\>加固用箍筋直径)", I(in.JG1, 2), R"(mm,\, 2肢,\ 间距s=)", I(in.JS1, 4),
+               R"(mm\\)"});
+  }
+  rp.book(R"(\end{tabbing})");
+
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  float gra = 0.85f;
+  basis::DEFGRA(rp, 1, in.LABC, static_cast<float>(in.IB0), static_cast<float>(in.IH0), 11.9f, -1.0f,
+                gra);
+  rp.book(R"(\begin{tabbing})");
+  rp.book(R"(\hspace{4em}\=\ 非9度一级抗震框架节点\\)");
+  book_axial_force(rp, in.ZL, false);
+  if (!check) rp.book({R"(\>节点剪力：\ $V_j=)", F(in.VJ, 11, 2), R"(kN$\\)"});
+  rp.book(R"(\end{tabbing})");
+
+  rp.book(R"(五、计算系数\\[9pt])");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 1、箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
+  if (!older) {
+    rp.book({R"(\>2、原混凝土抗压强度设计值（据GB50010表4.1.4-1）$f_{c}=)", F(fc0, 5, 2),
+             R"(N/mm^2$\\)"});
+    rp.book({R"(\>原混凝土抗拉强度设计值（据GB50010表4.1.4-2）$f_{t}=)", F(ft0, 5, 2),
+             R"(N/mm^2$\\)"});
+  } else {
+    rp.book({R"(\>2、原混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c}=)", F(fc0, 5, 2),
+             R"(N/mm^2$\\)"});
+    rp.book({R"(\>原混凝土抗拉强度设计值（据GB50023表A.0.2-2）$f_{t}=)", F(ft0, 5, 2),
+             R"(N/mm^2$\\)"});
+  }
+  rp.book({R"(\>3、约束影响系数$\eta_j=)", F(in.ETA, 4, 2), R"($\\)"});
+  rp.book({R"(\>4、梁柱偏心距$e=)", I(in.IEC, 4), R"(mm$\\[9pt])"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(六、计算\\[9pt])");
+
+  const JointCore core = WUGJPJC(
+      rp, {.bc = in.IB0, .hc = in.IH0, .bb = in.LB, .hb = in.HB, .concrete = in.IC0,
+           .stirrup_grade = in.ISS, .stirrup_d = in.JG, .s = in.JS, .e0 = in.IEC, .as = in.IA,
+           .as2 = in.IAB, .legs = in.JZS, .labc = in.LABC, .gamma_ra = gra, .eta = in.ETA,
+           .N = in.ZL});
+  const float v = check ? 0.0f : 1000.0f * in.VJ;
+  std::string status;
+
+  auto finish = [&] {
+    std::string squeezed;
+    ACOMP(status, squeezed);
+    ACOMP(squeezed, status);
+    rp.status(status);
+    rp.book(R"(\end{document})");
+    rp.close();
+  };
+
+  // The existing joint suffices when the shear stays within both its section
+  // limit and its capacity.
+  const float vju0 = std::min(core.limit, core.Vcs);
+  if (!check && v <= vju0) {
+    rp.book({R"(原节点受剪承载力$V_{ju0}=)", F(vju0 / 1000.0f, 12, 2), R"(kN\geq V=)",
+             F(in.VJ, 9, 2), R"(kN,$不必加固！\\)"});
+    rp.result({" 原节点受剪承载力Vu0=", F(vju0 / 1000.0f, 12, 2), "kN≥V=", F(in.VJ, 9, 2),
+               "kN,不必加固！"});
+    status = line({"Vju0=", F(vju0 / 1000.0f, 12, 2), "kN≥V=", F(in.VJ, 9, 2), "kN,不必加固！"});
+    finish();
+    return;
+  }
+
+  rp.book(R"(检验加固后节点截面限制条件\\)");
+  const int b1j = joint_width(in.IB, in.IH, in.LB, in.IEC);
+  if (in.IEC == 0 && in.LB < in.IB / 2) {
+    rp.result({" b1j=bb+hc/2=", I(in.LB, 4), "+", I(in.IH, 4), "/2=", I(b1j, 4), "mm"});
+    rp.book({R"($b_{1j}=b_b+h_c/2=)", I(in.LB, 4), "+", I(in.IH, 4), "/2=", I(b1j, 4),
+             R"(mm$\\[9pt])"});
+  }
+  const float b1 = static_cast<float>(in.IB), h1 = static_cast<float>(in.IH);
+  const float bc = static_cast<float>(in.IB0), hc = static_cast<float>(in.IH0);
+  const float b1jf = static_cast<float>(b1j), bj = static_cast<float>(core.bj);
+  const float limit1 = 0.3f * bc_ * fc0 * b1jf * h1 / gra;
+  rp.result({" [Vj1]=0.3βc×Fc×b1j×h1j/γRa=", F(limit1 / 1000.0f, 9, 2), "kN"});
+  const bool over = v > limit1;
+  rp.book({over ? R"($V_j>[V]=0.3\beta_cf_{c0}b_{1j}h_{1j}/\gamma_{Ra})"
+                : R"($V_j\leq [V]=0.3\beta_cf_{c0}b_{1j}h_{1j}/\gamma_{Ra})",
+           R"(=0.3\times)", F(bc_, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b1j, 4),
+           R"(\times)", I(in.IH, 4), "/", F(gra, 7, 4), "=", F(limit1 / 1000.0f, 9, 2),
+           R"(kN$\\[9pt])"});
+  if (over) {
+    rp.book(R"(作用剪力超出增大节点加固后的截面抗力(尺寸限制)\\)");
+    rp.result(" 作用剪力超出增大节点加固后的截面抗力(尺寸限制)");
+    status = "作用剪力超出增大节点加固后的截面抗力(尺寸限制)";
+    finish();
+    return;
+  }
+
+  // Confinement of the old core by the new concrete.
+  const float added = b1 * h1 - bc * hc;
+  const float psi_c = 1.0f + 0.1f * added / (bc * hc);
+  rp.book(R"(新加混凝土对原节点核心区混凝土约束系数：\\)");
+  rp.book({R"($\psi_c=1+0.1\frac{b_1h_1-b_ch_c}{b_ch_c}=1+0.1\times\frac{)", I(in.IB, 4),
+           R"(\times)", I(in.IH, 4), "-", I(in.IB0, 4), R"(\times)", I(in.IH0, 4), "}{",
+           I(in.IB0, 4), R"(\times)", I(in.IH0, 4), "}=", F(psi_c, 5, 3), R"($\\[9pt])"});
+  rp.result({" ψc=1+0.1(b1×h1-bc×hc)/(bc×hc)=1+0.1×", F(added, 9, 0), "/", F(bc * hc, 9, 0), "=",
+             F(psi_c, 5, 3)});
+  rp.book(R"(取新旧混凝土共同作用系数$\psi_1=0.5$\\)");
+
+  // Axial force, at most 0.5 f_c0 b_c h_c (tension enters with its sign).
+  float n = 1000.0f * in.ZL;
+  const float nmax = 0.5f * fc0 * bc * hc;
+  if (n > nmax) {
+    n = nmax;
+    rp.book({R"(取$N=0.5f_{c0}bh=0.5\times)", F(fc0, 4, 1), R"(\times)", I(in.IB0, 4), R"(\times)",
+             I(in.IH0, 4), "=", F(n, 12, 2), R"(N$\\[9pt])"});
+  }
+
+  float vc0 = 0;
+  if (older) {
+    vc0 = 0.1f * in.ETA * fc0 * bj * hc + 0.1f * in.ETA * n * bj / bc;
+    rp.book(R"($0.1\eta_jf_{c0}b_jh_j+0.1\eta_jN\frac{b_j}{b_c}$\\[9pt])");
+    rp.book({R"($=0.1\times)", F(in.ETA, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)",
+             I(core.bj, 4), R"(\times)", I(in.IH0, 4), R"(+0.1\times)", F(in.ETA, 4, 2),
+             R"(\times)", F(n, 11, 0), R"(\times\frac{)", I(core.bj, 4), "}{", I(in.IB0, 4), "}=",
+             F(vc0, 11, 0), R"(N$\\[9pt])"});
+  } else {
+    vc0 = 1.1f * in.ETA * ft0 * bj * hc + 0.05f * in.ETA * n * bj / bc;
+    rp.book(R"($1.1\eta_jf_{t0}b_jh_j+0.05\eta_jN\frac{b_j}{b_c}$\\[9pt])");
+    rp.book({R"($=1.1\times)", F(in.ETA, 4, 2), R"(\times)", F(ft0, 4, 2), R"(\times)",
+             I(core.bj, 4), R"(\times)", I(in.IH0, 4), R"(+0.05\times)", F(in.ETA, 4, 2),
+             R"(\times)", F(n, 11, 0), R"(\times\frac{)", I(core.bj, 4), "}{", I(in.IB0, 4), "}=",
+             F(vc0, 11, 0), R"(N$\\[9pt])"});
+  }
+
+  const float asvj = (static_cast<float>(in.JZS) * 0.5f) * basis::GETAS2G(rp, 1, in.JG);
+  const int hb0 = in.HB - in.IA;
+  const float lever = static_cast<float>(hb0 - in.IAB);
+  const float vs0 = fyv * asvj * lever / static_cast<float>(in.JS);
+  rp.book({R"($f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}=)", F(fyv, 4, 0), R"(\times)", F(asvj, 6, 1),
+           R"(\times\frac{)", I(hb0, 4), "-", I(in.IAB, 3), "}{", I(in.JS, 3), "}=", F(vs0, 11, 0),
+           R"(N$\\[9pt])"});
+  const float vc1 = 1.1f * ft1 * (b1jf * h1 - bj * hc);
+  rp.book({R"($1.1f_{t1}(b_{1j}h_{1j}-b_jh_j)=1.1\times)", F(ft1, 4, 2), R"(\times()", I(b1j, 4),
+           R"(\times)", I(in.IH, 4), "-", I(core.bj, 4), R"(\times)", I(in.IH0, 4), ")=",
+           F(vc1, 11, 0), R"(N$\\[9pt])"});
+  rp.result({" Vs0=Fyv×Asvj×(hb0-a\")/s=", F(vs0, 11, 0), "N; Vc1=1.1Ft1×(b1j×h1j-bj×hj)=",
+             F(vc1, 11, 0), "N"});
+
+  const char* vc0_formula =
+      older ? R"(\psi_c(0.1\eta_jf_{c0}b_jh_j+0.1\eta_jN\frac{b_j}{b_c}))"
+            : R"(\psi_c(1.1\eta_jf_{t0}b_jh_j+0.05\eta_jN\frac{b_j}{b_c}))";
+  if (check) {
+    const float asv1 = basis::GETAS2G(rp, 1, in.JG1);
+    const float vs1 = fyv1 * asv1 * lever / static_cast<float>(in.JS1);
+    rp.book({R"($f_{yv1}A_{sv1}\frac{h_{b0}-a^,_s}{s_1}=)", F(fyv1, 4, 0), R"(\times)",
+             F(asv1, 6, 1), R"(\times\frac{)", I(hb0, 4), "-", I(in.IAB, 3), "}{", I(in.JS1, 3),
+             "}=", F(vs1, 11, 0), R"(N$\\[9pt])"});
+    rp.book({R"($V_{j}=\frac{1}{\gamma_{Ra}}[)", vc0_formula,
+             R"(+f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}+$\\[9pt])"});
+    rp.book(R"($\psi_11.1f_{t1}(b_1h_1-b_ch_c)+\psi_1f_{yv1}A_{sv1}\frac{(h_{b0}-a^,)}{s_1}]$\\[9pt])");
+    const float vj = (psi_c * vc0 + vs0 + 0.5f * vc1 + 0.5f * vs1) / gra;
+    rp.book({R"($V_{j}=\frac{1}{)", F(gra, 6, 4), "}[", F(psi_c, 5, 3), R"(\times)", F(vc0, 11, 0),
+             "+", F(vs0, 11, 0), R"(+0.5\times)", F(vc1, 11, 0), R"(+0.5\times)", F(vs1, 11, 0),
+             R"(]$\\[9pt])"});
+    rp.book({"$=", F(vj / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    rp.result({" Vj=[ψc×Vc0+Vs0+0.5×Vc1+0.5×Fyv1×Asv1×(hb0-a\")/s1]/γRa=", F(vj / 1000.0f, 9, 2),
+               "kN"});
+    status = line({"[Vj]=", F(limit1 / 1000.0f, 9, 2), "kN, Vj=", F(vj / 1000.0f, 9, 2), "kN"});
+  } else {
+    rp.book({R"($\frac{A_{sv1}}{s_1}=\frac{\gamma_{Ra}V_1-)", vc0_formula, "-",
+             R"(f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}-\psi_11.1f_{t1}(b_{1j}h_{1j}-b_jh_j)})",
+             R"({\psi_1f_{yv1}(h_{b0}-a^,)}$\\[9pt])"});
+    const float need = (gra * v - psi_c * vc0 - vs0 - 0.5f * vc1) / (0.5f * fyv1 * lever);
+    rp.book({R"($=\frac{)", F(gra, 6, 4), R"(\times)", F(v, 9, 0), "-", F(psi_c, 5, 3), R"(\times)",
+             F(vc0, 11, 0), "-", F(vs0, 11, 0), R"(-0.5\times)", F(vc1, 11, 0),
+             R"(}{0.5\times)", F(fyv1, 4, 0), R"(\times()", I(hb0, 4), "-", I(in.IAB, 3),
+             R"()}$\\[9pt])"});
+    rp.book({"$=", F(need, 9, 3), R"(mm^2/mm$\\[9pt])"});
+    rp.result({" Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=", F(need, 7, 3),
+               "mm^2/mm"});
+    if (need > 0.0f) {
+      status = line({"[Vj]=", F(limit1 / 1000.0f, 9, 2), "kN, Asv1/s1=", F(need, 7, 3), "mm"});
+    } else {
+      // Old core and new concrete carry the shear: the new stirrups are
+      // those of the detailing rules.
+      rp.book(R"(原节点与新增混凝土已能承担剪力，加固箍筋按构造配置\\[9pt])");
+      rp.result(" 原节点与新增混凝土已能承担剪力，加固箍筋按构造配置");
+      status = line({"[Vj]=", F(limit1 / 1000.0f, 9, 2), "kN, 加固箍筋按构造配置"});
+    }
+  }
+  finish();
+}
+
+}  // namespace qov::joints

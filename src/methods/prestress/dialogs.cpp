@@ -1,0 +1,614 @@
+#include "methods/prestress/dialogs.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "basis/lists.h"
+#include "methods/prestress/tendons.h"
+#include "platform/fortran.h"
+#include "platform/records.h"
+#include "platform/streams.h"
+#include "platform/text.h"
+#include "preview/qovfig.h"
+#include "resources/dialog107_fields.h"
+#include "resources/dialog148_fields.h"
+#include "basis/file_failure.h"
+#include "platform/path_name.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::prestress {
+
+using namespace qov::basis;
+
+namespace {
+
+const std::string CONCRETE_GRADES_C13_C80 =
+    "C13C14C15C16C17C18C19C20C21C22C23C24C25C30C35C40C45C50C55C60C65C70C75C80";
+const std::string BAR_GRADES = "235300335400500";
+const std::string STIRRUP_DIAMETERS = "  66.5  8 10 12 14 16";
+
+void message(const std::string& text, const std::string& title) {
+  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
+}
+
+// The value record of an input-data file: integers, then reals. A record that
+// cannot be read, or a value outside what the dialog's fields take (an edited
+// file), is reported and gives the defaults.
+bool read_record(const std::string& file, std::initializer_list<int*> ints,
+                 std::initializer_list<float*> reals) {
+  ValueReader r;
+  bool ok = r.open(file);
+  int bad = 0;
+  for (int* x : ints) {
+    ok = ok && r.get(*x);
+    if (ok && (*x < -99999 || *x > 999999)) ok = false, bad = r.count();
+  }
+  for (float* x : reals) {
+    ok = ok && r.get(*x);
+    if (ok && !(std::fabs(*x) <= 9999999.0f)) ok = false, bad = r.count();
+  }
+  if (!ok) {
+    const int n = bad > 0 ? bad : r.count() + 1;
+    message("输入数据文件" + file + "的第" + std::to_string(n) + "个数据有误，不能读入，改用默认值！",
+            "错误！");
+  }
+  return ok;
+}
+
+// Rewrites an input-data file: the value record lines, the header, the names.
+// A file that cannot be written keeps its old text and is reported.
+void write_file(const std::string& file, std::initializer_list<std::string> lines) {
+  Stream f;
+  if (f.open(file)) {
+    for (const std::string& l : lines) f.write(l);
+    f.close();
+  }
+  if (f.failed()) report_file_failure("不能写入输入数据文件：", file, 0);
+}
+
+// Integers as I6 with a comma after each but the last.
+std::string int_record(std::initializer_list<int> values) {
+  std::string s;
+  bool first = true;
+  for (int x : values) {
+    if (!first) s += ",";
+    s += Iw(x, 6);
+    first = false;
+  }
+  return s;
+}
+
+std::string name_of(int field) {
+  std::string name;
+  WDialogGetString(field, name);
+  return gb_pad(name, 20);
+}
+
+// The flange of a T or basket section ends above the soffit: its bottom
+// (u + h'f below the top) lies within the height h.
+void check_flange_depth(int bf, int bottom, int h, int& NERR) {
+  if (bf > 0 && h >= 50 && bottom >= h) {
+    message("翼缘底面应在梁底以上(u+h'f应小于h)！", "错误！");
+    NERR = 1;
+  }
+}
+
+void put_flag(int field, int flag) {
+  if (flag == 0 || flag == 1) WDialogPutCheckBox(field, flag);
+}
+
+// ---- dialog 107 ---------------------------------------------------------------
+
+void preview107(const int& CODE, const SaggingTieBeam& v, int u) {
+  IGrSelect(3, dlg107::kPreview);
+  // Code 301's drawing takes in the tendon below the section.
+  const SoffitWork work{SoffitWork::Tendons, CODE == 301};
+  SFIGPC(work, v.IB, v.IH, v.IBF, v.IHF, u, v.IA, v.IAP, v.ASB, 0.0f);
+}
+
+void defaults_spb(const int& CODE, SaggingTieBeam& v) {
+  using namespace dlg107;
+  WDialogPutInteger(kB, 200);
+  WDialogPutInteger(kH, 700);
+  WDialogPutMenu(kConcrete, CONCRETE_GRADES_C13_C80, 3, 24, 6);  // C18
+  WDialogPutMenu(kBarGrade, BAR_GRADES, 3, 5, 2);                // 300
+  if (CODE == 301)
+    WDialogPutMenu(kTendon, PRESTRESSING_TENDON_KINDS, 10, 10, 1);
+  else
+    WDialogPutMenu(kTendon, TENDON_KINDS, 10, 12, 1);
+  WDialogPutMenu(kLayout, SUPPORT_LAYOUTS, 10, 3, 2);  // 跨内双支点
+  WDialogPutInteger(kA, 40);
+  WDialogPutInteger(kAp2, 40);
+  WDialogPutInteger(kBf, 400);
+  WDialogPutInteger(kHf, 100);
+  WDialogPutInteger(kU, 0);
+  WDialogPutInteger(kAp, 50);
+  v.SSP = 0.65f;
+  WDialogPutReal(kLevel, v.SSP, "(F4.2)");
+  WDialogPutReal(kTheta, 0.0f, "(F7.4)");
+  WDialogPutReal(kMu, 0.0f, "(F5.3)");
+  WDialogPutReal(kKappa, 0.004f, "(F7.4)");
+  WDialogPutInteger(kSpan, 1000);
+  WDialogPutInteger(kL2, 1000);
+  WDialogPutInteger(kDrop, 0);
+  WDialogPutInteger(kLx, 3000);
+  WDialogPutCheckBox(kCracked, 0);
+  WDialogPutCheckBox(kLowRelax, 1);
+}
+
+void defaults_302(SaggingTieBeam& v) {
+  using namespace dlg107;
+  WDialogPutInteger(kB, 200);
+  WDialogPutInteger(kH, 700);
+  WDialogPutMenu(kConcrete, CONCRETE_GRADES_C13_C80, 3, 24, 6);  // C18
+  WDialogPutMenu(kBarGrade, BAR_GRADES, 3, 5, 2);                // 300
+  WDialogPutMenu(kTendon, BAR_GRADES, 3, 5, 5);                  // 500
+  WDialogPutInteger(kHf, 100);
+  WDialogPutInteger(kA, 40);
+  WDialogPutInteger(kAp2, 40);
+  WDialogPutInteger(kBf, 400);
+  WDialogPutInteger(kAp, 50);
+  v.SSP = 0.85f;
+  WDialogPutReal(kLevel, v.SSP, "(F4.2)");
+}
+
+// Checks shared by codes 301, 302 and 303 that keep the calculation away
+// from a zero or negative effective depth and a tie without prestress.
+void check_depth_and_level(const SaggingTieBeam& v, int& NERR) {
+  if (v.IA >= v.IH && v.IH >= 50) {
+    message("a应小于梁高h ！", "错误！");
+    NERR = 1;
+  }
+  if (v.SSP <= 0.0f) {
+    message("预应力程度应大于 0 ！", "错误！");
+    NERR = 1;
+  }
+}
+
+}  // namespace
+
+void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
+              std::string& NAME, int& NERR, SaggingTieBeam& v) {
+  using namespace dlg107;
+  NERR = 0;
+  PATHANDNAMEF(LPATH, CODE == 301 ? "qov301IN.TXT" : "qov303IN.TXT", PATH);
+  const std::string file = rtrim(PATH);
+  if (MODE != 0 && MODE != 1) return;
+
+  if (MODE == 1) {
+    if (WinFileInfo(file) < 1) {
+      defaults_spb(CODE, v);
+      return;
+    }
+    SaggingTieBeam r = v;
+    if (!read_record(file,
+                     {&r.IB, &r.IH, &r.IBF, &r.IHF, &r.IU, &r.IA, &r.IAA, &r.IAB, &r.IAP,
+                      &r.IC0, &r.IS0, &r.ISS, &r.KDS, &r.KL, &r.KS, &r.LH0, &r.L2, &r.LX,
+                      &r.MGH},
+                     {&r.AP, &r.AS, &r.ASB, &r.SSP, &r.THE, &r.RK, &r.UMU, &r.XM0, &r.XM2,
+                      &r.XMQ, &r.PLD})) {
+      defaults_spb(CODE, v);
+      return;
+    }
+    v = r;
+    WDialogPutInteger(kB, v.IB);
+    WDialogPutInteger(kH, v.IH);
+    WDialogPutInteger(kU, v.IU);
+    STCOMBCO(v.IC0, kConcrete, CONCRETE_GRADES_C13_C80);
+    STCOMBGJ(v.IS0, kBarGrade, BAR_GRADES);
+    WDialogPutReal(kAs, v.AS, "(F7.1)");
+    WDialogPutReal(kAsp, v.ASB, "(F7.1)");
+    STCOMBSP(v.KS, kLayout, SUPPORT_LAYOUTS);
+    WDialogPutInteger(kDrop, v.MGH);
+    if (CODE == 301) {
+      STCOMHPCJ(v.ISS, kTendon, PRESTRESSING_TENDON_KINDS);
+    } else {
+      STCOMPCJ(v.ISS, kTendon, TENDON_KINDS);
+      WDialogPutReal(kArea, v.AP, "(F7.1)");
+      WDialogPutInteger(kAnchorSet, v.IAA);
+      WDialogPutInteger(kL2, v.L2);
+      WDialogPutInteger(kLx, v.LX);
+      WDialogPutReal(kM0k, v.XM0, "(F9.2)");
+      WDialogPutReal(kDq, v.XMQ, "(F9.2)");
+      WDialogPutReal(kDP, v.PLD, "(F9.2)");
+      WDialogPutReal(kTheta, v.THE, "(F7.4)");
+      WDialogPutReal(kMu, v.UMU, "(F6.3)");
+      WDialogPutReal(kKappa, v.RK, "(F7.4)");
+      put_flag(kCracked, v.KL);
+      put_flag(kLowRelax, v.KDS);
+    }
+    WDialogPutInteger(kA, v.IA);
+    WDialogPutInteger(kAp2, v.IAB);
+    WDialogPutInteger(kBf, v.IBF);
+    WDialogPutInteger(kHf, v.IHF);
+    WDialogPutInteger(kAp, v.IAP);
+    WDialogPutInteger(kSpan, v.LH0);
+    WDialogPutReal(kM, v.XM2, "(F9.2)");
+    WDialogPutReal(kLevel, v.SSP, "(F4.2)");
+    preview107(CODE, v, v.IU);
+    return;
+  }
+
+  // Accept mode.
+  WDialogGetInteger(kB, v.IB);
+  if (v.IB < 50) {
+    message("输入的 b 不能小于允许值 50 mm！", "错误！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kH, v.IH);
+  if (v.IH < 50) {
+    message("输入的 h 不能小于允许值 50 mm！", "错误！");
+    ++NERR;
+  }
+  WDialogGetInteger(kHf, v.IHF);
+  WDialogGetInteger(kU, v.IU);
+  if (v.IU > 200) {
+    message("输入的 u 不能大于允许值 200 mm！", "错误！");
+    ++NERR;
+  }
+  if (v.IU > 0 && v.IHF < 100) {
+    message("输入的 u 大于0 时，输入的 h'_f 不能小于允许值 100 mm！", "错误！");
+    ++NERR;
+  }
+  WDialogGetInteger(kA, v.IA);
+  if (v.IA == 0) {
+    message("a不能是 0 ！", "错误！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kAp2, v.IAB);
+  WDialogGetInteger(kBf, v.IBF);
+  if (v.IBF > 0 && v.IBF <= v.IB) {
+    message("b'f应大于b或为0！", "错误！");
+    NERR = 1;
+  }
+  if ((v.IBF == 0 && v.IHF > 0) || (v.IBF > 0 && v.IHF == 0)) {
+    message("b'f与h'f应同为0或同＞0！", "错误！");
+    NERR = 1;
+  }
+  check_flange_depth(v.IBF, v.IU + v.IHF, v.IH, NERR);
+  WDialogGetInteger(kAp, v.IAP);
+  WDialogGetReal(kAs, v.AS);
+  if (v.AS < 0.1f) {
+    message("纵向受拉钢筋截面积As不能是0 ！", "错误！");
+    NERR = 1;
+  }
+  WDialogGetReal(kAsp, v.ASB);
+  if (v.ASB > 0.0f && v.IAB == 0) {
+    message("A's＞0，a'不能等于0！", "错误！");
+    NERR = 1;
+  }
+  if (v.ASB <= 0.0f && v.IAB != 0) {
+    message("A's=0.0，a'应填 0 ！", "错误！");
+    NERR = 1;
+  }
+  v.XM0 = 0.0f;
+  WDialogGetReal(kM, v.XM2);
+  WDialogGetReal(kLevel, v.SSP);
+  check_depth_and_level(v, NERR);
+  GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, v.IC0);
+  if (v.IC0 < 20) message("预应力加固法混凝土强度等级不宜低于C20 ！", "警告！");
+  GTCOMBGJ(kBarGrade, BAR_GRADES, v.IS0);
+  if (v.IS0 > 360 && v.IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！");
+  WDialogGetInteger(kSpan, v.LH0);
+  GTCOMBSP(kLayout, SUPPORT_LAYOUTS, v.KS);
+  v.MGH = 0;
+  if (CODE == 303 && v.KS <= 2) {
+    WDialogGetInteger(kDrop, v.MGH);
+    if (v.IAP < 0 && v.MGH < -v.IAP) {
+      message("锚固点高度不能低于跨中预应力筋！", "错误！");
+      NERR = 1;
+    }
+  }
+  if (v.KS <= 2 && v.MGH < 0 && v.IAP < -v.MGH) {
+    message("锚固点高度不能低于跨中预应力筋！", "错误！");
+    NERR = 1;
+  }
+  if (v.KS == 2 && v.MGH <= -v.IAP) {
+    message("跨内双支点时，锚固点高度不能低于或等于跨中预应力筋！", "错误！");
+    NERR = 1;
+  }
+  if (CODE == 301) {
+    GTCOMHPCJ(kTendon, PRESTRESSING_TENDON_KINDS, v.ISS);
+    // The tie's inclination at a mid-span strut is taken over half the span.
+    if (v.KS == 1 && v.LH0 <= 0) {
+      message("跨中单支点时，跨度lo不能等于或小于0 ！", "错误！");
+      NERR = 1;
+    }
+  } else {
+    GTCOMPCJ(kTendon, TENDON_KINDS, v.ISS);
+    WDialogGetCheckBox(kCracked, v.KL);
+    WDialogGetCheckBox(kLowRelax, v.KDS);
+    WDialogGetInteger(kAnchorSet, v.IAA);
+    WDialogGetReal(kM0k, v.XM0);
+    if (v.XM2 <= v.XM0) {
+      message("M不能小于或等于M0k！", "错误！");
+      NERR = 1;
+    }
+    WDialogGetReal(kDq, v.XMQ);
+    WDialogGetReal(kDP, v.PLD);
+    WDialogGetReal(kArea, v.AP);
+    // The tie stress and its increments are forces over Ap.
+    if (v.AP < 0.1f) {
+      message("预应力钢筋截面积Ap不能是0 ！", "错误！");
+      NERR = 1;
+    }
+    WDialogGetInteger(kL2, v.L2);
+    if (v.KS == 2 && v.L2 <= 0) {
+      message("跨内双支点时，L2不能等于或小于0 ！", "错误！");
+      NERR = 1;
+    }
+    WDialogGetInteger(kLx, v.LX);
+    if (v.LX <= 0) {
+      message("张拉长度L不能等于或小于0 ！", "错误！");
+      NERR = 1;
+    } else if (v.KS == 2 && v.L2 >= v.LX) {
+      // The friction length to the first strut, (l - l2)/2, must be positive.
+      message("跨内双支点时，L2应小于张拉长度L ！", "错误！");
+      NERR = 1;
+    }
+    WDialogGetReal(kTheta, v.THE);
+    WDialogGetReal(kMu, v.UMU);
+    WDialogGetReal(kKappa, v.RK);
+  }
+  NAME = name_of(kMemberName);
+
+  write_file(file,
+             {int_record({v.IB, v.IH, v.IBF, v.IHF, v.IU, v.IA, v.IAA, v.IAB, v.IAP, v.IC0,
+                          v.IS0, v.ISS, v.KDS, v.KL, v.KS, v.LH0, v.L2, v.LX, v.MGH}),
+              line({F(v.AP, 8, 1), ",", F(v.AS, 8, 1), ",", F(v.ASB, 8, 1), ",", F(v.SSP, 9, 2),
+                    ",", F(v.THE, 9, 4), ",", F(v.RK, 9, 4), ",", F(v.UMU, 9, 4), ",",
+                    F(v.XM0, 11, 2), ",", F(v.XM2, 11, 2), ",", F(v.XMQ, 11, 2), ",",
+                    F(v.PLD, 11, 2)}),
+              " 这是GPDLGSPB屏幕交互输入形成的输入数据文件",
+              " IB,IH,IBF,IHF,IU,IA,IAA,IAB,IAP,IC0,IS0,ISS,KDS,KL,KS,LH0,L2,LX,MGH",
+              " AP,AS,ASB,SSP,THE,RK,UMU,XM0,XM2,XMQ,PLD"});
+  WDialogSelect(107);
+  preview107(CODE, v, v.IU);
+}
+
+void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
+              std::string& NAME, int& NERR, SaggingTieBeam& v) {
+  using namespace dlg107;
+  NERR = 0;
+  PATHANDNAMEF(LPATH, "qovb302I.TXT", PATH);
+  const std::string file = rtrim(PATH);
+  if (MODE != 0 && MODE != 1) return;
+
+  if (MODE == 1) {
+    if (WinFileInfo(file) < 1) {
+      defaults_302(v);
+      return;
+    }
+    SaggingTieBeam r = v;
+    int nbar = 0;
+    float xm0 = 0;
+    if (!read_record(file,
+                     {&r.IB, &r.IH, &r.IBF, &r.IHF, &r.IA, &r.IAB, &r.IAP, &r.IC0, &r.IS0,
+                      &r.ISS, &nbar, &r.KS, &r.LH0},
+                     {&r.AS, &r.ASB, &r.SSP, &xm0, &r.XM2})) {
+      defaults_302(v);
+      return;
+    }
+    v = r;
+    WDialogPutInteger(kB, v.IB);
+    WDialogPutInteger(kH, v.IH);
+    STCOMBCO(v.IC0, kConcrete, CONCRETE_GRADES_C13_C80);
+    STCOMBGJ(v.IS0, kBarGrade, BAR_GRADES);
+    WDialogPutReal(kAs, v.AS, "(F7.1)");
+    WDialogPutReal(kAsp, v.ASB, "(F7.1)");
+    STCOMBGJ(v.ISS, kTendon, BAR_GRADES);
+    WDialogPutInteger(kHf, v.IHF);
+    WDialogPutInteger(kA, v.IA);
+    WDialogPutInteger(kAp2, v.IAB);
+    WDialogPutInteger(kBf, v.IBF);
+    WDialogPutInteger(kAp, v.IAP);
+    WDialogPutReal(kM, v.XM2, "(F9.2)");
+    WDialogPutReal(kLevel, v.SSP, "(F4.2)");
+    preview107(CODE, v, 0);
+    return;
+  }
+
+  WDialogGetInteger(kB, v.IB);
+  if (v.IB < 50) {
+    message("输入的 b 不能小于允许值 50 mm！", "错误！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kH, v.IH);
+  if (v.IH < 50) {
+    message("输入的 h 不能小于允许值 50 mm！", "错误！");
+    ++NERR;
+  }
+  WDialogGetInteger(kHf, v.IHF);
+  WDialogGetInteger(kA, v.IA);
+  if (v.IA == 0) {
+    message("a不能是 0 ！", "错误！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kAp2, v.IAB);
+  WDialogGetInteger(kBf, v.IBF);
+  if (v.IBF > 0 && v.IBF <= v.IB) {
+    message("b'f应大于b或为0！", "错误！");
+    NERR = 1;
+  }
+  check_flange_depth(v.IBF, v.IHF, v.IH, NERR);
+  WDialogGetInteger(kAp, v.IAP);
+  v.KS = 2;
+  v.LH0 = 1000;
+  WDialogGetReal(kAs, v.AS);
+  if (v.AS < 0.1f) {
+    message("纵向受拉钢筋截面积As不能是0 ！", "错误！");
+    NERR = 1;
+  }
+  WDialogGetReal(kAsp, v.ASB);
+  if (v.ASB > 0.0f && v.IAB == 0) {
+    message("A's＞0，a'不能等于0！", "错误！");
+    NERR = 1;
+  }
+  if (v.ASB <= 0.0f && v.IAB != 0) {
+    message("A's=0.0，a'应填 0 ！", "错误！");
+    NERR = 1;
+  }
+  WDialogGetReal(kM, v.XM2);
+  WDialogGetReal(kLevel, v.SSP);
+  check_depth_and_level(v, NERR);
+  GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, v.IC0);
+  if (v.IC0 < 20) message("预应力加固法混凝土强度等级不宜低于C20 ！", "警告！");
+  GTCOMBGJ(kBarGrade, BAR_GRADES, v.IS0);
+  GTCOMBGJ(kTendon, BAR_GRADES, v.ISS);
+  if (v.IS0 > 360 && v.IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！");
+  if (v.ISS > 360 && v.IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！");
+  NAME = name_of(kMemberName);
+
+  write_file(file,
+             {int_record({v.IB, v.IH, v.IBF, v.IHF, v.IA, v.IAB, v.IAP, v.IC0, v.IS0, v.ISS, 2,
+                          2, 1000}),
+              line({F(v.AS, 9, 2), ",", F(v.ASB, 9, 2), ",", F(v.SSP, 9, 2), ",", F(0.0, 9, 2),
+                    ",", F(v.XM2, 9, 2)}),
+              " 这是QOVB302屏幕交互输入形成的输入数据文件",
+              " IB,IH,IBF,IHF,IA,IAB,IAP,IC0,IS0,ISS,KS,NBAR,LH0", " AS,ASB,SSP,XM0,XM2"});
+  WDialogSelect(107);
+  preview107(CODE, v, 0);
+}
+
+// ---- dialog 148 ---------------------------------------------------------------
+
+namespace {
+
+void preview148(const int& CODE, const SaggingTieShear& v) {
+  IGrSelect(3, dlg148::kPreview);
+  SFIGPC(SoffitWork{SoffitWork::Tendons}, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IAP, 0.0f, 0.0f);
+}
+
+void defaults_spv(SaggingTieShear& v) {
+  using namespace dlg148;
+  WDialogPutInteger(kB, 200);
+  WDialogPutInteger(kH, 700);
+  WDialogPutMenu(kConcrete, CONCRETE_GRADES_C13_C80, 3, 24, 6);  // C18
+  WDialogPutMenu(kStirrupGrade, BAR_GRADES, 3, 5, 2);            // 300
+  WDialogPutMenu(kTendon, TENDON_KINDS, 10, 12, 1);              // 普钢HRB400
+  WDialogPutMenu(kDiameter, STIRRUP_DIAMETERS, 3, 7, 1);         // 6 mm
+  WDialogPutInteger(kA, 40);
+  WDialogPutInteger(kAnchor, 400);
+  WDialogPutInteger(kHf, 100);
+  PUTSPANP(kSpacing, 100);
+  WDialogPutInteger(kAp, 50);
+  WDialogPutInteger(kInclined, 1000);
+  v.SCC = 0.65f;
+  WDialogPutReal(kLevel, v.SCC, "(F4.2)");
+  WDialogPutInteger(kLegs, 2);
+  WDialogPutInteger(kLoadDistance, 1000);
+  WDialogPutCheckBox(kPointLoad, 0);
+}
+
+}  // namespace
+
+void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
+              std::string& NAME, int& NERR, SaggingTieShear& v) {
+  using namespace dlg148;
+  NERR = 0;
+  PATHANDNAMEF(LPATH, "spcv-304.TXT", PATH);
+  const std::string file = rtrim(PATH);
+  if (MODE != 0 && MODE != 1) return;
+
+  if (MODE == 1) {
+    if (WinFileInfo(file) < 1) {
+      defaults_spv(v);
+      return;
+    }
+    SaggingTieShear r = v;
+    if (!read_record(file,
+                     {&r.IB, &r.IH, &r.IBF, &r.IHF, &r.IA, &r.IAA, &r.IAP, &r.IC0, &r.IS0,
+                      &r.ISS, &r.IDG, &r.JS, &r.JZS, &r.KEY, &r.LH0, &r.L2},
+                     {&r.AP, &r.SCC})) {
+      defaults_spv(v);
+      return;
+    }
+    v = r;
+    WDialogPutInteger(kB, v.IB);
+    WDialogPutInteger(kH, v.IH);
+    STCOMBCO(v.IC0, kConcrete, CONCRETE_GRADES_C13_C80);
+    STCOMBGJ(v.IS0, kStirrupGrade, BAR_GRADES);
+    STCOMPCJ(v.ISS, kTendon, TENDON_KINDS);
+    STCOMBGD(v.IDG, kDiameter, STIRRUP_DIAMETERS);
+    WDialogPutReal(kArea, v.AP, "(F7.1)");
+    WDialogPutInteger(kAnchor, v.IAA);
+    WDialogPutInteger(kInclined, v.LH0);
+    WDialogPutInteger(kLoadDistance, v.L2);
+    put_flag(kPointLoad, v.KEY);
+    WDialogPutInteger(kA, v.IA);
+    WDialogPutInteger(kBf, v.IBF);
+    WDialogPutInteger(kHf, v.IHF);
+    PUTSPANP(kSpacing, v.JS);
+    WDialogPutInteger(kAp, v.IAP);
+    WDialogPutInteger(kLegs, v.JZS);
+    WDialogPutReal(kLevel, v.SCC, "(F4.2)");
+    preview148(CODE, v);
+    return;
+  }
+
+  WDialogGetInteger(kB, v.IB);
+  if (v.IB < 50) {
+    message("输入的 b 不能小于允许值 50 mm！", "错误！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kH, v.IH);
+  if (v.IH < 50) {
+    message("输入的 h 不能小于允许值 50 mm！", "错误！");
+    ++NERR;
+  }
+  WDialogGetInteger(kA, v.IA);
+  if (v.IA == 0) {
+    message("a不能是 0 ！", "错误！");
+    NERR = 1;
+  } else if (v.IA >= v.IH && v.IH >= 50) {
+    message("a应小于梁高h ！", "错误！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kBf, v.IBF);
+  if (v.IBF > 0 && v.IBF <= v.IB) {
+    message("b'f应大于b或为0！", "错误！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kHf, v.IHF);
+  if ((v.IBF == 0 && v.IHF > 0) || (v.IBF > 0 && v.IHF == 0)) {
+    message("b'f与h'f应同为0或同＞0！", "错误！");
+    NERR = 1;
+  }
+  check_flange_depth(v.IBF, v.IHF, v.IH, NERR);
+  WDialogGetInteger(kAp, v.IAP);
+  GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, v.IC0);
+  if (v.IC0 < 20) message("预应力加固法混凝土强度等级不宜低于C20 ！", "警告！");
+  GTCOMBGJ(kStirrupGrade, BAR_GRADES, v.IS0);
+  if (v.IS0 > 360 && v.IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！");
+  WDialogGetCheckBox(kPointLoad, v.KEY);
+  GTCOMPCJ(kTendon, TENDON_KINDS, v.ISS);
+  WDialogGetInteger(kAnchor, v.IAA);
+  WDialogGetReal(kLevel, v.SCC);
+  WDialogGetInteger(kInclined, v.LH0);
+  // The tie's angle is arctan(hp/L).
+  if (v.LH0 <= 0) {
+    message("预应力筋斜段水平长L不能是0 ！", "错误！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kLegs, v.JZS);
+  WDialogGetReal(kArea, v.AP);
+  if (v.AP < 0.1f) {
+    message("预应力钢筋截面积Ap不能是0 ！", "错误！");
+    NERR = 1;
+  }
+  GTCOMBGD(kDiameter, STIRRUP_DIAMETERS, v.IDG);
+  GETPLSPN(kSpacing, v.JS);
+  WDialogGetInteger(kLoadDistance, v.L2);
+  NAME = name_of(kMemberName);
+
+  write_file(file,
+             {int_record({v.IB, v.IH, v.IBF, v.IHF, v.IA, v.IAA, v.IAP, v.IC0, v.IS0, v.ISS,
+                          v.IDG, v.JS, v.JZS, v.KEY, v.LH0, v.L2}),
+              line({F(v.AP, 8, 1), ",", F(v.SCC, 7, 2)}),
+              " 这是GPDLGSPB屏幕交互输入形成的输入数据文件",
+              " IB,IH,IBF,IHF,IA,IAA,IAP,IC0,IS0,ISS,IDG,JS,JZS,KEY,LH0,L2", " AP,SCC"});
+  WDialogSelect(148);
+  preview148(CODE, v);
+}
+
+}  // namespace qov::prestress

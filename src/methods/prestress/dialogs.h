@@ -1,0 +1,30 @@
+// Dialog routines of the sagging-tie types: dialog 107 (GPDLGSPB for codes
+// 301 and 303, GPDLG302 for code 302) and dialog 148 (GPDLGSPV, code 304).
+//
+// MODE 1 (fill): the code's input-data file is read into the values and the
+// fields; a missing or empty file puts the defaults into the fields, and a
+// file whose value record cannot be read (or holds a value no field of the
+// dialog takes) is reported in a message box and gives the defaults as well.
+// MODE 0 (accept): the fields the code shows are read and checked, each
+// rejection a message box counted in NERR; the input-data file is rewritten
+// whatever NERR is, and the preview is drawn. A file that cannot be written
+// is reported and counted.
+// PATH (100 columns) gets the file's full name after its used length LPATH.
+#pragma once
+#include <string>
+
+#include "methods/prestress/inputs.h"
+
+namespace qov::prestress {
+
+// "qov301IN.TXT" (301) or "qov303IN.TXT" (303).
+void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
+              std::string& NAME, int& NERR, SaggingTieBeam& v);
+// "qovb302I.TXT"; KS and LH0 are stored as 2 and 1000.
+void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
+              std::string& NAME, int& NERR, SaggingTieBeam& v);
+// "spcv-304.TXT".
+void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
+              std::string& NAME, int& NERR, SaggingTieShear& v);
+
+}  // namespace qov::prestress

@@ -1,0 +1,101 @@
+// The external-prestressing group's routines in the shell's table of
+// calculation types: the dialog values pass between the input pool and the
+// group's input records here, and nowhere else.
+#include "methods/prestress/dialogs.h"
+#include "methods/prestress/qovb302.h"
+#include "methods/prestress/qovpcbm.h"
+#include "methods/prestress/spcb304.h"
+#include "platform/report.h"
+#include "shell/types.h"
+
+namespace qov::shell {
+
+namespace {
+
+using qov::prestress::SaggingTieBeam;
+using qov::prestress::SaggingTieShear;
+
+SaggingTieBeam beam_of(const Pool& v) {
+  SaggingTieBeam t;
+  t.IB = v.IB, t.IH = v.IH, t.IBF = v.IBF, t.IHF = v.IHF, t.IU = v.IU, t.IA = v.IA;
+  t.IAA = v.IAA, t.IAB = v.IAB, t.IAP = v.IAP, t.IC0 = v.IC0, t.IS0 = v.IS0, t.ISS = v.ISS;
+  t.KDS = v.KDS, t.KL = v.KL, t.KS = v.KS, t.LH0 = v.LH0, t.L2 = v.L2, t.LX = v.LX;
+  t.MGH = v.MGH;
+  t.AP = v.AP, t.AS = v.AS, t.ASB = v.ASB, t.SSP = v.SSP, t.THE = v.THE, t.RK = v.RK;
+  t.UMU = v.UMU, t.XM0 = v.XM1, t.XM2 = v.XM2, t.XMQ = v.XMQ, t.PLD = v.PLD;
+  return t;
+}
+
+void store(const SaggingTieBeam& t, Pool& v) {
+  v.IB = t.IB, v.IH = t.IH, v.IBF = t.IBF, v.IHF = t.IHF, v.IU = t.IU, v.IA = t.IA;
+  v.IAA = t.IAA, v.IAB = t.IAB, v.IAP = t.IAP, v.IC0 = t.IC0, v.IS0 = t.IS0, v.ISS = t.ISS;
+  v.KDS = t.KDS, v.KL = t.KL, v.KS = t.KS, v.LH0 = t.LH0, v.L2 = t.L2, v.LX = t.LX;
+  v.MGH = t.MGH;
+  v.AP = t.AP, v.AS = t.AS, v.ASB = t.ASB, v.SSP = t.SSP, v.THE = t.THE, v.RK = t.RK;
+  v.UMU = t.UMU, v.XM1 = t.XM0, v.XM2 = t.XM2, v.XMQ = t.XMQ, v.PLD = t.PLD;
+}
+
+SaggingTieShear shear_of(const Pool& v) {
+  SaggingTieShear t;
+  t.IB = v.IB, t.IH = v.IH, t.IBF = v.IBF, t.IHF = v.IHF, t.IA = v.IA, t.IAA = v.IAA;
+  t.IAP = v.IAP, t.IC0 = v.IC0, t.IS0 = v.IS0, t.ISS = v.ISS, t.IDG = v.IDG, t.JS = v.JS;
+  t.JZS = v.JZS, t.KEY = v.KKJ, t.LH0 = v.LH0, t.L2 = v.L2;
+  t.AP = v.AP, t.SCC = v.SCC;
+  return t;
+}
+
+void store(const SaggingTieShear& t, Pool& v) {
+  v.IB = t.IB, v.IH = t.IH, v.IBF = t.IBF, v.IHF = t.IHF, v.IA = t.IA, v.IAA = t.IAA;
+  v.IAP = t.IAP, v.IC0 = t.IC0, v.IS0 = t.IS0, v.ISS = t.ISS, v.IDG = t.IDG, v.JS = t.JS;
+  v.JZS = t.JZS, v.KKJ = t.KEY, v.LH0 = t.LH0, v.L2 = t.L2;
+  v.AP = t.AP, v.SCC = t.SCC;
+}
+
+}  // namespace
+
+void register_prestress() {
+  using namespace qov::prestress;
+
+  // Dialog 107: codes 301 and 303 (GPDLGSPB), 302 (GPDLG302). The
+  // calculation of 303 is not built: its row gets the dialog routine only.
+  auto spb = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+                Pool& v) {
+    SaggingTieBeam t = beam_of(v);
+    GPDLGSPB(MODE, LPATH, PATH, CODE, NAME, NERR, t);
+    store(t, v);
+  };
+  hook_routines(301, "GPDLGSPB", spb, "QOVPCBM",
+                [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+                  QOVPCBM(rp, CODE, NAME, beam_of(v));
+                });
+  hook(303).dialog_hooked = "GPDLGSPB";
+  hook(303).dialog_routine = spb;
+  hook_routines(
+      302, "GPDLG302",
+      [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+         Pool& v) {
+        SaggingTieBeam t = beam_of(v);
+        GPDLG302(MODE, LPATH, PATH, CODE, NAME, NERR, t);
+        store(t, v);
+      },
+      "QOVB302",
+      [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+        QOVB302(rp, CODE, NAME, beam_of(v));
+      });
+
+  // Dialog 148: code 304.
+  hook_routines(
+      304, "GPDLGSPV",
+      [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+         Pool& v) {
+        SaggingTieShear t = shear_of(v);
+        GPDLGSPV(MODE, LPATH, PATH, CODE, NAME, NERR, t);
+        store(t, v);
+      },
+      "SPCB304",
+      [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+        SPCB304(rp, NAME, shear_of(v));
+      });
+}
+
+}  // namespace qov::shell

@@ -1,0 +1,24 @@
+// Pieces shared by the calculations of the sagging-tie types: the book head
+// with the section drawing, the lines of the existing beam, and the end of
+// every calculation.
+#pragma once
+#include <string>
+
+#include "platform/report.h"
+
+namespace qov::prestress {
+
+// The book head (today's date, the 70-column title) and the section drawing
+// under "三、示意图": b, h, b'f, h'f, u (flange top below the beam top), a,
+// ap (tendon below the soffit), A's (draws the top bars when above 0.1).
+void book_head(Report& rp, int code, const std::string& name, const char* title, int b, int h,
+               int bf, int hf, int u, int a, int ap, float As_p);
+
+// "\>混凝土强度等级：\ C20\\" and the bar grade line (HPB below 301, else HRB).
+void book_grades(Report& rp, int concrete, int bar_grade);
+
+// The summary squeezed by four ACOMP calls into the status line,
+// "\end{document}", and both files closed.
+void finish(Report& rp, const std::string& summary);
+
+}  // namespace qov::prestress

@@ -1,0 +1,194 @@
+#include "preview/figanchor.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "toolkit/toolkit.h"
+
+namespace {
+
+// Drawing area 0.05-0.95, units 0-1000, cleared; font 102 style 1, character
+// size 0.05 x 0.11; line width 2; outlines only; colour 160.
+void set_up() {
+  WinGrAreaFrac(0.05f, 0.05f, 0.95f, 0.95f);
+  IGrUnits(0.0f, 0.0f, 1000.0f, 1000.0f);
+  WinGrFlush();
+  WGrTextFont(102, 1, 0.00333f, 0.009f);
+  WGrTextFont(std::nullopt, std::nullopt, 0.05f, 0.11f);
+  WinGrPenOptions(2);
+  WinGrFillStyle(0, 2, 2);
+  IGrColourN(160);
+}
+
+// An anchor: a cross, 27 units to the left and 23 to the right, 25 up and down.
+void cross(float x, float y) {
+  WinGrLine(x - 27.0f, y, x + 23.0f, y);
+  WinGrLine(x, y - 25.0f, x, y + 25.0f);
+}
+
+// Thin lines and small characters of the dimensions, in colour 223.
+void dimension_pen() {
+  IGrColourN(223);
+  WinGrPenOptions(1);
+  WGrTextFont(std::nullopt, std::nullopt, 0.04f, 0.1f);
+}
+
+}  // namespace
+
+void FIGANCHOR1(const int& n, const int& left, const int& upper, const int& lower,
+                const int& right, const int& s1, const int& s2, const int& hef) {
+  int X = left + right, Y = lower + upper;
+  if (n >= 2) X += s1;
+  if (n == 4) Y += s2;
+  // Negative distances (an edited input-data file) can leave no extent to
+  // scale by: the picture is cleared and nothing drawn.
+  if (std::max(X, Y) + 300 <= 0) {
+    set_up();
+    return;
+  }
+  const float k = 1000.0f / static_cast<float>(std::max(X, Y) + 300);
+  const float W = k * static_cast<float>(X), H = k * static_cast<float>(Y);
+  const float x0 = 500.0f - W / 2.0f, y0 = 500.0f - H / 2.0f;
+  const float x1 = x0 + k * static_cast<float>(left);
+  const float x2 = x1 + k * static_cast<float>(s1);
+  const float y1 = y0 + k * static_cast<float>(lower);
+  const float y2 = y1 + k * static_cast<float>(s2);
+  const float xL = n >= 2 ? x2 : x1, yL = n == 4 ? y2 : y1;
+
+  set_up();
+  IGrRectangle(x0, y0, x0 + W, y0 + H);
+
+  // Projected area of the cone: an edge nearer than hef + hef/2 bounds it.
+  const int e = hef + hef / 2;
+  const float a = 1.5f * k * static_cast<float>(hef);
+  const float L = left < e ? x0 : x1 - a;
+  const float R = right < e ? x0 + W : xL + a;
+  const float B = lower < e ? y0 : y1 - a;
+  const float T = upper < e ? y0 + H : yL + a;
+  IGrColourN(110);
+  WinGrFillStyle(1, 2, 1);
+  const bool split_x = n >= 2 && s1 > 3 * hef, split_y = n == 4 && s2 > 3 * hef;
+  if (split_x && split_y) {
+    IGrRectangle(x2 - a, y2 - a, R, T);
+    IGrRectangle(L, B, x1 + a, y1 + a);
+    IGrRectangle(x2 - a, B, R, y1 + a);
+    IGrRectangle(L, y2 - a, x1 + a, T);
+  } else if (split_x) {
+    IGrRectangle(L, B, x1 + a, T);
+    IGrRectangle(x2 - a, B, R, T);
+  } else if (split_y) {
+    IGrRectangle(L, B, R, y1 + a);
+    IGrRectangle(L, y2 - a, R, T);
+  } else {
+    IGrRectangle(L, B, R, T);
+  }
+
+  IGrColourN(32);
+  cross(x1, y1);
+  if (n >= 2) cross(x2, y1);
+  if (n == 4) {
+    cross(x1, y2);
+    cross(x2, y2);
+  }
+
+  dimension_pen();
+  WinGrLine(x0 - 50.0f, 20.0f, xL + 50.0f, 20.0f);
+  WinGrLine(x0, 1.0f, x0, 50.0f);
+  WinGrLine(x1, 1.0f, x1, 50.0f);
+  if (n >= 2) WinGrLine(x2, 1.0f, x2, 50.0f);
+  WinGrText((x0 + x1) / 2.0f, 55.0f, "c1");
+  if (n >= 2) WinGrText((x1 + x2) / 2.0f, 55.0f, "s1");
+  if (n == 4) WinGrLine(1.0f, y2, x0 - 50.0f, y2);
+  WinGrLine(1.0f, y1, x0 - 50.0f, y1);
+  WinGrLine(1.0f, y0, x0 - 50.0f, y0);
+  WinGrLine(10.0f, y0 - 30.0f, 10.0f, yL + 30.0f);
+  if (n == 4) WinGrText(50.0f, y1 + k * static_cast<float>(s2) / 2.0f - 20.0f, "s2");
+  WinGrText(50.0f, (y0 + y1) / 2.0f, "c2");
+}
+
+void FIGANCHORV(const int& n, const int& left, const int& upper, const int& c1,
+                const int& right, const int& s1, int& s2, const int& h, const int& hef,
+                const int& alpha) {
+  (void)hef;
+  (void)alpha;
+  float Xe = static_cast<float>(left + right) + 0.7f * static_cast<float>(left + s2) + 450.0f;
+  if (n >= 2) Xe += static_cast<float>(s1);
+  const float Ye = static_cast<float>(c1 + upper + 300);
+  const float big = std::max(Xe, Ye);
+  const float k = big > 800.0f ? 1000.0f / (big + 200.0f) : 1.0f;
+  if (n == 1) s2 = 0;
+
+  const float x0 = 500.0f - k * Xe / 2.0f, y0 = 500.0f - k * Ye / 2.0f;
+  const float L = k * static_cast<float>(left), R = k * static_cast<float>(right);
+  const float C = k * static_cast<float>(c1), S2 = k * static_cast<float>(s2);
+  const float D = k * static_cast<float>(s1 + left + 450), Hm = k * static_cast<float>(h);
+  const float xR = x0 + L + S2 + R, yT = y0 + Hm;
+  const float p1x = x0 + L + 0.7f * C, p1y = yT + 0.7f * C;
+  const float pLx = n == 2 ? p1x + S2 : p1x;
+
+  set_up();
+  IGrRectangle(x0, y0, xR, yT);
+  WinGrLine(xR, yT, xR + D, yT + 0.7f * D);
+  WinGrLine(xR, y0, xR + D, y0 + 0.7f * D);
+  WinGrLine(x0, yT, x0 + D, yT + 0.7f * D);
+  WinGrLine(x0 + D, yT + 0.7f * D, xR + D, yT + 0.7f * D);
+  WinGrLine(xR + D, yT + 0.7f * D, xR + D, y0 + 0.7f * D);
+
+  // Base of the breakout on the front face, 1.5 c1 to each side of the anchors.
+  IGrColourN(110);
+  WinGrFillStyle(1, 2, 1);
+  const float xl = x0 + L - 1.5f * C, xr = x0 + L + S2 + 1.5f * C;
+  const float fc1 = static_cast<float>(c1), fr = static_cast<float>(right);
+  const float yb = static_cast<float>(h) <= 1.5f * fc1 ? y0 : yT - 1.5f * C;
+  if (n == 2) WinGrLine(p1x, p1y, pLx, p1y);
+  // A right end less than 2 mm inside the breakout is drawn as not cutting it.
+  if (1.5f * fc1 - fr < 2.0f) {
+    WinGrLine(xl, yT, xl, yb);
+    WinGrLine(p1x, p1y, xl, yT);
+    WinGrLine(xl, yT, xr, yT);
+    WinGrLine(xl, yb, xr, yb);
+    WinGrLine(xr, yT, xr, yb);
+    WinGrLine(pLx, p1y, xr, yT);
+  } else {
+    const float m = k * std::min(fr, 1.5f * fc1 - fr);
+    const float xw = n == 1 ? xr : xR + m;
+    WinGrLine(xl, yT, xl, yb);
+    WinGrLine(p1x, p1y, xl, yT);
+    WinGrLine(xl, yT, xR, yT);
+    WinGrLine(xl, yb, xR, yb);
+    WinGrLine(xw, yb + 0.7f * m, xw, yT + 0.7f * m);
+    WinGrLine(xR, yb, xw, yb + 0.7f * m);
+    WinGrLine(xR, yb, xR, yT);
+    WinGrLine(xR, yT, xw, yT + 0.7f * m);
+    WinGrLine(pLx, p1y, xw, yT + 0.7f * m);
+  }
+
+  IGrColourN(32);
+  cross(p1x, p1y);
+  if (n == 2) cross(p1x + S2, p1y);
+  const float xm = p1x + S2 / 2.0f, yA = p1y;
+  WinGrArrow(xm + 150.0f, yA + 105.0f, xm + 50.0f, yA + 35.0f, 1);
+
+  dimension_pen();
+  if (n == 2) {
+    WinGrLine(x0 + D - 300.0f, yT + 0.45f * D, xR + D + 100.0f, yT + 0.45f * D);
+    WinGrLine(x0 + L + 0.5f * D - 42.0f, yT + 0.35f * D, x0 + L + 0.7f * D - 42.0f,
+              yT + 0.49f * D);
+    WinGrText(x0 + L + 0.7f * D, yT + 0.55f * D, "s2");
+    WinGrLine(x0 + L + S2 + 0.5f * D - 8.0f, yT + 0.35f * D, x0 + L + S2 + 0.7f * D - 8.0f,
+              yT + 0.49f * D);
+    WinGrText(x0 + L + S2 + 0.9f * D, yT + 0.55f * D, "c2");
+  } else {
+    WinGrLine(x0 + D - 400.0f, yT + 0.4f * D, xR + D + 100.0f, yT + 0.4f * D);
+    WinGrLine(x0 + L + 0.5f * D - 32.0f, yT + 0.35f * D, x0 + L + 0.65f * D - 32.0f,
+              yT + 0.455f * D);
+    WinGrText(x0 + L + 0.8f * D, yT + 0.5f * D, "c2");
+  }
+  WinGrLine(810.0f, yT, 900.0f, yT);
+  WinGrLine(830.0f + 0.7f * C, yA, 1000.0f, yA);
+  WinGrLine(666.0f + 0.7f * C, yA - 150.0f, 925.0f + 0.7f * C, yA + 30.0f);
+  WinGrText(958.0f, yT + 30.0f, "c1");
+  WinGrLine(810.0f, y0, 970.0f, y0);
+  WinGrLine(837.0f, y0 - 30.0f, 837.0f, yT + 30.0f);
+  WinGrText(880.0f, y0 + 70.0f, "h");
+}

@@ -1,0 +1,171 @@
+// Type 1001 end to end: the tensile capacity of post-installed anchors. The
+// anchors are entered into dialog 139 as a user would, "计算" is pressed, and
+// the result file, the result box, the status line and the book are compared
+// with values worked out by hand; every book is typeset.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+#include "platform/text.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+// Combo items: concrete C20 ... C80 are items 1 ... 13; sizes " M6", " M8",
+// "M10", "M12", "M14", "M16", "M20", ...; grades 4.8 5.8 6.8 8.8; products
+// HDA, HVU, FZA, FHB, FHII-S; counts 1 2 4; seismic none, 6, 7, 8.
+struct Anchors {
+  std::string name;
+  int left, lower, hef, h, e0, s1, s2;
+  std::string As;
+  int concrete, size, grade, product, count, seismic;
+};
+
+void enter(Session& s, const Anchors& a) {
+  s.open(1001);
+  s.set(1029, a.name).set(1122, a.left).set(1123, a.lower).set(1089, a.hef).set(1042, a.h);
+  s.set(1057, a.e0).set(1059, a.s1).set(1086, a.s2).set(1007, a.As);
+  s.choose(1035, a.concrete).choose(1036, a.size).choose(1037, a.grade);
+  s.choose(1051, a.product).choose(1052, a.count).choose(1053, a.seismic);
+  s.calculate();
+}
+
+}  // namespace
+
+// One mechanical anchor (HDA, M12, grade 5.8, As = 84.3) in C30, 250 mm from
+// the left and 450 mm from the lower edge, hef = 200, static, e0 = 0.
+//   scr,N = 600, ccr,N = 300, A0c,N = 360000; left 250 <= 300 near, lower
+//   450 > 300 far: Ac,N = (250 + 0.5 x 600) x 600 = 330000 (GB50367 16.3.5-2).
+//   psi_N = 0.95 x 1 x 330000 / 360000 = 0.8708; psi_a = 0.9 (C30).
+//   Nct = 2.8 x 0.9 x 0.8708 x sqrt(30) x 200^1.5 = 2.1945 x 5.4772 x 2828.43
+//       = 33997 N.
+//   Nat = 1.0 x 310 x 1 x 84.3 = 26133 N < Nct: the capacity is 26.13 kN.
+TEST(Type1001, MechanicalAnchorNearTheLeftEdgeFailsInTheSteel) {
+  Session s;
+  enter(s, {"MD1", 250, 450, 200, 300, 0, 0, 0, "84.3", 3, 4, 2, 1, 1, 1});
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+
+  const std::string result = s.file("锚栓受拉抗力计算.OUT");
+  const std::vector<std::string> file = lines_of(result);
+  EXPECT_EQ(file, (std::vector<std::string>{
+                      " 超出锚栓左、下边的尺寸  250,  450mm,右、上边大于1.5hef",
+                      " 单锚栓, 有效锚固深度hef= 200mm, As=  84.3mm^2",
+                      " 非地震设防，构件厚度h=  300mm",
+                      " 碳钢及合金钢锚栓，性能等级：5.8，Fud,t=310, Fud,v=180 N/mm^2",
+                      " 重型自切底锚栓HDA, 机械锚栓",
+                      " 混凝土C30, A^0_cN=ScrN^2= 600.0^2= 360000.0mm^2",
+                      " AcN=(c1+0.5×ScrN)ScrN=( 250+0.5× 600.0)× 600.0= 330000.0mm^2",
+                      " ψeN=1/[1+(2eN/ScrN)]=1",
+                      " ψN=ψsh×ψeN×AcN/A^0_cN=0.95× 1.00×  330000.0/  360000.0= 0.87",
+                      " 基材混凝土受拉承载力设计值Nct",
+                      " Nct=2.8ψa×ψN√(Fcuk)×hef^(1.5)=2.8× 0.90× 0.87×√( 30.)× 200^(1.5)=     33997.N",
+                      " 锚栓钢材受拉承载力Nat",
+                      " Nat=ψE×Fudt×n×As=1.00×310.×1×   84.3=     26133.N",
+                      " 取二者较小值, Nct=   26133.N"}));
+  ASSERT_FALSE(r.statuses().empty());
+  EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值Nct=26.13kN");
+  const std::vector<std::string> box = lines_of(r.result_box());
+  ASSERT_EQ(box.size(), file.size());
+  for (std::size_t i = 0; i < box.size(); ++i) EXPECT_EQ(qov::rtrim(box[i]), file[i]);
+
+  expect_in_order(s.book("MD1", 1001), {
+      "{" + qov::gb_pad("锚栓受拉承载力计算", 70) + R"(}\\)",
+      R"(\begin{picture}(120,120)(-10,-10))",
+      R"(\>\hspace{3.5em}c1=250mm, c2=450mm,,上、右边距离大于$1.5h_{ef}$\\)",
+      R"(\>单锚栓\\)",
+      R"(\hspace{4em}\=\ 锚栓型号：\ M12\\)",
+      R"(\hspace{4em}\=\ 非地震设防\\)",
+      R"(碳钢及合金钢锚栓，性能等级：5.8,\ $f_{ud,t}=310,\ f_{ud,v}=180N/mm^2$\\[9pt])",
+      R"($A^0_{c,N}=s^2_{cr,N}= 600.0^2= 360000.0mm^2$\\[9pt])",
+      R"(据GB50367-2013表16.4.4：$c_{cr,N}=1.5h_{ef}=1.5\times 200=    300.0mm$\\[9pt])",
+      R"($A_{c,N}=(c_1+0.5s_{cr,N})s_{cr,N}=( 250+0.5\times 600.0)\times 600.0=   330000.mm^2$\\[9pt])",
+      R"($\psi_{e,N}=\frac{1}{1+(2e_N/s_{cr,N})}=1$\\[9pt])",
+      R"($N^c_t=2.8\psi_a\psi_N\sqrt{f_{cuk}}h^{1.5}_{ef}=2.8\times 0.90\times 0.87\times\sqrt{ 30.}\times 200^{1.5}=     33997.N$\\[9pt])",
+      R"($N^a_t=\psi_{E,t}f_{ud,t}nA_s=1.00\times310.\times1\times   84.3=   26133.N$\\[9pt])",
+      R"(3、最终结果取二者较小值,\ $N^c_t=   26133.N$\\[9pt])",
+      R"(\end{document})",
+  });
+  auto tex = s.typeset("MD1", 1001);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// Four adhesive anchors (HVU, M20, grade 8.8, As = 245) in C40 at s1 = 500,
+// s2 = 550, 250 mm from the left and 260 mm from the lower edge, hef = 200,
+// intensity 8, e0 = 100.
+//   Both spacings <= 600 close, both edges <= 300 near:
+//   Ac,N = (250 + 500 + 300) x (260 + 550 + 300) = 1050 x 1110 = 1165500.
+//   psi_e,N = 1 / (1 + 2 x 100 / 600) = 0.750; psi_N = 0.95 x 0.75 x
+//   1165500 / 360000 = 2.3067 (not limited); psi_b = 0.85 (d = 20).
+//   Nct = 2.4 x 0.85 x 2.3067 x sqrt(40) x 200^1.5 = 4.7057 x 6.3246 x 2828.43
+//       = 84178 N.
+//   Nat = 0.75 x 490 x 4 x 245 = 360150 N: the concrete governs, 84.18 kN.
+TEST(Type1001, FourAdhesiveAnchorsInTheCornerSeismicAndEccentric) {
+  Session s;
+  enter(s, {"MD4", 250, 260, 200, 300, 100, 500, 550, "245", 5, 7, 4, 2, 3, 4});
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+
+  const std::string result = s.file("锚栓受拉抗力计算.OUT");
+  expect_in_order(result, {
+      " 四锚栓, 有效锚固深度hef= 200mm, As= 245.0mm^2, s1= 500, s2= 550mm",
+      " 地震设防烈度8度，构件厚度h=  300mm",
+      " 碳钢及合金钢锚栓，性能等级：8.8，Fud,t=490, Fud,v=290 N/mm^2",
+      " HVU配合HAS螺杆, 胶粘型锚栓",
+      " 锚栓直径d=20mm, ψb=0.85",
+      " AcN=(c1+s1+CcrN)(c2+s2+CcrN)=( 250+ 500+ 300.0)×( 260+ 550+ 300.0)=1165500.0mm^2",
+      " ψeN=1/[1+(2× 100/600.0)]= 0.750",
+      " ψN=ψsh×ψeN×AcN/A^0_cN=0.95× 0.75× 1165500.0/  360000.0= 2.31",
+      " Nct=2.4ψb×ψN√(Fcuk)×hef^(1.5)=2.4× 0.85× 2.31×√( 40.)× 200^(1.5)=     84178.N",
+      " Nat=ψE×Fudt×n×As=0.75×490.×4×  245.0=    360150.N",
+      " 取二者较小值, Nct=   84178.N",
+  });
+  EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值Nct=84.18kN");
+  expect_in_order(s.book("MD4", 1001), {
+      R"(\>四锚栓,\ $s_1= 500,\ s_2= 550mm$\\)",
+      R"(\hspace{4em}\=\ 地震设防烈度8度，\\)",
+      R"(\>拉力偏心距$e_0=    100mm$\\)",
+      R"(锚栓直径$d=20mm,\ \psi_b=0.85$\\[9pt])",
+      R"(四锚栓,\ 水平锚栓间距$s_1\le s_{cr,N}$,\ 竖向锚栓间距$s_2\le s_{cr,N}$\\[9pt])",
+      R"(左边距、下边距$c\le c_{cr,N}$,\ 其余二边距均满足$c>c_{cr,N}$,\ 据GB50367-2013式(16.3.5)精神为：\\[9pt])",
+      R"($=( 250+ 500+ 300.0)\times( 260+ 550+ 300.0)=  1165500.mm^2$\\[9pt])",
+      R"($\psi_{e,N}=\frac{1}{1+(2e_N/s_{cr,N})}=\frac{1}{1+(2\times 100/600.0)}= 0.750$\\[9pt])",
+      R"(据GB50367-2013式(16.3.2-2)计算基材混凝土受拉承载力设计值$N^c_t$\\[9pt])",
+      R"(3、最终结果取二者较小值,\ $N^c_t=   84178.N$\\[9pt])",
+  });
+  auto tex = s.typeset("MD4", 1001);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// One anchor with both edges near the cone's limit: hef = 200 gives the
+// dialog's limit G = 300, so left 290 and lower 300 pass it, and ccr,N = 300
+// makes both edges near, a combination the one-edge formulas do not cover.
+// The corner formula of GB50367 (16.3.5-4) gives the area:
+// Ac,N = (290 + 300) x (300 + 300) = 354000, psi_N = 0.95 x 354000 /
+// 360000 = 0.9342; HDA in C35 (psi_a = 1.0), M16, grade 4.8, As = 157:
+//   Nct = 2.8 x 1.0 x 0.9342 x sqrt(35) x 200^1.5 = 2.6157 x 5.9161 x 2828.43
+//       = 43768 N; Nat = 250 x 157 = 39250 N governs: 39.25 kN.
+TEST(Type1001, BothEdgesAtTheLimitTakeTheCornerArea) {
+  Session s;
+  enter(s, {"MDC", 290, 300, 200, 300, 0, 0, 0, "157", 4, 6, 1, 1, 1, 1});
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("锚栓受拉抗力计算.OUT"), {
+      " AcN=(c1+CcrN)(c2+CcrN)=( 290+ 300.0)×( 300+ 300.0)= 354000.0mm^2",
+      " ψN=ψsh×ψeN×AcN/A^0_cN=0.95× 1.00×  354000.0/  360000.0= 0.93",
+      " Nct=2.8ψa×ψN√(Fcuk)×hef^(1.5)=2.8× 1.00× 0.93×√( 35.)× 200^(1.5)=     43768.N",
+      " 取二者较小值, Nct=   39250.N",
+  });
+  EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值Nct=39.25kN");
+  auto tex = s.typeset("MDC", 1001);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

@@ -1,0 +1,313 @@
+// Types 1002 and 1003 end to end: the shear capacity of post-installed
+// anchors without (dialog 139) and with (dialog 151) a lever arm. The anchors
+// are entered as a user would, "计算" is pressed, and the result file, the
+// result box, the status line and the book are compared with values worked
+// out by hand; every book is typeset.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+#include "platform/text.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+// Combo items: concrete C20 ... C80 are items 1 ... 13; sizes " M6", " M8",
+// "M10", "M12", ...; grades 4.8 5.8 6.8 8.8; products HDA, HVU, FZA, FHB,
+// FHII-S; counts 1 2; seismic none, 6, 7, 8; psi_u,v 1.0 1.2 1.4.
+struct Shear {
+  int code;
+  std::string name;
+  int left, right, lower, hef, h, ev, alpha, s2;
+  std::string As;
+  int concrete, size, grade, product, count, seismic, psi;
+};
+
+void enter(Session& s, const Shear& a) {
+  s.open(a.code);
+  s.set(1029, a.name).set(1122, a.left).set(1121, a.right).set(1123, a.lower);
+  s.set(1089, a.hef).set(1042, a.h).set(1057, a.ev).set(1119, a.alpha).set(1086, a.s2);
+  s.set(1007, a.As);
+  s.choose(1035, a.concrete).choose(1036, a.size).choose(1037, a.grade);
+  s.choose(1051, a.product).choose(1052, a.count).choose(1053, a.seismic).choose(1054, a.psi);
+}
+
+// One HDA anchor M12, grade 5.8, As = 84.3, in C30, c1 = 420 to the loaded
+// edge, 450 to both ends, h = 300, hef = 200, static, alpha 0, e_v 0, psi_u,v 1.
+//   A0c,V = 4.5 x 420^2 = 793800; c2 = 450 < 630 and h = 300 < 630:
+//   Ac,V = 300 x (630 + 450) = 324000 (GB50367 16.3.10-3).
+//   psi_s,v = 0.7 + 0.2 x 450 / 420 = 0.9143; psi_h,v = (630/300)^0.333 = 1.2803.
+//   psi_v = 0.9143 x 1.2803 x 324000 / 793800 = 0.4778.
+//   Vc = 0.18 x 0.4778 x sqrt(30) x 420^1.5 x 12^0.3 x 200^0.2
+//      = 0.086 x 5.4772 x 8607.4 x 2.1074 x 2.8854 = 24654 N.
+//   Va = 1.0 x 180 x 1 x 84.3 = 15174 N governs: 15.17 kN.
+const Shear kSingle{1002, "MV1", 450, 450, 420, 200, 300, 0, 0, 400, "84.3", 3, 4, 2, 1, 1, 1, 1};
+
+}  // namespace
+
+TEST(Type1002, SingleAnchorFailsInTheSteel) {
+  Session s;
+  enter(s, kSingle);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+
+  const std::string result = s.file("锚栓受剪抗力计算.OUT");
+  const std::vector<std::string> file = lines_of(result);
+  EXPECT_EQ(file, (std::vector<std::string>{
+      " 超出锚栓左、右、上、下边的尺寸  450,  450,  600,  420 mm",
+      " 单锚栓, 有效锚固深度hef= 200mm, As=  84.3mm^2",
+      " 非地震设防，构件厚度h=  300mm, ψuv=1.0",
+      " 碳钢及合金钢锚栓，性能等级：5.8，Fud,t=310, Fud,v=180 N/mm^2",
+      " 重型自切底锚栓HDA, 机械锚栓",
+      " 混凝土C30, A^0_cV=4.5(c1)^2=4.5× 420^2= 793800.0mm^2",
+      " 锚栓直径d0=12mm",
+      " AcV=h(1.5c1+c2)= 300×(1.5× 420+ 450)= 324000.0mm^2",
+      " ψsv=0.7+0.2×c2/c1=0.7+0.2× 450/ 420= 0.91",
+      " ψhv=(1.5×c1/h)^(1/3)=(1.5× 420/ 300)^(1/3)= 1.28",
+      " ψav=1",
+      " ψev=1/[1+(2ev/)3c1))]=1",
+      " ψv=ψsv×ψhv×ψav×ψev×ψuv×AcV/A^0_cV",
+      " = 0.91× 1.28× 1.00× 1.00× 1.00×  324000.0/  793800.0= 0.48",
+      " 基材混凝土的受剪承载力设计值Vc",
+      " Vc=0.18ψv√(Fcuk)×c1^(1.5)×d0^(0.3)×hef^(0.2)",
+      " =0.18× 0.48×√( 30.)× 420^(1.5)×  12^(0.3)× 200^(0.2)=     24654.N",
+      " 无杠杆臂锚栓受剪承载力设计值，据GB50367-2013式(16.2.4-1)",
+      " Va=ψE×Fudv×n×As=1.00×180.×1×  84.3=     15174.N",
+      " 取二者较小值, V=   15174.N"}));
+  EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值V=15.17kN");
+  const std::vector<std::string> box = lines_of(r.result_box());
+  ASSERT_EQ(box.size(), file.size());
+  for (std::size_t i = 0; i < box.size(); ++i) EXPECT_EQ(qov::rtrim(box[i]), file[i]);
+
+  expect_in_order(s.book("MV1", 1002), {
+      "{" + qov::gb_pad("无杠杆臂锚栓受剪承载力计算", 70) + R"(}\\)",
+      R"(\begin{picture}(120,120)(-10,-10))",
+      R"(\hspace{4em}\=\ 植筋品牌型号：\ M12\\)",
+      R"(\>锚栓(群)左、右、上、下边的尺寸  450,$c_2=  450,  600,c_1=  420mm$\\)",
+      R"(\>锚栓(群)形式：单锚栓,\ $n=1$\\)",
+      R"(\hspace{4em}\=\ 非地震设防，构件厚度$h=  300mm,\ \psi_{u,v}=1.0$\\)",
+      R"(锚栓直径$d_0=12mm$\\[9pt])",
+      R"(单锚栓$c_2<1.5c_1$,\ 且$h<1.5c_1$,\ 据GB50367-2013式(16.3.10-3)为：\\[9pt])",
+      R"($A_{c,V}=h(1.5c_1+c_2)= 300\times(1.5\times 420+ 450)=   324000.mm^2$\\[9pt])",
+      R"(\indent$=0.18\times 0.48\times\sqrt{ 30.}\times 420^{1.5}\times12^{0.3}\times 200^{0.2}=     24654.N$\\[9pt])",
+      R"($V^a=\psi_{E,v}f_{ud,v}nA_s=1.00\times180.\times1\times  84.3=   15174.N$\\[9pt])",
+      R"(取混凝土破坏和钢材破坏二者较小值,\ $V=   15174.N$\\[9pt])",
+      R"(\end{document})",
+  });
+  auto tex = s.typeset("MV1", 1002, "e2e1002");
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// A pair of FZA anchors (M12, 5.8, As = 84.3) in C30 at s2 = 1300, 300 from the
+// left end and 500 from the right end, c1 = 420, h = 300, hef = 200,
+// intensity 7, alpha 60, e_v = 210, psi_u,v = 1.2.
+//   s2 = 1300 >= 3c1 = 1260 and c2 = 300 < 630: the two breakout bodies stand
+//   apart, the first cut by the end: Ac,V = (300 + 630 + 1260) x min(300, 630)
+//   = 2190 x 300 = 657000.
+//   psi_s,v = 0.7 + 0.2 x 300/420 = 0.8429; psi_h,v = 1.2803;
+//   psi_alpha,v = 1/(cos 60 + 0.5 sin 60) = 1/(0.5 + 0.4330) = 1.0718;
+//   psi_e,v = 1/(1 + 420/1260) = 0.750;
+//   psi_v = 0.8429 x 1.2803 x 1.0718 x 0.75 x 1.2 x 657000/793800 = 0.8615.
+//   Vc = 0.18 x 0.8615 x 5.4772 x 8607.4 x 2.1074 x 2.8854 = 44456 N.
+//   Va = 0.8 x 180 x 2 x 84.3 = 24278 N governs: 24.28 kN.
+TEST(Type1002, WidePairNearAnEndIsNotReportedAsZero) {
+  Session s;
+  enter(s, {1002, "MV2", 300, 500, 420, 200, 300, 210, 60, 1300, "84.3", 3, 4, 2, 3, 2, 3, 2});
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("锚栓受剪抗力计算.OUT"), {
+      " 双锚栓, 有效锚固深度hef= 200mm, As=  84.3mm^2, s2=1300mm",
+      " 地震设防烈度7度，构件厚度h=  300mm, ψuv=1.2",
+      " 模扩底锚栓FZA, 机械锚栓",
+      " AcV=(c2+4.5c1)min(h,1.5c1)=( 300+4.5× 420)×  300.0= 657000.0mm^2",
+      " ψsv=0.7+0.2×c2/c1=0.7+0.2× 300/ 420= 0.84",
+      " ψav=1/(cos 60度+0.5sin 60度)=1.072",
+      " ψev=1/[1+(2× 210/(3× 420))]= 0.750",
+      " = 0.84× 1.28× 1.07× 0.75× 1.20×  657000.0/  793800.0= 0.86",
+      " =0.18× 0.86×√( 30.)× 420^(1.5)×  12^(0.3)× 200^(0.2)=     44456.N",
+      " Va=ψE×Fudv×n×As=0.80×180.×2×  84.3=     24278.N",
+      " 取二者较小值, V=   24278.N",
+  });
+  EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值V=24.28kN");
+  expect_in_order(s.book("MV2", 1002), {
+      R"(\>锚栓(群)左、右、上、下边的尺寸,$c_2=  300,  500,  600,,c_1=  420mm$\\)",
+      R"(\>锚栓间距$s_2=1300mm$\\)",
+      R"(群锚栓$s_2\ge 3.0c_1$,\ 且$c_2<1.5c_1$,\ 据GB50367-2013式(16.3.10)精神为：\\[9pt])",
+      R"($\psi_{\alpha,v}=1/(cos 60^\circ+0.5sin 60^\circ)=1.072$\\[9pt])",
+      R"(取混凝土破坏和钢材破坏二者较小值,\ $V=   24278.N$\\[9pt])",
+  });
+  auto tex = s.typeset("MV2", 1002, "e2e1002");
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The concrete governs: one FHB anchor M16, grade 8.8, As = 201, in C25,
+// c1 = 200, left 350, right 400, h = 400, hef = 200, intensity 6, alpha 100,
+// psi_u,v 1.4.
+//   A0c,V = 4.5 x 200^2 = 180000; c2 = 350 >= 300 and h = 400 >= 300:
+//   Ac,V = A0c,V (16.3.9).
+//   psi_s,v = 0.7 + 0.2 x 350/200 = 1.05 > 1: 1; psi_h,v = (300/400)^0.333 =
+//   0.909 < 1: 1; alpha 100 > 90: psi_alpha,v = 2.0; psi_v = 2 x 1.4 = 2.80.
+//   Vc = 0.18 x 2.8 x 5 x 200^1.5 x 16^0.3 x 200^0.2 = 2.52 x 2828.43 x 2.2974
+//      x 2.8854 = 47248 N < Va = 1.0 x 290 x 201 = 58290 N: 47.25 kN.
+TEST(Type1002, ConcreteEdgeGoverns) {
+  Session s;
+  enter(s, {1002, "MV3", 350, 400, 200, 200, 400, 0, 100, 400, "201", 2, 6, 4, 4, 1, 2, 3});
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("锚栓受剪抗力计算.OUT"), {
+      " 地震设防烈度6度，构件厚度h=  400mm, ψuv=1.4",
+      " 柱锥式定型化学高强FHB, 胶粘型锚栓",
+      " 锚栓直径d0=16mm",
+      " AcV=A0_V= 180000.0mm^2",
+      " ψsv=0.7+0.2×c2/c1=0.7+0.2× 350/ 200= 1.05",
+      " 取ψsv=1",
+      " ψhv=(1.5×c1/h)^(1/3)=(1.5× 200/ 400)^(1/3)= 0.91",
+      " 取ψhv=1",
+      " ψav=2",
+      " = 1.00× 1.00× 2.00× 1.00× 1.40×  180000.0/  180000.0= 2.80",
+      " =0.18× 2.80×√( 25.)× 200^(1.5)×  16^(0.3)× 200^(0.2)=     47248.N",
+      " Va=ψE×Fudv×n×As=1.00×290.×1× 201.0=     58290.N",
+      " 取二者较小值, V=   47248.N",
+  });
+  EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值V=47.25kN");
+  expect_in_order(s.book("MV3", 1002), {
+      R"(\>锚栓(群)左、右、上、下边的尺寸,$c_2=  350,  400,  600,,c_1=  200mm$\\)",
+      R"(单锚栓$c_2\ge 1.5c_1$,\ 且$h\ge 1.5c_1$,\ 据GB50367-2013式(16.3.9)为：\\[9pt])",
+      R"(取$\psi_{s,v}=1$\\[9pt])",
+      R"(取$\psi_{h,v}=1$\\[9pt])",
+      R"($\psi_{\alpha,v}=2.0$\\[9pt])",
+  });
+  auto tex = s.typeset("MV3", 1002, "e2e1002");
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// Type 1003 with the single anchor of the first case, no clamping nut,
+// L = 20 mm and N = 5 kN:
+//   We1 = 3.1416 x 12^3 / 32 = 169.646 mm3; sigma = 5000 / 84.3 = 59.3 N/mm2;
+//   a_m = 1, l0 = 20 + 0.5 x 12 = 26;
+//   Va = 1 x 1.2 x 169.646 x 310 x (1 - 59.3/310) x 1/26 = 51034 / 26 = 1963 N
+//   < Vc = 24654 N: 1.96 kN.
+TEST(Type1003, LeverArmWithoutNut) {
+  Session s;
+  Shear a = kSingle;
+  a.code = 1003;
+  a.name = "ML1";
+  enter(s, a);
+  s.set(1090, 20).set(1015, 5);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file("有杠杆臂锚栓受剪.OUT");
+  expect_in_order(result, {
+      " =0.18× 0.48×√( 30.)× 420^(1.5)×  12^(0.3)× 200^(0.2)=     24654.N",
+      " 有杠杆臂锚栓受剪承载力设计值，据GB50367-2013式(16.2.4-2)",
+      " Va=1.2×n×ψE×We1×Fudt×(1-σ/Fudt)Am/L0",
+      " =1.2×1×1.00×  169.646×310.×(1-  59.3/310.)× 1./   26.=      1963.N",
+      " 取二者较小值, V=    1963.N",
+  });
+  EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值V=1.96kN");
+  expect_in_order(s.book("ML1", 1003), {
+      "{" + qov::gb_pad("有杠杆臂锚栓受剪承载力计算", 70) + R"(}\\)",
+      R"(\>有杠杆臂锚栓：基材表面有无压紧螺栓：无\\)",
+      R"(\>基材表面至被固定件一半厚度的距离L=   20mm\\)",
+      R"(\>所有锚栓受到的总拉力N=    5.00kN\\)",
+      R"(锚栓截面抵抗矩$W_{e1}=\frac{\pi d^3}{32}=\frac{3.1416\times 12^3}{32}=  169.646mm^3$\\[9pt])",
+      R"(锚栓承受的轴向拉应力$\sigma=\frac{N}{nA_s}=\frac{    5000.}{ 1\times    84.3}=     59.3N/mm^2$\\[9pt])",
+      R"(约束系数$a_m=1$,\ 锚栓在基材表面无压紧螺帽。\\[9pt])",
+      R"($=1.2\times 1\times1.00\times  169.646\times310.\times(1-\frac{  59.3}{310.})\frac{ 1.}{   26.0}=    1963.N$\\[9pt])",
+      R"(取混凝土破坏和钢材破坏二者较小值,\ $V=    1963.N$\\[9pt])",
+  });
+  auto tex = s.typeset("ML1", 1003, "e2e1003");
+  EXPECT_TRUE(tex.ok) << tex.message;
+  // The second record keeps the nut, L and N.
+  const std::vector<std::string> stored = lines_of(s.file("qov-1003.TXT"));
+  ASSERT_EQ(stored.size(), 5u);
+  EXPECT_EQ(stored[1], "     0,    20,    5.00");
+  EXPECT_EQ(stored[4], " 有压紧螺栓KEY=1,LF基材表面至被固定件半厚距离,锚栓受到的拉力");
+}
+
+// With the nut, a_m = 2 and l0 = L = 20, two anchors at s2 = 400, intensity 8
+// (psi_E,v = 0.7), N = 8 kN:
+//   sigma = 8000 / (2 x 84.3) = 47.4; Va = 2 x (0.7 x 1.2 x 169.646 x 310 x
+//   (1 - 47.45/310)) x 2/20 = 2 x 37417 x 0.1 = 7483 N.
+// And a tension that the steel cannot carry (N = 30 kN, one anchor:
+// sigma = 355.9 >= 310) is reported with no capacity.
+TEST(Type1003, LeverArmWithNutAndTooMuchTension) {
+  Session s;
+  Shear a = kSingle;
+  a.code = 1003;
+  a.name = "ML2";
+  a.count = 2;
+  a.seismic = 4;
+  enter(s, a);
+  s.check(1060, true).set(1090, 20).set(1015, 8);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("有杠杆臂锚栓受剪.OUT"), {
+      " =1.2×2×0.70×  169.646×310.×(1-  47.4/310.)× 2./   20.=      7483.N",
+  });
+  auto tex = s.typeset("ML2", 1003, "e2e1003");
+  EXPECT_TRUE(tex.ok) << tex.message;
+
+  Session t;
+  a.name = "ML3";
+  a.count = 1;
+  enter(t, a);
+  t.set(1090, 20).set(1015, 30);
+  t.calculate();
+  r = t.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::vector<std::string> file = lines_of(t.file("有杠杆臂锚栓受剪.OUT"));
+  ASSERT_FALSE(file.empty());
+  EXPECT_EQ(file.back(), " σ≥f_ud,t，锚栓承受的轴向拉应力过大，应增强锚栓！");
+  EXPECT_EQ(r.statuses().back(), "锚栓拉应力σ≥f_ud,t，应增强锚栓！");
+  expect_in_order(t.book("ML3", 1003), {
+      R"($\sigma\geq f_{ud,t}$锚栓承受的轴向拉应力过大，应增强锚栓！\\[9pt])",
+      R"(\end{document})",
+  });
+  auto tex3 = t.typeset("ML3", 1003, "e2e1003");
+  EXPECT_TRUE(tex3.ok) << tex3.message;
+}
+
+// The largest values the fields take: every output is a number or asterisks,
+// never NaN or infinity, and the books typeset.
+TEST(AnchorsHostile, LargestValuesGiveNumbersAndTypesetBooks) {
+  Session s;
+  s.open(1001);
+  s.set(1029, "BIG1").set(1122, 999999).set(1123, 999999).set(1089, 666666).set(1042, 999999);
+  s.set(1057, 999999).set(1059, 999999).set(1086, 999999).set(1007, "99999.99");
+  s.choose(1035, 13).choose(1036, 13).choose(1037, 4).choose(1051, 2).choose(1052, 3);
+  s.calculate().press(2);
+  Shear big{1003, "BIG3", 999999, 999999, 999999, 600000, 999999, 999999, 90, 999999,
+            "99999.99", 13, 13, 4, 5, 2, 4, 3};
+  enter(s, big);
+  s.check(1060, true).set(1090, 999999).set(1015, "99999.99");
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  for (const std::string& text : {s.file("锚栓受拉抗力计算.OUT"), s.file("有杠杆臂锚栓受剪.OUT"),
+                                  s.book("BIG1", 1001), s.book("BIG3", 1003)}) {
+    EXPECT_FALSE(text.empty());
+    for (const char* bad : {"nan", "NaN", "inf", "Inf"})
+      EXPECT_EQ(text.find(bad), std::string::npos) << bad << " in\n" << text;
+  }
+  auto t1 = s.typeset("BIG1", 1001, "e2e-hostile");
+  EXPECT_TRUE(t1.ok) << t1.message;
+  auto t3 = s.typeset("BIG3", 1003, "e2e-hostile");
+  EXPECT_TRUE(t3.ok) << t3.message;
+}

@@ -1,0 +1,273 @@
+// Type 302 end to end: the design of a sagging tie of two ordinary bars
+// under a beam for flexure. Each case enters the beam into dialog 107 as a
+// user would, presses "计算", and compares the result file, the status line
+// and the key lines of the book with values worked out by hand; every book
+// is typeset.
+//
+// Design values (GB50010-2010 tables 4.1.4, 4.2.3): C25 fc 11.9, C30 fc
+// 14.3; fy 300 (HRB335), 360 (HRB400), 435 (HRB500); xi_b 0.518 for HRB400.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "普筋PC加固梁设计.OUT";
+
+// Item numbers: concrete C13..C25 items 1..13, C30 14; bar grades 235 300
+// 335 400 500 items 1..5 (the tie bars in field 1037 as well).
+struct Beam {
+  std::string name = "L302";
+  int b = 250, h = 600, a = 40, bf = 0, hf = 0, ap2 = 0;
+  int concrete_item = 14, bar_item = 4, tie_item = 5;  // C30, HRB400, HRB500
+  double As = 1256.0, Asp = 0.0, M = 350.0, level = 0.85;
+  int ap = 100;
+};
+
+void enter(Session& s, const Beam& x) {
+  s.set(1029, x.name).set(1119, x.b).set(1123, x.h).set(1042, x.a).set(1059, x.bf);
+  s.set(1125, x.hf).set(1057, x.ap2);
+  s.choose(1035, x.concrete_item).choose(1036, x.bar_item).choose(1037, x.tie_item);
+  s.set(1007, x.As).set(1015, x.Asp).set(1019, x.M).set(1021, x.level).set(1089, x.ap);
+}
+
+Outcome calculate(Session& s, const Beam& x) {
+  s.open(302);
+  enter(s, x);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s, const std::string& name) {
+  auto tex = s.typeset(name, 302);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// Rectangle 250 x 600, a = 40 (h0 = 560), C30, HRB400, As0 = 1256; tie of
+// HRB500 (fpy 435) at 0.85, ap = 100 (hp = 700); M = 350 kN*m.
+//   Mu0 = 224.62 kN*m (x = 126.48, within xi_b h0)
+//   R = 1 - 2 (350e6 + 360 x 1256 x 140)/(14.3 x 250 x 700^2)
+//     = 1 - 826604800/1751750000 = 0.528126; x = 700 (1 - 0.726723) = 191.3
+//   x <= 0.85 x 0.518 x 560 = 246.4; y'0 = 95.65
+//   dM = 350e6 - 360 x 1256 x (560 - 95.65) = 140.04 kN*m
+//   Ap,est = 140039504 / (435 x 0.8 x 700) = 574.875 (574.87 in single
+//   precision, dN printed 250068); dN = 435 x 574.9 = 250073
+//   sigma_con = 0.85 x 500 = 425.0; 0.8 fpy = 348.0; sigma_l = 21.25
+//   Apt = 250073 / (348.0 - 21.25) = 765.3; per bar 382.7 -> 25 mm (490.9)
+//   Ap = 2 x 3.1416 x 25^2/4 = 981.75 (printed 981.8)
+TEST(Type302, RectangleBelowTheLimit) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 非抗震设计",
+      " αsmax= 0.384; ξb= 0.518",
+      " 原梁能承担弯矩 Mu0=       224.6kN·m",
+      " x= 191.3 mm; ξ=0.342",
+      " 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=   574.87mm^2",
+      " 可配2φ25mm钢筋, Ap=    981.8mm^2",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=191.3mm,Ap=765.3mm^2,可配2φ25,Ap=981.8mm^2");
+  const std::string book = s.book("L302", 302);
+  expect_in_order(book, {
+      R"({普通钢筋下撑式拉杆预应力加固梁正截面承载力设计                        }\\)",
+      R"(\>梁计算跨度：\ $l_0= 1000mm$\\)",
+      R"(\hspace{4em}\=\ 加固用钢筋强度等级：  \ HRB500\\)",
+      R"(\>预应力钢筋根数：\ $n= 2$\\)",
+      R"(\>预应力钢筋重心至梁顶的距离：\ $h_p=h+a_p=   700mm$\\)",
+      R"(\>预应力控制应力程度：\  0.85\\)",
+      R"(\hspace{2em}3、预应力钢筋抗拉强度$f_{py}= 435.N/mm^2$\\)",
+      R"($x= 700\times[1-$\\[9pt])",
+      R"($=  191.3mm$\\[9pt])",
+      R"($x\leq0.85\xi_bh_0=0.85\times0.518\times 560mm= 246.4mm$\\[9pt])",
+      R"(求受压区形心至截面上边缘的距离$y^,_0=0.5x=   95.6mm$\\[9pt])",
+      R"(\indent$=      350.00\times10^6-360.\times 1256.0\times( 560-   95.6)=      140.04kN\bullet m$\\[9pt])",
+      R"(据GB50367-2013式(7.3.1-1)估算预应力筋的截面积\\[9pt])",
+      R"($\sigma_{con}=0.85f_{ptk}=0.85\times 500= 425.0N/mm^2$\\[9pt])",
+      R"($\sigma_{c,min}=min(\sigma_{con},\ \beta_1f_{py})= 348.00N/mm^2$\\[9pt])",
+      R"($A_{pt}=\frac{\Delta N}{\sigma_{c,min}-\sigma_l}=\frac{  250068.}{348.00- 21.25}=  765.3mm^2$\\[9pt])",
+      R"(可配2$\phi$25mm钢筋,\ $A_p=    981.8mm^2$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, "L302");
+}
+
+// Second-class T: 200 x 500, b'f 400, h'f 80, a = a' = 35 (h0 = 465), C25,
+// HRB335, As0 = 942, A's0 = 226; tie HRB400 (fpy 360) at 0.8, ap = 50
+// (hp = 550); M = 260 kN*m.
+//   Existing: x = 300 x 716 / (11.9 x 400) = 45.13 < 2a' = 70:
+//     Mu0 = 300 x 942 x 430 = 121.52 kN*m
+//   Mf = 11.9 x 400 x 80 x (465 - 40) = 161.84 kN*m < M: second class
+//   Mfl = 11.9 x 200 x 80 x (550 - 40) = 97104000
+//   Ms = 300 x 226 x 515 = 34917000; fy As0 (hp - h0) = 300 x 942 x 85 = 24021000
+//   R = 1 - 2 (260e6 - 97104000 - 34917000 + 24021000)/(11.9 x 200 x 550^2)
+//     = 1 - 304000000/719950000 = 0.577748; x = 550 (1 - 0.760097) = 131.9
+//   dM = 260 - 121.52 = 138.48 kN*m; Ap,est = 138.48e6/(360 x 0.8 x 550) = 874.3
+//   dN = 360 x 874.3 = 314733; sigma_con = 0.8 x 400 = 320.0; 0.8 fpy = 288.0;
+//   sigma_l = 16.00; Apt = 314733/272.0 = 1157.1; per bar 578.6 -> 28 mm
+//   Ap = 2 x 3.1416 x 28^2/4 = 1231.5
+TEST(Type302, SecondClassTeeSection) {
+  Session s;
+  Beam t;
+  t.b = 200, t.h = 500, t.a = 35, t.bf = 400, t.hf = 80, t.ap2 = 35, t.Asp = 226;
+  t.concrete_item = 13, t.bar_item = 3, t.tie_item = 4, t.As = 942, t.M = 260, t.level = 0.8;
+  t.ap = 50;
+  Outcome r = calculate(s, t);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 其中α1×Fc0×(b\"f-b)×h\"f×(hp-0.5h\"f)",
+      " =1.00×11.9×( 400- 200)× 80×( 550- 80/2)=   97104000.",
+      " 加固后x=  131.9mm",
+      " △M=M-Mu0=      138.48kN·m",
+      " 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=   874.26mm^2",
+      " 可配2φ28mm钢筋, Ap=   1231.5mm^2",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=131.9mm,Ap=1157.1mm^2,可配2φ28,Ap=1231.5mm^2");
+  expect_in_order(s.book("L302", 302), {
+      R"(\indent$=      161.84kN\bullet m<M$属第2类T形梁\\[9pt])",
+      R"(\begin{small})",
+      R"(\indent$=1.00\times11.9( 400- 200)\times 80\times( 550- 80/2)=   97104000.$\\[9pt])",
+      R"($f^,_{y0}A^,_{s0}(h_p-a^,)=300.\times  226.0\times( 550-  35)=  34917000.0$\\[9pt])",
+      R"(\end{small})",
+      R"($\Delta M=M-M_{u0}=      260.00\times10^6-      121.52\times10^6=      138.48kN\bullet m$\\[9pt])",
+      R"($\sigma_{con}=0.80f_{ptk}=0.80\times 400= 320.0N/mm^2$\\[9pt])",
+  });
+  expect_typesets(s, "L302");
+}
+
+// A rectangle whose compression bars do not yield: x < 2a' is held at 2a',
+// the moment of the existing bars taken about the compression bars.
+// 250 x 600, a = 40, a' = 60, A's0 = 402, C30, HRB400, As0 = 1256; tie
+// HRB500 at 0.85, ap = 100; M = 260.
+//   Existing: x = 360 x 854 / (14.3 x 250) = 86.0 < 120:
+//     Mu0 = 360 x 1256 x (560 - 60) = 226.08 kN*m
+//   R = 1 - 2 (260e6 - 360 x 402 x 640 + 360 x 1256 x 140)/1751750000
+//     = 1 - 461363200/1751750000 = 0.736627; x = 700 (1 - 0.858270) = 99.2 < 120
+//   x = 120, y'0 = 60: dM = 260e6 - 360 x 1256 x 500 = 33.92 kN*m
+//   Ap,est = 33.92e6/243600 = 139.2; Apt = 435 x 139.2/(348 - 21.25) = 185.4
+//   per bar 92.7 -> 12 mm: Ap = 2 x 3.1416 x 144/4 = 226.2
+TEST(Type302, RectangleCompressionBarsHeldAtTwiceTheirCover) {
+  Session s;
+  Beam t;
+  t.ap2 = 60, t.Asp = 402, t.M = 260;
+  Outcome r = calculate(s, t);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x= 99.2<2a\"=120mm",
+      " 可配2φ12mm钢筋, Ap=    226.2mm^2",
+  });
+  expect_in_order(s.book("L302", 302), {
+      R"($x<2a^,=120mm$\\[9pt])",
+      R"(取$x=2a^,=  120.0mm$\\[9pt])",
+      R"(求受压区形心至截面上边缘的距离$y^,_0=0.5x=   60.0mm$\\[9pt])",
+      R"(\indent$=      260.00\times10^6-360.\times 1256.0\times( 560-   60.0)=       33.92kN\bullet m$\\[9pt])",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=120.0mm,Ap=185.4mm^2,可配2φ12,Ap=226.2mm^2");
+  expect_typesets(s, "L302");
+}
+
+// The other ends: a moment above 2.5 Mu0 is only warned of; a beam strong
+// enough is reported after x and dM; a zone deeper than 0.85 xi_b h0, a
+// negative radicand and a tie at the beam top end without a tie.
+TEST(Type302, WarningsAndEnds) {
+  struct Case {
+    const char* what;
+    Beam beam;
+    std::string status;
+    std::vector<std::string> result;
+  };
+  Beam warn;  // 600 > 2.5 x 224.62 = 561.6; R = 1 - 2 x 663302400/1751750000 = 0.242686,
+  warn.M = 600;  // x = 700 (1 - 0.492632) = 355.16 (printed 355.1 in single precision) > 246.4
+  Beam strong;  // M = 200 < 224.62: R = 1 - 2 x 263302400/1751750000 = 0.699383,
+  strong.M = 200;  // x = 700 (1 - 0.836291) = 114.6
+  Beam root;  // R = 1 - 2 x 1063302400/1751750000 < 0
+  root.M = 1000;
+  Beam top;  // hp = 600 - 600 = 0: the tie has no lever arm
+  top.ap = -600;
+  const Case cases[] = {
+      {"warn", warn, "算得x=355.1mm>0.85ξb,不符合要求，不能用此法加固",
+       {" M＞2.5×Mu0=2.5×   224.62kN·m，不宜用此法提高梁的受弯承载力",
+        " 算得x= 355.1mm,不符合要求，不能用此法加固"}},
+      {"strong", strong, "原梁能承担弯矩 Mu=224.6kN·m>作用弯矩，不必加固！",
+       {" x= 114.6 mm; ξ=0.205", " 原梁能承担弯矩 Mu=       224.6kN·m>作用弯矩，不必加固！"}},
+      {"root", root, "根号下小于0,不能求解！可能是作用弯矩太大。",
+       {" 根号下小于0,不能求解！可能是作用弯矩太大。"}},
+      {"top", top, "预应力钢筋重心不在梁顶以下，不能计算！", {" 预应力钢筋重心不在梁顶以下，不能计算！"}},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    Outcome r = calculate(s, c.beam);
+    ASSERT_EQ(r.status, 0) << c.what << r.trace;
+    EXPECT_EQ(r.statuses().back(), c.status) << c.what;
+    const std::string result = s.file(kResult);
+    expect_in_order(result, c.result);
+    EXPECT_EQ(lines_of(result).back(), c.result.back()) << c.what;
+    EXPECT_EQ(lines_of(s.book("L302", 302)).back(), R"(\end{document})") << c.what;
+    expect_typesets(s, "L302");
+  }
+}
+
+// M above 2.5 Mu0 is warned of and the tie is designed all the same.
+// Rectangle of the first case with As0 = 300; M = 160.
+//   x0 = 108000/3575 = 30.21, Mu0 = 108000 x (560 - 15.105) = 58.85 kN*m;
+//   2.5 Mu0 = 147.1 < 160
+//   R = 1 - 2 (160e6 + 108000 x 140)/1751750000 = 0.800063, x = 700 x 0.105538 = 73.9
+//   dM = 160e6 - 108000 x (560 - 36.94) = 103.51 kN*m; Ap,est = 103.51e6/243600 = 424.9
+//   Apt = 435 x 424.9/(348 - 21.25) = 565.7; per bar 282.9 -> 20 mm: 628.3 mm2
+// First-class T whose compression bars do not yield: 200 x 500, b'f 500,
+// h'f 100, a = 35 (h0 = 465), a' = 40, A's0 = 226, C25, HRB335, As0 = 942;
+// tie HRB400 at 0.8, ap = 50 (hp = 550); M = 150.
+//   Mu0 = 300 x 942 x (465 - 40) = 120.105 kN*m (x0 = 36.1 < 80)
+//   Mf = 11.9 x 500 x 100 x 415 = 246.925 kN*m (246.92 in single precision) >= M
+//   R = 1 - 2 (150e6 - 34578000 + 24021000)/(11.9 x 500 x 550^2) = 0.845053,
+//   x = 550 x 0.080732 = 44.4 < 2a' = 80: x = 80, y'0 = 40
+//   dM = 150e6 - 282600 x 425 = 29.90 kN*m; Ap,est = 29.895e6/158400 = 188.7
+//   Apt = 360 x 188.7/(288 - 16) = 249.8; per bar 124.9 -> 14 mm: 307.9 mm2
+TEST(Type302, WarnedMomentAndFirstClassTeeAtTwiceTheCover) {
+  {
+    Session s;
+    Beam t;
+    t.As = 300, t.M = 160;
+    Outcome r = calculate(s, t);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(kResult), {
+        " M＞2.5×Mu0=2.5×    58.85kN·m，不宜用此法提高梁的受弯承载力",
+        " x=  73.9 mm; ξ=0.132",
+        " 可配2φ20mm钢筋, Ap=    628.3mm^2",
+    });
+    expect_in_order(s.book("L302", 302), {R"(M＞2.5×Mu0=2.5×    58.85kN·m，不宜用此法提高梁的受弯承载力。\\[9pt])"});
+    expect_typesets(s, "L302");
+  }
+  {
+    Session s;
+    Beam t;
+    t.b = 200, t.h = 500, t.a = 35, t.bf = 500, t.hf = 100, t.ap2 = 40, t.Asp = 226;
+    t.concrete_item = 13, t.bar_item = 3, t.tie_item = 4, t.As = 942, t.M = 150, t.level = 0.8;
+    t.ap = 50;
+    Outcome r = calculate(s, t);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(kResult), {
+        " 算出的x=  44.4mm, 取x=2a\"=  80.00mm",
+        " 可配2φ14mm钢筋, Ap=    307.9mm^2",
+    });
+    expect_in_order(s.book("L302", 302), {
+        R"(\indent$=      246.92kN\bullet m\ge M$属第1类T形梁\\[9pt])",
+        R"(算出的$x=  44.4mm,\ $取$x=2a^,=   80.0mm$\\[9pt])",
+        R"(求受压区形心至截面上边缘的距离$y^,_0=0.5x=   40.0mm$\\[9pt])",
+    });
+    expect_typesets(s, "L302");
+  }
+}

@@ -1,0 +1,153 @@
+// Types 901 and 902 end to end: a frame joint strengthened with wire-rope
+// strands in polymer mortar, entered into dialog 134 as a user would; the
+// result file, the status line and the book are compared with values worked
+// out by hand, and the book is typeset.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+#include "platform/text.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+// Column 400 x 500, beams 250 x 600, a = a' = 40, C30, stirrups HRB335 of
+// 8 mm, 4 legs at 100, C-class building, eta_j 1.00, N = 1000 kN, ropes of
+// 1000 MPa at s_w = 30.
+void enter_joint(Session& s, int code, double vj) {
+  s.open(code);
+  s.set(1029, "JD1").set(1122, 400).set(1123, 500).set(1120, 250).set(1121, 600);
+  s.set(1057, 40).set(1059, 40).set(1043, 1000.0).set(1046, vj);
+  s.choose(1035, 14).choose(1052, 3).choose(1054, 3).choose(1097, 1).choose(1040, 3);
+  s.set(1086, 4);
+  if (code == 901) s.set(1119, 30);
+  s.calculate();
+}
+
+}  // namespace
+
+// Existing core (GB50010-2010 11.6.4-2, C class, gamma_Ra 0.85):
+//   fyv 300, fc 14.3, ft 1.43; e0 = 0 and bb = 250 >= 400/2: bj = bc = 400.
+//   Asvj = 4 x 0.5 x 100.6 = 201.2 mm2; Ac = 200000; n = 1e6/(14.3 x 200000) = 0.35.
+//   N = 1e6 N < 0.5 x 14.3 x 200000 = 1.43e6: taken as it is.
+//   [Vj] = 0.3 x 1.00 x 14.3 x 400 x 500/0.85 = 1009411.8 N = 1009.41 kN.
+//   Vcs = (1.1 x 1.43 x 400 x 500 + 0.05 x 1e6 x 400/400 + 300 x 201.2 x (560 - 40)/100)/0.85
+//       = (314600 + 50000 + 313872)/0.85 = 798202.4 N = 798.20 kN; Vju0 = 798.20 kN.
+// 901, Vj = 1500 kN, not damaged (beta_d 1.0), fyw 1000:
+//   Aw = 30 x 0.85 x (1500000 - 798202.4)/(0.3 x 1.0 x 0.85 x 1000 x (560 - 40))
+//      = 17895840/132600 = 134.96 mm2.
+TEST(Type901, PlaneJointNeedsHorizontalStrands) {
+  Session s;
+  enter_joint(s, 901, 1500.0);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+
+  const std::string result = s.file("高强钢丝平面节点.OUT");
+  expect_in_order(result, {
+      " 钢丝绳强度1000.MPa",
+      " 抗震设计：C类建筑, γRa= 0.8500",
+      " 抗震设计, 取Vj=γRa×Vj= 1275.00kN, 代入方程计算。",
+      " 矩形bc×hc= 400mm× 500mm; bb= 250mm; hb= 600mm; a=  40mm; a\"=  40mm, e0=   0mm",
+      " C30; Fc= 14.3;Ft= 1.43;Fyv= 300.MPa; ηj=1.00; 箍筋:肢数= 4, 直径= 8, s=100mm",
+      " 非9度一级抗震框架节点",
+      " Asvj= 4×   50.3=  201.2mm^2",
+      " 上层柱底压力=  1000.00kN",
+      " FN=     1000000.00N; ec=   0mm",
+      " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1009.41kN",
+      " Vcs=[1.1ηj×Ft×Bj×Hj+0.05ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=   798.20kN",
+      " Vju0=min{[Vj],Vsc}=   798.20kN",
+      " 算出的双侧水平向钢绞线面积为：Aw= 134.96mm^2",
+  });
+  ASSERT_FALSE(r.statuses().empty());
+  EXPECT_EQ(r.statuses().back(), "算出的双侧水平向钢绞线面积为：Aw=134.96mm^2");
+  const std::vector<std::string> file = lines_of(result);
+  const std::vector<std::string> box = lines_of(r.result_box());
+  ASSERT_EQ(box.size(), file.size());
+
+  expect_in_order(s.book("JD1", 901), {
+      "{" + qov::gb_pad("高强钢绞线网-聚合物砂浆平面框架节点抗震加固", 70) + R"(}\\)",
+      R"(\hspace{4em}\=\ 柱截面宽度：\ $b_c= 400mm$\\)",
+      R"(\>箍筋直径 8mm,\    4肢,\ 间距s= 100mm\\)",
+      R"(\>水平钢绞线的间距$s_w= 30mm$\\[9pt])",
+      R"(\hspace{4em}\=\ 轴向压力：\ $N=    1000.00kN$\\)",
+      R"(\>2、混凝土抗压强度设计值（据GB50010表4.1.4-1）$f_{c}=14.30N/mm^2$\\)",
+      R"(根据GB50010-2010公式(11.6.4-2)\\[9pt])",
+      R"(\indent$=\frac{ 30\times0.8500\times( 1500000.-  798202.)}{0.3\times1.0\times0.85\times1000.\times( 560- 40)}= 134.96mm^2$\\[9pt])",
+      R"(\end{document})",
+  });
+  auto tex = s.typeset("JD1", 901);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The same joint with V = 700 kN <= Vju0 = 798.20 kN: no strands are needed.
+// A joint damaged by an earthquake (beta_d = 0.7) at 1500 kN needs
+// 134.96/0.7 = 17895840/(0.3 x 0.7 x 0.85 x 1000 x 520) = 192.80 mm2.
+TEST(Type901, SufficientJointAndDamagedJoint) {
+  Session s;
+  enter_joint(s, 901, 700.0);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("高强钢丝平面节点.OUT"),
+                  {" Vju0=min{[Vj],Vsc}=   798.20kN",
+                   " 原节点受剪承载力Vju0=      798.20kN≥V=   700.00kN,不必加固！"});
+  EXPECT_EQ(r.statuses().back(), "Vju0=798.20kN≥V=700.00kN,不必加固！");
+  expect_in_order(s.book("JD1", 901),
+                  {R"(原节点受剪承载力$V_{ju0}=      798.20kN\geq V=   700.00kN,$不必加固！\\[9pt])",
+                   R"(\end{document})"});
+  EXPECT_TRUE(s.typeset("JD1", 901).ok);
+
+  // The dialog opens with the values just stored.
+  s.open(901).set(1029, "JD1K").check(1103, true).set(1046, 1500.0).calculate();
+  r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "算出的双侧水平向钢绞线面积为：Aw=192.80mm^2");
+  expect_in_order(s.book("JD1K", 901), {R"(\>已震损的节点\\[9pt])"});
+  auto tex = s.typeset("JD1K", 901);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// 902, the same joint in an A-class building (GB50023-2009 E.0.8-2,
+// gamma_Ra = 0.85 x 0.85 = 0.7225, older-code fc = 15.0 for C30):
+//   [Vj] = 0.3 x 1.00 x 15.0 x 400 x 500/0.7225 = 1245674.7 N;
+//   Vcs = (0.1 x 15.0 x 400 x 500 + 0.1 x 1e6 x 400/400 + 313872)/0.7225
+//       = 713872/0.7225 = 988058.1 N; Vju0 = 988.06 kN.
+//   sin(theta) = 700/sqrt(700^2 + 600^2) = 0.759;
+//   Aw = 0.7225 x (1500000 - 988058.1)/(0.8 x 1000 x 0.75926) = 369878.0/607.41 = 608.95 mm2.
+TEST(Type902, SpaceJointOfAnAClassBuildingNeedsCrossedStrands) {
+  Session s;
+  s.open(902);
+  s.set(1029, "JD2").set(1122, 400).set(1123, 500).set(1120, 250).set(1121, 600);
+  s.set(1043, 1000.0).set(1046, 1500.0);
+  s.choose(1035, 14).choose(1052, 3).choose(1054, 3).choose(1040, 1);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("高强钢丝空间节点.OUT"), {
+      " 抗震设计：A类建筑, γRa= 0.7225",
+      " C30; Fc= 15.0;Ft= 1.43;Fyv= 300.MPa; ηj=1.00; 箍筋:肢数= 4, 直径= 8, s=100mm",
+      " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1245.67kN",
+      " Vcs=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=   988.06kN",
+      " Vju0=min{[Vj],Vsc}=   988.06kN",
+      " 节点核心区需斜穿X钢绞线截面积：Aw= 608.95mm^2",
+  });
+  EXPECT_EQ(r.statuses().back(), "节点核心区需斜穿X钢绞线面积：Aw=608.95mm^2");
+  // 902 stores the fixed strand spacing and no damage.
+  EXPECT_EQ(lines_of(s.file("qov-0902.TXT"))[1].substr(0, 24), "    0,    0,    1,   30,");
+  expect_in_order(s.book("JD2", 902), {
+      "{" + qov::gb_pad("交叉钢绞线抗震加固空间框架节点", 70) + R"(}\\)",
+      R"(\>2、混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c}=15.00N/mm^2$\\)",
+      R"(根据GB50023-2009公式(E.0.8-2)\\[9pt])",
+      R"($sin\theta=\frac{h_c+200}{\sqrt{(h_c+200)^2+h_b^2}}=\frac{ 700}{\sqrt{ 700^2+ 600^2}}=0.759$\\[9pt])",
+      R"(节点核心区需斜穿X钢绞线(双侧总的)截面积：$A_w= 608.95mm^2$\\[9pt])",
+  });
+  auto tex = s.typeset("JD2", 902);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

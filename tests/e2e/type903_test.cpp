@@ -1,0 +1,82 @@
+// Type 903 end to end: a frame joint strengthened with bonded steel sections,
+// entered into dialog 103, over its three outcomes (added steel, section too
+// small, no strengthening needed); values worked out by hand, books typeset.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+#include "platform/text.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+// The joint of the 901 case: column 400 x 500, beams 250 x 600, a = a' = 40,
+// C30, stirrups HRB335 of 8 mm, 4 legs at 100, C class, N = 1000 kN; added
+// steel HRB400 (fyv1 360).
+Outcome run_903(Session& s, const std::string& member, double vj) {
+  s.open(903);
+  s.set(1029, member).set(1122, 400).set(1123, 500).set(1120, 250).set(1121, 600);
+  s.set(1043, 1000.0).set(1046, vj);
+  s.choose(1035, 14).choose(1052, 3).choose(1054, 3).choose(1040, 3).choose(1062, 4);
+  s.calculate();
+  return s.run();
+}
+
+}  // namespace
+
+// Existing core as for 901: [Vj] = 1009.41 kN, Vj0 = Vcs = 798202.4 N, Vju = 798.20 kN.
+// V = 900 kN: Vju < V <= [Vj]: Vst = 900000 - 798202.4 = 101797.6 N;
+//   Asj/ss = 0.85 x 101797.6/(0.7 x 360 x (560 - 40)) = 86528.0/131040 = 0.660 mm2/mm.
+TEST(Type903, AddedSteelForTheShareAboveTheCore) {
+  Session s;
+  Outcome r = run_903(s, "JD3", 900.0);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("外粘型钢节点加固.OUT"), {
+      " 抗震设计, Vj=  900.00kN,轴向压力N= 1000.00kN",
+      " ①原有节点受剪承载力",
+      " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1009.41kN",
+      " Vj0=Vsc=   798.20kN",
+      " Vju=min{[Vj],Vj0}=   798.20kN",
+      " ②新增箍筋须承担的剪力：",
+      " Vst=Vj-Vju=  900000.-  798202.=  101798.N",
+      " Asj/ss=γRa×Vst/[fyv1(h_{b0}-a\")]=0.8500×  101798./[360.×( 560- 40)]=  0.660mm^2/mm",
+      " 算出的新增水平箍筋面积为：Asj/ss=   0.66mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "算出的新增水平箍筋面积为：Asj/ss=0.66mm");
+  expect_in_order(s.book("JD3", 903), {
+      "{" + qov::gb_pad("外粘型钢节点的加固计算", 70) + R"(}\\)",
+      R"(\hspace{4em}\=\ 加固用箍筋强度设计值：\ $f_{yv1}= 360.N/mm^2$\\)",
+      R"(\hspace{4em}\=\ 非9度一级抗震框架节点\\)",
+      R"($V_{j0}=V_{sc}=   798.20kN$\\[9pt])",
+      R"(算出的新增水平箍筋面积为：$\frac{A_{sj}}{s_s}=   0.66mm^2/mm$\\[9pt])",
+      R"(\end{document})",
+  });
+  auto tex = s.typeset("JD3", 903);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// V = 1100 kN > [Vj] = 1009.41 kN: the core section is too small for the
+// method. V = 500 kN <= Vju = 798.20 kN: no strengthening.
+TEST(Type903, SectionTooSmallAndSufficientJoint) {
+  Session s;
+  Outcome r = run_903(s, "JD3A", 1100.0);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("外粘型钢节点加固.OUT"),
+                  {" Vj>[Vj]=  1009.41kN, 作用剪力大于剪压比限制,不能用此法加固！"});
+  EXPECT_EQ(r.statuses().back(), "Vj>[Vj]=1009.41kN,不能用此法加固！");
+  auto tex = s.typeset("JD3A", 903);
+  EXPECT_TRUE(tex.ok) << tex.message;
+
+  r = run_903(s, "JD3B", 500.0);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("外粘型钢节点加固.OUT"),
+                  {" 原节点受剪承载力Vu0=      798.20kN≥V=   500.00kN,不必加固！"});
+  EXPECT_EQ(r.statuses().back(), "Vju0=798.20kN≥V=500.00kN,不必加固！");
+  tex = s.typeset("JD3B", 903);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

@@ -1,0 +1,177 @@
+// Types 904 (design) and 905 (check) end to end: a frame joint enlarged
+// from 400 x 500 to 600 x 700 with new C40 concrete and new HRB400 stirrups,
+// entered into dialog 103; values worked out by hand, books typeset.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+#include "platform/text.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+Session& enter_904(Session& s, int code, const std::string& member, double vj) {
+  s.open(code);
+  s.set(1029, member).set(1122, 400).set(1123, 500).set(1120, 250).set(1121, 600);
+  s.set(1119, 600).set(1090, 700).set(1043, 1000.0);
+  if (code == 904) s.set(1046, vj);
+  s.choose(1035, 14).choose(1027, 16).choose(1052, 3).choose(1054, 3).choose(1040, 3);
+  s.choose(1062, 4);
+  if (code == 905) s.choose(1061, 4).set(1089, 100);
+  return s.calculate();
+}
+
+}  // namespace
+
+// Existing core as for 901: bj = 400, [Vj] = 1009.41 kN, Vcs = 798.20 kN.
+// Enlarged joint: e0 = 0, bb = 250 < 600/2: b1j = min(250 + 700/2, 600) = 600;
+//   [Vj1] = 0.3 x 1.00 x 14.3 x 600 x 700/0.85 = 2119764.7 N.
+//   psi_c = 1 + 0.1 x (420000 - 200000)/200000 = 1.110.
+//   Vc0 = 1.1 x 1.00 x 1.43 x 400 x 500 + 0.05 x 1.00 x 1e6 x 400/400 = 364600 N;
+//   Vs0 = 300 x 201.2 x 520/100 = 313872 N; Vc1 = 1.1 x 1.71 x (600 x 700 - 400 x 500) = 413820 N.
+// 904, V = 1500 kN: Asv1/s1 = (0.85 x 1.5e6 - 1.11 x 364600 - 313872 - 0.5 x 413820)
+//   /(0.5 x 360 x 520) = 349512/93600 = 3.734 mm2/mm.
+TEST(Type904, DesignOfTheNewStirrups) {
+  Session s;
+  enter_904(s, 904, "JD4", 1500.0);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("增大截面节点设计.OUT"), {
+      " Vcs=[1.1ηj×Ft×Bj×Hj+0.05ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=   798.20kN",
+      " b1j=bb+hc/2= 250+ 700/2= 600mm",
+      " [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  2119.76kN",
+      " ψc=1+0.1(b1×h1-bc×hc)/(bc×hc)=1+0.1×  220000./  200000.=1.110",
+      " Vs0=Fyv×Asvj×(hb0-a\")/s=    313872.N; Vc1=1.1Ft1×(b1j×h1j-bj×hj)=    413820.N",
+      " Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=  3.734mm^2/mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "[Vj]=2119.76kN, Asv1/s1=3.734mm");
+  expect_in_order(s.book("JD4", 904), {
+      "{" + qov::gb_pad("框架节点增大截面法抗震加固设计", 70) + R"(}\\)",
+      R"(\>加固用混凝土强度等级：\ C40\\)",
+      R"(\>加固用箍筋强度等级：\ HRB400\\)",
+      R"($V_j\leq [V]=0.3\beta_cf_{c0}b_{1j}h_{1j}/\gamma_{Ra}=0.3\times1.00\times14.3\times 600\times 700/ 0.8500=  2119.76kN$\\[9pt])",
+      R"($1.1\eta_jf_{t0}b_jh_j+0.05\eta_jN\frac{b_j}{b_c}$\\[9pt])",
+      R"($=1.1\times1.00\times1.43\times 400\times 500+0.05\times1.00\times   1000000.\times\frac{ 400}{ 400}=    364600.N$\\[9pt])",
+      R"($=    3.734mm^2/mm$\\[9pt])",
+      R"(\end{document})",
+  });
+  auto tex = s.typeset("JD4", 904);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// V = 900 kN is above the existing joint's 798.20 kN, but the old core and
+// the new concrete already carry it: (0.85 x 9e5 - 404706 - 313872 - 206910)
+// /93600 = -1.715: the new stirrups are those of the detailing rules, not a
+// design of -1.715 mm2/mm. V = 3000 kN > [Vj1] = 2119.76 kN: too small.
+TEST(Type904, NoStirrupsByCalculationAndEnlargedSectionTooSmall) {
+  Session s;
+  enter_904(s, 904, "JD4A", 900.0);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("增大截面节点设计.OUT"),
+                  {" Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]= -1.715mm^2/mm",
+                   " 原节点与新增混凝土已能承担剪力，加固箍筋按构造配置"});
+  EXPECT_EQ(r.statuses().back(), "[Vj]=2119.76kN, 加固箍筋按构造配置");
+  auto tex = s.typeset("JD4A", 904);
+  EXPECT_TRUE(tex.ok) << tex.message;
+
+  enter_904(s, 904, "JD4B", 3000.0);
+  r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("增大截面节点设计.OUT"),
+                  {" [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  2119.76kN",
+                   " 作用剪力超出增大节点加固后的截面抗力(尺寸限制)"});
+  EXPECT_EQ(r.statuses().back(), "作用剪力超出增大节点加固后的截面抗力(尺寸限制)");
+  tex = s.typeset("JD4B", 904);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// 905 with new stirrups of 10 mm (two legs, 157.0 mm2) at 100:
+//   Vs1 = 360 x 157.0 x 520/100 = 293904 N;
+//   Vj = (1.11 x 364600 + 313872 + 0.5 x 413820 + 0.5 x 293904)/0.85 = 1072440/0.85
+//      = 1261694 N = 1261.69 kN.
+TEST(Type905, CapacityOfTheEnlargedJoint) {
+  Session s;
+  enter_904(s, 905, "JD5", 0.0);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("增大截面节点复核.OUT"), {
+      " [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  2119.76kN",
+      " Vj=[ψc×Vc0+Vs0+0.5×Vc1+0.5×Fyv1×Asv1×(hb0-a\")/s1]/γRa=  1261.69kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "[Vj]=2119.76kN, Vj=1261.69kN");
+  expect_in_order(s.book("JD5", 905), {
+      "{" + qov::gb_pad("框架节点增大截面法抗震加固复核", 70) + R"(}\\)",
+      R"(\>加固用箍筋直径10mm,\, 2肢,\ 间距s= 100mm\\)",
+      R"($f_{yv1}A_{sv1}\frac{h_{b0}-a^,_s}{s_1}=360.\times 157.0\times\frac{ 560- 40}{100}=    293904.N$\\[9pt])",
+      R"($=  1261.69kN$\\[9pt])",
+      R"(\end{document})",
+  });
+  auto tex = s.typeset("JD5", 905);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// 905 for a B-class building (GB50023: fc0 = 15.0, ft0 = 1.50 for C30;
+// gamma_Ra 0.85), eta_j 1.25 and a tension of 200 kN in the upper column:
+//   existing core: [Vj] = 0.3 x 1.25 x 15.0 x 400 x 500/0.85 = 1323.53 kN;
+//     Vcs = (0.1 x 1.25 x 15.0 x 400 x 500 + 0 + 313872)/0.85 = 810.44 kN (tension as 0);
+//   [Vj1] = 0.3 x 1.00 x 15.0 x 600 x 700/0.85 = 2223.53 kN;
+//   Vc0 = 0.1 x 1.25 x 15.0 x 400 x 500 + 0.1 x 1.25 x (-200000) x 400/400 = 350000 N
+//     (the tension enters with its sign);
+//   Vj = (1.11 x 350000 + 313872 + 0.5 x 413820 + 0.5 x 293904)/0.85 = 1056234/0.85 = 1242.63 kN.
+TEST(Type905, BClassBuildingUnderTension) {
+  Session s;
+  s.open(905);
+  s.set(1029, "JD5B").set(1122, 400).set(1123, 500).set(1120, 250).set(1121, 600);
+  s.set(1119, 600).set(1090, 700).set(1043, -200.0);
+  s.choose(1035, 14).choose(1027, 16).choose(1052, 3).choose(1054, 3).choose(1040, 2);
+  s.choose(1039, 2).choose(1062, 4).choose(1061, 4).set(1089, 100);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("增大截面节点复核.OUT"), {
+      " 抗震设计：B类建筑, γRa= 0.8500",
+      " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1323.53kN",
+      " Vcs=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=   810.44kN",
+      " [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  2223.53kN",
+      " Vj=[ψc×Vc0+Vs0+0.5×Vc1+0.5×Fyv1×Asv1×(hb0-a\")/s1]/γRa=  1242.63kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "[Vj]=2223.53kN, Vj=1242.63kN");
+  expect_in_order(s.book("JD5B", 905), {
+      R"(\>轴向拉力：\ $N=     200.00kN$\\)",
+      R"(\>2、原混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c}=15.00N/mm^2$\\)",
+      R"(\>原混凝土抗拉强度设计值（据GB50023表A.0.2-2）$f_{t}= 1.50N/mm^2$\\)",
+      R"($=0.1\times1.25\times15.0\times 400\times 500+0.1\times1.25\times   -200000.\times\frac{ 400}{ 400}=    350000.N$\\[9pt])",
+      R"($=  1242.63kN$\\[9pt])",
+  });
+  auto tex = s.typeset("JD5B", 905);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// With 20 legs the old stirrups give Vcs = (314600 + 50000 + 300 x 1006 x 520/100)/0.85
+// = 2275247 N, far above the core's section limit [Vj] = 1009.41 kN. A shear
+// of 1200 kN lies between the two: the existing joint does not suffice (its
+// section is too small), the enlarged one does ([Vj1] = 2119.76 kN) and its
+// new stirrups follow the detailing rules:
+//   (0.85 x 1.2e6 - 1.11 x 364600 - 1569360 - 0.5 x 413820)/93600 < 0.
+TEST(Type904, ExistingSectionLimitDecidesTooNotOnlyTheCapacity) {
+  Session s;
+  enter_904(s, 904, "JD4C", 1200.0);
+  s.run();
+  s.open(904).set(1029, "JD4D").set(1086, 20).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file("增大截面节点设计.OUT");
+  EXPECT_EQ(result.find("不必加固"), std::string::npos) << result;
+  expect_in_order(result, {" [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1009.41kN",
+                           " [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  2119.76kN",
+                           " 原节点与新增混凝土已能承担剪力，加固箍筋按构造配置"});
+  EXPECT_EQ(r.statuses().back(), "[Vj]=2119.76kN, 加固箍筋按构造配置");
+}
