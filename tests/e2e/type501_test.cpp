@@ -212,22 +212,30 @@ TEST(Type501, Stops) {
   struct Case {
     double M;
     bool seismic;
+    double M0k;
     const char* result_line;
     const char* status;
   };
   const Case cases[] = {
-      {320.0, false, " 弯矩提高系数   42.5%>40%, 不符合粘纤维加固梁的条件！",
+      {320.0, false, 0.0, " 弯矩提高系数   42.5%>40%, 不符合粘纤维加固梁的条件！",
        "弯矩提高系数   42.5%>40%, 不符合粘纤维加固梁的条件！"},
-      {200.0, false, " 原梁能承担弯矩 Mu0=    224.6kN·m>作用弯矩，不必加固！",
+      {200.0, false, 0.0, " 原梁能承担弯矩 Mu0=    224.6kN·m>作用弯矩，不必加固！",
        "原梁能承担弯矩 Mu0=224.6kN·m>作用弯矩，不必加固！"},
-      {250.0, true, " 原梁抗震受弯承载力≥作用的抗震弯矩值，不必加固！",
+      {250.0, true, 0.0, " 原梁抗震受弯承载力≥作用的抗震弯矩值，不必加固！",
        "原梁抗震受弯承载力≥作用的抗震弯矩值，不必加固！"},
+      // A moment at strengthening beyond what the bars can take: sigma_s0 =
+      // 900e6 / (0.87 x 1256 x 560) = 1471 MPa, eps_f0 = alpha_f x 900e6 /
+      // (200000 x 1256 x 560) = 0.0064 x alpha_f (alpha_f near 1.07 at
+      // rho_te 0.0167), more than 0.00264 x 600 / 160.4 - 0.0033 = 0.0066 - ...
+      // psi_f = (0.009875 - 0.0033 - 0.0068) / 0.007 < 0: no sheet area.
+      {280.0, false, 900.0, " ψf≤0，纤维复合材不能发挥作用，不能仅在受拉区粘纤维加固！",
+       "ψf≤0，纤维复合材不能发挥作用，不能仅在受拉区粘纤维加固！"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
     Session s;
     Beam x;
-    x.M = c.M, x.seismic = c.seismic;
+    x.M = c.M, x.seismic = c.seismic, x.M0k = c.M0k;
     Outcome r = calculate(s, x);
     ASSERT_EQ(r.status, 0) << r.trace;
     EXPECT_EQ(lines_of(s.file(kResult)).back(), c.result_line);

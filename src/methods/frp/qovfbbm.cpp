@@ -34,9 +34,10 @@ void finish(Report& rp, const std::string& status) {
   rp.close();
 }
 
-// A stop with the same text in the book, the result file and the status line.
-void stop(Report& rp, const std::string& text) {
-  rp.book(text + R"(\\[9pt])");
+// A stop with the same text in the book (or its own, with the symbols in
+// math mode), the result file and the status line.
+void stop(Report& rp, const std::string& text, const std::string& book_text = "") {
+  rp.book((book_text.empty() ? text : book_text) + R"(\\[9pt])");
   rp.result(" " + text);
   finish(rp, text);
 }
@@ -76,7 +77,8 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
     rp.result(" 取ψrw=1.0");
   }
   if (!(psi > 0.0f)) {
-    stop(rp, "ψrw≤0，钢丝绳网不能发挥作用，不能仅在受拉区粘钢丝绳网加固！");
+    stop(rp, "ψrw≤0，钢丝绳网不能发挥作用，不能仅在受拉区粘钢丝绳网加固！",
+         R"($\psi_{rw}\leq0$，钢丝绳网不能发挥作用，不能仅在受拉区粘钢丝绳网加固！)");
     return;
   }
   const float D = eta * psi * frw;
@@ -120,7 +122,8 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
   }
   rp.result(" " + text);
   if (!(Arw > 0.0f)) {
-    stop(rp, "计算所需钢丝绳网面积Arw≤0，按构造要求配置钢丝绳网即可。");
+    stop(rp, "计算所需钢丝绳网面积Arw≤0，按构造要求配置钢丝绳网即可。",
+         R"(计算所需钢丝绳网面积$A_{rw}\leq0$，按构造要求配置钢丝绳网即可。)");
     return;
   }
   finish(rp, text);
@@ -208,7 +211,8 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   const float mu = Mu / 1.0e6f;  // kN*m
   if (!(mu > 0.0f)) {
     // No capacity to raise by a ratio (a section the bars cannot work in).
-    stop(rp, "原梁受弯承载力计算值≤0，请检查截面尺寸和配筋！");
+    stop(rp, "原梁受弯承载力计算值≤0，请检查截面尺寸和配筋！",
+         R"(原梁受弯承载力计算值$\leq0$，请检查截面尺寸和配筋！)");
     return;
   }
   const float r = (M - mu) / mu * 100.0f;
@@ -405,7 +409,8 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   if (!(psi > 0.0f)) {
     // The sheet takes no strain before the concrete crushes (a deep
     // compression zone or a large initial strain): no area would do.
-    stop(rp, "ψf≤0，纤维复合材不能发挥作用，不能仅在受拉区粘纤维加固！");
+    stop(rp, "ψf≤0，纤维复合材不能发挥作用，不能仅在受拉区粘纤维加固！",
+         R"($\psi_f\leq0$，纤维复合材不能发挥作用，不能仅在受拉区粘纤维加固！)");
     return;
   }
   float Afe = 0;
@@ -471,7 +476,8 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   }
   if (!(Afe > 0.0f)) {
     // The existing bars carry the moment with this compression zone.
-    stop(rp, "计算所需纤维复合材有效截面面积Afe≤0，按构造要求粘贴即可。");
+    stop(rp, "计算所需纤维复合材有效截面面积Afe≤0，按构造要求粘贴即可。",
+         R"(计算所需纤维复合材有效截面面积$A_{fe}\leq0$，按构造要求粘贴即可。)");
     return;
   }
 
