@@ -34,7 +34,6 @@ qov::tk::Field& field(int id) { return *qov::tk::model().current()->field(id); }
 void put(int id, const std::string& text) { field(id).text = text; }
 void put(int id, int value) { field(id).text = std::to_string(value); }
 void choose(int id, int item) { field(id).selected = item; }
-void tick(int id, int on = 1) { field(id).checked = on; }
 
 constexpr int kC18 = 6, kC20 = 8, kC30 = 14, kHRB400 = 4;
 
