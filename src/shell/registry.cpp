@@ -14,6 +14,7 @@ void register_joints();       // src/methods/joints/register.cpp
 void register_prestress();    // src/methods/prestress/register.cpp
 void register_steel();        // src/methods/steel/register.cpp
 void register_wire_mortar();  // src/methods/wire_mortar/register.cpp
+void register_frp();          // src/methods/frp/register.cpp
 
 void register_types() {
   static bool done = false;
@@ -25,6 +26,7 @@ void register_types() {
   register_prestress();
   register_steel();
   register_wire_mortar();
+  register_frp();
 }
 
 }  // namespace qov::shell

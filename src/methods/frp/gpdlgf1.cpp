@@ -1,0 +1,279 @@
+#include "methods/frp/gpdlgf1.h"
+
+#include "basis/file_failure.h"
+#include "basis/lists.h"
+#include "platform/fortran.h"
+#include "platform/path_name.h"
+#include "platform/records.h"
+#include "platform/streams.h"
+#include "platform/text.h"
+#include "preview/qovfig.h"
+#include "resources/dialog104_fields.h"
+#include "toolkit/model.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::frp {
+
+using namespace qov::basis;
+
+namespace {
+
+// Item texts of the combo boxes (fixed-width items, one after the other).
+const std::string CONCRETE_GRADES_C13_C80 =
+    "C13C14C15C16C17C18C19C20C21C22C23C24C25C30C35C40C45C50C55C60C65C70C75C80";
+const std::string BAR_GRADES = "235300335400500";
+const std::string BUILDING_CLASSES = "A类建筑B类建筑C类建筑";
+const std::string SHEET_THICKNESSES = "0.1110.167";
+
+std::string items(std::initializer_list<const char*> texts, int width) {
+  std::string s;
+  for (const char* t : texts) s += gb_pad(t, width);
+  return s;
+}
+const std::string FIBRE_SHEET_KINDS =
+    items({"碳纤维单向布高强 I级3400", "碳纤维单向布高强 II级3000", "碳纤维单向布高强III级1800",
+           "芳纶纤维单向布高强 I级2100", "芳纶纤维单向布高强II级1800", "玻璃纤维高强2200",
+           "玻璃纤维无或耐碱1500"},
+          26);
+const std::string FIBRE_PLATE_KINDS = items(
+    {"碳纤维板高强 I级2400", "碳纤维板高强 II级2000", "芳纶纤维板高强I级1200", "芳纶纤维板高强II级800"},
+    21);
+
+const char* const kHeader = " 这是QOV-FBW屏幕交互输入形成的输入数据文件";
+const char* const kNames = " IB,IH,IBF,IHF,IA,IAB,ICS,IS0,ISS,KZY,KDP,kdz,LABC,NF,AS,ASB,XMK,XM2,TF";
+
+void message(const std::string& text, const std::string& title) {
+  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
+}
+
+void preview(const BeamFlexureType& type, const BeamFlexureInput& in) {
+  IGrSelect(3, dlg104::kPreview);
+  SFIGPC(type.preview, in.IB, in.IH, in.IBF, in.IHF, 0, in.IA, 0, in.ASB, 0.0f);
+}
+
+void put_defaults(const BeamFlexureType& type) {
+  WDialogPutInteger(dlg104::kWidth, 250);
+  WDialogPutInteger(dlg104::kHeight, 600);
+  WDialogPutInteger(dlg104::kCover, 40);
+  WDialogPutInteger(dlg104::kCoverTop, 40);
+  WDialogPutMenu(dlg104::kConcrete, CONCRETE_GRADES_C13_C80, 3, 24, type.default_concrete);
+  WDialogPutMenu(dlg104::kBarGrade, BAR_GRADES, 3, 5, 2);              // 300
+  WDialogPutMenu(dlg104::kBuildingClass, BUILDING_CLASSES, 7, 3, 3);  // C类建筑
+  WDialogPutInteger(dlg104::kFlangeDepth, 0);
+  if (type.sheets) {
+    WDialogPutMenu(dlg104::kThickness, SHEET_THICKNESSES, 5, 2, 1);  // 0.111
+    WDialogPutMenu(dlg104::kFibre, FIBRE_SHEET_KINDS, 26, 7, 1);
+  } else {
+    WDialogPutMenu(dlg104::kFibre, FIBRE_PLATE_KINDS, 21, 4, 1);
+  }
+  WDialogPutRadioButton(dlg104::kImportant);
+  WDialogPutRadioButton(dlg104::kTwoRows);
+  WDialogPutCheckBox(dlg104::kSeismic, 0);
+}
+
+}  // namespace
+
+void GPDLGF1(const int& MODE, const int& LPATH, std::string& PATH, const BeamFlexureType& type,
+             std::string& NAME, BeamFlexureInput& in, int& NERR) {
+  NERR = 0;
+  PATHANDNAMEF(LPATH, type.data_file, PATH);
+  const std::string file = rtrim(PATH);
+  if (MODE != 0 && MODE != 1) return;
+
+  if (MODE == 1) {
+    if (WinFileInfo(file) < 1) {
+      put_defaults(type);
+      return;
+    }
+    // The value record: 14 integers, 4 reals and TF.
+    int n[14];
+    float r[5];
+    ValueReader rd;
+    bool ok = rd.open(file);
+    for (int& x : n) ok = ok && rd.get(x);
+    for (float& x : r) ok = ok && rd.get(x);
+    int bad = ok ? 0 : rd.count() + 1;
+    // A stored value that its field does not take is as malformed as one
+    // that does not read.
+    if (!bad) {
+      const std::pair<int, int> ints[] = {{0, dlg104::kWidth},       {1, dlg104::kHeight},
+                                          {2, dlg104::kFlangeWidth}, {3, dlg104::kFlangeDepth},
+                                          {4, dlg104::kCover},       {5, dlg104::kCoverTop}};
+      for (auto [i, id] : ints)
+        if (!bad && !qov::tk::field_takes(id, n[i])) bad = i + 1;
+      if (!bad && type.sheets && !qov::tk::field_takes(dlg104::kLayers, n[13])) bad = 14;
+      const std::pair<int, int> reals[] = {{0, dlg104::kTensionBars},
+                                           {1, dlg104::kCompressionBars},
+                                           {2, dlg104::kMomentBefore},
+                                           {3, dlg104::kMoment}};
+      for (auto [i, id] : reals) {
+        // The record keeps two decimals of a field shown with fewer: the
+        // largest value the field takes may come back a unit of the last decimal above it.
+        if (!qov::tk::field_takes(id, r[i]) && qov::tk::field_takes(id, r[i] - 0.01))
+          r[i] = static_cast<float>(qov::tk::model().current()->field(id)->spec->hi);
+        if (!bad && !qov::tk::field_takes(id, r[i])) bad = 15 + i;
+      }
+    }
+    if (bad) {
+      message("输入数据文件" + file + "的第" + std::to_string(bad) + "个数据有误，不能读入，改用默认值！",
+              "错误！");
+      put_defaults(type);
+      return;
+    }
+    in.IB = n[0], in.IH = n[1], in.IBF = n[2], in.IHF = n[3], in.IA = n[4], in.IAB = n[5];
+    in.ICS = n[6], in.IS0 = n[7], in.ISS = n[8], in.KZY = n[9], in.KDP = n[10], in.KDZ = n[11];
+    in.LABC = n[12], in.NF = n[13];
+    in.AS = r[0], in.ASB = r[1], in.XMK = r[2], in.XM2 = r[3], in.TF = r[4];
+
+    preview(type, in);
+    WDialogPutInteger(dlg104::kWidth, in.IB);
+    WDialogPutInteger(dlg104::kHeight, in.IH);
+    WDialogPutInteger(dlg104::kCover, in.IA);
+    WDialogPutInteger(dlg104::kCoverTop, in.IAB);
+    WDialogPutInteger(dlg104::kFlangeWidth, in.IBF);
+    STCOMABC(in.LABC, dlg104::kBuildingClass, BUILDING_CLASSES);
+    WDialogPutInteger(dlg104::kFlangeDepth, in.IHF);
+    STCOMBCO(in.ICS, dlg104::kConcrete, CONCRETE_GRADES_C13_C80);
+    STCOMBGJ(in.IS0, dlg104::kBarGrade, BAR_GRADES);
+    if (type.sheets) {
+      STCOMBTF(in.TF, dlg104::kThickness, SHEET_THICKNESSES);
+      WDialogPutInteger(dlg104::kLayers, in.NF);
+      STCOMBFB(in.ISS, dlg104::kFibre, FIBRE_SHEET_KINDS);
+    } else {
+      STCOMBFP(in.ISS, dlg104::kFibre, FIBRE_PLATE_KINDS);
+    }
+    WDialogPutRadioButton(in.KZY == 1 ? dlg104::kImportant : dlg104::kOrdinary);
+    WDialogPutReal(dlg104::kTensionBars, in.AS, "(F7.1)");
+    WDialogPutReal(dlg104::kCompressionBars, in.ASB, "(F7.1)");
+    WDialogPutReal(dlg104::kMoment, in.XM2, "(F8.2)");
+    WDialogPutReal(dlg104::kMomentBefore, in.XMK, "(F8.2)");
+    WDialogPutRadioButton(in.KDP == 1 ? dlg104::kOneRow : dlg104::kTwoRows);
+    if (in.KDZ == 0 || in.KDZ == 1) WDialogPutCheckBox(dlg104::kSeismic, in.KDZ);
+    return;
+  }
+
+  // Accept mode: the checks in the order the user reads the dialog.
+  WDialogGetReal(dlg104::kTensionBars, in.AS);
+  if (in.AS < 0.1f) {
+    message("纵向受拉钢筋截面积As不能是0 ！", "错误！");
+    NERR = 1;
+  }
+  WDialogGetReal(dlg104::kCompressionBars, in.ASB);
+  in.XMK = 0.0f;
+  if (type.sheets) WDialogGetReal(dlg104::kMomentBefore, in.XMK);
+  WDialogGetReal(dlg104::kMoment, in.XM2);
+  if (in.XM2 < 0.0001f) {
+    message("输入的弯矩设计值或纤维复合材有效截面面积Afe应大于零！", "严重错误!");
+    NERR = 1;
+  }
+  WDialogGetInteger(dlg104::kWidth, in.IB);
+  if (in.IB < 50) {
+    message("输入的 b 不能小于允许值 50 mm！", "错误！");
+    ++NERR;
+  }
+  WDialogGetInteger(dlg104::kHeight, in.IH);
+  if (in.IH < 50) {
+    message("输入的 h 不能小于允许值 50 mm！", "错误！");
+    ++NERR;
+  }
+  WDialogGetInteger(dlg104::kFlangeDepth, in.IHF);
+  WDialogGetInteger(dlg104::kFlangeWidth, in.IBF);
+  if (in.IBF > 0 && in.IBF <= in.IB) {
+    message("b'f应大于b或为0！", "错误！");
+    NERR = 1;
+  }
+  WDialogGetInteger(dlg104::kCover, in.IA);
+  WDialogGetInteger(dlg104::kCoverTop, in.IAB);
+  if (in.ASB > 0.0f && in.IAB == 0) {
+    message("A's＞0，a'不能等于0！", "错误！");
+    NERR = 1;
+  }
+  if (in.ASB <= 0.0f && in.IAB != 0) {
+    message("A's=0.0，a'应填 0 ！", "错误！");
+    NERR = 1;
+  }
+  if ((in.IBF == 0 && in.IHF > 0) || (in.IBF > 0 && in.IHF == 0)) {
+    message("b'f与h'f应同为0或同＞0！", "错误！");
+    NERR = 1;
+  }
+  if (in.IHF >= in.IH) {
+    message("h’f不能大于h！", "错误！");
+    NERR = 1;
+  }
+  // The tension bars lie inside the section: h0 = h - a above zero, and
+  // above a' when there are compression bars.
+  if (in.IA >= in.IH || (in.ASB > 0.0f && in.IA + in.IAB >= in.IH)) {
+    message("a或a'过大，截面有效高度h0不能小于等于0 ！", "错误！");
+    NERR = 1;
+  }
+
+  GTCOMBCO(dlg104::kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
+  if (in.ICS < type.min_concrete) {
+    message(type.min_concrete == 25 ? "混凝土强度等级应不小于C25！" : "混凝土强度等级应不小于C15！",
+            "错误！");
+    NERR = 1;
+  }
+  GTCOMBGJ(dlg104::kBarGrade, BAR_GRADES, in.IS0);
+  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
+  if (in.IS0 > 360 && in.ICS <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！");
+
+  GTCOMABC(dlg104::kBuildingClass, BUILDING_CLASSES, in.LABC);
+  WDialogGetCheckBox(dlg104::kSeismic, in.KDZ);
+  if (in.KDZ == 0 && (in.LABC == 1 || in.LABC == 2)) {
+    message("A或B类建筑只能用于抗震设计！", "错误！");
+    NERR = 1;
+  }
+  if ((in.LABC == 1 || in.LABC == 2) && in.ICS > 60) {
+    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
+    NERR = 1;
+  }
+
+  if (type.sheets) {
+    WDialogGetInteger(dlg104::kLayers, in.NF);
+    GTCOMBTF(dlg104::kThickness, SHEET_THICKNESSES, in.TF);
+    GTCOMBFB(dlg104::kFibre, FIBRE_SHEET_KINDS, in.ISS);
+  } else {
+    // A plate has no layers: the file keeps one layer of the first thickness.
+    in.NF = 1;
+    in.TF = 0.111f;
+    GTCOMBFP(dlg104::kFibre, FIBRE_PLATE_KINDS, in.ISS);
+  }
+  int important = 1;
+  WDialogGetRadioButton(dlg104::kImportant, important);
+  in.KZY = important == 1 ? 1 : 0;
+  if (type.sheets && in.ISS == 3 && in.KZY == 1) {
+    message("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
+    NERR = 1;
+  }
+  if (type.sheets) {
+    int rows = 2;
+    WDialogGetRadioButton(dlg104::kOneRow, rows);
+    in.KDP = rows == 1 ? 1 : 2;
+  } else {
+    in.KDP = 1;
+  }
+
+  std::string name;
+  WDialogGetString(dlg104::kMemberName, name);
+  NAME = gb_pad(name, 20);
+
+  // The input-data file, rejected values included.
+  std::string record;
+  for (int x : {in.IB, in.IH, in.IBF, in.IHF, in.IA, in.IAB, in.ICS, in.IS0, in.ISS, in.KZY,
+                in.KDP, in.KDZ, in.LABC, in.NF})
+    record += Iw(x, 6) + ",";
+  for (float x : {in.AS, in.ASB, in.XMK, in.XM2}) record += Fw(x, 12, 2) + ",";
+  record += Fw(in.TF, 7, 3);
+  Stream f;
+  f.open(file);
+  f.write(record);
+  f.write(kHeader);
+  f.write(kNames);
+  f.close();
+  if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
+
+  WDialogSelect(104);
+  preview(type, in);
+}
+
+}  // namespace qov::frp

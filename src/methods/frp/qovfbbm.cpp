@@ -1,0 +1,498 @@
+#include "methods/frp/qovfbbm.h"
+
+#include <cmath>
+
+#include "basis/bmmu0.h"
+#include "basis/bmmu0ab.h"
+#include "basis/coefficients.h"
+#include "basis/fibre_wire_rope.h"
+#include "basis/materials.h"
+#include "basis/seismic.h"
+#include "methods/frp/head5012.h"
+#include "platform/acomp.h"
+#include "platform/line.h"
+#include "platform/text.h"
+
+namespace qov::frp {
+
+using namespace qov::basis;
+
+namespace {
+
+constexpr float kEpsCu = 0.0033f;  // ultimate compressive strain of concrete
+
+// The end of every path: the summary squeezed into the status line, the book
+// closed.
+void finish(Report& rp, const std::string& status) {
+  std::string s = gb_pad(status, 95), t;
+  ACOMP(s, t);
+  ACOMP(t, s);
+  ACOMP(s, t);
+  ACOMP58(t, s);
+  rp.status(rtrim(s));
+  rp.book(R"(\end{document})");
+  rp.close();
+}
+
+// A stop with the same text in the book (or its own, with the symbols in
+// math mode), the result file and the status line.
+void stop(Report& rp, const std::string& text, const std::string& book_text = "") {
+  rp.book((book_text.empty() ? text : book_text) + R"(\\[9pt])");
+  rp.result(" " + text);
+  finish(rp, text);
+}
+
+float alpha1(int grade) {
+  if (grade <= 50) return 1.0f;
+  if (grade >= 80) return 0.94f;
+  return 1.0f - 0.06f * static_cast<float>(grade - 50) / 30.0f;
+}
+
+
+// GB50367-2013 13.2.3: the strain factor psi_rw and the mesh area Arw of a
+// wire-rope mesh, with the closing lines. M is gamma_Ra*M in seismic design
+// already, so gamma_Ra is not applied again.
+void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, float a1,
+                  float ef0, float x, bool tee, bool second_class, bool older, float frw) {
+  const int b = in.IB, h = in.IH, bf = in.IBF, hf = in.IHF, a = in.IA, ap = in.IAB;
+  const float As = in.AS, Asp = in.ASB, M = in.XM2, Erw = in.ERW;
+  const int h0 = h - a;
+  float eta = 1.0f;
+  if (in.IH1 != 0) {
+    eta = CALETAR1(rp, b, h, in.IH1);
+    rp.book({"$h_{r1}=", I(in.IH1, 4), R"(mm$,\ 查GB50367-2013表13.2.3,\ $\eta_{r1}=)", F(eta, 4, 2),
+             R"($\\[9pt])"});
+  } else {
+    rp.book(R"($h_{r1}=0,\ \eta_{r1}=1$\\[9pt])");
+  }
+  rp.result({" ηr1=", F(eta, 4, 2)});
+  float psi = (0.8f * kEpsCu * static_cast<float>(h) / x - kEpsCu - ef0) / (frw / Erw);
+  rp.book({R"($\psi_{rw}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{f0}}{f_{rw}/E_{rw}}=\frac{0.8\times0.0033\times)",
+           I(h, 4), "/", F(x, 7, 1), "-0.0033-", F(ef0, 7, 5), "}{", F(frw, 5, 0), "/", F(Erw, 8, 0), "}=",
+           F(psi, 7, 4), R"($\\[9pt])"});
+  rp.result({" ψrw=(0.8εcu×IH/X-εcu-εf0)/(Frw/Erw)=", F(psi, 7, 4)});
+  if (psi > 1.0f) {
+    psi = 1.0f;
+    rp.book(R"(取$\psi_{rw}=1.0$\\[9pt])");
+    rp.result(" 取ψrw=1.0");
+  }
+  if (!(psi > 0.0f)) {
+    stop(rp, "ψrw≤0，钢丝绳网不能发挥作用，不能仅在受拉区粘钢丝绳网加固！",
+         R"($\psi_{rw}\leq0$，钢丝绳网不能发挥作用，不能仅在受拉区粘钢丝绳网加固！)");
+    return;
+  }
+  const float D = eta * psi * frw;
+  const float C = fy0 * (As - Asp);
+  const char* fc = older ? "f_{cm}" : "f_{c0}";
+  float Arw = 0;
+  std::string text;
+  if (!tee && 2 * ap > x) {
+    Arw = (M * 1.0e6f - fy0 * As * static_cast<float>(h - a - ap)) / (D * static_cast<float>(h - ap));
+    rp.book(R"($A_{rw}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{\eta_{r1}\psi_{rw}f_{rw}(h-a^,)}$\\[9pt])");
+    rp.book({R"(\indent$=\frac{)", F(M, 8, 2), R"(\times10^6-)", F(fy0, 4, 0), R"(\times)", F(As, 7, 1),
+             R"(\times()", I(h0, 4), "-", I(ap, 3), ")}{", F(eta, 4, 2), R"(\times)", F(psi, 7, 4),
+             R"(\times)", F(frw, 6, 0), R"(\times()", I(h, 4), "-", I(ap, 3), ")}=", F(Arw, 8, 2),
+             R"(mm^2$\\[9pt])"});
+    text = line({"Arw=[M-Fy×As×(h0-a\")]/[ηr1×ψrw×Frw×(h-a\")]=", F(Arw, 8, 2), "mm^2"});
+  } else if (!tee) {
+    Arw = (a1 * fc0 * static_cast<float>(b) * x - C) / D;
+    rp.book({R"($A_{rw}=\frac{\alpha_1)", fc, R"(bx-f_{y0}(A_{s0}-A^,_{s0})}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])"});
+    rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4),
+             R"(\times)", F(x, 6, 1), "-", F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1),
+             ")}{", F(eta, 4, 2), R"(\times)", F(psi, 7, 4), R"(\times)", F(frw, 6, 0), "}=",
+             F(Arw, 8, 2), R"(mm^2$\\[9pt])"});
+    text = line({older ? "Arw=[Fcm×b×x-Fy(As-A\"s)]/(ηr1×ψrw×Frw)=" : "Arw=[Fc0×b×x-Fy(As-A\"s)]/(ηr1×ψrw×Frw)=",
+                 F(Arw, 8, 2), "mm^2"});
+  } else if (!second_class) {
+    Arw = (a1 * fc0 * static_cast<float>(bf) * x - C) / D;
+    rp.book({R"($A_{rw}=\frac{\alpha_1)", fc, R"(b^,_fx-f_{y0}(A_{s0}-A^,_{s0})}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])"});
+    rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(bf, 4),
+             R"(\times)", F(x, 6, 1), "-", F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1),
+             ")}{", F(eta, 4, 2), R"(\times)", F(psi, 7, 4), R"(\times)", F(frw, 6, 0), "}=",
+             F(Arw, 8, 2), R"(mm^2$\\[9pt])"});
+    text = line({"Arw=[Fc0×b\"f×x-Fy(As-A\"s)]/(ηr1×ψrw×Frw)=", F(Arw, 8, 2), "mm^2"});
+  } else {
+    Arw = (a1 * fc0 * (static_cast<float>(b) * x + static_cast<float>(hf) * static_cast<float>(bf - b)) - C) / D;
+    rp.book({R"($A_{rw}=\frac{\alpha_1)", fc, R"([bx+h^,_f(b^,_f-b)]-f_{y0}(A_{s0}-A^,_{s0})}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])"});
+    rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times[)", I(b, 4),
+             R"(\times)", F(x, 6, 1), "+", I(hf, 4), R"(\times()", I(bf, 4), "-", I(b, 4), ")]-",
+             F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1), ")}{", F(eta, 4, 2), R"(\times)",
+             F(psi, 7, 4), R"(\times)", F(frw, 6, 0), "}=", F(Arw, 8, 2), R"(mm^2$\\[9pt])"});
+    text = line({"Arw={Fc0×[b×x+h\"f(b\"f-b)]-Fy(As-A\"s)}/(ηr1×ψrw×Frw)=", F(Arw, 8, 2), "mm^2"});
+  }
+  rp.result(" " + text);
+  if (!(Arw > 0.0f)) {
+    stop(rp, "计算所需钢丝绳网面积Arw≤0，按构造要求配置钢丝绳网即可。",
+         R"(计算所需钢丝绳网面积$A_{rw}\leq0$，按构造要求配置钢丝绳网即可。)");
+    return;
+  }
+  finish(rp, text);
+}
+
+}  // namespace
+
+float CALKM(Report& rp, const int& NF, const float& Ef, const float& TF) {
+  if (NF <= 1) return 1.0f;
+  float km = 1.16f - static_cast<float>(NF) * Ef * TF / 308000.0f;
+  rp.book({R"($k_m=1.16-\frac{n_fE_ft_f}{308000}=1.16-\frac{)", I(NF, 2), R"(\times)", F(Ef, 9, 0),
+           R"(\times)", F(TF, 6, 3), "}{308000}=", F(km, 5, 3), R"($\\[9pt])"});
+  rp.result({" Km=1.16-(Nf×Ef×tf)/308000=1.16-(", I(NF, 2), "×", F(Ef, 9, 0), "×", F(TF, 6, 3),
+             ")/308000=", F(km, 5, 3)});
+  if (km > 0.9f) {
+    km = 0.9f;
+    rp.result(" 取Km=0.9");
+    rp.book(R"(取$k_m=0.9$\\[9pt])");
+  }
+  return km;
+}
+
+void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string& NAME,
+             BeamFlexureInput& in) {
+  const bool rope = layer == TensionLayer::WireRopeMesh;
+  const int b = in.IB, h = in.IH, bf = in.IBF, hf = in.IHF, a = in.IA, ap = in.IAB;
+  const float As = in.AS, Asp = in.ASB, M0k = in.XMK;
+  float M = in.XM2;
+  const bool seismic = in.KDZ > 0;
+  const bool older = seismic && in.LABC <= 2;  // A- or B-class building: fcm
+  const float grade = static_cast<float>(in.ICS);
+
+  // 1. Materials.
+  const float fc0 = older ? GETFCMA(rp, grade) : GETFC(rp, grade);
+  const float fy0 = GETFY(in.IS0);
+  const int h0 = h - a;
+  const char* fc_name = older ? "f_{cm}" : "f_{c0}";
+
+  // 2. Head, input and coefficients.
+  FrpBookInput head{.a = a, .ap = ap, .b = b, .h = h, .bf1 = bf, .hf1 = hf, .concrete = in.ICS,
+                    .bar_grade = in.IS0, .kind = in.ISS, .importance = rope ? in.IH1 : in.KZY, .rows = in.KDP,
+                    .seismic = in.KDZ, .building_class = in.LABC, .layers = in.NF, .As = As,
+                    .Asp = Asp, .M1 = M0k, .M2 = M, .Erw = in.ERW, .tf = in.TF};
+  FrpMaterials mat;
+  HEAD5012(rp, CODE, NAME, head, mat);
+  const float Es = mat.Es, Ef = mat.Ef, eps_f = mat.eps, ff = mat.ff;
+  if (rope ? (ff <= 0.0f || in.ERW <= 0.0f) : (Ef <= 0.0f || eps_f <= 0.0f || ff <= 0.0f)) {
+    stop(rp, rope ? "钢丝绳的强度或弹性模量为0，不能计算！" : "纤维材料的设计值为0，该纤维品种不能用于此构件！");
+    return;
+  }
+
+  // 3. alpha_1 (GB50010-2010 6.2.6).
+  const float a1 = alpha1(in.ICS);
+
+  // 5. Capacity of the existing beam and the increase ratio.
+  rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
+  int web_flag = 0, over_flag = 0, flag608 = 0;
+  float x0 = 0, Mu = 0;  // N*mm
+  float gra = 1.0f;
+  const char* mu_name = "Mu0";
+  if (!seismic) {
+    BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, web_flag,
+          over_flag, flag608, As, Asp, fc0, x0, Mu);
+  } else {
+    DEFMGRA(rp, in.KDZ, in.LABC, 0, gra);
+    mu_name = "Mu0E";
+    if (in.LABC <= 2) {
+      BMMU0AB(rp, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over_flag, As, Asp, x0, Mu);
+      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", F(Mu / 1.0e6f, 8, 2), "kN·m"});
+    } else {
+      float Mu0 = 0;
+      BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, web_flag,
+            over_flag, flag608, As, Asp, fc0, x0, Mu0);
+      Mu = Mu0 / 0.75f;
+      rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", F(Mu0 / 1.0e6f, 8, 2), "/0.75=",
+               F(Mu / 1.0e6f, 8, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", F(Mu0 / 1.0e6f, 8, 2), "/0.75=",
+                 F(Mu / 1.0e6f, 8, 2), "kN·m"});
+    }
+    if (M * 1.0e6f <= Mu) {
+      stop(rp, "原梁抗震受弯承载力≥作用的抗震弯矩值，不必加固！");
+      return;
+    }
+  }
+  const float mu = Mu / 1.0e6f;  // kN*m
+  if (!(mu > 0.0f)) {
+    // No capacity to raise by a ratio (a section the bars cannot work in).
+    stop(rp, "原梁受弯承载力计算值≤0，请检查截面尺寸和配筋！",
+         R"(原梁受弯承载力计算值$\leq0$，请检查截面尺寸和配筋！)");
+    return;
+  }
+  const float r = (M - mu) / mu * 100.0f;
+  rp.result({" 弯矩提高系数：{(M-", mu_name, ")/", mu_name, "}×100%={(", F(M, 12, 2), "-", F(mu, 9, 2),
+             ")/", F(mu, 9, 2), "}×100%=", F(r, 7, 1), "%"});
+  rp.book(R"(弯矩提高系数：\\[9pt])");
+  const char* m_tex = seismic ? "M_{u0E}" : "M_{u0}";
+  rp.book({R"($\frac{M-)", m_tex, "}{", m_tex, R"(}\times100\%=\frac{)", F(M, seismic ? 9 : 12, 2),
+           "-", F(mu, 9, 2), "}{", F(mu, 9, 2), R"(}\times100\%=)", F(r, 7, 1), R"(\%$)"});
+  if (r > 40.1f) {
+    rp.book(R"($>40\%$\\[9pt])");
+    rp.book(R"(不符合粘纤维加固梁的条件！\\[5pt])");
+    rp.result({" 弯矩提高系数", F(r, 7, 1), "%>40%, 不符合粘纤维加固梁的条件！"});
+    finish(rp, line({"弯矩提高系数", F(r, 7, 1), "%>40%, 不符合粘纤维加固梁的条件！"}));
+    return;
+  }
+  rp.book(R"($\leq 40\%$\\[9pt])");
+
+  // 6. An over-reinforced section gains nothing from its soffit.
+  if (over_flag == 1) {
+    stop(rp, "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
+    return;
+  }
+
+  // 7. Does the existing beam carry M?
+  rp.book(R"(2、计算加固梁受弯承载力\\[9pt])");
+  rp.book(R"(由GB50367-2013式(10.2.3-1),\ 二次方程系数及解为：\\[9pt])");
+  rp.result(" 由GB50367-2013式(10.2.3-1), 二次方程系数及解为：");
+  if (M * 1.0e6f <= Mu) {
+    if (seismic) {
+      rp.book({R"(原梁能承担弯矩$M_{u0E}=)", F(mu, 9, 2), R"(kN\bullet m>$作用弯矩，不必加固！\\[9pt])"});
+      rp.result({" 原梁能承担弯矩 Mu0E=", F(mu, 9, 2), "kN·m>作用弯矩，不必加固！"});
+      finish(rp, line({"原梁能承担弯矩 Mu0E=", F(mu, 9, 2), "kN·m>作用弯矩，不必加固！"}));
+    } else {
+      rp.book({R"(原梁能承担弯矩$M_{u0}=)", F(mu, 9, 1), R"(kN\bullet m>$作用弯矩，不必加固！\\[9pt])"});
+      rp.result({" 原梁能承担弯矩 Mu0=", F(mu, 9, 1), "kN·m>作用弯矩，不必加固！"});
+      finish(rp, line({"原梁能承担弯矩 Mu0=", F(mu, 9, 1), "kN·m>作用弯矩，不必加固！"}));
+    }
+    return;
+  }
+
+  // 8. Seismic design: the capacity divided by gamma_Ra is the same as the
+  // moment multiplied by it; every M below is gamma_Ra*M.
+  if (seismic) {
+    const float gm = gra * M;
+    rp.book({R"(抗震设计,\ 以下的$M$代表的是$\gamma_{Ra}M=)", F(gra, 6, 4), R"(\times)", F(M, 8, 2),
+             "=", F(gm, 8, 2), R"(kN\bullet m$\\[9pt])"});
+    M = gm;
+    in.XM2 = gm;
+  }
+
+  // 9. Depth of the compression zone, moments about the added layer.
+  const float hh = static_cast<float>(h) * static_cast<float>(h);
+  float Fm = M * 1.0e6f + fy0 * As * static_cast<float>(a) - fy0 * Asp * static_cast<float>(h - ap);
+  const bool tee = b < bf;
+  bool second_class = false;
+  const float w = static_cast<float>(tee ? bf : b);
+  float under = 1.0f - 2.0f * Fm / (a1 * fc0 * w * hh);
+  float x = 0;
+  if (!tee) {
+    rp.book({"$x=h[1-\\sqrt{1-2\\times\\frac{M+f_{y0}A_sa-f^,_{y0}A^,_s(h-a^,)}{\\alpha_1", fc_name,
+             "bh^2}}]$\\\\[9pt]"});
+  } else {
+    rp.book({"$x=h(1-\\sqrt{1-2\\times\\frac{M+f_{y0}A_sa-f^,_{y0}A^,_s(h-a^,)}{\\alpha_1", fc_name,
+             "b^,_fh^2}})$\\\\[9pt]"});
+  }
+  rp.book(R"(\begin{small})");
+  rp.book({"$=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(M, tee ? 7 : 12, 2), R"(\times10^6+)",
+           F(fy0, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(a, 3), "-", F(fy0, 4, 0), R"(\times)",
+           F(Asp, 7, 1), R"(\times()", I(h, 4), "-", I(ap, 3), ")}{", F(a1, 4, 2), R"(\times)",
+           F(fc0, 4, 1), R"(\times)", I(tee ? bf : b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
+  rp.book(R"(\end{small})");
+  if (!(under > 0.0f)) {
+    rp.book(R"(作用的弯矩值过大(根号下的值≤0),\ 加固后也不能承受！\\[9pt])");
+    rp.result(" 作用的弯矩值过大(根号下的值≤0), 加固后也不能承受！");
+    finish(rp, "作用的弯矩值过大, 加固后也不能承受！");
+    return;
+  }
+  const float root = std::sqrt(under);
+  x = static_cast<float>(h) * (1.0f - root);
+  if (!tee) {
+    rp.book({"$=", I(h, 4), R"(\times[1-)", F(root, 5, 3), "]=", F(x, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" x=", F(x, 8, 1), "mm"});
+  } else {
+    rp.result({" x=", F(x, 8, 1), "mm"});
+    if (x <= static_cast<float>(hf)) {
+      rp.book({"$=", F(x, 7, 1), R"(mm\leq h^,_f$,\ 属于第一类T形截面\\[9pt])"});
+    } else {
+      second_class = true;
+      rp.book({"$=", F(x, 7, 1), R"(mm> h^,_f$,\ 属于第二类T形截面,\ 重算$x$\\[9pt])"});
+      rp.book(R"(\begin{small})");
+      rp.book({"$x=h(1-\\sqrt{1-2\\times\\frac{M+f_{y0}A_sa-f^,_{y0}A^,_s(h-a^,)-\\alpha_1", fc_name,
+               "(b^,_f-b)h^,_f(h-h^,_f/2)}{\\alpha_1", fc_name, "bh^2}})$\\\\[9pt]"});
+      rp.book(R"(\end{small})");
+      rp.book(R"(公式根号下分式的分子为：$F$\\[9pt])");
+      rp.book({"$F=", F(M, 7, 2), R"(\times10^6+)", F(fy0, 4, 0), R"(\times)", F(As, 7, 1),
+               R"(\times)", I(a, 3), "-", F(fy0, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()",
+               I(h, 4), "-", I(ap, 3), R"()$\\[9pt])"});
+      Fm -= a1 * fc0 * static_cast<float>(bf - b) * static_cast<float>(hf) *
+            (static_cast<float>(h) - static_cast<float>(hf) / 2.0f);
+      rp.book({"$-", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
+               R"()\times)", I(hf, 4), R"(\times()", F(static_cast<float>(h), 9, 1), "-", I(hf, 4),
+               "/2)=", F(Fm, 12, 1), R"($\\[9pt])"});
+      under = 1.0f - 2.0f * Fm / (a1 * fc0 * static_cast<float>(b) * hh);
+      if (!(under > 0.0f)) {
+        rp.book(R"(作用的弯矩值过大(根号下的值≤0),\ 加固后也不能承受！\\[9pt])");
+        rp.result(" 作用的弯矩值过大(根号下的值≤0), 加固后也不能承受！");
+        finish(rp, "作用的弯矩值过大, 加固后也不能承受！");
+        return;
+      }
+      x = static_cast<float>(h) * (1.0f - std::sqrt(under));
+      rp.book({R"($x=h(1-\sqrt{1-2\times\frac{F}{\alpha_1)", fc_name, R"(bh^2}})$\\[9pt])"});
+      rp.book({"$=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(Fm, 12, 1), "}{", F(a1, 4, 2),
+               R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), "^2}}]=",
+               F(x, 8, 1), R"(mm$\\[9pt])"});
+      rp.result({" x>h\"f, 属于第二类T形截面, 重算x=", F(x, 8, 1), "mm"});
+    }
+  }
+
+  // 10. Compression bars: x not below 2a'.
+  const bool bars_govern = !rope && Asp >= 0.1f && x < 2.0f * static_cast<float>(ap);
+  if (bars_govern) {
+    x = 2.0f * static_cast<float>(ap);
+    rp.result({" x<2a\", 取x=2a\"=", I(2 * ap, 4), "mm"});
+    rp.book({R"($x<2a^,$,\ 取$x=2a^,=)", I(2 * ap, 4), R"(mm$\\[9pt])"});
+  }
+
+  // 11. Relative depth against 0.85 xi_b (GB50367-2013 10.2.2).
+  const float xib = CKMAX(grade, in.IS0);
+  const float xi = x / static_cast<float>(h0);
+  const float xfb = 0.85f * xib;
+  if (xi <= xfb) {
+    rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", F(x, 7, 1), "}{", I(h0, 4), "}=", F(xi, 5, 3),
+             R"(\leq \xi_{fb}=0.85\xi_b=0.85\times)", F(xib, 5, 3), "=", F(xfb, 6, 4),
+             R"(,\ $满足要求。\\[9pt])"});
+    rp.result({" ξ≤0.85ξb=", F(xfb, 6, 4), ", 满足要求。"});
+  } else {
+    rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", F(x, 7, 1), "}{", I(h0, 4), "}=", F(xi, 5, 3),
+             R"(> \xi_{b,f}=0.85\xi_b=0.85\times)", F(xib, 5, 3), "=", F(xfb, 6, 4), R"($\\[9pt])"});
+    rp.result({" ξ>0.85ξb=", F(xfb, 6, 4), ", 取ξ=", F(xfb, 6, 4), ",x=",
+               F(xfb * static_cast<float>(h0), 7, 1), "mm"});
+    const std::string what = rope ? "粘钢丝绳网加固。" : "粘纤维加固。";
+    rp.result(" ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区" + what);
+    rp.book(R"($\xi>0.85\xi_b$原截面(接近)超筋不能仅在受拉区)" + what + R"(\\[9pt])");
+    finish(rp, "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区" + what);
+    return;
+  }
+
+  // 12. Initial strain of the moment acting at strengthening (10.2.8).
+  float ef0 = 0;
+  if (M0k > 0.01f) {
+    const float rho = As / (0.5f * static_cast<float>(b) * static_cast<float>(h));
+    rp.book({R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{)", F(As, 7, 1), R"(}{0.5\times)", I(b, 4),
+             R"(\times)", I(h, 4), "}=", F(rho, 7, 5), R"($\\[9pt])"});
+    float af = CALALFF(in.KDP, rho);
+    const float ss0 = M0k * 1.0e6f / (0.87f * As * static_cast<float>(h0));
+    if (rope) {
+      rp.book({R"(查GB50367-2013表13.2.4,\ 得$\alpha_{rw}=)", F(af, 5, 3), R"($\\[9pt])"});
+    } else {
+      rp.book({R"($\sigma_{s0}=\frac{M_{0k}}{0.87A_sh_0}=\frac{)", F(M0k, 7, 2), R"(\times10^6}{0.87\times)",
+               F(As, 8, 1), R"(\times)", I(h0, 4), "}=", F(ss0, 8, 1), R"(MPa$\\[9pt])"});
+      rp.book({R"(查GB50367-2013表10.2.8,\ 得$\alpha_f=)", F(af, 5, 2), R"($\\[9pt])"});
+    }
+    if (!rope && ss0 <= 150.0f && rho <= 0.05f) {
+      const float a0 = af;
+      af *= 0.9f;
+      rp.book({R"($\sigma_{s0}\leq 150MPa$,\ 且$\rho_{te}\leq 0.05,\ $取$\alpha_f=0.9\times)",
+               F(a0, 4, 2), "=", F(af, 5, 3), R"($\\[9pt])"});
+    }
+    ef0 = af * M0k * 1.0e6f / (Es * As * static_cast<float>(h0));
+    rp.book(rope ? R"($\epsilon_{rw,0}=\frac{\alpha_{rw}M_{0k}}{E_sA_sh_0}=$)"
+                 : R"($\epsilon_{f0}=\frac{\alpha_fM_{0k}}{E_sA_sh_0}=$)");
+    rp.book({R"($\frac{)", F(af, 5, 3), R"(\times)", F(M0k, 7, 2), R"(\times10^6}{)", F(Es, 7, 0),
+             R"(\times)", F(As, 7, 1), R"(\times)", I(h0, 4), "}=", F(ef0, 7, 5), R"($\\[9pt])"});
+    rp.result({" εf0=α1×M0k/(Es×As×H0)=", F(ef0, 10, 8)});
+  }
+
+  if (rope) {
+    WireRopeArea(rp, in, fc0, fy0, a1, ef0, x, tee, second_class, older, ff);
+    return;
+  }
+
+  // 13. Strain factor psi_f (10.2.3-3) and the effective area Afe.
+  float psi = (0.8f * kEpsCu * static_cast<float>(h) / x - kEpsCu - ef0) / eps_f;
+  rp.book({R"($\psi_f=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{f0}}{\epsilon_f}=\frac{0.8\times0.0033\times)",
+           I(h, 4), "/(", F(x, 7, 2), ")-0.0033-", F(ef0, 7, 5), "}{", F(eps_f, 5, 3), "}=",
+           F(psi, 11, 3), R"($\\[9pt])"});
+  rp.result({" ψf=(0.8×0.0033×H/X-0.0033-εf0)/εf=", F(psi, 11, 3)});
+  if (psi > 1.0f) {
+    psi = 1.0f;
+    rp.book(R"(取$\psi_f=1.0$\\[9pt])");
+    rp.result(" 取ψf=1.0");
+  }
+  if (!(psi > 0.0f)) {
+    // The sheet takes no strain before the concrete crushes (a deep
+    // compression zone or a large initial strain): no area would do.
+    stop(rp, "ψf≤0，纤维复合材不能发挥作用，不能仅在受拉区粘纤维加固！",
+         R"($\psi_f\leq0$，纤维复合材不能发挥作用，不能仅在受拉区粘纤维加固！)");
+    return;
+  }
+  float Afe = 0;
+  const float C = fy0 * (As - Asp);
+  if (bars_govern) {
+    // Moments about the compression bars.
+    rp.book(R"(对受压钢筋合力点起矩，得：\\[9pt])");
+    Afe = (M * 1.0e6f - fy0 * As * static_cast<float>(h0 - ap)) /
+          (psi * ff * static_cast<float>(h - ap));
+    rp.book({R"($A_{fe}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{\psi_ff_f(h-a^,)}=\frac{)", F(M, 7, 2),
+             R"(\times10^6-)", F(fy0, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-",
+             I(ap, 4), ")}{", F(psi, 8, 3), R"(\times)", F(ff, 5, 0), R"(\times()", I(h, 4), "-",
+             I(ap, 4), ")}=", F(Afe, 7, 2), R"(mm^2$\\[9pt])"});
+    rp.result({" Afe=[M-fy0×As0×(h0-a\")]/[ψsp×fsp×(h-a\")]=", F(Afe, 7, 1), "mm^2"});
+  } else {
+    rp.book(R"(由GB50367-2013式(10.2.3-2)\\[9pt])");
+    // GB50010-2010 4.1.2 advises against HRB400 and above on concrete below
+    // C25; the existing beam is what it is, the design goes on.
+    if (in.IS0 > 359 && in.ICS <= 24) {
+      rp.result(" HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+      rp.book(R"(HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！\\[9pt])");
+    }
+    const float fcx = a1 * fc0;
+    if (!tee) {
+      Afe = (fcx * static_cast<float>(b) * x - C) / (psi * ff);
+      rp.book({"$A_{fe}=\\frac{\\alpha_1", fc_name, "bx-f_{y0}(A_{s0}-A^,_{s0})}{\\psi_ff_f}$\\\\[9pt]"});
+      rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4),
+               R"(\times)", F(x, 6, 1), "-", F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-",
+               F(Asp, 7, 1), ")}{", F(psi, 7, 4), R"(\times)", F(ff, 6, 0), "}=", F(Afe, 8, 1),
+               R"(mm^2$\\[9pt])"});
+      rp.result(older ? " Afe=(α1Fcm×b×x-Fy×(As-A\"s))/(ψf×Ff)" : " Afe=(α1Fc×b×x-Fy×(As-A\"s))/(ψf×Ff)");
+      rp.result({" =(", F(a1, 4, 2), "×", F(fc0, 4, 1), "×", I(b, 4), "×", F(x, 6, 1), "-",
+                 F(fy0, 4, 0), "×(", F(As, 7, 1), "-", F(Asp, 7, 1), "))/(", F(psi, 7, 4), "×",
+                 F(ff, 6, 0), ")=", F(Afe, 8, 1), "mm^2"});
+    } else if (!second_class) {
+      Afe = (fcx * static_cast<float>(bf) * x - C) / (psi * ff);
+      rp.book({"$A_{fe}=\\frac{\\alpha_1", fc_name, "b^,_fx-f_{y0}(A_{s0}-A^,_{s0})}{\\psi_ff_f}$\\\\[9pt]"});
+      rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(bf, 4),
+               R"(\times)", F(x, 6, 1), "-", F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-",
+               F(Asp, 7, 1), ")}{", F(psi, 7, 4), R"(\times)", F(ff, 6, 0), "}=", F(Afe, 8, 1),
+               R"(mm^2$\\[9pt])"});
+      rp.result(" Afe=(α1Fc×b\"f×x-Fy×(As-A\"s))/(ψf×Ff)");
+      rp.result({" =(", F(a1, 4, 2), "×", F(fc0, 4, 1), "×", I(bf, 4), "×", F(x, 6, 1), "-",
+                 F(fy0, 4, 0), "×(", F(As, 7, 1), "-", F(Asp, 7, 1), "))/(", F(psi, 7, 4), "×",
+                 F(ff, 6, 0), ")=", F(Afe, 8, 1), "mm^2"});
+    } else {
+      Afe = (fcx * static_cast<float>(bf - b) * static_cast<float>(hf) + fcx * static_cast<float>(b) * x - C) /
+            (psi * ff);
+      rp.book({"$A_{fe}=\\frac{\\alpha_1", fc_name, "(b^,_f-b)h^,_f+\\alpha_1", fc_name,
+               "bx-f_{y0}(A_{s0}-A^,_{s0})}{\\psi_ff_f}$\\\\[9pt]"});
+      rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times()", I(bf, 4),
+               "-", I(b, 4), R"()\times)", I(hf, 4), "+", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1),
+               R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1), "-", F(fy0, 4, 0), R"(\times()",
+               F(As, 7, 1), "-", F(Asp, 7, 1), ")}{", F(psi, 7, 4), R"(\times)", F(ff, 6, 0),
+               R"(}$\\[9pt])"});
+      rp.book({"$=", F(Afe, 9, 1), R"(mm^2$\\[9pt])"});
+      rp.result(" Afe=[α1Fc(b\"_f-b)h\"_f+α1Fc×b×x-Fy(As-A\"s)]/(ψf×Ff)");
+      rp.result({" =[", F(a1, 4, 2), "×", F(fc0, 4, 1), "×(", I(bf, 4), "-", I(b, 4), ")×", I(hf, 4),
+                 "+", F(a1, 4, 2), "×", F(fc0, 4, 1), "×", I(b, 4), "×", F(x, 6, 1), "-",
+                 F(fy0, 4, 0), "×(", F(As, 7, 1), "-", F(Asp, 7, 1), ")]/(", F(psi, 7, 4), "×",
+                 F(ff, 6, 0), ")=", F(Afe, 8, 1), "mm^2"});
+    }
+  }
+  if (!(Afe > 0.0f)) {
+    // The existing bars carry the moment with this compression zone.
+    stop(rp, "计算所需纤维复合材有效截面面积Afe≤0，按构造要求粘贴即可。",
+         R"(计算所需纤维复合材有效截面面积$A_{fe}\leq0$，按构造要求粘贴即可。)");
+    return;
+  }
+
+  // Thickness factor, area and total width of the sheets.
+  const float km = CALKM(rp, in.NF, Ef, in.TF);
+  const float Af = Afe / km;
+  const float B = Af / in.TF + 0.5f;
+  rp.book(R"(实际应粘贴的碳纤维布面积：\\[9pt])");
+  rp.book({"$A_f=A_{fe}/k_m=", F(Afe, 7, 2), "/", F(km, 5, 3), "=", F(Af, 9, 1), R"(mm^2$\\[9pt])"});
+  rp.book({"碳纤维布总宽度为：$B=", F(Af, 6, 1), "/", F(in.TF, 6, 3), "=", F(B, 7, 0), R"(mm$\\[9pt])"});
+  rp.result(" 实际应粘贴的碳纤维布面积:");
+  rp.result({" Af=Afe/Km=", F(Afe, 7, 2), "/", F(km, 5, 2), "=", F(Af, 6, 1), "mm^2"});
+  rp.result({" 碳纤维布总宽度为：B=", F(Af, 6, 1), "/", F(in.TF, 6, 3), "+0.5=", F(B, 7, 0), "mm"});
+  finish(rp, line({"Afe=", F(Afe, 8, 1), "mm^2,应粘贴面积:", F(Af, 8, 1), "mm^2,纤维布总宽=",
+                   F(B, 7, 0), "mm"}));
+}
+
+}  // namespace qov::frp

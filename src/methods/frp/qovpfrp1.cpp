@@ -1,0 +1,305 @@
+#include "methods/frp/qovpfrp1.h"
+
+#include <cmath>
+
+#include "basis/bmmu0.h"
+#include "basis/bmmu0ab.h"
+#include "basis/materials.h"
+#include "basis/seismic.h"
+#include "book/swritex.h"
+#include "book/texfigpc.h"
+#include "methods/frp/fibre_plate.h"
+#include "platform/acomp.h"
+#include "platform/line.h"
+#include "platform/text.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::frp {
+
+using namespace qov::basis;
+
+namespace {
+
+void finish(Report& rp, const std::string& status) {
+  std::string s = gb_pad(status, 95), t;
+  ACOMP(s, t);
+  rp.status(rtrim(t));
+  rp.book(R"(\end{document})");
+  rp.close();
+}
+
+void too_large(Report& rp) {
+  rp.book(R"(作用的弯矩值过大(根号下的值$\leq0$),\ 加固后也不能承受！\\[9pt])");
+  rp.result(" 作用的弯矩值过大(根号下的值≤0), 加固后也不能承受！");
+  finish(rp, "作用的弯矩值过大, 加固后也不能承受！");
+}
+
+float alpha1(int grade) {
+  if (grade <= 50) return 1.0f;
+  if (grade >= 80) return 0.94f;
+  return 1.0f - static_cast<float>(grade - 50) * 0.06f / 30.0f;
+}
+
+}  // namespace
+
+void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureInput& in) {
+  const int b = in.IB, h = in.IH, bf = in.IBF, hf = in.IHF, a = in.IA, ap = in.IAB;
+  const float As = in.AS, Asp = in.ASB;
+  float M = in.XM2;
+  const bool seismic = in.KDZ == 1;
+  const float grade = static_cast<float>(in.ICS);
+  const float fc = GETFC(rp, grade), Es = GETES(in.IS0), fy = GETFY(in.IS0);
+  const float xib = CKMAX(grade, in.IS0), a1 = alpha1(in.ICS);
+  const int h0 = h - a;
+
+  // 1. Head and drawing.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, CODE, book::Standards::Strengthening, NAME,
+                 gb_pad("预应力碳纤维复合板(PFRP)加固梁正截面承载力设计", 70));
+  rp.result(" PFRP梁正截面设计");
+  int scratch = a;
+  book::TEXFIGPC(rp, 501, b, h, bf, hf, 0, scratch, 0, Asp, 0.0f);
+
+  // 2. Input.
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：  \ $h=)", I(h, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面受压翼缘宽度：\ $b^,_f=)", I(bf, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(hf, 4), R"(mm$\\)"});
+  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
+  if (Asp > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(ap, 3), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
+  rp.book({R"(\>钢筋强度等级：  \ )", in.IS0 <= 300 ? "HPB" : "HRB", I(in.IS0, 3), R"(\\)"});
+  rp.book({R"(\>受拉钢筋截面积：\ $A_s=)", F(As, 7, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(Asp, 7, 1), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  float Ef = 0, eps_f = 0, ffu = 0, ff = 0;
+  WRITEFP(rp, in.ISS, in.KZY, Ef, eps_f, ffu, ff);
+  rp.book(R"(\end{tabbing})");
+  rp.result({" Fy=", F(fy, 4, 0), "MPa; M=", F(M, 9, 2), "kN·m"});
+
+  // 3. Loads and seismic design.
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  float gra = 1.0f;
+  DEFMGRA(rp, in.KDZ, in.LABC, 1, gra);
+  rp.book(in.KZY == 1 ? R"(\hspace{4em}\=\ 构件重要性：\ 重要构件\\)"
+                      : R"(\hspace{4em}\=\ 构件重要性：\ 一般构件\\)");
+  rp.book({R"(\>弯矩设计值$ M=)", F(M, 12, 2), R"(kN\bullet m$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.result({" b=", I(b, 4), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm, a\"=", I(ap, 3), "mm, As=",
+             F(As, 12, 1), "mm, A\"s=", F(Asp, 12, 1), "mm^2"});
+
+  // 4. Coefficients.
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+
+  if (!(ff > 0.0f)) {
+    rp.book(R"(纤维板品种有错，不能计算！\\[9pt])");
+    rp.result(" 纤维板品种有错，不能计算！");
+    finish(rp, "纤维板品种有错，不能计算！");
+    return;
+  }
+
+  // 5. The existing beam.
+  rp.book(R"(六、计算\\)");
+  rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
+  int web_flag = 0, over_flag = 0, flag608 = 0;
+  float x0 = 0, Mr = 0;
+  if (seismic && in.LABC <= 2) {
+    BMMU0AB(rp, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over_flag, As, Asp, x0, Mr);
+  } else {
+    BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, web_flag,
+          over_flag, flag608, As, Asp, fc, x0, Mr);
+    if (seismic) {
+      const float Mu0 = Mr;
+      Mr = Mu0 / 0.75f;
+      rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", F(Mu0 / 1.0e6f, 8, 2), "/0.75=",
+               F(Mr / 1.0e6f, 8, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", F(Mu0 / 1.0e6f, 8, 2), "/0.75=",
+                 F(Mr / 1.0e6f, 8, 2), "kN·m"});
+    }
+  }
+  if (over_flag == 1) {
+    rp.book(R"(原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力\\[9pt])");
+    rp.result(" 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
+    finish(rp, "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
+    return;
+  }
+
+  // 6. Does the existing beam carry M? Then that is the verdict.
+  rp.book(R"(2、计算加固梁受弯承载力\\[9pt])");
+  if (M * 1.0e6f <= Mr) {
+    const char* cap = seismic ? "M_{u0E}" : "M_{u0}";
+    rp.book({"原梁能承担弯矩$", cap, "=", F(Mr / 1.0e6f, 9, 2), R"(kN\bullet m\geq M$，不必加固！\\[9pt])"});
+    const std::string text = line({"原梁能承担弯矩 ", seismic ? "Mu0E" : "Mu0", "=", F(Mr / 1.0e6f, 9, 2),
+                                   "kN·m≥作用弯矩，不必加固！"});
+    rp.result(" " + text);
+    finish(rp, text);
+    return;
+  }
+  if (seismic) {
+    const float gm = gra * M;
+    rp.book({R"(抗震设计,\ 以下的$M$代表的是$\gamma_{Ra}M=)", F(gra, 6, 4), R"(\times)", F(M, 8, 2),
+             "=", F(gm, 8, 2), R"(kN\bullet m$\\[9pt])"});
+    M = gm;
+    in.XM2 = gm;
+  }
+
+  // 7. Depth of the compression zone, moments about the plate.
+  const float hh = static_cast<float>(h) * static_cast<float>(h);
+  float F1 = M * 1.0e6f + fy * As * static_cast<float>(a) - fy * Asp * static_cast<float>(h - ap);
+  const bool tee = bf > b;
+  bool second_class = false;
+  float x = 0;
+  if (!tee) {
+    rp.book(R"($x=h(1-\sqrt{1-2\times\frac{M+f_{y0}A_sa-f^,_{y0}A^,_s(h-a^,)}{\alpha_1f_{c0}bh^2}})$\\[9pt])");
+    rp.book({"$=", I(h, 4), R"(\times[1-$\\[9pt])"});
+    rp.book({R"($\sqrt{1-2\times\frac{)", F(M, 12, 2), R"(\times10^6+)", F(fy, 4, 0), R"(\times)",
+             F(As, 7, 1), R"(\times)", I(a, 3), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1),
+             R"(\times()", I(h, 4), "-", I(ap, 3), ")}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
+             R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
+    const float R = 1.0f - 2.0f * F1 / (a1 * fc * static_cast<float>(b) * hh);
+    if (!(R > 0.0f)) return too_large(rp);
+    x = static_cast<float>(h) * (1.0f - std::sqrt(R));
+    rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" x=", F(x, 8, 1), "mm"});
+  } else {
+    rp.book(R"($x=h(1-\sqrt{1-2\times\frac{M+f_{y0}A_sa-f^,_{y0}A^,_s(h-a^,)}{\alpha_1f_{c0}b^,_fh^2}})$\\[9pt])");
+    rp.book(R"(\begin{small})");
+    rp.book({"$=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(M, 7, 2), R"(\times10^6+)",
+             F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(a, 3), "-", F(fy, 4, 0),
+             R"(\times)", F(Asp, 7, 1), R"(\times()", I(h, 4), "-", I(ap, 3), ")}{", F(a1, 4, 2),
+             R"(\times)", F(fc, 4, 1), R"(\times)", I(bf, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
+    rp.book(R"(\end{small})");
+    float R = 1.0f - 2.0f * F1 / (a1 * fc * static_cast<float>(bf) * hh);
+    if (!(R > 0.0f)) return too_large(rp);
+    x = static_cast<float>(h) * (1.0f - std::sqrt(R));
+    rp.result({" x=", F(x, 8, 1), "mm"});
+    if (x <= static_cast<float>(hf)) {
+      rp.book({"$=", F(x, 7, 1), R"(mm\leq h^,_f$,\ 属于第一类T形截面\\[9pt])"});
+    } else {
+      second_class = true;
+      rp.book({"$=", F(x, 7, 1), R"(mm> h^,_f$,\ 属于第二类T形截面,\ 重算$x$\\[9pt])"});
+      rp.book(R"(\begin{small})");
+      rp.book(R"($x=h(1-\sqrt{1-2\times\frac{M+f_{y0}A_sa-f^,_{y0}A^,_s(h-a^,)-\alpha_1f_{c0}(b^,_f-b)h^,_f(h-h^,_f/2)}{\alpha_1f_{c0}bh^2}})$\\[9pt])");
+      rp.book(R"(\end{small})");
+      rp.book(R"(公式根号下分式的分子为：$F$\\[9pt])");
+      rp.book({"$F=", F(M, 7, 2), R"(\times10^6+)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)",
+               I(a, 3), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(h, 4), "-",
+               I(ap, 3), R"()$\\[9pt])"});
+      const float Fm = F1 - a1 * fc * static_cast<float>(bf - b) * static_cast<float>(hf) *
+                                (static_cast<float>(h) - static_cast<float>(hf) / 2.0f);
+      rp.book({"$-", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 3),
+               R"()\times)", I(hf, 4), R"(\times()", F(static_cast<float>(h), 9, 1), "-", I(hf, 4),
+               "/2)=", F(Fm, 12, 2), R"($\\[9pt])"});
+      R = 1.0f - 2.0f * Fm / (a1 * fc * static_cast<float>(b) * hh);
+      if (!(R > 0.0f)) return too_large(rp);
+      x = static_cast<float>(h) * (1.0f - std::sqrt(R));
+      rp.book(R"($x=h(1-\sqrt{1-2\times\frac{F}{\alpha_1f_{c0}bh^2}})$\\[9pt])");
+      rp.book({"$=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(Fm, 12, 2), "}{", F(a1, 4, 2),
+               R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), "^2}}]=",
+               F(x, 8, 1), R"(mm$\\[9pt])"});
+      rp.result({" x>h\"f, 属于第二类T形截面, 重算x=", F(x, 8, 1), "mm"});
+    }
+  }
+
+  // 8. Compression bars.
+  const bool bars_govern = Asp >= 0.1f && x < 2.0f * static_cast<float>(ap);
+  if (bars_govern) {
+    rp.result({" x<2a\"=", I(2 * ap, 4), "mm"});
+    rp.book({"$x<2a^,=", I(2 * ap, 4), R"(mm$\\[9pt])"});
+  }
+
+  // 9. Relative depth.
+  const float xi = x / static_cast<float>(h0), xfb = 0.85f * xib;
+  if (xi <= xfb) {
+    rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", F(x, 7, 1), "}{", I(h0, 4), "}=", F(xi, 5, 3),
+             R"(\leq \xi_{fb}=0.85\xi_b=0.85\times)", F(xib, 5, 3), "=", F(xfb, 6, 4),
+             R"(,\ $满足要求。\\[9pt])"});
+    rp.result({" ξ≤0.85ξb=", F(xfb, 6, 4), ", 满足要求。"});
+  } else {
+    rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", F(x, 7, 1), "}{", I(h0, 4), "}=", F(xi, 5, 3),
+             R"(> \xi_{b,f}=0.85\xi_b=0.85\times)", F(xib, 5, 3), "=", F(xfb, 6, 4),
+             R"(,\ $不满足要求。\\[9pt])"});
+    rp.result({" ξ>0.85ξb=", F(xfb, 6, 4), ", 不满足要求。"});
+    finish(rp, "加固的ξ>0.85ξb,不满足要求。");
+    return;
+  }
+
+  // 10. Plate area.
+  float Af = 0;
+  std::string status;
+  const float C = fy * (As - Asp);
+  if (bars_govern) {
+    rp.book(R"(对受压钢筋合力点起矩，得：\\[9pt])");
+    Af = (M * 1.0e6f - fy * As * static_cast<float>(h0 - ap)) / (ff * static_cast<float>(h - ap));
+    const int w = seismic ? 8 : 7;
+    rp.book(R"($A_{fe}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{f_f(h-a^,)}$\\[9pt])");
+    rp.book({R"(\indent$=\frac{)", F(M, 7, 2), R"(\times10^6-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1),
+             R"(\times()", I(h0, 4), "-", I(ap, 4), ")}{", F(ff, 5, 0), R"(\times()", I(h, 4), "-",
+             I(ap, 4), ")}=", F(Af, w, 2), R"(mm^2$\\[9pt])"});
+    rp.result(" Afe=[M-fy0×As0×(h0-a\")]/[fsp×(h-a\")]");
+    rp.result({" =[", F(M, 7, 2), "×10^6-", F(fy, 4, 0), "×", F(As, 7, 1), "×(", I(h0, 4), "-",
+               I(ap, 4), ")]/[", F(ff, 5, 0), "×(", I(h, 4), "-", I(ap, 4), ")]=", F(Af, w, 2),
+               "mm^2"});
+    status = line({seismic ? "Afe=[γRa×M-fy0×As0×(h0-a\")]/[fsp×(h-a\")]="
+                           : "Afe=[M-fy0×As0×(h0-a\")]/[fsp×(h-a\")]=",
+                   F(Af, 7, 1), "mm^2"});
+  } else {
+    rp.book(R"(由GB50367-2013式(11.2.4-2)\\[9pt])");
+    if (!tee) {
+      Af = (a1 * fc * static_cast<float>(b) * x - C) / ff;
+      rp.book(R"($A_{f}=\frac{\alpha_1f_{c0}bx-f_{y0}(A_{s0}-A^,_{s0})}{f_f}$\\[9pt])");
+      rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+               R"(\times)", F(x, 6, 1), "-", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-",
+               F(Asp, 9, 1), ")}{", F(ff, 6, 0), "}=", F(Af, 8, 1), R"(mm^2$\\[9pt])"});
+      rp.result(" Af=[α1×Fc×b×x-Fy×(As-A\"s)]/Ff");
+      rp.result({" =[", F(a1, 4, 2), "×", F(fc, 4, 1), "×", I(b, 4), "×", F(x, 6, 1), "-",
+                 F(fy, 4, 0), "×(", F(As, 9, 1), "-", F(Asp, 9, 1), ")]/", F(ff, 6, 0), "=",
+                 F(Af, 8, 1), "mm^2"});
+      status = line({"Af=[α1×Fc×b×x-Fy×(As-A\"s)]/Ff=", F(Af, 8, 1), "mm^2"});
+    } else if (!second_class) {
+      Af = (a1 * fc * static_cast<float>(bf) * x - C) / ff;
+      rp.book(R"($A_{f}=\frac{\alpha_1f_{c0}b^,_fx-f_{y0}(A_{s0}-A^,_{s0})}{f_f}$\\[9pt])");
+      rp.book({R"(\indent$\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(bf, 4),
+               R"(\times)", F(x, 6, 1), "-", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-",
+               F(Asp, 9, 1), ")}{", F(ff, 6, 0), "}=", F(Af, 9, 1), R"(mm^2$\\[9pt])"});
+      rp.result(" Af=[α1Fc×b\"f×x-Fy×(As-A\"s)]/Ff");
+      rp.result({" =[", F(a1, 4, 2), "×", F(fc, 4, 1), "×", I(bf, 4), "×", F(x, 6, 1), "-",
+                 F(fy, 4, 0), "×(", F(As, 9, 1), "-", F(Asp, 9, 1), ")]/", F(ff, 6, 0), "=",
+                 F(Af, 9, 1), "mm^2"});
+      status = line({"Af=[α1Fc×b\"f×x-Fy×(As-A\"s)]/Ff=", F(Af, 8, 1), "mm^2"});
+    } else {
+      Af = (a1 * fc * static_cast<float>(bf - b) * static_cast<float>(hf) +
+            a1 * fc * static_cast<float>(b) * x - C) / ff;
+      rp.book(R"($A_{f}=\frac{\alpha_1f_{c0}(b^,_f-b)h^,_f+\alpha_1f_{c0}bx-f_{y0}(A_{s0}-A^,_{s0})}{f_f}$\\[9pt])");
+      rp.book({R"($=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4), "-",
+               I(b, 4), R"()\times)", I(hf, 3), "+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)",
+               I(b, 4), R"(\times)", F(x, 6, 1), "-", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-",
+               F(Asp, 7, 1), ")}{", F(ff, 6, 0), R"(}$\\[9pt])"});
+      rp.book({"$=", F(Af, 9, 1), R"(mm^2$\\[9pt])"});
+      rp.result(" Af=[α1Fc(b\"f-b)h\"f+α1Fc×b×x-Fy(As-A\"s)]/Ff");
+      rp.result({" =[", F(a1, 4, 2), "×", F(fc, 4, 1), "×(", I(bf, 4), "-", I(b, 4), ")×", I(hf, 3),
+                 "+", F(a1, 4, 2), "×", F(fc, 4, 1), "×", I(b, 4), "×", F(x, 6, 1), "-", F(fy, 4, 0),
+                 "×(", F(As, 7, 1), "-", F(Asp, 7, 1), ")]/", F(ff, 6, 0), "=", F(Af, 8, 1), "mm^2"});
+      status = line({"Af=[α1Fc(b\"f-b)h\"f+α1Fc×b×x-Fy(As-A\"s)]/Ff=", F(Af, 8, 1), "mm^2"});
+    }
+  }
+  if (!(Af > 0.0f)) {
+    // No area is needed by equilibrium: the existing bars carry the force.
+    rp.book(R"(计算所需纤维板面积$\leq0$，按构造要求粘贴纤维板即可。\\[9pt])");
+    rp.result(" 计算所需纤维板面积≤0，按构造要求粘贴纤维板即可。");
+    status = "计算所需纤维板面积≤0，按构造要求粘贴纤维板即可。";
+  }
+  finish(rp, status);
+}
+
+}  // namespace qov::frp

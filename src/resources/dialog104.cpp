@@ -1,0 +1,146 @@
+// Dialog 104: beam flexure strengthened with bonded fibre sheets (code 501)
+// or a prestressed fibre plate (code 518). Every control with its entry of
+// the field table; the layout rule places them.
+#include "resources/builtin.h"
+#include "resources/layout.h"
+
+namespace qov {
+
+namespace {
+
+using K = ControlKind;
+
+ControlSpec c(int id, K kind, const char* text) {
+  ControlSpec s;
+  s.id = id;
+  s.kind = kind;
+  s.text = text;
+  return s;
+}
+
+// Integer field: 0 to 2147483647 as far as the I6 field of the value record
+// holds it.
+ControlSpec whole(int id, K kind, const char* text) {
+  ControlSpec s = c(id, kind, text);
+  s.has_range = true;
+  s.lo = 0;
+  s.hi = 2147483647.0;
+  hold_in_record(s, "I6");
+  return s;
+}
+
+// Real field with its range (hi < lo: none) and display format, kept in an
+// F12.2 field of the value record.
+ControlSpec real(int id, const char* text, double hi, const char* format) {
+  ControlSpec s = c(id, K::RealEdit, text);
+  s.has_range = true;
+  s.lo = 0;
+  s.hi = hi;
+  s.format = format;
+  hold_in_record(s, "F12.2");
+  return s;
+}
+
+ControlSpec sub(int id, const char* text) {
+  ControlSpec s = c(id, K::Label, text);
+  s.font = "Times New Roman";
+  s.font_size = 10;
+  return s;
+}
+
+ControlSpec radio(int id, const char* text, int group) {
+  ControlSpec s = c(id, K::RadioButton, text);
+  s.group = group;
+  return s;
+}
+
+DialogSpec make() {
+  DialogSpec d;
+  d.id = 104;
+  d.title = "QOV-501粘贴纤维复合材（单向织物布）梁正截面加固设计";
+  // The width the layout rule gives the controls; the full height 300.
+  d.height = 300;
+
+  ControlSpec layers = whole(1089, K::IntegerSpin, "1");
+  layers.lo = 1;
+  layers.hi = 4;
+
+  d.controls = {
+      c(1038, K::Label, "构件名:"),
+      c(1029, K::Edit, "长≤12英文字符"),
+      c(1003, K::Picture, ""),
+      // Section
+      c(1001, K::GroupBox, "尺寸/mm(输入)"),
+      c(1002, K::Label, "b"),
+      whole(1042, K::IntegerEdit, "50"),
+      c(1004, K::Label, "h"),
+      whole(1119, K::IntegerEdit, "50"),
+      c(1005, K::Label, "a"),
+      whole(1057, K::IntegerSpin, "0"),
+      c(1006, K::Label, "a'"),
+      whole(1059, K::IntegerSpin, "0"),
+      c(1008, K::Label, "b'"),
+      sub(1011, "f"),
+      whole(1086, K::IntegerEdit, "0"),
+      c(1012, K::Label, "h'"),
+      sub(1014, "f"),
+      whole(1090, K::IntegerEdit, "0"),
+      // Strengths
+      c(1009, K::GroupBox, "强度/MPa(输入)"),
+      c(1016, K::Label, "混凝土"),
+      c(1035, K::ComboBox, ""),
+      c(1020, K::Label, "纵筋"),
+      c(1036, K::ComboBox, ""),
+      // Bars
+      c(1013, K::GroupBox, "As/mm^2(输入)"),
+      c(1021, K::Label, "As0"),
+      real(1007, "0.0", -1, "(F7.1)"),
+      c(1023, K::Label, "A's0"),
+      real(1015, "0.0", -1, "(F7.1)"),
+      // Moments
+      c(1077, K::GroupBox, "M或纤维布宽Bf(输入)"),
+      c(1010, K::Label, "M"),
+      sub(1018, "ok"),
+      c(1022, K::Label, "/kN·m"),
+      real(1017, "0.00", 100000000.0, "(F8.2)"),
+      c(1026, K::Label, "M"),
+      c(1030, K::Label, "/kN·m"),
+      real(1019, "0.00", 50000.0, "(F8.2)"),
+      // Fibre
+      c(1068, K::GroupBox, "纤维材(输入)"),
+      c(1037, K::ComboBox, ""),
+      c(1114, K::Label, "粘"),
+      layers,
+      c(1116, K::Label, "层厚"),
+      c(1052, K::ComboBox, ""),
+      c(1117, K::Label, "纤维布；"),
+      // Member, bars, seismic design
+      c(1067, K::GroupBox, "结构类别"),
+      radio(1110, "重要", 1),
+      radio(1111, "一般", 1),
+      c(1069, K::GroupBox, "钢筋布置"),
+      radio(1112, "单排筋", 2),
+      radio(1115, "双排筋", 2),
+      c(1027, K::GroupBox, "抗震(输入)"),
+      c(1060, K::CheckBox, "抗震设计"),
+      c(1040, K::ComboBox, ""),
+      // Output and buttons
+      c(1024, K::GroupBox, "输出结果"),
+      c(1025, K::Edit, "等待计算"),
+      c(1113, K::DefaultButton, "计算"),
+      c(2, K::PushButton, "关闭"),
+      c(1124, K::PushButton, "打开简报"),
+      c(1050, K::MultiLineEdit, "等待计算"),
+  };
+  lay_out(d, 145);
+  return d;
+}
+
+}  // namespace
+
+const DialogSpec& dialog_104() {
+  static const DialogSpec d = make();
+  return d;
+}
+
+}  // namespace qov

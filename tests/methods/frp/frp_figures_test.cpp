@@ -1,0 +1,73 @@
+// The FRP group's small routines: the flanged section picture of the book,
+// the GB50608 fibre table and its environment factor.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "methods/frp/fibre608.h"
+#include "methods/frp/texfigir.h"
+#include "platform/report.h"
+
+namespace {
+
+std::string joined(const std::vector<std::string>& r) {
+  std::string s;
+  for (const auto& x : r) s += x + "\n";
+  return s;
+}
+
+// Inverted T: b 250, h 600, bf 400, hf 150. E = 650, k = 100/850:
+// B = 29, H = 70, Tb = 17, Wb = 47, Y0 = 20, YT = 90; xTL = 50 - 29/2 = 36,
+// top line of length 28 at (36, 90).
+TEST(TEXFIGIR, InvertedTeeAndTheHeightDimensionInsideTheFrame) {
+  qov::MemoryReport rp;
+  qov::frp::TEXFIGIR(rp, 4, 250, 600, 400, 150, 0, 0);
+  const auto& l = rp.book_records();
+  ASSERT_GE(l.size(), 3u);
+  EXPECT_EQ(l[0], R"(\begin{picture}(120,120)(0,0))");
+  EXPECT_EQ(l[1], R"(\put(  36,  90){\line(1,0){ 28}})");
+  // The bottom flange: from (xBR, YBF) = (73, 37) down 17.
+  EXPECT_EQ(l[6], R"(\put(  73,  37){\line(0,-1){ 17}})");
+  EXPECT_EQ(l.back(), R"(\ \\[9pt])");
+  // Every put of the picture lies inside the 120 x 120 frame.
+  for (const std::string& s : l) {
+    if (s.rfind("\\put(", 0) != 0) continue;
+    const int x = std::stoi(s.substr(5));
+    EXPECT_GE(x, -2) << s;
+    EXPECT_LE(x, 112) << s;
+  }
+}
+
+// A bottom flange narrower than the web is no flange: the flange segments
+// are written with length 0. E = 600, k = 100/800: B = 31, xBR = 50 + 15 = 65.
+TEST(TEXFIGIR, RectangleWritesZeroLengthFlangeSegments) {
+  qov::MemoryReport rp;
+  qov::frp::TEXFIGIR(rp, 4, 250, 600, 0, 0, 0, 0);
+  const auto& l = rp.book_records();
+  EXPECT_EQ(l[6], R"(\put(  65,  20){\line(0,-1){  0}})");
+}
+
+TEST(WRITE608F, TableAndUnknownKind) {
+  qov::MemoryReport rp;
+  float Ef = 1, eps = 2, ffk = 3;
+  qov::frp::WRITE608F(rp, 5, Ef, eps, ffk);
+  EXPECT_FLOAT_EQ(Ef, 75000.0f);
+  EXPECT_FLOAT_EQ(eps, 0.007f);
+  EXPECT_FLOAT_EQ(ffk, 1500.0f);
+  EXPECT_NE(joined(rp.book_records()).find("玻璃纤维布GFS1500"), std::string::npos);
+  EXPECT_NE(joined(rp.result_records()).find(" 纤维品种5:玻璃纤维布GFS1500, 标准值Ffk=1500.MPa"), std::string::npos);
+  qov::MemoryReport bad;
+  qov::frp::WRITE608F(bad, 9, Ef, eps, ffk);
+  EXPECT_FLOAT_EQ(Ef, 75000.0f);  // kept
+  EXPECT_NE(joined(bad.result_records()).find(" 纤维品种编号JSS=    9有错！"), std::string::npos);
+}
+
+TEST(GETGAME, EnvironmentFactors) {
+  struct Case { int kind, env; float g; };
+  for (Case c : {Case{8, 1, 1.0f}, Case{8, 3, 2.0f}, Case{0, 2, 1.1f}, Case{5, 3, 2.0f},
+                 Case{7, 2, 1.3f}, Case{1, 1, 1.0f}})
+    EXPECT_FLOAT_EQ(qov::frp::GETGAME(c.kind, c.env), c.g) << c.kind << " " << c.env;
+}
+
+}  // namespace
