@@ -410,7 +410,8 @@ void SFIGBH(const int& code, const int& h1, const int& h, const int& bf, const i
   const float hs = mm(h) * s, bfs = mm(bf) * s, h1s = mm(h1) * s, h2s = mm(h2) * s, cover = mm(a) * s;
   const float dh = mm(hole) * s;
   // Clear gap between the holes and between the outer holes and the ends.
-  const float g = s * mm(bf - hole * n) / mm(n + 1);
+  const long long clear = static_cast<long long>(bf) - static_cast<long long>(hole) * n;  // 64 bits: no accepted input overflows
+  const float g = s * static_cast<float>(clear) / mm(n + 1);
   const float x0 = kCentre - bfs / 2.0f, x1 = kCentre + bfs / 2.0f;
   const float y0 = 700.0f - hs / 2.0f, y1 = y0 + hs;
 
