@@ -3,6 +3,7 @@
 // every numeric field the range its record of the input-data file holds
 // (integers I6, As, A's and M0k F12.2).
 #include "resources/builtin.h"
+#include "resources/mortar_controls.h"
 #include "resources/dialog149_fields.h"
 #include "resources/layout.h"
 
@@ -10,54 +11,8 @@ namespace qov {
 
 namespace {
 
+using namespace mortar_controls;
 using K = ControlKind;
-
-ControlSpec c(int id, K kind, const char* text) {
-  ControlSpec s;
-  s.id = id;
-  s.kind = kind;
-  s.text = text;
-  return s;
-}
-
-ControlSpec whole(int id, K kind, const char* text) {
-  ControlSpec s = c(id, kind, text);
-  s.has_range = true;
-  s.lo = 0;
-  s.hi = 2147483647.0;
-  hold_in_record(s, "I6");
-  return s;
-}
-
-ControlSpec real(int id, const char* text, const char* format, double hi) {
-  ControlSpec s = c(id, K::RealEdit, text);
-  s.has_range = true;
-  s.lo = 0;
-  s.hi = hi;
-  s.format = format;
-  hold_in_record(s, "F12.2");
-  return s;
-}
-
-// A unit after a symbol, in the smaller font of the unit labels.
-ControlSpec unit(int id, const char* text) {
-  ControlSpec s = c(id, K::Label, text);
-  s.font_size = 10;
-  return s;
-}
-
-ControlSpec sub(int id, const char* text) {
-  ControlSpec s = c(id, K::Label, text);
-  s.font = "Times New Roman";
-  s.font_size = 10;
-  return s;
-}
-
-ControlSpec radio(int id, const char* text) {
-  ControlSpec s = c(id, K::RadioButton, text);
-  s.group = 1;
-  return s;
-}
 
 DialogSpec make() {
   using namespace dlghpfl;

@@ -3,42 +3,14 @@
 // units) and its entry of the field table. Numeric fields hold what the
 // input-data records can keep: integers in I6 (0 to 999999), reals in F8.2.
 #include "resources/builtin.h"
+#include "resources/anchor_controls.h"
 
 namespace qov {
 
 namespace {
 
+using namespace anchor_controls;
 using K = ControlKind;
-
-ControlSpec c(int id, K kind, const char* text, int x, int y, int w, int h,
-              Align align = Align::Left) {
-  ControlSpec s;
-  s.id = id;
-  s.kind = kind;
-  s.text = text;
-  s.x = x, s.y = y, s.w = w, s.h = h;
-  s.align = align;
-  return s;
-}
-
-ControlSpec whole(int id, int x, int y, int w, int h) {
-  ControlSpec s = c(id, K::IntegerEdit, "0", x, y, w, h);
-  s.has_range = true;
-  s.lo = 0;
-  s.hi = -1;
-  hold_in_record(s, "I6");
-  return s;
-}
-
-ControlSpec real(int id, int x, int y, int w, int h) {
-  ControlSpec s = c(id, K::RealEdit, "0.00", x, y, w, h);
-  s.has_range = true;
-  s.lo = 0;
-  s.hi = -1;
-  s.format = "(F8.2)";
-  hold_in_record(s, "F8.2");
-  return s;
-}
 
 DialogSpec make() {
   DialogSpec d;
