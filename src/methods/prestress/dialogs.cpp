@@ -29,6 +29,7 @@ const SaggingTieType kSaggingTieTypes[] = {
     {.code = 304, .file = "spcv-304.TXT"},
 };
 
+
 }  // namespace
 
 const SaggingTieType& sagging_tie_type(int code) {
@@ -46,6 +47,21 @@ const std::string STIRRUP_DIAMETERS = "  66.5  8 10 12 14 16";
 
 void message(const std::string& text, const std::string& title) {
   WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
+}
+
+// The accept checks of the section's width and height that open both tie
+// dialogs (the first rejection sets the count, the second adds to it).
+void read_width_and_height(int width_field, int height_field, int& IB, int& IH, int& NERR) {
+  WDialogGetInteger(width_field, IB);
+  if (IB < 50) {
+    message("输入的 b 不能小于允许值 50 mm！", "错误！");
+    NERR = 1;
+  }
+  WDialogGetInteger(height_field, IH);
+  if (IH < 50) {
+    message("输入的 h 不能小于允许值 50 mm！", "错误！");
+    ++NERR;
+  }
 }
 
 // The value record of an input-data file: integers, then reals. A record that
@@ -246,16 +262,7 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   }
 
   // Accept mode.
-  WDialogGetInteger(kB, v.IB);
-  if (v.IB < 50) {
-    message("输入的 b 不能小于允许值 50 mm！", "错误！");
-    NERR = 1;
-  }
-  WDialogGetInteger(kH, v.IH);
-  if (v.IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！", "错误！");
-    ++NERR;
-  }
+  read_width_and_height(kB, kH, v.IB, v.IH, NERR);
   WDialogGetInteger(kHf, v.IHF);
   WDialogGetInteger(kU, v.IU);
   if (v.IU > 200) {
@@ -424,16 +431,7 @@ void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
     return;
   }
 
-  WDialogGetInteger(kB, v.IB);
-  if (v.IB < 50) {
-    message("输入的 b 不能小于允许值 50 mm！", "错误！");
-    NERR = 1;
-  }
-  WDialogGetInteger(kH, v.IH);
-  if (v.IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！", "错误！");
-    ++NERR;
-  }
+  read_width_and_height(kB, kH, v.IB, v.IH, NERR);
   WDialogGetInteger(kHf, v.IHF);
   WDialogGetInteger(kA, v.IA);
   if (v.IA == 0) {
@@ -562,16 +560,7 @@ void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
     return;
   }
 
-  WDialogGetInteger(kB, v.IB);
-  if (v.IB < 50) {
-    message("输入的 b 不能小于允许值 50 mm！", "错误！");
-    NERR = 1;
-  }
-  WDialogGetInteger(kH, v.IH);
-  if (v.IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！", "错误！");
-    ++NERR;
-  }
+  read_width_and_height(kB, kH, v.IB, v.IH, NERR);
   WDialogGetInteger(kA, v.IA);
   if (v.IA == 0) {
     message("a不能是 0 ！", "错误！");
