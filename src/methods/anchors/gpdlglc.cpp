@@ -4,11 +4,9 @@
 #include "methods/anchors/anchors.h"
 #include "methods/anchors/lists.h"
 #include "platform/fortran.h"
-#include "platform/records.h"
-#include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/figanchor.h"
-#include "basis/file_failure.h"
+#include "basis/input_file.h"
 #include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
@@ -53,29 +51,18 @@ void GPDLGLC(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
-    if (WinFileInfo(file) < 1) {
-      put_defaults();
-      return;
-    }
-    // The value record: 11 integers, the size, As and the grade. A record that
-    // cannot be read is not guessed at: the user is told and gets the defaults.
-    int in[11];
+    // The value record: 11 integers, the size, As and the grade.
+    int in[11] = {};
     std::string size;
     float as = 0, grade = 0;
-    ValueReader r;
-    bool ok = r.open(file);
-    for (int& x : in) ok = ok && r.get(x);
-    ok = ok && r.get(size) && r.get(as) && r.get(grade);
+    basis::InputFile f(file);
+    for (int& x : in) f.read(x);
+    f.read(size, as, grade);
     // The first value the record cannot have held counts as unreadable.
-    int bad = r.count() + 1;
-    for (int i = 0; ok && i < 11; ++i)
-      if (!fits_i6(in[i])) ok = false, bad = i + 1;
-    if (ok && !fits_f82(as)) ok = false, bad = 13;
-    if (ok && !fits_f82(grade)) ok = false, bad = 14;
-    if (!ok) {
-      message("输入数据文件" + file + "的第" + std::to_string(bad) +
-                  "个数据有误，不能读入，改用默认值！",
-              "错误！");
+    for (int i = 0; i < 11; ++i) f.check(i + 1, fits_i6(in[i]));
+    f.check(13, fits_f82(as));
+    f.check(14, fits_f82(grade));
+    if (!f.accepted()) {
       put_defaults();
       return;
     }
@@ -189,15 +176,7 @@ void GPDLGLC(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   std::string record;
   for (int x : {IH, IE, JL, JD, JS1, JS2, ICS, IHEF, JZS, KSK, MPP}) record += Iw(x, 6) + ",";
   record += Aw(MXH, 4) + "," + Fw(AS, 8, 2) + "," + Fw(DJM, 8, 2);
-  Stream f;
-  f.open(file);
-  f.write(record);
-  f.write(kHeader);
-  f.write(kNames);
-  f.close();
-  // A file that could not be written whole keeps its old text and is
-  // reported; the input itself is not wrong, so it is not counted.
-  if (f.failed()) qov::basis::report_file_failure("不能写入输入数据文件：", file, 0);
+  basis::write_input_file(file, {record, kHeader, kNames});
 
   WDialogSelect(139);
   IGrSelect(3, kPicture);

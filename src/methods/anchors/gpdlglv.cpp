@@ -4,11 +4,9 @@
 #include "methods/anchors/anchors.h"
 #include "methods/anchors/lists.h"
 #include "platform/fortran.h"
-#include "platform/records.h"
-#include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/figanchor.h"
-#include "basis/file_failure.h"
+#include "basis/input_file.h"
 #include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
@@ -58,39 +56,28 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const AnchorS
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
-    if (WinFileInfo(file) < 1) {
-      put_defaults();
-      return;
-    }
     // The value records: 12 integers, the size and three reals; for 1003 two
-    // integers and a real more. A record that cannot be read is not guessed
-    // at: the user is told and gets the defaults.
-    int in[12];
+    // integers and a real more.
+    int in[12] = {};
     std::string size;
     float as = 0, grade = 0, psi = 0;
     int key = 0, lf = 0;
     float zn = 0;
-    ValueReader r;
-    bool ok = r.open(file);
-    for (int& x : in) ok = ok && r.get(x);
-    ok = ok && r.get(size) && r.get(as) && r.get(grade) && r.get(psi);
-    if (lever) ok = ok && r.get(key) && r.get(lf) && r.get(zn);
+    basis::InputFile f(file);
+    for (int& x : in) f.read(x);
+    f.read(size, as, grade, psi);
+    if (lever) f.read(key, lf, zn);
     // The first value the records cannot have held counts as unreadable.
-    int bad = r.count() + 1;
-    for (int i = 0; ok && i < 12; ++i)
-      if (!fits_i6(in[i])) ok = false, bad = i + 1;
-    const float reals[] = {as, grade, psi};
-    for (int i = 0; ok && i < 3; ++i)
-      if (!fits_f82(reals[i])) ok = false, bad = 14 + i;
-    if (ok && lever) {
-      if (!fits_i6(key)) ok = false, bad = 17;
-      else if (!fits_i6(lf)) ok = false, bad = 18;
-      else if (!fits_f82(zn)) ok = false, bad = 19;
+    for (int i = 0; i < 12; ++i) f.check(i + 1, fits_i6(in[i]));
+    f.check(14, fits_f82(as));
+    f.check(15, fits_f82(grade));
+    f.check(16, fits_f82(psi));
+    if (lever) {
+      f.check(17, fits_i6(key));
+      f.check(18, fits_i6(lf));
+      f.check(19, fits_f82(zn));
     }
-    if (!ok) {
-      message("输入数据文件" + file + "的第" + std::to_string(bad) +
-                  "个数据有误，不能读入，改用默认值！",
-              "错误！");
+    if (!f.accepted()) {
       put_defaults();
       return;
     }
@@ -241,17 +228,11 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const AnchorS
   std::string record;
   for (int x : {IH, IE, JL, JD, JR, JS2, ICS, IHEF, JZS, KSK, MPP, IALF}) record += Iw(x, 6) + ",";
   record += Aw(MXH, 4) + "," + Fw(AS, 8, 2) + "," + Fw(DJM, 8, 2) + "," + Fw(PSIUV, 8, 2);
-  Stream f;
-  f.open(file);
-  f.write(record);
-  if (lever) f.write(Iw(KEY, 6) + "," + Iw(LF, 6) + "," + Fw(ZN, 8, 2));
-  f.write(kHeader);
-  f.write(kNames);
-  if (lever) f.write(kLeverNames);
-  f.close();
-  // A file that could not be written whole keeps its old text and is
-  // reported; the input itself is not wrong, so it is not counted.
-  if (f.failed()) qov::basis::report_file_failure("不能写入输入数据文件：", file, 0);
+  if (lever)
+    basis::write_input_file(file, {record, Iw(KEY, 6) + "," + Iw(LF, 6) + "," + Fw(ZN, 8, 2),
+                                   kHeader, kNames, kLeverNames});
+  else
+    basis::write_input_file(file, {record, kHeader, kNames});
 
   WDialogSelect(type.dialog);
   IGrSelect(3, kPicture);

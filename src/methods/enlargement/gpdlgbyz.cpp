@@ -1,11 +1,9 @@
 #include "methods/enlargement/gpdlgbyz.h"
 
-#include "basis/file_failure.h"
+#include "basis/input_file.h"
 #include "basis/lists.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
-#include "platform/records.h"
-#include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog156_fields.h"
@@ -63,24 +61,16 @@ void GPDLGBYZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
-    if (WinFileInfo(file) < 1) {
+    // The value record: 13 integers and the bar areas.
+    CompressionLayerInput r = in;
+    InputFile f(file);
+    f.read(r.IB, r.IH1, r.IDH, r.IA, r.IAB, r.IC0, r.ICS, r.IS0, r.ISS, r.JSS, r.JG, r.JS, r.JZS,
+           r.AS0, r.ASB);
+    if (!f.accepted()) {
       put_defaults();
       return;
     }
-    int n[13];
-    float r[2];
-    ValueReader rd;
-    bool ok = rd.open(file);
-    for (int& x : n) ok = ok && rd.get(x);
-    for (float& x : r) ok = ok && rd.get(x);
-    if (!ok) {
-      message("输入数据文件" + file + "的第" + std::to_string(rd.count() + 1) +
-              "个数据有误，不能读入，改用默认值！");
-      put_defaults();
-      return;
-    }
-    in = {n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8], n[9], n[10], n[11], n[12],
-          r[0], r[1]};
+    in = r;
     STCOMBCO(IC0, dlg156::kConcreteOld, CONCRETE_GRADES_C13_C80);
     STCOMBGJ(IS0, dlg156::kBarsOld, BAR_GRADES);
     STCOMBGJ(ISS, dlg156::kStirrupSteel, BAR_GRADES);
@@ -139,13 +129,7 @@ void GPDLGBYZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   for (int x : {IB, IH1, IDH, IA, IAB, IC0, ICS, IS0, ISS, JSS, JG, JS, JZS})
     record += Iw(x, 7) + ",";
   record += Fw(AS0, 12, 1) + "," + Fw(ASB, 12, 1);
-  Stream f;
-  f.open(file);
-  f.write(record);
-  f.write(kHeader);
-  f.write(kNames);
-  f.close();
-  if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
+  write_input_file(file, {record, kHeader, kNames});
 
   WDialogSelect(156);
   preview(in);

@@ -1,11 +1,9 @@
 #include "methods/enlargement/gpdlgsbv.h"
 
-#include "basis/file_failure.h"
+#include "basis/input_file.h"
 #include "basis/lists.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
-#include "platform/records.h"
-#include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/canvas.h"
 #include "preview/qovfig.h"
@@ -82,44 +80,27 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
-    if (WinFileInfo(file) < 1) {
-      put_defaults(LDIS, V);
-      return;
-    }
-    // The value record: 18 integers and the real V. A record that cannot be
-    // read is not guessed at: the user is told and gets the defaults.
-    int values[18];
-    float v = 0;
-    ValueReader r;
-    bool ok = r.open(file);
-    for (int& x : values) ok = ok && r.get(x);
-    ok = ok && r.get(v);
-    if (!ok) {
-      message("输入数据文件" + file + "的第" + std::to_string(r.count() + 1) +
-                  "个数据有误，不能读入，改用默认值！",
-              "错误！");
-      put_defaults(LDIS, V);
-      return;
-    }
+    // The value record: 18 integers and the real V.
+    BeamShearInput r = in;
+    InputFile f(file);
+    f.read(r.IB, r.IH0, r.IH01, r.IA, r.IB2, r.IT, r.IC0, r.ICS, r.IS0, r.ISS, r.IDG, r.JZS, r.JS,
+           r.JIZONG, r.KDZ, r.KGB, r.LABC, r.LDIS, r.V);
     // A stored value that its field does not take (a file edited by hand)
     // is as malformed as one that does not read.
-    const std::pair<int, int> fields[] = {
-        {0, dlg106::kWidth},      {1, dlg106::kHeightAfter}, {2, dlg106::kHeightExisting},
-        {3, dlg106::kCover},      {4, dlg106::kWidthAfter},  {5, dlg106::kFlange},
-        {11, dlg106::kStirrupLegs}, {17, dlg106::kLoadDistance}};
-    int bad = 0;
-    for (auto [index, id] : fields)
-      if (!bad && !qov::tk::field_takes(id, values[index])) bad = index + 1;
-    if (!bad && !qov::tk::field_takes(dlg106::kShear, v)) bad = 19;
-    if (bad) {
-      message("输入数据文件" + file + "的第" + std::to_string(bad) + "个数据有误，不能读入，改用默认值！",
-              "错误！");
+    f.check_field(1, dlg106::kWidth, r.IB);
+    f.check_field(2, dlg106::kHeightAfter, r.IH0);
+    f.check_field(3, dlg106::kHeightExisting, r.IH01);
+    f.check_field(4, dlg106::kCover, r.IA);
+    f.check_field(5, dlg106::kWidthAfter, r.IB2);
+    f.check_field(6, dlg106::kFlange, r.IT);
+    f.check_field(12, dlg106::kStirrupLegs, r.JZS);
+    f.check_field(18, dlg106::kLoadDistance, r.LDIS);
+    f.check_field(19, dlg106::kShear, r.V);
+    if (!f.accepted()) {
       put_defaults(LDIS, V);
       return;
     }
-    in = {values[0], values[1],  values[2],  values[3],  values[4],  values[5],  values[6],
-          values[7], values[8],  values[9],  values[10], values[11], values[12], values[13],
-          values[14], values[15], values[16], values[17], v};
+    in = r;
 
     IGrSelect(3, dlg106::kPreview);
     preview(type, in);
@@ -258,14 +239,7 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
                 LABC, LDIS})
     record += Iw(x, 6) + ",";
   record += Fw(V, 15, 3);
-  Stream f;
-  f.open(file);
-  f.write(record);
-  f.write(kHeader);
-  f.write(std::string(kNames) + type.shear_name);
-  f.close();
-  // The calculation goes on with the values in the dialog.
-  if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
+  write_input_file(file, {record, kHeader, std::string(kNames) + type.shear_name});
 
   WDialogSelect(106);
   IGrSelect(3, dlg106::kPreview);

@@ -1,11 +1,9 @@
 #include "methods/enlargement/gpdlgszb.h"
 
-#include "basis/file_failure.h"
+#include "basis/input_file.h"
 #include "basis/lists.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
-#include "platform/records.h"
-#include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog108_fields.h"
@@ -61,24 +59,15 @@ void GPDLGSZB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
-    if (WinFileInfo(file) < 1) {
-      put_defaults();
-      return;
-    }
     // The value record: 10 integers and 3 reals.
-    int n[10];
-    float r[3];
-    ValueReader rd;
-    bool ok = rd.open(file);
-    for (int& x : n) ok = ok && rd.get(x);
-    for (float& x : r) ok = ok && rd.get(x);
-    if (!ok) {
-      message("输入数据文件" + file + "的第" + std::to_string(rd.count() + 1) +
-              "个数据有误，不能读入，改用默认值！");
+    ReplacedZoneInput r = in;
+    InputFile f(file);
+    f.read(r.IB, r.IH, r.IBF, r.IHF, r.IA, r.IAB, r.IHN, r.IC0, r.ICS, r.IS0, r.AS, r.ASB, r.XM2);
+    if (!f.accepted()) {
       put_defaults();
       return;
     }
-    in = {n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8], n[9], r[0], r[1], r[2]};
+    in = r;
     STCOMBCD(IC0, dlg108::kConcreteOld, CONCRETE_GRADES_C9_C80);
     STCOMBGJ(IS0, dlg108::kBars, BAR_GRADES);
     WDialogPutReal(dlg108::kTensionBars, AS, "(F7.1)");
@@ -165,13 +154,7 @@ void GPDLGSZB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   std::string record;
   for (int x : {IB, IH, IBF, IHF, IA, IAB, IHN, IC0, ICS, IS0}) record += Iw(x, 6) + ",";
   record += Fw(AS, 12, 2) + "," + Fw(ASB, 12, 2) + "," + Fw(XM2, 12, 2);
-  Stream f;
-  f.open(file);
-  f.write(record);
-  f.write(kHeader);
-  f.write(kNames);
-  f.close();
-  if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
+  write_input_file(file, {record, kHeader, kNames});
 
   WDialogSelect(108);
   preview(CODE, in);

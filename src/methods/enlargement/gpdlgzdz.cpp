@@ -1,11 +1,9 @@
 #include "methods/enlargement/gpdlgzdz.h"
 
-#include "basis/file_failure.h"
+#include "basis/input_file.h"
 #include "basis/lists.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
-#include "platform/records.h"
-#include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog102_fields.h"
@@ -60,28 +58,16 @@ void GPDLGZDZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
-    if (WinFileInfo(file) < 1) {
+    // The value record: 12 integers and 4 reals.
+    TensionEnlargementInput r = in;
+    InputFile f(file);
+    f.read(r.IB, r.IH01, r.IH, r.IBF, r.IHF, r.IA, r.IAB, r.KDZ, r.LABC, r.IC0, r.IS0, r.ISS,
+           r.ASB, r.AS0, r.XM0, r.XM);
+    if (!f.accepted()) {
       put_defaults();
       return;
     }
-    // The value record: 12 integers and 4 reals. A record that cannot be read
-    // is not guessed at: the user is told and gets the defaults.
-    int n[12];
-    float r[4];
-    ValueReader rd;
-    bool ok = rd.open(file);
-    for (int& x : n) ok = ok && rd.get(x);
-    for (float& x : r) ok = ok && rd.get(x);
-    if (!ok) {
-      WMessageBox(0, 3, 1,
-                  "输入数据文件" + file + "的第" + std::to_string(rd.count() + 1) +
-                      "个数据有误，不能读入，改用默认值！",
-                  "错误！");
-      put_defaults();
-      return;
-    }
-    in = {n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8], n[9], n[10], n[11],
-          r[0], r[1], r[2], r[3]};
+    in = r;
     STCOMBCO(IC0, dlg102::kConcreteOld, CONCRETE_GRADES_C13_C80);
     STCOMBGJ(IS0, dlg102::kBarsOld, BAR_GRADES);
     STCOMBGJ(ISS, dlg102::kBarsNew, BAR_GRADES);
@@ -147,13 +133,7 @@ void GPDLGZDZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   std::string record;
   for (int x : {IB, IH01, IH, IBF, IHF, IA, IAB, KDZ, LABC, IC0, IS0, ISS}) record += Iw(x, 7) + ",";
   record += Fw(ASB, 12, 1) + "," + Fw(AS0, 12, 1) + "," + Fw(XM0, 12, 1) + "," + Fw(XM, 12, 1);
-  Stream f;
-  f.open(file);
-  f.write(record);
-  f.write(kHeader);
-  f.write(kNames);
-  f.close();
-  if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
+  write_input_file(file, {record, kHeader, kNames});
 
   WDialogSelect(102);
   preview(CODE, in);

@@ -4,13 +4,12 @@
 // the fields, rewrites the file and draws the joint again.
 #include <string>
 
+#include "basis/input_file.h"
 #include "basis/lists.h"
 #include "methods/joints/appraisal_lists.h"
 #include "methods/joints/joint_lines.h"
 #include "methods/joints/joints.h"
 #include "platform/fortran.h"
-#include "platform/records.h"
-#include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/bputfig1.h"
 #include "platform/path_name.h"
@@ -64,21 +63,11 @@ void JDDLG(int MODE, int LPATH, std::string& PATH, const JointType& type, std::s
   qov::PATHANDNAMEF(LPATH, type.file, PATH);
   const std::string file = rtrim(PATH);
   if (MODE == 1) {
-    if (WinFileInfo(file) < 1) {
-      put_defaults(type);
-      return;
-    }
-    // The reader holds the file only while it reads it.
-    ValueReader r;
     JointInput t = in;
-    bool ok = r.open(file);
-    for (int* p : {&t.IA, &t.IAB, &t.IB0, &t.IH0, &t.LB, &t.HB, &t.IC0, &t.ISS, &t.JG, &t.JS,
-                   &t.JZS, &t.IEC, &t.KSBM, &t.LABC})
-      ok = ok && r.get(*p);
-    ok = ok && r.get(t.ETA) && r.get(t.ZL);
-    if (!ok) {
-      message("输入数据文件" + file + "的第" + std::to_string(r.count() + 1) +
-              "个数据有误，不能读入，改用默认值！");
+    InputFile f(file);
+    f.read(t.IA, t.IAB, t.IB0, t.IH0, t.LB, t.HB, t.IC0, t.ISS, t.JG, t.JS, t.JZS, t.IEC, t.KSBM,
+           t.LABC, t.ETA, t.ZL);
+    if (!f.accepted()) {
       put_defaults(type);
       return;
     }

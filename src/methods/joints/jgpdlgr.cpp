@@ -5,12 +5,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "basis/input_file.h"
 #include "basis/lists.h"
 #include "methods/joints/joint_lines.h"
 #include "methods/joints/joints.h"
 #include "platform/fortran.h"
-#include "platform/records.h"
-#include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/bputfig1.h"
 #include "platform/path_name.h"
@@ -93,43 +92,30 @@ void put_defaults(const JointType& type) {
 }
 
 // The value lines of the code's file, list-directed; false (and nothing
-// changed) when a value is missing or malformed.
-bool read_file(const JointType& type, const std::string& file, JointInput& in, std::string& why) {
-  ValueReader r;
-  bool ok = r.open(file);
+// changed) when the file is missing, or reported when a value is malformed.
+bool read_file(const JointType& type, const std::string& file, JointInput& in) {
   JointInput t = in;
   int nf = 0, kdz = 0, lh0 = 0;
+  InputFile f(file);
   if (type.rope) {
-    for (int* p : {&t.IA, &t.IAB, &t.IB0, &t.IH0, &t.LB, &t.HB, &t.IC0, &t.ICS, &t.ISS, &t.JSS,
-                   &t.JG, &t.JS, &t.JZS, &t.IEC, &t.K9, &t.KSBM, &t.LABC, &t.LS})
-      ok = ok && r.get(*p);
-    for (float* p : {&t.ETA, &t.VJ, &t.ZL, &t.ASW}) ok = ok && r.get(*p);
+    f.read(t.IA, t.IAB, t.IB0, t.IH0, t.LB, t.HB, t.IC0, t.ICS, t.ISS, t.JSS, t.JG, t.JS, t.JZS,
+           t.IEC, t.K9, t.KSBM, t.LABC, t.LS);
+    f.read(t.ETA, t.VJ, t.ZL, t.ASW);
   } else {
-    for (int* p : {&t.IA, &t.IAB, &t.IB, &t.IB0, &t.IH, &t.IH0, &t.LB, &t.HB, &t.IC0, &t.ICS,
-                   &t.ISS, &t.JSS, &t.JG, &t.JS})
-      ok = ok && r.get(*p);
-    if (type.check) ok = ok && r.get(t.JG1) && r.get(t.JS1);
-    for (int* p : {&t.JZS, &t.IEC, &t.KSBM, &nf, &kdz, &t.LABC, &lh0}) ok = ok && r.get(*p);
-    for (float* p : {&t.ETA, &t.VJ, &t.ZL}) ok = ok && r.get(*p);
+    f.read(t.IA, t.IAB, t.IB, t.IB0, t.IH, t.IH0, t.LB, t.HB, t.IC0, t.ICS, t.ISS, t.JSS, t.JG,
+           t.JS);
+    if (type.check) f.read(t.JG1, t.JS1);
+    f.read(t.JZS, t.IEC, t.KSBM, nf, kdz, t.LABC, lh0);
+    f.read(t.ETA, t.VJ, t.ZL);
   }
-  if (!ok) {
-    why = "输入数据文件" + file + "的第" + std::to_string(r.count() + 1) +
-          "个数据有误，不能读入，改用默认值！";
-    return false;
-  }
+  if (!f.accepted()) return false;
   in = t;
   if (!type.rope) kept_nf = nf, kept_lh0 = lh0;
   return true;
 }
 
 void fill(const JointType& type, const std::string& file, JointInput& in) {
-  if (WinFileInfo(file) < 1) {
-    put_defaults(type);
-    return;
-  }
-  std::string why;
-  if (!read_file(type, file, in, why)) {
-    message(why, "错误！");
+  if (!read_file(type, file, in)) {
     put_defaults(type);
     return;
   }

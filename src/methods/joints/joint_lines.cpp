@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "book/swritex.h"
-#include "platform/streams.h"
-#include "basis/file_failure.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::joints {
@@ -37,15 +35,6 @@ void book_axial_force(Report& rp, float N, bool first) {
     rp.book({lead, R"(轴向压力：\ $N=)", F(N, 11, 2), R"(kN$\\)"});
   else
     rp.book({lead, R"(轴向拉力：\ $N=)", F(std::fabs(N), 11, 2), R"(kN$\\)"});
-}
-
-void write_input_file(const std::string& file, std::initializer_list<std::string> records) {
-  Stream f;
-  if (f.open(file)) {
-    for (const std::string& r : records) f.write(r);
-    f.close();
-  }
-  if (f.failed()) basis::report_file_failure("不能写入输入数据文件：", file, 0);
 }
 
 void book_head(Report& rp, const JointType& type, const std::string& name) {

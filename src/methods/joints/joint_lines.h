@@ -1,6 +1,5 @@
 // Book blocks that the joint calculations share.
 #pragma once
-#include <initializer_list>
 #include <string>
 
 #include "methods/joints/joints.h"
@@ -14,11 +13,6 @@ void book_existing_joint(Report& rp, const JointInput& in, float fyv);
 // The axial-force line of a tabbing block: compression or tension by sign.
 // first: the line starts the block ("\hspace{4em}\=") instead of "\>".
 void book_axial_force(Report& rp, float N, bool first);
-
-// Rewrites an input-data file with its records; a file that cannot be
-// written whole keeps its old text and is reported (message box and status
-// line).
-void write_input_file(const std::string& file, std::initializer_list<std::string> records);
 
 // The book head of a joint calculation with today's date.
 void book_head(Report& rp, const JointType& type, const std::string& name);

@@ -6,13 +6,11 @@
 #include "basis/lists.h"
 #include "methods/prestress/tendons.h"
 #include "platform/fortran.h"
-#include "platform/records.h"
-#include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog107_fields.h"
 #include "resources/dialog148_fields.h"
-#include "basis/file_failure.h"
+#include "basis/input_file.h"
 #include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
@@ -64,39 +62,22 @@ void read_width_and_height(int width_field, int height_field, int& IB, int& IH, 
   }
 }
 
-// The value record of an input-data file: integers, then reals. A record that
-// cannot be read, or a value outside what the dialog's fields take (an edited
-// file), is reported and gives the defaults.
+// The value record of an input-data file: integers, then reals. False (the
+// dialog takes its defaults) for a missing file, and for a record that cannot
+// be read or holds a value outside what the dialog's fields take (an edited
+// file), which is reported.
 bool read_record(const std::string& file, std::initializer_list<int*> ints,
                  std::initializer_list<float*> reals) {
-  ValueReader r;
-  bool ok = r.open(file);
-  int bad = 0;
+  InputFile f(file);
   for (int* x : ints) {
-    ok = ok && r.get(*x);
-    if (ok && (*x < -99999 || *x > 999999)) ok = false, bad = r.count();
+    f.read(*x);
+    f.check(f.count(), *x >= -99999 && *x <= 999999);
   }
   for (float* x : reals) {
-    ok = ok && r.get(*x);
-    if (ok && !(std::fabs(*x) <= 9999999.0f)) ok = false, bad = r.count();
+    f.read(*x);
+    f.check(f.count(), std::fabs(*x) <= 9999999.0f);
   }
-  if (!ok) {
-    const int n = bad > 0 ? bad : r.count() + 1;
-    message("输入数据文件" + file + "的第" + std::to_string(n) + "个数据有误，不能读入，改用默认值！",
-            "错误！");
-  }
-  return ok;
-}
-
-// Rewrites an input-data file: the value record lines, the header, the names.
-// A file that cannot be written keeps its old text and is reported.
-void write_file(const std::string& file, std::initializer_list<std::string> lines) {
-  Stream f;
-  if (f.open(file)) {
-    for (const std::string& l : lines) f.write(l);
-    f.close();
-  }
-  if (f.failed()) report_file_failure("不能写入输入数据文件：", file, 0);
+  return f.accepted();
 }
 
 // Integers as I6 with a comma after each but the last.
@@ -208,10 +189,6 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
-    if (WinFileInfo(file) < 1) {
-      defaults_spb(type, v);
-      return;
-    }
     SaggingTieBeam r = v;
     if (!read_record(file,
                      {&r.IB, &r.IH, &r.IBF, &r.IHF, &r.IU, &r.IA, &r.IAA, &r.IAB, &r.IAP,
@@ -375,16 +352,16 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   }
   NAME = name_of(kMemberName);
 
-  write_file(file,
-             {int_record({v.IB, v.IH, v.IBF, v.IHF, v.IU, v.IA, v.IAA, v.IAB, v.IAP, v.IC0,
-                          v.IS0, v.ISS, v.KDS, v.KL, v.KS, v.LH0, v.L2, v.LX, v.MGH}),
-              line({F(v.AP, 8, 1), ",", F(v.AS, 8, 1), ",", F(v.ASB, 8, 1), ",", F(v.SSP, 9, 2),
-                    ",", F(v.THE, 9, 4), ",", F(v.RK, 9, 4), ",", F(v.UMU, 9, 4), ",",
-                    F(v.XM0, 11, 2), ",", F(v.XM2, 11, 2), ",", F(v.XMQ, 11, 2), ",",
-                    F(v.PLD, 11, 2)}),
-              " 这是GPDLGSPB屏幕交互输入形成的输入数据文件",
-              " IB,IH,IBF,IHF,IU,IA,IAA,IAB,IAP,IC0,IS0,ISS,KDS,KL,KS,LH0,L2,LX,MGH",
-              " AP,AS,ASB,SSP,THE,RK,UMU,XM0,XM2,XMQ,PLD"});
+  write_input_file(
+      file, {int_record({v.IB, v.IH, v.IBF, v.IHF, v.IU, v.IA, v.IAA, v.IAB, v.IAP, v.IC0,
+                         v.IS0, v.ISS, v.KDS, v.KL, v.KS, v.LH0, v.L2, v.LX, v.MGH}),
+             line({F(v.AP, 8, 1), ",", F(v.AS, 8, 1), ",", F(v.ASB, 8, 1), ",", F(v.SSP, 9, 2),
+                   ",", F(v.THE, 9, 4), ",", F(v.RK, 9, 4), ",", F(v.UMU, 9, 4), ",",
+                   F(v.XM0, 11, 2), ",", F(v.XM2, 11, 2), ",", F(v.XMQ, 11, 2), ",",
+                   F(v.PLD, 11, 2)}),
+             " 这是GPDLGSPB屏幕交互输入形成的输入数据文件",
+             " IB,IH,IBF,IHF,IU,IA,IAA,IAB,IAP,IC0,IS0,ISS,KDS,KL,KS,LH0,L2,LX,MGH",
+             " AP,AS,ASB,SSP,THE,RK,UMU,XM0,XM2,XMQ,PLD"});
   WDialogSelect(107);
   preview107(type, v, v.IU);
 }
@@ -398,10 +375,6 @@ void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
-    if (WinFileInfo(file) < 1) {
-      defaults_302(v);
-      return;
-    }
     SaggingTieBeam r = v;
     int nbar = 0;
     float xm0 = 0;
@@ -473,13 +446,13 @@ void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   if (v.ISS > 360 && v.IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！");
   NAME = name_of(kMemberName);
 
-  write_file(file,
-             {int_record({v.IB, v.IH, v.IBF, v.IHF, v.IA, v.IAB, v.IAP, v.IC0, v.IS0, v.ISS, 2,
-                          2, 1000}),
-              line({F(v.AS, 9, 2), ",", F(v.ASB, 9, 2), ",", F(v.SSP, 9, 2), ",", F(0.0, 9, 2),
-                    ",", F(v.XM2, 9, 2)}),
-              " 这是QOVB302屏幕交互输入形成的输入数据文件",
-              " IB,IH,IBF,IHF,IA,IAB,IAP,IC0,IS0,ISS,KS,NBAR,LH0", " AS,ASB,SSP,XM0,XM2"});
+  write_input_file(
+      file, {int_record({v.IB, v.IH, v.IBF, v.IHF, v.IA, v.IAB, v.IAP, v.IC0, v.IS0, v.ISS, 2,
+                         2, 1000}),
+             line({F(v.AS, 9, 2), ",", F(v.ASB, 9, 2), ",", F(v.SSP, 9, 2), ",", F(0.0, 9, 2),
+                   ",", F(v.XM2, 9, 2)}),
+             " 这是QOVB302屏幕交互输入形成的输入数据文件",
+             " IB,IH,IBF,IHF,IA,IAB,IAP,IC0,IS0,ISS,KS,NBAR,LH0", " AS,ASB,SSP,XM0,XM2"});
   WDialogSelect(107);
   preview107(type, v, 0);
 }
@@ -525,10 +498,6 @@ void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
-    if (WinFileInfo(file) < 1) {
-      defaults_spv(v);
-      return;
-    }
     SaggingTieShear r = v;
     if (!read_record(file,
                      {&r.IB, &r.IH, &r.IBF, &r.IHF, &r.IA, &r.IAA, &r.IAP, &r.IC0, &r.IS0,
@@ -606,12 +575,12 @@ void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   WDialogGetInteger(kLoadDistance, v.L2);
   NAME = name_of(kMemberName);
 
-  write_file(file,
-             {int_record({v.IB, v.IH, v.IBF, v.IHF, v.IA, v.IAA, v.IAP, v.IC0, v.IS0, v.ISS,
-                          v.IDG, v.JS, v.JZS, v.KEY, v.LH0, v.L2}),
-              line({F(v.AP, 8, 1), ",", F(v.SCC, 7, 2)}),
-              " 这是GPDLGSPB屏幕交互输入形成的输入数据文件",
-              " IB,IH,IBF,IHF,IA,IAA,IAP,IC0,IS0,ISS,IDG,JS,JZS,KEY,LH0,L2", " AP,SCC"});
+  write_input_file(
+      file, {int_record({v.IB, v.IH, v.IBF, v.IHF, v.IA, v.IAA, v.IAP, v.IC0, v.IS0, v.ISS,
+                         v.IDG, v.JS, v.JZS, v.KEY, v.LH0, v.L2}),
+             line({F(v.AP, 8, 1), ",", F(v.SCC, 7, 2)}),
+             " 这是GPDLGSPB屏幕交互输入形成的输入数据文件",
+             " IB,IH,IBF,IHF,IA,IAA,IAP,IC0,IS0,ISS,IDG,JS,JZS,KEY,LH0,L2", " AP,SCC"});
   WDialogSelect(148);
   preview148(v);
 }

@@ -1,0 +1,57 @@
+#include "basis/input_file.h"
+
+#include "basis/file_failure.h"
+#include "platform/streams.h"
+#include "toolkit/model.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::basis {
+
+InputFile::InputFile(const std::string& file) : file_(file) {
+  present_ = WinFileInfo(file_) >= 1;
+  if (present_ && !reader_.open(file_)) failed_at(1);
+}
+
+void InputFile::get(int& value) {
+  if (present_ && !bad_ && !reader_.get(value)) failed_at(reader_.count() + 1);
+}
+
+void InputFile::get(float& value) {
+  if (present_ && !bad_ && !reader_.get(value)) failed_at(reader_.count() + 1);
+}
+
+void InputFile::get(std::string& value) {
+  if (present_ && !bad_ && !reader_.get(value)) failed_at(reader_.count() + 1);
+}
+
+void InputFile::check(int number, bool takes) {
+  if (!takes) failed_at(number);
+}
+
+void InputFile::check_field(int number, int field, double value) {
+  check(number, qov::tk::field_takes(field, value));
+}
+
+bool InputFile::accepted() {
+  if (!present_) return false;
+  if (!bad_) return true;
+  if (!reported_) {
+    reported_ = true;
+    WMessageBox(0, 3, 1,
+                "输入数据文件" + file_ + "的第" + std::to_string(bad_) +
+                    "个数据有误，不能读入，改用默认值！",
+                "错误！");
+  }
+  return false;
+}
+
+void write_input_file(const std::string& file, std::initializer_list<std::string> records) {
+  Stream f;
+  if (f.open(file)) {
+    for (const std::string& r : records) f.write(r);
+    f.close();
+  }
+  if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
+}
+
+}  // namespace qov::basis
