@@ -1,11 +1,9 @@
 #include "methods/frp/gpdlgf1.h"
 
-#include "basis/file_failure.h"
+#include "basis/input_file.h"
 #include "basis/lists.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
-#include "platform/records.h"
-#include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog104_fields.h"
@@ -81,49 +79,37 @@ void GPDLGF1(const int& MODE, const int& LPATH, std::string& PATH, const BeamFle
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
-    if (WinFileInfo(file) < 1) {
-      put_defaults(type);
-      return;
-    }
     // The value record: 14 integers, 4 reals and TF.
-    int n[14];
-    float r[5];
-    ValueReader rd;
-    bool ok = rd.open(file);
-    for (int& x : n) ok = ok && rd.get(x);
-    for (float& x : r) ok = ok && rd.get(x);
-    int bad = ok ? 0 : rd.count() + 1;
+    BeamFlexureInput t = in;
+    InputFile f(file);
+    f.read(t.IB, t.IH, t.IBF, t.IHF, t.IA, t.IAB, t.ICS, t.IS0, t.ISS, t.KZY, t.KDP, t.KDZ, t.LABC,
+           t.NF, t.AS, t.ASB, t.XMK, t.XM2, t.TF);
     // A stored value that its field does not take is as malformed as one
     // that does not read.
-    if (!bad) {
-      const std::pair<int, int> ints[] = {{0, dlg104::kWidth},       {1, dlg104::kHeight},
-                                          {2, dlg104::kFlangeWidth}, {3, dlg104::kFlangeDepth},
-                                          {4, dlg104::kCover},       {5, dlg104::kCoverTop}};
-      for (auto [i, id] : ints)
-        if (!bad && !qov::tk::field_takes(id, n[i])) bad = i + 1;
-      if (!bad && type.sheets && !qov::tk::field_takes(dlg104::kLayers, n[13])) bad = 14;
-      const std::pair<int, int> reals[] = {{0, dlg104::kTensionBars},
-                                           {1, dlg104::kCompressionBars},
-                                           {2, dlg104::kMomentBefore},
-                                           {3, dlg104::kMoment}};
-      for (auto [i, id] : reals) {
-        // The record keeps two decimals of a field shown with fewer: the
-        // largest value the field takes may come back a unit of the last decimal above it.
-        if (!qov::tk::field_takes(id, r[i]) && qov::tk::field_takes(id, r[i] - 0.01))
-          r[i] = static_cast<float>(qov::tk::model().current()->field(id)->spec->hi);
-        if (!bad && !qov::tk::field_takes(id, r[i])) bad = 15 + i;
-      }
+    f.check_field(1, dlg104::kWidth, t.IB);
+    f.check_field(2, dlg104::kHeight, t.IH);
+    f.check_field(3, dlg104::kFlangeWidth, t.IBF);
+    f.check_field(4, dlg104::kFlangeDepth, t.IHF);
+    f.check_field(5, dlg104::kCover, t.IA);
+    f.check_field(6, dlg104::kCoverTop, t.IAB);
+    if (type.sheets) f.check_field(14, dlg104::kLayers, t.NF);
+    const std::pair<float*, int> reals[] = {{&t.AS, dlg104::kTensionBars},
+                                            {&t.ASB, dlg104::kCompressionBars},
+                                            {&t.XMK, dlg104::kMomentBefore},
+                                            {&t.XM2, dlg104::kMoment}};
+    for (int i = 0; i < 4; ++i) {
+      auto [x, id] = reals[i];
+      // The record keeps two decimals of a field shown with fewer: the
+      // largest value the field takes may come back a unit of the last decimal above it.
+      if (!qov::tk::field_takes(id, *x) && qov::tk::field_takes(id, *x - 0.01))
+        *x = static_cast<float>(qov::tk::model().current()->field(id)->spec->hi);
+      f.check_field(15 + i, id, *x);
     }
-    if (bad) {
-      message("输入数据文件" + file + "的第" + std::to_string(bad) + "个数据有误，不能读入，改用默认值！",
-              "错误！");
+    if (!f.accepted()) {
       put_defaults(type);
       return;
     }
-    in.IB = n[0], in.IH = n[1], in.IBF = n[2], in.IHF = n[3], in.IA = n[4], in.IAB = n[5];
-    in.ICS = n[6], in.IS0 = n[7], in.ISS = n[8], in.KZY = n[9], in.KDP = n[10], in.KDZ = n[11];
-    in.LABC = n[12], in.NF = n[13];
-    in.AS = r[0], in.ASB = r[1], in.XMK = r[2], in.XM2 = r[3], in.TF = r[4];
+    in = t;
 
     preview(type, in);
     WDialogPutInteger(dlg104::kWidth, in.IB);
@@ -264,13 +250,7 @@ void GPDLGF1(const int& MODE, const int& LPATH, std::string& PATH, const BeamFle
     record += Iw(x, 6) + ",";
   for (float x : {in.AS, in.ASB, in.XMK, in.XM2}) record += Fw(x, 12, 2) + ",";
   record += Fw(in.TF, 7, 3);
-  Stream f;
-  f.open(file);
-  f.write(record);
-  f.write(kHeader);
-  f.write(kNames);
-  f.close();
-  if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
+  write_input_file(file, {record, kHeader, kNames});
 
   WDialogSelect(104);
   preview(type, in);
