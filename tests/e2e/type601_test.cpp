@@ -313,19 +313,16 @@ TEST(Type601, Stops) {
 }
 
 // The lines on the way to the xi stop above.
-TEST(Type601, StopDetails) {
-  {
-    SCOPED_TRACE("xi");
-    Session s;
-    Beam x = side_mesh_beam();
-    x.b = 200, x.h = 400, x.M = 170.0, x.M0k = 0.0, x.hr1 = 0;
-    calculate(s, x);
-    expect_in_order(s.file(kResult), {
-        " 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(      170.00-   127.03)/   127.03}×100%=   33.8%",
-        " x=   231.3mm",
-        " ξ>0.85ξb=0.4400, 取ξ=0.4400,x=  158.4mm",
-    });
-  }
+TEST(Type601, XiStopLines) {
+  Session s;
+  Beam x = side_mesh_beam();
+  x.b = 200, x.h = 400, x.M = 170.0, x.M0k = 0.0, x.hr1 = 0;
+  ASSERT_EQ(calculate(s, x).status, 0);
+  expect_in_order(s.file(kResult), {
+      " 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(      170.00-   127.03)/   127.03}×100%=   33.8%",
+      " x=   231.3mm",
+      " ξ>0.85ξb=0.4400, 取ξ=0.4400,x=  158.4mm",
+  });
 }
 
 // Seismic design of an A-class building: the older flexural strength fcm
