@@ -389,3 +389,18 @@ TEST(Type601, SameResultAfterAnotherType) {
   EXPECT_EQ(s.book("L601", 601), book);
   EXPECT_EQ(r.statuses().back(), "Arw=[Fc0×b×x-Fy(As-A\"s)]/(ηr1×ψrw×Frw)=155.70mm^2");
 }
+
+// "查看简报" after a calculation shows the result file; before any, the two
+// messages name the missing file.
+TEST(Type601, ViewShowsTheResultFile) {
+  Session s;
+  s.view(601);
+  Outcome before = s.run();
+  ASSERT_EQ(before.boxes.size(), 2u) << before.trace;
+  EXPECT_EQ(before.boxes[1].message, "还没计算？工作路径中找不到报告：PSCM梁正截面设计.out！");
+  calculate(s, side_mesh_beam());
+  s.view(601).close_view();
+  Outcome after = s.run();
+  EXPECT_EQ(after.status, 0) << after.trace;
+  EXPECT_TRUE(after.boxes.empty()) << after.trace;
+}
