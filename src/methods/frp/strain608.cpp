@@ -96,7 +96,7 @@ void CALEPSI(Report& rp, const int& a, const int& b, const int& b_fp, const int&
   // Effective tension area: half the section, with the flange when it is in
   // tension (negative moment at a T-beam end).
   const float Ate = 0.5f * fl(b) * fl(h) + (tension_flange ? (fl(b_fp) - fl(b)) * fl(h_fp) : 0.0f);
-  if (h0 <= 0 || b <= 0 || !(As > 0.0f) || !(Ec > 0.0f) || !(Es > 0.0f) || !(Ate > 0.0f)) {
+  if (h0 <= 0 || b <= 0 || h_fp < 0 || !(As > 0.0f) || !(Ec > 0.0f) || !(Es > 0.0f) || !(Ate > 0.0f)) {
     no_initial_strain(rp, R"(截面或材料数据无效,\ 不能计算初始应变,\ )",
                       "截面或材料数据无效, 不能计算初始应变, ");
     return;
@@ -127,8 +127,10 @@ void CALEPSI(Report& rp, const int& a, const int& b, const int& b_fp, const int&
            R"($\\[9pt])"});
   rp.result({" ρte=As/Ate=", F(As, 7, 1), "/", F(Ate, 9, 0), "=", F(rte, 9, 5)});
 
-  // 4. Strain distribution factor of the tension steel, 0.2 .. 1.0.
-  float psi = 1.1f - 0.65f * ftk / (ssi * rte);
+  // 4. Strain distribution factor of the tension steel, 0.2 .. 1.0 (a product
+  // sigma_si*rho_te lost to underflow stands for its lower limit).
+  const float sr = ssi * rte;
+  float psi = sr > 0.0f ? 1.1f - 0.65f * ftk / sr : 0.2f;
   rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\sigma_{si}\rho_{te}}=1.1-0.65\times\frac{)", F(ftk, 5, 2),
            "}{", F(ssi, 7, 2), R"(\times)", F(rte, 7, 5), "}=", F(psi, 6, 3), R"($\\[9pt])"});
   rp.result({" ψ=1.1-0.65Ftk/{σsi×ρte}=1.1-0.65×", F(ftk, 5, 2), "/{", F(ssi, 7, 2), "×",
@@ -194,6 +196,7 @@ void CALEPSI(Report& rp, const int& a, const int& b, const int& b_fp, const int&
 
   // 11. Strain of the tension face, by plane sections.
   eps_i = fl(h) * (eci + esi) / fl(h0) - eci;
+  if (!std::isfinite(eps_i)) eps_i = 0.0f;  // printed as asterisks above
   rp.book({R"($\epsilon_i=\frac{h}{h_0}(\epsilon_{ci}+\epsilon_{si})-\epsilon_{ci}=\frac{)", I(h, 4),
            "}{", I(h0, 4), R"(}\times()", F(eci, 9, 5), "+", F(esi, 9, 5), ")-", F(eci, 9, 5), "=",
            F(eps_i, 7, 5), R"($\\[9pt])"});

@@ -16,7 +16,7 @@ namespace qov::frp {
 // KNE = 1: negative moment at a T-beam end, the flange b'f x h'f in tension
 // adds to the effective tension area. Mi <= 0, or a section it cannot
 // calculate with (h0 = h - a, b, As, Ec, Es or the tension area not
-// positive), gives eps_i = 0 with a line saying so.
+// positive, h'f negative), gives eps_i = 0 with a line saying so.
 void CALEPSI(Report& rp, const int& a, const int& b, const int& b_fp, const int& h, const int& h_fp,
              const int& KNE, const float& As, const float& Ec, const float& Es, const float& ftk,
              const float& Mi, float& eps_i);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -467,6 +468,38 @@ TEST(CrushingStrain, NoSolutionFlagsAndClears) {
     EXPECT_EQ(rp.result_records(), Lines{" 标准二次方程根号下小于0, 可能截面尺寸过小！"});
     EXPECT_FALSE(has_nan(rp));
   }
+}
+
+// Hostile values (zero, negative, the largest integers and reals) give finite
+// results and a defined flag in every routine.
+TEST(StrainLines, HostileInputGivesFiniteResults) {
+  const int ints[] = {0, -1, 1, 50, 600, 2147483647};
+  const float reals[] = {0.0f, -1.0f, 1.0e-6f, 14.3f, 3.0e38f};
+  for (int n : ints)
+    for (float v : reals) {
+      SCOPED_TRACE(testing::Message() << n << " " << v);
+      MemoryReport rp;
+      float e = -1, x = -1;
+      int flag = -1;
+      CALEPSI(rp, 40, n, n, 600, n, 1, v, 30000, 200000, 2.01f, 100, e);
+      EXPECT_TRUE(std::isfinite(e));
+      CALEPSI(rp, 40, 250, 0, n, 0, 0, 1256, v, v, v, v, e);
+      EXPECT_TRUE(std::isfinite(e));
+      CALEPSM2(rp, n, n, n, v, v, 1.43f, v, e);
+      EXPECT_TRUE(std::isfinite(e));
+      CALEPSM2(rp, 250, 1, 800, v, 210000, v, 0.167f, e);
+      EXPECT_TRUE(std::isfinite(e));
+      CAL1EPSM1(rp, 0, n, 0, n, n, flag, v, 1256, 0, 210000, 0.0f, v, 360, x, e);
+      EXPECT_TRUE(flag == 0 || flag == 1);
+      EXPECT_TRUE(std::isfinite(x) && std::isfinite(e));
+      CAL1EPSM1(rp, 0, 250, n, 600, 0, flag, 41.75f, v, v, v, v, 14.3f, v, x, e);
+      EXPECT_TRUE(flag == 0 || flag == 1);
+      EXPECT_TRUE(std::isfinite(x) && std::isfinite(e));
+      CAL2EPSM1(rp, 0, 200, n, 500, n, 1, flag, v, 2945, 0, 210000, 0.0f, v, v, x, e);
+      EXPECT_TRUE(flag == 0 || flag == 1);
+      EXPECT_TRUE(std::isfinite(x) && std::isfinite(e));
+      if (flag == 1) EXPECT_TRUE(x == 0.0f && e == 0.0f);
+    }
 }
 
 // ---------------------------------------------------------------------------
