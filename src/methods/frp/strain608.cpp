@@ -19,7 +19,7 @@ void no_initial_strain(Report& rp, const char* book_reason, const char* result_r
 }
 
 // Sheet stiffness A of the quadratic in the sheet strain; in seismic design
-// the sheet term is divided by gamma_RE (taken as 0.75).
+// (kind 1) it is taken times gamma_RE = 0.75, any other kind unfactored.
 float stiffness(Report& rp, int seismic, float Ef, float Af) {
   if (seismic == 1) {
     const float A = 0.75f * Ef * Af;
