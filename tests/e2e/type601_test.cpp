@@ -385,6 +385,7 @@ TEST(Type601, SameResultAfterAnotherType) {
   s.calculate();
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_TRUE(s.has_file("梁受弯FRPGB50367.oUT"));  // type 501 did calculate
   EXPECT_EQ(s.file(kResult), result);
   EXPECT_EQ(s.book("L601", 601), book);
   EXPECT_EQ(r.statuses().back(), "Arw=[Fc0×b×x-Fy(As-A\"s)]/(ηr1×ψrw×Frw)=155.70mm^2");
