@@ -225,6 +225,12 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
     finish(rp, "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
     return;
   }
+  // a' beyond h0 gives the existing beam no positive capacity to compare
+  // the strengthened one with.
+  if (!(Mu0 > 0)) {
+    stop(rp, "原梁受弯承载力Mu0不大于0，无法复核！");
+    return;
+  }
 
   // 5. The side strands (GB50367-2013 table 13.2.3).
   rp.book(R"(2、确定加固后梁的受压区高度\\[4pt])");
