@@ -225,7 +225,7 @@ TEST(Type518, HandCheckedBranches) {
     cases.push_back({"value under the root not positive", x,
                      {" 作用的弯矩值过大(根号下的值≤0), 加固后也不能承受！"},
                      "作用的弯矩值过大, 加固后也不能承受！",
-                     {}});
+                     {R"(作用的弯矩值过大(根号下的值≤0),\ 加固后也不能承受！\\[9pt])"}});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
