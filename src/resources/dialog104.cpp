@@ -32,6 +32,11 @@ DialogSpec make() {
   layers.lo = 1;
   layers.hi = 4;
 
+  // Sheet kinds such as "芳纶纤维单向布高强 I级2100" (the plate kinds are
+  // shorter).
+  ControlSpec fibre = combo(1037);
+  fibre.item_columns = 26;
+
   d.controls = {
       c(1038, K::Label, "构件名:"),
       c(1029, K::Edit, "长≤12英文字符"),
@@ -75,7 +80,7 @@ DialogSpec make() {
       real(1019, "0.00", 50000.0, "(F8.2)"),
       // Fibre
       c(1068, K::GroupBox, "纤维材(输入)"),
-      c(1037, K::ComboBox, ""),
+      fibre,
       c(1114, K::Label, "粘"),
       layers,
       c(1116, K::Label, "层厚"),
