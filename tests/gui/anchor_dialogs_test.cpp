@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,28 +20,6 @@
 
 namespace qov::gui::test {
 namespace {
-
-class Steps {
- public:
-  explicit Steps(std::vector<std::function<bool()>> steps) : steps_(std::move(steps)) {}
-  void start() { schedule(); }
-  bool finished() const { return next_ == steps_.size(); }
-
- private:
-  void schedule() {
-    QTimer::singleShot(20, [this] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        ADD_FAILURE() << "unexpected modal window: " << modal->windowTitle().toStdString();
-        modal->close();
-      }
-      if (next_ < steps_.size() && steps_[next_]()) ++next_;
-      if (next_ < steps_.size() && ++ticks_ < 800) schedule();
-    });
-  }
-  std::vector<std::function<bool()>> steps_;
-  std::size_t next_ = 0;
-  int ticks_ = 0;
-};
 
 std::string status_of(int dialog) {
   const tk::Dialog* d = tk::model().current();
