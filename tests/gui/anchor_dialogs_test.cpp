@@ -49,11 +49,7 @@ TEST_F(GuiTest, AnchorDialogsCalculateInTheRealWindow) {
   std::vector<Run> runs = {{1001, 139, ""}, {1002, 139, ""}, {1003, 151, ""}};
   std::vector<std::function<bool()>> steps;
   for (Run& run : runs) {
-    steps.push_back([&run, this] {
-      const int code = run.code;
-      front->user_action(0, [code](tk::Model& m) { m.user_menu(shell::menu_id_for(code, false)); });
-      return true;
-    });
+    steps.push_back(open_type(*front, run.code));
     steps.push_back([&run, this] {
       DialogWindow* d = front->dialog_window(run.dialog);
       if (!d || !d->isVisible()) return false;
@@ -80,10 +76,7 @@ TEST_F(GuiTest, AnchorDialogsCalculateInTheRealWindow) {
       return true;
     });
   }
-  steps.push_back([this] {
-    front->user_action(0, [](tk::Model& m) { m.user_close(); });
-    return true;
-  });
+  steps.push_back(close_program(*front));
   Steps driver(std::move(steps));
   driver.start();
   shell::QOV();

@@ -29,10 +29,7 @@ TEST_F(GuiTest, Type103FromTheMenuToTheBriefInTheRealWindow) {
     return d->fields.at(1025).text;
   };
   Steps driver({
-      [&] {
-        front->user_action(0, [](tk::Model& m) { m.user_menu(shell::menu_id_for(103, false)); });
-        return true;
-      },
+      open_type(*front, 103),
       [&] {
         DialogWindow* d = dialog();
         if (!d || !d->isVisible()) return false;

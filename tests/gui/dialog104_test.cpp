@@ -12,13 +12,34 @@
 #include "gui_support.h"
 #include "platform/drives.h"
 #include "preview/qovfig.h"
-#include "shell/menu.h"
 #include "shell/qov.h"
 #include "test_support/temp_root.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::gui::test {
 namespace {
+
+// Each visible combo box shows its longest item whole; each visible label
+// shows its text whole.
+void expect_items_and_labels_fit(DialogWindow* d) {
+  for (QComboBox* b : d->findChildren<QComboBox*>()) {
+    if (!b->isVisibleTo(d)) continue;
+    // The face left of the drop-down arrow, as the style draws it.
+    QStyleOptionComboBox opt;
+    opt.initFrom(b);
+    opt.frame = true;
+    const int room =
+        b->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, b).width();
+    const QFontMetrics fm(b->font());
+    for (int i = 0; i < b->count(); ++i)
+      EXPECT_LE(fm.horizontalAdvance(b->itemText(i)), room) << b->itemText(i).toStdString();
+  }
+  for (QLabel* l : d->findChildren<QLabel*>()) {
+    if (!l->isVisibleTo(d) || l->text().isEmpty()) continue;
+    EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width())
+        << l->text().toStdString();
+  }
+}
 
 TEST_F(GuiTest, Dialog104AtItsSmallHeight) {
   WinKitStart();
@@ -51,34 +72,8 @@ TEST_F(GuiTest, Dialog104AtItsSmallHeight) {
   for (int id : {1003, 1029, 1025, 1113, 1124, 2, 1035, 1036, 1037, 1040, 1042, 1119, 1007, 1019,
                  1089, 1052, 1060, 1110, 1112})
     EXPECT_TRUE(d->control(id)->isVisible()) << id;
-  for (QLabel* l : d->findChildren<QLabel*>()) {
-    if (!l->isVisibleTo(d) || l->text().isEmpty()) continue;
-    EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width())
-        << l->text().toStdString();
-  }
+  expect_items_and_labels_fit(d);
   save_screenshot(d, "dialog104-145.png");
-}
-
-// Each visible combo box shows its longest item whole; each visible label
-// shows its text whole.
-void expect_items_and_labels_fit(DialogWindow* d) {
-  for (QComboBox* b : d->findChildren<QComboBox*>()) {
-    if (!b->isVisibleTo(d)) continue;
-    // The face left of the drop-down arrow, as the style draws it.
-    QStyleOptionComboBox opt;
-    opt.initFrom(b);
-    opt.frame = true;
-    const int room =
-        b->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, b).width();
-    const QFontMetrics fm(b->font());
-    for (int i = 0; i < b->count(); ++i)
-      EXPECT_LE(fm.horizontalAdvance(b->itemText(i)), room) << b->itemText(i).toStdString();
-  }
-  for (QLabel* l : d->findChildren<QLabel*>()) {
-    if (!l->isVisibleTo(d) || l->text().isEmpty()) continue;
-    EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width())
-        << l->text().toStdString();
-  }
 }
 
 // Types 501 (fibre sheets) and 518 (prestressed fibre plate) opened from the
@@ -108,11 +103,7 @@ TEST_F(GuiTest, Dialog104AsTypes501And518OpenIt) {
   std::vector<Run> runs = {{501, "", "", {}}, {518, "", "", {}}};
   std::vector<std::function<bool()>> steps;
   for (Run& run : runs) {
-    steps.push_back([&run, this] {
-      const int code = run.code;
-      front->user_action(0, [code](tk::Model& m) { m.user_menu(shell::menu_id_for(code, false)); });
-      return true;
-    });
+    steps.push_back(open_type(*front, run.code));
     steps.push_back([&run, this] {
       DialogWindow* d = front->dialog_window(104);
       if (!d || !d->isVisible()) return false;
@@ -130,10 +121,7 @@ TEST_F(GuiTest, Dialog104AsTypes501And518OpenIt) {
       return !d || !d->isVisible();
     });
   }
-  steps.push_back([this] {
-    front->user_action(0, [](tk::Model& m) { m.user_close(); });
-    return true;
-  });
+  steps.push_back(close_program(*front));
   Steps driver(std::move(steps));
   driver.start();
   shell::QOV();

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "gui/front_end.h"
+#include "shell/menu.h"
 #include "toolkit/model.h"
 
 namespace qov::gui::test {
@@ -115,6 +116,21 @@ class Steps {
   std::size_t next_ = 0;
   int ticks_ = 0, max_ticks_;
 };
+
+// Steps of the user at the program's main window: choosing "输入及计算" of
+// calculation type `code` in the menu, and closing the window.
+inline std::function<bool()> open_type(QtFrontEnd& front, int code) {
+  return [&front, code] {
+    front.user_action(0, [code](tk::Model& m) { m.user_menu(shell::menu_id_for(code, false)); });
+    return true;
+  };
+}
+inline std::function<bool()> close_program(QtFrontEnd& front) {
+  return [&front] {
+    front.user_action(0, [](tk::Model& m) { m.user_close(); });
+    return true;
+  };
+}
 
 class GuiTest : public ::testing::Test {
  protected:
