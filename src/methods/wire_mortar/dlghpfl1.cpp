@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include "basis/file_failure.h"
+#include "basis/input_file.h"
 #include "basis/lists.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
-#include "platform/records.h"
-#include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog149_fields.h"
@@ -79,34 +77,35 @@ void put_defaults(const MortarBeamType& type) {
   }
 }
 
-// Reads the value record; the number of the first value that cannot be read
-// or that its field does not take (0: all good).
-int read_record(const std::string& file, MortarBeamInput& in) {
+// Reads the value record; false (the dialog takes its defaults) for a missing
+// or empty file and, reported, for a value that cannot be read or that its
+// field does not take.
+bool read_record(const std::string& file, MortarBeamInput& in) {
   using namespace dlghpfl;
   MortarBeamInput r;
-  ValueReader v;
-  bool ok = v.open(file);
-  for (int* x : {&r.IB, &r.IH, &r.IBF, &r.IHF, &r.IA, &r.IAB, &r.ICS, &r.IS0, &r.ISS})
-    ok = ok && v.get(*x);
-  ok = ok && v.get(r.DG);
-  for (int* x : {&r.JS, &r.KDP, &r.KS, &r.MC, &r.MH, &r.KDZ, &r.LABC}) ok = ok && v.get(*x);
-  for (float* x : {&r.AS, &r.ASB, &r.XMK, &r.XM2}) ok = ok && v.get(*x);
-  if (!ok) return v.count() + 1;
+  InputFile f(file);
+  f.read(r.IB, r.IH, r.IBF, r.IHF, r.IA, r.IAB, r.ICS, r.IS0, r.ISS, r.DG, r.JS, r.KDP, r.KS, r.MC,
+         r.MH, r.KDZ, r.LABC, r.AS, r.ASB, r.XMK, r.XM2);
   // A stored value that its field does not take (a file edited by hand) is
   // as malformed as one that does not read.
   // A real is taken as its field shows it (the record keeps more decimals
   // than the field's display).
   auto shown = [](float v, double unit) { return std::round(v / unit) * unit; };
-  const std::pair<int, double> fields[] = {
-      {kWidth, r.IB},      {kHeight, r.IH},      {kFlangeWidth, r.IBF}, {kFlangeHeight, r.IHF},
-      {kCover, r.IA},      {kCoverTop, r.IAB},   {kSoffitMesh, r.JS},   {kSideMesh, r.KS},
-      {kSideSpacing, r.MH}, {kAs, shown(r.AS, 0.1)}, {kAsp, shown(r.ASB, 0.1)},
-      {kMoment, shown(r.XMK, 0.01)}};
-  const int index[] = {1, 2, 3, 4, 5, 6, 11, 13, 15, 18, 19, 20};
-  for (int i = 0; i < 12; ++i)
-    if (!qov::tk::field_takes(fields[i].first, fields[i].second)) return index[i];
+  f.check_field(1, kWidth, r.IB);
+  f.check_field(2, kHeight, r.IH);
+  f.check_field(3, kFlangeWidth, r.IBF);
+  f.check_field(4, kFlangeHeight, r.IHF);
+  f.check_field(5, kCover, r.IA);
+  f.check_field(6, kCoverTop, r.IAB);
+  f.check_field(11, kSoffitMesh, r.JS);
+  f.check_field(13, kSideMesh, r.KS);
+  f.check_field(15, kSideSpacing, r.MH);
+  f.check_field(18, kAs, shown(r.AS, 0.1));
+  f.check_field(19, kAsp, shown(r.ASB, 0.1));
+  f.check_field(20, kMoment, shown(r.XMK, 0.01));
+  if (!f.accepted()) return false;
   in = r;
-  return 0;
+  return true;
 }
 
 void put_values(const MortarBeamType& type, const MortarBeamInput& in) {
@@ -150,15 +149,7 @@ void DLGHPFL1(const int& MODE, const int& LPATH, std::string& PATH, const Mortar
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
-    if (WinFileInfo(file) < 1) {
-      put_defaults(type);
-      return;
-    }
-    if (int bad = read_record(file, in)) {
-      WMessageBox(0, 3, 1,
-                  "输入数据文件" + file + "的第" + std::to_string(bad) +
-                      "个数据有误，不能读入，改用默认值！",
-                  "错误！");
+    if (!read_record(file, in)) {
       put_defaults(type);
       return;
     }
@@ -251,14 +242,7 @@ void DLGHPFL1(const int& MODE, const int& LPATH, std::string& PATH, const Mortar
   record += Fw(in.DG, 5, 1);
   for (int x : {in.JS, in.KDP, in.KS, in.MC, in.MH, in.KDZ, in.LABC}) record += "," + Iw(x, 6);
   for (float x : {in.AS, in.ASB, in.XMK, in.XM2}) record += "," + Fw(x, 12, 2);
-  Stream f;
-  f.open(file);
-  f.write(record);
-  f.write(kHeader);
-  f.write(kNames);
-  f.close();
-  // The calculation goes on with the values in the dialog.
-  if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
+  write_input_file(file, {record, kHeader, kNames});
 
   WDialogSelect(type.dialog);
   IGrSelect(3, kPreview);

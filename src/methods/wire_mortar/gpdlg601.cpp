@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include "basis/file_failure.h"
+#include "basis/input_file.h"
 #include "basis/lists.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
-#include "platform/records.h"
-#include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog120_fields.h"
@@ -60,29 +58,31 @@ void put_defaults() {
   WDialogPutCheckBox(kSeismic, 0);
 }
 
-// The number of the first value that cannot be read or that its field does
-// not take (0: all good).
-int read_record(const std::string& file, MeshBeamInput& in) {
+// The stored values; false (the dialog takes its defaults) for a missing or
+// empty file and, reported, for a value that cannot be read or that its field
+// does not take.
+bool read_record(const std::string& file, MeshBeamInput& in) {
   using namespace dlg120;
   MeshBeamInput r;
-  ValueReader v;
-  bool ok = v.open(file);
-  for (int* x : {&r.IB, &r.IH, &r.IBF, &r.IHF, &r.IA, &r.IAB, &r.ICS, &r.IS0, &r.ISS, &r.IH1,
-                 &r.KDP, &r.KDZ, &r.LABC})
-    ok = ok && v.get(*x);
-  for (float* x : {&r.AS, &r.ASB, &r.XMK, &r.Afe, &r.ERW}) ok = ok && v.get(*x);
-  if (!ok) return v.count() + 1;
+  InputFile f(file);
+  f.read(r.IB, r.IH, r.IBF, r.IHF, r.IA, r.IAB, r.ICS, r.IS0, r.ISS, r.IH1, r.KDP, r.KDZ, r.LABC,
+         r.AS, r.ASB, r.XMK, r.Afe, r.ERW);
+  // A real is taken as its field shows it.
   auto shown = [](float x, double unit) { return std::round(x / unit) * unit; };
-  const std::pair<int, double> fields[] = {
-      {kWidth, r.IB},         {kHeight, r.IH},       {kFlangeWidth, r.IBF},
-      {kFlangeHeight, r.IHF}, {kCover, r.IA},        {kCoverTop, r.IAB},
-      {kSideHeight, r.IH1},   {kAs, shown(r.AS, 0.1)}, {kAsp, shown(r.ASB, 0.1)},
-      {kMoment0, shown(r.XMK, 0.01)}, {kMoment, shown(r.Afe, 0.01)}};
-  const int index[] = {1, 2, 3, 4, 5, 6, 10, 14, 15, 16, 17};
-  for (int i = 0; i < 11; ++i)
-    if (!qov::tk::field_takes(fields[i].first, fields[i].second)) return index[i];
+  f.check_field(1, kWidth, r.IB);
+  f.check_field(2, kHeight, r.IH);
+  f.check_field(3, kFlangeWidth, r.IBF);
+  f.check_field(4, kFlangeHeight, r.IHF);
+  f.check_field(5, kCover, r.IA);
+  f.check_field(6, kCoverTop, r.IAB);
+  f.check_field(10, kSideHeight, r.IH1);
+  f.check_field(14, kAs, shown(r.AS, 0.1));
+  f.check_field(15, kAsp, shown(r.ASB, 0.1));
+  f.check_field(16, kMoment0, shown(r.XMK, 0.01));
+  f.check_field(17, kMoment, shown(r.Afe, 0.01));
+  if (!f.accepted()) return false;
   in = r;
-  return 0;
+  return true;
 }
 
 }  // namespace
@@ -96,13 +96,7 @@ void GPDLG601(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
-    if (WinFileInfo(file) < 1) {
-      put_defaults();
-      return;
-    }
-    if (int bad = read_record(file, in)) {
-      message("输入数据文件" + file + "的第" + std::to_string(bad) +
-              "个数据有误，不能读入，改用默认值！");
+    if (!read_record(file, in)) {
       put_defaults();
       return;
     }
@@ -213,13 +207,7 @@ void GPDLG601(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     record += Iw(x, 6) + ",";
   for (float x : {in.AS, in.ASB, in.XMK, in.Afe}) record += Fw(x, 12, 2) + ",";
   record += Fw(in.ERW, 9, 0);
-  Stream f;
-  f.open(file);
-  f.write(record);
-  f.write(kHeader);
-  f.write(kNames);
-  f.close();
-  if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
+  write_input_file(file, {record, kHeader, kNames});
 
   WDialogSelect(120);
   IGrSelect(3, kPreview);
