@@ -12,6 +12,7 @@
 // b = b'f - n bR and h'f = h1 + D/2 - hR/2 (D/2 in whole mm), both truncated.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -374,6 +375,72 @@ TEST(Type520, StopsWriteTheirReason) {
     EXPECT_NE(book.find(R"(\end{document})"), std::string::npos);
     expect_typesets(s, "B520");
   }
+}
+
+// Whatever dialog 155 lets through for 520 finishes with a summary, prints
+// no NaN or infinity and closes its book; the fields' bounds typeset.
+bool has_nan_or_inf(const std::string& text) {
+  for (const char* bad : {"nan", "NaN", "inf", "Inf"})
+    if (text.find(bad) != std::string::npos) return true;
+  return false;
+}
+
+// One calculation; false when the dialog rejected the input.
+bool run_case(const Slab& x, bool typeset) {
+  Session s;
+  Outcome r = calculate(s, x);
+  EXPECT_EQ(r.status, 0) << r.trace;
+  for (const auto& b : r.boxes)
+    if (b.message.find("HRB400") == std::string::npos) return false;  // rejected
+  const std::string result = s.file(kResult), book = s.book(x.name, 520);
+  EXPECT_FALSE(has_nan_or_inf(result)) << result;
+  EXPECT_FALSE(has_nan_or_inf(book));
+  EXPECT_FALSE(r.statuses().empty());
+  if (!r.statuses().empty()) EXPECT_FALSE(has_nan_or_inf(r.statuses().back())) << r.statuses().back();
+  EXPECT_EQ(lines_of(book).back(), R"(\end{document})") << r.trace;
+  if (typeset) {
+    auto tex = s.typeset(x.name, 520, "e2e-random");
+    EXPECT_TRUE(tex.ok) << tex.message;
+  }
+  return true;
+}
+
+TEST(Type520, RandomSlabsFinishWithoutNan) {
+  std::mt19937 rng(520);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  int calculated = 0;
+  for (int i = 0; i < 30; ++i) {
+    Slab x;
+    x.h = pick(80, 600), x.h1 = pick(0, x.h / 3), x.h2 = pick(0, x.h / 3);
+    x.n = pick(1, 12);
+    const int D = x.h - x.h1 - x.h2;
+    x.bf = x.n * D + pick(1, 1500);
+    x.a = pick(10, 40), x.ap = pick(0, 1) ? pick(10, 40) : 0;
+    x.As0p = x.ap > 0 ? real(50, 1000) : 0.0;
+    x.As0 = real(50, 3000);
+    x.fcu = 20 + 5 * pick(0, 12), x.bar = std::vector<int>{235, 300, 335, 400, 500}[pick(0, 4)];
+    x.kind = pick(1, 7), x.layers = pick(1, 4), x.thickness = pick(1, 2);
+    x.M0k = pick(0, 1) ? real(0, 100) : 0.0;
+    x.M = x.M0k + real(1, 500);
+    if (run_case(x, false)) ++calculated;
+  }
+  EXPECT_GT(calculated, 20);
+}
+
+// The largest values the fields take, and the smallest the checks let pass.
+TEST(Type520, FieldBoundsTypeset) {
+  Slab big;
+  big.bf = 999999, big.h = 999999, big.h1 = 1, big.h2 = 1, big.n = 1;
+  big.a = 999, big.As0 = 99999.9, big.M = 99999.98, big.layers = 4, big.thickness = 2;
+  Slab many;
+  many.bf = 999999, many.h = 999, many.h1 = 1, many.h2 = 1, many.n = 999;
+  many.a = 20, many.ap = 30, many.As0 = 99999.9, many.As0p = 99999.9, many.M0k = 99999.0;
+  many.M = 99999.98, many.kind = 7;
+  Slab small;
+  small.bf = 50, small.h = 50, small.h1 = 10, small.h2 = 10, small.n = 1;
+  small.a = 1, small.As0 = 0.1, small.M = 0.01;
+  for (const Slab* x : {&big, &many, &small}) EXPECT_TRUE(run_case(*x, true));
 }
 
 }  // namespace
