@@ -15,6 +15,9 @@ EquivalentISection equivalent_i_section(int h, int h1, int h2, int bf, int n) {
   s.bR = 0.907f * D;
   s.b = static_cast<float>(bf) - static_cast<float>(n) * s.bR;
   s.hf = static_cast<float>(h1 + s.D / 2) - 0.5f * s.hR;
+  // D halved in whole mm can put the rectangle's top above the slab's for a
+  // hole of a few mm right under the top face: no flange then.
+  if (s.hf < 0.0f) s.hf = 0.0f;
   s.bi = static_cast<int>(s.b);
   s.hfi = static_cast<int>(s.hf);
   return s;

@@ -72,4 +72,8 @@ TEST(EquivalentISection, CentredRectangularHoles) {
   EXPECT_NEAR(b.hf, 33.277f, 1e-3f);
   EXPECT_EQ(b.hfi, 33);
   EXPECT_EQ(b.bi, 243);
+  // A hole of 3 mm right under the top face: 0 + 1 - 1.299 < 0, no flange.
+  const EquivalentISection c = equivalent_i_section(60, 0, 57, 100, 1);
+  EXPECT_EQ(c.hf, 0.0f);
+  EXPECT_EQ(c.hfi, 0);
 }

@@ -377,6 +377,21 @@ TEST(Type520, StopsWriteTheirReason) {
   }
 }
 
+// "查看简报" before any calculation names the missing file (one blank before
+// the mark for this type); after one it shows the result file.
+TEST(Type520, ViewShowsTheResultFile) {
+  Session s;
+  s.view(520);
+  Outcome before = s.run();
+  ASSERT_EQ(before.boxes.size(), 2u) << before.trace;
+  EXPECT_EQ(before.boxes[1].message, "还没计算？工作路径中找不到报告：粘纤维圆孔板加固.out ！");
+  calculate(s, Slab{});
+  s.view(520).close_view();
+  Outcome after = s.run();
+  EXPECT_EQ(after.status, 0) << after.trace;
+  EXPECT_TRUE(after.boxes.empty()) << after.trace;
+}
+
 // Whatever dialog 155 lets through for 520 finishes with a summary, prints
 // no NaN or infinity and closes its book; the fields' bounds typeset.
 bool has_nan_or_inf(const std::string& text) {
