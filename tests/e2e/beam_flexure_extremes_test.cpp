@@ -1,4 +1,4 @@
-// The largest and smallest beams that dialogs 102, 108 and 156 accept give
+// The largest and smallest beams that dialogs 102, 108, 120 and 156 accept give
 // calculation books that typeset, print no non-finite value and keep their
 // figures within the picture.
 #include <gtest/gtest.h>
@@ -64,6 +64,24 @@ std::vector<Case> cases() {
       {"Dialog108Smallest207", 207,
        {{1086, "50"}, {1119, "50"}, {1059, "0"}, {1090, "0"}, {1042, "49"}, {1057, "0"},
         {1089, "0"}, {1007, "0.1"}, {1015, "0"}, {1019, top(108, 1019)}}},
+      // Dialog 120 (601): As and A's are typed before a and a', as the checks read them.
+      {"Dialog120LargestRectangle", 601,
+       {{1042, top(120, 1042)}, {1089, top(120, 1089)}, {1057, "40"}, {1059, "40"},
+        {1007, top(120, 1007)}, {1015, top(120, 1015)}, {1017, top(120, 1017)},
+        {1019, top(120, 1019)}, {1119, top_less(120, 1089, 1)}}},
+      {"Dialog120LargestDesign", 601,
+       {{1042, top(120, 1042)}, {1089, top(120, 1089)}, {1057, "40"}, {1007, "160.0"},
+        {1017, top(120, 1017)}, {1019, top(120, 1019)}, {1119, top_less(120, 1089, 1)}}},
+      {"Dialog120LargestFlange", 601,
+       {{1042, "50"}, {1089, top(120, 1089)}, {1086, top(120, 1086)},
+        {1090, top_less(120, 1089, 1)}, {1057, top_less(120, 1089, 1)}, {1007, "603.0"},
+        {1017, "0"}, {1019, top(120, 1019)}, {1119, top_less(120, 1089, 1)}}},
+      {"Dialog120Smallest", 601,
+       {{1042, "50"}, {1089, "50"}, {1057, "0"}, {1059, "0"}, {1007, "0.1"}, {1015, "0"},
+        {1017, "0"}, {1019, "0.01"}, {1119, "49"}}},
+      {"Dialog120ShallowSection", 601,
+       {{1042, "50"}, {1089, "50"}, {1057, "49"}, {1059, "49"}, {1007, "2000.0"},
+        {1015, "0.1"}, {1017, "0.01"}, {1019, "3.00"}, {1119, "0"}}},
       {"Dialog156Largest", 119,
        {{1042, top(156, 1042)}, {1057, top(156, 1057)}, {1059, top(156, 1059)}, {1086, "1"},
         {1089, "1"}, {1007, top(156, 1007)}, {1015, top(156, 1015)}, {1119, top(156, 1119)}}},

@@ -26,6 +26,7 @@ using Box = std::pair<std::string, std::string>;  // title, message
 qov::tk::Field& field(int id) { return *qov::tk::model().current()->field(id); }
 void put(int id, const std::string& text) { field(id).text = text; }
 void choose(int id, int item) { field(id).selected = item; }
+void tick(int id) { field(id).checked = 1; }
 
 class Gpdlg601 : public ::testing::Test {
  protected:
@@ -103,7 +104,15 @@ TEST_F(Gpdlg601, AcceptChecks) {
       {"h'f = h", [] { put(1086, "400"); put(1090, "300"); }, {{"错误！", "h’f不能大于h！"}}, 1},
       {"hr1 = h", [] { put(1119, "300"); }, {{"错误！", "hr1不能大于h！"}}, 1},
       {"A's without a'", [] { put(1015, "226.0"); }, {{"错误！", "A's＞0，a'不能等于0！"}}, 1},
+      {"a' without A's", [] { put(1059, "40"); }, {{"错误！", "A's=0.0，a'应填 0 ！"}}, 1},
+      {"b'f without h'f", [] { put(1086, "400"); }, {{"错误！", "b'f与h'f应同为0或同＞0！"}}, 1},
+      {"h'f without b'f", [] { put(1090, "80"); }, {{"错误！", "b'f与h'f应同为0或同＞0！"}}, 1},
+      {"T section", [] { put(1086, "400"); put(1090, "80"); }, {}, 0},
+      {"C13", [] { choose(1035, 1); }, {{"错误！", "混凝土强度等级应不小于C15！"}}, 1},
       {"class A static", [] { choose(1040, 1); }, {{"错误！", "A或B类建筑只能用于抗震设计！"}}, 1},
+      {"class A seismic C60", [] { choose(1040, 1); tick(1060); choose(1035, 20); }, {}, 0},
+      {"class B seismic C65", [] { choose(1040, 2); tick(1060); choose(1035, 21); },
+       {{"错误！", "A或B类建筑原混凝土立方抗压强度不得大于 C60 ！"}}, 1},
       {"C20 HRB400 advice", [] { choose(1035, 8); choose(1036, 4); },
        {{"错误！", "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}}, 0},
   };

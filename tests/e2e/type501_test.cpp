@@ -295,3 +295,170 @@ TEST(Type501, CompressionBarsGovern) {
   EXPECT_EQ(r.statuses().back(), "Afe=50.1mm^2,应粘贴面积:50.1mm^2,纤维布总宽=452.mm");
   expect_typesets(s, "L501");
 }
+
+// Branches worked by hand from the design rules alone, one row each: the
+// result lines in order, the status line and key book lines; every book
+// typesets. Further design values: HRB335 fy 300 (xi_b = 0.8 / (1 + 300 /
+// (200000 x 0.0033)) = 0.550); C60 fc 27.5, alpha_1 = 1 - 0.06 x 10 / 30 =
+// 0.98, HRB400 xi_b = 0.78 / (1 + 360 / (200000 x 0.0032)) = 0.4992; C25
+// fcm 13.5 (A/B-class buildings); carbon II (3000) ordinary ff 2000, eps_f
+// 0.01.
+TEST(Type501, HandCheckedBranches) {
+  struct Case {
+    const char* what;
+    Beam beam;
+    std::vector<std::string> result;
+    std::string status;
+    std::vector<std::string> book;
+  };
+  std::vector<Case> cases;
+  {
+    // Rectangle with compression bars, bars in two rows, three layers of 0.167:
+    // 250 x 600, a 40, a' 35, C30, HRB335, As 1256, A's 226, M0k 60, M 260.
+    //   x0 = 300 x 1030 / (14.3 x 250) = 86.43 >= 70
+    //   Mu0 = 3575 x 86.43 x (560 - 43.22) + 300 x 226 x 525 = 195.28 kN*m; r = 33.1 %
+    //   F = 260e6 + 300 x 1256 x 40 - 300 x 226 x 565 = 236764800
+    //   x = 600 [1 - sqrt(1 - 2F / (14.3 x 250 x 600^2))] = 600 (1 - 0.79503) = 123.0 mm
+    //   rho_te = 1256 / 75000 = 0.016747; alpha_f (two rows) = 1.00 + 0.25 x
+    //     0.6747 = 1.1687; sigma_s0 = 60e6 / (0.87 x 1256 x 560) = 98.1 -> x 0.9 = 1.0518
+    //   eps_f0 = 1.0518 x 60e6 / (200000 x 1256 x 560) = 0.00044862
+    //   psi_f = (0.00264 x 600 / 122.98 - 0.0033 - 0.00044862) / 0.007 = 1.304 -> 1
+    //   Afe = (14.3 x 250 x 122.98 - 300 x 1030) / 1600 = 130654 / 1600 = 81.67
+    //   km = 1.16 - 3 x 230000 x 0.167 / 308000 = 0.786; Af = 103.9
+    //   B = 103.9 / 0.167 + 0.5 = 622.6 + 0.5 -> 623 mm
+    Beam x;
+    x.name = "A501", x.a = 40, x.ap = 35, x.bars = 335, x.Asp = 226.0, x.M0k = 60.0, x.M = 260.0;
+    x.layers = 3, x.thickness = 2, x.one_row = false;
+    cases.push_back({"rectangle, two rows, three layers", x,
+                     {" 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(      260.00-   195.28)/   195.28}×100%=   33.1%",
+                      " x=   123.0mm", " ξ≤0.85ξb=0.4675, 满足要求。", " εf0=α1×M0k/(Es×As×H0)=0.00044862",
+                      " ψf=(0.8×0.0033×H/X-0.0033-εf0)/εf=      1.304", " 取ψf=1.0",
+                      " Km=1.16-(Nf×Ef×tf)/308000=1.16-( 3×  230000.× 0.167)/308000=0.786",
+                      " Af=Afe/Km=  81.67/ 0.79= 103.9mm^2", " 碳纤维布总宽度为：B= 103.9/ 0.167+0.5=   623.mm"},
+                     "Afe=81.7mm^2,应粘贴面积:103.9mm^2,纤维布总宽=623.mm",
+                     {R"(查GB50367-2013表10.2.8,\ 得$\alpha_f= 1.17$\\[9pt])",
+                      R"($\sigma_{s0}\leq 150MPa$,\ 且$\rho_{te}\leq 0.05,\ $取$\alpha_f=0.9\times1.17=1.052$\\[9pt])",
+                      R"($A_f=A_{fe}/k_m=  81.67/0.786=    103.9mm^2$\\[9pt])"}});
+  }
+  {
+    // Seismic C class, C60 (alpha_1 0.98), T beam beyond its flange: b 200,
+    // h 500, b'f 500, h'f 50, a 40, HRB400 As 1520, M 420, carbon II ordinary.
+    //   x0 = 360 x 1520 / (0.98 x 27.5 x 500) = 40.61 <= 50
+    //   Mu0 = 547200 x (460 - 20.30) = 240.60; Mu0E = 240.60 / 0.75 = 320.80; r = 30.9 %
+    //   gamma_Ra M = 315; F = 315e6 + 360 x 1520 x 40 = 336888000
+    //   x = 500 [1 - sqrt(1 - 2F / (0.98 x 27.5 x 500 x 500^2))] = 500 (1 - 0.89442) = 52.8 > 50
+    //   F = 336888000 - 0.98 x 27.5 x 300 x 50 x (500 - 25) = 144869248
+    //   x = 500 [1 - sqrt(1 - 2F / (0.98 x 27.5 x 200 x 500^2))] = 500 (1 - 0.88599) = 57.0
+    //   xi = 0.124 <= 0.85 x 0.4992 = 0.4243
+    //   psi_f = (0.00264 x 500 / 57.0 - 0.0033) / 0.01 = 1.986 -> 1
+    //   Afe = (26.95 x 300 x 50 + 26.95 x 200 x 57.0 - 547200) / 2000 = 164300 / 2000 = 82.15
+    //   (gamma_Ra once; dividing again by 0.75 would give 109.5)
+    //   B = 82.15 / 0.111 + 0.5 = 740.6 -> 741 mm
+    Beam x;
+    x.name = "B501", x.b = 200, x.h = 500, x.bf = 500, x.hf = 50, x.concrete = 60, x.As = 1520.0;
+    x.M = 420.0, x.kind = 2, x.important = false, x.seismic = true;
+    cases.push_back({"seismic C class, C60 T beyond the flange", x,
+                     {" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  240.60/0.75=  320.80kN·m",
+                      " 弯矩提高系数：{(M-Mu0E)/Mu0E}×100%={(      420.00-   320.80)/   320.80}×100%=   30.9%",
+                      " x=    52.8mm", " x>h\"f, 属于第二类T形截面, 重算x=    57.0mm",
+                      " ξ≤0.85ξb=0.4243, 满足要求。",
+                      " =[0.98×27.5×( 500- 200)×  50+0.98×27.5× 200×  57.0-360.×( 1520.0-    0.0)]/( 1.0000× 2000.)=    82.2mm^2",
+                      " 碳纤维布总宽度为：B=  82.2/ 0.111+0.5=   741.mm"},
+                     "Afe=82.2mm^2,应粘贴面积:82.2mm^2,纤维布总宽=741.mm",
+                     {R"($-0.98\times27.5\times( 500- 200)\times  50\times(    500.0-  50/2)= 144869248.0$\\[9pt])"}});
+  }
+  {
+    // Seismic B class (GB50023 capacity, fcm), compression bars equal to the
+    // tension bars: 250 x 500, a = a' = 35, C25, HRB335, As = A's = 942,
+    // M0k 40, M 200, one layer 0.167, carbon I important.
+    //   x0 = 0 < 70: Mu = 300 x 942 x (465 - 35) = 121.52; Mu0E = 121.52 / 0.75 = 162.02
+    //   r = 23.4 %; gamma_Ra M = 150; F = 150e6 + 300 x 942 x 35 - 300 x 942 x 465 = 28482000
+    //   x = 500 [1 - sqrt(1 - 2F / (13.5 x 250 x 500^2))] = 500 (1 - 0.96565) = 17.2 < 70: x = 70
+    //   rho_te = 942 / 62500 = 0.015072; alpha_f (one row) = 0.90 + 0.25 x 0.5072
+    //     = 1.0268; sigma_s0 = 40e6 / (0.87 x 942 x 465) = 105.0 -> x 0.9 = 0.9241
+    //   eps_f0 = 0.9241 x 40e6 / (200000 x 942 x 465) = 0.00042194
+    //   psi_f = (0.00264 x 500 / 70 - 0.0033 - 0.00042) / 0.007 = 2.162 -> 1
+    //   Afe = (150e6 - 300 x 942 x 430) / (1600 x 465) = 28482000 / 744000 = 38.28
+    //   (gamma_Ra once; dividing again would give 51.0); B = 38.3 / 0.167 + 0.5 -> 230
+    Beam x;
+    x.name = "C501", x.h = 500, x.a = 35, x.ap = 35, x.concrete = 25, x.bars = 335;
+    x.As = 942.0, x.Asp = 942.0, x.M0k = 40.0, x.M = 200.0, x.thickness = 2;
+    x.seismic = true, x.labc = 2;
+    cases.push_back({"seismic B class, compression bars govern", x,
+                     {" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  162.02kN·m",
+                      " 弯矩提高系数：{(M-Mu0E)/Mu0E}×100%={(      200.00-   162.02)/   162.02}×100%=   23.4%",
+                      " x=    17.2mm", " x<2a\", 取x=2a\"=  70mm", " εf0=α1×M0k/(Es×As×H0)=0.00042194",
+                      " Afe=[M-fy0×As0×(h0-a\")]/[ψsp×fsp×(h-a\")]=   38.3mm^2"},
+                     "Afe=38.3mm^2,应粘贴面积:38.3mm^2,纤维布总宽=230.mm",
+                     {R"(\hspace{4em}\=\ 抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.75$\\)",
+                      R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=13.5N/mm^2$\\)"}});
+  }
+  {
+    // T beam within its flange, moment at strengthening, two layers of 0.111:
+    // b 200, h 500, b'f 600, h'f 100, a 40, C30, HRB335 As 1256, M0k 30,
+    // M 210, carbon I ordinary (ff 2300, eps_f 0.01).
+    //   x0 = 300 x 1256 / (14.3 x 600) = 43.92; Mu0 = 376800 x (460 - 21.96) = 165.05; r = 27.2 %
+    //   F = 210e6 + 300 x 1256 x 40 = 225072000
+    //   x = 500 [1 - sqrt(1 - 2F / (14.3 x 600 x 500^2))] = 500 (1 - 0.88890) = 55.6 <= 100
+    //   rho_te = 1256 / 50000 = 0.02512; alpha_f (one row) = 1.15 + 0.05 x 0.512
+    //     = 1.1756; sigma_s0 = 30e6 / (0.87 x 1256 x 460) = 59.7 -> x 0.9 = 1.0580
+    //   eps_f0 = 1.0580 x 30e6 / (200000 x 1256 x 460) = 0.00027469
+    //   psi_f = (0.00264 x 500 / 55.55 - 0.0033 - 0.00027) / 0.01 = 2.019 -> 1
+    //   Afe = (14.3 x 600 x 55.55 - 376800) / 2300 = 99819 / 2300 = 43.40
+    //   km = 1.16 - 2 x 230000 x 0.111 / 308000 = 0.994 -> 0.9; Af = 48.2
+    //   B = 48.22 / 0.111 + 0.5 = 434.9 -> 435 mm
+    Beam x;
+    x.name = "H501", x.b = 200, x.h = 500, x.bf = 600, x.hf = 100, x.bars = 335, x.M0k = 30.0;
+    x.M = 210.0, x.layers = 2, x.important = false;
+    cases.push_back({"T beam within the flange", x,
+                     {" x=    55.6mm", " εf0=α1×M0k/(Es×As×H0)=0.00027469",
+                      " Afe=(α1Fc×b\"f×x-Fy×(As-A\"s))/(ψf×Ff)", " 取Km=0.9",
+                      " Af=Afe/Km=  43.40/ 0.90=  48.2mm^2"},
+                     "Afe=43.4mm^2,应粘贴面积:48.2mm^2,纤维布总宽=435.mm",
+                     {R"($=   55.6mm\leq h^,_f$,\ 属于第一类T形截面\\[9pt])"}});
+  }
+  {
+    // Compression zone too deep: 250 x 500, a 40, C30, HRB400 As 1520, M 290.
+    //   x0 = 547200 / 3575 = 153.06; Mu0 = 547200 x (460 - 76.53) = 209.83; r = 38.2 %
+    //   F = 290e6 + 360 x 1520 x 40 = 311888000
+    //   x = 500 [1 - sqrt(1 - 2F / (14.3 x 250 x 500^2))] = 500 (1 - 0.54961) = 225.2
+    //   xi = 0.490 > 0.85 x 0.5176 = 0.4400; 0.4400 x 460 = 202.4
+    Beam x;
+    x.name = "F501", x.h = 500, x.As = 1520.0, x.M = 290.0, x.important = false;
+    cases.push_back({"xi above 0.85 xi_b", x,
+                     {" x=   225.2mm", " ξ>0.85ξb=0.4400, 取ξ=0.4400,x=  202.4mm",
+                      " ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘纤维加固。"},
+                     "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘纤维加固。",
+                     {R"($\xi>0.85\xi_b$原截面(接近)超筋不能仅在受拉区粘纤维加固。\\[9pt])"}});
+  }
+  {
+    // The moment beyond any compression zone: 250 x 600, a 20, C30, HRB400
+    // As 2980, M 645.
+    //   x0 = 360 x 2980 / 3575 = 300.08 <= 0.5176 x 580 = 300.24 (not over-reinforced)
+    //   Mu0 = 1072800 x (580 - 150.04) = 461.26; r = 39.8 %
+    //   F = 645e6 + 360 x 2980 x 20 = 666456000; 1 - 2F / (14.3 x 250 x 600^2) = -0.036 <= 0
+    Beam x;
+    x.name = "K501", x.a = 20, x.As = 2980.0, x.M = 645.0, x.important = false;
+    cases.push_back({"value under the root not positive", x,
+                     {" 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(      645.00-   461.26)/   461.26}×100%=   39.8%",
+                      " 作用的弯矩值过大(根号下的值≤0), 加固后也不能承受！"},
+                     "作用的弯矩值过大, 加固后也不能承受！",
+                     {R"(作用的弯矩值过大(根号下的值≤0),\ 加固后也不能承受！\\[9pt])"}});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s;
+    Outcome r = calculate(s, c.beam);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    const std::string result = s.file(kResult);
+    expect_in_order(result, c.result);
+    if (c.status.rfind("Afe=", 0) != 0) EXPECT_EQ(lines_of(result).back(), c.result.back());
+    ASSERT_FALSE(r.statuses().empty());
+    EXPECT_EQ(r.statuses().back(), c.status);
+    const std::string book = s.book(c.beam.name, 501);
+    expect_in_order(book, c.book);
+    EXPECT_EQ(lines_of(book).back(), R"(\end{document})");
+    expect_typesets(s, c.beam.name);
+  }
+}

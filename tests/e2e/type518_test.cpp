@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/e2e_support.h"
 #include "shell/pool.h"
@@ -121,4 +122,126 @@ TEST(Type518, CompressionBarsGovern) {
   EXPECT_EQ(r.statuses().back(), "Afe=[M-fy0×As0×(h0-a\")]/[fsp×(h-a\")]=7.6mm^2");
   auto tex = s.typeset("P518", 518);
   EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// Branches worked by hand from the design rules alone, one row each: the
+// result lines in order, the status line and key book lines; every book
+// typesets. Further design values: HRB335 fy 300, xi_b 0.550; C60 fc 27.5,
+// alpha_1 0.98, HRB400 xi_b 0.4992; C25 fc 11.9 (the plate design takes fc
+// in every class), fcm 13.5 for the GB50023 capacity; plate kind 2 (carbon
+// II, 2000) ff 1000 important.
+TEST(Type518, HandCheckedBranches) {
+  struct Case {
+    const char* what;
+    Beam beam;
+    std::vector<std::string> result;
+    std::string status;
+    std::vector<std::string> book;
+  };
+  std::vector<Case> cases;
+  {
+    // T beam within its flange: b 200, h 500, b'f 600, h'f 100, a 40, C30,
+    // HRB335 As 1256, M 210, ordinary (ff 1600).
+    //   x0 = 300 x 1256 / (14.3 x 600) = 43.92; Mu0 = 376800 x (460 - 21.96) = 165.05 < 210
+    //   F1 = 210e6 + 300 x 1256 x 40 = 225072000
+    //   x = 500 [1 - sqrt(1 - 2F1 / (14.3 x 600 x 500^2))] = 500 (1 - 0.88890) = 55.6 <= 100
+    //   Af = (14.3 x 600 x 55.55 - 376800) / 1600 = 99819 / 1600 = 62.4 mm2
+    Beam x;
+    x.b = 200, x.h = 500, x.bf = 600, x.hf = 100, x.bar_item = 3, x.M = 210.0, x.important = false;
+    cases.push_back({"T within the flange", x,
+                     {" x=    55.6mm", " ξ≤0.85ξb=0.4675, 满足要求。", " Af=[α1Fc×b\"f×x-Fy×(As-A\"s)]/Ff",
+                      " =[1.00×14.3× 600×  55.6-300.×(   1256.0-      0.0)]/ 1600.=     62.4mm^2"},
+                     "Af=[α1Fc×b\"f×x-Fy×(As-A\"s)]/Ff=62.4mm^2",
+                     {R"($=   55.6mm\leq h^,_f$,\ 属于第一类T形截面\\[9pt])"}});
+  }
+  {
+    // Seismic C class, C60 T beam beyond its flange: b 200, h 500, b'f 500,
+    // h'f 50, a 40, HRB400 As 1520, M 420, plate kind 2 important (ff 1000).
+    //   Mu0 = 547200 x (460 - 20.30) = 240.60; Mr = 240.60 / 0.75 = 320.80 < 420
+    //   gamma_Ra M = 315; F1 = 315e6 + 360 x 1520 x 40 = 336888000
+    //   x = 500 [1 - sqrt(1 - 2F1 / (0.98 x 27.5 x 500 x 500^2))] = 52.8 > 50
+    //   F = F1 - 0.98 x 27.5 x 300 x 50 x (500 - 25) = 144869248
+    //   x = 500 [1 - sqrt(1 - 2F / (0.98 x 27.5 x 200 x 500^2))] = 57.0
+    //   Af = (26.95 x 300 x 50 + 26.95 x 200 x 57.0 - 547200) / 1000 = 164.3 mm2
+    Beam x;
+    x.b = 200, x.h = 500, x.bf = 500, x.hf = 50, x.concrete_item = 20, x.As = 1520.0, x.M = 420.0;
+    x.plate = 2, x.seismic = true;
+    cases.push_back({"seismic C class, C60 T beyond the flange", x,
+                     {" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  240.60/0.75=  320.80kN·m", " x=    52.8mm",
+                      " x>h\"f, 属于第二类T形截面, 重算x=    57.0mm", " ξ≤0.85ξb=0.4243, 满足要求。",
+                      " =[0.98×27.5×( 500- 200)× 50+0.98×27.5× 200×  57.0-360.×( 1520.0-    0.0)]/ 1000.=   164.3mm^2"},
+                     "Af=[α1Fc(b\"f-b)h\"f+α1Fc×b×x-Fy(As-A\"s)]/Ff=164.3mm^2",
+                     {R"(抗震设计,\ 以下的$M$代表的是$\gamma_{Ra}M=0.7500\times  420.00=  315.00kN\bullet m$\\[9pt])",
+                      R"($-0.98\times27.5\times( 500-200)\times  50\times(    500.0-  50/2)=144869248.00$\\[9pt])",
+                      R"($=    164.3mm^2$\\[9pt])"}});
+  }
+  {
+    // The same beam with M 300: Mr = 320.80 kN*m carries it; the verdict.
+    Beam x;
+    x.b = 200, x.h = 500, x.bf = 500, x.hf = 50, x.concrete_item = 20, x.As = 1520.0, x.M = 300.0;
+    x.plate = 2, x.seismic = true;
+    cases.push_back({"seismic, the existing beam suffices", x,
+                     {" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  240.60/0.75=  320.80kN·m",
+                      " 原梁能承担弯矩 Mu0E=   320.80kN·m≥作用弯矩，不必加固！"},
+                     "原梁能承担弯矩 Mu0E=320.80kN·m≥作用弯矩，不必加固！",
+                     {}});
+  }
+  {
+    // Seismic B class, compression bars equal to the tension bars: 250 x 500,
+    // a = a' = 35, C25, HRB335, As = A's = 942, M 200, ordinary (ff 1600).
+    //   GB50023: x0 = 0 < 70, Mu = 300 x 942 x 430 = 121.52; Mr = 121.52 / 0.75 = 162.02 < 200
+    //   gamma_Ra M = 150; F1 = 150e6 + 300 x 942 x 35 - 300 x 942 x 465 = 28482000
+    //   x = 500 [1 - sqrt(1 - 2F1 / (11.9 x 250 x 500^2))] = 500 (1 - 0.96094) = 19.5 < 70
+    //   xi = 19.5 / 465 = 0.042
+    //   Afe = (150e6 - 300 x 942 x 430) / (1600 x 465) = 28482000 / 744000 = 38.28 mm2
+    Beam x;
+    x.h = 500, x.a = 35, x.ap = 35, x.concrete_item = 13, x.bar_item = 3, x.As = 942.0, x.Asp = 942.0;
+    x.M = 200.0, x.important = false, x.seismic = true, x.labc = 2;
+    cases.push_back({"seismic B class, compression bars govern", x,
+                     {" x=    19.5mm", " x<2a\"=  70mm", " ξ≤0.85ξb=0.4675, 满足要求。",
+                      " =[ 150.00×10^6-300.×  942.0×( 465-  35)]/[1600.×( 500-  35)]=   38.28mm^2"},
+                     "Afe=[γRa×M-fy0×As0×(h0-a\")]/[fsp×(h-a\")]=38.3mm^2",
+                     {R"(\hspace{4em}\=\ 抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.75$\\)"}});
+  }
+  {
+    // Compression zone too deep: 250 x 500, a 40, C30, HRB400 As 2281, M 380.
+    //   x0 = 360 x 2281 / 3575 = 229.7 <= 0.5176 x 460 = 238.1; Mu0 = 821160 x
+    //   (460 - 114.85) = 283.42 < 380; F1 = 380e6 + 360 x 2281 x 40 = 412846400
+    //   x = 500 [1 - sqrt(1 - 2F1 / (14.3 x 250 x 500^2))] = 500 (1 - 0.27597) = 362.0
+    //   xi = 362.0 / 460 = 0.787 > 0.4400
+    Beam x;
+    x.h = 500, x.As = 2281.0, x.M = 380.0, x.important = false;
+    cases.push_back({"xi above 0.85 xi_b", x,
+                     {" x=   362.0mm", " ξ>0.85ξb=0.4400, 不满足要求。"},
+                     "加固的ξ>0.85ξb,不满足要求。",
+                     {R"($\xi=\frac{x}{h_0}=\frac{  362.0}{ 460}=0.787> \xi_{b,f}=0.85\xi_b=0.85\times0.518=0.4400,\ $不满足要求。\\[9pt])"}});
+  }
+  {
+    // The moment beyond any compression zone: 250 x 500, a 40, C30, HRB335
+    // As 942, M 600: Mu0 = 282600 x (460 - 39.52) = 118.83;
+    // 1 - 2 x 611304000 / (14.3 x 250 x 500^2) = -0.368 <= 0.
+    Beam x;
+    x.h = 500, x.bar_item = 3, x.As = 942.0, x.M = 600.0, x.important = false;
+    cases.push_back({"value under the root not positive", x,
+                     {" 作用的弯矩值过大(根号下的值≤0), 加固后也不能承受！"},
+                     "作用的弯矩值过大, 加固后也不能承受！",
+                     {R"(作用的弯矩值过大(根号下的值≤0),\ 加固后也不能承受！\\[9pt])"}});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s;
+    Outcome r = calculate(s, c.beam);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    const std::string result = s.file(kResult);
+    expect_in_order(result, c.result);
+    EXPECT_EQ(lines_of(result).back(), c.result.back());
+    ASSERT_FALSE(r.statuses().empty());
+    EXPECT_EQ(r.statuses().back(), c.status);
+    const std::string book = s.book("P518", 518);
+    expect_in_order(book, c.book);
+    EXPECT_EQ(lines_of(book).back(), R"(\end{document})");
+    auto tex = s.typeset("P518", 518);
+    EXPECT_TRUE(tex.ok) << tex.message;
+  }
 }

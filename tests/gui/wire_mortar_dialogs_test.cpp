@@ -2,14 +2,22 @@
 // shown at its small height with its preview and saved as a screenshot; the
 // texts of labels, check boxes, buttons and group boxes fit their controls.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "gui/dialog_window.h"
 #include "gui_support.h"
+#include "platform/drives.h"
+#include "platform/text.h"
 #include "preview/qovfig.h"
+#include "shell/open.h"
+#include "shell/pool.h"
+#include "shell/state.h"
+#include "test_support/temp_root.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::gui::test {
@@ -63,6 +71,50 @@ TEST_F(GuiTest, WireMortarDialogsAtTheirSmallHeight) {
     save_screenshot(d, c.shot);
     WDialogUnload();
   }
+}
+
+// Type 601 opened as the shell opens it, over an input-data file of a T beam
+// with the mesh up its sides: the title, the retitled moment group, the
+// values of the file and the preview, as the user sees them.
+TEST_F(GuiTest, Dialog120AsType601OpensIt) {
+  TempRoot root;
+  tk::reset_model();
+  front = std::make_unique<QtFrontEnd>();
+  front->install();
+  ASSERT_TRUE(make_folder("D:\\qovPROJ\\"));
+  ASSERT_TRUE(write_text_file(
+      "D:\\qovPROJ\\qovbm601.TXT",
+      "   200,   500,   600,    60,    60,    35,    30,   400,     5,   150,     1,     1,     3,"
+      "     1520.00,      226.00,       60.00,      380.00,  140000.\n"
+      " 这是QOV-601屏幕交互输入形成的输入数据文件\n"
+      " IB,IH,IBF,IHF,IA,IAB,ICS,IS0,ISS,IH1,KDP,KDZ,LABC,AS,ASB,XMK,Afe\n"));
+  shell::reset_state();
+  shell::input_pool() = shell::Pool{};
+  shell::preview_vars() = shell::PreviewVars{};
+  WinKitStart();
+  auto& st = shell::state();
+  st.PATH = gb_pad("D:\\qovPROJ\\", 100);
+  st.LPATH = 11;
+  shell::open_calculation(601);
+  front->sync();
+  process_events();
+  DialogWindow* d = front->dialog_window(120);
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(d->windowTitle().toStdString(), "QOV-601预张紧钢丝绳网片砂浆面层受弯构件正截面加固设计");
+  EXPECT_EQ(d->height(), px_y(145));
+  auto* group = qobject_cast<QGroupBox*>(d->control(1077));
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->title().toStdString(), "作用弯矩M(输入)");
+  auto text = [&](int id) { return qobject_cast<QLineEdit*>(d->control(id))->text().trimmed().toStdString(); };
+  EXPECT_EQ(text(1042), "200");
+  EXPECT_EQ(text(1119), "150");
+  EXPECT_EQ(text(1019), "380.00");
+  EXPECT_EQ(qobject_cast<QComboBox*>(d->control(1037))->currentText().toStdString(), "1670");
+  EXPECT_EQ(qobject_cast<QComboBox*>(d->control(1039))->currentText().toStdString(), "140000");
+  EXPECT_TRUE(qobject_cast<QCheckBox*>(d->control(1060))->isChecked());
+  expect_texts_fit(d);
+  save_screenshot(d, "dialog120-601.png");
 }
 
 }  // namespace

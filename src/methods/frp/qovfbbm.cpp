@@ -110,6 +110,7 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
                   float ef0, float x, bool tee, bool second_class, bool older, float frw) {
   const int b = in.IB, h = in.IH, bf = in.IBF, hf = in.IHF, a = in.IA, ap = in.IAB;
   const float As = in.AS, Asp = in.ASB, M = in.XM2, Erw = in.ERW;
+  const bool seismic = in.KDZ > 0;
   const int h0 = h - a;
   float eta = 1.0f;
   if (in.IH1 != 0) {
@@ -139,18 +140,20 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
   const float C = fy0 * (As - Asp);
   const char* fc = older ? "f_{cm}" : "f_{c0}";
   float Arw = 0;
-  std::string text;
+  std::string text;     // status line
+  std::string written;  // result file, when it differs from " " + text
   if (!tee && 2 * ap > x) {
     Arw = (M * 1.0e6f - fy0 * As * static_cast<float>(h - a - ap)) / (D * static_cast<float>(h - ap));
-    rp.book(R"($A_{rw}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{\eta_{r1}\psi_{rw}f_{rw}(h-a^,)}$\\[9pt])");
+    rp.book(R"($A_{rwE}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{\eta_{r1}\psi_{rw}f_{rw}(h-a^,)}$\\[9pt])");
     rp.book({R"(\indent$=\frac{)", F(M, 8, 2), R"(\times10^6-)", F(fy0, 4, 0), R"(\times)", F(As, 7, 1),
              R"(\times()", I(h0, 4), "-", I(ap, 3), ")}{", F(eta, 4, 2), R"(\times)", F(psi, 7, 4),
              R"(\times)", F(frw, 6, 0), R"(\times()", I(h, 4), "-", I(ap, 3), ")}=", F(Arw, 8, 2),
              R"(mm^2$\\[9pt])"});
+    written = line({" Arw=[M-Fy×As(h0-a\")]/[ηr1×ψrw×Frw(h-a\")]=", F(Arw, 8, 2), "mm^2"});
     text = line({"Arw=[M-Fy×As×(h0-a\")]/[ηr1×ψrw×Frw×(h-a\")]=", F(Arw, 8, 2), "mm^2"});
   } else if (!tee) {
     Arw = (a1 * fc0 * static_cast<float>(b) * x - C) / D;
-    rp.book({R"($A_{rw}=\frac{\alpha_1)", fc, R"(bx-f_{y0}(A_{s0}-A^,_{s0})}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])"});
+    rp.book({R"($A_{rwE}=\frac{\alpha_1)", fc, R"(bx-f_{y0}(A_{s0}-A^,_{s0})}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])"});
     rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4),
              R"(\times)", F(x, 6, 1), "-", F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1),
              ")}{", F(eta, 4, 2), R"(\times)", F(psi, 7, 4), R"(\times)", F(frw, 6, 0), "}=",
@@ -174,7 +177,9 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
              F(psi, 7, 4), R"(\times)", F(frw, 6, 0), "}=", F(Arw, 8, 2), R"(mm^2$\\[9pt])"});
     text = line({"Arw={Fc0×[b×x+h\"f(b\"f-b)]-Fy(As-A\"s)}/(ηr1×ψrw×Frw)=", F(Arw, 8, 2), "mm^2"});
   }
-  rp.result(" " + text);
+  rp.result(written.empty() ? " " + text : written);
+  if (seismic && tee)
+    rp.book({R"(抗震设计$A_{rwE}=A_{rw}=)", F(Arw, 8, 2), R"(mm^2$\\[9pt])"});
   if (!(Arw > 0.0f)) {
     stop(rp, "计算所需钢丝绳网面积Arw≤0，按构造要求配置钢丝绳网即可。",
          R"(计算所需钢丝绳网面积$A_{rw}\leq0$，按构造要求配置钢丝绳网即可。)");

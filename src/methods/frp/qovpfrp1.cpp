@@ -29,7 +29,7 @@ void finish(Report& rp, const std::string& status) {
 }
 
 void too_large(Report& rp) {
-  rp.book(R"(作用的弯矩值过大(根号下的值$\leq0$),\ 加固后也不能承受！\\[9pt])");
+  rp.book(R"(作用的弯矩值过大(根号下的值≤0),\ 加固后也不能承受！\\[9pt])");
   rp.result(" 作用的弯矩值过大(根号下的值≤0), 加固后也不能承受！");
   finish(rp, "作用的弯矩值过大, 加固后也不能承受！");
 }

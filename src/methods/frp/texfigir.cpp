@@ -19,14 +19,26 @@ void TEXFIGIR(Report& rp, int, int b, int h, int bf, int hf, int bfc, int hfc) {
   // Scale: 100/(E + 200) for any beam of real size (extent E above 80 mm).
   const long long E = std::max<long long>({b, h, static_cast<long long>(b) + bf});
   const double k = E > 80 ? 100.0 / (static_cast<double>(E) + 200.0) : 0.1;
-  const int B = static_cast<int>(k * b), H = static_cast<int>(k * h);
-  int Tb = static_cast<int>(k * hf);
-  const int Wt = std::max(static_cast<int>(k * bfc), B);
-  int Wb = static_cast<int>(k * bf);
+  // Scaled length truncated toward zero; a flange value far beyond the
+  // section (not part of the extent) stays a finite integer.
+  auto scaled = [k](int v) { return static_cast<int>(std::clamp(k * v, -1.0e6, 1.0e6)); };
+  const int B = scaled(b), H = scaled(h);
+  int Tb = scaled(hf), Tt = scaled(hfc);
+  int Wt = scaled(bfc);
+  if (Wt < B) Wt = B, Tt = 0;  // a flange narrower than the web is none
+  int Wb = scaled(bf);
   if (Wb < B) Wb = B, Tb = 0;
+  // Flanges as thick as the section or more: one flange is drawn the full
+  // height, two share it half and half, so that the outline stays one closed
+  // figure.
+  if (Tb + Tt >= H) {
+    if (Tt == 0) Tb = H;
+    else if (Tb == 0) Tt = H;
+    else Tb = Tt = H / 2;
+  }
   const bool wide = h > 0 && (bf / h > 4.5 || bfc / h > 4.5);
   const int Y0 = wide ? 30 : 20;
-  const int YT = Y0 + H, YTF = YT - static_cast<int>(k * hfc), YBF = Y0 + Tb;
+  const int YT = Y0 + H, YTF = YT - Tt, YBF = Y0 + Tb;
   const int xTL = 50 - Wt / 2, xTR = 50 + Wt / 2, xWL = 50 - B / 2, xWR = 50 + B / 2;
   const int xBL = 50 - Wb / 2, xBR = 50 + Wb / 2;
 

@@ -225,6 +225,12 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
     finish(rp, "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
     return;
   }
+  // a' beyond h0 gives the existing beam no positive capacity to compare
+  // the strengthened one with.
+  if (!(Mu0 > 0)) {
+    stop(rp, "原梁受弯承载力Mu0不大于0，无法复核！");
+    return;
+  }
 
   // 5. The side strands (GB50367-2013 table 13.2.3).
   rp.book(R"(2、确定加固后梁的受压区高度\\[4pt])");
@@ -310,6 +316,16 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   rp.book({R"($\psi_{rw}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", F(B, 8, 1), R"()+\sqrt{()",
            F(B, 8, 1), R"()^2-4\times()", F(C, 11, 0), ")}}{2}=", F(psi, 7, 3), R"($\\[9pt])"});
   rp.result({" ψrw=", F(psi, 5, 3), ",取不大于1"});
+  // Both roots negative (C > 0): the initial strain of the bars is so large
+  // that the concrete crushes before the mesh takes any tension; a negative
+  // psi_rw would put the mesh in compression and lower the capacity.
+  if (psi < 0) {
+    const std::string why = "ψrw<0, 加固前初始应变过大，钢丝绳网片不能发挥作用！";
+    rp.book(R"($\psi_{rw}<0$,\ 加固前初始应变过大，钢丝绳网片不能发挥作用！\\[9pt])");
+    rp.result(" " + why);
+    finish(rp, why);
+    return;
+  }
   if (psi > 1) {
     rp.book(R"($\psi_{rw}>1,\ $取$\psi_{rw}=1$\\[9pt])");
     psi = 1;

@@ -439,7 +439,12 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
     }
   }
 
-  // 5. Preconditions.
+  // 5. Preconditions. A capacity of 0 or below (a' beyond h0) leaves
+  // nothing to compare the moment with.
+  if (!(Mu0 > 0)) {
+    stop(rp, "原梁受弯承载力Mu0不大于0，无法复核！");
+    return;
+  }
   if (M0k * 1e6f > Mu0) {
     rp.book({R"(加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 7, 2),
              R"(kN\bullet m$不得大于梁原有承载力$M_{u0}=)", F(Mu0 / 1e6, 7, 2),
@@ -453,10 +458,6 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
     rp.book(R"(原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力\\[9pt])");
     rp.result(" 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
     finish(rp, "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
-    return;
-  }
-  if (!(Mu0 > 0)) {
-    stop(rp, "原梁受弯承载力Mu0不大于0，无法复核！");
     return;
   }
   rp.book(R"(2、确定加固后梁的承载力\\[9pt])");

@@ -1,5 +1,6 @@
 // The wire-rope and mortar-layer group's routines in the shell's table of
 // calculation types. The pool is read into each routine's input here.
+#include "methods/frp/qovfbbm.h"
 #include "methods/wire_mortar/dlghpfl1.h"
 #include "methods/wire_mortar/gpdlg601.h"
 #include "methods/wire_mortar/mortar_beam.h"
@@ -12,6 +13,7 @@ namespace qov::shell {
 namespace {
 
 using wire_mortar::MortarBeamInput;
+using wire_mortar::MeshBeamInput;
 
 // The pool's variables of dialogs 149 and 126 (the existing bar grade is the
 // pool's ISS, the mesh grade its JSS, the side mesh its KSM, M0k its XM1)
@@ -32,16 +34,27 @@ void put_mortar_beam_input(const MortarBeamInput& in, Pool& v) {
 // The pool's variables of dialog 120 (the existing bar grade is the pool's
 // ISS, the rope grade its JSS, the rows its KGB, M0k its XM1, M its XM2)
 // and back.
-wire_mortar::MeshBeamInput mesh_beam_input(const Pool& v) {
+MeshBeamInput mesh_beam_input(const Pool& v) {
   return {.IB = v.IB, .IH = v.IH, .IBF = v.IBF, .IHF = v.IHF, .IA = v.IA, .IAB = v.IAB,
           .ICS = v.ICS, .IS0 = v.ISS, .ISS = v.JSS, .IH1 = v.IH1, .KDP = v.KGB, .KDZ = v.KDZ,
           .LABC = v.LABC, .AS = v.AS, .ASB = v.ASB, .XMK = v.XM1, .Afe = v.XM2, .ERW = v.ERW};
 }
-void put_mesh_beam_input(const wire_mortar::MeshBeamInput& in, Pool& v) {
+void put_mesh_beam_input(const MeshBeamInput& in, Pool& v) {
   v.IB = in.IB, v.IH = in.IH, v.IBF = in.IBF, v.IHF = in.IHF, v.IA = in.IA, v.IAB = in.IAB;
   v.ICS = in.ICS, v.ISS = in.IS0, v.JSS = in.ISS, v.IH1 = in.IH1, v.KGB = in.KDP;
   v.KDZ = in.KDZ, v.LABC = in.LABC, v.AS = in.AS, v.ASB = in.ASB, v.XM1 = in.XMK;
   v.XM2 = in.Afe, v.ERW = in.ERW;
+}
+
+// The input of QOVFBBM for a wire-rope mesh, read from dialog 120's values
+// only: what the dialog does not hold (the slab's h2 and holes, the member
+// importance, the sheet layers and thickness) is 0, whatever an earlier type
+// left in the pool; the routine reads the side-mesh height from IH1.
+frp::BeamFlexureInput mesh_flexure_input(const MeshBeamInput& in) {
+  return {.IA = in.IA, .IAB = in.IAB, .IB = in.IB, .IH = in.IH, .IBF = in.IBF, .IHF = in.IHF,
+          .IH1 = in.IH1, .IH2 = 0, .NK = 0, .ICS = in.ICS, .IS0 = in.IS0, .ISS = in.ISS,
+          .KZY = 0, .KDP = in.KDP, .KDZ = in.KDZ, .LABC = in.LABC, .NF = 0, .AS = in.AS,
+          .ASB = in.ASB, .XMK = in.XMK, .XM2 = in.Afe, .ERW = in.ERW, .TF = 0.0f};
 }
 
 }  // namespace
@@ -59,18 +72,23 @@ void register_wire_mortar() {
                 [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
                   QOVB602(rp, CODE, NAME, mortar_beam_input(v));
                 });
-  // Dialog 120 of type 601. Its calculation is QOVFBBM of the bonded-FRP
-  // flexure types, hooked with it: it takes mesh_beam_input(v) and, for the
-  // values dialog 120 does not hold, its own defined values (never what an
-  // earlier dialog left in the pool).
-  TypeRow& row601 = hook(601);
-  row601.dialog_hooked = "GPDLG601";
-  row601.dialog_routine = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
-                             std::string& NAME, int& NERR, Pool& v) {
-    wire_mortar::MeshBeamInput in = mesh_beam_input(v);
-    wire_mortar::GPDLG601(MODE, LPATH, PATH, CODE, NAME, in, NERR);
-    put_mesh_beam_input(in, v);
-  };
+  // Dialog 120 of type 601 and its calculation, QOVFBBM of the bonded-FRP
+  // flexure types with a wire-rope mesh at the soffit. In seismic design the
+  // routine turns M into gamma_Ra*M; that goes back into the pool's M.
+  hook_routines(
+      601, "GPDLG601",
+      [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+         Pool& v) {
+        MeshBeamInput in = mesh_beam_input(v);
+        GPDLG601(MODE, LPATH, PATH, CODE, NAME, in, NERR);
+        put_mesh_beam_input(in, v);
+      },
+      "QOVFBBM",
+      [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+        frp::BeamFlexureInput in = mesh_flexure_input(mesh_beam_input(v));
+        frp::QOVFBBM(rp, frp::TensionLayer::WireRopeMesh, CODE, NAME, in);
+        v.XM2 = in.XM2;
+      });
   hook_routines(801, "DLGHPFL1", dialog, "QOVB80C",
                 [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
                   QOVB80C(rp, CODE, NAME, mortar_beam_input(v));

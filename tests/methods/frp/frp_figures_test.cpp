@@ -48,6 +48,24 @@ TEST(TEXFIGIR, RectangleWritesZeroLengthFlangeSegments) {
   EXPECT_EQ(l[6], R"(\put(  65,  20){\line(0,-1){  0}})");
 }
 
+// A bottom flange as thick as the section or thicker (and one far beyond any
+// int once scaled) is drawn the full height: b 250, h 600, bf 400, E = 650,
+// k = 100/850, B = 29, H = 70, Wb = 47; hf 700 gives trunc(82.35) = 82 > 70,
+// taken as 70, so YBF = YT = 90 and the flange side runs from (73, 90) down
+// 70; no segment has a negative length.
+TEST(TEXFIGIR, FlangeThickerThanTheSectionStaysInsideTheOutline) {
+  for (int hf : {700, 2000000000}) {
+    SCOPED_TRACE(hf);
+    qov::MemoryReport rp;
+    qov::frp::TEXFIGIR(rp, 4, 250, 600, 400, hf, 0, 0);
+    const auto& l = rp.book_records();
+    ASSERT_GE(l.size(), 13u);
+    EXPECT_EQ(l[4], R"(\put(  64,  90){\line(0,-1){  0}})");
+    EXPECT_EQ(l[6], R"(\put(  73,  90){\line(0,-1){ 70}})");
+    for (std::size_t i = 1; i <= 12; ++i) EXPECT_EQ(l[i].find("{-"), std::string::npos) << l[i];
+  }
+}
+
 TEST(WRITE608F, TableAndUnknownKind) {
   qov::MemoryReport rp;
   float Ef = 1, eps = 2, ffk = 3;

@@ -1,0 +1,294 @@
+#include "methods/frp/strain608.h"
+
+#include <cmath>
+
+#include "platform/line.h"
+
+namespace qov::frp {
+
+namespace {
+
+constexpr float kEpsCu = 0.0033f;  // ultimate compressive strain of concrete
+
+float fl(int v) { return static_cast<float>(v); }
+
+// eps_i = 0 with its reason.
+void no_initial_strain(Report& rp, const char* book_reason, const char* result_reason) {
+  rp.book({book_reason, R"(取$\epsilon_i=0.0$\\[9pt])"});
+  rp.result({" ", result_reason, "取εi=0.0"});
+}
+
+// Sheet stiffness A of the quadratic in the sheet strain; in seismic design
+// (kind 1) it is taken times gamma_RE = 0.75, any other kind unfactored.
+float stiffness(Report& rp, int seismic, float Ef, float Af) {
+  if (seismic == 1) {
+    const float A = 0.75f * Ef * Af;
+    rp.book({R"($A=\gamma_{RE}E_fA_f=0.75\times)", F(Ef, 9, 0), R"(\times)", F(Af, 7, 1), "=",
+             F(A, 12, 0), R"($\\[9pt])"});
+    return A;
+  }
+  const float A = Ef * Af;
+  rp.book({"$A=E_fA_f=", F(Ef, 9, 0), R"(\times)", F(Af, 7, 1), "=", F(A, 12, 0), R"($\\[9pt])"});
+  return A;
+}
+
+void no_root(Report& rp, int& flag, float& x, float& eps) {
+  rp.book(R"(标准二次方程根号下小于0,\ 可能截面尺寸过小！\\[9pt])");
+  rp.result(" 标准二次方程根号下小于0, 可能截面尺寸过小！");
+  flag = 1;
+  x = 0.0f;
+  eps = 0.0f;
+}
+
+// A*e^2 + B*e + C = 0 divided by A, its larger root, and the depth of the
+// compression zone. The equation is (A*e + F)(e + eps_cu + eps_i) = P with
+// P = 0.8*eps_cu*fc*w*h, the force of the compression block times the strain
+// sum: with A > 0 and P > 0 the radicand is (F/A - eps_cu - eps_i)^2 + 4P/A
+// > 0 and the larger root leaves eps_cu + e + eps_i > 0. Without sheet
+// stiffness or compression force there is no solution; it is reported as a
+// radicand not above 0, as a rounded radicand or strain sum would be.
+void solve(Report& rp, int h, float A, float B, float C, float P, float eps_i, int& flag, float& x,
+           float& eps) {
+  rp.book(R"(化为标准二次方程$A\epsilon^2_{fe,m1}+B\epsilon_{fe,m1}+C=0$\\[9pt])");
+  if (!(A > 0.0f) || !(P > 0.0f)) {
+    no_root(rp, flag, x, eps);
+    return;
+  }
+  const float b1 = B / A, c1 = C / A;
+  const float disc = b1 * b1 - 4.0f * c1;
+  if (!(disc > 0.0f)) {
+    no_root(rp, flag, x, eps);
+    return;
+  }
+  const float sq = std::sqrt(disc);
+  const float e = (-b1 + sq) / 2.0f;
+  const float sum = kEpsCu + e + eps_i;
+  if (!(sum > 0.0f)) {
+    no_root(rp, flag, x, eps);
+    return;
+  }
+  rp.book({R"($A=1,\ B=)", F(b1, 12, 5), R"(,\ C=)", F(c1, 15, 5), R"(,\ \sqrt{B^2-4C}=)",
+           F(sq, 15, 5), R"($\\[9pt])"});
+  rp.result({" 解方程A=1; B=", F(b1, 11, 5), "; C=", F(c1, 15, 5), "; Sq=", F(sq, 15, 5)});
+  rp.book({R"($\epsilon_{fe,m1}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", F(b1, 11, 5),
+           R"()+\sqrt{()", F(b1, 11, 5), R"()^2-4\times()", F(c1, 11, 5), ")}}{2}=", F(e, 9, 5),
+           R"($\\[9pt])"});
+  eps = e;
+  x = 0.8f * kEpsCu * fl(h) / sum;
+  rp.book({R"($x=\frac{0.8\epsilon_{cu}h}{\epsilon_{cu}+\epsilon_{fe,m1}+\epsilon_i}$)",
+           R"($=\frac{0.8\times0.0033\times)", I(h, 4), "}{0.0033+", F(eps, 9, 5), "+",
+           F(eps_i, 9, 5), "}=", F(x, 9, 2), R"(mm$\\[9pt])"});
+  rp.result({" ε_{fe,m1}=", F(eps, 9, 5), ", x=", F(x, 9, 1), "mm"});
+}
+
+}  // namespace
+
+void CALEPSI(Report& rp, const int& a, const int& b, const int& b_fp, const int& h, const int& h_fp,
+             const int& KNE, const float& As, const float& Ec, const float& Es, const float& ftk,
+             const float& Mi, float& eps_i) {
+  eps_i = 0.0f;
+  if (!(Mi > 0.0f)) {
+    no_initial_strain(rp, R"($M_i\leq0$,\ )", "Mi≤0, ");
+    return;
+  }
+  const int h0 = h - a;
+  const bool tension_flange = KNE == 1;
+  // Effective tension area: half the section, with the flange when it is in
+  // tension (negative moment at a T-beam end).
+  const float Ate = 0.5f * fl(b) * fl(h) + (tension_flange ? (fl(b_fp) - fl(b)) * fl(h_fp) : 0.0f);
+  if (h0 <= 0 || b <= 0 || h_fp < 0 || !(As > 0.0f) || !(Ec > 0.0f) || !(Es > 0.0f) || !(Ate > 0.0f)) {
+    no_initial_strain(rp, R"(截面或材料数据无效,\ 不能计算初始应变,\ )",
+                      "截面或材料数据无效, 不能计算初始应变, ");
+    return;
+  }
+
+  // 1. Steel stress under Mi, eta = 0.87.
+  const float ssi = Mi * 1.0e6f / (0.87f * As * fl(h0));
+  rp.book({R"($\sigma_{si}=\frac{M_i}{\eta A_sh_0}=\frac{)", F(Mi, 7, 2), R"(\times10^6}{0.87\times)",
+           F(As, 7, 1), R"(\times)", I(h0, 4), "}=", F(ssi, 7, 2), R"(N/mm^2$\\[9pt])"});
+  rp.result({" σsi=Mi/(η×AS×h0)=", F(Mi, 7, 2), "×10^6/(0.87×", F(As, 7, 1), "×", I(h0, 4), ")=",
+             F(ssi, 7, 2), "N/mm^2"});
+
+  // 2. Effective tension area.
+  if (tension_flange) {
+    rp.book({R"($A_{te}=0.5bh+(b_f-b)h_f=0.5\times)", I(b, 4), R"(\times)", I(h, 4), "+(", I(b_fp, 4),
+             "-", I(b, 4), R"()\times)", I(h_fp, 4), "=", F(Ate, 9, 0), R"(mm^2$\\[9pt])"});
+    rp.result({" Ate=0.5bh+(bf-b)hf=0.5×", I(b, 4), "×", I(h, 4), "+(", I(b_fp, 4), "-", I(b, 4),
+               ")×", I(h_fp, 4), "=", F(Ate, 9, 0), "mm^2"});
+  } else {
+    rp.book({R"($A_{te}=0.5bh=0.5\times)", I(b, 4), R"(\times)", I(h, 4), "=", F(Ate, 9, 0),
+             R"(mm^2$\\[9pt])"});
+    rp.result({" Ate=0.5bh=0.5×", I(b, 4), "×", I(h, 4), "=", F(Ate, 9, 0), "mm^2"});
+  }
+
+  // 3. Reinforcement ratio of the effective tension area.
+  const float rte = As / Ate;
+  rp.book({R"($\rho_{te}=A_s/A_{te}=)", F(As, 7, 1), "/", F(Ate, 9, 0), "=", F(rte, 9, 5),
+           R"($\\[9pt])"});
+  rp.result({" ρte=As/Ate=", F(As, 7, 1), "/", F(Ate, 9, 0), "=", F(rte, 9, 5)});
+
+  // 4. Strain distribution factor of the tension steel, 0.2 .. 1.0 (a product
+  // sigma_si*rho_te lost to underflow stands for its lower limit).
+  const float sr = ssi * rte;
+  float psi = sr > 0.0f ? 1.1f - 0.65f * ftk / sr : 0.2f;
+  rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\sigma_{si}\rho_{te}}=1.1-0.65\times\frac{)", F(ftk, 5, 2),
+           "}{", F(ssi, 7, 2), R"(\times)", F(rte, 7, 5), "}=", F(psi, 6, 3), R"($\\[9pt])"});
+  rp.result({" ψ=1.1-0.65Ftk/{σsi×ρte}=1.1-0.65×", F(ftk, 5, 2), "/{", F(ssi, 7, 2), "×",
+             F(rte, 7, 5), "}=", F(psi, 6, 3)});
+  if (psi < 0.2f) {
+    psi = 0.2f;
+    rp.book(R"(取$\psi=0.2$\\[9pt])");
+    rp.result(" 取ψ=0.2");
+  } else if (psi > 1.0f) {
+    psi = 1.0f;
+    rp.book(R"(取$\psi=1.0$\\[9pt])");
+    rp.result(" 取ψ=1.0");
+  }
+
+  // 5. Reinforcement ratio of the web.
+  const float rho = As / (fl(b) * fl(h0));
+  rp.book({R"(矩形$\rho=A_s/(bh_0)=)", F(As, 7, 1), "/(", I(b, 4), R"(\times)", I(h0, 4), ")=",
+           F(rho, 9, 5), R"($\\[9pt])"});
+  rp.result({" 矩形ρ=As/(b×h0)=", F(As, 7, 1), "/(", I(b, 4), "×", I(h0, 4), ")=", F(rho, 9, 5)});
+
+  // 6. Modular ratio.
+  const float aE = Es / Ec;
+  rp.book({R"($\alpha_E=E_s/E_c=)", F(Es, 9, 0), "/", F(Ec, 9, 0), "=", F(aE, 9, 3), R"($\\[9pt])"});
+  rp.result({" αE=Es/Ec=", F(Es, 9, 0), "/", F(Ec, 9, 0), "=", F(aE, 9, 3)});
+
+  // 7. Flange ratio gamma'_f of a T section.
+  float gf = 0.0f;
+  if (b < b_fp) {
+    gf = (fl(b_fp) - fl(b)) * fl(h_fp) / (fl(b) * fl(h0));
+    rp.book({R"($\gamma^,_f=\frac{(b^,_f-b)h^,_f}{bh_0}=\frac{()", I(b_fp, 4), "-", I(b, 4),
+             R"()\times)", I(h_fp, 3), "}{", I(b, 4), R"(\times)", I(h0, 4), "}=", F(gf, 6, 3),
+             R"($\\[9pt])"});
+    rp.result({" γ\"f={(b^,_f-b)h\"f}/{b×h0}=", F(gf, 5, 3)});
+  } else {
+    rp.book(R"($\gamma^,_f=\frac{(b^,_f-b)h^,_f}{bh_0}=0.0$\\[9pt])");
+    rp.result(" γ\"f={(b^,_f-b)h\"f}/{b×h0}=0.0");
+  }
+
+  // 8. Factor zeta of the compression zone.
+  const float g = 1.0f + 3.5f * gf;
+  const float zeta = g * aE * rho / (0.2f * g + 6.0f * aE * rho);
+  rp.book({R"($\zeta=\frac{(1+3.5\gamma^,_f)\alpha_E\rho}{0.2(1+3.5\gamma^,_f)+6\alpha_E\rho}$)",
+           R"($=\frac{(1+3.5\times)", F(gf, 5, 3), R"()\times)", F(aE, 5, 3), R"(\times)", F(rho, 7, 5),
+           R"(}{0.2\times(1+3.5\times)", F(gf, 5, 3), R"()+6\times)", F(aE, 5, 3), R"(\times)",
+           F(rho, 7, 5), "}=", F(zeta, 7, 3), R"($\\[9pt])"});
+  rp.result({" ζ={(1+3.5γ\"f)αE×ρ}/{0.2(1+3.5γ\")+6αE×ρ}=", F(zeta, 7, 3)});
+
+  // 9. Strain of the tension steel.
+  const float esi = psi * ssi / Es;
+  rp.book({R"($\epsilon_{si}=\frac{\psi M_i}{\eta E_sA_sh_0}=\frac{)", F(psi, 6, 3), R"(\times)",
+           F(Mi, 7, 2), R"(\times10^6}{0.87\times)", F(Es, 9, 0), R"(\times)", F(As, 7, 1),
+           R"(\times)", I(h0, 4), "}=", F(esi, 7, 5), R"($\\[9pt])"});
+  rp.result({" εsi={ψ×Mi}/{η×Es×As×h0}={", F(psi, 6, 3), "×", F(Mi, 7, 2), "×10^6}/{0.87×",
+             F(Es, 9, 0), "×", F(As, 7, 1), "×", I(h0, 4), "}=", F(esi, 7, 5)});
+
+  // 10. Strain of the compression face.
+  const float eci = Mi * 1.0e6f / (zeta * Ec * fl(b) * fl(h0) * fl(h0));
+  rp.book({R"($\epsilon_{ci}=\frac{M_i}{\zeta E_cbh^2_0}=\frac{)", F(Mi, 7, 2), R"(\times10^6}{)",
+           F(zeta, 7, 3), R"(\times)", F(Ec, 9, 0), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
+           "^2}=", F(eci, 7, 5), R"($\\[9pt])"});
+  rp.result({" εci={Mi}/{ζ×Ec×b×h^2_0}={", F(Mi, 7, 2), "×10^6}/{", F(zeta, 7, 3), "×", F(Ec, 9, 0),
+             "×", I(b, 4), "×", I(h0, 4), "^2}=", F(eci, 7, 5)});
+
+  // 11. Strain of the tension face, by plane sections.
+  eps_i = fl(h) * (eci + esi) / fl(h0) - eci;
+  if (!std::isfinite(eps_i)) eps_i = 0.0f;  // printed as asterisks above
+  rp.book({R"($\epsilon_i=\frac{h}{h_0}(\epsilon_{ci}+\epsilon_{si})-\epsilon_{ci}=\frac{)", I(h, 4),
+           "}{", I(h0, 4), R"(}\times()", F(eci, 9, 5), "+", F(esi, 9, 5), ")-", F(eci, 9, 5), "=",
+           F(eps_i, 7, 5), R"($\\[9pt])"});
+  rp.result({" εi=h(εci+εsi)/h_0-εci=", F(eps_i, 7, 5)});
+}
+
+void CALEPSM2(Report& rp, const int& b, const int& environment, const int& Ld, const float& Bf,
+              const float& Ef, const float& ft, const float& tf, float& eps_fem2) {
+  // 1. Width factor beta_w; the root has a real value for 0 <= Bf/b <= 2.25.
+  float bw = 0.0f;
+  if (b > 0 && Bf >= 0.0f && Bf <= 2.25f * fl(b)) {
+    const float r = Bf / fl(b);
+    bw = std::sqrt((2.25f - r) / (1.25f + r));
+    rp.book({R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}=\sqrt{\frac{2.25-)", F(Bf, 6, 2), "/",
+             I(b, 4), "}{1.25+", F(Bf, 6, 2), "/", I(b, 4), "}}=", F(bw, 8, 3), R"($\\[9pt])"});
+    rp.result({" βw=√{\\frac{2.25-B_f/b}{1.25+B_f/b}}=", F(bw, 8, 3)});
+  } else if (b > 0 && Bf > 2.25f * fl(b)) {
+    rp.book({R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}$,\ $B_f=)", F(Bf, 6, 2),
+             R"(mm>2.25b=2.25\times)", I(b, 4), R"(mm$,\ 根号下小于0,\ 取$\beta_w=0$\\[9pt])"});
+    rp.result({" βw: Bf=", F(Bf, 6, 2), "mm>2.25b=2.25×", I(b, 4), "mm, 根号下小于0, 取βw=0"});
+  } else {
+    rp.book({R"($b=)", I(b, 4), R"(mm,\ B_f=)", F(Bf, 6, 2),
+             R"(mm$,\ 不能计算$\beta_w$,\ 取$\beta_w=0$\\[9pt])"});
+    rp.result({" b=", I(b, 4), "mm, Bf=", F(Bf, 6, 2), "mm, 不能计算βw, 取βw=0"});
+  }
+
+  // 2. Environment factor gamma_ei.
+  const float gei = environment == 2 ? 1.2f : environment >= 3 ? 1.4f : 1.0f;
+
+  // 3. Debonding strain.
+  const float Eftf = Ef * tf;
+  rp.book(R"($\epsilon_{fe,m2}=\frac{(1.1/\sqrt{E_ft_f}-0.2/L_d)\beta_wf_t}{\gamma_{ei}}$\\[9pt])");
+  if (Ld <= 0 || !(Eftf > 0.0f)) {
+    eps_fem2 = 0.0f;
+    rp.book({R"($E_ft_f=)", F(Eftf, 9, 1), R"(,\ L_d=)", I(Ld, 5),
+             R"(mm$,\ 不能计算,\ 取$\epsilon_{fe,m2}=0$\\[9pt])"});
+    rp.result({" Ef×tf=", F(Eftf, 9, 1), ", Ld=", I(Ld, 5), "mm, 不能计算, 取ε_{fe,m2}=0"});
+  } else {
+    eps_fem2 = (1.1f / std::sqrt(Eftf) - 0.2f / fl(Ld)) * bw * ft / gei;
+    rp.book({R"($=\frac{(1.1/\sqrt{)", F(Ef, 9, 0), R"(\times)", F(tf, 5, 3), "}-0.2/", I(Ld, 5),
+             R"()\times)", F(bw, 6, 3), R"(\times)", F(ft, 5, 2), "}{", F(gei, 5, 1), "}=",
+             F(eps_fem2, 9, 5), R"($\\[9pt])"});
+  }
+  rp.result({" ε_{fe,m2}=", F(eps_fem2, 9, 5)});
+}
+
+void CAL1EPSM1(Report& rp, const int& /*a_sp*/, const int& b, const int& b_fp, const int& h,
+               const int& seismic, int& flag, const float& Af, const float& As, const float& As_p,
+               const float& Ef, const float& eps_i, const float& fc, const float& fy, float& x,
+               float& eps_fem1) {
+  flag = 0;
+  const float A = stiffness(rp, seismic, Ef, Af);
+  const float Fs = fy * (As - As_p);
+  const float B = A * (kEpsCu + eps_i) + Fs;
+  rp.book({R"($B=A(0.0033+\epsilon_i)+f_y(A_s-A^,_s)=)", F(A, 12, 0), R"(\times(0.0033+)",
+           F(eps_i, 8, 5), ")+", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(As_p, 7, 1), ")=",
+           F(B, 12, 2), R"($\\[9pt])"});
+  // Compression width: the flange when it is wider than the web.
+  const bool flange = b_fp > b;
+  const int w = flange ? b_fp : b;
+  const float P = 0.8f * kEpsCu * fc * fl(w) * fl(h);
+  const float C = Fs * (kEpsCu + eps_i) - P;
+  rp.book(flange ? R"($C=f_y(A_s-A^,_s)(0.0033+\epsilon_i)-0.8\times0.0033f_cb^,_fh$\\[9pt])"
+                 : R"($C=f_y(A_s-A^,_s)(0.0033+\epsilon_i)-0.8\times0.0033f_cbh$\\[9pt])");
+  rp.book({"$=", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(As_p, 7, 1), R"()\times(0.0033+)",
+           F(eps_i, 7, 4), R"()-0.8\times0.0033\times)", F(fc, 4, 1), R"(\times)", I(w, 4),
+           R"(\times)", I(h, 4), "=", F(C, 12, 2), R"($\\[9pt])"});
+  solve(rp, h, A, B, C, P, eps_i, flag, x, eps_fem1);
+}
+
+void CAL2EPSM1(Report& rp, const int& /*a_sp*/, const int& b, const int& b_fp, const int& h,
+               const int& h_fp, const int& seismic, int& flag, const float& Af, const float& As,
+               const float& As_p, const float& Ef, const float& eps_i, const float& fc,
+               const float& fy, float& x, float& eps_fem1) {
+  flag = 0;
+  const float A = stiffness(rp, seismic, Ef, Af);
+  // Steel force less the force of the flange overhang.
+  const float Fs = fy * (As - As_p) - fc * (fl(b_fp) - fl(b)) * fl(h_fp);
+  const float B = A * (kEpsCu + eps_i) + Fs;
+  rp.book(R"($B=A(0.0033+\epsilon_i)+f_y(A_s-A^,_s)-f_c(b^,_f-b)h^,_f$\\[9pt])");
+  rp.book({"$=", F(A, 12, 0), R"(\times(0.0033+)", F(eps_i, 8, 5), ")+", F(fy, 4, 0), R"(\times()",
+           F(As, 7, 1), "-", F(As_p, 7, 1), ")-", F(fc, 4, 1), R"(\times()", I(b_fp, 4), "-",
+           I(b, 4), R"()\times)", I(h_fp, 3), "=", F(B, 12, 2), R"($\\[9pt])"});
+  const float P = 0.8f * kEpsCu * fc * fl(b) * fl(h);
+  const float C = Fs * (kEpsCu + eps_i) - P;
+  rp.book(
+      R"($C=[f_y(A_s-A^,_s)-f_c(b^,_f-b)h^,_f](0.0033+\epsilon_i)-0.8\times0.0033f_cbh$\\[9pt])");
+  rp.book({"$=[", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(As_p, 7, 1), ")-", F(fc, 4, 1),
+           R"(\times()", I(b_fp, 4), "-", I(b, 4), R"()\times)", I(h_fp, 3), R"(]\times(0.0033+)",
+           F(eps_i, 7, 4), R"()-0.8\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4),
+           R"(\times0.0033=)", F(C, 12, 2), R"($\\[9pt])"});
+  solve(rp, h, A, B, C, P, eps_i, flag, x, eps_fem1);
+}
+
+}  // namespace qov::frp
