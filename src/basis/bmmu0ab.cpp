@@ -103,8 +103,18 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
     x = fy * (As - As_p) / (alpha1 * fcm * b_fp);
     flexure::write_x_flange(rp, fy, As, As_p, alpha1, fcm, b_fp, x);
     if (x <= h_fp) {
-      // Within the flange: a rectangle b'f wide; the compression bars add nothing here.
       rp.result({" x=fy(As-A\"s)/(α1f_{cm0}b\"f)=", F(x, 7, 2), "mm; 中和轴在翼缘内"});
+    }
+    if (x <= h_fp && As_p > 0.01f && x < two_a) {
+      // Compression bars that do not yield (x < 2a's, also x <= 0 when A's >= As):
+      // moments about them, as E.0.2-1 takes them for the rectangle, instead of a
+      // zero or negative concrete term.
+      Mu = fy * As * (h0 - a_sp);
+      flexure::write_x_against_2a(rp, false, a_sp);
+      flexure::write_mu_tension_only(rp, fy, As, h0, a_sp, Mu, 4, 7);
+      rp.result({" Mu=Fy×As×(h0-a\")=", F(Mu / M6, 8, 2), "kN·m"});
+    } else if (x <= h_fp) {
+      // Within the flange: a rectangle b'f wide; the compression bars add nothing here.
       rp.book(R"($M_{u0}=\alpha_1f_{c0}b^,_fx(h_0-0.5x)$\\[9pt])");
       Mu = alpha1 * fcm * b_fp * x * (h0 - x / 2.0f);
       const std::string nums = F(alpha1, 4, 2) + "×" + F(fcm, 4, 1) + "×" + I(b_fp, 5) + "×" +

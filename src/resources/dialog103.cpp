@@ -10,7 +10,6 @@ namespace qov {
 namespace {
 
 using namespace joint_controls;
-using K = ControlKind;
 
 DialogSpec make() {
   DialogSpec d;
@@ -26,10 +25,10 @@ DialogSpec make() {
       c(1001, K::GroupBox, "现有梁、柱截面尺寸/mm(输入)", 158, 2, 168, 116),
       c(1002, K::Label, "b", 163, 20, 6, 12),
       sub(1010, "c", 169, 25, 5),
-      ranged(1122, K::IntegerEdit, "200", 176, 17, 50, 15, 0, 1000),
+      field(1122, K::IntegerEdit, "200", 176, 17, 50, 15, 0, 1000),
       c(1005, K::Label, "h", 232, 20, 6, 12),
       sub(1011, "c", 238, 25, 5),
-      ranged(1123, K::IntegerEdit, "300", 245, 17, 50, 15, 0, 1000),
+      field(1123, K::IntegerEdit, "300", 245, 17, 50, 15, 0, 1000),
       c(1006, K::Label, "b", 163, 38, 6, 12),
       sub(1008, "b", 169, 43, 5),
       whole(1120, K::IntegerEdit, "200", 176, 35, 50, 15),
@@ -55,14 +54,14 @@ DialogSpec make() {
       c(1085, K::Label, "e", 229, 156, 6, 12),
       sub(1080, "0", 235, 161, 5),
       c(1041, K::Label, " (mm)", 241, 156, 24, 12),
-      ranged(1042, K::IntegerSpin, "0", 268, 153, 50, 15, -1000, 1000),
+      field(1042, K::IntegerSpin, "0", 268, 153, 50, 15, -1000, 1000),
       c(1060, K::CheckBox, "验算方向单侧有梁", 163, 171, 100, 13),
       // Enlarged section and added materials
       c(1063, K::GroupBox, "加固后截面尺寸/mm及加固用材料强度/MPa(输入)", 158, 191, 200, 50),
       c(1186, K::Label, "b1", 163, 209, 10, 12),
-      ranged(1119, K::IntegerEdit, "400", 175, 206, 40, 15, 0, 10000),
+      field(1119, K::IntegerEdit, "400", 175, 206, 40, 15, 0, 10000),
       c(1187, K::Label, "h1", 220, 209, 10, 12),
-      ranged(1090, K::IntegerEdit, "400", 232, 206, 40, 15, 0, 10000),
+      field(1090, K::IntegerEdit, "400", 232, 206, 40, 15, 0, 10000),
       c(1188, K::Label, "混凝土", 163, 227, 28, 12),
       c(1027, K::ComboBox, "", 192, 224, 40, 120),
       c(1049, K::Label, "箍筋", 238, 227, 20, 12),
@@ -92,7 +91,7 @@ DialogSpec make() {
       c(1047, K::Label, "箍筋直径", 366, 209, 38, 12),
       c(1061, K::ComboBox, "", 406, 206, 50, 100),
       c(1081, K::Label, "间距", 366, 227, 20, 12),
-      ranged(1089, K::IntegerEdit, "100", 406, 224, 50, 15, 0, 1000),
+      field(1089, K::IntegerEdit, "100", 406, 224, 50, 15, 0, 1000),
       c(1103, K::CheckBox, "9度的一级抗震框架", 334, 242, 90, 13),
       // Output and buttons
       c(1024, K::GroupBox, "输出结果", 158, 243, 170, 33),

@@ -2,56 +2,23 @@
 // or a prestressed fibre plate (code 518). Every control with its entry of
 // the field table; the layout rule places them.
 #include "resources/builtin.h"
+#include "resources/controls.h"
 #include "resources/layout.h"
 
 namespace qov {
 
 namespace {
 
-using K = ControlKind;
-
-ControlSpec c(int id, K kind, const char* text) {
-  ControlSpec s;
-  s.id = id;
-  s.kind = kind;
-  s.text = text;
-  return s;
-}
+using namespace controls;
 
 // Integer field: 0 to 2147483647 as far as the I6 field of the value record
 // holds it.
-ControlSpec whole(int id, K kind, const char* text) {
-  ControlSpec s = c(id, kind, text);
-  s.has_range = true;
-  s.lo = 0;
-  s.hi = 2147483647.0;
-  hold_in_record(s, "I6");
-  return s;
-}
+ControlSpec whole(int id, K kind, const char* text) { return int_field(id, kind, text, "I6"); }
 
 // Real field with its range (hi < lo: none) and display format, kept in an
 // F12.2 field of the value record.
 ControlSpec real(int id, const char* text, double hi, const char* format) {
-  ControlSpec s = c(id, K::RealEdit, text);
-  s.has_range = true;
-  s.lo = 0;
-  s.hi = hi;
-  s.format = format;
-  hold_in_record(s, "F12.2");
-  return s;
-}
-
-ControlSpec sub(int id, const char* text) {
-  ControlSpec s = c(id, K::Label, text);
-  s.font = "Times New Roman";
-  s.font_size = 10;
-  return s;
-}
-
-ControlSpec radio(int id, const char* text, int group) {
-  ControlSpec s = c(id, K::RadioButton, text);
-  s.group = group;
-  return s;
+  return real_field(id, text, format, "F12.2", hi);
 }
 
 DialogSpec make() {
@@ -64,6 +31,11 @@ DialogSpec make() {
   ControlSpec layers = whole(1089, K::IntegerSpin, "1");
   layers.lo = 1;
   layers.hi = 4;
+
+  // Sheet kinds such as "芳纶纤维单向布高强 I级2100" (the plate kinds are
+  // shorter).
+  ControlSpec fibre = combo(1037);
+  fibre.item_columns = 26;
 
   d.controls = {
       c(1038, K::Label, "构件名:"),
@@ -108,7 +80,7 @@ DialogSpec make() {
       real(1019, "0.00", 50000.0, "(F8.2)"),
       // Fibre
       c(1068, K::GroupBox, "纤维材(输入)"),
-      c(1037, K::ComboBox, ""),
+      fibre,
       c(1114, K::Label, "粘"),
       layers,
       c(1116, K::Label, "层厚"),

@@ -2,39 +2,18 @@
 // Every control with its position (x, y, width, height in dialog units) and
 // its entry of the field table.
 #include "resources/builtin.h"
+#include "resources/controls.h"
 
 namespace qov {
 
 namespace {
 
-using K = ControlKind;
-
-ControlSpec c(int id, K kind, const char* text, int x, int y, int w, int h) {
-  ControlSpec s;
-  s.id = id;
-  s.kind = kind;
-  s.text = text;
-  s.x = x, s.y = y, s.w = w, s.h = h;
-  return s;
-}
+using namespace controls;
 
 // Integer field of the field table: 0 to 2147483647, as far as the I6 field
 // of the value record of the input-data file holds it (0 to 999999).
 ControlSpec whole(int id, K kind, const char* text, int x, int y, int w, int h) {
-  ControlSpec s = c(id, kind, text, x, y, w, h);
-  s.has_range = true;
-  s.lo = 0;
-  s.hi = 2147483647.0;
-  hold_in_record(s, "I6");
-  return s;
-}
-
-// Subscript of the label before it.
-ControlSpec sub(int id, const char* text, int x, int y, int w, int h) {
-  ControlSpec s = c(id, K::Label, text, x, y, w, h);
-  s.font = "Times New Roman";
-  s.font_size = 10;
-  return s;
+  return stored(bounded(c(id, kind, text, x, y, w, h), 0, kAnyInt), "I6");
 }
 
 DialogSpec make() {
@@ -44,12 +23,9 @@ DialogSpec make() {
   d.width = 520;
   d.height = 300;
 
-  ControlSpec shear = c(1015, K::RealEdit, "0.000", 452, 18, 62, 15);
-  shear.has_range = true;
-  shear.lo = 0;
-  shear.hi = -1;  // no upper bound but what the F15.3 record and the display hold
-  shear.format = "(F12.3)";
-  hold_in_record(shear, "F15.3");
+  // No upper bound but what the F15.3 record and the display hold.
+  ControlSpec shear = stored(
+      bounded(c(1015, K::RealEdit, "0.000", 452, 18, 62, 15), 0, kNoBound, "(F12.3)"), "F15.3");
 
   ControlSpec point_load = c(1060, K::CheckBox, "集中力为主", 362, 78, 70, 11);
   point_load.font_size = 10;

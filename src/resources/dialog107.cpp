@@ -8,49 +8,17 @@
 // areas, F9.2 moments) and within the display format the dialog routines
 // put it back with (the level as F4.2, the angle and friction as F7.4, F6.3).
 #include "resources/builtin.h"
+#include "resources/controls.h"
 
 namespace qov {
 
 namespace {
 
-using K = ControlKind;
-
-ControlSpec c(int id, K kind, const char* text, int x, int y, int w, int h) {
-  ControlSpec s;
-  s.id = id;
-  s.kind = kind;
-  s.text = text;
-  s.x = x, s.y = y, s.w = w, s.h = h;
-  return s;
-}
-
-ControlSpec ranged(int id, K kind, const char* text, int x, int y, int w, int h, double lo,
-                   double hi, const char* format = "") {
-  ControlSpec s = c(id, kind, text, x, y, w, h);
-  s.has_range = true;
-  s.lo = lo;
-  s.hi = hi;
-  s.format = format;
-  return s;
-}
+using namespace controls;
 
 // Integer field of an I6 record.
 ControlSpec whole(int id, K kind, const char* text, int x, int y, int w, int h) {
   return ranged(id, kind, text, x, y, w, h, 0, 999999);
-}
-
-// Subscript of the label before it.
-ControlSpec sub(int id, const char* text, int x, int y, int w, int h) {
-  ControlSpec s = c(id, K::Label, text, x, y, w, h);
-  s.font = "Times New Roman";
-  s.font_size = 10;
-  return s;
-}
-
-ControlSpec check(int id, const char* text, int x, int y, int w, int h) {
-  ControlSpec s = c(id, K::CheckBox, text, x, y, w, h);
-  s.checked = 0;
-  return s;
 }
 
 DialogSpec make() {
@@ -120,7 +88,7 @@ DialogSpec make() {
       ranged(1023, K::RealEdit, "0.0", 400, 57, 56, 12, 0, 99999.0, "(F7.1)"),
       c(1078, K::Label, "筋内缩值a", 340, 73, 58, 12),
       whole(1086, K::IntegerSpin, "0", 400, 71, 56, 12),
-      check(1103, "低松驰绞线", 340, 85, 100, 12),
+      c(1103, K::CheckBox, "低松驰绞线", 340, 85, 100, 12),
       c(1187, K::Label, "锚点下沉/mm", 340, 101, 58, 12),
       ranged(1121, K::IntegerEdit, "0", 400, 99, 56, 12, -1000, 999999),
       c(1071, K::Label, "支撑", 340, 115, 24, 12),
@@ -137,7 +105,7 @@ DialogSpec make() {
       ranged(1027, K::RealEdit, "0.0", 544, 71, 36, 12, 0, 99.99, "(f7.4)"),
       c(1108, K::Label, "μ", 462, 87, 80, 12),
       ranged(1026, K::RealEdit, "0.0", 544, 85, 36, 12, 0, 99.99, "(f7.3)"),
-      check(1060, "加固前梁开裂", 462, 99, 100, 12),
+      c(1060, K::CheckBox, "加固前梁开裂", 462, 99, 100, 12),
       // Output and buttons
       c(1024, K::GroupBox, "输出结果", 2, 126, 330, 35),
       c(1025, K::Edit, "等待计算", 6, 141, 322, 14),

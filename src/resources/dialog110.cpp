@@ -4,6 +4,7 @@
 // each numeric field the range its input-data record holds (I6 integers,
 // I5 plate thickness, F11.2 reals).
 #include "resources/builtin.h"
+#include "resources/plate_controls.h"
 #include "resources/layout.h"
 
 #include <vector>
@@ -12,60 +13,7 @@ namespace qov {
 
 namespace {
 
-using K = ControlKind;
-
-ControlSpec c(int id, K kind, const char* text) {
-  ControlSpec s;
-  s.id = id;
-  s.kind = kind;
-  s.text = text;
-  return s;
-}
-
-// An integer field from 0 to what its record (I6, the plate thickness I5)
-// holds.
-ControlSpec whole(int id, K kind, const char* text, double hi) {
-  ControlSpec s = c(id, kind, text);
-  s.has_range = true;
-  s.lo = 0;
-  s.hi = hi;
-  hold_in_record(s, hi < 100000.0 ? "I5" : "I6");
-  return s;
-}
-
-// A real field from 0 up to a value that its display format shows and that
-// its F11.2 record gives back unchanged: 99999.9 under F7.1, 99999.98 under
-// F8.2 (the next float above either prints one digit more).
-ControlSpec real(int id, const char* text, const char* format, double hi) {
-  ControlSpec s = c(id, K::RealEdit, text);
-  s.has_range = true;
-  s.lo = 0;
-  s.hi = hi;
-  s.format = format;
-  hold_in_record(s, "F11.2");
-  return s;
-}
-
-ControlSpec sub(int id, const char* text) {
-  ControlSpec s = c(id, K::Label, text);
-  s.font = "Times New Roman";
-  s.font_size = 10;
-  return s;
-}
-
-ControlSpec combo(int id) {
-  ControlSpec s = c(id, K::ComboBox, "");
-  s.h = 0;
-  return s;
-}
-
-ControlSpec radio(int id, const char* text) {
-  ControlSpec s = c(id, K::RadioButton, text);
-  s.group = 1;
-  return s;
-}
-
-constexpr double kI6 = 999999.0;
+using namespace plate_controls;
 
 DialogSpec make() {
   DialogSpec d;

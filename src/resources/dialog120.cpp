@@ -12,7 +12,6 @@ namespace qov {
 namespace {
 
 using namespace mortar_controls;
-using K = ControlKind;
 
 DialogSpec make() {
   using namespace dlg120;

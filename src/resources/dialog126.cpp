@@ -5,54 +5,14 @@
 // the mesh bars are at least 2 mm.
 #include "resources/builtin.h"
 #include "resources/dialog149_fields.h"
+#include "resources/mortar_controls.h"
 #include "resources/layout.h"
 
 namespace qov {
 
 namespace {
 
-using K = ControlKind;
-
-ControlSpec c(int id, K kind, const char* text) {
-  ControlSpec s;
-  s.id = id;
-  s.kind = kind;
-  s.text = text;
-  return s;
-}
-
-ControlSpec whole(int id, K kind, const char* text, double lo = 0) {
-  ControlSpec s = c(id, kind, text);
-  s.has_range = true;
-  s.lo = lo;
-  s.hi = 2147483647.0;
-  hold_in_record(s, "I6");
-  return s;
-}
-
-ControlSpec real(int id, const char* text, const char* format, double hi) {
-  ControlSpec s = c(id, K::RealEdit, text);
-  s.has_range = true;
-  s.lo = 0;
-  s.hi = hi;
-  s.format = format;
-  hold_in_record(s, "F12.2");
-  return s;
-}
-
-// A unit after a symbol, in the smaller font of the unit labels.
-ControlSpec unit(int id, const char* text) {
-  ControlSpec s = c(id, K::Label, text);
-  s.font_size = 10;
-  return s;
-}
-
-ControlSpec sub(int id, const char* text) {
-  ControlSpec s = c(id, K::Label, text);
-  s.font = "Times New Roman";
-  s.font_size = 10;
-  return s;
-}
+using namespace mortar_controls;
 
 DialogSpec make() {
   using namespace dlghpfl;

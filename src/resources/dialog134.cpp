@@ -10,7 +10,6 @@ namespace qov {
 namespace {
 
 using namespace joint_controls;
-using K = ControlKind;
 
 DialogSpec make() {
   DialogSpec d;
@@ -53,7 +52,7 @@ DialogSpec make() {
       c(1085, K::Label, "e", 229, 156, 6, 12),
       sub(1080, "0", 235, 161, 5),
       c(1041, K::Label, " (mm)", 241, 156, 24, 12),
-      ranged(1042, K::IntegerSpin, "0", 268, 153, 50, 15, -1000, 1000),
+      field(1042, K::IntegerSpin, "0", 268, 153, 50, 15, -1000, 1000),
       c(1060, K::CheckBox, "验算方向单侧有梁", 163, 171, 100, 13),
       // Wire ropes
       c(1063, K::GroupBox, "钢铰线网绳强度/MPa, 间距/mm(输入)", 158, 191, 168, 50),

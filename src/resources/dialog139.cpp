@@ -11,7 +11,6 @@ namespace qov {
 namespace {
 
 using namespace anchor_controls;
-using K = ControlKind;
 
 DialogSpec make() {
   DialogSpec d;

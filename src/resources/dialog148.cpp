@@ -4,41 +4,16 @@
 // field of the input-data file (I6 integers, Ap F8.1) and within the format
 // the level is put back with (F4.2).
 #include "resources/builtin.h"
+#include "resources/controls.h"
 
 namespace qov {
 
 namespace {
 
-using K = ControlKind;
-
-ControlSpec c(int id, K kind, const char* text, int x, int y, int w, int h) {
-  ControlSpec s;
-  s.id = id;
-  s.kind = kind;
-  s.text = text;
-  s.x = x, s.y = y, s.w = w, s.h = h;
-  return s;
-}
-
-ControlSpec ranged(int id, K kind, const char* text, int x, int y, int w, int h, double lo,
-                   double hi, const char* format = "") {
-  ControlSpec s = c(id, kind, text, x, y, w, h);
-  s.has_range = true;
-  s.lo = lo;
-  s.hi = hi;
-  s.format = format;
-  return s;
-}
+using namespace controls;
 
 ControlSpec whole(int id, K kind, const char* text, int x, int y, int w, int h) {
   return ranged(id, kind, text, x, y, w, h, 0, 999999);
-}
-
-ControlSpec sub(int id, const char* text, int x, int y, int w, int h) {
-  ControlSpec s = c(id, K::Label, text, x, y, w, h);
-  s.font = "Times New Roman";
-  s.font_size = 10;
-  return s;
 }
 
 DialogSpec make() {

@@ -10,7 +10,6 @@ namespace qov {
 namespace {
 
 using namespace anchor_controls;
-using K = ControlKind;
 
 DialogSpec make() {
   DialogSpec d;

@@ -3,43 +3,23 @@
 // gives every numeric field the range its record in the input-data file holds
 // (integers I7, reals F12.1).
 #include "resources/builtin.h"
+#include "resources/controls.h"
 #include "resources/layout.h"
 
 namespace qov {
 
 namespace {
 
-using K = ControlKind;
+using namespace controls;
 
-ControlSpec c(int id, K kind, const char* text) {
-  ControlSpec s;
-  s.id = id;
-  s.kind = kind;
-  s.text = text;
-  return s;
-}
+// Integers of the field table: 0 to 2147483647, as far as the I7 field of the
+// input-data record holds it.
+ControlSpec length(int id, K kind, const char* text) { return int_field(id, kind, text, "I7"); }
 
-// An integer of the field table: 0 to 2147483647, as far as the I7 field of
-// the input-data record holds it.
-ControlSpec length(int id, K kind, const char* text) {
-  ControlSpec s = c(id, kind, text);
-  s.has_range = true;
-  s.lo = 0;
-  s.hi = 2147483647.0;
-  hold_in_record(s, "I7");
-  return s;
-}
-
-// A real of the field table: from 0, no upper bound but what the F12.1 field
+// Reals of the field table: from 0, no upper bound but what the F12.1 field
 // of the input-data record and the display hold.
 ControlSpec real(int id, const char* text, const char* format) {
-  ControlSpec s = c(id, K::RealEdit, text);
-  s.has_range = true;
-  s.lo = 0;
-  s.hi = -1;
-  s.format = format;
-  hold_in_record(s, "F12.1");
-  return s;
+  return real_field(id, text, format, "F12.1");
 }
 
 DialogSpec make() {

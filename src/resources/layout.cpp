@@ -13,6 +13,15 @@ Rect face_rect(const ControlSpec& c) {
   return r;
 }
 
+int text_width(const std::string& text) {
+  return static_cast<int>(std::ceil(gb_width(rtrim(text)) * 4.8)) + 3;
+}
+
+int combo_width(int columns) {
+  constexpr int kArrow = 17;  // the drop-down arrow and the frame (25 pixels on the Qt front end)
+  return static_cast<int>(std::ceil(columns * 4.8)) + 3 + kArrow;
+}
+
 bool is_input_kind(ControlKind k) {
   switch (k) {
     case ControlKind::IntegerEdit:
@@ -49,18 +58,12 @@ constexpr int kResultMin = 160;
 
 bool is_subscript(const ControlSpec& c) { return c.font == "Times New Roman"; }
 
-// Room for a text: 4.8 units a GB2312 column (digits, slashes and carets
-// of the front ends' font run wider than half a Chinese character).
-int text_width(const std::string& text) {
-  return static_cast<int>(std::ceil(gb_width(rtrim(text)) * 4.8)) + 3;
-}
-
 int field_width(const ControlSpec& c) {
   switch (c.kind) {
     case ControlKind::IntegerEdit: return 40;
     case ControlKind::IntegerSpin: return 40;
     case ControlKind::RealEdit: return 56;
-    case ControlKind::ComboBox: return 56;
+    case ControlKind::ComboBox: return c.item_columns > 0 ? combo_width(c.item_columns) : 56;
     case ControlKind::Edit: return 80;
     case ControlKind::MultiLineEdit: return 120;
     case ControlKind::CheckBox:
@@ -92,8 +95,12 @@ bool is_button(const ControlSpec& c) {
 struct Row {
   std::vector<ControlSpec*> labels;
   ControlSpec* field = nullptr;
-  bool stands_alone() const {  // a check box, radio button or lone label
-    return !field || field->kind == ControlKind::CheckBox || field->kind == ControlKind::RadioButton;
+  // A check box, radio button, combo box with long items or lone label: it
+  // stands after its labels at its own width.
+  bool stands_alone() const {
+    return !field || field->kind == ControlKind::CheckBox ||
+           field->kind == ControlKind::RadioButton ||
+           (field->kind == ControlKind::ComboBox && field->item_columns > 0);
   }
 };
 

@@ -21,6 +21,15 @@ struct Rect {
 // combo box includes its drop-down list.
 constexpr int kComboFaceHeight = 14;
 
+// Room for a text in dialog units: 4.8 units a GB2312 column (digits,
+// slashes and carets of the front ends' font run wider than half a Chinese
+// character).
+int text_width(const std::string& text);
+
+// Width in dialog units of a combo box that shows an item `columns` GB2312
+// columns long beside its drop-down arrow.
+int combo_width(int columns);
+
 // The rectangle a control covers on the dialog face, in dialog units: its
 // position, with a combo box's height that of the closed box.
 Rect face_rect(const ControlSpec& c);
@@ -49,6 +58,8 @@ constexpr int kResultBoxAlt = 1028;
 //   - the status line 1025 (in its frame 1024 when the table has one) and the
 //     push buttons in one row at the bottom of the small height; the result
 //     box (1050 or 1028) below the small height, across the dialog;
+//   - a combo box with long items (`item_columns`) as wide as they need,
+//     right after its labels;
 //   - every other control in groups: a group box starts a group, which takes
 //     the controls after it up to the next group box or well-known field;
 //     controls before the first group box form a group without a frame. In a

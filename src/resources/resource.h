@@ -48,6 +48,10 @@ struct ControlSpec {
   std::string record;
   int checked = 0;
   int group = 0;                // radio-button group number (0: none)
+  // Combo box whose items the dialog routine puts in are longer than the
+  // layout rule's default width holds: the GB2312 columns of its longest item
+  // (0: the default width).
+  int item_columns = 0;
 };
 
 struct DialogSpec {

@@ -400,3 +400,20 @@ TEST_F(Bmmu0ab, TSectionWithinTheFlangeLeavesTheStatusLine) {
   EXPECT_EQ(b.back(), R"(\indent$=1.00\times16.5\times  600\times 59.52\times( 560-0.5\times 59.52)=  312.42kN\bullet m$\\[9pt])");
   EXPECT_EQ(status(), "before");
 }
+
+// A T section whose compression bars match or nearly match the tension bars:
+// x = fy(As - A's)/(alpha1 fcm b'f) is 0, or below 2a's, and the moment is
+// taken about the compression bars, as for the rectangle:
+// Mu = 300 x 1964 x (560 - 35) = 309.33 kN.m; class B divides by 0.75 (412.44).
+TEST_F(Bmmu0ab, TSectionWithinTheFlangeBelowTwiceTheCoverTakesMomentsAboutTheCompressionBars) {
+  for (const float As_p : {1964.0f, 628.0f}) {
+    int over;
+    float x, Mu;
+    BMMU0AB(rp, 2, 40, 35, 250, 600, 600, 100, 30, 335, over, 1964.0f, As_p, x, Mu);
+    EXPECT_NEAR(Mu, 309.33e6f / 0.75f, 2e3f) << As_p;
+    const Lines b = b9(), r = r8();
+    EXPECT_EQ(r.back(), " Mu=Fy×As×(h0-a\")=  309.33kN·m") << As_p;
+    EXPECT_EQ(b[b.size() - 3], R"(且$x<2a^,_s=2\times  35=  70mm$\\[9pt])") << As_p;
+    EXPECT_EQ(b[b.size() - 2], R"($M_{u0}=f_yA_s(h_0-a^,_s)=300.\times 1964.0\times( 560- 35)=      309.33kN\bullet m$\\[9pt])") << As_p;
+  }
+}

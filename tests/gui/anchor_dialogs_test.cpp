@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,28 +20,6 @@
 
 namespace qov::gui::test {
 namespace {
-
-class Steps {
- public:
-  explicit Steps(std::vector<std::function<bool()>> steps) : steps_(std::move(steps)) {}
-  void start() { schedule(); }
-  bool finished() const { return next_ == steps_.size(); }
-
- private:
-  void schedule() {
-    QTimer::singleShot(20, [this] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        ADD_FAILURE() << "unexpected modal window: " << modal->windowTitle().toStdString();
-        modal->close();
-      }
-      if (next_ < steps_.size() && steps_[next_]()) ++next_;
-      if (next_ < steps_.size() && ++ticks_ < 800) schedule();
-    });
-  }
-  std::vector<std::function<bool()>> steps_;
-  std::size_t next_ = 0;
-  int ticks_ = 0;
-};
 
 std::string status_of(int dialog) {
   const tk::Dialog* d = tk::model().current();
@@ -72,11 +49,7 @@ TEST_F(GuiTest, AnchorDialogsCalculateInTheRealWindow) {
   std::vector<Run> runs = {{1001, 139, ""}, {1002, 139, ""}, {1003, 151, ""}};
   std::vector<std::function<bool()>> steps;
   for (Run& run : runs) {
-    steps.push_back([&run, this] {
-      const int code = run.code;
-      front->user_action(0, [code](tk::Model& m) { m.user_menu(shell::menu_id_for(code, false)); });
-      return true;
-    });
+    steps.push_back(open_type(*front, run.code));
     steps.push_back([&run, this] {
       DialogWindow* d = front->dialog_window(run.dialog);
       if (!d || !d->isVisible()) return false;
@@ -103,10 +76,7 @@ TEST_F(GuiTest, AnchorDialogsCalculateInTheRealWindow) {
       return true;
     });
   }
-  steps.push_back([this] {
-    front->user_action(0, [](tk::Model& m) { m.user_close(); });
-    return true;
-  });
+  steps.push_back(close_program(*front));
   Steps driver(std::move(steps));
   driver.start();
   shell::QOV();

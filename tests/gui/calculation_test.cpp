@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,31 +18,6 @@
 namespace qov::gui::test {
 namespace {
 
-// Runs `steps` one after the other from Qt timers while the program waits for
-// events; a step returns false while what it waits for has not happened yet.
-class Driver {
- public:
-  explicit Driver(std::vector<std::function<bool()>> steps) : steps_(std::move(steps)) {}
-  void start() { schedule(); }
-  bool finished() const { return next_ == steps_.size(); }
-
- private:
-  void schedule() {
-    QTimer::singleShot(20, [this] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        // No message box belongs to this session: record it and go on.
-        ADD_FAILURE() << "unexpected modal window: " << modal->windowTitle().toStdString();
-        modal->close();
-      }
-      if (next_ < steps_.size() && steps_[next_]()) ++next_;
-      if (next_ < steps_.size() && ++ticks_ < 500) schedule();
-    });
-  }
-  std::vector<std::function<bool()>> steps_;
-  std::size_t next_ = 0;
-  int ticks_ = 0;
-};
-
 TEST_F(GuiTest, Type103FromTheMenuToTheBriefInTheRealWindow) {
   TempRoot root;
   tk::model().fixed_date = std::array<int, 3>{2025, 1, 19};
@@ -54,11 +28,8 @@ TEST_F(GuiTest, Type103FromTheMenuToTheBriefInTheRealWindow) {
     if (!d || !d->spec || d->spec->id != 106) return std::string();
     return d->fields.at(1025).text;
   };
-  Driver driver({
-      [&] {
-        front->user_action(0, [](tk::Model& m) { m.user_menu(shell::menu_id_for(103, false)); });
-        return true;
-      },
+  Steps driver({
+      open_type(*front, 103),
       [&] {
         DialogWindow* d = dialog();
         if (!d || !d->isVisible()) return false;
@@ -89,7 +60,7 @@ TEST_F(GuiTest, Type103FromTheMenuToTheBriefInTheRealWindow) {
         front->user_action(0, [](tk::Model& m) { m.user_close(); });
         return true;
       },
-  });
+  }, 500);
   driver.start();
   shell::QOV();
   EXPECT_TRUE(driver.finished());

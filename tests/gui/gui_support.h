@@ -9,14 +9,17 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gui/front_end.h"
+#include "shell/menu.h"
 #include "toolkit/model.h"
 
 namespace qov::gui::test {
@@ -85,6 +88,48 @@ inline void click(QWidget* w) {
   QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(w, &press);
   QApplication::sendEvent(w, &release);
+}
+
+// Runs `steps` one after the other from Qt timers while the program waits for
+// events (at most `ticks` timer turns); a step returns false while what it
+// waits for has not happened yet. A modal window that no step expects is a
+// failure, and is closed.
+class Steps {
+ public:
+  explicit Steps(std::vector<std::function<bool()>> steps, int ticks = 800)
+      : steps_(std::move(steps)), max_ticks_(ticks) {}
+  void start() { schedule(); }
+  bool finished() const { return next_ == steps_.size(); }
+
+ private:
+  void schedule() {
+    QTimer::singleShot(20, [this] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        ADD_FAILURE() << "unexpected modal window: " << modal->windowTitle().toStdString();
+        modal->close();
+      }
+      if (next_ < steps_.size() && steps_[next_]()) ++next_;
+      if (next_ < steps_.size() && ++ticks_ < max_ticks_) schedule();
+    });
+  }
+  std::vector<std::function<bool()>> steps_;
+  std::size_t next_ = 0;
+  int ticks_ = 0, max_ticks_;
+};
+
+// Steps of the user at the program's main window: choosing "输入及计算" of
+// calculation type `code` in the menu, and closing the window.
+inline std::function<bool()> open_type(QtFrontEnd& front, int code) {
+  return [&front, code] {
+    front.user_action(0, [code](tk::Model& m) { m.user_menu(shell::menu_id_for(code, false)); });
+    return true;
+  };
+}
+inline std::function<bool()> close_program(QtFrontEnd& front) {
+  return [&front] {
+    front.user_action(0, [](tk::Model& m) { m.user_close(); });
+    return true;
+  };
 }
 
 class GuiTest : public ::testing::Test {

@@ -159,6 +159,20 @@ TEST(Layout, ATightSmallHeightSplitsGroupsIntoColumns) {
   EXPECT_NE(d.find(1035)->x, d.find(1040)->x);
 }
 
+TEST(Layout, AComboBoxWithLongItemsStandsAfterItsLabelAsWideAsTheyNeed) {
+  DialogSpec u = unplaced_dialog();
+  for (ControlSpec& c : u.controls)
+    if (c.id == 1039) c.item_columns = 26;
+  const DialogSpec d = laid_out(u, 145);
+  check_layout(d, 145);
+  // 26 columns of 4.8 units, 3 units of margin and 17 for the arrow.
+  EXPECT_EQ(d.find(1039)->w, 125 + 3 + 17);
+  EXPECT_EQ(d.find(1039)->x, d.find(2007)->x + d.find(2007)->w + 1);
+  // The other fields of its group keep the default width and line up.
+  EXPECT_EQ(d.find(1035)->w, 56);
+  EXPECT_EQ(d.find(1035)->x, d.find(1037)->x);
+}
+
 TEST(Layout, IsDeterministicAndKeepsGivenPositions) {
   DialogSpec a = unplaced_dialog();
   a.controls[5].x = 300, a.controls[5].y = 4, a.controls[5].w = 50, a.controls[5].h = 15;
@@ -203,6 +217,16 @@ TEST(Layout, EveryDialogResourceKeepsItsInputsApartAndInside) {
             << "dialog " << d->id << ": inputs " << a.id << " and " << b.id << " overlap";
       }
   }
+}
+
+// Every combo box of every dialog resource is as wide as the longest item
+// its dialog routines put in needs.
+TEST(Layout, EveryComboBoxIsAsWideAsItsLongestItem) {
+  for (const DialogSpec* d : all_dialogs())
+    for (const ControlSpec& c : d->controls)
+      if (c.kind == K::ComboBox && c.item_columns > 0)
+        EXPECT_GE(c.w, combo_width(c.item_columns))
+            << "dialog " << d->id << " combo box " << c.id << " is too narrow for its items";
 }
 
 }  // namespace

@@ -1,0 +1,101 @@
+// Builders of the controls of the dialog resources: controls the layout rule
+// places (no position) or given at a position in dialog units, the label
+// kinds, and the numeric fields of the field table with their range, display
+// format and the record of the input-data file that keeps them.
+#pragma once
+#include "resources/resource.h"
+
+namespace qov::controls {
+
+using K = ControlKind;
+
+// As the upper end of a range: no bound but what the record and the display
+// hold (any hi below lo).
+constexpr double kNoBound = -1;
+// As the upper end of an integer range: the largest 32-bit integer, as far
+// as the record holds it.
+constexpr double kAnyInt = 2147483647.0;
+
+// A control the layout rule places.
+inline ControlSpec c(int id, K kind, const char* text) {
+  ControlSpec s;
+  s.id = id;
+  s.kind = kind;
+  s.text = text;
+  return s;
+}
+
+// A control at (x, y), w wide and h high.
+inline ControlSpec c(int id, K kind, const char* text, int x, int y, int w, int h,
+                     Align align = Align::Left) {
+  ControlSpec s = c(id, kind, text);
+  s.x = x, s.y = y, s.w = w, s.h = h;
+  s.align = align;
+  return s;
+}
+
+inline ControlSpec subscript(ControlSpec s) {
+  s.font = "Times New Roman";
+  s.font_size = 10;
+  return s;
+}
+
+// Subscript of the label before it.
+inline ControlSpec sub(int id, const char* text) { return subscript(c(id, K::Label, text)); }
+inline ControlSpec sub(int id, const char* text, int x, int y, int w, int h = 9) {
+  return subscript(c(id, K::Label, text, x, y, w, h));
+}
+
+// A unit after a symbol, in the smaller font of the unit labels.
+inline ControlSpec unit(int id, const char* text) {
+  ControlSpec s = c(id, K::Label, text);
+  s.font_size = 10;
+  return s;
+}
+
+// A drop-down list the dialog routine fills.
+inline ControlSpec combo(int id) { return c(id, K::ComboBox, ""); }
+
+// Consecutive radio buttons of one group form a choice.
+inline ControlSpec radio(int id, const char* text, int group = 1) {
+  ControlSpec s = c(id, K::RadioButton, text);
+  s.group = group;
+  return s;
+}
+
+// A numeric field taking values within [lo, hi] (hi < lo: no upper bound),
+// a real one shown in the display format `format` such as "(F9.2)".
+inline ControlSpec bounded(ControlSpec s, double lo, double hi, const char* format = "") {
+  s.has_range = true;
+  s.lo = lo;
+  s.hi = hi;
+  s.format = format;
+  return s;
+}
+
+// The same with its position; the dialog declares the record afterwards.
+inline ControlSpec ranged(int id, K kind, const char* text, int x, int y, int w, int h, double lo,
+                          double hi, const char* format = "") {
+  return bounded(c(id, kind, text, x, y, w, h), lo, hi, format);
+}
+
+// A numeric field kept in `record` ("I6", "F12.2"), its range narrowed to
+// what the record holds.
+inline ControlSpec stored(ControlSpec s, const char* record) {
+  hold_in_record(s, record);
+  return s;
+}
+
+// An integer field from lo to hi kept in the record `record`.
+inline ControlSpec int_field(int id, K kind, const char* text, const char* record, double lo = 0,
+                             double hi = kAnyInt) {
+  return stored(bounded(c(id, kind, text), lo, hi), record);
+}
+
+// A real field from 0 to hi, shown in `format` and kept in `record`.
+inline ControlSpec real_field(int id, const char* text, const char* format, const char* record,
+                              double hi = kNoBound) {
+  return stored(bounded(c(id, K::RealEdit, text), 0, hi, format), record);
+}
+
+}  // namespace qov::controls
