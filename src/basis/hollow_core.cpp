@@ -7,6 +7,22 @@ namespace qov::basis {
 using lines::F;
 using lines::I;
 
+EquivalentISection equivalent_i_section(int h, int h1, int h2, int bf, int n) {
+  EquivalentISection s;
+  s.D = h - h1 - h2;
+  const float D = static_cast<float>(s.D);
+  s.hR = 0.866f * D;
+  s.bR = 0.907f * D;
+  s.b = static_cast<float>(bf) - static_cast<float>(n) * s.bR;
+  s.hf = static_cast<float>(h1 + s.D / 2) - 0.5f * s.hR;
+  // D halved in whole mm can put the rectangle's top above the slab's for a
+  // hole of a few mm right under the top face: no flange then.
+  if (s.hf < 0.0f) s.hf = 0.0f;
+  s.bi = static_cast<int>(s.b);
+  s.hfi = static_cast<int>(s.hf);
+  return s;
+}
+
 void CIRCHOLE(Report& rp, const int& a, const int& a_p, const int& bf_p, const int& h, const int& n,
               const float& bR, const float& b, const float& hf_p, const float& hR) {
   rp.book("根据截面积不变、截面惯性矩不变的原则，先将圆孔转换成矩形孔。\\\\[9pt]");
@@ -15,7 +31,7 @@ void CIRCHOLE(Report& rp, const int& a, const int& a_p, const int& bf_p, const i
   rp.book({"可解得：$h_R=0.866D=", F(hR, 5, 1), "mm,\\ b_R=0.907D=", F(bR, 5, 1), "mm$\\\\[9pt]"});
   rp.book({"截面等效腹板宽度：\\ $b=b^,_f-nb_R=", I(bf_p, 4), "-", I(n, 2), "\\times", F(bR, 5, 1),
            "=", F(b, 6, 1), "mm$\\\\[9pt]"});
-  rp.book({"截面受压翼缘高度：\\ $h^,_f=h_1-(D-h_R)/2=", F(hf_p, 5, 1), "mm$\\\\[9pt]"});
+  rp.book({"截面受压翼缘高度：\\ $h^,_f=h_1+(D-h_R)/2=", F(hf_p, 5, 1), "mm$\\\\[9pt]"});
 
   rp.result(" 根据截面积不变、截面惯性矩不变的原则，将圆孔转换成矩形孔。");
   rp.result({" 矩形孔高h_R=0.866D=", F(hR, 5, 1), "mm, 矩形孔宽b_R=0.907D=", F(bR, 5, 1), "mm"});

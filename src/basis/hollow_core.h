@@ -1,11 +1,22 @@
 // Hollow-core slab checked as an I-section: each circular hole of diameter D
 // replaced by a rectangular hole of the same area and moment of inertia
-// (hR = 0.866 D, bR = 0.907 D), web width b = b'f - n bR, compression flange
-// h'f = h1 - (D - hR)/2.
+// (hR = 0.866 D, bR = 0.907 D) centred in the hole, web width
+// b = b'f - n bR, compression flange h'f = h1 + (D - hR)/2 (the concrete
+// above the holes and the part of the hole above the rectangle).
 #pragma once
 #include "platform/report.h"
 
 namespace qov::basis {
+
+// The equivalent I-section of a slab b'f wide and h deep with n holes of
+// diameter D = h - h1 - h2 (mm); D is halved in whole millimetres for h'f.
+struct EquivalentISection {
+  int D = 0;
+  float hR = 0, bR = 0;
+  float b = 0, hf = 0;  // as computed
+  int bi = 0, hfi = 0;  // their whole millimetres, used in the equations
+};
+EquivalentISection equivalent_i_section(int h, int h1, int h2, int bf, int n);
 
 // Writes the derivation and the equivalent I-section to the book
 // and the result file. a, a': bottom and top faces to the bar

@@ -17,13 +17,15 @@ void web_bar(Report& rp, int x, int y) {
 void TEXFIGBH(Report& rp, int /*code*/, int h1, int h, int bf, int h2, int n, double top_area,
               int /*spare*/) {
   constexpr Fields F{4, 4, 3};
-  // 0.3 unit per mm; a slab so large that its width and height would leave
-  // the three-digit lengths of the picture commands is drawn smaller, to fit
-  // 900 units.
+  // 0.3 unit per mm. The top face lies at y = 70 and the picture reserves
+  // down to y = -10, the width of the text about 480 units: a slab deeper
+  // than 253 mm or wider than 1433 mm is drawn smaller, so that the strips
+  // under its soffit stay within the picture (66 - K h >= -10) and its
+  // outline within the text (K b'f <= 430), rather than over the lines that
+  // follow.
   double K = 0.3f;
-  const double extent = static_cast<double>(bf) + static_cast<double>(h);
-  if (K * extent > 900.0) K = 900.0 / extent;
-
+  if (K * h > 76.0) K = 76.0 / h;
+  if (K * bf > 430.0) K = 430.0 / bf;
   const int D = h - h1 - h2;
   const int B = itrunc(K * bf);
   const int Hs = itrunc(K * h);

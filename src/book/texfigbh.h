@@ -4,8 +4,10 @@
 
 namespace qov::book {
 
-// Hollow-core slab with circular holes at a fixed scale of 0.3 and a fixed
-// place (top edge at y = 70 from x = 20): outline with the side keys, the
+// Hollow-core slab with circular holes at a scale of 0.3 (smaller for a slab
+// deeper than 253 mm or wider than 1433 mm, so that it stays within the
+// picture's depth and the text width) and a fixed place (top edge at y = 70
+// from x = 20): outline with the side keys, the
 // holes, a bar in each web, optional top bars and the two bonded strips
 // under the soffit. No dimensions.
 //   code       not read

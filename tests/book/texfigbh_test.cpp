@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <regex>
 
 #include "book/book_file.h"
 #include "book/swritex.h"
@@ -86,10 +88,60 @@ TEST(HollowSlabFigure, BookTypesets) {
   EXPECT_EQ(r.pages, 1);
 }
 
-// A slab too large for the fixed scale (b'f + h = 2 000 000 mm) is drawn at
-// 900 / (b'f + h): every length fits its three digits and the book typesets.
-TEST(HollowSlabFigure, HugeSlabIsScaledToFit) {
-  auto lines = fig(1, 999999, 999999, 1, 1, 0.0);
-  for (const std::string& l : lines) EXPECT_EQ(l.find("**"), std::string::npos) << l;
-  EXPECT_EQ(lines[2], "\\put(  20,  70){\\line(1,0){450}}");  // 999999 x 900 / 1999998
+// The extent of what a picture draws: lowest y and rightmost x of its lines
+// and circles.
+struct Extent {
+  int min_y = 1000, max_x = -1000;
+};
+Extent extent_of(const std::vector<std::string>& lines) {
+  static const std::regex line_re(R"(\\put\(\s*(-?\d+),\s*(-?\d+)\)\{\\line\((-?\d),(-?\d)\)\{\s*(\d+)\}\})");
+  static const std::regex circle_re(R"(\\put\(\s*(-?\d+),\s*(-?\d+)\)\{\\circle\*?\{\s*(\d+)\}\})");
+  Extent e;
+  std::smatch m;
+  for (const std::string& l : lines) {
+    if (std::regex_search(l, m, line_re)) {
+      const int x = std::stoi(m[1]), y = std::stoi(m[2]), dx = std::stoi(m[3]), dy = std::stoi(m[4]);
+      const int len = std::stoi(m[5]);
+      // \line's length is its horizontal extent, or the vertical one when upright.
+      const int x2 = x + (dx == 0 ? 0 : dx * len), y2 = y + (dx == 0 ? dy * len : dy * len / std::abs(dx));
+      e.min_y = std::min({e.min_y, y, y2});
+      e.max_x = std::max({e.max_x, x, x2});
+    } else if (std::regex_search(l, m, circle_re)) {
+      const int x = std::stoi(m[1]), y = std::stoi(m[2]), r = std::stoi(m[3]) / 2;
+      e.min_y = std::min(e.min_y, y - r);
+      e.max_x = std::max(e.max_x, x + r);
+    }
+  }
+  return e;
+}
+
+// A slab of ordinary size keeps the scale 0.3; a deep or wide one is drawn
+// smaller, so that nothing reaches below the picture (y = -10) or beyond the
+// text width (about 480 units), where it would cover the lines after it. The
+// largest slab the dialog takes (999999 x 999999) still prints every length
+// in its three digits.
+TEST(HollowSlabFigure, DeepOrWideSlabsStayWithinThePicture) {
+  struct Case {
+    int h1, h, bf, h2, n;
+  };
+  const Case cases[] = {
+      {25, 180, 1200, 25, 8},        // 0.3: B = 360, Hs = 54
+      {40, 400, 1200, 40, 4},        // deep: K = 76/400
+      {30, 250, 3000, 30, 12},       // wide: K = 430/3000
+      {1, 999999, 999999, 1, 1},     // both
+      {100, 1000, 60000, 100, 70},   // many holes
+  };
+  for (const Case& c : cases) {
+    auto lines = fig(c.h1, c.h, c.bf, c.h2, c.n, 100.0);
+    for (const std::string& l : lines) EXPECT_EQ(l.find("**"), std::string::npos) << l;
+    const Extent e = extent_of(lines);
+    EXPECT_GE(e.min_y, -10) << c.h << " x " << c.bf;
+    EXPECT_LE(e.max_x, 480) << c.h << " x " << c.bf;
+  }
+  // The ordinary slab as before: the top face 0.3 x 1200 = 360 long.
+  EXPECT_EQ(fig(25, 180, 1200, 25, 8, 0.0)[2], "\\put(  20,  70){\\line(1,0){360}}");
+  // 400 deep: K = 0.19, the top face 228 long, the soffit 76 below it.
+  auto deep = fig(40, 400, 1200, 40, 4, 0.0);
+  EXPECT_EQ(deep[2], "\\put(  20,  70){\\line(1,0){228}}");
+  EXPECT_EQ(deep[3].rfind("\\put(  -5,  -6)", 0), 0u) << deep[3];  // 20 - 25, 70 - 76
 }

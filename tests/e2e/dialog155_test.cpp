@@ -130,7 +130,19 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"MomentNotAboveM0k", 416, [] { put(1017, "20"); }, {err("M不能小于或等于M0k！")}, 1},
         AcceptCase{"ConcreteBelowC15", 416, [] { choose(1035, kC14); }, {err("混凝土强度等级应不小于C15！")}, 1},
         AcceptCase{"Hrb400WithC20IsAdvice", 416, [] { choose(1035, kC20), choose(1036, kHRB400); },
-                   {err("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！")}, 0}),
+                   {err("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！")}, 0},
+        // 520 runs the same checks on the slab, and takes one to four layers
+        // (the thickness factor of more would fall towards 0).
+        AcceptCase{"HolesFillTheWidth520", 520, [] { put(1059, 15), put(1090, 15); }, {err("孔太大或孔过多 ！")}, 1},
+        AcceptCase{"MomentNotAboveM0k520", 520, [] { put(1017, "20"); }, {err("M不能小于或等于M0k！")}, 1},
+        AcceptCase{"Hrb400WithC20IsAdvice520", 520, [] { choose(1035, kC20), choose(1036, kHRB400); },
+                   {err("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！")}, 0},
+        AcceptCase{"NoLayer520", 520, [] { put(1121, 0); }, {err("纤维布层数应为1至4层！")}, 1},
+        AcceptCase{"FourLayers520", 520, [] { put(1121, 4); }, {}, 0},
+        AcceptCase{"FiveLayers520", 520, [] { put(1121, 5), put(1042, 0); },
+                   {err("a不能是 0 ！"), err("纤维布层数应为1至4层！")}, 1},
+        // 416 has no layers: its hidden field is not read.
+        AcceptCase{"LayersNotRead416", 416, [] { put(1121, 0); }, {}, 0}),
     [](const ::testing::TestParamInfo<AcceptCase>& i) { return std::string(i.param.name); });
 
 // 416 writes 15 values, 520 17 with the fibre kind, the layers and the
@@ -213,6 +225,43 @@ TEST_F(Gpdlgs4k, WellFormedFileFillsTheFieldsAndLeavesNothingOpen) {
   EXPECT_EQ(field(1037).selected, 2);
   EXPECT_TRUE(preview_drawn());
   EXPECT_FALSE(qov::unit(5).is_open());
+}
+
+TEST_F(Gpdlgs4k, WellFormedFileOf520FillsTheFibreFields) {
+  put_file("qov520IN.TXT",
+           "    30,   250,   600,    30,    25,    30,    30,   400,     5,     2,     3,"
+           "    1256.00,     226.00,       0.00,      30.00,      95.00,       0.17\n"
+           " 这是QOVb519屏幕交互输入形成的输入数据文件\n"
+           " IH1,IH,IBF,IH2,IA,IAB,IC0,IS0,ISS,NK,NF,AS,ASB,ASP,XM0,XM2,TF\n");
+  open(520);
+  EXPECT_TRUE(boxes().empty());
+  EXPECT_EQ((std::vector<int>{x.h1, x.h, x.bf, x.h2, x.a, x.ap, x.fcu, x.bar, x.fibre, x.n, x.layers}),
+            (std::vector<int>{30, 250, 600, 30, 25, 30, 30, 400, 5, 2, 3}));
+  EXPECT_EQ(field(1121).text, "3");
+  EXPECT_EQ(field(1039).selected, 5);
+  EXPECT_EQ(field(1037).items[field(1037).selected - 1], "0.167");
+  EXPECT_EQ(field(1015).text, "226.0");
+  EXPECT_EQ(field(1019).text, "95.00");
+  // Accepted at once, the same record is written back with 0.167 mm.
+  call(0, 520);
+  EXPECT_EQ(NERR, 0);
+  EXPECT_EQ(x.tf, 0.167f);
+  EXPECT_EQ(file("qov520IN.TXT"),
+            "    30,   250,   600,    30,    25,    30,    30,   400,     5,     2,     3,"
+            "    1256.00,     226.00,       0.00,      30.00,      95.00,       0.17\n"
+            " 这是QOVb519屏幕交互输入形成的输入数据文件\n"
+            " IH1,IH,IBF,IH2,IA,IAB,IC0,IS0,ISS,NK,NF,AS,ASB,ASP,XM0,XM2,TF\n");
+}
+
+TEST_F(Gpdlgs4k, MalformedRecordOf520GivesTheDefaults) {
+  put_file("qov520IN.TXT", "    30,   250,   600,    30,    25,    30,    30,   400,     5,     2,\n");
+  open(520);
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_NE(boxes()[0].second.find("的第11个数据有误，不能读入，改用默认值！"), std::string::npos);
+  EXPECT_EQ(field(1121).text, "1");
+  EXPECT_EQ(field(1039).selected, 1);
+  EXPECT_EQ(field(1037).selected, 1);
+  EXPECT_TRUE(preview_drawn());
 }
 
 TEST_F(Gpdlgs4k, MalformedRecordIsReportedAndGivesTheDefaults) {

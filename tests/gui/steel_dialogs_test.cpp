@@ -27,22 +27,7 @@ void open_type(int code) {
   auto& s = shell::state();
   s.PATH = gb_pad("D:\\qovPROJ\\", 100);
   s.LPATH = 11;
-  const shell::TypeRow* row = shell::find_type(code);
-  if (row->wired()) {
-    shell::open_calculation(code);
-    return;
-  }
-  // 520 takes its calculation from the fibre group: opened here as the shell
-  // opens a type, with the dialog routine of this group.
-  WDialogLoad(row->dialog);
-  if (row->title) WDialogTitle(row->title);
-  for (int id : row->emptied) WDialogPutString(id, "");
-  for (const shell::LabelText& t : row->texts) WDialogPutString(t.field, t.text);
-  for (int id : row->hidden) WDialogFieldState(id, 3);
-  WDialogSize(-1, row->small_height);
-  WDialogShow(-1, 125, 0, 2);
-  int NERR = 0;
-  row->dialog_routine(1, s.LPATH, s.PATH, s.CODE = code, s.NAME, NERR, shell::preview_vars());
+  shell::open_calculation(code);
 }
 
 struct Shown {

@@ -6,12 +6,16 @@
 #include "basis/bmmu0ab.h"
 #include "basis/coefficients.h"
 #include "basis/fibre_wire_rope.h"
+#include "basis/hollow_core.h"
 #include "basis/materials.h"
 #include "basis/seismic.h"
+#include "book/swritex.h"
+#include "book/texfigbh.h"
 #include "methods/frp/head5012.h"
 #include "platform/acomp.h"
 #include "platform/line.h"
 #include "platform/text.h"
+#include "toolkit/toolkit.h"
 
 namespace qov::frp {
 
@@ -48,6 +52,56 @@ float alpha1(int grade) {
   return 1.0f - 0.06f * static_cast<float>(grade - 50) / 30.0f;
 }
 
+// The book of a hollow-core slab up to "六、计算": head, slab figure, the
+// slab and its sheets, the load (always static, an ordinary member) and the
+// design strengths. Returns the sheet's Ef, strain limit and design strength.
+void SlabHead(Report& rp, const int& CODE, const std::string& NAME, const BeamFlexureInput& in,
+              const basis::EquivalentISection& eq, float fc0, float fy0, FrpMaterials& mat) {
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, CODE, book::Standards::Strengthening, NAME,
+                 gb_pad("粘纤维布加固圆孔板正截面受弯承载力设计", 70));
+  book::TEXFIGBH(rp, CODE, in.IH1, in.IH, in.IBF, in.IH2, in.NK, in.ASB, 0);
+
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面受压翼缘宽度：\ $b^,_f=)", I(in.IBF, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：  \ $h=)", I(in.IH, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面圆孔上部高度：  \ $h_1=)", I(in.IH1, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面圆孔下部高度：  \ $h_2=)", I(in.IH2, 4), R"(mm$\\)"});
+  rp.book({R"(\>圆孔直径：  \ $D=h-h_1-h_2=)", I(eq.D, 4), R"(mm$\\)"});
+  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(in.IA, 3), R"(mm$\\)"});
+  if (in.ASB > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(in.IAB, 3), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
+  rp.book({R"(\>钢筋强度等级：  \ )", in.IS0 > 300 ? "HRB" : "HPB", I(in.IS0, 3), R"(\\)"});
+  rp.book({R"(\>受拉钢筋截面积：\ $A_s=)", F(in.AS, 7, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(in.ASB, 7, 1), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  int ordinary = 0;
+  float ffu = 0;
+  WRITEFB(rp, in.ISS, ordinary, mat.Ef, mat.eps, ffu, mat.ff);
+  rp.book({R"(\>纤维布层数：\ $n_f=)", I(in.NF, 2), R"($\\)"});
+  rp.book({R"(\>单层纤维布厚：\ $t_f=)", F(in.TF, 7, 3), R"(mm$\\)"});
+  rp.book(R"(\end{tabbing})");
+
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(R"(\hspace{4em}\=\ 构件重要性：\ 一般构件\\)");
+  rp.book(R"(\>非抗震设计\\)");
+  rp.result(" 非抗震设计");
+  rp.book({R"(\>加固前原作用弯矩标准值:\ $M_{0k}=)", F(in.XMK, 9, 2), R"(kN\bullet m$\\)"});
+  rp.book({R"(\>加固后弯矩设计值:\ $ M=)", F(in.XM2, 9, 2), R"(kN\bullet m$\\)"});
+  rp.book(R"(\end{tabbing})");
+
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y}=f^,_{y}=)", F(fy0, 4, 0), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\)");
+}
 
 // GB50367-2013 13.2.3: the strain factor psi_rw and the mesh area Arw of a
 // wire-rope mesh, with the closing lines. M is gamma_Ra*M in seismic design
@@ -154,6 +208,18 @@ float CALKM(Report& rp, const int& NF, const float& Ef, const float& TF) {
 void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string& NAME,
              BeamFlexureInput& in) {
   const bool rope = layer == TensionLayer::WireRopeMesh;
+  const bool slab = layer == TensionLayer::SlabSheet;
+  // A slab is designed as its equivalent I-section, statically, as an
+  // ordinary member with one row of bars.
+  EquivalentISection eq;
+  if (slab) {
+    eq = equivalent_i_section(in.IH, in.IH1, in.IH2, in.IBF, in.NK);
+    in.IB = eq.bi;
+    in.IHF = eq.hfi;
+    in.KDZ = 0;
+    in.KZY = 0;
+    in.KDP = 1;
+  }
   const int b = in.IB, h = in.IH, bf = in.IBF, hf = in.IHF, a = in.IA, ap = in.IAB;
   const float As = in.AS, Asp = in.ASB, M0k = in.XMK;
   float M = in.XM2;
@@ -168,12 +234,17 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   const char* fc_name = older ? "f_{cm}" : "f_{c0}";
 
   // 2. Head, input and coefficients.
-  FrpBookInput head{.a = a, .ap = ap, .b = b, .h = h, .bf1 = bf, .hf1 = hf, .concrete = in.ICS,
+  FrpMaterials mat;
+  if (slab) {
+    mat.Es = GETES(in.IS0);
+    SlabHead(rp, CODE, NAME, in, eq, fc0, fy0, mat);
+  } else {
+    FrpBookInput head{.a = a, .ap = ap, .b = b, .h = h, .bf1 = bf, .hf1 = hf, .concrete = in.ICS,
                     .bar_grade = in.IS0, .kind = in.ISS, .importance = rope ? in.IH1 : in.KZY, .rows = in.KDP,
                     .seismic = in.KDZ, .building_class = in.LABC, .layers = in.NF, .As = As,
                     .Asp = Asp, .M1 = M0k, .M2 = M, .Erw = in.ERW, .tf = in.TF};
-  FrpMaterials mat;
-  HEAD5012(rp, CODE, NAME, head, mat);
+    HEAD5012(rp, CODE, NAME, head, mat);
+  }
   const float Es = mat.Es, Ef = mat.Ef, eps_f = mat.eps, ff = mat.ff;
   if (rope ? (ff <= 0.0f || in.ERW <= 0.0f) : (Ef <= 0.0f || eps_f <= 0.0f || ff <= 0.0f)) {
     stop(rp, rope ? "钢丝绳的强度或弹性模量为0，不能计算！" : "纤维材料的设计值为0，该纤维品种不能用于此构件！");
@@ -182,6 +253,12 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
 
   // 3. alpha_1 (GB50010-2010 6.2.6).
   const float a1 = alpha1(in.ICS);
+
+  // 4. The slab as its equivalent I-section.
+  if (slab) {
+    rp.book(R"(0、将圆孔空心板换算成工字形截面\\[9pt])");
+    CIRCHOLE(rp, a, ap, bf, h, in.NK, eq.bR, eq.b, eq.hf, eq.hR);
+  }
 
   // 5. Capacity of the existing beam and the increase ratio.
   rp.book(R"(1、计算原梁受弯承载力\\[9pt])");

@@ -1,5 +1,6 @@
 // Flexural design of the tension-face strengthening of a reinforced-concrete
-// beam by GB50367-2013: bonded fibre sheets (chapter 10).
+// beam by GB50367-2013: bonded fibre sheets (chapter 10), also on a precast
+// hollow-core slab, and a wire-rope mesh in polymer mortar (chapter 13).
 #pragma once
 #include <string>
 
@@ -11,6 +12,10 @@ namespace qov::frp {
 // What is bonded to the soffit.
 enum class TensionLayer {
   FibreSheet,    // fibre sheets in layers (501)
+  SlabSheet,     // fibre sheets on a hollow-core slab with circular holes (520): h1, h2 and
+                 // the number of holes in IH1, IH2 and NK, the slab width in IBF; the slab
+                 // is designed as its equivalent I-section, statically, as an ordinary
+                 // member with one row of bars
   WireRopeMesh,  // prestressed wire-rope mesh in polymer mortar (601, chapter 13): the
                  // mesh height on the sides hr1 in IH1, the rope code in ISS, Erw in ERW
 };
@@ -22,7 +27,9 @@ enum class TensionLayer {
 // factor km (10.2.9), and for sheets the area Af and the total sheet width;
 // for a wire-rope mesh psi_rw and the mesh area Arw (13.2.3).
 // Writes the result file, the book and the status line; closes the report.
-// In seismic design XM2 is replaced by gamma_Ra*M.
+// In seismic design XM2 is replaced by gamma_Ra*M. For a slab IB and IHF
+// are replaced by the web width and the flange depth of the equivalent
+// I-section, KDZ and KZY by 0 and KDP by 1.
 void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string& NAME,
              BeamFlexureInput& in);
 

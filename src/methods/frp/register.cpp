@@ -45,6 +45,21 @@ void register_frp() {
                   QOVFBBM(rp, TensionLayer::FibreSheet, CODE, NAME, in);
                   put_beam_flexure_input(in, v);
                 });
+  // The hollow-core slab of 520: its dialog 155 (GPDLGS4K) is hooked by the
+  // bonded-steel group and fills the same pool variables that
+  // beam_flexure_input reads (h1, h2 and the holes in IH1, IH2 and NK, the
+  // grades in ICS and ISS, the fibre kind in JSS, M0k in XM1). The slab is
+  // given one row of bars; the pool's own bar rows stay as they are.
+  TypeRow& row520 = hook(520);
+  row520.calc_hooked = "QOVFBBM";
+  row520.calc_routine = [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+    BeamFlexureInput in = beam_flexure_input(v);
+    in.KDP = 1;
+    QOVFBBM(rp, TensionLayer::SlabSheet, CODE, NAME, in);
+    const int rows = v.KGB;
+    put_beam_flexure_input(in, v);
+    v.KGB = rows;
+  };
   hook_routines(518, "GPDLGF1", dialog, "QOVPFRP1",
                 [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
                   BeamFlexureInput in = beam_flexure_input(v);

@@ -167,6 +167,13 @@ void accept(const Slab155Type& type, std::string& NAME, int& NERR, Slab155& x) {
   if (x.bar > 360 && x.fcu < 25) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   if (type.fibre) {
     WDialogGetInteger(kLayers, x.layers);
+    // The thickness factor km = 1.16 - n Ef tf / 308000 (GB50367-2013
+    // 10.2.9) falls towards 0 and below it for more layers: as on the beam
+    // dialog, one to four layers.
+    if (x.layers < 1 || x.layers > 4) {
+      message("纤维布层数应为1至4层！");
+      NERR = 1;
+    }
     GTCOMBTF(kSteel, FIBRE_THICKNESSES, x.tf);
     if (x.tf < 0.001f) {
       message("纤维布厚度不能是0 mm ！");

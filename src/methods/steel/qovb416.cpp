@@ -14,19 +14,6 @@ namespace qov::steel {
 
 using namespace qov::basis;
 
-EquivalentISection equivalent_i_section(int h, int h1, int h2, int bf, int n) {
-  EquivalentISection s;
-  s.D = h - h1 - h2;
-  const float D = static_cast<float>(s.D);
-  s.hR = 0.866f * D;
-  s.bR = 0.907f * D;
-  s.b = static_cast<float>(bf) - static_cast<float>(n) * s.bR;
-  s.hf = static_cast<float>(h1 + s.D / 2) - 0.5f * s.hR;
-  s.bi = static_cast<int>(s.b);
-  s.hfi = static_cast<int>(s.hf);
-  return s;
-}
-
 void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155& in) {
   const int h = in.h, bf = in.bf, a = in.a, ap = in.ap;
   const EquivalentISection eq = equivalent_i_section(h, in.h1, in.h2, bf, in.n);
