@@ -1,13 +1,11 @@
 #include "methods/steel/gpdlgs45.h"
 
+#include "basis/input_file.h"
 #include "basis/lists.h"
 #include "platform/fortran.h"
-#include "platform/records.h"
-#include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog110_fields.h"
-#include "basis/file_failure.h"
 #include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
@@ -96,26 +94,15 @@ Beam110 defaults(const Beam110Type& type) {
   return x;
 }
 
+// The stored values into `x`; false (the dialog takes its defaults) for a
+// missing or empty file and, reported, for a value that cannot be read.
 bool read_record(const std::string& file, const Beam110Type& type, Beam110& x) {
-  ValueReader r;
-  bool ok = r.open(file);
-  int in[14];
-  float re[5];
-  for (int& v : in) ok = ok && r.get(v);
-  for (float& v : re) ok = ok && r.get(v);
-  int tsp = x.tsp;
-  if (type.plate_given) ok = ok && r.get(tsp);
-  if (!ok) {
-    message("输入数据文件" + file + "的第" + std::to_string(r.count() + 1) +
-            "个数据有误，不能读入，改用默认值！");
-    return false;
-  }
-  x.b = in[0], x.h = in[1], x.bf = in[2], x.hf = in[3], x.a = in[4], x.ap = in[5];
-  x.rows = in[6], x.seismic = in[7], x.labc = in[8], x.fcu = in[9], x.bar = in[10];
-  x.angle = in[11], x.steel = in[12], x.aa = in[13];
-  x.As0 = re[0], x.As0p = re[1], x.Aspp = re[2], x.M0k = re[3], x.M = re[4];
-  x.tsp = tsp;
-  return true;
+  InputFile f(file);
+  f.read(x.b, x.h, x.bf, x.hf, x.a, x.ap, x.rows, x.seismic, x.labc, x.fcu, x.bar, x.angle,
+         x.steel, x.aa);
+  f.read(x.As0, x.As0p, x.Aspp, x.M0k, x.M);
+  if (type.plate_given) f.read(x.tsp);
+  return f.accepted();
 }
 
 void accept(const Beam110Type& type, std::string& NAME, int& NERR, Beam110& x) {
@@ -238,8 +225,7 @@ void GPDLGS45(int MODE, const int& LPATH, std::string& PATH, const Beam110Type& 
     // The file is read whole and closed again: nothing stays open.
     // A missing, empty or unreadable file gives the defaults, drawn as well.
     Beam110 stored = defaults(type);
-    const bool present = WinFileInfo(file) >= 1;
-    x = present && read_record(file, type, stored) ? stored : defaults(type);
+    x = read_record(file, type, stored) ? stored : defaults(type);
     put_fields(x);
     IGrSelect(3, kPreview);
     preview(type, x);
@@ -256,14 +242,8 @@ void GPDLGS45(int MODE, const int& LPATH, std::string& PATH, const Beam110Type& 
   record += Fw(x.As0, 11, 2) + "," + Fw(x.As0p, 11, 2) + "," + Fw(x.Aspp, 11, 2) + "," +
             Fw(x.M0k, 11, 2) + "," + Fw(x.M, 11, 2);
   if (type.plate_given) record += "," + Iw(x.tsp, 5);
-  Stream f;
-  f.open(file);
-  f.write(record);
-  f.write(kHeader);
-  f.write(std::string(kNames) + (type.plate_given ? ",TSP" : ""));
-  f.close();
-  // The calculation goes on with the values in the dialog.
-  if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
+  write_input_file(file,
+                   {record, kHeader, std::string(kNames) + (type.plate_given ? ",TSP" : "")});
 
   WDialogSelect(110);
   IGrSelect(3, kPreview);

@@ -1,13 +1,11 @@
 #include "methods/steel/gpdlgs4k.h"
 
+#include "basis/input_file.h"
 #include "basis/lists.h"
 #include "platform/fortran.h"
-#include "platform/records.h"
-#include "platform/streams.h"
 #include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog155_fields.h"
-#include "basis/file_failure.h"
 #include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
@@ -77,30 +75,18 @@ Slab155 defaults(const Slab155& passed) {
   return x;
 }
 
+// The stored values into `x`; false (the dialog takes its defaults) for a
+// missing or empty file and, reported, for a value that cannot be read.
 bool read_record(const std::string& file, const Slab155Type& type, Slab155& x) {
-  ValueReader r;
-  bool ok = r.open(file);
-  int in[11] = {};
-  const int ints = type.fibre ? 11 : 10;
-  for (int i = 0; i < ints; ++i) ok = ok && r.get(in[i]);
-  float re[6] = {};
-  const int reals = type.fibre ? 6 : 5;
-  for (int i = 0; i < reals; ++i) ok = ok && r.get(re[i]);
-  if (!ok) {
-    message("输入数据文件" + file + "的第" + std::to_string(r.count() + 1) +
-            "个数据有误，不能读入，改用默认值！");
-    return false;
-  }
-  x.h1 = in[0], x.h = in[1], x.bf = in[2], x.h2 = in[3], x.a = in[4], x.ap = in[5];
-  x.fcu = in[6], x.bar = in[7];
-  if (type.fibre) {
-    x.fibre = in[8], x.n = in[9], x.layers = in[10];
-    x.tf = re[5];
-  } else {
-    x.steel = in[8], x.n = in[9];
-  }
-  x.As0 = re[0], x.As0p = re[1], x.Asp = re[2], x.M0k = re[3], x.M = re[4];
-  return true;
+  InputFile f(file);
+  f.read(x.h1, x.h, x.bf, x.h2, x.a, x.ap, x.fcu, x.bar);
+  if (type.fibre)
+    f.read(x.fibre, x.n, x.layers);
+  else
+    f.read(x.steel, x.n);
+  f.read(x.As0, x.As0p, x.Asp, x.M0k, x.M);
+  if (type.fibre) f.read(x.tf);
+  return f.accepted();
 }
 
 void accept(const Slab155Type& type, std::string& NAME, int& NERR, Slab155& x) {
@@ -216,8 +202,7 @@ void GPDLGS4K(int MODE, const int& LPATH, std::string& PATH, const Slab155Type& 
     // The file is read whole and closed again; a missing, empty or
     // unreadable one gives the defaults, which are drawn as well.
     Slab155 stored = defaults(x);
-    const bool present = WinFileInfo(file) >= 1;
-    x = present && read_record(file, type, stored) ? stored : defaults(x);
+    x = read_record(file, type, stored) ? stored : defaults(x);
     put_fields(type, x);
     IGrSelect(3, kPreview);
     preview(x);
@@ -233,14 +218,7 @@ void GPDLGS4K(int MODE, const int& LPATH, std::string& PATH, const Slab155Type& 
   record += Fw(x.As0, 11, 2) + "," + Fw(x.As0p, 11, 2) + "," + Fw(x.Asp, 11, 2) + "," +
             Fw(x.M0k, 11, 2) + "," + Fw(x.M, 11, 2);
   if (type.fibre) record += "," + Fw(x.tf, 11, 2);
-  Stream f;
-  f.open(file);
-  f.write(record);
-  f.write(type.header);
-  f.write(type.names);
-  f.close();
-  // The calculation goes on with the values in the dialog.
-  if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
+  write_input_file(file, {record, type.header, type.names});
 
   WDialogSelect(155);
   IGrSelect(3, kPreview);
