@@ -5,6 +5,7 @@
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
 #include "basis/coefficients.h"
+#include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/hollow_core.h"
 #include "basis/materials.h"
@@ -46,11 +47,6 @@ void stop(Report& rp, const std::string& text, const std::string& book_text = ""
   finish(rp, text);
 }
 
-float alpha1(int grade) {
-  if (grade <= 50) return 1.0f;
-  if (grade >= 80) return 0.94f;
-  return 1.0f - 0.06f * static_cast<float>(grade - 50) / 30.0f;
-}
 
 // The book of a hollow-core slab up to "六、计算": head, slab figure, the
 // slab and its sheets, the load (always static, an ordinary member) and the
@@ -252,7 +248,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   }
 
   // 3. alpha_1 (GB50010-2010 6.2.6).
-  const float a1 = alpha1(in.ICS);
+  const float a1 = alpha_1(in.ICS);
 
   // 4. The slab as its equivalent I-section.
   if (slab) {
@@ -338,13 +334,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
 
   // 8. Seismic design: the capacity divided by gamma_Ra is the same as the
   // moment multiplied by it; every M below is gamma_Ra*M.
-  if (seismic) {
-    const float gm = gra * M;
-    rp.book({R"(抗震设计,\ 以下的$M$代表的是$\gamma_{Ra}M=)", F(gra, 6, 4), R"(\times)", F(M, 8, 2),
-             "=", F(gm, 8, 2), R"(kN\bullet m$\\[9pt])"});
-    M = gm;
-    in.XM2 = gm;
-  }
+  if (seismic) in.XM2 = M = seismic_moment(rp, gra, M);
 
   // 9. Depth of the compression zone, moments about the added layer.
   const float hh = static_cast<float>(h) * static_cast<float>(h);
