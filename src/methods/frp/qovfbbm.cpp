@@ -342,7 +342,8 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   const bool tee = b < bf;
   bool second_class = false;
   const float w = static_cast<float>(tee ? bf : b);
-  float under = 1.0f - 2.0f * Fm / (a1 * fc0 * w * hh);
+  float q = 2.0f * Fm / (a1 * fc0 * w * hh);
+  float under = 1.0f - q;
   float x = 0;
   if (!tee) {
     rp.book({"$x=h[1-\\sqrt{1-2\\times\\frac{M+f_{y0}A_sa-f^,_{y0}A^,_s(h-a^,)}{\\alpha_1", fc_name,
@@ -364,7 +365,9 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     return;
   }
   const float root = std::sqrt(under);
-  x = static_cast<float>(h) * (1.0f - root);
+  // h(1 - sqrt(1 - q)) written as h q / (1 + sqrt(1 - q)): no cancellation
+  // when q is small (a deep section under a small moment).
+  x = static_cast<float>(h) * q / (1.0f + root);
   if (!tee) {
     rp.book({"$=", I(h, 4), R"(\times[1-)", F(root, 5, 3), "]=", F(x, 7, 1), R"(mm$\\[9pt])"});
     rp.result({" x=", F(x, 8, 1), "mm"});
@@ -388,14 +391,15 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
       rp.book({"$-", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
                R"()\times)", I(hf, 4), R"(\times()", F(static_cast<float>(h), 9, 1), "-", I(hf, 4),
                "/2)=", F(Fm, 12, 1), R"($\\[9pt])"});
-      under = 1.0f - 2.0f * Fm / (a1 * fc0 * static_cast<float>(b) * hh);
+      q = 2.0f * Fm / (a1 * fc0 * static_cast<float>(b) * hh);
+      under = 1.0f - q;
       if (!(under > 0.0f)) {
         rp.book(R"(作用的弯矩值过大(根号下的值≤0),\ 加固后也不能承受！\\[9pt])");
         rp.result(" 作用的弯矩值过大(根号下的值≤0), 加固后也不能承受！");
         finish(rp, "作用的弯矩值过大, 加固后也不能承受！");
         return;
       }
-      x = static_cast<float>(h) * (1.0f - std::sqrt(under));
+      x = static_cast<float>(h) * q / (1.0f + std::sqrt(under));
       rp.book({R"($x=h(1-\sqrt{1-2\times\frac{F}{\alpha_1)", fc_name, R"(bh^2}})$\\[9pt])"});
       rp.book({"$=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(Fm, 12, 1), "}{", F(a1, 4, 2),
                R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), "^2}}]=",
