@@ -1,4 +1,4 @@
-// Type 103 on the headless front end: one whole press of "计算" (accept and
+// Types 103 and 520 on the headless front end: one whole press of "计算" (accept and
 // input-data file, result file, calculation book, the calculation, the result
 // file read back into the dialog), and the program's start-up up to its first
 // wait for an event.
@@ -81,6 +81,32 @@ void BM_Type103Calculate(benchmark::State& state) {
   front.uninstall();
 }
 BENCHMARK(BM_Type103Calculate)->Unit(benchmark::kMicrosecond);
+
+// Type 520 (hollow-core slab with fibre sheets) with the values of its
+// dialog's first opening: the 1200 x 180 slab with eight holes turned into
+// its I-section, the sheets designed (7.7 mm2) and the book written.
+void BM_Type520Calculate(benchmark::State& state) {
+  const int code = 520;
+  BenchRoot root;
+  fresh_program();
+  qov::tk::Headless front;
+  front.install();
+  qov::tk::model().fixed_date = std::array<int, 3>{2025, 1, 19};
+  front.add_step([code](Model& m) { m.user_menu(qov::shell::menu_id_for(code, false)); });
+  front.add_step([](Model& m) { m.user_set_text(1029, "B1"); });
+  front.add_step([&](Model& m) {
+    for (auto _ : state) {
+      front.queue_answer(1);  // replace the book of the press before
+      qov::shell::button_pressed(1113);
+    }
+    const qov::tk::Field* box = m.current() ? m.current()->field(1050) : nullptr;
+    if (!box || box->text.find("Af") == std::string::npos)
+      state.SkipWithError(("the calculation gave no sheet area: " + (box ? box->text : std::string())).c_str());
+  });
+  qov::shell::QOV();
+  front.uninstall();
+}
+BENCHMARK(BM_Type520Calculate)->Unit(benchmark::kMicrosecond);
 
 // Start-up: toolkit, main window and menu, title screen, path file and
 // working folder, status bar; timed up to the first wait for an event.

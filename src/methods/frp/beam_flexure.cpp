@@ -1,5 +1,7 @@
 #include "methods/frp/beam_flexure.h"
 
+#include "platform/line.h"
+
 namespace qov::frp {
 
 // 518: a prestressed plate wants concrete of C25 or more (GB50367-2013
@@ -10,6 +12,13 @@ const BeamFlexureType kBeamFlexureTypes[2] = {
     {.code = 518, .data_file = "qovbm518.TXT", .sheets = false, .min_concrete = 25,
      .default_concrete = 13, .preview = SoffitWork{SoffitWork::Layer, false, true}},
 };
+
+float seismic_moment(Report& rp, float gamma_Ra, float M) {
+  const float gm = gamma_Ra * M;
+  rp.book({R"(抗震设计,\ 以下的$M$代表的是$\gamma_{Ra}M=)", F(gamma_Ra, 6, 4), R"(\times)", F(M, 8, 2),
+           "=", F(gm, 8, 2), R"(kN\bullet m$\\[9pt])"});
+  return gm;
+}
 
 const BeamFlexureType& beam_flexure_type(int code) {
   return code == 518 ? kBeamFlexureTypes[1] : kBeamFlexureTypes[0];

@@ -3,6 +3,7 @@
 // sheets 520, a wire-rope mesh in polymer mortar 601), and what differs
 // between the types of dialog 104.
 #pragma once
+#include "platform/report.h"
 #include "preview/qovfig.h"
 
 namespace qov::frp {
@@ -43,6 +44,11 @@ struct BeamFlexureType {
   int default_concrete = 6;    // item of the concrete list when there is no file
   SoffitWork preview{SoffitWork::Layer};  // what the preview draws at the soffit and top
 };
+
+// Seismic design of the flexure designs: dividing the capacity by gamma_Ra is
+// the same as multiplying the moment by it. Writes the book line and returns
+// gamma_Ra*M (kN*m).
+float seismic_moment(Report& rp, float gamma_Ra, float M);
 
 // The group's table: codes 501 and 518.
 extern const BeamFlexureType kBeamFlexureTypes[2];

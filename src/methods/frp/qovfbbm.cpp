@@ -5,6 +5,7 @@
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
 #include "basis/coefficients.h"
+#include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/hollow_core.h"
 #include "basis/materials.h"
@@ -46,11 +47,6 @@ void stop(Report& rp, const std::string& text, const std::string& book_text = ""
   finish(rp, text);
 }
 
-float alpha1(int grade) {
-  if (grade <= 50) return 1.0f;
-  if (grade >= 80) return 0.94f;
-  return 1.0f - 0.06f * static_cast<float>(grade - 50) / 30.0f;
-}
 
 // The book of a hollow-core slab up to "六、计算": head, slab figure, the
 // slab and its sheets, the load (always static, an ordinary member) and the
@@ -252,7 +248,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   }
 
   // 3. alpha_1 (GB50010-2010 6.2.6).
-  const float a1 = alpha1(in.ICS);
+  const float a1 = alpha_1(in.ICS);
 
   // 4. The slab as its equivalent I-section.
   if (slab) {
@@ -338,13 +334,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
 
   // 8. Seismic design: the capacity divided by gamma_Ra is the same as the
   // moment multiplied by it; every M below is gamma_Ra*M.
-  if (seismic) {
-    const float gm = gra * M;
-    rp.book({R"(抗震设计,\ 以下的$M$代表的是$\gamma_{Ra}M=)", F(gra, 6, 4), R"(\times)", F(M, 8, 2),
-             "=", F(gm, 8, 2), R"(kN\bullet m$\\[9pt])"});
-    M = gm;
-    in.XM2 = gm;
-  }
+  if (seismic) in.XM2 = M = seismic_moment(rp, gra, M);
 
   // 9. Depth of the compression zone, moments about the added layer.
   const float hh = static_cast<float>(h) * static_cast<float>(h);
@@ -352,7 +342,8 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   const bool tee = b < bf;
   bool second_class = false;
   const float w = static_cast<float>(tee ? bf : b);
-  float under = 1.0f - 2.0f * Fm / (a1 * fc0 * w * hh);
+  float q = 2.0f * Fm / (a1 * fc0 * w * hh);
+  float under = 1.0f - q;
   float x = 0;
   if (!tee) {
     rp.book({"$x=h[1-\\sqrt{1-2\\times\\frac{M+f_{y0}A_sa-f^,_{y0}A^,_s(h-a^,)}{\\alpha_1", fc_name,
@@ -374,7 +365,9 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     return;
   }
   const float root = std::sqrt(under);
-  x = static_cast<float>(h) * (1.0f - root);
+  // h(1 - sqrt(1 - q)) written as h q / (1 + sqrt(1 - q)): no cancellation
+  // when q is small (a deep section under a small moment).
+  x = static_cast<float>(h) * q / (1.0f + root);
   if (!tee) {
     rp.book({"$=", I(h, 4), R"(\times[1-)", F(root, 5, 3), "]=", F(x, 7, 1), R"(mm$\\[9pt])"});
     rp.result({" x=", F(x, 8, 1), "mm"});
@@ -398,14 +391,15 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
       rp.book({"$-", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
                R"()\times)", I(hf, 4), R"(\times()", F(static_cast<float>(h), 9, 1), "-", I(hf, 4),
                "/2)=", F(Fm, 12, 1), R"($\\[9pt])"});
-      under = 1.0f - 2.0f * Fm / (a1 * fc0 * static_cast<float>(b) * hh);
+      q = 2.0f * Fm / (a1 * fc0 * static_cast<float>(b) * hh);
+      under = 1.0f - q;
       if (!(under > 0.0f)) {
         rp.book(R"(作用的弯矩值过大(根号下的值≤0),\ 加固后也不能承受！\\[9pt])");
         rp.result(" 作用的弯矩值过大(根号下的值≤0), 加固后也不能承受！");
         finish(rp, "作用的弯矩值过大, 加固后也不能承受！");
         return;
       }
-      x = static_cast<float>(h) * (1.0f - std::sqrt(under));
+      x = static_cast<float>(h) * q / (1.0f + std::sqrt(under));
       rp.book({R"($x=h(1-\sqrt{1-2\times\frac{F}{\alpha_1)", fc_name, R"(bh^2}})$\\[9pt])"});
       rp.book({"$=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(Fm, 12, 1), "}{", F(a1, 4, 2),
                R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), "^2}}]=",

@@ -4,6 +4,7 @@
 
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
+#include "basis/concrete_factors.h"
 #include "basis/materials.h"
 #include "basis/seismic.h"
 #include "book/swritex.h"
@@ -34,12 +35,6 @@ void too_large(Report& rp) {
   finish(rp, "作用的弯矩值过大, 加固后也不能承受！");
 }
 
-float alpha1(int grade) {
-  if (grade <= 50) return 1.0f;
-  if (grade >= 80) return 0.94f;
-  return 1.0f - static_cast<float>(grade - 50) * 0.06f / 30.0f;
-}
-
 }  // namespace
 
 void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureInput& in) {
@@ -49,7 +44,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
   const bool seismic = in.KDZ == 1;
   const float grade = static_cast<float>(in.ICS);
   const float fc = GETFC(rp, grade), Es = GETES(in.IS0), fy = GETFY(in.IS0);
-  const float xib = CKMAX(grade, in.IS0), a1 = alpha1(in.ICS);
+  const float xib = CKMAX(grade, in.IS0), a1 = alpha_1(in.ICS);
   const int h0 = h - a;
 
   // 1. Head and drawing.
@@ -145,13 +140,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
     finish(rp, text);
     return;
   }
-  if (seismic) {
-    const float gm = gra * M;
-    rp.book({R"(抗震设计,\ 以下的$M$代表的是$\gamma_{Ra}M=)", F(gra, 6, 4), R"(\times)", F(M, 8, 2),
-             "=", F(gm, 8, 2), R"(kN\bullet m$\\[9pt])"});
-    M = gm;
-    in.XM2 = gm;
-  }
+  if (seismic) in.XM2 = M = seismic_moment(rp, gra, M);
 
   // 7. Depth of the compression zone, moments about the plate.
   const float hh = static_cast<float>(h) * static_cast<float>(h);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/concrete_factors.h"
 #include "basis/materials.h"
 #include "platform/text.h"
 #include "platform/acomp.h"
@@ -9,12 +10,6 @@
 namespace qov::steel {
 
 using namespace qov::basis;
-
-float alpha1_of(int fcu) {
-  if (fcu <= 50) return 1.0f;
-  if (fcu >= 80) return 0.94f;
-  return 1.0f - static_cast<float>(fcu - 50) * 0.06f / 30.0f;
-}
 
 Materials materials(Report& rp, int fcu, int bar, int steel) {
   Materials m;
@@ -24,7 +19,7 @@ Materials materials(Report& rp, int fcu, int bar, int steel) {
   m.Es = GETES(bar);
   m.xib = CKMAX(c, bar);
   m.fsp = GETFA(steel);
-  m.alpha1 = alpha1_of(fcu);
+  m.alpha1 = alpha_1(fcu);
   return m;
 }
 

@@ -22,9 +22,6 @@ struct Materials {
 constexpr float kEsp = 206000.0f;  // modulus of the bonded steel
 Materials materials(Report& rp, int fcu, int bar, int steel);
 
-// α1 of GB50010-2010 6.2.6: 1.0 up to C50, 0.94 from C80, linear between.
-float alpha1_of(int fcu);
-
 // "Q235" ... "Q460" of the steel class 1 ... 5 as the books name them.
 const char* steel_grade_name(int steel);
 

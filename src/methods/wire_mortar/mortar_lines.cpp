@@ -5,13 +5,6 @@
 
 namespace qov::wire_mortar {
 
-float alpha1(int fcu) {
-  const float f = static_cast<float>(fcu);
-  if (f <= 50.0f) return 1.0f;
-  if (f >= 80.0f) return 0.94f;
-  return 1.0f - (f - 50.0f) * 0.06f / 30.0f;
-}
-
 void finish(Report& rp, const std::string& summary) {
   basis::lines::squeezed_status(rp, summary, 2);
   rp.book(R"(\end{document})");

@@ -7,10 +7,6 @@
 
 namespace qov::wire_mortar {
 
-// alpha_1 of GB50010-2010 6.2.6 by the cube grade: 1.0 up to C50, 0.94 at C80,
-// linear between.
-float alpha1(int fcu);
-
 // The end of every path: the summary, squeezed twice by ACOMP, into the
 // status line, the book closed with "\end{document}", the report closed.
 void finish(Report& rp, const std::string& summary);

@@ -14,6 +14,7 @@
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
 #include "basis/coefficients.h"
+#include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/materials.h"
 #include "basis/seismic.h"
@@ -187,7 +188,7 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   const float fc = basis::GETFC(rp, static_cast<float>(in.ICS));
   const float fy = basis::GETFY(in.IS0);
   const float Es = basis::GETES(in.IS0);
-  const float a1 = alpha1(in.ICS);
+  const float a1 = basis::alpha_1(in.ICS);
   const float Erw = wire_rope_modulus(frw);
   const float xib = basis::CKMAX(static_cast<float>(in.ICS), in.IS0);
   rp.book(R"(五、计算系数\\)");

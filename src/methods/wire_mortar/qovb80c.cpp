@@ -18,6 +18,7 @@
 #include "basis/bars.h"
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
+#include "basis/concrete_factors.h"
 #include "basis/materials.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
@@ -407,7 +408,7 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   const float fmy = basis::GETFY(in.ISS), Esm = basis::GETES(in.ISS);
   const float fmc = basis::GETFC(rp, static_cast<float>(in.MC));
   const float xib = basis::CKMAX(fcu, in.IS0);
-  const float a1 = alpha1(in.ICS);
+  const float a1 = basis::alpha_1(in.ICS);
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋网片的钢筋抗拉强度$f_{my1}=)", F(fmy, 4, 0), R"(N/mm^2$\\)"});
