@@ -1,5 +1,5 @@
 // libFuzzer target: a dialog filled from its input-data file. The first byte
-// chooses the calculation type (103 to 107, 301, 302, 304), the rest is the type's
+// chooses the calculation type (every type with a dialog), the rest is the type's
 // input-data file as it stands on disk; the type is opened as the user opens
 // it, so the file is read, the fields are filled and the preview is drawn.
 #include <cstddef>
@@ -28,9 +28,16 @@ struct FilledType {
   int code;
   const char* file;
 };
-const FilledType kTypes[] = {{103, "qovbmvUH.TXT"}, {104, "qovbmvUC.TXT"}, {105, "qovbmvUI.TXT"},
-                             {106, "qovbmvWI.TXT"}, {107, "qovbmvWC.TXT"}, {301, "qov301IN.TXT"},
-                             {302, "qovb302I.TXT"}, {304, "spcv-304.TXT"}};
+const FilledType kTypes[] = {
+    {103, "qovbmvUH.TXT"},  {104, "qovbmvUC.TXT"},  {105, "qovbmvUI.TXT"},  {106, "qovbmvWI.TXT"},
+    {107, "qovbmvWC.TXT"},  {301, "qov301IN.TXT"},  {302, "qovb302I.TXT"},  {304, "spcv-304.TXT"},
+    {101, "qovzdzIN.TXT"},  {102, "qovzdzCI.TXT"},  {119, "qovbyzIN.TXT"},  {206, "qov-0206.TXT"},
+    {207, "qov-0207.TXT"},  {405, "qov405IN.TXT"},  {406, "qov406IN.TXT"},  {413, "qov413IN.TXT"},
+    {416, "qov416IN.TXT"},  {501, "qovbmF51.TXT"},  {518, "qovbm518.TXT"},  {520, "qov520IN.TXT"},
+    {601, "qovbm601.TXT"},  {602, "qovPSCM2.TXT"},  {801, "qovbHPFL.TXT"},  {901, "qov-0901.TXT"},
+    {902, "qov-0902.TXT"},  {903, "qov-0903.TXT"},  {904, "qov-0904.TXT"},  {905, "qov-0905.TXT"},
+    {1206, "qov-1206.TXT"}, {1001, "qov-1001.TXT"}, {1002, "qov-1002.TXT"}, {1003, "qov-1003.TXT"},
+    {303, "qov303IN.TXT"}};
 
 // A working folder of this process, removed at exit.
 struct Folder {
