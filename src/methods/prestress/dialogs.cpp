@@ -111,6 +111,47 @@ void put_flag(int field, int flag) {
   if (flag == 0 || flag == 1) WDialogPutCheckBox(field, flag);
 }
 
+// The opening of each dialog routine: no rejection yet, the input-data
+// file's full name into PATH, returned without its trailing blanks.
+std::string input_file(const int& LPATH, const char* name, std::string& PATH, int& NERR) {
+  NERR = 0;
+  PATHANDNAMEF(LPATH, name, PATH);
+  return rtrim(PATH);
+}
+
+// The accept checks every sagging-tie dialog makes of the tie's cover a,
+// the flange width b'f against the web and the flange pair b'f, h'f.
+void check_a(int IA, int& NERR) {
+  if (IA == 0) {
+    message("a不能是 0 ！", "错误！");
+    NERR = 1;
+  }
+}
+
+void check_flange_width(int IBF, int IB, int& NERR) {
+  if (IBF > 0 && IBF <= IB) {
+    message("b'f应大于b或为0！", "错误！");
+    NERR = 1;
+  }
+}
+
+void check_flange_pair(int IBF, int IHF, int& NERR) {
+  if ((IBF == 0 && IHF > 0) || (IBF > 0 && IHF == 0)) {
+    message("b'f与h'f应同为0或同＞0！", "错误！");
+    NERR = 1;
+  }
+}
+
+// The concrete grade a prestressed strengthening should have, and the bar
+// grades HRB400 and above that need C25 at least (warnings, not counted).
+void warn_low_concrete(int IC0) {
+  if (IC0 < 20) message("预应力加固法混凝土强度等级不宜低于C20 ！", "警告！");
+}
+
+void warn_bar_grade(int IS, int IC0) {
+  if (IS > 360 && IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！");
+}
+
 // ---- dialog 107 ---------------------------------------------------------------
 
 void preview107(const SaggingTieType& type, const SaggingTieBeam& v, int u) {
@@ -165,6 +206,26 @@ void defaults_302(SaggingTieBeam& v) {
   WDialogPutReal(kLevel, v.SSP, "(F4.2)");
 }
 
+// The existing bars As and A's with the checks of both dialog-107 routines;
+// a' (IAB) is read before.
+void read_bars(SaggingTieBeam& v, int& NERR) {
+  using namespace dlg107;
+  WDialogGetReal(kAs, v.AS);
+  if (v.AS < 0.1f) {
+    message("纵向受拉钢筋截面积As不能是0 ！", "错误！");
+    NERR = 1;
+  }
+  WDialogGetReal(kAsp, v.ASB);
+  if (v.ASB > 0.0f && v.IAB == 0) {
+    message("A's＞0，a'不能等于0！", "错误！");
+    NERR = 1;
+  }
+  if (v.ASB <= 0.0f && v.IAB != 0) {
+    message("A's=0.0，a'应填 0 ！", "错误！");
+    NERR = 1;
+  }
+}
+
 // Checks shared by codes 301, 302 and 303 that keep the calculation away
 // from a zero or negative effective depth and a tie without prestress.
 void check_depth_and_level(const SaggingTieBeam& v, int& NERR) {
@@ -183,9 +244,7 @@ void check_depth_and_level(const SaggingTieBeam& v, int& NERR) {
 void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const SaggingTieType& type,
               std::string& NAME, int& NERR, SaggingTieBeam& v) {
   using namespace dlg107;
-  NERR = 0;
-  PATHANDNAMEF(LPATH, type.file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_file(LPATH, type.file, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -251,44 +310,22 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
     ++NERR;
   }
   WDialogGetInteger(kA, v.IA);
-  if (v.IA == 0) {
-    message("a不能是 0 ！", "错误！");
-    NERR = 1;
-  }
+  check_a(v.IA, NERR);
   WDialogGetInteger(kAp2, v.IAB);
   WDialogGetInteger(kBf, v.IBF);
-  if (v.IBF > 0 && v.IBF <= v.IB) {
-    message("b'f应大于b或为0！", "错误！");
-    NERR = 1;
-  }
-  if ((v.IBF == 0 && v.IHF > 0) || (v.IBF > 0 && v.IHF == 0)) {
-    message("b'f与h'f应同为0或同＞0！", "错误！");
-    NERR = 1;
-  }
+  check_flange_width(v.IBF, v.IB, NERR);
+  check_flange_pair(v.IBF, v.IHF, NERR);
   check_flange_depth(v.IBF, v.IU + v.IHF, v.IH, NERR);
   WDialogGetInteger(kAp, v.IAP);
-  WDialogGetReal(kAs, v.AS);
-  if (v.AS < 0.1f) {
-    message("纵向受拉钢筋截面积As不能是0 ！", "错误！");
-    NERR = 1;
-  }
-  WDialogGetReal(kAsp, v.ASB);
-  if (v.ASB > 0.0f && v.IAB == 0) {
-    message("A's＞0，a'不能等于0！", "错误！");
-    NERR = 1;
-  }
-  if (v.ASB <= 0.0f && v.IAB != 0) {
-    message("A's=0.0，a'应填 0 ！", "错误！");
-    NERR = 1;
-  }
+  read_bars(v, NERR);
   v.XM0 = 0.0f;
   WDialogGetReal(kM, v.XM2);
   WDialogGetReal(kLevel, v.SSP);
   check_depth_and_level(v, NERR);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, v.IC0);
-  if (v.IC0 < 20) message("预应力加固法混凝土强度等级不宜低于C20 ！", "警告！");
+  warn_low_concrete(v.IC0);
   GTCOMBGJ(kBarGrade, BAR_GRADES, v.IS0);
-  if (v.IS0 > 360 && v.IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！");
+  warn_bar_grade(v.IS0, v.IC0);
   WDialogGetInteger(kSpan, v.LH0);
   GTCOMBSP(kLayout, SUPPORT_LAYOUTS, v.KS);
   v.MGH = 0;
@@ -369,9 +406,7 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
 void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const SaggingTieType& type,
               std::string& NAME, int& NERR, SaggingTieBeam& v) {
   using namespace dlg107;
-  NERR = 0;
-  PATHANDNAMEF(LPATH, type.file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_file(LPATH, type.file, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -407,43 +442,24 @@ void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   read_width_and_height(kB, kH, v.IB, v.IH, NERR);
   WDialogGetInteger(kHf, v.IHF);
   WDialogGetInteger(kA, v.IA);
-  if (v.IA == 0) {
-    message("a不能是 0 ！", "错误！");
-    NERR = 1;
-  }
+  check_a(v.IA, NERR);
   WDialogGetInteger(kAp2, v.IAB);
   WDialogGetInteger(kBf, v.IBF);
-  if (v.IBF > 0 && v.IBF <= v.IB) {
-    message("b'f应大于b或为0！", "错误！");
-    NERR = 1;
-  }
+  check_flange_width(v.IBF, v.IB, NERR);
   check_flange_depth(v.IBF, v.IHF, v.IH, NERR);
   WDialogGetInteger(kAp, v.IAP);
   v.KS = 2;
   v.LH0 = 1000;
-  WDialogGetReal(kAs, v.AS);
-  if (v.AS < 0.1f) {
-    message("纵向受拉钢筋截面积As不能是0 ！", "错误！");
-    NERR = 1;
-  }
-  WDialogGetReal(kAsp, v.ASB);
-  if (v.ASB > 0.0f && v.IAB == 0) {
-    message("A's＞0，a'不能等于0！", "错误！");
-    NERR = 1;
-  }
-  if (v.ASB <= 0.0f && v.IAB != 0) {
-    message("A's=0.0，a'应填 0 ！", "错误！");
-    NERR = 1;
-  }
+  read_bars(v, NERR);
   WDialogGetReal(kM, v.XM2);
   WDialogGetReal(kLevel, v.SSP);
   check_depth_and_level(v, NERR);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, v.IC0);
-  if (v.IC0 < 20) message("预应力加固法混凝土强度等级不宜低于C20 ！", "警告！");
+  warn_low_concrete(v.IC0);
   GTCOMBGJ(kBarGrade, BAR_GRADES, v.IS0);
   GTCOMBGJ(kTendon, BAR_GRADES, v.ISS);
-  if (v.IS0 > 360 && v.IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！");
-  if (v.ISS > 360 && v.IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！");
+  warn_bar_grade(v.IS0, v.IC0);
+  warn_bar_grade(v.ISS, v.IC0);
   NAME = name_of(kMemberName);
 
   write_input_file(
@@ -492,9 +508,7 @@ void defaults_spv(SaggingTieShear& v) {
 void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const SaggingTieType& type,
               std::string& NAME, int& NERR, SaggingTieShear& v) {
   using namespace dlg148;
-  NERR = 0;
-  PATHANDNAMEF(LPATH, type.file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_file(LPATH, type.file, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -539,21 +553,15 @@ void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
     NERR = 1;
   }
   WDialogGetInteger(kBf, v.IBF);
-  if (v.IBF > 0 && v.IBF <= v.IB) {
-    message("b'f应大于b或为0！", "错误！");
-    NERR = 1;
-  }
+  check_flange_width(v.IBF, v.IB, NERR);
   WDialogGetInteger(kHf, v.IHF);
-  if ((v.IBF == 0 && v.IHF > 0) || (v.IBF > 0 && v.IHF == 0)) {
-    message("b'f与h'f应同为0或同＞0！", "错误！");
-    NERR = 1;
-  }
+  check_flange_pair(v.IBF, v.IHF, NERR);
   check_flange_depth(v.IBF, v.IHF, v.IH, NERR);
   WDialogGetInteger(kAp, v.IAP);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, v.IC0);
-  if (v.IC0 < 20) message("预应力加固法混凝土强度等级不宜低于C20 ！", "警告！");
+  warn_low_concrete(v.IC0);
   GTCOMBGJ(kStirrupGrade, BAR_GRADES, v.IS0);
-  if (v.IS0 > 360 && v.IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！");
+  warn_bar_grade(v.IS0, v.IC0);
   WDialogGetCheckBox(kPointLoad, v.KEY);
   GTCOMPCJ(kTendon, TENDON_KINDS, v.ISS);
   WDialogGetInteger(kAnchor, v.IAA);
