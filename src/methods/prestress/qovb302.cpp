@@ -30,18 +30,9 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   book_head(rp, CODE, NAME, "普通钢筋下撑式拉杆预应力加固梁正截面承载力设计", b, h, bf, hf, 0, a,
             ap, Asp);
 
-  rp.book(R"(四、输入信息\\)");
-  rp.book(R"(1、原构件信息\\)");
-  rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面高度：  \ $h=)", I(h, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面受压翼缘宽度：\ $b^,_f=)", I(bf, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(hf, 4), R"(mm$\\)"});
+  book_section(rp, b, h, bf, hf);
   book_grades(rp, in.IC0, in.IS0);
-  rp.book({R"(\>受拉钢筋截面积：\ $A_s=)", F(As, 7, 1), R"(mm^2$\\)"});
-  rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(Asp, 7, 1), R"(mm^2$\\)"});
-  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
-  if (Asp > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(ap2, 3), R"(mm$\\)"});
+  book_bars(rp, As, Asp, a, ap2);
   rp.book({R"(\>梁计算跨度：\ $l_0=)", I(in.LH0, 5), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
@@ -52,10 +43,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   rp.book({R"(\>预应力钢筋重心至梁顶的距离：\ $h_p=h+a_p=)", I(hp, 6), R"(mm$\\)"});
   rp.book({R"(\>预应力控制应力程度：\ )", F(in.SSP, 5, 2), R"(\\)"});
   rp.book(R"(\end{tabbing})");
-  rp.book(R"(3、荷载和地震设防信息\\)");
-  rp.book(R"(\begin{tabbing})");
-  rp.book(R"(\hspace{4em}\=\ 非抗震设计\\)");
-  rp.result(" 非抗震设计");
+  book_non_seismic(rp);
   rp.book({R"(\>加固后弯矩设计值:\ $ M=)", F(M2, 9, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
 

@@ -101,19 +101,10 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
             a, ap, Asp);
 
   // Input.
-  rp.book(R"(四、输入信息\\)");
-  rp.book(R"(1、原构件信息\\)");
-  rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面高度：  \ $h=)", I(h, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面受压翼缘宽度：\ $b^,_f=)", I(bf, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(hf, 4), R"(mm$\\)"});
+  book_section(rp, b, h, bf, hf);
   rp.book({R"(\>花篮截面上端高度：\ $u=)", I(u, 4), R"(mm$\\)"});
   book_grades(rp, in.IC0, in.IS0);
-  rp.book({R"(\>受拉钢筋截面积：\ $A_s=)", F(As, 7, 1), R"(mm^2$\\)"});
-  rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(Asp, 7, 1), R"(mm^2$\\)"});
-  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
-  if (Asp > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(ap2, 3), R"(mm$\\)"});
+  book_bars(rp, As, Asp, a, ap2);
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -132,10 +123,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     rp.book(R"(\>支撑形式：\ 跨内无支点\\)");
   }
   rp.book(R"(\end{tabbing})");
-  rp.book(R"(3、荷载和地震设防信息\\)");
-  rp.book(R"(\begin{tabbing})");
-  rp.book(R"(\hspace{4em}\=\ 非抗震设计\\)");
-  rp.result(" 非抗震设计");
+  book_non_seismic(rp);
   rp.book({R"(\>加固后弯矩设计值:\ $ M=)", F(in.XM2, 9, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
 

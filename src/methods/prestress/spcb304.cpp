@@ -23,13 +23,7 @@ void SPCB304(Report& rp, const std::string& NAME, const SaggingTieShear& in) {
 
   book_head(rp, 304, NAME, "下撑式拉杆预应力加固梁受剪承载力复核", b, h, bf, hf, 0, a, ap, 0.0f);
 
-  rp.book(R"(四、输入信息\\)");
-  rp.book(R"(1、原构件信息\\)");
-  rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面高度：  \ $h=)", I(h, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面受压翼缘宽度：\ $b^,_f=)", I(bf, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(hf, 4), R"(mm$\\)"});
+  book_section(rp, b, h, bf, hf);
   book_grades(rp, in.IC0, in.IS0);
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
   if (in.IDG == 7)
@@ -56,10 +50,7 @@ void SPCB304(Report& rp, const std::string& NAME, const SaggingTieShear& in) {
   rp.book({R"(\>预应力筋斜段水平投影长度：\ $L=)", I(L, 5), R"(mm$\\)"});
   rp.book({R"(\>预应力控制应力程度：\ )", F(in.SCC, 5, 2), R"(\\)"});
   rp.book(R"(\end{tabbing})");
-  rp.book(R"(3、荷载和地震设防信息\\)");
-  rp.book(R"(\begin{tabbing})");
-  rp.book(R"(\hspace{4em}\=\ 非抗震设计\\)");
-  rp.result(" 非抗震设计");
+  book_non_seismic(rp);
   rp.book(R"(\end{tabbing})");
 
   rp.book(R"(五、计算系数\\)");

@@ -2,6 +2,7 @@
 
 #include "book/swritex.h"
 #include "book/texfigpc.h"
+#include "platform/line.h"
 #include "platform/text.h"
 #include "platform/acomp.h"
 #include "toolkit/toolkit.h"
@@ -16,6 +17,30 @@ void book_head(Report& rp, int code, const std::string& name, const char* title,
                       gb_pad(title, 70));
   int scratch = a;
   qov::book::TEXFIGPC(rp, code, b, h, bf, hf, u, scratch, ap, As_p, 0.0f);
+}
+
+void book_section(Report& rp, int b, int h, int bf, int hf) {
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：  \ $h=)", I(h, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面受压翼缘宽度：\ $b^,_f=)", I(bf, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(hf, 4), R"(mm$\\)"});
+}
+
+void book_bars(Report& rp, float As, float Asp, int a, int ap2) {
+  rp.book({R"(\>受拉钢筋截面积：\ $A_s=)", F(As, 7, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(Asp, 7, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
+  if (Asp > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(ap2, 3), R"(mm$\\)"});
+}
+
+void book_non_seismic(Report& rp) {
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(R"(\hspace{4em}\=\ 非抗震设计\\)");
+  rp.result(" 非抗震设计");
 }
 
 void book_grades(Report& rp, int concrete, int bar_grade) {

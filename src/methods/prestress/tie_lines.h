@@ -14,6 +14,17 @@ namespace qov::prestress {
 void book_head(Report& rp, int code, const std::string& name, const char* title, int b, int h,
                int bf, int hf, int u, int a, int ap, float As_p);
 
+// "四、输入信息", "1、原构件信息" and, in a tabbing opened here, the lines
+// of b, h, b'f and h'f (mm).
+void book_section(Report& rp, int b, int h, int bf, int hf);
+
+// The existing bars: As and A's (mm2), a, and a' when A's is above 0.01.
+void book_bars(Report& rp, float As, float As_p, int a, int ap);
+
+// "3、荷载和地震设防信息" with the non-seismic line in a tabbing opened
+// here (left open for the loads), and the line in the result file.
+void book_non_seismic(Report& rp);
+
 // "\>混凝土强度等级：\ C20\\" and the bar grade line (HPB below 301, else HRB).
 void book_grades(Report& rp, int concrete, int bar_grade);
 
