@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "book/picture.h"
+
 namespace qov::book {
 
 namespace {
@@ -19,18 +21,14 @@ void seg(Report& rp, int x, int y, std::string_view d, int len) {
     if (d != "1,0") y += len;
     len = -len;
   }
-  rp.book({R"(\put()", I(x, 4), ",", I(y, 4), R"(){\line()", d, "){", I(len, 3), "}}"});
+  put_line(rp, x, y, d, len, {4, 4, 3});
 }
 
-// Rectangle from the lower-left to the upper-right corner: bottom, right
-// side, top, left side.
+// TEXRECTANGLE between two opposite corners, the lower-left one first.
 void rectangle(Report& rp, int x1, int y1, int x2, int y2) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  rp.book({R"(\put()", I(x1, 6), ",", I(y1, 5), R"(){\line(1,0){)", I(x2 - x1, 5), "}}"});
-  rp.book({R"(\put()", I(x2, 6), ",", I(y1, 5), R"(){\line(0,1){)", I(y2 - y1, 5), "}}"});
-  rp.book({R"(\put()", I(x2, 6), ",", I(y2, 5), R"(){\line(-1,0){)", I(x2 - x1, 5), "}}"});
-  rp.book({R"(\put()", I(x1, 6), ",", I(y2, 5), R"(){\line(0,-1){)", I(y2 - y1, 5), "}}"});
+  TEXRECTANGLE(rp, x1, y1, x2, y2);
 }
 
 // An anchor: strokes of 6 across and up through (x, y).
@@ -40,7 +38,7 @@ void cross(Report& rp, int x, int y) {
 }
 
 void begin(Report& rp) {
-  rp.book(R"(\begin{picture}(120,120)(-10,-10))");
+  begin_picture(rp);
   rp.book(R"(\thicklines)");
   rp.book(R"(\color{black})");
 }

@@ -9,12 +9,11 @@ namespace qov::joint_controls {
 
 using namespace controls;
 
-// A numeric field within [lo, hi] and what its record in the input-data
-// file holds: integers I5, reals F9.2.
+// An integer field within [lo, hi] and what its I5 record in the
+// input-data file holds.
 inline ControlSpec field(int id, K kind, const char* text, int x, int y, int w, int h, double lo,
                          double hi) {
-  return stored(bounded(c(id, kind, text, x, y, w, h), lo, hi),
-                kind == K::RealEdit ? "F9.2" : "I5");
+  return stored(bounded(c(id, kind, text, x, y, w, h), lo, hi), "I5");
 }
 
 inline ControlSpec whole(int id, K kind, const char* text, int x, int y, int w, int h) {

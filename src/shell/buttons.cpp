@@ -35,7 +35,7 @@ const char* const kBusy = "计算中。。。";
 void refuse_unprintable_summary() {
   std::string summary;
   WDialogGetString(1025, summary);
-  if (summary.find("**") != std::string::npos) WDialogPutString(1025, "输入数据有误，或超出软件能力！");
+  if (summary.find("**") != std::string::npos) WDialogPutString(1025, kRejectedText);
 }
 
 void close_dialog() {

@@ -18,7 +18,6 @@ constexpr int kNameArea = kPathNameArea;
 constexpr int kBriefWidth = 6000;
 constexpr int kBriefLines = 50;
 constexpr int kBriefLine = 110;
-const char* const kRejected = "输入数据有误，或超出软件能力！";
 
 }  // namespace
 
@@ -50,15 +49,15 @@ bool OPFILE9(const int& LPATH, std::string& PATH, const int& CODE, const std::st
 void ERRDEALW(Report& rp, const int& CODE) {
   const TypeRow* row = find_type(CODE);
   book::TEXHEAD(rp, 30);
-  rp.result(kRejected);
+  rp.result(kRejectedText);
   if (row && row->error_title) {
     char code[8];
     std::snprintf(code, sizeof code, "%04d", CODE);
     rp.book({std::string(" qov"), code, ".pdf; ", row->error_title, "\\\\[9pt]"});
   }
-  rp.book({std::string(kRejected), "\\\\[9pt]"});
-  rp.status(kRejected);
-  WDialogPutString(row ? row->result_box : 1050, kRejected);
+  rp.book({std::string(kRejectedText), "\\\\[9pt]"});
+  rp.status(kRejectedText);
+  WDialogPutString(row ? row->result_box : 1050, kRejectedText);
   rp.book("\\end{document}");
   rp.close();
 }

@@ -31,7 +31,10 @@ void FMNMGA(const int& CODE, const int& KIND, int& NLEN, const std::string& NAME
 bool OPFILE9(const int& LPATH, std::string& PATH, const int& CODE, const std::string& NAME,
              std::string& TEXFILE);
 
-// A rejected input: "输入数据有误，或超出软件能力！" into the result file
+// The message of input the program cannot calculate with or present.
+inline constexpr const char* kRejectedText = "输入数据有误，或超出软件能力！";
+
+// A rejected input: kRejectedText into the result file
 // (stream 8), the status line and the result box of the open dialog, the error
 // page into the calculation book (stream 9, discarded when it is not open);
 // closes both files of the report.

@@ -54,6 +54,24 @@ const ShearWork kSidePlates{ShearWork::Plates};                         // 407, 
 const ShearWork kUWrappedSheet{ShearWork::WrappedSheet};                // 505, 506
 const ShearWork kSideMortar{ShearWork::Mortar};                         // 802
 
+// A column wrapped all round with the longitudinal bars that KFDND1 gives
+// its b x h section.
+FigureCall wrapped_column(ColumnWork work) {
+  return [work](V& v, const int&) {
+    v.NBAR = basis::KFDND1(1000 * v.IB + v.IH / 10);
+    SFIGCG(work, v.NBAR, v.IB, v.IH);
+  };
+}
+
+// The joint of the frame-joint types (plan and elevation), the beams on one
+// side only when the check box says so.
+FigureCall joint_figure(JointWork work) {
+  return [work](V& v, const int&) {
+    float k = 0, xl = 0, yb = 0;
+    BPUTFIGJ(work, v.IB1, v.IH1, v.LB, v.HB, v.IEC, v.KSBM > 0 ? 1 : 0, k, xl, yb);
+  };
+}
+
 // Figures whose routine belongs to a method group are hooked in by that group
 // (the comment in the row gives the call). In them, edge(IHEF) is the far edge
 // distance of an anchor group: 600, or 1.5 IHEF + 1 truncated when 1.5 IHEF
@@ -801,10 +819,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维轴压柱复核.out",
      .redraw_height = 145,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) {
-       v.NBAR = basis::KFDND1(1000 * v.IB + v.IH / 10);
-       SFIGCG(kWrap, v.NBAR, v.IB, v.IH);
-     },
+     .figure = wrapped_column(kWrap),
     },
     {.code = 508,
      .dialog = 131, .small_height = 145, .full_height = 300, .group = 5,
@@ -814,10 +829,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维柱受剪设计.out",
      .redraw_height = 145,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) {
-       v.NBAR = basis::KFDND1(1000 * v.IB + v.IH / 10);
-       SFIGCG(kWrapWithoutBars, v.NBAR, v.IB, v.IH);
-     },
+     .figure = wrapped_column(kWrapWithoutBars),
     },
     {.code = 509,
      .dialog = 131, .small_height = 145, .full_height = 300, .group = 5,
@@ -829,10 +841,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维柱受剪复核.out",
      .redraw_height = 145,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) {
-       v.NBAR = basis::KFDND1(1000 * v.IB + v.IH / 10);
-       SFIGCG(kWrapWithoutBars, v.NBAR, v.IB, v.IH);
-     },
+     .figure = wrapped_column(kWrapWithoutBars),
     },
     {.code = 510,
      .dialog = 117, .small_height = 145, .full_height = 300, .group = 5,
@@ -1152,11 +1161,7 @@ std::vector<TypeRow> make_rows() {
      .view = "高强钢丝平面节点.out",
      .redraw_height = 278,
      .reads = {I(1122, &V::IB1), I(1123, &V::IH1), I(1120, &V::LB), I(1121, &V::HB), I(1042, &V::IEC), C(1060, &V::KSBM)},
-     .figure = [](V& v, const int& CODE) {
-       const int one_side = v.KSBM > 0 ? 1 : 0;
-       float k = 0, xl = 0, yb = 0;
-       BPUTFIGJ(JointWork{.added = JointWork::StrandMesh, .plane = true}, v.IB1, v.IH1, v.LB, v.HB, v.IEC, one_side, k, xl, yb);
-     },
+     .figure = joint_figure(JointWork{.added = JointWork::StrandMesh, .plane = true}),
     },
     {.code = 902,
      .dialog = 134, .small_height = 278, .full_height = 375, .group = 9,
@@ -1168,11 +1173,7 @@ std::vector<TypeRow> make_rows() {
      .view = "高强钢丝空间节点.out",
      .redraw_height = 278,
      .reads = {I(1122, &V::IB1), I(1123, &V::IH1), I(1120, &V::LB), I(1121, &V::HB), I(1042, &V::IEC), C(1060, &V::KSBM)},
-     .figure = [](V& v, const int& CODE) {
-       const int one_side = v.KSBM > 0 ? 1 : 0;
-       float k = 0, xl = 0, yb = 0;
-       BPUTFIGJ(JointWork{.added = JointWork::CrossedStrands}, v.IB1, v.IH1, v.LB, v.HB, v.IEC, one_side, k, xl, yb);
-     },
+     .figure = joint_figure(JointWork{.added = JointWork::CrossedStrands}),
     },
     {.code = 903,
      .dialog = 103, .small_height = 278, .full_height = 375, .group = 9,
@@ -1184,11 +1185,7 @@ std::vector<TypeRow> make_rows() {
      .view = "外粘型钢节点加固.out",
      .redraw_height = 278,
      .reads = {I(1122, &V::IB1), I(1123, &V::IH1), I(1120, &V::LB), I(1121, &V::HB), I(1042, &V::IEC), C(1060, &V::KSBM)},
-     .figure = [](V& v, const int& CODE) {
-       const int one_side = v.KSBM > 0 ? 1 : 0;
-       float k = 0, xl = 0, yb = 0;
-       BPUTFIGJ(JointWork{.added = JointWork::BondedSteel}, v.IB1, v.IH1, v.LB, v.HB, v.IEC, one_side, k, xl, yb);
-     },
+     .figure = joint_figure(JointWork{.added = JointWork::BondedSteel}),
     },
     {.code = 904,
      .dialog = 103, .small_height = 278, .full_height = 375, .group = 9,
@@ -1420,11 +1417,7 @@ std::vector<TypeRow> make_rows() {
      .view = "鉴定节点的承载力.out",
      .redraw_height = 278,
      .reads = {I(1122, &V::IB1), I(1123, &V::IH1), I(1120, &V::LB), I(1121, &V::HB), I(1042, &V::IEC), C(1060, &V::KSBM)},
-     .figure = [](V& v, const int& CODE) {
-       const int one_side = v.KSBM > 0 ? 1 : 0;
-       float k = 0, xl = 0, yb = 0;
-       BPUTFIGJ(JointWork{}, v.IB1, v.IH1, v.LB, v.HB, v.IEC, one_side, k, xl, yb);
-     },
+     .figure = joint_figure(JointWork{}),
     },
   };
 }
