@@ -310,9 +310,18 @@ TEST_F(BeamDialogs, MalformedFilesAreReportedAndGiveTheDefaults) {
   EXPECT_EQ(field(1059).text, "120");
   const auto b = boxes();
   ASSERT_EQ(b.size(), 3u);
-  for (const auto& x : b) {
-    EXPECT_EQ(x.first, "错误！");
-    EXPECT_NE(x.second.find("不能读入，改用默认值！"), std::string::npos) << x.second;
+  // The number of the first value that does not read: the "x", the value
+  // after the end of the short record, the "abc".
+  const char* const ends[] = {"qovzdzIN.TXT的第3个数据有误，不能读入，改用默认值！",
+                              "qov-0207.TXT的第3个数据有误，不能读入，改用默认值！",
+                              "qovbyzIN.TXT的第14个数据有误，不能读入，改用默认值！"};
+  for (size_t i = 0; i < b.size(); ++i) {
+    EXPECT_EQ(b[i].first, "错误！");
+    const std::string& m = b[i].second;
+    const std::string end = ends[i];
+    EXPECT_EQ(m.rfind("输入数据文件", 0), 0u) << m;
+    EXPECT_TRUE(m.size() >= end.size() && m.compare(m.size() - end.size(), end.size(), end) == 0)
+        << m;
   }
 }
 

@@ -121,6 +121,38 @@ TEST(Type102, FlangedBeamIsLimitedToTheBalancedDepth) {
   expect_typesets(s);
 }
 
+// A flanged beam whose zone leaves the flange within the limit: the section of
+// the first case with 1500 mm2 added and no M0k.
+//   xi_b = 0.8 / (1 + 0.9 x 360 / (0.0033 x 2e5)) = 0.537; xi_b h0 = 246.8
+//   N = 300 x 942 + 0.9 x 360 x 1500 = 282600 + 486000 = 768600
+//   x = 768600 / (14.3 x 600) = 89.6 > h'f 80:
+//   x = (768600 - 14.3 x 400 x 80) / (14.3 x 200) = 311000 / 2860 = 108.74
+//   x / h01 = 0.272 <= 0.550: fy0
+//   Mu = 486000 x (460 - 54.37) + 282600 x (400 - 54.37) + 457600 x (54.37 - 40)
+//      = 197.14e6 + 97.67e6 + 6.58e6 = 301.39 kN*m
+TEST(Type102, FlangedBeamWhoseZoneReachesTheWeb) {
+  Session s;
+  Beam x;
+  x.M0k = 0, x.As = 1500;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x>h\"f, 重新计算x",
+      " x=[Fy0×As0+αs×Fy×As-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)=  108.7mm",
+      " 4、计算截面受弯承载力Mu",
+      " Mu=αsfyAs(h_0-0.5x)+f_{y0}A_{s0}(h_{01}-0.5x)+f^,_{y0}A^,_{s0}(0.5x-a^,)",
+      " =   301.39kN·m",  // F9.2
+      " 加固后x/h0=  108.7/  460.0= 0.236",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=108.7mm, 加固后梁Mu=301.4kN·m,x/h0=0.236");
+  expect_in_order(s.book("L2", 102), {
+      R"($x>h^,_f$\\[9pt])",
+      R"(\indent$+\alpha_1f_{c0}(b^,_f-b)h^,_f(0.5x-0.5h^,_f)$\\[9pt])",
+      R"(\indent$= 301.39kN\bullet m$\\[9pt])",  // F7.2
+  });
+  expect_typesets(s);
+}
+
 // Rectangular, seismic class A (gamma_Ra 0.6375; the existing capacity by
 // GB50023 with the older-code strength): b 250, h01 450, h 550 (a 40, h0 510),
 // C25 (older code fc 12.5), existing 1017 mm2 HRB400 (fy0 360), added 509 mm2

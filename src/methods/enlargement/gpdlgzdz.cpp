@@ -26,8 +26,7 @@ const char* const kNames = " IB,IH01,IH,IBF,IHF,IA,IAB,KDZ,LABC,IC0,IS0,ISS,ASB,
 void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
 
 // The section deepened at its soffit, with the existing bar row drawn.
-void preview(const int& CODE, const TensionEnlargementInput& in) {
-  (void)CODE;
+void preview(const TensionEnlargementInput& in) {
   IGrSelect(3, dlg102::kPreview);
   FIGTZ(OneFaceWork{.existing_below = false, .existing_bars = true}, 2, in.IB, in.IH, in.IBF, in.IHF, in.IH01, 0, in.ASB);
 }
@@ -84,7 +83,7 @@ void GPDLGZDZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     WDialogPutReal(dlg102::kTensionBars, AS0, "(F11.1)");
     WDialogPutReal(dlg102::kMomentBefore, XM0, "(F11.1)");
     WDialogPutReal(dlg102::kMoment, XM, "(F11.1)");
-    preview(CODE, in);
+    preview(in);
     return;
   }
 
@@ -136,7 +135,7 @@ void GPDLGZDZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   write_input_file(file, {record, kHeader, kNames});
 
   WDialogSelect(102);
-  preview(CODE, in);
+  preview(in);
 }
 
 }  // namespace qov::enlargement

@@ -6,6 +6,7 @@
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
 #include "basis/concrete_factors.h"
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "book/swritex.h"
 #include "book/texfig0101.h"
@@ -20,8 +21,8 @@ using namespace qov::basis;
 
 namespace {
 
-std::string F(double v, int w, int d) { return Fw(v, w, d); }
-std::string I(long long v, int w) { return Iw(v, w); }
+using basis::lines::F;
+using basis::lines::I;
 
 const float M6 = 1.0e6f;
 
@@ -459,18 +460,24 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
                R"((h_{01}-0.5x)+f^,_{y0}A^,_{s0}(0.5x-a^,)$\\[9pt])"});
       rp.book({R"(\indent$+\alpha_1f_{c0}(b^,_f-b)h^,_f(0.5x-0.5h^,_f))",
                m.seismic ? R"(]/\gamma_{Ra})" : "", R"($\\[9pt])"});
-      rp.book({R"(\indent$=0.9\times)", F(m.fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()",
-               I(m.h0, 4), R"(-0.5\times)", F(x, 6, 1), ")+", sv, R"(\times)", F(m.As0, 9, 1),
-               R"(\times()", I(m.h01, 4), R"(-0.5\times)", F(x, 6, 1), R"()$\\[9pt])"});
-      rp.book({R"(\indent$+)", F(m.fy0, 4, 0), R"(\times)", F(m.Asp0, 9, 1), R"(\times(0.5\times)",
-               F(x, 6, 1), "-", I(m.ap, 3), ")+", F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1),
-               R"(\times()", I(m.bf, 4), "-", I(m.b, 4), R"()\times)", I(m.hf, 4),
-               R"(\times(0.5\times)", F(x, 6, 1), R"(-0.5\times)", I(m.hf, 4), R"()$\\[9pt])"});
-      rp.book({R"(\indent$=)", F(Mu / M6, 9, 2), R"(kN\bullet m$\\[9pt])"});
-      std::string r = std::string(" Mu=") + (m.seismic ? "[" : "") + "αs×Fy×As(h0-0.5x)+" +
-                      (y ? "Fy0×As0" : "σs0×As0") + "(h01-0.5x)" + "+F\"y0×A\"s0(0.5x-a\")" +
-                      "+α1×Fc×(b\"f-b)h\"f(0.5x-0.5h\"f)" + (m.seismic ? "]/γRa" : "");
-      rp.result(r);
+      if (m.seismic) {
+        rp.book({"$=", F(Mu / M6, 9, 2), R"(kN\bullet m$\\[9pt])"});
+      } else {
+        rp.book({R"(\indent$=0.9\times)", F(m.fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()",
+                 I(m.h0, 4), R"(-0.5\times)", F(x, 6, 1), ")+", sv, R"(\times)", F(m.As0, 9, 1),
+                 R"(\times()", I(m.h01, 4), R"(-0.5\times)", F(x, 6, 1), R"()$\\[9pt])"});
+        rp.book({R"(\indent$+)", F(m.fy0, 4, 0), R"(\times)", F(m.Asp0, 9, 1), R"(\times(0.5\times)",
+                 F(x, 6, 1), "-", I(m.ap, 3), ")+", F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1),
+                 R"(\times()", I(m.bf, 4), "-", I(m.b, 4), R"()\times)", I(m.hf, 4),
+                 R"(\times(0.5\times)", F(x, 6, 1), R"(-0.5\times)", I(m.hf, 4), R"()$\\[9pt])"});
+        rp.book({R"(\indent$=)", F(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
+      }
+      if (m.seismic)
+        rp.result(y ? " Mu=[αs×Fy×As(h0-0.5x)+Fy0×As0(h01-0.5x)+f^,_{y0}A^,_{s0}(0.5x-a^,)]/γRa"
+                    : " Mu=[αs×Fy×As(h0-0.5x)+σs0×As0(h01-0.5x)+f^,_{y0}A^,_{s0}(0.5x-a^,)]/γRa");
+      else
+        rp.result(y ? " Mu=αsfyAs(h_0-0.5x)+f_{y0}A_{s0}(h_{01}-0.5x)+f^,_{y0}A^,_{s0}(0.5x-a^,)"
+                    : " Mu=αs×fy×As(h_0-0.5x)+σs0×A_{s0}(h_{01}-0.5x)+f^,_{y0}×A^,_{s0}(0.5x-a^,)");
       rp.result({" =", F(Mu / M6, 9, 2), "kN·m"});
     } else {
       Mu = (s0 * m.As0 * (m.h01 - x / 2) + 0.9f * m.fy * As * (m.h0 - x / 2)) / gamma;

@@ -2,6 +2,7 @@
 
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "book/swritex.h"
 #include "book/texfigbmt.h"
@@ -16,8 +17,8 @@ using namespace qov::basis;
 
 namespace {
 
-std::string F(double v, int w, int d) { return Fw(v, w, d); }
-std::string I(long long v, int w) { return Iw(v, w); }
+using basis::lines::F;
+using basis::lines::I;
 
 const float M6 = 1.0e6f;
 
