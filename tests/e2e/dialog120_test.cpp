@@ -131,7 +131,8 @@ TEST_F(Gpdlg601, AcceptChecks) {
     call(0);
     EXPECT_EQ(boxes(from), c.boxes);
     EXPECT_EQ(NERR, c.nerr);
-    EXPECT_NE(file(), "<missing>");
+    // Written whatever the count: the empty file now holds the three records.
+    EXPECT_NE(file().find("\n 这是QOV-601屏幕交互输入形成的输入数据文件"), std::string::npos);
   }
 }
 

@@ -441,6 +441,11 @@ const Case kCases[] = {
      {
          R"~($A=\eta_{r1}f^2_{rw}A_{rw}/E_{rw}=1.28\times1100.^2\times  94.20/  110000.=     1326.34$\\[9pt])~",
          R"~($\psi_{rw}>1,\ $取$\psi_{rw}=1$\\[9pt])~",
+         R"~($x=\frac{f_y(A_s-A^,_s)+\gamma_{Ra}\eta_{r1}\psi_{rw}f_{rw}A_{rw}}{\alpha_1f_cb}$\\[9pt])~",
+         R"~($x=\frac{300.\times(  603.0-  402.0)+0.6375\times1.28\times1.00\times1100.\times   94.20}{1.00\times11.9\times 300}=   40.6mm$\\[9pt])~",
+         R"~($M_u=f_yA_s(h_0-a^,)+\gamma_{Ra}\eta_{r1}\psi_{rw}f_{rw}A_{rw}(h-a^,)$\\[9pt])~",
+         // h0 265 in five columns in the seismic line.
+         R"~($=300.\times   603.0\times(  265-  40)+0.6375\times1.28\times  1.000\times  1100.\times  94.20\times( 300- 40)=  62.69kN\bullet m$\\[9pt])~",
      }},
   // 602, M0k far above Mu0 (1600 against 149.27): both roots negative.
   //   rho_te = 0.016, alpha_rw = 0.9 + 0.25 x 0.6 = 1.05;

@@ -10,7 +10,6 @@
 #include "preview/qovfig.h"
 #include "resources/dialog149_fields.h"
 #include "resources/layout.h"
-#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::wire_mortar {

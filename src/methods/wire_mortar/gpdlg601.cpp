@@ -10,7 +10,6 @@
 #include "preview/qovfig.h"
 #include "resources/dialog120_fields.h"
 #include "resources/layout.h"
-#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::wire_mortar {
@@ -37,7 +36,7 @@ void message(const std::string& text, const char* title = "错误！") {
 // The mesh layer under the soffit with its legs up the sides.
 const SoffitWork kMeshLayer{SoffitWork::Layer, false, false, true};
 
-void preview(const int& CODE, const MeshBeamInput& in) {
+void preview(const MeshBeamInput& in) {
   SFIGPC(kMeshLayer, in.IB, in.IH, in.IBF, in.IHF, 0, in.IA, in.IH1, in.ASB, 0.0f);
 }
 
@@ -101,7 +100,7 @@ void GPDLG601(const int& MODE, const int& LPATH, std::string& PATH, const int& C
       return;
     }
     IGrSelect(3, kPreview);
-    preview(CODE, in);
+    preview(in);
     WDialogPutInteger(kWidth, in.IB);
     WDialogPutInteger(kHeight, in.IH);
     WDialogPutInteger(kCover, in.IA);
@@ -211,7 +210,7 @@ void GPDLG601(const int& MODE, const int& LPATH, std::string& PATH, const int& C
 
   WDialogSelect(120);
   IGrSelect(3, kPreview);
-  preview(CODE, in);
+  preview(in);
 }
 
 }  // namespace qov::wire_mortar

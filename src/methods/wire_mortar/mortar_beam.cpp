@@ -4,6 +4,8 @@
 
 namespace qov::wire_mortar {
 
+namespace {
+
 const MortarBeamType kMortarBeamTypes[2] = {
     {.code = 602, .dialog = 149, .data_file = "qovPSCM2.TXT", .wire_rope = true,
      .seismic_box = dlghpfl::kSeismic602},
@@ -11,8 +13,12 @@ const MortarBeamType kMortarBeamTypes[2] = {
      .seismic_box = dlghpfl::kSeismic801},
 };
 
+}  // namespace
+
 const MortarBeamType& mortar_beam_type(int code) {
-  return code == 602 ? kMortarBeamTypes[0] : kMortarBeamTypes[1];
+  for (const MortarBeamType& t : kMortarBeamTypes)
+    if (t.code == code) return t;
+  return kMortarBeamTypes[1];
 }
 
 }  // namespace qov::wire_mortar

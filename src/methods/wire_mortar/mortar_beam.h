@@ -40,8 +40,6 @@ struct MortarBeamType {
   int seismic_box = 0;         // check box of the seismic design
 };
 
-// The group's table: 602 and 801.
-extern const MortarBeamType kMortarBeamTypes[2];
 // The row of a code of the two dialogs (801's for any other number).
 const MortarBeamType& mortar_beam_type(int code);
 

@@ -42,26 +42,15 @@ float BMMU(Report& rp, const MeshSection& s, std::string& summary) {
   // 1. Depth of the compression zone; the mesh term carries gamma_Ra in a
   // seismic design.
   float x = (s.fy * (s.As - s.Asp) + g * s.eta * s.psi * s.frw * s.Arw) / (s.alpha1 * s.fc * s.b);
-  if (seismic) {
-    rp.result({" x=[", F(s.fy, 4, 0), "×(", F(s.As, 7, 1), "-", F(s.Asp, 7, 1), ")+",
-               F(s.gra, 6, 4), "×", F(s.eta, 4, 2), "×", F(s.psi, 4, 2), "×", F(s.frw, 5, 0), "×",
-               F(s.Arw, 8, 2), "]/(", F(s.alpha1, 4, 2), "×", F(s.fc, 4, 1), "×", I(s.b, 4),
-               ")=", F(x, 7, 1), "mm"});
-    rp.book({R"($x=\frac{)", F(s.fy, 4, 0), R"(\times()", F(s.As, 7, 1), "-", F(s.Asp, 7, 1),
-             ")+", F(s.gra, 6, 4), R"(\times)", F(s.eta, 4, 2), R"(\times)", F(s.psi, 4, 2),
-             R"(\times)", F(s.frw, 5, 0), R"(\times)", F(s.Arw, 8, 2), "}{", F(s.alpha1, 4, 2),
-             R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), "}=", F(x, 7, 1),
-             R"(mm$\\[9pt])"});
-  } else {
-    rp.result({" x=[", F(s.fy, 4, 0), "×(", F(s.As, 7, 1), "-", F(s.Asp, 7, 1), ")+",
-               F(s.eta, 4, 2), "×", F(s.psi, 4, 2), "×", F(s.frw, 5, 0), "×", F(s.Arw, 8, 2),
-               "]/(", F(s.alpha1, 4, 2), "×", F(s.fc, 4, 1), "×", I(s.b, 4), ")=", F(x, 7, 1),
-               "mm"});
-    rp.book({R"($x=\frac{)", F(s.fy, 4, 0), R"(\times()", F(s.As, 7, 1), "-", F(s.Asp, 7, 1),
-             ")+", F(s.eta, 4, 2), R"(\times)", F(s.psi, 4, 2), R"(\times)", F(s.frw, 5, 0),
-             R"(\times)", F(s.Arw, 8, 2), "}{", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1),
-             R"(\times)", I(s.b, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
-  }
+  const std::string gra_times = seismic ? line({F(s.gra, 6, 4), "×"}) : std::string();
+  const std::string gra_tex = seismic ? line({F(s.gra, 6, 4), R"(\times)"}) : std::string();
+  rp.result({" x=[", F(s.fy, 4, 0), "×(", F(s.As, 7, 1), "-", F(s.Asp, 7, 1), ")+", gra_times,
+             F(s.eta, 4, 2), "×", F(s.psi, 4, 2), "×", F(s.frw, 5, 0), "×", F(s.Arw, 8, 2), "]/(",
+             F(s.alpha1, 4, 2), "×", F(s.fc, 4, 1), "×", I(s.b, 4), ")=", F(x, 7, 1), "mm"});
+  rp.book({R"($x=\frac{)", F(s.fy, 4, 0), R"(\times()", F(s.As, 7, 1), "-", F(s.Asp, 7, 1), ")+",
+           gra_tex, F(s.eta, 4, 2), R"(\times)", F(s.psi, 4, 2), R"(\times)", F(s.frw, 5, 0),
+           R"(\times)", F(s.Arw, 8, 2), "}{", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1),
+           R"(\times)", I(s.b, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
   // 2. Depth limit 0.85 xi_b h0.
   const float xlim = 0.85f * s.xib * h0;
   if (x <= xlim) {
@@ -79,22 +68,14 @@ float BMMU(Report& rp, const MeshSection& s, std::string& summary) {
   if (x < 2 * s.ap) {
     // 3. Moments about the compression bars.
     Mu = s.fy * s.As * (h0 - s.ap) + g * s.eta * s.psi * s.frw * s.Arw * (s.h - s.ap);
-    if (seismic) {
-      rp.result({" Mu=Fy×As×(h0-a", kQ, ")+γRa×ηr1×ψrw×Frw×Arw×(h-a", kQ, ")"});
-      rp.book(R"($M_u=f_yA_s(h_0-a^,)+\gamma_{Ra}\eta_{r1}\psi_{rw}f_{rw}A_{rw}(h-a^,)$\\[9pt])");
-      rp.book({"$=", F(s.fy, 4, 0), R"(\times)", F(s.As, 8, 1), R"(\times()", I(h0, 5), "-",
-               I(s.ap, 4), ")+", F(s.gra, 6, 4), R"(\times)", F(s.eta, 4, 2), R"(\times)",
-               F(s.psi, 7, 3), R"(\times)", F(s.frw, 7, 0), R"(\times)", F(s.Arw, 7, 2),
-               R"(\times()", I(s.h, 4), "-", I(s.ap, 3), ")=", F(Mu / 1e6, 7, 2),
-               R"(kN\bullet m$\\[9pt])"});
-    } else {
-      rp.result({" Mu=Fy×As×(h0-a", kQ, ")+ηr1×ψrw×Frw×Arw×(h-a", kQ, ")"});
-      rp.book(R"($M_u=f_yA_s(h_0-a^,)+\eta_{r1}\psi_{rw}f_{rw}A_{rw}(h-a^,)$\\[9pt])");
-      rp.book({"$=", F(s.fy, 4, 0), R"(\times)", F(s.As, 8, 1), R"(\times()", I(h0, 4), "-",
-               I(s.ap, 4), ")+", F(s.eta, 4, 2), R"(\times)", F(s.psi, 7, 3), R"(\times)",
-               F(s.frw, 7, 0), R"(\times)", F(s.Arw, 7, 2), R"(\times()", I(s.h, 4), "-",
-               I(s.ap, 3), ")=", F(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
-    }
+    const char* gra_name = seismic ? "γRa×" : "";
+    rp.result({" Mu=Fy×As×(h0-a", kQ, ")+", gra_name, "ηr1×ψrw×Frw×Arw×(h-a", kQ, ")"});
+    rp.book({R"($M_u=f_yA_s(h_0-a^,)+)", seismic ? R"(\gamma_{Ra})" : "",
+             R"(\eta_{r1}\psi_{rw}f_{rw}A_{rw}(h-a^,)$\\[9pt])"});
+    rp.book({"$=", F(s.fy, 4, 0), R"(\times)", F(s.As, 8, 1), R"(\times()", I(h0, seismic ? 5 : 4),
+             "-", I(s.ap, 4), ")+", gra_tex, F(s.eta, 4, 2), R"(\times)", F(s.psi, 7, 3),
+             R"(\times)", F(s.frw, 7, 0), R"(\times)", F(s.Arw, 7, 2), R"(\times()", I(s.h, 4), "-",
+             I(s.ap, 3), ")=", F(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
   } else {
     // 4. Moments about the soffit, where the mesh lies (13.2.3-1).
     rp.book(R"(由GB50367-2013式(13.2.3-1)\\[9pt])");
@@ -340,13 +321,10 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
                 .gra = gra, .psi = psi};
   const float mesh = eta * psi * frw * Arw;
   if (!flanged) {
-    if (in.KDZ == 1) {
-      rp.result({" x={Fy(As-A", kQ, "s)+γRa×ηr1×ψrw×Frw×Arw}/{α1×Fc×b}"});
-      rp.book(R"($x=\frac{f_y(A_s-A^,_s)+\gamma_{Ra}\eta_{r1}\psi_{rw}f_{rw}A_{rw}}{\alpha_1f_cb}$\\[9pt])");
-    } else {
-      rp.result({" x={Fy(As-A", kQ, "s)+ηr1×ψrw×Frw×Arw}/{α1×Fc×b}"});
-      rp.book(R"($x=\frac{f_y(A_s-A^,_s)+\eta_{r1}\psi_{rw}f_{rw}A_{rw}}{\alpha_1f_cb}$\\[9pt])");
-    }
+    const bool seismic = in.KDZ == 1;
+    rp.result({" x={Fy(As-A", kQ, "s)+", seismic ? "γRa×" : "", "ηr1×ψrw×Frw×Arw}/{α1×Fc×b}"});
+    rp.book({R"($x=\frac{f_y(A_s-A^,_s)+)", seismic ? R"(\gamma_{Ra})" : "",
+             R"(\eta_{r1}\psi_{rw}f_{rw}A_{rw}}{\alpha_1f_cb}$\\[9pt])"});
     Mu = BMMU(rp, s, summary);
   } else if (F_flag == 1) {
     // The zone reaches below the flange (GB50010-2010 6.2.11-2 with the mesh).
