@@ -2,6 +2,7 @@
 
 #include "basis/input_file.h"
 #include "basis/lists.h"
+#include "basis/selection_lists.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -14,11 +15,6 @@ namespace qov::enlargement {
 using namespace qov::basis;
 
 namespace {
-
-const std::string CONCRETE_GRADES_C13_C80 =
-    "C13C14C15C16C17C18C19C20C21C22C23C24C25C30C35C40C45C50C55C60C65C70C75C80";
-const std::string BAR_GRADES = "235300335400500";
-const std::string BUILDING_CLASSES = "A类建筑B类建筑C类建筑";
 
 const char* const kHeader = " 这是qovZDZ屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH01,IH,IBF,IHF,IA,IAB,KDZ,LABC,IC0,IS0,ISS,ASB,AS0,XM0,XM";

@@ -2,6 +2,7 @@
 
 #include "basis/input_file.h"
 #include "basis/lists.h"
+#include "basis/selection_lists.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -15,13 +16,6 @@ namespace qov::frp {
 using namespace qov::basis;
 
 namespace {
-
-// Item texts of the combo boxes (fixed-width items, one after the other).
-const std::string CONCRETE_GRADES_C13_C80 =
-    "C13C14C15C16C17C18C19C20C21C22C23C24C25C30C35C40C45C50C55C60C65C70C75C80";
-const std::string BAR_GRADES = "235300335400500";
-const std::string BUILDING_CLASSES = "A类建筑B类建筑C类建筑";
-const std::string SHEET_THICKNESSES = "0.1110.167";
 
 std::string items(std::initializer_list<const char*> texts, int width) {
   std::string s;

@@ -6,6 +6,7 @@
 
 #include "basis/input_file.h"
 #include "basis/lists.h"
+#include "basis/selection_lists.h"
 #include "methods/joints/appraisal_lists.h"
 #include "methods/joints/joint_lines.h"
 #include "methods/joints/joints.h"
@@ -22,8 +23,6 @@ using namespace field;
 
 namespace {
 
-const std::string STIRRUP_DIAMETERS = "  66.5  8 10 12 14 16";
-const std::string STIRRUP_SPACINGS = "100110120130140150180200";
 const std::string JOINT_CONFINEMENT_FACTORS = "1.001.251.50";
 const std::string APPRAISAL_STEEL_STRENGTHS = " 210 290 310 340 3601000";
 

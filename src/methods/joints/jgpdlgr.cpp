@@ -7,6 +7,7 @@
 
 #include "basis/input_file.h"
 #include "basis/lists.h"
+#include "basis/selection_lists.h"
 #include "methods/joints/joint_lines.h"
 #include "methods/joints/joints.h"
 #include "platform/fortran.h"
@@ -22,13 +23,6 @@ using namespace field;
 
 namespace {
 
-const std::string BUILDING_CLASSES = "A类建筑B类建筑C类建筑";
-const std::string CONCRETE_GRADES_C13_C80 =
-    "C13C14C15C16C17C18C19C20C21C22C23C24C25C30C35C40C45C50C55C60C65C70C75C80";
-const std::string BAR_GRADES = "235300335400500";
-const std::string WIRE_ROPE_GRADES = "10001050110012001670";
-const std::string STIRRUP_DIAMETERS = "  66.5  8 10 12 14 16";
-const std::string STIRRUP_SPACINGS = "100110120130140150180200";
 const std::string JOINT_CONFINEMENT_FACTORS = "1.001.251.50";
 
 const char* const kHeader = " 这是qovJoint屏幕交互输入形成的输入数据文件";

@@ -11,6 +11,7 @@
 #include "resources/dialog107_fields.h"
 #include "resources/dialog148_fields.h"
 #include "basis/input_file.h"
+#include "basis/selection_lists.h"
 #include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
@@ -37,11 +38,6 @@ const SaggingTieType& sagging_tie_type(int code) {
 }
 
 namespace {
-
-const std::string CONCRETE_GRADES_C13_C80 =
-    "C13C14C15C16C17C18C19C20C21C22C23C24C25C30C35C40C45C50C55C60C65C70C75C80";
-const std::string BAR_GRADES = "235300335400500";
-const std::string STIRRUP_DIAMETERS = "  66.5  8 10 12 14 16";
 
 void message(const std::string& text, const std::string& title) {
   WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon

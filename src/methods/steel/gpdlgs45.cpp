@@ -2,6 +2,7 @@
 
 #include "basis/input_file.h"
 #include "basis/lists.h"
+#include "basis/selection_lists.h"
 #include "platform/fortran.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
@@ -16,11 +17,7 @@ using namespace dlg110;
 
 namespace {
 
-const std::string CONCRETE_GRADES_C9_C80 =
-    "C09C10C11C12C13C14C15C16C17C18C19C20C21C22C23C24C25C30C35C40C45C50C55C60C65C70C75C80";
-const std::string BAR_GRADES = "235300335400500";
 const std::string STEEL_SECTION_GRADES = "Q235Q355Q390Q420Q460";
-const std::string BUILDING_CLASSES = "A类建筑B类建筑C类建筑";
 
 // The 84 equal-leg angles of the section table, 8 columns each, right-aligned.
 const std::string& equal_angle_sections() {

@@ -2,6 +2,7 @@
 
 #include "basis/input_file.h"
 #include "basis/lists.h"
+#include "basis/selection_lists.h"
 #include "platform/fortran.h"
 #include "platform/text.h"
 #include "preview/qovfig2.h"
@@ -16,11 +17,7 @@ using namespace dlg155;
 
 namespace {
 
-const std::string CONCRETE_GRADES_C9_C80 =
-    "C09C10C11C12C13C14C15C16C17C18C19C20C21C22C23C24C25C30C35C40C45C50C55C60C65C70C75C80";
-const std::string BAR_GRADES = "235300335400500";
 const std::string STEEL_SECTION_GRADES = "Q235Q355Q390Q420Q460";
-const std::string FIBRE_THICKNESSES = "0.1110.167";
 
 const std::string& fibre_sheet_kinds() {
   static const std::string items = [] {
@@ -48,7 +45,7 @@ void put_fields(const Slab155Type& type, const Slab155& x) {
   STCOMBGJ(x.bar, kBars, BAR_GRADES);
   if (type.fibre) {
     WDialogPutInteger(kLayers, x.layers);
-    STCOMBTF(x.tf, kSteel, FIBRE_THICKNESSES);
+    STCOMBTF(x.tf, kSteel, SHEET_THICKNESSES);
     STCOMBFB(x.fibre, kFibre, fibre_sheet_kinds());
   } else {
     STCOMBGQ(x.steel, kSteel, STEEL_SECTION_GRADES);
@@ -160,7 +157,7 @@ void accept(const Slab155Type& type, std::string& NAME, int& NERR, Slab155& x) {
       message("纤维布层数应为1至4层！");
       NERR = 1;
     }
-    GTCOMBTF(kSteel, FIBRE_THICKNESSES, x.tf);
+    GTCOMBTF(kSteel, SHEET_THICKNESSES, x.tf);
     if (x.tf < 0.001f) {
       message("纤维布厚度不能是0 mm ！");
       NERR = 1;
