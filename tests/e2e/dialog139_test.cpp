@@ -15,8 +15,6 @@
 #include "methods/anchors/gpdlglv.h"
 #include "platform/drives.h"
 #include "platform/text.h"
-#include "test_support/temp_root.h"
-#include "toolkit/headless.h"
 #include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
