@@ -28,7 +28,7 @@ using qov::prestress::SaggingTieShear;
 namespace {
 
 const std::string kFolder = "D:\\qovPROJ\\";
-using Box = std::pair<std::string, std::string>;  // title, message
+using Box = qov::e2e::DialogTest::Box;
 
 qov::tk::Field& field(int id) { return *qov::tk::model().current()->field(id); }
 void put(int id, const std::string& text) { field(id).text = text; }
@@ -37,19 +37,8 @@ void choose(int id, int item) { field(id).selected = item; }
 
 constexpr int kC18 = 6, kC20 = 8, kC30 = 14, kHRB400 = 4;
 
-class TieDialogs : public ::testing::Test {
+class TieDialogs : public qov::e2e::DialogTest {
  protected:
-  void SetUp() override {
-    qov::tk::reset_model();
-    front.install();
-    WinKitStart();
-    ASSERT_TRUE(qov::make_folder(kFolder));
-  }
-  void TearDown() override {
-    front.uninstall();
-    qov::tk::reset_model();
-  }
-
   SaggingTieBeam beam;
   SaggingTieShear shear;
   int NERR = -1;
@@ -68,26 +57,6 @@ class TieDialogs : public ::testing::Test {
     WDialogLoad(code == 304 ? 148 : 107);
     call(1, code);
   }
-  std::vector<Box> boxes() const {
-    std::vector<Box> out;
-    for (const auto& b : qov::tk::model().boxes) out.emplace_back(b.title, b.message);
-    return out;
-  }
-  std::string file(const std::string& name) const {
-    std::string text;
-    return qov::read_text_file(kFolder + name, text) ? text : "<missing>";
-  }
-  void put_file(const std::string& name, const std::string& text) const {
-    ASSERT_TRUE(qov::write_text_file(kFolder + name, text));
-  }
-  bool preview_drawn(int dialog) const {
-    auto& pics = qov::tk::model().pictures;
-    auto it = pics.find(qov::tk::Target{dialog, 1003});
-    return it != pics.end() && !it->second.ops.empty();
-  }
-
-  TempRoot root;
-  qov::tk::Headless front;
 };
 
 // ---- accept mode ---------------------------------------------------------------

@@ -15,34 +15,21 @@
 #include "methods/anchors/gpdlglv.h"
 #include "platform/drives.h"
 #include "platform/text.h"
-#include "test_support/temp_root.h"
-#include "toolkit/headless.h"
 #include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 namespace {
 
 const std::string kFolder = "D:\\qovPROJ\\";
-using Box = std::pair<std::string, std::string>;  // title, message
+using Box = qov::e2e::DialogTest::Box;
 
 qov::tk::Field& field(int id) { return *qov::tk::model().current()->field(id); }
 void put(int id, const std::string& text) { field(id).text = text; }
 void put(int id, int value) { field(id).text = std::to_string(value); }
 void choose(int id, int item) { field(id).selected = item; }
 
-class AnchorDialog : public ::testing::Test {
+class AnchorDialog : public qov::e2e::DialogTest {
  protected:
-  void SetUp() override {
-    qov::tk::reset_model();
-    front.install();
-    WinKitStart();
-    ASSERT_TRUE(qov::make_folder(kFolder));
-  }
-  void TearDown() override {
-    front.uninstall();
-    qov::tk::reset_model();
-  }
-
   int IH = 0, IE = 0, JL = 0, JTOP = 0, JD = 0, JR = 0, JS1 = 0, JS2 = 0, ICS = 0, MPP = 0;
   int IHEF = 0, JZS = 0, KSK = 0, KEY = -1, LF = 0, IALF = 0;
   float AS = 0, DJM = 0, PSIUV = 0, ZN = 0;
@@ -62,26 +49,6 @@ class AnchorDialog : public ::testing::Test {
     WDialogLoad(code == 1003 ? 151 : 139);
     call(1, code);
   }
-  std::vector<Box> boxes() const {
-    std::vector<Box> out;
-    for (const auto& b : qov::tk::model().boxes) out.emplace_back(b.title, b.message);
-    return out;
-  }
-  std::string file(const std::string& name) const {
-    std::string text;
-    return qov::read_text_file(kFolder + name, text) ? text : "<missing>";
-  }
-  void put_file(const std::string& name, const std::string& text) const {
-    ASSERT_TRUE(qov::write_text_file(kFolder + name, text));
-  }
-  bool preview_drawn(int dialog) const {
-    auto& pics = qov::tk::model().pictures;
-    auto it = pics.find(qov::tk::Target{dialog, 1003});
-    return it != pics.end() && !it->second.ops.empty();
-  }
-
-  TempRoot root;
-  qov::tk::Headless front;
 };
 
 // ---- accept mode ---------------------------------------------------------------

@@ -15,8 +15,6 @@
 #include "methods/joints/joints.h"
 #include "platform/drives.h"
 #include "platform/text.h"
-#include "test_support/temp_root.h"
-#include "toolkit/headless.h"
 #include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
@@ -26,7 +24,7 @@ using qov::joints::JointInput;
 namespace {
 
 const std::string kFolder = "D:\\qovPROJ\\";
-using Box = std::pair<std::string, std::string>;  // title, message
+using Box = qov::e2e::DialogTest::Box;
 
 qov::tk::Field& field(int id) { return *qov::tk::model().current()->field(id); }
 void put(int id, const std::string& text) { field(id).text = text; }
@@ -34,19 +32,8 @@ void put(int id, int value) { field(id).text = std::to_string(value); }
 void choose(int id, int item) { field(id).selected = item; }
 void tick(int id) { field(id).checked = 1; }
 
-class JointDialog : public ::testing::Test {
+class JointDialog : public qov::e2e::DialogTest {
  protected:
-  void SetUp() override {
-    qov::tk::reset_model();
-    front.install();
-    WinKitStart();
-    ASSERT_TRUE(qov::make_folder(kFolder));
-  }
-  void TearDown() override {
-    front.uninstall();
-    qov::tk::reset_model();
-  }
-
   JointInput in;
   int NERR = -1;
   std::string NAME = std::string(20, ' ');
@@ -62,21 +49,6 @@ class JointDialog : public ::testing::Test {
     WDialogLoad(code == 903 || code == 904 || code == 905 ? 103 : 134);
     call(1, code);
   }
-  std::vector<Box> boxes() const {
-    std::vector<Box> out;
-    for (const auto& b : qov::tk::model().boxes) out.emplace_back(b.title, b.message);
-    return out;
-  }
-  std::string file(const std::string& name) const {
-    std::string text;
-    return qov::read_text_file(kFolder + name, text) ? text : "<missing>";
-  }
-  void put_file(const std::string& name, const std::string& text) const {
-    ASSERT_TRUE(qov::write_text_file(kFolder + name, text));
-  }
-
-  TempRoot root;
-  qov::tk::Headless front;
 };
 
 // ---- accept mode ---------------------------------------------------------------

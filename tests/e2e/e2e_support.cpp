@@ -14,6 +14,7 @@
 #include "shell/pool.h"
 #include "shell/qov.h"
 #include "toolkit/script.h"
+#include "toolkit/toolkit.h"
 
 namespace qov::e2e {
 
@@ -223,6 +224,39 @@ void expect_in_order(const std::string& text, const std::vector<std::string>& ex
     }
     at = i + 1;
   }
+}
+
+void DialogTest::SetUp() {
+  tk::reset_model();
+  front.install();
+  WinKitStart();
+  ASSERT_TRUE(make_folder(kFolder));
+}
+
+void DialogTest::TearDown() {
+  front.uninstall();
+  tk::reset_model();
+}
+
+std::vector<DialogTest::Box> DialogTest::boxes() const {
+  std::vector<Box> out;
+  for (const auto& b : tk::model().boxes) out.emplace_back(b.title, b.message);
+  return out;
+}
+
+std::string DialogTest::file(const std::string& name) const {
+  std::string text;
+  return read_text_file(kFolder + name, text) ? text : "<missing>";
+}
+
+void DialogTest::put_file(const std::string& name, const std::string& text) const {
+  ASSERT_TRUE(write_text_file(kFolder + name, text));
+}
+
+bool DialogTest::preview_drawn(int dialog) const {
+  auto& pics = tk::model().pictures;
+  auto it = pics.find(tk::Target{dialog, 1003});
+  return it != pics.end() && !it->second.ops.empty();
 }
 
 }  // namespace qov::e2e

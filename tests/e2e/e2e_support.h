@@ -18,13 +18,17 @@
 // preview variables reset) on the same working folder, so files written by
 // one run are there for the next.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "test_support/temp_root.h"
 #include "test_support/tex.h"
+#include "toolkit/headless.h"
 #include "toolkit/model.h"
 
 namespace qov::e2e {
@@ -109,5 +113,29 @@ std::vector<std::string> lines_of(const std::string& text);
 // Each expected line stands, whole, among the lines of `text`, in this order
 // (other lines may come between them); a test failure names the first missing.
 void expect_in_order(const std::string& text, const std::vector<std::string>& expected);
+
+// A dialog routine called directly on a dialog loaded by the test: a fresh
+// drive root with the working folder "D:\\qovPROJ\\", the headless front end
+// installed and the toolkit started.
+class DialogTest : public ::testing::Test {
+ public:
+  using Box = std::pair<std::string, std::string>;  // title, message
+
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Every message box shown so far, in order.
+  std::vector<Box> boxes() const;
+  // A file of the working folder as UTF-8 ("<missing>" when there is none).
+  std::string file(const std::string& name) const;
+  // Writes a file of the working folder (UTF-8 given, GBK on disk).
+  void put_file(const std::string& name, const std::string& text) const;
+  // Something is drawn in the preview picture (control 1003) of a dialog.
+  bool preview_drawn(int dialog) const;
+
+  TempRoot root;
+  tk::Headless front;
+};
 
 }  // namespace qov::e2e

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "basis/kernel_lines.h"
 #include "book/swritex.h"
 #include "book/texfiganchor.h"
 #include "methods/anchors/anchor_steel.h"
 #include "methods/anchors/anchors.h"
 #include "methods/anchors/calacn.h"
-#include "methods/anchors/status.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::anchors {
@@ -160,7 +160,7 @@ void SANCHOR1(Report& rp, const Input1001& in) {
   const float N = Nat < Nct ? Nat : Nct;
   rp.book({R"(3、最终结果取二者较小值,\ $N^c_t=)", F(N, 9, 0), R"(N$\\[9pt])"});
   rp.result({" 取二者较小值, Nct=", F(N, 9, 0), "N"});
-  squeezed_status(rp, line({"混凝土和钢材破坏较小值Nct=", F(N / 1000.0f, 7, 2), "kN"}));
+  basis::lines::squeezed_status(rp, line({"混凝土和钢材破坏较小值Nct=", F(N / 1000.0f, 7, 2), "kN"}), 2);
 
   rp.book(R"(\end{document})");
   rp.close();

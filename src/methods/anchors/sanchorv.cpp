@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/kernel_lines.h"
 #include "book/swritex.h"
 #include "book/texfiganchor.h"
 #include "methods/anchors/anchor_steel.h"
-#include "methods/anchors/status.h"
 #include "platform/fortran.h"
 #include "toolkit/toolkit.h"
 
@@ -309,7 +309,7 @@ void SANCHORV(Report& rp, const InputShear& in) {
     if (sigma >= fud_t) {
       rp.book(R"($\sigma\geq f_{ud,t}$锚栓承受的轴向拉应力过大，应增强锚栓！\\[9pt])");
       rp.result(" σ≥f_ud,t，锚栓承受的轴向拉应力过大，应增强锚栓！");
-      squeezed_status(rp, "锚栓拉应力σ≥f_ud,t，应增强锚栓！");
+      basis::lines::squeezed_status(rp, "锚栓拉应力σ≥f_ud,t，应增强锚栓！", 2);
       capacity = false;
     } else {
       const float am = in.key == 1 ? 2.0f : 1.0f;
@@ -340,7 +340,7 @@ void SANCHORV(Report& rp, const InputShear& in) {
     const float V = Va < Vc ? Va : Vc;
     rp.book({R"(取混凝土破坏和钢材破坏二者较小值,\ $V=)", F(V, 9, 0), R"(N$\\[9pt])"});
     rp.result({" 取二者较小值, V=", F(V, 9, 0), "N"});
-    squeezed_status(rp, line({"混凝土和钢材破坏较小值V=", F(V / 1000.0f, 7, 2), "kN"}));
+    basis::lines::squeezed_status(rp, line({"混凝土和钢材破坏较小值V=", F(V / 1000.0f, 7, 2), "kN"}), 2);
   }
   rp.book(R"(\end{document})");
   rp.close();

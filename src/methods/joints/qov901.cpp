@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/seismic.h"
 #include "book/texfigjt.h"
@@ -17,7 +18,6 @@
 #include "methods/joints/joint_core.h"
 #include "methods/joints/joint_lines.h"
 #include "methods/joints/joints.h"
-#include "platform/acomp.h"
 
 namespace qov::joints {
 
@@ -118,10 +118,7 @@ void QOV901(Report& rp, const JointType& type, const std::string& NAME, const Jo
     status = line({"节点核心区需斜穿X钢绞线面积：Aw=", F(aw, 7, 2), "mm^2"});
   }
 
-  std::string squeezed;
-  ACOMP(status, squeezed);
-  ACOMP(squeezed, status);
-  rp.status(status);
+  basis::lines::squeezed_status(rp, status, 2);
   rp.book(R"(\end{document})");
   rp.close();
 }

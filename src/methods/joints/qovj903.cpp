@@ -6,13 +6,13 @@
 //   A_sj/s_s = gamma_Ra V_st / (0.7 f_yv1 (h_b0 - a'_s))   (mm2/mm).
 #include <algorithm>
 
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/seismic.h"
 #include "book/texfigjt.h"
 #include "methods/joints/joint_core.h"
 #include "methods/joints/joint_lines.h"
 #include "methods/joints/joints.h"
-#include "platform/acomp.h"
 
 namespace qov::joints {
 
@@ -108,10 +108,7 @@ void QOVJ903(Report& rp, const JointType& type, const std::string& NAME, const J
     status = line({"算出的新增水平箍筋面积为：Asj/ss=", F(asj, 7, 2), "mm"});
   }
 
-  std::string squeezed;
-  ACOMP(status, squeezed);
-  ACOMP(squeezed, status);
-  rp.status(status);
+  basis::lines::squeezed_status(rp, status, 2);
   rp.book(R"(\end{document})");
   rp.close();
 }

@@ -9,23 +9,13 @@
 
 #include "basis/bars.h"
 #include "basis/concrete_factors.h"
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "book/texfigjb.h"
 #include "methods/joints/joint_lines.h"
 #include "methods/joints/joints.h"
-#include "platform/acomp.h"
 
 namespace qov::joints {
-
-namespace {
-
-void squeezed_status(Report& rp, const std::string& text) {
-  std::string s;
-  ACOMP(text, s);
-  rp.status(s);
-}
-
-}  // namespace
 
 void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const JointInput& in) {
   const float bc = static_cast<float>(in.IB0), hc = static_cast<float>(in.IH0);
@@ -111,8 +101,8 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
   rp.result({" [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=0.3×", F(in.ETA, 4, 2), "×", F(beta, 4, 2), "×",
              F(fc, 4, 1), "×", F(bj, 7, 1), "×", F(hc, 7, 1), "/", F(gra, 7, 4), "=",
              F(limit / 1000.0f, 11, 2), "kN"});
-  squeezed_status(rp, line({"[Vj]=0.3ηj×βc×Fc×bj×hj/", F(gra, 7, 4), "=", F(limit / 1000.0f, 11, 2),
-                            "kN"}));
+  basis::lines::squeezed_status(
+      rp, line({"[Vj]=0.3ηj×βc×Fc×bj×hj/", F(gra, 7, 4), "=", F(limit / 1000.0f, 11, 2), "kN"}), 1);
 
   const int hb0 = in.HB - in.IA;
   const float vr = (0.1f * in.ETA * fc * bj * hc + 0.1f * in.ETA * n * bj / bc +
@@ -121,8 +111,8 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
   rp.book(R"($V_r=(0.1\eta_j f_cb_jh_j+0.1\eta_j N\frac{b_j}{b_c}+)"
           R"(f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s})/\gamma_{Ra}$\\[9pt])");
   rp.result(" Vr=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa");
-  squeezed_status(rp, line({"Vr=[Vc+Vn+Fyv×Asvj×(hb0-a\")/s]/", F(gra, 6, 4), "=",
-                            F(vr / 1000.0f, 9, 2), "kN"}));
+  basis::lines::squeezed_status(
+      rp, line({"Vr=[Vc+Vn+Fyv×Asvj×(hb0-a\")/s]/", F(gra, 6, 4), "=", F(vr / 1000.0f, 9, 2), "kN"}), 1);
   rp.book({R"(\indent$=\frac{1}{)", F(gra, 7, 4), R"(}(0.1\times)", F(in.ETA, 4, 2), R"(\times)",
            F(fc, 4, 1), R"(\times)", F(bj, 7, 1), R"(\times)", F(hc, 6, 0), R"(+0.1\times)",
            F(in.ETA, 4, 2), R"(\times)", F(n, 9, 0), R"(\times\frac{)", F(bj, 7, 1), "}{",
@@ -132,7 +122,7 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
            I(in.JS, 3), "})=", F(vr / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
 
   const float vj = std::min(limit, vr);
-  squeezed_status(rp, line({"Vj=min{[Vj],Vr}=", F(vj / 1000.0f, 9, 2), "kN"}));
+  basis::lines::squeezed_status(rp, line({"Vj=min{[Vj],Vr}=", F(vj / 1000.0f, 9, 2), "kN"}), 1);
   rp.result({" Vj=min{[Vj],Vr}=", F(vj / 1000.0f, 9, 2), "kN"});
   rp.book({R"(取两者较小值$V_j=min{\{[V_j],V_r\}}=)", F(vj / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   rp.book(R"(\end{document})");

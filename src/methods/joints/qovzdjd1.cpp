@@ -12,13 +12,13 @@
 
 #include "basis/bars.h"
 #include "basis/concrete_factors.h"
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/seismic.h"
 #include "book/texfigjb.h"
 #include "methods/joints/joint_core.h"
 #include "methods/joints/joint_lines.h"
 #include "methods/joints/joints.h"
-#include "platform/acomp.h"
 
 namespace qov::joints {
 
@@ -92,10 +92,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   std::string status;
 
   auto finish = [&] {
-    std::string squeezed;
-    ACOMP(status, squeezed);
-    ACOMP(squeezed, status);
-    rp.status(status);
+    basis::lines::squeezed_status(rp, status, 2);
     rp.book(R"(\end{document})");
     rp.close();
   };
