@@ -163,6 +163,8 @@ TEST(Type518, HandCheckedBranches) {
     //   F = F1 - 0.98 x 27.5 x 300 x 50 x (500 - 25) = 144869248
     //   x = 500 [1 - sqrt(1 - 2F / (0.98 x 27.5 x 200 x 500^2))] = 57.0
     //   Af = (26.95 x 300 x 50 + 26.95 x 200 x 57.0 - 547200) / 1000 = 164.3 mm2
+    // The book's formula subtracts the flange term with (b'f - b), the sign
+    // it is computed with, not (b - b'f).
     Beam x;
     x.b = 200, x.h = 500, x.bf = 500, x.hf = 50, x.concrete_item = 20, x.As = 1520.0, x.M = 420.0;
     x.plate = 2, x.seismic = true;
@@ -172,6 +174,7 @@ TEST(Type518, HandCheckedBranches) {
                       " =[0.98×27.5×( 500- 200)× 50+0.98×27.5× 200×  57.0-360.×( 1520.0-    0.0)]/ 1000.=   164.3mm^2"},
                      "Af=[α1Fc(b\"f-b)h\"f+α1Fc×b×x-Fy(As-A\"s)]/Ff=164.3mm^2",
                      {R"(抗震设计,\ 以下的$M$代表的是$\gamma_{Ra}M=0.7500\times  420.00=  315.00kN\bullet m$\\[9pt])",
+                      R"($x=h(1-\sqrt{1-2\times\frac{M+f_{y0}A_sa-f^,_{y0}A^,_s(h-a^,)-\alpha_1f_{c0}(b^,_f-b)h^,_f(h-h^,_f/2)}{\alpha_1f_{c0}bh^2}})$\\[9pt])",
                       R"($-0.98\times27.5\times( 500-200)\times  50\times(    500.0-  50/2)=144869248.00$\\[9pt])",
                       R"($=    164.3mm^2$\\[9pt])"}});
   }

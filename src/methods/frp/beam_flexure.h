@@ -50,9 +50,7 @@ struct BeamFlexureType {
 // gamma_Ra*M (kN*m).
 float seismic_moment(Report& rp, float gamma_Ra, float M);
 
-// The group's table: codes 501 and 518.
-extern const BeamFlexureType kBeamFlexureTypes[2];
-// The row of a code of dialog 104 (501's for any other number).
+// The row of a code of dialog 104: 501 or 518 (501's for any other number).
 const BeamFlexureType& beam_flexure_type(int code);
 
 }  // namespace qov::frp
