@@ -26,7 +26,7 @@ DialogSpec make() {
   DialogSpec d;
   d.id = 102;
   d.title = "QOV-101增大截面法受弯构件正截面加固设计";
-  d.width = 0;  // what the laid-out groups need
+  d.width = 478;  // the groups are laid out within it
   d.height = 300;
   ControlSpec seismic = c(1060, K::CheckBox, "抗震设计");
   seismic.checked = 0;

@@ -26,6 +26,7 @@ DialogSpec make() {
   d.id = 104;
   d.title = "QOV-501粘贴纤维复合材（单向织物布）梁正截面加固设计";
   // The width the layout rule gives the controls; the full height 300.
+  d.width = 540;  // the groups are laid out within it
   d.height = 300;
 
   ControlSpec layers = whole(1089, K::IntegerSpin, "1");

@@ -34,7 +34,7 @@ DialogSpec make() {
   DialogSpec d;
   d.id = 108;
   d.title = "QOV-206置换混凝土法受弯构件正截面承载力设计";
-  d.width = 0;  // what the laid-out groups need
+  d.width = 586;  // the groups are laid out within it
   d.height = 300;
   d.controls = {
       c(1010, K::Label, "构件名:"),

@@ -18,6 +18,7 @@ DialogSpec make() {
   DialogSpec d;
   d.id = 120;
   d.title = "QOV-601预张紧钢丝绳网片砂浆面层受弯构件正截面加固设计";
+  d.width = 534;  // the groups are laid out within it
   d.height = 300;
   d.controls = {
       c(kMemberLabel, K::Label, "构件名:"),

@@ -26,7 +26,7 @@ DialogSpec make() {
   DialogSpec d;
   d.id = 156;
   d.title = "QOV-119梁仅在受压区增大截面承载力复核";
-  d.width = 0;  // what the laid-out groups need
+  d.width = 524;  // the groups are laid out within it
   d.height = 300;
   d.controls = {
       c(1020, K::Label, "构件名："),

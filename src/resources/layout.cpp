@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -14,7 +17,19 @@ Rect face_rect(const ControlSpec& c) {
 }
 
 int text_width(const std::string& text) {
-  return static_cast<int>(std::ceil(gb_width(rtrim(text)) * 4.8)) + 3;
+  // A Chinese character (two columns) is one em of the 12-pixel font, 8.4
+  // units; digits, slashes and carets run wider than half of it, 4.8 units a
+  // column.
+  const std::string t = rtrim(text);
+  const int columns = gb_width(t);
+  int wide = 0;  // characters of two columns
+  for (std::size_t i = 0; i < t.size();) {
+    const unsigned char b = static_cast<unsigned char>(t[i]);
+    const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    if (b >= 0x80 && gb_width(t.substr(i, n)) == 2) ++wide;
+    i += n;
+  }
+  return static_cast<int>(std::ceil(wide * 8.4 + (columns - 2 * wide) * 4.8)) + 3;
 }
 
 int combo_width(int columns) {
@@ -43,26 +58,57 @@ bool is_input_kind(ControlKind k) {
 namespace {
 
 // Sizes in dialog units.
-constexpr int kRow = 18;          // one labelled field
-constexpr int kFieldH = 15;       // edit and spin fields
+constexpr int kRow = 16;          // one labelled field
+constexpr int kFieldH = 14;       // edit and spin fields
 constexpr int kLabelH = 12;
 constexpr int kCheckH = 13;
 constexpr int kButtonH = 16;
 constexpr int kComboListH = 120;  // a combo box's height with its list
 constexpr int kPad = 5;           // inside a group box, left and right
-constexpr int kCaption = 15;      // group box top to its first row
+constexpr int kCaption = 13;      // group box top to its first row
 constexpr int kBottom = 3;        // last row to the group box's bottom
+constexpr int kGapX = 2, kGapY = 3;  // between group boxes
+constexpr int kTop = 3;
 constexpr int kLeftWidth = 125;   // the preview column
 constexpr int kStatusW = 150;
 constexpr int kResultMin = 160;
 
 bool is_subscript(const ControlSpec& c) { return c.font == "Times New Roman"; }
 
+// Columns of the longest text a numeric field shows for a value of its range.
+int number_columns(const ControlSpec& c) {
+  auto shown = [&](double v) -> int {
+    if (c.kind != ControlKind::RealEdit) {
+      const long long n = static_cast<long long>(v);
+      return static_cast<int>(std::to_string(n).size());
+    }
+    if (!c.format.empty()) {
+      // "(F7.1)": the display width, or the text of the range's end when shorter.
+      const auto open = c.format.find_first_of("FfEe");
+      const auto dot = c.format.find('.');
+      if (open != std::string::npos && dot != std::string::npos && dot > open + 1) {
+        const int w = std::atoi(c.format.substr(open + 1, dot - open - 1).c_str());
+        const int d = std::atoi(c.format.substr(dot + 1).c_str());
+        const double mag = std::max(1.0, std::fabs(v));
+        const int digits = static_cast<int>(std::floor(std::log10(mag))) + 1;
+        return std::min(w, digits + 1 + d + (v < 0 ? 1 : 0));
+      }
+    }
+    return 12;
+  };
+  if (!c.has_range) return c.kind == ControlKind::RealEdit ? 12 : 11;
+  const double hi = c.hi < c.lo ? 1e9 : c.hi;
+  return std::max(shown(hi), shown(c.lo));
+}
+
 int field_width(const ControlSpec& c) {
   switch (c.kind) {
-    case ControlKind::IntegerEdit: return 40;
-    case ControlKind::IntegerSpin: return 40;
-    case ControlKind::RealEdit: return 56;
+    // The longest number of the range, 4.6 units a digit, and the frame.
+    case ControlKind::IntegerEdit:
+    case ControlKind::RealEdit:
+      return std::max(26, static_cast<int>(std::ceil(number_columns(c) * 4.6)) + 8);
+    case ControlKind::IntegerSpin:  // and its arrows
+      return std::max(30, static_cast<int>(std::ceil(number_columns(c) * 4.6)) + 18);
     case ControlKind::ComboBox: return c.item_columns > 0 ? combo_width(c.item_columns) : 56;
     case ControlKind::Edit: return 80;
     case ControlKind::MultiLineEdit: return 120;
@@ -108,18 +154,22 @@ struct Group {
   ControlSpec* box = nullptr;  // nullptr: a group without a frame
   std::vector<Row> rows;
   int label_w = 0, field_w = 0, alone_w = 0;
-  int per_column = 0, columns = 1;
+  int per_column = 1;
   int top() const { return box ? kCaption : 0; }
   int bottom() const { return box ? kBottom : 0; }
   int pad() const { return box ? kPad : 0; }
   int inner() const { return std::max(label_w + field_w, alone_w); }
+  int columns() const {
+    return rows.empty() ? 1 : static_cast<int>((rows.size() + per_column - 1) / per_column);
+  }
   int rows_height(std::size_t from, std::size_t to) const {
     int h = 0;
     for (std::size_t i = from; i < to && i < rows.size(); ++i) h += row_height(rows[i].field);
     return h;
   }
   int width() const {
-    const int w = 2 * pad() + columns * inner() + (columns - 1) * 4;
+    const int n = columns();
+    const int w = 2 * pad() + n * inner() + (n - 1) * 4;
     // A frame is at least as wide as its caption.
     return box ? std::max(w, text_width(box->text) + 10) : w;
   }
@@ -131,7 +181,7 @@ struct Group {
   }
 };
 
-void measure(Group& g, int room) {
+void measure(Group& g) {
   for (const Row& r : g.rows) {
     int lw = 0;
     for (const ControlSpec* l : r.labels) lw += text_width(l->text) + 1;
@@ -142,11 +192,6 @@ void measure(Group& g, int room) {
       g.field_w = std::max(g.field_w, field_width(*r.field));
     }
   }
-  // Rows per column so that the group fits the room (at least one).
-  g.per_column = static_cast<int>(g.rows.size());
-  while (g.per_column > 1 && g.top() + g.rows_height(0, g.per_column) + g.bottom() > room) --g.per_column;
-  if (g.per_column < 1) g.per_column = 1;
-  g.columns = g.rows.empty() ? 1 : static_cast<int>((g.rows.size() + g.per_column - 1) / g.per_column);
 }
 
 void place(Group& g, int gx, int gy) {
@@ -163,8 +208,8 @@ void place(Group& g, int gx, int gy) {
     for (ControlSpec* l : r.labels) {
       l->x = x;
       l->w = text_width(l->text);
-      if (is_subscript(*l)) l->y = y + 8, l->h = 10;
-      else l->y = y + 3, l->h = kLabelH;
+      if (is_subscript(*l)) l->y = y + 7, l->h = 9;
+      else l->y = y + 2, l->h = kLabelH;
       x += l->w + 1;
     }
     if (!r.field) continue;
@@ -174,6 +219,81 @@ void place(Group& g, int gx, int gy) {
     f.w = r.stands_alone() ? field_width(f) : g.field_w;
     f.h = field_height(f);
   }
+}
+
+// The room the groups are packed into: right of the preview column, from the
+// top down to the small height, around what stands there already (the
+// status row, controls given with positions), within the dialog's width.
+class Room {
+ public:
+  Room(int left, int right, int bottom) : left_(left), right_(right), bottom_(bottom) {}
+  // Something already standing in the room, with the gaps kept around it.
+  void take(const Rect& r) { taken_.push_back(Rect{r.x, r.y, r.w + kGapX, r.h + kGapY}); }
+  int used_right() const { return used_right_; }
+  void use_right(int x) { used_right_ = std::max(used_right_, x); }
+
+  // The place for a w × h box: the one that widens the dialog least, then
+  // the highest, then the leftmost. Within the room's width when it can be;
+  // false when no place inside the small height takes it.
+  bool find(int w, int h, int& x, int& y, int& right, bool within_width) const {
+    std::vector<int> xs = {left_}, ys = {kTop};
+    for (const Rect& t : taken_) xs.push_back(t.right()), ys.push_back(t.bottom());
+    bool found = false;
+    int best_right = 0, best_y = 0, best_x = 0;
+    for (int cx : xs) {
+      if (cx < left_ || (within_width && cx + w > right_)) continue;
+      for (int cy : ys) {
+        if (cy < kTop || cy + h > bottom_) continue;
+        const Rect r{cx, cy, w, h};
+        bool free = true;
+        for (const Rect& t : taken_)
+          if (r.intersects(t)) {
+            free = false;
+            break;
+          }
+        if (!free) continue;
+        const int wide = std::max(used_right_, cx + w);
+        if (!found || wide < best_right || (wide == best_right && (cy < best_y || (cy == best_y && cx < best_x)))) {
+          found = true;
+          best_right = wide, best_y = cy, best_x = cx;
+        }
+      }
+    }
+    if (found) x = best_x, y = best_y, right = best_right;
+    return found;
+  }
+
+ private:
+  int left_, right_, bottom_;
+  int used_right_ = 0;
+  std::vector<Rect> taken_;
+};
+
+// Places a group in the room: in as few inner columns as fit its height,
+// where it widens the dialog least; a group no arrangement fits within the
+// width goes where it widens it least.
+void pack(Group& g, Room& room) {
+  measure(g);
+  const int n = static_cast<int>(std::max<std::size_t>(g.rows.size(), 1));
+  struct Choice {
+    int per = 0, x = 0, y = 0, right = 0;
+  } best;
+  bool found = false;
+  for (bool within : {true, false}) {
+    for (int per = n; per >= 1; --per) {
+      g.per_column = per;
+      int x = 0, y = 0, right = 0;
+      if (!room.find(g.width(), g.height(), x, y, right, within)) continue;
+      if (!found || right < best.right) best = {per, x, y, right}, found = true;
+    }
+    if (found) break;
+  }
+  if (!found) best = {1, room.used_right() + kGapX, kTop, 0};
+  g.per_column = best.per;
+  place(g, best.x, best.y);
+  const Rect r{best.x, best.y, g.width(), g.height()};
+  room.take(r);
+  room.use_right(r.right());
 }
 
 }  // namespace
@@ -264,11 +384,9 @@ void lay_out(DialogSpec& d, int small_height) {
   const int x0 = left_right + 3;
   const int status_y = small_height - 21;
   int x = x0;
-  int room_bottom = status_y - 3;
   if (status_frame) {
     status_frame->x = x0, status_frame->y = status_y - 16;
     status_frame->w = kStatusW + 2 * kPad, status_frame->h = 36;
-    room_bottom = status_frame->y - 2;
     x = x0 + kPad;
   }
   if (status) {
@@ -281,22 +399,24 @@ void lay_out(DialogSpec& d, int small_height) {
   }
   int right = x - 6;
 
-  // Groups in columns right of the preview.
-  const int top = 3, room = room_bottom - top;
-  int cx = x0, cy = top, col_w = 0;
-  for (Group& g : groups) {
-    measure(g, room);
-    const int gh = g.height();
-    if (cy > top && cy + gh > room_bottom) {
-      cx += col_w + 2;
-      cy = top;
-      col_w = 0;
-    }
-    place(g, cx, cy);
-    cy += gh + 3;
-    col_w = std::max(col_w, g.width());
-    right = std::max(right, cx + col_w);
+  // Groups right of the preview, above and beside the status row, within the
+  // dialog's width (the given one, or at most kMaxDialogWidth): a group that
+  // does not fit beside the others goes under them, in more inner columns
+  // when it is taller than the room.
+  const int width_limit = d.width > 0 ? d.width : kMaxDialogWidth;
+  Room room(x0, width_limit - 3, small_height - 3);
+  room.use_right(right);
+  for (const ControlSpec& c : d.controls) {
+    if (unplaced(c) && !(status_frame == &c || status == &c || is_button(c))) continue;
+    if (is_result_box(c) || c.kind == ControlKind::Picture || c.id == kMemberName ||
+        &c == member_label)
+      continue;
+    const Rect r = face_rect(c);
+    if (r.bottom() > small_height || r.right() <= x0 - 3) continue;
+    room.take(r);
   }
+  for (Group& g : groups) pack(g, room);
+  right = std::max(right, room.used_right());
 
   if (d.width == 0) d.width = right + 4;
   if (d.height == 0) d.height = small_height + kResultMin + 5;

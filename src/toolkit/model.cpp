@@ -82,7 +82,9 @@ void changed_inside(Model& m, int id) {
 bool Model::user_set_text(int id, const std::string& text) {
   Field* f = user_field(*this, id);
   if (!f || !is_input(f->spec->kind)) return false;
-  if (!accepts(*f, text)) return false;
+  // The field shows what was typed, a number or not: "计算" refuses a text
+  // that is no number in the field's range (text_problem), and until then it
+  // reads as 0.
   f->text = rtrim(text);
   changed_inside(*this, id);
   return true;
@@ -171,6 +173,51 @@ bool accepts(const Field& f, const std::string& text) {
     default:
       return true;
   }
+}
+
+TextProblem text_problem(const Field& f, const std::string& text) {
+  const ControlSpec& s = *f.spec;
+  const bool numeric = s.kind == ControlKind::IntegerEdit || s.kind == ControlKind::IntegerSpin ||
+                       s.kind == ControlKind::RealEdit;
+  if (!numeric) return TextProblem::None;
+  const std::string t = trim(text);
+  if (t.empty()) return TextProblem::Empty;
+  if (s.kind == ControlKind::RealEdit) {
+    float v = 0;
+    if (!parse_decimal_float(t, v)) return TextProblem::NoNumber;
+  } else {
+    long long v = 0;
+    if (!parse_decimal_integer(t, v) || v < -2147483648LL || v > 2147483647LL) {
+      // A real, or an integer beyond 32 bits, written into an integer field.
+      double r = 0;
+      return parse_decimal_real(t, r) ? TextProblem::OutOfRange : TextProblem::NoNumber;
+    }
+  }
+  return accepts(f, t) ? TextProblem::None : TextProblem::OutOfRange;
+}
+
+std::string field_label(const Dialog& d, int id) {
+  if (!d.spec) return "";
+  const auto& controls = d.spec->controls;
+  std::size_t at = controls.size();
+  for (std::size_t i = 0; i < controls.size(); ++i)
+    if (controls[i].id == id) at = i;
+  if (at == controls.size()) return "";
+  auto text_of = [&](const ControlSpec& c) {
+    auto it = d.fields.find(c.id);
+    return trim(it != d.fields.end() ? it->second.text : c.text);
+  };
+  // The labels right before the field, in their order (a letter and its
+  // subscript are two labels).
+  std::size_t first = at;
+  while (first > 0 && controls[first - 1].kind == ControlKind::Label) --first;
+  std::string name;
+  for (std::size_t i = first; i < at; ++i) name += text_of(controls[i]);
+  if (!name.empty()) return name;
+  // Else the caption of the group box the field stands in.
+  for (std::size_t i = at; i-- > 0;)
+    if (controls[i].kind == ControlKind::GroupBox) return text_of(controls[i]);
+  return "";
 }
 
 std::string format_real(double value, const std::string& format) {

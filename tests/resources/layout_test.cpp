@@ -219,6 +219,49 @@ TEST(Layout, EveryDialogResourceKeepsItsInputsApartAndInside) {
   }
 }
 
+// A group box and any other control or group box either lie apart or one
+// holds the other whole: no frame runs through a field, a label or another
+// frame. Over every dialog resource, so that a dialog is covered once it is
+// listed in dialog_list.inc.
+TEST(Layout, EveryDialogsGroupBoxesHoldOrClearEveryOtherControl) {
+  for (const DialogSpec* d : all_dialogs()) {
+    for (const ControlSpec& box : d->controls) {
+      if (box.kind != K::GroupBox) continue;
+      const Rect rb = face_rect(box);
+      for (const ControlSpec& c : d->controls) {
+        if (&c == &box) continue;
+        const Rect rc = face_rect(c);
+        if (!rb.intersects(rc) || rb.contains(rc)) continue;
+        // A group box inside another is checked from the outer one.
+        if (c.kind == K::GroupBox && rc.contains(rb)) continue;
+        ADD_FAILURE() << "dialog " << d->id << ": group box " << box.id << " \"" << box.text
+                      << "\" runs through control " << c.id << " \"" << c.text << "\"";
+      }
+    }
+  }
+}
+
+// Every dialog fits a screen of 1024 x 768 pixels: at most 1000 pixels wide
+// (kMaxDialogWidth units), its full height within 700 pixels; a dialog laid
+// out within a given width keeps it.
+TEST(Layout, EveryDialogFitsA1024By768Screen) {
+  for (const DialogSpec* d : all_dialogs()) {
+    EXPECT_LE(d->width, kMaxDialogWidth) << "dialog " << d->id << " is " << d->width * kDialogUnitX << " px wide";
+    EXPECT_LE(d->height * kDialogUnitY, 700) << "dialog " << d->id;
+  }
+}
+
+// The layout rule wraps groups under one another rather than widening a
+// dialog beyond the width it is given.
+TEST(Layout, GroupsWrapWithinAGivenWidth) {
+  DialogSpec u = unplaced_dialog();
+  const DialogSpec free = laid_out(u, 145);
+  u.width = free.width - 60;
+  const DialogSpec d = laid_out(u, 145);
+  check_layout(d, 145);
+  EXPECT_EQ(d.width, free.width - 60);
+}
+
 // Every combo box of every dialog resource is as wide as the longest item
 // its dialog routines put in needs.
 TEST(Layout, EveryComboBoxIsAsWideAsItsLongestItem) {
