@@ -58,7 +58,7 @@ MainWindow::MainWindow(QtFrontEnd& front) : front_(front) {
   // The twelve method groups side by side on a bar 1024 pixels wide: the
   // dialogs' font, and narrow margins around each title.
   menuBar()->setFont(resource_font("MS Sans Serif", 12, 400));
-  menuBar()->setStyleSheet("QMenuBar::item { padding: 3px 5px; }");
+  menuBar()->setStyleSheet("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 3px; }");
   // The size the program asks for, or the screen less the window frame's
   // room (title bar and borders) on a smaller screen, frame and all on it.
   const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();

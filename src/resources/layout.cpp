@@ -16,20 +16,37 @@ Rect face_rect(const ControlSpec& c) {
   return r;
 }
 
+namespace {
+// Advances of the printable ASCII characters (32 to 126) in the dialogs'
+// 12-pixel sans-serif face (Noto Sans CJK), in hundredths of a pixel.
+constexpr short kAsciiAdvance[95] = {
+    269, 388, 569, 666, 666, 1105, 816, 334, 406, 406, 560, 666, 334, 416, 334, 470,   //  !"#$%&'()*+,-./
+    666, 666, 666, 666, 666, 666, 666, 666, 666, 666, 334, 334, 666, 666, 666, 569,    // 0-9:;<=>?
+    1135, 730, 788, 766, 826, 707, 662, 827, 874, 352, 642, 775, 652, 974, 868, 890,   // @A-O
+    760, 890, 762, 715, 719, 865, 690, 1054, 688, 637, 724, 406, 470, 406, 666, 671,   // P-Z[\]^_
+    727, 676, 742, 612, 744, 665, 390, 677, 728, 330, 330, 662, 341, 1111, 732, 727,   // `a-o
+    744, 744, 466, 562, 452, 728, 625, 962, 598, 625, 570, 406, 324, 406, 666};        // p-z{|}~
+}  // namespace
+
 int text_width(const std::string& text) {
-  // A Chinese character (two columns) is one em of the 12-pixel font, 8.4
-  // units; digits, slashes and carets run wider than half of it, 4.8 units a
-  // column.
+  // Pixels of the text in the 12-pixel face: ASCII by its advances, a
+  // character of two GB2312 columns one em (12 pixels, an upper bound for
+  // Greek letters), any other character half of it; then dialog units and
+  // 3 units of margin.
   const std::string t = rtrim(text);
-  const int columns = gb_width(t);
-  int wide = 0;  // characters of two columns
+  int hundredths = 0;
   for (std::size_t i = 0; i < t.size();) {
     const unsigned char b = static_cast<unsigned char>(t[i]);
-    const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    if (b >= 0x80 && gb_width(t.substr(i, n)) == 2) ++wide;
+    if (b < 0x80) {
+      hundredths += b >= 32 && b < 127 ? kAsciiAdvance[b - 32] : 600;
+      ++i;
+      continue;
+    }
+    const std::size_t n = b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    hundredths += gb_width(t.substr(i, n)) == 2 ? 1200 : 600;
     i += n;
   }
-  return static_cast<int>(std::ceil(wide * 8.4 + (columns - 2 * wide) * 4.8)) + 3;
+  return static_cast<int>(std::ceil(hundredths / 100.0 / kDialogUnitX)) + 3;
 }
 
 int combo_width(int columns) {
@@ -65,8 +82,8 @@ constexpr int kCheckH = 13;
 constexpr int kButtonH = 16;
 constexpr int kComboListH = 120;  // a combo box's height with its list
 constexpr int kPad = 5;           // inside a group box, left and right
-constexpr int kCaption = 13;      // group box top to its first row
-constexpr int kBottom = 3;        // last row to the group box's bottom
+constexpr int kCaption = 12;      // group box top to its first row
+constexpr int kBottom = 2;        // last row to the group box's bottom
 constexpr int kGapX = 2, kGapY = 3;  // between group boxes
 constexpr int kTop = 3;
 constexpr int kLeftWidth = 125;   // the preview column
@@ -141,10 +158,15 @@ bool is_button(const ControlSpec& c) {
 struct Row {
   std::vector<ControlSpec*> labels;
   ControlSpec* field = nullptr;
+  // Radio buttons of the field's group that follow it, side by side with it
+  // (or the field a check box names).
+  std::vector<ControlSpec*> more;
+  // A label that ends its group with no field after it, after the field.
+  std::vector<ControlSpec*> after;
   // A check box, radio button, combo box with long items or lone label: it
   // stands after its labels at its own width.
   bool stands_alone() const {
-    return !field || field->kind == ControlKind::CheckBox ||
+    return !field || !after.empty() || field->kind == ControlKind::CheckBox ||
            field->kind == ControlKind::RadioButton ||
            (field->kind == ControlKind::ComboBox && field->item_columns > 0);
   }
@@ -186,7 +208,10 @@ void measure(Group& g) {
     int lw = 0;
     for (const ControlSpec* l : r.labels) lw += text_width(l->text) + 1;
     if (r.stands_alone()) {
-      g.alone_w = std::max(g.alone_w, lw + (r.field ? field_width(*r.field) : 0));
+      int fw = r.field ? field_width(*r.field) : 0;
+      for (const ControlSpec* m : r.more) fw += 4 + field_width(*m);
+      for (const ControlSpec* a : r.after) fw += 2 + text_width(a->text);
+      g.alone_w = std::max(g.alone_w, lw + fw);
     } else {
       g.label_w = std::max(g.label_w, lw);
       g.field_w = std::max(g.field_w, field_width(*r.field));
@@ -218,6 +243,16 @@ void place(Group& g, int gx, int gy) {
     f.y = f.kind == ControlKind::CheckBox || f.kind == ControlKind::RadioButton ? y + 1 : y;
     f.w = r.stands_alone() ? field_width(f) : g.field_w;
     f.h = field_height(f);
+    x = f.x + f.w + 4;
+    for (ControlSpec* m : r.more) {
+      m->x = x, m->y = f.y, m->w = field_width(*m), m->h = field_height(*m);
+      x += m->w + 4;
+    }
+    x -= 2;
+    for (ControlSpec* a : r.after) {
+      a->x = x, a->y = y + 2, a->w = text_width(a->text), a->h = kLabelH;
+      x += a->w + 1;
+    }
   }
 }
 
@@ -269,31 +304,70 @@ class Room {
   std::vector<Rect> taken_;
 };
 
+// Where a group goes: rows per inner column and its top left corner.
+struct Spot {
+  int per = 1, x = 0, y = 0;
+};
+
 // Places a group in the room: in as few inner columns as fit its height,
 // where it widens the dialog least; a group no arrangement fits within the
 // width goes where it widens it least.
-void pack(Group& g, Room& room) {
-  measure(g);
+Spot pack(Group& g, Room& room) {
   const int n = static_cast<int>(std::max<std::size_t>(g.rows.size(), 1));
-  struct Choice {
-    int per = 0, x = 0, y = 0, right = 0;
-  } best;
+  Spot best;
+  int best_right = 0;
   bool found = false;
   for (bool within : {true, false}) {
     for (int per = n; per >= 1; --per) {
       g.per_column = per;
       int x = 0, y = 0, right = 0;
       if (!room.find(g.width(), g.height(), x, y, right, within)) continue;
-      if (!found || right < best.right) best = {per, x, y, right}, found = true;
+      if (!found || right < best_right) best = {per, x, y}, best_right = right, found = true;
     }
     if (found) break;
   }
-  if (!found) best = {1, room.used_right() + kGapX, kTop, 0};
+  if (!found) best = {1, room.used_right() + kGapX, kTop};
   g.per_column = best.per;
-  place(g, best.x, best.y);
   const Rect r{best.x, best.y, g.width(), g.height()};
   room.take(r);
   room.use_right(r.right());
+  return best;
+}
+
+// Packs the groups in the table's order and in a few others (tallest,
+// widest, largest first) and keeps the narrowest result, the table's order
+// when it is as narrow as any.
+void pack_all(std::vector<Group>& groups, const Room& empty) {
+  for (Group& g : groups) measure(g);
+  std::vector<std::size_t> order(groups.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  auto by = [&](auto key) {
+    std::vector<std::size_t> o = order;
+    std::stable_sort(o.begin(), o.end(), [&](std::size_t a, std::size_t b) { return key(a) > key(b); });
+    return o;
+  };
+  auto tall = [&](std::size_t i) {
+    groups[i].per_column = static_cast<int>(std::max<std::size_t>(groups[i].rows.size(), 1));
+    return groups[i].height();
+  };
+  auto wide = [&](std::size_t i) {
+    groups[i].per_column = static_cast<int>(std::max<std::size_t>(groups[i].rows.size(), 1));
+    return groups[i].width();
+  };
+  const std::vector<std::vector<std::size_t>> orders = {
+      order, by(tall), by(wide), by([&](std::size_t i) { return tall(i) * wide(i); })};
+  std::vector<Spot> best;
+  int best_right = 0;
+  for (const auto& o : orders) {
+    Room room = empty;
+    std::vector<Spot> spots(groups.size());
+    for (std::size_t i : o) spots[i] = pack(groups[i], room);
+    if (best.empty() || room.used_right() < best_right) best = spots, best_right = room.used_right();
+  }
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    groups[i].per_column = best[i].per;
+    place(groups[i], best[i].x, best[i].y);
+  }
 }
 
 }  // namespace
@@ -348,10 +422,50 @@ void lay_out(DialogSpec& d, int small_height) {
         open_group = static_cast<int>(groups.size()) - 1;
       }
       auto& rows = groups[open_group].rows;
+      // A radio button right after one of its group (at most three a row).
+      if (c.kind == ControlKind::RadioButton && !rows.empty() && rows.back().field &&
+          rows.back().field->kind == ControlKind::RadioButton &&
+          rows.back().field->group == c.group && rows.back().more.size() < 2) {
+        rows.back().more.push_back(&c);
+        continue;
+      }
+      // A field without labels right after a check box: the box names it and
+      // it stands beside the box ("抗震设计" and the building class list).
+      if (c.kind != ControlKind::Label && !rows.empty() && rows.back().field &&
+          rows.back().field->kind == ControlKind::CheckBox && rows.back().more.empty()) {
+        rows.back().more.push_back(&c);
+        continue;
+      }
       if (rows.empty() || rows.back().field) rows.emplace_back();
       if (c.kind == ControlKind::Label) rows.back().labels.push_back(&c);
       else rows.back().field = &c;
     }
+  }
+
+  // A group of radio buttons only stands them in rows: its inner columns set
+  // them side by side where that fits better.
+  for (Group& g : groups) {
+    bool radios = true;
+    for (const Row& r : g.rows)
+      radios = radios && r.labels.empty() && r.field && r.field->kind == ControlKind::RadioButton;
+    if (!radios) continue;
+    std::vector<Row> rows;
+    for (const Row& r : g.rows) {
+      rows.push_back(Row{{}, r.field, {}, {}});
+      for (ControlSpec* m : r.more) rows.push_back(Row{{}, m, {}, {}});
+    }
+    g.rows = rows;
+  }
+
+  // A label that ends a group with no field after it follows the field
+  // before it on its row ("粘 [n] 层厚 [t] 纤维布；").
+  for (Group& g : groups) {
+    if (g.rows.size() < 2) continue;
+    Row& last = g.rows.back();
+    Row& before = g.rows[g.rows.size() - 2];
+    if (last.field || last.labels.empty() || !before.field || !before.after.empty()) continue;
+    before.after = last.labels;
+    g.rows.pop_back();
   }
 
   // Left column: member name, preview, hints.
@@ -382,11 +496,11 @@ void lay_out(DialogSpec& d, int small_height) {
 
   // Status row at the foot of the small height.
   const int x0 = left_right + 3;
-  const int status_y = small_height - 21;
+  const int status_y = small_height - 18;
   int x = x0;
   if (status_frame) {
     status_frame->x = x0, status_frame->y = status_y - 16;
-    status_frame->w = kStatusW + 2 * kPad, status_frame->h = 36;
+    status_frame->w = kStatusW + 2 * kPad, status_frame->h = small_height - 1 - status_frame->y;
     x = x0 + kPad;
   }
   if (status) {
@@ -415,10 +529,25 @@ void lay_out(DialogSpec& d, int small_height) {
     if (r.bottom() > small_height || r.right() <= x0 - 3) continue;
     room.take(r);
   }
-  for (Group& g : groups) pack(g, room);
-  right = std::max(right, room.used_right());
+  pack_all(groups, room);
+  // The width the packed groups take.
+  {
+    int used = right;
+    for (const Group& g : groups)
+      for (const Row& r : g.rows) {
+        for (const ControlSpec* l : r.labels) used = std::max(used, l->x + l->w);
+        if (r.field) used = std::max(used, face_rect(*r.field).right());
+        for (const ControlSpec* m : r.more) used = std::max(used, m->x + m->w);
+        for (const ControlSpec* a : r.after) used = std::max(used, a->x + a->w);
+      }
+    for (const Group& g : groups)
+      if (g.box) used = std::max(used, g.box->x + g.box->w);
+    right = used;
+  }
 
-  if (d.width == 0) d.width = right + 4;
+  // A dialog whose groups do not fit the width it is given grows to hold
+  // them (the layout tests hold every dialog within kMaxDialogWidth).
+  if (d.width == 0 || d.width < right + 4) d.width = right + 4;
   if (d.height == 0) d.height = small_height + kResultMin + 5;
   if (result) {
     result->x = 2, result->y = small_height + 3;

@@ -1,5 +1,6 @@
 #include "toolkit/model.h"
 
+#include <algorithm>
 #include <regex>
 
 #include "platform/decimal.h"
@@ -199,22 +200,51 @@ TextProblem text_problem(const Field& f, const std::string& text) {
 std::string field_label(const Dialog& d, int id) {
   if (!d.spec) return "";
   const auto& controls = d.spec->controls;
-  std::size_t at = controls.size();
-  for (std::size_t i = 0; i < controls.size(); ++i)
-    if (controls[i].id == id) at = i;
-  if (at == controls.size()) return "";
+  const ControlSpec* field = d.spec->find(id);
+  if (!field) return "";
   auto text_of = [&](const ControlSpec& c) {
     auto it = d.fields.find(c.id);
     return trim(it != d.fields.end() ? it->second.text : c.text);
   };
-  // The labels right before the field, in their order (a letter and its
-  // subscript are two labels).
+  // The labels on the field's row that end just left of it: the nearest one,
+  // and the ones that run into it from the left (a letter and its subscript,
+  // "b'" and "f"), in their order.
+  const Rect f = face_rect(*field);
+  auto beside = [&](const ControlSpec& l) {
+    return l.kind == ControlKind::Label && l.w > 0 && l.y < f.bottom() && l.y + l.h > f.y &&
+           l.x + l.w <= f.x + 3 && l.x + l.w >= f.x - 20 && !trim(text_of(l)).empty();
+  };
+  std::vector<const ControlSpec*> row;
+  for (const ControlSpec& l : controls)
+    if (beside(l)) row.push_back(&l);
+  if (!row.empty()) {
+    std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->x < b->x; });
+    std::string name = text_of(*row.back());
+    int left = row.back()->x;
+    // Further labels that end where the name begins.
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (const ControlSpec& l : controls) {
+        if (l.kind != ControlKind::Label || l.w <= 0 || l.y >= f.bottom() || l.y + l.h <= f.y) continue;
+        const int end = l.x + l.w;
+        if (l.x < left && end >= left - 3 && end <= left + 3) {
+          name = text_of(l) + name;
+          left = l.x;
+          grew = true;
+        }
+      }
+    }
+    return name;
+  }
+  // Else the labels right before it in the resource, else the caption of the
+  // group box it stands in.
+  std::size_t at = 0;
+  while (at < controls.size() && controls[at].id != id) ++at;
   std::size_t first = at;
   while (first > 0 && controls[first - 1].kind == ControlKind::Label) --first;
   std::string name;
   for (std::size_t i = first; i < at; ++i) name += text_of(controls[i]);
   if (!name.empty()) return name;
-  // Else the caption of the group box the field stands in.
   for (std::size_t i = at; i-- > 0;)
     if (controls[i].kind == ControlKind::GroupBox) return text_of(controls[i]);
   return "";

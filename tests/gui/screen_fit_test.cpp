@@ -136,6 +136,28 @@ TEST_F(GuiTest, EveryBuiltDialogFitsA1024By768Screen) {
   EXPECT_GT(opened, 0);
 }
 
+// Every dialog resource of dialog_list.inc, loaded as it stands (at its full
+// height, before any type adapts it): on the screen whole, and no group box
+// through another control on the Qt front end.
+TEST_F(GuiTest, EveryDialogResourceFitsTheScreenAndKeepsItsGroupBoxesClear) {
+  for (const DialogSpec* spec : all_dialogs()) {
+    SCOPED_TRACE("dialog " + std::to_string(spec->id));
+    tk::reset_model();
+    front = std::make_unique<QtFrontEnd>();
+    front->install();
+    WinKitStart();
+    WDialogLoad(spec->id);
+    WDialogShow(-1, 125, 0, 2);
+    front->sync();
+    process_events();
+    DialogWindow* d = front->dialog_window(spec->id);
+    ASSERT_NE(d, nullptr);
+    expect_fits_the_screen(d, "dialog " + std::to_string(spec->id));
+    expect_group_boxes_clear(d, spec->id);
+    save_screenshot(d, "resource-" + std::to_string(spec->id) + ".png");
+  }
+}
+
 // A summary longer than the status line shows from its first character,
 // the whole of it in the tooltip.
 TEST_F(GuiTest, TheStatusLineShowsASummaryFromItsStart) {

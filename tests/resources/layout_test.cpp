@@ -153,9 +153,10 @@ TEST(Layout, PlacesADialogWithoutPositionsAt145) {
 }
 
 TEST(Layout, ATightSmallHeightSplitsGroupsIntoColumns) {
-  // At 110 units a five-row group no longer fits above the status row.
-  const DialogSpec d = laid_out(unplaced_dialog(), 110);
-  check_layout(d, 110);
+  // At 90 units a five-row group no longer fits above or beside the status
+  // row.
+  const DialogSpec d = laid_out(unplaced_dialog(), 90);
+  check_layout(d, 90);
   EXPECT_NE(d.find(1035)->x, d.find(1040)->x);
 }
 
