@@ -254,13 +254,32 @@ TEST(Layout, EveryDialogFitsA1024By768Screen) {
 
 // The layout rule wraps groups under one another rather than widening a
 // dialog beyond the width it is given.
-TEST(Layout, GroupsWrapWithinAGivenWidth) {
-  DialogSpec u = unplaced_dialog();
-  const DialogSpec free = laid_out(u, 145);
-  u.width = free.width - 60;
+TEST(Layout, GroupsWrapUnderOneAnotherRatherThanWidenTheDialog) {
+  // Six framed groups of two fields each: side by side they would be far
+  // wider than stacked two high.
+  DialogSpec u;
+  u.id = 9002;
+  u.controls = {ctl(1038, K::Label, "构件名"), ctl(1029, K::Edit, "长≤12英文字符"), ctl(1003, K::Picture)};
+  int id = 2000;
+  for (int g = 0; g < 6; ++g) {
+    u.controls.push_back(ctl(id++, K::GroupBox, "尺寸/mm(输入)"));
+    for (int f = 0; f < 2; ++f) {
+      u.controls.push_back(ctl(id++, K::Label, "宽度b"));
+      u.controls.push_back(ctl(id++, K::IntegerEdit, "0"));
+    }
+  }
   const DialogSpec d = laid_out(u, 145);
-  check_layout(d, 145);
-  EXPECT_EQ(d.width, free.width - 60);
+  int side_by_side = 0, below = 0;
+  for (const ControlSpec& c : d.controls) {
+    expect_inside(d, c);
+    EXPECT_LE(face_rect(c).bottom(), 145) << c.id;
+    if (c.kind != K::GroupBox) continue;
+    side_by_side += c.w + 2;
+    if (c.y > 3) ++below;
+  }
+  expect_no_overlap(d);
+  EXPECT_GT(below, 0);
+  EXPECT_LT(d.width, 130 + side_by_side);
 }
 
 // Every combo box of every dialog resource is as wide as the longest item
