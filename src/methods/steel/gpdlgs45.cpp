@@ -238,7 +238,7 @@ void GPDLGS45(int MODE, const int& LPATH, std::string& PATH, const Beam110Type& 
     record += Iw(v, 6) + ",";
   record += Fw(x.As0, 11, 2) + "," + Fw(x.As0p, 11, 2) + "," + Fw(x.Aspp, 11, 2) + "," +
             Fw(x.M0k, 11, 2) + "," + Fw(x.M, 11, 2);
-  if (type.plate_given) record += "," + Iw(x.tsp, 5);
+  if (type.plate_given) record += "," + Iw(x.tsp, 5) + ",";
   write_input_file(file,
                    {record, kHeader, std::string(kNames) + (type.plate_given ? ",TSP" : "")});
 
