@@ -1,7 +1,7 @@
 // Dialog 101: rectangular column strengthened by steel on its faces or
 // corners. The prestressed-strut checks 305, 306, 307 and the bonded-steel
 // columns 403, 404, 409 load it; each type names, blanks and hides what it
-// does not use. The controls are placed by the layout rule; the field table
+// does not use. The field table
 // gives every numeric field the range that every input-data record keeping it
 // holds (integers I7; A's0 and N F9.2, the moments F11.2).
 #include "resources/builtin.h"
@@ -36,7 +36,7 @@ DialogSpec make() {
   DialogSpec d;
   d.id = 101;
   d.title = "QOV-305双侧型钢预应力撑杆加固轴心受压柱复核";
-  d.width = 0;  // what the laid-out groups need
+  d.width = 665;
   d.height = 280;
   d.controls = {
       c(1044, K::Label, "构件名："),
@@ -93,7 +93,40 @@ DialogSpec make() {
       c(2, K::PushButton, "关闭"),
       c(1050, K::MultiLineEdit, "等待计算"),
   };
-  return laid_out(d, 122);
+  // The groups stand in one row right of the preview at the small height
+  // 122 (the layout rule would stack them wider than a screen); the member
+  // name, the preview, the status row and the result box follow the rule.
+  const struct {
+    int id, x, y, w, h;
+  } placed[] = {
+      // Section
+      {1001, 129, 2, 90, 60}, {1002, 134, 15, 10, 12}, {1086, 146, 13, 68, 14},
+      {1005, 134, 30, 10, 12}, {1089, 146, 28, 68, 14}, {1006, 134, 45, 6, 12},
+      {1020, 140, 50, 10, 9}, {1018, 150, 45, 14, 12}, {1022, 164, 50, 10, 9},
+      {1057, 176, 43, 38, 14},
+      // Strengths
+      {1012, 221, 2, 95, 47}, {1071, 226, 15, 30, 12}, {1035, 258, 13, 53, 120},
+      {1075, 226, 30, 30, 12}, {1036, 258, 28, 53, 120},
+      // Steel
+      {1013, 318, 2, 105, 62}, {1078, 323, 15, 20, 12}, {1037, 347, 13, 71, 120},
+      {1085, 323, 30, 20, 12}, {1039, 347, 28, 71, 120}, {1008, 323, 45, 14, 12},
+      {1011, 337, 50, 6, 9}, {1010, 344, 45, 18, 12}, {1059, 365, 43, 53, 14},
+      // Other input, the prestress below it
+      {1063, 425, 2, 145, 90}, {1079, 430, 15, 72, 12}, {1042, 503, 13, 62, 14},
+      {1080, 430, 30, 72, 12}, {1007, 503, 28, 62, 14}, {1186, 430, 45, 72, 12},
+      {1015, 503, 43, 62, 14}, {1187, 430, 60, 72, 12}, {1017, 503, 58, 62, 14},
+      {1188, 430, 75, 72, 12}, {1019, 503, 73, 62, 14}, {1049, 430, 96, 110, 12},
+      {1119, 542, 94, 28, 14},
+      // Method, seismic design and the factor gamma_RE
+      {1009, 572, 2, 90, 72}, {1110, 577, 14, 60, 12}, {1111, 577, 28, 60, 12},
+      {1060, 577, 42, 60, 13}, {1040, 577, 56, 80, 120}, {1112, 577, 78, 60, 12},
+      {1115, 577, 92, 60, 12},
+  };
+  for (const auto& p : placed)
+    for (ControlSpec& ctl : d.controls)
+      if (ctl.id == p.id) ctl.x = p.x, ctl.y = p.y, ctl.w = p.w, ctl.h = p.h;
+  lay_out(d, 122);
+  return d;
 }
 
 }  // namespace
