@@ -120,3 +120,35 @@ TEST(Type404, SeismicReducesTheEccentricity) {
   });
   expect_typesets(s);
 }
+
+// Only the angles reach their strength: the moment equation about the
+// tension bars. L75x8, N 1500, e0 200: ei = 220, e = 456.5.
+//   B = 1550400 + 1852236 - 1500000 = 1902636; x = 267.2 (sigma_s0 249.0
+//   <= 360, sigma_a 310.4 > 215: state 1)
+//   A' = 2860, B' = -5720 x 460 = -2631200
+//   C' = 1500000 x 430 - 360 x 1520 x 420 - 0.9 x 215 x 2300 x 446.5
+//        - 0.9 x 215 x 2300 x 26.5 = 204667350
+//   sqrt(B'^2 - 4 A' C') = 2140518; the larger root 834.2 lies beyond 200 mm:
+//   x = (2631200 - 2140518) / 5720 = 85.8; then the bars yield (state 2),
+//   x >= 2a = 80 stays.
+//   Ne = 1500 x 0.4565 = 684.75
+//   Mu = 5720 x 85.78 x (486.5 - 42.89) + 547200 x 446.5 - 547200 x 26.5
+//        + 0.9 x 215 x 2300 x 473 = 658.00 kN*m < Ne
+TEST(Type404, AnglesAtTheirStrengthTakeTheMomentEquation) {
+  Session s;
+  PlatedColumn x = column(23, 200);
+  x.N = 1500;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("Z1", 404), {
+      R"(求解，得$x=  267.2mm$\\[9pt])",
+      R"($\sigma_a>f_a$,\ 取$\sigma_a=f_a$\\[9pt])",
+      R"($A=1.00\times14.3\times 400/2= 2860.0$\\[9pt])",
+      R"($B=-\alpha_1f_{c0}b(h-a_s)=-1.00\times14.3\times 400\times( 500- 40)=  -2631200.0$\\[9pt])",
+      R"(重新解方程，求得$x=   85.8mm$\\[9pt])",
+      R"($Ne=     1500.00\times  0.4565=      684.75kN\bullet m$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {" N×e=      684.75＞         658.00kN·m, 所选角钢不满足承载力要求！"});
+  EXPECT_EQ(r.statuses().back(), "Ne=684.75>=658.00,所选角钢不满足！");
+  expect_typesets(s);
+}
