@@ -370,6 +370,11 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
       message("跨内双支点时，L2不能等于或小于0 ！", "错误！");
       NERR = 1;
     }
+    // The span enters every force-method term and the deflections.
+    if (v.LH0 <= 0) {
+      message("跨度lo不能等于或小于0 ！", "错误！");
+      NERR = 1;
+    }
     WDialogGetInteger(kLx, v.LX);
     if (v.LX <= 0) {
       message("张拉长度L不能等于或小于0 ！", "错误！");
