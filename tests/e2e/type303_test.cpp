@@ -365,6 +365,18 @@ TEST(Type303, NoStrutHrbTiePointLoad) {
 //   M 400 > Mu = 375.92 of the first case: the tie is not enough.
 //   dP 200 in the third case: omega = 200 x 36/8 = 900, dNp = 5 x 11.4025 =
 //     57.01 kN, sigma = 194.63 + 57.01 = 251.6 > 240.
+//   Basket section b'f 500, h'f 120, u 150, As 628, A's 226 (a' 40), Ap 100,
+//     M 150: T = 1012.14 x 100 + 360 x (628 - 226) = 245934 N;
+//     x = (245934 + 14.3 x 250 x 150)/(14.3 x 500) = 109.4 < u, again in the
+//     web: 245934/3575 = 68.8 < 2a' = 80, so x = 80;
+//     Mu = 1012.14 x 100 x (700 - 40) + 360 x 628 x (560 - 40) = 184.36 >= 150,
+//     then the end (no crack width or deflection for a basket section).
+//   T section 250 x 300 (h0 260), b'f 500, h'f 150, Ap 450, M 250: Mu0 =
+//     452160 x (260 - 31.62) = 103.26 (zone in the flange);
+//     x = (1012.14 x 450 + 452160)/(14.3 x 500) = 126.9 <= h'f, but above
+//     0.85 x 0.5176 x 260 = 114.4: x = 114.4 (the zone of a flange as deep
+//     as the limit is held to it as in a rectangle);
+//     Mu = 7150 x 114.39 x (400 - 57.2) - 452160 x 140 = 217.1 < 250.
 //   Anchorage set 50: sigma_l1 = 50 x 195000/6200 = 1572.6 > sigma_con 1116,
 //     no effective prestress is left.
 struct EarlyEnd {
@@ -373,6 +385,7 @@ struct EarlyEnd {
   std::string status;
   std::string last_result;
   std::string absent_from_book;
+  std::string in_book = "";
 };
 
 class Type303Ends : public ::testing::TestWithParam<EarlyEnd> {};
@@ -390,6 +403,7 @@ TEST_P(Type303Ends, StatusResultAndBook) {
   EXPECT_EQ(lines.back(), c.last_result);
   const std::string book = s.book("L303", 303);
   EXPECT_EQ(book.find(c.absent_from_book), std::string::npos);
+  if (!c.in_book.empty()) expect_in_order(book, {c.in_book});
   expect_typesets(s, "L303");
 }
 
@@ -414,6 +428,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "σp+△Nq/Ap>σcon,考虑预应力损失后不满足GB50367-2013式(7.3.1-2)要求",
                  " σp+△Nq/Ap>σcon,考虑预应力损失后不满足GB50367-2013式(7.3.1-2)要求",
                  "7)验算正截面承载力"},
+        EarlyEnd{"BasketSectionEndsAfterTheCapacity",
+                 [](Beam& t) {
+                   t.bf = 500, t.hf = 120, t.u = 150, t.ap2 = 40, t.Asp = 226, t.As = 628;
+                   t.Ap = 100, t.M = 150;
+                 },
+                 "Mu=184.36kN·m≥M, 加固配筋满足受弯承载力要求！",
+                 " 预应力加固花篮梁的裂缝宽度和挠度计算待开发！", "5)新增荷载作用下",
+                 R"($x<2a^,$据T/CECS\ 1111-2022第5.2.1条取$x=2a^,\\[9pt]$)"},
+        EarlyEnd{"FlangeZoneDeeperThanTheLimit",
+                 [](Beam& t) { t.h = 300, t.bf = 500, t.hf = 150, t.Ap = 450, t.M = 250; },
+                 "现加固配筋不满足受弯承载力要求！", " 现加固配筋不满足受弯承载力要求！",
+                 "5)新增荷载作用下", R"(取$x=0.85\xi_bh_0=  114.4mm$\\[9pt])"},
         EarlyEnd{"LossesTakeTheWholePrestress", [](Beam& t) { t.anchor_set = 50; },
                  "预应力损失不小于张拉控制应力，有效预应力σpe≤0，不能计算！",
                  " 预应力损失不小于张拉控制应力，有效预应力σpe≤0，不能计算！", "4)复核加固梁承载力"}),

@@ -273,8 +273,9 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
       WDialogPutInteger(kL2, v.L2);
       WDialogPutInteger(kLx, v.LX);
       WDialogPutReal(kM0k, v.XM0, "(F9.2)");
-      WDialogPutReal(kDq, v.XMQ, "(F9.2)");
-      WDialogPutReal(kDP, v.PLD, "(F9.2)");
+      // The added loads in the fields' own format (one decimal).
+      WDialogPutReal(kDq, v.XMQ, "(F7.1)");
+      WDialogPutReal(kDP, v.PLD, "(F7.1)");
       WDialogPutReal(kTheta, v.THE, "(F7.4)");
       WDialogPutReal(kMu, v.UMU, "(F6.3)");
       WDialogPutReal(kKappa, v.RK, "(F7.4)");
