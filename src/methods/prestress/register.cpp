@@ -4,6 +4,7 @@
 #include "methods/prestress/dialogs.h"
 #include "methods/prestress/qovb302.h"
 #include "methods/prestress/qovpcbm.h"
+#include "methods/prestress/spcb303.h"
 #include "methods/prestress/spcb304.h"
 #include "platform/report.h"
 #include "shell/types.h"
@@ -56,8 +57,7 @@ void store(const SaggingTieShear& t, Pool& v) {
 void register_prestress() {
   using namespace qov::prestress;
 
-  // Dialog 107: codes 301 and 303 (GPDLGSPB), 302 (GPDLG302). The
-  // calculation of 303 is not built: its row gets the dialog routine only.
+  // Dialog 107: codes 301 and 303 (GPDLGSPB), 302 (GPDLG302).
   auto spb = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
                 Pool& v) {
     SaggingTieBeam t = beam_of(v);
@@ -68,8 +68,10 @@ void register_prestress() {
                 [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
                   QOVPCBM(rp, CODE, NAME, beam_of(v));
                 });
-  hook(303).dialog_hooked = "GPDLGSPB";
-  hook(303).dialog_routine = spb;
+  hook_routines(303, "GPDLGSPB", spb, "SPCB303",
+                [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+                  SPCB303(rp, NAME, beam_of(v));
+                });
   hook_routines(
       302, "GPDLG302",
       [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
