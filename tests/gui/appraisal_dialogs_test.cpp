@@ -72,13 +72,16 @@ TEST_F(GuiTest, Dialog143ForTheCapacityOfABeam) {
   save_screenshot(d, "dialog143-1202.png");
 }
 
-TEST_F(GuiTest, Dialog145ForBothEccentricForces) {
+TEST_F(GuiTest, Dialog145ForTheMomentCapacity) {
   DialogWindow* d = open_appraisal(*front, 1203);
   ASSERT_NE(d, nullptr);
   EXPECT_FALSE(d->control(1021)->isVisible());
   EXPECT_TRUE(d->control(1057)->isVisible());
   save_screenshot(d, "dialog145-1203.png");
-  d = open_appraisal(*front, 1204);
+}
+
+TEST_F(GuiTest, Dialog145ForTheEccentricTension) {
+  DialogWindow* d = open_appraisal(*front, 1204);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->windowTitle().toStdString(), "QOV-1204 矩形截面单向偏心受拉构件承载力复核");
   EXPECT_TRUE(d->control(1021)->isVisible());
