@@ -22,6 +22,11 @@ ControlSpec length(int id, K kind, const char* text) { return int_field(id, kind
 ControlSpec real(int id, const char* format, double lo = 0) {
   return stored(bounded(c(id, K::RealEdit, "0.0"), lo, lo - 1, format), "F12.2");
 }
+// A bar area, shown with one decimal (f6.1): at most 9999.9, which the
+// record's two decimals keep as it is.
+ControlSpec bar_area(int id) {
+  return stored(bounded(c(id, K::RealEdit, "0.0"), 0, 9999.9, "(f6.1)"), "F12.2");
+}
 
 DialogSpec make() {
   DialogSpec d;
@@ -68,18 +73,18 @@ DialogSpec make() {
       c(1012, K::GroupBox, "纵筋面积/mm^2(输入)"),
       c(1044, K::Label, "A"),
       sub(1045, "s0"),
-      real(1007, "(f6.1)"),
+      bar_area(1007),
       c(1055, K::Label, "A"),
       c(1072, K::Label, "'"),
       sub(1056, "s0"),
-      real(1015, "(f6.1)"),
+      bar_area(1015),
       c(1079, K::Label, "A"),
       sub(1085, "s"),
-      real(1023, "(f6.1)"),
+      bar_area(1023),
       c(1078, K::Label, "A"),
       c(1186, K::Label, "'"),
       sub(1075, "s"),
-      real(1043, "(f6.1)"),
+      bar_area(1043),
       c(1063, K::GroupBox, "作用或e0(输入)"),
       c(1014, K::Label, "N/kN"),
       real(1017, "(F9.2)"),

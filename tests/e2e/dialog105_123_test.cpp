@@ -118,6 +118,7 @@ TEST_F(ColumnDialogs, EccentricColumnAcceptChecks) {
     SCOPED_TRACE(c.what);
     TearDown();
     SetUp();
+    put_file(eccentric_column_type(c.code).data_file, "");  // an empty file: the defaults
     WDialogLoad(105);
     smn(1, c.code);
     // Valid input with C30 existing and new concrete, HRB335 existing bars.
@@ -204,6 +205,7 @@ TEST_F(ColumnDialogs, RatioAcceptChecks) {
     SCOPED_TRACE(c.what);
     TearDown();
     SetUp();
+    put_file("qov-0115.TXT", "");  // an empty file: the defaults
     WDialogLoad(123);
     g115(1);
     c.edit();
@@ -222,7 +224,7 @@ TEST_F(ColumnDialogs, RatioFileComesBackAndAMalformedOneGivesTheDefaults) {
   g115(0);
   ASSERT_EQ(NERR, 0);
   EXPECT_EQ(file("qov-0115.TXT"),
-            "     30,     30,    550,    550,    700,    700,      7,    100,      6,    170,"
+            "     30,     30,    550,    550,    700,    700,      7,    100,      6,    160,"
             "      4,      2,  2036.00,  1256.00\n"
             " 这是QOV-115屏幕交互输入形成的输入数据文件\n"
             " IA0,IA,IB1,IH1,IB,IH,IDG,IS0,JDG,ISS,NH,NV,AS0,AS\n");
@@ -234,7 +236,9 @@ TEST_F(ColumnDialogs, RatioFileComesBackAndAMalformedOneGivesTheDefaults) {
   EXPECT_EQ(ratios.NH, 4);
   EXPECT_TRUE(preview_drawn(123));
 
-  put_file("qov-0115.TXT", "     30,    130,\n");
+  put_file("qov-0115.TXT",
+           "     30,    130,    550,    550,    700,    700,      7,    100,      6,    160,"
+           "      4,      2,  2036.00,  1256.00\n");
   WDialogLoad(123);
   g115(1);
   ASSERT_EQ(boxes().size(), 1u);

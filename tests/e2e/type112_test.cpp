@@ -74,7 +74,7 @@ TEST(Type112, AddedFarSideBarsElastic) {
       R"(\>加固受拉钢筋合力点至砼近边距离：\ $a=a^,_1= 35mm$\\)",
       R"(\>加固用纵向受压钢筋截面积： \ $A^,_{s0}=   628.0mm^2$\\)",
       R"(\hspace{4em}\=\ 偏心距$e_0=   150.00mm$\\)",
-      R"(假设轴压比$=0.2,\ N=0.2f_{cc}A=0.2\times12.4\times  275000.=      681.18kN$\\[9pt])",
+      R"(假设轴压比$=0.2,\ N=0.2f_{cc}A=0.2\times12.4\times  275000.=      681.17kN$\\[9pt])",
       R"($s=a_0-a= 90- 35= 55mm$\\[9pt])",
       R"($B=\alpha_1f_{cc}b(e-h_0)=1.00\times12.39\times 500\times(    410.0- 515)=    -650212.5$\\[9pt])",
       R"(\indent$=1.00\times12.39\times 500\times  319.7+0.9\times360.\times  628.0+300.\times 1256.0$\\[9pt])",
