@@ -42,7 +42,7 @@ const FilledType kTypes[] = {
     {1201, "qov121IN.TXT"},
     {1205, "qov-1205.TXT"}, {1202, "qov122IN.TXT"},
     {1203, "qov123IN.TXT"}, {1204, "qov124IN.TXT"},
-      {110, "qov-0110.TXT"},  {111, "qov-0111.TXT"},  {112, "qov-0112.TXT"},
+    {110, "qov-0110.TXT"},  {111, "qov-0111.TXT"},  {112, "qov-0112.TXT"},
     {115, "qov-0115.TXT"}};
 
 // A working folder of this process, removed at exit.
