@@ -37,7 +37,8 @@ const FilledType kTypes[] = {
     {601, "qovbm601.TXT"},  {602, "qovPSCM2.TXT"},  {801, "qovbHPFL.TXT"},  {901, "qov-0901.TXT"},
     {902, "qov-0902.TXT"},  {903, "qov-0903.TXT"},  {904, "qov-0904.TXT"},  {905, "qov-0905.TXT"},
     {1206, "qov-1206.TXT"}, {1001, "qov-1001.TXT"}, {1002, "qov-1002.TXT"}, {1003, "qov-1003.TXT"},
-    {303, "qov303IN.TXT"}};
+    {303, "qov303IN.TXT"},  {603, "qovbv603.TXT"},  {604, "qovbv604.TXT"},  {802, "qovbv802.TXT"},
+    {1103, "qovbv113.TXT"}, {1104, "qovbv114.TXT"}};
 
 // A working folder of this process, removed at exit.
 struct Folder {
