@@ -2,12 +2,14 @@
 // calculation types. The pool is read into each routine's input here.
 #include "methods/frp/qovfbbm.h"
 #include "methods/wire_mortar/dlg603.h"
+#include "methods/wire_mortar/dlg802.h"
 #include "methods/wire_mortar/dlghpfl1.h"
 #include "methods/wire_mortar/gpdlg601.h"
 #include "methods/wire_mortar/mortar_beam.h"
 #include "methods/wire_mortar/qovb602.h"
 #include "methods/wire_mortar/qovb80c.h"
 #include "methods/wire_mortar/qovbv603.h"
+#include "methods/wire_mortar/qovbv802.h"
 #include "methods/wire_mortar/shear_beam.h"
 #include "shell/types.h"
 
@@ -17,6 +19,7 @@ namespace {
 
 using wire_mortar::MortarBeamInput;
 using wire_mortar::MeshBeamInput;
+using wire_mortar::LayerShearInput;
 using wire_mortar::MeshShearInput;
 
 // The pool's variables of dialogs 149 and 126 (the existing bar grade is the
@@ -63,6 +66,21 @@ void put_mesh_shear_input(const MeshShearInput& in, Pool& v) {
   v.IS0 = in.IS0, v.JSS = in.ISS, v.IDG = in.IDG, v.JZS = in.JZS, v.JS = in.JS;
   v.JIZONG = in.JIZONG, v.KDZ = in.KDZ, v.KGB = in.KGB, v.KKJ = in.KKJ, v.KZY = in.KZY;
   v.LABC = in.LABC, v.LDIS = in.LDIS, v.V = in.VB;
+}
+
+// The pool's variables of dialog 127 (the mesh spacing is the pool's ISH,
+// V0k its V) and back.
+LayerShearInput layer_shear_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IHF = v.IHF, .IA = v.IA, .IC0 = v.IC0, .IS0 = v.IS0,
+          .ISS = v.ISS, .IDG = v.IDG, .JDG = v.JDG, .JS = v.JS, .JZS = v.JZS, .ISV = v.ISH,
+          .MC = v.MC, .MH = v.MH, .JIZONG = v.JIZONG, .KDZ = v.KDZ, .KGB = v.KGB, .LABC = v.LABC,
+          .LDIS = v.LDIS, .V = v.V};
+}
+void put_layer_shear_input(const LayerShearInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IHF = in.IHF, v.IA = in.IA, v.IC0 = in.IC0, v.IS0 = in.IS0;
+  v.ISS = in.ISS, v.IDG = in.IDG, v.JDG = in.JDG, v.JS = in.JS, v.JZS = in.JZS, v.ISH = in.ISV;
+  v.MC = in.MC, v.MH = in.MH, v.JIZONG = in.JIZONG, v.KDZ = in.KDZ, v.KGB = in.KGB;
+  v.LABC = in.LABC, v.LDIS = in.LDIS, v.V = in.V;
 }
 
 // The input of QOVFBBM for a wire-rope mesh, read from dialog 120's values
@@ -126,6 +144,18 @@ void register_wire_mortar() {
                 [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
                   QOVB80C(rp, CODE, NAME, mortar_beam_input(v));
                 });
+  // Dialog 127 of type 802 and its calculation.
+  hook_routines(
+      802, "DLG802",
+      [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+        LayerShearInput in = layer_shear_input(v);
+        DLG802(MODE, LPATH, PATH, NAME, in, NERR);
+        put_layer_shear_input(in, v);
+      },
+      "QOVBV802",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        QOVBV802(rp, NAME, layer_shear_input(v));
+      });
 }
 
 }  // namespace qov::shell
