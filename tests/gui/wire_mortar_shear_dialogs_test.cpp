@@ -10,6 +10,7 @@
 
 #include "gui/dialog_window.h"
 #include "gui_support.h"
+#include "platform/drives.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "preview/qovfig2.h"
