@@ -47,7 +47,7 @@ TEST_F(GuiTest, WireMortarShearDialogsAsTheirTypesOpenThem) {
     int code, dialog;
     const char* shot;
   };
-  for (const Case& c : {Case{604, 118, "dialog118-604.png"}, Case{802, 127, "dialog127-802.png"},
+  for (const Case& c : {Case{603, 118, "dialog118-603.png"}, Case{802, 127, "dialog127-802.png"},
                         Case{1104, 125, "dialog125-1104.png"}}) {
     SCOPED_TRACE(c.code);
     TempRoot root;
