@@ -2,9 +2,10 @@
 // interleaving their calculations: the input-data file, the result file, the
 // book and the result read back of one calculation all come from the same run.
 //
-// The lock is a file of the folder held with flock(): a program that holds it
-// and dies releases it with its descriptors, so a lock left behind by a
-// process that is gone never stands in the way.
+// The lock is the folder itself held with flock(), so that no file is added to
+// the engineer's folder: a program that holds it and dies releases it with its
+// descriptors, so a lock left behind by a process that is gone never stands in
+// the way.
 #pragma once
 #include <functional>
 #include <string>
@@ -13,10 +14,10 @@ namespace qov {
 
 class FolderLock {
  public:
-  // Takes the lock of the file of a system name (created when missing); when
-  // another program holds it, calls waiting() once and waits for it. A lock
-  // file that cannot be made (a read-only folder) gives no lock: the
-  // calculation goes on and its own writes report what fails.
+  // Takes the lock of the folder of a system name ("D:\qovPROJ\"); when
+  // another program holds it, calls waiting() once and waits for it. A folder
+  // that cannot be opened gives no lock: the calculation goes on and its own
+  // writes report what fails.
   FolderLock(const std::string& system_name, const std::function<void()>& waiting);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;

@@ -30,8 +30,6 @@ ButtonVars& button_vars() {
 
 const char* const kBusy = "计算中。。。";
 const char* const kWaiting = "工程目录中另一计算正在进行，等待其完成。。。";
-// The file whose lock one calculation holds in the working folder.
-const char* const kLockFile = "qov.lck";
 
 // A summary that shows a number as asterisks (a value beyond its column of
 // the result) reports no usable result: the input lies beyond what the
@@ -91,9 +89,9 @@ void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
   // Another program calculating in the same working folder finishes first,
   // so that the input-data file, the result file, the book and the result
   // box of this calculation all come from this run.
-  std::string lock_name = PATH;
-  PATHANDNAMEF(LPATH, kLockFile, lock_name);
-  const FolderLock lock(lock_name, [] { WDialogPutString(kStatusLine, kWaiting); });
+  std::string folder = PATH;
+  PATHANDNAMEF(LPATH, "", folder);
+  const FolderLock lock(folder, [] { WDialogPutString(kStatusLine, kWaiting); });
   ButtonVars& b = button_vars();
   Pool& P = input_pool();
   bool name_usable = true;
