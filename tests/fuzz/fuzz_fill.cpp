@@ -38,7 +38,8 @@ const FilledType kTypes[] = {
     {902, "qov-0902.TXT"},  {903, "qov-0903.TXT"},  {904, "qov-0904.TXT"},  {905, "qov-0905.TXT"},
     {1206, "qov-1206.TXT"}, {1001, "qov-1001.TXT"}, {1002, "qov-1002.TXT"}, {1003, "qov-1003.TXT"},
     {303, "qov303IN.TXT"},  {401, "qovwbxIN.TXT"},  {402, "qovwbxCI.TXT"},  {403, "qov403IN.TXT"},
-    {404, "qov404IN.TXT"},  {409, "qov409IN.TXT"},  {410, "qov410IN.TXT"}};
+    {404, "qov404IN.TXT"},  {409, "qov409IN.TXT"},  {410, "qov410IN.TXT"},
+    {411, "qov411IN.TXT"},  {412, "qov412IN.TXT"}};
 
 // A working folder of this process, removed at exit.
 struct Folder {
