@@ -1,5 +1,6 @@
 // The bonded-steel group's routines in the shell's table of calculation
 // types, with the pool read into each dialog's input in one place.
+#include "methods/steel/dlgcv411.h"
 #include "methods/steel/gpdlg403.h"
 #include "methods/steel/gpdlgs45.h"
 #include "methods/steel/gpdlgs4k.h"
@@ -12,6 +13,7 @@
 #include "methods/steel/qovb416.h"
 #include "methods/steel/qovc409.h"
 #include "methods/steel/qovc410.h"
+#include "methods/steel/qovcv411.h"
 #include "methods/steel/qovwbxf.h"
 #include "platform/report.h"
 #include "shell/types.h"
@@ -23,6 +25,7 @@ namespace {
 using steel::Beam110;
 using steel::Column132;
 using steel::EccentricColumn;
+using steel::HoopColumn;
 using steel::Slab155;
 
 // Where the pool keeps what differs between the types of a dialog: the
@@ -113,6 +116,28 @@ void dialog403(int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& 
   store(x, v);
 }
 
+// Dialog 133: the strip thickness in IT, V (411) or the strip spacing S
+// (412) in VC.
+HoopColumn hoop_column_of(const Pool& v) {
+  HoopColumn x;
+  x.b = v.IB, x.h = v.IH, x.a = v.IA, x.fcu = v.ICS, x.stirrup = v.ISS, x.steel = v.JSS;
+  x.t = v.IT, x.w = v.IW, x.d = v.IDG, x.s = v.JS, x.legs = v.JZS, x.seismic = v.KDZ;
+  x.labc = v.LABC, x.Hn = v.LH0, x.N = v.ZL, x.load = v.VC;
+  return x;
+}
+
+void store(const HoopColumn& x, Pool& v) {
+  v.IB = x.b, v.IH = x.h, v.IA = x.a, v.ICS = x.fcu, v.ISS = x.stirrup, v.JSS = x.steel;
+  v.IT = x.t, v.IW = x.w, v.IDG = x.d, v.JS = x.s, v.JZS = x.legs, v.KDZ = x.seismic;
+  v.LABC = x.labc, v.LH0 = x.Hn, v.ZL = x.N, v.VC = x.load;
+}
+
+void dialog133(int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+  HoopColumn x = hoop_column_of(v);
+  steel::DLGCV411(MODE, LPATH, PATH, steel::hoop_column_type(CODE), NAME, NERR, x);
+  store(x, v);
+}
+
 DialogRoutine dialog110(Beam110Pool p) {
   return [p](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
              Pool& v) {
@@ -165,6 +190,13 @@ void register_steel() {
                 [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
                   QOVC410(rp, NAME, eccentric_column_of(v));
                 });
+
+  // Dialog 133: 411 design, 412 check of the bonded-hoop column shear.
+  for (int code : {411, 412})
+    hook_routines(code, "DLGCV411", dialog133, "QOVCV411",
+                  [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                    QOVCV411(rp, hoop_column_type(CODE), NAME, hoop_column_of(v));
+                  });
 
   // Dialog 110: 405 design, 406 check, 413 angles check.
   const Beam110Pool plates{&Pool::ISS}, angles{&Pool::JSS};
