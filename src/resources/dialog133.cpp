@@ -19,7 +19,7 @@ DialogSpec make() {
   DialogSpec d;
   d.id = 133;
   d.title = "QOV-411框架柱斜截面粘扁钢加固设计";
-  d.width = 520;
+  d.width = 0;  // what the laid-out groups need
   d.height = 300;
   // N is signed (tension negative): its range is what the record holds.
   ControlSpec N = c(1007, K::RealEdit, "0.00");
