@@ -72,7 +72,7 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
   if (k == Case::Static) {
     rp.result(" 2、计算受剪承载力");
     rp.book(R"(2、计算受剪承载力\\[9pt])");
-    rp.result({" N/(FcA)=", F(N / (fc * (b * h)), 6, 3), "; Ft×b×h10y=", F(ft * b * h10, 15, 1)});
+    rp.result({" N/(FcA)=", F(N / (fc * (static_cast<float>(b) * h)), 6, 3), "; Ft×b×h10y=", F(ft * b * h10, 15, 1)});
     rp.result({" 柱净高Hn＝", I(Hn, 6), "mm; λy＝0.5Hn/h10=", F(lambda1, 7, 2)});
   } else {
     rp.result(" 2、确定加固前柱的受剪承载力");

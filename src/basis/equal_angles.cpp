@@ -4,6 +4,7 @@
 #include <string>
 
 #include "basis/kernel_lines.h"
+#include "platform/text.h"
 
 namespace qov::basis {
 
@@ -134,6 +135,15 @@ std::string area_text(int k, float A) {
 std::string length_text(int k, float v) { return fixed_fields(k) ? F(v, 5, 1) : plain1(v); }
 
 }  // namespace
+
+const std::string& equal_angle_list() {
+  static const std::string items = [] {
+    std::string s;
+    for (const Angle& a : kAngles) s += gb_right(a.name, 8);
+    return s;
+  }();
+  return items;
+}
 
 void WRGTLFPY(Report& rp, const int& k, int& t, float& A, float& ix, float& z0, int& flag) {
   flag = 0;

@@ -2,6 +2,8 @@
 // external prestressing and steel jacketing, numbered 1 ... 84 in the order
 // of the selection list of angle sections (L50x5 ... L220x26).
 #pragma once
+#include <string>
+
 #include "platform/report.h"
 
 namespace qov::basis {
@@ -12,5 +14,9 @@ namespace qov::basis {
 // and the result file. Any other k is reported in both files
 // and gives t = 0, A = ix = z0 = 1.0 and flag 1.
 void WRGTLFPY(Report& rp, const int& k, int& t, float& A, float& ix, float& z0, int& flag);
+
+// The selection list of the sections ("  L50×5" ... "L220×26"), 8 columns
+// each, right-aligned, in the order of their numbers.
+const std::string& equal_angle_list();
 
 }  // namespace qov::basis

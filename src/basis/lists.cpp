@@ -220,6 +220,18 @@ void STCOMDZ(const int& v, const int& f, const std::string& items) { put(kDZ, v,
 void GTCOMDZ(const int& f, const std::string&, int& v) { get(kDZ, f, v); }
 void STCOMBGSJ(const int& v, const int& f, const std::string& items) { put(kGSJList, v, f, items); }
 void GTCOMBGSJ(const int& f, const std::string&, int& v) { get(kGSJList, f, v); }
+namespace {
+constexpr int kStripWidths[] = {40, 45, 50, 55, 60, 80, 100, 120};
+const IntList kWID{8, 3, kStripWidths, 1, 40};
+constexpr int kStripThicknesses[] = {4, 5, 6, 8, 10, 12, 14};
+const IntList kTHK{7, 2, kStripThicknesses, 1, 4};
+}  // namespace
+
+void STCOMWID(const int& v, const int& f, const std::string& items) { put(kWID, v, f, items); }
+void GTCOMWID(const int& f, const std::string&, int& v) { get(kWID, f, v); }
+void STCOMTHK(const int& v, const int& f, const std::string& items) { put(kTHK, v, f, items); }
+void GTCOMTHK(const int& f, const std::string&, int& v) { get(kTHK, f, v); }
+
 void STCOMBGQ(const int& v, const int& f, const std::string& items) { put(kGQ, v, f, items); }
 void GTCOMBGQ(const int& f, const std::string&, int& v) { get(kGQ, f, v); }
 void STCOMBSL(const int& v, const int& f, const std::string& items) { put(kSL, v, f, items); }

@@ -76,6 +76,12 @@ void GTCOMBJS(const int& field, const std::string& items, int& value);
 // value leaves the combo box as the dialog resource defines it.
 void STCOMBCV(const float& value, const int& field, const std::string& items);
 void GTCOMBCV(const int& field, const std::string& items, float& value);
+// Bonded steel strip widths 40, 45, 50, 55, 60, 80, 100, 120 mm (8 x 3; get
+// default 40) and thicknesses 4, 5, 6, 8, 10, 12, 14 mm (7 x 2; get default 4).
+void STCOMWID(const int& value, const int& field, const std::string& items);
+void GTCOMWID(const int& field, const std::string& items, int& value);
+void STCOMTHK(const int& value, const int& field, const std::string& items);
+void GTCOMTHK(const int& field, const std::string& items, int& value);
 // Joint stirrup spacings 100 ... 200 mm (8 x 3).
 void STCOMBJJ(const int& value, const int& field, const std::string& items);
 void GTCOMBJJ(const int& field, const std::string& items, int& value);

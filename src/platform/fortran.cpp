@@ -1,5 +1,6 @@
 #include "platform/fortran.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -78,5 +79,35 @@ std::string Ew(double value, int w, int d) {
 }
 
 std::string Aw(std::string_view text, int w) { return gb_right(text, w); }
+
+bool parse_edit_descriptor(std::string_view text, EditDescriptor& out) {
+  std::size_t i = 0;
+  auto blanks = [&] {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  };
+  auto number = [&](int& n) {
+    const std::size_t start = i;
+    n = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - start < 5)
+      n = n * 10 + (text[i++] - '0');
+    return i > start && i - start <= 4 && !(i < text.size() && text[i] >= '0' && text[i] <= '9');
+  };
+  EditDescriptor e;
+  if (i < text.size() && text[i] == '(') ++i;
+  blanks();
+  if (i >= text.size() || !std::isalpha(static_cast<unsigned char>(text[i]))) return false;
+  e.kind = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i++])));
+  blanks();
+  if (!number(e.w)) return false;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    if (!number(e.d)) return false;
+  }
+  blanks();
+  if (i < text.size() && text[i] == ')') ++i;
+  if (i != text.size()) return false;
+  out = e;
+  return true;
+}
 
 }  // namespace qov

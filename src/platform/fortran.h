@@ -16,4 +16,16 @@ std::string Fw(double value, int w, int d);
 std::string Ew(double value, int w, int d);
 std::string Aw(std::string_view text, int w);
 
+// An edit descriptor as a display format or a record format gives it: a kind
+// letter (upper-cased), a width and, after a point, the decimals: "F8.2",
+// "(E12.4)", "I5", blanks allowed between the parts and inside the optional
+// parentheses. Widths and decimals of more than four digits are no
+// descriptor.
+struct EditDescriptor {
+  char kind = 0;
+  int w = 0;
+  int d = -1;  // -1: no decimals given
+};
+bool parse_edit_descriptor(std::string_view text, EditDescriptor& out);
+
 }  // namespace qov

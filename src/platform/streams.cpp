@@ -1,7 +1,12 @@
 #include "platform/streams.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <charconv>
 #include <map>
 #include <system_error>
 
@@ -26,6 +31,49 @@ bool unwritable(const fs::path& p) {
   return ::access(p.c_str(), W_OK) != 0;
 }
 
+constexpr std::string_view kTempMark = ".~writing";
+
+// A temporary name of this write's own beside the file: the mark, the
+// process and a counter, created exclusively, so that two programs (or two
+// streams) writing the same file never meet in one temporary file.
+bool create_temp(const fs::path& target, fs::path& temp) {
+  static std::atomic<unsigned> counter{0};
+  const std::string base = target.string() + std::string(kTempMark) + "." + std::to_string(::getpid()) + ".";
+  for (int tries = 0; tries < 100; ++tries) {
+    temp = base + std::to_string(counter++);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      ::close(fd);
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+// Removes the temporary files of writes of this file that were cut off (the
+// program was killed, or lost its power) and whose process is gone.
+void remove_leftovers(const fs::path& target) {
+  std::error_code ec;
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const std::string prefix = target.filename().string() + std::string(kTempMark);
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::string_view rest = std::string_view(name).substr(prefix.size());
+    bool stale = rest.empty();  // the plain mark of earlier versions
+    if (!rest.empty() && rest.front() == '.') {
+      rest.remove_prefix(1);
+      long pid = 0;
+      const auto [end_of_pid, err] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+      stale = err == std::errc() && end_of_pid < rest.data() + rest.size() && *end_of_pid == '.' &&
+              pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    }
+    std::error_code rm;
+    if (stale) fs::remove(it->path(), rm);
+  }
+}
+
 }  // namespace
 
 Stream::~Stream() { close(); }
@@ -42,10 +90,13 @@ bool Stream::open(std::string_view system_name) {
     if (ec) return false;
   }
   if (unwritable(target_)) return false;
-  temp_ = target_;
-  temp_ += ".~writing";
+  remove_leftovers(target_);
+  if (!create_temp(target_, temp_)) return false;
   out_.open(temp_, std::ios::binary | std::ios::trunc);
-  if (!out_.is_open()) return false;
+  if (!out_.is_open()) {
+    fs::remove(temp_, ec);
+    return false;
+  }
   // The new file keeps the permissions of the one it replaces.
   const fs::file_status old = fs::status(target_, ec);
   if (fs::exists(old)) fs::permissions(temp_, old.permissions(), ec);

@@ -3,8 +3,11 @@
 // record (one line, UTF-8 in memory) per write, and is closed; a record
 // written while the stream is closed is discarded. Files are GBK on disk.
 //
-// The records go to a temporary file next to the file; the close puts it in
-// the file's place only when every record and the close itself were written.
+// The records go to a temporary file next to the file, of this write's own
+// (named for the process and a counter), so that two programs writing the
+// same file never share one; the close puts it in the file's place only when
+// every record and the close itself were written. A temporary file left by a
+// write whose process is gone is removed when the file is next written.
 // A full disk or a failing device leaves the old file as it was, and failed()
 // tells the caller.
 #pragma once

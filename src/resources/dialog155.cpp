@@ -2,7 +2,7 @@
 // flexure at its soffit, by a bonded steel plate (code 416) or bonded fibre
 // sheets (code 520). The controls are placed by the layout rule at the small
 // height 145; the field table gives each numeric field the range its
-// input-data record holds (I6 integers, F11.2 reals); at least one hole.
+// input-data record holds (I6 integers, F11.2 reals); one to 99 holes.
 #include "resources/builtin.h"
 #include "resources/plate_controls.h"
 #include "resources/layout.h"
@@ -19,8 +19,11 @@ DialogSpec make() {
   d.title = "QOV-416圆孔板粘钢板正截面加固设计";
   d.width = 600;
   d.height = 300;
+  // At least one hole, and no more than a precast slab has (a few to a
+  // dozen): the count bounds what the preview and the book draw.
   ControlSpec holes = whole(1120, K::IntegerSpin, "8", kI6);
   holes.lo = 1;
+  holes.hi = 99;
   d.controls = {
       c(1038, K::Label, "构件名："),
       c(1029, K::Edit, "长≤12英文字符"),

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <regex>
 
 #include "platform/fortran.h"
 #include "resources/resource.h"
@@ -19,13 +18,12 @@ struct Descriptor {
 };
 
 bool parse(const std::string& text, Descriptor& out) {
-  static const std::regex re(R"(\(?\s*([IiFf])\s*(\d+)(?:\.(\d+))?\s*\)?)");
-  std::smatch m;
-  if (!std::regex_match(text, m, re)) return false;
-  out.kind = static_cast<char>(std::toupper(static_cast<unsigned char>(m[1].str()[0])));
-  out.w = std::stoi(m[2]);
-  out.d = m[3].matched ? std::stoi(m[3]) : 0;
-  if (out.kind == 'F' && !m[3].matched) return false;
+  EditDescriptor e;
+  if (!parse_edit_descriptor(text, e) || (e.kind != 'I' && e.kind != 'F')) return false;
+  if (e.kind == 'F' && e.d < 0) return false;
+  out.kind = e.kind;
+  out.w = e.w;
+  out.d = e.d < 0 ? 0 : e.d;
   return out.w >= 1 && out.w <= 40 && out.d < out.w;
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/folder_lock.h"
 #include "platform/streams.h"
 #include "platform/text.h"
 #include "shell/files.h"
@@ -31,6 +32,7 @@ ButtonVars& button_vars() {
 }
 
 const char* const kBusy = "计算中。。。";
+const char* const kWaiting = "工程目录中另一计算正在进行，等待其完成。。。";
 
 // A summary that shows a number as asterisks (a value beyond its column of
 // the result) reports no usable result: the input lies beyond what the
@@ -139,6 +141,12 @@ bool has_book(const int& LPATH, std::string& PATH, const int& CODE, const std::s
 }
 
 void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
+  // Another program calculating in the same working folder finishes first,
+  // so that the input-data file, the result file, the book and the result
+  // box of this calculation all come from this run.
+  std::string folder = PATH;
+  PATHANDNAMEF(LPATH, "", folder);
+  const FolderLock lock(folder, [] { WDialogPutString(kStatusLine, kWaiting); });
   ButtonVars& b = button_vars();
   Pool& P = input_pool();
   bool name_usable = true;

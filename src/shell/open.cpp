@@ -31,9 +31,11 @@ void open_calculation(int code) {
   if (row->after_fill) row->after_fill(v, s.CODE);
 }
 
+// Every type's result file can be viewed, whether or not its calculation is
+// built here: the file may come from an engineer's other copy of the program.
 void view_result(int code) {
   const TypeRow* row = find_type(code);
-  if (!row || !row->wired()) return;
+  if (!row) return;
   ShellState& s = state();
   if (KHAVETDATA(s.LPATH, s.PATH, 1, row->view) == 0) {
     const std::string colon = row->view_note == ViewNote::AsciiColon ? ":" : "：";

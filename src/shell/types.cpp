@@ -781,7 +781,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维梁裂缝宽度.out",
      .redraw_height = 153,
      .reads = {I(1059, &V::IB), I(1089, &V::IH), I(1086, &V::IBF), R(1019, &V::HF)},
-     // figure (fibre group): FIGIO(13, -1, IB, IH, real(IBF), HF, 0.0, 0.0, 0)
+     // figure: hooked by the fibre group (FIGIO)
     },
     {.code = 504,
      .dialog = 163, .small_height = 153, .full_height = 300, .group = 5,
@@ -790,7 +790,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维简支梁挠度.out",
      .redraw_height = 153,
      .reads = {I(1059, &V::IB), I(1089, &V::IH), I(1086, &V::IBF), R(1019, &V::HF), I(1090, &V::KBF), R(1023, &V::HFB)},
-     // figure (fibre group): FIGIO(13, 0, IB, IH, real(IBF), HF, real(KBF), HFB, 0)
+     // figure: hooked by the fibre group (FIGIO)
     },
     {.code = 505,
      .dialog = 115, .small_height = 145, .full_height = 300, .group = 5,

@@ -1,7 +1,6 @@
 #include "toolkit/model.h"
 
 #include <algorithm>
-#include <regex>
 
 #include "platform/decimal.h"
 #include "platform/fortran.h"
@@ -251,14 +250,9 @@ std::string field_label(const Dialog& d, int id) {
 }
 
 std::string format_real(double value, const std::string& format) {
-  static const std::regex re(R"(\(?\s*([FfEe])\s*(\d+)\.(\d+)\s*\)?)");
-  std::smatch m;
-  if (std::regex_match(format, m, re)) {
-    int w = std::stoi(m[2]);
-    int d = std::stoi(m[3]);
-    std::string s = (m[1] == "E" || m[1] == "e") ? Ew(value, w, d) : Fw(value, w, d);
-    return trim(s);
-  }
+  EditDescriptor e;
+  if (parse_edit_descriptor(format, e) && (e.kind == 'F' || e.kind == 'E') && e.d >= 0)
+    return trim(e.kind == 'E' ? Ew(value, e.w, e.d) : Fw(value, e.w, e.d));
   return trim(Fw(value, 15, 3));
 }
 

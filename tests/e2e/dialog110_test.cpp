@@ -192,7 +192,10 @@ TEST_F(Gpdlgs45, FileIsWrittenWhateverTheCountAndKeepsEachCodesValues) {
   EXPECT_EQ(x.aa, 25);
   const auto lines = qov::e2e::lines_of(file("qov406IN.TXT"));
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0].substr(lines[0].size() - 17), "    1000.00,    8");
+  // Every value of 406's record is followed by a comma, tsp too.
+  EXPECT_EQ(lines[0],
+            "   250,   600,     0,     0,    40,     0,     2,     0,     3,    20,   300,     2,     1,"
+            "    25,    1473.00,       0.00,       0.00,       0.00,    1000.00,    8,");
   EXPECT_EQ(lines[2], std::string(kNames) + ",TSP");
 }
 

@@ -274,3 +274,18 @@ TEST_F(Gpdlgs4k, MalformedRecordIsReportedAndGivesTheDefaults) {
 }
 
 }  // namespace
+
+// A stored hole count beyond what a slab holds (an edited file) is refused
+// as a bad value: the dialog takes its defaults instead of drawing a million
+// holes.
+TEST_F(Gpdlgs4k, StoredHoleCountBeyondTheFieldIsABadValue) {
+  put_file("qov416IN.TXT",
+           "    25,   180,  1200,    25,    20,     0,    30,   300,     1,999999,     400.00,"
+           "       0.00,       0.00,       0.00,      20.00\n"
+           " 这是QOVb416屏幕交互输入形成的输入数据文件\n"
+           " IH1,IH,IBF,IH2,IA,IAB,IC0,IS0,IQH,NK,AS,ASB,ASP,XM0,XM2\n");
+  open(416);
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_NE(boxes()[0].second.find("的第10个数据有误"), std::string::npos) << boxes()[0].second;
+  EXPECT_EQ(field(1120).text, "8");
+}

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -72,10 +72,28 @@ bool lost_input(const Outcome& r) {
   return false;
 }
 
-TEST(FieldRanges, EveryValueAFieldTakesSurvivesItsInputDataFile) {
-  const auto rows = wired_rows();
-  ASSERT_FALSE(rows.empty());
-  for (const auto* row : rows) {
+// One test of each kind per wired type, named by its code, so that a new
+// type adds tests of its own and no test grows with the number of types.
+std::vector<int> wired_codes() {
+  std::vector<int> codes;
+  for (const auto* row : wired_rows()) codes.push_back(row->code);
+  return codes;
+}
+
+class FieldRanges : public ::testing::TestWithParam<int> {
+ protected:
+  const qov::shell::TypeRow* row = qov::shell::find_type(GetParam());
+};
+
+INSTANTIATE_TEST_SUITE_P(Types, FieldRanges, ::testing::ValuesIn(wired_codes()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "code" + std::to_string(info.param);
+                         });
+
+TEST(FieldRangesOverTypes, SomeTypesAreWired) { EXPECT_FALSE(wired_codes().empty()); }
+
+TEST_P(FieldRanges, EveryValueAFieldTakesSurvivesItsInputDataFile) {
+  {
     const auto fields = typed_fields(*row);
     // Both bounds and a value between them (a real with all its decimals).
     for (int which = 0; which < 3; ++which) {
@@ -113,8 +131,18 @@ std::vector<std::string> hostile(const ControlSpec& c) {
 
 // "nan" or "inf" as a printed number (not inside a word such as \infty).
 bool prints_non_finite(const std::string& text) {
-  static const std::regex re(R"((^|[^A-Za-z\\])[-+]?(nan|inf)([^A-Za-z]|$))", std::regex::icase);
-  return std::regex_search(text, re);
+  auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
+    const std::string w = {lower(text[i]), lower(text[i + 1]), lower(text[i + 2])};
+    if (w != "nan" && w != "inf") continue;
+    std::size_t start = i;
+    if (start > 0 && (text[start - 1] == '-' || text[start - 1] == '+')) --start;
+    const bool free_before = start == 0 || (!letter(text[start - 1]) && text[start - 1] != '\\');
+    const bool free_after = i + 3 == text.size() || !letter(text[i + 3]);
+    if (free_before && free_after) return true;
+  }
+  return false;
 }
 
 // The status line as a calculation leaves it reports a result as valid
@@ -129,11 +157,12 @@ bool reports_failure(const std::string& status) {
 // spread over the orders of magnitude), at the bounds, and hostile texts that
 // the fields must refuse; random list items and check boxes. Each case is
 // calculated and the next opening fills the dialog from the stored file.
-TEST(FieldRanges, RandomInputNeverPrintsNonFiniteValuesOrLosesTheInput) {
-  std::mt19937 rng(20250119);
+TEST_P(FieldRanges, RandomInputNeverPrintsNonFiniteValuesOrLosesTheInput) {
+  // Seeded by the code: each type's cases are fixed, and differ between types.
+  std::mt19937 rng(20250119u + static_cast<unsigned>(row->code));
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   int runs = 0;
-  for (const auto* row : wired_rows()) {
+  {
     const qov::DialogSpec& dialog = *qov::find_dialog(row->dialog);
     // The items of each list as the type fills it on opening.
     std::map<int, int> items;
@@ -206,7 +235,7 @@ namespace {
 
 // A shear force the field takes but the summary cannot print (F9.2 and
 // narrower): the status line does not report it as a result.
-TEST(FieldRanges, ASummaryThatCannotPrintItsValuesIsNoResult) {
+TEST(FieldRangesOverTypes, ASummaryThatCannotPrintItsValuesIsNoResult) {
   Session s;
   // A beam so large that it needs no strengthening: "Vu0=...≥V=...,不必加固！".
   s.open(104).set(1029, "KL1").set(1086, 999999).set(1089, 999999).set(1119, 999999);

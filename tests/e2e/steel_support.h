@@ -53,4 +53,39 @@ inline void enter(Session& s, const Slab& x) {
   s.set(1007, x.As0).set(1015, x.As0p).set(1017, x.M0k).set(1019, x.M);
 }
 
+// An axial column as the user enters it into dialog 132 (codes 401, 402):
+// `load` is N (kN) for 401 and the area A'a of the sections (mm2) for 402.
+struct JacketedColumn {
+  std::string name = "Z1";
+  int b = 500, h = 500, fcu = 20, bar = 300, fa = 210, l0 = 3000;
+  bool alpha_one = false;
+  double As0p = 1964.0, load = 3000.0;
+};
+
+inline void enter(Session& s, const JacketedColumn& x) {
+  s.set(1029, x.name).set(1059, x.b).set(1086, x.h);
+  s.choose(1035, concrete_item(x.fcu)).choose(1036, bar_item(x.bar));
+  s.set(1057, x.fa).choose(1051, x.alpha_one ? 2 : 1).set(1042, x.l0);
+  s.set(1007, x.As0p).set(1015, x.load);
+}
+
+// A column as the user enters it into dialog 101 (codes 403, 404, 409) or
+// 119 (code 410). `m` is Mm (404: e0, 410: M), `second` Mn (404: Mn/Mm,
+// 410: A's0).
+struct PlatedColumn {
+  std::string name = "Z1";
+  int b = 400, h = 500, a = 40, aa = 15, fcu = 30, bar = 400, steel = 1, angle = 2, labc = 3, lc = 3000;
+  bool seismic = false, gre075 = false;
+  double As0 = 1520.0, N = 800.0, m = 400.0, second = 300.0;
+};
+
+inline void enter(Session& s, int code, const PlatedColumn& x) {
+  s.set(1029, x.name).set(1086, x.b).set(1089, x.h).set(1057, x.a).set(1042, x.lc);
+  s.choose(1035, concrete_item(x.fcu)).choose(1036, bar_item(x.bar)).choose(1037, x.steel);
+  s.set(1007, x.As0).set(1015, x.N).set(1017, x.m).set(1019, x.second);
+  if (code == 403) s.set(1059, x.aa).script(x.gre075 ? "radio 1115" : "radio 1112");
+  if (code == 404) s.choose(1039, x.angle);
+  s.check(code == 410 ? 1103 : 1060, x.seismic).choose(1040, x.labc);
+}
+
 }  // namespace qov::e2e::steel

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/beam_flexure_support.h"
 #include "e2e/e2e_support.h"
@@ -150,5 +151,100 @@ TEST(Type101, SeismicClassCTakesGammaRa) {
       " x=    213.4mm,ξ=0.464",
   });
   EXPECT_EQ(r.statuses().back(), "x=213.4mm, 需补配As=762.2mm^2,x/h0=0.464");
+  expect_typesets(s);
+}
+
+// T beam b'f 600, h'f 80 (b 200, h01 400, h 500, a 40), C20, existing 603
+// mm2 HPB300, new HRB400, M = 220 kN*m: the first root leaves the flange, the
+// web solve gives the second-class T. The whole result file, record by
+// record: the formula of As stands in the book only, the result file has the
+// case line and the area; the recomputed C of the web solve is in the book.
+//   Existing: x = 162810 / (9.6 x 600) = 28.3 <= 80, Mu0 = 162810 x (400 - 14.13) = 62.82 kN*m
+//   A = 0.5 x 9.6 x 600 = 2880; B = -9.6 x 600 x 460 = -2649600
+//   C = 220e6 + 270 x 603 x 60 = 229768600
+//   D = 2649600^2 - 4 x 2880 x 229768600 = 4.37345e12, sqrt 2091278.5
+//   x = (2649600 - 2091278.5) / 5760 = 96.9 > 80: web, A = 960, B = -883200,
+//   C = 229768600 - 9.6 x 400 x 80 x (460 - 40) = 100744600
+//   D = 883200^2 - 3840 x 100744600 = 3.93183e11, sqrt 627043; x = 256157 / 1920 = 133.4
+//   x / h01 = 0.334 <= 0.576; As = (9.6 x (200 x 133.4 + 400 x 80) - 162810) / 324 = 1236 mm2
+TEST(Type101, SecondClassTBeamWritesTheResultFileAsItsRecords) {
+  Session s;
+  Beam x;
+  x.bf = 600, x.hf = 80, x.M = 220;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(lines_of(s.file(kResult)), (std::vector<std::string>{
+      " Fy0=270.; Fy=360.MPa, Mok=   0.00kN·m; M=   220.00kN·m",
+      " 非抗震设计",
+      " b=  200mm, h01=  400mm, h=  500mm, a= 40mm, a\"=  0mm, b\"f= 600mm, h\"f= 80mm",
+      " 既有混凝土C20,Fc0=  9.6,既有钢筋:As0=  603.0mm^2; A\"s0=    0.0mm^2",
+      " 一、原梁承载力",
+      " x=fy(As-A\"s)/(α1×Fc×b\"f)=  28.27mm; 中和轴在翼缘内",
+      " Mu0=α1×Fc×b\"f×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")",
+      " =1.00× 9.6× 600×    28.27×( 400-0.5×  28.27)+ 270.×      0.0×( 400-  0)=       62.82kN·m",
+      " 二、加固梁承载力设计",
+      " ξb=0.8/(1+0.9*Fy/(0.0033×Es)+ε1/0.0033)=0.537",
+      " A=0.5×α1×Fc×b=    2880.",
+      " C=M+Fy0×As0(h0-h01)-F\"y0×A\"s0(h0-a\")=  229768608.",
+      " B×B-4×A×C=      4373445795840., √=       2091278.5",
+      " x=     96.9mm,ξ=0.211",
+      " x>h\"f, 需要重新计算x",
+      " A=0.5×α1×Fc×b=     960.",
+      " B=-α1×Fc×b×h0=   -883200.",
+      " B×B-4×A×C=       393183092524., √=        627043.1",
+      " x=    133.4mm,ξ=0.290",
+      " x<ξb×h0=0.537× 460= 246.83mm, 满足要求！",
+      " x/h01=  133.4/  400.0=0.334≤ξb0=0.576",
+      " x>h\"f, 属于第二类T形截面",
+      " 加固后x/h0=  133.4/  460.0= 0.290",
+      " As=   1236.3mm^2",
+  }));
+  expect_in_order(s.book("L1", 101), {
+      R"($C=C-\alpha_1f_c(b^,_f-b)h^,_f(h_0-h^,_f/2)$\\[9pt])",
+      R"(\indent$=     100744592.$\\[9pt])",  // 229768608 - 129024000 in single precision
+      R"($A_s=\frac{\alpha_1f_c[bx+(b^,_f-b)h^,_f]-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}}{0.9f_y}$\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
+// Compression bars A's0 402 at a' 60 (2a' = 120) on the rectangular beam,
+// M = 100 kN*m: x < 2a', moments about the compression bars.
+//   Existing: x = 270 x (603 - 402) / 1920 = 28.3 < 2a': Mu0 = 162810 x (400 - 60) = 55.36 kN*m
+//   C = 100e6 + 270 x 603 x 60 - 270 x 402 x (460 - 60) = 66352600
+//   D = 883200^2 - 3840 x 66352600 = 5.25248e11, sqrt 724740; x = 158460 / 1920 = 82.5 < 120
+//   As = (100e6 - 270 x 603 x (400 - 60)) / (0.9 x 360 x (460 - 60)) = 44644600 / 129600 = 344.5 mm2
+TEST(Type101, CompressionBarsGovernWithTheFormulaAndItsValues) {
+  Session s;
+  Beam x;
+  x.Asp0 = 402, x.ap = 60, x.M = 100;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(lines_of(s.file(kResult)), (std::vector<std::string>{
+      " Fy0=270.; Fy=360.MPa, Mok=   0.00kN·m; M=   100.00kN·m",
+      " 非抗震设计",
+      " b=  200mm, h01=  400mm, h=  500mm, a= 40mm, a\"= 60mm, b\"f=   0mm, h\"f=  0mm",
+      " 既有混凝土C20,Fc0=  9.6,既有钢筋:As0=  603.0mm^2; A\"s0=  402.0mm^2",
+      " 一、原梁承载力",
+      " x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 270.×(   603.0-   402.0)]/(1× 9.6× 200)=   28.3mm",
+      " αsmax= 0.410; ξb= 0.576",
+      " 算出的x=  28.3mm, 2a\"= 120.00mm",
+      " 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")",
+      " 原梁能承担弯矩 Mu0=        55.4kN·m",
+      " 二、加固梁承载力设计",
+      " ξb=0.8/(1+0.9*Fy/(0.0033×Es)+ε1/0.0033)=0.537",
+      " A=0.5×α1×Fc×b=     960.",
+      " B=-α1×Fc×b×h0=   -883200.",
+      " C=M+Fy0×As0(h0-h01)-F\"y0×A\"s0(h0-a\")=   66352600.",
+      " B×B-4×A×C=       525248350201., √=        724740.2",
+      " x=     82.5mm,ξ=0.179",
+      " x<ξb×h0=0.537× 460= 246.83mm, 满足要求！",
+      " x/h01=   82.5/  400.0=0.206≤ξb0=0.576",
+      " 取x=2a\"= 120.mm",
+      " As=[M-fy0×As0×(h01-a\")]/[0.9×fy×(h0-a\")]",
+      " =[      100.00×10^6-270.×    603.0×( 400- 60)]/[0.9×360.×( 460- 60)]=    344.5mm^2",
+      " 加固后x/h0=  120.0/  460.0= 0.261",
+      " As=    344.5mm^2",
+  }));
+  EXPECT_EQ(r.statuses().back(), "x=120.0mm, 需补配As=344.5mm^2,x/h0=0.261");
   expect_typesets(s);
 }

@@ -8,6 +8,8 @@
 // HPB300 fy 270, Es 2.1e5; HRB335 fy 300, Es 2.0e5; HRB400 fy 360, Es 2.0e5.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "e2e/beam_flexure_support.h"
@@ -78,6 +80,12 @@ TEST(Type102, FlangedBeamWithStrainLag) {
       " =   192.9kN·m",  // F8.1
       " 加固后x/h0=   56.7/  460.0= 0.123",
   });
+  // The formula is followed by its values line and the result, each record whole.
+  const auto lines = lines_of(s.file(kResult));
+  const auto formula = std::find(lines.begin(), lines.end(), " Mu=Fy0×As0×(h01-0.5x)+αs×Fy×As×(h0-0.5x)");
+  ASSERT_LT(formula + 2, lines.end());
+  EXPECT_EQ(formula[1], " =300.×    942.0×( 400-  56.7/2)+0.9×360.×  628.0×( 460-  56.7/2)");
+  EXPECT_EQ(formula[2], " =   192.9kN·m");
   EXPECT_EQ(r.statuses().back(), "x=56.7mm, 加固后梁Mu=192.9kN·m,x/h0=0.123");
   expect_in_order(s.book("L2", 102), {
       R"({增大截面法加固梁正截面承载力复核                                      }\\)",

@@ -167,7 +167,7 @@ TEST(Type406, IterationOverReinforcedAndTheFortyPerCentLimit) {
       " x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  274.5mm",
       " ψsp=(0.8×0.0033×h/x0-0.0033-εsp0)/(Fpy/Esp)=  0.89395",
       " x=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  261.1mm",
-      " ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fpy/Esp)=  1.043",
+      " ψsp=(0.8×0.0033×h/x0-0.0033-εsp0)/(Fpy/Esp)=  1.043",
       " 取ψsp=1, 代回是无限往复, 故取上两次平均值x=  267.8mm",
       " ξ=0.4463>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh=  246.4mm",
       " Lsp≥200+Fsp×tsp/Fbd=200+ 410.×  5/0.715= 3067.1mm",

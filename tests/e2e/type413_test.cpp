@@ -108,13 +108,15 @@ TEST(Type413, IterationHoldsEachFactorToOne) {
   });
   EXPECT_EQ(r.statuses().back(), "x=246.4mm,弯矩提高     62.1%, Mu=   417.65kN·m,Lsp≥ 3640.6mm");
   expect_in_order(s.book("L1", 413), {
+      R"($x_0=\frac{\psi_{sp}f_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b}$\\[9pt])",
       R"($=  304.1mm$\\[9pt])",
       R"($\psi_{sp0}<1$与原假设的不相同,\ 下面重算$x$。\\[9pt])",
-      R"($=  172.4mm$\\[9pt])",
+      // x1 on one line: the values of the force equation and the depth.
+      R"($x_1=\frac{410.\times 0.21\times   1458.0+360.\times   1473.0-360.\times      0.0-410.\times    100.0}{1.00\times14.3\times 250}=  172.4mm$\\[9pt])",
       R"($\psi_{sp1}=\frac{0.8\times0.0033\times 588.2/   172.45-0.0033-13.832\times10^{-4}}{410./ 206000.}= 1.0000$\\[9pt])",
       R"(取$x_2=0.5(x_0+x_1)= 238.3mm$\\[9pt])",
       R"($\psi_{sp2}=\frac{0.8\epsilon_{cu}h_0/x_2-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 0.922$\\[9pt])",
-      R"($x_3=\frac{f_{sp}\psi_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b}= 291.0mm$\\[9pt])",
+      R"($x_3=\frac{\psi_{sp2}f_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b}= 291.0mm$\\[9pt])",
       R"(取$x_4=0.5(x_2+x_3)= 264.6mm$\\[9pt])",
       R"(属超筋梁,\ 取$x=0.85\xi_bh_0=0.440\times 560=  246.4mm$\\[9pt])",
       R"($\psi_{sp}=\frac{0.8\epsilon_{cu}h_0/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 0.813$\\[9pt])",

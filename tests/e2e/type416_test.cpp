@@ -141,3 +141,19 @@ TEST(Type416, StopsWriteTheirReason) {
     expect_typesets(s, "B1");
   }
 }
+
+// Compression bars of the slab (A's0 200 at a' 20): their term of the
+// moment equation's values starts a new line ("\\[9pt]$+"), as the term of
+// the second-type section's values does not.
+TEST(Type416, CompressionBarTermOfTheValuesStartsItsLine) {
+  Session s;
+  s.open(416).set(1029, "B1").set(1015, 200).set(1057, 20).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("B1", 416), {
+      R"($  20.00\times10^6=1.00\times14.3\times1200x( 180-0.5x)$)",
+      R"(\\[9pt]$+270.\times  200.0\times( 180- 20)$)",
+      R"($+0-270.\times  400.0\times( 180- 160)$\\[9pt])",
+  });
+  expect_typesets(s, "B1");
+}

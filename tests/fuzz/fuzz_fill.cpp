@@ -37,7 +37,16 @@ const FilledType kTypes[] = {
     {601, "qovbm601.TXT"},  {602, "qovPSCM2.TXT"},  {801, "qovbHPFL.TXT"},  {901, "qov-0901.TXT"},
     {902, "qov-0902.TXT"},  {903, "qov-0903.TXT"},  {904, "qov-0904.TXT"},  {905, "qov-0905.TXT"},
     {1206, "qov-1206.TXT"}, {1001, "qov-1001.TXT"}, {1002, "qov-1002.TXT"}, {1003, "qov-1003.TXT"},
-    {303, "qov303IN.TXT"}};
+    {303, "qov303IN.TXT"},  {401, "qovwbxIN.TXT"},  {402, "qovwbxCI.TXT"},  {403, "qov403IN.TXT"},
+    {404, "qov404IN.TXT"},  {409, "qov409IN.TXT"},  {410, "qov410IN.TXT"},
+    {1201, "qov121IN.TXT"},
+    {1205, "qov-1205.TXT"}, {1202, "qov122IN.TXT"},
+    {1203, "qov123IN.TXT"}, {1204, "qov124IN.TXT"},
+    {110, "qov-0110.TXT"},  {111, "qov-0111.TXT"},  {112, "qov-0112.TXT"},
+    {115, "qov-0115.TXT"},
+    {603, "qovbv603.TXT"},  {604, "qovbv604.TXT"},  {802, "qovbv802.TXT"},
+    {1103, "qovbv113.TXT"}, {1104, "qovbv114.TXT"},
+    {411, "qov411IN.TXT"},  {412, "qov412IN.TXT"}};
 
 // A working folder of this process, removed at exit.
 struct Folder {

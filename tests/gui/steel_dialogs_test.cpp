@@ -1,4 +1,4 @@
-// Dialogs 110 and 155 on the Qt front end, opened as the shell opens each of
+// Dialogs 110, 155, 132, 101 and 119 on the Qt front end, opened as the shell opens each of
 // their calculation types (title, blanked labels, hidden fields, defaults and
 // preview): what the user sees, with a screenshot of each.
 #include <QComboBox>
@@ -43,6 +43,15 @@ TEST_F(GuiTest, BondedSteelDialogsAsEachTypeOpensThem) {
       {413, 110, "QOV-413粘角钢受弯梁复核", {1019, 1086, 1120}, {1039, 1021}},
       {416, 155, "QOV-416圆孔板粘钢板正截面加固设计", {1121, 1039}, {1089, 1120, 1037, 1019}},
       {520, 155, "QOV-520粘纤维加固圆孔板设计", {}, {1121, 1039, 1037}},
+      {401, 132, "QOV-401外粘型钢轴压柱设计", {}, {1059, 1086, 1057, 1051, 1015}},
+      {402, 132, "QOV-402外粘型钢轴压柱复核", {}, {1059, 1086, 1007, 1015}},
+      {403, 101, "QOV-403对称配筋对称加固偏心受压柱设计", {1110, 1111, 1009, 1119, 1039},
+       {1059, 1112, 1115, 1060, 1040, 1019}},
+      {404, 101, "QOV-404对称配筋及加固偏心受压柱复核", {1110, 1111, 1009, 1119, 1059, 1112, 1115},
+       {1039, 1017, 1019, 1060}},
+      {409, 101, "QOV-409大偏压柱受拉边粘钢板加固设计", {1009, 1110, 1111, 1112, 1115, 1039, 1059, 1119},
+       {1017, 1019, 1037, 1060, 1040}},
+      {410, 119, "QOV-410粘贴钢板加固大偏心受拉构件设计", {1068, 1051, 1060}, {1019, 1017, 1103, 1040}},
   };
   for (const Shown& c : cases) {
     SCOPED_TRACE(c.code);
@@ -57,7 +66,7 @@ TEST_F(GuiTest, BondedSteelDialogsAsEachTypeOpensThem) {
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(d->windowTitle().toStdString(), c.title);
-    EXPECT_EQ(d->height(), px_y(145));
+    EXPECT_EQ(d->height(), px_y(c.dialog == 101 ? 122 : 145));
     for (int id : c.hidden) EXPECT_FALSE(d->control(id)->isVisible()) << id;
     for (int id : c.shown) EXPECT_TRUE(d->control(id)->isVisible()) << id;
     for (QGroupBox* g : d->findChildren<QGroupBox*>())

@@ -1,7 +1,9 @@
 // Squeezing the gaps of a 95-column status line.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/text.h"
@@ -99,6 +101,50 @@ TEST(Chtoin, GivesTheGb2312CodeOfEachColumn) {
   std::vector<int> grown;
   qov::CHTOIN(2, "xyz", grown);
   EXPECT_EQ(grown, (std::vector<int>{120, 121}));
+}
+
+// The squeeze as the status line's columns see it: the GB2312 codes of the
+// line (CHTOIN), the gap after the first separator directly followed by a
+// blank closed on those codes. The squeeze routines work on the UTF-8 bytes
+// instead; over many random lines of ASCII, Chinese characters, a character
+// outside GBK and the euro sign, the codes of their result are these.
+std::vector<int> squeezed_codes(const std::string& A, int separator) {
+  const int N = qov::gb_width(A);
+  std::vector<int> a;
+  qov::CHTOIN(N, A, a);
+  std::vector<int> b = a;
+  for (int i = 0; i + 1 < N; ++i) {
+    if (a[i] != separator) continue;
+    int k = 0;
+    while (i + 1 + k < N && a[i + 1 + k] == ' ') ++k;
+    if (k == 0) continue;
+    for (int j = i + 1; j < N - k; ++j) b[j] = a[j + k];
+    for (int j = N - k; j < N; ++j) b[j] = ' ';
+    break;
+  }
+  return b;
+}
+
+TEST(Acomp, SqueezeOnTheBytesEqualsTheSqueezeOnTheColumnCodes) {
+  const std::vector<std::string> pieces = {"=", "/", ":", " ", "  ", "a", "5", ".", "中", "ξ",
+                                           "≤", "😀", "€", "×", "Mu"};
+  const std::pair<Squeeze, int> routines[] = {{qov::ACOMP, '='}, {qov::ACOMP47, '/'}, {qov::ACOMP58, ':'}};
+  std::uint32_t seed = 12345;
+  auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+  for (int n = 0; n < 3000; ++n) {
+    std::string text;
+    const int count = static_cast<int>(next() % 30);
+    for (int k = 0; k < count; ++k) text += pieces[next() % pieces.size()];
+    const std::string a = next() % 2 ? line(text) : text;  // padded or not
+    for (const auto& [fn, separator] : routines) {
+      std::string b;
+      fn(a, b);
+      std::vector<int> got;
+      qov::CHTOIN(qov::gb_width(b), b, got);
+      ASSERT_EQ(qov::gb_width(b), qov::gb_width(a)) << a;
+      ASSERT_EQ(got, squeezed_codes(a, separator)) << "\"" << a << "\" separator " << separator;
+    }
+  }
 }
 
 }  // namespace

@@ -103,3 +103,28 @@ TEST(Fortran, ExponentWithManyDigits) {
   EXPECT_EQ(Fw(1.5, 6, -1), "******");
   EXPECT_EQ(Ew(1.5, 6, -1), "******");
 }
+
+// Display formats and record formats as the resources write them.
+TEST(Fortran, EditDescriptors) {
+  struct Case {
+    const char* text;
+    bool ok;
+    char kind;
+    int w, d;
+  };
+  const Case cases[] = {
+      {"F8.2", true, 'F', 8, 2},     {"(E12.4)", true, 'E', 12, 4}, {"( f 10.3 )", true, 'F', 10, 3},
+      {"I5", true, 'I', 5, -1},      {"(i 6)", true, 'I', 6, -1},   {"F8", true, 'F', 8, -1},
+      {"F8.", false, 0, 0, 0},       {"F.2", false, 0, 0, 0},       {"8.2", false, 0, 0, 0},
+      {"F8.2x", false, 0, 0, 0},     {"", false, 0, 0, 0},          {"F99999.1", false, 0, 0, 0},
+      {"F9999.1", true, 'F', 9999, 1}, {"F8.99999999999", false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    qov::EditDescriptor e;
+    EXPECT_EQ(qov::parse_edit_descriptor(c.text, e), c.ok) << c.text;
+    if (!c.ok) continue;
+    EXPECT_EQ(e.kind, c.kind) << c.text;
+    EXPECT_EQ(e.w, c.w) << c.text;
+    EXPECT_EQ(e.d, c.d) << c.text;
+  }
+}

@@ -101,15 +101,54 @@ TEST_F(Opening, SecondTypeOnTheLoadedDialogAddsItsSettings) {
   EXPECT_EQ(calls.size(), 2u);
 }
 
-TEST_F(Opening, TypeWithoutRoutinesDoesNothing) {
+TEST_F(Opening, TypeWithoutRoutinesOpensNothing) {
   wire(105, nullptr, [](qov::Report&, int&, std::string&, int&, Pool&) {});
   ASSERT_FALSE(find_type(105)->wired());
   open_type(105);
-  view_type(105);
   EXPECT_TRUE(model().dialogs.empty());
   EXPECT_EQ(state().CODE, 0);
   EXPECT_TRUE(boxes().empty());
   EXPECT_TRUE(model().menu_state.empty());
+}
+
+// "查看简报" shows the result file of every one of the 113 types, the types
+// whose calculation is not built here included (an engineer's file from
+// another copy of the program): the file of each row's view name, found
+// whatever the case of its letters, in a viewer titled with that name.
+TEST_F(Opening, EveryTypeViewsItsResultFileBuiltOrNot) {
+  wire(105, nullptr, nullptr);  // one type certainly without routines
+  ASSERT_EQ(all_types().size(), 113u);
+  int unwired = 0;
+  for (const TypeRow& row : all_types()) {
+    SCOPED_TRACE(row.code);
+    const std::string view = qov::rtrim(row.view);
+    ASSERT_FALSE(view.empty());
+    if (!row.wired()) ++unwired;
+    const std::string text = " 结果 " + std::to_string(row.code) + "\n";
+    put_file(view, text);
+    model().boxes.clear();
+    bool shown = false;
+    front.add_step([&](qov::tk::Model& m) {
+      ASSERT_EQ(m.children.size(), 1u);
+      const auto& w = m.children.begin()->second;
+      EXPECT_EQ(w.title, "查看详细结果：" + std::string(row.view));
+      EXPECT_EQ(w.text, text);
+      shown = true;
+      m.user_close(m.children.begin()->first);
+    });
+    view_type(row.code);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(model().children.empty());
+    EXPECT_TRUE(boxes().empty());
+    std::filesystem::remove(folder() / view);
+
+    // Without the file: the two messages, whether or not the type is built.
+    view_type(row.code);
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[0].message, "工作路径中找不到文件:" + qov::rtrim(qov::gb_cut(row.view, 20)));
+    EXPECT_EQ(boxes()[1].title, "请重新选择路径。");
+  }
+  EXPECT_GT(unwired, 0);
 }
 
 TEST_F(Opening, ViewerShowsTheResultFileAndDropsEverythingElse) {

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -124,6 +126,51 @@ void read_log(const std::string& log, TexResult& r) {
   }
 }
 
+// A book typeset once is not typeset again on the same machine: a successful
+// run's log, PDF and page image are kept under a key made of the book's
+// bytes, the typeset-book script and the TeX system's version, in
+// $QOV_TYPESET_CACHE, else $XDG_CACHE_HOME/qov-typeset, else
+// ~/.cache/qov-typeset ("off" keeps nothing).
+std::uint64_t fnv1a(std::uint64_t h, const std::string& bytes) {
+  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+fs::path cache_root() {
+  if (const char* c = std::getenv("QOV_TYPESET_CACHE"); c && *c)
+    return std::string(c) == "off" ? fs::path() : fs::path(c);
+  if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x) return fs::path(x) / "qov-typeset";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return fs::path(home) / ".cache" / "qov-typeset";
+  return {};
+}
+
+const std::string& tex_version() {
+  static const std::string version = [] {
+    std::string v;
+    if (FILE* p = ::popen("xelatex --version 2>/dev/null", "r")) {
+      char buf[256];
+      while (std::fgets(buf, sizeof buf, p)) v += buf;
+      ::pclose(p);
+    }
+    return v;
+  }();
+  return version;
+}
+
+fs::path cache_entry(const fs::path& gbk_book, const fs::path& script) {
+  const fs::path root = cache_root();
+  std::string book, tool;
+  if (root.empty() || !read_file(gbk_book, book) || !read_file(script, tool) || tex_version().empty())
+    return {};
+  std::uint64_t h = 14695981039346656037ull;
+  for (const std::string& part : {book, tool, tex_version()})
+    h = fnv1a(fnv1a(h, part), std::to_string(part.size()));
+  char key[17];
+  std::snprintf(key, sizeof key, "%016llx", static_cast<unsigned long long>(h));
+  return root / key;
+}
+
 }  // namespace
 
 fs::path artifacts_dir() {
@@ -143,18 +190,34 @@ TexResult typeset(const fs::path& gbk_book, const fs::path& out_dir, int timeout
     return r;
   }
 
+  const fs::path script = fs::path(QOV_SOURCE_DIR) / "scripts" / "typeset-book";
+  const fs::path cached = cache_entry(gbk_book, script);
+  std::error_code ec;
+  if (!cached.empty() && fs::exists(cached / "ok")) {
+    std::string log;
+    if (read_file(cached / "book.log", log)) {
+      fs::create_directories(out_dir, ec);
+      read_log(log, r);
+      if (publish(cached / "book.log", out_dir / (stem + ".log"))) r.log = out_dir / (stem + ".log");
+      if (publish(cached / "book.pdf", out_dir / (stem + ".pdf"))) r.pdf = out_dir / (stem + ".pdf");
+      if (fs::exists(cached / "book.png") && publish(cached / "book.png", out_dir / (stem + ".png")))
+        r.png = out_dir / (stem + ".png");
+      r.ok = !r.pdf.empty();
+      if (r.ok) return r;
+      r = TexResult{};
+    }
+  }
+
   std::string templ = (fs::temp_directory_path() / "qov-tex-XXXXXX").string();
   if (!::mkdtemp(templ.data())) {
     r.message = "cannot make a work folder under " + fs::temp_directory_path().string();
     return r;
   }
   const fs::path work = templ;
-  std::error_code ec;
   fs::create_directories(out_dir, ec);
 
   // The engineer's own command: conversion to UTF-8 and xelatex, the PDF and
   // the log written into the work folder.
-  const fs::path script = fs::path(QOV_SOURCE_DIR) / "scripts" / "typeset-book";
   RunResult run_tex = run({script.string(), fs::absolute(gbk_book).string(), work.string()}, work,
                           work / "typeset-book.out", timeout_s);
   std::string log;
@@ -199,6 +262,19 @@ TexResult typeset(const fs::path& gbk_book, const fs::path& out_dir, int timeout
     const fs::path png = work / (stem + ".png");
     if (run_png.status == 0 && fs::exists(png) && publish(png, out_dir / (stem + ".png")))
       r.png = out_dir / (stem + ".png");
+    // Kept for the next run: filled under a name of its own, then renamed
+    // into place whole (a run in parallel that got there first wins).
+    if (!cached.empty()) {
+      fs::path fill = cached;
+      fill += ".part" + std::to_string(::getpid());
+      fs::create_directories(fill, ec);
+      fs::copy_file(work / (stem + ".log"), fill / "book.log", ec);
+      if (!ec) fs::copy_file(work / (stem + ".pdf"), fill / "book.pdf", ec);
+      if (!ec && fs::exists(png)) fs::copy_file(png, fill / "book.png", ec);
+      if (!ec) std::ofstream(fill / "ok") << "ok\n";
+      if (!ec) fs::rename(fill, cached, ec);
+      fs::remove_all(fill, ec);
+    }
   }
   fs::remove_all(work, ec);
   return r;

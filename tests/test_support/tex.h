@@ -4,7 +4,10 @@
 //   xelatex -interaction=nonstopmode -halt-on-error -no-shell-escape
 // in a fresh work folder of its own; here with a time limit. The PDF, the TeX log
 // and page 1 rendered as PNG (pdftoppm -r 80) are copied to the output folder
-// under the book's own name, so that a person can look at them.
+// under the book's own name, so that a person can look at them. A book that
+// typeset once is taken from a cache on the next run (same book bytes, same
+// script, same TeX version): $QOV_TYPESET_CACHE, else
+// ${XDG_CACHE_HOME:-~/.cache}/qov-typeset; QOV_TYPESET_CACHE=off turns it off.
 //
 //   auto r = qov::test::typeset(book, qov::test::artifacts_dir() / "book");
 //   ASSERT_TRUE(r.ok) << r.message;

@@ -255,6 +255,7 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
   if (!m.flanged) rp.result({" B=-α1×Fc×b×h0=", F(B, 11, 0)});
   const std::string mterm = m.seismic ? F(m.gra, 6, 4) + R"(\times)" + F(m.M, 10, 2)
                                       : F(m.M, 12, 2);
+  const std::string mterm_result = m.seismic ? F(m.gra, 6, 4) + "×" + F(m.M, 10, 2) : F(m.M, 12, 2);
   rp.book({m.seismic ? R"($C=\gamma_{Ra}M+)" : "$C=M+",
            R"(f_{y0}A_{s0}(h_0-h_{01})-f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])"});
   rp.book({R"(\indent$=)", mterm, R"(\times10^6+)", F(m.fy0, 4, 0), R"(\times)", F(m.As0, 9, 1),
@@ -291,7 +292,6 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
     rp.result({" B=-α1×Fc×b×h0=", F(B, 11, 0)});
     rp.book(R"($C=C-\alpha_1f_c(b^,_f-b)h^,_f(h_0-h^,_f/2)$\\[9pt])");
     rp.book({R"(\indent$=)", F(C, 15, 0), R"($\\[9pt])"});
-    rp.result({" C=C-α1×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)=", F(C, 15, 0)});
     rp.book(R"(再次解方程,\ 求截面受压区高度$x$\\[7pt])");
     const double D2 = static_cast<double>(B) * B - 4.0 * A * C;
     if (D2 <= 0.0) {
@@ -312,7 +312,6 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
   const float s0 = existing_bar_stress(rp, m, x, xib0);
   const bool yields = s0 == m.fy0;
   const std::string s0_book = yields ? "f_{y0}A_{s0}" : R"(\sigma_{s0}A_{s0})";
-  const std::string s0_res = yields ? "Fy0×As0" : "σs0×As0";
   const std::string s0_val = yields ? F(s0, 4, 0) : F(s0, 6, 1);
   float As = 0.0f;
   if (m.Asp0 > 0.0f && x < 2.0f * m.ap) {
@@ -327,8 +326,10 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
              R"(\times)", F(m.As0, 9, 1), R"(\times()", I(m.h01, 4), "-", I(m.ap, 3),
              R"()}{0.9\times)", F(m.fy, 4, 0), R"(\times()", I(m.h0, 4), "-", I(m.ap, 3), ")}=",
              F(As, 9, 1), R"(mm^2$\\[9pt])"});
-    rp.result({std::string(" As=[") + (m.seismic ? "γRa×M-" : "M-") + s0_res +
-                   "×(h01-a\")]/[0.9×fy×(h0-a\")]=",
+    rp.result(std::string(" As=[") + (m.seismic ? "γRa×M-" : "M-") + (yields ? "fy0" : "σs0") +
+              "×As0×(h01-a\")]/[0.9×fy×(h0-a\")]");
+    rp.result({" =[", mterm_result, "×10^6-", s0_val, "×", F(m.As0, 9, 1), "×(", I(m.h01, 4), "-",
+               I(m.ap, 3), ")]/[0.9×", F(m.fy, 4, 0), "×(", I(m.h0, 4), "-", I(m.ap, 3), ")]=",
                F(As, 9, 1), "mm^2"});
   } else {
     float Cc = 0.0f;  // force of the concrete in compression, N
@@ -357,7 +358,6 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
     rp.book({R"(\indent$=\frac{)", cval, "-", s0_val, R"(\times)", F(m.As0, 9, 1), "+",
              F(m.fy0, 4, 0), R"(\times)", F(m.Asp0, 9, 1), R"(}{0.9\times)", F(m.fy, 4, 0), "}=",
              F(As, 9, 1), R"(mm^2$\\[9pt])"});
-    rp.result({" As=(α1×Fc×b×x-", s0_res, "+F\"y0×A\"s0)/(0.9×Fy)=", F(As, 9, 1), "mm^2"});
   }
   const float xh0 = x / m.h0;
   rp.result({" 加固后x/h0=", F(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3)});
@@ -491,6 +491,9 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
       rp.book({"$=", F(Mu / M6, 8, 1), R"(kN\bullet m$\\[9pt])"});
       rp.result(std::string(" Mu=") + (m.seismic ? "[" : "") + (y ? "Fy0×As0" : "σs0×As0") +
                 "×(h01-0.5x)+αs×Fy×As×(h0-0.5x)" + (m.seismic ? "]/γRa" : ""));
+      rp.result({" =", m.seismic ? "[" : "", sv, "×", F(m.As0, 9, 1), "×(", I(m.h01, 4), "-",
+                 F(x, 6, 1), "/2)+0.9×", F(m.fy, 4, 0), "×", F(As, 7, 1), "×(", I(m.h0, 4), "-",
+                 F(x, 6, 1), "/2)", m.seismic ? "]/" + F(m.gra, 7, 4) : ""});
       rp.result({" =", F(Mu / M6, 8, 1), "kN·m"});
     }
   }

@@ -2,7 +2,11 @@
 // calculation types. The pool is read into each routine's input here.
 #include "methods/enlargement/beam_shear.h"
 #include "methods/enlargement/beam_flexure.h"
+#include "methods/enlargement/chara.h"
+#include "methods/enlargement/column_enlargement.h"
+#include "methods/enlargement/gpdlg115.h"
 #include "methods/enlargement/gpdlgbyz.h"
+#include "methods/enlargement/gpdlgsmn.h"
 #include "methods/enlargement/gpdlgsbv.h"
 #include "methods/enlargement/gpdlgszb.h"
 #include "methods/enlargement/gpdlgzdz.h"
@@ -12,6 +16,9 @@
 #include "methods/enlargement/qovbv105.h"
 #include "methods/enlargement/qov0206.h"
 #include "methods/enlargement/qovbyz.h"
+#include "methods/enlargement/qovrpjd.h"
+#include "methods/enlargement/qovrpjsn.h"
+#include "methods/enlargement/qovzdcc.h"
 #include "methods/enlargement/qovzdz.h"
 #include "methods/enlargement/qovzhbm.h"
 #include "shell/types.h"
@@ -87,6 +94,73 @@ void put_compression_layer_input(const enlargement::CompressionLayerInput& in, P
   v.JZS = in.JZS, v.AS0 = in.AS0, v.ASB = in.ASB;
 }
 
+// The pool's variables of dialog 105 (d is the pool's IAB; N or e0 ZL, Mm or
+// Mn/Mm XM2, Mn or A's XM1) and back.
+enlargement::EccentricColumnInput eccentric_column_input(const Pool& v) {
+  return {.IAB = v.IAB, .IA = v.IA, .IB1 = v.IB1, .IB = v.IB, .IH1 = v.IH1, .IH = v.IH,
+          .IC0 = v.IC0, .ICS = v.ICS, .IS0 = v.IS0, .ISS = v.ISS, .KDZ = v.KDZ, .LABC = v.LABC,
+          .LC = v.LC, .AS0 = v.AS0, .AS0B = v.AS0B, .AS = v.AS, .ZL = v.ZL, .XM2 = v.XM2,
+          .XM1 = v.XM1};
+}
+void put_eccentric_column_input(const enlargement::EccentricColumnInput& in, Pool& v) {
+  v.IAB = in.IAB, v.IA = in.IA, v.IB1 = in.IB1, v.IB = in.IB, v.IH1 = in.IH1, v.IH = in.IH;
+  v.IC0 = in.IC0, v.ICS = in.ICS, v.IS0 = in.IS0, v.ISS = in.ISS, v.KDZ = in.KDZ;
+  v.LABC = in.LABC, v.LC = in.LC, v.AS0 = in.AS0, v.AS0B = in.AS0B, v.AS = in.AS;
+  v.ZL = in.ZL, v.XM2 = in.XM2, v.XM1 = in.XM1;
+}
+
+// Dialog 105: eccentric columns enlarged on their sides.
+void register_eccentric_columns() {
+  using namespace qov::enlargement;
+  auto dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                   int& NERR, Pool& v) {
+    EccentricColumnInput in = eccentric_column_input(v);
+    GPDLGSMN(MODE, LPATH, PATH, eccentric_column_type(CODE), NAME, in, NERR);
+    put_eccentric_column_input(in, v);
+  };
+  hook_routines(110, "GPDLGSMN", dialog, "QOVRPJD",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVRPJD(rp, NAME, eccentric_column_input(v));
+                });
+  hook_routines(111, "GPDLGSMN", dialog, "QOVRPJSN",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVRPJSN(rp, NAME, eccentric_column_input(v));
+                });
+  hook_routines(112, "GPDLGSMN", dialog, "QOVZDCC",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVZDCC(rp, NAME, eccentric_column_input(v));
+                });
+}
+
+// The pool's variables of dialog 123 (the covers c0 and c are the pool's IAB
+// and IA, the legs NH and NV its NB and NH) and back.
+enlargement::ColumnRatioInput column_ratio_input(const Pool& v) {
+  return {.IA0 = v.IAB, .IA = v.IA, .IB1 = v.IB1, .IH1 = v.IH1, .IB = v.IB, .IH = v.IH,
+          .IDG = v.IDG, .IS0 = v.IS0, .JDG = v.JDG, .ISS = v.ISS, .NH = v.NB, .NV = v.NH,
+          .AS0 = v.AS0, .AS = v.AS};
+}
+void put_column_ratio_input(const enlargement::ColumnRatioInput& in, Pool& v) {
+  v.IAB = in.IA0, v.IA = in.IA, v.IB1 = in.IB1, v.IH1 = in.IH1, v.IB = in.IB, v.IH = in.IH;
+  v.IDG = in.IDG, v.IS0 = in.IS0, v.JDG = in.JDG, v.ISS = in.ISS, v.NB = in.NH, v.NH = in.NV;
+  v.AS0 = in.AS0, v.AS = in.AS;
+}
+
+void register_column_ratios() {
+  using namespace qov::enlargement;
+  hook_routines(
+      115, "GPDLG115",
+      [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+         Pool& v) {
+        ColumnRatioInput in = column_ratio_input(v);
+        GPDLG115(MODE, LPATH, PATH, CODE, NAME, in, NERR);
+        put_column_ratio_input(in, v);
+      },
+      "CHARA",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        CHARA(rp, NAME, column_ratio_input(v));
+      });
+}
+
 void register_beam_flexure() {
   using namespace qov::enlargement;
   for (int code : {101, 102})
@@ -139,6 +213,8 @@ void register_beam_flexure() {
 
 void register_enlargement() {
   register_beam_flexure();
+  register_eccentric_columns();
+  register_column_ratios();
   using namespace qov::enlargement;
 
   auto dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,

@@ -3,6 +3,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "methods/frp/fibre_lists.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -17,17 +18,7 @@ using namespace qov::basis;
 
 namespace {
 
-std::string items(std::initializer_list<const char*> texts, int width) {
-  std::string s;
-  for (const char* t : texts) s += gb_pad(t, width);
-  return s;
-}
-const std::string FIBRE_SHEET_KINDS =
-    items({"碳纤维单向布高强 I级3400", "碳纤维单向布高强 II级3000", "碳纤维单向布高强III级1800",
-           "芳纶纤维单向布高强 I级2100", "芳纶纤维单向布高强II级1800", "玻璃纤维高强2200",
-           "玻璃纤维无或耐碱1500"},
-          26);
-const std::string FIBRE_PLATE_KINDS = items(
+const std::string FIBRE_PLATE_KINDS = padded_items(
     {"碳纤维板高强 I级2400", "碳纤维板高强 II级2000", "芳纶纤维板高强I级1200", "芳纶纤维板高强II级800"},
     21);
 

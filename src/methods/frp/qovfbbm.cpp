@@ -518,8 +518,8 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
                F(Asp, 7, 1), ")}{", F(psi, 7, 4), R"(\times)", F(ff, 6, 0), "}=", F(Afe, 8, 1),
                R"(mm^2$\\[9pt])"});
       rp.result(older ? " Afe=(α1Fcm×b×x-Fy×(As-A\"s))/(ψf×Ff)" : " Afe=(α1Fc×b×x-Fy×(As-A\"s))/(ψf×Ff)");
-      rp.result({" =(", F(a1, 4, 2), "×", F(fc0, 4, 1), "×", I(b, 4), "×", F(x, 6, 1), "-",
-                 F(fy0, 4, 0), "×(", F(As, 7, 1), "-", F(Asp, 7, 1), "))/(", F(psi, 7, 4), "×",
+      rp.result({" =[", F(a1, 4, 2), "×", F(fc0, 4, 1), "×", I(b, 4), "×", F(x, 6, 1), "-",
+                 F(fy0, 4, 0), "×(", F(As, 7, 1), "-", F(Asp, 7, 1), ")]/(", F(psi, 7, 4), "×",
                  F(ff, 6, 0), ")=", F(Afe, 8, 1), "mm^2"});
     } else if (!second_class) {
       Afe = (fcx * static_cast<float>(bf) * x - C) / (psi * ff);
@@ -529,8 +529,8 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
                F(Asp, 7, 1), ")}{", F(psi, 7, 4), R"(\times)", F(ff, 6, 0), "}=", F(Afe, 8, 1),
                R"(mm^2$\\[9pt])"});
       rp.result(" Afe=(α1Fc×b\"f×x-Fy×(As-A\"s))/(ψf×Ff)");
-      rp.result({" =(", F(a1, 4, 2), "×", F(fc0, 4, 1), "×", I(bf, 4), "×", F(x, 6, 1), "-",
-                 F(fy0, 4, 0), "×(", F(As, 7, 1), "-", F(Asp, 7, 1), "))/(", F(psi, 7, 4), "×",
+      rp.result({" =[", F(a1, 4, 2), "×", F(fc0, 4, 1), "×", I(bf, 4), "×", F(x, 6, 1), "-",
+                 F(fy0, 4, 0), "×(", F(As, 7, 1), "-", F(Asp, 7, 1), ")]/(", F(psi, 7, 4), "×",
                  F(ff, 6, 0), ")=", F(Afe, 8, 1), "mm^2"});
     } else {
       Afe = (fcx * static_cast<float>(bf - b) * static_cast<float>(hf) + fcx * static_cast<float>(b) * x - C) /

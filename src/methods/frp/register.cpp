@@ -1,16 +1,29 @@
 // The bonded-fibre group's routines in the shell's table of calculation
 // types. The pool is read into each routine's input here.
 #include "methods/frp/beam_flexure.h"
+#include "methods/frp/beam_service.h"
+#include "methods/frp/dlg503.h"
+#include "methods/frp/figio.h"
+#include "methods/frp/gpdlgdcvt.h"
 #include "methods/frp/gpdlgf1.h"
+#include "methods/frp/gpdlgf2.h"
+#include "methods/frp/qov503.h"
+#include "methods/frp/qovb502.h"
+#include "methods/frp/qovbv503.h"
+#include "methods/frp/qovdefle.h"
 #include "methods/frp/qovfbbm.h"
 #include "methods/frp/qovpfrp1.h"
+#include "methods/frp/strip_shear.h"
 #include "shell/types.h"
 
 namespace qov::shell {
 
 namespace {
 
+using frp::Beam608Input;
 using frp::BeamFlexureInput;
+using frp::BeamServiceInput;
+using frp::StripShearInput;
 
 // The pool's variables of dialog 104 and of QOVFBBM: the bar grade is the
 // pool's ISS, the fibre kind its JSS, the bar rows KGB, the moment at
@@ -26,6 +39,49 @@ void put_beam_flexure_input(const BeamFlexureInput& in, Pool& v) {
   v.IH1 = in.IH1, v.IH2 = in.IH2, v.NK = in.NK, v.ICS = in.ICS, v.ISS = in.IS0, v.JSS = in.ISS;
   v.KZY = in.KZY, v.KGB = in.KDP, v.KDZ = in.KDZ, v.LABC = in.LABC, v.NF = in.NF, v.AS = in.AS;
   v.ASB = in.ASB, v.XM1 = in.XMK, v.XM2 = in.XM2, v.ERW = in.ERW, v.TF = in.TF;
+}
+
+// The pool's variables of dialog 161 and QOVB502: the environment is the
+// pool's JHJ, the negative-moment flag its KZY.
+Beam608Input beam608_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IBF = v.IBF, .IHF = v.IHF, .IA = v.IA, .IAB = v.IAB,
+          .ICS = v.ICS, .IS0 = v.IS0, .ISS = v.ISS, .IHJ = v.JHJ, .KDZ = v.KDZ, .LABC = v.LABC,
+          .KNE = v.KZY, .JBF = v.JBF, .LF = v.LF, .AS = v.AS, .ASB = v.ASB, .XMK = v.XMK,
+          .TF = v.TF};
+}
+void put_beam608_input(const Beam608Input& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IBF = in.IBF, v.IHF = in.IHF, v.IA = in.IA, v.IAB = in.IAB;
+  v.ICS = in.ICS, v.IS0 = in.IS0, v.ISS = in.ISS, v.JHJ = in.IHJ, v.KDZ = in.KDZ;
+  v.LABC = in.LABC, v.KZY = in.KNE, v.JBF = in.JBF, v.LF = in.LF, v.AS = in.AS, v.ASB = in.ASB;
+  v.XMK = in.XMK, v.TF = in.TF;
+}
+
+// The pool's variables of dialogs 162 and 163: Mq (Mq1) is the pool's XM1,
+// Mq2 its XM2.
+BeamServiceInput beam_service_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IBF = v.IBF, .KBF = v.KBF, .IA = v.IA, .ICS = v.ICS, .IC = v.IC,
+          .ISS = v.ISS, .JBF = v.JBF, .AS = v.AS, .DEQ = v.DEQ, .ES = v.ES, .HF = v.HF, .HFB = v.HFB,
+          .TF = v.TF, .Mq = v.XM1, .Mq2 = v.XM2};
+}
+void put_beam_service_input(const BeamServiceInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IBF = in.IBF, v.KBF = in.KBF, v.IA = in.IA, v.ICS = in.ICS;
+  v.IC = in.IC, v.ISS = in.ISS, v.JBF = in.JBF, v.AS = in.AS, v.DEQ = in.DEQ, v.ES = in.ES;
+  v.HF = in.HF, v.HFB = in.HFB, v.TF = in.TF, v.XM1 = in.Mq, v.XM2 = in.Mq2;
+}
+
+// The pool's variables of dialogs 115 and 166 (506 keeps its environment
+// in KZY, the names line's IHJ).
+StripShearInput strip_shear_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IT = v.IT, .IA = v.IA, .IC0 = v.IC0, .IS0 = v.IS0, .ISS = v.ISS,
+          .IDG = v.IDG, .JS = v.JS, .JZS = v.JZS, .JIZONG = v.JIZONG, .KDZ = v.KDZ, .KGB = v.KGB,
+          .KZY = v.KZY, .IGM = v.IGM, .KKJ = v.KKJ, .LABC = v.LABC, .LDIS = v.LDIS, .V = v.V,
+          .VI = v.VI};
+}
+void put_strip_shear_input(const StripShearInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IT = in.IT, v.IA = in.IA, v.IC0 = in.IC0, v.IS0 = in.IS0;
+  v.ISS = in.ISS, v.IDG = in.IDG, v.JS = in.JS, v.JZS = in.JZS, v.JIZONG = in.JIZONG;
+  v.KDZ = in.KDZ, v.KGB = in.KGB, v.KZY = in.KZY, v.IGM = in.IGM, v.KKJ = in.KKJ;
+  v.LABC = in.LABC, v.LDIS = in.LDIS, v.V = in.V, v.VI = in.VI;
 }
 
 }  // namespace
@@ -66,6 +122,51 @@ void register_frp() {
                   QOVPFRP1(rp, CODE, NAME, in);
                   put_beam_flexure_input(in, v);
                 });
+  hook_routines(
+      502, "GPDLGF2",
+      [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+        Beam608Input in = beam608_input(v);
+        GPDLGF2(MODE, LPATH, PATH, CODE, NAME, in, NERR);
+        put_beam608_input(in, v);
+      },
+      "QOVB502",
+      [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+        QOVB502(rp, CODE, NAME, beam608_input(v));
+      });
+
+  auto service_dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                           int& NERR, Pool& v) {
+    BeamServiceInput in = beam_service_input(v);
+    GPDLGDCVT(MODE, LPATH, PATH, beam_service_type(CODE), NAME, in, NERR);
+    put_beam_service_input(in, v);
+  };
+  hook_routines(503, "GPDLGDCVT", service_dialog, "QOV503",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOV503(rp, NAME, beam_service_input(v));
+                });
+  hook(503).figure = [](PreviewVars& v, const int&) {
+    FIGIO(13, -1, v.IB, v.IH, static_cast<float>(v.IBF), v.HF, 0.0f, 0.0f, 0.0f);
+  };
+  hook_routines(504, "GPDLGDCVT", service_dialog, "QOVDEFLE",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVDEFLE(rp, NAME, beam_service_input(v));
+                });
+  for (int code : {505, 506})
+    hook_routines(
+        code, "DLG503",
+        [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+           Pool& v) {
+          StripShearInput in = strip_shear_input(v);
+          DLG503(MODE, LPATH, PATH, strip_shear_type(CODE), NAME, in, NERR);
+          put_strip_shear_input(in, v);
+        },
+        "QOVBV503",
+        [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+          QOVBV503(rp, strip_shear_type(CODE), NAME, strip_shear_input(v));
+        });
+  hook(504).figure = [](PreviewVars& v, const int&) {
+    FIGIO(13, 0, v.IB, v.IH, static_cast<float>(v.IBF), v.HF, static_cast<float>(v.KBF), v.HFB, 0.0f);
+  };
 }
 
 }  // namespace qov::shell

@@ -16,6 +16,8 @@ inline const std::string kAppraisalClasses = "A类建筑B类建筑";  // 2 x 7
 inline const std::string kAppraisalConcrete =
     "C13C14C15C16C17C18C19C20C21C22C23C24C25C30C35C40C45C50C55C60";  // 20 x 3
 inline const std::string kAppraisalBarGrades = "235315335370400";    // 5 x 3
+// Design strengths of existing bars (STCOMBGSJ, GTCOMBGSJ), 6 x 4.
+inline const std::string kAppraisalSteelStrengths = " 210 290 310 340 3601000";
 
 // Building class: 1 A (item 1), every other value B (item 2, stored 2).
 void STCOMAB(const int& value, const int& field, const std::string& items);

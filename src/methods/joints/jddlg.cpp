@@ -24,7 +24,6 @@ using namespace field;
 namespace {
 
 const std::string JOINT_CONFINEMENT_FACTORS = "1.001.251.50";
-const std::string APPRAISAL_STEEL_STRENGTHS = " 210 290 310 340 3601000";
 
 void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
 
@@ -40,7 +39,7 @@ void put_defaults(const JointType& type) {
   WDialogPutInteger(kBeamHeight, 300);
   WDialogPutMenu(kBuildingClass, kAppraisalClasses, 7, 2, 2);
   WDialogPutMenu(kConcrete, kAppraisalConcrete, 3, 20, 6);
-  WDialogPutMenu(kStirrupGrade, APPRAISAL_STEEL_STRENGTHS, 4, 6, 1);
+  WDialogPutMenu(kStirrupGrade, kAppraisalSteelStrengths, 4, 6, 1);
   WDialogPutMenu(kStirrupDiameter, STIRRUP_DIAMETERS, 3, 7, 1);
   WDialogPutMenu(kConfinement, JOINT_CONFINEMENT_FACTORS, 4, 3, 1);
   WDialogPutMenu(kStirrupSpacing, STIRRUP_SPACINGS, 3, 8, 1);
@@ -80,7 +79,7 @@ void JDDLG(int MODE, int LPATH, std::string& PATH, const JointType& type, std::s
     IGrSelect(3, kPreview);
     preview(type, in);
     STCOMBCJD(in.IC0, kConcrete, kAppraisalConcrete);
-    STCOMBGSJ(in.ISS, kStirrupGrade, APPRAISAL_STEEL_STRENGTHS);
+    STCOMBGSJ(in.ISS, kStirrupGrade, kAppraisalSteelStrengths);
     STCOMBGD(in.JG, kStirrupDiameter, STIRRUP_DIAMETERS);
     STCOMBJJ(in.JS, kStirrupSpacing, STIRRUP_SPACINGS);
     WDialogPutReal(kAxialForce, in.ZL, "(F9.2)");
@@ -142,7 +141,7 @@ void JDDLG(int MODE, int LPATH, std::string& PATH, const JointType& type, std::s
     message("梁钢筋重心至截面近边距离之和 a+a' 应小于梁高 hb ！");
     ++NERR;
   }
-  GTCOMBGSJ(kStirrupGrade, APPRAISAL_STEEL_STRENGTHS, in.ISS);
+  GTCOMBGSJ(kStirrupGrade, kAppraisalSteelStrengths, in.ISS);
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.JG);
   WDialogGetCheckBox(kOneSideBeam, in.KSBM);
   std::string name;

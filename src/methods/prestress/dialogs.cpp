@@ -273,8 +273,9 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
       WDialogPutInteger(kL2, v.L2);
       WDialogPutInteger(kLx, v.LX);
       WDialogPutReal(kM0k, v.XM0, "(F9.2)");
-      WDialogPutReal(kDq, v.XMQ, "(F9.2)");
-      WDialogPutReal(kDP, v.PLD, "(F9.2)");
+      // The added loads in the fields' own format (one decimal).
+      WDialogPutReal(kDq, v.XMQ, "(F7.1)");
+      WDialogPutReal(kDP, v.PLD, "(F7.1)");
       WDialogPutReal(kTheta, v.THE, "(F7.4)");
       WDialogPutReal(kMu, v.UMU, "(F6.3)");
       WDialogPutReal(kKappa, v.RK, "(F7.4)");
@@ -368,6 +369,11 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
     WDialogGetInteger(kL2, v.L2);
     if (v.KS == 2 && v.L2 <= 0) {
       message("跨内双支点时，L2不能等于或小于0 ！", "错误！");
+      NERR = 1;
+    }
+    // The span enters every force-method term and the deflections.
+    if (v.LH0 <= 0) {
+      message("跨度lo不能等于或小于0 ！", "错误！");
       NERR = 1;
     }
     WDialogGetInteger(kLx, v.LX);

@@ -57,4 +57,24 @@ struct SaggingTieShear {
   float SCC = 0;  // prestress level
 };
 
+// Dialog 101 (codes 305, 306, 307): a rectangular column strengthened by
+// prestressed struts of equal-leg angles. Lengths in mm, areas in mm2,
+// forces in kN, moments in kN*m, sigma'p in N/mm2.
+struct StrutColumn {
+  int IA = 0;     // a_s = a'_s, bars' centroid to the near face (306, 307)
+  int IB = 0;     // b, section width
+  int IH = 0;     // h, section height
+  int IC0 = 0;    // concrete cube grade
+  int IS0 = 0;    // grade of the existing bars
+  int IQH = 0;    // steel class of the angles, 1 Q235 ... 5 Q460
+  int ISS = 0;    // angle section 1 ... 84
+  int KEY = 0;    // 1: lateral tensioning, 2: jacking
+  int LC = 0;     // l0, effective length
+  int ISGMP = 0;  // sigma'p, prestress of the strut
+  float AS0 = 0;  // 305: A's0 of all bars; 306, 307: As0 = A's0 at each face
+  float ZL = 0;   // N, axial force (not used by 305)
+  float XM2 = 0;  // Mm (306) or M (307)
+  float XM1 = 0;  // Mn (306; 0 for 307)
+};
+
 }  // namespace qov::prestress

@@ -2,8 +2,11 @@
 // calculation types: the dialog values pass between the input pool and the
 // group's input records here, and nowhere else.
 #include "methods/prestress/dialogs.h"
+#include "methods/prestress/gpdlg305.h"
+#include "methods/prestress/qov305.h"
 #include "methods/prestress/qovb302.h"
 #include "methods/prestress/qovpcbm.h"
+#include "methods/prestress/spcb303.h"
 #include "methods/prestress/spcb304.h"
 #include "platform/report.h"
 #include "shell/types.h"
@@ -14,6 +17,7 @@ namespace {
 
 using qov::prestress::SaggingTieBeam;
 using qov::prestress::SaggingTieShear;
+using qov::prestress::StrutColumn;
 
 SaggingTieBeam beam_of(const Pool& v) {
   SaggingTieBeam t;
@@ -51,13 +55,27 @@ void store(const SaggingTieShear& t, Pool& v) {
   v.AP = t.AP, v.SCC = t.SCC;
 }
 
+// Dialog 101 (305-307): the tensioning method is kept in KDZ, l0 in LC.
+StrutColumn strut_of(const Pool& v) {
+  StrutColumn t;
+  t.IA = v.IA, t.IB = v.IB, t.IH = v.IH, t.IC0 = v.IC0, t.IS0 = v.IS0, t.IQH = v.IQH;
+  t.ISS = v.ISS, t.KEY = v.KDZ, t.LC = v.LC, t.ISGMP = v.ISGMP;
+  t.AS0 = v.AS0, t.ZL = v.ZL, t.XM2 = v.XM2, t.XM1 = v.XM1;
+  return t;
+}
+
+void store(const StrutColumn& t, Pool& v) {
+  v.IA = t.IA, v.IB = t.IB, v.IH = t.IH, v.IC0 = t.IC0, v.IS0 = t.IS0, v.IQH = t.IQH;
+  v.ISS = t.ISS, v.KDZ = t.KEY, v.LC = t.LC, v.ISGMP = t.ISGMP;
+  v.AS0 = t.AS0, v.ZL = t.ZL, v.XM2 = t.XM2, v.XM1 = t.XM1;
+}
+
 }  // namespace
 
 void register_prestress() {
   using namespace qov::prestress;
 
-  // Dialog 107: codes 301 and 303 (GPDLGSPB), 302 (GPDLG302). The
-  // calculation of 303 is not built: its row gets the dialog routine only.
+  // Dialog 107: codes 301 and 303 (GPDLGSPB), 302 (GPDLG302).
   auto spb = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
                 Pool& v) {
     SaggingTieBeam t = beam_of(v);
@@ -68,8 +86,10 @@ void register_prestress() {
                 [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
                   QOVPCBM(rp, CODE, NAME, beam_of(v));
                 });
-  hook(303).dialog_hooked = "GPDLGSPB";
-  hook(303).dialog_routine = spb;
+  hook_routines(303, "GPDLGSPB", spb, "SPCB303",
+                [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+                  SPCB303(rp, NAME, beam_of(v));
+                });
   hook_routines(
       302, "GPDLG302",
       [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
@@ -95,6 +115,20 @@ void register_prestress() {
       "SPCB304",
       [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
         SPCB304(rp, NAME, shear_of(v));
+      });
+
+  // Dialog 101: code 305.
+  hook_routines(
+      305, "GPDLG305",
+      [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+         Pool& v) {
+        StrutColumn t = strut_of(v);
+        GPDLG305(MODE, LPATH, PATH, CODE, NAME, NERR, t);
+        store(t, v);
+      },
+      "QOV305",
+      [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+        QOV305(rp, NAME, strut_of(v), NERR);
       });
 }
 

@@ -55,7 +55,11 @@ void finish(Report& rp, const std::string& summary) {
     qov::ACOMP(line, scratch);
     line.swap(scratch);
   }
-  rp.status(line);
+  finish_as_written(rp, line);
+}
+
+void finish_as_written(Report& rp, const std::string& summary) {
+  rp.status(gb_pad(summary, 95));
   rp.book(R"(\end{document})");
   rp.close();
 }

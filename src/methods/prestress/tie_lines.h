@@ -31,5 +31,7 @@ void book_grades(Report& rp, int concrete, int bar_grade);
 // The summary squeezed by four ACOMP calls into the status line,
 // "\end{document}", and both files closed.
 void finish(Report& rp, const std::string& summary);
+// The same with the summary put in as it stands (95 columns).
+void finish_as_written(Report& rp, const std::string& summary);
 
 }  // namespace qov::prestress

@@ -3,6 +3,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "methods/steel/angle_sections.h"
 #include "platform/fortran.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
@@ -16,31 +17,6 @@ using namespace qov::basis;
 using namespace dlg110;
 
 namespace {
-
-const std::string STEEL_SECTION_GRADES = "Q235Q355Q390Q420Q460";
-
-// The 84 equal-leg angles of the section table, 8 columns each, right-aligned.
-const std::string& equal_angle_sections() {
-  static const std::string items = [] {
-    const char* names[] = {
-        "L50×5",   "L50×6",   "L56×5",   "L56×6",   "L56×7",   "L56×8",   "L60×5",
-        "L60×6",   "L60×7",   "L60×8",   "L63×5",   "L63×6",   "L63×7",   "L63×8",
-        "L63×10",  "L70×5",   "L70×6",   "L70×7",   "L70×8",   "L75×5",   "L75×6",
-        "L75×7",   "L75×8",   "L75×9",   "L75×10",  "L80×5",   "L80×6",   "L80×7",
-        "L80×8",   "L80×9",   "L80×10",  "L90×6",   "L90×7",   "L90×8",   "L90×9",
-        "L90×10",  "L90×12",  "L100×6",  "L100×7",  "L100×8",  "L100×9",  "L100×10",
-        "L100×12", "L100×14", "L100×16", "L110×7",  "L110×8",  "L110×10", "L110×12",
-        "L110×14", "L125×8",  "L125×10", "L125×12", "L125×14", "L125×16", "L140×10",
-        "L140×12", "L140×14", "L140×16", "L150×8",  "L150×10", "L150×12", "L150×14",
-        "L150×15", "L150×16", "L160×10", "L160×12", "L160×14", "L160×16", "L180×12",
-        "L180×14", "L180×16", "L180×18", "L200×14", "L200×16", "L200×18", "L200×20",
-        "L200×24", "L220×16", "L220×18", "L220×20", "L220×22", "L220×24", "L220×26"};
-    std::string s;
-    for (const char* n : names) s += gb_right(n, 8);
-    return s;
-  }();
-  return items;
-}
 
 const char* const kHeader = " 这是QOVb405屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH,IBF,IHF,IA,IAB,KDP,KDZ,IAA,IC0,IS0,ISS,LH0,AS0,ZL";
@@ -238,7 +214,7 @@ void GPDLGS45(int MODE, const int& LPATH, std::string& PATH, const Beam110Type& 
     record += Iw(v, 6) + ",";
   record += Fw(x.As0, 11, 2) + "," + Fw(x.As0p, 11, 2) + "," + Fw(x.Aspp, 11, 2) + "," +
             Fw(x.M0k, 11, 2) + "," + Fw(x.M, 11, 2);
-  if (type.plate_given) record += "," + Iw(x.tsp, 5);
+  if (type.plate_given) record += "," + Iw(x.tsp, 5) + ",";
   write_input_file(file,
                    {record, kHeader, std::string(kNames) + (type.plate_given ? ",TSP" : "")});
 

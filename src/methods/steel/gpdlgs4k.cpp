@@ -81,6 +81,8 @@ bool read_record(const std::string& file, const Slab155Type& type, Slab155& x) {
     f.read(x.fibre, x.n, x.layers);
   else
     f.read(x.steel, x.n);
+  // A hole count beyond the field's range (an edited file) is no slab.
+  f.check_field(10, kHoles, x.n);
   f.read(x.As0, x.As0p, x.Asp, x.M0k, x.M);
   if (type.fibre) f.read(x.tf);
   return f.accepted();

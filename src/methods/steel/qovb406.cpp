@@ -206,8 +206,9 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(hpsi, 4), "/", F(x, 7, 2), "-0.0033-",
                  F(eps0 * 1.0e4f, 7, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=",
                  F(psi2, 9, 5), R"($\\[9pt])"});
-        rp.result({angles ? " ψsp=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)="
-                          : " ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fpy/Esp)=",
+        // The record of the second factor reads as that of the first.
+        rp.result({angles ? " ψsp=(0.8×0.0033×h0/x0-0.0033-εsp0)/(Fpy/Esp)="
+                          : " ψsp=(0.8×0.0033×h/x0-0.0033-εsp0)/(Fpy/Esp)=",
                    F(psi2, 7, 3)});
         if (psi2 >= 1.0f) {
           x = 0.5f * (x0 + x);

@@ -105,22 +105,28 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       return p > 1.0f ? 1.0f : p < 0.0f ? 0.0f : p;
     };
     const char* e8 = seismic ? R"(0.8)" : "";
-    const std::string x_formula = std::string(R"(\frac{)") + e8 + R"(f_{sp}\psi_{sp}A_{sp}+f_{y0}A_{s0})" +
-                                  R"(-f^,_{y0}A^,_{s0}-)" + e8 + R"(f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b})";
+    // The force equation for x with the factor psi_{name}: psi before f_sp in
+    // static design, 0.8 f_sp before psi in seismic design.
+    auto x_formula = [&](const char* name) {
+      const std::string psi = std::string(R"(\psi_{)") + name + "}";
+      return std::string(R"(\frac{)") + (seismic ? "0.8f_{sp}" + psi : psi + "f_{sp}") +
+             R"(A_{sp}+f_{y0}A_{s0})" + R"(-f^,_{y0}A^,_{s0}-)" + e8 + R"(f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b})";
+    };
+    // The numbers of the fraction, "numerator}{denominator".
     auto x_numbers = [&](float psi) {
-      std::string s = R"($=\frac{)";
+      std::string s;
       if (seismic) s += R"(0.8\times)";
       append(s, {F(fsp, 4, 0), R"(\times)", F(psi, 5, 2), R"(\times)", F(Asp, 9, 1), "+", F(fy, 4, 0),
                  R"(\times)", F(As0, 9, 1), "-", F(fy, 4, 0), R"(\times)", F(As0p, 9, 1), "-"});
       if (seismic) s += R"(0.8\times)";
       append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 9, 1), "}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
-                 R"(\times)", I(b, 4), R"(}$\\[9pt])"});
+                 R"(\times)", I(b, 4)});
       return s;
     };
     const std::string fE = seismic ? R"({0.8f_{sp}/E_{sp}})" : R"({f_{sp}/E_{sp}})";
     float x0 = x_of(1.0f);
-    rp.book("$x_0=" + x_formula + R"($\\[9pt])");
-    rp.book(x_numbers(1.0f));
+    rp.book("$x_0=" + x_formula("sp") + R"($\\[9pt])");
+    rp.book(R"($=\frac{)" + x_numbers(1.0f) + R"(}$\\[9pt])");
     rp.book({"$=", F(x0, 7, 1), R"(mm$\\[9pt])"});
     const float x2a = static_cast<float>(2 * ap);
     if (x0 < x2a) {
@@ -159,9 +165,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     } else {
       rp.book(R"($\psi_{sp0}<1$与原假设的不相同,\ 下面重算$x$。\\[9pt])");
       const float x1 = x_of(psi0);
-      rp.book("$x_1=" + x_formula + R"($\\[9pt])");
-      rp.book(x_numbers(psi0));
-      rp.book({"$=", F(x1, 7, 1), R"(mm$\\[9pt])"});
+      rp.book({R"($x_1=\frac{)", x_numbers(psi0), "}=", F(x1, 7, 1), R"(mm$\\[9pt])"});
       if (!(x1 > 0.0f)) return no_depth();
       rp.book(R"(由求得的$x$求$\psi_{sp}$\\[9pt])");
       const float psi1 = psi_of(x1);
@@ -177,7 +181,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         const float psi2 = psi_of(x2);
         book_psi("sp2", "x_2", psi2);
         const float x3 = x_of(psi2);
-        rp.book("$x_3=" + x_formula + "=" + line({F(x3, 6, 1)}) + R"(mm$\\[9pt])");
+        rp.book("$x_3=" + x_formula("sp2") + "=" + line({F(x3, 6, 1)}) + R"(mm$\\[9pt])");
         if (!(x3 > 0.0f)) return no_depth();
         const float psi3 = psi_of(x3);
         book_psi("sp3", "x_3", psi3);

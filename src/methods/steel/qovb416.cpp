@@ -92,17 +92,19 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
     rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-1)\\[5pt])");
     rp.book(R"($M=\alpha_1f_{c0}b^,_fx(h-0.5x)+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a$\\[9pt])");
     rp.book(R"(即\\[9pt])");
-    auto bar_terms = [&](int arm_a, int arm_b) {
+    // The bar terms of the values; `lead` opens the compression-bar term (a
+    // line break after the first line of values).
+    auto bar_terms = [&](int arm_a, int arm_b, const char* lead) {
       if (As0p < 0.1f)
         rp.book("$+0$");
       else
-        rp.book({"$+", F(fy, 4, 0), R"(\times)", F(As0p, 7, 1), R"(\times()", I(h, 4), "-", I(ap, 3), ")$"});
+        rp.book({lead, F(fy, 4, 0), R"(\times)", F(As0p, 7, 1), R"(\times()", I(h, 4), "-", I(ap, 3), ")$"});
       rp.book({"$+0-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(arm_a, 4), "-", I(arm_b, 4),
                R"()$\\[9pt])"});
     };
     rp.book({"$", F(M, 7, 2), R"(\times10^6=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(bf, 4), "x(",
              I(h, 4), "-0.5x)$"});
-    bar_terms(h, h - a);
+    bar_terms(h, h - a, R"(\\[9pt]$+)");
     const int w = narrowed ? bf : b;
     const float A = 0.5f * a1 * fc * static_cast<float>(w);
     const float B = -a1 * fc * static_cast<float>(w) * static_cast<float>(h);
@@ -139,7 +141,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
         rp.book({"$", F(M, 7, 2), R"(\times10^6=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
                  "x(", I(h, 4), "-x/2)+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(bf - b, 4),
                  R"(\times)", I(hf, 4), R"(\times()", I(h, 4), "-", I(hf, 4), R"(/2)+$\\[9pt])"});
-        bar_terms(a, 0);
+        bar_terms(a, 0, "$+");
         rp.book(R"(\end{small})");
         const float A2 = 0.5f * a1 * fc * static_cast<float>(b);
         const float B2 = -a1 * fc * static_cast<float>(b) * static_cast<float>(h);

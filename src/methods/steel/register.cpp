@@ -1,11 +1,20 @@
 // The bonded-steel group's routines in the shell's table of calculation
 // types, with the pool read into each dialog's input in one place.
+#include "methods/steel/dlgcv411.h"
+#include "methods/steel/gpdlg403.h"
 #include "methods/steel/gpdlgs45.h"
 #include "methods/steel/gpdlgs4k.h"
+#include "methods/steel/gpdlgwbx.h"
+#include "methods/steel/qov403.h"
+#include "methods/steel/qov404.h"
 #include "methods/steel/qovb405.h"
 #include "methods/steel/qovb406.h"
 #include "methods/steel/qovb413.h"
 #include "methods/steel/qovb416.h"
+#include "methods/steel/qovc409.h"
+#include "methods/steel/qovc410.h"
+#include "methods/steel/qovcv411.h"
+#include "methods/steel/qovwbxf.h"
 #include "platform/report.h"
 #include "shell/types.h"
 
@@ -14,6 +23,9 @@ namespace qov::shell {
 namespace {
 
 using steel::Beam110;
+using steel::Column132;
+using steel::EccentricColumn;
+using steel::HoopColumn;
 using steel::Slab155;
 
 // Where the pool keeps what differs between the types of a dialog: the
@@ -63,6 +75,69 @@ void store(const Slab155& x, const Slab155Pool& p, Pool& v) {
   v.AS = x.As0, v.ASB = x.As0p, v.SSP = x.Asp, v.XM1 = x.M0k, v.XM2 = x.M, v.TF = x.tf;
 }
 
+// Dialog 132: the factor alpha_a in ISS, f'a in IFX, N or A'a in ZL.
+Column132 column132_of(const Pool& v) {
+  Column132 x;
+  x.b = v.IB, x.h = v.IH, x.fcu = v.IC0, x.bar = v.IS0, x.alpha = v.ISS, x.fa = v.IFX, x.l0 = v.LH0;
+  x.As0p = v.AS0, x.load = v.ZL;
+  return x;
+}
+
+void store(const Column132& x, Pool& v) {
+  v.IB = x.b, v.IH = x.h, v.IC0 = x.fcu, v.IS0 = x.bar, v.ISS = x.alpha, v.IFX = x.fa, v.LH0 = x.l0;
+  v.AS0 = x.As0p, v.ZL = x.load;
+}
+
+void dialog132(int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+  Column132 x = column132_of(v);
+  steel::GPDLGWBX(MODE, LPATH, PATH, steel::column132_type(CODE), NAME, NERR, x);
+  store(x, v);
+}
+
+// Dialogs 101 and 119 of 403, 404, 409 and 410: E0 holds Mm (404: e0, 410:
+// M), ASB Mn (404: Mn/Mm, 410: A's0).
+EccentricColumn eccentric_column_of(const Pool& v) {
+  EccentricColumn x;
+  x.a = v.IA, x.aa = v.IAA, x.b = v.IB, x.h = v.IH, x.fcu = v.IC0, x.bar = v.IS0, x.steel = v.IQH;
+  x.angle = v.ISS, x.seismic = v.KDZ, x.labc = v.LABC, x.lc = v.LH0;
+  x.As0 = v.AS0, x.e0 = v.E0, x.N = v.ZL, x.second = v.ASB, x.gre = v.GRE;
+  return x;
+}
+
+void store(const EccentricColumn& x, Pool& v) {
+  v.IA = x.a, v.IAA = x.aa, v.IB = x.b, v.IH = x.h, v.IC0 = x.fcu, v.IS0 = x.bar, v.IQH = x.steel;
+  v.ISS = x.angle, v.KDZ = x.seismic, v.LABC = x.labc, v.LH0 = x.lc;
+  v.AS0 = x.As0, v.E0 = x.e0, v.ZL = x.N, v.ASB = x.second, v.GRE = x.gre;
+}
+
+void dialog403(int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+  EccentricColumn x = eccentric_column_of(v);
+  steel::GPDLG403(MODE, LPATH, PATH, steel::eccentric_column_type(CODE), NAME, NERR, x);
+  store(x, v);
+}
+
+// Dialog 133: the strip thickness in IT, V (411) or the strip spacing S
+// (412) in VC.
+HoopColumn hoop_column_of(const Pool& v) {
+  HoopColumn x;
+  x.b = v.IB, x.h = v.IH, x.a = v.IA, x.fcu = v.ICS, x.stirrup = v.ISS, x.steel = v.JSS;
+  x.t = v.IT, x.w = v.IW, x.d = v.IDG, x.s = v.JS, x.legs = v.JZS, x.seismic = v.KDZ;
+  x.labc = v.LABC, x.Hn = v.LH0, x.N = v.ZL, x.load = v.VC;
+  return x;
+}
+
+void store(const HoopColumn& x, Pool& v) {
+  v.IB = x.b, v.IH = x.h, v.IA = x.a, v.ICS = x.fcu, v.ISS = x.stirrup, v.JSS = x.steel;
+  v.IT = x.t, v.IW = x.w, v.IDG = x.d, v.JS = x.s, v.JZS = x.legs, v.KDZ = x.seismic;
+  v.LABC = x.labc, v.LH0 = x.Hn, v.ZL = x.N, v.VC = x.load;
+}
+
+void dialog133(int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+  HoopColumn x = hoop_column_of(v);
+  steel::DLGCV411(MODE, LPATH, PATH, steel::hoop_column_type(CODE), NAME, NERR, x);
+  store(x, v);
+}
+
 DialogRoutine dialog110(Beam110Pool p) {
   return [p](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
              Pool& v) {
@@ -85,6 +160,43 @@ DialogRoutine dialog155(Slab155Pool p) {
 
 void register_steel() {
   using namespace qov::steel;
+
+  // Dialog 132: 401 design, 402 check of the jacketed axial column.
+  for (int code : {401, 402})
+    hook_routines(code, "GPDLGWBX", dialog132, "QOVWBXF",
+                  [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                    QOVWBXF(rp, column132_type(CODE), NAME, column132_of(v));
+                  });
+
+  // Dialog 101: 403 the steel bonded symmetrically to both faces.
+  hook_routines(403, "GPDLG403", dialog403, "QOV403",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOV403(rp, NAME, eccentric_column_of(v));
+                });
+  // 404 the check with a chosen angle at each corner.
+  hook_routines(404, "GPDLG403", dialog403, "QOV404",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOV404(rp, NAME, eccentric_column_of(v));
+                });
+  // 409 the plate on the tension face of a large-eccentricity column.
+  hook_routines(409, "GPDLG403", dialog403, "QOVC409",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVC409(rp, NAME, eccentric_column_of(v));
+                });
+
+  // Dialog 119: 410 the plate on the tension face of a large-eccentricity
+  // tension member (the fibre types 512 and 513 load it too).
+  hook_routines(410, "GPDLG403", dialog403, "QOVC410",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVC410(rp, NAME, eccentric_column_of(v));
+                });
+
+  // Dialog 133: 411 design, 412 check of the bonded-hoop column shear.
+  for (int code : {411, 412})
+    hook_routines(code, "DLGCV411", dialog133, "QOVCV411",
+                  [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                    QOVCV411(rp, hoop_column_type(CODE), NAME, hoop_column_of(v));
+                  });
 
   // Dialog 110: 405 design, 406 check, 413 angles check.
   const Beam110Pool plates{&Pool::ISS}, angles{&Pool::JSS};

@@ -1,11 +1,18 @@
 // The wire-rope and mortar-layer group's routines in the shell's table of
 // calculation types. The pool is read into each routine's input here.
 #include "methods/frp/qovfbbm.h"
+#include "methods/wire_mortar/dlg603.h"
+#include "methods/wire_mortar/dlg802.h"
+#include "methods/wire_mortar/dlg113.h"
 #include "methods/wire_mortar/dlghpfl1.h"
 #include "methods/wire_mortar/gpdlg601.h"
 #include "methods/wire_mortar/mortar_beam.h"
 #include "methods/wire_mortar/qovb602.h"
 #include "methods/wire_mortar/qovb80c.h"
+#include "methods/wire_mortar/qovbv603.h"
+#include "methods/wire_mortar/qovbv802.h"
+#include "methods/wire_mortar/qovbv113.h"
+#include "methods/wire_mortar/shear_beam.h"
 #include "shell/types.h"
 
 namespace qov::shell {
@@ -14,6 +21,9 @@ namespace {
 
 using wire_mortar::MortarBeamInput;
 using wire_mortar::MeshBeamInput;
+using wire_mortar::LayerShearInput;
+using wire_mortar::MeshShearInput;
+using wire_mortar::RopeShearInput;
 
 // The pool's variables of dialogs 149 and 126 (the existing bar grade is the
 // pool's ISS, the mesh grade its JSS, the side mesh its KSM, M0k its XM1)
@@ -44,6 +54,50 @@ void put_mesh_beam_input(const MeshBeamInput& in, Pool& v) {
   v.ICS = in.ICS, v.ISS = in.IS0, v.JSS = in.ISS, v.IH1 = in.IH1, v.KGB = in.KDP;
   v.KDZ = in.KDZ, v.LABC = in.LABC, v.AS = in.AS, v.ASB = in.ASB, v.XM1 = in.XMK;
   v.XM2 = in.Afe, v.ERW = in.ERW;
+}
+
+// The pool's variables of dialog 118 (the rope grade is the pool's JSS, V or
+// Arw/srw its V) and back.
+MeshShearInput mesh_shear_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IHF = v.IHF, .IT = v.IT, .IA = v.IA, .IC0 = v.IC0,
+          .IS0 = v.IS0, .ISS = v.JSS, .IDG = v.IDG, .JZS = v.JZS, .JS = v.JS, .JIZONG = v.JIZONG,
+          .KDZ = v.KDZ, .KGB = v.KGB, .KKJ = v.KKJ, .KZY = v.KZY, .LABC = v.LABC, .LDIS = v.LDIS,
+          .VB = v.V};
+}
+void put_mesh_shear_input(const MeshShearInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IHF = in.IHF, v.IT = in.IT, v.IA = in.IA, v.IC0 = in.IC0;
+  v.IS0 = in.IS0, v.JSS = in.ISS, v.IDG = in.IDG, v.JZS = in.JZS, v.JS = in.JS;
+  v.JIZONG = in.JIZONG, v.KDZ = in.KDZ, v.KGB = in.KGB, v.KKJ = in.KKJ, v.KZY = in.KZY;
+  v.LABC = in.LABC, v.LDIS = in.LDIS, v.V = in.VB;
+}
+
+// The pool's variables of dialog 127 (the mesh spacing is the pool's ISH,
+// V0k its V) and back.
+LayerShearInput layer_shear_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IHF = v.IHF, .IA = v.IA, .IC0 = v.IC0, .IS0 = v.IS0,
+          .ISS = v.ISS, .IDG = v.IDG, .JDG = v.JDG, .JS = v.JS, .JZS = v.JZS, .ISV = v.ISH,
+          .MC = v.MC, .MH = v.MH, .JIZONG = v.JIZONG, .KDZ = v.KDZ, .KGB = v.KGB, .LABC = v.LABC,
+          .LDIS = v.LDIS, .V = v.V};
+}
+void put_layer_shear_input(const LayerShearInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IHF = in.IHF, v.IA = in.IA, v.IC0 = in.IC0, v.IS0 = in.IS0;
+  v.ISS = in.ISS, v.IDG = in.IDG, v.JDG = in.JDG, v.JS = in.JS, v.JZS = in.JZS, v.ISH = in.ISV;
+  v.MC = in.MC, v.MH = in.MH, v.JIZONG = in.JIZONG, v.KDZ = in.KDZ, v.KGB = in.KGB;
+  v.LABC = in.LABC, v.LDIS = in.LDIS, v.V = in.V;
+}
+
+// The pool's variables of dialog 125 (the rope strength is the pool's JSS,
+// the rope height its IHF, V or sr its V) and back.
+RopeShearInput rope_shear_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IHF = v.IHF, .IT = v.IT, .IA = v.IA, .IC0 = v.IC0,
+          .IS0 = v.IS0, .ISS = v.JSS, .IDG = v.IDG, .JZS = v.JZS, .JS = v.JS, .JIZONG = v.JIZONG,
+          .KKJ = v.KKJ, .KZY = v.KZY, .LDIS = v.LDIS, .DG = v.DG, .VB = v.V};
+}
+void put_rope_shear_input(const RopeShearInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IHF = in.IHF, v.IT = in.IT, v.IA = in.IA, v.IC0 = in.IC0;
+  v.IS0 = in.IS0, v.JSS = in.ISS, v.IDG = in.IDG, v.JZS = in.JZS, v.JS = in.JS;
+  v.JIZONG = in.JIZONG, v.KKJ = in.KKJ, v.KZY = in.KZY, v.LDIS = in.LDIS, v.DG = in.DG;
+  v.V = in.VB;
 }
 
 // The input of QOVFBBM for a wire-rope mesh, read from dialog 120's values
@@ -89,10 +143,50 @@ void register_wire_mortar() {
         frp::QOVFBBM(rp, frp::TensionLayer::WireRopeMesh, CODE, NAME, in);
         v.XM2 = in.XM2;
       });
+  // Dialog 118 of types 603 and 604 and their calculation.
+  for (int code : {603, 604})
+    hook_routines(
+        code, "DLG603",
+        [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+           Pool& v) {
+          MeshShearInput in = mesh_shear_input(v);
+          DLG603(MODE, LPATH, PATH, mesh_shear_type(CODE), NAME, in, NERR);
+          put_mesh_shear_input(in, v);
+        },
+        "QOVBV603",
+        [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+          QOVBV603(rp, mesh_shear_type(CODE), NAME, mesh_shear_input(v));
+        });
   hook_routines(801, "DLGHPFL1", dialog, "QOVB80C",
                 [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
                   QOVB80C(rp, CODE, NAME, mortar_beam_input(v));
                 });
+  // Dialog 125 of types 1103 and 1104 and their calculation.
+  for (int code : {1103, 1104})
+    hook_routines(
+        code, "DLG113",
+        [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+           Pool& v) {
+          RopeShearInput in = rope_shear_input(v);
+          DLG113(MODE, LPATH, PATH, rope_shear_type(CODE), NAME, in, NERR);
+          put_rope_shear_input(in, v);
+        },
+        "QOVBV113",
+        [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+          QOVBV113(rp, rope_shear_type(CODE), NAME, rope_shear_input(v));
+        });
+  // Dialog 127 of type 802 and its calculation.
+  hook_routines(
+      802, "DLG802",
+      [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+        LayerShearInput in = layer_shear_input(v);
+        DLG802(MODE, LPATH, PATH, NAME, in, NERR);
+        put_layer_shear_input(in, v);
+      },
+      "QOVBV802",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        QOVBV802(rp, NAME, layer_shear_input(v));
+      });
 }
 
 }  // namespace qov::shell

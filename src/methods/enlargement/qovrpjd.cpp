@@ -1,0 +1,222 @@
+#include "methods/enlargement/qovrpjd.h"
+
+#include <cmath>
+
+#include "basis/kernel_lines.h"
+#include "basis/polynomial_roots.h"
+#include "methods/enlargement/side_enlarged_column.h"
+
+namespace qov::enlargement {
+
+namespace {
+
+using basis::lines::F;
+using basis::lines::I;
+
+// The quartic in the depth x with the strain-dependent stresses of the
+// far-side bars (Es eps_cu = 660, 0.8 Es eps_cu = 528), N in newtons; its
+// coefficients with their book lines.
+struct Quartic {
+  float A, B, C, D, E;
+};
+Quartic quartic(Report& rp, const SideEnlargedColumn& m, double N, double e, double As0) {
+  const double a1 = m.alpha1, fcc = m.fcc, b = m.b, fy = m.fy, fy0 = m.fy0;
+  const double h0 = m.h0, h01 = m.h01, d = m.d, a = m.a;
+  rp.result(" 计算x四次方程系数");
+  rp.book(R"(2、计算$x$四次方程系数\\[9pt])");
+  rp.book(R"($E_s\epsilon_{cu}=200000\times0.0033=660;\ 0.8E_s\epsilon_{cu}=528$\\[9pt])");
+  Quartic q{};
+  q.A = static_cast<float>(0.5 * a1 * fcc * b * (fy + 660.0));
+  rp.book({R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2),
+           R"(\times)", I(m.b, 4), R"(\times()", F(fy, 4, 0), "+660)=", F(q.A, 9, 0), R"($\\[9pt])"});
+  q.B = static_cast<float>(-a1 * fcc * b * (924.0 * h0 + fy * a));
+  rp.book(R"($B=-\alpha_1f_{cc}b(924h_0+f^,_ya^,)$\\[9pt])");
+  rp.book({"$=-", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)", I(m.b, 4), R"(\times(924\times)",
+           I(m.h0, 4), "+", F(fy, 5, 0), R"(\times)", I(m.a, 3), ")=", F(q.B, 15, 0), R"($\\[9pt])"});
+  q.C = static_cast<float>(528.0 * a1 * fcc * b * h0 * h0 +
+                           (660.0 + fy) * (N * e - fy0 * As0 * (h0 - d) - 660.0 * As0 * (d - a)) +
+                           fy * (h0 - a) * ((660.0 + fy0) * As0 - N));
+  rp.book(R"($C=528\alpha_1f_{cc}bh^2_0+(660+f_y)[Ne-f_{y0}A_{s0}(h_0-d))"
+          R"(-660A_{s0}(d-a)]$\\[9pt])");
+  rp.book(R"($+f_y(h_0-a)[(660+f_{y0})A_{s0}-N]$\\[9pt])");
+  rp.book({R"($=528\times)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)", I(m.b, 4),
+           R"(\times)", I(m.h0, 4), "^2+(660+", F(fy, 5, 0), ")[", F(N, 11, 0), R"(\times)",
+           F(e, 7, 1), R"($\\[9pt])"});
+  rp.book({"$-", F(fy0, 5, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(m.h0, 4), "-", I(m.d, 3),
+           R"()-660\times)", F(As0, 7, 1), R"(\times()", I(m.d, 4), "-", I(m.a, 3), R"()]$\\[9pt])"});
+  rp.book({"$+", F(fy, 5, 0), R"(\times()", I(m.h0, 4), "-", I(m.a, 3), ")[(660+", F(fy0, 5, 0),
+           R"()\times)", F(As0, 7, 1), "-", F(N, 11, 0), R"(]$\\[9pt])"});
+  rp.book({"$=", F(q.C, 18, 0), R"($\\[9pt])"});
+  q.D = static_cast<float>(528.0 * ((660.0 * h01 + 660.0 * h0 + fy * h01) * As0 * (d - a) -
+                                    h01 * As0 * fy * (h0 - a) + h0 * fy0 * As0 * (h0 - d) -
+                                    N * e * h0));
+  rp.book(R"($D=528[(660h_{01}+660h_0+f_{y}h_{01})A_{s0}(d-a)$\\[9pt])");
+  rp.book(R"($-h_{01}A_{s0}f_{y}(h_{0}-a)+h_{0}f_{y0}A_{s0}(h_0-d)-Neh_0]$\\[9pt])");
+  rp.book({R"($=528\times[(660\times()", I(m.h01, 4), "+", I(m.h0, 4), ")+", F(fy, 5, 0),
+           R"(\times)", I(m.h01, 4), R"()\times)", F(As0, 7, 1), R"(\times()", I(m.d, 4), "-",
+           I(m.a, 3), R"()$\\[9pt])"});
+  rp.book({"$-", I(m.h01, 4), R"(\times)", F(As0, 7, 1), R"(\times)", F(fy, 5, 0), R"(\times()",
+           I(m.h0, 4), "-", I(m.a, 3), ")+", I(m.h0, 4), R"(\times)", F(fy0, 5, 0), R"(\times)",
+           F(As0, 7, 1), R"(\times()", I(m.h0, 4), "-", I(m.d, 3), R"()$\\[9pt])"});
+  rp.book({"$-", F(N, 11, 0), R"(\times)", F(e, 7, 1), R"(\times)", I(m.h0, 4), "]=",
+           F(q.D, 20, 0), R"($\\[9pt])"});
+  q.E = static_cast<float>(-278784.0 * h0 * h01 * As0 * (d - a));
+  rp.book(R"($E=-528^2h_0h_{01}A_{s0}(d-a)$\\[9pt])");
+  rp.book({R"($=-528^2\times)", I(m.h0, 4), R"(\times)", I(m.h01, 4), R"(\times)", F(As0, 7, 1),
+           R"(\times()", I(m.d, 4), "-", I(m.a, 3), ")=", F(q.E, 20, 0), R"($\\[9pt])"});
+  return q;
+}
+
+// The book's formula of As = A's (GB50367-2013 5.4.2-2) by the case of the
+// far-side stresses and the share k.
+const char* added_bars_formula(int yield_case, bool seismic) {
+  switch (yield_case) {
+    case 1:
+      return seismic ? R"($A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-x/2)-f^,_{y0})"
+                       R"(A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.85f^,_y(h_0-a^,)}$\\[9pt])"
+                     : R"($A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-x/2)-f^,_{y0})"
+                       R"(A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.9f^,_y(h_0-a^,)}$\\[9pt])";
+    case 2:
+      if (!seismic)
+        return R"($A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-0.5x)-f^,_{y0})"
+               R"(A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.9f^,_y(h_0-a^,)}$\\[9pt])";
+      [[fallthrough]];
+    default:
+      return seismic ? R"($A_s=A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-0.5x)-f^,_{y0})"
+                       R"(A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.85f^,_y(h_0-a^,)}$\\[9pt])"
+                     : R"($A_s=A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-0.5x)-f^,_{y0})"
+                       R"(A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.9f^,_y(h_0-a^,)}$\\[9pt])";
+  }
+}
+
+}  // namespace
+
+void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in) {
+  const EccentricColumnType& type = eccentric_column_type(110);
+  float N = in.ZL, Mm = in.XM2, Mn = in.XM1;  // kN, kN*m
+  SideEnlargedColumn m = side_enlarged_column(rp, in);
+  const float As0 = in.AS0;
+
+  // 1, 2. The input.
+  rp.result(" 增截面柱加固设计对称配筋矩形偏心受压柱承载力计算");
+  rp.result({" N=", F(N, 12, 2), " kN; Mm=", F(Mm, 8, 2), "kN·m; Mn=", F(Mn, 8, 2), "kN·m"});
+  rp.result({" b=", F(m.b, 5, 0), "mm; a=a\"=", F(m.a, 4, 0), "mm; h=", F(m.h, 6, 0), "mm; h0=",
+             F(m.h0, 6, 0), "mm; h1=", I(m.h1, 4), "mm"});
+  open_column_book(rp, type, NAME, m);
+  book_column_input(rp, type, m, in);
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 轴向压力$N=)", F(N, 9, 2), R"(kN$\\)"});
+  rp.book({R"(\>弯矩设计值$ M_m=)", F(Mm, 12, 2), R"(kN\bullet m$\\)"});
+  rp.book({R"(\>弯矩设计值$ M_n=)", F(Mn, 12, 2), R"(kN\bullet m$\\)"});
+  rp.book(R"(\end{tabbing})");
+
+  // 3. Coefficients.
+  seismic_factor(rp, m, N);
+  result_column_coefficients(rp, m, m.fc);
+  book_column_coefficients(rp, type, m);
+
+  // 4. Seismic design: the moments by gamma_Ra, N as it is.
+  if (m.seismic) {
+    rp.book({R"(抗震设计,\ 取$N=)", F(N, 12, 2), R"(kN$\\[9pt])"});
+    const float Mm0 = Mm;
+    Mm *= m.gra;
+    rp.book({R"(\indent\indent$M_m=\gamma_{Ra} M_m=)", F(m.gra, 4, 2), R"(\times)", F(Mm0, 12, 2),
+             "=", F(Mm, 12, 2), R"(kN\bullet m$,\ 代入方程计算。\\[9pt])"});
+    Mn *= m.gra;
+    rp.result({" 抗震设计, 取N=", F(N, 12, 2), "kN, Mm=γRa×Mm=", F(Mm, 12, 2),
+               "kN·m, 代入方程计算。"});
+  }
+  rp.book({R"($\alpha_1=)", F(m.alpha1, 4, 2), R"(,\ f_{cc}=)", F(m.fcc, 5, 2), R"(,\ f_{y0}=)",
+           F(m.fy0, 4, 0), R"(,\ f_y=)", F(m.fy, 4, 0), R"(,\ f^,_y=)", F(m.fy, 4, 0),
+           R"(MPa$\\[9pt])"});
+  if (N < 0.0f) {
+    rp.book(R"(压力应填正数！\\[9pt])");
+    fail_column(rp, "压力应填正数！");
+    return;
+  }
+
+  // 5. Second-order effect.
+  rp.book(R"(1、判断是否考虑二阶效应\\[9pt])");
+  const float e0 = 1000.0f * Mm / N;
+  rp.book({R"($e_0=\frac{M_m}{N}=\frac{)", F(1000.0f * Mm, 12, 2), "}{", F(N, 12, 2), "}=",
+           F(e0, 6, 1), R"(mm$\\[9pt])"});
+  const float e = eccentricity_e(rp, m, e0, Mn / Mm, N, false);
+
+  // 6. The quartic and its root.
+  const double Nn = 1000.0 * N;  // N
+  Quartic q = quartic(rp, m, Nn, e, As0);
+  float x = 0;
+  basis::WYQ4(rp, m.a, 0, q.A, q.B, q.C, q.D, q.E, x);
+  if (x >= static_cast<float>(m.a + 15000)) {
+    // No root within 15000 mm: the section has no depth in equilibrium.
+    fail_column(rp, "求解四次方程失败！");
+    return;
+  }
+
+  // 7. The far-side stresses and the case they give.
+  int clamp = 0;
+  float ss = 0, ss0 = 0;
+  const float h0 = static_cast<float>(m.h0);
+  SIGSANDK(rp, m.fy, m.fy0, m.fy, h0, m.h01, x, clamp, ss, ss0);
+  far_side_stress_lines(rp, ss, ss0);
+  int yield_case = 3;
+  const double a1fccb = static_cast<double>(m.alpha1) * m.fcc * m.b;
+  if (ss <= -m.fy || ss0 <= -m.fy0) {
+    // A far-side bar yields in compression.
+    yield_case = 1;
+    rp.book(R"($\sigma_s\le -f_y,\ or \sigma_{s0}\le -f_{y0}$\\[9pt])");
+    rp.book(R"(令$\sigma_s=-f_y,\ \sigma_{s0}=-f_{y0}$,\ 代入规范公式求$x$\\[9pt])");
+    const double B = -m.h;
+    const double C = Nn * (m.a + 2.0 * e - m.h0) / a1fccb;
+    rp.book({R"(规一化得$A=1,\ B=)", F(B, 8, 1), R"(,\ C=)", F(C, 12, 1), R"($\\[9pt])"});
+    const double disc = B * B - 4.0 * C;
+    if (!(disc > 0.0)) {
+      fail_column(rp, "x的二次方程根号下数小于0！求解失败");
+      return;
+    }
+    x = static_cast<float>((std::sqrt(disc) - B) / 2.0);
+    rp.book({R"(由GB50367式(5.4.2-1),\ 式(5.4.2-2)得$x=)", F(x, 7, 1), R"(mm$\\[9pt])"});
+  } else if (ss >= m.fy || ss0 >= m.fy0) {
+    // A far-side bar yields in tension.
+    yield_case = 2;
+    rp.book(R"($\sigma_s\ge f_y,\ or \sigma_{s0}\ge f_{y0}$\\[9pt])");
+    rp.book(R"(令$\sigma_s=f_y,\ \sigma_{s0}=f_{y0}$,\ 代入规范公式求$x$\\[9pt])");
+    x = static_cast<float>(Nn / a1fccb);
+    rp.book({R"($x=N/(\alpha_1f_{cc}b)=)", F(Nn, 11, 0), "/(", F(m.alpha1, 4, 2), R"(\times)",
+             F(m.fcc, 5, 2), R"(\times)", I(m.b, 4), ")=", F(x, 7, 1), R"(mm$\\[9pt])"});
+  }
+
+  // 8. The added bars by GB50367-2013 (5.4.2-2).
+  rp.book(R"(按GB50367式(5.4.2-2)计算$A^,_s$\\[9pt])");
+  float xc = x;
+  if (yield_case != 3 && x > static_cast<float>(m.h)) {
+    rp.book(R"($x>h$,\ 混凝土受压区面积矩使用截面高度计算\\[9pt])");
+    xc = static_cast<float>(m.h);
+  }
+  const double lever = static_cast<double>(m.k) * m.fy * (m.h0 - m.a);
+  const float As = static_cast<float>(
+      (Nn * e - a1fccb * xc * (m.h0 - 0.5 * xc) - m.fy0 * As0 * (m.h0 - m.d) +
+       static_cast<double>(ss0) * As0 * (m.d - m.a)) / lever);
+  const char* k = m.seismic ? "0.85" : "0.9";
+  const bool wide = yield_case == 3 || (yield_case == 2 && m.seismic);
+  rp.book(added_bars_formula(yield_case, m.seismic));
+  rp.book({R"($=\frac{)", F(Nn, wide ? 14 : 9, 0), R"(\times)", F(e, 7, 1), "-", F(m.alpha1, 4, 2),
+           R"(\times)", F(m.fcc, 5, 2), R"(\times)", I(m.b, 4), R"(\times)", F(xc, 7, 1),
+           R"(\times()", I(m.h0, 4), R"(-0.5\times)", F(xc, 7, 1), ")}{", k, R"(\times)",
+           F(m.fy, 4, 0), R"(\times()", I(m.h0, 4), "-", I(m.a, 3), R"()}$\\[9pt])"});
+  rp.book({R"($+\frac{-)", F(m.fy0, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(m.h0, 4), "-",
+           I(m.d, 3), ")+(", F(ss0, 7, 1), R"()\times)", F(As0, 7, 1), R"(\times()", I(m.d, 4), "-",
+           I(m.a, 3), ")}{", k, R"(\times)", F(m.fy, 4, 0), R"(\times()", I(m.h0, 4), "-", I(m.a, 3),
+           ")}=", F(As, yield_case == 3 && m.seismic ? 12 : 8, 1), R"(mm^2$\\[9pt])"});
+
+  // 9. The result.
+  std::string summary = "x=" + F(x, 6, 1) + "mm, As=A\"s=" + F(As, 12, 1) + "mm^2";
+  if (As <= 0.0f) {
+    summary += "，按构造配筋";
+    rp.book(R"(算得$A_s=A^,_s<0$,\ 按构造配筋\\[9pt])");
+  }
+  rp.result(" " + summary);
+  finish_column(rp, summary);
+}
+
+}  // namespace qov::enlargement

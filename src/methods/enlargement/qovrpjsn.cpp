@@ -1,0 +1,232 @@
+#include "methods/enlargement/qovrpjsn.h"
+
+#include <cmath>
+
+#include "basis/kernel_lines.h"
+#include "basis/polynomial_roots.h"
+#include "methods/enlargement/side_enlarged_column.h"
+
+namespace qov::enlargement {
+
+namespace {
+
+using basis::lines::F;
+using basis::lines::I;
+
+// What the steps read: the column, the bars and the force (N in newtons) at
+// the eccentricity e from the added far-side bars.
+struct Section {
+  const SideEnlargedColumn& m;
+  double N, e, As0, Asp0, As;
+  const char* k;  // the share k as the book writes it
+};
+
+// The cubic A x^3 + B x^2 + C x + D = 0 with the strain-dependent stresses of
+// the far-side bars, and its book lines.
+void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double& D) {
+  const SideEnlargedColumn& m = c.m;
+  const double a1 = m.alpha1, fcc = m.fcc, b = m.b, h0 = m.h0, h01 = m.h01, a = m.a, d = m.d;
+  rp.book(R"(2、计算$x$三次方程系数\\[9pt])");
+  A = 0.5 * a1 * fcc * b;
+  rp.book({R"($A=0.5\alpha_1f_{cc}b=0.5\times)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
+           I(m.b, 4), "=", F(A, 9, 0), R"($\\[9pt])"});
+  B = -a1 * fcc * b * a;
+  rp.book({R"($B=-\alpha_1f_{cc}ba=-)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
+           I(m.b, 4), R"(\times)", I(m.a, 3), "=", F(B, 11, 0), R"($\\[9pt])"});
+  C = c.N * (c.e - h0 + a) +
+      (h0 - a) * (m.fy0 * c.Asp0 + m.k * m.Es * 0.0033 * c.As + m.Es0 * 0.0033 * c.As0) -
+      (h0 - d) * m.fy0 * c.Asp0 + (d - a) * c.As0 * m.Es0 * 0.0033;
+  rp.book({R"($C=N(e-h_0+a)+(h_0-a^,)(f^,_{y0}A^,_{s0}+)", c.k, R"(E_s\epsilon_{cu})",
+           R"(A_s+E_{s0}\epsilon_{cu}A_{s0})$\\[9pt])"});
+  rp.book(R"(\indent$-(h_0-d^,)f^,_{y0}A^,_{s0}+(d-a)A_{s0}E_{s0}\epsilon_{cu}$\\[9pt])");
+  rp.book({"$=", F(c.N, 11, 0), R"(\times()", F(c.e, 7, 1), "-", I(m.h0, 4), "+", I(m.a, 3),
+           R"()$\\[9pt])"});
+  rp.book(R"(\begin{small})");
+  rp.book({"$+(", I(m.h0, 4), "-", I(m.a, 3), R"()\times()", F(m.fy0, 4, 0), R"(\times)",
+           F(c.Asp0, 7, 1), "+", c.k, R"(\times)", F(m.Es, 9, 0), R"(\times0.0033\times)",
+           F(c.As, 7, 1), "+", F(m.Es0, 9, 0), R"(\times0.0033\times)", F(c.As0, 7, 1),
+           R"()$\\[9pt])"});
+  rp.book(R"(\end{small})");
+  rp.book({"$-(", I(m.h0, 4), "-", I(m.d, 3), R"()\times)", F(m.fy0, 4, 0), R"(\times)",
+           F(c.Asp0, 7, 1), "+(", I(m.d, 3), "-", I(m.a, 3), R"()\times)", F(c.As0, 7, 1),
+           R"(\times)", F(m.Es0, 9, 0), R"(\times0.0033$\\[9pt])"});
+  rp.book({"$=", F(C, 15, 0), R"($\\[9pt])"});
+  D = 0.00264 * (m.Es0 * h01 * (d - a) * c.As0 - m.k * m.Es * h0 * (h0 - a) * c.As -
+                 m.Es0 * h01 * (h0 - a) * c.As0);
+  rp.book({R"($D=0.8\epsilon_{cu}[E_{S0}h_{01}(d-a)A_{s0})", "-", c.k,
+           R"(E_sh_0(h_0-a)A_s-E_{S0}h_{01}(h_0-a)A_{s0}]$\\[9pt])"});
+  rp.book({R"($=0.8\times0.0033\times[)", F(m.Es0, 9, 0), R"(\times)", I(m.h01, 4), R"(\times()",
+           I(m.d, 3), "-", I(m.a, 3), R"()\times)", F(c.As0, 7, 1), R"($\\[9pt])"});
+  rp.book({"$-", c.k, R"(\times)", F(m.Es, 9, 0), R"(\times)", I(m.h0, 4), R"(\times()", I(m.h0, 4),
+           "-", I(m.a, 3), R"()\times)", F(c.As, 7, 1), "-", F(m.Es0, 9, 0), R"(\times)",
+           I(m.h01, 4), R"(\times()", I(m.h0, 4), "-", I(m.a, 3), R"()\times)", F(c.As0, 7, 1),
+           R"(]$\\[9pt])"});
+  rp.book({"$=", F(D, 20, 0), R"($\\[9pt])"});
+}
+
+// The constant term of the quadratic that remains when the far-side stresses
+// ss and ss0 are fixed, with its book lines.
+double constant_term(Report& rp, const Section& c, float ss, float ss0) {
+  const SideEnlargedColumn& m = c.m;
+  const double h0 = m.h0, a = m.a, d = m.d;
+  const double C = c.N * (c.e - h0 + a) +
+                   (h0 - a) * (m.fy0 * c.Asp0 - m.k * ss * c.As - ss0 * c.As0) -
+                   (h0 - d) * m.fy0 * c.Asp0 + ss0 * (d - a) * c.As0;
+  rp.book({R"($C=N(e-h_0+a)+(h_0-a^,)(f^,_{y0}A^,_{s0}-)", c.k, R"(\sigma_sA_s)",
+           R"(-\sigma_{s0}A_{s0})$\\[9pt])"});
+  rp.book(R"(\indent$-(h_0-d^,)f^,_{y0}A^,_{s0}+\sigma_{s0}(d-a)A_{s0}$\\[9pt])");
+  rp.book({"$=", F(c.N, 11, 0), R"(\times()", F(c.e, 7, 1), "-", I(m.h0, 4), "+", I(m.a, 3),
+           R"()$\\[9pt])"});
+  rp.book({"$+(", I(m.h0, 4), "-", I(m.a, 3), R"()\times()", F(m.fy0, 4, 0), R"(\times)",
+           F(c.Asp0, 7, 1), "-", c.k, R"(\times)", F(ss, 9, 1), R"(\times)", F(c.As, 7, 1), "-",
+           F(ss0, 9, 1), R"(\times)", F(c.As0, 7, 1), R"()$\\[9pt])"});
+  rp.book({"$-(", I(m.h0, 4), "-", I(m.d, 3), R"()\times)", F(m.fy0, 4, 0), R"(\times)",
+           F(c.Asp0, 7, 1), "+", F(ss0, 7, 1), R"(\times()", I(m.d, 3), "-", I(m.a, 3),
+           R"()\times)", F(c.As0, 7, 1), "=", F(C, 15, 0), R"($\\[9pt])"});
+  return C;
+}
+
+// The larger root of x^2 + B x + C = 0 (GB50367-2013 5.4.2-1, 5.4.2-2); false
+// when the discriminant is not positive.
+bool quadratic_root(Report& rp, double B, double C, float& x) {
+  rp.book({R"(规一化得$A=1,\ B=)", F(B, 8, 1), R"(,\ C=)", F(C, 12, 1), R"($\\[9pt])"});
+  const double disc = B * B - 4.0 * C;
+  if (!(disc > 0.0)) return false;
+  x = static_cast<float>((std::sqrt(disc) - B) / 2.0);
+  rp.book({R"(由GB50367式(5.4.2-1),\ 式(5.4.2-2)得$x=)", F(x, 7, 1), R"(mm$\\[9pt])"});
+  return true;
+}
+
+// A's by GB50367-2013 (5.4.2-2) at the depth x with the existing far-side
+// stress ss0.
+double near_side_bars(const Section& c, float x, float ss0) {
+  const SideEnlargedColumn& m = c.m;
+  return (c.N * c.e - static_cast<double>(m.alpha1) * m.fcc * m.b * x * (m.h0 - 0.5 * x) -
+          m.fy0 * c.Asp0 * (m.h0 - m.d) + static_cast<double>(ss0) * c.As0 * (m.d - m.a)) /
+         (static_cast<double>(m.k) * m.fy * (m.h0 - m.a));
+}
+
+}  // namespace
+
+void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& in) {
+  const EccentricColumnType& type = eccentric_column_type(111);
+  const float N = in.ZL, Mm = in.XM2, Mn = in.XM1;  // kN, kN*m
+  SideEnlargedColumn m = side_enlarged_column(rp, in);
+
+  // 1, 2. The input.
+  rp.result(" 增截面柱加固设计非对称配筋矩形偏心受压柱承载力计算");
+  rp.result({" N=", F(N, 12, 2), " kN; Mm=", F(Mm, 8, 2), "kN·m; Mn=", F(Mn, 8, 2), "kN·m"});
+  rp.result({" b=", F(m.b, 5, 0), "mm; a=a\"=", F(m.a, 4, 0), "mm; h=", F(m.h, 6, 0), "mm; h0=",
+             F(m.h0, 6, 0), "mm; h1=", I(m.h1, 4), "mm; d=d\"=", I(m.d, 3), "mm"});
+  open_column_book(rp, type, NAME, m);
+  book_column_input(rp, type, m, in);
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}轴向压力$N=)", F(N, 9, 2), R"(kN$\\)"});
+  rp.book({R"(\hspace{4em}弯矩设计值$ M_m=)", F(Mm, 12, 2), R"(kN\bullet m$\\)"});
+  rp.book({R"(\hspace{4em}弯矩设计值$ M_n=)", F(Mn, 12, 2), R"(kN\bullet m$\\)"});
+  rp.book(R"(\end{tabbing})");
+  if (m.fcm)
+    rp.book({R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=)", F(m.fc0, 4, 1), R"(N/mm^2$\\[9pt])"});
+
+  // 3. Coefficients.
+  seismic_factor(rp, m, N);
+  result_column_coefficients(rp, m, m.fcc);
+  result_fcc(rp, m);
+  book_column_coefficients(rp, type, m);
+  if (N < 0.0f) {
+    rp.book(R"(压力应填正数！\\[9pt])");
+    fail_column(rp, "压力应填正数！");
+    return;
+  }
+
+  // 4, 5. The eccentricity (under seismic design gamma_Ra M, N as it is) and
+  // the second-order effect.
+  rp.book(R"(1、判断是否考虑二阶效应\\[9pt])");
+  float e0 = 0;
+  if (!m.seismic) {
+    e0 = 1000.0f * Mm / N;
+    rp.book({R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{)", F(Mm, 12, 2), R"(\times10^6}{)",
+             F(1000.0f * N, 9, 0), "}=", F(e0, 6, 1), R"(mm$\\[9pt])"});
+  } else {
+    rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$,\ 代入方程计算。\\[9pt])"});
+    e0 = m.gra * 1000.0f * Mm / N;
+    rp.book({R"($e_0=\frac{\gamma_{Ra}M_m}{N}=\frac{)", F(m.gra, 7, 4), R"(\times)",
+             F(1000.0f * Mm, 12, 2), "}{", F(N, 12, 2), "}=", F(e0, 6, 1), R"(mm$\\[9pt])"});
+    rp.result({" 抗震设计, 取N=", F(N, 8, 2), "kN代入方程计算。"});
+  }
+  const float e = eccentricity_e(rp, m, e0, Mn / Mm, N, false);
+
+  // 6, 7. The cubic and its root.
+  const Section c{m, 1000.0 * N, e, in.AS0, in.AS0B, in.AS, m.seismic ? "0.85" : "0.9"};
+  double A = 0, B = 0, C = 0, D = 0;
+  cubic(rp, c, A, B, C, D);
+  float x = 0;
+  basis::WYQ3(rp, m.a, 0, A, B, C, D, x);
+  if (x < static_cast<float>(m.a)) {
+    fail_column(rp, "求解三次方程失败！", false);
+    return;
+  }
+
+  // 8. The far-side stresses at the root.
+  int clamp = 0;
+  float ss = 0, ss0 = 0;
+  const float h0 = static_cast<float>(m.h0);
+  SIGSANDK(rp, m.fy, m.fy0, m.fy, h0, m.h01, x, clamp, ss, ss0);
+  far_side_stress_lines(rp, ss, ss0);
+  double Asp = 0;
+  if (clamp == 0) {
+    // 9. Both far-side bars elastic.
+    Asp = near_side_bars(c, x, ss0);
+    rp.book({"$x=", F(x, 6, 1), R"(mm,\ A^,_s=)", F(Asp, 8, 1), R"(mm^2$\\[9pt])"});
+  } else {
+    // 10-13. A far-side bar at its limit: the stresses fixed, the quadratic;
+    // the stresses once more at its root, and once more the quadratic when
+    // they changed.
+    const double C2 = constant_term(rp, c, ss, ss0);
+    if (!quadratic_root(rp, B, C2 / A, x)) {
+      fail_column(rp, "x的二次方程根号下数小于0！求解失败");
+      return;
+    }
+    int again = 0;
+    float ss2 = 0, ss02 = 0;
+    SIGSANDK(rp, m.fy, m.fy0, m.fy, h0, m.h01, x, again, ss2, ss02);
+    rp.book({R"(再次确定作用力远侧钢筋应力$\sigma_s=)", F(ss2, 6, 1), R"(,\ \sigma_{s0}=)",
+             F(ss02, 6, 1), R"(N/mm^2$\\[9pt])"});
+    if (std::fabs(ss2 - ss) >= 0.1f || std::fabs(ss02 - ss0) >= 0.1f) {
+      rp.book(R"(钢筋应力与上次求出的不同，重新计算\\[9pt])");
+      ss = ss2, ss0 = ss02;
+      const double C3 = constant_term(rp, c, ss, ss0);
+      if (!quadratic_root(rp, B, C3 / A, x)) {
+        fail_column(rp, "x的二次方程根号下数小于0！求解失败");
+        return;
+      }
+    } else {
+      rp.book(R"(钢筋应力与上次求出的相同，不需重新计算\\[9pt])");
+    }
+    // 14. A's.
+    Asp = near_side_bars(c, x, ss0);
+    rp.book(R"(按GB50367式(5.4.2-2)计算$A^,_s$\\[9pt])");
+    rp.book({R"($A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-0.5x)-f^,_{y0})",
+             R"(A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{)", c.k, R"(f^,_y(h_0-a^,)}$\\[9pt])"});
+    rp.book({R"($=\frac{)", F(c.N, 9, 0), R"(\times)", F(e, 7, 1), "-", F(m.alpha1, 4, 2),
+             R"(\times)", F(m.fcc, 5, 2), R"(\times)", I(m.b, 4), R"(\times)", F(x, 7, 1),
+             R"(\times()", I(m.h0, 4), R"(-0.5\times)", F(x, 7, 1), ")}{", c.k, R"(\times)",
+             F(m.fy, 4, 0), R"(\times()", I(m.h0, 4), "-", I(m.a, 3), R"()}$\\[9pt])"});
+    rp.book({R"($+\frac{-)", F(m.fy0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"(\times()",
+             I(m.h0, 4), "-", I(m.d, 3), ")+(", F(ss0, 7, 1), R"()\times)", F(c.As0, 7, 1),
+             R"(\times()", I(m.d, 4), "-", I(m.a, 3), ")}{", c.k, R"(\times)", F(m.fy, 4, 0),
+             R"(\times()", I(m.h0, 4), "-", I(m.a, 3), R"()}$\\[9pt])"});
+    rp.book({"$=", F(Asp, 8, 1), R"(mm^2$\\[9pt])"});
+  }
+
+  // 15. The result; the concrete and the existing bars may already suffice.
+  std::string summary = "x=" + F(x, 6, 1) + "mm, A\"s=" + F(Asp, 12, 1) + "mm^2";
+  if (Asp <= 0.0) {
+    summary += "，按构造配筋";
+    rp.book(R"(算得$A^,_s\leq0$,\ 按构造配筋\\[9pt])");
+  }
+  rp.result(" " + summary);
+  finish_column(rp, summary);
+}
+
+}  // namespace qov::enlargement

@@ -1,0 +1,193 @@
+#include "methods/enlargement/side_enlarged_column.h"
+
+#include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "basis/second_order.h"
+#include "basis/seismic.h"
+#include "book/swritex.h"
+#include "book/texfig1a.h"
+#include "methods/enlargement/beam_lines.h"
+#include "platform/text.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::enlargement {
+
+using basis::lines::F;
+using basis::lines::I;
+
+SideEnlargedColumn side_enlarged_column(Report& rp, const EccentricColumnInput& in) {
+  SideEnlargedColumn m{};
+  m.d = in.IAB, m.a = in.IA, m.b1 = in.IB1, m.h1 = in.IH1, m.b = in.IB, m.h = in.IH;
+  m.h0 = m.h - m.a, m.h01 = m.h - m.d, m.s = m.d - m.a;
+  m.fcu0 = in.IC0, m.fcu = in.ICS, m.grade0 = in.IS0, m.grade = in.ISS, m.lc = in.LC;
+  m.seismic = in.KDZ == 1;
+  m.labc = in.LABC;
+  // 1. The existing concrete; an A- or B-class building under seismic
+  // appraisal takes the older code's flexural strength.
+  m.fcm = m.seismic && m.labc <= 2;
+  m.fc0 = m.fcm ? basis::GETFCMA(rp, static_cast<float>(m.fcu0))
+                : basis::GETFC(rp, static_cast<float>(m.fcu0));
+  // 2, 3. The new concrete counts with 0.9 of its strength (0.85 seismic).
+  m.fc = basis::GETFC(rp, static_cast<float>(m.fcu));
+  const float share = m.seismic ? 0.85f : 0.9f;
+  m.fcc = 0.5f * (m.fc0 + share * m.fc);
+  m.fcuc = 0.5f * (static_cast<float>(m.fcu0) + share * static_cast<float>(m.fcu));
+  // 4. alpha1 and beta1 of the combined grade (GB50010-2010 6.2.6).
+  if (m.fcuc <= 50.0f) {
+    m.alpha1 = 1.0f, m.beta1 = 0.8f;
+  } else if (m.fcuc >= 80.0f) {
+    m.alpha1 = 0.94f, m.beta1 = 0.74f;
+  } else {
+    const float t = (m.fcuc - 50.0f) * 0.06f / 30.0f;
+    m.alpha1 = 1.0f - t, m.beta1 = 0.8f - t;
+  }
+  // 5-7. The bars.
+  m.fy0 = basis::GETFY(m.grade0);
+  m.fy = basis::GETFY(m.grade);
+  m.Es0 = basis::GETES(m.grade0);
+  m.Es = basis::GETES(m.grade);
+  m.xib = basis::CKMAX(m.fcuc, m.grade);
+  m.k = share;
+  return m;
+}
+
+void open_column_book(Report& rp, const EccentricColumnType& type, const std::string& NAME,
+                      const SideEnlargedColumn& m) {
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, type.code, book::Standards::Strengthening, NAME,
+                 gb_pad(type.book_title, 70));
+  book::TEXFIG1A(rp, false, m.b, m.h, m.b1, m.h1, 2, 2);
+}
+
+void book_column_input(Report& rp, const EccentricColumnType& type, const SideEnlargedColumn& m,
+                       const EccentricColumnInput& in) {
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b_1=)", I(m.b1, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：  \ $h_1=)", I(m.h1, 4), R"(mm$\\)"});
+  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $d=d^,=)", I(m.d, 3), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(m.fcu0, 2), R"(\\)"});
+  rp.book(steel_grade_line("钢筋强度等级", m.grade0));
+  rp.book({R"(\>柱计算长度：\ $l_c=)", I(m.lc, 7), R"(mm$\\)"});
+  if (type.both_sides) {
+    rp.book({R"(\>纵向钢筋截面积： \ $A_{s0}=)", F(in.AS0, 8, 1), R"(mm^2$\\)"});
+    rp.book({R"(\>纵向钢筋截面积： \ $A^,_{s0}=)", F(in.AS0B, 8, 1), R"(mm^2$\\)"});
+  } else {
+    rp.book({R"(\>纵向钢筋截面积： \ $A_{s0}=A^,_{s0}=)", F(in.AS0, 8, 1), R"(mm^2$\\)"});
+  }
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 加固后截面宽度：\ $b=)", I(m.b, 4), R"(mm$\\)"});
+  rp.book({R"(\>加固后截面高度：  \ $h=)", I(m.h, 4), R"(mm$\\)"});
+  rp.book({type.given_eccentricity ? R"(\>加固受拉钢筋合力点至砼近边距离：\ $a=a^,_1=)"
+                                   : R"(\>加固受拉钢筋合力点至砼近边距离：\ $a=a^,=)",
+           I(m.a, 3), R"(mm$\\)"});
+  rp.book({R"(\>加固混凝土强度等级：\ C)", I(m.fcu, 2), R"(\\)"});
+  rp.book({R"(\>加固用钢筋强度等级：  \ HRB)", I(m.grade, 3), R"(\\)"});
+  if (type.both_sides)
+    rp.book({R"(\>加固用纵向受拉钢筋截面积： \ $A_{s0}=)", F(in.AS, 8, 1), R"(mm^2$\\)"});
+  if (type.given_eccentricity)
+    rp.book({R"(\>加固用纵向受压钢筋截面积： \ $A^,_{s0}=)", F(in.XM1, 8, 1), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+}
+
+void seismic_factor(Report& rp, SideEnlargedColumn& m, float N) {
+  basis::DEFGRA(rp, m.seismic ? 1 : 0, m.labc, static_cast<float>(m.b), static_cast<float>(m.h),
+                m.fcc, N, m.gra);
+}
+
+void result_column_coefficients(Report& rp, const SideEnlargedColumn& m, float Fc) {
+  rp.result({" C", I(m.fcu, 2), "; α1=", F(m.alpha1, 4, 2), "; β1=", F(m.beta1, 4, 2), "; Fy= ",
+             I(static_cast<long long>(m.fy), 3), " N/mm^2; Fc=", F(Fc, 4, 1), " N/mm^2; ξb=",
+             F(m.xib, 5, 3)});
+}
+
+void result_fcc(Report& rp, const SideEnlargedColumn& m) {
+  rp.result({m.seismic ? " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fcm+0.85Fc)="
+                       : " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fc0+0.9Fc)=",
+             F(m.fcc, 5, 2), "N/mm^2"});
+}
+
+void book_column_coefficients(Report& rp, const EccentricColumnType& type,
+                              const SideEnlargedColumn& m) {
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(m.fy0, 4, 0),
+           R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}加固用钢筋抗拉、抗压强度$f_y=f^,_y=)", F(m.fy, 4, 0), R"(N/mm^2$\\)"});
+  if (!type.given_eccentricity) {
+    rp.book({R"(\hspace{3.5em}原钢筋弹性模量$E_{s0}=)", F(m.Es0, 9, 0), R"(N/mm^2$\\)"});
+    rp.book({R"(\hspace{3.5em}加固用钢筋弹性模量$E_s=)", F(m.Es, 9, 0), R"(N/mm^2$\\)"});
+  }
+  rp.book({m.fcm && !type.asymmetric ? R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)"
+                                     : R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=)",
+           F(m.fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}加固用混凝土轴心抗压强度$f_{c}=)", F(m.fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc})",
+           m.seismic ? R"(=0.5(f_{cm}+0.85f_c)=)" : R"(=0.5(f_{c0}+0.9f_c)=)", F(m.fcc, 5, 2),
+           R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\)");
+}
+
+float eccentricity_e(Report& rp, const SideEnlargedColumn& m, float e0, float ratio, float N,
+                     bool result_line) {
+  float Cm = 0, ei = 0, eta = 0;
+  basis::ISDEFL(rp, basis::SecondOrderMethod{}, m.a, m.b, m.h, m.lc, 1, m.fcc, e0, ratio, N, Cm,
+                ei, eta);
+  const float e = ei + 0.5f * static_cast<float>(m.h) - static_cast<float>(m.a);
+  rp.book({R"(由GB50367式(5.4.3-1),\ $e=e_i+0.5h_c-a=)", F(ei, 9, 1), R"(+0.5\times)", I(m.h, 4),
+           "-", I(m.a, 3), "=", F(e, 9, 1), R"(mm$\\[9pt])"});
+  if (result_line)
+    rp.result({" 由GB50367式(5.4.3-1), e=ei+0.5hc-a=", F(ei, 9, 1), "+0.5×", I(m.h, 4), "-",
+               I(m.a, 3), "=", F(e, 9, 1), "mm"});
+  return e;
+}
+
+void SIGSANDK(Report& rp, const float& fy, const float& fy0, const float& fpy, const float& h0,
+              const int& h01, const float& x, int& clamp, float& ss, float& ss0) {
+  clamp = 0;
+  // The added bars: plane sections, beta1 = 0.8, Es eps_cu = 200000 x 0.0033.
+  rp.book(R"($\sigma_s=(\frac{0.8h_0}{x}-1)E_s\epsilon_{cu}$)");
+  ss = (0.8f * h0 / x - 1.0f) * 660.0f;
+  rp.book({R"($=(\frac{0.8\times)", F(h0, 5, 0), "}{", F(x, 7, 1), R"(}-1)\times660=)", F(ss, 8, 1),
+           "MPa$"});
+  if (ss < -fpy || ss > fy) {
+    ss = ss < -fpy ? -fpy : fy;
+    clamp = 1;
+    rp.book({R"(,\ 取$\sigma_s=)", F(ss, 8, 0), R"(MPa$\\[9pt])"});
+  } else {
+    rp.book(R"(\\[9pt])");
+  }
+  // The existing bars.
+  rp.book(R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}$)");
+  ss0 = (0.8f * static_cast<float>(h01) / x - 1.0f) * 660.0f;
+  rp.book({R"($=(\frac{0.8\times)", I(h01, 4), "}{", F(x, 7, 1), R"(}-1)\times660=)", F(ss0, 8, 1),
+           "MPa$"});
+  if (ss0 < -fy0 || ss0 > fy0) {
+    ss0 = ss0 < -fy0 ? -fy0 : fy0;
+    clamp = 2;
+    rp.book({R"(,\ 取$\sigma_{s0}=)", F(ss0, 8, 0), R"(MPa$\\[9pt])"});
+  } else {
+    rp.book(R"(\\[9pt])");
+  }
+}
+
+void far_side_stress_lines(Report& rp, float ss, float ss0) {
+  rp.result({" 确定作用力远侧钢筋应力σs=", F(ss, 6, 1), ", σs0=", F(ss0, 6, 1), "N/mm^2"});
+  rp.book({R"(确定作用力远侧钢筋应力$\sigma_s=)", F(ss, 6, 1), R"(,\ \sigma_{s0}=)", F(ss0, 6, 1),
+           R"(N/mm^2$\\[9pt])"});
+}
+
+void finish_column(Report& rp, const std::string& summary) {
+  finish_calculation(rp, squeezed(summary));
+}
+
+void fail_column(Report& rp, const std::string& reason, bool result_line) {
+  if (result_line) rp.result(" " + reason);
+  finish_calculation(rp, reason);
+}
+
+}  // namespace qov::enlargement

@@ -1,0 +1,71 @@
+// Steps that the eccentric-column routines of a column enlarged on its sides
+// share (types 110, 111 and 112, GB50367-2013 5.4): the derived geometry and
+// material values, the book's opening and input block, the coefficients, the
+// second-order step, the stress of the far-side bars and the closing.
+// Lengths in mm, strengths in N/mm2.
+#pragma once
+#include <string>
+
+#include "methods/enlargement/column_enlargement.h"
+#include "platform/report.h"
+
+namespace qov::enlargement {
+
+// The column as every step reads it.
+struct SideEnlargedColumn {
+  int d, a, b1, h1, b, h;  // d = d' existing bars, a = a' added bars, to the enlarged faces
+  int h0, h01, s;          // h - a, h - d, d - a
+  int fcu0, fcu, grade0, grade, lc;
+  bool seismic;            // seismic design
+  int labc;                // building class 1 A, 2 B, 3 C
+  bool fcm;                // fc0 is the older code's flexural strength fcm (seismic A or B)
+  float fc0, fc, fcc;      // existing, new and combined concrete
+  float fcuc;              // combined cube grade
+  float alpha1, beta1;
+  float fy0, fy;           // existing and added bars, tension and compression alike
+  float Es0, Es, xib;      // moduli and the balanced depth (110, 111)
+  float k;                 // 0.9, under seismic design 0.85: strength share of the added bars
+  float gra = 1.0f;        // gamma_Ra
+};
+
+// Geometry and material steps 1 to 7 (the kernels report grades outside their
+// tables); gamma_Ra is left for `seismic_factor`.
+SideEnlargedColumn side_enlarged_column(Report& rp, const EccentricColumnInput& in);
+
+// The book head with the type's title and the section drawing.
+void open_column_book(Report& rp, const EccentricColumnType& type, const std::string& NAME,
+                      const SideEnlargedColumn& m);
+// "四、输入信息": the existing column and the strengthening, up to the heading
+// "3、荷载和地震设防信息" (the caller writes its load block).
+void book_column_input(Report& rp, const EccentricColumnType& type, const SideEnlargedColumn& m,
+                       const EccentricColumnInput& in);
+// gamma_Ra by DEFGRA for the axial force N (kN), with its tabbing block.
+void seismic_factor(Report& rp, SideEnlargedColumn& m, float N);
+// Result file: " C..; α1=..; β1=..; Fy= ...; Fc=..; ξb=.." with Fc as given.
+void result_column_coefficients(Report& rp, const SideEnlargedColumn& m, float Fc);
+// Result file: the combined strength fcc.
+void result_fcc(Report& rp, const SideEnlargedColumn& m);
+// "五、计算系数" up to "六、计算".
+void book_column_coefficients(Report& rp, const EccentricColumnType& type,
+                              const SideEnlargedColumn& m);
+// ISDEFL (symmetric jacket, psi = 1.2) and e = ei + 0.5h - a with its book
+// line (and its result-file line when `result_line`); returns e.
+float eccentricity_e(Report& rp, const SideEnlargedColumn& m, float e0, float ratio, float N,
+                     bool result_line);
+
+// Stress of the far-side bars at the depth x: sigma_s of the added bars held
+// to -fpy ... fy, sigma_s0 of the existing ones held to -fy0 ... fy0
+// (Es eps_cu = 660, 0.8 for beta1); clamp 2 when sigma_s0 was held, else 1
+// when sigma_s was, else 0. Writes its lines to the book.
+void SIGSANDK(Report& rp, const float& fy, const float& fy0, const float& fpy, const float& h0,
+              const int& h01, const float& x, int& clamp, float& ss, float& ss0);
+// The stresses found, in the result file and the book.
+void far_side_stress_lines(Report& rp, float ss, float ss0);
+
+// The end of a calculation: the summary squeezed into the status line.
+void finish_column(Report& rp, const std::string& summary);
+// The end of a calculation that failed: its reason in the status line,
+// unsqueezed, and in the result file unless a kernel wrote it there already.
+void fail_column(Report& rp, const std::string& reason, bool result_line = true);
+
+}  // namespace qov::enlargement

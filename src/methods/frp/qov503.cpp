@@ -1,0 +1,192 @@
+#include "methods/frp/qov503.h"
+
+#include <algorithm>
+
+#include "basis/materials.h"
+#include "methods/frp/head5012.h"
+#include "platform/acomp.h"
+#include "platform/line.h"
+#include "platform/text.h"
+
+namespace qov::frp {
+
+namespace {
+
+float fl(int v) { return static_cast<float>(v); }
+
+// The end of every path: the summary squeezed into the status line, the book
+// closed.
+void finish(Report& rp, const std::string& status) {
+  std::string s = gb_pad(status, 95), t;
+  ACOMP(s, t);
+  rp.status(rtrim(t));
+  rp.book(R"(\end{document})");
+  rp.close();
+}
+
+// psi held to 0.2 .. 1.0, with its lines.
+float held(Report& rp, float psi) {
+  if (psi < 0.2f) {
+    rp.book(R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
+    rp.result(" ψ<0.2, 取ψ=0.2");
+    return 0.2f;
+  }
+  if (psi > 1.0f) {
+    rp.book(R"($\psi>1.0$,\ 取$\psi=1$\\[9pt])");
+    rp.result(" ψ>1.0, 取ψ=1.0");
+    return 1.0f;
+  }
+  return psi;
+}
+
+// 1.1 - 0.65 ftk / d, a product d lost to underflow standing for the lower limit.
+float psi_of(float ftk, float d) { return d > 0.0f ? 1.1f - 0.65f * ftk / d : 0.2f; }
+
+}  // namespace
+
+void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
+  const int b = in.IB, h = in.IH, bf = in.IBF, a = in.IA, cs = in.IC;
+  const float As = in.AS, deq = in.DEQ, Es = in.ES, Mq = in.Mq;
+  float tf = in.TF;
+  const int h0 = h - a;
+  const float hf = in.HF;
+  // The flange counts in the tension area only when it is wider than the web
+  // (a thickness entered without a width is left out).
+  const float hft = bf > b ? hf : 0.0f;
+  const float Ate = 0.5f * fl(b) * fl(h) + (fl(bf) - fl(b)) * hft;
+
+  // 1. Input, head and coefficients.
+  rp.result({" b=", F(fl(b), 5, 0), "; h=", I(h, 4), "; bf=", I(bf, 4), "; hf=", F(hf, 5, 1), "; a=",
+             I(a, 2), "; ho=", F(fl(h0), 5, 0), "; c=", I(cs, 3), "mm"});
+  FrpBookInput book{.a = a, .b = b, .h = h, .bf1 = bf, .hf1 = static_cast<int>(hf), .cs = cs,
+                    .concrete = in.ICS, .kind = in.ISS, .rows = 1, .building_class = 3,
+                    .As = As, .M1 = Mq, .Bf = fl(in.JBF), .tf = tf};
+  FrpMaterials mat;
+  mat.Es = Es;
+  HEAD5012(rp, 503, NAME, book, mat);
+  const float Ef = mat.Ef;
+  rp.result({" 混凝土C", I(in.ICS, 2), ", Es=", F(Es, 8, 0), "MPa, As=", F(As, 6, 1), "mm^2, 弯矩Mq=",
+             F(Mq, 9, 2), "kN·m"});
+  const float ftk = basis::GETFTK(rp, fl(in.ICS));
+  const int csu = std::clamp(cs, 20, 65);
+
+  // Before strengthening.
+  rp.book(R"(原梁截面（未加固前）裂缝宽度计算：\\[9pt])");
+  // 2. Reinforcement ratio of the effective tension area, at least 0.01.
+  float rte = As / Ate;
+  rp.book({R"($\rho_{te}=\frac{A_s}{0.5bh+(b_f-b)h_f}=\frac{)", F(As, 7, 1), R"(}{0.5\times)", I(b, 4),
+           R"(\times)", I(h, 4), "+(", I(bf, 4), "-", I(b, 4), R"()\times)", F(hft, 5, 1), R"(}=\frac{)",
+           F(As, 7, 1), "}{", F(Ate, 10, 1), "}=", F(rte, 7, 5), R"($\\[9pt])"});
+  rp.result({" ρte=As/[0.5bh+(bf-b)hf]=", F(As, 7, 1), "/[0.5×", I(b, 4), "×", I(h, 4), "+(", I(bf, 4),
+             "-", I(b, 4), ")×", F(hft, 5, 1), "]=", F(rte, 7, 5)});
+  if (rte < 0.01f) {
+    rte = 0.01f;
+    rp.book(R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])");
+    rp.result(" 取ρte=0.01");
+  }
+  const float rte0 = rte;
+  auto bars_line = [&] {
+    rp.result({" As=", F(As, 7, 1), "mm^2; deq=", F(deq, 6, 2), "mm; ρte=", F(rte0, 9, 4)});
+  };
+  // 3. Steel stress.
+  float ssq = Mq * 1.0e6f / (0.87f * fl(h0) * As);
+  rp.book({R"($\sigma_{sq}=\frac{M_q}{0.87h_0A_s}=\frac{)", F(Mq, 8, 2), R"(\times10^6}{0.87\times)",
+           I(h0, 4), R"(\times)", F(As, 7, 1), "}=", F(ssq, 7, 1), R"(N/mm^2$\\[9pt])"});
+  bars_line();
+  rp.result({" σsq=Mq/(0.87h_0A_s)=", F(Mq, 9, 2), "×10^6/(0.87×", I(h0, 4), "×", F(As, 7, 1), ")=",
+             F(ssq, 5, 1), "N/mm^2"});
+  // 4. Strain distribution factor of the bars.
+  float psi = psi_of(ftk, rte * ssq);
+  rp.result({" ψ=1.1-0.65F_tk/(ρte×σsq)=1.1-0.65×", F(ftk, 4, 2), "/(", F(rte, 7, 5), "×", F(ssq, 5, 1),
+             ")=", F(psi, 9, 4)});
+  rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", F(ftk, 4, 2), "}{",
+           F(rte, 7, 5), R"(\times)", F(ssq, 5, 1), "}=", F(psi, 9, 4), R"($\\[9pt])"});
+  psi = held(rp, psi);
+  rp.result({" Es=", F(Es, 8, 0), "MPa; Ftk=", F(ftk, 6, 2), "MPa; αcr=1.9"});
+  // 5. Maximum crack width.
+  const float w0 = 1.9f * psi * (ssq / Es) * (1.9f * fl(csu) + 0.08f * deq / rte);
+  rp.book(R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sq}}{E_s}(1.9c_s+0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])");
+  rp.book({R"(\indent$=1.9\times)", F(psi, 5, 3), R"(\times\frac{)", F(ssq, 7, 1), "}{", F(Es, 9, 0),
+           R"(}\times(1.9\times)", I(csu, 2), R"(+0.08\times\frac{)", F(deq, 5, 1), "}{", F(rte, 7, 5),
+           "})=", F(w0, 9, 4), R"(mm$\\[9pt])"});
+  rp.result(" Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es");
+  rp.result({" =1.9×", F(psi, 9, 4), "×", F(ssq, 6, 1), "×(1.9×", I(csu, 3), "+0.08×", F(deq, 5, 2), "/",
+             F(rte, 7, 5), ")/", F(Es, 7, 0), "=", F(w0, 9, 4), "mm"});
+
+  // After strengthening.
+  rp.book(R"(梁截面（加固后）裂缝宽度计算：\\[9pt])");
+  // 6. Sheet area.
+  float Af = fl(in.JBF) * tf;
+  rp.book({R"($A_f=B_ft_f=)", I(in.JBF, 5), R"(\times)", F(tf, 7, 3), "=", F(Af, 8, 2), R"(mm^2,\ E_f=)",
+           F(Ef, 9, 0), R"(MPa$\\[9pt])"});
+  // 7. Relief of the bar stress by the sheet.
+  const float bef = 1.08f * (1.0f + 1.15f * fl(a) / fl(h0)) * Ef * Af / (Es * As);
+  rp.book({R"($\beta_f=1.08\times(1+1.15\times\frac{a}{h_0})\times\frac{E_fA_f}{E_sA_s})",
+           R"(=1.08\times(1+1.15\times\frac{)", I(a, 3), "}{", F(fl(h0), 6, 0), R"(})\times\frac{)",
+           F(Ef, 9, 0), R"(\times)", F(Af, 8, 2), "}{", F(Es, 9, 0), R"(\times)", F(As, 7, 1), "}=",
+           F(bef, 6, 3), R"($\\[9pt])"});
+  // 8. Bar stress with the sheet.
+  ssq = Mq * 1.0e6f / (0.87f * fl(h0) * (1.0f + bef) * As);
+  rp.book({R"($\sigma_{sq}=\frac{M_q}{0.87h_0(1+\beta_f)A_s}=)", R"(\frac{)", F(Mq, 8, 2),
+           R"(\times10^6}{0.87\times)", I(h0, 4), R"(\times(1+)", F(bef, 6, 3), R"()\times)", F(As, 7, 1),
+           "}=", F(ssq, 7, 1), R"(N/mm^2$\\[9pt])"});
+  bars_line();
+  rp.result({" σsq=Mq/[0.87h_0(1+βf)A_s]=", F(Mq, 9, 2), "×10^6/[0.87×", I(h0, 4), "×(1+", F(bef, 6, 3),
+             ")×", F(As, 7, 1), "]=", F(ssq, 5, 1), "N/mm^2"});
+  // 9. A sheet less stiff than 210000 N/mm2 counts with its area and
+  // thickness reduced in proportion.
+  if (Ef < 210000.0f) {
+    Af = Af * Ef / 210000.0f;
+    tf = tf * Ef / 210000.0f;
+    rp.book({R"($E_f<210000MPa$,\ 取$A_f=A_f\times E_f/210000=)", F(Af, 8, 2),
+             R"(mm^2,\ t_f=t_f\times E_f/210000=)", F(tf, 7, 3), R"(mm$\\[9pt])"});
+  }
+  // 10. Reinforcement ratio with the sheet (no lower limit).
+  rte = (As + Af) / Ate;
+  rp.book({R"($\rho_{te}=\frac{A_s+A_f}{0.5bh+(b_f-b)h_f}=)", R"(\frac{)", F(As, 7, 1), "+", F(Af, 8, 2),
+           R"(}{0.5\times)", I(b, 4), R"(\times)", I(h, 4), "+(", I(bf, 4), "-", I(b, 4), R"()\times)",
+           F(hft, 5, 1), R"(}=\frac{)", F(As + Af, 7, 1), "}{", F(Ate, 10, 1), "}=", F(rte, 7, 5),
+           R"($\\[9pt])"});
+  rp.result({" ρte=(As+Af)/[0.5bh+(bf-b)hf]=", F(As + Af, 9, 2), "/[0.5×", I(b, 4), "×", I(h, 4), "+(",
+             I(bf, 4), "-", I(b, 4), ")×", F(hft, 5, 1), "]=", F(rte, 7, 5)});
+  // 11. Strain distribution factor with the sheet.
+  const float share = 1.0f + 0.415f * Af / (As + Af);
+  psi = psi_of(ftk, rte * ssq * share);
+  rp.result(" ψ=1.1-0.65F_tk/{ρte×σsq×[1+0.415×Af/(As+Af)]}");
+  rp.result({" =1.1-0.65×", F(ftk, 4, 2), "/{", F(rte, 7, 5), "×", F(ssq, 5, 1), "×[1+0.415×", F(Af, 8, 2),
+             "/(", F(As, 7, 1), "+", F(Af, 8, 2), ")]}=", F(psi, 9, 4)});
+  rp.book(R"($\psi=1.1-\frac{0.65f_{tk}}{\rho_{te}\sigma_{sq}[1+0.415A_f/(A_s+A_f)]}$\\[9pt])");
+  rp.book({R"(\indent$=1.1-\frac{0.65\times)", F(ftk, 4, 2), "}{", F(rte, 7, 5), R"(\times)", F(ssq, 5, 1),
+           R"(\times[1+0.415\times)", F(Af, 8, 2), "/(", F(As, 7, 1), "+", F(Af, 8, 2), ")]}=", F(psi, 9, 4),
+           R"($\\[9pt])"});
+  psi = held(rp, psi);
+  // 12. Reduction of the crack width by the sheet.
+  const float beta = Af / (As + Af) * ((0.35f * Af / As + 0.05f) * deq / tf - 1.0f);
+  rp.book({R"($\beta=\frac{A_f}{A_s+A_f}[(0.35\frac{A_f}{A_s}+0.05)\frac{d_{eq}}{t_f}-1])",
+           R"(=\frac{)", F(Af, 8, 2), "}{", F(As + Af, 8, 2), R"(}[(0.35\times\frac{)", F(Af, 8, 2), "}{",
+           F(As, 8, 1), R"(}+0.05)\times\frac{)", F(deq, 6, 2), "}{", F(tf, 6, 3), "}-1]=", F(beta, 6, 3),
+           R"($\\[9pt])"});
+  // The width is divided by 1 + beta, which must stay positive.
+  if (!(1.0f + beta > 0.0f)) {
+    const std::string text = line({"1+β=", F(1.0f + beta, 6, 3), "≤0, 不能计算加固后的裂缝宽度！"});
+    rp.book({"$1+\\beta=", F(1.0f + beta, 6, 3), R"(\leq0$,\ 不能计算加固后的裂缝宽度！\\[9pt])"});
+    rp.result(" " + text);
+    finish(rp, text);
+    return;
+  }
+  // 13. Maximum crack width with the sheet.
+  const float w = 1.9f * psi * (ssq / Es) * (1.9f * fl(csu) + 0.08f * deq / rte) / (1.0f + beta);
+  rp.book(
+      R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sq}}{E_s}(1.9c_s+0.08\frac{d_{eq}}{\rho_{te}})\frac{1}{1+\beta}$\\[9pt])");
+  rp.book({R"(\indent$=1.9\times)", F(psi, 5, 3), R"(\times\frac{)", F(ssq, 7, 1), "}{", F(Es, 9, 0),
+           R"(}\times(1.9\times)", I(csu, 2), R"(+0.08\times\frac{)", F(deq, 5, 1), "}{", F(rte, 7, 5),
+           R"(})\times\frac{1}{1+)", F(beta, 6, 3), "}=", F(w, 9, 4), R"(mm$\\[9pt])"});
+  rp.result(" Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/[Es×(1+β)]");
+  rp.result({" =1.9×", F(psi, 9, 4), "×", F(ssq, 6, 1), "×(1.9×", I(csu, 3), "+0.08×", F(deq, 5, 2), "/",
+             F(rte, 7, 5), ")/[", F(Es, 7, 0), "×(1+", F(beta, 6, 3), ")]=", F(w, 9, 4), "mm"});
+
+  // 14. Summary.
+  finish(rp, line({"输出Wmax=", F(w, 9, 4), " mm"}));
+}
+
+}  // namespace qov::frp

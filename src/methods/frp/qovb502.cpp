@@ -1,0 +1,447 @@
+#include "methods/frp/qovb502.h"
+
+#include <algorithm>
+
+#include "basis/bmmu0.h"
+#include "basis/bmmu0ab.h"
+#include "basis/materials.h"
+#include "basis/seismic.h"
+#include "book/swritex.h"
+#include "book/texfigpc.h"
+#include "methods/frp/fibre608.h"
+#include "methods/frp/strain608.h"
+#include "platform/acomp.h"
+#include "platform/fortran.h"
+#include "platform/line.h"
+#include "platform/text.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::frp {
+
+using namespace qov::basis;
+
+namespace {
+
+float fl(int v) { return static_cast<float>(v); }
+
+// The end of every path: the summary squeezed into the status line, the book
+// closed.
+void finish(Report& rp, const std::string& status) {
+  std::string s = gb_pad(status, 95), t;
+  ACOMP(s, t);
+  ACOMP(t, s);
+  ACOMP(s, t);
+  rp.status(rtrim(t));
+  rp.book(R"(\end{document})");
+  rp.close();
+}
+
+const char* const kNotToStrengthen = "ξ>0.8ξb按照GB50608-2020第5.2.3条，不宜进行抗弯加固。";
+const char* const kNoRoot = "标准二次方程根号下小于0, 可能截面尺寸过小！";
+
+// The formulas of the depth x by section and design (GB50608-2020 5.2.4).
+struct XFormula {
+  const char* book;
+  const char* result;
+};
+const XFormula kX[2][2] = {
+    // rectangular: static, seismic
+    {{R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{)",
+      " x={Fy×As-F\"y×A\"s+σ_{f,md}×Af}/{ω×Fc×b}"},
+     {R"($x=\frac{f_yA_s-f^,_yA^,_s+\gamma_{Ra}\sigma_{f,md}A_f}{\omega f_cb}=\frac{)",
+      " x={Fy×As-F\"y×A\"s+γRa×σ_{f,md}×Af}/{ω×Fc×b}"}},
+    // T: static, seismic
+    {{R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb^,_f}=\frac{)",
+      " x={Fy×As-F\"y×A\"s+σ_{f,md}×Af}/{ω×Fc×b\"f}"},
+     {R"($x=\frac{f_yA_s-f^,_yA^,_s+\gamma_{Ra}\sigma_{f,md}A_f}{\omega f_cb^,_f}=\frac{)",
+      " x={Fy×As-F\"y×A\"s+γRa×σ_{f,md}×Af}/{ω×Fc×b\"f}"}},
+};
+
+// The capacity formulas: the compression zone in the web or flange (full),
+// compression bars that do not yield (x < 2a'), a T section whose zone
+// leaves the flange; static and seismic.
+enum class Zone { Full, BelowTwoAp, FlangeFull, WebAndFlange };
+struct MuFormula {
+  const char* book;
+  const char* result;
+};
+MuFormula mu_formula(Zone z, bool seismic) {
+  switch (z) {
+    case Zone::Full:
+      return seismic ? MuFormula{R"($M_{uE}=[\omega f_cbx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)]/\gamma_{Ra}+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])",
+                                 " MuE=[ω×Fc×b×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")]/γRa+σ_{f,md}×Af×(h_{fe}-h0)="}
+                     : MuFormula{R"($M_u=\omega f_cbx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])",
+                                 " Mu=ω×Fc×b×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)="};
+    case Zone::BelowTwoAp:
+      return seismic ? MuFormula{R"($M_{uE}=f_yA_s(h_0-a^,)/\gamma_{Ra}+\sigma_{f,md}A_f(h_{fe}-a^,)$\\[9pt])",
+                                 " MuE=Fy×As×(h0-a\")/γRa+σ_{f,md}×Af×(h_{fe}-a\")="}
+                     : MuFormula{R"($M_u=f_yA_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-a^,)$\\[9pt])",
+                                 " Mu=Fy×As×(h0-a\")+σ_{f,md}×Af×(h_{fe}-a\")="};
+    case Zone::FlangeFull:
+      return seismic ? MuFormula{R"($M_{uE}=[\omega f_cb^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)]/\gamma_{Ra}+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])",
+                                 " MuE=[ω×Fc×b\"f×x×(h0-x/2)+F\"y×A\"s×(h0-a\")]/γRa+σ_{f,md}×Af×(h_{fe}-h0)="}
+                     : MuFormula{R"($M_u=\omega f_cb^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])",
+                                 " Mu=ω×Fc×b\"f×x×(h0-x/2)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)="};
+    case Zone::WebAndFlange:
+      break;
+  }
+  return seismic ? MuFormula{R"($M_{uE}=[\omega f_cbx(h_0-x/2)+\omega f_c(b^,_f-b)h^,_f(h_0-h^,_f/2)+f^,_yA^,_s(h_0-a^,)]/\gamma_{Ra}+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])",
+                             " MuE=[ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")]/γRa+σ_{f,md}×Af×(h_{fe}-h0)="}
+                 : MuFormula{R"($M_u=\omega f_cbx(h_0-x/2)+\omega f_c(b^,_f-b)h^,_f(h_0-h^,_f/2)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])",
+                             " Mu=ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)="};
+}
+
+}  // namespace
+
+void HEAD502(Report& rp, const int& CODE, const std::string& NAME, const Beam608Input& in,
+             Sheet608& sheet) {
+  const int b = in.IB, h = in.IH;
+  // 1. Head and figure.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  rp.result(" 粘纤维布梁正截面受弯承载力复核");
+  book::TEXHEAD2(rp, year, month, day, CODE, book::Standards::Fibre, NAME,
+                 gb_pad("粘纤维布加固梁正截面受弯承载力复核", 70));
+  int scratch = in.IA;
+  book::TEXFIGPC(rp, 502, b, h, in.IBF, in.IHF, 0, scratch, in.JBF, in.ASB, 0.0f);
+
+  // 2. The existing beam.
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：  \ $h=)", I(h, 4), R"(mm$\\)"});
+  if (in.KNE == 1) {
+    rp.book(R"(\>T形梁端负弯矩截面加固设计\\)");
+    rp.book({R"(\>截面受拉翼缘宽度：\ $b_f=)", I(in.IBF, 4), R"(mm$\\)"});
+    rp.book({R"(\>截面受拉翼缘高度：\ $h_f=)", I(in.IHF, 4), R"(mm$\\)"});
+  } else {
+    rp.book({R"(\>截面受压翼缘宽度：\ $b^,_f=)", I(in.IBF, 4), R"(mm$\\)"});
+    rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(in.IHF, 4), R"(mm$\\)"});
+  }
+  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(in.IA, 3), R"(mm$\\)"});
+  if (in.ASB > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(in.IAB, 3), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
+  rp.book({R"(\>钢筋强度等级：  \ HRB)", I(in.IS0, 3), R"(\\)"});
+  rp.book({R"(\>受拉钢筋截面积：\ $A_s=)", F(in.AS, 7, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(in.ASB, 7, 1), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+
+  // 3. The sheet; one wider than the web turns up both sides by hf.
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  float ffk = 0;
+  WRITE608F(rp, in.ISS, sheet.Ef, sheet.eps, ffk);
+  const float tf = in.TF;
+  rp.book({R"(\>纤维布厚：\ $t_f=)", F(tf, 7, 3), R"(mm$\\)"});
+  if (in.JBF > b) {
+    const int hf = (in.JBF - b) / 2;
+    sheet.Af = fl(b) * tf + 2.0f * fl(hf) * tf * (1.0f - 0.5f * fl(hf) / fl(h));
+    rp.book({R"(\>纤维布宽：\ $B_f=)", I(in.JBF, 5), R"(mm$,\ 梁侧纤维高度$h_f=(B_f-b)/2=)",
+             F(fl(hf), 6, 0), R"(mm$\\)"});
+    rp.book({R"(\>纤维等效截面积$A_f=bt_f+2h_ft_f(1-0.5h_f/h)=)", F(sheet.Af, 7, 1), R"(mm^2$\\)"});
+  } else {
+    sheet.Af = fl(in.JBF) * tf;
+    rp.book({R"(\>纤维布宽：\ $B_f=)", I(in.JBF, 5), R"(mm$,\ 纤维截面积$A_f=B_ft_f=)",
+             F(sheet.Af, 7, 2), R"(mm^2$\\)"});
+  }
+  rp.book({R"(\>复材片材从其充分利用截面到截断位置的延伸长度：\ $L_d=)", I(in.LF, 7), R"(mm$\\)"});
+  rp.book(R"(\end{tabbing})");
+
+  // 4. Design values.
+  const float grade = fl(in.ICS);
+  const bool older = in.KDZ > 0 && in.LABC < 3;
+  const float fc = older ? GETFCMA(rp, grade) : GETFC(rp, grade);
+  const float ft = GETFT(rp, grade);
+  const float Es = GETES(in.IS0), fy = GETFY(in.IS0);
+  rp.result({" Fy=", F(fy, 4, 0), "MPa, Mi=", F(in.XMK, 9, 2), "kN·m; JBF=", I(in.JBF, 6), "mm"});
+
+  // 5. Loads, seismic design and environment.
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  float gra = 1.0f;
+  DEFMGRA(rp, in.KDZ, in.LABC, 1, gra);
+  if (in.IHJ == 1)
+    rp.book(R"(\hspace{4em}\=\ 环境条件：\ 室内环境\\)");
+  else if (in.IHJ == 2)
+    rp.book(R"(\hspace{4em}\=\ 环境条件：\ 一般室外环境\\)");
+  else
+    rp.book(R"(\hspace{4em}\=\ 环境条件：\ 海洋环境、侵蚀性环境\\)");
+  rp.book({R"(\> 加固前作用在原截面上的弯矩标准值$ M_{i}=)", F(in.XMK, 7, 2), R"(kN\bullet m$\\)"});
+  rp.book(R"(\end{tabbing})");
+  const float ge = GETGAME(in.ISS, in.IHJ);
+  rp.result({" b=", I(b, 4), "mm, h=", I(h, 5), "mm, a=", I(in.IA, 3), "mm, a\"=", I(in.IAB, 3),
+             "mm, As=", F(in.AS, 12, 1), "mm^2, A\"s=", F(in.ASB, 12, 1), "mm^2"});
+
+  // 6.-7. Coefficients and the design strength of the sheet.
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0),
+           R"(N/mm^2$,\ 钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
+  if (older)
+    rp.book({R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  else
+    rp.book({R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$,\ 抗拉强度$f_t=)",
+             F(ft, 4, 2), R"(N/mm^2$\\)"});
+  sheet.ffd = ffk / (1.4f * ge);
+  rp.book({R"(\hspace{2em}3、纤维抗拉强度设计值$f_{fd}=\frac{f_{fk}}{\gamma_f\gamma_e})", R"(=\frac{)",
+           F(ffk, 9, 0), "}{", F(1.4f, 5, 2), R"(\times)", F(ge, 5, 2), "}=", F(sheet.ffd, 7, 1),
+           R"(N/mm^2$\\)"});
+
+  // 8. Reference extension length (reported; the calculation uses Ld).
+  const float ftv = std::clamp(0.4f * ft, 0.4f, 0.7f);
+  const int Ld0 = 200 + static_cast<int>(sheet.ffd * tf / ftv);
+  rp.book({R"($L_d$预先计算,\ $f_{tv}=0.4f_t=0.4\times)", F(ft, 4, 2), "=", F(ftv, 4, 2),
+           R"(N/mm^2$\\)"});
+  rp.book({R"($L_{d0}=200+f_{fd}t_f/f_{tv}=200+)", F(sheet.ffd, 7, 1), R"(\times)", F(tf, 5, 3), "/",
+           F(ftv, 4, 2), "=", I(Ld0, 7), R"(mm$\\[9pt])"});
+  rp.result({" 预先计算, Ld0=200+Ffd×Tf/Ftv=200+", F(sheet.ffd, 7, 1), "×", F(tf, 5, 3), "/",
+             F(ftv, 4, 2), "=", I(Ld0, 7), "mm"});
+  rp.book(R"(六、计算\\)");
+}
+
+void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608Input& in) {
+  const int a = in.IA, ap = in.IAB, b = in.IB, h = in.IH, bf = in.IBF, hf = in.IHF;
+  const float As = in.AS, Asp = in.ASB, Mi = in.XMK, tf = in.TF;
+  const bool seismic = in.KDZ == 1;
+  const int h0 = h - a;
+
+  // A. Head, input and coefficients.
+  Sheet608 sheet;
+  HEAD502(rp, CODE, NAME, in, sheet);
+  const float Af = sheet.Af, Ef = sheet.Ef, ffd = sheet.ffd;
+  const float grade = fl(in.ICS);
+  const float fc = in.KDZ > 0 && in.LABC < 3 ? GETFCMA(rp, grade) : GETFC(rp, grade);
+  const float ft = GETFT(rp, grade), ftk = GETFTK(rp, grade), Ec = GETEC(grade);
+  const float xib = CKMAX(grade, in.IS0);
+  const float Es = GETES(in.IS0), fy = GETFY(in.IS0);
+
+  // B. The existing beam.
+  rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
+  float x0 = 0, Mu0 = 0, gra = 1.0f;
+  int web = 0, over = 0, gb608 = 0;
+  if (!seismic || in.LABC >= 3) {
+    if (seismic) DEFMGRA(rp, in.KDZ, in.LABC, 0, gra);
+    BMMU0(rp, true, a, ap, b, h, bf, 0, fl(hf), in.ICS, in.IS0, web, over, gb608, As, Asp, fc, x0,
+          Mu0);
+    if (gb608 == 1 || gb608 == 2) {
+      if (!seismic) rp.result(std::string(" ") + kNotToStrengthen);
+      finish(rp, kNotToStrengthen);
+      return;
+    }
+    if (seismic) {
+      const float Mu0E = Mu0 / 0.75f;
+      rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", F(Mu0 / 1.0e6f, 8, 2), "/0.75=",
+               F(Mu0E / 1.0e6f, 8, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", F(Mu0 / 1.0e6f, 8, 2), "/0.75=",
+                 F(Mu0E / 1.0e6f, 8, 2), "kN·m"});
+    }
+  } else {
+    DEFMGRA(rp, in.KDZ, in.LABC, 0, gra);
+    BMMU0AB(rp, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over, As, Asp, x0, Mu0);
+  }
+  if (over > 0) {
+    const char* text = "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力";
+    rp.book(std::string(text) + R"(\\[9pt])");
+    rp.result(std::string(" ") + text);
+    finish(rp, text);
+    return;
+  }
+
+  // C. The moment at strengthening.
+  const float M0k = Mi * 1.0e6f;
+  const bool counted = Mu0 > 0.1f;
+  if (counted) {
+    rp.result({" 原梁受弯承载力Mu0=", F(Mu0 / 1.0e6f, 9, 2), "kN·m"});
+    rp.book({R"(原梁受弯承载力$M_{u0}=)", F(Mu0 / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+    if (M0k < 0.2f * Mu0) {
+      rp.book(R"($M_{0k}<0.2M_{u0}$不考虑二次受力\\[9pt])");
+      rp.result(" M0k<0.2Mu0不考虑二次受力");
+    } else if (M0k > 0.5f * Mu0) {
+      const char* text = "M0k>0.5Mu0据GB50608-2020第5.2.7条不能用此法加固，须采用预应力方法加固";
+      rp.book(R"($M_{0k}>0.5M_{u0}$据GB50608-2020第5.2.7条不能用此法加固，须采用预应力方法加固\\[9pt])");
+      rp.result(std::string(" ") + text);
+      finish(rp, text);
+      return;
+    }
+  }
+  rp.result(" 2、按GB50608-2020计算加固梁受弯承载力");
+  rp.book(R"(2、按GB50608-2020计算加固梁受弯承载力\\[9pt])");
+  float eps_i = 0;
+  if (counted && M0k < 0.2f * Mu0) {
+    rp.result(" 初始弯矩小于未加固截面受弯承载力的20%，不计二次受力影响。");
+    rp.book(R"(初始弯矩小于未加固截面受弯承载力的20\%，不计二次受力影响。\\[9pt])");
+    rp.book(R"($\epsilon_i=0.0$\\[9pt])");
+  } else {
+    CALEPSI(rp, a, b, bf, h, hf, in.KNE, As, Ec, Es, ftk, Mi, eps_i);
+  }
+  rp.book(R"(将$\epsilon_i$代入GB50608-2020式(5.2.5)计算\\[9pt])");
+  rp.result(" 将εi代入GB50608-2020式(5.2.5)计算");
+
+  // D. Sheet strain at concrete crushing.
+  const bool tee = bf > b;
+  int flag = 0;
+  float x = 0, e1 = 0;
+  CAL1EPSM1(rp, ap, b, bf, h, in.KDZ, flag, Af, As, Asp, Ef, eps_i, fc, fy, x, e1);
+  if (flag == 0 && tee && x > fl(hf)) {
+    rp.book(R"($x>h^,_f$,\ 重求$x,\ \epsilon_{fe,m1}$\\[9pt])");
+    rp.result(" x>h\"f, 重求x,ε_{fe,m1}");
+    CAL2EPSM1(rp, ap, b, bf, h, hf, in.KDZ, flag, Af, As, Asp, Ef, eps_i, fc, fy, x, e1);
+  }
+  if (flag == 1) {
+    rp.book(R"(标准二次方程根号下小于0,\ 可能截面尺寸过小！\\[9pt])");
+    rp.result(std::string(" ") + kNoRoot);
+    finish(rp, kNoRoot);
+    return;
+  }
+  // The tension steel alone outweighs the compression zone at crushing: the
+  // sheet would have to shorten, and the strain ratio of omega has no value.
+  if (!(e1 > 0.0f)) {
+    const char* text = "ε_{fe,m1}≤0, 纤维布不能发挥作用，不能用此法加固！";
+    rp.book(R"($\epsilon_{fe,m1}\leq0$,\ 纤维布不能发挥作用，不能用此法加固！\\[9pt])");
+    rp.result(std::string(" ") + text);
+    finish(rp, text);
+    return;
+  }
+
+  // E. Design strain and stress of the sheet.
+  float e2 = 0;
+  CALEPSM2(rp, b, in.IHJ, in.LF, fl(in.JBF), Ef, ft, tf, e2);
+  if (e2 < 0.5f * e1) {
+    e2 = 0.5f * e1;
+    rp.book({R"($\epsilon_{fe,m2}<0.5\epsilon_{fe,m1}$取$\epsilon_{fe,m2}=0.5\epsilon_{fe,m1}=)",
+             F(e2, 9, 5), R"($\\[9pt])"});
+    rp.result({" ε_{fe,m2}<0.5ε_{fe,m1}取ε_{fe,m2}=0.5ε_{fe,m1}=", F(e2, 9, 5)});
+  }
+  const float ratio = ffd / Ef;
+  rp.book({R"($\frac{f_{fd}}{E_f}=\frac{)", F(ffd, 6, 0), "}{", F(Ef, 9, 0), "}=", F(ratio, 9, 5),
+           R"($\\[9pt])"});
+  rp.result({" Ffd/Ef=", F(ffd, 6, 0), "/", F(Ef, 9, 0), "=", F(ratio, 9, 5)});
+  const float efmd = std::min({e2, e1, ratio});
+  rp.book({R"($\epsilon_{f,md}=min{\{\frac{f_{fd}}{E_f}, \epsilon_{fe,m1}, \epsilon_{fe,m2}\}}=)",
+           F(efmd, 9, 5), R"($\\[9pt])"});
+  rp.result({" ε_{f,md}=min{Ffd/Ef, ε_{fe,m1}, ε_{fe,m2}}=", F(efmd, 9, 5)});
+  // The strength ratio governing gives ffd itself (Ef*(ffd/Ef) may round below it).
+  const float s = efmd == ratio ? ffd : Ef * efmd;
+  rp.result({" σ_{f,md}=Ef×ε_{f,md}=", F(Ef, 9, 0), "×", F(efmd, 9, 5), "=", F(s, 7, 1), "N/mm^2"});
+  rp.book({R"($\sigma_{f,md}=E_f\epsilon_{f,md}=)", F(Ef, 9, 0), R"(\times)", F(efmd, 9, 5), "=",
+           F(s, 7, 1), R"(N/mm^2$\\[9pt])"});
+  float om = 1.0f;
+  if (s >= ffd) {
+    rp.result(" ω=1.0");
+    rp.book(R"($\omega=1.0$\\[9pt])");
+  } else {
+    om = 0.5f + 0.5f * efmd / e1;
+    rp.result({" ω=0.5+0.5×ε_{f,md}/ε_{fe,m1}=", F(om, 5, 3)});
+    rp.book({R"($\omega=0.5+0.5\frac{\epsilon_{f,md}}{\epsilon_{fe,m1}}=0.5+0.5\times\frac{)",
+             F(efmd, 9, 5), "}{", F(e1, 9, 5), "}=", F(om, 5, 3), R"($\\[9pt])"});
+  }
+  rp.book(R"(由《混凝土结构加固设计规范》GB50608-2020式(5.2.4-4)\\[9pt])");
+
+  // Depth of the compression zone over the flange (T) or the web.
+  const float g = seismic ? gra : 1.0f;
+  const float T = fy * As - fy * Asp + g * s * Af;
+  const int w = tee ? bf : b;
+  x = T / (om * fc * fl(w));
+  auto sheet_numbers = [&] {
+    return line({F(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), "+",
+                 seismic ? Fw(gra, 6, 4) + R"(\times)" : std::string(), F(s, 6, 1), R"(\times)",
+                 F(Af, 6, 2)});
+  };
+  auto sheet_numbers_plain = [&] {
+    return line({F(fy, 4, 0), "×", F(As, 7, 1), "-", F(fy, 4, 0), "×", F(Asp, 7, 1), "+",
+                 seismic ? Fw(gra, 6, 4) + "×" : std::string(), F(s, 6, 1), "×", F(Af, 6, 2)});
+  };
+  const XFormula& xf = kX[tee ? 1 : 0][seismic ? 1 : 0];
+  rp.book({xf.book, sheet_numbers(), "}{", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(w, 4),
+           "}=", F(x, 6, 1), R"(mm$\\[9pt])"});
+  rp.result(xf.result);
+  rp.result({" ={", sheet_numbers_plain(), "}/{", F(om, 6, 3), "×", F(fc, 5, 1), "×", I(w, 4), "}=",
+             F(x, 6, 1), "mm"});
+
+  Zone zone = x < 2.0f * fl(ap) ? Zone::BelowTwoAp : tee ? Zone::FlangeFull : Zone::Full;
+  if (tee && zone == Zone::FlangeFull && x > fl(hf)) {
+    zone = Zone::WebAndFlange;
+    rp.result(" 求出的x>h\"f, 不符合假定，重求");
+    rp.book(R"(求出的$x>h^,_f$\, 不符合假定，重求\\[9pt])");
+    const float over_flange = om * fc * (fl(bf) - fl(b)) * fl(hf);
+    x = (T - over_flange) / (om * fc * fl(b));
+    if (seismic) {
+      rp.result(" x={Fy×As-F\"y×A\"s+γRa×σ_{f,md}×Af-ω×Fc×(b\"f-b)h\"f}/{ω×Fc×b}");
+      rp.book(R"($x=\frac{f_yA_s-f^,_yA^,_s+\gamma_{Ra}\sigma_{f,md}A_f-\omega f_c(b^,_f-b)h^,_f}{\omega f_cb}$\\[9pt])");
+    } else {
+      rp.result(" x={Fy×As-F\"y×A\"s+σ_{f,md}×Af-ω×Fc×(b\"f-b)h\"f}/{ω×Fc×b}");
+      rp.book(R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f-\omega f_c(b^,_f-b)h^,_f}{\omega f_cb}$\\[9pt])");
+    }
+    rp.book({R"($=\frac{)", sheet_numbers(), "-", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times()",
+             I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 4), "}{", F(om, 6, 3), R"(\times)", F(fc, 5, 1),
+             R"(\times)", I(b, 4), "}=", F(x, 6, 1), R"(mm$\\[9pt])"});
+    rp.result({" ={", sheet_numbers_plain(), "-", F(om, 6, 3), "×", F(fc, 5, 1), "×(", I(bf, 4), "-",
+               I(b, 4), ")×", I(hf, 4), "}/{", F(om, 6, 3), "×", F(fc, 5, 1), "×", I(b, 4), "}=",
+               F(x, 6, 1), "mm"});
+  }
+  // The formulas hold for a compression zone within xi_b h0 (checked in
+  // every case where the concrete zone counts).
+  const float xb = xib * fl(h0);
+  if (zone != Zone::BelowTwoAp && x > xb) {
+    rp.book({R"(加纤维后$x=)", F(x, 6, 1), R"(>\xi_bh_0=)", F(xib, 6, 3), R"(\times)", I(h0, 4), "=",
+             F(xb, 6, 1), R"(mm$不符合要求！\\[9pt])"});
+    rp.result({" 加纤维后x=", F(x, 6, 1), ">ξb×h0=", F(xib, 6, 3), "×", I(h0, 4), "=", F(xb, 6, 1),
+               "mm不符合要求！"});
+    finish(rp, line({"加纤维后x=", F(x, 6, 1), ">ξb×h0=", F(xb, 6, 1), "mm不符合要求！"}));
+    return;
+  }
+  if (seismic && zone == Zone::FlangeFull)
+    rp.book({"$x=", F(x, 7, 1), R"(mm\leq h^,_f$,\ 属于第一类T形截面\\[9pt])"});
+
+  // Capacity: concrete and compression bars (divided by gamma_Ra in seismic
+  // design), and the sheet about the tension bars or the compression bars.
+  std::string inner;
+  float Mc = 0, Ms = 0;
+  const std::string comp = line({F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4), "-",
+                                 I(ap, 4), ")"});
+  switch (zone) {
+    case Zone::BelowTwoAp:
+      Mc = fy * As * fl(h0 - ap);
+      Ms = s * Af * fl(h - ap);
+      inner = line({F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(ap, 4), ")"});
+      break;
+    case Zone::Full:
+    case Zone::FlangeFull: {
+      const int ww = zone == Zone::Full ? b : bf;
+      const float half = zone == Zone::Full ? 0.5f * x : x / 2.0f;
+      Mc = om * fc * fl(ww) * x * (fl(h0) - half) + fy * Asp * fl(h0 - ap);
+      Ms = s * Af * fl(a);
+      inner = line({F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(ww, 4), R"(\times)", F(x, 6, 1),
+                    R"(\times()", I(h0, 4), zone == Zone::Full ? R"(-0.5\times)" : "-", F(x, 6, 1),
+                    zone == Zone::Full ? ")+" : "/2)+", comp});
+      break;
+    }
+    case Zone::WebAndFlange:
+      Mc = om * fc * fl(b) * x * (fl(h0) - x / 2.0f) +
+           om * fc * (fl(bf) - fl(b)) * fl(hf) * fl(h0 - hf / 2) + fy * Asp * fl(h0 - ap);
+      Ms = s * Af * fl(a);
+      inner = line({F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1),
+                    R"(\times()", I(h0, 4), "-", F(x, 6, 1), "/2)+", F(om, 6, 3), R"(\times)", F(fc, 5, 1),
+                    R"(\times()", I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 4), R"(\times()", I(h0, 4),
+                    "-", I(hf, 4), "/2)+", comp});
+      break;
+  }
+  const float Mu = (seismic ? Mc / gra : Mc) + Ms;
+  const MuFormula mf = mu_formula(zone, seismic);
+  std::string numbers;
+  if (seismic)
+    numbers = zone == Zone::BelowTwoAp ? inner + "/" + Fw(gra, 6, 4) : "[" + inner + "]/" + Fw(gra, 6, 4);
+  else
+    numbers = inner;
+  numbers += line({"+", F(s, 6, 1), R"(\times)", F(Af, 6, 2), R"(\times)",
+                   zone == Zone::BelowTwoAp ? line({"(", I(h, 4), "-", I(ap, 4), ")"}) : Iw(a, 4)});
+  rp.book(mf.book);
+  rp.book({R"(\indent$=)", numbers, "=", F(Mu / 1.0e6f, 15, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.result({mf.result, F(Mu / 1.0e6f, 9, 2), "kN·m"});
+  const std::string text =
+      line({"x=", F(x, 7, 1), seismic ? "mm; MuE=" : "mm; Mu=", F(Mu / 1.0e6f, 9, 2), "kN·m"});
+  rp.result(" " + text);
+  finish(rp, text);
+}
+
+}  // namespace qov::frp

@@ -1,0 +1,232 @@
+// Type 1202: capacities of a rectangular frame beam of an existing A- or
+// B-class building with the design strengths of the older code.
+// Flexure (GBJ10-89 4.1.x, f_cm the flexural compressive strength), at the
+// support under negative and positive moment and at mid-span:
+//   x = f_y (A_s - A'_s)/(f_cm b);
+//   x >= 2a': M0 = f_cm b x (h0 - x/2) + f_y A'_s (h0 - a');
+//   x < 2a':  M0 = f_y A_s (h0 - a'), moments about the compression bars;
+//   with earthquake action M0E = M0/gamma_Ra (0.6375 A, 0.75 B).
+// Shear at the support without earthquake action (GBJ10-89 4.2.1, 4.2.5):
+//   [V] = beta_v f_c b h0 (0.25 ... 0.2 for h0/b 4 ... 6),
+//   V = 0.07 f_c b h0 + 1.5 f_yv A_sv h0/s;
+// with earthquake action (GB50023-2009 appendix E):
+//   [V]E = 0.2 f_c b h0/gamma_Ra, VE = (0.056 f_c b h0 + 1.2 f_yv A_sv h0/s)/gamma_Ra
+//   (gamma_Ra 0.7225 A, 0.85 B); each capacity the smaller of the two.
+#include "basis/bars.h"
+#include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "book/texfigcg.h"
+#include "methods/joints/appraisal.h"
+#include "methods/joints/appraisal_lines.h"
+
+namespace qov::joints {
+
+namespace {
+
+// One section in flexure: tension bars At at the depth h0, compression bars
+// Ac at a' from the compressed face.
+struct Flexure {
+  int h0;        // effective depth, mm
+  float At, Ac;  // tension and compression bars, mm2
+  int ac;        // a' of the compression bars, mm
+  float x = 0;   // compression zone, mm
+  float M = 0;   // capacity without earthquake action, N mm
+};
+
+// x and M0 of one section, with the lines of both files; the result file's
+// line of x starts with `result_x`, closes the areas with `close` and prints
+// x `x_width` wide (the book likewise).
+void flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, const char* result_x,
+             const char* close, int x_width) {
+  const float b = static_cast<float>(ib);
+  f.x = fy * (f.At - f.Ac) / (fcm * b);
+  rp.book({R"($x=\frac{f_y(A_s-A^,_s)}{f_{cm}b}=\frac{)", F(fy, 5, 0), R"(\times()", F(f.At, 9, 1),
+           "-", F(f.Ac, 9, 1), R"()}{)", F(fcm, 4, 1), R"(\times)", I(ib, 4), "}=",
+           F(f.x, x_width, 1), R"(mm$\\[9pt])"});
+  rp.result({result_x, F(fy, 5, 0), "×(", F(f.At, 9, 1), "-", F(f.Ac, 9, 1), close, F(fcm, 4, 1),
+             "×", I(ib, 4), "}=", F(f.x, x_width, 1), "mm"});
+  const float h0 = static_cast<float>(f.h0), ac = static_cast<float>(f.ac);
+  if (f.x >= 2.0f * ac) {
+    f.M = fcm * b * f.x * (h0 - f.x / 2.0f) + fy * f.Ac * (h0 - ac);
+    rp.book(R"(无地震作用组合下：$M_{0}=f_{cm}bx(h_0-x/2)+f_yA^,_s(h_0-a^,)$\\[9pt])");
+    rp.book({"$=", F(fcm, 4, 1), R"(\times)", I(ib, 4), R"(\times)", F(f.x, 6, 1), R"(\times()",
+             I(f.h0, 4), "-", F(f.x, 6, 1), "/2)+", F(fy, 5, 0), R"(\times)", F(f.Ac, 9, 1),
+             R"(\times()", I(f.h0, 4), "-", I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2),
+             R"(kN\bullet m$\\[9pt])"});
+    rp.result(" 无地震作用组合下：M0=Fcm×b×x(h0-x/2)+Fy×A\"s(h0-a\")");
+    rp.result({" =", F(fcm, 4, 1), "×", I(ib, 4), "×", F(f.x, 6, 1), "×(", I(f.h0, 4), "-",
+               F(f.x, 6, 1), "/2)+", F(fy, 5, 0), "×", F(f.Ac, 9, 1), "×(", I(f.h0, 4), "-",
+               I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2), "kN·m"});
+  } else {
+    // The compression bars do not yield: moments about them carry the
+    // tension bars' force (GB50010-2010 6.2.14).
+    f.M = fy * f.At * (h0 - ac);
+    rp.book({"$x=", F(f.x, 5, 1), R"(mm<2a^,$\\[9pt])"});
+    rp.book({R"(无地震作用组合下：$M_{0}=f_yA_s(h_0-a^,)=)", F(fy, 5, 0), R"(\times)",
+             F(f.At, 9, 1), R"(\times()", I(f.h0, 4), "-", I(f.ac, 3), ")=",
+             F(f.M / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+    rp.result({" x=", F(f.x, 5, 1), "mm<2a\""});
+    rp.result({" 无地震作用组合下：M0=Fy×As(h0-a\")=", F(fy, 5, 0), "×", F(f.At, 9, 1), "×(",
+               I(f.h0, 4), "-", I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2), "kN·m"});
+  }
+}
+
+// The seismic end moment M0/gamma_Ra.
+float seismic_moment(Report& rp, float M, float gamma) {
+  const float me = M / gamma;
+  rp.book({R"(有地震作用组合下：$M_{0E}=M_{0}/\gamma_{Ra}=)", F(M / 1.0e6f, 9, 2), "/",
+           F(gamma, 6, 4), "=", F(me / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.result({" 有地震作用组合下：M0E=M0/γRa=", F(M / 1.0e6f, 9, 2), "/", F(gamma, 6, 4), "=",
+             F(me / 1.0e6f, 9, 2), "kN·m"});
+  return me;
+}
+
+}  // namespace
+
+void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
+              const BeamCapacityInput& in) {
+  const float b = static_cast<float>(in.IB), h = static_cast<float>(in.IH);
+  const bool a_class = in.Labc == 1;
+
+  // 1. Book head and the section.
+  book_head(rp, type, NAME);
+  book::TEXFIGCG(rp, book::ColumnFigure::Bare, 4, in.IB, in.IH);
+
+  // 2. Input, coefficients and the first lines.
+  book_section(rp, in.IB, in.IH);
+  rp.book({R"(\>梁端负筋截面积$As =)", F(in.ASBB, 9, 1),
+           R"(mm^2$,\ 该钢筋合力点至砼近边距离\ $a^,=)", I(in.IABB, 3), R"(mm$\\)"});
+  rp.book({R"(\>梁端正筋截面积$As =)", F(in.ASB, 9, 1), R"(mm^2$,\ 该钢筋合力点至砼近边距离\ $a=)",
+           I(in.IA, 3), R"(mm$\\)"});
+  rp.book({R"(\>跨中正筋截面积$As =)", F(in.AS, 9, 1), R"(mm^2$,\ 该钢筋合力点至砼近边距离\ $a=)",
+           I(in.IA, 3), R"(mm$\\)"});
+  rp.book({R"(\>跨中负筋截面积$A^,s=)", F(in.ASCB, 9, 1),
+           R"(mm^2$,\ 该钢筋合力点至砼近边距离\ $a^,=)", I(in.IAB, 3), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
+  rp.book({R"(\>纵筋强度设计值：\ Fy=)", I(in.ISS, 4), R"(\\)"});
+  rp.book({R"(\>箍筋强度设计值：\ Fyv=)", I(in.JSS, 4), R"(\\)"});
+  book_existing_stirrups(rp, in.IDG, in.JZS, in.JS);
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  book_static_then_seismic(rp, a_class, R"(\hspace{4em}\=\ )");
+  rp.book(R"(\end{tabbing})");
+
+  const float grade = static_cast<float>(in.ICS);
+  const float fcm = basis::GETFCMA(rp, grade), fc = basis::GETFCA(rp, grade);
+  const float fy = static_cast<float>(in.ISS), fyv = static_cast<float>(in.JSS);
+  const float asv1 = basis::FASGJ(rp, in.IDG);
+  const float asv = static_cast<float>(in.JZS) * asv1;
+  const float gamma_m = a_class ? 0.6375f : 0.75f, gamma_v = a_class ? 0.7225f : 0.85f;
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{y}=)", F(fy, 5, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、混凝土弯曲抗压强度$f_{cm}=)", F(fcm, 4, 1), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\)");
+  rp.result({" b=", I(in.IB, 5), "mm, h=", I(in.IH, 5), "mm, a=", I(in.IA, 3), "mm"});
+  rp.result({" C", I(in.ICS, 2), "; Fcm=", F(fcm, 5, 1), "MPa; Fy=", I(in.ISS, 4), "; Fyv=",
+             F(fyv, 5, 0), "MPa"});
+  rp.result({" 柱截面x,y方向尺寸=", F(b, 6, 0), "mm;", F(h, 6, 0), "mm; a=", I(in.IA, 3), "mm"});
+  // The dialog keeps the bar distances inside the section and s at a listed
+  // spacing; input from elsewhere that leaves no lever gives no capacity.
+  if (in.IA + in.IABB >= in.IH || in.IA + in.IAB >= in.IH || in.JS < 1 || in.IB < 1) {
+    basis::lines::fault(rp, "错误！钢筋位置、截面宽度或箍筋间距有误，无法计算！");
+    rp.book(R"(\end{document})");
+    rp.close();
+    return;
+  }
+
+  // 3, 4. Support under negative and positive moment.
+  rp.book(R"(1、梁端正截面的受弯承载力\\[9pt])");
+  rp.book(R"(①负弯矩受弯承载力\\[9pt])");
+  rp.result(" 1、梁端正截面的受弯承载力");
+  rp.result(" ①负弯矩受弯承载力");
+  Flexure neg{.h0 = in.IH - in.IABB, .At = in.ASBB, .Ac = in.ASB, .ac = in.IA};
+  rp.book({"$h_0=", I(in.IH, 4), "-", I(in.IABB, 3), "=", I(neg.h0, 5), R"(mm$\\[9pt])"});
+  flexure(rp, neg, in.IB, fy, fcm, " x=Fy(As-A\"s)/{Fcm×b}=", ")/{", 9);
+  const float mne = seismic_moment(rp, neg.M, gamma_m);
+  rp.book(R"(②正弯矩受弯承载力\\[9pt])");
+  rp.result(" ②正弯矩受弯承载力");
+  Flexure pos{.h0 = in.IH - in.IA, .At = in.ASB, .Ac = in.ASBB, .ac = in.IABB};
+  rp.book({"$h_0=", I(in.IH, 4), "-", I(in.IA, 3), "=", I(pos.h0, 5), R"(mm$\\[9pt])"});
+  flexure(rp, pos, in.IB, fy, fcm, " x={Fy(As-A\"s)}/{Fcm×b}={", ")}/{", 9);
+  const float mpe = seismic_moment(rp, pos.M, gamma_m);
+
+  // 5. Mid-span under positive moment, without earthquake action only.
+  rp.book(R"(2、梁跨中正截面的受弯承载力\\[9pt])");
+  rp.result(" 2、梁跨中正截面的受弯承载力");
+  Flexure mid{.h0 = in.IH - in.IA, .At = in.AS, .Ac = in.ASCB, .ac = in.IAB};
+  rp.book({"$h_0=", I(in.IH, 4), "-", I(in.IA, 3), "=", I(mid.h0, 5), R"(mm$\\[9pt])"});
+  flexure(rp, mid, in.IB, fy, fcm, " x={Fy×(As-A\"s)}/{Fcm×b}={", ")}/{", 5);
+
+  // 6. Shear without earthquake action.
+  const int ih0 = pos.h0;
+  const float h0 = static_cast<float>(ih0), s = static_cast<float>(in.JS);
+  const float r = h0 / b;
+  const float betav = r <= 4.0f ? 0.25f : r < 6.0f ? 0.25f - 0.025f * (r - 4.0f) : 0.2f;
+  const float limit = betav * fc * b * h0;
+  const float v = 0.07f * fc * b * h0 + 1.5f * fyv * asv * h0 / s;
+  const float vu = v < limit ? v : limit;
+  rp.book(R"(3、梁端斜截面受剪承载力\\[9pt])");
+  rp.book(R"(无地震作用组合下：按《混凝土结构设计规范》GBJ10-89公式计算\\[9pt])");
+  rp.book(R"(①斜截面限制条件\\[9pt])");
+  rp.book({"$[V]=", F(betav, 4, 2), "f_{c}bh_0=", F(betav, 4, 2), R"(\times)", F(fc, 4, 1),
+           R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4), "=", F(limit / 1000.0f, 9, 2),
+           R"(kN$\\[9pt])"});
+  rp.book(R"(②斜截面受剪承载力\\[9pt])");
+  rp.book(R"($V=0.07f_{c}bh_0+1.5f_{yv}h_0A_{sv}/s$\\[9pt])");
+  rp.book({R"($=0.07\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", F(h0, 5, 0),
+           R"(+1.5\times)", I(in.JSS, 4), R"(\times)", I(in.JZS, 2), R"(\times)", F(asv1, 6, 1),
+           R"(\times)", F(h0, 5, 0), "/", I(in.JS, 3), "=", F(v / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  rp.book({R"($V_{u}$取$V$和$[V]$的较小者，即$V_{u}=)", F(vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  rp.result(" 3、梁端斜截面受剪承载力");
+  rp.result(" 无地震作用组合下：按《混凝土结构设计规范》GBJ10-89公式计算");
+  rp.result(" ①斜截面限制条件");
+  rp.result({" [V]=", F(betav, 4, 2), "Fc×b×h0=", F(betav, 4, 2), "×", F(fc, 4, 1), "×",
+             I(in.IB, 4), "×", I(ih0, 4), "=", F(limit / 1000.0f, 9, 2), "kN"});
+  rp.result(" ②斜截面受剪承载力");
+  rp.result(" V=0.07Fc×b×h0+1.5×Fyv×h0×Asv/s");
+  rp.result({" =0.07×", F(fc, 4, 1), "×", I(in.IB, 4), "×", F(h0, 5, 0), "+1.5×", I(in.JSS, 4),
+             "×", I(in.JZS, 2), "×", F(asv1, 6, 1), "×", F(h0, 5, 0), "/", I(in.JS, 3), "=",
+             F(v / 1000.0f, 9, 2), "kN"});
+  rp.result({" Vu取V和[V]的较小者，即Vu=", F(vu / 1000.0f, 9, 2), "kN"});
+
+  // 7. Shear with earthquake action.
+  const float limite = 0.2f * fc * b * h0 / gamma_v;
+  const float ve = (0.056f * fc * b * h0 + 1.2f * fyv * asv * h0 / s) / gamma_v;
+  const float vue = ve < limite ? ve : limite;
+  const char* divisor = a_class ? "/0.7225=" : "/0.85=";
+  rp.book(R"(有地震作用组合下：按《建筑抗震鉴定标准》GB50023-2009附录E公式计算\\[9pt])");
+  rp.book(R"(①抗震设计斜截面限制条件\\[9pt])");
+  rp.book({R"($[V]=0.2f_{c}bh_0/\gamma_{Ra}=0.2\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4),
+           R"(\times)", I(ih0, 4), divisor, F(limite / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  rp.book(R"(②抗震设计斜截面受剪承载力\\[9pt])");
+  rp.book(R"($V=(0.056f_{c}bh_0+1.2f_{yv}h_0A_{sv}/s)/\gamma_{Ra}$\\[9pt])");
+  rp.book({R"($=(0.056\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", F(h0, 5, 0),
+           R"(+1.2\times)", I(in.JSS, 4), R"(\times)", I(in.JZS, 2), R"(\times)", F(asv1, 6, 1),
+           R"(\times)", F(h0, 5, 0), "/", I(in.JS, 3), ")/", F(gamma_v, 6, 4), "=",
+           F(ve / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  rp.book({R"($V_{u}$取$V$和$[V]$的较小者，即$V_{u}=)", F(vue / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  rp.result(" 有地震作用组合下：按《建筑抗震鉴定标准》GB50023-2009附录E公式计算");
+  rp.result(" ①抗震设计斜截面限制条件");
+  rp.result({" [V]=0.2Fc×b×h0/γRa=0.2×", F(fc, 4, 1), "×", I(in.IB, 4), "×", I(ih0, 4), divisor,
+             F(limite / 1000.0f, 9, 2), "kN"});
+  rp.result(" ②抗震设计斜截面受剪承载力");
+  rp.result(" V=(0.056Fc×b×h0+1.2Fyv×h0×Asv/s)/γRa");
+  rp.result({" =(0.056×", F(fc, 4, 1), "×", I(in.IB, 4), "×", F(h0, 5, 0), "+1.2×", I(in.JSS, 4),
+             "×", I(in.JZS, 2), "×", F(asv1, 6, 1), "×", F(h0, 5, 0), "/", I(in.JS, 3), ")/",
+             F(gamma_v, 6, 4), "=", F(ve / 1000.0f, 9, 2), "kN"});
+  rp.result({" Vu取V和[V]的较小者，即Vu=", F(vue / 1000.0f, 9, 2), "kN"});
+
+  // 8. Status line and close.
+  basis::lines::squeezed_status(
+      rp,
+      line({"梁端Me-=", F(mne / 1.0e6f, 9, 1), ";Me+=", F(mpe / 1.0e6f, 9, 1), "跨中M=",
+            F(mid.M / 1.0e6f, 9, 1), ",V=", F(vu / 1000.0f, 9, 1), ";Ve=", F(vue / 1000.0f, 9, 1),
+            "kN"}),
+      6);
+  rp.book(R"(\end{document})");
+  rp.close();
+}
+
+}  // namespace qov::joints

@@ -1,0 +1,201 @@
+// Type 1201: storey shear capacity of a rectangular frame column of an
+// existing A-class building with symmetric bars (GB50023-2009 appendix C,
+// characteristic strengths):
+//   V_cy1 = (M_cy^U + M_cy^L)/H_n = 2 M_cy/H_n, M_cy the flexural capacity of
+//   a column end under N (large or small eccentricity by N against
+//   N_b = xi_bk f_cmk b h0);
+//   V_cy2 = 0.16/(lambda + 1.5) f_ck b h0 + f_yvk A_sv h0/s + 0.056 N,
+//   lambda = H_n/(2 h0) <= 3, N <= 0.3 f_ck b h;
+//   V_cy = min(V_cy1, V_cy2).
+#include <algorithm>
+
+#include "basis/bars.h"
+#include "basis/kernel_lines.h"
+#include "book/texfigcg.h"
+#include "methods/joints/appraisal.h"
+#include "methods/joints/appraisal_lines.h"
+
+namespace qov::joints {
+
+// Both strengths are piecewise linear in the grade x: the value at the
+// start of a segment plus its slope times (x - start).
+float GETFCKJD(float x) {
+  if (x < 15.0f) return 8.7f + 0.65f * (x - 13.0f);
+  if (x < 20.0f) return 10.0f + 0.7f * (x - 15.0f);
+  if (x < 23.0f) return 13.5f + 0.633f * (x - 20.0f);
+  if (x < 25.0f) return 15.4f + 0.8f * (x - 23.0f);
+  if (x < 30.0f) return 17.0f + 0.6f * (x - 25.0f);
+  if (x < 40.0f) return 20.0f + 0.7f * (x - 30.0f);
+  if (x <= 50.0f) return 27.0f + 0.5f * (x - 40.0f);
+  return 32.0f + 0.4f * (x - 50.0f);
+}
+
+float GETFCMK(float x) {
+  if (x < 15.0f) return 9.6f + 0.7f * (x - 13.0f);
+  if (x < 18.0f) return 11.0f + 0.767f * (x - 15.0f);
+  if (x < 20.0f) return 13.3f + 0.85f * (x - 18.0f);
+  if (x < 23.0f) return 15.0f + 0.667f * (x - 20.0f);
+  if (x < 25.0f) return 17.0f + 0.75f * (x - 23.0f);
+  if (x < 30.0f) return 18.5f + 0.7f * (x - 25.0f);
+  if (x < 35.0f) return 22.0f + 0.8f * (x - 30.0f);
+  if (x < 40.0f) return 26.0f + 0.7f * (x - 35.0f);
+  if (x <= 45.0f) return 29.5f + 0.6f * (x - 40.0f);
+  if (x <= 55.0f) return 32.5f + 0.5f * (x - 45.0f);
+  return 37.5f + 0.4f * (x - 55.0f);
+}
+
+void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
+              const StoreyShearInput& in) {
+  using basis::lines::fault;
+  const float b = static_cast<float>(in.IB), h = static_cast<float>(in.IH);
+  const float hn = static_cast<float>(in.LH0), s = static_cast<float>(in.JS);
+  const float fyk = static_cast<float>(in.ISS), fyvk = static_cast<float>(in.JSS);
+
+  // 1, 2. First line, book head and the section.
+  rp.result({" 轴向压力N=", F(in.ZL, 9, 2), "kN; 箍筋间距s=", I(in.JS, 3), "mm"});
+  book_head(rp, type, NAME);
+  book::TEXFIGCG(rp, book::ColumnFigure::Bare, 4, in.IB, in.IH);
+
+  // 3. Input.
+  book_section(rp, in.IB, in.IH);
+  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(in.IA, 3), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
+  rp.book({in.ISS > 300 ? R"(\>纵筋强度等级：  \ HRB)" : R"(\>纵筋强度等级：  \ HPB)",
+           I(in.ISS, 3), R"(\\)"});
+  rp.book({in.JSS > 300 ? R"(\>箍筋强度等级：  \ HRB)" : R"(\>箍筋强度等级：  \ HPB)",
+           I(in.JSS, 3), R"(\\)"});
+  rp.book({R"(\>纵筋截面面积：\ $A_s=A^,_s=)", F(in.AS, 9, 1), R"(mm^2$\\)"});
+  book_existing_stirrups(rp, in.IDG, in.JZS, in.JS);
+  rp.book({R"(\>柱净高：\ $H_n=)", I(in.LH0, 4), R"(mm$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(R"(\hspace{4em}\=\ 抗震设计\\)");
+  rp.book({R"(\>轴向压力：\ $N=)", F(in.ZL, 9, 2), R"(kN$\\)"});
+  rp.book(R"(\end{tabbing})");
+
+  const float grade = static_cast<float>(in.ICS);
+  const float fck = GETFCKJD(grade), fcmk = GETFCMK(grade);
+  const float betac = in.ICS <= 50 ? 1.0f : 1.0f - (grade - 50.0f) * 0.00667f;
+  const float asv1 = basis::FASGJ(rp, in.IDG);
+  const float asv = static_cast<float>(in.JZS) * asv1;
+
+  // 4. Coefficients, the summary lines and h0.
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{yk}=)", I(in.ISS, 4), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原箍筋抗拉强度$f_{yk}=)", I(in.JSS, 4), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、混凝土抗压强度标准值$f_{ck}=)", F(fck, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}4、混凝土弯曲抗压强度标准值$f_{cmk}=)", F(fcmk, 4, 1),
+           R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\)");
+  const float n1 = 1000.0f * in.ZL;
+  const float ratio = n1 / (fck * b * h);
+  rp.result({" b=", I(in.IB, 5), "mm, h=", I(in.IH, 5), "mm, a=", I(in.IA, 3), "mm, Hn=",
+             I(in.LH0, 6), "mm"});
+  rp.result({" C", I(in.ICS, 2), "; Fck=", F(fck, 5, 1), "MPa; Fcmk=", F(fcmk, 5, 1),
+             "MPa; βc=", F(betac, 5, 2), "; Fyk=", I(in.ISS, 4), "; Fyvk=", I(in.JSS, 4), "MPa"});
+  rp.result({" 轴压比n=", F(ratio, 6, 3), " 柱截面x,y方向尺寸=", F(b, 6, 0), "mm;", F(h, 6, 0),
+             "mm; a=", I(in.IA, 3), "mm"});
+  const int ih0 = in.IH - in.IA;
+  const float h0 = static_cast<float>(ih0), a = static_cast<float>(in.IA);
+  rp.book({"$h_0=", I(in.IH, 4), "-", I(in.IA, 3), "=", I(ih0, 5), R"(mm,\ A_{sv}=)",
+           I(in.JZS, 2), R"(\times)", F(asv1, 6, 1), "=", F(asv, 6, 1), R"(mm^2$\\[9pt])"});
+  // The dialog keeps a below h/2 and s at a listed spacing; input from
+  // elsewhere that leaves no lever or no spacing gives no capacity.
+  if (ih0 <= in.IA || in.JS < 1 || in.LH0 < 1) {
+    fault(rp, "错误！截面有效高度或箍筋间距、柱净高有误，无法计算！");
+    rp.book(R"(\end{document})");
+    rp.close();
+    return;
+  }
+
+  // 5. Flexural route.
+  rp.book(R"(1、按偏压柱正截面的受弯承载力核算柱受剪承载力\\[9pt])");
+  rp.result(" 1、按偏压柱正截面的受弯承载力核算柱受剪承载力");
+  const bool hrb = in.ISS > 300;
+  const float xibk = hrb ? 0.55f : 0.60f;
+  rp.book(hrb ? R"(纵筋是HRB级钢,\ $\xi_{bk}=0.55$\\[9pt])"
+              : R"(纵筋是HPB级钢,\ $\xi_{bk}=0.60$\\[9pt])");
+  rp.result(hrb ? " 纵筋是HRB级钢, ξbk=0.55" : " 纵筋是HPB级钢, ξbk=0.60");
+  rp.book(R"(按《建筑抗震鉴定标准》GB50023-2009附录C公式计算\\[9pt])");
+  const float nb = xibk * fcmk * b * h0;
+  rp.book({R"($\xi_{bk}f_{cmk}bh_0=)", F(xibk, 4, 2), R"(\times)", F(fcmk, 4, 1), R"(\times)",
+           I(in.IB, 4), R"(\times)", I(ih0, 4), "=", F(nb / 1000.0f, 9, 1), R"(kN$\\[9pt])"});
+  rp.result({" ξbk×Fcmk×b×h0=", F(xibk, 4, 2), "×", F(fcmk, 4, 1), "×", I(in.IB, 4), "×",
+             I(ih0, 4), "=", F(nb / 1000.0f, 9, 1), "kN"});
+  const float steel = fyk * in.AS * (h0 - a);
+  float mcy = 0;
+  if (in.ZL <= nb / 1000.0f) {
+    mcy = steel + 0.5f * n1 * h * (1.0f - n1 / (fcmk * b * h));
+    rp.book({"$N=", F(in.ZL, 9, 2), R"(kN\le \xi_{bk}f_{cmk}bh_0$\\[9pt])"});
+    rp.book(R"($M_{cy}=f_{yk}A_s(h_0-a^,_s)+0.5Nh[1-N/(f_{cmk}bh)]$\\[9pt])");
+    rp.book({"$=", I(in.ISS, 4), R"(\times)", F(in.AS, 8, 1), R"(\times()", I(ih0, 4), "-",
+             I(in.IA, 3), R"()+0.5\times)", F(n1, 9, 0), R"(\times)", I(in.IH, 4), "[1-",
+             F(n1, 9, 0), "/(", F(fcmk, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
+             I(in.IH, 4), ")]$\\\\[9pt]"});
+    rp.book({"$=", F(mcy / 1.0e6f, 9, 1), R"(kN\bullet m$\\[9pt])"});
+    rp.result({" N=", F(in.ZL, 9, 2), "kN≤ ξbk×Fcmk×b×h0"});
+    rp.result(" Mcy=Fyk×As(h0-a\"s)+0.5N×h[1-N/(Fcmk×b×h)]");
+  } else {
+    const float xi = ((xibk - 0.8f) * n1 - xibk * fyk * in.AS) /
+                     ((xibk - 0.8f) * fcmk * b * h0 - fyk * in.AS);
+    mcy = steel + xi * (1.0f - 0.5f * xi) * fcmk * b * h0 * h0 - n1 * (0.5f * h - a);
+    rp.book({"$N=", F(in.ZL, 9, 2), R"(kN> \xi_{bk}f_{cmk}bh_0$\\[9pt])"});
+    rp.book(R"($\xi=\frac{(\xi_{bk}-0.8)N-\xi_{bk}f_{yk}A_s})"
+            R"({(\xi_{bk}-0.8)f_{cmk}bh_0-f_{yk}A_s}$\\[9pt])");
+    rp.book({R"($=\frac{()", F(xibk, 4, 2), R"(-0.8)\times)", F(n1, 9, 0), "-", F(xibk, 4, 2),
+             R"(\times)", I(in.ISS, 4), R"(\times)", F(in.AS, 8, 1), "}{(", F(xibk, 4, 2),
+             R"(-0.8)\times)", F(fcmk, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4),
+             "-", I(in.ISS, 4), R"(\times)", F(in.AS, 8, 1), "}=", F(xi, 5, 3), R"($\\[9pt])"});
+    rp.book(R"($M_{cy}=f_{yk}A_s(h_0-a^,_s)+\xi(1-0.5\xi)f_{cmk}bh^2_0-N(0.5h-a^,_s)$\\[9pt])");
+    rp.book({"$=", I(in.ISS, 4), R"(\times)", F(in.AS, 8, 1), R"(\times()", I(ih0, 4), "-",
+             I(in.IA, 3), ")+", F(xi, 5, 3), R"(\times(1-0.5\times)", F(xi, 5, 3), R"()\times)",
+             F(fcmk, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4), R"(^2$\\[9pt])"});
+    rp.book({"$-", F(n1, 9, 0), R"(\times(0.5\times)", I(in.IH, 4), "-", I(in.IA, 3), ")=",
+             F(mcy / 1.0e6f, 9, 1), R"(kN\bullet m$\\[9pt])"});
+    rp.result({" N=", F(in.ZL, 9, 2), "kN> ξbk×Fcmk×b×h0"});
+    rp.result(" Mcy=Fyk×As(h0-a^,s)+ξ(1-0.5ξ)Fcmk×b×h^2-N(h/2-a^,s)");
+  }
+  const float vcy1 = 2.0f * mcy / hn;
+  rp.book({R"($V_{cy1}=\frac{M^U_{cy}+M^L_{cy}}{H_n}=\frac{2\times)", F(mcy, 12, 0), "}{",
+           I(in.LH0, 5), "}=", F(vcy1 / 1000.0f, 9, 1), R"(kN$\\[9pt])"});
+  rp.result({" Mcy=", F(mcy / 1.0e6f, 12, 2), "kN·m"});
+  rp.result({" Vcy1=2Mcy/Hn=2×", F(mcy, 12, 0), "/", I(in.LH0, 5), "=", F(vcy1 / 1000.0f, 9, 1),
+             "kN"});
+
+  // 6. Shear route.
+  rp.book(R"(2、按偏压柱斜截面核算柱受剪承载力\\[9pt])");
+  const float lambda = 0.5f * hn / h0;
+  const float lam = std::min(lambda, 3.0f);
+  rp.book({R"($\lambda=\frac{H_n}{2h_0}=\frac{)", I(in.LH0, 6), R"(}{2\times)", I(ih0, 4), "}=",
+           F(lambda, 6, 2), lambda > 3.0f ? R"(>3$,\ 取$\lambda=3$\\[9pt])" : R"($\\[9pt])"});
+  const float vc = 0.16f * fck * b * h0 / (lam + 1.5f);
+  const float nlim = 0.3f * fck * b * h;
+  const float nused = n1 <= nlim ? n1 : nlim;
+  const float vn = 0.056f * nused;
+  const float vs = fyvk * asv * h0 / s;
+  const float vcy2 = vc + vs + vn;
+  rp.book(R"($V_{cy2}=\frac{0.16}{\lambda+1.5}f_{ck}bh_0+f_{yvk}\frac{A_{sv}}{s}h_0+0.056N$\\[9pt])");
+  rp.book({R"(\indent$=\frac{0.16}{)", F(lam, 4, 2), R"(+1.5}\times)", F(fck, 4, 1), R"(\times)",
+           I(in.IB, 4), R"(\times)", I(ih0, 4), "+", I(in.JSS, 4), R"(\times\frac{)",
+           F(asv, 7, 1), "}{", I(in.JS, 4), R"(}\times)", I(ih0, 4), R"(+0.056\times)",
+           F(nused, 12, 0), R"($\\[9pt])"});
+  rp.book({R"(\indent$=)", F(vc / 1000.0f, 9, 2), "+", F(vs / 1000.0f, 9, 2), "+",
+           F(vn / 1000.0f, 9, 2), "=", F(vcy2 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  rp.result(" 2、按偏压柱斜截面核算柱受剪承载力");
+  rp.result(" Vcy2=0.16Fck×b×h0/(λ+1.5)+Fyvk×Asv×h0/s+0.056N");
+  rp.result({" Vcy2=(Vc+Vn+Vs)=(", F(vc / 1000.0f, 9, 2), "+", F(vn / 1000.0f, 9, 2), "+",
+             F(vs / 1000.0f, 9, 2), ")=", F(vcy2 / 1000.0f, 9, 2), "kN"});
+
+  // 7. The smaller of the two.
+  const float vcy = vcy2 < vcy1 ? vcy2 : vcy1;
+  rp.book({R"($V_{cy}$取$V_{cy1}$和$V_{cy2}$的较小者，即$V_{cy}=)", F(vcy / 1000.0f, 9, 2),
+           R"(kN$\\[9pt])"});
+  rp.result({" Vcy取Vcy1和Vcy2的较小者，即Vcy=", F(vcy / 1000.0f, 9, 2), "kN"});
+  basis::lines::squeezed_status(
+      rp, line({"Vcy取Vcy1和Vcy2较小者，Vcy=", F(vcy / 1000.0f, 9, 1), "kN"}), 2);
+  rp.book(R"(\end{document})");
+  rp.close();
+}
+
+}  // namespace qov::joints

@@ -1,0 +1,200 @@
+// Type 1205: one-directional shear capacity of a rectangular column of an
+// existing A- or B-class building, the shear along the height h.
+// Without earthquake action (GBJ10-89 4.2.10, 4.2.11):
+//   [V] = 0.25 f_c b h0;
+//   V_cal = 0.2/(lambda + 1.5) f_c b h0 + 1.25 f_yv A_sv h0/s + 0.07 N
+//           (N <= 0.3 f_c A), or - 0.2 N under tension, not below
+//           1.25 f_yv A_sv h0/s;
+// with earthquake action (GB50023-2009 appendix E):
+//   [V]_E = beta_E f_c b h0/gamma_Ra, beta_E 0.2 for lambda > 2, else 0.15;
+//   V_calE = (0.16/(lambda + 1.5) f_c b h0 + f_yv A_sv h0/s + 0.056 N)/gamma_Ra,
+//           or - 0.2 N under tension, not below f_yv A_sv h0/s;
+// lambda = H_n/(2 h0) taken within 1 ... 3; each capacity the smaller of the
+// limit and the calculated value.
+#include <algorithm>
+#include <cmath>
+
+#include "basis/bars.h"
+#include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "book/texfigst.h"
+#include "methods/joints/appraisal.h"
+#include "methods/joints/appraisal_lines.h"
+#include "methods/joints/joint_lines.h"
+
+namespace qov::joints {
+
+void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
+            const ColumnShearInput& in) {
+  const float b = static_cast<float>(in.IB), h = static_cast<float>(in.IH);
+  const float hn = static_cast<float>(in.LH0);
+  const float N = in.ZL, n1 = 1000.0f * N;
+  const bool tension = N < 0.0f;
+
+  // 1, 2. First line, book head and the section with its stirrup legs.
+  if (tension)
+    rp.result({" 轴向拉力N=", F(std::fabs(N), 9, 2), "kN; 箍筋间距s=", I(in.JS, 3), "mm"});
+  else
+    rp.result({" 轴向压力N=", F(N, 9, 2), "kN; 箍筋间距s=", I(in.JS, 3), "mm"});
+  book_head(rp, type, NAME);
+  book::TEXFIGST(rp, in.IB, in.IH, in.JZS, in.JZS);
+
+  // 3. Input, coefficients, summary.
+  book_section(rp, in.IB, in.IH);
+  rp.book({R"(\>柱纵筋合力点至砼近边距离\ $a=)", I(in.IA, 3), R"(mm$\\)"});
+  rp.book({R"(\>柱净高$,\ H_n=)", I(in.LH0, 7), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
+  rp.book({R"(\>箍筋强度设计值：\ $f_{yv}=)", I(in.JSS, 4), R"(N/mm^2$\\)"});
+  // "\ " before the legs: a count as wide as its field must not make a
+  // control symbol of its first digit.
+  if (in.IDG == 7)
+    rp.book({R"(\>箍筋直径6.5mm,\ )", I(in.JZS, 4), R"(肢,\ 间距$s=)", I(in.JS, 4), R"(mm$\\)"});
+  else
+    rp.book({R"(\>箍筋直径)", I(in.IDG, 2), R"(mm,\ )", I(in.JZS, 4), R"(肢,\ 间距$s=)",
+             I(in.JS, 4), R"(mm$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  book_axial_force(rp, N, true);
+  const bool a_class = in.Labc == 1;
+  book_static_then_seismic(rp, a_class, R"(\>)");
+  rp.book(R"(\end{tabbing})");
+
+  const float fc = basis::GETFCA(rp, static_cast<float>(in.ICS));
+  const float fyv = static_cast<float>(in.JSS);
+  const float asv1 = basis::FASGJ(rp, in.IDG);
+  const float asv = static_cast<float>(in.JZS) * asv1;
+  const float area = b * h;
+  const float ratio = n1 / (fc * area);
+  rp.book(R"(五、计算系数\\[9pt])");
+  rp.book({R"(\hspace{2em}1、箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、混凝土抗压强度设计值$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\[9pt])");
+  const int ih0 = in.IH - in.IA;
+  const float h0 = static_cast<float>(ih0);
+  rp.result({" C", I(in.ICS, 2), "; Fc=", F(fc, 5, 1), "MPa; Fyv=", F(fyv, 4, 0), "MPa"});
+  rp.result({" 轴压比n=", F(ratio, 6, 3), " 柱截面x,y方向尺寸=", F(b, 6, 0), "mm;", F(h, 6, 0),
+             "mm; a=", I(in.IA, 3), "mm"});
+  // The dialog keeps a below h and s at 1 mm or more; input from elsewhere
+  // that leaves no depth or no spacing gives no capacity.
+  if (ih0 < 1 || in.JS < 1) {
+    basis::lines::fault(rp, "错误！截面有效高度h0或箍筋间距s有误，无法计算！");
+    rp.book(R"(\end{document})");
+    rp.close();
+    return;
+  }
+  const float s = static_cast<float>(in.JS);
+  const float lambda = 0.5f * hn / h0;
+  const float lam = std::clamp(lambda, 1.0f, 3.0f);
+  rp.result({" 柱净高Hn=", F(hn, 8, 1), "mm; λy=0.5Hn/h0=", F(lambda, 7, 2)});
+  rp.book({"$h_0=", I(in.IH, 4), "-", I(in.IA, 3), "=", I(ih0, 5), R"(mm,\ A_{sv}=)",
+           I(in.JZS, 2), R"(\times)", F(asv1, 8, 1), "=", F(asv, 8, 1), R"(mm^2$\\[9pt])"});
+
+  // 4. Without earthquake action.
+  const float limit = 0.25f * fc * b * h0;
+  rp.book(R"(①计算静载下柱斜截面受剪尺寸限制条件\\[9pt])");
+  rp.book({R"($[V]=0.25f_cbh_0=0.25\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
+           I(ih0, 4), "=", F(limit / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
+  rp.result(" 非抗震设计");
+  rp.result(" ①计算静载下柱斜截面受剪尺寸限制条件");
+  rp.result({" [V]=0.25×fc×b×h0=0.25×", F(fc, 4, 1), "×", F(b, 5, 0), "×", F(h0, 5, 0), "=",
+             F(limit, 12, 1), "N"});
+  rp.book(R"(②计算静载下柱受剪承载力\\[9pt])");
+  rp.book({R"($\lambda=\frac{H_n}{2h_0}=\frac{)", F(hn, 7, 0), R"(}{2\times)", I(ih0, 4), "}=",
+           F(lambda, 6, 2)});
+  rp.book(lambda < 1.0f   ? R"(<1$,\ 取$\lambda=1$\\[9pt])"
+          : lambda > 3.0f ? R"(>3$,\ 取$\lambda=3$\\[9pt])"
+                          : R"($\\[9pt])");
+  const float nlim = 0.3f * fc * area;
+  rp.book({R"($0.3f_cA=0.3\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
+           I(in.IH, 4), "=", F(nlim, 11, 0), nlim < n1 ? "< N=" : R"(\ge N=)", F(n1, 11, 0),
+           R"(N$\\[9pt])"});
+  const float nused = tension ? 0.0f : std::min(n1, nlim);
+  const float vc = 0.2f * fc * b * h0 / (lam + 1.5f);
+  const float vn = tension ? -0.2f * std::fabs(n1) : 0.07f * nused;
+  const float vs = 1.25f * fyv * asv * h0 / s;
+  float vcal = vc + vn + vs;
+  rp.book({R"($V_{cal}=\frac{0.20}{\lambda+1.5}f_cbh_0+1.25f_{yv}\frac{A_{sv}}{s}h_0)",
+           tension ? R"(-0.2N$\\[9pt])" : R"(+0.07N$\\[9pt])"});
+  rp.book({R"(\indent$=\frac{0.20}{)", F(lam, 4, 2), R"(+1.5}\times)", F(fc, 4, 1), R"(\times)",
+           I(in.IB, 4), R"(\times)", I(ih0, 4), R"(+1.25\times)", F(fyv, 4, 0), R"(\times\frac{)",
+           F(asv, 7, 1), "}{", I(in.JS, 4), R"(}\times)", I(ih0, 4),
+           tension ? R"(-0.2\times)" : R"(+0.07\times)",
+           F(tension ? std::fabs(n1) : nused, 12, 0), R"($\\[9pt])"});
+  rp.book({R"(\indent$=)", F(vcal / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  rp.result(" ②计算静载下柱受剪承载力");
+  rp.result({" N/(FcA)=", F(ratio, 6, 3)});
+  rp.result({" Vcal=Vc+Vn+Vs=", F(vc / 1000.0f, 9, 2), tension ? "-" : "+",
+             F(std::fabs(vn) / 1000.0f, 9, 2), "+", F(vs / 1000.0f, 9, 2), "=",
+             F(vcal / 1000.0f, 9, 2), "kN"});
+  // Under tension the capacity is not taken below the stirrups' share
+  // (GBJ10-89 4.2.11), as with earthquake action below.
+  if (tension && vcal < vs) {
+    vcal = vs;
+    rp.book({R"(公式右端小于$1.25f_{yv}A_{sv}h_0/s=)", F(vs / 1000.0f, 9, 2),
+             R"(kN$,\ 取此值做为抗力值\\[9pt])"});
+    rp.result({" 公式右端小于1.25FyvAsvh0/s=", F(vs / 1000.0f, 9, 2), "kN, 取此值做为抗力值"});
+  }
+  const float vu = limit < vcal ? limit : vcal;
+  rp.book({R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_u=)", F(vu / 1000.0f, 9, 2),
+           R"(kN$\\[9pt])"});
+  rp.result({" Vu取[Vy]和计算值Vcal的较小者，即Vu=", F(vu / 1000.0f, 9, 2), "kN"});
+
+  // 5. With earthquake action.
+  const float gra = a_class ? 0.7225f : 0.85f;
+  const float betae = lambda > 2.0f ? 0.2f : 0.15f;
+  const float limite = betae * fc * b * h0 / gra;
+  rp.book(R"(③计算地震下柱斜截面受剪尺寸限制条件\\[9pt])");
+  rp.book({"$[V]=", F(betae, 4, 2), R"(f_cbh_0/\gamma_{RE}=)", F(betae, 4, 2), R"(\times)",
+           F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4), "/", F(gra, 6, 4), "=",
+           F(limite / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
+  rp.result(" 抗震设计");
+  rp.result(" ③计算地震下柱斜截面受剪尺寸限制条件");
+  rp.result({" [Vy]=s×Fc×b×h0/γRE=", F(betae, 4, 2), "×", F(fc, 4, 1), "×", F(b, 5, 0), "×",
+             F(h0, 5, 0), "/", F(gra, 6, 4), "=", F(limite, 12, 1), "N"});
+  const float vce = 0.16f * fc * b * h0 / (lam + 1.5f);
+  const float vne = tension ? -0.2f * std::fabs(n1) : 0.056f * nused;
+  const float vse = fyv * asv * h0 / s;
+  float vcale = (vce + vne + vse) / gra;
+  rp.book(R"(④计算地震下受剪承载力\\[9pt])");
+  rp.book({R"($V_{cal}=\frac{1}{\gamma_{Ra}})",
+           R"([\frac{0.16}{\lambda+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0)",
+           tension ? R"(-0.2N]$\\[9pt])" : R"(+0.056N]$\\[9pt])"});
+  rp.book({R"(\indent$=\frac{1}{)", F(gra, 7, 4), R"(}[\frac{0.16}{)", F(lam, 4, 2),
+           R"(+1.5}\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4), "+",
+           F(fyv, 4, 0), R"(\times\frac{)", F(asv, 7, 1), "}{", I(in.JS, 4), R"(}\times)",
+           I(ih0, 4), tension ? R"(-0.2\times)" : R"(+0.056\times)",
+           F(tension ? std::fabs(n1) : nused, 12, 0), R"(]$\\[9pt])"});
+  rp.book({R"(\indent$=)", F(vcale / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  rp.result(" ④计算地震下受剪承载力");
+  if (lambda < 1.0f || lambda > 3.0f) {
+    const char* d = lambda < 1.0f ? "(2.5)" : "(4.5)";
+    rp.result({" Vc=0.16×Fc×b×h0/", d, "=0.16×", F(fc, 4, 1), "×", F(b, 5, 0), "×", F(h0, 5, 0),
+               "/", d, "=", F(vce, 12, 1), "N"});
+  }
+  rp.result({" Vs=Fyv×Asv×h0/s=", F(fyv, 5, 0), "×", F(asv, 7, 1), "×", I(ih0, 4), "/",
+             I(in.JS, 4), "=", F(vse, 9, 2), "N"});
+  rp.result({" Vcal=(Vc+Vn+Vs)/γRa=(", F(vce / 1000.0f, 9, 2), tension ? "-" : "+",
+             F(std::fabs(vne) / 1000.0f, 9, 2), "+", F(vse / 1000.0f, 9, 2), ")/", F(gra, 6, 4),
+             "=", F(vcale / 1000.0f, 9, 2), "kN"});
+  if (tension && vcale < vse) {
+    vcale = vse;
+    rp.book({R"(公式右端小于$f_{yv}A_{sv}h_0/s=)", F(vse / 1000.0f, 9, 2),
+             R"(kN$,\ 取此值做为抗力值\\[9pt])"});
+    rp.result({" 公式右端小于FyvAsvh0/sY=", F(vse / 1000.0f, 9, 2), "kN, 取此值做为抗力值"});
+  }
+  const float vue = limite <= vcale ? limite : vcale;
+  rp.book({R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_u=)", F(vue / 1000.0f, 9, 2),
+           R"(kN$\\[9pt])"});
+  rp.result({" Vu取[Vy]和计算值Vcal的较小者，即Vu=", F(vue / 1000.0f, 9, 2), "kN"});
+
+  // 6, 7. Status line and close.
+  basis::lines::squeezed_status(rp,
+                                line({"静载下Vu=", F(vu / 1000.0f, 9, 2), ", 地震下Vu=",
+                                      F(vue / 1000.0f, 9, 2), "kN"}),
+                                2);
+  rp.book(R"(\end{document})");
+  rp.close();
+}
+
+}  // namespace qov::joints

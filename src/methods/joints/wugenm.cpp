@@ -1,0 +1,261 @@
+// Type 1203: moment capacity Mu = N e0 of a rectangular column of an
+// existing A- or B-class building under a known compression N (older-code
+// strengths, f_cm the flexural compressive strength, f'_y = f_y, a = a'):
+//   N_b = f_cm b h0 xi_b + f_y (A'_s - A_s), xi_b = 0.8/(1 + f_y/(0.0033 E_s));
+//   gamma_Ra N > N_b, small eccentricity:
+//     x = h0 (gamma N - f_y A'_s - 0.8/(xi_b - 0.8) f_y A_s)
+//         /(f_cm b h0 - 1/(xi_b - 0.8) f_y A_s);
+//   otherwise large eccentricity: x = (gamma N - f_y A'_s + f_y A_s)/(f_cm b);
+//   e (about A_s) from the moments, eta e_i = e - h/2 + a (or e' + h/2 - a
+//   for x <= 2a), e_i = eta e_i - Delta undoing the moment magnifier,
+//   e0 = e_i - e_a, Mu = N e0.
+#include <algorithm>
+#include <cmath>
+
+#include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "book/texfig0101.h"
+#include "methods/joints/appraisal.h"
+#include "methods/joints/appraisal_lines.h"
+
+namespace qov::joints {
+
+void GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& delta) {
+  const int h0 = h - a;
+  const float n1 = 1000.0f * N;
+  float zeta1 = 0.5f * fc * static_cast<float>(b) * static_cast<float>(h) / n1;
+  rp.book({R"($\zeta_1=\frac{0.5f_cbh}{N}=\frac{0.5\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+           R"(\times)", I(h, 4), "}{", F(n1, 12, 0), "}=", F(zeta1, 9, 3), R"($\\[9pt])"});
+  if (zeta1 > 1.0f) {
+    zeta1 = 1.0f;
+    rp.book(R"(取\ $\zeta_1=1$\\[9pt])");
+  }
+  const float r = static_cast<float>(l0) / static_cast<float>(h);
+  float zeta2 = 1.0f;
+  if (r < 15.0f) {
+    rp.book({R"($\ l_0/h=)", F(r, 7, 1), R"($小于15,\ 取\ $\zeta_2=1$\\[9pt])"});
+  } else {
+    zeta2 = 1.15f - 0.01f * r;
+    rp.book({R"($\zeta_2=1.15-0.01\frac{l_0}{h}=1.15-0.01\times\frac{)", I(l0, 6), "}{", I(h, 4),
+             "}=", F(zeta2, 5, 3), R"($\\[9pt])"});
+  }
+  delta = r * r * zeta1 * zeta2 * static_cast<float>(h0) / 1400.0f;
+  rp.book({R"($\eta=1+\frac{1}{1400e_i/h_0}(\frac{l_0}{h})^2)",
+           R"(\zeta_1\zeta_2=1+\frac{1}{1400e_i/)", I(h0, 4), R"(}(\frac{)", I(l0, 5), "}{",
+           I(h, 4), R"(})^2\times)", F(zeta1, 5, 3), R"(\times)", F(zeta2, 5, 3), "=1+",
+           F(delta, 7, 1), R"(/e_i$\\[9pt])"});
+}
+
+void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
+            const EccentricForceInput& in) {
+  const bool seismic = in.KDZ == 1;
+  const float b = static_cast<float>(in.IB), h = static_cast<float>(in.IH);
+  const float a = static_cast<float>(in.IA);
+  const float fy = static_cast<float>(in.ISS);
+  const float As = in.AS, Asp = in.ASB, N = in.N, n1 = 1000.0f * N;
+
+  // 1. Strengths and coefficients; the first line.
+  const float grade = static_cast<float>(in.ICS);
+  const float fc = basis::GETFCA(rp, grade), fcm = basis::GETFCMA(rp, grade);
+  const float Es = in.ISS <= 215 ? 210000.0f : 200000.0f;
+  const float xib = 0.8f / (1.0f + fy / (0.0033f * Es));
+  const float ea = std::max(h / 30.0f, 20.0f);
+  const float ratio = n1 / (fc * b * h);
+  float gamma = 1.0f;
+  if (seismic) {
+    if (in.LABC == 1)
+      gamma = ratio < 0.15f ? 0.6375f : 0.68f;
+    else
+      gamma = ratio < 0.15f ? 0.75f : 0.8f;
+  }
+  rp.result({" b=", F(b, 6, 0), "; h=", F(h, 6, 0), "; a=", I(in.IA, 3), "mm; C", I(in.ICS, 2),
+             "; Fy=", F(fy, 4, 0), "MPa; As=", F(As, 7, 1), "; A\"s=", F(Asp, 7, 1), "mm^2"});
+
+  // 2, 3. Book head, the section, input and coefficients.
+  book_head(rp, type, NAME);
+  book::TEXFIG0101(rp, book::LayerFigure::TopLayer, 8, in.IB, in.IH, 0, 0, 1, 1.0);
+  book_section(rp, in.IB, in.IH);
+  rp.book({R"(\>柱纵筋合力点至砼近边距离\ $a=)", I(in.IA, 3), R"(mm$\\)"});
+  rp.book({R"(\>柱受拉侧或受压力较小侧纵筋截面积$As =)", F(As, 9, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>柱受压力较大侧纵筋截面积$A^,s =)", F(Asp, 9, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>柱计算长度$l_0=)", I(in.LH0, 7), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
+  rp.book({R"(\>纵筋强度设计值：\ $f_{y}=)", I(in.ISS, 4), R"(N/mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 轴向压力：\ $N=)", F(N, 12, 2), R"(kN$\\)"});
+  if (!seismic)
+    rp.book(R"(\>非抗震设计\\)");
+  else
+    rp.book({in.LABC == 1 ? R"(\>抗震设计: A类建筑,\ $\gamma_{Ra}=)"
+                          : R"(\>抗震设计: B类建筑,\ $\gamma_{Ra}=)",
+             F(gamma, 6, 4), R"($\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(五、计算系数\\[9pt])");
+  rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{y}=)", F(fy, 5, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、混凝土弯曲抗压强度$f_{cm}=)", F(fcm, 4, 1), R"(N/mm^2$\\)"});
+
+  // 4. h0, e_a, the end moments.
+  const int ih0 = in.IH - in.IA;
+  const float h0 = static_cast<float>(ih0);
+  rp.book(R"(六、计算\\[9pt])");
+  rp.book({"$h_0=h-a_s=", I(in.IH, 5), "-", I(in.IA, 3), "=", I(ih0, 5), R"(mm$\\[9pt])"});
+  rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(in.IH, 4), R"(}{30},\ 20\}=)",
+           F(ea, 7, 1), R"(mm$\\[9pt])"});
+  if (in.M > 0.9f) rp.book(R"($M_n/M_m>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])");
+  rp.result({" Lc=", I(in.LH0, 7), "mm; N=", F(N, 8, 2), " kN; ea=", F(ea, 8, 2), " mm"});
+  // The dialog keeps a below h/2 and N, l0 above 0; input from elsewhere that
+  // leaves no lever, no force or no length gives no capacity.
+  if (ih0 <= in.IA || n1 <= 0.0f || in.LH0 < 1 || in.IB < 1) {
+    basis::lines::fault(rp, "错误！截面、轴力或计算长度有误，无法计算！");
+    rp.book(R"(\end{document})");
+    rp.close();
+    return;
+  }
+
+  // 5. Balanced axial force.
+  const float nb = fcm * b * h0 * xib + fy * (Asp - As);
+  rp.book(R"(①判断大小偏压\\[9pt])");
+  rp.book(R"($N_b=f_{cm}bh_0\xi_b+f_y(A^,_s-A_s)$\\[9pt])");
+  rp.book({R"(\indent$=)", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4),
+           R"(\times)", F(xib, 5, 3), "+", F(fy, 4, 0), R"(\times()", F(Asp, 7, 1), "-",
+           F(As, 7, 1), ")=", F(nb / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+  rp.result(" Nb=Fcm×b×h0×ξb+Fy×(A\"s-As)=");
+  rp.result({" =", F(fcm, 4, 1), "×", I(in.IB, 4), "×", I(ih0, 4), "×", F(xib, 5, 3), "+",
+             F(fy, 4, 0), "×(", F(Asp, 7, 1), "-", F(As, 7, 1), ")=", F(nb / 1000.0f, 12, 2),
+             "kN"});
+
+  const float gn = gamma * n1;
+  const bool small = gn > nb;
+  float eta_ei = 0, delta = 0;
+  const std::string e_den = seismic ? R"({\gamma_{Ra}N}$\\[9pt])" : R"({N}$\\[9pt])";
+  if (small) {
+    // 7. Small eccentricity.
+    const float k = 1.0f / (xib - 0.8f);
+    const float x = h0 * (gn - fy * Asp - 0.8f * fy * As * k) / (fcm * b * h0 - fy * As * k);
+    const float e = (fcm * b * x * (h0 - 0.5f * x) + fy * Asp * (h0 - a)) / gn;
+    eta_ei = e - h / 2.0f + a;
+    rp.book(seismic ? R"($\gamma_{Ra}N>N_b$,\ 是小偏心受压。\\[9pt])"
+                    : R"($N>N_b$,\ 是小偏心受压。\\[9pt])");
+    rp.book(R"(②计算截面受压区高度\\[9pt])");
+    rp.book(seismic ? R"($x=(\frac{\gamma_{Ra}N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})"
+                    : R"($x=(\frac{N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})");
+    rp.book(R"({f_{cm}bh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])");
+    const std::string g = seismic ? line({F(gamma, 6, 4), R"(\times)"}) : "";
+    rp.book({R"(\indent$=(\frac{)", g, F(n1, 12, 1), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1),
+             R"(-\frac{0.8}{)", F(xib, 5, 3), R"(-0.8}\times)", F(fy, 4, 0), R"(\times)",
+             F(As, 7, 1), "}{", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4),
+             R"(-\frac{1}{)", F(xib, 5, 3), R"(-0.8}\times)", F(fy, 4, 0), R"(\times)",
+             F(As, 7, 1), R"(})\times)", I(ih0, 4), "=", F(x, 7, 1), R"(mm$\\[9pt])"});
+    rp.book(R"(③计算偏心距$e_0$\\[9pt])");
+    rp.book({R"($e=\frac{f_{cm}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)})", e_den});
+    rp.book({R"(\indent$=\frac{)", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", F(x, 7, 1),
+             R"(\times()", I(ih0, 4), R"(-0.5\times)", F(x, 7, 1), ")+", F(fy, 4, 0), R"(\times)",
+             F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3), ")}{", g, F(n1, 9, 0),
+             R"(}$\\[9pt])"});
+    rp.book({R"(\indent$=)", F(e, 10, 1), R"(mm$\\[9pt])"});
+    rp.book({R"($\eta e_i=e-h/2+a_s=)", F(e, 7, 1), "-", I(in.IH, 4), "/2+", I(in.IA, 3), "=",
+             F(eta_ei, 7, 1), R"(mm$\\[9pt])"});
+    GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, N, delta);
+    const float ei = eta_ei - delta;
+    rp.book({R"($e_i=\eta e_i-)", F(delta, 7, 1), "=", F(ei, 7, 1), R"(mm$\\[9pt])"});
+    if (ei >= 0.0f) {
+      rp.book({"$e_0=e_i-e_a=", F(ei, 7, 1), "-", F(ea, 7, 1), "=", F(ei - ea, 7, 1),
+               R"(mm$\\[9pt])"});
+    } else {
+      rp.book({R"(反向弯曲,\ 取$e_i=)", F(std::fabs(ei), 7, 1), R"(mm$\\[9pt])"});
+      if (ea <= std::fabs(ei))
+        rp.book({R"(偏心距再减去$e_a=)", F(ea, 6, 1), R"(mm$\\[9pt])"});
+      else
+        rp.book({R"(偏心距再减去$e_a=)", F(ea, 6, 1), R"(mm$,\ 建议按轴压计算\\[9pt])"});
+    }
+  } else {
+    // 8. Large eccentricity.
+    const float x = (gn - fy * Asp + fy * As) / (fcm * b);
+    rp.book(seismic ? R"($\gamma_{Ra}N\leq N_b$,\ 是大偏心受压。\\[9pt])"
+                    : R"($N\leq N_b$,\ 是大偏心受压。\\[9pt])");
+    rp.book(R"(②计算截面受压区高度\\[9pt])");
+    rp.book(seismic ? R"($x=\frac{\gamma_{Ra}N-f^,_yA^,_s+f_yA_s}{f_{cm}b}=\frac{)"
+                    : R"($x=\frac{N-f^,_yA^,_s+f_yA_s}{f_{cm}b}=\frac{)");
+    rp.book({F(gn, 12, 0), "+", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1), ")}{",
+             F(fcm, 4, 1), R"(\times)", I(in.IB, 4), "}=", F(x, 6, 1), R"(mm$\\[9pt])"});
+    if (seismic)
+      rp.result({" x=(γRE×N-F\"y×A\"s+Fy×As)/(Fcm×b)", F(gn, 12, 0), "+", F(fy, 4, 0), "×(",
+                 F(As, 7, 1), "-", F(Asp, 7, 1), ")/(", F(fcm, 4, 1), "×", I(in.IB, 4), ")=",
+                 F(x, 6, 1), "mm"});
+    else
+      rp.result(" x=(N-F\"y×A\"s+Fy×As)/(Fcm×b)");
+    const std::string bound = line({R"($x\leq \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(ih0, 4),
+                                    "=", F(xib * h0, 6, 1), R"(mm$,\ 且)"});
+    if (x > 2.0f * a) {
+      const float e = (fcm * b * x * (h0 - 0.5f * x) + fy * Asp * (h0 - a)) / gn;
+      eta_ei = e - h / 2.0f + a;
+      rp.book({bound, R"($x>2a^,_s=)", F(2.0f * a, 4, 0), R"(mm$\\[9pt])"});
+      rp.book(R"(③计算偏心距$e_0$\\[9pt])");
+      rp.book({R"($e=\frac{f_{cm}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)})", e_den});
+      rp.book({R"(\indent$=\frac{)", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
+               F(x, 6, 1), R"(\times()", I(ih0, 4), R"(-0.5\times)", F(x, 6, 1), ")+",
+               F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
+               ")}{", F(gn, 9, 0), R"(}$\\[9pt])"});
+      rp.book({R"(\indent$=)", F(e, 10, 1), R"(mm$\\[9pt])"});
+      rp.book({R"($\eta e_i=e-h/2+a_s=)", F(e, 7, 1), "-", I(in.IH, 4), "/2+", I(in.IA, 3), "=",
+               F(eta_ei, 7, 1), R"(mm$\\[9pt])"});
+      rp.result(seismic ? " e=[Fcm×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"s)]/(γRa×N)"
+                        : " e=[Fcm×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"s)]/N");
+    } else {
+      const float ep = fy * As * (h0 - a) / gn;
+      eta_ei = ep + h / 2.0f - a;
+      rp.book({bound, R"($x\leq 2a^,_s=)", F(2.0f * a, 4, 0), R"(mm$\\[9pt])"});
+      rp.book(R"(③计算偏心距$e^,$\\[9pt])");
+      rp.book({seismic ? R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{\gamma_{Ra}N}=\frac{)"
+                       : R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{N}=\frac{)",
+               F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
+               ")}{", F(gn, 9, 0), "}=", F(ep, 10, 1), R"(mm$\\[9pt])"});
+      rp.book({R"($\eta e_i=e^,+h/2-a_s=)", F(ep, 10, 1), "+", I(in.IH, 4), "/2-", I(in.IA, 3),
+               "=", F(eta_ei, 10, 1), R"(mm$\\[9pt])"});
+    }
+    GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, N, delta);
+  }
+
+  // 9. Closing steps for both cases.
+  const float ei = eta_ei - delta;
+  float e0 = ei - ea;
+  rp.book({R"($e_i=\eta e_i-)", F(delta, 7, 1), "=", F(ei, 7, 1), R"(mm$\\[9pt])"});
+  rp.book({"$e_0=e_i-e_a=", F(ei, 7, 1), "-", F(ea, 6, 1), "=", F(e0, 7, 1), R"(mm$\\[9pt])"});
+  rp.result({" ei=η×ei-", F(delta, 7, 1), "=", F(ei, 7, 1), "mm"});
+  rp.result({" e0=ei-ea=", F(ei, 7, 1), "-", F(ea, 6, 1), "=", F(e0, 7, 1), "mm"});
+  if (e0 < 0.0f) {
+    e0 = ei;
+    rp.book({"取$e_0=e_i=", F(ei, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" 取e0=ei=", F(ei, 7, 1), "mm"});
+  }
+  const float m = n1 * e0;
+  rp.book(R"(④计算弯矩\\[9pt])");
+  rp.book({"$M=Ne_0=", F(n1, 9, 0), R"(\times)", F(e0, 9, 1), "=", F(m, 15, 0), "=",
+           F(m / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.result({" N×e0=", F(n1, 9, 0), "×", F(e0, 9, 1), "=", F(m, 15, 0), "=", F(m / 1.0e6f, 12, 2),
+             "kN·m"});
+  // A negative eccentricity left after the second-order increment leaves no
+  // moment for the column to carry: no negative capacity is reported.
+  if (m < 0.0f) {
+    rp.book(R"($M<0$,\ 取$M_u=0$\\[9pt])");
+    rp.result(" M<0, 取Mu=0");
+  }
+
+  // 10, 11. Conclusion into the status line.
+  std::string text;
+  if (small && ea < ei)
+    text = line({"小偏心受压Mu=", F(m / 1.0e6f, 8, 2), "kN·m"});
+  else if (small)
+    text = "小偏心受压,Mu=0 kN·m, 建议按轴压计算";
+  else if (m >= 0.0f)
+    text = line({"大偏心受压Mu=", F(m / 1.0e6f, 8, 2), "kN·m"});
+  else
+    text = "大偏心受压,Mu=0 kN·m, 建议按轴压计算";
+  basis::lines::squeezed_status(rp, text, 1);
+  rp.book(R"(\end{document})");
+  rp.close();
+}
+
+}  // namespace qov::joints

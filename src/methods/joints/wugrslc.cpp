@@ -1,0 +1,227 @@
+// Type 1204: tensile capacity N_u of a rectangular member of an existing A-
+// or B-class building under an axial tension N and a moment M about one
+// axis (older-code strengths, f_cm the flexural compressive strength,
+// a = a'), divided by gamma_Ra with earthquake action:
+//   e0 = M/N <= h/2 - a, small eccentric tension: the smaller of
+//     f_y A'_s (h0 - a)/e and f_y A_s (h0 - a)/e', e = h/2 - e0 - a,
+//     e' = h/2 + e0 - a;
+//   otherwise large eccentric tension, e = e0 - h/2 + a, e' = e0 + h/2 - a,
+//     xi from the moments about A_s,
+//     xi < 2a/h0: N_u = f_y A_s (h0 - a)/e';
+//     xi <= xi_b: N_u = f_y A_s - f'_y A'_s - f_cm b xi h0;
+//     xi > xi_b:  the smaller of f_y A_s - f'_y A'_s - f_cm b xi_b h0 and
+//                 [f_cm b xi_b h0^2 (1 - xi_b/2) + f'_y A'_s (h0 - a)]/e.
+#include <cmath>
+
+#include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "book/texfig0101.h"
+#include "methods/joints/appraisal.h"
+#include "methods/joints/appraisal_lines.h"
+
+namespace qov::joints {
+
+void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
+             const EccentricForceInput& in) {
+  const bool seismic = in.KDZ == 1;
+  const float b = static_cast<float>(in.IB), h = static_cast<float>(in.IH);
+  const float a = static_cast<float>(in.IA);
+  const float fy = static_cast<float>(in.ISS);
+  const float As = in.AS, Asp = in.ASB, N = in.N, M = in.M;
+  const int ih0 = in.IH - in.IA;
+  const float h0 = static_cast<float>(ih0);
+
+  // 1. The first lines.
+  rp.result(" 矩形单向偏心受拉构件承载力复核");
+  rp.result({" N=", F(N, 8, 2), " kN; M=", F(M, 8, 2), "kN·m; As=", F(As, 7, 1), "; A\"s=",
+             F(Asp, 7, 1), " mm^2"});
+  rp.result({" b=", F(b, 5, 0), "mm; a=a\"=", F(a, 4, 0), "mm; h=", F(h, 6, 0), "mm; h0=",
+             F(h0, 6, 0), "mm"});
+
+  // 2, 3. Book head, the section, input and gamma_Ra.
+  book_head(rp, type, NAME);
+  book::TEXFIG0101(rp, book::LayerFigure::TopLayer, 8, in.IB, in.IH, 0, 0, 1, 1.0);
+  const float gamma = !seismic ? 1.0f : in.LABC == 1 ? 0.7225f : 0.85f;
+  book_section(rp, in.IB, in.IH);
+  rp.book({R"(\>柱纵筋合力点至砼近边距离\ $a=a^,_s=)", I(in.IA, 3), R"(mm$\\)"});
+  rp.book({R"(\>柱受拉侧或受压力较小侧纵筋截面积$As =)", F(As, 9, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>柱受压力较大侧纵筋截面积$A^,s =)", F(Asp, 9, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
+  rp.book({R"(\>纵筋强度设计值：\ $f_{y}=)", I(in.ISS, 4), R"(N/mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 轴向拉力：\ $N=)", F(N, 12, 2), R"(kN$\\)"});
+  rp.book({R"(\>所受弯矩,\ $M=)", F(M, 6, 2), R"(kN\bullet m$\\)"});
+  if (!seismic)
+    rp.book(R"(\>非抗震设计\\)");
+  else
+    rp.book({in.LABC == 1 ? R"(\>抗震设计: A类建筑,\ $\gamma_{Ra}=)"
+                          : R"(\>抗震设计: B类建筑,\ $\gamma_{Ra}=)",
+             F(gamma, 6, 4), R"($\\)"});
+  rp.book(R"(\end{tabbing})");
+  if (seismic)
+    rp.result({" 抗震设计：", A(in.LABC == 1 ? "A类建筑" : "B类建筑", 7), ", γRa=",
+               F(gamma, 7, 4)});
+
+  // 4. Strengths and coefficients.
+  const float grade = static_cast<float>(in.ICS);
+  const float fcm = basis::GETFCMA(rp, grade);
+  const float xib = basis::CKMAX(grade, in.ISS);
+  const float fyp = fy > 400.0f ? 400.0f : fy;
+  rp.result({" C", I(in.ICS, 2), "; Fy=", I(in.ISS, 4), " N/mm^2; Fcm=", F(fcm, 4, 1),
+             " N/mm^2; ξb=", F(xib, 5, 3)});
+  rp.book(R"(五、计算系数\\[9pt])");
+  rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{y}=)", F(fy, 5, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原纵筋抗压强度$f^,_{y}=)", F(fyp, 5, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、混凝土弯曲抗压强度$f_{cm}=)", F(fcm, 4, 1), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\[9pt])");
+
+  // 5. Eccentricity.
+  if (N <= 0.0f) {
+    rp.result(" 受拉复核，拉力应填正数！");
+    rp.status("受拉复核，拉力应填正数！");
+    rp.book(R"(\end{document})");
+    rp.close();
+    return;
+  }
+  // The dialog keeps a below h/2; input from elsewhere that leaves no lever
+  // gives no capacity.
+  if (ih0 <= in.IA || in.IB < 1) {
+    basis::lines::fault(rp, "错误！截面有效高度或钢筋位置有误，无法计算！");
+    rp.book(R"(\end{document})");
+    rp.close();
+    return;
+  }
+  const float e0 = 1000.0f * M / N;
+  rp.book(R"(①求偏心距\\[9pt])");
+  rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^3}{)", F(N, 6, 1), "}=",
+           F(e0, 7, 1), R"(mm$\\[9pt])"});
+  const int half = in.IH / 2 - in.IA;
+  const std::string g = seismic ? line({F(gamma, 6, 4), R"(\times)"}) : "";
+  const float lever = h0 - a;
+  std::string text;
+  if (e0 <= 0.5f * h - a) {
+    // 6. Small eccentric tension.
+    const float e = 0.5f * h - e0 - a, ep = 0.5f * h + e0 - a;
+    const float nu1 = fy * As * lever / (gamma * ep);
+    // At e0 = h/2 - a the force acts at A_s: the first capacity has no
+    // bound and the second governs.
+    const float nua = e > 0.0f ? fy * Asp * lever / (gamma * e) : nu1;
+    const float nu = nua < nu1 ? nua : nu1;
+    rp.book({R"($e_0\leq 0.5(h_0-a^,_s)=0.5\times()", I(ih0, 4), "-", I(in.IA, 3), ")=", I(half, 4),
+             R"(mm$属于小偏心受拉\\[9pt])"});
+    rp.book(R"(②计算配筋\\[9pt])");
+    rp.book({R"($e=h/2-e_0-a_s=0.5\times)", I(in.IH, 5), "-", F(e0, 7, 1), "-", I(in.IA, 3), "=",
+             F(e, 6, 1), R"(mm$\\[9pt])"});
+    rp.book({R"($e^,=h/2+e_0-a_s=0.5\times)", I(in.IH, 5), "+", F(e0, 7, 1), "-", I(in.IA, 3),
+             "=", F(ep, 6, 1), R"(mm$\\[9pt])"});
+    if (e > 0.0f)
+      rp.book({seismic ? R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{\gamma_{Ra}e}=\frac{)"
+                       : R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{)",
+               F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
+               ")}{", g, F(e, 7, 1), "}=", F(nua / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+    else
+      rp.book(R"($e=0$,\ 由$N_{u1}$控制\\[9pt])");
+    rp.book({seismic ? R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{\gamma_{Ra}e^,}=\frac{)"
+                     : R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e^,}=\frac{)",
+             F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
+             ")}{", g, F(ep, 7, 1), "}=", F(nu1 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+    rp.book({R"(取两者较小者，得$N_u=)", F(nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+    rp.result({" e0=", F(e0, 6, 1), " mm; e=", F(e, 6, 1), " mm; e\"=", F(ep, 6, 1), " mm"});
+    rp.result({" Nu=", F(nua, 9, 1), " Nu1=", F(nu1, 9, 1), "N, 取小者"});
+    rp.result({" 小偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", F(nu / 1000.0f, 7, 2), "kN"});
+    text = line({"小偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", F(nu / 1000.0f, 7, 2), "kN"});
+  } else {
+    // 7. Large eccentric tension.
+    const float e = e0 - 0.5f * h + a, ep = e0 + 0.5f * h - a;
+    const float k = 1.0f + e / h0;
+    const float radicand = k * k - 2.0f * (fy * As * e - fyp * Asp * ep) / (fcm * b * h0 * h0);
+    const bool real = radicand >= 0.0f;
+    const float xi = real ? k - std::sqrt(radicand) : 0.0f;
+    rp.book({R"($e_0>0.5(h_0-a^,_s)=0.5\times()", I(ih0, 4), "-", I(in.IA, 3), ")=", I(half, 4),
+             R"(mm$属于大偏心受拉\\[9pt])"});
+    rp.book(R"(②计算配筋\\[9pt])");
+    rp.book({R"($e=e_0-h/2+a_s=)", F(e0, 7, 1), R"(-0.5\times)", I(in.IH, 5), "+", I(in.IA, 3),
+             "=", F(e, 6, 1), R"(mm$\\[9pt])"});
+    rp.book({R"($e^,=e_0+h/2-a^,_s=)", F(e0, 7, 1), R"(+0.5\times)", I(in.IH, 5), "-",
+             I(in.IA, 3), "=", F(ep, 6, 1), R"(mm$\\[9pt])"});
+    rp.book(R"($\xi=(1+\frac{e}{h_0})-\sqrt{(1+\frac{e}{h_0})^2-)"
+            R"(\frac{2(f_yA_se-f^,_yA^,_se^,)}{f_{cm}bh^2_0}}$\\[9pt])");
+    rp.book({R"(\indent$=(1+\frac{)", F(e, 7, 1), "}{", I(ih0, 4), R"(})-\sqrt{(1+\frac{)",
+             F(e, 7, 1), "}{", I(ih0, 4), R"(})^2-\frac{2()", F(fy, 4, 0), R"(\times)", F(As, 7, 1),
+             R"(\times)", F(e, 7, 1), "-", F(fyp, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times)",
+             F(ep, 7, 1), ")}{", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4),
+             R"(^2}}$\\[9pt])"});
+    const float two_a = 2.0f * a / h0;
+    const std::string head = g.empty() ? "$N_u=" : R"($N_u=()";
+    const std::string tail = g.empty() ? "" : line({")/", F(gamma, 6, 4)});
+    float nu = 0;
+    if (real && xi < two_a) {
+      nu = fy * As * lever / (gamma * ep);
+      rp.book({R"(\indent$=)", F(xi, 7, 3), R"(<\frac{2a^,_s}{h_0}=\frac{2\times)", I(in.IA, 3),
+               "}{", I(ih0, 4), "}=", F(two_a, 7, 3), R"($\\[9pt])"});
+      rp.book({seismic ? R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{\gamma_{Ra}e^,}=\frac{)"
+                       : R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)",
+               F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
+               ")}{", g, F(ep, 7, 1), "}=", F(nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+    } else if (real && xi <= xib) {
+      nu = (fy * As - fyp * Asp - fcm * b * xi * h0) / gamma;
+      rp.book({R"(\indent$=)", F(xi, 7, 3), R"(\geq\frac{2a^,_s}{h_0}=\frac{2\times)",
+               I(in.IA, 3), "}{", I(ih0, 4), "}=", F(two_a, 7, 3), R"($,\ 且$\leq\xi_b=)",
+               F(xib, 5, 3), R"($\\[9pt])"});
+      rp.book({seismic ? R"($N_u=(f_yA_s-f^,_yA^,_s-f_{cm}b\xi h_0)/\gamma_{Ra}=()"
+                       : R"($N_u=f_yA_s-f^,_yA^,_s-f_{cm}b\xi h_0=)",
+               F(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", F(fyp, 4, 0), R"(\times)",
+               F(Asp, 7, 1), "-", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
+               F(xi, 5, 3), R"(\times)", I(ih0, 4), tail, "=", F(nu / 1000.0f, 8, 2),
+               R"(kN$\\[9pt])"});
+    } else {
+      // Beyond the balanced depth (or no depth balances the moments, the
+      // radicand below 0): the compression zone is taken at xi_b; the second
+      // capacity is that of the moments about A_s, a force like the first.
+      const float na = (fy * As - fyp * Asp - fcm * b * xib * h0) / gamma;
+      const float nu1 =
+          (fcm * b * xib * h0 * h0 * (1.0f - 0.5f * xib) + fyp * Asp * lever) / (gamma * e);
+      nu = na < nu1 ? na : nu1;
+      if (real)
+        rp.book({R"(\indent$=)", F(xi, 7, 3), R"(>\xi_b=)", F(xib, 5, 3), R"($\\[9pt])"});
+      else
+        rp.book({R"(\indent 根号内为负，$\xi$无实数解，按$\xi>\xi_b=)", F(xib, 5, 3),
+                 R"($计算\\[9pt])"});
+      rp.book({seismic ? R"($N_u=(f_yA_s-f^,_yA^,_s-f_{cm}b\xi_bh_0)/\gamma_{Ra}=()"
+                       : R"($N_u=f_yA_s-f^,_yA^,_s-f_{cm}b\xi_bh_0=)",
+               F(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", F(fyp, 4, 0), R"(\times)",
+               F(Asp, 7, 1), "-", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
+               F(xib, 5, 3), R"(\times)", I(ih0, 4), tail, "=", F(na / 1000.0f, 8, 2),
+               R"(kN$\\[9pt])"});
+      rp.book({seismic ? R"($N_{u1}=\frac{f_{cm}b\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)}{\gamma_{Ra}e}=\frac{)"
+                       : R"($N_{u1}=\frac{f_{cm}b\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)}{e}=\frac{)",
+               F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", F(xib, 5, 3), R"(\times)",
+               I(ih0, 4), R"(^2(1-0.5\times)", F(xib, 5, 3), ")+", F(fyp, 4, 0), R"(\times)",
+               F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3), ")}{", g, F(e, 7, 1),
+               "}=", F(nu1 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+      rp.book({R"(取两者较小者，得$N_u=)", F(nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+    }
+    const bool ok = nu / 1000.0f >= N;
+    if (!ok)
+      rp.book(R"($N_u\leq N$,\ 不满足强度要求。\\[9pt])");
+    else if (nu / 1000.0f > N)
+      rp.book(R"($N_u>N$,\ 满足强度要求。\\[9pt])");
+    else
+      rp.book(R"($N_u=N$,\ 满足强度要求。\\[9pt])");
+    rp.result({" e0=", F(e0, 6, 1), " mm; e=", F(e, 6, 1), " mm; e\"=", F(ep, 6, 1), " mm,ξ=",
+               F(xi, 5, 3)});
+    rp.result({" 大偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", F(nu / 1000.0f, 7, 2),
+               ok ? "kN, 满足强度要求。" : "kN, 不满足强度要求。"});
+    text = line({"大偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", F(nu / 1000.0f, 7, 2),
+                 ok ? "kN,满足要求。" : "kN,不满足要求。"});
+  }
+
+  // 8. Status line and close.
+  basis::lines::squeezed_status(rp, text, 2);
+  rp.book(R"(\end{document})");
+  rp.close();
+}
+
+}  // namespace qov::joints

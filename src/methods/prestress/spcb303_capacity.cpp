@@ -1,0 +1,313 @@
+// Step 4 of the type-303 check: the flexural capacity of the beam with its
+// tie at the design stress sigma_pu (GB50367-2013 7.2.3; for the basket
+// section T/CECS 1111-2022 5.2.1).
+#include <cmath>
+
+#include "methods/prestress/spcb303_steps.h"
+#include "platform/acomp.h"
+#include "platform/text.h"
+
+namespace qov::prestress {
+
+namespace {
+
+constexpr float kM = 1.0e6f;
+
+// The section's values under short names; the net tension T (N) of the tie
+// and the existing bars.
+struct Section {
+  explicit Section(const Check303& c)
+      : b(c.in.IB), bf(c.in.IBF), hf(c.in.IHF), u(c.in.IU), ap2(c.in.IAB), h0(c.h0), hp(c.hp),
+        As(c.in.AS), Asp(c.in.ASB), Ap(c.in.AP), fc(c.fc), fy(c.fy0), a1(c.a1), spu(c.spu),
+        T(c.spu * c.in.AP + c.fy0 * c.in.AS - c.fy0 * c.in.ASB) {}
+  int b, bf, hf, u, ap2, h0, hp;
+  float As, Asp, Ap, fc, fy, a1, spu, T;
+  bool top_bars() const { return Asp > 0.01f; }
+};
+
+// The numbers of T over the width `w`: "\frac{...}{a1 x fc x w}=x mm".
+std::string fraction(const Section& s, int w, float x) {
+  return line({R"($=\frac{)", F(s.spu, 6, 1), R"(\times)", F(s.Ap, 7, 1), "+", F(s.fy, 4, 0),
+               R"(\times)", F(s.As, 7, 1), "-", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), "}{",
+               F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(w, 4), "}=", F(x, 7, 1),
+               R"(mm$\\[9pt])"});
+}
+
+// x = T / (a1 fc b), book and result lines.
+float depth_in_web(Report& rp, const Section& s) {
+  const float x = s.T / (s.a1 * s.fc * s.b);
+  rp.book(R"($x=\frac{\sigma_{pu}A_p+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}}{\alpha_1f_{c0}b}$\\[9pt])");
+  rp.book(fraction(s, s.b, x));
+  rp.result({" x={σpu×Ap+Fy0×As0-F\"y0×A\"s0}/{α1×Fc0×b}=", F(x, 7, 1), "mm"});
+  return x;
+}
+
+// x = (T - a1 fc (b'f - b) h'f) / (a1 fc b): the zone below the flange; the
+// flange thickness printed in `hf_width` columns.
+float depth_below_flange(Report& rp, const Section& s, int hf_width) {
+  const float x = (s.T - s.a1 * s.fc * (s.bf - s.b) * s.hf) / (s.a1 * s.fc * s.b);
+  rp.book(R"($x=\frac{\sigma_{pu}A_p+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-\alpha_1f_{c0}(b^,_f-b)h^,_f}{\alpha_1f_{c0}b}$\\[9pt])");
+  rp.book({R"($=\frac{)", F(s.spu, 6, 1), R"(\times)", F(s.Ap, 7, 1), "+", F(s.fy, 4, 0),
+           R"(\times)", F(s.As, 7, 1), "-", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), "-",
+           F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-", I(s.b, 4),
+           R"()\times)", I(s.hf, hf_width), "}{", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1),
+           R"(\times)", I(s.b, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
+  return x;
+}
+
+void below_two_a(Report& rp, const Section& s, float x) {
+  rp.book({R"($x<2a^,=)", I(s.ap2 + s.ap2, 3), R"(mm$\\[9pt])"});
+  rp.result({" x=", F(x, 5, 1), "<2a\"=", I(s.ap2 + s.ap2, 3), "mm"});
+}
+
+// Moments about the compression bars: Mu = fy As (h0 - a') + spu Ap (hp - a').
+float two_bar(Report& rp, const Section& s) {
+  const float Mu = s.fy * s.As * (s.h0 - s.ap2) + s.spu * s.Ap * (s.hp - s.ap2);
+  rp.book(R"($M_u=f_yA_s(h_0-a^,)+\sigma_{pu}A_p(h_p-a^,)$\\[9pt])");
+  rp.book({"$=", F(s.fy, 5, 1), R"(\times)", F(s.As, 8, 1), R"(\times()", I(s.h0, 4), "-",
+           I(s.ap2, 3), ")+", F(s.spu, 6, 1), R"(\times)", F(s.Ap, 8, 1), R"(\times()", I(s.hp, 4),
+           "-", I(s.ap2, 3), ")=", F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.result(" Mu=Fy×As×(h0-a\")+σpu×Ap×(hp-a\")");
+  rp.result({" =", F(s.fy, 5, 1), "×", F(s.As, 7, 1), "×(", I(s.h0, 4), "-", I(s.ap2, 3), ")+",
+             F(s.spu, 7, 1), "×", F(s.Ap, 7, 1), "×(", I(s.hp, 4), "-", I(s.ap2, 3), ")=",
+             F(Mu / kM, 12, 2), "kN·m"});
+  return Mu;
+}
+
+// GB50367-2013 (7.2.3-1) for a zone `w` wide (b, or b'f within the flange).
+float general(Report& rp, const Section& s, int w, float x) {
+  const float Mu = s.a1 * s.fc * w * x * (s.hp - x / 2.0f) + s.fy * s.Asp * (s.hp - s.ap2) -
+                   s.fy * s.As * (s.hp - s.h0);
+  rp.book(R"(据GB50367-2013式(7.2.3-1)\\[9pt])");
+  if (w == s.b) {
+    rp.book(R"($M_u=\alpha_1f_{c0}bx(h_p-x/2)+f^,_{y0}A^,_{s0}(h_p-a^,)-f_{y0}A_{s0}(h_p-h_0)$\\[9pt])");
+  } else {
+    rp.book(R"($M_u=\alpha_1f_{c0}b^,_fx(h_p-x/2)+f^,_{y0}A^,_{s0}(h_p-a^,)-f_{y0}A_{s0}(h_p-h_0)$\\[9pt])");
+  }
+  rp.book({"$=", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(w, 4), R"(\times)",
+           F(x, 7, 1), R"(\times()", I(s.hp, 4), "-", F(x, 7, 1), "/2)+", F(s.fy, 4, 0),
+           R"(\times)", F(s.Asp, 7, 1), R"(\times()", I(s.hp, 4), "-", I(s.ap2, 3),
+           R"()$\\[9pt])"});
+  rp.book({"$-", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.hp, 4), "-",
+           I(s.h0, 4), ")=", F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
+  if (w == s.b)
+    rp.result({" Mu=α1×Fc0×b×x×(hp-x/2)+F\"y×A\"s×(hp-a\")-Fy0×As0×(hp-h0)=", F(Mu / kM, 12, 2),
+               "kN·m"});
+  else
+    rp.result({" Mu=α1×Fc0×b\"f×x×(hp-x/2)+F\"y0×A\"s0×(hp-a\")-Fy0×As0×(hp-h0)=",
+               F(Mu / kM, 12, 2), "kN·m"});
+  return Mu;
+}
+
+// x within the limit 0.85 xi_b h0: the line and the summary; above it, x is
+// reduced to the limit.
+void limit_depth(Report& rp, const Check303& c, float& x, std::string& brief, int width) {
+  const float xlim = 0.85f * c.xib * static_cast<float>(c.h0);
+  if (x <= xlim) {
+    rp.book({R"($x\leq0.85\xi_bh_0=0.85\times)", F(c.xib, 5, 3), R"(\times)", I(c.h0, 4), "mm=",
+             F(xlim, width, 1), R"(mm$\\[9pt])"});
+    const float xi = x / static_cast<float>(c.h0);
+    rp.result({" x=", F(x, 6, 1), " mm; ξ=", F(xi, 5, 3)});
+    brief = line({"x=", F(x, 6, 1), " mm; ξ=", F(xi, 5, 3)});
+    return;
+  }
+  rp.book({R"($x>0.85\xi_bh_0=0.85\times)", F(c.xib, 5, 3), R"(\times)", I(c.h0, 4), "mm=",
+           F(xlim, 7, 1), R"(mm$\\[9pt])"});
+  x = xlim;
+  rp.book({R"(取$x=0.85\xi_bh_0=)", F(x, 7, 1), R"(mm$\\[9pt])"});
+  rp.result({" 取x=", F(x, 7, 1), "mm"});
+}
+
+float rectangle(Report& rp, Check303& c, const Section& s) {
+  float x = depth_in_web(rp, s);
+  if (s.top_bars() && x < 2.0f * s.ap2) {
+    below_two_a(rp, s, x);
+    return two_bar(rp, s);
+  }
+  limit_depth(rp, c, x, c.brief, 7);
+  if (s.top_bars() && x < 2.0f * s.ap2) return two_bar(rp, s);
+  return general(rp, s, s.b, x);
+}
+
+float t_section(Report& rp, Check303& c, const Section& s) {
+  float x = s.T / (s.a1 * s.fc * s.bf);
+  rp.book(R"($x=\frac{\sigma_{pu}A_p+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}}{\alpha_1f_{c0}b^,_f}$\\[9pt])");
+  rp.book(fraction(s, s.bf, x));
+  rp.result({" x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0]/(α1×Fc0×b\"f))=", F(x, 7, 1), "mm"});
+  if (s.top_bars() && x < 2.0f * s.ap2) {
+    below_two_a(rp, s, x);
+    return two_bar(rp, s);
+  }
+  if (x <= static_cast<float>(s.hf)) {
+    // First kind: a rectangle b'f wide, its depth limited as the rectangle's.
+    limit_depth(rp, c, x, c.brief, 6);
+    if (s.top_bars() && x < 2.0f * s.ap2) return two_bar(rp, s);
+    return general(rp, s, s.bf, x);
+  }
+  // Second kind: the whole flange and the web below it.
+  rp.result(" x>h\"f, 是第2类T形梁, 重求x");
+  rp.book(R"($x>h^,_f$\, 是第2类T形梁,\ 重求$x$\\[9pt])");
+  x = depth_below_flange(rp, s, 4);
+  rp.result({" x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc0×b)=", F(x, 7, 1), "mm"});
+  const int half = s.hf / 2;
+  const float Mu = s.a1 * s.fc * s.b * x * (s.hp - x / 2.0f) +
+                   s.a1 * s.fc * (s.bf - s.b) * s.hf * static_cast<float>(s.hp - half) +
+                   s.fy * s.Asp * (s.hp - s.ap2) - s.fy * s.As * (s.hp - s.h0);
+  rp.book(R"($M_u=\alpha_1f_{c0}bx(h_p-x/2)+\alpha_1f_{c0}(b^,_f-b)h^,_f(h_p-h^,_f/2)+f^,_{y0}A^,_{s0}(h_p-a^,)-f_{y0}A_{s0}(h_p-h_0)$\\[9pt])");
+  rp.book({"$=", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)",
+           F(x, 7, 1), R"(\times()", I(s.hp, 4), "-", F(x, 7, 1), R"(/2)$\\[9pt])"});
+  rp.book({"$+", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-",
+           I(s.b, 4), R"()\times)", I(s.hf, 4), R"(\times()", I(s.hp, 4), "-", I(half, 4),
+           R"()$\\[9pt])"});
+  rp.book({"$+", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", I(s.hp, 4), "-",
+           I(s.ap2, 3), ")-", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.hp, 4),
+           "-", I(s.h0, 4), ")=", F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.result(" Mu=α1×Fc0×b×x×(hp-x/2)+α1×Fc0×(b\"f-b)×h\"f×(hp-h\"f/2)+F\"y0×A\"s0×(hp-a\")-Fy0×As0×(hp-h0)");
+  rp.result({" =", F(Mu / kM, 12, 2), "kN·m"});
+  return Mu;
+}
+
+// The basket section's moment terms of the tie and the bottom bars at x/2.
+std::string basket_first_terms(const Section& s, float x) {
+  return line({"$=", F(s.spu, 7, 1), R"(\times)", F(s.Ap, 7, 2), R"(\times()", I(s.hp, 4), "-",
+               F(x, 7, 1), "/2)+", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()",
+               I(s.h0, 4), "-", F(x, 7, 1), R"(/2)$\\[9pt])"});
+}
+
+const char* const kBasketFormula =
+    R"($M_u=\sigma_{pu}A_p(h_p-x/2)+f_yA_s(h_0-x/2)+f^,_yA^,_s(x/2-a^,)+\alpha_1f_{c0}(b^,_f-b)h^,_f(x/2-u-h^,_f/2)$\\[9pt])";
+
+float basket(Report& rp, Check303& c, const Section& s) {
+  const float h0 = static_cast<float>(s.h0);
+  float x = (s.T + s.a1 * s.fc * (s.bf - s.b) * s.u) / (s.a1 * s.fc * s.bf);
+  rp.book(R"($x=\frac{\sigma_{pu}A_p+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}+\alpha_1f_{c0}(b^,_f-b)u}{\alpha_1f_{c0}b^,_f}$\\[9pt])");
+  rp.book({R"($=\frac{)", F(s.spu, 6, 1), R"(\times)", F(s.Ap, 7, 1), "+", F(s.fy, 4, 0),
+           R"(\times)", F(s.As, 7, 1), "-", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), "+",
+           F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-", I(s.b, 4),
+           R"()\times)", I(s.u, 3), "}{", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)",
+           I(s.bf, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
+  rp.result({" x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0+α1×Fc0×(b\"f-b)×u]/{α1×Fc0×b\"f}=", F(x, 7, 1), "mm"});
+  const float overhang = s.a1 * s.fc * (s.bf - s.b) * s.hf;
+  if (x >= static_cast<float>(s.u) && x <= static_cast<float>(s.u + s.hf)) {
+    rp.book({"$", I(s.u, 3), R"(\leq x=)", F(x, 7, 1), R"(\leq)", I(s.u + s.hf, 4),
+             R"($上式在适用范围内。\\[9pt])"});
+    const int half = s.hf / 2;
+    const float Mu = s.spu * s.Ap * (s.hp - x / 2.0f) + s.fy * s.As * (h0 - x / 2.0f) +
+                     s.fy * s.Asp * (x / 2.0f - s.ap2) +
+                     overhang * (x / 2.0f - s.u - static_cast<float>(half));
+    rp.book(kBasketFormula);
+    rp.book(basket_first_terms(s, x));
+    rp.book({"$+", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", F(x, 7, 1), "/2-",
+             I(s.ap2, 3), R"()$\\[9pt])"});
+    rp.book({"$+", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-",
+             I(s.b, 4), R"()\times)", I(s.hf, 3), R"(\times()", F(x, 7, 1), "/2-", I(s.u, 3), "-",
+             I(s.hf, 3), "/2)=", F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
+    rp.result({" Mu=σpu×Ap×(hp-x/2)+Fy×As×(h0-x/2)+F\"yA\"s(x/2-a\")+α1×Fc0×(b\"f-b)×h\"f×(x/2-u-h\"f/2)=",
+               F(Mu / kM, 12, 2), "kN·m"});
+    return Mu;
+  }
+  if (x < static_cast<float>(s.u)) {
+    rp.book({"$x=", F(x, 7, 1), "<u=", I(s.u, 4), R"($上式不在适用范围内。需要重新求解$x$\\[9pt])"});
+    rp.result({" x=", F(x, 7, 1), "<u=", I(s.u, 4), ",上式不在适用范围内。需要重新求解x"});
+    x = depth_in_web(rp, s);
+    if (x < 2.0f * s.ap2) {
+      rp.book(R"($x<2a^,$据T/CECS\ 1111-2022第5.2.1条取$x=2a^,\\[9pt]$)");
+      x = 2.0f * s.ap2;
+    }
+    const float Mu = s.spu * s.Ap * (s.hp - x / 2.0f) + s.fy * s.As * (h0 - x / 2.0f) +
+                     s.fy * s.Asp * (x / 2.0f - s.ap2);
+    rp.book(R"($M_u=\sigma_{pu}A_p(h_p-x/2)+f_yA_s(h_0-x/2)+f^,_yA^,_s(x/2-a^,)$\\[9pt])");
+    rp.book(basket_first_terms(s, x));
+    rp.book({"$+", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", F(x, 7, 1), "/2-",
+             I(s.ap2, 3), ")=", F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
+    rp.result({" Mu=σpu×Ap×(hp-x/2)+Fy×As×(h0-x/2)+F\"yA\"s(x/2-a\")=", F(Mu / kM, 12, 2), "kN·m"});
+    return Mu;
+  }
+  rp.book({"$x=", F(x, 7, 1), ">u+h^,_f=", I(s.u + s.hf, 4),
+           R"($上式不在适用范围内。需要重新求解$x$\\[9pt])"});
+  rp.result({" x=", F(x, 7, 1), ">u+h\"f=", I(s.u + s.hf, 4), ",上式不在适用范围内。需要重新求解x"});
+  x = depth_below_flange(rp, s, 3);
+  rp.result({" x={σpu×Ap+Fy0×As0-F\"y0×A\"s0-α1×Fc0×(b\"f-b)h\"f}/{α1×Fc0×b}=", F(x, 7, 1), "mm"});
+  if (x > 0.4f * h0) {
+    x = 0.4f * h0;
+    rp.result({" 取x=ξb×h0=0.4×", I(s.h0, 4), "=", F(x, 8, 1), "mm"});
+    c.brief = line({"取x=ξb×h0=0.4×", I(s.h0, 4), "=", F(x, 8, 1), "mm"});
+    rp.book({R"(据T/CECS 1111-2022第5.2.1条$x>\xi_bh_0$取$x=\xi_bh_0=0.4\times)", I(s.h0, 4),
+             "mm=", F(x, 7, 1), R"(mm$\\[9pt])"});
+  }
+  const float Mu = s.spu * s.Ap * (s.hp - x / 2.0f) + s.fy * s.As * (h0 - x / 2.0f) +
+                   s.fy * s.Asp * (x / 2.0f - s.ap2) +
+                   overhang * (x / 2.0f - s.u - static_cast<float>(s.hf) / 2.0f);
+  rp.book(kBasketFormula);
+  rp.book(basket_first_terms(s, x));
+  rp.book({"$+", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", F(x, 7, 1), "/2-",
+           I(s.ap2, 3), ")+", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times()", I(s.bf, 4),
+           "-", I(s.b, 4), R"()\times)", I(s.hf, 3), R"(\times()", F(x, 6, 1), "/2-", I(s.u, 3),
+           "-", I(s.hf, 3), "/2)=", F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.result(" Mu=σpu×Ap×(hp-x/2)+Fy×As×(h0-x/2)+F\"yA\"s(x/2-a\")+α1×Fc0×(b\"f-b)h\"f(x/2-u-h\"f/2)");
+  rp.result({" =", F(Mu / kM, 12, 2), "kN·m"});
+  return Mu;
+}
+
+// One strut at mid-span: the tie's moment about the transformed section's
+// centroid adds to the existing capacity.
+float mid_span_strut(Report& rp, Check303& c) {
+  const SaggingTieBeam& in = c.in;
+  const float rise = static_cast<float>(c.mp + in.IAP);
+  const float half = static_cast<float>(in.LH0) * 0.5f;
+  c.alpha = std::atan2(rise, half);
+  rp.book({R"($\alpha=arctan[(m_p+a_p)/(l/2)]=arctan()", F(rise, 6, 1), "/", F(half, 9, 1), ")=",
+           F(c.alpha, 9, 3), "rad=", F(c.alpha * 180.0f / 3.1416f, 5, 1), R"(^\circ$\\[5pt])"});
+  rp.book(R"($M_p=\sigma_{pu}A_p(y_0+a_p)cos(\alpha)$\\[7pt])");
+  const float Mp = (static_cast<float>(in.IAP) + c.y0) * in.AP * c.spu * std::cos(c.alpha);
+  rp.book({"$=", F(c.spu, 7, 1), R"(\times)", F(in.AP, 7, 1), R"(\times[)", F(c.y0, 7, 1), "+(",
+           I(in.IAP, 6), R"()]\times cos()", F(c.alpha, 5, 3), ")=", F(Mp, 12, 0),
+           R"(N\bullet mm$\\[7pt])"});
+  const float Mu = c.Mu0 + Mp;
+  rp.book({R"($M_u=M_{u0}+M_p=)", F(c.Mu0, 12, 0), "+", F(Mp, 12, 0), "=", F(Mu / kM, 12, 0),
+           R"(\times10^6kN\bullet m$\\[7pt])"});
+  rp.result({" Mp=σpu×Ap×(Y0+ap)cosα=", F(Mp, 12, 0), "N·mm"});
+  rp.result({" Mu=Mu0+Mp=", F(c.Mu0, 12, 0), "+", F(Mp, 12, 0), "=", F(Mu / kM, 12, 0), "kN·m"});
+  return Mu;
+}
+
+}  // namespace
+
+bool flexural_capacity(Report& rp, Check303& c) {
+  const SaggingTieBeam& in = c.in;
+  rp.result(" 4)复核加固梁承载力");
+  rp.book(R"(4)复核加固梁承载力\\[9pt])");
+  const Section s(c);
+  float Mu = 0.0f;
+  if (in.KS == 1)
+    Mu = mid_span_strut(rp, c);
+  else if (in.IBF <= in.IB)
+    Mu = rectangle(rp, c, s);
+  else if (in.IU == 0)
+    Mu = t_section(rp, c, s);
+  else
+    Mu = basket(rp, c, s);
+
+  if (Mu / kM >= in.XM2) {
+    rp.result(" 现加固配筋满足受弯承载力要求！");
+    rp.book(R"($M_u\ge M$,\ 现加固配筋满足受弯承载力要求！\\[9pt])");
+    std::string brief =
+        gb_pad(line({"Mu=", F(Mu / kM, 12, 2), "kN·m≥M, 加固配筋满足受弯承载力要求！"}), 95);
+    std::string scratch;
+    ACOMP(brief, scratch);
+    ACOMP(scratch, c.brief);
+  } else {
+    rp.result(" 现加固配筋不满足受弯承载力要求！");
+    rp.book(R"($M_u<M$,\ 现加固配筋不满足受弯承载力要求！\\[9pt])");
+    c.brief = "现加固配筋不满足受弯承载力要求！";
+    return false;
+  }
+  if (in.IU > 0) {
+    rp.result(" 预应力加固花篮梁的裂缝宽度和挠度计算待开发！");
+    rp.book(R"(预应力加固花篮梁的裂缝宽度和挠度计算待开发！\\[9pt])");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace qov::prestress

@@ -1,0 +1,436 @@
+// Steps 5 to 8 of the type-303 check: the tie force increments of the loads
+// added after strengthening, the tie stress against the control stress
+// (GB50367-2013 (7.3.1-2)), the mid-span section under the tie force and the
+// deflection of the strengthened beam.
+#include <cmath>
+
+#include "methods/prestress/deltap.h"
+#include "methods/prestress/spcb303_steps.h"
+#include "platform/acomp.h"
+#include "platform/text.h"
+
+namespace qov::prestress {
+
+namespace {
+
+constexpr float kM = 1.0e6f;
+
+// A load added after strengthening counts when it exceeds 0.005 (kN/m, kN).
+bool present(float load) { return load > 0.005f; }
+
+}  // namespace
+
+bool tie_increments(Report& rp, Check303& c) {
+  SaggingTieBeam& in = c.in;
+  rp.result(" 5)新增荷载作用下拉杆产生的作用效应增量");
+  rp.book(R"(5)新增荷载作用下拉杆产生的作用效应增量\\[5pt])");
+  c.e1 = c.y0 - static_cast<float>(c.mp);
+  if ((in.KS == 1 || in.KS == 2) && static_cast<float>(c.mp) <= c.y0) {
+    c.ep = static_cast<float>(c.mp + in.IAP);
+    rp.book({R"(跨中截面,\ $e_p=m_p+a_p=)", I(c.mp, 5), "+(", I(in.IAP, 6), ")=", F(c.ep, 9, 1),
+             R"(mm$\\[5pt])"});
+    rp.result({" 跨中截面,ep=mp+ap=", I(c.mp, 5), "+(", I(in.IAP, 6), ")=", F(c.ep, 9, 1), "mm"});
+  } else {
+    c.ep = c.y0 + static_cast<float>(in.IAP);
+    rp.book({R"(跨中截面,\ $e_p=y_0+a_p=)", F(c.y0, 9, 1), "+(", I(in.IAP, 6), ")=",
+             F(c.ep, 9, 1), R"(mm$\\[5pt])"});
+    rp.result({" 跨中截面,ep=y0+ap=", F(c.y0, 9, 1), "+(", I(in.IAP, 6), ")=", F(c.ep, 9, 1),
+               "mm"});
+  }
+  if (in.KS == 1 && c.ep < 0.5f) {
+    rp.book(R"($e_p<0.5 mm$,\ 预应力筋不是跨中单支点支撑形式，不能计算\\[5pt])");
+    rp.result(" e_p<0.5 mm, 预应力筋不是跨中单支点支撑形式，不能计算");
+    c.brief = "e_p<0.5mm,预应力筋不是跨中单支点支撑形式，不能计算";
+    return false;
+  }
+  rp.book(R"(梁端预应力筋锚固点高度至截面重心线距离\\[9pt])");
+  rp.book({"$e_1=y_0-m_p=", F(c.y0, 7, 1), "-", I(c.mp, 5), "=", F(c.e1, 9, 1), R"(mm$\\[5pt])"});
+  rp.result({" e1=y0-mp=", F(c.y0, 7, 1), "-", I(c.mp, 5), "=", F(c.e1, 9, 1), "mm"});
+
+  c.dNq = c.dNp = 0.0f;
+  if (in.KS == 1) {
+    in.L2 = in.LH0;
+    c.l1 = 0;
+    if (present(in.XMQ))
+      DELTAQ1(rp, in.LH0, c.alpha, c.A0, in.AP, c.Ec, c.EcI0, c.Ep, c.ep, in.XMQ, in.PLD, c.dNq);
+    if (present(in.PLD))
+      DELTAP1(rp, in.LH0, c.alpha, c.A0, in.AP, c.Ec, c.EcI0, c.Ep, c.ep, in.XMQ, in.PLD, c.dNp);
+  } else {
+    if (in.L2 < in.LH0) {
+      c.l1 = (in.LH0 - in.L2) / 2;
+    } else {
+      in.L2 = in.LH0;
+      c.l1 = 0;
+    }
+    if (present(in.XMQ))
+      DELTAQ(rp, in.KS, c.l1, in.L2, in.LH0, c.A0, in.AP, c.Ec, c.EcI0, c.Ep, c.ep, in.XMQ,
+             in.PLD, c.dNq);
+    if (present(in.PLD))
+      DELTAP(rp, in.KS, c.l1, in.L2, in.LH0, c.A0, in.AP, c.Ec, c.EcI0, c.Ep, c.ep, in.XMQ,
+             in.PLD, c.dNp);
+  }
+  return true;
+}
+
+bool tie_stress(Report& rp, Check303& c) {
+  const SaggingTieBeam& in = c.in;
+  rp.result(" 6)验算拉杆的拉应力");
+  rp.book(R"(6)验算拉杆的拉应力\\[5pt])");
+  const float Ap = in.AP, q = c.dNq * 1000.0f, p = c.dNp * 1000.0f;
+  const bool has_q = present(in.XMQ), has_p = present(in.PLD);
+  if (has_q && !has_p) {
+    c.sigma = c.spe + q / Ap;
+    rp.result({" σp+△Nq/Ap=", F(c.spe, 6, 1), "+", F(q, 12, 1), "/", F(Ap, 7, 1), "=",
+               F(c.sigma, 7, 1), "N/mm^2"});
+    rp.book({R"($\sigma_p+\frac{\Delta N_q}{A_p}=)", F(c.spe, 6, 1), R"(+\frac{)", F(q, 12, 1),
+             "}{", F(Ap, 7, 1), "}=", F(c.sigma, 7, 1), R"(N/mm^2$\\[9pt])"});
+  } else if (has_p && !has_q) {
+    c.sigma = c.spe + p / Ap;
+    rp.result({" σp+△Np/Ap=", F(c.spe, 6, 1), "+", F(p, 19, 1), "/", F(Ap, 7, 1), "=",
+               F(c.sigma, 19, 1), "N/mm^2"});
+    rp.book({R"($\sigma_p+\frac{\Delta N_p}{A_p}=)", F(c.spe, 6, 1), R"(+\frac{)", F(p, 19, 1),
+             "}{", F(Ap, 7, 1), "}=", F(c.sigma, 19, 1), R"(N/mm^2$\\[9pt])"});
+  } else if (has_q && has_p) {
+    c.sigma = c.spe + q / Ap + p / Ap;
+    rp.result({" σp+△Nq/Ap+△Np/Ap=", F(c.spe, 6, 1), "+", F(q, 12, 1), "/", F(Ap, 7, 1), "+",
+               F(p, 12, 1), "/", F(Ap, 7, 1), "=", F(c.sigma, 7, 1), "N/mm^2"});
+    rp.book({R"($\sigma_p+\frac{\Delta N_q}{A_p}+\frac{\Delta N_p}{A_p}=)", F(c.spe, 6, 1),
+             R"(+\frac{)", F(q, 12, 1), "}{", F(Ap, 7, 1), R"(}+\frac{)", F(p, 12, 1), "}{",
+             F(Ap, 7, 1), "}=", F(c.sigma, 7, 1), R"(N/mm^2$\\[9pt])"});
+  } else {
+    c.sigma = c.spe;
+    rp.result({" σp+△Np/Ap=", F(c.spe, 6, 1), "+0/", F(Ap, 7, 1), "=", F(c.sigma, 7, 1),
+               "N/mm^2"});
+    rp.book({R"($\sigma_p+\frac{\Delta N_p}{A_p}=)", F(c.spe, 6, 1), R"(+\frac{0}{)", F(Ap, 7, 1),
+             "}=", F(c.sigma, 7, 1), R"(N/mm^2$\\[9pt])"});
+  }
+  if (!(c.sigma > 0.0f)) {
+    // Added loads that shorten a tie above the centroid can take all its
+    // tension: no tie force is left to check the section with.
+    const char* why = "拉杆应力σp+△N/Ap≤0，拉杆不受拉，不能计算！";
+    rp.book(R"(拉杆应力$\sigma_p+\frac{\Delta N}{A_p}\leq0$，拉杆不受拉，不能计算！\\[9pt])");
+    rp.result(line({" ", why}));
+    c.brief = why;
+    return false;
+  }
+  if (c.sigma <= c.scon) {
+    rp.book({R"($\sigma_p+\frac{\Delta N_q}{A_p}\leq \sigma_{con}=)", F(c.scon, 6, 1),
+             R"(N/mm^2$满足要求\\[9pt])"});
+    rp.result("  σp+△Nq/Ap≤σcon");
+    return true;
+  }
+  rp.book({R"($\sigma_p+\frac{\Delta N_q}{A_p}> \sigma_{con}=)", F(c.scon, 6, 1),
+           R"(N/mm^2$不满足GB50367-2013式(7.3.1-2)要求\\[9pt])"});
+  const char* why = "σp+△Nq/Ap>σcon,考虑预应力损失后不满足GB50367-2013式(7.3.1-2)要求";
+  rp.result(line({" ", why}));
+  c.brief = why;
+  return false;
+}
+
+namespace {
+
+// One strut: the tie's moment about the section against the moment the
+// existing beam lacks.
+bool strut_moment(Report& rp, Check303& c) {
+  const SaggingTieBeam& in = c.in;
+  rp.book(R"(预应力在跨中截面增加的受弯承载力\\[5pt])");
+  const float Mp = c.N * c.ep * std::cos(c.alpha);
+  rp.result({" Mp=N×ep×COSα=", F(c.N / 1000.0f, 12, 1), "×", F(c.ep / 1000.0f, 8, 3), "×COS(",
+             F(c.alpha, 6, 3), ")=", F(Mp / kM, 8, 2), "kN·m"});
+  rp.book({R"($M_p=Ne_pcos\alpha=)", F(c.N / 1000.0f, 12, 1), R"(\times)", F(c.ep / 1000.0f, 8, 3),
+           R"(\times cos()", F(c.alpha, 6, 3), ")=", F(Mp / kM, 8, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.book(R"(原梁受弯承载力与现作用弯矩的差距\\[5pt])");
+  const float dM = in.XM2 * kM - c.Mu0;
+  rp.book({R"($\Delta M=M-M_{u0}=)", F(in.XM2, 8, 2), "-", F(c.Mu0 / kM, 8, 2), "=",
+           F(dM / kM, 8, 2), R"(kN\bullet m$\\[9pt])"});
+  if (Mp >= dM) {
+    rp.book(R"($M_p\geq \Delta M$,\ 满足正截面承载力要求\\[9pt])");
+    rp.result(" Mp≥△M, 满足正截面承载力要求！");
+    return true;
+  }
+  rp.book(R"($M_p<\Delta M$,\ 不满足正截面承载力要求\\[9pt])");
+  rp.result(" Mp<△M, 不满足正截面承载力要求！");
+  c.brief = "Mp<△M, 不满足正截面承载力要求！";
+  return false;
+}
+
+// Two struts or none: the section under the tie force N (compression) and
+// the moment M - N ep left to it, as an eccentrically compressed member.
+bool eccentric_section(Report& rp, Check303& c) {
+  const SaggingTieBeam& in = c.in;
+  const int b = in.IB, bf = in.IBF, hf = in.IHF, a2 = in.IAB, h0 = c.h0;
+  const float fc = c.fc, fy = c.fy0, a1 = c.a1, As = in.AS, Asp = in.ASB, N = c.N;
+  rp.book(R"(跨中截面弯矩\\[5pt])");
+  const float Mp = in.XM2 - N * c.ep / kM;
+  rp.book({R"($M_p=M-Ne_p=)", F(in.XM2, 12, 2), "-", F(N / 1000.0f, 9, 1), R"(\times)",
+           F(c.ep / 1000.0f, 9, 3), "=", F(Mp, 8, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.result({" 跨中截面弯矩Mp=M-N×ep=", F(in.XM2, 12, 2), "-", F(N / 1000.0f, 9, 1), "×",
+             F(c.ep / 1000.0f, 9, 3), "=", F(Mp, 8, 2), "kN·m"});
+
+  rp.book(R"(受压区高度\\[5pt])");
+  const float net = N + fy * As - fy * Asp;
+  auto numbers = [&] {
+    return line({F(N, 9, 0), "+", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", F(fy, 4, 0),
+                 R"(\times)", F(Asp, 7, 1)});
+  };
+  int kind = 0;
+  float x = 0.0f;
+  if (bf <= b) {
+    x = net / (a1 * fc * b);
+    rp.book({R"($x=\frac{N+f_yA_s-f^,_yA^,_s}{\alpha_1f_cb}=\frac{)", numbers(), "}{",
+             F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "}=", F(x, 7, 1),
+             R"(mm$\\[9pt])"});
+    rp.result({" x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b}=", F(x, 7, 1), "mm"});
+  } else {
+    kind = 1;
+    x = net / (a1 * fc * bf);
+    rp.book({R"($x=\frac{N+f_yA_s-f^,_yA^,_s}{\alpha_1f_c b^,_f}=\frac{)", numbers(), "}{",
+             F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(bf, 4), "}=", F(x, 7, 1),
+             R"(mm$\\[9pt])"});
+    rp.result({" x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b\"f}=", F(x, 7, 1), "mm"});
+    if (x > static_cast<float>(hf)) {
+      kind = 2;
+      rp.book(R"(第2类T形梁,\ 重求$x$\\[9pt])");
+      x = (net - a1 * fc * (bf - b) * hf) / (a1 * fc * b);
+      rp.book(R"($x=\frac{N+f_yA_s-f^,_yA^,_s-\alpha_1f_c(b^,_f-b)h^,_f}{\alpha_1f_cb}$\\[9pt])");
+      rp.book({R"($=\frac{)", numbers(), "-", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()",
+               I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 4), "}{", F(a1, 4, 2), R"(\times)",
+               F(fc, 4, 1), R"(\times)", I(b, 4), R"(}$\\[9pt])"});
+      rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});
+    }
+  }
+  const bool top_bars = Asp > 0.01f;
+  if (top_bars && x < 2.0f * a2) {
+    rp.book({R"($x<2a^,=)", I(a2 + a2, 3), R"(mm$\\[9pt])"});
+    rp.result({" x=", F(x, 5, 1), "<2a\"=", I(a2 + a2, 3), "mm"});
+  } else {
+    const float xlim = 0.85f * c.xib * static_cast<float>(h0);
+    if (x <= xlim) {
+      rp.book({R"($x\leq \xi_{pb} h_0=0.85\times)", F(c.xib, 5, 3), R"(\times)", I(h0, 4), "=",
+               F(xlim, 6, 1), R"(mm$\\[9pt])"});
+    } else {
+      rp.book({R"($x> \xi_{pb} h_0=0.85\times)", F(c.xib, 5, 3), R"(\times)", I(h0, 4), "=",
+               F(xlim, 6, 1), R"(mm$\\[9pt])"});
+      x = xlim;
+      rp.book({R"(外荷载和预应力共同作用下，$\xi> \xi_{pb}$,\ 取$x=\xi_{pb}h_0=)", F(x, 8, 1),
+               R"(mm$\\[5pt])"});
+      rp.result({" 外荷载和预应力共同作用下，ξ>ξpb, 取x=ξpbH0=", F(x, 8, 1), "mm"});
+    }
+  }
+
+  rp.book(R"(纵向力作用点至受拉钢筋中心距离\\[5pt])");
+  const float e0 = Mp * kM / N;
+  rp.book({R"($e_0=\frac{M_p}{N}=\frac{)", F(Mp, 12, 3), R"(\times10^6}{)", F(N, 9, 0), "}=",
+           F(e0, 12, 1), R"(mm,\ e_a=0$\\[9pt])"});
+  const float e = e0 + static_cast<float>(in.IH / 2 - in.IA);
+  rp.book({"$e=e_0+h/2-a=", F(e0, 12, 1), "+", I(in.IH, 4), "/2-", I(in.IA, 3), "=", F(e, 12, 1),
+           R"(mm$\\[9pt])"});
+  rp.book(R"(验算正截面承载力：\\[5pt])");
+  const float Ne = N * e;
+  rp.result({" Ne=", F(N, 12, 0), "×", F(e, 12, 1), "=", F(Ne / kM, 12, 2), "×10^6N·m"});
+  rp.book({"$Ne=", F(N, 12, 0), R"(\times)", F(e, 12, 1), "=", F(Ne / kM, 12, 2),
+           R"(\times10^6N\bullet m$\\[9pt])"});
+
+  float Mu = 0.0f;
+  const float top = fy * Asp * static_cast<float>(h0 - a2);
+  if (kind < 2 && top_bars && x < 2.0f * a2) {
+    Mu = fy * As * static_cast<float>(h0 - a2) + c.scon * in.AP * static_cast<float>(c.hp - a2);
+    rp.book(R"($M_u=f_yA_s(h_0-a^,)+\sigma_pA_p(h_p-a^,)$\\[9pt])");
+    rp.book({"$=", F(fy, 5, 1), R"(\times)", F(As, 8, 1), R"(\times()", I(h0, 4), "-", I(a2, 3),
+             ")+", F(c.scon, 6, 1), R"(\times)", F(in.AP, 8, 1), R"(\times()", I(c.hp, 4), "-",
+             I(a2, 3), ")=", F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
+    rp.result(" Mu=Fy×As×(h0-a\")+σp×Ap×(hp-a\")");
+    rp.result({" =", F(fy, 5, 1), "×", F(As, 7, 1), "×(", I(h0, 4), "-", I(a2, 3), ")+",
+               F(c.scon, 7, 1), "×", F(in.AP, 7, 1), "×(", I(c.hp, 4), "-", I(a2, 3), ")=",
+               F(Mu / kM, 12, 2), "kN·m"});
+  } else if (kind < 2) {
+    const int w = kind == 0 ? b : bf;
+    Mu = a1 * fc * w * x * (h0 - x / 2.0f) + top;
+    rp.book(kind == 0 ? R"($M_u=\alpha_1f_c b x(h_0-x/2)+f^,_yA^,_s(h_0-a^,)$\\[9pt])"
+                      : R"($M_u=\alpha_1f_cb^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
+    rp.book({"$=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(w, 4), R"(\times)",
+             F(x, 7, 1), R"(\times()", I(h0, 4), "-", F(x, 7, 1), "/2)+", F(fy, 4, 0), R"(\times)",
+             F(Asp, 7, 1), R"(\times()", I(h0, 4), "-", I(a2, 3), R"()$\\[9pt])"});
+    rp.book({"$=", F(Mu / kM, 12, 2), R"(\times10^6N\bullet m$\\[9pt])"});
+    if (kind == 0)
+      rp.result({" Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")=", F(Mu / kM, 12, 2), "kN·m"});
+    else
+      rp.result({" Mu=α1×Fc×b\"f×x(h0-x/2)+F\"y×A\"s(h0-a\")=", F(Mu / kM, 12, 2), "kN·m"});
+  } else {
+    Mu = a1 * fc * (b * x * (h0 - x / 2.0f) + (bf - b) * hf * (h0 - hf / 2.0f)) + top;
+    rp.book(R"($M_u=\alpha_1f_c[bx(h_0-x/2)+(b^,_f-b)h^,_f(h_0-h^,_f/2)]+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
+    rp.book({"$=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times[)", I(b, 4), R"(\times)",
+             F(x, 7, 1), R"(\times()", I(h0, 4), "-", F(x, 7, 1), R"(/2)$\\[9pt])"});
+    rp.book({"$+(", I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 4), R"(\times()", I(h0, 4), "-",
+             I(hf, 3), "/2)]+", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4), "-",
+             I(a2, 3), ")=", F(Mu / kM, 12, 2), R"(\times10^6N\bullet m$\\[9pt])"});
+    rp.result({" Mu=α1Fc[bx(h0-x/2)+(b\"f-b)h\"f(h0-h\"f/2)]+F\"yA\"s(h0-a\")=", F(Mu / kM, 12, 2),
+               "kN·m"});
+  }
+  if (Mu >= Ne) {
+    rp.result(" Mu≥Ne, 满足正截面承载力要求");
+    rp.book(R"($M_u\geq Ne$,\ 满足正截面承载力要求\\[9pt])");
+    return true;
+  }
+  rp.book(R"($M_u<Ne$,\ 不满足正截面承载力要求\\[9pt])");
+  rp.result(" Mu<Ne, 不满足正截面承载力要求！");
+  c.brief = "Mu<Ne, 不满足正截面承载力要求！";
+  return false;
+}
+
+}  // namespace
+
+bool section_check(Report& rp, Check303& c) {
+  rp.result(" 7)验算正截面承载力");
+  rp.book(R"(7)验算正截面承载力\\[5pt])");
+  rp.book(R"(拉杆的拉力\\[5pt])");
+  c.N = c.sigma * c.in.AP;
+  rp.book({R"($N=(\sigma_p+\frac{\Delta N}{A_p})A_p=)", F(c.sigma, 6, 1), R"(\times)",
+           F(c.in.AP, 7, 1), R"(\times10^{-3}=)", F(c.N / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
+  rp.result({" 拉杆的拉力 N=(σp+△N/Ap)×Ap=", F(c.N / 1000.0f, 7, 1), "kN"});
+  if (c.in.KS == 1) return strut_moment(rp, c);
+  if (c.in.KS >= 2) return eccentric_section(rp, c);
+  return true;
+}
+
+void deflection(Report& rp, Check303& c) {
+  const SaggingTieBeam& in = c.in;
+  rp.book(R"(8)验算梁的挠度：\\[5pt])");
+  rp.result(" 8)验算梁的挠度：");
+  const float L0 = static_cast<float>(in.LH0), EcI0 = c.EcI0, N = c.N;
+  const float l02 = L0 * L0;
+
+  // Before strengthening, under M0k: B1 = 0.5 EcI0, or 0.35 EcI0 cracked.
+  const bool cracked = in.KL == 1;
+  const float k1 = cracked ? 0.35f : 0.5f;
+  const char* b1 = cracked ? "0.35" : "0.5";
+  if (cracked)
+    rp.book(R"(加固前梁有裂缝，取($B_1=0.35E_cI_0$)\\[9pt])");
+  else
+    rp.book(R"(加固前梁无裂缝，取$B_1=0.5E_cI_0$\\[9pt])");
+  rp.book({R"(加固前简支梁在原荷载标准值作用下跨中挠度($B_1=)", b1, R"(E_cI_0$)\\[9pt])"});
+  const float f1 = 5.0f * in.XM0 * l02 * 1.0e-3f / (48.0f * k1 * EcI0);
+  rp.result({" 加固前简支梁在原荷载标准值作用下跨中挠度(B1=", b1, "E_cI_0),f1=", F(f1, 6, 2), "mm"});
+  rp.book({R"($f_1=\frac{5M_0l^2}{48B_1}=\frac{5\times)", F(in.XM0, 9, 2), R"(\times)",
+           I(in.LH0, 5), R"(^2}{48\times)", b1, R"(\times)", F(EcI0, 15, 1), "}=", F(f1, 6, 2),
+           R"(mm$\\[9pt])"});
+
+  // Camber from the tie, Bp = 0.75 EcI0.
+  const float Bp = 0.75f * EcI0 * 1.0e9f;
+  float fp = 0.0f;
+  if (in.KS == 1) {
+    rp.book(R"(预应力引起的反拱：跨中单支撑点($B_p=0.75E_cI_0$)\\[9pt])");
+    fp = N * c.ep * l02 / (12.0f * Bp);
+    rp.book({R"($f_p=\frac{Ne_pl^2}{12B_p}=\frac{)", F(N, 12, 2), R"(\times)", F(c.ep, 6, 1),
+             R"(\times)", I(in.LH0, 5), R"(^2}{12\times0.75\times)", F(EcI0, 15, 1),
+             R"(\times10^9}=)", F(fp, 9, 2), R"(mm$\\[9pt])"});
+    rp.result({" 预应力引起的反拱：跨中单支撑点,fp=", F(fp, 9, 2), R"(mm\\[9pt])"});
+  } else if (in.KS == 2) {
+    const float l1 = static_cast<float>(c.l1), l3 = static_cast<float>(c.l3);
+    rp.book(R"(预应力引起的反拱：跨内双支撑点($B_p=0.75E_cI_0$)\\[9pt])");
+    rp.book(R"($f_p=\frac{Ne_p(2l^2_1+6l_1l_3+3l^2_3)}{6B_p}$\\[9pt])");
+    fp = N * c.ep * (2.0f * l1 * l1 + 6.0f * l1 * l3 + 3.0f * l3 * l3) / (6.0f * Bp);
+    rp.book({R"($=\frac{)", F(N, 12, 2), R"(\times)", F(c.ep, 6, 1), R"(\times(2\times)",
+             I(c.l1, 5), R"(^2+6\times)", I(c.l1, 5), R"(\times)", I(c.l3, 5), R"(+3\times)",
+             I(c.l3, 5), R"(^2)}{6\times0.75\times)", F(EcI0, 15, 1), R"(\times10^9}=)",
+             F(fp, 9, 2), R"(mm$\\[9pt])"});
+    rp.book({R"(预应力引起的反拱：跨内双支撑点,\ $f_p=)", F(fp, 9, 2), R"(mm$\\[9pt])"});
+  } else if (in.KS == 3) {
+    rp.book(R"(预应力引起的反拱：跨内无支撑点($B_p=0.75E_cI_0$)\\[9pt])");
+    fp = N * c.ep * l02 / (8.0f * Bp);
+    rp.book({R"($f_p=\frac{Ne_pl^2}{8B_p}=\frac{)", F(N, 12, 2), R"(\times)", F(c.ep, 6, 1),
+             R"(\times)", I(in.LH0, 5), R"(^2}{8\times0.75\times)", F(EcI0, 15, 1),
+             R"(\times10^9}=)", F(fp, 9, 2), R"(mm$\\[9pt])"});
+    rp.book({R"(预应力引起的反拱：跨内无支撑点,\ $f_p=)", F(fp, 9, 2), R"(mm$\\[9pt])"});
+  }
+
+  // The anchorage off the centroid bends the beam over the whole span.
+  if (in.KS == 1 || in.KS == 2) {
+    if (std::fabs(c.e1) <= 0.5f) {
+      rp.book(R"(梁端预应力筋高度到截面重心距离$e_1=y_0-m_p$不大于0.5mm，其引起的反拱不考虑\\[9pt])");
+      rp.result(" 梁端预应力筋高度到截面重心距离e1不大于0.5mm，其引起的反拱不考虑");
+    } else {
+      rp.book({R"(梁端预应力筋高度到截面重心距离$e_1=y_0-m_p=)", F(c.e1, 8, 1),
+               R"(mm$，考虑其引起的反拱\\[9pt])"});
+      rp.result({" 梁端预应力筋高度到截面重心距离e1=", F(c.e1, 8, 1), "mm，考虑其引起的反拱"});
+      const float fp1 = N * c.e1 * l02 / (8.0f * Bp);
+      rp.book({R"($f_p=\frac{Ne_1l^2_0}{8B_p}=\frac{)", F(N, 12, 2), R"(\times()", F(c.e1, 9, 1),
+               R"()\times)", I(in.LH0, 5), R"(^2}{8\times0.75\times)", F(EcI0, 15, 1),
+               R"(\times10^9}=)", F(fp1, 9, 2), R"(mm$\\[9pt])"});
+      rp.book({R"(预应力引起的反拱$f_p+f_{p1}=)", F(fp, 6, 2), "+(", F(fp1, 6, 2), ")=",
+               F(fp + fp1, 6, 2), R"(mm$\\[9pt])"});
+      rp.result({" 预应力引起的反拱fp+fp1=", F(fp, 6, 2), "+(", F(fp1, 6, 2), ")=",
+                 F(fp + fp1, 6, 2), "mm"});
+      fp += fp1;
+    }
+  }
+
+  // The loads added after strengthening, characteristic (design / 1.5), on
+  // B2 = Bp.
+  const float dq = in.XMQ, dP = in.PLD, l = L0 / 1000.0f;
+  const float B2 = Bp;
+  float f2 = 0.0f;
+  auto uniform_deflection = [&](float Mk) { return 5.0f * Mk * kM * l02 / (48.0f * B2); };
+  auto point_deflection = [&](float Mk) { return Mk * kM * l02 / (12.0f * B2); };
+  if (dq > 0.001f && dP < 0.01f) {
+    rp.book(R"(新增均布荷载标准值作用对梁产生的弯矩\\[5pt])");
+    const float Mk2 = dq * l * l / (1.5f * 8.0f);
+    rp.book({R"($M_{k2}=\frac{\Delta ql^2}{\gamma_Q8}=\frac{)", F(dq, 7, 2), R"(\times)", F(l, 5, 2),
+             R"(^2}{1.5\times 8}=)", F(Mk2, 9, 2), R"(kN\bullet m$\\[9pt])"});
+    rp.book(R"(加固结束后，在新增均布荷载作用下梁产生的挠度($B_2=B_p$)\\[9pt])");
+    f2 = uniform_deflection(Mk2);
+    rp.book({R"($f_2=\frac{5M_{k2}l^2}{48B_2}=\frac{5\times)", F(Mk2, 7, 2), R"(\times10^6\times)",
+             I(in.LH0, 5), R"(^2}{48\times0.75\times)", F(EcI0, 15, 1), R"(\times10^9}=)",
+             F(f2, 6, 2), R"(mm$\\[9pt])"});
+    rp.result({" 加固结束后，在新增均布荷载作用下梁产生的挠度,f2=", F(f2, 6, 2), "mm"});
+  } else if (dq < 0.01f && dP >= 0.01f) {
+    rp.book(R"(新增集中荷载标准值作用对梁产生的弯矩\\[5pt])");
+    const float Mk2 = dP * l / (4.0f * 1.5f);
+    rp.book({R"($M_{k2}=\frac{\Delta Pl}{4\gamma_Q}=\frac{)", F(dP, 7, 2), R"(\times)", F(l, 5, 2),
+             R"(}{4\times 1.5}=)", F(Mk2, 9, 2), R"(kN\bullet m$\\[9pt])"});
+    rp.book(R"(加固结束后，在新增集中荷载作用下梁产生的挠度($B_2=B_p$)\\[9pt])");
+    f2 = point_deflection(Mk2);
+    rp.book({R"($f_2=\frac{M_{k2}l^2}{12B_2}=\frac{)", F(Mk2, 7, 2), R"(\times10^6\times)",
+             I(in.LH0, 5), R"(^2}{12\times0.75\times)", F(EcI0, 15, 1), R"(\times10^9}=)",
+             F(f2, 6, 2), R"(mm$\\[9pt])"});
+    rp.result({" 加固结束后，在新增集中荷载作用下梁产生的挠度,f2=", F(f2, 6, 2), "mm"});
+  } else if (dq >= 0.01f && dP >= 0.01f) {
+    rp.book(R"(新增均布和集中荷载作用对梁产生的弯矩\\[5pt])");
+    const float Mq = dq * l * l / (1.5f * 8.0f), MP = dP * l / (1.5f * 4.0f), Mk2 = Mq + MP;
+    rp.book({R"($M_{k2}=\frac{\Delta ql^2}{\gamma_Q8}+\frac{\Delta Pl}{\gamma_Q4}=\frac{)",
+             F(dq, 7, 2), R"(\times)", F(l, 5, 2), R"(^2}{1.5\times 8}+\frac{)", F(dP, 7, 2),
+             R"(\times)", F(l, 5, 2), R"(}{1.5\times 4}=)", F(Mk2, 9, 2),
+             R"(kN\bullet m$\\[9pt])"});
+    rp.book(R"(加固结束后，在新增均布和集中荷载作用下梁产生的挠度($B_2=B_p$)\\[9pt])");
+    rp.book(R"($f_2=\frac{5M_{k2q}l^2}{48B_2}+\frac{M_{k2P}l^2}{12B_2}$\\[9pt])");
+    const float f2q = uniform_deflection(Mq), f2P = point_deflection(MP);
+    f2 = f2q + f2P;
+    rp.book({R"($=\frac{5\times)", F(Mq, 7, 2), R"(\times10^6\times)", I(in.LH0, 5),
+             R"(^2}{48\times0.75\times)", F(EcI0, 9, 1), R"(\times10^9}+\frac{)", F(MP, 7, 2),
+             R"(\times10^6\times)", I(in.LH0, 5), R"(^2}{12\times0.75\times)", F(EcI0, 15, 1),
+             R"(\times10^9}$\\[9pt])"});
+    rp.book({"$=", F(f2q, 7, 2), "+", F(f2P, 7, 2), "=", F(f2, 6, 2), R"(mm$\\[9pt])"});
+    rp.result({" 加固结束后，在新增均布和集中荷载作用下梁产生的挠度,f2=", F(f2, 6, 2), "mm"});
+  } else {
+    rp.book(R"(无新增均布和集中荷载,\ $f_2=0.00mm$\\[5pt])");
+  }
+
+  // The total, reported with its ratio to the span; a beam that ends level
+  // has the ratio 0.
+  const float f = f1 - fp + f2;
+  rp.result({" 梁加固后的挠度为：f=f1-fp+f2=", F(f1, 7, 2), "-", F(fp, 7, 2), "+", F(f2, 7, 2), "=",
+             F(f, 7, 2), "mm"});
+  rp.book(R"(梁加固后的挠度为：\\[9pt])");
+  const std::string ratio = f != 0.0f ? line({"1/", F(L0 / f, 12, 1)}) : std::string("0");
+  rp.book({"$f=f_1-f_p+f_2=", F(f1, 7, 2), "-(", F(fp, 7, 2), ")+", F(f2, 7, 2), "=", F(f, 7, 2),
+           R"(mm,\ f/l_0=)", ratio, R"($\\[9pt])"});
+  std::string brief = gb_pad(
+      line({"加固后满足承载力要求，挠度为：f=", F(f, 7, 2), "mm,f/lo=", ratio}), 95);
+  std::string scratch;
+  ACOMP(brief, scratch);
+  ACOMP(scratch, brief);
+  ACOMP47(brief, scratch);
+  ACOMP(scratch, c.brief);
+}
+
+}  // namespace qov::prestress

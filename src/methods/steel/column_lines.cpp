@@ -1,0 +1,70 @@
+#include "methods/steel/column_lines.h"
+
+#include "basis/concrete_factors.h"
+#include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "methods/steel/flexure_lines.h"
+
+namespace qov::steel {
+
+using namespace qov::basis;
+
+ColumnMaterials column_materials(Report& rp, const EccentricColumn& x, bool older_fcm) {
+  ColumnMaterials m;
+  const float c = static_cast<float>(x.fcu);
+  m.older = older_fcm && x.seismic == 1 && x.labc < 3;
+  m.fc = m.older ? GETFCMA(rp, c) : GETFC(rp, c);
+  m.fy = GETFY(x.bar);
+  m.Es = GETES(x.bar);
+  m.xib = CKMAX(c, x.bar);
+  m.fa = GETFA(x.steel);
+  // alpha_1 and beta_1, GB50010-2010 6.2.6: 1.0 and 0.8 up to C50, 0.94 and
+  // 0.74 from C80, linear between.
+  m.alpha1 = alpha_1(x.fcu);
+  m.beta1 = x.fcu <= 50 ? 0.8f : x.fcu >= 80 ? 0.74f : 0.8f - 0.06f * static_cast<float>(x.fcu - 50) / 30.0f;
+  return m;
+}
+
+void book_existing_column(Report& rp, const EccentricColumn& x, const char* bar_label,
+                          const char* distance, bool symmetric_bars) {
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(x.b, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：  \ $h=)", I(x.h, 4), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(x.fcu, 2), R"(\\)"});
+  rp.book({R"(\>)", bar_label, R"(：  \ )", x.bar <= 300 ? "HPB" : "HRB", I(x.bar, 3), R"(\\)"});
+  if (symmetric_bars) {
+    rp.book({R"(\>纵向钢筋截面积：\ $A_{s0}=A^,_{s0}=)", F(x.As0, 7, 1), R"(mm^2$\\)"});
+  } else {
+    rp.book({R"(\>纵向受拉钢筋截面积：\ $A_{s0}=)", F(x.As0, 7, 1), R"(mm^2$\\)"});
+    rp.book({R"(\>纵向受压钢筋截面积：\ $A^,_{s0}=)", F(x.second, 7, 1), R"(mm^2$\\)"});
+  }
+  rp.book({R"(\>纵向钢筋合力点至砼近边距离：\ $)", distance, "=", I(x.a, 3), R"(mm$\\)"});
+  rp.book({R"(\>柱计算长度：\ $l_c=)", I(x.lc, 7), R"(mm$\\)"});
+  rp.book(R"(\end{tabbing})");
+}
+
+void book_steel_grade(Report& rp, int steel) {
+  if (steel >= 1 && steel <= 5)
+    rp.book({R"(\hspace{4em}\=\ 加固用型钢强度等级：  \ )", steel_grade_name(steel), R"(\\)"});
+}
+
+void book_moments(Report& rp, float N, float Mm, float Mn) {
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 轴向压力$N=)", F(N, 9, 2), R"(kN$\\)"});
+  rp.book({R"(\>弯矩设计值$ M_m=)", F(Mm, 12, 2), R"(kN\bullet m$\\)"});
+  rp.book({R"(\>弯矩设计值$ M_n=)", F(Mn, 12, 2), R"(kN\bullet m$\\)"});
+  rp.book(R"(\end{tabbing})");
+}
+
+void book_column_coefficients(Report& rp, const ColumnMaterials& m) {
+  rp.book(R"(五、计算系数\\)");
+  rp.book({m.older ? R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=)" : R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)",
+           F(m.fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(m.fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、钢板强度设计值$f_{py}=)", F(m.fa, 4, 0), R"(N/mm^2$\\)"});
+}
+
+}  // namespace qov::steel

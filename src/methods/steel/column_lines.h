@@ -1,0 +1,40 @@
+// Lines that the bonded-steel eccentric columns (403, 404, 409, 410) share:
+// the design values, the input blocks of the book and the coefficients.
+// Lengths in mm, areas in mm2, forces in kN, moments in kN*m, strengths in
+// N/mm2.
+#pragma once
+#include "methods/steel/gpdlg403.h"
+#include "platform/report.h"
+
+namespace qov::steel {
+
+// Design values of a column and its bonded steel (GB50010-2010 4.1, 4.2,
+// 6.2.6; GB50017 for the steel). A- and B-class buildings in seismic design
+// take the flexural compressive strength fcm of the older code (GB50023-2009
+// appendix E) when `older_fcm`.
+struct ColumnMaterials {
+  bool older = false;  // A or B class with seismic design: fcm in place of fc
+  float fc = 0;        // fc0, or fcm
+  float fy = 0;        // bars, tension and compression
+  float Es = 0;        // bars' modulus
+  float xib = 0;       // relative balanced depth
+  float fa = 0;        // bonded steel
+  float alpha1 = 1, beta1 = 0.8f;
+};
+ColumnMaterials column_materials(Report& rp, const EccentricColumn& x, bool older_fcm);
+
+// "四、输入信息" and its block "1、原构件信息": the section, concrete and bars.
+//   bar_label  "钢筋强度等级" (403) or "纵筋强度等级"
+//   distance   the bars' distance as the book names it ("a_{s0}=a^,_{s0}" or "a_{s}=a^,_{s}")
+//   bars       the area line (symmetric bars; 410 writes its own)
+void book_existing_column(Report& rp, const EccentricColumn& x, const char* bar_label,
+                          const char* distance, bool symmetric_bars = true);
+// The steel-grade line of block "2、加固信息" (Q345 for class 2, as the books
+// name it), inside its tabbing.
+void book_steel_grade(Report& rp, int steel);
+// Block "3、荷载和地震设防信息" with N, Mm and Mn.
+void book_moments(Report& rp, float N, float Mm, float Mn);
+// "五、计算系数": fc0 (or fcm), fy0 and, named by `steel_line`, the steel.
+void book_column_coefficients(Report& rp, const ColumnMaterials& m);
+
+}  // namespace qov::steel

@@ -1,0 +1,187 @@
+#include "methods/steel/dlgcv411.h"
+
+#include "basis/input_file.h"
+#include "basis/lists.h"
+#include "basis/selection_lists.h"
+#include "methods/steel/angle_sections.h"
+#include "platform/fortran.h"
+#include "platform/path_name.h"
+#include "platform/text.h"
+#include "preview/qovfig.h"
+#include "resources/dialog133_fields.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::steel {
+
+using namespace qov::basis;
+using namespace dlg133;
+
+namespace {
+
+const ColumnWork kHoops{ColumnWork::Wrap, false, true};
+
+void message(const std::string& text, const char* title = "错误！") { WMessageBox(0, 3, 1, text, title); }
+
+void preview(const HoopColumn& x) {
+  IGrSelect(3, kPreview);
+  SFIGCG(kHoops, 4, x.b, x.h);
+}
+
+void put_fields(const HoopColumn& x) {
+  WDialogPutInteger(kA, x.a);
+  WDialogPutInteger(kHn, x.Hn);
+  WDialogPutInteger(kB, x.b);
+  WDialogPutInteger(kH, x.h);
+  STCOMBCD(x.fcu, kConcrete, CONCRETE_GRADES_C9_C80);
+  STCOMBGJ(x.stirrup, kStirrups, BAR_GRADES);
+  WDialogPutReal(kN, x.N, "(F9.2)");
+  WDialogPutReal(kLoad, x.load, "(F11.3)");  // as the field shows it: F9.3 cannot hold its range
+  STCOMBGQ(x.steel, kStrip, STEEL_SECTION_GRADES);
+  STCOMBGD(x.d, kDiameter, STIRRUP_DIAMETERS);
+  PUTSPANP(kSpacing, x.s);
+  WDialogPutInteger(kLegs, x.legs);
+  STCOMABC(x.labc, kClass, BUILDING_CLASSES);
+  STCOMTHK(x.t, kThickness, STRIP_THICKNESSES);
+  STCOMWID(x.w, kWidth, STRIP_WIDTHS);
+  WDialogPutCheckBox(kSeismic, x.seismic == 1 ? 1 : 0);
+}
+
+// The defaults of a first opening: a C20 column 400 x 500, a 40, HPB300
+// stirrups of 6 mm at 100 in two legs, 3000 mm clear, Q235 strips 4 x 40, a
+// C-class building without seismic design; 411 a shear of 300 kN, 412 strips
+// 200 mm apart. Values that pass the checks.
+HoopColumn defaults(const HoopColumnType& type) {
+  HoopColumn x;
+  x.legs = 2, x.Hn = 3000, x.load = type.load;
+  return x;
+}
+
+// The stored values into `x`; false (the dialog takes its defaults) for a
+// missing or empty file and, reported, for a value that cannot be read.
+bool read_record(const std::string& file, HoopColumn& x) {
+  InputFile f(file);
+  f.read(x.b, x.h, x.a, x.fcu, x.stirrup, x.steel, x.t, x.w, x.d, x.s, x.legs, x.seismic, x.labc, x.Hn);
+  f.read(x.N, x.load);
+  f.check_field(1, kB, x.b);
+  f.check_field(2, kH, x.h);
+  f.check_field(3, kA, x.a);
+  f.check_field(11, kLegs, x.legs);
+  f.check_field(14, kHn, x.Hn);
+  f.check_field(15, kN, x.N);
+  f.check_field(16, kLoad, x.load);
+  return f.accepted();
+}
+
+void accept(const HoopColumnType& type, std::string& NAME, int& NERR, HoopColumn& x) {
+  WDialogGetInteger(kA, x.a);
+  if (x.a == 0) {
+    message("钢筋中心至混凝土近边距离不能是 0 ！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kHn, x.Hn);
+  if (x.Hn < 1) {
+    message("柱高度 LH0 有误！", "严重错误!");
+    NERR = 1;
+  }
+  WDialogGetReal(kN, x.N);
+  WDialogGetReal(kLoad, x.load);
+  WDialogGetInteger(kB, x.b);
+  if (x.b < 50) {
+    message("输入的 b 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+  WDialogGetInteger(kH, x.h);
+  if (x.h < 50) {
+    message("输入的 h 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+  // The bars lie inside the section: h0 = h - a is positive.
+  if (x.h >= 50 && x.a >= x.h) {
+    message("a应小于h！");
+    NERR = 1;
+  }
+  GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu);
+  if (x.fcu < 15) {
+    message("混凝土强度等级应不小于C15！");
+    NERR = 1;
+  }
+  GTCOMBGJ(kStirrups, BAR_GRADES, x.stirrup);
+  if (x.fcu <= 24 && x.stirrup > 360) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  GTCOMBGQ(kStrip, STEEL_SECTION_GRADES, x.steel);
+  GTCOMBGD(kDiameter, STIRRUP_DIAMETERS, x.d);
+  GETPLSPN(kSpacing, x.s);
+  WDialogGetInteger(kLegs, x.legs);
+  if (x.legs == 0) {
+    message("箍筋肢数不能是 0！");
+    NERR = 1;
+  }
+  int checked = 0;
+  WDialogGetCheckBox(kSeismic, checked);
+  x.seismic = checked;
+  GTCOMABC(kClass, BUILDING_CLASSES, x.labc);
+  if (x.seismic == 0 && x.labc < 3) {
+    message("A或B类建筑只能用于抗震设计！");
+    NERR = 1;
+  }
+  if (x.labc < 3 && x.fcu > 60) {
+    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
+    NERR = 1;
+  }
+  // The strip area per unit height 2 t w / S divides by the spacing.
+  if (type.check && x.load <= 0.0f) {
+    message("扁钢缀板间距S不能是 0 ！");
+    NERR = 1;
+  }
+  GTCOMTHK(kThickness, STRIP_THICKNESSES, x.t);
+  GTCOMWID(kWidth, STRIP_WIDTHS, x.w);
+  std::string name;
+  WDialogGetString(kMemberName, name);
+  NAME = gb_pad(name, 20);
+}
+
+}  // namespace
+
+const HoopColumnType kHoopColumnTypes[2] = {
+    {.code = 411, .data_file = "qov411IN.TXT", .check = false, .load = 300.0f},
+    {.code = 412, .data_file = "qov412IN.TXT", .check = true, .load = 200.0f},
+};
+
+const HoopColumnType& hoop_column_type(int code) {
+  for (const HoopColumnType& t : kHoopColumnTypes)
+    if (t.code == code) return t;
+  return kHoopColumnTypes[0];
+}
+
+void DLGCV411(int MODE, const int& LPATH, std::string& PATH, const HoopColumnType& type,
+              std::string& NAME, int& NERR, HoopColumn& x) {
+  NERR = 0;
+  PATHANDNAMEF(LPATH, type.data_file, PATH);
+  const std::string file = rtrim(PATH);
+  if (MODE != 0 && MODE != 1) return;
+
+  if (MODE == 1) {
+    HoopColumn stored = defaults(type);
+    x = read_record(file, stored) ? stored : defaults(type);
+    if (x.Hn < 1) {
+      message("柱高度 LH0 有误！", "严重错误!");
+      NERR = 1;
+    }
+    put_fields(x);
+    preview(x);
+    return;
+  }
+
+  accept(type, NAME, NERR, x);
+
+  std::string record;
+  for (int v : {x.b, x.h, x.a, x.fcu, x.stirrup, x.steel, x.t, x.w, x.d, x.s, x.legs, x.seismic, x.labc, x.Hn})
+    record += Iw(v, 6) + ",";
+  record += Fw(x.N, 12, 3) + "," + Fw(x.load, 12, 3);
+  write_input_file(file, {record, " 这是QOV411屏幕交互输入形成的输入数据文件",
+                          " IB,IH,IA,ICS,ISS,JSS,ITK,IW,IDG,JS,JZS,KDZ,LABC,LH0,ZL,VC"});
+
+  WDialogSelect(133);
+  preview(x);
+}
+
+}  // namespace qov::steel

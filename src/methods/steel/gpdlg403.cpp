@@ -1,0 +1,217 @@
+#include "methods/steel/gpdlg403.h"
+
+#include <cmath>
+
+#include "basis/input_file.h"
+#include "basis/lists.h"
+#include "basis/selection_lists.h"
+#include "methods/steel/angle_sections.h"
+#include "platform/fortran.h"
+#include "platform/path_name.h"
+#include "platform/text.h"
+#include "resources/dialog101_fields.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::steel {
+
+using namespace qov::basis;
+using namespace dlg101;
+
+namespace {
+
+const char* const kHeader = " 这是QOV403屏幕交互输入形成的输入数据文件";
+
+void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
+
+void preview(const EccentricColumnType& type, const EccentricColumn& x) {
+  IGrSelect(3, kPreview);
+  SFIGCG(type.figure, 4, x.b, x.h);
+}
+
+// The defaults of a first opening: a C20 column 400 x 500 with 4 x 22 HPB300
+// at each face (1520 mm2), a 40, lc 3000, Q235, L50x6, class C; loads that
+// pass the dialog's checks: N 800 kN with Mm 250 and Mn 200 kN*m (404: e0
+// 300 mm, Mn/Mm 0.8); 410 a tension of 300 kN with M 150 kN*m and 2 x 20
+// (628 mm2) on the compression side.
+EccentricColumn defaults(const EccentricColumnType& type) {
+  EccentricColumn x;
+  x.a = 40, x.aa = 15, x.b = 400, x.h = 500, x.fcu = 20, x.bar = 300, x.steel = 1, x.angle = 2;
+  x.seismic = 0, x.labc = 3, x.lc = 3000, x.As0 = 1520.0f, x.gre = 0.8f;
+  switch (type.second) {
+    case EccentricColumnType::MomentPair: x.N = 800.0f, x.e0 = 250.0f, x.second = 200.0f; break;
+    case EccentricColumnType::MomentRatio: x.N = 800.0f, x.e0 = 300.0f, x.second = 0.8f; break;
+    case EccentricColumnType::Area: x.N = 300.0f, x.e0 = 150.0f, x.second = 628.0f; break;
+  }
+  return x;
+}
+
+void put_fields(const EccentricColumnType& type, const EccentricColumn& x) {
+  STCOMBCD(x.fcu, kConcrete, CONCRETE_GRADES_C9_C80);
+  STCOMBGJ(x.bar, kBars, BAR_GRADES);
+  STCOMBGQ(x.steel, kSteel, STEEL_SECTION_GRADES);
+  if (type.angle_list) STCOMBSL(x.angle, kAngle, equal_angle_sections());
+  WDialogPutInteger(kLc, x.lc);
+  WDialogPutInteger(kA, x.a);
+  if (type.assumed_aa) {
+    WDialogPutInteger(kAa, x.aa);
+    WDialogPutRadioButton(x.gre >= 0.79f ? kGre08 : kGre075);
+  }
+  WDialogPutInteger(kB, x.b);
+  WDialogPutInteger(kH, x.h);
+  WDialogPutReal(kAs0, x.As0, "(F9.1)");
+  WDialogPutReal(kForce, x.N, "(F9.2)");
+  WDialogPutReal(kMoment, x.e0, "(F9.2)");
+  WDialogPutReal(kSmaller, x.second, type.second == EccentricColumnType::Area ? "(F9.1)" : "(F9.2)");
+  STCOMABC(x.labc, kClass, BUILDING_CLASSES);
+  if (x.seismic == 0 || x.seismic == 1) WDialogPutCheckBox(type.seismic_box, x.seismic);
+}
+
+// The stored values into `x`; false (the dialog takes its defaults) for a
+// missing or empty file and, reported, for a value that cannot be read.
+bool read_record(const std::string& file, const EccentricColumnType& type, EccentricColumn& x) {
+  InputFile f(file);
+  f.read(x.a);
+  if (type.assumed_aa) f.read(x.aa);
+  f.read(x.b, x.h, x.fcu, x.bar, x.steel, x.angle, x.seismic, x.labc, x.lc, x.As0, x.e0, x.N, x.second);
+  if (type.assumed_aa) f.read(x.gre);
+  return f.accepted();
+}
+
+void accept(const EccentricColumnType& type, std::string& NAME, int& NERR, EccentricColumn& x) {
+  WDialogGetInteger(kLc, x.lc);
+  if (x.lc == 0) {
+    message("柱高不能是 0 ！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kB, x.b);
+  if (x.b < 50) {
+    message("输入的 b 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+  WDialogGetInteger(kH, x.h);
+  if (x.h < 50) {
+    message("输入的 h 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+  WDialogGetInteger(kA, x.a);
+  // The bars (and the added steel of 403) lie inside the section: the lever
+  // arms h - 2a are positive, and the plate of 409 takes its force at a > 0.
+  if (x.a == 0) {
+    message("a不能是 0 ！");
+    NERR = 1;
+  } else if (x.h >= 50 && 2LL * x.a >= x.h) {
+    message("a应小于h/2！");
+    NERR = 1;
+  }
+  if (type.assumed_aa) {
+    WDialogGetInteger(kAa, x.aa);
+    if (x.h >= 50 && 2LL * x.aa >= x.h) {
+      message("aa应小于h/2！");
+      NERR = 1;
+    }
+  }
+  WDialogGetReal(kAs0, x.As0);
+  if (x.As0 < 0.1f) {
+    message("纵向钢筋截面积As不能是0 ！");
+    NERR = 1;
+  }
+  WDialogGetReal(kForce, x.N);
+  if (x.N < 0.1f) {
+    message("柱轴向力N不能是0或小于0 ！");
+    NERR = 1;
+  }
+  WDialogGetReal(kMoment, x.e0);
+  if (x.e0 < 0.1f) {
+    message(type.moment_message);
+    NERR = 1;
+  }
+  WDialogGetReal(kSmaller, x.second);
+  if (type.second == EccentricColumnType::MomentPair && std::fabs(x.second) > x.e0) {
+    message("|Mn|不能大于Mm ！");
+    NERR = 1;
+  } else if (type.second == EccentricColumnType::MomentRatio && std::fabs(x.second) > 1.0f) {
+    message("|Mn/Mm|不能大于1.0 ！");
+    NERR = 1;
+  }
+  GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu);
+  if (x.fcu < 15) {
+    message("混凝土强度等级应不小于C15！");
+    NERR = 1;
+  }
+  GTCOMBGJ(kBars, BAR_GRADES, x.bar);
+  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
+  if (x.bar > 360 && x.fcu <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  GTCOMBGQ(kSteel, STEEL_SECTION_GRADES, x.steel);
+  if (type.angle_list) GTCOMBSL(kAngle, equal_angle_sections(), x.angle);
+  WDialogGetCheckBox(type.seismic_box, x.seismic);
+  GTCOMABC(kClass, BUILDING_CLASSES, x.labc);
+  if (x.seismic == 0 && x.labc < 3) {
+    message("A或B类建筑只能用于抗震设计！");
+    NERR = 1;
+  }
+  if (x.labc < 3 && x.fcu > 60) {
+    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
+    NERR = 1;
+  }
+  x.gre = 0.8f;
+  if (type.assumed_aa) {
+    int first = 0;
+    WDialogGetRadioButton(kGre08, first);
+    x.gre = first == 2 ? 0.75f : 0.8f;
+  }
+  std::string name;
+  WDialogGetString(kMemberName, name);
+  NAME = gb_pad(name, 20);
+}
+
+}  // namespace
+
+const EccentricColumnType kEccentricColumnTypes[4] = {
+    {.code = 403, .data_file = "qov403IN.TXT", .assumed_aa = true},
+    {.code = 404, .data_file = "qov404IN.TXT", .second = EccentricColumnType::MomentRatio,
+     .moment_message = "偏心距e0不能是0或小于0 ！"},
+    {.code = 409, .data_file = "qov409IN.TXT", .figure = {ColumnWork::Plates}},
+    {.code = 410, .dialog = 119, .data_file = "qov410IN.TXT", .seismic_box = 1103, .angle_list = false,
+     .second = EccentricColumnType::Area, .moment_message = "柱端弯矩M不能是0或小于0 ！",
+     .figure = {ColumnWork::Plates}},
+};
+
+const EccentricColumnType& eccentric_column_type(int code) {
+  for (const EccentricColumnType& t : kEccentricColumnTypes)
+    if (t.code == code) return t;
+  return kEccentricColumnTypes[0];
+}
+
+void GPDLG403(int MODE, const int& LPATH, std::string& PATH, const EccentricColumnType& type,
+              std::string& NAME, int& NERR, EccentricColumn& x) {
+  NERR = 0;
+  PATHANDNAMEF(LPATH, type.data_file, PATH);
+  const std::string file = rtrim(PATH);
+  if (MODE != 0 && MODE != 1) return;
+
+  if (MODE == 1) {
+    // A missing, empty or unreadable file gives the defaults, drawn as well.
+    EccentricColumn stored = defaults(type);
+    x = read_record(file, type, stored) ? stored : defaults(type);
+    put_fields(type, x);
+    preview(type, x);
+    return;
+  }
+
+  accept(type, NAME, NERR, x);
+  // The input-data file, rejected values included: a_a and gamma_RE for 403
+  // only; gamma_RE has no name in the names line.
+  std::string record = Iw(x.a, 7) + ",";
+  if (type.assumed_aa) record += Iw(x.aa, 7) + ",";
+  for (int v : {x.b, x.h, x.fcu, x.bar, x.steel, x.angle, x.seismic, x.labc, x.lc}) record += Iw(v, 7) + ",";
+  record += Fw(x.As0, 11, 2) + "," + Fw(x.e0, 11, 2) + "," + Fw(x.N, 11, 2) + "," + Fw(x.second, 11, 2);
+  if (type.assumed_aa) record += "," + Fw(x.gre, 11, 2);
+  const std::string names = type.assumed_aa ? " IA,IAA,IB,IH,IC0,IS0,IQH,ISS,KDZ,LABC,LH0,AS0,E0,ZL,ASB"
+                                            : " IA,IB,IH,IC0,IS0,IQH,ISS,KDZ,LABC,LH0,AS0,E0,ZL,ASB";
+  write_input_file(file, {record, kHeader, names});
+
+  WDialogSelect(type.dialog);
+  preview(type, x);
+}
+
+}  // namespace qov::steel

@@ -1,0 +1,229 @@
+#include "methods/steel/qov403.h"
+
+#include <cmath>
+
+#include "basis/kernel_lines.h"
+#include "basis/rcenm.h"
+#include "basis/second_order.h"
+#include "basis/seismic.h"
+#include "book/swritex.h"
+#include "book/texfigcg.h"
+#include "methods/steel/column_lines.h"
+#include "methods/steel/flexure_lines.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::steel {
+
+using namespace qov::basis;
+
+void SIGAANDK(Report& rp, float fa, float fy, float fyl, float h0, int h01, float x, int& ksig,
+              float& siga, float& sigs0) {
+  ksig = 0;
+  // Ea epsilon_cu = 206000 x 0.0033 = 679.8; Es0 epsilon_cu = 660.
+  rp.book(R"($\sigma_a=(\frac{0.8h_0}{x}-1)E_a\epsilon_{cu}$)");
+  siga = (0.8f * h0 / x - 1.0f) * 679.8f;
+  rp.book({R"($=(\frac{0.8\times)", F(h0, 5, 0), "}{", F(x, 9, 1), R"(}-1)\times206000.0\times0.0033=)", F(siga, 8, 1),
+           R"(MPa$\\[9pt])"});
+  if (siga < -fyl || siga > fa) {
+    siga = siga < -fyl ? -fyl : fa;
+    ksig = 1;
+    rp.book({R"(取$\sigma_a=)", F(siga, 8, 0), R"(MPa$\\[9pt])"});
+  }
+  rp.book(R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}$)");
+  sigs0 = (0.8f * static_cast<float>(h01) / x - 1.0f) * 660.0f;
+  const std::string value =
+      line({R"($=(\frac{0.8\times)", I(h01, 4), "}{", F(x, 7, 1), R"(}-1)\times660=)", F(sigs0, 8, 1), "MPa$"});
+  if (sigs0 < -fy || sigs0 > fy) {
+    sigs0 = sigs0 < -fy ? -fy : fy;
+    ksig = 2;
+    rp.book(value + line({R"(,\ 取$\sigma_{s0}=)", F(sigs0, 8, 0), R"(MPa$\\[9pt])"}));
+  } else {
+    rp.book(value + R"(\\[9pt])");
+  }
+}
+
+void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
+  const int b = in.b, h = in.h, as = in.a, aa = in.aa, h01 = h - as, h0 = h - aa;
+  const bool seismic = in.seismic == 1;
+  const ColumnMaterials m = column_materials(rp, in, true);
+  const float a1 = m.alpha1, b1 = m.beta1, fc = m.fc, fy = m.fy, fa = m.fa, xib = m.xib;
+  const float N = in.N, As = in.As0;
+  float Mm = in.e0, Mn = in.second;
+  const float fb = static_cast<float>(b), fh = static_cast<float>(h);
+  const float fh0 = static_cast<float>(h0), fh01 = static_cast<float>(h01);
+  const float fas = static_cast<float>(as), faa = static_cast<float>(aa);
+  const char* fc_name = m.older ? "f_{cm}" : "f_{c0}";
+
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, 403, book::Standards::Strengthening, NAME,
+                 "粘角钢加固偏压柱正截面承载力设计");
+  book::TEXFIGCG(rp, book::ColumnFigure::CornerAngles, 4, b, h);
+
+  book_existing_column(rp, in, "钢筋强度等级", "a_{s0}=a^,_{s0}");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  book_steel_grade(rp, in.steel);
+  rp.book({R"(\>假设的型钢重心至截面邻近边缘的距离：\ $a_a=)", I(aa, 3), R"(mm$\\)"});
+  rp.book(R"(\end{tabbing})");
+  book_moments(rp, N, Mm, Mn);
+  rp.result({" 既有纵向钢筋面积A’s0=", F(As, 8, 1), "mm^2"});
+  float gra = 1.0f;
+  DEFGRA403(rp, in.seismic, in.labc, fb, fh, fc, N, in.gre, gra);
+  rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(as, 5), "mm, lc=", I(in.lc, 7), "mm"});
+  rp.result({" 既有混凝土C", I(in.fcu, 2), m.older ? "; Fcm=" : "; Fc=", F(fc, 4, 1), "; Fy0=", F(fy, 4, 0),
+             "MPa; Lo=", I(in.lc, 7), "mm"});
+  rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN, M2=", F(Mm, 11, 2),
+             "kN·m"});
+  book_column_coefficients(rp, m);
+
+  rp.book(R"(六、计算\\)");
+  if (seismic) {
+    // The seismic action: gamma_Ra on the moments, N as it stands.
+    rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$\\[9pt])"});
+    rp.book({R"(\indent\indent$M_m=\gamma_{Ra} M_m=)", F(gra, 4, 2), R"(\times)", F(Mm, 12, 2), "=",
+             F(gra * Mm, 12, 2), R"(kN\bullet m$,\ 代入方程计算。\\[9pt])"});
+    Mm *= gra, Mn *= gra;
+    rp.result({" 抗震设计, 取N=", F(N, 12, 2), "kN, M2=γRa×M2=", F(Mm, 12, 2), "kN·m, 代入方程计算。"});
+  }
+  const float Nn = 1000.0f * N;
+
+  auto run = [&]() -> std::string {
+    rp.book(R"(一、计算原柱压弯承载力\\[9pt])");
+    float e0 = 1000.0f * Mm / N;
+    const std::string e0_line = line({R"($e_0=\frac{M_m}{N}=\frac{)", F(Mm, 12, 3), R"(\times10^6}{)", F(Nn, 9, 0),
+                                      "}=", F(e0, 7, 1), R"(mm$\\[9pt])"});
+    rp.book(e0_line);
+    // Capacity of the existing column (GB50010-2010 6.2.17).
+    const float ratio = Mn / Mm;
+    float e0k = e0, Mu0 = 0;
+    int flag = 0;
+    RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0k, N, in.labc, in.lc, ratio, flag, Mu0);
+    Mu0 /= 1.0e6f;
+    const bool enough = Mu0 >= Mm;
+    if (!seismic) {
+      rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu0, 12, 2), enough ? R"(kN\bullet m\geq M=)" : R"(kN\bullet m<M=)",
+               F(Mm, 12, 2), enough ? R"(kN\bullet m,$不必加固！\\)" : R"(kN\bullet m,$需要加固！\\)"});
+      rp.result({" 原柱压弯承载力Mu0=", F(Mu0, 12, 2), enough ? "kN·m≥M=" : "kN·m＜M=", F(Mm, 12, 2),
+                 enough ? "kN·m,不必加固！" : "kN·m,需要加固！"});
+      if (enough) return line({"Mu0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"});
+    } else {
+      // The capacity over gamma_Ra against the entered moment.
+      const float MuE = Mu0 / gra, Me = Mm / gra;
+      rp.book({R"(原柱抗震设计的压弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", F(Mu0, 12, 2), "/", F(gra, 7, 4), "=",
+               F(MuE, 12, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.book({R"(原柱压弯承载力$M_{u0}=)", F(MuE, 12, 2), enough ? R"(kN\bullet m\geq M=)" : R"(kN\bullet m<M=)",
+               F(Me, 12, 2), enough ? R"(kN\bullet m,$不必加固！\\[9pt])" : R"(kN\bullet m,$需要加固！\\[9pt])"});
+      rp.result({"原柱抗震设计的压弯承载力Mu0E=M_{u0}/γRa=", F(Mu0, 12, 2), "/", F(gra, 7, 4), "=", F(MuE, 12, 2),
+                 "kN·m"});
+      rp.result({" 原柱压弯承载力Mu0=", F(MuE, 12, 2), enough ? "kN·m≥M=" : "kN·m＜M=", F(Me, 12, 2),
+                 enough ? "kN·m,不必加固！" : "kN·m,需要加固！"});
+      if (enough) return line({"Mu0=", F(MuE, 12, 2), "kN·m>=", F(Me, 12, 2), "kN·m,不必加固！"});
+    }
+
+    rp.book(R"(二、柱压弯承载力加固设计\\[9pt])");
+    rp.book(e0_line);
+    rp.book(R"(1、确定是否考虑二阶效应\\[9pt])");
+    rp.result({" Ac=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
+    // GB50010-2010 6.2.3, 6.2.4 with psi = 1.2 of a symmetric jacket
+    // (GB50367-2013 5.4.3).
+    float Cm = 1.0f, ei = 0, eta = 1.0f;
+    ISDEFL(rp, SecondOrderMethod{}, as, b, h, in.lc, 1, fc, e0, ratio, N, Cm, ei, eta);
+    const float e = ei + 0.5f * fh - faa;
+    rp.book({R"(偏心距$e=e_i+h/2-a_a=)", F(ei, 9, 1), "+", I(h, 4), "/2-", I(aa, 3), "=", F(e, 9, 1),
+             R"(mm$\\[9pt])"});
+    rp.result({" N×e=", F(N, 12, 2), "×", F(e / 1000.0f, 8, 4), "=", F(N * e / 1000.0f, 12, 2), "kN·m"});
+
+    // Large or small eccentricity by the balanced force (GB50010-2010 6.2.17).
+    rp.book(R"(2、判断大、小偏压\\[9pt])");
+    const float Nb = a1 * fc * xib * fb * fh01;
+    const std::string nb = line({"$N_b=\\alpha_1f_{c0}\\xi_bbh_0=", F(a1, 4, 2), R"(\times)", F(fc, 5, 2), R"(\times)",
+                                 F(xib, 5, 3), R"(\times)", I(b, 4), R"(\times)", I(h01, 5), "="});
+    const std::string angle_numbers =
+        line({R"($=\frac{)", F(Nn, 11, 0), R"(\times)", F(e, 7, 1), "-", F(a1, 4, 2), R"(\times)", F(fc, 5, 2)});
+    float Aa = 0;
+    std::string kind;
+    if (Nn <= Nb) {
+      rp.book(nb + line({F(Nb, 9, 0), R"(\ge N$,\ 属于大偏压\\[9pt])"}));
+      const float x = Nn / (a1 * fc * fb);
+      rp.book({R"($x=\frac{N}{\alpha_1f_cb}=\frac{)", F(Nn, 11, 0), "}{", F(a1, 4, 2), R"(\times)", F(fc, 5, 2),
+               R"(\times)", I(b, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
+      rp.book(R"(3、大偏心受压, 所需角钢截面积$A_a=A^,_a$\\[9pt])");
+      rp.book({"$h_0=h-a_a=", I(h, 4), "-", I(aa, 3), "=", I(h0, 4), R"(mm$\\[9pt])"});
+      rp.book(R"(据GB50367-2013式(8.2.2-2)\\[9pt])");
+      Aa = (Nn * e - a1 * fc * fb * x * (fh0 - 0.5f * x) - fy * As * (fh0 - fas) + fy * As * (fas - faa)) /
+           (0.9f * fa * (fh0 - faa));
+      rp.book(std::string(R"($A^,_a=\frac{Ne-\alpha_1)") + fc_name +
+              R"(bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,_{s0}))" +
+              R"(+f_{y0}A_{s0}(a_{s0}-a_a)}{\alpha_af^,_a(h_0-a^,_a)}$\\[9pt])");
+      rp.book(angle_numbers + line({R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1), R"(\times()", I(h0, 4), "-",
+                                    F(x, 6, 1), R"(/2)}{0.9\times)", F(fa, 4, 0), R"(\times()", I(h0, 4), "-",
+                                    I(aa, 3), R"()}$\\[9pt])"}));
+      rp.book({R"($+\frac{-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(as, 3), ")+",
+               F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(as, 3), "-", I(aa, 3), R"()}{0.9\times)",
+               F(fa, 4, 0), R"(\times()", I(h0, 4), "-", I(aa, 3), ")}=", F(Aa, 15, 1), R"(mm^2$\\[9pt])"});
+      rp.result(" A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"0)+Fy0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]");
+      kind = "大偏心受压";
+      if (Aa > 0.0f) {
+        rp.result({" 大偏心受压, 所需角钢截面积Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
+        return line({"大偏压, 需加角钢Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
+      }
+    } else {
+      rp.book(nb + line({F(Nb, 12, 0), R"(<N$,\ 属于小偏压\\[9pt])"}));
+      // Relative depth of symmetric bars, GB50010-2010 (6.2.17-8).
+      const float bh = a1 * fc * fb * fh01;
+      const float T = (Nn * e - 0.43f * a1 * fc * fb * fh01 * fh01) / ((b1 - xib) * (fh01 - fas));
+      const float xi = xib + (Nn - xib * bh) / (bh + T);
+      const float x = xi * fh01;
+      rp.book(R"($\xi=\xi_b+\frac{N-\alpha_1f_cbh_{01}\xi_b}{\frac{Ne-)"
+              R"(0.43\alpha_1f_cbh^2_{01}}{(\beta_1-\xi_b)(h_{01}-a^,_s)}+\alpha_1f_cbh_{01}})"
+              R"($\\[9pt])");
+      rp.book({R"(\indent$=)", F(xib, 5, 3), R"(+\frac{)", F(Nn, 9, 0), "-", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
+               R"(\times)", I(b, 4), R"(\times)", I(h01, 4), R"(\times)", F(xib, 5, 3), R"(}{\frac{)", F(Nn, 9, 0),
+               R"(\times)", F(e, 7, 1), R"(-0.43\times)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+               R"(\times)", I(h01, 4), "^2}{(", F(b1, 4, 2), "-", F(xib, 5, 3), ")(", I(h01, 4), "-", I(as, 3), ")}+",
+               F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h01, 4), R"(}$\\[9pt])"});
+      rp.book({R"(\indent$=)", F(xi, 5, 3), R"($\\[9pt])"});
+      rp.result({" x=(Ne-0.43α1Fcbh01^2)/[(β1-ξb)(h01-a)]=", F(T, 16, 1), "mm"});
+      rp.result({" ξ=", F(xi, 16, 3), ", x=", F(x, 7, 1), "mm"});
+      // A depth that is not positive gives no stresses (the strain
+      // compatibility divides by x).
+      if (!(x > 0.0f) || !std::isfinite(x)) {
+        rp.book(R"(求得的受压区高度$x\leq0$,\ 不能计算！\\[9pt])");
+        rp.result(" 求得的受压区高度x≤0, 不能计算！");
+        return "求得的受压区高度x≤0, 不能计算！";
+      }
+      rp.book({R"($x=\xi h_{01}=)", F(xi, 5, 3), R"(\times)", I(h01, 4), "=", F(x, 7, 1), R"(mm$\\[9pt])"});
+      rp.book({"$h_0=h-a_a=", I(h, 4), "-", I(aa, 3), "=", I(h0, 4), R"(mm$\\[9pt])"});
+      int ksig = 0;
+      float siga = 0, sigs0 = 0;
+      SIGAANDK(rp, fa, fy, fy, fh0, h01, x, ksig, siga, sigs0);
+      rp.book(R"(3、小偏心受压, 所需角钢截面积$A_a=A^,_a$\\[9pt])");
+      rp.book(R"(据GB50367-2013式(8.2.2-2)\\[9pt])");
+      Aa = (Nn * e - a1 * fc * fb * x * (fh0 - 0.5f * x) - fy * As * (fh0 - fas) + sigs0 * As * (fas - faa)) /
+           (0.9f * fa * (fh0 - faa));
+      rp.book(std::string(R"($A^,_a=\frac{Ne-\alpha_1)") + fc_name +
+              R"(bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,_{s0}))" +
+              R"(+\sigma_{s0}A_{s0}(a_{s0}-a_a)}{\alpha_af^,_a(h_0-a^,_a)}$\\[9pt])");
+      rp.book(angle_numbers + line({R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1), R"(\times()", I(h0, 4), "-",
+                                    F(x, 6, 1), R"(/2)}{0.9\times)", F(fa, 4, 0), R"(\times()", I(h0, 4), "-",
+                                    I(aa, 3), R"()}$\\[9pt])"}));
+      rp.book({R"($+\frac{-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(as, 3), ")+",
+               F(sigs0, 5, 1), R"(\times)", F(As, 7, 1), R"(\times()", I(as, 3), "-", I(aa, 3), R"()}{0.9\times)",
+               F(fa, 4, 0), R"(\times()", I(h0, 4), "-", I(aa, 3), ")}=", F(Aa, 15, 1), R"(mm^2$\\[9pt])"});
+      rp.result(" A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"a)+σs0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]");
+      kind = "小偏心受压";
+      if (Aa > 0.0f) {
+        rp.result({" 小偏心受压, 所需角钢截面积Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
+        return line({"小偏心受压, 需角钢Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
+      }
+    }
+    // No steel needed by the equilibrium: not a design area.
+    rp.book(R"(计算所需角钢截面积$A_a\leq0$,\ 按构造配置角钢。\\[9pt])");
+    rp.result(" " + kind + ", 计算所需角钢截面积Aa≤0, 按构造配置角钢。");
+    return kind + ", 计算所需角钢截面积Aa≤0, 按构造配置角钢。";
+  };
+  finish(rp, run(), 2);
+}
+
+}  // namespace qov::steel

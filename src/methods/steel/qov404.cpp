@@ -1,0 +1,231 @@
+#include "methods/steel/qov404.h"
+
+#include <cmath>
+
+#include "basis/equal_angles.h"
+#include "basis/kernel_lines.h"
+#include "basis/second_order.h"
+#include "basis/seismic.h"
+#include "book/swritex.h"
+#include "book/texfigcg.h"
+#include "methods/steel/column_lines.h"
+#include "methods/steel/flexure_lines.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::steel {
+
+using namespace qov::basis;
+
+namespace {
+
+// State of the tension-side steel after a depth: 0 both elastic, 1 the
+// angles at their strength, 2 the bars yielding.
+struct Stresses {
+  float sigs0 = 0, siga = 0;
+  int state = 0;
+};
+
+}  // namespace
+
+void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
+  const int b = in.b, h = in.h, as = in.a, h01 = h - as;
+  const bool seismic = in.seismic == 1;
+  const ColumnMaterials m = column_materials(rp, in, true);
+  const float a1 = m.alpha1, fc = m.fc, fy = m.fy, fa = m.fa, Es = m.Es;
+  const float N = in.N, As = in.As0, ratio = in.second;
+  const float fb = static_cast<float>(b), fh = static_cast<float>(h);
+  const float fas = static_cast<float>(as), fh01 = static_cast<float>(h01);
+  const char* fc_name = m.older ? "f_{cm}" : "f_{c0}";
+
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, 404, book::Standards::Strengthening, NAME,
+                 "粘角钢加固偏压柱正截面承载力复核");
+  book::TEXFIGCG(rp, book::ColumnFigure::CornerAngles, 4, b, h);
+  book_existing_column(rp, in, "纵筋强度等级", "a_{s0}=a^,_{s0}");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  book_steel_grade(rp, in.steel);
+  rp.book(R"(\end{tabbing})");
+
+  auto run = [&]() -> std::string {
+    // The angle: two at each face, their centroid a_a = z0 - t from the face.
+    int t = 0, flag = 0;
+    float A1 = 0, ix = 0, z0 = 0;
+    WRGTLFPY(rp, in.angle, t, A1, ix, z0, flag);
+    if (flag > 0) return "错误！调取了不存在的角钢型号！";
+    const float Aa = 2.0f * A1, aa = z0 - static_cast<float>(t), h0 = fh - aa;
+
+    rp.book(R"(3、荷载和地震设防信息\\)");
+    rp.book(R"(\begin{tabbing})");
+    rp.book({R"(\hspace{4em}\=\ 轴向压力$N=)", F(N, 9, 2), R"(kN$\\)"});
+    rp.book({seismic ? R"(\>偏心距$e_{0E}=)" : R"(\>偏心距$e_0=)", F(in.e0, 9, 2), R"(mm$\\)"});
+    rp.book({R"(\>柱两端弯矩比值$ M_n/M_m=)", F(ratio, 8, 3), R"($\\)"});
+    rp.book(R"(\end{tabbing})");
+    float gra = 1.0f;
+    DEFGRA(rp, in.seismic, in.labc, fb, fh, fc, N, gra);
+    rp.result({" 既有纵向钢筋面积A’s0=", F(As, 8, 1), "mm^2"});
+    rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(as, 5), "mm, lc=", I(in.lc, 7), "mm"});
+    rp.result({" 既有混凝土C", I(in.fcu, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(in.lc, 7), "mm"});
+    rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN, e0=", F(in.e0, 9, 2),
+               "mm"});
+    book_column_coefficients(rp, m);
+    rp.book({R"(\hspace{3.5em}角钢重心距离截面肢内侧距离$a_{a}=a^,_{a}=)", F(aa, 5, 1), R"(mm$\\)"});
+    rp.book({R"(\hspace{3.5em}加固后截面高度$h_0=h-a_{a}=)", I(h, 4), "-", F(aa, 5, 1), "=", F(h0, 7, 1), R"(mm$\\)"});
+
+    rp.book(R"(六、计算\\)");
+    float e0 = in.e0;
+    if (seismic) {
+      // The entered eccentricity is that of the seismic action.
+      e0 = gra * in.e0;
+      rp.book({R"(静载下的偏心距$e_0=\gamma_{Ra}e_{0E}=)", F(gra, 6, 4), R"(\times)", F(in.e0, 9, 2), "=", F(e0, 9, 2),
+               R"(mm$\\)"});
+      rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$,\ 代入方程计算。\\)"});
+      rp.result({" 静载下的偏心距e0=γRa×e0E=", F(gra, 6, 4), "×", F(in.e0, 9, 2), "=", F(e0, 9, 2), "mm"});
+      rp.result({" 抗震设计, 取N=", F(N, 8, 2), "kN, e0=", F(e0, 8, 2), "mm, 代入方程计算。"});
+    }
+    rp.book(R"(1、确定是否考虑二阶效应\\)");
+    rp.result({" Ac=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
+    float Cm = 1.0f, ei = 0, eta = 1.0f;
+    ISDEFL(rp, SecondOrderMethod{}, as, b, h, in.lc, 1, fc, e0, ratio, N, Cm, ei, eta);
+    const float e = ei + 0.5f * fh - aa;
+    rp.book({R"(偏心距$e=e_i+h/2-a_a=)", F(ei, 9, 1), "+", I(h, 4), "/2-", F(aa, 6, 1), "=", F(e, 9, 1),
+             R"(mm$\\[9pt])"});
+
+    // 1. Force equilibrium with both tension-side steels elastic:
+    //    A x^2 + B x + C = 0 (N in newtons).
+    const float Nn = 1000.0f * N;
+    rp.book(R"(确定方程$Ax^2+Bx+C=0$的系数$A,\ B,\ C$\\[9pt])");
+    const float A = a1 * fc * fb;
+    rp.book({"$A=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "=", F(A, 7, 1), R"($\\[9pt])"});
+    const float B = (fy + 0.0033f * Es) * As + 0.9f * (fa + 679.8f) * Aa - Nn;
+    rp.book({"$B=(", F(fy, 4, 0), "+", F(Es, 9, 0), R"(\times0.0033)\times)", F(As, 7, 1), R"(+0.9\times()",
+             F(fa, 4, 0), "+", F(206000.0f, 9, 0), R"(\times0.0033)\times)", F(Aa, 7, 1), R"($\\[9pt])"});
+    rp.book({R"(\indent$-)", F(Nn, 10, 0), "=", F(B, 11, 0), R"($\\[9pt])"});
+    const float C = -0.00264f * (Es * As * fh01 + 185400.0f * Aa * h0);
+    rp.book({R"($C=-0.8\times0.0033\times()", F(Es, 9, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(h01, 4),
+             R"(+0.9\times)", F(206000.0f, 9, 0), R"(\times)", F(Aa, 7, 1), R"(\times)", F(h0, 6, 1), R"()$\\[9pt])"});
+    rp.book({"$=", F(C, 18, 0), R"($\\[9pt])"});
+    // C < 0: one positive root, formed without cancellation.
+    const float root = std::sqrt(B * B - 4.0f * A * C);
+    float x = B >= 0.0f ? -2.0f * C / (B + root) : (root - B) / (2.0f * A);
+    rp.book({R"(求解，得$x=)", F(x, 7, 1), R"(mm$\\[9pt])"});
+
+    // Stresses of the tension-side bars and angles at a depth (GB50010-2010
+    // 6.2.8), each held to its strength.
+    auto stresses = [&](float depth) {
+      Stresses s;
+      s.sigs0 = (0.8f * fh01 / depth - 1.0f) * 0.0033f * Es;
+      rp.book({R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu})", R"(=(\frac{0.8\times)", I(h01, 4), "}{",
+               F(depth, 7, 1), R"(}-1)\times)", F(Es, 9, 0), R"(\times0.0033=)", F(s.sigs0, 7, 1), R"($\\[9pt])"});
+      if (s.sigs0 > fy) {
+        s.sigs0 = fy, s.state = 2;
+        rp.book(R"($\sigma_{s0}>f_{y0}$,\ 取$\sigma_{s0}=f_{y0}$\\[9pt])");
+      }
+      s.siga = (0.8f * h0 / depth - 1.0f) * 0.0033f * 206000.0f;
+      rp.book({R"($\sigma_a=(\frac{0.8h_0}{x}-1)E_a\epsilon_{cu})", R"(=(\frac{0.8\times)", F(h0, 9, 1), "}{",
+               F(depth, 9, 1), R"(}-1)\times)", F(206000.0f, 9, 0), R"(\times0.0033=)", F(s.siga, 7, 1),
+               R"($\\[9pt])"});
+      if (s.siga > fa) {
+        s.siga = fa;
+        if (s.state != 2) s.state = 1;
+        rp.book(R"($\sigma_a>f_a$,\ 取$\sigma_a=f_a$\\[9pt])");
+      }
+      return s;
+    };
+
+    // Moment equilibrium about the tension bars with the angles at their
+    // strength: A' x^2 + B' x + C' = 0. False (reported) for a negative
+    // discriminant; otherwise the root: the larger, or the other one when it
+    // lies more than 200 mm from `near`.
+    const float A2 = 0.5f * a1 * fc * fb, B2 = -a1 * fc * fb * (fh - fas);
+    const float c1 = Nn * (e - fas + aa), c2 = fy * As * (fh - 2.0f * fas), c3 = 0.9f * fa * Aa * (h0 - fas),
+                c4 = 0.9f * fa * Aa * (fas - aa);
+    const float C2 = c1 - c2 - c3 - c4;
+    std::string failure;
+    auto moment_depth = [&](bool second, float near, float& depth) {
+      if (second)
+        rp.book({R"($A=\alpha_1f_{c0}b/2=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "/2=",
+                 F(A2, 7, 1), R"($\\[9pt])"});
+      else
+        rp.book({"$A=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "/2=", F(A2, 7, 1),
+                 R"($\\[9pt])"});
+      rp.book({R"($B=-\alpha_1f_{c0}b(h-a_s)=-)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+               R"(\times()", I(h, 4), "-", I(as, 3), ")=", F(B2, 12, 1), R"($\\[9pt])"});
+      rp.book(R"($C=N(e-a_s+a_a)-f_{y0}A_{s0}(h-2a_s)-)"
+              R"(0.9f_aA_a(h_0-a_s)-0.9f_aA_a(a_s-a_a)$\\[9pt])");
+      rp.book({R"($=)", F(Nn, 12, 0), R"(\times()", F(e, 7, 1), "-", I(as, 3), "+", F(aa, 5, 1), ")-", F(fy, 4, 0),
+               R"(\times)", F(As, 7, 1), R"(\times()", I(h, 4), R"(-2\times)", I(as, 3), R"()$\\[9pt])"});
+      rp.book({R"($-0.9\times)", F(fa, 4, 0), R"(\times)", F(Aa, 8, 1), R"(\times()", F(h0, 7, 1), "-", I(as, 3),
+               R"()-0.9\times)", F(fa, 4, 0), R"(\times)", F(Aa, 7, 1), R"(\times()", I(as, 4), "-", F(aa, 5, 1),
+               R"()$\\[9pt])"});
+      rp.book({"$=", F(c1, 12, 0), "-", F(c2, 12, 0), "-", F(c3, 12, 0), "-", F(c4, 12, 0), "=", F(C2, 12, 0),
+               R"($\\[9pt])"});
+      const float D = B2 * B2 - 4.0f * A2 * C2;
+      if (D < -0.001f) {
+        rp.book(R"(根号下小于0，解方程失败！需要更强的加固。\\[9pt])");
+        rp.result(" 根号下小于0，解方程失败！需要更强的加固。");
+        failure = "根号下小于0，解方程失败！需要更强的加固。";
+        return false;
+      }
+      if (D <= 0.001f) {
+        depth = -B2 / (2.0f * A2);
+        rp.book({R"(根号下等于0，是重根。$x=-B/2A=)", F(depth, 7, 1), R"(mm$\\[9pt])"});
+        rp.result({" 根号下等于0，是重根。$x=-B/2A=", F(depth, 7, 1), "mm"});
+        return true;
+      }
+      const float r = std::sqrt(D);
+      depth = (r - B2) / (2.0f * A2);
+      if (std::fabs(depth - near) > 200.0f) depth = -(B2 + r) / (2.0f * A2);
+      return true;
+    };
+
+    Stresses s = stresses(x);
+    if (std::fabs(s.sigs0 - fy) < 1.0f && std::fabs(s.siga - fa) < 1.0f) s.state = 2;
+    // 2. The depth again by the state of the first one.
+    if (s.state == 2) {
+      x = Nn / (a1 * fc * fb);
+    } else if (s.state == 1) {
+      if (!moment_depth(false, 0.0f, x)) return failure;
+    }
+    rp.book({R"(重新解方程，求得$x=)", F(x, 7, 1), R"(mm$\\[9pt])"});
+    s = stresses(x);
+    if (s.state == 1) {
+      // The second pass tests the discriminant as the first does.
+      const float first = x;
+      if (!moment_depth(true, first, x)) return failure;
+    }
+    if (s.state != 0 && x < 2.0f * fas) {
+      x = 2.0f * fas;
+      rp.book({R"( 取$x=2a^,=)", I(2 * as, 4), R"(mm$\\[9pt])"});
+    }
+
+    // 3. N e against the capacity about the tension-side angles.
+    const float Ne = N * e / 1000.0f;
+    rp.book({"$Ne=", F(N, 12, 2), R"(\times)", F(e / 1000.0f, 8, 4), "=", F(Ne, 12, 2), R"(kN\bullet m$\\[9pt])"});
+    const float Mu = a1 * fc * fb * x * (h0 - 0.5f * x) + fy * As * (h0 - fas) - s.sigs0 * As * (fas - aa) +
+                     0.9f * fa * Aa * (h0 - aa);
+    const float Muk = Mu / 1.0e6f;
+    rp.book(std::string(R"($\alpha_1)") + fc_name + R"(bx(h_0-x/2)+f^,_{y0}A^,_{s0}(h_0-a^,_{s0})-)" +
+            R"(\sigma_{s0}A_{s0}(a_{s0}-a_a)+\alpha_af^,_aA^,_a(h_0-a^,_a)$\\[9pt])");
+    rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1),
+             R"(\times()", F(h0, 6, 1), R"(-0.5\times)", F(x, 6, 1), ")+", F(fy, 4, 0), R"(\times)", F(As, 9, 1),
+             R"(\times()", F(h0, 6, 1), "-", I(as, 3), R"()$\\[9pt])"});
+    const std::string sig = s.sigs0 < 0.0f ? line({"(", F(s.sigs0, 7, 1), ")"}) : line({F(s.sigs0, 7, 1)});
+    rp.book({R"(\indent$-)", sig, R"(\times)", F(As, 7, 1), R"(\times()", I(as, 3), "-", F(aa, 5, 1),
+             R"()+0.9\times)", F(fa, 4, 0), R"(\times)", F(Aa, 9, 1), R"(\times()", F(h0, 6, 1), "-", F(aa, 5, 1),
+             R"()$\\[9pt])"});
+    rp.book({R"(\indent$=)", F(Muk, 15, 2), R"(kN\bullet m$\\[9pt])"});
+    if (Muk < Ne) {
+      rp.book({"$Ne=", F(Ne, 12, 2), ">", F(Muk, 15, 2), R"($,\ 所选角钢不满足承载力要求！\\[9pt])"});
+      rp.result({" N×e=", F(Ne, 12, 2), "＞", F(Muk, 15, 2), "kN·m, 所选角钢不满足承载力要求！"});
+      return line({"Ne=", F(Ne, 12, 2), ">=", F(Muk, 11, 2), ",所选角钢不满足！"});
+    }
+    rp.book({"$Ne=", F(Ne, 12, 2), R"(\le)", F(Muk, 15, 2), R"($,\ 所选角钢满足承载力要求！\\[9pt])"});
+    rp.result({" N×e=", F(Ne, 12, 2), "≤", F(Muk, 15, 2), "kN·m, 所选角钢满足承载力要求！"});
+    return line({"Ne=", F(Ne, 12, 2), "<=", F(Muk, 11, 2), ",所选角钢满足！"});
+  };
+  finish(rp, run(), 2);
+}
+
+}  // namespace qov::steel

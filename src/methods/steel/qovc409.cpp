@@ -1,0 +1,183 @@
+#include "methods/steel/qovc409.h"
+
+#include <algorithm>
+
+#include "basis/kernel_lines.h"
+#include "basis/rcenm.h"
+#include "basis/second_order.h"
+#include "basis/seismic.h"
+#include "book/swritex.h"
+#include "book/texfigcg.h"
+#include "methods/steel/column_lines.h"
+#include "methods/steel/flexure_lines.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::steel {
+
+using namespace qov::basis;
+
+void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
+  const int b = in.b, h = in.h, as = in.a, h0 = h - as;
+  const bool seismic = in.seismic == 1;
+  const ColumnMaterials m = column_materials(rp, in, true);
+  const float a1 = m.alpha1, fc = m.fc, fy = m.fy, fsp = m.fa;
+  const float N = in.N, Mm = in.e0, Mn = in.second, As = in.As0;
+  const float fh = static_cast<float>(h), fb = static_cast<float>(b);
+  const float ea = std::max(fh / 30.0f, 20.0f);  // additional eccentricity, GB50010-2010 6.2.5
+
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, 409, book::Standards::Strengthening, NAME,
+                 "粘钢板法加固偏压柱正截面承载力设计");
+  book::TEXFIGCG(rp, book::ColumnFigure::TensionPlate, 4, b, h);
+
+  book_existing_column(rp, in, "纵筋强度等级", "a_{s}=a^,_{s}");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  book_steel_grade(rp, in.steel);
+  rp.book(R"(\>顶升法\\)");
+  rp.book(R"(\end{tabbing})");
+  book_moments(rp, N, Mm, Mn);
+  float gra = 1.0f;
+  DEFGRA(rp, in.seismic, in.labc, fb, fh, fc, N, gra);
+  book_column_coefficients(rp, m);
+  rp.book(R"(六、计算\\)");
+  rp.book(R"(一、计算原柱压弯承载力\\[9pt])");
+
+  auto run = [&]() -> std::string {
+    // Capacity of the existing column under N (GB50010-2010 6.2.17).
+    float e0 = 1000.0f * Mm / N, Mu0 = 0;
+    int flag = 0;
+    const float ratio = Mn / Mm;
+    RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0, N, in.labc, in.lc, ratio, flag, Mu0);
+    if (seismic) Mu0 /= gra;
+    Mu0 /= 1.0e6f;
+    if (Mm <= Mu0) {
+      if (!seismic) {
+        rp.book({R"(原柱压弯承载力$M_{um0}=)", F(Mu0, 12, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
+                 R"(kN\bullet m,$不必加固！\\)"});
+        rp.result({" 原柱压弯承载力Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"});
+        return line({"Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), ",不必加固！"});
+      }
+      rp.book({R"(原柱地震下压弯承载力$M_{um0E}=M_{um0}/\gamma_{Ra}=)", F(Mu0, 12, 2), R"(kN\bullet m\geq M=)",
+               F(Mm, 12, 2), R"(kN\bullet m,$不必加固！\\)"});
+      rp.result({" 原柱地震下压弯承载力Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"});
+      return line({"Mu0E=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), ",不必加固！"});
+    }
+    if (!seismic) {
+      rp.book({R"(原柱压弯承载力$M_{um0}=)", F(Mu0, 12, 2), R"(kN\bullet m< M_m=)", F(Mm, 12, 2),
+               R"(kN\bullet m,$需要加固！\\)"});
+      rp.result({" 原柱压弯承载力Mum0=", F(Mu0, 12, 2), "kN·m＜Mm=", F(Mm, 12, 2), "kN·m,需要加固！"});
+    } else {
+      rp.book({R"(原柱地震下压弯承载力$M_{um0E}=M_{um0}/\gamma_{Ra}=)", F(Mu0, 12, 2), R"(kN\bullet m< M_m=)",
+               F(Mm, 12, 2), R"(kN\bullet m,$需要加固！\\)"});
+      rp.result({" 原柱地震下压弯承载力Mum0E=", F(Mu0, 12, 2), "kN·m＜Mm=", F(Mm, 12, 2), "kN·m,需要加固！"});
+    }
+
+    rp.book(R"(二、柱压弯承载力加固设计\\[9pt])");
+    rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(as, 3), "mm, lc=", I(in.lc, 7), "mm, 顶升法"});
+    rp.result({" 既有混凝土C", I(in.fcu, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(in.lc, 7), "mm"});
+    rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN, M2=", F(Mm, 9, 2),
+               "kN·m"});
+    if (!seismic) {
+      e0 = 1000.0f * Mm / N;
+      rp.book({R"(非抗震设计,\ $e_0=M_m/N=)", F(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=", F(e0, 10, 1),
+               R"(mm$\\[9pt])"});
+    } else {
+      rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$,\ 代入方程计算。\\[9pt])"});
+      e0 = gra * 1000.0f * Mm / N;
+      rp.book({R"($e_0=\gamma_{Ra}M_m/N=)", F(gra, 9, 2), R"(\times)", F(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=",
+               F(e0, 10, 1), R"(mm$\\[9pt])"});
+      rp.result({" 抗震设计, 取N=", F(N, 8, 2), "kN代入方程计算。"});
+      if (m.older)
+        rp.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", F(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
+    }
+
+    // The member's own second-order effect (GB50010-2010 6.2.3, 6.2.4).
+    rp.result({" Ac=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
+    float Cm = 1.0f, ei = 0, eta = 1.0f;
+    ISDEFL(rp, SecondOrderMethod{"N", false}, as, b, h, in.lc, 2, fc, e0, ratio, N, Cm, ei, eta);
+    rp.book("考虑自身挠曲二阶效应后的弯矩设计值：");
+    float M = Cm * eta * Mm;
+    rp.book({R"($M=C_m\eta_{ns}M_m=)", F(Cm, 5, 3), R"(\times)", F(eta, 5, 3), R"(\times)", F(Mm, 9, 2), "=",
+             F(M, 9, 2), R"(kN\bullet m$\\[9pt])"});
+    // GB50010-2010 (6.2.4-1): Cm eta_ns below 1.0 is taken as 1.0, M not
+    // below the larger end moment.
+    if (Cm * eta < 1.0f) {
+      M = Mm;
+      rp.book({R"($C_m\eta_{ns}<1.0$,\ 取$C_m\eta_{ns}=1.0$,\ $M=M_m=)", F(M, 9, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" Cm×ηns<1.0, 取Cm×ηns=1.0, M=Mm=", F(M, 9, 2), "kN·m"});
+    }
+    if (seismic) {
+      const float Ms = gra * M;
+      rp.book({R"(抗震设计时,\ 要对M进行折减，取$M=\gamma_{Ra}M=)", F(gra, 6, 4), R"(\times)", F(M, 9, 2), "=",
+               F(Ms, 9, 2), R"(kN\bullet m$\\[9pt])"});
+      M = Ms;
+    }
+    e0 = 1000.0f * M / N;
+    rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(1000.0f * M, 12, 0), "}{", F(N, 9, 2), "}=", F(e0, 6, 1),
+             R"(mm$\\[9pt])"});
+    ei = e0 + ea;
+    rp.book({"$e_i=e_0+e_a=", F(e0, 7, 1), "+", F(ea, 7, 1), "=", F(ei, 7, 1), R"(mm$\\[9pt])"});
+    const float e = ei + 0.5f * fh - static_cast<float>(as);
+    rp.book({R"(偏心距$e=e_i+h/2-a_s=)", F(ei, 9, 1), "+", I(h, 4), "/2-", I(as, 4), "=", F(e, 9, 1),
+             R"(mm$\\[9pt])"});
+
+    // Depth of the compression zone of a large eccentricity.
+    const float Nn = 1000.0f * N;
+    const float x = Nn / (a1 * fc * fb);
+    rp.book({R"($x=N/(\alpha_1f_cb)=)", F(Nn, 11, 0), "/(", F(a1, 4, 2), R"(\times)", F(fc, 5, 2), R"(\times)",
+             I(b, 4), ")=", F(x, 7, 1), R"(mm$\\[9pt])"});
+    // The method holds for a large eccentricity only: x <= xi_b h0
+    // (GB50010-2010 6.2.7).
+    const float xb = m.xib * static_cast<float>(h0);
+    if (x > xb) {
+      rp.book({R"($x>\xi_bh_0=)", F(m.xib, 5, 3), R"(\times)", F(static_cast<float>(h0), 7, 1), "=", F(xb, 7, 1),
+               R"(mm$,\ 不是大偏心受压，不能用此法加固！\\[9pt])"});
+      rp.result({" X＞ξb×h0=", F(m.xib, 5, 3), "×", F(static_cast<float>(h0), 7, 1), "=", F(xb, 7, 1),
+                 "mm, 不是大偏心受压，不能用此法加固！"});
+      return line({"X＞ξb×h0=", F(xb, 7, 1), "mm,不是大偏压,不能用此法加固！"});
+    }
+    float Asp = 0;
+    const float fh0 = static_cast<float>(h0), fas = static_cast<float>(as);
+    if (x >= 2.0f * fas) {
+      // Moments about the tension bars (GB50367-2013 8.2, GB50010-2010 6.2.17-2).
+      Asp = (Nn * e - a1 * fc * fb * x * (fh0 - 0.5f * x) - fy * As * (fh0 - fas)) / (fsp * fas);
+      rp.book(m.older ? R"($A_{sp}=\frac{Ne-\alpha_1f_{cm}bx(h_0-x/2)-f_yA^,_s(h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])"
+                      : R"($A_{sp}=\frac{Ne-\alpha_1f_cbx(h_0-x/2)-f_yA^,_s(h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])");
+      rp.book({R"($=\frac{)", F(Nn, 12, 0), R"(\times)", F(e, 7, 1), "-", F(a1, 5, 3), R"(\times)", F(fc, 4, 1),
+               R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), R"(\times()", F(fh0, 7, 1), "-", F(x, 7, 1), "/2)-",
+               F(fy, 5, 0), R"(\times)", F(As, 7, 1), R"(\times()", F(fh0, 7, 1), "-", I(as, 3), ")}{", F(fsp, 7, 0),
+               R"(\times)", I(as, 3), R"(}$\\[9pt])"});
+      rp.book({"$=", F(Asp, 7, 1), R"(mm^2$\\[9pt])"});
+      rp.result({m.older ? " Asp=[Ne-α1×Fcm×b×x×(h0-x/2)-FyA\"s(h0-a\")]/(Fsp×a)="
+                         : " Asp=[Ne-α1×Fc×b×x×(h0-x/2)-FyA\"s(h0-a\")]/(Fsp×a)=",
+                 F(Asp, 7, 1), "mm^2"});
+    } else {
+      // A shallow zone: moments about the compression bars
+      // (GB50010-2010 6.2.14, 6.2.17-3).
+      const float ep = ei - 0.5f * fh + fas;
+      Asp = (Nn * ep - fy * As * (fh0 - fas)) / (fsp * (fh - fas));
+      rp.book({"$x=", F(x, 7, 1), "mm<2a^,_s=", I(2 * as, 4), R"(mm$,\ 依照GB50010-2010第6.2.14条\\[9pt])"});
+      rp.book({R"(偏心距$e^,=e_i-h/2+a^,_s=)", F(ei, 9, 1), "-", I(h, 4), "/2+", I(as, 4), "=", F(ep, 9, 1),
+               R"(mm$\\[9pt])"});
+      rp.book(R"($A_{sp}=\frac{Ne^,-f_yA_s(h_0-a^,_s)}{f_{sp}(h-a^,_s)}$\\[9pt])");
+      rp.book({R"($=\frac{)", F(Nn, 12, 0), R"(\times)", F(ep, 7, 1), "-", F(fy, 5, 0), R"(\times)", F(As, 7, 1),
+               R"(\times()", F(fh0, 7, 1), "-", I(as, 3), ")}{", F(fsp, 7, 0), R"(\times()", I(h, 5), "-", I(as, 3),
+               ")}=", F(Asp, 7, 1), R"(mm^2$\\[9pt])"});
+      rp.result({" x＜2a\"=", I(2 * as, 4), "mm, 依照GB50010-2010第6.2.14条"});
+      rp.result({" Asp=[Ne\"-Fy×As×(h0-a\")]/[Fsp×(h-a\")]=", F(Asp, 7, 1), "mm^2"});
+    }
+    // No plate needed by the equilibrium: not a design area.
+    if (Asp <= 0.0f) {
+      rp.book(R"(计算所需粘钢截面积$A_{sp}\leq0$,\ 按构造粘贴钢板。\\[9pt])");
+      rp.result(" 计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。");
+      return "计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。";
+    }
+    rp.result({" 大偏心受压, 所需粘钢截面积Asp=", F(Asp, 8, 1), "mm^2"});
+    return line({"大偏心受压, 所需粘钢Asp=", F(Asp, 8, 1), "mm^2"});
+  };
+  finish(rp, run(), 2);
+}
+
+}  // namespace qov::steel

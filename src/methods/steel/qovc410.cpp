@@ -1,0 +1,165 @@
+#include "methods/steel/qovc410.h"
+
+#include <cmath>
+
+#include "basis/kernel_lines.h"
+#include "basis/rcenm.h"
+#include "basis/seismic.h"
+#include "book/swritex.h"
+#include "book/texfigcg.h"
+#include "methods/steel/column_lines.h"
+#include "methods/steel/flexure_lines.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::steel {
+
+using namespace qov::basis;
+
+void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
+  const int b = in.b, h = in.h, a = in.a, h0 = h - a;
+  const bool seismic = in.seismic == 1;
+  const ColumnMaterials m = column_materials(rp, in, false);
+  const float a1 = m.alpha1, fc = m.fc, fy = m.fy, fsp = m.fa;
+  const float N = in.N, M = in.e0, As = in.As0, Asp0 = in.second;
+  const float fh = static_cast<float>(h), fb = static_cast<float>(b), fa_ = static_cast<float>(a);
+  const float fh0 = static_cast<float>(h0);
+
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, 410, book::Standards::Strengthening, NAME,
+                 "粘钢板法加固偏拉柱正截面承载力设计");
+  book::TEXFIGCG(rp, book::ColumnFigure::TensionPlate, 4, b, h);
+
+  book_existing_column(rp, in, "纵筋强度等级", "a_{s}=a^,_{s}", false);
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  book_steel_grade(rp, in.steel);
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 轴心拉力：\ $N=)", F(N, 9, 2), R"(kN$\\)"});
+  rp.book({R"(\>弯矩设计值：\ $ M=)", F(M, 9, 2), R"(kN\bullet m$\\)"});
+  rp.book(R"(\end{tabbing})");
+  // The axial force -1 marks a tension member (gamma_RE 0.85).
+  float gra = 1.0f;
+  DEFGRA(rp, in.seismic, in.labc, fb, fh, fc, -1.0f, gra);
+  rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm"});
+  rp.result({" 既有混凝土C", I(in.fcu, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(in.lc, 7), "mm"});
+  rp.result({" 既有纵向钢筋面积As0=", F(As, 8, 1), "mm^2;A’s0=", F(Asp0, 8, 1), "mm^2, 轴心拉力N=", F(N, 9, 2),
+             "kN, M2=", F(M, 9, 2), "kN·m"});
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、钢板强度设计值$f_{py}=)", F(fsp, 4, 0), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\)");
+  rp.book(R"(一、计算原柱拉弯承载力\\[9pt])");
+
+  auto run = [&]() -> std::string {
+    // Tension capacity of the existing member (GB50010-2010 6.2.23).
+    float Zu0 = 0;
+    RCRSLC(rp, a, b, h, in.fcu, in.bar, in.seismic, As, Asp0, gra, M, N, Zu0);
+    Zu0 /= 1000.0f;
+    if (N <= Zu0) {
+      rp.book({R"(原柱拉弯承载力$Z_{u0}=)", F(Zu0, 12, 2), R"(kN\geq N=)", F(N, 12, 2), R"(kN,$不必加固！\\)"});
+      rp.result({" 原柱拉弯承载力Zu0=", F(Zu0, 12, 2), "kN≥N=", F(N, 12, 2), "kN,不必加固！"});
+      return line({"Zu0=", F(Zu0, 12, 2), "kN≥N=", F(N, 12, 2), "kN,不必加固！"});
+    }
+
+    rp.book(R"(二、柱拉弯承载力加固设计\\[9pt])");
+    const float Nn = 1000.0f * N;
+    float e0 = 0;
+    if (!seismic) {
+      e0 = 1000.0f * M / N;
+      rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^6}{)", F(Nn, 9, 0), "}=", F(e0, 6, 1),
+               R"(mm$\\[9pt])"});
+    } else {
+      e0 = gra * 1000.0f * M / N;
+      rp.book({R"($e_0=\frac{\gamma_{Ra}M}{N}=\frac{)", F(gra, 6, 4), R"(\times)", F(M, 12, 2), R"(\times10^6}{)",
+               F(Nn, 9, 0), "}=", F(e0, 6, 1), R"(mm$\\[9pt])"});
+    }
+    rp.result({" Ac=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
+    const float e = e0 - 0.5f * fh + fa_;
+    rp.result({" e=e0-h/2+a=", F(e0, 6, 1), "-", I(h, 4), "/2+", I(a, 4), "=", F(e, 7, 1), "mm"});
+    rp.book({R"(偏心距$e=e_0-h/2+a=)", F(e0, 6, 1), "-", I(h, 4), "/2+", I(a, 4), "=", F(e, 7, 1), R"(mm$\\[9pt])"});
+
+    // A small eccentricity (N between the bars) is not strengthened this way.
+    if (e0 <= 0.5f * fh - fa_) {
+      rp.book(R"(小偏拉柱不能用此法加固！\\[9pt])");
+      rp.result(" e0≤0.5h-a, 小偏心受拉不能用此法加固！");
+      return "e0≤0.5h-a,小偏拉不能用此法加固！";
+    }
+    rp.result(" e0＞h/2-a, 是大偏拉");
+
+    // Depth of the compression zone from moments about the plate.
+    rp.book(R"($x=h[1-\sqrt{1-2\times\frac{N(e-a)+f_{y0}A_{s0}a-)"
+            R"(f^,_{y0}A^,_{s0}(h-a^,)}{\alpha_1f_{c0}bh^2}}]$\\[9pt])");
+    const float T = fy * Asp0 * (fh - fa_);
+    rp.book({R"(其中$f^,_{y0}A^,_{s0}(h-a^,)=)", F(fy, 4, 0), R"(\times)", F(Asp0, 7, 1), R"(\times()", I(h, 4), "-",
+             I(a, 3), ")=", F(T, 12, 0), R"($\\[9pt])"});
+    rp.book(R"(\begin{small})");
+    rp.book({"$x=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(Nn, 9, 0), R"(\times()", F(e, 7, 1), "-", I(a, 3),
+             ")+", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(a, 3), "-", F(T, 12, 0), "}{", F(a1, 4, 2),
+             R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
+    rp.book(R"(\end{small})");
+    const float R = 1.0f - 2.0f * (Nn * (e - fa_) + fy * As * fa_ - T) / (a1 * fc * fb * fh * fh);
+    if (R < 0.0f) {
+      rp.book({R"(根号下小于零(=)", F(R, 12, 3), R"()，求解失败！\\[9pt])"});
+      rp.result({" 根号下小于零(=", F(R, 12, 3), ")，求解失败！"});
+      return line({"根号下小于零(=", F(R, 12, 3), ")，求解失败！"});
+    }
+    const float x = fh * (1.0f - std::sqrt(R));
+    rp.result({" x=", F(x, 11, 1), "mm"});
+    rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});
+
+    const float xb = m.xib * fh0;
+    if (x > xb) {
+      rp.book({R"($x>\xi_bh_0=)", F(m.xib, 5, 3), R"(\times)", F(fh0, 7, 1), "=", F(xb, 7, 1),
+               R"(mm$不符合要求\\[9pt])"});
+      rp.result({" X＞ξb×h0=", F(m.xib, 5, 3), "×", F(fh0, 7, 1), "=", F(xb, 7, 1), "mm不符合要求"});
+      return line({"X＞ξb×h0=", F(m.xib, 5, 3), "×", F(fh0, 7, 1), "=", F(xb, 7, 1), "mm不符合要求"});
+    }
+    rp.book({R"($x\leq \xi_bh_0=)", F(m.xib, 5, 3), R"(\times)", F(fh0, 7, 1), "=", F(xb, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" X≤ξb×h0=", F(m.xib, 5, 3), "×", F(fh0, 7, 1), "=", F(xb, 7, 1), "mm"});
+
+    float Asp = 0;
+    if (x >= 2.0f * fa_) {
+      // GB50367-2013 (9.5.3-1): force equilibrium. In seismic design the
+      // factor acts once, on the eccentricity of the action.
+      rp.result({" x≥2a\"=", I(2 * a, 3), "mm"});
+      rp.book({"$x=", F(x, 7, 1), "mm>2a^,=", I(2 * a, 3), R"(mm$,\ 按GB50367-2013式(9.5.3-1)\\[9pt])"});
+      Asp = (Nn - fy * As + a1 * fc * fb * x + fy * Asp0) / fsp;
+      rp.result(" Asp=(N-Fy0×As0+α1×fc0×b×x+f\"y0×A\"s0)/fsp");
+      rp.book(R"($A_{sp}=\frac{N-f_{y0}A_{s0}+\alpha_1f_{c0}bx+f^,_{y0}A^,_{s0}}{f_{sp}}$\\[9pt])");
+      rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), "-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "+", F(a1, 4, 2),
+               R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), "+", F(fy, 4, 0), R"(\times)",
+               F(Asp0, 7, 1), "}{", F(fsp, 7, 0), "}=", F(Asp, 7, 1), R"(mm^2$\\[9pt])"});
+    } else {
+      // GB50010-2010 6.2.23: moments about the compression bars.
+      rp.result({" x＜2a\"=", I(2 * a, 3), "mm"});
+      rp.book({"$x=", F(x, 7, 1), "mm<2a^,=", I(2 * a, 3), R"(mm$\\[9pt])"});
+      rp.result(" 依照GB50010-2010第6.2.23条");
+      rp.book(R"(依照GB50010-2010第6.2.23条\\[9pt])");
+      const float ep = e0 + 0.5f * fh - fa_;
+      rp.result({" 偏心距e\"=e0+h/2-a=", F(e0, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", F(ep, 9, 1), "mm"});
+      rp.book({R"(偏心距$e^,=e_0+h/2-a=)", F(e0, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", F(ep, 9, 1),
+               R"(mm$\\[9pt])"});
+      Asp = (Nn * ep - fy * As * (fh0 - fa_)) / (fsp * (fh - fa_));
+      rp.result(" Asp=[Ne\"-Fy0×As0×(h0-a\")]/[Fsp×(h-a)]");
+      rp.book(R"($A_{sp}=\frac{Ne^,-f_{y0}A_{s0}(h_0-a^,)}{f_{sp}(h-a)}$\\[9pt])");
+      rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), R"(\times)", F(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",
+               F(As, 7, 1), R"(\times()", F(fh0, 7, 1), "-", I(a, 3), ")}{", F(fsp, 7, 0), R"(\times()", I(h, 5), "-",
+               I(a, 3), ")}=", F(Asp, 7, 1), R"(mm^2$\\[9pt])"});
+    }
+    // No plate needed by the equilibrium: not a design area.
+    if (Asp <= 0.0f) {
+      rp.book(R"(计算所需粘钢截面积$A_{sp}\leq0$,\ 按构造粘贴钢板。\\[9pt])");
+      rp.result(" 计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。");
+      return "计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。";
+    }
+    rp.result({" 大偏心受拉, 所需粘钢截面积Asp=", F(Asp, 7, 1), "mm^2"});
+    return line({"大偏心受拉, 所需粘钢Asp=", F(Asp, 7, 1), "mm^2"});
+  };
+  finish(rp, run(), 2);
+}
+
+}  // namespace qov::steel

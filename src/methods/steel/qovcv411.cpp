@@ -1,0 +1,202 @@
+#include "methods/steel/qovcv411.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "basis/bars.h"
+#include "basis/calcvu.h"
+#include "basis/concrete_factors.h"
+#include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "basis/seismic.h"
+#include "book/swritex.h"
+#include "book/texfigcg.h"
+#include "methods/steel/column_lines.h"
+#include "methods/steel/flexure_lines.h"
+#include "platform/fortran.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::steel {
+
+using namespace qov::basis;
+
+namespace {
+
+// "四、输入信息": the existing column, the strips and the actions.
+void book_input(Report& rp, const HoopColumnType& type, const HoopColumn& x) {
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(x.b, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：  \ $h=)", I(x.h, 4), R"(mm$\\)"});
+  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(x.a, 3), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(x.fcu, 2), R"(\\)"});
+  rp.book({R"(\>箍筋强度等级：  \ HRB)", I(x.stirrup, 3), R"(\\)"});
+  if (x.d == 7)
+    rp.book(R"(\>原箍筋直径=6.5mm\\)");
+  else
+    rp.book({R"(\>原箍筋直径=)", I(x.d, 2), R"(mm\\)"});
+  rp.book({R"(\>箍筋肢数：\ $n=)", I(x.legs, 2), R"($\\)"});
+  rp.book({R"(\>箍筋间距：\ $s=)", I(x.s, 3), R"(mm$\\)"});
+  rp.book({R"(\>柱净高：\ $H_n=)", I(x.Hn, 4), R"(mm$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  book_steel_grade(rp, x.steel);
+  const bool graded = x.steel >= 1 && x.steel <= 5;  // the grade line sets the tab stop
+  rp.book({graded ? R"(\>扁钢厚度：\ $t=)" : R"(\hspace{4em}\=\ 扁钢厚度：\ $t=)", I(x.t, 2), R"(mm$\\)"});
+  rp.book({R"(\>扁钢箍板宽度：\ $w=)", I(x.w, 4), R"(mm$\\)"});
+  if (type.check) rp.book({R"(\>扁钢缀板间距：\ $S=)", F(x.load, 9, 2), R"(mm$\\)"});
+  rp.book(R"(\end{tabbing})");
+}
+
+}  // namespace
+
+void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, const HoopColumn& x) {
+  const bool check = type.check;
+  const int b = x.b, h = x.h, a = x.a, h0 = h - a;
+  const float fh = static_cast<float>(h), fb = static_cast<float>(b);
+  const float V = x.load, S = x.load;
+  const bool older = x.seismic >= 1 && x.labc <= 2;
+
+  // 1. Date; the axial force and the stirrup spacing.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  const bool tension = x.N < 0.0f;
+  const float Nabs = std::fabs(x.N);
+  rp.result({tension ? " 轴向拉力N=" : " 轴向压力N=", F(Nabs, 9, 2), "kN; 箍筋间距s=", I(x.s, 3), "mm"});
+
+  // 2. Book head and the section with its hoops.
+  book::TEXHEAD2(rp, year, month, day, type.code, book::Standards::Strengthening, NAME,
+                 check ? "粘钢板法加固柱斜截面承载力复核" : "粘钢板法加固柱斜截面承载力设计");
+  book::TEXFIGCG(rp, book::ColumnFigure::FibreWrap, 4, b, h);
+
+  // 3. Input.
+  book_input(rp, type, x);
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  float gra = 1.0f;
+  DEFVGRA(rp, x.seismic, x.labc, gra);
+  rp.book({tension ? R"(\hspace{4em}轴向拉力：\ $N=)" : R"(\hspace{4em}轴向压力：\ $N=)", F(Nabs, 9, 2),
+           R"(kN$\\)"});
+  rp.result({tension ? " 轴向拉力：N=" : " 轴向压力：N=", F(Nabs, 9, 2), "kN"});
+  if (!check) {
+    rp.book({R"(\hspace{4em}剪力：\ $V=)", F(V, 9, 2), R"(kN$\\)"});
+    rp.result({" 剪力：V=", F(V, 9, 2), "kN"});
+  }
+
+  // 4. Coefficients.
+  const float cube = static_cast<float>(x.fcu);
+  const float fay = GETFA(x.steel);
+  const float fc = older ? GETFCA(rp, cube) : GETFC(rp, cube);
+  const float ft = GETFT(rp, cube);
+  const float bc = beta_c(cube);
+  const float fyv = GETFYV(x.stirrup);
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}混凝土抗压强度$f_c=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  if (!older) rp.book({R"(\hspace{2em}混凝土抗拉强度$f_t=)", F(ft, 4, 2), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}扁钢缀板抗拉强度$f_{ay}=)", F(fay, 4, 0), R"(N/mm^2$\\)"});
+
+  // 5. The existing column.
+  const float Asv1 = FASGJ(rp, x.d), Asv = static_cast<float>(x.legs) * Asv1;
+  const float N = 1000.0f * x.N;
+  const float lambda = static_cast<float>(x.Hn) / (2.0f * static_cast<float>(h0));
+  rp.book(R"(六、计算\\)");
+  rp.book(R"(原柱受剪承载力\\[9pt])");
+  rp.result(" 原柱受剪承载力");
+  rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm, Hn=", I(x.Hn, 6), "mm"});
+  rp.result({" C", I(x.fcu, 2), "; Fc=", F(fc, 5, 1), "; Ft=", F(ft, 5, 2), "MPa; βc=", F(bc, 5, 2), "; Fyv=",
+             F(fyv, 4, 0), "MPa"});
+  rp.result({" 轴压比n=", F(N / (fb * fh * fc), 6, 3), " 柱截面x,y方向尺寸=", F(fb, 6, 0), "mm;", F(fh, 6, 0),
+             "mm; a=", I(a, 3), "mm"});
+  rp.book({"$h_0=", I(h, 4), "-", I(a, 3), "=", I(h0, 5), R"(mm,\ A_{sv}=)", I(x.legs, 2), R"(\times)",
+           F(Asv1, 6, 1), "=", F(Asv, 6, 1), R"(mm^2$\\[9pt])"});
+
+  // 6. Section limit and capacity of the existing column.
+  float Vlim = 0, Vcal = 0;
+  if (x.seismic < 1)
+    CALCVU(rp, a, b, h, x.d, x.s, x.legs, x.Hn, bc, lambda, fc, ft, fyv, N, Vlim, Vcal);
+  else if (x.labc <= 2)
+    CALCVUEAB(rp, a, b, h, x.d, x.s, x.legs, x.Hn, bc, lambda, fc, fyv, N, gra, Vlim, Vcal);
+  else
+    CALCVUE(rp, a, b, h, x.d, x.s, x.legs, x.Hn, bc, lambda, fc, ft, fyv, N, Vlim, Vcal);
+  rp.status(line({" [Vy]=", F(Vlim / 1000.0f, 8, 1), " kN; 计算值Vcal=", F(Vcal / 1000.0f, 8, 1), " kN"}));
+
+  // 7. The smaller of the two.
+  float Vu = std::min(Vcal, Vlim) / 1000.0f;
+  rp.result({" Vu取[Vy]和计算值Vcal的较小者，即Vu=", F(Vu, 9, 2), "kN"});
+  rp.book({R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_u=)", F(Vu, 9, 2), R"(kN$\\[9pt])"});
+
+  auto run = [&]() -> std::string {
+    // 8. A design shear the existing column carries.
+    if (!check && V <= Vu) {
+      rp.book({R"(原柱受剪承载力$V_{u0}=)", F(Vu, 12, 2), R"(kN\geq V=)", F(V, 9, 2), R"(kN,$不必加固！\\)"});
+      rp.result({" 原柱受剪承载力Vu0=", F(Vu, 12, 2), "kN≥V=", F(V, 9, 2), "kN,不必加固！"});
+      return line({"Vu0=", F(Vu, 12, 2), "kN≥V=", F(V, 9, 2), "kN,不必加固！"});
+    }
+    // Strips add to the stirrups but not to the section limit: a shear above
+    // [Vy] needs a larger section, whatever the strips.
+    const float limit = Vlim / 1000.0f;
+    if (!check && V > limit) {
+      rp.book({"$V=", F(V, 9, 2), R"(kN>[V_y]=)", F(limit, 9, 2), R"(kN$,\ 截面尺寸不足，不能用粘扁钢箍加固！\\[9pt])"});
+      rp.result({" V=", F(V, 9, 2), "kN＞[Vy]=", F(limit, 9, 2), "kN, 截面尺寸不足，不能用粘扁钢箍加固！"});
+      return line({"V=", F(V, 9, 2), "kN＞[Vy]=", F(limit, 9, 2), "kN,截面尺寸不足,不能用粘扁钢箍加固！"});
+    }
+    rp.status(line({"Vu取[Vy]和Vcal的较小者,即Vu=", F(Vu, 9, 2), "kN"}));
+    rp.book(R"(3、扁钢缀板承担剪力\\[9pt])");
+    rp.result(" 3、扁钢缀板承担剪力");
+
+    // JGJ116-2009 (6.3.5-3), the strength taken at 0.9 under static loads.
+    const bool seismic = x.seismic == 1;
+    const float k = seismic ? 0.7f : 0.9f;
+    const char* kt = seismic ? "0.7" : "0.9";
+    if (!check) {
+      // 10. The strips for the shear the column lacks.
+      const float Va = 1000.0f * (V - Vu);
+      rp.book({"$V_a=V-V_u=", F(V, 9, 2), "-", F(Vu, 9, 2), "=", F(Va / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      rp.result({" Va=V-Vu=", F(V, 9, 2), "-", F(Vu, 9, 2), "=", F(Va / 1000.0f, 9, 2), "kN"});
+      rp.book(R"(4、扁钢缀板用量\\[9pt])");
+      rp.result(" 4、扁钢缀板用量");
+      rp.book(seismic ? R"(按JGJ116-2009式(6.3.5-3)得\\[9pt])"
+                      : R"(按JGJ116-2009式(6.3.5-3),并取静力下扁钢强度折减系数0.9得\\[9pt])");
+      const float AaSa = Va / (k * fay * fh);
+      const std::string ratio = seismic ? Fw(AaSa, 9, 3) : Fw(AaSa, 6, 3);
+      rp.book({R"($\frac{A_a}{s_a}=\frac{V_a}{)", kt, R"(f_{ay}h}=\frac{)", F(Va, 11, 0), "}{", kt, R"(\times)",
+               F(fay, 4, 0), R"(\times)", I(h, 4), "}=", ratio, R"(mm$\\[9pt])"});
+      rp.result({" Aa/sa=Va/(", kt, "×Fay×h)=", F(Va, 11, 0), "/(", kt, "×", F(fay, 4, 0), "×", I(h, 4), ")=",
+                 ratio, "mm"});
+      const float sa = 2.0f * static_cast<float>(x.t) * static_cast<float>(x.w) / AaSa;
+      rp.book({R"(扁钢缀板间距$s_a=\frac{2\times t\times w}{\frac{A_a}{s_a}}=\frac{2\times)", I(x.t, 2),
+               R"(\times)", I(x.w, 3), "}{", F(AaSa, 9, 3), "}=", F(sa, 6, 1), R"(mm$\\[9pt])"});
+      rp.result({" 扁钢缀板间距sa=2×t×w/{Aa/sa}=2×", I(x.t, 2), "×", I(x.w, 3), "/{", F(AaSa, 9, 3), "}=",
+                 F(sa, 6, 1), "mm"});
+      return line({"扁钢缀板承担Va=", F(Va / 1000.0f, 9, 2), "kN, 缀板用量Aa/s=", F(AaSa, 9, 3), "mm,缀板s=",
+                   F(sa, 6, 1), "mm"});
+    }
+
+    // 11. The capacity with the given strips.
+    rp.book(seismic ? R"(按JGJ116-2009式(6.3.5-3)得扁钢缀板承担剪力\\[9pt])"
+                    : R"(按JGJ116-2009式(6.3.5-3),并取静力下扁钢强度折减系数0.9得扁钢缀板承担剪力\\[9pt])");
+    const float Va = k * fay * (2.0f * static_cast<float>(x.t) * static_cast<float>(x.w) / S) * fh;
+    const std::string values = Fw(fay, 4, 0) + "×2×" + Iw(x.t, 2) + "×" + Iw(x.w, 3) + "×" + Iw(h, 4) + "/" +
+                               Fw(S, 6, 1) + "=" + Fw(Va / 1000.0f, 9, 2);
+    rp.result({" Va=", kt, "Fay×h×Aa/sa=", kt, "×", values, "kN"});
+    rp.book({R"($V_a=)", kt, R"(f_{ay}\frac{A_a}{s_a} h=)", kt, R"(\times)", F(fay, 4, 0), R"(\times2\times)",
+             I(x.t, 2), R"(\times)", I(x.w, 3), R"(\times)", I(h, 4), "/", F(S, 6, 1), "=", F(Va / 1000.0f, 9, 2),
+             R"(kN$\\[9pt])"});
+    rp.book(R"(4、扁钢缀板加固柱的受剪承载力\\[9pt])");
+    rp.result(" 4、扁钢缀板加固柱的受剪承载力");
+    const float sum = Vu + Va / 1000.0f;
+    rp.book({"$V_u=V_u+V_a=", F(Vu, 7, 2), "+", F(Va / 1000.0f, 7, 2), "=", F(sum, 9, 2), R"(kN$\\[9pt])"});
+    rp.result({" Vu=Vcs+Va=", F(Vu, 7, 2), "+", F(Va / 1000.0f, 7, 2), "=", F(sum, 9, 2), "kN"});
+    Vu = sum;
+    if (Vu > limit) {
+      Vu = limit;
+      rp.book({R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=)", F(limit, 7, 2), R"(kN$\\[9pt])"});
+    }
+    return line({"扁钢缀板加固柱的受剪承载力Vu=", F(Vu, 8, 2), " kN"});
+  };
+  finish(rp, run(), 1);
+}
+
+}  // namespace qov::steel

@@ -1,0 +1,146 @@
+#include "methods/steel/qovwbxf.h"
+
+#include <algorithm>
+
+#include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "basis/stability.h"
+#include "book/swritex.h"
+#include "book/texfigcg.h"
+#include "methods/steel/flexure_lines.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::steel {
+
+using namespace qov::basis;
+
+namespace {
+
+// Jacket data of the input section of the book: the existing column, the
+// steel sections and the load.
+void book_input(Report& rp, const Column132Type& type, const Column132& in, float psi, float alpha) {
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(in.b, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：  \ $h=)", I(in.h, 4), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.fcu, 2), R"(\\)"});
+  rp.book({R"(\>钢筋强度等级：  \ )", in.bar > 300 ? "HRB" : "HPB", I(in.bar, 3), R"(\\)"});
+  rp.book({R"(\>受压钢筋截面积：\ $A^,_{s0}=)", F(in.As0p, 7, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>柱计算长度：\ $l_0=)", I(in.l0, 7), R"(mm$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 型钢抗压强度设计值：\ $f^,_a=)", I(in.fa, 3), R"(N/mm^2$\\)"});
+  rp.book({R"(\>考虑钢构架对混凝土约束作用引入的混凝土承载力提高系数：\ $\psi_{sc}=)", F(psi, 3, 1),
+           R"($\\)"});
+  rp.book({R"(\>新增型钢强度利用系数：\ $\alpha_a=)", F(alpha, 3, 1), R"($\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(R"(\hspace{4em}\=\ 非抗震设计\\)");
+  if (type.design)
+    rp.book({R"(\>轴向压力：\ $N=)", F(in.load, 9, 2), R"(kN$\\)"});
+  else
+    rp.book({R"(\>型钢面积：\ $A^,_a=)", F(in.load, 8, 1), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+}
+
+}  // namespace
+
+void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, const Column132& in) {
+  const int b = in.b, h = in.h;
+  const float bmin = static_cast<float>(std::min(b, h)), bmax = static_cast<float>(std::max(b, h));
+  const float fc0 = GETFC(rp, static_cast<float>(in.fcu));
+  // Confinement of the steel frame on the concrete (GB50367-2013 8.2.1):
+  // 1.1 for a section not above 600 mm with sides not above 1.5 : 1.
+  const float psi = bmax <= 600.0f && bmax / bmin <= 1.5f ? 1.1f : 1.0f;
+  const float alpha = in.alpha == 1 ? 1.0f : 0.9f;
+  const float fa = static_cast<float>(in.fa), As0p = in.As0p;
+
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, type.code, book::Standards::Strengthening, NAME, type.title);
+  book::TEXFIGCG(rp, book::ColumnFigure::CornerAngles, 4, b, h);
+  book_input(rp, type, in, psi, alpha);
+  rp.result(" 非抗震设计");
+  rp.result({" 既有纵向钢筋面积A’s0=", F(As0p, 8, 1), "mm^2"});
+
+  const float fy0 = GETFY(in.bar);
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、型钢抗压强度设计值$f^,_a=)", I(in.fa, 3), R"(N/mm^2$\\)"});
+  rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, 既有混凝土C", I(in.fcu, 2), "; Fy0=", F(fy0, 4, 0),
+             "; F\"a=", I(in.fa, 4), "MPa; Lo=", I(in.l0, 7), "mm"});
+  if (type.design)
+    rp.result({" 既有纵向钢筋面积A’s0=", F(As0p, 8, 1), "mm^2, 轴心压力N=", F(in.load, 9, 2), "kN"});
+  else
+    rp.result({" 既有纵向钢筋面积A’s0=", F(As0p, 8, 1), "mm^2, 型钢面积A’a=", F(in.load, 8, 1), "mm^2"});
+  rp.book(R"(六、计算\\)");
+  rp.book(R"(1、计算原柱承载力\\[9pt])");
+  rp.result(" 1、计算原柱承载力");
+
+  auto run = [&]() -> std::string {
+    // Capacity of the existing column (GB50010-2010 6.2.15).
+    float N0 = 0;
+    COLUMN0(rp, b, h, in.fcu, in.bar, in.l0, As0p, N0);
+    const float N = in.load;
+    if (type.design) {
+      if (N <= N0) {
+        rp.book({R"(原柱承载力$=)", F(N0, 12, 2), R"(kN\geq N=)", F(N, 12, 2), R"(kN,$不必加固！\\)"});
+        rp.result({" 原柱承载力=", F(N0, 12, 2), "kN≥N=", F(N, 12, 2), "kN,不必加固！"});
+        return line({"原柱承载力=", F(N0, 12, 2), "kN≥N=", F(N, 12, 2), "kN,不必加固！"});
+      }
+      rp.book(R"(2、计算加固柱所需的型钢截面积\\[9pt])");
+      rp.result(" 2、计算加固柱所需的型钢截面积");
+    } else {
+      rp.book(R"(2、计算柱加固后的承载力\\[9pt])");
+      rp.result(" 2、计算柱加固后的承载力");
+    }
+    const float Ac0 = static_cast<float>(h) * static_cast<float>(b);
+    rp.result({" Ac0=", F(Ac0, 9, 0), " mm^2"});
+
+    // Stability factor by l0 / b of the smaller side (GB50010-2010 table 6.2.15).
+    const float lambda = static_cast<float>(in.l0) / bmin;
+    const float phi = GETRPHI(rp, 1, 1, lambda);
+    rp.book({R"(长细比$l_0/bh_{min}=)", I(in.l0, 7), "/", F(bmin, 6, 1), "=", F(lambda, 6, 1), R"(,\ \varphi=)",
+             F(phi, 5, 3), R"($\\[9pt])"});
+    rp.result({" L0/b=", F(lambda, 7, 2), "; φ=", F(phi, 7, 4)});
+
+    if (type.design) {
+      // Section area from GB50367-2013 (8.2.1) solved for A'a.
+      const float t1 = 1000.0f * N / (0.9f * phi), t2 = psi * fc0 * Ac0, t3 = fy0 * As0p;
+      const float den = alpha * fa;
+      const float Aa = (t1 - t2 - t3) / den;
+      rp.book(R"($A^,_a=\frac{N/(0.9\varphi)-\psi_{sc}f_{c0}A_{c0}-f^,_{y0}A^,_{s0}}{\alpha_af^,_a}$\\[9pt])");
+      rp.book({R"($=\frac{)", F(1000.0f * N, 12, 0), R"(/(0.9\times)", F(phi, 9, 4), ")-", F(psi, 3, 1), R"(\times)",
+               F(fc0, 4, 1), R"(\times)", F(Ac0, 8, 0), "-", F(fy0, 4, 0), R"(\times)", F(As0p, 9, 1), "}{",
+               F(alpha, 3, 1), R"(\times)", I(in.fa, 4), R"(}$\\[9pt])"});
+      rp.book({R"($=\frac{)", F(t1, 12, 0), "-", F(t2, 12, 0), "-", F(t3, 12, 0), "}{", F(den, 9, 1), "}=",
+               F(Aa, 12, 2), R"(mm^2$\\[9pt])"});
+      rp.result({" A\"a=[N/(0.9φ)-ψsc×Fc0×Ac0-Fy0×As0]/(αa×Fa)=", F(Aa, 9, 1), "mm^2"});
+      // No area needed: the existing column with the confinement of the
+      // frame carries N; the sections are set by the detailing rules.
+      if (Aa <= 0.0f) {
+        rp.book(R"(计算所需型钢截面积$A^,_a\leq0$,\ 按构造配置型钢。\\[9pt])");
+        rp.result(" 计算所需型钢截面积A\"a≤0, 按构造配置型钢。");
+        return "计算所需型钢截面积A\"a≤0, 按构造配置型钢。";
+      }
+      return line({"型钢A\"a=[N/(0.9φ)-ψscFc0×Ac0-Fy0×As0]/(αaFa)=", F(Aa, 12, 1), "mm^2"});
+    }
+    // Capacity of the jacketed column, GB50367-2013 (8.2.1).
+    const float Aa = in.load;
+    const float Nu = 0.9f * phi * (psi * fc0 * Ac0 + fy0 * As0p + alpha * fa * Aa) / 1000.0f;
+    rp.book(R"($N_u=0.9\varphi[\psi_{sc}f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+\alpha_af^,_aA^,_a]$\\[9pt])");
+    rp.book({R"($=0.9\times)", F(phi, 6, 3), R"(\times[)", F(psi, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)",
+             F(Ac0, 9, 0), "+", F(fy0, 4, 0), R"(\times)", F(As0p, 7, 1), "+", F(alpha, 3, 1), R"(\times)",
+             I(in.fa, 4), R"(\times)", F(Aa, 12, 1), R"(]$\\[9pt])"});
+    rp.book({R"(\indent$=)", F(Nu, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" Nu=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=", F(Nu, 12, 1), "kN"});
+    return line({"φ=", F(phi, 5, 3), ",Nu=0.9φ[ψscFc0×Ac0+Fy0×As0+αaFa×Aa]=", F(Nu, 12, 2), "kN"});
+  };
+  finish(rp, run(), 2);
+}
+
+}  // namespace qov::steel

@@ -1,0 +1,235 @@
+// Types 603 and 604: beam shear strengthened with a wire-rope mesh in polymer
+// mortar, by GB50367-2013 13.3.
+//   Existing beam: Vu0 by GB50010-2010 6.3 / 11.3 (WUGBMVC); 603 stops when
+//     it carries V.
+//   Strengthened section bm = b + 2 tm, hm = h + 2 tm (rectangle) or h + tm
+//     (flanged), hm0 = hm - a: [V] = beta_v beta_c fc0 bm hm0 (seismic
+//     0.20 or 0.15 beta_c fc0 bm hm0 / 0.85).
+//   Vb0 of the existing beam (GB50010-2010, or GB50023-2009 for A- and
+//     B-class buildings); (13.3.3-2): Vbr = psi_vb frw Arw hrw / srw with
+//     frw = 0.25 fu (frame beam, cantilever) or 0.50 fu, hrw = h - tf.
+//   603: Arw/srw = (V - Vb0) / (psi_vb frw hrw); 604: Vu = min([V], Vb0 + Vbr).
+#include "methods/wire_mortar/qovbv603.h"
+
+#include "basis/bars.h"
+#include "basis/bmvb0.h"
+#include "basis/coefficients.h"
+#include "basis/concrete_factors.h"
+#include "basis/fibre_wire_rope.h"
+#include "basis/materials.h"
+#include "basis/rcbmv.h"
+#include "basis/seismic.h"
+#include "basis/shearspan.h"
+#include "book/swritex.h"
+#include "book/texfig13.h"
+#include "methods/wire_mortar/mortar_lines.h"
+#include "methods/wire_mortar/shear_lines.h"
+#include "platform/fortran.h"
+#include "platform/line.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::wire_mortar {
+
+void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
+              const MeshShearInput& in) {
+  const int b = in.IB, h = in.IH, tf = in.IHF, tm = in.IT, a = in.IA, n = in.JZS, s = in.JS;
+  const bool design = type.design, seismic = in.KDZ == 1;
+  const ShearBeam beam{.b = b, .h = h, .t = tf, .concrete = in.IC0, .steel = in.IS0,
+                       .diameter = in.IDG, .legs = n, .spacing = s};
+  const int h0 = h - a, hrw = h - tf;
+  const float fcu = static_cast<float>(in.IC0);
+  const float fc0 = basis::GETFC(rp, fcu);
+  const float bc = basis::beta_c(in.IC0);
+  const float Asv1 = basis::FASGJ(rp, in.IDG);
+  const float fyv = basis::GETFYV(in.IS0);
+  // The strengthened section: two layers on the width, two on the height of
+  // a rectangle, one under the web of a flanged section.
+  const int bm = b + 2 * tm;
+  const int hm = tf == 0 ? h + 2 * tm : h + tm;
+  const int hm0 = hm - a;
+  const float V = 1000.0f * in.VB;  // 603: N
+  const float ratio = in.VB;        // 604: Arw/srw, mm
+
+  // 1. Result-file head.
+  result_shear_head(rp, beam, a, hrw);
+  if (design)
+    rp.result({result_concrete(in.IC0, fc0, fyv), ";剪力设计值V=", F(in.VB, 9, 2), " kN"});
+  else
+    rp.result({result_concrete(in.IC0, fc0, fyv), "; Arw/Srw=", F(ratio, 6, 3), " mm"});
+
+  // 2. Book head and the section drawing.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, type.code, book::Standards::Strengthening, NAME, type.title);
+  int ht = hrw;  // the figure scales its copy
+  book::TEXFIG13(rp, book::ShearFigure::WireMesh, in.KZY, 4, b, h, ht, b, 0, 2);
+  if (no_depth(rp, h, a)) return;
+
+  // 3. Input.
+  book_existing_beam(rp, beam);
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  float fu = 0.0f;
+  basis::WRT6034(rp, 0, 0, in.ISS, fu, in.KZY);
+  rp.book({R"(\>聚合物砂浆层厚：\ )", I(tm, 3), R"(mm\\)"});
+  rp.book(in.KZY == 1 ? R"(\>钢丝绳箍筋形式：环形箍\\)" : R"(\>钢丝绳箍筋形式：U形箍\\)");
+  rp.book(R"(\end{tabbing})");
+
+  // 4. Loads and seismic design.
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  const bool point = in.JIZONG == 1;
+  if (design)
+    rp.book(point ? line({R"(\hspace{4em}\=\ 集中力为主,\ $a=)", I(in.LDIS, 5), R"(mm,\ V=)",
+                          F(in.VB, 12, 2), R"(kN$\\)"})
+                  : line({R"(\hspace{4em}\=\ 一般荷载梁,\ $V=)", F(in.VB, 12, 2), R"(kN$\\)"}));
+  else
+    rp.book(point ? line({R"(\hspace{4em}\=\ 集中力为主,\ $a=)", I(in.LDIS, 5),
+                          R"(mm,\ A_{rw}/S_{rw}=)", F(ratio, 7, 3), R"(mm$\\)"})
+                  : line({R"(\hspace{4em}\=\ 一般荷载梁,\ 已配钢绞线网筋$A_{rw}/S_{rw}=)",
+                          F(ratio, 9, 3), R"(mm$\\)"}));
+  rp.book(member_line(in.KKJ));
+  float gra = 0.85f;
+  basis::DEFVGRA(rp, in.KDZ, in.LABC, gra);
+  if (seismic) {
+    rp.result(in.KGB == 1 ? " 跨高比L/h＞2.5" : " 跨高比L/h≤2.5");
+    rp.book(in.KGB == 1 ? R"(\>跨高比L/h＞2.5\\)" : R"(\>跨高比L/h≤2.5\\)");
+  }
+  rp.book(R"(\end{tabbing})");
+
+  // 5. Coefficients.
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\)");
+
+  // 6. The existing beam (no bent-up bars); 603 stops when it carries V.
+  rp.book(R"(一、原构件截面受剪承载力计算\\[9pt])");
+  int d = in.IDG;  // raised to 8 mm for a beam above 800 mm; Asv1 keeps the entered one
+  float Vu0 = 0.0f;
+  basis::WUGBMVC(rp, b, h, tf, in.IC0, in.IS0, a, d, n, in.JIZONG, in.KDZ, in.KGB, 0, 6, 0, 45,
+                 in.LDIS, s, Vu0);
+  if (design && V <= Vu0) {
+    const std::string vu0 = Fw(Vu0 / 1000.0f, 12, 2), v = Fw(in.VB, 9, 2);
+    rp.book({R"(原梁承载力$V_{u0}=)", vu0, R"(kN\geq V=)", v, R"(kN,$不必加固！\\)"});
+    rp.result({" 原梁承载力Vu0=", vu0, "kN≥V=", v, "kN,不必加固！"});
+    finish(rp, line({"Vu0=", vu0, "kN≥V=", v, "kN,不必加固！"}));
+    return;
+  }
+
+  // 7. Section limit of the strengthened section with its effective depth hm0.
+  rp.book(R"(二、加固后截面受剪承载力计算\\[9pt])");
+  rp.book(R"(1、验算加固后截面尺寸\\[9pt])");
+  const float bv = basis::FDSCALE(rp, bm, hm0, tf, 0);
+  const float area = static_cast<float>(bm) * static_cast<float>(hm0);
+  float Vlim = 0.0f, coef = bv;
+  if (!seismic) {
+    Vlim = bv * bc * fc0 * area;
+    rp.book({R"($[V]=)", F(bv, 4, 2), R"(\beta_{c0}f_{c0}bh_{m0}=)", F(bv, 4, 2), R"(\times)",
+             F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(bm, 4), R"(\times)",
+             I(hm0, 4), "=", F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" hw/b=", I(h0 - tf, 5), "/", F(bm, 7, 1), "=",
+               F(static_cast<float>(h0 - tf) / static_cast<float>(bm), 7, 2), "; [V]=",
+               F(Vlim / 1000.0f, 9, 1), " kN"});
+  } else {
+    coef = in.KGB == 1 ? 0.20f : 0.15f;
+    Vlim = coef * bc * fc0 * area / 0.85f;
+    rp.result({in.KGB == 1 ? " L/h＞2.5; [V]=" : " L/h≤2.5; [V]=", F(Vlim / 1000.0f, 9, 1), " kN"});
+    rp.book({R"($[V]=)", F(coef, 4, 2), R"(\beta_cf_cbh_0/0.85=)", F(coef, 4, 2), R"(\times)",
+             F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(bm, 4), R"(\times)",
+             I(hm0, 4), "/0.85=", F(Vlim / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  }
+  if (design && V > Vlim) {
+    rp.book(seismic ? R"($[V]< Ve$不满足截面限制条件！\\[9pt])" : R"($[V]< V$不满足截面限制条件！\\[9pt])");
+    rp.result({"剪力不满足截面限制条件！[V]=", F(coef, 4, 2), "βc×Fc×b×h0=", F(Vlim / 1000.0f, 9, 1),
+               " kN"});
+    finish(rp, line({"剪力不满足截面限制条件！[V]=", F(Vlim / 1000.0f, 9, 1), " kN"}));
+    return;
+  }
+  rp.book(R"($[V]\geq V$满足截面限制条件！\\[9pt])");
+
+  // 8. The existing beam's share Vb0; the seismic kernels give the limit of
+  // the existing section, which bounds the result from here on.
+  rp.book(R"(2、确定加固前梁的抗剪承载力\\[9pt])");
+  float Vb0 = 0.0f;
+  if (!seismic) {
+    basis::BMVB00(rp, in.JIZONG, s, n, in.LDIS, tf, Asv1, b, h0, fcu, fyv, Vb0);
+  } else if (in.LABC == 1 || in.LABC == 2) {
+    const float fca = basis::GETFCA(rp, fcu);
+    basis::BMVB0EAB(rp, in.JIZONG, s, n, in.LDIS, Asv1, b, static_cast<float>(h0), fca, fyv, gra,
+                    Vb0, Vlim);
+  } else {
+    basis::BMVB0E(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, static_cast<float>(h0), fcu,
+                  fyv, Vb0, Vlim);
+  }
+
+  // 9. 603: what the mesh must carry.
+  float Vbr = 0.0f;
+  if (design) {
+    rp.book(R"(3、钢丝绳网片承载剪力\\[9pt])");
+    Vbr = V - Vb0;
+    rp.book({R"($V_{br}=V-V_{b0}=)", F(in.VB, 9, 2), "-", F(Vb0 / 1000.0f, 9, 2), "=",
+             F(Vbr / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    rp.result({" Vbr=V-Vb0=", F(in.VB, 9, 2), "-", F(Vb0 / 1000.0f, 9, 2), "=",
+               F(Vbr / 1000.0f, 9, 2), "kN"});
+    // Vb0 of the existing stirrups can reach V although Vu0 stays below it:
+    // the mesh then has nothing to carry.
+    if (Vbr <= 0.0f) {
+      stop(rp, "原梁受剪承载力足够，不需要加固");
+      return;
+    }
+    rp.book(R"(4、钢丝绳网片用量\\[9pt])");
+  }
+
+  // 10. Coefficients of the mesh formula (13.3.3-2).
+  rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(13.3.3-2))");
+  rp.book(R"($V_{br}=\psi_{vb}f_{rw}A_{rw}h_{rw}/s_{rw}$\\[9pt])");
+  const float lambda = point ? static_cast<float>(in.LDIS) / static_cast<float>(h0) : 3.0f;
+  const float psi = basis::FDPSI6(in.KZY, lambda);
+  const float share = in.KKJ == 1 ? 0.25f : 0.50f;
+  const float frw = share * fu;
+  rp.book({R"(查GB50367-2013表13.3.3得：$\psi_{vb}=)", F(psi, 4, 2), "$",
+           in.KKJ == 1 ? R"(,\ $f_{rw}=0.25\times)" : R"(,\ $f_{rw}=0.50\times)", F(fu, 5, 0), "=",
+           F(frw, 5, 0), R"(N/mm^2$\\[9pt])"});
+  rp.result({" 查GB50367-2013表13,3,3得ψvb=", F(psi, 4, 2), ", Ff=", F(frw, 5, 0), "N/mm^2"});
+
+  if (design) {
+    // 11. 603: the mesh ratio; a mesh with no height over the web cannot
+    // carry shear.
+    if (hrw <= 0) {
+      stop(rp, line({"错误！钢丝绳网片高度hrw=h-tf=", I(hrw, 5), "mm，无法加固！"}));
+      return;
+    }
+    const float need = Vbr / (psi * frw * static_cast<float>(hrw));
+    rp.result({" Arw/Srw=Vbr/(ψvb×Frw×hrw)=", F(Vbr, 9, 0), "/(", F(psi, 4, 2), "×", F(frw, 5, 0),
+               "×", I(hrw, 4), ")=", F(need, 5, 3), "mm"});
+    rp.book(R"($\frac{A_{rw}}{s_{rw}}=\frac{V_{br}}{\psi_{vb}f_{rw}h_{rw}}=$)");
+    rp.book({R"($\frac{)", F(Vbr, 9, 0), "}{", F(psi, 4, 2), R"(\times)", F(frw, 5, 0), R"(\times)",
+             I(hrw, 4), "}=", F(need, 5, 3), R"(mm$\\[9pt])"});
+    rp.result({" 剪力满足剪压比要求！V≤[V]=", F(Vlim / 1000.0f, 9, 1), "kN; Af/Sf=", F(need, 5, 3),
+               " mm"});
+    finish(rp, line({"V≤[V]=", F(Vlim / 1000.0f, 8, 1), "kN;钢丝绳用量Arw/Srw=", F(need, 5, 3),
+                     "mm"}));
+    return;
+  }
+
+  // 12. 604: the mesh's share and the capacity, bounded by [V].
+  Vbr = psi * frw * ratio * static_cast<float>(hrw);
+  rp.result({" Vbr=ψvb×Frw×hrw×Arw/Srw=", F(Vbr / 1000.0f, 7, 2), "kN"});
+  rp.book(R"($V_{br}=\psi_{vb}f_{rw}\frac{A_{rw}}{s_{rw}}h_{rw}=$)");
+  rp.book({"$", F(psi, 4, 2), R"(\times)", F(frw, 5, 0), R"(\times)", F(ratio, 6, 3), R"(\times)",
+           I(hrw, 4), "=", F(Vbr / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  float Vu = Vb0 + Vbr;
+  rp.book({R"($V_u=V_{b0}+V_{br}=)", F(Vb0 / 1000.0f, 8, 2), "+", F(Vbr / 1000.0f, 8, 2), "=",
+           F(Vu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  if (Vu > Vlim) {
+    rp.book({R"($V_u>[V]=)", F(Vlim / 1000.0f, 8, 2), R"(kN$,\ 取$V_u=[V]$\\[9pt])"});
+    Vu = Vlim;
+  }
+  rp.book({R"($V_u$取$[V]$和$V_{b0}+V_{br}$的较小值,\ $V_u=)", F(Vu / 1000.0f, 8, 2),
+           R"(kN$\\[9pt])"});
+  rp.result({" Vu=min([V],Vb0+Vbr)=", F(Vu / 1000.0f, 12, 2), "kN"});
+  finish(rp, line({"Vu=min([V],Vb0+Vbr)=", F(Vu / 1000.0f, 12, 2), "kN"}));
+}
+
+}  // namespace qov::wire_mortar

@@ -1,0 +1,377 @@
+// Type 802: beam shear strengthened with an HPFL layer (steel-bar mesh in
+// composite mortar on both sides of the web), a check.
+//   Existing beam: [V]0 (GB50010-2010 6.3.1, or 11.3.3 with gamma_Ra) and
+//     Vb0 = Vc + stirrups (GB50010-2010 6.3.4 / 11.3.4, GB50023-2009 E.0.3 for
+//     A- and B-class buildings); Vu0 = min([V]0, Vb0).
+//   Strengthened section b1 = b + 2 tm, hm0 = h: [V]1 (CECS242-2016 5.4.1).
+//   gamma = 1 - 0.3 V0k / Vu0 (5.4.2-3); the layer's share Vcm (5.4.2-2,
+//     5.4.2-4) with beta2 = 0.5, alpha2 = 0.9, Asv = 2 Asm (a bar each side);
+//   Vu = Vb0 + Vcm (5.4.3-1), at most [V]1 and 1.6 Vu0.
+#include "methods/wire_mortar/qovbv802.h"
+
+#include "basis/bars.h"
+#include "basis/coefficients.h"
+#include "basis/concrete_factors.h"
+#include "basis/materials.h"
+#include "book/swritex.h"
+#include "book/texfigpc.h"
+#include "methods/wire_mortar/mortar_lines.h"
+#include "methods/wire_mortar/shear_lines.h"
+#include "platform/fortran.h"
+#include "platform/line.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::wire_mortar {
+
+namespace {
+
+const char* building_class(int LABC) {
+  return LABC == 1 ? "A类建筑" : LABC == 2 ? "B类建筑" : "C类建筑";
+}
+
+// The stirrup or mesh bar diameter of a tabbing line: "6.5" or Iw.
+std::string bar_diameter(int d, int w) { return d == 7 ? std::string("6.5") : Iw(d, w); }
+
+}  // namespace
+
+void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
+  const int b = in.IB, h = in.IH, t = in.IHF, a = in.IA, n = in.JZS, s = in.JS, sv = in.ISV;
+  const int tm = in.MH, ld = in.LDIS;
+  const bool seismic = in.KDZ == 1, appraisal = seismic && (in.LABC == 1 || in.LABC == 2);
+  const bool point = in.JIZONG == 1;
+  const int h0 = h - a, hw = h0 - t;
+  const float fcu = static_cast<float>(in.IC0);
+  const float fc0 = appraisal ? basis::GETFCA(rp, fcu) : basis::GETFC(rp, fcu);
+  const float ft0 = basis::GETFT(rp, fcu);
+  const float bc = basis::beta_c(in.IC0);
+  const float fmc = basis::GETFC(rp, static_cast<float>(in.MC));
+  const float fmt = basis::GETFT(rp, static_cast<float>(in.MC));
+  const float Asv1 = basis::FASGJ(rp, in.IDG);
+  const float Asm = basis::FASGJ(rp, in.JDG);
+  const float fyv0 = basis::GETFYV(in.IS0);
+  const float fyv = basis::GETFYV(in.ISS);
+  const float Asv = 2.0f * Asm;  // one mesh bar on each side
+  const int b1 = b + 2 * tm;
+  const float V0k = 1000.0f * in.V;
+  const float gra = !seismic ? 1.0f : in.LABC == 1 ? 0.7225f : 0.85f;
+  const float fb = static_cast<float>(b), fh0 = static_cast<float>(h0), fh = static_cast<float>(h);
+
+  // 1. Result-file head.
+  rp.result({" b=", I(b, 4), "; h=", I(h, 5), "; a=", I(a, 3), "; 箍筋直径=",
+             in.IDG == 7 ? std::string("6.5") : Iw(in.IDG, 2), " mm"});
+  rp.result({result_concrete(in.IC0, fc0, fyv0), ";加固前不可缷除荷载产生的剪力Vok=",
+             F(in.V, 9, 2), "kN"});
+
+  // 2. Book head and the section drawing.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, 802, book::Standards::Mortar, NAME,
+                 "水泥复合砂浆钢筋网加固(HPFL)梁斜截面承载力复核");
+  int scratch = a;
+  book::TEXFIGPC(rp, 802, b, h, b, t, 0, scratch, h, 0.0f, 0.0f);
+  rp.result(" HPFL梁斜截面加固复核");
+  if (no_depth(rp, h, a)) return;
+  if (sv <= 0) {
+    stop(rp, line({"错误！网筋间距Sv=", I(sv, 4), "mm，无法计算！"}));
+    return;
+  }
+
+  // 3. Input.
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：  \ $h=)", I(h, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(t, 4), R"(mm$\\)"});
+  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
+  rp.book(grade_line(R"(\>箍筋强度等级：  \ )", in.IS0));
+  rp.book({R"(\>原箍筋直径=)", bar_diameter(in.IDG, 2), R"(mm,\ 肢数=)", I(n, 1), R"(,\ 间距=)",
+           I(s, 3), R"(mm\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 钢筋网片强度等级：  \ HRB)", I(in.ISS, 3), R"(\\)"});
+  rp.book(in.JDG == 7 ? line({R"(\>钢筋网片的钢筋直径：  \ $d=6.5mm$\\)"})
+                      : line({R"(\>钢筋网片的钢筋直径：  \ $d=)", I(in.JDG, 3), R"(mm$\\)"}));
+  rp.book({R"(\>钢筋网片的钢筋间距：  \ $s^,_v=)", I(sv, 3), R"(mm$\\)"});
+  rp.book({R"(\>聚合物砂浆强度等级：  \ M)", I(in.MC, 2), R"(\\)"});
+  rp.book({R"(\>聚合物砂浆厚度：  \ t=)", I(tm, 3), R"(mm\\)"});
+  rp.book({R"(\>增加钢筋网片后的截面宽度\ $b_1=)", I(b1, 4), R"(mm$\\)"});
+  rp.book({R"(\>增加钢筋网片后的截面有效高度\ $h_{m0}=h=)", I(h, 5), R"(mm$\\)"});
+  // "卸" in the book: the song face of the book has no glyph for its variant 缷.
+  rp.book({R"(\>加固前不可卸除荷载产生的剪力：\ $V_{0k}=)", F(in.V, 7, 2), R"(kN$\\)"});
+  rp.book(R"(\end{tabbing})");
+
+  // 4. Loads and seismic design.
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(point ? line({R"(\hspace{4em}\=\ 集中力为主,\ $a=)", I(ld, 5), R"(mm,\ V=)",
+                        F(in.V, 12, 2), R"(kN$\\)"})
+                : line({R"(\hspace{4em}\=\ 一般荷载梁,\ $V=)", F(in.V, 12, 2), R"(kN$\\)"}));
+  if (!seismic) {
+    rp.book(R"(\>非抗震设计\\)");
+    rp.result(" 非抗震设计");
+  } else {
+    rp.book({R"(\>抗震设计: )", building_class(in.LABC), R"(,\ $\gamma_{Ra}=)", F(gra, 6, 4),
+             R"($\\)"});
+    rp.result({" 抗震设计：", A(building_class(in.LABC), 7), ", γRa=", F(gra, 7, 4)});
+    rp.book(in.KGB == 1 ? R"(\>跨高比L/h＞2.5\\)" : R"(\>跨高比L/h≤2.5\\)");
+  }
+  rp.book(R"(\end{tabbing})");
+
+  // 5. Coefficients.
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv0}=)", F(fyv0, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}钢筋网片的钢筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
+  if (in.LABC == 3)
+    rp.book({R"(\hspace{3.5em}原混凝土抗拉强度$f_{t}=)", F(ft0, 4, 2), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}聚合物砂浆抗压强度$f_{mc}=)", F(fmc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}聚合物砂浆抗拉强度$f_{mt}=)", F(fmt, 4, 2), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\)");
+  rp.result({" 钢筋网片筋强度F\"yv=", F(fyv, 4, 0),
+             in.JDG == 7 ? std::string("MPa;筋直径d=6.5mm;筋间距S\"v=")
+                         : line({"MPa;筋直径d=", I(in.JDG, 2), "mm;筋间距S\"v="}),
+             I(sv, 4), "mm"});
+
+  // 6. Section limit of the existing section.
+  rp.book(R"(1、验算加固前截面尺寸\\[9pt])");
+  rp.book(R"(按照GB50010-2010公式(11.3.3)得\\[9pt])");
+  const float G0 = bc * fc0 * fb * fh0;
+  const float c = in.KGB == 1 ? 0.20f : 0.15f;  // seismic, by the span-to-depth ratio
+  float V0lim;
+  if (!seismic) {
+    const float bv = basis::FDSCALE(rp, b, h0, t, 0);
+    V0lim = bv * G0;
+    rp.book({"$", F(bv, 4, 2), R"(\beta_{c0}f_{c0}bh_0=)", F(bv, 4, 2), R"(\times)", F(bc, 4, 2),
+             R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
+             F(V0lim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" hw/b=", I(hw, 5), "/", I(b, 4), "=", F(static_cast<float>(hw) / fb, 7, 2),
+               "; [V]=", F(V0lim / 1000.0f, 9, 1), " kN"});
+  } else {
+    V0lim = c * G0 / gra;
+    rp.book({"$", F(c, 4, 2), R"(\beta_cf_cbh_0/\gamma_{Ra}=)", F(c, 4, 2), R"(\times)",
+             F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
+             "/", F(gra, 6, 4), "=", F(V0lim / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    rp.result({" [V]=", F(c, 4, 2), "×", F(bc, 4, 2), "×", F(fc0, 4, 1), "×", I(b, 4), "×",
+               I(h0, 4), "/", F(gra, 6, 4), "=", F(V0lim / 1000.0f, 9, 2), " kN"});
+  }
+
+  // 7. Capacity Vb0 of the existing beam.
+  rp.book(R"(2、确定加固前梁的抗剪承载力\\[9pt])");
+  float lambda = 1.0f, xi = 1.0f;
+  if (point) {
+    const float ratio = static_cast<float>(ld) / fh0;
+    const float low = appraisal ? 1.4f : 1.5f;
+    const char* ending = R"($\\[9pt])";
+    lambda = ratio;
+    if (ratio < low) {
+      lambda = low;
+      ending = appraisal ? R"(<1.4$,\ 取$\lambda=1.4$\\[9pt])" : R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])";
+    } else if (ratio > 3.0f) {
+      lambda = 3.0f;
+      ending = R"(>3$,\ 取$\lambda=3$\\[9pt])";
+    }
+    xi = ratio <= 1.5f ? ratio / 1.5f : 1.0f;
+    rp.book({R"($\lambda=\frac{a}{h_0}=\frac{)", I(ld, 7), "}{", I(h0, 4), "}=", F(ratio, 6, 2),
+             ending});
+  }
+  const float nAsv1 = static_cast<float>(n) * Asv1;
+  const float Ss = fyv0 * nAsv1 * fh0 / static_cast<float>(s);
+  const std::string bh0 = line({R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "="});
+  float Vc, Vb0;
+  if (!seismic) {
+    rp.book(R"(由《混凝土结构设计规范》GB50010-2010式(6.3.4-2)\\[9pt])");
+    if (point) {
+      Vc = 1.75f / (lambda + 1.0f) * ft0 * fb * fh0;
+      rp.book({R"($\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)", F(lambda, 4, 2), R"(+1}\times)",
+               F(ft0, 4, 2), bh0, F(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    } else {
+      Vc = 0.7f * ft0 * fb * fh0;
+      rp.book({R"($V_c=0.7f_{t0}bh_0=0.7\times)", F(ft0, 4, 2), bh0, F(Vc / 1000.0f, 9, 2),
+               R"(kN$\\[9pt])"});
+    }
+  } else if (appraisal) {
+    if (point) {
+      rp.book(R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-2)\\[9pt])");
+      Vc = 0.16f / (lambda + 1.5f) * fc0 * fb * fh0;
+      rp.book({R"($V_c=\frac{0.16}{\lambda+1.5}f_cbh_0=\frac{0.16}{)", F(lambda, 4, 2),
+               R"(+1.5}\times)", F(fc0, 4, 1), bh0, F(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    } else {
+      rp.book(R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-1)\\[9pt])");
+      Vc = 0.056f * fc0 * fb * fh0;
+      rp.book({R"($V_c=0.056f_{c0}bh_0=0.056\times)", F(fc0, 4, 1), bh0, F(Vc / 1000.0f, 9, 2),
+               R"(kN$\\[9pt])"});
+    }
+  } else {
+    rp.book(R"(由《混凝土结构设计规范》GB50010-2010式(11.3.4)\\[9pt])");
+    if (point) {
+      Vc = 1.05f / (lambda + 1.0f) * ft0 * fb * fh0;
+      rp.book({R"($\frac{1.05}{\lambda+1.0}f_tbh_0=\frac{1.05}{)", F(lambda, 4, 2), R"(+1}\times)",
+               F(ft0, 4, 2), bh0, F(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    } else {
+      Vc = 0.42f * ft0 * fb * fh0;
+      rp.book({R"($V_c=0.42f_{t0}bh_0=0.42\times)", F(ft0, 4, 2), bh0, F(Vc / 1000.0f, 9, 2),
+               R"(kN$\\[9pt])"});
+    }
+  }
+  const std::string stirrups = line({F(fyv0, 4, 0), R"(\times\frac{)", F(nAsv1, 6, 1), "}{",
+                                     I(s, 3), R"(}\times)", I(h0, 4)});
+  const bool appraisal_general = appraisal && !point;
+  if (!seismic) {
+    Vb0 = Vc + Ss;
+    rp.book(R"($V_{b0}=V_c+f_{yv0}\frac{A_{sv0}}{s_0}h_0$)");
+    rp.book({"$=", F(Vc, 9, 0), "+", stirrups, "=", F(Vb0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  } else if (appraisal_general) {
+    Vb0 = (Vc + 1.2f * Ss) / gra;
+    rp.book(R"($V_{b0}=[V_c+1.2f_{yv0}\frac{A_{sv0}}{s_0}h_0]/\gamma_{Ra}$\\[9pt])");
+    rp.book({R"(\indent$=[)", F(Vc, 9, 0), R"(+1.2\times)", stirrups, "]/", F(gra, 7, 4), "=",
+             F(Vb0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  } else {
+    Vb0 = (Vc + Ss) / gra;
+    if (appraisal) {
+      rp.book(R"($V_{b0}=[V_c+f_{yv0}\frac{A_{sv0}}{s_0}h_0]/\gamma_{Ra}$\\[9pt])");
+      rp.book({R"(\indent$=[)", F(Vc, 9, 0), "+", stirrups, "]/", F(gra, 7, 4), "=",
+               F(Vb0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    } else {
+      rp.book(R"($V_{b0}=[V_c+f_{yv0}\frac{A_{sv0}}{s_0}h_0]/\gamma_{Ra}$)");
+      rp.book({"$=[", F(Vc, 9, 0), "+", stirrups, "]/", F(gra, 7, 4), "=", F(Vb0 / 1000.0f, 9, 2),
+               R"(kN$\\[9pt])"});
+    }
+  }
+  if (point)
+    rp.result({" λ=", F(lambda, 7, 2), "; Vc=", F(Vc / 1000.0f, 9, 1), " kN"});
+  else
+    rp.result({" Vc=", F(Vc / 1000.0f, 9, 1), " kN"});
+  rp.result({!seismic           ? " Vu0=Vc+Fyv0×h0×Asv0/S0="
+             : appraisal_general ? " Vu0=(Vc+1.2Fyv0×h0×Asv0/S0)/γRa="
+                                 : " Vu0=(Vc+Fyv0×h0×Asv0/S0)/γRa=",
+             F(Vb0 / 1000.0f, 9, 2), "kN"});
+
+  // 8. Capacity of the existing section: the smaller of the two.
+  const float Vu0 = V0lim < Vb0 ? V0lim : Vb0;
+  rp.book({R"(原截面受剪承载力取二者较小值,\ $V_{u0}=)", F(Vu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+
+  // 9. Section limit of the strengthened section b1 x h.
+  rp.book(R"(3、验算加固后截面尺寸\\[9pt])");
+  float V1lim;
+  if (!seismic) {
+    rp.book(R"(按照CECS242-2016公式(5.4.1)得\\[9pt])");
+    const float bv1 = basis::FDSCALE(rp, b1, h, t, 0);
+    V1lim = bv1 * bc * fc0 * static_cast<float>(b1) * fh;
+    rp.book({"$", F(bv1, 4, 2), R"(\beta_{c0}f_{c0}b_1h_{m0}=)", F(bv1, 4, 2), R"(\times)",
+             F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b1, 4), R"(\times)", I(h, 4),
+             "=", F(V1lim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" hw/b1=", I(h - t, 4), "/", I(b1, 4), "=",
+               F(static_cast<float>(h - t) / static_cast<float>(b1), 7, 2), "; [V]=",
+               F(V1lim / 1000.0f, 9, 1), " kN"});
+  } else {
+    rp.book(R"(按照GB50010-2010公式(11.3.3)得\\[9pt])");
+    V1lim = c * bc * fc0 * static_cast<float>(b1) * fh / gra;
+    rp.book({"$", F(c, 4, 2), R"(\beta_{c0}f_{c0}b_1h_{m0}/\gamma_{Ra}=)", F(c, 4, 2), R"(\times)",
+             F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b1, 4), R"(\times)", I(h, 4),
+             "/", F(gra, 7, 4), "=", F(V1lim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" [V]=", F(V1lim / 1000.0f, 9, 1), " kN"});
+  }
+
+  // 10. Reduction factor of the layer for the load it finds (5.4.2-3).
+  rp.book(R"(4、钢筋网承载剪力\\[9pt])");
+  rp.book(R"(按照CECS242-2016公式(5.4.2-3)得\\[9pt])");
+  const float gamma = 1.0f - 0.3f * V0k / Vu0;
+  rp.book({R"($\gamma=1-0.3\frac{V_{0k}}{V_{u0}}=1-0.3\times\frac{)", F(in.V, 9, 2), "}{",
+           F(Vu0 / 1000.0f, 12, 2), "}=", F(gamma, 5, 3), R"($\\[9pt])"});
+  rp.result({" γ=1-0.3V0k/Vu0=1-0.3×", F(in.V, 9, 2), "/", F(Vu0 / 1000.0f, 9, 2), "=",
+             F(gamma, 5, 3)});
+  // A V0k of Vu0/0.3 or more leaves the layer nothing (gamma <= 0): the
+  // formulas would give it a negative share.
+  if (gamma <= 0.0f) {
+    const std::string reason = "γ≤0，加固前剪力V0k过大，钢筋网不能参与受剪！";
+    rp.book(R"($\gamma\leq0$，加固前剪力$V_{0k}$过大，钢筋网不能参与受剪！\\[9pt])");
+    rp.result(" " + reason);
+    finish(rp, reason);
+    return;
+  }
+
+  // 11. Share Vcm of the layer: mortar Vm and mesh Vs.
+  const float mesh = Asv * fh / static_cast<float>(sv);
+  const float Vs = 0.9f * gamma * (point ? xi : 1.0f) * fyv * mesh;
+  float Vm, Vcm;
+  const std::string g = Fw(gamma, 5, 3);
+  if (point) {
+    rp.book(R"(按照CECS242-2016公式(5.4.2-4)得\\[9pt])");
+    const float k = seismic ? 2.1f : 3.5f;
+    Vm = 0.5f * gamma * k / (lambda + 1.0f) * fmt * static_cast<float>(tm) * fh;
+    const std::string terms =
+        line({g, R"(\times\frac{)", seismic ? "2.1" : "3.5", "}{", F(lambda, 4, 2), R"(+1}\times)",
+              F(fmt, 4, 2), R"(\times)", I(tm, 2), R"(\times)", I(h, 4), R"(+0.9\times)", g,
+              R"(\times)", F(xi, 4, 2), R"(\times)", F(fyv, 4, 0), R"(\times\frac{)", F(Asv, 6, 1),
+              "}{", I(sv, 3), R"(}\times)", I(h, 4)});
+    if (!seismic) {
+      Vcm = Vm + Vs;
+      rp.book(R"($V_{cm}=\beta_2\gamma\frac{3.5}{\lambda+1.0}f_{mt}t_0h+\alpha_2\gamma\xi f_{yv}\frac{A_{sv}}{s}h_{m0}$\\[9pt])");
+      rp.book({R"($=0.5\times)", terms, R"($\\[9pt])"});
+      rp.book({"$=", F(Vm / 1000.0f, 7, 2), "+", F(Vs / 1000.0f, 7, 2), "=", F(Vcm / 1000.0f, 7, 2),
+               R"(kN$\\[9pt])"});
+    } else {
+      Vcm = (Vm + Vs) / gra;
+      rp.book(R"($V_{cm}=[\beta_2\gamma\frac{2.1}{\lambda+1.0}f_{mt}t_0h+\alpha_2\gamma\xi f_{yv}\frac{A_{sv}}{s}h_{m0}]/\gamma_{Ra}$\\[9pt])");
+      rp.book(R"(\begin{small})");
+      rp.book({R"($=[0.5\times)", terms, "]/", F(gra, 7, 4), R"($\\[9pt])"});
+      rp.book(R"(\end{small})");
+      rp.book({"$=[", F(Vm / 1000.0f, 7, 2), "+", F(Vs / 1000.0f, 7, 2), "]/", F(gra, 7, 4), "=",
+               F(Vcm / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+    }
+    rp.result({"据CECS242-2016公式(5.4.2-4), V_{cm}=", F(Vcm / 1000.0f, 9, 2), "kN"});
+  } else {
+    rp.book(R"(按照CECS242-2016公式(5.4.2-2)得\\[9pt])");
+    const float k = seismic ? 0.84f : 1.4f;
+    Vm = k * 0.5f * gamma * ft0 * static_cast<float>(tm) * fh;
+    const std::string tex = line({g, R"(\times)", F(ft0, 4, 2), R"(\times)", I(tm, 4), R"(\times)",
+                                  I(h, 4), R"(+0.9\times)", g, R"(\times)", F(fyv, 4, 0),
+                                  R"(\times)", F(Asv, 7, 1), R"(\times)", I(h, 4), "/", I(sv, 3)});
+    const std::string plain = line({g, "×", F(ft0, 4, 1), "×", I(tm, 4), "×", I(h, 4), "+0.9×", g,
+                                    "×", F(fyv, 4, 0), "×", F(Asv, 7, 1), "×", I(h, 4), "/",
+                                    I(sv, 3)});
+    if (!seismic) {
+      Vcm = Vm + Vs;
+      rp.book(R"($V_{cm}=1.4\beta_2\gamma f_tt_0h+\alpha_2\gamma f_{yv}\frac{A_{sv}}{s}h_{m0}$\\[9pt])");
+      rp.book({R"($=1.4\times0.5\times)", tex, R"($\\[9pt])"});
+      rp.book({"$=", F(Vm / 1000.0f, 7, 2), "+", F(Vs / 1000.0f, 7, 2), "=", F(Vcm / 1000.0f, 7, 2),
+               R"(kN$\\[9pt])"});
+      rp.result(" Vcm=1.4β2×γ×Ft×t0×h+α2×γ×h×Fyv×Asv/s");
+      rp.result({" =1.4×0.5×", plain, "=", F(Vcm / 1000.0f, 7, 2), "kN"});
+    } else {
+      Vcm = (Vm + Vs) / gra;
+      rp.book(R"($V_{cm}=[0.84\beta_2\gamma f_tt_0h+\alpha_2\gamma f_{yv}\frac{A_{sv}}{s}h_{m0}]/\gamma_{Ra}$\\[9pt])");
+      rp.book({R"($=[0.84\times0.5\times)", tex, "]/", F(gra, 7, 4), R"($\\[9pt])"});
+      rp.book({"$=[", F(Vm / 1000.0f, 7, 2), "+", F(Vs / 1000.0f, 7, 2), "]/", F(gra, 7, 4), "=",
+               F(Vcm / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+      rp.result(" Vcm=[0.84β2×γ×Ft×t0×h+α2×γ×h×Fyv×Asv/s]/γRa");
+      rp.result({" =[0.84×0.5×", plain, "]/", F(gra, 7, 4), "=", F(Vcm / 1000.0f, 7, 2), "kN"});
+    }
+  }
+
+  // 12. Strengthened capacity (5.4.3-1), at most the section limit.
+  rp.book(R"(按照CECS242-2016公式(5.4.3-1)得\\[9pt])");
+  float Vu = Vb0 + Vcm;
+  rp.book({R"($V_u=V_{u0}+V_{cm}=)", F(Vb0 / 1000.0f, 8, 2), "+", F(Vcm / 1000.0f, 8, 2), "=",
+           F(Vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  rp.result({" Vu=Vu0+Vcm=", F(Vb0 / 1000.0f, 8, 2), "+", F(Vcm / 1000.0f, 8, 2), "=",
+             F(Vu / 1000.0f, 9, 2), "kN"});
+  if (V1lim < Vu) Vu = V1lim;
+  rp.book({R"(加固后截面受剪承载力取二者较小值,\ $V_{u}=)", F(Vu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+
+  // 13. At most 1.6 Vu0.
+  if (Vu > 1.6f * Vu0) {
+    Vu = 1.6f * Vu0;
+    rp.book({R"($V_u> 1.6V_{u0}$,\ 取$V_u=1.6V_{u0}=)", F(Vu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+    rp.result({" Vu＞1.6Vu0,取Vu=1.6Vu0=", F(Vu / 1000.0f, 8, 1), "kN"});
+    finish(rp, line({"Vu＞1.6Vu0,取Vu=1.6Vu0=", F(Vu / 1000.0f, 8, 1), "kN"}));
+  } else {
+    rp.result({" Vu=", F(Vu / 1000.0f, 8, 1), "kN≤1.6Vu0"});
+    finish(rp, line({"Vu=", F(Vu / 1000.0f, 8, 1), "kN≤1.6Vu0"}));
+  }
+}
+
+}  // namespace qov::wire_mortar

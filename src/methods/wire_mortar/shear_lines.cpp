@@ -1,0 +1,48 @@
+#include "methods/wire_mortar/shear_lines.h"
+
+#include "methods/wire_mortar/mortar_lines.h"
+#include "platform/fortran.h"
+#include "platform/line.h"
+
+namespace qov::wire_mortar {
+
+std::string stirrup_diameter(int IDG) { return IDG == 7 ? std::string("6.5") : Iw(IDG, 2); }
+
+void result_shear_head(Report& rp, const ShearBeam& beam, int a, int hrw) {
+  rp.result({" b=", I(beam.b, 4), "; h=", I(beam.h, 5), "; a=", I(a, 3), "; hrw=", I(hrw, 5),
+             "; 箍筋直径=", stirrup_diameter(beam.diameter), " mm"});
+}
+
+std::string result_concrete(int IC0, float fc0, float fyv) {
+  return line({" 原有砼C", I(IC0, 2), "; Fc=", F(fc0, 5, 1), "; 箍筋Fyv0=", F(fyv, 6, 0), "MPa"});
+}
+
+std::string stirrups_line(const ShearBeam& beam) {
+  return line({R"(\>原箍筋直径=)", stirrup_diameter(beam.diameter), R"(mm,\ 肢数=)",
+               I(beam.legs, 1), R"(,\ 间距=)", I(beam.spacing, 3), R"(mm\\)"});
+}
+
+void book_existing_beam(Report& rp, const ShearBeam& beam) {
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(beam.b, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：  \ $h=)", I(beam.h, 4), R"(mm$\\)"});
+  rp.book({R"(\>T、或工字形截面翼缘高度：  \ $t=)", I(beam.t, 4), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(beam.concrete, 2), R"(\\)"});
+  rp.book(grade_line(R"(\>钢筋强度等级：  \ )", beam.steel));
+  rp.book(stirrups_line(beam));
+  rp.book(R"(\end{tabbing})");
+}
+
+const char* member_line(int KKJ) {
+  return KKJ == 1 ? R"(\>此构件是框架梁或悬臂构件\\)" : R"(\>此构件不是框架梁也不是悬臂构件\\)";
+}
+
+bool no_depth(Report& rp, int h, int a) {
+  if (static_cast<long long>(h) - a > 0) return false;
+  stop(rp, line({"错误！有效高度h0=h-a=", I(static_cast<long long>(h) - a, 7), "mm，无法计算！"}));
+  return true;
+}
+
+}  // namespace qov::wire_mortar

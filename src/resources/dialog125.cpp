@@ -1,0 +1,82 @@
+// Dialog 125: beam shear strengthening by prestressed high-strength wire
+// ropes (P-SWR, codes 1103 design, 1104 check). Placed by the layout rule;
+// the field table gives every numeric field the range its record of the
+// input-data file holds (integers I6, V or sr F9.2).
+#include "resources/builtin.h"
+#include "resources/dialog125_fields.h"
+#include "resources/layout.h"
+#include "resources/mortar_controls.h"
+
+namespace qov {
+
+namespace {
+
+using namespace mortar_controls;
+
+DialogSpec make() {
+  using namespace dlg113;
+  DialogSpec d;
+  d.id = 125;
+  d.title = "QOV-1103P-SWR预应力高强钢丝绳加固梁受剪承载力设计";
+  d.height = 300;
+  d.controls = {
+      c(kMemberLabel, K::Label, "构件名:"),
+      c(kMemberName, K::Edit, "长≤12英文字符"),
+      c(kPreview, K::Picture, ""),
+      c(1001, K::GroupBox, "截面尺寸/mm(输入)"),
+      c(1002, K::Label, "b"),
+      whole(kWidth, K::IntegerEdit, "0"),
+      c(1005, K::Label, "h"),
+      whole(kHeight, K::IntegerEdit, "0"),
+      c(1016, K::Label, "a"),
+      whole(kCover, K::IntegerSpin, "0"),
+      c(1109, K::Label, "T形，工形翼缘高度t"),
+      whole(kFlange, K::IntegerEdit, "0"),
+      c(1012, K::GroupBox, "箍筋(输入)"),
+      c(1014, K::Label, "φ/mm"),
+      combo(kStirrupDiameter),
+      c(1018, K::Label, "肢数"),
+      whole(kStirrupLegs, K::IntegerSpin, "0"),
+      c(1032, K::Label, "s/mm"),
+      combo(kStirrupSpacing),
+      c(1009, K::GroupBox, "强度/MPa(输入)"),
+      c(1010, K::Label, "混凝土"),
+      combo(kConcrete),
+      c(1011, K::Label, "箍筋"),
+      combo(kStirrupSteel),
+      c(kShearGroup, K::GroupBox, "钢丝绳间距s(输入)"),
+      c(kShearLabel, K::Label, "剪力V/kN"),
+      real_field(kShear, "0.00", "(F9.2)", "F9.2"),
+      c(kFrameBeam, K::CheckBox, "框架梁或悬挑构件"),
+      c(kConcentrated, K::CheckBox, "集中力为主"),
+      c(1022, K::Label, "集中力距支座/mm"),
+      whole(kLoadDistance, K::IntegerEdit, "0"),
+      c(1013, K::GroupBox, "钢丝绳箍筋形式"),
+      radio(kClosed, "封闭"),
+      radio(kOther, "其他"),
+      c(1044, K::GroupBox, "钢丝绳/MPa，mm(输入)"),
+      c(1045, K::Label, "强度Frk/MPa"),
+      combo(kRopeStrength),
+      c(1046, K::Label, "d"),
+      combo(kRopeDiameter),
+      c(1047, K::Label, "布置高度hr"),
+      whole(kRopeHeight, K::IntegerEdit, "0"),
+      c(kStatusFrame, K::GroupBox, "输出结果"),
+      c(kStatusLine, K::Edit, "等待计算"),
+      c(1113, K::DefaultButton, "计算"),
+      c(1124, K::PushButton, "打开简报"),
+      c(2, K::PushButton, "关闭"),
+      c(kResultBox, K::MultiLineEdit, "等待计算"),
+  };
+  lay_out(d, 145);
+  return d;
+}
+
+}  // namespace
+
+const DialogSpec& dialog_125() {
+  static const DialogSpec d = make();
+  return d;
+}
+
+}  // namespace qov

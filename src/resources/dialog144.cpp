@@ -1,0 +1,73 @@
+// Dialog 144: shear capacity of a column of an existing A- or B-class
+// building (code 1205). Placed by the layout rule; the field table gives
+// every numeric field the range its record of the input-data file holds
+// (integers I7, N F9.2). The frame of the status line is 1063 here.
+#include "resources/builtin.h"
+#include "resources/controls.h"
+#include "resources/dialog144_fields.h"
+#include "resources/layout.h"
+
+namespace qov {
+
+namespace {
+
+using namespace controls;
+
+DialogSpec make() {
+  using namespace dlg144;
+  DialogSpec d;
+  d.id = 144;
+  d.title = "QOV-1205 A类、B类建筑框架柱受剪承载力计算";
+  d.height = 300;
+  d.controls = {
+      c(kMemberLabel, K::Label, "构件名："),
+      c(kMemberName, K::Edit, "长≤12英文字符"),
+      c(kPreview, K::Picture, ""),
+      c(1001, K::GroupBox, "尺寸(输入)"),
+      c(1002, K::Label, "b/mm"),
+      int_field(kWidth, K::IntegerEdit, "600", "I7"),
+      c(1005, K::Label, "h/mm"),
+      int_field(kHeight, K::IntegerEdit, "600", "I7"),
+      c(1014, K::Label, "a/mm"),
+      int_field(kCover, K::IntegerSpin, "40", "I7"),
+      c(1009, K::GroupBox, "强度/MPa(输入)"),
+      c(1010, K::Label, "混凝土"),
+      combo(kConcrete),
+      c(1011, K::Label, "箍筋设计值"),
+      combo(kStirrupGrade),
+      c(1016, K::Label, "柱净高H/mm"),
+      int_field(kClearHeight, K::IntegerEdit, "0", "I7"),
+      c(1012, K::GroupBox, "箍筋/mm(输入)"),
+      c(1018, K::Label, "直径φ"),
+      combo(kStirrupDiameter),
+      c(1019, K::Label, "肢数"),
+      int_field(kLegs, K::IntegerSpin, "0", "I7"),
+      c(1020, K::Label, "间距s"),
+      int_field(kSpacing, K::IntegerEdit, "0", "I7"),
+      c(1013, K::GroupBox, "其他(输入)"),
+      c(1022, K::Label, "N/kN(压为正)"),
+      stored(bounded(c(kAxialForce, K::RealEdit, "0.00"), -1e30, 1e30, "(F9.2)"), "F9.2"),
+      c(1023, K::Label, "抗震"),
+      combo(kBuildingClass),
+      c(kStatusFrame, K::GroupBox, "输出结果"),
+      c(kStatusLine, K::Edit, "等待计算"),
+      c(1113, K::DefaultButton, "计算"),
+      c(1124, K::PushButton, "打开简报"),
+      c(1105, K::PushButton, "关闭"),
+      c(kResultBoxAlt, K::MultiLineEdit, "等待计算"),
+  };
+  lay_out(d, 120);
+  // The layout rule knows the status frame as 1024; this dialog numbers it 1063.
+  for (ControlSpec& s : d.controls)
+    if (s.id == kStatusFrame) s.id = kOutputFrame;
+  return d;
+}
+
+}  // namespace
+
+const DialogSpec& dialog_144() {
+  static const DialogSpec d = make();
+  return d;
+}
+
+}  // namespace qov

@@ -1,0 +1,107 @@
+// Dialog 161: flexural check of a beam strengthened with one bonded
+// unidirectional fibre sheet on its soffit by GB50608-2020 (code 502). Every
+// control with its entry of the field table; the layout rule places them.
+#include "resources/builtin.h"
+#include "resources/controls.h"
+#include "resources/layout.h"
+
+namespace qov {
+
+namespace {
+
+using namespace controls;
+
+// Integer field: 0 to 2147483647 as far as the I6 field of the value record
+// holds it.
+ControlSpec whole(int id, K kind, const char* text) { return int_field(id, kind, text, "I6"); }
+
+DialogSpec make() {
+  DialogSpec d;
+  d.id = 161;
+  d.title = "QOV-502粘贴纤维复合材（单向织物布）梁正截面加固复核(GB50608)";
+  d.height = 300;
+
+  // "高强型碳纤维布CFS2500" and the other products, 21 columns.
+  ControlSpec fibre = combo(1037);
+  fibre.item_columns = 21;
+  // "海洋或侵蚀环境", 14 columns.
+  ControlSpec environment = combo(1039);
+  environment.item_columns = 14;
+
+  d.controls = {
+      c(1038, K::Label, "构件名:"),
+      c(1029, K::Edit, "长≤12英文字符"),
+      c(1003, K::Picture, ""),
+      // Section
+      c(1001, K::GroupBox, "尺寸/mm(输入)"),
+      c(1002, K::Label, "b"),
+      whole(1042, K::IntegerEdit, "50"),
+      c(1004, K::Label, "h"),
+      whole(1119, K::IntegerEdit, "50"),
+      c(1005, K::Label, "a"),
+      whole(1057, K::IntegerSpin, "0"),
+      c(1006, K::Label, "a'"),
+      whole(1059, K::IntegerSpin, "0"),
+      c(1008, K::Label, "b'"),
+      sub(1011, "f"),
+      whole(1086, K::IntegerEdit, "0"),
+      c(1012, K::Label, "h'"),
+      sub(1014, "f"),
+      whole(1090, K::IntegerEdit, "0"),
+      // Strengths
+      c(1009, K::GroupBox, "强度/MPa(输入)"),
+      c(1016, K::Label, "混凝土"),
+      c(1035, K::ComboBox, ""),
+      c(1020, K::Label, "纵筋"),
+      c(1036, K::ComboBox, ""),
+      // Bars
+      c(1013, K::GroupBox, "As/mm^2(输入)"),
+      c(1023, K::Label, "As"),
+      real_field(1007, "0.0", "(F7.1)", "F12.2"),
+      c(1026, K::Label, "A's"),
+      real_field(1015, "0.0", "(F7.1)", "F12.2"),
+      // Moment and sheet width
+      c(1077, K::GroupBox, "M或纤维布宽Bf(输入)"),
+      c(1010, K::Label, "M"),
+      sub(1018, "i"),
+      unit(1022, "/kN·m"),
+      real_field(1017, "0.00", "(F8.2)", "F12.2", 100000000.0),
+      c(1030, K::Label, "纤维布宽/mm"),
+      whole(1121, K::IntegerEdit, "0"),
+      // Fibre
+      c(1068, K::GroupBox, "纤维材(输入)"),
+      fibre,
+      c(1031, K::Label, "纤维厚t"),
+      sub(1032, "f"),
+      unit(1033, "/mm"),
+      real_field(1021, "0.000", "(F5.3)", "F7.3"),
+      c(1041, K::Label, "延伸长度L"),
+      sub(1043, "d"),
+      unit(1044, "/mm"),
+      whole(1120, K::IntegerEdit, "0"),
+      // Environment
+      c(1027, K::GroupBox, "环境条件(输入)"),
+      environment,
+      c(1060, K::CheckBox, "抗震设计"),
+      c(1040, K::ComboBox, ""),
+      c(1103, K::CheckBox, "T形梁端负弯矩加固"),
+      // Output and buttons
+      c(1024, K::GroupBox, "输出结果"),
+      c(1025, K::Edit, "等待计算"),
+      c(1113, K::DefaultButton, "计算"),
+      c(2, K::PushButton, "关闭"),
+      c(1124, K::PushButton, "打开简报"),
+      c(1050, K::MultiLineEdit, "等待计算"),
+  };
+  lay_out(d, 145);
+  return d;
+}
+
+}  // namespace
+
+const DialogSpec& dialog_161() {
+  static const DialogSpec d = make();
+  return d;
+}
+
+}  // namespace qov

@@ -1,0 +1,90 @@
+// Dialog 163: deflection of a simply supported rectangular, T, inverted-T or
+// I beam with a bonded fibre sheet on its tension face (code 504). Every
+// control with its entry of the field table and the record of
+// "qov504IN.TXT" that keeps it; the layout rule places them.
+#include "resources/builtin.h"
+#include "resources/controls.h"
+#include "resources/layout.h"
+
+namespace qov {
+
+namespace {
+
+using namespace controls;
+
+DialogSpec make() {
+  DialogSpec d;
+  d.id = 163;
+  d.title = "QOV-504粘纤维加固简支梁的挠度计算";
+  d.height = 300;
+
+  ControlSpec fibre = combo(1037);
+  fibre.item_columns = 21;
+
+  d.controls = {
+      c(1038, K::Label, "构件名:"),
+      c(1029, K::Edit, "长≤12英文字符"),
+      c(1003, K::Picture, ""),
+      // Section, span and bars
+      c(1001, K::GroupBox, "截面、梁长/mm、As/mm^2(输入)"),
+      c(1002, K::Label, "b"),
+      int_field(1059, K::IntegerEdit, "50", "I6"),
+      c(1004, K::Label, "h"),
+      int_field(1089, K::IntegerEdit, "50", "I6"),
+      c(1005, K::Label, "bf"),
+      int_field(1086, K::IntegerEdit, "0", "I6"),
+      c(1006, K::Label, "hf"),
+      real_field(1019, "0.0", "(F6.1)", "F7.1"),
+      c(1008, K::Label, "b'f"),
+      int_field(1090, K::IntegerEdit, "0", "I6"),
+      c(1010, K::Label, "h'f"),
+      real_field(1023, "0.0", "(F8.1)", "F7.1"),
+      c(1011, K::Label, "l0"),
+      int_field(1057, K::IntegerEdit, "0", "I4"),
+      c(1012, K::Label, "a"),
+      int_field(1042, K::IntegerSpin, "30", "I4"),
+      c(1014, K::Label, "As"),
+      real_field(1015, "0.0", "(F8.2)", "F7.2"),
+      c(1016, K::Label, "A's"),
+      real_field(1017, "0.0", "(F9.1)", "F12.1"),
+      // Materials
+      c(1009, K::GroupBox, "材料属性(输入)"),
+      c(1018, K::Label, "混凝土强度等级/MPa"),
+      combo(1035),
+      c(1020, K::Label, "钢筋弹性模量Es/MPa"),
+      combo(1036),
+      // Loads
+      c(1013, K::GroupBox, "荷载准永久组合M/kN·m(输入)"),
+      c(1022, K::Label, "Mq1"),
+      real_field(1007, "0.00", "(F11.2)", "F12.2"),
+      c(1026, K::Label, "Mq2"),
+      real_field(1043, "0.00", "(F11.2)", "F12.2"),
+      // Sheet
+      c(1068, K::GroupBox, "纤维复合材(输入)"),
+      fibre,
+      c(1027, K::Label, "纤维布总厚t"),
+      sub(1032, "f"),
+      unit(1030, "/mm"),
+      real_field(1021, "0.000", "(F5.3)", "F6.3"),
+      c(1031, K::Label, "布宽/mm"),
+      int_field(1119, K::IntegerEdit, "0", "I4"),
+      // Output and buttons
+      c(1024, K::GroupBox, "输出结果"),
+      c(1025, K::Edit, "等待计算"),
+      c(1113, K::DefaultButton, "计算"),
+      c(2, K::PushButton, "关闭"),
+      c(1124, K::PushButton, "打开简报"),
+      c(1050, K::MultiLineEdit, "等待计算"),
+  };
+  lay_out(d, 153);
+  return d;
+}
+
+}  // namespace
+
+const DialogSpec& dialog_163() {
+  static const DialogSpec d = make();
+  return d;
+}
+
+}  // namespace qov

@@ -1,0 +1,166 @@
+// Types 1103 and 1104 end to end: beam shear strengthened with prestressed
+// high-strength wire-rope hoops (P-SWR, JGJ/T325-2014 4.3), design of the
+// rope spacing and check of a given spacing through dialog 125. Values
+// worked out by hand; books typeset.
+//
+// Design values: C30 fc 14.3, ft 1.43; HPB300 stirrups fyv 270, 8 mm legs
+// 50.3 mm2; rope frk 1650, fr = 1650/1.47 = 1122.4; rope of 4.5 mm
+// Ar1 = 12.08 mm2, a hoop of two legs Ar = 24.16 mm2.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+struct Beam {
+  int b = 250, h = 600, a = 35, t = 0, hr = 600;
+  double VB = 350;
+  bool frame = false, point = false, closed = true;
+  int distance = 0;
+};
+
+Outcome calculate(Session& s, int code, const Beam& x) {
+  s.open(code);
+  s.set(1029, "L113").set(1042, x.b).set(1059, x.h).set(1057, x.a).set(1090, x.t);
+  s.choose(1054, 3).set(1086, 2).choose(1074, 12);  // 2 x 8 mm at 200
+  s.choose(1035, 14).choose(1036, 2);                // C30, HPB300
+  s.choose(1037, 2).choose(1040, 2).set(1119, x.hr);  // 1650, 4.5 mm
+  s.set(1007, x.VB).check(1103, x.frame).check(1060, x.point).set(1089, x.distance);
+  s.script(std::string("radio ") + (x.closed ? "1110" : "1111") + "\n");
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s, const std::string& name, int code) {
+  auto tex = s.typeset(name, code);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// 1103, general load, closed hoops over the whole height, an ordinary member:
+// 250 x 600, a 35 (h0 565), V 350 kN.
+//   [V] = 0.25 x 14.3 x 250 x 565 = 504.97 kN >= V
+//   Vb0 = 0.7 x 1.43 x 250 x 565 + 270 x 100.6 x 565 / 200 = 141391 + 76733
+//       = 218.12 kN; Vbr = 350 - 218.12 = 131.88 kN
+//   psi_v1 = 0.95 (closed, lambda 3), psi_v2 = 0.40
+//   sr = 0.95 x 0.40 x 1122.4 x 24.16 x 600 / 131876 = 46.9 mm
+TEST(Type1103, GeneralLoadClosedHoops) {
+  Session s;
+  Outcome r = calculate(s, 1103, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file("PSWR梁斜截面设计.OUT");
+  expect_in_order(result, {
+      " b= 250; h=  600; a= 35; hrw=    0; 箍筋直径= 8 mm",
+      " 原有砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa;剪力设计值V=   350.00 kN",
+      " 钢丝绳标准抗拉强度：Frk=1650,设计值Fr=1122.MPa",
+      " 钢丝绳直径：d= 4.5mm, 截面积Ar1=  12.08mm^2",
+      " 钢丝绳箍筋形式：封闭形",
+      " 非抗震设计",
+      " hw/b=  565/ 250=   2.26",
+      " [V]=0.25βc0×Fc0×b×h0=0.25×1.00×14.3× 250× 565=      504.97kN",
+      " Vbr=V-Vb0=   350.00-   218.12=   131.88kN",
+      " 查JGJ325-2014表4,3,3得ψv1=0.95;ψv2=0.40",
+      " Sr=(ψv1×ψv2×Fr×Ar×Hr)/Vbr=(0.95×0.40×1122.× 24.16× 600)/  131876.=  46.9mm",
+      " 满足剪压比要求！V≤[V]=    505.0kN; 预应力高强钢丝绳间距Sr=  46.9mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "V≤[V]=505.0kN;预应力高强钢丝绳间距Sr=46.9mm");
+  expect_in_order(s.book("L113", 1103), {
+      R"({预应力高强钢丝绳加固(PSWR)受弯构件斜截面设计                          }\\)",
+      R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_r=1650MPa$\\)",
+      R"(\>钢丝绳直径：\ $d= 4.5mm$,\ 截面积$A_{r1}=  12.08mm^2$\\)",
+      R"(\>钢丝绳箍筋形式：封闭形\\)",
+      R"(\hspace{3.5em}高强钢丝绳抗拉强度设计值$f_r=f_{rk}/1.47=1122.MPa$\\)",
+      R"(查JGJ325-2014表4.3.3得：$\psi_{v1}=0.95$,\ 普通构件$\psi_{v2}=0.40$\\[9pt])",
+      R"($=\frac{0.95\times0.40\times1122.\times 24.16\times 600}{    131876.}=  46.9mm$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, "L113", 1103);
+}
+
+// 1103 with V above the section limit: [V] = 504.97 kN < 600 kN.
+TEST(Type1103, SectionTooSmall) {
+  Session s;
+  Beam x;
+  x.VB = 600;
+  Outcome r = calculate(s, 1103, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file("PSWR梁斜截面设计.OUT");
+  EXPECT_EQ(lines_of(result).back(), "剪力不满足截面限制条件！[V]=0.25βc×Fc×b×h0=    505.0 kN");
+  EXPECT_EQ(r.statuses().back(), "剪力不满足截面限制条件！[V]=505.0 kN");
+  expect_typesets(s, "L113", 1103);
+}
+
+// 1103 that the existing beam carries: Vbr = 200 - 218.12 <= 0.
+TEST(Type1103, NoStrengtheningNeeded) {
+  Session s;
+  Beam x;
+  x.VB = 200;
+  Outcome r = calculate(s, 1103, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file("PSWR梁斜截面设计.OUT");
+  EXPECT_EQ(lines_of(result).back(), " 原梁受剪承载力足够，不需要加固");
+  EXPECT_EQ(r.statuses().back(), "原梁受剪承载力足够，不需要加固");
+  expect_typesets(s, "L113", 1103);
+}
+
+// 1104, concentrated load at 1130 mm (lambda = 2.0), hoops of another form
+// laid over 450 mm of a frame beam, sr = 100 mm.
+//   psi_v1 = 0.5 + 0.3 x 0.5/1.5 = 0.60; psi_v2 = 0.25
+//   Vbr = 0.60 x 0.25 x 1122.4 x 24.16 x 450 / 100 = 18.30 kN
+//   Vb0 = 1.75/3 x 1.43 x 250 x 565 + 76733 = 117826 + 76733 = 194.56 kN
+//   Vu = 212.86 kN < [V] = 504.97 kN
+TEST(Type1104, ConcentratedLoadOtherHoopsOnAFrameBeam) {
+  Session s;
+  Beam x;
+  x.VB = 100, x.frame = true, x.point = true, x.distance = 1130, x.closed = false, x.hr = 450;
+  Outcome r = calculate(s, 1104, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file("PSWR梁斜截面复核.OUT");
+  expect_in_order(result, {
+      " b= 250; h=  600; a= 35; hrw=  150; 箍筋直径= 8 mm",
+      " 原有砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa; Sr= 100.0 mm",
+      "钢丝绳箍筋形式：其他形, 钢丝绳布置高度：hr= 450mm",
+      " 查JGJ325-2014表4,3,3得ψv1=0.60;ψv2=0.25",
+      " Vbr=ψv1×ψv2×Fr×Ar×Hr/Sr",
+      " =0.60×0.25×1122.× 24.16× 450/ 100.0=  18.30kN",
+      " Vu=Vb0+Vbr=  194.56+   18.30=  212.86kN",
+      " Vu取[V]和Vb0+Vbr的较小值, Vu=  212.86kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "Vu=min([V],Vb0+Vbr)=212.86kN");
+  expect_in_order(s.book("L113", 1104), {
+      R"({预应力高强钢丝绳加固(PSWR)受弯构件斜截面复核                          }\\)",
+      R"(\hspace{4em}\=\ 集中力为主,\ $a= 1130mm,\ S_r=100.000mm$\\)",
+      R"(\>此构件是框架梁或悬臂构件\\)",
+      R"(查JGJ325-2014表4.3.3得：$\psi_{v1}=0.60$,\ 框架或悬挑构件$\psi_{v2}=0.25$\\[9pt])",
+      R"($0.60\times0.25\times1122.\times 24.16\times 450/ 100.0=   18.30kN$\\[9pt])",
+  });
+  expect_typesets(s, "L113", 1104);
+}
+
+// 1104 with a very small spacing: Vb0 + Vbr above [V], Vu = [V].
+//   General load, closed hoops (psi_v1 0.95, psi_v2 0.40), sr = 5 mm:
+//   Vbr = 0.95 x 0.40 x 1122.4 x 24.16 x 600 / 5 = 1236.60 kN; Vu = [V] = 504.97 kN
+TEST(Type1104, CapacityHeldToTheSectionLimit) {
+  Session s;
+  Beam x;
+  x.VB = 5;
+  Outcome r = calculate(s, 1104, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file("PSWR梁斜截面复核.OUT");
+  expect_in_order(result, {
+      " Vu>[V]=  504.97kN, 取Vu=[V]",
+      " Vu取[V]和Vb0+Vbr的较小值, Vu=  504.97kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "Vu=min([V],Vb0+Vbr)=504.97kN");
+  expect_typesets(s, "L113", 1104);
+}

@@ -1,0 +1,187 @@
+// Type 110 end to end: a rectangular column under eccentric compression
+// enlarged on its sides, symmetric added bars As = A's designed by the quartic
+// in x with the strain-dependent far-side stresses (GB50367-2013 5.4.2),
+// dialog 105. Each case enters the column, presses "计算" and compares the
+// result file, the status line and key book lines with values worked out by
+// hand; every book is typeset.
+//
+// Design values (GB50010-2010 tables 4.1.4, 4.2.3): C25 fc 11.9, C30 fc 14.3;
+// HRB335 fy 300, HRB400 fy 360, Es 2.0e5. Combined concrete (static)
+// fcc = 0.5 (11.9 + 0.9 x 14.3) = 12.385, fcu,c = 0.5 (25 + 27) = 26 <= 50:
+// alpha1 = 1.0. Es eps_cu = 660.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/column_enlargement_support.h"
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+using namespace qov::e2e::columns;
+
+namespace {
+
+const char* const kResult = "增截面柱对称设计.OUT";
+
+Outcome calculate(Session& s, const Column& x) {
+  enter(s, 110, "Z1", x);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s) {
+  auto tex = s.typeset("Z1", 110);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// 400 x 450 enlarged to 500 x 550 (d 90, a 35: h0 515, h01 460, s 55), As0 =
+// A's0 = 1256 mm2 HRB335, added HRB400, lc 3000; N 1200 kN, Mm 600, Mn 480.
+//   e0 = 600000 / 1200 = 500.0; Mn/Mm = 0.8 <= 0.9 and lc/i = 3000 / (0.289
+//   x 550) = 18.87 <= 34 - 9.6: ei = 500 + 20 = 520.0, e = 520 + 275 - 35 = 760.0
+//   A = 0.5 x 12.385 x 500 x (360 + 660) = 3158175
+//   E = -278784 x 515 x 460 x 1256 x 55 = -4.5623e15
+//   the quartic's root 234.5 (x^4 - 957.8 x^3 + 503005 x^2 - 7.208e7 x - 1.4446e9):
+//   sigma_s = (0.8 x 515 / 234.5 - 1) x 660 = 499.6 > 360, sigma_s0 = (0.8 x 460
+//   / 234.5 - 1) x 660 = 375.7 > 300: case 2, x = 1200000 / (12.385 x 500) = 193.8
+//   As = [1200000 x 760 - 6192.5 x 193.8 x (515 - 96.9) - 300 x 1256 x 425
+//        + 300 x 1256 x 55] / (0.9 x 360 x 480) = 270.85e6 / 155520 = 1741.6
+TEST(Type110, FarSideBarsYieldInTension) {
+  Session s;
+  Column x;
+  x.N = 1200, x.Mm = 600, x.Mn = 480;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  EXPECT_EQ(s.file(kResult),
+            " 增截面柱加固设计对称配筋矩形偏心受压柱承载力计算\n"
+            " N=     1200.00 kN; Mm=  600.00kN·m; Mn=  480.00kN·m\n"
+            " b= 500.mm; a=a\"= 35.mm; h=  550.mm; h0=  515.mm; h1= 450mm\n"
+            " 非抗震设计\n"
+            " C30; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518\n"
+            " ei=e0+ea=    500.0+     20.0=    520.0mm\n"
+            " 计算x四次方程系数\n"
+            " 求解结束x=  234.5mm\n"
+            " 确定作用力远侧钢筋应力σs= 360.0, σs0= 300.0N/mm^2\n"
+            " x= 193.8mm, As=A\"s=      1741.6mm^2\n");
+  EXPECT_EQ(r.statuses().back(), "x=193.8mm, As=A\"s=1741.6mm^2");
+  expect_in_order(s.book("Z1", 110), {
+      R"({增大截面法加固对称配筋矩形偏心受压柱正截面承载力计算                  }\\)",
+      R"(\>纵向钢筋截面积： \ $A_{s0}=A^,_{s0}=  1256.0mm^2$\\)",
+      R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{c0}+0.9f_c)=12.39N/mm^2$\\)",
+      R"(由GB50367式(5.4.3-1),\ $e=e_i+0.5h_c-a=    520.0+0.5\times 550- 35=    760.0mm$\\[9pt])",
+      R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times1.00\times12.39\times 500\times(360.+660)= 3158175.$\\[9pt])",
+      R"($=(\frac{0.8\times 515.}{  234.5}-1)\times660=   499.6MPa$)",
+      R"(,\ 取$\sigma_s=    360.MPa$\\[9pt])",
+      R"($\sigma_s\ge f_y,\ or \sigma_{s0}\ge f_{y0}$\\[9pt])",
+      R"($x=N/(\alpha_1f_{cc}b)=   1200000./(1.00\times12.39\times 500)=  193.8mm$\\[9pt])",
+      R"($A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-0.5x)-f^,_{y0}A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.9f^,_y(h_0-a^,)}$\\[9pt])",
+      R"($+\frac{-300.\times 1256.0\times( 515- 90)+(  300.0)\times 1256.0\times(  90- 35)}{0.9\times360.\times( 515- 35)}=  1741.6mm^2$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// The same column at Mm 300, Mn 240: e0 250, ei 270, e 510; the yielding case
+// gives x 193.8 and As = [1200000 x 510 - 6192.5 x 193.8 x 418.1 - 113040 + 20724]
+// / 155520 = -29.15e6 / 155520 = -187.4 <= 0: the added bars by detailing.
+TEST(Type110, NegativeAreaIsDetailing) {
+  Session s;
+  Column x;
+  x.N = 1200, x.Mm = 300, x.Mn = 240;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " x= 193.8mm, As=A\"s=      -187.4mm^2，按构造配筋");
+  EXPECT_EQ(r.statuses().back(), "x=193.8mm, As=A\"s=-187.4mm^2，按构造配筋");
+  expect_in_order(s.book("Z1", 110), {R"(算得$A_s=A^,_s<0$,\ 按构造配筋\\[9pt])"});
+}
+
+// N 4000, Mm 300, Mn 300 (Mn/Mm 1 > 0.9), lc 8000: the second-order effect.
+//   e0 75.0, ea 20: Cm = 1.0, zeta_c = 0.5 x 12.385 x 275000 / 4e6 = 0.426,
+//   eta_ns = 1 + (8000/550)^2 x 0.426 x 515 / (1300 x 95) = 1.376
+//   ei = 1.2 x 1.0 x 1.376 x 75 + 20 = 143.8, e = 143.8 + 240 = 383.8
+//   quartic root 393.5: sigma_s = (0.8 x 515 / 393.5 - 1) x 660 = 31.0,
+//   sigma_s0 = (368 / 393.5 - 1) x 660 = -42.8, both elastic: case 3
+//   As = [4e6 x 383.8 - 6192.5 x 393.5 x (515 - 196.75) - 300 x 1256 x 425
+//        - 42.8 x 1256 x 55] / 155520 = 3836.3
+TEST(Type110, BothFarSideBarsElasticWithTheSecondOrderEffect) {
+  Session s;
+  Column x;
+  x.N = 4000, x.Mm = 300, x.Mn = 300, x.lc = 8000;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "x=393.5mm, As=A\"s=3836.3mm^2");
+  expect_in_order(s.book("Z1", 110), {
+      R"(采用围套对称形式加固,\ 据GB50367-2013第5.4.3条取修正系数$\psi=1.2$\\[9pt])",
+      R"($A_s=A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-0.5x)-f^,_{y0}A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.9f^,_y(h_0-a^,)}$\\[9pt])",
+  });
+  const std::string book = s.book("Z1", 110);
+  EXPECT_EQ(book.find(R"(\sigma_s\ge)"), std::string::npos);
+  EXPECT_EQ(book.find(R"($x>h$)"), std::string::npos);
+  expect_typesets(s);
+}
+
+// 300 x 200 enlarged to 500 x 550 with d 200 (h01 350), N 8000, Mm 50, Mn 40:
+//   e0 6.25, ei 26.25, e 266.25; at the quartic's root sigma_s0 reaches -300:
+//   case 1, x^2 - 550 x + 8e6 (35 + 532.5 - 515) / 6192.5 = x^2 - 550 x + 67824.0
+//   x = (sqrt(302500 - 271292.7) + 550) / 2 = 363.3
+//   As = [8e6 x 266.25 - 6192.5 x 363.3 x (515 - 181.7) - 300 x 1256 x 315
+//        - 300 x 1256 x 165] / 155520 = 7710.7
+TEST(Type110, FarSideBarYieldsInCompression) {
+  Session s;
+  Column x;
+  x.b1 = 300, x.h1 = 200, x.d = 200, x.N = 8000, x.Mm = 50, x.Mn = 40;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "x=363.3mm, As=A\"s=7710.7mm^2");
+  expect_in_order(s.book("Z1", 110), {
+      R"($\sigma_s\le -f_y,\ or \sigma_{s0}\le -f_{y0}$\\[9pt])",
+      R"(规一化得$A=1,\ B=  -550.0,\ C=     67824.0$\\[9pt])",
+      R"(由GB50367式(5.4.2-1),\ 式(5.4.2-2)得$x=  363.3mm$\\[9pt])",
+      R"($A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.9f^,_y(h_0-a^,)}$\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
+// d 250 (h01 300), N 10000: in case 1 the quadratic x^2 - 550 x + 1e7 (35 +
+// 2e - 515) / 6192.5 has no real root: the design stops with its message.
+TEST(Type110, QuadraticWithoutRootFails) {
+  Session s;
+  Column x;
+  x.b1 = 300, x.h1 = 200, x.d = 250, x.N = 10000, x.Mm = 50, x.Mn = 40;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " x的二次方程根号下数小于0！求解失败");
+  EXPECT_EQ(r.statuses().back(), "x的二次方程根号下数小于0！求解失败");
+  EXPECT_EQ(lines_of(s.book("Z1", 110)).back(), R"(\end{document})");
+}
+
+// Seismic design of a C-class building: fcc = 0.5 (11.9 + 0.85 x 14.3) =
+// 12.03; n = 1.2e6 / (12.03 x 275000) = 0.363 >= 0.15: gamma_Ra = 0.80;
+// Mm = 0.8 x 600 = 480, Mn 384, N 1200 as it is: e0 400, e 660.
+//   case 2: x = 1.2e6 / (12.0275 x 500) = 199.5 (so that 6013.75 x = 1.2e6)
+//   As = [1.2e6 x 660 - 1.2e6 x (515 - 99.77) - 376800 x 425 + 376800 x 55]
+//      / (0.85 x 360 x 480) = (792.0 - 498.3 - 160.1 + 20.7)e6 / 146880 = 1050.6
+//   (the yielding case with k = 0.85 writes the symmetric formula line)
+TEST(Type110, SeismicDesignScalesTheMoments) {
+  Session s;
+  Column x;
+  x.N = 1200, x.Mm = 600, x.Mn = 480, x.seismic = true;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "x=199.5mm, As=A\"s=1050.6mm^2");
+  expect_in_order(s.file(kResult), {
+      " 抗震设计：C类建筑, γRa= 0.8000",
+      " 抗震设计, 取N=     1200.00kN, Mm=γRa×Mm=      480.00kN·m, 代入方程计算。",
+  });
+  expect_in_order(s.book("Z1", 110), {
+      R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{cm}+0.85f_c)=12.03N/mm^2$\\)",
+      R"(\indent\indent$M_m=\gamma_{Ra} M_m=0.80\times      600.00=      480.00kN\bullet m$,\ 代入方程计算。\\[9pt])",
+      R"($A_s=A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-0.5x)-f^,_{y0}A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.85f^,_y(h_0-a^,)}$\\[9pt])",
+  });
+  expect_typesets(s);
+}

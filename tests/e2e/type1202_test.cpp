@@ -1,0 +1,123 @@
+// Type 1202 end to end: the flexural and shear capacities of a beam of an A-
+// or B-class building, entered into dialog 143; values worked out by hand
+// (GBJ10-89 flexure and shear without, GB50023-2009 appendix E with
+// earthquake action), books typeset.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+#include "platform/text.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+// The dialog's defaults, 300 x 750, a = a'(support) = 40, C18 (fc = 9.0,
+// fcm = 10.0), bars fy = 290, stirrups 210 of 6 mm (28.3 mm2), 2 legs at 100,
+// B class; support top 2000, bottom 600, mid-span bottom 1500, no top bars at
+// mid-span (a' = 0).
+//   Negative moment: h0 = 710, x = 290 x 1400/3000 = 135.3 >= 80:
+//     M0 = 10 x 300 x 135.3 x (710 - 67.7) + 290 x 600 x 670 = 377.37 kN m;
+//     /0.75 = 503.16.
+//   Positive moment: x = -135.3 < 80: M0 = 290 x 600 x (710 - 40) = 116.58,
+//     /0.75 = 155.44 (the tension bars, about the compression bars).
+//   Mid-span: x = 290 x 1500/3000 = 145.0: Mm = 10 x 300 x 145 x 637.5 = 277.31.
+//   Shear: h0/b = 2.37, beta_v = 0.25: [V] = 0.25 x 9 x 300 x 710 = 479.25 kN;
+//     V = 0.07 x 9 x 300 x 710 + 1.5 x 210 x 56.6 x 710/100 = 134190 + 126585.9
+//       = 260.78 kN = Vu.
+//   Seismic: [V]E = 0.2 x 9 x 300 x 710/0.85 = 451.06 kN;
+//     VE = (107352 + 1.2 x 210 x 56.6 x 7.1)/0.85 = 245.44 kN = VuE.
+TEST(Type1202, BClassBeamWithoutTopBarsAtMidSpan) {
+  Session s;
+  s.open(1202).set(1029, "KL2").set(1059, 0).set(1086, 2).set(1007, 2000.0);
+  s.set(1015, 600.0).set(1017, 1500.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("鉴定计算梁承载力.OUT"), {
+      " b=  300mm, h=  750mm, a= 40mm",
+      " C18; Fcm= 10.0MPa; Fy= 290; Fyv= 210.MPa",
+      " 1、梁端正截面的受弯承载力",
+      " ①负弯矩受弯承载力",
+      " x=Fy(As-A\"s)/{Fcm×b}= 290.×(   2000.0-    600.0)/{10.0× 300}=    135.3mm",
+      " 无地震作用组合下：M0=Fcm×b×x(h0-x/2)+Fy×A\"s(h0-a\")",
+      " =10.0× 300× 135.3×( 710- 135.3/2)+ 290.×    600.0×( 710- 40)=   377.37kN·m",
+      " 有地震作用组合下：M0E=M0/γRa=   377.37/0.7500=   503.16kN·m",
+      " ②正弯矩受弯承载力",
+      " x={Fy(As-A\"s)}/{Fcm×b}={ 290.×(    600.0-   2000.0)}/{10.0× 300}=   -135.3mm",
+      " x=*****mm<2a\"",
+      " 无地震作用组合下：M0=Fy×As(h0-a\")= 290.×    600.0×( 710- 40)=   116.58kN·m",
+      " 有地震作用组合下：M0E=M0/γRa=   116.58/0.7500=   155.44kN·m",
+      " 2、梁跨中正截面的受弯承载力",
+      " x={Fy×(As-A\"s)}/{Fcm×b}={ 290.×(   1500.0-      0.0)}/{10.0× 300}=145.0mm",
+      " =10.0× 300× 145.0×( 710- 145.0/2)+ 290.×      0.0×( 710-  0)=   277.31kN·m",
+      " [V]=0.25Fc×b×h0=0.25× 9.0× 300× 710=   479.25kN",
+      " =0.07× 9.0× 300× 710.+1.5× 210× 2×  28.3× 710./100=   260.78kN",
+      " Vu取V和[V]的较小者，即Vu=   260.78kN",
+      " [V]=0.2Fc×b×h0/γRa=0.2× 9.0× 300× 710/0.85=   451.06kN",
+      " =(0.056× 9.0× 300× 710.+1.2× 210× 2×  28.3× 710./100)/0.8500=   245.44kN",
+      " Vu取V和[V]的较小者，即Vu=   245.44kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "梁端Me-=503.2;Me+=155.4跨中M=277.3,V=260.8;Ve=245.4kN");
+  expect_in_order(s.book("KL2", 1202), {
+      "{" + qov::gb_pad("鉴定计算梁受弯承载力", 70) + R"(}\\)",
+      R"(\>梁端负筋截面积$As =   2000.0mm^2$,\ 该钢筋合力点至砼近边距离\ $a^,= 40mm$\\)",
+      R"(\>跨中负筋截面积$A^,s=      0.0mm^2$,\ 该钢筋合力点至砼近边距离\ $a^,=  0mm$\\)",
+      R"(\hspace{4em}\=\ 先进行非抗震设计,\ 再抗震设计: B类建筑,\ $\gamma_{Ra}=0.8500$\\)",
+      R"($h_0= 750- 40=  710mm$\\[9pt])",
+      R"($x=\frac{f_y(A_s-A^,_s)}{f_{cm}b}=\frac{ 290.\times(   2000.0-    600.0)}{10.0\times 300}=    135.3mm$\\[9pt])",
+      R"($=10.0\times 300\times 135.3\times( 710- 135.3/2)+ 290.\times    600.0\times( 710- 40)=   377.37kN\bullet m$\\[9pt])",
+      R"($x=*****mm<2a^,$\\[9pt])",
+      R"(无地震作用组合下：$M_{0}=f_yA_s(h_0-a^,)= 290.\times    600.0\times( 710- 40)=   116.58kN\bullet m$\\[9pt])",
+      R"($[V]=0.25f_{c}bh_0=0.25\times 9.0\times 300\times 710=   479.25kN$\\[9pt])",
+      R"($[V]=0.2f_{c}bh_0/\gamma_{Ra}=0.2\times 9.0\times 300\times 710/0.85=   451.06kN$\\[9pt])",
+      R"($V_{u}$取$V$和$[V]$的较小者，即$V_{u}=   245.44kN$\\[9pt])",
+      R"(\end{document})",
+  });
+  auto tex = s.typeset("KL2", 1202);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// An A-class beam (gamma_Ra 0.6375 for flexure, 0.7225 for shear), 120 x 600,
+// every a = 35, C25 (fc = 12.5, fcm = 13.5), bars 310, stirrups 210 of 8 mm
+// (50.3), 2 legs at 100; support top 900, bottom 500, mid-span bottom 600,
+// top 400.
+//   Negative: h0 = 565, x = 310 x 400/1620 = 76.5 >= 70:
+//     M0 = 13.5 x 120 x 76.5 x (565 - 38.3) + 310 x 500 x 530 = 147.46, /0.6375 = 231.32.
+//   Positive: x = -76.5: M0 = 310 x 500 x 530 = 82.15, /0.6375 = 128.86.
+//   Mid-span: x = 310 x 200/1620 = 38.3 < 70: Mm = 310 x 600 x 530 = 98.58
+//     (the mid-span tension bars).
+//   Shear: h0/b = 4.71, beta_v = 0.25 - 0.025 x 0.71 = 0.232:
+//     [V] = 0.2323 x 12.5 x 120 x 565 = 196.87 kN < V = 59325 + 1.5 x 210 x 100.6
+//     x 5.65 = 238.37 kN: Vu = 196.87.
+//   Seismic: [V]E = 0.2 x 12.5 x 120 x 565/0.7225 = 234.60 kN
+//     < VE = (47460 + 143234.3)/0.7225 = 263.94 kN: VuE = 234.60.
+TEST(Type1202, AClassBeamWhereTheLimitsGovern) {
+  Session s;
+  s.open(1202).set(1029, "KL3").set(1089, 120).set(1119, 600).set(1042, 35).set(1057, 35);
+  s.set(1059, 35).choose(1035, 13).choose(1036, 3).choose(1039, 3).set(1086, 2);
+  s.set(1007, 900.0).set(1015, 500.0).set(1017, 600.0).set(1019, 400.0);
+  s.script("radio 1110\n").calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("鉴定计算梁承载力.OUT"), {
+      " 有地震作用组合下：M0E=M0/γRa=   147.46/0.6375=   231.32kN·m",
+      " 有地震作用组合下：M0E=M0/γRa=    82.15/0.6375=   128.86kN·m",
+      " x= 38.3mm<2a\"",
+      " 无地震作用组合下：M0=Fy×As(h0-a\")= 310.×    600.0×( 565- 35)=    98.58kN·m",
+      " [V]=0.23Fc×b×h0=0.23×12.5× 120× 565=   196.87kN",
+      " Vu取V和[V]的较小者，即Vu=   196.87kN",
+      " [V]=0.2Fc×b×h0/γRa=0.2×12.5× 120× 565/0.7225=   234.60kN",
+      " Vu取V和[V]的较小者，即Vu=   234.60kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "梁端Me-=231.3;Me+=128.9跨中M=98.6,V=196.9;Ve=234.6kN");
+  expect_in_order(s.book("KL3", 1202), {
+      R"(\hspace{4em}\=\ 先进行非抗震设计,\ 再抗震设计: A类建筑,\ $\gamma_{Ra}=0.7225$\\)",
+      R"(\hspace{2em}3、混凝土弯曲抗压强度$f_{cm}=13.5N/mm^2$\\)",
+      R"($=(0.056\times12.5\times 120\times 565.+1.2\times 210\times 2\times  50.3\times 565./100)/0.7225=   263.94kN$\\[9pt])",
+  });
+  auto tex = s.typeset("KL3", 1202);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

@@ -1,0 +1,116 @@
+// Type 1203 end to end: the moment capacity of a column of an A- or B-class
+// building under a known compression, entered into dialog 145; values worked
+// out by hand (older-code fc, fcm; the moment magnifier undone), books
+// typeset.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+#include "platform/text.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+// The dialog's defaults, 400 x 500, l0 = 3000, a = 40, C18 (fc = 9.0,
+// fcm = 10.0), fy = 290 (Es = 200000); As = A's = 1000, N = 500 kN, no seismic
+// design (gamma = 1).
+//   xi_b = 0.8/(1 + 290/660) = 0.556; h0 = 460; ea = max(500/30, 20) = 20.
+//   Nb = 10 x 400 x 460 x 0.556 + 0 = 1022.65 kN >= N: large eccentricity;
+//   x = (500000 - 290000 + 290000)/4000 = 125.0 > 2a = 80;
+//   e = (10 x 400 x 125 x 397.5 + 290 x 1000 x 420)/500000 = 641.1;
+//   eta ei = 641.1 - 250 + 40 = 431.1;
+//   zeta1 = 0.5 x 9 x 400 x 500/500000 = 1.8 -> 1, l0/h = 6 < 15: zeta2 = 1;
+//   Delta = 36 x 460/1400 = 11.8; ei = 419.3, e0 = 399.3;
+//   Mu = 500000 x 399.3 = 199.64 kN m.
+TEST(Type1203, LargeEccentricityWithoutEarthquake) {
+  Session s;
+  s.open(1203).set(1029, "Z3").set(1017, 1000.0).set(1019, 1000.0).set(1015, 500.0);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string out = s.file("单偏压柱复核弯矩.out");
+  expect_in_order(out, {
+      " b=  400.; h=  500.; a= 40mm; C18; Fy=290.MPa; As= 1000.0; A\"s= 1000.0mm^2",
+      " Lc=   3000mm; N=  500.00 kN; ea=   20.00 mm",
+      " Nb=Fcm×b×h0×ξb+Fy×(A\"s-As)=",
+      " =10.0× 400× 460×0.556+290.×( 1000.0- 1000.0)=     1022.65kN",
+      " x=(N-F\"y×A\"s+Fy×As)/(Fcm×b)",
+      " e=[Fcm×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"s)]/N",
+      " ei=η×ei-   11.8=  419.3mm",
+      " e0=ei-ea=  419.3-  20.0=  399.3mm",
+      " N×e0=  500000.×    399.3=     199635728.=      199.64kN·m",
+  });
+  EXPECT_EQ(out.find("大偏心受压"), std::string::npos);  // the conclusion is the status's only
+  EXPECT_EQ(r.statuses().back(), "大偏心受压Mu=199.64kN·m");
+  expect_in_order(s.book("Z3", 1203), {
+      "{" + qov::gb_pad("鉴定计算单偏压柱复核弯矩(已知N求Mu)承载力", 70) + R"(}\\)",
+      R"(\>非抗震设计\\)",
+      R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{ 500}{30},\ 20\}=   20.0mm$\\[9pt])",
+      R"($M_n/M_m>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])",
+      R"($N\leq N_b$,\ 是大偏心受压。\\[9pt])",
+      R"(     500000.+290.\times( 1000.0- 1000.0)}{10.0\times 400}= 125.0mm$\\[9pt])",
+      R"($x\leq \xi_bh_0=0.556\times 460= 255.7mm$,\ 且$x>2a^,_s= 80.mm$\\[9pt])",
+      R"(\indent$=     641.1mm$\\[9pt])",
+      R"($\zeta_1=\frac{0.5f_cbh}{N}=\frac{0.5\times 9.0\times 400\times 500}{     500000.}=    1.800$\\[9pt])",
+      R"(取\ $\zeta_1=1$\\[9pt])",
+      R"($\ l_0/h=    6.0$小于15,\ 取\ $\zeta_2=1$\\[9pt])",
+      R"($M=Ne_0=  500000.\times    399.3=     199635728.=      199.64kN\bullet m$\\[9pt])",
+      R"(\end{document})",
+  });
+  auto tex = s.typeset("Z3", 1203);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// Seismic, A class, N = 2500 kN, l0 = 8000: n = 2500000/1800000 = 1.39
+// >= 0.15, gamma_Ra = 0.68; gamma N = 1700000 > Nb: small eccentricity.
+//   x = 460 (1700000 - 290000 + 0.8 x 290000/0.2442)/(1840000 + 290000/0.2442)
+//     = 460 x 2360000/3027500 = 358.6;
+//   e = (4000 x 358.6 x (460 - 179.3) + 121800000)/1700000 = 308.5;
+//   eta ei = 98.5; zeta1 = 900000/2500000 = 0.36, l0/h = 16: zeta2 = 0.99;
+//   Delta = 256 x 0.36 x 0.99 x 460/1400 = 30.0; ei = 68.5 > ea, e0 = 48.5;
+//   Mu = 2500000 x 48.5 = 121.27 kN m.
+// With l0 = 20000 and N = 1000 kN (no seismic design) the column is in
+// large eccentricity with x = 250 > 80, e = 456.8, eta ei = 246.8, and the
+// increment Delta = 1600 x 0.9 x 0.75 x 460/1400 = 354.9 leaves ei = -108.1:
+// e0 = ei < 0, no moment capacity.
+TEST(Type1203, SmallEccentricityOfASlenderSeismicColumn) {
+  Session s;
+  s.open(1203).set(1029, "Z4").set(1057, 8000).set(1017, 1000.0).set(1019, 1000.0);
+  s.set(1015, 2500.0).check(1060, true).choose(1040, 1).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("单偏压柱复核弯矩.out"), {
+      " ei=η×ei-   30.0=   68.5mm",
+      " e0=ei-ea=   68.5-  20.0=   48.5mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "小偏心受压Mu=121.27kN·m");
+  expect_in_order(s.book("Z4", 1203), {
+      R"(\>抗震设计: A类建筑,\ $\gamma_{Ra}=0.6800$\\)",
+      R"($\gamma_{Ra}N>N_b$,\ 是小偏心受压。\\[9pt])",
+      R"($x=(\frac{\gamma_{Ra}N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})",
+      R"({f_{cm}bh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])",
+      R"($\zeta_2=1.15-0.01\frac{l_0}{h}=1.15-0.01\times\frac{  8000}{ 500}=0.990$\\[9pt])",
+      R"($e_0=e_i-e_a=   68.5-   20.0=   48.5mm$\\[9pt])",
+  });
+  auto tex = s.typeset("Z4", 1203);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+TEST(Type1203, NoCapacityLeftAfterTheSecondOrderIncrement) {
+  Session s;
+  s.open(1203).set(1029, "Z5").set(1057, 20000).set(1017, 1000.0).set(1019, 1000.0);
+  s.set(1015, 1000.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("单偏压柱复核弯矩.out"), {
+      " 取e0=ei= -108.1mm",
+      " M<0, 取Mu=0",
+  });
+  EXPECT_EQ(r.statuses().back(), "大偏心受压,Mu=0 kN·m, 建议按轴压计算");
+  auto tex = s.typeset("Z5", 1203);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

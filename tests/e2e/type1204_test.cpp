@@ -1,0 +1,103 @@
+// Type 1204 end to end: the capacity of a member of an A- or B-class building
+// in eccentric tension, entered into dialog 145; values worked out by hand
+// (older-code fcm, xi_b of GB50010-2010 6.2.7), books typeset.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+#include "platform/text.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+// 400 x 500, a = 40, C18 (fcm = 10.0), fy = 290 (xi_b = 0.576), As = 1000,
+// A's = 600, N = 300 kN, M = 30 kN m, no seismic design:
+//   e0 = 30000/300 = 100.0 <= 250 - 40 = 210: small eccentric tension;
+//   e = 250 - 100 - 40 = 110, e' = 250 + 100 - 40 = 310;
+//   Nu = 290 x 600 x 420/110 = 664363.6 N, Nu1 = 290 x 1000 x 420/310
+//   = 392903.2 N: Nu = 392.90 kN.
+TEST(Type1204, SmallEccentricTension) {
+  Session s;
+  s.open(1204).set(1029, "L4").set(1017, 1000.0).set(1019, 600.0).set(1015, 300.0);
+  s.set(1021, 30.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("矩形受拉构件复核.out"), {
+      " 矩形单向偏心受拉构件承载力复核",
+      " N=  300.00 kN; M=   30.00kN·m; As= 1000.0; A\"s=  600.0 mm^2",
+      " b= 400.mm; a=a\"= 40.mm; h=  500.mm; h0=  460.mm",
+      " C18; Fy= 290 N/mm^2; Fcm=10.0 N/mm^2; ξb=0.576",
+      " e0= 100.0 mm; e= 110.0 mm; e\"= 310.0 mm",
+      " Nu= 664363.6 Nu1= 392903.2N, 取小者",
+      " 小偏心受拉e0=   100.0 mm; Nu= 392.90kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "小偏心受拉e0=100.0 mm; Nu=392.90kN");
+  expect_in_order(s.book("L4", 1204), {
+      "{" + qov::gb_pad("鉴定计算矩形单向偏心受拉构件承载力", 70) + R"(}\\)",
+      R"(\hspace{4em}\=\ 轴向拉力：\ $N=      300.00kN$\\)",
+      R"(\>所受弯矩,\ $M= 30.00kN\bullet m$\\)",
+      R"(\hspace{2em}2、原纵筋抗压强度$f^,_{y}= 290.N/mm^2$\\)",
+      R"($e_0=\frac{M}{N}=\frac{       30.00\times10^3}{ 300.0}=  100.0mm$\\[9pt])",
+      R"($e_0\leq 0.5(h_0-a^,_s)=0.5\times( 460- 40)= 210mm$属于小偏心受拉\\[9pt])",
+      R"($e=h/2-e_0-a_s=0.5\times  500-  100.0- 40= 110.0mm$\\[9pt])",
+      R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{290.\times  600.0\times( 460- 40)}{  110.0}=  664.36kN$\\[9pt])",
+      R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e^,}=\frac{290.\times 1000.0\times( 460- 40)}{  310.0}=  392.90kN$\\[9pt])",
+      R"(取两者较小者，得$N_u=  392.90kN$\\[9pt])",
+      R"(\end{document})",
+  });
+  auto tex = s.typeset("L4", 1204);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// Seismic design of a B-class member (gamma_Ra 0.85), As = 3000, A's = 400,
+// N = 100 kN, M = 200 kN m: e0 = 2000 > 210, large eccentric tension;
+//   e = 2000 - 250 + 40 = 1790, e' = 2000 + 250 - 40 = 2210;
+//   1 + e/h0 = 4.8913; 2(290 x 3000 x 1790 - 290 x 400 x 2210)/(10 x 400 x 460^2)
+//   = 3.0741; xi = 4.8913 - sqrt(23.9249 - 3.0741) = 0.325, within
+//   2a/h0 = 0.174 ... 0.576:
+//   Nu = (870000 - 116000 - 10 x 400 x 0.325 x 460)/0.85 = 183.45 kN >= N.
+// As = 6000: 2(...) = 6.7539, xi = 4.8913 - sqrt(17.1710) = 0.748 > xi_b:
+//   (1740000 - 116000 - 10 x 400 x 0.576 x 460)/0.85 = 663.72 kN, and the
+//   moments about As, (10 x 400 x 0.576 x 460^2 x 0.712 + 290 x 400 x 420)
+//   /(0.85 x 1790) = 260.16 kN: Nu = 260.16 kN.
+TEST(Type1204, LargeEccentricTensionOfASeismicMember) {
+  Session s;
+  s.open(1204).set(1029, "L5").set(1017, 3000.0).set(1019, 400.0).set(1015, 100.0);
+  s.set(1021, 200.0).check(1060, true).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("矩形受拉构件复核.out"), {
+      " 抗震设计：B类建筑, γRa= 0.8500",
+      " e0=2000.0 mm; e=1790.0 mm; e\"=2210.0 mm,ξ=0.325",
+      " 大偏心受拉e0=  2000.0 mm; Nu= 183.45kN, 满足强度要求。",
+  });
+  EXPECT_EQ(r.statuses().back(), "大偏心受拉e0=2000.0 mm; Nu=183.45kN,满足要求。");
+  expect_in_order(s.book("L5", 1204), {
+      R"(\>抗震设计: B类建筑,\ $\gamma_{Ra}=0.8500$\\)",
+      R"($e_0>0.5(h_0-a^,_s)=0.5\times( 460- 40)= 210mm$属于大偏心受拉\\[9pt])",
+      R"(\indent$=  0.325\geq\frac{2a^,_s}{h_0}=\frac{2\times 40}{ 460}=  0.174$,\ 且$\leq\xi_b=0.576$\\[9pt])",
+      R"($N_u=(f_yA_s-f^,_yA^,_s-f_{cm}b\xi h_0)/\gamma_{Ra}=(290.\times 3000.0-290.\times  400.0-10.0\times 400\times0.325\times 460)/0.8500=  183.45kN$\\[9pt])",
+      R"($N_u>N$,\ 满足强度要求。\\[9pt])",
+  });
+  auto tex = s.typeset("L5", 1204);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+TEST(Type1204, LargeEccentricTensionBeyondTheBalancedDepth) {
+  Session s;
+  s.open(1204).set(1029, "L6").set(1017, 6000.0).set(1019, 400.0).set(1015, 100.0);
+  s.set(1021, 200.0).check(1060, true).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "大偏心受拉e0=2000.0 mm; Nu=260.16kN,满足要求。");
+  expect_in_order(s.book("L6", 1204), {
+      R"(\indent$=  0.748>\xi_b=0.576$\\[9pt])",
+      R"(取两者较小者，得$N_u=  260.16kN$\\[9pt])",
+  });
+  auto tex = s.typeset("L6", 1204);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

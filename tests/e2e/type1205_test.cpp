@@ -1,0 +1,136 @@
+// Type 1205 end to end: the shear capacity of a column of an A- or B-class
+// building, entered into dialog 144; values worked out by hand (GBJ10-89
+// without, GB50023-2009 appendix E with earthquake action), books typeset.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+#include "platform/text.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+// 600 x 600, a = 40, C18 (fc = 9.0), stirrups 290 of 8 mm (50.3 mm2), 4 legs
+// at 100, Hn = 2400, N = 800 kN compression, B class (gamma_Ra 0.85).
+//   h0 = 560, Asv = 201.2, lambda = 1200/560 = 2.14 (1 ... 3), beta_E = 0.2.
+//   [V] = 0.25 x 9.0 x 600 x 560 = 756000 N;
+//   Vc = 0.2 x 9.0 x 600 x 560/3.643 = 166023.5; N <= 0.3 x 9.0 x 360000 = 972000:
+//   Vn = 0.07 x 800000 = 56000; Vs = 1.25 x 290 x 201.2 x 560/100 = 408436;
+//   Vcal = 630.46 kN = Vu.
+//   [V]E = 0.2 x 9.0 x 600 x 560/0.85 = 711529.4 N;
+//   VcE = 0.16 x 9.0 x 600 x 560/3.643 = 483840/3.643 = 132818.8; VnE = 44800;
+//   VsE = 290 x 201.2 x 560/100 = 326748.8; VcalE = 504367.6/0.85 = 593.37 kN = VuE.
+TEST(Type1205, CompressionInABClassBuilding) {
+  Session s;
+  s.open(1205).set(1029, "KZ5").choose(1039, 3).set(1057, 4).set(1086, 100);
+  s.set(1059, 2400).set(1015, 800.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("鉴定柱受剪承载力.out"), {
+      " 轴向压力N=   800.00kN; 箍筋间距s=100mm",
+      " C18; Fc=  9.0MPa; Fyv=290.MPa",
+      " 轴压比n= 0.247 柱截面x,y方向尺寸=  600.mm;  600.mm; a= 40mm",
+      " 柱净高Hn=  2400.0mm; λy=0.5Hn/h0=   2.14",
+      " 非抗震设计",
+      " [V]=0.25×fc×b×h0=0.25× 9.0× 600.× 560.=    756000.0N",
+      " N/(FcA)= 0.247",
+      " Vcal=Vc+Vn+Vs=   166.02+    56.00+   408.44=   630.46kN",
+      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   630.46kN",
+      " 抗震设计",
+      " [Vy]=s×Fc×b×h0/γRE=0.20× 9.0× 600.× 560./0.8500=    711529.4N",
+      " ④计算地震下受剪承载力",
+      " Vs=Fyv×Asv×h0/s= 290.×  201.2× 560/ 100=326748.81N",
+      " Vcal=(Vc+Vn+Vs)/γRa=(   132.82+    44.80+   326.75)/0.8500=   593.37kN",
+      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   593.37kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "静载下Vu=630.46, 地震下Vu=593.37kN");
+  expect_in_order(s.book("KZ5", 1205), {
+      "{" + qov::gb_pad("鉴定计算柱单向受剪承载力", 70) + R"(}\\)",
+      R"(\>箍筋直径 8mm,\    4肢,\ 间距$s= 100mm$\\)",
+      R"(\hspace{4em}\=\ 轴向压力：\ $N=     800.00kN$\\)",
+      R"(\>先进行非抗震设计,\ 再抗震设计: B类建筑,\ $\gamma_{Ra}=0.8500$\\)",
+      R"($h_0= 600- 40=  560mm,\ A_{sv}= 4\times    50.3=   201.2mm^2$\\[9pt])",
+      R"($[V]=0.25f_cbh_0=0.25\times 9.0\times 600\times 560=  756.0kN$\\[9pt])",
+      R"($\lambda=\frac{H_n}{2h_0}=\frac{  2400.}{2\times 560}=  2.14)",
+      R"($\\[9pt])",
+      R"($0.3f_cA=0.3\times 9.0\times 600\times 600=    972000.\ge N=    800000.N$\\[9pt])",
+      R"(\indent$=\frac{0.20}{2.14+1.5}\times 9.0\times 600\times 560+1.25\times290.\times\frac{  201.2}{ 100}\times 560+0.07\times     800000.$\\[9pt])",
+      R"(\indent$=   630.46kN$\\[9pt])",
+      R"($[V]=0.20f_cbh_0/\gamma_{RE}=0.20\times 9.0\times 600\times 560/0.8500=  711.5kN$\\[9pt])",
+      R"(\indent$=\frac{1}{ 0.8500}[\frac{0.16}{2.14+1.5}\times 9.0\times 600\times 560+290.\times\frac{  201.2}{ 100}\times 560+0.056\times     800000.]$\\[9pt])",
+      R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_u=   593.37kN$\\[9pt])",
+      R"(\end{document})",
+  });
+  auto tex = s.typeset("KZ5", 1205);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// A-class (gamma_Ra 0.7225), C20 (fc = 10.0), stirrups 210 of 6 mm (28.3),
+// 2 legs at 200, Hn = 1000: lambda = 500/560 = 0.89 < 1, beta_E = 0.15.
+// N = -500 kN (tension):
+//   Vc = 0.2 x 10 x 600 x 560/2.5 = 268800; Vn = -0.2 x 500000 = -100000;
+//   Vs = 1.25 x 210 x 56.6 x 560/200 = 41601; Vcal = 210.40 kN < [V] = 840 kN.
+//   VcE = 0.16 x 3360000/2.5 = 215040; VsE = 210 x 56.6 x 2.8 = 33280.8;
+//   VcalE = (215040 - 100000 + 33280.8)/0.7225 = 205.29 kN;
+//   [V]E = 0.15 x 10 x 600 x 560/0.7225 = 697.58 kN.
+// N = -2000 kN: Vcal = 268800 - 400000 + 41601 < 0, not below Vs: 41.60 kN;
+//   VcalE = (215040 - 400000 + 33280.8)/0.7225 = -209.94 kN, raised to
+//   VsE = 33.28 kN.
+TEST(Type1205, TensionInAnAClassBuildingWithAShortSpan) {
+  Session s;
+  s.open(1205).set(1029, "KZ6").choose(1035, 8).choose(1036, 1).set(1057, 2);
+  s.set(1086, 200).set(1059, 1000).set(1015, -500.0).choose(1040, 1).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("鉴定柱受剪承载力.out"), {
+      " 轴向拉力N=   500.00kN; 箍筋间距s=200mm",
+      " 柱净高Hn=  1000.0mm; λy=0.5Hn/h0=   0.89",
+      " Vcal=Vc+Vn+Vs=   268.80-   100.00+    41.60=   210.40kN",
+      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   210.40kN",
+      " [Vy]=s×Fc×b×h0/γRE=0.15×10.0× 600.× 560./0.7225=    697577.8N",
+      " Vc=0.16×Fc×b×h0/(2.5)=0.16×10.0× 600.× 560./(2.5)=    215040.0N",
+      " Vcal=(Vc+Vn+Vs)/γRa=(   215.04-   100.00+    33.28)/0.7225=   205.29kN",
+      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   205.29kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "静载下Vu=210.40, 地震下Vu=205.29kN");
+  expect_in_order(s.book("KZ6", 1205), {
+      R"(\hspace{4em}\=\ 轴向拉力：\ $N=     500.00kN$\\)",
+      R"(\>先进行非抗震设计,\ 再抗震设计: A类建筑,\ $\gamma_{Ra}=0.7225$\\)",
+      R"(<1$,\ 取$\lambda=1$\\[9pt])",
+      R"($0.3f_cA=0.3\times10.0\times 600\times 600=   1080000.\ge N=   -500000.N$\\[9pt])",
+      R"($V_{cal}=\frac{0.20}{\lambda+1.5}f_cbh_0+1.25f_{yv}\frac{A_{sv}}{s}h_0-0.2N$\\[9pt])",
+      R"(\indent$=\frac{0.20}{1.00+1.5}\times10.0\times 600\times 560+1.25\times210.\times\frac{   56.6}{ 200}\times 560-0.2\times     500000.$\\[9pt])",
+      R"($[V]=0.15f_cbh_0/\gamma_{RE}=0.15\times10.0\times 600\times 560/0.7225=  697.6kN$\\[9pt])",
+      R"($V_{cal}=\frac{1}{\gamma_{Ra}}[\frac{0.16}{\lambda+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0-0.2N]$\\[9pt])",
+  });
+  auto tex = s.typeset("KZ6", 1205);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+TEST(Type1205, LargeTensionKeepsTheStirrupShare) {
+  Session s;
+  s.open(1205).set(1029, "KZ7").choose(1035, 8).choose(1036, 1).set(1057, 2);
+  s.set(1086, 200).set(1059, 1000).set(1015, -2000.0).choose(1040, 1).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("鉴定柱受剪承载力.out"), {
+      " Vcal=Vc+Vn+Vs=   268.80-   400.00+    41.60=   -89.60kN",
+      " 公式右端小于1.25FyvAsvh0/s=    41.60kN, 取此值做为抗力值",
+      " Vu取[Vy]和计算值Vcal的较小者，即Vu=    41.60kN",
+      " Vcal=(Vc+Vn+Vs)/γRa=(   215.04-   400.00+    33.28)/0.7225=  -209.94kN",
+      " 公式右端小于FyvAsvh0/sY=    33.28kN, 取此值做为抗力值",
+      " Vu取[Vy]和计算值Vcal的较小者，即Vu=    33.28kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "静载下Vu=41.60, 地震下Vu=33.28kN");
+  expect_in_order(s.book("KZ7", 1205), {
+      R"(公式右端小于$1.25f_{yv}A_{sv}h_0/s=    41.60kN$,\ 取此值做为抗力值\\[9pt])",
+      R"(\indent$=  -209.94kN$\\[9pt])",
+      R"(公式右端小于$f_{yv}A_{sv}h_0/s=    33.28kN$,\ 取此值做为抗力值\\[9pt])",
+  });
+  auto tex = s.typeset("KZ7", 1205);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

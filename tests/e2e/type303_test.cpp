@@ -1,0 +1,446 @@
+// Type 303 end to end: the check of a beam strengthened by an unbonded
+// prestressed sagging tie (losses, capacity, tie force increments, tie
+// stress, section under the tie force, deflection). Each case enters the
+// beam into dialog 107 as a user would, presses "计算", and compares the
+// result file, the status line and the key lines of the book with values
+// worked out by hand; every book is typeset.
+//
+// Design values (GB50010-2010 tables 4.1.3-4.2.5): C25 fc 11.9, Ec 2.80e4;
+// C30 fc 14.3, Ec 3.00e4; HRB335 fy 300, HRB400 fy 360, both Es 2.0e5;
+// xi_b (C50 and below) 0.550 for 335 and 0.518 for 400. Strand 1860: fpy
+// 1320, Ep 1.95e5; threaded bar 1080: fpy 770, Ep 2.0e5, sigma_con base 930;
+// HRB400 as the tie: fpy 360, Ep 2.0e5.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "PC加固受弯梁复核.OUT";
+
+// Items: concrete C13..C25 1..13, C30 14; bar grades 235 300 335 400 500;
+// tendon kinds 普钢HRB400 1, 普钢HRB500 2, 钢丝1470 1570 1860 3-5, 钢绞线1570
+// 1720 1860 1960 6-9, 螺纹筋980 1080 1230 10-12; layouts 跨中单支点 1,
+// 跨内双支点 2, 跨内无支点 3.
+struct Beam {
+  std::string name = "L303";
+  int b = 250, h = 600, a = 40, bf = 0, hf = 0, u = 0, ap2 = 0;
+  int concrete_item = 14, bar_item = 4;  // C30, HRB400
+  double As = 1256.0, Asp = 0.0, M0k = 80.0, M = 320.0, dq = 10.0, dP = 20.0;
+  int tendon_item = 8;  // 钢绞线1860 (stored 1866)
+  double level = 0.6, Ap = 280.0;
+  int ap = 100, anchor_set = 5, drop = 100;
+  bool low_relaxation = true, cracked = false;
+  int layout = 2, span = 6000, l2 = 2000, length = 6200;
+  double theta = 0.1, kappa = 0.0015, mu = 0.25;
+};
+
+void enter(Session& s, const Beam& x) {
+  s.set(1029, x.name).set(1119, x.b).set(1123, x.h).set(1042, x.a).set(1059, x.bf);
+  s.set(1125, x.hf).set(1091, x.u).set(1057, x.ap2);
+  s.choose(1035, x.concrete_item).choose(1036, x.bar_item);
+  s.set(1007, x.As).set(1015, x.Asp).set(1017, x.M0k).set(1019, x.M).set(1043, x.dq);
+  s.set(1048, x.dP);
+  s.choose(1037, x.tendon_item).set(1021, x.level).set(1089, x.ap).set(1023, x.Ap);
+  s.set(1086, x.anchor_set).check(1103, x.low_relaxation).set(1121, x.drop);
+  s.choose(1039, x.layout).set(1090, x.span).set(1120, x.l2).set(1122, x.length);
+  s.set(1052, x.theta).set(1027, x.kappa).set(1026, x.mu).check(1060, x.cracked);
+}
+
+Outcome calculate(Session& s, const Beam& x) {
+  s.open(303);
+  enter(s, x);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s, const std::string& name) {
+  auto tex = s.typeset(name, 303);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// Two struts, rectangle 250 x 600, a = 40 (h0 = 560), C30, HRB400, As 1256;
+// M0k 80, M 320 kN*m, dq 10 kN/m, dP 20 kN. Strand 1860 at 0.6, low
+// relaxation, Ap 280, ap 100, anchorage set 5, drop 100 (mp = 500), l0 6000,
+// l2 2000 (l1 = 2000, l3 = 1000), l 6200, theta 0.1, kappa 0.0015, mu 0.25.
+//   Existing: x = 360 x 1256/(14.3 x 250) = 126.48 <= 290.1;
+//     Mu0 = 452160 x (560 - 63.24) = 224.62 kN*m < 320: strengthen
+//   alpha_E = 2.0e5/3.0e4 = 6.667; A0 = 0.15 + 5.667 x 1256e-6 = 0.157117 m2
+//     y0 = (0.15 x 300 + 0.0071173 x 40)/0.157117 = 288.22 mm
+//     I0 = 0.0045 + 0.15 x 0.01178^2 + 0.0071173 x 0.24822^2 = 0.00495934 m4
+//     EcI0 = 3.0e4 x 10^3 x 0.00495934 = 148780.1 kN*m2
+//   sigma_con = 0.6 x 1860 = 1116.0
+//   sigma_l1 = 5 x 195000/6200 = 157.26
+//   sigma_l2b = 1116 (1 - e^-(0.0015 x 2.1 + 0.25 x 0.1)) = 30.98
+//   sigma_l2c = 1116 (1 - e^-(0.0015 x 1.0)) = 1.67; sigma_l2 = 32.65
+//   sigma_l4 = 0.125 (0.6 - 0.5) 1116 = 13.95 (low relaxation, <= 0.7 fptk)
+//   sigma_lI = 203.86; sigma_pe = 912.1; sigma_pu = 1012.1
+//   Capacity: x = (1012.14 x 280 + 360 x 1256)/(14.3 x 250) = 205.75
+//     <= 0.85 x 0.5176 x 560 = 246.4 (xi_b = 0.8/(1 + 360/(2e5 x 0.0033))
+//     = 0.5176); xi = 0.367
+//     Mu = 3575 x 205.75 x (700 - 102.88) - 452160 x 140 = 375.92 >= 320
+//   Increments: mp = 500 > y0, so ep = y0 + ap = 388.2; e1 = 288.2 - 500 = -211.8
+//     l = 6, l1 = 2: omega_q = 10 [216/12 - 4 (3 - 0.667)] = 86.67
+//     Delta_1p = -86.67 x 0.3882/148780.1 = -0.2261e-3 m
+//     delta_11 = 0.3882^2 x 2/148780.1 e6 + 2000/(3e4 x 0.157117)
+//              + 2000e6/(1.95e5 x 280) = 2.0260 + 0.4243 + 36.6300 = 39.0804
+//     dNq = 0.2261e-3/39.0804e-6 = 5.7867 kN
+//     omega_P = 20 (36 - 4 x 4)/8 = 50.00 (the moment area of P x/2 between
+//     the struts); Delta_1p = -0.1305e-3; dNp = 3.3385 kN
+//   Tie stress: 912.14 + 5786.7/280 + 3338.5/280 = 944.7 <= 1116
+//   Section: N = 944.73 x 280 = 264524.9 N; Mp = 320 - 264.525 x 0.3882 = 217.31
+//     x = (264525 + 452160)/3575 = 200.5 <= 246.4
+//     e0 = 217.306e6/264525 = 821.5; e = 821.5 + 300 - 40 = 1081.5
+//     Ne = 286.08e6; Mu = 3575 x 200.47 x (560 - 100.24) = 329.51e6 >= Ne
+//   Deflection: f1 = 5 x 80 x 6000^2 x 1e-3/(48 x 0.5 x 148780.1) = 4.03
+//     fp = 264525 x 388.22 (2 x 2000^2 + 6 x 2000 x 1000 + 3 x 1000^2)
+//          /(6 x 0.75 x 148780.1e9) = 3.53
+//     fp1 = 264525 x (-211.78) x 6000^2/(8 x 0.75 x 148780.1e9) = -2.26
+//     Mk2 = 10 x 36/12 + 20 x 6/6 = 30 + 20; f2 = 1.01 + 0.54 = 1.55
+//     f = 4.03 - 1.27 + 1.55 = 4.31; l0/f = 1392.1
+TEST(Type303, TwoStrutsRectangleStrandsBothAddedLoads) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 钢绞线1860MPa, 设计值Fpy=1320.MPa",
+      " 非抗震设计",
+      " 原梁能承担弯矩 Mu=    224.6kN·m<作用弯矩，有必要加固！",
+      " 梁弯曲刚度E_cI_0=       148780.1kN·m^2",
+      " 预应力筋张拉控制应力σcon=1116.0MPa",
+      " 3)预应力损失值计算",
+      " σl1=(a/l)Es=(  5/  6200)× 195000.= 157.26MPa",
+      " 跨内B点损失σl2b=σcon×[1-1/e^(κx+μθ)]= 1116.0×[1-1/e^( 0.0015×  2.1+ 0.25×0.1000)]= 30.98MPa",
+      " 跨内B-C点损失σl2c=σcon[1-1/e^(κx+μθ)]= 1116.0×[1-1/e^( 0.0015×  1.0)]=  1.67MPa",
+      " 跨中点C损失σl2=σl2b+σl2c= 30.98+  1.67= 32.65MPa",
+      " σl4=0.125(σcon/Fptk-0.5)σcon=0.125×( 1116./ 1860.-0.5)× 1116.=  13.95MPa",
+      " ④第一批预应力损失σlI=σl1+σl2+σl4=157.26+ 32.65+ 13.95=203.86MPa",
+      " 水平拉杆跨中截面的有效预应力σpe=σcon-σi= 912.1MPa",
+      " 体外预应力筋的应力设计值σpu=σpe+△σp= 912.1+100=1012.1MPa",
+      " 4)复核加固梁承载力",
+      " x={σpu×Ap+Fy0×As0-F\"y0×A\"s0}/{α1×Fc0×b}=  205.8mm",
+      " x= 205.8 mm; ξ=0.367",
+      " Mu=α1×Fc0×b×x×(hp-x/2)+F\"y×A\"s×(hp-a\")-Fy0×As0×(hp-h0)=      375.92kN·m",
+      " 现加固配筋满足受弯承载力要求！",
+      " 5)新增荷载作用下拉杆产生的作用效应增量",
+      " 跨中截面,ep=y0+ap=    288.2+(   100)=    388.2mm",
+      " e1=y0-mp=  288.2-  500=   -211.8mm",
+      " ω2=△q[l^3/12-l1^2(l/2-l1/3)]=    86.67kN·m^2",
+      " △1p={-ω2×ep}/{Ec×I0}=          -0.2261×10^{-3}m",
+      " δ11={e^2_p×l2}/{Ec×I0}+l2/{Ec×A0}+l2/{Ep×Ap}=  39.0804×10^{-6}m/kN",
+      " △Nq={-△1p}/δ11=   5.7867kN",
+      " ω2=△P(l^2-4l^2_1)/8=  20.00×(  6.00^2-4×  2.00^2)/8=   50.00kN·m^2",
+      " △1p={-ω2×ep}/{Ec×I0}=          -0.1305×10^{-3}m",
+      " δ11={ep^2×L2}/{Ec×I0}+L2/(Ec×A0)+L2/(Ep×Ap)=  39.0804×10^{-6}m/kN",
+      " △Np={-△1p}/{δ11}=   3.3385kN",
+      " 6)验算拉杆的拉应力",
+      " σp+△Nq/Ap+△Np/Ap= 912.1+      5786.7/  280.0+      3338.5/  280.0=  944.7N/mm^2",
+      "  σp+△Nq/Ap≤σcon",
+      " 7)验算正截面承载力",
+      " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  264.5kN",
+      " 跨中截面弯矩Mp=M-N×ep=      320.00-    264.5×    0.388=  217.31kN·m",
+      " x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b}=  200.5mm",
+      " Ne=     264525.×      1081.5=      286.08×10^6N·m",
+      " Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")=      329.51kN·m",
+      " Mu≥Ne, 满足正截面承载力要求",
+      " 8)验算梁的挠度：",
+      " 加固前简支梁在原荷载标准值作用下跨中挠度(B1=0.5E_cI_0),f1=  4.03mm",
+      " 梁端预应力筋高度到截面重心距离e1=  -211.8mm，考虑其引起的反拱",
+      " 预应力引起的反拱fp+fp1=  3.53+( -2.26)=  1.27mm",
+      " 加固结束后，在新增均布和集中荷载作用下梁产生的挠度,f2=  1.55mm",
+      " 梁加固后的挠度为：f=f1-fp+f2=   4.03-   1.27+   1.55=   4.31mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "加固后满足承载力要求，挠度为：f=4.31mm,f/lo=1/1392.1");
+  const std::string book = s.book("L303", 303);
+  expect_in_order(book, {
+      R"({下撑式拉杆预应力加固梁承载力、裂缝、变形复核                          }\\)",
+      R"(\>梁跨中预应力筋两支点间距离\ $l_2= 2000mm$\\)",
+      R"(\hspace{4em}\=)",
+      R"(钢绞线1860MPa,\ 设计值$f_{py}=1320.MPa$\\)",
+      R"(\>支撑形式：\ 跨内双支点\\)",
+      R"(\>梁端预应力钢筋锚固点自梁顶的下沉距离：\ $d_p= 100mm$\\)",
+      R"(\>梁端预应力钢筋锚固点至梁底的距离：\ $m_p=h-d_p= 500mm$\\)",
+      R"(\>梁端预应力钢筋倾斜段水平投影长：\ $l_1=2000mm$\\)",
+      R"(\>低松驰预应力钢丝或钢绞线\\)",
+      R"(\>新增加的跨中集中荷载设计值:\ $\Delta P=    20.00kN$\\)",
+      R"(\hspace{3.5em}钢筋弹性模量$E_s=  200000.N/mm^2$\\)",
+      R"(1)原梁承载力\\[5pt])",
+      R"($\alpha_E=E_s/E_c=  200000./   30000.=6.667$\\[9pt])",
+      R"(预应力筋张拉控制应力$\sigma_{con}=0.60f_{ptk}=0.60\times1860=1116.0N/mm^2$\\[9pt])",
+      R"(消除应力钢丝、钢绞线采用：低松驰\\[9pt])",
+      R"($x\leq0.85\xi_bh_0=0.85\times0.518\times 560mm=  246.4mm$\\[9pt])",
+      R"(忽略不计预应力筋倾斜段对面积的贡献\\[5pt])",
+      R"($\omega_2=\Delta P(l^2-4l^2_1)/8=  20.00\times(  6.00^2-4\times  2.00^2)/8=   50.00kN\bullet m^2$\\[5pt])",
+      R"($\Delta N_p=\frac{-\Delta_{1p}}{\delta_{11}}=\frac{-( -0.130\times10^{-3})}{   39.080376\times10^{-6}}=   3.3385kN$\\[9pt])",
+      R"($\sigma_p+\frac{\Delta N_q}{A_p}\leq \sigma_{con}=1116.0N/mm^2$满足要求\\[9pt])",
+      R"($M_u\geq Ne$,\ 满足正截面承载力要求\\[9pt])",
+      R"(加固前梁无裂缝，取$B_1=0.5E_cI_0$\\[9pt])",
+      R"(预应力引起的反拱：跨内双支撑点,\ $f_p=     3.53mm$\\[9pt])",
+      R"($f=f_1-f_p+f_2=   4.03-(   1.27)+   1.55=   4.31mm,\ f/l_0=1/      1392.1$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, "L303");
+}
+
+// One strut at mid-span, T section 200 x 500 with b'f 500, h'f 100, a = a' =
+// 35 (h0 = 465), C25, HRB335, As 942, A's 226; M0k 60, M 200 kN*m, dq 15
+// kN/m, no dP; cracked before strengthening. Threaded bar 1080 at 0.7, Ap
+// 400, ap 150, anchorage set 1, drop 50 (mp = 450), l0 6000, l2 1000, l 6400,
+// theta 0.2, kappa 0.0015, mu 0.3.
+//   Existing: x = 300 x 716/(11.9 x 500) = 36.1 < 2a' = 70:
+//     Mu0 = 300 x 942 x 430 = 121.52 kN*m < 200
+//   alpha_E = 2.0e5/2.8e4 = 7.143 (the modulus of the HRB335 bars);
+//     blocks 0.1 at 250, 0.03 at 450, 6.143 x 942e-6 at 35, 6.143 x 226e-6 at
+//     465: A0 = 0.137175, y0 = 286.8, I0 = 0.00345376, EcI0 = 96705.2
+//   sigma_con = 0.7 x 930 = 651.0
+//   sigma_l1 = 1 x 200000/6400 = 31.25
+//   sigma_l2 = 651 (1 - e^-(0.0015 x 3.2 + 0.3 x 0.2)) = 40.85
+//   sigma_l4 = 0.03 x 651 = 19.53 (threaded bar)
+//   sigma_lI = 91.63, sigma_pe = 559.4, sigma_pu = 659.4
+//   Capacity: alpha = atan(600/3000) = 0.197 rad = 11.3 deg
+//     Mp = 659.37 x 400 x 436.85 x 0.98058 = 112.98e6; Mu = 234.5 >= 200
+//   Increments: mp = 450 > y0: ep = 436.8; e1 = -163.2
+//     omega = 5 x 15 x 6^3/96 = 168.75; Delta_1p = -168.75 x 0.4368 x
+//     0.98058/96705.2 = -0.7475e-3 m
+//     delta_11 = (0.4368^2 x 6e6/(3 x 96705.2) + 6000/(2.8e4 x 0.137175)
+//       + 6000e6/(2.0e5 x 400)) x 0.96154 = 3.7949 + 1.5021 + 72.1154
+//       = 77.4124 (the unit moment a triangle: ep^2 l/3)
+//     dNq = 0.7475e-3/77.4124e-6 = 9.656 kN
+//   Tie stress: 559.37 + 9656.0/400 = 583.5 <= 651
+//   Section: N = 233405 N; Mp = 233.405 x 0.4368 x 0.98058 = 99.98
+//     >= dM = 200 - 121.52 = 78.48
+//   Deflection: f1 = 5 x 60 x 36e6 x 1e-3/(48 x 0.35 x 96705.2) = 6.65
+//     fp = 233405 x 436.85 x 36e6/(12 x 0.75 x 96705.2e9) = 4.22
+//     fp1 = 233405 x (-163.15) x 36e6/(8 x 0.75 x 96705.2e9) = -2.36
+//     Mk2 = 15 x 36/12 = 45; f2 = 5 x 45e6 x 36e6/(48 x 0.75 x 96705.2e9) = 2.33
+//     f = 6.65 - 1.85 + 2.33 = 7.12; l0/f = 842.8
+TEST(Type303, MidSpanStrutTSectionThreadedBarUniformLoad) {
+  Session s;
+  Beam t;
+  t.b = 200, t.h = 500, t.a = 35, t.ap2 = 35, t.bf = 500, t.hf = 100;
+  t.concrete_item = 13, t.bar_item = 3, t.As = 942, t.Asp = 226;
+  t.M0k = 60, t.M = 200, t.dq = 15, t.dP = 0, t.cracked = true, t.low_relaxation = false;
+  t.tendon_item = 11, t.level = 0.7, t.Ap = 400, t.ap = 150, t.anchor_set = 1, t.drop = 50;
+  t.layout = 1, t.l2 = 1000, t.length = 6400, t.theta = 0.2, t.mu = 0.3;
+  Outcome r = calculate(s, t);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 预应力螺纹钢筋1080MPa, 设计值Fpy= 770.MPa",
+      " 原梁能承担弯矩 Mu=    121.5kN·m<作用弯矩，有必要加固！",
+      " 梁弯曲刚度E_cI_0=        96705.2kN·m^2",
+      " 预应力筋张拉控制应力σcon= 651.0MPa",
+      " σl1=(a/l)Es=(  1/  6400)× 200000.=  31.25MPa",
+      " 跨中点损失σl2=σcon×[1-1/e^(κx+μθ)]=  651.0×[1-1/e^( 0.0015×  3.2+ 0.30×0.2000)]= 40.85MPa",
+      " σl4=0.03σcon=0.03× 651.=  19.53MPa",
+      " ④第一批预应力损失σlI=σl1+σl2+σl4= 31.25+ 40.85+ 19.53= 91.63MPa",
+      " 水平拉杆跨中截面的有效预应力σpe=σcon-σi= 559.4MPa",
+      " 体外预应力筋的应力设计值σpu=σpe+△σp= 559.4+100= 659.4MPa",
+      " 现加固配筋满足受弯承载力要求！",
+      " 跨中截面,ep=y0+ap=    286.8+(   150)=    436.8mm",
+      " e1=y0-mp=  286.8-  450=   -163.2mm",
+      " 6)验算拉杆的拉应力",
+      " σp+△Nq/Ap= 559.4+      9656.0/  400.0=  583.5N/mm^2",
+      "  σp+△Nq/Ap≤σcon",
+      " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  233.4kN",
+      " Mp=N×ep×COSα=       233.4×   0.437×COS( 0.197)=   99.98kN·m",
+      " Mp≥△M, 满足正截面承载力要求！",
+      " 加固前简支梁在原荷载标准值作用下跨中挠度(B1=0.35E_cI_0),f1=  6.65mm",
+      " 预应力引起的反拱：跨中单支撑点,fp=     4.22mm\\\\[9pt]",
+      " 预应力引起的反拱fp+fp1=  4.22+( -2.36)=  1.85mm",
+      " 加固结束后，在新增均布荷载作用下梁产生的挠度,f2=  2.33mm",
+      " 梁加固后的挠度为：f=f1-fp+f2=   6.65-   1.85+   2.33=   7.12mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "加固后满足承载力要求，挠度为：f=7.12mm,f/lo=1/842.8");
+  const std::string book = s.book("L303", 303);
+  expect_in_order(book, {
+      R"(\>支撑形式：\ 跨中单支点\\)",
+      R"(\>梁端预应力钢筋倾斜段水平投影长：\ $l_1=2500mm$\\)",
+      R"(\>普通松驰预应力钢丝或钢绞线\\)",
+      R"(\hspace{3.5em}钢筋弹性模量$E_s=  200000.N/mm^2$\\)",
+      R"($\alpha_E=E_s/E_c=  200000./   28000.=7.143$\\[9pt])",
+      R"(预应力筋张拉控制应力$\sigma_{con}=0.70f_{ptk}=0.70\times 930= 651.0N/mm^2$\\[9pt])",
+      R"($\sigma_{l4}=0.03\sigma_{con}=0.03\times 651.= 19.53MPa$\\[9pt])",
+      R"($\alpha=arctan[(m_p+a_p)/(l/2)]=arctan( 600.0/   3000.0)=    0.197rad= 11.3^\circ$\\[5pt])",
+      R"(后加均布荷载引起的自由项（弯矩图）面积\\[5pt])",
+      R"($\omega_2=5\Delta ql^3/96=5\times  15.00\times     6.00^3/96=   168.75kN\bullet m^2$\\[5pt])",
+      R"(预应力筋为跨中单支点，主变位系数为：\\[5pt])",
+      R"($\delta_{11}=\frac{e^2_plcos^2\alpha}{3E_cI_0}+\frac{lcos^2\alpha}{E_cA_0}+\frac{lcos^2\alpha}{E_pA_p}$\\[9pt])",
+      R"($=(   3.7949+   1.5021+  72.1154)\times10^{-6}=  77.4124\times10^{-6}m/kN$\\[9pt])",
+      R"(加固前梁有裂缝，取($B_1=0.35E_cI_0$)\\[9pt])",
+      R"(预应力引起的反拱：跨中单支撑点($B_p=0.75E_cI_0$)\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, "L303");
+}
+
+// No strut, the same rectangle as the first case with HRB400 bars as the
+// tie; M0k 50, M 260 kN*m, dP 40 kN at mid-span, no dq. Level 0.6, Ap 1000,
+// ap 50, anchorage set 1, l0 = l2 = 6000 (l1 = 0), l 6200, kappa 0.0015,
+// theta = mu = 0.
+//   Existing as the first case: Mu0 = 224.62 < 260; EcI0 = 148780.1,
+//     y0 = 288.22, A0 = 0.157117
+//   sigma_con = 0.6 x 400 = 240.0; sigma_l1 = 200000/6200 = 32.26
+//   sigma_l2 = 240 (1 - e^-(0.0015 x 3.1)) = 1.11 (no angle term)
+//   sigma_l4 = 0.05 x 240 = 12.00 (HRB bar); sigma_lI = 45.37
+//   sigma_pe = 194.6; sigma_pu = 194.6 + 50 = 244.6
+//   Capacity: x = (244.63 x 1000 + 452160)/3575 = 194.9 <= 246.4
+//     Mu = 3575 x 194.91 x (650 - 97.45) - 452160 x 90 = 344.31 >= 260
+//   Increments: ep = y0 + ap = 338.2; e1 = 288.2 - 600 = -311.8
+//     omega = 40 x 36/8 = 180.00 (the mid-span load's triangle)
+//     Delta_1p = -180 x 0.33822/148780.1 = -0.4092e-3 m
+//     delta_11 = 4.6133 + 1.2729 + 30.0000 = 35.8862; dNp = 11.4025 kN
+//   Tie stress: 194.63 + 11402.5/1000 = 206.0 <= 240
+//   Section: N = 206031 N; Mp = 260 - 206.03 x 0.3382 = 190.32
+//     x = (206031 + 452160)/3575 = 184.1; e0 = 923.7; e = 1183.7
+//     Ne = 243.88e6; Mu = 3575 x 184.11 x (560 - 92.05) = 308.00e6 >= Ne
+//   Deflection: f1 = 5 x 50 x 36e6 x 1e-3/(48 x 0.5 x 148780.1) = 2.52
+//     fp = 206031 x 338.22 x 36e6/(8 x 0.75 x 148780.1e9) = 2.81 (no
+//     end-anchorage camber without struts)
+//     Mk2 = 40 x 6/6 = 40; f2 = 40e6 x 36e6/(12 x 0.75 x 148780.1e9) = 1.08
+//     f = 2.52 - 2.81 + 1.08 = 0.79; l0/f = 7636.6
+TEST(Type303, NoStrutHrbTiePointLoad) {
+  Session s;
+  Beam t;
+  t.M0k = 50, t.M = 260, t.dq = 0, t.dP = 40;
+  t.tendon_item = 1, t.level = 0.6, t.Ap = 1000, t.ap = 50, t.anchor_set = 1, t.drop = 0;
+  t.layout = 3, t.l2 = 6000, t.length = 6200, t.theta = 0, t.mu = 0;
+  Outcome r = calculate(s, t);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " HRB钢筋400MPa, 设计值Fpy= 360.MPa",
+      " 预应力筋张拉控制应力σcon= 240.0MPa",
+      " σl1=(a/l)Es=(  1/  6200)× 200000.=  32.26MPa",
+      " 跨中点C损失σl2=σcon[1-1/e^(κx+μθ)]=  240.0×[1-1/e^( 0.0015×  3.1)]=  1.11MPa",
+      " σl4=0.05σcon=0.05× 240.=  12.00MPa",
+      " 体外预应力筋的应力设计值σpu=σpe+△σp= 194.6+50= 244.6MPa",
+      " x= 194.9 mm; ξ=0.348",
+      " Mu=α1×Fc0×b×x×(hp-x/2)+F\"y×A\"s×(hp-a\")-Fy0×As0×(hp-h0)=      344.31kN·m",
+      " 跨中截面,ep=y0+ap=    288.2+(    50)=    338.2mm",
+      " e1=y0-mp=  288.2-  600=   -311.8mm",
+      " ω2=△Pl^2/8=  40.00×  6.00^2/8=  180.00kN·m^2",
+      " △1p={-ω2×ep}/{Ec×I0}=          -0.4092×10^{-3}m",
+      " δ11={ep^2×L2}/{Ec×I0}+L2/(Ec×A0)+L2/(Ep×Ap)=  35.8862×10^{-6}m/kN",
+      " △Np={-△1p}/{δ11}=  11.4025kN",
+      " σp+△Np/Ap= 194.6+            11402.5/ 1000.0=              206.0N/mm^2",
+      "  σp+△Nq/Ap≤σcon",
+      " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  206.0kN",
+      " x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b}=  184.1mm",
+      " Mu≥Ne, 满足正截面承载力要求",
+      " 加固前简支梁在原荷载标准值作用下跨中挠度(B1=0.5E_cI_0),f1=  2.52mm",
+      " 加固结束后，在新增集中荷载作用下梁产生的挠度,f2=  1.08mm",
+      " 梁加固后的挠度为：f=f1-fp+f2=   2.52-   2.81+   1.08=   0.79mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "加固后满足承载力要求，挠度为：f=0.79mm,f/lo=1/7636.6");
+  const std::string book = s.book("L303", 303);
+  expect_in_order(book, {
+      R"(\>支撑形式：\ 跨内无支点\\)",
+      R"(\>梁端预应力钢筋锚固点至梁底的距离：\ $m_p=h-d_p= 600mm$\\)",
+      R"(跨中点C损失$\sigma_{l2}=\sigma_{con}(1-1/e^{(\kappa x)})=  240.0\times(1-1/e^{( 0.0015\times  3.1)})=  1.11MPa$\\[9pt])",
+      R"(体外预应力筋的应力设计值$\sigma_{pu}=\sigma_{pe}+\Delta \sigma_{p}= 194.6+50= 244.6MPa$\\[9pt])",
+      R"($\omega_2=\Delta Pl^2/8=  40.00\times  6.00^2/8=  180.00kN\bullet m^2$\\[5pt])",
+      R"(预应力引起的反拱：跨内无支撑点,\ $f_p=     2.81mm$\\[9pt])",
+      R"(新增集中荷载标准值作用对梁产生的弯矩\\[5pt])",
+      R"(\end{document})",
+  });
+  for (const char* absent : {"忽略不计预应力筋倾斜段对面积的贡献", "梁端预应力筋高度到截面重心距离"})
+    EXPECT_EQ(book.find(absent), std::string::npos) << absent;
+  expect_typesets(s, "L303");
+}
+
+// The conclusions that end the check early, each with its status line and
+// the book closed after its step (values of the cases above):
+//   M 150 < Mu0 = 224.6: no strengthening needed, the book ends after step 1.
+//   M0k 250 > Mu0 = 224.62: M0k may not exceed the existing capacity.
+//   M 400 > Mu = 375.92 of the first case: the tie is not enough.
+//   dP 200 in the third case: omega = 200 x 36/8 = 900, dNp = 5 x 11.4025 =
+//     57.01 kN, sigma = 194.63 + 57.01 = 251.6 > 240.
+//   Basket section b'f 500, h'f 120, u 150, As 628, A's 226 (a' 40), Ap 100,
+//     M 150: T = 1012.14 x 100 + 360 x (628 - 226) = 245934 N;
+//     x = (245934 + 14.3 x 250 x 150)/(14.3 x 500) = 109.4 < u, again in the
+//     web: 245934/3575 = 68.8 < 2a' = 80, so x = 80;
+//     Mu = 1012.14 x 100 x (700 - 40) + 360 x 628 x (560 - 40) = 184.36 >= 150,
+//     then the end (no crack width or deflection for a basket section).
+//   T section 250 x 300 (h0 260), b'f 500, h'f 150, Ap 450, M 250: Mu0 =
+//     452160 x (260 - 31.62) = 103.26 (zone in the flange);
+//     x = (1012.14 x 450 + 452160)/(14.3 x 500) = 126.9 <= h'f, but above
+//     0.85 x 0.5176 x 260 = 114.4: x = 114.4 (the zone of a flange as deep
+//     as the limit is held to it as in a rectangle);
+//     Mu = 7150 x 114.39 x (400 - 57.2) - 452160 x 140 = 217.1 < 250.
+//   Anchorage set 50: sigma_l1 = 50 x 195000/6200 = 1572.6 > sigma_con 1116,
+//     no effective prestress is left.
+struct EarlyEnd {
+  const char* name;
+  std::function<void(Beam&)> edit;
+  std::string status;
+  std::string last_result;
+  std::string absent_from_book;
+  std::string in_book = "";
+};
+
+class Type303Ends : public ::testing::TestWithParam<EarlyEnd> {};
+
+TEST_P(Type303Ends, StatusResultAndBook) {
+  const EarlyEnd& c = GetParam();
+  Session s;
+  Beam t;
+  c.edit(t);
+  Outcome r = calculate(s, t);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), c.status);
+  const auto lines = qov::e2e::lines_of(s.file(kResult));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), c.last_result);
+  const std::string book = s.book("L303", 303);
+  EXPECT_EQ(book.find(c.absent_from_book), std::string::npos);
+  if (!c.in_book.empty()) expect_in_order(book, {c.in_book});
+  expect_typesets(s, "L303");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Type303Ends,
+    ::testing::Values(
+        EarlyEnd{"NoStrengtheningNeeded", [](Beam& t) { t.M = 150; },
+                 "原梁能承担弯矩 Mu=    224.6kN·m>作用弯矩，不必加固！",
+                 " 原梁能承担弯矩 Mu=    224.6kN·m>作用弯矩，不必加固！", "2)截面几何特性计算"},
+        EarlyEnd{"MomentBeforeAboveCapacity", [](Beam& t) { t.M0k = 250; },
+                 "M0k= 250.00kN·m不得大于Mu0= 224.62kN·m！",
+                 " 加固前原作用弯矩标准值: M0= 250.00kN·m不得大于梁原有承载力Mu0= 224.62kN·m",
+                 "2)截面几何特性计算"},
+        EarlyEnd{"TieNotEnough", [](Beam& t) { t.M = 400; }, "现加固配筋不满足受弯承载力要求！",
+                 " 现加固配筋不满足受弯承载力要求！", "5)新增荷载作用下"},
+        EarlyEnd{"TieOverstressed",
+                 [](Beam& t) {
+                   t.M0k = 50, t.M = 260, t.dq = 0, t.dP = 200, t.tendon_item = 1, t.Ap = 1000;
+                   t.ap = 50, t.anchor_set = 1, t.drop = 0, t.layout = 3, t.l2 = 6000;
+                   t.theta = 0, t.mu = 0;
+                 },
+                 "σp+△Nq/Ap>σcon,考虑预应力损失后不满足GB50367-2013式(7.3.1-2)要求",
+                 " σp+△Nq/Ap>σcon,考虑预应力损失后不满足GB50367-2013式(7.3.1-2)要求",
+                 "7)验算正截面承载力"},
+        EarlyEnd{"BasketSectionEndsAfterTheCapacity",
+                 [](Beam& t) {
+                   t.bf = 500, t.hf = 120, t.u = 150, t.ap2 = 40, t.Asp = 226, t.As = 628;
+                   t.Ap = 100, t.M = 150;
+                 },
+                 "Mu=184.36kN·m≥M, 加固配筋满足受弯承载力要求！",
+                 " 预应力加固花篮梁的裂缝宽度和挠度计算待开发！", "5)新增荷载作用下",
+                 R"($x<2a^,$据T/CECS\ 1111-2022第5.2.1条取$x=2a^,\\[9pt]$)"},
+        EarlyEnd{"FlangeZoneDeeperThanTheLimit",
+                 [](Beam& t) { t.h = 300, t.bf = 500, t.hf = 150, t.Ap = 450, t.M = 250; },
+                 "现加固配筋不满足受弯承载力要求！", " 现加固配筋不满足受弯承载力要求！",
+                 "5)新增荷载作用下", R"(取$x=0.85\xi_bh_0=  114.4mm$\\[9pt])"},
+        EarlyEnd{"LossesTakeTheWholePrestress", [](Beam& t) { t.anchor_set = 50; },
+                 "预应力损失不小于张拉控制应力，有效预应力σpe≤0，不能计算！",
+                 " 预应力损失不小于张拉控制应力，有效预应力σpe≤0，不能计算！", "4)复核加固梁承载力"}),
+    [](const auto& info) { return std::string(info.param.name); });

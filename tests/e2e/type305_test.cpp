@@ -1,0 +1,177 @@
+// Type 305 end to end: the check of an axially loaded column strengthened by
+// prestressed angle struts on both sides. Each case enters the column into
+// dialog 101 as a user would, presses "计算", and compares the result file,
+// the status line and the key lines of the book with values worked out by
+// hand; every book is typeset.
+//
+// Design values: C25 fc 11.9 (GB50010-2010 table 4.1.4); HRB335 fy 300;
+// angles Q235 f 215, Q345 f 305 (GB50017, t <= 16). L63x6 (item 12):
+// A = 729 mm2, ix = 19.3 mm. phi of the column by l0/b (table 6.2.15):
+// 9 -> 0.99, 15 -> 0.895.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "型钢PS轴压柱复核.OUT";
+
+struct Column {
+  std::string name = "Z305";
+  int b = 400, h = 450, l0 = 3600, prestress = 60;
+  int concrete_item = 13, bar_item = 3;  // C25, 335
+  int steel_item = 1, angle_item = 12;   // Q235, L63x6
+  bool jacking = false;
+  double As0 = 1256.0;
+};
+
+Outcome calculate(Session& s, const Column& x) {
+  s.open(305);
+  s.set(1029, x.name).set(1086, x.b).set(1089, x.h).set(1042, x.l0).set(1119, x.prestress);
+  s.choose(1035, x.concrete_item).choose(1036, x.bar_item);
+  s.choose(1037, x.steel_item).choose(1039, x.angle_item);
+  s.set(1007, x.As0).script(x.jacking ? "radio 1111" : "radio 1110");
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s, const std::string& name) {
+  auto tex = s.typeset(name, 305);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// Lateral tensioning. 400 x 450, l0 = 3600, C25, A's0 = 1256 (HRB335), four
+// Q235 L63x6, sigma'p = 60.
+//   Ac0 = 180000, A'p = 4 x 729 = 2916; l0/b = 9.0, phi = 0.99
+//   Nu = 0.9 x 0.99 x (11.9 x 180000 + 300 x 1256 + 0.9 x 215 x 2916) / 1000
+//      = 0.891 x (2142000 + 376800 + 564246) / 1000 = 2746.99 kN
+//   l = 1800; lambda = 3600 / (4 x 19.3) = 46.63
+//   lambda_n = 46.63 / 3.1416 x sqrt(215 / 206000) = 0.4795 (> 0.215)
+//   phi1 = [(0.965 + 0.3 x 0.4795 + 0.2300) - sqrt(1.3388^2 - 4 x 0.2300)] / (2 x 0.2300)
+//        = (1.33882 - 0.93413) / 0.45992 = 0.880
+//   sigma'con = 0.880 x 0.75 x 215 = 141.9 >= 60
+//   dH = 1800 x sqrt(2.2 x 60 / 206000) + 6 = 1800 x 0.025314 + 6 = 51.6 mm
+//   L1 = sqrt(1800^2 + 51.56^2) = 1800.7 mm
+TEST(Type305, LateralTensioningGivesTheDeflection) {
+  Session s;
+  Outcome r = calculate(s, Column{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " b=  400mm, h=  450mm, l0=   3600mm, 横向张拉法",
+      " 撑杆预加的压应力σ\"p=  60 MPa",
+      " 非抗震设计",
+      " 既有纵向钢筋面积A’s0=  1256.0mm^2",
+      " 既有混凝土C25; Fy0=300.MPa; Lo=   3600mm",
+      " Ac=  180000. mm^2; Ap=    2916. mm^2",
+      " L0/b=   9.00; φ= 0.9900",
+      " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=   2747.0kN",
+      " σ\"p≤σ\"con=141.9MPa, 符合要求。",
+      " △H=(L/2)√(2.2σ\"p/Ea)+6= 51.6mm",
+      " 加固后承载力Nu=     2746.99kN, 横向张拉量△H= 51.6mm",
+      " L1=√{L^2+△H^2}=√{ 1800^2+  51.6^2}=  1800.7mm",
+  });
+  EXPECT_EQ(lines_of(result).back(), " L1=√{L^2+△H^2}=√{ 1800^2+  51.6^2}=  1800.7mm");
+  ASSERT_FALSE(r.statuses().empty());
+  EXPECT_EQ(r.statuses().back(), "加固后Nu=2746.99kN, 张拉△H=51.6mm");
+
+  const std::string book = s.book("Z305", 305);
+  expect_in_order(book, {
+      R"({双侧型钢预应力撑杆加固轴压柱复核                                      }\\)",
+      R"(\>钢筋强度等级：  \ HRB335\\)",
+      R"(\>受压钢筋截面积：\ $A^,_s= 1256.0mm^2$\\)",
+      R"(\hspace{4em}\=\ 横向张拉法\\)",
+      R"(\>加固用型钢强度等级：  \ Q235\\)",
+      R"(\>撑杆预加的压应力$\sigma^,_p=  60MPa$\\)",
+      R"(\hspace{2em}3、角钢抗压强度$f_{py}=215.N/mm^2$\\)",
+      R"(长细比$l_0/bhmin=   3600/  400.=   9.0,\ \varphi=0.990$\\[9pt])",
+      R"(\indent$=0.9\times0.990[11.9\times  180000.+300.\times 1256.0+0.9\times215.\times 2916.0]$\\[9pt])",
+      R"(\indent$=     2746.99kN$\\[9pt])",
+      R"(横向张拉法,\ 取$l=l_0/2= 1800mm$,\ 长细比$\lambda=l/i=\frac{ 1800}{2\times  19.3}= 46.6$\\[9pt])",
+      R"(查钢结构设计标准GB50017-2003表C-2得$\varphi_1=0.880$\\[9pt])",
+      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.880\times0.75\times215.=141.9N/mm^2$\\[9pt])",
+      R"($\sigma^,_p\leq \sigma^,_{con}$,\ 符合要求。\\[9pt])",
+      R"($=\frac{ 3600}{2}\sqrt{\frac{2.2\times   60}{206000}}+6= 51.6mm$\\[9pt])",
+      R"($L_1=\sqrt{L^2+\Delta H^2}=\sqrt{ 1800^2+  51.6^2}=  1800.7mm$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, "Z305");
+}
+
+// Jacking with Q345 angles, sigma'p = 80 (above 80 is only warned of).
+//   Nu = 0.891 x (2142000 + 376800 + 0.9 x 305 x 2916) / 1000
+//      = 0.891 x 3319242 / 1000 = 2957.44 kN
+//   lambda = 3600 / (2 x 19.3) = 93.26; lambda_n = 93.26 / 3.1416 x sqrt(305 / 206000) = 1.1423
+//   phi1 = (2.61254 - 1.26727) / 2.60970 = 0.515; sigma'con = 0.515 x 0.75 x 305 = 117.9
+//   dL = 3600 x 80 / 185400 + 4 = 1.553 + 4 = 5.6 mm
+TEST(Type305, JackingGivesTheShortening) {
+  Session s;
+  Column x;
+  x.jacking = true, x.steel_item = 2, x.prestress = 80, x.name = "Z305J";
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " b=  400mm, h=  450mm, l0=   3600mm, 顶升法",
+      " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=   2957.4kN",
+      " σ\"p≤σ\"con=117.9MPa, 符合要求。",
+      " △L=(Lσ\"p)/(0.9Ea)+4=  5.6mm",
+      " 加固后承载力Nu=     2957.44kN, 顶升量△L=  5.6mm",
+  });
+  EXPECT_EQ(lines_of(result).back(), " 加固后承载力Nu=     2957.44kN, 顶升量△L=  5.6mm");
+  ASSERT_FALSE(r.statuses().empty());
+  EXPECT_EQ(r.statuses().back(), "加固后Nu=2957.44kN, 顶升△L=5.6mm");
+  const std::string book = s.book("Z305J", 305);
+  expect_in_order(book, {
+      R"(\hspace{4em}\=\ 顶升法\\)",
+      R"(\>加固用型钢强度等级：  \ Q345\\)",
+      R"(顶升法,\ 取$l=l_0= 3600mm$,\ 长细比$\lambda=l/i=\frac{ 3600}{2\times  19.3}= 93.3$\\[9pt])",
+      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.515\times0.75\times305.=117.9N/mm^2$\\[9pt])",
+      R"(计算顶升量$\Delta L$\\[9pt])",
+      R"($=\frac{ 3600\times   80}{0.9\times206000}+4=  5.6mm$\\[9pt])",
+  });
+  expect_typesets(s, "Z305J");
+}
+
+// A prestress above the control stress: l0 = 6000 (l0/b = 15, phi = 0.895),
+// jacking, Q235, sigma'p = 90 (warned of, then calculated).
+//   Nu = 0.9 x 0.895 x 3083046 / 1000 = 2483.39 kN
+//   lambda = 6000 / 38.6 = 155.4; lambda_n = 1.5984; phi1 = 0.312
+//   sigma'con = 0.312 x 0.75 x 215 = 50.4 < 90: no shortening.
+TEST(Type305, PrestressAboveTheControlStressIsRefused) {
+  Session s;
+  Column x;
+  x.jacking = true, x.l0 = 6000, x.prestress = 90, x.name = "Z305X";
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
+  EXPECT_EQ(r.boxes[0].message, "输入的 σ'p 不宜大于 80 MPa！");
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " L0/b=  15.00; φ= 0.8950",
+      " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=   2483.4kN",
+      " σ\"p>σ\"con= 50.4MPa, 不符合要求。",
+  });
+  EXPECT_EQ(lines_of(result).back(), " σ\"p>σ\"con= 50.4MPa, 不符合要求。");
+  ASSERT_FALSE(r.statuses().empty());
+  EXPECT_EQ(r.statuses().back(), "σ\"p>σ\"con= 50.4MPa, 不符合要求。");
+  const std::string book = s.book("Z305X", 305);
+  expect_in_order(book, {
+      R"(\indent$=     2483.39kN$\\[9pt])",
+      R"($\sigma^,_p>\sigma^,_{con}$,\ 不符合要求。\\[9pt])",
+      R"(\end{document})",
+  });
+  EXPECT_EQ(book.find(R"(\Delta L)"), std::string::npos);
+  expect_typesets(s, "Z305X");
+}

@@ -1,0 +1,112 @@
+// Type 401 end to end: design of the steel sections that jacket an axially
+// loaded column (GB50367-2013 8.2.1), entered into dialog 132 as a user
+// would. Each case compares the result file, the status line and key book
+// lines with values worked out by hand; every book is typeset.
+//
+// Design values: C20 fc 9.6, C30 14.3; HPB300 fy 270, HRB400 360.
+#include <gtest/gtest.h>
+
+#include "e2e/steel_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+using namespace qov::e2e::steel;
+
+namespace {
+
+const char* const kResult = "粘型钢轴压柱设计.OUT";
+
+Outcome calculate(Session& s, const JacketedColumn& x) {
+  s.open(401);
+  enter(s, x);
+  s.calculate();
+  return s.run();
+}
+
+}  // namespace
+
+// 500 x 500, C20, 4 x 25 HPB300 (1964), l0 3000, Q235 sections f'a 210,
+// alpha_a 0.9, N 3000 kN.
+//   l0/b = 6: phi = 1.0; N0 = 0.9 (9.6 x 250000 + 270 x 1964) = 2637.25 kN < N
+//   psi_sc = 1.1 (500 <= 600, ratio 1)
+//   A'a = (3e6 / 0.9 - 1.1 x 9.6 x 250000 - 270 x 1964) / (0.9 x 210)
+//       = (3333333 - 2640000 - 530280) / 189 = 163053 / 189 = 862.7 mm2
+TEST(Type401, DesignsTheSectionArea) {
+  Session s;
+  Outcome r = calculate(s, JacketedColumn{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 非抗震设计",
+      " 既有纵向钢筋面积A’s0=  1964.0mm^2",
+      " b=  500mm, h=  500mm, 既有混凝土C20; Fy0=270.; F\"a= 210MPa; Lo=   3000mm",
+      " 既有纵向钢筋面积A’s0=  1964.0mm^2, 轴心压力N=  3000.00kN",
+      " 1、计算原柱承载力",
+      " 2、计算加固柱所需的型钢截面积",
+      " Ac0=  250000. mm^2",
+      " L0/b=   6.00; φ= 1.0000",
+      " A\"a=[N/(0.9φ)-ψsc×Fc0×Ac0-Fy0×As0]/(αa×Fa)=    862.7mm^2",
+  });
+  EXPECT_EQ(r.statuses().back(), "型钢A\"a=[N/(0.9φ)-ψscFc0×Ac0-Fy0×As0]/(αaFa)=862.7mm^2");
+  expect_in_order(s.book("Z1", 401), {
+      R"({粘型钢型法加固轴压柱正截面承载力设计                                  }\\)",
+      R"(\hspace{4em}\=\ 型钢抗压强度设计值：\ $f^,_a=210N/mm^2$\\)",
+      R"(\>考虑钢构架对混凝土约束作用引入的混凝土承载力提高系数：\ $\psi_{sc}=1.1$\\)",
+      R"(\>新增型钢强度利用系数：\ $\alpha_a=0.9$\\)",
+      R"(\>轴向压力：\ $N=  3000.00kN$\\)",
+      R"(2、计算加固柱所需的型钢截面积\\[9pt])",
+      R"(长细比$l_0/bh_{min}=   3000/ 500.0=   6.0,\ \varphi=1.000$\\[9pt])",
+      R"($=\frac{    3000000./(0.9\times   1.0000)-1.1\times 9.6\times 250000.-270.\times   1964.0}{0.9\times 210}$\\[9pt])",
+      R"($=\frac{    3333334.-    2640000.-     530280.}{    189.0}=      862.72mm^2$\\[9pt])",
+      R"(\end{document})",
+  });
+  auto tex = s.typeset("Z1", 401);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// N 2000 kN <= N0 = 2637.25 kN: the existing column suffices and the book
+// ends after the verdict.
+TEST(Type401, ExistingColumnSuffices) {
+  Session s;
+  JacketedColumn x;
+  x.load = 2000;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {" 原柱承载力=     2637.25kN≥N=     2000.00kN,不必加固！"});
+  EXPECT_EQ(result.find("Ac0="), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "原柱承载力=2637.25kN≥N=2000.00kN,不必加固！");
+  const auto book = qov::e2e::lines_of(s.book("Z1", 401));
+  ASSERT_GE(book.size(), 2u);
+  EXPECT_EQ(book[book.size() - 2], R"(原柱承载力$=     2637.25kN\geq N=     2000.00kN,$不必加固！\\)");
+  auto tex = s.typeset("Z1", 401);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// 400 x 600 (600 <= 600 and 600/400 = 1.5: psi_sc 1.1), C30, HRB400 2000,
+// l0 3000, f'a 300, alpha_a 1.0, N 3800 kN.
+//   l0/b = 7.5: phi = 1.0; N0 = 0.9 (14.3 x 240000 + 360 x 2000) = 3736.80 kN < N
+//   A'a = (3.8e6 / 0.9 - 1.1 x 14.3 x 240000 - 720000) / 300
+//       = (4222222 - 3775200 - 720000) / 300 = -909.9 mm2
+// No area is needed: the confined column carries N, and the sections are
+// set by the detailing rules (not reported as a design area).
+TEST(Type401, NoAreaNeededIsNotReportedAsADesign) {
+  Session s;
+  JacketedColumn x;
+  x.b = 400, x.h = 600, x.fcu = 30, x.bar = 400, x.As0p = 2000, x.fa = 300, x.alpha_one = true, x.load = 3800;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " L0/b=   7.50; φ= 1.0000",
+      " A\"a=[N/(0.9φ)-ψsc×Fc0×Ac0-Fy0×As0]/(αa×Fa)=   -909.9mm^2",
+      " 计算所需型钢截面积A\"a≤0, 按构造配置型钢。",
+  });
+  EXPECT_EQ(r.statuses().back(), "计算所需型钢截面积A\"a≤0, 按构造配置型钢。");
+  expect_in_order(s.book("Z1", 401), {
+      R"(\>考虑钢构架对混凝土约束作用引入的混凝土承载力提高系数：\ $\psi_{sc}=1.1$\\)",
+      R"(计算所需型钢截面积$A^,_a\leq0$,\ 按构造配置型钢。\\[9pt])",
+  });
+  auto tex = s.typeset("Z1", 401);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

@@ -1,0 +1,138 @@
+// Type 403 end to end: design of the steel bonded symmetrically to both
+// faces of an eccentrically compressed column (GB50367-2013 (8.2.2-2)),
+// entered into dialog 101 as a user would. Each case compares the result
+// file, the status line and key book lines with values worked out by hand;
+// every book is typeset.
+//
+// The column: 400 x 500, a_s0 40 (h01 460), a_a 15 (h0 485), C30 (fc 14.3,
+// alpha_1 1.0, beta_1 0.8), HRB400 (fy 360, xi_b 0.5176), 4 x 22 at each
+// face (1520), lc 3000, Q235 (f'a 215); alpha_1 fc b = 5720,
+// 0.9 f'a (h0 - a_a) = 193.5 x 470 = 90945.
+// lc / i = 20.76 <= 34 - 12 Mn/Mm below: no second-order effect, ei = e0 + 20.
+#include <gtest/gtest.h>
+
+#include "e2e/steel_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+using namespace qov::e2e::steel;
+
+namespace {
+
+const char* const kResult = "粘钢板偏压柱设计.OUT";
+
+Outcome calculate(Session& s, const PlatedColumn& x) {
+  s.open(403);
+  enter(s, 403, x);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s) {
+  auto tex = s.typeset("Z1", 403);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// N 800, Mm 400, Mn 300: e0 = 500, ei = 520, e = 520 + 250 - 15 = 755
+//   Nb = 5720 x 0.5176 x 460 = 1361909 (1362033 with xi_b 0.51763) >= 800000:
+//   large eccentricity
+//   x = 800000 / 5720 = 139.86
+//   A'a = [800000 x 755 - 800000 x (485 - 69.93) - 547200 x 445 + 547200 x 25] / 90945
+//       = (604000000 - 332055944 - 243504000 + 13680000) / 90945 = 463.1 mm2
+TEST(Type403, LargeEccentricity) {
+  Session s;
+  Outcome r = calculate(s, PlatedColumn{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 既有纵向钢筋面积A’s0=  1520.0mm^2",
+      " 非抗震设计",
+      " b=  400mm, h=  500mm, a=   40mm, lc=   3000mm",
+      " 既有混凝土C30; Fc=14.3; Fy0=360.MPa; Lo=   3000mm",
+      " 既有纵向钢筋面积As0=A’s0=  1520.0mm^2, 轴心压力N=   800.00kN, M2=     400.00kN·m",
+      " Ac=  200000. mm^2; N=    800.00 kN",
+      " N×e=      800.00×  0.7550=      604.00kN·m",
+      " A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"0)+Fy0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]",
+      " 大偏心受压, 所需角钢截面积Aa=A\"a=       463.1mm^2",
+  });
+  EXPECT_EQ(r.statuses().back(), "大偏压, 需加角钢Aa=A\"a=463.1mm^2");
+  expect_in_order(s.book("Z1", 403), {
+      R"({粘角钢加固偏压柱正截面承载力设计                                      }\\)",
+      R"(\>钢筋强度等级：  \ HRB400\\)",
+      R"(\>假设的型钢重心至截面邻近边缘的距离：\ $a_a= 15mm$\\)",
+      R"($e_0=\frac{M_m}{N}=\frac{     400.000\times10^6}{  800000.}=  500.0mm$\\[9pt])",
+      R"(二、柱压弯承载力加固设计\\[9pt])",
+      R"(偏心距$e=e_i+h/2-a_a=    520.0+ 500/2- 15=    755.0mm$\\[9pt])",
+      R"($N_b=\alpha_1f_{c0}\xi_bbh_0=1.00\times14.30\times0.518\times 400\times  460= 1362033.\ge N$,\ 属于大偏压\\[9pt])",
+      R"($h_0=h-a_a= 500- 15= 485mm$\\[9pt])",
+      R"($=\frac{    800000.\times  755.0-1.00\times14.30\times 400\times 139.9\times( 485- 139.9/2)}{0.9\times215.\times( 485- 15)}$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// Seismic design, class C, gamma_RE 0.8 (axial ratio 0.28): Mm 500, Mn 375
+// become 400 and 300, so the design is that of the static case above; the
+// verdict prints the capacity over gamma_Ra against the entered 500.
+TEST(Type403, SeismicFactorsTheMoments) {
+  Session s;
+  PlatedColumn x;
+  x.seismic = true, x.m = 500, x.second = 375;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 抗震设计, 取N=      800.00kN, M2=γRa×M2=      400.00kN·m, 代入方程计算。",
+      " 大偏心受压, 所需角钢截面积Aa=A\"a=       463.1mm^2",
+  });
+  EXPECT_NE(result.find("kN·m＜M=      500.00kN·m,需要加固！"), std::string::npos) << result;
+  expect_in_order(s.book("Z1", 403), {
+      R"(\indent\indent$M_m=\gamma_{Ra} M_m=0.80\times      500.00=      400.00kN\bullet m$,\ 代入方程计算。\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
+// N 3000, Mm 300, Mn 0: e0 = 100, ei = 120, e = 355
+//   Nb = 1361909 < 3000000: small eccentricity
+//   T = (3000000 x 355 - 0.43 x 5720 x 460^2) / [(0.8 - 0.5176) x 420]
+//     = 544548640 / 118.608 = 4591196
+//   xi = 0.5176 + (3000000 - 1361909) / (2631200 + 4591196) = 0.744; x = 342.4
+//   sigma_s0 = (0.8 x 460 / 342.43 - 1) x 660 = 49.3 N/mm2
+//   A'a = [1065000000 - 5720 x 342.43 x (485 - 171.2) - 243504000
+//          + 49.3 x 1520 x 25] / 90945 = 208757960 / 90945 = 2295.4 mm2
+TEST(Type403, SmallEccentricity) {
+  Session s;
+  PlatedColumn x;
+  x.N = 3000, x.m = 300, x.second = 0;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x=(Ne-0.43α1Fcbh01^2)/[(β1-ξb)(h01-a)]=       4591928.0mm",
+      " ξ=           0.744, x=  342.4mm",
+      " 小偏心受压, 所需角钢截面积Aa=A\"a=      2295.4mm^2",
+  });
+  EXPECT_EQ(r.statuses().back(), "小偏心受压, 需角钢Aa=A\"a=2295.4mm^2");
+  expect_in_order(s.book("Z1", 403), {
+      R"($x=\xi h_{01}=0.744\times 460=  342.4mm$\\[9pt])",
+      R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}$)",
+  });
+  expect_typesets(s);
+}
+
+// Mm 100 kN*m is within the existing column's capacity: the verdict ends
+// the book.
+TEST(Type403, ExistingColumnSuffices) {
+  Session s;
+  PlatedColumn x;
+  x.m = 100, x.second = 50;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  EXPECT_NE(result.find("kN·m≥M=      100.00kN·m,不必加固！"), std::string::npos) << result;
+  EXPECT_EQ(result.find("Ac="), std::string::npos);
+  EXPECT_NE(r.statuses().back().find("kN·m≥M=100.00kN·m,不必加固！"), std::string::npos) << r.statuses().back();
+  expect_typesets(s);
+}

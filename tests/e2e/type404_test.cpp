@@ -1,0 +1,154 @@
+// Type 404 end to end: check of an eccentrically compressed column with an
+// equal-leg angle bonded at each corner (GB50367-2013 8.2.2), entered into
+// dialog 101 as a user would. Each case compares the result file, the status
+// line and key book lines with values worked out by hand; every book is
+// typeset.
+//
+// The column: 400 x 500, a_s0 40 (h01 460), C30 (fc 14.3, alpha_1 1.0),
+// HRB400 (fy 360, Es 2e5), 4 x 22 at each face (1520), lc 3000, Q235
+// (f'a 215); alpha_1 fc b = 5720. Mn/Mm 0.8: lc / i = 20.76 <= 24.4, no
+// second-order effect, ei = e0 + 20.
+#include <gtest/gtest.h>
+
+#include "e2e/steel_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+using namespace qov::e2e::steel;
+
+namespace {
+
+const char* const kResult = "粘钢板偏压柱复核.OUT";
+
+PlatedColumn column(int angle, double e0) {
+  PlatedColumn x;
+  x.angle = angle, x.m = e0, x.second = 0.8;
+  return x;
+}
+
+Outcome calculate(Session& s, const PlatedColumn& x) {
+  s.open(404);
+  enter(s, 404, x);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s) {
+  auto tex = s.typeset("Z1", 404);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// Four L75x8 (A1 1150, t 8, z0 21.5): A_a = 2300, a_a = 13.5, h0 = 486.5;
+// N 800, e0 400: ei = 420, e = 420 + 250 - 13.5 = 656.5.
+//   B = (360 + 660) x 1520 + 0.9 x (215 + 679.8) x 2300 - 800000 = 2602636
+//   C = -0.00264 (2e5 x 1520 x 460 + 185400 x 2300 x 486.5) = -916854391
+//   x = (sqrt(B^2 - 4 x 5720 C) - B) / 11440 = 233.0
+//   sigma_s0 = (368 / 233 - 1) x 660 = 382.5 > 360, sigma_a 455.8 > 215:
+//   state 2, x = 800000 / 5720 = 139.9 (>= 2a = 80)
+//   Ne = 800 x 0.6565 = 525.20 kN*m
+//   Mu = 800000 x (486.5 - 69.93) + 547200 x 446.5 - 547200 x 26.5
+//        + 0.9 x 215 x 2300 x 473 = 773.59 kN*m >= Ne
+TEST(Type404, AnglesSuffice) {
+  Session s;
+  Outcome r = calculate(s, column(23, 400));
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 角钢23:L75×8, Ap1=1150mm^2, z0=21.5mm, ix=22.8mm",
+      " 非抗震设计",
+      " 既有纵向钢筋面积A’s0=  1520.0mm^2",
+      " b=  400mm, h=  500mm, a=   40mm, lc=   3000mm",
+      " 既有纵向钢筋面积As0=A’s0=  1520.0mm^2, 轴心压力N=   800.00kN, e0=   400.00mm",
+      " Ac=  200000. mm^2; N=    800.00 kN",
+      " N×e=      525.20≤         773.59kN·m, 所选角钢满足承载力要求！",
+  });
+  EXPECT_EQ(r.statuses().back(), "Ne=525.20<=773.59,所选角钢满足！");
+  expect_in_order(s.book("Z1", 404), {
+      R"({粘角钢加固偏压柱正截面承载力复核                                      }\\)",
+      R"(\>偏心距$e_0=   400.00mm$\\)",
+      R"(\>柱两端弯矩比值$ M_n/M_m=   0.800$\\)",
+      R"(\hspace{3.5em}角钢重心距离截面肢内侧距离$a_{a}=a^,_{a}= 13.5mm$\\)",
+      R"(\hspace{3.5em}加固后截面高度$h_0=h-a_{a}= 500- 13.5=  486.5mm$\\)",
+      R"(偏心距$e=e_i+h/2-a_a=    420.0+ 500/2-  13.5=    656.5mm$\\[9pt])",
+      R"(\indent$-   800000.=   2602636.$\\[9pt])",
+      R"(求解，得$x=  233.0mm$\\[9pt])",
+      R"($\sigma_{s0}>f_{y0}$,\ 取$\sigma_{s0}=f_{y0}$\\[9pt])",
+      R"(重新解方程，求得$x=  139.9mm$\\[9pt])",
+      R"($Ne=      800.00\times  0.6565=      525.20kN\bullet m$\\[9pt])",
+      R"(\indent$=         773.59kN\bullet m$\\[9pt])",
+      R"($Ne=      525.20\le         773.59$,\ 所选角钢满足承载力要求！\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
+// Four L50x5 (A1 480, t 5, z0 14.2): A_a = 960, a_a = 9.2, h0 = 490.8;
+// e0 900: ei = 920, e = 1160.8.
+//   B = 1550400 + 0.9 x 894.8 x 960 - 800000 = 1523507
+//   C = -0.00264 (139840000000 + 185400 x 960 x 490.8) = -599793605
+//   x = 217.0: sigma_s0 459.5 > 360: state 2, x = 139.9
+//   Ne = 800 x 1.1608 = 928.64
+//   Mu = 800000 x (490.8 - 69.93) + 547200 x 450.8 - 547200 x 30.8
+//        + 0.9 x 215 x 960 x 481.6 = 655.98 kN*m < Ne
+TEST(Type404, AnglesDoNotSuffice) {
+  Session s;
+  Outcome r = calculate(s, column(1, 900));
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {" N×e=      928.64＞         655.98kN·m, 所选角钢不满足承载力要求！"});
+  EXPECT_EQ(r.statuses().back(), "Ne=928.64>=655.98,所选角钢不满足！");
+  expect_typesets(s);
+}
+
+// Seismic design, class C: gamma_Ra 0.8 (axial ratio 0.28); the entered
+// e0E 500 becomes e0 = 400, and the check is that of the first case.
+TEST(Type404, SeismicReducesTheEccentricity) {
+  Session s;
+  PlatedColumn x = column(23, 500);
+  x.seismic = true;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 静载下的偏心距e0=γRa×e0E=0.8000×   500.00=   400.00mm",
+      " 抗震设计, 取N=  800.00kN, e0=  400.00mm, 代入方程计算。",
+      " N×e=      525.20≤         773.59kN·m, 所选角钢满足承载力要求！",
+  });
+  expect_in_order(s.book("Z1", 404), {
+      R"(\>偏心距$e_{0E}=   500.00mm$\\)",
+      R"(静载下的偏心距$e_0=\gamma_{Ra}e_{0E}=0.8000\times   500.00=   400.00mm$\\)",
+  });
+  expect_typesets(s);
+}
+
+// Only the angles reach their strength: the moment equation about the
+// tension bars. L75x8, N 1500, e0 200: ei = 220, e = 456.5.
+//   B = 1550400 + 1852236 - 1500000 = 1902636; x = 267.2 (sigma_s0 249.0
+//   <= 360, sigma_a 310.4 > 215: state 1)
+//   A' = 2860, B' = -5720 x 460 = -2631200
+//   C' = 1500000 x 430 - 360 x 1520 x 420 - 0.9 x 215 x 2300 x 446.5
+//        - 0.9 x 215 x 2300 x 26.5 = 204667350
+//   sqrt(B'^2 - 4 A' C') = 2140518; the larger root 834.2 lies beyond 200 mm:
+//   x = (2631200 - 2140518) / 5720 = 85.8; then the bars yield (state 2),
+//   x >= 2a = 80 stays.
+//   Ne = 1500 x 0.4565 = 684.75
+//   Mu = 5720 x 85.78 x (486.5 - 42.89) + 547200 x 446.5 - 547200 x 26.5
+//        + 0.9 x 215 x 2300 x 473 = 658.00 kN*m < Ne
+TEST(Type404, AnglesAtTheirStrengthTakeTheMomentEquation) {
+  Session s;
+  PlatedColumn x = column(23, 200);
+  x.N = 1500;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("Z1", 404), {
+      R"(求解，得$x=  267.2mm$\\[9pt])",
+      R"($\sigma_a>f_a$,\ 取$\sigma_a=f_a$\\[9pt])",
+      R"($A=1.00\times14.3\times 400/2= 2860.0$\\[9pt])",
+      R"($B=-\alpha_1f_{c0}b(h-a_s)=-1.00\times14.3\times 400\times( 500- 40)=  -2631200.0$\\[9pt])",
+      R"(重新解方程，求得$x=   85.8mm$\\[9pt])",
+      R"($Ne=     1500.00\times  0.4565=      684.75kN\bullet m$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {" N×e=      684.75＞         658.00kN·m, 所选角钢不满足承载力要求！"});
+  EXPECT_EQ(r.statuses().back(), "Ne=684.75>=658.00,所选角钢不满足！");
+  expect_typesets(s);
+}

@@ -1,0 +1,151 @@
+// Type 409 end to end: a large-eccentricity column with symmetric bars
+// strengthened by a steel plate bonded to its tension face, entered into
+// dialog 101 as a user would. Each case compares the result file, the status
+// line and key book lines with values worked out by hand; every book is
+// typeset.
+//
+// The column: 400 x 500, a 40 (h0 460), C30 (fc 14.3, alpha_1 1.0),
+// HRB400 (fy 360, xi_b 0.5176: xi_b h0 = 238.1), 4 x 22 at each face (1520),
+// lc 3000, Q235 plate (fsp 215); ea = max(500/30, 20) = 20.
+// lc / i = 3000 / (0.289 x 500) = 20.76 <= 34 - 12 Mn/Mm for the ratios
+// below: eta_ns = 1, and Cm = 0.7 + 0.3 Mn/Mm < 1 is taken as 1 (M = Mm).
+#include <gtest/gtest.h>
+
+#include "e2e/steel_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+using namespace qov::e2e::steel;
+
+namespace {
+
+const char* const kResult = "大偏压柱粘钢设计.OUT";
+
+Outcome calculate(Session& s, const PlatedColumn& x) {
+  s.open(409);
+  enter(s, 409, x);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s) {
+  auto tex = s.typeset("Z1", 409);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// N 800, Mm 400, Mn 300: Cm = 0.925 < 1, M = Mm = 400.
+//   e0 = 400000 / 800 = 500; ei = 520; e = 520 + 250 - 40 = 730
+//   x = 800000 / (14.3 x 400) = 139.86 (80 <= x <= 238.1)
+//   Asp = [800000 x 730 - 800000 x (460 - 69.93) - 360 x 1520 x 420] / (215 x 40)
+//       = (584000000 - 312055944 - 229824000) / 8600 = 4897.7 mm2
+TEST(Type409, DesignsThePlate) {
+  Session s;
+  Outcome r = calculate(s, PlatedColumn{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " b=  400mm, h=  500mm, a= 40mm, lc=   3000mm, 顶升法",
+      " 既有混凝土C30; Fy0=360.MPa; Lo=   3000mm",
+      " 既有纵向钢筋面积As0=A’s0=  1520.0mm^2, 轴心压力N=   800.00kN, M2=   400.00kN·m",
+      " Ac=  200000. mm^2; N=    800.00 kN",
+      " Cm×ηns<1.0, 取Cm×ηns=1.0, M=Mm=   400.00kN·m",
+      " Asp=[Ne-α1×Fc×b×x×(h0-x/2)-FyA\"s(h0-a\")]/(Fsp×a)= 4897.7mm^2",
+      " 大偏心受压, 所需粘钢截面积Asp=  4897.7mm^2",
+  });
+  EXPECT_EQ(r.statuses().back(), "大偏心受压, 所需粘钢Asp=4897.7mm^2");
+  expect_in_order(s.book("Z1", 409), {
+      R"({粘钢板法加固偏压柱正截面承载力设计                                    }\\)",
+      R"(\>纵筋强度等级：  \ HRB400\\)",
+      R"(\>纵向钢筋合力点至砼近边距离：\ $a_{s}=a^,_{s}= 40mm$\\)",
+      R"(\>顶升法\\)",
+      R"(二、柱压弯承载力加固设计\\[9pt])",
+      R"(非抗震设计,\ $e_0=M_m/N=400000.00/   800.00=     500.0mm$\\[9pt])",
+      R"($M=C_m\eta_{ns}M_m=0.925\times1.000\times   400.00=   370.00kN\bullet m$\\[9pt])",
+      R"($C_m\eta_{ns}<1.0$,\ 取$C_m\eta_{ns}=1.0$,\ $M=M_m=   400.00kN\bullet m$\\[9pt])",
+      R"($e_i=e_0+e_a=  500.0+   20.0=  520.0mm$\\[9pt])",
+      R"(偏心距$e=e_i+h/2-a_s=    520.0+ 500/2-  40=    730.0mm$\\[9pt])",
+      R"($x=N/(\alpha_1f_cb)=    800000./(1.00\times14.30\times 400)=  139.9mm$\\[9pt])",
+      R"($= 4897.7mm^2$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// Seismic design, class C: axial ratio 800000 / (14.3 x 200000) = 0.28 >=
+// 0.15, gamma_Ra = gamma_RE = 0.8. Mm 500, Mn 300 (Cm 0.88 taken as 1).
+//   M = 0.8 x 500 = 400: e0, ei, e and x as above, Asp = 4897.7 mm2: the
+//   factor acts on the action once and the plate is not divided by it again.
+TEST(Type409, SeismicFactorsTheActionOnce) {
+  Session s;
+  PlatedColumn x;
+  x.seismic = true, x.m = 500, x.second = 300;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 抗震设计, 取N=  800.00kN代入方程计算。",
+      " Asp=[Ne-α1×Fc×b×x×(h0-x/2)-FyA\"s(h0-a\")]/(Fsp×a)= 4897.7mm^2",
+  });
+  EXPECT_EQ(r.statuses().back(), "大偏心受压, 所需粘钢Asp=4897.7mm^2");
+  expect_in_order(s.book("Z1", 409), {
+      R"($e_0=\gamma_{Ra}M_m/N=     0.80\times500000.00/   800.00=     500.0mm$\\[9pt])",
+      R"(抗震设计时,\ 要对M进行折减，取$M=\gamma_{Ra}M=0.8000\times   500.00=   400.00kN\bullet m$\\[9pt])",
+      R"(偏心距$e=e_i+h/2-a_s=    520.0+ 500/2-  40=    730.0mm$\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
+// A shallow zone: N 200, Mm 300, Mn 0 (Cm 0.7 taken as 1, M = 300).
+//   x = 200000 / 5720 = 34.97 < 2a = 80: moments about the compression bars
+//   e0 = 1500, ei = 1520, e' = 1520 - 250 + 40 = 1310
+//   Asp = (200000 x 1310 - 360 x 1520 x 420) / [215 x (500 - 40)]
+//       = (262000000 - 229824000) / 98900 = 325.3 mm2
+TEST(Type409, ShallowZoneTakesMomentsAboutTheCompressionBars) {
+  Session s;
+  PlatedColumn x;
+  x.N = 200, x.m = 300, x.second = 0;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x＜2a\"=  80mm, 依照GB50010-2010第6.2.14条",
+      " Asp=[Ne\"-Fy×As×(h0-a\")]/[Fsp×(h-a\")]=  325.3mm^2",
+      " 大偏心受压, 所需粘钢截面积Asp=   325.3mm^2",
+  });
+  EXPECT_EQ(r.statuses().back(), "大偏心受压, 所需粘钢Asp=325.3mm^2");
+  expect_in_order(s.book("Z1", 409), {
+      R"(偏心距$e^,=e_i-h/2+a^,_s=   1520.0- 500/2+  40=   1310.0mm$\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
+// N 2000: x = 2000000 / 5720 = 349.7 > xi_b h0 = 238.1: not a large
+// eccentricity, the method does not apply and no area is reported.
+TEST(Type409, SmallEccentricityIsRefused) {
+  Session s;
+  PlatedColumn x;
+  x.N = 2000, x.m = 600, x.second = 0;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {" X＞ξb×h0=0.518×  460.0=  238.1mm, 不是大偏心受压，不能用此法加固！"});
+  EXPECT_EQ(result.find("所需粘钢"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "X＞ξb×h0=238.1mm,不是大偏压,不能用此法加固！");
+  expect_typesets(s);
+}
+
+// Mm 150 kN*m is within the existing column's capacity: the verdict ends
+// the book.
+TEST(Type409, ExistingColumnSuffices) {
+  Session s;
+  PlatedColumn x;
+  x.m = 150, x.second = 100;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  EXPECT_NE(result.find("kN·m≥M=      150.00kN·m,不必加固！"), std::string::npos) << result;
+  EXPECT_EQ(result.find("二、柱压弯"), std::string::npos);
+  EXPECT_NE(r.statuses().back().find("kN·m≥M=150.00,不必加固！"), std::string::npos) << r.statuses().back();
+  expect_typesets(s);
+}

@@ -1,0 +1,162 @@
+// Type 410 end to end: a large-eccentricity tension member strengthened by a
+// steel plate bonded to its tension face, entered into dialog 119 as a user
+// would. Each case compares the result file, the status line and key book
+// lines with values worked out by hand; every book is typeset.
+//
+// The member: 400 x 500, a 40 (h0 460), C30 (fc 14.3, alpha_1 1.0), HRB400
+// (fy 360, xi_b 0.5176: xi_b h0 = 238.1), 4 x 22 on the tension side (1520),
+// Q235 plate (fsp 215); alpha_1 fc b h^2 = 1.43e9.
+#include <gtest/gtest.h>
+
+#include "e2e/steel_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+using namespace qov::e2e::steel;
+
+namespace {
+
+const char* const kResult = "大偏拉柱粘钢设计.OUT";
+
+PlatedColumn member(double N, double M, double Asp0) {
+  PlatedColumn x;
+  x.N = N, x.m = M, x.second = Asp0;
+  return x;
+}
+
+Outcome calculate(Session& s, const PlatedColumn& x) {
+  s.open(410);
+  enter(s, 410, x);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s) {
+  auto tex = s.typeset("Z1", 410);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// N 300, M 300, 2 x 20 on the compression side (628).
+//   e0 = 1000 > h/2 - a = 210; e = 1000 - 250 + 40 = 790
+//   T = 360 x 628 x 460 = 103996800
+//   R = 1 - 2 (300000 x 750 + 360 x 1520 x 40 - T) / 1.43e9 = 0.800152
+//   x = 500 (1 - 0.894512) = 52.7 < 2a = 80: moments about the compression bars
+//   e' = 1000 + 250 - 40 = 1210
+//   Asp = (300000 x 1210 - 360 x 1520 x 420) / (215 x 460) = 133176000 / 98900 = 1346.6
+TEST(Type410, ShallowZoneByMomentsAboutTheCompressionBars) {
+  Session s;
+  Outcome r = calculate(s, member(300, 300, 628));
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " b=  400mm, h=  500mm, a= 40mm",
+      " 既有混凝土C30; Fy0=360.MPa; Lo=   3000mm",
+      " 既有纵向钢筋面积As0=  1520.0mm^2;A’s0=   628.0mm^2, 轴心拉力N=   300.00kN, M2=   300.00kN·m",
+      " Ac=  200000. mm^2; N=    300.00 kN",
+      " e=e0-h/2+a=1000.0- 500/2+  40=  790.0mm",
+      " e0＞h/2-a, 是大偏拉",
+      " x=       52.7mm",
+      " X≤ξb×h0=0.518×  460.0=  238.1mm",
+      " x＜2a\"= 80mm",
+      " 依照GB50010-2010第6.2.23条",
+      " 偏心距e\"=e0+h/2-a=   1000.0+ 500/2-  40=   1210.0mm",
+      " 大偏心受拉, 所需粘钢截面积Asp= 1346.6mm^2",
+  });
+  EXPECT_EQ(r.statuses().back(), "大偏心受拉, 所需粘钢Asp=1346.6mm^2");
+  expect_in_order(s.book("Z1", 410), {
+      R"({粘钢板法加固偏拉柱正截面承载力设计                                    }\\)",
+      R"(\>纵向受压钢筋截面积：\ $A^,_{s0}=  628.0mm^2$\\)",
+      R"(\hspace{4em}\=\ 轴心拉力：\ $N=   300.00kN$\\)",
+      R"($e_0=\frac{M}{N}=\frac{      300.00\times10^6}{  300000.}=1000.0mm$\\[9pt])",
+      R"(其中$f^,_{y0}A^,_{s0}(h-a^,)=360.\times  628.0\times( 500- 40)=  103996800.$\\[9pt])",
+      R"($=   52.7mm$\\[9pt])",
+      R"(\indent$=\frac{   300000.\times 1210.0-360.\times 1520.0\times(  460.0- 40)}{   215.\times(  500- 40)}= 1346.6mm^2$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// N 600, M 600, no compression bars (T = 0):
+//   R = 1 - 2 (600000 x 750 + 21888000) / 1.43e9 = 0.340017; x = 208.4 >= 80
+//   Asp = (600000 - 360 x 1520 + 14.3 x 400 x 208.45) / 215
+//       = (600000 - 547200 + 1192307) / 215 = 5791.2 mm2 (GB50367-2013 (9.5.3-1))
+TEST(Type410, DeepZoneByForceEquilibrium) {
+  Session s;
+  Outcome r = calculate(s, member(600, 600, 0));
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x=      208.4mm",
+      " x≥2a\"= 80mm",
+      " Asp=(N-Fy0×As0+α1×fc0×b×x+f\"y0×A\"s0)/fsp",
+      " 大偏心受拉, 所需粘钢截面积Asp= 5791.2mm^2",
+  });
+  EXPECT_EQ(r.statuses().back(), "大偏心受拉, 所需粘钢Asp=5791.2mm^2");
+  expect_in_order(s.book("Z1", 410), {
+      R"($x=  208.4mm>2a^,= 80mm$,\ 按GB50367-2013式(9.5.3-1)\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
+// Seismic design, class C: gamma_Ra 0.85 of a tension member. N 300, M 300,
+// A's0 628:
+//   e0 = 0.85 x 1000 = 850; e = 640
+//   R = 1 - 2 (300000 x 600 + 21888000 - 103996800) / 1.43e9 = 0.863089
+//   x = 500 (1 - 0.929026) = 35.5 < 80; e' = 850 + 210 = 1060
+//   Asp = (300000 x 1060 - 229824000) / 98900 = 891.6 mm2: the factor acts
+//   on the eccentricity once, the plate is not divided by it again.
+TEST(Type410, SeismicFactorsTheActionOnce) {
+  Session s;
+  PlatedColumn x = member(300, 300, 628);
+  x.seismic = true;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " e=e0-h/2+a= 850.0- 500/2+  40=  640.0mm",
+      " 大偏心受拉, 所需粘钢截面积Asp=  891.6mm^2",
+  });
+  expect_in_order(s.book("Z1", 410), {
+      R"($e_0=\frac{\gamma_{Ra}M}{N}=\frac{0.8500\times      300.00\times10^6}{  300000.}= 850.0mm$\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
+// The failures of the method, each reported as such and without an area.
+struct Failure {
+  const char* name;
+  double N, M, Asp0;
+  const char* result;  // the result file's line
+  const char* status;
+};
+
+class Type410Failures : public ::testing::TestWithParam<Failure> {};
+
+TEST_P(Type410Failures, AreReportedWithoutAnArea) {
+  const Failure& f = GetParam();
+  Session s;
+  Outcome r = calculate(s, member(f.N, f.M, f.Asp0));
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {f.result});
+  EXPECT_EQ(result.find("所需粘钢"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), f.status);
+  expect_typesets(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Type410Failures,
+    ::testing::Values(
+        // e0 = 100 <= 210: small eccentricity.
+        Failure{"SmallEccentricity", 3000, 300, 628, " e0≤0.5h-a, 小偏心受拉不能用此法加固！",
+                "e0≤0.5h-a,小偏拉不能用此法加固！"},
+        // e0 = 2000, e = 1790: R = 1 - 2 (2000000 x 1750 + 21888000 - 103996800)
+        // / 1.43e9 = -3.780
+        Failure{"NegativeRadicand", 2000, 4000, 628, " 根号下小于零(=      -3.780)，求解失败！",
+                "根号下小于零(=-3.780)，求解失败！"},
+        // N 700, M 700, A's0 0: R = 1 - 2 x 546888000 / 1.43e9 = 0.235122,
+        // x = 500 (1 - 0.484894) = 257.6 > 238.1
+        Failure{"ZoneBeyondTheBalancedDepth", 700, 700, 0, " X＞ξb×h0=0.518×  460.0=  238.1mm不符合要求",
+                "X＞ξb×h0=0.518×  460.0=238.1mm不符合要求"}),
+    [](const ::testing::TestParamInfo<Failure>& i) { return std::string(i.param.name); });

@@ -1,0 +1,180 @@
+// Types 411 and 412 end to end: the shear of a frame column strengthened by
+// flat steel strips bonded around it as closed hoops, entered into dialog 133
+// as a user would. Each case compares the result file, the status line and
+// key book lines with values worked out by hand; every book is typeset.
+//
+// The column: 400 x 500, a 40 (h0 460), C30 (fc 14.3, ft 1.43, beta_c 1.0),
+// HPB300 stirrups (fyv 270) of 8 mm (50.3) in two legs at 100 (Asv 100.6),
+// Hn 3000 (lambda 3000/920 = 3.26, taken as 3), N 500 kN, Q235 strips
+// (fay 215) 4 x 40.
+//   static:  [V1] = 0.25 x 14.3 x 400 x 460 = 657800 N
+//            Vc = 1.75/4 x 1.43 x 400 x 460 = 115115; Vn = 0.07 x 500000 = 35000
+//            (0.3 fc A = 858000 is not reached); Vs = 270 x 100.6 x 460/100 = 124945.2
+//            Vcal = 275060.2 N, Vu = 275.06 kN
+//   seismic, class C: [V1] = 0.20 x 14.3 x 400 x 460/0.85 = 619105.9 N
+//            Vc = 1.05/4 x 263120 = 69069; Vn = 0.056 x 500000 = 28000
+//            Vcal = (69069 + 28000 + 124945.2)/0.85 = 261193.2 N, Vu = 261.19 kN
+#include <gtest/gtest.h>
+
+#include "e2e/steel_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+using namespace qov::e2e::steel;
+
+namespace {
+
+struct Column {
+  int b = 400, h = 500, a = 40, fcu = 30, stirrup = 300, steel = 1, d_item = 3, legs = 2, s_item = 1;
+  int Hn = 3000, labc = 3, t_item = 1, w_item = 1;
+  bool seismic = false;
+  double N = 500.0, load = 400.0;
+};
+
+Outcome calculate(Session& s, int code, const Column& x) {
+  s.open(code);
+  s.set(1029, "Z1").set(1086, x.b).set(1089, x.h).set(1042, x.a).set(1059, x.Hn).set(1057, x.legs);
+  s.choose(1035, concrete_item(x.fcu)).choose(1036, bar_item(x.stirrup)).choose(1037, x.steel);
+  s.choose(1039, x.d_item).choose(1052, x.s_item).choose(1040, x.labc);
+  s.choose(1053, x.t_item).choose(1054, x.w_item).check(1060, x.seismic);
+  s.set(1007, x.N).set(1015, x.load);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s, int code) {
+  auto tex = s.typeset("Z1", code);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// V 400 > Vu: Va = 400 - 275.06 = 124.94 kN
+//   Aa/sa = 124940/(0.9 x 215 x 500) = 1.291 mm; sa = 2 x 4 x 40/1.291 = 247.8 mm
+TEST(Type411, StaticDesignWithTheReducedStripStrength) {
+  Session s;
+  Outcome r = calculate(s, 411, Column{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("柱斜截面粘钢设计.OUT"), {
+      " 轴向压力N=   500.00kN; 箍筋间距s=100mm",
+      " 轴向压力：N=   500.00kN",
+      " 剪力：V=   400.00kN",
+      " 原柱受剪承载力",
+      " b=  400mm, h=  500mm, a= 40mm, Hn=  3000mm",
+      " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv=270.MPa",
+      " 轴压比n= 0.175 柱截面x,y方向尺寸=  400.mm;  500.mm; a= 40mm",
+      " [V1]=0.25βc×fc×b×h10=0.25×14.3× 400.× 460.=    657800.0N",
+      " Vcal=Vc+Vn+Vs=   115.11+    35.00+   124.95=   275.06kN",
+      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   275.06kN",
+      " 3、扁钢缀板承担剪力",
+      " Va=V-Vu=   400.00-   275.06=   124.94kN",
+      " 4、扁钢缀板用量",
+      " Aa/sa=Va/(0.9×Fay×h)=    124940./(0.9×215.× 500)= 1.291mm",
+      " 扁钢缀板间距sa=2×t×w/{Aa/sa}=2× 4× 40/{    1.291}= 247.8mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "扁钢缀板承担Va=124.94kN, 缀板用量Aa/s=    1.291mm,缀板s= 247.8mm");
+  expect_in_order(s.book("Z1", 411), {
+      R"({粘钢板法加固柱斜截面承载力设计                                        }\\)",
+      R"(\hspace{4em}剪力：\ $V=   400.00kN$\\)",
+      R"(\hspace{2em}混凝土抗拉强度$f_t=1.43N/mm^2$\\)",
+      R"($h_0= 500- 40=  460mm,\ A_{sv}= 2\times  50.3= 100.6mm^2$\\[9pt])",
+      R"(按JGJ116-2009式(6.3.5-3),并取静力下扁钢强度折减系数0.9得\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, 411);
+}
+
+// Seismic, class C: Va = 400 - 261.19 = 138.81 kN
+//   Aa/sa = 138810/(0.7 x 215 x 500) = 1.845 mm; sa = 320/1.845 = 173.5 mm
+TEST(Type411, SeismicDesignTakesTheFactor07) {
+  Session s;
+  Column x;
+  x.seismic = true;
+  Outcome r = calculate(s, 411, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("柱斜截面粘钢设计.OUT"), {
+      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   261.19kN",
+      " Va=V-Vu=   400.00-   261.19=   138.81kN",
+      " Aa/sa=Va/(0.7×Fay×h)=    138807./(0.7×215.× 500)=    1.845mm",
+      " 扁钢缀板间距sa=2×t×w/{Aa/sa}=2× 4× 40/{    1.845}= 173.5mm",
+  });
+  expect_in_order(s.book("Z1", 411), {R"(按JGJ116-2009式(6.3.5-3)得\\[9pt])"});
+  expect_typesets(s, 411);
+}
+
+// V 200 <= Vu 275.06: the column needs no strips.
+TEST(Type411, ShearTheColumnCarriesNeedsNoStrengthening) {
+  Session s;
+  Column x;
+  x.load = 200.0;
+  Outcome r = calculate(s, 411, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file("柱斜截面粘钢设计.OUT");
+  expect_in_order(out, {" 原柱受剪承载力Vu0=      275.06kN≥V=   200.00kN,不必加固！"});
+  EXPECT_EQ(out.find("扁钢缀板"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "Vu0=275.06kN≥V=   200.00kN,不必加固！");
+  expect_typesets(s, 411);
+}
+
+// V 700 above the section limit 657.80: strips cannot lift the limit; the
+// section is reported too small and no strips are designed.
+TEST(Type411, ShearAboveTheSectionLimitIsRefused) {
+  Session s;
+  Column x;
+  x.load = 700.0;
+  Outcome r = calculate(s, 411, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file("柱斜截面粘钢设计.OUT");
+  expect_in_order(out, {" V=   700.00kN＞[Vy]=   657.80kN, 截面尺寸不足，不能用粘扁钢箍加固！"});
+  EXPECT_EQ(out.find("Aa/sa"), std::string::npos);
+  expect_typesets(s, 411);
+}
+
+// Check, S 100: Va = 0.9 x 215 x 2 x 4 x 40/100 x 500 = 309600 N
+//   Vu = 275.06 + 309.60 = 584.66 kN <= 657.80
+TEST(Type412, StaticCheckAddsTheStrips) {
+  Session s;
+  Column x;
+  x.load = 100.0;
+  Outcome r = calculate(s, 412, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("柱斜截面粘钢复核.OUT"), {
+      " 轴向压力：N=   500.00kN",
+      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   275.06kN",
+      " 3、扁钢缀板承担剪力",
+      " Va=0.9Fay×h×Aa/sa=0.9×215.×2× 4× 40× 500/ 100.0=   309.60kN",
+      " 4、扁钢缀板加固柱的受剪承载力",
+      " Vu=Vcs+Va= 275.06+ 309.60=   584.66kN",
+  });
+  EXPECT_EQ(s.file("柱斜截面粘钢复核.OUT").find(" 剪力：V="), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "扁钢缀板加固柱的受剪承载力Vu=584.66 kN");
+  expect_in_order(s.book("Z1", 412), {
+      R"({粘钢板法加固柱斜截面承载力复核                                        }\\)",
+      R"(\>扁钢缀板间距：\ $S=   100.00mm$\\)",
+      R"($V_u=V_u+V_a= 275.06+ 309.60=   584.66kN$\\[9pt])",
+  });
+  expect_typesets(s, 412);
+}
+
+// Check, S 40 and tension N -100: Vn = -0.2 x 100000 = -20000
+//   Vcal = 115115 - 20000 + 124945.2 = 220060.2 N; Va = 309600 x 100/40 = 774000
+//   Vu = 220.06 + 774.00 = 994.06 > [V1] 657.80: the capacity is the limit.
+TEST(Type412, CapacityHeldToTheSectionLimitUnderTension) {
+  Session s;
+  Column x;
+  x.load = 40.0;
+  x.N = -100.0;
+  Outcome r = calculate(s, 412, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("柱斜截面粘钢复核.OUT"), {
+      " 轴向拉力N=   100.00kN; 箍筋间距s=100mm",
+      " 轴向拉力：N=   100.00kN",
+      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   220.06kN",
+      " Vu=Vcs+Va= 220.06+ 774.00=   994.06kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "扁钢缀板加固柱的受剪承载力Vu=657.80 kN");
+  expect_in_order(s.book("Z1", 412), {R"(受剪承载力应不大于剪压比限值$V_u=[V_y]= 657.80kN$\\[9pt])"});
+  expect_typesets(s, 412);
+}

@@ -1,0 +1,256 @@
+// Type 502 end to end: the flexural check of a beam with one bonded fibre
+// sheet on its soffit by GB50608-2020 (dialog 161). Each case enters the
+// beam as a user would, presses "计算", and compares the result file, the
+// status line and key book lines with values worked out by hand; every book
+// is typeset.
+//
+// Design values (GB50010-2010 tables 4.1.4, 4.2.3, 4.1.5; GB50608-2020):
+//   C30 fc 14.3, ft 1.43, ftk 2.01, Ec 30000; HRB400 fy 360, Es 200000;
+//   xi_b C30/HRB400 0.518; CFS2500 ffk 2500, Ef 210000; CFS3500 ffk 3500,
+//   Ef 230000; gamma_e carbon 1.0 indoor, 1.1 outdoor; gamma_f 1.4.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "梁受弯FRPGB50608.oUT";
+
+// 250 x 600, a 40, C30 (item 14), HRB400 As 1256, no compression bars, a
+// CFS2500 sheet 200 wide and 0.167 thick, Ld 800, indoor, class C, static.
+const char* const kBeam =
+    "set 1029 L502\nset 1042 250\nset 1119 600\nset 1057 40\nset 1059 0\nset 1086 0\nset 1090 0\n"
+    "choose 1035 14\nchoose 1036 4\nset 1007 1256\nset 1015 0\nset 1017 0\nset 1121 200\n"
+    "choose 1037 1\nset 1021 0.167\nchoose 1039 1\nset 1120 800\ncheck 1060 0\nchoose 1040 3\n"
+    "check 1103 0\n";
+
+Outcome calculate(Session& s, const std::string& change) {
+  s.open(502).script(kBeam).script(change).calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s) {
+  auto tex = s.typeset("L502", 502);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// Static rectangular beam, no moment at bonding.
+//   Af = 200 x 0.167 = 33.4; ffd = 2500 / (1.4 x 1.0) = 1785.7
+//   ftv = 0.4 x 1.43 = 0.572; Ld0 = 200 + int(1785.7 x 0.167 / 0.572) = 200 + 521 = 721
+//   Existing: x0 = 360 x 1256 / (14.3 x 250) = 126.5 < 0.8 x 0.518 x 560 = 232.1
+//     Mu0 = 452160 x (560 - 63.24) = 224.62 kN*m; Mi = 0 < 0.2 Mu0: eps_i = 0
+//   A = 210000 x 33.4 = 7014000; B = A x 0.0033 + 452160 = 475306.2
+//   C = 452160 x 0.0033 - 0.8 x 0.0033 x 14.3 x 250 x 600 = 1492.1 - 5662.8 = -4170.7
+//   B/A = 0.067765, C/A = -0.00059462, sqrt(0.0045922 + 0.0023785) = 0.083490
+//   eps_fe,m1 = (-0.067765 + 0.083490) / 2 = 0.00786; x = 1.584 / 0.011163 = 141.9
+//   beta_w = sqrt((2.25 - 0.8) / (1.25 + 0.8)) = 0.841
+//   eps_fe,m2 = (1.1 / sqrt(35070) - 0.2 / 800) x 0.841 x 1.43 / 1.0
+//             = (0.0058738 - 0.00025) x 1.2027 = 0.00676 (> 0.5 eps_fe,m1)
+//   ffd / Ef = 0.00850; eps_f,md = 0.00676; sigma = 210000 x 0.0067636 = 1420.4
+//   omega = 0.5 + 0.5 x 0.0067636 / 0.0078625 = 0.930
+//   x = (452160 + 1420.4 x 33.4) / (0.930 x 14.3 x 250) = 499598 / 3325.2 = 150.2
+//     <= 0.518 x 560 = 290.1
+//   Mu = 0.9301 x 14.3 x 250 x 150.25 x (560 - 75.12) + 1420.4 x 33.4 x 40
+//      = 242.24 + 1.90 = 244.14 kN*m
+TEST(Type502, StaticRectangularBeam) {
+  Session s;
+  Outcome r = calculate(s, "");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 粘纤维布梁正截面受弯承载力复核",
+      " Fy=360.MPa, Mi=     0.00kN·m; JBF=   200mm",
+      " b= 250mm, h=  600mm, a= 40mm, a\"=  0mm, As=      1256.0mm^2, A\"s=         0.0mm^2",
+      " 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1785.7×0.167/0.57=    721mm",
+      " 原梁受弯承载力Mu0=   224.62kN·m",
+      " M0k<0.2Mu0不考虑二次受力",
+      " 初始弯矩小于未加固截面受弯承载力的20%，不计二次受力影响。",
+      " ε_{fe,m1}=  0.00786, x=    141.9mm",
+      " βw=√{\\frac{2.25-B_f/b}{1.25+B_f/b}}=   0.841",
+      " ε_{fe,m2}=  0.00676",
+      " Ffd/Ef= 1786./  210000.=  0.00850",
+      " ε_{f,md}=min{Ffd/Ef, ε_{fe,m1}, ε_{fe,m2}}=  0.00676",
+      " σ_{f,md}=Ef×ε_{f,md}=  210000.×  0.00676= 1420.4N/mm^2",
+      " ω=0.5+0.5×ε_{f,md}/ε_{fe,m1}=0.930",
+      " x={Fy×As-F\"y×A\"s+σ_{f,md}×Af}/{ω×Fc×b}",
+      " Mu=ω×Fc×b×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)=   244.14kN·m",
+      " x=  150.2mm; Mu=   244.14kN·m",
+  });
+  ASSERT_FALSE(r.statuses().empty());
+  EXPECT_EQ(r.statuses().back(), "x=150.2mm; Mu=244.14kN·m");
+  const std::string book = s.book("L502", 502);
+  expect_in_order(book, {
+      R"({粘纤维布加固梁正截面受弯承载力复核                                    }\\)",
+      R"(\indent《纤维增强复合材料工程应用技术标准》GB50608-2020②\\)",
+      R"(\>纤维布宽：\ $B_f=  200mm$,\ 纤维截面积$A_f=B_ft_f=  33.40mm^2$\\)",
+      R"(\hspace{2em}3、纤维抗拉强度设计值$f_{fd}=\frac{f_{fk}}{\gamma_f\gamma_e}=\frac{    2500.}{ 1.40\times 1.00}= 1785.7N/mm^2$\\)",
+      R"($\omega=0.5+0.5\frac{\epsilon_{f,md}}{\epsilon_{fe,m1}}=0.5+0.5\times\frac{  0.00676}{  0.00786}=0.930$\\[9pt])",
+      R"(\indent$= 0.930\times 14.3\times 250\times 150.2\times( 560-0.5\times 150.2)+360.\times    0.0\times( 560-   0)+1420.4\times 33.40\times  40=         244.14kN\bullet m$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// Seismic design of a T beam in a class-C building with a moment at bonding,
+// CFS3500 in the outdoors (gamma_e 1.1) turned up the sides: b 200, h 500,
+// a 60, a' 35, b'f 600, h'f 80, As 1520, A's 226, Mi 60, Bf 300, tf 0.167,
+// Ld 600; gamma_Ra 0.75.
+//   hf = (300 - 200) / 2 = 50; Af = 200 x 0.167 + 2 x 50 x 0.167 x (1 - 25/500) = 49.27
+//   ffd = 3500 / (1.4 x 1.1) = 2272.7
+//   Existing: x0 = 360 x (1520 - 226) / (14.3 x 600) = 54.3 < 2a' = 70:
+//     Mu0 = 360 x 1520 x (440 - 35) = 221.62; Mu0E = 221.62 / 0.75 = 295.49 kN*m
+//   Mi = 60 between 0.2 and 0.5 Mu0: eps_i from the cracked section
+//     sigma_si = 60e6 / (0.87 x 1520 x 440) = 103.12; rho_te = 1520 / 50000 = 0.0304
+//     psi = 1.1 - 0.65 x 2.01 / (103.12 x 0.0304) = 0.683; rho = 0.017273
+//     gamma'f = 400 x 80 / (200 x 440) = 0.364
+//     zeta = 2.2727 x 6.6667 x 0.017273 / (0.2 x 2.2727 + 6 x 6.6667 x 0.017273) = 0.228
+//     eps_si = 0.683 x 103.12 / 200000 = 0.00035; eps_ci = 60e6 / (0.2285 x 30000 x 200 x 440^2) = 0.00023
+//     eps_i = 500 x (0.000226 + 0.000352) / 440 - 0.000226 = 0.00043
+//   A = 0.75 x 230000 x 49.27 = 8498213; over the flange: eps_fe,m1 = 0.01528, x = 69.4 < 80
+//     (A printed 8498212., its single-precision value)
+//   beta_w = sqrt(0.75 / 2.75) = 0.522; eps_fe,m2 = (1.1/sqrt(38410) - 0.2/600) x 0.522 x 1.43 / 1.2
+//     = 0.00329 < 0.5 eps_fe,m1: taken as 0.00764
+//   sigma = 230000 x 0.0076405 = 1757.3; omega = 0.5 + 0.5 x 0.5 = 0.750
+//   x = (547200 - 81360 + 0.75 x 1757.3 x 49.27) / (0.75 x 14.3 x 600) = 530777 / 6435 = 82.5 > 80
+//   x = (530777 - 0.75 x 14.3 x 400 x 80) / (0.75 x 14.3 x 200) = 187577 / 2145 = 87.4 <= 0.518 x 440
+//   MuE = [0.75 x 14.3 x 200 x 87.4 x (440 - 43.7) + 0.75 x 14.3 x 400 x 80 x 400
+//          + 360 x 226 x 405] / 0.75 + 1757.3 x 49.27 x 60 = 331.28 kN*m
+TEST(Type502, SeismicTeeWithInitialStrain) {
+  Session s;
+  Outcome r = calculate(s,
+                        "set 1042 200\nset 1119 500\nset 1057 60\nset 1059 35\nset 1086 600\nset 1090 80\n"
+                        "set 1007 1520\nset 1015 226\nset 1017 60\nset 1121 300\nchoose 1037 3\n"
+                        "choose 1039 2\nset 1120 600\ncheck 1060 1\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  221.62/0.75=  295.49kN·m",
+      " 原梁受弯承载力Mu0=   221.62kN·m",
+      " εi=h(εci+εsi)/h_0-εci=0.00043",
+      " ε_{fe,m1}=  0.01528, x=     69.4mm",
+      " βw=√{\\frac{2.25-B_f/b}{1.25+B_f/b}}=   0.522",
+      " ε_{fe,m2}<0.5ε_{fe,m1}取ε_{fe,m2}=0.5ε_{fe,m1}=  0.00764",
+      " ω=0.5+0.5×ε_{f,md}/ε_{fe,m1}=0.750",
+      " x={Fy×As-F\"y×A\"s+γRa×σ_{f,md}×Af}/{ω×Fc×b\"f}",
+      " 求出的x>h\"f, 不符合假定，重求",
+      " MuE=[ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")]/γRa+σ_{f,md}×Af×(h_{fe}-h0)=   331.28kN·m",
+      " x=   87.4mm; MuE=   331.28kN·m",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=87.4mm; MuE=331.28kN·m");
+  expect_in_order(s.book("L502", 502), {
+      R"(\>纤维布宽：\ $B_f=  300mm$,\ 梁侧纤维高度$h_f=(B_f-b)/2=   50.mm$\\)",
+      R"(\>纤维等效截面积$A_f=bt_f+2h_ft_f(1-0.5h_f/h)=   49.3mm^2$\\)",
+      R"(\hspace{4em}\=\ 环境条件：\ 一般室外环境\\)",
+      R"($A=\gamma_{RE}E_fA_f=0.75\times  230000.\times   49.3=    8498212.$\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
+// Negative moment at the end of a T beam (the flange in tension): its
+// flange joins the tension area of the initial strain. b 250, h 600,
+// b'f 600, h'f 100, Mi 60.
+//   Existing: x0 = 452160 / (14.3 x 600) = 52.7 <= 100: Mu0 = 452160 x (560 - 26.35) = 241.30
+//   Ate = 0.5 x 250 x 600 + 350 x 100 = 110000; rho_te = 0.01142
+//   sigma_si = 60e6 / (0.87 x 1256 x 560) = 98.05; psi = 1.1 - 1.3065 / 1.1196 < 0.2: 0.2
+//   gamma'f = 350 x 100 / (250 x 560) = 0.250; eps_i = 0.00012
+//   eps_fe,m1 = 0.01963 (x = 68.7 <= 100); eps_fe,m2 = 0.00676 raised to 0.00981
+//   ffd / Ef = 0.00850 the least: sigma = ffd = 1785.7, omega = 1.0
+//   x = (452160 + 1785.7 x 33.4) / (14.3 x 600) = 511803 / 8580 = 59.7 (in the flange)
+//   Mu = 14.3 x 600 x 59.65 x (560 - 29.83) + 1785.7 x 33.4 x 40 = 271.34 + 2.39 = 273.73
+TEST(Type502, NegativeMomentAtTeeEnd) {
+  Session s;
+  Outcome r = calculate(s, "set 1086 600\nset 1090 100\nset 1017 60\ncheck 1103 1\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 原梁受弯承载力Mu0=   241.30kN·m",
+      " Ate=0.5bh+(bf-b)hf=0.5× 250× 600+( 600- 250)× 100=  110000.mm^2",
+      " 取ψ=0.2",
+      " ω=1.0",
+      " x=   59.7mm; Mu=   273.73kN·m",
+  });
+  expect_in_order(s.book("L502", 502), {
+      R"(\>T形梁端负弯矩截面加固设计\\)",
+      R"(\>截面受拉翼缘宽度：\ $b_f= 600mm$\\)",
+  });
+  expect_typesets(s);
+}
+
+// A sheet wider than 2.25 b (b 200, Bf 460 <= b + h/2 = 500): the debonding
+// factor has no real value and is taken as 0, so the debonding limit falls
+// to 0.5 eps_fe,m1 and the check still ends with a capacity.
+//   hf = 130; Af = 200 x 0.167 + 2 x 130 x 0.167 x (1 - 65/600) = 72.12
+//   eps_fe,m1 = 0.00523; eps_fe,m2 = 0 -> 0.00261; sigma = 210000 x 0.0026133 = 548.8
+//   omega = 0.75; x = (452160 + 548.8 x 72.12) / (0.75 x 14.3 x 200) = 491737 / 2145 = 229.2
+//   Mu = 2145 x 229.25 x (560 - 114.62) + 548.8 x 72.12 x 40 = 219.01 + 1.58 = 220.59
+TEST(Type502, SheetWiderThanTheDebondingFactorAllows) {
+  Session s;
+  Outcome r = calculate(s, "set 1042 200\nset 1121 460\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " βw: Bf=460.00mm>2.25b=2.25× 200mm, 根号下小于0, 取βw=0",
+      " ε_{fe,m2}<0.5ε_{fe,m1}取ε_{fe,m2}=0.5ε_{fe,m1}=  0.00261",
+      " x=  229.2mm; Mu=   220.59kN·m",
+  });
+  expect_typesets(s);
+}
+
+struct Stop {
+  const char* name;
+  const char* change;
+  const char* result;  // the last line of the result file
+  const char* status;
+};
+void PrintTo(const Stop& c, std::ostream* os) { *os << c.name; }
+
+class Type502Stops : public ::testing::TestWithParam<Stop> {};
+
+// Each stop ends the calculation with its reason in the result file, the
+// status line and the book, and the book typesets.
+//   5.2.7: Mi = 120 > 0.5 x 224.62 = 112.31.
+//   Over-reinforced: As 3000: x0 = 360 x 3000 / 3575 = 302.1 > xi_b h0 = 289.9.
+//   5.2.3: As 2500: x0 = 251.7 > 0.8 xi_b h0 = 231.9.
+//   xi_b: As 2200 (x0 = 221.5), CFS3500 250 x 3.0 (Af 750, ffd 2500):
+//     eps_fe,m1 = 0.00182; eps_fe,m2 = (1.1/sqrt(690000) - 0.2/800) x 0.745 x 1.43 = 0.00114
+//     sigma = 230000 x 0.001145 = 263.3; omega = 0.5 + 0.5 x 0.001145 / 0.00182 = 0.815
+//     x = (792000 + 263.3 x 750) / (0.8145 x 14.3 x 250) = 339.8 > xi_b h0 = 289.9
+//     (xi_b = 0.8 / (1 + 360 / (0.0033 x 200000)) = 0.5176)
+TEST_P(Type502Stops, ReasonInEveryOutput) {
+  const Stop& c = GetParam();
+  Session s;
+  Outcome r = calculate(s, c.change);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  EXPECT_EQ(result.substr(result.rfind('\n', result.size() - 2) + 1), std::string(c.result) + "\n");
+  EXPECT_EQ(r.statuses().back(), c.status);
+  EXPECT_NE(s.book("L502", 502).find(R"(\end{document})"), std::string::npos);
+  expect_typesets(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Type502Stops,
+    ::testing::Values(
+        Stop{"MomentAboveHalfCapacity", "set 1017 120",
+             " M0k>0.5Mu0据GB50608-2020第5.2.7条不能用此法加固，须采用预应力方法加固",
+             "M0k>0.5Mu0据GB50608-2020第5.2.7条不能用此法加固，须采用预应力方法加固"},
+        Stop{"OverReinforced", "set 1007 3000",
+             " 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力",
+             "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力"},
+        Stop{"DeepCompressionZone", "set 1007 2500",
+             " ξ>0.8ξb按照GB50608-2020第5.2.3条，不宜进行抗弯加固。",
+             "ξ>0.8ξb按照GB50608-2020第5.2.3条，不宜进行抗弯加固。"},
+        Stop{"BeyondXiB", "set 1007 2200\nchoose 1037 3\nset 1121 250\nset 1021 3.0",
+             " 加纤维后x= 339.8>ξb×h0= 0.518× 560= 289.9mm不符合要求！",
+             "加纤维后x=339.8>ξb×h0=289.9mm不符合要求！"}),
+    [](const ::testing::TestParamInfo<Stop>& i) { return std::string(i.param.name); });

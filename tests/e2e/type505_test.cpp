@@ -1,0 +1,176 @@
+// Types 505 (GB50367-2013) and 506 (GB50608-2020) end to end: the shear
+// strengthening of a beam with bonded fibre U-wraps (dialogs 115 and 166).
+// Each case enters the beam, presses "计算", and compares the result file,
+// the status line and key book lines with values worked out by hand; every
+// book is typeset.
+//
+// The beam of every case: b 250, h 600, a 40 (h0 560), C25 (fc 11.9,
+// ft 1.27), HPB300 stirrups (fyv 270) of 8 mm (Asv1 50.3) in 2 legs at 100,
+// general loading, V 350 kN.
+//   Vcs = 0.7 x 1.27 x 250 x 560 + 270 x 100.6 / 100 x 560 = 124460 + 152107 = 276.57 kN < V
+//   [V] = 0.25 x 1.0 x 11.9 x 250 x 560 = 416.5 kN (hw/b = 2.24 <= 4)
+//   Vbf = 350 - 276.57 = 73.43 kN
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult505 = "梁受剪FRPGB50367.OUT";
+const char* const kResult506 = "梁受剪FRPGB50608.OUT";
+
+// The beam; the fibre, its anchorage and the member are each type's.
+const char* const kBeam =
+    "set 1029 L505\nset 1057 250\nset 1089 600\nset 1042 40\nset 1119 0\nchoose 1035 13\n"
+    "choose 1036 2\nchoose 1054 3\nchoose 1074 1\nset 1086 2\ncheck 1060 0\nset 1059 0\n"
+    "set 1007 350\nchoose 1040 3\ncheck 1070 0\n";
+
+Outcome calculate(Session& s, int code, const std::string& change) {
+  s.open(code).script(kBeam).script(change).calculate();
+  return s.run();
+}
+
+std::string last_line(const std::string& file) {
+  return file.substr(file.rfind('\n', file.size() - 2) + 1);
+}
+
+void expect_typesets(const Session& s, int code) {
+  auto tex = s.typeset("L505", code);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// 505: carbon I (3400) on an important member (ff 1600), glued or plate
+// anchored U-wraps (kind 2), not a frame beam.
+//   ff' = 0.56 x 1600 = 896; lambda = 3: psi_vb = 0.88; hf = 600
+//   Af/sf = 73433 / (0.88 x 896 x 600) = 0.155 mm
+TEST(Type505, StaticDesign) {
+  Session s;
+  Outcome r = calculate(s, 505, "choose 1039 1\nradio 1110\nchoose 1052 2\ncheck 1103 0\ncheck 1069 0\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_EQ(r.boxes.size(), 0u) << r.trace;
+  const std::string result = s.file(kResult505);
+  expect_in_order(result, {
+      " b= 250; h=  600; a= 40; hf=    0; 箍筋直径= 8 mm",
+      " 原有砼C25; Fc= 11.9; 箍筋Fyv0=  270.MPa;剪力设计值V=   350.00 kN",
+      " 重要结构, 纤维品种编号= 1",
+      " Vbf=V-Vb0=   350.00-   276.57=    73.43kN",
+      " 查GB50367-2013表10.3.3得ψvb=0.88, Ff= 896.N/mm^2",
+      " Af/Sf=Vbf/(ψvb×Ff×hf)=   73433./(0.88× 896.× 600)=0.155mm",
+      " 剪力满足剪压比要求！V≤[V]=       416.5kN; Af/Sf=  0.155 mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "V≤[V]=416.5kN;纤维布用量Af/Sf=0.155mm");
+  expect_in_order(s.book("L505", 505), {
+      R"(\>纤维条带加锚方式2：胶锚或钢板锚U形箍\\)",
+      R"(\>此构件不是框架梁也不是悬臂构件\\)",
+      R"($[V]\geq V$满足截面限制条件！\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, 505);
+}
+
+// 506: CFS2500 indoors (gamma_e 1.0), a closed or anchored U-wrap, Vi 100.
+//   ffd = 2500 / 1.4 = 1785.7; sigma_fvd = min(714.3, 0.006 x 210000 / 1.4 = 900) = 714.3
+//   hf = 600 > h/2: eta = 1.0; hfe = 600 - (600 - 0.9 x 560) = 504
+//   0.7 ft b h0 = 124.46 kN >= Vi: psi_v = 1.00
+//   Af/sf = 73433 / (1.0 x 1.0 x 714.3 x 504) = 0.204 mm
+TEST(Type506, StaticDesign) {
+  Session s;
+  Outcome r = calculate(s, 506, "choose 1037 1\nchoose 1039 1\nchoose 1052 1\ncheck 1034 0\nset 1015 100\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_EQ(r.boxes.size(), 0u) << r.trace;
+  expect_in_order(s.file(kResult506), {
+      " 原有砼C25; Fc= 11.9; 箍筋Fyv0=  270.MPa;剪力设计值V=   350.00 kN; 初始剪力标准值Vi=   100.00 kN",
+      " Vbf=V-Vb0=   350.00-   276.57=    73.43kN",
+      " Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=   73433./(1.00×1.00×  714.3×504.0)= 0.204mm",
+      " 剪力满足剪压比要求！V≤[V]=       416.5kN; Af/Sf=  0.204 mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "V≤[V]=416.5kN;纤维布用量Af/Sf=0.204mm");
+  expect_in_order(s.book("L505", 506), {
+      R"(\indent《纤维增强复合材料工程应用技术标准》GB50608-2020②\\)",
+      R"(\>封闭包裹或有可靠锚固的U形箍\\)",
+      R"($h_f>h/2,\ \eta=1.0$\\[9pt])",
+      R"($0.7f_tbh_0= 124.46kN,\ V_i\leq 0.7f_tbh_0$,\ 不计二次受力影响。$\psi_v=1.00$\\[9pt])",
+  });
+  expect_typesets(s, 506);
+}
+
+// 506 on a T beam (t 100) with Vi 150 above 0.7 ft b h0: the secondary load
+// reduces psi_v.
+//   hf = 500 > 300: eta = 1.0; hfe = 500 - 96 = 404
+//   psi_v = 1 - (150 - 124.46) / (350 - 124.46) = 0.887
+//   Af/sf = 73433 / (0.8868 x 714.3 x 404) = 0.287 mm
+TEST(Type506, SecondaryLoadOnTee) {
+  Session s;
+  Outcome r = calculate(s, 506,
+                        "set 1119 100\nchoose 1037 1\nchoose 1039 1\nchoose 1052 1\ncheck 1034 0\nset 1015 150\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult506), {
+      " Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=   73433./(1.00×0.89×  714.3×404.0)= 0.287mm",
+  });
+  expect_in_order(s.book("L505", 506), {
+      R"($\psi_v=1-\frac{V_i-0.7f_tbh_0}{V-0.7f_tbh_0}=1-\frac{ 150.00- 124.46}{ 350.00- 124.46}= 0.89$\\[9pt])",
+  });
+  expect_typesets(s, 506);
+}
+
+namespace {
+
+struct ShearStop {
+  const char* name;
+  int code;
+  const char* change;
+  const char* result;  // the last line of the result file
+  const char* status;
+};
+void PrintTo(const ShearStop& c, std::ostream* os) { *os << c.name; }
+
+class StripShearStops : public ::testing::TestWithParam<ShearStop> {};
+
+}  // namespace
+
+// Each stop ends the calculation with its reason in the result file and the
+// status line, and the book typesets.
+//   V 250 <= Vu0 = 276.57: no strengthening.
+//   V 450 > [V] = 416.5: section too small.
+//   Vi 200 > 0.7 x 276.57 = 193.6.
+//   506, t 520: hfe = 80 - 96 < 0.
+//   505 in seismic design (class C, L/h > 2.5): [V] = 0.2 x 11.9 x 250 x 560 / 0.85 = 392.0;
+//     Vb0 = (0.6 x 0.7 x 1.27 x 250 x 560 + 152107) / 0.85 = 266.80, Vbf = 83.20
+TEST_P(StripShearStops, ReasonInResultAndStatus) {
+  const ShearStop& c = GetParam();
+  Session s;
+  Outcome r = calculate(s, c.code, c.change);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(c.code == 505 ? kResult505 : kResult506);
+  EXPECT_EQ(last_line(result), std::string(c.result) + "\n") << result;
+  EXPECT_EQ(r.statuses().back(), c.status);
+  expect_typesets(s, c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StripShearStops,
+    ::testing::Values(
+        ShearStop{"NoStrengtheningNeeded", 505, "set 1007 250",
+             " 原梁承载力Vu0=      276.57kN≥V=   250.00kN,不必加固！",
+             "Vu0=276.57kN≥V=250.00kN,不必加固！"},
+        ShearStop{"SectionTooSmall", 506, "set 1007 450\nset 1015 0",
+             "剪力不满足截面限制条件！[V]=0.25βc×Fc×b×h0=    416.5 kN",
+             "剪力不满足截面限制条件！[V]=416.5 kN"},
+        ShearStop{"InitialShearTooLarge", 506, "set 1015 200",
+             " Vi>0.7Vu0, 且无法卸载时，不宜进行抗剪加固！",
+             "Vi>0.7Vu0, 且无法卸载时，不宜进行抗剪加固！"},
+        ShearStop{"FlangeLeavesNoStripHeight", 506, "set 1119 520\nset 1015 0",
+             " hfe≤0, 翼缘过厚，纤维有效粘贴高度为零，不能用此法加固！",
+             "hfe≤0, 翼缘过厚，纤维有效粘贴高度为零，不能用此法加固！"},
+        ShearStop{"SeismicDesign", 505, "check 1069 1\ncheck 1070 1\nchoose 1039 1\nradio 1110\nchoose 1052 2",
+             " 剪力满足剪压比要求！V≤[V]=       392.0kN; Af/Sf=  0.176 mm",
+             "V≤[V]=392.0kN;纤维布用量Af/Sf=0.176mm"}),
+    [](const ::testing::TestParamInfo<ShearStop>& i) { return std::string(i.param.name); });

@@ -1,0 +1,177 @@
+// Type 603 end to end: the design of a wire-rope mesh in polymer mortar for
+// beam shear (GB50367-2013 13.3). Each case enters the beam into dialog 118
+// as a user would, presses "计算", and compares the result file, the status
+// line and key lines of the calculation book with values worked out by hand;
+// every book is typeset.
+//
+// Design values: C25 fc 11.9, ft 1.27; C30 fc 14.3, ft 1.43; HPB300
+// stirrups fyv 270, HRB400 360; stirrup legs 8 mm 50.3 mm2, 12 mm 113.1 mm2;
+// wire rope of grade 1200 fu = 1200.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "PSCM梁斜截面设计.OUT";
+
+struct Beam {
+  int b = 250, h = 500, a = 35, tm = 30, tf = 0;
+  int stirrup_item = 3;    // 8 mm
+  int legs = 2;
+  int spacing_item = 12;   // 200 mm
+  int concrete_item = 14;  // C30
+  int steel_item = 2;      // HPB300
+  int rope_item = 4;       // 1200
+  double V = 300;
+  bool frame = false, point = false, seismic = false, span = false;
+  int distance = 0;
+  int labc = 3;
+  bool ring = true;
+};
+
+Outcome calculate(Session& s, const Beam& x, int code = 603) {
+  s.open(code);
+  s.set(1029, "L603").set(1057, x.b).set(1119, x.h).set(1042, x.a).set(1089, x.tm);
+  s.set(1090, x.tf).choose(1054, x.stirrup_item).set(1086, x.legs).choose(1074, x.spacing_item);
+  s.choose(1035, x.concrete_item).choose(1036, x.steel_item).choose(1037, x.rope_item);
+  s.set(1007, x.V).check(1103, x.frame).check(1060, x.point).set(1059, x.distance);
+  s.check(1069, x.seismic).choose(1040, x.labc).check(1070, x.span);
+  s.script(std::string("radio ") + (x.ring ? "1111" : "1112") + "\n");
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s, const std::string& name, int code) {
+  auto tex = s.typeset(name, code);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// Static design, general load, ring hoops: 250 x 500, a 35 (h0 465), C30,
+// HPB300 stirrups 2 legs of 8 mm at 200, mortar 30 mm, rope 1200, V 300 kN.
+//   Existing (WUGBMVC): [V] = 0.25 x 14.3 x 250 x 465 = 415.59 kN;
+//     Vc = 0.7 x 1.43 x 250 x 465 = 116366; Vs = 270 x 100.6 x 465 / 200
+//     = 63152; Vu0 = 179.52 kN < 300: strengthening needed.
+//   bm = 250 + 60 = 310, hm = 500 + 60 = 560, hm0 = 525; (525 - 0)/310 <= 4:
+//     [V] = 0.25 x 14.3 x 310 x 525 = 581.83 kN >= V.
+//   Vb0 = 179.52 kN; Vbr = 300 - 179.52 = 120.48 kN.
+//   General load: lambda 3, ring psi_vb = 1.00; frw = 0.50 x 1200 = 600.
+//   Arw/srw = 120482 / (1.00 x 600 x 500) = 0.402 mm.
+TEST(Type603, StaticGeneralLoadRing) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " b= 250; h=  500; a= 35; hrw=  500; 箍筋直径= 8 mm",
+      " 原有砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa;剪力设计值V=   300.00 kN",
+      " 钢丝绳网片环形箍, 钢丝强度1200.MPa",
+      " hw/b=  465/  310.0=   1.50; [V]=    581.8 kN",
+      " Vbr=V-Vb0=   300.00-   179.52=   120.48kN",
+      " 查GB50367-2013表13,3,3得ψvb=1.00, Ff= 600.N/mm^2",
+      " Arw/Srw=Vbr/(ψvb×Frw×hrw)=  120482./(1.00× 600.× 500)=0.402mm",
+      " 剪力满足剪压比要求！V≤[V]=    581.8kN; Af/Sf=0.402 mm",
+  });
+  ASSERT_FALSE(r.statuses().empty());
+  EXPECT_EQ(r.statuses().back(), "V≤[V]=581.8kN;钢丝绳用量Arw/Srw=0.402mm");
+  const std::string book = s.book("L603", 603);
+  expect_in_order(book, {
+      R"({钢丝绳网片-聚合物砂浆加固(PSCM)受弯构件斜截面设计                     }\\)",
+      R"(\hspace{4em}\=\ 截面宽度：\ $b= 250mm$\\)",
+      R"(\>原箍筋直径= 8mm,\ 肢数=2,\ 间距=200mm\\)",
+      R"(\>聚合物砂浆层厚：\  30mm\\)",
+      R"(\>钢丝绳箍筋形式：环形箍\\)",
+      R"(\hspace{4em}\=\ 一般荷载梁,\ $V=      300.00kN$\\)",
+      R"(\>此构件不是框架梁也不是悬臂构件\\)",
+      R"(\hspace{4em}\=\ 非抗震设计\\)",
+      R"($[V]=0.25\beta_{c0}f_{c0}bh_{m0}=0.25\times1.00\times14.3\times 310\times 525=      581.83kN$\\[9pt])",
+      R"($[V]\geq V$满足截面限制条件！\\[9pt])",
+      R"(查GB50367-2013表13.3.3得：$\psi_{vb}=1.00$,\ $f_{rw}=0.50\times1200.= 600.N/mm^2$\\[9pt])",
+      R"($\frac{  120482.}{1.00\times 600.\times 500}=0.402mm$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, "L603", 603);
+}
+
+// The same beam under 100 kN: the existing beam carries it (Vu0 = 179.52 kN).
+TEST(Type603, ExistingBeamSuffices) {
+  Session s;
+  Beam x;
+  x.V = 100;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  EXPECT_EQ(lines_of(result).back(), " 原梁承载力Vu0=      179.52kN≥V=   100.00kN,不必加固！");
+  EXPECT_EQ(r.statuses().back(), "Vu0=179.52kN≥V=100.00kN,不必加固！");
+  expect_in_order(s.book("L603", 603),
+                  {R"(原梁承载力$V_{u0}=      179.52kN\geq V=   100.00kN,$不必加固！\\)",
+                   R"(\end{document})"});
+  expect_typesets(s, "L603", 603);
+}
+
+// Heavy stirrups on a small section: the existing section's limit holds Vu0
+// below V while the stirrups' Vb0 exceeds it, so the mesh has nothing to
+// carry (the stop in place of a negative mesh ratio).
+//   200 x 400, a 35 (h0 365), C25, HRB400 4 legs of 12 mm at 100, tm 30.
+//   Existing [V] = 0.25 x 11.9 x 200 x 365 = 217.18 kN = Vu0 < V = 250.
+//   Strengthened: bm 260, hm0 = 460 - 35 = 425: [V] = 0.25 x 11.9 x 260 x 425
+//     = 328.74 kN >= V.
+//   Vb0 = 0.7 x 1.27 x 200 x 365 + 360 x 452.4 x 365 / 100 = 64897 + 594454
+//     = 659.35 kN; Vbr = 250 - 659.35 = -409.35 kN <= 0.
+TEST(Type603, StirrupsCarryTheShareOfTheMesh) {
+  Session s;
+  Beam x;
+  x.b = 200, x.h = 400, x.concrete_item = 13, x.steel_item = 4, x.stirrup_item = 5;
+  x.legs = 4, x.spacing_item = 1, x.V = 250;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " hw/b=  365/  260.0=   1.40; [V]=    328.7 kN",
+      " Vbr=V-Vb0=   250.00-   659.35=  -409.35kN",
+      " 原梁受剪承载力足够，不需要加固",
+  });
+  EXPECT_EQ(lines_of(result).back(), " 原梁受剪承载力足够，不需要加固");
+  EXPECT_EQ(r.statuses().back(), "原梁受剪承载力足够，不需要加固");
+  expect_typesets(s, "L603", 603);
+}
+
+// Seismic design of a C-class building, general load, L/h > 2.5, the beam of
+// the first case.
+//   Strengthened limit: 0.20 x 14.3 x 310 x 525 / 0.85 = 547.61 kN >= V.
+//   BMVB0E: existing limit 0.20 x 14.3 x 250 x 465 / 0.85 = 391.15 kN;
+//     Vb0 = (0.42 x 1.43 x 250 x 465 + 63152) / 0.85 = 156.44 kN.
+//   Vbr = 300 - 156.44 = 143.56 kN; Arw/srw = 143563 / (1.00 x 600 x 500)
+//     = 0.479 mm, and the result line shows the existing section's limit.
+TEST(Type603, SeismicClassCGeneralLoad) {
+  Session s;
+  Beam x;
+  x.seismic = true, x.span = true;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 跨高比L/h＞2.5",
+      " L/h＞2.5; [V]=    547.6 kN",
+      " Vbr=V-Vb0=   300.00-   156.44=   143.56kN",
+      " 剪力满足剪压比要求！V≤[V]=    391.1kN; Af/Sf=0.479 mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "V≤[V]=391.1kN;钢丝绳用量Arw/Srw=0.479mm");
+  expect_in_order(s.book("L603", 603), {
+      R"(\hspace{4em}C类建筑,\ 后续使用所限50年,\ $\gamma_{Ra}=\gamma_{RE}=0.85$\\[9pt])",
+      R"(\>跨高比L/h＞2.5\\)",
+      R"($[V]=0.20\beta_cf_cbh_0/0.85=0.20\times1.00\times14.3\times 310\times 525/0.85=   547.61kN$\\[9pt])",
+  });
+  expect_typesets(s, "L603", 603);
+}

@@ -1,0 +1,104 @@
+// Type 604 end to end: the check of a wire-rope mesh in polymer mortar for
+// beam shear (GB50367-2013 13.3), through dialog 118 with the mesh ratio
+// Arw/srw in the shear field. Values worked out by hand; books typeset.
+//
+// Design values: C30 fc 14.3, ft 1.43; HPB300 stirrups fyv 270, 8 mm legs
+// 50.3 mm2; wire rope of grade 1200 fu = 1200.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "PSCM梁斜截面复核.OUT";
+
+struct Beam {
+  int b = 250, h = 500, a = 35, tm = 30, tf = 0;
+  double ratio = 0.5;
+  bool frame = true, point = true;
+  int distance = 930;
+  bool ring = false;
+};
+
+Outcome calculate(Session& s, const Beam& x) {
+  s.open(604);
+  s.set(1029, "L604").set(1057, x.b).set(1119, x.h).set(1042, x.a).set(1089, x.tm);
+  s.set(1090, x.tf).choose(1054, 3).set(1086, 2).choose(1074, 12);
+  s.choose(1035, 14).choose(1036, 2).choose(1037, 4);
+  s.set(1007, x.ratio).check(1103, x.frame).check(1060, x.point).set(1059, x.distance);
+  s.check(1069, false).choose(1040, 3).check(1070, false);
+  s.script(std::string("radio ") + (x.ring ? "1111" : "1112") + "\n");
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s, const std::string& name, int code) {
+  auto tex = s.typeset(name, code);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// Static check, concentrated load at 930 mm (lambda = 930/465 = 2.0), U-hoops
+// on a frame beam: 250 x 500, a 35, C30, HPB300 2 x 8 mm at 200, tm 30,
+// rope 1200, Arw/srw 0.5 mm.
+//   Vb0 = 1.75/3 x 1.43 x 250 x 465 + 270 x 100.6 x 465 / 200
+//       = 96972 + 63152 = 160.12 kN
+//   U-hoop psi_vb = 0.5 + 0.3 x (2.0 - 1.5)/1.5 = 0.60; frw = 0.25 x 1200 = 300
+//   Vbr = 0.60 x 300 x 0.5 x 500 = 45.00 kN; Vu = 205.12 kN
+//   [V] = 0.25 x 14.3 x 310 x 525 = 581.83 kN: Vu = 205.12 kN.
+TEST(Type604, StaticConcentratedLoadUHoopsOnAFrameBeam) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " b= 250; h=  500; a= 35; hrw=  500; 箍筋直径= 8 mm",
+      " 原有砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa; Arw/Srw= 0.500 mm",
+      " 钢丝绳网片U形箍, 钢丝强度1200.MPa",
+      " 查GB50367-2013表13,3,3得ψvb=0.60, Ff= 300.N/mm^2",
+      " Vbr=ψvb×Frw×hrw×Arw/Srw=  45.00kN",
+      " Vu=min([V],Vb0+Vbr)=      205.12kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "Vu=min([V],Vb0+Vbr)=205.12kN");
+  expect_in_order(s.book("L604", 604), {
+      R"({钢丝绳网片-聚合物砂浆加固(PSCM)受弯构件斜截面复核                     }\\)",
+      R"(\hspace{4em}\=\ 集中力为主,\ $a=  930mm,\ A_{rw}/S_{rw}=  0.500mm$\\)",
+      R"(\>此构件是框架梁或悬臂构件\\)",
+      R"($0.60\times 300.\times 0.500\times 500=   45.00kN$\\[9pt])",
+      R"($V_u=V_{b0}+V_{br}=  160.12+   45.00=  205.12kN$\\[9pt])",
+      R"($V_u$取$[V]$和$V_{b0}+V_{br}$的较小值,\ $V_u=  205.12kN$\\[9pt])",
+  });
+  expect_typesets(s, "L604", 604);
+}
+
+// A large ratio: Vb0 + Vbr above the strengthened section's limit.
+//   Arw/srw = 5 on a general load with ring hoops (psi 1.00), a frame beam:
+//   Vbr = 1.00 x 300 x 5 x 500 = 750 kN; Vb0 = 179.52 kN; Vu = 929.52 kN
+//   > [V] = 581.83 kN: Vu = 581.83 kN.
+TEST(Type604, CapacityHeldToTheSectionLimit) {
+  Session s;
+  Beam x;
+  x.ratio = 5, x.point = false, x.distance = 0, x.ring = true;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " Vbr=ψvb×Frw×hrw×Arw/Srw= 750.00kN",
+      " Vu=min([V],Vb0+Vbr)=      581.83kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "Vu=min([V],Vb0+Vbr)=581.83kN");
+  expect_in_order(s.book("L604", 604), {
+      R"($V_u=V_{b0}+V_{br}=  179.52+  750.00=  929.52kN$\\[9pt])",
+      R"($V_u>[V]=  581.83kN$,\ 取$V_u=[V]$\\[9pt])",
+  });
+  expect_typesets(s, "L604", 604);
+}

@@ -1,0 +1,155 @@
+// Type 802 end to end: the shear check of a beam strengthened with a
+// steel-bar mesh in composite mortar on both sides (HPFL, CECS242-2016 5.4),
+// through dialog 127. Values worked out by hand; books typeset.
+//
+// Design values: C30 fc 14.3, ft 1.43, appraisal fc 15.0; mortar M35 as a
+// concrete of the same grade fmc 16.7, fmt 1.57; HPB300 stirrups fyv0 270,
+// 8 mm legs 50.3 mm2; HRB400 mesh bars fyv 360, 6 mm 28.3 mm2 (Asv = 56.6).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "HPFL梁斜截面加固.OUT";
+
+struct Beam {
+  int b = 250, h = 500, a = 35, t = 0, tm = 30, sv = 100;
+  double V0k = 50;
+  bool point = false, seismic = false, span = false;
+  int distance = 0, labc = 3;
+};
+
+Outcome calculate(Session& s, const Beam& x) {
+  s.open(802);
+  s.set(1029, "L802").set(1089, x.b).set(1090, x.h).set(1042, x.a).set(1120, x.t);
+  s.choose(1054, 3).set(1086, 2).choose(1074, 12);  // 2 x 8 mm at 200
+  s.choose(1035, 14).choose(1036, 2);                // C30, HPB300
+  s.choose(1037, 2).set(1119, x.tm);                 // M35
+  s.choose(1040, 4).choose(1061, 1).set(1057, x.sv);  // HRB400 6 mm
+  s.set(1007, x.V0k).check(1060, x.point).check(1069, x.span).set(1059, x.distance);
+  s.check(1103, x.seismic).choose(1052, x.labc);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s, const std::string& name, int code) {
+  auto tex = s.typeset(name, code);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// Static check under a general load: 250 x 500, a 35 (h0 465), tm 30, sv 100,
+// V0k 50 kN.
+//   [V]0 = 0.25 x 14.3 x 250 x 465 = 415.59 kN
+//   Vc = 0.7 x 1.43 x 250 x 465 = 116366; Ss = 270 x 100.6 x 465 / 200 = 63152
+//   Vb0 = 179.52 kN = Vu0
+//   b1 = 310: [V]1 = 0.25 x 14.3 x 310 x 500 = 554.1 kN
+//   gamma = 1 - 0.3 x 50 / 179.52 = 0.916
+//   Vm = 1.4 x 0.5 x 0.9164 x 1.43 x 30 x 500 = 13.76 kN
+//   Vs = 0.9 x 0.9164 x 360 x 56.6 x 500 / 100 = 84.03 kN; Vcm = 97.79 kN
+//   Vu = 179.52 + 97.79 = 277.31 kN <= 1.6 x 179.52 = 287.23
+TEST(Type802, StaticGeneralLoad) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " b= 250; h=  500; a= 35; 箍筋直径= 8 mm",
+      " 原有砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa;加固前不可缷除荷载产生的剪力Vok=    50.00kN",
+      " HPFL梁斜截面加固复核",
+      " 非抗震设计",
+      " 钢筋网片筋强度F\"yv=360.MPa;筋直径d= 6mm;筋间距S\"v= 100mm",
+      " hw/b=  465/ 250=   1.86; [V]=    415.6 kN",
+      " Vc=    116.4 kN",
+      " Vu0=Vc+Fyv0×h0×Asv0/S0=   179.52kN",
+      " hw/b1= 500/ 310=   1.61; [V]=    554.1 kN",
+      " γ=1-0.3V0k/Vu0=1-0.3×    50.00/   179.52=0.916",
+      " Vcm=1.4β2×γ×Ft×t0×h+α2×γ×h×Fyv×Asv/s",
+      " =1.4×0.5×0.916× 1.4×  30× 500+0.9×0.916×360.×   56.6× 500/100=  97.79kN",
+      " Vu=Vu0+Vcm=  179.52+   97.79=   277.31kN",
+      " Vu=   277.3kN≤1.6Vu0",
+  });
+  EXPECT_EQ(r.statuses().back(), "Vu=277.3kN≤1.6Vu0");
+  expect_in_order(s.book("L802", 802), {
+      R"({水泥复合砂浆钢筋网加固(HPFL)梁斜截面承载力复核                        }\\)",
+      R"(\>增加钢筋网片后的截面宽度\ $b_1= 310mm$\\)",
+      R"(\hspace{3.5em}原混凝土抗拉强度$f_{t}=1.43N/mm^2$\\)",
+      R"(\hspace{3.5em}聚合物砂浆抗拉强度$f_{mt}=1.57N/mm^2$\\)",
+      R"($V_c=0.7f_{t0}bh_0=0.7\times1.43\times 250\times 465=   116.37kN$\\[9pt])",
+      R"(原截面受剪承载力取二者较小值,\ $V_{u0}=      179.52kN$\\[9pt])",
+      R"($=  13.76+  84.03=  97.79kN$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, "L802", 802);
+}
+
+// Seismic appraisal of an A-class building under a concentrated load at 558
+// mm (a/h0 = 1.2): lambda held at 1.4, xi = 1.2/1.5 = 0.8; fc = 15.0 by the
+// appraisal, gamma_Ra = 0.7225.
+//   [V]0 = 0.15 x 15.0 x 250 x 465 / 0.7225 = 362.02 kN
+//   Vc = 0.16/(1.4 + 1.5) x 15 x 250 x 465 = 96207; Vb0 = (96207 + 63152)/0.7225
+//     = 220.57 kN = Vu0
+//   [V]1 = 0.15 x 15 x 310 x 500 / 0.7225 = 482.70 kN
+//   gamma = 1 - 0.3 x 50 / 220.57 = 0.932
+//   Vm = 0.5 x 0.932 x 2.1/2.4 x 1.57 x 30 x 500 = 9602
+//   Vs = 0.9 x 0.93199 x 0.8 x 360 x 56.6 x 500 / 100 = 68365 (68.37 kN)
+//   Vcm = (9602 + 68365) / 0.7225 = 107.91 kN; Vu = 328.48 kN <= 1.6 Vu0 = 352.90
+TEST(Type802, AppraisalClassAConcentratedLoad) {
+  Session s;
+  Beam x;
+  x.seismic = true, x.labc = 1, x.point = true, x.distance = 558;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 原有砼C30; Fc= 15.0; 箍筋Fyv0=  270.MPa;加固前不可缷除荷载产生的剪力Vok=    50.00kN",
+      " 抗震设计：A类建筑, γRa= 0.7225",
+      " [V]=0.15×1.00×15.0× 250× 465/0.7225=   362.02 kN",
+      " λ=   1.40; Vc=     96.2 kN",
+      " Vu0=(Vc+Fyv0×h0×Asv0/S0)/γRa=   220.57kN",
+      " [V]=    482.7 kN",
+      " γ=1-0.3V0k/Vu0=1-0.3×    50.00/   220.57=0.932",
+      "据CECS242-2016公式(5.4.2-4), V_{cm}=   107.91kN",
+      " Vu=Vu0+Vcm=  220.57+  107.91=   328.48kN",
+      " Vu=   328.5kN≤1.6Vu0",
+  });
+  EXPECT_EQ(r.statuses().back(), "Vu=328.5kN≤1.6Vu0");
+  expect_in_order(s.book("L802", 802), {
+      R"(\>抗震设计: A类建筑,\ $\gamma_{Ra}=0.7225$\\)",
+      R"($\lambda=\frac{a}{h_0}=\frac{    558}{ 465}=  1.20<1.4$,\ 取$\lambda=1.4$\\[9pt])",
+      R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-2)\\[9pt])",
+      R"(\begin{small})",
+      R"($=[   9.60+  68.37]/ 0.7225= 107.91kN$\\[9pt])",
+  });
+  expect_typesets(s, "L802", 802);
+}
+
+// A shear before strengthening of Vu0/0.3 or more leaves the layer no share:
+// gamma = 1 - 0.3 x 700 / 179.52 = -0.170, and the check stops there instead
+// of adding a negative share.
+TEST(Type802, ShearBeforeStrengtheningBeyondTheLayer) {
+  Session s;
+  Beam x;
+  x.V0k = 700;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " γ=1-0.3V0k/Vu0=1-0.3×   700.00/   179.52=-.170",
+      " γ≤0，加固前剪力V0k过大，钢筋网不能参与受剪！",
+  });
+  EXPECT_EQ(lines_of(result).back(), " γ≤0，加固前剪力V0k过大，钢筋网不能参与受剪！");
+  EXPECT_EQ(r.statuses().back(), "γ≤0，加固前剪力V0k过大，钢筋网不能参与受剪！");
+  expect_typesets(s, "L802", 802);
+}
