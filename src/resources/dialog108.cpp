@@ -30,13 +30,11 @@ ControlSpec area(int id) {
   return s;
 }
 
-// Sizes the result file and the book print in fixed widths (b, h and the
-// flange as I4, the covers a and a' as I3) take only what those print.
 DialogSpec make() {
   DialogSpec d;
   d.id = 108;
   d.title = "QOV-206置换混凝土法受弯构件正截面承载力设计";
-  d.width = 586;  // the groups are laid out within it
+  d.width = 0;  // what the laid-out groups need
   d.height = 300;
   d.controls = {
       c(1010, K::Label, "构件名:"),
@@ -44,19 +42,19 @@ DialogSpec make() {
       c(1003, K::Picture, ""),
       c(1001, K::GroupBox, "尺寸/mm(输入)"),
       c(1002, K::Label, "b"),
-      printed_as(length(1086, K::IntegerEdit, "50"), "I4"),
+      length(1086, K::IntegerEdit, "50"),
       c(1005, K::Label, "h"),
-      printed_as(length(1119, K::IntegerEdit, "50"), "I4"),
+      length(1119, K::IntegerEdit, "50"),
       c(1011, K::Label, "b'"),
       sub(1041, "f"),
-      printed_as(length(1059, K::IntegerEdit, "0"), "I4"),
+      length(1059, K::IntegerEdit, "0"),
       c(1022, K::Label, "h'"),
       sub(1031, "f"),
-      printed_as(length(1090, K::IntegerEdit, "0"), "I4"),
+      length(1090, K::IntegerEdit, "0"),
       c(1014, K::Label, "a"),
-      printed_as(length(1042, K::IntegerSpin, "0"), "I3"),
+      length(1042, K::IntegerSpin, "0"),
       c(1016, K::Label, "a'"),
-      printed_as(length(1057, K::IntegerSpin, "0"), "I3"),
+      length(1057, K::IntegerSpin, "0"),
       c(1009, K::GroupBox, "强度/MPa(输入)"),
       c(1071, K::Label, "混凝土"),
       c(1035, K::ComboBox, ""),
@@ -66,7 +64,7 @@ DialogSpec make() {
       c(1072, K::Label, "强度等级"),
       c(1037, K::ComboBox, ""),
       c(1038, K::Label, "置换深度hn/mm"),
-      printed_as(length(1089, K::IntegerEdit, "0"), "I4"),
+      length(1089, K::IntegerEdit, "0"),
       c(1012, K::GroupBox, "As/mm^2(输入)"),
       c(1004, K::Label, "As0"),
       area(1007),

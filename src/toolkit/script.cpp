@@ -328,9 +328,8 @@ void ScriptRunner::run(const Command& c) {
       break;
     case Op::Set:
       if (!usable(text_entry, "an edit field")) return;
-      // The field shows the text whatever it is; "计算" refuses one that is
-      // no number in a numeric field's range.
-      m.user_set_text(c.a, c.text);
+      if (!m.user_set_text(c.a, c.text))
+        out_ << "REFUSED line " << c.line << ": " << where << " \"" << c.text << "\"\n";
       break;
     case Op::Choose: {
       Field* f = usable([](ControlKind k) { return k == ControlKind::ComboBox; }, "a combo box");
