@@ -5,6 +5,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "basis/equal_angles.h"
 #include "methods/steel/angle_sections.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
@@ -49,7 +50,7 @@ void put_fields(const EccentricColumnType& type, const EccentricColumn& x) {
   STCOMBCD(x.fcu, kConcrete, CONCRETE_GRADES_C9_C80);
   STCOMBGJ(x.bar, kBars, BAR_GRADES);
   STCOMBGQ(x.steel, kSteel, STEEL_SECTION_GRADES);
-  if (type.angle_list) STCOMBSL(x.angle, kAngle, equal_angle_sections());
+  if (type.angle_list) STCOMBSL(x.angle, kAngle, basis::equal_angle_list());
   WDialogPutInteger(kLc, x.lc);
   WDialogPutInteger(kA, x.a);
   if (type.assumed_aa) {
@@ -142,7 +143,7 @@ void accept(const EccentricColumnType& type, std::string& NAME, int& NERR, Eccen
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
   if (x.bar > 360 && x.fcu <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   GTCOMBGQ(kSteel, STEEL_SECTION_GRADES, x.steel);
-  if (type.angle_list) GTCOMBSL(kAngle, equal_angle_sections(), x.angle);
+  if (type.angle_list) GTCOMBSL(kAngle, basis::equal_angle_list(), x.angle);
   WDialogGetCheckBox(type.seismic_box, x.seismic);
   GTCOMABC(kClass, BUILDING_CLASSES, x.labc);
   if (x.seismic == 0 && x.labc < 3) {

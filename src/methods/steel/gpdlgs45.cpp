@@ -3,6 +3,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "basis/equal_angles.h"
 #include "methods/steel/angle_sections.h"
 #include "platform/fortran.h"
 #include "platform/text.h"
@@ -43,7 +44,7 @@ void put_fields(const Beam110& x) {
   WDialogPutInteger(kAp, x.ap);
   WDialogPutInteger(kBf, x.bf);
   WDialogPutInteger(kAa, x.aa);
-  STCOMBSL(x.angle, kAngle, equal_angle_sections());
+  STCOMBSL(x.angle, kAngle, basis::equal_angle_list());
   STCOMABC(x.labc, kClass, BUILDING_CLASSES);
   WDialogPutInteger(kHf, x.hf);
   WDialogPutInteger(kTsp, x.tsp);
@@ -142,7 +143,7 @@ void accept(const Beam110Type& type, std::string& NAME, int& NERR, Beam110& x) {
   GTCOMBGQ(kSteel, STEEL_SECTION_GRADES, x.steel);
   if (type.angles) {
     x.aa = 0;
-    GTCOMBSL(kAngle, equal_angle_sections(), x.angle);
+    GTCOMBSL(kAngle, basis::equal_angle_list(), x.angle);
   } else {
     WDialogGetInteger(kAa, x.aa);
     if (x.aa >= x.h && x.h >= 50) {
