@@ -14,6 +14,8 @@ inline const std::string CONCRETE_GRADES_C20_C80 = "C20C25C30C35C40C45C50C55C60C
 inline const std::string BAR_GRADES = "235300335400500";
 inline const std::string BAR_GRADES_335_500 = "335400500";
 inline const std::string BUILDING_CLASSES = "A类建筑B类建筑C类建筑";
+// Propping of a column during concrete replacement: 0 none, 1 propped (2 x 6).
+inline const std::string PROPPING_CHOICES = "无    有    ";
 inline const std::string STIRRUP_DIAMETERS = "  66.5  8 10 12 14 16";  // 6.5 is stored as 7
 inline const std::string STIRRUP_SPACINGS = "100110120130140150180200";
 // Bonded steel strips: the widths are read as 8 items of 3 from the head of

@@ -44,6 +44,8 @@ const FilledType kTypes[] = {
     {1203, "qov123IN.TXT"}, {1204, "qov124IN.TXT"},
     {110, "qov-0110.TXT"},  {111, "qov-0111.TXT"},  {112, "qov-0112.TXT"},
     {115, "qov-0115.TXT"},
+    {108, "qovzdCIN.TXT"},  {109, "qovzdCCI.TXT"},  {201, "qovzhCac.TXT"},  {202, "qovzhCfc.TXT"},
+    {203, "qovzhCCI.TXT"},  {116, "qov-0116.TXT"},  {117, "qov-0117.TXT"},
     {603, "qovbv603.TXT"},  {604, "qovbv604.TXT"},  {802, "qovbv802.TXT"},
     {1103, "qovbv113.TXT"}, {1104, "qovbv114.TXT"},
     {411, "qov411IN.TXT"},  {412, "qov412IN.TXT"}};

@@ -1,26 +1,33 @@
 // The section-enlargement group's routines in the shell's table of
 // calculation types. The pool is read into each routine's input here.
+#include "methods/enlargement/axial_column.h"
 #include "methods/enlargement/beam_shear.h"
 #include "methods/enlargement/beam_flexure.h"
 #include "methods/enlargement/chara.h"
 #include "methods/enlargement/column_enlargement.h"
 #include "methods/enlargement/gpdlg115.h"
+#include "methods/enlargement/gpdlg116.h"
 #include "methods/enlargement/gpdlgbyz.h"
 #include "methods/enlargement/gpdlgsmn.h"
 #include "methods/enlargement/gpdlgsbv.h"
 #include "methods/enlargement/gpdlgszb.h"
+#include "methods/enlargement/gpdlgzcs.h"
+#include "methods/enlargement/one_sided_column.h"
 #include "methods/enlargement/gpdlgzdz.h"
 #include "methods/enlargement/qovb103.h"
 #include "methods/enlargement/qovb107.h"
 #include "methods/enlargement/qovbv104.h"
 #include "methods/enlargement/qovbv105.h"
 #include "methods/enlargement/qov0206.h"
+#include "methods/enlargement/qovc0116.h"
 #include "methods/enlargement/qovbyz.h"
 #include "methods/enlargement/qovrpjd.h"
 #include "methods/enlargement/qovrpjsn.h"
 #include "methods/enlargement/qovzdcc.h"
 #include "methods/enlargement/qovzdz.h"
 #include "methods/enlargement/qovzhbm.h"
+#include "methods/enlargement/qovzhcf.h"
+#include "methods/enlargement/revozez.h"
 #include "shell/types.h"
 
 namespace qov::shell {
@@ -209,9 +216,73 @@ void register_beam_flexure() {
                 });
 }
 
+// The pool's variables of dialog 137 (201-203: the thickness t is the pool's
+// IB, the propping its ISS) and back.
+enlargement::AxialColumnInput axial_column_input(const Pool& v) {
+  return {.IB0 = v.IB0, .IH0 = v.IH0, .IB = v.IB, .IH = v.IH, .IC0 = v.IC0, .IS0 = v.IS0,
+          .ICS = v.ICS, .ISS = v.ISS, .LH0 = v.LH0, .AS0 = v.AS0, .ZL = v.ZL};
+}
+void put_axial_column_input(const enlargement::AxialColumnInput& in, Pool& v) {
+  v.IB0 = in.IB0, v.IH0 = in.IH0, v.IB = in.IB, v.IH = in.IH, v.IC0 = in.IC0, v.IS0 = in.IS0;
+  v.ICS = in.ICS, v.ISS = in.ISS, v.LH0 = in.LH0, v.AS0 = in.AS0, v.ZL = in.ZL;
+}
+
+// Dialog 137: axially compressed columns enlarged or with replaced concrete.
+void register_axial_columns() {
+  using namespace qov::enlargement;
+  auto dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                   int& NERR, Pool& v) {
+    AxialColumnInput in = axial_column_input(v);
+    GPDLGZCS(MODE, LPATH, PATH, axial_column_type(CODE), NAME, in, NERR);
+    put_axial_column_input(in, v);
+  };
+  for (int code : {108, 109})
+    hook_routines(code, "GPDLGZCS", dialog, "REVOZEZ",
+                  [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                    REVOZEZ(rp, CODE, NAME, axial_column_input(v));
+                  });
+  for (int code : {201, 202, 203})
+    hook_routines(code, "GPDLGZCS", dialog, "QOVZHCF",
+                  [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                    QOVZHCF(rp, CODE, NAME, axial_column_input(v));
+                  });
+}
+
+// The pool's variables of dialog 135 (a is the pool's IA, d its IAB) and back.
+enlargement::OneSidedColumnInput one_sided_column_input(const Pool& v) {
+  return {.IA0 = v.IA, .IA = v.IAB, .IB = v.IB, .IH = v.IH, .IH1 = v.IH1, .IC0 = v.IC0,
+          .ICS = v.ICS, .IS0 = v.IS0, .ISS = v.ISS, .KDZ = v.KDZ, .LABC = v.LABC, .LC = v.LC,
+          .AS0 = v.AS0, .ZL = v.ZL, .XM2 = v.XM2, .XM1 = v.XM1};
+}
+void put_one_sided_column_input(const enlargement::OneSidedColumnInput& in, Pool& v) {
+  v.IA = in.IA0, v.IAB = in.IA, v.IB = in.IB, v.IH = in.IH, v.IH1 = in.IH1, v.IC0 = in.IC0;
+  v.ICS = in.ICS, v.IS0 = in.IS0, v.ISS = in.ISS, v.KDZ = in.KDZ, v.LABC = in.LABC;
+  v.LC = in.LC, v.AS0 = in.AS0, v.ZL = in.ZL, v.XM2 = in.XM2, v.XM1 = in.XM1;
+}
+
+// Dialog 135: eccentric columns enlarged on one side.
+void register_one_sided_columns() {
+  using namespace qov::enlargement;
+  for (int code : {116, 117})
+    hook_routines(
+        code, "GPDLG116",
+        [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+           Pool& v) {
+          OneSidedColumnInput in = one_sided_column_input(v);
+          GPDLG116(MODE, LPATH, PATH, one_sided_column_type(CODE), NAME, in, NERR);
+          put_one_sided_column_input(in, v);
+        },
+        "QOVC0116",
+        [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+          QOVC0116(rp, CODE, NAME, one_sided_column_input(v));
+        });
+}
+
 }  // namespace
 
 void register_enlargement() {
+  register_one_sided_columns();
+  register_axial_columns();
   register_beam_flexure();
   register_eccentric_columns();
   register_column_ratios();
