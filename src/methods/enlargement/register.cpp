@@ -4,11 +4,13 @@
 #include "methods/enlargement/beam_flexure.h"
 #include "methods/enlargement/chara.h"
 #include "methods/enlargement/column_enlargement.h"
+#include "methods/enlargement/column_shear.h"
 #include "methods/enlargement/gpdlg115.h"
 #include "methods/enlargement/gpdlgbyz.h"
 #include "methods/enlargement/gpdlgsmn.h"
 #include "methods/enlargement/gpdlgsbv.h"
 #include "methods/enlargement/gpdlgszb.h"
+#include "methods/enlargement/gpdlgzzv.h"
 #include "methods/enlargement/gpdlgzdz.h"
 #include "methods/enlargement/qovb103.h"
 #include "methods/enlargement/qovb107.h"
@@ -16,6 +18,7 @@
 #include "methods/enlargement/qovbv105.h"
 #include "methods/enlargement/qov0206.h"
 #include "methods/enlargement/qovbyz.h"
+#include "methods/enlargement/qovcv113.h"
 #include "methods/enlargement/qovrpjd.h"
 #include "methods/enlargement/qovrpjsn.h"
 #include "methods/enlargement/qovzdcc.h"
@@ -161,6 +164,40 @@ void register_column_ratios() {
       });
 }
 
+// The pool's variables of dialog 138 (a0 is the pool's IAB, Hn its LC, d1
+// and d2 its IDG and JDG, s1 and s2 its JS0 and JS1, Delta N its XM2) and
+// back.
+enlargement::ColumnShearInput column_shear_input(const Pool& v) {
+  return {.IAB = v.IAB, .IA = v.IA, .IB1 = v.IB1, .IB2 = v.IB2, .IH1 = v.IH1, .IH2 = v.IH2,
+          .IC0 = v.IC0, .ICS = v.ICS, .IS0 = v.IS0, .ISS = v.ISS, .KDZ = v.KDZ, .LABC = v.LABC,
+          .LC = v.LC, .IDG = v.IDG, .JDG = v.JDG, .JZS = v.JZS, .JS0 = v.JS0, .JS1 = v.JS1,
+          .ZL = v.ZL, .XM2 = v.XM2, .V = v.V};
+}
+void put_column_shear_input(const enlargement::ColumnShearInput& in, Pool& v) {
+  v.IAB = in.IAB, v.IA = in.IA, v.IB1 = in.IB1, v.IB2 = in.IB2, v.IH1 = in.IH1, v.IH2 = in.IH2;
+  v.IC0 = in.IC0, v.ICS = in.ICS, v.IS0 = in.IS0, v.ISS = in.ISS, v.KDZ = in.KDZ;
+  v.LABC = in.LABC, v.LC = in.LC, v.IDG = in.IDG, v.JDG = in.JDG, v.JZS = in.JZS;
+  v.JS0 = in.JS0, v.JS1 = in.JS1, v.ZL = in.ZL, v.XM2 = in.XM2, v.V = in.V;
+}
+
+// Dialog 138: shear of columns enlarged by a jacket.
+void register_column_shear() {
+  using namespace qov::enlargement;
+  for (int code : {113, 114, 121})
+    hook_routines(
+        code, "GPDLGZZV",
+        [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+           Pool& v) {
+          ColumnShearInput in = column_shear_input(v);
+          GPDLGZZV(MODE, LPATH, PATH, column_shear_type(CODE), NAME, in, NERR);
+          put_column_shear_input(in, v);
+        },
+        "QOVCV113",
+        [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+          QOVCV113(rp, column_shear_type(CODE), NAME, column_shear_input(v));
+        });
+}
+
 void register_beam_flexure() {
   using namespace qov::enlargement;
   for (int code : {101, 102})
@@ -215,6 +252,7 @@ void register_enlargement() {
   register_beam_flexure();
   register_eccentric_columns();
   register_column_ratios();
+  register_column_shear();
   using namespace qov::enlargement;
 
   auto dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
