@@ -11,6 +11,7 @@
 #include "methods/enlargement/gpdlgsbv.h"
 #include "methods/enlargement/gpdlgszb.h"
 #include "methods/enlargement/gpdlgzzv.h"
+#include "methods/enlargement/gpdwvc.h"
 #include "methods/enlargement/gpdlgzdz.h"
 #include "methods/enlargement/qovb103.h"
 #include "methods/enlargement/qovb107.h"
@@ -24,6 +25,8 @@
 #include "methods/enlargement/qovzdcc.h"
 #include "methods/enlargement/qovzdz.h"
 #include "methods/enlargement/qovzhbm.h"
+#include "methods/enlargement/shear_wall.h"
+#include "methods/enlargement/wugwvc.h"
 #include "shell/types.h"
 
 namespace qov::shell {
@@ -198,6 +201,41 @@ void register_column_shear() {
         });
 }
 
+// The pool's variables of dialog 152 (t is the pool's IT, V its VW, M its
+// XM2) and back.
+enlargement::ShearWallInput shear_wall_input(const Pool& v) {
+  return {.IA = v.IA, .IB = v.IB, .IH = v.IH, .IBF = v.IBF, .IHF = v.IHF, .IBB = v.IBB,
+          .IBT = v.IT, .IHB = v.IHB, .IC0 = v.IC0, .ICS = v.ICS, .ISS = v.ISS, .JSS = v.JSS,
+          .IDG = v.IDG, .IDG1 = v.IDG1, .JS = v.JS, .JS1 = v.JS1, .KDZ = v.KDZ, .LABC = v.LABC,
+          .MZS = v.MZS, .MZ1 = v.MZ1, .SCV = v.SCV, .ZL = v.ZL, .V = v.VW, .M = v.XM2};
+}
+void put_shear_wall_input(const enlargement::ShearWallInput& in, Pool& v) {
+  v.IA = in.IA, v.IB = in.IB, v.IH = in.IH, v.IBF = in.IBF, v.IHF = in.IHF, v.IBB = in.IBB;
+  v.IT = in.IBT, v.IHB = in.IHB, v.IC0 = in.IC0, v.ICS = in.ICS, v.ISS = in.ISS, v.JSS = in.JSS;
+  v.IDG = in.IDG, v.IDG1 = in.IDG1, v.JS = in.JS, v.JS1 = in.JS1, v.KDZ = in.KDZ;
+  v.LABC = in.LABC, v.MZS = in.MZS, v.MZ1 = in.MZ1, v.SCV = in.SCV, v.ZL = in.ZL;
+  v.VW = in.V, v.XM2 = in.M;
+}
+
+// Dialog 152: a shear wall thickened on its faces. The calculation raises a
+// factor SCV below 1 to 1 in the pool.
+void register_shear_wall() {
+  using namespace qov::enlargement;
+  hook_routines(
+      118, "GPDWVC",
+      [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+        ShearWallInput in = shear_wall_input(v);
+        GPDWVC(MODE, LPATH, PATH, NAME, in, NERR);
+        put_shear_wall_input(in, v);
+      },
+      "WUGWVC",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        ShearWallInput in = shear_wall_input(v);
+        WUGWVC(rp, NAME, in);
+        put_shear_wall_input(in, v);
+      });
+}
+
 void register_beam_flexure() {
   using namespace qov::enlargement;
   for (int code : {101, 102})
@@ -253,6 +291,7 @@ void register_enlargement() {
   register_eccentric_columns();
   register_column_ratios();
   register_column_shear();
+  register_shear_wall();
   using namespace qov::enlargement;
 
   auto dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
