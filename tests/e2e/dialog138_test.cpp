@@ -105,9 +105,11 @@ TEST(Dialog138Fill, DefaultsPassTheChecks) {
     EXPECT_EQ(r.field(1074)->selected, 1);   // 100 mm
     EXPECT_EQ(r.field(1060)->checked, 0);
     // "计算" with the defaults calculates.
-    s.calculate();
+    s.open(code).calculate();
     r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
     EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    EXPECT_TRUE(s.has_file(result_file(code)));
     EXPECT_EQ(s.file(result_file(code)).find("输入数据有误"), std::string::npos);
   }
 }

@@ -94,9 +94,11 @@ TEST(Dialog152Fill, DefaultsPassTheChecks) {
   EXPECT_EQ(r.field(1053)->selected, 3);  // C类建筑
   EXPECT_EQ(r.field(1054)->selected, 1);  // 1.0
   EXPECT_EQ(r.field(1060)->checked, 0);
-  s.calculate();
+  s.open(118).calculate();
   r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  EXPECT_TRUE(s.has_file("剪力墙增厚抗剪力.OUT"));
   EXPECT_EQ(s.file("剪力墙增厚抗剪力.OUT").find("输入数据有误"), std::string::npos);
 }
 

@@ -9,6 +9,7 @@
 #include "methods/enlargement/gpdlgbyz.h"
 #include "methods/enlargement/gpdlgsmn.h"
 #include "methods/enlargement/gpdlgsbv.h"
+#include "methods/enlargement/gpdlgsen.h"
 #include "methods/enlargement/gpdlgszb.h"
 #include "methods/enlargement/gpdlgzzv.h"
 #include "methods/enlargement/gpdwvc.h"
@@ -19,12 +20,14 @@
 #include "methods/enlargement/qovbv105.h"
 #include "methods/enlargement/qov0206.h"
 #include "methods/enlargement/qovbyz.h"
+#include "methods/enlargement/qoven204.h"
 #include "methods/enlargement/qovcv113.h"
 #include "methods/enlargement/qovrpjd.h"
 #include "methods/enlargement/qovrpjsn.h"
 #include "methods/enlargement/qovzdcc.h"
 #include "methods/enlargement/qovzdz.h"
 #include "methods/enlargement/qovzhbm.h"
+#include "methods/enlargement/replaced_column.h"
 #include "methods/enlargement/shear_wall.h"
 #include "methods/enlargement/wugwvc.h"
 #include "shell/types.h"
@@ -236,6 +239,36 @@ void register_shear_wall() {
       });
 }
 
+// The pool's variables of dialog 130 (N is the pool's ZL, Mm its XM2, Mn its
+// XM1) and back.
+enlargement::ReplacedColumnInput replaced_column_input(const Pool& v) {
+  return {.IA = v.IA, .IB = v.IB, .IH = v.IH, .IHN = v.IHN, .IC0 = v.IC0, .ICS = v.ICS,
+          .ISS = v.ISS, .LC = v.LC, .AS = v.AS, .ASB = v.ASB, .ZL = v.ZL, .XM2 = v.XM2,
+          .XM1 = v.XM1};
+}
+void put_replaced_column_input(const enlargement::ReplacedColumnInput& in, Pool& v) {
+  v.IA = in.IA, v.IB = in.IB, v.IH = in.IH, v.IHN = in.IHN, v.IC0 = in.IC0, v.ICS = in.ICS;
+  v.ISS = in.ISS, v.LC = in.LC, v.AS = in.AS, v.ASB = in.ASB, v.ZL = in.ZL, v.XM2 = in.XM2;
+  v.XM1 = in.XM1;
+}
+
+// Dialog 130: the concrete replacement of an eccentric column, design.
+void register_replaced_columns() {
+  using namespace qov::enlargement;
+  hook_routines(
+      204, "GPDLGSEN",
+      [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+         Pool& v) {
+        ReplacedColumnInput in = replaced_column_input(v);
+        GPDLGSEN(MODE, LPATH, PATH, replaced_column_type(CODE), NAME, in, NERR);
+        put_replaced_column_input(in, v);
+      },
+      "QOVEN204",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        QOVEN204(rp, NAME, replaced_column_input(v));
+      });
+}
+
 void register_beam_flexure() {
   using namespace qov::enlargement;
   for (int code : {101, 102})
@@ -292,6 +325,7 @@ void register_enlargement() {
   register_column_ratios();
   register_column_shear();
   register_shear_wall();
+  register_replaced_columns();
   using namespace qov::enlargement;
 
   auto dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
