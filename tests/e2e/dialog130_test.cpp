@@ -122,3 +122,57 @@ TEST(Dialog130Fill, MalformedFile) {
 }
 
 }  // namespace
+
+// Dialog 128 (code 205): its own checks, with "计算" as button 1123.
+namespace {
+
+const char* const kValid205 =
+    "set 1029 R2\nset 1086 300\nset 1089 600\nset 1057 3000\nset 1042 40\nchoose 1035 17\n"
+    "choose 1036 2\nset 1017 1256\nset 1019 1256\nset 1015 500\nset 1021 0.6\nchoose 1037 3\n"
+    "set 1059 150\n";
+
+class Dialog128Accept : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Dialog128Accept, MessagesTitlesAndCount) {
+  const Case& c = GetParam();
+  Session s;
+  s.open(205).script(kValid205).script(c.change).press(1123);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_EQ(r.boxes.size(), c.boxes.size()) << r.trace;
+  for (std::size_t i = 0; i < c.boxes.size(); ++i) {
+    EXPECT_EQ(r.boxes[i].message, c.boxes[i]);
+    EXPECT_EQ(r.boxes[i].title, "错误！");
+  }
+  const std::string result = s.file("置换法偏压柱复核.out");
+  EXPECT_TRUE(s.has_file("置换法偏压柱复核.out"));
+  EXPECT_EQ(result.find("输入数据有误") == std::string::npos, c.calculates) << result;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, Dialog128Accept,
+    ::testing::Values(
+        Case{"Valid", "", {}, true},
+        Case{"NoEccentricity", "set 1015 0", {"偏心距e0不能是0或小于0 ！"}, false},
+        // The end-moment ratio is not checked.
+        Case{"NegativeRatio", "set 1021 -1", {}, true},
+        Case{"ReplacementAsStrong", "choose 1037 2", {"置换用混凝土强度等级应大于原混凝土强度等级！"}, false},
+        Case{"BandThroughTheBars", "set 1059 560", {"置换深度hn应小于h-a！"}, false},
+        Case{"NoBand", "set 1059 0", {}, true}),
+    [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+TEST(Dialog128Fill, DefaultsPassTheChecks) {
+  Session s;
+  s.open(205);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  EXPECT_EQ(r.field(1059)->text, "100");
+  s.open(205).press(1123);
+  r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(s.has_file("置换法偏压柱复核.out"));
+  EXPECT_EQ(s.file("置换法偏压柱复核.out").find("输入数据有误"), std::string::npos);
+}
+
+}  // namespace

@@ -43,7 +43,7 @@ const FilledType kTypes[] = {
     {1205, "qov-1205.TXT"}, {1202, "qov122IN.TXT"},
     {1203, "qov123IN.TXT"}, {1204, "qov124IN.TXT"},
     {110, "qov-0110.TXT"},  {111, "qov-0111.TXT"},  {112, "qov-0112.TXT"},
-    {115, "qov-0115.TXT"},  {113, "qov-0113.TXT"},  {114, "qov-0114.TXT"},  {121, "qov-0121.TXT"},  {118, "qov-0118.TXT"},  {204, "qovshEN.TXT"},
+    {115, "qov-0115.TXT"},  {113, "qov-0113.TXT"},  {114, "qov-0114.TXT"},  {121, "qov-0121.TXT"},  {118, "qov-0118.TXT"},  {204, "qovshEN.TXT"},  {205, "qovshENc.TXT"},
     {603, "qovbv603.TXT"},  {604, "qovbv604.TXT"},  {802, "qovbv802.TXT"},
     {1103, "qovbv113.TXT"}, {1104, "qovbv114.TXT"},
     {411, "qov411IN.TXT"},  {412, "qov412IN.TXT"}};

@@ -151,10 +151,13 @@ void GPDLGSEN(const int& MODE, const int& LPATH, std::string& PATH,
   // for the replacement and for the existing concrete).
   if (ISS > 360 && ICS <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   if (ISS > 360 && IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
-  if (type.check)
+  if (type.check) {
     WDialogGetInteger(dlg130::kDepth, IHN);
-  else
+    // The replaced band lies above the tension bars.
+    if (IH >= 50 && static_cast<long long>(IHN) + IA >= IH) reject("置换深度hn应小于h-a！");
+  } else {
     IHN = IH / 4;
+  }
   std::string name;
   WDialogGetString(dlg130::kMemberName, name);
   NAME = gb_pad(name, 20);

@@ -20,6 +20,7 @@
 #include "methods/enlargement/qovbv105.h"
 #include "methods/enlargement/qov0206.h"
 #include "methods/enlargement/qovbyz.h"
+#include "methods/enlargement/qoven.h"
 #include "methods/enlargement/qoven204.h"
 #include "methods/enlargement/qovcv113.h"
 #include "methods/enlargement/qovrpjd.h"
@@ -252,7 +253,8 @@ void put_replaced_column_input(const enlargement::ReplacedColumnInput& in, Pool&
   v.XM1 = in.XM1;
 }
 
-// Dialog 130: the concrete replacement of an eccentric column, design.
+// Dialogs 130 and 128: the concrete replacement of an eccentric column,
+// design and check.
 void register_replaced_columns() {
   using namespace qov::enlargement;
   hook_routines(
@@ -266,6 +268,26 @@ void register_replaced_columns() {
       "QOVEN204",
       [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
         QOVEN204(rp, NAME, replaced_column_input(v));
+      });
+  // 205 keeps e0 in the pool's E0 and Mn/Mm in its ZL.
+  auto check_input = [](const Pool& v) {
+    ReplacedColumnInput in = replaced_column_input(v);
+    in.ZL = v.E0, in.XM2 = v.ZL;
+    return in;
+  };
+  hook_routines(
+      205, "GPDLGSEN",
+      [check_input](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                    int& NERR, Pool& v) {
+        ReplacedColumnInput in = check_input(v);
+        GPDLGSEN(MODE, LPATH, PATH, replaced_column_type(CODE), NAME, in, NERR);
+        const float e0 = in.ZL, ratio = in.XM2, XM2 = v.XM2;
+        put_replaced_column_input(in, v);
+        v.E0 = e0, v.ZL = ratio, v.XM2 = XM2;
+      },
+      "QOVEN",
+      [check_input](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        QOVEN(rp, NAME, check_input(v));
       });
 }
 

@@ -43,6 +43,25 @@ void eccentricity_steps(Report& rp, const EccentricSection& s, CompressionZone& 
     rp.book({"但$", values, ">34-12(M_n/M_m)=", F(limit, 6, 2), R"($须考虑自身挠曲二阶效应\\[9pt])"});
 }
 
+void solve_zone(Report& rp, float B, float C, CompressionZone& z) {
+  const float D = B * B - 4.0f * C;
+  if (!(D > 0.0f)) {
+    rp.book(R"(标准二次方程根号下小于0,\ 可能截面尺寸过小！\\[9pt])");
+    rp.result(" 标准二次方程根号下小于0, 可能截面尺寸过小！");
+    z.failure = "标准二次方程根号下小于0, 可能截面尺寸过小！";
+    z.solved = false;
+    return;
+  }
+  const float sq = std::sqrt(D);
+  rp.book({R"($A=1,\ B=)", F(B, 12, 1), R"(,\ C=)", F(C, 15, 0), R"(,\ \sqrt{B^2-4C}=)", F(sq, 15, 1),
+           R"($\\[9pt])"});
+  rp.result({" 首次解方程A=1; B=", F(B, 11, 0), "; C=", F(C, 15, 0), "; Sq=", F(sq, 15, 1)});
+  z.x = (-B + sq) / 2.0f;
+  rp.book({R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", F(B, 8, 1), R"()+\sqrt{()", F(B, 8, 1), R"()^2-4\times()",
+           F(C, 11, 0), ")}}{2}=", F(z.x, 6, 1), R"(mm$\\[9pt])"});
+  z.solved = true;
+}
+
 void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZone& z) {
   const int h0 = s.h - s.a;
   const float fh = static_cast<float>(s.h), fh0 = static_cast<float>(h0), fb = static_cast<float>(s.b);
@@ -114,22 +133,7 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
   C /= A;
   rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
   // E8. The root.
-  const float D = B * B - 4.0f * C;
-  if (!(D > 0.0f)) {
-    rp.book(R"(标准二次方程根号下小于0,\ 可能截面尺寸过小！\\[9pt])");
-    rp.result(" 标准二次方程根号下小于0, 可能截面尺寸过小！");
-    z.failure = "标准二次方程根号下小于0, 可能截面尺寸过小！";
-    z.solved = false;
-    return;
-  }
-  const float sq = std::sqrt(D);
-  rp.book({R"($A=1,\ B=)", F(B, 12, 1), R"(,\ C=)", F(C, 15, 0), R"(,\ \sqrt{B^2-4C}=)", F(sq, 15, 1),
-           R"($\\[9pt])"});
-  rp.result({" 首次解方程A=1; B=", F(B, 11, 0), "; C=", F(C, 15, 0), "; Sq=", F(sq, 15, 1)});
-  z.x = (-B + sq) / 2.0f;
-  rp.book({R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", F(B, 8, 1), R"()+\sqrt{()", F(B, 8, 1), R"()^2-4\times()",
-           F(C, 11, 0), ")}}{2}=", F(z.x, 6, 1), R"(mm$\\[9pt])"});
-  z.solved = true;
+  solve_zone(rp, B, C, z);
 }
 
 bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float Asb, float e0,

@@ -37,6 +37,10 @@ void eccentricity_steps(Report& rp, const EccentricSection& s, CompressionZone& 
 // leaves `failure` set.
 void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZone& z);
 
+// E8 alone: the root of x^2 + B x + C = 0 (B and C divided by A), or its
+// failure lines.
+void solve_zone(Report& rp, float B, float C, CompressionZone& z);
+
 // Capacity Nu0 (N) of the existing section (a, b, h, existing concrete grade
 // IC0, bar grade, As, A's, e0 in mm, lc, Mn/Mm); false when it cannot be
 // found (the reason then in both streams and `failure`).
