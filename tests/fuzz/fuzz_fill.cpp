@@ -46,6 +46,7 @@ const FilledType kTypes[] = {
     {115, "qov-0115.TXT"},
     {108, "qovzdCIN.TXT"},  {109, "qovzdCCI.TXT"},  {201, "qovzhCac.TXT"},  {202, "qovzhCfc.TXT"},
     {203, "qovzhCCI.TXT"},  {116, "qov-0116.TXT"},  {117, "qov-0117.TXT"},
+    {113, "qov-0113.TXT"},  {114, "qov-0114.TXT"},  {121, "qov-0121.TXT"},  {118, "qov-0118.TXT"},  {204, "qovshEN.TXT"},  {205, "qovshENc.TXT"},
     {603, "qovbv603.TXT"},  {604, "qovbv604.TXT"},  {802, "qovbv802.TXT"},
     {1103, "qovbv113.TXT"}, {1104, "qovbv114.TXT"},
     {411, "qov411IN.TXT"},  {412, "qov412IN.TXT"}};
