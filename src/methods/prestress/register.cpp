@@ -3,7 +3,9 @@
 // group's input records here, and nowhere else.
 #include "methods/prestress/dialogs.h"
 #include "methods/prestress/gpdlg305.h"
+#include "methods/prestress/gpdlg306.h"
 #include "methods/prestress/qov305.h"
+#include "methods/prestress/qov306.h"
 #include "methods/prestress/qovb302.h"
 #include "methods/prestress/qovpcbm.h"
 #include "methods/prestress/spcb303.h"
@@ -130,6 +132,18 @@ void register_prestress() {
       [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
         QOV305(rp, NAME, strut_of(v), NERR);
       });
+
+  // Dialog 101: code 306 (GPDLG306).
+  auto strut306 = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                     int& NERR, Pool& v) {
+    StrutColumn t = strut_of(v);
+    GPDLG306(MODE, LPATH, PATH, strut_column_type(CODE), NAME, NERR, t);
+    store(t, v);
+  };
+  hook_routines(306, "GPDLG306", strut306, "QOV306",
+                [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+                  QOV306(rp, NAME, strut_of(v));
+                });
 }
 
 }  // namespace qov::shell
