@@ -109,7 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {warn("输入的 σ'p 不宜大于 80 MPa！")}, 0},
         AcceptCase{"Hrb400WithC20IsAdvice", 306,
                    [] { choose(1035, kC20), choose(1036, kHRB400); },
-                   {err("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！")}, 0}),
+                   {err("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！")}, 0},
+        // 307: one moment M, no Mn; M = 0 is left to the calculation, which
+        // finds the strut bending the column the other way.
+        AcceptCase{"Defaults307", 307, [] {}, {warn("预应力加固法混凝土强度等级不宜低于C20 ！")}, 0},
+        AcceptCase{"NoMoment307", 307, [] { choose(1035, kC20), put(1017, "0"); }, {}, 0},
+        AcceptCase{"MnNotRead307", 307, [] { choose(1035, kC20), put(1019, "-5"); }, {}, 0},
+        AcceptCase{"NoForce307", 307, [] { choose(1035, kC20), put(1015, "0"); }, {kNoForce}, 1},
+        AcceptCase{"BarsAtHalfTheHeight307", 307, [] { choose(1035, kC20), put(1057, 200); },
+                   {kHalf}, 1}),
     [](const ::testing::TestParamInfo<AcceptCase>& i) { return std::string(i.param.name); });
 
 TEST_F(Gpdlg306, MissingFileGivesTheDefaults) {
@@ -189,6 +197,23 @@ TEST_F(Gpdlg306, MalformedRecordIsReportedAndGivesTheDefaults) {
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_NE(boxes()[0].second.find("的第3个数据有误，不能读入，改用默认值！"), std::string::npos);
   EXPECT_EQ(field(1086).text, "300");
+}
+
+// 307 keeps its own file, with Mn stored as 0 whatever field 1019 holds.
+TEST_F(Gpdlg306, Type307StoresNoMn) {
+  open(307);
+  EXPECT_EQ(field(1017).text, "90.00");
+  put(1019, "12.5");
+  call(307, 0);
+  EXPECT_EQ(x.XM1, 0.0f);
+  EXPECT_EQ(file("qov307IN.TXT"),
+            "     40,    300,    400,     18,    300,      1,      2,      1,   3000,     50,"
+            "      942.00,      300.00,       90.00,        0.00\n" +
+                std::string(kHeader) + "\n" + kNames + "\n");
+  EXPECT_EQ(file("qov306IN.TXT"), "<missing>");
+  put(1017, "77");
+  open(307);
+  EXPECT_EQ(field(1017).text, "90.00");
 }
 
 }  // namespace

@@ -128,5 +128,19 @@ TEST_F(GuiTest, Dialog101AsType306ShowsTheLoads) {
   });
 }
 
+TEST_F(GuiTest, Dialog101AsType307ShowsOneMoment) {
+  open_and_look(*front, 307, 101, [](DialogWindow* d) {
+    EXPECT_EQ(d->windowTitle().toStdString(), "QOV-307单侧型钢预应力撑杆加固偏心受压排架柱复核");
+    EXPECT_EQ(d->height(), px_y(122));
+    for (int id : {1086, 1089, 1057, 1035, 1036, 1110, 1111, 1037, 1039, 1042, 1007, 1015, 1017,
+                   1119})
+      EXPECT_TRUE(d->control(id)->isVisible()) << id;
+    for (int id : {1019, 1059, 1060, 1040, 1112, 1115})
+      EXPECT_FALSE(d->control(id)->isVisible()) << id;
+    expect_nothing_clipped(d);
+    save_screenshot(d, "dialog101-307.png");
+  });
+}
+
 }  // namespace
 }  // namespace qov::gui::test
