@@ -1,0 +1,56 @@
+// Dialog 165 on the Qt front end as type 417 opens it: title, the moments
+// hidden, the defaults and the preview drawn, every visible text within its
+// control and the groups within the dialog; a screenshot.
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "gui/dialog_window.h"
+#include "gui_support.h"
+#include "platform/text.h"
+#include "shell/open.h"
+#include "shell/pool.h"
+#include "shell/state.h"
+#include "shell/types.h"
+#include "test_support/temp_root.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::gui::test {
+namespace {
+
+TEST_F(GuiTest, Dialog165AsType417) {
+  TempRoot root;
+  tk::reset_model();
+  front = std::make_unique<QtFrontEnd>();
+  front->install();
+  shell::reset_state();
+  shell::input_pool() = shell::Pool{};
+  shell::preview_vars() = shell::PreviewVars{};
+  WinKitStart();
+  auto& s = shell::state();
+  s.PATH = gb_pad("D:\\qovPROJ\\", 100);
+  s.LPATH = 11;
+  shell::open_calculation(417);
+  front->sync();
+  process_events();
+  DialogWindow* d = front->dialog_window(165);
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(d->windowTitle().toStdString(), "QOV417外套钢管混凝土加固轴心受压柱承载力复核");
+  EXPECT_EQ(d->height(), px_y(148));
+  for (int id : {1019, 1021}) EXPECT_FALSE(d->control(id)->isVisible()) << id;
+  for (int id : {1059, 1086, 1017, 1051, 1035, 1040, 1036, 1037, 1042, 1007, 1015})
+    EXPECT_TRUE(d->control(id)->isVisible()) << id;
+  EXPECT_FALSE(d->control(1050)->isVisible());
+  for (QLabel* l : d->findChildren<QLabel*>()) {
+    if (!l->isVisibleTo(d) || l->text().isEmpty()) continue;
+    EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width())
+        << l->text().toStdString();
+  }
+  for (QGroupBox* g : d->findChildren<QGroupBox*>())
+    EXPECT_LE(g->geometry().right(), d->width()) << g->title().toStdString();
+  save_screenshot(d, "dialog165-417.png");
+}
+
+}  // namespace
+}  // namespace qov::gui::test
