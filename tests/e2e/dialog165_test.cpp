@@ -34,8 +34,9 @@ class Dlg417 : public qov::e2e::DialogTest {
   std::string NAME = std::string(20, ' ');
   std::string PATH = qov::gb_pad(kFolder, 100);
 
+  int code = 417;
   void call(int mode) {
-    qov::steel::DLG417(mode, 11, PATH, qov::steel::tube_jacket_type(417), NAME, NERR, x);
+    qov::steel::DLG417(mode, 11, PATH, qov::steel::tube_jacket_type(code), NAME, NERR, x);
   }
   void open() {
     WDialogLoad(165);
@@ -47,6 +48,7 @@ struct AcceptCase {
   const char* name;
   std::function<void()> edit;
   std::vector<std::string> messages;
+  int code = 417;
 };
 
 class Dlg417Accept : public Dlg417, public ::testing::WithParamInterface<AcceptCase> {};
@@ -55,6 +57,7 @@ class Dlg417Accept : public Dlg417, public ::testing::WithParamInterface<AcceptC
 // C20 with C40, Q235, As 1206, N 2000), the case's edits, "计算".
 TEST_P(Dlg417Accept, MessagesAndCount) {
   const AcceptCase& c = GetParam();
+  code = c.code;
   open();
   c.edit();
   call(0);
@@ -107,7 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {"外套方形钢管的径厚比Ba/t不应大于100×√(235/Fak)！"}},
         // Every rejection sets the count to 1, however many.
         AcceptCase{"SeveralStillOne", [] { put(1059, 40), put(1042, 10), choose(1036, 5); },
-                   {"D1或B1不能≤50mm ！", "柱高不能是≤50mm ！", "此法不能用Q460钢材！"}}),
+                   {"D1或B1不能≤50mm ！", "柱高不能是≤50mm ！", "此法不能用Q460钢材！"}},
+        // 418 (defaults Mm = Mn = 1000): |Mn| up to Mm; N and Mm above 0,
+        // which its eccentricity and moment ratio divide by.
+        AcceptCase{"Defaults418", [] {}, {}, 418},
+        AcceptCase{"MnMinusMm418", [] { put(1021, "-1000"); }, {}, 418},
+        AcceptCase{"MnAboveMm418", [] { put(1021, "-1000.01"); }, {"|Mn|不应大于Mm！"}, 418},
+        AcceptCase{"NoForce418", [] { put(1015, "0"); }, {"柱轴向力N不能是0或小于0 ！"}, 418},
+        AcceptCase{"NoMoment418", [] { put(1019, "0"), put(1021, "0"); },
+                   {"柱端弯矩Mm不能是0或小于0 ！"}, 418},
+        AcceptCase{"NoForce417", [] { put(1015, "0"); }, {}, 417}),
     [](const ::testing::TestParamInfo<AcceptCase>& i) {
       std::string n = i.param.name;
       for (char& ch : n)
@@ -175,6 +187,26 @@ TEST_F(Dlg417, MalformedRecordIsReportedAndGivesTheDefaults) {
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_NE(boxes()[0].second.find("的第3个数据有误，不能读入，改用默认值！"), std::string::npos);
   EXPECT_EQ(field(1059).text, "300");
+}
+
+// 418 keeps its own file with the two moments behind N.
+TEST_F(Dlg417, Type418StoresTheMoments) {
+  code = 418;
+  open();
+  EXPECT_EQ(field(1019).text, "1000.00");
+  EXPECT_EQ(field(1021).text, "1000.00");
+  put(1019, "150");
+  put(1021, "-75.5");
+  call(0);
+  EXPECT_EQ(NERR, 0);
+  EXPECT_EQ(file("qov418IN.TXT"),
+            "    300,    400,     20,    300,     40,      1,      1,   3000,   1206.0, 10.0,    2000.00,"
+            "     150.00,     -75.50\n"
+            " 这是QOV418屏幕交互输入形成的输入数据文件\n"
+            " IB1,IBA,IC0,IS0,ICS,IQH,JGT,LH0,AS0,TGB,ZL,XM1,XM2\n");
+  EXPECT_EQ(file("qov417IN.TXT"), "<missing>");
+  open();
+  EXPECT_EQ(field(1021).text, "-75.50");
 }
 
 }  // namespace

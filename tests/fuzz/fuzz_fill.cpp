@@ -48,7 +48,7 @@ const FilledType kTypes[] = {
     {1103, "qovbv113.TXT"}, {1104, "qovbv114.TXT"},
     {411, "qov411IN.TXT"},  {412, "qov412IN.TXT"},
     {305, "qov305IN.TXT"},  {306, "qov306IN.TXT"},  {307, "qov307IN.TXT"},
-    {417, "qov417IN.TXT"}};
+    {417, "qov417IN.TXT"},  {418, "qov418IN.TXT"}};
 
 // A working folder of this process, removed at exit.
 struct Folder {

@@ -151,6 +151,15 @@ void accept(const TubeJacketType& type, std::string& NAME, int& NERR, TubeJacket
     message("|Mn|不应大于Mm！");
     NERR = 1;
   }
+  // The eccentricity Mm/N and the ratio Mn/Mm of the check divide by them.
+  if (!(x.N > 0.0f)) {
+    message("柱轴向力N不能是0或小于0 ！");
+    NERR = 1;
+  }
+  if (!(x.Mm > 0.0f)) {
+    message("柱端弯矩Mm不能是0或小于0 ！");
+    NERR = 1;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "methods/steel/qovc409.h"
 #include "methods/steel/qovc410.h"
 #include "methods/steel/qovc417.h"
+#include "methods/steel/qovc418.h"
 #include "methods/steel/qovcv411.h"
 #include "methods/steel/qovwbxf.h"
 #include "basis/lists.h"
@@ -217,23 +218,27 @@ void register_steel() {
                     QOVCV411(rp, hoop_column_type(CODE), NAME, hoop_column_of(v));
                   });
 
-  // Dialog 165: 417 the axial check of the column in a concrete-filled tube.
-  hook_routines(
-      417, "DLG417",
-      [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
-         Pool& v) {
-        steel::TubeJacketColumn x = tube_jacket_of(v);
-        DLG417(MODE, LPATH, PATH, tube_jacket_type(CODE), NAME, NERR, x);
-        store(x, v);
-      },
-      "QOVC417",
-      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
-        QOVC417(rp, NAME, tube_jacket_of(v));
-      });
-  hook(417).figure = [](PreviewVars& v, const int&) {
-    basis::GTCOMBGT(1051, kJacketTypes, v.JGT);
-    FRCFIG(v.IB1, v.IB2, v.JGT);
+  // Dialog 165: 417 the axial, 418 the eccentric check of the column in a
+  // concrete-filled tube.
+  auto dialog165 = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                      int& NERR, Pool& v) {
+    steel::TubeJacketColumn x = tube_jacket_of(v);
+    DLG417(MODE, LPATH, PATH, tube_jacket_type(CODE), NAME, NERR, x);
+    store(x, v);
   };
+  hook_routines(417, "DLG417", dialog165, "QOVC417",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVC417(rp, NAME, tube_jacket_of(v));
+                });
+  hook_routines(418, "DLG417", dialog165, "QOVC418",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVC418(rp, NAME, tube_jacket_of(v));
+                });
+  for (int code : {417, 418})
+    hook(code).figure = [](PreviewVars& v, const int&) {
+      basis::GTCOMBGT(1051, kJacketTypes, v.JGT);
+      FRCFIG(v.IB1, v.IB2, v.JGT);
+    };
 
   // Dialog 110: 405 design, 406 check, 413 angles check.
   const Beam110Pool plates{&Pool::ISS}, angles{&Pool::JSS};
