@@ -741,7 +741,7 @@ std::vector<TypeRow> make_rows() {
      .view = "钢套管轴压柱加固.out",
      .redraw_height = 0,
      .reads = {I(1059, &V::IB1), I(1086, &V::IB2)},
-     // figure (steel group): GTCOMBGT(1051, ..., JGT), then FRCFIG(IB1, IB2, JGT)
+     // figure: hooked by the steel group (GTCOMBGT(1051, ..., JGT), then FRCFIG)
     },
     {.code = 418,
      .dialog = 165, .small_height = 148, .full_height = 300, .group = 4,
@@ -751,7 +751,7 @@ std::vector<TypeRow> make_rows() {
      .view = "钢套管偏压柱加固.out",
      .redraw_height = 0,
      .reads = {I(1059, &V::IB1), I(1086, &V::IB2)},
-     // figure (steel group): GTCOMBGT(1051, ..., JGT), then FRCFIG(IB1, IB2, JGT)
+     // figure: hooked by the steel group (GTCOMBGT(1051, ..., JGT), then FRCFIG)
     },
     {.code = 501,
      .dialog = 104, .small_height = 145, .full_height = 300, .group = 5,

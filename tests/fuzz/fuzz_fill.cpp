@@ -49,7 +49,9 @@ const FilledType kTypes[] = {
     {113, "qov-0113.TXT"},  {114, "qov-0114.TXT"},  {121, "qov-0121.TXT"},  {118, "qov-0118.TXT"},  {204, "qovshEN.TXT"},  {205, "qovshENc.TXT"},
     {603, "qovbv603.TXT"},  {604, "qovbv604.TXT"},  {802, "qovbv802.TXT"},
     {1103, "qovbv113.TXT"}, {1104, "qovbv114.TXT"},
-    {411, "qov411IN.TXT"},  {412, "qov412IN.TXT"}};
+    {411, "qov411IN.TXT"},  {412, "qov412IN.TXT"},
+    {305, "qov305IN.TXT"},  {306, "qov306IN.TXT"},  {307, "qov307IN.TXT"},
+    {417, "qov417IN.TXT"},  {418, "qov418IN.TXT"}};
 
 // A working folder of this process, removed at exit.
 struct Folder {

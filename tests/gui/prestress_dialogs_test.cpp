@@ -1,4 +1,5 @@
-// Dialogs 107 (codes 301 and 302) and 148 (code 304) in the real window:
+// Dialogs 107 (codes 301 and 302), 148 (code 304) and 101 (codes 305 to 307)
+// in the real window:
 // opened from the menu as the program shows them, at their small height,
 // with every visible text fitting its control; a screenshot of each.
 #include <QApplication>
@@ -98,6 +99,46 @@ TEST_F(GuiTest, Dialog148AsType304) {
     EXPECT_FALSE(d->control(1050)->isVisible());
     expect_nothing_clipped(d);
     save_screenshot(d, "dialog148-304.png");
+  });
+}
+
+TEST_F(GuiTest, Dialog101AsType305) {
+  open_and_look(*front, 305, 101, [](DialogWindow* d) {
+    EXPECT_EQ(d->windowTitle().toStdString(), "QOV-305双侧型钢预应力撑杆加固轴心受压柱复核");
+    EXPECT_EQ(d->height(), px_y(122));
+    for (int id : {1086, 1089, 1035, 1036, 1110, 1111, 1037, 1039, 1042, 1007, 1119})
+      EXPECT_TRUE(d->control(id)->isVisible()) << id;
+    for (int id : {1057, 1059, 1015, 1017, 1019, 1060, 1040, 1112, 1115})
+      EXPECT_FALSE(d->control(id)->isVisible()) << id;
+    expect_nothing_clipped(d);
+    save_screenshot(d, "dialog101-305.png");
+  });
+}
+
+TEST_F(GuiTest, Dialog101AsType306ShowsTheLoads) {
+  open_and_look(*front, 306, 101, [](DialogWindow* d) {
+    EXPECT_EQ(d->windowTitle().toStdString(), "QOV-306单侧型钢预应力撑杆加固偏心受压柱复核");
+    EXPECT_EQ(d->height(), px_y(122));
+    for (int id : {1086, 1089, 1057, 1035, 1036, 1110, 1111, 1037, 1039, 1042, 1007, 1015, 1017,
+                   1019, 1119})
+      EXPECT_TRUE(d->control(id)->isVisible()) << id;
+    for (int id : {1059, 1060, 1040, 1112, 1115}) EXPECT_FALSE(d->control(id)->isVisible()) << id;
+    expect_nothing_clipped(d);
+    save_screenshot(d, "dialog101-306.png");
+  });
+}
+
+TEST_F(GuiTest, Dialog101AsType307ShowsOneMoment) {
+  open_and_look(*front, 307, 101, [](DialogWindow* d) {
+    EXPECT_EQ(d->windowTitle().toStdString(), "QOV-307单侧型钢预应力撑杆加固偏心受压排架柱复核");
+    EXPECT_EQ(d->height(), px_y(122));
+    for (int id : {1086, 1089, 1057, 1035, 1036, 1110, 1111, 1037, 1039, 1042, 1007, 1015, 1017,
+                   1119})
+      EXPECT_TRUE(d->control(id)->isVisible()) << id;
+    for (int id : {1019, 1059, 1060, 1040, 1112, 1115})
+      EXPECT_FALSE(d->control(id)->isVisible()) << id;
+    expect_nothing_clipped(d);
+    save_screenshot(d, "dialog101-307.png");
   });
 }
 

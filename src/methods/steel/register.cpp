@@ -1,5 +1,6 @@
 // The bonded-steel group's routines in the shell's table of calculation
 // types, with the pool read into each dialog's input in one place.
+#include "methods/steel/dlg417.h"
 #include "methods/steel/dlgcv411.h"
 #include "methods/steel/gpdlg403.h"
 #include "methods/steel/gpdlgs45.h"
@@ -13,8 +14,11 @@
 #include "methods/steel/qovb416.h"
 #include "methods/steel/qovc409.h"
 #include "methods/steel/qovc410.h"
+#include "methods/steel/qovc417.h"
+#include "methods/steel/qovc418.h"
 #include "methods/steel/qovcv411.h"
 #include "methods/steel/qovwbxf.h"
+#include "basis/lists.h"
 #include "platform/report.h"
 #include "shell/types.h"
 
@@ -156,6 +160,22 @@ DialogRoutine dialog155(Slab155Pool p) {
   };
 }
 
+// Dialog 165 (417, 418): D or Ba in IB2, the tube's wall in TGB, Mm in XM1
+// and Mn in XM2.
+steel::TubeJacketColumn tube_jacket_of(const Pool& v) {
+  steel::TubeJacketColumn x;
+  x.D1 = v.IB1, x.D = v.IB2, x.fcu0 = v.IC0, x.fcu_new = v.ICS, x.steel = v.IQH, x.bar = v.IS0;
+  x.jacket = v.JGT, x.l0 = v.LH0, x.As = v.AS0, x.t = v.TGB, x.N = v.ZL, x.Mm = v.XM1;
+  x.Mn = v.XM2;
+  return x;
+}
+
+void store(const steel::TubeJacketColumn& x, Pool& v) {
+  v.IB1 = x.D1, v.IB2 = x.D, v.IC0 = x.fcu0, v.ICS = x.fcu_new, v.IQH = x.steel, v.IS0 = x.bar;
+  v.JGT = x.jacket, v.LH0 = x.l0, v.AS0 = x.As, v.TGB = x.t, v.ZL = x.N, v.XM1 = x.Mm;
+  v.XM2 = x.Mn;
+}
+
 }  // namespace
 
 void register_steel() {
@@ -197,6 +217,28 @@ void register_steel() {
                   [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
                     QOVCV411(rp, hoop_column_type(CODE), NAME, hoop_column_of(v));
                   });
+
+  // Dialog 165: 417 the axial, 418 the eccentric check of the column in a
+  // concrete-filled tube.
+  auto dialog165 = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                      int& NERR, Pool& v) {
+    steel::TubeJacketColumn x = tube_jacket_of(v);
+    DLG417(MODE, LPATH, PATH, tube_jacket_type(CODE), NAME, NERR, x);
+    store(x, v);
+  };
+  hook_routines(417, "DLG417", dialog165, "QOVC417",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVC417(rp, NAME, tube_jacket_of(v));
+                });
+  hook_routines(418, "DLG417", dialog165, "QOVC418",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVC418(rp, NAME, tube_jacket_of(v));
+                });
+  for (int code : {417, 418})
+    hook(code).figure = [](PreviewVars& v, const int&) {
+      basis::GTCOMBGT(1051, kJacketTypes, v.JGT);
+      FRCFIG(v.IB1, v.IB2, v.JGT);
+    };
 
   // Dialog 110: 405 design, 406 check, 413 angles check.
   const Beam110Pool plates{&Pool::ISS}, angles{&Pool::JSS};
