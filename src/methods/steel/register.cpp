@@ -4,6 +4,7 @@
 #include "methods/steel/gpdlg403.h"
 #include "methods/steel/gpdlgs45.h"
 #include "methods/steel/gpdlgs4k.h"
+#include "methods/steel/gpdlgv47.h"
 #include "methods/steel/gpdlgwbx.h"
 #include "methods/steel/qov403.h"
 #include "methods/steel/qov404.h"
@@ -11,6 +12,7 @@
 #include "methods/steel/qovb406.h"
 #include "methods/steel/qovb413.h"
 #include "methods/steel/qovb416.h"
+#include "methods/steel/qovbv407.h"
 #include "methods/steel/qovc409.h"
 #include "methods/steel/qovc410.h"
 #include "methods/steel/qovcv411.h"
@@ -25,6 +27,7 @@ namespace {
 using steel::Beam110;
 using steel::Column132;
 using steel::EccentricColumn;
+using steel::HoopBeam;
 using steel::HoopColumn;
 using steel::Slab155;
 
@@ -138,6 +141,31 @@ void dialog133(int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& 
   store(x, v);
 }
 
+// Dialog 109: the concrete grade in ICS, the stirrup grade in ISS, the strip
+// steel in IQH, the flange width (b) in JSSP, the anchorage kind in ING0, the
+// load distance in LH0, V (407) or the strip spacing S_a (408) in ZL.
+HoopBeam hoop_beam_of(const Pool& v) {
+  HoopBeam x;
+  x.b = v.IB, x.h = v.IH, x.a = v.IA, x.hf = v.IHF, x.hsp = v.IHSP, x.fcu = v.ICS, x.d = v.IDG;
+  x.stirrup = v.ISS, x.steel = v.IQH, x.t = v.IT, x.w = v.IW, x.legs = v.JZS, x.s = v.JS, x.bf = v.JSSP;
+  x.concentrated = v.JIZONG, x.anchorage = v.ING0, x.seismic = v.KDZ, x.labc = v.LABC, x.span_depth = v.KGB;
+  x.load_a = v.LH0, x.load = v.ZL;
+  return x;
+}
+
+void store(const HoopBeam& x, Pool& v) {
+  v.IB = x.b, v.IH = x.h, v.IA = x.a, v.IHF = x.hf, v.IHSP = x.hsp, v.ICS = x.fcu, v.IDG = x.d;
+  v.ISS = x.stirrup, v.IQH = x.steel, v.IT = x.t, v.IW = x.w, v.JZS = x.legs, v.JS = x.s, v.JSSP = x.bf;
+  v.JIZONG = x.concentrated, v.ING0 = x.anchorage, v.KDZ = x.seismic, v.LABC = x.labc, v.KGB = x.span_depth;
+  v.LH0 = x.load_a, v.ZL = x.load;
+}
+
+void dialog109(int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+  HoopBeam x = hoop_beam_of(v);
+  steel::GPDLGV47(MODE, LPATH, PATH, steel::hoop_beam_type(CODE), NAME, NERR, x);
+  store(x, v);
+}
+
 DialogRoutine dialog110(Beam110Pool p) {
   return [p](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
              Pool& v) {
@@ -190,6 +218,13 @@ void register_steel() {
                 [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
                   QOVC410(rp, NAME, eccentric_column_of(v));
                 });
+
+  // Dialog 109: 407 design, 408 check of the beam shear with bonded strips.
+  for (int code : {407, 408})
+    hook_routines(code, "GPDLGV47", dialog109, "QOV0407",
+                  [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                    QOV0407(rp, hoop_beam_type(CODE), NAME, hoop_beam_of(v));
+                  });
 
   // Dialog 133: 411 design, 412 check of the bonded-hoop column shear.
   for (int code : {411, 412})
