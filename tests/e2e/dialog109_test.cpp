@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,6 +90,8 @@ struct AcceptCase {
   std::vector<Box> boxes;
   int nerr;
 };
+void PrintTo(const AcceptCase& c, std::ostream* os) { *os << c.name; }
+
 
 Box err(const char* text) { return {"错误！", text}; }
 

@@ -57,12 +57,13 @@ void TEXFIGBSP(Report& rp, int code, int b, int h, int& work, int ap_top, int hp
   work = 5;
   const int larger = std::max(b, h);
   const float s = larger > 800 ? 100.0f / static_cast<float>(static_cast<long long>(larger) + 300) : S_DEFAULT;
-  const double B = static_cast<double>(b) * s, H = static_cast<double>(h) * s;
-  auto scaled = [s](int mm) { return itrunc(static_cast<double>(mm) * s); };
+  // Single precision, as the sizes are reals: 200 x 0.1 is 20 exactly.
+  const float B = static_cast<float>(b) * s, H = static_cast<float>(h) * s;
+  auto scaled = [s](int mm) { return itrunc(static_cast<float>(mm) * s); };
 
   // The section centred on (50, 50) of the frame.
-  const int Y0 = itrunc(50.0 - H / 2.0), Hi = itrunc(H), Bi = itrunc(B);
-  const int XL = itrunc(50.0 - B / 2.0), XR = XL + Bi, YT = Y0 + Hi;
+  const int Y0 = itrunc(50.0f - H / 2.0f), Hi = itrunc(H), Bi = itrunc(B);
+  const int XL = itrunc(50.0f - B / 2.0f), XR = XL + Bi, YT = Y0 + Hi;
 
   begin_picture(rp);
   rp.book("\\thicklines");

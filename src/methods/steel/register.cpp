@@ -11,12 +11,15 @@
 #include "methods/steel/qovb405.h"
 #include "methods/steel/qovb406.h"
 #include "methods/steel/qovb413.h"
+#include "methods/steel/qovb414.h"
 #include "methods/steel/qovb416.h"
 #include "methods/steel/qovbv407.h"
 #include "methods/steel/qovc409.h"
 #include "methods/steel/qovc410.h"
 #include "methods/steel/qovcv411.h"
 #include "methods/steel/qovwbxf.h"
+#include "methods/steel/bspfig.h"
+#include "methods/steel/sdlg414.h"
 #include "platform/report.h"
 #include "shell/types.h"
 
@@ -29,6 +32,7 @@ using steel::Column132;
 using steel::EccentricColumn;
 using steel::HoopBeam;
 using steel::HoopColumn;
+using steel::SidePlateBeam;
 using steel::Slab155;
 
 // Where the pool keeps what differs between the types of a dialog: the
@@ -166,6 +170,30 @@ void dialog109(int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& 
   store(x, v);
 }
 
+// Dialog 146: the concrete grade in ICS, the bar grade in ISS, the stirrup
+// grade in JSS, the cover in JZS; IABB is kept in the file only.
+SidePlateBeam side_plate_beam_of(const Pool& v) {
+  SidePlateBeam x;
+  x.b = v.IB, x.h = v.IH, x.a = v.IA, x.ap = v.IAB, x.extra = v.IABB, x.fcu = v.ICS, x.bar = v.ISS;
+  x.stirrup = v.JSS, x.d = v.IDG, x.sv = v.JS, x.c = v.JZS, x.tp = v.JTP, x.hp = v.JHP, x.ap_bottom = v.JAP;
+  x.ap_top = v.JAPB, x.fyp = v.KYP, x.ts = v.KTB, x.bs = v.KBS, x.ds = v.KDS, x.db = v.NDB, x.m = v.N;
+  x.nb = v.NB, x.sb = v.NSB, x.fyb = v.NYB, x.As = v.AS, x.Asp = v.ASB;
+  return x;
+}
+
+void store(const SidePlateBeam& x, Pool& v) {
+  v.IB = x.b, v.IH = x.h, v.IA = x.a, v.IAB = x.ap, v.IABB = x.extra, v.ICS = x.fcu, v.ISS = x.bar;
+  v.JSS = x.stirrup, v.IDG = x.d, v.JS = x.sv, v.JZS = x.c, v.JTP = x.tp, v.JHP = x.hp, v.JAP = x.ap_bottom;
+  v.JAPB = x.ap_top, v.KYP = x.fyp, v.KTB = x.ts, v.KBS = x.bs, v.KDS = x.ds, v.NDB = x.db, v.N = x.m;
+  v.NB = x.nb, v.NSB = x.sb, v.NYB = x.fyb, v.AS = x.As, v.ASB = x.Asp;
+}
+
+void dialog146(int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+  SidePlateBeam x = side_plate_beam_of(v);
+  steel::SDLG414(MODE, LPATH, PATH, NAME, NERR, x);
+  store(x, v);
+}
+
 DialogRoutine dialog110(Beam110Pool p) {
   return [p](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
              Pool& v) {
@@ -247,6 +275,15 @@ void register_steel() {
                 [angles](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
                   QOVB413(rp, CODE, NAME, beam110_of(v, angles));
                 });
+
+  // Dialog 146: 414 the beam with anchored side plates in flexure.
+  hook_routines(414, "SDLG414", dialog146, "QOVB414",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVB414(rp, NAME, side_plate_beam_of(v));
+                });
+  hook(414).figure = [](PreviewVars& v, const int&) {
+    BSPFIG(4, v.IB, v.IH, v.JAPB, v.JHP, v.KBS, v.KTB, v.KDS);
+  };
 
   // Dialog 155: the slab of 416 here; the fibre type 520 shares the dialog
   // routine and gets its calculation from the fibre group.
