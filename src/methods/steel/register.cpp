@@ -13,6 +13,7 @@
 #include "methods/steel/qovb413.h"
 #include "methods/steel/qovb414.h"
 #include "methods/steel/qovb416.h"
+#include "methods/steel/qovbspv.h"
 #include "methods/steel/qovbv407.h"
 #include "methods/steel/qovc409.h"
 #include "methods/steel/qovc410.h"
@@ -20,6 +21,7 @@
 #include "methods/steel/qovwbxf.h"
 #include "methods/steel/bspfig.h"
 #include "methods/steel/sdlg414.h"
+#include "methods/steel/sdlg415.h"
 #include "platform/report.h"
 #include "shell/types.h"
 
@@ -32,6 +34,7 @@ using steel::Column132;
 using steel::EccentricColumn;
 using steel::HoopBeam;
 using steel::HoopColumn;
+using steel::PlatedShearSpan;
 using steel::SidePlateBeam;
 using steel::Slab155;
 
@@ -194,6 +197,30 @@ void dialog146(int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME,
   store(x, v);
 }
 
+// Dialog 147: the shear span LDS in IABB, half the support width in IAB, the
+// independent-beam flag KEY in KKJ, Labc (kept in the file only) in LABC.
+PlatedShearSpan plated_shear_span_of(const Pool& v) {
+  PlatedShearSpan x;
+  x.b = v.IB, x.h = v.IH, x.a = v.IA, x.b1 = v.IAB, x.lds = v.IABB, x.fcu = v.ICS, x.bar = v.ISS;
+  x.stirrup = v.JSS, x.d = v.IDG, x.s = v.JS, x.legs = v.JZS, x.tp = v.JTP, x.hp = v.JHP, x.ap_top = v.JAPB;
+  x.key = v.KKJ, x.fyp = v.KYP, x.db = v.NDB, x.m = v.N, x.nb = v.NB, x.fyb = v.NYB, x.labc = v.LABC;
+  x.As = v.AS, x.Asp = v.ASB;
+  return x;
+}
+
+void store(const PlatedShearSpan& x, Pool& v) {
+  v.IB = x.b, v.IH = x.h, v.IA = x.a, v.IAB = x.b1, v.IABB = x.lds, v.ICS = x.fcu, v.ISS = x.bar;
+  v.JSS = x.stirrup, v.IDG = x.d, v.JS = x.s, v.JZS = x.legs, v.JTP = x.tp, v.JHP = x.hp, v.JAPB = x.ap_top;
+  v.KKJ = x.key, v.KYP = x.fyp, v.NDB = x.db, v.N = x.m, v.NB = x.nb, v.NYB = x.fyb, v.LABC = x.labc;
+  v.AS = x.As, v.ASB = x.Asp;
+}
+
+void dialog147(int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+  PlatedShearSpan x = plated_shear_span_of(v);
+  steel::SDLG415(MODE, LPATH, PATH, NAME, NERR, x);
+  store(x, v);
+}
+
 DialogRoutine dialog110(Beam110Pool p) {
   return [p](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
              Pool& v) {
@@ -284,6 +311,13 @@ void register_steel() {
   hook(414).figure = [](PreviewVars& v, const int&) {
     BSPFIG(4, v.IB, v.IH, v.JAPB, v.JHP, v.KBS, v.KTB, v.KDS);
   };
+
+  // Dialog 147: 415 the shear check of the beam with anchored side plates.
+  hook_routines(415, "SDLG415", dialog147, "QOVBSPV",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVBSPV(rp, NAME, plated_shear_span_of(v));
+                });
+  hook(415).figure = [](PreviewVars& v, const int&) { BSPFIG(4, v.IB, v.IH, v.JAPB, v.JHP, 0, 0, 0); };
 
   // Dialog 155: the slab of 416 here; the fibre type 520 shares the dialog
   // routine and gets its calculation from the fibre group.
