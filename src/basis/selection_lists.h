@@ -22,6 +22,9 @@ inline const std::string STIRRUP_SPACINGS = "100110120130140150180200";
 // the text, the thicknesses as 7 items of 2.
 inline const std::string STRIP_WIDTHS = " 40 45 50 55 60 80100120 4 5 6 8101214";
 inline const std::string STRIP_THICKNESSES = " 4 5 6 8101214";
+// Anchorage of bonded steel hoops (3 items of 17 columns, stored 1 ... 3).
+inline const std::string HOOP_ANCHORAGE_KINDS =
+    "加锚封闭箍       胶锚或钢板锚U形筋一般U形箍        ";
 inline const std::string WIRE_ROPE_GRADES = "10001050110012001670";
 inline const std::string SHEET_THICKNESSES = "0.1110.167";  // fibre sheet, one layer, mm
 

@@ -52,6 +52,7 @@ const FilledType kTypes[] = {
     {411, "qov411IN.TXT"},  {412, "qov412IN.TXT"},
     {305, "qov305IN.TXT"},  {306, "qov306IN.TXT"},  {307, "qov307IN.TXT"},
     {417, "qov417IN.TXT"},  {418, "qov418IN.TXT"}};
+    {407, "qov407IN.TXT"},  {408, "qov408IN.TXT"},  {414, "qov414IN.TXT"},  {415, "qov415IN.TXT"}};
 
 // A working folder of this process, removed at exit.
 struct Folder {
