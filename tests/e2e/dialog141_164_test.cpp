@@ -78,7 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"C24_519", 519, "choose 1035 12", {error("混凝土强度等级应大于C25！")}, false},
         // HRB400 on C24: the advice after the rejection.
         Case{"Hrb400OnC24_519", 519, "choose 1035 12\nchoose 1036 4",
-             {error("混凝土强度等级应大于C25！"), error("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！")}, false}),
+             {error("混凝土强度等级应大于C25！"), error("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！")}, false},
+        Case{"Defaults522", 522, "", {}, true},
+        Case{"NoMoment522", 522, "set 1017 0", {error("弯矩标准值Mk应大于0 ！")}, false},
+        Case{"ExtensionAt200_522", 522, "set 1091 200", {}, true},
+        Case{"ExtensionBelow200_522", 522, "set 1091 199", {error("纤维材延伸长度Lf不能小于200mm！")}, false},
+        Case{"NoThickness522", 522, "set 1048 0.001", {error("tf不能≤ 0 ！")}, false},
+        Case{"NoTensionedLength522", 522, "set 1120 0", {error("张拉长度应大于0 ！")}, false},
+        Case{"C20_522", 522, "choose 1035 8", {error("混凝土强度等级应大于C25！")}, false}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
 TEST(Dialog141Fill, Defaults) {
@@ -142,6 +149,51 @@ TEST(Dialog141Fill, MalformedFile) {
   ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
   EXPECT_NE(r.boxes[0].message.find("个数据有误，不能读入，改用默认值！"), std::string::npos);
   EXPECT_EQ(r.field(1042)->text, "200");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Dialog164Fill, Defaults) {
+  Session s;
+  s.open(522);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  EXPECT_EQ(r.field(1042)->text, "200");
+  EXPECT_EQ(r.field(1035)->selected, 13);  // C25
+  EXPECT_EQ(r.field(1037)->selected, 1);   // 室内环境
+  EXPECT_EQ(r.field(1125)->text, "1");
+  EXPECT_EQ(r.field(1091)->text, "200");
+  EXPECT_EQ(r.field(1048)->text, "1.200");
+}
+
+// The plate kind and the repeated-load flag are fixed (1 and 0); tf keeps
+// its three decimals.
+TEST(Dialog164Fill, StoredValuesComeBack) {
+  Session s;
+  s.open(522).set(1029, "L1").choose(1037, 3).set(1125, 2).set(1048, 2.345).set(1091, 450);
+  s.set(1021, 33.25).set(1017, 70.0).choose(1035, 14);
+  s.calculate();
+  Outcome first = s.run();
+  ASSERT_TRUE(first.boxes.empty()) << first.trace;
+  const std::string file = s.file("qov522IN.TXT");
+  EXPECT_EQ(file.substr(0, file.find("\n 这是")),
+            "   200,   400,     0,     0,    40,     2,     0,    25,    30,   300,     1,     3,     0,"
+            "     0,     2,  4000,   450,  3200\n"
+            "      942.00,        0.00,      100.00,       20.00,        0.70,       2.345,"
+            "       70.00,        4.00,       33.25")
+      << file;
+  s.open(522);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  EXPECT_EQ(r.field(1037)->selected, 3);
+  EXPECT_EQ(r.field(1125)->text, "2");
+  EXPECT_EQ(r.field(1091)->text, "450");
+  EXPECT_EQ(r.field(1048)->text, "2.345");
+  EXPECT_NE(r.field(1021)->text.find("33.25"), std::string::npos) << r.field(1021)->text;
 }
 
 }  // namespace

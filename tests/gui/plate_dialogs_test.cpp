@@ -60,7 +60,7 @@ TEST_F(GuiTest, PrestressedPlateDialogsAsTheirTypesOpenThem) {
     int code, dialog, height;
     const char* shot;
   };
-  for (const Case& c : {Case{519, 141, 145, "dialog141-519.png"}}) {
+  for (const Case& c : {Case{519, 141, 145, "dialog141-519.png"}, Case{522, 164, 145, "dialog164-522.png"}}) {
     SCOPED_TRACE(c.code);
     TempRoot root;
     tk::reset_model();

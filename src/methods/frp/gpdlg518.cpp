@@ -128,7 +128,8 @@ void fill(const PrestressedPlateType& type, const std::string& file, Prestressed
     in.ISS = 1;
     WDialogPutInteger(dlg141::kLayers, in.KZY);
     WDialogPutInteger(dlg141::kExtension, in.LD);
-    WDialogPutReal(dlg141::kPlateThickness, in.TF, "(F6.3)");
+    // The field's own format: every thickness it takes shows whole.
+    WDialogPutReal(dlg141::kPlateThickness, in.TF, "(F8.3)");
     WDialogPutReal(dlg141::kMomentQ, in.XMQ, "(F11.2)");
   } else {
     STCOMBFP(in.ISS, dlg141::kPlateOrEnvironment, FIBRE_PLATE_KINDS);

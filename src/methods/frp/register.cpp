@@ -16,6 +16,7 @@
 #include "methods/frp/qovfbbm.h"
 #include "methods/frp/qovpfrp1.h"
 #include "methods/frp/qovpfrp2.h"
+#include "methods/frp/qovpfrp8.h"
 #include "methods/frp/strip_shear.h"
 #include "shell/types.h"
 
@@ -196,6 +197,10 @@ void register_frp() {
   hook_routines(519, "GPDLG518", plate_dialog, "QOVPFRP2",
                 [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
                   QOVPFRP2(rp, CODE, NAME, prestressed_plate_input(v));
+                });
+  hook_routines(522, "GPDLG518", plate_dialog, "QOVPFRP8",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  QOVPFRP8(rp, CODE, NAME, prestressed_plate_input(v));
                 });
   hook(504).figure = [](PreviewVars& v, const int&) {
     FIGIO(13, 0, v.IB, v.IH, static_cast<float>(v.IBF), v.HF, static_cast<float>(v.KBF), v.HFB, 0.0f);
