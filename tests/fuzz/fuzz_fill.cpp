@@ -47,7 +47,8 @@ const FilledType kTypes[] = {
     {603, "qovbv603.TXT"},  {604, "qovbv604.TXT"},  {802, "qovbv802.TXT"},
     {1103, "qovbv113.TXT"}, {1104, "qovbv114.TXT"},
     {411, "qov411IN.TXT"},  {412, "qov412IN.TXT"},
-    {519, "qovbm519.TXT"},  {522, "qov522IN.TXT"}};
+    {519, "qovbm519.TXT"},  {522, "qov522IN.TXT"},
+    {510, "qov510IN.TXT"}};
 
 // A working folder of this process, removed at exit.
 struct Folder {

@@ -7,10 +7,12 @@
 #include "methods/frp/gpdlgdcvt.h"
 #include "methods/frp/gpdlgf1.h"
 #include "methods/frp/gpdlgf2.h"
+#include "methods/frp/gpdlg508.h"
 #include "methods/frp/gpdlg518.h"
 #include "methods/frp/plate_beam.h"
 #include "methods/frp/qov503.h"
 #include "methods/frp/qovb502.h"
+#include "methods/frp/qovc508.h"
 #include "methods/frp/qovbv503.h"
 #include "methods/frp/qovdefle.h"
 #include "methods/frp/qovfbbm.h"
@@ -27,6 +29,7 @@ namespace {
 using frp::Beam608Input;
 using frp::BeamFlexureInput;
 using frp::BeamServiceInput;
+using frp::EccentricFrpInput;
 using frp::PrestressedPlateInput;
 using frp::StripShearInput;
 
@@ -106,6 +109,18 @@ void put_prestressed_plate_input(const PrestressedPlateInput& in, Pool& v) {
   v.KDZ = in.KDT, v.KCF = in.KCF, v.KZY = in.KZY, v.LC = in.LC, v.LF = in.LD, v.LH0 = in.LT;
   v.AS = in.AS, v.ASB = in.ASB, v.AP = in.AF, v.DEQ = in.DEQ, v.PBR = in.PSI, v.TF = in.TF;
   v.XMK = in.XMK, v.XM1 = in.XM1, v.XM2 = in.XMQ;
+}
+
+// The pool's variables of dialog 117 for code 510: the fibre kind is the
+// pool's ISS, Mn its XM1, Mm its XM2.
+EccentricFrpInput eccentric_frp_input(const Pool& v) {
+  return {.IA = v.IA, .IB = v.IB, .IH = v.IH, .IC0 = v.IC0, .IS0 = v.IS0, .KZY = v.KZY, .IFB = v.ISS,
+          .KDZ = v.KDZ, .LABC = v.LABC, .LH0 = v.LH0, .AS0 = v.AS0, .ASB = v.XM1, .E0 = v.XM2, .ZL = v.ZL};
+}
+void put_eccentric_frp_input(const EccentricFrpInput& in, Pool& v) {
+  v.IA = in.IA, v.IB = in.IB, v.IH = in.IH, v.IC0 = in.IC0, v.IS0 = in.IS0, v.KZY = in.KZY;
+  v.ISS = in.IFB, v.KDZ = in.KDZ, v.LABC = in.LABC, v.LH0 = in.LH0, v.AS0 = in.AS0, v.XM1 = in.ASB;
+  v.XM2 = in.E0, v.ZL = in.ZL;
 }
 
 }  // namespace
@@ -202,6 +217,15 @@ void register_frp() {
                 [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
                   QOVPFRP8(rp, CODE, NAME, prestressed_plate_input(v));
                 });
+  hook_routines(
+      510, "GPDLG508",
+      [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+        EccentricFrpInput in = eccentric_frp_input(v);
+        GPDLG508(MODE, LPATH, PATH, eccentric_frp_type(CODE), NAME, in, NERR);
+        put_eccentric_frp_input(in, v);
+      },
+      "QOVC508",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) { QOVC508(rp, NAME, eccentric_frp_input(v)); });
   hook(504).figure = [](PreviewVars& v, const int&) {
     FIGIO(13, 0, v.IB, v.IH, static_cast<float>(v.IBF), v.HF, static_cast<float>(v.KBF), v.HFB, 0.0f);
   };
