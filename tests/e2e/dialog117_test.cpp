@@ -134,3 +134,43 @@ TEST(Dialog117Fill, MalformedFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Code 511 on the same dialog: e0 in 1015, Af in 1017, Mn/Mm in 1019.
+struct Check511 {
+  const char* name;
+  const char* change;
+  std::vector<Box> boxes;
+};
+
+TEST(Dialog117Accept511, MessagesTitlesAndCount) {
+  const Check511 cases[] = {
+      {"Defaults", "", {}},
+      {"NoEccentricity", "set 1015 0.09", {error("轴力N或偏心距e0不能是0或小于0 ！")}},
+      {"NoSheet", "set 1017 0.09", {error("纤维材截面积Af不能是0或小于0 ！")}},
+      {"RatioMinusOne", "set 1019 -1", {}},
+      {"RatioOne", "set 1019 1", {}},
+      {"RatioAboveOne", "set 1019 1.01", {error("|Mn/Mm|不能大于1.0 ！")}},
+  };
+  for (const Check511& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    s.open(511).set(1029, "Z1");
+    s.script(c.change);
+    s.calculate();
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    ASSERT_EQ(r.boxes.size(), c.boxes.size()) << r.trace;
+    for (std::size_t i = 0; i < c.boxes.size(); ++i) {
+      EXPECT_EQ(r.boxes[i].message, c.boxes[i].message);
+      EXPECT_EQ(r.boxes[i].title, c.boxes[i].title);
+    }
+    EXPECT_EQ(s.file("粘纤维大偏压复核.OUT").find("输入数据有误，或超出软件能力！") == std::string::npos,
+              c.boxes.empty())
+        << r.trace;
+    EXPECT_TRUE(s.has_file("qov511IN.TXT"));
+  }
+}
+
+}  // namespace

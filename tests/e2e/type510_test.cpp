@@ -136,3 +136,88 @@ TEST(Type510, HandCheckedBranches) {
     EXPECT_TRUE(tex.ok) << tex.message;
   }
 }
+namespace {
+
+const char* const kResult511 = "粘纤维大偏压复核.OUT";
+
+// Code 511 on dialog 117: e0 (1015), Af (1017) and Mn/Mm (1019).
+Outcome check511(Session& s, double e0, double Af, double ratio, bool seismic) {
+  s.open(511).set(1029, "Z511").set(1086, 300).set(1089, 500).set(1057, 40).set(1042, 4000);
+  s.choose(1035, 14).choose(1036, 4).choose(1051, 1).choose(1040, 3);
+  s.set(1007, 1256.0).set(1015, e0).set(1017, Af).set(1019, ratio).check(1103, seismic);
+  s.calculate();
+  return s.run();
+}
+
+}  // namespace
+
+// The column of type 510 with e0 = 800, Af = 163.1, Mn/Mm = 0.78.
+//   ISDEFL2: ea = 20, ei = 820; i = 0.289 x 500 = 144.5, lc/i = 27.7 > 34 - 12 x 0.78 = 24.6
+//   Cm = 0.7 + 0.3 x 0.78 = 0.934; zeta_c = 0.2 + 2.7 x 820 / 460 = 5.013 -> 1.0
+//   eta_ns = 1 + (4000/500)^2 x 460 / (1300 x 820) = 1.0276; Cm eta_ns = 0.960 < 1: ei = 820
+//   e = 820 + 250 - 40 = 1030
+//   A = 14.3 x 300 / 2 = 2145; B = 4290 x (1030 - 460) = 2445300
+//   C = -(2300 x 163.1 x 1070 + 360 x 1256 x 420) = -591295300
+//   B' = 1140, C' = -275662; x = (-1140 + sqrt(1140^2 + 4 x 275662)) / 2 = 205.0 <= 238.1
+//   Nu = 4290 x 204.96 - 2300 x 163.1 = 879278 - 375130 = 504147 N
+TEST(Type511, LargeEccentricityCheck) {
+  Session s;
+  Outcome r = check511(s, 800.0, 163.1, 0.78, false);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult511);
+  expect_in_order(result, {
+      " 既有纵向钢筋面积As0=A’s0=  1256.0mm^2, 偏心距e0=   800.00mm, Af=   163.10mm",
+      " Cm=0.934; ζc=0.2+2.7×(e0+ea)/h0=    5.013; 取ζc=1.0",
+      " 偏心距 e=ei+h/2-a=    820.0+ 500/2-  40=   1030.0mm",
+      " x=[-B+√(B*B-4C)]/2=  205.0mm",
+      " Nu=α1×fc×b×x-Ff×Af=1.00×14.3× 300×   205.0- 2300.×   163.1=  504147.N",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=205.0mm,大偏压, Nu=  504.1kN");
+  const std::string book = s.book("Z511", 511);
+  expect_in_order(book, {
+      R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{    820.0}{ 460}=  5.013>1.0$,\ 取$\zeta_c=1.0$\\[9pt])",
+      R"(不考虑自身挠曲二阶效应,\ $C_m\eta_{ns}<1,\ e_i=e_0+e_a=    800.0+     20.0=    820.0mm$\\[9pt])",
+  });
+  auto tex = s.typeset("Z511", 511);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// Seismic design (C class): DEFGRA is given an assumed force whose axial
+// ratio exceeds 0.15, so gamma_Ra = 0.80; e0 = 0.80 x 1000 = 800 then as above
+// with the sheet term 0.80 x 2300 x 163.1 = 300104:
+//   C = -(300104 x 1070 + 189907200) = -511018480; C' = -238237
+//   x = (-1140 + sqrt(1299600 + 952949)) / 2 = 180.42; Nu = 4290 x 180.42 - 300104 = 473.9 kN
+// A small eccentricity: e0 = 100, Af 163.1, Mn/Mm 1.0 (> 0.9: second-order
+// effect counted): x above xi_b h0 = 238.1 stops the check.
+TEST(Type511, Seismic) {
+  {
+    Session s;
+    Outcome r = check511(s, 1000.0, 163.1, 0.78, true);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    const std::string result = s.file(kResult511);
+    expect_in_order(result, {" 静载下的偏心距e0=γRa×e0E=0.8000×  1000.00=   800.00mm",
+                             " x=[-B+√(B*B-4C)]/2=  180.4mm"});
+    EXPECT_EQ(r.statuses().back(), "x=180.4mm,大偏压, Nu=  473.9kN");
+    const std::string book = s.book("Z511", 511);
+    expect_in_order(book, {R"(\hspace{4em}\=\ 轴压比未知，偏安全假设轴压比大于0.15\\)",
+                           R"($C=-[\gamma_{Ra}f_fA_f(e+a)+f^,_yA^,_s(h_0-a^,)]$\\[9pt])"});
+    auto tex = s.typeset("Z511", 511);
+    EXPECT_TRUE(tex.ok) << tex.message;
+  }
+}
+
+TEST(Type511, SmallEccentricity) {
+  {
+    Session s;
+    Outcome r = check511(s, 100.0, 163.1, 1.0, false);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(kResult511);
+    EXPECT_NE(result.find("mm,小偏心受压不能用此法加固！"), std::string::npos) << result;
+    EXPECT_NE(r.statuses().back().find("mm,小偏压不能用此法加固！"), std::string::npos) << r.statuses().back();
+    EXPECT_NE(s.book("Z511", 511).find(R"($M_n/M_m>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])"), std::string::npos);
+    auto tex = s.typeset("Z511", 511);
+    EXPECT_TRUE(tex.ok) << tex.message;
+  }
+}

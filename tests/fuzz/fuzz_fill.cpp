@@ -48,7 +48,7 @@ const FilledType kTypes[] = {
     {1103, "qovbv113.TXT"}, {1104, "qovbv114.TXT"},
     {411, "qov411IN.TXT"},  {412, "qov412IN.TXT"},
     {519, "qovbm519.TXT"},  {522, "qov522IN.TXT"},
-    {510, "qov510IN.TXT"}};
+    {510, "qov510IN.TXT"},  {511, "qov511IN.TXT"}};
 
 // A working folder of this process, removed at exit.
 struct Folder {

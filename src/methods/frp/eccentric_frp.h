@@ -4,6 +4,9 @@
 // check (513); dialogs 117 and 119. What differs between the codes is a row
 // of the table.
 #pragma once
+#include <string>
+
+#include "platform/report.h"
 
 namespace qov::frp {
 
@@ -36,5 +39,13 @@ struct EccentricFrpType {
 
 // The row of a code 510..513 (510's for any other number).
 const EccentricFrpType& eccentric_frp_type(int code);
+
+// "四、输入信息" and "1、原构件信息" of a column with symmetric bars: section,
+// a, grades (the bar-grade line under `bar_label`), lc and As0 = A's0.
+void eccentric_frp_member(Report& rp, const EccentricFrpInput& in, const char* bar_label);
+
+// The ending: the summary squeezed once into the status line,
+// "\end{document}" and both files closed.
+void eccentric_frp_finish(Report& rp, const std::string& status);
 
 }  // namespace qov::frp

@@ -10,7 +10,6 @@
 #include "basis/seismic.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
-#include "platform/acomp.h"
 #include "platform/line.h"
 #include "platform/text.h"
 #include "toolkit/toolkit.h"
@@ -22,14 +21,6 @@ using namespace qov::basis;
 namespace {
 
 float fl(int v) { return static_cast<float>(v); }
-
-void finish(Report& rp, const std::string& status) {
-  std::string s = gb_pad(status, 95), t;
-  ACOMP(s, t);
-  rp.status(rtrim(t));
-  rp.book(R"(\end{document})");
-  rp.close();
-}
 
 }  // namespace
 
@@ -51,17 +42,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
   book::TEXFIGCG(rp, book::ColumnFigure::TensionPlate, 4, b, h);
 
   // Input.
-  rp.book(R"(四、输入信息\\)");
-  rp.book(R"(1、原构件信息\\)");
-  rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面高度：  \ $h=)", I(h, 4), R"(mm$\\)"});
-  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
-  rp.book({R"(\>混凝土强度等级：\ C)", I(fcu, 2), R"(\\)"});
-  rp.book({R"(\>钢筋强度等级：  \ )", in.IS0 <= 300 ? "HPB" : "HRB", I(in.IS0, 3), R"(\\)"});
-  rp.book({R"(\>柱计算长度：\ )", I(lc, 7), R"(mm\\)"});
-  rp.book({R"(\>纵向钢筋截面积： \ $A_{s0}=A^,_{s0}=)", F(As0, 8, 1), R"(mm^2$\\)"});
-  rp.book(R"(\end{tabbing})");
+  eccentric_frp_member(rp, in, "钢筋强度等级");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   float Ef = 0, eps_f = 0, ffk = 0, ff = 0;
@@ -187,7 +168,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     rp.result({" 大偏心受压, 所需纤维复合材截面积Af=", F(Af, 9, 1), "mm^2"});
     return line({"大偏心受压, 所需纤维复合材截面积Af=", F(Af, 9, 1), "mm^2"});
   };
-  finish(rp, run());
+  eccentric_frp_finish(rp, run());
 }
 
 }  // namespace qov::frp

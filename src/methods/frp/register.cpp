@@ -13,6 +13,7 @@
 #include "methods/frp/qov503.h"
 #include "methods/frp/qovb502.h"
 #include "methods/frp/qovc508.h"
+#include "methods/frp/qovc509.h"
 #include "methods/frp/qovbv503.h"
 #include "methods/frp/qovdefle.h"
 #include "methods/frp/qovfbbm.h"
@@ -111,15 +112,17 @@ void put_prestressed_plate_input(const PrestressedPlateInput& in, Pool& v) {
   v.XMK = in.XMK, v.XM1 = in.XM1, v.XM2 = in.XMQ;
 }
 
-// The pool's variables of dialog 117 for code 510: the fibre kind is the
-// pool's ISS, Mn its XM1, Mm its XM2.
-EccentricFrpInput eccentric_frp_input(const Pool& v) {
+// The pool's variables of dialog 117: the fibre kind is the pool's ISS; for
+// 510 Mn is its XM1 and Mm its XM2, for 511 Mn/Mm its ASB and Af its XM2.
+EccentricFrpInput eccentric_frp_input(const Pool& v, int code) {
   return {.IA = v.IA, .IB = v.IB, .IH = v.IH, .IC0 = v.IC0, .IS0 = v.IS0, .KZY = v.KZY, .IFB = v.ISS,
-          .KDZ = v.KDZ, .LABC = v.LABC, .LH0 = v.LH0, .AS0 = v.AS0, .ASB = v.XM1, .E0 = v.XM2, .ZL = v.ZL};
+          .KDZ = v.KDZ, .LABC = v.LABC, .LH0 = v.LH0, .AS0 = v.AS0, .ASB = code == 510 ? v.XM1 : v.ASB,
+          .E0 = v.XM2, .ZL = v.ZL};
 }
-void put_eccentric_frp_input(const EccentricFrpInput& in, Pool& v) {
+void put_eccentric_frp_input(const EccentricFrpInput& in, Pool& v, int code) {
   v.IA = in.IA, v.IB = in.IB, v.IH = in.IH, v.IC0 = in.IC0, v.IS0 = in.IS0, v.KZY = in.KZY;
-  v.ISS = in.IFB, v.KDZ = in.KDZ, v.LABC = in.LABC, v.LH0 = in.LH0, v.AS0 = in.AS0, v.XM1 = in.ASB;
+  v.ISS = in.IFB, v.KDZ = in.KDZ, v.LABC = in.LABC, v.LH0 = in.LH0, v.AS0 = in.AS0;
+  (code == 510 ? v.XM1 : v.ASB) = in.ASB;
   v.XM2 = in.E0, v.ZL = in.ZL;
 }
 
@@ -217,15 +220,22 @@ void register_frp() {
                 [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
                   QOVPFRP8(rp, CODE, NAME, prestressed_plate_input(v));
                 });
-  hook_routines(
-      510, "GPDLG508",
-      [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR, Pool& v) {
-        EccentricFrpInput in = eccentric_frp_input(v);
-        GPDLG508(MODE, LPATH, PATH, eccentric_frp_type(CODE), NAME, in, NERR);
-        put_eccentric_frp_input(in, v);
-      },
-      "QOVC508",
-      [](Report& rp, int&, std::string& NAME, int&, Pool& v) { QOVC508(rp, NAME, eccentric_frp_input(v)); });
+  auto eccentric_dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                             int& NERR, Pool& v) {
+    EccentricFrpInput in = eccentric_frp_input(v, CODE);
+    GPDLG508(MODE, LPATH, PATH, eccentric_frp_type(CODE), NAME, in, NERR);
+    put_eccentric_frp_input(in, v, CODE);
+  };
+  hook_routines(510, "GPDLG508", eccentric_dialog, "QOVC508",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  QOVC508(rp, NAME, eccentric_frp_input(v, CODE));
+                });
+  hook_routines(511, "GPDLG508", eccentric_dialog, "QOVC509",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  EccentricFrpInput in = eccentric_frp_input(v, CODE);
+                  QOVC509(rp, NAME, in);
+                  put_eccentric_frp_input(in, v, CODE);
+                });
   hook(504).figure = [](PreviewVars& v, const int&) {
     FIGIO(13, 0, v.IB, v.IH, static_cast<float>(v.IBF), v.HF, static_cast<float>(v.KBF), v.HFB, 0.0f);
   };
