@@ -53,6 +53,8 @@ const FilledType kTypes[] = {
     {305, "qov305IN.TXT"},  {306, "qov306IN.TXT"},  {307, "qov307IN.TXT"},
     {417, "qov417IN.TXT"},  {418, "qov418IN.TXT"}};
     {407, "qov407IN.TXT"},  {408, "qov408IN.TXT"},  {414, "qov414IN.TXT"},  {415, "qov415IN.TXT"}};
+    {519, "qovbm519.TXT"},  {522, "qov522IN.TXT"},
+    {510, "qov510IN.TXT"},  {511, "qov511IN.TXT"}};
 
 // A working folder of this process, removed at exit.
 struct Folder {

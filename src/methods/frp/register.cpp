@@ -7,12 +7,19 @@
 #include "methods/frp/gpdlgdcvt.h"
 #include "methods/frp/gpdlgf1.h"
 #include "methods/frp/gpdlgf2.h"
+#include "methods/frp/gpdlg508.h"
+#include "methods/frp/gpdlg518.h"
+#include "methods/frp/plate_beam.h"
 #include "methods/frp/qov503.h"
 #include "methods/frp/qovb502.h"
+#include "methods/frp/qovc508.h"
+#include "methods/frp/qovc509.h"
 #include "methods/frp/qovbv503.h"
 #include "methods/frp/qovdefle.h"
 #include "methods/frp/qovfbbm.h"
 #include "methods/frp/qovpfrp1.h"
+#include "methods/frp/qovpfrp2.h"
+#include "methods/frp/qovpfrp8.h"
 #include "methods/frp/strip_shear.h"
 #include "shell/types.h"
 
@@ -23,6 +30,8 @@ namespace {
 using frp::Beam608Input;
 using frp::BeamFlexureInput;
 using frp::BeamServiceInput;
+using frp::EccentricFrpInput;
+using frp::PrestressedPlateInput;
 using frp::StripShearInput;
 
 // The pool's variables of dialog 104 and of QOVFBBM: the bar grade is the
@@ -82,6 +91,39 @@ void put_strip_shear_input(const StripShearInput& in, Pool& v) {
   v.ISS = in.ISS, v.IDG = in.IDG, v.JS = in.JS, v.JZS = in.JZS, v.JIZONG = in.JIZONG;
   v.KDZ = in.KDZ, v.KGB = in.KGB, v.KZY = in.KZY, v.IGM = in.IGM, v.KKJ = in.KKJ;
   v.LABC = in.LABC, v.LDIS = in.LDIS, v.V = in.V, v.VI = in.VI;
+}
+
+// The pool's variables of dialogs 141 and 164: the bar grade is the pool's
+// ISS, the plate kind its JSS, the anchor or environment KKJ, the
+// temperature difference KDZ, Ld LF, the tensioned length LH0, Af AP,
+// sigma_con/ffk PBR, MG1k XM1 and Mq XM2.
+PrestressedPlateInput prestressed_plate_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IBF = v.IBF, .IHF = v.IHF, .IA = v.IA, .IAA = v.IAA,
+          .IAB = v.IAB, .IC = v.IC, .ICS = v.ICS, .IS0 = v.ISS, .ISS = v.JSS, .KEY = v.KKJ,
+          .KDT = v.KDZ, .KCF = v.KCF, .KZY = v.KZY, .LC = v.LC, .LD = v.LF, .LT = v.LH0,
+          .AS = v.AS, .ASB = v.ASB, .AF = v.AP, .DEQ = v.DEQ, .PSI = v.PBR, .TF = v.TF,
+          .XMK = v.XMK, .XM1 = v.XM1, .XMQ = v.XM2};
+}
+void put_prestressed_plate_input(const PrestressedPlateInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IBF = in.IBF, v.IHF = in.IHF, v.IA = in.IA, v.IAA = in.IAA;
+  v.IAB = in.IAB, v.IC = in.IC, v.ICS = in.ICS, v.ISS = in.IS0, v.JSS = in.ISS, v.KKJ = in.KEY;
+  v.KDZ = in.KDT, v.KCF = in.KCF, v.KZY = in.KZY, v.LC = in.LC, v.LF = in.LD, v.LH0 = in.LT;
+  v.AS = in.AS, v.ASB = in.ASB, v.AP = in.AF, v.DEQ = in.DEQ, v.PBR = in.PSI, v.TF = in.TF;
+  v.XMK = in.XMK, v.XM1 = in.XM1, v.XM2 = in.XMQ;
+}
+
+// The pool's variables of dialog 117: the fibre kind is the pool's ISS; for
+// 510 Mn is its XM1 and Mm its XM2, for 511 Mn/Mm its ASB and Af its XM2.
+EccentricFrpInput eccentric_frp_input(const Pool& v, int code) {
+  return {.IA = v.IA, .IB = v.IB, .IH = v.IH, .IC0 = v.IC0, .IS0 = v.IS0, .KZY = v.KZY, .IFB = v.ISS,
+          .KDZ = v.KDZ, .LABC = v.LABC, .LH0 = v.LH0, .AS0 = v.AS0, .ASB = code == 510 ? v.XM1 : v.ASB,
+          .E0 = v.XM2, .ZL = v.ZL};
+}
+void put_eccentric_frp_input(const EccentricFrpInput& in, Pool& v, int code) {
+  v.IA = in.IA, v.IB = in.IB, v.IH = in.IH, v.IC0 = in.IC0, v.IS0 = in.IS0, v.KZY = in.KZY;
+  v.ISS = in.IFB, v.KDZ = in.KDZ, v.LABC = in.LABC, v.LH0 = in.LH0, v.AS0 = in.AS0;
+  (code == 510 ? v.XM1 : v.ASB) = in.ASB;
+  v.XM2 = in.E0, v.ZL = in.ZL;
 }
 
 }  // namespace
@@ -164,6 +206,36 @@ void register_frp() {
         [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
           QOVBV503(rp, strip_shear_type(CODE), NAME, strip_shear_input(v));
         });
+  auto plate_dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                         int& NERR, Pool& v) {
+    PrestressedPlateInput in = prestressed_plate_input(v);
+    GPDLG518(MODE, LPATH, PATH, prestressed_plate_type(CODE), NAME, in, NERR);
+    put_prestressed_plate_input(in, v);
+  };
+  hook_routines(519, "GPDLG518", plate_dialog, "QOVPFRP2",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  QOVPFRP2(rp, CODE, NAME, prestressed_plate_input(v));
+                });
+  hook_routines(522, "GPDLG518", plate_dialog, "QOVPFRP8",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  QOVPFRP8(rp, CODE, NAME, prestressed_plate_input(v));
+                });
+  auto eccentric_dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                             int& NERR, Pool& v) {
+    EccentricFrpInput in = eccentric_frp_input(v, CODE);
+    GPDLG508(MODE, LPATH, PATH, eccentric_frp_type(CODE), NAME, in, NERR);
+    put_eccentric_frp_input(in, v, CODE);
+  };
+  hook_routines(510, "GPDLG508", eccentric_dialog, "QOVC508",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  QOVC508(rp, NAME, eccentric_frp_input(v, CODE));
+                });
+  hook_routines(511, "GPDLG508", eccentric_dialog, "QOVC509",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  EccentricFrpInput in = eccentric_frp_input(v, CODE);
+                  QOVC509(rp, NAME, in);
+                  put_eccentric_frp_input(in, v, CODE);
+                });
   hook(504).figure = [](PreviewVars& v, const int&) {
     FIGIO(13, 0, v.IB, v.IH, static_cast<float>(v.IBF), v.HF, static_cast<float>(v.KBF), v.HFB, 0.0f);
   };
