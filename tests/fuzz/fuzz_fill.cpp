@@ -46,7 +46,8 @@ const FilledType kTypes[] = {
     {115, "qov-0115.TXT"},
     {603, "qovbv603.TXT"},  {604, "qovbv604.TXT"},  {802, "qovbv802.TXT"},
     {1103, "qovbv113.TXT"}, {1104, "qovbv114.TXT"},
-    {411, "qov411IN.TXT"},  {412, "qov412IN.TXT"}};
+    {411, "qov411IN.TXT"},  {412, "qov412IN.TXT"},
+    {507, "QOVC507.TXT"}};
 
 // A working folder of this process, removed at exit.
 struct Folder {

@@ -3,6 +3,7 @@
 #include "methods/frp/beam_flexure.h"
 #include "methods/frp/beam_service.h"
 #include "methods/frp/dlg503.h"
+#include "methods/frp/dlg507.h"
 #include "methods/frp/figio.h"
 #include "methods/frp/gpdlgdcvt.h"
 #include "methods/frp/gpdlgf1.h"
@@ -10,6 +11,7 @@
 #include "methods/frp/qov503.h"
 #include "methods/frp/qovb502.h"
 #include "methods/frp/qovbv503.h"
+#include "methods/frp/qovc505.h"
 #include "methods/frp/qovdefle.h"
 #include "methods/frp/qovfbbm.h"
 #include "methods/frp/qovpfrp1.h"
@@ -23,6 +25,7 @@ namespace {
 using frp::Beam608Input;
 using frp::BeamFlexureInput;
 using frp::BeamServiceInput;
+using frp::ConfinedColumnInput;
 using frp::StripShearInput;
 
 // The pool's variables of dialog 104 and of QOVFBBM: the bar grade is the
@@ -82,6 +85,17 @@ void put_strip_shear_input(const StripShearInput& in, Pool& v) {
   v.ISS = in.ISS, v.IDG = in.IDG, v.JS = in.JS, v.JZS = in.JZS, v.JIZONG = in.JIZONG;
   v.KDZ = in.KDZ, v.KGB = in.KGB, v.KZY = in.KZY, v.IGM = in.IGM, v.KKJ = in.KKJ;
   v.LABC = in.LABC, v.LDIS = in.LDIS, v.V = in.V, v.VI = in.VI;
+}
+
+// The pool's variables of dialog 122 and QOVC505: fcu is the pool's IC0,
+// the bar grade its ISS, Ef its IEF, the layers its NH.
+ConfinedColumnInput confined_column_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IRS = v.IRS, .IC0 = v.IC0, .ISS = v.ISS, .IEF = v.IEF,
+          .LH0 = v.LH0, .NH = v.NH, .ASB = v.ASB, .EPSF = v.EPSF, .TF = v.TF};
+}
+void put_confined_column_input(const ConfinedColumnInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IRS = in.IRS, v.IC0 = in.IC0, v.ISS = in.ISS, v.IEF = in.IEF;
+  v.LH0 = in.LH0, v.NH = in.NH, v.ASB = in.ASB, v.EPSF = in.EPSF, v.TF = in.TF;
 }
 
 }  // namespace
@@ -164,6 +178,17 @@ void register_frp() {
         [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
           QOVBV503(rp, strip_shear_type(CODE), NAME, strip_shear_input(v));
         });
+  hook_routines(
+      507, "DLG507",
+      [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+        ConfinedColumnInput in = confined_column_input(v);
+        DLG507(MODE, LPATH, PATH, NAME, NERR, in);
+        put_confined_column_input(in, v);
+      },
+      "QOVC505",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        QOVC505(rp, NAME, confined_column_input(v));
+      });
   hook(504).figure = [](PreviewVars& v, const int&) {
     FIGIO(13, 0, v.IB, v.IH, static_cast<float>(v.IBF), v.HF, static_cast<float>(v.KBF), v.HFB, 0.0f);
   };
