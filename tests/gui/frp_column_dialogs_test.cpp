@@ -60,7 +60,8 @@ TEST_F(GuiTest, FrpColumnDialogsAsTheirTypesOpenThem) {
     int code, dialog, height;
     const char* shot;
   };
-  for (const Case& c : {Case{507, 122, 145, "dialog122-507.png"}}) {
+  for (const Case& c : {Case{507, 122, 145, "dialog122-507.png"}, Case{516, 112, 180, "dialog112-516.png"},
+                        Case{517, 112, 180, "dialog112-517.png"}}) {
     SCOPED_TRACE(c.code);
     TempRoot root;
     tk::reset_model();
@@ -82,7 +83,7 @@ TEST_F(GuiTest, FrpColumnDialogsAsTheirTypesOpenThem) {
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(d->height(), px_y(c.height));
     EXPECT_FALSE(d->control(1050)->isVisible());
-    for (int id : {1003, 1029, 1025, 1113, 1124, 2})
+    for (int id : {1003, 1029, 1025, 1113, 1124, c.dialog == 112 ? 1105 : 2})
       EXPECT_TRUE(d->control(id)->isVisible()) << id;
     expect_texts_fit(d);
     save_screenshot(d, c.shot);

@@ -4,6 +4,7 @@
 #include "methods/frp/beam_service.h"
 #include "methods/frp/dlg503.h"
 #include "methods/frp/dlg507.h"
+#include "methods/frp/dlgs514.h"
 #include "methods/frp/figio.h"
 #include "methods/frp/gpdlgdcvt.h"
 #include "methods/frp/gpdlgf1.h"
@@ -12,6 +13,7 @@
 #include "methods/frp/qovb502.h"
 #include "methods/frp/qovbv503.h"
 #include "methods/frp/qovc505.h"
+#include "methods/frp/qovcp514.h"
 #include "methods/frp/qovdefle.h"
 #include "methods/frp/qovfbbm.h"
 #include "methods/frp/qovpfrp1.h"
@@ -25,6 +27,7 @@ namespace {
 using frp::Beam608Input;
 using frp::BeamFlexureInput;
 using frp::BeamServiceInput;
+using frp::ColumnDuctilityInput;
 using frp::ConfinedColumnInput;
 using frp::StripShearInput;
 
@@ -96,6 +99,20 @@ ConfinedColumnInput confined_column_input(const Pool& v) {
 void put_confined_column_input(const ConfinedColumnInput& in, Pool& v) {
   v.IB = in.IB, v.IH = in.IH, v.IRS = in.IRS, v.IC0 = in.IC0, v.ISS = in.ISS, v.IEF = in.IEF;
   v.LH0 = in.LH0, v.NH = in.NH, v.ASB = in.ASB, v.EPSF = in.EPSF, v.TF = in.TF;
+}
+
+// The pool's variables of dialog 112, QOVCP514 and QOVCP516: the cover is
+// the pool's IA, the strip width IBF, the corner treatment JFF, the fibre
+// JSS, the flag KZY, the layer thickness TT.
+ColumnDuctilityInput column_ductility_input(const Pool& v) {
+  return {.IA = v.IA, .IB = v.IB, .IBF = v.IBF, .ID = v.ID, .IH = v.IH, .IRS = v.IRS, .ISS = v.ISS,
+          .JFF = v.JFF, .JS = v.JS, .JSS = v.JSS, .NF = v.NF, .NB = v.NB, .NH = v.NH, .KZY = v.KZY,
+          .RHOV = v.RHOV, .TT = v.TT};
+}
+void put_column_ductility_input(const ColumnDuctilityInput& in, Pool& v) {
+  v.IA = in.IA, v.IB = in.IB, v.IBF = in.IBF, v.ID = in.ID, v.IH = in.IH, v.IRS = in.IRS;
+  v.ISS = in.ISS, v.JFF = in.JFF, v.JS = in.JS, v.JSS = in.JSS, v.NF = in.NF, v.NB = in.NB;
+  v.NH = in.NH, v.KZY = in.KZY, v.RHOV = in.RHOV, v.TT = in.TT;
 }
 
 }  // namespace
@@ -189,6 +206,20 @@ void register_frp() {
       [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
         QOVC505(rp, NAME, confined_column_input(v));
       });
+  auto ductility_dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                             int& NERR, Pool& v) {
+    ColumnDuctilityInput in = column_ductility_input(v);
+    DLGS514(MODE, LPATH, PATH, column_ductility_type(CODE), NAME, NERR, in);
+    put_column_ductility_input(in, v);
+  };
+  hook_routines(516, "DLGS514", ductility_dialog, "QOVCP514",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVCP514(rp, NAME, column_ductility_input(v));
+                });
+  hook_routines(517, "DLGS514", ductility_dialog, "QOVCP516",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVCP516(rp, NAME, column_ductility_input(v));
+                });
   hook(504).figure = [](PreviewVars& v, const int&) {
     FIGIO(13, 0, v.IB, v.IH, static_cast<float>(v.IBF), v.HF, static_cast<float>(v.KBF), v.HFB, 0.0f);
   };
