@@ -47,7 +47,8 @@ const FilledType kTypes[] = {
     {603, "qovbv603.TXT"},  {604, "qovbv604.TXT"},  {802, "qovbv802.TXT"},
     {1103, "qovbv113.TXT"}, {1104, "qovbv114.TXT"},
     {411, "qov411IN.TXT"},  {412, "qov412IN.TXT"},
-    {507, "QOVC507.TXT"},   {516, "QOV516IN.TXT"},  {517, "QOV517IN.TXT"}};
+    {507, "QOVC507.TXT"},   {516, "QOV516IN.TXT"},  {517, "QOV517IN.TXT"},
+    {521, "qov-0521.TXT"}};
 
 // A working folder of this process, removed at exit.
 struct Folder {

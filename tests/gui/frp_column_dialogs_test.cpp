@@ -61,7 +61,7 @@ TEST_F(GuiTest, FrpColumnDialogsAsTheirTypesOpenThem) {
     const char* shot;
   };
   for (const Case& c : {Case{507, 122, 145, "dialog122-507.png"}, Case{516, 112, 180, "dialog112-516.png"},
-                        Case{517, 112, 180, "dialog112-517.png"}}) {
+                        Case{517, 112, 180, "dialog112-517.png"}, Case{521, 157, 175, "dialog157-521.png"}}) {
     SCOPED_TRACE(c.code);
     TempRoot root;
     tk::reset_model();

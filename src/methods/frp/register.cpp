@@ -9,6 +9,7 @@
 #include "methods/frp/gpdlgdcvt.h"
 #include "methods/frp/gpdlgf1.h"
 #include "methods/frp/gpdlgf2.h"
+#include "methods/frp/gpdlgzyb.h"
 #include "methods/frp/qov503.h"
 #include "methods/frp/qovb502.h"
 #include "methods/frp/qovbv503.h"
@@ -17,6 +18,7 @@
 #include "methods/frp/qovdefle.h"
 #include "methods/frp/qovfbbm.h"
 #include "methods/frp/qovpfrp1.h"
+#include "methods/frp/qovxwzyb.h"
 #include "methods/frp/strip_shear.h"
 #include "shell/types.h"
 
@@ -25,6 +27,7 @@ namespace qov::shell {
 namespace {
 
 using frp::Beam608Input;
+using frp::AxialRatioInput;
 using frp::BeamFlexureInput;
 using frp::BeamServiceInput;
 using frp::ColumnDuctilityInput;
@@ -113,6 +116,17 @@ void put_column_ductility_input(const ColumnDuctilityInput& in, Pool& v) {
   v.IA = in.IA, v.IB = in.IB, v.IBF = in.IBF, v.ID = in.ID, v.IH = in.IH, v.IRS = in.IRS;
   v.ISS = in.ISS, v.JFF = in.JFF, v.JS = in.JS, v.JSS = in.JSS, v.NF = in.NF, v.NB = in.NB;
   v.NH = in.NH, v.KZY = in.KZY, v.RHOV = in.RHOV, v.TT = in.TT;
+}
+
+// The pool's variables of dialog 157 and QOVXWZYB (l0 is the pool's LH0).
+AxialRatioInput axial_ratio_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .ICS = v.ICS, .ISS = v.ISS, .JHJ = v.JHJ, .JJG = v.JJG, .JWF = v.JWF,
+          .JSF = v.JSF, .JXW = v.JXW, .IRS = v.IRS, .LH0 = v.LH0, .TF = v.TF, .ZL = v.ZL};
+}
+void put_axial_ratio_input(const AxialRatioInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.ICS = in.ICS, v.ISS = in.ISS, v.JHJ = in.JHJ, v.JJG = in.JJG;
+  v.JWF = in.JWF, v.JSF = in.JSF, v.JXW = in.JXW, v.IRS = in.IRS, v.LH0 = in.LH0, v.TF = in.TF;
+  v.ZL = in.ZL;
 }
 
 }  // namespace
@@ -220,6 +234,17 @@ void register_frp() {
                 [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
                   QOVCP516(rp, NAME, column_ductility_input(v));
                 });
+  hook_routines(
+      521, "GPDLGZYB",
+      [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+        AxialRatioInput in = axial_ratio_input(v);
+        GPDLGZYB(MODE, LPATH, PATH, NAME, NERR, in);
+        put_axial_ratio_input(in, v);
+      },
+      "QOVXWZYB",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        QOVXWZYB(rp, NAME, axial_ratio_input(v));
+      });
   hook(504).figure = [](PreviewVars& v, const int&) {
     FIGIO(13, 0, v.IB, v.IH, static_cast<float>(v.IBF), v.HF, static_cast<float>(v.KBF), v.HFB, 0.0f);
   };
