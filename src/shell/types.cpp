@@ -1,6 +1,7 @@
 #include "shell/types.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include "basis/bars.h"
@@ -58,7 +59,9 @@ const ShearWork kSideMortar{ShearWork::Mortar};                         // 802
 // its b x h section.
 FigureCall wrapped_column(ColumnWork work) {
   return [work](V& v, const int&) {
-    v.NBAR = basis::KFDND1(1000 * v.IB + v.IH / 10);
+    // The packed size 1000 b + h/10, held within an int for the widest sections.
+    const long long packed = 1000LL * v.IB + v.IH / 10;
+    v.NBAR = basis::KFDND1(static_cast<int>(std::min<long long>(packed, INT_MAX)));
     SFIGCG(work, v.NBAR, v.IB, v.IH);
   };
 }
