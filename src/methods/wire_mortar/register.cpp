@@ -6,12 +6,16 @@
 #include "methods/wire_mortar/dlg113.h"
 #include "methods/wire_mortar/dlghpfl1.h"
 #include "methods/wire_mortar/gpdlg601.h"
+#include "methods/wire_mortar/gpdlg111.h"
 #include "methods/wire_mortar/mortar_beam.h"
 #include "methods/wire_mortar/qovb602.h"
 #include "methods/wire_mortar/qovb80c.h"
+#include "methods/wire_mortar/qovb1101.h"
+#include "methods/wire_mortar/qovb1102.h"
 #include "methods/wire_mortar/qovbv603.h"
 #include "methods/wire_mortar/qovbv802.h"
 #include "methods/wire_mortar/qovbv113.h"
+#include "methods/wire_mortar/rope_beam.h"
 #include "methods/wire_mortar/shear_beam.h"
 #include "shell/types.h"
 
@@ -24,6 +28,7 @@ using wire_mortar::MeshBeamInput;
 using wire_mortar::LayerShearInput;
 using wire_mortar::MeshShearInput;
 using wire_mortar::RopeShearInput;
+using wire_mortar::RopeBeamInput;
 
 // The pool's variables of dialogs 149 and 126 (the existing bar grade is the
 // pool's ISS, the mesh grade its JSS, the side mesh its KSM, M0k its XM1)
@@ -98,6 +103,20 @@ void put_rope_shear_input(const RopeShearInput& in, Pool& v) {
   v.IS0 = in.IS0, v.JSS = in.ISS, v.IDG = in.IDG, v.JZS = in.JZS, v.JS = in.JS;
   v.JIZONG = in.JIZONG, v.KKJ = in.KKJ, v.KZY = in.KZY, v.LDIS = in.LDIS, v.DG = in.DG;
   v.V = in.VB;
+}
+
+// The pool's variables of dialog 124 (the existing bar grade is the pool's
+// ISS, the rope strength its JSS, the soffit ropes its IBD, the side ropes
+// its IHN, M its XM2) and back.
+RopeBeamInput rope_beam_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IBF = v.IBF, .IHF = v.IHF, .IA = v.IA, .IAB = v.IAB,
+          .ICS = v.ICS, .IS0 = v.ISS, .ISS = v.JSS, .JS = v.JS, .KDG = v.IBD, .KCG = v.IHN,
+          .KZY = v.KZY, .DG = v.DG, .AS = v.AS, .ASB = v.ASB, .XM = v.XM2};
+}
+void put_rope_beam_input(const RopeBeamInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IBF = in.IBF, v.IHF = in.IHF, v.IA = in.IA, v.IAB = in.IAB;
+  v.ICS = in.ICS, v.ISS = in.IS0, v.JSS = in.ISS, v.JS = in.JS, v.IBD = in.KDG, v.IHN = in.KCG;
+  v.KZY = in.KZY, v.DG = in.DG, v.AS = in.AS, v.ASB = in.ASB, v.XM2 = in.XM;
 }
 
 // The input of QOVFBBM for a wire-rope mesh, read from dialog 120's values
@@ -175,6 +194,21 @@ void register_wire_mortar() {
         [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
           QOVBV113(rp, rope_shear_type(CODE), NAME, rope_shear_input(v));
         });
+  // Dialog 124 of types 1101 and 1102 and their calculations.
+  auto rope_beam_dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
+                             std::string& NAME, int& NERR, Pool& v) {
+    RopeBeamInput in = rope_beam_input(v);
+    GPDLG111(MODE, LPATH, PATH, rope_beam_type(CODE), NAME, in, NERR);
+    put_rope_beam_input(in, v);
+  };
+  hook_routines(1101, "GPDLG111", rope_beam_dialog, "QOVB1101",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  QOVB1101(rp, CODE, NAME, rope_beam_input(v));
+                });
+  hook_routines(1102, "GPDLG111", rope_beam_dialog, "QOVB1102",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  QOVB1102(rp, CODE, NAME, rope_beam_input(v));
+                });
   // Dialog 127 of type 802 and its calculation.
   hook_routines(
       802, "DLG802",
