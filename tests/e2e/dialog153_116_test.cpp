@@ -79,6 +79,16 @@ TEST(Dialog153And116, AcceptChecks) {
       {"B class above C60", 805,
        [](Session& s) { s.check(1103, true).choose(1040, 2).choose(1035, 22); },
        {kError("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！")}, false},
+      {"valid 806", 806, [](Session&) {}, {}, true},
+      {"e0 zero", 806, [](Session& s) { s.set(1017, 0.0); },
+       {kError("偏心距e0不能是0或小于0 ！")}, false},
+      {"Nok zero", 806, [](Session& s) { s.set(1015, 0.05); },
+       {kError("柱轴向压力N不能是0或小于0 ！")}, false},
+      {"Mn/Mm -1", 806, [](Session& s) { s.set(1021, -1.0); }, {}, true},
+      {"|Mn/Mm| above 1", 806, [](Session& s) { s.set(1021, 1.01); },
+       {kError("|Mn/Mm|不能大于1.0 ！")}, false},
+      {"sh zero", 806, [](Session& s) { s.set(1059, 0); },
+       {kError("钢筋网水平筋间距Sh不能是0 ！")}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -140,6 +150,26 @@ TEST(Dialog153And116, FillMode) {
     EXPECT_EQ(r.field(1040)->selected, 2);
     EXPECT_EQ(r.field(1103)->checked, 1);
     EXPECT_EQ(r.field(1060)->checked, 0);
+  }
+  // 806 reads its own file and always stores a static design of a C-class
+  // building.
+  {
+    Session s;
+    s.open(806);
+    valid(s, 806);
+    s.choose(1051, 2).calculate();
+    ASSERT_EQ(s.run().status, 0);
+    EXPECT_EQ(s.file("qov806IN.TXT"),
+              "    40,   400,   600,    30,   400,   300,     7,     1,    30,   100,    25,     0,"
+              "     3,  4000,  1256.00,   300.00,   500.00,   300.00,     0.50\n"
+              " 这是QOVC805屏幕交互输入形成的输入数据文件\n"
+              " IA,IB,IH,IC0,IS0,ISS,IDG,KZY,IRS,ISH,IT,KDZ,LABC,LH0,AS0,E0,ZL,ASB,XM1\n");
+    Outcome r = s.open(806).run();
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    EXPECT_EQ(r.field(1051)->selected, 2);  // 6.5 mm
+    EXPECT_EQ(r.text(1059), "100");
+    EXPECT_EQ(r.text(1017), "300.0");
+    EXPECT_EQ(r.text(1021), "0.50");
   }
   // A malformed file: a box, then the defaults.
   {

@@ -47,7 +47,7 @@ TEST_F(GuiTest, HpflColumnDialogsAsTheirTypesOpenThem) {
     int code, dialog;
     const char* shot;
   };
-  for (const Case& c : {Case{805, 153, "dialog153-805.png"}}) {
+  for (const Case& c : {Case{805, 153, "dialog153-805.png"}, Case{806, 116, "dialog116-806.png"}}) {
     SCOPED_TRACE(c.code);
     TempRoot root;
     tk::reset_model();
@@ -72,6 +72,9 @@ TEST_F(GuiTest, HpflColumnDialogsAsTheirTypesOpenThem) {
     EXPECT_FALSE(d->control(1050)->isVisible());
     for (int id : {1003, 1029, 1025, 1113, 1124, 1105, 1119, 1090, 1007, 1015, 1017, 1021, 1019, 1060})
       EXPECT_TRUE(d->control(id)->isVisible()) << id;
+    // The seismic design only for 805, the transverse mesh only for 806.
+    for (int id : {1103, 1040}) EXPECT_EQ(d->control(id) != nullptr, c.code == 805) << id;
+    for (int id : {1051, 1059}) EXPECT_EQ(d->control(id) != nullptr, c.code == 806) << id;
     expect_texts_fit(d);
     save_screenshot(d, c.shot);
   }

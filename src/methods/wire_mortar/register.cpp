@@ -15,6 +15,7 @@
 #include "methods/wire_mortar/qovb1101.h"
 #include "methods/wire_mortar/qovb1102.h"
 #include "methods/wire_mortar/qovc805.h"
+#include "methods/wire_mortar/qovc806.h"
 #include "methods/wire_mortar/qovbv603.h"
 #include "methods/wire_mortar/qovbv802.h"
 #include "methods/wire_mortar/qovbv113.h"
@@ -239,6 +240,12 @@ void register_wire_mortar() {
                 [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
                   HpflColumnInput in = hpfl_column_input(v);
                   QOVC805(rp, NAME, in);
+                  put_hpfl_column_input(in, v);
+                });
+  hook_routines(806, "GPDLG805", hpfl_column_dialog, "QOVC806",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  HpflColumnInput in = hpfl_column_input(v);
+                  QOVC806(rp, NAME, in);
                   put_hpfl_column_input(in, v);
                 });
   // Dialog 127 of type 802 and its calculation.
