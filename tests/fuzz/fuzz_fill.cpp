@@ -47,7 +47,7 @@ const FilledType kTypes[] = {
     {603, "qovbv603.TXT"},  {604, "qovbv604.TXT"},  {802, "qovbv802.TXT"},
     {1103, "qovbv113.TXT"}, {1104, "qovbv114.TXT"},
     {1101, "qovb1101.TXT"}, {1102, "qovb1102.TXT"},
-    {805, "qov805IN.TXT"},  {806, "qov806IN.TXT"},
+    {805, "qov805IN.TXT"},  {806, "qov806IN.TXT"},  {701, "qov-0701.TXT"},
     {411, "qov411IN.TXT"},  {412, "qov412IN.TXT"}};
 
 // A working folder of this process, removed at exit.

@@ -8,6 +8,7 @@
 #include "methods/wire_mortar/gpdlg601.h"
 #include "methods/wire_mortar/gpdlg111.h"
 #include "methods/wire_mortar/gpdlg805.h"
+#include "methods/wire_mortar/gpdlgrs.h"
 #include "methods/wire_mortar/hpfl_column.h"
 #include "methods/wire_mortar/mortar_beam.h"
 #include "methods/wire_mortar/qovb602.h"
@@ -16,6 +17,7 @@
 #include "methods/wire_mortar/qovb1102.h"
 #include "methods/wire_mortar/qovc805.h"
 #include "methods/wire_mortar/qovc806.h"
+#include "methods/wire_mortar/qovchara.h"
 #include "methods/wire_mortar/qovbv603.h"
 #include "methods/wire_mortar/qovbv802.h"
 #include "methods/wire_mortar/qovbv113.h"
@@ -34,6 +36,7 @@ using wire_mortar::MeshShearInput;
 using wire_mortar::RopeShearInput;
 using wire_mortar::RopeBeamInput;
 using wire_mortar::HpflColumnInput;
+using wire_mortar::WireWindingInput;
 
 // The pool's variables of dialogs 149 and 126 (the existing bar grade is the
 // pool's ISS, the mesh grade its JSS, the side mesh its KSM, M0k its XM1)
@@ -136,6 +139,16 @@ void put_hpfl_column_input(const HpflColumnInput& in, Pool& v) {
   v.IDG = in.IDG, v.KZY = in.KZY, v.IRS = in.IRS, v.ISH = in.ISH, v.IT = in.IT, v.KDZ = in.KDZ;
   v.LABC = in.LABC, v.LH0 = in.LH0, v.AS0 = in.AS0, v.E0 = in.E0, v.ZL = in.ZL, v.ASB = in.ASB;
   v.XM1 = in.XM1;
+}
+
+// The pool's variables of dialog 121, by their names, and back.
+WireWindingInput wire_winding_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .ICS = v.ICS, .ISS = v.ISS, .IA = v.IA, .ID = v.ID,
+          .IDS = v.IDS, .JS = v.JS, .JSS = v.JSS, .IRS = v.IRS, .NB = v.NB, .NH = v.NH};
+}
+void put_wire_winding_input(const WireWindingInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.ICS = in.ICS, v.ISS = in.ISS, v.IA = in.IA, v.ID = in.ID;
+  v.IDS = in.IDS, v.JS = in.JS, v.JSS = in.JSS, v.IRS = in.IRS, v.NB = in.NB, v.NH = in.NH;
 }
 
 // The input of QOVFBBM for a wire-rope mesh, read from dialog 120's values
@@ -248,6 +261,18 @@ void register_wire_mortar() {
                   QOVC806(rp, NAME, in);
                   put_hpfl_column_input(in, v);
                 });
+  // Dialog 121 of type 701 and its calculation.
+  hook_routines(
+      701, "GPDLGRS",
+      [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+        WireWindingInput in = wire_winding_input(v);
+        GPDLGRS(MODE, LPATH, PATH, NAME, in, NERR);
+        put_wire_winding_input(in, v);
+      },
+      "QOVCHARA",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        QOVCHARA(rp, NAME, wire_winding_input(v));
+      });
   // Dialog 127 of type 802 and its calculation.
   hook_routines(
       802, "DLG802",
