@@ -118,6 +118,11 @@ int number_columns(const ControlSpec& c) {
   return std::max(shown(hi), shown(c.lo));
 }
 
+// Room for a label: its own text or the longest one a type gives it.
+int label_width(const ControlSpec& l) {
+  return std::max(text_width(l.text), l.widest.empty() ? 0 : text_width(l.widest));
+}
+
 int field_width(const ControlSpec& c) {
   switch (c.kind) {
     // The longest number of the range, 4.6 units a digit, and the frame.
@@ -206,11 +211,11 @@ struct Group {
 void measure(Group& g) {
   for (const Row& r : g.rows) {
     int lw = 0;
-    for (const ControlSpec* l : r.labels) lw += text_width(l->text) + 1;
+    for (const ControlSpec* l : r.labels) lw += label_width(*l) + 1;
     if (r.stands_alone()) {
       int fw = r.field ? field_width(*r.field) : 0;
       for (const ControlSpec* m : r.more) fw += 4 + field_width(*m);
-      for (const ControlSpec* a : r.after) fw += 2 + text_width(a->text);
+      for (const ControlSpec* a : r.after) fw += 2 + label_width(*a);
       g.alone_w = std::max(g.alone_w, lw + fw);
     } else {
       g.label_w = std::max(g.label_w, lw);
@@ -232,7 +237,7 @@ void place(Group& g, int gx, int gy) {
     int x = x0;
     for (ControlSpec* l : r.labels) {
       l->x = x;
-      l->w = text_width(l->text);
+      l->w = label_width(*l);
       if (is_subscript(*l)) l->y = y + 7, l->h = 9;
       else l->y = y + 2, l->h = kLabelH;
       x += l->w + 1;
@@ -250,7 +255,7 @@ void place(Group& g, int gx, int gy) {
     }
     x -= 2;
     for (ControlSpec* a : r.after) {
-      a->x = x, a->y = y + 2, a->w = text_width(a->text), a->h = kLabelH;
+      a->x = x, a->y = y + 2, a->w = label_width(*a), a->h = kLabelH;
       x += a->w + 1;
     }
   }
@@ -518,7 +523,7 @@ void lay_out(DialogSpec& d, int small_height) {
   // does not fit beside the others goes under them, in more inner columns
   // when it is taller than the room.
   const int width_limit = d.width > 0 ? d.width : kMaxDialogWidth;
-  Room room(x0, width_limit - 3, small_height - 3);
+  Room room(x0, width_limit - 4, small_height - 3);  // 4 units of margin at the right
   room.use_right(right);
   for (const ControlSpec& c : d.controls) {
     if (unplaced(c) && !(status_frame == &c || status == &c || is_button(c))) continue;
