@@ -26,8 +26,6 @@ DialogSpec make() {
       c(1004, K::Label, "构件名："),
       c(kMemberName, K::Edit, "长≤12英文字符"),
       c(kPreview, K::Picture, ""),
-      c(1032, K::Label, "截面宽度b输入0是直径h的圆形柱(倒角半径无效)"),
-      c(1038, K::Label, "限制：C10≤混凝土强度等级≤C50"),
       c(1001, K::GroupBox, "原柱信息(尺寸/mm)(输入)"),
       c(1002, K::Label, "截面宽度b"),
       whole(kWidth, K::IntegerEdit, "0", 0, kAnyInt),
@@ -53,6 +51,9 @@ DialogSpec make() {
       whole(kWireSpacing, K::IntegerSpin, "0", 0, 400),
       c(1022, K::Label, "倒角半径"),
       whole(kRadius, K::IntegerSpin, "10", 10, 100),
+      // The notes, rows of their own below the winding.
+      c(1032, K::Label, "截面宽度b输入0是直径h的圆形柱(倒角半径无效)"),
+      c(1038, K::Label, "限制：C10≤混凝土强度等级≤C50"),
       c(kStatusFrame, K::GroupBox, "输出信息"),
       c(kStatusLine, K::Edit, "等待计算"),
       c(1113, K::DefaultButton, "确定"),
