@@ -1303,7 +1303,10 @@ std::vector<TypeRow> make_rows() {
      .redraw_height = 145,
      .reads = {I(1090, &V::IB), I(1120, &V::IH), I(1121, &V::IHF), I(1042, &V::IA), I(1059, &V::IBF), R(1015, &V::ASB), I(1089, &V::NR), I(1119, &V::JS)},
      .figure = [](V& v, const int& CODE) {
-       v.IH1 = v.NR * v.JS;  // height of the side rope band
+       // Height of the side rope band, no more than h (the product of two
+       // six-digit fields would not fit an int).
+       v.IH1 = static_cast<int>(std::clamp(static_cast<long long>(v.NR) * v.JS, 0LL,
+                                           static_cast<long long>(std::max(v.IH, 0))));
        SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IH1, v.ASB, 0.0f);
      },
     },
@@ -1319,7 +1322,10 @@ std::vector<TypeRow> make_rows() {
      .redraw_height = 145,
      .reads = {I(1090, &V::IB), I(1120, &V::IH), I(1121, &V::IHF), I(1042, &V::IA), I(1059, &V::IBF), R(1015, &V::ASB), I(1089, &V::NR), I(1119, &V::JS)},
      .figure = [](V& v, const int& CODE) {
-       v.IH1 = v.NR * v.JS;  // height of the side rope band
+       // Height of the side rope band, no more than h (the product of two
+       // six-digit fields would not fit an int).
+       v.IH1 = static_cast<int>(std::clamp(static_cast<long long>(v.NR) * v.JS, 0LL,
+                                           static_cast<long long>(std::max(v.IH, 0))));
        SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IH1, v.ASB, 0.0f);
      },
     },
