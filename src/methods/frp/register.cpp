@@ -133,14 +133,18 @@ void put_eccentric_frp_input(const EccentricFrpInput& in, Pool& v, int code) {
   v.ISS = in.IFB, v.KDZ = in.KDZ, v.LABC = in.LABC, v.LH0 = in.LH0, v.AS0 = in.AS0;
   (code == 510 ? v.XM1 : v.ASB) = in.ASB;
   v.XM2 = in.E0, v.ZL = in.ZL;
+}
+
 // The pool's variables of dialog 122 and QOVC505: fcu is the pool's IC0,
 // the bar grade its ISS, Ef its IEF, the layers its NH.
 ConfinedColumnInput confined_column_input(const Pool& v) {
   return {.IB = v.IB, .IH = v.IH, .IRS = v.IRS, .IC0 = v.IC0, .ISS = v.ISS, .IEF = v.IEF,
           .LH0 = v.LH0, .NH = v.NH, .ASB = v.ASB, .EPSF = v.EPSF, .TF = v.TF};
+}
 void put_confined_column_input(const ConfinedColumnInput& in, Pool& v) {
   v.IB = in.IB, v.IH = in.IH, v.IRS = in.IRS, v.IC0 = in.IC0, v.ISS = in.ISS, v.IEF = in.IEF;
   v.LH0 = in.LH0, v.NH = in.NH, v.ASB = in.ASB, v.EPSF = in.EPSF, v.TF = in.TF;
+}
 
 // The pool's variables of dialog 112, QOVCP514 and QOVCP516: the cover is
 // the pool's IA, the strip width IBF, the corner treatment JFF, the fibre
@@ -149,15 +153,18 @@ ColumnDuctilityInput column_ductility_input(const Pool& v) {
   return {.IA = v.IA, .IB = v.IB, .IBF = v.IBF, .ID = v.ID, .IH = v.IH, .IRS = v.IRS, .ISS = v.ISS,
           .JFF = v.JFF, .JS = v.JS, .JSS = v.JSS, .NF = v.NF, .NB = v.NB, .NH = v.NH, .KZY = v.KZY,
           .RHOV = v.RHOV, .TT = v.TT};
+}
 void put_column_ductility_input(const ColumnDuctilityInput& in, Pool& v) {
   v.IA = in.IA, v.IB = in.IB, v.IBF = in.IBF, v.ID = in.ID, v.IH = in.IH, v.IRS = in.IRS;
   v.ISS = in.ISS, v.JFF = in.JFF, v.JS = in.JS, v.JSS = in.JSS, v.NF = in.NF, v.NB = in.NB;
   v.NH = in.NH, v.KZY = in.KZY, v.RHOV = in.RHOV, v.TT = in.TT;
+}
 
 // The pool's variables of dialog 157 and QOVXWZYB (l0 is the pool's LH0).
 AxialRatioInput axial_ratio_input(const Pool& v) {
   return {.IB = v.IB, .IH = v.IH, .ICS = v.ICS, .ISS = v.ISS, .JHJ = v.JHJ, .JJG = v.JJG, .JWF = v.JWF,
           .JSF = v.JSF, .JXW = v.JXW, .IRS = v.IRS, .LH0 = v.LH0, .TF = v.TF, .ZL = v.ZL};
+}
 void put_axial_ratio_input(const AxialRatioInput& in, Pool& v) {
   v.IB = in.IB, v.IH = in.IH, v.ICS = in.ICS, v.ISS = in.ISS, v.JHJ = in.JHJ, v.JJG = in.JJG;
   v.JWF = in.JWF, v.JSF = in.JSF, v.JXW = in.JXW, v.IRS = in.IRS, v.LH0 = in.LH0, v.TF = in.TF;
@@ -284,16 +291,21 @@ void register_frp() {
       "QOVC505",
       [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
         QOVC505(rp, NAME, confined_column_input(v));
+      });
   auto ductility_dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                             int& NERR, Pool& v) {
     ColumnDuctilityInput in = column_ductility_input(v);
     DLGS514(MODE, LPATH, PATH, column_ductility_type(CODE), NAME, NERR, in);
     put_column_ductility_input(in, v);
+  };
   hook_routines(516, "DLGS514", ductility_dialog, "QOVCP514",
                 [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
                   QOVCP514(rp, NAME, column_ductility_input(v));
+                });
   hook_routines(517, "DLGS514", ductility_dialog, "QOVCP516",
                 [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
                   QOVCP516(rp, NAME, column_ductility_input(v));
+                });
   hook_routines(
       521, "GPDLGZYB",
       [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
@@ -304,6 +316,7 @@ void register_frp() {
       "QOVXWZYB",
       [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
         QOVXWZYB(rp, NAME, axial_ratio_input(v));
+      });
   hook(504).figure = [](PreviewVars& v, const int&) {
     FIGIO(13, 0, v.IB, v.IH, static_cast<float>(v.IBF), v.HF, static_cast<float>(v.KBF), v.HFB, 0.0f);
   };
