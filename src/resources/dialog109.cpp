@@ -67,7 +67,7 @@ DialogSpec make() {
       combo(1053),
       c(1214, K::Label, "宽度"),
       combo(1054),
-      c(1022, K::Label, "V/kN(输入)"),
+      widest(c(1022, K::Label, "V/kN(输入)"), "箍板间距Sa/mm"),  // 408
       real_field(1015, "0.00", "(F9.2)", "F9.2"),
       c(1103, K::CheckBox, "抗震设计"),
       combo(1040),

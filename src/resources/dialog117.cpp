@@ -52,7 +52,7 @@ DialogSpec make() {
       length(1042, K::IntegerEdit, "0"),
       c(1080, K::Label, "As0=A's0/mm^2"),
       stored(bounded(c(1007, K::RealEdit, "0.0"), 0, kNoBound, "(F8.1)"), "F12.2"),
-      c(1186, K::Label, "轴压力N/kN"),
+      widest(c(1186, K::Label, "轴压力N/kN"), "偏心距e0/mm"),  // 511
       real(1015, "0.00", 0),
       c(1187, K::Label, "弯矩Mm/kN·m"),
       real(1017, "0.00", -1.0e15),

@@ -35,7 +35,7 @@ DialogSpec make() {
       c(1005, K::Label, "既有h"),
       sub(1031, "1"),
       length(1086, K::IntegerEdit, "0"),
-      c(1006, K::Label, "增大后b"),
+      widest(c(1006, K::Label, "增大后b"), "砂浆厚tm"),  // 803, 804 (202, 203: 置换厚度)
       length(1089, K::IntegerEdit, "0"),
       c(1008, K::Label, "增大后h"),
       length(1119, K::IntegerEdit, "0"),
@@ -57,7 +57,7 @@ DialogSpec make() {
       length(1042, K::IntegerEdit, "0"),
       c(1078, K::Label, "既有A's0/mm^2"),
       real_field(1007, "0.0", "(F9.1)", "F9.1"),
-      c(1080, K::Label, "轴心压力N/kN"),
+      widest(c(1080, K::Label, "轴心压力N/kN"), "加固前压力No/kN"),  // 803, 804 (109: 补配A"s/mm^2)
       real_field(1015, "0.00", "(F9.2)", "F11.2"),
       c(1187, K::Label, "纵向网筋A'se/mm^2"),
       real_field(1017, "0.0", "(F9.1)", "F9.1"),

@@ -41,13 +41,13 @@ DialogSpec make() {
       c(1002, K::Label, "b"),
       sub(1031, "1"),
       whole(1089, K::IntegerEdit, "0"),
-      c(1005, K::Label, "h"),
+      widest(c(1005, K::Label, "h"), "D"),  // 121
       sub(1006, "1"),
       whole(1119, K::IntegerEdit, "0"),
       c(1080, K::Label, "b"),
       sub(1073, "2"),
       whole(1090, K::IntegerEdit, "0"),
-      c(1038, K::Label, "h"),
+      widest(c(1038, K::Label, "h"), "D"),  // 121
       sub(1008, "2"),
       whole(1120, K::IntegerEdit, "0"),
       c(1016, K::Label, "a"),

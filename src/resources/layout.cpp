@@ -340,8 +340,8 @@ Spot pack(Group& g, Room& room) {
 }
 
 // Packs the groups in the table's order and in a few others (tallest,
-// widest, largest first) and keeps the narrowest result, the table's order
-// when it is as narrow as any.
+// widest, largest first, each group first) and keeps the narrowest result,
+// the table's order when it is as narrow as any.
 void pack_all(std::vector<Group>& groups, const Room& empty) {
   for (Group& g : groups) measure(g);
   std::vector<std::size_t> order(groups.size());
@@ -359,8 +359,22 @@ void pack_all(std::vector<Group>& groups, const Room& empty) {
     groups[i].per_column = static_cast<int>(std::max<std::size_t>(groups[i].rows.size(), 1));
     return groups[i].width();
   };
-  const std::vector<std::vector<std::size_t>> orders = {
+  std::vector<std::vector<std::size_t>> orders = {
       order, by(tall), by(wide), by([&](std::size_t i) { return tall(i) * wide(i); })};
+  // And, for a few groups, every other order; for more, the table's order
+  // with one group brought to the front (a wide list placed first often
+  // leaves the others room beside it).
+  if (order.size() <= 7) {
+    std::vector<std::size_t> o = order;
+    while (std::next_permutation(o.begin(), o.end())) orders.push_back(o);
+  } else {
+    for (std::size_t first = 1; first < order.size(); ++first) {
+      std::vector<std::size_t> o = {first};
+      for (std::size_t i : order)
+        if (i != first) o.push_back(i);
+      orders.push_back(o);
+    }
+  }
   std::vector<Spot> best;
   int best_right = 0;
   for (const auto& o : orders) {

@@ -39,16 +39,16 @@ void put_defaults(const ReplacedColumnType& type) {
   WDialogPutMenu(dlg130::kConcreteNew, CONCRETE_GRADES_C20_C80, 3, 13, 2);  // C25
   WDialogPutMenu(dlg130::kBars, BAR_GRADES_335_500, 3, 3, 2);               // 400
   WDialogPutInteger(dlg130::kLength, 3000);
-  WDialogPutReal(dlg130::kBarsTension, 1256.0f, "(F9.1)");
-  WDialogPutReal(dlg130::kBarsCompression, 1256.0f, "(F9.1)");
+  WDialogPutReal(dlg130::kBarsTension, 1256.0f);
+  WDialogPutReal(dlg130::kBarsCompression, 1256.0f);
   if (type.check) {
     WDialogPutInteger(dlg130::kDepth, 100);
-    WDialogPutReal(dlg130::kForce, 300.0f, "(F9.2)");
-    WDialogPutReal(dlg130::kMomentLarger, 1.0f, "(F9.3)");
+    WDialogPutReal(dlg130::kForce, 300.0f);
+    WDialogPutReal(dlg130::kMomentLarger, 1.0f);
   } else {
-    WDialogPutReal(dlg130::kForce, 1000.0f, "(F9.2)");
-    WDialogPutReal(dlg130::kMomentLarger, 300.0f, "(F9.3)");
-    WDialogPutReal(dlg130::kMomentSmaller, 200.0f, "(F9.3)");
+    WDialogPutReal(dlg130::kForce, 1000.0f);
+    WDialogPutReal(dlg130::kMomentLarger, 300.0f);
+    WDialogPutReal(dlg130::kMomentSmaller, 200.0f);
   }
 }
 
@@ -100,11 +100,11 @@ void GPDLGSEN(const int& MODE, const int& LPATH, std::string& PATH,
     STCOMBCD(IC0, dlg130::kConcreteOld, CONCRETE_GRADES_C9_C80);
     STCOMBJQ(ISS, dlg130::kBars, BAR_GRADES_335_500);
     STCOMBCT(ICS, dlg130::kConcreteNew, CONCRETE_GRADES_C20_C80);
-    WDialogPutReal(dlg130::kForce, ZL, "(F9.2)");
-    WDialogPutReal(dlg130::kBarsTension, AS, "(F9.1)");
-    WDialogPutReal(dlg130::kBarsCompression, ASB, "(F9.1)");
-    WDialogPutReal(dlg130::kMomentLarger, XM2, "(F9.3)");
-    if (!type.check) WDialogPutReal(dlg130::kMomentSmaller, XM1, "(F9.3)");
+    WDialogPutReal(dlg130::kForce, ZL);
+    WDialogPutReal(dlg130::kBarsTension, AS);
+    WDialogPutReal(dlg130::kBarsCompression, ASB);
+    WDialogPutReal(dlg130::kMomentLarger, XM2);
+    if (!type.check) WDialogPutReal(dlg130::kMomentSmaller, XM1);
     return;
   }
 
