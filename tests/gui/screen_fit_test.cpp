@@ -110,8 +110,8 @@ void expect_numbers_fit_their_fields(DialogWindow* d, int code) {
 // put them, narrower than the longest number of the fields' ranges: until
 // those ranges are narrowed to what the fields show, a long value scrolls in
 // its field. Every other type's fields show the whole of any number they take.
-const std::set<int> kFieldsNotYetNarrowed = {103, 104, 105, 106, 107, 301, 302, 303, 304, 305,
-                                             403, 404, 409, 901, 902, 903, 904, 905, 1206};
+const std::set<int> kFieldsNotYetNarrowed = {103, 104, 105, 106, 107, 301, 302, 303, 304,
+                                             901, 902, 903, 904, 905, 1206};
 
 // Dialogs whose groups, with the group titles they carry, cannot be packed
 // side by side within 1000 pixels at the small height their types show:
