@@ -106,13 +106,6 @@ void expect_numbers_fit_their_fields(DialogWindow* d, int code) {
   }
 }
 
-// Types whose dialogs place their fields where the drawings of the dialog
-// put them, narrower than the longest number of the fields' ranges: until
-// those ranges are narrowed to what the fields show, a long value scrolls in
-// its field. Every other type's fields show the whole of any number they take.
-const std::set<int> kFieldsNotYetNarrowed = {103, 104, 105, 106, 107, 301, 302, 303, 304,
-                                             901, 902, 903, 904, 905, 1206};
-
 TEST_F(GuiTest, EveryBuiltDialogFitsA1024By768Screen) {
   int opened = 0;
   for (const shell::TypeRow& row : shell::all_types()) {
@@ -130,7 +123,7 @@ TEST_F(GuiTest, EveryBuiltDialogFitsA1024By768Screen) {
     ASSERT_TRUE(d->isVisible());
     expect_fits_the_screen(d, "dialog of type " + std::to_string(row.code));
     expect_group_boxes_clear(d, row.code);
-    if (!kFieldsNotYetNarrowed.count(row.code)) expect_numbers_fit_their_fields(d, row.code);
+    expect_numbers_fit_their_fields(d, row.code);
     save_screenshot(d, "fit-" + std::to_string(row.code) + ".png");
 
     // The full height, with the result box.
