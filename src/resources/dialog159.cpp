@@ -49,8 +49,8 @@ DialogSpec make() {
       combo(1036),
       c(1009, K::GroupBox, "作用内力信息(输入)"),
       unit(1011, "N/kN"),
-      // N in N prints as F9.0: up to 99999.99 kN.
-      real(1015, "0.00", 0.0, 99999.99, "(F9.2)"),
+      // N in N prints as F9.0: up to 99999.99 kN, in single precision.
+      real(1015, "0.00", 0.0, static_cast<double>(99999.99f), "(F9.2)"),
       unit(1014, "Mm/kN·m"),
       real(1019, "0.00", 0.0, kNoBound, "(F9.2)"),
       unit(1038, "Mn/kN·m"),
