@@ -123,6 +123,11 @@ void GPDLG508(const int& MODE, const int& LPATH, std::string& PATH, const Eccent
     message("a或a'过大，截面有效高度h0不能小于等于0 ！");
     NERR = 1;
   }
+  // A tension member's sheet acts at a from the tension bars (512 divides by a).
+  if (type.tension && in.IA < 1) {
+    message("a=a'不能是0 ！");
+    NERR = 1;
+  }
   WDialogGetReal(dlg117::kBars, in.AS0);
   if (in.AS0 < 0.1f) {
     message("纵向钢筋截面积As不能是0 ！");
