@@ -155,7 +155,7 @@ TEST(Dialog119FibreFill, StoredValuesComeBack) {
   EXPECT_EQ(r.field(1051)->selected, 2);
   EXPECT_NE(r.field(1015)->text.find("1000.00"), std::string::npos) << r.field(1015)->text;
   EXPECT_NE(r.field(1017)->text.find("500.00"), std::string::npos) << r.field(1017)->text;
-  EXPECT_NE(r.field(1019)->text.find("628.0"), std::string::npos) << r.field(1019)->text;
+  EXPECT_EQ(r.field(1019)->text, "628.0");
 }
 
 }  // namespace
