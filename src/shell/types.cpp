@@ -880,7 +880,7 @@ std::vector<TypeRow> make_rows() {
     },
     {.code = 513,
      .dialog = 119, .small_height = 145, .full_height = 300, .group = 5,
-     .title = "QOV-513大偏压柱受拉边粘纤维加固复核",
+     .title = "QOV-513大偏拉柱受拉边粘纤维加固复核",
      .emptied = {1078},
      .texts = {{1186, "偏心距e0/mm"}, {1187, "纤维Af/mm^2"}},
      .hidden = {1037},

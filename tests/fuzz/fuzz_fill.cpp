@@ -56,7 +56,7 @@ const FilledType kTypes[] = {
     {417, "qov417IN.TXT"},  {418, "qov418IN.TXT"},
     {407, "qov407IN.TXT"},  {408, "qov408IN.TXT"},  {414, "qov414IN.TXT"},  {415, "qov415IN.TXT"},
     {519, "qovbm519.TXT"},  {522, "qov522IN.TXT"},
-    {510, "qov510IN.TXT"},  {511, "qov511IN.TXT"},
+    {510, "qov510IN.TXT"},  {511, "qov511IN.TXT"},  {512, "qov512IN.TXT"},  {513, "qov513IN.TXT"},
     {507, "QOVC507.TXT"},   {516, "QOV516IN.TXT"},  {517, "QOV517IN.TXT"},
     {521, "qov-0521.TXT"},
     {1101, "qovb1101.TXT"}, {1102, "qovb1102.TXT"},

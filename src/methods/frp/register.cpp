@@ -18,6 +18,8 @@
 #include "methods/frp/qovb502.h"
 #include "methods/frp/qovc508.h"
 #include "methods/frp/qovc509.h"
+#include "methods/frp/qovc510.h"
+#include "methods/frp/qovc511.h"
 #include "methods/frp/qovbv503.h"
 #include "methods/frp/qovc505.h"
 #include "methods/frp/qovcp514.h"
@@ -124,18 +126,21 @@ void put_prestressed_plate_input(const PrestressedPlateInput& in, Pool& v) {
   v.XMK = in.XMK, v.XM1 = in.XM1, v.XM2 = in.XMQ;
 }
 
-// The pool's variables of dialog 117: the fibre kind is the pool's ISS; for
-// 510 Mn is its XM1 and Mm its XM2, for 511 Mn/Mm its ASB and Af its XM2.
+// The pool's variables of dialogs 117 and 119: the fibre kind is the pool's
+// ISS; for 510 Mn is its XM1 and Mm its XM2, for 511 Mn/Mm its ASB and Af its
+// XM2, for 512 A's0 its ASB and M its XM2, for 513 A's0 its ASB, Af its E0A
+// and e0 its E0.
 EccentricFrpInput eccentric_frp_input(const Pool& v, int code) {
   return {.IA = v.IA, .IB = v.IB, .IH = v.IH, .IC0 = v.IC0, .IS0 = v.IS0, .KZY = v.KZY, .IFB = v.ISS,
           .KDZ = v.KDZ, .LABC = v.LABC, .LH0 = v.LH0, .AS0 = v.AS0, .ASB = code == 510 ? v.XM1 : v.ASB,
-          .E0 = v.XM2, .ZL = v.ZL};
+          .E0 = code == 513 ? v.E0A : v.XM2, .ZL = code == 513 ? v.E0 : v.ZL};
 }
 void put_eccentric_frp_input(const EccentricFrpInput& in, Pool& v, int code) {
   v.IA = in.IA, v.IB = in.IB, v.IH = in.IH, v.IC0 = in.IC0, v.IS0 = in.IS0, v.KZY = in.KZY;
   v.ISS = in.IFB, v.KDZ = in.KDZ, v.LABC = in.LABC, v.LH0 = in.LH0, v.AS0 = in.AS0;
   (code == 510 ? v.XM1 : v.ASB) = in.ASB;
-  v.XM2 = in.E0, v.ZL = in.ZL;
+  (code == 513 ? v.E0A : v.XM2) = in.E0;
+  (code == 513 ? v.E0 : v.ZL) = in.ZL;
 }
 
 // The pool's variables of dialog 122 and QOVC505: fcu is the pool's IC0,
@@ -295,6 +300,16 @@ void register_frp() {
                 [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
                   EccentricFrpInput in = eccentric_frp_input(v, CODE);
                   QOVC509(rp, NAME, in);
+                  put_eccentric_frp_input(in, v, CODE);
+                });
+  hook_routines(512, "GPDLG508", eccentric_dialog, "QOVC510",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  QOVC510(rp, NAME, eccentric_frp_input(v, CODE));
+                });
+  hook_routines(513, "GPDLG508", eccentric_dialog, "QOVC511",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  EccentricFrpInput in = eccentric_frp_input(v, CODE);
+                  QOVC511(rp, NAME, in);
                   put_eccentric_frp_input(in, v, CODE);
                 });
   hook_routines(
