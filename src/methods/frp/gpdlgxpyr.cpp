@@ -48,6 +48,7 @@ void put_defaults() {
   WDialogPutReal(dlg160::kAxialForce, 2000.0f, "(F9.2)");
   WDialogPutReal(dlg160::kBarArea, 1000.0f, "(F9.1)");
   WDialogPutReal(dlg160::kThickness, 0.334f, "(F6.3)");
+  preview({.IB = 400, .IH = 500, .JFF = 2, .IRS = 50});
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ void put_defaults() {
   WDialogPutReal(dlg158::kBarArea, 3000.0f, "(F9.1)");
   WDialogPutReal(dlg158::kMoment, 200.0f, "(F9.2)");
   WDialogPutCheckBox(dlg158::kSeismic, 0);
+  preview({.IH = 400});
 }
 
 }  // namespace
