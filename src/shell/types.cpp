@@ -907,7 +907,7 @@ std::vector<TypeRow> make_rows() {
      .view = "纤维加固小偏压柱.out", .view_note = ViewNote::BlankBeforeMark,
      .redraw_height = 0,
      .reads = {I(1042, &V::IB), I(1057, &V::IH), I(1089, &V::IRS)},
-     // figure (fibre group): GTCOMBFF(1040, ..., JHJ), then SFIG520(507, IB, IH, IRS, JHJ)
+     // figure: hooked by the fibre group (GTCOMBFF(1040, ..., JHJ), then SFIG520(507, IB, IH, IRS, JHJ))
     },
     {.code = 516,
      .dialog = 112, .small_height = 180, .full_height = 300, .group = 5,

@@ -59,6 +59,7 @@ const FilledType kTypes[] = {
     {510, "qov510IN.TXT"},  {511, "qov511IN.TXT"},  {512, "qov512IN.TXT"},  {513, "qov513IN.TXT"},
     {507, "QOVC507.TXT"},   {516, "QOV516IN.TXT"},  {517, "QOV517IN.TXT"},
     {521, "qov-0521.TXT"},
+    {514, "qov514In.TXT"},  {515, "qov-0515.TXT"},
     {1101, "qovb1101.TXT"}, {1102, "qovb1102.TXT"},
     {805, "qov805IN.TXT"},  {806, "qov806IN.TXT"},  {701, "qov-0701.TXT"},
     {1004, "qov-1004.TXT"}, {1007, "qov-1007.TXT"},

@@ -2,6 +2,7 @@
 // types. The pool is read into each routine's input here.
 #include "methods/frp/beam_flexure.h"
 #include "methods/frp/beam_service.h"
+#include "methods/frp/column_wrap.h"
 #include "methods/frp/dlg503.h"
 #include "methods/frp/dlg507.h"
 #include "methods/frp/dlgcv506.h"
@@ -14,6 +15,8 @@
 #include "methods/frp/gpdlg518.h"
 #include "methods/frp/plate_beam.h"
 #include "methods/frp/gpdlgzyb.h"
+#include "methods/frp/gpdlgxpyr.h"
+#include "methods/frp/gpdlgxycz.h"
 #include "methods/frp/qov503.h"
 #include "methods/frp/qovb502.h"
 #include "methods/frp/qovc508.h"
@@ -30,6 +33,9 @@
 #include "methods/frp/qovpfrp2.h"
 #include "methods/frp/qovpfrp8.h"
 #include "methods/frp/qovxwzyb.h"
+#include "methods/frp/qovxpyr.h"
+#include "methods/frp/qovxwc.h"
+#include "preview/qovfig2.h"
 #include "methods/frp/strip_shear.h"
 #include "shell/types.h"
 
@@ -47,6 +53,8 @@ using frp::ColumnDuctilityInput;
 using frp::ConfinedColumnInput;
 using frp::StripShearInput;
 using frp::HoopShearInput;
+using frp::WrappedCircleInput;
+using frp::WrappedRectangleInput;
 
 // The pool's variables of dialog 104 and of QOVFBBM: the bar grade is the
 // pool's ISS, the fibre kind its JSS, the bar rows KGB, the moment at
@@ -190,6 +198,30 @@ void put_hoop_shear_input(const HoopShearInput& in, Pool& v) {
   v.IB = in.IB, v.IH = in.IH, v.IA = in.IA, v.ICS = in.ICS, v.IDG = in.IDG, v.JSS = in.JSS;
   v.ISS = in.ISS, v.JZS = in.JZS, v.JS = in.JS, v.LH0 = in.LH0, v.KDZ = in.KDZ, v.KZY = in.KZY;
   v.LABC = in.LABC, v.ZL = in.ZL, v.XM2 = in.XM2;
+}
+
+// The pool's variables of dialog 160 and QOVXPYR: lc is the pool's LH0, the
+// moment N e0 that the calculation leaves its XM2.
+WrappedRectangleInput wrapped_rectangle_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IA = v.IA, .ICS = v.ICS, .ISS = v.ISS, .JHJ = v.JHJ, .JFF = v.JFF,
+          .JXW = v.JXW, .IRS = v.IRS, .KDZ = v.KDZ, .LO = v.LH0, .AS = v.AS, .TF = v.TF, .ZL = v.ZL,
+          .XMU = v.XM2};
+}
+void put_wrapped_rectangle_input(const WrappedRectangleInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IA = in.IA, v.ICS = in.ICS, v.ISS = in.ISS, v.JHJ = in.JHJ;
+  v.JFF = in.JFF, v.JXW = in.JXW, v.IRS = in.IRS, v.KDZ = in.KDZ, v.LH0 = in.LO;
+  v.AS = in.AS, v.TF = in.TF, v.ZL = in.ZL, v.XM2 = in.XMU;
+}
+
+// The pool's variables of dialog 158 and QOVXWC: Mm is the pool's XM2; the
+// end eccentricities IE1 and IE2 no dialog sets.
+WrappedCircleInput wrapped_circle_input(const Pool& v) {
+  return {.IA = v.IA, .IH = v.IH, .ICS = v.ICS, .ISS = v.ISS, .JHJ = v.JHJ, .JXW = v.JXW, .KDZ = v.KDZ,
+          .LH0 = v.LH0, .IE1 = v.IE1, .IE2 = v.IE2, .AS = v.AS, .TF = v.TF, .XM = v.XM2, .ZL = v.ZL};
+}
+void put_wrapped_circle_input(const WrappedCircleInput& in, Pool& v) {
+  v.IA = in.IA, v.IH = in.IH, v.ICS = in.ICS, v.ISS = in.ISS, v.JHJ = in.JHJ, v.JXW = in.JXW;
+  v.KDZ = in.KDZ, v.LH0 = in.LH0, v.AS = in.AS, v.TF = in.TF, v.XM2 = in.XM, v.ZL = in.ZL;
 }
 
 }  // namespace
@@ -361,6 +393,38 @@ void register_frp() {
         [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
           QOVCV506(rp, hoop_shear_type(CODE), NAME, hoop_shear_input(v));
         });
+  hook_routines(
+      515, "GPDLGXPYR",
+      [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+        WrappedRectangleInput in = wrapped_rectangle_input(v);
+        GPDLGXPYR(MODE, LPATH, PATH, NAME, NERR, in);
+        put_wrapped_rectangle_input(in, v);
+      },
+      "QOVXPYR",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        WrappedRectangleInput in = wrapped_rectangle_input(v);
+        QOVXPYR(rp, NAME, in);
+        put_wrapped_rectangle_input(in, v);
+      });
+  // The preview of 515 with the corner treatment the list shows now (kept
+  // in the preview's JHJ).
+  hook(515).figure = [](PreviewVars& v, const int&) {
+    GTCOMBFF(1040, CORNER_TREATMENTS, v.JHJ);
+    SFIG520(507, v.IB, v.IH, v.IRS, v.JHJ);
+  };
+  hook_routines(
+      514, "GPDLGXYCZ",
+      [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+        WrappedCircleInput in = wrapped_circle_input(v);
+        GPDLGXYCZ(MODE, LPATH, PATH, NAME, NERR, in);
+        put_wrapped_circle_input(in, v);
+      },
+      "QOVXWC",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        WrappedCircleInput in = wrapped_circle_input(v);
+        QOVXWC(rp, NAME, in);
+        put_wrapped_circle_input(in, v);
+      });
   hook(504).figure = [](PreviewVars& v, const int&) {
     FIGIO(13, 0, v.IB, v.IH, static_cast<float>(v.IBF), v.HF, static_cast<float>(v.KBF), v.HFB, 0.0f);
   };
