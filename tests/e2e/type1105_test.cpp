@@ -181,3 +181,42 @@ TEST(Type1105, CoverOfHalfTheSectionStops) {
     expect_typesets(s);
   }
 }
+
+// A circular C15 column (fc0 7.2, fc0,k 10.0) D 300, a 30, 8 mm HPB300
+// stirrups at 100 with 2 legs, ropes of 1770 (fr 1204.1), 7.0 mm (Ar 29.25)
+// at 20, l0 2000 (6.67 <= 7): fl = 2 x 1204.1 x 29.25 / (300 x 20) = 11.740,
+// fcc = 7.2 + 4 x 11.740 / 10.0 = 11.90; Ac = 70686.
+//   A's 2200 (HRB335): rho = 0.0311 above 0.03 takes A's out of Ac:
+//   Nu0 = 0.9 [7.2 (70686 - 2200) + 300 x 2200] = 1037789, Nu = 0.9 [11.90 x
+//   68486 + 660000] = 1327233, below 1.5 Nu0.
+//   A's 0: Nu0 = 0.9 x 7.2 x 70686 = 458045, Nu = 0.9 x 11.90 x 70686 =
+//   756787 above 1.5 Nu0: Nu = 687068.
+TEST(Type1105, HeavyBarsAndTheGainLimit) {
+  Column x;
+  x.b = 0, x.h = 300, x.l0 = 2000, x.concrete = 3, x.bars = 3, x.rope = 3, x.nb = 2, x.nh = 2;
+  x.rope_diameter = 6, x.sr = 20, x.As = 2200;
+  {
+    Session s;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.book("Z1105", 1105), {
+        R"($N_{u0}=0.9[f_{c0}(A_c-A^,_s)+f^,_yA^,_s]=0.9\times[  7.2\times(     70686.0-  2200.0)+300.\times  2200.0]=    1037789.N$\\[9pt])",
+        R"($N_u=0.9[f_{cc}(A_c-A^,_s)+f^,_yA^,_s]=0.9\times[ 11.90\times(     70686.0-  2200.0)+300.\times  2200.0]=    1327233.N$\\[9pt])",
+        R"(加固后柱的受压承载力计算值不超出原柱承载力150\%，取$N_u=  1327.23kN$\\[9pt])",
+    });
+    EXPECT_EQ(r.statuses().back().find("Nu=1327.23kN,"), 0u) << r.statuses().back();
+    expect_typesets(s);
+  }
+  x.As = 0;
+  {
+    Session s;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.book("Z1105", 1105), {
+        R"($N_u=0.9(f_{cc}A_c+f^,_yA^,_s)=0.9\times( 11.90\times     70686.0+300.\times     0.0)=     756787.N$\\[9pt])",
+        R"(加固后柱的受压承载力计算值超出原柱承载力150\%，取$N_u=1.5N_{u0}=   687.07kN$\\[9pt])",
+    });
+    EXPECT_EQ(r.statuses().back().find("Nu=687.07kN,"), 0u) << r.statuses().back();
+    expect_typesets(s);
+  }
+}
