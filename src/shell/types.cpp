@@ -1047,7 +1047,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PSCM加固梁的挠度.out",
      .redraw_height = 145,
      .reads = {I(1121, &V::IB), I(1122, &V::IH), I(1123, &V::IHF), R(1015, &V::ASB), R(1021, &V::ASPB), I(1042, &V::IA), I(1059, &V::IBF), I(1090, &V::MH), I(1119, &V::JSM)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.MH * v.JSM, v.ASB, v.ASPB); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.MH * v.JSM, v.ASB, 0.0f); },
     },
     {.code = 701,
      .dialog = 121, .small_height = 175, .full_height = 320, .group = 7,

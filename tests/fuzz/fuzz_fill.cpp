@@ -64,7 +64,8 @@ const FilledType kTypes[] = {
     {805, "qov805IN.TXT"},  {806, "qov806IN.TXT"},  {701, "qov-0701.TXT"},
     {1004, "qov-1004.TXT"}, {1007, "qov-1007.TXT"},
     {508, "qov-0508.TXT"},  {509, "qov-0509.TXT"},
-    {120, "qov-0120.TXT"}};
+    {120, "qov-0120.TXT"},
+    {605, "qovPSCMf.TXT"},  {1105, "qov1105I.TXT"}};
 
 // A working folder of this process, removed at exit.
 struct Folder {
