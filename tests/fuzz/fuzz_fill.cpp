@@ -58,7 +58,8 @@ const FilledType kTypes[] = {
     {507, "QOVC507.TXT"},   {516, "QOV516IN.TXT"},  {517, "QOV517IN.TXT"},
     {521, "qov-0521.TXT"},
     {1101, "qovb1101.TXT"}, {1102, "qovb1102.TXT"},
-    {805, "qov805IN.TXT"},  {806, "qov806IN.TXT"},  {701, "qov-0701.TXT"}};
+    {805, "qov805IN.TXT"},  {806, "qov806IN.TXT"},  {701, "qov-0701.TXT"},
+    {1005, "qov-1005.TXT"}, {1006, "qov-1006.TXT"}};
 
 // A working folder of this process, removed at exit.
 struct Folder {
