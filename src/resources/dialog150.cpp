@@ -1,7 +1,8 @@
 // Dialog 150: anchor group under axial tension and moment (code 1005) or
 // under shear and torsion (code 1006). Placed by the layout rule; integers
 // are kept in I6 records, the spacings no wider than the I4 the books print
-// them in, the loads in F9.2. The frame of the status line is 1063 here.
+// them in, the loads in F9.2 and shown with the two decimals that the dialog
+// routine puts back. The frame of the status line is 1063 here.
 #include "resources/builtin.h"
 #include "resources/controls.h"
 #include "resources/dialog150_fields.h"
@@ -34,11 +35,11 @@ DialogSpec make() {
       c(1006, K::Label, "排间距/mm"),
       printed_as(int_field(kRowSpacing, K::IntegerEdit, "100", "I6"), "I4"),
       c(1010, K::Label, "轴向拉力设计值N/kN"),
-      real_field(kForce, "0.0", "(F7.1)", "F9.2"),
+      real_field(kForce, "0.0", "(F8.2)", "F9.2"),
       c(1011, K::Label, "弯矩设计值M/kN·m"),
-      real_field(kMoment, "0.0", "(F7.1)", "F9.2"),
+      real_field(kMoment, "0.0", "(F8.2)", "F9.2"),
       c(1014, K::Label, "扭矩设计值T/kN·m"),
-      real_field(kTorsion, "0.0", "(F7.1)", "F9.2"),
+      real_field(kTorsion, "0.0", "(F8.2)", "F9.2"),
       c(kNearEdge, K::CheckBox, "构件下边缘边距c＜10h"),
       sub(1016, "ef"),
       c(kStatusFrame, K::GroupBox, "输出结果"),
