@@ -1271,7 +1271,7 @@ std::vector<TypeRow> make_rows() {
      .view = "锚栓拉力作用计算.out",
      .redraw_height = 200,
      .reads = {I(1042, &V::NB), I(1057, &V::NH), I(1086, &V::JS)},
-     // figure (anchor group): FIGMSL(JS, NB, NH);
+     // figure: hooked in by register_anchors()
     },
     {.code = 1006,
      .dialog = 150, .small_height = 200, .full_height = 300, .group = 10,
@@ -1282,7 +1282,7 @@ std::vector<TypeRow> make_rows() {
      .view = "锚栓剪力作用计算.out",
      .redraw_height = 200,
      .reads = {I(1042, &V::NB), I(1057, &V::NH), I(1059, &V::JS1), I(1086, &V::JS2), R(1007, &V::ZL), R(1015, &V::XM2), R(1017, &V::TT)},
-     // figure (anchor group): FIGMSV(JS1, JS2, NB, NH, ZL, XM2, TT);
+     // figure: hooked in by register_anchors()
     },
     {.code = 1007,
      .dialog = 140, .small_height = 145, .full_height = 300, .group = 10,

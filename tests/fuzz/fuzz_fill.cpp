@@ -65,7 +65,8 @@ const FilledType kTypes[] = {
     {1004, "qov-1004.TXT"}, {1007, "qov-1007.TXT"},
     {508, "qov-0508.TXT"},  {509, "qov-0509.TXT"},
     {120, "qov-0120.TXT"},
-    {605, "qovPSCMf.TXT"},  {1105, "qov1105I.TXT"}};
+    {605, "qovPSCMf.TXT"},  {1105, "qov1105I.TXT"},
+    {1005, "qov-1005.TXT"}, {1006, "qov-1006.TXT"}};
 
 // A working folder of this process, removed at exit.
 struct Folder {
