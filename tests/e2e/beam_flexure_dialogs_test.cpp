@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BeamDialogAccept,
     ::testing::Values(
         AcceptCase{"D102Accepted", &kDialog102, 101, [] {}, {}, 0},
-        AcceptCase{"D102SmallestAccepted", &kDialog102, 102, [] { put(1059, 50), put(1086, 51); },
+        AcceptCase{"D102SmallestAccepted", &kDialog102, 102, [] { put(1059, 50), put(1086, 51), put(1090, 50); },
                    {}, 0},
         AcceptCase{"D102Width49", &kDialog102, 101, [] { put(1059, 49); },
                    {error("输入的 b 不能小于允许值 50 mm！")}, 1},
@@ -161,6 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {error("b'f应大于b或为0！")}, 1},
         AcceptCase{"D102FlangeHeightOnly", &kDialog102, 101, [] { put(1119, 0); },
                    {error("b'f与h'f应同为0或同＞0！")}, 1},
+        AcceptCase{"D102FlangeAsDeepAsH01", &kDialog102, 101, [] { put(1090, 400); },
+                   {error("h'f应小于原有效高度h01 ！")}, 1},
         AcceptCase{"D102BarsWithoutCover", &kDialog102, 101, [] { put(1007, "226"); },
                    {error("A's＞0，a'不能等于0！")}, 1},
         AcceptCase{"D102CoverWithoutBars", &kDialog102, 101, [] { put(1042, 40); },

@@ -104,6 +104,9 @@ void GPDLGZDZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   if (IBF > 0 && IBF <= IB) reject("b'f应大于b或为0！");
   WDialogGetInteger(dlg102::kFlangeHeight, IHF);
   if ((IBF == 0 && IHF > 0) || (IBF > 0 && IHF == 0)) reject("b'f与h'f应同为0或同＞0！");
+  // The flange lies within the existing section (the section figure and the
+  // T-section formulas take the web below it).
+  if (IH01 > 50 && IHF >= IH01) reject("h'f应小于原有效高度h01 ！");
   WDialogGetReal(dlg102::kCompressionBars, ASB);
   if (ASB > 0 && IAB == 0) reject("A's＞0，a'不能等于0！");
   if (ASB <= 0 && IAB != 0) reject("A's=0.0，a'应填 0 ！");
