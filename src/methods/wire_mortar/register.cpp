@@ -5,6 +5,7 @@
 #include "methods/wire_mortar/dlg802.h"
 #include "methods/wire_mortar/dlg113.h"
 #include "methods/wire_mortar/dlghpfl1.h"
+#include "methods/wire_mortar/dlgcv807.h"
 #include "methods/wire_mortar/gpdlg601.h"
 #include "methods/wire_mortar/mortar_beam.h"
 #include "methods/wire_mortar/qovb602.h"
@@ -12,6 +13,7 @@
 #include "methods/wire_mortar/qovbv603.h"
 #include "methods/wire_mortar/qovbv802.h"
 #include "methods/wire_mortar/qovbv113.h"
+#include "methods/wire_mortar/qovcv807.h"
 #include "methods/wire_mortar/shear_beam.h"
 #include "shell/types.h"
 
@@ -24,6 +26,7 @@ using wire_mortar::MeshBeamInput;
 using wire_mortar::LayerShearInput;
 using wire_mortar::MeshShearInput;
 using wire_mortar::RopeShearInput;
+using wire_mortar::ColumnShearInput;
 
 // The pool's variables of dialogs 149 and 126 (the existing bar grade is the
 // pool's ISS, the mesh grade its JSS, the side mesh its KSM, M0k its XM1)
@@ -98,6 +101,22 @@ void put_rope_shear_input(const RopeShearInput& in, Pool& v) {
   v.IS0 = in.IS0, v.JSS = in.ISS, v.IDG = in.IDG, v.JZS = in.JZS, v.JS = in.JS;
   v.JIZONG = in.JIZONG, v.KKJ = in.KKJ, v.KZY = in.KZY, v.LDIS = in.LDIS, v.DG = in.DG;
   v.V = in.VB;
+}
+
+// The pool's variables of dialog 129 (the stirrup diameter is the pool's
+// IDG, the mesh bar's its JDG, H_n its LC, N its ZL, V0k its V, the increase
+// of the axial capacity its E0) and back.
+ColumnShearInput column_shear_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IA = v.IA, .IT = v.IT, .IC0 = v.IC0, .IS0 = v.IS0,
+          .ISS = v.ISS, .MC = v.MC, .LC = v.LC, .ISH = v.ISH, .JS = v.JS, .IDG = v.IDG,
+          .JDG = v.JDG, .JZS = v.JZS, .KDZ = v.KDZ, .LABC = v.LABC, .ZL = v.ZL, .V = v.V,
+          .DN = v.E0};
+}
+void put_column_shear_input(const ColumnShearInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IA = in.IA, v.IT = in.IT, v.IC0 = in.IC0, v.IS0 = in.IS0;
+  v.ISS = in.ISS, v.MC = in.MC, v.LC = in.LC, v.ISH = in.ISH, v.JS = in.JS, v.IDG = in.IDG;
+  v.JDG = in.JDG, v.JZS = in.JZS, v.KDZ = in.KDZ, v.LABC = in.LABC, v.ZL = in.ZL, v.V = in.V;
+  v.E0 = in.DN;
 }
 
 // The input of QOVFBBM for a wire-rope mesh, read from dialog 120's values
@@ -186,6 +205,18 @@ void register_wire_mortar() {
       "QOVBV802",
       [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
         QOVBV802(rp, NAME, layer_shear_input(v));
+      });
+  // Dialog 129 of type 807 and its calculation.
+  hook_routines(
+      807, "DLGCV807",
+      [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+        ColumnShearInput in = column_shear_input(v);
+        DLGCV807(MODE, LPATH, PATH, NAME, in, NERR);
+        put_column_shear_input(in, v);
+      },
+      "QOVCV807",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        QOVCV807(rp, NAME, column_shear_input(v));
       });
 }
 

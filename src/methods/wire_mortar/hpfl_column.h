@@ -1,0 +1,31 @@
+// The input of the HPFL column dialogs of the group as their routines take
+// it: 129 (column shear check, 807) and 137 (axially loaded member, 803 and
+// 804).
+#pragma once
+
+namespace qov::wire_mortar {
+
+// Dialog 129, in the order of the input-data file's value record.
+struct ColumnShearInput {
+  int IB = 0;     // column width b, mm (0 would be a circular column, refused)
+  int IH = 0;     // column height h in the direction of the shear, mm
+  int IA = 0;     // a_s, bar resultant to the near face, mm
+  int IT = 0;     // mortar layer thickness t_m, mm
+  int IC0 = 0;    // existing concrete grade (C..)
+  int IS0 = 0;    // existing stirrup grade (235, 300, 335, 400, 500)
+  int ISS = 0;    // mesh bar grade
+  int MC = 0;     // mortar grade number (30..50)
+  int LC = 0;     // clear height H_n of the column, mm
+  int ISH = 0;    // mesh bar spacing s_h, mm
+  int JS = 0;     // existing stirrup spacing s, mm
+  int IDG = 0;    // existing stirrup diameter, mm (7 stands for 6.5)
+  int JDG = 0;    // mesh bar diameter, mm (7 stands for 6.5)
+  int JZS = 0;    // stirrup legs n
+  int KDZ = 0;    // 1: seismic design
+  int LABC = 0;   // building class: 1 A, 2 B, 3 C
+  float ZL = 0;   // axial force N, kN (compression positive)
+  float V = 0;    // V0k, shear of the loads not removed before strengthening, kN
+  float DN = 0;   // increase of the axial compression capacity by the strengthening, kN
+};
+
+}  // namespace qov::wire_mortar
