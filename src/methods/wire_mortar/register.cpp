@@ -6,6 +6,7 @@
 #include "methods/wire_mortar/dlg113.h"
 #include "methods/wire_mortar/dlghpfl1.h"
 #include "methods/wire_mortar/dlgcv807.h"
+#include "methods/wire_mortar/dlg808.h"
 #include "methods/wire_mortar/gpdlg601.h"
 #include "methods/wire_mortar/mortar_beam.h"
 #include "methods/wire_mortar/qovb602.h"
@@ -14,6 +15,7 @@
 #include "methods/wire_mortar/qovbv802.h"
 #include "methods/wire_mortar/qovbv113.h"
 #include "methods/wire_mortar/qovcv807.h"
+#include "methods/wire_mortar/qovbw808.h"
 #include "methods/wire_mortar/shear_beam.h"
 #include "shell/types.h"
 
@@ -27,6 +29,7 @@ using wire_mortar::LayerShearInput;
 using wire_mortar::MeshShearInput;
 using wire_mortar::RopeShearInput;
 using wire_mortar::ColumnShearInput;
+using wire_mortar::CrackWidthInput;
 
 // The pool's variables of dialogs 149 and 126 (the existing bar grade is the
 // pool's ISS, the mesh grade its JSS, the side mesh its KSM, M0k its XM1)
@@ -117,6 +120,19 @@ void put_column_shear_input(const ColumnShearInput& in, Pool& v) {
   v.ISS = in.ISS, v.MC = in.MC, v.LC = in.LC, v.ISH = in.ISH, v.JS = in.JS, v.IDG = in.IDG;
   v.JDG = in.JDG, v.JZS = in.JZS, v.KDZ = in.KDZ, v.LABC = in.LABC, v.ZL = in.ZL, v.V = in.V;
   v.E0 = in.DN;
+}
+
+// The pool's variables of dialog 113 (the mortar grade is the pool's ICS,
+// E_sm its ERW, M_q its XM2) and back.
+CrackWidthInput crack_width_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IA = v.IA, .IC = v.IC, .IT = v.IT, .ICS = v.ICS, .IH1 = v.IH1,
+          .IH2 = v.IH2, .IDG = v.IDG, .IB1 = v.IB1, .IB2 = v.IB2, .IBD = v.IBD, .IBF = v.IBF,
+          .KZY = v.KZY, .ES = v.ES, .EM = v.ERW, .XM2 = v.XM2};
+}
+void put_crack_width_input(const CrackWidthInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IA = in.IA, v.IC = in.IC, v.IT = in.IT, v.ICS = in.ICS;
+  v.IH1 = in.IH1, v.IH2 = in.IH2, v.IDG = in.IDG, v.IB1 = in.IB1, v.IB2 = in.IB2;
+  v.IBD = in.IBD, v.IBF = in.IBF, v.KZY = in.KZY, v.ES = in.ES, v.ERW = in.EM, v.XM2 = in.XM2;
 }
 
 // The input of QOVFBBM for a wire-rope mesh, read from dialog 120's values
@@ -217,6 +233,18 @@ void register_wire_mortar() {
       "QOVCV807",
       [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
         QOVCV807(rp, NAME, column_shear_input(v));
+      });
+  // Dialog 113 of type 808 and its calculation.
+  hook_routines(
+      808, "DLG808",
+      [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+        CrackWidthInput in = crack_width_input(v);
+        DLG808(MODE, LPATH, PATH, NAME, in, NERR);
+        put_crack_width_input(in, v);
+      },
+      "QOVBW808",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        QOVBW808(rp, NAME, crack_width_input(v));
       });
 }
 
