@@ -52,11 +52,15 @@ void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& gr
   rp.book({R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)", F(Mq, 8, 2), R"(\times10^6}{0.87\times)",
            I(h0, 4), R"(\times)", F(As, 7, 1), "}=", F(ssq, 6, 1), R"(N/mm^2$\\[9pt])"});
 
-  // 4. Strain-distribution coefficient, 0.2 <= psi <= 1.0.
-  float psi = 1.1f - 0.65f * ftk / (rte * ssq);
-  rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)",
-           F(ftk, 4, 2), "}{", F(rte, 7, 5), R"(\times)", F(ssq, 5, 1), "}=", F(psi, 9, 4),
-           R"($\\[9pt])"});
+  // 4. Strain-distribution coefficient, 0.2 <= psi <= 1.0. Without a moment
+  // the bar stress is 0 and the quotient has no value: psi is 0.2.
+  float psi = 0.0f;
+  if (ssq > 0.0f || ssq < 0.0f) {
+    psi = 1.1f - 0.65f * ftk / (rte * ssq);
+    rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)",
+             F(ftk, 4, 2), "}{", F(rte, 7, 5), R"(\times)", F(ssq, 5, 1), "}=", F(psi, 9, 4),
+             R"($\\[9pt])"});
+  }
   if (psi < 0.2f) {
     psi = 0.2f;
     rp.book(R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");

@@ -46,7 +46,7 @@ const FilledType kTypes[] = {
     {115, "qov-0115.TXT"},
     {603, "qovbv603.TXT"},  {604, "qovbv604.TXT"},  {802, "qovbv802.TXT"},
     {1103, "qovbv113.TXT"}, {1104, "qovbv114.TXT"},
-    {807, "qovINVC.TXT"},   {808, "qovdg808.TXT"},
+    {807, "qovINVC.TXT"},   {808, "qovdg808.TXT"},  {809, "qovdg809.TXT"},
     {411, "qov411IN.TXT"},  {412, "qov412IN.TXT"}};
 
 // A working folder of this process, removed at exit.

@@ -7,6 +7,7 @@
 #include "methods/wire_mortar/dlghpfl1.h"
 #include "methods/wire_mortar/dlgcv807.h"
 #include "methods/wire_mortar/dlg808.h"
+#include "methods/wire_mortar/dlg809.h"
 #include "methods/wire_mortar/gpdlg601.h"
 #include "methods/wire_mortar/mortar_beam.h"
 #include "methods/wire_mortar/qovb602.h"
@@ -16,6 +17,7 @@
 #include "methods/wire_mortar/qovbv113.h"
 #include "methods/wire_mortar/qovcv807.h"
 #include "methods/wire_mortar/qovbw808.h"
+#include "methods/wire_mortar/qovbf809.h"
 #include "methods/wire_mortar/shear_beam.h"
 #include "shell/types.h"
 
@@ -30,6 +32,7 @@ using wire_mortar::MeshShearInput;
 using wire_mortar::RopeShearInput;
 using wire_mortar::ColumnShearInput;
 using wire_mortar::CrackWidthInput;
+using wire_mortar::DeflectionInput;
 
 // The pool's variables of dialogs 149 and 126 (the existing bar grade is the
 // pool's ISS, the mesh grade its JSS, the side mesh its KSM, M0k its XM1)
@@ -133,6 +136,20 @@ void put_crack_width_input(const CrackWidthInput& in, Pool& v) {
   v.IB = in.IB, v.IH = in.IH, v.IA = in.IA, v.IC = in.IC, v.IT = in.IT, v.ICS = in.ICS;
   v.IH1 = in.IH1, v.IH2 = in.IH2, v.IDG = in.IDG, v.IB1 = in.IB1, v.IB2 = in.IB2;
   v.IBD = in.IBD, v.IBF = in.IBF, v.KZY = in.KZY, v.ES = in.ES, v.ERW = in.EM, v.XM2 = in.XM2;
+}
+
+// The pool's variables of dialog 114 (the concrete grade is the pool's ICS,
+// the existing bar grade its ISS, the strengthening bar grade its JSS, M0q
+// its XM1, Mq its XM2) and back.
+DeflectionInput deflection_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IA = v.IA, .IAB = v.IAB, .IT = v.IT, .ICS = v.ICS,
+          .ISS = v.ISS, .JSS = v.JSS, .MC = v.MC, .IDG = v.IDG, .LH0 = v.LH0, .IBD = v.IBD,
+          .IBF = v.IBF, .AS = v.AS, .ASB = v.ASB, .XM1 = v.XM1, .XM2 = v.XM2};
+}
+void put_deflection_input(const DeflectionInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IA = in.IA, v.IAB = in.IAB, v.IT = in.IT, v.ICS = in.ICS;
+  v.ISS = in.ISS, v.JSS = in.JSS, v.MC = in.MC, v.IDG = in.IDG, v.LH0 = in.LH0, v.IBD = in.IBD;
+  v.IBF = in.IBF, v.AS = in.AS, v.ASB = in.ASB, v.XM1 = in.XM1, v.XM2 = in.XM2;
 }
 
 // The input of QOVFBBM for a wire-rope mesh, read from dialog 120's values
@@ -245,6 +262,18 @@ void register_wire_mortar() {
       "QOVBW808",
       [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
         QOVBW808(rp, NAME, crack_width_input(v));
+      });
+  // Dialog 114 of type 809 and its calculation.
+  hook_routines(
+      809, "DLG809",
+      [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+        DeflectionInput in = deflection_input(v);
+        DLG809(MODE, LPATH, PATH, NAME, in, NERR);
+        put_deflection_input(in, v);
+      },
+      "QOVBF809",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        QOVBF809(rp, NAME, deflection_input(v));
       });
 }
 
