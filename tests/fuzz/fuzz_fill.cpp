@@ -47,6 +47,7 @@ const FilledType kTypes[] = {
     {603, "qovbv603.TXT"},  {604, "qovbv604.TXT"},  {802, "qovbv802.TXT"},
     {1103, "qovbv113.TXT"}, {1104, "qovbv114.TXT"},
     {807, "qovINVC.TXT"},   {808, "qovdg808.TXT"},  {809, "qovdg809.TXT"},
+    {803, "qovdg803.TXT"},  {804, "qovdg804.TXT"},
     {411, "qov411IN.TXT"},  {412, "qov412IN.TXT"}};
 
 // A working folder of this process, removed at exit.

@@ -8,6 +8,7 @@
 #include "methods/wire_mortar/dlgcv807.h"
 #include "methods/wire_mortar/dlg808.h"
 #include "methods/wire_mortar/dlg809.h"
+#include "methods/wire_mortar/dlg804.h"
 #include "methods/wire_mortar/gpdlg601.h"
 #include "methods/wire_mortar/mortar_beam.h"
 #include "methods/wire_mortar/qovb602.h"
@@ -18,6 +19,9 @@
 #include "methods/wire_mortar/qovcv807.h"
 #include "methods/wire_mortar/qovbw808.h"
 #include "methods/wire_mortar/qovbf809.h"
+#include "methods/wire_mortar/qovc803.h"
+#include "methods/wire_mortar/qovc804.h"
+#include "methods/wire_mortar/rcfig.h"
 #include "methods/wire_mortar/shear_beam.h"
 #include "shell/types.h"
 
@@ -33,6 +37,7 @@ using wire_mortar::RopeShearInput;
 using wire_mortar::ColumnShearInput;
 using wire_mortar::CrackWidthInput;
 using wire_mortar::DeflectionInput;
+using wire_mortar::AxialMemberInput;
 
 // The pool's variables of dialogs 149 and 126 (the existing bar grade is the
 // pool's ISS, the mesh grade its JSS, the side mesh its KSM, M0k its XM1)
@@ -150,6 +155,19 @@ void put_deflection_input(const DeflectionInput& in, Pool& v) {
   v.IB = in.IB, v.IH = in.IH, v.IA = in.IA, v.IAB = in.IAB, v.IT = in.IT, v.ICS = in.ICS;
   v.ISS = in.ISS, v.JSS = in.JSS, v.MC = in.MC, v.IDG = in.IDG, v.LH0 = in.LH0, v.IBD = in.IBD;
   v.IBF = in.IBF, v.AS = in.AS, v.ASB = in.ASB, v.XM1 = in.XM1, v.XM2 = in.XM2;
+}
+
+// The pool's variables of dialog 137 for 803 and 804 (the mortar grade is
+// the pool's ICS, A'se its AS, N0k its ZL) and back.
+AxialMemberInput axial_member_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IT = v.IT, .IC = v.IC, .IC0 = v.IC0, .IS0 = v.IS0,
+          .ICS = v.ICS, .ISS = v.ISS, .JSS = v.JSS, .IDG = v.IDG, .IRS = v.IRS, .ISH = v.ISH,
+          .LH0 = v.LH0, .AS0 = v.AS0, .ASE = v.AS, .ZL = v.ZL};
+}
+void put_axial_member_input(const AxialMemberInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IT = in.IT, v.IC = in.IC, v.IC0 = in.IC0, v.IS0 = in.IS0;
+  v.ICS = in.ICS, v.ISS = in.ISS, v.JSS = in.JSS, v.IDG = in.IDG, v.IRS = in.IRS;
+  v.ISH = in.ISH, v.LH0 = in.LH0, v.AS0 = in.AS0, v.AS = in.ASE, v.ZL = in.ZL;
 }
 
 // The input of QOVFBBM for a wire-rope mesh, read from dialog 120's values
@@ -275,6 +293,23 @@ void register_wire_mortar() {
       [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
         QOVBF809(rp, NAME, deflection_input(v));
       });
+  // Dialog 137 of types 803 and 804 and their calculations; the preview of
+  // 804 redrawn on field changes is this group's.
+  auto axial_dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                         int& NERR, Pool& v) {
+    AxialMemberInput in = axial_member_input(v);
+    DLG804(MODE, LPATH, PATH, axial_type(CODE), NAME, in, NERR);
+    put_axial_member_input(in, v);
+  };
+  hook_routines(803, "DLG804", axial_dialog, "QOVC803",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVC803(rp, NAME, axial_member_input(v));
+                });
+  hook_routines(804, "DLG804", axial_dialog, "QOVC804",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVC804(rp, NAME, axial_member_input(v));
+                });
+  hook(804).figure = [](PreviewVars& v, const int&) { RCFIG(v.IB, v.IH, v.ID, v.IT); };
 }
 
 }  // namespace qov::shell
