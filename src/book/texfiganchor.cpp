@@ -214,11 +214,13 @@ void TEXFIGANCHORV(Report& rp, const int& n, const int& left, const int& upper, 
   rp.book({R"(\put(81,)", I(yT, 4), R"(){\line(1,0){)", I(9, 3), "}}"});
   seg(rp, a + 75, yT + a, "1,0", 60);
   seg(rp, a + 102, yT + a - 29, "1,1", 35);
-  rp.book({R"(\put(132,)", I(yT + 10, 4), ",){c1}"});
+  // c1 right of its slanted dimension line, half way up it; h right of the
+  // ticks, half way up the face: clear of every line.
+  rp.book({R"(\put()", I(136 + a / 2, 4), ",", I(yT + a / 2 - 8, 4), ",){c1}"});
   rp.book({R"(\put(120,)", I(y0, 4), R"(){\line(1,0){)", I(16, 3), "}}"});
   rp.book({R"(\put(120,)", I(yT, 4), R"(){\line(1,0){)", I(16, 3), "}}"});
   rp.book({R"(\put(130,)", I(y0 - 6, 4), R"(){\line(0,1){)", I(Hm + 12, 3), "}}"});
-  rp.book({R"(\put(136,)", I(y0 + 20, 4), ",){h}"});
+  rp.book({R"(\put(138,)", I(y0 + Hm / 2 - 3, 4), ",){h}"});
   end(rp);
 }
 

@@ -83,11 +83,13 @@ void TEXFIGJB(Report& rp, int bc, int hc, int bb, int hb, int e0, int one_sided,
   rp.book("\\thinlines");
   DOT81LINEX(rp, C - 25, 130, C + w + 25);
   if (e0 != 0) DOT81LINEX(rp, C - 25, 130 + le, C + w + 25);
-  // Labels.
+  // Labels, clear of the lines: Bc inside the column above its axes, Bb
+  // over the main beam's upper edge in the plan, Hb over it in the
+  // elevation, both near the beam's broken end.
   rp.book({"\\put(45,", Iw(E + 3, 4), "){Hc}"});
-  label(rp, C + w - 15, 128, "Bc");
-  label(rp, -11, 128 + le, "Bb");
-  label(rp, -11, 45 - ub / 2, "Hb");
+  label(rp, C + w - 15, 132 + std::max(le, 0), "Bc");
+  label(rp, 22 - B, Q + ob + 2, "Bb");
+  label(rp, C - 28, 47, "Hb");
 }
 
 void TEXFIGJ0(Report& rp, int bc, int hc, int bb, int hb, int e0, int one_sided) {

@@ -12,9 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScreen>
-#include <QValidator>
 #include <algorithm>
 #include <cmath>
 
@@ -38,43 +36,10 @@ bool is_text_field(ControlKind k) {
          k == ControlKind::IntegerSpin;
 }
 
-bool is_number_field(ControlKind k) {
-  return k == ControlKind::IntegerEdit || k == ControlKind::RealEdit || k == ControlKind::IntegerSpin;
-}
-
-// What a numeric field makes of a text while it is typed: acceptable (the
-// field takes it), unfinished (a sign, a point, an exponent not yet written,
-// or a number that more digits bring into range) or refused.
-QValidator::State number_state(const ControlSpec& spec, const QString& input) {
-  tk::Field f;
-  f.spec = &spec;
-  const std::string text = input.toStdString();
-  if (tk::accepts(f, text)) return QValidator::Acceptable;
-  const QString t = input.trimmed();
-  const bool negative_allowed = !spec.has_range || spec.lo < 0;
-  if (t.startsWith('-') && !negative_allowed) return QValidator::Invalid;
-  static const QRegularExpression integer_prefix(R"(^[+-]?\d*$)");
-  static const QRegularExpression real_prefix(R"(^[+-]?(\d+\.?\d*|\.\d*)?([eE][+-]?\d*)?$)");
-  const bool integer = spec.kind != ControlKind::RealEdit;
-  if (!(integer ? integer_prefix : real_prefix).match(t).hasMatch()) return QValidator::Invalid;
-  // A whole number below a positive lower bound may still grow into range.
-  bool parsed = false;
-  const double v = t.toDouble(&parsed);
-  if (parsed && (v < 0 || !spec.has_range || v >= spec.lo)) return QValidator::Invalid;
-  return QValidator::Intermediate;
-}
-
-class NumberValidator : public QValidator {
- public:
-  NumberValidator(const ControlSpec& spec, QObject* parent) : QValidator(parent), spec_(spec) {}
-  State validate(QString& input, int&) const override { return number_state(spec_, input); }
-
- private:
-  const ControlSpec& spec_;
-};
-
 // An integer field with up and down arrows: the text is the field's, as in
-// an integer edit field; an arrow adds or takes one, within the range.
+// an integer edit field (every keystroke stays, whatever it makes: "计算"
+// refuses a text that is no number in the range); an arrow adds or takes
+// one, within the range.
 class IntSpin : public QAbstractSpinBox {
  public:
   IntSpin(const ControlSpec& spec, QWidget* parent) : QAbstractSpinBox(parent), spec_(spec) {
@@ -96,7 +61,7 @@ class IntSpin : public QAbstractSpinBox {
     lineEdit()->setText(QString::number(v));
     if (stepped) stepped();
   }
-  QValidator::State validate(QString& input, int&) const override { return number_state(spec_, input); }
+  QValidator::State validate(QString&, int&) const override { return QValidator::Acceptable; }
 
  protected:
   StepEnabled stepEnabled() const override {
@@ -185,8 +150,9 @@ void DialogWindow::build(const ControlSpec& c) {
     case ControlKind::IntegerEdit:
     case ControlKind::RealEdit:
     case ControlKind::Edit: {
+      // No validator: a numeric field shows every keystroke, and the model
+      // holds what it shows.
       auto* e = new QLineEdit(this);
-      if (is_number_field(c.kind)) e->setValidator(new NumberValidator(c, e));
       connect(e, &QLineEdit::textEdited, this, [this, id](const QString& t) { text_edited(id, t); });
       e->installEventFilter(this);
       w = e;
@@ -259,7 +225,11 @@ void DialogWindow::build(const ControlSpec& c) {
   w->setProperty(kFieldProperty, id);
   if (is_text_field(c.kind)) {
     shown_[id] = rtrim(c.text);
-    if (auto* e = line_edit_of(w)) e->setText(text);
+    if (auto* e = line_edit_of(w)) {
+      e->setText(text);
+      e->setCursorPosition(0);
+    }
+    if (id == kStatusLine) w->setToolTip(text);
   }
   controls_[id] = w;
 }
@@ -333,10 +303,15 @@ void DialogWindow::sync(const tk::Dialog& d) {
       case ControlKind::RealEdit:
       case ControlKind::Edit:
       case ControlKind::IntegerSpin: {
-        // Only a text the system put is shown over what the user is typing.
+        // Only a text the system put is shown over what the user is typing;
+        // it shows from its first character (a summary longer than the
+        // status line reads from its start, the whole of it in the tooltip).
         if (shown_[fid] != f.text) {
           shown_[fid] = f.text;
-          line_edit_of(w)->setText(text);
+          QLineEdit* e = line_edit_of(w);
+          e->setText(text);
+          e->setCursorPosition(0);
+          if (fid == kStatusLine) w->setToolTip(text);
         }
         const bool read_only = f.state == 2;
         if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(read_only);

@@ -28,8 +28,8 @@ class DialogWindow : public QDialog {
   // The widget of a control (nullptr when the resource has none).
   QWidget* control(int field) const;
 
-  // Puts back the model's text into every edit field whose text the model
-  // did not take (an unfinished number such as "-" or "1e").
+  // Puts the model's text into every edit field that shows another (the
+  // model holds what the user typed; this only mends a field left behind).
   void settle_edits();
 
  protected:

@@ -39,6 +39,8 @@ class Canvas : public QWidget {
 // Width of the main window in pixels, as WindowOpen2 gives it.
 constexpr int kMainWidth = 1180;
 constexpr int kMainHeight = 820;
+// What a window manager's frame takes around the window, at most.
+constexpr int kFrameRoomX = 16, kFrameRoomY = 48;
 
 }  // namespace
 
@@ -53,9 +55,15 @@ MainWindow::MainWindow(QtFrontEnd& front) : front_(front) {
     parts_.push_back(label);
   }
   statusBar()->setSizeGripEnabled(true);
+  // The twelve method groups side by side on a bar 1024 pixels wide: the
+  // dialogs' font, and narrow margins around each title.
+  menuBar()->setFont(resource_font("MS Sans Serif", 12, 400));
+  menuBar()->setStyleSheet("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 3px; }");
+  // The size the program asks for, or the screen less the window frame's
+  // room (title bar and borders) on a smaller screen, frame and all on it.
   const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
-  resize(std::min(kMainWidth, avail.width()), std::min(kMainHeight, avail.height() - 40));
-  move(avail.left() + (avail.width() - width()) / 2, avail.top() + 10);
+  resize(std::min(kMainWidth, avail.width() - kFrameRoomX), std::min(kMainHeight, avail.height() - kFrameRoomY));
+  move(avail.left() + (avail.width() - width() - kFrameRoomX) / 2, avail.top());
 }
 
 void MainWindow::build_menu(int menu_id) {

@@ -406,7 +406,10 @@ void SFIGZH(const int& code, const int& b, const int& h, const int& hn) {
 void SFIGBH(const int& code, const int& h1, const int& h, const int& bf, const int& h2, const int& a,
             const int& n, const int& z, const float& as, const float& t) {
   const int hole = h - h1 - h2;  // hole diameter, mm
-  const float s = shrink(std::max(h, bf), 800, 1000.0f, 200);
+  // The slab with its keyed edges (H/3 beyond each end) keeps clear of the
+  // height label at x = 951: half its width and a key at most 390.
+  const float s = std::min(shrink(std::max(h, bf), 800, 1000.0f, 200),
+                           390.0f / std::max(mm(bf) / 2.0f + mm(h) / 3.0f, 1.0f));
   const float hs = mm(h) * s, bfs = mm(bf) * s, h1s = mm(h1) * s, h2s = mm(h2) * s, cover = mm(a) * s;
   const float dh = mm(hole) * s;
   // Clear gap between the holes and between the outer holes and the ends.

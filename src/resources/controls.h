@@ -3,6 +3,8 @@
 // kinds, and the numeric fields of the field table with their range, display
 // format and the record of the input-data file that keeps them.
 #pragma once
+#include <algorithm>
+
 #include "resources/resource.h"
 
 namespace qov::controls {
@@ -83,6 +85,19 @@ inline ControlSpec ranged(int id, K kind, const char* text, int x, int y, int w,
 // what the record holds.
 inline ControlSpec stored(ControlSpec s, const char* record) {
   hold_in_record(s, record);
+  return s;
+}
+
+// A field whose value the result file or the calculation book prints with
+// the edit descriptor `printed` ("I4" for a dimension in mm): its range
+// narrowed to what that prints without asterisks (0 to 9999 for I4), so that
+// no accepted input prints asterisks; "计算" refuses a value beyond it.
+inline ControlSpec printed_as(ControlSpec s, const char* printed) {
+  double lo = 0, hi = 0;
+  if (!record_limits(s, printed, lo, hi)) return s;
+  const bool unbounded = s.hi < s.lo;
+  s.lo = std::max(s.lo, lo);
+  s.hi = unbounded ? hi : std::min(s.hi, hi);
   return s;
 }
 

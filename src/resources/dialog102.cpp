@@ -13,7 +13,8 @@ namespace {
 using namespace controls;
 
 // Integers of the field table: 0 to 2147483647, as far as the I7 field of the
-// input-data record holds it.
+// input-data record holds it; the sizes further to what the result file and
+// the book print them with (b, h01, h and b'f as I4, h'f, a and a' as I3).
 ControlSpec length(int id, K kind, const char* text) { return int_field(id, kind, text, "I7"); }
 
 // Reals of the field table: from 0, no upper bound but what the F12.1 field
@@ -26,7 +27,7 @@ DialogSpec make() {
   DialogSpec d;
   d.id = 102;
   d.title = "QOV-101增大截面法受弯构件正截面加固设计";
-  d.width = 0;  // what the laid-out groups need
+  d.width = 478;  // the groups are laid out within it
   d.height = 300;
   ControlSpec seismic = c(1060, K::CheckBox, "抗震设计");
   seismic.checked = 0;
@@ -36,18 +37,18 @@ DialogSpec make() {
       c(1003, K::Picture, ""),
       c(1001, K::GroupBox, "尺寸/mm(输入)"),
       c(1002, K::Label, "梁宽b"),
-      length(1059, K::IntegerEdit, "50"),
+      printed_as(length(1059, K::IntegerEdit, "50"), "I4"),
       c(1005, K::Label, "加固前h"),
       sub(1006, "01"),
-      length(1086, K::IntegerEdit, "0"),
+      printed_as(length(1086, K::IntegerEdit, "0"), "I4"),
       c(1008, K::Label, "加固后h"),
-      length(1089, K::IntegerEdit, "0"),
+      printed_as(length(1089, K::IntegerEdit, "0"), "I4"),
       c(1016, K::Label, "翼缘宽b'"),
       sub(1020, "f"),
-      length(1119, K::IntegerEdit, "0"),
+      printed_as(length(1119, K::IntegerEdit, "0"), "I4"),
       c(1018, K::Label, "翼缘高h'"),
       sub(1022, "f"),
-      length(1090, K::IntegerEdit, "0"),
+      printed_as(length(1090, K::IntegerEdit, "0"), "I3"),
       c(1009, K::GroupBox, "强度/MPa(输入)"),
       c(1071, K::Label, "既有混凝土"),
       c(1035, K::ComboBox, ""),
@@ -57,9 +58,9 @@ DialogSpec make() {
       c(1037, K::ComboBox, ""),
       c(1063, K::GroupBox, "加固后尺寸/mm(输入)"),
       c(1011, K::Label, "a"),
-      length(1057, K::IntegerSpin, "25"),
+      printed_as(length(1057, K::IntegerSpin, "25"), "I3"),
       c(1014, K::Label, "a'"),
-      length(1042, K::IntegerSpin, "25"),
+      printed_as(length(1042, K::IntegerSpin, "25"), "I3"),
       c(1012, K::GroupBox, "纵筋As，作用M(输入)"),
       c(1004, K::Label, "原A'"),
       c(1041, K::Label, "s0/mm^2"),

@@ -21,11 +21,14 @@ ControlSpec real(int id, const char* text, double hi, const char* format) {
   return real_field(id, text, format, "F12.2", hi);
 }
 
+// Sizes the result file and the book print in fixed widths (b, h and the
+// flange as I4, the covers a and a' as I3) take only what those print.
 DialogSpec make() {
   DialogSpec d;
   d.id = 104;
   d.title = "QOV-501粘贴纤维复合材（单向织物布）梁正截面加固设计";
   // The width the layout rule gives the controls; the full height 300.
+  d.width = 540;  // the groups are laid out within it
   d.height = 300;
 
   ControlSpec layers = whole(1089, K::IntegerSpin, "1");
@@ -44,19 +47,19 @@ DialogSpec make() {
       // Section
       c(1001, K::GroupBox, "尺寸/mm(输入)"),
       c(1002, K::Label, "b"),
-      whole(1042, K::IntegerEdit, "50"),
+      printed_as(whole(1042, K::IntegerEdit, "50"), "I4"),
       c(1004, K::Label, "h"),
-      whole(1119, K::IntegerEdit, "50"),
+      printed_as(whole(1119, K::IntegerEdit, "50"), "I4"),
       c(1005, K::Label, "a"),
-      whole(1057, K::IntegerSpin, "0"),
+      printed_as(whole(1057, K::IntegerSpin, "0"), "I3"),
       c(1006, K::Label, "a'"),
-      whole(1059, K::IntegerSpin, "0"),
+      printed_as(whole(1059, K::IntegerSpin, "0"), "I3"),
       c(1008, K::Label, "b'"),
       sub(1011, "f"),
-      whole(1086, K::IntegerEdit, "0"),
+      printed_as(whole(1086, K::IntegerEdit, "0"), "I4"),
       c(1012, K::Label, "h'"),
       sub(1014, "f"),
-      whole(1090, K::IntegerEdit, "0"),
+      printed_as(whole(1090, K::IntegerEdit, "0"), "I3"),
       // Strengths
       c(1009, K::GroupBox, "强度/MPa(输入)"),
       c(1016, K::Label, "混凝土"),

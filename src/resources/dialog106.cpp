@@ -80,7 +80,8 @@ DialogSpec make() {
       c(1040, K::ComboBox, "", 460, 68, 56, 270),
       // Member name and preview
       c(1038, K::Label, "构件名", 4, 4, 34, 12),
-      c(1029, K::Edit, "长≤12英文字符", 39, 3, 92, 15),
+      // 2 units narrower than 92, so that it ends before group box 1001 begins.
+      c(1029, K::Edit, "长≤12英文字符", 39, 3, 90, 15),
       c(1003, K::Picture, "", 2, 20, 125, 99),
       c(1110, K::Label, "T形t=h'f; 工形t=hf+h'f-a", 8, 122, 114, 12),
       // Output and buttons

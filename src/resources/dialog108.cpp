@@ -30,11 +30,13 @@ ControlSpec area(int id) {
   return s;
 }
 
+// Sizes the result file and the book print in fixed widths (b, h and the
+// flange as I4, the covers a and a' as I3) take only what those print.
 DialogSpec make() {
   DialogSpec d;
   d.id = 108;
   d.title = "QOV-206置换混凝土法受弯构件正截面承载力设计";
-  d.width = 0;  // what the laid-out groups need
+  d.width = 586;  // the groups are laid out within it
   d.height = 300;
   d.controls = {
       c(1010, K::Label, "构件名:"),
@@ -42,19 +44,19 @@ DialogSpec make() {
       c(1003, K::Picture, ""),
       c(1001, K::GroupBox, "尺寸/mm(输入)"),
       c(1002, K::Label, "b"),
-      length(1086, K::IntegerEdit, "50"),
+      printed_as(length(1086, K::IntegerEdit, "50"), "I4"),
       c(1005, K::Label, "h"),
-      length(1119, K::IntegerEdit, "50"),
+      printed_as(length(1119, K::IntegerEdit, "50"), "I4"),
       c(1011, K::Label, "b'"),
       sub(1041, "f"),
-      length(1059, K::IntegerEdit, "0"),
+      printed_as(length(1059, K::IntegerEdit, "0"), "I4"),
       c(1022, K::Label, "h'"),
       sub(1031, "f"),
-      length(1090, K::IntegerEdit, "0"),
+      printed_as(length(1090, K::IntegerEdit, "0"), "I4"),
       c(1014, K::Label, "a"),
-      length(1042, K::IntegerSpin, "0"),
+      printed_as(length(1042, K::IntegerSpin, "0"), "I3"),
       c(1016, K::Label, "a'"),
-      length(1057, K::IntegerSpin, "0"),
+      printed_as(length(1057, K::IntegerSpin, "0"), "I3"),
       c(1009, K::GroupBox, "强度/MPa(输入)"),
       c(1071, K::Label, "混凝土"),
       c(1035, K::ComboBox, ""),
@@ -64,7 +66,7 @@ DialogSpec make() {
       c(1072, K::Label, "强度等级"),
       c(1037, K::ComboBox, ""),
       c(1038, K::Label, "置换深度hn/mm"),
-      length(1089, K::IntegerEdit, "0"),
+      printed_as(length(1089, K::IntegerEdit, "0"), "I4"),
       c(1012, K::GroupBox, "As/mm^2(输入)"),
       c(1004, K::Label, "As0"),
       area(1007),

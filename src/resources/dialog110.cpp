@@ -90,35 +90,7 @@ DialogSpec make() {
       c(1105, K::PushButton, "关闭"),
       c(1050, K::MultiLineEdit, "等待计算"),
   };
-  // The section group and the status row follow the layout rule; the other
-  // groups are placed here so that the dialog keeps its width of 600.
-  const struct {
-    int id, x, y, w, h;
-  } placed[] = {
-      // Strengths
-      {1009, 266, 3, 86, 54}, {1210, 271, 21, 29, 12}, {1035, 303, 18, 44, 120},
-      {1211, 271, 39, 20, 12}, {1036, 303, 36, 44, 120},
-      // Existing bars
-      {1012, 266, 59, 86, 47}, {1212, 271, 72, 16, 12}, {1007, 291, 70, 56, 15},
-      {1213, 271, 89, 20, 12}, {1015, 291, 87, 56, 15},
-      // Moments or plate area
-      {1013, 354, 3, 112, 54}, {1214, 359, 21, 46, 12}, {1017, 407, 18, 54, 15},
-      {1045, 359, 39, 46, 12}, {1019, 407, 36, 54, 15},
-      // Bar rows and seismic design (the check box names the class list)
-      {1064, 354, 59, 112, 47}, {1112, 359, 71, 45, 13}, {1115, 408, 71, 45, 13},
-      {1060, 359, 89, 52, 13}, {1219, 0, 0, 0, 0}, {1040, 413, 87, 48, 120},
-      // Plate or angles
-      {1063, 468, 3, 129, 103}, {1215, 473, 21, 20, 12}, {1037, 531, 18, 60, 120},
-      {1216, 473, 38, 11, 12}, {1217, 484, 43, 11, 10}, {1218, 496, 38, 32, 12},
-      {1021, 531, 35, 60, 15}, {1032, 473, 55, 7, 12}, {1044, 481, 60, 7, 10},
-      {1047, 489, 55, 24, 12}, {1086, 531, 52, 60, 15}, {1085, 473, 72, 20, 12},
-      {1039, 531, 69, 60, 120}, {1079, 473, 89, 56, 12}, {1120, 531, 86, 60, 15},
-  };
-  for (const auto& p : placed)
-    for (ControlSpec& ctl : d.controls)
-      if (ctl.id == p.id) ctl.x = p.x, ctl.y = p.y, ctl.w = p.w, ctl.h = p.h;
-  // Its label has no room: the check box "抗震设计" before it names the list.
-  std::erase_if(d.controls, [](const ControlSpec& ctl) { return ctl.id == 1219; });
+  // Every group by the layout rule, within the width of 600.
   lay_out(d, 145);
   return d;
 }

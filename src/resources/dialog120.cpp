@@ -13,11 +13,17 @@ namespace {
 
 using namespace mortar_controls;
 
+// Sizes the result file and the book print in fixed widths (b, h and the
+// flange as I4, the covers a and a' as I3) take only what those print.
 DialogSpec make() {
   using namespace dlg120;
   DialogSpec d;
   d.id = 120;
   d.title = "QOV-601预张紧钢丝绳网片砂浆面层受弯构件正截面加固设计";
+  // The 534 units of the resource do not hold these groups above the status
+  // row of the small height 145 at the layout rule's sizes (the long labels
+  // of the mesh group): as wide as they need, within kMaxDialogWidth.
+  d.width = 0;
   d.height = 300;
   d.controls = {
       c(kMemberLabel, K::Label, "构件名:"),
@@ -25,19 +31,19 @@ DialogSpec make() {
       c(kPreview, K::Picture, ""),
       c(1001, K::GroupBox, "尺寸/mm(输入)"),
       c(1002, K::Label, "b"),
-      whole(kWidth, K::IntegerEdit, "50"),
+      printed_as(whole(kWidth, K::IntegerEdit, "50"), "I4"),
       c(1005, K::Label, "h"),
-      whole(kHeight, K::IntegerEdit, "50"),
+      printed_as(whole(kHeight, K::IntegerEdit, "50"), "I4"),
       c(1016, K::Label, "a"),
-      whole(kCover, K::IntegerSpin, "0"),
+      printed_as(whole(kCover, K::IntegerSpin, "0"), "I3"),
       c(1018, K::Label, "a'"),
-      whole(kCoverTop, K::IntegerSpin, "0"),
+      printed_as(whole(kCoverTop, K::IntegerSpin, "0"), "I3"),
       c(1011, K::Label, "b'"),
       sub(1004, "f"),
-      whole(kFlangeWidth, K::IntegerEdit, "0"),
+      printed_as(whole(kFlangeWidth, K::IntegerEdit, "0"), "I4"),
       c(1012, K::Label, "h'"),
       sub(1056, "f"),
-      whole(kFlangeHeight, K::IntegerEdit, "0"),
+      printed_as(whole(kFlangeHeight, K::IntegerEdit, "0"), "I4"),
       c(1009, K::GroupBox, "强度/MPa(输入)"),
       c(1010, K::Label, "混凝土"),
       c(kConcrete, K::ComboBox, ""),

@@ -64,10 +64,12 @@ DialogSpec make() {
       c(1053, K::ComboBox, "", 442, 120, 74, 168),
       c(1047, K::Label, "剪力作用方向角度α", 156, 111, 92, 12),
       whole(1119, 256, 110, 32, 15),
-      c(1058, K::Label, "ψ", 295, 117, 10, 12, Align::Right),
+      // The ψu,v row 1 unit higher than 115 (its label 2), clear of the
+      // status frame 1024 at 128.
+      c(1058, K::Label, "ψ", 295, 116, 10, 12, Align::Right),
       c(1072, K::Label, "v", 249, 117, 4, 8),
-      c(1054, K::ComboBox, "", 322, 115, 36, 220),
-      c(1075, K::Label, "u, v", 307, 122, 13, 8),
+      c(1054, K::ComboBox, "", 322, 114, 36, 220),
+      c(1075, K::Label, "u, v", 307, 120, 13, 8),
       c(1020, K::Label, "构件名:", 4, 4, 40, 12),
       c(1029, K::Edit, "长≤12英文字符", 46, 3, 102, 14),
       whole(1122, 170, 72, 36, 15),

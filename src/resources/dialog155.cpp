@@ -80,28 +80,7 @@ DialogSpec make() {
       c(1105, K::PushButton, "关闭"),
       c(1050, K::MultiLineEdit, "等待计算"),
   };
-  // The section group and the status row follow the layout rule; the other
-  // groups are placed here so that the dialog keeps its width of 600.
-  const struct {
-    int id, x, y, w, h;
-  } placed[] = {
-      // Strengths
-      {1009, 314, 3, 86, 54}, {1210, 319, 21, 29, 12}, {1035, 350, 18, 45, 120},
-      {1211, 319, 39, 20, 12}, {1036, 350, 36, 45, 120},
-      // Existing bars
-      {1012, 314, 59, 86, 47}, {1212, 319, 72, 16, 12}, {1007, 340, 70, 55, 15},
-      {1213, 319, 89, 20, 12}, {1015, 340, 87, 55, 15},
-      // Moments
-      {1013, 402, 3, 108, 54}, {1214, 407, 21, 46, 12}, {1017, 455, 18, 50, 15},
-      {1215, 407, 39, 46, 12}, {1019, 455, 36, 50, 15},
-      // Plate (416) or fibre sheets (520)
-      {1063, 402, 59, 195, 47}, {1032, 407, 74, 11, 12}, {1121, 420, 71, 40, 15},
-      {1078, 466, 74, 20, 12}, {1037, 488, 71, 50, 120}, {1044, 407, 91, 56, 12},
-      {1039, 465, 88, 128, 120},
-  };
-  for (const auto& p : placed)
-    for (ControlSpec& ctl : d.controls)
-      if (ctl.id == p.id) ctl.x = p.x, ctl.y = p.y, ctl.w = p.w, ctl.h = p.h;
+  // Every group by the layout rule, within the width of 600.
   lay_out(d, 145);
   return d;
 }

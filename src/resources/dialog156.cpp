@@ -22,11 +22,13 @@ ControlSpec real(int id, const char* text, const char* format) {
   return real_field(id, text, format, "F12.1");
 }
 
+// Sizes the result file and the book print in fixed widths (b, h and the
+// flange as I4, the covers a and a' as I3) take only what those print.
 DialogSpec make() {
   DialogSpec d;
   d.id = 156;
   d.title = "QOV-119梁仅在受压区增大截面承载力复核";
-  d.width = 0;  // what the laid-out groups need
+  d.width = 524;  // the groups are laid out within it
   d.height = 300;
   d.controls = {
       c(1020, K::Label, "构件名："),
@@ -34,15 +36,15 @@ DialogSpec make() {
       c(1003, K::Picture, ""),
       c(1001, K::GroupBox, "尺寸/mm(输入)"),
       c(1002, K::Label, "原梁宽b"),
-      length(1042, K::IntegerEdit, "50"),
+      printed_as(length(1042, K::IntegerEdit, "50"), "I4"),
       c(1005, K::Label, "原梁高h1"),
-      length(1057, K::IntegerEdit, "0"),
+      printed_as(length(1057, K::IntegerEdit, "0"), "I4"),
       c(1008, K::Label, "压区增高d"),
       length(1059, K::IntegerEdit, "0"),
       c(1010, K::Label, "原筋距梁底a"),
-      length(1086, K::IntegerEdit, "0"),
+      printed_as(length(1086, K::IntegerEdit, "0"), "I3"),
       c(1011, K::Label, "新筋距梁顶a‘"),
-      length(1089, K::IntegerEdit, "0"),
+      printed_as(length(1089, K::IntegerEdit, "0"), "I3"),
       c(1009, K::GroupBox, "强度/MPa(输入)"),
       c(1071, K::Label, "既有混凝土"),
       c(1035, K::ComboBox, ""),

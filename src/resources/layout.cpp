@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -13,8 +16,37 @@ Rect face_rect(const ControlSpec& c) {
   return r;
 }
 
+namespace {
+// Advances of the printable ASCII characters (32 to 126) in the dialogs'
+// 12-pixel sans-serif face (Noto Sans CJK), in hundredths of a pixel.
+constexpr short kAsciiAdvance[95] = {
+    269, 388, 569, 666, 666, 1105, 816, 334, 406, 406, 560, 666, 334, 416, 334, 470,   //  !"#$%&'()*+,-./
+    666, 666, 666, 666, 666, 666, 666, 666, 666, 666, 334, 334, 666, 666, 666, 569,    // 0-9:;<=>?
+    1135, 730, 788, 766, 826, 707, 662, 827, 874, 352, 642, 775, 652, 974, 868, 890,   // @A-O
+    760, 890, 762, 715, 719, 865, 690, 1054, 688, 637, 724, 406, 470, 406, 666, 671,   // P-Z[\]^_
+    727, 676, 742, 612, 744, 665, 390, 677, 728, 330, 330, 662, 341, 1111, 732, 727,   // `a-o
+    744, 744, 466, 562, 452, 728, 625, 962, 598, 625, 570, 406, 324, 406, 666};        // p-z{|}~
+}  // namespace
+
 int text_width(const std::string& text) {
-  return static_cast<int>(std::ceil(gb_width(rtrim(text)) * 4.8)) + 3;
+  // Pixels of the text in the 12-pixel face: ASCII by its advances, a
+  // character of two GB2312 columns one em (12 pixels, an upper bound for
+  // Greek letters), any other character half of it; then dialog units and
+  // 3 units of margin.
+  const std::string t = rtrim(text);
+  int hundredths = 0;
+  for (std::size_t i = 0; i < t.size();) {
+    const unsigned char b = static_cast<unsigned char>(t[i]);
+    if (b < 0x80) {
+      hundredths += b >= 32 && b < 127 ? kAsciiAdvance[b - 32] : 600;
+      ++i;
+      continue;
+    }
+    const std::size_t n = b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    hundredths += gb_width(t.substr(i, n)) == 2 ? 1200 : 600;
+    i += n;
+  }
+  return static_cast<int>(std::ceil(hundredths / 100.0 / kDialogUnitX)) + 3;
 }
 
 int combo_width(int columns) {
@@ -43,26 +75,57 @@ bool is_input_kind(ControlKind k) {
 namespace {
 
 // Sizes in dialog units.
-constexpr int kRow = 18;          // one labelled field
-constexpr int kFieldH = 15;       // edit and spin fields
+constexpr int kRow = 16;          // one labelled field
+constexpr int kFieldH = 14;       // edit and spin fields
 constexpr int kLabelH = 12;
 constexpr int kCheckH = 13;
 constexpr int kButtonH = 16;
 constexpr int kComboListH = 120;  // a combo box's height with its list
 constexpr int kPad = 5;           // inside a group box, left and right
-constexpr int kCaption = 15;      // group box top to its first row
-constexpr int kBottom = 3;        // last row to the group box's bottom
+constexpr int kCaption = 12;      // group box top to its first row
+constexpr int kBottom = 2;        // last row to the group box's bottom
+constexpr int kGapX = 2, kGapY = 3;  // between group boxes
+constexpr int kTop = 3;
 constexpr int kLeftWidth = 125;   // the preview column
 constexpr int kStatusW = 150;
 constexpr int kResultMin = 160;
 
 bool is_subscript(const ControlSpec& c) { return c.font == "Times New Roman"; }
 
+// Columns of the longest text a numeric field shows for a value of its range.
+int number_columns(const ControlSpec& c) {
+  auto shown = [&](double v) -> int {
+    if (c.kind != ControlKind::RealEdit) {
+      const long long n = static_cast<long long>(v);
+      return static_cast<int>(std::to_string(n).size());
+    }
+    if (!c.format.empty()) {
+      // "(F7.1)": the display width, or the text of the range's end when shorter.
+      const auto open = c.format.find_first_of("FfEe");
+      const auto dot = c.format.find('.');
+      if (open != std::string::npos && dot != std::string::npos && dot > open + 1) {
+        const int w = std::atoi(c.format.substr(open + 1, dot - open - 1).c_str());
+        const int d = std::atoi(c.format.substr(dot + 1).c_str());
+        const double mag = std::max(1.0, std::fabs(v));
+        const int digits = static_cast<int>(std::floor(std::log10(mag))) + 1;
+        return std::min(w, digits + 1 + d + (v < 0 ? 1 : 0));
+      }
+    }
+    return 12;
+  };
+  if (!c.has_range) return c.kind == ControlKind::RealEdit ? 12 : 11;
+  const double hi = c.hi < c.lo ? 1e9 : c.hi;
+  return std::max(shown(hi), shown(c.lo));
+}
+
 int field_width(const ControlSpec& c) {
   switch (c.kind) {
-    case ControlKind::IntegerEdit: return 40;
-    case ControlKind::IntegerSpin: return 40;
-    case ControlKind::RealEdit: return 56;
+    // The longest number of the range, 4.6 units a digit, and the frame.
+    case ControlKind::IntegerEdit:
+    case ControlKind::RealEdit:
+      return std::max(26, static_cast<int>(std::ceil(number_columns(c) * 4.6)) + 8);
+    case ControlKind::IntegerSpin:  // and its arrows
+      return std::max(30, static_cast<int>(std::ceil(number_columns(c) * 4.6)) + 18);
     case ControlKind::ComboBox: return c.item_columns > 0 ? combo_width(c.item_columns) : 56;
     case ControlKind::Edit: return 80;
     case ControlKind::MultiLineEdit: return 120;
@@ -95,10 +158,15 @@ bool is_button(const ControlSpec& c) {
 struct Row {
   std::vector<ControlSpec*> labels;
   ControlSpec* field = nullptr;
+  // Radio buttons of the field's group that follow it, side by side with it
+  // (or the field a check box names).
+  std::vector<ControlSpec*> more;
+  // A label that ends its group with no field after it, after the field.
+  std::vector<ControlSpec*> after;
   // A check box, radio button, combo box with long items or lone label: it
   // stands after its labels at its own width.
   bool stands_alone() const {
-    return !field || field->kind == ControlKind::CheckBox ||
+    return !field || !after.empty() || field->kind == ControlKind::CheckBox ||
            field->kind == ControlKind::RadioButton ||
            (field->kind == ControlKind::ComboBox && field->item_columns > 0);
   }
@@ -108,18 +176,22 @@ struct Group {
   ControlSpec* box = nullptr;  // nullptr: a group without a frame
   std::vector<Row> rows;
   int label_w = 0, field_w = 0, alone_w = 0;
-  int per_column = 0, columns = 1;
+  int per_column = 1;
   int top() const { return box ? kCaption : 0; }
   int bottom() const { return box ? kBottom : 0; }
   int pad() const { return box ? kPad : 0; }
   int inner() const { return std::max(label_w + field_w, alone_w); }
+  int columns() const {
+    return rows.empty() ? 1 : static_cast<int>((rows.size() + per_column - 1) / per_column);
+  }
   int rows_height(std::size_t from, std::size_t to) const {
     int h = 0;
     for (std::size_t i = from; i < to && i < rows.size(); ++i) h += row_height(rows[i].field);
     return h;
   }
   int width() const {
-    const int w = 2 * pad() + columns * inner() + (columns - 1) * 4;
+    const int n = columns();
+    const int w = 2 * pad() + n * inner() + (n - 1) * 4;
     // A frame is at least as wide as its caption.
     return box ? std::max(w, text_width(box->text) + 10) : w;
   }
@@ -131,22 +203,20 @@ struct Group {
   }
 };
 
-void measure(Group& g, int room) {
+void measure(Group& g) {
   for (const Row& r : g.rows) {
     int lw = 0;
     for (const ControlSpec* l : r.labels) lw += text_width(l->text) + 1;
     if (r.stands_alone()) {
-      g.alone_w = std::max(g.alone_w, lw + (r.field ? field_width(*r.field) : 0));
+      int fw = r.field ? field_width(*r.field) : 0;
+      for (const ControlSpec* m : r.more) fw += 4 + field_width(*m);
+      for (const ControlSpec* a : r.after) fw += 2 + text_width(a->text);
+      g.alone_w = std::max(g.alone_w, lw + fw);
     } else {
       g.label_w = std::max(g.label_w, lw);
       g.field_w = std::max(g.field_w, field_width(*r.field));
     }
   }
-  // Rows per column so that the group fits the room (at least one).
-  g.per_column = static_cast<int>(g.rows.size());
-  while (g.per_column > 1 && g.top() + g.rows_height(0, g.per_column) + g.bottom() > room) --g.per_column;
-  if (g.per_column < 1) g.per_column = 1;
-  g.columns = g.rows.empty() ? 1 : static_cast<int>((g.rows.size() + g.per_column - 1) / g.per_column);
 }
 
 void place(Group& g, int gx, int gy) {
@@ -163,8 +233,8 @@ void place(Group& g, int gx, int gy) {
     for (ControlSpec* l : r.labels) {
       l->x = x;
       l->w = text_width(l->text);
-      if (is_subscript(*l)) l->y = y + 8, l->h = 10;
-      else l->y = y + 3, l->h = kLabelH;
+      if (is_subscript(*l)) l->y = y + 7, l->h = 9;
+      else l->y = y + 2, l->h = kLabelH;
       x += l->w + 1;
     }
     if (!r.field) continue;
@@ -173,6 +243,130 @@ void place(Group& g, int gx, int gy) {
     f.y = f.kind == ControlKind::CheckBox || f.kind == ControlKind::RadioButton ? y + 1 : y;
     f.w = r.stands_alone() ? field_width(f) : g.field_w;
     f.h = field_height(f);
+    x = f.x + f.w + 4;
+    for (ControlSpec* m : r.more) {
+      m->x = x, m->y = f.y, m->w = field_width(*m), m->h = field_height(*m);
+      x += m->w + 4;
+    }
+    x -= 2;
+    for (ControlSpec* a : r.after) {
+      a->x = x, a->y = y + 2, a->w = text_width(a->text), a->h = kLabelH;
+      x += a->w + 1;
+    }
+  }
+}
+
+// The room the groups are packed into: right of the preview column, from the
+// top down to the small height, around what stands there already (the
+// status row, controls given with positions), within the dialog's width.
+class Room {
+ public:
+  Room(int left, int right, int bottom) : left_(left), right_(right), bottom_(bottom) {}
+  // Something already standing in the room, with the gaps kept around it.
+  void take(const Rect& r) { taken_.push_back(Rect{r.x, r.y, r.w + kGapX, r.h + kGapY}); }
+  int used_right() const { return used_right_; }
+  void use_right(int x) { used_right_ = std::max(used_right_, x); }
+
+  // The place for a w × h box: the one that widens the dialog least, then
+  // the highest, then the leftmost. Within the room's width when it can be;
+  // false when no place inside the small height takes it.
+  bool find(int w, int h, int& x, int& y, int& right, bool within_width) const {
+    std::vector<int> xs = {left_}, ys = {kTop};
+    for (const Rect& t : taken_) xs.push_back(t.right()), ys.push_back(t.bottom());
+    bool found = false;
+    int best_right = 0, best_y = 0, best_x = 0;
+    for (int cx : xs) {
+      if (cx < left_ || (within_width && cx + w > right_)) continue;
+      for (int cy : ys) {
+        if (cy < kTop || cy + h > bottom_) continue;
+        const Rect r{cx, cy, w, h};
+        bool free = true;
+        for (const Rect& t : taken_)
+          if (r.intersects(t)) {
+            free = false;
+            break;
+          }
+        if (!free) continue;
+        const int wide = std::max(used_right_, cx + w);
+        if (!found || wide < best_right || (wide == best_right && (cy < best_y || (cy == best_y && cx < best_x)))) {
+          found = true;
+          best_right = wide, best_y = cy, best_x = cx;
+        }
+      }
+    }
+    if (found) x = best_x, y = best_y, right = best_right;
+    return found;
+  }
+
+ private:
+  int left_, right_, bottom_;
+  int used_right_ = 0;
+  std::vector<Rect> taken_;
+};
+
+// Where a group goes: rows per inner column and its top left corner.
+struct Spot {
+  int per = 1, x = 0, y = 0;
+};
+
+// Places a group in the room: in as few inner columns as fit its height,
+// where it widens the dialog least; a group no arrangement fits within the
+// width goes where it widens it least.
+Spot pack(Group& g, Room& room) {
+  const int n = static_cast<int>(std::max<std::size_t>(g.rows.size(), 1));
+  Spot best;
+  int best_right = 0;
+  bool found = false;
+  for (bool within : {true, false}) {
+    for (int per = n; per >= 1; --per) {
+      g.per_column = per;
+      int x = 0, y = 0, right = 0;
+      if (!room.find(g.width(), g.height(), x, y, right, within)) continue;
+      if (!found || right < best_right) best = {per, x, y}, best_right = right, found = true;
+    }
+    if (found) break;
+  }
+  if (!found) best = {1, room.used_right() + kGapX, kTop};
+  g.per_column = best.per;
+  const Rect r{best.x, best.y, g.width(), g.height()};
+  room.take(r);
+  room.use_right(r.right());
+  return best;
+}
+
+// Packs the groups in the table's order and in a few others (tallest,
+// widest, largest first) and keeps the narrowest result, the table's order
+// when it is as narrow as any.
+void pack_all(std::vector<Group>& groups, const Room& empty) {
+  for (Group& g : groups) measure(g);
+  std::vector<std::size_t> order(groups.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  auto by = [&](auto key) {
+    std::vector<std::size_t> o = order;
+    std::stable_sort(o.begin(), o.end(), [&](std::size_t a, std::size_t b) { return key(a) > key(b); });
+    return o;
+  };
+  auto tall = [&](std::size_t i) {
+    groups[i].per_column = static_cast<int>(std::max<std::size_t>(groups[i].rows.size(), 1));
+    return groups[i].height();
+  };
+  auto wide = [&](std::size_t i) {
+    groups[i].per_column = static_cast<int>(std::max<std::size_t>(groups[i].rows.size(), 1));
+    return groups[i].width();
+  };
+  const std::vector<std::vector<std::size_t>> orders = {
+      order, by(tall), by(wide), by([&](std::size_t i) { return tall(i) * wide(i); })};
+  std::vector<Spot> best;
+  int best_right = 0;
+  for (const auto& o : orders) {
+    Room room = empty;
+    std::vector<Spot> spots(groups.size());
+    for (std::size_t i : o) spots[i] = pack(groups[i], room);
+    if (best.empty() || room.used_right() < best_right) best = spots, best_right = room.used_right();
+  }
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    groups[i].per_column = best[i].per;
+    place(groups[i], best[i].x, best[i].y);
   }
 }
 
@@ -228,10 +422,50 @@ void lay_out(DialogSpec& d, int small_height) {
         open_group = static_cast<int>(groups.size()) - 1;
       }
       auto& rows = groups[open_group].rows;
+      // A radio button right after one of its group (at most three a row).
+      if (c.kind == ControlKind::RadioButton && !rows.empty() && rows.back().field &&
+          rows.back().field->kind == ControlKind::RadioButton &&
+          rows.back().field->group == c.group && rows.back().more.size() < 2) {
+        rows.back().more.push_back(&c);
+        continue;
+      }
+      // A field without labels right after a check box: the box names it and
+      // it stands beside the box ("抗震设计" and the building class list).
+      if (c.kind != ControlKind::Label && !rows.empty() && rows.back().field &&
+          rows.back().field->kind == ControlKind::CheckBox && rows.back().more.empty()) {
+        rows.back().more.push_back(&c);
+        continue;
+      }
       if (rows.empty() || rows.back().field) rows.emplace_back();
       if (c.kind == ControlKind::Label) rows.back().labels.push_back(&c);
       else rows.back().field = &c;
     }
+  }
+
+  // A group of radio buttons only stands them in rows: its inner columns set
+  // them side by side where that fits better.
+  for (Group& g : groups) {
+    bool radios = true;
+    for (const Row& r : g.rows)
+      radios = radios && r.labels.empty() && r.field && r.field->kind == ControlKind::RadioButton;
+    if (!radios) continue;
+    std::vector<Row> rows;
+    for (const Row& r : g.rows) {
+      rows.push_back(Row{{}, r.field, {}, {}});
+      for (ControlSpec* m : r.more) rows.push_back(Row{{}, m, {}, {}});
+    }
+    g.rows = rows;
+  }
+
+  // A label that ends a group with no field after it follows the field
+  // before it on its row ("粘 [n] 层厚 [t] 纤维布；").
+  for (Group& g : groups) {
+    if (g.rows.size() < 2) continue;
+    Row& last = g.rows.back();
+    Row& before = g.rows[g.rows.size() - 2];
+    if (last.field || last.labels.empty() || !before.field || !before.after.empty()) continue;
+    before.after = last.labels;
+    g.rows.pop_back();
   }
 
   // Left column: member name, preview, hints.
@@ -262,13 +496,11 @@ void lay_out(DialogSpec& d, int small_height) {
 
   // Status row at the foot of the small height.
   const int x0 = left_right + 3;
-  const int status_y = small_height - 21;
+  const int status_y = small_height - 18;
   int x = x0;
-  int room_bottom = status_y - 3;
   if (status_frame) {
     status_frame->x = x0, status_frame->y = status_y - 16;
-    status_frame->w = kStatusW + 2 * kPad, status_frame->h = 36;
-    room_bottom = status_frame->y - 2;
+    status_frame->w = kStatusW + 2 * kPad, status_frame->h = small_height - 1 - status_frame->y;
     x = x0 + kPad;
   }
   if (status) {
@@ -281,24 +513,41 @@ void lay_out(DialogSpec& d, int small_height) {
   }
   int right = x - 6;
 
-  // Groups in columns right of the preview.
-  const int top = 3, room = room_bottom - top;
-  int cx = x0, cy = top, col_w = 0;
-  for (Group& g : groups) {
-    measure(g, room);
-    const int gh = g.height();
-    if (cy > top && cy + gh > room_bottom) {
-      cx += col_w + 2;
-      cy = top;
-      col_w = 0;
-    }
-    place(g, cx, cy);
-    cy += gh + 3;
-    col_w = std::max(col_w, g.width());
-    right = std::max(right, cx + col_w);
+  // Groups right of the preview, above and beside the status row, within the
+  // dialog's width (the given one, or at most kMaxDialogWidth): a group that
+  // does not fit beside the others goes under them, in more inner columns
+  // when it is taller than the room.
+  const int width_limit = d.width > 0 ? d.width : kMaxDialogWidth;
+  Room room(x0, width_limit - 3, small_height - 3);
+  room.use_right(right);
+  for (const ControlSpec& c : d.controls) {
+    if (unplaced(c) && !(status_frame == &c || status == &c || is_button(c))) continue;
+    if (is_result_box(c) || c.kind == ControlKind::Picture || c.id == kMemberName ||
+        &c == member_label)
+      continue;
+    const Rect r = face_rect(c);
+    if (r.bottom() > small_height || r.right() <= x0 - 3) continue;
+    room.take(r);
+  }
+  pack_all(groups, room);
+  // The width the packed groups take.
+  {
+    int used = right;
+    for (const Group& g : groups)
+      for (const Row& r : g.rows) {
+        for (const ControlSpec* l : r.labels) used = std::max(used, l->x + l->w);
+        if (r.field) used = std::max(used, face_rect(*r.field).right());
+        for (const ControlSpec* m : r.more) used = std::max(used, m->x + m->w);
+        for (const ControlSpec* a : r.after) used = std::max(used, a->x + a->w);
+      }
+    for (const Group& g : groups)
+      if (g.box) used = std::max(used, g.box->x + g.box->w);
+    right = used;
   }
 
-  if (d.width == 0) d.width = right + 4;
+  // A dialog whose groups do not fit the width it is given grows to hold
+  // them (the layout tests hold every dialog within kMaxDialogWidth).
+  if (d.width == 0 || d.width < right + 4) d.width = right + 4;
   if (d.height == 0) d.height = small_height + kResultMin + 5;
   if (result) {
     result->x = 2, result->y = small_height + 3;

@@ -47,6 +47,11 @@ constexpr int kStatusLine = 1025;
 constexpr int kResultBox = 1050;
 constexpr int kResultBoxAlt = 1028;
 
+// The widest a dialog without a width of its own may be laid out, in dialog
+// units: 1000 pixels at the front ends' kDialogUnitX, so that it fits a
+// screen 1024 pixels wide.
+constexpr int kMaxDialogWidth = 666;
+
 // Places every control of `d` that has no position (w == 0); controls given
 // with a position stay where they are. `small_height` is the smallest height
 // (dialog units) any calculation type shows the dialog at. The rule reads the
@@ -65,11 +70,16 @@ constexpr int kResultBoxAlt = 1028;
 //     controls before the first group box form a group without a frame. In a
 //     group, each row is the labels before one field and that field (a check
 //     box or radio button is a row of its own, a label with no field after it
-//     too). Groups stand in columns right of the preview, top to bottom, a new
-//     column starting when a group would reach down into the status row; a
-//     group taller than the room splits its rows into columns inside its box.
-// A dialog without a width or height gets the one its controls need (the
-// full height leaves the result box 160 units).
+//     too); a numeric field is as wide as the longest number of its range.
+//     The groups are packed in the table's order right of the preview, above
+//     and beside the status row and around controls given with positions,
+//     within the dialog's width (its own, or kMaxDialogWidth): each goes
+//     where it widens the dialog least, then as high and as far left as it
+//     can, so that a group that does not fit beside the others wraps under
+//     them; a group taller than the room splits its rows into columns inside
+//     its box.
+// A dialog without a width gets the one its controls need; one without a
+// height its small height and 165 units for the result box.
 void lay_out(DialogSpec& d, int small_height);
 DialogSpec laid_out(DialogSpec d, int small_height);
 

@@ -1,5 +1,7 @@
 #include "shell/buttons.h"
 
+#include <charconv>
+
 #include "platform/folder_lock.h"
 #include "platform/streams.h"
 #include "platform/text.h"
@@ -9,6 +11,7 @@
 #include "shell/qov.h"
 #include "shell/types.h"
 #include "resources/layout.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::shell {
@@ -39,6 +42,58 @@ void refuse_unprintable_summary() {
   WDialogGetString(1025, summary);
   if (summary.find("**") != std::string::npos) WDialogPutString(1025, kRejectedText);
 }
+
+// A range end as the user reads it: an integer, or a real by its shortest
+// text that reads back as the same float.
+std::string range_end(const ControlSpec& c, double v) {
+  if (c.kind != ControlKind::RealEdit) return std::to_string(static_cast<long long>(v));
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
+  return std::string(buf, r.ptr);
+}
+
+}  // namespace
+
+std::string field_text_message(const tk::Dialog& d, int id, tk::TextProblem problem) {
+  const tk::Field* f = d.fields.count(id) ? &d.fields.at(id) : nullptr;
+  if (!f || problem == tk::TextProblem::None) return "";
+  std::string label = tk::field_label(d, id);
+  if (label.empty()) label = "编号" + std::to_string(id);
+  const std::string field = "输入框“" + label + "”";
+  const ControlSpec& c = *f->spec;
+  switch (problem) {
+    case tk::TextProblem::Empty:
+      return field + "是空的，请输入数值！";
+    case tk::TextProblem::NoNumber:
+      return field + "中的“" + f->text + "”不是一个完整的数，请改正！";
+    default: {
+      std::string range;
+      if (!c.has_range) range = "";
+      else if (c.hi < c.lo) range = "不小于" + range_end(c, c.lo);
+      else range = range_end(c, c.lo) + "～" + range_end(c, c.hi);
+      const char* kind = c.kind == ControlKind::RealEdit ? "" : "整数";
+      return field + "中的" + f->text + "超出允许范围（" + kind + range + "），请改正！";
+    }
+  }
+}
+
+int refuse_field_texts() {
+  tk::Dialog* d = tk::model().current();
+  if (!d || !d->spec) return 0;
+  int refused = 0;
+  // In the order of the resource, as the routines read their fields.
+  for (const ControlSpec& c : d->spec->controls) {
+    const tk::Field* f = d->field(c.id);
+    if (!f || !f->visible() || f->state != 1) continue;
+    const tk::TextProblem p = tk::text_problem(*f, f->text);
+    if (p == tk::TextProblem::None) continue;
+    WMessageBox(0, 3, 1, field_text_message(*d, c.id, p), "错误！");
+    ++refused;
+  }
+  return refused;
+}
+
+namespace {
 
 void close_dialog() {
   WDialogHide();
@@ -98,9 +153,20 @@ void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
   // The accept call; the member name becomes part of the book's file name,
   // so a name no file name can hold is one more rejection.
   auto accept = [&] {
-    // The dialog routine reports an input-data file it could not rewrite;
-    // the calculation goes on with the values in the dialog.
-    row.dialog_routine(0, LPATH, PATH, CODE, b.NAME, b.NERR, P);
+    // A field whose text is no number in its range is refused before the
+    // dialog routine would read it (as 0): the calculation never takes a
+    // value other than the one the field shows. The routine is not called
+    // then, and the input-data file keeps what it held.
+    if (const int refused = refuse_field_texts(); refused > 0) {
+      b.NERR = refused;
+      std::string name;
+      WDialogGetString(kMemberName, name);
+      b.NAME = gb_pad(name, 20);
+    } else {
+      // The dialog routine reports an input-data file it could not rewrite;
+      // the calculation goes on with the values in the dialog.
+      row.dialog_routine(0, LPATH, PATH, CODE, b.NAME, b.NERR, P);
+    }
     name_usable = member_name_usable(b.NAME);
     if (!name_usable) {
       WMessageBox(0, 3, 1,

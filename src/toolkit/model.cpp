@@ -1,5 +1,6 @@
 #include "toolkit/model.h"
 
+#include <algorithm>
 
 #include "platform/decimal.h"
 #include "platform/fortran.h"
@@ -81,7 +82,9 @@ void changed_inside(Model& m, int id) {
 bool Model::user_set_text(int id, const std::string& text) {
   Field* f = user_field(*this, id);
   if (!f || !is_input(f->spec->kind)) return false;
-  if (!accepts(*f, text)) return false;
+  // The field shows what was typed, a number or not: "计算" refuses a text
+  // that is no number in the field's range (text_problem), and until then it
+  // reads as 0.
   f->text = rtrim(text);
   changed_inside(*this, id);
   return true;
@@ -170,6 +173,80 @@ bool accepts(const Field& f, const std::string& text) {
     default:
       return true;
   }
+}
+
+TextProblem text_problem(const Field& f, const std::string& text) {
+  const ControlSpec& s = *f.spec;
+  const bool numeric = s.kind == ControlKind::IntegerEdit || s.kind == ControlKind::IntegerSpin ||
+                       s.kind == ControlKind::RealEdit;
+  if (!numeric) return TextProblem::None;
+  const std::string t = trim(text);
+  if (t.empty()) return TextProblem::Empty;
+  if (s.kind == ControlKind::RealEdit) {
+    float v = 0;
+    if (!parse_decimal_float(t, v)) return TextProblem::NoNumber;
+  } else {
+    long long v = 0;
+    if (!parse_decimal_integer(t, v) || v < -2147483648LL || v > 2147483647LL) {
+      // A real, or an integer beyond 32 bits, written into an integer field.
+      double r = 0;
+      return parse_decimal_real(t, r) ? TextProblem::OutOfRange : TextProblem::NoNumber;
+    }
+  }
+  return accepts(f, t) ? TextProblem::None : TextProblem::OutOfRange;
+}
+
+std::string field_label(const Dialog& d, int id) {
+  if (!d.spec) return "";
+  const auto& controls = d.spec->controls;
+  const ControlSpec* field = d.spec->find(id);
+  if (!field) return "";
+  auto text_of = [&](const ControlSpec& c) {
+    auto it = d.fields.find(c.id);
+    return trim(it != d.fields.end() ? it->second.text : c.text);
+  };
+  // The labels on the field's row that end just left of it: the nearest one,
+  // and the ones that run into it from the left (a letter and its subscript,
+  // "b'" and "f"), in their order.
+  const Rect f = face_rect(*field);
+  auto beside = [&](const ControlSpec& l) {
+    return l.kind == ControlKind::Label && l.w > 0 && l.y < f.bottom() && l.y + l.h > f.y &&
+           l.x + l.w <= f.x + 3 && l.x + l.w >= f.x - 20 && !trim(text_of(l)).empty();
+  };
+  std::vector<const ControlSpec*> row;
+  for (const ControlSpec& l : controls)
+    if (beside(l)) row.push_back(&l);
+  if (!row.empty()) {
+    std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->x < b->x; });
+    std::string name = text_of(*row.back());
+    int left = row.back()->x;
+    // Further labels that end where the name begins.
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (const ControlSpec& l : controls) {
+        if (l.kind != ControlKind::Label || l.w <= 0 || l.y >= f.bottom() || l.y + l.h <= f.y) continue;
+        const int end = l.x + l.w;
+        if (l.x < left && end >= left - 3 && end <= left + 3) {
+          name = text_of(l) + name;
+          left = l.x;
+          grew = true;
+        }
+      }
+    }
+    return name;
+  }
+  // Else the labels right before it in the resource, else the caption of the
+  // group box it stands in.
+  std::size_t at = 0;
+  while (at < controls.size() && controls[at].id != id) ++at;
+  std::size_t first = at;
+  while (first > 0 && controls[first - 1].kind == ControlKind::Label) --first;
+  std::string name;
+  for (std::size_t i = first; i < at; ++i) name += text_of(controls[i]);
+  if (!name.empty()) return name;
+  for (std::size_t i = at; i-- > 0;)
+    if (controls[i].kind == ControlKind::GroupBox) return text_of(controls[i]);
+  return "";
 }
 
 std::string format_real(double value, const std::string& format) {

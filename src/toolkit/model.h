@@ -212,9 +212,11 @@ class Model {
   // Moves the focus to `field` (event with the two different fields when the
   // focus was elsewhere and field-change reporting is on).
   void user_focus(int field);
-  // Types `text` into an edit field: false (field unchanged) when an integer or
-  // real field's range does not accept the value. Posts the focus move and the
-  // change (equal values).
+  // Types `text` into an edit field: the field shows it whatever it is (a
+  // numeric field's text that is no number in its range reads as 0 and is
+  // refused at "计算", see text_problem). False (field unchanged) when the user
+  // cannot type into the field. Posts the focus move and the change (equal
+  // values).
   bool user_set_text(int field, const std::string& text);
   // Chooses combo item `item` (1-based), ticks a check box, picks a radio button.
   bool user_choose(int field, int item);
@@ -231,9 +233,20 @@ void reset_model();
 // Number of a range check: does `text` parse as the field's kind and lie in
 // its range? Numbers are finite decimal numbers only (platform/decimal.h): no
 // "nan", "inf" or hexadecimal; a real field holds a single-precision value and
-// its range applies to that value. Empty or unparsable text reads as 0 (as the
-// toolkit reads it).
+// its range applies to that value. Empty text is taken (it reads as 0): the
+// user may clear a field before typing; "计算" refuses it (text_problem).
 bool accepts(const Field& f, const std::string& text);
+// What is wrong with the text of a numeric field as the value of a
+// calculation: nothing (a whole number of the field's kind within its range,
+// or a field that is not numeric), no text, a text that is no number (or only
+// its beginning, such as "9e" or "12.5.3"), or a number outside the range (a
+// real in an integer field included).
+enum class TextProblem { None, Empty, NoNumber, OutOfRange };
+TextProblem text_problem(const Field& f, const std::string& text);
+// The name dialog `d` gives field `id` on the screen: the texts of the labels
+// right before it in its resource, as they stand now (a letter and its
+// subscript joined), else the caption of its group box; "" when it has none.
+std::string field_label(const Dialog& d, int id);
 // Does numeric field `field` of the current dialog take `value` by its range?
 // True for a field without a range or a control that is no field.
 bool field_takes(int field, double value);

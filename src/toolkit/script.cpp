@@ -328,8 +328,9 @@ void ScriptRunner::run(const Command& c) {
       break;
     case Op::Set:
       if (!usable(text_entry, "an edit field")) return;
-      if (!m.user_set_text(c.a, c.text))
-        out_ << "REFUSED line " << c.line << ": " << where << " \"" << c.text << "\"\n";
+      // The field shows the text whatever it is; "计算" refuses one that is
+      // no number in a numeric field's range.
+      m.user_set_text(c.a, c.text);
       break;
     case Op::Choose: {
       Field* f = usable([](ControlKind k) { return k == ControlKind::ComboBox; }, "a combo box");

@@ -258,7 +258,10 @@ void WDialogPutInteger(int field, int value) {
 void WDialogGetInteger(int field, int& value) {
   Field* f = field_of_current(field);
   if (!f) return;
-  long long v = qov::tk::read_integer(f->text);
+  // A text the field does not take (no number, or outside its range) reads
+  // as 0, as no number does: a preview never draws with a size the field
+  // refuses, and "计算" refuses the text before any routine reads it.
+  long long v = qov::tk::accepts(*f, f->text) ? qov::tk::read_integer(f->text) : 0;
   if (v < -2147483648LL || v > 2147483647LL) v = 0;
   value = static_cast<int>(v);
 }
@@ -271,7 +274,8 @@ void WDialogPutReal(int field, float value, const std::string& format) {
 }
 
 void WDialogGetReal(int field, float& value) {
-  if (Field* f = field_of_current(field)) value = static_cast<float>(qov::tk::read_real(f->text));
+  if (Field* f = field_of_current(field))
+    value = qov::tk::accepts(*f, f->text) ? static_cast<float>(qov::tk::read_real(f->text)) : 0.0f;
 }
 
 void WDialogPutCheckBox(int field, int state) {

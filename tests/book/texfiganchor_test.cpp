@@ -77,7 +77,10 @@ TEST(Texfiganchorv, SingleAnchorCutAtTheRightEnd) {
   EXPECT_LINE(b, R"(\put(  72,   7){\line(0,1){ 17}})");
   EXPECT_LINE(b, R"(\put(  65,  49){\line(1,0){  6}})");
   EXPECT_LINE(b, R"(\put(  80,  61){\vector(-1,-1){ 10}})");
-  EXPECT_LINE(b, R"(\put(136,  27,){h})");
+  // h right of the ticks half way up the face (7 + 17/2 - 3 = 12), c1 right
+  // of its slanted line half way up (136 + 25/2 = 148, 24 + 12 - 8 = 28).
+  EXPECT_LINE(b, R"(\put(138,  12,){h})");
+  EXPECT_LINE(b, R"(\put( 148,  28,){c1})");
 }
 
 // A pair, s2 = 300, left 313, right 900, c1 487, h 800 (> 1.5 c1): Xe =

@@ -118,11 +118,13 @@ std::vector<std::string> joint(int e0, int flag) {
     out.push_back("\\multiput(   9, 133)(11,0){   8}{\\line(1,0){8}}");
     out.push_back("\\multiput(  18, 133)(11,0){   7}{\\line(1,0){1}}");
   }
-  // Hc at E + 3 = 120, Bc at C + w - 15 = 52, Hb at 45 - 40/2 = 25
+  // Hc at E + 3 = 120; Bc at C + w - 15 = 52 above the axes (132 + le);
+  // Bb over the plan beam at 20 - B + 2 = 6, Q + ob + 2; Hb over the
+  // elevation beam at C - 28 = 6, 47: no line runs through them.
   out.push_back("\\put(45, 120){Hc}");
-  out.push_back("\\put(  52, 128){Bc}");
-  out.push_back(e0 == 0 ? "\\put( -11, 128){Bb}" : "\\put( -11, 131){Bb}");
-  out.push_back("\\put( -11,  25){Hb}");
+  out.push_back(e0 == 0 ? "\\put(  52, 132){Bc}" : "\\put(  52, 135){Bc}");
+  out.push_back(e0 == 0 ? "\\put(   6, 140){Bb}" : "\\put(   6, 143){Bb}");
+  out.push_back("\\put(   6,  47){Hb}");
   out.push_back("\\end{picture}");
   out.push_back("\\ \\\\[9pt]");
   return out;

@@ -214,11 +214,9 @@ TEST_P(FieldRanges, RandomInputNeverPrintsNonFiniteValuesOrLosesTheInput) {
       ASSERT_EQ(r.status, 0) << r.trace;  // every action could be given; refused texts are no fault
 
       const std::string member = "R" + std::to_string(round);
-      // What the program showed and wrote; the trace's REFUSED lines quote
-      // the refused texts themselves.
+      // What the program showed and wrote.
       std::string outputs = s.file(row->result) + s.book(member, row->code);
-      for (const std::string& line : r.lines())
-        if (line.rfind("REFUSED", 0) != 0) outputs += line + "\n";
+      for (const std::string& line : r.lines()) outputs += line + "\n";
       EXPECT_FALSE(prints_non_finite(outputs)) << r.trace;
       const auto statuses = r.statuses();
       if (!statuses.empty() && !reports_failure(statuses.back()))

@@ -194,10 +194,15 @@ TEST_F(GuiTest, TypingTickingAndPressingGiveTheToolkitsEvents) {
   WDialogGetInteger(1086, v);
   EXPECT_EQ(v, 45);
 
-  // A minus sign is no value of a field that starts at 0: the field refuses it.
+  // A minus sign is no value of a field that starts at 0, but the keystroke
+  // stays: the field shows "45-", which reads as 0 (and "计算" refuses it).
   type_text(b, "-");
-  EXPECT_EQ(b->text(), "45");
-  EXPECT_TRUE(drain().empty());
+  EXPECT_EQ(b->text(), "45-");
+  EXPECT_EQ(drain(), (Events{{10, 1086, 1086}}));
+  WDialogGetInteger(1086, v);
+  EXPECT_EQ(v, 0);
+  press_key(b, Qt::Key_Backspace);
+  drain();
 
   // A click on a check box: the focus moves (two different fields), then the
   // change inside the box (equal values).
@@ -247,15 +252,27 @@ TEST_F(GuiTest, TypedNumbersAreReadAsTheToolkitReadsThem) {
   WDialogGetReal(1015, v);
   EXPECT_EQ(v, 0.0f);
 
-  // An unfinished number ("1e") stays in the field while it is typed; the
-  // field keeps its last value, and shows it again when the focus leaves.
-  type_text(shear, "3");
-  type_text(shear, "e");
-  EXPECT_EQ(shear->text(), "3e");
+  // Every keystroke stays, and the model holds what the field shows: "9e9"
+  // is no "9e" and no 9, "1e12" keeps its last digit, letters stay.
+  for (const char* text : {"9e9", "1e12", "abc", "12.5.3", "-5"}) {
+    press_key(shear, Qt::Key_A, Qt::ControlModifier);
+    type_text(shear, text);
+    EXPECT_EQ(shear->text().toStdString(), text);
+    d->settle_edits();
+    EXPECT_EQ(shear->text().toStdString(), text);
+    EXPECT_EQ(tk::model().current()->field(1015)->text, text);
+  }
+  // A number beyond the field's range, and the beginning of a number, read
+  // as 0 (the calculation refuses them, see the calculate tests).
   WDialogGetReal(1015, v);
-  EXPECT_FLOAT_EQ(v, 3.0f);
-  d->settle_edits();
-  EXPECT_EQ(shear->text(), "3");
+  EXPECT_EQ(v, 0.0f);
+  press_key(shear, Qt::Key_A, Qt::ControlModifier);
+  type_text(shear, "3e");
+  WDialogGetReal(1015, v);
+  EXPECT_EQ(v, 0.0f);
+  type_text(shear, "1");
+  WDialogGetReal(1015, v);
+  EXPECT_FLOAT_EQ(v, 30.0f);
 
   // The spin field's arrows count within its range (0 and up).
   auto* legs = static_cast<QAbstractSpinBox*>(d->control(1059));

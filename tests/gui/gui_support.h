@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,20 +25,34 @@
 
 namespace qov::gui::test {
 
-inline QApplication& app() {
-  static int argc = 1;
-  static char name[] = "qov_gui_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* a = new QApplication(argc, argv);
-  return *a;
-}
-
 // Where screenshots go: $QOV_ARTIFACTS, or <build>/artifacts.
 inline std::filesystem::path artifacts() {
   const char* env = std::getenv("QOV_ARTIFACTS");
   std::filesystem::path dir = env && *env ? env : std::filesystem::path(QOV_BINARY_DIR) / "artifacts";
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+// The screen of the tests on the offscreen platform: 1024 x 768 pixels, the
+// smallest screen the program is made for.
+constexpr int kScreenWidth = 1024, kScreenHeight = 768;
+
+inline QApplication& app() {
+  static int argc = 1;
+  static char name[] = "qov_gui_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* a = [] {
+    const char* qpa = std::getenv("QT_QPA_PLATFORM");
+    if (qpa && std::string(qpa) == "offscreen") {
+      const std::filesystem::path config = artifacts() / "offscreen-screen.json";
+      std::ofstream(config) << "{ \"screens\": [ { \"name\": \"small\", \"x\": 0, \"y\": 0, \"width\": "
+                            << kScreenWidth << ", \"height\": " << kScreenHeight
+                            << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n";
+      setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);
+    }
+    return new QApplication(argc, argv);
+  }();
+  return *a;
 }
 
 inline std::filesystem::path save_screenshot(QWidget* w, const std::string& name) {

@@ -1,4 +1,6 @@
 // SFIGBH: hollow-core slab with its edge detail; WAVELINE0: the break line.
+#include <algorithm>
+
 #include "preview/canvas.h"
 #include "preview/figure_test.h"
 #include "preview/qovfig2.h"
@@ -156,4 +158,20 @@ TEST_F(SfigbhTest, BreakLineVerticalSlantAndPoint) {
   EXPECT_TRUE(ops().empty());
   WAVELINE0(100.0f, 100.0f, 100.0f, 100.0f);
   EXPECT_EQ(ops().size(), 10u);
+}
+
+// The default slab of 520, b'f = 1200, h = 180: the slab and its keys end
+// short of the turned height label at x = 951 (its half height of text,
+// about 40 units, included), and the label says 180.
+TEST_F(SfigbhTest, TheHeightLabelStandsClearOfTheSlab) {
+  SFIGBH(520, 30, 180, 1200, 30, 20, 8, 0, 100.0f, 1.0f);
+  float right = 0;
+  bool labelled = false;
+  for (const auto& op : ops()) {
+    if (op.kind == DrawKind::Line && op.state.colour == 223 && op.y[0] > 550.0f)
+      right = std::max({right, op.x[0], op.x[1]});
+    if (op.kind == DrawKind::Integer && op.value == 180) labelled = op.x[0] == 951.0f;
+  }
+  EXPECT_TRUE(labelled);
+  EXPECT_LE(right, 951.0f - 40.0f);
 }

@@ -153,9 +153,10 @@ TEST(Layout, PlacesADialogWithoutPositionsAt145) {
 }
 
 TEST(Layout, ATightSmallHeightSplitsGroupsIntoColumns) {
-  // At 110 units a five-row group no longer fits above the status row.
-  const DialogSpec d = laid_out(unplaced_dialog(), 110);
-  check_layout(d, 110);
+  // At 90 units a five-row group no longer fits above or beside the status
+  // row.
+  const DialogSpec d = laid_out(unplaced_dialog(), 90);
+  check_layout(d, 90);
   EXPECT_NE(d.find(1035)->x, d.find(1040)->x);
 }
 
@@ -217,6 +218,68 @@ TEST(Layout, EveryDialogResourceKeepsItsInputsApartAndInside) {
             << "dialog " << d->id << ": inputs " << a.id << " and " << b.id << " overlap";
       }
   }
+}
+
+// A group box and any other control or group box either lie apart or one
+// holds the other whole: no frame runs through a field, a label or another
+// frame. Over every dialog resource, so that a dialog is covered once it is
+// listed in dialog_list.inc.
+TEST(Layout, EveryDialogsGroupBoxesHoldOrClearEveryOtherControl) {
+  for (const DialogSpec* d : all_dialogs()) {
+    for (const ControlSpec& box : d->controls) {
+      if (box.kind != K::GroupBox) continue;
+      const Rect rb = face_rect(box);
+      for (const ControlSpec& c : d->controls) {
+        if (&c == &box) continue;
+        const Rect rc = face_rect(c);
+        if (!rb.intersects(rc) || rb.contains(rc)) continue;
+        // A group box inside another is checked from the outer one.
+        if (c.kind == K::GroupBox && rc.contains(rb)) continue;
+        ADD_FAILURE() << "dialog " << d->id << ": group box " << box.id << " \"" << box.text
+                      << "\" runs through control " << c.id << " \"" << c.text << "\"";
+      }
+    }
+  }
+}
+
+// Every dialog fits a screen of 1024 x 768 pixels: at most 1000 pixels wide
+// (kMaxDialogWidth units), its full height within 700 pixels; a dialog laid
+// out within a given width keeps it.
+TEST(Layout, EveryDialogFitsA1024By768Screen) {
+  for (const DialogSpec* d : all_dialogs()) {
+    EXPECT_LE(d->width, kMaxDialogWidth) << "dialog " << d->id << " is " << d->width * kDialogUnitX << " px wide";
+    EXPECT_LE(d->height * kDialogUnitY, 700) << "dialog " << d->id;
+  }
+}
+
+// The layout rule wraps groups under one another rather than widening a
+// dialog beyond the width it is given.
+TEST(Layout, GroupsWrapUnderOneAnotherRatherThanWidenTheDialog) {
+  // Six framed groups of two fields each: side by side they would be far
+  // wider than stacked two high.
+  DialogSpec u;
+  u.id = 9002;
+  u.controls = {ctl(1038, K::Label, "构件名"), ctl(1029, K::Edit, "长≤12英文字符"), ctl(1003, K::Picture)};
+  int id = 2000;
+  for (int g = 0; g < 6; ++g) {
+    u.controls.push_back(ctl(id++, K::GroupBox, "尺寸/mm(输入)"));
+    for (int f = 0; f < 2; ++f) {
+      u.controls.push_back(ctl(id++, K::Label, "宽度b"));
+      u.controls.push_back(ctl(id++, K::IntegerEdit, "0"));
+    }
+  }
+  const DialogSpec d = laid_out(u, 145);
+  int side_by_side = 0, below = 0;
+  for (const ControlSpec& c : d.controls) {
+    expect_inside(d, c);
+    EXPECT_LE(face_rect(c).bottom(), 145) << c.id;
+    if (c.kind != K::GroupBox) continue;
+    side_by_side += c.w + 2;
+    if (c.y > 3) ++below;
+  }
+  expect_no_overlap(d);
+  EXPECT_GT(below, 0);
+  EXPECT_LT(d.width, 130 + side_by_side);
 }
 
 // Every combo box of every dialog resource is as wide as the longest item

@@ -3,6 +3,7 @@
 // the state in force.
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
 #include "toolkit/toolkit.h"
 #include "test_dialog.h"
 
@@ -138,30 +139,65 @@ TEST_F(ToolkitModel, FieldStatesDecideWhatTheUserMayChange) {
   }
 }
 
-// Numeric fields take finite decimal numbers within their range and nothing
-// else; what the program itself put there reads as 0 when it is no number.
-TEST_F(ToolkitModel, NumericFieldsTakeFiniteDecimalNumbersOnly) {
+// A numeric field shows whatever the user types; only a finite decimal
+// number within its range reads as its value, anything else reads as 0 and is
+// named by text_problem (what "计算" refuses).
+TEST_F(ToolkitModel, NumericFieldsShowWhatIsTypedAndReadOnlyNumbersInRange) {
   WDialogShow(-1, 125, 0, 2);
-  for (const char* bad : {"nan", "inf", "-inf", "1e999", "0x1p4", "0x10", "1e39", "1,5", "--1"}) {
-    EXPECT_FALSE(model().user_set_text(1087, bad)) << bad;
-    EXPECT_FALSE(model().user_set_text(1086, bad)) << bad;
+  struct Case {
+    int field;
+    const char* text;
+    TextProblem problem;
+  };
+  const Case cases[] = {
+      {1087, "nan", TextProblem::NoNumber},    {1087, "inf", TextProblem::NoNumber},
+      {1087, "-inf", TextProblem::NoNumber},   {1087, "1e999", TextProblem::NoNumber},
+      {1087, "0x1p4", TextProblem::NoNumber},  {1087, "1e39", TextProblem::NoNumber},
+      {1087, "1,5", TextProblem::NoNumber},    {1087, "--1", TextProblem::NoNumber},
+      {1087, "9e", TextProblem::NoNumber},     {1087, "12.5.3", TextProblem::NoNumber},
+      {1087, "", TextProblem::Empty},          {1087, "  ", TextProblem::Empty},
+      {1086, "abc", TextProblem::NoNumber},    {1086, "1e3", TextProblem::OutOfRange},
+      {1086, "300.0", TextProblem::OutOfRange}, {1086, "3000000000", TextProblem::OutOfRange},
+      {1086, "50", TextProblem::OutOfRange},   {1086, "2001", TextProblem::OutOfRange},
+      {1086, "-5", TextProblem::OutOfRange},
+      {1087, "1e3", TextProblem::None},        {1087, "+12.5", TextProblem::None},
+      {1087, ".5", TextProblem::None},         {1087, "3.4e38", TextProblem::None},
+      {1086, "2000", TextProblem::None},       {1086, " 100 ", TextProblem::None},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(model().user_set_text(c.field, c.text)) << c.text;
+    EXPECT_EQ(field(c.field).text, rtrim(c.text)) << c.text;
+    EXPECT_EQ(text_problem(field(c.field), field(c.field).text), c.problem) << c.field << " " << c.text;
+    if (c.problem == TextProblem::None) continue;
+    float v = -1;
+    int n = -1;
+    WDialogGetReal(c.field, v);
+    WDialogGetInteger(c.field, n);
+    EXPECT_EQ(v, 0.0f) << c.text;
+    EXPECT_EQ(n, 0) << c.text;
   }
-  for (const char* bad : {"1e3", "300.0", "3000000000"}) EXPECT_FALSE(model().user_set_text(1086, bad)) << bad;
-  for (const char* good : {"1e3", "+12.5", ".5", "3.4e38"}) EXPECT_TRUE(model().user_set_text(1087, good)) << good;
-
-  float v = -1;
-  int n = -1;
-  for (const char* text : {"nan", "inf", "0x1p4", "1e999", "1e39"}) {
-    WDialogPutString(1087, text);
-    WDialogGetReal(1087, v);
-    EXPECT_EQ(v, 0.0f) << text;
-    WDialogPutString(1086, text);
-    WDialogGetInteger(1086, n);
-    EXPECT_EQ(n, 0) << text;
-  }
+  float v = 0;
   WDialogPutString(1087, "2.5e2");
   WDialogGetReal(1087, v);
   EXPECT_EQ(v, 250.0f);
+  // Not a numeric field: no problem whatever it holds.
+  EXPECT_EQ(text_problem(field(1029), "abc"), TextProblem::None);
+}
+
+// The name of a field on the screen: its labels as they stand now, a letter
+// and its subscript joined; else the caption of its group box.
+TEST_F(ToolkitModel, AFieldIsNamedByTheLabelsBeforeIt) {
+  WDialogLoad(106);
+  const Dialog& d = *model().current();
+  EXPECT_EQ(field_label(d, 1089), "原h01");
+  EXPECT_EQ(field_label(d, 1119), "加固后h0");
+  EXPECT_EQ(field_label(d, 1057), "a");
+  EXPECT_EQ(field_label(d, 1042), "集中力距离支座/mm");
+  EXPECT_EQ(field_label(d, 1015), "剪力/kN(输入)");
+  WDialogPutString(1005, "现h");
+  EXPECT_EQ(field_label(d, 1089), "现h01");
+  EXPECT_EQ(field_label(d, 1035), "原混凝土");
+  EXPECT_EQ(field_label(d, 4711), "");
 }
 
 TEST_F(ToolkitModel, UserChangesPostFieldEventsOnlyWhenReportingIsOn) {
@@ -172,7 +208,7 @@ TEST_F(ToolkitModel, UserChangesPostFieldEventsOnlyWhenReportingIsOn) {
   WinSetOption(10, 1);
   ASSERT_TRUE(model().user_set_text(1087, "25.5"));   // focus moves to 1087, then changes inside
   ASSERT_TRUE(model().user_set_text(1087, "26"));     // inside the field that has the focus
-  EXPECT_FALSE(model().user_set_text(1086, "50"));    // below the range 100..2000: refused
+  ASSERT_TRUE(model().user_set_text(1086, "50"));     // below the range 100..2000: shown all the same
   ASSERT_TRUE(model().user_check(1010, 0));
   std::vector<std::pair<int, int>> seen;
   for (const Event& e : model().queue) {
@@ -181,9 +217,9 @@ TEST_F(ToolkitModel, UserChangesPostFieldEventsOnlyWhenReportingIsOn) {
     seen.emplace_back(e.rec.value1, e.rec.value2);
   }
   const std::vector<std::pair<int, int>> expected = {
-      {1086, 1087}, {1087, 1087}, {1087, 1087}, {1087, 1010}, {1010, 1010}};
+      {1086, 1087}, {1087, 1087}, {1087, 1087}, {1087, 1086}, {1086, 1086}, {1086, 1010}, {1010, 1010}};
   EXPECT_EQ(seen, expected);
-  EXPECT_EQ(field(1086).text, "300");  // the refused value left it as it was
+  EXPECT_EQ(field(1086).text, "50");
   EXPECT_EQ(field(1010).checked, 0);
 }
 

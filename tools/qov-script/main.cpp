@@ -1,9 +1,12 @@
 // qov-script SCRIPT [--svg-dir DIR]
+// qov-script --types
 // Replays a session of the program from a script of user actions on the
 // headless front end and prints every message box, status-line and status-bar
 // text and result box to standard output. Exit status: 0 when the session went
 // as written, 1 when a command could not act or something was left over, 2 for
-// a bad command line or script.
+// a bad command line or script. With --types it prints the calculation
+// types that are built (dialog and calculation wired), one line each: the
+// code and the dialog's title as the type shows it.
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -11,16 +14,29 @@
 
 #include "shell/menu.h"
 #include "shell/qov.h"
+#include "shell/types.h"
+#include "resources/resource.h"
 #include "toolkit/script.h"
 
 namespace {
 int usage() {
-  std::cerr << "usage: qov-script SCRIPT [--svg-dir DIR]\n";
+  std::cerr << "usage: qov-script SCRIPT [--svg-dir DIR]\n"
+               "       qov-script --types\n";
   return 2;
+}
+
+int list_types() {
+  for (const auto& row : qov::shell::all_types()) {
+    if (!row.wired()) continue;
+    const qov::DialogSpec* d = qov::find_dialog(row.dialog);
+    std::cout << row.code << " " << (row.title ? row.title : d ? d->title : "") << "\n";
+  }
+  return 0;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--types") return list_types();
   std::string script_file;
   std::filesystem::path svg_dir;
   for (int i = 1; i < argc; ++i) {

@@ -139,7 +139,8 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   // Confinement of the old core by the new concrete.
   const float added = b1 * h1 - bc * hc;
   const float psi_c = 1.0f + 0.1f * added / (bc * hc);
-  rp.book(R"(新加混凝土对原节点核心区混凝土约束系数：\\)");
+  // The line end leaves the fraction below the room it needs.
+  rp.book(R"(新加混凝土对原节点核心区混凝土约束系数：\\[9pt])");
   rp.book({R"($\psi_c=1+0.1\frac{b_1h_1-b_ch_c}{b_ch_c}=1+0.1\times\frac{)", I(in.IB, 4),
            R"(\times)", I(in.IH, 4), "-", I(in.IB0, 4), R"(\times)", I(in.IH0, 4), "}{",
            I(in.IB0, 4), R"(\times)", I(in.IH0, 4), "}=", F(psi_c, 5, 3), R"($\\[9pt])"});
