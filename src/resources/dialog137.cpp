@@ -14,6 +14,13 @@ namespace {
 
 using namespace mortar_controls;
 
+// A label that the HPFL types 803 and 804 relabel with a longer text.
+ControlSpec relabelled(int id, const char* text, const char* widest) {
+  ControlSpec s = c(id, K::Label, text);
+  s.widest_text = widest;
+  return s;
+}
+
 DialogSpec make() {
   using namespace dlg137;
   DialogSpec d;
@@ -31,9 +38,9 @@ DialogSpec make() {
       c(1005, K::Label, "既有h"),
       sub(1031, "1"),
       whole(kExistingHeight, K::IntegerEdit, "0"),
-      c(1006, K::Label, "增大后b"),
+      relabelled(1006, "增大后b", "砂浆厚tm"),
       whole(kWidth, K::IntegerEdit, "0"),
-      c(1008, K::Label, "增大后h"),
+      relabelled(1008, "增大后h", "保护层c"),
       whole(kHeight, K::IntegerEdit, "0"),
       c(1010, K::Label, "倒角半径r"),
       whole(kCornerRadius, K::IntegerSpin, "0"),
@@ -42,7 +49,7 @@ DialogSpec make() {
       combo(kConcrete),
       c(1075, K::Label, "既有纵筋"),
       combo(kExistingSteel),
-      c(1072, K::Label, "后浇混凝土"),
+      relabelled(1072, "后浇混凝土", "复合砂浆"),
       combo(kNewConcrete),
       c(1039, K::Label, "新配纵筋网"),
       combo(kNewSteel),
@@ -53,7 +60,7 @@ DialogSpec make() {
       whole(kLength, K::IntegerEdit, "0"),
       c(1078, K::Label, "既有A's0/mm^2"),
       real_field(kExistingBars, "0.0", "(F9.1)", "F9.2"),
-      c(1080, K::Label, "轴心压力N/kN"),
+      relabelled(1080, "轴心压力N/kN", "加固前压力No/kN"),
       real_field(kAxial, "0.00", "(F9.2)", "F9.2"),
       c(1187, K::Label, "纵向网筋A'se/mm^2"),
       real_field(kMeshBars, "0.0", "(F9.1)", "F9.2"),

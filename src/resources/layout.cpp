@@ -203,10 +203,15 @@ struct Group {
   }
 };
 
+// A label as wide as its text, or as the longer text a type gives it.
+int label_width(const ControlSpec& l) {
+  return std::max(text_width(l.text), l.widest_text.empty() ? 0 : text_width(l.widest_text));
+}
+
 void measure(Group& g) {
   for (const Row& r : g.rows) {
     int lw = 0;
-    for (const ControlSpec* l : r.labels) lw += text_width(l->text) + 1;
+    for (const ControlSpec* l : r.labels) lw += label_width(*l) + 1;
     if (r.stands_alone()) {
       int fw = r.field ? field_width(*r.field) : 0;
       for (const ControlSpec* m : r.more) fw += 4 + field_width(*m);
@@ -232,7 +237,7 @@ void place(Group& g, int gx, int gy) {
     int x = x0;
     for (ControlSpec* l : r.labels) {
       l->x = x;
-      l->w = text_width(l->text);
+      l->w = label_width(*l);
       if (is_subscript(*l)) l->y = y + 7, l->h = 9;
       else l->y = y + 2, l->h = kLabelH;
       x += l->w + 1;
