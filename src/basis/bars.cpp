@@ -57,6 +57,12 @@ float FASGJ(Report& rp, const int& d) {
   return a;
 }
 
+bool bar_in_table(const int& d) {
+  bool found;
+  area_of(kBar, d, found);
+  return found;
+}
+
 float GETAS2G(Report& rp, const int& n, const int& d) {
   if (d == 0) return 1.0f;  // no stirrup
   bool found;

@@ -7,6 +7,8 @@ namespace qov::basis {
 
 // Area of one bar by its diameter (6, 6.5 (7), 8 ... 50 mm).
 float FASGJ(Report& rp, const int& d);
+// Whether FASGJ has the diameter d in its table.
+bool bar_in_table(const int& d);
 // Area of a two-leg stirrup, both legs, by its diameter (6 ... 16 mm; 0 -> 1.0).
 // n is the column number shown in the error line only.
 float GETAS2G(Report& rp, const int& n, const int& d);

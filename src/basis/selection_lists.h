@@ -14,12 +14,17 @@ inline const std::string CONCRETE_GRADES_C20_C80 = "C20C25C30C35C40C45C50C55C60C
 inline const std::string BAR_GRADES = "235300335400500";
 inline const std::string BAR_GRADES_335_500 = "335400500";
 inline const std::string BUILDING_CLASSES = "A类建筑B类建筑C类建筑";
+// Propping of a column during concrete replacement: 0 none, 1 propped (2 x 6).
+inline const std::string PROPPING_CHOICES = "无    有    ";
 inline const std::string STIRRUP_DIAMETERS = "  66.5  8 10 12 14 16";  // 6.5 is stored as 7
 inline const std::string STIRRUP_SPACINGS = "100110120130140150180200";
 // Bonded steel strips: the widths are read as 8 items of 3 from the head of
 // the text, the thicknesses as 7 items of 2.
 inline const std::string STRIP_WIDTHS = " 40 45 50 55 60 80100120 4 5 6 8101214";
 inline const std::string STRIP_THICKNESSES = " 4 5 6 8101214";
+// Anchorage of bonded steel hoops (3 items of 17 columns, stored 1 ... 3).
+inline const std::string HOOP_ANCHORAGE_KINDS =
+    "加锚封闭箍       胶锚或钢板锚U形筋一般U形箍        ";
 inline const std::string WIRE_ROPE_GRADES = "10001050110012001670";
 inline const std::string SHEET_THICKNESSES = "0.1110.167";  // fibre sheet, one layer, mm
 

@@ -36,6 +36,13 @@ inline ControlSpec c(int id, K kind, const char* text, int x, int y, int w, int 
   return s;
 }
 
+// A label that a calculation type gives the longer text `longest`: the
+// layout makes room for that text.
+inline ControlSpec widest(ControlSpec s, const char* longest) {
+  s.widest = longest;
+  return s;
+}
+
 inline ControlSpec subscript(ControlSpec s) {
   s.font = "Times New Roman";
   s.font_size = 10;

@@ -3,7 +3,8 @@
 // columns 403, 404, 409 load it; each type names, blanks and hides what it
 // does not use. The field table
 // gives every numeric field the range that every input-data record keeping it
-// holds (integers I7; A's0 and N F9.2, the moments F11.2).
+// holds (integers I7; A's0 and N F9.2, the moments F11.2), and a_s and
+// sigma'p the range their book lines print (I3, I4).
 #include "resources/builtin.h"
 #include "resources/controls.h"
 #include "resources/layout.h"
@@ -51,7 +52,7 @@ DialogSpec make() {
       sub(1020, "s0"),
       c(1018, K::Label, "=a'"),
       sub(1022, "s0"),
-      length(1057, K::IntegerSpin, "25"),
+      printed_as(length(1057, K::IntegerSpin, "25"), "I3"),  // a_s, printed I3
       c(1012, K::GroupBox, "强度/MPa(输入)"),
       c(1071, K::Label, "混凝土"),
       combo(1035),
@@ -83,7 +84,7 @@ DialogSpec make() {
       c(1188, K::Label, "Mn/Mm"),
       signed_real(1019, "0.00", "(F9.2)", "F11.2"),
       c(1049, K::Label, "撑杆预加的压应力σ'p/MPa"),
-      length(1119, K::IntegerEdit, "50", 50),
+      printed_as(length(1119, K::IntegerEdit, "50", 50), "I4"),  // sigma'p, printed I4
       radio(1112, "γRE=0.8", 2),
       radio(1115, "γRE=0.75", 2),
       c(1024, K::GroupBox, "输出结果"),

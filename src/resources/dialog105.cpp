@@ -87,7 +87,7 @@ DialogSpec make() {
       sub(1075, "s"),
       bar_area(1043),
       c(1063, K::GroupBox, "作用或e0(输入)"),
-      c(1014, K::Label, "N/kN"),
+      widest(c(1014, K::Label, "N/kN"), "e0/mm"),  // 112
       real(1017, "(F9.2)"),
       c(1058, K::Label, "Mm/kN·m"),
       real(1019, "(F9.2)", -1),

@@ -57,7 +57,7 @@ DialogSpec make() {
       c(1013, K::GroupBox, "M或Asp(输入)"),
       c(1214, K::Label, "Mok/kN·m"),
       real(1017, "0.00", "(f8.2)", 99999.98),
-      c(1045, K::Label, "M/kN·m"),
+      widest(c(1045, K::Label, "M/kN·m"), "Asp/mm^2"),  // 406
       real(1019, "0.00", "(f8.2)", 99999.98),
       // Plate or angles
       c(1063, K::GroupBox, "加固用钢板或角钢参数(输入)"),

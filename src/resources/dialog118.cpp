@@ -49,7 +49,7 @@ DialogSpec make() {
       c(1031, K::Label, "钢丝绳强度frw/MPa"),
       combo(kRopeGrade),
       c(kShearGroup, K::GroupBox, "参数（输入）"),
-      c(kShearLabel, K::Label, "剪力V/kN"),
+      widest(c(kShearLabel, K::Label, "剪力V/kN"), "Arw/Srw /mm"),  // 604 names the field the rope area per spacing
       real_field(kShear, "0.000", "(F11.3)", "F12.3"),
       c(kFrameBeam, K::CheckBox, "框架梁或悬挑构件"),
       c(kConcentrated, K::CheckBox, "集中力为主"),

@@ -51,9 +51,9 @@ DialogSpec make() {
       real(1007, "0.0", "(f9.1)"),
       c(1081, K::Label, "A's0/mm^2"),
       real(1019, "0.0", "(f9.1)"),
-      c(1186, K::Label, "拉力N/kN"),
+      widest(c(1186, K::Label, "拉力N/kN"), "偏心距e0/mm"),  // 513
       real(1015, "0.00", "(F9.2)"),
-      c(1187, K::Label, "M/kN·m"),
+      widest(c(1187, K::Label, "M/kN·m"), "纤维Af/mm^2"),  // 513
       real(1017, "0.00", "(F9.2)"),
       c(1103, K::CheckBox, "抗震设计"),
       combo(1040),

@@ -45,7 +45,7 @@ DialogSpec make() {
       c(1011, K::Label, "箍筋"),
       combo(kStirrupSteel),
       c(kShearGroup, K::GroupBox, "钢丝绳间距s(输入)"),
-      c(kShearLabel, K::Label, "剪力V/kN"),
+      widest(c(kShearLabel, K::Label, "剪力V/kN"), "间距s/mm"),  // 1104 names the field the rope spacing
       real_field(kShear, "0.00", "(F9.2)", "F9.2"),
       c(kFrameBeam, K::CheckBox, "框架梁或悬挑构件"),
       c(kConcentrated, K::CheckBox, "集中力为主"),

@@ -57,7 +57,7 @@ DialogSpec make() {
       c(1013, K::GroupBox, "作用，柱净高(输入)"),
       c(1210, K::Label, "N/kN(压为正)"),
       N,
-      c(1018, K::Label, "Vy/kN"),
+      widest(c(1018, K::Label, "Vy/kN"), "扁钢S/mm"),  // 412
       real_field(1015, "0.000", "(F11.3)", "F12.3"),
       c(1211, K::Label, "柱净高Hc/mm"),
       integer(1059, K::IntegerEdit, "0"),

@@ -1,26 +1,28 @@
-// Field ids of dialog 137 (axially loaded columns: section enlargement 108,
-// 109, concrete replacement 201-203, HPFL 803 and 804). The status line is
-// kStatusLine (resources/layout.h).
+// Field ids of dialog 137 (axially compressed column: codes 108 and 109
+// enlarged by a concrete jacket, 201, 202 and 203 with replaced concrete; the
+// ferrocement types 803 and 804 use the fields marked so), for the routines
+// that read and fill it. The status line is kStatusLine (resources/layout.h).
 #pragma once
 
 namespace qov::dlg137 {
 
-constexpr int kExistingBars = 1007;      // A's0 of the existing bars, mm2
-constexpr int kNote = 1011;              // note on circular columns
-constexpr int kAxial = 1015;             // axial force, kN (803/804: N0k before strengthening)
-constexpr int kMeshBars = 1017;          // A'se of the longitudinal mesh bars, mm2 (803/804)
-constexpr int kConcrete = 1035;          // existing concrete grade
-constexpr int kNewConcrete = 1036;       // new concrete grade (803/804: mortar grade)
-constexpr int kExistingSteel = 1040;     // existing longitudinal bar grade
-constexpr int kLength = 1042;            // effective length l0, mm
-constexpr int kNewSteel = 1051;          // new bar grade (803/804: longitudinal mesh bars)
-constexpr int kHoopSteel = 1052;         // transverse mesh bar grade (803/804)
-constexpr int kHoopDiameter = 1054;      // transverse mesh bar diameter, mm (803/804)
-constexpr int kExistingWidth = 1059;     // existing width b1, mm (0: circular)
-constexpr int kExistingHeight = 1086;    // existing height h1 or diameter, mm
-constexpr int kWidth = 1089;             // width after enlargement (803/804: mortar t_m), mm
-constexpr int kHoopSpacing = 1090;       // transverse mesh bar spacing s_h, mm (803/804)
-constexpr int kHeight = 1119;            // height after enlargement (804: cover c), mm
-constexpr int kCornerRadius = 1120;      // corner radius r, mm (803/804)
+constexpr int kPreview = 1003;          // preview picture
+constexpr int kBarsOldArea = 1007;      // existing longitudinal bars A's0, mm2
+constexpr int kForce = 1015;            // axial force N, kN (109: added bars A's, mm2)
+constexpr int kMeshBars = 1017;         // longitudinal mesh bars A'se, mm2 (803, 804)
+constexpr int kMemberName = 1029;       // member name
+constexpr int kConcreteOld = 1035;      // existing concrete grade
+constexpr int kConcreteNew = 1036;      // new or replacement concrete grade, C20..C80
+constexpr int kBarsOld = 1040;          // existing bar grade
+constexpr int kLength = 1042;           // effective length l0, mm
+constexpr int kBarsNew = 1051;          // new bar grade (108, 109); propping (201-203)
+constexpr int kMeshTransverse = 1052;   // transverse mesh bar grade (803, 804)
+constexpr int kHoopDiameter = 1054;     // transverse bar diameter, mm (803, 804)
+constexpr int kWidthOld = 1059;         // existing width b1, mm; 0: a circular column
+constexpr int kHeightOld = 1086;        // existing height h1 or diameter, mm
+constexpr int kWidthNew = 1089;         // enlarged width b, mm (202, 203: replacement thickness t)
+constexpr int kHoopSpacing = 1090;      // transverse bar spacing sh, mm (803, 804)
+constexpr int kHeightNew = 1119;        // enlarged height or diameter h, mm
+constexpr int kChamferRadius = 1120;    // chamfer radius r, mm (803, 804)
 
 }  // namespace qov::dlg137

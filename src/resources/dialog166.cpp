@@ -55,12 +55,14 @@ DialogSpec make() {
       combo(1074),
       c(1011, K::Label, "肢数"),
       whole(1086, K::IntegerSpin, "0"),
+      // The anchorage list, the longest, first: so the groups pack
+      // within the width of a small screen.
+      c(1078, K::GroupBox, "加固方式（输入）"),
+      anchorage,
       c(1068, K::GroupBox, "纤维材(输入)"),
       products,
       c(1067, K::GroupBox, "环境条件(输入)"),
       environment,
-      c(1078, K::GroupBox, "加固方式（输入）"),
-      anchorage,
       // Load and seismic design
       c(1077, K::GroupBox, "荷载(输入)"),
       c(1018, K::Label, "最后剪力Vd"),

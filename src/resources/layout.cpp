@@ -118,6 +118,11 @@ int number_columns(const ControlSpec& c) {
   return std::max(shown(hi), shown(c.lo));
 }
 
+// Room for a label: its own text or the longest one a type gives it.
+int label_width(const ControlSpec& l) {
+  return std::max(text_width(l.text), l.widest.empty() ? 0 : text_width(l.widest));
+}
+
 int field_width(const ControlSpec& c) {
   switch (c.kind) {
     // The longest number of the range, 4.6 units a digit, and the frame.
@@ -203,11 +208,6 @@ struct Group {
   }
 };
 
-// A label as wide as its text, or as the longer text a type gives it.
-int label_width(const ControlSpec& l) {
-  return std::max(text_width(l.text), l.widest_text.empty() ? 0 : text_width(l.widest_text));
-}
-
 void measure(Group& g) {
   for (const Row& r : g.rows) {
     int lw = 0;
@@ -215,7 +215,7 @@ void measure(Group& g) {
     if (r.stands_alone()) {
       int fw = r.field ? field_width(*r.field) : 0;
       for (const ControlSpec* m : r.more) fw += 4 + field_width(*m);
-      for (const ControlSpec* a : r.after) fw += 2 + text_width(a->text);
+      for (const ControlSpec* a : r.after) fw += 2 + label_width(*a);
       g.alone_w = std::max(g.alone_w, lw + fw);
     } else {
       g.label_w = std::max(g.label_w, lw);
@@ -255,7 +255,7 @@ void place(Group& g, int gx, int gy) {
     }
     x -= 2;
     for (ControlSpec* a : r.after) {
-      a->x = x, a->y = y + 2, a->w = text_width(a->text), a->h = kLabelH;
+      a->x = x, a->y = y + 2, a->w = label_width(*a), a->h = kLabelH;
       x += a->w + 1;
     }
   }
@@ -340,8 +340,8 @@ Spot pack(Group& g, Room& room) {
 }
 
 // Packs the groups in the table's order and in a few others (tallest,
-// widest, largest first) and keeps the narrowest result, the table's order
-// when it is as narrow as any.
+// widest, largest first, each group first) and keeps the narrowest result,
+// the table's order when it is as narrow as any.
 void pack_all(std::vector<Group>& groups, const Room& empty) {
   for (Group& g : groups) measure(g);
   std::vector<std::size_t> order(groups.size());
@@ -359,8 +359,22 @@ void pack_all(std::vector<Group>& groups, const Room& empty) {
     groups[i].per_column = static_cast<int>(std::max<std::size_t>(groups[i].rows.size(), 1));
     return groups[i].width();
   };
-  const std::vector<std::vector<std::size_t>> orders = {
+  std::vector<std::vector<std::size_t>> orders = {
       order, by(tall), by(wide), by([&](std::size_t i) { return tall(i) * wide(i); })};
+  // And, for a few groups, every other order; for more, the table's order
+  // with one group brought to the front (a wide list placed first often
+  // leaves the others room beside it).
+  if (order.size() <= 7) {
+    std::vector<std::size_t> o = order;
+    while (std::next_permutation(o.begin(), o.end())) orders.push_back(o);
+  } else {
+    for (std::size_t first = 1; first < order.size(); ++first) {
+      std::vector<std::size_t> o = {first};
+      for (std::size_t i : order)
+        if (i != first) o.push_back(i);
+      orders.push_back(o);
+    }
+  }
   std::vector<Spot> best;
   int best_right = 0;
   for (const auto& o : orders) {
@@ -523,7 +537,7 @@ void lay_out(DialogSpec& d, int small_height) {
   // does not fit beside the others goes under them, in more inner columns
   // when it is taller than the room.
   const int width_limit = d.width > 0 ? d.width : kMaxDialogWidth;
-  Room room(x0, width_limit - 3, small_height - 3);
+  Room room(x0, width_limit - 4, small_height - 3);  // 4 units of margin at the right
   room.use_right(right);
   for (const ControlSpec& c : d.controls) {
     if (unplaced(c) && !(status_frame == &c || status == &c || is_button(c))) continue;

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/fortran.h"
@@ -49,6 +50,16 @@ float largest_fitting(float start, const Descriptor& a, const Descriptor* b) {
   return sign * std::bit_cast<float>(good);
 }
 
+// `end` itself when its record text reads back as no larger in magnitude;
+// otherwise the value of that text one step of the record's last decimal
+// nearer to zero.
+float within_after_writing(float end, const Descriptor& r) {
+  const double written = std::strtod(Fw(end, r.w, r.d).c_str(), nullptr);
+  if (std::abs(static_cast<float>(written)) <= std::abs(end)) return end;
+  const double step = std::pow(10.0, -r.d);
+  return static_cast<float>(end < 0 ? written + step : written - step);
+}
+
 }  // namespace
 
 bool record_limits(const ControlSpec& field, const std::string& record, double& lo, double& hi) {
@@ -62,6 +73,12 @@ bool record_limits(const ControlSpec& field, const std::string& record, double& 
     const int digits = std::min(r.w, has_display ? shown.w : r.w) - 1;
     hi = largest_fitting(std::pow(10.0f, static_cast<float>(std::min(digits, 38))), r, second);
     lo = largest_fitting(-std::pow(10.0f, static_cast<float>(std::min(digits, 38))), r, second);
+    // A record with more decimals than the display rounds the top value up
+    // past it (99999.9453 shown "99999.9" is written "99999.95"): the ends
+    // are the values the record writes, so that what is written reads back
+    // within the range.
+    hi = within_after_writing(hi, r);
+    lo = within_after_writing(lo, r);
     return true;
   }
   if (r.kind != 'I') return false;

@@ -52,9 +52,9 @@ struct ControlSpec {
   // layout rule's default width holds: the GB2312 columns of its longest item
   // (0: the default width).
   int item_columns = 0;
-  // Label that a calculation type sharing the dialog relabels with a longer
-  // text: that text, so that the layout rule gives the label its width.
-  std::string widest_text;
+  // Label whose text a calculation type replaces with a longer one: that
+  // text, so that the layout rule makes room for it.
+  std::string widest;
 };
 
 struct DialogSpec {

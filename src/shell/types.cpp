@@ -1,6 +1,7 @@
 #include "shell/types.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include "basis/bars.h"
@@ -58,7 +59,9 @@ const ShearWork kSideMortar{ShearWork::Mortar};                         // 802
 // its b x h section.
 FigureCall wrapped_column(ColumnWork work) {
   return [work](V& v, const int&) {
-    v.NBAR = basis::KFDND1(1000 * v.IB + v.IH / 10);
+    // The packed size 1000 b + h/10, held within an int for the widest sections.
+    const long long packed = 1000LL * v.IB + v.IH / 10;
+    v.NBAR = basis::KFDND1(static_cast<int>(std::min<long long>(packed, INT_MAX)));
     SFIGCG(work, v.NBAR, v.IB, v.IH);
   };
 }
@@ -741,7 +744,7 @@ std::vector<TypeRow> make_rows() {
      .view = "钢套管轴压柱加固.out",
      .redraw_height = 0,
      .reads = {I(1059, &V::IB1), I(1086, &V::IB2)},
-     // figure (steel group): GTCOMBGT(1051, ..., JGT), then FRCFIG(IB1, IB2, JGT)
+     // figure: hooked by the steel group (GTCOMBGT(1051, ..., JGT), then FRCFIG)
     },
     {.code = 418,
      .dialog = 165, .small_height = 148, .full_height = 300, .group = 4,
@@ -751,7 +754,7 @@ std::vector<TypeRow> make_rows() {
      .view = "钢套管偏压柱加固.out",
      .redraw_height = 0,
      .reads = {I(1059, &V::IB1), I(1086, &V::IB2)},
-     // figure (steel group): GTCOMBGT(1051, ..., JGT), then FRCFIG(IB1, IB2, JGT)
+     // figure: hooked by the steel group (GTCOMBGT(1051, ..., JGT), then FRCFIG)
     },
     {.code = 501,
      .dialog = 104, .small_height = 145, .full_height = 300, .group = 5,
@@ -1300,7 +1303,10 @@ std::vector<TypeRow> make_rows() {
      .redraw_height = 145,
      .reads = {I(1090, &V::IB), I(1120, &V::IH), I(1121, &V::IHF), I(1042, &V::IA), I(1059, &V::IBF), R(1015, &V::ASB), I(1089, &V::NR), I(1119, &V::JS)},
      .figure = [](V& v, const int& CODE) {
-       v.IH1 = v.NR * v.JS;  // height of the side rope band
+       // Height of the side rope band, no more than h (the product of two
+       // six-digit fields would not fit an int).
+       v.IH1 = static_cast<int>(std::clamp(static_cast<long long>(v.NR) * v.JS, 0LL,
+                                           static_cast<long long>(std::max(v.IH, 0))));
        SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IH1, v.ASB, 0.0f);
      },
     },
@@ -1316,7 +1322,10 @@ std::vector<TypeRow> make_rows() {
      .redraw_height = 145,
      .reads = {I(1090, &V::IB), I(1120, &V::IH), I(1121, &V::IHF), I(1042, &V::IA), I(1059, &V::IBF), R(1015, &V::ASB), I(1089, &V::NR), I(1119, &V::JS)},
      .figure = [](V& v, const int& CODE) {
-       v.IH1 = v.NR * v.JS;  // height of the side rope band
+       // Height of the side rope band, no more than h (the product of two
+       // six-digit fields would not fit an int).
+       v.IH1 = static_cast<int>(std::clamp(static_cast<long long>(v.NR) * v.JS, 0LL,
+                                           static_cast<long long>(std::max(v.IH, 0))));
        SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IH1, v.ASB, 0.0f);
      },
     },

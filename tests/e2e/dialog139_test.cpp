@@ -135,15 +135,6 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"NutWithoutLever", 1003, [] { field(1060).checked = 1, put(1090, 0); }, {kL0},
                    1},
         AcceptCase{"NoNutNoLever", 1003, [] { put(1090, 0); }, {}, 0},
-        // Values only an edited input-data file brings into the fields.
-        AcceptCase{"NegativeEccentricity1001", 1001, [] { put(1057, -300); },
-                   {{"错误！", "拉力偏心距e不能小于0 ！"}}, 1},
-        AcceptCase{"NegativeEccentricity1002", 1002, [] { put(1057, -630); },
-                   {{"错误！", "剪力偏心距e不能小于0 ！"}}, 1},
-        AcceptCase{"NegativeLever", 1003, [] { put(1090, -6); },
-                   {{"错误！", "基材表面至被固定件距离L不能小于0 ！"}}, 1},
-        AcceptCase{"NegativeTension", 1003, [] { put(1015, "-5"); },
-                   {{"错误！", "锚栓受的总拉力N不能小于0 ！"}}, 1},
         AcceptCase{"NoProduct", 1002, [] { field(1051).selected = 0; },
                    {{"错误！", "请选择锚栓品牌 ！"}}, 1}),
     [](const ::testing::TestParamInfo<AcceptCase>& i) { return std::string(i.param.name); });

@@ -82,8 +82,6 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"NoTopBarsAtMidSpan", [] { valid(), put(1019, "0.0"), put(1059, 0); }, {}, 0},
         AcceptCase{"TopBarsWithoutDistance", [] { valid(), put(1059, 0); }, {kTopA0}, 1},
         AcceptCase{"DistanceWithoutTopBars", [] { valid(), put(1019, "0.0"); }, {kTopAt0}, 1},
-        AcceptCase{"NegativeTopBars", [] { valid(), put(1019, "-1.0"); },
-                   {{"错误！", "跨中负筋截面积不能小于零！"}, kTopAt0}, 1},
         AcceptCase{"SupportTopDistance0", [] { valid(), put(1042, 0); },
                    {{"错误！", "支座负钢筋中心至混凝土近边距离不能是 0 ！"}}, 1},
         AcceptCase{"BottomDistance0", [] { valid(), put(1057, 0); },

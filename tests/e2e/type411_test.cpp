@@ -74,7 +74,7 @@ TEST(Type411, StaticDesignWithTheReducedStripStrength) {
       " Aa/sa=Va/(0.9×Fay×h)=    124940./(0.9×215.× 500)= 1.291mm",
       " 扁钢缀板间距sa=2×t×w/{Aa/sa}=2× 4× 40/{    1.291}= 247.8mm",
   });
-  EXPECT_EQ(r.statuses().back(), "扁钢缀板承担Va=124.94kN, 缀板用量Aa/s=    1.291mm,缀板s= 247.8mm");
+  EXPECT_EQ(r.statuses().back(), "扁钢缀板承担Va=124.94kN, 缀板用量Aa/s=1.291mm,缀板s= 247.8mm");
   expect_in_order(s.book("Z1", 411), {
       R"({粘钢板法加固柱斜截面承载力设计                                        }\\)",
       R"(\hspace{4em}剪力：\ $V=   400.00kN$\\)",
@@ -114,7 +114,7 @@ TEST(Type411, ShearTheColumnCarriesNeedsNoStrengthening) {
   const std::string out = s.file("柱斜截面粘钢设计.OUT");
   expect_in_order(out, {" 原柱受剪承载力Vu0=      275.06kN≥V=   200.00kN,不必加固！"});
   EXPECT_EQ(out.find("扁钢缀板"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "Vu0=275.06kN≥V=   200.00kN,不必加固！");
+  EXPECT_EQ(r.statuses().back(), "Vu0=275.06kN≥V=200.00kN,不必加固！");
   expect_typesets(s, 411);
 }
 

@@ -44,11 +44,23 @@ const FilledType kTypes[] = {
     {1203, "qov123IN.TXT"}, {1204, "qov124IN.TXT"},
     {110, "qov-0110.TXT"},  {111, "qov-0111.TXT"},  {112, "qov-0112.TXT"},
     {115, "qov-0115.TXT"},
+    {108, "qovzdCIN.TXT"},  {109, "qovzdCCI.TXT"},  {201, "qovzhCac.TXT"},  {202, "qovzhCfc.TXT"},
+    {203, "qovzhCCI.TXT"},  {116, "qov-0116.TXT"},  {117, "qov-0117.TXT"},
+    {113, "qov-0113.TXT"},  {114, "qov-0114.TXT"},  {121, "qov-0121.TXT"},  {118, "qov-0118.TXT"},  {204, "qovshEN.TXT"},  {205, "qovshENc.TXT"},
     {603, "qovbv603.TXT"},  {604, "qovbv604.TXT"},  {802, "qovbv802.TXT"},
     {1103, "qovbv113.TXT"}, {1104, "qovbv114.TXT"},
+    {411, "qov411IN.TXT"},  {412, "qov412IN.TXT"},
+    {305, "qov305IN.TXT"},  {306, "qov306IN.TXT"},  {307, "qov307IN.TXT"},
+    {417, "qov417IN.TXT"},  {418, "qov418IN.TXT"},
+    {407, "qov407IN.TXT"},  {408, "qov408IN.TXT"},  {414, "qov414IN.TXT"},  {415, "qov415IN.TXT"},
+    {519, "qovbm519.TXT"},  {522, "qov522IN.TXT"},
+    {510, "qov510IN.TXT"},  {511, "qov511IN.TXT"},
+    {507, "QOVC507.TXT"},   {516, "QOV516IN.TXT"},  {517, "QOV517IN.TXT"},
+    {521, "qov-0521.TXT"},
+    {1101, "qovb1101.TXT"}, {1102, "qovb1102.TXT"},
+    {805, "qov805IN.TXT"},  {806, "qov806IN.TXT"},  {701, "qov-0701.TXT"},
     {807, "qovINVC.TXT"},   {808, "qovdg808.TXT"},  {809, "qovdg809.TXT"},
-    {803, "qovdg803.TXT"},  {804, "qovdg804.TXT"},
-    {411, "qov411IN.TXT"},  {412, "qov412IN.TXT"}};
+    {803, "qovdg803.TXT"},  {804, "qovdg804.TXT"}};
 
 // A working folder of this process, removed at exit.
 struct Folder {

@@ -14,6 +14,7 @@
 
 #include "gui/dialog_window.h"
 #include "gui_support.h"
+#include "texts_fit.h"
 #include "platform/drives.h"
 #include "platform/text.h"
 #include "shell/open.h"
@@ -24,36 +25,6 @@
 
 namespace qov::gui::test {
 namespace {
-
-void expect_texts_fit(DialogWindow* d) {
-  for (QLabel* l : d->findChildren<QLabel*>()) {
-    if (!l->isVisibleTo(d) || l->text().isEmpty()) continue;
-    EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width())
-        << l->text().toStdString();
-  }
-  for (QCheckBox* b : d->findChildren<QCheckBox*>()) {
-    if (b->isVisibleTo(d)) EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
-  }
-  for (QPushButton* b : d->findChildren<QPushButton*>()) {
-    if (!b->isVisibleTo(d)) continue;
-    EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 8, b->width())
-        << b->text().toStdString();
-  }
-  for (QGroupBox* g : d->findChildren<QGroupBox*>())
-    EXPECT_LE(QFontMetrics(g->font()).horizontalAdvance(g->title()) + 12, g->width())
-        << g->title().toStdString();
-  for (QComboBox* b : d->findChildren<QComboBox*>()) {
-    if (!b->isVisibleTo(d)) continue;
-    QStyleOptionComboBox opt;
-    opt.initFrom(b);
-    opt.frame = true;
-    const int room =
-        b->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, b).width();
-    const QFontMetrics fm(b->font());
-    for (int i = 0; i < b->count(); ++i)
-      EXPECT_LE(fm.horizontalAdvance(b->itemText(i)), room) << b->itemText(i).toStdString();
-  }
-}
 
 TEST_F(GuiTest, Frp608DialogsAsTheirTypesOpenThem) {
   struct Case {
@@ -87,6 +58,7 @@ TEST_F(GuiTest, Frp608DialogsAsTheirTypesOpenThem) {
     for (int id : {1003, 1029, 1025, 1113, 1124, 2})
       EXPECT_TRUE(d->control(id)->isVisible()) << id;
     expect_texts_fit(d);
+    expect_combo_items_fit(d);
     save_screenshot(d, c.shot);
     WDialogUnload();
   }

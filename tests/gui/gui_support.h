@@ -17,7 +17,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 #include "gui/front_end.h"
 #include "shell/menu.h"
@@ -44,11 +47,18 @@ inline QApplication& app() {
   static QApplication* a = [] {
     const char* qpa = std::getenv("QT_QPA_PLATFORM");
     if (qpa && std::string(qpa) == "offscreen") {
-      const std::filesystem::path config = artifacts() / "offscreen-screen.json";
+      // ctest runs the test processes side by side: each writes a screen file
+      // of its own, so that none reads a file another is still writing.
+      const std::filesystem::path config =
+          artifacts() / ("offscreen-screen-" + std::to_string(getpid()) + ".json");
       std::ofstream(config) << "{ \"screens\": [ { \"name\": \"small\", \"x\": 0, \"y\": 0, \"width\": "
                             << kScreenWidth << ", \"height\": " << kScreenHeight
                             << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n";
       setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);
+      auto* made = new QApplication(argc, argv);
+      std::error_code gone;  // the platform has read it
+      std::filesystem::remove(config, gone);
+      return made;
     }
     return new QApplication(argc, argv);
   }();

@@ -10,6 +10,7 @@
 
 #include "gui/dialog_window.h"
 #include "gui_support.h"
+#include "texts_fit.h"
 #include "platform/drives.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
@@ -22,25 +23,6 @@
 
 namespace qov::gui::test {
 namespace {
-
-void expect_texts_fit(DialogWindow* d) {
-  for (QLabel* l : d->findChildren<QLabel*>()) {
-    if (!l->isVisibleTo(d) || l->text().isEmpty()) continue;
-    EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width())
-        << l->text().toStdString();
-  }
-  for (QCheckBox* b : d->findChildren<QCheckBox*>()) {
-    if (b->isVisibleTo(d)) EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
-  }
-  for (QPushButton* b : d->findChildren<QPushButton*>()) {
-    if (!b->isVisibleTo(d)) continue;
-    EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 8, b->width())
-        << b->text().toStdString();
-  }
-  for (QGroupBox* g : d->findChildren<QGroupBox*>())
-    EXPECT_LE(QFontMetrics(g->font()).horizontalAdvance(g->title()) + 12, g->width())
-        << g->title().toStdString();
-}
 
 TEST_F(GuiTest, WireMortarShearDialogsAsTheirTypesOpenThem) {
   struct Case {

@@ -111,18 +111,19 @@ TEST_F(SfigbhTest, HoleCounts) {
                                                       "line -190,620 -130,620 c192 w3 s0"}));
 }
 
-// b'f = 1200: s = 1000/1400; the slab 857.14 wide from 71.43, while the detail
-// and the dimension lines keep their places.
+// b'f = 1200: s = min(1000/1400, 390/(600 + 120/3)) = 0.609375, so that the
+// slab with its keys (H/3 beyond each end) stays clear of the height label;
+// the slab line from 500 - 390 = 110 to 890, while the detail and the
+// dimension lines keep their places.
 TEST_F(SfigbhTest, WideSlabIsScaledTheDetailIsNot) {
   SFIGBH(416, 30, 120, 1200, 30, 20, 8, 0, 0.0f, 1.0f);
   const auto d = drawn();
-  // key 120 x 0.71429 / 3 = 28.57; y0 = 700 - 42.86 = 657.14
-  EXPECT_EQ(d[0], "line 42.86,657.14 957.14,657.14 c223 w2 s0");
+  // key 120 x 0.609375 / 3 = 24.375; y0 = 700 - 1.5 x 24.375 = 663.44
+  EXPECT_EQ(d[0], "line 110,663.44 890,663.44 c223 w2 s0");
   EXPECT_EQ(drawn(DrawKind::Integer)[0], "int 500,900 1200 c32 a0");
   const auto lines = drawn(DrawKind::Line);
-  // detail: D = 42.86, G = 0.71429 x (1200 - 480)/9 = 57.14;
-  // 350 + 171.43 + 85.71 = 607.14
-  EXPECT_EQ(lines[8], "line 350,450 607.14,450 c223 w2 s0");
+  // detail: 350 + (240 + 120) x 0.609375 = 569.38
+  EXPECT_EQ(lines[8], "line 350,450 569.38,450 c223 w2 s0");
   EXPECT_EQ(lines[18], "line 750,450 900,450 c223 w1 s0");
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/text.h"
+#include "resources/layout.h"
 #include "resources/menu30001.h"
 #include "resources/resource.h"
 #include "shell/types.h"
@@ -260,3 +261,18 @@ TEST(TypeTable, NumbersOfTheExceptionalRows) {
 }
 
 }  // namespace
+
+// A text a type gives a label has the room the layout gave that label: the
+// label is sized by the longest text any of its types sets on it.
+TEST(TypeTable, LabelTextsOfATypeFitTheirLabels) {
+  for (const TypeRow& row : all_types()) {
+    const qov::DialogSpec* d = qov::find_dialog(row.dialog);
+    if (!d) continue;
+    for (const LabelText& t : row.texts) {
+      const qov::ControlSpec* l = d->find(t.field);
+      if (!l || l->kind != qov::ControlKind::Label) continue;
+      EXPECT_LE(qov::text_width(t.text), l->w)
+          << "type " << row.code << ", dialog " << row.dialog << ", label " << t.field << " \"" << t.text << "\"";
+    }
+  }
+}

@@ -25,8 +25,10 @@ class ToolkitModel : public ::testing::Test {
   Field& field(int id) { return *model().current()->field(id); }
 };
 
+// Values within the field's range come back as put; the refusal of texts
+// outside it is in the table of field texts below.
 TEST_F(ToolkitModel, IntegerFieldRoundTrip) {
-  for (int v : {300, -5, 0, 2147483647}) {
+  for (int v : {300, 100, 2000, 1999}) {
     WDialogPutInteger(1086, v);
     int back = 12345;
     WDialogGetInteger(1086, back);

@@ -25,6 +25,10 @@ inline const std::string FIBRE_SHEET_PRODUCTS = padded_items(
     {"高强型碳纤维布CFS2500", "高强型碳纤维布CFS3000", "高强型碳纤维布CFS3500", "高模型碳纤维布CFSM390",
      "玻璃纤维布GFS1500", "玻璃纤维布GFS2500", "芳纶布AFS2000", "玄武岩纤维布BFS2000"},
     21);
+// Prestressed fibre-plate kinds 1..4 of GB50367-2013 (4 x 21).
+inline const std::string FIBRE_PLATE_KINDS = padded_items(
+    {"碳纤维板高强 I级2400", "碳纤维板高强 II级2000", "芳纶纤维板高强I级1200", "芳纶纤维板高强II级800"},
+    21);
 // Environments 1 indoor, 2 outdoor, 3 marine or aggressive (3 x 14).
 inline const std::string ENVIRONMENT_CONDITIONS =
     padded_items({"室内环境", "一般室外环境", "海洋或侵蚀环境"}, 14);

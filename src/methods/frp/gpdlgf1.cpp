@@ -18,10 +18,6 @@ using namespace qov::basis;
 
 namespace {
 
-const std::string FIBRE_PLATE_KINDS = padded_items(
-    {"碳纤维板高强 I级2400", "碳纤维板高强 II级2000", "芳纶纤维板高强I级1200", "芳纶纤维板高强II级800"},
-    21);
-
 const char* const kHeader = " 这是QOV-FBW屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH,IBF,IHF,IA,IAB,ICS,IS0,ISS,KZY,KDP,kdz,LABC,NF,AS,ASB,XMK,XM2,TF";
 

@@ -3,16 +3,29 @@
 #include "methods/frp/beam_flexure.h"
 #include "methods/frp/beam_service.h"
 #include "methods/frp/dlg503.h"
+#include "methods/frp/dlg507.h"
+#include "methods/frp/dlgs514.h"
 #include "methods/frp/figio.h"
 #include "methods/frp/gpdlgdcvt.h"
 #include "methods/frp/gpdlgf1.h"
 #include "methods/frp/gpdlgf2.h"
+#include "methods/frp/gpdlg508.h"
+#include "methods/frp/gpdlg518.h"
+#include "methods/frp/plate_beam.h"
+#include "methods/frp/gpdlgzyb.h"
 #include "methods/frp/qov503.h"
 #include "methods/frp/qovb502.h"
+#include "methods/frp/qovc508.h"
+#include "methods/frp/qovc509.h"
 #include "methods/frp/qovbv503.h"
+#include "methods/frp/qovc505.h"
+#include "methods/frp/qovcp514.h"
 #include "methods/frp/qovdefle.h"
 #include "methods/frp/qovfbbm.h"
 #include "methods/frp/qovpfrp1.h"
+#include "methods/frp/qovpfrp2.h"
+#include "methods/frp/qovpfrp8.h"
+#include "methods/frp/qovxwzyb.h"
 #include "methods/frp/strip_shear.h"
 #include "shell/types.h"
 
@@ -21,8 +34,13 @@ namespace qov::shell {
 namespace {
 
 using frp::Beam608Input;
+using frp::AxialRatioInput;
 using frp::BeamFlexureInput;
 using frp::BeamServiceInput;
+using frp::EccentricFrpInput;
+using frp::PrestressedPlateInput;
+using frp::ColumnDuctilityInput;
+using frp::ConfinedColumnInput;
 using frp::StripShearInput;
 
 // The pool's variables of dialog 104 and of QOVFBBM: the bar grade is the
@@ -82,6 +100,75 @@ void put_strip_shear_input(const StripShearInput& in, Pool& v) {
   v.ISS = in.ISS, v.IDG = in.IDG, v.JS = in.JS, v.JZS = in.JZS, v.JIZONG = in.JIZONG;
   v.KDZ = in.KDZ, v.KGB = in.KGB, v.KZY = in.KZY, v.IGM = in.IGM, v.KKJ = in.KKJ;
   v.LABC = in.LABC, v.LDIS = in.LDIS, v.V = in.V, v.VI = in.VI;
+}
+
+// The pool's variables of dialogs 141 and 164: the bar grade is the pool's
+// ISS, the plate kind its JSS, the anchor or environment KKJ, the
+// temperature difference KDZ, Ld LF, the tensioned length LH0, Af AP,
+// sigma_con/ffk PBR, MG1k XM1 and Mq XM2.
+PrestressedPlateInput prestressed_plate_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IBF = v.IBF, .IHF = v.IHF, .IA = v.IA, .IAA = v.IAA,
+          .IAB = v.IAB, .IC = v.IC, .ICS = v.ICS, .IS0 = v.ISS, .ISS = v.JSS, .KEY = v.KKJ,
+          .KDT = v.KDZ, .KCF = v.KCF, .KZY = v.KZY, .LC = v.LC, .LD = v.LF, .LT = v.LH0,
+          .AS = v.AS, .ASB = v.ASB, .AF = v.AP, .DEQ = v.DEQ, .PSI = v.PBR, .TF = v.TF,
+          .XMK = v.XMK, .XM1 = v.XM1, .XMQ = v.XM2};
+}
+void put_prestressed_plate_input(const PrestressedPlateInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IBF = in.IBF, v.IHF = in.IHF, v.IA = in.IA, v.IAA = in.IAA;
+  v.IAB = in.IAB, v.IC = in.IC, v.ICS = in.ICS, v.ISS = in.IS0, v.JSS = in.ISS, v.KKJ = in.KEY;
+  v.KDZ = in.KDT, v.KCF = in.KCF, v.KZY = in.KZY, v.LC = in.LC, v.LF = in.LD, v.LH0 = in.LT;
+  v.AS = in.AS, v.ASB = in.ASB, v.AP = in.AF, v.DEQ = in.DEQ, v.PBR = in.PSI, v.TF = in.TF;
+  v.XMK = in.XMK, v.XM1 = in.XM1, v.XM2 = in.XMQ;
+}
+
+// The pool's variables of dialog 117: the fibre kind is the pool's ISS; for
+// 510 Mn is its XM1 and Mm its XM2, for 511 Mn/Mm its ASB and Af its XM2.
+EccentricFrpInput eccentric_frp_input(const Pool& v, int code) {
+  return {.IA = v.IA, .IB = v.IB, .IH = v.IH, .IC0 = v.IC0, .IS0 = v.IS0, .KZY = v.KZY, .IFB = v.ISS,
+          .KDZ = v.KDZ, .LABC = v.LABC, .LH0 = v.LH0, .AS0 = v.AS0, .ASB = code == 510 ? v.XM1 : v.ASB,
+          .E0 = v.XM2, .ZL = v.ZL};
+}
+void put_eccentric_frp_input(const EccentricFrpInput& in, Pool& v, int code) {
+  v.IA = in.IA, v.IB = in.IB, v.IH = in.IH, v.IC0 = in.IC0, v.IS0 = in.IS0, v.KZY = in.KZY;
+  v.ISS = in.IFB, v.KDZ = in.KDZ, v.LABC = in.LABC, v.LH0 = in.LH0, v.AS0 = in.AS0;
+  (code == 510 ? v.XM1 : v.ASB) = in.ASB;
+  v.XM2 = in.E0, v.ZL = in.ZL;
+}
+
+// The pool's variables of dialog 122 and QOVC505: fcu is the pool's IC0,
+// the bar grade its ISS, Ef its IEF, the layers its NH.
+ConfinedColumnInput confined_column_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IRS = v.IRS, .IC0 = v.IC0, .ISS = v.ISS, .IEF = v.IEF,
+          .LH0 = v.LH0, .NH = v.NH, .ASB = v.ASB, .EPSF = v.EPSF, .TF = v.TF};
+}
+void put_confined_column_input(const ConfinedColumnInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IRS = in.IRS, v.IC0 = in.IC0, v.ISS = in.ISS, v.IEF = in.IEF;
+  v.LH0 = in.LH0, v.NH = in.NH, v.ASB = in.ASB, v.EPSF = in.EPSF, v.TF = in.TF;
+}
+
+// The pool's variables of dialog 112, QOVCP514 and QOVCP516: the cover is
+// the pool's IA, the strip width IBF, the corner treatment JFF, the fibre
+// JSS, the flag KZY, the layer thickness TT.
+ColumnDuctilityInput column_ductility_input(const Pool& v) {
+  return {.IA = v.IA, .IB = v.IB, .IBF = v.IBF, .ID = v.ID, .IH = v.IH, .IRS = v.IRS, .ISS = v.ISS,
+          .JFF = v.JFF, .JS = v.JS, .JSS = v.JSS, .NF = v.NF, .NB = v.NB, .NH = v.NH, .KZY = v.KZY,
+          .RHOV = v.RHOV, .TT = v.TT};
+}
+void put_column_ductility_input(const ColumnDuctilityInput& in, Pool& v) {
+  v.IA = in.IA, v.IB = in.IB, v.IBF = in.IBF, v.ID = in.ID, v.IH = in.IH, v.IRS = in.IRS;
+  v.ISS = in.ISS, v.JFF = in.JFF, v.JS = in.JS, v.JSS = in.JSS, v.NF = in.NF, v.NB = in.NB;
+  v.NH = in.NH, v.KZY = in.KZY, v.RHOV = in.RHOV, v.TT = in.TT;
+}
+
+// The pool's variables of dialog 157 and QOVXWZYB (l0 is the pool's LH0).
+AxialRatioInput axial_ratio_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .ICS = v.ICS, .ISS = v.ISS, .JHJ = v.JHJ, .JJG = v.JJG, .JWF = v.JWF,
+          .JSF = v.JSF, .JXW = v.JXW, .IRS = v.IRS, .LH0 = v.LH0, .TF = v.TF, .ZL = v.ZL};
+}
+void put_axial_ratio_input(const AxialRatioInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.ICS = in.ICS, v.ISS = in.ISS, v.JHJ = in.JHJ, v.JJG = in.JJG;
+  v.JWF = in.JWF, v.JSF = in.JSF, v.JXW = in.JXW, v.IRS = in.IRS, v.LH0 = in.LH0, v.TF = in.TF;
+  v.ZL = in.ZL;
 }
 
 }  // namespace
@@ -164,6 +251,72 @@ void register_frp() {
         [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
           QOVBV503(rp, strip_shear_type(CODE), NAME, strip_shear_input(v));
         });
+  auto plate_dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                         int& NERR, Pool& v) {
+    PrestressedPlateInput in = prestressed_plate_input(v);
+    GPDLG518(MODE, LPATH, PATH, prestressed_plate_type(CODE), NAME, in, NERR);
+    put_prestressed_plate_input(in, v);
+  };
+  hook_routines(519, "GPDLG518", plate_dialog, "QOVPFRP2",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  QOVPFRP2(rp, CODE, NAME, prestressed_plate_input(v));
+                });
+  hook_routines(522, "GPDLG518", plate_dialog, "QOVPFRP8",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  QOVPFRP8(rp, CODE, NAME, prestressed_plate_input(v));
+                });
+  auto eccentric_dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                             int& NERR, Pool& v) {
+    EccentricFrpInput in = eccentric_frp_input(v, CODE);
+    GPDLG508(MODE, LPATH, PATH, eccentric_frp_type(CODE), NAME, in, NERR);
+    put_eccentric_frp_input(in, v, CODE);
+  };
+  hook_routines(510, "GPDLG508", eccentric_dialog, "QOVC508",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  QOVC508(rp, NAME, eccentric_frp_input(v, CODE));
+                });
+  hook_routines(511, "GPDLG508", eccentric_dialog, "QOVC509",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  EccentricFrpInput in = eccentric_frp_input(v, CODE);
+                  QOVC509(rp, NAME, in);
+                  put_eccentric_frp_input(in, v, CODE);
+                });
+  hook_routines(
+      507, "DLG507",
+      [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+        ConfinedColumnInput in = confined_column_input(v);
+        DLG507(MODE, LPATH, PATH, NAME, NERR, in);
+        put_confined_column_input(in, v);
+      },
+      "QOVC505",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        QOVC505(rp, NAME, confined_column_input(v));
+      });
+  auto ductility_dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                             int& NERR, Pool& v) {
+    ColumnDuctilityInput in = column_ductility_input(v);
+    DLGS514(MODE, LPATH, PATH, column_ductility_type(CODE), NAME, NERR, in);
+    put_column_ductility_input(in, v);
+  };
+  hook_routines(516, "DLGS514", ductility_dialog, "QOVCP514",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVCP514(rp, NAME, column_ductility_input(v));
+                });
+  hook_routines(517, "DLGS514", ductility_dialog, "QOVCP516",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVCP516(rp, NAME, column_ductility_input(v));
+                });
+  hook_routines(
+      521, "GPDLGZYB",
+      [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+        AxialRatioInput in = axial_ratio_input(v);
+        GPDLGZYB(MODE, LPATH, PATH, NAME, NERR, in);
+        put_axial_ratio_input(in, v);
+      },
+      "QOVXWZYB",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        QOVXWZYB(rp, NAME, axial_ratio_input(v));
+      });
   hook(504).figure = [](PreviewVars& v, const int&) {
     FIGIO(13, 0, v.IB, v.IH, static_cast<float>(v.IBF), v.HF, static_cast<float>(v.KBF), v.HFB, 0.0f);
   };

@@ -3,7 +3,10 @@
 // group's input records here, and nowhere else.
 #include "methods/prestress/dialogs.h"
 #include "methods/prestress/gpdlg305.h"
+#include "methods/prestress/gpdlg306.h"
 #include "methods/prestress/qov305.h"
+#include "methods/prestress/qov306.h"
+#include "methods/prestress/qov307.h"
 #include "methods/prestress/qovb302.h"
 #include "methods/prestress/qovpcbm.h"
 #include "methods/prestress/spcb303.h"
@@ -130,6 +133,22 @@ void register_prestress() {
       [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
         QOV305(rp, NAME, strut_of(v), NERR);
       });
+
+  // Dialog 101: codes 306 and 307 (GPDLG306).
+  auto strut306 = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                     int& NERR, Pool& v) {
+    StrutColumn t = strut_of(v);
+    GPDLG306(MODE, LPATH, PATH, strut_column_type(CODE), NAME, NERR, t);
+    store(t, v);
+  };
+  hook_routines(306, "GPDLG306", strut306, "QOV306",
+                [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+                  QOV306(rp, NAME, strut_of(v));
+                });
+  hook_routines(307, "GPDLG306", strut306, "QOV307",
+                [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+                  QOV307(rp, NAME, strut_of(v));
+                });
 }
 
 }  // namespace qov::shell

@@ -196,7 +196,7 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
     }
     return line({"扁钢缀板加固柱的受剪承载力Vu=", F(Vu, 8, 2), " kN"});
   };
-  finish(rp, run(), 1);
+  finish(rp, run(), 2);
 }
 
 }  // namespace qov::steel

@@ -1,20 +1,31 @@
 // The bonded-steel group's routines in the shell's table of calculation
 // types, with the pool read into each dialog's input in one place.
+#include "methods/steel/dlg417.h"
 #include "methods/steel/dlgcv411.h"
 #include "methods/steel/gpdlg403.h"
 #include "methods/steel/gpdlgs45.h"
 #include "methods/steel/gpdlgs4k.h"
+#include "methods/steel/gpdlgv47.h"
 #include "methods/steel/gpdlgwbx.h"
 #include "methods/steel/qov403.h"
 #include "methods/steel/qov404.h"
 #include "methods/steel/qovb405.h"
 #include "methods/steel/qovb406.h"
 #include "methods/steel/qovb413.h"
+#include "methods/steel/qovb414.h"
 #include "methods/steel/qovb416.h"
+#include "methods/steel/qovbspv.h"
+#include "methods/steel/qovbv407.h"
 #include "methods/steel/qovc409.h"
 #include "methods/steel/qovc410.h"
+#include "methods/steel/qovc417.h"
+#include "methods/steel/qovc418.h"
 #include "methods/steel/qovcv411.h"
 #include "methods/steel/qovwbxf.h"
+#include "basis/lists.h"
+#include "methods/steel/bspfig.h"
+#include "methods/steel/sdlg414.h"
+#include "methods/steel/sdlg415.h"
 #include "platform/report.h"
 #include "shell/types.h"
 
@@ -25,7 +36,10 @@ namespace {
 using steel::Beam110;
 using steel::Column132;
 using steel::EccentricColumn;
+using steel::HoopBeam;
 using steel::HoopColumn;
+using steel::PlatedShearSpan;
+using steel::SidePlateBeam;
 using steel::Slab155;
 
 // Where the pool keeps what differs between the types of a dialog: the
@@ -138,6 +152,79 @@ void dialog133(int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& 
   store(x, v);
 }
 
+// Dialog 109: the concrete grade in ICS, the stirrup grade in ISS, the strip
+// steel in IQH, the flange width (b) in JSSP, the anchorage kind in ING0, the
+// load distance in LH0, V (407) or the strip spacing S_a (408) in ZL.
+HoopBeam hoop_beam_of(const Pool& v) {
+  HoopBeam x;
+  x.b = v.IB, x.h = v.IH, x.a = v.IA, x.hf = v.IHF, x.hsp = v.IHSP, x.fcu = v.ICS, x.d = v.IDG;
+  x.stirrup = v.ISS, x.steel = v.IQH, x.t = v.IT, x.w = v.IW, x.legs = v.JZS, x.s = v.JS, x.bf = v.JSSP;
+  x.concentrated = v.JIZONG, x.anchorage = v.ING0, x.seismic = v.KDZ, x.labc = v.LABC, x.span_depth = v.KGB;
+  x.load_a = v.LH0, x.load = v.ZL;
+  return x;
+}
+
+void store(const HoopBeam& x, Pool& v) {
+  v.IB = x.b, v.IH = x.h, v.IA = x.a, v.IHF = x.hf, v.IHSP = x.hsp, v.ICS = x.fcu, v.IDG = x.d;
+  v.ISS = x.stirrup, v.IQH = x.steel, v.IT = x.t, v.IW = x.w, v.JZS = x.legs, v.JS = x.s, v.JSSP = x.bf;
+  v.JIZONG = x.concentrated, v.ING0 = x.anchorage, v.KDZ = x.seismic, v.LABC = x.labc, v.KGB = x.span_depth;
+  v.LH0 = x.load_a, v.ZL = x.load;
+}
+
+void dialog109(int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+  HoopBeam x = hoop_beam_of(v);
+  steel::GPDLGV47(MODE, LPATH, PATH, steel::hoop_beam_type(CODE), NAME, NERR, x);
+  store(x, v);
+}
+
+// Dialog 146: the concrete grade in ICS, the bar grade in ISS, the stirrup
+// grade in JSS, the cover in JZS; IABB is kept in the file only.
+SidePlateBeam side_plate_beam_of(const Pool& v) {
+  SidePlateBeam x;
+  x.b = v.IB, x.h = v.IH, x.a = v.IA, x.ap = v.IAB, x.extra = v.IABB, x.fcu = v.ICS, x.bar = v.ISS;
+  x.stirrup = v.JSS, x.d = v.IDG, x.sv = v.JS, x.c = v.JZS, x.tp = v.JTP, x.hp = v.JHP, x.ap_bottom = v.JAP;
+  x.ap_top = v.JAPB, x.fyp = v.KYP, x.ts = v.KTB, x.bs = v.KBS, x.ds = v.KDS, x.db = v.NDB, x.m = v.N;
+  x.nb = v.NB, x.sb = v.NSB, x.fyb = v.NYB, x.As = v.AS, x.Asp = v.ASB;
+  return x;
+}
+
+void store(const SidePlateBeam& x, Pool& v) {
+  v.IB = x.b, v.IH = x.h, v.IA = x.a, v.IAB = x.ap, v.IABB = x.extra, v.ICS = x.fcu, v.ISS = x.bar;
+  v.JSS = x.stirrup, v.IDG = x.d, v.JS = x.sv, v.JZS = x.c, v.JTP = x.tp, v.JHP = x.hp, v.JAP = x.ap_bottom;
+  v.JAPB = x.ap_top, v.KYP = x.fyp, v.KTB = x.ts, v.KBS = x.bs, v.KDS = x.ds, v.NDB = x.db, v.N = x.m;
+  v.NB = x.nb, v.NSB = x.sb, v.NYB = x.fyb, v.AS = x.As, v.ASB = x.Asp;
+}
+
+void dialog146(int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+  SidePlateBeam x = side_plate_beam_of(v);
+  steel::SDLG414(MODE, LPATH, PATH, NAME, NERR, x);
+  store(x, v);
+}
+
+// Dialog 147: the shear span LDS in IABB, half the support width in IAB, the
+// independent-beam flag KEY in KKJ, Labc (kept in the file only) in LABC.
+PlatedShearSpan plated_shear_span_of(const Pool& v) {
+  PlatedShearSpan x;
+  x.b = v.IB, x.h = v.IH, x.a = v.IA, x.b1 = v.IAB, x.lds = v.IABB, x.fcu = v.ICS, x.bar = v.ISS;
+  x.stirrup = v.JSS, x.d = v.IDG, x.s = v.JS, x.legs = v.JZS, x.tp = v.JTP, x.hp = v.JHP, x.ap_top = v.JAPB;
+  x.key = v.KKJ, x.fyp = v.KYP, x.db = v.NDB, x.m = v.N, x.nb = v.NB, x.fyb = v.NYB, x.labc = v.LABC;
+  x.As = v.AS, x.Asp = v.ASB;
+  return x;
+}
+
+void store(const PlatedShearSpan& x, Pool& v) {
+  v.IB = x.b, v.IH = x.h, v.IA = x.a, v.IAB = x.b1, v.IABB = x.lds, v.ICS = x.fcu, v.ISS = x.bar;
+  v.JSS = x.stirrup, v.IDG = x.d, v.JS = x.s, v.JZS = x.legs, v.JTP = x.tp, v.JHP = x.hp, v.JAPB = x.ap_top;
+  v.KKJ = x.key, v.KYP = x.fyp, v.NDB = x.db, v.N = x.m, v.NB = x.nb, v.NYB = x.fyb, v.LABC = x.labc;
+  v.AS = x.As, v.ASB = x.Asp;
+}
+
+void dialog147(int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+  PlatedShearSpan x = plated_shear_span_of(v);
+  steel::SDLG415(MODE, LPATH, PATH, NAME, NERR, x);
+  store(x, v);
+}
+
 DialogRoutine dialog110(Beam110Pool p) {
   return [p](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
              Pool& v) {
@@ -154,6 +241,22 @@ DialogRoutine dialog155(Slab155Pool p) {
     steel::GPDLGS4K(MODE, LPATH, PATH, steel::slab155_type(CODE), NAME, NERR, x);
     store(x, p, v);
   };
+}
+
+// Dialog 165 (417, 418): D or Ba in IB2, the tube's wall in TGB, Mm in XM1
+// and Mn in XM2.
+steel::TubeJacketColumn tube_jacket_of(const Pool& v) {
+  steel::TubeJacketColumn x;
+  x.D1 = v.IB1, x.D = v.IB2, x.fcu0 = v.IC0, x.fcu_new = v.ICS, x.steel = v.IQH, x.bar = v.IS0;
+  x.jacket = v.JGT, x.l0 = v.LH0, x.As = v.AS0, x.t = v.TGB, x.N = v.ZL, x.Mm = v.XM1;
+  x.Mn = v.XM2;
+  return x;
+}
+
+void store(const steel::TubeJacketColumn& x, Pool& v) {
+  v.IB1 = x.D1, v.IB2 = x.D, v.IC0 = x.fcu0, v.ICS = x.fcu_new, v.IQH = x.steel, v.IS0 = x.bar;
+  v.JGT = x.jacket, v.LH0 = x.l0, v.AS0 = x.As, v.TGB = x.t, v.ZL = x.N, v.XM1 = x.Mm;
+  v.XM2 = x.Mn;
 }
 
 }  // namespace
@@ -191,12 +294,41 @@ void register_steel() {
                   QOVC410(rp, NAME, eccentric_column_of(v));
                 });
 
+  // Dialog 109: 407 design, 408 check of the beam shear with bonded strips.
+  for (int code : {407, 408})
+    hook_routines(code, "GPDLGV47", dialog109, "QOV0407",
+                  [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                    QOV0407(rp, hoop_beam_type(CODE), NAME, hoop_beam_of(v));
+                  });
+
   // Dialog 133: 411 design, 412 check of the bonded-hoop column shear.
   for (int code : {411, 412})
     hook_routines(code, "DLGCV411", dialog133, "QOVCV411",
                   [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
                     QOVCV411(rp, hoop_column_type(CODE), NAME, hoop_column_of(v));
                   });
+
+  // Dialog 165: 417 the axial, 418 the eccentric check of the column in a
+  // concrete-filled tube.
+  auto dialog165 = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                      int& NERR, Pool& v) {
+    steel::TubeJacketColumn x = tube_jacket_of(v);
+    DLG417(MODE, LPATH, PATH, tube_jacket_type(CODE), NAME, NERR, x);
+    store(x, v);
+  };
+  hook_routines(417, "DLG417", dialog165, "QOVC417",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVC417(rp, NAME, tube_jacket_of(v));
+                });
+  hook_routines(418, "DLG417", dialog165, "QOVC418",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVC418(rp, NAME, tube_jacket_of(v));
+                });
+  for (int code : {417, 418})
+    hook(code).figure = [](PreviewVars& v, const int&) {
+      basis::GTCOMBGT(1051, kJacketTypes, v.JGT);
+      FRCFIG(v.IB1, v.IB2, v.JGT);
+    };
 
   // Dialog 110: 405 design, 406 check, 413 angles check.
   const Beam110Pool plates{&Pool::ISS}, angles{&Pool::JSS};
@@ -212,6 +344,22 @@ void register_steel() {
                 [angles](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
                   QOVB413(rp, CODE, NAME, beam110_of(v, angles));
                 });
+
+  // Dialog 146: 414 the beam with anchored side plates in flexure.
+  hook_routines(414, "SDLG414", dialog146, "QOVB414",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVB414(rp, NAME, side_plate_beam_of(v));
+                });
+  hook(414).figure = [](PreviewVars& v, const int&) {
+    BSPFIG(4, v.IB, v.IH, v.JAPB, v.JHP, v.KBS, v.KTB, v.KDS);
+  };
+
+  // Dialog 147: 415 the shear check of the beam with anchored side plates.
+  hook_routines(415, "SDLG415", dialog147, "QOVBSPV",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVBSPV(rp, NAME, plated_shear_span_of(v));
+                });
+  hook(415).figure = [](PreviewVars& v, const int&) { BSPFIG(4, v.IB, v.IH, v.JAPB, v.JHP, 0, 0, 0); };
 
   // Dialog 155: the slab of 416 here; the fibre type 520 shares the dialog
   // routine and gets its calculation from the fibre group.

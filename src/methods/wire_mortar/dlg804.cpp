@@ -41,17 +41,17 @@ void preview(const AxialType& type, const AxialMemberInput& in) {
 void put_defaults() {
   using namespace dlg137;
   WDialogPutInteger(kLength, 3000);
-  WDialogPutInteger(kExistingWidth, 300);
-  WDialogPutInteger(kExistingHeight, 400);
-  WDialogPutInteger(kWidth, 25);
-  WDialogPutInteger(kHeight, 30);
+  WDialogPutInteger(kWidthOld, 300);
+  WDialogPutInteger(kHeightOld, 400);
+  WDialogPutInteger(kWidthNew, 25);
+  WDialogPutInteger(kHeightNew, 30);
   WDialogPutInteger(kHoopSpacing, 50);
-  WDialogPutInteger(kCornerRadius, 20);
-  WDialogPutMenu(kConcrete, CONCRETE_GRADES_C13_C80, 3, 24, 6);  // C18
-  WDialogPutMenu(kExistingSteel, BAR_GRADES, 3, 5, 2);          // 300
-  WDialogPutMenu(kNewConcrete, MORTAR_GRADES, 3, 5, 2);         // M35
-  WDialogPutMenu(kNewSteel, BAR_GRADES, 3, 5, 2);               // 300
-  WDialogPutMenu(kHoopSteel, BAR_GRADES, 3, 5, 2);              // 300
+  WDialogPutInteger(kChamferRadius, 20);
+  WDialogPutMenu(kConcreteOld, CONCRETE_GRADES_C13_C80, 3, 24, 6);  // C18
+  WDialogPutMenu(kBarsOld, BAR_GRADES, 3, 5, 2);          // 300
+  WDialogPutMenu(kConcreteNew, MORTAR_GRADES, 3, 5, 2);         // M35
+  WDialogPutMenu(kBarsNew, BAR_GRADES, 3, 5, 2);               // 300
+  WDialogPutMenu(kMeshTransverse, BAR_GRADES, 3, 5, 2);              // 300
   WDialogPutMenu(kHoopDiameter, STIRRUP_DIAMETERS, 3, 7, 1);    // 6 mm
 }
 
@@ -61,16 +61,16 @@ bool read_record(const std::string& file, AxialMemberInput& in) {
   InputFile f(file);
   f.read(r.IB, r.IH, r.IT, r.IC, r.IC0, r.IS0, r.ICS, r.ISS, r.JSS, r.IDG, r.IRS, r.ISH, r.LH0,
          r.AS0, r.ASE, r.ZL);
-  f.check_field(1, kExistingWidth, r.IB);
-  f.check_field(2, kExistingHeight, r.IH);
-  f.check_field(3, kWidth, r.IT);
-  f.check_field(4, kHeight, r.IC);
-  f.check_field(11, kCornerRadius, r.IRS);
+  f.check_field(1, kWidthOld, r.IB);
+  f.check_field(2, kHeightOld, r.IH);
+  f.check_field(3, kWidthNew, r.IT);
+  f.check_field(4, kHeightNew, r.IC);
+  f.check_field(11, kChamferRadius, r.IRS);
   f.check_field(12, kHoopSpacing, r.ISH);
   f.check_field(13, kLength, r.LH0);
-  f.check_field(14, kExistingBars, r.AS0);
+  f.check_field(14, kBarsOldArea, r.AS0);
   f.check_field(15, kMeshBars, r.ASE);
-  f.check_field(16, kAxial, r.ZL);
+  f.check_field(16, kForce, r.ZL);
   if (!f.accepted()) return false;
   in = r;
   return true;
@@ -80,23 +80,23 @@ bool read_record(const std::string& file, AxialMemberInput& in) {
 // asterisks for an area the file keeps.
 void put_values(const AxialType& type, const AxialMemberInput& in) {
   using namespace dlg137;
-  STCOMBCO(in.IC0, kConcrete, CONCRETE_GRADES_C13_C80);
-  STCOMBGJ(in.IS0, kExistingSteel, BAR_GRADES);
-  STCOMBMO(in.ICS, kNewConcrete, MORTAR_GRADES);
-  STCOMBGJ(in.ISS, kNewSteel, BAR_GRADES);
-  STCOMBGJ(in.JSS, kHoopSteel, BAR_GRADES);
+  STCOMBCO(in.IC0, kConcreteOld, CONCRETE_GRADES_C13_C80);
+  STCOMBGJ(in.IS0, kBarsOld, BAR_GRADES);
+  STCOMBMO(in.ICS, kConcreteNew, MORTAR_GRADES);
+  STCOMBGJ(in.ISS, kBarsNew, BAR_GRADES);
+  STCOMBGJ(in.JSS, kMeshTransverse, BAR_GRADES);
   STCOMBGD(in.IDG, kHoopDiameter, STIRRUP_DIAMETERS);
-  WDialogPutReal(kAxial, in.ZL, "(F9.2)");
+  WDialogPutReal(kForce, in.ZL, "(F9.2)");
   WDialogPutInteger(kLength, in.LH0);
-  WDialogPutInteger(kExistingWidth, in.IB);
-  WDialogPutInteger(kExistingHeight, in.IH);
-  WDialogPutInteger(kWidth, in.IT);
-  WDialogPutInteger(kHeight, in.IC);
+  WDialogPutInteger(kWidthOld, in.IB);
+  WDialogPutInteger(kHeightOld, in.IH);
+  WDialogPutInteger(kWidthNew, in.IT);
+  WDialogPutInteger(kHeightNew, in.IC);
   WDialogPutInteger(kHoopSpacing, in.ISH);
-  WDialogPutInteger(kCornerRadius, in.IRS);
-  WDialogPutReal(kExistingBars, in.AS0, "(F9.1)");
+  WDialogPutInteger(kChamferRadius, in.IRS);
+  WDialogPutReal(kBarsOldArea, in.AS0, "(F9.1)");
   WDialogPutReal(kMeshBars, in.ASE, "(F9.1)");
-  IGrSelect(3, kPreview);
+  IGrSelect(3, dlg137::kPreview);
   preview(type, in);
 }
 
@@ -120,7 +120,7 @@ void DLG804(const int& MODE, const int& LPATH, std::string& PATH, const AxialTyp
   }
 
   // Accept mode.
-  WDialogGetInteger(kExistingWidth, in.IB);
+  WDialogGetInteger(kWidthOld, in.IB);
   if (in.IB != 0 && in.IB < 50) {
     message("矩形输入的 b1 不能小于允许值 50 mm！");
     NERR = 1;
@@ -129,7 +129,7 @@ void DLG804(const int& MODE, const int& LPATH, std::string& PATH, const AxialTyp
     message("s804原截面不能是圆形 ！");
     NERR = 1;
   }
-  WDialogGetInteger(kExistingHeight, in.IH);
+  WDialogGetInteger(kHeightOld, in.IH);
   if (in.IH < 50) {
     message("h1 不能≤50mm ！");
     NERR = 1;
@@ -139,31 +139,31 @@ void DLG804(const int& MODE, const int& LPATH, std::string& PATH, const AxialTyp
     message("柱高不能是 0 ！");
     NERR = 1;
   }
-  WDialogGetInteger(kWidth, in.IT);
-  WDialogGetInteger(kHeight, in.IC);
+  WDialogGetInteger(kWidthNew, in.IT);
+  WDialogGetInteger(kHeightNew, in.IC);
   WDialogGetInteger(kHoopSpacing, in.ISH);
-  WDialogGetInteger(kCornerRadius, in.IRS);
-  WDialogGetReal(kExistingBars, in.AS0);
+  WDialogGetInteger(kChamferRadius, in.IRS);
+  WDialogGetReal(kBarsOldArea, in.AS0);
   if (in.AS0 < 0.1f) {
     message("纵向受压钢筋截面积A’s不能是0 ！");
     NERR = 1;
   }
-  WDialogGetReal(kAxial, in.ZL);
+  WDialogGetReal(kForce, in.ZL);
   WDialogGetReal(kMeshBars, in.ASE);
-  GTCOMBGJ(kNewSteel, BAR_GRADES, in.ISS);
-  GTCOMBGJ(kHoopSteel, BAR_GRADES, in.JSS);
-  GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.IC0);
+  GTCOMBGJ(kBarsNew, BAR_GRADES, in.ISS);
+  GTCOMBGJ(kMeshTransverse, BAR_GRADES, in.JSS);
+  GTCOMBCO(kConcreteOld, CONCRETE_GRADES_C13_C80, in.IC0);
   if (in.IC0 < 15) {
     message("混凝土强度等级应不小于C15！");
     NERR = 1;
   }
-  GTCOMBGJ(kExistingSteel, BAR_GRADES, in.IS0);
+  GTCOMBGJ(kBarsOld, BAR_GRADES, in.IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
   if (in.IS0 > 360 && in.IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   GTCOMBGD(kHoopDiameter, STIRRUP_DIAMETERS, in.IDG);
-  GTCOMBMO(kNewConcrete, MORTAR_GRADES, in.ICS);
+  GTCOMBMO(kConcreteNew, MORTAR_GRADES, in.ICS);
   std::string name;
-  WDialogGetString(kMemberName, name);
+  WDialogGetString(dlg137::kMemberName, name);
   NAME = gb_pad(name, 20);
 
   // The input-data file, rejected values included.
@@ -175,7 +175,7 @@ void DLG804(const int& MODE, const int& LPATH, std::string& PATH, const AxialTyp
   write_input_file(file, {record, kHeader, kNames});
 
   WDialogSelect(137);
-  IGrSelect(3, kPreview);
+  IGrSelect(3, dlg137::kPreview);
   preview(type, in);
 }
 

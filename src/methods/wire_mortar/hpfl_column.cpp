@@ -2,10 +2,32 @@
 
 namespace qov::wire_mortar {
 
-const AxialType& axial_type(int code) {
-  static const AxialType k803{803, "qovdg803.TXT", false};
-  static const AxialType k804{804, "qovdg804.TXT", true};
-  return code == 803 ? k803 : k804;
+namespace {
+
+const HpflColumnType kHpflColumnTypes[2] = {
+    {.code = 805, .dialog = 153, .design = true, .data_file = "qov805IN.TXT",
+     .moment_format = "(F9.2)"},
+    {.code = 806, .dialog = 116, .design = false, .data_file = "qov806IN.TXT",
+     .moment_format = "(F9.1)"},
+};
+
+}  // namespace
+
+const HpflColumnType& hpfl_column_type(int code) {
+  return code == 805 ? kHpflColumnTypes[0] : kHpflColumnTypes[1];
+}
+
+HpflConcrete hpfl_concrete(int fcu) {
+  if (fcu <= 50) return {1.0f, 0.8f, 2.0f};
+  if (fcu >= 80) return {0.94f, 0.74f, 1.7f};
+  const float m = 0.06f * static_cast<float>(fcu - 50) / 30.0f;
+  return {1.0f - m, 0.8f - m, 2.0f - 0.3f * static_cast<float>(fcu - 50) / 30.0f};
+}
+
+float hpfl_mu(float beta) {
+  if (beta <= 0.2f) return 1.0f;
+  if (beta < 0.7f) return 2.0f * (0.7f - beta);
+  return 0.0f;
 }
 
 }  // namespace qov::wire_mortar

@@ -1,63 +1,58 @@
-// The input of the HPFL column dialogs of the group as their routines take
-// it: 129 (column shear check, 807) and 137 (axially loaded member, 803 and
-// 804).
+// The input of dialogs 153 and 116 as the HPFL eccentric column routines
+// (805 design, 806 check, CECS242-2016 5.5) take it, what differs between
+// the two types, and the material rules both use.
 #pragma once
 
 namespace qov::wire_mortar {
 
-// Dialog 129, in the order of the input-data file's value record.
-struct ColumnShearInput {
-  int IB = 0;     // column width b, mm (0 would be a circular column, refused)
-  int IH = 0;     // column height h in the direction of the shear, mm
-  int IA = 0;     // a_s, bar resultant to the near face, mm
-  int IT = 0;     // mortar layer thickness t_m, mm
-  int IC0 = 0;    // existing concrete grade (C..)
-  int IS0 = 0;    // existing stirrup grade (235, 300, 335, 400, 500)
-  int ISS = 0;    // mesh bar grade
-  int MC = 0;     // mortar grade number (30..50)
-  int LC = 0;     // clear height H_n of the column, mm
-  int ISH = 0;    // mesh bar spacing s_h, mm
-  int JS = 0;     // existing stirrup spacing s, mm
-  int IDG = 0;    // existing stirrup diameter, mm (7 stands for 6.5)
-  int JDG = 0;    // mesh bar diameter, mm (7 stands for 6.5)
-  int JZS = 0;    // stirrup legs n
-  int KDZ = 0;    // 1: seismic design
-  int LABC = 0;   // building class: 1 A, 2 B, 3 C
-  float ZL = 0;   // axial force N, kN (compression positive)
-  float V = 0;    // V0k, shear of the loads not removed before strengthening, kN
-  float DN = 0;   // increase of the axial compression capacity by the strengthening, kN
+// One column, its mesh and its loads, in the order of the input-data file's
+// value record. Where 805 and 806 give a value another meaning, both are
+// said.
+struct HpflColumnInput {
+  int IA = 0;      // a = a', bar resultant to the near face, mm
+  int IB = 0;      // existing width b, mm
+  int IH = 0;      // existing height h, mm
+  int IC0 = 0;     // existing concrete grade (C..)
+  int IS0 = 0;     // existing bar grade (235, 300, 335, 400, 500)
+  int ISS = 0;     // mesh bar grade
+  int IDG = 0;     // 806: transverse mesh bar diameter d, mm (7 stands for 6.5); 805: kept as stored
+  int KZY = 0;     // 1: the member's own second-order (deflection) effect asked for
+  int IRS = 0;     // chamfer radius r, mm
+  int ISH = 0;     // 806: transverse mesh bar spacing sh, mm; 805: kept as stored
+  int IT = 0;      // composite mortar thickness t, mm
+  int KDZ = 0;     // 805: 1 seismic design; 806: 0
+  int LABC = 0;    // 805: building class 1 A, 2 B, 3 C; 806: 3
+  int LH0 = 0;     // calculation length lc, mm
+  float AS0 = 0;   // existing bars on one side As0 = A's0, mm2
+  float E0 = 0;    // 805: larger end moment Mm, kN*m; 806: initial eccentricity e0, mm
+  float ZL = 0;    // 805: design axial force N, kN; 806: Nok after unloading, kN
+  float ASB = 0;   // 805: Nok before strengthening, kN; 806: mesh A'se on one side, mm2
+  float XM1 = 0;   // 805: smaller end moment Mn, kN*m; 806: ratio Mn/Mm
 };
 
-// Dialog 137 of 803 and 804, in the order of the input-data file's value
-// record.
-struct AxialMemberInput {
-  int IB = 0;     // existing width b, mm (803: 0 for a circular column)
-  int IH = 0;     // existing height h, mm (the diameter D of a circular column)
-  int IT = 0;     // mortar layer thickness t_m, mm
-  int IC = 0;     // cover c, mm (804)
-  int IC0 = 0;    // existing concrete grade (C..)
-  int IS0 = 0;    // existing longitudinal bar grade
-  int ICS = 0;    // mortar grade number (30..50)
-  int ISS = 0;    // longitudinal mesh bar grade
-  int JSS = 0;    // transverse mesh bar (hoop) grade
-  int IDG = 0;    // hoop diameter, mm (7 stands for 6.5)
-  int IRS = 0;    // corner radius r of the rectangle, mm
-  int ISH = 0;    // hoop spacing s_h, mm
-  int LH0 = 0;    // effective length l0, mm
-  float AS0 = 0;  // A's of the existing longitudinal bars, mm2
-  float ASE = 0;  // A'se of the longitudinal mesh bars, mm2
-  float ZL = 0;   // N0k, characteristic axial force before strengthening, kN
-};
-
-// What differs between 803 (the column with its laminate) and 804 (the
-// rectangle wrapped into a circle).
-struct AxialType {
+// What differs between the design and the check of the two dialogs.
+struct HpflColumnType {
   int code = 0;
+  int dialog = 0;              // dialog resource
+  bool design = false;         // 805: N, Mm, Mn given; 806: e0 and the mesh given
   const char* data_file = "";  // input-data file in the working folder
-  bool to_circle = false;      // 804: a circle round the rectangle (no circular column)
+  const char* moment_format = "";  // display format of field 1017 in fill mode
 };
 
-// The row of 803, or of 804 for any other number.
-const AxialType& axial_type(int code);
+// The row of 805 or 806 (806's for any other number).
+const HpflColumnType& hpfl_column_type(int code);
+
+// The coefficients of the concrete grade shared by the HPFL column types
+// (GB50010-2010 6.2.6; CECS242-2016 5.5.4): alpha1, beta1 and psi0 of the
+// lateral-pressure formula.
+struct HpflConcrete {
+  float alpha1 = 1, beta1 = 0.8f, psi0 = 2;
+};
+HpflConcrete hpfl_concrete(int fcu);
+
+// Strength utilisation factor mu of the strengthening layer by the stress
+// level beta of the first loading (CECS242-2016 5.5.1): 1 up to 0.2,
+// 2 (0.7 - beta) below 0.7, 0 from 0.7.
+float hpfl_mu(float beta);
 
 }  // namespace qov::wire_mortar

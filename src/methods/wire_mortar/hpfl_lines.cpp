@@ -1,59 +1,70 @@
 #include "methods/wire_mortar/hpfl_lines.h"
 
-#include "platform/fortran.h"
+#include <algorithm>
+
+#include "basis/stability.h"
 #include "platform/line.h"
 
 namespace qov::wire_mortar {
 
-float equivalent_area(float As, float Esm, float Es, int h, int d, int h0, float Asm, float Asm1) {
-  const float lever = (static_cast<float>(h) + 0.5f * static_cast<float>(d)) / static_cast<float>(h0);
-  return As + Esm / Es * (lever * Asm + 0.68f * Asm1);
+void book_hpfl_column(Report& rp, const HpflColumnInput& in, const std::string& grade,
+                      const char* area) {
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(in.IB, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：\ $h=)", I(in.IH, 4), R"(mm$\\)"});
+  rp.book({R"(\>纵向钢筋合力点至砼近边距离：\ $a_{s}=a^,_{s}=)", I(in.IA, 3), R"(mm$\\)"});
+  rp.book({R"(\>柱计算长度：\ $l_c=)", I(in.LH0, 7), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
+  rp.book(grade);
+  rp.book({area, F(in.AS0, 7, 1), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
 }
 
-void book_equivalent_area(Report& rp) {
-  rp.book(R"($A_{s0}=A_s+\frac{E_{sm}}{E_s}(\frac{h+0.5d}{h_0}A_{sm}+0.68A_{sm1})$\\[9pt])");
+std::string radius_line(int r) { return line({R"(\>倒角半径：\ $r=)", I(r, 4), R"(mm$\\)"}); }
+
+const char* deflection_line(int KZY) {
+  return KZY == 1 ? R"(\>考虑柱自身挠曲二阶效应\\)" : R"(\>不考虑柱自身挠曲二阶效应\\)";
 }
 
-std::string equivalent_area_numbers(float As, float Esm, float Es, int h, int d, int h0, float Asm,
-                                    float Asm1) {
-  return line({F(As, 7, 1), R"(+\frac{)", F(Esm, 9, 0), "}{", F(Es, 9, 0), R"(}(\frac{)", I(h, 4),
-               R"(+0.5\times)", I(d, 2), "}{", I(h0, 4), R"(}\times)", F(Asm, 7, 1),
-               R"(+0.68\times)", F(Asm1, 7, 1), ")"});
+std::string mortar_line(int t) {
+  return line({R"(\>聚合物砂浆厚度：  \ t=)", I(t, 3), R"(mm\\)"});
 }
 
-float effective_ratio(Report& rp, float As0, int b1, int h1, const char* result_head) {
-  float rte = As0 / (0.5f * static_cast<float>(b1) * static_cast<float>(h1));
-  rp.book({R"($\rho_{te}=\frac{A_{s0}}{0.5(b+2t)(h+t)}=\frac{)", F(As0, 7, 1), "}{",
-           R"(0.5\times)", I(b1, 4), R"(\times)", I(h1, 4), "}=", F(rte, 7, 4), R"($\\[9pt])"});
-  rp.result({result_head, F(As0, 7, 1), "/[0.5×", I(b1, 4), "×", I(h1, 4), "]=", F(rte, 7, 4)});
-  if (rte < 0.01f) {
-    rte = 0.01f;
-    rp.book(R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])");
-    rp.result(" ρte<0.01, 取 ρte=0.01");
-  }
-  return rte;
-}
-
-float strain_factor(Report& rp, float ftk, float rte, float ssq) {
-  float psi = 0.0f;
-  if (ssq > 0.0f || ssq < 0.0f) {
-    psi = 1.1f - 0.65f * ftk / (rte * ssq);
-    rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)",
-             F(ftk, 4, 2), "}{", F(rte, 6, 4), R"(\times)", F(ssq, 5, 1), "}=", F(psi, 9, 4),
+float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnType& type,
+                        float fck) {
+  const float b = static_cast<float>(in.IB), h = static_cast<float>(in.IH);
+  const float Nok = type.design ? in.ASB : in.ZL;
+  rp.book(R"(1、原柱轴心受压承载力标准值\\[9pt])");
+  const float lambda = static_cast<float>(in.LH0) / std::min(b, h);
+  const float phi = basis::GETRPHI(rp, 1, 1, lambda);
+  rp.book({R"(设$l_0=l_c,\ l_c/b=)", F(lambda, 5, 1), R"(;\ \phi=)", F(phi, 5, 3), R"($\\[9pt])"});
+  const float As2 = 2.0f * in.AS0;
+  const float N1k = 0.9f * phi * (fck * b * h + static_cast<float>(in.IS0) * As2);
+  rp.book(type.design ? R"($N_{1k}=0.9\phi (f_{ck}bh+f_{yk}(A^,_s+A_s))$\\[9pt])"
+                      : R"($N_{1k}=0.9\phi (f_cbh+f^,_yA^,_s)$\\[9pt])");
+  rp.book({R"($=0.9\times)", F(phi, 5, 3), R"(\times()", F(fck, 4, 1), R"(\times)", I(in.IB, 4),
+           R"(\times)", I(in.IH, 4), "+", I(in.IS0, 3), R"(\times)", F(As2, 7, 1), ")=",
+           F(N1k / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  const float beta = 1000.0f * Nok / N1k;
+  const int d = type.design ? 2 : 3;
+  rp.book({R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N_{1k}=)", F(Nok, 9, 2), "/",
+           F(N1k / 1000.0f, 9, 2), "=", F(beta, d + 3, d), R"($\\[9pt])"});
+  if (type.design)
+    rp.result({" 柱第一次受力的应力水平指标β=Nok/N1k=", F(Nok, 9, 2), "/", F(N1k / 1000.0f, 9, 2),
+               "=", F(beta, 5, 2)});
+  rp.book(R"(按照CECS242-2016公式(5.5.1)得\\[9pt])");
+  const float mu = hpfl_mu(beta);
+  if (beta <= 0.2f)
+    rp.book(R"(因$\beta\leq0.2$,\ 加固层材料强度利用系数$\mu=1$\\[9pt])");
+  else if (beta < 0.7f)
+    rp.book({R"(因$0.2<\beta<0.7$,\ 加固层材料强度利用系数$\mu=2(0.7-\beta)=)", F(mu, d + 3, d),
              R"($\\[9pt])"});
-    rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×", F(ftk, 4, 2), "/(", F(rte, 6, 4), "×",
-               F(ssq, 5, 1), ")=", F(psi, 9, 4)});
-  }
-  if (psi < 0.2f) {
-    psi = 0.2f;
-    rp.book(R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
-    rp.result(" ψ<0.2, 取 ψ=0.2");
-  } else if (psi > 1.0f) {
-    psi = 1.0f;
-    rp.book(R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
-    rp.result(" ψ>1.0, 取 ψ=1.0");
-  }
-  return psi;
+  else
+    rp.book(R"(因$\beta\geq0.7$,\ 加固层材料强度利用系数$\mu=0$\\[9pt])");
+  if (type.design) rp.result({" 按照CECS242-2016公式(5.5.1)得μ=", F(mu, 5, 2)});
+  return mu;
 }
 
 }  // namespace qov::wire_mortar

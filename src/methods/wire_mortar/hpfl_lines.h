@@ -1,31 +1,31 @@
-// Steps of the HPFL beam checks (808, 809) in the serviceability state: the
-// equivalent tension area of the strengthened section, its effective
-// reinforcement ratio and the strain-distribution factor of the bars, each
-// with its lines in the result file and the book.
+// Lines of the result file and the calculation book that the HPFL eccentric
+// column routines (805, 806) share, and their first-loading step.
 #pragma once
 #include <string>
 
+#include "methods/wire_mortar/hpfl_column.h"
 #include "platform/report.h"
 
 namespace qov::wire_mortar {
 
-// As0 = As + Esm/Es ((h + 0.5d)/h0 Asm + 0.68 Asm1) (CECS242-2016 5.6.1-5);
-// d enters h + 0.5d as the integer code (7 for 6.5 mm).
-float equivalent_area(float As, float Esm, float Es, int h, int d, int h0, float Asm, float Asm1);
+// Book: "四、输入信息" and the block "1、原构件信息" (b, h, a = a', lc,
+// concrete, the bar-grade line `grade`, then `area` followed by As0).
+void book_hpfl_column(Report& rp, const HpflColumnInput& in, const std::string& grade,
+                      const char* area);
 
-// Book: the formula line of As0; the numbers of its right side as one piece,
-// "As+\frac{Esm}{Es}(\frac{h+0.5\times d}{h0}\times Asm+0.68\times Asm1)".
-void book_equivalent_area(Report& rp);
-std::string equivalent_area_numbers(float As, float Esm, float Es, int h, int d, int h0, float Asm,
-                                    float Asm1);
+// Book, tabbing lines of the strengthening: the chamfer radius r, whether
+// the member's own second-order effect is considered (KZY), the mortar
+// thickness t.
+std::string radius_line(int r);
+const char* deflection_line(int KZY);
+std::string mortar_line(int t);
 
-// rho_te = As0 / (0.5 b1 h1) with b1 = b + 2t, h1 = h + t, at least 0.01,
-// with its book and result lines (the result line starts with `result_head`).
-float effective_ratio(Report& rp, float As0, int b1, int h1, const char* result_head);
-
-// psi = 1.1 - 0.65 ftk/(rho_te sigma_sq) within 0.2 .. 1.0 (GB50010-2010
-// 7.1.2-2), with its book and result lines. Without a bar stress (sigma_sq
-// = 0, no moment) the quotient has no value: psi is 0.2 with its clamp lines.
-float strain_factor(Report& rp, float ftk, float rte, float ssq);
+// "1、原柱轴心受压承载力标准值": N1k = 0.9 phi (fck b h + fyk (As + A's))
+// with phi by lc / min(b, h), the stress level beta = Nok / N1k of the first
+// loading (805: Nok is ASB; 806: ZL) and the strength utilisation factor mu
+// of the layer (CECS242-2016 5.5.1), which it returns. 805 writes beta and
+// mu to the result file and mu with two decimals, 806 with three.
+float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnType& type,
+                        float fck);
 
 }  // namespace qov::wire_mortar

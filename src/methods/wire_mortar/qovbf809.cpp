@@ -16,7 +16,7 @@
 #include "basis/wugdefle.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
-#include "methods/wire_mortar/hpfl_lines.h"
+#include "methods/wire_mortar/hpfl_service.h"
 #include "methods/wire_mortar/mortar_lines.h"
 #include "methods/wire_mortar/shear_lines.h"
 #include "platform/fortran.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "methods/wire_mortar/hpfl_column.h"
+#include "methods/wire_mortar/hpfl_members.h"
 #include "platform/report.h"
 
 namespace qov::wire_mortar {

@@ -10,9 +10,19 @@
 #include "methods/wire_mortar/dlg809.h"
 #include "methods/wire_mortar/dlg804.h"
 #include "methods/wire_mortar/gpdlg601.h"
+#include "methods/wire_mortar/gpdlg111.h"
+#include "methods/wire_mortar/gpdlg805.h"
+#include "methods/wire_mortar/gpdlgrs.h"
+#include "methods/wire_mortar/hpfl_column.h"
+#include "methods/wire_mortar/hpfl_members.h"
 #include "methods/wire_mortar/mortar_beam.h"
 #include "methods/wire_mortar/qovb602.h"
 #include "methods/wire_mortar/qovb80c.h"
+#include "methods/wire_mortar/qovb1101.h"
+#include "methods/wire_mortar/qovb1102.h"
+#include "methods/wire_mortar/qovc805.h"
+#include "methods/wire_mortar/qovc806.h"
+#include "methods/wire_mortar/qovchara.h"
 #include "methods/wire_mortar/qovbv603.h"
 #include "methods/wire_mortar/qovbv802.h"
 #include "methods/wire_mortar/qovbv113.h"
@@ -22,6 +32,7 @@
 #include "methods/wire_mortar/qovc803.h"
 #include "methods/wire_mortar/qovc804.h"
 #include "methods/wire_mortar/rcfig.h"
+#include "methods/wire_mortar/rope_beam.h"
 #include "methods/wire_mortar/shear_beam.h"
 #include "shell/types.h"
 
@@ -38,6 +49,9 @@ using wire_mortar::ColumnShearInput;
 using wire_mortar::CrackWidthInput;
 using wire_mortar::DeflectionInput;
 using wire_mortar::AxialMemberInput;
+using wire_mortar::RopeBeamInput;
+using wire_mortar::HpflColumnInput;
+using wire_mortar::WireWindingInput;
 
 // The pool's variables of dialogs 149 and 126 (the existing bar grade is the
 // pool's ISS, the mesh grade its JSS, the side mesh its KSM, M0k its XM1)
@@ -170,6 +184,44 @@ void put_axial_member_input(const AxialMemberInput& in, Pool& v) {
   v.ISH = in.ISH, v.LH0 = in.LH0, v.AS0 = in.AS0, v.AS = in.ASE, v.ZL = in.ZL;
 }
 
+// The pool's variables of dialog 124 (the existing bar grade is the pool's
+// ISS, the rope strength its JSS, the soffit ropes its IBD, the side ropes
+// its IHN, M its XM2) and back.
+RopeBeamInput rope_beam_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IBF = v.IBF, .IHF = v.IHF, .IA = v.IA, .IAB = v.IAB,
+          .ICS = v.ICS, .IS0 = v.ISS, .ISS = v.JSS, .JS = v.JS, .KDG = v.IBD, .KCG = v.IHN,
+          .KZY = v.KZY, .DG = v.DG, .AS = v.AS, .ASB = v.ASB, .XM = v.XM2};
+}
+void put_rope_beam_input(const RopeBeamInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IBF = in.IBF, v.IHF = in.IHF, v.IA = in.IA, v.IAB = in.IAB;
+  v.ICS = in.ICS, v.ISS = in.IS0, v.JSS = in.ISS, v.JS = in.JS, v.IBD = in.KDG, v.IHN = in.KCG;
+  v.KZY = in.KZY, v.DG = in.DG, v.AS = in.AS, v.ASB = in.ASB, v.XM2 = in.XM;
+}
+
+// The pool's variables of dialogs 153 and 116, by their names, and back.
+HpflColumnInput hpfl_column_input(const Pool& v) {
+  return {.IA = v.IA, .IB = v.IB, .IH = v.IH, .IC0 = v.IC0, .IS0 = v.IS0, .ISS = v.ISS,
+          .IDG = v.IDG, .KZY = v.KZY, .IRS = v.IRS, .ISH = v.ISH, .IT = v.IT, .KDZ = v.KDZ,
+          .LABC = v.LABC, .LH0 = v.LH0, .AS0 = v.AS0, .E0 = v.E0, .ZL = v.ZL, .ASB = v.ASB,
+          .XM1 = v.XM1};
+}
+void put_hpfl_column_input(const HpflColumnInput& in, Pool& v) {
+  v.IA = in.IA, v.IB = in.IB, v.IH = in.IH, v.IC0 = in.IC0, v.IS0 = in.IS0, v.ISS = in.ISS;
+  v.IDG = in.IDG, v.KZY = in.KZY, v.IRS = in.IRS, v.ISH = in.ISH, v.IT = in.IT, v.KDZ = in.KDZ;
+  v.LABC = in.LABC, v.LH0 = in.LH0, v.AS0 = in.AS0, v.E0 = in.E0, v.ZL = in.ZL, v.ASB = in.ASB;
+  v.XM1 = in.XM1;
+}
+
+// The pool's variables of dialog 121, by their names, and back.
+WireWindingInput wire_winding_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .ICS = v.ICS, .ISS = v.ISS, .IA = v.IA, .ID = v.ID,
+          .IDS = v.IDS, .JS = v.JS, .JSS = v.JSS, .IRS = v.IRS, .NB = v.NB, .NH = v.NH};
+}
+void put_wire_winding_input(const WireWindingInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.ICS = in.ICS, v.ISS = in.ISS, v.IA = in.IA, v.ID = in.ID;
+  v.IDS = in.IDS, v.JS = in.JS, v.JSS = in.JSS, v.IRS = in.IRS, v.NB = in.NB, v.NH = in.NH;
+}
+
 // The input of QOVFBBM for a wire-rope mesh, read from dialog 120's values
 // only: what the dialog does not hold (the slab's h2 and holes, the member
 // importance, the sheet layers and thickness) is 0, whatever an earlier type
@@ -245,6 +297,53 @@ void register_wire_mortar() {
         [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
           QOVBV113(rp, rope_shear_type(CODE), NAME, rope_shear_input(v));
         });
+  // Dialog 124 of types 1101 and 1102 and their calculations.
+  auto rope_beam_dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
+                             std::string& NAME, int& NERR, Pool& v) {
+    RopeBeamInput in = rope_beam_input(v);
+    GPDLG111(MODE, LPATH, PATH, rope_beam_type(CODE), NAME, in, NERR);
+    put_rope_beam_input(in, v);
+  };
+  hook_routines(1101, "GPDLG111", rope_beam_dialog, "QOVB1101",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  QOVB1101(rp, CODE, NAME, rope_beam_input(v));
+                });
+  hook_routines(1102, "GPDLG111", rope_beam_dialog, "QOVB1102",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  QOVB1102(rp, CODE, NAME, rope_beam_input(v));
+                });
+  // Dialogs 153 and 116 of types 805 and 806 and their calculations; the
+  // calculation may clear KZY and put gamma_Ra Mm into E0.
+  auto hpfl_column_dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
+                               std::string& NAME, int& NERR, Pool& v) {
+    HpflColumnInput in = hpfl_column_input(v);
+    GPDLG805(MODE, LPATH, PATH, hpfl_column_type(CODE), NAME, in, NERR);
+    put_hpfl_column_input(in, v);
+  };
+  hook_routines(805, "GPDLG805", hpfl_column_dialog, "QOVC805",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  HpflColumnInput in = hpfl_column_input(v);
+                  QOVC805(rp, NAME, in);
+                  put_hpfl_column_input(in, v);
+                });
+  hook_routines(806, "GPDLG805", hpfl_column_dialog, "QOVC806",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  HpflColumnInput in = hpfl_column_input(v);
+                  QOVC806(rp, NAME, in);
+                  put_hpfl_column_input(in, v);
+                });
+  // Dialog 121 of type 701 and its calculation.
+  hook_routines(
+      701, "GPDLGRS",
+      [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+        WireWindingInput in = wire_winding_input(v);
+        GPDLGRS(MODE, LPATH, PATH, NAME, in, NERR);
+        put_wire_winding_input(in, v);
+      },
+      "QOVCHARA",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        QOVCHARA(rp, NAME, wire_winding_input(v));
+      });
   // Dialog 127 of type 802 and its calculation.
   hook_routines(
       802, "DLG802",

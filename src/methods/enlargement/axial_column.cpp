@@ -1,0 +1,26 @@
+#include "methods/enlargement/axial_column.h"
+
+namespace qov::enlargement {
+
+// Dialog 137, axially compressed columns enlarged or with replaced concrete.
+const AxialColumnType kAxialColumnTypes[5] = {
+    {.code = 108, .data_file = "qovzdCIN.TXT",
+     .book_title = "增大截面法加固轴压柱正截面承载力设计", .enlarged = true, .design = true},
+    {.code = 109, .data_file = "qovzdCCI.TXT",
+     .book_title = "增大截面法加固轴压柱正截面承载力复核", .enlarged = true, .load = 804.0f},
+    {.code = 201, .data_file = "qovzhCac.TXT",
+     .book_title = "置换混凝土法轴压柱设计(求置换混凝土厚度)", .design = true},
+    {.code = 202, .data_file = "qovzhCfc.TXT",
+     .book_title = "置换混凝土法轴压柱设计(求置换混凝土强度等级)", .design = true,
+     .thickness_given = true, .width = 50},
+    {.code = 203, .data_file = "qovzhCCI.TXT", .book_title = "置换混凝土法轴压柱设计复核",
+     .thickness_given = true, .width = 50, .load = 0.0f},
+};
+
+const AxialColumnType& axial_column_type(int code) {
+  for (const AxialColumnType& t : kAxialColumnTypes)
+    if (t.code == code) return t;
+  return kAxialColumnTypes[0];
+}
+
+}  // namespace qov::enlargement

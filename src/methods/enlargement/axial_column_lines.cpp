@@ -1,0 +1,58 @@
+#include "methods/enlargement/axial_column_lines.h"
+
+#include "basis/kernel_lines.h"
+#include "book/swritex.h"
+#include "book/texzdcfig.h"
+#include "methods/enlargement/beam_lines.h"
+#include "platform/text.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::enlargement {
+
+using basis::lines::F;
+using basis::lines::I;
+
+void open_axial_book(Report& rp, const AxialColumnType& type, const std::string& NAME, int b0,
+                     int h0, int b, int h) {
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, type.code, book::Standards::Strengthening, NAME,
+                 gb_pad(type.book_title, 70));
+  book::TEXZDCFIG(rp, b0, h0, b, h, 0);
+}
+
+void book_existing_column(Report& rp, const AxialColumnInput& in, const std::string& middle) {
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  if (in.IB0 >= 1) {
+    rp.book({R"(\hspace{4em}\=\ 柱截面宽度：\ $b_0=)", I(in.IB0, 4), R"(mm$\\)"});
+    rp.book({R"(\>柱截面高度： \ $h_0=)", I(in.IH0, 4), R"(mm$\\)"});
+  } else {
+    rp.book({R"(\hspace{4em}\=\ 圆柱截面直径：\ $D_0=)", I(in.IH0, 4), R"(mm$\\)"});
+  }
+  rp.book({R"(\>柱计算长度：\ $l_0=)", I(in.LH0, 7), R"(mm$\\)"});
+  rp.book(middle);
+  rp.book(steel_grade_line("钢筋强度等级", in.IS0));
+  rp.book({R"(\>纵筋截面面积：\ $A^,_{s0}=)", F(in.AS0, 12, 1), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+}
+
+std::string concrete_grade_line(int grade) {
+  return R"(\>混凝土强度等级：\ C)" + I(grade, 2) + R"(\\)";
+}
+
+void axial_load_block(Report& rp, const AxialColumnType& type, const AxialColumnInput& in) {
+  rp.book(R"(3、荷载信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  if (type.design) {
+    rp.book({R"(\hspace{4em}\=\ 轴心压力$N=)", F(in.ZL, 9, 2), R"(kN$\\)"});
+    rp.result({" 既有纵向钢筋面积A’s0=", F(in.AS0, 8, 1), "mm^2, 轴心压力N=", F(in.ZL, 9, 2), "kN"});
+  } else {
+    rp.book(R"(\hspace{4em}\=\ 静压力作用\\)");
+    rp.result({" 既有纵向钢筋面积A’s0=", F(in.AS0, 8, 1), ", 补配面积A’s=", F(in.ZL, 8, 1), "mm^2"});
+  }
+  rp.book(R"(\end{tabbing})");
+}
+
+}  // namespace qov::enlargement

@@ -1,0 +1,27 @@
+// Steps that the axially compressed column routines of dialog 137 share
+// (types 108, 109 enlarged by a jacket, 201-203 with replaced concrete,
+// GB50367-2013 5.3 and 6.3): the book's opening, the block of the existing
+// column and the closing. Lengths in mm.
+#pragma once
+#include <string>
+
+#include "methods/enlargement/axial_column.h"
+#include "platform/report.h"
+
+namespace qov::enlargement {
+
+// The book head with the type's title and the section before and after
+// (b0, h0 existing, b, h strengthened; b0 = b = 0: circles of diameters h0, h).
+void open_axial_book(Report& rp, const AxialColumnType& type, const std::string& NAME, int b0,
+                     int h0, int b, int h);
+// "四、输入信息" and its block "1、原构件信息": the section (b0 x h0, or the
+// diameter D0 when b0 is 0), l0, then `middle` (the concrete grade, or the
+// replacement thickness of 202), the bar grade and A's0.
+void book_existing_column(Report& rp, const AxialColumnInput& in, const std::string& middle);
+// Book, the tabbing line of the existing concrete grade.
+std::string concrete_grade_line(int grade);
+// Book, the block "3、荷载信息" with the axial force N (kN), or the static
+// load of a check; the result file's line of the bars and the load.
+void axial_load_block(Report& rp, const AxialColumnType& type, const AxialColumnInput& in);
+
+}  // namespace qov::enlargement

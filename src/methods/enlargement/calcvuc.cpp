@@ -1,0 +1,190 @@
+// Shear capacity of existing circular columns: static (GB50010-2010 6.3.12),
+// seismic (11.4.6, 11.4.7) and the appraisal of A- and B-class buildings
+// (GB50023-2009), on the equivalent rectangle b = 1.76 r, h0 = 1.6 r.
+#include "methods/enlargement/calcvuc.h"
+
+#include <string>
+
+#include "basis/bars.h"
+#include "basis/kernel_lines.h"
+
+namespace qov::enlargement {
+
+using basis::lines::F;
+using basis::lines::I;
+
+namespace {
+
+enum class Case { Static, Seismic, Appraisal };
+
+void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, int n, int Hn,
+                    float bc, float lambda, float fc, float ft, float fyv, float N, float gamma,
+                    float& V1, float& Vcal) {
+  if (b <= 0.0f || (n > 0 && s <= 0)) {
+    if (b <= 0.0f) basis::lines::fault_width(rp, static_cast<int>(b));
+    else basis::lines::fault_spacing(rp, s);
+    V1 = 0.0f;
+    Vcal = 0.0f;
+    return;
+  }
+  const float fD = static_cast<float>(D);
+  const float A = fD * 0.7854f * fD;
+  const float Asv = static_cast<float>(n) * basis::FASGJ(rp, d);
+  const std::string g = F(gamma, 6, 4);
+
+  // 1. Section area.
+  rp.book({R"($A=\pi D_1^2/4=3.1416\times)", I(D, 4), R"(\times)", I(D, 4), "/4=", F(A, 9, 0),
+           R"(mm^2$\\[9pt])"});
+
+  // 2. Section limit.
+  if (k == Case::Static) {
+    rp.result(" 1、计算静载下柱斜截面受剪尺寸限制条件");
+    rp.book(R"(1、计算静载下柱斜截面受剪尺寸限制条件\\[9pt])");
+    V1 = 0.25f * bc * fc * b * h0;
+    rp.result({" [V1]=0.25βc×fc×b×h10=0.25×", F(fc, 4, 1), "×", F(b, 6, 1), "×", F(h0, 6, 1), "=",
+               F(V1, 12, 1), "N"});
+    rp.book({R"($[V_1]=0.25\beta_cf_cbh_{10}=0.25\times)", F(bc, 4, 2), R"(\times)", F(fc, 6, 1),
+             R"(\times)", F(b, 6, 1), R"(\times)", F(h0, 6, 1), "=", F(V1 / 1000.0f, 12, 1),
+             R"(kN$\\[9pt])"});
+    rp.status(" [Vy]=" + F(V1 / 1000.0f, 12, 1) + " kN");
+  } else {
+    rp.result(" 1、计算地震下柱斜截面受剪尺寸限制条件");
+    rp.book(R"(1、计算地震下柱斜截面受剪尺寸限制条件\\[9pt])");
+    // The ratio of this column, Hn/(2 h0), as the caller found it.
+    rp.book({R"($\lambda=\frac{H_n}{2h_0}=\frac{)", I(Hn, 6), R"(}{2\times)", F(h0, 6, 1), "}=",
+             F(lambda, 6, 2), R"($\\[9pt])"});
+    if (k == Case::Seismic) {
+      const float sc = lambda > 2.0f ? 0.2f : 0.15f;
+      V1 = sc * bc * fc * b * h0 / 0.85f;
+      rp.result({" [V1]=sβc×Fc×b×h0/γRa=", F(sc, 4, 2), "×", F(fc, 4, 1), "×", F(b, 6, 1), "×",
+                 F(h0, 6, 1), "/0.85=", F(V1, 12, 1), "N"});
+      rp.book({"$[V_{1E}]=", F(sc, 4, 2), R"(\beta_cf_cbh_0/\gamma_{RE}=)", F(sc, 4, 2), R"(\times)",
+               F(bc, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", F(b, 6, 1), R"(\times)",
+               F(h0, 6, 1), "/0.85=", F(V1 / 1000.0f, 9, 1), R"(kN$\\[9pt])"});
+      rp.status(" 截面限制条件! [Vy]=" + F(V1 / 1000.0f, 9, 1) + " kN");
+    } else {
+      V1 = 0.2f * bc * fc * b * h0 / gamma;
+      rp.result({" [Vy]=0.2Fc×b×h0/γRa=0.2×", F(fc, 4, 1), "×", F(b, 5, 0), "×", F(h0, 5, 0), "/",
+                 F(gamma, 7, 4), "=", F(V1, 12, 1), "N"});
+      rp.book({R"($[V_{1E}]=0.2f_cbh_0/\gamma_{Ra}=0.2\times)", F(fc, 4, 1), R"(\times)", F(b, 6, 1),
+               R"(\times)", F(h0, 6, 1), "/", g, "=", F(V1 / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
+      rp.status(" 截面限制条件! [Vy]=" + F(V1 / 1000.0f, 6, 1) + " kN");
+    }
+  }
+
+  // 3. Capacity.
+  if (k == Case::Static) {
+    rp.result(" 2、计算受剪承载力");
+    rp.book(R"(2、计算受剪承载力\\[9pt])");
+    rp.result({" N/(FcA)=", F(N / (fc * A), 6, 3), "; Ft×b×h0y=", F(ft * b * h0, 15, 1)});
+    rp.result({" 柱净高Hn＝", I(Hn, 6), "mm; λy＝0.5Hn/h0=", F(lambda, 7, 2)});
+  } else {
+    rp.result(" 2、确定加固前柱的受剪承载力");
+    rp.book(R"(2、确定加固前柱的受剪承载力\\[9pt])");
+  }
+
+  // 4. Shear-span ratio held to the kernel's range (1.4 .. 3 in the
+  // appraisal, 1 .. 3 otherwise).
+  const std::string head = R"($\lambda_1=\frac{H_n}{2h_{10}}=\frac{)" + I(Hn, 6) + R"(}{2\times)" +
+                           F(h0, 6, 1) + "}=" + F(lambda, 6, 2);
+  const float low = k == Case::Appraisal ? 1.4f : 1.0f;
+  float lam = lambda;
+  if (lambda > 3.0f) {
+    lam = 3.0f;
+    rp.book({head, R"(>3$,\ 取$\lambda_1=3$\\[9pt])"});
+  } else if (lambda < low) {
+    lam = low;
+    rp.book({head, k == Case::Appraisal ? R"(<1.4$,\ 取$\lambda_1=1.4$\\[9pt])"
+                                        : R"(<1$,\ 取$\lambda_1=1$\\[9pt])"});
+  } else {
+    rp.book({head, R"($\\[9pt])"});
+  }
+
+  // 5. Concrete term.
+  float Vc;
+  if (k == Case::Static) Vc = 1.75f / (lam + 1.0f) * ft * b * h0;
+  else if (k == Case::Seismic) Vc = 1.05f / (lam + 1.0f) * ft * b * h0;
+  else Vc = 0.16f / (lam + 1.5f) * fc * b * h0;
+
+  // 6. The axial compression counts up to 0.3 fc A.
+  const float Nmax = 0.3f * fc * A;
+  rp.book({(k == Case::Static ? R"($0.3f_cA_1=0.3\times)" : R"($0.3f_cA=0.3\times)"), F(fc, 4, 1),
+           R"(\times)", F(A, 9, 0), "=", F(Nmax, 9, 0), R"(N$\\[9pt])"});
+  const float Nused = N <= Nmax ? N : Nmax;
+
+  // 7 - 9. Formula and numbers.
+  const std::string stirrups = "+" + F(fyv, 4, 0) + R"(\times\frac{)" + F(Asv, 7, 1) + "}{" +
+                               I(s, 4) + R"(}\times)" + F(h0, 6, 1);
+  const std::string axial = F(Nused, 12, 0);
+  const float Vs = s > 0 ? fyv * Asv * h0 / static_cast<float>(s) : 0.0f;
+  float Vn;
+  switch (k) {
+    case Case::Static:
+      Vn = 0.07f * Nused;
+      rp.book(R"($V_{cal}=\frac{1.75}{\lambda_1+1}f_tb_1h_{10}+f_{yv}\frac{A_{sv}}{s}h_{10})"
+              R"(+0.07N$\\[9pt])");
+      rp.book({R"(\indent$=\frac{1.75}{)", F(lam, 4, 2), R"(+1}\times)", F(ft, 4, 2), R"(\times)",
+               F(b, 6, 1), R"(\times)", F(h0, 6, 1), stirrups, R"(+0.07\times)", axial,
+               R"($\\[9pt])"});
+      break;
+    case Case::Seismic:
+      Vn = 0.056f * Nused;
+      rp.book(R"($V_{cal}=\frac{1}{\gamma_{RE}})"
+              R"([\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)"
+              R"(+0.056N]$\\[9pt])");
+      rp.book({R"(\indent$=\frac{1}{0.85}[\frac{1.05}{)", F(lam, 4, 2), R"(+1}\times)", F(ft, 4, 2),
+               R"(\times)", F(b, 6, 1), R"(\times)", F(h0, 6, 1), stirrups, R"(+0.056\times)", axial,
+               R"(]$\\[9pt])"});
+      break;
+    case Case::Appraisal:
+      Vn = 0.056f * Nused;
+      rp.book(R"($V_{calE}=\frac{1}{\gamma_{Ra}})"
+              R"([\frac{0.16}{\lambda_1+1.5}f_cb_1h_{10}+f_{yv}\frac{A_{sv}}{s}h_{10})"
+              R"(+0.056N]$\\[9pt])");
+      rp.book({R"(\indent$=\frac{1}{)", g, R"(}[\frac{0.16}{)", F(lam, 4, 2), R"(+1.5}\times)",
+               F(fc, 4, 1), R"(\times)", F(b, 6, 1), R"(\times)", F(h0, 6, 1), stirrups,
+               R"(+0.056\times)", axial, R"(]$\\[9pt])"});
+      break;
+  }
+  const float sum = Vc + Vn + Vs;
+  Vcal = k == Case::Static ? sum : sum / (k == Case::Seismic ? 0.85f : gamma);
+  rp.book({R"(\indent$=)", F(Vcal / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+
+  // 10. Summary.
+  const std::string terms = F(Vc / 1000.0f, 9, 2) + "+" + F(Vn / 1000.0f, 9, 2) + "+" +
+                            F(Vs / 1000.0f, 9, 2);
+  if (k == Case::Static)
+    rp.result({" Vcal=Vc+Vn+Vs=", terms, "=", F(Vcal / 1000.0f, 9, 2), "kN"});
+  else
+    rp.result({" Vcal=(Vc+Vn+Vs)/γRa=(", terms, ")/",
+               (k == Case::Seismic ? std::string("0.85") : F(gamma, 7, 4)), "=",
+               F(Vcal / 1000.0f, 9, 2), "kN"});
+}
+
+}  // namespace
+
+void CALCVUC(Report& rp, const int& D, const float& b, const float& h0, const int& d,
+             const int& s, const int& n, const int& Hn, const float& beta_c, const float& lambda,
+             const float& fc, const float& ft, const float& fyv, const float& N, float& V1,
+             float& Vcal) {
+  circular_shear(rp, Case::Static, D, b, h0, d, s, n, Hn, beta_c, lambda, fc, ft, fyv, N, 1.0f, V1,
+                 Vcal);
+}
+
+void CALCVCE(Report& rp, const int& D, const float& b, const float& h0, const int& d,
+             const int& s, const int& n, const int& Hn, const float& beta_c, const float& lambda,
+             const float& fc, const float& ft, const float& fyv, const float& N, float& V1E,
+             float& Vcal) {
+  circular_shear(rp, Case::Seismic, D, b, h0, d, s, n, Hn, beta_c, lambda, fc, ft, fyv, N, 0.85f,
+                 V1E, Vcal);
+}
+
+void CALCVCEAB(Report& rp, const int& D, const float& b, const float& h0, const int& d,
+               const int& s, const int& n, const int& Hn, const float& beta_c,
+               const float& lambda, const float& fc, const float& fyv, const float& N,
+               const float& gamma_ra, float& V1E, float& Vcal) {
+  circular_shear(rp, Case::Appraisal, D, b, h0, d, s, n, Hn, beta_c, lambda, fc, 0.0f, fyv, N,
+                 gamma_ra, V1E, Vcal);
+}
+
+}  // namespace qov::enlargement

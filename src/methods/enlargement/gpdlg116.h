@@ -1,0 +1,24 @@
+// Dialog routine of dialog 135: a rectangular column under eccentric
+// compression enlarged on one side, codes 116 (tension side) and 117
+// (compression side).
+#pragma once
+#include <string>
+
+#include "methods/enlargement/one_sided_column.h"
+
+namespace qov::enlargement {
+
+// MODE 1 (fill): the type's input-data file ("qov-0116.TXT" or
+// "qov-0117.TXT") is read into `in` and the fields, and the preview is drawn;
+// a missing or empty file puts the defaults into the fields (no preview), a
+// file whose values cannot be read is reported and gives the defaults too.
+// MODE 0 (accept): the fields are read into `in` and NAME and checked, each
+// rejection a message box counted in NERR; the input-data file is rewritten
+// whatever NERR is, and the preview is drawn.
+// Any other MODE only names the file. PATH gets the file's full name after
+// its used length LPATH.
+void GPDLG116(const int& MODE, const int& LPATH, std::string& PATH,
+              const OneSidedColumnType& type, std::string& NAME, OneSidedColumnInput& in,
+              int& NERR);
+
+}  // namespace qov::enlargement

@@ -1,0 +1,338 @@
+#include "methods/enlargement/qovc0116.h"
+
+#include <cmath>
+
+#include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "basis/polynomial_roots.h"
+#include "basis/second_order.h"
+#include "basis/seismic.h"
+#include "book/swritex.h"
+#include "book/texfig0101.h"
+#include "methods/enlargement/beam_lines.h"
+#include "platform/text.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::enlargement {
+
+using basis::lines::F;
+using basis::lines::I;
+
+namespace {
+
+// alpha1 and beta1 of a cube grade (GB50010-2010 6.2.6).
+void rectangular_block(float fcu, float& alpha1, float& beta1) {
+  if (fcu <= 50.0f) {
+    alpha1 = 1.0f, beta1 = 0.8f;
+  } else if (fcu >= 80.0f) {
+    alpha1 = 0.94f, beta1 = 0.74f;
+  } else {
+    const float t = (fcu - 50.0f) * 0.06f / 30.0f;
+    alpha1 = 1.0f - t, beta1 = 0.8f - t;
+  }
+}
+
+// The input block of the book, "四、输入信息" to the load block.
+void book_input(Report& rp, const OneSidedColumnType& type, const OneSidedColumnInput& in) {
+  const bool top = type.compression_side;
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(in.IB, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：  \ $h=)", I(in.IH, 4), R"(mm$\\)"});
+  rp.book({top ? R"(\>原受拉钢筋合力点至砼近边距离：\ $a=)"
+               : R"(\>原受压钢筋合力点至砼近边距离：\ $a^,_{1}=)",
+           I(in.IA0, 3), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
+  rp.book(steel_grade_line("钢筋强度等级", in.IS0));
+  rp.book({R"(\>柱计算长度：\ $l_c=)", I(in.LC, 7), R"(mm$\\)"});
+  rp.book({R"(\>纵向钢筋截面积： \ $A_{s0}=A^,_{s0}=)", F(in.AS0, 8, 1), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 加固后截面宽度：\ $b=)", I(in.IB, 4), R"(mm$\\)"});
+  rp.book({R"(\>加固后截面高度：  \ $h_1=)", I(in.IH1, 4), R"(mm$\\)"});
+  rp.book({top ? R"(\>新受压钢筋合力点至砼近边距离：\ $a^,=)"
+               : R"(\>新受拉钢筋合力点至砼近边距离：\ $a=)",
+           I(in.IA0, 3), R"(mm$\\)"});
+  rp.book({top ? R"(\>原受压钢筋合力点至加固后砼近边距离：\ $d^,=)"
+               : R"(\>原受拉钢筋合力点至加固后砼近边距离：\ $d=)",
+           I(in.IA, 3), R"(mm$\\)"});
+  rp.book({R"(\>加固用钢筋强度等级：  \ HRB)", I(in.ISS, 3), R"(\\)"});
+  if (top) rp.book({R"(\>加固用混凝土强度等级：  \ C)", I(in.ICS, 3), R"(\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}轴向压力$N=)", F(in.ZL, 9, 2), R"(kN$\\)"});
+  rp.book({R"(\hspace{4em}弯矩设计值$ M_m=)", F(in.XM2, 12, 2), R"(kN\bullet m$\\)"});
+  rp.book({R"(\hspace{4em}弯矩设计值$ M_n=)", F(in.XM1, 12, 2), R"(kN\bullet m$\\)"});
+  rp.book(R"(\end{tabbing})");
+}
+
+// An early end: the reason into the status line as it is.
+void stop(Report& rp, const std::string& reason) { finish_calculation(rp, reason); }
+
+// The lines of A = 0.5 alpha1 fcc b and B = -alpha1 fcc b a'.
+void book_A_B(Report& rp, float a1, float fcc, int b, int ap, float A, float B) {
+  rp.book({R"($A=0.5\alpha_1f_{cc}b=0.5\times)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
+           I(b, 4), "=", F(A, 9, 0), R"($\\[9pt])"});
+  rp.book({R"($B=-\alpha_1f_{cc}ba^,=-)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
+           I(b, 4), R"(\times)", I(ap, 4), "=", F(B, 11, 0), R"($\\[9pt])"});
+}
+
+}  // namespace
+
+void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
+              const OneSidedColumnInput& in) {
+  const OneSidedColumnType& type = one_sided_column_type(CODE);
+  const bool top = type.compression_side;
+  const int a = in.IA0, d = in.IA, b = in.IB, h1 = in.IH1;
+  const int h0 = h1 - a;
+  const float N = in.ZL, Mm = in.XM2, Mn = in.XM1;  // kN, kN*m
+  const double Nn = 1000.0 * N;                       // N
+  const float Es0 = basis::GETES(in.IS0);
+
+  // 1, 2. The input, the book head and the section.
+  rp.result({" ", type.book_title, "IS0=", I(in.IS0, 4)});
+  rp.result({" N=", F(N, 12, 2), " kN; Mm=", F(Mm, 8, 2), "kN·m; Mn=", F(Mn, 8, 2), "kN·m"});
+  rp.result({" b=", F(b, 5, 0), top ? "mm; a1=a\"=" : "mm; a=a\"1=", I(a, 3),
+             top ? "mm; a\"1=" : "mm; d=", I(d, 3), "mm; h=", F(in.IH, 6, 0), "mm; h0=",
+             F(h0, 6, 0), "mm; h1=", I(h1, 4), "mm"});
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, type.code, book::Standards::Strengthening, NAME,
+                 gb_pad(type.book_title, 70));
+  book::TEXFIG0101(rp, top ? book::LayerFigure::BottomLayer : book::LayerFigure::TopLayer, 4, b,
+                   h1, 0, 0, in.IH, in.AS0);
+  book_input(rp, type, in);
+
+  // 3-6. Strengths and coefficients; the new bars at the design strength of
+  // their grade.
+  const float fc0 = basis::GETFC(rp, static_cast<float>(in.IC0));
+  if (!top)
+    rp.book({R"(认为拉区混凝土对截面受压强度不起作用，$f_{cc}=f_c=)", F(fc0, 4, 1),
+             R"(N/mm^2$\\[9pt])"});
+  float gra = 1.0f;
+  basis::DEFGRA(rp, in.KDZ, in.LABC, static_cast<float>(b), static_cast<float>(in.IH), fc0, N, gra);
+  float alpha1 = 1, beta1 = 0.8f;
+  rectangular_block(static_cast<float>(in.IC0), alpha1, beta1);
+  const float fy0 = basis::GETFY(in.IS0);
+  const float xib = basis::CKMAX(static_cast<float>(in.IC0), in.ISS);
+  const float fy = basis::GETFY(in.ISS);
+  rp.result({" C", I(in.IC0, 2), "; α1=", F(alpha1, 4, 2), "; β1=", F(beta1, 4, 2), "; Fy= ",
+             I(static_cast<long long>(fy), 3), " N/mm^2; Fc=", F(fc0, 4, 1), " N/mm^2; ξb=",
+             F(xib, 5, 3)});
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}加固用钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book(R"(\hspace{2em}3、自身挠曲修正系数$\psi=1.3$\\)");
+  rp.book(R"(六、计算\\)");
+  rp.book({R"($\alpha_1=)", F(alpha1, 4, 2), R"(,\ f_{c0}=)", F(fc0, 5, 2), R"(,\ f_{y0}=)",
+           F(fy0, 4, 0), R"(,\ f_y=)", F(fy, 4, 0), R"(,\ f^,_y=)", F(fy, 4, 0), R"(MPa$\\[9pt])"});
+  rp.book({R"($h_0=h_1-a=)", I(h0, 5), R"(mm$\\[9pt])"});
+
+  // 7. Only a compression can be designed (the dialog takes no other).
+  if (!(N > 0.0f)) {
+    rp.book(R"(压力应填正数！\\[9pt])");
+    rp.result(" 压力应填正数！");
+    stop(rp, "压力应填正数！");
+    return;
+  }
+
+  // 8. The initial eccentricity, the moment by gamma_Ra under seismic design.
+  rp.book(R"(1、判断是否考虑二阶效应\\[9pt])");
+  float e0 = 0;
+  if (in.KDZ == 0) {
+    e0 = Mm * 1000.0f / N;
+    rp.book({R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{)", F(Mm, 12, 2), R"(\times10^6}{)", F(Nn, 9, 0),
+             "}=", F(e0, 12, 1), R"(mm$\\[9pt])"});
+    rp.result({" e0=Mm/N=", F(Mm * 1000.0f, 12, 2), "/", F(N, 12, 2), "=", F(e0, 12, 1), "mm"});
+  } else {
+    e0 = gra * Mm * 1000.0f / N;
+    rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$,\ 代入方程计算。\\[9pt])"});
+    rp.book({R"($e_0=\frac{\gamma_{Ra}M_m}{N}=\frac{)", F(gra, 12, 4), R"(\times)",
+             F(Mm * 1000.0f, 12, 2), "}{", F(N, 12, 2), "}=", F(e0, 6, 1), R"(mm$\\[9pt])"});
+    rp.result({" e0=γRa×Mm/N=", F(gra * Mm * 1000.0f, 12, 2), "/", F(N, 12, 2), "=", F(e0, 12, 1),
+               "mm"});
+    rp.result({" 抗震设计, 取N=", F(N, 8, 2), "kN代入方程计算。"});
+  }
+
+  // 9. 116 is for a large eccentricity only.
+  if (!top) {
+    if (e0 <= 0.3f * static_cast<float>(h0)) {
+      rp.book(R"($e_0\leq 0.3h_{0}$,\ 是小偏心受压柱，不适合用此法加固！\\[9pt])");
+      rp.result(" e0≤0.3h0, 是小偏心受压柱，不适合用此法加固！");
+      stop(rp, " e0≤0.3h0,是小偏心受压柱，不适合用此法加固！");
+      return;
+    }
+    rp.result(" e0>0.3h0, 是大偏心受压柱，可用此法加固！");
+    rp.book(R"($e_0>0.3h_{0}$,\ 是大偏心受压柱，可用此法加固！\\[9pt])");
+  }
+
+  // 10. The second-order effect of a one-sided enlargement (psi = 1.3).
+  float Cm = 0, ei = 0, eta = 0;
+  basis::ISDEFL(rp, basis::SecondOrderMethod{}, d, b, h1, in.LC, 2, fc0, e0, Mn / Mm, N, Cm, ei,
+                eta);
+
+  if (!top) {
+    // Tension-side layer: new bars As at a, the existing tension bars at d
+    // yielding, the existing compression bars at a'1 = a.
+    const float e = ei + static_cast<float>(h0) - 0.5f * static_cast<float>(h1);
+    rp.book({R"($e=\eta_{ns}e_i+h_{0}-h_1/2=)", F(ei, 7, 1), "+", I(h0, 4), "-", I(h1, 4), "/2=",
+             F(e, 7, 1), R"(mm$\\[9pt])"});
+    const double as = (Nn * e - static_cast<double>(fy0) * in.AS0 * (h0 - d)) /
+                      (static_cast<double>(alpha1) * fc0 * b * static_cast<double>(h0) * h0);
+    rp.book(R"($\alpha_s=\frac{Ne-f^,_{y0}A^,_{s0}[(h_{0}-a^,_1)-(d-a)]}{\alpha_1f_cbh^2_{0}}$\\[9pt])");
+    rp.book({R"($=\frac{)", F(Nn, 11, 0), R"(\times)", F(e, 7, 1), "-", F(fy0, 4, 0), R"(\times)",
+             F(in.AS0, 7, 1), R"(\times[()", I(h0, 4), "-", I(a, 3), ")-(", I(d, 3), "-", I(a, 3),
+             ")]}{", F(alpha1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)",
+             I(h0, 4), "^2}=", F(as, 5, 3), R"($\\[9pt])"});
+    rp.result({" αs={N×e-F\"y0×A\"s0[(h0-a\"1)-(d-a)]}/{α1×Fc×b×h0^2}=", F(as, 5, 3)});
+    if (1.0 - 2.0 * as <= 0.0) {
+      rp.book(R"( x的二次方程根号下数$1-2\alpha_s$小于0！求解失败\\[9pt])");
+      rp.result(" x的二次方程根号下数小于0！求解失败");
+      stop(rp, "x的二次方程根号下数小于0！求解失败");
+      return;
+    }
+    const double xi = 1.0 - std::sqrt(1.0 - 2.0 * as);
+    rp.result({" ξ=1-√(1-2αs)=", F(xi, 6, 3)});
+    rp.book({R"($\xi=1-\sqrt{1-2\alpha_s}=1-\sqrt{1-2\times)", F(as, 5, 3), "}=", F(xi, 6, 3),
+             R"($\\[9pt])"});
+    const float x = static_cast<float>(xi * h0);
+    rp.book({R"($x=\xi h_{0}=)", F(xi, 5, 3), R"(\times)", I(h0, 4), "=", F(x, 7, 1), R"(mm$\\[9pt])"});
+    const float As =
+        static_cast<float>((static_cast<double>(alpha1) * fc0 * b * x - Nn) / (0.9 * fy));
+    rp.result({" As=(α1×Fc×B×x-N)/(0.9×Fy)=", F(As, 12, 1), "mm^2"});
+    rp.book({R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{)", F(alpha1, 4, 2), R"(\times)",
+             F(fc0, 5, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), "-", F(Nn, 9, 0),
+             R"(}{0.9\times)", F(fy, 4, 0), "}=", F(As, 12, 1), R"(mm^2$\\[9pt])"});
+    std::string summary;
+    if (As > 0.0f) {
+      summary = "x=" + F(x, 6, 1) + "mm, 算得As=" + F(As, 12, 1) + "mm^2";
+    } else {
+      rp.book(R"(算得As<0,承载力足够，不必加固。\\[9pt])");
+      summary = "x=" + F(x, 6, 1) + "mm, 算得As<0,承载力足够，不必加固。";
+    }
+    rp.result(" " + summary);
+    finish_calculation(rp, squeezed(summary));
+    return;
+  }
+
+  // Compression-side layer: new concrete (fcc) and new bars A's at a', the
+  // existing compression bars at d', the existing tension bars at a from the
+  // far face at the stress sigma_s0 of the strain at the depth x.
+  const float fc = basis::GETFC(rp, static_cast<float>(in.ICS));
+  const float fcc = (fc0 + 0.9f * fc) / 2.0f;
+  rp.book({R"($f_{cc}=\frac{1}{2}(f_{c0}+0.9f_c)=\frac{1}{2}()", F(fc0, 4, 1), R"(+0.9\times)",
+           F(fc, 4, 1), ")=", F(fcc, 5, 2), R"(N/mm^2$\\[9pt])"});
+  rectangular_block((static_cast<float>(in.IC0) + 0.9f * static_cast<float>(in.ICS)) / 2.0f, alpha1,
+                    beta1);
+  const float e = ei + 0.5f * static_cast<float>(h1) - static_cast<float>(a);
+  rp.book({R"($e=\psi\eta_{ns}e_i+h/2-a_0=)", F(ei, 7, 1), "+", I(h1, 4), "/2-", I(a, 4), "=",
+           F(e, 7, 1), R"(mm$\\[9pt])"});
+
+  // The cubic in x with the strain-dependent stress of the tension bars.
+  rp.book(R"(2、计算$x$三次方程系数\\[9pt])");
+  const float A = 0.5f * alpha1 * fcc * static_cast<float>(b);
+  const float B = -alpha1 * fcc * static_cast<float>(b) * static_cast<float>(a);
+  book_A_B(rp, alpha1, fcc, b, a, A, B);
+  const double As0 = in.AS0, fy0d = fy0, Es0d = Es0;
+  const double t1 = Nn * (e - h0 + a), t2 = fy0d * As0 * (h0 - d),
+               t3 = (fy0d + 0.0033 * Es0d) * As0 * (h0 - a);
+  double C = t1 - t2 + t3;
+  rp.book(R"($C=N(e-h_0+a^,)-f^,_{y0}A^,_{s0}(h_0-d^,)+)"
+          R"((f^,_{y0}A^,_{s0}+\epsilon_{cu}E_{s0}A_{s0})(h_0-a^,)$\\[9pt])");
+  rp.book({"$=", F(Nn, 11, 0), R"(\times()", F(e, 7, 1), "-", I(h0, 4), "+", I(a, 3), ")-",
+           F(fy0, 4, 0), R"(\times)", F(As0, 9, 1), R"(\times()", I(h0, 4), "-", I(d, 3),
+           R"()$\\[9pt])"});
+  rp.book({"$+(", F(fy0, 4, 0), R"(+0.0033\times)", F(Es0, 9, 0), R"()\times)", F(As0, 9, 1),
+           R"(\times()", I(h0, 4), "-", I(a, 3), R"()$\\[9pt])"});
+  rp.book({"$=", F(t1, 15, 0), "-", F(t2, 15, 0), "+", F(t3, 15, 0), "=", F(C, 15, 0),
+           R"($\\[9pt])"});
+  double D = -0.00264 * Es0d * As0 * h0 * (h0 - a);
+  rp.book(R"($D=-0.8\epsilon_{cu}E_{S0}A_{s0}h_{0}(h_0-a^,)$\\[9pt])");
+  rp.book({R"($=-0.8\times0.0033\times)", F(Es0, 9, 0), R"(\times)", F(As0, 9, 1), R"(\times)",
+           I(h0, 4), R"(\times()", I(h0, 4), "-", I(a, 3), R"()$\\[9pt])"});
+  rp.book({"$=", F(D, 30, 0), R"($\\[9pt])"});
+  double Bc = B;
+  float x = 0;
+  basis::WYQ3(rp, d, 0, static_cast<double>(A), Bc, C, D, x);
+  if (static_cast<float>(d) > x) {
+    stop(rp, "求解三次方程失败！");
+    return;
+  }
+
+  // The stress of the existing tension bars (Es eps_cu = 660, 0.8 for beta1).
+  float ss0 = (0.8f * static_cast<float>(h0) / x - 1.0f) * 660.0f;
+  rp.book(R"(截面受拉或受压较小侧钢筋应力\\[9pt])");
+  rp.book(R"($\sigma_{s0}=(\frac{0.8h_{0}}{x}-1)E_{s0}\epsilon_{cu}$)");
+  rp.book({R"($=(\frac{0.8\times)", I(h0, 4), "}{", F(x, 7, 1), R"(}-1)\times660=)", F(ss0, 8, 1),
+           R"(MPa$\\[9pt])"});
+  rp.result({" σs0=(0.8h01/x-1)×Es0×εcu=", F(ss0, 8, 1), "MPa"});
+  if (ss0 < -fy0) {
+    ss0 = -fy0;
+    rp.result({" 取σs0=-Fy0=", F(ss0, 8, 0), "MPa"});
+    rp.book({R"(取$\sigma_{s0}=-f_{y0}=)", F(ss0, 8, 0), R"(MPa$\\[9pt])"});
+  } else if (ss0 > fy0) {
+    ss0 = fy0;
+    rp.result({" 取σs0=Fy0=", F(ss0, 8, 0), "MPa"});
+    rp.book({R"(取$\sigma_{s0}=f_{y0}=)", F(ss0, 8, 0), R"(MPa$\\[9pt])"});
+  }
+  rp.result(" 将σs0代入下面方程组");
+  rp.book(R"(将$\sigma_{s0}$代入下面方程组\\[9pt])");
+  rp.book(R"($N=\alpha_1f_{cc}bx+0.9f^,_{y}A^,_{s}+f^,_{y0}A^,_{s0}-)"
+          R"(f_{y0}A_{s0}$\\[9pt])");
+  rp.book(R"(因$f^,_{y0}A^,_{s0}=f_{y0}A_{s0}$上式成为：\\[9pt])");
+  rp.book(R"($N=\alpha_1f_{cc}bx+0.9f^,_{y}A^,_{s}$\\[9pt])");
+  rp.book(R"($Ne=\alpha_1f_{cc}bx(h_0-x/2)+0.9f^,_{y}A^,_{s}(h_0-a^,)+)"
+          R"(f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])");
+  rp.result(" 联立得到x二次方程，可求出二次方程系数");
+  rp.book(R"(联立得到$x$二次方程，可求出二次方程系数\\[9pt])");
+
+  // The quadratic of the two equilibria with A's eliminated; the tension
+  // bars act at sigma_s0 (at f_y0 the last term vanishes).
+  book_A_B(rp, alpha1, fcc, b, a, A, B);
+  const double t4 = (fy0d - ss0) * As0 * (h0 - a);
+  const double Cq = t1 - t2 + t4;
+  if (ss0 == fy0) {
+    rp.book(R"($C=N(e-h_0+a^,)-f^,_{y0}A^,_{s0}(h_0-d^,)$\\[9pt])");
+    rp.book({"$=", F(Nn, 11, 0), R"(\times()", F(e, 7, 1), "-", I(h0, 4), "+", I(a, 3), ")-",
+             F(fy0, 4, 0), R"(\times)", F(As0, 9, 1), R"(\times()", I(h0, 4), "-", I(d, 3), ")=",
+             F(Cq, 15, 0), R"($\\[9pt])"});
+  } else {
+    rp.book(R"($C=N(e-h_0+a^,)-f^,_{y0}A^,_{s0}(h_0-d^,)+(f_{y0}-\sigma_{s0})A_{s0}(h_0-a^,)$\\[9pt])");
+    rp.book({"$=", F(Nn, 11, 0), R"(\times()", F(e, 7, 1), "-", I(h0, 4), "+", I(a, 3), ")-",
+             F(fy0, 4, 0), R"(\times)", F(As0, 9, 1), R"(\times()", I(h0, 4), "-", I(d, 3), ")+(",
+             F(fy0, 4, 0), "-", F(ss0, 7, 1), R"()\times)", F(As0, 9, 1), R"(\times()", I(h0, 4),
+             "-", I(a, 3), ")=", F(Cq, 15, 0), R"($\\[9pt])"});
+  }
+  const double disc = static_cast<double>(B) * B - 4.0 * static_cast<double>(A) * Cq;
+  if (disc <= 0.0) {
+    rp.book(R"(根号下数据小于0，求解$x$失败！\\[9pt])");
+    rp.result(" 根号下数据小于0，求解x失败！");
+    finish_calculation(rp, squeezed("根号下数据小于0，求解x失败！"));
+    return;
+  }
+  x = static_cast<float>((std::sqrt(disc) - B) / (2.0 * A));
+  rp.book({R"(解得到$x=)", F(x, 10, 1), R"(mm$\\[9pt])"});
+  const float Asp = static_cast<float>(
+      (Nn - static_cast<double>(alpha1) * fcc * b * x - fy0d * As0 + ss0 * As0) / (0.9 * fy));
+  rp.book(R"($A^,_s=\frac{N-\alpha_1f_{cc}bx-f^,_{y0}A^,_{s0}+\sigma_{s0}A_{s0}}{0.9f^,_y}$\\[9pt])");
+  rp.book({R"($=\frac{)", F(Nn, 12, 0), "-", F(alpha1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
+           I(b, 4), R"(\times)", F(x, 7, 1), "-", F(fy0, 4, 0), R"(\times)", F(As0, 9, 1), "+",
+           F(ss0, 7, 1), R"(\times)", F(As0, 9, 1), R"(}{0.9\times)", F(fy, 4, 0), R"(}$\\[9pt])"});
+  rp.book({"$=", F(Asp, 12, 1), R"(mm^2$\\[9pt])"});
+  rp.result({" A\"s=(N-α1×Fc×B×x-F\"y0×A\"s0+σs0×As0)/(0.9×Fy)=", F(Asp, 12, 1), "mm^2"});
+  std::string summary;
+  if (Asp > 0.0f) {
+    summary = "x=" + F(x, 6, 1) + "mm, 算得A\"s=" + F(Asp, 12, 1) + "mm^2";
+  } else {
+    summary = "x=" + F(x, 6, 1) + "mm, 原构件承载力足够。";
+    rp.book({"$x=", F(x, 6, 1), R"(mm$, 原构件承载力足够。\\[9pt])"});
+  }
+  rp.result(" " + summary);
+  finish_calculation(rp, squeezed(summary));
+}
+
+}  // namespace qov::enlargement

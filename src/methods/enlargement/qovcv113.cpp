@@ -1,0 +1,542 @@
+#include "methods/enlargement/qovcv113.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "basis/bars.h"
+#include "basis/calcvu.h"
+#include "basis/concrete_factors.h"
+#include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "basis/seismic.h"
+#include "book/swritex.h"
+#include "book/texfig1a.h"
+#include "book/texzdcfig.h"
+#include "methods/enlargement/beam_lines.h"
+#include "methods/enlargement/calcvuc.h"
+#include "platform/line.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::enlargement {
+
+using namespace qov::basis;
+using lines::F;
+using lines::I;
+
+namespace {
+
+// The working quantities of one calculation (forces in N, stresses in
+// N/mm2, lengths in mm).
+struct Jacket {
+  bool seismic = false;  // seismic design
+  bool older = false;    // seismic appraisal of a class A or B building
+  float fc1 = 0, ft1 = 0, bc1 = 0, fc2 = 0, ft2 = 0, bc2 = 0, fyv1 = 0, fyv2 = 0;
+  float Asv1 = 0, Asv2 = 0;  // one set of existing stirrups, one new two-leg stirrup
+  float as = 0.9f;           // strength use factor of the new stirrups
+  float gra = 1.0f;          // gamma_Ra
+  float N = 0;               // axial compression, N
+  float bw1 = 0, bw2 = 0;    // widths of the concrete terms (circle: 0.88 D)
+  float h10 = 0, h20 = 0;    // effective depths of the existing and enlarged sections
+  float lambda1 = 0, lambda2 = 0;  // shear-span ratios, as computed
+  float V1 = 0, Vcal1 = 0, Vu0 = 0;  // existing column: limit, capacity, the smaller
+  float Ac = 0;              // area of the jacket, mm2
+  float Vlim = 0;            // section limit [V] of the enlarged column
+};
+
+// "四、输入信息" (step 3).
+void book_input(Report& rp, const ColumnShearType& type, const ColumnShearInput& in, Jacket& j) {
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  if (type.circular) {
+    rp.book({R"(\hspace{4em}\=\ 截面直径：\ $D_1=)", I(in.IH1, 4), R"(mm$\\)"});
+    rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
+  } else {
+    rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b_1=)", I(in.IB1, 4), R"(mm$\\)"});
+    rp.book({R"(\>截面高度：  \ $h_1=)", I(in.IH1, 4), R"(mm$\\)"});
+    rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a_{s1}=a^,_{s1}=)", I(in.IAB, 3), R"(mm$\\)"});
+    rp.book({R"(\>柱计算长度：\ $l_c=)", I(in.LC, 6), R"(mm$,\ 混凝土强度等级：\ C)", I(in.IC0, 2),
+             R"(\\)"});
+  }
+  rp.book(steel_grade_line("箍筋强度等级", in.IS0));
+  if (in.IDG == 7)
+    rp.book({R"(\>原箍筋直径$d_1=6.5mm$,\,)", I(in.JZS, 2), R"(肢,\ 间距$s_1=)", I(in.JS0, 3),
+             R"(mm$\\)"});
+  else
+    // "\" before a blank is a space; before ten or more legs it takes a
+    // blank of its own (a backslash and a digit do not typeset).
+    rp.book({R"(\>原箍筋直径$d_1=)", I(in.IDG, 2), in.JZS < 10 ? R"(mm$,\)" : R"(mm$,\ )",
+             I(in.JZS, 2), R"(肢,\ 间距$s_1=)", I(in.JS0, 3), R"(mm$\\)"});
+  rp.book({R"(\>柱净高度：\ $H_n=)", I(in.LC, 5), R"(mm$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  if (type.circular) {
+    rp.book({R"(\hspace{4em}\=\ 增大截面后柱直径$D_2=)", I(in.IH2, 6), R"(mm$\\)"});
+  } else {
+    rp.book({R"(\hspace{4em}\=\ 加固后截面宽度：\ $b_2=)", I(in.IB2, 4), R"(mm$\\)"});
+    rp.book({R"(\>加固后截面高度：  \ $h_2=)", I(in.IH2, 4), R"(mm$\\)"});
+    rp.book({R"(\>加固受拉钢筋合力点至砼近边距离：\ $a_{s}=a^,_{s}=)", I(in.IA, 3), R"(mm$\\)"});
+  }
+  rp.book({R"(\>加固混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
+  rp.book(steel_grade_line("加固用箍筋强度等级", in.ISS));
+  rp.book(R"(\>加固用箍筋强度利用系数$\alpha_s=0.9$(抗震设计$=0.85$)\\)");
+  if (!type.design) {
+    if (in.JDG == 7)
+      rp.book({R"(\> 加固用箍筋：直径$d_2=6.5mm$,\ 2肢,\ 间距$s_2=)", I(in.JS1, 3), R"(mm$\\)"});
+    else
+      rp.book({R"(\> 加固用箍筋：直径$d_2=)", I(in.JDG, 2), R"(mm$,\)", I(2, 2), R"(肢,\ 间距$s_2=)",
+               I(in.JS1, 3), R"(mm$\\)"});
+  }
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  j.as = j.seismic ? 0.85f : 0.9f;
+  DEFVGRA(rp, in.KDZ, in.LABC, j.gra);
+  if (type.design) rp.book({R"(\hspace{4em}剪力设计值$V=)", F(in.V, 7, 2), R"(kN$\\)"});
+  rp.result({" 轴向压力：N=", F(in.ZL, 9, 2), "kN"});
+  rp.book({R"(\hspace{4em}轴向压力$N=)", F(in.ZL, 9, 2), R"(kN$\\)"});
+  rp.book({R"(\hspace{4em}加固增加的轴向压力$\Delta N=)", F(in.XM2, 9, 2), R"(kN$\\)"});
+  rp.book(R"(\end{tabbing})");
+}
+
+// Steps 4 to 7: the sizes and materials, the coefficients, and the section
+// limit and capacity of the existing column by the kernel of its section.
+void existing_column(Report& rp, const ColumnShearType& type, const ColumnShearInput& in,
+                     Jacket& j) {
+  // A circle shows its diameter in both directions (the widths 400 and 500
+  // that the dialog stores for it are no sizes of the column), and its
+  // axial-compression ratio is that of its area.
+  const int b1 = type.circular ? in.IH1 : in.IB1;
+  const int b2 = type.circular ? in.IH2 : in.IB2;
+  rp.result({" 原柱信息：b1=", I(b1, 5), "mm, h1=", I(in.IH1, 5), "mm, a0=", I(in.IAB, 3), "mm, Hn=",
+             I(in.LC, 6), "mm"});
+  rp.result({" 加固后柱信息：b2=", I(b2, 5), "mm, h2=", I(in.IH2, 5), "mm, a=", I(in.IA, 3), "mm"});
+  rp.result({" 轴向压力N=", F(in.ZL, 9, 2), "kN, 轴向力增量△N=", F(in.XM2, 9, 2), "kN"});
+
+  const float g1 = static_cast<float>(in.IC0), g2 = static_cast<float>(in.ICS);
+  j.fc1 = j.older ? GETFCA(rp, g1) : GETFC(rp, g1);
+  j.ft1 = GETFT(rp, g1);
+  j.bc1 = beta_c(g1);
+  j.fc2 = GETFC(rp, g2);
+  j.ft2 = GETFT(rp, g2);
+  j.bc2 = beta_c(g2);
+  j.fyv1 = GETFYV(in.IS0);
+  j.fyv2 = GETFYV(in.ISS);
+  const float bar1 = FASGJ(rp, in.IDG);
+  j.Asv1 = static_cast<float>(in.JZS) * bar1;
+  j.Asv2 = 2.0f * FASGJ(rp, in.JDG);
+  const float fh1 = static_cast<float>(in.IH1);
+  const float area = type.circular ? fh1 * 0.7854f * fh1 : static_cast<float>(in.IB1) * fh1;
+  const float n = 1000.0f * in.ZL / (area * j.fc1);
+  rp.result({" C", I(in.IC0, 2), "; Fc0=", F(j.fc1, 5, 1), "; Ft0=", F(j.ft1, 5, 2), "MPa; βc=",
+             F(j.bc1, 5, 2), "; Fyv=", F(j.fyv1, 4, 0), "MPa"});
+  rp.result({" C", I(in.ICS, 2), "; Fc2=", F(j.fc2, 5, 1), "; Ft2=", F(j.ft2, 5, 2), "MPa; βc=",
+             F(j.bc2, 5, 2), "; Fyv=", F(j.fyv2, 4, 0), "MPa"});
+  rp.result({" 轴压比n=", F(n, 6, 3), " 柱截面x,y方向尺寸=", I(b1, 4), "mm;", I(in.IH1, 4), "mm; a=",
+             I(in.IA, 3), "mm"});
+  j.N = 1000.0f * in.ZL;
+
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(j.fyv1, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}加固用箍筋抗拉强度$f_{yv2}=)", F(j.fyv2, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c1}=)", F(j.fc1, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}原混凝土抗拉强度$f_{t1}=)", F(j.ft1, 4, 2), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}加固用混凝土抗压强度$f_{c2}=)", F(j.fc2, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}加固用混凝土抗拉强度$f_{t2}=)", F(j.ft2, 4, 2), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\)");
+  rp.book(R"(原柱受剪承载力计算\\[9pt])");
+
+  if (type.circular) {
+    const int r1 = in.IH1 / 2;
+    j.bw1 = 0.88f * fh1;
+    j.bw2 = 0.88f * static_cast<float>(in.IH2);
+    j.h10 = 1.6f * static_cast<float>(r1);
+    rp.book({R"(\hspace{2em}$b=1.76r_1=1.76\times)", I(r1, 4), "=", F(j.bw1, 6, 1),
+             R"(mm,\ h_{10}=1.6r_1=1.6\times)", I(r1, 4), "=", F(j.h10, 6, 1), R"(mm$\\[9pt])"});
+  } else {
+    j.bw1 = static_cast<float>(in.IB1);
+    j.bw2 = static_cast<float>(in.IB2);
+    j.h10 = static_cast<float>(in.IH1 - in.IAB);
+    rp.book({R"(\hspace{2em}$h_{10}=h_1-a_{s1}=)", I(in.IH1, 4), "-", I(in.IAB, 3), "=", F(j.h10, 6, 1),
+             R"(mm,\ A_{sv}=)", I(in.JZS, 2), R"(\times)", F(bar1, 6, 1), "=", F(j.Asv1, 6, 1),
+             R"(mm^2$\\[9pt])"});
+  }
+
+  // 7. The kernel of the section and the kind of calculation; lambda1 stays
+  // as computed (the kernels hold their own copy to their range).
+  j.lambda1 = 0.5f * static_cast<float>(in.LC) / j.h10;
+  if (type.circular) {
+    if (!j.seismic)
+      CALCVUC(rp, in.IH1, j.bw1, j.h10, in.IDG, in.JS0, in.JZS, in.LC, j.bc1, j.lambda1, j.fc1,
+              j.ft1, j.fyv1, j.N, j.V1, j.Vcal1);
+    else if (j.older)
+      CALCVCEAB(rp, in.IH1, j.bw1, j.h10, in.IDG, in.JS0, in.JZS, in.LC, j.bc1, j.lambda1, j.fc1,
+                j.fyv1, j.N, j.gra, j.V1, j.Vcal1);
+    else
+      CALCVCE(rp, in.IH1, j.bw1, j.h10, in.IDG, in.JS0, in.JZS, in.LC, j.bc1, j.lambda1, j.fc1,
+              j.ft1, j.fyv1, j.N, j.V1, j.Vcal1);
+  } else {
+    if (!j.seismic)
+      CALCVU(rp, in.IAB, in.IB1, in.IH1, in.IDG, in.JS0, in.JZS, in.LC, j.bc1, j.lambda1, j.fc1,
+             j.ft1, j.fyv1, j.N, j.V1, j.Vcal1);
+    else if (j.older)
+      CALCVUEAB(rp, in.IAB, in.IB1, in.IH1, in.IDG, in.JS0, in.JZS, in.LC, j.bc1, j.lambda1, j.fc1,
+                j.fyv1, j.N, j.gra, j.V1, j.Vcal1);
+    else
+      CALCVUE(rp, in.IAB, in.IB1, in.IH1, in.IDG, in.JS0, in.JZS, in.LC, j.bc1, j.lambda1, j.fc1,
+              j.ft1, j.fyv1, j.N, j.V1, j.Vcal1);
+  }
+  if (j.seismic)
+    rp.status(line({" [V1E]=", F(j.V1 / 1000.0f, 8, 1), "kN; 计算值VcalE=", F(j.Vcal1 / 1000.0f, 8, 1),
+                    " kN"}));
+  else
+    rp.status(line({" [V1]=", F(j.V1 / 1000.0f, 8, 1), " kN; 计算值Vcal=", F(j.Vcal1 / 1000.0f, 8, 1),
+                    " kN"}));
+
+  // 8. The smaller of the two.
+  j.Vu0 = std::min(j.V1, j.Vcal1);
+  const std::string vu0 = F(j.Vu0 / 1000.0f, 9, 2);
+  if (j.seismic) {
+    rp.result({" Vu0E取[V1E]和计算值VcalE的较小者，即Vu0E=", vu0, "kN"});
+    rp.book({R"($V_{u0E}$取$[V_{1E}]$和计算值$V_{calE}$的较小者，即$V_{u0E}=)", vu0, R"(kN$\\[9pt])"});
+  } else {
+    rp.result({" Vu0取[V1]和计算值Vcal的较小者，即Vu0=", vu0, "kN"});
+    rp.book({R"($V_{u0}$取$[V_1]$和计算值$V_{cal}$的较小者，即$V_{u0}=)", vu0, R"(kN$\\[9pt])"});
+  }
+}
+
+// Step 9: the area of the jacket (products of lengths in 64 bits).
+void jacket_area(Report& rp, const ColumnShearType& type, const ColumnShearInput& in, Jacket& j) {
+  if (type.circular) {
+    const float d1 = static_cast<float>(in.IH1), d2 = static_cast<float>(in.IH2);
+    j.Ac = (d2 * d2 - d1 * d1) * 0.7854f;
+    rp.book({R"($A_c=\pi (D_2^2-D_1^2)/4=3.1416()", I(in.IH2, 4), R"(\times)", I(in.IH2, 4), "-",
+             I(in.IH1, 4), R"(\times)", I(in.IH1, 4), ")/4=", F(j.Ac, 10, 0), R"(mm^2$\\[9pt])"});
+    return;
+  }
+  const double A2 = static_cast<double>(in.IB2) * in.IH2, A1 = static_cast<double>(in.IB1) * in.IH1;
+  j.Ac = static_cast<float>(A2 - A1);
+  const std::string values = I(in.IB2, 4) + R"(\times)" + I(in.IH2, 4) + "-" + I(in.IB1, 4) +
+                             R"(\times)" + I(in.IH1, 4) + "=" + F(A2, 10, 0) + "-" + F(A1, 10, 0) +
+                             "=" + F(j.Ac, 10, 0);
+  rp.book({R"($A_c=b_2h_2-b_1h_1=)", values, R"(mm^2$\\[9pt])"});
+  rp.result({" Ac=b2×h2-b1×h1=", I(in.IB2, 4), "×", I(in.IH2, 4), "-", I(in.IB1, 4), "×",
+             I(in.IH1, 4), "=", F(A2, 10, 0), "-", F(A1, 10, 0), "=", F(j.Ac, 10, 0), "mm^2"});
+}
+
+// Step 11: the section limit of the enlarged column, the new concrete
+// reduced by 0.7.
+void section_limit(Report& rp, const ColumnShearType& type, Jacket& j) {
+  const std::string v1 = F(j.V1, 12, 1), bc2 = F(j.bc2, 4, 2), ac = F(j.Ac, 9, 0);
+  if (!j.seismic) {
+    rp.result(" 3、计算静载下围套加固柱斜截面受剪尺寸限制条件");
+    rp.book(R"(3、计算静载下围套加固柱斜截面受剪尺寸限制条件\\[9pt])");
+    j.Vlim = j.V1 + 0.175f * j.bc2 * j.fc2 * j.Ac;
+    const std::string values = v1 + R"(+0.175\times)" + bc2 + R"(\times)" + F(j.fc2, 4, 1) +
+                               R"(\times)" + ac + "=" + F(j.Vlim / 1000.0f, 12, 1) + R"(kN$\\[9pt])";
+    if (type.design) {
+      rp.book(R"($[V]=[V_1]+0.7\times0.25\beta_{c2}f_{c2}A_c=$\\[9pt])");
+      rp.book("$=" + values);
+    } else {
+      rp.book(R"($[V]=[V_1]+0.7\times0.25\beta_{c2}f_{c2}A_c=)" + values);
+    }
+    rp.result({" [V]=[V1]+0.175βc2×Fc2×Ac=", v1, "+0.175×", bc2, "×", F(j.fc2, 5, 1), "×", ac, "=",
+               F(j.Vlim / 1000.0f, 12, 2), "kN"});
+    return;
+  }
+  rp.result(" 3、计算地震下围套加固柱斜截面受剪尺寸限制条件");
+  rp.book(R"(3、计算地震下围套加固柱斜截面受剪尺寸限制条件\\[9pt])");
+  const float s = j.lambda1 > 2.0f ? 0.2f : 0.15f;
+  j.Vlim = j.V1 + 0.7f * s * j.bc2 * j.fc2 * j.Ac / j.gra;
+  const std::string ss = F(s, 4, 2);
+  const std::string values = v1 + R"(+0.7\times)" + ss + R"(\times)" + bc2 + R"(\times)" +
+                             F(j.fc2, 4, 1) + R"(\times)" + ac + "/" + F(j.gra, 6, 4) + "=" +
+                             F(j.Vlim / 1000.0f, 12, 1) + R"(kN$\\[9pt])";
+  const std::string formula = R"($[V]=[V_{1E}]+0.7\times)" + ss + R"(\beta_{c2}f_{c2}A_c/\gamma_{Ra})";
+  if (type.design) {
+    rp.book(formula + R"($\\[9pt])");
+    rp.book("$=" + values);
+  } else {
+    rp.book(formula + "=" + values);
+  }
+  rp.result({" [V]=[V1]+0.7×", ss, "βc2×Fc2×Ac/γRa=", v1, "+0.7×", ss, "×", bc2, "×", F(j.fc2, 5, 1),
+             "×", ac, "/", F(j.gra, 6, 4), "=", F(j.Vlim / 1000.0f, 12, 2), "kN"});
+}
+
+// One concrete term of step 14: coefficient c over (lambda + add), held to
+// [low, 3]; the book line of the clamped or the plain case.
+struct Term {
+  const char* coef;     // "0.16", "1.05", "1.75"
+  float c;
+  float add;            // 1.5 or 1
+  const char* add_one;  // the "+add" after a clamped 1 ("2.5", "2" or "2.0")
+  const char* add_three;  // after 3 ("4.5", "4", "4.0")
+  const char* plus;     // the "+1.5", "+1" or "+1.0" after lambda
+  const char* strength; // f_c, f_t, f_{c2}, f_{t2}
+  const char* sym;      // "b_1h_{10}", "bh_{10}", "b_2h_{20}"
+  const char* sym_plain;  // the same in the plain formula
+  int lambda_index;     // 1 or 2
+  int strength_decimals;
+  int strength_width;
+};
+
+float concrete_term(Report& rp, const Term& t, float lambda, bool clamp_low, bool clamp_high,
+                    float low_value, float strength, float width, float depth) {
+  float lam = lambda;
+  if (clamp_low) lam = low_value;
+  else if (clamp_high) lam = 3.0f;
+  const float V = t.c / (lam + t.add) * strength * width * depth;
+  const std::string idx = t.lambda_index == 1 ? "1" : "2";
+  const std::string values = R"(\times)" + F(strength, t.strength_width, t.strength_decimals) +
+                             R"(\times)" + I(std::lround(width), 4) + R"(\times)" + F(depth, 6, 1) +
+                             "=" + F(V / 1000.0f, 9, 2) + R"(kN$\\[9pt])";
+  const std::string name = "V_{c" + idx + "}";
+  if (clamp_low || clamp_high) {
+    const char* den = clamp_low ? t.add_one : t.add_three;
+    rp.book({R"(取$\lambda_)", idx, clamp_low ? "=1" : "=3", R"(,\ )", name, R"(=\frac{)", t.coef,
+             "}{", den, "}", t.strength, t.sym, R"(=\frac{)", t.coef, "}{", den, "}", values});
+  } else {
+    rp.book({"$", name, R"(=\frac{)", t.coef, R"(}{\lambda_)", idx, t.plus, "}", t.strength,
+             t.sym_plain, R"(=\frac{)", t.coef, "}{", F(lambda, 5, 3), t.plus, "}", values});
+  }
+  return V;
+}
+
+// Steps 13 and 14: the enlarged section's ratio and the capacity Vu1 of the
+// existing part of the strengthened column.
+float existing_part(Report& rp, const ColumnShearType& type, const ColumnShearInput& in, Jacket& j) {
+  if (type.circular) {
+    j.h20 = 0.8f * static_cast<float>(in.IH2);
+    rp.book({R"($h_{20}=1.6r_2=1.6\times)", I(in.IH2, 6), "/2=", F(j.h20, 6, 1), R"(mm$\\[9pt])"});
+  } else {
+    j.h20 = static_cast<float>(in.IH2 - in.IA);
+    rp.book({R"($h_{20}=h_2-a_{s}=)", I(in.IH2, 4), "-", I(in.IA, 3), "=", F(j.h20, 6, 1),
+             R"(mm$\\[9pt])"});
+  }
+  j.lambda2 = 0.5f * static_cast<float>(in.LC) / j.h20;
+  rp.result({" λ=Hn/(2h0)=", I(in.LC, 6), "/(2×", F(j.h20, 6, 1), ")=", F(j.lambda2, 6, 2)});
+  rp.book({R"($\lambda_2=\frac{H_n}{2h_{20}}=\frac{)", I(in.LC, 6), R"(}{2\times)", F(j.h20, 6, 1),
+           "}=", F(j.lambda2, 6, 2), R"($\\[9pt])"});
+
+  const float l1 = j.lambda1, l2 = j.lambda2;
+  if (l1 >= 3.0f && l2 >= 3.0f) {
+    rp.book(R"($\lambda_2\geq 3.0\ and\ \lambda_1\geq 3.0$ 未加固部分受剪承载力不变\\[9pt])");
+    rp.book({R"($V_{u1}=V_{cal1}=)", F(j.Vu0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    return j.Vu0;
+  }
+  float Vc1, Vc2;
+  if (j.older) {
+    // The existing concrete by its older-code fc, the new by the current one.
+    const Term t1{"0.16", 0.16f, 1.5f, "2.5", "4.5", "+1.5", "f_c", "b_1h_{10}", "bh_{10}", 1, 1, 6};
+    const Term t2{"0.16", 0.16f, 1.5f, "2.5", "4.5", "+1.5", "f_{c2}", "b_2h_{20}", "b_2h_{20}", 2, 1, 4};
+    // The lambda > 3 line of Vc1 shows f_c in 4 columns.
+    Term t1high = t1;
+    t1high.strength_width = 4;
+    Vc1 = concrete_term(rp, l1 > 3.0f ? t1high : t1, l1, l1 < 1.4f, l1 > 3.0f, 1.0f, j.fc1, j.bw1,
+                        j.h10);
+    Vc2 = concrete_term(rp, t2, l2, l2 <= 1.0f, l2 >= 3.0f, 1.0f, j.fc2, j.bw2, j.h20);
+  } else {
+    const char* c = j.seismic ? "1.05" : "1.75";
+    const float cv = j.seismic ? 1.05f : 1.75f;
+    const Term t1{c, cv, 1.0f, "2", "4", "+1", "f_t", "b_1h_{10}", "b_1h_{10}", 1, 2, 4};
+    const Term t2{c, cv, 1.0f, "2.0", "4.0", "+1.0", "f_{t2}", "b_2h_{20}", "b_2h_{20}", 2, 2, 4};
+    Vc1 = concrete_term(rp, t1, l1, l1 < 1.0f, l1 > 3.0f, 1.0f, j.ft1, j.bw1, j.h10);
+    Vc2 = concrete_term(rp, t2, l2, l2 <= 1.0f, l2 >= 3.0f, 1.0f, j.ft2, j.bw2, j.h20);
+  }
+  float Vu1;
+  if (j.seismic) {
+    Vu1 = j.Vu0 - Vc1 / j.gra + Vc2 / j.gra;
+    const std::string g = F(j.gra, 7, 4);
+    rp.book({R"($V_{u1}=V_{cal1}-V_{c1}/ \gamma_{Ra}+V_{c2}/ \gamma_{Ra}=)", F(j.Vu0 / 1000.0f, 9, 2),
+             "-", F(Vc1 / 1000.0f, 9, 2), "/", g, "+", F(Vc2 / 1000.0f, 9, 2), "/", g, "=",
+             F(Vu1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  } else {
+    Vu1 = j.Vu0 - Vc1 + Vc2;
+    rp.book({R"($V_{u1}=V_{cal1}-V_{c1}+V_{c2}=)", F(j.Vu0 / 1000.0f, 9, 2), "-",
+             F(Vc1 / 1000.0f, 9, 2), "+", F(Vc2 / 1000.0f, 9, 2), "=", F(Vu1 / 1000.0f, 9, 2),
+             R"(kN$\\[9pt])"});
+  }
+  const float bar2 = j.Asv2 / 2.0f;
+  rp.book({R"(取$\lambda_2=)", F(j.lambda2, 5, 2), R"(,\ A_{sv2}=2\times)", F(bar2, 6, 1), "=",
+           F(j.Asv2, 6, 1), R"(mm^2$\\[9pt])"});
+  rp.result({" 取λ=", F(j.lambda2, 5, 2), ", Asv2=2×", F(bar2, 6, 1), "=", F(j.Asv2, 6, 1), "mm^2"});
+  return Vu1;
+}
+
+// Step 15 (113): the stirrups the jacket needs for V, on the existing
+// column's Vu0; returns the summary.
+std::string design(Report& rp, const ColumnShearInput& in, const Jacket& j) {
+  // GB50010-2010 6.3.12 takes the shear-span ratio of a column between 1
+  // and 3.
+  const float lam = std::clamp(j.lambda1, 1.0f, 3.0f);
+  const int h20 = in.IH2 - in.IA;
+  const float Vcz = 1000.0f * in.V - j.Vu0;
+  const std::string cz = F(in.V, 7, 2) + "-" + F(j.Vu0 / 1000.0f, 7, 2) + "=" + F(Vcz / 1000.0f, 9, 2);
+  const std::string below = "}{" + F(j.as, 5, 2) + R"(\times)" + F(j.fyv2, 4, 0) + R"(\times)" +
+                            I(h20, 4) + "}";
+  const float steel = j.as * j.fyv2 * static_cast<float>(h20);
+  float q;
+  if (!j.seismic) {
+    q = (Vcz - 1.75f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac - 70.0f * in.XM2) / steel;
+    rp.result({" Vcz=V-Vu0=", cz, "kN"});
+    rp.book({R"($V_{cz}=V-V_{u0}=)", cz, R"(kN$\\[9pt])"});
+    rp.book(R"($\frac{A_{sv2}}{s_2}=\frac{V_{cz}-\frac{1.75}{\lambda+1.0})"
+            R"(\alpha_cf_{t2}A_c-0.07\Delta N}{\alpha_sf_{yv2}h_{20}}$\\[9pt])");
+    rp.book({R"(\indent$=\frac{)", F(Vcz, 10, 0), R"(-\frac{1.75}{)", F(lam, 5, 2),
+             R"(+1.0}\times0.7\times)", F(j.ft2, 4, 2), R"(\times)", F(j.Ac, 10, 0),
+             R"(-0.07\times)", F(1000.0f * in.XM2, 9, 0), below, "=", F(q, 7, 3),
+             R"(mm^2/mm$\\[9pt])"});
+    rp.result({" Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(Fyv2×h0)=", F(q, 7, 3), "mm^2/mm"});
+  } else {
+    q = (j.gra * Vcz - 1.05f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac - 56.0f * in.XM2) / steel;
+    rp.result({" VczE=V-Vu0E=", cz, "kN"});
+    rp.book({R"($V_{czE}=V-V_{u0E}=)", cz, R"(kN$\\[9pt])"});
+    rp.book(R"($\frac{A_{sv2}}{s_2}=\frac{\gamma_{Ra}V_{czE}-\frac{1.05}{\lambda+1.0})"
+            R"(\alpha_cf_{t2}A_c-0.056\Delta N}{\alpha_sf_{yv2}h_0}$\\[9pt])");
+    rp.book({R"($=\frac{)", F(j.gra, 6, 4), R"(\times)", F(Vcz, 10, 0), R"(-\frac{1.05}{)",
+             F(lam, 5, 2), R"(+1.0}\times0.7\times)", F(j.ft2, 4, 2), R"(\times)", F(j.Ac, 10, 0),
+             R"(-0.056\times)", F(1000.0f * in.XM2, 9, 0), below, R"($\\[9pt])"});
+    rp.book({"$=", F(q, 7, 3), R"(mm^2/mm$\\[9pt])"});
+    rp.result({" Asv/s=(γRa×Vcze-(1.05/(DLAMY+1.0))×0.7×Ft2×Ac-0.056×DZ)/(αs×Fyv2×h0)=", F(q, 7, 3),
+               "mm"});
+  }
+  if (q < 0.0f) {
+    rp.book(R"($\frac{A_{sv2}}{s_2}<0$,\ 表明加固增大的混凝土强度足够大。可按构造配箍。\\[9pt])");
+    rp.result(" Asv2/s2<0, 表明加固增大的混凝土强度足够大。可按构造配箍。");
+    return "Asv2/s2<0, 表明增大的混凝土强度足够大。";
+  }
+  return line({"混凝土围套加固柱须配置箍筋Asv2/s2=", F(q, 6, 3), "mm"});
+}
+
+// Step 16 (114, 121): the capacity of the strengthened column; returns the
+// summary.
+std::string check(Report& rp, const ColumnShearType& type, const ColumnShearInput& in,
+                  const Jacket& j, float Vu1) {
+  const float s2 = static_cast<float>(in.JS1);
+  const float Vs = in.JS1 > 0 ? j.as * j.fyv2 * j.Asv2 * j.h20 / s2 : 0.0f;
+  const float l2 = j.lambda2;
+  const float lam = std::clamp(l2, 1.0f, 3.0f);
+  const std::string stirrups = "+" + F(j.as, 5, 2) + R"(\times)" + F(j.fyv2, 4, 0) + R"(\times)" +
+                               F(j.Asv2, 5, 1) + R"(\times)" + F(j.h20, 6, 1) + "/" + I(in.JS1, 4);
+  const std::string added = F(1000.0f * in.XM2, 9, 0);
+  float Vcz;
+  if (!j.seismic) {
+    const float Vc = 1.75f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac;
+    const float Vn = 70.0f * in.XM2;
+    Vcz = Vc + Vs + Vn;
+    const std::string tail = R"(\alpha_sf_{yv2}\frac{A_{sv2}}{s_2}h_{20}+0.07\Delta N$\\[9pt])";
+    const std::string numbers = R"(\times0.7\times)" + F(j.ft2, 4, 2) + R"(\times)" + F(j.Ac, 10, 0) +
+                                stirrups + R"(+0.07\times)" + added + R"($\\[9pt])";
+    if (l2 <= 1.0f) {
+      rp.book(R"($V_{cz}=\frac{1.75}{2}\alpha_cf_{t2}A_c+)" + tail);
+      rp.book(R"(\indent$=\frac{1.75}{2.0})" + numbers);
+    } else if (l2 < 3.0f) {
+      rp.book(R"($V_{cz}=\frac{1.75}{\lambda_2+1.0}\alpha_cf_{t2}A_c+)" + tail);
+      rp.book(R"(\indent$=\frac{1.75}{)" + F(l2, 5, 2) + "+1.0}" + numbers);
+    } else {
+      rp.book(R"($V_{cz}=\frac{1.75}{4.0}\alpha_cf_{t2}A_c+)" + tail);
+      rp.book(R"(\indent$=\frac{1.75}{4})" + numbers);
+    }
+    rp.book({R"(\indent$=)", F(Vc, 10, 0), "+", F(Vs, 10, 0), "+", F(Vn, 10, 0), "=",
+             F(Vcz / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+    if (l2 >= 3.0f)
+      rp.result({" Vcz=[1.75/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.07△N=", F(Vcz / 1000.0f, 7, 2), "kN"});
+  } else {
+    const float Vc = 1.05f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac;
+    const float Vn = 56.0f * in.XM2;
+    Vcz = (Vc + Vs + Vn) / j.gra;
+    const std::string g = F(j.gra, 6, 4);
+    rp.book(R"($V_{czE}=\frac{1}{\gamma_{Ra}}[\frac{1.05}{\lambda_2+1.0})"
+            R"(\alpha_cf_{t2}A_c+\alpha_sf_{yv2}\frac{A_{sv2}}{s_2}h_{20}+0.056\Delta N]$\\[9pt])");
+    rp.book({R"(\indent$=\frac{1}{)", g, R"(}[\frac{1.05}{)", F(lam, 5, 2), R"(+1.0}\times0.7\times)",
+             F(j.ft2, 4, 2), R"(\times)", F(j.Ac, 10, 0), stirrups, R"(+0.056\times)", added,
+             R"(]$\\[9pt])"});
+    rp.book({R"(\indent$=\frac{1}{)", g, "}[", F(Vc, 10, 0), "+", F(Vs, 10, 0), "+", F(Vn, 10, 0),
+             "]=", F(Vcz / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+    rp.result({" VczE=[1/γRa]×[1.05/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.056△N=",
+               F(Vcz / 1000.0f, 7, 2), "kN"});
+  }
+  const float Vcal = Vu1 + Vcz;
+  const float Vu = std::min(Vcal, j.Vlim);
+  const std::string sum = F(Vu1 / 1000.0f, 9, 2) + "+" + F(Vcz / 1000.0f, 9, 2) + "=" +
+                          F(Vcal / 1000.0f, 9, 2);
+  const std::string vu = F(Vu / 1000.0f, 9, 2);
+  if (!j.seismic) {
+    rp.book({R"(加固后柱的受剪承载力计算值$V_{cal}=V_{u1}+V_{cz}=)", sum, R"(kN$\\[9pt])"});
+    rp.book({R"(加固后柱的受剪承载力取$[V]$和$V_{cal}$的较小值$V_u=)", vu, R"(kN$\\[9pt])"});
+    rp.result({" 加固后柱的受剪承载力取[V]和Vcal的较小值Vu=", vu, "kN"});
+    return line({"加固后柱受剪承载力Vu=", vu, "kN"});
+  }
+  rp.book({R"(加固后柱的受剪承载力计算值$V_{calE}=V_{u1}+V_{czE}=)", sum, R"(kN$\\[9pt])"});
+  rp.book({R"(加固后柱的受剪承载力取$[V]$和$V_{calE}$的较小值$V_{uE}=)", vu, R"(kN$\\[9pt])"});
+  rp.result({" 加固后柱的受剪承载力取[V]和VcalE的较小值Vu=", vu, "kN"});
+  return line({type.seismic_summary, F(Vu / 1000.0f, type.seismic_summary_width, 2), "kN"});
+}
+
+}  // namespace
+
+void QOVCV113(Report& rp, const ColumnShearType& type, const std::string& NAME,
+              const ColumnShearInput& in) {
+  Jacket j;
+  j.seismic = in.KDZ > 0;
+  j.older = j.seismic && in.LABC <= 2;
+
+  // 1. Date; the axial force and the existing stirrup spacing.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  rp.result({" 轴向压力N=", F(in.ZL, 9, 2), "kN; 箍筋间距s=", I(in.JS0, 3), "mm"});
+
+  // 2. Book head and the section before and after.
+  book::TEXHEAD2(rp, year, month, day, type.code, book::Standards::Strengthening, NAME,
+                 type.book_title);
+  if (type.circular)
+    book::TEXZDCFIG(rp, 0, in.IH2, 0, in.IH1, in.JZS);
+  else
+    book::TEXFIG1A(rp, false, in.IB2, in.IH2, in.IB1, in.IH1, 2, 2);
+
+  // 3 - 8. Input, the existing column and its capacity Vu0.
+  book_input(rp, type, in, j);
+  existing_column(rp, type, in, j);
+
+  auto run = [&]() -> std::string {
+    // 9. The jacket.
+    jacket_area(rp, type, in, j);
+
+    // 10. A design shear the existing column carries.
+    if (type.design && in.V <= j.Vu0 / 1000.0f) {
+      const std::string vu0 = F(j.Vu0 / 1000.0f, 12, 2), v = F(in.V, 9, 2);
+      rp.book({R"(原柱受剪承载力$V_{u0}=)", vu0, R"(kN\geq V=)", v, R"(kN,$不必加固！\\)"});
+      rp.result({" 原柱受剪承载力Vu0=", vu0, "kN≥V=", v, "kN,不必加固！"});
+      return line({"Vu0=", vu0, "kN≥V=", v, "kN,不必加固！"});
+    }
+
+    // 11, 12. The section limit of the enlarged column.
+    section_limit(rp, type, j);
+    if (type.design) {
+      if (1000.0f * in.V > j.Vlim) {
+        rp.book(R"($[V]<V$,\ 不满足截面限制条件！\\[9pt])");
+        rp.result(" [V]<V, 不满足截面限制条件！");
+        return line({"[V]=", F(j.Vlim / 1000.0f, 12, 1), "<V,不满足截面限制条件！"});
+      }
+      rp.book(R"($[V]\geq V$,\ 满足截面限制条件。\\[9pt])");
+      rp.result(" [V]≥V, 满足截面限制条件。");
+      rp.result(" 4、钢筋混凝土围套加固柱须配置的箍筋");
+      rp.book(R"(4、钢筋混凝土围套加固柱须配置的箍筋\\[9pt])");
+    } else {
+      rp.result(" 4、钢筋混凝土围套承担剪力");
+      rp.book(R"(4、钢筋混凝土围套承担剪力\\[9pt])");
+    }
+
+    // 13, 14. The existing part of the strengthened column.
+    const float Vu1 = existing_part(rp, type, in, j);
+
+    // 15, 16. The jacket's stirrups or the strengthened column's capacity.
+    return type.design ? design(rp, in, j) : check(rp, type, in, j, Vu1);
+  };
+
+  // 17. The summary, squeezed, and the end of the book.
+  finish_calculation(rp, squeezed(run()));
+}
+
+}  // namespace qov::enlargement

@@ -1,0 +1,326 @@
+#include "methods/enlargement/qoven.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "basis/concrete_factors.h"
+#include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "basis/second_order.h"
+#include "book/swritex.h"
+#include "book/texfigzh.h"
+#include "methods/enlargement/beam_lines.h"
+#include "methods/enlargement/wugen.h"
+#include "platform/line.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::enlargement {
+
+using namespace qov::basis;
+using lines::F;
+using lines::I;
+
+namespace {
+
+// The values of one calculation (forces in N, lengths in mm).
+struct Check {
+  int a, b, h, hn, h0;
+  float fa, fb, fh, fh0;
+  float fy, fc0, fc, a10, b10, a1, xib0, xib;
+  float As, Asb;
+  float e = 0, eb = 0, ei = 0;
+};
+
+// "四、输入信息" and "五、计算系数" (steps 2 and 3).
+void book_input(Report& rp, const ReplacedColumnInput& in, const Check& c) {
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(in.IB, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：  \ $h=)", I(in.IH, 4), R"(mm$\\)"});
+  rp.book({R"(\>纵向钢筋合力点至砼近边距离：\ $a_{s}=a^,_{s}=)", I(in.IA, 3), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
+  rp.book(steel_grade_line("钢筋强度等级", in.ISS));
+  rp.book({R"(\>柱计算长度：\ $l_c=)", I(in.LC, 7), R"(mm$\\)"});
+  rp.book({R"(\>纵向钢筋截面积： \ $A_{s}=)", F(in.AS, 8, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>纵向钢筋截面积： \ $A^,_{s}=)", F(in.ASB, 8, 1), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 置换混凝土的厚度, \ )", I(in.IHN, 4), R"(mm\\)"});
+  rp.book({R"(\>置换混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(R"(\hspace{4em}\=\ 非抗震设计\\)");
+  rp.result(" 非抗震设计");
+  rp.book({R"(\>荷载偏心距$e_0=)", F(in.ZL, 12, 2), R"(mm$\\)"});
+  rp.book({R"(\>柱两端弯矩比值$ M_n/M_m=)", F(in.XM2, 8, 3), R"($\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.result({" b=", F(c.fb, 6, 0), "; h=", F(c.fh, 6, 0), "; a=", I(c.a, 3), "mm; C", I(in.ICS, 2), "; Fy=",
+             F(c.fy, 4, 0), "MPa; As=", F(c.As, 7, 1), "; A\"s=", F(c.Asb, 7, 1), "mm^2"});
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(c.fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c0}=)", F(c.fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}置换混凝土抗压强度$f_{c}=)", F(c.fc, 4, 1), R"(N/mm^2$\\)"});
+}
+
+// The quadratic's root: the book and result lines of the strengthened
+// column's solutions.
+bool second_root(Report& rp, float B, float C, float& x) {
+  const float D = B * B - 4.0f * C;
+  if (!(D > 0.0f)) {
+    rp.book(R"(标准二次方程根号下小于0,\ 可能截面尺寸过小！\\[9pt])");
+    rp.result(" 标准二次方程根号下小于0, 可能截面尺寸过小！");
+    return false;
+  }
+  const float sq = std::sqrt(D);
+  rp.book({R"($A=1,\ B=)", F(B, 12, 0), R"(,\ C=)", F(C, 15, 0), R"(,\ \sqrt{B^2-4C}=)", F(sq, 15, 1),
+           R"($\\[9pt])"});
+  rp.result({" 再次解方程A=1; B=", F(B, 11, 0), "; C=", F(C, 15, 0), "; Sq=", F(sq, 15, 1)});
+  x = (-B + sq) / 2.0f;
+  rp.book({R"($x_n=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", F(B, 8, 1), R"()+\sqrt{()", F(B, 8, 1),
+           R"()^2-4\times()", F(C, 11, 0), ")}}{2}=", F(x, 6, 1), R"(mm$\\[9pt])"});
+  return true;
+}
+
+// Step 6: the existing column's capacity (reported only).
+void existing_column(Report& rp, const Check& c) {
+  rp.book(R"(2、确定方程$Ax^2+Bx+C=0$的系数$A,\ B,\ C$\\[9pt])");
+  const float A = 0.5f * c.a10 * c.fc0 * c.fb;
+  float B = c.a10 * c.fc0 * c.fb * (c.ei - 0.5f * c.fh);
+  float C = c.fy * (c.Asb * (c.ei - 0.5f * c.fh + c.fa) - c.As * (c.ei + 0.5f * c.fh - c.fa));
+  rp.book({R"($A=0.5\alpha_1f_{c0}b=0.5\times)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)",
+           I(c.b, 4), "=", F(A, 7, 1), R"($\\[9pt])"});
+  rp.book({R"($B=\alpha_1f_{c0}b(e_i-0.5h)=)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)",
+           I(c.b, 4), R"(\times()", F(c.ei, 6, 1), R"(-0.5\times)", I(c.h, 4), ")=", F(B, 10, 0), R"($\\[9pt])"});
+  rp.book(R"($C=f_y[A^,_s(e_i-0.5h+a^,_s)-A_s(e_i+0.5h-a_s)]$\\[9pt])");
+  rp.book({R"(\indent$=)", F(c.fy, 4, 0), R"(\times[)", F(c.Asb, 9, 1), R"(\times()", F(c.ei, 6, 1),
+           R"(-0.5\times)", I(c.h, 4), "+", I(c.a, 3), ")-", F(c.As, 9, 1), R"(\times()", F(c.ei, 9, 1),
+           R"(+0.5\times)", I(c.h, 4), "-", I(c.a, 4), R"()]$\\[9pt])"});
+  rp.book({R"(\indent$=)", F(C, 15, 0), R"($\\[9pt])"});
+  rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
+  CompressionZone z;
+  solve_zone(rp, B / A, C / A, z);
+  if (!z.solved) return;
+  const float x = z.x, fh0 = c.fh0;
+  if (x <= 2.0f * c.fa) {
+    const float Nu0 = c.fy * c.As * (fh0 - c.fa) / c.eb;
+    rp.book(R"(3、计算承载力$N_u$\\[9pt])");
+    rp.book(R"($x\leq2a^,_s$,\ 大偏心受压\\[9pt])");
+    rp.book({R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)", F(c.fy, 4, 0), R"(\times)", F(c.As, 9, 1),
+             R"(\times()", I(c.h0, 4), "-", I(c.a, 3), ")}{", F(c.eb, 7, 1), "}=", F(Nu0 / 1000.0f, 12, 2),
+             R"(kN$\\[9pt])"});
+    rp.result({" Nu=", F(Nu0 / 1000.0f, 12, 2), " kN"});
+    return;
+  }
+  if (x <= c.xib0 * fh0) {
+    const float Nu0 = c.a10 * c.fc0 * c.fb * x + c.fy * (c.Asb - c.As);
+    rp.book(R"(3、计算承载力$N_u$\\[9pt])");
+    rp.book(R"($x>2a^,_s,\ x\leq\xi_bh_0$,\ 大偏心受压\\[9pt])");
+    rp.book(R"($N_u=\alpha_1f_{c0}bx+f_y(A^,_s-A_s)$\\[9pt])");
+    rp.book({R"(\indent$=)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
+             F(x, 6, 1), "+", F(c.fy, 4, 0), R"(\times()", F(c.Asb, 7, 1), "-", F(c.As, 7, 1), ")=",
+             F(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+    rp.result({" x=", F(x, 9, 2), "mm; Nu=", F(Nu0 / 1000.0f, 12, 2), " kN"});
+    return;
+  }
+  const float xiy = 2.0f * c.b10 - c.xib0;
+  if (x >= xiy * fh0) {
+    rp.book(R"($x\geq\xi_yh_0$待开发\\[9pt])");
+    rp.result({" x=", F(x, 15, 2), "≥ξy待开发"});
+    return;
+  }
+  // Small eccentricity (6.2.8), the existing concrete throughout.
+  rp.book(R"($x>\xi_bh_0,\ x<(2\beta_1-\xi_b)h_0$,\ 小偏心受压\\[9pt])");
+  rp.book(R"(3、以小偏压的平衡方程重新计算受压区高度\\[9pt])");
+  const float e = c.ei + 0.5f * c.fh - c.fa, eb = 0.5f * c.fh - c.ei - c.fa;
+  rp.book({"$e=e_i+0.5h_c-a_s=", F(c.ei, 7, 1), R"(+0.5\times)", I(c.h, 4), "-", I(c.a, 3), "=", F(e, 7, 1),
+           R"(mm$\\[9pt])"});
+  rp.book({R"($e^,=0.5h_c-e_i-a^,_s=0.5\times)", I(c.h, 4), "-", F(c.ei, 7, 1), "-", I(c.a, 3), "=", F(eb, 7, 1),
+           R"(mm$\\[9pt])"});
+  rp.book(R"(4、再次确定方程$Ax^2+Bx+C=0$的系数,\ $A=1/2$\\[9pt])");
+  const float k = c.a10 * c.fc0 * c.fb;
+  const float B2 = (1.0f - c.fy * c.As / ((c.xib0 - c.b10) * k * c.fh)) * e - fh0;
+  const float C2 = (c.b10 / (c.xib0 - c.b10) * c.fy * c.As * e + c.fy * c.Asb * eb) / k;
+  rp.book(R"($B=(1-\frac{1}{\xi_b-\beta_1}\frac{f_yA_s}{\alpha_1f_{c0}bh})e-h_0$\\[9pt])");
+  rp.book({R"(\indent$=(1-\frac{1}{)", F(c.xib0, 5, 3), "-", F(c.b10, 4, 2), R"(}\frac{)", F(c.fy, 4, 0),
+           R"(\times)", F(c.As, 9, 1), "}{", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)", I(c.b, 4),
+           R"(\times)", I(c.h, 4), "})", F(e, 6, 1), "-", I(c.h0, 4), "=", F(B2, 6, 1), R"($\\[9pt])"});
+  rp.book(R"($C=\frac{1}{\alpha_1f_{c0}b}(\frac{\beta_1}{\xi_b-\beta_1}f_yA_se+f^,_yA^,_se^,)$\\[9pt])");
+  rp.book({R"(\indent$=\frac{)", F(c.fy, 4, 0), "}{", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)",
+           I(c.b, 4), R"(}(\frac{)", F(c.b10, 4, 2), "}{", F(c.xib0, 5, 3), "-", F(c.b10, 4, 2), "}", F(c.As, 9, 1),
+           R"(\times)", F(e, 6, 1), "+", F(c.Asb, 9, 1), R"(\times)", F(eb, 6, 1), ")=", F(C2, 9, 0),
+           R"($\\[9pt])"});
+  // x^2/2 + B x + C = 0: a root needs B^2 - 2C >= 0.
+  const float D = B2 * B2 - 2.0f * C2;
+  if (!(D >= 0.0f)) {
+    rp.book(R"(标准二次方程根号下小于0,\ 可能截面尺寸过小！\\[9pt])");
+    rp.result(" 标准二次方程根号下小于0, 可能截面尺寸过小！");
+    return;
+  }
+  const float xs = -B2 + std::sqrt(D);
+  rp.book({R"($x=-B+\sqrt{B^2-2C}=-()", F(B2, 8, 1), R"()+\sqrt{()", F(B2, 8, 1), R"()^2-2\times()",
+           F(C2, 11, 0), ")}=", F(xs, 6, 1), R"(mm$\\[9pt])"});
+  const float xi = xs / fh0;
+  if (!(xi > c.xib0 && xi < xiy)) {
+    // The root leaves the range of the small-eccentricity equation: no
+    // capacity is found for this path.
+    rp.book({R"($\xi=)", F(xi, 5, 3), R"($不在$\xi_b$与$\xi_y$之间,\ 待开发\\[9pt])"});
+    rp.result({" x=", F(xs, 9, 2), "mm; ξ不在ξb与ξy之间, 待开发"});
+    return;
+  }
+  rp.book({R"($\xi_b<\xi=)", F(xi, 5, 3), R"(<\xi_y=2\beta_1-\xi_b=2\times)", F(c.b10, 4, 2), "-", F(c.xib0, 5, 3),
+           "=", F(xiy, 5, 3), R"($\\[9pt])"});
+  const float Nu0 = (k * xs * (fh0 - 0.5f * xs) + c.fy * c.Asb * (fh0 - c.fa)) / e;
+  rp.book(R"($N_u=\frac{\alpha_1f_{c0}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{e}$\\[9pt])");
+  rp.book({R"(\indent$=\frac{)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
+           F(xs, 6, 1), R"(\times()", I(c.h0, 4), R"(-0.5\times)", F(xs, 6, 1), ")+", F(c.fy, 4, 0), R"(\times)",
+           F(c.Asb, 9, 1), R"(\times()", I(c.h0, 4), "-", I(c.a, 3), ")}{", F(e, 7, 1), R"(}$\\[9pt])"});
+  rp.book({R"(\indent$=)", F(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  rp.result({" x=", F(xs, 9, 2), "mm; Nu=", F(Nu0 / 1000.0f, 12, 2), " kN"});
+}
+
+// Step 7: the strengthened column; returns the summary.
+std::string strengthened_column(Report& rp, const Check& c) {
+  rp.book(R"(加固后的承载力计算\\[9pt])");
+  const std::string small = "小偏心受压柱用此法加固还不能计算！";
+  if (c.ei <= 0.3f * c.fh0) {
+    rp.result(" " + small);
+    rp.book(small + R"(\\[9pt])");
+    return small;
+  }
+  rp.book(R"($e_i>0.3h_0$,\ 按大偏心受压计算\\[9pt])");
+  // The replacement concrete over the whole zone: moments about As.
+  const float k = c.a1 * c.fc * c.fb;
+  float A = 0.5f * k;
+  float B = k * (c.e - c.fh0);
+  float C = c.fy * (c.Asb - c.As) * c.e - c.fy * c.Asb * (c.fh0 - c.fa);
+  rp.book({R"($A=0.5\alpha_1f_cb=0.5\times)", F(c.a1, 4, 2), R"(\times)", F(c.fc, 4, 1), R"(\times)", I(c.b, 4), "=",
+           F(A, 9, 0), R"($\\[9pt])"});
+  rp.result({" A=0.5×α1Fc×b=0.5×", F(c.a1, 4, 2), "×", F(c.fc, 4, 1), "×", I(c.b, 4), "=", F(A, 9, 0)});
+  rp.book({R"($B=\alpha_1f_cb(e-h_0)=)", F(c.a1, 4, 2), R"(\times)", F(c.fc, 4, 1), R"(\times)", I(c.b, 4),
+           R"(\times()", F(c.e, 7, 1), "-", I(c.h0, 4), ")=", F(B, 12, 0), R"($\\[9pt])"});
+  rp.book({R"($C=f^,_y(A^,_s-A_s)e-f^,_yA^,_s(h_0-a^,)=)", F(C, 20, 0), R"($\\[9pt])"});
+  rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
+  float xn = 0;
+  const std::string failure = "标准二次方程根号下小于0, 可能截面尺寸过小！";
+  if (!second_root(rp, B / A, C / A, xn)) return failure;
+  float Nu;
+  if (xn <= static_cast<float>(c.hn)) {
+    rp.book(R"($x_n\le h_n$,\ 代入规范GB50010-2010公式(6.2.17-1)，得\\[9pt])");
+    rp.book(R"($N_u=\alpha_1f_c b x_n+f^,_yA^,_s-f_yA_s$\\[9pt])");
+    Nu = k * xn + c.fy * c.Asb - c.fy * c.As;
+    rp.book({R"(\indent$=)", F(c.a1, 4, 2), R"(\times)", F(c.fc, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
+             F(xn, 7, 1), "+", F(c.fy, 4, 0), R"(\times)", F(c.Asb, 7, 1), "-", F(c.fy, 4, 0), R"(\times)",
+             F(c.As, 7, 1), R"($\\[9pt])"});
+    rp.book({R"(\indent$=)", F(Nu / 1000.0f, 12, 2), R"(\times10^3N$\\[9pt])"});
+  } else {
+    // The replaced band over hn and the existing concrete below it.
+    rp.book(R"($x_n>h_n$,\ 重求$x_n$\\[9pt])");
+    const float k0 = c.a10 * c.fc0 * c.fb, fhn = static_cast<float>(c.hn);
+    const float h0n = c.fh0 - 0.5f * fhn;
+    A = 0.5f * k0;
+    B = k0 * (c.e - c.fh0);
+    const float t1 = k * fhn * (c.e - h0n), t2 = k0 * fhn * (c.fh0 - 0.5f * fhn - c.e);
+    const float t3 = c.fy * c.Asb * (c.e - c.fh0 + c.fa), t4 = c.fy * c.As * c.e;
+    C = t1 + t2 + t3 - t4;
+    rp.book({R"($A=0.5\alpha_{10}f_{c0}b=0.5\times)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)",
+             I(c.b, 4), "=", F(A, 9, 0), R"($\\[9pt])"});
+    rp.book({R"($B=\alpha_{01}f_{c0}b(e-h_0)=)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)", I(c.b, 4),
+             R"(\times()", F(c.e, 7, 1), "-", I(c.h0, 4), ")=", F(B, 10, 0), R"($\\[9pt])"});
+    rp.book(R"($C=\alpha_1f_cbh_n(e-h_{0n})+\alpha_{10}f_{c0}bh_n(h_0-0.5h_n-e))"
+            R"(+f^,_yA^,_s(e-h_0+a^,_s)-f_yA_se$\\[9pt])");
+    rp.book({R"(\indent$=)", F(c.a1, 4, 2), R"(\times)", F(c.fc, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
+             I(c.hn, 4), R"(\times()", F(c.e, 7, 1), "-", F(h0n, 6, 1), R"()$\\[9pt])"});
+    rp.book({R"(\indent$+)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
+             I(c.hn, 4), R"(\times()", I(c.h0, 4), R"(-0.5\times)", I(c.hn, 4), "-", F(c.e, 7, 1), R"()$\\[9pt])"});
+    rp.book({R"(\indent$+)", F(c.fy, 4, 0), R"(\times)", F(c.Asb, 7, 1), R"(\times()", F(c.e, 7, 1), "-", I(c.h0, 4),
+             "+", I(c.a, 3), ")-", F(c.fy, 4, 0), R"(\times)", F(c.As, 7, 1), R"(\times)", F(c.e, 7, 1),
+             R"($\\[9pt])"});
+    // The four terms in 12 columns: a term of a common column takes 11.
+    rp.book({R"(\indent$=)", F(t1, 12, 0), "+(", F(t2, 12, 0), ")+", F(t3, 12, 0), "-", F(t4, 12, 0),
+             R"($\\[9pt])"});
+    rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
+    if (!second_root(rp, B / A, C / A, xn)) return failure;
+    rp.book(R"(代入规范GB50367-2013公式(6.2.2-1)，得\\[9pt])");
+    rp.book(R"($N_u=\alpha_1f_cbh_n+\alpha_{10}f_{c0}b(x_n-h_n)+f^,_yA^,_s-f_yA_s$\\[9pt])");
+    Nu = k * fhn + k0 * (xn - fhn) + c.fy * c.Asb - c.fy * c.As;
+    rp.result({" Nu=α1×fc×b×hn+α10×fc0×b×(Xn-hn)+f\"y×A\"s-fy×As=", F(Nu / 1000.0f, 9, 2), "kN"});
+    rp.book({R"(\indent$=)", F(c.a1, 4, 2), R"(\times)", F(c.fc, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
+             I(c.hn, 4), "+", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)", I(c.b, 4), R"(\times()",
+             F(xn, 7, 1), "-", I(c.hn, 4), R"()$\\[9pt])"});
+    rp.book({R"(\indent$+)", F(c.fy, 4, 0), R"(\times)", F(c.Asb, 7, 1), "-", F(c.fy, 4, 0), R"(\times)",
+             F(c.As, 7, 1), R"($\\[9pt])"});
+    rp.book({R"(\indent$=)", F(Nu / 1000.0f, 12, 2), R"(\times10^3N$\\[9pt])"});
+  }
+  // The large-eccentricity equations hold for xn up to xi_b h0 only
+  // (GB50010-2010 6.2.17): a deeper zone is a small eccentricity.
+  if (xn > c.xib * c.fh0) {
+    rp.result(" " + small);
+    rp.book(small + R"(\\[9pt])");
+    return small;
+  }
+  rp.result({" 加固后是大偏心受压,Xn=", F(xn, 6, 1), "mm, Nu=", F(Nu / 1000.0f, 12, 2), "kN"});
+  return line({"加固后是大偏心受压,Xn=", F(xn, 6, 1), "mm, Nu=", F(Nu / 1000.0f, 12, 2), "kN"});
+}
+
+}  // namespace
+
+void QOVEN(Report& rp, const std::string& NAME, const ReplacedColumnInput& in) {
+  Check c{};
+  c.a = in.IA, c.b = in.IB, c.h = in.IH, c.hn = in.IHN, c.h0 = in.IH - in.IA;
+  c.fa = static_cast<float>(c.a), c.fb = static_cast<float>(c.b), c.fh = static_cast<float>(c.h);
+  c.fh0 = static_cast<float>(c.h0);
+  c.fy = GETFY(in.ISS);
+  c.fc0 = GETFC(rp, static_cast<float>(in.IC0));
+  c.fc = GETFC(rp, static_cast<float>(in.ICS));
+  c.a10 = alpha_1(in.IC0), c.b10 = beta_1(in.IC0), c.a1 = alpha_1(in.ICS);
+  c.xib0 = CKMAX(static_cast<float>(in.IC0), in.ISS), c.xib = CKMAX(static_cast<float>(in.ICS), in.ISS);
+  c.As = in.AS, c.Asb = in.ASB;
+  const float e0 = in.ZL, r = in.XM2;
+
+  // 1. Book head and the section with its replaced band.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, 205, book::Standards::Strengthening, NAME,
+                 "置换混凝土法偏压柱复核(已知$e_0$求N)");
+  book::TEXFIGZH(rp, in.IB, in.IH, in.IHN);
+
+  // 2, 3. Input and coefficients.
+  book_input(rp, in, c);
+
+  // 4. Depths and eccentricities.
+  const float h0n = c.fh0 - 0.5f * static_cast<float>(c.hn);
+  const float ea = std::max(c.fh / 30.0f, 20.0f);
+  rp.book(R"(六、计算\\)");
+  rp.book(R"(原柱承载力计算\\[9pt])");
+  rp.book({"$h_0=h-a_s=", I(c.h, 5), "-", I(c.a, 3), "=", I(c.h0, 5), R"(mm$\\[9pt])"});
+  rp.book({"$h_{0n}=h-a_s-0.5h_n=", I(c.h, 5), "-", I(c.a, 3), R"(-0.5\times)", I(c.hn, 4), "=", F(h0n, 6, 1),
+           R"(mm$\\[9pt])"});
+  rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(c.h, 4), R"(}{30},\ 20\}=)", F(ea, 7, 1),
+           R"(mm$\\[9pt])"});
+  rp.book({"$e_i=e_0+e_a=", F(e0, 7, 1), "+", F(ea, 7, 1), "=", F(e0 + ea, 7, 1), R"(mm$\\[9pt])"});
+
+  // 5. Second-order effect; no axial force is given (-0.1).
+  rp.book(R"(1、确定是否考虑自身挠曲二阶效应\\[9pt])");
+  float Cm = 1, eta = 1;
+  ISDEFL(rp, SecondOrderMethod{}, c.a, c.b, c.h, in.LC, 0, c.fc, e0, r, -0.1f, Cm, c.ei, eta);
+  c.e = c.ei + 0.5f * c.fh - c.fa;
+  c.eb = c.ei - 0.5f * c.fh + c.fa;
+  rp.book({"$e=e_i+h/2-a_s=", F(c.ei, 6, 1), "+", I(c.h, 4), "/2-", I(c.a, 4), "=", F(c.e, 7, 1),
+           R"(mm$\\[9pt])"});
+  rp.result({" Cm=", F(Cm, 5, 3), "; ηns=", F(eta, 6, 3), "; ea=", F(ea, 6, 1), "mm; ei=e0+ea=", F(c.ei, 6, 1),
+             "mm"});
+  rp.status(line({"Cm=", F(Cm, 5, 3), ";ηns=", F(eta, 6, 3), "; ea=", F(ea, 6, 1), "mm; ei=e0+ea=",
+                  F(c.ei, 6, 1), "mm"}));
+
+  // 6, 7. The existing column (reported only) and the strengthened one.
+  existing_column(rp, c);
+  const std::string brief = strengthened_column(rp, c);
+
+  // 8. The summary, squeezed, and the end of the book.
+  finish_calculation(rp, squeezed(brief));
+}
+
+}  // namespace qov::enlargement

@@ -1,0 +1,149 @@
+#include "methods/enlargement/qoven204.h"
+
+#include "basis/concrete_factors.h"
+#include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "book/swritex.h"
+#include "book/texfigzh.h"
+#include "methods/enlargement/beam_lines.h"
+#include "methods/enlargement/wugen.h"
+#include "platform/line.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::enlargement {
+
+using namespace qov::basis;
+using lines::F;
+using lines::I;
+
+namespace {
+
+// "四、输入信息" and "五、计算系数" (steps 2 and 3).
+void book_input(Report& rp, const ReplacedColumnInput& in, float r, float fy, float fc0, float fc) {
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(in.IB, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：  \ $h=)", I(in.IH, 4), R"(mm$\\)"});
+  rp.book({R"(\>纵向钢筋合力点至砼近边距离：\ $a_{s}=a^,_{s}=)", I(in.IA, 3), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
+  rp.book(steel_grade_line("钢筋强度等级", in.ISS));
+  rp.book({R"(\>柱计算长度：\ $l_c=)", I(in.LC, 7), R"(mm$\\)"});
+  rp.book({R"(\>纵向钢筋截面积： \ $A_{s}=)", F(in.AS, 8, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>纵向钢筋截面积： \ $A^,_{s}=)", F(in.ASB, 8, 1), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}置换混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(R"(\hspace{4em}\=\ 非抗震设计\\)");
+  rp.result(" 非抗震设计");
+  rp.book({R"(\>轴向压力$N=)", F(in.ZL, 9, 2), R"(kN$\\)"});
+  rp.book({R"(\>柱两端弯矩比值$ M_n/M_m=)", F(r, 8, 3), R"($\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}置换混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+}
+
+}  // namespace
+
+void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in) {
+  const float N = in.ZL;                 // kN
+  const float e0 = 1000.0f * in.XM2 / N;  // mm
+  const float r = in.XM1 / in.XM2;
+  const float fy = GETFY(in.ISS);
+  const float fc0 = GETFC(rp, static_cast<float>(in.IC0));
+  const float fc = GETFC(rp, static_cast<float>(in.ICS));
+
+  // 1. Book head and the section.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, 204, book::Standards::Strengthening, NAME,
+                 "置换混凝土法偏压柱设计(已知置换砼强度求置换深度)");
+  book::TEXFIGZH(rp, in.IB, in.IH, 0);
+
+  // 2, 3. Input and coefficients.
+  book_input(rp, in, r, fy, fc0, fc);
+
+  auto run = [&]() -> std::string {
+    // 4. The existing column.
+    rp.book(R"(六、计算\\)");
+    rp.result(" 一、原柱承载力计算");
+    rp.book(R"(一、原柱承载力计算\\[9pt])");
+    rp.result({" b=", F(in.IB, 6, 0), "; h=", F(in.IH, 6, 0), "; a=", I(in.IA, 3), "mm; 原C", I(in.IC0, 2),
+               "mm; C", I(in.ICS, 2), "; Fy=", F(fy, 4, 0), "MPa; As=", F(in.AS, 7, 1), "; A\"s=",
+               F(in.ASB, 7, 1), "mm^2"});
+    float Nu0 = 0;
+    std::string failure;
+    if (!WUGEN(rp, in.IA, in.IB, in.IH, in.IC0, in.ISS, in.AS, in.ASB, e0, in.LC, r, Nu0, failure))
+      return failure;
+
+    // 5. The existing column carries the load.
+    if (1000.0f * N <= Nu0) {
+      rp.book(R"( 原柱承载力足够，不必加固！\\[9pt])");
+      rp.result(" 原柱承载力足够，不必加固！");
+      return "原柱承载力足够，不必加固！";
+    }
+
+    // 6. The compression zone in the replacement concrete.
+    rp.result(" 二、加固计算: 计算混凝土置换深度hn");
+    rp.book(R"(二、加固计算: 计算混凝土置换深度\\[9pt])");
+    const float xib = CKMAX(static_cast<float>(in.ICS), in.ISS);
+    EccentricSection s{.a = in.IA, .b = in.IB, .h = in.IH, .lc = in.LC, .As = in.AS, .Asb = in.ASB,
+                       .fy = fy, .fc = fc, .alpha1 = alpha_1(in.ICS), .e0 = e0, .r = r};
+    CompressionZone z;
+    eccentricity_steps(rp, s, z);
+    compression_zone_steps(rp, s, z);
+    if (!z.solved) return z.failure;
+
+    // 7. The capacity with the zone found.
+    const float x = z.x, fa = static_cast<float>(in.IA);
+    const int h0 = in.IH - in.IA;
+    float Nu;
+    std::string brief;
+    if (x <= 2.0f * fa) {
+      Nu = fy * in.AS * (static_cast<float>(h0) - fa) / z.eb;
+      rp.book(R"(④计算加固后承载力$N_u$\\[9pt])");
+      rp.book(R"($x\leq2a^,_s$,\ 大偏心受压\\[9pt])");
+      rp.book({R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)", F(fy, 4, 0), R"(\times)", F(in.AS, 9, 1),
+               R"(\times()", I(h0, 4), "-", I(in.IA, 3), ")}{", F(z.eb, 7, 1), "}=", F(Nu / 1000.0f, 12, 2),
+               R"(kN$\\[9pt])"});
+      rp.result({" Nu=", F(Nu / 1000.0f, 12, 2), "kN"});
+      brief = line({"x=", F(x, 7, 1), "mm, Nu=", F(Nu / 1000.0f, 12, 2), "kN"});
+    } else if (x <= xib * static_cast<float>(h0)) {
+      Nu = s.alpha1 * fc * static_cast<float>(in.IB) * x + fy * (in.ASB - in.AS);
+      rp.book(R"(④计算加固后承载力$N_u$\\[9pt])");
+      rp.book(R"($x>2a^,_s,\ x\leq\xi_bh_0$,\ 大偏心受压\\[9pt])");
+      rp.book(R"($N_u=\alpha_1f_c b x+f_y(A^,_s-A_s)$\\[9pt])");
+      rp.book({R"(\indent$=)", F(s.alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
+               F(x, 6, 1), "+", F(fy, 4, 0), R"(\times()", F(in.ASB, 7, 1), "-", F(in.AS, 7, 1), ")=",
+               F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+      rp.book({R"(置换深度$h_n=x=)", F(x, 9, 2), "mm;Nu=", F(Nu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+      rp.result({" 置换深度hn=x=", F(x, 9, 2), "mm; Nu=", F(Nu / 1000.0f, 12, 2), "kN"});
+      brief = line({"置换深度hn=x=", F(x, 7, 1), "mm, Nu=", F(Nu / 1000.0f, 12, 2), "kN"});
+    } else {
+      rp.book(R"($x>\xi_bh_0$,\ 小偏心受压\\[9pt])");
+      rp.book(R"(置换混凝土法不适用于小偏压柱，请改换加固方法！\\[9pt])");
+      rp.result({" x=", F(x, 7, 1), "mm;置换混凝土法不适用于小偏压柱，请换加固方法！"});
+      return line({"x=", F(x, 7, 1), "mm;置换混凝土法不适用于小偏压柱，请换加固方法！"});
+    }
+    // The zone is found at the load's eccentricity whatever N: a capacity
+    // below N means the replacement concrete is too weak for the load.
+    if (Nu < 1000.0f * N) {
+      const std::string n = F(N, 9, 2);
+      rp.book({R"($N_u<N=)", n, R"(kN$,\ 置换混凝土强度不足，请提高置换混凝土强度等级！\\[9pt])"});
+      rp.result({" Nu＜N=", n, "kN，置换混凝土强度不足，请提高置换混凝土强度等级！"});
+      return line({"Nu=", F(Nu / 1000.0f, 12, 2), "kN＜N=", n, "kN,置换混凝土强度不足！"});
+    }
+    return brief;
+  };
+
+  // 8. The summary, squeezed, and the end of the book.
+  finish_calculation(rp, squeezed(run()));
+}
+
+}  // namespace qov::enlargement

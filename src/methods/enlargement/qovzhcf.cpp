@@ -1,0 +1,255 @@
+#include "methods/enlargement/qovzhcf.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "basis/stability.h"
+#include "methods/enlargement/axial_column_lines.h"
+#include "methods/enlargement/beam_lines.h"
+
+namespace qov::enlargement {
+
+using basis::lines::F;
+using basis::lines::I;
+
+namespace {
+
+// The replaced band of thickness t and the core left inside it (mm2), with
+// their book lines.
+struct Replaced {
+  float Azh, Ac0;
+};
+Replaced replaced_band(Report& rp, const AxialColumnInput& in, int t) {
+  const float tf = static_cast<float>(t), D = static_cast<float>(in.IH0);
+  Replaced r{};
+  if (in.IB0 < 1) {
+    r.Azh = 3.1416f * tf * (D - tf);
+    r.Ac0 = 0.7854f * D * D - r.Azh;
+    rp.book({R"(置换混凝土面积$A_{zh}=\pi t(D_0-t)=)", F(r.Azh, 9, 0), R"(mm^2$\\[9pt])"});
+    rp.book({R"(既有混凝土面积$A_{c0}=A_0-A_{zh}=)", F(r.Ac0, 9, 0), R"(mm^2$\\[9pt])"});
+  } else {
+    const float b = static_cast<float>(in.IB0), h = D;
+    r.Azh = 2.0f * tf * (b + h - 2.0f * tf);
+    r.Ac0 = (h - 2.0f * tf) * (b - 2.0f * tf);
+    rp.book({R"(置换混凝土面积$A_{zh}=2t(b+h-2t)=)", F(r.Azh, 9, 0), R"(mm^2$\\[9pt])"});
+    rp.book({R"(既有混凝土面积$A_{c0}=(b-2t)(h-2t)=)", F(r.Ac0, 9, 0), R"(mm^2$\\[9pt])"});
+  }
+  return r;
+}
+
+// 201: a replaced area that no band inside the section can give.
+void too_large_area(Report& rp) {
+  rp.book(R"(置换面积过大，需要增大截面或强度等级才能承受作用的荷载！\\[9pt])");
+  rp.result(" 置换面积过大，需要增大截面或强度等级才能承受作用的荷载！");
+  finish_calculation(rp, squeezed("根号下值<0,置换面积过大，需增大截面或强度！"));
+}
+
+}  // namespace
+
+void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialColumnInput& in) {
+  const AxialColumnType& type = axial_column_type(CODE);
+  const bool circle = in.IB0 < 1;
+  const int t = in.IB;  // 202, 203
+  const int D = in.IH0;
+  const int bmin = std::min(in.IB0, in.IH0);
+  const float fc0 = basis::GETFC(rp, static_cast<float>(in.IC0));
+  const float ac = in.ISS == 1 ? 1.0f : 0.8f;
+  const float N = in.ZL;
+
+  // 2, 3. Book head, figure and input.
+  if (type.thickness_given)
+    open_axial_book(rp, type, NAME, in.IB0 - 2 * t, in.IH0 - 2 * t, in.IB0, in.IH0);
+  else
+    open_axial_book(rp, type, NAME, in.IB0 - 100, in.IH0 - 100, in.IB0, in.IH0);
+  float fc = 0;
+  if (type.code != 202) fc = basis::GETFC(rp, static_cast<float>(in.ICS));
+  book_existing_column(rp, in,
+                       type.code == 202 ? R"(\>置换混凝土的厚度：t=)" + I(t, 4) + R"(mm\\)"
+                                        : concrete_grade_line(in.IC0));
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  if (type.code == 202) {
+    rp.book({R"(\hspace{4em}\=\ 置换混凝土的强度利用系数, \ $\alpha_c=)", F(ac, 3, 1), R"($\\)"});
+  } else {
+    rp.book({R"(\hspace{4em}\=\ 加固用混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
+    rp.book({R"(\>置换混凝土的强度利用系数, \ $\alpha_c=)", F(ac, 3, 1), R"($\\)"});
+  }
+  rp.book(R"(\end{tabbing})");
+  axial_load_block(rp, type, in);
+
+  // 4, 5. The bars' strength, held at 400 N/mm2 in compression.
+  const float fy0 = std::min(basis::GETFY(in.IS0), 400.0f);
+  if (type.code == 201)
+    rp.result({" 既有混凝土C", I(in.IC0, 2), "; 后浇混凝土C", I(in.ICS, 2), "; Fy0=", F(fy0, 4, 0),
+               "MPa; Lo=", I(in.LH0, 7), "mm;αc=", F(ac, 3, 1)});
+  else
+    rp.result({" 既有混凝土C", I(in.IC0, 2), "; 置换混凝土的厚度t=", I(t, 4), "mm; Fy0=",
+               F(fy0, 4, 0), "MPa; Lo=", I(in.LH0, 7), "mm;αc=", F(ac, 3, 1)});
+  if (type.design)
+    rp.result({" 既有纵向钢筋面积A’s0=", F(in.AS0, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN"});
+  else
+    rp.result({" 既有纵向钢筋面积A’s0=", F(in.AS0, 8, 1), "mm^2"});
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原钢筋抗压强度$f^,_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
+  if (type.code != 202)
+    rp.book({R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+
+  // 6, 7. The existing column; a design it carries needs no replacement.
+  rp.book(R"(六、计算\\)");
+  rp.result(" 1、计算原柱承载力");
+  rp.book(R"(1、计算原柱承载力\\[9pt])");
+  float Nu0 = 0;
+  basis::COLUMN0(rp, in.IB0, in.IH0, in.IC0, in.IS0, in.LH0, in.AS0, Nu0);
+  if (type.design && N <= Nu0) {
+    rp.book({R"(原柱承载力$N_{u0}=)", F(Nu0, 12, 2), R"(kN\geq N=)", F(N, 12, 2),
+             R"(kN,$不必加固！\\)"});
+    rp.result({" 原柱承载力Nu0=", F(Nu0, 12, 2), "kN≥N=", F(N, 12, 2), "kN,不必加固！"});
+    finish_calculation(rp, squeezed("Nu0=" + F(Nu0, 12, 2) + "kN≥N=" + F(N, 12, 2) + "kN,不必加固！"));
+    return;
+  }
+  if (type.design) {
+    rp.result(" 2、计算加固柱所需的置换混凝土截面积");
+    rp.book(R"(2、计算加固柱所需的置换混凝土截面积\\[9pt])");
+  } else {
+    rp.result(" 2、计算柱加固后的承载力");
+    rp.book(R"(2、计算柱加固后的承载力\\[9pt])");
+  }
+
+  // 8. The gross area and the band of the given thickness.
+  const float Df = static_cast<float>(D);
+  const float A0 = circle ? 0.7854f * Df * Df : static_cast<float>(in.IB0) * Df;
+  float Azh = 0;
+  if (type.thickness_given) {
+    const float tf = static_cast<float>(t);
+    Azh = circle ? 3.1416f * tf * (Df - tf)
+                 : 2.0f * tf * (static_cast<float>(in.IB0) + Df - 2.0f * tf);
+  }
+  if (type.code == 201)
+    rp.result({" Ac0=", F(A0, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
+  else if (type.code == 202)
+    rp.result({" Ac=", F(A0, 9, 0), "mm^2; Ath=", F(Azh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
+  else
+    rp.result({" Ac0=", F(A0, 9, 0), "; Ath=", F(Azh, 9, 0), " mm^2"});
+
+  // 9. The stability factor of the column.
+  float phi = 0;
+  if (circle) {
+    rp.book({R"(原柱截面积$A_{0}=0.25\times3.1416\times)", I(D, 7), "^2=",
+             F(Df * Df * 3.1416f / 4.0f, 12, 1), R"(mm^2$\\[9pt])"});
+    const float ratio = static_cast<float>(in.LH0) / Df;
+    phi = basis::GETPHIC(rp, ratio);
+    rp.book({R"(长细比$l_0/d=)", I(in.LH0, 7), "/", I(D, 4), "=", F(ratio, 8, 2), R"(,\ \varphi=)",
+             F(phi, 5, 3), R"($\\[9pt])"});
+  } else {
+    const float ratio = static_cast<float>(in.LH0) / static_cast<float>(bmin);
+    phi = basis::GETRPHI(rp, 1, 1, ratio);
+    rp.book({R"(长细比$l_0/b=)", I(in.LH0, 7), "/", I(bmin, 4), "=", F(ratio, 8, 2),
+             R"(,\ \varphi=)", F(phi, 5, 3), R"($\\[9pt])"});
+    rp.result({" L0/b=", F(ratio, 7, 2), "; φ=", F(phi, 7, 4)});
+  }
+
+  // 10. 203: the capacity of the column with the replaced band.
+  if (type.code == 203) {
+    const Replaced r = replaced_band(rp, in, t);
+    const float Nu = 0.9f * phi * (ac * fc * r.Azh + fc0 * r.Ac0 + fy0 * in.AS0) / 1000.0f;
+    rp.result({" Nu=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=", F(Nu, 9, 2), "kN"});
+    rp.book(R"($N=0.9\varphi(f_{c0}A_{c0}+\alpha_cf_cA_{zh}+f^,_{y0}A^,_{s0})$\\[9pt])");
+    rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times()", F(fc0, 4, 1), R"(\times)",
+             F(r.Ac0, 9, 0), "+", F(ac, 3, 1), R"(\times)", F(fc, 4, 1), R"(\times)", F(r.Azh, 9, 1),
+             "+", F(fy0, 4, 0), R"(\times)", F(in.AS0, 9, 0), ")=", F(Nu, 9, 2), R"(kN$\\[9pt])"});
+    rp.result({" 置换混凝土柱的轴心受压承载力N=", F(Nu, 9, 2), "kN"});
+    rp.book({R"(置换混凝土柱的轴心受压承载力$N=)", F(Nu, 9, 2), R"(kN$\\[9pt])"});
+    finish_calculation(rp, squeezed("置换混凝土柱轴压承载力N=" + F(Nu, 9, 2) + "kN"));
+    return;
+  }
+
+  // 11. 202: the strength the band must have, and the grade that gives it.
+  if (type.code == 202) {
+    const Replaced r = replaced_band(rp, in, t);
+    const float fcr =
+        (1000.0f * N / (0.9f * phi) - fy0 * in.AS0 - fc0 * r.Ac0) / (ac * r.Azh);
+    rp.result({" Fc=[N/(0.9φ)-Fc0×Ac0-Fy0×As0]/(αc×Azh)=", F(fcr, 9, 2), "MPa"});
+    rp.book(R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_cA_{zh}}$\\[9pt])");
+    rp.book({R"(\indent$=\frac{\frac{)", F(1000.0f * N, 12, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-",
+             F(fc0, 4, 1), R"(\times)", F(r.Ac0, 9, 0), "-", F(fy0, 4, 0), R"(\times)",
+             F(in.AS0, 12, 1), "}{", F(ac, 3, 1), R"(\times)", F(r.Azh, 9, 0), "}=", F(fcr, 9, 2),
+             R"(MPa$\\[9pt])"});
+    const int g = basis::IFCTOCS(fcr);
+    if (g <= 80) {
+      const float fcg = basis::GETFC(rp, static_cast<float>(g));
+      rp.result({" 取用C", I(g, 2), "混凝土,设计值为", F(fcg, 4, 1), "MPa"});
+      rp.book({"取用C", I(g, 2), "混凝土,设计值为", F(fcg, 4, 1), "MPa"});
+      finish_calculation(rp, squeezed("φ=" + F(phi, 5, 3) + ";Fc=" + F(fcr, 5, 2) + "MPa,取用C" +
+                                      I(g, 2)));
+    } else {
+      rp.book({"求出的置换混凝土强度太高(", F(g, 5, 0), R"()说明置换面积偏小\\[9pt])"});
+      rp.result({" 求出的置换混凝土强度太高(", F(g, 5, 0), ")说明置换面积偏小"});
+      finish_calculation(rp, squeezed("求出的置换混凝土强度太高(＞C80)"));
+    }
+    return;
+  }
+
+  // 12. 201: the replaced area for N, then its thickness.
+  const float k = ac * fc - fc0;
+  if (k <= 0.001f) {
+    rp.result(" 用于置换的混凝土强度等级偏低，或支撑措施不当！");
+    rp.book(R"(用于置换的混凝土强度等级偏低，或支撑措施不当！\\[9pt])");
+    finish_calculation(rp, squeezed("用于置换的混凝土强度等级偏低，或支撑措施不当！"));
+    return;
+  }
+  const float Nd = 1000.0f * N / (0.9f * phi);
+  Azh = (Nd - fy0 * in.AS0 - fc0 * A0) / k;
+  if (Azh <= 0.0f) {
+    rp.book(R"($Azh<0$,\ 原构件承载力足够！\\[9pt])");
+    rp.result(" Azh<0,原构件承载力足够！");
+    finish_calculation(rp, squeezed("Azh<0,原构件承载力足够！"));
+    return;
+  }
+  rp.result(" Azh=[N/(0.9φ)-Fy0As0-Fc0×Ac0]/(αcFc-Fc0)");
+  rp.result({" =[", F(1000.0f * N, 12, 0), "/(0.9×", F(phi, 5, 3), ")-", F(fy0, 4, 0), "×",
+             F(in.AS0, 12, 1), "-", F(fc0, 4, 1), "×", F(A0, 8, 0), "]/(", F(ac, 3, 1), "×",
+             F(fc, 4, 1), "-", F(fc0, 4, 1), ")"});
+  rp.result({" =[", F(Nd, 11, 0), "-", F(fy0 * in.AS0, 11, 0), "-", F(fc0 * A0, 11, 0), "]/",
+             F(k, 4, 1), "=", F(Azh, 14, 1), "mm^2"});
+  rp.book(R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_cf_c-f_{c0}}$\\[9pt])");
+  rp.book({R"(\indent$=\frac{\frac{)", F(1000.0f * N, 12, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-",
+           F(fy0, 4, 0), R"(\times)", F(in.AS0, 12, 1), "-", F(fc0, 4, 1), R"(\times)", F(A0, 8, 0),
+           "}{", F(ac, 3, 1), R"(\times)", F(fc, 4, 1), "-", F(fc0, 4, 1), R"(}$\\[9pt])"});
+  rp.book({R"(\indent$=\frac{)", F(Nd, 14, 0), "-", F(fy0 * in.AS0, 11, 0), "-", F(fc0 * A0, 11, 0),
+           "}{", F(k, 4, 1), "}=", F(Azh, 14, 0), R"(mm^2$\\[9pt])"});
+
+  // The thickness of a band of that area: a circle pi t (D - t), a rectangle
+  // 2t (b + h - 2t). An area not below the whole section fits no band.
+  float T = 0;
+  if (circle) {
+    const float q = 4.0f * Azh / 3.1416f;
+    if (q >= Df * Df) {
+      rp.book({R"($D^2-4A_{zh}/\pi=)", I(D, 4), R"(^2-4\times)", F(Azh, 12, 0), "/3.1416=,",
+               F(Df * Df - q, 7, 1), R"($\\[9pt])"});
+      too_large_area(rp);
+      return;
+    }
+    T = (Df - std::sqrt(Df * Df - q)) / 2.0f;
+    rp.book({R"($T_{zh}=\frac{D-\sqrt{D^2-4A_{zh}/\pi}}{2}=\frac{)", I(D, 4), R"(-\sqrt{)", I(D, 4),
+             R"(^2-4\times)", F(Azh, 12, 0), R"(/3.1416}}{2}=)", F(T, 7, 1), R"(mm$\\[9pt])"});
+  } else {
+    const int s = in.IB0 + in.IH0;
+    const float sf = static_cast<float>(s);
+    if (sf * sf <= 4.0f * Azh || Azh >= A0) {
+      too_large_area(rp);
+      return;
+    }
+    T = (sf - std::sqrt(sf * sf - 4.0f * Azh)) / 4.0f;
+    rp.book({R"($T_{zh}=\frac{b+h-\sqrt{(b+h)^2-4A_{zh}}}{4}=\frac{)", I(s, 4), R"(-\sqrt{)", I(s, 4),
+             R"(^2-4\times)", F(Azh, 12, 0), R"(}}{4}=)", F(T, 7, 1), R"(mm$\\[9pt])"});
+  }
+  const int Tzh = static_cast<int>(T) + 1;
+  rp.book({R"(置换厚$T_{zh}=)", I(Tzh, 3), R"(mm$\\[9pt])"});
+  rp.result({" 置换混凝土厚度Tzh=", I(Tzh, 3), "mm"});
+  finish_calculation(rp, squeezed("置换Azh=" + F(Azh, 7, 0) + "mm^2;置换厚" + I(Tzh, 3) + "mm"));
+}
+
+}  // namespace qov::enlargement

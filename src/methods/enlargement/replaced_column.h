@@ -1,0 +1,39 @@
+// The input of the routines of a rectangular column under eccentric
+// compression whose concrete on the compression side is replaced (types 204
+// design, dialog 130, and 205 check, dialog 128). Fields in the order of the
+// input-data file's value record, named as the routines name them; what
+// differs between the types is a row of the group's table.
+#pragma once
+
+namespace qov::enlargement {
+
+struct ReplacedColumnInput {
+  int IA = 0;       // a = a's, bar centroid to the near face, mm
+  int IB = 0;       // width b, mm
+  int IH = 0;       // height h, mm
+  int IHN = 0;      // replacement depth hn, mm (204: h/4, for the preview only)
+  int IC0 = 0;      // existing concrete cube grade (C9..C80)
+  int ICS = 0;      // replacement concrete cube grade (C20..C80)
+  int ISS = 0;      // bar grade (335, 400, 500)
+  int LC = 0;       // effective length lc, mm
+  float AS = 0;     // tension bars As, mm2
+  float ASB = 0;    // compression bars A's, mm2
+  float ZL = 0;     // 204: axial force N, kN; 205: eccentricity e0, mm
+  float XM2 = 0;    // 204: larger end moment Mm, kN*m; 205: ratio Mn/Mm
+  float XM1 = 0;    // 204: smaller end moment Mn, kN*m (signed); 205: 0
+};
+
+// What the types of dialogs 130 and 128 do differently.
+struct ReplacedColumnType {
+  int code = 0;
+  int dialog = 0;                // dialog resource
+  const char* data_file = "";    // input-data file in the working folder
+  bool check = false;            // 205: the depth hn is given and the capacity found
+};
+
+// The group's table: codes 204 and 205 in order.
+extern const ReplacedColumnType kReplacedColumnTypes[2];
+// The row of a code (205's for any other number).
+const ReplacedColumnType& replaced_column_type(int code);
+
+}  // namespace qov::enlargement

@@ -1,0 +1,246 @@
+#include "methods/enlargement/revozez.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "basis/bars.h"
+#include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "basis/stability.h"
+#include "methods/enlargement/axial_column_lines.h"
+#include "methods/enlargement/beam_lines.h"
+
+namespace qov::enlargement {
+
+using basis::lines::F;
+using basis::lines::I;
+
+int JDTOID(float d) {
+  constexpr int kSeries[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+  for (int s : kSeries)
+    if (d <= static_cast<float>(s)) return s;
+  return 50;
+}
+
+namespace {
+
+// The areas of the existing section, the enlarged one and the jacket (mm2),
+// with the smaller side of the enlarged section (its diameter for a circle).
+struct JacketAreas {
+  float A, Ac0, Ac, bmin;
+};
+
+JacketAreas jacket_areas(Report& rp, const AxialColumnInput& in) {
+  JacketAreas a{};
+  if (in.IB0 >= 1) {
+    a.A = static_cast<float>(in.IB) * static_cast<float>(in.IH);
+    a.Ac0 = static_cast<float>(in.IB0) * static_cast<float>(in.IH0);
+    a.Ac = a.A - a.Ac0;
+    a.bmin = static_cast<float>(std::min(in.IB, in.IH));
+    rp.book({R"(新增混凝土截面积$A_c=)", I(in.IB, 8), R"(\times)", I(in.IH, 8), "-A_{c0}=",
+             F(a.A, 12, 1), "-", F(a.Ac0, 12, 0), "=", F(a.Ac, 12, 0), R"(mm^2$\\[9pt])"});
+  } else {
+    a.A = 0.7854f * static_cast<float>(in.IH) * static_cast<float>(in.IH);
+    a.Ac0 = 0.7854f * static_cast<float>(in.IH0) * static_cast<float>(in.IH0);
+    a.Ac = a.A - a.Ac0;
+    a.bmin = static_cast<float>(in.IH);
+    rp.book(R"(新增混凝土截面积\\[9pt])");
+    rp.book({R"($A_c=0.25\times3.1416\times)", I(in.IH, 7), "^2-A_{c0}=", F(a.A, 12, 1), "-",
+             F(a.Ac0, 12, 0), "=", F(a.Ac, 12, 0), R"(mm^2$\\[9pt])"});
+  }
+  return a;
+}
+
+// The stability factor of the enlarged section by l0 over its smaller side
+// (its diameter).
+float stability(Report& rp, const AxialColumnInput& in, float bmin) {
+  const float ratio = static_cast<float>(in.LH0) / bmin;
+  if (in.IB0 < 1) {
+    const float phi = basis::GETPHIC(rp, ratio);
+    rp.book({R"(长细比$l_0/d=)", I(in.LH0, 7), "/", F(bmin, 6, 0), "=", F(ratio, 8, 2),
+             R"(,\ \varphi=)", F(phi, 5, 3), R"($\\[9pt])"});
+    rp.result({" D=", F(bmin, 6, 0), ", L0/D=", F(ratio, 7, 2), "; φ=", F(phi, 7, 4)});
+    return phi;
+  }
+  const float phi = basis::GETRPHI(rp, 1, 1, ratio);
+  rp.book({R"(长细比$l_0/b=)", I(in.LH0, 7), "/", F(bmin, 6, 0), "=", F(ratio, 8, 2),
+           R"(,\ \varphi=)", F(phi, 5, 3), R"($\\[9pt])"});
+  rp.result({" bhmin=", F(bmin, 6, 0), ", L0/bhmin=", F(ratio, 7, 2), "; φ=", F(phi, 7, 4)});
+  return phi;
+}
+
+// Number of bars round the enlarged section: KFDND1 of 1000 b + h/10. Sides
+// beyond its table (1600 mm) all give 9 bars; they are held at 1700 mm so that
+// the packed code neither overflows nor carries h into b.
+int perimeter_bars(const AxialColumnInput& in) {
+  const int b = std::min(in.IB, 1700), h = std::min(in.IH, 1700);
+  return basis::KFDND1(1000 * b + h / 10);
+}
+
+}  // namespace
+
+void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialColumnInput& in) {
+  const AxialColumnType& type = axial_column_type(CODE);
+  const bool circle = in.IB0 < 1;
+  const int nb = perimeter_bars(in);
+  const float fc0 = basis::GETFC(rp, static_cast<float>(in.IC0));
+  const float fc = basis::GETFC(rp, static_cast<float>(in.ICS));
+
+  // 2, 3. Book head, figure and input.
+  if (circle)
+    open_axial_book(rp, type, NAME, 0, in.IH0, 0, in.IH);
+  else
+    open_axial_book(rp, type, NAME, in.IB0, in.IH0, in.IB, in.IH);
+  book_existing_column(rp, in, concrete_grade_line(in.IC0));
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  if (circle) {
+    rp.book({R"(\hspace{4em}\=\ 加固后圆柱截面直径： \ $D=)", I(in.IH, 4), R"(mm$\\)"});
+  } else {
+    rp.book({R"(\hspace{4em}\=\ 加固后截面宽度： \ $b=)", I(in.IB, 4), R"(mm$\\)"});
+    rp.book({R"(\>加固后截面高度： \ $h=)", I(in.IH, 4), R"(mm$\\)"});
+  }
+  rp.book({R"(\>加固用混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
+  rp.book({R"(\>后配钢筋强度等级：  \ HRB)", I(in.ISS, 3), R"(\\)"});
+  if (!type.design) rp.book({R"(\>加固补配面积$A’_s=)", F(in.ZL, 8, 1), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+  axial_load_block(rp, type, in);
+
+  // 4, 5. Bar strengths, held at 400 N/mm2 in compression.
+  const float fy0 = std::min(basis::GETFY(in.IS0), 400.0f);
+  const float fy = std::min(basis::GETFY(in.ISS), 400.0f);
+  rp.result({" 截面尺寸：既有b0=", I(in.IB0, 4), ", 既有h0=", I(in.IH0, 4), ", 增大后b=", I(in.IB, 4),
+             ", 增大后h=", I(in.IH, 4), "mm"});
+  rp.result({" 既有混凝土C", I(in.IC0, 2), "; 后浇混凝土C", I(in.ICS, 2), "; Fy0=", F(fy0, 4, 0),
+             "; Fy=", F(fy, 4, 0), "MPa; Lo=", I(in.LH0, 7), "mm"});
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原钢筋抗压强度$f^,_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}加固钢筋抗压强度$f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+
+  // 6, 7. The existing column; a design it carries needs no strengthening.
+  rp.book(R"(六、计算\\)");
+  rp.result(" 1、计算原柱承载力");
+  rp.book(R"(1、计算原柱承载力\\[9pt])");
+  float Nu0 = 0;
+  basis::COLUMN0(rp, in.IB0, in.IH0, in.IC0, in.IS0, in.LH0, in.AS0, Nu0);
+  const float N = in.ZL;
+  if (type.design && N <= Nu0) {
+    rp.book({R"(原柱承载力$N_{u0}=)", F(Nu0, 12, 2), R"(kN\geq N=)", F(N, 12, 2),
+             R"(kN,$不必加固！\\)"});
+    rp.result({" 原柱承载力Nu0=", F(Nu0, 12, 2), "kN≥N=", F(N, 12, 2), "kN,不必加固！"});
+    finish_calculation(rp, squeezed("Nu0=" + F(Nu0, 12, 2) + "kN≥N=" + F(N, 12, 2) + "kN,不必加固！"));
+    return;
+  }
+  if (type.design) {
+    rp.result(" 2、计算加固柱所需的纵筋截面积");
+    rp.book(R"(2、计算加固柱所需的纵筋截面积\\[9pt])");
+  } else {
+    rp.result(" 2、计算柱加固后的承载力");
+    rp.book(R"(2、计算柱加固后的承载力\\[9pt])");
+  }
+
+  // 8, 9. The areas and the stability factor of the enlarged section.
+  const JacketAreas a = jacket_areas(rp, in);
+  if (type.design)
+    rp.result({" Ac0=", F(a.Ac0, 9, 0), "; Ac+Ac0=", F(a.Ac + a.Ac0, 9, 0), " mm^2; N=", F(N, 9, 2),
+               " kN"});
+  else
+    rp.result({" Ac0=", F(a.Ac0, 9, 0), "; Ac+Ac0=", F(a.Ac + a.Ac0, 9, 0), " mm^2"});
+  const float phi = stability(rp, in, a.bmin);
+
+  // 10. Check: the capacity with the given new bars A's.
+  if (!type.design) {
+    const float Asp = in.ZL;
+    const float Nu =
+        0.9f * phi * (fy0 * in.AS0 + fc0 * a.Ac0 + 0.8f * fc * a.Ac + 0.8f * fy * Asp) / 1000.0f;
+    rp.book({R"(新增混凝土截面积$A_c=)", F(a.Ac, 9, 0), R"(mm^2$\\[9pt])"});
+    rp.result({" Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=", F(Nu, 9, 1), "kN"});
+    rp.book(R"($N_u=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])");
+    rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), "[", F(fc0, 4, 1), R"(\times)", F(a.Ac0, 9, 0),
+             "+", F(fy0, 4, 0), R"(\times)", F(in.AS0, 9, 1), R"($\\[9pt])"});
+    rp.book({R"(\indent$+0.8\times)", F(fc, 4, 1), R"(\times)", F(a.Ac, 9, 0), R"(+0.8\times)",
+             F(fy, 4, 0), R"(\times)", F(Asp, 9, 1), R"(]$\\[9pt])"});
+    rp.book({R"(\indent$=)", F(Nu, 12, 2), R"(kN$\\[9pt])"});
+    finish_calculation(rp, squeezed("φ=" + F(phi, 5, 3) + "; Nu=" + F(Nu, 12, 2) + "kN"));
+    return;
+  }
+
+  // 11. Design: the new bars for N.
+  const float Nd = 1000.0f * N / (0.9f * phi);
+  float Asp = (Nd - fc0 * a.Ac0 - fy0 * in.AS0 - 0.8f * fc * a.Ac) / (0.8f * fy);
+  rp.result({" A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=", F(Asp, 9, 1), "mm^2"});
+  rp.book(R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}A_{c0}-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8f^,_y}$\\[9pt])");
+  rp.book({R"(\indent$=\frac{\frac{)", F(1000.0f * N, 12, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-",
+           F(fc0, 4, 1), R"(\times)", F(a.Ac0, 8, 0), "-", F(fy0, 4, 0), R"(\times)",
+           F(in.AS0, 12, 1), R"(-0.8\times)", F(fc, 4, 1), R"(\times)", F(a.Ac, 8, 0),
+           R"(}{0.8\times)", F(fy, 4, 0), R"(}$\\[9pt])"});
+  rp.book({R"(\indent$=)", F(Asp, 12, 2), R"(mm^2$\\[9pt])"});
+
+  // 12. Ratio limits (GB50010-2010 6.2.15 and 9.3.1): above 3 % of the whole
+  // section the new bars take their place in the new concrete; above 5 % of
+  // the new concrete the jacket is too thin.
+  const float rho1 = Asp / (a.Ac0 + a.Ac);
+  if (rho1 > 0.03f && rho1 <= 0.05f) {
+    const float p = 100.0f * rho1;
+    rp.result({" 配筋率=", F(p, 5, 2), "% 大于 3%, 截面积扣除钢筋面积再算"});
+    rp.book({" 配筋率=", F(p, 5, 2), R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])"});
+    // The new concrete less the bars: 0.8 fc (Ac - A's) + 0.8 f'y A's; the
+    // area is printed wider than the seven columns that overflow above 9999.99.
+    Asp = (Nd - fc0 * a.Ac0 - fy0 * in.AS0 - 0.8f * fc * a.Ac) / (0.8f * (fy - fc));
+    rp.book({R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}A_{c0}-f^,_{y0}A^,_{s0}-0.8f_cA_c})"
+             R"({0.8(f^,_y-f_c)}=\frac{\frac{)",
+             F(1000.0f * N, 9, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-", F(fc0, 4, 1), R"(\times)",
+             F(a.Ac0, 9, 0), "-", F(fy0, 4, 0), R"(\times)", F(in.AS0, 9, 1), R"(-0.8\times)",
+             F(fc, 4, 1), R"(\times)", F(a.Ac, 9, 0), R"(}{0.8\times()", F(fy, 5, 0), "-",
+             F(fc, 4, 1), ")}=", F(Asp, 10, 2), R"(\ mm^2$\\[9pt])"});
+    rp.result({" N/(0.9φ)=", F(Nd, 11, 1), "N, As=", F(Asp, 12, 1), "mm^2"});
+  } else if (Asp > 0.0f && !(a.Ac > 0.0f)) {
+    // The enlarged section is the existing one: no concrete to hold new bars.
+    rp.result(" 新增混凝土截面积Ac=0, 截面太小，请增大后再算");
+    rp.book(R"(新增混凝土截面积$A_c=0$, 截面太小，请增大后再算\\[9pt])");
+    finish_calculation(rp, squeezed("Ac=0, 截面太小，请增大后再算"));
+    return;
+  } else if (a.Ac > 0.0f && Asp / a.Ac > 0.05f) {
+    const float p = 100.0f * Asp / a.Ac;
+    rp.result({" 配筋率=", F(p, 6, 2), "% 大于 5%, 截面太小，请增大后再算"});
+    rp.book({" 配筋率=", F(p, 6, 2), R"(\%$>$5\%, 截面太小，请增大后再算\\[9pt])"});
+    finish_calculation(rp, squeezed("配筋率=" + F(p, 6, 2) + "% 大于 5%, 截面太小，请增大后再算"));
+    return;
+  }
+
+  // 13. The bars: nb round the section at the diameter of the series that
+  // gives the area; beyond 50 mm four more bars at a time until they give it.
+  long long n = nb;
+  if (Asp < 0.0f) {
+    rp.book(R"(按4根最小钢筋直径12mm确定钢筋截面积$A_s=452mm^2$\\[9pt])");
+    rp.result(" 按4根最小钢筋直径12mm确定钢筋截面积As=452mm^2");
+    n = 4;
+    Asp = 452.0f;
+  }
+  const double need = Asp;
+  const double dd = 2.0 * std::sqrt(need / (static_cast<double>(n) * 3.1416));
+  int d = 50;
+  if (dd <= 50.0) {
+    d = JDTOID(static_cast<float>(dd));
+  } else {
+    const double one = 0.25 * 50.0 * 50.0 * 3.1416;
+    n += 4 * static_cast<long long>(std::ceil((need / one - static_cast<double>(n)) / 4.0));
+  }
+  const double As = static_cast<double>(n) * 0.25 * d * d * 3.1416;
+  const double rho = 100.0 * As / (static_cast<double>(a.Ac0) + a.Ac);
+  if (rho <= 5.0) {
+    rp.book({"可选配", I(n, 2), "根", I(d, 2), "mm直径钢筋,$A_s=", F(As, 7, 1), R"(mm^2$\\[9pt])"});
+    rp.book({R"(截面总配筋率$\rho=)", F(rho, 5, 2), R"(\%$\\[9pt])"});
+    rp.result({" 可选配", I(n, 2), "φ", I(d, 2), "钢筋,A\"s=", F(As, 7, 1), "mm^2, ρ=", F(rho, 5, 2),
+               "%"});
+    finish_calculation(rp, squeezed("As=" + F(Asp, 7, 1) + "mm^2"));
+    return;
+  }
+  rp.book({R"(截面总配筋率$\rho=)", F(rho, 5, 2), R"(\%$,\ 超过5\%表明截面太小，承载力不足！\\[9pt])"});
+  rp.result({" ρ=", F(rho, 5, 2), "%,超过5%表明截面太小，承载力不足！"});
+  finish_calculation(rp, squeezed("ρ=" + F(rho, 5, 2) + "%,超过5%表明截面太小，承载力不足！"));
+}
+
+}  // namespace qov::enlargement

@@ -1,0 +1,253 @@
+#include "methods/enlargement/wugen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "basis/concrete_factors.h"
+#include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "platform/line.h"
+
+namespace qov::enlargement {
+
+using basis::lines::F;
+using basis::lines::I;
+
+float beta_1(int grade) {
+  if (grade >= 80) return 0.74f;
+  if (grade > 50) return 0.8f - 0.06f * static_cast<float>(grade - 50) / 30.0f;
+  return 0.8f;
+}
+
+void eccentricity_steps(Report& rp, const EccentricSection& s, CompressionZone& z) {
+  // E1. Accidental eccentricity (6.2.5).
+  z.ea = std::max(static_cast<float>(s.h) / 30.0f, 20.0f);
+  z.ei = s.e0 + z.ea;
+  rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(s.h, 4), R"(}{30},\ 20\}=)", F(z.ea, 7, 1),
+           R"(mm$\\[9pt])"});
+  rp.book({"$e_i=e_0+e_a=", F(s.e0, 7, 1), "+", F(z.ea, 7, 1), "=", F(z.ei, 7, 1), R"(mm$\\[9pt])"});
+  // E2. Whether the member's own deflection counts (6.2.3); the steps that
+  // follow run in every case.
+  rp.book(R"(①确定是否考虑自身挠曲二阶效应\\[9pt])");
+  if (s.r > 0.9f) {
+    rp.book(R"($M_n/M_m>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])");
+    return;
+  }
+  rp.book(R"($M_n/M_m \leq 0.9$\\[9pt])");
+  const float i = 0.289f * static_cast<float>(s.h);
+  const float ratio = static_cast<float>(s.lc) / i, limit = 34.0f - 12.0f * s.r;
+  const std::string values = R"(\frac{l_c}{i}=\frac{)" + I(s.lc, 7) + "}{" + F(i, 7, 2) + "}=" + F(ratio, 6, 2);
+  if (ratio <= limit)
+    rp.book({"且$", values, R"(\leq 34-12(M_n/M_m)=)", F(limit, 6, 2), R"($不考虑自身挠曲二阶效应\\[9pt])"});
+  else
+    rp.book({"但$", values, ">34-12(M_n/M_m)=", F(limit, 6, 2), R"($须考虑自身挠曲二阶效应\\[9pt])"});
+}
+
+void solve_zone(Report& rp, float B, float C, CompressionZone& z) {
+  const float D = B * B - 4.0f * C;
+  if (!(D > 0.0f)) {
+    rp.book(R"(标准二次方程根号下小于0,\ 可能截面尺寸过小！\\[9pt])");
+    rp.result(" 标准二次方程根号下小于0, 可能截面尺寸过小！");
+    z.failure = "标准二次方程根号下小于0, 可能截面尺寸过小！";
+    z.solved = false;
+    return;
+  }
+  const float sq = std::sqrt(D);
+  rp.book({R"($A=1,\ B=)", F(B, 12, 1), R"(,\ C=)", F(C, 15, 0), R"(,\ \sqrt{B^2-4C}=)", F(sq, 15, 1),
+           R"($\\[9pt])"});
+  rp.result({" 首次解方程A=1; B=", F(B, 11, 0), "; C=", F(C, 15, 0), "; Sq=", F(sq, 15, 1)});
+  z.x = (-B + sq) / 2.0f;
+  rp.book({R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", F(B, 8, 1), R"()+\sqrt{()", F(B, 8, 1), R"()^2-4\times()",
+           F(C, 11, 0), ")}}{2}=", F(z.x, 6, 1), R"(mm$\\[9pt])"});
+  z.solved = true;
+}
+
+void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZone& z) {
+  const int h0 = s.h - s.a;
+  const float fh = static_cast<float>(s.h), fh0 = static_cast<float>(h0), fb = static_cast<float>(s.b);
+  // E3. Cm (6.2.4-2) within 0.7 .. 1.
+  const float cm = 0.7f + 0.3f * s.r;
+  const float Cm = std::clamp(cm, 0.7f, 1.0f);
+  const std::string cm_line = R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times()" + F(s.r, 6, 3) + ")=" + F(cm, 7, 3);
+  if (cm > 1.0f) rp.book(cm_line + R"(>1$,\ 取$C_m=1$\\[9pt])");
+  else if (cm < 0.7f) rp.book(cm_line + R"(<0.7$,\ 取$C_m=0.7$\\[9pt])");
+  else rp.book(cm_line + R"($\\[9pt])");
+  // E4. zeta_c with ei = e0 + ea.
+  const float zc = 0.2f + 2.7f * z.ei / fh0;
+  const float zeta = std::min(zc, 1.0f);
+  rp.book({R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{)", F(z.ei, 9, 1), "}{", I(h0, 4), "}=",
+           F(zc, 7, 3), "$"});
+  if (zc > 1.0f) {
+    rp.book(R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
+    rp.result({" Cm=", F(Cm, 5, 3), "; ζc=0.2+2.7×(e0+ea)/h0=", F(zc, 9, 3), "; 取ζc=1.0"});
+  } else {
+    rp.book(R"(\\[9pt])");
+    rp.result({" Cm=", F(Cm, 5, 3), "; ζc=0.2+2.7×(e0+ea)/h0=", F(zc, 9, 3)});
+  }
+  // E5. eta_ns (6.2.4-3).
+  const float ratio = static_cast<float>(s.lc) / fh;
+  const float eta = 1.0f + ratio * ratio * zeta * fh0 / (1300.0f * z.ei);
+  rp.book(R"($\eta_{ns}=1+\frac{1}{1300(M_m/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
+  rp.book({R"(\indent$=1+\frac{1}{1300\times()", F(s.e0, 9, 1), "+", F(z.ea, 6, 1), ")/", I(h0, 4),
+           R"(}(\frac{)", I(s.lc, 7), "}{", I(s.h, 4), R"(})^2\times)", F(zeta, 5, 3), "=", F(eta, 5, 3),
+           R"($\\[9pt])"});
+  rp.result({" h0/[1300×(e0+ea)]=", F(fh0, 5, 0), "/[1300×(", F(s.e0, 9, 2), "+", F(z.ea, 6, 2), ")]=",
+             F(fh0 / (1300.0f * z.ei), 7, 5)});
+  // E6. The eccentricity with the second-order effect, and e.
+  rp.book(R"(②计算受压区高度\\[9pt])");
+  rp.book(R"( 先按大偏压建立方程，对压力作用点取矩\\[9pt])");
+  const float ei0 = z.ei;
+  if (Cm * eta < 1.0f) {
+    z.ei = s.e0 + z.ea;
+    rp.book({R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a=)", F(s.e0, 6, 1), "+", F(z.ea, 6, 1), "=", F(z.ei, 7, 1),
+             R"(mm$\\[9pt])"});
+  } else {
+    z.ei = Cm * eta * s.e0 + z.ea;
+    rp.book({R"($e_i=C_m\eta_{ns}e_0+e_a=)", F(Cm, 5, 3), R"(\times)", F(eta, 5, 3), R"(\times)", F(s.e0, 6, 1),
+             "+", F(z.ea, 6, 1), "=", F(z.ei, 7, 1), R"(mm$\\[9pt])"});
+  }
+  z.e = z.ei + 0.5f * fh - static_cast<float>(s.a);
+  z.eb = z.ei - 0.5f * fh + static_cast<float>(s.a);
+  rp.book({"$e=e_i+h/2-a_s=", F(z.ei, 6, 1), "+", I(s.h, 4), "/2-", I(s.a, 4), "=", F(z.e, 7, 1),
+           R"(mm$\\[9pt])"});
+  rp.result({" Cm=", F(Cm, 5, 3), "; ηns=", F(eta, 6, 3), "; ea=", F(z.ea, 6, 1), "mm; ei=e0+ea=",
+             F(ei0, 6, 1), "mm"});
+  rp.status(line({"Cm=", F(Cm, 5, 3), ";ηns=", F(eta, 6, 3), "; ea=", F(z.ea, 6, 1), "mm; ei=e0+ea=",
+                  F(ei0, 6, 1), "mm"}));
+  // E7. The quadratic of the moments about the axial force (large
+  // eccentricity).
+  rp.book(R"(③确定方程$Ax^2+Bx+C=0$的系数$A,\ B,\ C$\\[9pt])");
+  const float A = 0.5f * s.alpha1 * s.fc * fb;
+  float B = s.alpha1 * s.fc * fb * (z.ei - 0.5f * fh);
+  float C = s.fy * (s.Asb * (z.ei - 0.5f * fh + static_cast<float>(s.a)) -
+                    s.As * (z.ei + 0.5f * fh - static_cast<float>(s.a)));
+  rp.book({"$A=0.5\\times", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), "=",
+           F(A, 7, 1), R"($\\[9pt])"});
+  rp.book({"$B=", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times()",
+           F(z.ei, 6, 1), R"(-0.5\times)", I(s.h, 4), ")=", F(B, 10, 0), R"($\\[9pt])"});
+  rp.book({"$C=", F(s.fy, 4, 0), R"(\times[)", F(s.Asb, 9, 1), R"(\times()", F(z.ei, 6, 1), R"(-0.5\times)",
+           I(s.h, 4), "+", I(s.a, 3), ")-", F(s.As, 9, 1), R"(\times()", F(z.ei, 6, 1), R"(+0.5\times)",
+           I(s.h, 4), "-", I(s.a, 4), R"()]$\\[9pt])"});
+  rp.book({R"(\indent$=)", F(C, 15, 0), R"($\\[9pt])"});
+  B /= A;
+  C /= A;
+  rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
+  // E8. The root.
+  solve_zone(rp, B, C, z);
+}
+
+bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float Asb, float e0,
+           int lc, float r, float& Nu0, std::string& failure) {
+  // 1. Materials of the existing section.
+  EccentricSection s{.a = a, .b = b, .h = h, .lc = lc, .As = As, .Asb = Asb};
+  const float g = static_cast<float>(IC0);
+  s.fc = basis::GETFC(rp, g);
+  s.fy = basis::GETFY(grade);
+  s.alpha1 = basis::alpha_1(IC0);
+  s.e0 = e0;
+  s.r = r;
+  const float b1 = beta_1(IC0), xib = basis::CKMAX(g, grade);
+  const int h0 = h - a;
+  const float fb = static_cast<float>(b), fh = static_cast<float>(h), fh0 = static_cast<float>(h0);
+  rp.book({"$h_0=h-a_s=", I(h, 5), "-", I(a, 3), "=", I(h0, 5), R"(mm$\\[9pt])"});
+  rp.result({" b=", F(fb, 6, 0), "; h=", F(fh, 6, 0), "; a=", I(a, 3), "mm; C", I(IC0, 2), "; Fy=", F(s.fy, 4, 0),
+             "MPa; As=", F(As, 7, 1), "; A\"s=", F(Asb, 7, 1), "mm^2"});
+  // 2. The eccentricities and the compression zone.
+  CompressionZone z;
+  eccentricity_steps(rp, s, z);
+  rp.result({" Lc=", I(lc, 7), "mm; e0=", F(e0, 10, 2), " mm; Mn/Mm=", F(r, 6, 3), "; ea=", F(z.ea, 8, 2),
+             " mm"});
+  compression_zone_steps(rp, s, z);
+  // 3. No real root: no capacity.
+  if (!z.solved) {
+    failure = z.failure;
+    return false;
+  }
+  const float x = z.x;
+  const float fa = static_cast<float>(a);
+  if (x <= 2.0f * fa) {
+    // 4. Large eccentricity, compression bars not yielding: moments about A's.
+    Nu0 = s.fy * As * (fh0 - fa) / z.eb;
+    rp.book(R"(④计算承载力$N_u$\\[9pt])");
+    rp.book(R"($x\leq2a^,_s$,\ 大偏心受压\\[9pt])");
+    rp.book({R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)", F(s.fy, 4, 0), R"(\times)", F(As, 9, 1), R"(\times()",
+             I(h0, 4), "-", I(a, 3), ")}{", F(z.eb, 7, 1), "}=", F(Nu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" Nu=", F(Nu0 / 1000.0f, 12, 2), "kN"});
+    return true;
+  }
+  if (x <= xib * fh0) {
+    // 5. Large eccentricity.
+    Nu0 = s.alpha1 * s.fc * fb * x + s.fy * (Asb - As);
+    rp.book(R"(④计算承载力$N_u$\\[9pt])");
+    rp.book(R"($x>2a^,_s,\ x\leq\xi_bh_0$,\ 大偏心受压\\[9pt])");
+    rp.book(R"($N_u=\alpha_1f_c b x+f_y(A^,_s-A_s)$\\[9pt])");
+    rp.book({R"(\indent$=)", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
+             F(x, 6, 1), "+", F(s.fy, 4, 0), R"(\times()", F(Asb, 7, 1), "-", F(As, 7, 1), ")=",
+             F(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+    rp.result({" x=", F(x, 9, 2), "mm; Nu=", F(Nu0 / 1000.0f, 12, 2), "kN"});
+    return true;
+  }
+  // 6. Small eccentricity: the equilibrium with sigma_s = fy (xi - beta1)/(xi_b
+  // - beta1) (6.2.8).
+  rp.book(R"($x>\xi_bh_0,\ x<(2\beta_1-\xi_b)h_0$,\ 小偏心受压\\[9pt])");
+  rp.book(R"(④以小偏压的平衡方程重新计算受压区高度\\[9pt])");
+  const float e = z.ei + 0.5f * fh - fa, eb = 0.5f * fh - z.ei - fa;
+  rp.book({"$e=e_i+0.5h_c-a_s=", F(z.ei, 7, 1), R"(+0.5\times)", I(h, 4), "-", I(a, 3), "=", F(e, 7, 1),
+           R"(mm$\\[9pt])"});
+  rp.book({R"($e^,=0.5h_c-e_i-a^,_s=0.5\times)", I(h, 4), "-", F(z.ei, 7, 1), "-", I(a, 3), "=", F(eb, 7, 1),
+           R"(mm$\\[9pt])"});
+  const float k = s.alpha1 * s.fc * fb;
+  const float B = (1.0f - s.fy * As / ((xib - b1) * k * fh)) * e - fh0;
+  const float C = (b1 / (xib - b1) * s.fy * As * e + s.fy * Asb * eb) / k;
+  rp.book(R"(⑤再次确定方程$Ax^2+Bx+C=0$的系数,\ $A=1/2$\\[9pt])");
+  rp.book(R"($B=(1-\frac{1}{\xi_b-\beta_1}\frac{f_yA_s}{\alpha_1f_cbh})e-h_0$\\[9pt])");
+  rp.book({R"(\indent$=(1-\frac{1}{)", F(xib, 5, 3), "-", F(b1, 4, 2), R"(}\frac{)", F(s.fy, 4, 0), R"(\times)",
+           F(As, 9, 1), "}{", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
+           I(h, 4), "})", F(e, 6, 1), "-", I(h0, 4), "=", F(B, 6, 1), R"($\\[9pt])"});
+  rp.book(R"($C=\frac{1}{\alpha_1f_cb}(\frac{\beta_1}{\xi_b-\beta_1}f_yA_se+f^,_yA^,_se^,)$\\[9pt])");
+  rp.book({R"(\indent$=\frac{)", F(s.fy, 4, 0), "}{", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)",
+           I(b, 4), R"(}(\frac{)", F(b1, 4, 2), "}{", F(xib, 5, 3), "-", F(b1, 4, 2), "}", F(As, 9, 1),
+           R"(\times)", F(e, 6, 1), "+", F(Asb, 9, 1), R"(\times)", F(eb, 6, 1), ")=", F(C, 9, 0),
+           R"($\\[9pt])"});
+  // x^2/2 + B x + C = 0: a root needs B^2 - 2C >= 0.
+  const float D = B * B - 2.0f * C;
+  if (!(D >= 0.0f)) {
+    rp.book(R"(标准二次方程根号下小于0,\ 可能截面尺寸过小！\\[9pt])");
+    rp.result(" 标准二次方程根号下小于0, 可能截面尺寸过小！");
+    failure = "标准二次方程根号下小于0, 可能截面尺寸过小！";
+    return false;
+  }
+  float xs = -B + std::sqrt(D);
+  rp.book({R"($x=-B+\sqrt{B^2-2C}=-()", F(B, 8, 1), R"()+\sqrt{()", F(B, 8, 1), R"()^2-2\times()", F(C, 11, 0),
+           ")}=", F(xs, 6, 1), R"(mm$\\[9pt])"});
+  float sigma;
+  if (xs <= fh0) {
+    rp.book({"$x=", F(xs, 7, 1), R"(\leq h_0=)", F(fh0, 7, 1), R"(mm$\\[9pt])"});
+    const float xi = xs / fh0;
+    sigma = s.fy * (xi - b1) / (xib - b1);
+    // sigma_s in 6 columns: -fy itself takes six.
+    rp.book({R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=)", F(s.fy, 4, 0), R"(\times\frac{)", F(xi, 5, 3),
+             "-", F(b1, 4, 2), "}{", F(xib, 5, 3), "-", F(b1, 4, 2), "}=", F(sigma, 6, 1), R"(MPa$\\[9pt])"});
+    if (sigma > s.fy) sigma = s.fy;
+    if (sigma < -s.fy) {
+      sigma = -s.fy;
+      rp.book(R"($\sigma_s<-f_y$取$\sigma_s=-f_y$\\[9pt])");
+    }
+    Nu0 = s.alpha1 * s.fc * fb * xs + s.fy * Asb - sigma * As;
+    rp.book({R"($N_{u0}=\alpha_1f_c b x+f^,_yA^,_s-\sigma_s A_s=)", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1),
+             R"(\times)", I(b, 4), R"(\times)", F(xs, 7, 1), "+", F(s.fy, 4, 0), R"(\times)", F(Asb, 9, 1), "-(",
+             F(sigma, 6, 1), R"()\times)", F(As, 9, 1), R"($\\[9pt])"});
+  } else {
+    xs = fh;
+    sigma = -s.fy;
+    Nu0 = s.fc * fb * fh + s.fy * Asb + s.fy * As;
+    rp.book({R"($N_{u0}=f_c b x+f^,_yA^,_s-\sigma_s A_s=)", F(s.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
+             F(xs, 7, 1), "+", F(s.fy, 4, 0), R"(\times)", F(Asb, 9, 1), "-(", F(sigma, 6, 1), R"()\times)",
+             F(As, 9, 1), R"($\\[9pt])"});
+  }
+  rp.book({R"(\indent$=)", F(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  rp.result({" x=", F(xs, 9, 2), "mm;原柱承载力Nu0=", F(Nu0 / 1000.0f, 12, 2), "kN"});
+  return true;
+}
+
+}  // namespace qov::enlargement

@@ -1,0 +1,53 @@
+// A rectangular column under eccentric compression by GB50010-2010 6.2.3 to
+// 6.2.17: the steps that find the depth x of the compression zone at the
+// load's eccentricity (accidental eccentricity, second-order factors Cm and
+// eta_ns, and the quadratic of the moments about the axial force), and
+// WUGEN, the capacity of the existing section that the concrete-replacement
+// types compare with the load. Lengths in mm, forces in N unless said.
+#pragma once
+#include <string>
+
+#include "platform/report.h"
+
+namespace qov::enlargement {
+
+// The section and load of the steps.
+struct EccentricSection {
+  int a = 0, b = 0, h = 0, lc = 0;
+  float As = 0, Asb = 0;   // tension and compression bars, mm2
+  float fy = 0;            // bar strength, tension and compression
+  float fc = 0, alpha1 = 1;  // concrete of the compression zone
+  float e0 = 0;            // eccentricity of the load, mm
+  float r = 0;             // end-moment ratio Mn/Mm
+};
+
+// What the steps found.
+struct CompressionZone {
+  bool solved = false;     // the quadratic has a real root
+  float ea = 0, ei = 0;    // accidental and initial eccentricity (ei with Cm eta_ns)
+  float e = 0, eb = 0;     // distances of the load from As and from A's
+  float x = 0;             // depth of the compression zone
+  std::string failure;     // the brief line of an unsolved quadratic
+};
+
+// Accidental eccentricity and the second-order decision (book only).
+void eccentricity_steps(Report& rp, const EccentricSection& s, CompressionZone& z);
+// Cm, zeta_c, eta_ns, ei and e, and the quadratic in x; after
+// eccentricity_steps. An unsolved quadratic is reported in both streams and
+// leaves `failure` set.
+void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZone& z);
+
+// E8 alone: the root of x^2 + B x + C = 0 (B and C divided by A), or its
+// failure lines.
+void solve_zone(Report& rp, float B, float C, CompressionZone& z);
+
+// Capacity Nu0 (N) of the existing section (a, b, h, existing concrete grade
+// IC0, bar grade, As, A's, e0 in mm, lc, Mn/Mm); false when it cannot be
+// found (the reason then in both streams and `failure`).
+bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float Asb, float e0,
+           int lc, float r, float& Nu0, std::string& failure);
+
+// beta_1 of GB50010-2010 6.2.6: 0.8 up to C50, 0.74 from C80, linear between.
+float beta_1(int grade);
+
+}  // namespace qov::enlargement

@@ -1,0 +1,194 @@
+#include "methods/frp/column_ductility.h"
+
+#include "book/swritex.h"
+#include "book/texcpfig.h"
+#include "book/texfigst.h"
+#include "platform/line.h"
+#include "platform/text.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::frp {
+
+namespace {
+
+const ColumnDuctilityType kTypes[2] = {
+    {.code = 516, .data_file = "QOV516IN.TXT", .gb50608 = false,
+     .title = "粘纤维复材提高柱延性(GB50367方法)"},
+    {.code = 517, .data_file = "QOV517IN.TXT", .gb50608 = true,
+     .title = "粘纤维复材提高柱延性(GB50608方法)"},
+};
+
+const char* const kClause = "据《混凝土结构加固设计规范》GB50367-2013第10.4.2条";
+
+// The hoop diameter: 7 stands for 6.5 mm.
+float hoop_diameter(int d) { return d == 7 ? 6.5f : static_cast<float>(d); }
+
+}  // namespace
+
+const ColumnDuctilityType& column_ductility_type(int code) {
+  return code == kTypes[1].code ? kTypes[1] : kTypes[0];
+}
+
+void column_ductility_head(Report& rp, const ColumnDuctilityType& type, const std::string& NAME,
+                           const ColumnDuctilityInput& in) {
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, type.code,
+                 type.gb50608 ? book::Standards::Fibre : book::Standards::Strengthening, NAME,
+                 gb_pad(type.title, 70));
+  if (in.IB == 0)
+    book::TEXCPFIG(rp, in.IH, in.NB);
+  else
+    book::TEXFIGST(rp, in.IB, in.IH, in.NB, in.NH);
+}
+
+void echo_existing_column(Report& rp, const ColumnDuctilityInput& in) {
+  const bool circle = in.IB == 0;
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  if (circle) {
+    rp.book({R"(\hspace{4em}\=\ 截面直径：\ $D=h=)", I(in.IH, 4), R"(mm$\\)"});
+  } else {
+    rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(in.IB, 4), R"(mm$\\)"});
+    rp.book({R"(\>截面高度：  \ $h=)", I(in.IH, 4), R"(mm$\\)"});
+  }
+  rp.book({R"(\>纵向钢筋保护层厚度：\ $c=)", I(in.IA, 3), R"(mm$\\)"});
+  if (in.ID == 7)
+    rp.book(R"(\>原箍筋直径$d=6.5mm$\\)");
+  else
+    rp.book({R"(\>原箍筋直径$d=)", I(in.ID, 2), R"(mm$\\)"});
+  if (circle)
+    rp.book({R"(\>原箍筋肢数：两方向各\ )", I(in.NB, 2), R"(肢\\)"});
+  else
+    rp.book({R"(\>原箍筋肢数：b边\ )", I(in.NB, 2), R"(肢;\ h边)", I(in.NH, 2), R"(肢\\)"});
+  rp.book({R"(\>原箍筋间距：\ )", I(in.JS, 3), R"(mm\\)"});
+  rp.book({in.ISS <= 300 ? R"(\>箍筋强度等级：  \ HPB)" : R"(\>箍筋强度等级：  \ HRB)", I(in.ISS, 3), R"(\\)"});
+  rp.book(R"(\end{tabbing})");
+}
+
+void echo_hoop_strength(Report& rp, float fyv) {
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原箍筋抗拉强度设计值$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\)");
+}
+
+bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, float fyv, float& rhovf,
+                        std::string& brief) {
+  const int b = in.IB, h = in.IH, c = in.IA, s = in.JS, nb = in.NB, nh = in.NH;
+  const bool circle = b == 0;
+  const float d = hoop_diameter(in.ID);
+
+  // GB50367-2013 10.4.2: a rectangle no higher than 1.5 times its width.
+  if (!circle) {
+    rp.book(R"(判断构件截面高宽比条件\\[9pt])");
+    const float r = static_cast<float>(h) / static_cast<float>(b);
+    rp.result({" 柱截面宽b=", I(b, 5), "mm; 截面高h=", I(h, 5), "mm; h/b=", F(r, 5, 2), ", 纵筋保护层厚c=",
+               I(c, 3), "mm"});
+    if (r > 1.5f) {
+      rp.book({"$h/b=", I(h, 5), "/", I(b, 4), "=", F(r, 5, 2), R"(>1.5$\\[9pt])"});
+      rp.book({kClause, R"(,\ 不能进行环向约束加固计算\\[9pt])"});
+      rp.result({" ", kClause, ", 不能进行环向约束加固计算"});
+      brief = "据GB50367-2013第10.4.2条不能计算";
+      return false;
+    }
+    rp.book({"$h/b=", I(h, 5), "/", I(b, 4), "=", F(r, 5, 2), R"(\leq 1.5$\\[9pt])"});
+    rp.book({kClause, R"(,\ 可进行环向约束加固计算\\[9pt])"});
+  }
+
+  // The existing hoops.
+  const char* diameter = in.ID == 7 ? " 箍筋直径d=6.5mm;箍筋间距s=" : nullptr;
+  if (!circle) {
+    if (diameter)
+      rp.result({diameter, I(s, 3), "mm;箍筋肢数:b边=", I(nb, 2), "; h边=", I(nh, 2)});
+    else
+      rp.result({" 箍筋直径d=", I(in.ID, 2), "mm;箍筋间距s=", I(s, 3), "mm;箍筋肢数:b边=", I(nb, 2), "; h边=",
+                 I(nh, 2)});
+  } else {
+    rp.result({" 柱截面直径D=", I(h, 5), "mm; 纵筋保护层厚c=", I(c, 3), "mm"});
+    if (diameter)
+      rp.result({diameter, I(s, 3), "mm;箍筋肢数:=", I(nb, 2)});
+    else
+      rp.result({" 箍筋直径d=", I(in.ID, 2), "mm;箍筋间距s=", I(s, 3), "mm;箍筋肢数:=", I(nb, 2)});
+  }
+  rp.result({" 原箍筋抗拉强度标准值=", I(in.ISS, 4), ", 设计值 Fyv=", F(fyv, 5, 0), " N/mm^2"});
+
+  // The existing volumetric hoop ratio over the core inside the hoops.
+  rp.book(R"(1、被加固柱原有的体积配箍率\\[9pt])");
+  const long long core_b = static_cast<long long>(b) - 2LL * c, core_h = static_cast<long long>(h) - 2LL * c;
+  if (core_h <= 0 || (!circle && core_b <= 0)) {
+    // The cover swallows the section: there is no core to confine.
+    rp.book(R"(保护层厚度过大，核心截面面积$A_{cor}\leq 0$，无法计算！\\[9pt])");
+    rp.result(" 保护层厚度过大，核心截面面积Acor≤0，无法计算！");
+    brief = "保护层厚度过大，核心截面面积Acor≤0，无法计算！";
+    return false;
+  }
+  float rhove = 0;
+  if (!circle) {
+    const float lx = static_cast<float>(b - 2 * c) + d, ly = static_cast<float>(h - 2 * c) + d;
+    const float Acor = static_cast<float>(core_b * core_h);
+    rhove = (static_cast<float>(nb) * ly + static_cast<float>(nh) * lx) * d * d * 3.1416f /
+            (4.0f * Acor * static_cast<float>(s));
+    rp.book({R"($l_x=b-2(a-d/2)=)", I(b, 5), R"(-2\times()", I(c, 3), "-", F(d, 4, 1), "/2)=", F(lx, 8, 0),
+             R"(mm$\\[9pt])"});
+    rp.book({R"($l_y=h-2(a-d/2)=)", I(h, 5), R"(-2\times()", I(c, 3), "-", F(d, 4, 1), "/2)=", F(ly, 8, 0),
+             R"(mm$\\[9pt])"});
+    rp.book({"$A_{cor}=(b-2c)(h-2c)=(", I(b, 5), R"(-2\times)", I(c, 3), R"()\times()", I(h, 5), R"(-2\times)",
+             I(c, 3), ")=", F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
+    rp.book({R"($\rho_{v,e}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{()", I(nb, 2), R"(\times)", F(ly, 7, 0),
+             "+", I(nh, 2), R"(\times)", F(lx, 7, 0), R"()\times)", F(d, 4, 1), R"(^2\pi}{4\times)",
+             F(Acor, 12, 0), R"(\times)", I(s, 3), "}=", F(100.0f * rhove, 8, 4), R"(\%$\\[9pt])"});
+    rp.result({" Lx=", F(lx, 7, 0), "mm; Ly=", F(ly, 7, 0), "mm; Acor=", F(Acor, 12, 0), "mm^2"});
+    rp.result(" ρv,e=(n×Ly+n×Lx)d^2×π/(4Acor×s)");
+    rp.result({" =(", I(nb, 1), "×", F(ly, 7, 0), "+", I(nh, 1), "×", F(lx, 7, 0), ")×", F(d, 4, 1),
+               "^2×π/(4×", F(Acor, 12, 0), "×", I(s, 3), ")=", F(100.0f * rhove, 8, 4), "%"});
+  } else {
+    const float core = static_cast<float>(h - 2 * c);
+    float lx = 3.1416f * (core + d);
+    rp.book({R"($l_x=\pi (D-2c+d)=3.1416\times()", I(h, 4), R"(-2\times)", I(c, 3), "+", F(d, 4, 1), ")=",
+             F(lx, 8, 0), R"(mm$\\[9pt])"});
+    rp.result({" Lx=π(D-2c+d)=3.1416×(", I(h, 4), "-2×", I(c, 3), "+", F(d, 4, 1), ")=", F(lx, 8, 0), "mm"});
+    // Cross ties: one through the centre for 3 legs, two for 4.
+    if (nb == 3) {
+      const float l = lx + 2.0f * core;
+      rp.book({"$l_x=l_x+2(D-2c)=", F(lx, 8, 0), R"(+2\times()", I(h, 4), R"(-2\times)", I(c, 3), ")=",
+               F(l, 8, 0), R"(mm$\\[9pt])"});
+      rp.result({" Lx=Lx+2(D-2c)=", F(lx, 8, 0), "+2×(", I(h, 4), "-2×", I(c, 3), ")=", F(l, 12, 0), "mm"});
+      lx = l;
+    } else if (nb == 4) {
+      const float l = lx + 3.6f * core;
+      rp.book({R"($l_x=l_x+4\times0.9\times(D-2c)=)", F(lx, 8, 0), R"(+3.6\times()", I(h, 4), R"(-2\times)",
+               I(c, 3), ")=", F(l, 8, 0), R"(mm$\\[9pt])"});
+      rp.result({" Lx=Lx+4×0.9×(D-2c)=", F(lx, 8, 0), "+3.6×(", I(h, 4), "-2×", I(c, 3), ")=", F(l, 8, 0),
+                 "mm"});
+      lx = l;
+    }
+    const float Acor = 0.7854f * core * core;
+    rhove = lx * d * d * 3.1416f / (4.0f * Acor * static_cast<float>(s));
+    rp.book({R"($A_{cor}=\pi (D-2c)^2/4=3.1416\times()", I(h, 5), R"(-2\times)", I(c, 3), ")^2/4=",
+             F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
+    rp.book({R"($\rho_{v,e}=\frac{l_xd^2\pi}{4A_{cor}s}=\frac{)", F(lx, 7, 0), R"(\times)", F(d, 4, 1),
+             R"(^2\pi}{4\times)", F(Acor, 12, 0), R"(\times)", I(s, 3), "}=", F(100.0f * rhove, 8, 4),
+             R"(\%$\\[9pt])"});
+    rp.result({" Acor=π(D-2c)^2/4=", F(Acor, 12, 0), "mm^2"});
+    rp.result(" ρv,e=Lx×d^2×π/(4Acor×s)");
+    rp.result({" =", F(lx, 7, 0), "×", F(d, 4, 1), "^2×π/(4×", F(Acor, 12, 0), "×", I(s, 3), ")=",
+               F(100.0f * rhove, 8, 4), "%"});
+  }
+
+  const float rhov = in.RHOV, existing = 100.0f * rhove;
+  if (existing >= rhov) {
+    rp.result(" 原柱的体积配箍率不小于需要的体积配箍率，不需要加固！");
+    rp.book(R"(原柱的体积配箍率不小于需要的体积配箍率，不需要加固！\\[9pt])");
+    brief = "原柱体积配箍率≥需要的,不需加固！";
+    return false;
+  }
+  rhovf = rhov - existing;
+  rp.book(R"(2、需要增加的体积配箍率\\[9pt])");
+  rp.book({R"($\rho_{v,f}=\rho_v-\rho_{v,e}=)", F(rhov, 7, 3), R"(\%-)", F(existing, 7, 3), R"(\%=)",
+           F(rhovf, 7, 3), R"(\%$\\[9pt])"});
+  rp.result({" ρv,f=ρv-ρv,e=", F(rhov, 7, 3), "%-", F(existing, 7, 3), "%=", F(rhovf, 7, 3), "%"});
+  return true;
+}
+
+}  // namespace qov::frp

@@ -1,0 +1,51 @@
+// The input of a rectangular column or tie with symmetric bars strengthened
+// by fibre sheet bonded to its tension face: large-eccentricity compression,
+// design (510) and check (511), large-eccentricity tension, design (512) and
+// check (513); dialogs 117 and 119. What differs between the codes is a row
+// of the table.
+#pragma once
+#include <string>
+
+#include "platform/report.h"
+
+namespace qov::frp {
+
+// One member and its load, the names those of the input-data file.
+struct EccentricFrpInput {
+  int IA = 0;     // a = a', bar centroid to the near face, mm
+  int IB = 0;     // width b, mm
+  int IH = 0;     // height h, mm
+  int IC0 = 0;    // existing concrete cube grade (C..)
+  int IS0 = 0;    // existing bar grade 235..500
+  int KZY = 0;    // 1: important member
+  int IFB = 0;    // fibre-sheet kind 1..7
+  int KDZ = 0;    // 1: seismic design
+  int LABC = 0;   // building class 1 A, 2 B, 3 C
+  int LH0 = 0;    // effective length lc, mm
+  float AS0 = 0;  // bars of one face As0, mm2
+  float ASB = 0;  // 510: Mn, kN*m; 511: Mn/Mm; 512, 513: A's0, mm2
+  float E0 = 0;   // 510: Mm, 512: M, kN*m; 511, 513: fibre area Af, mm2
+  float ZL = 0;   // 510, 512: axial force N, kN; 511, 513: eccentricity e0, mm
+};
+
+// What the dialog routine does differently for each code.
+struct EccentricFrpType {
+  int code = 0;
+  int dialog = 0;
+  const char* data_file = "";  // input-data file in the working folder
+  bool tension = false;        // 512, 513: a tension member (dialog 119)
+  bool check = false;          // 511, 513: a given fibre area
+};
+
+// The row of a code 510..513 (510's for any other number).
+const EccentricFrpType& eccentric_frp_type(int code);
+
+// "四、输入信息" and "1、原构件信息" of a column with symmetric bars: section,
+// a, grades (the bar-grade line under `bar_label`), lc and As0 = A's0.
+void eccentric_frp_member(Report& rp, const EccentricFrpInput& in, const char* bar_label);
+
+// The ending: the summary squeezed once into the status line,
+// "\end{document}" and both files closed.
+void eccentric_frp_finish(Report& rp, const std::string& status);
+
+}  // namespace qov::frp

@@ -1,0 +1,174 @@
+#include "methods/frp/qovc508.h"
+
+#include <cmath>
+
+#include "basis/concrete_factors.h"
+#include "basis/fibre_wire_rope.h"
+#include "basis/materials.h"
+#include "basis/rcenm.h"
+#include "basis/second_order.h"
+#include "basis/seismic.h"
+#include "book/swritex.h"
+#include "book/texfigcg.h"
+#include "platform/line.h"
+#include "platform/text.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::frp {
+
+using namespace qov::basis;
+
+namespace {
+
+float fl(int v) { return static_cast<float>(v); }
+
+}  // namespace
+
+void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
+  const int a = in.IA, b = in.IB, h = in.IH, fcu = in.IC0, lc = in.LH0, h0 = h - a;
+  const float As0 = in.AS0, Mn = in.ASB, Mm = in.E0, N = in.ZL;
+  const bool seismic = in.KDZ == 1;
+  const float grade = fl(fcu);
+
+  // Frame: date, materials, book head and figure.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  float fc = GETFC(rp, grade);
+  if (seismic && in.LABC <= 2) fc = GETFCMA(rp, grade);  // older-code fcm for A and B classes
+  const float a1 = alpha_1(fcu);
+  const float xib = CKMAX(grade, in.IS0);
+  book::TEXHEAD2(rp, year, month, day, 510, book::Standards::Strengthening, NAME,
+                 gb_pad("粘纤维复合材法加固大偏压柱正截面承载力设计", 70));
+  book::TEXFIGCG(rp, book::ColumnFigure::TensionPlate, 4, b, h);
+
+  // Input.
+  eccentric_frp_member(rp, in, "钢筋强度等级");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  float Ef = 0, eps_f = 0, ffk = 0, ff = 0;
+  int importance = in.KZY;
+  WRITEFB(rp, in.IFB, importance, Ef, eps_f, ffk, ff);
+  rp.book(R"(\end{tabbing})");
+  rp.result({in.KZY == 1 ? " 重要构件, 纤维品种编号=" : " 一般构件, 纤维品种编号=", I(in.IFB, 2)});
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(in.KZY == 1 ? R"(\hspace{4em}\=\ 构件重要性：\ 重要构件\\)" : R"(\hspace{4em}\=\ 构件重要性：\ 一般构件\\)");
+  rp.book({R"(\>轴向压力$N=)", F(N, 9, 2), R"(kN$\\)"});
+  rp.book({R"(\>弯矩设计值$ M_m=)", F(Mm, 12, 2), R"(kN\bullet m$\\)"});
+  rp.book({R"(\>弯矩设计值$ M_n=)", F(Mn, 12, 2), R"(kN\bullet m$\\)"});
+  rp.book(R"(\end{tabbing})");
+  float gra = 1.0f;
+  DEFGRA(rp, in.KDZ, in.LABC, fl(b), fl(h), fc, N, gra);
+  const float fy = GETFY(in.IS0);
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\)");
+  rp.result({" 既有混凝土C", I(fcu, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(lc, 7), "mm"});
+  rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As0, 8, 1), "mm^2, 轴向压力N=", F(N, 9, 2), "kN, Mm=", F(Mm, 9, 2),
+             "kN·m"});
+  rp.book(R"(\indent\heiti【解】\songti\\[9pt])");
+
+  auto run = [&]() -> std::string {
+    // The existing column.
+    rp.book(R"(一、计算原柱压弯承载力\\[9pt])");
+    const float r = Mn / Mm;
+    rp.book({R"($\frac{M_n}{M_m}=\frac{)", F(Mn, 9, 2), "}{", F(Mm, 9, 2), "}=", F(r, 9, 3), R"($\\[9pt])"});
+    float e0 = 1000.0f * Mm / N, Mu0 = 0;
+    int flag = 0;
+    RCENM(rp, a, b, h, fcu, in.IS0, in.KDZ, As0, As0, e0, N, in.LABC, lc, r, flag, Mu0);
+    const float Mu = Mu0 / 1.0e6f;
+    if (Mu >= Mm) {
+      rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu, 12, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
+               R"(kN\bullet m,$不必加固！\\)"});
+      rp.result({" 原柱压弯承载力Mu0=", F(Mu, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"});
+      return line({"Mu0=", F(Mu, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"});
+    }
+
+    // Strengthening: the balanced force and the initial eccentricity.
+    rp.book(R"(二、柱压弯承载力加固设计\\[9pt])");
+    const float Nn = 1000.0f * N;
+    const float Nb = a1 * fc * xib * fl(b) * fl(h0);
+    if (!seismic) {
+      e0 = 1000.0f * Mm / N;
+      rp.book({R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{)", F(Mm, 12, 2), R"(\times10^6}{)", F(Nn, 9, 0), "}=",
+               F(e0, 6, 1), R"(mm$\\[9pt])"});
+    } else {
+      rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$,\ 代入方程计算。\\[9pt])"});
+      e0 = gra * 1000.0f * Mm / N;
+      rp.book({R"($e_0=\gamma_{Ra}M_m/N=)", F(gra, 7, 4), R"(\times)", F(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=",
+               F(e0, 7, 1), R"(mm$\\[9pt])"});
+      rp.result({" 抗震设计, 取N=", F(N, 8, 2), "kN代入方程计算。"});
+      if (in.LABC <= 2)
+        rp.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", F(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
+    }
+    rp.result({" Ac=", F(fl(b) * fl(h), 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
+
+    // Second-order effect, asymmetric strengthening (GB50367-2013 5.4.3).
+    float Cm = 1.0f, ei = 0, eta = 1.0f;
+    ISDEFL(rp, SecondOrderMethod{"N", true}, a, b, h, lc, 2, fc, e0, r, N, Cm, ei, eta);
+    const float e = ei + 0.5f * fl(h) - fl(a);
+    rp.result({" 偏心距 e=ei+h/2-a=", F(ei, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", F(e, 9, 1), "mm"});
+    rp.book({R"(偏心距$e=e_i+h/2-a_s=)", F(ei, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", F(e, 9, 1),
+             R"(mm$\\[9pt])"});
+    rp.book(R"(判断大、小偏压\\[9pt])");
+    if (Nn > Nb) {
+      rp.result({" Nb=α1×fc0ξb×b×h0=", F(a1, 4, 2), "×", F(fc, 5, 2), "×", F(xib, 5, 3), "×", I(b, 4), "×", I(h0, 5),
+                 "=", F(Nb, 9, 0), "<N,属于小偏压"});
+      rp.book({R"($N_b=\alpha_1f_{c0}\xi_bbh_0=)", F(a1, 4, 2), R"(\times)", F(fc, 5, 2), R"(\times)", F(xib, 5, 3),
+               R"(\times)", I(b, 4), R"(\times)", I(h0, 5), "=", F(Nb, 9, 0), R"(<N$,\ 属于小偏压\\[9pt])"});
+      rp.book(R"(小偏压柱不能用此法加固！\\[9pt])");
+      rp.result({" N>Nb=", F(Nb / 1000.0f, 7, 2), "kN, 小偏心受压不能用此法加固！"});
+      return line({"N>Nb=", F(Nb / 1000.0f, 7, 2), "kN,小偏压不能用此法加固！"});
+    }
+    rp.book({R"($N_b=\alpha_1f_{c0}\xi_bbh_0=)", F(a1, 4, 2), R"(\times)", F(fc, 5, 2), R"(\times)", F(xib, 5, 3),
+             R"(\times)", I(b, 4), R"(\times)", I(h0, 5), "=", F(Nb, 9, 0), R"(\ge N$,\ 属于大偏压\\[9pt])"});
+
+    // Depth of the compression zone from the moments about the sheet at the
+    // tension face.
+    rp.book(R"($x=h[1-\sqrt{1-2\frac{N(e+a)-f_{y0}A_{s0}(h_0-a^,)}{\alpha_1f_{c0}bh^2}}]$\\[9pt])");
+    rp.book({R"(\indent$=)", I(h, 4), R"(\times[1-\sqrt{1-2\frac{)", F(Nn, 9, 0), R"(\times()", F(e, 7, 1), "+",
+             I(a, 3), ")-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")}{",
+             F(a1, 4, 2), R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
+    const float M = 2.0f * (Nn * (e + fl(a)) - fy * As0 * fl(h0 - a)) / (a1 * fc * fl(b) * fl(h) * fl(h));
+    rp.result({" M=2(N×(e+a)-Fy0×As0×(H0-a))/(α1×FC×B×H^2)=", F(M, 11, 3)});
+    // No real depth when the radicand 1 - M is negative.
+    if (!(M <= 1.0f)) {
+      rp.result({" 根号下(1.0-M)=", F(1.0f - M, 11, 3), "小于零！请检查输入数据！"});
+      rp.book({R"(根号下值$=)", F(1.0f - M, 11, 3), R"($小于零！请检查输入数据！\\[9pt])"});
+      return line({"根号下(1.0-M)=", F(1.0f - M, 11, 3), "小于零！请检查输入数据！"});
+    }
+    const float x = fl(h) * (1.0f - std::sqrt(1.0f - M));
+    rp.result({" x=HC×[1-√(1.0-M)]=", F(x, 11, 1), "mm"});
+    rp.book({R"(\indent$=)", F(x, 7, 1), R"(mm$\\[9pt])"});
+    const float xb = xib * fl(h0);
+    if (x > xb) {
+      rp.book({R"($x>\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=", F(xb, 6, 1), R"(mm$\\[9pt])"});
+      rp.book(R"(小偏压柱不能用此法加固！\\[9pt])");
+      rp.result({" x=", F(x, 7, 1), ">ξbH0=", F(xb, 7, 1), "mm,小偏心受压不能用此法加固！"});
+      return line({"x=", F(x, 7, 1), ">ξbH0=", F(xb, 7, 1), "mm,小偏心受压不能用此法加固！"});
+    }
+    rp.book({R"($x\leq\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=", F(xb, 6, 1),
+             R"(mm$,\ 确认是属于大偏压\\[9pt])"});
+    rp.result({" x=", F(x, 6, 1), " mm; ξ=", F(x / fl(h0), 5, 3)});
+
+    // Force balance; the symmetric bars cancel.
+    float Af = 0;
+    if (!seismic) {
+      Af = (a1 * fc * fl(b) * x - Nn) / ff;
+      rp.book({R"($A_f=\frac{\alpha_1f_{c0}bx-N}{f_f}=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 5, 1), R"(\times)",
+               I(b, 4), R"(\times)", F(x, 7, 1), "-", F(Nn, 10, 0), "}{", F(ff, 7, 0), "}=", F(Af, 7, 1),
+               R"(mm^2$\\[9pt])"});
+    } else {
+      Af = (a1 * fc * fl(b) * x - Nn) / (gra * ff);
+      rp.book({R"($A_f=\frac{\alpha_1f_{c0}bx-N}{\gamma_{Ra}f_f}=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 5, 1),
+               R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), "-", F(Nn, 10, 0), "}{", F(gra, 6, 4), R"(\times)",
+               F(ff, 7, 0), "}=", F(Af, 7, 1), R"(mm^2$\\[9pt])"});
+    }
+    rp.result({" 大偏心受压, 所需纤维复合材截面积Af=", F(Af, 9, 1), "mm^2"});
+    return line({"大偏心受压, 所需纤维复合材截面积Af=", F(Af, 9, 1), "mm^2"});
+  };
+  eccentric_frp_finish(rp, run());
+}
+
+}  // namespace qov::frp

@@ -1,0 +1,138 @@
+#include "methods/frp/qovc509.h"
+
+#include <cmath>
+
+#include "basis/concrete_factors.h"
+#include "basis/fibre_wire_rope.h"
+#include "basis/materials.h"
+#include "basis/seismic.h"
+#include "book/swritex.h"
+#include "book/texfigcg.h"
+#include "methods/frp/isdefl2.h"
+#include "platform/line.h"
+#include "platform/text.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::frp {
+
+using namespace qov::basis;
+
+namespace {
+
+float fl(int v) { return static_cast<float>(v); }
+
+}  // namespace
+
+void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
+  const int a = in.IA, b = in.IB, h = in.IH, fcu = in.IC0, h0 = h - a;
+  const float As0 = in.AS0, r = in.ASB, Af = in.E0;
+  const bool seismic = in.KDZ == 1;
+  const float grade = fl(fcu);
+
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  const float fc = GETFC(rp, grade);
+  const float a1 = alpha_1(fcu);
+  const float xib = CKMAX(grade, in.IS0);
+  book::TEXHEAD2(rp, year, month, day, 511, book::Standards::Strengthening, NAME,
+                 gb_pad("粘纤维复合材法加固大偏压柱正截面承载力设计（已知e0求Nu）", 70));
+  book::TEXFIGCG(rp, book::ColumnFigure::TensionPlate, 4, b, h);
+
+  // Input.
+  eccentric_frp_member(rp, in, "纵筋强度等级");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  float Ef = 0, eps_f = 0, ffk = 0, ff = 0;
+  int importance = in.KZY;
+  WRITEFB(rp, in.IFB, importance, Ef, eps_f, ffk, ff);
+  rp.book({R"(\>纤维复合材截面积$A_f=)", F(Af, 9, 2), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.result({in.KZY == 1 ? " 重要构件, 纤维品种编号=" : " 一般构件, 纤维品种编号=", I(in.IFB, 2)});
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(in.KZY == 1 ? R"(\hspace{4em}\=\ 构件重要性：\ 重要构件\\)" : R"(\hspace{4em}\=\ 构件重要性：\ 一般构件\\)");
+  rp.book({seismic ? R"(\>偏心距$e_{0E}=)" : R"(\>偏心距$e_0=)", F(in.ZL, 9, 2), R"(mm$\\)"});
+  rp.book({R"(\>杆两端弯矩比$M_n/M_m=)", F(r, 9, 3), R"(mm$\\)"});
+  rp.book(R"(\end{tabbing})");
+  // No axial force is given: the assumed force puts the axial ratio above
+  // 0.15, the safe side of gamma_Ra.
+  float gra = 1.0f;
+  DEFGRA(rp, in.KDZ, in.LABC, fl(b), fl(h), fc, 10.5f * fc * fl(b) * fl(h) / 1000.0f, gra);
+  const float fy = GETFY(in.IS0);
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\)");
+  rp.result({" 既有混凝土C", I(fcu, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(in.LH0, 7), "mm"});
+  rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As0, 8, 1), "mm^2, 偏心距e0=", F(in.ZL, 9, 2), "mm, Af=", F(Af, 9, 2),
+             "mm"});
+  rp.book(R"(\indent\heiti【解】\songti\\[9pt])");
+
+  auto run = [&]() -> std::string {
+    // The static eccentricity of a seismic one.
+    if (seismic) {
+      const float e0E = in.ZL, e0 = gra * e0E;
+      rp.result({" 静载下的偏心距e0=γRa×e0E=", F(gra, 6, 4), "×", F(e0E, 9, 2), "=", F(e0, 9, 2), "mm"});
+      rp.book({R"(静载下的偏心距$e_0=\gamma_{Ra}e_{0E}=)", F(gra, 6, 4), R"(\times)", F(e0E, 9, 2), "=", F(e0, 9, 2),
+               R"(mm$\\)"});
+      in.ZL = e0;
+    }
+    const float e0 = in.ZL;
+    rp.result({" Ac=", F(fl(b) * fl(h), 9, 0), "mm^2; e0=", F(e0, 10, 2), " kN"});
+    float Cm = 1.0f, ei = 0, eta = 1.0f;
+    ISDEFL2(rp, a, h, in.LH0, 2, e0, r, Cm, ei, eta);
+    const float e = ei + 0.5f * fl(h) - fl(a);
+    rp.result({" 偏心距 e=ei+h/2-a=", F(ei, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", F(e, 9, 1), "mm"});
+    rp.book({R"(偏心距$e=e_i+h/2-a_s=)", F(ei, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", F(e, 9, 1),
+             R"(mm$\\[9pt])"});
+
+    // GB50367-2013 (10.6.2-1) and (10.6.2-2): moments about the axial force.
+    rp.book(R"(代入GB50367-2013式(10.6.2-1),\ 式(10.6.2-2)并联立求解得$x$的二次方程，其系数如下：\\[9pt])");
+    const float A = a1 * fc * fl(b) / 2.0f;
+    rp.book({R"($A=\alpha_1f_cb/2=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "/2=", F(A, 9, 1),
+             R"($\\[9pt])"});
+    const float B = a1 * fc * fl(b) * (e - fl(h0));
+    rp.book({R"($B=\alpha_1f_cb(e-h_0)=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times()",
+             F(e, 7, 1), "-", I(h0, 4), ")=", F(B, 12, 1), R"($\\[9pt])"});
+    const float sheet = (seismic ? gra : 1.0f) * ff * Af;
+    // gamma_Ra before ff in the echoes of seismic design.
+    const std::string gbook = seismic ? line({F(gra, 6, 4), R"(\times)"}) : std::string();
+    const std::string gres = seismic ? line({F(gra, 6, 4), "×"}) : std::string();
+    const float C = -(sheet * (e + fl(a)) + fy * As0 * fl(h0 - a));
+    rp.book(seismic ? R"($C=-[\gamma_{Ra}f_fA_f(e+a)+f^,_yA^,_s(h_0-a^,)]$\\[9pt])"
+                    : R"($C=-[f_fA_f(e+a)+f^,_yA^,_s(h_0-a^,)]$\\[9pt])");
+    rp.book({"$=-[", gbook, F(ff, 9, 0), R"(\times)", F(Af, 8, 1),
+             R"(\times()", F(e, 9, 1), "+", I(a, 3), ")+", F(fy, 7, 0), R"(\times)", F(As0, 8, 1), R"(\times()", I(h0, 4),
+             "-", I(a, 3), ")]=", F(C, 15, 0), R"($\\[9pt])"});
+    const float Bn = B / A, Cn = C / A;
+    rp.book({R"($A$规一化后得,\ $A=1,\ B=)", F(Bn, 9, 1), R"(,\ C=)", F(Cn, 14, 1), R"($\\[9pt])"});
+    // C' < 0 for positive inputs: the radicand is positive.
+    const float x = (-Bn + std::sqrt(Bn * Bn - 4.0f * Cn)) / 2.0f;
+    rp.book({R"($x=[-B+\sqrt{B^2-4\times C}]/2=)", F(x, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" x=[-B+√(B*B-4C)]/2=", F(x, 7, 1), "mm"});
+
+    rp.book(R"(判断大、小偏压\\[9pt])");
+    const float xb = xib * fl(h0);
+    if (x > xb) {
+      rp.book({R"($x>\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=", F(xb, 6, 1), R"(mm$\\[9pt])"});
+      rp.book(R"(小偏压柱不能用此法加固！\\[9pt])");
+      rp.result({" x=", F(x, 7, 1), ">ξbH0=", F(xb, 7, 1), "mm,小偏心受压不能用此法加固！"});
+      return line({"x=", F(x, 7, 1), ">ξbH0=", F(xb, 7, 1), "mm,小偏压不能用此法加固！"});
+    }
+    rp.book({R"($x\le \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 9, 0), R"($,\ 确认是属于大偏压\\[9pt])"});
+    rp.result({" x=", F(x, 7, 1), " mm≤ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xb, 9, 1)});
+    rp.book(R"(据GB50367-2013式(10.6.2-1),\ 柱轴向承载力$N_u$\\[9pt])");
+    const float Nu = a1 * fc * fl(b) * x - sheet;
+    rp.book({seismic ? R"($N_u=\alpha_1f_c b x-\gamma_{Ra}f_fA_f=)" : R"($N_u=\alpha_1f_c b x-f_fA_f=)", F(a1, 4, 2),
+             R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 8, 1), "-",
+             gbook, F(ff, 9, 0), R"(\times)", F(Af, 8, 1), "=",
+             F(Nu, 15, 1), R"(N$\\[9pt])"});
+    rp.result({seismic ? " Nu=α1×fc×b×x-γRa×Ff×Af=" : " Nu=α1×fc×b×x-Ff×Af=", F(a1, 4, 2), "×", F(fc, 4, 1), "×",
+               I(b, 4), "×", F(x, 8, 1), "-", gres, F(ff, 6, 0), "×",
+               F(Af, 8, 1), "=", F(Nu, 9, 0), "N"});
+    return line({"x=", F(x, 7, 1), "mm,大偏压, Nu=", F(Nu / 1000.0f, 7, 1), "kN"});
+  };
+  eccentric_frp_finish(rp, run());
+}
+
+}  // namespace qov::frp

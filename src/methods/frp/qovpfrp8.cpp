@@ -1,0 +1,634 @@
+#include "methods/frp/qovpfrp8.h"
+
+#include <cmath>
+
+#include "basis/bmmu0.h"
+#include "basis/materials.h"
+#include "basis/transformed_section.h"
+#include "book/swritex.h"
+#include "book/texfigpc.h"
+#include "methods/frp/strain608.h"
+#include "platform/line.h"
+#include "platform/text.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::frp {
+
+using namespace qov::basis;
+
+namespace {
+
+float fl(int v) { return static_cast<float>(v); }
+
+// CFP2300 (GB50608-2020 table 4.4.3): characteristic strength, modulus and
+// the partial factor of the plate.
+constexpr float kFfk = 2300.0f, kEf = 150000.0f, kGammaF = 1.25f;
+
+const char* const kNoPrestress = "有效预拉力不得小于0，需要增大纤维板面积";
+const char* const kNoRoot = "标准二次方程根号下小于0, 可能截面尺寸过小！";
+
+// The quantities the steps hand on, the symbols of the book.
+struct Beam {
+  int a, ap, b, h, bf, hf, h0;
+  float As, Asp, Af, tf, Mk, Mq, MG1k;
+  float fc, ft, ftk, fck, Ec, xib, Es, fy;
+  float ffd = 0, Bf = 0;
+  float aEs = 0, aEp = 0, An = 0, In = 0, yn = 0, Ac = 0;
+  float scon = 0, sl3 = 0, sl = 0, Np = 0, ysn = 0, ypn = 0, epn = 0;
+  float A0 = 0, y0 = 0, I0 = 0, spc2 = 0, spe = 0, efp0 = 0;
+  float Mu = 0;  // N*mm
+};
+
+// 8.240 steps 2 to 5: input and coefficients.
+void input_block(Report& rp, const PrestressedPlateInput& in, Beam& m, float gamma_e) {
+  rp.book(R"(四、输入信息\\)");
+  plate_beam_member(rp, in);
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(R"(\hspace{4em}\=\ 碳纤维复材板CFP2300,\ 抗拉强度标准值$f_{fk}=2300MPa$,\ )"
+          R"(弹性模量$E_f=150000MPa$\\)");
+  rp.book({R"(\>碳纤维板截面面积：\ $A_f=)", F(m.Af, 7, 1), R"(mm^2$,\ 纤维板层数：\ $n_f=)", I(in.KZY, 2),
+           R"($,\ 纤维板总厚：\ $t_f=)", F(m.tf, 7, 3), R"(mm$\\)"});
+  rp.book({R"(\>纤维板宽度$B_f=A_f/(n_ft_f)=)", F(m.Af, 7, 1), "/(", I(in.KZY, 2), R"(\times)", F(m.tf, 7, 3),
+           ")=", F(m.Bf, 6, 2), R"(mm$\\)"});
+  rp.book({R"(\>复材板从其充分利用截面到截断位置的延伸长度：\ $L_d=)", I(in.LD, 7), R"(mm$\\)"});
+  rp.book({R"(\>碳纤维板预应力张拉长度：  \ $l_t=)", I(in.LT, 6), R"(mm$\\)"});
+  if (in.KEY == 1) rp.book(R"(\hspace{4em}\=\ 环境条件：\ 室内环境\\)");
+  if (in.KEY == 2) rp.book(R"(\hspace{4em}\=\ 环境条件：\ 一般室外环境\\)");
+  if (in.KEY == 3) rp.book(R"(\hspace{4em}\=\ 环境条件：\ 海洋环境、侵蚀性环境\\)");
+  rp.book({R"(\hspace{4em}纤维板抗拉强度设计值$f_{fd}=\frac{f_{fk}}{\gamma_f\gamma_e})"
+           R"(=\frac{)",
+           F(kFfk, 9, 0), "}{", F(kGammaF, 5, 2), R"(\times)", F(gamma_e, 5, 2), "}=", F(m.ffd, 7, 1),
+           R"(N/mm^2$\\)"});
+  rp.book({R"(\>张拉端锚具变形和纤维带内缩值：\ $a=)", I(in.IAA, 4), R"(mm$\\)"});
+  rp.book({R"(\>年平均最高（或最低）温度与预应力张拉锚固时的温差$\Delta T=)", I(in.KDT, 3), R"($度\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.result({" Fy=", F(m.fy, 4, 0), "MPa; Mk=", F(m.Mk, 9, 2), ",M_G1k=", F(m.MG1k, 9, 2), "kN·m"});
+
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(R"(\hspace{4em}\=\ 非抗震设计\\)");
+  rp.result(" 非抗震设计");
+  rp.book({R"(\>加固前受弯构件计算截面承受的弯矩标准组合值$ M_k=)", F(m.Mk, 9, 2), R"(kN\bullet m$\\)"});
+  rp.book({R"(\>加固前受弯构件计算截面承受的弯矩准永久的组合值$ M_q=)", F(m.Mq, 9, 2), R"(kN\bullet m$\\)"});
+  rp.book({R"(\>梁自重产生的跨中弯矩标准值$ M_{G1k}=)", F(m.MG1k, 9, 2), R"(kN\bullet m$\\)"});
+  rp.book(R"(\end{tabbing})");
+  plate_beam_section_line(rp, in);
+
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(m.fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(m.Es, 9, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(m.fc, 4, 1), R"(N/mm^2$,\ )", R"(弹性模量$E_c=)",
+           F(m.Ec, 9, 0), R"(MPa$\\)"});
+}
+
+// 8.240 step 6: the bond length Ld0 for reference (GB50608-2020 5.2.6).
+void bond_length(Report& rp, const Beam& m) {
+  float ftv = 0.4f * m.ft;
+  if (ftv < 0.4f) ftv = 0.4f;
+  if (ftv > 0.7f) ftv = 0.7f;
+  rp.book({R"($L_d$预先计算,\ $f_{tv}=0.4f_t=0.4\times)", F(m.ft, 4, 2), "=", F(ftv, 4, 2), R"(N/mm^2$\\)"});
+  // The quotient in whole millimetres; the fields keep it far below the
+  // integer range (ffd <= 1840, tf < 10^4, ftv >= 0.4).
+  const float q = m.ffd * m.tf / ftv;
+  const int Ld0 = 200 + static_cast<int>(q < 2.0e9f ? q : 2.0e9f);
+  rp.book({R"($L_{d0}=200+f_{fd}t_f/f_{tv}=200+)", F(m.ffd, 7, 1), R"(\times)", F(m.tf, 5, 3), "/", F(ftv, 4, 2),
+           "=", I(Ld0, 7), R"(mm$\\[9pt])"});
+  rp.result({" 预先计算, Ld0=200+Ffd×Tf/Ftv=200+", F(m.ffd, 7, 1), "×", F(m.tf, 5, 3), "/", F(ftv, 4, 2), "=",
+             I(Ld0, 7), "mm"});
+}
+
+// 8.240 steps 8 to 15: the transformed section, the losses, the effective
+// prestress and the prestrain of the plate. False when the plate keeps no
+// prestress (the stop is written).
+bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
+  const int a = m.a, b = m.b, h = m.h;
+  const float Af = m.Af, As = m.As;
+  rp.book(R"(B、预应力碳纤维复材板加固计算\\[9pt])");
+  rp.book(R"(1、截面几何特性计算\\[9pt])");
+  m.aEs = m.Es / m.Ec;
+  m.aEp = kEf / m.Ec;
+  rp.book({R"($\alpha_{Es}=E_s/E_c=)", F(m.Es, 9, 0), "/", F(m.Ec, 9, 0), "=", F(m.aEs, 5, 3),
+           R"(, \alpha_{Ep}=E_f/E_c=)", F(kEf, 9, 0), "/", F(m.Ec, 9, 0), "=", F(m.aEp, 5, 3), R"($\\[9pt])"});
+  float An = 0, In = 0;
+  CALI0(rp, a, m.ap, b, h, m.bf, m.hf, 0, m.aEs, As, m.Asp, An, In, m.yn);
+  m.An = An * 1.0e6f;
+  m.In = In * 1.0e12f;
+  rp.book({"$A_n=", F(m.An, 12, 0), R"(mm^2, \ I_n=)", F(m.In / 1.0e9f, 12, 2), R"(\times10^9mm^4$\\[9pt])"});
+  m.Ac = m.bf > b ? fl(b) * fl(h) + fl(m.bf - b) * fl(m.hf) : fl(b) * fl(h);
+
+  // Control stress and the first losses (GB50608-2020 6.2.3).
+  rp.book(R"(2、控制应力和跨中截面预应力损失\\[9pt])");
+  m.scon = in.PSI * kFfk;
+  rp.book({R"(控制应力$\sigma_{con}=\psi \times f_{fk}=)", F(in.PSI, 4, 2), R"(\times)", F(kFfk, 6, 0), "=",
+           F(m.scon, 6, 0), R"(MPa$\\[7pt])"});
+  rp.book(R"(锚具变形和碳纤维复合板内缩引起的预应力损失\\[7pt])");
+  const float sl1 = fl(in.IAA) * kEf / fl(in.LT);
+  rp.book({R"($\sigma_{l1}=\frac{a}{l}E_f=\frac{)", I(in.IAA, 3), "}{", I(in.LT, 6), R"(}\times)", F(kEf, 9, 0),
+           "=", F(sl1, 7, 1), R"(MPa$\\[9pt])"});
+  rp.book(R"(预应力碳纤维复材板的松驰损失(GB50608-2020第6.2.3条)\\[9pt])");
+  const float sl2 = 0.025f * m.scon;
+  rp.book({R"($\sigma_{l2}=0.025 \times \sigma_{con}=0.025\times)", F(m.scon, 6, 1), "=", F(sl2, 6, 2),
+           R"(MPa$\\[7pt])"});
+  const float slI = sl1 + sl2;
+  rp.book({R"(第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}=)", F(slI, 7, 1), R"(MPa$\\[9pt])"});
+  rp.book(R"(扣除第一批预应力损失后，碳纤维复合板的预应力为：\\[7pt])");
+  const float NpI = Af * (m.scon - slI);
+  rp.book({R"($N_p=A_f(\sigma_{con}-\sigma_{lI})=)", F(Af, 7, 1), R"(\times()", F(m.scon, 6, 1), "-",
+           F(slI, 5, 1), ")=", F(NpI, 9, 0), R"(N$\\[9pt])"});
+  rp.book(R"(考虑梁自重后，预应力碳纤维复合板处的混凝土法向压应力为：\\[7pt])");
+  const float spcI = NpI / m.An + (NpI * m.yn - m.MG1k * 1.0e6f) * m.yn / m.In;
+  rp.book({R"($\sigma_{pc}=\frac{N_p}{A_n}+\frac{(N_pe_{pn}-M_{G1k})y_n}{I_n}=\frac{)", F(NpI, 9, 2), "}{",
+           F(m.An, 9, 0), R"(}+\frac{()", F(NpI, 9, 2), R"(\times)", F(m.yn, 9, 1), "-", F(m.MG1k, 6, 2),
+           R"(\times10^6)\times)", F(m.yn, 7, 1), "}{", F(m.In / 1.0e9f, 7, 2), R"(\times10^9}=)", F(spcI, 7, 2),
+           R"(N/mm^2$\\[9pt])"});
+
+  // Later losses.
+  rp.book(R"(混凝土收缩和徐变引起的预应力损失$\sigma_{l3}$(GB50608-2020第6.2.3条)\\[5pt])");
+  rp.book(R"(预应力碳纤维复合板和钢筋的配筋率\\[9pt])");
+  const float rho = (Af * kEf / m.Es + As) / (m.Ac + m.aEs * As);
+  rp.book({R"($\rho=\frac{A_fE_f/E_s+A_s}{A_c+\alpha_EA_s}=\frac{)", F(Af, 7, 1), R"(\times)", F(kEf, 7, 0), "/",
+           F(m.Es, 8, 0), "+", F(As, 7, 1), "}{", F(m.Ac, 9, 0), "+", F(m.aEs, 6, 2), R"(\times)", F(As, 7, 1),
+           "}=", F(rho, 7, 5), R"($\\[9pt])"});
+  m.sl3 = (30.0f + 8.0f * spcI) / (1.0f + 15.0f * rho);
+  rp.book({R"($\sigma_{l3}=\frac{30+8\sigma_{pc}}{1+15\rho}=\frac{30+8\times)", F(spcI, 7, 2), R"(}{1+15\times)",
+           F(rho, 7, 4), "}=", F(m.sl3, 7, 2), R"(N/mm^2$\\[9pt])"});
+  rp.book(R"(由季节温差造成的预应力损失$\sigma_{l4}$\\[5pt])");
+  const float sl4 = fl(in.KDT) * 9.0e-6f * kEf;
+  rp.book({R"($\sigma_{l4}=\Delta T \mid \alpha_f-\alpha_c \mid E_f=)", I(in.KDT, 3), R"(\times9\times10^{-6}\times)",
+           F(kEf, 9, 0), "=", F(sl4, 7, 2), R"(N/mm^2$\\[9pt])"});
+  rp.book(R"(跨中截面总预应力损失$\sigma_{l}$\\[5pt])");
+  m.sl = sl1 + sl2 + m.sl3 + sl4;
+  rp.book({R"($\sigma_{l}=\sigma_{l1}+\sigma_{l2}+\sigma_{l3}+\sigma_{l4}=)", F(sl1, 7, 2), "+", F(sl2, 7, 2), "+",
+           F(m.sl3, 7, 2), "+", F(sl4, 7, 2), "=", F(m.sl, 7, 2), R"(N/mm^2$\\[9pt])"});
+  if (m.sl < 80.0f) {
+    m.sl = 80.0f;
+    rp.book(R"(取$\sigma_{ll}=80.0N/mm^2$\\[9pt])");
+  }
+
+  // Effective prestress. A plate whose losses take its whole control
+  // stress keeps no force of its own (the lever arm of the crack check
+  // divides by it).
+  rp.book(R"(混凝土有效预拉力\\[5pt])");
+  m.Np = (m.scon - m.sl) * Af - m.sl3 * As;
+  rp.book({R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=()", F(m.scon, 7, 2), "-", F(m.sl, 7, 2),
+           R"()\times)", F(Af, 7, 1), "-", F(m.sl3, 7, 2), R"(\times)", F(As, 7, 1), "=", F(m.Np, 11, 2),
+           R"(N$\\[9pt])"});
+  if (!(m.Np > 0.0f) || !((m.scon - m.sl) * Af > 0.0f)) {
+    rp.book(std::string(kNoPrestress) + R"(\\[9pt])");
+    rp.result(std::string(" ") + kNoPrestress);
+    return false;
+  }
+
+  // Eccentricity (GB50010-2010 10.1.7).
+  m.ysn = m.yn - fl(a);
+  m.ypn = m.yn;
+  rp.book({R"(纵筋至截面重心距离$y_{sn}=y_n-a=)", F(m.yn, 7, 1), "-", I(a, 4), "=", F(m.ysn, 9, 1),
+           R"(mm$\\[5pt])"});
+  rp.book({R"(碳纤维板带至截面重心距离$y_{pn}=y_n=)", F(m.ypn, 9, 1), R"(mm$\\[5pt])"});
+  rp.book(R"(预加拉力对截面重心的偏心距(GB50010-2010第10.1.7条)：\\[5pt])");
+  rp.book(R"($e_{pn}=\frac{(\sigma_{con}-\sigma_{l})A_fy_{pn})"
+          R"(-\sigma_{l3}A_sy_{sn}}{N_p}$\\[9pt])");
+  m.epn = ((m.scon - m.sl) * Af * m.ypn - m.sl3 * As * m.ysn) / m.Np;
+  rp.book({R"($=\frac{()", F(m.scon, 7, 2), "-", F(m.sl, 7, 2), R"()\times)", F(Af, 7, 1), R"(\times)",
+           F(m.ypn, 7, 1), "-", F(m.sl3, 7, 2), R"(\times)", F(As, 7, 1), R"(\times)", F(m.ysn, 8, 1), "}{",
+           F(m.Np, 11, 2), "}=", F(m.epn, 7, 1), R"(mm$\\[9pt])"});
+
+  // The transformed section with the plate at the soffit.
+  m.A0 = m.An + m.aEp * Af;
+  rp.book({R"(换算截面面积：$A_0=A_n+\alpha_{Ep}A_f=)", F(m.An, 9, 0), "+", F(m.aEp, 5, 2), R"(\times)",
+           F(Af, 7, 1), "=", F(m.A0, 9, 1), R"(mm^2$\\[9pt])"});
+  rp.book(R"(碳纤维板粘在梁截面底，认为其形心高为0，所以换算截面形心与净截面形心高度相同，即$y_0=y_n$\\[9pt])");
+  m.y0 = m.yn;
+  m.I0 = m.In + m.y0 * m.y0 * Af;
+  rp.book({R"(换算截面惯性矩：$I_0=I_n+y^2_0A_f=)", F(m.In, 12, 0), "+", F(m.y0, 6, 1), R"(^2\times)",
+           F(Af, 7, 1), "=", F(m.I0, 12, 0), "=", F(m.I0 / 1.0e9f, 9, 2), R"(\times10^9mm^4$\\[9pt])"});
+
+  // Concrete stresses from the prestress and the self-weight (reported).
+  const float Mself = m.MG1k * 1.0e6f;
+  rp.book(R"(截面受拉边缘处混凝土法向预压应力为：\\[5pt])");
+  const float spc = m.Np / m.A0 + (m.Np * m.epn - Mself) * m.y0 / m.I0;
+  rp.book({R"($\sigma_{pc}=\frac{N_p}{A_0}+\frac{(N_pe_{pn}-M_{G1k})y_0}{I_0}=)", F(spc, 7, 2),
+           R"(N/mm^2$\\[9pt])"});
+  if (spc <= 0.8f * m.fck)
+    rp.book({R"($\sigma_{pc}\leq 0.8f_{ck}=)", F(0.8f * m.fck, 5, 1), R"(N/mm^2$,\ 满足要求\\[5pt])"});
+  else
+    rp.book(R"($\sigma_{pc}> 0.8f_{ck}$,\ 不满足要求\\[5pt])");
+  rp.book(R"(截面受压边缘处混凝土法向预拉应力为：\\[5pt])");
+  rp.book(R"($\sigma_{pt}=\frac{N_p}{A_0}-\frac{(N_pe_{pn}-M_{G1k})(h-y_0)}{I_0}$\\[9pt])");
+  const float spt = m.Np / m.A0 - (m.Np * m.epn - Mself) * (fl(h) - m.y0) / m.I0;
+  rp.book({"$=", F(spt, 7, 2), R"(N/mm^2$\\[9pt])"});
+  if (std::fabs(spt) <= m.ftk)
+    rp.book({R"($\sigma_{pt}\leq f_{tk}=)", F(m.ftk, 5, 2), R"(N/mm^2$,\ 满足要求\\[5pt])"});
+  else
+    rp.book(R"($\sigma_{pt}> f_{tk}$,\ 不满足要求\\[5pt])");
+
+  // Prestrain of the plate at zero concrete stress at the soffit.
+  rp.book(R"(梁截面下边缘混凝土法向应力等于0时的预应力纤维板应力：\\[9pt])");
+  m.spe = m.scon - m.sl;
+  rp.book({R"($\sigma_{pe}=\sigma_{con}-\sigma_l=)", F(m.scon, 9, 2), "-", F(m.sl, 9, 2), "=", F(m.spe, 7, 2),
+           R"(N/mm^2$\\[9pt])"});
+  rp.book({R"($e_{pn}=\frac{\sigma_{pe}A_fy_{pn}-\sigma_{l3}A_sy_{sn}})"
+           R"({\sigma_{pe}A_f-\sigma_{l3}A_s}=\frac{)",
+           F(m.spe, 7, 2), R"(\times)", F(Af, 7, 1), R"(\times)", F(m.ypn, 7, 1), "-", F(m.sl3, 7, 2), R"(\times)",
+           F(As, 7, 1), R"(\times)", F(m.ysn, 7, 1), "}{", F(m.spe, 7, 2), R"(\times)", F(Af, 7, 1), "-",
+           F(m.sl3, 7, 2), R"(\times)", F(As, 7, 1), "}=", F(m.epn, 7, 1), R"(mm$\\[9pt])"});
+  rp.book(R"(由预应力产生的碳纤维复材板处混凝土法向压应力：\\[9pt])");
+  m.spc2 = m.Np / m.An + m.Np * m.epn * m.y0 / m.In;
+  rp.book({R"($\sigma_{pc}=\frac{N_p}{A_n}+\frac{N_pe_{pn}y_0}{I_n}=\frac{)", F(m.Np, 9, 1), "}{", F(m.An, 12, 0),
+           R"(}+\frac{)", F(m.Np, 12, 1), R"(\times)", F(m.epn, 7, 1), R"(\times)", F(m.y0, 6, 1), "}{",
+           F(m.In / 1.0e9f, 9, 2), R"(\times10^9}=)", F(m.spc2, 6, 2), R"(N/mm^2$\\[9pt])"});
+  rp.book(R"(梁截面下边缘混凝土法向应力等于0时的预应力碳纤维复材板处的应力：\\[9pt])");
+  const float s0 = m.spe + m.aEp * m.spc2;
+  rp.book({R"($\sigma_0=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pc}=)", F(m.scon, 9, 2), "-", F(m.sl, 9, 2), "+",
+           F(m.aEp, 6, 2), R"(\times)", F(m.spc2, 7, 2), "=", F(s0, 7, 2), R"(N/mm^2$\\[9pt])"});
+  rp.book(R"(预应力纤维板扣除有关预应力损失后，在混凝土受拉边缘应力等于0时的应变值：\\[9pt])");
+  m.efp0 = s0 / kEf;
+  rp.book({R"($\epsilon_{fp0}=\sigma_{p0}/E_f=)", F(s0, 9, 2), "/", F(kEf, 9, 0), "=", F(m.efp0, 8, 5),
+           R"($\\[9pt])"});
+  rp.book(R"(将$\epsilon_i$代入GB50608-2020式(5.2.5)计算\\[9pt])");
+  rp.result(" 将εi代入GB50608-2020式(5.2.5)计算");
+  return true;
+}
+
+// The three lines of a compression zone deeper than xi_b*h0, and x limited
+// to it.
+float limit_x(Report& rp, const Beam& m, float x, std::string& status) {
+  const float xl = m.xib * fl(m.h0);
+  rp.book({R"(加纤维板后$x=)", F(x, 6, 1), R"(>\xi_bh_0=)", F(m.xib, 6, 3), R"(\times)", I(m.h0, 4), "=",
+           F(xl, 6, 1), R"(mm$不符合要求！\\[9pt])"});
+  rp.result({" 加纤维板后x=", F(x, 6, 1), ">ξb×h0=", F(m.xib, 6, 3), "×", I(m.h0, 4), "=", F(xl, 6, 1),
+             "mm不符合要求！"});
+  status = line({"加纤维板后x=", F(x, 6, 1), ">ξb×h0=", F(xl, 6, 1), "mm不符合要求！"});
+  rp.book({R"(令$x=\xi_bh_0=)", F(m.xib, 6, 3), R"(\times)", I(m.h0, 4), "=", F(xl, 6, 1), R"(mm$\\[9pt])"});
+  rp.result({" 令x=ξb×h0=", F(m.xib, 6, 3), "×", I(m.h0, 4), "=", F(xl, 6, 1), "mm"});
+  return xl;
+}
+
+// 8.241: the plate strain at crushing and at debonding, the plate stress and
+// the flexural capacity Mu (GB50608-2020 5.2.5). False when the calculation
+// stops (the stop is written and `status` says why).
+bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string& status) {
+  const int a = m.a, ap = m.ap, b = m.b, h = m.h, bf = m.bf, hf = m.hf, h0 = m.h0;
+  const float As = m.As, Asp = m.Asp, Af = m.Af, fc = m.fc, fy = m.fy;
+  const bool tee = bf > b;
+
+  // 1. Strain at crushing, counted from zero concrete stress at the soffit.
+  int flag = 0;
+  float x = 0, e1 = 0;
+  const int kind = 0;
+  const float eps_i = 0.0f;
+  CAL1EPSM1(rp, ap, b, bf, h, kind, flag, Af, As, Asp, kEf, eps_i, fc, fy, x, e1);
+  if (flag == 0 && tee && x > fl(hf)) {
+    rp.book(R"($x>h^,_f$,\ 重求$x,\ \epsilon_{fe,m1}$\\[9pt])");
+    rp.result(" x>h\"f, 重求x,ε_{fe,m1}");
+    CAL2EPSM1(rp, ap, b, bf, h, hf, kind, flag, Af, As, Asp, kEf, eps_i, fc, fy, x, e1);
+  }
+  if (flag == 1) {
+    rp.book(R"(标准二次方程根号下小于0,\ 可能截面尺寸过小！\\[9pt])");
+    rp.result(std::string(" ") + kNoRoot);
+    status = kNoRoot;
+    return false;
+  }
+
+  // 2. Debonding.
+  float e2 = 0;
+  CALEPSM2(rp, b, in.KEY, in.LD, m.Bf, kEf, m.ft, m.tf, e2);
+  if (e2 < 0.5f * e1) {
+    e2 = 0.5f * e1;
+    rp.book({R"($\epsilon_{fe,m2}<0.5\epsilon_{fe,m1}$取$\epsilon_{fe,m2}=0.5\epsilon_{fe,m1}=)", F(e2, 9, 5),
+             R"($\\[9pt])"});
+    rp.result({" ε_{fe,m2}<0.5ε_{fe,m1}取ε_{fe,m2}=0.5ε_{fe,m1}=", F(e2, 9, 5)});
+  }
+
+  // 3. Stress of the plate at the ultimate state.
+  const float efep = e1 + m.efp0;
+  const float s1 = kEf * efep;
+  rp.book({R"($E_f\epsilon_{fep,m1}=E_f(\epsilon_{fe,m1}+\epsilon_{fp0})=)", F(kEf, 9, 0), R"(\times()", F(e1, 7, 5),
+           "+", F(m.efp0, 7, 5), ")=", F(s1, 8, 2), R"(N/mm^2$\\[9pt])"});
+  rp.book(R"(据GB50010-2010式(10.1.6)\\[9pt])");
+  rp.book({R"($\sigma_{pe}=\sigma_{con}-\sigma_l=)", F(m.scon, 9, 2), "-", F(m.sl, 9, 2), "=", F(m.spe, 7, 2),
+           R"(N/mm^2$\\[9pt])"});
+  const float s2a = kEf * e2, s2 = s2a + m.spe;
+  rp.book({R"($E_f\epsilon_{fe,m2}+\sigma_{pe}=)", F(kEf, 9, 0), R"(\times)", F(e2, 7, 5), "+", F(m.spe, 8, 2), "=",
+           F(s2a, 8, 2), "+", F(m.spe, 8, 2), "=", F(s2, 8, 2), R"(N/mm^2$\\[9pt])"});
+  float sfmd = m.ffd;
+  if (s1 < sfmd) sfmd = s1;
+  if (s2 < sfmd) sfmd = s2;
+  rp.book({R"($\sigma_{f,md}=min{\{f_{fd}, E_f\epsilon_{fep,m1}, E_f\epsilon_{fe,m2}+\sigma_{pe}\}}=)", F(sfmd, 9, 1),
+           R"(N/mm^2$\\[9pt])"});
+
+  // 4. Compression-zone factor.
+  const float om = 0.5f + 0.5f * (m.ffd / kEf) / efep;
+  rp.result({" ω=0.5+0.5×(Ffd/Ef)/ε_{fep,m1}=", F(om, 5, 3)});
+  rp.book({R"($\omega=0.5+0.5\frac{f_{fd}/E_f}{\epsilon_{fep,m1}}=0.5+0.5\times\frac{)", F(m.ffd, 9, 1), "/",
+           F(kEf, 9, 0), "}{", F(efep, 9, 5), "}=", F(om, 5, 3), R"($\\[9pt])"});
+
+  // 5. Depth of the compression zone over the full width.
+  const int w = tee ? bf : b;
+  x = (fy * As - fy * Asp + sfmd * Af) / (om * fc * fl(w));
+  rp.result(tee ? " x={Fy×As-F\"y×A\"s+σ_{f,md}×Af}/{ω×Fc×b\"f}" : " x={Fy×As-F\"y×A\"s+σ_{f,md}×Af}/{ω×Fc×b}");
+  rp.result({" ={", F(fy, 4, 0), "×", F(As, 7, 1), "-", F(fy, 4, 0), "×", F(Asp, 7, 1), "+", F(sfmd, 6, 1), "×",
+             F(Af, 6, 2), "}/{", F(om, 6, 3), "×", F(fc, 5, 1), "×", I(w, 4), "}=", F(x, 6, 1), "mm"});
+  rp.book({tee ? R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb^,_f}=\frac{)"
+               : R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{)",
+           F(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), "+", F(sfmd, 6, 1),
+           R"(\times)", F(Af, 6, 2), "}{", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(w, 4), "}=",
+           F(x, 6, 1), R"(mm$\\[9pt])"});
+
+  // 6. Capacity by the depth of the compression zone. The plate lies at the
+  // soffit: its lever arm about the tension bars is a.
+  const float rest = fy * Asp * fl(h0 - ap) + sfmd * Af * fl(a);
+  auto rest_line = [&] {
+    rp.book({"$+", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4), "-", I(ap, 3), ")+", F(sfmd, 6, 1),
+             R"(\times)", F(Af, 7, 2), R"(\times)", I(a, 3), "=", F(m.Mu / 1.0e6f, 15, 2), R"(kN\bullet m$\\[9pt])"});
+  };
+  const float xl = m.xib * fl(h0);
+  if (x <= 2.0f * fl(ap)) {
+    // A: the compression bars do not reach their strength.
+    m.Mu = fy * As * fl(h0 - ap) + sfmd * Af * fl(h - ap);
+    rp.book(R"($M_u=f_yA_s(h_0-a^,)+\sigma_{f,md}A_f(h-a^,)$\\[9pt])");
+    rp.book({"$=", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(ap, 3), ")+", F(sfmd, 6, 1),
+             R"(\times)", F(Af, 7, 2), R"(\times()", I(h, 4), "-", I(ap, 3), ")=", F(m.Mu / 1.0e6f, 15, 2),
+             R"(kN\bullet m$\\[9pt])"});
+    rp.result({" Mu=Fy×As×(h0-a\")+σ_{f,md}×Af×(h-a\")=", F(m.Mu / 1.0e6f, 9, 2), "kN·m"});
+  } else if (!tee || x <= fl(hf)) {
+    // B, C (rectangle) and D (within the flange).
+    if (!tee && x > xl) x = limit_x(rp, m, x, status);
+    const int wb = tee ? bf : b;
+    m.Mu = om * fc * fl(wb) * x * (fl(h0) - x / 2.0f) + rest;
+    rp.book(tee ? R"($M_u=\omega f_cb^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])"
+                : R"($M_u=\omega f_cbx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])");
+    rp.book({"$=", F(om, 5, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(wb, 4), R"(\times)", F(x, 6, 1), R"(\times()",
+             I(h0, 4), R"(-0.5\times)", F(x, 7, 1), R"()$\\[9pt])"});
+    rest_line();
+    rp.result({tee ? " Mu=ω×Fc×b\"f×x×(h0-x)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)="
+                   : " Mu=ω×Fc×b×x×(h0-x)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)=",
+               F(m.Mu / 1.0e6f, 9, 2), "kN·m"});
+  } else {
+    // E: the compression zone reaches below the flange.
+    rp.result(" 求出的x>h\"f, 不符合假定，重求");
+    rp.book(R"(求出的$x>h^,_f$\, 不符合假定，重求\\[9pt])");
+    x = (fy * As - fy * Asp + sfmd * Af - om * fc * fl(bf - b) * fl(hf)) / (om * fc * fl(b));
+    rp.result(" x={Fy×As-F\"y×A\"s+σ_{f,md}×Af-ω×Fc×(b\"f-b)h\"f}/{ω×Fc×b}");
+    rp.result({" ={", F(fy, 4, 0), "×", F(As, 7, 1), "-", F(fy, 4, 0), "×", F(Asp, 7, 1), "+", F(sfmd, 6, 1), "×",
+               F(Af, 6, 2), "-", F(om, 6, 3), "×", F(fc, 5, 1), "×(", I(bf, 4), "-", I(b, 4), ")×", I(hf, 3), "}/{",
+               F(om, 6, 3), "×", F(fc, 5, 1), "×", I(b, 4), "}=", F(x, 6, 1), "mm"});
+    rp.book(R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f-\omega f_c(b^,_f-b)h^,_f}{\omega f_cb}$\\[9pt])");
+    rp.book({R"($=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), "+",
+             F(sfmd, 6, 1), R"(\times)", F(Af, 6, 2), "-", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times()",
+             I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 3), "}{", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times)",
+             I(b, 4), "}=", F(x, 6, 1), R"(mm$\\[9pt])"});
+    if (x > xl) x = limit_x(rp, m, x, status);
+    // The half flange in whole millimetres.
+    m.Mu = om * fc * fl(b) * x * (fl(h0) - x / 2.0f) + om * fc * fl(bf - b) * fl(hf) * fl(h0 - hf / 2) + rest;
+    rp.book(R"($M_u=\omega f_cbx(h_0-x/2)+\omega f_c(b^,_f-b)h^,_f(h_0-h^,_f/2)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])");
+    rp.book({"$=", F(om, 5, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1), R"(\times()",
+             I(h0, 4), R"(-0.5\times)", F(x, 7, 1), ")+", F(om, 5, 3), R"(\times)", F(fc, 5, 1), R"(\times()", I(bf, 4),
+             "-", I(b, 4), R"()\times)", I(hf, 4), R"(\times()", I(h0, 4), "-", I(hf, 4), R"(/2)$\\[9pt])"});
+    rest_line();
+    rp.result({" Mu=ω×Fc×b×x×(h0-x)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)=",
+               F(m.Mu / 1.0e6f, 9, 2), "kN·m"});
+  }
+  const float Mu = m.Mu / 1.0e6f;
+  status = line({"x=", F(x, 6, 1), "mm,Mu=", F(Mu, 9, 2), "kN·m"});
+  // The strengthened beam must carry Mk whatever its compression zone.
+  if (m.Mk >= Mu) {
+    rp.result(" MK≥Mu!不允许!");
+    status = line({"MK≥Mu=", F(Mu, 9, 2), "kN·m ! 不允许!"});
+    return false;
+  }
+  return true;
+}
+
+// 8.242: crack width (GB50608-2020 6.2.7, 6.2.8), the stiffness, the
+// deflection and the camber; returns the summary.
+std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) {
+  const int a = m.a, b = m.b, h = m.h, bf = m.bf, hf = m.hf, h0 = m.h0, l = in.LC, cs = in.IC;
+  const float As = m.As, Af = m.Af, Es = m.Es, Mk = m.Mk;
+  const bool tee = bf > b;
+
+  // 1. to 3. Plate factor, its force after all losses and the eccentricity.
+  rp.book(R"(加固后裂缝宽度计算\\[9pt])");
+  const float bfac = 1.08f * (1.0f + 1.15f * fl(a) / fl(h0)) * kEf * Af / (Es * As);
+  rp.book({R"($\beta_f=1.08(1+1.15\frac{a}{h_0})\frac{E_fA_f}{E_sA_s}=1.08\times(1+1.15\times\frac{)", I(a, 3), "}{",
+           I(h0, 5), R"(})\times\frac{)", F(kEf, 9, 0), R"(\times)", F(Af, 7, 2), "}{", F(Es, 9, 0), R"(\times)",
+           F(As, 7, 1), "}=", F(bfac, 6, 3), R"($\\[9pt])"});
+  rp.book(R"(加固后扣除所有预应力损失后碳纤维复材板的预拉力$N_0$\\[9pt])");
+  const float N0 = (m.scon - m.sl) * Af;
+  rp.book({R"($N_0=(\sigma_{con}-\sigma_{l})A_f=()", F(m.scon, 7, 2), "-", F(m.sl, 7, 2), R"()\times)", F(Af, 7, 1),
+           "=", F(N0, 11, 2), R"(N$\\[9pt])"});
+  const float e = Mk * 1.0e6f / N0;
+  rp.book({R"($e=\frac{M_k}{N_0}=\frac{()", F(Mk, 7, 2), R"()\times10^6}{)", F(N0, 11, 2), "}=", F(e, 11, 1),
+           R"(mm$\\[9pt])"});
+
+  // 4. Lever arm (6.2.7-2).
+  const float r = fl(h0) / e;
+  float gf = 0, z = 0;
+  if (!tee) {
+    rp.result(" 矩形截面γ\"f=0");
+    rp.book(R"(矩形截面$\gamma^,_f=0$\\[9pt])");
+    rp.book(R"(据GB50608-2020式(6.2.7-2)\\[5pt])");
+    z = (0.87f * (1.0f + bfac) - 0.12f * r * r) * fl(h0);
+    rp.book({R"($z=[0.87(1+\beta_f)-0.12(1-\gamma^,_f)(\frac{h_0}{e})^2]h_0=[0.87(1+)", F(bfac, 5, 3),
+             R"()-0.12(\frac{)", I(h0, 4), "}{", F(e, 11, 1), R"(})^2]\times)", I(h0, 4), "=", F(z, 7, 1),
+             R"(mm$\\[9pt])"});
+  } else {
+    gf = fl(hf) * fl(bf - b) / (fl(b) * fl(h0));
+    rp.result({" 有受压翼缘截面γ\"f=", F(gf, 7, 3)});
+    rp.book({R"($\gamma^,_f=\frac{h^,_f(b^,_f-b)}{bh_0}=\frac{)", I(hf, 4), R"(\times()", I(bf, 4), "-", I(b, 4), ")}{",
+             I(b, 4), R"(\times)", F(fl(h0), 6, 1), "}=", F(gf, 5, 3), R"($\\[9pt])"});
+    rp.book(R"(据GB50608-2020式(6.2.7-2)\\[5pt])");
+    rp.book(R"($z=[0.87(1+\beta_f)-0.12(1-\gamma^,_f)(\frac{h_0}{e})^2]h_0$\\[9pt])");
+    z = (0.87f * (1.0f + bfac) - 0.12f * (1.0f - gf) * r * r) * fl(h0);
+    rp.book({"$=[0.87(1+", F(bfac, 5, 3), R"()-0.12\times(1-)", F(gf, 7, 3), R"()\times(\frac{)", I(h0, 4), "}{",
+             F(e, 11, 1), R"(})^2]\times)", I(h0, 4), "=", F(z, 7, 1), R"(mm$\\[9pt])"});
+  }
+
+  // 5. and 6. Bar stresses.
+  const float ss0 = (m.MG1k * 1.0e6f - N0 * m.yn) * m.ysn / m.I0 - N0 / m.An;
+  rp.book({R"($\sigma_{s0}=\frac{M_i-N_0e_0}{I_0}y_{sn}-\frac{N_0}{A_0}=\frac{)", F(m.MG1k, 7, 2), R"(\times10^6-)",
+           F(N0, 9, 1), R"(\times)", F(m.yn, 6, 1), "}{", F(m.I0 / 1.0e9f, 9, 2), R"(\times10^9}\times)", F(m.ysn, 6, 1),
+           R"(-\frac{)", F(N0, 9, 1), "}{", F(m.An, 9, 1), "}=", F(ss0, 7, 2), R"(N/mm^2$\\[9pt])"});
+  rp.book(R"(荷载标准组合下受拉钢筋的拉应力：\\[9pt])");
+  const float ssk = (Mk * 1.0e6f - N0 * z) / (As * z) + ss0;
+  rp.book({R"($\sigma_{sk}=\frac{M_k-N_0z}{A_sz}+\sigma_{s0}=\frac{)", F(Mk, 7, 2), R"(\times10^6-)", F(N0, 9, 1),
+           R"(\times)", F(z, 6, 1), "}{", F(As, 7, 1), R"(\times)", F(z, 6, 1), "}+(", F(ss0, 6, 1), ")=", F(ssk, 6, 1),
+           R"(N/mm^2$\\[9pt])"});
+
+  // 7. to 10. Crack width (6.2.8).
+  rp.book(R"(据GB50367-2013式(11.2.8-4)\\[5pt])");
+  float rte = (As + Af * kEf / Es) / (0.5f * fl(b) * fl(h));
+  rp.book({R"($\rho_{te}=\frac{A_s+A_fE_f/E_s}{A_{te}}=\frac{)", F(As, 7, 1), "+", F(Af, 7, 1), R"(\times)",
+           F(kEf, 9, 0), "/", F(Es, 9, 0), R"(}{0.5\times)", I(b, 4), R"(\times)", I(h, 4), "}=", F(rte, 7, 4),
+           R"($\\[9pt])"});
+  rp.result({" ρte=(As+Af×Ef/Es)/(0.5b×h)=(", F(As, 7, 1), "+", F(Af, 7, 1), "×", F(kEf, 9, 0), "/", F(Es, 9, 0),
+             ")/(0.5×", I(b, 4), "×", I(h, 4), ")=", F(rte, 7, 4)});
+  if (rte < 0.01f) {
+    rte = 0.01f;
+    rp.book(R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[5pt])");
+    rp.result(" ρte<0.01, 取 ρte=0.01");
+  }
+  rp.book(R"(据GB50608-2020式(6.2.8-2)\\[5pt])");
+  rp.book(R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk})"
+          R"([1+0.415A_f/(A_s+A_f)]}$\\[9pt])");
+  float psi = 1.1f - 0.65f * m.ftk / (rte * ssk * (1.0f + 0.415f * Af / (As + Af)));
+  rp.book({R"($=1.1-0.65\times\frac{)", F(m.ftk, 4, 2), "}{", F(rte, 6, 4), R"(\times)", F(ssk, 5, 1),
+           R"(\times[1+0.415\times)", F(Af, 8, 1), "/(", F(As, 7, 1), "+", F(Af, 7, 1), ")]}=", F(psi, 9, 4),
+           R"($\\[9pt])"});
+  rp.result({" ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×", F(m.ftk, 4, 2), "/(", F(rte, 6, 4), "×", F(ssk, 5, 1), ")=",
+             F(psi, 6, 4)});
+  if (psi < 0.2f) {
+    psi = 0.2f;
+    rp.book(R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
+    rp.result(" ψ<0.2, 取 ψ=0.2");
+  } else if (psi > 1.0f) {
+    psi = 1.0f;
+    rp.book(R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
+    rp.result(" ψ>1.0, 取 ψ=1.0");
+  }
+  rp.book(R"(据GB50608-2020式(6.2.8-3)\\[5pt])");
+  const float beta = Af / (As + Af) * ((0.35f * Af / As + 0.05f) * in.DEQ / m.tf - 1.0f);
+  rp.book({R"($\beta=\frac{A_f}{A_s+A_f}[(0.35\frac{A_f}{A_s}+0.05)\frac{d_{eq}}{t_f}-1])"
+           R"(=\frac{)",
+           F(Af, 7, 1), "}{", F(As, 7, 1), "+", F(Af, 7, 1), R"(}[(0.35\times\frac{)", F(Af, 7, 1), "}{", F(As, 7, 1),
+           R"(}+0.05)\frac{)", F(in.DEQ, 6, 2), "}{", F(m.tf, 7, 3), "}-1]=", F(beta, 6, 3), R"($\\[9pt])"});
+  rp.book(R"(据GB50608-2020式(6.2.8-1)\\[5pt])");
+  rp.book(R"($w_{max}=1.5\psi\frac{\sigma_{sk}}{E_s}(1.9c_s+)"
+          R"(0.08\frac{d_{eq}}{\rho_{te}})\frac{1}{1+\beta}$\\[9pt])");
+  const float wmax = 1.5f * psi * (ssk / Es) * (1.9f * fl(cs) + 0.08f * in.DEQ / rte) / (1.0f + beta);
+  rp.book({R"($=1.5\times)", F(psi, 6, 4), R"(\times\frac{)", F(ssk, 9, 1), "}{", F(Es, 9, 0), R"(}(1.9\times)", I(cs, 2),
+           "+", R"(\frac{0.08\times)", F(in.DEQ, 5, 2), "}{", F(rte, 6, 4), R"(})\frac{1}{1+)", F(beta, 6, 3), "}=",
+           F(wmax, 9, 4), R"(mm$\\[9pt])"});
+  rp.result({" Mk=", F(Mk, 7, 2), "kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=", F(wmax, 9, 4), "mm"});
+
+  // 11. Short-term stiffness.
+  rp.book(R"(加固后挠度计算\\[9pt])");
+  float Bs = 0;
+  if (wmax <= 0.0f) {
+    Bs = 0.85f * m.Ec * m.I0;
+    rp.book({R"(要求不出现裂缝构件$B_s=0.85E_cI_0=0.85\times)", F(m.Ec, 9, 0), R"(\times)", F(m.I0 / 1.0e9f, 9, 2),
+             R"(\times10^9=)", F(Bs / 1.0e12f, 9, 2), R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
+  } else {
+    const float W0 = m.I0 / m.y0;
+    rp.book({R"(换算截面下边缘的截面系数$W_0=I_0/y_0=)", F(m.I0 / 1.0e9f, 9, 2), R"(\times10^9/)", F(m.y0, 7, 1), "=",
+             F(W0 / 1.0e6f, 8, 3), R"(\times10^6mm^3$\\[9pt])"});
+    const bool flange = bf > 0;
+    const float gamma = (0.7f + 120.0f / fl(h)) * (flange ? 1.50f : 1.55f);
+    rp.book({flange ? R"($\gamma=(0.7+120/h)\times1.50=(0.7+120/)" : R"($\gamma=(0.7+120/h)\times1.55=(0.7+120/)",
+             I(h, 4), flange ? R"()\times1.50=)" : R"()\times1.55=)", F(gamma, 7, 2), R"($\\[9pt])"});
+    const float Mcr = (m.spc2 + gamma * m.ftk) * W0 / 1.0e6f;
+    rp.book({R"($M_{cr}=(\sigma_{pc}+\gamma f_{tk})W_0=()", F(m.spc2, 6, 2), "+", F(gamma, 7, 2), R"(\times)",
+             F(m.ftk, 5, 2), R"()\times)", F(W0 / 1.0e6f, 8, 3), R"(\times10^6=)", F(Mcr, 7, 2), R"(kN\bullet m$\\[9pt])"});
+    const float kcr = Mcr / Mk;
+    rp.book({R"($\kappa_{cr}=M_{cr}/M_k=)", F(Mcr, 7, 2), "/", F(Mk, 7, 2), "=", F(kcr, 6, 3), R"($\\[9pt])"});
+    const float rho = (As + Af) / (fl(b) * fl(h0));
+    rp.book({R"($\rho=(A_s+A_f)/(bh_0)=()", F(As, 8, 1), "+", F(Af, 7, 1), ")/(", I(b, 4), R"(\times)", I(h0, 4), ")=",
+             F(rho, 7, 4), R"($\\[9pt])"});
+    const float om = (1.0f + 0.21f / (m.aEs * rho)) * (1.0f + 0.45f * gf) - 0.7f;
+    rp.book({R"($\omega=[1+0.21/(\alpha_{Es}\rho)](1+0.45\gamma_f)-0.7=[1+0.21/()", F(m.aEs, 5, 3), R"(\times)",
+             F(rho, 7, 4), R"()](1+0.45\times)", F(gf, 5, 2), ")-0.7=", F(om, 7, 3), R"($\\[9pt])"});
+    Bs = 0.85f * m.Ec * m.I0 / (kcr + (1.0f - kcr) * om);
+    rp.book({R"(允许出现裂缝的构件$B_s=\frac{0.85E_cI_0}{\kappa+(1-\kappa)\omega}=\frac{0.85\times)", F(m.Ec, 9, 0),
+             R"(\times)", F(m.I0 / 1.0e9f, 9, 2), R"(\times10^9}{)", F(kcr, 5, 3), "+(1-", F(kcr, 5, 3), R"()\times)",
+             F(om, 7, 3), "}=", F(Bs / 1.0e12f, 9, 2), R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
+  }
+
+  // 12. Long-term stiffness, theta = 2.
+  rp.book(R"(采用荷载标准组合时受弯构件考虑荷载长期作用影响的刚度$B$\\[9pt])");
+  const float B = Mk * Bs / (m.Mq * (2.0f - 1.0f) + Mk);
+  rp.book({R"($B=\frac{M_kB_s}{M_q(\theta -1)+M_k}=\frac{)", F(Mk, 9, 2), R"(\times)", F(Bs / 1.0e12f, 9, 2),
+           R"(\times10^{12}}{)", F(m.Mq, 9, 2), R"(\times(2-1)+)", F(Mk, 9, 2), "}=", F(B / 1.0e12f, 9, 2),
+           R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
+
+  // 13. to 15. Deflection, camber and the net deflection.
+  rp.book(R"(加固后此简支梁在均布荷载作用下的挠度为：\\[5pt])");
+  const float L2 = fl(l) * fl(l);
+  const float f1 = 5.0f * Mk * 1.0e6f * L2 / (48.0f * B);
+  rp.book({R"($f_1=\frac{5M_kl^2}{48B}=\frac{5\times)", F(Mk, 7, 2), R"(\times10^6\times)", I(l, 6), R"(^2}{48\times)",
+           F(B / 1.0e12f, 7, 3), R"(\times10^{12}}=)", F(f1, 9, 3), R"(mm$\\[9pt])"});
+  rp.result({" 加固后简支梁挠度f1=5Mk×Lo×Lo/(48B)=", F(f1, 9, 3), "mm"});
+  const float sfp0 = m.scon - m.sl;
+  rp.book({R"(扣除所有预应力损失后碳纤维板的应力：$\sigma_{fp0}=\sigma_{con}-\sigma_l=)", F(sfp0, 7, 1),
+           R"(N/mm^2$\\[9pt])"});
+  const float acf = in.KZY == 2 ? 0.95f : in.KZY == 3 ? 0.90f : 1.0f;
+  rp.book(R"(预应力引起的梁跨中反拱变形为：\\[9pt])");
+  const float fv = acf * sfp0 * Af * L2 * m.y0 / (4.0f * m.Ec * m.I0);
+  rp.book({R"($f_v=\alpha_{cf}\frac{\sigma_{fp0}A_fl^2}{4E_cI_0}e=)", F(acf, 4, 2), R"(\times\frac{)", F(sfp0, 7, 1),
+           R"(\times)", F(Af, 7, 1), R"(\times)", I(l, 5), R"(^2}{4\times)", F(m.Ec, 9, 0), R"(\times)",
+           F(m.I0 / 1.0e9f, 9, 2), R"(\times10^9}\times)", F(m.y0, 7, 1), "=", F(fv, 7, 4), R"(mm$\\[9pt])"});
+  rp.result({" 预应力引起的梁跨中反拱变形为：fv=", F(fv, 7, 4)});
+  const float f = f1 - fv;
+  const float Mu = m.Mu / 1.0e6f;
+  if (f > 0.0f) {
+    const float lf = fl(l) / f;
+    rp.book({R"(扣除反拱后简支梁在均布荷载作用下的挠度为：$f=f_1-f_v=)", F(f, 7, 3), "mm=l/", F(lf, 9, 1),
+             R"($\\[9pt])"});
+    rp.result({" 扣除反拱后简支梁在均布荷载作用下的挠度为：f=f1-fv=", F(f, 7, 3), "mm=l/", F(lf, 9, 1)});
+    return line({"Mu=", F(Mu, 9, 2), "kN·m;Wmax=", F(wmax, 7, 3), "mm,l/f=", F(lf, 9, 1)});
+  }
+  // The camber outweighs the deflection: the beam stays cambered, and l/f
+  // has no meaning.
+  rp.book({R"(扣除反拱后简支梁在均布荷载作用下的挠度为：$f=f_1-f_v=)", F(f, 7, 3), R"(mm\leq0$,\ 梁跨中上拱\\[9pt])"});
+  rp.result({" 扣除反拱后简支梁在均布荷载作用下的挠度为：f=f1-fv=", F(f, 7, 3), "mm≤0, 梁跨中上拱"});
+  return line({"Mu=", F(Mu, 9, 2), "kN·m;Wmax=", F(wmax, 7, 3), "mm,f=", F(f, 7, 3), "mm≤0,梁跨中上拱"});
+}
+
+}  // namespace
+
+void QOVPFRP8(Report& rp, const int& CODE, const std::string& NAME, const PrestressedPlateInput& in) {
+  const float grade = fl(in.ICS);
+  Beam m{.a = in.IA, .ap = in.IAB, .b = in.IB, .h = in.IH, .bf = in.IBF, .hf = in.IHF, .h0 = in.IH - in.IA,
+         .As = in.AS, .Asp = in.ASB, .Af = in.AF, .tf = in.TF, .Mk = in.XMK, .Mq = in.XMQ, .MG1k = in.XM1,
+         .fc = GETFC(rp, grade), .ft = GETFT(rp, grade), .ftk = GETFTK(rp, grade), .fck = GETFCK(rp, grade),
+         .Ec = GETEC(grade), .xib = CKMAX(grade, in.IS0), .Es = GETES(in.IS0), .fy = GETFY(in.IS0)};
+  // Environmental factor of the plate (GB50608-2020 4.4.3).
+  const float gamma_e = in.KEY == 2 ? 1.1f : in.KEY == 3 ? 1.2f : 1.0f;
+  m.ffd = kFfk / (kGammaF * gamma_e);
+  m.Bf = m.Af / (fl(in.KZY) * m.tf);
+
+  // 1. Head and drawing.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, CODE, book::Standards::Fibre, NAME,
+                 gb_pad("预应力碳纤维复合板(PFRP)加固梁承载力验算（GB50608）", 70));
+  rp.result(" PFRP梁承载力验算");
+  int scratch = m.a;
+  book::TEXFIGPC(rp, 501, m.b, m.h, m.bf, m.hf, 0, scratch, 0, m.Asp, 0.0f);
+
+  // 2. to 6. Input, coefficients and the bond length for reference.
+  input_block(rp, in, m, gamma_e);
+  bond_length(rp, m);
+
+  // 7. The existing beam: GB50608-2020 5.2.3 allows no flexural
+  // strengthening of a compression zone deeper than 0.8 xi_b h0.
+  rp.book(R"(六、计算\\)");
+  rp.book(R"(A、计算原梁受弯承载力\\[9pt])");
+  int web = 0, over = 0, gb608 = 0;
+  float x0 = 0, Mu0 = 0;
+  BMMU0(rp, true, m.a, m.ap, m.b, m.h, m.bf, 0, fl(m.hf), in.ICS, in.IS0, web, over, gb608, m.As, m.Asp, m.fc,
+        x0, Mu0);
+  // A compression zone beyond xi_b h0 (the kernel limits x and reports an
+  // over-reinforced beam) lies beyond 0.8 xi_b h0 as well.
+  if (gb608 == 1 || gb608 == 2 || over == 1) {
+    const char* text = "ξ>0.8ξb按照GB50608-2020第5.2.3条，不宜进行抗弯加固。";
+    if (over == 1) rp.book(R"($\xi>0.8\xi_b$按照GB50608-2020第5.2.3条，不宜进行抗弯加固。\\[9pt])");
+    rp.result(std::string(" ") + text);
+    plate_beam_finish(rp, text, 4);
+    return;
+  }
+
+  // 8. to 15. Prestress; 8.241 capacity; 8.242 service.
+  if (!prestress(rp, in, m)) {
+    plate_beam_finish(rp, kNoPrestress, 4);
+    return;
+  }
+  std::string status;
+  if (!capacity(rp, in, m, status)) {
+    plate_beam_finish(rp, status, 4);
+    return;
+  }
+  plate_beam_finish(rp, service(rp, in, m), 4);
+}
+
+}  // namespace qov::frp

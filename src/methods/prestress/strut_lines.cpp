@@ -1,0 +1,190 @@
+#include "methods/prestress/strut_lines.h"
+
+#include <cmath>
+
+#include "book/swritex.h"
+#include "platform/line.h"
+#include "platform/text.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::prestress {
+
+namespace {
+
+const char* const kSteelLines[] = {
+    R"(\>加固用型钢强度等级：  \ Q235\\)", R"(\>加固用型钢强度等级：  \ Q345\\)",
+    R"(\>加固用型钢强度等级：  \ Q390\\)", R"(\>加固用型钢强度等级：  \ Q420\\)",
+    R"(\>加固用型钢强度等级：  \ Q460\\)"};
+
+}  // namespace
+
+float strut_phi(float lambda, float f) {
+  const float ln = (lambda / 3.1416f) * std::sqrt(f / 206000.0f);
+  if (ln <= 0.215f) return 1.0f - 0.65f * ln * ln;
+  const float s = 0.965f + 0.3f * ln + ln * ln;
+  return (s - std::sqrt(s * s - 4.0f * ln * ln)) / (2.0f * ln * ln);
+}
+
+void strut_book_head(Report& rp, int code, const std::string& name, const char* title,
+                     book::ColumnFigure figure, int b, int h) {
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, code, book::Standards::Strengthening, name,
+                 gb_pad(title, 70));
+  book::TEXFIGCG(rp, figure, 4, b, h);
+}
+
+void strut_input(Report& rp, const StrutColumn& in, const char* bars) {
+  const bool lateral = in.KEY == 1;
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(in.IB, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：  \ $h=)", I(in.IH, 4), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
+  rp.book({in.IS0 >= 301 ? R"(\>钢筋强度等级：  \ HRB)" : R"(\>钢筋强度等级：  \ HPB)",
+           I(in.IS0, 3), R"(\\)"});
+  rp.book({bars, F(in.AS0, 7, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>柱计算长度：\ $l_0=)", I(in.LC, 7), R"(mm$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(lateral ? R"(\hspace{4em}\=\ 横向张拉法\\)" : R"(\hspace{4em}\=\ 顶升法\\)");
+  if (in.IQH >= 1 && in.IQH <= 5) rp.book(kSteelLines[in.IQH - 1]);
+  rp.book({R"(\>撑杆预加的压应力$\sigma^,_p=)", I(in.ISGMP, 4), R"(MPa$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(R"(\hspace{4em}\=\ 非抗震设计\\)");
+
+  rp.result({" b=", I(in.IB, 5), "mm, h=", I(in.IH, 5), "mm, l0=", I(in.LC, 7),
+             lateral ? "mm, 横向张拉法" : "mm, 顶升法"});
+  rp.result({" 撑杆预加的压应力σ\"p=", I(in.ISGMP, 4), " MPa"});
+  rp.result(" 非抗震设计");
+  rp.result({" 既有纵向钢筋面积A’s0=", F(in.AS0, 8, 1), "mm^2"});
+}
+
+void strut_coefficients(Report& rp, float fc0, float fy0, float fpy) {
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy0, 4, 0),
+           R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、角钢抗压强度$f_{py}=)", F(fpy, 4, 0), R"(N/mm^2$\\)"});
+}
+
+float control_stress(Report& rp, bool lateral, int l0, float ix, float fpy,
+                     const char* lateral_lead, int jacking_i_decimals) {
+  // The angles buckle between the column's mid-height and its ends (lateral
+  // tensioning) or over the whole length (jacking); i is that of one angle
+  // and the pair is counted twice.
+  const float fl0 = static_cast<float>(l0);
+  const int l = lateral ? l0 / 2 : l0;
+  const float lambda = lateral ? fl0 / (4.0f * ix) : fl0 / (2.0f * ix);
+  rp.book({lateral ? lateral_lead : R"(顶升法,\ 取$l=l_0=)", I(l, 5),
+           R"(mm$,\ 长细比$\lambda=l/i=\frac{)", I(l, 5), R"(}{2\times)",
+           F(ix, 6, lateral ? 1 : jacking_i_decimals), "}=", F(lambda, 5, 1), R"($\\[9pt])"});
+  const float phi1 = strut_phi(lambda, fpy);
+  rp.book({R"(查钢结构设计标准GB50017-2003表C-2得$\varphi_1=)", F(phi1, 5, 3), R"($\\[9pt])"});
+  const float scon = phi1 * 0.75f * fpy;
+  rp.book({R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=)", F(phi1, 5, 3), R"(\times0.75\times)",
+           F(fpy, 4, 0), "=", F(scon, 5, 1), R"(N/mm^2$\\[9pt])"});
+  return scon;
+}
+
+float jacking_shortening(Report& rp, int l0, int sp) {
+  // beta4 Ea = 0.9 x 206000 = 185400; the product L sigma'p in double (an
+  // integer product of the Fortran original would overflow).
+  const float dL = static_cast<float>(static_cast<double>(sp) * l0 / 185400.0 + 4.0);
+  rp.book(R"(计算顶升量$\Delta L$\\[9pt])");
+  rp.book(R"($\Delta L=\frac{L\sigma^,_p}{\beta_4E_a}+a_1$)");
+  rp.book({R"($=\frac{)", I(l0, 5), R"(\times)", I(sp, 5), R"(}{0.9\times206000}+4=)",
+           F(dL, 5, 1), R"(mm$\\[9pt])"});
+  return dL;
+}
+
+float lateral_deflection(Report& rp, int l0, int sp) {
+  const float dH = 0.5f * static_cast<float>(l0) *
+                       std::sqrt(2.2f * static_cast<float>(sp) / 206000.0f) + 6.0f;
+  rp.book(R"(计算横向张拉量$\Delta H$\\[9pt])");
+  rp.book(R"($\Delta H=\frac{l_0}{2}\sqrt{\frac{2.2\sigma^,_p}{E_a}}+a_2$)");
+  rp.book({R"($=\frac{)", I(l0, 5), R"(}{2}\sqrt{\frac{2.2\times)", I(sp, 5),
+           R"(}{206000}}+6=)", F(dH, 5, 1), R"(mm$\\[9pt])"});
+  return dH;
+}
+
+void tensioned_length(Report& rp, int l0, float dH) {
+  const int L = l0 / 2;
+  const float fL = static_cast<float>(L);
+  const float L1 = std::sqrt(dH * dH + fL * fL);
+  rp.book({R"($L_1=\sqrt{L^2+\Delta H^2}=\sqrt{)", I(L, 5), "^2+", F(dH, 6, 1), "^2}=",
+           F(L1, 8, 1), R"(mm$\\[9pt])"});
+  rp.result({" L1=√{L^2+△H^2}=√{", I(L, 5), "^2+", F(dH, 6, 1), "^2}=", F(L1, 8, 1), "mm"});
+}
+
+bool column_loads(Report& rp, const StrutColumn& in, float fpy, float Ap, float& N01,
+                  float& M01, float& e0, std::string& status) {
+  rp.book(R"(1、原柱在加固后需承担的荷载为(据GB50367-2013式7.4.2-1、-2)：\\[9pt])");
+  N01 = 1000.0f * in.ZL - 0.9f * fpy * Ap;
+  rp.book({R"($N_{01}=N-0.9f^,_{py}A^,_p=)", F(1000.0f * in.ZL, 10, 0), R"(-0.9\times)",
+           F(fpy, 4, 0), R"(\times)", F(Ap, 7, 1), "=", F(N01 / 1000.0f, 12, 2),
+           R"(kN$\\[9pt])"});
+  if (!(N01 > 0.0f)) {
+    // The strut alone carries the axial force: no eccentric compression is
+    // left to the column.
+    rp.book(R"($N_{01}\leq0$,\ 撑杆承担了全部轴力,\ 此加固方法不适用。\\[9pt])");
+    rp.result(" N01≤0, 撑杆承担了全部轴力, 此加固方法不适用。");
+    status = "N01≤0, 撑杆承担了全部轴力, 此加固方法不适用。";
+    return false;
+  }
+  M01 = 1.0e6f * in.XM2 - 0.45f * fpy * Ap * static_cast<float>(in.IH);
+  rp.book({R"($M_{01}=M-0.9f^,_{py}A^,_ph/2=)", F(in.XM2, 10, 0), R"(\times10^6-0.9\times)",
+           F(fpy, 4, 0), R"(\times)", F(Ap, 7, 1), R"(\times)", I(in.IH, 4), R"(/2$\\[9pt])"});
+  rp.book({"$=", F(M01 / 1.0e6f, 7, 2), R"(kN\bullet m$\\[9pt])"});
+  if (M01 < 0.0f) {
+    // The strut's moment about the centre exceeds the load's: the column
+    // bends towards the strut, whose side is then no longer the compression
+    // side that the method takes it for.
+    rp.book(R"($M_{01}<0$,\ 撑杆使原柱反向受弯,\ 此加固方法不适用。\\[9pt])");
+    rp.result(" M01<0, 撑杆使原柱反向受弯, 此加固方法不适用。");
+    status = "M01<0, 撑杆使原柱反向受弯, 此加固方法不适用。";
+    return false;
+  }
+  rp.book(R"(2、对原柱截面偏心受压承载力进行验算\\[9pt])");
+  e0 = M01 / N01;
+  rp.book({R"($e_0=\frac{M_{01}}{N_{01}}=\frac{)", F(M01 / 1.0e6f, 8, 2), R"(\times10^6}{)",
+           F(N01 / 1000.0f, 12, 2), R"(\times10^3}=)", F(e0, 8, 1), R"(mm$\\[9pt])"});
+  return true;
+}
+
+float balanced_force(Report& rp, float alpha1, float fc0, int b, float xib, int h0) {
+  const float Nb = alpha1 * fc0 * static_cast<float>(b) * xib * static_cast<float>(h0);
+  rp.book(R"($N_b=\alpha_1f_{c0}b\xi_bh_0$)");
+  rp.book({"$=", F(alpha1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)",
+           F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(Nb / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+  return Nb;
+}
+
+float required_bars(Report& rp, float N01, float ei, int h, int as, float alpha1, float fc0,
+                    int b, float fy0, int x_width, float& e, float& x) {
+  const int h0 = h - as;
+  e = ei + 0.5f * static_cast<float>(h) - static_cast<float>(as);
+  rp.book({R"($e=e_i+0.5h_c-a^,_s=)", F(ei, 7, 1),
+           R"(+0.5\times)", I(h, 4), "-", I(as, 3), "=", F(e, 7, 1), R"(mm$\\[9pt])"});
+  const float fb = static_cast<float>(b);
+  x = N01 / (alpha1 * fc0 * fb);
+  rp.book({R"($x=\frac{N_{01}}{\alpha_1f_{c0}b}=\frac{)", F(N01, x_width, 0), "}{",
+           F(alpha1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), "}=", F(x, 7, 1),
+           R"(mm$\\[9pt])"});
+  // GB50010-2010 (6.2.17-2) with A's = As about the tension bars.
+  const float fh0 = static_cast<float>(h0);
+  const float As = (N01 * e - alpha1 * fc0 * fb * x * (fh0 - 0.5f * x)) /
+                   (fy0 * (fh0 - static_cast<float>(as)));
+  rp.book(R"($A^,_s=A_s=\frac{N_{01}e-\alpha_1f_{c0}bx(h_0-0.5x)}{f^,_y(h_0-a^,_s)}$\\[9pt])");
+  rp.book({R"(\indent$=\frac{)", F(N01, 10, 0), R"(\times)", F(e, 7, 1), "-", F(alpha1, 4, 2),
+           R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1), R"(\times()",
+           I(h0, 4), R"(-0.5\times)", F(x, 6, 1), ")}{", F(fy0, 4, 0), R"(\times()", I(h0, 4), "-",
+           I(as, 3), ")}=", F(As, 9, 1), R"(mm^2$\\[9pt])"});
+  return As;
+}
+
+}  // namespace qov::prestress

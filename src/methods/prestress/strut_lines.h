@@ -1,0 +1,69 @@
+// Pieces shared by the checks of the columns with prestressed angle struts
+// (305 on both sides, 306 and 307 on one side): the book head and input
+// block, the design values, the strut's control stress with the jacking
+// shortening or the lateral deflection, and, for the one-sided strut, the
+// load left to the existing column and its symmetric bars (GB50367-2013
+// 7.4.2, GB50010-2010 6.2.17). Lengths in mm, forces in N, moments in N*mm,
+// stresses in N/mm2 unless a name says otherwise.
+#pragma once
+#include <string>
+
+#include "book/texfigcg.h"
+#include "methods/prestress/inputs.h"
+#include "platform/report.h"
+
+namespace qov::prestress {
+
+// Stability factor phi1 of a strut of slenderness lambda (GB50017 appendix
+// C, curve b) for a steel of design strength f, Ea = 206000.
+float strut_phi(float lambda, float f);
+
+// The book head with the 70-column title and the section drawing.
+void strut_book_head(Report& rp, int code, const std::string& name, const char* title,
+                     book::ColumnFigure figure, int b, int h);
+
+// "四、输入信息" with the column, the strengthening and "3、荷载和地震设防
+//信息" (its tabbing left open after the non-seismic line for the loads),
+// and the result file's lines of b, h, l0, the method, sigma'p, the
+// non-seismic design and A's0. `bars` is the book line of the bar area up to
+// its value.
+void strut_input(Report& rp, const StrutColumn& in, const char* bars);
+
+// "五、计算系数": fc0, fy0 = f'y0 and f'py.
+void strut_coefficients(Report& rp, float fc0, float fy0, float fpy);
+
+// The control stress sigma'con = phi1 beta3 f'py of the strut (beta3 0.75)
+// over its buckling length: l0/2 for lateral tensioning, l0 for jacking.
+// `lateral_lead` opens the lateral tensioning's length line; the jacking
+// line prints i with `jacking_i_decimals`.
+float control_stress(Report& rp, bool lateral, int l0, float ix, float fpy,
+                     const char* lateral_lead, int jacking_i_decimals);
+
+// Jacking: dL = L sigma'p / (beta4 Ea) + a1 with its book lines (mm).
+float jacking_shortening(Report& rp, int l0, int sp);
+// Lateral tensioning: dH = (l0/2) sqrt(2.2 sigma'p / Ea) + a2 with its book
+// lines (mm).
+float lateral_deflection(Report& rp, int l0, int sp);
+// The tensioned strut's length L1 = sqrt(L^2 + dH^2), L = l0/2, in the book
+// and the result file.
+void tensioned_length(Report& rp, int l0, float dH);
+
+// GB50367-2013 (7.4.2-1, -2): the load left to the existing column beside a
+// strut of area Ap at its design strength fpy, N01 = N - 0.9 fpy Ap and
+// M01 = M - 0.9 fpy Ap h/2, and e0 = M01/N01, with their book lines. A strut
+// that takes the whole axial force, or a moment that bends the column the
+// other way, leaves nothing this method checks: the reason goes to both
+// files and comes back as the status text, and the function returns false.
+bool column_loads(Report& rp, const StrutColumn& in, float fpy, float Ap, float& N01,
+                  float& M01, float& e0, std::string& status);
+
+// N_b = alpha1 fc0 b xi_b h0 with its book lines.
+float balanced_force(Report& rp, float alpha1, float fc0, int b, float xib, int h0);
+
+// The symmetric bars the existing column needs under N01 at the eccentricity
+// ei: e = ei + 0.5h - a_s, x = N01/(alpha1 fc0 b) and As = A's, with their
+// book lines (the numerator of x printed F`x_width`.0).
+float required_bars(Report& rp, float N01, float ei, int h, int as, float alpha1, float fc0,
+                    int b, float fy0, int x_width, float& e, float& x);
+
+}  // namespace qov::prestress

@@ -1,0 +1,215 @@
+#include "methods/steel/gpdlgv47.h"
+
+#include "basis/input_file.h"
+#include "basis/lists.h"
+#include "basis/selection_lists.h"
+#include "methods/steel/angle_sections.h"
+#include "platform/fortran.h"
+#include "platform/path_name.h"
+#include "platform/text.h"
+#include "preview/qovfig.h"
+#include "resources/dialog109_fields.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::steel {
+
+using namespace qov::basis;
+using namespace dlg109;
+
+namespace {
+
+const ShearWork kSidePlates{ShearWork::Plates};
+
+void message(const std::string& text, const char* title = "错误！") { WMessageBox(0, 3, 1, text, title); }
+
+void preview(const HoopBeam& x) {
+  IGrSelect(3, kPreview);
+  SFIG13(kSidePlates, 4, x.b, x.h, x.hsp, x.b);
+}
+
+void put_fields(const HoopBeam& x) {
+  WDialogPutInteger(kA, x.a);
+  WDialogPutInteger(kLoadDistance, x.load_a);
+  WDialogPutInteger(kB, x.b);
+  WDialogPutInteger(kH, x.h);
+  STCOMBCD(x.fcu, kConcrete, CONCRETE_GRADES_C9_C80);
+  STCOMBGJ(x.stirrup, kStirrups, BAR_GRADES);
+  STCOMBGQ(x.steel, kStrip, STEEL_SECTION_GRADES);
+  STCOMBN(x.anchorage, kAnchorage, HOOP_ANCHORAGE_KINDS);
+  STCOMABC(x.labc, kClass, BUILDING_CLASSES);
+  WDialogPutInteger(kFlange, x.hf);
+  WDialogPutReal(kLoad, x.load, "(F9.2)");
+  STCOMBGD(x.d, kDiameter, STIRRUP_DIAMETERS);
+  STCOMTHK(x.t, kThickness, STRIP_THICKNESSES);
+  STCOMWID(x.w, kWidth, STRIP_WIDTHS);
+  WDialogPutInteger(kLegs, x.legs);
+  WDialogPutInteger(kHsp, x.hsp);
+  WDialogPutInteger(kSpacing, x.s);
+  // A flag other than 0 or 1 leaves its box as it is.
+  if (x.concentrated == 0 || x.concentrated == 1) WDialogPutCheckBox(kConcentrated, x.concentrated);
+  if (x.seismic == 0 || x.seismic == 1) WDialogPutCheckBox(kSeismic, x.seismic);
+  if (x.span_depth == 0 || x.span_depth == 1) WDialogPutCheckBox(kSpanDepth, x.span_depth);
+}
+
+// The defaults of a first opening: a C20 beam 250 x 600, a_s 30, HPB300
+// stirrups of 6 mm at 200 in two legs, Q235 strips 4 x 40 the full depth
+// high, anchored by adhesive or plate, a C-class building without seismic
+// design; 407 a shear of 300 kN, 408 strips 200 mm apart. Values that pass
+// the checks.
+HoopBeam defaults(const HoopBeamType& type) {
+  HoopBeam x;
+  x.load = type.load;
+  return x;
+}
+
+// The stored values (in record order) into `x`; false (the dialog takes its
+// defaults) for a missing or empty file and, reported, for a value that
+// cannot be read.
+bool read_record(const std::string& file, HoopBeam& x) {
+  InputFile f(file);
+  f.read(x.b, x.h, x.a, x.hf, x.hsp, x.fcu, x.stirrup, x.steel, x.t, x.d, x.legs, x.s, x.bf, x.w);
+  f.read(x.concentrated, x.anchorage, x.seismic, x.labc, x.span_depth, x.load_a, x.load);
+  f.check_field(1, kB, x.b);
+  f.check_field(2, kH, x.h);
+  f.check_field(3, kA, x.a);
+  f.check_field(4, kFlange, x.hf);
+  f.check_field(5, kHsp, x.hsp);
+  f.check_field(11, kLegs, x.legs);
+  f.check_field(12, kSpacing, x.s);
+  f.check_field(20, kLoadDistance, x.load_a);
+  f.check_field(21, kLoad, x.load);
+  return f.accepted();
+}
+
+void accept(const HoopBeamType& type, std::string& NAME, int& NERR, HoopBeam& x) {
+  WDialogGetInteger(kA, x.a);
+  if (x.a == 0) {
+    message("钢筋中心至混凝土近边距离不能是 0 ！");
+    NERR = 1;
+  }
+  WDialogGetCheckBox(kConcentrated, x.concentrated);
+  WDialogGetCheckBox(kSeismic, x.seismic);
+  if (x.concentrated > 0 && x.seismic > 0) {
+    message("抗震设计与集中力为主的独立梁不能同时考虑！", "错误!");
+    NERR = 1;
+  }
+  WDialogGetCheckBox(kSpanDepth, x.span_depth);
+  if (x.seismic == 0 && x.span_depth > 0) message("跨高比选项只对抗震设计起作用！", "提示！");
+  WDialogGetInteger(kLoadDistance, x.load_a);
+  if (x.concentrated == 1 && x.load_a < 1) {
+    message("集中力作用距离 a 不应为0！", "严重错误!");
+    NERR = 1;
+  }
+  WDialogGetReal(kLoad, x.load);
+  WDialogGetInteger(kB, x.b);
+  if (x.b < 50) {
+    message("输入的 b 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+  WDialogGetInteger(kH, x.h);
+  if (x.h < 50) {
+    message("输入的 h 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+  // The bars lie inside the section: h0 = h - a_s is positive (the shear-span
+  // ratio and the kernels divide by it).
+  if (x.h >= 50 && x.a >= x.h) {
+    message("a应小于h！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kFlange, x.hf);
+  GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu);
+  if (x.fcu < 15) {
+    message("混凝土强度等级应不小于C15！");
+    NERR = 1;
+  }
+  GTCOMBGJ(kStirrups, BAR_GRADES, x.stirrup);
+  if (x.stirrup > 360 && x.fcu < 25) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  GTCOMBGQ(kStrip, STEEL_SECTION_GRADES, x.steel);
+  GTCOMBN(kAnchorage, HOOP_ANCHORAGE_KINDS, x.anchorage);
+  GTCOMABC(kClass, BUILDING_CLASSES, x.labc);
+  if (x.seismic == 0 && x.labc < 3) {
+    message("A或B类建筑只能用于抗震设计！");
+    NERR = 1;
+  }
+  if (x.labc < 3 && x.fcu > 60) {
+    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
+    NERR = 1;
+  }
+  GTCOMBGD(kDiameter, STIRRUP_DIAMETERS, x.d);
+  GTCOMTHK(kThickness, STRIP_THICKNESSES, x.t);
+  GTCOMWID(kWidth, STRIP_WIDTHS, x.w);
+  if (type.check && static_cast<float>(x.w) > x.load) {
+    message("箍板间距Sa不能小于扁钢箍板宽度Wsp！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kLegs, x.legs);
+  if (x.legs == 0) message("箍筋肢数不能是 0！");
+  WDialogGetInteger(kHsp, x.hsp);
+  if (x.hsp == 0) {
+    message("从梁底算起的粘钢板高hsp不能是 0！");
+    NERR = 1;
+  }
+  // Strips taller than the beam cannot be bonded to it: their share would be
+  // counted over a height the section does not have.
+  if (x.hsp > x.h) {
+    message("从梁底算起的粘钢板高不能超过梁截面高！");
+    NERR = 1;
+  }
+  x.bf = x.b;
+  WDialogGetInteger(kSpacing, x.s);
+  std::string name;
+  WDialogGetString(kMemberName, name);
+  NAME = gb_pad(name, 20);
+}
+
+}  // namespace
+
+const HoopBeamType kHoopBeamTypes[2] = {
+    {.code = 407, .data_file = "qov407IN.TXT", .check = false, .load = 300.0f,
+     .title = "粘钢板加固梁斜截面受剪承载力设计", .result = "粘钢板梁受剪设计.OUT"},
+    {.code = 408, .data_file = "qov408IN.TXT", .check = true, .load = 200.0f,
+     .title = "粘钢板加固梁斜截面受剪承载力复核", .result = "粘钢板梁受剪复核.OUT"},
+};
+
+const HoopBeamType& hoop_beam_type(int code) {
+  for (const HoopBeamType& t : kHoopBeamTypes)
+    if (t.code == code) return t;
+  return kHoopBeamTypes[0];
+}
+
+void GPDLGV47(int MODE, const int& LPATH, std::string& PATH, const HoopBeamType& type,
+              std::string& NAME, int& NERR, HoopBeam& x) {
+  NERR = 0;
+  PATHANDNAMEF(LPATH, type.data_file, PATH);
+  const std::string file = rtrim(PATH);
+  if (MODE != 0 && MODE != 1) return;
+
+  if (MODE == 1) {
+    HoopBeam stored = defaults(type);
+    x = read_record(file, stored) ? stored : defaults(type);
+    if (x.concentrated == 1 && x.load_a <= 0) {
+      message("集中力作用距离 a 不应为0！", "严重错误!");
+      NERR = 1;
+    }
+    put_fields(x);
+    preview(x);
+    return;
+  }
+
+  accept(type, NAME, NERR, x);
+
+  // The record: 20 integers as I6 and a comma, V or S_a as F9.2 without one.
+  std::string record;
+  for (int v : {x.b, x.h, x.a, x.hf, x.hsp, x.fcu, x.stirrup, x.steel, x.t, x.d, x.legs, x.s, x.bf, x.w,
+                x.concentrated, x.anchorage, x.seismic, x.labc, x.span_depth, x.load_a})
+    record += Iw(v, 6) + ",";
+  record += Fw(x.load, 9, 2);
+  write_input_file(file, {record, " 这是qov407屏幕交互输入形成的输入数据文件",
+                          "IB,IH,IA,IHSP,ICS,JSS,IQH,LH0,IDG,JZS,JS,JSSP,JIZONG,ING,V"});
+
+  WDialogSelect(109);
+  preview(x);
+}
+
+}  // namespace qov::steel

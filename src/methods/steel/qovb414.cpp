@@ -1,0 +1,312 @@
+#include "methods/steel/qovb414.h"
+
+#include <cmath>
+
+#include "basis/bars.h"
+#include "basis/bmmu0.h"
+#include "basis/concrete_factors.h"
+#include "basis/materials.h"
+#include "book/swritex.h"
+#include "methods/steel/bspfig.h"
+#include "methods/steel/flexure_lines.h"
+#include "platform/fortran.h"
+#include "platform/line.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::steel {
+
+using namespace qov::basis;
+
+namespace {
+
+bool has_rib(const SidePlateBeam& x) { return x.ts > 0 && x.bs > 0; }
+
+// "四、输入信息" with its three blocks.
+void book_input(Report& rp, const SidePlateBeam& x) {
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(x.b, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：  \ $h=)", I(x.h, 4), R"(mm$\\)"});
+  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a_s=)", I(x.a, 3), R"(mm$\\)"});
+  if (x.Asp > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,_s=)", I(x.ap, 3), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(x.fcu, 2), R"(\\)"});
+  rp.book({R"(\>纵筋强度等级：\ HRB)", I(x.bar, 3), R"(\\)"});
+  rp.book({x.stirrup < 310 ? R"(\>箍筋强度等级：\ HPB)" : R"(\>箍筋强度等级：\ HRB)", I(x.stirrup, 3), R"(\\)"});
+  rp.book({R"(\>受拉钢筋截面积：\ $A_s=)", F(x.As, 7, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(x.Asp, 7, 1), R"(mm^2$\\)"});
+  if (x.d == 7)
+    rp.book({R"(\>箍筋直径d=6.5mm,\ 间距s=)", I(x.sv, 3), R"(mm\\)"});
+  else
+    rp.book({R"(\>箍筋直径d=)", I(x.d, 4), R"(mm,\ 间距s=)", I(x.sv, 3), R"(mm\\)"});
+  rp.book({R"(\>纵筋保护层厚c=)", I(x.c, 2), R"(mm\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.result({" b=", I(x.b, 5), "mm, h=", I(x.h, 5), "mm, a=", I(x.a, 3), "mm, a\"=", I(x.ap, 3), "mm"});
+
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 加固用钢板厚度：$t_p=)", I(x.tp, 3), R"(mm$\\)"});
+  rp.book({R"(\>加固用钢板宽度：$h_p=)", I(x.hp, 6), R"(mm$\\)"});
+  rp.book({R"(\>加固用钢板下缘至梁底距离：$a_p=)", I(x.ap_bottom, 6), R"(mm$\\)"});
+  rp.book({R"(\>加固用钢板上缘至梁顶距离：$a^,_p=)", I(x.ap_top, 6), R"(mm$\\)"});
+  rp.book({R"(\>加固用钢板、加劲肋板屈服强度值：$f_{yp}=)", I(x.fyp, 4), R"(MPa$\\)"});
+  rp.book({R"(\>锚栓直径：$d_b=)", I(x.db, 4), R"(mm$\\)"});
+  rp.book({R"(\>从弯矩最大处至梁侧钢板端部的锚栓群中的锚栓数量$m=)", I(x.m, 4), R"($\\)"});
+  rp.book({R"(\>锚栓排数$n_b=)", I(x.nb, 4), R"($\\)"});
+  rp.book({R"(\>锚栓的水平间距：$s_{b}=)", I(x.sb, 4), R"(mm$\\)"});
+  rp.book({R"(\>锚栓屈服强度值：$f_{yb}=)", I(x.fyb, 4), R"(MPa$\\)"});
+  rp.book({R"(\>加劲肋板厚度：$t_s=)", I(x.ts, 3), R"(mm$\\)"});
+  rp.book({R"(\>加劲肋板宽度：$b_{st}=)", I(x.bs, 4),
+           x.ts == 0 && x.bs == 0 ? R"(mm$,\ 此题没设置加劲肋\\)" : R"(mm$\\)"});
+  rp.book({R"(\>加劲肋板中心至梁顶距离：$d^,_s=)", I(x.ds, 3), R"(mm$\\)"});
+  rp.book(R"(\end{tabbing})");
+
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(R"(\hspace{4em}\=\ 非抗震设计,\ 不考虑二次受力影响\\)");
+  rp.book(R"(\end{tabbing})");
+  rp.result(" 非抗震设计, 不考虑二次受力影响");
+}
+
+// Step 2: the bolts hold the plates and keep them from buckling out of
+// plane. Returns the summary of a verdict that ends the calculation, empty
+// when step 3 follows.
+std::string check_bolts(Report& rp, const SidePlateBeam& x) {
+  rp.book(R"(2、验算锚栓布置能否保证加固钢板不发生屈曲\\[9pt])");
+  rp.result(" 2、验算锚栓布置能否保证加固钢板不发生屈曲");
+  const float fyb = static_cast<float>(x.fyb), fyp = static_cast<float>(x.fyp);
+  const float db = static_cast<float>(x.db), tp = static_cast<float>(x.tp), hp = static_cast<float>(x.hp);
+
+  // ① Shear capacity of one bolt, alpha_v f_ub = 0.5 x 1.22 f_yb.
+  rp.book(R"(①单个锚栓所能提供的抗剪承载力\\[9pt])");
+  const float Rby = 0.61f * 3.1416f * fyb * db * db / 4.0f;
+  rp.book({R"($R_{by}=\alpha_vf_{ub}\frac{\pi d^2_b}{4}=0.5\times1.22f_{yb}\frac{\pi d^2_b}{4}=0.5\times1.22\times)",
+           I(x.fyb, 4), R"(\times\frac{3.1416\times)", I(x.db, 3), "^2}{4}=", F(Rby, 9, 0), R"(N$\\[9pt])"});
+  rp.result({" 单个锚栓所能提供的抗剪承载力Rby=", F(Rby, 9, 0), "N"});
+
+  // ② Fewest bolts in the group under four-point loading, gamma_b = 1.5.
+  rp.book(R"(②简支梁四点加载方式锚栓群内锚栓个数最小值$m$\\[9pt])");
+  const float mb = 1.5f * fyp * tp * hp / Rby;
+  rp.book({R"($m_b=\gamma_b\frac{f_{yp}t_ph_p}{R_{by}}=1.5\times\frac{)", I(x.fyp, 4), R"(\times)", I(x.tp, 2),
+           R"(\times)", I(x.hp, 4), "}{", F(Rby, 9, 0), "}=", F(mb, 6, 1), R"($个\\[9pt])"});
+  rp.book({R"( 简支梁四点加载方式锚栓群内锚栓个数最小值$m_b=)", F(mb, 6, 1), R"($\\[9pt])"});
+  if (static_cast<float>(x.m) < mb) {
+    rp.book({R"(现锚栓群内锚栓个数$n=)", I(x.m, 3), R"($,\ 少于$m_b=)", F(mb, 5, 1), R"($，\ 不满足要求。\\[9pt])"});
+    rp.result({" 现锚栓个数n=", I(x.m, 3), ",少于mb=", F(mb, 5, 1), "不满足要求。"});
+    return line({"现锚栓个数n=", I(x.m, 3), ",少于mb=", F(mb, 5, 1), "不满足要求。"});
+  }
+  rp.book({R"(现锚栓群内锚栓个数$n=)", I(x.m, 3), R"($,\ 多于$m_b=)", F(mb, 5, 1), R"($，\ 满足要求。\\[9pt])"});
+  rp.result({" 现锚栓个数n=", I(x.m, 3), ",多于mb=", F(mb, 5, 1), "满足要求。"});
+
+  // ③ Out-of-plane stiffness of a plate, E = 2.0e5, nu = 0.25.
+  rp.book(R"(③梁侧钢板平面外弯曲刚度$D$\\[9pt])");
+  const float D = tp * tp * tp * 200000.0f / 11.25f;
+  rp.book({R"($D=\frac{Et^3_p}{12(1-\nu^2)}=\frac{2.0\times10^5\times)", I(x.tp, 3), R"(^3}{12(1-0.25^2)}=)",
+           F(D / 1.0e6f, 7, 3), R"(\times10^6N\bullet mm$\\[9pt])"});
+  rp.result({" 梁侧钢板平面外弯曲刚度D=", F(D / 1.0e6f, 7, 3), "×10^6N·mm"});
+
+  // ④ Least ratio factor k0 of the bolt spacing to the plate width.
+  rp.book(R"(④由锚栓间距与梁侧钢板宽度之比确定的比例因子的最小值$k_0$\\[9pt])");
+  const float k0 = fyp * tp * hp * hp / (9.86965f * D);
+  rp.book({R"($k_0=f_{yp}\frac{t_ph^2_p}{\pi^2D}=)", I(x.fyp, 4), R"(\times\frac{)", I(x.tp, 3), R"(\times)",
+           I(x.hp, 4), R"(^2}{3.1416^2\times)", F(D / 1.0e6f, 7, 3), R"(\times10^6}=)", F(k0, 7, 2),
+           R"($\\[9pt])"});
+  rp.result({" 由锚栓间距与梁侧钢板宽度之比确定的比例因子的最小值k0=", F(k0, 7, 2)});
+
+  // ⑤ Largest bolt spacing that keeps the plate from buckling.
+  rp.book(R"(⑤梁侧钢板不发生平面外受压屈曲的锚栓间距最大值$s_b$\\[9pt])");
+  if (k0 <= 4.0f) {
+    rp.book({R"(由锚栓间距与梁侧钢板宽度之比确定的$k_0=)", F(k0, 7, 2), R"(\leq 4.0$太小，不满足要求！\\[9pt])"});
+    rp.result(" 锚栓间距与梁侧钢板宽度之比确定的k0(≤4)太小，不满足要求！");
+    return "锚栓间距与梁侧钢板宽度之比确定的k0(≤4)太小，不满足要求！";
+  }
+  const float sbr = 0.75f * hp * (std::sqrt(k0) - std::sqrt(k0 - 4.0f));
+  rp.book({R"($s_b=0.75h_p(\sqrt{k_0}-\sqrt{k_0-4})=0.75\times)", I(x.hp, 4), R"(\times(\sqrt{)", F(k0, 6, 2),
+           R"(}-\sqrt{)", F(k0, 6, 2), "-4})=", F(sbr, 7, 1), R"(mm$\\[9pt])"});
+  rp.result({" 梁侧钢板不发生平面外受压屈曲的锚栓间距最大值Sbr=", F(sbr, 7, 1), "mm"});
+  if (static_cast<float>(x.sb) <= sbr) {
+    rp.book({R"(现锚栓的水平间距$s_b=)", I(x.sb, 3), R"(mm$,\ 小于$s_{br}=)", F(sbr, 5, 1),
+             R"(mm$，\ 满足要求。\\[9pt])"});
+    rp.result({" 现锚栓的水平间距sb=", I(x.sb, 3), "mm, 小于sbr=", F(sbr, 5, 1), "mm，满足要求。"});
+    return "";
+  }
+  rp.book({R"(现锚栓的水平间距$s_b=)", I(x.sb, 4), R"(mm$,\ 大于$s_{br}=)", F(sbr, 5, 1), R"(mm$\\[9pt])"});
+  rp.book(R"(不满足要求。需要设置加劲肋或加密锚栓。\\[9pt])");
+  rp.result({" 现锚栓的水平间距Sb=", I(x.sb, 4), "mm, 大于Sbr=", F(sbr, 5, 1), "mm"});
+  rp.result(" 不满足要求。需要设置加劲肋或加密锚栓。");
+
+  // ⑥ The rib in place of closer bolts.
+  if (!has_rib(x)) {
+    rp.book(R"(⑥现没设置加劲肋，应采取加密锚栓的水平间距\\[9pt])");
+    rp.result(" 现没设置加劲肋，应采取加密锚栓的水平间距");
+    return "现没设置加劲肋，应采取加密锚栓的水平间距。";
+  }
+  rp.book(R"(⑥现已经设置了加劲肋，检验加劲肋的尺寸\\[9pt])");
+  rp.result(" 现已经设置了加劲肋，检验加劲肋的尺寸");
+  if (static_cast<float>(x.ts) < 1.2f * tp) {
+    rp.book({R"(加劲肋厚度$t_{st}=)", I(x.ts, 3), R"(mm< 1.2t_p$,\ 不满足要求。\\[9pt])"});
+    rp.result({" 加劲肋厚度tst=", I(x.ts, 3), "mm< 1.2t_p, 不满足要求。"});
+    return line({"加劲肋厚度t_st=", I(x.ts, 3), "mm< 1.2t_p, 不满足要求。"});
+  }
+  rp.book({R"(加劲肋厚度$t_{st}=)", I(x.ts, 3), R"(mm\ge 1.2t_p$,\ 满足要求。\\[9pt])"});
+  if (static_cast<long long>(x.bs) < 6LL * x.tp) {
+    rp.book({R"(加劲肋宽度$b_{st}=)", I(x.bs, 3), R"(mm< 6t_p$,\ 不满足要求。\\[9pt])"});
+    rp.result({" 加劲肋宽度bst=", I(x.bs, 3), "mm< 6t_p, 不满足要求。"});
+    return line({"加劲肋宽度b_st=", I(x.bs, 3), "mm< 6t_p, 不满足要求。"});
+  }
+  rp.book({R"(加劲肋宽度$b_{st}=)", I(x.bs, 3), R"(mm\ge 6t_p$,\ 满足要求。\\[9pt])"});
+  rp.result({" 加劲肋厚度tst=", I(x.ts, 3), "mm,宽度bst=", I(x.bs, 3), "mm, 满足要求。"});
+  return "";
+}
+
+// Area of one bolt: the bar table where it has the diameter, pi d^2/4 for
+// the bolt sizes it lacks (24, 27, 30 mm ...).
+float bolt_area(Report& rp, int d) {
+  if (bar_in_table(d)) return FASGJ(rp, d);
+  const float fd = static_cast<float>(d);
+  return 3.1416f * fd * fd / 4.0f;
+}
+
+}  // namespace
+
+void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
+  // Date and the design values.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  const float cube = static_cast<float>(x.fcu);
+  const float fc = GETFC(rp, cube);
+  const float fy = GETFY(x.bar);
+  // Stirrups confining concrete take fy of their grade (GB50010-2010 4.2.3:
+  // the 360 limit of fyv holds for shear, torsion and punching only).
+  const float fys = GETFY(x.stirrup);
+  const float a1 = alpha_1(x.fcu);
+  const int h0 = x.h - x.a;
+  const float Ass = static_cast<float>(x.ts) * static_cast<float>(x.bs);
+
+  // Book head, the section, the input and the coefficients.
+  book::TEXHEAD2(rp, year, month, day, 414, book::Standards::Strengthening, NAME,
+                 "约束屈曲锚固钢板侧面加固梁受弯承载力设计");
+  int work = x.a;
+  TEXFIGBSP(rp, 414, x.b, x.h, work, x.ap_top, x.hp, x.bs, x.ts, x.ds);
+  book_input(rp, x);
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", F(fc, 4, 1), R"(MPa$\\)"});
+  rp.book({R"(\hspace{2em}2、纵筋抗拉、抗压强度$f_{y}=f^,_{y}=)", F(fy, 4, 0), R"(MPa$\\)"});
+  rp.book({R"(\hspace{2em}3、箍筋抗拉强度$f_{ys}=)", F(fys, 4, 0), R"(MPa$\\)"});
+  rp.book({R"(\hspace{2em}4、加固后截面高度$h_0=h-a_s=)", I(x.h, 5), "-", I(x.a, 3), "=", I(h0, 5), R"(mm$\\)"});
+  rp.book(R"(六、计算\\)");
+
+  auto run = [&]() -> std::string {
+    // 1. The existing beam.
+    rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
+    rp.result(" 1、计算原梁受弯承载力");
+    int web = 0, over = 0, gb608 = 0;
+    float x0 = 0, Mu0 = 0;
+    BMMU0(rp, false, x.a, x.ap, x.b, x.h, 0, 0, 0.0f, x.fcu, x.bar, web, over, gb608, x.As, x.Asp, fc, x0, Mu0);
+
+    // 2. Bolts and plate buckling.
+    if (std::string verdict = check_bolts(rp, x); !verdict.empty()) return verdict;
+
+    // 3. The strengthened beam: confinement by stirrups and bolts.
+    rp.book(R"(3、计算加固梁受弯承载力\\[9pt])");
+    rp.result(" 3、计算加固梁受弯承载力");
+    rp.book(R"(箍筋包围的混凝土受到的围压应力\\[9pt])");
+    const float Asv = FASGJ(rp, x.d), Asb = bolt_area(rp, x.db);
+    rp.result({" 单肢箍截面积Asv=", F(Asv, 7, 1), "mm^2"});
+    rp.result({" 单锚栓截面积Asb=", F(Asb, 7, 1), "mm^2"});
+    rp.book({R"(单肢箍截面积$A_{sv}=)", F(Asv, 7, 1), R"(mm^2$\\[9pt])"});
+    rp.book({R"(单锚栓截面积$A_{sb}=)", F(Asb, 7, 1), R"(mm^2$\\[9pt])"});
+    const float core = static_cast<float>(x.h - 2 * x.c);
+    const float sb = static_cast<float>(x.sb) * (has_rib(x) ? 1.0f : 1.5f);
+    const float p1 = 2.0f * fys * Asv / (core * static_cast<float>(x.sv));
+    const float p2 = static_cast<float>(x.nb) * static_cast<float>(x.fyb) * Asb / (core * sb);
+    const float p = p1 + p2;
+    rp.book(R"($p=\frac{2f_{ys}A_{sv}}{(h-2c)S_v}+\frac{n_bf_{yb}A_{sb}}{(h-2c)S_b}$\\[9pt])");
+    rp.book({R"($=\frac{2\times)", F(fys, 5, 0), R"(\times)", F(Asv, 7, 1), "}{(", I(x.h, 4), R"(-2\times)", I(x.c, 3),
+             R"()\times)", I(x.sv, 3), R"(}+\frac{)", I(x.nb, 2), R"(\times)", I(x.fyb, 4), R"(\times)",
+             F(Asb, 7, 1), "}{(", I(x.h, 4), R"(-2\times)", I(x.c, 3), R"()\times)",
+             has_rib(x) ? "" : R"(1.5\times)", I(x.sb, 3), "}=", F(p1, 7, 2), "+", F(p2, 7, 2), "=", F(p, 7, 2),
+             R"(MPa$\\[9pt])"});
+    rp.result({" 箍筋包围的混凝土受到的围压应力p=", F(p, 7, 2), "MPa"});
+
+    rp.book(R"(受压混凝土强化系数\\[9pt])");
+    const float beta = 1.0f + 3.7f * std::pow(p / fc, 0.86f);
+    rp.book({R"($\beta=1+3.7(\frac{p}{f_c})^{0.86}=1+3.7\times(\frac{)", F(p, 5, 2), "}{", F(fc, 5, 1),
+             "})^{0.86}=", F(beta, 5, 2), R"($\\[9pt])"});
+    rp.result({"受压混凝土强化系数β=1.0+3.7×(p/Fc)^(0.86)=", F(beta, 5, 2)});
+
+    // Depth of the compression zone.
+    rp.book(R"(混凝土受压区高度$x$计算如下：\\[9pt])");
+    const float fyp = static_cast<float>(x.fyp), tp = static_cast<float>(x.tp), hp = static_cast<float>(x.hp);
+    const float b = static_cast<float>(x.b), h = static_cast<float>(x.h);
+    const float T1 = fy * (x.As - x.Asp), T2 = 2.0f * fyp * Ass, T3 = 2.0f * tp * fyp * hp;
+    const float D1 = a1 * beta * fc * b, D2 = 4.0f * tp * fyp;
+    const float num = T1 - T2 + T3, den = D1 + D2, xc = num / den;
+    rp.book(R"($x=\frac{f_yA_s-f^,_yA^,_s-2f_{yp}A_{ss}+2t_pf_{yp}h_p}{\alpha_1\beta f_cb+4t_pf_{yp}}$\\[9pt])");
+    rp.book({R"($=\frac{)", F(fy, 5, 0), R"(\times)", F(x.As, 7, 1), "-", F(fy, 5, 0), R"(\times)", F(x.Asp, 7, 1),
+             R"(-2\times)", I(x.fyp, 4), R"(\times)", I(static_cast<long long>(x.ts) * x.bs, 6), R"(+2\times)", I(x.tp, 3), R"(\times)",
+             I(x.fyp, 4), R"(\times)", I(x.hp, 4), "}{", F(a1, 5, 2), R"(\times)", F(beta, 5, 2), R"(\times)",
+             F(fc, 5, 1), R"(\times)", I(x.b, 4), R"(+4\times)", I(x.tp, 3), R"(\times)", I(x.fyp, 4),
+             R"(}$\\[9pt])"});
+    rp.book({R"($=\frac{)", F(T1, 10, 0), "-", F(T2, 10, 0), "+", F(T3, 10, 0), "}{", F(D1, 10, 1), "+",
+             F(D2, 10, 0), R"(}=\frac{)", F(num, 10, 0), "}{", F(den, 10, 1), "}=", F(xc, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" 混凝土受压区高度x=", F(xc, 7, 1), "mm"});
+    // A depth outside the section has no capacity by these formulas.
+    if (!(xc >= 0.0f && xc <= h)) {
+      rp.book({R"(混凝土受压区高度$x=)", F(xc, 7, 1), R"(mm$不在截面高度范围内，无法计算受弯承载力！\\[9pt])"});
+      rp.result({" 混凝土受压区高度x=", F(xc, 7, 1), "mm不在截面高度范围内，无法计算受弯承载力！"});
+      return line({"混凝土受压区高度x=", F(xc, 7, 1), "mm不在截面高度范围内，无法计算受弯承载力！"});
+    }
+
+    // Capacity of the strengthened beam.
+    rp.book(R"(加固后梁的受弯承载力\\[9pt])");
+    const int ap2 = 2 * x.ap;
+    const float a = static_cast<float>(x.a), ap = static_cast<float>(x.ap), ds = static_cast<float>(x.ds);
+    const float apt = static_cast<float>(x.ap_top), apb = static_cast<float>(x.ap_bottom);
+    const float fap2 = static_cast<float>(ap2);
+    float Mu = 0;
+    if (xc < fap2) {
+      rp.book({R"($x<2a^,_s=)", I(ap2, 3), R"(mm$\\[9pt])"});
+      rp.result({" x<2a\"s=", I(ap2, 3), "mm"});
+      Mu = fy * x.As * (h - a - ap) + 2.0f * fyp * Ass * (ap - ds) + fyp * tp * (fap2 - apt) * (fap2 + apt) +
+           fyp * tp * (h - apb - fap2) * (h - apb);
+      rp.book(R"($M_u=f_yA_s(h-a_s-a^,_s)+2f_{yp}A_{ss}(a^,_s-d^,_s)+f_{yp}t_p(2a^,_s-a^,_p)(2a^,_s+a^,_p)+f_{yp}t_p(h-a_p-2a^,_s)(h-a_p)$\\[9pt])");
+      rp.book({R"($=)", F(fy, 5, 0), R"(\times)", F(x.As, 7, 1), R"(\times()", I(x.h, 4), "-", I(x.a, 3), "-",
+               I(x.ap, 3), R"()+2\times)", I(x.fyp, 4), R"(\times)", F(Ass, 7, 0), R"(\times()", I(x.ap, 3), "-",
+               I(x.ds, 3), R"()$\\[9pt])"});
+      rp.book({R"($+)", I(x.fyp, 4), R"(\times)", I(x.tp, 3), R"(\times()", I(ap2, 3), "-", I(x.ap_top, 4),
+               R"()\times()", I(ap2, 3), "+", I(x.ap_top, 4), R"()+)", I(x.fyp, 4), R"(\times)", I(x.tp, 3),
+               R"(\times()", I(x.h, 4), "-", I(x.ap_bottom, 4), "-", I(ap2, 3), R"()\times()", I(x.h, 4), "-",
+               I(x.ap_bottom, 4), ")=", F(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+    } else {
+      rp.book({R"($x\ge 2a^,_s=)", I(ap2, 3), R"(mm$\\[9pt])"});
+      rp.result({" x≥2a\"s=", I(ap2, 3), "mm"});
+      Mu = 0.5f * a1 * beta * fc * b * xc * xc + fy * x.Asp * (xc - ap) + fy * x.As * (h - xc - a) +
+           2.0f * fyp * Ass * (xc - ds) + fyp * tp * (xc - apt) * (xc - apt) +
+           fyp * tp * (h - xc - apb) * (h - xc - apb);
+      rp.book(R"($M_u=\frac{1}{2}\alpha_1\beta f_c b x^2+f^,_yA^,_s(x-a^,_s)+f_yA_s(h-x-a_s)+2f_{yp}A_{ss}(x-d^,_s)$\\[9pt])");
+      rp.book(R"($+f_{yp}t_p(x-a^,_p)^2+f_{yp}t_p(h-x-a_p)^2$\\[9pt])");
+      rp.book({R"($=0.5\times)", F(a1, 5, 2), R"(\times)", F(beta, 5, 2), R"(\times)", F(fc, 5, 1), R"(\times)",
+               I(x.b, 4), R"(\times)", F(xc, 7, 1), "^2+", F(fy, 5, 0), R"(\times)", F(x.Asp, 7, 1), R"(\times()",
+               F(xc, 7, 1), "-", I(x.ap, 3), R"()$\\[9pt])"});
+      rp.book({R"($+)", F(fy, 5, 0), R"(\times)", F(x.As, 7, 1), R"(\times()", I(x.h, 4), "-", F(xc, 7, 1), "-",
+               I(x.a, 3), R"()+2\times)", I(x.fyp, 4), R"(\times)", F(Ass, 7, 0), R"(\times()", F(xc, 7, 1), "-",
+               I(x.ds, 3), R"()$\\[9pt])"});
+      rp.book({R"($+)", I(x.fyp, 4), R"(\times)", I(x.tp, 3), R"(\times()", F(xc, 7, 1), "-", I(x.ap_top, 4),
+               R"()^2+)", I(x.fyp, 4), R"(\times)", I(x.tp, 3), R"(\times()", I(x.h, 4), "-", F(xc, 7, 1), "-",
+               I(x.ap_bottom, 4), ")^2=", F(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+    }
+
+    // The gain over the existing beam.
+    const float gain = Mu0 > 0.0f ? (Mu - Mu0) * 100.0f / Mu0 : 0.0f;
+    const float Mk = Mu / 1.0e6f;
+    rp.result({" 加固后梁的受弯承载力Mu=", F(Mk, 9, 2), "kN·m"});
+    rp.book({"$x=", F(xc, 9, 1), R"(mm$,\ 弯矩提高)", F(gain, 9, 1), R"($\%, Mu=)", F(Mk, 9, 2),
+             R"(kN\bullet m$\\[9pt])"});
+    rp.result({" x=", F(xc, 9, 1), "mm,弯矩提高", F(gain, 9, 1), "%, Mu=", F(Mk, 9, 2), "kN·m"});
+    return line({"x=", F(xc, 9, 1), "mm,弯矩提高=", F(gain, 9, 1), "%, Mu=", F(Mk, 9, 2), "kN·m"});
+  };
+  finish(rp, run(), 4);
+}
+
+}  // namespace qov::steel

@@ -1,0 +1,290 @@
+#include "methods/steel/qovbv407.h"
+
+#include "basis/bars.h"
+#include "basis/bmvb0.h"
+#include "basis/concrete_factors.h"
+#include "basis/materials.h"
+#include "basis/rcbmv.h"
+#include "basis/seismic.h"
+#include "book/swritex.h"
+#include "book/texfig13.h"
+#include "methods/steel/column_lines.h"
+#include "methods/steel/flexure_lines.h"
+#include "platform/fortran.h"
+#include "platform/line.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::steel {
+
+using namespace qov::basis;
+
+namespace {
+
+const char* const kAnchorages[] = {"加锚封闭箍", "胶锚或钢板锚U形筋", "一般U形箍"};
+
+// "四、输入信息": the existing beam, the strips, the actions.
+void book_input(Report& rp, const HoopBeamType& type, const HoopBeam& x) {
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(x.b, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：  \ $h=)", I(x.h, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(x.hf, 4), R"(mm$\\)"});
+  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(x.a, 3), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(x.fcu, 2), R"(\\)"});
+  rp.book({R"(\>箍筋强度等级：  \ )", x.stirrup <= 300 ? "HPB" : "HRB", I(x.stirrup, 3), R"(\\)"});
+  if (x.d == 7)
+    rp.book(R"(\>原箍筋直径d=6.5mm\\)");
+  else
+    rp.book({R"(\>原箍筋直径d=)", I(x.d, 2), R"(mm\\)"});
+  rp.book({R"(\>原箍筋肢数：\ $n=)", I(x.legs, 2), R"($\\)"});
+  rp.book({R"(\>原箍筋间距：\ s=)", I(x.s, 3), R"(mm\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  book_steel_grade(rp, x.steel);
+  if (x.anchorage >= 1 && x.anchorage <= 3) rp.book({R"(\>)", kAnchorages[x.anchorage - 1], R"(\\)"});
+  rp.book({R"(\>扁钢箍高度：\ $h_{sp}=)", I(x.hsp, 4), R"(mm$\\)"});
+  rp.book({R"(\>扁钢箍板厚度：\ $t=)", I(x.t, 4), R"(mm$\\)"});
+  rp.book({R"(\>扁钢箍板宽度：\ $w_{sp}=)", I(x.w, 4), R"(mm$\\)"});
+  if (type.check) rp.book({R"(\>加固扁钢缀板间距$s_a=)", F(x.load, 7, 2), R"(mm$\\)"});
+  rp.book(R"(\end{tabbing})");
+}
+
+// The rest of block "3、荷载和地震设防信息" after the building-class line.
+void book_actions(Report& rp, const HoopBeamType& type, const HoopBeam& x) {
+  if (!type.check) rp.book({R"(\hspace{4em}\=\ 剪力作用值$V=)", F(x.load, 9, 2), R"(kN$\\)"});
+  if (x.seismic > 0)
+    rp.book(x.span_depth == 1 ? R"(\hspace{4em}\=\ 跨高比L/h＞2.5\\)" : R"(\hspace{4em}\=\ 跨高比L/h≤2.5\\)");
+  if (x.concentrated == 1)
+    rp.book({R"(\hspace{4em}\=\ 集中力为主,$a=)", I(x.load_a, 5), R"(mm$\\)"});
+  else
+    rp.book(R"(\hspace{4em}\=\ 一般荷载梁\\)");
+}
+
+// Reduction factor psi_vb of the strips by their anchorage and, under mainly
+// concentrated loads, the shear-span ratio lambda = a/h0 (GB50367-2013 table
+// 9.3.3), with its book lines.
+float strip_factor(Report& rp, const HoopBeam& x, float h0) {
+  float psi = 1.0f;
+  DFPSIVB(x.concentrated, x.anchorage, x.load_a, h0, psi);
+  if (x.anchorage < 1 || x.anchorage > 3) return psi;
+  const int k = x.anchorage - 1;
+  static const char* const low[] = {"0.68", "0.63", "0.58"};
+  static const char* const high[] = {"1.0", "0.92", "0.85"};
+  static const char* const between[] = {
+      R"(\hspace{3.5em}$\psi_{vb}=0.68+\frac{\lambda-1.5}{1.5}(1-0.68)=)",
+      R"(\hspace{3.5em}$\psi_{vb}=0.63+\frac{\lambda-1.5}{1.5}(0.92-0.63)=)",
+      R"(\hspace{3.5em}$\psi_{vb}=0.58+\frac{\lambda-1.5}{1.5}(0.85-0.58)=)"};
+  if (x.concentrated != 1) {
+    rp.book({R"(\hspace{3.5em}钢板抗剪强度折减系数$\psi_{vb}=)", high[k], R"($\\)"});
+    return psi;
+  }
+  const float lambda = static_cast<float>(x.load_a) / h0;
+  if (lambda <= 1.5f) {
+    rp.book({k == 2 ? R"(\hspace{3.5em})" : R"(\hspace{3.5em}$\lambda\leq 1.5$)",
+             R"(钢板抗剪强度折减系数$\psi_{vb}=)", low[k], R"($\\)"});
+  } else if (lambda >= 3.0f) {
+    rp.book({R"(\hspace{3.5em}$\lambda\geq 3$钢板抗剪强度折减系数$\psi_{vb}=)", high[k], R"($\\)"});
+  } else {
+    rp.book({R"(\hspace{3.5em}$\lambda=)", F(lambda, 5, 2), R"($\\)"});
+    rp.book({between[k], F(psi, 5, 3), R"($\\)"});
+  }
+  return psi;
+}
+
+struct Shares {
+  float Vb0 = 0;    // concrete and stirrups, N
+  float Vlim = 0;   // section limit [V], N
+  float gra = 1;    // gamma_Ra
+  bool seismic = false;
+};
+
+// 407: the strips for the shear V the concrete and stirrups leave; returns
+// the summary.
+std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, float psi) {
+  rp.book(R"(2、计算同一截面加固用箍板各肢截面面积之和\\[9pt])");
+  const float V = x.load, V1000 = 1000.0f * V;
+  const float hsp = static_cast<float>(x.hsp);
+  float Vbsp = 0, ratio = 0;
+  if (v.seismic) {
+    Vbsp = v.gra * (V1000 - v.Vb0);
+    ratio = Vbsp / (0.8f * fsp * psi * hsp);
+    rp.book({R"($V_{b,sp}=\gamma_{Ra}(V-V_{b0})=)", F(v.gra, 7, 4), R"(\times()", F(V1000, 9, 0), "-",
+             F(v.Vb0, 9, 0), ")=", F(Vbsp, 9, 0), R"(N$\\[9pt])"});
+    rp.book(R"($\frac{A_{sp}}{s_{sp}}=\frac{V_{b,sp}}{0.8f_{sp}\psi_{vb}h_{sp}}$)");
+    rp.book({R"($=\frac{)", F(Vbsp, 9, 0), R"(}{0.8\times)", F(fsp, 4, 0), R"(\times)", F(psi, 5, 2),
+             R"(\times)", I(x.hsp, 4), "}=", F(ratio, 9, 3), R"(mm$\\[9pt])"});
+    rp.result(" Asp/Ssp=γRa×(V-Vb0)/(0.8Fsp×ψvb×Hsp)");
+    rp.result({" =", F(Vbsp, 9, 0), "/(0.8×", F(fsp, 4, 0), "×", F(psi, 5, 2), "×", I(x.hsp, 4), ")=",
+               F(ratio, 12, 3), "mm"});
+  } else {
+    Vbsp = V1000 - v.Vb0;
+    ratio = Vbsp / (fsp * psi * hsp);
+    rp.book({R"($V_{b,sp}=V-V_{b0}=)", F(V1000, 15, 0), "-", F(v.Vb0, 9, 0), "=", F(Vbsp, 9, 0),
+             R"(N$\\[9pt])"});
+    rp.book(R"($\frac{A_{sp}}{s_{sp}}=\frac{V_{b,sp}}{f_{sp}\psi_{vb}h_{sp}}$)");
+    rp.book({R"($=\frac{)", F(Vbsp, 9, 0), "}{", F(fsp, 4, 0), R"(\times)", F(psi, 5, 2), R"(\times)",
+             I(x.hsp, 4), "}=", F(ratio, 12, 3), R"(mm$\\[9pt])"});
+    rp.result(" Asp/Ssp=(V-Vb0)/(Fsp×ψvb×Hsp)");
+    rp.result({" =", F(Vbsp, 9, 0), "/(", F(fsp, 4, 0), "×", F(psi, 5, 2), "×", I(x.hsp, 4), ")=",
+               F(ratio, 12, 3), "mm"});
+  }
+  rp.book({R"(3、加固后截面所能承受的剪力$V=)", F(V, 9, 2), R"(kN$\\[9pt])"});
+  const float Vcs = v.Vb0 / 1000.0f;
+  const bool fits = V1000 < v.Vlim;
+  if (ratio <= 0.0f) {
+    // The concrete and stirrups of the strengthened section carry V by
+    // themselves (their share exceeds the existing capacity of WUGBMVC): no
+    // spacing follows from the formula, the strips are detailed.
+    rp.book({R"(混凝土和箍筋承担的剪力$V_{b0}=)", F(Vcs, 9, 2), R"(kN\geq V=)", F(V, 9, 2),
+             R"(kN$,扁钢箍按构造要求设置\\[9pt])"});
+    rp.result({" Vb0=", F(Vcs, 9, 2), "kN≥V=", F(V, 9, 2), "kN,扁钢箍按构造要求设置"});
+  } else {
+    const float sa = 2.0f * static_cast<float>(x.t) * static_cast<float>(x.w) / ratio;
+    rp.book({R"(扁钢间距$s_a=\frac{2\times t\times w}{\frac{A_{sp}}{s_{sp}}}=)", R"(\frac{2\times)", I(x.t, 2),
+             R"(\times)", I(x.w, 3), "}{", F(ratio, 9, 3), "}=", F(sa, 6, 1), R"(mm$\\[9pt])"});
+    rp.result({" 扁钢间距Sa=(2t×w×Ssp)/Asp=(2×", I(x.t, 2), "×", I(x.w, 3), ")/", F(ratio, 9, 3), "=",
+               F(sa, 6, 1), "mm"});
+    if (fits) {
+      rp.result(" 加固后受剪承载力满足剪压比要求");
+      rp.book(R"(加固后受剪承载力满足剪压比要求\\[9pt])");
+      rp.result({" Vcs=", F(Vcs, 7, 1), "kN,扁钢间距s=", F(sa, 8, 1), "mm,且满足剪压比要求"});
+      return line({"Vcs=", F(Vcs, 7, 1), "kN,扁钢间距s=", F(sa, 7, 1), "mm,且满足剪压比要求"});
+    }
+  }
+  if (fits) {
+    rp.result(" 加固后受剪承载力满足剪压比要求");
+    rp.book(R"(加固后受剪承载力满足剪压比要求\\[9pt])");
+    rp.result({" Vcs=", F(Vcs, 7, 1), "kN≥V,扁钢箍按构造要求设置,且满足剪压比要求"});
+    return line({"Vcs=", F(Vcs, 7, 1), "kN≥V,扁钢箍按构造要求设置,且满足剪压比要求"});
+  }
+  rp.result(" 加固后受剪承载力不满足剪压比要求");
+  rp.book(R"(加固后受剪承载力不满足剪压比要求\\[9pt])");
+  rp.result({" Vcs=", F(Vcs, 7, 1), "kN,Ab,sp/ssp=", F(ratio, 9, 2), "mm,不满足剪压比要求,[V]=",
+             F(v.Vlim / 1000.0f, 9, 2), "kN"});
+  return line({"Vcs=", F(Vcs, 7, 1), "kN,Ab,sp/ssp=", F(ratio, 9, 2), "mm,不满足剪压比要求"});
+}
+
+// 408: the capacity with strips S_a apart; returns the summary.
+std::string check(Report& rp, const HoopBeam& x, const Shares& v, float fsp, float psi) {
+  rp.book(R"(2、扁钢缀板承担剪力\\[9pt])");
+  const float Sa = x.load;
+  const float Aa = 2.0f * static_cast<float>(x.t) * static_cast<float>(x.w);
+  const float k = v.seismic ? 0.8f : 1.0f;
+  const float Va = psi * k * fsp * Aa * static_cast<float>(x.hsp) / Sa;
+  const std::string values = Fw(fsp, 4, 0) + "×2×" + Iw(x.t, 2) + "×" + Iw(x.w, 4) + "×" + Iw(x.hsp, 4) + "/" +
+                             Fw(Sa, 6, 1) + "=" + Fw(Va / 1000.0f, 9, 2);
+  const std::string tex = Fw(fsp, 4, 0) + R"(\times2\times)" + Iw(x.t, 2) + R"(\times)" + Iw(x.w, 4) +
+                          R"(\times)" + Iw(x.hsp, 4) + "/" + Fw(Sa, 6, 1) + "=" + Fw(Va / 1000.0f, 9, 2);
+  if (v.seismic) {
+    rp.book({R"($V_a=\psi_{vb}0.8f_{ay}\frac{A_a}{s_a} h_{sp}=)", F(psi, 5, 2), R"(\times0.8\times)", tex,
+             R"(kN$\\[9pt])"});
+    rp.result({" Va=ψvb×0.8×Fay×Hsp×Aa/Sa=", F(psi, 5, 2), "×0.8×", values, "kN"});
+  } else {
+    rp.book({R"($V_a=\psi_{vb}f_{ay}\frac{A_a}{s_a} h_{sp}=)", F(psi, 5, 2), R"(\times)", tex, R"(kN$\\[9pt])"});
+    rp.result({" Va=ψvb×Fay×Hsp×Aa/Sa=", F(psi, 5, 2), "×", values, "kN"});
+  }
+  rp.result(" 扁钢缀板加固梁的受剪承载力");
+  rp.book(R"(3、扁钢缀板加固梁的受剪承载力\\[9pt])");
+  const float Vcs = v.Vb0 / 1000.0f, Va1 = Va / 1000.0f;
+  // Seismic: the strips' share taken with the fixed 0.85 of the shear
+  // (gamma_RE), also for A-class buildings.
+  float Vu = v.seismic ? Vcs + Va1 / 0.85f : Vcs + Va1;
+  if (v.seismic) {
+    rp.result({" Vu=Vcs+Va/0.85=", F(Vcs, 7, 2), "+", F(Va1, 7, 2), "=", F(Vu, 9, 2), "kN"});
+    rp.book({R"($V_u=V_u+V_a/\gamma_{Ra}=)", F(Vcs, 7, 2), "+", F(Va1, 7, 2), "/0.85=", F(Vu, 9, 2),
+             R"(kN$\\[9pt])"});
+  } else {
+    rp.result({" Vu=Vcs+Va=", F(Vcs, 7, 2), "+", F(Va1, 7, 2), "=", F(Vu, 9, 2), "kN"});
+    rp.book({R"($V_u=V_u+V_a=)", F(Vcs, 7, 2), "+", F(Va1, 7, 2), "=", F(Vu, 9, 2), R"(kN$\\[9pt])"});
+  }
+  const float limit = v.Vlim / 1000.0f;
+  if (Vu > limit) {
+    Vu = limit;
+    rp.book({R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=)", F(limit, 7, 2), R"(kN$\\[9pt])"});
+  }
+  return line({"扁钢缀板加固梁的受剪承载力Vu=", F(Vu, 8, 2), " kN"});
+}
+
+}  // namespace
+
+void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, const HoopBeam& x) {
+  // 1. Date and the design values.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  const float h0 = static_cast<float>(x.h - x.a);
+  const float Asv1 = FASGJ(rp, x.d);
+  const float cube = static_cast<float>(x.fcu);
+  const bool older = x.seismic == 1 && x.labc <= 2;
+  const float fc = older ? GETFCA(rp, cube) : GETFC(rp, cube);
+  const float ft = GETFT(rp, cube);
+  const float fsp = GETFA(x.steel);
+  const float fyv = GETFYV(x.stirrup);
+  const float a1 = alpha_1(x.fcu);
+
+  // 2. Summary of the input.
+  const std::string head = line({" b=", F(x.b, 7, 0), "; h=", F(x.h, 7, 0), "; h0=", F(h0, 7, 1), "mm;箍筋",
+                                 I(x.legs, 2)});
+  if (x.d == 7)
+    rp.result({head, "肢,直径=6.5mm; Asv1=", F(Asv1, 5, 1), " mm^2"});
+  else
+    rp.result({head, "肢,直径=", I(x.d, 2), " mm; Asv1=", F(Asv1, 5, 1), " mm^2"});
+  rp.result({" C", I(x.fcu, 2), "; α1=", F(a1, 5, 3), "; Fc=", F(fc, 5, 1), "; 箍筋Fyv=", F(fyv, 6, 0),
+             "; 钢板Fsp=", F(fsp, 6, 0), "MPa; s=", I(x.s, 4), " mm"});
+
+  // 3. Book head and the section with its strips.
+  book::TEXHEAD2(rp, year, month, day, type.code, book::Standards::Strengthening, NAME, type.title);
+  int hsp = x.hsp;
+  book::TEXFIG13(rp, book::ShearFigure::BondedPlates, 0, 4, x.b, x.h, hsp, x.b, 0, x.anchorage);
+
+  // 4. Input.
+  book_input(rp, type, x);
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  Shares v;
+  v.seismic = x.seismic == 1;
+  DEFVGRA(rp, x.seismic, x.labc, v.gra);
+  book_actions(rp, type, x);
+  rp.book(R"(\end{tabbing})");
+
+  // 5. Coefficients and the strips' reduction factor.
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(MPa$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(MPa$\\)"});
+  if (!older) rp.book({R"(\hspace{3.5em}原混凝土抗拉强度$f_{t}=)", F(ft, 4, 2), R"(MPa$\\)"});
+  rp.book({R"(\hspace{2em}3、扁钢抗拉强度$f_{sp}=)", F(fsp, 4, 0), R"(MPa$\\)"});
+  const float psi = strip_factor(rp, x, h0);
+
+  auto run = [&]() -> std::string {
+    // 6. The existing beam.
+    rp.book(R"(六、计算\\)");
+    rp.book(R"(一、原构件截面受剪承载力计算\\[9pt])");
+    int d = x.d;
+    float Vu0 = 0;
+    WUGBMVC(rp, x.b, x.h, x.hf, x.fcu, x.stirrup, x.a, d, x.legs, x.concentrated, x.seismic, x.span_depth, 0, 6,
+            0, 45, x.load_a, x.s, Vu0);
+    const float V = x.load;
+    if (!type.check && Vu0 / 1000.0f >= V) {
+      rp.book({R"(原梁承载力$V_{u0}=)", F(Vu0 / 1000.0f, 12, 2), R"(kN\geq V=)", F(V, 9, 2), R"(kN,$不必加固！\\)"});
+      rp.result({" 原梁承载力Vu0=", F(Vu0 / 1000.0f, 12, 2), "kN≥V=", F(V, 9, 2), "kN,不必加固！"});
+      return line({"Vu0=", F(Vu0 / 1000.0f, 12, 2), "kN≥V=", F(V, 9, 2), "kN,不必加固！"});
+    }
+
+    // 7. Concrete and stirrups of the strengthened section, and its limit.
+    rp.book(R"(二、加固后截面受剪承载力计算\\[9pt])");
+    rp.book(R"(1、混凝土、箍筋承担和剪力\\[9pt])");
+    if (older)
+      BMVB0EAB(rp, x.concentrated, x.s, x.legs, x.load_a, Asv1, x.b, h0, fc, fyv, v.gra, v.Vb0, v.Vlim);
+    else if (v.seismic)
+      BMVB0E(rp, x.concentrated, x.s, x.legs, x.span_depth, x.load_a, Asv1, x.b, h0, cube, fyv, v.Vb0, v.Vlim);
+    else
+      BMVB0(rp, x.concentrated, x.s, x.legs, x.load_a, x.hf, Asv1, x.b, h0, cube, fyv, v.Vb0, v.Vlim);
+
+    // 8. The strips.
+    return type.check ? check(rp, x, v, fsp, psi) : design(rp, x, v, fsp, psi);
+  };
+  finish(rp, run(), 1);
+}
+
+}  // namespace qov::steel

@@ -1,0 +1,61 @@
+#include "methods/steel/qovc417.h"
+
+#include "basis/materials.h"
+#include "basis/stability.h"
+#include "platform/line.h"
+
+namespace qov::steel {
+
+using namespace qov::basis;
+
+void QOVC417(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
+  const float fc1 = GETFC(rp, static_cast<float>(in.fcu0));
+  const float fc2 = GETFC(rp, static_cast<float>(in.fcu_new));
+  const float fak = GETFAK(in.steel), fa = GETFA(in.steel);
+  tube_jacket_head(rp, 417, NAME, "外套钢管混凝土加固混凝土轴压柱正截面承载力复核", in);
+  rp.book({R"(\hspace{4em}\=\ 轴心压力$N=)", F(in.N, 9, 2), R"(kN$\\)"});
+  rp.result({" 既有纵向钢筋面积As=", F(in.As, 8, 1), "mm^2, 轴心压力N=", F(in.N, 9, 2), "kN"});
+  rp.book(R"(\end{tabbing})");
+  float fy = 0;
+  tube_jacket_values(rp, in, fc1, fc2, fy, fak, fa);
+
+  // The existing column alone (GB50010-2010 6.2.15).
+  float Nu0 = 0;
+  COLUMN0(rp, circular_column(in.jacket) ? 0 : in.D1, in.D1, in.fcu0, in.bar, in.l0, in.As, Nu0);
+  if (Nu0 >= in.N) {
+    rp.book({R"(原柱承载力$N_{u0}=)", F(Nu0, 12, 2), R"(kN\geq N=)", F(in.N, 12, 2),
+             R"(kN,$不必加固！\\)"});
+    rp.result({" 原柱承载力Nu0=", F(Nu0, 12, 2), "kN≥N=", F(in.N, 12, 2), "kN,不必加固！"});
+    tube_jacket_end(rp, line({"Nu0=", F(Nu0, 12, 2), "kN≥N=", F(in.N, 12, 2), "kN,不必加固！"}));
+    return;
+  }
+  rp.book({R"(原柱承载力$N_{u0}=)", F(Nu0, 12, 2), R"(kN< N=)", F(in.N, 12, 2),
+           R"(kN,$需要加固！\\)"});
+  rp.result({" 原柱承载力Nu0=", F(Nu0, 12, 2), "kN＜N=", F(in.N, 12, 2), "kN,需要加固！"});
+
+  TubeSection s;
+  std::string status;
+  if (!jacketed_capacity(rp, in, fc1, fc2, fy, fak, fa, s, status)) {
+    tube_jacket_end(rp, status);
+    return;
+  }
+
+  // T/CECS1217-2022 (4.2.3): N <= phi Nu.
+  const float phiNu = s.phi * 0.001f * s.Nu;
+  rp.book({R"($\varphi N_u=)", F(s.phi, 6, 3), R"(\times)", F(s.Nu / 1000.0f, 12, 2), "=",
+           F(phiNu, 9, 2), R"(kN$\\[9pt])"});
+  rp.result({" φNu=", F(s.phi, 6, 3), "×", F(s.Nu / 1000.0f, 12, 2), "=", F(phiNu, 9, 2), "kN"});
+  if (phiNu >= in.N) {
+    rp.book({R"(加固柱的承载力$\varphi N_u=)", F(phiNu, 12, 2), R"(kN\geq N=)", F(in.N, 12, 2),
+             R"(kN,$加固后满足要求！\\)"});
+    rp.result({" 加固柱的承载力φNu=", F(phiNu, 12, 2), "kN≥N=", F(in.N, 12, 2), "kN,加固后满足要求！"});
+    tube_jacket_end(rp, line({"加固柱φNu=", F(phiNu, 12, 2), "kN≥N=", F(in.N, 12, 2), "kN,满足要求"}));
+  } else {
+    rp.book({R"(加固柱的承载力$\varphi N_u=)", F(phiNu, 12, 2), R"(kN< N=)", F(in.N, 12, 2),
+             R"(kN,$还需要加固！\\)"});
+    rp.result({" 加固柱的承载力φNu=", F(phiNu, 12, 2), "kN＜N=", F(in.N, 12, 2), "kN,还需要加固！"});
+    tube_jacket_end(rp, line({"φNu=", F(phiNu, 12, 2), "kN＜N=", F(in.N, 12, 2), "kN,还需要加固！"}));
+  }
+}
+
+}  // namespace qov::steel

@@ -1,0 +1,301 @@
+#include "methods/steel/qovc418.h"
+
+#include <cmath>
+
+#include "basis/circular_column.h"
+#include "basis/materials.h"
+#include "basis/rcenm.h"
+#include "platform/line.h"
+
+namespace qov::steel {
+
+using namespace qov::basis;
+
+namespace {
+
+// Stage 1: does the existing column carry Mm at N? True when it does (the
+// check ends there, with its status); a column whose axial ratio is above
+// 0.8 is not checked and the check goes on.
+bool existing_column_carries(Report& rp, const TubeJacketColumn& in, float fc1, float fy,
+                             std::string& status) {
+  const bool round = circular_column(in.jacket);
+  const float D1 = static_cast<float>(in.D1);
+  const float A1 = round ? 0.7854f * D1 * D1 : D1 * D1;
+  const float n = 1000.0f * in.N / (fc1 * A1);
+  if (n > 0.8f) {
+    rp.book({"$n=N/(f_{c1}A)=", F(1000.0f * in.N, 9, 0), "/(", F(fc1, 4, 1), R"(\times)",
+             F(A1, 9, 0), ")=", F(n, 5, 3), R"(>0.8$\\[9pt])"});
+    rp.book(round ? R"(原圆柱轴压比过大，不能计算其所受弯矩，放弃计算\\[9pt])"
+                  : R"(原柱轴压比过大，不能计算其所受弯矩，放弃计算\\[9pt])");
+    rp.result({" n=N/(FcA)=", F(n, 5, 3),
+               round ? ">0.8, 原圆柱轴压比过大，不能计算其所受弯矩，放弃计算"
+                     : ">0.8, 原柱轴压比过大，不能计算其所受弯矩，放弃计算"});
+    return false;
+  }
+  float M = 0;
+  const float ratio = in.Mn / in.Mm;
+  if (round) {
+    // CCIRCFH reduces the bar ring to the area it works with; the jacketed
+    // section keeps the bars as entered.
+    float As = in.As;
+    CCIRCFH(rp, 45, in.D1, in.l0, 0, A1, As, fc1, fy, in.Mn, in.Mm, in.N, M);
+  } else {
+    float e0 = 1000.0f * in.Mm / in.N;
+    rp.book({R"($e_0=\frac{M_m}{N}=\frac{)", F(in.Mm, 12, 3), R"(\times10^6}{)",
+             F(1000.0f * in.N, 9, 0), "}=", F(e0, 7, 1), R"(mm$\\[9pt])"});
+    // The bars of one face: a third of them on a wide section, 3/8 else.
+    const float As1 = in.D1 > 490 ? in.As / 3.0f : 3.0f * in.As / 8.0f;
+    if (in.D1 > 490)
+      rp.book({R"(取截面一侧纵筋面积$A_s=A^,_s=)", F(in.As, 7, 1), "/3=", F(As1, 7, 1),
+               R"(mm^2,\ a=45mm$\\[9pt])"});
+    else
+      rp.book({R"(取截面一侧纵筋面积$A_s=A^,_s=3\times)", F(in.As, 7, 1), "/8=", F(As1, 7, 1),
+               R"(mm^2,\ a=45mm$\\[9pt])"});
+    int flag = 0;
+    RCENM(rp, 45, in.D1, in.D1, in.fcu0, in.bar, 0, As1, As1, e0, in.N, 3, in.l0, ratio, flag, M);
+  }
+  const float Mu0 = M / 1.0e6f;
+  if (Mu0 >= in.Mm) {
+    rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu0, 12, 2), R"(kN\bullet m\geq M_m=)", F(in.Mm, 12, 2),
+             R"(kN\bullet m,$不必加固！\\)"});
+    rp.result({" 原柱压弯承载力Mu0=", F(Mu0, 12, 2), "kN·m≥Mm=", F(in.Mm, 12, 2), "kN·m,不必加固！"});
+    status = line({"Mu0=", F(Mu0, 12, 2), "kN·m≥Mm=", F(in.Mm, 12, 2), "kN·m,不必加固！"});
+    return true;
+  }
+  rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu0, 12, 2), R"(kN\bullet m< M_m=)", F(in.Mm, 12, 2),
+           R"(kN\bullet m,$需要加固！\\)"});
+  rp.result({" 原柱压弯承载力Mu0=", F(Mu0, 12, 2), "kN·m<Mm=", F(in.Mm, 12, 2), "kN·m,需要加固！"});
+  return false;
+}
+
+}  // namespace
+
+void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
+  const float fc1 = GETFC(rp, static_cast<float>(in.fcu0));
+  const float fc2 = GETFC(rp, static_cast<float>(in.fcu_new));
+  const float fak = GETFAK(in.steel), fa = GETFA(in.steel);
+  const bool round = circular_tube(in.jacket);
+  tube_jacket_head(rp, 418, NAME, "外套钢管混凝土加固混凝土偏压柱正截面承载力复核", in);
+  rp.book({R"(\hspace{4em}\=\ 轴心压力$N=)", F(in.N, 9, 2), R"(kN$\\)"});
+  rp.book({R"(\hspace{4em}\=\ 较大的柱端弯矩$M_m=)", F(in.Mm, 9, 2), R"(kN\bullet m$\\)"});
+  rp.book({R"(\hspace{4em}\=\ 较小的柱端弯矩$M_n=)", F(in.Mn, 9, 2), R"(kN\bullet m$\\)"});
+  rp.result({" 既有纵向钢筋面积As=", F(in.As, 8, 1), "mm^2, 轴心压力N=", F(in.N, 9, 2), "kN"});
+  rp.book(R"(\end{tabbing})");
+  float fy = 0;
+  tube_jacket_values(rp, in, fc1, fc2, fy, fak, fa);
+
+  std::string status;
+  if (existing_column_carries(rp, in, fc1, fy, status)) {
+    tube_jacket_end(rp, status);
+    return;
+  }
+  TubeSection s;
+  if (!jacketed_capacity(rp, in, fc1, fc2, fy, fak, fa, s, status)) {
+    tube_jacket_end(rp, status);
+    return;
+  }
+
+  // Stage 3: the bending capacity Mu = gamma_m Wsc fsc (4.3.1).
+  rp.book(R"(3、计算加固柱的偏心受压承载力\\[9pt])");
+  rp.result(" 3、计算加固柱的偏心受压承载力");
+  rp.book(R"(加固柱$N/N_u-M/M_u$关系曲线中受拉和受压破坏界限系数计算\\[9pt])");
+  rp.result(" 加固柱N/Nu-M/Mu关系曲线中受拉和受压破坏界限系数计算");
+  const float xi = s.xi, D = static_cast<float>(in.D);
+  float zeta0 = 0, eta0 = 0, Wsc = 0;
+  if (round) {
+    zeta0 = 1.0f + 0.24f * std::pow(xi, -0.89f);
+    eta0 = 0.1f + 0.13f * std::pow(xi, -0.83f);
+    Wsc = 3.1416f * D * D * D / 32.0f;
+    rp.book(R"(外套钢管截面形状为圆形\\[9pt])");
+    rp.book({R"($\zeta_0=1+0.24\xi^{-0.89}=1+0.24\times()", F(xi, 5, 3), ")^{-0.89}=",
+             F(zeta0, 6, 3), R"($\\[9pt])"});
+    rp.book({R"($\eta_0=0.1+0.13\xi^{-0.83}=0.1+0.13\times()", F(xi, 5, 3), ")^{-0.83}=",
+             F(eta0, 6, 3), R"($\\[9pt])"});
+    rp.book({R"($W_{sc}=\pi D^3/32=3.1416\times)", I(in.D, 5), "^3/32=", F(Wsc, 12, 0),
+             R"(mm^3$\\[9pt])"});
+    rp.result({" 外套钢管截面形状为圆形ζ0=", F(zeta0, 6, 3), ", η0=", F(eta0, 6, 3), ", Wsc=",
+               F(Wsc, 12, 0)});
+  } else {
+    zeta0 = 1.0f + 0.23f * std::pow(xi, -0.92f);
+    eta0 = 0.1f + 0.10f * std::pow(xi, -0.80f);
+    Wsc = D * D * D / 6.0f;
+    rp.book(R"(外套钢管截面形状为方形\\[9pt])");
+    rp.book({R"($\zeta_0=1+0.23\xi^{-0.92}=1+0.23\times()", F(xi, 5, 3), ")^{-0.92}=",
+             F(zeta0, 6, 3), R"($\\[9pt])"});
+    rp.book({R"($\eta_0=0.1+0.10\xi^{-0.80}=0.1+0.10\times()", F(xi, 5, 3), ")^{-0.80}=",
+             F(eta0, 6, 3), R"($\\[9pt])"});
+    rp.book({R"($W_{sc}=b_a^3/6=)", I(in.D, 5), "^3/6=", F(Wsc, 12, 0), R"(mm^3$\\[9pt])"});
+    rp.result({" 外套钢管截面形状为方形ζ0=", F(zeta0, 6, 3), ", η0=", F(eta0, 6, 3), ", Wsc=",
+               F(Wsc, 12, 0)});
+  }
+  const float gm = 1.22f + 0.44f * std::log(xi + 0.1f);
+  rp.book({R"($\gamma_m=1.22+0.44ln(\xi+0.1)=1.22+0.44\times ln()", F(xi, 5, 3), "+0.1)=",
+           F(gm, 9, 3), R"($\\[9pt])"});
+  const float Mu = gm * Wsc * s.fsc / 1.0e6f;  // kN*m
+  rp.book({R"(加固柱的受弯承载力$M_u=\gamma_m W_{sc}f_{sc}=)", F(gm, 5, 3), R"(\times)",
+           F(Wsc, 12, 0), R"(\times)", F(s.fsc, 6, 3), "=", F(Mu, 9, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.result({" 加固柱的受弯承载力Mu=γm×Wsc×Fsc=", F(gm, 5, 3), "×", F(Wsc, 12, 0), "×",
+             F(s.fsc, 6, 3), "=", F(Mu, 9, 2), "kN·m"});
+
+  // Stage 4: the largest moment with N by the interaction curve (4.3.1).
+  rp.book(R"(4、验算加固柱的压弯承载力\\[9pt])");
+  rp.result(" 4、验算加固柱的压弯承载力");
+  const float r = 1000.0f * in.N / s.Nu;
+  const float eta2 = 2.0f * eta0;
+  rp.book({"$N/N_u=", F(1000.0f * in.N, 12, 0), "/", F(s.Nu, 12, 0), "=", F(r, 6, 3),
+           R"(; 2\eta_0=)", F(eta2, 5, 3), R"($\\[9pt])"});
+  rp.result({" N/Nu=", F(1000.0f * in.N, 12, 0), "/", F(s.Nu, 12, 0), "=", F(r, 6, 3), "; 2η0=",
+             F(eta2, 5, 3)});
+  float Mmax = 0, beta = 1.0f;
+  if (r <= 1.0f) {
+    beta = 0.6f + 0.4f * in.Mn / in.Mm;
+    rp.book({R"($\beta_m=0.6+0.4\times\frac{M_n}{M_m}=0.6+0.4\times\frac{()", F(in.Mn, 9, 2), ")}{",
+             F(in.Mm, 9, 2), "}=", F(beta, 5, 3), R"($\\[9pt])"});
+    rp.result({" βm=0.6+0.4×Mn/Mm=0.6+0.4×(", F(in.Mn, 9, 2), ")/", F(in.Mm, 9, 2), "=",
+               F(beta, 5, 3)});
+    if (r >= eta2) {
+      Mmax = Mu * (1.0f - r) / ((1.0f - eta2) * beta);
+      rp.book(R"($N/N_u\geq 2\eta_0$,\ 根据T/CECS1217-2022式（4.3.1-1）解为：\\[9pt])");
+      rp.book({R"($M=M_u\times\frac{1-N/N_u}{(1-2\eta_0)\beta_m}=)", F(Mu, 9, 2), R"(\times\frac{1-)",
+               F(r, 6, 3), "}{(1-", F(eta2, 6, 3), R"()\times)", F(beta, 5, 3), "}=", F(Mmax, 9, 2),
+               R"(kN\bullet m$\\[9pt])"});
+      rp.result({" M=Mu×{1-N/Nu}/{(1-2η0)βm}=", F(Mu, 9, 2), "×{1-", F(r, 6, 3), "}/{(1-",
+                 F(eta2, 6, 3), ")×", F(beta, 5, 3), "}=", F(Mmax, 9, 2), "kN·m"});
+    } else {
+      Mmax = Mu / beta *
+             (1.0f + (1.0f - zeta0) * r * r / (eta0 * eta0) + 2.0f * (zeta0 - 1.0f) * r / eta0);
+      rp.book(R"($N/N_u<2\eta_0$,\ 根据T/CECS1217-2022式（4.3.1-2）解为：\\[9pt])");
+      rp.book(R"($M_{max}=\frac{M_u}{\beta_m}\times[1+\frac{1-\zeta_0}{\eta^2_0}(\frac{N}{N_u})^2+\frac{2(\zeta_0-1)}{\eta_0}(\frac{N}{N_u})]$\\[9pt])");
+      rp.book({R"($=\frac{)", F(Mu, 9, 2), "}{", F(beta, 5, 3), R"(}\times[1+\frac{1-)",
+               F(zeta0, 5, 3), "}{", F(eta0, 5, 3), "^2}(", F(r, 5, 3), R"()^2+\frac{2()",
+               F(zeta0, 5, 3), "-1)}{", F(eta0, 5, 3), "}(", F(r, 5, 3), ")]=", F(Mmax, 9, 2),
+               R"(kN\bullet m$\\[9pt])"});
+      rp.result({" M={Mu/βm}×[1+{1-ζ0}/{η0^2}(N/Nu)^2+(N/Nu)×2(ζ0-1)/η0]=", F(Mmax, 9, 2), "kN·m"});
+    }
+  }
+  rp.book({R"(加固柱在$N=)", F(in.N, 9, 2), R"(kN,\ M_{max}=)", F(Mmax, 9, 2),
+           R"(kN\bullet m$\\[9pt])"});
+  rp.result({" 加固柱在N=", F(in.N, 9, 2), "kN下, Mmax=", F(Mmax, 9, 2), "kN·m"});
+  if (Mmax < in.Mm) {
+    rp.book({R"(加固柱的承载力$M_{max}=)", F(Mmax, 9, 2), R"(kN\bullet m< M_m=)", F(in.Mm, 12, 2),
+             R"(kN\bullet m,$还需要加固！\\)"});
+    rp.result({" 加固柱的承载力Mmax=", F(Mmax, 12, 2), "kN·m＜Mm=", F(in.Mm, 12, 2),
+               "kN·m,还需要加固！"});
+    tube_jacket_end(rp, line({"Mmax=", F(Mmax, 9, 2), "kN·m＜Mm=", F(in.Mm, 12, 2),
+                              "kN·m,还需要加固！"}));
+    return;
+  }
+  rp.book({R"(加固柱的承载力$M_{max}=)", F(Mmax, 9, 2), R"(kN\bullet m\geq M_m=)", F(in.Mm, 12, 2),
+           R"(kN\bullet m,$加固后满足要求！\\[9pt])"});
+  rp.result({" 加固柱的承载力Mmax=", F(Mmax, 9, 2), "kN·m≥Mm=", F(in.Mm, 12, 2),
+             "kN·m,加固后满足要求！"});
+
+  // Stage 5: stability in the plane of bending (4.3.5).
+  rp.book(R"(5、验算加固柱弯矩作用平面内的稳定性\\[9pt])");
+  rp.result(" 5、验算加固柱弯矩作用平面内的稳定性");
+  const float phim = round ? 0.4f : 0.25f;
+  if (round) {
+    rp.book(R"(圆形外套钢管附加挠度影响系数$\varphi_m=0.4$\\[9pt])");
+    rp.result(" 圆形外套钢管附加挠度影响系数φm=0.4");
+  } else {
+    rp.book(R"(方形外套钢管附加挠度影响系数$\varphi_m=0.25$\\[9pt])");
+    rp.result(" 方形外套钢管附加挠度影响系数φm=0.25");
+  }
+  const float kE = (0.192f * fak / 235.0f + 0.488f) * 206000.0f / (0.67f * fak);
+  rp.book(R"($k_E=(0.192f_{ak}/235+0.488)E_a/(0.67f_{ak})$\\[9pt])");
+  rp.book({R"($=(0.192\times)", F(fak, 6, 1), R"(/235+0.488)\times)", F(206000.0f, 9, 0),
+           R"(/(0.67\times)", F(fak, 6, 1), ")=", F(kE, 9, 1), R"($\\[9pt])"});
+  const float Esc = 1.3f * kE * s.fsc;
+  rp.book({R"(加固柱的组合弹性模量$E_{sc}=1.3k_Ef_{sc}=1.3\times)", F(kE, 9, 1), R"(\times)",
+           F(s.fsc, 6, 2), "=", F(Esc, 9, 1), R"(MPa$\\[9pt])"});
+  rp.result({" 加固柱的组合弹性模量Esc=1.3k_E×Fsc=1.3×", F(kE, 9, 1), "×", F(s.fsc, 6, 2), "=",
+             F(Esc, 9, 1), "MPa"});
+  const float NE = 9.86965f * Esc * s.A / (s.lambda * s.lambda);
+  rp.book({R"(欧拉临界力$N_E=\pi^2E_{sc}A/\lambda^2_{sc}=3.1416^2\times)", F(Esc, 9, 1), R"(\times)",
+           F(s.A, 12, 0), "/", F(s.lambda, 7, 2), "^2=", F(NE, 12, 1), R"(N$\\[9pt])"});
+  rp.result({" 欧拉临界力N_E=", F(NE, 12, 1), "N"});
+  const float NEk = NE / 1000.0f;
+  const float d = 1.0f - phim * in.N / (NEk / 1.1f);
+  const float phi = s.phi;
+  const float phi3 = 2.0f * phi * phi * phi * eta0;
+  rp.book({"$N/N_u=", F(r, 6, 3), R"(; 2\varphi^3\eta_0=2\times)", F(phi, 5, 3), R"(^3\times)",
+           F(eta0, 5, 3), "=", F(phi3, 5, 3), R"($\\[9pt])"});
+  rp.result({" N/Nu=", F(r, 6, 3), "; 2φ^3η0=2×", F(phi, 5, 3), "^3×", F(eta0, 5, 3), "=",
+             F(phi3, 5, 3)});
+  float Sin = 0;
+  bool in_plane = true;
+  if (!(d > 0.0f)) {
+    // N at or beyond NE/(1.1 phi_m): the amplified moment has no bound.
+    rp.book({R"($1-\varphi_mN/(N_E/1.1)=)", F(d, 7, 4),
+             R"(\leq0$,\ 不满足弯矩作用平面内的稳定性要求！\\[9pt])"});
+    rp.result({" 1-φmN/(N_E/1.1)=", F(d, 7, 4), "≤0, 不满足弯矩作用平面内的稳定性要求！"});
+    in_plane = false;
+  } else if (r >= phi3) {
+    const float t1 = r / phi;
+    const float t2 = (1.0f - 2.0f * phi * phi * eta0) * beta * in.Mm / Mu / d;
+    Sin = t1 + t2;
+    rp.book(R"($N/N_u\geq 2\varphi^3\eta_0$,\ T/CECS1217-2022式（4.3.5-1）左端为：\\[9pt])");
+    rp.book(R"($\frac{N}{\varphi N_u}+(\frac{1-2\varphi^2\eta_0}{1-\varphi_mN/(N_E/1.1)})\frac{\beta_mM_m}{M_u}$\\[9pt])");
+    rp.book({R"($=\frac{)", F(r, 5, 3), "}{", F(phi, 5, 3), R"(}+(\frac{1-2\times)", F(phi, 5, 3),
+             R"(^2\times)", F(eta0, 5, 3), "}{1-", F(phim, 4, 2), R"(\times)", F(in.N, 9, 2), "/(",
+             F(NEk, 9, 2), R"(/1.1)})\frac{)", F(beta, 5, 3), R"(\times)", F(in.Mm, 9, 2), "}{",
+             F(Mu, 9, 2), R"(}$\\[9pt])"});
+    rp.book({"$=", F(t1, 7, 4), "+", F(t2, 7, 4), "=", F(Sin, 5, 3), R"($\\[9pt])"});
+    rp.result({" N/(φNu)+({1-2φ^2η0}/{1-φmN/(N_E/1.1)})×{βm×Mm}/{Mu}=", F(Sin, 5, 3)});
+  } else {
+    const float t1 = (1.0f - zeta0) * r * r / (phi * phi * phi * eta0 * eta0);
+    const float t2 = 2.0f * (zeta0 - 1.0f) * r / eta0;
+    const float t3 = beta * in.Mm / Mu / d;
+    Sin = t3 - (t1 + t2);
+    rp.book(R"($N/N_u<2\varphi^3\eta_0$,\ T/CECS1217-2022式（4.3.5-2）左端为：\\[9pt])");
+    rp.book(R"($-\frac{1-\zeta_0}{\varphi^3\eta^2_0}(\frac{N}{N_u})^2-\frac{2(\zeta_0-1)}{\eta_0}(\frac{N}{N_u})+\frac{1}{1-\varphi_mN/(N_E/1.1)}(\frac{\beta_mM_m}{M_u})$\\[9pt])");
+    rp.book({R"($=-\frac{1-)", F(zeta0, 5, 3), "}{", F(phi, 5, 3), R"(^3\times)", F(eta0, 5, 3),
+             "^2}(", F(r, 5, 3), R"()^2-\frac{2\times()", F(zeta0, 5, 3), "-1)}{", F(eta0, 5, 3),
+             "}(", F(r, 5, 3), R"()$\\[9pt])"});
+    rp.book({R"($+\frac{1}{1-)", F(phim, 4, 2), R"(\times)", F(in.N, 9, 2), "/(", F(NEk, 9, 2),
+             R"(/1.1)}(\frac{)", F(beta, 5, 3), R"(\times)", F(in.Mm, 9, 2), "}{", F(Mu, 9, 2),
+             R"(})$\\[9pt])"});
+    rp.book({"$=-(", F(t1, 7, 4), ")-(", F(t2, 7, 4), ")+", F(t3, 7, 4), "=", F(Sin, 5, 2),
+             R"($\\[9pt])"});
+    rp.result({" -{1-ζ0}/{φ^3η0^2}(N/Nu)^2-2(ζ0-1)/{η0}(N/Nu)+1/{1-φmN/(N_E/1.1)}×({βm×Mm}/{Mu})=",
+               F(Sin, 5, 2)});
+  }
+  if (in_plane) {
+    in_plane = Sin <= 1.0f;
+    if (in_plane) {
+      rp.book({"$", F(Sin, 6, 2), R"(\leq 1$,\ 满足弯矩作用平面内的稳定性要求。\\[9pt])"});
+      rp.result({F(Sin, 6, 2), "≤1, 满足弯矩作用平面内的稳定性要求。"});
+    } else {
+      rp.book({"$", F(Sin, 6, 2), R"(>1$,\ 不满足弯矩作用平面内的稳定性要求！\\[9pt])"});
+      rp.result({F(Sin, 6, 2), "＞1, 不满足弯矩作用平面内的稳定性要求！"});
+    }
+  }
+
+  // Stage 6: stability out of the plane of bending (4.3.6).
+  rp.book(R"(6、验算加固柱弯矩作用平面外的稳定性\\[9pt])");
+  rp.book(R"(T/CECS1217-2022式（4.3.6）左端为：\\[9pt])");
+  rp.result(" 6、验算加固柱弯矩作用平面外的稳定性");
+  const float Sout = r / phi + beta * in.Mm / (1.4f * Mu);
+  rp.book({R"($\frac{N}{\varphi N_u}+\frac{\beta_mM_m}{1.4M_u}=\frac{)", F(r, 5, 3), "}{", F(phi, 5, 3),
+           R"(}+\frac{)", F(beta, 5, 3), R"(\times)", F(in.Mm, 9, 2), R"(}{1.4\times)", F(Mu, 9, 2),
+           "}=", F(Sout, 6, 2), R"($\\[9pt])"});
+  rp.result({" N/{φN_u}+βmMm/{1.4Mu}=", F(r, 5, 3), "/{", F(phi, 5, 3), "}+/", F(beta, 5, 3), "×",
+             F(in.Mm, 9, 2), "/{1.4×", F(Mu, 9, 2), "}=", F(Sout, 6, 2)});
+  const bool out_plane = Sout <= 1.0f;
+  if (out_plane) {
+    rp.book({"$", F(Sout, 6, 2), R"(\leq 1$,\ 满足弯矩作用平面外的稳定性要求。\\[9pt])"});
+    rp.result({F(Sout, 6, 2), "≤1, 满足弯矩作用平面外的稳定性要求。"});
+  } else {
+    rp.book({"$", F(Sout, 6, 2), R"(>1$,\ 不满足弯矩作用平面外的稳定性要求！\\[9pt])"});
+    rp.result({F(Sout, 6, 2), "＞1, 不满足弯矩作用平面外的稳定性要求！"});
+  }
+  const char* verdict = !in_plane && !out_plane ? "kN·m,不满足面内、面外稳定要求！"
+                        : !out_plane            ? "kN·m,不满足面外稳定要求！"
+                        : !in_plane             ? "kN·m,不满足面内稳定要求！"
+                                                : "kN·m,满足面内、面外稳定要求！";
+  status = line({"Mmax=", F(Mmax, 9, 2), verdict});
+  rp.result(" " + status);
+  tube_jacket_end(rp, status);
+}
+
+}  // namespace qov::steel

@@ -1,0 +1,236 @@
+#include "methods/steel/sdlg414.h"
+
+#include "basis/input_file.h"
+#include "basis/lists.h"
+#include "basis/selection_lists.h"
+#include "methods/steel/bspfig.h"
+#include "platform/fortran.h"
+#include "platform/path_name.h"
+#include "platform/text.h"
+#include "resources/dialog146_fields.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::steel {
+
+using namespace qov::basis;
+using namespace dlg146;
+
+namespace {
+
+void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
+
+void preview(const SidePlateBeam& x) {
+  IGrSelect(3, kPreview);
+  BSPFIG(4, x.b, x.h, x.ap_top, x.hp, x.bs, x.ts, x.ds);
+}
+
+void put_fields(const SidePlateBeam& x) {
+  WDialogPutInteger(kA, x.a);
+  WDialogPutInteger(kAp, x.ap);
+  WDialogPutInteger(kHp, x.hp);
+  WDialogPutInteger(kCover, x.c);
+  WDialogPutInteger(kPlateBottom, x.ap_bottom);
+  WDialogPutInteger(kPlateTop, x.ap_top);
+  WDialogPutInteger(kFyp, x.fyp);
+  WDialogPutInteger(kRibThickness, x.ts);
+  WDialogPutInteger(kRibWidth, x.bs);
+  WDialogPutInteger(kRibDepth, x.ds);
+  WDialogPutInteger(kBoltDiameter, x.db);
+  WDialogPutInteger(kBolts, x.m);
+  WDialogPutInteger(kRows, x.nb);
+  WDialogPutInteger(kFyb, x.fyb);
+  WDialogPutInteger(kTp, x.tp);
+  WDialogPutInteger(kBoltSpacing, x.sb);
+  WDialogPutInteger(kB, x.b);
+  WDialogPutInteger(kH, x.h);
+  STCOMBCO(x.fcu, kConcrete, CONCRETE_GRADES_C13_C80);
+  STCOMBGJ(x.bar, kBars, BAR_GRADES);
+  STCOMBGJ(x.stirrup, kStirrups, BAR_GRADES);
+  WDialogPutReal(kAs, x.As, "(F9.1)");
+  WDialogPutReal(kAsp, x.Asp, "(F9.1)");
+  STCOMBGD(x.d, kDiameter, STIRRUP_DIAMETERS);
+  PUTSPANP(kSpacing, x.sv);
+}
+
+// The stored values into `x`; false (the dialog takes its defaults) for a
+// missing or empty file and, reported, for a value that cannot be read.
+bool read_record(const std::string& file, SidePlateBeam& x) {
+  InputFile f(file);
+  f.read(x.b, x.h, x.a, x.ap, x.extra, x.fcu, x.bar, x.stirrup, x.d, x.sv, x.c, x.tp, x.hp, x.ap_bottom,
+         x.ap_top);
+  f.read(x.fyp, x.ts, x.bs, x.ds, x.db, x.m, x.nb, x.sb, x.fyb, x.As, x.Asp);
+  f.check_field(1, kB, x.b);
+  f.check_field(2, kH, x.h);
+  f.check_field(3, kA, x.a);
+  f.check_field(4, kAp, x.ap);
+  f.check_field(11, kCover, x.c);
+  f.check_field(12, kTp, x.tp);
+  f.check_field(13, kHp, x.hp);
+  f.check_field(14, kPlateBottom, x.ap_bottom);
+  f.check_field(15, kPlateTop, x.ap_top);
+  f.check_field(16, kFyp, x.fyp);
+  f.check_field(17, kRibThickness, x.ts);
+  f.check_field(18, kRibWidth, x.bs);
+  f.check_field(19, kRibDepth, x.ds);
+  f.check_field(20, kBoltDiameter, x.db);
+  f.check_field(21, kBolts, x.m);
+  f.check_field(22, kRows, x.nb);
+  f.check_field(23, kBoltSpacing, x.sb);
+  f.check_field(24, kFyb, x.fyb);
+  f.check_field(25, kAs, x.As);
+  f.check_field(26, kAsp, x.Asp);
+  return f.accepted();
+}
+
+void accept(std::string& NAME, int& NERR, SidePlateBeam& x) {
+  WDialogGetInteger(kA, x.a);
+  if (x.a == 0) {
+    message("跨中正筋钢筋中心至混凝土近边距离不能是 0 ！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kAp, x.ap);
+  WDialogGetReal(kAs, x.As);
+  if (x.As <= 0.0f) {
+    message("受拉纵筋截面积As不能是零！");
+    NERR = 1;
+  }
+  WDialogGetReal(kAsp, x.Asp);
+  if (x.Asp > 0.0f && x.ap == 0) {
+    message("A's＞0，a'不能等于0！");
+    NERR = 1;
+  }
+  if (x.Asp <= 0.0f && x.ap != 0) {
+    message("A's=0.0，a'应填 0 ！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kB, x.b);
+  if (x.b < 50) {
+    message("输入的 b 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+  WDialogGetInteger(kH, x.h);
+  if (x.h < 50) {
+    message("输入的 h 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+  // The bars lie inside the section: the lever arm h - a_s - a'_s of the
+  // existing beam is positive.
+  if (x.h >= 50 && static_cast<long long>(x.a) + x.ap >= x.h) {
+    message("a+a'应小于h！");
+    NERR = 1;
+  }
+  GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, x.fcu);
+  if (x.fcu < 15) {
+    message("混凝土强度等级应不小于C15！");
+    NERR = 1;
+  }
+  GTCOMBGJ(kBars, BAR_GRADES, x.bar);
+  GTCOMBGJ(kStirrups, BAR_GRADES, x.stirrup);
+  if (x.bar > 360 && x.fcu < 25) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  if (x.stirrup > 360 && x.fcu < 25) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  GTCOMBGD(kDiameter, STIRRUP_DIAMETERS, x.d);
+  GETPLSPN(kSpacing, x.sv);
+  WDialogGetInteger(kCover, x.c);
+  if (x.c == 0) {
+    message("纵筋保护层厚度c不能是 0！");
+    NERR = 1;
+  }
+  // The confined core h - 2c divides the confining pressure.
+  if (x.c > 0 && x.h >= 50 && 2LL * x.c >= x.h) {
+    message("纵筋保护层厚度c应小于h/2！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kTp, x.tp);
+  WDialogGetInteger(kHp, x.hp);
+  if (x.tp == 0) {
+    message("加固用钢板厚度不能是 0！");
+    NERR = 1;
+  }
+  if (x.hp > x.h) {
+    message("加固用钢板宽度不能大于梁高！");
+    NERR = 1;
+  }
+  if (x.hp == 0) {
+    message("加固用钢板宽度不能是 0！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kPlateBottom, x.ap_bottom);
+  WDialogGetInteger(kPlateTop, x.ap_top);
+  if (static_cast<long long>(x.hp) + x.ap_bottom + x.ap_top != x.h) {
+    message("加固用钢板宽度+ap+ap'不等于梁高！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kFyp, x.fyp);
+  if (x.fyp == 0) {
+    message("加固用钢板强度不能是 0！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kRibThickness, x.ts);
+  WDialogGetInteger(kRibWidth, x.bs);
+  WDialogGetInteger(kRibDepth, x.ds);
+  if (static_cast<long long>(x.ds) > 2LL * x.ap) {
+    message("加劲肋中心距离梁顶尺寸d's不应大于2a's！");
+    NERR = 1;
+  }
+  if (x.ts == 0 && x.bs == 0) {
+    if (x.ds > 0) {
+      message("加劲肋厚=0,加劲肋宽=0,加劲肋中心距离梁顶d's应填0！");
+      NERR = 1;
+    }
+  } else if (x.ds == 0) {
+    message("加劲肋中心距离梁顶d's不能是 0！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kBoltDiameter, x.db);
+  WDialogGetInteger(kBolts, x.m);
+  WDialogGetInteger(kRows, x.nb);
+  WDialogGetInteger(kFyb, x.fyb);
+  if (x.fyb == 0) {
+    message("锚栓钢材强度不能是 0！");
+    NERR = 1;
+  }
+  WDialogGetInteger(kBoltSpacing, x.sb);
+  if (x.sb == 0) {
+    message("锚栓的水平间距不能是 0！");
+    NERR = 1;
+  }
+  std::string name;
+  WDialogGetString(kMemberName, name);
+  NAME = gb_pad(name, 20);
+}
+
+}  // namespace
+
+void SDLG414(int MODE, const int& LPATH, std::string& PATH, std::string& NAME, int& NERR, SidePlateBeam& x) {
+  NERR = 0;
+  PATHANDNAMEF(LPATH, "qov414IN.TXT", PATH);
+  const std::string file = rtrim(PATH);
+  if (MODE != 0 && MODE != 1) return;
+
+  if (MODE == 1) {
+    // The value without a field stays as received when the file gives none.
+    SidePlateBeam stored, first;
+    stored.extra = first.extra = x.extra;
+    x = read_record(file, stored) ? stored : first;
+    put_fields(x);
+    preview(x);
+    return;
+  }
+
+  accept(NAME, NERR, x);
+
+  std::string first, second;
+  for (int v : {x.b, x.h, x.a, x.ap, x.extra, x.fcu, x.bar, x.stirrup, x.d, x.sv, x.c, x.tp, x.hp, x.ap_bottom})
+    first += Iw(v, 6) + ",";
+  first += Iw(x.ap_top, 6);
+  for (int v : {x.fyp, x.ts, x.bs, x.ds, x.db, x.m, x.nb, x.sb, x.fyb}) second += Iw(v, 6) + ",";
+  second += Fw(x.As, 9, 1) + "," + Fw(x.Asp, 9, 1);
+  write_input_file(file, {first, second, " 这是QOV0414屏幕交互输入形成的输入数据文件",
+                          " IB,IH,IA,IAB,IABB,ICS,ISS,JSS,IDG,JS,JZS,JTP,JHP,JAP,JAPB",
+                          " KYP,KTB,KBS,KDS,NDB,N,NB,NSB,NYB,AS,ASB"});
+
+  WDialogSelect(146);
+  preview(x);
+}
+
+}  // namespace qov::steel

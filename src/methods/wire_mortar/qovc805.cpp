@@ -1,0 +1,350 @@
+// Type 805: HPFL eccentric column, a design (CECS242-2016 5.5).
+//   Existing column Mu0 under N (GB50010-2010 6.2.17); no strengthening
+//   when Mu0 >= Mm.
+//   Stress level of the first loading beta = Nok / N1k, N1k = 0.9 phi
+//   (fck b h + fyk (As + A's)); mu by (5.5.1).
+//   Symmetric mesh: large eccentricity when x = N / (alpha1 fc b) < xi_b h0,
+//   then A'se = (N e - N h0 + N^2/(2B) - C) / (mu f'ye h0), C = f'y A's
+//   (h0 - a'); otherwise the transverse mesh from the confined strength
+//   fcc = A^2 / (2B (A h0 + C)) (5.5.5) and the lateral pressure
+//   sigma_r = Ke psi0 fye / h As1/sh (5.5.4-1): As1/sh = (fcc - fc) / (4 mu k).
+#include "methods/wire_mortar/qovc805.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "basis/materials.h"
+#include "basis/rcenm.h"
+#include "basis/seismic.h"
+#include "basis/stability.h"
+#include "book/swritex.h"
+#include "book/texzdcfig.h"
+#include "methods/wire_mortar/hpfl_lines.h"
+#include "methods/wire_mortar/mortar_lines.h"
+#include "methods/wire_mortar/shear_lines.h"
+#include "platform/line.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::wire_mortar {
+
+namespace {
+
+float f(int v) { return static_cast<float>(v); }
+
+// mu = 0: the layer's strength cannot be used, so no mesh can be found.
+// A stop whose book line `tex` states the reason in math where it needs it.
+void stop_as(Report& rp, const char* tex, const char* reason) {
+  rp.book(std::string(tex) + R"(\\[9pt])");
+  rp.result(std::string(" ") + reason);
+  finish(rp, reason);
+}
+
+void no_usable_layer(Report& rp) {
+  const char* why = "μ=0, 加固层材料强度不能利用, 不能用此法加固！";
+  rp.book(R"($\mu=0$,\ 加固层材料强度不能利用,\ 不能用此法加固！\\[9pt])");
+  rp.result(std::string(" ") + why);
+  finish(rp, why);
+}
+
+// e = eta_ns e0 + ea + h/2 - a (GB50010-2010 6.2.4, 6.2.17) about the
+// existing section, eta_ns only with the member's own second-order effect
+// (KZY 1): zeta_c = 0.5 fc b h / N (not above 1), eta_ns = 1 + h0 / (1300
+// (e0 + ea)) (lc / (h + 2t))^2 zeta_c. N in newtons.
+float eccentricity(Report& rp, const HpflColumnInput& in, float e0, float fc, float N) {
+  const int a = in.IA, h = in.IH, h0 = h - a;
+  const float ea = std::max(f(h) / 30.0f, 20.0f);
+  const float half = f(h) / 2.0f - f(a);
+  if (in.KZY != 1) {
+    const float e = e0 + ea + half;
+    rp.result({" e=e0+ea+(h)/2-a=", F(e0, 6, 1), "+", F(ea, 6, 1), "+", I(h, 4), "/2-", I(a, 4), "=",
+               F(e, 7, 1), "mm"});
+    rp.book({R"(偏心距$e=e_0+e_a+\frac{h}{2}-a_s=)", F(e0, 6, 1), "+", F(ea, 6, 1), R"(+\frac{)",
+             I(h, 4), "}{2}-", I(a, 4), "=", F(e, 7, 1), R"(mm$\\[9pt])"});
+    return e;
+  }
+  const float zc = 0.5f * fc * f(in.IB) * f(h) / N;
+  const float zeta = std::min(zc, 1.0f);
+  rp.book({R"($\zeta_c=\frac{0.5f_cA}{N}=\frac{0.5\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4),
+           R"(\times)", I(h, 4), "}{", F(N, 9, 0), "}=", F(zc, 8, 3), R"($\\[9pt])"});
+  if (zc > 1.0f) rp.book(R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
+  rp.result({" Cm=", F(1.0f, 5, 3), "; ζc=0.5×Fc×Ac/N=", F(zc, 8, 3), zc > 1.0f ? "; 取ζc=1.0" : ""});
+  const float ht = f(h) + 2.0f * f(in.IT);
+  const float c = f(h0) / (1300.0f * (e0 + ea));
+  const float eta = 1.0f + c * (f(in.LH0) / ht) * (f(in.LH0) / ht) * zeta;
+  rp.result({" h0/[1300×(e0+ea)]=", F(f(h0), 5, 0), "/[1300×(", F(e0, 6, 1), "+", F(ea, 6, 1), ")]=",
+             F(c, 7, 5)});
+  rp.book(R"($\eta_{ns}=1+\frac{h_0}{1300(e_0+e_a)}(\frac{l_c}{h+2t_m})^2\zeta_c$\\[9pt])");
+  rp.book({R"($=1+\frac{)", I(h0, 4), R"(}{1300\times()", F(e0, 6, 1), "+", F(ea, 6, 1),
+           R"()}\times(\frac{)", I(in.LH0, 7), "}{", F(ht, 6, 0), R"(})^2\times)", F(zeta, 5, 3), "=",
+           F(eta, 6, 3), R"($\\[9pt])"});
+  const float e = eta * e0 + ea + half;
+  rp.result({" e=ηns×e0+ea+(h)/2-a=", F(eta, 5, 3), "×", F(e0, 6, 1), "+", F(ea, 6, 1), "+", I(h, 4),
+             "/2-", I(a, 4), "=", F(e, 7, 1), "mm"});
+  rp.book({R"(偏心距$e=\eta_{ns}e_0+e_a+\frac{h}{2}-a_s=)", F(eta, 5, 3), R"(\times)", F(e0, 6, 1),
+           "+", F(ea, 6, 1), R"(+\frac{)", I(h, 4), "}{2}-", I(a, 4), "=", F(e, 7, 1),
+           R"(mm$\\[9pt])"});
+  return e;
+}
+
+}  // namespace
+
+void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
+  const int a = in.IA, b = in.IB, h = in.IH, r = in.IRS, t = in.IT, lc = in.LH0;
+  const int h0 = h - a;
+  const float As0 = in.AS0, Nok = in.ASB, Mn = in.XM1, N = in.ZL;
+  float Mm = in.E0;
+  const bool seismic = in.KDZ == 1, older = seismic && in.LABC <= 2;
+  const float fcu = f(in.IC0);
+
+  // 1. Materials; book head and the section figure.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  float fc = basis::GETFC(rp, fcu);
+  const float fck = basis::GETFCK(rp, fcu);
+  if (older) fc = basis::GETFCMA(rp, fcu);
+  const float xib = basis::CKMAX(fcu, in.IS0);
+  const HpflConcrete k = hpfl_concrete(in.IC0);
+  book::TEXHEAD2(rp, year, month, day, 805, book::Standards::Mortar, NAME,
+                 "水泥复合砂浆钢筋网加固(HPFL)偏压柱正截面承载力设计");
+  book::TEXZDCFIG(rp, b, h, b + 2 * t, h + 2 * t, 0);
+  const float fy = basis::GETFY(in.IS0);
+  const float fye = basis::GETFY(in.ISS);
+
+  // 2. Input.
+  book_hpfl_column(rp, in, line({R"(\>纵筋强度等级：\ HRB)", I(in.IS0, 3), R"(\\)"}),
+                   R"(\>纵向钢筋截面积：\ $A_s=A^,_s=)");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(grade_line(R"(\hspace{4em}\=\ 钢筋网片钢筋强度等级：  \ )", in.ISS));
+  rp.book({R"(\>加固前（卸载后）轴力标准值：  \ $N_{0k}=)", F(Nok, 9, 1), R"(kN$\\)"});
+  rp.book(radius_line(r));
+  rp.book(deflection_line(in.KZY));
+  rp.book(mortar_line(t));
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}作用压力设计值：  \ $N=)", F(N, 7, 2), R"(kN$\\)"});
+  rp.book({R"(\hspace{4em}作用弯矩设计值：  \ $M_m=)", F(Mm, 7, 2), R"(kN\bullet m$\\)"});
+  rp.book({R"(\hspace{4em}作用弯矩设计值：  \ $M_n=)", F(Mn, 7, 2), R"(kN\bullet m$\\)"});
+  rp.book(R"(\end{tabbing})");
+
+  // 3. Seismic adjustment factor.
+  float gra = 1.0f;
+  basis::DEFGRA(rp, in.KDZ, in.LABC, f(b), f(h), fc, N, gra);
+  if (no_depth(rp, h, a)) return;
+
+  // 4. Coefficients.
+  rp.book(R"(五、计算系数\\)");
+  rp.book({older ? R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=)"
+                 : R"(\hspace{2em}1、混凝土抗压强度$f_{c}=)",
+           F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原钢筋抗拉、压强度$f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}钢筋网片筋抗拉、压强度$f^,_{ye}=)", F(fye, 4, 0), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\)");
+
+  // 5./6. The existing column.
+  rp.book(R"(一、计算原柱压弯承载力\\[9pt])");
+  float e0 = 1000.0f * Mm / N, Mu0 = 0;
+  const float rm = Mn / Mm;
+  int flag = 0;
+  basis::RCENM(rp, a, b, h, in.IC0, in.IS0, in.KDZ, As0, As0, e0, N, in.LABC, lc, rm, flag, Mu0);
+  if (Mu0 / 1.0e6f >= Mm) {
+    rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu0 / 1.0e6f, 7, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
+             R"(kN\bullet m,$不必加固！\\)"});
+    rp.result({" 原柱压弯承载力Mu0=", F(Mu0 / 1.0e6f, 12, 2), "kN·m≥M=", F(Mm, 12, 2),
+               "kN·m,不必加固！"});
+    finish(rp, line({"Mu0=", F(Mu0 / 1.0e6f, 12, 2), "kN·m≥N,不必加固！"}));
+    return;
+  }
+  rp.book(R"(二、柱压弯承载力加固设计\\[9pt])");
+
+  // 7. Seismic design: M taken as gamma_Ra Mm from here on.
+  if (seismic) {
+    rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$\\[9pt])"});
+    const float Ms = gra * Mm;
+    rp.book({R"(\indent\indent$M=\gamma_{Ra} M=)", F(gra, 4, 2), R"(\times)", F(Mm, 7, 2), "=",
+             F(Ms, 8, 2), R"(kN\bullet m$,\ 代入方程计算。\\[9pt])"});
+    rp.result({" 抗震设计, 取N=", F(N, 8, 2), "kN, M2=γRa×M2=", F(Ms, 8, 2), "kN·m, 代入方程计算。"});
+    Mm = Ms;
+    in.E0 = Ms;
+  }
+
+  // 8./9. Stress level of the first loading and mu.
+  rp.result({" 既有混凝土C", I(in.IC0, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(lc, 7), "mm"});
+  rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As0, 8, 1), "mm^2, 轴压力Nok=", F(Nok, 9, 2), "kN, N=",
+             F(N, 7, 2), "kN, M=", F(Mm, 11, 2), "kN·m"});
+  const float mu = hpfl_stress_level(rp, in, hpfl_column_type(805), fck);
+
+  // 10. Large eccentricity assumed: x from N = alpha1 fcc b x with fcc = fc.
+  const char* assume = "对称配纵向网筋，而且原柱纵筋也对称，先假定为大偏压柱。";
+  rp.result(std::string(" ") + assume);
+  rp.book(std::string(assume) + R"(\\[9pt])");
+  rp.book(R"($N=\alpha_1f_{cc}bx$\\[9pt])");
+  rp.book(R"($Ne=\alpha_1f_{cc}bx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)+\mu f^,_{ye}A^,_{se}h_0$\\[9pt])");
+  const float A = 1000.0f * N;
+  const float B = k.alpha1 * fc * f(b);
+  rp.book({R"(式中$f_{cc}$取$f_c$,\ $A=N=)", F(A, 9, 0), R"(N,\ B=\alpha_1f_cb=)", F(k.alpha1, 4, 2),
+           R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "=", F(B, 13, 0), R"(N/mm$\\[9pt])"});
+  const float x = A / B;
+  rp.book({R"(柱截面受压区高度$x=A/B=)", F(A, 9, 0), "/", F(B, 13, 0), "=", F(x, 9, 2),
+           R"(mm$\\[9pt])"});
+  rp.result({" 柱截面受压区高度x=A/B=", F(A, 9, 0), "/", F(B, 13, 0), "=", F(x, 9, 2), "mm"});
+  const float xbh0 = xib * f(h0);
+  const bool large = x < xbh0;
+  if (large) {
+    rp.book({R"($x\le \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xbh0, 8, 1),
+             R"(mm$,\ 是大偏心受压\\[9pt])"});
+    rp.result({" x≤ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xbh0, 8, 1), "mm, 是大偏心受压"});
+  } else {
+    rp.book({R"($x> \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xbh0, 8, 1),
+             R"(mm$,\ 是小偏心受压\\[9pt])"});
+    rp.result({" x>ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xbh0, 8, 1), "mm, 是小偏心受压"});
+  }
+
+  // 11. Eccentricity; the own second-order effect only when asked for and
+  // needed.
+  if (flag == 0) in.KZY = 0;
+  const float e = eccentricity(rp, in, 1000.0f * Mm / N, fc, A);
+
+  std::string summary;
+  if (large) {
+    // 12. The longitudinal mesh of one side.
+    const float C = fy * As0 * f(h0 - a);
+    rp.book(R"(中间变量$C=f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
+    rp.book({"$=", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3),
+             ")=", F(C, 12, 0), R"(N\bullet mm$\\[9pt])"});
+    rp.book(R"(柱一侧所需加固层纵向网筋截面积：\\[9pt])");
+    rp.book(R"($A^,_{se}=\frac{Ne-Nh_0+N^2/(2B)-C}{\mu f^,_{ye}h_0}$\\[9pt])");
+    const float top = A * e - A * f(h0) + A * A / (2.0f * B) - C;
+    if (!(top > 0)) {
+      // Bars and concrete carry the moment: no mesh by calculation.
+      rp.book({R"($Ne-Nh_0+N^2/(2B)-C=)", F(top, 14, 0),
+               R"(\leq0$,\ 计算不需要纵向网筋，按构造配置。\\[9pt])"});
+      rp.result(" 大偏心受压, 计算不需要纵向网筋, 按构造配");
+      summary = "大偏压,计算不需要纵向网筋,按构造配";
+    } else if (mu <= 0.0f) {
+      no_usable_layer(rp);
+      return;
+    } else {
+      const float Ase = top / (mu * fye * f(h0));
+      rp.book({R"($=\frac{)", F(A, 9, 0), R"(\times)", F(e, 7, 1), "-", F(A, 9, 0), R"(\times)",
+               I(h0, 4), "+", F(A, 9, 0), R"(^2/(2\times)", F(B, 13, 0), ")-", F(C, 12, 0), "}{",
+               F(mu, 4, 2), R"(\times)", F(fye, 4, 0), R"(\times)", I(h0, 4), "}=", F(Ase, 9, 1),
+               R"(mm^2$\\[9pt])"});
+      rp.result({" 大偏心受压Ase=", F(Ase, 9, 1), "mm^2,横向网筋按构造配"});
+      summary = line({"大偏压Ase=", F(Ase, 9, 1), "mm^2,横网筋按构造"});
+    }
+    finish(rp, summary);
+    return;
+  }
+
+  // 13. Small eccentricity: the net and the effectively confined section.
+  rp.book(R"(原柱混凝土倒角后的净截面面积\\[9pt])");
+  const float Ac = f(b) * f(h) - 0.86f * f(r) * f(r) - 2.0f * As0;
+  rp.book({R"($A_c=bh-(4-\pi)r^2-(A^,_s+A_s)=)", I(b, 3), R"(\times)", I(h, 3), R"(-0.86\times)",
+           I(r, 3), "^2-", F(2.0f * As0, 7, 1), "=", F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
+  if (!(Ac > 0)) {
+    stop_as(rp, R"(原柱净截面面积$A_c\leq0$,\ 无法计算！)", "原柱净截面面积Ac≤0, 无法计算！");
+    return;
+  }
+  rp.book(R"(2、混凝土有效约束面积\\[9pt])");
+  rp.book(R"(按照CECS242-2016公式(5.5.3-3)得\\[9pt])");
+  const float Ae = Ac - ((f(b) - 2.0f * f(r)) * (f(b) - 2.0f * f(r)) +
+                         (f(h) - 2.0f * f(r)) * (f(h) - 2.0f * f(r))) / 3.0f;
+  rp.book({R"($A_e=A_c-\frac{(b-2r)^2+(h-2r)^2}{3}=)", F(Ac, 11, 0), R"(-\frac{()", I(b, 4),
+           R"(-2\times)", I(r, 3), ")^2+(", I(h, 4), R"(-2\times)", I(r, 3), ")^2}{3}=", F(Ae, 11, 0),
+           R"(mm^2$\\[9pt])"});
+
+  // 14. Depth of the compression zone, the far bars at sigma_s by beta1.
+  const float d = k.beta1 - xib;
+  const float A1 = A + (k.beta1 / d - 1.0f) * fy * As0;
+  const float A2 = -fy * As0 / (d * f(h0));
+  const float Bs = k.alpha1 * f(b);
+  const float C = fy * As0 * f(h0 - a) - A * e;
+  rp.book({R"(过渡变量$A_1=N+(\frac{\beta_1}{\beta_1-\xi_b}-1)f_yA_s=)", F(A, 9, 0), R"(+(\frac{)",
+           F(k.beta1, 4, 2), "}{", F(k.beta1, 4, 2), "-", F(xib, 5, 3), R"(}-1)\times)", F(fy, 4, 0),
+           R"(\times)", F(As0, 7, 1), "=", F(A1, 12, 0), R"(N$\\[9pt])"});
+  rp.book({R"(过渡变量$A_2=-\frac{f_yA_s}{(\beta_1-\xi_b)h_0}=-\frac{)", F(fy, 4, 0), R"(\times)",
+           F(As0, 7, 1), "}{(", F(k.beta1, 4, 2), "-", F(xib, 5, 3), R"()\times)", I(h0, 4), "}=",
+           F(A2, 10, 2), R"(N/mm$\\[9pt])"});
+  rp.book({R"(过渡变量$B=\alpha_1b=)", F(k.alpha1, 4, 2), R"(\times)", I(b, 4), "=", F(Bs, 8, 1),
+           R"(mm$\\[9pt])"});
+  rp.book({R"(过渡变量$C=f_yA_s(h_0-a_s)-Ne=)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1),
+           R"(\times()", I(h0, 4), "-", I(a, 3), ")-", F(A, 9, 0), R"(\times)", F(e, 7, 1), "=",
+           F(C, 14, 0), R"(N\bullet mm$\\[9pt])"});
+  const float p = (0.5f * A1 - f(h0) * A2) / (0.5f * A2);
+  const float q = -(C + f(h0) * A1) / (0.5f * A2);
+  const float rad = p * p - 4.0f * q;
+  rp.book({R"($a=1,\ b=\frac{(0.5A_1-h_0A_2)}{0.5A_2}=)", F(p, 12, 2),
+           R"(,\ c=-\frac{C+h_0A_1}{0.5A_2}=)", F(q, 16, 1), R"($\\[9pt])"});
+  if (!(rad >= 0)) {
+    stop_as(rp, R"(受压区高度方程根号下的值$<0$,\ 无实数解,\ 无法计算！)",
+            "受压区高度方程根号下的值<0, 无实数解, 无法计算！");
+    return;
+  }
+  float xs = -p / 2.0f - std::sqrt(rad) / 2.0f;
+  rp.book({R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{)", F(-p, 12, 2), R"(}{2}-\frac{\sqrt{)",
+           F(rad, 16, 1), "}}{2}=", F(xs, 7, 1), R"(mm$\\[9pt])"});
+  rp.result({" x=(-b-√{b^2-4c})/2=", F(xs, 7, 1), "mm"});
+
+  // 15. Effective confinement and the lateral pressure per As1/sh.
+  rp.book(R"(按照CECS242-2016公式(5.5.3-2)得\\[9pt])");
+  const float Ke = Ae / Ac;
+  rp.book({R"(有效约束率$K_e=\frac{A_e}{A_c}=\frac{)", F(Ae, 11, 0), "}{", F(Ac, 11, 0), "}=",
+           F(Ke, 6, 3), R"($\\[9pt])"});
+  rp.book(R"(按照CECS242-2016公式(5.5.4-1)得\\[9pt])");
+  const float kr = Ke * k.psi0 * fye / f(h);
+  rp.book({R"($\sigma_r=\frac{K_e\psi_0f^,_{ye}}{h}\frac{A_{s1}}{s_h}=\frac{)", F(Ke, 6, 3),
+           R"(\times)", F(k.psi0, 4, 2), R"(\times)", F(fye, 4, 0), "}{", I(h, 4),
+           R"(}\frac{A_{s1}}{s_h}=)", F(kr, 7, 3), R"(\frac{A_{s1}}{s_h}$\\[9pt])"});
+  rp.result({" σr=", F(kr, 7, 3), "As1/sh"});
+
+  // 16. The confined strength the section needs, and the transverse mesh.
+  rp.book(R"(计算考虑约束效应的混凝土强度设计值\\[9pt])");
+  if (xs > f(h)) {
+    xs = f(h);
+    rp.book({R"($x>h$,\ 下式中取$x=h=)", I(h, 4), R"(mm$\\[9pt])"});
+  }
+  const float Ax = A1 + A2 * xs;
+  rp.book({R"($A=A_1+A_2x=)", F(A1, 12, 0), "+(", F(A2, 10, 2), R"()\times)", F(xs, 7, 1), "=",
+           F(Ax, 12, 0), R"(N$\\[9pt])"});
+  const float den = Ax * f(h0) + C;
+  if (!(den > 0)) {
+    stop_as(rp, R"($Ah_0+C\leq0$,\ 约束混凝土强度无解,\ 无法计算！)",
+            "A×h0+C≤0, 约束混凝土强度无解, 无法计算！");
+    return;
+  }
+  const float fcc = Ax * Ax / (2.0f * Bs * den);
+  rp.result({" Fcc=A^2/[2B(A×h0+C)]=", F(Ax, 12, 0), "^2/[2×", F(Bs, 8, 1), "×(", F(Ax, 12, 0), "×",
+             I(h0, 4), "+", F(C, 14, 0), ")]=", F(fcc, 9, 2), "N/mm^2"});
+  rp.book({R"($f_{cc}=\frac{A^2}{2B(Ah_0+C)}=\frac{)", F(Ax, 12, 0), R"(^2}{2\times)", F(Bs, 8, 1),
+           R"(\times()", F(Ax, 12, 0), R"(\times)", I(h0, 4), "+", F(C, 14, 0), ")}=", F(fcc, 9, 2),
+           R"(N/mm^2$\\[9pt])"});
+  rp.book(R"(所需要的横向网筋配置量\\[9pt])");
+  if (fcc > fc) {
+    if (mu <= 0.0f) {
+      no_usable_layer(rp);
+      return;
+    }
+    if (!(kr > 0)) {
+      stop_as(rp, R"(有效约束率$K_e\leq0$,\ 横向网筋不能约束混凝土,\ 无法加固！)",
+              "有效约束率Ke≤0, 横向网筋不能约束混凝土, 无法加固！");
+      return;
+    }
+    const float need = (fcc - fc) / (4.0f * mu * kr);
+    rp.result({" As1/sh=(Fcc-Fc)/(", F(kr, 7, 3), "×4μ)=(", F(fcc, 9, 2), "-", F(fc, 5, 2), ")/(",
+               F(kr, 6, 3), "×4×", F(mu, 4, 2), ")=", F(need, 6, 3), "mm^2/mm"});
+    rp.book({R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k}=\frac{)", F(fcc, 9, 2), "-",
+             F(fc, 5, 2), R"(}{4\times)", F(mu, 4, 2), R"(\times)", F(kr, 6, 3), "}=", F(need, 6, 3),
+             R"(mm^2/mm$\\[9pt])"});
+    rp.result({" 小偏心受压As1/s=", F(need, 6, 3), "mm,纵向网筋按构造配"});
+    summary = line({"小偏压As1/s=", F(need, 5, 2), "mm,纵向网筋按构造"});
+  } else {
+    rp.book(R"($f_{cc}\leq f_c$,\ 计算不需要横向网筋。\\[9pt])");
+    rp.result(" Fcc≤Fc, 计算不需要横向网筋。");
+    summary = "Fcc≤Fc, 计算不需要横向网筋。";
+  }
+  finish(rp, summary);
+}
+
+}  // namespace qov::wire_mortar

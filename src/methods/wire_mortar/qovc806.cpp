@@ -1,0 +1,281 @@
+// Type 806: HPFL eccentric column, a check at a given e0 (CECS242-2016 5.5).
+//   Confinement of the given transverse mesh: rho_t = 2 As1 (b + h) / (sh b h),
+//   sigma_r = Ke psi0 fye b rho_t / (2 (b + h)), fcc = fc + 4 mu sigma_r.
+//   Balanced eccentricity e0b = [alpha1 fcc b xi_b h0 (h/2 - xi_b h0/2)
+//     + 2 fy As (h/2 - a) + mu fye A'se h] / (alpha1 fcc b xi_b h0).
+//   A xi^2 + B xi + C = 0, A = 0.5 alpha1 fcc b h0^2;
+//   large (e0 >= e0b): Nu = alpha1 fcc b xi h0 (5.5.5-1);
+//   small: the far steel at (xi - 0.8)/(xi_b - 0.8) of its strength
+//     (5.5.5-9, 5.5.5-10).
+#include "methods/wire_mortar/qovc806.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "basis/bars.h"
+#include "basis/materials.h"
+#include "book/swritex.h"
+#include "book/texzdcfig.h"
+#include "methods/wire_mortar/hpfl_lines.h"
+#include "methods/wire_mortar/mortar_lines.h"
+#include "methods/wire_mortar/shear_lines.h"
+#include "platform/line.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::wire_mortar {
+
+namespace {
+
+const char* const kQ = "\"";  // a prime in the result file
+
+float f(int v) { return static_cast<float>(v); }
+
+// A stop whose book line `tex` states the reason in math where it needs it.
+void stop_as(Report& rp, const char* tex, const char* reason) {
+  rp.book(std::string(tex) + R"(\\[9pt])");
+  rp.result(std::string(" ") + reason);
+  finish(rp, reason);
+}
+
+// Whether the member's own second-order effect counts (GB50010-2010 6.2.3):
+// Mn/Mm above 0.9, or lc/i above 34 - 12 Mn/Mm.
+bool own_effect(Report& rp, const HpflColumnInput& in) {
+  rp.book(R"(确定是否考虑自身挠曲二阶效应\\[9pt])");
+  const float rm = in.XM1, i = 0.289f * f(in.IH);
+  if (rm > 0.9f) {
+    rp.book(R"($M_n/M_m>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])");
+    return true;
+  }
+  rp.book(R"($M_n/M_m\leq 0.9$\\[9pt])");
+  const float limit = 34.0f - 12.0f * rm, ratio = f(in.LH0) / i;
+  const bool consider = ratio > limit;
+  rp.book({consider ? R"(但$\frac{l_c}{i}=\frac{)" : R"(且$\frac{l_c}{i}=\frac{)", I(in.LH0, 7), "}{",
+           F(i, 7, 2), "}=", F(ratio, 6, 2), consider ? ">" : R"(\leq )", "34-12(M_n/M_m)=",
+           F(limit, 6, 2),
+           consider ? R"($考虑自身挠曲二阶效应\\[9pt])" : R"($不考虑自身挠曲二阶效应\\[9pt])"});
+  return consider;
+}
+
+}  // namespace
+
+void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
+  const int a = in.IA, b = in.IB, h = in.IH, r = in.IRS, t = in.IT, sh = in.ISH, lc = in.LH0;
+  const int h0 = h - a;
+  const float As0 = in.AS0, Ase = in.ASB, e0 = in.E0, Nok = in.ZL;
+  const float fcu = f(in.IC0);
+
+  // 1. Materials; book head and the section figure.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  const float fc = basis::GETFC(rp, fcu);
+  const float fck = basis::GETFCK(rp, fcu);
+  const float As1 = basis::FASGJ(rp, in.IDG);
+  const float xib = basis::CKMAX(fcu, in.IS0);
+  const HpflConcrete k = hpfl_concrete(in.IC0);
+  book::TEXHEAD2(rp, year, month, day, 806, book::Standards::Mortar, NAME,
+                 "水泥复合砂浆钢筋网加固(HPFL)偏压柱正截面承载力复核（已知e0求N）");
+  book::TEXZDCFIG(rp, b, h, b + 2 * t, h + 2 * t, 0);
+  const float fy = basis::GETFY(in.IS0);
+  const float fye = basis::GETFY(in.ISS);
+
+  // 2. Input.
+  book_hpfl_column(rp, in, grade_line(R"(\>纵筋强度等级：  \ )", in.IS0),
+                   R"(\>受压钢筋截面积：\ $A_s=A^,_s=)");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(grade_line(R"(\hspace{4em}\=\ 钢筋网片钢筋强度等级：  \ )", in.ISS));
+  rp.book({R"(\>钢筋网片纵筋截面积：  \ $A^,_{se}=)", F(Ase, 7, 1), R"(mm^2$\\)"});
+  rp.book(in.IDG == 7 ? std::string(R"(\>钢筋网片的箍筋直径：  \ $d=6.5mm$\\)")
+                      : line({R"(\>钢筋网片的箍筋直径：  \ $d=)", I(in.IDG, 3), R"(mm$\\)"}));
+  rp.book({R"(\>钢筋网片的钢筋间距：  \ $s_h=)", I(sh, 3), R"(mm$\\)"});
+  rp.book(mortar_line(t));
+  rp.book(radius_line(r));
+  rp.book(deflection_line(in.KZY));
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(R"(\hspace{4em}\=\ 静力作用\\)");
+  rp.book({R"(\>加固前作用压力标准值：  \ $N_{0k}=)", F(Nok, 7, 2), R"(kN$\\)"});
+  rp.book({R"(\>偏心距：  \ $e_0=)", F(e0, 7, 2), R"(mm$\\)"});
+  rp.book({R"(\>柱两端弯矩比值$ M_n/M_m=)", F(in.XM1, 8, 3), R"($\\)"});
+  rp.book(R"(\end{tabbing})");
+
+  // 3. Coefficients.
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原钢筋抗压强度$f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}钢筋网片筋抗压强度$f^,_{ye}=)", F(fye, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\)");
+  rp.result({" 既有混凝土C", I(in.IC0, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(lc, 7), "mm"});
+  rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As0, 8, 1), "mm^2, 轴压力Nok=", F(Nok, 9, 2),
+             "kN, e0=", F(e0, 9, 2), "mm"});
+  if (no_depth(rp, h, a)) return;
+
+  // 4. Stress level of the first loading and mu.
+  const float mu = hpfl_stress_level(rp, in, hpfl_column_type(806), fck);
+
+  // 5. Net and effectively confined section.
+  rp.book(R"(原柱混凝土净截面面积\\[9pt])");
+  const float Ac = f(b) * f(h) - 0.86f * f(r) * f(r) - 2.0f * As0;
+  rp.book({R"($A_c=bh-(4-\pi)r^2-A^,_s=)", I(b, 5), R"(\times)", I(h, 5), R"(-0.86\times)", I(r, 3),
+           "^2-", F(2.0f * As0, 7, 1), "=", F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
+  if (!(Ac > 0)) {
+    stop_as(rp, R"(原柱净截面面积$A_c\leq0$,\ 无法计算！)", "原柱净截面面积Ac≤0, 无法计算！");
+    return;
+  }
+  rp.book(R"(2、混凝土有效约束面积\\[9pt])");
+  const float Ae = Ac - ((f(b) - 2.0f * f(r)) * (f(b) - 2.0f * f(r)) +
+                         (f(h) - 2.0f * f(r)) * (f(h) - 2.0f * f(r))) / 3.0f;
+  const float Ke = Ae / Ac;
+  rp.book({R"(径向有效约束率$K_e=\frac{A_e}{A_c}=\frac{)", F(Ae, 9, 0), "}{", F(Ac, 9, 0), "}=",
+           F(Ke, 5, 2), R"($\\[9pt])"});
+
+  // 6. Confined strength from the given transverse mesh.
+  const float rho = 2.0f * As1 * (f(b) + f(h)) / (f(sh) * f(b) * f(h));
+  rp.book({R"($\rho_t=\frac{2A_{s1}}{S_hbh}(b+h)=\frac{2\times)", F(As1, 6, 1), "}{", I(sh, 3),
+           R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(}\times()", I(b, 4), "+", I(h, 4), ")=",
+           F(rho, 6, 4), R"($\\[9pt])"});
+  const float sr = Ke * k.psi0 * fye * f(b) * rho / (2.0f * (f(b) + f(h)));
+  rp.book(R"($\sigma_r=\frac{1}{2(b+h)}K_e\psi_0f_{yh}b\rho_t$\\[9pt])");
+  rp.book({R"($=\frac{1}{2\times()", I(b, 4), "+", I(h, 4), R"()}\times)", F(Ke, 5, 2), R"(\times)",
+           F(k.psi0, 4, 2), R"(\times)", F(fye, 4, 0), R"(\times)", I(b, 4), R"(\times)",
+           F(rho, 6, 4), "=", F(sr, 5, 3), R"(N/mm^2$\\[9pt])"});
+  const float fcc = fc + 4.0f * mu * sr;
+  rp.book({R"($f_{cc}=f_c+4\mu\sigma_r=)", F(fc, 4, 1), R"(+4\times)", F(mu, 5, 3), R"(\times)",
+           F(sr, 5, 3), "=", F(fcc, 5, 2), R"(N/mm^2$\\[9pt])"});
+  if (!(fcc > 0)) {
+    stop_as(rp, R"($f_{cc}\leq0$,\ 无法计算！)", "Fcc≤0, 无法计算！");
+    return;
+  }
+
+  // 7. Balanced eccentricity.
+  const float a1 = k.alpha1, xh0 = xib * f(h0);
+  const float hh = f(h) / 2.0f;
+  const float mesh = mu * fye * Ase;
+  const float e0b = (a1 * fcc * f(b) * xh0 * (hh - xh0 / 2.0f) + 2.0f * fy * As0 * (hh - f(a)) +
+                     mesh * f(h)) /
+                    (a1 * fcc * f(b) * xh0);
+  rp.book(R"($e_{0b}=\frac{\alpha_1f_{cc}b\xi_bh_0(h/2-\xi_bh_0/2)+2f_yA_s(h/2-a_s)+\mu f_{ye}A^,_{se}h})"
+          R"({\alpha_1f_{cc}b\xi_bh_0}$\\[9pt])");
+  rp.book({"$=[", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)", I(b, 4), R"(\times)",
+           F(xib, 5, 3), R"(\times)", I(h0, 4), R"(\times()", F(hh, 6, 1), "-", F(xh0 / 2.0f, 6, 1),
+           R"()+2\times)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", F(hh, 6, 1), "-",
+           I(a, 3), R"()$\\[9pt])"});
+  rp.book({"$+", F(mu, 5, 3), R"(\times)", F(fye, 4, 0), R"(\times)", F(Ase, 7, 1), R"(\times)",
+           I(h, 4), "]/(", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)", I(b, 4), R"(\times)",
+           F(xib, 5, 3), R"(\times)", I(h0, 4), R"()$\\[9pt])"});
+  rp.book({"$=", F(e0b, 7, 2), R"(mm$\\[9pt])"});
+
+  // 8. The member's own second-order effect, used only when asked for.
+  if (!own_effect(rp, in)) in.KZY = 0;
+
+  // 9. Eccentricity about the strengthened section's half-height.
+  const float ea = std::max(f(h) / 30.0f, 20.0f);
+  const int ht = h + 2 * t;
+  const float half = f(ht) / 2.0f - f(a);
+  float e = 0;
+  if (in.KZY == 1) {
+    const float zc = 0.2f + 2.7f * (e0 + ea) / f(h0);
+    const float zeta = std::min(zc, 1.0f);
+    rp.book({R"($\zeta_c=0.2+2.7\frac{e_0+e_a}{h_0}=0.2+2.7\times\frac{)", F(e0, 6, 1), "+",
+             F(ea, 6, 1), "}{", I(h0, 4), "}=", F(zc, 6, 3), R"($\\[9pt])"});
+    if (zc > 1.0f) rp.book(R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
+    rp.result({" ζc=0.2+2.7×(e0+ea)/h0=", F(zc, 9, 3), zc > 1.0f ? "; 取ζc=1.0" : ""});
+    const float c = f(h0) / (1300.0f * (e0 + ea));
+    const float eta = 1.0f + c * (f(lc) / f(ht)) * (f(lc) / f(ht)) * zeta;
+    rp.result({" h0/[1300×(e0+ea)]=", F(f(h0), 5, 0), "/[1300×(", F(e0, 6, 1), "+", F(ea, 6, 1),
+               ")]=", F(c, 7, 5)});
+    rp.book(R"($\eta_{ns}=1+\frac{h_0}{1300(e_0+e_a)}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
+    rp.book({R"($=1+\frac{)", I(h0, 4), R"(}{1300\times()", F(e0, 6, 1), "+", F(ea, 6, 1),
+             R"()}\times(\frac{)", I(lc, 7), "}{", I(ht, 5), R"(})^2\times)", F(zeta, 5, 3), "=",
+             F(eta, 6, 3), R"($\\[9pt])"});
+    e = eta * e0 + ea + half;
+    rp.result({" e=ηns×e0+ea+(h+2tm)/2-a=", F(eta, 5, 3), "×", F(e0, 6, 1), "+", F(ea, 6, 1), "+",
+               I(ht, 4), "/2-", I(a, 4), "=", F(e, 7, 1), "mm"});
+    rp.book({R"(偏心距$e=\eta_{ns}e_0+e_a+\frac{h+2t_m}{2}-a_s=)", F(eta, 5, 3), R"(\times)",
+             F(e0, 6, 1), "+", F(ea, 6, 1), R"(+\frac{)", I(ht, 4), "}{2}-", I(a, 4), "=",
+             F(e, 7, 1), R"(mm$\\[9pt])"});
+  } else {
+    e = e0 + ea + half;
+    rp.result({" e=e0+ea+(h+2tm)/2-a=", F(e0, 6, 1), "+", F(ea, 6, 1), "+", I(ht, 4), "/2-",
+               I(a, 4), "=", F(e, 7, 1), "mm"});
+    rp.book({R"(偏心距$e=e_0+e_a+\frac{h+2t_m}{2}-a_s=)", F(e0, 6, 1), "+", F(ea, 6, 1),
+             R"(+\frac{)", I(ht, 4), "}{2}-", I(a, 4), "=", F(e, 7, 1), R"(mm$\\[9pt])"});
+  }
+
+  // 10.-12. The quadratic in xi.
+  rp.book(R"(3、求加固柱的相对受压区高度\\[9pt])");
+  const float A = 0.5f * a1 * fcc * f(b) * f(h0) * f(h0);
+  rp.book({R"($A=0.5\alpha_1f_{cc}bh_0^2=0.5\times)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2),
+           R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "^2=", F(A, 12, 0), R"($\\[9pt])"});
+  const bool large = e0 >= e0b;
+  const float steel = fy * As0 + mesh;
+  float B = 0, C = 0;
+  if (large) {
+    rp.book(R"(判断大、小偏压,\ $e_0\geq e_{0b}$,\ 属于大偏压\\[9pt])");
+    rp.result(" e0≥e_{0b}, 属于大偏压");
+    B = a1 * fcc * f(b) * f(h0) * (e - f(h0));
+    C = -(fy * As0 * f(h0 - a) + mesh * f(h0));
+    rp.result({" 方程系数：A=0.5α1×Fcc×b×h0^2=", F(A, 12, 0), "N-mm"});
+    rp.result({" 方程系数：B=α1×Fcc×b×h0×(e-h0)=", F(B, 12, 0), "N-mm"});
+    rp.result({" 方程系数：C=Fy×As×(h0-a", kQ, ")-μ×Fye×Ase×h0=", F(C, 12, 0), "N-mm"});
+    rp.book({R"($B=\alpha_1f_{cc}bh_0(e-h_0)=)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
+             I(b, 4), R"(\times)", I(h0, 4), R"(\times()", F(e, 7, 1), "-", I(h0, 4), ")=",
+             F(B, 14, 0), R"($\\[9pt])"});
+    rp.book({R"($C=-[f_yA_s(h_0-a_s)+\mu f_{ye}A^,_{se}h_0]=-[)", F(fy, 4, 0), R"(\times)",
+             F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")+", F(mu, 5, 3), R"(\times)",
+             F(fye, 4, 0), R"(\times)", F(Ase, 7, 1), R"(\times)", I(h0, 4), "]=", F(C, 14, 0),
+             R"($\\[9pt])"});
+  } else {
+    rp.book(R"(判断大、小偏压,\ $e_0<e_{0b}$,\ 属于小偏压\\[9pt])");
+    B = e * a1 * fcc * f(b) * f(h0) + e * steel / (0.8f - xib) - a1 * fcc * f(b) * f(h0) * f(h0);
+    C = e * xib / (xib - 0.8f) * steel - fy * As0 * f(h0 - a) - mesh * f(h0);
+    rp.book(R"($B=e\alpha_1f_{cc}bh_0+\frac{e(f_yA_s+\mu f_{ye}A^,_{se})}{0.8-\xi_b}-\alpha_1f_{cc}bh_0^2)"
+            R"(=)");
+    rp.book({F(B, 14, 0), R"($\\[9pt])"});
+    rp.book(R"($C=\frac{e\xi_b}{\xi_b-0.8}(f_yA_s+\mu f_{ye}A^,_{se})-f_yA_s(h_0-a_s)-\mu f_{ye}A^,_{se}h_0)"
+            R"(=)");
+    rp.book({F(C, 18, 0), R"($\\[9pt])"});
+  }
+  // The discriminant in double: its products can pass the single range.
+  const double disc = static_cast<double>(B) * B - 4.0 * static_cast<double>(A) * C;
+  if (!(A > 0) || !(disc >= 0) || !std::isfinite(disc)) {
+    stop_as(rp, R"(相对受压区高度方程无实数解,\ 无法计算！)", "相对受压区高度方程无实数解, 无法计算！");
+    return;
+  }
+  const float xi = static_cast<float>((-B + std::sqrt(disc)) / (2.0 * A));
+  rp.book({R"($\xi=\frac{-B+\sqrt{B^2-4AC}}{2A}=)", F(xi, 5, 3), R"($\\[9pt])"});
+  rp.result({" ξ=(-B+√{B^2-4A×C})/(2A)=", F(xi, 5, 3)});
+
+  // 14. The capacity.
+  std::string summary;
+  const float Nc = a1 * fcc * f(b) * xi * f(h0);
+  if (large) {
+    rp.book(R"(代入CECS242-2016公式(5.5.5-1)得\\[9pt])");
+    const float Nu = Nc;
+    rp.book({R"($N_u=\alpha_1f_{cc}b\xi h_0=)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
+             I(b, 4), R"(\times)", F(xi, 5, 3), R"(\times)", I(h0, 4), "=", F(Nu / 1000.0f, 9, 2),
+             R"(kN$\\[9pt])"});
+    rp.result({" Nu=α1×Fcc×b×ξ×h0=", F(Nu / 1000.0f, 9, 2), "kN, 大偏心受压"});
+    summary = line({"Nu=", F(Nu / 1000.0f, 9, 2), "kN, 大偏心受压"});
+  } else {
+    rp.book(R"(代入CECS242-2016公式(5.5.5-1)，(5.5.5-9)，(5.5.5-10)得\\[9pt])");
+    const float Nu = Nc + steel - (xi - 0.8f) / (xib - 0.8f) * steel;
+    rp.result({" Nu=α1×Fcc×b×ξ×h0+Fy×As0+μ×Fye×Ase-(Fy×As0+μ×Fye×Ase)(ξ-0.8)/(ξb-0.8)=",
+               F(Nu / 1000.0f, 9, 2), "kN"});
+    rp.book(R"($N_u=\alpha_1f_{cc}b\xi h_0+f_yA_s+\mu f_{ye}A^,_{se}-(f_yA_s+\mu f_{ye}A^,_{se}))"
+            R"(\frac{\xi-0.8}{\xi_b-0.8}$\\[9pt])");
+    rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)", I(b, 4),
+             R"(\times)", F(xi, 5, 3), R"(\times)", I(h0, 4), "+", F(fy, 4, 0), R"(\times)",
+             F(As0, 7, 1), "+", F(mu, 5, 3), R"(\times)", F(fye, 4, 0), R"(\times)", F(Ase, 7, 1),
+             R"($\\[9pt])"});
+    rp.book({R"(\indent$-()", F(steel, 12, 0), R"()\times\frac{)", F(xi, 5, 3), "-0.8}{",
+             F(xib, 5, 3), R"(-0.8}$\\[9pt])"});
+    rp.book({R"(\indent$=)", F(Nu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" Nu=", F(Nu / 1000.0f, 9, 2), "kN, 小偏心受压"});
+    summary = line({"Nu=", F(Nu / 1000.0f, 9, 2), "kN, 小偏心受压"});
+  }
+  finish(rp, summary);
+}
+
+}  // namespace qov::wire_mortar

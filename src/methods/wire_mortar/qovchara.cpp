@@ -1,0 +1,207 @@
+// Type 701: wire winding, the volumetric stirrup ratio of a column.
+//   Existing stirrups: rho_v,e = (n ly + m lx) d^2 pi / (4 Acor s)
+//   (circular: lx d^2 pi / (4 Acor s), lx the hoop and its straight legs).
+//   Winding: rho_v,s = psi_v,s Ass lss / (ss Acor,s) x fys / fyv, fys = 300,
+//   psi_v,s 0.55 for a square, 0.75 otherwise.
+//   GB50011-2010 6.3.9-3: rho_v = 0.8 rho_v,e + rho_v,s.
+#include "methods/wire_mortar/qovchara.h"
+
+#include <cmath>
+
+#include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "book/swritex.h"
+#include "book/texcpfig.h"
+#include "book/texfigst.h"
+#include "methods/wire_mortar/mortar_lines.h"
+#include "platform/line.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::wire_mortar {
+
+namespace {
+
+float f(long long v) { return static_cast<float>(v); }
+
+}  // namespace
+
+void QOVCHARA(Report& rp, const std::string& NAME, const WireWindingInput& in) {
+  const int b = in.IB, h = in.IH, c = in.IA, r = in.IRS, s = in.JS, ss = in.JSS;
+  const bool round = b == 0;
+  const float d = in.ID == 7 ? 6.5f : f(in.ID);
+
+  // 1. Head and the section figure.
+  const float fyv = basis::GETFYV(in.ISS);
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, 701, book::Standards::Strengthening, NAME,
+                 "绕丝加固法矩形柱配箍特征值");
+  if (round)
+    book::TEXCPFIG(rp, h, in.NB);
+  else if (b > 0)
+    book::TEXFIGST(rp, b, h, in.NB, in.NH);
+
+  // 2.-5. Input and coefficients.
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  if (!round) {
+    rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
+    rp.book({R"(\>截面高度：  \ $h=)", I(h, 4), R"(mm$\\)"});
+  } else {
+    rp.book({R"(\hspace{4em}\=\ 截面直径：\ $D=h=)", I(h, 4), R"(mm$\\)"});
+  }
+  rp.book({R"(\>纵向钢筋保护层厚度：\ $c=)", I(c, 3), R"(mm$\\)"});
+  rp.book(in.ID == 7 ? std::string(R"(\>原箍筋直径：\ 6.5mm\\)")
+                     : line({R"(\>原箍筋直径：\ )", I(in.ID, 2), R"(mm\\)"}));
+  rp.book(!round ? line({R"(\>原箍筋肢数：b边\ )", I(in.NB, 2), R"(肢;\ h边)", I(in.NH, 2), R"(肢\\)"})
+                 : line({R"(\>原箍筋肢数：两方向各\ )", I(in.NB, 2), R"(肢\\)"}));
+  rp.book({R"(\>原箍筋间距：\ )", I(s, 3), R"(mm\\)"});
+  rp.book(grade_line(R"(\>箍筋强度等级：  \ )", in.ISS));
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 绕丝直径$d=)", I(in.IDS, 2), R"(mm$\\)"});
+  rp.book({R"(\>绕丝间距\ $s=)", I(ss, 3), R"(mm$\\)"});
+  rp.book({R"(\>倒角半径：\ )", I(r, 4), R"(mm\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(R"(\hspace{4em}\=\ 抗震设计\\)");
+  rp.result(" 抗震设计");
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原箍筋抗拉强度设计值$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
+  rp.book(R"(\hspace{2em}2、绕丝抗拉强度设计值$f_{ys}=300 N/mm^2$\\)");
+  rp.book(R"(六、计算\\)");
+
+  // 6. Result-file echo.
+  rp.result({" 柱截面宽b=", I(b, 5), "mm; 截面高h=", I(h, 5), "mm; 纵筋保护层厚a=", I(c, 3), "mm"});
+  rp.result({in.ID == 7 ? std::string(" 箍筋直径d=6.5mm") : line({" 箍筋直径d=", I(in.ID, 2), "mm"}),
+             ";箍筋间距s=", I(s, 3), "mm;箍筋肢数:b边=", I(in.NB, 2), "; h边=", I(in.NH, 2)});
+  rp.result({" 原箍筋抗拉强度设计值 Fyv=", F(fyv, 5, 0), " N/mm^2, 绕丝抗拉强度设计值 Fys=300 N/mm^2"});
+
+  // 7. The existing stirrups.
+  rp.book(R"(1、被加固柱原有的体积配箍率\\[9pt])");
+  const long long core = round ? static_cast<long long>(h) - 2LL * c : 0;
+  float lx = 0, Acor = 0, rhoe = 0;
+  if (!round) {
+    lx = f(b) - 2.0f * (f(c) - d / 2.0f);
+    const float ly = f(h) - 2.0f * (f(c) - d / 2.0f);
+    Acor = f((static_cast<long long>(b) - 2LL * c) * (static_cast<long long>(h) - 2LL * c));
+    rp.book({R"($l_x=b-2(a-d/2)=)", I(b, 5), R"(-2\times()", I(c, 3), "-", F(d, 4, 1), "/2)=",
+             F(lx, 8, 0), R"(mm$\\[9pt])"});
+    rp.book({R"($l_y=h-2(a-d/2)=)", I(h, 5), R"(-2\times()", I(c, 3), "-", F(d, 4, 1), "/2)=",
+             F(ly, 8, 0), R"(mm$\\[9pt])"});
+    rp.book({R"($A_{cor}=(b-2a)(h-2a)=()", I(b, 5), R"(-2\times)", I(c, 3), R"()\times()", I(h, 5),
+             R"(-2\times)", I(c, 3), ")=", F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
+    rp.result({" Lx=", F(lx, 7, 0), " mm; Ly=", F(ly, 7, 0), " mm; Acor=", F(Acor, 12, 0), " mm^2"});
+    // A cover of half the section or more leaves no core to confine.
+    if (b - 2LL * c <= 0 || h - 2LL * c <= 0) {
+      stop(rp, "保护层厚度不小于截面边长之半, 箍筋核心面积为0, 无法计算！");
+      return;
+    }
+    rhoe = (f(in.NB) * ly + f(in.NH) * lx) * d * d * 3.1416f / (4.0f * Acor * f(s));
+    rp.book({R"($\rho_{v,e}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{()", I(in.NB, 2), R"(\times)",
+             F(ly, 7, 0), "+", I(in.NH, 2), R"(\times)", F(lx, 7, 0), R"()\times)", F(d, 4, 1),
+             R"(^2\pi}{4\times)", F(Acor, 12, 0), R"(\times)", I(s, 3), "}=", F(100.0f * rhoe, 8, 4),
+             R"(\%$\\[9pt])"});
+    rp.result(" ρv,e=(n×Ly+n×Lx)d^2×π/(4Acor×s)");
+    rp.result({" =(", I(in.NB, 1), "×", F(ly, 7, 0), "+", I(in.NH, 1), "×", F(lx, 7, 0), ")×",
+               F(d, 4, 1), "^2×π/(4×", F(Acor, 12, 0), "×", I(s, 3), ")=", F(100.0f * rhoe, 8, 4),
+               "%"});
+  } else {
+    lx = 3.1416f * (f(core) + d);
+    rp.book({R"($l_x=\pi (D-2c+d)=3.1416\times()", I(h, 4), R"(-2\times)", I(c, 3), "+", F(d, 4, 1),
+             ")=", F(lx, 8, 0), R"(mm$\\[9pt])"});
+    rp.result({" Lx=π(D-2c+d)=3.1416×(", I(h, 4), "-2×", I(c, 3), "+", F(d, 4, 1), ")=", F(lx, 8, 0),
+               "mm"});
+    if (in.NB == 3) {
+      const float l = lx + 2.0f * f(core);
+      rp.result({" Lx=Lx+2(D-2c)=", F(lx, 8, 0), "+2×(", I(h, 4), "-2×", I(c, 3), ")=", F(l, 12, 0),
+                 "mm"});
+      rp.book({R"($l_x=l_x+2(D-2c)=)", F(lx, 8, 0), R"(+2\times()", I(h, 4), R"(-2\times)", I(c, 3),
+               ")=", F(l, 8, 0), R"(mm$\\[9pt])"});
+      lx = l;
+    } else if (in.NB == 4) {
+      const float l = lx + 3.6f * f(core);
+      rp.result({" Lx=Lx+4×0.9×(D-2c)=", F(lx, 8, 0), "+3.6×(", I(h, 4), "-2×", I(c, 3), ")=",
+                 F(l, 8, 0), "mm"});
+      rp.book({R"($l_x=l_x+4\times0.9\times(D-2c)=)", F(lx, 8, 0), R"(+3.6\times()", I(h, 4),
+               R"(-2\times)", I(c, 3), ")=", F(l, 8, 0), R"(mm$\\[9pt])"});
+      lx = l;
+    }
+    Acor = 0.7854f * f(core) * f(core);
+    rp.result({" Acor=π(D-2c)^2/4=", F(Acor, 12, 0), "mm^2"});
+    rp.book({R"($A_{cor}=\pi (D-2c)^2/4=3.1416\times()", I(h, 5), R"(-2\times)", I(c, 3), ")^2/4=",
+             F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
+    if (core <= 0) {
+      stop(rp, "保护层厚度不小于截面直径之半, 箍筋核心面积为0, 无法计算！");
+      return;
+    }
+    rhoe = lx * d * d * 3.1416f / (4.0f * Acor * f(s));
+    rp.book({R"($\rho_{v,e}=\frac{l_xd^2\pi}{4A_{cor}s}=\frac{)", F(lx, 7, 0), R"(\times)", F(d, 4, 1),
+             R"(^2\pi}{4\times)", F(Acor, 12, 0), R"(\times)", I(s, 3), "}=", F(100.0f * rhoe, 8, 4),
+             R"(\%$\\[9pt])"});
+    rp.result(" ρv,e=Lx×d^2×π/(4Acor×s)");
+    rp.result({" =", F(lx, 7, 0), "×", F(d, 4, 1), "^2×π/(4×", F(Acor, 12, 0), "×", I(s, 3), ")=",
+               F(100.0f * rhoe, 8, 4), "%"});
+  }
+
+  // 8.-10. The winding.
+  rp.book(R"(2、绕丝围束得到的体积配箍率增量\\[9pt])");
+  const float psi = b == h ? 0.55f : 0.75f;
+  const float Ass = 0.7854f * f(in.IDS) * f(in.IDS);
+  rp.book({R"(环向围束的有效约束系数$\psi_{v,s}=)", F(psi, 4, 2), R"($,\ 单根钢丝截面面积$A_{ss}=)",
+           F(Ass, 5, 1), R"(mm^2$\\[9pt])"});
+  rp.result({" 环向围束的有效约束系数ψv,s=", F(psi, 4, 2), ", 单根钢丝截面面积Ass=", F(Ass, 5, 1), "mm^2"});
+  rp.book(R"(绕丝围束内原柱截面混凝土面积\\[9pt])");
+  float Acs = 0, lss = 0;
+  if (!round) {
+    Acs = f(static_cast<long long>(b) * h) - 0.8584f * f(r) * f(r);
+    rp.result({" 绕丝围束内原柱截面混凝土面积Acor=bh-(4-π)r^2=", F(Acs, 9, 1), "mm^2"});
+    rp.book({R"($A_{cor}=bh-(4-\pi)r^2=)", I(b, 5), R"(\times)", I(h, 5), R"(-(4-\pi)\times)", I(r, 3),
+             "^2=", F(Acs, 9, 1), R"(mm^2$\\[9pt])"});
+    if (!(Acs > 0)) {
+      stop(rp, "倒角半径过大, 绕丝围束内混凝土面积不大于0, 无法计算！");
+      return;
+    }
+    const float cw = 25.0f + f(in.IDS) / 2.0f;
+    const long long bx = b / 2 - r, hx = h / 2 - r;  // halves truncated
+    lss = 6.2832f * f(r) + 4.0f * std::sqrt(f(bx * bx) + cw * cw) +
+          4.0f * std::sqrt(f(hx * hx) + cw * cw);
+    rp.book({R"($c=$25钢筋直径+钢丝半径$=)", F(cw, 9, 1), R"(mm$\\[9pt])"});
+    rp.book({R"(绕丝的周长$l_{ss}=2\pi r+4\sqrt{(b/2-r)^2+c^2}+)", R"(4\sqrt{(h/2-r)^2+c^2}=)",
+             F(lss, 9, 1), R"(mm$\\[9pt])"});
+    rp.result({" 绕丝的周长l_{ss}=", F(lss, 9, 1), "mm"});
+  } else {
+    Acs = 3.1416f * f(h) * f(h) * 0.25f;
+    rp.result({" 绕丝围束内原柱截面混凝土面积Acor=π×D^2/4=", F(Acs, 9, 1), "mm^2"});
+    rp.book({R"($A_{cor}=\pi D^2/4=3.1416\times)", I(h, 5), "^2/4=", F(Acs, 9, 1), R"(mm^2$\\[9pt])"});
+    lss = 3.1416f * f(h);
+    rp.book({R"(绕丝的周长$l_{ss}=\pi D=3.1416\times)", I(h, 5), "=", F(lss, 9, 1), R"(mm$\\[9pt])"});
+  }
+
+  // 11.-12. The winding's ratio and the total.
+  const float rhos = psi * Ass * lss * 300.0f / (f(ss) * Acs * fyv);
+  rp.book({R"($\rho_{v,s}=\psi_{v,s}\frac{A_{ss}l_{ss}}{s_sA_{cor}})", R"(\frac{f_{ys}}{f_{yv}}$)"});
+  rp.book({"$=", F(psi, 4, 2), R"(\times\frac{)", F(Ass, 9, 1), R"(\times)", F(lss, 9, 1), "}{",
+           I(ss, 3), R"(\times)", F(Acs, 12, 0), R"(}\times\frac{300}{)", F(fyv, 4, 0), "}=",
+           F(100.0f * rhos, 8, 4), R"(\%$\\[9pt])"});
+  const float rho = 0.8f * rhoe + rhos;
+  rp.book(R"(据GB50011-2010第6.3.9-3条\\[9pt])");
+  rp.book({R"($\rho_v=0.8\rho_{v,e}+\rho_{v,s}=0.8\times)", F(100.0f * rhoe, 6, 3), "+",
+           F(100.0f * rhos, 6, 3), "=", F(100.0f * rho, 6, 3), R"(\%$\\[9pt])"});
+  rp.result({" 计算结果：ρv,e=", F(100.0f * rhoe, 6, 3), "%,ρv,s=", F(100.0f * rhos, 6, 3),
+             "%,ρv=0.8ρv,e+ρv,s=", F(100.0f * rho, 6, 3), "%"});
+
+  // 13.-14. The status line as it stands; the book closed.
+  basis::lines::squeezed_status(rp,
+                                line({"ρv,e=", F(100.0f * rhoe, 6, 3), "%,ρv,s=",
+                                      F(100.0f * rhos, 6, 3), "%,总ρv=", F(100.0f * rho, 6, 3), "%"}),
+                                0);
+  rp.book(R"(\end{document})");
+  rp.close();
+}
+
+}  // namespace qov::wire_mortar

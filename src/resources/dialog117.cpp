@@ -1,0 +1,84 @@
+// Dialog 117: a large-eccentricity column strengthened with fibre sheet on
+// its tension face, design (code 510) and check (code 511). Every control
+// with its entry of the field table and the record of "qov510IN.TXT" that
+// keeps it; the layout rule places them.
+#include "resources/builtin.h"
+#include "resources/controls.h"
+#include "resources/layout.h"
+
+namespace qov {
+
+namespace {
+
+using namespace controls;
+
+// Integer field from 0, kept in an I7 field of the value record.
+ControlSpec length(int id, K kind, const char* text) { return int_field(id, kind, text, "I7"); }
+
+// Real field from lo up, in its display format, kept in an F12.2 field of
+// the value record (which narrows both ends to what it holds).
+ControlSpec real(int id, const char* text, double lo) {
+  return stored(bounded(c(id, K::RealEdit, text), lo, 1.0e15, "(F8.2)"), "F12.2");
+}
+
+DialogSpec make() {
+  DialogSpec d;
+  d.id = 117;
+  d.title = "QOV-510粘贴纤维复合材法大偏心受压构件正截面加固设计";
+  d.height = 300;
+
+  // "碳纤维单向布高强 II级3000" and the other sheet kinds, 26 columns.
+  ControlSpec fibre = combo(1051);
+  fibre.item_columns = 26;
+
+  d.controls = {
+      c(1038, K::Label, "构件名:"),
+      c(1029, K::Edit, "长≤12英文字符"),
+      c(1003, K::Picture, ""),
+      c(1001, K::GroupBox, "尺寸/mm(输入)"),
+      c(1002, K::Label, "既有b"),
+      length(1086, K::IntegerEdit, "0"),
+      c(1005, K::Label, "既有h"),
+      length(1089, K::IntegerEdit, "0"),
+      c(1006, K::Label, "a=a'"),
+      length(1057, K::IntegerSpin, "40"),
+      c(1012, K::GroupBox, "强度/MPa(输入)"),
+      c(1071, K::Label, "既有混凝土"),
+      combo(1035),
+      c(1075, K::Label, "既有纵筋"),
+      combo(1036),
+      c(1063, K::GroupBox, "其他输入"),
+      c(1079, K::Label, "柱计算长度lc/mm"),
+      length(1042, K::IntegerEdit, "0"),
+      c(1080, K::Label, "As0=A's0/mm^2"),
+      stored(bounded(c(1007, K::RealEdit, "0.0"), 0, kNoBound, "(F8.1)"), "F12.2"),
+      widest(c(1186, K::Label, "轴压力N/kN"), "偏心距e0/mm"),  // 511
+      real(1015, "0.00", 0),
+      c(1187, K::Label, "弯矩Mm/kN·m"),
+      real(1017, "0.00", -1.0e15),
+      c(1188, K::Label, "弯矩Mn/kN·m"),
+      real(1019, "0.00", -1.0e15),
+      c(1103, K::CheckBox, "抗震设计"),
+      combo(1040),
+      c(1060, K::CheckBox, "重要构件"),
+      c(1068, K::GroupBox, "纤维品种(输入)"),
+      fibre,
+      c(1024, K::GroupBox, "输出结果"),
+      c(1025, K::Edit, "等待计算"),
+      c(1113, K::DefaultButton, "计算"),
+      c(2, K::PushButton, "关闭"),
+      c(1124, K::PushButton, "打开简报"),
+      c(1050, K::MultiLineEdit, "等待计算"),
+  };
+  lay_out(d, 145);
+  return d;
+}
+
+}  // namespace
+
+const DialogSpec& dialog_117() {
+  static const DialogSpec d = make();
+  return d;
+}
+
+}  // namespace qov

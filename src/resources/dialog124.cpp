@@ -1,0 +1,86 @@
+// Dialog 124: beam flexure strengthened by prestressed high-strength wire
+// ropes (P-SWR, codes 1101 design, 1102 check). Placed by the layout rule;
+// the field table gives every numeric field the range its record of the
+// input-data file holds (integers I6, the areas and the moment F12.2). The
+// labels of the rope layout (1056, 1058, 1071, 1187) are emptied and their
+// fields hidden for 1101, the moment's label 1020 and field for 1102.
+#include "resources/builtin.h"
+#include "resources/dialog124_fields.h"
+#include "resources/layout.h"
+#include "resources/mortar_controls.h"
+
+namespace qov {
+
+namespace {
+
+using namespace mortar_controls;
+
+DialogSpec make() {
+  using namespace dlg124;
+  DialogSpec d;
+  d.id = 124;
+  d.title = "QOV-1101 P-SWR预应力高强钢丝绳梁底加固受弯承载力设计";
+  d.height = 330;
+  d.controls = {
+      c(kMemberLabel, K::Label, "构件名:"),
+      c(kMemberName, K::Edit, "长≤12英文字符"),
+      c(kPreview, K::Picture, ""),
+      c(1001, K::GroupBox, "尺寸/mm(输入)"),
+      c(1002, K::Label, "b"),
+      whole(kWidth, K::IntegerEdit, "0"),
+      c(1005, K::Label, "h"),
+      whole(kHeight, K::IntegerEdit, "0"),
+      c(1016, K::Label, "a"),
+      whole(kCover, K::IntegerSpin, "0"),
+      c(1018, K::Label, "a'"),
+      whole(kCoverTop, K::IntegerSpin, "0"),
+      c(1011, K::Label, "b'"),
+      sub(1004, "f"),
+      whole(kFlangeWidth, K::IntegerEdit, ""),
+      c(1012, K::Label, "h'"),
+      sub(1006, "f"),
+      whole(kFlangeHeight, K::IntegerEdit, "0"),
+      c(1009, K::GroupBox, "强度/MPa(输入)"),
+      c(1010, K::Label, "混凝土"),
+      combo(kConcrete),
+      c(1031, K::Label, "纵筋"),
+      combo(kBarSteel),
+      c(1013, K::GroupBox, "As/mm^2(输入)"),
+      c(1014, K::Label, "As0"),
+      real(kAs, "0.0", "(F9.1)", -1),
+      c(1022, K::Label, "A's0"),
+      real(kAsp, "0.0", "(F9.1)", -1),
+      c(kLoadGroup, K::GroupBox, "M和重要性(输入)"),
+      c(kMomentLabel, K::Label, "M/kN·m"),
+      real(kMoment, "0.00", "(F11.2)", 1.0e8),
+      c(kImportant, K::CheckBox, "重要构件"),
+      c(1044, K::GroupBox, "钢丝绳(输入)"),
+      c(1045, K::Label, "强度Frk/MPa"),
+      combo(kRopeStrength),
+      c(1056, K::Label, "直径/mm"),
+      combo(kRopeDiameter),
+      c(1058, K::Label, "梁底钢丝绳根数"),
+      whole(kSoffitRopes, K::IntegerSpin, "0"),
+      c(1071, K::Label, "每梁侧钢丝绳根数"),
+      whole(kSideRopes, K::IntegerSpin, "0"),
+      c(1187, K::Label, "S/mm"),
+      whole(kSideSpacing, K::IntegerSpin, "0"),
+      c(kStatusFrame, K::GroupBox, "输出结果"),
+      c(kStatusLine, K::Edit, "等待计算"),
+      c(1113, K::DefaultButton, "计算"),
+      c(1124, K::PushButton, "打开简报"),
+      c(2, K::PushButton, "关闭"),
+      c(kResultBox, K::MultiLineEdit, "等待计算"),
+  };
+  lay_out(d, 145);
+  return d;
+}
+
+}  // namespace
+
+const DialogSpec& dialog_124() {
+  static const DialogSpec d = make();
+  return d;
+}
+
+}  // namespace qov

@@ -1,0 +1,215 @@
+// Type 108 end to end: an axially compressed column enlarged by a concrete
+// jacket with new bars on all sides, the new bars designed for N
+// (GB50367-2013 5.3.1: N <= 0.9 phi (fc0 Ac0 + f'y0 A's0 + 0.8 fc Ac +
+// 0.8 f'y A's)), dialog 137. Each case enters the column, presses "计算" and
+// compares the result file, the status line and key book lines with values
+// worked out by hand; every book is typeset.
+//
+// Design values (GB50010-2010 tables 4.1.4, 4.2.3): C20 fc 9.6, C30 fc 14.3;
+// HRB335 fy 300, HRB400 fy 360 (both below the 400 N/mm2 cap).
+// The column: 300 x 400 enlarged to 500 x 600, l0 3000, A's0 1256 mm2:
+//   Ac0 = 120000, A = 300000, Ac = 180000; l0/b = 3000/500 = 6: phi = 1.0
+//   existing: l0/b = 10, phi 0.98, Nu0 = 0.9 x 0.98 x (9.6 x 120000 + 300
+//   x 1256) / 1000 = 1348.40 kN
+//   fc0 Ac0 + f'y0 A's0 + 0.8 fc Ac = 1152000 + 376800 + 2059200 = 3588000
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/axial_column_support.h"
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+using namespace qov::e2e::axial;
+
+namespace {
+
+const char* const kResult = "增截面轴压柱设计.OUT";
+
+Outcome calculate(Session& s, const Column& x) {
+  enter(s, 108, "Z1", x);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s) {
+  auto tex = s.typeset("Z1", 108);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// N 5000: Nd = 5e6 / 0.9 = 5555555.6; A's = (5555555.6 - 3588000) / (0.8 x
+// 360) = 6831.8; A's/A = 2.28 % <= 3 %, A's/Ac = 3.80 % <= 5 %.
+//   bars round 500 x 600: 4 + 4 a side, 12 bars; d = 2 sqrt(6831.8 / (12 x
+//   3.1416)) = 26.9 -> 28; As = 12 x 615.75 = 7389.0, rho = 2.46 %
+TEST(Type108, DesignsTheNewBars) {
+  Session s;
+  Column x;
+  x.N = 5000;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  EXPECT_EQ(s.file(kResult),
+            " 既有纵向钢筋面积A’s0=  1256.0mm^2, 轴心压力N=  5000.00kN\n"
+            " 截面尺寸：既有b0= 300, 既有h0= 400, 增大后b= 500, 增大后h= 600mm\n"
+            " 既有混凝土C20; 后浇混凝土C30; Fy0=300.; Fy=360.MPa; Lo=   3000mm\n"
+            " 1、计算原柱承载力\n"
+            " 轴心受压柱承载力复核\n"
+            " B,H= 300, 400mm; Ac=  120000.mm^2; Lo=   3000mm;As=      1256.0 mm^2\n"
+            " C20; Fyk=335. N/mm^2; 配筋率=    1.047%\n"
+            " L0/bhmin=   3000/  300.=  10.0, φ= 0.9800\n"
+            " N=0.9φ[Fc×Ac+Fy×As]\n"
+            "  =0.9×0.980×( 9.6×  120000.+300.×   1256.0)=    1348.40kN\n"
+            " Nk=0.9φ[Fc×Ac+Fy×As]\n"
+            "  =0.9×0.980×(13.4×  120000.+335.×   1256.0)=    1789.37kN\n"
+            " 2、计算加固柱所需的纵筋截面积\n"
+            " Ac0=  120000.; Ac+Ac0=  300000. mm^2; N=  5000.00 kN\n"
+            " bhmin=  500., L0/bhmin=   6.00; φ= 1.0000\n"
+            " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=   6831.8mm^2\n"
+            " 可选配12φ28钢筋,A\"s= 7389.0mm^2, ρ= 2.46%\n");
+  EXPECT_EQ(r.statuses().back(), "As=6831.8mm^2");
+  expect_in_order(s.book("Z1", 108), {
+      R"({增大截面法加固轴压柱正截面承载力设计                                  }\\)",
+      R"(\hspace{4em}\=\ 柱截面宽度：\ $b_0= 300mm$\\)",
+      R"(\>后配钢筋强度等级：  \ HRB400\\)",
+      R"(\hspace{4em}\=\ 轴心压力$N=  5000.00kN$\\)",
+      R"(\hspace{3.5em}加固钢筋抗压强度$f^,_y=360.N/mm^2$\\)",
+      R"(新增混凝土截面积$A_c=     500\times     600-A_{c0}=    300000.0-     120000.=     180000.mm^2$\\[9pt])",
+      R"(长细比$l_0/b=   3000/  500.=    6.00,\ \varphi=1.000$\\[9pt])",
+      R"(\indent$=\frac{\frac{    5000000.}{0.9\times1.000}- 9.6\times 120000.-300.\times      1256.0-0.8\times14.3\times 180000.}{0.8\times360.}$\\[9pt])",
+      R"(\indent$=     6831.79mm^2$\\[9pt])",
+      R"(可选配12根28mm直径钢筋,$A_s= 7389.0mm^2$\\[9pt])",
+      R"(截面总配筋率$\rho= 2.46\%$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// N 1000 <= Nu0 = 1348.40: the existing column suffices, nothing is designed.
+TEST(Type108, ExistingColumnSuffices) {
+  Session s;
+  Column x;
+  x.N = 1000;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 原柱承载力Nu0=     1348.40kN≥N=     1000.00kN,不必加固！");
+  EXPECT_EQ(r.statuses().back(), "Nu0=1348.40kN≥N=1000.00kN,不必加固！");
+  const std::string book = s.book("Z1", 108);
+  expect_in_order(book, {
+      R"(原柱承载力$N_{u0}=     1348.40kN\geq N=     1000.00kN,$不必加固！\\)",
+      R"(\end{document})",
+  });
+  EXPECT_EQ(book.find("2、计算加固柱所需的纵筋截面积"), std::string::npos);
+  expect_typesets(s);
+}
+
+// N 3000: A's = (3333333.3 - 3588000) / 288 = -884.3 < 0: the new concrete
+// alone carries N, four bars of 12 mm: As = 4 x 113.1 = 452.4, rho 0.15 %.
+TEST(Type108, NewConcreteAloneTakesFourMinimumBars) {
+  Session s;
+  Column x;
+  x.N = 3000;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=   -884.3mm^2",
+      " 按4根最小钢筋直径12mm确定钢筋截面积As=452mm^2",
+      " 可选配 4φ12钢筋,A\"s=  452.4mm^2, ρ= 0.15%",
+  });
+  EXPECT_EQ(r.statuses().back(), "As=452.0mm^2");
+  expect_in_order(s.book("Z1", 108), {
+      R"(按4根最小钢筋直径12mm确定钢筋截面积$A_s=452mm^2$\\[9pt])",
+      R"(可选配 4根12mm直径钢筋,$A_s=  452.4mm^2$\\[9pt])",
+  });
+}
+
+// N 6000: Nd = 6666666.7, A's = 3078666.7 / 288 = 10689.8, A's/A = 3.56 %:
+// above 3 % the bars displace new concrete, A's = 3078666.7 / (0.8 x (360 -
+// 14.3)) = 11132.0; the ratio printed is the one tested, 3.56 %.
+//   d = 2 sqrt(11132.0 / (12 x 3.1416)) = 34.4 -> 36; As = 12 x 1017.88 =
+//   12214.5, rho = 4.07 %
+TEST(Type108, AboveThreePerCentTheBarsDisplaceNewConcrete) {
+  Session s;
+  Column x;
+  x.N = 6000;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 配筋率= 3.56% 大于 3%, 截面积扣除钢筋面积再算",
+      " N/(0.9φ)=  6666667.0N, As=     11132.0mm^2",
+      " 可选配12φ36钢筋,A\"s=12214.5mm^2, ρ= 4.07%",
+  });
+  EXPECT_EQ(r.statuses().back(), "As=11132.0mm^2");
+  expect_in_order(s.book("Z1", 108), {
+      R"( 配筋率= 3.56\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])",
+      R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}A_{c0}-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8(f^,_y-f_c)}=\frac{\frac{ 6000000.}{0.9\times1.000}- 9.6\times  120000.-300.\times   1256.0-0.8\times14.3\times  180000.}{0.8\times( 360.-14.3)}=  11132.00\ mm^2$\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
+// A jacket of 20 mm: 300 x 400 to 340 x 440, N 2400. Ac = 149600 - 120000 =
+// 29600; l0/b = 3000/340 = 8.82, phi = 1 - 0.01 x 0.82 = 0.9918;
+// Nd = 2.4e6 / (0.9 x 0.9918) = 2688810; A's = (2688810 - 1152000 - 376800 -
+// 338624) / 288 = 2852.0; A's/A = 1.91 % but A's/Ac = 9.64 % > 5 %: stop.
+TEST(Type108, ThinJacketIsTooSmall) {
+  Session s;
+  Column x;
+  x.b = 340, x.h = 440, x.N = 2400;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 配筋率=  9.64% 大于 5%, 截面太小，请增大后再算");
+  EXPECT_EQ(r.statuses().back(), "配筋率=9.64% 大于 5%, 截面太小，请增大后再算");
+  expect_in_order(s.book("Z1", 108), {
+      R"( 配筋率=  9.64\%$>$5\%, 截面太小，请增大后再算\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// 400 x 400 enlarged to 1600 x 1600 (9 bars a side, 32 bars), N 45872:
+// Ac0 = 160000, Ac = 2400000, phi = 1.0 (l0/b 1.9); Nd = 50968889;
+// A's = (50968889 - 1536000 - 376800 - 27456000) / 288 = 75000.3
+// (A's/A = 2.93 %); d = 2 sqrt(75000.3 / (32 x 3.1416)) = 54.6 > 50: bars of
+// 50 mm (1963.5 each), 38.2 of them wanted: 32 + 8 = 40 bars, As = 78540.0
+// (32 + 4 would give only 70686), rho = 78540 / 2560000 = 3.07 %.
+TEST(Type108, BarsAbove50mmAddFourAtATimeUntilTheyGiveTheArea) {
+  Session s;
+  Column x;
+  x.b1 = 400, x.h1 = 400, x.b = 1600, x.h = 1600, x.N = 45872;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 可选配40φ50钢筋,A\"s=78540.0mm^2, ρ= 3.07%");
+  EXPECT_EQ(r.statuses().back(), "As=75000.3mm^2");
+  expect_typesets(s);
+}
+
+// A circular column: D0 400 enlarged to D 500 (b1 = b = 0), N 3500, l0 4000.
+// Ac0 = 0.7854 x 160000 = 125664, A = 196350, Ac = 70686; l0/D = 8:
+// phi = 1 - 0.013333 = 0.9867; Nd = 3.5e6 / (0.9 x 0.98667) = 3941440;
+// A's = (3941440 - 9.6 x 125664 - 376800 - 0.8 x 14.3 x 70686) / 288 = 5380.6
+// (A's/A = 2.74 %, A's/Ac = 7.61 % > 5 %): the jacket is too thin.
+TEST(Type108, CircularColumn) {
+  Session s;
+  Column x;
+  x.b1 = 0, x.b = 0, x.h1 = 400, x.h = 500, x.l0 = 4000, x.N = 3500;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " Ac0=  125664.; Ac+Ac0=  196350. mm^2; N=  3500.00 kN",
+      " D=  500., L0/D=   8.00; φ= 0.9867",
+      " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=   5380.6mm^2",
+      " 配筋率=  7.61% 大于 5%, 截面太小，请增大后再算",
+  });
+  expect_in_order(s.book("Z1", 108), {
+      R"(\hspace{4em}\=\ 圆柱截面直径：\ $D_0= 400mm$\\)",
+      R"(\hspace{4em}\=\ 加固后圆柱截面直径： \ $D= 500mm$\\)",
+      R"(新增混凝土截面积\\[9pt])",
+      R"($A_c=0.25\times3.1416\times    500^2-A_{c0}=    196350.0-     125664.=      70686.mm^2$\\[9pt])",
+      R"(长细比$l_0/d=   4000/  500.=    8.00,\ \varphi=0.987$\\[9pt])",
+  });
+  expect_typesets(s);
+}

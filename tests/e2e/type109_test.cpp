@@ -1,0 +1,91 @@
+// Type 109 end to end: the axial capacity of a column enlarged by a concrete
+// jacket with given new bars A's (GB50367-2013 5.3.1: Nu = 0.9 phi (fc0 Ac0 +
+// f'y0 A's0 + 0.8 fc Ac + 0.8 f'y A's)), dialog 137; no load is compared.
+// Each case enters the column, presses "计算" and compares the result file,
+// the status line and key book lines with values worked out by hand; every
+// book is typeset.
+//
+// Design values: C20 fc 9.6, C30 fc 14.3; HRB335 fy 300, HRB400 fy 360,
+// HRB500 435 held at 400 in compression.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/axial_column_support.h"
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+using namespace qov::e2e::axial;
+
+namespace {
+
+const char* const kResult = "增截面轴压柱复核.OUT";
+
+Outcome calculate(Session& s, const Column& x) {
+  enter(s, 109, "Z2", x);
+  s.calculate();
+  return s.run();
+}
+
+}  // namespace
+
+// 300 x 400 enlarged to 500 x 600, l0 3000 (l0/b = 6, phi 1.0), A's0 1256,
+// A's 1256 HRB400:
+//   Nu = 0.9 x (300 x 1256 + 9.6 x 120000 + 0.8 x 14.3 x 180000 + 0.8 x 360 x
+//   1256) / 1000 = 0.9 x (376800 + 1152000 + 2059200 + 361728) / 1000 = 3554.755
+//   (3554.75 in single precision)
+TEST(Type109, CapacityOfTheEnlargedColumn) {
+  Session s;
+  Column x;
+  x.N = 1256;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const auto lines = lines_of(s.file(kResult));
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], " 既有纵向钢筋面积A’s0=  1256.0, 补配面积A’s=  1256.0mm^2");
+  expect_in_order(s.file(kResult), {
+      " 2、计算柱加固后的承载力",
+      " Ac0=  120000.; Ac+Ac0=  300000. mm^2",
+      " bhmin=  500., L0/bhmin=   6.00; φ= 1.0000",
+      " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=   3554.8kN",
+  });
+  EXPECT_EQ(lines.back(), " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=   3554.8kN");
+  EXPECT_EQ(r.statuses().back(), "φ=1.000; Nu=3554.75kN");
+  expect_in_order(s.book("Z2", 109), {
+      R"({增大截面法加固轴压柱正截面承载力复核                                  }\\)",
+      R"(\>加固补配面积$A’_s=  1256.0mm^2$\\)",
+      R"(\hspace{4em}\=\ 静压力作用\\)",
+      R"(2、计算柱加固后的承载力\\[9pt])",
+      R"(新增混凝土截面积$A_c=  180000.mm^2$\\[9pt])",
+      R"($N_u=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])",
+      R"(\indent$=0.9\times1.000[ 9.6\times  120000.+300.\times   1256.0$\\[9pt])",
+      R"(\indent$+0.8\times14.3\times  180000.+0.8\times360.\times   1256.0]$\\[9pt])",
+      R"(\indent$=     3554.75kN$\\[9pt])",
+      R"(\end{document})",
+  });
+  auto tex = s.typeset("Z2", 109);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// A circle D0 400 enlarged to D 500 with HRB500 new bars (f'y held at 400),
+// l0 4000: Ac0 = 125664, Ac = 70686; l0/D = 8, phi = 0.98667:
+//   Nu = 0.9 x 0.98667 x (376800 + 9.6 x 125664 + 0.8 x 14.3 x 70686 + 0.8 x
+//   400 x 1256) / 1000 = 0.88800 x 2793742 / 1000 = 2480.84
+TEST(Type109, CircularColumnWithHeldBarStrength) {
+  Session s;
+  Column x;
+  x.b1 = 0, x.b = 0, x.h1 = 400, x.h = 500, x.l0 = 4000, x.ss = 500, x.N = 1256;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 既有混凝土C20; 后浇混凝土C30; Fy0=300.; Fy=400.MPa; Lo=   4000mm",
+      " D=  500., L0/D=   8.00; φ= 0.9867",
+  });
+  EXPECT_EQ(r.statuses().back(), "φ=0.987; Nu=2480.84kN");
+  auto tex = s.typeset("Z2", 109);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

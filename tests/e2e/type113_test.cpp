@@ -1,0 +1,148 @@
+// Type 113 end to end: the new stirrups that the jacket of a rectangular
+// column enlarged on all sides needs for the design shear V, dialog 138.
+// Each case enters the column, presses "计算" and compares the result file,
+// the status line and key book lines with values worked out by hand; the
+// books are typeset.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/column_shear_support.h"
+
+using qov::e2e::enter_enlarged_column;
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "增截面柱受剪设计.OUT";
+
+// The lines every case of the column of column_shear_support.h shows up to
+// the jacket's area (the existing column as in type114_test.cpp: Vu0 =
+// 199.71 kN, Ac = 100000 mm2).
+const char* const kHead =
+    " 轴向压力N=   500.00kN; 箍筋间距s=200mm\n"
+    " 轴向压力：N=   500.00kN\n"
+    " 原柱信息：b1=  400mm, h1=  500mm, a0= 40mm, Hn=  3000mm\n"
+    " 加固后柱信息：b2=  500mm, h2=  600mm, a= 40mm\n"
+    " 轴向压力N=   500.00kN, 轴向力增量△N=   100.00kN\n"
+    " C25; Fc0= 11.9; Ft0= 1.27MPa; βc= 1.00; Fyv=270.MPa\n"
+    " C30; Fc2= 14.3; Ft2= 1.43MPa; βc= 1.00; Fyv=270.MPa\n"
+    " 轴压比n= 0.210 柱截面x,y方向尺寸= 400mm; 500mm; a= 40mm\n"
+    " 1、计算静载下柱斜截面受剪尺寸限制条件\n"
+    " [V1]=0.25βc×fc×b×h10=0.25×11.9× 400.× 460.=    547400.0N\n"
+    " 2、计算受剪承载力\n"
+    " N/(FcA)= 0.210; Ft×b×h10y=       233680.0\n"
+    " 柱净高Hn＝  3000mm; λy＝0.5Hn/h10=   3.26\n"
+    " Vcal=Vc+Vn+Vs=   102.23+    35.00+    62.47=   199.71kN\n"
+    " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   199.71kN\n"
+    " Ac=b2×h2-b1×h1= 500× 600- 400× 500=   300000.-   200000.=   100000.mm^2\n";
+
+const char* const kLimit =
+    " 3、计算静载下围套加固柱斜截面受剪尺寸限制条件\n"
+    " [V]=[V1]+0.175βc2×Fc2×Ac=    547400.0+0.175×1.00× 14.3×  100000.=      797.65kN\n";
+
+}  // namespace
+
+// V = 400 kN, static. [V] = 797650 N >= V.
+//   lambda = lambda1 = 3.26 -> 3; h20 = 600 - 40 = 560
+//   Vcz = 400000 - 199707.6 = 200292.4
+//   Asv2/s2 = (200292.4 - 1.75/4 x 0.7 x 1.43 x 100000 - 70 x 100)
+//             /(0.9 x 270 x 560) = (200292.4 - 43793.75 - 7000)/136080 = 1.099
+TEST(Type113, StaticDesign) {
+  Session s;
+  enter_enlarged_column(s, 113, "Z3").set(1021, 400.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  EXPECT_EQ(s.file(kResult),
+            std::string(kHead) + kLimit +
+                " [V]≥V, 满足截面限制条件。\n"
+                " 4、钢筋混凝土围套加固柱须配置的箍筋\n"
+                " λ=Hn/(2h0)=  3000/(2× 560.0)=  2.68\n"
+                " 取λ= 2.68, Asv2=2×  50.3= 100.6mm^2\n"
+                " Vcz=V-Vu0= 400.00- 199.71=   200.29kN\n"
+                " Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(Fyv2×h0)=  1.099mm^2/mm\n");
+  EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=1.099mm");
+  expect_in_order(s.book("Z3", 113), {
+      R"(\hspace{4em}剪力设计值$V= 400.00kN$\\)",
+      R"($[V]=[V_1]+0.7\times0.25\beta_{c2}f_{c2}A_c=$\\[9pt])",
+      R"($=    547400.0+0.175\times1.00\times14.3\times  100000.=       797.7kN$\\[9pt])",
+      R"($[V]\geq V$,\ 满足截面限制条件。\\[9pt])",
+      R"(\indent$=\frac{   200292.-\frac{1.75}{ 3.00+1.0}\times0.7\times1.43\times   100000.-0.07\times  100000.}{ 0.90\times270.\times 560}=  1.099mm^2/mm$\\[9pt])",
+      R"(\end{document})",
+  });
+  auto tex = s.typeset("Z3", 113);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// A short column, Hn = 600: lambda1 = 300/460 = 0.652. The kernel takes 1:
+//   Vc = 1.75/2 x 1.27 x 400 x 460 = 204470; Vu0 = 204470 + 35000 + 62472.6
+//      = 301942.6
+// and so does the design (GB50010-2010 6.3.12 bounds lambda at 1):
+//   Asv2/s2 = (400000 - 301942.6 - 1.75/2 x 0.7 x 1.43 x 100000 - 7000)
+//             /136080 = (98057.4 - 87587.5 - 7000)/136080 = 0.025
+// (with 0.652 itself the concrete would take 106038 and the ratio be < 0).
+TEST(Type113, ShortColumnTakesLambdaOne) {
+  Session s;
+  enter_enlarged_column(s, 113, "Z4").set(1042, 600).set(1021, 400.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=0.025mm");
+  expect_in_order(s.book("Z4", 113), {
+      R"(取$\lambda_1=1,\ V_{c1}=\frac{1.75}{2}f_tb_1h_{10}=\frac{1.75}{2}\times1.27\times 400\times 460.0=   204.47kN$\\[9pt])",
+      R"(\indent$=\frac{    98057.-\frac{1.75}{ 1.00+1.0}\times0.7\times1.43\times   100000.-0.07\times  100000.}{ 0.90\times270.\times 560}=  0.025mm^2/mm$\\[9pt])",
+  });
+}
+
+// V = 100 kN <= Vu0 = 199.71 kN: the existing column suffices; no section
+// limit, no stirrups.
+TEST(Type113, ExistingColumnSuffices) {
+  Session s;
+  enter_enlarged_column(s, 113, "Z5").set(1021, 100.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(s.file(kResult),
+            std::string(kHead) + " 原柱受剪承载力Vu0=      199.71kN≥V=   100.00kN,不必加固！\n");
+  EXPECT_EQ(r.statuses().back(), "Vu0=199.71kN≥V=100.00kN,不必加固！");
+  const std::string book = s.book("Z5", 113);
+  EXPECT_NE(book.find(R"(原柱受剪承载力$V_{u0}=      199.71kN\geq V=   100.00kN,$不必加固！\\)"
+                      "\n\\end{document}"),
+            std::string::npos);
+  auto tex = s.typeset("Z5", 113);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// V = 900 kN > [V] = 797.65 kN: the enlarged section is too small.
+TEST(Type113, SectionLimitExceeded) {
+  Session s;
+  enter_enlarged_column(s, 113, "Z6").set(1021, 900.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(s.file(kResult), std::string(kHead) + kLimit + " [V]<V, 不满足截面限制条件！\n");
+  EXPECT_EQ(r.statuses().back(), "[V]=797.7<V,不满足截面限制条件！");
+  expect_in_order(s.book("Z6", 113), {R"($[V]<V$,\ 不满足截面限制条件！\\[9pt])", R"(\end{document})"});
+}
+
+// Seismic, class C, V = 250 kN, gamma_Ra 0.85:
+//   lambda1 3.26 > 2: [V1E] = 0.2 x 11.9 x 400 x 460/0.85 = 515200 N
+//   Vcal = (1.05/4 x 1.27 x 400 x 460 + 0.056 x 500000 + 62472.6)/0.85
+//        = (61341 + 28000 + 62472.6)/0.85 = 178604.2 N = Vu0
+//   Vcz = 250000 - 178604.2 = 71395.8
+//   Asv2/s2 = (0.85 x 71395.8 - 1.05/4 x 0.7 x 1.43 x 100000 - 56 x 100)
+//             /(0.85 x 270 x 560) = (60686.4 - 26276.25 - 5600)/128520 = 0.224
+TEST(Type113, SeismicDesign) {
+  Session s;
+  enter_enlarged_column(s, 113, "Z7").set(1021, 250.0).check(1060, true).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=0.224mm");
+  const std::string result = s.file(kResult);
+  EXPECT_NE(result.find(" VczE=V-Vu0E= 250.00- 178.60=    71.40kN\n"
+                        " Asv/s=(γRa×Vcze-(1.05/(DLAMY+1.0))×0.7×Ft2×Ac-0.056×DZ)/(αs×Fyv2×h0)=  0.224mm\n"),
+            std::string::npos)
+      << result;
+  auto tex = s.typeset("Z7", 113);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

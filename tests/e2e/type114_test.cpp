@@ -1,0 +1,144 @@
+// Type 114 end to end: the shear capacity of a rectangular column enlarged
+// on all sides by a reinforced-concrete jacket with new stirrups, dialog 138.
+// The column is entered, "计算" pressed, and the result file, the status line
+// and key book lines compared with values worked out by hand; the book is
+// typeset.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/column_shear_support.h"
+
+using qov::e2e::enter_enlarged_column;
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+// Static: fc1 11.9, ft1 1.27 (C25); fc2 14.3, ft2 1.43 (C30); fyv 270;
+// Asv1 = Asv2 = 2 x 50.3 = 100.6.
+//   h10 = 460, lambda1 = 1500/460 = 3.26 -> 3 in the kernel
+//   [V1] = 0.25 x 11.9 x 400 x 460 = 547400 N
+//   Vc = 1.75/4 x 1.27 x 400 x 460 = 102235; 0.3 fc A = 714000 > N, Vn = 35000
+//   Vs = 270 x 100.6 x 460/200 = 62472.6; Vu0 = Vcal = 199707.6 N
+//   Ac = 500 x 600 - 400 x 500 = 100000
+//   [V] = 547400 + 0.175 x 14.3 x 100000 = 797650 N
+//   h20 = 560, lambda2 = 1500/560 = 2.679
+//   Vc1 = 102235 (lambda1 > 3); Vc2 = 1.75/3.679 x 1.43 x 500 x 560 = 190481
+//   Vu1 = 199707.6 - 102235 + 190481 = 287954
+//   Vcz = 1.75/3.679 x 0.7 x 1.43 x 100000 + 0.9 x 270 x 100.6 x 560/100
+//         + 70 x 100 = 47620 + 136896 + 7000 = 191516
+//   Vu = min(287954 + 191516, 797650) = 479470 N
+TEST(Type114, StaticCheck) {
+  Session s;
+  enter_enlarged_column(s, 114, "Z1").calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  EXPECT_EQ(s.file("增截面柱受剪复核.OUT"),
+            " 轴向压力N=   500.00kN; 箍筋间距s=200mm\n"
+            " 轴向压力：N=   500.00kN\n"
+            " 原柱信息：b1=  400mm, h1=  500mm, a0= 40mm, Hn=  3000mm\n"
+            " 加固后柱信息：b2=  500mm, h2=  600mm, a= 40mm\n"
+            " 轴向压力N=   500.00kN, 轴向力增量△N=   100.00kN\n"
+            " C25; Fc0= 11.9; Ft0= 1.27MPa; βc= 1.00; Fyv=270.MPa\n"
+            " C30; Fc2= 14.3; Ft2= 1.43MPa; βc= 1.00; Fyv=270.MPa\n"
+            " 轴压比n= 0.210 柱截面x,y方向尺寸= 400mm; 500mm; a= 40mm\n"
+            " 1、计算静载下柱斜截面受剪尺寸限制条件\n"
+            " [V1]=0.25βc×fc×b×h10=0.25×11.9× 400.× 460.=    547400.0N\n"
+            " 2、计算受剪承载力\n"
+            " N/(FcA)= 0.210; Ft×b×h10y=       233680.0\n"
+            " 柱净高Hn＝  3000mm; λy＝0.5Hn/h10=   3.26\n"
+            " Vcal=Vc+Vn+Vs=   102.23+    35.00+    62.47=   199.71kN\n"
+            " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   199.71kN\n"
+            " Ac=b2×h2-b1×h1= 500× 600- 400× 500=   300000.-   200000.=   100000.mm^2\n"
+            " 3、计算静载下围套加固柱斜截面受剪尺寸限制条件\n"
+            " [V]=[V1]+0.175βc2×Fc2×Ac=    547400.0+0.175×1.00× 14.3×  100000.=      797.65kN\n"
+            " 4、钢筋混凝土围套承担剪力\n"
+            " λ=Hn/(2h0)=  3000/(2× 560.0)=  2.68\n"
+            " 取λ= 2.68, Asv2=2×  50.3= 100.6mm^2\n"
+            " 加固后柱的受剪承载力取[V]和Vcal的较小值Vu=   479.47kN\n");
+  EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力Vu=479.47kN");
+  expect_in_order(s.book("Z1", 114), {
+      "{增大截面法加固柱受剪承载力复核" + std::string(40, ' ') + R"(}\\)",
+      R"(\>原箍筋直径$d_1= 8mm$,\ 2肢,\ 间距$s_1=200mm$\\)",
+      R"(\> 加固用箍筋：直径$d_2= 8mm$,\ 2肢,\ 间距$s_2=100mm$\\)",
+      R"(\hspace{2em}$h_{10}=h_1-a_{s1}= 500- 40= 460.0mm,\ A_{sv}= 2\times  50.3= 100.6mm^2$\\[9pt])",
+      R"($[V]=[V_1]+0.7\times0.25\beta_{c2}f_{c2}A_c=    547400.0+0.175\times1.00\times14.3\times  100000.=       797.7kN$\\[9pt])",
+      R"($h_{20}=h_2-a_{s}= 600- 40= 560.0mm$\\[9pt])",
+      R"(取$\lambda_1=3,\ V_{c1}=\frac{1.75}{4}f_tb_1h_{10}=\frac{1.75}{4}\times1.27\times 400\times 460.0=   102.23kN$\\[9pt])",
+      R"($V_{c2}=\frac{1.75}{\lambda_2+1.0}f_{t2}b_2h_{20}=\frac{1.75}{2.679+1.0}\times1.43\times 500\times 560.0=   190.48kN$\\[9pt])",
+      R"($V_{u1}=V_{cal1}-V_{c1}+V_{c2}=   199.71-   102.23+   190.48=   287.95kN$\\[9pt])",
+      R"(\indent$=\frac{1.75}{ 2.68+1.0}\times0.7\times1.43\times   100000.+ 0.90\times270.\times100.6\times 560.0/ 100+0.07\times  100000.$\\[9pt])",
+      R"(\indent$=    47620.+   136896.+     7000.= 191.52kN$\\[9pt])",
+      R"(加固后柱的受剪承载力取$[V]$和$V_{cal}$的较小值$V_u=   479.47kN$\\[9pt])",
+      R"(\end{document})",
+  });
+  EXPECT_EQ(s.file("qov-0114.TXT"),
+            "    40,    40,   400,   500,   500,   600,    25,    30,   300,   300,     0,     3,"
+            "  3000,     8,     8,     2,   200,   100,      500.00,      100.00,        1.00\n"
+            " 这是QOV屏幕交互输入形成的输入数据文件\n");
+  auto tex = s.typeset("Z1", 114);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// Seismic, class A: fc1 from the older table, 12.5; gamma_Ra 0.7225.
+//   [V1E] = 0.2 x 12.5 x 400 x 460/0.7225 = 636678.2 N
+//   Vc = 0.16/4.5 x 12.5 x 400 x 460 = 81777.8 (lambda1 3.26 -> 3);
+//   Vn = 0.056 x 500000 = 28000; Vs = 62472.6
+//   Vu0 = (81777.8 + 28000 + 62472.6)/0.7225 = 238408 N
+//   lambda1 > 2: s = 0.2; [V] = 636678 + 0.7 x 0.2 x 14.3 x 100000/0.7225
+//         = 636678 + 277094 = 913772 N
+//   Vc1 = 81777.8 (3); Vc2 = 0.16/(2.679 + 1.5) x 14.3 x 500 x 560 = 153320
+//   Vu1 = 238408 + (153320 - 81778)/0.7225 = 337428
+//   Vcz = (1.05/3.679 x 0.7 x 1.43 x 100000 + 0.85 x 270 x 100.6 x 560/100
+//         + 56 x 100)/0.7225 = (28572 + 129291 + 5600)/0.7225 = 226246
+//   Vu = min(337428 + 226246, 913772) = 563674 N
+TEST(Type114, SeismicClassA) {
+  Session s;
+  enter_enlarged_column(s, 114, "Z2").choose(1040, 1).check(1060, true).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "增截面柱加固柱的Vu=563.67kN");
+  expect_in_order(s.book("Z2", 114), {
+      R"(取$\lambda_1=3,\ V_{c1}=\frac{0.16}{4.5}f_cb_1h_{10}=\frac{0.16}{4.5}\times12.5\times 400\times 460.0=    81.78kN$\\[9pt])",
+      R"($V_{u1}=V_{cal1}-V_{c1}/ \gamma_{Ra}+V_{c2}/ \gamma_{Ra}=   238.41-    81.78/ 0.7225+   153.32/ 0.7225=   337.42kN$\\[9pt])",
+      R"(加固后柱的受剪承载力取$[V]$和$V_{calE}$的较小值$V_{uE}=   563.67kN$\\[9pt])",
+  });
+  auto tex = s.typeset("Z2", 114);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// A short column, Hn = 1000: lambda1 = 500/460 = 1.087, lambda2 = 500/560
+// = 0.893.
+// Seismic, class B (gamma_Ra 0.85, fc1 12.5 from the older table): Vc1 takes
+// lambda 1 below 1.4 and Vc2 lambda 1 at or below 1:
+//   Vc1 = 0.16/2.5 x 12.5 x 400 x 460 = 147200
+//   Vc2 = 0.16/2.5 x 14.3 x 500 x 560 = 256256
+TEST(Type114, ShortColumnSeismicClassB) {
+  Session s;
+  enter_enlarged_column(s, 114, "Z8").set(1042, 1000).choose(1040, 2).check(1060, true).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("Z8", 114), {
+      R"(取$\lambda_1=1,\ V_{c1}=\frac{0.16}{2.5}f_cb_1h_{10}=\frac{0.16}{2.5}\times  12.5\times 400\times 460.0=   147.20kN$\\[9pt])",
+      R"(取$\lambda_2=1,\ V_{c2}=\frac{0.16}{2.5}f_{c2}b_2h_{20}=\frac{0.16}{2.5}\times14.3\times 500\times 560.0=   256.26kN$\\[9pt])",
+      R"(\indent$=\frac{1}{0.8500}[\frac{1.05}{ 1.00+1.0}\times0.7\times1.43\times   100000.+ 0.85\times270.\times100.6\times 560.0/ 100+0.056\times  100000.]$\\[9pt])",
+  });
+  auto tex = s.typeset("Z8", 114);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The same column, static: lambda2 <= 1 takes 1.75/2 in the jacket's term:
+//   Vc = 1.75/2 x 0.7 x 1.43 x 100000 = 87587.5; Vs = 136896; Vn = 7000
+//   Vcz = 231483.5 N
+TEST(Type114, ShortColumnStatic) {
+  Session s;
+  enter_enlarged_column(s, 114, "Z9").set(1042, 1000).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("Z9", 114), {
+      R"($V_{cz}=\frac{1.75}{2}\alpha_cf_{t2}A_c+\alpha_sf_{yv2}\frac{A_{sv2}}{s_2}h_{20}+0.07\Delta N$\\[9pt])",
+      R"(\indent$=\frac{1.75}{2.0}\times0.7\times1.43\times   100000.+ 0.90\times270.\times100.6\times 560.0/ 100+0.07\times  100000.$\\[9pt])",
+      R"(\indent$=    87588.+   136896.+     7000.= 231.48kN$\\[9pt])",
+  });
+}

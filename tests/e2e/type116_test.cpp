@@ -1,0 +1,136 @@
+// Type 116 end to end: a column with large eccentricity enlarged on its
+// tension side by a layer with new tension bars As (GB50367-2013 5.4),
+// dialog 135. Each case enters the column, presses "计算" and compares the
+// result file, the status line and key book lines with values worked out by
+// hand; every book is typeset.
+//
+// The column: b 400, h 600 enlarged to h1 650, a = a'1 = 40, d = 90 (h0 =
+// 610), C30 (fc0 14.3, alpha1 1.0), existing HRB400 bars As0 = A's0 = 1256
+// (fy0 360), new HRB400 (fy 360), lc 3000, static design.
+// Second order: Mn/Mm = 0.8 <= 0.9 and lc/i = 3000 / (0.289 x 650) = 16.0 <=
+// 34 - 9.6: ignored, ei = e0 + ea with ea = 650/30 = 21.67.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+#include "e2e/one_sided_column_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+using namespace qov::e2e::one_sided;
+
+namespace {
+
+const char* const kResult = "大偏压柱单侧增大.OUT";
+
+Outcome calculate(Session& s, const Column& x) {
+  enter(s, 116, "Z6", x);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s) {
+  auto tex = s.typeset("Z6", 116);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// N 1000, Mm 600, Mn 480: e0 = 600 > 0.3 x 610 = 183: large eccentricity.
+//   ei = 621.67, e = 621.67 + 610 - 325 = 906.67
+//   alpha_s = (1e6 x 906.67 - 360 x 1256 x (610 - 90)) / (14.3 x 400 x 610^2)
+//           = (906.67e6 - 235.12e6) / 2128.41e6 = 0.316
+//   xi = 1 - sqrt(1 - 0.6310) = 0.393, x = 239.5
+//   As = (14.3 x 400 x 239.5 - 1e6) / (0.9 x 360) = 1141.2
+TEST(Type116, DesignsTheNewTensionBars) {
+  Session s;
+  Column x;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const auto lines = lines_of(s.file(kResult));
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[0], " 大偏压柱受拉侧增大截面加固受压弯承载力设计IS0= 400");
+  EXPECT_EQ(lines[1], " N=     1000.00 kN; Mm=  600.00kN·m; Mn=  480.00kN·m");
+  EXPECT_EQ(lines[2], " b= 400.mm; a=a\"1= 40mm; d= 90mm; h=  600.mm; h0=  610.mm; h1= 650mm");
+  EXPECT_EQ(lines[3], " 非抗震设计");
+  EXPECT_EQ(lines[4], " C30; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518");
+  expect_in_order(s.file(kResult), {
+      " e0=Mm/N=   600000.00/     1000.00=       600.0mm",
+      " e0>0.3h0, 是大偏心受压柱，可用此法加固！",
+      " αs={N×e-F\"y0×A\"s0[(h0-a\"1)-(d-a)]}/{α1×Fc×b×h0^2}=0.316",
+      " ξ=1-√(1-2αs)= 0.393",
+      " As=(α1×Fc×B×x-N)/(0.9×Fy)=      1141.2mm^2",
+      " x= 239.5mm, 算得As=      1141.2mm^2",
+  });
+  EXPECT_EQ(lines.back(), " x= 239.5mm, 算得As=      1141.2mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=239.5mm, 算得As=1141.2mm^2");
+  expect_in_order(s.book("Z6", 116), {
+      R"({大偏压柱受拉侧增大截面加固受压弯承载力设计                            }\\)",
+      R"(\>原受压钢筋合力点至砼近边距离：\ $a^,_{1}= 40mm$\\)",
+      R"(\>原受拉钢筋合力点至加固后砼近边距离：\ $d= 90mm$\\)",
+      R"(\hspace{4em}弯矩设计值$ M_m=      600.00kN\bullet m$\\)",
+      R"(认为拉区混凝土对截面受压强度不起作用，$f_{cc}=f_c=14.3N/mm^2$\\[9pt])",
+      R"(\hspace{2em}3、自身挠曲修正系数$\psi=1.3$\\)",
+      R"($h_0=h_1-a=  610mm$\\[9pt])",
+      R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{      600.00\times10^6}{ 1000000.}=       600.0mm$\\[9pt])",
+      R"($e=\eta_{ns}e_i+h_{0}-h_1/2=  621.7+ 610- 650/2=  906.7mm$\\[9pt])",
+      R"($x=\xi h_{0}=0.393\times 610=  239.5mm$\\[9pt])",
+      R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{1.00\times 14.3\times 400\times  239.5- 1000000.}{0.9\times360.}=      1141.2mm^2$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// Mm 150: e0 = 150 <= 183: a small eccentricity, not for this method.
+TEST(Type116, SmallEccentricityIsNotDesigned) {
+  Session s;
+  Column x;
+  x.Mm = 150, x.Mn = 120;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " e0≤0.3h0, 是小偏心受压柱，不适合用此法加固！");
+  EXPECT_EQ(r.statuses().back(), " e0≤0.3h0,是小偏心受压柱，不适合用此法加固！");
+  expect_in_order(s.book("Z6", 116), {
+      R"($e_0\leq 0.3h_{0}$,\ 是小偏心受压柱，不适合用此法加固！\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// Mm 400, Mn 320: e0 400, ei 421.67, e 706.67; alpha_s = (706.67e6 -
+// 235.12e6) / 2128.41e6 = 0.2216, xi = 0.2537, x = 154.8;
+// As = (14.3 x 400 x 154.8 - 1e6) / 324 = -353.9 <= 0: the column suffices.
+TEST(Type116, ExistingSectionSuffices) {
+  Session s;
+  Column x;
+  x.Mm = 400, x.Mn = 320;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " x= 154.8mm, 算得As<0,承载力足够，不必加固。");
+  EXPECT_EQ(r.statuses().back(), "x=154.8mm, 算得As<0,承载力足够，不必加固。");
+  expect_in_order(s.book("Z6", 116), {R"(算得As<0,承载力足够，不必加固。\\[9pt])"});
+}
+
+// Seismic design, class C: gamma_Ra by the axial ratio n = 1e6 / (14.3 x 400
+// x 600) = 0.291 >= 0.15: 0.80; e0 = 0.8 x 600 = 480, ei = 501.67,
+// e = 786.67; alpha_s = (786.67e6 - 235.12e6) / 2128.41e6 = 0.2591,
+// xi = 1 - sqrt(0.4817) = 0.3059, x = 186.6;
+// As = (14.3 x 400 x 186.6 - 1e6) / 324 = 208.2
+TEST(Type116, SeismicDesignScalesTheMoment) {
+  Session s;
+  Column x;
+  x.seismic = true;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 抗震设计：C类建筑, γRa= 0.8000",
+      " e0=γRa×Mm/N=   480000.00/     1000.00=       480.0mm",
+      " 抗震设计, 取N= 1000.00kN代入方程计算。",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=186.6mm, 算得As=208.2mm^2");
+  expect_typesets(s);
+}

@@ -1,0 +1,121 @@
+// Type 117 end to end: a column under eccentric compression enlarged on its
+// compression side with new concrete and new compression bars A's, the
+// existing tension bars at the stress that the strain of the enlarged section
+// gives them (GB50367-2013 5.4), dialog 135. Each case enters the column,
+// presses "计算" and compares the result file, the status line and key book
+// lines with values worked out by hand; every book is typeset.
+//
+// The column: b 400, h 600 enlarged to h1 650, a' = a = 40, d' = 90 (h0 =
+// 610), C25 existing (fc0 11.9), C30 new (fc 14.3): fcc = (11.9 + 0.9 x 14.3)
+// / 2 = 12.385, combined grade (25 + 27) / 2 = 26: alpha1 1.0; existing HRB335
+// As0 = A's0 = 1256 (fy0 300, Es0 2e5), new HRB400 (f'y 360), lc 3000.
+// Second order ignored (Mn/Mm 0.8, lc/i 16.0): ei = e0 + 21.67.
+//   A = 0.5 x 12.385 x 400 = 2477, B = -12.385 x 400 x 40 = -198160
+//   D = -0.00264 x 2e5 x 1256 x 610 x 570 = -230583513600
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+#include "e2e/one_sided_column_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+using namespace qov::e2e::one_sided;
+
+namespace {
+
+const char* const kResult = "偏压柱受压侧增大.OUT";
+
+Column column(double N, double Mm) {
+  Column x;
+  x.c0 = 25, x.cs = 30, x.s0 = 335, x.ss = 400;
+  x.N = N, x.Mm = Mm, x.Mn = 0.8 * Mm;
+  return x;
+}
+
+Outcome calculate(Session& s, const Column& x) {
+  enter(s, 117, "Z7", x);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s) {
+  auto tex = s.typeset("Z7", 117);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// N 3000, Mm 450: e0 = 150, ei = 171.67, e = 171.67 + 325 - 40 = 456.67.
+//   C = 3e6 x (456.67 - 610 + 40) - 300 x 1256 x 520 + (300 + 660) x 1256 x 570
+//     = -340.0e6 - 195.94e6 + 687.28e6 = 151.35e6
+//   the cubic's root from d' = 90 up: x = 433.9; sigma_s0 = (0.8 x 610 / 433.9
+//   - 1) x 660 = 82.3 (elastic)
+//   the quadratic with the bars at sigma_s0: C' = -340.0e6 - 195.94e6 + (300 -
+//   82.3) x 1256 x 570 = -380.07e6; x = (sqrt(198160^2 + 4 x 2477 x 380.07e6)
+//   + 198160) / (2 x 2477) = 433.75 (the cubic's root again)
+//   A's = (3e6 - 12.385 x 400 x 433.75 - 376800 + 82.3 x 1256) / (0.9 x 360)
+//       = 1783.2
+TEST(Type117, DesignsTheNewCompressionBars) {
+  Session s;
+  Outcome r = calculate(s, column(3000, 450));
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const auto lines = lines_of(s.file(kResult));
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[0], " 偏压柱受压侧增大截面加固受压弯承载力设计IS0= 335");
+  EXPECT_EQ(lines[2], " b= 400.mm; a1=a\"= 40mm; a\"1= 90mm; h=  600.mm; h0=  610.mm; h1= 650mm");
+  EXPECT_EQ(lines[4], " C25; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fc=11.9 N/mm^2; ξb=0.518");
+  expect_in_order(s.file(kResult), {
+      " e0=Mm/N=   450000.00/     3000.00=       150.0mm",
+      " σs0=(0.8h01/x-1)×Es0×εcu=    82.3MPa",
+      " 将σs0代入下面方程组",
+      " 联立得到x二次方程，可求出二次方程系数",
+      " A\"s=(N-α1×Fc×B×x-F\"y0×A\"s0+σs0×As0)/(0.9×Fy)=      1783.2mm^2",
+      " x= 433.8mm, 算得A\"s=      1783.2mm^2",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=433.8mm, 算得A\"s=1783.2mm^2");
+  expect_in_order(s.book("Z7", 117), {
+      R"({偏压柱受压侧增大截面加固受压弯承载力设计                              }\\)",
+      R"(\>原受拉钢筋合力点至砼近边距离：\ $a= 40mm$\\)",
+      R"(\>新受压钢筋合力点至砼近边距离：\ $a^,= 40mm$\\)",
+      R"(\>原受压钢筋合力点至加固后砼近边距离：\ $d^,= 90mm$\\)",
+      R"(\>加固用混凝土强度等级：  \ C 30\\)",
+      R"($f_{cc}=\frac{1}{2}(f_{c0}+0.9f_c)=\frac{1}{2}(11.9+0.9\times14.3)=12.39N/mm^2$\\[9pt])",
+      R"($e=\psi\eta_{ns}e_i+h/2-a_0=  171.7+ 650/2-  40=  456.7mm$\\[9pt])",
+      R"(2、计算$x$三次方程系数\\[9pt])",
+      R"($A=0.5\alpha_1f_{cc}b=0.5\times1.00\times12.39\times 400=    2477.$\\[9pt])",
+      R"($B=-\alpha_1f_{cc}ba^,=-1.00\times12.39\times 400\times  40=   -198160.$\\[9pt])",
+      R"($=    -339999939.-     195936000.+     687283200.=     151347261.$\\[9pt])",  // e in single precision
+      R"($=-0.8\times0.0033\times  200000.\times   1256.0\times 610\times( 610- 40)$\\[9pt])",
+      R"($=(\frac{0.8\times 610}{  433.9}-1)\times660=    82.3MPa$\\[9pt])",
+      R"($C=N(e-h_0+a^,)-f^,_{y0}A^,_{s0}(h_0-d^,)+(f_{y0}-\sigma_{s0})A_{s0}(h_0-a^,)$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// N 3000, Mm 900: e0 = 300, e = 606.67; the cubic's root 300.9 gives sigma_s0
+// = (488 / 300.9 - 1) x 660 = 410.4 > 300: held at fy0, and the quadratic is
+// the one of yielding bars: C' = 3e6 x (606.67 - 570) - 195.94e6 = -85.94e6,
+// x = (sqrt(198160^2 + 4 x 2477 x 85.94e6) + 198160) / 4954 = 230.5;
+// A's = (3e6 - 4954 x 230.5 - 376800 + 376800) / 324 = 5734.8
+TEST(Type117, TensionBarsYieldingTakeTheYieldStress) {
+  Session s;
+  Outcome r = calculate(s, column(3000, 900));
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " σs0=(0.8h01/x-1)×Es0×εcu=   410.4MPa",
+      " 取σs0=Fy0=    300.MPa",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=230.5mm, 算得A\"s=5734.8mm^2");
+  expect_in_order(s.book("Z7", 117), {
+      R"(取$\sigma_{s0}=f_{y0}=    300.MPa$\\[9pt])",
+      R"($C=N(e-h_0+a^,)-f^,_{y0}A^,_{s0}(h_0-d^,)$\\[9pt])",
+      R"(解得到$x=     230.5mm$\\[9pt])",
+  });
+  expect_typesets(s);
+}

@@ -1,0 +1,206 @@
+// Type 118 end to end: the shear capacity of a shear wall thickened on its
+// faces, dialog 152. Each case enters the wall, presses "计算" and compares
+// the result file, the status line and key book lines with values worked
+// out by hand; the books are typeset.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "剪力墙增厚抗剪力.OUT";
+
+// A wall 200 x 3000 without flanges, a 200 (hw0 2800), C25 with HPB300
+// bars 8 mm, 2 a layer at 200; thickened by 100 of C30 with HPB300 bars
+// 10 mm, 2 a layer at 150; M 2000 kN*m.
+Session& enter_wall(Session& s, const char* name, double N, double V) {
+  s.open(118).set(1029, name).set(1059, 200).set(1086, 3000).set(1042, 200);
+  s.choose(1039, 3).set(1057, 2).choose(1037, 3).choose(1035, 2).choose(1040, 2);
+  s.set(1007, 2000.0).set(1015, N).set(1017, V);
+  s.set(1121, 100).choose(1036, 3).choose(1051, 2).choose(1052, 4).set(1122, 2).set(1123, 150);
+  return s;
+}
+
+}  // namespace
+
+// Static, N = 1000 kN, V = 1000 kN. fc0 11.9, ft0 1.27, fc1 14.3, ft1 1.43,
+// fy 270; Ash0 = 2 x 50.3 = 100.6, Ash1 = 2 x 78.5 = 157.
+// Existing wall: lambda = 2000/(1000 x 2.8) = 0.71 -> 1.5; A = Aw = 600000
+//   [V] = 0.25 x 11.9 x 200 x 2800 = 1666000
+//   Vu = 0.5 x 1.27 x 200 x 2800 + 130 x 1000 + 270 x 100.6 x 2800/200
+//      = 355600 + 130000 + 380268 = 865868 < 1000000: strengthen.
+// Thickened: Aw = A = 900000; N0 = 11.9 x 200 x 1000/(2380 + 1430) = 624.67,
+//   N1 = 375.33 kN
+//   [V] = 1666000 + 0.25 x 0.8 x 14.3 x 100 x 2800 = 2466800
+//   Vu0 = 355600 + 130 x 624.67 + 380268 = 817075
+//   Vu1 = 0.35 x 1.43 x 100 x 2800 + 130 x 375.33 + 0.9 x 270 x 157 x 2800/150
+//       = 140140 + 48793 + 712152 = 901085;  Vu = 1718160 >= 1000000
+TEST(Type118, StaticCompression) {
+  Session s;
+  enter_wall(s, "W1", 1000.0, 1000.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  EXPECT_EQ(s.file(kResult),
+            " Fy0=270.; Fy1=270.MPa, M=  2000.00kN·m\n"
+            " 非抗震设计\n"
+            " Ash=nAs1= 2× 50.3= 100.6mm^2; λ=M/(V×h0)=0.71;取λ=1.5\n"
+            " [V]=0.25βc0×Fc0×bw×hw0=0.25×1.00×11.9× 200×2800=   1666.0kN\n"
+            " Vu=(0.5f_t0×bw×hw0+0.13N×Aw/A)/(λ-0.5)+Fy0h×Ash0×h_w0/s\n"
+            " Vu=   865.87kN\n"
+            " 取[V]和Vu较小值, 得剪力墙受剪承载力=   865.87kN,水平分布筋的配筋率ρ_sh=0.2515%\n"
+            " 原剪力墙受剪承载力＜V=  1000.00kN，需要加固！\n"
+            " N0=Fc0×Bw×N/(Fc0×Bw+Fc1×B1)=   624.67kN\n"
+            " N1=Fc1×B1×N/(Fc0×Bw+Fc1×B1)=   375.33kN\n"
+            " [V]=0.25βc0f_c0b_wh_w0+0.25βc1αcsf_c1b_1h_w0\n"
+            " =0.25×1.00×11.9× 200×2800+0.25×1.00×0.8×14.3× 100×2800=   2466.8kN\n"
+            " Vu0=(0.5Ft0×bw×hw0+0.13N0×Aw/A)/(λ-0.5)+Fyh×Ash0×hw0/s\n"
+            " Vu1=(0.5αc×Ft0×bw×hw0+0.13N1×Aw/A)/(λ-0.5)+αs×Fyh×Ash0×hw0/s\n"
+            " Vu=Vu0+Vu1=   817.08+   901.08=  1718.16kN\n"
+            " Vu=  1718.16kN\n"
+            " 取[V]和Vu较小值, 得剪力墙受剪承载力=  1718.16kN\n"
+            " 加固后剪力墙受剪承载力≥V=  1000.00kN，满足要求！\n");
+  EXPECT_EQ(r.statuses().back(), "剪力墙受剪承载力=1718.16kN≥V=1000.00kN，加固后满足要求！");
+  expect_in_order(s.book("W1", 118), {
+      R"(\>水平钢筋直径：\ $d= 8mm$,\ 一层内根数：\ $n=  2$,\ 竖向间距：$s= 200mm$\\)",
+      R"(\>新增水平钢筋直径：\ $d=10mm$,\ 一层内根数：\ $n=  2$,\ 竖向间距：$s= 150mm$\\)",
+      R"($A_{sh}=nA_{s10}= 2\times  50.3=  100.6mm^2,\ \lambda=\frac{M}{V_jh_0}=\frac{ 2000.00}{1000.00\times  2.800}=     0.71$\\[9pt])",
+      R"($+270.\times\frac{  100.6}{200}\times 2800=   865.87kN$\\[9pt])",
+      R"($N_0=\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\frac{11.9\times 200\times  1000.00}{11.9\times 200+14.3\times 100}=   624.67kN$\\[9pt])",
+      R"($A_{sh1}=n_1A_{s11}= 2\times     78.5=    157.0mm^2$\\[9pt])",
+      R"($=\frac{1}{1.50-0.5}(0.5\times0.7\times1.43\times 100\times 2800+0.13\times  375328.\times\frac{     900000.}{     900000.})$\\[9pt])",
+      R"($+0.9\times270.\times\frac{  157.0}{150}\times 2800=   901.08kN$\\[9pt])",
+      R"(加固后剪力墙受剪承载力≥$V=  1000.00kN$,\ 满足要求！\\[9pt])",
+  });
+  EXPECT_EQ(s.file("qov-0118.TXT"),
+            "    200,    200,   3000,      0,      0,      0,    100,      0,     25,     30,    300,    300,"
+            "      8,     10\n"
+            "  200,  150,    0,    3,    2,    2,  1.0,  1000.00,  1000.00,  2000.00\n"
+            " 这是WUG-WLB屏幕交互输入形成的输入数据文件\n"
+            " IA,IB,IH,IBF,IHF,IBB,IBT,IHB,IC0,ICS,ISS,JSS,IDG,IDG1\n"
+            " JS,JS1,KDZ,LABC,MZS,MZ1,SCV,ZL,V,M\n");
+  auto tex = s.typeset("W1", 118);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The existing wall suffices: V = 800 kN <= 865.87 kN; the book ends there.
+// The summary is squeezed twice: its third value keeps its blanks.
+TEST(Type118, ExistingWallSuffices) {
+  Session s;
+  enter_wall(s, "W0", 1000.0, 800.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "Vu0=865.87kN, 剪力墙受剪承载力=865.87kN≥V=   800.00kN，不需加固！");
+  const std::string book = s.book("W0", 118);
+  EXPECT_NE(book.find("原剪力墙受剪承载力≥$V=   800.00kN$,\\ 满足要求，不需加固！\\\\[9pt]\n\\end{document}"),
+            std::string::npos);
+}
+
+// Seismic, class A, amplification 1.2: the shear compared is V x 1.2 =
+// 1200 kN (JGJ3-2010 7.2.6).
+// Existing wall (gamma_RE 0.85): lambda = 2000/(1200 x 2.8) = 0.60 -> 1.5, s 0.15
+//   [V] = 0.15 x 11.9 x 200 x 2800/0.85 = 1176000
+//   Vu = (0.4 x 1.27 x 200 x 2800 + 100 x 1000 + 0.8 x 380268)/0.85
+//      = (384480 + 304214)/0.85 = 810228 < 1200000
+// Thickened (gamma_Ra 0.7225):
+//   [V] = 0.15 x (11.9 x 200 + 0.8 x 14.3 x 100) x 2800/0.7225 = 2048554
+//   VEu0 = (284480 + 100 x 624.67 + 304214)/0.7225 = 901262
+//   VEu1 = (0.28 x 1.43 x 100 x 2800 + 100 x 375.33 + 0.72 x 270 x 157 x 2800/150)
+//          /0.7225 = (112112 + 37533 + 569722)/0.7225 = 995663
+//   VEu = 1896925 >= 1200000
+TEST(Type118, SeismicClassAAmplified) {
+  Session s;
+  enter_wall(s, "W2", 1000.0, 1000.0).check(1060, true).choose(1053, 1).choose(1054, 2).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "剪力墙受剪承载力=1896.92kN≥V=1200.00kN，加固后满足要求！");
+  expect_in_order(s.book("W2", 118), {
+      R"(\hspace{4em}\=\ 抗震设计：A类建筑,\ $\gamma_{Ra}= 0.7225$\\)",
+      R"(\>强剪系数=1.2\\)",
+      R"(剪力计算值：$V_j=V\times1.2=     1200.00kN$\\[9pt])",
+      R"(\indent$=\frac{1}{0.85}[ 384480.0+ 304214.4]=   810.23kN$\\[9pt])",
+      R"($=0.15\times(1.00\times11.9\times 200+1.00\times0.8\times14.3\times 100)\times 2800/ 0.7225=   2048.6kN$\\[9pt])",
+      R"(\indent$=\frac{1}{ 0.7225}[ 346947.2+ 304214.4]=   901.26kN$\\[9pt])",
+      R"(\indent$=\frac{1}{ 0.7225}[ 149644.8+ 569721.6]=   995.66kN$\\[9pt])",
+      R"($V_{Eu}=V_{Eu0}+V_{Eu1}=   901.26+   995.66=  1896.92kN$\\[9pt])",
+  });
+  auto tex = s.typeset("W2", 118);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// Static, tension N = -3000 kN, V = 600 kN.
+// Existing: Vc = 355600 - 130 x 3000 = -34400 < 0: Vu = Vs = 380268.
+// Thickened: N0 = -1874.02, N1 = -1125.98 kN;
+//   Vc0 = 355600 - 130 x 1874.02 = 111978; Vu0 = 111978 + 380268 = 492246
+//   Vu1 = 140140 - 130 x 1125.98 + 712152 = 705915 (the negative concrete
+//   term of the new layer stays in the sum); Vu = 1198161
+TEST(Type118, StaticTension) {
+  Session s;
+  enter_wall(s, "W3", -3000.0, 600.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "剪力墙受剪承载力=1198.16kN≥V=600.00kN，加固后满足要求！");
+  expect_in_order(s.book("W3", 118), {
+      R"($=     -34400.+     380268.$\ 取\ $     380268.=   380.27kN$\\[9pt])",
+      R"($N_0=\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\frac{11.9\times 200\times  3000.00}{11.9\times 200+14.3\times 100}= -1874.02kN$\\[9pt])",
+      R"($=     111978.+     380268.=   492.25kN$\\[9pt])",
+      R"($+0.9\times270.\times\frac{  157.0}{150}\times 2800=   705.91kN$\\[9pt])",
+  });
+  auto tex = s.typeset("W3", 118);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// Seismic, class B, tension N = -3000 kN, V = 400 kN: lambda = 2000/(400 x
+// 2.8) = 1.79. Existing: Vc = (284480 - 300000)/1.29 = -12071: Vu =
+// 304214/0.85 = 357899. Thickened: Vc1 = (112112 - 112598)/1.29 = -378 is
+// dropped: VEu1 = 569722/0.85 = 670261; the "取" clauses typeset.
+TEST(Type118, SeismicTension) {
+  Session s;
+  enter_wall(s, "W4", -3000.0, 400.0).check(1060, true).choose(1053, 2).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "剪力墙受剪承载力=1116.99kN≥V=400.00kN，加固后满足要求！");
+  expect_in_order(s.book("W4", 118), {
+      R"(\indent$=\frac{1}{0.85}[     -12071.+     304214.]$\ 取\ $V_u=\frac{1}{0.85}[     304214.]=   357.90kN$\\[9pt])",
+      R"(\indent$=\frac{1}{ 0.8500}[   -378.3+ 569721.6]$\ 取\ $V_{Eu1}=\frac{1}{ 0.8500}[ 569721.6]=   670.26kN$\\[9pt])",
+  });
+  auto tex = s.typeset("W4", 118);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// No added thickness: the wall is checked as it stands with the section
+// limit of the thickened wall, and new bars without a layer to hold them add
+// nothing: Vu1 = 0.
+TEST(Type118, NoLayerNoNewBars) {
+  Session s;
+  enter_wall(s, "W5", 1000.0, 1000.0).set(1121, 0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  // Vu0 = 355600 + 130 x 1000 + 380268 = 865868 (N0 = N).
+  EXPECT_EQ(r.statuses().back(), "剪力墙受剪承载力=865.87kN＜V=1000.00kN，加固后仍不满足要求！");
+  expect_in_order(s.book("W5", 118), {
+      R"($A_{sh1}=n_1A_{s11}= 0\times     78.5=      0.0mm^2$\\[9pt])",
+      R"($V_u=V_{u0}+V_{u1}=   865.87+     0.00=   865.87kN$\\[9pt])",
+  });
+}
+
+// A flange narrower than the thickened web lies within it and adds nothing
+// to A: compression flange 250 x 400 on a web of 200 + 100.
+//   existing A = 600000 + 50 x 400 = 620000; thickened A = Aw = 900000
+TEST(Type118, FlangeWithinTheThickenedWeb) {
+  Session s;
+  enter_wall(s, "W6", 1000.0, 1000.0).set(1089, 250).set(1119, 400).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("W6", 118), {
+      R"($=     600000.+(   0- 200)\times    0+( 250- 200)\times  400=     620000.mm^2$\\[9pt])",
+      R"($=     900000.+(   0- 200- 100)\times    0+( 250- 200- 100)\times  400=     900000.mm^2$\\[9pt])",
+  });
+}

@@ -1,0 +1,121 @@
+// Type 121 end to end: the shear capacity of a circular column enlarged by a
+// concentric reinforced-concrete ring with new stirrups, dialog 138, through
+// the circular-column kernels. Each case enters the column, presses "计算"
+// and compares the result file, the status line and key book lines with
+// values worked out by hand; the books are typeset.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/column_shear_support.h"
+
+using qov::e2e::enter_enlarged_column;
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+const char* const kResult = "圆形柱斜截面复核.OUT";
+}
+
+// Seismic, class C. D1 500: r1 250, b = 0.88 x 500 = 440, h10 = 1.6 x 250 = 400;
+// A = 0.7854 x 500^2 = 196350.
+//   lambda = 3000/800 = 3.75 > 2: [V1E] = 0.2 x 11.9 x 440 x 400/0.85 = 492800 N
+//   Vc = 1.05/4 x 1.27 x 440 x 400 = 58674; 0.3 fc A = 700969 > N: Vn = 28000;
+//   Vs = 270 x 100.6 x 400/200 = 54324; Vu0 = 140998/0.85 = 165880 N
+//   Ac = (700^2 - 500^2) x 0.7854 = 188496
+//   [V] = 492800 + 0.7 x 0.2 x 14.3 x 188496/0.85 = 936764 N
+//   h20 = 0.8 x 700 = 560, lambda2 = 2.679; b2 = 0.88 x 700 = 616
+//   Vc1 = 58674 (3); Vc2 = 1.05/3.679 x 1.43 x 616 x 560 = 140800
+//   Vu1 = 165880 + (140800 - 58674)/0.85 = 262498
+//   Vcz = (1.05/3.679 x 0.7 x 1.43 x 188496 + 0.85 x 270 x 100.6 x 560/100
+//         + 5600)/0.85 = (53858 + 129291 + 5600)/0.85 = 222057
+//   Vu = min(262498 + 222057, 936764) = 484555 N
+TEST(Type121, SeismicClassC) {
+  Session s;
+  enter_enlarged_column(s, 121, "C1").check(1060, true).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  EXPECT_EQ(s.file(kResult),
+            " 轴向压力N=   500.00kN; 箍筋间距s=200mm\n"
+            " 轴向压力：N=   500.00kN\n"
+            " 原柱信息：b1=  500mm, h1=  500mm, a0= 40mm, Hn=  3000mm\n"
+            " 加固后柱信息：b2=  700mm, h2=  700mm, a= 40mm\n"
+            " 轴向压力N=   500.00kN, 轴向力增量△N=   100.00kN\n"
+            " C25; Fc0= 11.9; Ft0= 1.27MPa; βc= 1.00; Fyv=270.MPa\n"
+            " C30; Fc2= 14.3; Ft2= 1.43MPa; βc= 1.00; Fyv=270.MPa\n"
+            " 轴压比n= 0.214 柱截面x,y方向尺寸= 500mm; 500mm; a= 40mm\n"
+            " 1、计算地震下柱斜截面受剪尺寸限制条件\n"
+            " [V1]=sβc×Fc×b×h0/γRa=0.20×11.9× 440.0× 400.0/0.85=    492799.9N\n"
+            " 2、确定加固前柱的受剪承载力\n"
+            " Vcal=(Vc+Vn+Vs)/γRa=(    58.67+    28.00+    54.32)/0.85=   165.88kN\n"
+            " Vu0E取[V1E]和计算值VcalE的较小者，即Vu0E=   165.88kN\n"
+            " 3、计算地震下围套加固柱斜截面受剪尺寸限制条件\n"
+            " [V]=[V1]+0.7×0.20βc2×Fc2×Ac/γRa=    492799.9+0.7×0.20×1.00× 14.3×  188496./0.8500=      936.76kN\n"
+            " 4、钢筋混凝土围套承担剪力\n"
+            " λ=Hn/(2h0)=  3000/(2× 560.0)=  2.68\n"
+            " 取λ= 2.68, Asv2=2×  50.3= 100.6mm^2\n"
+            " VczE=[1/γRa]×[1.05/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.056△N= 222.06kN\n"
+            " 加固后柱的受剪承载力取[V]和VcalE的较小值Vu=   484.56kN\n");
+  EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力VuE=484.56kN");
+  expect_in_order(s.book("C1", 121), {
+      R"(\hspace{4em}\=\ 截面直径：\ $D_1= 500mm$\\)",
+      R"(\hspace{4em}\=\ 增大截面后柱直径$D_2=   700mm$\\)",
+      R"(\hspace{2em}$b=1.76r_1=1.76\times 250= 440.0mm,\ h_{10}=1.6r_1=1.6\times 250= 400.0mm$\\[9pt])",
+      R"($A=\pi D_1^2/4=3.1416\times 500\times 500/4=  196350.mm^2$\\[9pt])",
+      R"($\lambda=\frac{H_n}{2h_0}=\frac{  3000}{2\times 400.0}=  3.75$\\[9pt])",
+      R"($[V_{1E}]=0.20\beta_cf_cbh_0/\gamma_{RE}=0.20\times1.00\times11.9\times 440.0\times 400.0/0.85=    492.8kN$\\[9pt])",
+      R"($\lambda_1=\frac{H_n}{2h_{10}}=\frac{  3000}{2\times 400.0}=  3.75>3$,\ 取$\lambda_1=3$\\[9pt])",
+      R"(\indent$=\frac{1}{0.85}[\frac{1.05}{3.00+1}\times1.27\times 440.0\times 400.0+270.\times\frac{  100.6}{ 200}\times 400.0+0.056\times     500000.]$\\[9pt])",
+      R"($A_c=\pi (D_2^2-D_1^2)/4=3.1416( 700\times 700- 500\times 500)/4=   188496.mm^2$\\[9pt])",
+      R"($h_{20}=1.6r_2=1.6\times   700/2= 560.0mm$\\[9pt])",
+      R"($V_{c2}=\frac{1.05}{\lambda_2+1.0}f_{t2}b_2h_{20}=\frac{1.05}{2.679+1.0}\times1.43\times 616\times 560.0=   140.80kN$\\[9pt])",
+      R"(\indent$=\frac{1}{0.8500}[    53858.+   129291.+     5600.]= 222.06kN$\\[9pt])",
+      R"(加固后柱的受剪承载力取$[V]$和$V_{calE}$的较小值$V_{uE}=   484.56kN$\\[9pt])",
+  });
+  auto tex = s.typeset("C1", 121);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// Static: [V1] = 0.25 x 11.9 x 440 x 400 = 523600 N;
+//   Vcal = 1.75/4 x 1.27 x 440 x 400 + 35000 + 54324 = 97790 + 89324 = 187114
+//   [V] = 523600 + 0.175 x 14.3 x 188496 = 995315 N
+//   Vc1 = 97790 (3); Vc2 = 1.75/3.679 x 1.43 x 616 x 560 = 234667
+//   Vu1 = 187114 - 97790 + 234667 = 323991
+//   Vcz = 1.75/3.679 x 0.7 x 1.43 x 188496 + 0.9 x 270 x 100.6 x 560/100 + 7000
+//       = 89763 + 136896 + 7000 = 233659;  Vu = 557650 N
+TEST(Type121, Static) {
+  Session s;
+  enter_enlarged_column(s, 121, "C2").calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力Vu=557.66kN");
+  expect_in_order(s.book("C2", 121), {
+      R"($[V_1]=0.25\beta_cf_cbh_{10}=0.25\times1.00\times  11.9\times 440.0\times 400.0=       523.6kN$\\[9pt])",
+      R"($0.3f_cA_1=0.3\times11.9\times  196350.=  700969.N$\\[9pt])",
+      R"($[V]=[V_1]+0.7\times0.25\beta_{c2}f_{c2}A_c=    523600.0+0.175\times1.00\times14.3\times  188496.=       995.3kN$\\[9pt])",
+  });
+  auto tex = s.typeset("C2", 121);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// Seismic, class A: fc1 12.5 (older table), gamma_Ra 0.7225, lambda held to
+// 1.4 .. 3 in the kernel:
+//   [V1E] = 0.2 x 12.5 x 440 x 400/0.7225 = 608997 N
+//   Vcal = (0.16/4.5 x 12.5 x 440 x 400 + 28000 + 54324)/0.7225
+//        = (78222 + 82324)/0.7225 = 222210 N
+TEST(Type121, SeismicClassA) {
+  Session s;
+  enter_enlarged_column(s, 121, "C3").choose(1040, 1).check(1060, true).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力VuE=636.62kN");
+  expect_in_order(s.book("C3", 121), {
+      R"($[V_{1E}]=0.2f_cbh_0/\gamma_{Ra}=0.2\times12.5\times 440.0\times 400.0/0.7225=  609.0kN$\\[9pt])",
+      R"(\indent$=\frac{1}{0.7225}[\frac{0.16}{3.00+1.5}\times12.5\times 440.0\times 400.0+270.\times\frac{  100.6}{ 200}\times 400.0+0.056\times     500000.]$\\[9pt])",
+      R"(\indent$=   222.21kN$\\[9pt])",
+  });
+  auto tex = s.typeset("C3", 121);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

@@ -1,0 +1,146 @@
+// Type 201 end to end: the area and thickness of concrete replaced on all
+// sides of an axially compressed column for N (GB50367-2013 6.3.1: N <=
+// 0.9 phi (fc0 Ac0 + alpha_c fc Azh + f'y0 A's0)), dialog 137. Each case
+// enters the column, presses "计算" and compares the result file, the status
+// line and key book lines with values worked out by hand; every book is
+// typeset.
+//
+// The column: 300 x 400 of C20 (fc0 9.6), l0 3000 (l0/b = 10, phi 0.98),
+// A's0 1256 HRB335 (f'y0 300); replacement C30 (fc 14.3).
+//   Nu0 = 0.9 x 0.98 x (9.6 x 120000 + 300 x 1256) / 1000 = 1348.40 kN
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/axial_column_support.h"
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+using namespace qov::e2e::axial;
+
+namespace {
+
+const char* const kResult = "置换法轴压柱求Ac.OUT";
+
+Outcome calculate(Session& s, const Column& x) {
+  enter(s, 201, "Z3", x);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s) {
+  auto tex = s.typeset("Z3", 201);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// Propped (alpha_c 1.0), N 1600: k = 14.3 - 9.6 = 4.7;
+//   Nd = 1.6e6 / (0.9 x 0.98) = 1814059; Azh = (1814059 - 376800 - 1152000)
+//   / 4.7 = 60693.4; T = (700 - sqrt(700^2 - 4 x 60693.4)) / 4 = 50.7 -> 51
+TEST(Type201, ThicknessOfTheReplacedBand) {
+  Session s;
+  Column x;
+  x.ss = 1, x.N = 1600;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const auto lines = lines_of(s.file(kResult));
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], " 既有纵向钢筋面积A’s0=  1256.0mm^2, 轴心压力N=  1600.00kN");
+  EXPECT_EQ(lines[1], " 既有混凝土C20; 后浇混凝土C30; Fy0=300.MPa; Lo=   3000mm;αc=1.0");
+  EXPECT_EQ(lines[2], " 既有纵向钢筋面积A’s0=  1256.0mm^2, 轴心压力N=  1600.00kN");
+  expect_in_order(s.file(kResult), {
+      " 2、计算加固柱所需的置换混凝土截面积",
+      " Ac0=  120000. mm^2; N=   1600.00 kN",
+      " L0/b=  10.00; φ= 0.9800",
+      " Azh=[N/(0.9φ)-Fy0As0-Fc0×Ac0]/(αcFc-Fc0)",
+      " =[    1600000./(0.9×0.980)-300.×      1256.0- 9.6× 120000.]/(1.0×14.3- 9.6)",
+      " =[   1814059.-    376800.-   1152000.]/ 4.7=       60693.4mm^2",
+      " 置换混凝土厚度Tzh= 51mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "置换Azh=60693.mm^2;置换厚 51mm");
+  expect_in_order(s.book("Z3", 201), {
+      R"({置换混凝土法轴压柱设计(求置换混凝土厚度)                              }\\)",
+      R"(\>混凝土强度等级：\ C20\\)",
+      R"(\hspace{4em}\=\ 加固用混凝土强度等级：\ C30\\)",
+      R"(\>置换混凝土的强度利用系数, \ $\alpha_c=1.0$\\)",
+      R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=14.3N/mm^2$\\)",
+      R"(长细比$l_0/b=   3000/ 300=   10.00,\ \varphi=0.980$\\[9pt])",
+      R"(\indent$=\frac{      1814059.-    376800.-   1152000.}{ 4.7}=        60693.mm^2$\\[9pt])",
+      R"($T_{zh}=\frac{b+h-\sqrt{(b+h)^2-4A_{zh}}}{4}=\frac{ 700-\sqrt{ 700^2-4\times      60693.}}{4}=   50.7mm$\\[9pt])",
+      R"(置换厚$T_{zh}= 51mm$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// Not propped (alpha_c 0.8): k = 11.44 - 9.6 = 1.84, Azh = 285259 / 1.84 =
+// 155032 and 4 Azh = 620128 > 700^2: no band can give it.
+TEST(Type201, ReplacedAreaTooLarge) {
+  Session s;
+  Column x;
+  x.ss = 0, x.N = 1600;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 置换面积过大，需要增大截面或强度等级才能承受作用的荷载！");
+  EXPECT_EQ(r.statuses().back(), "根号下值<0,置换面积过大，需增大截面或强度！");
+  expect_in_order(s.book("Z3", 201), {
+      R"(置换面积过大，需要增大截面或强度等级才能承受作用的荷载！\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// C25 not propped: 0.8 x 11.9 = 9.52 <= 9.6 + 0.001: the replacement is no
+// stronger in use; the reason stands in the book too.
+TEST(Type201, ReplacementNoStrongerInUse) {
+  Session s;
+  Column x;
+  x.ss = 0, x.cs = 25, x.N = 1600;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 用于置换的混凝土强度等级偏低，或支撑措施不当！");
+  EXPECT_EQ(r.statuses().back(), "用于置换的混凝土强度等级偏低，或支撑措施不当！");
+  expect_in_order(s.book("Z3", 201), {
+      R"(用于置换的混凝土强度等级偏低，或支撑措施不当！\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// N 1300 <= Nu0 1348.40: nothing to replace.
+TEST(Type201, ExistingColumnSuffices) {
+  Session s;
+  Column x;
+  x.ss = 1, x.N = 1300;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "Nu0=1348.40kN≥N=1300.00kN,不必加固！");
+}
+
+// A circle D 400 (b1 = 0), propped, N 1700: l0/D = 7.5, phi = 1 - 0.013333 x
+// 0.5 = 0.99333; A0 = 125664; Nu0 = 0.894 x (9.6 x 125664 + 376800) / 1000 =
+// 1415.36 < 1700.
+//   Nd = 1.7e6 / (0.9 x 0.99333) = 1901566; Azh = (1901566 - 376800 -
+//   1206374) / 4.7 = 67742.8; q = 4 Azh / 3.1416 = 86252.6;
+//   T = (400 - sqrt(160000 - 86252.6)) / 2 = 64.2 -> 65
+TEST(Type201, CircularColumn) {
+  Session s;
+  Column x;
+  x.b1 = 0, x.h1 = 400, x.ss = 1, x.N = 1700;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 置换混凝土厚度Tzh= 65mm");
+  EXPECT_EQ(r.statuses().back(), "置换Azh=67743.mm^2;置换厚 65mm");
+  expect_in_order(s.book("Z3", 201), {
+      R"(\hspace{4em}\=\ 圆柱截面直径：\ $D_0= 400mm$\\)",
+      R"(原柱截面积$A_{0}=0.25\times3.1416\times    400^2=    125664.0mm^2$\\[9pt])",
+      R"(长细比$l_0/d=   3000/ 400=    7.50,\ \varphi=0.993$\\[9pt])",
+      R"($T_{zh}=\frac{D-\sqrt{D^2-4A_{zh}/\pi}}{2}=\frac{ 400-\sqrt{ 400^2-4\times      67743./3.1416}}{2}=   64.2mm$\\[9pt])",
+  });
+  expect_typesets(s);
+}

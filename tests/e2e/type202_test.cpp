@@ -1,0 +1,89 @@
+// Type 202 end to end: the grade of the concrete that replaces a band of
+// given thickness t on all sides of an axially compressed column
+// (GB50367-2013 6.3.1), dialog 137. Each case enters the column, presses
+// "计算" and compares the result file, the status line and key book lines with
+// values worked out by hand; every book is typeset.
+//
+// The column: 300 x 400 of C20 (fc0 9.6), l0 3000 (phi 0.98), A's0 1256 HRB335
+// (f'y0 300), t = 50, not propped (alpha_c 0.8):
+//   Azh = 2 x 50 x (300 + 400 - 100) = 60000; Ac0 = 200 x 300 = 60000
+//   Nu0 = 1348.40 kN
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/axial_column_support.h"
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+using namespace qov::e2e::axial;
+
+namespace {
+
+const char* const kResult = "置换法轴压柱求CS.OUT";
+
+Outcome calculate(Session& s, const Column& x) {
+  enter(s, 202, "Z4", x);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s) {
+  auto tex = s.typeset("Z4", 202);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+Column band() {
+  Column x;
+  x.b = 50, x.ss = 0;
+  return x;
+}
+
+}  // namespace
+
+// N 1600: fc = (1814059 - 376800 - 9.6 x 60000) / (0.8 x 60000) = 861259 /
+// 48000 = 17.94 N/mm2 (a strength, in MPa): C35 gives 16.7, C40 19.1 -> C40.
+TEST(Type202, GradeOfTheReplacement) {
+  Session s;
+  Column x = band();
+  x.N = 1600;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 既有混凝土C20; 置换混凝土的厚度t=  50mm; Fy0=300.MPa; Lo=   3000mm;αc=0.8",
+      " 2、计算加固柱所需的置换混凝土截面积",
+      " Ac=  120000.mm^2; Ath=   60000. mm^2; N=   1600.00 kN",
+      " L0/b=  10.00; φ= 0.9800",
+      " Fc=[N/(0.9φ)-Fc0×Ac0-Fy0×As0]/(αc×Azh)=    17.94MPa",
+      " 取用C40混凝土,设计值为19.1MPa",
+  });
+  EXPECT_EQ(r.statuses().back(), "φ=0.980;Fc=17.94MPa,取用C40");
+  expect_in_order(s.book("Z4", 202), {
+      R"({置换混凝土法轴压柱设计(求置换混凝土强度等级)                          }\\)",
+      R"(\>置换混凝土的厚度：t=  50mm\\)",
+      R"(\hspace{4em}\=\ 置换混凝土的强度利用系数, \ $\alpha_c=0.8$\\)",
+      R"(置换混凝土面积$A_{zh}=2t(b+h-2t)=   60000.mm^2$\\[9pt])",
+      R"(既有混凝土面积$A_{c0}=(b-2t)(h-2t)=   60000.mm^2$\\[9pt])",
+      R"(\indent$=\frac{\frac{    1600000.}{0.9\times0.980}- 9.6\times   60000.-300.\times      1256.0}{0.8\times   60000.}=    17.94MPa$\\[9pt])",
+      R"(取用C40混凝土,设计值为19.1MPa)",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// N 3000: fc = (3401361 - 376800 - 576000) / 48000 = 51.0 > 35.9 (C80).
+TEST(Type202, RequiredStrengthAboveC80) {
+  Session s;
+  Column x = band();
+  x.N = 3000;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 求出的置换混凝土强度太高( 100.)说明置换面积偏小");
+  EXPECT_EQ(r.statuses().back(), "求出的置换混凝土强度太高(＞C80)");
+  expect_in_order(s.book("Z4", 202), {R"(求出的置换混凝土强度太高( 100.)说明置换面积偏小\\[9pt])"});
+  expect_typesets(s);
+}

@@ -1,0 +1,88 @@
+// Type 203 end to end: the axial capacity of a column whose outer concrete is
+// replaced to a thickness t (GB50367-2013 6.3.1: Nu = 0.9 phi (fc0 Ac0 +
+// alpha_c fc Azh + f'y0 A's0)), dialog 137; no load is compared. Each case
+// enters the column, presses "计算" and compares the result file, the status
+// line and key book lines with values worked out by hand; every book is
+// typeset.
+//
+// C20 existing (fc0 9.6), C30 replacement (fc 14.3), A's0 1256 HRB335
+// (f'y0 300), l0 3000.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/axial_column_support.h"
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+using namespace qov::e2e::axial;
+
+namespace {
+
+const char* const kResult = "置换法轴压柱复核.OUT";
+
+Outcome calculate(Session& s, const Column& x) {
+  enter(s, 203, "Z5", x);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s) {
+  auto tex = s.typeset("Z5", 203);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// 300 x 400, t 50, propped (alpha_c 1.0): Azh = 60000, Ac0 = 60000, phi 0.98
+//   Nu = 0.9 x 0.98 x (14.3 x 60000 + 9.6 x 60000 + 300 x 1256) / 1000
+//      = 0.882 x 1810800 / 1000 = 1597.13 kN
+TEST(Type203, CapacityWithTheReplacedBand) {
+  Session s;
+  Column x;
+  x.b = 50, x.ss = 1;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const auto lines = lines_of(s.file(kResult));
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], " 既有纵向钢筋面积A’s0=  1256.0, 补配面积A’s=     0.0mm^2");
+  EXPECT_EQ(lines[2], " 既有纵向钢筋面积A’s0=  1256.0mm^2");
+  expect_in_order(s.file(kResult), {
+      " 2、计算柱加固后的承载力",
+      " Ac0=  120000.; Ath=   60000. mm^2",
+      " L0/b=  10.00; φ= 0.9800",
+      " Nu=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=  1597.13kN",
+      " 置换混凝土柱的轴心受压承载力N=  1597.13kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "置换混凝土柱轴压承载力N=1597.13kN");
+  expect_in_order(s.book("Z5", 203), {
+      R"({置换混凝土法轴压柱设计复核                                            }\\)",
+      R"(\hspace{4em}\=\ 静压力作用\\)",
+      R"($N=0.9\varphi(f_{c0}A_{c0}+\alpha_cf_cA_{zh}+f^,_{y0}A^,_{s0})$\\[9pt])",
+      R"(\indent$=0.9\times0.980\times( 9.6\times   60000.+1.0\times14.3\times  60000.0+300.\times    1256.)=  1597.13kN$\\[9pt])",
+      R"(置换混凝土柱的轴心受压承载力$N=  1597.13kN$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// A circle D 400, t 50, not propped (0.8): Azh = 3.1416 x 50 x 350 = 54978,
+// Ac0 = 125664 - 54978 = 70686; l0/D = 7.5, phi = 0.99333
+//   Nu = 0.894 x (0.8 x 14.3 x 54978 + 9.6 x 70686 + 376800) / 1000 = 1505.79
+TEST(Type203, CircularColumn) {
+  Session s;
+  Column x;
+  x.b1 = 0, x.h1 = 400, x.b = 50, x.ss = 0;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "置换混凝土柱轴压承载力N=1505.79kN");
+  expect_in_order(s.book("Z5", 203), {
+      R"(置换混凝土面积$A_{zh}=\pi t(D_0-t)=   54978.mm^2$\\[9pt])",
+      R"(既有混凝土面积$A_{c0}=A_0-A_{zh}=   70686.mm^2$\\[9pt])",
+  });
+  expect_typesets(s);
+}

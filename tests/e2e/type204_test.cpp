@@ -1,0 +1,139 @@
+// Type 204 end to end: the depth of concrete to replace on the compression
+// side of a rectangular column under eccentric compression, dialog 130. Each
+// case enters the column, presses "计算" and compares the result file, the
+// status line and key book lines with values worked out by hand; the books
+// are typeset.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "置换法偏压柱设计.OUT";
+const char* const kAdvice = "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！";
+
+// A column 300 x 600, a 40 (h0 560), lc 3000, C20 (fc0 9.6) with HRB400
+// (fy 360) As = A's = 1256, replaced by C30 (fc 14.3; xi_b 0.518).
+Session& enter_column(Session& s, const char* name, double N, double Mm, double Mn) {
+  s.open(204).set(1029, name).set(1086, 300).set(1089, 600).set(1057, 3000).set(1042, 40);
+  s.choose(1035, 12).choose(1036, 2).set(1017, 1256.0).set(1019, 1256.0);
+  s.set(1015, N).set(1021, Mm).set(1023, Mn).choose(1037, 3);
+  return s;
+}
+
+}  // namespace
+
+// N 700 kN, Mm 350, Mn 210 kN*m: e0 = 500 mm, Mn/Mm = 0.6.
+//   ea = 20, ei = 520; lc/i = 3000/173.4 = 17.30 <= 34 - 7.2 = 26.8
+//   Cm = 0.88; zeta_c = 0.2 + 2.7 x 520/560 = 2.707 -> 1
+//   eta_ns = 1 + 25 x 560/(1300 x 520) = 1.021; Cm eta_ns < 1: ei = 520, e = 780
+// Existing: A = 0.5 x 9.6 x 300 = 1440, B = 9.6 x 300 x 220/1440 = 440,
+//   C = 360 x 1256 x (260 - 780)/1440 = -163280; x = (-440 + 920.2)/2 = 240.1
+//   <= 0.518 x 560 = 290: Nu0 = 9.6 x 300 x 240.09 = 691.45 kN < 700.
+// Replaced: A = 2145, B = 440, C = -235123200/2145 = -109615;
+//   x = (-440 + 795.0)/2 = 177.51; Nu = 14.3 x 300 x 177.51 = 761.52 kN >= 700.
+TEST(Type204, ReplacementDepth) {
+  Session s;
+  enter_column(s, "P1", 700.0, 350.0, 210.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_EQ(r.boxes.size(), 1u) << r.trace;  // C20 with HRB400: advice only
+  EXPECT_EQ(r.boxes[0].message, kAdvice);
+  EXPECT_EQ(s.file(kResult),
+            " 非抗震设计\n"
+            " 一、原柱承载力计算\n"
+            " b=  300.; h=  600.; a= 40mm; 原C20mm; C30; Fy=360.MPa; As= 1256.0; A\"s= 1256.0mm^2\n"
+            " b=  300.; h=  600.; a= 40mm; C20; Fy=360.MPa; As= 1256.0; A\"s= 1256.0mm^2\n"
+            " Lc=   3000mm; e0=    500.00 mm; Mn/Mm= 0.600; ea=   20.00 mm\n"
+            " Cm=0.880; ζc=0.2+2.7×(e0+ea)/h0=    2.707; 取ζc=1.0\n"
+            " h0/[1300×(e0+ea)]= 560./[1300×(   500.00+ 20.00)]=0.00083\n"
+            " Cm=0.880; ηns= 1.021; ea=  20.0mm; ei=e0+ea= 520.0mm\n"
+            " 首次解方程A=1; B=       440.; C=       -163280.; Sq=          920.2\n"
+            " x=   240.09mm; Nu=      691.45kN\n"
+            " 二、加固计算: 计算混凝土置换深度hn\n"
+            " Cm=0.880; ζc=0.2+2.7×(e0+ea)/h0=    2.707; 取ζc=1.0\n"
+            " h0/[1300×(e0+ea)]= 560./[1300×(   500.00+ 20.00)]=0.00083\n"
+            " Cm=0.880; ηns= 1.021; ea=  20.0mm; ei=e0+ea= 520.0mm\n"
+            " 首次解方程A=1; B=       440.; C=       -109615.; Sq=          795.0\n"
+            " 置换深度hn=x=   177.51mm; Nu=      761.52kN\n");
+  EXPECT_EQ(r.statuses().back(), "置换深度hn=x=177.5mm, Nu=761.52kN");
+  expect_in_order(s.book("P1", 204), {
+      R"(\>钢筋强度等级：  \ HRB400\\)",
+      R"(\hspace{4em}置换混凝土强度等级：\ C30\\)",
+      R"(\>柱两端弯矩比值$ M_n/M_m=   0.600$\\)",
+      R"(且$\frac{l_c}{i}=\frac{   3000}{ 173.40}= 17.30\leq 34-12(M_n/M_m)= 26.80$不考虑自身挠曲二阶效应\\[9pt])",
+      R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{    520.0}{ 560}=  2.707$)",
+      R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])",
+      R"(\indent$=1.00\times 9.6\times 300\times 240.1+360.\times( 1256.0- 1256.0)=  691.45kN$\\[9pt])",
+      R"(二、加固计算: 计算混凝土置换深度\\[9pt])",
+      R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(   440.0)+\sqrt{(   440.0)^2-4\times(   -109615.)}}{2}= 177.5mm$\\[9pt])",
+      R"(置换深度$h_n=x=   177.51mm;Nu=      761.52kN$\\[9pt])",
+      R"(\end{document})",
+  });
+  EXPECT_EQ(s.file("qovshEN.TXT"),
+            "   40,  300,  600,  150,   20,   30,  400,   3000,      1256.0,      1256.0,      700.00,"
+            "     350.000,     210.000\n"
+            " 这是qov屏幕交互输入形成的输入数据文件\n");
+  auto tex = s.typeset("P1", 204);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The same eccentricity with N 1000 kN: the depth comes from the moments
+// about the load and does not depend on N, so the capacity 761.52 kN at that
+// depth is compared with N and found short.
+TEST(Type204, CapacityBelowTheLoad) {
+  Session s;
+  enter_column(s, "P2", 1000.0, 500.0, 300.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "Nu=761.52kN＜N=1000.00kN,置换混凝土强度不足！");
+  EXPECT_NE(s.file(kResult).find(" 置换深度hn=x=   177.51mm; Nu=      761.52kN\n"
+                                 " Nu＜N=  1000.00kN，置换混凝土强度不足，请提高置换混凝土强度等级！\n"),
+            std::string::npos);
+  auto tex = s.typeset("P2", 204);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// N 500 kN at e0 = 500 mm: 500 <= Nu0 = 691.45 kN.
+TEST(Type204, ExistingColumnSuffices) {
+  Session s;
+  enter_column(s, "P3", 500.0, 250.0, 150.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "原柱承载力足够，不必加固！");
+  const std::string result = s.file(kResult);
+  EXPECT_NE(result.find(" x=   240.09mm; Nu=      691.45kN\n 原柱承载力足够，不必加固！\n"), std::string::npos)
+      << result;
+}
+
+// N 2000 kN, Mm 600, Mn 400 kN*m: e0 = 300, r = 0.667, Cm = 0.9,
+// eta_ns = 1 + 25 x 560/(1300 x 320) = 1.034, Cm eta_ns < 1: ei = 320.
+// Existing: x = (-40 + 809.2)/2 = 384.6 > 290: small eccentricity,
+//   e = 580, e' = -60;
+//   B = (1 + 360 x 1256/(0.282 x 2880 x 600)) x 580 - 560 = 557.5
+//   C = (0.8/(-0.282) x 360 x 1256 x 580 - 360 x 1256 x 60)/2880 = -267423
+//   x = -557.5 + sqrt(557.5^2 + 534846) = 362.1; sigma_s = 360 (0.647 - 0.8)
+//   /(0.518 - 0.8) = 195.6; Nu0 = 2880 x 362.1 + 452160 - 195.6 x 1256
+//   = 1249.31 kN < 2000.
+// Replaced: x = (-40 + 663.4)/2 = 311.7 > 290: not applicable.
+TEST(Type204, SmallEccentricityNotApplicable) {
+  Session s;
+  enter_column(s, "P4", 2000.0, 600.0, 400.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "x=311.7mm;置换混凝土法不适用于小偏压柱，请换加固方法！");
+  expect_in_order(s.book("P4", 204), {
+      R"($x=-B+\sqrt{B^2-2C}=-(   557.5)+\sqrt{(   557.5)^2-2\times(   -267423.)}= 362.1mm$\\[9pt])",
+      R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.647-0.80}{0.518-0.80}= 195.6MPa$\\[9pt])",
+      R"(\indent$= 1249.31kN$\\[9pt])",
+      R"(置换混凝土法不适用于小偏压柱，请改换加固方法！\\[9pt])",
+  });
+  auto tex = s.typeset("P4", 204);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

@@ -1,0 +1,109 @@
+// Type 205 end to end: the axial capacity at a given eccentricity of a
+// rectangular column whose concrete on the compression side is replaced to
+// the depth hn, dialog 128 (calculated from its button 1123). Each case
+// enters the column, presses "计算" and compares the result file, the status
+// line and key book lines with values worked out by hand; the books are
+// typeset.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "置换法偏压柱复核.out";
+
+// A column 300 x 600, a 40 (h0 560), lc 3000, C20 (fc0 9.6) with HRB400
+// (fy 360) As = A's = 1256, replaced by C30 (fc 14.3) to hn; Mn/Mm 0.6.
+Session& enter_column(Session& s, const char* name, double e0, int hn) {
+  s.open(205).set(1029, name).set(1086, 300).set(1089, 600).set(1057, 3000).set(1042, 40);
+  s.choose(1035, 12).choose(1036, 2).set(1017, 1256.0).set(1019, 1256.0);
+  s.set(1015, e0).set(1021, 0.6).choose(1037, 3).set(1059, hn);
+  return s.press(1123);
+}
+
+}  // namespace
+
+// e0 = 500, hn = 150. lc/i = 17.3 <= 26.8: no second-order effect, ei = 520,
+// e = 780, e' = 260.
+// Existing: x = (-440 + 920.2)/2 = 240.09 <= 290: Nu0 = 9.6 x 300 x 240.09
+//   = 691.45 kN.
+// Strengthened: A = 0.5 x 14.3 x 300 = 2145, B = 4290 x 220/2145 = 440,
+//   C = (0 - 360 x 1256 x 520)/2145 = -109615: xn = 177.5 > hn = 150.
+// Again with C30 over hn and C20 below: A = 1440, B = 2880 x 220/1440 = 440,
+//   C = [4290 x 150 x (780 - 485) + 2880 x 150 x (485 - 780)
+//        + 360 x 1256 x 260 - 360 x 1256 x 780]/1440
+//     = (189832500 - 127440000 + 117561600 - 352684800)/1440 = -119952
+//   xn = (-440 + 820.6)/2 = 190.3; Nu = 4290 x 150 + 2880 x 40.3 = 759.58 kN.
+TEST(Type205, ZoneBelowTheReplacedBand) {
+  Session s;
+  enter_column(s, "Q1", 500.0, 150);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_EQ(r.boxes.size(), 1u) << r.trace;  // C20 with HRB400: advice only
+  EXPECT_EQ(s.file(kResult),
+            " 非抗震设计\n"
+            " b=  300.; h=  600.; a= 40mm; C30; Fy=360.MPa; As= 1256.0; A\"s= 1256.0mm^2\n"
+            " Cmηns<1, 不考虑自身挠曲二阶效应, ei=e0+ea=    500.0+     20.0=    520.0mm\n"
+            " Cm=0.880; ηns= 1.000; ea=  20.0mm; ei=e0+ea= 520.0mm\n"
+            " 首次解方程A=1; B=       440.; C=       -163280.; Sq=          920.2\n"
+            " x=   240.09mm; Nu=      691.45 kN\n"
+            " A=0.5×α1Fc×b=0.5×1.00×14.3× 300=    2145.\n"
+            " 再次解方程A=1; B=       440.; C=       -109615.; Sq=          795.0\n"
+            " 再次解方程A=1; B=       440.; C=       -119952.; Sq=          820.6\n"
+            " Nu=α1×fc×b×hn+α10×fc0×b×(Xn-hn)+f\"y×A\"s-fy×As=   759.58kN\n"
+            " 加固后是大偏心受压,Xn= 190.3mm, Nu=      759.58kN\n");
+  EXPECT_EQ(r.statuses().back(), "加固后是大偏心受压,Xn=190.3mm, Nu=759.58kN");
+  expect_in_order(s.book("Q1", 205), {
+      R"(\hspace{4em}\=\ 置换混凝土的厚度, \  150mm\\)",
+      R"(\>荷载偏心距$e_0=      500.00mm$\\)",
+      R"($h_{0n}=h-a_s-0.5h_n=  600- 40-0.5\times 150= 485.0mm$\\[9pt])",
+      R"(\indent$=1.00\times 9.6\times 300\times 240.1+360.\times( 1256.0- 1256.0)=  691.45kN$\\[9pt])",
+      R"($x_n>h_n$,\ 重求$x_n$\\[9pt])",
+      R"(\indent$=  189832496.+( -127440000.)+  117561600.-  352684800.$\\[9pt])",
+      R"(代入规范GB50367-2013公式(6.2.2-1)，得\\[9pt])",
+      R"(\indent$=      759.58\times10^3N$\\[9pt])",
+  });
+  EXPECT_EQ(s.file("qovshENc.TXT"),
+            "   40,  300,  600,  150,   20,   30,  400,   3000,      1256.0,      1256.0,      500.00,"
+            "       0.600,       0.000\n"
+            " 这是qov屏幕交互输入形成的输入数据文件\n");
+  auto tex = s.typeset("Q1", 205);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// hn = 200: the first root xn = 177.5 <= hn, the replacement concrete alone:
+//   Nu = 14.3 x 300 x 177.51 = 761.52 kN.
+TEST(Type205, ZoneWithinTheReplacedBand) {
+  Session s;
+  enter_column(s, "Q2", 500.0, 200);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "加固后是大偏心受压,Xn=177.5mm, Nu=761.52kN");
+  expect_in_order(s.book("Q2", 205), {
+      R"($x_n\le h_n$,\ 代入规范GB50010-2010公式(6.2.17-1)，得\\[9pt])",
+      R"(\indent$=1.00\times14.3\times 300\times  177.5+360.\times 1256.0-360.\times 1256.0$\\[9pt])",
+      R"(\indent$=      761.52\times10^3N$\\[9pt])",
+  });
+  auto tex = s.typeset("Q2", 205);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// e0 = 100: ei = 120 <= 0.3 x 560 = 168, a small eccentricity: the existing
+// column's capacity is still written, then the message.
+TEST(Type205, SmallEccentricity) {
+  Session s;
+  enter_column(s, "Q3", 100.0, 150);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "小偏心受压柱用此法加固还不能计算！");
+  const std::string result = s.file(kResult);
+  EXPECT_NE(result.find(" 小偏心受压柱用此法加固还不能计算！\n"), std::string::npos) << result;
+  auto tex = s.typeset("Q3", 205);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

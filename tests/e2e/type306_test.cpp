@@ -1,0 +1,253 @@
+// Type 306 end to end: the check of an eccentric frame column strengthened by
+// a prestressed strut of two angles on its compression side. Each case enters
+// the column into dialog 101 as a user would, presses "计算", and compares
+// the result file, the status line and the key lines of the book with values
+// worked out by hand; every book is typeset.
+//
+// Design values: C30 fc 14.3 (GB50010-2010 table 4.1.4); HRB335 fy 300,
+// xi_b = 0.8 / (1 + 300 / (2e5 x 0.0033)) = 0.550; angles Q235 f 215,
+// Q345 f 305. L63x6 (item 12): A = 729 mm2, ix = 19.3 mm; the strut of two
+// angles A'p = 1458 mm2. Column 400 x 500, a_s = 40 (h0 = 460), l0 = 4000:
+//   Q235: 0.9 f'py A'p = 0.9 x 215 x 1458 = 282123 N,
+//         0.45 f'py A'p h = 96.75 x 1458 x 500 = 70.53075 kN*m
+//   N_b = 1.0 x 14.3 x 400 x 0.550 x 460 = 1447.16 kN
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "型钢PS偏压柱复核.OUT";
+
+struct Column {
+  std::string name = "Z306";
+  int b = 400, h = 500, a = 40, l0 = 4000, prestress = 60;
+  int concrete_item = 14, bar_item = 3;  // C30, 335
+  int steel_item = 1, angle_item = 12;   // Q235, L63x6
+  bool jacking = false;
+  double As0 = 1520.0, N = 800.0, Mm = 300.0, Mn = 240.0;
+};
+
+Outcome calculate(Session& s, const Column& x) {
+  s.open(306);
+  s.set(1029, x.name).set(1086, x.b).set(1089, x.h).set(1057, x.a).set(1042, x.l0);
+  s.set(1119, x.prestress);
+  s.choose(1035, x.concrete_item).choose(1036, x.bar_item);
+  s.choose(1037, x.steel_item).choose(1039, x.angle_item);
+  s.set(1007, x.As0).set(1015, x.N).set(1017, x.Mm).set(1019, x.Mn);
+  s.script(x.jacking ? "radio 1111" : "radio 1110");
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s, const std::string& name) {
+  auto tex = s.typeset(name, 306);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// Lateral tensioning, large eccentricity, the bars suffice. N = 800 kN,
+// Mm = 300, Mn = 240 kN*m, As0 = 1520, sigma'p = 60.
+//   N01 = 800000 - 282123 = 517877 N; M01 = 300 - 70.53 = 229.47 kN*m
+//   e0 = 229469250 / 517877 = 443.10 mm; ea = max(500/30, 20) = 20
+//   Mn/Mm = 0.8 <= 0.9 but lc/i = 4000 / 144.5 = 27.68 > 34 - 9.6 = 24.4
+//   Cm = 0.94; zeta_c = 0.5 x 14.3 x 200000 / 517877 = 2.761 -> 1
+//   eta_ns = 1 + 64 x 460 / (1300 x 463.10) = 1.049; Cm eta_ns = 0.986 < 1
+//   ei = 463.1 > 0.3 h0 = 138; N_b = 1447.16 >= N01
+//   e = 463.1 + 250 - 40 = 673.1; x = 517877 / 5720 = 90.5
+//   As = (517877 x 673.1 - 517877 x (460 - 45.27)) / (300 x 420)
+//      = (348583009 - 214779646) / 126000 = 1061.9 <= 1520
+//   lambda = 4000 / (4 x 19.3) = 51.8; lambda_n = 51.8 / 3.1416 x sqrt(215/206000) = 0.5328
+//   phi1 = (1.40871 - 0.92141) / 0.56774 = 0.858; sigma'con = 0.858 x 0.75 x 215 = 138.4
+//   dH = 2000 x sqrt(2.2 x 60 / 206000) + 6 = 56.6; L1 = sqrt(2000^2 + 56.6^2) = 2000.8
+TEST(Type306, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
+  Session s;
+  Outcome r = calculate(s, Column{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  EXPECT_EQ(lines_of(result), (std::vector<std::string>{
+      " b=  400mm, h=  500mm, l0=   4000mm, 横向张拉法",
+      " 撑杆预加的压应力σ\"p=  60 MPa",
+      " 非抗震设计",
+      " 既有纵向钢筋面积A’s0=  1520.0mm^2",
+      " 角钢12:L63×6, Ap1=729mm^2, z0=17.8mm, ix=19.3mm",
+      " 既有混凝土C30; Fy0=300.MPa; Lo=   4000mm",
+      " 既有纵向钢筋面积As0=A’s0=  1520.0mm^2",
+      " Lc=   4000mm; e0=    443.10 mm; Mn/Mm= 0.800; ea=   20.00 mm",
+      " Cm=0.940; ζc=0.5×Fc×Ac/N=   2.761; 取ζc=1.0",
+      " h0/[1300×(e0+ea)]= 460./[1300×(   443.10+ 20.00)]=0.00076",
+      " Cmηns<1, 不考虑自身挠曲二阶效应, ei=e0+ea=    443.1+     20.0=    463.1mm",
+      " Nb=      1447.2kN",
+      " Nb≥N01,确定是大偏心受压状态",
+      " e=ei+0.5hc-a^,_s=  463.1+0.5× 500- 40=  673.1mm",
+      " x=N01/(α1×Fc×b)=   517877./(1.00×14.3× 400)=   90.5mm",
+      " A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]= 1061.9mm^2",
+      " σ\"p≤σ\"con=138.4MPa, 符合要求。",
+      " 加固后原柱需要配筋As≤As0满足要求！横向张拉量△H=  56.6mm",
+      " L1=√{L^2+△H^2}=√{ 2000^2+  56.6^2}=  2000.8mm",
+  }));
+  // The bars' verdict at once, then the summary squeezed after its "=".
+  const auto statuses = r.statuses();
+  ASSERT_GE(statuses.size(), 2u);
+  EXPECT_EQ(statuses[statuses.size() - 2], "加角钢后As= 1061.9≤As0= 1520.0mm^2,满足要求！");
+  EXPECT_EQ(statuses.back(), "加固后As≤As0,满足！张拉△H=56.6mm");
+
+  const std::string book = s.book("Z306", 306);
+  expect_in_order(book, {
+      R"({单侧型钢预应力撑杆加固偏心受压柱设计                                  }\\)",
+      R"(\>受拉、受压钢筋截面积：\ $A_{s0}=A^,_{s0}= 1520.0mm^2$\\)",
+      R"(\hspace{4em}\=\ 非抗震设计\\)",
+      R"(\>轴向压力$N=   800.00kN$\\)",
+      R"(\>弯矩设计值$ M_m=      300.00kN\bullet m$\\)",
+      R"(\>弯矩设计值$ M_n=      240.00kN\bullet m$\\)",
+      R"(\hspace{2em}3、角钢抗压强度$f_{py}=215.N/mm^2$\\)",
+      R"(六、计算\\)",
+      R"(两根角钢截面积$A^’_p=  1458.mm^2$,\ 强度$f^’_{py}=215.MPa$\\[9pt])",
+      R"($N_{01}=N-0.9f^,_{py}A^,_p=   800000.-0.9\times215.\times 1458.0=      517.88kN$\\[9pt])",
+      R"($M_{01}=M-0.9f^,_{py}A^,_ph/2=      300.\times10^6-0.9\times215.\times 1458.0\times 500/2$\\[9pt])",
+      R"($= 229.47kN\bullet m$\\[9pt])",
+      R"($e_0=\frac{M_{01}}{N_{01}}=\frac{  229.47\times10^6}{      517.88\times10^3}=   443.1mm$\\[9pt])",
+      R"(3、判断是否考虑自身挠曲二阶效应\\[9pt])",
+      R"($\zeta_c=\frac{0.5f_cA_c}{N_{01}}=\frac{0.5\times14.300\times      200000}{     517877.}=     2.761$)",
+      R"(4、$e_i>0.3h_0$\\[9pt])",
+      R"($=1.00\times14.3\times 400\times0.550\times 460=     1447.16kN$\\[9pt])",
+      R"($N_b\ge N_{01}$,\ 确定是大偏心受压状态\\[9pt])",
+      R"($e=e_i+0.5h_c-a^,_s=  463.1+0.5\times 500- 40=  673.1mm$\\[9pt])",
+      R"($x=\frac{N_{01}}{\alpha_1f_{c0}b}=\frac{   517877.}{1.00\times14.3\times 400}=   90.5mm$\\[9pt])",
+      R"(\indent$=\frac{   517877.\times  673.1-1.00\times14.3\times 400\times  90.5\times( 460-0.5\times  90.5)}{300.\times( 460- 40)}=   1061.9mm^2$\\[9pt])",
+      R"($A_s\leq A_{s0}$,\ 满足承载力要求！\\[9pt])",
+      R"(5、计算预应力控制值\\[9pt])",
+      R"(取$l=l_0/2= 2000mm$,\ 长细比$\lambda=l/i=\frac{ 2000}{2\times  19.3}= 51.8$\\[9pt])",
+      R"(查钢结构设计标准GB50017-2003表C-2得$\varphi_1=0.858$\\[9pt])",
+      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.858\times0.75\times215.=138.4N/mm^2$\\[9pt])",
+      R"($=\frac{ 4000}{2}\sqrt{\frac{2.2\times   60}{206000}}+6= 56.6mm$\\[9pt])",
+      R"($L_1=\sqrt{L^2+\Delta H^2}=\sqrt{ 2000^2+  56.6^2}=  2000.8mm$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, "Z306");
+}
+
+// Jacking with Q345 angles; ei <= 0.3 h0 but N01 <= N_b, so the column is
+// still checked as a large-eccentricity section ("确认"). N = 1200 kN,
+// Mm = Mn = 150 kN*m (Mn/Mm = 1 > 0.9: the own deflection counts).
+//   0.9 f'py A'p = 0.9 x 305 x 1458 = 400221 N; N01 = 799779 N
+//   M01 = 150e6 - 137.25 x 1458 x 500 = 49944750; e0 = 62.45 mm
+//   Cm = 1.0; zeta_c = 1430000 / 799779 = 1.788 -> 1
+//   eta_ns = 1 + 64 x 460 / (1300 x 82.45) = 1.275; ei = 1.275 x 62.45 + 20 = 99.6 <= 138
+//   e = 99.6 + 210 = 309.6; x = 799779 / 5720 = 139.8
+//   As = 799779 x (309.6 - (460 - 69.9)) / 126000 = -510.9 <= 1520
+//   The strut's own steel: lambda = 4000 / (2 x 19.3) = 103.6,
+//   lambda_n = 103.6 / 3.1416 x sqrt(305 / 206000) = 1.2692,
+//   phi1 = (2.95674 - 1.51606) / 3.22194 = 0.447; sigma'con = 0.447 x 0.75 x 305 = 102.3
+//   dL = 4000 x 60 / 185400 + 4 = 5.3 mm
+TEST(Type306, SmallEccentricityBelowNbIsCheckedWithTheStrutsOwnSteel) {
+  Session s;
+  Column x;
+  x.name = "Z306J", x.jacking = true, x.steel_item = 2, x.N = 1200, x.Mm = 150, x.Mn = 150;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " b=  400mm, h=  500mm, l0=   4000mm, 顶升法",
+      " Nb=  1447.2kN",
+      " Nb≥N01,确认是大偏心受压状态",
+      " e=ei+0.5hc-a\"s=   99.6+0.5× 500- 40=  309.6mm",
+      " x=N01/(α1×Fc×b)=   799779./(1.00×14.3× 400)=  139.8mm",
+      " A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]= -510.9mm^2",
+      " σ\"p≤σ\"con=102.3MPa, 符合要求。",
+      " △L=(Lσ\"p)/(0.9Ea)+4=  5.3mm",
+      " 加固后原柱需要配筋As≤As0满足要求！顶升量△L=  5.3mm",
+  });
+  EXPECT_EQ(lines_of(result).back(), " 加固后原柱需要配筋As≤As0满足要求！顶升量△L=  5.3mm");
+  const auto statuses = r.statuses();
+  ASSERT_GE(statuses.size(), 2u);
+  EXPECT_EQ(statuses[statuses.size() - 2], "加角钢后算出As= -510.9≤As0= 1520.0mm^2,满足承载力要求！");
+  EXPECT_EQ(statuses.back(), "加固后As≤As0,满足！顶升量△L=5.3mm");
+  const std::string book = s.book("Z306J", 306);
+  expect_in_order(book, {
+      R"(\>加固用型钢强度等级：  \ Q345\\)",
+      R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times( 1.000)=  1.000$\\[9pt])",
+      R"(4、$e_i\leq 0.3h_0$\\[9pt])",
+      R"($N_b\ge N_{01}$,\ 确认是大偏心受压状态\\[9pt])",
+      R"($x=\frac{N_{01}}{\alpha_1f_{c0}b}=\frac{    799779.}{1.00\times14.3\times 400}=  139.8mm$\\[9pt])",
+      R"(顶升法,\ 取$l=l_0= 4000mm$,\ 长细比$\lambda=l/i=\frac{ 4000}{2\times   19.}=103.6$\\[9pt])",
+      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.447\times0.75\times305.=102.3N/mm^2$\\[9pt])",
+      R"($=\frac{ 4000\times   60}{0.9\times206000}+4=  5.3mm$\\[9pt])",
+  });
+  expect_typesets(s, "Z306J");
+}
+
+namespace {
+
+// Each early end: its last result line, its status line and its book line.
+struct EarlyEnd {
+  const char* name;
+  void (*edit)(Column&);
+  const char* last_result;
+  const char* status;
+  const char* book;
+};
+
+class Type306Ends : public ::testing::TestWithParam<EarlyEnd> {};
+
+}  // namespace
+
+TEST_P(Type306Ends, EndsWithItsReason) {
+  const EarlyEnd& c = GetParam();
+  Session s;
+  Column x;
+  x.name = std::string("E") + c.name;
+  x.name.resize(std::min<std::size_t>(x.name.size(), 12));
+  c.edit(x);
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  EXPECT_EQ(lines_of(result).back(), c.last_result) << result;
+  ASSERT_FALSE(r.statuses().empty());
+  EXPECT_EQ(r.statuses().back(), c.status);
+  const std::string book = s.book(x.name, 306);
+  expect_in_order(book, {c.book, R"(\end{document})"});
+  expect_typesets(s, x.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Type306Ends,
+    ::testing::Values(
+        // As0 = 1000 below the 1061.9 the column needs.
+        EarlyEnd{"Bars", [](Column& x) { x.As0 = 1000; },
+                 " 算出加固后原柱需要配筋As>As0, 不满足承载力要求！", "加固后柱需要As>As0, 不满足要求！",
+                 R"($A_s>A_{s0}$,\ 不满足承载力要求！\\[9pt])"},
+        // sigma'p = 150 above sigma'con = 138.4 (warned of above 80).
+        EarlyEnd{"Prestress", [](Column& x) { x.prestress = 150; },
+                 " σ\"p>σ\"con=138.4MPa, 不符合要求。", "σ\"p>σ\"con=138.4MPa, 不符合要求。",
+                 R"($\sigma^,_p>\sigma^,_{con}$,\ 不符合要求。\\[9pt])"},
+        // N = 2500, Mm = Mn = 800: N01 = 2217877 N > N_b, e0 = 328.9 > 0.3 h0.
+        EarlyEnd{"LargeAboveNb", [](Column& x) { x.N = 2500, x.Mm = 800, x.Mn = 800; },
+                 " 加固后N_b<N_01, 是小偏心受压状态, 此加固方法不适用。",
+                 "加固后N_b<N_01, 是小偏压, 此方法不适用。",
+                 R"(加固后$N_b<N_{01}$,\ 是小偏心受压状态,\ 此加固方法不适用。\\[9pt])"},
+        // N = 2500, Mm = Mn = 100: e0 = 29469250 / 2217877 = 13.3, ei = 39.1.
+        EarlyEnd{"SmallAboveNb", [](Column& x) { x.N = 2500, x.Mm = 100, x.Mn = 100; },
+                 " 此加固方法不能用于小偏心受压状态", "此加固方法不能用于小偏心受压状态",
+                 R"(此加固方法不能用于小偏心受压状态\\[9pt])"},
+        // N = 200 kN below the strut's 282.1 kN: nothing left to the column.
+        EarlyEnd{"StrutTakesN", [](Column& x) { x.N = 200; },
+                 " N01≤0, 撑杆承担了全部轴力, 此加固方法不适用。",
+                 "N01≤0, 撑杆承担了全部轴力, 此加固方法不适用。",
+                 R"($N_{01}\leq0$,\ 撑杆承担了全部轴力,\ 此加固方法不适用。\\[9pt])"},
+        // Mm = 50 below the strut's 70.53 kN*m: the column bends the other way.
+        EarlyEnd{"StrutTakesM", [](Column& x) { x.Mm = 50, x.Mn = 0; },
+                 " M01<0, 撑杆使原柱反向受弯, 此加固方法不适用。",
+                 "M01<0, 撑杆使原柱反向受弯, 此加固方法不适用。",
+                 R"($M_{01}<0$,\ 撑杆使原柱反向受弯,\ 此加固方法不适用。\\[9pt])"}),
+    [](const ::testing::TestParamInfo<EarlyEnd>& i) { return std::string(i.param.name); });

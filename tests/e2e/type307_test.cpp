@@ -1,0 +1,231 @@
+// Type 307 end to end: the check of an eccentric bent-frame column (排架柱)
+// strengthened by a prestressed strut of two angles on its compression side,
+// with the bent-frame moment magnifier eta_s. Each case enters the column
+// into dialog 101 as a user would, presses "计算", and compares the result
+// file, the status line and the key lines of the book with values worked out
+// by hand; every book is typeset.
+//
+// Design values as in type306_test.cpp: C30 fc 14.3, HRB335 fy 300,
+// xi_b 0.550; L63x6 A = 729 mm2, ix = 19.3 mm, A'p = 1458 mm2. Column
+// 400 x 500, a_s = 40 (h0 = 460): N_b = 1447.16 kN; with Q235 angles the
+// strut takes 282123 N and 70.53075 kN*m.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "型钢PS排架柱复核.OUT";
+
+struct Column {
+  std::string name = "Z307";
+  int b = 400, h = 500, a = 40, l0 = 6000, prestress = 50;
+  int concrete_item = 14, bar_item = 3;  // C30, 335
+  int steel_item = 1, angle_item = 12;   // Q235, L63x6
+  bool jacking = false;
+  double As0 = 1520.0, N = 800.0, M = 300.0;
+};
+
+Outcome calculate(Session& s, const Column& x) {
+  s.open(307);
+  s.set(1029, x.name).set(1086, x.b).set(1089, x.h).set(1057, x.a).set(1042, x.l0);
+  s.set(1119, x.prestress);
+  s.choose(1035, x.concrete_item).choose(1036, x.bar_item);
+  s.choose(1037, x.steel_item).choose(1039, x.angle_item);
+  s.set(1007, x.As0).set(1015, x.N).set(1017, x.M);
+  s.script(x.jacking ? "radio 1111" : "radio 1110");
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s, const std::string& name) {
+  auto tex = s.typeset(name, 307);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// Lateral tensioning, large eccentricity, the bars suffice. l0 = 6000,
+// N = 800 kN, M = 300 kN*m, As0 = 1520, sigma'p = 50.
+//   N01 = 517877 N; M01 = 229.47 kN*m; e0 = 443.10 mm; ea = 20
+//   l0/i = 6000 / (0.289 x 500) = 41.5; l0/h = 12.0
+//   zeta_c = 0.5 x 14.3 x 200000 / 517877 = 2.76 -> 1
+//   eta_s = 1 + 144 / (1500 x 463.10 / 460) = 1.0954
+//   ei = 1.0954 x 443.10 + 20 = 505.3 > 138; e' = 505.3 - 250 + 40 = 295.35
+//   e = 505.3 + 210 = 715.3; x = 90.5
+//   As = 517877 x (715.35 - 414.73) / 126000 = 1235.6 <= 1520
+//   lambda = 6000 / (4 x 19.3) = 77.7; lambda_n = 77.7 / 3.1416 x sqrt(215/206000) = 0.7992
+//   phi1 = (1.84348 - 0.91845) / 1.27744 = 0.724; sigma'con = 0.724 x 0.75 x 215 = 116.8
+//   dH = 3000 x sqrt(2.2 x 50 / 206000) + 6 = 75.3; L1 = sqrt(3000^2 + 75.3^2) = 3000.9
+TEST(Type307, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
+  Session s;
+  Outcome r = calculate(s, Column{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  EXPECT_EQ(lines_of(result), (std::vector<std::string>{
+      " b=  400mm, h=  500mm, l0=   6000mm, 横向张拉法",
+      " 撑杆预加的压应力σ\"p=  50 MPa",
+      " 非抗震设计",
+      " 既有纵向钢筋面积A’s0=  1520.0mm^2",
+      " 角钢12:L63×6, Ap1=729mm^2, z0=17.8mm, ix=19.3mm",
+      " 既有混凝土C30; Fy0=300.MPa; Lo=   6000mm",
+      " 既有纵向钢筋面积As0=A’s0=  1520.0mm^2",
+      " 长细比lo/i= 41.5; lo/h= 12.0; ζc=    1.000; M/N=  443.1 mm",
+      " ea=  20.0mm; ei=e0+ea= 463.1 mm",
+      " ηs=1+(lo/h)^2ζc×h0/(1500ei)=    1.095",
+      " ea=  20.0mm; ei=ηs×e0+ea= 505.3mm; ηs=    1.095",
+      " 计入ηs后ei= 505.3mm; e\"= 295.35 mm",
+      " Nb=      1447.2 kN",
+      " σ\"p≤σ\"con=116.8MPa, 符合要求。",
+      " 加固后原柱需要配筋As≤As0满足要求！横向张拉量△H= 75.3mm",
+      " L1=√{L^2+△H^2}=√{ 3000^2+  75.3^2}=  3000.9mm",
+  }));
+  // The magnified eccentricity at once, then the summary squeezed after "=".
+  const auto statuses = r.statuses();
+  ASSERT_GE(statuses.size(), 2u);
+  EXPECT_EQ(statuses[statuses.size() - 2], "ea=  20.0mm; ei=ηs×e0+ea= 505.3mm; ηs=    1.095");
+  EXPECT_EQ(statuses.back(), "加固后As≤As0,满足!张拉△H=75.3mm");
+
+  const std::string book = s.book("Z307", 307);
+  expect_in_order(book, {
+      R"({单侧型钢预应力撑杆加固偏压排架柱复核                                  }\\)",
+      R"(\>轴向压力$N=   800.00kN$\\)",
+      R"(\>弯矩设计值$ M=      300.00kN\bullet m$\\)",
+      R"(两根角钢截面积$A^,_p=  1458.mm^2$\\[9pt])",
+      R"(加固计算\\)",
+      R"($= 229.47kN\bullet m$\\[9pt])",
+      R"($e_0=\frac{M_{01}}{N_{01}}=\frac{  229.47\times10^6}{      517.88\times10^3}=   443.1mm$\\[9pt])",
+      R"(3、判断是否考虑自身挠曲二阶效应\\[9pt])",
+      R"($e_a=  20.0mm$\\[9pt])",
+      R"($\zeta_c=0.5f_cA/N=0.5\times14.3\times  200000./     517877.=     2.76>1.0$,\ 取$\zeta_c=1.0$\\[9pt])",
+      R"(根据混凝土规范式(B.0.4-2)\\[9pt])",
+      R"(\indent$=1+\frac{1}{1500\times( 443.1+  20.0)/ 460}(\frac{   6000}{ 500})^2\times1.000=1.095$\\[9pt])",
+      R"($e_i=\eta_se_0+e_a=1.095\times 443.10+  20.00= 505.35mm$\\[9pt])",
+      R"(4、$e_i>0.3h_0$\\[9pt])",
+      R"($N_b\ge N_{01}$,\ 确认是大偏心受压状态\\[9pt])",
+      R"($e=e_i+0.5h_c-a^,_s=  505.3+0.5\times 500- 40=  715.3mm$\\[9pt])",
+      R"($A_s\leq A_{s0}$,\ 满足承载力要求！\\[9pt])",
+      R"(取$l=l_0/2= 3000mm$,\ 长细比$\lambda=l/i=\frac{ 3000}{2\times  19.3}= 77.7$\\[9pt])",
+      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.724\times0.75\times215.=116.8N/mm^2$\\[9pt])",
+      R"($L_1=\sqrt{L^2+\Delta H^2}=\sqrt{ 3000^2+  75.3^2}=  3000.9mm$\\[9pt])",
+      R"(\end{document})",
+  });
+  EXPECT_EQ(book.find("六、计算"), std::string::npos);
+  expect_typesets(s, "Z307");
+}
+
+// Jacking with Q345 angles, l0 = 4000, N = 1200 kN, M = 150 kN*m:
+// ei <= 0.3 h0 with N01 <= N_b is checked as a large eccentricity, as 306
+// does.
+//   N01 = 1200000 - 0.9 x 305 x 1458 = 799779 N; M01 = 49944750; e0 = 62.45
+//   zeta_c = 1430000 / 799779 = 1.79 -> 1; eta_s = 1 + 64 / (1500 x 82.45 / 460) = 1.238
+//   ei = 1.238 x 62.45 + 20 = 97.3 <= 138; N_b = 1447.16 kN >= N01
+//   e = 307.3; x = 139.8; As = 799779 x (307.31 - 390.09) / 126000 = -525.4 <= 1520
+//   sigma'con = 0.447 x 0.75 x 305 = 102.3 (lambda 103.6, lambda_n 1.2692)
+//   dL = 4000 x 60 / 185400 + 4 = 5.3 mm
+TEST(Type307, SmallEccentricityBelowNbIsCheckedAsIn306) {
+  Session s;
+  Column x;
+  x.name = "Z307J", x.jacking = true, x.steel_item = 2, x.l0 = 4000, x.prestress = 60;
+  x.N = 1200, x.M = 150;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " b=  400mm, h=  500mm, l0=   4000mm, 顶升法",
+      " ea=  20.0mm; ei=ηs×e0+ea=  97.3mm; ηs=    1.238",
+      " 计入ηs后ei=  97.3mm; e\"=-112.69 mm",
+      " Nb=      1447.2 kN",
+      " σ\"p≤σ\"con=102.3MPa, 符合要求。",
+      " △L=(Lσ\"p)/(0.9Ea)+4=  5.3mm",
+      " 加固后原柱需要配筋As≤As0满足要求！顶升量△L=  5.3mm",
+  });
+  EXPECT_EQ(lines_of(result).back(), " 加固后原柱需要配筋As≤As0满足要求！顶升量△L=  5.3mm");
+  ASSERT_FALSE(r.statuses().empty());
+  EXPECT_EQ(r.statuses().back(), "加固后As≤As0,满足！顶升△L=5.3mm");
+  const std::string book = s.book("Z307J", 307);
+  expect_in_order(book, {
+      R"(4、$e_i\leq 0.3h_0$\\[9pt])",
+      R"($N_b\ge N_{01}$,\ 确认是大偏心受压状态\\[9pt])",
+      R"($x=\frac{N_{01}}{\alpha_1f_{c0}b}=\frac{    799779.}{1.00\times14.3\times 400}=  139.8mm$\\[9pt])",
+      R"(\indent$=\frac{   799779.\times  307.3-1.00\times14.3\times 400\times 139.8\times( 460-0.5\times 139.8)}{300.\times( 460- 40)}=   -525.4mm^2$\\[9pt])",
+      R"(顶升法,\ 取$l=l_0= 4000mm$,\ 长细比$\lambda=l/i=\frac{ 4000}{2\times   19.}=103.6$\\[9pt])",
+      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.447\times0.75\times305.=102.3N/mm^2$\\[9pt])",
+  });
+  expect_typesets(s, "Z307J");
+}
+
+namespace {
+
+// Each early end: its last result line, its status line and its book line.
+struct EarlyEnd {
+  const char* name;
+  void (*edit)(Column&);
+  const char* last_result;
+  const char* status;
+  const char* book;
+};
+
+class Type307Ends : public ::testing::TestWithParam<EarlyEnd> {};
+
+}  // namespace
+
+TEST_P(Type307Ends, EndsWithItsReason) {
+  const EarlyEnd& c = GetParam();
+  Session s;
+  Column x;
+  x.name = std::string("E") + c.name;
+  x.name.resize(std::min<std::size_t>(x.name.size(), 12));
+  c.edit(x);
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  EXPECT_EQ(lines_of(result).back(), c.last_result) << result;
+  ASSERT_FALSE(r.statuses().empty());
+  EXPECT_EQ(r.statuses().back(), c.status);
+  const std::string book = s.book(x.name, 307);
+  expect_in_order(book, {c.book, R"(\end{document})"});
+  expect_typesets(s, x.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Type307Ends,
+    ::testing::Values(
+        // As0 = 1000 below the 1235.6 the column needs.
+        EarlyEnd{"Bars", [](Column& x) { x.As0 = 1000; },
+                 " 算出加固后原柱需要配筋As>As0, 不满足承载力要求！", "加固后柱需要As>As0, 不满足要求！",
+                 R"($A_s>A_{s0}$,\ 不满足承载力要求！\\[9pt])"},
+        // sigma'p = 150 above sigma'con = 116.8; squeezed, as every end of 307.
+        EarlyEnd{"Prestress", [](Column& x) { x.prestress = 150; },
+                 " σ\"p>σ\"con=116.8MPa, 不符合要求。", "σ\"p>σ\"con=116.8MPa, 不符合要求。",
+                 R"($\sigma^,_p>\sigma^,_{con}$,\ 不符合要求。\\[9pt])"},
+        // N = 2500, M = 800: N01 = 2217877 N > N_b, e0 = 328.9 > 0.3 h0.
+        EarlyEnd{"LargeAboveNb", [](Column& x) { x.N = 2500, x.M = 800; },
+                 " 加固后N_b<N_01, 是小偏心受压状态, 此加固方法不适用。",
+                 "加固后N_b<N_01, 是小偏压, 此方法不适用。",
+                 R"(加固后$N_b<N_{01}$,\ 是小偏心受压状态,\ 此加固方法不适用。\\[9pt])"},
+        // N = 2500, M = 100: e0 = 13.3, zeta_c = 0.645, eta_s = 1.855, ei = 44.7.
+        EarlyEnd{"SmallAboveNb", [](Column& x) { x.N = 2500, x.M = 100; },
+                 " 此加固方法不能用于小偏心受压状态", "此加固方法不能用于小偏心受压状态",
+                 R"(此加固方法不能用于小偏心受压状态\\[9pt])"},
+        // N = 200 kN below the strut's 282.1 kN.
+        EarlyEnd{"StrutTakesN", [](Column& x) { x.N = 200; },
+                 " N01≤0, 撑杆承担了全部轴力, 此加固方法不适用。",
+                 "N01≤0, 撑杆承担了全部轴力, 此加固方法不适用。",
+                 R"($N_{01}\leq0$,\ 撑杆承担了全部轴力,\ 此加固方法不适用。\\[9pt])"},
+        // M = 0 (the field's lower bound) below the strut's 70.53 kN*m.
+        EarlyEnd{"StrutTakesM", [](Column& x) { x.M = 0; },
+                 " M01<0, 撑杆使原柱反向受弯, 此加固方法不适用。",
+                 "M01<0, 撑杆使原柱反向受弯, 此加固方法不适用。",
+                 R"($M_{01}<0$,\ 撑杆使原柱反向受弯,\ 此加固方法不适用。\\[9pt])"}),
+    [](const ::testing::TestParamInfo<EarlyEnd>& i) { return std::string(i.param.name); });

@@ -1,0 +1,228 @@
+// Types 407 and 408 end to end: the shear of a beam strengthened by flat
+// steel strips bonded round it as hoops, entered into dialog 109 as a user
+// would. Each case compares the result file, the status line and key book
+// lines with values worked out by hand; every book is typeset.
+//
+// The beam: 250 x 600, a_s 40 (h0 560), C30 (fc 14.3, ft 1.43, beta_c 1.0),
+// HPB300 stirrups (fyv 270) of 8 mm (50.3) in two legs at 200 (Asv 100.6),
+// Q235 strips (fsp 215) 4 x 60, h_sp 500.
+//   static, general load:
+//     [V] = 0.25 x 14.3 x 250 x 560 = 500500 N (hw/b = 2.24)
+//     Vc = 0.7 x 1.43 x 250 x 560 = 140140; Vs = 270 x 100.6 x 560/200 = 76053.6
+//     Vb0 = Vu0 = 216193.6 N
+#include <gtest/gtest.h>
+
+#include "e2e/steel_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+using namespace qov::e2e::steel;
+
+namespace {
+
+struct StripBeam {
+  int b = 250, h = 600, a = 40, hf = 0, fcu = 30, stirrup = 300, steel = 1, anchorage = 2;
+  int d_item = 3, legs = 2, s = 200, hsp = 500, t_item = 1, w_item = 5, labc = 3, load_a = 0;
+  bool concentrated = false, seismic = false, span_depth = false;
+  double load = 300.0;
+};
+
+Outcome calculate(Session& s, int code, const StripBeam& x) {
+  s.open(code);
+  s.set(1029, "L1").set(1089, x.b).set(1090, x.h).set(1042, x.a).set(1120, x.hf);
+  s.choose(1035, concrete_item(x.fcu)).choose(1036, bar_item(x.stirrup)).choose(1037, x.steel);
+  s.choose(1039, x.anchorage).choose(1052, x.d_item).set(1059, x.legs).set(1119, x.s);
+  s.set(1086, x.hsp).choose(1053, x.t_item).choose(1054, x.w_item).set(1015, x.load);
+  s.check(1060, x.concentrated).set(1057, x.load_a);
+  s.check(1103, x.seismic).choose(1040, x.labc).check(1069, x.span_depth);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s, int code) {
+  auto tex = s.typeset("L1", code);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// V 300 > Vu0 216.19: Vb,sp = 300000 - 216193.6 = 83806.4 N; psi_vb 0.92 (kind 2)
+//   Asp/ssp = 83806.4/(215 x 0.92 x 500) = 0.847 mm; sa = 2 x 4 x 60/0.84739 = 566.4 mm
+//   300000 < [V] 500500: the section limit holds.
+TEST(Type407, StaticDesignGivesTheStripSpacing) {
+  Session s;
+  Outcome r = calculate(s, 407, StripBeam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("粘钢板梁受剪设计.OUT"), {
+      " b=   250.; h=   600.; h0=  560.0mm;箍筋 2肢,直径= 8 mm; Asv1= 50.3 mm^2",
+      " C30; α1=1.000; Fc= 14.3; 箍筋Fyv=  270.; 钢板Fsp=  215.MPa; s= 200 mm",
+      " Vb0=Vc+Fyv×Asv×h0/s=      140.14+270.× 100.6× 560./ 200=      216.19kN",
+      " Asp/Ssp=(V-Vb0)/(Fsp×ψvb×Hsp)",
+      " =   83806./(215.× 0.92× 500)=       0.847mm",
+      " 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 60)/    0.847= 566.4mm",
+      " 加固后受剪承载力满足剪压比要求",
+      " Vcs=  216.2kN,扁钢间距s=   566.4mm,且满足剪压比要求",
+  });
+  EXPECT_EQ(r.statuses().back(), "Vcs=216.2kN,扁钢间距s=  566.4mm,且满足剪压比要求");
+  expect_in_order(s.book("L1", 407), {
+      R"({粘钢板加固梁斜截面受剪承载力设计                                      }\\)",
+      R"(\>胶锚或钢板锚U形筋\\)",
+      R"(\hspace{4em}\=\ 非抗震设计\\)",
+      R"(\hspace{4em}\=\ 剪力作用值$V=   300.00kN$\\)",
+      R"(\hspace{4em}\=\ 一般荷载梁\\)",
+      R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=270.MPa$\\)",
+      R"(\hspace{3.5em}原混凝土抗拉强度$f_{t}=1.43MPa$\\)",
+      R"(\hspace{3.5em}钢板抗剪强度折减系数$\psi_{vb}=0.92$\\)",
+      R"($V_{b,sp}=V-V_{b0}=        300000.-  216194.=   83806.N$\\[9pt])",
+      R"($=\frac{   83806.}{215.\times 0.92\times 500}=       0.847mm$\\[9pt])",
+      R"(扁钢间距$s_a=\frac{2\times t\times w}{\frac{A_{sp}}{s_{sp}}}=\frac{2\times 4\times 60}{    0.847}= 566.4mm$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, 407);
+}
+
+// V 200 <= Vu0 216.19: the beam needs no strips.
+TEST(Type407, ShearTheBeamCarriesNeedsNoStrengthening) {
+  Session s;
+  StripBeam x;
+  x.load = 200.0;
+  Outcome r = calculate(s, 407, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file("粘钢板梁受剪设计.OUT");
+  expect_in_order(out, {" 原梁承载力Vu0=      216.19kN≥V=   200.00kN,不必加固！"});
+  EXPECT_EQ(out.find("Asp/Ssp"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "Vu0=216.19kN≥V=   200.00kN,不必加固！");
+  expect_typesets(s, 407);
+}
+
+// Concentrated load at a = 2.25 h0 = 1260 (lambda 2.25), closed anchored
+// hoops: psi_vb = 0.68 + 0.75/1.5 x 0.32 = 0.84.
+//   Vc = 1.75/3.25 x 1.43 x 250 x 560 = 107800; Vb0 = 107800 + 76053.6 = 183853.6
+//   Vb,sp = 300000 - 183853.6 = 116146.4; Asp/ssp = 116146.4/(215 x 0.84 x 500) = 1.286
+//   sa = 480/1.28625 = 373.2 mm
+TEST(Type407, ConcentratedLoadInterpolatesTheReductionFactor) {
+  Session s;
+  StripBeam x;
+  x.concentrated = true, x.load_a = 1260, x.anchorage = 1;
+  Outcome r = calculate(s, 407, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("粘钢板梁受剪设计.OUT"), {
+      " =  116146./(215.× 0.84× 500)=       1.286mm",
+      " 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 60)/    1.286= 373.2mm",
+  });
+  expect_in_order(s.book("L1", 407), {
+      R"(\>加锚封闭箍\\)",
+      R"(\hspace{4em}\=\ 集中力为主,$a= 1260mm$\\)",
+      R"(\hspace{3.5em}$\lambda= 2.25$\\)",
+      R"(\hspace{3.5em}$\psi_{vb}=0.68+\frac{\lambda-1.5}{1.5}(1-0.68)=0.840$\\)",
+  });
+  expect_typesets(s, 407);
+}
+
+// Stirrups of 16 mm (201.1) in four legs at 100: Vs = 270 x 804.4 x 560/100
+// = 1216253 N, Vb0 = 1356393 N above V = 600 kN, while the existing
+// capacity is held to [V] = 500.50 kN. The strips need no spacing from the
+// formula: Vb,sp = 600000 - 1356393.6 = -756393.6, Asp/ssp = -756393.6/98900
+// = -7.648; V >= [V] fails the section limit.
+TEST(Type407, ConcreteAndStirrupsCarryingVNeedNoSpacing) {
+  Session s;
+  StripBeam x;
+  x.d_item = 7, x.legs = 4, x.s = 100, x.load = 600.0;
+  Outcome r = calculate(s, 407, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file("粘钢板梁受剪设计.OUT");
+  expect_in_order(out, {
+      " Vb0=  1356.39kN≥V=   600.00kN,扁钢箍按构造要求设置",
+      " 加固后受剪承载力不满足剪压比要求",
+      " Vcs= 1356.4kN,Ab,sp/ssp=    -7.65mm,不满足剪压比要求,[V]=   500.50kN",
+  });
+  EXPECT_EQ(out.find("扁钢间距Sa"), std::string::npos);
+  EXPECT_EQ(out.find("nan"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "Vcs=1356.4kN,Ab,sp/ssp=    -7.65mm,不满足剪压比要求");
+  expect_typesets(s, 407);
+}
+
+// Check, S_a 200, closed anchored hoops (psi_vb 1.0):
+//   Va = 1.0 x 215 x 2 x 4 x 60 x 500/200 = 258000 N; Vu = 216.19 + 258.00 = 474.19 kN
+TEST(Type408, StaticCheckAddsTheStrips) {
+  Session s;
+  StripBeam x;
+  x.load = 200.0, x.anchorage = 1;
+  Outcome r = calculate(s, 408, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file("粘钢板梁受剪复核.OUT");
+  expect_in_order(out, {
+      " Va=ψvb×Fay×Hsp×Aa/Sa= 1.00×215.×2× 4×  60× 500/ 200.0=   258.00kN",
+      " 扁钢缀板加固梁的受剪承载力",
+      " Vu=Vcs+Va= 216.19+ 258.00=   474.19kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "扁钢缀板加固梁的受剪承载力Vu=474.19 kN");
+  expect_in_order(s.book("L1", 408), {
+      R"({粘钢板加固梁斜截面受剪承载力复核                                      }\\)",
+      R"(\>加固扁钢缀板间距$s_a= 200.00mm$\\)",
+      R"($V_a=\psi_{vb}f_{ay}\frac{A_a}{s_a} h_{sp}= 1.00\times215.\times2\times 4\times  60\times 500/ 200.0=   258.00kN$\\[9pt])",
+      R"($V_u=V_u+V_a= 216.19+ 258.00=   474.19kN$\\[9pt])",
+  });
+  EXPECT_EQ(s.book("L1", 408).find("剪力作用值"), std::string::npos);
+  expect_typesets(s, 408);
+}
+
+// S_a 60: Va = 258000 x 200/60 = 860000 N; Vu = 1076.19 > [V] 500.50: held.
+TEST(Type408, CapacityHeldToTheSectionLimit) {
+  Session s;
+  StripBeam x;
+  x.load = 60.0, x.anchorage = 1;
+  Outcome r = calculate(s, 408, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("粘钢板梁受剪复核.OUT"), {" Vu=Vcs+Va= 216.19+ 860.00=  1076.19kN"});
+  EXPECT_EQ(r.statuses().back(), "扁钢缀板加固梁的受剪承载力Vu=500.50 kN");
+  expect_in_order(s.book("L1", 408), {R"(受剪承载力应不大于剪压比限值$V_u=[V_y]= 500.50kN$\\[9pt])"});
+  expect_typesets(s, 408);
+}
+
+// Seismic, class C (gamma_Ra 0.85):
+//   Vc = 0.42 x 1.43 x 250 x 560 = 84084; Vb0 = (84084 + 76053.6)/0.85 = 188397.2 N
+//   [V] = 0.15 x 14.3 x 250 x 560/0.85 = 353294.1 N
+//   Vb,sp = 0.85 x (300000 - 188397.2) = 94862.4; Asp/ssp = 94862.4/(0.8 x 215 x 0.92 x 500) = 1.199
+//   sa = 480/1.19897 = 400.3 mm
+TEST(Type407, SeismicDesignTakesGammaRa) {
+  Session s;
+  StripBeam x;
+  x.seismic = true;
+  Outcome r = calculate(s, 407, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("粘钢板梁受剪设计.OUT"), {
+      " Asp/Ssp=γRa×(V-Vb0)/(0.8Fsp×ψvb×Hsp)",
+      " =   94862./(0.8×215.× 0.92× 500)=       1.199mm",
+      " 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 60)/    1.199= 400.3mm",
+      " Vcs=  188.4kN,扁钢间距s=   400.3mm,且满足剪压比要求",
+  });
+  expect_in_order(s.book("L1", 407), {
+      R"(\hspace{4em}\=\ 跨高比L/h≤2.5\\)",
+      R"($V_{b,sp}=\gamma_{Ra}(V-V_{b0})= 0.8500\times(  300000.-  188397.)=   94862.N$\\[9pt])",
+  });
+  expect_typesets(s, 407);
+}
+
+// Seismic check of an A-class building (gamma_Ra 0.7225, fc of the older
+// code): Vb0 = (0.056 fc b h0 + 1.2 fyv Asv h0/s)/0.7225 from BMVB0EAB;
+// Va = 1.0 x 0.8 x 215 x 480 x 500/200 = 206400 N, taken as Va/0.85 = 242.82 kN.
+TEST(Type408, SeismicClassATakesTheFixed085) {
+  Session s;
+  StripBeam x;
+  x.load = 200.0, x.anchorage = 1, x.seismic = true, x.labc = 1;
+  Outcome r = calculate(s, 408, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file("粘钢板梁受剪复核.OUT");
+  expect_in_order(out, {
+      " Va=ψvb×0.8×Fay×Hsp×Aa/Sa= 1.00×0.8×215.×2× 4×  60× 500/ 200.0=   206.40kN",
+      " 扁钢缀板加固梁的受剪承载力",
+  });
+  EXPECT_NE(out.find("+ 206.40=   "), std::string::npos) << out;
+  const std::string book = s.book("L1", 408);
+  EXPECT_EQ(book.find(R"(原混凝土抗拉强度)"), std::string::npos);
+  EXPECT_NE(book.find(R"(/0.85=)"), std::string::npos);
+  expect_typesets(s, 408);
+}

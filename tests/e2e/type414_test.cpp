@@ -1,0 +1,182 @@
+// Type 414 end to end: the flexure of a beam strengthened by steel plates
+// anchored with bolts to its side faces, each with a stiffening rib, entered
+// into dialog 146 as a user would. Each case compares the result file, the
+// status line and key book lines with values worked out by hand; every book
+// is typeset.
+//
+// The beam: 200 x 400, a_s 40, a'_s 35, C30 (fc 14.3), HRB400 bars (fy 360),
+// A_s 942, A'_s 226, HPB300 stirrups (f_ys = fy = 270) of 8 mm (50.3) at 100,
+// cover 25; plates 4 thick, h_p 300, a_p = a'_p = 50, f_yp 235; ribs 6 x 40
+// at d'_s 40; bolts of 16 mm (201.1), m 10, two rows at s_b 300, f_yb 640.
+//   Rby = 0.61 x 3.1416 x 640 x 16^2/4 = 78495 N
+//   mb = 1.5 x 235 x 4 x 300/78495 = 5.4 <= 10
+//   D = 4^3 x 200000/11.25 = 1.138e6 N*mm; k0 = 235 x 4 x 300^2/(9.86965 D) = 7.53
+//   sbr = 0.75 x 300 x (sqrt 7.53 - sqrt 3.53) = 194.6 < 300: the rib is checked,
+//   6 >= 1.2 x 4 and 40 >= 6 x 4.
+//   p = 2 x 270 x 50.3/(350 x 100) + 2 x 640 x 201.1/(350 x 300) = 0.78 + 2.45 = 3.23 MPa
+//   beta = 1 + 3.7 (3.2276/14.3)^0.86 = 2.03
+//   x = (257760 - 112800 + 564000)/(2.0286 x 14.3 x 200 + 3760) = 708960/9561.8 = 74.1 >= 70
+//   Mu = 0.5 beta fc b x^2 + 360 x 226 (x - 35) + 360 x 942 (400 - x - 40)
+//        + 2 x 235 x 240 (x - 40) + 235 x 4 (x - 50)^2 + 235 x 4 (400 - x - 50)^2 = 192.00 kN*m
+//   Mu0 (x0 = 257760/2860 = 90.1) = 14.3 x 200 x 90.1 x (360 - 45.06) + 360 x 226 x 325 = 107.62 kN*m
+//   gain (192.00 - 107.62)/107.62 = 78.4 %
+#include <gtest/gtest.h>
+
+#include "e2e/steel_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+using namespace qov::e2e::steel;
+
+namespace {
+
+struct PlatedBeam {
+  int b = 200, h = 400, a = 40, ap = 35, fcu = 30, bar = 400, stirrup = 300, d_item = 3, sv_item = 1, c = 25;
+  int tp = 4, hp = 300, apb = 50, apt = 50, fyp = 235, ts = 6, bs = 40, ds = 40;
+  int db = 16, m = 10, nb = 2, fyb = 640, sb = 300;
+  double As = 942.0, Asp = 226.0;
+};
+
+// Item of the concrete list C13 ... C25, C30 ... C80.
+int concrete13_item(int grade) { return grade <= 25 ? grade - 12 : 13 + (grade - 25) / 5; }
+
+Outcome calculate(Session& s, const PlatedBeam& x) {
+  s.open(414);
+  s.set(1029, "L1").set(1093, x.b).set(1094, x.h).set(1042, x.a).set(1057, x.ap);
+  s.choose(1035, concrete13_item(x.fcu)).choose(1036, bar_item(x.bar)).choose(1037, bar_item(x.stirrup));
+  s.choose(1039, x.d_item).choose(1052, x.sv_item).set(1086, x.c).set(1007, x.As).set(1015, x.Asp);
+  s.set(1127, x.tp).set(1059, x.hp).set(1089, x.apb).set(1119, x.apt).set(1090, x.fyp);
+  s.set(1120, x.ts).set(1121, x.bs).set(1122, x.ds);
+  s.set(1123, x.db).set(1033, x.m).set(1125, x.nb).set(1091, x.fyb).set(1092, x.sb);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s) {
+  auto tex = s.typeset("L1", 414);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+const char* const kOut = "BSPR梁的受弯设计.OUT";
+
+}  // namespace
+
+TEST(Type414, RibbedPlatesRaiseTheCapacity) {
+  Session s;
+  Outcome r = calculate(s, PlatedBeam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kOut), {
+      " b=  200mm, h=  400mm, a= 40mm, a\"= 35mm",
+      " 非抗震设计, 不考虑二次受力影响",
+      " 1、计算原梁受弯承载力",
+      " 2、验算锚栓布置能否保证加固钢板不发生屈曲",
+      " 单个锚栓所能提供的抗剪承载力Rby=   78495.N",
+      " 现锚栓个数n= 10,多于mb=  5.4满足要求。",
+      " 梁侧钢板平面外弯曲刚度D=  1.138×10^6N·mm",
+      " 由锚栓间距与梁侧钢板宽度之比确定的比例因子的最小值k0=   7.53",
+      " 梁侧钢板不发生平面外受压屈曲的锚栓间距最大值Sbr=  194.6mm",
+      " 现锚栓的水平间距Sb= 300mm, 大于Sbr=194.6mm",
+      " 不满足要求。需要设置加劲肋或加密锚栓。",
+      " 现已经设置了加劲肋，检验加劲肋的尺寸",
+      " 加劲肋厚度tst=  6mm,宽度bst= 40mm, 满足要求。",
+      " 3、计算加固梁受弯承载力",
+      " 单肢箍截面积Asv=   50.3mm^2",
+      " 单锚栓截面积Asb=  201.1mm^2",
+      " 箍筋包围的混凝土受到的围压应力p=   3.23MPa",
+      "受压混凝土强化系数β=1.0+3.7×(p/Fc)^(0.86)= 2.03",
+      " 混凝土受压区高度x=   74.1mm",
+      " x≥2a\"s= 70mm",
+      " 加固后梁的受弯承载力Mu=   192.00kN·m",
+      " x=     74.1mm,弯矩提高     78.4%, Mu=   192.00kN·m",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=74.1mm,弯矩提高=78.4%, Mu=192.00kN·m");
+  expect_in_order(s.book("L1", 414), {
+      R"({约束屈曲锚固钢板侧面加固梁受弯承载力设计                              }\\)",
+      R"(\begin{picture}(120,120)(-10,-10))",
+      R"(\>受压钢筋合力点至砼近边距离：\ $a^,_s= 35mm$\\)",
+      R"(\>箍筋强度等级：\ HPB300\\)",
+      R"(\hspace{2em}3、箍筋抗拉强度$f_{ys}=270.MPa$\\)",
+      R"(\hspace{2em}4、加固后截面高度$h_0=h-a_s=  400- 40=  360mm$\\)",
+      R"(加劲肋厚度$t_{st}=  6mm\ge 1.2t_p$,\ 满足要求。\\[9pt])",
+      R"($x\ge 2a^,_s= 70mm$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// m 5 < mb 5.4: the calculation ends with the bolt verdict.
+TEST(Type414, TooFewBoltsEndTheCalculation) {
+  Session s;
+  PlatedBeam x;
+  x.m = 5;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file(kOut);
+  expect_in_order(out, {" 现锚栓个数n=  5,少于mb=  5.4不满足要求。"});
+  EXPECT_EQ(out.find(" 3、计算加固梁受弯承载力"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "现锚栓个数n=5,少于mb=5.4不满足要求。");
+  expect_typesets(s);
+}
+
+// No rib, s_b 300 > sbr 194.6: closer bolts are needed.
+TEST(Type414, WideSpacingWithoutRibNeedsCloserBolts) {
+  Session s;
+  PlatedBeam x;
+  x.ts = 0, x.bs = 0, x.ds = 0;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kOut), {" 现没设置加劲肋，应采取加密锚栓的水平间距"});
+  EXPECT_EQ(r.statuses().back(), "现没设置加劲肋，应采取加密锚栓的水平间距。");
+  expect_in_order(s.book("L1", 414), {R"(\>加劲肋板宽度：$b_{st}=   0mm$,\ 此题没设置加劲肋\\)"});
+  expect_typesets(s);
+}
+
+// Rib 4 thick < 1.2 x 4 = 4.8: refused.
+TEST(Type414, ThinRibFails) {
+  Session s;
+  PlatedBeam x;
+  x.ts = 4;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "加劲肋厚度t_st=4mm< 1.2t_p, 不满足要求。");
+  expect_typesets(s);
+}
+
+// No rib and s_b 150 <= sbr: the bolts enter p at 1.5 s_b and there are no
+// ribs in x: p2 = 2 x 640 x 201.1/(350 x 1.5 x 150) = 3.27, p = 0.78 + 3.27 =
+// 4.04; a 24 mm bolt (not in the bar table) takes pi d^2/4 = 452.4 mm2.
+TEST(Type414, NoRibTakesOneAndAHalfSpacingsAndAnyBoltSize) {
+  Session s;
+  PlatedBeam x;
+  x.ts = 0, x.bs = 0, x.ds = 0, x.sb = 150;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kOut), {" 现锚栓的水平间距sb=150mm, 小于sbr=194.6mm，满足要求。",
+                                 " 箍筋包围的混凝土受到的围压应力p=   4.04MPa"});
+  EXPECT_NE(s.book("L1", 414).find(R"(\times1.5\times150}=   0.78+   3.27=   4.04MPa$\\[9pt])"), std::string::npos);
+  expect_typesets(s);
+
+  Session t;
+  x.db = 24;
+  r = calculate(t, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = t.file(kOut);
+  expect_in_order(out, {" 单锚栓截面积Asb=  452.4mm^2"});
+  EXPECT_EQ(out.find("ERROR"), std::string::npos);
+}
+
+// A'_s 2000 against A_s 100: the numerator 360 x (100 - 2000) - 112800 +
+// 564000 = -232800 gives x < 0, which no formula of the capacity takes.
+TEST(Type414, CompressionZoneOutsideTheSectionIsReported) {
+  Session s;
+  PlatedBeam x;
+  x.As = 100.0, x.Asp = 2000.0;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file(kOut);
+  EXPECT_NE(out.find("mm不在截面高度范围内，无法计算受弯承载力！"), std::string::npos) << out;
+  EXPECT_EQ(out.find("加固后梁的受弯承载力Mu"), std::string::npos);
+  expect_typesets(s);
+}

@@ -1,0 +1,153 @@
+// Type 415 end to end: the shear check of a beam under four-point loading
+// whose shear spans carry steel plates bolted to the side faces, entered into
+// dialog 147 as a user would. Each case compares the result file, the status
+// line and key lines of the book with values worked out from the formulas
+// (the search replayed step by step outside the program); every book is
+// typeset.
+//
+// The beam: 200 x 400, a_s 40 (h0 360), C30 (fc 14.3, ft 1.43, Ec 30000),
+// HRB400 bars (fy 360, Es 200000: alpha_E 6.67), A_s 942, A'_s 226, HPB300
+// stirrups (fyv 270) of 8 mm in two legs (Asv 100.6), the load at a = 600
+// from the support, b1 = 75; plates 6 thick in all, h_p 250 from a'_p 100
+// (d_p 350), f_yp 235; bolts of 16 mm, m 10, f_yb 640.
+//   Vd = 6.667 x 1.43 x 942 = 8980 N; Rby = 0.61 x 3.1416 x 640 x 16^2/4 = 78495 N;
+//   B = 10 x 0.8 x 78495 = 627958 N
+//   Vb0 (BMVB0, lambda 600/360 = 1.67): 1.75/2.667 x 1.43 x 200 x 360 + 270 x 100.6 x 360/150
+//       = 67568 + 65189 = 132756 N
+#include <gtest/gtest.h>
+
+#include "e2e/steel_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+using namespace qov::e2e::steel;
+
+namespace {
+
+struct ShearSpan {
+  int b = 200, h = 400, a = 40, b1 = 75, lds = 600, fcu = 30, bar = 400, stirrup = 300, legs = 2;
+  int d_item = 3, s_item = 7;  // 8 mm at 150
+  int tp = 6, hp = 250, apt = 100, fyp = 235, db = 16, m = 10, nb = 2, fyb = 640;
+  bool independent = true;
+  double As = 942.0, Asp = 226.0;
+};
+
+int concrete13_item(int grade) { return grade <= 25 ? grade - 12 : 13 + (grade - 25) / 5; }
+
+Outcome calculate(Session& s, const ShearSpan& x) {
+  s.open(415);
+  s.set(1029, "L1").set(1120, x.b).set(1121, x.h).set(1042, x.a).set(1057, x.b1).set(1086, x.lds);
+  s.choose(1035, concrete13_item(x.fcu)).choose(1036, bar_item(x.bar)).choose(1037, bar_item(x.stirrup));
+  s.set(1059, x.legs).choose(1039, x.d_item).choose(1052, x.s_item).set(1007, x.As).set(1015, x.Asp);
+  s.set(1127, x.tp).set(1089, x.hp).set(1119, x.apt).set(1090, x.fyp);
+  s.set(1123, x.db).set(1122, x.m).set(1125, x.nb).set(1091, x.fyb).check(1060, x.independent);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s) {
+  auto tex = s.typeset("L1", 415);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+const char* const kOut = "BSP梁的受剪复核.OUT";
+
+}  // namespace
+
+// From x = 0.25 h = 100 the zone's shear stress stays below the criterion,
+// x falls by 1 mm a pass, swings between 60 and 61 and ends at their mean
+// 60.5 (the 42nd pass; only that pass is written):
+//   alpha = atan((360 - 60.5)/(600 - 75)) = 0.518 rad = 29.7 deg
+//   Tv = 270 x 100.6 x 299.5/(150 tan alpha) = 95067 N
+//   Ap = 6 x 250/sin alpha = 3027.2 (x <= a'_p); Tp = 0.4 x 235 x 3027.2 = 284552 N <= B
+//   Pst = 942 x 2 x 284552/(0.8 x 3027.2) cos alpha = 192281.8 N; Pc = Tp sin alpha + Pst = 333282 N
+//   z1 = (2 x 250/3 + 39.5)/sin alpha = 416.1 mm
+//   Pu = 2/600 [333282 x 30.25 + 192281.8 x 299.5 + 284552 x 416.1 + (8980 + 95067/2) x 299.5/tan alpha]
+//      = 719108 N; Vc = 359554 - 8980 - 284552 cos alpha - 95067 = 8344 N
+//   sigma_c = (333282 - 360 x 226)/(200 x 60.5 - 226) = 21.2 >= fc: [tau/fc] = 0.044
+//   tau_c = 8344/(12100 + 5.667 x 226) = 0.62; tau/fc = 0.0436, within 0.001 of 0.044
+//   Vb = 132756 + 284552 cos alpha = 132756 + 247162 = 379918 N (+186.2 %)
+TEST(Type415, SearchEndsAtTheMeanOfASwing) {
+  Session s;
+  Outcome r = calculate(s, ShearSpan{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string out = s.file(kOut);
+  expect_in_order(out, {
+      " b=  200mm, h=  400mm, a= 40mm, Lds=600mm",
+      " 非抗震设计, 不考虑二次受力影响",
+      " 1、计算原梁受剪承载力",
+      " Vb0=Vc+Fyv×Asv×h0/s=       67.57+270.× 100.6× 360./ 150=      132.76kN",
+      " 2、加固计算",
+      " 单个锚栓所能提供的抗剪承载力Rby=   78495.N",
+      " 第一次计算, 假设x=0.25h=0.25× 400=   100.0mm",
+      " τc/Fc> [τc/Fc], 再次计算, 假设$x=    60.5mm",
+      " 梁主斜裂缝与梁纵轴的夹角α= 29.7度",
+      " 箍筋拉力Tv=   95067.N",
+      " 钢板拉力Tp=  284552.N",
+      " nb×βb×Rby= 10×0.8×   78495.=  627958.N",
+      " 剪压区锚栓所能提供的抗剪承载力满足要求",
+      " 受拉纵筋拉力Pst=192281.8N",
+      " 剪压区混凝土轴压力Pc=  333282.N",
+      " 钢板拉力作用点到混凝土剪压区底端的距离z1=  416.1mm",
+      " 支座反力Pu=  719108.N",
+      " 剪压区混凝土剪力Vc=    8344.N",
+      " 剪压区混凝土压应力σc=  21.2MPa",
+      " 剪压区混凝土剪应力τc=   0.6MPa",
+      " 根据剪压区混凝土压剪强度准则计算最大允许剪应力[τc/Fc]=0.044",
+      " τc/Fc≈[τc/Fc], 达到受剪极限状态, 不再迭代。",
+      " 钢板提供的受剪承载力Tp×cosα=  284552.×cos 29.70=  247162.N",
+      " 加固后梁的受剪承载力Vb=   379.92kN",
+      " x=  60.5mm,受剪承载力提高186.2%, Vb=   379.92kN",
+  });
+  // One pass written, not 42.
+  EXPECT_EQ(out.find("假设$x=x_0"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "x=60.5mm,受剪承载力提高186.2%, Vb=379.92kN");
+  expect_in_order(s.book("L1", 415), {
+      R"({锚固钢板侧面加固梁受剪承载力复核                                      }\\)",
+      R"(\>集中荷载作用下的独立梁\\)",
+      R"(\>集中荷载作用点至支座的距离$L_{ds}=  600mm$\\)",
+      R"(\hspace{2em}2、箍筋抗拉强度$f_{yv}=270.MPa$\\)",
+      R"($x\le a^,_p,\ A_p=t_p(d_b-a^,_p)/\sin\alpha= 6\times( 350- 100)/\sin(  0.52)= 3027.2mm^2$\\[9pt])",
+      R"($=0.044$\\[9pt])",
+      R"($V_b=V_{b0}+T_p\cos\alpha=  132756.+  247162.=  379918.N$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// Two bolts: B = 2 x 0.8 x 78495 = 125592 N < Tp of the first pass
+// (alpha = atan(260/525) = 0.4598, Ap = 1500/sin alpha = 3380.0, Tp = 317713 N).
+TEST(Type415, TooFewBoltsEndTheSearch) {
+  Session s;
+  ShearSpan x;
+  x.m = 2;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file(kOut);
+  expect_in_order(out, {" 钢板拉力Tp=  317713.N", " nb×βb×Rby=  2×0.8×   78495.=  125592.N",
+                        "剪压区锚栓所能提供的抗剪承载力不满足要求，即锚栓数量不足。"});
+  EXPECT_EQ(out.find("受拉纵筋拉力"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "剪压区锚栓抗剪承载力不满足要求，即锚栓数量不足。");
+  expect_typesets(s);
+}
+
+// Plates 8 thick from a'_p 50, 300 wide, the load at 800, stirrups at 200:
+// the shear force of the zone turns negative as x falls, tau_c/fc stays
+// below the criterion and the search runs down to x = 2; at x = 1 the
+// concrete of the zone (200 x 1) no longer outweighs A'_s = 226, and the
+// search stops there, reported, instead of dividing by b x - A'_s <= 0.
+TEST(Type415, SearchLeavingTheSectionIsReported) {
+  Session s;
+  ShearSpan x;
+  x.tp = 8, x.hp = 300, x.apt = 50, x.lds = 800, x.s_item = 12;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file(kOut);
+  expect_in_order(out, {" τc/Fc< [τc/Fc], 再次计算, 假设$x=x_0-1=     2.0mm",
+                        " 剪压区高度x=   1.0mm超出计算范围，无法达到受剪极限状态！"});
+  EXPECT_EQ(out.find("nan"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "剪压区高度x=1.0mm超出计算范围，无法达到受剪极限状态！");
+  expect_typesets(s);
+}

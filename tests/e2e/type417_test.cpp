@@ -1,0 +1,227 @@
+// Type 417 end to end: the check of an axially loaded column jacketed by a
+// steel tube filled with new concrete (T/CECS1217-2022). Each case enters the
+// column into dialog 165 as a user would, presses "计算", and compares the
+// result file, the status line and the key lines of the book with values
+// worked out by hand; every book is typeset.
+//
+// Design values: concrete fc C20 9.6, C25 11.9, C40 19.1, C45 21.1, C80 35.9
+// (GB50010-2010 table 4.1.4); bars HPB300 270, HRB400 360; tube Q235 fak 235,
+// fa 215; class 2 fak 345, fa 305.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "钢套管轴压柱加固.OUT";
+
+// The dialog's first opening: a C20 circular column of 300 with 1206 mm2 of
+// HPB300 bars, l0 3000, in a Q235 tube 400 x 10 of C40, N = 2000 kN.
+struct Column {
+  std::string name = "Z417";
+  int D1 = 300, D = 400, l0 = 3000;
+  int jacket = 1, concrete_item = 12, bar_item = 2, steel_item = 1, new_item = 1;
+  double t = 10, As = 1206, N = 2000;
+};
+
+Outcome calculate(Session& s, const Column& x) {
+  s.open(417);
+  s.set(1029, x.name).set(1059, x.D1).set(1086, x.D).set(1017, x.t).set(1042, x.l0);
+  s.choose(1051, x.jacket).choose(1035, x.concrete_item).choose(1040, x.bar_item);
+  s.choose(1036, x.steel_item).choose(1037, x.new_item);
+  s.set(1007, x.As).set(1015, x.N);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s, const std::string& name) {
+  auto tex = s.typeset(name, 417);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// 圆套圆, the first opening's values.
+//   Existing column: A = 0.7854 x 300^2 = 70686, l0/D = 10, phi = 0.9575
+//   Nu0 = 0.9 x 0.9575 x (9.6 x 70686 + 270 x 1206) / 1000 = 865.37 < 2000
+//   i = 0.25 x 400 = 100; lambda_sc = 30; normalised 0.01 x 30 x (0.235 + 0.781) = 0.3048
+//   L = 0.0929, S = L + 1 + 0.0762 = 1.1691; phi = (S - sqrt(S^2 - 4L)) / 2L = 0.923
+//   A = 125664, Aa = 0.7854 x 420^2 - A = 12881, A0 = 124458
+//   Ac1 = 70686 - 1206 = 69480; Ac2 = A - 70686 = 54978 (Ac1 + Ac2 = A0)
+//   fcw = (9.6 x 69480 + 19.1 x 54978) / 124458 = 13.80
+//   B' = 0.133 x 215 / 213 + 0.918 = 1.052; C' = -0.24 x 13.80 / 14.4 + 0.104 = -0.126
+//   alpha = 12881 / 124458 = 0.1035; xi = 0.1035 x 215 / 13.80 = 1.613
+//   fsc = (1.212 + 1.052 x 1.613 - 0.126 x 1.613^2) x 13.80 = 35.62
+//   Nu = 35.62 x 124458 + 270 x 1206 = 4758 kN; phi Nu = 0.923 x 4758.24 = 4392.17 >= 2000
+TEST(Type417, CircularTubeOnACircularColumnCarriesTheLoad) {
+  Session s;
+  Outcome r = calculate(s, Column{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 既有纵向钢筋面积As=  1206.0mm^2, 轴心压力N=  2000.00kN",
+      " 截面尺寸：既有D1= 300, 增大后Ba= 400mm",
+      " 既有混凝土C20; 后浇混凝土C40; Fy1=270.MPa; Lc=   3000mm",
+      " 1、计算原柱承载力",
+      " 原柱承载力Nu0=      865.37kN＜N=     2000.00kN,需要加固！",
+      " 2、计算加固柱的轴心受压承载力",
+      " 加固柱截面的回转半径i=0.25D=0.25×    400=  100.0mm",
+      " 加固后柱的长细比λ_{sc}=L0/i=   3000/  100.0=  30.00",
+      " 正则λ_{sc}}=0.01λ_{sc}(0.001Fak+0.781)=0.01×  30.00×(0.001×235.0+0.781)=   0.30",
+      " 加固后柱的截面面积A=πD^2/4=3.1416× 400^2/4=     125664.mm^2",
+      " 钢管的截面面积Aa=π(D+2t)^2/4-A=3.1416×( 400+2×10.0)^2/4-     125664.=      12881.mm^2",
+      " 加固后柱的截面净面积A0=A-As=     125664.- 1206.0=     124458.mm^2",
+      " 原柱混凝土的截面面积Ac1=πD^2_1/4-As=3.1416× 300^2/4- 1206.0=      69480.mm^2",
+      " 后浇混凝土的截面面积Ac2=A-πD^2_1/4=     125664.-      70686.=      54978.mm^2",
+      " = 13.80N/mm^2",
+      " B\"=0.133Fa/213+0.918=0.133× 215.0/213+0.918=  1.052",
+      " C\"=-0.24Fcw/14.4+0.104=-0.24× 13.80/14.4+0.104= -0.126",
+      " 加固柱的套箍系数ξ=αFa/Fcw= 0.103× 215.0/ 13.80= 1.613",
+      " Fsc=[1.212+B\"ξ+C\"ξ^2]Fcw=[1.212+(  1.052)× 1.613+( -0.126)× 1.613^2]× 13.80= 35.62N/mm^2",
+      " 加固柱的轴心受压承载力Nu=FscA0+FyAs= 35.62×     124458.+270.0× 1206.0=       4758.kN",
+      " φNu= 0.923×     4758.24=  4392.17kN",
+      " 加固柱的承载力φNu=     4392.17kN≥N=     2000.00kN,加固后满足要求！",
+  });
+  EXPECT_EQ(lines_of(result).back(), " 加固柱的承载力φNu=     4392.17kN≥N=     2000.00kN,加固后满足要求！");
+  ASSERT_FALSE(r.statuses().empty());
+  EXPECT_EQ(r.statuses().back(), "加固柱φNu=4392.17kN≥N=2000.00kN,满足要求");
+
+  const std::string book = s.book("Z417", 417);
+  expect_in_order(book, {
+      "{\t外套钢管混凝土加固混凝土轴压柱正截面承载力复核" + std::string(23, ' ') + "}\\\\",
+      R"(\indent《外套钢管混凝土加固混凝土柱技术规程》T/CECS1217-2022③\\)",
+      R"(\begin{tikzpicture}[very thick])",
+      R"(\draw( 0.75, 0.75) circle [radius= 0.75];)",
+      R"(加固方式：1圆套圆\\)",
+      R"(\hspace{4em}\=\ 圆柱截面直径：\ $D_1= 300mm$\\)",
+      R"(\>钢筋强度等级：  \ HPB300\\)",
+      R"(\hspace{4em}\=\ 加固后圆柱截面直径： \ $D= 400mm$\\)",
+      R"(\>外套钢管的强度等级：\ Q235\\)",
+      R"(\>外套钢管的壁厚：\ $t=10.0mm$\\)",
+      R"(\hspace{4em}\=\ 轴心压力$N=  2000.00kN$\\)",
+      R"(\hspace{2em}原钢筋抗压强度$f_y=270.N/mm^2$\\)",
+      R"(原柱承载力$N_{u0}=      865.37kN< N=     2000.00kN,$需要加固！\\)",
+      R"($=\frac{1}{2\times   0.30^2}[   0.30^2+(1+0.25\times   0.30)-\sqrt{[   0.30^2+(1+0.25\times   0.30)]^2-4\times   0.30^2}]= 0.923$\\[9pt])",
+      R"(后浇混凝土的截面面积$A_{c2}=A-\pi D^2_1/4=     125664.-      70686.=      54978.mm^2$\\[9pt])",
+      R"(加固柱的套箍系数$\xi=\alpha \frac{f_a}{f_{cw}}= 0.103\times\frac{ 215.0}{ 13.80}= 1.613$\\[9pt])",
+      R"($\varphi N_u= 0.923\times     4758.24=  4392.17kN$\\[9pt])",
+      R"(加固柱的承载力$\varphi N_u=     4392.17kN\geq N=     2000.00kN,$加固后满足要求！\\)",
+      R"(\end{document})",
+  });
+  expect_typesets(s, "Z417");
+}
+
+// 方套方 with class-2 steel: B1 = 400, Ba = 500, t = 8, C25 with C45, HRB400
+// 4 x 25 (1964), l0 = 4000, N = 9000 kN.
+//   Nu0 = 0.9 x 0.98 x (11.9 x 160000 + 360 x 1964) / 1000 = 2302.94 < 9000
+//   i = 0.289 x 500 = 144.5, lambda_sc = 27.68, normalised 0.2768 x 1.126 = 0.3117, phi = 0.921
+//   A = 250000, Aa = 516^2 - A = 16256, A0 = 248036, Ac1 = 158036, Ac2 = 90000
+//   fcw = (11.9 x 158036 + 21.1 x 90000) / 248036 = 15.24
+//   B' = -0.087 x 305 / 213 + 0.675 = 0.550; C' = -0.276 x 15.24 / 14.4 + 0.424 = 0.132
+//   xi = 16256 / 248036 x 305 / 15.24 = 1.312
+//   fsc = (1.212 + 0.550 x 1.312 + 0.132 x 1.312^2) x 15.24 = 32.93
+//   Nu = 32.93 x 248036 + 360 x 1964 = 8875 kN; phi Nu = 8175.41 < 9000
+TEST(Type417, SquareTubeOnASquareColumnFallsShort) {
+  Session s;
+  Column x;
+  x.name = "Z417S", x.D1 = 400, x.D = 500, x.t = 8, x.jacket = 2, x.concrete_item = 17;
+  x.bar_item = 4, x.steel_item = 2, x.new_item = 2, x.l0 = 4000, x.As = 1964, x.N = 9000;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 原柱承载力Nu0=     2302.94kN＜N=     9000.00kN,需要加固！",
+      " 加固柱截面的回转半径i=0.289b_a=0.289×    500=  144.5mm",
+      " 钢管的截面面积Aa=(b_a+2t)^2-A=( 500+2× 8.0)^2-     250000.=      16256.mm^2",
+      " 原柱混凝土的截面面积Ac1=b^2_1-A_s= 400× 400- 1964.0=     158036.mm^2",
+      " 后浇混凝土的截面面积Ac2=A-b^2_1=     250000.-     160000.=      90000.mm^2",
+      " = 15.24N/mm^2",
+      " B\"=-0.087Fa/213+0.675=-0.087× 305.0/213+0.675=  0.550",
+      " C\"=-0.276Fcw/14.4+0.424=-0.276× 15.24/14.4+0.424=  0.132",
+      " 加固柱的套箍系数ξ=αFa/Fcw= 0.066× 305.0/ 15.24= 1.312",
+      " 加固柱的轴心受压承载力Nu=FscA0+FyAs= 32.93×     248036.+360.0× 1964.0=       8875.kN",
+      " φNu= 0.921×     8875.08=  8175.41kN",
+      " 加固柱的承载力φNu=     8175.41kN＜N=     9000.00kN,还需要加固！",
+  });
+  ASSERT_FALSE(r.statuses().empty());
+  EXPECT_EQ(r.statuses().back(), "φNu=8175.41kN＜N=9000.00kN,还需要加固！");
+  const std::string book = s.book("Z417S", 417);
+  expect_in_order(book, {
+      R"(\draw[blue] (-0.25,-0.25) rectangle ( 2.25, 2.25);)",
+      R"(加固方式：2方套方\\)",
+      R"(\hspace{4em}\=\ 方柱截面宽度：\ $b_1= 400mm$\\)",
+      R"(\>外套钢管的强度等级：\ Q345\\)",
+      R"($B^,=-0.087f_a/213+0.675=-0.087\times 305.0/213+0.675=  0.550$\\[9pt])",
+      R"(加固柱的承载力$\varphi N_u=     8175.41kN< N=     9000.00kN,$还需要加固！\\)",
+  });
+  expect_typesets(s, "Z417S");
+}
+
+namespace {
+
+// Each early end: its last result line, its status line and its book line.
+struct EarlyEnd {
+  const char* name;
+  void (*edit)(Column&);
+  const char* last_result;
+  const char* status;
+  const char* book;
+};
+
+class Type417Ends : public ::testing::TestWithParam<EarlyEnd> {};
+
+}  // namespace
+
+TEST_P(Type417Ends, EndsWithItsReason) {
+  const EarlyEnd& c = GetParam();
+  Session s;
+  Column x;
+  x.name = std::string("E") + c.name;
+  x.name.resize(std::min<std::size_t>(x.name.size(), 12));
+  c.edit(x);
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  EXPECT_EQ(lines_of(result).back(), c.last_result) << result;
+  ASSERT_FALSE(r.statuses().empty());
+  EXPECT_EQ(r.statuses().back(), c.status);
+  const std::string book = s.book(x.name, 417);
+  expect_in_order(book, {c.book, R"(\end{document})"});
+  expect_typesets(s, x.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Type417Ends,
+    ::testing::Values(
+        // N = 500 within the existing column's 865.37 kN.
+        EarlyEnd{"NotNeeded", [](Column& x) { x.N = 500; },
+                 " 原柱承载力Nu0=      865.37kN≥N=      500.00kN,不必加固！",
+                 "Nu0=865.37kN≥N=500.00kN,不必加固！",
+                 R"(原柱承载力$N_{u0}=      865.37kN\geq N=      500.00kN,$不必加固！\\)"},
+        // t = 20 round D = 360: A = 101788, Aa = 125664 - 101788 = 23876,
+        // Ac1 + Ac2 = 69480 + 31102 = 100582, fcw = 12.54,
+        // xi = 23876 / 100582 x 215 / 12.54 = 4.071.
+        EarlyEnd{"ThickTube", [](Column& x) { x.D = 360, x.t = 20; },
+                 " 加固柱的套箍系数ξ=4.071。其不得大于2.0！", "加固柱的套箍系数ξ=4.071。其不得大于2.0！",
+                 R"(加固柱的套箍系数$\xi$不得大于$2.0$！退出\\[9pt])"},
+        // t = 4 round D = 540 (D/t = 135) with C80: Aa = 6836,
+        // Ac1 + Ac2 = 69480 + 158337, fcw = 27.88, xi = 0.0300 x 215 / 27.88 = 0.231.
+        EarlyEnd{"ThinTube", [](Column& x) { x.D = 540, x.t = 4, x.new_item = 9; },
+                 " 加固柱的套箍系数ξ=0.231。其不得小于0.5！", "加固柱的套箍系数ξ=0.231。其不得小于0.5！",
+                 R"(加固柱的套箍系数$\xi$不得小于$0.5$！退出\\[9pt])"},
+        // Bars of 80000 mm2 in a column of 70686 mm2: no existing concrete.
+        EarlyEnd{"BarsFillTheColumn", [](Column& x) { x.As = 80000, x.N = 30000; },
+                 " Ac1≤0, 纵筋面积不小于原柱截面面积，无法计算！",
+                 "Ac1≤0, 纵筋面积不小于原柱截面面积，无法计算！",
+                 R"($A_{c1}\leq0$,\ 纵筋面积不小于原柱截面面积，无法计算！\\[9pt])"}),
+    [](const ::testing::TestParamInfo<EarlyEnd>& i) { return std::string(i.param.name); });

@@ -1,0 +1,240 @@
+// Type 418 end to end: the check of an eccentrically compressed column
+// jacketed by a steel tube filled with new concrete (T/CECS1217-2022 4.3).
+// Each case enters the column into dialog 165 as a user would, presses
+// "计算", and compares the result file, the status line and the key lines of
+// the book with values worked out by hand; every book is typeset.
+//
+// The jacketed sections are those of type417_test.cpp: 圆套圆 D1 300 in
+// 400 x 10 (Nu = 4758.24 kN, phi 0.923, xi 1.613, fsc 35.62) and 方套方 B1 400
+// in 500 x 8 (Nu = 8875.08 kN, phi 0.921, xi 1.312, fsc 32.93).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "钢套管偏压柱加固.OUT";
+
+struct Column {
+  std::string name = "Z418";
+  int D1 = 300, D = 400, l0 = 3000;
+  int jacket = 1, concrete_item = 12, bar_item = 2, steel_item = 1, new_item = 1;
+  double t = 10, As = 1206, N = 2000, Mm = 150, Mn = 100;
+};
+
+Outcome calculate(Session& s, const Column& x) {
+  s.open(418);
+  s.set(1029, x.name).set(1059, x.D1).set(1086, x.D).set(1017, x.t).set(1042, x.l0);
+  s.choose(1051, x.jacket).choose(1035, x.concrete_item).choose(1040, x.bar_item);
+  s.choose(1036, x.steel_item).choose(1037, x.new_item);
+  s.set(1007, x.As).set(1015, x.N).set(1019, x.Mm).set(1021, x.Mn);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s, const std::string& name) {
+  auto tex = s.typeset(name, 418);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// 方套方 B1 400 in Ba 500 x 8, C25 / C45, HRB400 1964 mm2, class 2, l0 4000.
+Column square_column() {
+  Column x;
+  x.D1 = 400, x.D = 500, x.t = 8, x.jacket = 2, x.concrete_item = 17, x.bar_item = 4;
+  x.steel_item = 2, x.new_item = 2, x.l0 = 4000, x.As = 1964;
+  return x;
+}
+
+}  // namespace
+
+// 圆套圆, N = 2000, Mm = 150, Mn = 100: the existing column's axial ratio
+// 2e6 / (9.6 x 70686) = 2.947 > 0.8, so it is not checked.
+//   zeta0 = 1 + 0.24 x 1.613^-0.89 = 1.157; eta0 = 0.1 + 0.13 x 1.613^-0.83 = 0.187
+//   Wsc = 3.1416 x 400^3 / 32 = 6283200; gamma_m = 1.22 + 0.44 ln 1.713 = 1.457
+//   Mu = 1.457 x 6283200 x 35.615 = 326.00 kN*m
+//   r = 2000000 / 4758240 = 0.420 >= 2 eta0 = 0.375: (4.3.1-1),
+//   beta_m = 0.6 + 0.4 x 100/150 = 0.867, Mmax = 326.00 x 0.580 / (0.625 x 0.867) = 348.79
+//   kE = 0.68 x 206000 / 157.45 = 889.7; Esc = 1.3 x 889.7 x 35.62 = 41192
+//   NE = 9.86965 x 41192 x 125664 / 30^2 = 56.77e6 N; d = 1 - 0.4 x 2000 / (56766 / 1.1) = 0.9845
+//   2 phi^3 eta0 = 0.295 <= r: (4.3.5-1) 0.4554 + 0.6806 x 0.867 x 150 / 326.00 / 0.9845 = 0.731
+//   out of plane 0.4554 + 0.867 x 150 / (1.4 x 326.00) = 0.74
+TEST(Type418, CircularJacketPassesBothStabilityChecks) {
+  Session s;
+  Outcome r = calculate(s, Column{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 既有纵向钢筋面积As=  1206.0mm^2, 轴心压力N=  2000.00kN",
+      " 1、计算原柱承载力",
+      " n=N/(FcA)=2.947>0.8, 原圆柱轴压比过大，不能计算其所受弯矩，放弃计算",
+      " 2、计算加固柱的轴心受压承载力",
+      " 加固柱的轴心受压承载力Nu=FscA0+FyAs= 35.62×     124458.+270.0× 1206.0=       4758.kN",
+      " 3、计算加固柱的偏心受压承载力",
+      " 外套钢管截面形状为圆形ζ0= 1.157, η0= 0.187, Wsc=    6283200.",
+      " 加固柱的受弯承载力Mu=γm×Wsc×Fsc=1.457×    6283200.×35.615=   326.00kN·m",
+      " N/Nu=    2000000./    4758240.= 0.420; 2η0=0.375",
+      " βm=0.6+0.4×Mn/Mm=0.6+0.4×(   100.00)/   150.00=0.867",
+      " M=Mu×{1-N/Nu}/{(1-2η0)βm}=   326.00×{1- 0.420}/{(1- 0.375)×0.867}=   348.79kN·m",
+      " 加固柱在N=  2000.00kN下, Mmax=   348.79kN·m",
+      " 加固柱的承载力Mmax=   348.79kN·m≥Mm=      150.00kN·m,加固后满足要求！",
+      " 圆形外套钢管附加挠度影响系数φm=0.4",
+      " N/Nu= 0.420; 2φ^3η0=2×0.923^3×0.187=0.295",
+      " N/(φNu)+({1-2φ^2η0}/{1-φmN/(N_E/1.1)})×{βm×Mm}/{Mu}=0.731",
+      "  0.73≤1, 满足弯矩作用平面内的稳定性要求。",
+      " 6、验算加固柱弯矩作用平面外的稳定性",
+      "  0.74≤1, 满足弯矩作用平面外的稳定性要求。",
+      " Mmax=   348.79kN·m,满足面内、面外稳定要求！",
+  });
+  EXPECT_EQ(lines_of(result).back(), " Mmax=   348.79kN·m,满足面内、面外稳定要求！");
+  ASSERT_FALSE(r.statuses().empty());
+  EXPECT_EQ(r.statuses().back(), "Mmax=348.79kN·m,满足面内、面外稳定要求！");
+  const std::string book = s.book("Z418", 418);
+  expect_in_order(book, {
+      "{\t外套钢管混凝土加固混凝土偏压柱正截面承载力复核" + std::string(23, ' ') + "}\\\\",
+      R"(\hspace{4em}\=\ 较大的柱端弯矩$M_m=   150.00kN\bullet m$\\)",
+      R"(\hspace{4em}\=\ 较小的柱端弯矩$M_n=   100.00kN\bullet m$\\)",
+      R"(原圆柱轴压比过大，不能计算其所受弯矩，放弃计算\\[9pt])",
+      R"($N/N_u\geq 2\eta_0$,\ 根据T/CECS1217-2022式（4.3.1-1）解为：\\[9pt])",
+      R"($N/N_u\geq 2\varphi^3\eta_0$,\ T/CECS1217-2022式（4.3.5-1）左端为：\\[9pt])",
+      R"($  0.73\leq 1$,\ 满足弯矩作用平面内的稳定性要求。\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, "Z418");
+}
+
+// 方套方 with N = 1500, Mm = 400, Mn = -200: the existing column is checked
+// (n = 1.5e6 / (11.9 x 160000) = 0.788; As1 = 3 x 1964 / 8 = 736.5) and
+// falls short; the jacket by (4.3.1-2) and (4.3.5-2).
+//   eta0 = 0.1 + 0.1 x 1.312^-0.8 = 0.180; zeta0 = 1 + 0.23 x 1.312^-0.92 = 1.179
+//   Wsc = 500^3 / 6 = 20833333; gamma_m = 1.22 + 0.44 ln 1.412 = 1.372; Mu = 941.09
+//   r = 1500 / 8875.08 = 0.169 < 0.361; beta_m = 0.6 - 0.2 = 0.4
+//   Mmax = 941.09 / 0.4 x [1 - 0.179 x 0.169^2 / 0.180^2 + 0.358 x 0.169 / 0.180] = 2772.60
+//   2 phi^3 eta0 = 0.282 > r: (4.3.5-2)
+//   -(-0.2010) - 0.3356 + 0.4 x 400 / 941.09 / 0.9956 = 0.04; out 0.1835 + 0.1214 = 0.30
+TEST(Type418, SquareJacketByTheSecondFormulas) {
+  Session s;
+  Column x = square_column();
+  x.name = "Z418S", x.N = 1500, x.Mm = 400, x.Mn = -200;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 原柱压弯承载力Mu0=      101.70kN·m<Mm=      400.00kN·m,需要加固！",
+      " 外套钢管截面形状为方形ζ0= 1.179, η0= 0.180, Wsc=   20833334.",
+      " 加固柱的受弯承载力Mu=γm×Wsc×Fsc=1.372×   20833334.×32.931=   941.09kN·m",
+      " N/Nu=    1500000./    8875083.= 0.169; 2η0=0.361",
+      " βm=0.6+0.4×Mn/Mm=0.6+0.4×(  -200.00)/   400.00=0.400",
+      " M={Mu/βm}×[1+{1-ζ0}/{η0^2}(N/Nu)^2+(N/Nu)×2(ζ0-1)/η0]=  2772.60kN·m",
+      " 方形外套钢管附加挠度影响系数φm=0.25",
+      " -{1-ζ0}/{φ^3η0^2}(N/Nu)^2-2(ζ0-1)/{η0}(N/Nu)+1/{1-φmN/(N_E/1.1)}×({βm×Mm}/{Mu})= 0.04",
+      "  0.04≤1, 满足弯矩作用平面内的稳定性要求。",
+      "  0.30≤1, 满足弯矩作用平面外的稳定性要求。",
+      " Mmax=  2772.60kN·m,满足面内、面外稳定要求！",
+  });
+  ASSERT_FALSE(r.statuses().empty());
+  EXPECT_EQ(r.statuses().back(), "Mmax=2772.60kN·m,满足面内、面外稳定要求！");
+  const std::string book = s.book("Z418S", 418);
+  expect_in_order(book, {
+      R"(取截面一侧纵筋面积$A_s=A^,_s=3\times 1964.0/8=  736.5mm^2,\ a=45mm$\\[9pt])",
+      R"($N/N_u<2\eta_0$,\ 根据T/CECS1217-2022式（4.3.1-2）解为：\\[9pt])",
+      R"($N/N_u<2\varphi^3\eta_0$,\ T/CECS1217-2022式（4.3.5-2）左端为：\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, "Z418S");
+}
+
+// A circular existing column that is checked (N = 500: n = 500000 / (9.6 x
+// 70686) = 0.737) and falls short of Mm = 150: its check reduces the bar
+// ring for itself (CCIRCFH), while the jacketed section keeps the 1206 mm2
+// as entered.
+TEST(Type418, JacketKeepsTheBarsTheExistingCheckReduced) {
+  Session s;
+  Column x;
+  x.name = "Z418C", x.N = 500;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 1、计算原柱承载力",
+      " 原柱压弯承载力Mu0=       23.13kN·m<Mm=      150.00kN·m,需要加固！",
+      " 加固后柱的截面净面积A0=A-As=     125664.- 1206.0=     124458.mm^2",
+      " 原柱混凝土的截面面积Ac1=πD^2_1/4-As=3.1416× 300^2/4- 1206.0=      69480.mm^2",
+      " 加固柱的轴心受压承载力Nu=FscA0+FyAs= 35.62×     124458.+270.0× 1206.0=       4758.kN",
+  });
+  expect_typesets(s, "Z418C");
+}
+
+namespace {
+
+// Each other end: its last result line, its status line and its book line.
+struct EarlyEnd {
+  const char* name;
+  Column (*column)();
+  const char* last_result;
+  const char* status;
+  const char* book;
+};
+
+class Type418Ends : public ::testing::TestWithParam<EarlyEnd> {};
+
+}  // namespace
+
+TEST_P(Type418Ends, EndsWithItsReason) {
+  const EarlyEnd& c = GetParam();
+  Session s;
+  Column x = c.column();
+  x.name = std::string("E") + c.name;
+  x.name.resize(std::min<std::size_t>(x.name.size(), 12));
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  EXPECT_EQ(lines_of(result).back(), c.last_result) << result;
+  ASSERT_FALSE(r.statuses().empty());
+  EXPECT_EQ(r.statuses().back(), c.status);
+  const std::string book = s.book(x.name, 418);
+  expect_in_order(book, {c.book, R"(\end{document})"});
+  expect_typesets(s, x.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Type418Ends,
+    ::testing::Values(
+        // N = 300 (n = 0.44) and Mm = 10: the existing circular column
+        // carries 23.01 kN*m at N (CCIRCFH).
+        EarlyEnd{"NotNeeded",
+                 [] { Column x; x.N = 300, x.Mm = 10, x.Mn = 10; return x; },
+                 " 原柱压弯承载力Mu0=       23.01kN·m≥Mm=       10.00kN·m,不必加固！",
+                 "Mu0=23.01kN·m≥Mm=10.00kN·m,不必加固！",
+                 R"(原柱压弯承载力$M_{u0}=       23.01kN\bullet m\geq M_m=       10.00kN\bullet m,$不必加固！\\)"},
+        // Mm = Mn = 600: beta_m = 1, Mmax = 326.00 x 0.580 / 0.625 = 302.29 < 600.
+        EarlyEnd{"Short",
+                 [] { Column x; x.Mm = 600, x.Mn = 600; return x; },
+                 " 加固柱的承载力Mmax=      302.29kN·m＜Mm=      600.00kN·m,还需要加固！",
+                 "Mmax=302.29kN·m＜Mm=600.00kN·m,还需要加固！",
+                 R"(加固柱的承载力$M_{max}=   302.29kN\bullet m< M_m=      600.00kN\bullet m,$还需要加固！\\)"},
+        // N = 6000 above Nu = 4758.24: Mmax = 0.
+        EarlyEnd{"AboveNu",
+                 [] { Column x; x.N = 6000; return x; },
+                 " 加固柱的承载力Mmax=        0.00kN·m＜Mm=      150.00kN·m,还需要加固！",
+                 "Mmax=0.00kN·m＜Mm=150.00kN·m,还需要加固！",
+                 R"(加固柱在$N=  6000.00kN,\ M_{max}=     0.00kN\bullet m$\\[9pt])"},
+        // l0 = 20000 (lambda_sc 200): NE = 9.86965 x 41192 x 125664 / 200^2
+        // = 1277 kN, and N = 3500 > NE / (1.1 x 0.4): the in-plane amplifier
+        // 1 - 0.4 x 3500 / (1277.29 / 1.1) = -0.2057, no stable state;
+        // Mmax = 326.00 x (1 - 0.7356) / 0.625 = 137.90.
+        EarlyEnd{"BeyondEuler",
+                 [] { Column x; x.l0 = 20000, x.N = 3500, x.Mm = 10, x.Mn = 10; return x; },
+                 " Mmax=   137.90kN·m,不满足面内、面外稳定要求！",
+                 "Mmax=137.90kN·m,不满足面内、面外稳定要求！",
+                 R"($1-\varphi_mN/(N_E/1.1)=-0.2057\leq0$,\ 不满足弯矩作用平面内的稳定性要求！\\[9pt])"}),
+    [](const ::testing::TestParamInfo<EarlyEnd>& i) { return std::string(i.param.name); });

@@ -1,0 +1,223 @@
+// Type 510 end to end: fibre sheet on the tension face of a large-
+// eccentricity column with symmetric bars, the sheet area by GB50367-2013
+// (dialog 117).
+//
+// Design values: C30 fc 14.3, alpha_1 1.0; HRB400 fy 360, xi_b 0.518; sheet
+// kind 1 (carbon I 3400) for an ordinary member ff 2300.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "粘纤维大偏压设计.OUT";
+
+struct Column {
+  int b = 300, h = 500, a = 40, lc = 4000;
+  int concrete_item = 14;  // C30
+  int bar_item = 4;        // 400
+  int fibre = 1, labc = 3;
+  double As0 = 1256.0, N = 400.0, Mm = 320.0, Mn = 250.0;
+  bool important = false, seismic = false;
+};
+
+Outcome calculate(Session& s, const Column& x) {
+  s.open(510);
+  s.set(1029, "Z510").set(1086, x.b).set(1089, x.h).set(1057, x.a).set(1042, x.lc);
+  s.choose(1035, x.concrete_item).choose(1036, x.bar_item).choose(1051, x.fibre).choose(1040, x.labc);
+  s.set(1007, x.As0).set(1015, x.N).set(1017, x.Mm).set(1019, x.Mn);
+  s.check(1060, x.important).check(1103, x.seismic);
+  s.calculate();
+  return s.run();
+}
+
+}  // namespace
+
+// Column 300 x 500, a = a' = 40 (h0 460), As0 = A's0 = 1256, lc 4000,
+// N 400, Mm 320, Mn 250. The existing column carries Mm0 = 263.26 < 320.
+// The second-order kernel gives ei = 1018.6 (e0 = 800 + ea 20, eta_ns).
+//   Nb = 1.0 x 14.3 x 0.51765 x 300 x 460 = 1021.5 kN >= 400: large eccentricity
+//   e = 1018.6 + 250 - 40 = 1228.6
+//   M = 2 (400000 x 1268.6 - 360 x 1256 x 420) / (14.3 x 300 x 500^2)
+//     = 2 x 317532800 / 1.0725e9 = 0.592
+//   x = 500 (1 - sqrt(0.408)) = 180.7 <= 238.1; xi = 0.393
+//   Af = (14.3 x 300 x 180.66 - 400000) / 2300 = 375031 / 2300 = 163.1 mm2
+TEST(Type510, LargeEccentricityDesign) {
+  Session s;
+  Outcome r = calculate(s, Column{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 一般构件, 纤维品种编号= 1",
+      " 既有混凝土C30; Fy0=360.MPa; Lo=   4000mm",
+      " 既有纵向钢筋面积As0=A’s0=  1256.0mm^2, 轴向压力N=   400.00kN, Mm=   320.00kN·m",
+      " Ac=  150000. mm^2; N=    400.00 kN",
+      " 偏心距 e=ei+h/2-a=   1018.6+ 500/2-  40=   1228.6mm",
+      " M=2(N×(e+a)-Fy0×As0×(H0-a))/(α1×FC×B×H^2)=      0.592",
+      " x=HC×[1-√(1.0-M)]=      180.7mm",
+      " x= 180.7 mm; ξ=0.393",
+      " 大偏心受压, 所需纤维复合材截面积Af=    163.1mm^2",
+  });
+  EXPECT_EQ(lines_of(result).back(), " 大偏心受压, 所需纤维复合材截面积Af=    163.1mm^2");
+  EXPECT_EQ(r.statuses().back(), "大偏心受压, 所需纤维复合材截面积Af=163.1mm^2");
+  const std::string book = s.book("Z510", 510);
+  expect_in_order(book, {
+      R"(\>轴向压力$N=   400.00kN$\\)",
+      R"($N_b=\alpha_1f_{c0}\xi_bbh_0=1.00\times14.30\times0.518\times 300\times  460= 1021525.\ge N$,\ 属于大偏压\\[9pt])",
+      R"($A_f=\frac{\alpha_1f_{c0}bx-N}{f_f}=\frac{1.00\times 14.3\times 300\times  180.7-   400000.}{  2300.}=  163.1mm^2$\\[9pt])",
+  });
+  EXPECT_EQ(lines_of(book).back(), R"(\end{document})");
+  auto tex = s.typeset("Z510", 510);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The other outcomes: the existing column suffices, a small eccentricity by
+// the balanced force, and seismic design of a C-class building.
+TEST(Type510, HandCheckedBranches) {
+  struct Case {
+    const char* what;
+    Column column;
+    std::vector<std::string> result;
+    std::string status;
+  };
+  std::vector<Case> cases;
+  {
+    // Mm 200 with Mn 150: the kernel's Mm0 at N 400 is above 200.
+    Column x;
+    x.Mm = 200.0, x.Mn = 150.0;
+    cases.push_back({"existing column suffices",
+                     x,
+                     {" 原柱压弯承载力Mu0=      263.26kN·m≥M=      200.00kN·m,不必加固！"},
+                     "Mu0=263.26kN·m≥M=      200.00kN·m,不必加固！"});
+  }
+  {
+    // N 1100 > Nb = 1021.5 kN: small eccentricity. Mm 500, Mn 400.
+    Column x;
+    x.N = 1100.0, x.Mm = 500.0, x.Mn = 400.0;
+    cases.push_back({"small eccentricity by Nb",
+                     x,
+                     {" N>Nb=1021.52kN, 小偏心受压不能用此法加固！"},
+                     "N>Nb=1021.52kN,小偏压不能用此法加固！"});
+  }
+  {
+    // Seismic design of a C-class building: gamma_Ra = 0.80 (axial-load
+    // ratio 400000 / (14.3 x 150000) = 0.19, not below 0.15).
+    //   e0 = 0.80 x 320e3 / 400 = 640; the kernel's ei = 824.1
+    //   e = 824.1 + 210 = 1034.1; M = 2 (400000 x 1074.1 - 189907200) / 1.0725e9 = 0.447
+    //   x = 500 (1 - sqrt(0.55295)) = 128.2
+    //   Af = (14.3 x 300 x 128.20 - 400000) / (0.80 x 2300) = 149965 / 1840 = 81.5 mm2
+    Column x;
+    x.seismic = true;
+    cases.push_back({"seismic C class",
+                     x,
+                     {" 抗震设计：C类建筑, γRa= 0.8000", " 抗震设计, 取N=  400.00kN代入方程计算。",
+                      " 偏心距 e=ei+h/2-a=    824.1+ 500/2-  40=   1034.1mm", " x= 128.2 mm; ξ=0.279"},
+                     "大偏心受压, 所需纤维复合材截面积Af=81.5mm^2"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s;
+    Outcome r = calculate(s, c.column);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    const std::string result = s.file(kResult);
+    for (const std::string& want : c.result) EXPECT_NE(result.find(want), std::string::npos) << want << "\n" << result;
+    if (!c.status.empty()) EXPECT_EQ(r.statuses().back(), c.status);
+    auto tex = s.typeset("Z510", 510);
+    EXPECT_TRUE(tex.ok) << tex.message;
+  }
+}
+namespace {
+
+const char* const kResult511 = "粘纤维大偏压复核.OUT";
+
+// Code 511 on dialog 117: e0 (1015), Af (1017) and Mn/Mm (1019).
+Outcome check511(Session& s, double e0, double Af, double ratio, bool seismic) {
+  s.open(511).set(1029, "Z511").set(1086, 300).set(1089, 500).set(1057, 40).set(1042, 4000);
+  s.choose(1035, 14).choose(1036, 4).choose(1051, 1).choose(1040, 3);
+  s.set(1007, 1256.0).set(1015, e0).set(1017, Af).set(1019, ratio).check(1103, seismic);
+  s.calculate();
+  return s.run();
+}
+
+}  // namespace
+
+// The column of type 510 with e0 = 800, Af = 163.1, Mn/Mm = 0.78.
+//   ISDEFL2: ea = 20, ei = 820; i = 0.289 x 500 = 144.5, lc/i = 27.7 > 34 - 12 x 0.78 = 24.6
+//   Cm = 0.7 + 0.3 x 0.78 = 0.934; zeta_c = 0.2 + 2.7 x 820 / 460 = 5.013 -> 1.0
+//   eta_ns = 1 + (4000/500)^2 x 460 / (1300 x 820) = 1.0276; Cm eta_ns = 0.960 < 1: ei = 820
+//   e = 820 + 250 - 40 = 1030
+//   A = 14.3 x 300 / 2 = 2145; B = 4290 x (1030 - 460) = 2445300
+//   C = -(2300 x 163.1 x 1070 + 360 x 1256 x 420) = -591295300
+//   B' = 1140, C' = -275662; x = (-1140 + sqrt(1140^2 + 4 x 275662)) / 2 = 205.0 <= 238.1
+//   Nu = 4290 x 204.96 - 2300 x 163.1 = 879278 - 375130 = 504147 N
+TEST(Type511, LargeEccentricityCheck) {
+  Session s;
+  Outcome r = check511(s, 800.0, 163.1, 0.78, false);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult511);
+  expect_in_order(result, {
+      " 既有纵向钢筋面积As0=A’s0=  1256.0mm^2, 偏心距e0=   800.00mm, Af=   163.10mm",
+      " Cm=0.934; ζc=0.2+2.7×(e0+ea)/h0=    5.013; 取ζc=1.0",
+      " 偏心距 e=ei+h/2-a=    820.0+ 500/2-  40=   1030.0mm",
+      " x=[-B+√(B*B-4C)]/2=  205.0mm",
+      " Nu=α1×fc×b×x-Ff×Af=1.00×14.3× 300×   205.0- 2300.×   163.1=  504147.N",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=205.0mm,大偏压, Nu=  504.1kN");
+  const std::string book = s.book("Z511", 511);
+  expect_in_order(book, {
+      R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{    820.0}{ 460}=  5.013>1.0$,\ 取$\zeta_c=1.0$\\[9pt])",
+      R"(不考虑自身挠曲二阶效应,\ $C_m\eta_{ns}<1,\ e_i=e_0+e_a=    800.0+     20.0=    820.0mm$\\[9pt])",
+  });
+  auto tex = s.typeset("Z511", 511);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// Seismic design (C class): DEFGRA is given an assumed force whose axial
+// ratio exceeds 0.15, so gamma_Ra = 0.80; e0 = 0.80 x 1000 = 800 then as above
+// with the sheet term 0.80 x 2300 x 163.1 = 300104:
+//   C = -(300104 x 1070 + 189907200) = -511018480; C' = -238237
+//   x = (-1140 + sqrt(1299600 + 952949)) / 2 = 180.42; Nu = 4290 x 180.42 - 300104 = 473.9 kN
+// A small eccentricity: e0 = 100, Af 163.1, Mn/Mm 1.0 (> 0.9: second-order
+// effect counted): x above xi_b h0 = 238.1 stops the check.
+TEST(Type511, Seismic) {
+  {
+    Session s;
+    Outcome r = check511(s, 1000.0, 163.1, 0.78, true);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    const std::string result = s.file(kResult511);
+    expect_in_order(result, {" 静载下的偏心距e0=γRa×e0E=0.8000×  1000.00=   800.00mm",
+                             " x=[-B+√(B*B-4C)]/2=  180.4mm"});
+    EXPECT_EQ(r.statuses().back(), "x=180.4mm,大偏压, Nu=  473.9kN");
+    const std::string book = s.book("Z511", 511);
+    expect_in_order(book, {R"(\hspace{4em}\=\ 轴压比未知，偏安全假设轴压比大于0.15\\)",
+                           R"($C=-[\gamma_{Ra}f_fA_f(e+a)+f^,_yA^,_s(h_0-a^,)]$\\[9pt])"});
+    auto tex = s.typeset("Z511", 511);
+    EXPECT_TRUE(tex.ok) << tex.message;
+  }
+}
+
+TEST(Type511, SmallEccentricity) {
+  {
+    Session s;
+    Outcome r = check511(s, 100.0, 163.1, 1.0, false);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(kResult511);
+    EXPECT_NE(result.find("mm,小偏心受压不能用此法加固！"), std::string::npos) << result;
+    EXPECT_NE(r.statuses().back().find("mm,小偏压不能用此法加固！"), std::string::npos) << r.statuses().back();
+    EXPECT_NE(s.book("Z511", 511).find(R"($M_n/M_m>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])"), std::string::npos);
+    auto tex = s.typeset("Z511", 511);
+    EXPECT_TRUE(tex.ok) << tex.message;
+  }
+}

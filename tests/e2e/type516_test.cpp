@@ -1,0 +1,249 @@
+// Types 516 (GB50367-2013) and 517 (GB50608-2020) end to end: the ductility
+// of a column raised by strips of fibre sheet (dialog 112). Each case enters
+// the column, presses "计算", and compares the result file, the status line
+// and key book lines with values worked out by hand; every book typesets.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult516 = "粘纤维提高柱延性.OUT";
+const char* const kResult517 = "粘纤维提高柱ρv.OUT";
+
+// 8 mm hoops (item 3) at 100, cover 30, HPB300 (fyv 270), sheet 0.167 mm.
+const char* const kHoops =
+    "set 1029 Z516\nchoose 1035 3\nset 1086 100\nset 1042 30\nchoose 1037 2\nset 1015 0.167\n";
+
+Outcome calculate(Session& s, int code, const std::string& change) {
+  s.open(code).script(kHoops).script(change).calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s, int code) {
+  auto tex = s.typeset("Z516", code);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// 516: a 400 x 500 rectangle, 3 legs each way, rc 50, three layers of carbon
+// sheet grade I (ordinary member: ff 2300) in strips of 100, rho_v 1.2 %.
+//   lx = 400 - 60 + 8 = 348; ly = 448; Acor = 340 x 440 = 149600
+//   rho_v,e = (3 x 448 + 3 x 348) x 8^2 x 3.1416 / (4 x 149600 x 100) = 0.8024 %
+//   rho_v,f = 1.2 - 0.8024 = 0.3976 %
+//   kc = 0.42; Acor = 400 x 500 - 0.8584 x 50^2 = 197854
+//   rho_f = 2 x 3 x 0.167 x 900 / 197854 = 0.45579 %
+//   sf = 0.42 x 0.0045579 x 100 x 2300 / (0.003976 x 270) = 410 mm
+TEST(Type516, Rectangle) {
+  Session s;
+  Outcome r = calculate(s, 516, "set 1120 400\nset 1121 500\nset 1089 3\nset 1119 3\nset 1090 50\n"
+                                "choose 1040 1\nset 1057 3\nset 1059 100\nset 1007 1.2\ncheck 1060 0\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult516), {
+      " 一般构件, 纤维品种编号= 1",
+      " 抗震设计",
+      " 柱截面宽b=  400mm; 截面高h=  500mm; h/b= 1.25, 纵筋保护层厚c= 30mm",
+      " 箍筋直径d= 8mm;箍筋间距s=100mm;箍筋肢数:b边= 3; h边= 3",
+      " 原箍筋抗拉强度标准值= 300, 设计值 Fyv= 270. N/mm^2",
+      " Lx=   348.mm; Ly=   448.mm; Acor=     149600.mm^2",
+      " =(3×   448.+3×   348.)× 8.0^2×π/(4×     149600.×100)=  0.8024%",
+      " ρv,f=ρv-ρv,e=  1.200%-  0.802%=  0.398%",
+      " ρf=2nf×tf×(b+h)/Acor=  0.45579%",
+      " 碳纤维布条带中心的间距sf≤  410.mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "碳纤维带中心的间距sf≤ 410.mm");
+  expect_in_order(s.book("Z516", 516), {
+      R"(\>原箍筋肢数：b边\  3肢;\ h边 3肢\\)",
+      R"(\>倒角半径：\   50mm\\)",
+      R"($h/b=  500/ 400= 1.25\leq 1.5$\\[9pt])",
+      R"($A_{cor}=bh-(4-\pi)r^2=  400\times  500-(4-\pi)\times   50^2=    197854.mm^2$\\[9pt])",
+      R"(环向围束的有效约束系数$k_c=0.42$\\[9pt])",
+      R"($=0.42\times0.456\%\times\frac{ 100\times2300.}{   0.398\%\times270.}=   410.1mm$\\[9pt])",
+  });
+  expect_typesets(s, 516);
+}
+
+// 516: a circle D 500 with 10 mm hoops in 4 legs (HRB400, fyv 360), carbon
+// grade II (ff 2000) strips of 150, rho_v 2.0 %.
+//   lx = 3.1416 x (500 - 60 + 10) = 1413.7, + 3.6 x 440 = 2997.7
+//   Acor = 0.7854 x 440^2 = 152053; rho_v,e = 2997.7 x 10^2 x 3.1416 / (4 x 152053 x 100) = 1.5484 %
+//   rho_v,f = 0.4516 %; kc = 0.9; rho_f = 4 x 3 x 0.167 / 500 = 0.4008 %
+//   sf = 0.9 x 0.004008 x 150 x 2000 / (0.004516 x 360) = 665.6 mm
+TEST(Type516, Circle) {
+  Session s;
+  Outcome r = calculate(s, 516, "set 1120 0\nset 1121 500\nchoose 1035 4\nchoose 1037 4\nset 1089 4\n"
+                                "set 1119 4\nchoose 1040 2\nset 1057 3\nset 1059 150\nset 1007 2.0\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult516), {
+      " 柱截面直径D=  500mm; 纵筋保护层厚c= 30mm",
+      " 箍筋直径d=10mm;箍筋间距s=100mm;箍筋肢数:= 4",
+      " Lx=π(D-2c+d)=3.1416×( 500-2× 30+10.0)=   1414.mm",
+      " Lx=Lx+4×0.9×(D-2c)=   1414.+3.6×( 500-2× 30)=   2998.mm",
+      " Acor=π(D-2c)^2/4=     152053.mm^2",
+      " =  2998.×10.0^2×π/(4×     152053.×100)=  1.5484%",
+      " ρv,f=ρv-ρv,e=  2.000%-  1.548%=  0.452%",
+      " ρ_f=4n_f×t_f/D=  0.40080%",
+      " 碳纤维布条带中心的间距sf≤  666.mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "碳纤维带中心的间距sf≤ 666.mm");
+  expect_in_order(s.book("Z516", 516), {
+      R"(\hspace{4em}\=\ 截面直径：\ $D=h= 500mm$\\)",
+      R"(\>原箍筋肢数：两方向各\  4肢\\)",
+      R"(环向围束的有效约束系数$k_c=0.90$\\[9pt])",
+  });
+  expect_typesets(s, 516);
+}
+
+// 517: a 400 x 400 square with rounded corners rc 40, 3 legs each way,
+// CFS3000 (Ef 210000) strips 100 wide, rho_v 1.2 %, axial-load ratio <= 0.5.
+//   lx = ly = 348; Acor = 340^2 = 115600
+//   rho_v,e = 6 x 348 x 64 x 3.1416 / (4 x 115600 x 100) = 0.9079 %; rho_v,f = 0.2921 %
+//   eps_fe = 0.005 (carbon, rectangle)
+//   u = 2 x (800 - 160) + 6.2832 x 40 = 1531.3; Ac = 160000 - 0.8584 x 1600 = 158627
+//   sf = 0.167 x 1531.3 x 100 x 210000 x 0.005 / (158627 x 0.002921 x 270) - 100 = 114.6 mm
+TEST(Type517, RoundedCorners) {
+  Session s;
+  Outcome r = calculate(s, 517, "set 1120 400\nset 1121 400\nset 1089 3\nset 1119 3\nset 1090 40\n"
+                                "choose 1040 2\nchoose 1039 1\nset 1059 100\nset 1007 1.2\ncheck 1060 0\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult517), {
+      " 碳纤维布高强型:CFS3000, 抗拉强度标准值Ff=3000.MPa",
+      " 抗震设计",
+      " 轴压比≤0.5",
+      " =(3×   348.+3×   348.)× 8.0^2×π/(4×     115600.×100)=  0.9079%",
+      " ρv,f=ρv-ρv,e=  1.200%-  0.908%=  0.292%",
+      " sf=Tf×u×Wf×Ef×εfe/(Ac×ρf×Fyv)-Wf=  114.6mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "纤维条带净间距sf≤  114.6mm");
+  expect_in_order(s.book("Z516", 517), {
+      R"(\indent《纤维增强复合材料工程应用技术标准》GB50608-2020②\\)",
+      R"(\>矩形截面倒角处理,\ 倒角半径$r_c= 40mm$\\)",
+      R"(据截面形状、纤维种类、轴压比查GB50608表5.5.2得$\epsilon_{fe}= 0.0050$\\[9pt])",
+      R"(周长$u=2(b+h-4r_c)+2\pi r_c=2\times( 400+ 400-4\times 40)+6.2832\times 40= 1531.3mm$\\[9pt])",
+  });
+  expect_typesets(s, 517);
+}
+
+// 517: the same square with its faces built out into arcs (rc 40).
+//   bx = by = 400 - 0.594 x 40 = 376.24; hx = 18.81; Ry = (4 x 18.81^2 + 376.24^2) / (8 x 18.81) = 950.0
+//   theta = 4 atan(0.1) = 0.3987; Ay = (0.3987 x 950^2 - 376.24 x sqrt(950^2 - 188.12^2)) / 2 = 4728
+//   Ac = 158626.6 + 2 x (2 x 4728 - 0.297 x 40 x (752.48 + 23.76)) = 159095
+//   u = 2 x (2 x 950.0 x 0.3987) = 1515.0
+//   sf = 0.167 x 1515.0 x 100 x 210000 x 0.005 / (159095 x 0.002921 x 270) - 100 = 111.7 mm
+TEST(Type517, ArcShapedFaces) {
+  Session s;
+  Outcome r = calculate(s, 517, "set 1120 400\nset 1121 400\nset 1089 3\nset 1119 3\nset 1090 40\n"
+                                "choose 1040 2\nchoose 1039 2\nset 1059 100\nset 1007 1.2\ncheck 1060 0\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult517), {
+      " 倒角后截面积A1=b×h-(4-π)r^2=  400×  400-(4-π)× 40^2= 158626.6mm^2",
+      " 根据弦长bx=b-0.594×rc= 376.2mm, hx=bx/20=  18.8mm, 确定上、下圆弧半径为Ry=  950.0mm",
+      " 圆心角θy= 0.3987弧度，弓形面积Ay=4727.97mm^2",
+      " 根据弦长by=h-0.594×rc= 376.2mm, hy=by/20=  18.8mm, 确定左、右圆弧半径为Rx=  950.0mm",
+      " 圆心角θx= 0.3987弧度，弓形面积Ax=4727.97mm^2",
+      " 加固后截面积Ac=A1+2[Ax+Ay-0.297rc×(bx+by+0.594×rc)]= 159095.0mm^2",
+      " sf=Tf×u×Wf×Ef×εfe/(Ac×ρf×Fyv)-Wf=  111.7mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "纤维条带净间距sf≤  111.7mm");
+  expect_in_order(s.book("Z516", 517), {
+      R"(\>矩形截面圆弧化处理,\ 倒角半径$r_c= 40mm$\\)",
+      R"(周长$u=2(R_y\theta_y+R_x\theta_x)=2\times(  950.0\times 0.3987+  950.0\times 0.3987)=  1515.0mm$\\[9pt])",
+  });
+  expect_typesets(s, 517);
+}
+
+namespace {
+
+struct Stop {
+  const char* name;
+  int code;
+  const char* change;
+  const char* result;  // a line of the result file
+  const char* status;
+};
+void PrintTo(const Stop& c, std::ostream* os) { *os << c.name; }
+
+class ColumnDuctilityStops : public ::testing::TestWithParam<Stop> {};
+
+// A 400 x 400 square with 3 legs each way, rc 40, strips 100 wide; each
+// case changes what it needs.
+const char* const kSquare =
+    "set 1120 400\nset 1121 400\nset 1089 3\nset 1119 3\nset 1090 40\nchoose 1040 2\nset 1059 100\n"
+    "set 1007 1.2\n";
+
+}  // namespace
+
+// Each stop ends the calculation with its reason in the result file and the
+// status line, and the book typesets.
+TEST_P(ColumnDuctilityStops, ReasonInResultAndStatus) {
+  const Stop& c = GetParam();
+  Session s;
+  // Three layers (516), or rounded corners (517) unless the case says otherwise.
+  const std::string own = c.code == 516 ? "set 1057 3\n" : "choose 1039 1\n";
+  Outcome r = calculate(s, c.code, kSquare + own + c.change);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(c.code == 516 ? kResult516 : kResult517);
+  EXPECT_NE(result.find(std::string(c.result) + "\n"), std::string::npos) << result;
+  EXPECT_EQ(r.statuses().back(), c.status);
+  expect_typesets(s, c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColumnDuctilityStops,
+    ::testing::Values(
+        // h/b = 460 / 300 = 1.53 > 1.5 (GB50367-2013 10.4.2); rc >= 46
+        Stop{"TallRectangle516", 516, "set 1120 300\nset 1121 460\nset 1090 46\n",
+             " 据《混凝土结构加固设计规范》GB50367-2013第10.4.2条, 不能进行环向约束加固计算",
+             "据GB50367-2013第10.4.2条不能计算"},
+        Stop{"TallRectangle517", 517, "set 1120 300\nset 1121 460\nset 1090 46\n",
+             " 据《混凝土结构加固设计规范》GB50367-2013第10.4.2条, 不能进行环向约束加固计算",
+             "据GB50367-2013第10.4.2条不能计算"},
+        // A rectangle wider than high passes the proportion check.
+        Stop{"WideRectangle516", 516, "set 1120 460\nset 1121 300\nset 1090 46\nset 1007 0.5\n",
+             " 柱截面宽b=  460mm; 截面高h=  300mm; h/b= 0.65, 纵筋保护层厚c= 30mm",
+             "原柱体积配箍率≥需要的,不需加固！"},
+        // rho_v,e = 0.9079 % >= 0.9 %
+        Stop{"EnoughHoops517", 517, "set 1007 0.9\n", " 原柱的体积配箍率不小于需要的体积配箍率，不需要加固！",
+             "原柱体积配箍率≥需要的,不需加固！"},
+        // 100 - 2 x 50 = 0: no core inside the hoops.
+        Stop{"CoverEatsTheSection516", 516, "set 1120 100\nset 1121 100\nset 1090 20\nset 1042 50\n",
+             " 保护层厚度过大，核心截面面积Acor≤0，无法计算！", "保护层厚度过大，核心截面面积Acor≤0，无法计算！"},
+        // rho_v 9 %: sf = 0.167 x 1531.3 x 100 x 1050 / (158627 x 0.0809 x 270) - 100 = 7.8 - 100 < 0
+        Stop{"StripsCannotGiveTheRatio517", 517, "set 1007 9\n",
+             " sf<0, 纤维条带连续粘贴也不能满足需要的体积配箍率！",
+             "sf<0, 纤维条带连续粘贴也不能满足需要的体积配箍率！"},
+        // Arc-shaped faces with rc 700: the chord 400 - 0.594 x 700 < 0.
+        Stop{"ArcsWithoutChord517", 517, "choose 1039 2\nset 1090 700\n",
+             " 倒角半径rc=  700mm过大，弦长b-0.594rc或h-0.594rc≤0，不能圆弧化处理！",
+             "倒角半径过大，不能圆弧化处理，无法计算！"}),
+    [](const ::testing::TestParamInfo<Stop>& i) { return std::string(i.param.name); });
+
+// 517 on a circle with a glass product and the axial-load ratio above 0.5:
+// eps_fe = 0.008 x 0.8 = 0.0064 (GB50608-2020 table 5.5.2).
+//   u = 3.1416 x 500 = 1570.8
+TEST(Type517, GlassOnACircleAboveHalfTheAxialRatio) {
+  Session s;
+  Outcome r = calculate(s, 517, "set 1120 0\nset 1121 500\nset 1089 4\nset 1119 4\nchoose 1040 5\n"
+                                "set 1059 100\nset 1007 1.5\ncheck 1060 1\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_TRUE(r.boxes.empty()) << r.trace;
+  EXPECT_NE(s.file(kResult517).find(" 轴压比＞0.5\n"), std::string::npos);
+  expect_in_order(s.book("Z516", 517), {
+      R"(\hspace{4em}\=\ 玻璃纤维布:GFS1500,\ 抗拉强度标准值$f_{fk}=1000.MPa$(一般构件)\\)",
+      R"(\>轴压比＞0.5\\)",
+      R"(据截面形状、纤维种类、轴压比查GB50608表5.5.2得$\epsilon_{fe}= 0.0064$\\[9pt])",
+      R"(周长$u=\pi D=3.1416\times  500= 1570.8mm$\\[9pt])",
+  });
+  expect_typesets(s, 517);
+}

@@ -1,0 +1,205 @@
+// Type 519 end to end: crack width and deflection of a beam with a
+// prestressed fibre plate on its soffit by GB50367-2013 11.2.8 and 11.2.9
+// (dialog 141).
+//
+// Design values: C30 fc 14.3, ftk 2.01, Ec 30000; HRB400 fy 360, Es 200000;
+// plate kind 1 (carbon I, 2400): ffk 2400, Ef 160000.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "PFRP梁裂缝和挠度.OUT";
+
+struct Beam {
+  int b = 200, h = 500, a = 40, ap = 0, bf = 0, hf = 0;
+  int span = 6000, lt = 4800, slip = 2, cover = 25, dT = 20;
+  int concrete_item = 14;  // C30
+  int bar_item = 4;        // 400
+  double As = 942.0, Asp = 0.0, Af = 100.0, psi = 0.6, deq = 20.0, Mk = 150.0, MG1k = 10.0;
+  int plate = 1;
+  bool flat = true, repeated = false, important = false;
+};
+
+Outcome calculate(Session& s, const Beam& x) {
+  s.open(519);
+  s.set(1029, "P519").set(1042, x.b).set(1121, x.h).set(1057, x.a).set(1059, x.ap);
+  s.set(1089, x.bf).set(1122, x.hf).set(1119, x.span).set(1120, x.lt).set(1123, x.slip);
+  s.set(1090, x.cover).set(1086, x.dT).choose(1035, x.concrete_item).choose(1036, x.bar_item);
+  s.set(1007, x.As).set(1015, x.Asp).set(1043, x.Af).set(1023, x.psi).set(1046, x.deq);
+  s.set(1017, x.Mk).set(1019, x.MG1k).choose(1037, x.plate);
+  s.script(x.flat ? "radio 1110" : "radio 1111");
+  s.check(1060, x.repeated).check(1103, x.important);
+  s.calculate();
+  return s.run();
+}
+
+}  // namespace
+
+// Rectangle 200 x 500, a 40 (h0 460), As 942, Af 100 at 0.6 ffk, flat
+// anchor with 2 mm slip over lt 4800, dT 20, span 6000, Mk 150, MG1k 10.
+//   A = 100000; I = 200 x 500^3 / 12 = 2.0833e9; W = 2I/h = 8.3333e6
+//   sigma_con = 0.6 x 2400 = 1440; sigma_l1 = 2 x 160000 / 4800 = 66.7
+//   sigma_l2 = 0.022 x 1440 = 31.68; sigma_lI = 98.3
+//   rho = (100 x 160000 / 200000 + 942) / (200 x 460) = 1022 / 92000 = 0.01111
+//   NpI = 100 x (1440 - 98.35) = 134165
+//   sigma_pcI = 134165 / 100000 + (134165 x 250 - 10e6) / 8.3333e6 = 4.17 <= 15
+//   sigma_l3 = (55 + 300 x 4.1666 / 30) / (1 + 15 x 0.011109) = 82.86
+//   sigma_l4 = 20 x 9e-6 x 160000 = 28.80; sigma_l = 66.67 + 31.68 + 82.86 + 28.80 = 210.01
+//   Np = (1440 - 210.01) x 100 - 82.86 x 942 = 44946
+//   ysn = 250 - 40 = 210; ypn = 250
+//   epn = (122999 x 250 - 78053 x 210) / 44946 = 319.5
+//   sigma_pc = 44946 / 100000 + 44946 x 319.46 / 8.3333e6 = 2.17
+//   sigma_ck = 150e6 / 8.3333e6 = 18.00; 18.00 - 2.17 = 15.83 > 2.01: cracked
+//   ep = 319.46 - 210 = 109.5; e = 109.46 + 150e6 / 44946 = 3446.8
+//   z = [0.87 - 0.12 (460 / 3446.8)^2] x 460 = 399.2
+//   sigma_sk = (150e6 - 44946 x (399.22 - 109.46)) / (1022 x 399.22) = 335.7
+//   rho_te = (942 + 80) / (0.5 x 200 x 500) = 0.0204
+//   psi = 1.1 - 0.65 x 2.01 / (0.02044 x 335.73) = 0.9096
+//   wmax = 1.5 x 0.9096 x 335.73 x (1.9 x 25 + 0.08 x 20 / 0.02044) / 200000 = 0.2881
+//   gamma = (0.7 + 120 / 500) x 1.55 = 1.457; Mcr = (2.17 + 1.457 x 2.01) x 8.3333e6 = 42.51e6
+//   alpha_E = 6.67; omega = 1 + 0.21 / (6.667 x 0.011109) - 0.7 = 3.136
+//   kappa = 42.509 / 150 = 0.283
+//   Bs = 0.85 x 30000 x 2.0833e9 / (0.2834 + 0.7166 x 3.1356) = 20.99e12
+//   f = 5 x 150e6 x 6000^2 / (48 x 20.995e12) = 26.79 mm = l / 223.9
+TEST(Type519, CrackedRectangle) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " PFRP梁裂缝和挠度",
+      " 纤维品种1:碳纤维条形板高强I级2400, 设计值Ff=1600.MPa(一般构件)",
+      " Fy=360.MPa; Mk=   150.00,M_G1k=    10.00kN·m",
+      " 非抗震设计",
+      " b= 200mm, h=  500mm, a= 40mm, a\"=  0mm, As=       942.0mm, A\"s=         0.0mm^2",
+      " 矩形截面γ\"f=0",
+      " ρte=(As+Af×Ef/Es)/(0.5b×h)=(  942.0+  100.0×  160000./  200000.)/(0.5× 200× 500)= 0.0204",
+      " ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×2.01/(0.0204×335.7)=0.9096",
+      " Mk= 150.00kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=   0.2881mm",
+      " 加固后简支梁挠度f=5Mk×Lo×Lo/(48Bs)=   26.792mm=Lo/    223.9",
+      " 梁裂缝Wmax=   0.288mm,简支梁挠度f= 26.79mm",
+  });
+  EXPECT_EQ(lines_of(result).back(), " 梁裂缝Wmax=   0.288mm,简支梁挠度f= 26.79mm");
+  EXPECT_EQ(r.statuses().back(), "梁裂缝Wmax=0.288mm,简支梁挠度f=26.79mm");
+  const std::string book = s.book("P519", 519);
+  expect_in_order(book, {
+      R"(控制应力$\sigma_{con}=\psi \times f_{fk}=0.60\times 2400.= 1440.MPa$\\[7pt])",
+      R"($\sigma_{l1}=\frac{a}{l}E_f=\frac{  2}{  4800}\times  160000.=   66.7MPa$\\[9pt])",
+      R"($\sigma_{pcI}\leq 0.5f_{cuk}$,\ 满足要求\\[5pt])",
+      R"($\sigma_{l}=\sigma_{lI}+\sigma_{l2}+\sigma_{l3}+\sigma_{l4}=  66.67+  31.68+  82.86+  28.80= 210.01N/mm^2$\\[9pt])",
+      R"(梁开裂，以下计算裂缝宽度\\[5pt])",
+  });
+  EXPECT_EQ(lines_of(book).back(), R"(\end{document})");
+  auto tex = s.typeset("P519", 519);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// Branches worked by hand from the design rules alone, one row each: the
+// result lines in order, the status line and key book lines; every book
+// typesets.
+TEST(Type519, HandCheckedBranches) {
+  struct Case {
+    const char* what;
+    Beam beam;
+    std::vector<std::string> result;
+    std::string status;
+    std::vector<std::string> book;
+  };
+  std::vector<Case> cases;
+  {
+    // T beam b 200, h 500, b'f 600, h'f 100, wave anchor (slip 9 not used),
+    // plate kind 2 (carbon II: ffk 2000, Ef 140000) for an important member,
+    // Mk 35.
+    //   A = 100000 + 400 x 100 = 140000
+    //   ys = (200 x 500^2 / 2 + 400 x 100^2 / 2) / 140000 = 192.86; yd = 307.14
+    //   I = 2.0833e9 + 1e5 x 57.14^2 + 400 x 100^3 / 12 + 4e4 x 142.86^2 = 3.2595e9
+    //   W = I / yd = 10.612e6
+    //   sigma_con = 1200; sigma_l1 = 140000 / 4800 = 29.17; sigma_l2 = 26.40
+    //   rho = (70 + 942) / 92000 = 0.0110; NpI = 100 x (1200 - 55.57) = 114443
+    //   sigma_pcI = 114443 / 140000 + (114443 x 307.14 - 10e6) / 10.612e6 = 3.19
+    //   sigma_l3 = (55 + 300 x 3.187 / 30) / (1 + 15 x 0.011) = 74.57
+    //   sigma_l4 = 20 x 9e-6 x 140000 = 25.20; sigma_l = 155.34
+    //   Np = (1200 - 155.34) x 100 - 74.57 x 942 = 34222
+    //   epn = (104466 x 307.14 - 70245 x 267.14) / 34222 = 389.2
+    //   sigma_pc = 34222 / 140000 + 34222 x 389.25 / 10.612e6 = 1.50
+    //   sigma_ck = 35e6 / 10.612e6 = 3.30; 3.30 - 1.50 = 1.80 <= 2.01: no cracks
+    //   Bs = 0.85 x 30000 x 3.2595e9 = 83.12e12
+    //   f = 5 x 35e6 x 6000^2 / (48 x 83.118e12) = 1.579 mm = l / 3799.7
+    Beam x;
+    x.bf = 600, x.hf = 100, x.slip = 9, x.flat = false, x.plate = 2, x.important = true, x.Mk = 35.0;
+    cases.push_back({"T section without cracks, wave anchor",
+                     x,
+                     {" 纤维品种2:碳纤维条形板高强II级2000, 设计值Ff=1000.MPa(重要构件)",
+                      " 加固后简支梁挠度f=5Mk×Lo×Lo/(48Bs)=    1.579mm=Lo/   3799.7",
+                      " 梁不开裂,简支梁跨中挠度f=  1.58mm"},
+                     "梁不开裂,简支梁跨中挠度f=1.58mm",
+                     {R"(\>构件类型: 重要构件\\)", R"(\>锚具类型: 波形锚具\\)",
+                      R"($\sigma_{l1}=\frac{q}{l}E_f=\frac{1}{  4800}\times  140000.=   29.2MPa$\\[9pt])",
+                      R"(梁不开裂\\[5pt])", R"($\kappa_{cr}=M_{cr}/M_k=  1.314$\\[9pt])",
+                      R"($B_s=0.85E_cI= 83.12\times10^{12}N\bullet mm^2$\\[9pt])"}});
+  }
+  {
+    // Repeated load, no slip, no temperature difference, 0.3 ffk: the total
+    // loss 0 + 15.84 + 61.00 + 0 = 76.84 is raised to 80.
+    //   sigma_pcI = 70416 / 100000 + (70416 x 250 - 10e6) / 8.3333e6 = 1.617
+    //   sigma_l3 = (55 + 300 x 1.6166 / 30) / (1 + 15 x 0.011109) = 61.00
+    //   Np = (720 - 80) x 100 - 61.00 x 942 = 6536
+    //   epn = (64000 x 250 - 57464 x 210) / 6536 = 601.7; sigma_pc = 0.54
+    //   e = 391.65 + 150e6 / 6536.4 = 23340; z = [0.87 - 0.12 (460 / 23340)^2] 460 = 400.2
+    //   sigma_sk = (150e6 - 6536.4 x (400.18 - 391.65)) / (1022 x 400.18) = 366.6
+    //   psi = 1.0 (repeated load)
+    //   wmax = 1.5 x 1.0 x 366.63 x (47.5 + 0.08 x 20 / 0.02044) / 200000 = 0.3459
+    //   Mcr = (0.537 + 1.457 x 2.01) x 8.3333e6 = 28.88e6; kappa = 0.1925
+    //   Bs = 53.125e12 / (0.19255 + 0.80745 x 3.1356) = 19.50e12; f = 28.85 mm
+    Beam x;
+    x.slip = 0, x.dT = 0, x.psi = 0.3, x.repeated = true;
+    cases.push_back({"repeated load, least loss",
+                     x,
+                     {" 直接承受重复荷载, 取 ψ=1.0", " Mk= 150.00kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=   0.3459mm",
+                      " 梁裂缝Wmax=   0.346mm,简支梁挠度f= 28.85mm"},
+                     "梁裂缝Wmax=0.346mm,简支梁挠度f=28.85mm",
+                     {R"(取$\sigma_{l}=80.0N/mm^2$\\[9pt])", R"(直接承受重复荷载,\ 取$\psi=1.0$\\[9pt])"}});
+  }
+  {
+    // A plate of 10 mm2 on 2000 mm2 of bars: the shrinkage loss of the bars
+    // outweighs the plate's force.
+    //   NpI = 10 x (720 - 82.51) = 6375; sigma_pcI = 0.0637 + (6375 x 250 - 10e6) / 8.3333e6 = -0.945
+    //   sigma_l3 = (55 - 300 x 0.945 / 30) / (1 + 15 x 0.021826) = 34.32
+    //   Np = (720 - 145.62) x 10 - 34.32 x 2000 = -62887 <= 0
+    Beam x;
+    x.As = 2000.0, x.Af = 10.0, x.psi = 0.3;
+    cases.push_back({"no effective prestress",
+                     x,
+                     {" 有效预拉力不得小于0，需要增大纤维板面积"},
+                     "有效预拉力不得小于0，需要增大纤维板面积",
+                     {R"(有效预拉力不得小于0，需要增大纤维板面积\\[9pt])"}});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s;
+    Outcome r = calculate(s, c.beam);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    const std::string result = s.file(kResult);
+    expect_in_order(result, c.result);
+    EXPECT_EQ(lines_of(result).back(), c.result.back());
+    ASSERT_FALSE(r.statuses().empty());
+    EXPECT_EQ(r.statuses().back(), c.status);
+    const std::string book = s.book("P519", 519);
+    expect_in_order(book, c.book);
+    EXPECT_EQ(lines_of(book).back(), R"(\end{document})");
+    auto tex = s.typeset("P519", 519);
+    EXPECT_TRUE(tex.ok) << tex.message;
+  }
+}

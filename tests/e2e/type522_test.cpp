@@ -1,0 +1,263 @@
+// Type 522 end to end: capacity, crack width and deflection of a beam with
+// prestressed CFP2300 plates on its soffit by GB50608-2020 (dialog 164).
+//
+// Design values: C30 fc 14.3, ft 1.43, ftk 2.01, fck 20.1, Ec 30000; HRB400
+// fy 360, Es 200000, xi_b 0.5176; CFP2300 ffk 2300, Ef 150000, gamma_f 1.25;
+// gamma_e 1.0 / 1.1 / 1.2 indoor / outdoor / marine.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "PFRP梁承载力验算.OUT";
+
+struct Beam {
+  int b = 250, h = 600, a = 40, ap = 0, bf = 0, hf = 0;
+  int span = 6000, lt = 5000, slip = 2, cover = 25, dT = 20, layers = 1, Ld = 400;
+  int concrete_item = 14;  // C30
+  int bar_item = 4;        // 400
+  int environment = 1;
+  double As = 1256.0, Asp = 0.0, Af = 120.0, psi = 0.5, deq = 20.0, tf = 1.2;
+  double Mk = 250.0, MG1k = 20.0, Mq = 200.0;
+};
+
+Outcome calculate(Session& s, const Beam& x) {
+  s.open(522);
+  s.set(1029, "P522").set(1042, x.b).set(1121, x.h).set(1057, x.a).set(1059, x.ap);
+  s.set(1089, x.bf).set(1122, x.hf).set(1119, x.span).set(1120, x.lt).set(1123, x.slip);
+  s.set(1090, x.cover).set(1086, x.dT).choose(1035, x.concrete_item).choose(1036, x.bar_item);
+  s.set(1007, x.As).set(1015, x.Asp).set(1043, x.Af).set(1023, x.psi).set(1046, x.deq);
+  s.set(1017, x.Mk).set(1019, x.MG1k).set(1021, x.Mq).choose(1037, x.environment);
+  s.set(1125, x.layers).set(1048, x.tf).set(1091, x.Ld);
+  s.calculate();
+  return s.run();
+}
+
+}  // namespace
+
+// Rectangle 250 x 600, a 40 (h0 560), As 1256, one plate Af 120 of tf 1.2
+// (Bf 100) at 0.5 ffk, slip 2 over lt 5000, dT 20, span 6000, indoor,
+// Mk 250, MG1k 20, Mq 200.
+//   ffd = 2300 / 1.25 = 1840; ftv = 0.4 x 1.43 = 0.572; Ld0 = 200 + 3860 = 4060
+//   existing: x0 = 360 x 1256 / (14.3 x 250) = 126.5 <= 0.8 x 0.518 x 560 = 231.9
+//   An = 150000 + 5.667 x 1256 = 157117; yn = (150000 x 300 + 7117 x 40) / 157117 = 288.2
+//   In = 4.5e9 + 150000 x 11.78^2 + 7117 x 248.2^2 = 4.959e9
+//   sigma_con = 1150; sigma_l1 = 2 x 150000 / 5000 = 60; sigma_l2 = 28.75
+//   NpI = 120 x 1061.25 = 127350; sigma_pcI = 0.811 + (127350 x 288.22 - 20e6) x 288.22 / 4.959e9 = 1.78
+//   rho = (90 + 1256) / (150000 + 6.667 x 1256) = 0.00850
+//   sigma_l3 = (30 + 8 x 1.781) / (1 + 15 x 0.0085) = 39.25; sigma_l4 = 27.0; sigma_l = 155.00
+//   Np = 995.0 x 120 - 39.25 x 1256 = 70105; epn = 316.3
+//   A0 = 157117 + 5 x 120 = 157717; I0 = 4.959e9 + 288.22^2 x 120 = 4.969e9
+//   sigma_pc2 = 70105 / 157117 + 70105 x 316.35 x 288.22 / 4.959e9 = 1.735
+//   sigma_0 = 995.0 + 5 x 1.735 = 1003.68; eps_fp0 = 0.00669
+//   eps_fe,m1: B = 0.0033 + 360 x 1256 / 18e6 = 0.02842, C = (452160 x 0.0033
+//     - 0.8 x 0.0033 x 14.3 x 250 x 600) / 18e6 = -0.000232; eps = 0.00661
+//   beta_w = sqrt((2.25 - 0.4) / (1.25 + 0.4)) = 1.059
+//   eps_fe,m2 = (1.1 / sqrt(150000 x 1.2) - 0.2 / 400) x 1.059 x 1.43 = 0.00317 < 0.5 eps_m1: 0.00331
+//   Ef eps_fep = 150000 x 0.013305 = 1995.7; Ef eps_m2 + sigma_pe = 496.0 + 995.0 = 1491.0
+//   sigma_f,md = 1491.0; omega = 0.5 + 0.5 x 0.012267 / 0.013305 = 0.961
+//   x = (452160 + 1491.0 x 120) / (0.961 x 14.3 x 250) = 183.7 (2a' 0 < x <= 0.5176 x 560 = 289.9: case B)
+//   Mu = 0.961 x 14.3 x 250 x 183.69 x (560 - 91.85) + 1491.0 x 120 x 40 = 302.60 kN*m > 250
+//   beta_f = 1.08 (1 + 1.15 x 40 / 560) x 150000 x 120 / (200000 x 1256) = 0.0837
+//   N0 = 995.0 x 120 = 119400; e = 250e6 / 119400 = 2093.8
+//   z = [0.87 x 1.0837 - 0.12 (560 / 2093.8)^2] x 560 = 523.2
+//   sigma_s0 = (20e6 - 119400 x 288.22) x 276.22 / 4.969e9 - 119400 / 157117 = -1.48
+//   sigma_sk = (250e6 - 119400 x 523.19) / (1256 x 523.19) - 1.48 = 283.9
+//   rho_te = (1256 + 90) / 75000 = 0.0179
+//   psi = 1.1 - 0.65 x 2.01 / (0.017947 x 283.9 x 1.0361) = 0.8525
+//   beta = 120 / 1376 x [(0.35 x 0.0955 + 0.05) x 20 / 1.2 - 1] = 0.0341
+//   wmax = 1.5 x 0.8525 x 283.9 / 200000 x (47.5 + 0.08 x 20 / 0.017947) / 1.0341 = 0.2399
+//   W0 = 4.969e9 / 288.22 = 17.241e6; gamma = (0.7 + 0.2) x 1.55 = 1.395
+//   Mcr = (1.735 + 1.395 x 2.01) x 17.241 = 78.26; kappa = 0.313
+//   rho = 1376 / 140000 = 0.00983; omega = 1 + 0.21 / (6.667 x 0.009829) - 0.7 = 3.505
+//   Bs = 0.85 x 30000 x 4.969e9 / (0.313 + 0.687 x 3.505) = 46.57e12
+//   B = 250 x 46.57 / (200 + 250) = 25.87e12
+//   f1 = 5 x 250e6 x 6000^2 / (48 x 25.874e12) = 36.233 mm
+//   fv = 995.0 x 120 x 6000^2 x 288.22 / (4 x 30000 x 4.969e9) = 2.0776 mm
+//   f = 34.156 mm = l / 175.7
+TEST(Type522, RectangleWithinXiB) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " PFRP梁承载力验算",
+      " Fy=360.MPa; Mk=   250.00,M_G1k=    20.00kN·m",
+      " 非抗震设计",
+      " b= 250mm, h=  600mm, a= 40mm, a\"=  0mm, As=      1256.0mm, A\"s=         0.0mm^2",
+      " 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1840.0×1.200/0.57=   4060mm",
+      " 将εi代入GB50608-2020式(5.2.5)计算",
+      " ε_{fe,m2}<0.5ε_{fe,m1}取ε_{fe,m2}=0.5ε_{fe,m1}=  0.00331",
+      " ω=0.5+0.5×(Ffd/Ef)/ε_{fep,m1}=0.961",
+      " x={Fy×As-F\"y×A\"s+σ_{f,md}×Af}/{ω×Fc×b}",
+      " ={360.× 1256.0-360.×    0.0+1491.0×120.00}/{ 0.961× 14.3× 250}= 183.7mm",
+      " Mu=ω×Fc×b×x×(h0-x)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)=   302.60kN·m",
+      " 矩形截面γ\"f=0",
+      " ρte=(As+Af×Ef/Es)/(0.5b×h)=( 1256.0+  120.0×  150000./  200000.)/(0.5× 250× 600)= 0.0179",
+      " ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×2.01/(0.0179×283.9)=0.8525",
+      " Mk= 250.00kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=   0.2399mm",
+      " 加固后简支梁挠度f1=5Mk×Lo×Lo/(48B)=   36.233mm",
+      " 预应力引起的梁跨中反拱变形为：fv= 2.0776",
+      " 扣除反拱后简支梁在均布荷载作用下的挠度为：f=f1-fv= 34.156mm=l/    175.7",
+  });
+  EXPECT_EQ(r.statuses().back(), "Mu=302.60kN·m;Wmax=0.240mm,l/f=175.7");
+  const std::string book = s.book("P522", 522);
+  expect_in_order(book, {
+      R"(\hspace{4em}\=\ 环境条件：\ 室内环境\\)",
+      R"(控制应力$\sigma_{con}=\psi \times f_{fk}=0.50\times 2300.= 1150.MPa$\\[7pt])",
+      R"($\sigma_{l}=\sigma_{l1}+\sigma_{l2}+\sigma_{l3}+\sigma_{l4}=  60.00+  28.75+  39.25+  27.00= 155.00N/mm^2$\\[9pt])",
+      R"($\sigma_{pc}\leq 0.8f_{ck}= 16.1N/mm^2$,\ 满足要求\\[5pt])",
+      R"($\sigma_{pt}\leq f_{tk}= 2.01N/mm^2$,\ 满足要求\\[5pt])",
+      R"($\sigma_{f,md}=min{\{f_{fd}, E_f\epsilon_{fep,m1}, E_f\epsilon_{fe,m2}+\sigma_{pe}\}}=   1491.0N/mm^2$\\[9pt])",
+      R"($\gamma=(0.7+120/h)\times1.55=(0.7+120/ 600)\times1.55=   1.39$\\[9pt])",
+  });
+  EXPECT_EQ(lines_of(book).back(), R"(\end{document})");
+  auto tex = s.typeset("P522", 522);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// Branches worked by hand from the design rules alone, one row each: the
+// result lines in order, the status line and key book lines; every book
+// typesets.
+TEST(Type522, HandCheckedBranches) {
+  struct Case {
+    const char* what;
+    Beam beam;
+    std::vector<std::string> result;
+    std::string status;
+    std::vector<std::string> book;
+  };
+  std::vector<Case> cases;
+  {
+    // T beam b'f 800, h'f 120, two plates (Af 240, tf 2.4, Bf 50), outdoor:
+    // ffd = 2300 / 1.375 = 1672.7.
+    //   An = 150000 + 66000 + 7117 = 223117; yn = 362.7; In = 7.985e9
+    //   Np = 158904; epn = 381.6; eps_fp0 = 0.00661
+    //   eps_fe,m1 = 0.01498, x = 86.7 <= 120: no second solution
+    //   sigma_f,md = ffd = 1672.7 (Ef eps_fep 3238.6, Ef eps_m2 + sigma_pe 2097.9)
+    //   omega = 0.5 + 0.5 x 0.011152 / 0.021591 = 0.758
+    //   x = (452160 + 1672.7 x 240) / (0.758 x 14.3 x 800) = 98.4 <= 120: case D
+    //   Mu = 0.758 x 14.3 x 800 x 98.41 x (560 - 49.2) + 1672.7 x 240 x 40 = 452.08
+    //   wmax = 0.1173; gamma 1.50 (flange); f1 = 19.810, fv = 0.95 x ... = 3.0160
+    //   f = 16.794 = l / 357.3
+    Beam x;
+    x.bf = 800, x.hf = 120, x.Af = 240.0, x.tf = 2.4, x.layers = 2, x.environment = 2;
+    cases.push_back({"T within the flange, two plates, outdoor",
+                     x,
+                     {" Mu=ω×Fc×b\"f×x×(h0-x)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)=   452.08kN·m",
+                      " 有受压翼缘截面γ\"f=  0.471",
+                      " 扣除反拱后简支梁在均布荷载作用下的挠度为：f=f1-fv= 16.794mm=l/    357.3"},
+                     "Mu=452.08kN·m;Wmax=0.117mm,l/f=357.3",
+                     {R"(\hspace{4em}\=\ 环境条件：\ 一般室外环境\\)",
+                      R"($\gamma=(0.7+120/h)\times1.50=(0.7+120/ 600)\times1.50=   1.35$\\[9pt])"}});
+  }
+  {
+    // The same T beam with Mk 460 >= Mu 452.08: the beam does not carry Mk
+    // (case D checks it as cases B and C do).
+    Beam x;
+    x.bf = 800, x.hf = 120, x.Af = 240.0, x.tf = 2.4, x.layers = 2, x.environment = 2, x.Mk = 460.0;
+    cases.push_back({"Mk above Mu within the flange", x, {" MK≥Mu!不允许!"}, "MK≥Mu=452.08kN·m ! 不允许!", {}});
+  }
+  {
+    // T beam b'f 500, h'f 50, As 1900, three plates (Af 360, tf 3.6), marine:
+    // ffd = 2300 / 1.5 = 1533.3; Mk 300.
+    //   eps_fe,m1 = 0.00435, x = 207.0 > 50 after the web solution
+    //   sigma_f,md = 1288.5; omega = 0.968
+    //   x = 165.8 > 50: case E, x = (684000 + 463860 - 0.968 x 14.3 x 250 x 50) / (0.968 x 14.3 x 250) = 281.7
+    //   Mu = 519.75; wmax = 0.0581; f1 = 19.981, fv = 0.90 x ... = 4.5762, f = 15.405 = l / 389.5
+    Beam x;
+    x.bf = 500, x.hf = 50, x.As = 1900.0, x.Af = 360.0, x.tf = 3.6, x.layers = 3, x.environment = 3;
+    x.Mk = 300.0;
+    cases.push_back({"T beyond the flange, three plates, marine",
+                     x,
+                     {" x>h\"f, 重求x,ε_{fe,m1}", " 求出的x>h\"f, 不符合假定，重求",
+                      " Mu=ω×Fc×b×x×(h0-x)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)=   519.75kN·m",
+                      " 扣除反拱后简支梁在均布荷载作用下的挠度为：f=f1-fv= 15.405mm=l/    389.5"},
+                     "Mu=519.75kN·m;Wmax=0.058mm,l/f=389.5",
+                     {R"(\hspace{4em}\=\ 环境条件：\ 海洋环境、侵蚀性环境\\)"}});
+  }
+  {
+    // Compression bars A's 1256 at a' 45: x = 80.4 <= 2a' = 90, case A.
+    //   Mu = 360 x 1256 x (560 - 45) + 1840 x 120 x (600 - 45) = 355.41
+    Beam x;
+    x.ap = 45, x.Asp = 1256.0;
+    cases.push_back({"compression bars, x below 2a'",
+                     x,
+                     {" Mu=Fy×As×(h0-a\")+σ_{f,md}×Af×(h-a\")=   355.41kN·m"},
+                     "Mu=355.41kN·m;Wmax=0.240mm,l/f=196.0",
+                     {}});
+  }
+  {
+    // As 2250 (x0 = 226.6 <= 231.9), Af 700 at 0.6 ffk in three plates, tf 3.6:
+    //   x = 443.6 > xi_b h0 = 0.51765 x 560 = 289.9: x = 289.9, Mu = 517.46
+    //   the large prestress leaves the bars in compression: sigma_sk = -93.1,
+    //   wmax = -0.0652 (no cracks), Bs = 0.85 Ec I0 = 136.40e12
+    //   f1 = 12.371, fv = 0.90 x ... = 11.0764, f = 1.295 = l / 4632.8
+    Beam x;
+    x.As = 2250.0, x.Af = 700.0, x.psi = 0.6, x.tf = 3.6, x.layers = 3;
+    cases.push_back({"compression zone beyond xi_b, no cracks",
+                     x,
+                     {" 加纤维板后x= 443.6>ξb×h0= 0.518× 560= 289.9mm不符合要求！", " 令x=ξb×h0= 0.518× 560= 289.9mm",
+                      " Mk= 250.00kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=  -0.0652mm"},
+                     "Mu=517.46kN·m;Wmax=-0.065mm,l/f=4632.8",
+                     {R"(要求不出现裂缝构件$B_s=0.85E_cI_0=0.85\times   30000.\times     5.35\times10^9=   136.40\times10^{12}N\bullet mm^2$\\[9pt])"}});
+  }
+  {
+    // Mk 30, Mq 20, Af 240 at 0.7 ffk, no temperature difference: the camber
+    // fv = 5.970 exceeds f1 = 1.477, the net deflection is upward.
+    Beam x;
+    x.Af = 240.0, x.psi = 0.7, x.dT = 0, x.Mk = 30.0, x.Mq = 20.0;
+    cases.push_back({"camber above the deflection",
+                     x,
+                     {" 扣除反拱后简支梁在均布荷载作用下的挠度为：f=f1-fv= -4.494mm≤0, 梁跨中上拱"},
+                     "Mu=394.56kN·m;Wmax=-0.248mm,f=-4.494mm≤0,梁跨中上拱",
+                     {R"(扣除反拱后简支梁在均布荷载作用下的挠度为：$f=f_1-f_v= -4.494mm\leq0$,\ 梁跨中上拱\\[9pt])"}});
+  }
+  for (double As : {2500.0, 2945.0}) {
+    // As 2500: x0 = 360 x 2500 / 3575 = 251.7 > 0.8 xi_b h0 = 231.9;
+    // As 2945: x0 = 296.6 beyond xi_b h0 = 289.9 itself (over-reinforced).
+    Beam x;
+    x.As = As;
+    cases.push_back({As < 2900.0 ? "existing beam beyond 0.8 xi_b" : "existing beam beyond xi_b",
+                     x,
+                     {" ξ>0.8ξb按照GB50608-2020第5.2.3条，不宜进行抗弯加固。"},
+                     "ξ>0.8ξb按照GB50608-2020第5.2.3条，不宜进行抗弯加固。",
+                     {}});
+  }
+  {
+    // Af 10 at 0.3 ffk on As 2000: Np = (690 - 131.0) x 10 - 39.1 x 2000 < 0.
+    Beam x;
+    x.As = 2000.0, x.Af = 10.0, x.psi = 0.3;
+    cases.push_back({"no effective prestress",
+                     x,
+                     {" 有效预拉力不得小于0，需要增大纤维板面积"},
+                     "有效预拉力不得小于0，需要增大纤维板面积",
+                     {R"(有效预拉力不得小于0，需要增大纤维板面积\\[9pt])"}});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s;
+    Outcome r = calculate(s, c.beam);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    const std::string result = s.file(kResult);
+    expect_in_order(result, c.result);
+    ASSERT_FALSE(r.statuses().empty());
+    EXPECT_EQ(r.statuses().back(), c.status);
+    const std::string book = s.book("P522", 522);
+    expect_in_order(book, c.book);
+    EXPECT_EQ(lines_of(book).back(), R"(\end{document})");
+    auto tex = s.typeset("P522", 522);
+    EXPECT_TRUE(tex.ok) << tex.message;
+  }
+}

@@ -1,0 +1,124 @@
+// Type 701 end to end: the volumetric stirrup ratio of a column wound with
+// steel wire (GB50011-2010 6.3.9-3) through dialog 121. Values worked out
+// by hand; books typeset.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+struct Column {
+  int b = 400, h = 400, c = 30, diameter = 3, s = 100, nb = 2, nh = 2, grade = 2;  // 8 mm, 300
+  int wire = 1, ss = 30, r = 10;                                                   // 4 mm
+};
+
+Outcome calculate(Session& s, const Column& x) {
+  s.open(701);
+  s.set(1029, "W701").set(1090, x.b).set(1120, x.h).set(1042, x.c).choose(1035, x.diameter);
+  s.set(1086, x.s).set(1057, x.nb).set(1059, x.nh).choose(1037, x.grade).choose(1036, x.wire);
+  s.set(1089, x.ss).set(1119, x.r);
+  s.press(1113);
+  return s.run();
+}
+
+const char* const kResult = "绕丝法提高柱延性.OUT";
+
+void expect_typesets(const Session& s) {
+  auto tex = s.typeset("W701", 701);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// A square column 400 x 400, c 30, 8 mm stirrups at 100 with 2 legs each
+// way, HPB300 (fyv 270), wire 4 mm at 30, r 10.
+//   lx = ly = 400 - 2 (30 - 4) = 348; Acor = 340^2 = 115600
+//   rho_v,e = (2 x 348 + 2 x 348) x 64 x 3.1416 / (4 x 115600 x 100) = 0.6053 %
+//   psi 0.55 (square); Ass = 0.7854 x 16 = 12.57; Acor,s = 160000 - 0.8584 x
+//   100 = 159914.2; cw = 27; lss = 62.832 + 8 sqrt(190^2 + 27^2) = 1598.1
+//   rho_v,s = 0.55 x 12.57 x 1598.1 x 300 / (30 x 159914.2 x 270) = 0.256 %
+//   rho_v = 0.8 x 0.6053 + 0.2558 = 0.740 %
+TEST(Type701, SquareColumn) {
+  Session s;
+  Outcome r = calculate(s, Column{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 抗震设计",
+      " 柱截面宽b=  400mm; 截面高h=  400mm; 纵筋保护层厚a= 30mm",
+      " 箍筋直径d= 8mm;箍筋间距s=100mm;箍筋肢数:b边= 2; h边= 2",
+      " 原箍筋抗拉强度设计值 Fyv= 270. N/mm^2, 绕丝抗拉强度设计值 Fys=300 N/mm^2",
+      " Lx=   348. mm; Ly=   348. mm; Acor=     115600. mm^2",
+      " ρv,e=(n×Ly+n×Lx)d^2×π/(4Acor×s)",
+      " =(2×   348.+2×   348.)× 8.0^2×π/(4×     115600.×100)=  0.6053%",
+      " 环向围束的有效约束系数ψv,s=0.55, 单根钢丝截面面积Ass= 12.6mm^2",
+      " 绕丝围束内原柱截面混凝土面积Acor=bh-(4-π)r^2= 159914.2mm^2",
+      " 绕丝的周长l_{ss}=   1598.1mm",
+      " 计算结果：ρv,e= 0.605%,ρv,s= 0.256%,ρv=0.8ρv,e+ρv,s= 0.740%",
+  });
+  EXPECT_EQ(r.statuses().back(), "ρv,e= 0.605%,ρv,s= 0.256%,总ρv= 0.740%");
+  expect_in_order(s.book("W701", 701), {
+      R"({绕丝加固法矩形柱配箍特征值                                            }\\)",
+      R"(\>原箍筋肢数：b边\  2肢;\ h边 2肢\\)",
+      R"(\>箍筋强度等级：  \ HPB300\\)",
+      R"(\hspace{4em}\=\ 绕丝直径$d= 4mm$\\)",
+      R"($c=$25钢筋直径+钢丝半径$=     27.0mm$\\[9pt])",
+      R"(据GB50011-2010第6.3.9-3条\\[9pt])",
+      R"($\rho_v=0.8\rho_{v,e}+\rho_{v,s}=0.8\times 0.605+ 0.256= 0.740\%$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// A circular column D 500 (b 0), c 30, 10 mm stirrups at 100 with 3 legs,
+// HRB335 (fyv 300), wire 5 mm at 25.
+//   lx = 3.1416 x 450 = 1414, + 2 x 440 = 2294; Acor = 0.7854 x 440^2 = 152053
+//   rho_v,e = 2294 x 100 x 3.1416 / (4 x 152053 x 100) = 1.1848 %
+//   psi 0.75; Ass = 19.63; Acor,s = 196350; lss = 1570.8
+//   rho_v,s = 0.75 x 19.63 x 1570.8 x 300 / (25 x 196350 x 300) = 0.471 %
+//   rho_v = 0.8 x 1.1848 + 0.4712 = 1.419 %
+TEST(Type701, CircularColumnWithThreeLegs) {
+  Session s;
+  Column x;
+  x.b = 0, x.h = 500, x.diameter = 4, x.nb = 3, x.nh = 3, x.grade = 3, x.wire = 2, x.ss = 25;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " Lx=π(D-2c+d)=3.1416×( 500-2× 30+10.0)=   1414.mm",
+      " Lx=Lx+2(D-2c)=   1414.+2×( 500-2× 30)=       2294.mm",
+      " Acor=π(D-2c)^2/4=     152053.mm^2",
+      " =  2294.×10.0^2×π/(4×     152053.×100)=  1.1848%",
+      " 环向围束的有效约束系数ψv,s=0.75, 单根钢丝截面面积Ass= 19.6mm^2",
+      " 绕丝围束内原柱截面混凝土面积Acor=π×D^2/4= 196350.0mm^2",
+      " 计算结果：ρv,e= 1.185%,ρv,s= 0.471%,ρv=0.8ρv,e+ρv,s= 1.419%",
+  });
+  EXPECT_EQ(r.statuses().back(), "ρv,e= 1.185%,ρv,s= 0.471%,总ρv= 1.419%");
+  expect_in_order(s.book("W701", 701), {
+      R"(\hspace{4em}\=\ 截面直径：\ $D=h= 500mm$\\)",
+      R"(\>原箍筋肢数：两方向各\  3肢\\)",
+      R"(绕丝的周长$l_{ss}=\pi D=3.1416\times  500=   1570.8mm$\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
+// A cover of half the side leaves no stirrup core: the calculation stops
+// rather than divide by Acor = 0 (100 x 100 with c 50).
+TEST(Type701, CoverOfHalfTheSectionStops) {
+  Session s;
+  Column x;
+  x.b = 100, x.h = 100, x.c = 50;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(lines_of(s.file(kResult)).back(),
+            " 保护层厚度不小于截面边长之半, 箍筋核心面积为0, 无法计算！");
+  EXPECT_EQ(r.statuses().back(), "保护层厚度不小于截面边长之半, 箍筋核心面积为0, 无法计算！");
+  expect_typesets(s);
+}

@@ -1,0 +1,198 @@
+// Type 805 end to end: design of an eccentric column strengthened with a
+// steel-bar mesh in composite mortar (HPFL, CECS242-2016 5.5) through
+// dialog 153. Values worked out by hand; books typeset.
+//
+// The column: 400 x 600, a = a' = 40 (h0 560), r 30, t 25, lc 4000, C30
+// (fc 14.3, fck 20.1; fcm 16.5 of a B-class building), HRB400 bars (fy 360,
+// fyk 400, xi_b 0.5176, xi_b h0 = 289.9), As0 = A's0 = 1256, HPB300 mesh
+// (fye 270).
+//   N1k = 0.9 x 0.98 x (20.1 x 400 x 600 + 400 x 2512) = 5141.00 kN
+//   (phi 0.98 at lc/b = 10).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+struct Column {
+  double N = 800, Mm = 550, Mn = 400, Nok = 500;
+  bool deflection = true, seismic = false;
+  int building = 3;  // C
+};
+
+Outcome calculate(Session& s, const Column& c) {
+  s.open(805);
+  s.set(1029, "Z805").set(1119, 400).set(1090, 600).set(1057, 40).set(1086, 30).set(1089, 25);
+  s.set(1042, 4000).choose(1035, 14).choose(1036, 4).choose(1037, 2).set(1007, 1256.0);
+  s.set(1015, c.N).set(1017, c.Mm).set(1021, c.Mn).set(1019, c.Nok).check(1060, c.deflection);
+  s.check(1103, c.seismic).choose(1040, c.building);
+  s.calculate();
+  return s.run();
+}
+
+const char* const kResult = "HPFL偏压杆件设计.OUT";
+
+void expect_typesets(const Session& s) {
+  auto tex = s.typeset("Z805", 805);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// Large eccentricity, the own second-order effect not needed: Mn/Mm = 0.727,
+// lc/i = 4000/173.4 = 23.07 <= 34 - 12 x 0.727 = 25.27 (KZY cleared).
+//   beta = 500 / 5141 = 0.10: mu = 1
+//   x = 800000 / (14.3 x 400) = 139.86 < 289.9: large
+//   e = 687.5 + 20 + 300 - 40 = 967.5; C = 360 x 1256 x 520 = 235123200
+//   A'se = (800000 x 967.5 - 800000 x 560 + 800000^2 / 11440 - 235123200)
+//          / (270 x 560) = 146820856 / 151200 = 971.0 mm2
+TEST(Type805, LargeEccentricity) {
+  Session s;
+  Outcome r = calculate(s, Column{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 非抗震设计",
+      " 既有混凝土C30; Fy0=360.MPa; Lo=   4000mm",
+      " 既有纵向钢筋面积As0=A’s0=  1256.0mm^2, 轴压力Nok=   500.00kN, N= 800.00kN, M=     550.00kN·m",
+      " 柱第一次受力的应力水平指标β=Nok/N1k=   500.00/  5141.00= 0.10",
+      " 按照CECS242-2016公式(5.5.1)得μ= 1.00",
+      " 对称配纵向网筋，而且原柱纵筋也对称，先假定为大偏压柱。",
+      " 柱截面受压区高度x=A/B=  800000./        5720.=   139.86mm",
+      " x≤ξb×h0=0.518× 560=   289.9mm, 是大偏心受压",
+      " e=e0+ea+(h)/2-a= 687.5+  20.0+ 600/2-  40=  967.5mm",
+      " 大偏心受压Ase=    971.0mm^2,横向网筋按构造配",
+  });
+  EXPECT_EQ(r.statuses().back(), "大偏压Ase=971.0mm^2,横网筋按构造");
+  expect_in_order(s.book("Z805", 805), {
+      R"({水泥复合砂浆钢筋网加固(HPFL)偏压柱正截面承载力设计                    }\\)",
+      R"(\>纵筋强度等级：\ HRB400\\)",
+      R"(\hspace{4em}\=\ 钢筋网片钢筋强度等级：  \ HPB300\\)",
+      R"(\>考虑柱自身挠曲二阶效应\\)",
+      R"(\hspace{2em}1、混凝土抗压强度$f_{c}=14.3N/mm^2$\\)",
+      R"(二、柱压弯承载力加固设计\\[9pt])",
+      R"(因$\beta\leq0.2$,\ 加固层材料强度利用系数$\mu=1$\\[9pt])",
+      R"($=\frac{  800000.\times  967.5-  800000.\times 560+  800000.^2/(2\times        5720.)-  235123200.}{1.00\times270.\times 560}=    971.0mm^2$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// Mn/Mm = 520/550 = 0.945 > 0.9: the own second-order effect counts.
+//   zeta_c = 0.5 x 14.3 x 400 x 600 / 800000 = 2.145 > 1: 1.0
+//   eta_ns = 1 + 560 / (1300 x 707.5) x (4000 / 650)^2 = 1.023
+//   e = 1.023 x 687.5 + 20 + 260 = 983.4
+//   A'se = (800000 x 983.4 - 448e6 + 55944056 - 235123200) / 151200 = 1054.9
+TEST(Type805, OwnSecondOrderEffect) {
+  Session s;
+  Column c;
+  c.Mn = 520;
+  Outcome r = calculate(s, c);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " Cm=1.000; ζc=0.5×Fc×Ac/N=   2.145; 取ζc=1.0",
+      " h0/[1300×(e0+ea)]= 560./[1300×( 687.5+  20.0)]=0.00061",
+      " e=ηns×e0+ea+(h)/2-a=1.023× 687.5+  20.0+ 600/2-  40=  983.4mm",
+      " 大偏心受压Ase=   1054.9mm^2,横向网筋按构造配",
+  });
+  EXPECT_EQ(r.statuses().back(), "大偏压Ase=1054.9mm^2,横网筋按构造");
+  expect_in_order(s.book("Z805", 805), {
+      R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])",
+      R"($=1+\frac{ 560}{1300\times( 687.5+  20.0)}\times(\frac{   4000}{  650.})^2\times1.000= 1.023$\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
+// Small eccentricity: N 3000, Mm 350 (e0 116.7), Mn 200.
+//   x = 3000000 / 5720 = 524.5 > 289.9: small; e = 116.7 + 20 + 260 = 396.7
+//   A1 = 3e6 + (0.8 / 0.2824 - 1) x 452160 = 3828772; A2 = -452160 /
+//   (0.2824 x 560) = -2859.2; B = 400; C = 235123200 - 3e6 x 396.67 = -954876800
+//   p = (1914386 + 1601152) / -1429.6 = -2459.1; q = -(C + 560 A1) / -1429.6
+//   = 831865; x = 1229.6 - sqrt(2719713) / 2 = 405.0
+//   Ac = 240000 - 0.86 x 900 - 2512 = 236714; Ae = 236714 - (340^2 + 540^2)/3
+//   = 100981; Ke = 0.427; k = 0.427 x 2.0 x 270 / 600 = 0.384
+//   A = 3828772 - 2859.2 x 405.0 = 2670900; fcc = A^2 / (800 (560 A + C))
+//   = 16.49; As1/sh = (16.49 - 14.30) / (4 x 1 x 0.384) = 1.425 mm2/mm
+TEST(Type805, SmallEccentricity) {
+  Session s;
+  Column c;
+  c.N = 3000, c.Mm = 350, c.Mn = 200;
+  Outcome r = calculate(s, c);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x>ξb×h0=0.518× 560=   289.9mm, 是小偏心受压",
+      " e=e0+ea+(h)/2-a= 116.7+  20.0+ 600/2-  40=  396.7mm",
+      " x=(-b-√{b^2-4c})/2=  405.0mm",
+      " σr=  0.384As1/sh",
+      " As1/sh=(Fcc-Fc)/(  0.384×4μ)=(    16.49-14.30)/( 0.384×4×1.00)= 1.425mm^2/mm",
+      " 小偏心受压As1/s= 1.425mm,纵向网筋按构造配",
+  });
+  EXPECT_EQ(r.statuses().back(), "小偏压As1/s=1.42mm,纵向网筋按构造");
+  expect_in_order(s.book("Z805", 805), {
+      R"(原柱混凝土倒角后的净截面面积\\[9pt])",
+      R"($A_c=bh-(4-\pi)r^2-(A^,_s+A_s)=400\times600-0.86\times 30^2- 2512.0=    236714.mm^2$\\[9pt])",
+      R"(按照CECS242-2016公式(5.5.3-2)得\\[9pt])",
+      R"(所需要的横向网筋配置量\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
+// Seismic design of a B-class building: fcm 16.5 replaces fc, gamma_Ra 0.80
+// turns Mm into 440 after the check of the existing column.
+//   x = 800000 / 6600 = 121.21; e = 550 + 20 + 260 = 830
+//   A'se = (664e6 - 448e6 + 6.4e11 / 13200 - 235123200) / 151200 = 194.2
+TEST(Type805, SeismicBClassBuilding) {
+  Session s;
+  Column c;
+  c.seismic = true, c.building = 2;
+  Outcome r = calculate(s, c);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 抗震设计, 取N=  800.00kN, M2=γRa×M2=  440.00kN·m, 代入方程计算。",
+      " 柱截面受压区高度x=A/B=  800000./        6600.=   121.21mm",
+      " e=e0+ea+(h)/2-a= 550.0+  20.0+ 600/2-  40=  830.0mm",
+      " 大偏心受压Ase=    194.2mm^2,横向网筋按构造配",
+  });
+  expect_in_order(s.book("Z805", 805), {
+      R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
+      R"(\indent\indent$M=\gamma_{Ra} M=0.80\times 550.00=  440.00kN\bullet m$,\ 代入方程计算。\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
+// The existing column carries Mm 400 (Mu0 = 403.18 kN*m): no strengthening.
+// With Nok 4000 (beta = 0.78 >= 0.7) the layer's strength cannot be used
+// (mu = 0): where the mesh would divide by mu the calculation stops.
+TEST(Type805, NoStrengtheningAndNoUsableLayer) {
+  {
+    Session s;
+    Column c;
+    c.Mm = 400, c.Mn = 300;
+    Outcome r = calculate(s, c);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_EQ(lines_of(s.file(kResult)).back(),
+              " 原柱压弯承载力Mu0=      403.18kN·m≥M=      400.00kN·m,不必加固！");
+    EXPECT_EQ(r.statuses().back(), "Mu0=403.18kN·m≥N,不必加固！");
+    expect_typesets(s);
+  }
+  {
+    Session s;
+    Column c;
+    c.Nok = 4000;
+    Outcome r = calculate(s, c);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(kResult);
+    EXPECT_NE(result.find(" 按照CECS242-2016公式(5.5.1)得μ= 0.00"), std::string::npos);
+    EXPECT_EQ(lines_of(result).back(), " μ=0, 加固层材料强度不能利用, 不能用此法加固！");
+    EXPECT_EQ(r.statuses().back(), "μ=0, 加固层材料强度不能利用, 不能用此法加固！");
+    expect_in_order(s.book("Z805", 805), {R"(因$\beta\geq0.7$,\ 加固层材料强度利用系数$\mu=0$\\[9pt])"});
+    expect_typesets(s);
+  }
+}
