@@ -169,6 +169,7 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   // 11. Stiffness factor lambda' of the strengthened section.
   rp.book(R"(4、计算加固后梁刚度和跨中挠度\\[9pt])");
   const float r = in.XM1 * 1.0e6f / Mu0;
+  // "卸" in the book: the song face of the book has no glyph for its variant 缷.
   if (r <= 0.7f)
     rp.book({R"($\frac{M_{0k}}{M_{u0}}=\frac{)", F(in.XM1, 7, 2), "}{", F(Mu0 / 1.0e6f, 7, 1),
              "}=", F(r, 5, 3), R"(\leq 0.7$,\ 可不卸载进行加固！\\[9pt])"});
