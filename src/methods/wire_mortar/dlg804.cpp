@@ -47,12 +47,12 @@ void put_defaults() {
   WDialogPutInteger(kHeightNew, 30);
   WDialogPutInteger(kHoopSpacing, 50);
   WDialogPutInteger(kChamferRadius, 20);
-  WDialogPutMenu(kConcreteOld, CONCRETE_GRADES_C13_C80, 3, 24, 6);  // C18
-  WDialogPutMenu(kBarsOld, BAR_GRADES, 3, 5, 2);          // 300
-  WDialogPutMenu(kConcreteNew, MORTAR_GRADES, 3, 5, 2);         // M35
-  WDialogPutMenu(kBarsNew, BAR_GRADES, 3, 5, 2);               // 300
-  WDialogPutMenu(kMeshTransverse, BAR_GRADES, 3, 5, 2);              // 300
-  WDialogPutMenu(kHoopDiameter, STIRRUP_DIAMETERS, 3, 7, 1);    // 6 mm
+  WDialogPutMenu(kConcreteOld, CONCRETE_GRADES_C13_C80, 3, 24, 6);      // C18
+  WDialogPutMenu(kBarsOld, BAR_GRADES, 3, 5, 2);                        // 300
+  WDialogPutMenu(kConcreteNew, MORTAR_GRADES, 3, 5, 2);                 // M35
+  WDialogPutMenu(kBarsNew, BAR_GRADES, 3, 5, 2);                        // 300
+  WDialogPutMenu(kMeshTransverse, BAR_GRADES, 3, 5, 2);                 // 300
+  WDialogPutMenu(kHoopDiameter, STIRRUP_DIAMETERS, 3, 7, 1);            // 6 mm
 }
 
 bool read_record(const std::string& file, AxialMemberInput& in) {
