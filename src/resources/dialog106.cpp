@@ -11,9 +11,12 @@ namespace {
 using namespace controls;
 
 // Integer field of the field table: 0 to 2147483647, as far as the I6 field
-// of the value record of the input-data file holds it (0 to 999999).
-ControlSpec whole(int id, K kind, const char* text, int x, int y, int w, int h) {
-  return stored(bounded(c(id, kind, text, x, y, w, h), 0, kAnyInt), "I6");
+// of the value record of the input-data file holds it (0 to 999999), or to
+// `hi`, the most digits the field shows at its width. The existing b and h
+// take no more than the b and h after strengthening, which are at least as
+// large (103 stores its h as the height after).
+ControlSpec whole(int id, K kind, const char* text, int x, int y, int w, int h, double hi = kAnyInt) {
+  return stored(bounded(c(id, kind, text, x, y, w, h), 0, hi), "I6");
 }
 
 DialogSpec make() {
@@ -37,20 +40,20 @@ DialogSpec make() {
       // Section dimensions
       c(1001, K::GroupBox, "截面尺寸/mm(输入)", 130, 3, 129, 90),
       c(1002, K::Label, "b", 134, 23, 6, 12),
-      whole(1086, K::IntegerEdit, "50", 144, 20, 38, 15),
+      whole(1086, K::IntegerEdit, "50", 144, 20, 38, 15, 99999),
       c(1005, K::Label, "原h", 184, 22, 18, 12),
       sub(1041, "01", 203, 30, 7, 10),
-      whole(1089, K::IntegerEdit, "50", 214, 20, 40, 15),
+      whole(1089, K::IntegerEdit, "50", 214, 20, 40, 15, 99999),
       c(1109, K::Label, "T,工形翼缘高度t", 134, 42, 79, 12),
       whole(1120, K::IntegerEdit, "0", 218, 40, 35, 15),
       c(1008, K::Label, "加固后h", 134, 58, 40, 12),
       sub(1004, "0", 176, 64, 4, 9),
-      whole(1119, K::IntegerEdit, "0", 182, 58, 30, 15),
+      whole(1119, K::IntegerEdit, "0", 182, 58, 30, 15, 99999),
       c(1016, K::Label, "a", 213, 58, 6, 12),
-      whole(1057, K::IntegerSpin, "0", 220, 58, 34, 15),
+      whole(1057, K::IntegerSpin, "0", 220, 58, 34, 15, 999),
       c(1030, K::Label, "加固后b", 134, 76, 39, 12),
       sub(1055, "2", 175, 80, 6, 9),
-      whole(1090, K::IntegerEdit, "0", 182, 75, 30, 15),
+      whole(1090, K::IntegerEdit, "0", 182, 75, 30, 15, 99999),
       // Strengths
       c(1009, K::GroupBox, "强度/MPa(输入)", 261, 3, 98, 90),
       c(1010, K::Label, "原混凝土", 266, 20, 48, 12),
@@ -66,7 +69,7 @@ DialogSpec make() {
       c(1014, K::Label, "φ/mm", 368, 20, 30, 12),
       c(1054, K::ComboBox, "", 402, 18, 34, 232),
       c(1018, K::Label, "肢数", 368, 38, 26, 12),
-      whole(1059, K::IntegerSpin, "0", 407, 36, 27, 15),
+      whole(1059, K::IntegerSpin, "0", 407, 36, 27, 15, 99),
       c(1032, K::Label, "s/mm", 368, 54, 30, 12),
       c(1074, K::ComboBox, "", 402, 52, 34, 270),
       point_load,

@@ -16,9 +16,9 @@ namespace {
 
 using namespace controls;
 
-// Integer field of an I6 record.
-ControlSpec whole(int id, K kind, const char* text, int x, int y, int w, int h) {
-  return ranged(id, kind, text, x, y, w, h, 0, 999999);
+// Integer field of an I6 record, up to `hi` where the field shows fewer digits.
+ControlSpec whole(int id, K kind, const char* text, int x, int y, int w, int h, double hi = 999999) {
+  return ranged(id, kind, text, x, y, w, h, 0, hi);
 }
 
 DialogSpec make() {
@@ -38,17 +38,17 @@ DialogSpec make() {
       c(1005, K::Label, "h", 132, 31, 10, 12),
       whole(1123, K::IntegerEdit, "0", 144, 29, 36, 12),
       c(1006, K::Label, "a", 132, 45, 10, 12),
-      whole(1042, K::IntegerSpin, "0", 144, 43, 36, 12),
+      whole(1042, K::IntegerSpin, "0", 144, 43, 36, 12, 9999),
       c(1011, K::Label, "b'", 184, 17, 9, 12),
       sub(1004, "f", 193, 21, 6, 9),
-      whole(1059, K::IntegerEdit, "0", 200, 15, 30, 12),
+      whole(1059, K::IntegerEdit, "0", 200, 15, 30, 12, 99999),
       c(1022, K::Label, "h'", 184, 31, 9, 12),
       sub(1031, "f", 193, 35, 6, 9),
-      whole(1125, K::IntegerEdit, "0", 200, 29, 30, 12),
+      whole(1125, K::IntegerEdit, "0", 200, 29, 30, 12, 99999),
       c(1074, K::Label, "u", 184, 45, 10, 12),
-      whole(1091, K::IntegerEdit, "0", 200, 43, 30, 12),
+      whole(1091, K::IntegerEdit, "0", 200, 43, 30, 12, 99999),
       c(1010, K::Label, "a'", 132, 59, 10, 12),
-      whole(1057, K::IntegerSpin, "0", 144, 57, 36, 12),
+      whole(1057, K::IntegerSpin, "0", 144, 57, 36, 12, 9999),
       // Strengths
       c(1009, K::GroupBox, "强度/MPa(输入)", 128, 75, 104, 45),
       c(1016, K::Label, "混凝土", 132, 88, 38, 12),

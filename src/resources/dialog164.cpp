@@ -14,6 +14,9 @@ namespace {
 using namespace controls;
 
 // Integer field: lo to hi as far as the I6 field of the value record holds it.
+// The calculation prints b, h and b'_f in I4, a, a', h'_f and the temperature
+// difference in I3, the cover in I2 and the lengths in I5 or I6: each field
+// takes what its print shows.
 ControlSpec whole(int id, K kind, const char* text, double lo = 0, double hi = kAnyInt) {
   return int_field(id, kind, text, "I6", lo, hi);
 }
@@ -41,25 +44,25 @@ DialogSpec make() {
       // Section
       c(1001, K::GroupBox, "尺寸/mm(输入)"),
       c(1002, K::Label, "b"),
-      whole(1042, K::IntegerEdit, "50"),
+      whole(1042, K::IntegerEdit, "50", 0, 9999),
       c(1004, K::Label, "h"),
-      whole(1121, K::IntegerEdit, "50"),
+      whole(1121, K::IntegerEdit, "50", 0, 9999),
       c(1005, K::Label, "a"),
-      whole(1057, K::IntegerSpin, "0"),
+      whole(1057, K::IntegerSpin, "0", 0, 999),
       c(1006, K::Label, "a'"),
-      whole(1059, K::IntegerSpin, "0"),
+      whole(1059, K::IntegerSpin, "0", 0, 999),
       c(1008, K::Label, "b'"),
       sub(1011, "f"),
-      whole(1089, K::IntegerEdit, "0"),
+      whole(1089, K::IntegerEdit, "0", 0, 9999),
       c(1012, K::Label, "h'"),
       sub(1014, "f"),
-      whole(1122, K::IntegerEdit, "0"),
+      whole(1122, K::IntegerEdit, "0", 0, 999),
       // Span and plate length
       c(1070, K::GroupBox, "长度/mm(输入)"),
       c(1016, K::Label, "计算跨度"),
-      whole(1119, K::IntegerEdit, "0"),
+      whole(1119, K::IntegerEdit, "0", 0, 99999),
       c(1018, K::Label, "张拉长度"),
-      whole(1120, K::IntegerEdit, "0"),
+      whole(1120, K::IntegerEdit, "0", 0, 99999),
       c(1020, K::Label, "锚具变形纤维内缩"),
       whole(1123, K::IntegerEdit, "0", 0, 9),
       // Bars and plate areas, cover and bar diameter
@@ -73,7 +76,7 @@ DialogSpec make() {
       c(1052, K::Label, "C"),
       sub(1053, "s"),
       unit(1054, "/mm"),
-      whole(1090, K::IntegerSpin, "0"),
+      whole(1090, K::IntegerSpin, "0", 0, 99),
       c(1055, K::Label, "d"),
       sub(1056, "eq"),
       unit(1058, "/mm"),
@@ -102,7 +105,7 @@ DialogSpec make() {
       c(1068, K::GroupBox, "环境条件(输入)"),
       environment,
       c(1051, K::Label, "△T/°C"),
-      whole(1086, K::IntegerSpin, "0"),
+      whole(1086, K::IntegerSpin, "0", 0, 999),
       c(1061, K::Label, "碳纤维复板材CFP2300层数"),
       whole(1125, K::IntegerSpin, "1", 1, 3),
       c(1062, K::Label, "纤维板总厚t"),

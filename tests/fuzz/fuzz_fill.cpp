@@ -1,6 +1,6 @@
-// libFuzzer target: a dialog filled from its input-data file. The first byte
-// chooses the calculation type (every type with a dialog), the rest is the type's
-// input-data file as it stands on disk; the type is opened as the user opens
+// libFuzzer target: a dialog filled from its input-data file. The first two
+// bytes choose the calculation type by its code (every type with a dialog), the
+// rest is the type's input-data file as it stands on disk; the type is opened as the user opens
 // it, so the file is read, the fields are filled and the preview is drawn.
 #include <cstddef>
 #include <cstdint>
@@ -22,8 +22,10 @@
 
 namespace {
 
-// The types whose dialogs are filled, with their input-data files; the first
-// byte of an input picks one (modulo the count).
+// The types whose dialogs are filled, with their input-data files, in any
+// order: an input names its type by the code in its first two bytes (low byte
+// first), so that a seed keeps its type when rows are added; a code not in
+// the table picks a row by its value modulo the count.
 struct FilledType {
   int code;
   const char* file;
@@ -80,11 +82,15 @@ struct Folder {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Folder folder;
-  if (size < 1) return 0;
-  const FilledType& type = kTypes[data[0] % (sizeof kTypes / sizeof kTypes[0])];
+  if (size < 2) return 0;
+  const int code = data[0] | data[1] << 8;
+  const std::size_t count = sizeof kTypes / sizeof kTypes[0];
+  const FilledType* type = &kTypes[static_cast<std::size_t>(code) % count];
+  for (const FilledType& t : kTypes)
+    if (t.code == code) type = &t;
   {
-    std::ofstream f(folder.root / "D" / "qovPROJ" / type.file, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(data) + 1, static_cast<std::streamsize>(size - 1));
+    std::ofstream f(folder.root / "D" / "qovPROJ" / type->file, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(data) + 2, static_cast<std::streamsize>(size - 2));
   }
   qov::tk::reset_model();
   qov::shell::reset_state();
@@ -96,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto& s = qov::shell::state();
   s.PATH = qov::gb_pad("D:\\qovPROJ\\", 100);
   s.LPATH = 11;
-  qov::shell::open_calculation(type.code);
+  qov::shell::open_calculation(type->code);
   front.uninstall();
   qov::tk::reset_model();
   return 0;

@@ -106,18 +106,6 @@ void expect_numbers_fit_their_fields(DialogWindow* d, int code) {
   }
 }
 
-// Types whose dialogs place their fields where the drawings of the dialog
-// put them, narrower than the longest number of the fields' ranges: until
-// those ranges are narrowed to what the fields show, a long value scrolls in
-// its field. Every other type's fields show the whole of any number they take.
-const std::set<int> kFieldsNotYetNarrowed = {103, 104, 105, 106, 107, 301, 302, 303, 304,
-                                             901, 902, 903, 904, 905, 1206};
-
-// Dialogs whose groups, with the group titles they carry, cannot be packed
-// side by side within 1000 pixels at the small height their types show:
-// wider than the screen until their controls are placed by hand.
-const std::set<int> kDialogsWiderThanTheScreen = {147, 164};
-
 TEST_F(GuiTest, EveryBuiltDialogFitsA1024By768Screen) {
   int opened = 0;
   for (const shell::TypeRow& row : shell::all_types()) {
@@ -133,10 +121,9 @@ TEST_F(GuiTest, EveryBuiltDialogFitsA1024By768Screen) {
     DialogWindow* d = front->dialog_window(row.dialog);
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(d->isVisible());
-    if (!kDialogsWiderThanTheScreen.count(row.dialog))
-      expect_fits_the_screen(d, "dialog of type " + std::to_string(row.code));
+    expect_fits_the_screen(d, "dialog of type " + std::to_string(row.code));
     expect_group_boxes_clear(d, row.code);
-    if (!kFieldsNotYetNarrowed.count(row.code)) expect_numbers_fit_their_fields(d, row.code);
+    expect_numbers_fit_their_fields(d, row.code);
     save_screenshot(d, "fit-" + std::to_string(row.code) + ".png");
 
     // The full height, with the result box.
@@ -144,8 +131,7 @@ TEST_F(GuiTest, EveryBuiltDialogFitsA1024By768Screen) {
     front->sync();
     process_events();
     EXPECT_EQ(d->height(), px_y(row.full_height));
-    if (!kDialogsWiderThanTheScreen.count(row.dialog))
-      expect_fits_the_screen(d, "full dialog of type " + std::to_string(row.code));
+    expect_fits_the_screen(d, "full dialog of type " + std::to_string(row.code));
     ++opened;
   }
   EXPECT_GT(opened, 0);
@@ -167,8 +153,7 @@ TEST_F(GuiTest, EveryDialogResourceFitsTheScreenAndKeepsItsGroupBoxesClear) {
     process_events();
     DialogWindow* d = front->dialog_window(spec->id);
     ASSERT_NE(d, nullptr);
-    if (!kDialogsWiderThanTheScreen.count(spec->id))
-      expect_fits_the_screen(d, "dialog " + std::to_string(spec->id));
+    expect_fits_the_screen(d, "dialog " + std::to_string(spec->id));
     expect_group_boxes_clear(d, spec->id);
     save_screenshot(d, "resource-" + std::to_string(spec->id) + ".png");
   }

@@ -51,12 +51,15 @@ TEST(Dialog106, TitleSizeAndControls) {
 
 TEST(Dialog106, FieldTable) {
   const DialogSpec& d = d106();
-  for (int id : {1057, 1042, 1089, 1119, 1059, 1090, 1120, 1086}) {
+  // As far as the I6 record holds, or the digits the field shows.
+  const std::pair<int, double> highest[] = {{1042, 999999}, {1120, 999999}, {1089, 99999}, {1086, 99999},
+                                            {1119, 99999},  {1090, 99999},  {1057, 999},   {1059, 99}};
+  for (const auto& [id, hi] : highest) {
     const ControlSpec* c = d.find(id);
     ASSERT_NE(c, nullptr) << id;
     EXPECT_TRUE(c->has_range) << id;
     EXPECT_EQ(c->lo, 0) << id;
-    EXPECT_EQ(c->hi, 999999.0) << id;  // as far as the I6 record holds
+    EXPECT_EQ(c->hi, hi) << id;
     EXPECT_EQ(c->record, "I6") << id;
   }
   for (int id : {1060, 1103, 1069}) {

@@ -246,10 +246,7 @@ TEST(Layout, EveryDialogsGroupBoxesHoldOrClearEveryOtherControl) {
 // (kMaxDialogWidth units), its full height within 700 pixels; a dialog laid
 // out within a given width keeps it.
 TEST(Layout, EveryDialogFitsA1024By768Screen) {
-  // 147 and 164: their groups with their titles do not pack within the
-  // width at their small heights; to be placed by hand.
   for (const DialogSpec* d : all_dialogs()) {
-    if (d->id == 147 || d->id == 164) continue;
     EXPECT_LE(d->width, kMaxDialogWidth) << "dialog " << d->id << " is " << d->width * kDialogUnitX << " px wide";
     EXPECT_LE(d->height * kDialogUnitY, 700) << "dialog " << d->id;
   }
