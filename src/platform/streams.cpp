@@ -133,4 +133,6 @@ Stream& unit(int n) {
   return units[n];
 }
 
+void take_file_size_limit_as_write_failure() { ::signal(SIGXFSZ, SIG_IGN); }
+
 }  // namespace qov

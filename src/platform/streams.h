@@ -48,4 +48,10 @@ class Stream : public Sink {
 // its own as well).
 Stream& unit(int n);
 
+// A limit on the size of the files a process writes (ulimit -f) makes the
+// kernel kill it with SIGXFSZ at the first byte past the limit. Called once at
+// start-up: the signal is ignored, so that such a write fails and is reported
+// and the old file kept, as on a full disk.
+void take_file_size_limit_as_write_failure();
+
 }  // namespace qov

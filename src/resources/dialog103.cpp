@@ -81,7 +81,7 @@ DialogSpec make() {
       c(1014, K::Label, "箍筋强度/MPa", 334, 115, 60, 12),
       c(1052, K::ComboBox, "", 420, 112, 70, 80),
       c(1078, K::Label, "箍筋肢数", 334, 133, 40, 12),
-      whole(1086, K::IntegerSpin, "4", 420, 130, 70, 15),
+      field(1086, K::IntegerSpin, "4", 420, 130, 70, 15, 0, 99),  // the legs print in I2
       c(1055, K::Label, "箍筋直径/mm", 334, 151, 56, 12),
       c(1054, K::ComboBox, "", 420, 148, 70, 100),
       c(1079, K::Label, "箍筋间距/mm", 334, 169, 56, 12),

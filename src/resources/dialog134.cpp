@@ -77,7 +77,7 @@ DialogSpec make() {
       c(1052, K::ComboBox, "", 420, 112, 70, 80),
       c(1187, K::Label, "（设计值）", 334, 127, 48, 12),
       c(1078, K::Label, "箍筋肢数", 334, 145, 40, 12),
-      whole(1086, K::IntegerSpin, "4", 420, 142, 70, 15),
+      field(1086, K::IntegerSpin, "4", 420, 142, 70, 15, 0, 99),  // the legs print in I2
       c(1045, K::Label, "箍筋直径/mm", 334, 163, 56, 12),
       c(1054, K::ComboBox, "", 420, 160, 70, 100),
       c(1079, K::Label, "箍筋间距/mm", 334, 181, 56, 12),

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/streams.h"
 #include "platform/text.h"
 #include "resources/menu30001.h"
 #include "shell/hooks.h"
@@ -82,6 +83,7 @@ void event_loop() {
 }  // namespace
 
 void QOV() {
+  take_file_size_limit_as_write_failure();
   reset_state();
   ShellState& s = state();
 

@@ -1260,7 +1260,7 @@ std::vector<TypeRow> make_rows() {
      .result = "锚栓拉剪受力验算.OUT",
      .view = "锚栓拉剪受力验算.out",
      .redraw_height = 170,
-     // figure (anchor group): FIGMSANV()
+     // figure: hooked in by register_anchors()
     },
     {.code = 1005,
      .dialog = 150, .small_height = 200, .full_height = 300, .group = 10,
@@ -1291,7 +1291,7 @@ std::vector<TypeRow> make_rows() {
      .view = "植筋长度及力计算.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::JS1), I(1057, &V::JS2)},
-     // figure (anchor group): GTCOMCCC(1037, "  25  30  35≥40", 4, JC); SFIGEMBED(JC, JS1, JS2)
+     // figure: hooked in by register_anchors()
     },
     {.code = 1101,
      .dialog = 124, .small_height = 145, .full_height = 330, .group = 11,

@@ -187,6 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"H0BelowH01", 104, [] { put(1119, 350); },
                    {{"错误！", "输入的 h0 不能小于 h01 ！"}}, 1},
         AcceptCase{"H0FieldNotChecked103", 103, [] { put(1119, 350); }, {}, 0},
+        // A flange as deep as the existing section leaves no web.
+        AcceptCase{"FlangeAsDeepAsH01", 105, [] { put(1120, 400); },
+                   {{"错误！", "输入的 t 应小于 h01 ！"}}, 1},
+        AcceptCase{"FlangeJustWithinH01", 105, [] { put(1120, 399); }, {}, 0},
         AcceptCase{"NarrowerJacket106", 106, [] { put(1090, 150); },
                    {{"错误！", "加固后的梁宽不得小于原梁宽！"}}, 1},
         AcceptCase{"NarrowerJacket107", 107, [] { put(1090, 199); },

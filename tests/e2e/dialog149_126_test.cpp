@@ -136,6 +136,20 @@ TEST(DialogHpfl, FillMode) {
     EXPECT_NE(r.boxes[0].message.find("第3个数据有误，不能读入，改用默认值！"), std::string::npos);
     EXPECT_EQ(r.text(1089), "200");
   }
+  // An 801 mesh bar of 2.2e12 mm, which no whole-millimetre item holds: told,
+  // and the defaults (it used to be converted to an int it does not fit).
+  {
+    Session s;
+    s.put_file("qovbHPFL.TXT",
+               "   250,   500,     0,     0,    40,    35,    30,   400,   335,  2.2e12,"
+               "   100,     1,   150,    45,    25,     1,     3,     1256.00,      226.00,"
+               "       20.00,        0.00\n");
+    Outcome r = s.open(801).run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
+    EXPECT_NE(r.boxes[0].message.find("第10个数据有误，不能读入，改用默认值！"), std::string::npos);
+    EXPECT_EQ(r.text(1089), "200");
+  }
 }
 
 // What the accept call writes is what the next fill shows (602's strand

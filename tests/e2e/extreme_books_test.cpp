@@ -1,7 +1,7 @@
 // The largest and smallest sections that dialog 106 accepts still give
 // calculation books that typeset: the section figure keeps its picture
 // coordinates within the picture (a jacket far wider than the beam, a slab
-// thicker than the beam is high, a height that the design makes huge).
+// nearly as thick as the beam is high, a height that the design makes huge).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,7 +18,7 @@ namespace {
 
 // The values of the dimension fields and of field 1015: b, h01, h0, a, b2,
 // t, the load distance and V (or Asv2/s2); "hi" stands for the field's upper
-// bound.
+// bound. The flange t is at most h01 - 1, the thickest the dialog takes.
 struct Extreme {
   const char* name;
   const char* b;
@@ -33,8 +33,8 @@ struct Extreme {
 };
 
 const Extreme kExtremes[] = {
-    {"AllAtTheTop", "hi", "hi", "hi", "hi", "hi", "hi", "hi", "hi", false},
-    {"SmallBeamWideJacketThickSlab", "50", "50", "50", "0", "hi", "hi", "hi", "hi", false},
+    {"AllAtTheTop", "hi", "hi", "hi", "hi", "hi", "99998", "hi", "hi", false},
+    {"SmallBeamWideJacketThickSlab", "50", "50", "50", "0", "hi", "49", "hi", "hi", false},
     {"SmallBeamDeepJacket", "50", "50", "hi", "hi", "hi", "0", "0", "hi", true},
     {"WideBeamLeastLoad", "hi", "50", "50", "0", "hi", "0", "0", "0.001", false},
 };

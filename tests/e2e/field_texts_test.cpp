@@ -138,11 +138,11 @@ TEST(FieldTextValues, AnAbsurdDimensionIsRefused) {
 // Every numeric field the user can type into, alone at the top of its
 // range: the result file, the book and the status line print no number as
 // asterisks (the dialog routine may reject the value; that prints none).
-// The beam-flexure types whose sizes are narrowed to their records so far;
+// The types whose fields are narrowed to what their records print so far;
 // the others still take values their records cannot print.
 TEST(FieldTextValues, NoFieldAtTheTopOfItsRangePrintsAsterisks) {
   static const std::regex stars(R"(\*\*)");
-  const std::vector<int> narrowed = {101, 102, 206, 207, 501, 518, 601, 602, 801};
+  const std::vector<int> narrowed = {101, 102, 206, 207, 501, 518, 601, 602, 801, 1004, 1007};
   for (const auto* row : wired_rows()) {
     if (std::find(narrowed.begin(), narrowed.end(), row->code) == narrowed.end()) continue;
     for (const ControlSpec& c : qov::find_dialog(row->dialog)->controls) {

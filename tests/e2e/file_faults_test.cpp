@@ -4,7 +4,10 @@
 // whole keeps its old text, and the user is told which file it is in a
 // message box and the status line.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -150,4 +153,25 @@ TEST(FileFaults, AnUnwritableInputDataFileIsReported) {
     EXPECT_NE(s.file(kResult).find("300.00"), std::string::npos);
     EXPECT_NE(r.result_box().find("300.00"), std::string::npos) << r.result_box();
   }
+}
+
+// A file-size limit (ulimit -f) left as the shell set it, signal and all: the
+// program takes a write past it as a failed write, reports it and lives on.
+TEST(FileFaults, AFileSizeLimitIsAReportedWriteFailure) {
+  Session s;
+  beam(s, 250.0, false);
+  EXPECT_EXIT(
+      {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit l{};
+        getrlimit(RLIMIT_FSIZE, &l);
+        l.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &l);
+        const Outcome r = s.run();
+        const auto told = messages(r);
+        const bool reported =
+            !told.empty() && told.front() == "不能写入输入数据文件：" + std::string(kFolder) + kInput + kHint;
+        std::_Exit(reported && strays(s).empty() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }

@@ -62,7 +62,9 @@ const FilledType kTypes[] = {
     {1101, "qovb1101.TXT"}, {1102, "qovb1102.TXT"},
     {805, "qov805IN.TXT"},  {806, "qov806IN.TXT"},  {701, "qov-0701.TXT"},
     {807, "qovINVC.TXT"},   {808, "qovdg808.TXT"},  {809, "qovdg809.TXT"},
-    {803, "qovdg803.TXT"},  {804, "qovdg804.TXT"}};
+    {803, "qovdg803.TXT"},  {804, "qovdg804.TXT"},
+    {1004, "qov-1004.TXT"}, {1007, "qov-1007.TXT"},
+    {508, "qov-0508.TXT"},  {509, "qov-0509.TXT"}};
 
 // A working folder of this process, removed at exit.
 struct Folder {

@@ -3,13 +3,21 @@
 // carries the seismic code in KDZ, the clamping nut of 1003 in KKJ, psi_u,v in
 // PTS and the total tension of 1003 in ZL.
 #include "methods/anchors/anchors.h"
+#include "methods/anchors/bar_lists.h"
+#include "resources/dialog140_fields.h"
+#include "methods/anchors/gpdlganv.h"
+#include "methods/anchors/gpdlgzj.h"
 #include "methods/anchors/gpdlglc.h"
 #include "methods/anchors/gpdlglv.h"
 #include "methods/anchors/lists.h"
+#include "methods/anchors/qovembed.h"
+#include "methods/anchors/qovmsanv.h"
 #include "methods/anchors/sanchor1.h"
 #include "methods/anchors/sanchorv.h"
 #include "methods/anchors/shear_types.h"
 #include "preview/figanchor.h"
+#include "preview/figmsanv.h"
+#include "preview/sfigembed.h"
 #include "shell/types.h"
 
 namespace qov::shell {
@@ -77,6 +85,38 @@ void register_anchors() {
     GTCOMMG(kCount, kCountItems12, v.JZS);
     v.JU = far_edge_drawn(v.IHEF);
     FIGANCHORV(v.JZS, v.JL, v.JU, v.JD, v.JR, v.JS1, v.JS2, v.IH, v.IHEF, v.IALF);
+  };
+  // Tension and shear interaction of one anchor (1004).
+  hook_routines(
+      1004, "GPDLGANV",
+      [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+         Pool& v) { GPDLGANV(MODE, LPATH, PATH, NAME, NERR, v.ALF, v.ZL, v.ZLC, v.VL, v.VC); },
+      "QOVMSANV",
+      [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+        QOVMSANV(rp, InteractionInput{.name = NAME, .alpha = v.ALF, .N = v.ZL, .Nc = v.ZLC,
+                                      .V = v.VL, .Vc = v.VC});
+      });
+  hook(1004).figure = [](PreviewVars&, const int&) { FIGMSANV(); };
+  // Post-installed bars (1007): the pool carries the fast-curing adhesive in
+  // KKJ.
+  hook_routines(
+      1007, "GPDLGZJ",
+      [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+         Pool& v) {
+        GPDLGZJ(MODE, LPATH, PATH, NAME, NERR, v.ICS, v.ISS, v.JD, v.IDG, v.JC, v.JS1, v.JS2,
+                v.KKJ, v.LD, v.KD, v.PBR, v.PSW, v.PTS);
+      },
+      "QOVEMBED",
+      [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+        QOVEMBED(rp, BarInput{.name = NAME, .concrete = v.ICS, .grade = v.ISS, .d = v.JD,
+                              .stirrup = v.IDG, .c = v.JC, .s1 = v.JS1, .s2 = v.JS2,
+                              .key = v.KKJ, .intensity = v.LD, .site = v.KD, .psi_br = v.PBR,
+                              .psi_w = v.PSW, .psi_T = v.PTS});
+      });
+  // Preview redraw: the cover from its list.
+  hook(1007).figure = [](PreviewVars& v, const int&) {
+    GTCOMCCC(qov::dlg140::kCover, kCoverItems, v.JC);
+    SFIGEMBED(v.JC, v.JS1, v.JS2);
   };
 }
 

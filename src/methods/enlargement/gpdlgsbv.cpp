@@ -149,6 +149,12 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
     ++NERR;
   }
   WDialogGetInteger(dlg106::kFlange, IT);
+  // The flange lies within the existing section: the web height h01 + 40 - t
+  // of the section limit stays positive.
+  if (IT >= IH01) {
+    message("输入的 t 应小于 h01 ！", "错误！");
+    ++NERR;
+  }
 
   GTCOMBCO(dlg106::kConcreteOld, CONCRETE_GRADES_C13_C80, IC0);
   GTCOMBGJ(dlg106::kStirrupSteelOld, BAR_GRADES, IS0);

@@ -4,6 +4,7 @@
 #include "methods/frp/beam_service.h"
 #include "methods/frp/dlg503.h"
 #include "methods/frp/dlg507.h"
+#include "methods/frp/dlgcv506.h"
 #include "methods/frp/dlgs514.h"
 #include "methods/frp/figio.h"
 #include "methods/frp/gpdlgdcvt.h"
@@ -20,6 +21,7 @@
 #include "methods/frp/qovbv503.h"
 #include "methods/frp/qovc505.h"
 #include "methods/frp/qovcp514.h"
+#include "methods/frp/qovcv506.h"
 #include "methods/frp/qovdefle.h"
 #include "methods/frp/qovfbbm.h"
 #include "methods/frp/qovpfrp1.h"
@@ -42,6 +44,7 @@ using frp::PrestressedPlateInput;
 using frp::ColumnDuctilityInput;
 using frp::ConfinedColumnInput;
 using frp::StripShearInput;
+using frp::HoopShearInput;
 
 // The pool's variables of dialog 104 and of QOVFBBM: the bar grade is the
 // pool's ISS, the fibre kind its JSS, the bar rows KGB, the moment at
@@ -169,6 +172,19 @@ void put_axial_ratio_input(const AxialRatioInput& in, Pool& v) {
   v.IB = in.IB, v.IH = in.IH, v.ICS = in.ICS, v.ISS = in.ISS, v.JHJ = in.JHJ, v.JJG = in.JJG;
   v.JWF = in.JWF, v.JSF = in.JSF, v.JXW = in.JXW, v.IRS = in.IRS, v.LH0 = in.LH0, v.TF = in.TF;
   v.ZL = in.ZL;
+}
+
+// The pool's variables of dialog 131 and QOVCV506: the stirrup grade is the
+// pool's JSS, the fibre kind its ISS, N its ZL and V (509: Af/sf) its XM2.
+HoopShearInput hoop_shear_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IA = v.IA, .ICS = v.ICS, .IDG = v.IDG, .JSS = v.JSS, .ISS = v.ISS,
+          .JZS = v.JZS, .JS = v.JS, .LH0 = v.LH0, .KDZ = v.KDZ, .KZY = v.KZY, .LABC = v.LABC,
+          .ZL = v.ZL, .XM2 = v.XM2};
+}
+void put_hoop_shear_input(const HoopShearInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IA = in.IA, v.ICS = in.ICS, v.IDG = in.IDG, v.JSS = in.JSS;
+  v.ISS = in.ISS, v.JZS = in.JZS, v.JS = in.JS, v.LH0 = in.LH0, v.KDZ = in.KDZ, v.KZY = in.KZY;
+  v.LABC = in.LABC, v.ZL = in.ZL, v.XM2 = in.XM2;
 }
 
 }  // namespace
@@ -317,6 +333,19 @@ void register_frp() {
       [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
         QOVXWZYB(rp, NAME, axial_ratio_input(v));
       });
+  for (int code : {508, 509})
+    hook_routines(
+        code, "DLGCV506",
+        [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+           Pool& v) {
+          HoopShearInput in = hoop_shear_input(v);
+          DLGCV506(MODE, LPATH, PATH, hoop_shear_type(CODE), NAME, NERR, in);
+          put_hoop_shear_input(in, v);
+        },
+        "QOVCV506",
+        [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+          QOVCV506(rp, hoop_shear_type(CODE), NAME, hoop_shear_input(v));
+        });
   hook(504).figure = [](PreviewVars& v, const int&) {
     FIGIO(13, 0, v.IB, v.IH, static_cast<float>(v.IBF), v.HF, static_cast<float>(v.KBF), v.HFB, 0.0f);
   };

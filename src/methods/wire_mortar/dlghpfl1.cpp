@@ -91,6 +91,9 @@ bool read_record(const std::string& file, MortarBeamInput& in) {
   f.check_field(4, kFlangeHeight, r.IHF);
   f.check_field(5, kCover, r.IA);
   f.check_field(6, kCoverTop, r.IAB);
+  // The mesh bar diameter picks an item of a list of whole millimetres: a
+  // stored value beyond any item is as malformed as one that does not read.
+  f.check(10, r.DG >= 0.0f && r.DG <= 100.0f);
   f.check_field(11, kSoffitMesh, r.JS);
   f.check_field(13, kSideMesh, r.KS);
   f.check_field(15, kSideSpacing, r.MH);

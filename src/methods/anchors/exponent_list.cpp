@@ -1,0 +1,29 @@
+#include "methods/anchors/exponent_list.h"
+
+#include <cmath>
+
+#include "toolkit/toolkit.h"
+
+namespace qov::anchors {
+
+const char* const kExponentItems =
+    "N,V均受锚栓钢材破坏模式控制α=2.0  N,V不全受锚栓钢材破坏模式控制α=1.5";
+
+int exponent_item(float alpha) {
+  if (std::fabs(alpha - 2.0f) < 0.5f) return 1;
+  if (std::fabs(alpha - 1.5f) < 0.5f) return 2;
+  return 1;
+}
+
+void GTCOMCAL(const int& field, const std::string&, float& alpha) {
+  int item = 0;
+  WDialogGetMenu(field, item);
+  if (item == 1) alpha = 2.0f;
+  else if (item == 2) alpha = 1.5f;
+}
+
+void STCOMCAL(const float& alpha, const int& field, const std::string&) {
+  WDialogPutMenu(field, kExponentItems, 35, 2, exponent_item(alpha));
+}
+
+}  // namespace qov::anchors

@@ -1,0 +1,212 @@
+#include "methods/frp/qovcv506.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "basis/bars.h"
+#include "basis/calcvu.h"
+#include "basis/concrete_factors.h"
+#include "basis/fibre_wire_rope.h"
+#include "basis/materials.h"
+#include "basis/seismic.h"
+#include "book/swritex.h"
+#include "book/texfigcg.h"
+#include "methods/frp/fdpsivc.h"
+#include "platform/acomp.h"
+#include "platform/fortran.h"
+#include "platform/line.h"
+#include "platform/text.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::frp {
+
+using namespace qov::basis;
+
+namespace {
+
+// "四、输入信息": the existing column, the fibre sheet and the actions.
+// Returns the sheet's design strength ff (N/mm2).
+float book_input(Report& rp, const HoopShearType& type, const HoopShearInput& in) {
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(in.IB, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：  \ $h=)", I(in.IH, 4), R"(mm$\\)"});
+  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(in.IA, 3), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
+  rp.book({R"(\>箍筋强度等级：  \ HRB)", I(in.JSS, 3), R"(\\)"});
+  if (in.IDG == 7)
+    rp.book(R"(\>原箍筋直径=6.5mm\\)");
+  else
+    rp.book({R"(\>原箍筋直径=)", I(in.IDG, 2), R"(mm\\)"});
+  rp.book({R"(\>原箍筋肢数：\ )", I(in.JZS, 2), R"(\\)"});
+  rp.book({R"(\>原箍筋间距：\ )", I(in.JS, 3), R"(mm\\)"});
+  rp.book({R"(\>柱净高：\ )", I(in.LH0, 4), R"(mm\\)"});  // 净: the book fonts have no 浄
+  rp.book(R"(\end{tabbing})");
+
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  float Ef = 0, eps = 0, ffk = 0, ff = 0;
+  int importance = in.KZY;
+  WRITEFB(rp, in.ISS, importance, Ef, eps, ffk, ff);
+  if (type.check) rp.book({R"(\>纤维量：\ $A_f/s_f=)", F(in.XM2, 9, 2), R"(mm$\\)"});
+  rp.book(R"(\end{tabbing})");
+  return ff;
+}
+
+// The summary squeezed twice by ACOMP into the status line; the book ended
+// and both files closed.
+void finish(Report& rp, const std::string& summary) {
+  std::string s = gb_pad(summary, 95), t;
+  ACOMP(s, t);
+  ACOMP(t, s);
+  rp.status(rtrim(s));
+  rp.book(R"(\end{document})");
+  rp.close();
+}
+
+}  // namespace
+
+void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, const HoopShearInput& in) {
+  const bool check = type.check;
+  const int b = in.IB, h = in.IH, a = in.IA, h0 = h - a;
+  const float fb = static_cast<float>(b), fh = static_cast<float>(h);
+  const float V = in.XM2, AfSf = in.XM2;  // 508 the shear force, 509 the fibre amount
+
+  // 1. Date; the axial force and the stirrup spacing.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  const bool tension = in.ZL < 0.0f;
+  const float Nabs = std::fabs(in.ZL);
+  rp.result({tension ? " 轴向拉力N=" : " 轴向压力N=", F(Nabs, 9, 2), "kN; 箍筋间距s=", I(in.JS, 3), "mm"});
+
+  // 2. Book head and the column with its hoops.
+  book::TEXHEAD2(rp, year, month, day, type.code, book::Standards::Strengthening, NAME,
+                 gb_pad(type.title, 70));
+  book::TEXFIGCG(rp, book::ColumnFigure::FibreWrap, 4, b, h);
+
+  // 3. Input.
+  const float ff = book_input(rp, type, in);
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  float gra = 1.0f;
+  DEFVGRA(rp, in.KDZ, in.LABC, gra);
+  rp.book({tension ? R"(\hspace{4em}轴向拉力：\ $N=)" : R"(\hspace{4em}轴向压力：\ $N=)", F(Nabs, 9, 2),
+           R"(kN$\\)"});
+  rp.result({tension ? " 轴向拉力：N=" : " 轴向压力：N=", F(Nabs, 9, 2), "kN"});
+  if (!check) {
+    rp.book({R"(\hspace{4em}剪力：\ $V=)", F(V, 9, 2), R"(kN$\\)"});
+    rp.result({" 剪力：V=", F(V, 9, 2), "kN"});
+  }
+
+  // 4. Coefficients.
+  const float cube = static_cast<float>(in.ICS);
+  const float fc = GETFC(rp, cube);
+  const float ft = GETFT(rp, cube);
+  const float bc = beta_c(cube);
+  const float fyv = GETFYV(in.JSS);
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+
+  // 5. The existing column: shear span ratio and axial-load ratio.
+  const float Asv1 = FASGJ(rp, in.IDG), Asv = static_cast<float>(in.JZS) * Asv1;
+  const float N = 1000.0f * in.ZL;
+  const float lambda = 0.5f * static_cast<float>(in.LH0) / static_cast<float>(h0);
+  const float n = N / (fc * fb * fh);
+  rp.book(R"(六、计算\\)");
+  rp.result(" 原柱受剪承载力");
+  rp.book(R"(原柱受剪承载力\\[9pt])");
+  rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm, Hn=", I(in.LH0, 6), "mm"});
+  rp.result({" C", I(in.ICS, 2), "; Fc=", F(fc, 5, 1), "; Ft=", F(ft, 5, 2), "MPa; βc=", F(bc, 5, 2), "; Fyv=",
+             F(fyv, 4, 0), "MPa"});
+  rp.result({" 轴压比n=", F(n, 6, 3), " 柱截面x,y方向尺寸=", F(fb, 6, 0), "mm;", F(fh, 6, 0), "mm; a=", I(a, 3),
+             "mm"});
+  rp.book({"$h_0=", I(h, 4), "-", I(a, 3), "=", I(h0, 5), R"(mm,\ A_{sv}=)", I(in.JZS, 2), R"(\times)",
+           F(Asv1, 6, 1), "=", F(Asv, 6, 1), R"(mm^2$\\[9pt])"});
+
+  // 6. Section limit and capacity of the existing column: static design,
+  // seismic appraisal of an A- or B-class building (older-code fc), seismic
+  // design of a C-class one.
+  float Vlim = 0, Vcal = 0;
+  if (in.KDZ < 1) {
+    CALCVU(rp, a, b, h, in.IDG, in.JS, in.JZS, in.LH0, bc, lambda, fc, ft, fyv, N, Vlim, Vcal);
+  } else if (in.LABC <= 2) {
+    const float fca = GETFCA(rp, cube);
+    CALCVUEAB(rp, a, b, h, in.IDG, in.JS, in.JZS, in.LH0, bc, lambda, fca, fyv, N, gra, Vlim, Vcal);
+  } else {
+    CALCVUE(rp, a, b, h, in.IDG, in.JS, in.JZS, in.LH0, bc, lambda, fc, ft, fyv, N, Vlim, Vcal);
+  }
+  rp.status(line({" [Vy]=", F(Vlim / 1000.0f, 8, 1), " kN; 计算值Vcal=", F(Vcal / 1000.0f, 8, 1), " kN"}));
+
+  // 7. The smaller of the two.
+  const float limit = Vlim / 1000.0f;
+  const float Vu = std::min(Vlim, Vcal) / 1000.0f;
+  rp.result({" Vu取[Vy]和计算值Vcal的较小者，即Vu=", F(Vu, 9, 2), "kN"});
+  rp.book({R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_u=)", F(Vu, 9, 2), R"(kN$\\[9pt])"});
+
+  auto run = [&]() -> std::string {
+    // 8. A design shear the existing column carries.
+    if (!check && V <= Vu) {
+      rp.book({R"(原柱受剪承载力$V_{u0}=)", F(Vu, 12, 2), R"(kN\geq V=)", F(V, 9, 2), R"(kN,$不必加固！\\)"});
+      rp.result({" 原柱受剪承载力Vu0=", F(Vu, 12, 2), "kN≥V=", F(V, 9, 2), "kN,不必加固！"});
+      return line({"Vu0=", F(Vu, 12, 2), "kN≥V=", F(V, 9, 2), "kN,不必加固！"});
+    }
+    // Hoops add to the stirrups but not to the section limit: a shear above
+    // [Vy] needs a larger section, whatever the fibre.
+    if (!check && V > limit) {
+      rp.book({"$V=", F(V, 9, 2), R"(kN>[V_y]=)", F(limit, 9, 2),
+               R"(kN$,\ 截面尺寸不足，不能用粘纤维箍加固！\\[9pt])"});
+      rp.result({" V=", F(V, 9, 2), "kN＞[Vy]=", F(limit, 9, 2), "kN, 截面尺寸不足，不能用粘纤维箍加固！"});
+      return line({"V=", F(V, 9, 2), "kN＞[Vy]=", F(limit, 9, 2), "kN,截面尺寸不足,不能用粘纤维箍加固！"});
+    }
+
+    // 9. The fibre hoops: GB50367-2013 (10.5.2), psi_vc by table 10.5.2 and
+    // half the sheet's design strength.
+    rp.result(" 3、碳纤维布承担剪力");
+    rp.book(R"(3、碳纤维布承担剪力\\[9pt])");
+    const float psi = FDPSIVC(lambda, n);
+    const float ff2 = 0.5f * ff;
+    auto factors = [&] {
+      rp.book({R"(查GB50367-2013表10.5.2得$\psi_{vc}=)", F(psi, 5, 2), R"($\\[9pt])"});
+      rp.book({R"($f_f=0.5\times)", F(ff, 5, 0), "=", F(ff2, 5, 0), R"(N/mm^2$\\[9pt])"});
+    };
+
+    if (!check) {
+      // 10. The fibre amount for the shear the column lacks.
+      const float Vcf = 1000.0f * (V - Vu);
+      rp.result({" Vcf=V-Vu=", F(V, 9, 2), "-", F(Vu, 9, 2), "=", F(Vcf / 1000.0f, 9, 2), "kN"});
+      rp.book({"$V_{cf}=V-V_u=", F(V, 9, 2), "-", F(Vu, 9, 2), "=", F(Vcf / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      rp.book(R"(4、碳纤维布用量\\[9pt])");
+      factors();
+      const float ratio = Vcf / (psi * ff2 * fh);
+      rp.book({R"($\frac{A_f}{s_f}=\frac{V_{cf}}{\psi_{vc}f_f h}=\frac{)", F(Vcf, 11, 0), "}{", F(psi, 5, 2),
+               R"(\times)", F(ff2, 5, 0), R"(\times)", I(h, 4), "}=", F(ratio, 15, 3), R"(mm$\\[9pt])"});
+      rp.result({" Af/sf=Vcf/(ψvc×Ff×h)=", F(Vcf, 11, 0), "/(", F(psi, 5, 2), "×", F(ff2, 5, 0), "×", I(h, 4),
+                 ")=", F(ratio, 15, 3), "mm"});
+      return line({"碳纤维承担剪力Vcf=", F(Vcf / 1000.0f, 9, 2), "kN, 碳纤维布用量Af/sf=", F(ratio, 15, 3), "mm"});
+    }
+
+    // 11. The capacity with the given fibre amount, held to [Vy].
+    factors();
+    const float Vcf = AfSf * psi * ff2 * fh / 1000.0f;
+    rp.book({R"(碳纤维布承担剪力$V_{cf}=\frac{A_f}{s_f}\psi_{vc}f_f h=)", F(AfSf, 6, 3), R"(\times)", F(psi, 5, 2),
+             R"(\times)", F(ff2, 5, 0), R"(\times)", I(h, 4), "=", F(Vcf, 9, 2), R"(kN$\\[9pt])"});
+    rp.result({" 碳纤维布承担剪力Vcf=(Af/sf)×ψvc×Ff×h=", F(AfSf, 6, 3), "×", F(psi, 5, 2), "×", F(ff2, 5, 0), "×",
+               I(h, 4), "=", F(Vcf, 9, 2), "kN"});
+    rp.result(" 4、碳纤维布加固梁的受剪承载力");
+    rp.book(R"(4、碳纤维布加固梁的受剪承载力\\[9pt])");
+    float Vu2 = Vu + Vcf;
+    rp.book({"$V_u=V_u+V_{cf}=", F(Vu, 9, 2), "+", F(Vcf, 9, 2), "=", F(Vu2, 11, 2), R"(kN$\\[9pt])"});
+    rp.result({" Vu=Vu+Vcf=", F(Vu, 9, 2), "+", F(Vcf, 9, 2), "=", F(Vu2, 11, 2), "kN"});
+    if (Vu2 > limit) {
+      Vu2 = limit;
+      rp.book({R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=)", F(limit, 9, 2), R"(kN$\\[9pt])"});
+    }
+    return line({"碳纤维加固梁的受剪承载力Vu=", F(Vu2, 12, 2), " kN"});
+  };
+
+  // 12. The summary; the book ended and both files closed.
+  finish(rp, run());
+}
+
+}  // namespace qov::frp

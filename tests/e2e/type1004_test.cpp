@@ -1,0 +1,151 @@
+// Type 1004 end to end: one anchor under combined tension and shear, checked
+// by GB50367-2013 (16.3.12). The actions and capacities are entered into
+// dialog 154 as a user would, "计算" is pressed, and the result file, the
+// result box, the status line and the book are compared with values worked
+// out by hand; every book is typeset.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+#include "platform/text.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "锚栓拉剪受力验算.OUT";
+
+// The exponent list: item 1 alpha = 2.0, item 2 alpha = 1.5.
+void enter(Session& s, const std::string& name, const char* N, const char* Nc, const char* V,
+           const char* Vc, int item) {
+  s.open(1004).set(1029, name).set(1007, N).set(1015, Nc).set(1017, V).set(1019, Vc);
+  s.choose(1052, item).calculate();
+}
+
+}  // namespace
+
+// N = 10, Nc = 20, V = 10, Vc = 20, alpha = 2.0:
+//   beta_N = 10/20 = 0.500, beta_V = 10/20 = 0.500;
+//   S = 0.5^2 + 0.5^2 = 0.250 + 0.250 = 0.500 <= 1: passes.
+TEST(Type1004, HalfOfBothCapacitiesPasses) {
+  Session s;
+  enter(s, "MS1", "10", "20", "10", "20", 1);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+
+  const std::vector<std::string> file = lines_of(s.file(kResult));
+  EXPECT_EQ(file, (std::vector<std::string>{
+                      " 拉力作用设计值与混凝土抗拉承载力设计值之比：",
+                      " βn=N/Nc=    10.00/    20.00=0.500",
+                      " 剪力作用设计值与混凝土抗剪承载力设计值之比：",
+                      " βv=V/Vc=    10.00/    20.00=0.500",
+                      " 根据GB50367-2013式(16.3.12)",
+                      " (βn)^α+(βv)^α=(0.500)^2.0+(0.500)^2.0=  0.500",
+                      " (βn)^α+(βv)^α=  0.500满足要求。"}));
+  ASSERT_FALSE(r.statuses().empty());
+  EXPECT_EQ(r.statuses().back(), "(βn)^α+(βv)^α=0.500满足。");
+  const std::vector<std::string> box = lines_of(r.result_box());
+  ASSERT_EQ(box.size(), file.size());
+  for (std::size_t i = 0; i < box.size(); ++i) EXPECT_EQ(qov::rtrim(box[i]), file[i]);
+
+  expect_in_order(s.book("MS1", 1004), {
+      "{" + qov::gb_pad("锚栓拉、剪承载力验算", 70) + R"(}\\)",
+      R"(\begin{picture}(120,120)(-10,-10))",
+      R"(\put(  10,  60){\line(1,0){ 80}})",
+      R"(\put(35,67){\vector(1,0){30}})",
+      R"(\put(  50,  35){\line(1,-1){ 10}})",
+      R"(\end{picture})",
+      R"(四、输入信息\\)",
+      R"(\hspace{4em}\=\ 锚栓所受拉力作用设计值：\ $N=    10.00kN$\\)",
+      R"(\>锚栓所受剪力作用设计值：\ $V=    10.00kN$\\)",
+      R"(\>混凝土抗拉承载力设计值：\ $N_c=    20.00kN$\\)",
+      R"(\>混凝土抗剪承载力设计值：\ $V_c=    20.00kN$\\)",
+      R"(\>受拉、剪破坏模式影响的指数：\ $\alpha=      2.0$\\)",
+      R"(五、计算\\)",
+      R"($\beta_N=N/N_c=    10.00/    20.00=0.500$\\[9pt])",
+      R"($\beta_V=V/V_c=    10.00/    20.00=0.500$\\[9pt])",
+      R"(根据GB50367-2013式(16.3.12)\\[9pt])",
+      R"($\beta_N^\alpha+\beta_V^\alpha=0.500^{2.0}+0.500^{2.0}=  0.500$\\[9pt])",
+      R"(满足要求。\\[9pt])",
+      R"(\end{document})",
+  });
+  auto tex = s.typeset("MS1", 1004);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// N = 18, Nc = 20, V = 18, Vc = 20, alpha = 1.5 (not all steel failure):
+//   beta_N = beta_V = 0.900; 0.9^1.5 = 0.9 x sqrt(0.9) = 0.9 x 0.948683
+//   = 0.853815; S = 2 x 0.853815 = 1.708 > 1: fails.
+TEST(Type1004, NineTenthsOfBothCapacitiesFails) {
+  Session s;
+  enter(s, "MS2", "18", "20", "18", "20", 2);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " βn=N/Nc=    18.00/    20.00=0.900",
+      " βv=V/Vc=    18.00/    20.00=0.900",
+      " (βn)^α+(βv)^α=(0.900)^1.5+(0.900)^1.5=  1.708",
+      " (βn)^α+(βv)^α=  1.708不满足要求！",
+  });
+  EXPECT_EQ(r.statuses().back(), "(βn)^α+(βv)^α=1.708不满足！");
+  const std::string book = s.book("MS2", 1004);
+  expect_in_order(book, {
+      R"(\>受拉、剪破坏模式影响的指数：\ $\alpha=      1.5$\\)",
+      R"($\beta_N^\alpha+\beta_V^\alpha=0.900^{1.5}+0.900^{1.5}=  1.708$\\[9pt])",
+      R"(不满足要求！\\[9pt])",
+  });
+  auto tex = s.typeset("MS2", 1004);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// An anchor without tension whose concrete tensile capacity was entered as 0
+// (N = Nc = 0 passes the dialog): beta_N is 0, not 0/0.
+//   beta_V = 5/10 = 0.500; S = 0 + 0.5^2 = 0.250: passes.
+// And S exactly 1: N = Nc = 20 with V = 0, Vc = 20: S = 1 + 0 = 1.000 passes.
+TEST(Type1004, NoActionGivesARatioOfZeroAndOneExactlyPasses) {
+  Session s;
+  enter(s, "MS3", "0", "0", "5", "10", 1);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " βn=N/Nc=     0.00/     0.00=0.000",
+      " βv=V/Vc=     5.00/    10.00=0.500",
+      " (βn)^α+(βv)^α=(0.000)^2.0+(0.500)^2.0=  0.250",
+      " (βn)^α+(βv)^α=  0.250满足要求。",
+  });
+  EXPECT_EQ(r.statuses().back(), "(βn)^α+(βv)^α=0.250满足。");
+  EXPECT_EQ(s.book("MS3", 1004).find("nan"), std::string::npos);
+  auto tex = s.typeset("MS3", 1004);
+  EXPECT_TRUE(tex.ok) << tex.message;
+
+  enter(s, "MS4", "20", "20", "0", "0", 1);
+  r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " βv=V/Vc=     0.00/     0.00=0.000",
+      " (βn)^α+(βv)^α=(1.000)^2.0+(0.000)^2.0=  1.000",
+      " (βn)^α+(βv)^α=  1.000满足要求。",
+  });
+  EXPECT_EQ(r.statuses().back(), "(βn)^α+(βv)^α=1.000满足。");
+}
+
+// A tension above its capacity is refused and nothing is calculated.
+TEST(Type1004, TensionAboveItsCapacityIsRefused) {
+  Session s;
+  enter(s, "MS5", "25", "20", "10", "20", 1);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
+  EXPECT_EQ(r.boxes[0].message, "N不能大于Nc ！");
+  EXPECT_EQ(r.boxes[0].title, "错误！");
+  EXPECT_EQ(r.statuses().back(), "输入数据有误，或超出软件能力！");
+  EXPECT_EQ(r.result_box(), "输入数据有误，或超出软件能力！");
+}

@@ -1,0 +1,216 @@
+// Types 508 and 509 end to end: the shear of a rectangular column
+// strengthened with closed hoops of bonded fibre sheet (GB50367-2013
+// 10.5.2), entered into dialog 131 as a user would. Each case compares the
+// result file, the status line and key book lines with values worked out by
+// hand; every book is typeset.
+//
+// The column: 400 x 500, a 40 (h0 460), C30 (fc 14.3, ft 1.43, beta_c 1.0),
+// HPB300 stirrups (fyv 270) of 8 mm (50.3) in two legs at 100 (Asv 100.6),
+// Hn 3000, N 500 kN, fibre sheet kind 1 of an ordinary member (ff 2300,
+// ff' = 0.5 x 2300 = 1150).
+//   lambda = 3000/(2 x 460) = 3.26 (>= 2.8: the last row of table 10.5.2)
+//   n = 500000/(14.3 x 400 x 500) = 0.1748
+//   psi_vc = 0.95 - (0.1748 - 0.1)/0.2 x (0.95 - 0.84) = 0.9088 (printed 0.91)
+//   static:  [V1] = 0.25 x 14.3 x 400 x 460 = 657800 N
+//            Vc = 1.75/(3 + 1) x 1.43 x 400 x 460 = 115115 (lambda taken as 3)
+//            Vn = 0.07 x 500000 = 35000; Vs = 270 x 100.6 x 460/100 = 124945.2
+//            Vcal = 275060.2 N, Vu = 275.06 kN
+//   seismic, class C: Vcal = (1.05/4 x 263120 + 0.056 x 500000 + 124945.2)/0.85
+//            = 261193.2 N, Vu = 261.19 kN
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kDesign = "粘纤维柱受剪设计.OUT";
+const char* const kCheck = "粘纤维柱受剪复核.OUT";
+
+struct Column {
+  int b = 400, h = 500, a = 40, concrete_item = 14 /* C30 */, stirrup_item = 2 /* 300 */;
+  int d_item = 3 /* 8 mm */, legs = 2, s_item = 1 /* 100 */, Hn = 3000, class_item = 3 /* C */;
+  int fibre_item = 1;
+  bool seismic = false, important = false;
+  double N = 500.0, load = 400.0;
+};
+
+Outcome calculate(Session& s, int code, const Column& x) {
+  s.open(code);
+  s.set(1029, "Z1").set(1086, x.b).set(1089, x.h).set(1042, x.a).set(1059, x.Hn).set(1057, x.legs);
+  s.choose(1035, x.concrete_item).choose(1036, x.stirrup_item).choose(1039, x.d_item);
+  s.choose(1037, x.s_item).choose(1040, x.class_item).choose(1051, x.fibre_item);
+  s.check(1060, x.seismic).check(1103, x.important);
+  s.set(1007, x.N).set(1015, x.load);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s, int code) {
+  auto tex = s.typeset("Z1", code);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// V 400 > Vu 275.06: Vcf = 400 - 275.06 = 124.94 kN
+//   Af/sf = 124940/(0.9088 x 1150 x 500) = 0.239 mm
+TEST(Type508, StaticDesignGivesTheFibreAmount) {
+  Session s;
+  Outcome r = calculate(s, 508, Column{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kDesign), {
+      " 轴向压力N=   500.00kN; 箍筋间距s=100mm",
+      " 轴向压力：N=   500.00kN",
+      " 剪力：V=   400.00kN",
+      " 原柱受剪承载力",
+      " b=  400mm, h=  500mm, a= 40mm, Hn=  3000mm",
+      " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv=270.MPa",
+      " 轴压比n= 0.175 柱截面x,y方向尺寸=  400.mm;  500.mm; a= 40mm",
+      " Vcal=Vc+Vn+Vs=   115.11+    35.00+   124.95=   275.06kN",
+      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   275.06kN",
+      " 3、碳纤维布承担剪力",
+      " Vcf=V-Vu=   400.00-   275.06=   124.94kN",
+      " Af/sf=Vcf/(ψvc×Ff×h)=    124940./( 0.91×1150.× 500)=          0.239mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "碳纤维承担剪力Vcf=124.94kN, 碳纤维布用量Af/sf=0.239mm");
+  expect_in_order(s.book("Z1", 508), {
+      R"({粘纤维复合材法加固柱受剪承载力设计                                    }\\)",
+      R"(\hspace{4em}\=\ 截面宽度：\ $b= 400mm$\\)",
+      R"(\>原箍筋直径= 8mm\\)",
+      R"(\>柱净高：\ 3000mm\\)",  // the font has no 浄 (U+6D44)
+      R"(2、加固信息\\)",
+      R"(\hspace{4em}剪力：\ $V=   400.00kN$\\)",
+      R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=270.N/mm^2$\\)",
+      R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=14.3N/mm^2$\\)",
+      R"($h_0= 500- 40=  460mm,\ A_{sv}= 2\times  50.3= 100.6mm^2$\\[9pt])",
+      R"($V_{cf}=V-V_u=   400.00-   275.06=   124.94kN$\\[9pt])",
+      R"(4、碳纤维布用量\\[9pt])",
+      R"(查GB50367-2013表10.5.2得$\psi_{vc}= 0.91$\\[9pt])",
+      R"($f_f=0.5\times2300.=1150.N/mm^2$\\[9pt])",
+      R"($\frac{A_f}{s_f}=\frac{V_{cf}}{\psi_{vc}f_f h}=\frac{    124940.}{ 0.91\times1150.\times 500}=          0.239mm$\\[9pt])",
+      R"(\end{document})",
+  });
+  EXPECT_EQ(s.book("Z1", 508).find("A_f/s_f="), std::string::npos);
+  expect_typesets(s, 508);
+}
+
+// Seismic, class C: Vcf = 400 - 261.19 = 138.81 kN
+//   Af/sf = 138807/(0.9088 x 1150 x 500) = 0.266 mm
+TEST(Type508, SeismicDesignOfAClassCBuilding) {
+  Session s;
+  Column x;
+  x.seismic = true;
+  Outcome r = calculate(s, 508, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kDesign), {
+      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   261.19kN",
+      " Vcf=V-Vu=   400.00-   261.19=   138.81kN",
+      " Af/sf=Vcf/(ψvc×Ff×h)=    138807./( 0.91×1150.× 500)=          0.266mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "碳纤维承担剪力Vcf=138.81kN, 碳纤维布用量Af/sf=0.266mm");
+  expect_typesets(s, 508);
+}
+
+// Stirrups of 6.5 mm (33.2): Vs = 270 x 66.4 x 460/100 = 82468.8
+//   Vcal = 115115 + 35000 + 82468.8 = 232583.8 N; V 100 <= Vu 232.58.
+TEST(Type508, ShearTheColumnCarriesNeedsNoStrengthening) {
+  Session s;
+  Column x;
+  x.d_item = 2;
+  x.load = 100.0;
+  Outcome r = calculate(s, 508, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file(kDesign);
+  expect_in_order(out, {" 原柱受剪承载力Vu0=      232.58kN≥V=   100.00kN,不必加固！"});
+  EXPECT_EQ(out.find("碳纤维布承担剪力"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "Vu0=232.58kN≥V=100.00kN,不必加固！");
+  expect_in_order(s.book("Z1", 508), {
+      R"(\>原箍筋直径=6.5mm\\)",
+      R"(原柱受剪承载力$V_{u0}=      232.58kN\geq V=   100.00kN,$不必加固！\\)",
+  });
+  expect_typesets(s, 508);
+}
+
+// V 700 above the section limit 657.80: hoops cannot lift the limit; the
+// section is reported too small and no fibre is designed.
+TEST(Type508, ShearAboveTheSectionLimitIsRefused) {
+  Session s;
+  Column x;
+  x.load = 700.0;
+  Outcome r = calculate(s, 508, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file(kDesign);
+  expect_in_order(out, {" V=   700.00kN＞[Vy]=   657.80kN, 截面尺寸不足，不能用粘纤维箍加固！"});
+  EXPECT_EQ(out.find("Af/sf"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "V=700.00kN＞[Vy]=657.80kN,截面尺寸不足,不能用粘纤维箍加固！");
+  expect_typesets(s, 508);
+}
+
+// Check, Af/sf 0.2: Vcf = 0.2 x 0.9088 x 1150 x 500 = 104517 N = 104.52 kN
+//   Vu = 275.06 + 104.52 = 379.58 kN <= [V1] 657.80
+TEST(Type509, StaticCheckAddsTheFibre) {
+  Session s;
+  Column x;
+  x.load = 0.2;
+  Outcome r = calculate(s, 509, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file(kCheck);
+  expect_in_order(out, {
+      " 轴向压力：N=   500.00kN",
+      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   275.06kN",
+      " 3、碳纤维布承担剪力",
+      " 碳纤维布承担剪力Vcf=(Af/sf)×ψvc×Ff×h= 0.200× 0.91×1150.× 500=   104.52kN",
+      " 4、碳纤维布加固梁的受剪承载力",
+      " Vu=Vu+Vcf=   275.06+   104.52=     379.58kN",
+  });
+  EXPECT_EQ(out.find(" 剪力：V="), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "碳纤维加固梁的受剪承载力Vu=379.58 kN");
+  expect_in_order(s.book("Z1", 509), {
+      R"({粘纤维复合材法加固柱受剪承载力复核                                    }\\)",
+      R"(\>纤维量：\ $A_f/s_f=     0.20mm$\\)",
+      R"(查GB50367-2013表10.5.2得$\psi_{vc}= 0.91$\\[9pt])",
+      R"($f_f=0.5\times2300.=1150.N/mm^2$\\[9pt])",
+      R"(碳纤维布承担剪力$V_{cf}=\frac{A_f}{s_f}\psi_{vc}f_f h= 0.200\times 0.91\times1150.\times 500=   104.52kN$\\[9pt])",
+      R"($V_u=V_u+V_{cf}=   275.06+   104.52=     379.58kN$\\[9pt])",
+  });
+  expect_typesets(s, 509);
+}
+
+// Seismic appraisal of a B-class building under tension N = -100 kN, Af/sf 2:
+//   older-code fc = 15.0, gamma_Ra = 0.85
+//   [V1] = 0.2 x 15 x 400 x 460/0.85 = 649411.8 N
+//   Vc = 0.16 x 15 x 400 x 460/(3 + 1.5) = 98133.3; Vn = -0.16 x 100000 = -16000
+//   Vcal = (98133.3 - 16000 + 124945.2)/0.85 = 243621.8 N, Vu = 243.62 kN
+//   n = -100000/(14.3 x 400 x 500) < 0.1: psi_vc = 0.95
+//   Vcf = 2 x 0.95 x 1150 x 500 = 1092500 N; Vu = 243.62 + 1092.50 = 1336.12
+//   > [V1] 649.41: the capacity is the limit.
+TEST(Type509, TensionCheckOfAClassBBuildingHeldToTheSectionLimit) {
+  Session s;
+  Column x;
+  x.seismic = true;
+  x.class_item = 2;
+  x.N = -100.0;
+  x.load = 2.0;
+  Outcome r = calculate(s, 509, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kCheck), {
+      " 轴向拉力N=   100.00kN; 箍筋间距s=100mm",
+      " 轴向拉力：N=   100.00kN",
+      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   243.62kN",
+      " 碳纤维布承担剪力Vcf=(Af/sf)×ψvc×Ff×h= 2.000× 0.95×1150.× 500=  1092.50kN",
+      " Vu=Vu+Vcf=   243.62+  1092.50=    1336.12kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "碳纤维加固梁的受剪承载力Vu=649.41 kN");
+  expect_in_order(s.book("Z1", 509), {
+      R"(\hspace{4em}轴向拉力：\ $N=   100.00kN$\\)",
+      R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=   649.41kN$\\[9pt])",
+  });
+  expect_typesets(s, 509);
+}
