@@ -26,6 +26,11 @@ DialogSpec make() {
   d.title = "QOV-410粘贴钢板加固大偏心受拉构件设计";
   d.width = 0;  // what the laid-out groups need
   d.height = 300;
+  // The sheet kinds of 512 and 513, "碳纤维单向布高强 II级3000" and the
+  // others, 26 columns.
+  ControlSpec fibre = combo(1051);
+  fibre.item_columns = 26;
+
   d.controls = {
       c(1038, K::Label, "构件名:"),
       c(1029, K::Edit, "长≤12英文字符"),
@@ -59,7 +64,7 @@ DialogSpec make() {
       combo(1040),
       c(1060, K::CheckBox, "重要构件"),
       c(1068, K::GroupBox, "纤维品种(输入)"),
-      combo(1051),
+      fibre,
       // The output frame is laid out as the status line's frame (1024), then
       // given its id 1013.
       c(1024, K::GroupBox, "输出结果"),

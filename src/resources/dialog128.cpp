@@ -2,7 +2,10 @@
 // concrete on the compression side is replaced to a given depth (code 205).
 // The controls are placed by the layout rule; the field table gives every
 // numeric field the range its record in the input-data file holds (sizes and
-// the depth I5, the length I7, the bars F12.1, e0 F12.2, Mn/Mm F12.3).
+// the depth I5, the length I7, the bars F12.1, e0 F12.2, Mn/Mm F12.3). e0 is
+// held to 5000 mm: the calculation prints ei = e0 + ea (ea up to h/30 of an
+// I5 height) and Cm eta_ns e0 + ea as F6.1, which then keep room for the
+// additional eccentricity and the second-order factor.
 #include "resources/builtin.h"
 #include "resources/controls.h"
 #include "resources/layout.h"
@@ -48,7 +51,7 @@ DialogSpec make() {
       real(1019, "(F8.1)", "F12.1"),
       c(1012, K::GroupBox, "作用或e0(输入)"),
       c(1018, K::Label, "e0/mm"),
-      real(1015, "(F7.1)", "F12.2"),
+      stored(bounded(c(1015, K::RealEdit, "0.0"), 0, 5000.0, "(F7.1)"), "F12.2"),
       c(1020, K::Label, "Mn/Mm"),
       stored(bounded(c(1021, K::RealEdit, "0.0"), -1.0, 3046.0, "(F10.3)"), "F12.3"),
       c(1067, K::GroupBox, "置换用混凝土(输入)"),

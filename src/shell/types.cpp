@@ -880,7 +880,7 @@ std::vector<TypeRow> make_rows() {
     },
     {.code = 513,
      .dialog = 119, .small_height = 145, .full_height = 300, .group = 5,
-     .title = "QOV-513大偏压柱受拉边粘纤维加固复核",
+     .title = "QOV-513大偏拉柱受拉边粘纤维加固复核",
      .emptied = {1078},
      .texts = {{1186, "偏心距e0/mm"}, {1187, "纤维Af/mm^2"}},
      .hidden = {1037},
@@ -907,7 +907,7 @@ std::vector<TypeRow> make_rows() {
      .view = "纤维加固小偏压柱.out", .view_note = ViewNote::BlankBeforeMark,
      .redraw_height = 0,
      .reads = {I(1042, &V::IB), I(1057, &V::IH), I(1089, &V::IRS)},
-     // figure (fibre group): GTCOMBFF(1040, ..., JHJ), then SFIG520(507, IB, IH, IRS, JHJ)
+     // figure: hooked by the fibre group (GTCOMBFF(1040, ..., JHJ), then SFIG520(507, IB, IH, IRS, JHJ))
     },
     {.code = 516,
      .dialog = 112, .small_height = 180, .full_height = 300, .group = 5,
@@ -1047,7 +1047,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PSCM加固梁的挠度.out",
      .redraw_height = 145,
      .reads = {I(1121, &V::IB), I(1122, &V::IH), I(1123, &V::IHF), R(1015, &V::ASB), R(1021, &V::ASPB), I(1042, &V::IA), I(1059, &V::IBF), I(1090, &V::MH), I(1119, &V::JSM)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.MH * v.JSM, v.ASB, v.ASPB); },
+     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.MH * v.JSM, v.ASB, 0.0f); },
     },
     {.code = 701,
      .dialog = 121, .small_height = 175, .full_height = 320, .group = 7,
@@ -1271,7 +1271,7 @@ std::vector<TypeRow> make_rows() {
      .view = "锚栓拉力作用计算.out",
      .redraw_height = 200,
      .reads = {I(1042, &V::NB), I(1057, &V::NH), I(1086, &V::JS)},
-     // figure (anchor group): FIGMSL(JS, NB, NH);
+     // figure: hooked in by register_anchors()
     },
     {.code = 1006,
      .dialog = 150, .small_height = 200, .full_height = 300, .group = 10,
@@ -1282,7 +1282,7 @@ std::vector<TypeRow> make_rows() {
      .view = "锚栓剪力作用计算.out",
      .redraw_height = 200,
      .reads = {I(1042, &V::NB), I(1057, &V::NH), I(1059, &V::JS1), I(1086, &V::JS2), R(1007, &V::ZL), R(1015, &V::XM2), R(1017, &V::TT)},
-     // figure (anchor group): FIGMSV(JS1, JS2, NB, NH, ZL, XM2, TT);
+     // figure: hooked in by register_anchors()
     },
     {.code = 1007,
      .dialog = 140, .small_height = 145, .full_height = 300, .group = 10,

@@ -56,6 +56,7 @@ struct DrawState {
   float angle = 0.0f;                                 // text angle, degrees
   float area[4] = {0, 0, 1, 1};                       // WinGrAreaFrac
   float units[4] = {0, 0, 1, 1};                      // IGrUnits
+  float pos_x = 0.0f, pos_y = 0.0f;                   // current position, user units (WinGrSetPosition)
 };
 
 enum class DrawKind { Line, Rectangle, Circle, Polygon, Arc, Text, Integer, Arrow };

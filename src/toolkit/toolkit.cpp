@@ -1,6 +1,7 @@
 #include "toolkit/toolkit.h"
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 
 #include "platform/drives.h"
@@ -408,6 +409,13 @@ void WinGrAreaFrac(float x1, float y1, float x2, float y2) {
 
 void IGrColourN(int colour) { model().gstate.colour = colour; }
 
+void IGrColour(const std::string& name) {
+  std::string n = rtrim(name);
+  for (char& ch : n) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  if (n == "white") model().gstate.colour = 0;
+  else if (n == "black") model().gstate.colour = 1;
+}
+
 void WGrTextFont(std::optional<int> family, std::optional<int> style, float width, float height) {
   auto& s = model().gstate;
   if (family) s.font_family = *family;
@@ -471,6 +479,16 @@ void IGrArc(float x, float y, float radius, float start, float sweep) {
   op.start = start;
   op.sweep = sweep;
   notify();
+}
+
+void WinGrSetPosition(float x, float y) {
+  model().gstate.pos_x = x;
+  model().gstate.pos_y = y;
+}
+
+void IGrArcRel(float radius, float start, float sweep) {
+  const auto& s = model().gstate;
+  IGrArc(s.pos_x, s.pos_y, radius, start, sweep);
 }
 
 void WinGrArrow(float x1, float y1, float x2, float y2, int kind) {

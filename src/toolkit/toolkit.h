@@ -84,6 +84,10 @@ void IGrSelect(int kind, int field = 0);
 void IGrUnits(float x1, float y1, float x2, float y2);
 void WinGrAreaFrac(float x1, float y1, float x2, float y2);
 void IGrColourN(int colour);
+// Colour by name, as the palette holds it: "White" is colour 0 (the
+// background), "Black" colour 1; case and trailing blanks do not matter. A name
+// the palette does not hold leaves the colour as it is.
+void IGrColour(const std::string& name);
 // family and style may be absent to change only the size.
 void WGrTextFont(std::optional<int> family, std::optional<int> style, float width, float height);
 void WinGrTextSize(float fx, float fy);
@@ -95,6 +99,11 @@ void IGrRectangle(float x1, float y1, float x2, float y2);
 void WinGrCircle(float x, float y, float radius);
 void WinGrPolygon(const float* x, const float* y, int n);
 void IGrArc(float x, float y, float radius, float start, float sweep);
+// The current position of the drawing target's user units; no other call
+// moves it.
+void WinGrSetPosition(float x, float y);
+// The arc of IGrArc about the current position.
+void IGrArcRel(float radius, float start, float sweep);
 void WinGrArrow(float x1, float y1, float x2, float y2, int kind);
 void WinGrTextOrient(int hjust, float angle, int option, int vjust);
 void WinGrText(float x, float y, const std::string& text);

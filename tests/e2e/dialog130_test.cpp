@@ -4,6 +4,7 @@
 // a malformed one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -158,8 +159,29 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NegativeRatio", "set 1021 -1", {}, true},
         Case{"ReplacementAsStrong", "choose 1037 2", {"置换用混凝土强度等级应大于原混凝土强度等级！"}, false},
         Case{"BandThroughTheBars", "set 1059 560", {"置换深度hn应小于h-a！"}, false},
-        Case{"NoBand", "set 1059 0", {}, true}),
+        Case{"NoBand", "set 1059 0", {}, true},
+        // e0 is held to what ei = e0 + ea prints in the status line (F6.1).
+        Case{"EccentricityAtItsBound", "set 1015 5000", {}, true},
+        Case{"EccentricityBeyondWhatPrints", "set 1015 99999.9",
+             {"输入框“e0/mm”中的99999.9超出允许范围（0～5000），请改正！"}, false}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+// The largest e0 the field takes prints whole in the status line: Mn/Mm 0.6
+// and lc/i = 3000/(0.289 x 600) = 17.3 <= 34 - 12 x 0.6 = 26.8 leave the
+// second order out, Cm = 0.7 + 0.3 x 0.6 = 0.88 and ei = 5000 + 20 = 5020.
+TEST(Dialog128Accept, LargestEccentricityPrintsItsStatusLine) {
+  Session s;
+  s.open(205).script(kValid205).set(1015, 5000.0).press(1123);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const auto statuses = r.statuses();
+  ASSERT_GE(statuses.size(), 2u) << r.trace;
+  for (const std::string& st : statuses) EXPECT_EQ(st.find('*'), std::string::npos) << st;
+  EXPECT_NE(std::find(statuses.begin(), statuses.end(),
+                      "Cm=0.880;ηns= 1.000; ea=  20.0mm; ei=e0+ea=5020.0mm"),
+            statuses.end())
+      << r.trace;
+}
 
 TEST(Dialog128Fill, DefaultsPassTheChecks) {
   Session s;

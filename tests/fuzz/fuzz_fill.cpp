@@ -56,15 +56,19 @@ const FilledType kTypes[] = {
     {417, "qov417IN.TXT"},  {418, "qov418IN.TXT"},
     {407, "qov407IN.TXT"},  {408, "qov408IN.TXT"},  {414, "qov414IN.TXT"},  {415, "qov415IN.TXT"},
     {519, "qovbm519.TXT"},  {522, "qov522IN.TXT"},
-    {510, "qov510IN.TXT"},  {511, "qov511IN.TXT"},
+    {510, "qov510IN.TXT"},  {511, "qov511IN.TXT"},  {512, "qov512IN.TXT"},  {513, "qov513IN.TXT"},
     {507, "QOVC507.TXT"},   {516, "QOV516IN.TXT"},  {517, "QOV517IN.TXT"},
     {521, "qov-0521.TXT"},
+    {514, "qov514In.TXT"},  {515, "qov-0515.TXT"},
     {1101, "qovb1101.TXT"}, {1102, "qovb1102.TXT"},
     {805, "qov805IN.TXT"},  {806, "qov806IN.TXT"},  {701, "qov-0701.TXT"},
     {807, "qovINVC.TXT"},   {808, "qovdg808.TXT"},  {809, "qovdg809.TXT"},
     {803, "qovdg803.TXT"},  {804, "qovdg804.TXT"},
     {1004, "qov-1004.TXT"}, {1007, "qov-1007.TXT"},
-    {508, "qov-0508.TXT"},  {509, "qov-0509.TXT"}};
+    {508, "qov-0508.TXT"},  {509, "qov-0509.TXT"},
+    {120, "qov-0120.TXT"},
+    {605, "qovPSCMf.TXT"},  {1105, "qov1105I.TXT"},
+    {1005, "qov-1005.TXT"}, {1006, "qov-1006.TXT"}};
 
 // A working folder of this process, removed at exit.
 struct Folder {

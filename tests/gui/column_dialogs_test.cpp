@@ -1,5 +1,6 @@
 // Dialogs 137 (axial columns enlarged or with replaced concrete, codes 108,
-// 109, 201-203) and 135 (eccentric columns enlarged on one side, 116, 117) on
+// 109, 201-203), 135 (eccentric columns enlarged on one side, 116, 117) and
+// 159 (circular columns enlarged by a concentric ring, 120) on
 // the Qt front end, laid out by the layout rule: every control the types show
 // is shown at the small height, no text clipped, and a screenshot of each
 // under artifacts/.
@@ -112,6 +113,28 @@ TEST_F(GuiTest, Dialog135LaidOut) {
       [] { FIGTZ(OneFaceWork{.existing_below = true}, 4, 400, 650, 0, 0, 600, 0, 1256.0f); });
   expect_shown_and_unclipped(d, 135, {});
   save_screenshot(d, "dialog135-130.png");
+}
+
+TEST_F(GuiTest, Dialog159LaidOut) {
+  DialogWindow* d = show(
+      *front, 159, 170, "QOV_120 偏心受压圆环形柱增大截面法加固设计", {},
+      [] {
+        for (auto [id, v] : {std::pair{1042, 600}, {1057, 40}, {1059, 3000}, {1086, 800},
+                             {1089, 45}})
+          WDialogPutInteger(id, v);
+        for (auto [id, v] : {std::pair{1015, 99999.99f}, {1019, 600.0f}, {1021, -400.0f}})
+          WDialogPutReal(id, v, "(F9.2)");
+        WDialogPutReal(1017, 2000.0f, "(F9.1)");
+        const auto c9 = grades(9, 26), c20 = grades(20, 0);
+        WDialogPutMenu(1035, c9, static_cast<int>(c9.size()), 12);
+        WDialogPutMenu(1037, c20, static_cast<int>(c20.size()), 2);
+        WDialogPutMenu(1036, kBars, 5, 2);
+        WDialogPutMenu(1039, kBars, 5, 3);
+        WDialogPutMenu(1040, {"0.00", "0.50", "0.55", "1.30"}, 4, 1);
+      },
+      [] { DBCIRCLE(600, 800, 0); });
+  expect_shown_and_unclipped(d, 159, {});
+  save_screenshot(d, "dialog159-170.png");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Dialogs 122 (code 507), 112 (516, 517) and 157 (521) of the wrapped
+// Dialogs 122 (code 507), 112 (516, 517), 157 (521), 158 (514) and 160 (515) of the wrapped
 // columns on the Qt front end, each opened as the shell opens its type with
 // no input-data file: shown at its small height with its defaults, the texts
 // of labels, check boxes, buttons and group boxes and the longest list items
@@ -32,7 +32,8 @@ TEST_F(GuiTest, FrpColumnDialogsAsTheirTypesOpenThem) {
     const char* shot;
   };
   for (const Case& c : {Case{507, 122, 145, "dialog122-507.png"}, Case{516, 112, 180, "dialog112-516.png"},
-                        Case{517, 112, 180, "dialog112-517.png"}, Case{521, 157, 175, "dialog157-521.png"}}) {
+                        Case{517, 112, 180, "dialog112-517.png"}, Case{521, 157, 175, "dialog157-521.png"},
+                        Case{514, 158, 175, "dialog158-514.png"}, Case{515, 160, 177, "dialog160-515.png"}}) {
     SCOPED_TRACE(c.code);
     TempRoot root;
     tk::reset_model();

@@ -106,6 +106,23 @@ TEST_F(GuiTest, AHeightLabelTurnedBy90DegreesStandsUpright) {
   EXPECT_NEAR((y0 + y1) / 2.0, 150, 6);
 }
 
+TEST_F(GuiTest, AnArcAboutTheSetPositionIsPaintedThereAndWhiteStrokesHideWhatTheyCross) {
+  set_up_figure();
+  // 200 x 200 pixels, 0.18 px per unit: (500, 500) is pixel (100, 100).
+  IGrColourN(32);
+  WinGrFillStyle(4, 1, 1);
+  WinGrSetPosition(500, 500);
+  IGrArcRel(400, 0, 90);  // solid quarter disc, upper right, radius 72 px
+  WinGrPenOptions(5);
+  IGrColour("White");
+  WinGrLine(500, 700, 1000, 700);  // across the disc, row 64
+  const QImage img = paint(200, 200);
+  EXPECT_EQ(img.pixelColor(130, 80), qcolour(32));
+  EXPECT_EQ(img.pixelColor(70, 80), qcolour(0));    // upper left: no sector
+  EXPECT_EQ(img.pixelColor(130, 120), qcolour(0));  // lower right: no sector
+  EXPECT_EQ(img.pixelColor(120, 64), qcolour(0));   // hidden by the white stroke
+}
+
 TEST_F(GuiTest, ThePreviewPictureOfADialogPaintsItsOwnDisplayList) {
   WinKitStart();
   WDialogLoad(106);

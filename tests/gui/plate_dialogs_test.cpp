@@ -1,5 +1,6 @@
 // Dialogs 141 (code 519) and 164 (code 522), prestressed fibre plates, and
-// dialog 117 (code 510), sheet on the tension face of a column, on the
+// dialog 117 (code 510) and dialog 119 (codes 512, 513), sheet on the
+// tension face of a column or a tie, on the
 // Qt front end, each opened as the shell opens its type with no input-data
 // file: shown at its small height with its defaults, the texts of labels,
 // check boxes, buttons and group boxes and the longest list items fit their
@@ -33,7 +34,8 @@ TEST_F(GuiTest, PrestressedPlateDialogsAsTheirTypesOpenThem) {
     const char* shot;
   };
   for (const Case& c : {Case{519, 141, 145, "dialog141-519.png"}, Case{522, 164, 145, "dialog164-522.png"},
-                        Case{510, 117, 145, "dialog117-510.png"}}) {
+                        Case{510, 117, 145, "dialog117-510.png"}, Case{512, 119, 145, "dialog119-512.png"},
+                        Case{513, 119, 145, "dialog119-513.png"}}) {
     SCOPED_TRACE(c.code);
     TempRoot root;
     tk::reset_model();

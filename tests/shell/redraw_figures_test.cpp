@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "methods/frp/column_wrap.h"
 #include "preview/bputfig1.h"
 #include "preview/qovfig.h"
 #include "preview/qovfig2.h"
@@ -149,6 +150,8 @@ TEST_F(RedrawFigures, EachFigureFromTheFieldsOfItsRow) {
        {{1042, "20"}, {1059, "30"}, {1089, "600"}, {1119, "120"}, {1090, "30"}, {1120, "4"}, {1015, "100.0"}},
        [] { SFIGBH(520, 30, 120, 600, 30, 20, 4, 0, 100.0f, 1.0f); }},
       {521, {{1042, "400"}, {1057, "500"}, {1089, "30"}}, [] { SFIG520(507, 400, 500, 30, 2); }},
+      // the wrapped circle of diameter 1042
+      {514, {{1042, "500"}}, [] { SFIGCG(ColumnWork{ColumnWork::Wrap, false, false}, 0, 0, 500); }},
       // a zero width: the circular column of the general figure
       {521, {{1042, "0"}, {1057, "500"}, {1089, "30"}}, [] { SFIGCG(ColumnWork{ColumnWork::Wrap, false, true}, 0, 0, 500); }},
       // 1120 b, 1121 h, 1089 legs within b, 1119 legs within h
@@ -183,6 +186,24 @@ TEST_F(RedrawFigures, EachFigureFromTheFieldsOfItsRow) {
     expect_same(model().picture(model().current_dialog, 1003).ops, expected);
   }
   EXPECT_EQ(preview_vars().IHN, 125);  // 502 / 4, kept from the row of 204
+}
+
+// Code 515 draws with the corner treatment its list 1040 shows now: rounded
+// corners (item 1) or faces built out into arcs (item 2).
+TEST_F(RedrawFigures, CornerTreatmentOf515) {
+  for (int item : {1, 2}) {
+    SCOPED_TRACE(item);
+    open_row(515, {{1042, "400"}, {1057, "500"}, {1089, "50"}});
+    static qov::ControlSpec list;
+    list.id = 1040;
+    list.kind = qov::ControlKind::ComboBox;
+    model().dialogs[model().current_dialog].fields[1040].spec = &list;
+    WDialogPutMenu(1040, qov::frp::CORNER_TREATMENTS, 6, 2, item);
+    field_changed();
+    const auto expected = direct([item] { SFIG520(507, 400, 500, 50, item); });
+    ASSERT_FALSE(expected.empty());
+    expect_same(model().picture(model().current_dialog, 1003).ops, expected);
+  }
 }
 
 // Code 205 draws the depth last stored in the preview variables.

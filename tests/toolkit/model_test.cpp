@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text.h"
+#include "toolkit/palette.h"
 #include "toolkit/toolkit.h"
 #include "test_dialog.h"
 
@@ -260,6 +261,42 @@ TEST_F(ToolkitModel, KeepsTheLatestMessageBoxesOnly) {
   reset_model();
   EXPECT_TRUE(model().boxes.empty());
   EXPECT_EQ(model().boxes_shown, 0);
+}
+
+// The moment symbol of the anchor previews: an arc about the position set
+// before it, its radii hidden by strokes in white.
+TEST_F(ToolkitModel, AnArcIsDrawnAboutTheSetPositionAndWhiteIsTheBackground) {
+  IGrSelect(3, 1003);
+  WinGrFlush();
+  IGrColourN(32);
+  WinGrSetPosition(500, 600);
+  WinGrLine(0, 0, 10, 10);  // a line does not move the position
+  IGrArcRel(100, 195, 150);
+  IGrColour("White");
+  WinGrLine(500, 600, 400, 574);
+  IGrColour("black   ");
+  WinGrLine(0, 0, 1, 1);
+  IGrColour("Mauve");  // not in the palette: the colour stays
+  WinGrLine(0, 0, 1, 1);
+  WinGrSetPosition(250, 300);
+  IGrArcRel(50, 0, -90);
+
+  const auto& ops = model().picture(kTestDialog, 1003).ops;
+  ASSERT_EQ(ops.size(), 6u);
+  EXPECT_EQ(ops[1].kind, DrawKind::Arc);
+  EXPECT_FLOAT_EQ(ops[1].x[0], 500.0f);
+  EXPECT_FLOAT_EQ(ops[1].y[0], 600.0f);
+  EXPECT_FLOAT_EQ(ops[1].radius, 100.0f);
+  EXPECT_FLOAT_EQ(ops[1].start, 195.0f);
+  EXPECT_FLOAT_EQ(ops[1].sweep, 150.0f);
+  EXPECT_EQ(ops[1].state.colour, 32);
+  EXPECT_EQ(ops[2].state.colour, 0);
+  EXPECT_EQ(palette_colour(ops[2].state.colour), background_colour());
+  EXPECT_EQ(ops[3].state.colour, 1);
+  EXPECT_EQ(ops[4].state.colour, 1);
+  EXPECT_FLOAT_EQ(ops[5].x[0], 250.0f);
+  EXPECT_FLOAT_EQ(ops[5].y[0], 300.0f);
+  EXPECT_FLOAT_EQ(ops[5].sweep, -90.0f);
 }
 
 TEST_F(ToolkitModel, DisplayListRecordsTheStateOfEachOperation) {

@@ -1,16 +1,23 @@
 // The anchor group's routines in the shell's table of calculation types:
 // tension (1001) and shear without (1002) and with (1003) lever arm. The pool
 // carries the seismic code in KDZ, the clamping nut of 1003 in KKJ, psi_u,v in
-// PTS and the total tension of 1003 in ZL.
+// PTS and the total tension of 1003 in ZL. The anchor groups of dialog 150
+// (1005, 1006) keep rows and columns in NB and NH, the row spacing in JS1 and
+// the column spacing in JS2, N or Vx in ZL, M or Vy in XM2, T in TT and the
+// near lower edge in KZY.
+#include "methods/anchors/anchor_group.h"
 #include "methods/anchors/anchors.h"
 #include "methods/anchors/bar_lists.h"
-#include "resources/dialog140_fields.h"
+#include "methods/anchors/figmsl.h"
 #include "methods/anchors/gpdlganv.h"
-#include "methods/anchors/gpdlgzj.h"
 #include "methods/anchors/gpdlglc.h"
 #include "methods/anchors/gpdlglv.h"
+#include "methods/anchors/gpdlgmsl.h"
+#include "methods/anchors/gpdlgzj.h"
 #include "methods/anchors/lists.h"
 #include "methods/anchors/qovembed.h"
+#include "methods/anchors/qovembsl.h"
+#include "methods/anchors/qovembsv.h"
 #include "methods/anchors/qovmsanv.h"
 #include "methods/anchors/sanchor1.h"
 #include "methods/anchors/sanchorv.h"
@@ -18,6 +25,7 @@
 #include "preview/figanchor.h"
 #include "preview/figmsanv.h"
 #include "preview/sfigembed.h"
+#include "resources/dialog140_fields.h"
 #include "shell/types.h"
 
 namespace qov::shell {
@@ -117,6 +125,29 @@ void register_anchors() {
   hook(1007).figure = [](PreviewVars& v, const int&) {
     GTCOMCCC(qov::dlg140::kCover, kCoverItems, v.JC);
     SFIGEMBED(v.JC, v.JS1, v.JS2);
+  };
+
+  // Anchor groups under N and M (1005) and under Vx, Vy and T (1006).
+  const auto group_dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
+                               std::string& NAME, int& NERR, Pool& v) {
+    GPDLGMSL(MODE, LPATH, PATH, anchor_group_type(CODE), NAME, NERR, v.KZY, v.NB, v.NH, v.JS1,
+             v.JS2, v.XM2, v.ZL, v.TT);
+  };
+  hook_routines(
+      1005, "GPDLGMSL", group_dialog, "QOVEMBSL",
+      [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+        QOVEMBSL(rp, Input1005{.name = NAME, .rows = v.NB, .columns = v.NH, .s = v.JS2,
+                               .M = v.XM2, .N = v.ZL});
+      });
+  hook(1005).figure = [](PreviewVars& v, const int&) { FIGMSL(v.JS, v.NB, v.NH); };
+  hook_routines(
+      1006, "GPDLGMSL", group_dialog, "QOVEMBSV",
+      [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
+        QOVEMBSV(rp, Input1006{.name = NAME, .near_edge = v.KZY, .N = v.NB, .L = v.NH,
+                               .JY = v.JS1, .JX = v.JS2, .Vy = v.XM2, .Vx = v.ZL, .T = v.TT});
+      });
+  hook(1006).figure = [](PreviewVars& v, const int&) {
+    FIGMSV(v.JS1, v.JS2, v.NB, v.NH, v.ZL, v.XM2, v.TT);
   };
 }
 

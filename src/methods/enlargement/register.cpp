@@ -6,6 +6,8 @@
 #include "methods/enlargement/chara.h"
 #include "methods/enlargement/column_enlargement.h"
 #include "methods/enlargement/column_shear.h"
+#include "methods/enlargement/circular_enlargement.h"
+#include "methods/enlargement/gpdcczd.h"
 #include "methods/enlargement/gpdlg115.h"
 #include "methods/enlargement/gpdlg116.h"
 #include "methods/enlargement/gpdlgbyz.h"
@@ -24,6 +26,7 @@
 #include "methods/enlargement/qovbv105.h"
 #include "methods/enlargement/qov0206.h"
 #include "methods/enlargement/qovc0116.h"
+#include "methods/enlargement/qovcczd.h"
 #include "methods/enlargement/qovbyz.h"
 #include "methods/enlargement/qoven.h"
 #include "methods/enlargement/qoven204.h"
@@ -408,9 +411,38 @@ void register_one_sided_columns() {
         });
 }
 
+// The pool's variables of dialog 159 and back.
+enlargement::CircularEnlargementInput circular_enlargement_input(const Pool& v) {
+  return {.IA = v.IA, .IAS = v.IAS, .ID1 = v.ID1, .ID2 = v.ID2, .IC0 = v.IC0, .ICS = v.ICS,
+          .ISS = v.ISS, .JSS = v.JSS, .KDZ = v.KDZ, .LH0 = v.LH0, .PJLMIN = v.PJLMIN,
+          .AS = v.AS, .XM1 = v.XM1, .XM2 = v.XM2, .ZL = v.ZL};
+}
+void put_circular_enlargement_input(const enlargement::CircularEnlargementInput& in, Pool& v) {
+  v.IA = in.IA, v.IAS = in.IAS, v.ID1 = in.ID1, v.ID2 = in.ID2, v.IC0 = in.IC0, v.ICS = in.ICS;
+  v.ISS = in.ISS, v.JSS = in.JSS, v.KDZ = in.KDZ, v.LH0 = in.LH0, v.PJLMIN = in.PJLMIN;
+  v.AS = in.AS, v.XM1 = in.XM1, v.XM2 = in.XM2, v.ZL = in.ZL;
+}
+
+// Dialog 159: a circular column enlarged by a concentric ring.
+void register_circular_enlargement() {
+  using namespace qov::enlargement;
+  hook_routines(
+      120, "GPDCCZD",
+      [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+        CircularEnlargementInput in = circular_enlargement_input(v);
+        GPDCCZD(MODE, LPATH, PATH, NAME, in, NERR);
+        put_circular_enlargement_input(in, v);
+      },
+      "QOVCCZD",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        QOVCCZD(rp, NAME, circular_enlargement_input(v));
+      });
+}
+
 }  // namespace
 
 void register_enlargement() {
+  register_circular_enlargement();
   register_one_sided_columns();
   register_axial_columns();
   register_beam_flexure();

@@ -1,5 +1,6 @@
 #include "methods/frp/eccentric_frp.h"
 
+#include "basis/fibre_wire_rope.h"
 #include "platform/acomp.h"
 #include "platform/line.h"
 #include "platform/text.h"
@@ -23,18 +24,56 @@ const EccentricFrpType& eccentric_frp_type(int code) {
   return kTypes[0];
 }
 
-void eccentric_frp_member(Report& rp, const EccentricFrpInput& in, const char* bar_label) {
+void eccentric_frp_member(Report& rp, const EccentricFrpInput& in, const char* bar_label, bool tension) {
   rp.book(R"(四、输入信息\\)");
   rp.book(R"(1、原构件信息\\)");
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(in.IB, 4), R"(mm$\\)"});
   rp.book({R"(\>截面高度：  \ $h=)", I(in.IH, 4), R"(mm$\\)"});
-  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(in.IA, 3), R"(mm$\\)"});
+  if (tension)
+    rp.book({R"(\>纵向钢筋合力点至砼近边距离：\ $a=a^,=)", I(in.IA, 3), R"(mm$\\)"});
+  else
+    rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(in.IA, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
   rp.book({R"(\>)", bar_label, R"(：  \ )", in.IS0 <= 300 ? "HPB" : "HRB", I(in.IS0, 3), R"(\\)"});
   rp.book({R"(\>柱计算长度：\ )", I(in.LH0, 7), R"(mm\\)"});
-  rp.book({R"(\>纵向钢筋截面积： \ $A_{s0}=A^,_{s0}=)", F(in.AS0, 8, 1), R"(mm^2$\\)"});
+  if (tension) {
+    rp.book({R"(\>纵向受拉钢筋截面积： \ $A_{s0}=)", F(in.AS0, 8, 1), R"(mm^2$\\)"});
+    rp.book({R"(\>纵向受压钢筋截面积： \ $A^,_{s0}=)", F(in.ASB, 8, 1), R"(mm^2$\\)"});
+  } else {
+    rp.book({R"(\>纵向钢筋截面积： \ $A_{s0}=A^,_{s0}=)", F(in.AS0, 8, 1), R"(mm^2$\\)"});
+  }
   rp.book(R"(\end{tabbing})");
+}
+
+float eccentric_frp_sheet(Report& rp, const EccentricFrpInput& in, const std::string& extra) {
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  float Ef = 0, eps_f = 0, ffk = 0, ff = 0;
+  int importance = in.KZY;
+  basis::WRITEFB(rp, in.IFB, importance, Ef, eps_f, ffk, ff);
+  if (!extra.empty()) rp.book(extra);
+  rp.book(R"(\end{tabbing})");
+  eccentric_frp_kind(rp, in);
+  return ff;
+}
+
+void eccentric_frp_kind(Report& rp, const EccentricFrpInput& in) {
+  rp.result({in.KZY == 1 ? " 重要构件, 纤维品种编号=" : " 一般构件, 纤维品种编号=", I(in.IFB, 2)});
+}
+
+void eccentric_frp_loads(Report& rp, const EccentricFrpInput& in) {
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(in.KZY == 1 ? R"(\hspace{4em}\=\ 构件重要性：\ 重要构件\\)" : R"(\hspace{4em}\=\ 构件重要性：\ 一般构件\\)");
+}
+
+void eccentric_frp_coefficients(Report& rp, const EccentricFrpInput& in, float fy, float fc) {
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\)");
+  rp.result({" 既有混凝土C", I(in.IC0, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(in.LH0, 7), "mm"});
 }
 
 void eccentric_frp_finish(Report& rp, const std::string& status) {

@@ -41,8 +41,26 @@ struct EccentricFrpType {
 const EccentricFrpType& eccentric_frp_type(int code);
 
 // "四、输入信息" and "1、原构件信息" of a column with symmetric bars: section,
-// a, grades (the bar-grade line under `bar_label`), lc and As0 = A's0.
-void eccentric_frp_member(Report& rp, const EccentricFrpInput& in, const char* bar_label);
+// a, grades (the bar-grade line under `bar_label`), lc and As0 = A's0; of a
+// tension member (512, 513) a = a' and the two faces' bars As0 and A's0.
+void eccentric_frp_member(Report& rp, const EccentricFrpInput& in, const char* bar_label,
+                          bool tension = false);
+
+// "2、加固信息": the sheet kind and its design strength (WRITEFB), then
+// `extra` when given; the result file's importance-and-kind line. Returns ff,
+// N/mm2.
+float eccentric_frp_sheet(Report& rp, const EccentricFrpInput& in, const std::string& extra = {});
+
+// The result file's importance-and-kind line.
+void eccentric_frp_kind(Report& rp, const EccentricFrpInput& in);
+
+// "3、荷载和地震设防信息" opened with the member's importance; the caller adds
+// its load lines and closes the tabbing.
+void eccentric_frp_loads(Report& rp, const EccentricFrpInput& in);
+
+// "五、计算系数" (fy = f'y and fc, N/mm2), "六、计算" and the result file's
+// concrete line.
+void eccentric_frp_coefficients(Report& rp, const EccentricFrpInput& in, float fy, float fc);
 
 // The ending: the summary squeezed once into the status line,
 // "\end{document}" and both files closed.

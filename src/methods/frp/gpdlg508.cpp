@@ -31,6 +31,10 @@ void preview(const EccentricFrpInput& in) {
   SFIGCG(ColumnWork{ColumnWork::Plates}, 4, in.IB, in.IH);
 }
 
+// Dialog 119 shows A's0 (512, 513) in its own format, one decimal, so that
+// every area the field takes is shown whole.
+const char* second_format(const EccentricFrpType& type) { return type.tension ? "(F9.1)" : "(F9.2)"; }
+
 // A column 250 x 400 of C18 with 804 mm2 (4 bars of 16 mm) on each face and
 // a load of its code: the defaults pass the checks. Both check boxes stay
 // usable, unticked.
@@ -51,7 +55,7 @@ void put_defaults(const EccentricFrpType& type) {
   const float second = type.tension ? 804.0f : type.check ? 0.5f : 100.0f;
   WDialogPutReal(dlg117::kForce, force, "(F9.2)");
   WDialogPutReal(dlg117::kMoment, moment, "(F9.2)");
-  WDialogPutReal(dlg117::kSecond, second, "(F9.2)");
+  WDialogPutReal(dlg117::kSecond, second, second_format(type));
 }
 
 void fill(const EccentricFrpType& type, const std::string& file, EccentricFrpInput& in) {
@@ -82,7 +86,7 @@ void fill(const EccentricFrpType& type, const std::string& file, EccentricFrpInp
   WDialogPutReal(dlg117::kBars, in.AS0, "(F9.1)");
   WDialogPutReal(dlg117::kForce, in.ZL, "(F9.2)");
   WDialogPutReal(dlg117::kMoment, in.E0, "(F9.2)");
-  WDialogPutReal(dlg117::kSecond, in.ASB, "(F9.2)");
+  WDialogPutReal(dlg117::kSecond, in.ASB, second_format(type));
   if (in.KZY == 0 || in.KZY == 1) WDialogPutCheckBox(dlg117::kImportant, in.KZY);
   if (in.KDZ == 0 || in.KDZ == 1) WDialogPutCheckBox(dlg117::kSeismic, in.KDZ);
   preview(in);
@@ -121,6 +125,11 @@ void GPDLG508(const int& MODE, const int& LPATH, std::string& PATH, const Eccent
   // Both bar layers lie inside the section: h0 - a' = h - 2a above zero.
   if (2 * in.IA >= in.IH) {
     message("a或a'过大，截面有效高度h0不能小于等于0 ！");
+    NERR = 1;
+  }
+  // A tension member's sheet acts at a from the tension bars (512 divides by a).
+  if (type.tension && in.IA < 1) {
+    message("a=a'不能是0 ！");
     NERR = 1;
   }
   WDialogGetReal(dlg117::kBars, in.AS0);

@@ -43,16 +43,8 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
 
   // Input.
   eccentric_frp_member(rp, in, "钢筋强度等级");
-  rp.book(R"(2、加固信息\\)");
-  rp.book(R"(\begin{tabbing})");
-  float Ef = 0, eps_f = 0, ffk = 0, ff = 0;
-  int importance = in.KZY;
-  WRITEFB(rp, in.IFB, importance, Ef, eps_f, ffk, ff);
-  rp.book(R"(\end{tabbing})");
-  rp.result({in.KZY == 1 ? " 重要构件, 纤维品种编号=" : " 一般构件, 纤维品种编号=", I(in.IFB, 2)});
-  rp.book(R"(3、荷载和地震设防信息\\)");
-  rp.book(R"(\begin{tabbing})");
-  rp.book(in.KZY == 1 ? R"(\hspace{4em}\=\ 构件重要性：\ 重要构件\\)" : R"(\hspace{4em}\=\ 构件重要性：\ 一般构件\\)");
+  const float ff = eccentric_frp_sheet(rp, in);
+  eccentric_frp_loads(rp, in);
   rp.book({R"(\>轴向压力$N=)", F(N, 9, 2), R"(kN$\\)"});
   rp.book({R"(\>弯矩设计值$ M_m=)", F(Mm, 12, 2), R"(kN\bullet m$\\)"});
   rp.book({R"(\>弯矩设计值$ M_n=)", F(Mn, 12, 2), R"(kN\bullet m$\\)"});
@@ -60,11 +52,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
   float gra = 1.0f;
   DEFGRA(rp, in.KDZ, in.LABC, fl(b), fl(h), fc, N, gra);
   const float fy = GETFY(in.IS0);
-  rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
-  rp.book(R"(六、计算\\)");
-  rp.result({" 既有混凝土C", I(fcu, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(lc, 7), "mm"});
+  eccentric_frp_coefficients(rp, in, fy, fc);
   rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As0, 8, 1), "mm^2, 轴向压力N=", F(N, 9, 2), "kN, Mm=", F(Mm, 9, 2),
              "kN·m"});
   rp.book(R"(\indent\heiti【解】\songti\\[9pt])");

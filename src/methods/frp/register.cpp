@@ -2,6 +2,7 @@
 // types. The pool is read into each routine's input here.
 #include "methods/frp/beam_flexure.h"
 #include "methods/frp/beam_service.h"
+#include "methods/frp/column_wrap.h"
 #include "methods/frp/dlg503.h"
 #include "methods/frp/dlg507.h"
 #include "methods/frp/dlgcv506.h"
@@ -14,10 +15,14 @@
 #include "methods/frp/gpdlg518.h"
 #include "methods/frp/plate_beam.h"
 #include "methods/frp/gpdlgzyb.h"
+#include "methods/frp/gpdlgxpyr.h"
+#include "methods/frp/gpdlgxycz.h"
 #include "methods/frp/qov503.h"
 #include "methods/frp/qovb502.h"
 #include "methods/frp/qovc508.h"
 #include "methods/frp/qovc509.h"
+#include "methods/frp/qovc510.h"
+#include "methods/frp/qovc511.h"
 #include "methods/frp/qovbv503.h"
 #include "methods/frp/qovc505.h"
 #include "methods/frp/qovcp514.h"
@@ -28,6 +33,9 @@
 #include "methods/frp/qovpfrp2.h"
 #include "methods/frp/qovpfrp8.h"
 #include "methods/frp/qovxwzyb.h"
+#include "methods/frp/qovxpyr.h"
+#include "methods/frp/qovxwc.h"
+#include "preview/qovfig2.h"
 #include "methods/frp/strip_shear.h"
 #include "shell/types.h"
 
@@ -45,6 +53,8 @@ using frp::ColumnDuctilityInput;
 using frp::ConfinedColumnInput;
 using frp::StripShearInput;
 using frp::HoopShearInput;
+using frp::WrappedCircleInput;
+using frp::WrappedRectangleInput;
 
 // The pool's variables of dialog 104 and of QOVFBBM: the bar grade is the
 // pool's ISS, the fibre kind its JSS, the bar rows KGB, the moment at
@@ -124,18 +134,21 @@ void put_prestressed_plate_input(const PrestressedPlateInput& in, Pool& v) {
   v.XMK = in.XMK, v.XM1 = in.XM1, v.XM2 = in.XMQ;
 }
 
-// The pool's variables of dialog 117: the fibre kind is the pool's ISS; for
-// 510 Mn is its XM1 and Mm its XM2, for 511 Mn/Mm its ASB and Af its XM2.
+// The pool's variables of dialogs 117 and 119: the fibre kind is the pool's
+// ISS; for 510 Mn is its XM1 and Mm its XM2, for 511 Mn/Mm its ASB and Af its
+// XM2, for 512 A's0 its ASB and M its XM2, for 513 A's0 its ASB, Af its E0A
+// and e0 its E0.
 EccentricFrpInput eccentric_frp_input(const Pool& v, int code) {
   return {.IA = v.IA, .IB = v.IB, .IH = v.IH, .IC0 = v.IC0, .IS0 = v.IS0, .KZY = v.KZY, .IFB = v.ISS,
           .KDZ = v.KDZ, .LABC = v.LABC, .LH0 = v.LH0, .AS0 = v.AS0, .ASB = code == 510 ? v.XM1 : v.ASB,
-          .E0 = v.XM2, .ZL = v.ZL};
+          .E0 = code == 513 ? v.E0A : v.XM2, .ZL = code == 513 ? v.E0 : v.ZL};
 }
 void put_eccentric_frp_input(const EccentricFrpInput& in, Pool& v, int code) {
   v.IA = in.IA, v.IB = in.IB, v.IH = in.IH, v.IC0 = in.IC0, v.IS0 = in.IS0, v.KZY = in.KZY;
   v.ISS = in.IFB, v.KDZ = in.KDZ, v.LABC = in.LABC, v.LH0 = in.LH0, v.AS0 = in.AS0;
   (code == 510 ? v.XM1 : v.ASB) = in.ASB;
-  v.XM2 = in.E0, v.ZL = in.ZL;
+  (code == 513 ? v.E0A : v.XM2) = in.E0;
+  (code == 513 ? v.E0 : v.ZL) = in.ZL;
 }
 
 // The pool's variables of dialog 122 and QOVC505: fcu is the pool's IC0,
@@ -185,6 +198,30 @@ void put_hoop_shear_input(const HoopShearInput& in, Pool& v) {
   v.IB = in.IB, v.IH = in.IH, v.IA = in.IA, v.ICS = in.ICS, v.IDG = in.IDG, v.JSS = in.JSS;
   v.ISS = in.ISS, v.JZS = in.JZS, v.JS = in.JS, v.LH0 = in.LH0, v.KDZ = in.KDZ, v.KZY = in.KZY;
   v.LABC = in.LABC, v.ZL = in.ZL, v.XM2 = in.XM2;
+}
+
+// The pool's variables of dialog 160 and QOVXPYR: lc is the pool's LH0, the
+// moment N e0 that the calculation leaves its XM2.
+WrappedRectangleInput wrapped_rectangle_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IA = v.IA, .ICS = v.ICS, .ISS = v.ISS, .JHJ = v.JHJ, .JFF = v.JFF,
+          .JXW = v.JXW, .IRS = v.IRS, .KDZ = v.KDZ, .LO = v.LH0, .AS = v.AS, .TF = v.TF, .ZL = v.ZL,
+          .XMU = v.XM2};
+}
+void put_wrapped_rectangle_input(const WrappedRectangleInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IA = in.IA, v.ICS = in.ICS, v.ISS = in.ISS, v.JHJ = in.JHJ;
+  v.JFF = in.JFF, v.JXW = in.JXW, v.IRS = in.IRS, v.KDZ = in.KDZ, v.LH0 = in.LO;
+  v.AS = in.AS, v.TF = in.TF, v.ZL = in.ZL, v.XM2 = in.XMU;
+}
+
+// The pool's variables of dialog 158 and QOVXWC: Mm is the pool's XM2; the
+// end eccentricities IE1 and IE2 no dialog sets.
+WrappedCircleInput wrapped_circle_input(const Pool& v) {
+  return {.IA = v.IA, .IH = v.IH, .ICS = v.ICS, .ISS = v.ISS, .JHJ = v.JHJ, .JXW = v.JXW, .KDZ = v.KDZ,
+          .LH0 = v.LH0, .IE1 = v.IE1, .IE2 = v.IE2, .AS = v.AS, .TF = v.TF, .XM = v.XM2, .ZL = v.ZL};
+}
+void put_wrapped_circle_input(const WrappedCircleInput& in, Pool& v) {
+  v.IA = in.IA, v.IH = in.IH, v.ICS = in.ICS, v.ISS = in.ISS, v.JHJ = in.JHJ, v.JXW = in.JXW;
+  v.KDZ = in.KDZ, v.LH0 = in.LH0, v.AS = in.AS, v.TF = in.TF, v.XM2 = in.XM, v.ZL = in.ZL;
 }
 
 }  // namespace
@@ -297,6 +334,16 @@ void register_frp() {
                   QOVC509(rp, NAME, in);
                   put_eccentric_frp_input(in, v, CODE);
                 });
+  hook_routines(512, "GPDLG508", eccentric_dialog, "QOVC510",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  QOVC510(rp, NAME, eccentric_frp_input(v, CODE));
+                });
+  hook_routines(513, "GPDLG508", eccentric_dialog, "QOVC511",
+                [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
+                  EccentricFrpInput in = eccentric_frp_input(v, CODE);
+                  QOVC511(rp, NAME, in);
+                  put_eccentric_frp_input(in, v, CODE);
+                });
   hook_routines(
       507, "DLG507",
       [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
@@ -346,6 +393,38 @@ void register_frp() {
         [](Report& rp, int& CODE, std::string& NAME, int&, Pool& v) {
           QOVCV506(rp, hoop_shear_type(CODE), NAME, hoop_shear_input(v));
         });
+  hook_routines(
+      515, "GPDLGXPYR",
+      [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+        WrappedRectangleInput in = wrapped_rectangle_input(v);
+        GPDLGXPYR(MODE, LPATH, PATH, NAME, NERR, in);
+        put_wrapped_rectangle_input(in, v);
+      },
+      "QOVXPYR",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        WrappedRectangleInput in = wrapped_rectangle_input(v);
+        QOVXPYR(rp, NAME, in);
+        put_wrapped_rectangle_input(in, v);
+      });
+  // The preview of 515 with the corner treatment the list shows now (kept
+  // in the preview's JHJ).
+  hook(515).figure = [](PreviewVars& v, const int&) {
+    GTCOMBFF(1040, CORNER_TREATMENTS, v.JHJ);
+    SFIG520(507, v.IB, v.IH, v.IRS, v.JHJ);
+  };
+  hook_routines(
+      514, "GPDLGXYCZ",
+      [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+        WrappedCircleInput in = wrapped_circle_input(v);
+        GPDLGXYCZ(MODE, LPATH, PATH, NAME, NERR, in);
+        put_wrapped_circle_input(in, v);
+      },
+      "QOVXWC",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        WrappedCircleInput in = wrapped_circle_input(v);
+        QOVXWC(rp, NAME, in);
+        put_wrapped_circle_input(in, v);
+      });
   hook(504).figure = [](PreviewVars& v, const int&) {
     FIGIO(13, 0, v.IB, v.IH, static_cast<float>(v.IBF), v.HF, static_cast<float>(v.KBF), v.HFB, 0.0f);
   };

@@ -4,6 +4,8 @@
 #include "methods/wire_mortar/dlg603.h"
 #include "methods/wire_mortar/dlg802.h"
 #include "methods/wire_mortar/dlg113.h"
+#include "methods/wire_mortar/dlgcp115.h"
+#include "methods/wire_mortar/dlgf605.h"
 #include "methods/wire_mortar/dlghpfl1.h"
 #include "methods/wire_mortar/dlgcv807.h"
 #include "methods/wire_mortar/dlg808.h"
@@ -22,7 +24,9 @@
 #include "methods/wire_mortar/qovb1102.h"
 #include "methods/wire_mortar/qovc805.h"
 #include "methods/wire_mortar/qovc806.h"
+#include "methods/wire_mortar/qovc1105.h"
 #include "methods/wire_mortar/qovchara.h"
+#include "methods/wire_mortar/qovf605.h"
 #include "methods/wire_mortar/qovbv603.h"
 #include "methods/wire_mortar/qovbv802.h"
 #include "methods/wire_mortar/qovbv113.h"
@@ -52,6 +56,8 @@ using wire_mortar::AxialMemberInput;
 using wire_mortar::RopeBeamInput;
 using wire_mortar::HpflColumnInput;
 using wire_mortar::WireWindingInput;
+using wire_mortar::MeshDeflectionInput;
+using wire_mortar::RopeColumnInput;
 
 // The pool's variables of dialogs 149 and 126 (the existing bar grade is the
 // pool's ISS, the mesh grade its JSS, the side mesh its KSM, M0k its XM1)
@@ -222,6 +228,34 @@ void put_wire_winding_input(const WireWindingInput& in, Pool& v) {
   v.IDS = in.IDS, v.JS = in.JS, v.JSS = in.JSS, v.IRS = in.IRS, v.NB = in.NB, v.NH = in.NH;
 }
 
+// The pool's variables of dialog 111 (the side spacing is the pool's KSM,
+// M0k its XM2, Mq its XM1) and back.
+MeshDeflectionInput mesh_deflection_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IBF = v.IBF, .IHF = v.IHF, .IA = v.IA, .IAB = v.IAB,
+          .IT = v.IT, .ICS = v.ICS, .IS0 = v.IS0, .ISS = v.ISS, .JS = v.JS, .KS = v.KSM,
+          .MH = v.MH, .LH0 = v.LH0, .DG = v.DG, .AS = v.AS, .ASB = v.ASB, .XM0 = v.XM2,
+          .XMK = v.XM1, .ERW = v.ERW};
+}
+void put_mesh_deflection_input(const MeshDeflectionInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IBF = in.IBF, v.IHF = in.IHF, v.IA = in.IA, v.IAB = in.IAB;
+  v.IT = in.IT, v.ICS = in.ICS, v.IS0 = in.IS0, v.ISS = in.ISS, v.JS = in.JS, v.KSM = in.KS;
+  v.MH = in.MH, v.LH0 = in.LH0, v.DG = in.DG, v.AS = in.AS, v.ASB = in.ASB, v.XM2 = in.XM0;
+  v.XM1 = in.XMK, v.ERW = in.ERW;
+}
+
+// The pool's variables of dialog 136 (the rope strength is the pool's IQH)
+// and back.
+RopeColumnInput rope_column_input(const Pool& v) {
+  return {.IA = v.IA, .IB = v.IB, .IH = v.IH, .ICS = v.ICS, .ISS = v.ISS, .JSS = v.JSS,
+          .IGS = v.IQH, .IDG = v.IDG, .JS = v.JS, .ISR = v.ISR, .NB = v.NB, .NH = v.NH,
+          .LH0 = v.LH0, .AS = v.AS, .DG = v.DG};
+}
+void put_rope_column_input(const RopeColumnInput& in, Pool& v) {
+  v.IA = in.IA, v.IB = in.IB, v.IH = in.IH, v.ICS = in.ICS, v.ISS = in.ISS, v.JSS = in.JSS;
+  v.IQH = in.IGS, v.IDG = in.IDG, v.JS = in.JS, v.ISR = in.ISR, v.NB = in.NB, v.NH = in.NH;
+  v.LH0 = in.LH0, v.AS = in.AS, v.DG = in.DG;
+}
+
 // The input of QOVFBBM for a wire-rope mesh, read from dialog 120's values
 // only: what the dialog does not hold (the slab's h2 and holes, the member
 // importance, the sheet layers and thickness) is 0, whatever an earlier type
@@ -343,6 +377,31 @@ void register_wire_mortar() {
       "QOVCHARA",
       [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
         QOVCHARA(rp, NAME, wire_winding_input(v));
+      });
+  // Dialog 111 of type 605 and its calculation.
+  hook_routines(
+      605, "DLGF605",
+      [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,
+         Pool& v) {
+        MeshDeflectionInput in = mesh_deflection_input(v);
+        DLGF605(MODE, LPATH, PATH, CODE, NAME, in, NERR);
+        put_mesh_deflection_input(in, v);
+      },
+      "QOVF605",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        QOVF605(rp, NAME, mesh_deflection_input(v));
+      });
+  // Dialog 136 of type 1105 and its calculation.
+  hook_routines(
+      1105, "DLGCP115",
+      [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+        RopeColumnInput in = rope_column_input(v);
+        DLGCP115(MODE, LPATH, PATH, NAME, in, NERR);
+        put_rope_column_input(in, v);
+      },
+      "QOVC1105",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        QOVC1105(rp, NAME, rope_column_input(v));
       });
   // Dialog 127 of type 802 and its calculation.
   hook_routines(

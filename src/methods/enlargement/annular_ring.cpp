@@ -1,0 +1,271 @@
+#include "methods/enlargement/annular_ring.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "basis/bars.h"
+#include "basis/kernel_lines.h"
+
+namespace qov::enlargement {
+
+using basis::lines::F;
+using basis::lines::I;
+
+namespace {
+
+// Bars chosen around the ring: diameters (mm) and one-bar areas (mm2).
+const int kDiameters[11] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+const float kAreas[11] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f,
+                          490.9f, 615.3f, 804.3f, 1017.9f, 1256.1f};
+
+// The steps that the search for alpha takes at most.
+constexpr int kSearchSteps = 10;
+
+// A denominator of the annular relations that is exactly zero (alpha and e
+// where the moment relation does not depend on s1) is taken as a tiny one of
+// the same side, so that the relation stays finite.
+float nonzero(float d) { return d != 0.0f ? d : 1.0e-6f; }
+
+}  // namespace
+
+void RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/, const int& D,
+              const float& /*lci*/, const float& fc, const float& lc, const float& i,
+              const float& N, const float& Mn, const float& Mm, float& eta_ns, float& Cm,
+              float& CmNs) {
+  const int h0 = D - a;
+  const float fD = static_cast<float>(D);
+  // Mm = 0 is taken as equal end moments.
+  const float r = Mm != 0.0f ? Mn / Mm : 1.0f;
+  const float L = 34.0f - 12.0f * r;
+  const float lci = lc / i;
+  const float n = 1000.0f * N / (0.9f * fc * A);
+  rp.book({"$34-12M_n/M_m=", F(L, 6, 1),
+           lci > L ? R"($,\ 所以$l_c/i>34-12M_n/M_m$\\[9pt])" : R"($,\ 所以$l_c/i\leq34-12M_n/M_m$\\[9pt])"});
+  rp.book({"$M_n/M_m=", F(Mn, 8, 2), "/", F(Mm, 7, 2), "=", F(r, 6, 3), R"($\\[9pt])"});
+  rp.book({"$N/(0.9f_cA)=", F(1000.0f * N, 9, 0), R"(/(0.9\times)", F(fc, 4, 1), R"(\times)",
+           F(A, 9, 0), ")=", F(n, 5, 3), R"($\\[9pt])"});
+  if (r <= 0.9f && n <= 0.9f && lci <= L) {
+    rp.book(R"($M_n/M_m\leq 0.9,\ n\leq 0.9,\ l_c/i\leq34-12M_n/M_m$,\ 不必考虑挠曲二阶效应\\[9pt])");
+    eta_ns = 1.0f, CmNs = 1.0f;
+    return;
+  }
+
+  // The moment is in kN*m, and says so.
+  rp.result({" 作用弯矩Mm=", F(Mm, 12, 1), " kN·m; 长细比lc/i=", F(lci, 5, 1)});
+  const float e0 = 1000.0f * Mm / N;
+  rp.result({" e0=M/N=", F(1000.0f * Mm, 15, 1), "/", F(N, 9, 1), "=", F(e0, 9, 1), "mm"});
+  rp.book({"$e_0=M/N=", F(1000.0f * Mm, 15, 1), "/", F(N, 9, 1), "=", F(e0, 9, 1), R"(mm$\\[9pt])"});
+  const float ea = std::max(fD / 30.0f, 20.0f);
+  rp.book({R"($e_a=max[D/30,\ 20]=)", F(ea, 10, 1), R"(mm$\\[9pt])"});
+  const float ei = e0 + ea;
+  if (r <= 0.9f && n <= 0.9f)
+    rp.book(R"($M_n/M_m\leq0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])");
+  else if (n <= 0.9f)
+    rp.book(R"($M_n/M_m>0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])");
+  else if (r <= 0.9f)
+    rp.book(R"($M_n/M_m\leq0.9,\ N/(f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])");
+  else
+    rp.book(R"($M_n/M_m>0.9,\ N/(f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])");
+
+  // 6.2.4-2: Cm = 0.7 + 0.3 Mn/Mm, not below 0.7.
+  Cm = 0.7f + 0.3f * r;
+  rp.book({"$C_m=0.7+0.3M_n/M_m=", F(Cm, 5, 2), R"($\\[9pt])"});
+  if (Cm < 0.7f) {
+    Cm = 0.7f;
+    rp.book(R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
+  }
+
+  // 6.2.4-4: zeta_c = 0.5 fc A / N, at most 1.
+  float zeta = 0.5f * fc * A / (1000.0f * N);
+  const std::string zeta_line = "$\\zeta_c=0.5f_cA/N=0.5\\times" + F(fc, 4, 1) + "\\times" +
+                                F(A, 12, 0) + "/" + F(1000.0f * N, 9, 0) + "=" + F(zeta, 7, 3) + "$";
+  if (zeta > 1.0f) {
+    rp.book({zeta_line, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])"});
+    zeta = 1.0f;
+  } else {
+    rp.book({zeta_line, R"(\\[9pt])"});
+  }
+  rp.result({" [lc/i]=34-12Mn/Mm=", F(L, 5, 1), "; ζc=", F(zeta, 5, 3)});
+
+  // 6.2.4-3.
+  eta_ns = 1.0f + (lc / fD) * (lc / fD) * static_cast<float>(h0) * zeta / (1300.0f * ei);
+  rp.book(R"($\eta_{ns}=1+\frac{1}{1300(M_m/N+e_a)/h_0})"
+          R"((\frac{l_c}{h})^2\zeta_c$\\[9pt])");
+  rp.book({R"(\indent$=1+\frac{1}{1300\times()", F(e0, 9, 1), "+", F(ea, 6, 1), ")/", I(h0, 4),
+           R"(}\times(\frac{)", F(lc, 6, 0), "}{", I(D, 4), R"(})^2\times)", F(zeta, 6, 3), "=",
+           F(eta_ns, 5, 3), R"($\\[9pt])"});
+  rp.result(" ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2");
+  rp.result({" =1+", F(static_cast<float>(h0), 5, 0), "/[1300×(", F(e0, 7, 1), "+", F(ea, 6, 2), ")]×",
+             F(zeta, 6, 3), "×(", F(lc, 6, 0), "/", I(D, 4), ")^2=", F(eta_ns, 7, 3)});
+
+  // 6.2.4-1: M = Cm eta_ns Mm, not below Mm.
+  const float J = Cm * eta_ns;
+  if (J <= 1.0f) {
+    rp.book({"$C_m\\eta_{ns}=", F(J, 6, 3), R"(\leq1.0$,\ 取$C_m\eta_{ns}=1.0,\ M=M_m$\\[9pt])"});
+    CmNs = 1.0f;
+  } else {
+    rp.book({"$C_m\\eta_{ns}=", F(J, 6, 3), R"(,\ M=C_m\eta_{ns}M_m=)", F(J * Mm, 12, 2),
+             R"(kN\bullet m$\\[9pt])"});
+    CmNs = J;
+  }
+}
+
+float GETRN1(Report& rp, const float& alpha, const float& e) {
+  const float pa = 3.1416f * alpha;
+  const float s = std::sin(pa), s15 = std::sin(1.5f * pa);
+  const float t = 2.5f * alpha - 1.0f, S = s + s15;
+  const float n1 = (t * s - alpha * S) / nonzero(3.1416f * t * e - S);
+  rp.book({R"(GETRN1,\ $\alpha=)", F(alpha, 6, 3), R"(,\ \pi \alpha=)", F(pa, 6, 3),
+           R"(,\ 1.5\pi \alpha=)", F(1.5f * pa, 6, 3), R"(,\ (2.5\alpha-1)=)", F(t, 6, 3),
+           R"($\\[9pt])"});
+  rp.book({R"($sin\pi \alpha=)", F(s, 6, 3), R"(,\ sin1.5\pi \alpha=)", F(s15, 6, 3),
+           R"(,\ sin\pi \alpha+sin1.5\pi \alpha=)", F(S, 6, 3), R"($\\[9pt])"});
+  rp.book({R"($n_1=\frac{sin\pi \alpha(2.5\alpha-1)-\alpha(sin\pi \alpha+sin1.5\pi \alpha)})"
+           R"({\pi (2.5\alpha-1)e_i/r_s-(sin\pi \alpha+sin1.5\pi \alpha)}=\frac{)",
+           F(s, 6, 3), R"(\times()", F(t, 6, 3), ")-", F(alpha, 6, 3), R"(\times()", F(S, 6, 3),
+           R"()}{3.1416\times()", F(t, 6, 3), R"()\times)", F(e, 6, 3), "-(", F(S, 6, 3), ")}=",
+           F(n1, 7, 4), R"($\\[9pt])"});
+  return n1;
+}
+
+std::string design_ring(Report& rp, const Ring& r) {
+  const float fD1 = static_cast<float>(r.D1), fD2 = static_cast<float>(r.D2);
+  const float flc = static_cast<float>(r.lc);
+
+  // 1, 2. Radius of gyration of the ring and its second-order factor.
+  const float i = std::sqrt(fD1 * fD1 + fD2 * fD2) / 4.0f;
+  rp.book({R"(圆环截面惯性矩$i=\sqrt{D^2_2+D^2_1}/4=)", F(i, 7, 1), R"(mm,\ l_c/i=)", F(flc / i, 9, 2),
+           R"($\\[9pt])"});
+  rp.result({" 圆环截面惯性矩i=√{D^2_2+D^2_1}/4=", F(i, 7, 1), "mm, lc/i=", F(flc / i, 9, 2)});
+  float eta = 1, Cm = 0, CmNs = 1;
+  RCPDELTA(rp, r.a, r.A, r.D1, r.D2, flc / i, r.fc, flc, i, r.N2, r.Mn, r.Mr / 1.0e6f, eta, Cm,
+           CmNs);
+  rp.result({" 作用弯矩M=", F(r.Mr, 15, 1), " 长细比=", F(flc / fD2, 5, 1)});
+
+  // 3. The eccentricity relative to the bar circle.
+  const float rs = fD2 / 2.0f - static_cast<float>(r.a);
+  const float ea = r.D2 > 600 ? fD2 / 30.0f : 20.0f;
+  const float e0 = r.Mr / std::fabs(1000.0f * r.N2);
+  const float ei = eta * e0 + ea;
+  rp.result({" e_i=ηns×e_0+e_a=", F(eta, 5, 3), "×", F(e0, 9, 1), "+", F(ea, 6, 1), "=", F(ei, 9, 1), "mm"});
+  rp.book({R"($e_i=\eta_{ns}e_0+e_a=)", F(eta, 5, 3), R"(\times)", F(e0, 9, 1), "+", F(ea, 6, 1), "=",
+           F(ei, 9, 1), R"(mm$\\[9pt])"});
+  const float e = ei / rs;
+  rp.result({" e_i/r_s=", F(ei, 9, 1), "/", F(rs, 9, 1), "=", F(e, 9, 3)});
+  rp.book({"$e_i/r_s=", F(ei, 9, 1), "/", F(rs, 9, 1), "=", F(e, 9, 3), R"($\\[9pt])"});
+
+  // 4. The axial ratio the ring must reach (E.0.3-1).
+  const float n1b = 1000.0f * r.N2 / (0.9f * r.alpha1 * r.fc * r.A);
+  rp.result({" RN1B=n_{1b}=N/(0.9α1×Fc×A)=", F(1000.0f * r.N2, 10, 1), "/(0.9×", F(r.alpha1, 6, 2),
+             "×", F(r.fc, 5, 1), "×", F(r.A, 9, 1), ")=", F(n1b, 9, 4)});
+  rp.book({R"(方程左端$n_{1b}=N/(0.9\alpha_1 f_cA)=)", F(1000.0f * r.N2, 10, 1), R"(/(0.9\times)",
+           F(r.alpha1, 6, 2), R"(\times)", F(r.fc, 5, 1), R"(\times)", F(r.A, 9, 1), ")=", F(n1b, 9, 4),
+           R"($\\[9pt])"});
+
+  // 5. The bounds of alpha: 0.1 and 0.55.
+  GETRN1(rp, 0.1f, e);
+  const float RN2 = GETRN1(rp, 0.55f, e);
+  rp.result({" α = 0.5500，RN2=", F(RN2, 16, 4)});
+  if (RN2 < n1b) {
+    rp.book(R"($\alpha=0.55$,\ 轴向抗力仍偏小，建议使用轴心受压计算。\\[9pt])");
+    rp.result(" α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。");
+    return "α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。";
+  }
+
+  // 6. Halving between the bounds until n1(alpha) is within 0.01 of n1b,
+  // each step keeping the half that holds the root.
+  float lo = 0.1f, hi = 0.55f;
+  float alpha = 0.5f * (lo + hi);
+  float RN = GETRN1(rp, alpha, e);
+  rp.result({" α3=", F(alpha, 7, 4), "，RN3=", F(RN, 16, 4)});
+  bool converged = true;
+  for (int k = 1; std::fabs(RN - n1b) >= 0.01f; ++k) {
+    if (k >= kSearchSteps) {
+      converged = false;
+      break;
+    }
+    (RN > n1b ? hi : lo) = alpha;
+    alpha = 0.5f * (lo + hi);
+    RN = GETRN1(rp, alpha, e);
+    rp.result({" α3=", F(alpha, 7, 4), "，RN3=", F(RN, 16, 4)});
+  }
+  if (!converged) {
+    rp.book(R"(搜索10步未收敛，取最后一步的$\alpha$计算\\[9pt])");
+    rp.result(" 搜索10步未收敛，取最后一步的α计算");
+  }
+
+  // 7. The alpha found and the resistance at it.
+  std::string brief = "解出α=" + F(alpha, 5, 3) + " 抗力=" + F(RN, 9, 3) + " RN1B=" + F(n1b, 9, 3);
+  rp.result(" " + brief);
+
+  // 8, 9. s1 from the moment relation (E.0.3-2) with n eliminated.
+  const float pa = 3.14156f * alpha, spa = std::sin(pa);
+  const float s15 = std::sin(1.5f * pa);
+  const float T = 3.1416f * (2.5f * alpha - 1.0f), S = spa + s15;
+  rp.result({" πα=3.1416×", F(alpha, 5, 3), "=", F(pa, 6, 3), ",sin(πα)=", F(spa, 6, 3)});
+  rp.result({" 1.5πα=1.5×", F(pa, 5, 3), "=", F(1.5f * pa, 6, 3), ",sin(1.5πα)=", F(s15, 6, 3)});
+  rp.result({" π(2.5α-1)=", F(T, 9, 3), ", sin(πα)+sin(1.5πα)=", F(S, 6, 3)});
+  rp.result(" s1=(sin(πα)-πα×ei/rs)/{π(2.5α-1)×ei/rs-[sin(πα)+sin(1.5πα)]}");
+  rp.book({R"($\alpha=)", F(alpha, 6, 3), R"(,\ \pi \alpha=3.1416\times)", F(alpha, 5, 3), "=", F(pa, 6, 3),
+           R"(,\ sin\pi \alpha=)", F(spa, 6, 3), R"($\\[9pt])"});
+  rp.book({R"($1.5\pi \alpha=1.5\times)", F(pa, 5, 3), "=", F(1.5f * pa, 6, 3), R"(,\ sin1.5\pi \alpha=)",
+           F(s15, 6, 3), R"($\\[9pt])"});
+  rp.book({R"($\pi (2.5\alpha-1)=)", F(T, 9, 3), R"(,\ sin\pi \alpha+sin1.5\pi \alpha=)", F(S, 6, 3),
+           R"($\\[9pt])"});
+  const float s1 = (spa - pa * e) / nonzero(T * e - S);
+  rp.book({R"($s_1=\frac{sin\pi \alpha-\pi \alpha e_i/r_s}{\pi (2.5\alpha-1)e_i/r_s-)"
+           R"((\ sin\pi \alpha+sin1.5\pi \alpha)}=\frac{)",
+           F(spa, 6, 3), "-", F(pa, 6, 3), R"(\times)", F(e, 7, 3), "}{", F(T, 9, 3), R"(\times)",
+           F(e, 7, 3), "-", F(S, 6, 3), "}=", F(s1, 6, 3), R"($\\[9pt])"});
+  rp.result({" =(", F(spa, 6, 3), "-", F(pa, 6, 3), "×", F(e, 7, 3), ")/{", F(T, 9, 3), "×", F(e, 7, 3),
+             "-", F(S, 6, 3), "}=", F(s1, 6, 3)});
+
+  // 10. The bar area; a negative s1 asks for no bars.
+  float As2 = s1 * r.fc * r.A / r.fy;
+  rp.result({" As2=s1×Fc×Ac/Fy=", F(s1, 5, 3), "×", F(r.fc, 5, 2), "×", F(r.A, 9, 1), "/", F(r.fy, 5, 1),
+             "=", F(As2, 9, 1), "mm^2"});
+  rp.book({R"($A_{s2}=s_1f_cA_c/f_y=)", F(s1, 5, 3), R"(\times)", F(r.fc, 5, 2), R"(\times)", F(r.A, 9, 1),
+           "/", F(r.fy, 5, 1), "=", F(As2, 9, 1), R"(mm^2$\\[9pt])"});
+  if (As2 < 0.0f) {
+    rp.book(R"($A_{s2}<0$,\ 按计算不需配筋，取$A_{s2}=0$，按构造或最小配筋率配筋\\[9pt])");
+    rp.result(" As2<0, 按计算不需配筋，取As2=0，按构造或最小配筋率配筋");
+    As2 = 0.0f;
+  }
+
+  // 11, 12. Bars about 200 mm apart on the circle 40 mm inside the face.
+  int nb = basis::IFDNBAR(r.D2, 40.0f);
+  rp.book({R"(试配的纵筋根数Nbar=)", I(nb, 2), R"(\\[9pt])"});
+  rp.result({" 试配的纵筋根数 NBAR=", I(nb, 2)});
+  int d = 0;
+  float Asp = 0, per_bar = As2 / static_cast<float>(nb);
+  basis::FDASD1T(nb, per_bar, d, Asp, kDiameters, kAreas);
+  float rho = Asp / r.A;
+
+  // 13. The target minimum ratio.
+  const float rho_min = r.PJLMIN / 100.0f, Asmin = rho_min * r.A;
+  if (rho_min > rho) {
+    rp.book(R"(计算配筋小于目标最小配筋率，采用以下最小配筋\\[9pt])");
+    rp.result(" 计算配筋小于目标最小配筋率，采用以下最小配筋");
+    per_bar = Asmin / static_cast<float>(nb);
+    basis::FDASD1T(nb, per_bar, d, Asp, kDiameters, kAreas);
+    rho = Asp / r.A;
+  }
+
+  // 14, 15. The bars chosen.
+  rp.result({" N=", F(r.N, 8, 1), " M2=", F(r.M, 8, 1), " bars", I(nb, 2), "D", I(d, 2), " As=",
+             F(Asp, 7, 1), "mm^2,ρ=", F(100.0f * rho, 4, 2), "%"});
+  rp.book({" 配筋结果：", I(nb, 3), "根，直径D", I(d, 2), "钢筋，$A_s=", F(Asp, 7, 1),
+           R"(mm^2,\ \rho_s=)", F(100.0f * rho, 4, 2), R"(\%$\\[9pt])"});
+  brief = I(nb, 2) + "根" + I(d, 2) + "mm直径钢筋,As=" + F(Asp, 7, 1) + "mm^2,ρ=" +
+          F(100.0f * rho, 5, 2) + "%";
+  if (Asmin <= As2) {
+    rp.book(R"($\rho>\rho_{min}$\\[9pt])");
+  } else {
+    rp.book({R"($\alpha=)", F(alpha, 5, 3), R"($,\ 按最小配筋取率$A_s=)", F(Asmin, 9, 1),
+             R"(mm^2$\\[9pt])"});
+    rp.result({" α=", F(alpha, 5, 3), ",按最小配筋率取As=", F(Asmin, 9, 1), "mm^2"});
+  }
+  return brief;
+}
+
+}  // namespace qov::enlargement

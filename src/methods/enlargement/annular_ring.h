@@ -1,0 +1,41 @@
+// The new annular ring of an enlarged circular column (code 120) designed as
+// an annular section under eccentric compression (GB50010-2010 Appendix
+// E.0.3): the second-order factor of the ring, the compression-zone angle
+// ratio alpha and the bars around the ring.
+#pragma once
+#include <string>
+
+#include "platform/report.h"
+
+namespace qov::enlargement {
+
+// Second-order factors of the ring (GB50010-2010 6.2.3, 6.2.4): ring area A,
+// outer diameter D (bars at a from the face), fc, lc and radius of gyration i
+// (mm), N (kN), the end moments Mn and Mm (kN*m). The third and fifth
+// arguments are not read. eta_ns and CmNs = Cm eta_ns (at least 1) are 1
+// when the effect need not be considered; Cm is then not set.
+void RCPDELTA(Report& rp, const int& a, const float& A, const int& D1, const int& D,
+              const float& lci, const float& fc, const float& lc, const float& i, const float& N,
+              const float& Mn, const float& Mm, float& eta_ns, float& Cm, float& CmNs);
+
+// The axial ratio n1 at the angle ratio alpha that the moment relation of an
+// annular section gives at e = ei/rs, with s1 eliminated; three book lines.
+float GETRN1(Report& rp, const float& alpha, const float& e);
+
+// What the ring is designed for and with.
+struct Ring {
+  int D1, D2, a, lc;     // mm
+  float fc, alpha1, fy;  // new concrete and bars, N/mm2
+  float A;               // ring area, mm2
+  float N2;              // axial force of the ring, kN
+  float Mr;              // moment of the ring, N*mm
+  float Mn;              // smaller end moment, kN*m
+  float N, M;            // the column's N (kN) and design moment (kN*m)
+  float PJLMIN;          // target minimum reinforcement ratio, per cent
+};
+
+// The ring's second-order factor, alpha, s1 and its bars, written to both
+// files; returns the summary of the status line (unsqueezed).
+std::string design_ring(Report& rp, const Ring& r);
+
+}  // namespace qov::enlargement

@@ -1,0 +1,252 @@
+#include "methods/enlargement/qovcczd.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "basis/circular_column.h"
+#include "basis/cpjfh.h"
+#include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "book/swritex.h"
+#include "book/texzdcfig.h"
+#include "methods/enlargement/annular_ring.h"
+#include "methods/enlargement/beam_lines.h"
+#include "platform/text.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::enlargement {
+
+using basis::lines::F;
+using basis::lines::I;
+
+namespace {
+
+const char* const kTitle = "偏心受压圆柱增大截面设计";
+
+// alpha1 of a cube grade (GB50010-2010 6.2.6).
+float alpha1_of(int grade) {
+  return grade <= 50 ? 1.0f : 1.0f - static_cast<float>(grade - 50) * 0.06f / 30.0f;
+}
+
+// Design strength of the longitudinal bars of a grade: 300 below 400, 360
+// for 400, 435 above.
+float bar_strength(int grade) { return grade < 400 ? 300.0f : grade > 405 ? 435.0f : 360.0f; }
+
+// Result file: " C1= 20.0MPa, Fy1= 300 N/mm^2".
+void result_materials(Report& rp, const char* which, int grade, float fy) {
+  rp.result({" C", which, "=", F(grade, 5, 1), "MPa, Fy", which, "= ", I(static_cast<int>(fy), 3),
+             " N/mm^2"});
+}
+
+// The book's input block, "四、输入信息" to the load block.
+void book_input(Report& rp, const CircularEnlargementInput& in) {
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面直径：\ $D_1=)", I(in.ID1, 4),
+           R"(mm$,\ 纵筋中心至截面近边距离$a_1=)", I(in.IA, 3), R"(mm$\\)"});
+  rp.book({R"(\>柱计算长度：\ $l_c=)", I(in.LH0, 6), R"(mm$,\ 混凝土强度等级：\ C)", I(in.IC0, 2),
+           R"(\\)"});
+  rp.book({in.ISS >= 301 ? R"(\>纵筋强度等级：  \ HRB)" : R"(\>纵筋强度等级：  \ HPB)", I(in.ISS, 3),
+           R"(,\ 纵筋截面积$A_s=)", F(in.AS, 9, 1), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 增大截面后柱直径$D_2=)", I(in.ID2, 6),
+           R"(mm$,\ 纵筋中心至截面近边距离$a=)", I(in.IAS, 3), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(,\ 纵筋强度等级：  \ HRB)", I(in.JSS, 3),
+           R"(,\ 目标最小配筋率$\rho=)", F(in.PJLMIN, 7, 2), R"(\% $\\[9pt])"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(in.KDZ >= 1 ? R"(\hspace{4em}\=\ 抗震设计\\)" : R"(\hspace{4em}\=\ 非抗震设计\\)");
+  rp.book({R"(\>轴向压力$N=)", F(in.ZL, 9, 2), R"(kN$,\ 柱端弯矩$M_m=)", F(in.XM2, 9, 2),
+           R"(kN\bullet m,\ M_n=)", F(in.XM1, 9, 2), R"(kN\bullet m$\\)"});
+  rp.book(R"(\end{tabbing})");
+}
+
+// Seismic design: the moment by gamma_RE, 0.75 below the axial ratio 0.15
+// (GB50011-2010 5.4.2); n of the existing column with its own concrete.
+float seismic_moment(Report& rp, float Mm, float N, float fc1, float A1) {
+  const float n = N * 1000.0f / (fc1 * A1);
+  if (n < 0.15f) {
+    const float M = 0.75f * Mm;
+    rp.result({" 抗震计算相当于将作用弯矩乘以γRE=0.75(n<0.15), M=0.75Me=", F(M, 9, 2), "kN·m用于计算"});
+    rp.book({R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.75(n<0.15),\ M=0.75M_e=)", F(M, 9, 2),
+             R"(kN\bullet m$用于计算\\[9pt])"});
+    return M;
+  }
+  const float M = 0.8f * Mm;
+  rp.result({" 抗震计算相当于将作用弯矩乘以γRE=0.8(n≥0.15), M=0.8Me=", F(M, 9, 2), "kN·m用于计算"});
+  rp.book({R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.8(n\geq 0.15),\ M=0.8M_e=)", F(M, 9, 2),
+           R"(kN\bullet m$用于计算\\[9pt])"});
+  return M;
+}
+
+// The lines of a ring moment of 0.3 M.
+void ring_takes_three_tenths(Report& rp, float Mr) {
+  rp.result({" 新增环形截面受到的弯矩取0.3倍原弯矩Mm=", F(Mr / 1.0e6f, 9, 2), "kN·m"});
+  rp.book({R"(新增环形截面受到的弯矩取0.3倍原弯矩$M_m=)", F(Mr / 1.0e6f, 9, 2),
+           R"(kN\bullet m$\\[9pt])"});
+}
+
+}  // namespace
+
+void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput& in) {
+  const int a1 = in.IA, D1 = in.ID1, D2 = in.ID2, lc = in.LH0;
+  const float N = in.ZL, Mm = in.XM2, Mn = in.XM1;  // kN, kN*m
+
+  // 1. Materials.
+  const float fc1 = basis::GETFC(rp, static_cast<float>(in.IC0));
+  const float a11 = alpha1_of(in.IC0), fy1 = bar_strength(in.ISS);
+  result_materials(rp, "1", in.IC0, fy1);
+  const float fc2 = basis::GETFC(rp, static_cast<float>(in.ICS));
+  const float a12 = alpha1_of(in.ICS), fy2 = bar_strength(in.JSS);
+  result_materials(rp, "2", in.ICS, fy2);
+  const float fD1 = static_cast<float>(D1), fD2 = static_cast<float>(D2);
+  const float A1 = 0.7854f * fD1 * fD1;
+  const float A2 = 3.1416f * (fD2 * fD2 - fD1 * fD1) / 4.0f;
+
+  // 2. Book head, the two circles, the input and the coefficients.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  book::TEXHEAD2(rp, year, month, day, 120, book::Standards::Strengthening, NAME,
+                 gb_pad(kTitle, 70));
+  book::TEXZDCFIG(rp, 0, D2, 0, D1, 0);
+  book_input(rp, in);
+  rp.result(in.KDZ >= 1 ? " 抗震设计" : " 非抗震设计");
+  rp.result({" 轴向压力N=", F(N, 9, 2), "kN, 柱端弯矩Mm=", F(Mm, 9, 2), ", Mn=", F(Mn, 9, 2), "kN·m"});
+  book_coefficients(rp, {{R"(\hspace{2em}1、原混凝土抗压强度设计值)", "f_{c1}", fc1, 1},
+                         {R"(\hspace{2em}2、原纵筋抗拉强度设计值)", "f_{y1}", fy1, 0},
+                         {R"(\hspace{2em}3、加固用混凝土抗压强度设计值)", "f_{c2}", fc2, 1},
+                         {R"(\hspace{2em}4、加固用纵筋抗拉强度设计值)", "f_{y2}", fy2, 0}});
+  rp.result(" 1、计算原柱承载力");
+  rp.book(R"(1、计算原柱承载力\\)");
+
+  // 3. The design moment.
+  const float M = in.KDZ == 1 ? seismic_moment(rp, Mm, N, fc1, A1) : Mm;
+
+  // 4. The existing column alone; CCIRCFH leaves in As the bar area of its
+  // circular-section capacity.
+  float As = in.AS, Mmax = 0;
+  basis::CCIRCFH(rp, a1, D1, lc, in.KDZ, A1, As, fc1, fy1, Mn, M, N, Mmax);
+  if (M * 1.0e6f <= Mmax) {
+    rp.book(R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])");
+    rp.result(" Mmmax≥M, 原柱承担力足够，不需要加固！");
+    finish_calculation(rp, squeezed("Mmmax≥M, 原柱承担力足够，不需要加固！"));
+    return;
+  }
+  rp.book(R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])");
+  rp.result(" Mmmax＜M, 原柱承担力不足，需要加固！");
+  rp.result(" 2、加固计算：");
+  rp.book(R"(2、加固计算：\\[9pt])");
+
+  // 5, 6. The ring and the axial force shared by the axial stiffness terms.
+  rp.book({R"(柱截面新增加的混凝土面积$A_2=\pi (D_2^2-D_1^2)/4=\pi ()", I(D2, 4), "^2-", I(D1, 4),
+           "^2)/4=", F(A2, 9, 0), R"(mm^2$\\[9pt])"});
+  const float N1 = a11 * fc1 * A1 * N / (a11 * fc1 * A1 + 0.9f * a12 * fc2 * A2);
+  const float N2 = N - N1;
+  rp.book(R"(原圆柱、新增的圆环柱分担的轴向力：\\[9pt])");
+  rp.book({R"($N_1=\frac{\alpha_{11}f_{c1}A_1N}{\alpha_{11}f_{c1}A_1+0.9\alpha_{12}f_{c2}A_2}=\frac{)",
+           F(a11, 4, 2), R"(\times)", F(fc1, 4, 1), R"(\times)", F(A1, 9, 0), R"(\times)", F(N, 9, 2),
+           "}{", F(a11, 4, 2), R"(\times)", F(fc1, 4, 1), R"(\times)", F(A1, 9, 0), R"(+0.9\times)",
+           F(a12, 4, 2), R"(\times)", F(fc2, 4, 1), R"(\times)", F(A2, 9, 0), "}=", F(N1, 9, 2),
+           R"(kN$\\[9pt])"});
+  rp.book({"$N_2=N-N_1=", F(N, 9, 2), "-", F(N1, 9, 2), "=", F(N2, 9, 2), R"(kN$\\[9pt])"});
+
+  // 7, 8. The largest eccentricity of the existing circle under N1.
+  rp.book(R"(原圆柱在$N_1$作用下能承担的弯矩$M_n$\\[9pt])");
+  rp.book({"$n=N_1/(f_cA)=", F(N1 * 1000.0f, 9, 0), "/(", F(fc1, 4, 1), R"(\times)", F(A1, 9, 0),
+           ")=", F(N1 * 1000.0f / (fc1 * A1), 5, 3), R"($\\[9pt])"});
+  float Mmax1 = 0;
+  basis::RCCPJDD(rp, a1, D1, A1, As, fc1, fy1, N1 * 1000.0f, Mmax1);
+  const float emax = Mmax1 / (N1 * 1000.0f);
+  rp.book(R"(偏安全取$e_1=e_2$则\\[9pt])");
+  rp.book({R"($e_{max}(=\eta e_2+e_a)=M_{max}/N_1=)", F(Mmax1 / 1.0e6f, 12, 1), R"(\times10^6/)",
+           F(N1 * 1000.0f, 12, 0), "=", F(emax, 9, 1), R"(mm$\\[9pt])"});
+  rp.result({" Emax(=η×e0+ea)=Mmax/N1=", F(Mmax1 / 1.0e6f, 12, 1), "×10^6/", F(N1 * 1000.0f, 12, 0),
+             "=", F(emax, 9, 1), "mm"});
+
+  // 9, 10. e2, ea and the second-order factor of the existing circle.
+  const float e2 = M * 1000.0f / N1;
+  rp.book({R"($e_2=M_m/N_n=)", F(M, 9, 2), R"(\times10^3/)", F(N1, 9, 2), "=", F(e2, 9, 1),
+           R"(mm$\\[9pt])"});
+  const float ea = std::max(fD1 / 30.0f, 20.0f);
+  rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(D1, 4), R"(}{30},\ 20\}=)", F(ea, 7, 1),
+           R"(mm$\\[9pt])"});
+  const float i1 = fD1 / 4.0f, flc = static_cast<float>(lc);
+  rp.book({R"(圆截面惯性矩$i=D/4=)", F(i1, 7, 1), R"(mm,\ l_c/i=)", F(flc / i1, 9, 2), R"($\\[9pt])"});
+  rp.result({" 圆截面惯性矩i=D/4=", F(i1, 7, 1), "mm, lc/i=", F(flc / i1, 9, 2)});
+  float eta = 1, Cm = 0, CmNs = 1;
+  basis::SCPDELTA(rp, a1, A1, 0.0f, D1, flc / i1, fc1, flc, i1, N1, Mn, M, eta, Cm, CmNs);
+
+  // 11. The factor again with e2 of the existing circle (6.2.4-3).
+  if (eta >= 1.01f) {
+    float zeta = 0.5f * fc1 * A1 / (N1 * 1000.0f);
+    rp.book({R"($\zeta_c=\frac{0.5f_{c1}A_c}{N}=\frac{0.5\times)", F(fc1, 6, 3), R"(\times)",
+             F(A1, 12, 0), "}{", F(N1 * 1000.0f, 12, 0), "}=", F(zeta, 10, 3), "$"});
+    if (zeta > 1.0f) {
+      rp.book(R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
+      rp.result({" ζc=0.5×Fc1×Ac/N1=", F(zeta, 8, 3), "; 取ζc=1.0"});
+      zeta = 1.0f;
+    } else {
+      rp.book(R"(\\[9pt])");
+      rp.result({" ζc=0.5×Fc1×Ac/N1=", F(zeta, 8, 3)});
+    }
+    const int h0 = D1 - a1;
+    const float k = static_cast<float>(h0) / (1300.0f * (e2 + ea));
+    eta = 1.0f + (flc / fD1) * (flc / fD1) * zeta * k;
+    rp.book(R"($\eta_{ns}=1+\frac{1}{1300(e_2+e_a)/h_0}(\frac{l_c}{h})^2)"
+            R"(\zeta_c$\\[9pt])");
+    rp.book({R"(\indent$=1+\frac{1}{1300\times()", F(e2, 9, 1), "+", F(ea, 6, 1), ")/", I(h0, 4),
+             R"(}(\frac{)", F(flc, 7, 0), "}{", I(D1, 4), R"(})^2\times)", F(zeta, 5, 3), "=",
+             F(eta, 5, 3), R"($\\[9pt])"});
+    rp.result({" h0/[1300×(e2+ea)]=", F(static_cast<float>(h0), 5, 0), "/[1300×(", F(e2, 9, 2), "+",
+               F(ea, 6, 2), ")]=", F(k, 7, 5)});
+  }
+
+  // 12. The largest end moment of the existing circle under N1. An
+  // eccentricity below ea (a circle that cannot carry N1 with any moment)
+  // leaves it no end moment: the ring is not given more than the whole one.
+  float e2max = (emax - ea) / eta;
+  rp.book({R"(柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()", F(emax, 9, 1), "-",
+           F(ea, 5, 1), ")/", F(eta, 5, 3), "=", F(e2max, 9, 1), R"(mm$\\[9pt])"});
+  if (e2max < 0.0f) {
+    rp.book(R"($e_{2max}<0$,\ 原圆柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])");
+    rp.result(" e2max<0, 原圆柱不能承担柱端弯矩，取e2max=0");
+    e2max = 0.0f;
+  }
+  const float M2max = N1 * 1000.0f * e2max;
+  rp.book({R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(N1 * 1000.0f, 12, 1), R"(\times)",
+           F(e2max, 9, 1), "=", F(M2max / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+
+  // 13. The ring's moment, at least 0.3 M.
+  float Mr = 0;
+  if (M2max >= M * 1.0e6f) {
+    rp.book({R"($M_{mmax}\geq M_m=)", F(M, 9, 2),
+             R"(kN\bullet m$,\ 既有圆柱承载力大于其分担的轴力和全部弯矩！\\[9pt])"});
+    rp.result(" M2max≥M2, 既有圆柱承载力大于其分担的轴力和全部弯矩！");
+    Mr = 0.3f * M * 1.0e6f;
+    ring_takes_three_tenths(rp, Mr);
+  } else {
+    rp.book({R"($M_{2max}< M_m=)", F(M, 9, 2), R"(kN\bullet m$,\ 柱承载力不足！\\[9pt])"});
+    rp.result(" Mmmax＜Mm, 柱承载力不足！");
+    Mr = M * 1.0e6f - M2max;
+    if (0.3f * M * 1.0e6f > Mr) {
+      Mr = 0.3f * M * 1.0e6f;
+      ring_takes_three_tenths(rp, Mr);
+    }
+  }
+
+  // 14. The ring is designed for N2 and Mr.
+  rp.book({R"(新增环形截面的配筋应按$N_m=)", F(N2, 9, 2), R"(kN,\ M_m=)", F(Mr / 1.0e6f, 9, 2),
+           R"(kN\bullet m$设计\\[9pt])"});
+  rp.result({" 新增环形截面的配筋应按N2=", F(N2, 9, 2), "kN, Mm=", F(Mr / 1.0e6f, 9, 2), "kN·m设计"});
+  const std::string brief =
+      design_ring(rp, Ring{.D1 = D1, .D2 = D2, .a = in.IAS, .lc = lc, .fc = fc2, .alpha1 = a12,
+                           .fy = fy2, .A = A2, .N2 = N2, .Mr = Mr, .Mn = Mn, .N = N, .M = M,
+                           .PJLMIN = in.PJLMIN});
+  finish_calculation(rp, squeezed(brief));
+}
+
+}  // namespace qov::enlargement

@@ -1,0 +1,149 @@
+#include "methods/frp/gpdlgxycz.h"
+
+#include "basis/input_file.h"
+#include "basis/lists.h"
+#include "basis/selection_lists.h"
+#include "methods/frp/column_wrap.h"
+#include "platform/fortran.h"
+#include "platform/path_name.h"
+#include "platform/text.h"
+#include "preview/qovfig.h"
+#include "resources/dialog158_fields.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::frp {
+
+using namespace qov::basis;
+
+namespace {
+
+const char* const kFile = "qov514In.TXT ";
+const char* const kHeader = " 这是qovxwzyb屏幕交互输入形成的输入数据文件";
+const char* const kNames = " IA,IH,ICS,ISS,JHJ,JXW,KDZ,LH0,AS,TF,XM,ZL";
+
+void message(const std::string& text) {
+  WMessageBox(0, 3, 1, text, "错误！");  // OK button, exclamation icon
+}
+
+// The wrapped circle.
+void preview(const WrappedCircleInput& in) {
+  IGrSelect(3, dlg158::kPreview);
+  SFIGCG(ColumnWork{ColumnWork::Wrap, false, false}, 0, 0, in.IH);
+}
+
+// A column of 400 mm in C18 under 2000 kN and 200 kN*m with 3000 mm2 of bars
+// and a carbon sheet of 0.5 mm indoors.
+void put_defaults() {
+  WDialogPutMenu(dlg158::kConcrete, CONCRETE_GRADES_C13_C80, 3, 24, 6);  // C18
+  WDialogPutMenu(dlg158::kBarGrade, BAR_GRADES, 3, 5, 2);                // 300
+  WDialogPutMenu(dlg158::kProduct, FIBRE_PRODUCTS_NAMED, 19, 8, 1);      // 碳纤维布CFS2500
+  WDialogPutMenu(dlg158::kEnvironment, INDOOR_OUTDOOR_ENVIRONMENTS, 8, 2, 1);
+  WDialogPutInteger(dlg158::kDiameter, 400);
+  WDialogPutInteger(dlg158::kCover, 40);
+  WDialogPutInteger(dlg158::kLength, 3000);
+  WDialogPutReal(dlg158::kThickness, 0.5f, "(F6.3)");
+  WDialogPutReal(dlg158::kAxialForce, 2000.0f, "(F9.2)");
+  WDialogPutReal(dlg158::kBarArea, 3000.0f, "(F9.1)");
+  WDialogPutReal(dlg158::kMoment, 200.0f, "(F9.2)");
+  WDialogPutCheckBox(dlg158::kSeismic, 0);
+  preview({.IH = 400});
+}
+
+}  // namespace
+
+void GPDLGXYCZ(const int& MODE, const int& LPATH, std::string& PATH, std::string& NAME, int& NERR,
+               WrappedCircleInput& in) {
+  NERR = 0;
+  PATHANDNAMEF(LPATH, kFile, PATH);
+  const std::string file = rtrim(PATH);
+  if (MODE != 0 && MODE != 1) return;
+
+  if (MODE == 1) {
+    // The value record: eight integers, As, tf, Mm and N.
+    WrappedCircleInput t = in;
+    InputFile f(file);
+    f.read(t.IA, t.IH, t.ICS, t.ISS, t.JHJ, t.JXW, t.KDZ, t.LH0, t.AS, t.TF, t.XM, t.ZL);
+    // A stored value that its field does not take is as malformed as one
+    // that does not read.
+    f.check_field(1, dlg158::kCover, t.IA);
+    f.check_field(2, dlg158::kDiameter, t.IH);
+    f.check_field(8, dlg158::kLength, t.LH0);
+    f.check_field(9, dlg158::kBarArea, t.AS);
+    f.check_field(10, dlg158::kThickness, t.TF);
+    f.check_field(11, dlg158::kMoment, t.XM);
+    f.check_field(12, dlg158::kAxialForce, t.ZL);
+    if (!f.accepted()) {
+      put_defaults();
+      return;
+    }
+    in = t;
+    WDialogPutInteger(dlg158::kDiameter, in.IH);
+    WDialogPutInteger(dlg158::kCover, in.IA);
+    STCOMBCO(in.ICS, dlg158::kConcrete, CONCRETE_GRADES_C13_C80);
+    preview(in);
+    STCOMBGJ(in.ISS, dlg158::kBarGrade, BAR_GRADES);
+    STCOM5XW(in.JXW, dlg158::kProduct, FIBRE_PRODUCTS_NAMED);
+    STCOMCHJ(in.JHJ, dlg158::kEnvironment, INDOOR_OUTDOOR_ENVIRONMENTS);
+    WDialogPutInteger(dlg158::kLength, in.LH0);
+    WDialogPutReal(dlg158::kThickness, in.TF, "(F6.3)");
+    WDialogPutReal(dlg158::kAxialForce, in.ZL, "(F9.2)");
+    WDialogPutReal(dlg158::kBarArea, in.AS, "(F9.1)");
+    WDialogPutReal(dlg158::kMoment, in.XM, "(F9.2)");
+    WDialogPutCheckBox(dlg158::kSeismic, in.KDZ == 1 ? 1 : 0);
+    return;
+  }
+
+  // Accept mode: the checks in their order.
+  WDialogGetInteger(dlg158::kDiameter, in.IH);
+  if (in.IH < 300) {
+    message("输入的 D 不能小于允许值 300 mm！");
+    NERR = 1;
+  }
+  WDialogGetInteger(dlg158::kCover, in.IA);
+  if (in.IA < 10) {
+    message("输入的 a 不能小于允许值 10 mm！");
+    ++NERR;
+  }
+  GTCOMBCO(dlg158::kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
+  if (in.ICS < 15) {
+    message("混凝土强度等级应不小于C15！");
+    NERR = 1;
+  }
+  GTCOMBGJ(dlg158::kBarGrade, BAR_GRADES, in.ISS);
+  GTCOM5XW(dlg158::kProduct, FIBRE_PRODUCTS_NAMED, in.JXW);
+  if (in.JXW >= 7) {
+    message("芳纶布、玄武岩纤维布不适用此法！");
+    NERR = 1;
+  }
+  GTCOMCHJ(dlg158::kEnvironment, INDOOR_OUTDOOR_ENVIRONMENTS, in.JHJ);
+  WDialogGetInteger(dlg158::kLength, in.LH0);
+  WDialogGetReal(dlg158::kThickness, in.TF);
+  if (in.TF < 0.001f) {
+    message("纤维布厚度不能是0 mm ！");
+    NERR = 1;
+  }
+  WDialogGetReal(dlg158::kAxialForce, in.ZL);
+  if (in.ZL < 0.001f) {
+    message("输入的 N 不能≤ 0 kN！");
+    ++NERR;
+  }
+  WDialogGetReal(dlg158::kBarArea, in.AS);
+  if (in.AS < 0.001f) {
+    message("输入的 As 不能≤ 0 ！");
+    ++NERR;
+  }
+  WDialogGetReal(dlg158::kMoment, in.XM);
+  WDialogGetCheckBox(dlg158::kSeismic, in.KDZ);
+  std::string name;
+  WDialogGetString(dlg158::kMemberName, name);
+  NAME = gb_pad(name, 20);
+
+  std::string record;
+  for (int x : {in.IA, in.IH, in.ICS, in.ISS, in.JHJ, in.JXW, in.KDZ, in.LH0}) record += Iw(x, 6) + ",";
+  record += Fw(in.AS, 9, 1) + "," + Fw(in.TF, 6, 3) + "," + Fw(in.XM, 9, 2) + "," + Fw(in.ZL, 9, 2);
+  write_input_file(file, {record, kHeader, kNames});
+  WDialogSelect(158);
+  preview(in);
+}
+
+}  // namespace qov::frp

@@ -1,0 +1,141 @@
+#include "methods/frp/qovc510.h"
+
+#include <cmath>
+
+#include "basis/concrete_factors.h"
+#include "basis/materials.h"
+#include "basis/rcenm.h"
+#include "basis/seismic.h"
+#include "book/swritex.h"
+#include "book/texfigcg.h"
+#include "methods/frp/tension_lines.h"
+#include "platform/line.h"
+#include "platform/text.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::frp {
+
+using namespace qov::basis;
+
+namespace {
+
+float fl(int v) { return static_cast<float>(v); }
+
+}  // namespace
+
+void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
+  const int a = in.IA, b = in.IB, h = in.IH, fcu = in.IC0, h0 = h - a;
+  const float As0 = in.AS0, Asp0 = in.ASB, M = in.E0, N = in.ZL;  // N: tension, kN
+  const bool seismic = in.KDZ == 1;
+
+  // Frame: date, materials, book head and figure.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  const float fc = GETFC(rp, fl(fcu));
+  const float a1 = alpha_1(fcu);
+  book::TEXHEAD2(rp, year, month, day, 512, book::Standards::Strengthening, NAME,
+                 gb_pad("粘纤维复合材法加固大偏拉柱正截面承载力设计", 70));
+  book::TEXFIGCG(rp, book::ColumnFigure::TensionPlate, 4, b, h);
+
+  // Input.
+  eccentric_frp_member(rp, in, "纵筋强度等级", true);
+  const float ff = eccentric_frp_sheet(rp, in);
+  eccentric_frp_loads(rp, in);
+  rp.book({R"(\>轴向拉力$N=)", F(N, 9, 2), R"(kN$\\)"});
+  rp.book({R"(\>弯矩设计值$ M=)", F(M, 12, 2), R"(kN\bullet m$\\)"});
+  rp.book(R"(\end{tabbing})");
+  // The force -1 marks a member in tension.
+  float gra = 1.0f;
+  DEFGRA(rp, in.KDZ, in.LABC, fl(b), fl(h), fc, -1.0f, gra);
+  const float fy = GETFY(in.IS0);
+  eccentric_frp_coefficients(rp, in, fy, fc);
+  rp.result({" 既有纵向钢筋面积As0=", F(As0, 8, 1), "mm^2, A’s0=", F(Asp0, 8, 1), "mm^2, 轴心拉力N=", F(N, 9, 2),
+             "kN, M2=", F(M, 9, 2), "kN·m"});
+  tension_kind(rp, in);
+
+  auto run = [&]() -> std::string {
+    // The existing member in eccentric tension.
+    rp.book(R"(一、计算原柱拉弯承载力\\[9pt])");
+    float Zu0 = 0;
+    RCRSLC(rp, a, b, h, fcu, in.IS0, in.KDZ, As0, Asp0, gra, M, N, Zu0);
+    const float Zu = Zu0 / 1000.0f;
+    if (Zu >= N) {
+      rp.book({R"(原柱拉弯承载力$Z_{u0}=)", F(Zu, 12, 2), R"(kN\geq N=)", F(N, 12, 2), R"(kN,$不必加固！\\)"});
+      rp.result({" 原柱拉弯承载力Zu0=", F(Zu, 12, 2), "kN≥N=", F(N, 12, 2), "kN,不必加固！"});
+      return line({"Zu0=", F(Zu, 12, 2), "kN≥N=", F(N, 12, 2), "kN,不必加固！"});
+    }
+
+    // Strengthening: the eccentricity of the tensile force.
+    rp.book(R"(二、柱拉弯承载力加固设计\\[9pt])");
+    const float Nn = 1000.0f * N;
+    float e0 = 0;
+    if (!seismic) {
+      e0 = 1000.0f * M / N;
+      rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^6}{)", F(Nn, 9, 0), "}=", F(e0, 6, 1),
+               R"(mm$\\[9pt])"});
+    } else {
+      e0 = gra * 1000.0f * M / N;
+      rp.book({R"($e_0=\frac{\gamma_{Ra}M}{N}=\frac{)", F(gra, 6, 4), R"(\times)", F(M, 12, 2), R"(\times10^6}{)",
+               F(Nn, 9, 0), "}=", F(e0, 6, 1), R"(mm$\\[9pt])"});
+    }
+    rp.result({" Ac=", F(fl(b) * fl(h), 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
+    const float e = tension_e(rp, e0, h, a);
+    if (e0 <= 0.5f * fl(h) - fl(a)) return small_tension_stop(rp);
+
+    // Depth of the compression zone from the moments about the sheet at the
+    // tension face.
+    rp.book(R"($x=h[1-\sqrt{1-2\times\frac{N(e-a)+f_{y0}A_{s0}a-)"
+            R"(f^,_{y0}A^,_{s0}(h-a^,)}{\alpha_1f_{c0}bh^2}}]$\\[9pt])");
+    rp.book(R"(\begin{small})");
+    rp.book({"$=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(Nn, 9, 0), R"(\times()", F(e, 7, 1), "-", I(a, 3),
+             ")+", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times)", I(a, 3), "-", F(fy, 4, 0), R"(\times)",
+             F(Asp0, 7, 1), R"(\times()", I(h, 4), "-", I(a, 3), ")}{", F(a1, 4, 2), R"(\times)", F(fc, 5, 1),
+             R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
+    rp.book(R"(\end{small})");
+    const float R = 1.0f - 2.0f * (Nn * (e - fl(a)) + fy * As0 * fl(a) - fy * Asp0 * fl(h - a)) /
+                               (a1 * fc * fl(b) * fl(h) * fl(h));
+    if (!(R >= 0.0f)) return negative_radicand_stop(rp, R);
+    const float x = fl(h) * (1.0f - std::sqrt(R));
+
+    const std::string gbook = seismic ? line({F(gra, 6, 4), R"(\times)"}) : std::string();
+    const float ffr = (seismic ? gra : 1.0f) * ff;  // gamma_Ra f_f in seismic design
+    float Af = 0;
+    if (x < 2.0f * fl(a)) {
+      // The compression bars do not yield: moments about them
+      // (GB50010-2010 6.2.23).
+      rp.result({" x=", F(x, 7, 1), "mm<2a\"=", I(2 * a, 3), "mm"});
+      rp.book({"$=", F(x, 7, 1), "mm<2a^,=", I(2 * a, 3), R"(mm$\\[9pt])"});
+      rp.result(" 依照GB50010-2010第6.2.23条");
+      rp.book(R"(依照GB50010-2010第6.2.23条\\[9pt])");
+      const float ep = tension_e_prime(rp, e0, h, a);
+      Af = (Nn * ep - fy * As0 * fl(h0 - a)) / (ffr * fl(h - a));
+      rp.result(seismic ? " Af=[Ne\"-Fy0×As0×(h0-a\")]/[γRa×Ff×(h-a)]" : " Af=[Ne^,-Fy0×As0×(h0-a^,)]/[Ff×(h-a)]");
+      rp.book(seismic ? R"($A_f=\frac{Ne^,-f_{y0}A_{s0}(h_0-a^,)}{\gamma_{Ra}f_f(h-a)}$\\[9pt])"
+                      : R"($A_f=\frac{Ne^,-f_{y0}A_{s0}(h_0-a^,)}{f_f(h-a)}$\\[9pt])");
+      rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), R"(\times)", F(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",
+               F(As0, 7, 1), R"(\times()", F(fl(h0), 7, 1), "-", I(a, 3), ")}{", gbook, F(ff, 7, 0), R"(\times()",
+               I(h, 5), "-", I(a, 3), ")}=", F(Af, 7, 1), R"(mm^2$\\[9pt])"});
+    } else {
+      // Moments about the tension bars, the sheet a from them.
+      rp.result({" x=", F(x, 7, 1), "mm"});
+      rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});
+      Af = (Nn * e - a1 * fc * fl(b) * x * (fl(h0) - x / 2.0f) - fy * Asp0 * fl(h0 - a)) / (ffr * fl(a));
+      rp.result(seismic ? " Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(γRa×Ff×a)"
+                        : " Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)");
+      rp.book(std::string(R"($A_f=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)})") +
+              (seismic ? R"({\gamma_{Ra}f_fa}$\\[9pt])" : R"({f_fa}$\\[9pt])"));
+      rp.book(R"(\begin{small})");
+      rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), R"(\times)", F(e, 7, 1), "-", F(a1, 4, 2), R"(\times)", F(fc, 5, 1),
+               R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), R"(\times()", F(fl(h0), 7, 1), "-", F(x, 7, 1), "/2)-",
+               F(fy, 4, 0), R"(\times)", F(Asp0, 7, 1), R"(\times()", F(fl(h0), 7, 1), "-", I(a, 3), ")}{", gbook,
+               F(ff, 7, 0), R"(\times)", I(a, 3), R"(}$\\[9pt])"});
+      rp.book(R"(\end{small})");
+      rp.book({R"(\indent$=)", F(Af, 7, 1), R"(mm^2$\\[9pt])"});
+    }
+    rp.result({" 大偏心受拉, 需纤维复合材截面积Af=", F(Af, 9, 1), "mm^2"});
+    return line({"大偏心受拉, 需纤维复合材截面积Af=", F(Af, 9, 1), "mm^2"});
+  };
+  eccentric_frp_finish(rp, run());
+}
+
+}  // namespace qov::frp

@@ -1,0 +1,156 @@
+#include "methods/frp/qovc511.h"
+
+#include <cmath>
+
+#include "basis/concrete_factors.h"
+#include "basis/materials.h"
+#include "basis/seismic.h"
+#include "book/swritex.h"
+#include "book/texfigcg.h"
+#include "methods/frp/tension_lines.h"
+#include "platform/line.h"
+#include "platform/text.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::frp {
+
+using namespace qov::basis;
+
+namespace {
+
+float fl(int v) { return static_cast<float>(v); }
+
+}  // namespace
+
+void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
+  const int a = in.IA, b = in.IB, h = in.IH, fcu = in.IC0, h0 = h - a;
+  const float As0 = in.AS0, Asp0 = in.ASB, Af = in.E0;
+  const bool seismic = in.KDZ == 1;
+
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  const float fc = GETFC(rp, fl(fcu));
+  const float a1 = alpha_1(fcu);
+  const float xib = CKMAX(fl(fcu), in.IS0);
+  book::TEXHEAD2(rp, year, month, day, 513, book::Standards::Strengthening, NAME,
+                 gb_pad("粘纤维复合材法加固大偏拉柱正截面承载力设计（已知e0求Nu）", 70));
+  book::TEXFIGCG(rp, book::ColumnFigure::TensionPlate, 4, b, h);
+
+  // Input.
+  eccentric_frp_member(rp, in, "纵筋强度等级", true);
+  const float ff = eccentric_frp_sheet(rp, in, line({R"(\>碳纤维截面积$ A_f=)", F(Af, 7, 2), R"(mm^2$\\)"}));
+  eccentric_frp_loads(rp, in);
+  rp.book({seismic ? R"(\>偏心距$e_{0E}=)" : R"(\>偏心距$e_0=)", F(in.ZL, 9, 2), R"(mm$\\)"});
+  rp.book(R"(\end{tabbing})");
+  // The force -1 marks a member in tension.
+  float gra = 1.0f;
+  DEFGRA(rp, in.KDZ, in.LABC, fl(b), fl(h), fc, -1.0f, gra);
+  const float fy = GETFY(in.IS0);
+  eccentric_frp_coefficients(rp, in, fy, fc);
+  rp.result({" 既有纵向钢筋面积As0=", F(As0, 8, 1), "mm^2, A’s0=", F(Asp0, 8, 1), "mm^2, 偏心距e0=", F(in.ZL, 9, 2),
+             "mm, Af=", F(Af, 9, 2), "mm^2"});
+  tension_kind(rp, in);
+  rp.result({" Ac=", F(fl(b) * fl(h), 9, 0), " mm^2"});
+
+  auto run = [&]() -> std::string {
+    // The static eccentricity of a seismic one.
+    if (seismic) {
+      const float e0E = in.ZL, e0 = gra * e0E;
+      rp.result({" 静载下的偏心距e0=γRa×e0E=", F(gra, 6, 4), "×", F(e0E, 9, 2), "=", F(e0, 9, 2), "mm"});
+      rp.book({R"(静载下的偏心距$e_0=\gamma_{Ra}e_{0E}=)", F(gra, 6, 4), R"(\times)", F(e0E, 9, 2), "=", F(e0, 9, 2),
+               R"(mm$\\)"});
+      in.ZL = e0;
+    }
+    const float e0 = in.ZL;
+    const float e = tension_e(rp, e0, h, a);
+
+    // GB50367-2013 (10.7.3-1) and (10.7.3-2): moments about the tensile force.
+    rp.book(R"(代入GB50367-2013式(10.7.3-1),\ 式(10.7.3-2)并联立求解得$x$的二次方程，其系数如下：\\[9pt])");
+    const float A = a1 * fc * fl(b) / 2.0f;
+    rp.book({R"($A=\alpha_1f_cb/2=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "/2=", F(A, 9, 1),
+             R"($\\[9pt])"});
+    const float B = -a1 * fc * fl(b) * (e + fl(h0));
+    rp.book({R"($B=-\alpha_1f_cb(e+h_0)=-)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+             R"(\times()", F(e, 7, 1), "+", I(h0, 4), ")=", F(B, 15, 1), R"($\\[9pt])"});
+    // gamma_Ra on the sheet's force in seismic design.
+    const float sheet = (seismic ? gra : 1.0f) * ff * Af;
+    const std::string gbook = seismic ? line({F(gra, 6, 4), R"(\times)"}) : std::string();
+    const float C = fy * As0 * e + sheet * (e - fl(a)) - fy * Asp0 * (fl(h0 - a) + e);
+    rp.book(seismic ? R"($C=f_yA_se+\gamma_{Ra}f_fA_f(e-a)-f^,_yA^,_s(h_0-a^,+e)$\\[9pt])"
+                    : R"($C=f_yA_se+f_fA_f(e-a)-f^,_yA^,_s(h_0-a^,+e)$\\[9pt])");
+    rp.book({"$=", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), R"(\times)", F(e, 8, 2), "+", gbook, F(ff, 9, 0),
+             R"(\times)", F(Af, 8, 2), R"(\times()", F(e, 9, 1), "-", I(a, 3), R"()$\\[9pt])"});
+    rp.book({"$-", F(fy, 7, 0), R"(\times)", F(Asp0, 8, 1), R"(\times()", I(h0, 4), "-", I(a, 3), "+", F(e, 8, 2),
+             ")=", F(C, 15, 0), R"($\\[9pt])"});
+    const float Bn = B / A, Cn = C / A;
+    rp.book({R"($A$规一化后得,\ $A=1,\ B=)", F(Bn, 9, 1), R"(,\ C=)", F(Cn, 14, 1), R"($\\[9pt])"});
+    // No equilibrium of the moments when the radicand is negative.
+    const float disc = Bn * Bn - 4.0f * Cn;
+    if (!(disc >= 0.0f)) return negative_radicand_stop(rp, disc);
+    float x = (-Bn - std::sqrt(disc)) / 2.0f;  // the smaller root
+    rp.book({R"($x=[-B-\sqrt{B^2-4\times C}]/2=)", F(x, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" x=[-B-√(B*B-4C)]/2=", F(x, 7, 1), "mm"});
+
+    const float xb = xib * fl(h0);
+    if (x > xb) {
+      rp.book({R"($x>\xi_bh_0=)", F(xib, 5, 3), R"(\times)", F(fl(h0), 7, 1), "=", F(xb, 7, 1),
+               R"(mm$不符合要求\\[9pt])"});
+      rp.result({" X＞ξb×h0=", F(xib, 5, 3), "×", F(fl(h0), 7, 1), "=", F(xb, 7, 1), "mm不符合要求"});
+      return line({"X＞ξb×h0=", F(xib, 5, 3), "×", F(fl(h0), 7, 1), "=", F(xb, 7, 1), "mm不符合要求"});
+    }
+    rp.book({R"($x\leq \xi_bh_0=)", F(xib, 5, 3), R"(\times)", F(fl(h0), 7, 1), "=", F(xb, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" x≤ξb×h0=", F(xib, 5, 3), "×", F(fl(h0), 7, 1), "=", F(xb, 7, 1), "mm"});
+
+    // The force between the bar layers (possible when gamma_Ra e0E falls to
+    // h/2 - a or below): small-eccentricity tension, whatever the depth.
+    if (e0 <= 0.5f * fl(h) - fl(a)) return small_tension_stop(rp);
+    float Nu = 0;
+    if (x < 2.0f * fl(a)) {
+      // The compression bars do not yield: moments about them.
+      rp.result(" x＜2a\", 以上的求解方程的在不适合范围，以下重求");
+      rp.book(R"($x<2a^,$,\ 以上的求解方程的在不适合范围，以下重求\\[9pt])");
+      const float ep = tension_e_prime(rp, e0, h, a);
+      x = (fy * As0 * (ep - fl(h0 - a)) + sheet * (ep - fl(h - a)) - fy * Asp0 * ep) / (a1 * fc * fl(b) * ep);
+      rp.result(std::string(seismic ? " x={Fy×As(e\"-h0+a\")+γRa×Ff×Af(e\"-h+a\")-F\"y×A\"s×e\"}/"
+                                    : " x={Fy×As(e\"-h0+a\")+Ff×Af(e\"-h+a\")-F\"y×A\"s×e\"}/") +
+                "{α1×Fc×b×e\"}");
+      rp.book(std::string(seismic ? R"($x=\frac{f_yA_s(e^,-h_0+a^,)+\gamma_{Ra}f_fA_f(e^,-h+a^,)-f^,_yA^,_se^,})"
+                                  : R"($x=\frac{f_yA_s(e^,-h_0+a^,)+f_fA_f(e^,-h+a^,)-f^,_yA^,_se^,})") +
+              R"({\alpha_1f_cbe^,}$\\[9pt])");
+      rp.book(R"(\begin{small})");
+      rp.book({R"($=\frac{)", F(fy, 5, 0), R"(\times)", F(As0, 7, 1), R"(\times()", F(ep, 7, 1), "-", F(fl(h0), 7, 1),
+               "+", I(a, 3), ")+", gbook, F(ff, 7, 0), R"(\times)", F(Af, 7, 2), R"(\times()", F(ep, 7, 1), "-",
+               I(h, 4), "+", I(a, 3), ")-", F(fy, 5, 0), R"(\times)", F(Asp0, 7, 1), R"(\times)", F(ep, 7, 1), "}{",
+               F(a1, 5, 2), R"(\times)", F(fc, 5, 2), R"(\times)", I(b, 5), R"(\times)", F(ep, 7, 1),
+               R"(}$\\[9pt])"});
+      rp.book(R"(\end{small})");
+      rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});
+      rp.result({" x=", F(x, 7, 1), "mm"});
+      // The sheet's lever arm about the compression bars h - a' is h0 (a = a').
+      Nu = (fy * As0 * fl(h0 - a) + sheet * fl(h0)) / ep;
+      rp.book(seismic ? R"($N_u=[f_yA_s(h_0-a^,)+\gamma_{Ra}f_fA_f(h-a^,)]/e^,$\\[9pt])"
+                      : R"($N_u=[f_yA_s(h_0-a^,)+f_fA_f(h-a^,)]/e^,$\\[9pt])");
+      rp.result({seismic ? " Nu=[Fy0×As0(h0-a\")+γRa×Ff×Af(h-a\")]/e\"=" : " Nu=[Fy0×As0(h0-a\")+Ff×Af(h-a\")]/e\"=",
+                 F(Nu / 1000.0f, 9, 2), "kN"});
+      rp.book({"$=[", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), R"(\times()", F(fl(h0), 7, 1), "-", I(a, 3), ")+", gbook,
+               F(ff, 9, 0), R"(\times)", F(Af, 7, 2), R"(\times()", I(h, 5), "-", I(a, 3), ")]/", F(ep, 7, 1),
+               R"($\\[9pt])"});
+    } else {
+      rp.book(R"($x>a^,$,\ 有一侧纵筋受压,\ 即为大偏心受拉。\\[9pt])");
+      rp.book(R"($x$代入GB50367-2013式(10.7.3-1)得\\[9pt])");
+      Nu = fy * As0 + sheet - a1 * fc * fl(b) * x - fy * Asp0;
+      rp.book(seismic ? R"($N_u=f_yA_s+\gamma_{Ra}f_fA_f-\alpha_1f_c b x-f^,_yA^,_s$\\[9pt])"
+                      : R"($N_u=f_yA_s+f_fA_f-\alpha_1f_c b x-f^,_yA^,_s$\\[9pt])");
+      rp.result(seismic ? " Nu=Fy0×As0+γRa×Fsp×Af-α1×fc0×b×x-F\"y0×A\"s0" : " Nu=Fy0×As0+Fsp×Af-α1×fc0×b×x-F\"y0×A\"s0");
+      rp.book({"$=", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), "+", gbook, F(ff, 9, 0), R"(\times)", F(Af, 7, 2), "-",
+               F(a1, 4, 2), R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), "-", F(fy, 4, 0),
+               R"(\times)", F(Asp0, 7, 1), R"($\\[9pt])"});
+    }
+    rp.book({"$=", F(Nu, 12, 1), R"(N$\\[9pt])"});
+    rp.result({" 大偏心受拉, 受拉承载力N=", F(Nu / 1000.0f, 9, 2), "kN"});
+    return line({"大偏心受拉, 受拉承载力N=", F(Nu / 1000.0f, 9, 2), "kN"});
+  };
+  eccentric_frp_finish(rp, run());
+}
+
+}  // namespace qov::frp

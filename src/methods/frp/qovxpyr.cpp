@@ -1,0 +1,302 @@
+#include "methods/frp/qovxpyr.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "basis/materials.h"
+#include "book/swritex.h"
+#include "book/texfigcg.h"
+#include "methods/frp/column_wrap.h"
+#include "methods/frp/wrap_strength.h"
+#include "platform/fortran.h"
+#include "platform/line.h"
+#include "platform/text.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::frp {
+
+using namespace qov::basis;
+
+namespace {
+
+// Rise of the arcs the faces are built out into over their chords
+// (GB50608-2020 5.4.3, r_cs).
+constexpr float kArcRise = 0.05f;
+
+void echo_input(Report& rp, const WrappedRectangleInput& in, float fc, float fy, float& Ef, float& ffk) {
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面尺寸：\ $b=)", I(in.IB, 4), R"(mm,\ h=)", I(in.IH, 4),
+           R"(mm$, \ 纵筋中心至截面近边距离$a=)", I(in.IA, 3), R"(mm$\\)"});
+  rp.book({R"(\>柱计算长度：\ $l_c=)", I(in.LO, 6), R"(mm$,\ 混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
+  rp.book({R"(\>纵筋强度等级：  \ )", I(in.ISS, 3), R"(MPa,\ 纵筋截面积$A_s=A^,_s=)", F(in.AS, 9, 1), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  std::string designation;
+  float strain = 0;
+  WRITEXW50608(rp, in.JXW, designation, Ef, strain, ffk);
+  rp.book({R"(\>纤维布厚度$t_f=)", F(in.TF, 6, 3), R"(mm$\\)"});
+  rp.book({R"(\>倒角半径：$r_c=)", I(in.IRS, 4), R"(mm$\\)"});
+  rp.book(in.JFF == 1 ? R"(\>截面棱角处理方式：倒角\\)" : R"(\>截面棱角处理方式：圆弧化\\)");
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(in.KDZ == 1 ? R"(\hspace{4em}\=\ 抗震设计\\)" : R"(\hspace{4em}\=\ 非抗震设计\\)");
+  rp.result(in.KDZ == 1 ? " 抗震设计" : " 非抗震设计");
+  rp.book({R"(\>轴向压力$N=)", F(in.ZL, 9, 2), R"(kN$\\)"});
+  rp.result({" 轴向压力N=", F(in.ZL, 9, 2), "kN"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度设计值$f_c=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、纵筋抗拉强度设计值$f_{y}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\)");
+}
+
+// The section in equilibrium under N with the stress block alpha1 fc' and
+// beta1 (0.8 plain, 0.9 confined, GB50010-2010 6.2.17 with the symmetric
+// bars of 6.2.17-8): the depth x, the eccentricity e of N from the tension
+// bars, ei from the centre and e0 = ei - ea. `fmt` holds the widths of
+// alpha1 and fc' in the numbers lines.
+struct Block {
+  float alpha1, fc, beta1, xib;
+  bool confined;
+};
+
+float depth(Report& rp, const Block& k, int b, int h0, float Nn, float fy, float As) {
+  const char* beta = k.confined ? "0.9" : "0.8";
+  if (k.confined) {
+    rp.book(R"($x=(\frac{N-f^,_yA^,_s-\frac{\beta_1}{\xi_b-\beta_1}f_yA_s})");
+    rp.book(R"({\alpha_1f_{cc}bh_0-\frac{1}{\xi_b-\beta_1}f_yA_s})h_0$\\[9pt])");
+  } else {
+    rp.book(R"($x=(\frac{N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})");
+    rp.book(R"({\alpha_1f_cbh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])");
+  }
+  const float x = ((Nn - fy * As) - k.beta1 * fy * As / (k.xib - k.beta1)) * static_cast<float>(h0) /
+                  (k.alpha1 * k.fc * static_cast<float>(b) * static_cast<float>(h0) - fy * As / (k.xib - k.beta1));
+  rp.book({R"(\indent$=(\frac{)", F(Nn, 12, 1), "-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(-\frac{)", beta, "}{",
+           F(k.xib, 5, 3), "-", beta, R"(}\times)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "}{",
+           k.confined ? F(k.alpha1, 5, 3) : F(k.alpha1, 4, 2), R"(\times)",
+           k.confined ? F(k.fc, 5, 2) : F(k.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
+           R"(-\frac{1}{)", F(k.xib, 5, 3), "-", beta, R"(}\times)", F(fy, 4, 0), R"(\times)", F(As, 7, 1),
+           R"(})\times)", I(h0, 4), "=", F(x, 7, 1), R"(mm$\\[9pt])"});
+  return x;
+}
+
+float eccentricity(Report& rp, const Block& k, int b, int h0, int a, float x, float Nn, float fy, float As,
+                   int seismic, float gammaRE) {
+  const float e = (k.alpha1 * k.fc * static_cast<float>(b) * x * (static_cast<float>(h0) - 0.5f * x) +
+                   fy * As * static_cast<float>(h0 - a)) /
+                  (gammaRE * Nn);
+  const char* fcc = k.confined ? "f_{cc}" : "f_c";
+  rp.book({R"($e=\frac{\alpha_1)", fcc, R"(bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{)",
+           seismic == 1 ? R"(\gamma_{RE}N)" : "N", R"(}$\\[9pt])"});
+  std::string numbers = line({R"(\indent$=\frac{)", k.confined ? F(k.alpha1, 5, 3) : F(k.alpha1, 4, 2), R"(\times)",
+                              k.confined ? F(k.fc, 6, 2) : F(k.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
+                              F(x, 7, 1), R"(\times()", I(h0, 4), R"(-0.5\times)", F(x, 7, 1), ")+", F(fy, 4, 0),
+                              R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")}{"});
+  if (seismic == 1) numbers += line({F(gammaRE, 4, 2), R"(\times)"});
+  numbers += line({F(Nn, 12, 0), "}"});
+  if (k.confined) {
+    rp.book({numbers, "=", F(e, 7, 1), R"(mm$\\[9pt])"});
+  } else {
+    rp.book(numbers + R"($\\[9pt])");
+    rp.book({R"(\indent$=)", F(e, 7, 1), R"(mm$\\[9pt])"});
+  }
+  return e;
+}
+
+// ei = e - h/2 + a, and e0: ei less ea, nil (an axial check advised) when
+// |ei| is below ea; a negative ei is reverse bending.
+float initial_eccentricity(Report& rp, float e, int h, int a, float ea) {
+  float ei = e - static_cast<float>(h) / 2.0f + static_cast<float>(a);
+  rp.book({R"($e_i=e-h/2+a_s=)", F(e, 7, 1), "-", I(h, 4), "/2+", I(a, 3), "=", F(ei, 7, 1), R"(mm$\\[9pt])"});
+  if (ei < 0.0f) {
+    ei = -ei;
+    rp.book({R"(反向弯曲,\ 取$e_i=)", F(ei, 7, 1), R"(mm$\\[9pt])"});
+    if (ei >= ea) {
+      rp.book({R"(偏心距再减去$e_a=)", F(ea, 6, 1), R"(mm$\\[9pt])"});
+      return ei - ea;
+    }
+  } else if (ei >= ea) {
+    const float e0 = ei - ea;
+    rp.book({R"($e_0=e_i-e_a=)", F(ei, 7, 1), "-", F(ea, 7, 1), "=", F(e0, 7, 1), R"(mm$\\[9pt])"});
+    return e0;
+  }
+  // Below the accidental eccentricity N acts as if axial: no moment is left.
+  rp.book({R"(偏心距再减去$e_a=)", F(ea, 6, 1), R"(mm$,\ 建议按轴压计算\\[9pt])"});
+  return 0.0f;
+}
+
+// The stress and strain shape factors of GB50608-2020 5.4.3 and 5.4.6; the
+// faces built out into arcs raise both.
+float stress_shape(Report& rp, int rc, float bs, float bl, bool arcs) {
+  const float r = static_cast<float>(rc);
+  float ks = (1.25f * r / bs + r / bl + 0.33f) * std::pow(bs / bl, 0.4f);
+  rp.book(R"(应力截面形状系数：\\[9pt])");
+  const std::string numbers = line({R"((1.25\times\frac{)", I(rc, 3), "}{", F(bs, 5, 0), R"(}+\frac{)", I(rc, 3), "}{",
+                                    F(bl, 5, 0), R"(}+0.33)(\frac{)", F(bs, 5, 0), "}{", F(bl, 5, 0), R"(})^{0.4})"});
+  if (arcs) {
+    ks *= 1.0f + 2.5f * std::sqrt(kArcRise);
+    rp.book(R"($k_{s\sigma }=(1.25\frac{r_c}{b}+\frac{r_c}{h}+0.33)(\frac{b}{h})^{0.4}(1+2.5r^{0.5}_{cs})$\\[9pt])");
+    rp.book({"$=", numbers, R"((1+2.5\sqrt{0.05})=)", F(ks, 7, 3), R"($\\[9pt])"});
+  } else {
+    rp.book({R"($k_{s\sigma }=(1.25\frac{r_c}{b}+\frac{r_c}{h}+0.33)(\frac{b}{h})^{0.4}=)", numbers, "=", F(ks, 7, 3),
+             R"($\\[9pt])"});
+  }
+  rp.result({" 应力截面形状系数：Ksσ=", F(ks, 7, 3)});
+  return ks;
+}
+
+float strain_shape(Report& rp, int rc, float bs, float bl, bool arcs) {
+  const float r = static_cast<float>(rc);
+  float ks = (1.25f * r / bs + r / bl + 0.33f) * std::pow(bl / bs, 0.5f);
+  rp.book(R"(应变截面形状系数：\\[9pt])");
+  const std::string numbers = line({R"((1.25\times\frac{)", I(rc, 3), "}{", F(bs, 5, 0), R"(}+\frac{)", I(rc, 3), "}{",
+                                    F(bl, 5, 0), R"(}+0.33)(\frac{)", F(bl, 5, 0), "}{", F(bs, 5, 0), R"(})^{0.5})"});
+  if (arcs) {
+    ks *= 1.0f + 1.5f * std::pow(kArcRise, 0.03f);
+    rp.book(R"($k_{s\epsilon }=(1.25\frac{r_c}{b}+\frac{r_c}{h}+0.33)(\frac{h}{b})^{0.5}(1+1.5r^{0.03}_{cs})$\\[9pt])");
+    rp.book({"$=", numbers, R"((1+1.5\times0.05^{0.03})=)", F(ks, 7, 3), R"($\\[9pt])"});
+  } else {
+    rp.book({R"($k_{s\epsilon }=(1.25\frac{r_c}{b}+\frac{r_c}{h}+0.33)(\frac{h}{b})^{0.5}=)", numbers, "=",
+             F(ks, 7, 3), R"($\\[9pt])"});
+  }
+  rp.result({" 应变截面形状系数：Ksε=", F(ks, 7, 3)});
+  return ks;
+}
+
+}  // namespace
+
+void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
+  const int b = in.IB, h = in.IH, a = in.IA, h0 = h - a;
+  const float fcu = static_cast<float>(in.ICS), As = in.AS, Nn = 1000.0f * in.ZL;
+  const float bs = static_cast<float>(std::min(b, h)), bl = static_cast<float>(std::max(b, h));
+
+  // 1. Materials, head and figure.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  const float Es = GETES(in.ISS), fck = GETFCK(rp, fcu), fc = GETFC(rp, fcu), fy = GETFY(in.ISS);
+  float xib = CKMAX(fcu, in.ISS);
+  float alpha1 = fcu <= 50.0f ? 1.0f : fcu >= 80.0f ? 0.94f : 1.0f - 0.06f * (fcu - 50.0f) / 30.0f;
+  const float n = Nn / (fc * static_cast<float>(b) * static_cast<float>(h));
+  book::TEXHEAD2(rp, year, month, day, 515, book::Standards::Fibre, NAME,
+                 gb_pad("小偏心受压矩形柱粘贴纤维提高正截面承载力加固复核", 70));
+  book::TEXFIGCG(rp, book::ColumnFigure::FibreWrap, 8, b, h);
+
+  // 2. The input.
+  float Ef = 0, ffk = 0;
+  echo_input(rp, in, fc, fy, Ef, ffk);
+
+  // 3. GB50011-2010 5.4.2: gamma_RE 0.75 below an axial-load ratio of 0.15, 0.8 above.
+  float gammaRE = 1.0f;
+  if (in.KDZ == 1) {
+    gammaRE = n >= 0.15f ? 0.8f : 0.75f;
+    rp.book({R"(抗震设计,\ $n=\frac{N}{f_cbh}=\frac{)", F(Nn, 12, 0), "}{", F(fc, 4, 1), R"(\times)", I(b, 4),
+             R"(\times)", I(h, 4), "}=", F(n, 5, 2),
+             n >= 0.15f ? R"(,\ \gamma_{RE}=0.8$\\[9pt])" : R"(,\ \gamma_{RE}=0.75$\\[9pt])"});
+  }
+  rp.book(R"(\indent\heiti【解】\songti\\[9pt])");
+
+  // 4. h0 and the accidental eccentricity (h is at most 600 mm: h/30 <= 20).
+  const float ea = 20.0f;
+  rp.book({R"($h_0=h-a_s=)", I(h, 5), "-", I(a, 3), "=", I(h0, 5), R"(mm$\\[9pt])"});
+  rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(h, 4), R"(}{30},\ 20\}=)", F(ea, 7, 1),
+           R"(mm$\\[9pt])"});
+  rp.result({" 柱截面宽b=", I(b, 5), "mm; 截面高h=", I(h, 5), "mm"});
+
+  // 5. The existing column must be in small-eccentricity compression.
+  rp.book(R"(计算原柱受弯承载力\\[9pt])");
+  rp.book(R"(①判断大小偏压\\[9pt])");
+  const float Nb = alpha1 * fc * static_cast<float>(b) * static_cast<float>(h0) * xib;
+  rp.book({R"($N_b=\alpha_1f_cbh_0\xi_b+f_y(A^,_s-A_s)=)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)",
+           I(b, 4), R"(\times)", I(h0, 4), R"(\times)", F(xib, 5, 3), "=", F(Nb / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+  rp.result({" Nb=", F(Nb / 1000.0f, 8, 1), " kN"});
+  if (Nn <= Nb) {
+    rp.book(R"($N\leq N_b$,\ 原柱是大偏心受压，不能用此法加固。\\[9pt])");
+    rp.result(" N≤Nb, 原柱是大偏心受压，不能用此法加固。");
+    end_column_book(rp, "N≤Nb, 原柱是大偏心受压，不能用此法加固。", 0);
+    return;
+  }
+  rp.book(R"($N>N_b$,\ 是小偏心受压。\\[9pt])");
+
+  // 6-9. The existing column's moment with N.
+  rp.book(R"(②计算截面受压区高度\\[9pt])");
+  Block plain{alpha1, fc, 0.8f, xib, false};
+  float x = depth(rp, plain, b, h0, Nn, fy, As);
+  rp.book(R"(③计算偏心距$e_0$\\[9pt])");
+  float e = eccentricity(rp, plain, b, h0, a, x, Nn, fy, As, in.KDZ, gammaRE);
+  float e0 = initial_eccentricity(rp, e, h, a, ea);
+  rp.book(R"(④计算弯矩$M$\\[9pt])");
+  in.XMU = Nn * e0;
+  const float Mu1 = in.XMU / 1.0e6f;
+  rp.book({R"($M=Ne_0=)", F(Nn, 12, 0), R"(\times)", F(e0, 6, 1), "=", F(in.XMU, 16, 0), "=", F(Mu1, 12, 2),
+           R"(kN\bullet m$\\[9pt])"});
+  rp.result({" x=", F(x, 8, 2), "mm; e=", F(e, 8, 2), "mm; e0=", F(e0, 8, 2), "mm; M=", F(Mu1, 12, 2), " kN-m"});
+
+  // 10. The slenderness the sheet allows, on the shorter side.
+  rp.book(R"(计算加固后柱受弯承载力\\[9pt])");
+  rp.book(R"(①柱长细比检验\\[9pt])");
+  float epsk = 0;
+  std::string stop;
+  if (!wrap_slenderness(rp, in.LO, Fw(bs, 6, 0), static_cast<float>(in.LO) / bs, in.JXW, Ef, ffk, epsk,
+                        stop)) {
+    end_column_book(rp, stop, 0);
+    return;
+  }
+
+  // 11. The confined strength fcc.
+  rp.book(R"(②计算复材约束混凝土的轴心抗压强度设计值\\)");
+  const float R = 0.5f * std::sqrt(static_cast<float>(b) * b + static_cast<float>(h) * h);
+  rp.book({R"(几何参数$R=0.5\sqrt{b^2+h^2}=0.5\times\sqrt{)", I(b, 4), "^2+", I(h, 4), "^2}=", F(R, 6, 0),
+           R"(mm$\\[9pt])"});
+  rp.result({" 几何参数R=√(B×B+H×H)=", F(R, 6, 0), "mm"});
+  const float betaj = confinement_stiffness(rp, Ef, in.TF, fck, R);
+  const float eps = design_rupture_strain(rp, in.JXW, in.JHJ, epsk);
+  const bool arcs = in.JFF == 2;
+  const float kss = stress_shape(rp, in.IRS, bs, bl, arcs);
+  const float fcc = confined_strength(rp, fc, Ef, in.TF, R, kss, betaj, eps, true);
+  if (fcc <= fc) {
+    end_weak_wrap(rp);
+    return;
+  }
+
+  // 12. The ultimate strain (GB50608-2020 5.4.6-1) and the stress block of
+  // the confined concrete.
+  const float kse = strain_shape(rp, in.IRS, bs, bl, arcs);
+  const float epsccu = 0.0033f + 0.6f * kse * std::pow(betaj, 0.8f) * std::pow(eps, 1.45f);
+  rp.book(R"(③复材约束混凝土的极限压应变设计值：\\[9pt])");
+  rp.book({R"($\epsilon_{cc,u}=0.0033+0.6k_{s\epsilon }\beta_j^{0.8}\epsilon_{ru}^{1.45}=0.0033+0.6\times)",
+           F(kse, 7, 3), R"(\times)", F(betaj, 7, 3), R"(^{0.8}\times)", F(eps, 9, 6), "^{1.45}=", F(epsccu, 9, 5),
+           R"($\\[9pt])"});
+  rp.book(R"(复材约束加固混凝土偏压构件矩形应力图系数：\\[9pt])");
+  alpha1 = 1.17f - 0.2f * fcc / fc;
+  rp.book({R"($\alpha_1=1.17-0.2\times f_{cc}/f_c=1.17-0.2\times)", F(fcc, 6, 2), "/", F(fc, 5, 1), "=",
+           F(alpha1, 5, 3), R"(;\ \beta_1=0.9$\\[9pt])"});
+  rp.book(R"(复材约束加固混凝土截面界限受压区高度：\\[9pt])");
+  xib = 0.9f / (1.0f + fy / (Es * epsccu));
+  rp.book({R"($\xi_b=\frac{\beta_1}{1.0+\frac{f_y}{E_s\epsilon_{cc,u}}}=\frac{0.9}{1.0+\frac{)", F(fy, 5, 0), "}{",
+           F(Es, 9, 0), R"(\times)", F(epsccu, 7, 5), "}}=", F(xib, 6, 3), R"($\\[9pt])"});
+
+  // 13. The wrapped column's moment with N.
+  rp.book(R"(④计算截面受压区高度\\[9pt])");
+  Block confined{alpha1, fcc, 0.9f, xib, true};
+  x = depth(rp, confined, b, h0, Nn, fy, As);
+  rp.book(R"(⑤计算偏心距$e_0$\\[9pt])");
+  e = eccentricity(rp, confined, b, h0, a, x, Nn, fy, As, in.KDZ, gammaRE);
+  e0 = initial_eccentricity(rp, e, h, a, ea);
+  rp.book(R"(⑥计算弯矩$M$\\[9pt])");
+  in.XMU = Nn * e0;
+  const float Mu = in.XMU / 1.0e6f;
+  rp.book({R"($M=Ne_0=)", F(in.ZL, 12, 0), R"(\times)", F(e0 / 1000.0f, 8, 4), "=", F(Mu, 12, 2),
+           R"(kN\bullet m$\\[9pt])"});
+  rp.result({" x=", F(x, 8, 2), "mm; e=", F(e, 8, 2), "mm; e0=", F(e0, 8, 2), "mm; M=", F(Mu, 12, 2), " kN-m"});
+
+  // 14. Both capacities.
+  rp.book({R"(柱加固前$M_{u1}=)", F(Mu1, 9, 2), R"($加固后$M_u=)", F(Mu, 9, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.result({" 柱加固前Mu0=", F(Mu1, 9, 2), "; 加固后Mu=", F(Mu, 9, 2), "kN·m"});
+  end_column_book(rp, line({"柱加固前Mu0=", F(Mu1, 9, 2), "; 加固后Mu=", F(Mu, 9, 2), "kN·m"}), 0);
+}
+
+}  // namespace qov::frp

@@ -1,0 +1,283 @@
+#include "methods/frp/qovxwc.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "basis/cpjfh.h"
+#include "basis/materials.h"
+#include "basis/stability.h"
+#include "book/swritex.h"
+#include "book/texzdcfig.h"
+#include "methods/frp/column_wrap.h"
+#include "methods/frp/rccpjfhx.h"
+#include "methods/frp/wrap_strength.h"
+#include "platform/fortran.h"
+#include "platform/line.h"
+#include "platform/text.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::frp {
+
+using namespace qov::basis;
+
+namespace {
+
+void echo_input(Report& rp, const WrappedCircleInput& in, float fc, float fy, float& Ef, float& ffk) {
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面直径：\ $D=)", I(in.IH, 4), R"($,\ 纵筋中心至截面近边距离$a=)", I(in.IA, 3),
+           R"(mm$\\)"});
+  rp.book({R"(\>柱计算长度：\ $l_c=)", I(in.LH0, 6), R"(mm$,\ 混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
+  rp.book({R"(\>纵筋强度等级：  \ )", I(in.ISS, 3), R"(MPa,\ 纵筋截面积$A_s=)", F(in.AS, 9, 1), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  std::string designation;
+  float strain = 0;
+  WRITEXW50608(rp, in.JXW, designation, Ef, strain, ffk);
+  rp.book({R"(\>纤维布厚度$t_f=)", F(in.TF, 6, 3), R"(mm$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(in.KDZ > 0 ? R"(\hspace{4em}\=\ 抗震设计\\)" : R"(\hspace{4em}\=\ 非抗震设计\\)");
+  rp.result(in.KDZ > 0 ? " 抗震设计" : " 非抗震设计");
+  rp.book({R"(\>轴向压力$N=)", F(in.ZL, 9, 2), R"(kN$,\ 柱端弯矩$M_m=)", F(in.XM, 9, 2), R"(kN\bullet m$\\)"});
+  rp.result({" 轴向压力N=", F(in.ZL, 9, 2), "kN, 柱端弯矩Mm=", F(in.XM, 9, 2), "kN·m"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度设计值$f_c=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、纵筋抗拉强度设计值$f_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\)");
+  rp.book(R"(计算原柱承载力\\)");
+}
+
+// GB50608-2020 5.4.14: the moment magnifier eta of the wrapped column,
+// 1 up to the slenderness [l0/h] below which its own deflection is neglected.
+float wrapped_magnifier(Report& rp, const WrappedCircleInput& in, float fc, float fcc, float A, float Nn,
+                        float epsk, float eps, float betaj, float ei) {
+  const int D = in.IH, h0 = in.IH - in.IA;
+  const float ratio = static_cast<float>(in.LH0) / static_cast<float>(D);
+  rp.book(R"(确定是否考虑自身挠曲二阶效应\\[9pt])");
+  const int de = in.IE2 - in.IE1;
+  const float limit = fc * (5.0f + 15.0f * static_cast<float>(de) / static_cast<float>(D)) / (fcc * (1.0f + 30.0f * epsk));
+  rp.book({R"($[l_0/h]=\frac{f_c[5+15(e_2-e_1)/h]}{f_{cc}(1+30\epsilon_{ru,k})}=\frac{)", F(fc, 5, 1),
+           R"(\times[5+15\times)", I(de, 1), "/", I(D, 5), "]}{", F(fcc, 6, 2), R"(\times(1+30\times)", F(epsk, 9, 6),
+           ")}=", F(limit, 7, 2), R"($\\[9pt])"});
+  if (ratio <= limit) {
+    rp.book({"$l_0/h=", F(ratio, 6, 2), R"(\leq [l_0/h]$,\ 由GB50608-2020第5.4.14条取$\eta=1$\\[9pt])"});
+    rp.result(" L0/h≤[L0/h], 由GB50608-2020第5.4.14条取η=1");
+    return 1.0f;
+  }
+  rp.book({"$l_0/h=", F(ratio, 6, 2), R"(>[l_0/h]$,\ 按GB50608-2020第5.4.14条计算$\eta$\\[9pt])"});
+  float zeta1 = 0.8f * fcc * A / Nn;
+  const std::string z1 = line({R"($\zeta_1=0.8f_{cc}A/N=0.8\times)", F(fcc, 7, 2), R"(\times)", F(A, 12, 0), "/",
+                               F(Nn, 12, 1), "=", F(zeta1, 7, 3), "$"});
+  const std::string z1r = line({" ζ1=0.8×Fcc×A/N=0.8×", F(fcc, 7, 2), "×", F(A, 11, 1), "/", F(Nn, 12, 1), "=",
+                                F(zeta1, 7, 3)});
+  if (zeta1 > 1.0f) {
+    zeta1 = 1.0f;
+    rp.book(z1 + R"($>1.0$,\ 取$\zeta_1=1.0$\\[9pt])");
+    rp.result(z1r + ", 取ζ1=1.0");
+  } else {
+    rp.book(z1 + R"(\\[9pt])");
+    rp.result(z1r);
+  }
+  float zeta2 = (1.15f + 30.0f * eps) - (0.01f + 6.0f * eps) * ratio;
+  rp.book({R"($\zeta_2=(1.15+30\epsilon_{ru})-(0.01+6\epsilon_{ru})l_0/h=1.15+30\times)", F(eps, 9, 6),
+           R"(-(0.01+6\times)", F(eps, 9, 6), R"()\times)", I(in.LH0, 7), "/", I(D, 5), "=", F(zeta2, 7, 3),
+           R"($\\[9pt])"});
+  rp.result({" ζ2=(1.15+30εru)-(0.01+6εru)L0/h=", F(zeta2, 7, 3)});
+  if (zeta2 > 1.0f) {
+    zeta2 = 1.0f;
+    rp.result(" ζ2>1.0, 取 ζ2=1.0");
+    rp.book(R"($\zeta_2>1.0$,\ 取$\zeta_2=1.0$\\[9pt])");
+  }
+  // GB50608-2020 (5.4.6-1) with k_s_epsilon = 1 for a circle.
+  const float epsccu = 0.0033f + 0.6f * std::pow(betaj, 0.8f) * std::pow(eps, 1.45f);
+  rp.book({R"(由式(5.4.6-1),\ $\epsilon_{ccu}=0.0033+0.6k_{s\epsilon}\beta_j^{0.8}\epsilon_{ru}^{1.45})"
+           R"(=0.0033+0.6\times1\times)",
+           F(betaj, 6, 3), R"(^{0.8}\times)", F(eps, 9, 6), "^{1.45}=", F(epsccu, 9, 6), R"($\\[9pt])"});
+  rp.result({" 由式(5.4.6-1), εccu=0.0033+0.6k_{sε}βj^{0.8}εru^{1.45}=", F(epsccu, 9, 6)});
+  const float eta = 1.0f + (1.25f * epsccu + 0.0017f) * static_cast<float>(h0) * ratio * ratio * zeta1 * zeta2 /
+                               (8.3f * ei);
+  rp.book({R"($\eta=1+\frac{1.25\epsilon_{ccu}+0.0017}{8.3e_i}h_0(\frac{l_0}{h})^2\zeta_1\zeta_2)"
+           R"(=1+\frac{1.25\times)",
+           F(epsccu, 9, 6), R"(+0.0017}{8.3\times)", F(ei, 7, 1), R"(}\times)", I(h0, 5), R"(\times(\frac{)",
+           I(in.LH0, 7), "}{", I(D, 6), R"(})^2\times)", F(zeta1, 6, 3), R"(\times)", F(zeta2, 6, 3), "=",
+           F(eta, 6, 3), R"($\\[9pt])"});
+  rp.result({" η=1+{1.25×εccu+0.0017}/{8.3ei}×H0×(L0/h)^2×ζ1×ζ2=", F(eta, 6, 3)});
+  return eta;
+}
+
+}  // namespace
+
+void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
+  const int D = in.IH, a = in.IA, h0 = D - a, lc = in.LH0;
+  const float fcu = static_cast<float>(in.ICS), fD = static_cast<float>(D), As = in.AS;
+  const float Nn = 1000.0f * in.ZL;
+
+  // 1. Materials (GB50010-2010 table 4.2.3-1), head and figure.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  const float fck = GETFCK(rp, fcu), fc = GETFC(rp, fcu), fy = GETFY(in.ISS);
+  rp.result({" CC=", F(fcu, 5, 1), "MPa, Fy=", I(static_cast<long long>(fy), 4), " N/mm^2"});
+  book::TEXHEAD2(rp, year, month, day, 514, book::Standards::Fibre, NAME, gb_pad("粘贴纤维布加固偏压圆柱复核", 70));
+  book::TEXZDCFIG(rp, 0, D, 0, D, 0);
+  const float A = 0.7854f * fD * fD;
+
+  // 2. The input.
+  float Ef = 0, ffk = 0;
+  echo_input(rp, in, fc, fy, Ef, ffk);
+
+  // 3. GB50011-2010 5.4.2: the seismic check as the moment times gamma_RE.
+  if (in.KDZ == 1) {
+    const bool high = Nn / (fc * A) >= 0.15f;
+    in.XM *= high ? 0.8f : 0.75f;
+    if (high) {
+      rp.result({" 抗震计算相当于将作用弯矩乘以γRE=0.8(n≥0.15), M=0.8Me=", F(in.XM, 15, 2), "kN·m用于计算"});
+      rp.book({R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.8(n\geq 0.15),\ M=0.8M_e=)", F(in.XM, 15, 2),
+               R"(kN\bullet m$用于计算\\[9pt])"});
+    } else {
+      rp.result({" 抗震计算相当于将作用弯矩乘以γRE=0.75(n<0.15), M=0.75Me=", F(in.XM, 15, 2), "kN·m用于计算"});
+      rp.book({R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.75(n<0.15),\ M=0.75M_e=)", F(in.XM, 15, 2),
+               R"(kN\bullet m$用于计算\\[9pt])"});
+    }
+  }
+  // The sign of an end moment only gives its direction on the symmetric
+  // section: the demand is its size.
+  const float Mm = std::fabs(in.XM), M = Mm * 1.0e6f;
+
+  // 4. The existing section (GB50010-2010 Appendix E.0.4).
+  float emax = 0;
+  RCCPJFH(rp, a, D, in.KDZ, fc, fy, in.ZL, As, emax);
+  if (!(Nn > 0.0f)) {  // reported by RCCPJFH
+    end_column_book(rp, "错误！轴向压力N应大于0，无法计算！", 0);
+    return;
+  }
+
+  // 5. Second-order effect of the existing column (GB50010-2010 6.2.4).
+  const float e2 = Mm * 1000.0f / in.ZL;
+  const float ea = std::max(fD / 30.0f, 20.0f);
+  rp.book({R"($e_2=M_m/N=)", F(Mm, 9, 2), R"(\times10^3/)", F(in.ZL, 9, 2), "=", F(e2, 9, 1), R"(mm$\\[9pt])"});
+  rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(D, 4), R"(}{30},\ 20\}=)", F(ea, 7, 1), R"(mm$\\[9pt])"});
+  float zetac = 0.5f * fc * A / Nn;
+  const std::string zc = line({R"($\zeta_c=\frac{0.5f_cA_c}{N}=\frac{0.5\times)", F(fc, 6, 3), R"(\times)", F(A, 12, 0),
+                               "}{", F(Nn, 12, 0), "}=", F(zetac, 10, 3), "$"});
+  const std::string zcr = line({" ζc=0.5×Fc×Ac/N=", F(zetac, 8, 3)});
+  if (zetac > 1.0f) {
+    zetac = 1.0f;
+    rp.book(zc + R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
+    rp.result(zcr + "; 取ζc=1.0");
+  } else {
+    rp.book(zc + R"(\\[9pt])");
+    rp.result(zcr);
+  }
+  const float ratio = static_cast<float>(lc) / fD;
+  const float etans = 1.0f + ratio * ratio * zetac * static_cast<float>(h0) / (1300.0f * (e2 + ea));
+  rp.book(R"($\eta_{ns}=1+\frac{1}{1300(e_2+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
+  rp.book({R"(\indent$=1+\frac{1}{1300\times()", F(e2, 9, 1), "+", F(ea, 6, 1), ")/", I(h0, 4), R"(}(\frac{)",
+           I(lc, 7), "}{", I(D, 4), R"(})^2\times)", F(zetac, 5, 3), "=", F(etans, 5, 3), R"($\\[9pt])"});
+  rp.result({" h0/[1300×(e2+ea)]=", F(static_cast<float>(h0), 5, 0), "/[1300×(", F(e2, 9, 2), "+", F(ea, 6, 2),
+             ")]=", F(static_cast<float>(h0) / (1300.0f * (e2 + ea)), 7, 5)});
+
+  // 6. The existing column's capacity for the end moment; a section that
+  // cannot carry N at all (emax = 0, reported above) carries none.
+  if (emax > 0.0f) {
+    const float e2max = (emax - ea) / etans, M2max = Nn * e2max;
+    rp.book({R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()", F(emax, 9, 1), "-", F(ea, 5, 1), ")/",
+             F(etans, 5, 3), "=", F(e2max, 9, 1), R"(mm$\\[9pt])"});
+    rp.book({R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(Nn, 12, 1), R"(\times)", F(e2max, 9, 1), "=",
+             F(M2max / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+    if (M2max >= M) {
+      rp.book(R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])");
+      rp.result(" Mmmax≥M, 原柱承担力足够，不需要加固！");
+      end_column_book(rp, "Mmmax≥M, 原柱承担力足够，不需要加固！", 0);
+      return;
+    }
+  }
+  rp.book(R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])");
+  rp.result(" Mmmax＜M, 原柱承担力不足，需要加固！");
+  rp.status("Mmmax＜M, 原柱承担力不足，需要加固！");
+
+  // 7. The slenderness the sheet allows.
+  rp.book(R"(加固计算：\\[9pt])");
+  rp.book(R"(1、柱长细比检验\\[9pt])");
+  float epsk = 0;
+  std::string stop;
+  if (!wrap_slenderness(rp, lc, Iw(D, 5), ratio, in.JXW, Ef, ffk, epsk, stop)) {
+    end_column_book(rp, stop, 0);
+    return;
+  }
+
+  // 8. The confined strength fcc (k_s_sigma = 1 for a circle).
+  rp.book(R"(2、计算复材约束混凝土的轴心抗压强度设计值\\)");
+  const float R = fD / 2.0f;
+  rp.book({"几何参数$R=r=", I(D, 5), "/2=", F(R, 6, 0), R"(mm$\\[9pt])"});
+  rp.result({" 几何参数R=r=", I(D, 5), "/2=", F(R, 6, 0), "mm"});
+  const float betaj = confinement_stiffness(rp, Ef, in.TF, fck, R);
+  const float eps = design_rupture_strain(rp, in.JXW, in.JHJ, epsk);
+  rp.book(R"(应力截面形状系数：$k_{s\sigma }=1.0$\\[9pt])");
+  const float fcc = confined_strength(rp, fc, Ef, in.TF, R, 1.0f, betaj, eps, false);
+  if (fcc <= fc) {
+    end_weak_wrap(rp);
+    return;
+  }
+
+  // 9. The wrapped section.
+  if (!RCCPJFHX(rp, a, D, in.KDZ, fcc, fy, in.ZL, As, emax)) {
+    end_column_book(rp, "二分法迭代求不出α，无法计算！", 0);
+    return;
+  }
+
+  // 10-13. Its capacity for the end moment; none when it cannot carry N.
+  float M2max = 0.0f;
+  if (emax > 0.0f) {
+    const float eta = wrapped_magnifier(rp, in, fc, fcc, A, Nn, epsk, eps, betaj, e2 + ea);
+    const float e2max = (emax - ea) / eta;
+    M2max = Nn * e2max;
+    rp.book({R"(加固后柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta=()", F(emax, 9, 1), "-", F(ea, 5, 1), ")/",
+             F(eta, 5, 3), "=", F(e2max, 9, 1), R"(mm$\\[9pt])"});
+    rp.result({" 加固后柱端能承担的最大偏心距e_{2max}=(e_{max}-e_a)/η=(", F(emax, 9, 1), "-", F(ea, 5, 1), ")/",
+               F(eta, 5, 3), "=", F(e2max, 9, 1), "mm"});
+    rp.book({R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(Nn, 12, 1), R"(\times)", F(e2max, 9, 1), "=",
+             F(M2max / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+    rp.result({" 加固后柱端能承担的最大弯矩M_{2max}=Ne_{2max}=", F(Nn, 12, 1), "×", F(e2max, 9, 1), "=",
+               F(M2max / 1.0e6f, 9, 2), "kN·m"});
+  }
+
+  // 14. The verdict.
+  std::string summary;
+  if (emax > 0.0f && M2max >= M) {
+    rp.book(R"($M_{mmax}\geq M$,\ 加固后柱承担力足够！\\[9pt])");
+    rp.result(" Mmmax≥M, 加固后柱承担力足够！");
+    summary = line({"Mmmax=", F(M2max / 1.0e6f, 9, 2), "kN·m≥M, 加固后柱承担力足够！"});
+  } else {
+    rp.book(R"($M_{mmax}< M$,\ 加固后柱承担力不足，需继续加固！\\[9pt])");
+    rp.result(" Mmmax＜M, 加固后柱承担力不足，需继续加固！");
+    summary = line({"Mmmax=", F(M2max / 1.0e6f, 9, 2), "kN·m＜M, 加固后柱承担力不足！"});
+  }
+
+  // 15. Out of plane as an axial column (GB50010-2010 6.2.15).
+  rp.result(" 平面外按轴心受压柱承载力复核");
+  rp.book(R"(平面外按轴心受压柱承载力复核\\[9pt])");
+  const float phi = GETPHIC(rp, ratio);
+  const float fy1 = std::min(fy, 400.0f);
+  const float Nu = 0.9f * phi * (fcc * A + fy1 * As);
+  rp.result(" N=0.9φ[Fcc×Ac+Fy×As]");
+  rp.result({"  =0.9×", F(phi, 5, 3), "×(", F(fcc, 5, 2), "×", F(A, 12, 0), "+", F(fy1, 4, 0), "×", F(As, 9, 1),
+             ")=", F(Nu / 1000.0f, 11, 2), "kN"});
+  rp.book({R"($N_u=0.9\varphi(f_{cc}A+f^,_yA^,_s)=0.9\times)", F(phi, 5, 3), R"(\times()", F(fcc, 4, 1), R"(\times)",
+           F(A, 9, 0), "+", F(fy1, 4, 0), R"(\times)", F(As, 12, 1), ")=", F(Nu / 1000.0f, 11, 2), R"(\ kN$\\[9pt])"});
+  if (Nu >= Nn) {
+    rp.book(R"(轴心受压承载力$N_u\geq N$满足要求。\\[9pt])");
+    rp.result(" 轴心受压承载力Nu≥N满足要求。");
+  } else {
+    rp.book(R"(平面外轴心受压承载力$N_u< N$不满足要求！\\[9pt])");
+    rp.result(" 平面外轴心受压承载力Nu＜N不满足要求！");
+    summary = "平面外轴心受压承载力Nu＜N不满足要求！";
+  }
+  end_column_book(rp, summary, 2);
+}
+
+}  // namespace qov::frp

@@ -1,0 +1,149 @@
+#include "methods/frp/rccpjfhx.h"
+
+#include <cmath>
+#include <string>
+
+#include "basis/kernel_lines.h"
+#include "platform/line.h"
+
+namespace qov::frp {
+
+namespace {
+
+const float kPi = 3.1415925f;  // area and resistance
+const float kPiM = 3.1416f;    // the moment formula as the book prints it
+
+// Halvings of the bracket before the search gives up: at a float's
+// resolution alpha stops moving after some 25, so the bound is never reached
+// while the bracket holds the solution.
+constexpr int kMaxHalvings = 100;
+
+}  // namespace
+
+float CALZLKX(const float& alpha, const float& P, const float& Q) {
+  const float k2 = alpha <= 0.75f ? 2.75f * alpha - 1.25f : 1.25f * alpha - 0.125f;
+  const float x = 2.0f * kPi * alpha;
+  return alpha * (1.0f - std::sin(x) / x) * P + k2 * Q;
+}
+
+bool RCCPJFHX(Report& rp, const int& a, const int& D, const int& /*flag*/, const float& fcc,
+              const float& fy, const float& N, const float& As, float& emax) {
+  const float Nn = 1000.0f * N;
+  if (!(Nn > 0.0f)) {
+    basis::lines::fault(rp, "错误！轴向压力N应大于0，无法计算！");
+    emax = 0.0f;
+    return false;
+  }
+  const float fD = static_cast<float>(D);
+  const float A = 0.25f * kPi * fD * fD;
+  const float P = 1.0f * A * fcc, Q = fy * As;
+
+  // 1. The section.
+  rp.book({R"($A=0.25\pi D^2=0.25\times3.1416\times)", I(D, 5), "^2=", F(A, 12, 0), R"(mm^2$\\[9pt])"});
+  rp.result({" A=0.25πD^2=0.25×3.1416×", I(D, 5), "^2=", F(A, 12, 0), "mm^2"});
+  rp.book({R"($\alpha_1Af_c=)", F(1.0, 5, 2), R"(\times)", F(A, 12, 0), R"(\times)", F(fcc, 5, 1), "=", F(P, 12, 0),
+           R"(N$\\[9pt])"});
+  rp.book({R"($f_yA_s=)", F(fy, 5, 0), R"(\times)", F(As, 9, 1), "=", F(Q, 12, 0), R"(N$\\[9pt])"});
+
+  // 2-4. The start and the bracket of the solution.
+  float alpha = 0.75f, lo = 0.1f, hi = 0.75f;
+  float NR = CALZLKX(alpha, P, Q);
+  if (NR < Nn) {
+    rp.book(R"(再取$\alpha_2=1.0$\\[9pt])");
+    NR = CALZLKX(1.0f, P, Q);
+    if (NR < Nn) {
+      rp.book({R"(抗力$N_R=)", F(NR / 1000.0f, 9, 2), R"(kN$＜作用力,\ $\alpha=)", F(1.0, 7, 4), R"($\\[9pt])"});
+      rp.book(R"(圆柱截面太小，承载力不足！\\[9pt])");
+      rp.result(" 圆柱截面太小，承载力不足！");
+      rp.status(" 圆柱截面太小，承载力不足！");
+      emax = 0.0f;
+      return true;
+    }
+    alpha = 0.875f, lo = 0.75f, hi = 1.0f;
+    NR = CALZLKX(alpha, P, Q);
+  }
+
+  // 5. Halving until the resistance lies within 200 N of N. Where N lies
+  // below the resistance at the bracket's lower end the bracket holds no
+  // solution: the search ends at its bound and says so.
+  int step = 0;
+  for (; step < kMaxHalvings && std::fabs(NR - Nn) > 200.0f; ++step) {
+    if (NR < Nn - 200.0f) {
+      lo = alpha;
+      alpha = (alpha + hi) / 2.0f;
+    } else {
+      hi = alpha;
+      alpha = (lo + alpha) / 2.0f;
+    }
+    NR = CALZLKX(alpha, P, Q);
+  }
+  if (std::fabs(NR - Nn) > 200.0f) {
+    rp.book({R"(二分法迭代)", I(kMaxHalvings, 3), R"(次后抗力$N_R=)", F(NR / 1000.0f, 9, 2),
+             R"(kN$与作用力相差仍超过$200N$，求不出$\alpha$，无法计算！\\[9pt])"});
+    rp.result({" 二分法迭代", I(kMaxHalvings, 3), "次后抗力Nr=", F(NR / 1000.0f, 9, 2),
+               "kN与作用力相差仍超过200N，求不出α，无法计算！"});
+    rp.status("二分法迭代求不出α，无法计算！");
+    emax = 0.0f;
+    return false;
+  }
+  rp.result({" 迭代至抗力与作用力相差不到200N, α=", F(alpha, 7, 4)});
+  rp.book({R"(抗力与作用力相差不到$200N,\ \alpha=)", F(alpha, 7, 4), R"($\\[9pt])"});
+
+  // 6.
+  rp.book({R"(求解得$\alpha=)", F(alpha, 10, 4), R"(,\ N_R=)", F(NR, 12, 0), R"(N$\\[9pt])"});
+  rp.result({" 求解得α=", F(alpha, 10, 4), ", Nr=", F(NR, 12, 0), "N"});
+
+  // 7. The moment; r and rs are printed to the whole millimetre.
+  const float r = fD / 2.0f, rs = r - static_cast<float>(a);
+  const int r_mm = D / 2, rs_mm = D / 2 - a;
+  const float s = std::sin(kPi * alpha);
+  float Mu = 0.0f;
+  if (alpha <= 0.75f) {
+    const float ac = 1.25f * alpha - 0.125f, at = 1.125f - 1.5f * alpha;
+    const float sc = std::sin(kPi * ac), st = std::sin(kPi * at);
+    Mu = 0.667f * P * r * s * s * s / kPi + rs * Q * (sc + st) / kPi;
+    rp.book({R"($\pi\alpha=)", F(kPi * alpha, 6, 3), R"(,\ sin\pi\alpha=)", F(s, 6, 3),
+             R"(,\ \alpha_t=1.125-1.5\alpha=)", F(at, 6, 3), R"(,\ sin\pi\alpha_t=)", F(st, 6, 3), R"($\\[9pt])"});
+    rp.book({R"($\alpha_c=1.25\alpha-0.125=)", F(ac, 6, 3), R"(,\ sin\pi\alpha_c=)", F(sc, 6, 3), R"($\\[9pt])"});
+    rp.result(" M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(παc)+sin(παt)]/π");
+    rp.book(R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+)"
+            R"(f_yA_sr_s\frac{sin\pi\alpha_c+sin\pi\alpha_t}{\pi}$\\[9pt])");
+    rp.book({R"($=(0.667\times1.00\times)", F(fcc, 5, 2), R"(\times)", F(A, 12, 0), R"(\times)", I(r_mm, 4),
+             R"(\times)", F(s, 6, 3), "^3+", F(fy, 5, 0), R"(\times)", F(As, 9, 1), R"(\times)", I(rs_mm, 4),
+             R"(\times[)", F(sc, 6, 3), "+(", F(st, 6, 3), R"()])/3.1416$\\[9pt])"});
+    rp.result({" =(0.667×1.00×", F(fcc, 5, 2), "×", F(A, 12, 0), "×", I(r_mm, 4), "×", F(s, 6, 3), "^3+",
+               F(fy, 5, 0), "×", F(As, 9, 1), "×", I(rs_mm, 4), "×[", F(sc, 6, 3), "+(", F(st, 6, 3),
+               ")])/3.1416"});
+  } else {
+    const float ac = std::fmin(1.25f * alpha - 0.125f, 1.0f);
+    const float sc = std::sin(kPi * ac);
+    Mu = 0.667f * P * r * s * s * s / kPi + rs * Q * sc / kPi;
+    rp.book({R"($\pi\alpha=)", F(kPi * alpha, 6, 3), R"(,\ sin\pi\alpha=)", F(s, 6, 3), R"(,\ \alpha_t=0$\\[9pt])"});
+    rp.book({R"($\alpha_c=1.25\alpha-0.125=)", F(ac, 6, 3), R"(,\ sin\pi\alpha_c=)", F(sc, 6, 3), R"($\\[9pt])"});
+    rp.book(R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+)"
+            R"(f_yA_sr_s\frac{sin\pi\alpha_c}{\pi}$\\[9pt])");
+    rp.result(" M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(παc)/π");
+    rp.book({R"($=[0.667\times1.00\times)", F(fcc, 5, 2), R"(\times)", F(A, 12, 0), R"(\times)", I(r_mm, 4),
+             R"(\times)", F(s, 6, 3), "^3+", F(fy, 5, 0), R"(\times)", F(As, 9, 1), R"(\times)", I(rs_mm, 4),
+             R"(\times)", F(sc, 6, 3), R"(]/3.1416$\\[9pt])"});
+    rp.result({" =(0.667×1.00×", F(fcc, 5, 2), "×", F(A, 12, 0), "×", I(r_mm, 4), "×", F(s, 6, 3), "^3+",
+               F(fy, 5, 0), "×", F(As, 9, 1), "×", I(rs_mm, 4), "×", F(sc, 6, 3), ")/3.1416"});
+  }
+  rp.result({" =", F(Mu / 1.0e6f, 12, 2), "kN·m"});
+  rp.book({"$=", F(Mu / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.result({" α=", F(alpha, 6, 4)});
+
+  // 8. The largest eccentricity.
+  emax = Mu / Nn;
+  rp.book(R"(偏安全取$e_1=e_2$则\\[9pt])");
+  rp.book({R"($e_{max}(=\eta e_2+e_a)=M_{max}/N=)", F(Mu / 1.0e6f, 12, 1), R"(\times10^6/)", F(Nn, 12, 0), "=",
+           F(emax, 9, 1), R"(mm$\\[9pt])"});
+  rp.result({" Emax(=η×e0+ea)=Mmax/N=", F(Mu / 1.0e6f, 12, 1), "×10^6/", F(Nn, 12, 0), "=", F(emax, 9, 1), "mm"});
+
+  // 9.
+  basis::lines::squeezed_status(
+      rp, line({"可承担Mmax=", F(Mu / 1.0e6f, 9, 2), "kN·m或Emax=", F(emax, 9, 1), "mm"}), 2);
+  return true;
+}
+
+}  // namespace qov::frp

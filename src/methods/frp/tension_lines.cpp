@@ -1,0 +1,39 @@
+#include "methods/frp/tension_lines.h"
+
+#include "platform/line.h"
+
+namespace qov::frp {
+
+void tension_kind(Report& rp, const EccentricFrpInput& in) {
+  rp.book({in.KZY == 1 ? R"(重要构件,\ 纤维品种编号=)" : R"(一般构件,\ 纤维品种编号=)", I(in.IFB, 2), R"(\\[9pt])"});
+  eccentric_frp_kind(rp, in);
+}
+
+float tension_e(Report& rp, float e0, int h, int a) {
+  const float e = e0 - 0.5f * static_cast<float>(h) + static_cast<float>(a);
+  rp.result({" 偏心距e=e0-h/2+a=", F(e0, 9, 1), "-", I(h, 4), "/2+", I(a, 4), "=", F(e, 9, 1), "mm"});
+  rp.book({R"(偏心距$e=e_0-h/2+a=)", F(e0, 9, 1), "-", I(h, 4), "/2+", I(a, 4), "=", F(e, 9, 1), R"(mm$\\[9pt])"});
+  return e;
+}
+
+float tension_e_prime(Report& rp, float e0, int h, int a) {
+  const float ep = e0 + 0.5f * static_cast<float>(h) - static_cast<float>(a);
+  rp.result({" 偏心距e\"=e0+h/2-a=", F(e0, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", F(ep, 9, 1), "mm"});
+  rp.book({R"(偏心距$e^,=e_0+h/2-a=)", F(e0, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", F(ep, 9, 1),
+           R"(mm$\\[9pt])"});
+  return ep;
+}
+
+std::string small_tension_stop(Report& rp) {
+  rp.book(R"(小偏拉柱不能用此法加固！\\[9pt])");
+  rp.result(" e0≤0.5*h-a, 小偏心受拉不能用此法加固！");
+  return "e0≤0.5*h-a, 小偏心受拉不能用此法加固！";
+}
+
+std::string negative_radicand_stop(Report& rp, float radicand) {
+  rp.book({R"(根号下小于零(=)", F(radicand, 12, 3), R"()，求解失败！\\[9pt])"});
+  rp.result({" 根号下小于零(=", F(radicand, 12, 3), ")，求解失败！"});
+  return line({"根号下小于零(=", F(radicand, 12, 3), ")，求解失败！"});
+}
+
+}  // namespace qov::frp

@@ -1,0 +1,31 @@
+// Lines that the design (512) and the check (513) of a large-eccentricity
+// tension member with fibre sheet on its tension face both write.
+#pragma once
+#include <string>
+
+#include "methods/frp/eccentric_frp.h"
+#include "platform/report.h"
+
+namespace qov::frp {
+
+// The member's importance and the sheet kind once more in the book, and the
+// result file's importance-and-kind line repeated.
+void tension_kind(Report& rp, const EccentricFrpInput& in);
+
+// e = e0 - h/2 + a, the distance from the tensile force to the tension bars
+// (mm), with its result-file and book lines.
+float tension_e(Report& rp, float e0, int h, int a);
+
+// e' = e0 + h/2 - a, the distance from the tensile force to the compression
+// bars (mm), with its result-file and book lines.
+float tension_e_prime(Report& rp, float e0, int h, int a);
+
+// The force between the two bar layers (e0 <= h/2 - a): small-eccentricity
+// tension, not strengthened this way. Returns the status line.
+std::string small_tension_stop(Report& rp);
+
+// No real depth of the compression zone: the radicand is negative. Returns
+// the status line.
+std::string negative_radicand_stop(Report& rp, float radicand);
+
+}  // namespace qov::frp

@@ -1,0 +1,89 @@
+#include "methods/frp/wrap_strength.h"
+
+#include "methods/frp/column_wrap.h"
+#include "platform/line.h"
+
+namespace qov::frp {
+
+bool wrap_slenderness(Report& rp, int lc, const std::string& side, float ratio, int kind, float Ef,
+                      float ffk, float& epsk, std::string& stop) {
+  rp.book({R"(柱长细比,\ $l_0/h=)", I(lc, 6), "/", side, "=", F(ratio, 6, 2), R"($\\[9pt])"});
+  rp.result({" 柱长细比, Lo/h=", I(lc, 6), "/", side, "=", F(ratio, 6, 2)});
+  const bool carbon = kind >= 1 && kind <= 4, glass = kind == 5 || kind == 6;
+  if (!carbon && !glass) {
+    rp.book(R"(芳纶布、玄武岩纤维布不适用此法！\\[9pt])");
+    rp.result(" 芳纶布、玄武岩纤维布不适用此法！");
+    stop = "芳纶布、玄武岩纤维布不适用此法！";
+    return false;
+  }
+  const char* k = carbon ? "0.5" : "0.7";
+  epsk = (carbon ? 0.5f : 0.7f) * ffk / Ef;
+  rp.book({R"($\epsilon_{ru,k}=)", k, R"(f_{fk}/E_f=)", k, R"(\times)", F(ffk, 6, 0), "/", F(Ef, 9, 0), "=",
+           F(epsk, 9, 6), R"($\\[9pt])"});
+  rp.result({" εru,k=", k, "Ffk/Ef=", k, "×", F(ffk, 6, 0), "/", F(Ef, 9, 0), "=", F(epsk, 9, 6)});
+  const float allowed = 12.5f - 375.0f * epsk;
+  rp.book({R"(允许的柱长细比,\ $[l_0/h]=12.5-375\epsilon_{ru,k}=12.5-375\times)", F(epsk, 9, 6), "=",
+           F(allowed, 6, 2), R"($\\[9pt])"});
+  rp.result({" 允许的柱长细比, [Lo/h]=12.5-375×εru,k=12.5-375×", F(epsk, 9, 6), "=", F(allowed, 6, 2)});
+  if (ratio > allowed) {
+    // The math fonts have no full-width ">": the relation is set as ">".
+    rp.book(R"($l_0/h>[l_0/h]$,\ 柱长细比＞允许的柱长细比, 不能用此法加固！\\[9pt])");
+    rp.result(" L0/h＞[L0/h], 柱长细比＞允许的柱长细比, 不能用此法加固！");
+    stop = "柱长细比＞允许的柱长细比, 不能用此法加固！";
+    return false;
+  }
+  rp.book(R"($l_0/h\leq [l_0/h]$,\ 柱长细比≤允许的柱长细比, 可以用此法加固！\\[9pt])");
+  rp.result(" L0/h≤[L0/h], 柱长细比≤允许的柱长细比, 可以用此法加固！");
+  return true;
+}
+
+float confinement_stiffness(Report& rp, float Ef, float tf, float fck, float R) {
+  const float betaj = Ef * tf / (fck * R);
+  rp.book({R"( 约束刚度参数：$\beta_j=\frac{E_ft_f}{f_{ck}R}=\frac{)", F(Ef, 9, 0), R"(\times)", F(tf, 5, 3), "}{",
+           F(fck, 5, 1), R"(\times)", F(R, 5, 0), "}=", F(betaj, 9, 3), R"($\\[9pt])"});
+  rp.result({" 约束刚度参数：βj=Ef×Tf/(Fck×R)=", F(Ef, 9, 0), "×", F(tf, 5, 3), "/(", F(fck, 5, 1), "×", F(R, 5, 0),
+             ")=", F(betaj, 9, 3)});
+  return betaj;
+}
+
+float design_rupture_strain(Report& rp, int kind, int environment, float epsk) {
+  const bool carbon = kind >= 1 && kind <= 4, outdoor = environment == 2;
+  const float divisor = carbon ? (outdoor ? 1.75f : 1.4f) : (outdoor ? 1.96f : 1.54f);
+  const char* printed = carbon ? (outdoor ? R"(1.4\times1.25)" : R"(1.4\times1.0)")
+                               : (outdoor ? R"(1.4\times1.4)" : R"(1.4\times1.1)");
+  const float eps = epsk / divisor;
+  rp.book(R"(约束混凝土柱中纤维布环向极限应变设计值$\epsilon_{ru}$\\[9pt])");
+  rp.book({R"($\epsilon_{ru}=\frac{\epsilon_{ru,k}}{\gamma_f \gamma_e}=\frac{)", F(epsk, 9, 6), "}{", printed,
+           "}=", F(eps, 9, 6), R"($\\[9pt])"});
+  return eps;
+}
+
+float confined_strength(Report& rp, float fc, float Ef, float tf, float R, float ks, float betaj,
+                        float eps, bool times) {
+  float fcc = fc + 3.5f * (Ef * tf / R) * (ks - 6.5f / betaj) * eps;
+  rp.book(R"(复材约束混凝土的轴心抗压强度设计值\\[9pt])");
+  rp.result(" 复材约束混凝土的轴心抗压强度设计值");
+  rp.book(R"($f_{cc}=f_c+3.5\frac{E_ft_f}{R}(k_{s\sigma }-\frac{6.5}{\beta_j})\epsilon_{ru}$\\[9pt])");
+  rp.book({"$f_{cc}=", F(fc, 4, 1), R"(+3.5\times\frac{)", F(Ef, 9, 0), R"(\times)", F(tf, 6, 3), "}{", F(R, 5, 0),
+           times ? R"(}\times()" : "}(", F(ks, 6, 3), R"(-\frac{6.5}{)", F(betaj, 6, 3), R"(})\times)", F(eps, 9, 6),
+           "=", F(fcc, 7, 2), R"(MPa$\\[9pt])"});
+  rp.result({" Fcc=", F(fc, 4, 1), "+3.5×", F(Ef, 9, 0), "×", F(tf, 6, 3), "×(", F(ks, 6, 3), "-6.5/",
+             F(betaj, 6, 3), ")×", F(eps, 9, 6), "/", F(R, 5, 0), "=", F(fcc, 7, 2), "MPa"});
+  if (fcc <= 1.75f * fc) {
+    rp.book(R"($f_{cc}\leq 1.75f_c$,\ 满足GB50608-2020第5.4.4条要求。\\[9pt])");
+    rp.result(" Fcc≤1.75Fc, 满足GB50608-2020第5.4.4条要求。");
+  } else {
+    fcc = 1.75f * fc;
+    rp.book({R"($f_{cc}>1.75f_c$,\ 按GB50608-2020第5.4.4条取$f_{cc}=1.75f_c=)", F(fcc, 5, 2), R"(N/mm^2$\\[9pt])"});
+    rp.result({" Fcc＞1.75Fc, 按GB50608-2020第5.4.4条取Fcc=1.75Fc=", F(fcc, 5, 2), "N/mm^2"});
+  }
+  return fcc;
+}
+
+void end_weak_wrap(Report& rp) {
+  rp.result(" Fcc＜Fc, 纤维约束太弱，没有效果。");
+  rp.book(R"($f_{cc}< f_c$,\ 纤维约束太弱，没有效果。\\[9pt])");
+  end_column_book(rp, "Fcc＜Fc, 纤维约束太弱，没有效果。", 0);
+}
+
+}  // namespace qov::frp

@@ -1,0 +1,222 @@
+// Type 1105 end to end: an axially loaded column wrapped with prestressed
+// high-strength wire ropes (JGJ/T325-2014) through dialog 136. Values worked
+// out by hand; books typeset.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+struct Column {
+  int b = 400, h = 500, a = 30, l0 = 3000;
+  int concrete = 14, bars = 4, stirrups = 2, rope = 2;  // C30, HRB400, HPB300, 1650
+  int diameter = 3, spacing = 1, nb = 3, nh = 3;        // 8 mm at 100
+  int rope_diameter = 2, sr = 30;                       // 4.5 mm
+  double As = 2513;
+};
+
+Outcome calculate(Session& s, const Column& x) {
+  s.open(1105);
+  s.set(1029, "Z1105").set(1090, x.b).set(1120, x.h).set(1042, x.a).set(1119, x.l0);
+  s.choose(1035, x.concrete).choose(1040, x.bars).choose(1037, x.stirrups).choose(1053, x.rope);
+  s.choose(1039, x.diameter).choose(1051, x.spacing).set(1059, x.nb).set(1086, x.nh);
+  s.choose(1052, x.rope_diameter).set(1089, x.sr).set(1007, x.As);
+  s.press(1113);
+  return s.run();
+}
+
+const char* const kResult = "PSWR缠绕柱承载力.OUT";
+
+void expect_typesets(const Session& s) {
+  auto tex = s.typeset("Z1105", 1105);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// A column 400 x 500, a 30, A's 2513 (HRB400, f'y 360), C30 (fc0 14.3,
+// fc0,k 20.1), 8 mm HPB300 stirrups (fyv 270) at 100 with 3 legs each way,
+// ropes of 1650 (fr = 1650/1.47 = 1122.4), 4.5 mm (Ar 12.08) at 30, l0 3000.
+//   l0/b = 7.50 <= 8.
+//   fl = 2 x 1122.4 x 12.08 / (500 x 30) = 1.808; kr = 0.8^1.4 = 0.732;
+//   fcc = 14.3 + 2 x 0.732 x 1.808 / 20.1 = 14.43.
+//   Ac = 200000, rho = 0.0126 <= 0.03: Nu0 = 0.9 (14.3 x 200000 + 360 x
+//   2513) = 3388212, Nu = 0.9 (14.43 x 200000 + 904680) = 3411905, below
+//   1.5 Nu0.
+//   lx = 348, ly = 448, Acor = 340 x 440 = 149600; rho_v,sv = (3 x 348 +
+//   3 x 448) x 64 x 3.1416 / (4 x 149600 x 100) = 0.80237 %.
+//   fc = 16.7 (fc0 below it); ur = 1800; rho_v,r = 0.5 x 0.732 x 12.08 x
+//   1800 x 0.4 x 1122.4 / (30 x 200000 x 270) = 0.22047 %; rho_v = 1.023 %,
+//   lambda_v = 0.010228 x 270 / 16.7 = 0.165.
+TEST(Type1105, RectangularColumn) {
+  Session s;
+  Outcome r = calculate(s, Column{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 柱截面宽b=  400mm; 截面高h=  500mm; 纵筋保护层厚a= 30mm",
+      " 箍筋直径d= 8mm;箍筋间距s=100mm;箍筋肢数:b边= 3; h边= 3",
+      " 原箍筋抗拉强度设计值 Fyv= 270. N/mm^2, 钢丝绳抗拉强度标准值 Fr=Frk/1.47=1122.4N/mm^2",
+      " L0/B=  3000/ 400=   7.50≤8, 柱的长细比满足要求",
+      " Lx=   348. mm; Ly=   448. mm; Acor=     149600. mm^2",
+      " ρv,sv=(n×Ly+n×Lx)d^2×π/(4Acor×s)",
+      " =(3×   448.+3×   348.)× 8.0^2×π/(4×     149600.×100)=  0.80237%",
+      " 计算结果：ρv=ρv,sv+ρv,r= 0.802%+ 0.220%= 1.023%",
+  });
+  EXPECT_EQ(r.statuses().back(), "Nu=3411.90kN,ρv=1.023%,λv=0.165");
+  expect_in_order(s.book("Z1105", 1105), {
+      R"({预应力高强钢丝绳加固(PSWR)矩形柱配箍特征值                            }\\)",
+      R"(\indent《预应力高强钢丝绳加固混凝土结构技术规程》JGJ/T325-2014②\\)",
+      R"(\>纵筋强度等级：  \ HRB400\\)",
+      R"(\>箍筋强度等级：  \ HPB300\\)",
+      R"(\hspace{4em}\=\ 绕丝直径$d= 4.5mm$截面积$A_r= 12.08mm^2$\\)",
+      R"(\hspace{3.5em}钢丝绳抗拉强度设计值$f_{r}=f_{rk}/1.47=1122.4N/mm^2$\\)",
+      R"($l_0/b=  3000/ 400=   7.50\le 8$,\ 柱的长细比满足要求\\[9pt])",
+      R"($f_l=\frac{2f_rA_r}{Ds_r}=\frac{2\times1122.4\times 12.08}{  500\times 30}=       1.808N/mm^2$\\[9pt])",
+      R"(矩形截面长宽比影响系数,\ $k_r=(\frac{b}{h})^{1.4}=(\frac{ 400}{ 500})^{1.4}= 0.73$\\[9pt])",
+      R"($f_{cc}=f_{c0}+4k_sk_rf_l/f_{c0,k}=14.3+4\times0.5\times 0.732\times 1.808/20.1=       14.43N/mm^2$\\[9pt])",
+      R"($N_{u0}=0.9(f_{c0}A_c+f^,_yA^,_s)=0.9\times( 14.3\times    200000.0+360.\times  2513.0)=    3388212.N$\\[9pt])",
+      R"(加固后柱的受压承载力计算值不超出原柱承载力150\%，取$N_u=  3411.90kN$\\[9pt])",
+      R"($\rho_{v,sv}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{( 3\times   448.+ 3\times   348.)\times 8.0^2\pi}{4\times     149600.\times100}=  0.8024\%$\\[9pt])",
+      R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_{c0}}= 0.00802\times\frac{270.}{16.7}=  0.130$\\[9pt])",
+      R"($\rho_{v,r}=k_sk_r\frac{A_ru_r}{s_rA}\bullet \frac{\psi_ef_r}{f_{yv,0}}=0.5\times0.732\times\frac{ 12.08\times    1800.}{ 30\times     200000.}\bullet \frac{0.4\times1122.4}{270.}=  0.22047\%$\\[9pt])",
+      R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_{c0}}= 0.01023\times\frac{270.}{16.7}=  0.165$\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
+// A circular column D 500 (b 0), a 30, A's 3000 (HRB335, 300), C40 (fc0
+// 19.1, fc0,k 26.8), 10 mm HRB335 stirrups (fyv 300) at 150 with 3 legs,
+// ropes of 1770 (fr 1204.1), 6.0 mm (Ar 21.49) at 40, l0 3000.
+//   l0/D = 6.00 <= 7.
+//   fl = 2 x 1204.1 x 21.49 / (500 x 40) = 2.588; fcc = 19.1 + 4 x 2.588 /
+//   26.8 = 19.49.
+//   Ac = 196350, rho = 0.0153: Nu0 = 0.9 (19.1 x 196350 + 900000) =
+//   4185256, Nu = 4253504.
+//   dcor = 440: rho_vo = 4 x 78.54 / (440 x 150) = 0.00476; three legs add
+//   2 x 440 x 100 x 3.1416 / (4 x 152053 x 150) = 0.00303: 0.00779.
+//   ur = 1571; rho_v,r = 21.49 x 1570.8 x 0.4 x 1204.1 / (40 x 196350 x 300)
+//   = 0.69002 %; rho_v = 1.469 %, lambda_v = 0.01469 x 300 / 19.1 = 0.231.
+TEST(Type1105, CircularColumnWithThreeLegs) {
+  Column x;
+  x.b = 0, x.h = 500, x.concrete = 16, x.bars = 3, x.stirrups = 3, x.rope = 3, x.diameter = 4;
+  x.spacing = 7, x.nb = 3, x.nh = 3, x.rope_diameter = 5, x.sr = 40, x.As = 3000;
+  Session s;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 柱截面宽b=    0mm; 截面高h=  500mm; 纵筋保护层厚a= 30mm",
+      " 箍筋直径d=10mm;箍筋间距s=150mm;箍筋肢数:b边= 3; h边= 3",
+      " 原箍筋抗拉强度设计值 Fyv= 300. N/mm^2, 钢丝绳抗拉强度标准值 Fr=Frk/1.47=1204.1N/mm^2",
+      " L0/D=  3000/ 500=   6.00≤7, 柱的长细比满足要求",
+      " 计算结果：ρv=ρv,sv+ρv,r= 0.779%+ 0.690%= 1.469%",
+  });
+  EXPECT_EQ(r.statuses().back(), "Nu=4253.50kN,ρv=1.469%,λv=0.231");
+  expect_in_order(s.book("Z1105", 1105), {
+      R"($l_0/D=  3000/ 500=   6.00\le 7$,\ 柱的长细比满足要求\\[9pt])",
+      R"(矩形截面长宽比影响系数,\ 圆形截面$k_r=1$\\[9pt])",
+      R"($f_{cc}=f_{c0}+4k_sk_rf_l/f_{c0,k}=19.1+4\times1\times1\times 2.588/26.8=       19.49N/mm^2$\\[9pt])",
+      R"($A_c=\pi D^2/4=3.1416\times 500^2/4=    196350.0mm^2$\\[9pt])",
+      R"($N_{u0}=0.9(f_{c0}A_c+f^,_yA^,_s)=0.9\times( 19.1\times    196350.0+300.\times  3000.0)=    4185256.N$\\[9pt])",
+      R"($N_u=0.9(f_{cc}A_c+f^,_yA^,_s)=0.9\times( 19.49\times    196350.0+300.\times  3000.0)=    4253504.N$\\[9pt])",
+      R"(加固后柱的受压承载力计算值不超出原柱承载力150\%，取$N_u=  4253.50kN$\\[9pt])",
+      R"(外圈筋的配箍率$\rho_{vo}=\frac{4A_{ss1}}{d_{cor}s}=\frac{4\times 78.54}{ 440\times150}= 0.00476$\\[9pt])",
+      R"(外圈筋的配箍率+二直径长拉筋产生的配箍率$\rho_{v}= 0.00779$\\[9pt])",
+      R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_{c0}}= 0.00779\times\frac{300.}{19.1}=  0.122$\\[9pt])",
+      R"(柱截面周长$u_r=\pi D=3.1416\times 500=    1571.mm$\\[9pt])",
+      R"($\rho_{v,r}=k_sk_r\frac{A_ru_r}{s_rA}\bullet \frac{\psi_ef_r}{f_{yv,0}}=1.0\times1.000\times\frac{ 21.49\times    1571.}{ 40\times     196350.}\bullet \frac{0.4\times1204.1}{300.}=  0.69002\%$\\[9pt])",
+      R"($\rho_{v}=\rho_{v,sv}+\rho_{v,r}= 0.00779+ 0.00690=  0.01469$\\[9pt])",
+      R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_{c0}}= 0.01469\times\frac{300.}{19.1}=  0.231$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// Slenderness above 8 (3000/300 = 10.00): the calculation stops there.
+TEST(Type1105, SlenderColumnStops) {
+  Column x;
+  x.b = 300, x.h = 300;
+  Session s;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " L0/B=  3000/ 300=  10.00>8, 柱的长细比不满足要求");
+  EXPECT_EQ(r.statuses().back(), "L0/B=3000/ 300=10.00>8,柱的长细比不满足要求");
+  expect_in_order(s.book("Z1105", 1105), {
+      R"($l_0/b=  3000/ 300=  10.00>8$,\ 柱的长细比不满足要求\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// A cover of half the section leaves no stirrup core: the calculation stops
+// rather than divide by Acor = 0 (100 x 100 with c 50) or d_cor = 0 (D 300
+// with c 150).
+TEST(Type1105, CoverOfHalfTheSectionStops) {
+  {
+    Column x;
+    x.b = 100, x.h = 100, x.a = 50, x.l0 = 800;
+    Session s;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_EQ(lines_of(s.file(kResult)).back(),
+              " 保护层厚度不小于截面边长之半, 箍筋核心面积为0, 无法计算！");
+    EXPECT_EQ(r.statuses().back(), "保护层厚度不小于截面边长之半, 箍筋核心面积为0, 无法计算！");
+    expect_typesets(s);
+  }
+  {
+    Column x;
+    x.b = 0, x.h = 300, x.a = 150, x.l0 = 2000, x.nb = 2, x.nh = 2;
+    Session s;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_EQ(r.statuses().back(), "保护层厚度不小于截面直径之半, 箍筋核心面积为0, 无法计算！");
+    expect_typesets(s);
+  }
+}
+
+// A circular C15 column (fc0 7.2, fc0,k 10.0) D 300, a 30, 8 mm HPB300
+// stirrups at 100 with 2 legs, ropes of 1770 (fr 1204.1), 7.0 mm (Ar 29.25)
+// at 20, l0 2000 (6.67 <= 7): fl = 2 x 1204.1 x 29.25 / (300 x 20) = 11.740,
+// fcc = 7.2 + 4 x 11.740 / 10.0 = 11.90; Ac = 70686.
+//   A's 2200 (HRB335): rho = 0.0311 above 0.03 takes A's out of Ac:
+//   Nu0 = 0.9 [7.2 (70686 - 2200) + 300 x 2200] = 1037789, Nu = 0.9 [11.90 x
+//   68486 + 660000] = 1327233, below 1.5 Nu0.
+//   A's 0: Nu0 = 0.9 x 7.2 x 70686 = 458045, Nu = 0.9 x 11.90 x 70686 =
+//   756787 above 1.5 Nu0: Nu = 687068.
+TEST(Type1105, HeavyBarsAndTheGainLimit) {
+  Column x;
+  x.b = 0, x.h = 300, x.l0 = 2000, x.concrete = 3, x.bars = 3, x.rope = 3, x.nb = 2, x.nh = 2;
+  x.rope_diameter = 6, x.sr = 20, x.As = 2200;
+  {
+    Session s;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.book("Z1105", 1105), {
+        R"($N_{u0}=0.9[f_{c0}(A_c-A^,_s)+f^,_yA^,_s]=0.9\times[  7.2\times(     70686.0-  2200.0)+300.\times  2200.0]=    1037789.N$\\[9pt])",
+        R"($N_u=0.9[f_{cc}(A_c-A^,_s)+f^,_yA^,_s]=0.9\times[ 11.90\times(     70686.0-  2200.0)+300.\times  2200.0]=    1327233.N$\\[9pt])",
+        R"(加固后柱的受压承载力计算值不超出原柱承载力150\%，取$N_u=  1327.23kN$\\[9pt])",
+    });
+    EXPECT_EQ(r.statuses().back().find("Nu=1327.23kN,"), 0u) << r.statuses().back();
+    expect_typesets(s);
+  }
+  x.As = 0;
+  {
+    Session s;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.book("Z1105", 1105), {
+        R"($N_u=0.9(f_{cc}A_c+f^,_yA^,_s)=0.9\times( 11.90\times     70686.0+300.\times     0.0)=     756787.N$\\[9pt])",
+        R"(加固后柱的受压承载力计算值超出原柱承载力150\%，取$N_u=1.5N_{u0}=   687.07kN$\\[9pt])",
+    });
+    EXPECT_EQ(r.statuses().back().find("Nu=687.07kN,"), 0u) << r.statuses().back();
+    expect_typesets(s);
+  }
+}

@@ -1,0 +1,252 @@
+// Type 120 end to end: an existing circular column under eccentric
+// compression enlarged by a concentric ring of new concrete with new bars,
+// dialog 159. Each case enters the column, presses "确定" and compares the
+// result file, the status line and key book lines with values worked out by
+// hand; every book is typeset.
+//
+// The column of the dialog's defaults: D1 600 (a1 40) enlarged to D2 800
+// (a 45), lc 3000, existing C20 (fc1 9.6) with bars 300 (fy1 300) of As 2000,
+// ring C25 (fc2 11.9, alpha12 1.0) with bars 335 (fy2 300), static design.
+//   A1 = 0.7854 x 600^2 = 282744, A2 = 3.1416 x (800^2 - 600^2)/4 = 219912
+//   N1 = 9.6 x 282744 N / (9.6 x 282744 + 0.9 x 11.9 x 219912)
+//      = N x 2714342 / 5069600 = 0.535416 N
+// The existing circle's capacities (CCIRCFH, RCCPJDD) are the kernels' own.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "偏压圆柱增大设计.OUT";
+
+// The defaults, with `change` (qov-script lines) on top, calculated.
+Outcome calculate(Session& s, const char* name, const std::string& change) {
+  s.open(120).set(1029, name).script(change).calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s, const char* name) {
+  auto tex = s.typeset(name, 120);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// N 3000, Mm 600, Mn 400: the existing circle alone carries 19.22 kN*m.
+//   N1 = 1606.25, N2 = 1393.75; under N1 the circle carries 254.67 kN*m:
+//   emax = 254.67e6 / 1606247 = 158.5, no second order (Mn/Mm 0.667, lc/i
+//   20 <= 26, n 0.592): e2max = 158.5 - 20 = 138.5, M2max = 222.54;
+//   Mr = 600 - 222.54 = 377.46 > 0.3 x 600.
+// Ring: i = sqrt(800^2 + 600^2)/4 = 250, lc/i = 12; Mn/Mm = 400/377.46 =
+//   1.060 > 0.9: second order. e0 = 377.46/1393.75 = 270.8, ea = 800/30 =
+//   26.67, zeta = 0.5 x 11.9 x 219912 / 1393753 = 0.939,
+//   eta = 1 + (3000/800)^2 x 755 x 0.939 / (1300 x 297.5) = 1.026;
+//   ei = 1.026 x 270.8 + 26.7 = 304.5, e = 304.5/355 = 0.858;
+//   n1b = 1393753 / (0.9 x 11.9 x 219912) = 0.5918.
+// Halving: 0.325 (0.3232), 0.4375 (0.4490), 0.49375 (0.5644), 0.521875
+//   (0.6761), 0.5078 (0.6119), 0.5008 (0.5866, within 0.01).
+//   pi alpha = 1.573, s1 = (1 - 1.573 x 0.858)/(0.792 x 0.858 - 1.705) = 0.341
+//   As2 = 0.341 x 11.9 x 219912 / 300 = 2970.7; 12 bars (int(3.1416 x 720 /
+//   200 + 1)) of 247.6 each: 18 mm, 12 x 254.5 = 3054.0, rho = 1.39 %.
+TEST(Type120, DesignsTheRingBars) {
+  Session s;
+  Outcome r = calculate(s, "Y1", "");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  EXPECT_EQ(s.file(kResult),
+            " C1= 20.0MPa, Fy1= 300 N/mm^2\n"
+            " C2= 25.0MPa, Fy2= 300 N/mm^2\n"
+            " 非抗震设计\n"
+            " 轴向压力N=  3000.00kN, 柱端弯矩Mm=   600.00, Mn=   400.00kN·m\n"
+            " 1、计算原柱承载力\n"
+            " 折减系数C=0.86/(rs/r)=0.86/(   260/   300)=0.86/0.867\n"
+            " 折减前纵筋面积As=As0/C=      2000.0×  0.867/0.86=      2015.5mm^2\n"
+            " A=0.25πD^2=0.25×3.1416×  600^2=     282743.mm^2\n"
+            " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=  2379.84kN＜N\n"
+            " 迭代至抗力与作用力相差不到200N, α= 0.7753\n"
+            " 求解得α=    0.7753, Nr=    2999850.N\n"
+            " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(πα)/π\n"
+            " =(0.667×1.00× 9.60×     282743.× 300× 0.649^3+ 300.×   2015.5× 260× 0.649)/3.1416\n"
+            " =       79.64kN·m\n"
+            " α=0.7753\n"
+            " 圆截面惯性矩i=D1/4=  150.0mm, lc/i=    20.00\n"
+            " Mm=       600.0kN·m; lc/i= 20.0\n"
+            " [lc/i]=34-12Mn/Mm= 26.0; ζc=0.452\n"
+            " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2\n"
+            " =1+ 560./[1300×( 200.00+ 20.00)]× 0.452×( 3000./ 600)^2=1.02215\n"
+            " ζc=0.5×Fc0×Ac/N=   0.452\n"
+            " h0/[1300×(e2+ea)]= 560./[1300×(   200.00+ 20.00)]=0.00196\n"
+            " Mmmax＜M, 原柱承担力不足，需要加固！\n"
+            " 2、加固计算：\n"
+            " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=  2379.84kN≥N\n"
+            " 迭代至抗力与作用力  1606.25kN相差不到200N, α= 0.5135\n"
+            " 求解得α=    0.5135, Nr=    1606217.N\n"
+            " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(πα)+sin(παt)]/π\n"
+            " =(0.667×1.00× 9.60×     282744.× 300× 0.999^3+ 300.×   2015.5× 260×[ 0.999+( 0.645)])/3.1416\n"
+            " =      254.67kN·m\n"
+            " α=0.5135\n"
+            " Emax(=η×e0+ea)=Mmax/N1=       254.7×10^6/    1606247.=    158.5mm\n"
+            " 圆截面惯性矩i=D/4=  150.0mm, lc/i=    20.00\n"
+            " Mmmax＜Mm, 柱承载力不足！\n"
+            " 新增环形截面的配筋应按N2=  1393.75kN, Mm=   377.46kN·m设计\n"
+            " 圆环截面惯性矩i=√{D^2_2+D^2_1}/4=  250.0mm, lc/i=    12.00\n"
+            " 作用弯矩Mm=       377.5 kN·m; 长细比lc/i= 12.0\n"
+            " e0=M/N=       377455.6/   1393.8=    270.8mm\n"
+            " [lc/i]=34-12Mn/Mm= 21.3; ζc=0.939\n"
+            " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2\n"
+            " =1+ 755./[1300×(  270.8+ 26.67)]× 0.939×( 3000./ 800)^2=  1.026\n"
+            " 作用弯矩M=    377455552.0 长细比=  3.8\n"
+            " e_i=ηns×e_0+e_a=1.026×    270.8+  26.7=    304.5mm\n"
+            " e_i/r_s=    304.5/    355.0=    0.858\n"
+            " RN1B=n_{1b}=N/(0.9α1×Fc×A)= 1393753.4/(0.9×  1.00× 11.9× 219912.0)=   0.5918\n"
+            " α = 0.5500，RN2=          0.9208\n"
+            " α3= 0.3250，RN3=          0.3232\n"
+            " α3= 0.4375，RN3=          0.4490\n"
+            " α3= 0.4938，RN3=          0.5644\n"
+            " α3= 0.5219，RN3=          0.6761\n"
+            " α3= 0.5078，RN3=          0.6119\n"
+            " α3= 0.5008，RN3=          0.5866\n"
+            " 解出α=0.501 抗力=    0.587 RN1B=    0.592\n"
+            " πα=3.1416×0.501= 1.573,sin(πα)= 1.000\n"
+            " 1.5πα=1.5×1.573= 2.360,sin(1.5πα)= 0.705\n"
+            " π(2.5α-1)=    0.792, sin(πα)+sin(1.5πα)= 1.705\n"
+            " s1=(sin(πα)-πα×ei/rs)/{π(2.5α-1)×ei/rs-[sin(πα)+sin(1.5πα)]}\n"
+            " =( 1.000- 1.573×  0.858)/{    0.792×  0.858- 1.705}= 0.341\n"
+            " As2=s1×Fc×Ac/Fy=0.341×11.90× 219912.0/300.0=   2970.7mm^2\n"
+            " 试配的纵筋根数 NBAR=12\n"
+            " N=  3000.0 M2=   600.0 bars12D18 As= 3054.0mm^2,ρ=1.39%\n");
+  EXPECT_EQ(r.statuses().back(), "12根18mm直径钢筋,As=3054.0mm^2,ρ=1.39%");
+  expect_in_order(s.book("Y1", 120), {
+      R"(\hspace{4em}\=\ 截面直径：\ $D_1= 600mm$,\ 纵筋中心至截面近边距离$a_1= 40mm$\\)",
+      R"(\>纵筋强度等级：  \ HPB300,\ 纵筋截面积$A_s=   2000.0mm^2$\\)",
+      R"(\>混凝土强度等级：\ C25,\ 纵筋强度等级：  \ HRB335,\ 目标最小配筋率$\rho=   0.00\% $\\[9pt])",
+      R"(\hspace{2em}3、加固用混凝土抗压强度设计值$f_{c2}=11.9N/mm^2$\\)",
+      R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])",
+      R"(柱截面新增加的混凝土面积$A_2=\pi (D_2^2-D_1^2)/4=\pi ( 800^2- 600^2)/4=  219912.mm^2$\\[9pt])",
+      R"($N_2=N-N_1=  3000.00-  1606.25=  1393.75kN$\\[9pt])",
+      R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   1606246.6\times    138.5=   222.54kN\bullet m$\\[9pt])",
+      R"(新增环形截面的配筋应按$N_m=  1393.75kN,\ M_m=   377.46kN\bullet m$设计\\[9pt])",
+      R"($M_n/M_m>0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])",
+      R"($e_i=\eta_{ns}e_0+e_a=1.026\times    270.8+  26.7=    304.5mm$\\[9pt])",
+      R"($A_{s2}=s_1f_cA_c/f_y=0.341\times11.90\times 219912.0/300.0=   2970.7mm^2$\\[9pt])",
+      R"( 配筋结果： 12根，直径D18钢筋，$A_s= 3054.0mm^2,\ \rho_s=1.39\%$\\[9pt])",
+      R"($\rho>\rho_{min}$\\[9pt])",
+  });
+  expect_typesets(s, "Y1");
+}
+
+// Mm 15, Mn 0: the existing circle alone carries 19.22 kN*m >= 15.
+TEST(Type120, ExistingColumnSuffices) {
+  Session s;
+  Outcome r = calculate(s, "Y2", "set 1019 15\nset 1021 0\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  EXPECT_NE(result.find(" Mmmax≥M, 原柱承担力足够，不需要加固！\n"), std::string::npos) << result;
+  EXPECT_EQ(result.find("2、加固计算"), std::string::npos) << result;
+  EXPECT_EQ(r.statuses().back(), "Mmmax≥M, 原柱承担力足够，不需要加固！");
+  expect_in_order(s.book("Y2", 120), {R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])",
+                                      R"(\end{document})"});
+  expect_typesets(s, "Y2");
+}
+
+// Seismic, N 450: the axial ratio of the existing circle with its own
+// concrete, n = 450000 / (9.6 x 282744) = 0.166 >= 0.15: M = 0.8 x 600 =
+// 480 (with the ring's 11.9 it would be 0.134 and 0.75). The ring then gets
+// N2 = 450 - 240.94 = 209.06 at an eccentricity e = 4.146 where n1 at
+// alpha = 0.55 is below n1b (negative): the advice to design for axial
+// compression.
+TEST(Type120, SeismicRatioOfTheExistingConcrete) {
+  Session s;
+  Outcome r = calculate(s, "Y3", "set 1015 450\ncheck 1060 1\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 抗震设计",
+      " 抗震计算相当于将作用弯矩乘以γRE=0.8(n≥0.15), M=0.8Me=   480.00kN·m用于计算",
+      " RN1B=n_{1b}=N/(0.9α1×Fc×A)=  209063.0/(0.9×  1.00× 11.9× 219912.0)=   0.0888",
+      " α = 0.5500，RN2=         -0.1364",
+      " α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。",
+  });
+  EXPECT_EQ(r.statuses().back(), "α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。");
+  expect_in_order(s.book("Y3", 120), {
+      R"(\hspace{4em}\=\ 抗震设计\\)",
+      R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.8(n\geq 0.15),\ M=0.8M_e=   480.00kN\bullet m$用于计算\\[9pt])",
+      R"($\alpha=0.55$,\ 轴向抗力仍偏小，建议使用轴心受压计算。\\[9pt])",
+  });
+  expect_typesets(s, "Y3");
+}
+
+// N 5500 with As 100: N1 = 2944.79 kN exceeds the fully compressed circle
+// (9.6 x 282744 + 300 x As): RCCPJDD gives 0, emax = 0 and e2max < 0; the
+// circle keeps no end moment and the ring takes the whole 900 kN*m (not
+// 900 - M2max, which would be more than the moment).
+//   N2 = 5500 - 2944.79 = 2555.21, n1b = 2555214 / 2355258 = 1.0849;
+//   the halving ends at alpha 0.532 (n1 1.088); As2 = 14768.6: 12 bars of
+//   1230.7 each, 40 mm (1256.1): 15073.2, rho = 15073.2/219912 = 6.85 %.
+TEST(Type120, ExistingCircleOverloadedLeavesTheWholeMomentToTheRing) {
+  Session s;
+  Outcome r = calculate(s, "Y4", "set 1015 5500\nset 1019 900\nset 1021 0\nset 1017 100\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 圆柱截面太小，承载力不足！",
+      " e2max<0, 原圆柱不能承担柱端弯矩，取e2max=0",
+      " Mmmax＜Mm, 柱承载力不足！",
+      " 新增环形截面的配筋应按N2=  2555.21kN, Mm=   900.00kN·m设计",
+      " 解出α=0.532 抗力=    1.088 RN1B=    1.085",
+      " N=  5500.0 M2=   900.0 bars12D40 As=15073.2mm^2,ρ=6.85%",
+  });
+  EXPECT_EQ(r.statuses().back(), "12根40mm直径钢筋,As=15073.2mm^2,ρ=6.85%");
+  expect_in_order(s.book("Y4", 120), {
+      R"($e_{2max}<0$,\ 原圆柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])",
+      R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2944785.5\times      0.0=     0.00kN\bullet m$\\[9pt])",
+  });
+  expect_typesets(s, "Y4");
+}
+
+// N 1520, Mm 340, Mn 0, target ratio 1.30 %: the ring's s1 is negative
+// (alpha 0.241 at e = 0.513): no bars by calculation, As2 taken as 0; the
+// target ratio gives Asmin = 0.013 x 219912 = 2858.9, 12 bars of 238.2:
+// 18 mm, 3054.0, rho 1.39 %.
+TEST(Type120, NegativeS1TakesTheMinimumRatio) {
+  Session s;
+  Outcome r = calculate(s, "Y5", "set 1015 1520\nset 1019 340\nset 1021 0\nchoose 1040 18\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 解出α=0.241 抗力=    0.294 RN1B=    0.300",
+      " As2=s1×Fc×Ac/Fy=-.134×11.90× 219912.0/300.0=  -1165.0mm^2",
+      " As2<0, 按计算不需配筋，取As2=0，按构造或最小配筋率配筋",
+      " 试配的纵筋根数 NBAR=12",
+      " 计算配筋小于目标最小配筋率，采用以下最小配筋",
+      " N=  1520.0 M2=   340.0 bars12D18 As= 3054.0mm^2,ρ=1.39%",
+      " α=0.241,按最小配筋率取As=   2858.9mm^2",
+  });
+  EXPECT_EQ(r.statuses().back(), "12根18mm直径钢筋,As=3054.0mm^2,ρ=1.39%");
+  expect_in_order(s.book("Y5", 120), {
+      R"(\>混凝土强度等级：\ C25,\ 纵筋强度等级：  \ HRB335,\ 目标最小配筋率$\rho=   1.30\% $\\[9pt])",
+      R"($A_{s2}<0$,\ 按计算不需配筋，取$A_{s2}=0$，按构造或最小配筋率配筋\\[9pt])",
+      R"($\alpha=0.241$,\ 按最小配筋取率$A_s=   2858.9mm^2$\\[9pt])",
+  });
+  expect_typesets(s, "Y5");
+}
+
+// N 400, As 100, Mm 100: n1b = 185834 / 2355258 = 0.0789 lies below n1 at
+// alpha = 0.1 (0.124 at e = 0.732): the halving ends after ten steps at the
+// lower bound, says so, and prints the resistance of the alpha it keeps.
+TEST(Type120, UnconvergedSearchSaysSoAndPrintsItsLastResistance) {
+  Session s;
+  Outcome r = calculate(s, "Y6", "set 1015 400\nset 1017 100\nset 1021 0\nset 1019 100\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " α3= 0.1004，RN3=          0.1243",
+      " 搜索10步未收敛，取最后一步的α计算",
+      " 解出α=0.100 抗力=    0.124 RN1B=    0.079",
+  });
+  expect_in_order(s.book("Y6", 120), {R"(搜索10步未收敛，取最后一步的$\alpha$计算\\[9pt])"});
+  expect_typesets(s, "Y6");
+}

@@ -1,0 +1,175 @@
+// Type 512 end to end: fibre sheet on the tension face of a large-
+// eccentricity tension member, the sheet area by GB50367-2013 10.7.3
+// (dialog 119).
+//
+// Design values: C30 fc 14.3, alpha_1 1.0; HRB400 fy = f'y 360; sheet kind 1
+// (carbon I 3400) for an ordinary member ff 2300. Member 300 x 500, a = a' =
+// 40 (h0 460), As0 = 1256, A's0 = 628.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "粘纤维大偏拉设计.OUT";
+
+struct Tie {
+  double N = 600.0, M = 300.0;
+  bool seismic = false;
+};
+
+Outcome calculate(Session& s, const Tie& x) {
+  s.open(512);
+  s.set(1029, "Z512").set(1086, 300).set(1089, 500).set(1057, 40).set(1042, 4000);
+  s.choose(1035, 14).choose(1036, 4).choose(1051, 1).choose(1040, 3);
+  s.set(1007, 1256.0).set(1019, 628.0).set(1015, x.N).set(1017, x.M);
+  s.check(1103, x.seismic);
+  s.calculate();
+  return s.run();
+}
+
+}  // namespace
+
+// N 600 kN, M 300 kN*m: e0 = 500 > h/2 - a = 210. The existing member
+// carries Zu0 = 267.47 kN < 600 (x < 2a': 360 x 1256 x 420 / 710).
+//   e = 500 - 250 + 40 = 290
+//   M' = 2 (600000 x 250 + 360 x 1256 x 40 - 360 x 628 x 460) / (14.3 x 300 x 500^2)
+//      = 2 x 64089600 / 1.0725e9 = 0.11951; x = 500 (1 - sqrt(0.88049)) = 30.8 < 2a' = 80
+//   e' = 500 + 250 - 40 = 710
+//   Af = (600000 x 710 - 360 x 1256 x 420) / (2300 x 460) = 236092800 / 1058000 = 223.2 mm2
+TEST(Type512, CompressionBarsNotYielding) {
+  Session s;
+  Outcome r = calculate(s, Tie{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 一般构件, 纤维品种编号= 1",
+      " 非抗震设计",
+      " 既有混凝土C30; Fy0=360.MPa; Lo=   4000mm",
+      " 既有纵向钢筋面积As0=  1256.0mm^2, A’s0=   628.0mm^2, 轴心拉力N=   600.00kN, M2=   300.00kN·m",
+      " 一般构件, 纤维品种编号= 1",
+      " 矩形单向偏心受拉构件承载力复核",
+      " Ac=  150000. mm^2; N=    600.00 kN",
+      " 偏心距e=e0-h/2+a=    500.0- 500/2+  40=    290.0mm",
+      " x=   30.8mm<2a\"= 80mm",
+      " 依照GB50010-2010第6.2.23条",
+      " 偏心距e\"=e0+h/2-a=    500.0+ 500/2-  40=    710.0mm",
+      " Af=[Ne^,-Fy0×As0×(h0-a^,)]/[Ff×(h-a)]",
+      " 大偏心受拉, 需纤维复合材截面积Af=    223.2mm^2",
+  });
+  EXPECT_EQ(lines_of(result).back(), " 大偏心受拉, 需纤维复合材截面积Af=    223.2mm^2");
+  EXPECT_EQ(r.statuses().back(), "大偏心受拉, 需纤维复合材截面积Af=223.2mm^2");
+  const std::string book = s.book("Z512", 512);
+  expect_in_order(book, {
+      R"(\>纵向钢筋合力点至砼近边距离：\ $a=a^,= 40mm$\\)",
+      R"(\>纵筋强度等级：  \ HRB400\\)",
+      R"(\>纵向受拉钢筋截面积： \ $A_{s0}=  1256.0mm^2$\\)",
+      R"(\>纵向受压钢筋截面积： \ $A^,_{s0}=   628.0mm^2$\\)",
+      R"(\>轴向拉力$N=   600.00kN$\\)",
+      R"(\>弯矩设计值$ M=      300.00kN\bullet m$\\)",
+      R"(一般构件,\ 纤维品种编号= 1\\[9pt])",
+      R"(一、计算原柱拉弯承载力\\[9pt])",
+      R"(二、柱拉弯承载力加固设计\\[9pt])",
+      R"($e_0=\frac{M}{N}=\frac{      300.00\times10^6}{  600000.}= 500.0mm$\\[9pt])",
+      R"($=   30.8mm<2a^,= 80mm$\\[9pt])",
+      R"(依照GB50010-2010第6.2.23条\\[9pt])",
+      R"(\indent$=\frac{   600000.\times  710.0-360.\times 1256.0\times(  460.0- 40)}{  2300.\times(  500- 40)}=  223.2mm^2$\\[9pt])",
+  });
+  EXPECT_EQ(book.find("GB500010"), std::string::npos);
+  EXPECT_EQ(book.find("压弯"), std::string::npos);
+  EXPECT_EQ(lines_of(book).back(), R"(\end{document})");
+  auto tex = s.typeset("Z512", 512);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The other outcomes, each worked by hand:
+namespace {
+
+struct Case {
+  const char* what;
+  Tie tie;
+  std::vector<std::string> result;  // in order
+  std::string status;
+  std::vector<std::string> book;    // in order
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
+class Type512Branch : public ::testing::TestWithParam<Case> {};
+
+}  // namespace
+
+TEST_P(Type512Branch, ResultStatusAndBook) {
+  const Case& c = GetParam();
+  Session s;
+  Outcome r = calculate(s, c.tie);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, c.result);
+  EXPECT_EQ(lines_of(result).back(), c.result.back());
+  EXPECT_EQ(r.statuses().back(), c.status);
+  const std::string book = s.book("Z512", 512);
+  expect_in_order(book, c.book);
+  EXPECT_EQ(lines_of(book).back(), R"(\end{document})");
+  auto tex = s.typeset("Z512", 512);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, Type512Branch,
+    ::testing::Values(
+      // M 600: e0 = 1000, e = 790;
+      //   M' = 2 (600000 x 750 + 18086400 - 103996800) / 1.0725e9 = 0.67896, x = 500 (1 - sqrt(0.32105)) = 216.7
+      //   Af = (600000 x 790 - 4290 x 216.70 x (460 - 108.35) - 360 x 628 x 420) / (2300 x 40)
+      //      = (474000000 - 326904597 - 94953600) / 92000 = 566.8 mm2
+      Case{"x at least 2a': moments about the tension bars",
+       {600.0, 600.0, false},
+       {" x=  216.7mm", " Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)",
+        " 大偏心受拉, 需纤维复合材截面积Af=    566.8mm^2"},
+       "大偏心受拉, 需纤维复合材截面积Af=566.8mm^2",
+       {R"($=  216.7mm$\\[9pt])", R"($A_f=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{f_fa}$\\[9pt])", R"(\begin{small})",
+        R"(\indent$=\frac{   600000.\times  790.0-1.00\times 14.3\times 300\times  216.7\times(  460.0-  216.7/2)-360.\times  628.0\times(  460.0- 40)}{  2300.\times 40}$\\[9pt])",
+        R"(\indent$=  566.8mm^2$\\[9pt])"}},
+      // Seismic (C class), a member in tension: gamma_Ra = 0.85.
+      //   e0 = 0.85 x 600e3 / 600 = 850, e = 640
+      //   M' = 2 (600000 x 600 + 18086400 - 103996800) / 1.0725e9 = 0.51112, x = 500 (1 - sqrt(0.48888)) = 150.4
+      //   Af = (600000 x 640 - 4290 x 150.40 x (460 - 75.20) - 94953600) / (0.85 x 2300 x 40)
+      //      = (384000000 - 248280749 - 94953600) / 78200 = 521.3 mm2
+      Case{"seismic: gamma_Ra on e0 and on the sheet",
+       {600.0, 600.0, true},
+       {" 偏心距e=e0-h/2+a=    850.0- 500/2+  40=    640.0mm", " x=  150.4mm",
+        " Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(γRa×Ff×a)",
+        " 大偏心受拉, 需纤维复合材截面积Af=    521.3mm^2"},
+       "大偏心受拉, 需纤维复合材截面积Af=521.3mm^2",
+       {R"($e_0=\frac{\gamma_{Ra}M}{N}=\frac{0.8500\times      600.00\times10^6}{  600000.}= 850.0mm$\\[9pt])",
+        R"($A_f=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{\gamma_{Ra}f_fa}$\\[9pt])",
+        R"(\indent$=\frac{   600000.\times  640.0-1.00\times 14.3\times 300\times  150.4\times(  460.0-  150.4/2)-360.\times  628.0\times(  460.0- 40)}{0.8500\times  2300.\times 40}$\\[9pt])"}},
+      // N 200, M 20: e0 = 100 <= 210, small-eccentricity capacity of the
+      // existing member min(360 x 628 x 420 / 110, 360 x 1256 x 420 / 310) = 612.60 kN.
+      Case{"existing member suffices",
+       {200.0, 20.0, false},
+       {" 原柱拉弯承载力Zu0=      612.60kN≥N=      200.00kN,不必加固！"},
+       "Zu0=612.60kN≥N=      200.00kN,不必加固！",
+       {R"(原柱拉弯承载力$Z_{u0}=      612.60kN\geq N=      200.00kN,$不必加固！\\)"}},
+      // N 900, M 100: e0 = 111.1 <= 210 and Zu0 = 591.41 kN < 900.
+      Case{"small-eccentricity tension",
+       {900.0, 100.0, false},
+       {" 偏心距e=e0-h/2+a=    111.1- 500/2+  40=    -98.9mm", " e0≤0.5*h-a, 小偏心受拉不能用此法加固！"},
+       "e0≤0.5*h-a, 小偏心受拉不能用此法加固！",
+       {R"(小偏拉柱不能用此法加固！\\[9pt])"}},
+      // N 2000, M 2000: e0 = 1000, e = 790;
+      //   1 - 2 (2000000 x 750 + 18086400 - 103996800) / 1.0725e9 = -1.637
+      Case{"negative radicand",
+       {2000.0, 2000.0, false},
+       {" 根号下小于零(=      -1.637)，求解失败！"},
+       "根号下小于零(=-1.637)，求解失败！",
+       {R"(根号下小于零(=      -1.637)，求解失败！\\[9pt])"}}));

@@ -1,0 +1,179 @@
+// Type 513 end to end: the tensile capacity of a large-eccentricity tension
+// member with fibre sheet on its tension face, for a given e0 and Af, by
+// GB50367-2013 (10.7.3-1) and (10.7.3-2) (dialog 119).
+//
+// The member of type 512: C30 fc 14.3, alpha_1 1.0; HRB400 fy = f'y 360,
+// xi_b 0.518; sheet kind 1 for an ordinary member ff 2300; 300 x 500,
+// a = a' = 40 (h0 460), As0 = 1256, A's0 = 628.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "粘纤维大偏拉复核.OUT";
+
+// e0 in 1015, Af in 1017, A's0 in 1019.
+Outcome check513(Session& s, double e0, double Af, bool seismic) {
+  s.open(513).set(1029, "Z513").set(1086, 300).set(1089, 500).set(1057, 40).set(1042, 4000);
+  s.choose(1035, 14).choose(1036, 4).choose(1051, 1).choose(1040, 3);
+  s.set(1007, 1256.0).set(1019, 628.0).set(1015, e0).set(1017, Af).check(1103, seismic);
+  s.calculate();
+  return s.run();
+}
+
+}  // namespace
+
+// The design of type 512 checked: e0 = 500 with its Af = 223.2.
+//   e = 500 - 250 + 40 = 290; A = 14.3 x 300 / 2 = 2145; B = -4290 x (290 + 460) = -3217500
+//   C = 360 x 1256 x 290 + 2300 x 223.2 x 250 - 360 x 628 x (420 + 290)
+//     = 131126400 + 128340000 - 160516800 = 98949600
+//   B' = -1500, C' = 46130.3; x = (1500 - sqrt(1500^2 - 4 x 46130.3)) / 2 = 31.4 < 2a' = 80
+//   e' = 500 + 250 - 40 = 710
+//   x = (360 x 1256 x (710 - 420) + 2300 x 223.2 x (710 - 460) - 360 x 628 x 710) / (4290 x 710)
+//     = 98949600 / 3045900 = 32.5
+//   Nu = (360 x 1256 x 420 + 2300 x 223.2 x 460) / 710 = 426052800 / 710 = 600.07 kN >= 600
+TEST(Type513, CompressionBarsNotYielding) {
+  Session s;
+  Outcome r = check513(s, 500.0, 223.2, false);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 一般构件, 纤维品种编号= 1",
+      " 既有混凝土C30; Fy0=360.MPa; Lo=   4000mm",
+      " 既有纵向钢筋面积As0=  1256.0mm^2, A’s0=   628.0mm^2, 偏心距e0=   500.00mm, Af=   223.20mm^2",
+      " 一般构件, 纤维品种编号= 1",
+      " Ac=  150000. mm^2",
+      " 偏心距e=e0-h/2+a=    500.0- 500/2+  40=    290.0mm",
+      " x=[-B-√(B*B-4C)]/2=   31.4mm",
+      " x≤ξb×h0=0.518×  460.0=  238.1mm",
+      " x＜2a\", 以上的求解方程的在不适合范围，以下重求",
+      " 偏心距e\"=e0+h/2-a=    500.0+ 500/2-  40=    710.0mm",
+      " x={Fy×As(e\"-h0+a\")+Ff×Af(e\"-h+a\")-F\"y×A\"s×e\"}/{α1×Fc×b×e\"}",
+      " x=   32.5mm",
+      " Nu=[Fy0×As0(h0-a\")+Ff×Af(h-a\")]/e\"=   600.07kN",
+      " 大偏心受拉, 受拉承载力N=   600.07kN",
+  });
+  EXPECT_EQ(lines_of(result).back(), " 大偏心受拉, 受拉承载力N=   600.07kN");
+  EXPECT_EQ(r.statuses().back(), "大偏心受拉, 受拉承载力N=600.07kN");
+  const std::string book = s.book("Z513", 513);
+  expect_in_order(book, {
+      R"(\>碳纤维截面积$ A_f= 223.20mm^2$\\)",
+      R"(\>偏心距$e_0=   500.00mm$\\)",
+      R"(一般构件,\ 纤维品种编号= 1\\[9pt])",
+      R"($A=\alpha_1f_cb/2=1.00\times14.3\times 300/2=   2145.0$\\[9pt])",
+      R"($B=-\alpha_1f_cb(e+h_0)=-1.00\times14.3\times 300\times(  290.0+ 460)=     -3217500.0$\\[9pt])",
+      R"($C=f_yA_se+f_fA_f(e-a)-f^,_yA^,_s(h_0-a^,+e)$\\[9pt])",
+      R"($=  360.\times 1256.0\times  290.00+    2300.\times  223.20\times(    290.0- 40)$\\[9pt])",
+      R"($-   360.\times   628.0\times( 460- 40+  290.00)=      98949600.$\\[9pt])",
+      R"($x<2a^,$,\ 以上的求解方程的在不适合范围，以下重求\\[9pt])",
+      R"($x=\frac{f_yA_s(e^,-h_0+a^,)+f_fA_f(e^,-h+a^,)-f^,_yA^,_se^,}{\alpha_1f_cbe^,}$\\[9pt])",
+      R"($=[  360.\times 1256.0\times(  460.0- 40)+    2300.\times 223.20\times(  500- 40)]/  710.0$\\[9pt])",
+  });
+  EXPECT_EQ(lines_of(book).back(), R"(\end{document})");
+  auto tex = s.typeset("Z513", 513);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+namespace {
+
+struct Case {
+  const char* what;
+  double e0, Af;
+  bool seismic;
+  std::vector<std::string> result;  // in order
+  std::string status;
+  std::vector<std::string> book;    // in order
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
+class Type513Branch : public ::testing::TestWithParam<Case> {};
+
+}  // namespace
+
+TEST_P(Type513Branch, ResultStatusAndBook) {
+  const Case& c = GetParam();
+  Session s;
+  Outcome r = check513(s, c.e0, c.Af, c.seismic);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, c.result);
+  EXPECT_EQ(lines_of(result).back(), c.result.back());
+  EXPECT_EQ(r.statuses().back(), c.status);
+  const std::string book = s.book("Z513", 513);
+  expect_in_order(book, c.book);
+  EXPECT_EQ(lines_of(book).back(), R"(\end{document})");
+  auto tex = s.typeset("Z513", 513);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, Type513Branch,
+    ::testing::Values(
+      // e0 1000, Af 500: e = 790; B' = -2 (790 + 460) = -2500
+      //   C = 360 x 1256 x 790 + 2300 x 500 x 750 - 360 x 628 x 1210 = 946149600, C' = 441095.4
+      //   x = (2500 - sqrt(6250000 - 1764381.5)) / 2 = 191.0, 80 <= x <= 238.1
+      //   Nu = 360 x 1256 + 2300 x 500 - 4290 x 191.04 - 360 x 628 = 452160 + 1150000 - 819545 - 226080 = 556.54 kN
+      Case{"x at least 2a': force balance", 1000.0, 500.0, false,
+       {" x=[-B-√(B*B-4C)]/2=  191.0mm", " x≤ξb×h0=0.518×  460.0=  238.1mm",
+        " Nu=Fy0×As0+Fsp×Af-α1×fc0×b×x-F\"y0×A\"s0", " 大偏心受拉, 受拉承载力N=   556.54kN"},
+       "大偏心受拉, 受拉承载力N=556.54kN",
+       {R"($x>a^,$,\ 有一侧纵筋受压,\ 即为大偏心受拉。\\[9pt])", R"($x$代入GB50367-2013式(10.7.3-1)得\\[9pt])",
+        R"($N_u=f_yA_s+f_fA_f-\alpha_1f_c b x-f^,_yA^,_s$\\[9pt])",
+        R"($=  360.\times 1256.0+    2300.\times 500.00-1.00\times 14.3\times 300\times  191.0-360.\times  628.0$\\[9pt])"}},
+      // Seismic (C class), tension: gamma_Ra = 0.85; e0 = 0.85 x 1000 = 850, e = 640
+      //   B' = -2 (640 + 460) = -2200; sheet 0.85 x 2300 x 500 = 977500
+      //   C = 360 x 1256 x 640 + 977500 x 600 - 360 x 628 x 1060 = 636237600, C' = 296614.3
+      //   x = (2200 - sqrt(4840000 - 1186457)) / 2 = 144.3
+      //   Nu = 452160 + 977500 - 4290 x 144.29 - 226080 = 584.59 kN
+      Case{"seismic: gamma_Ra on e0 and on the sheet", 1000.0, 500.0, true,
+       {" 静载下的偏心距e0=γRa×e0E=0.8500×  1000.00=   850.00mm",
+        " 偏心距e=e0-h/2+a=    850.0- 500/2+  40=    640.0mm", " x=[-B-√(B*B-4C)]/2=  144.3mm",
+        " Nu=Fy0×As0+γRa×Fsp×Af-α1×fc0×b×x-F\"y0×A\"s0", " 大偏心受拉, 受拉承载力N=   584.59kN"},
+       "大偏心受拉, 受拉承载力N=584.59kN",
+       {R"(\>偏心距$e_{0E}=  1000.00mm$\\)",
+        R"(静载下的偏心距$e_0=\gamma_{Ra}e_{0E}=0.8500\times  1000.00=   850.00mm$\\)",
+        R"($C=f_yA_se+\gamma_{Ra}f_fA_f(e-a)-f^,_yA^,_s(h_0-a^,+e)$\\[9pt])",
+        R"($N_u=f_yA_s+\gamma_{Ra}f_fA_f-\alpha_1f_c b x-f^,_yA^,_s$\\[9pt])"}},
+      // Af 800: C = 357206400 + 2300 x 800 x 750 - 273556800 = 1463649600, C' = 682354.1
+      //   x = (2500 - sqrt(6250000 - 2729416.5)) / 2 = 311.8 > 238.1
+      Case{"x above xi_b h0", 1000.0, 800.0, false,
+       {" x=[-B-√(B*B-4C)]/2=  311.8mm", " X＞ξb×h0=0.518×  460.0=  238.1mm不符合要求"},
+       "X＞ξb×h0=0.518×  460.0=238.1mm不符合要求",
+       {R"($x>\xi_bh_0=0.518\times  460.0=  238.1mm$不符合要求\\[9pt])"}},
+      // e0E 220 > h/2 - a = 210 passes the dialog; e0 = 0.85 x 220 = 187 <= 210.
+      // With Af 2000 the smaller root is x = -156.7 < 2a', but the force lies
+      // between the bar layers: small-eccentricity tension.
+      Case{"seismic e0 at small eccentricity", 220.0, 2000.0, true,
+       {" 静载下的偏心距e0=γRa×e0E=0.8500×   220.00=   187.00mm", " x=[-B-√(B*B-4C)]/2= -156.7mm",
+        " e0≤0.5*h-a, 小偏心受拉不能用此法加固！"},
+       "e0≤0.5*h-a, 小偏心受拉不能用此法加固！",
+       {R"(小偏拉柱不能用此法加固！\\[9pt])"}}));
+
+// Af 3000: C' = 2451584.9 and B'^2 - 4 C' = 6250000 - 9806339.6 < 0: no depth
+// of the compression zone balances the moments; the check stops with the
+// radicand instead of printing NaN.
+TEST(Type513, NegativeRadicandStops) {
+  Session s;
+  Outcome r = check513(s, 1000.0, 3000.0, false);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  const std::string last = lines_of(result).back();
+  EXPECT_EQ(last.rfind(" 根号下小于零(=-3556", 0), 0u) << result;
+  EXPECT_NE(last.find(")，求解失败！"), std::string::npos) << last;
+  EXPECT_EQ(r.statuses().back().rfind("根号下小于零(=-3556", 0), 0u) << r.statuses().back();
+  EXPECT_EQ(result.find("NaN"), std::string::npos);
+  EXPECT_EQ(result.find("nan"), std::string::npos);
+  auto tex = s.typeset("Z513", 513);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

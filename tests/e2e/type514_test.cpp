@@ -1,0 +1,221 @@
+// Type 514 end to end: the check of an eccentrically loaded circular column
+// wrapped with fibre sheet (dialog 158; GB50010-2010 Appendix E and 6.2.4,
+// GB50608-2020 5.4). Each case enters the column, presses "确定", and
+// compares the result file, the status line and key book lines with values
+// worked out by hand; every book typesets.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "纤维加固偏压圆柱.OUT";
+
+// D 500, a 40, lc 4000, C30 (fc 14.3, fck 20.1), HRB400 (fy 360), As 3000,
+// CFS2500 (ffk 2500, Ef 210000) of 0.334 mm indoors, N 3000 kN, Mm 200 kN*m;
+// the rest is each case's.
+const char* const kColumn =
+    "set 1029 Y514\nset 1042 500\nset 1057 40\nset 1059 4000\nchoose 1035 14\nchoose 1036 4\n"
+    "set 1015 3000\nset 1019 200\nset 1017 3000\nchoose 1037 1\nset 1007 0.334\nchoose 1039 1\n";
+
+Outcome calculate(Session& s, const std::string& change) {
+  s.open(514).script(kColumn).script(change).calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s) {
+  auto tex = s.typeset("Y514", 514);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// The existing column falls short and so does the wrapped one.
+//   Existing (E.0.4): A = 196350, P = 14.3 A = 2807798, Q = 360 x 3000 = 1080000;
+//     N(0.625) = 2745.86 kN < 3000: alpha in [0.625, 1] halved to 0.6707;
+//     M = (0.667 P x 250 x 0.860^3 + Q x 210 x 0.860)/3.1416 = 156.73 kN*m, emax = 52.24
+//   e2 = 200e3/3000 = 66.7; ea = 20; zeta_c = 0.5 x 14.3 x 196350/3e6 = 0.468
+//   eta_ns = 1 + 8^2 x 0.468 x 460/(1300 x 86.7) = 1.122
+//   e2max = (52.2 - 20)/1.122 = 28.7; M2max = 3e6 x 28.73 = 86.19 < 200: strengthen
+//   l0/D = 8.00 <= [l0/h] = 12.5 - 375 x 0.005952 = 10.27
+//   beta_j = 210000 x 0.334/(20.1 x 250) = 13.958; eps_ru = 0.004252
+//   fcc = 14.3 + 3.5 x 280.56 x (1 - 0.4657) x 0.004252 = 16.53
+//   Wrapped: P = 16.53 x 196350 = 3245816; N(0.75) = 0.90915 P + 0.8125 Q > 3e6:
+//     alpha halved in [0.1, 0.75] to 0.6369; alpha_c = 0.671, alpha_t = 0.170;
+//     M = [0.667 P x 250 x 0.909^3 + 210 Q (0.859 + 0.508)]/pi = 228.11, emax = 76.0
+//   [l0/h]2 = 14.3 x 5/(16.53 x (1 + 30 x 0.005952)) = 3.67 < 8: eta by 5.4.14
+//   zeta1 = 0.8 x 16.53 x 196350/3e6 = 0.866; zeta2 = 1.1776 - 0.03551 x 8 = 0.993
+//   eps_ccu = 0.0033 + 0.6 x 13.958^0.8 x 0.004252^1.45 = 0.005101
+//   eta = 1 + (0.0063763 + 0.0017)/(8.3 x 86.67) x 460 x 64 x 0.866 x 0.993 = 1.284
+//   e2max = (76.0 - 20)/1.284 = 43.6; M2max = 130.90 < 200
+//   Out of plane: phi(l0/d = 8) = 0.987; Nu = 0.9 x 0.987 x (16.53 x 196350 + 360 x 3000) = 3841.33 kN >= 3000
+TEST(Type514, WrapFallsShort) {
+  Session s;
+  Outcome r = calculate(s, "");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_TRUE(r.boxes.empty()) << r.trace;
+  EXPECT_EQ(s.file(kResult),
+            " CC= 30.0MPa, Fy= 360 N/mm^2\n"
+            " 碳纤维布高强型:CFS2500, 抗拉强度标准值Ff=2500.MPa, Ef=210000.MPa\n"
+            " 非抗震设计\n"
+            " 轴向压力N=  3000.00kN, 柱端弯矩Mm=   200.00kN·m\n"
+            " A=0.25πD^2=0.25×3.1416×  500^2=     196350.mm^2\n"
+            " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=  2745.86kN＜N\n"
+            " 迭代至抗力与作用力相差不到200N, α= 0.6707\n"
+            " 求解得α=    0.6707, Nr=    3000010.N\n"
+            " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(πα)/π\n"
+            " =(0.667×1.00×14.30×     196350.× 250× 0.860^3+ 360.×   3000.0× 210× 0.860)/3.1416\n"
+            " =      156.73kN·m\n"
+            " α=0.6707\n"
+            " ζc=0.5×Fc×Ac/N=   0.468\n"
+            " h0/[1300×(e2+ea)]= 460./[1300×(    66.67+ 20.00)]=0.00408\n"
+            " Mmmax＜M, 原柱承担力不足，需要加固！\n"
+            " 柱长细比, Lo/h=  4000/  500=  8.00\n"
+            " εru,k=0.5Ffk/Ef=0.5× 2500./  210000.= 0.005952\n"
+            " 允许的柱长细比, [Lo/h]=12.5-375×εru,k=12.5-375× 0.005952= 10.27\n"
+            " L0/h≤[L0/h], 柱长细比≤允许的柱长细比, 可以用此法加固！\n"
+            " 几何参数R=r=  500/2=  250.mm\n"
+            " 约束刚度参数：βj=Ef×Tf/(Fck×R)=  210000.×0.334/( 20.1× 250.)=   13.958\n"
+            " 复材约束混凝土的轴心抗压强度设计值\n"
+            " Fcc=14.3+3.5×  210000.× 0.334×( 1.000-6.5/13.958)× 0.004252/ 250.=  16.53MPa\n"
+            " Fcc≤1.75Fc, 满足GB50608-2020第5.4.4条要求。\n"
+            " A=0.25πD^2=0.25×3.1416×  500^2=     196350.mm^2\n"
+            " 迭代至抗力与作用力相差不到200N, α= 0.6369\n"
+            " 求解得α=    0.6369, Nr=    3000010.N\n"
+            " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(παc)+sin(παt)]/π\n"
+            " =(0.667×1.00×16.53×     196350.× 250× 0.909^3+ 360.×   3000.0× 210×[ 0.859+( 0.508)])/3.1416\n"
+            " =      228.11kN·m\n"
+            " α=0.6369\n"
+            " Emax(=η×e0+ea)=Mmax/N=       228.1×10^6/    3000000.=     76.0mm\n"
+            " ζ1=0.8×Fcc×A/N=0.8×  16.53×   196350.0/   3000000.0=  0.866\n"
+            " ζ2=(1.15+30εru)-(0.01+6εru)L0/h=  0.993\n"
+            " 由式(5.4.6-1), εccu=0.0033+0.6k_{sε}βj^{0.8}εru^{1.45}= 0.005101\n"
+            " η=1+{1.25×εccu+0.0017}/{8.3ei}×H0×(L0/h)^2×ζ1×ζ2= 1.284\n"
+            " 加固后柱端能承担的最大偏心距e_{2max}=(e_{max}-e_a)/η=(     76.0- 20.0)/1.284=     43.6mm\n"
+            " 加固后柱端能承担的最大弯矩M_{2max}=Ne_{2max}=   3000000.0×     43.6=   130.90kN·m\n"
+            " Mmmax＜M, 加固后柱承担力不足，需继续加固！\n"
+            " 平面外按轴心受压柱承载力复核\n"
+            " N=0.9φ[Fcc×Ac+Fy×As]\n"
+            "  =0.9×0.987×(16.53×     196350.+360.×   3000.0)=    3841.33kN\n"
+            " 轴心受压承载力Nu≥N满足要求。\n");
+  EXPECT_EQ(r.statuses().back(), "Mmmax=130.90kN·m＜M, 加固后柱承担力不足！");
+  expect_in_order(s.book("Y514", 514), {
+      R"(\indent《纤维增强复合材料工程应用技术标准》GB50608-2020②\\)",
+      R"(\hspace{2em}2、纵筋抗拉强度设计值$f_y=360.N/mm^2$\\)",
+      R"(\indent$=1+\frac{1}{1300\times(     66.7+  20.0)/ 460}(\frac{   4000}{ 500})^2\times0.468=1.122$\\[9pt])",
+      R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   3000000.0\times     28.7=    86.19kN\bullet m$\\[9pt])",
+      R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])",
+      R"($f_{cc}=14.3+3.5\times\frac{  210000.\times 0.334}{ 250.}( 1.000-\frac{6.5}{13.958})\times 0.004252=  16.53MPa$\\[9pt])",
+      R"($\pi\alpha= 2.001,\ sin\pi\alpha= 0.909,\ \alpha_t=1.125-1.5\alpha= 0.170,\ sin\pi\alpha_t= 0.508$\\[9pt])",
+      R"($[l_0/h]=\frac{f_c[5+15(e_2-e_1)/h]}{f_{cc}(1+30\epsilon_{ru,k})}=\frac{ 14.3\times[5+15\times0/  500]}{ 16.53\times(1+30\times 0.005952)}=   3.67$\\[9pt])",
+      R"($l_0/h=  8.00>[l_0/h]$,\ 按GB50608-2020第5.4.14条计算$\eta$\\[9pt])",
+      R"($N_u=0.9\varphi(f_{cc}A+f^,_yA^,_s)=0.9\times0.987\times(16.5\times  196350.+360.\times      3000.0)=    3841.33\ kN$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// Seismic, Mm 140: n = 3e6/(14.3 x 196350) = 1.07 >= 0.15, Mm = 0.8 x 140 = 112.
+//   e2 = 37.3; eta_ns = 1 + 64 x 0.468 x 460/(1300 x 57.33) = 1.185; M2max = 3e6 x 27.21 = 81.64 < 112
+//   wrapped as above with ei = 57.33: eta = 1 + 0.0080763 x 460 x 64 x 0.8599/(8.3 x 57.33) = 1.430;
+//   e2max = 56.04/1.430 = 39.2; M2max = 117.59 >= 112: enough
+TEST(Type514, SeismicWrapEnough) {
+  Session s;
+  Outcome r = calculate(s, "set 1019 140\ncheck 1060 1\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 抗震设计",
+      " 轴向压力N=  3000.00kN, 柱端弯矩Mm=   140.00kN·m",
+      " 抗震计算相当于将作用弯矩乘以γRE=0.8(n≥0.15), M=0.8Me=         112.00kN·m用于计算",
+      " Mmmax＜M, 原柱承担力不足，需要加固！",
+      " η=1+{1.25×εccu+0.0017}/{8.3ei}×H0×(L0/h)^2×ζ1×ζ2= 1.430",
+      " 加固后柱端能承担的最大弯矩M_{2max}=Ne_{2max}=   3000000.0×     39.2=   117.59kN·m",
+      " Mmmax≥M, 加固后柱承担力足够！",
+      " 轴心受压承载力Nu≥N满足要求。",
+  });
+  EXPECT_EQ(r.statuses().back(), "Mmmax=117.59kN·m≥M, 加固后柱承担力足够！");
+  expect_in_order(s.book("Y514", 514), {
+      R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.8(n\geq 0.15),\ M=0.8M_e=         112.00kN\bullet m$用于计算\\[9pt])",
+      R"($e_2=M_m/N=   112.00\times10^3/  3000.00=     37.3mm$\\[9pt])",
+      R"($M_{mmax}\geq M$,\ 加固后柱承担力足够！\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
+// N 3900: the existing section cannot carry N even wholly compressed
+// (N(1) = P + Q = 3887.80 kN), so it carries no end moment: no negative
+// capacity is worked out from emax = 0 and the column is strengthened. Out
+// of plane Nu = 3841.33 kN < 3900: the status says so, as plain text.
+TEST(Type514, ExistingSectionTooSmall) {
+  Session s;
+  Outcome r = calculate(s, "set 1015 3900\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 圆柱截面太小，承载力不足！",
+      " Mmmax＜M, 原柱承担力不足，需要加固！",
+      " 平面外轴心受压承载力Nu＜N不满足要求！",
+  });
+  const std::string book = s.book("Y514", 514);
+  EXPECT_EQ(book.find("原柱端能承担的最大偏心距"), std::string::npos) << book;
+  EXPECT_EQ(r.statuses().back(), "平面外轴心受压承载力Nu＜N不满足要求！");
+  expect_typesets(s);
+}
+
+namespace {
+
+struct Case {
+  const char* name;
+  const char* change;
+  const char* result;  // a line of the result file
+  const char* status;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class Type514Ends : public ::testing::TestWithParam<Case> {};
+
+}  // namespace
+
+TEST_P(Type514Ends, ResultAndStatus) {
+  const Case& c = GetParam();
+  Session s;
+  Outcome r = calculate(s, c.change);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  EXPECT_NE(result.find(std::string(c.result) + "\n"), std::string::npos) << result;
+  EXPECT_EQ(r.statuses().back(), c.status);
+  expect_typesets(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Type514Ends,
+    ::testing::Values(
+        // Mm 50: e2 = 16.7, eta_ns = 1.289, M2max = 3e6 x 25.01 = 75.04 >= 50.
+        Case{"ExistingEnough", "set 1019 50\n", " Mmmax≥M, 原柱承担力足够，不需要加固！",
+             "Mmmax≥M, 原柱承担力足够，不需要加固！"},
+        // lc 5500: 11.00 > 10.27.
+        Case{"TooSlender", "set 1059 5500\n", " L0/h＞[L0/h], 柱长细比＞允许的柱长细比, 不能用此法加固！",
+             "柱长细比＞允许的柱长细比, 不能用此法加固！"},
+        // tf 0.1: beta_j = 4.18 < 6.5, fcc = 14.3 + 3.5 x 84 x (1 - 1.556) x 0.004252 = 13.60 < fc.
+        Case{"WeakWrap", "set 1007 0.1\n", " Fcc＜Fc, 纤维约束太弱，没有效果。", "Fcc＜Fc, 纤维约束太弱，没有效果。"},
+        // HPB235 bars are 210 N/mm2 (GB50010-2010 4.2.3), not 300; Mm 300.
+        //   Existing: alpha 0.7428, M = 86.73, emax = 28.91, eta_ns = 1.088, M2max = 24.56 < 300
+        //   Wrapped: alpha 0.6699, M = 158.53, emax = 52.84, eta = 1.205, M2max = 3e6 x 27.25 = 81.75 < 300
+        Case{"Grade235", "choose 1036 1\nset 1019 300\n", " CC= 30.0MPa, Fy= 210 N/mm^2",
+             "Mmmax=81.75kN·m＜M, 加固后柱承担力不足！"},
+        // N 10 N with 0.1 mm2 of bars: the wrapped section's resistance at
+        // alpha = 0.1, 0.00645 P - 0.975 Q = 20.90 kN, lies far above N, so the
+        // halving on [0.1, 0.75] finds no alpha and stops at its bound.
+        Case{"HalvingFindsNoAlpha", "set 1015 0.01\nset 1017 0.1\nset 1019 100\n",
+             " 二分法迭代100次后抗力Nr=    20.90kN与作用力相差仍超过200N，求不出α，无法计算！",
+             "二分法迭代求不出α，无法计算！"}),
+    [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });

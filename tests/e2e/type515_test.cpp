@@ -1,0 +1,188 @@
+// Type 515 end to end: the check of a small-eccentricity rectangular column
+// wrapped with fibre sheet (dialog 160, GB50608-2020 5.4). Each case enters
+// the column, presses "确定", and compares the result file, the status line
+// and key book lines with values worked out by hand; every book typesets.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "纤维加固小偏压柱.OUT";
+
+// 400 x 500, a 40, lc 3000, C30 (fc 14.3, fck 20.1), HRB400 (fy 360,
+// Es 200000, xi_b 0.518), As = A's 1000, CFS2500 (ffk 2500, Ef 210000) of
+// 0.334 mm, rc 50, N 3000 kN; the rest is each case's.
+const char* const kColumn =
+    "set 1029 Z515\nset 1042 400\nset 1057 500\nset 1059 40\nset 1086 3000\nchoose 1035 14\n"
+    "choose 1036 4\nset 1017 1000\nset 1089 50\nchoose 1037 1\nset 1019 0.334\nset 1007 3000\n";
+
+Outcome calculate(Session& s, const std::string& change) {
+  s.open(515).script(kColumn).script(change).calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s) {
+  auto tex = s.typeset("Z515", 515);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// Faces built out into arcs, indoors, non-seismic.
+//   h0 = 460; Nb = 1.0 x 14.3 x 400 x 460 x 0.518 = 1362.96 kN < 3000: small eccentricity
+//   x = [(3e6 - 360000) - 0.8/(0.518-0.8) x 360000] x 460 / [14.3 x 400 x 460 + 360000/0.282]
+//     = 3661277 x 460 / 3907801 = 431.0
+//   e = [14.3 x 400 x 431.0 x (460 - 215.5) + 360000 x 420] / 3e6 = 251.3; ei = 251.3 - 250 + 40 = 41.3
+//   e0 = 41.3 - 20 = 21.3; Mu1 = 3e6 x 21.3 = 63.97 kN*m
+//   l0/b = 3000/400 = 7.50; eps_ru,k = 0.5 x 2500/210000 = 0.005952; [l0/h] = 10.27
+//   R = 0.5 sqrt(400^2 + 500^2) = 320.2; beta_j = 210000 x 0.334/(20.1 x 320.2) = 10.90
+//   eps_ru = 0.005952/1.4 = 0.004252
+//   ks_sigma = (1.25 x 50/400 + 50/500 + 0.33)(400/500)^0.4 (1 + 2.5 sqrt(0.05)) = 0.836
+//   fcc = 14.3 + 3.5 x 219.1 x (0.836 - 0.596) x 0.004252 = 15.08
+//   ks_eps = (0.586)(500/400)^0.5 (1 + 1.5 x 0.05^0.03) = 1.554
+//   eps_cc,u = 0.0033 + 0.6 x 1.554 x 10.90^0.8 x 0.004252^1.45 = 0.00560
+//   alpha1 = 1.17 - 0.2 x 15.08/14.3 = 0.959; xi_b = 0.9/(1 + 360/(200000 x 0.00560)) = 0.681
+//   x = 440.2; e = 254.1; ei = 44.1; e0 = 24.1; Mu = 3e6 x 24.06 = 72.17 kN*m
+TEST(Type515, ArcFaces) {
+  Session s;
+  Outcome r = calculate(s, "choose 1040 2\nchoose 1039 1\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_TRUE(r.boxes.empty()) << r.trace;
+  EXPECT_EQ(s.file(kResult),
+            " 碳纤维布高强型:CFS2500, 抗拉强度标准值Ff=2500.MPa, Ef=210000.MPa\n"
+            " 非抗震设计\n"
+            " 轴向压力N=  3000.00kN\n"
+            " 柱截面宽b=  400mm; 截面高h=  500mm\n"
+            " Nb=  1362.0 kN\n"
+            " x=  431.01mm; e=  251.32mm; e0=   21.32mm; M=       63.97 kN-m\n"
+            " 柱长细比, Lo/h=  3000/  400.=  7.50\n"
+            " εru,k=0.5Ffk/Ef=0.5× 2500./  210000.= 0.005952\n"
+            " 允许的柱长细比, [Lo/h]=12.5-375×εru,k=12.5-375× 0.005952= 10.27\n"
+            " L0/h≤[L0/h], 柱长细比≤允许的柱长细比, 可以用此法加固！\n"
+            " 几何参数R=√(B×B+H×H)=  320.mm\n"
+            " 约束刚度参数：βj=Ef×Tf/(Fck×R)=  210000.×0.334/( 20.1× 320.)=   10.900\n"
+            " 应力截面形状系数：Ksσ=  0.836\n"
+            " 复材约束混凝土的轴心抗压强度设计值\n"
+            " Fcc=14.3+3.5×  210000.× 0.334×( 0.836-6.5/10.900)× 0.004252/ 320.=  15.08MPa\n"
+            " Fcc≤1.75Fc, 满足GB50608-2020第5.4.4条要求。\n"
+            " 应变截面形状系数：Ksε=  1.554\n"
+            " x=  440.16mm; e=  254.06mm; e0=   24.06mm; M=       72.17 kN-m\n"
+            " 柱加固前Mu0=    63.97; 加固后Mu=    72.17kN·m\n");
+  EXPECT_EQ(r.statuses().back(), "柱加固前Mu0=    63.97; 加固后Mu=    72.17kN·m");
+  expect_in_order(s.book("Z515", 515), {
+      R"(\indent《纤维增强复合材料工程应用技术标准》GB50608-2020②\\)",
+      R"(\>截面棱角处理方式：圆弧化\\)",
+      R"($N_b=\alpha_1f_cbh_0\xi_b+f_y(A^,_s-A_s)=1.00\times14.3\times 400\times 460\times0.518=     1362.03kN$\\[9pt])",
+      R"($N>N_b$,\ 是小偏心受压。\\[9pt])",
+      R"(\indent$=  251.3mm$\\[9pt])",
+      R"($e_0=e_i-e_a=   41.3-   20.0=   21.3mm$\\[9pt])",
+      R"($=(1.25\times\frac{ 50}{ 400.}+\frac{ 50}{ 500.}+0.33)(\frac{ 400.}{ 500.})^{0.4}(1+2.5\sqrt{0.05})=  0.836$\\[9pt])",
+      R"($=(1.25\times\frac{ 50}{ 400.}+\frac{ 50}{ 500.}+0.33)(\frac{ 500.}{ 400.})^{0.5}(1+1.5\times0.05^{0.03})=  1.554$\\[9pt])",
+      R"($\epsilon_{cc,u}=0.0033+0.6k_{s\epsilon }\beta_j^{0.8}\epsilon_{ru}^{1.45}=0.0033+0.6\times  1.554\times 10.900^{0.8}\times 0.004252^{1.45}=  0.00560$\\[9pt])",
+      R"($\alpha_1=1.17-0.2\times f_{cc}/f_c=1.17-0.2\times 15.08/ 14.3=0.959;\ \beta_1=0.9$\\[9pt])",
+      R"($\xi_b=\frac{\beta_1}{1.0+\frac{f_y}{E_s\epsilon_{cc,u}}}=\frac{0.9}{1.0+\frac{ 360.}{  200000.\times0.00560}}= 0.681$\\[9pt])",
+      R"($M=Ne_0=       3000.\times  0.0241=       72.17kN\bullet m$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// Rounded corners, seismic, a sheet of 1.0 mm.
+//   n = 3e6/(14.3 x 400 x 500) = 1.05 >= 0.15: gamma_RE = 0.8
+//   x = 431.0 as above; e = 251.3/0.8 = 314.2; ei = 104.2; e0 = 84.2; Mu1 = 252.46 kN*m
+//   beta_j = 210000 x 1.0/(20.1 x 320.2) = 32.63; ks_sigma = 0.586 x 0.8^0.4 = 0.536
+//   fcc = 14.3 + 3.5 x 655.9 x (0.536 - 0.199) x 0.004252 = 17.59
+//   ks_eps = 0.586 x 1.25^0.5 = 0.655; eps_cc,u = 0.0033 + 0.6 x 0.655 x 32.63^0.8 x 0.004252^1.45 = 0.00563
+//   alpha1 = 1.17 - 0.2 x 17.59/14.3 = 0.924; xi_b = 0.9/(1 + 360/(200000 x 0.00563)) = 0.682
+//   x = 408.9; e = 346.1; ei = 136.1; e0 = 116.1; Mu = 348.15 kN*m
+TEST(Type515, RoundedCornersSeismic) {
+  Session s;
+  Outcome r = calculate(s, "choose 1040 1\nset 1019 1.0\ncheck 1060 1\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 抗震设计",
+      " x=  431.01mm; e=  314.15mm; e0=   84.15mm; M=      252.46 kN-m",
+      " 约束刚度参数：βj=Ef×Tf/(Fck×R)=  210000.×1.000/( 20.1× 320.)=   32.633",
+      " 应力截面形状系数：Ksσ=  0.536",
+      " 应变截面形状系数：Ksε=  0.655",
+      " x=  408.90mm; e=  346.05mm; e0=  116.05mm; M=      348.15 kN-m",
+  });
+  EXPECT_EQ(r.statuses().back(), "柱加固前Mu0=   252.46; 加固后Mu=   348.15kN·m");
+  expect_in_order(s.book("Z515", 515), {
+      R"(\>截面棱角处理方式：倒角\\)",
+      R"(抗震设计,\ $n=\frac{N}{f_cbh}=\frac{    3000000.}{14.3\times 400\times 500}= 1.05,\ \gamma_{RE}=0.8$\\[9pt])",
+      R"($e=\frac{\alpha_1f_cbx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{\gamma_{RE}N}$\\[9pt])",
+      R"($k_{s\sigma }=(1.25\frac{r_c}{b}+\frac{r_c}{h}+0.33)(\frac{b}{h})^{0.4}=(1.25\times\frac{ 50}{ 400.}+\frac{ 50}{ 500.}+0.33)(\frac{ 400.}{ 500.})^{0.4}=  0.536$\\[9pt])",
+      R"($k_{s\epsilon }=(1.25\frac{r_c}{b}+\frac{r_c}{h}+0.33)(\frac{h}{b})^{0.5}=(1.25\times\frac{ 50}{ 400.}+\frac{ 50}{ 500.}+0.33)(\frac{ 500.}{ 400.})^{0.5}=  0.655$\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
+// N 3500 kN: e = 215.4, ei = 215.4 - 250 + 40 = 5.4 lies between 0 and ea = 20:
+// N acts as if axial, e0 = 0 and no moment (not a negative one); the wrapped
+// column likewise (ei = 7.2).
+TEST(Type515, EccentricityBelowTheAccidentalOne) {
+  Session s;
+  Outcome r = calculate(s, "choose 1040 2\nset 1007 3500\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x=  489.89mm; e=  215.38mm; e0=    0.00mm; M=        0.00 kN-m",
+      " x=  493.58mm; e=  217.16mm; e0=    0.00mm; M=        0.00 kN-m",
+  });
+  EXPECT_EQ(r.statuses().back(), "柱加固前Mu0=     0.00; 加固后Mu=     0.00kN·m");
+  expect_in_order(s.book("Z515", 515), {
+      R"($e_i=e-h/2+a_s=  215.4- 500/2+ 40=    5.4mm$\\[9pt])",
+      R"(偏心距再减去$e_a=  20.0mm$,\ 建议按轴压计算\\[9pt])",
+      R"($M=Ne_0=    3500000.\times   0.0=              0.=        0.00kN\bullet m$\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
+namespace {
+
+struct Case {
+  const char* name;
+  const char* change;
+  const char* result;  // a line of the result file
+  const char* status;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class Type515Ends : public ::testing::TestWithParam<Case> {};
+
+}  // namespace
+
+TEST_P(Type515Ends, ResultAndStatus) {
+  const Case& c = GetParam();
+  Session s;
+  Outcome r = calculate(s, c.change);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  EXPECT_NE(result.find(std::string(c.result) + "\n"), std::string::npos) << result;
+  EXPECT_EQ(r.statuses().back(), c.status);
+  expect_typesets(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Type515Ends,
+    ::testing::Values(
+        // N 1300 kN <= Nb = 1362.03 kN.
+        Case{"LargeEccentricity", "set 1007 1300\n", " N≤Nb, 原柱是大偏心受压，不能用此法加固。",
+             "N≤Nb, 原柱是大偏心受压，不能用此法加固。"},
+        // lc 4200: 4200/400 = 10.50 > 10.27.
+        Case{"TooSlender", "set 1086 4200\n", " L0/h＞[L0/h], 柱长细比＞允许的柱长细比, 不能用此法加固！",
+             "柱长细比＞允许的柱长细比, 不能用此法加固！"},
+        // Rounded corners outdoors: ks_sigma = 0.536 < 6.5/beta_j = 0.596, eps_ru = 0.005952/1.75;
+        // fcc = 14.3 + 3.5 x 219.1 x (0.536 - 0.596) x 0.003401 = 14.14 < fc: the wrap gives nothing.
+        Case{"WeakWrap", "choose 1040 1\nchoose 1039 2\n", " Fcc＜Fc, 纤维约束太弱，没有效果。",
+             "Fcc＜Fc, 纤维约束太弱，没有效果。"}),
+    [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
