@@ -2,8 +2,9 @@
 // (codes 108 design, 109 check) or with replaced concrete (201 thickness,
 // 202 grade, 203 check); the ferrocement types 803 and 804 use the fields
 // hidden for these. The controls are placed by the layout rule; the field
-// table gives every numeric field the range its record in the input-data
-// file holds (integers I7, A's0 F9.1, N F11.2).
+// table gives every numeric field the range that every record of the
+// input-data files holds: integers I6 (803, 804; I7 elsewhere), reals F9.2
+// (803, 804; A's0 F9.1 and N F11.2 elsewhere).
 #include "resources/builtin.h"
 #include "resources/controls.h"
 #include "resources/layout.h"
@@ -14,9 +15,9 @@ namespace {
 
 using namespace controls;
 
-// Integers of the field table: 0 to 2147483647, as far as the I7 field of the
-// input-data record holds it.
-ControlSpec length(int id, K kind, const char* text) { return int_field(id, kind, text, "I7"); }
+// Integers of the field table: as far as the I6 field of the input-data
+// record of 803 and 804 holds them (the other types' I7 holds more).
+ControlSpec length(int id, K kind, const char* text) { return int_field(id, kind, text, "I6"); }
 
 DialogSpec make() {
   DialogSpec d;
@@ -56,11 +57,11 @@ DialogSpec make() {
       c(1079, K::Label, "计算长度/mm"),
       length(1042, K::IntegerEdit, "0"),
       c(1078, K::Label, "既有A's0/mm^2"),
-      real_field(1007, "0.0", "(F9.1)", "F9.1"),
+      real_field(1007, "0.0", "(F9.1)", "F9.2"),
       widest(c(1080, K::Label, "轴心压力N/kN"), "加固前压力No/kN"),  // 803, 804 (109: 补配A"s/mm^2)
-      real_field(1015, "0.00", "(F9.2)", "F11.2"),
+      real_field(1015, "0.00", "(F9.2)", "F9.2"),
       c(1187, K::Label, "纵向网筋A'se/mm^2"),
-      real_field(1017, "0.0", "(F9.1)", "F9.1"),
+      real_field(1017, "0.0", "(F9.1)", "F9.2"),
       c(1186, K::Label, "横筋φ/mm"),
       combo(1054),
       c(1188, K::Label, "sh/mm"),

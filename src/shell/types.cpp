@@ -1108,7 +1108,7 @@ std::vector<TypeRow> make_rows() {
      .view = "HPFL矩加固成圆柱.out",
      .redraw_height = 145,
      .reads = {I(1059, &V::IB), I(1086, &V::IH), I(1089, &V::IT), I(1119, &V::ID)},
-     // figure (wire-rope and mortar group): RCFIG(IB, IH, ID, IT);
+     // figure: hooked by the wire-rope and mortar group (RCFIG)
     },
     {.code = 805,
      .dialog = 153, .small_height = 145, .full_height = 300, .group = 8,

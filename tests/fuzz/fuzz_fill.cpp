@@ -62,6 +62,8 @@ const FilledType kTypes[] = {
     {514, "qov514In.TXT"},  {515, "qov-0515.TXT"},
     {1101, "qovb1101.TXT"}, {1102, "qovb1102.TXT"},
     {805, "qov805IN.TXT"},  {806, "qov806IN.TXT"},  {701, "qov-0701.TXT"},
+    {807, "qovINVC.TXT"},   {808, "qovdg808.TXT"},  {809, "qovdg809.TXT"},
+    {803, "qovdg803.TXT"},  {804, "qovdg804.TXT"},
     {1004, "qov-1004.TXT"}, {1007, "qov-1007.TXT"},
     {508, "qov-0508.TXT"},  {509, "qov-0509.TXT"},
     {120, "qov-0120.TXT"},

@@ -5,8 +5,8 @@
 
 namespace qov::wire_mortar {
 
-void finish(Report& rp, const std::string& summary) {
-  basis::lines::squeezed_status(rp, summary, 2);
+void finish(Report& rp, const std::string& summary, int calls) {
+  basis::lines::squeezed_status(rp, summary, calls);
   rp.book(R"(\end{document})");
   rp.close();
 }

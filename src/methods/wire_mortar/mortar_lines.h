@@ -7,9 +7,9 @@
 
 namespace qov::wire_mortar {
 
-// The end of every path: the summary, squeezed twice by ACOMP, into the
-// status line, the book closed with "\end{document}", the report closed.
-void finish(Report& rp, const std::string& summary);
+// The end of every path: the summary, squeezed `calls` times by ACOMP, into
+// the status line, the book closed with "\end{document}", the report closed.
+void finish(Report& rp, const std::string& summary, int calls = 2);
 
 // A stop on input the formulas cannot take: the reason to the book, the
 // result file and the status line, then the closing.

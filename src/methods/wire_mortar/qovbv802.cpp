@@ -283,15 +283,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
            F(Vu0 / 1000.0f, 12, 2), "}=", F(gamma, 5, 3), R"($\\[9pt])"});
   rp.result({" γ=1-0.3V0k/Vu0=1-0.3×", F(in.V, 9, 2), "/", F(Vu0 / 1000.0f, 9, 2), "=",
              F(gamma, 5, 3)});
-  // A V0k of Vu0/0.3 or more leaves the layer nothing (gamma <= 0): the
-  // formulas would give it a negative share.
-  if (gamma <= 0.0f) {
-    const std::string reason = "γ≤0，加固前剪力V0k过大，钢筋网不能参与受剪！";
-    rp.book(R"($\gamma\leq0$，加固前剪力$V_{0k}$过大，钢筋网不能参与受剪！\\[9pt])");
-    rp.result(" " + reason);
-    finish(rp, reason);
-    return;
-  }
+  if (no_layer_share(rp, gamma)) return;
 
   // 11. Share Vcm of the layer: mortar Vm and mesh Vs.
   const float mesh = Asv * fh / static_cast<float>(sv);

@@ -7,11 +7,16 @@
 #include "methods/wire_mortar/dlgcp115.h"
 #include "methods/wire_mortar/dlgf605.h"
 #include "methods/wire_mortar/dlghpfl1.h"
+#include "methods/wire_mortar/dlgcv807.h"
+#include "methods/wire_mortar/dlg808.h"
+#include "methods/wire_mortar/dlg809.h"
+#include "methods/wire_mortar/dlg804.h"
 #include "methods/wire_mortar/gpdlg601.h"
 #include "methods/wire_mortar/gpdlg111.h"
 #include "methods/wire_mortar/gpdlg805.h"
 #include "methods/wire_mortar/gpdlgrs.h"
 #include "methods/wire_mortar/hpfl_column.h"
+#include "methods/wire_mortar/hpfl_members.h"
 #include "methods/wire_mortar/mortar_beam.h"
 #include "methods/wire_mortar/qovb602.h"
 #include "methods/wire_mortar/qovb80c.h"
@@ -25,6 +30,12 @@
 #include "methods/wire_mortar/qovbv603.h"
 #include "methods/wire_mortar/qovbv802.h"
 #include "methods/wire_mortar/qovbv113.h"
+#include "methods/wire_mortar/qovcv807.h"
+#include "methods/wire_mortar/qovbw808.h"
+#include "methods/wire_mortar/qovbf809.h"
+#include "methods/wire_mortar/qovc803.h"
+#include "methods/wire_mortar/qovc804.h"
+#include "methods/wire_mortar/rcfig.h"
 #include "methods/wire_mortar/rope_beam.h"
 #include "methods/wire_mortar/shear_beam.h"
 #include "shell/types.h"
@@ -38,6 +49,10 @@ using wire_mortar::MeshBeamInput;
 using wire_mortar::LayerShearInput;
 using wire_mortar::MeshShearInput;
 using wire_mortar::RopeShearInput;
+using wire_mortar::ColumnShearInput;
+using wire_mortar::CrackWidthInput;
+using wire_mortar::DeflectionInput;
+using wire_mortar::AxialMemberInput;
 using wire_mortar::RopeBeamInput;
 using wire_mortar::HpflColumnInput;
 using wire_mortar::WireWindingInput;
@@ -117,6 +132,62 @@ void put_rope_shear_input(const RopeShearInput& in, Pool& v) {
   v.IS0 = in.IS0, v.JSS = in.ISS, v.IDG = in.IDG, v.JZS = in.JZS, v.JS = in.JS;
   v.JIZONG = in.JIZONG, v.KKJ = in.KKJ, v.KZY = in.KZY, v.LDIS = in.LDIS, v.DG = in.DG;
   v.V = in.VB;
+}
+
+// The pool's variables of dialog 129 (the stirrup diameter is the pool's
+// IDG, the mesh bar's its JDG, H_n its LC, N its ZL, V0k its V, the increase
+// of the axial capacity its E0) and back.
+ColumnShearInput column_shear_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IA = v.IA, .IT = v.IT, .IC0 = v.IC0, .IS0 = v.IS0,
+          .ISS = v.ISS, .MC = v.MC, .LC = v.LC, .ISH = v.ISH, .JS = v.JS, .IDG = v.IDG,
+          .JDG = v.JDG, .JZS = v.JZS, .KDZ = v.KDZ, .LABC = v.LABC, .ZL = v.ZL, .V = v.V,
+          .DN = v.E0};
+}
+void put_column_shear_input(const ColumnShearInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IA = in.IA, v.IT = in.IT, v.IC0 = in.IC0, v.IS0 = in.IS0;
+  v.ISS = in.ISS, v.MC = in.MC, v.LC = in.LC, v.ISH = in.ISH, v.JS = in.JS, v.IDG = in.IDG;
+  v.JDG = in.JDG, v.JZS = in.JZS, v.KDZ = in.KDZ, v.LABC = in.LABC, v.ZL = in.ZL, v.V = in.V;
+  v.E0 = in.DN;
+}
+
+// The pool's variables of dialog 113 (the mortar grade is the pool's ICS,
+// E_sm its ERW, M_q its XM2) and back.
+CrackWidthInput crack_width_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IA = v.IA, .IC = v.IC, .IT = v.IT, .ICS = v.ICS, .IH1 = v.IH1,
+          .IH2 = v.IH2, .IDG = v.IDG, .IB1 = v.IB1, .IB2 = v.IB2, .IBD = v.IBD, .IBF = v.IBF,
+          .KZY = v.KZY, .ES = v.ES, .EM = v.ERW, .XM2 = v.XM2};
+}
+void put_crack_width_input(const CrackWidthInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IA = in.IA, v.IC = in.IC, v.IT = in.IT, v.ICS = in.ICS;
+  v.IH1 = in.IH1, v.IH2 = in.IH2, v.IDG = in.IDG, v.IB1 = in.IB1, v.IB2 = in.IB2;
+  v.IBD = in.IBD, v.IBF = in.IBF, v.KZY = in.KZY, v.ES = in.ES, v.ERW = in.EM, v.XM2 = in.XM2;
+}
+
+// The pool's variables of dialog 114 (the concrete grade is the pool's ICS,
+// the existing bar grade its ISS, the strengthening bar grade its JSS, M0q
+// its XM1, Mq its XM2) and back.
+DeflectionInput deflection_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IA = v.IA, .IAB = v.IAB, .IT = v.IT, .ICS = v.ICS,
+          .ISS = v.ISS, .JSS = v.JSS, .MC = v.MC, .IDG = v.IDG, .LH0 = v.LH0, .IBD = v.IBD,
+          .IBF = v.IBF, .AS = v.AS, .ASB = v.ASB, .XM1 = v.XM1, .XM2 = v.XM2};
+}
+void put_deflection_input(const DeflectionInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IA = in.IA, v.IAB = in.IAB, v.IT = in.IT, v.ICS = in.ICS;
+  v.ISS = in.ISS, v.JSS = in.JSS, v.MC = in.MC, v.IDG = in.IDG, v.LH0 = in.LH0, v.IBD = in.IBD;
+  v.IBF = in.IBF, v.AS = in.AS, v.ASB = in.ASB, v.XM1 = in.XM1, v.XM2 = in.XM2;
+}
+
+// The pool's variables of dialog 137 for 803 and 804 (the mortar grade is
+// the pool's ICS, A'se its AS, N0k its ZL) and back.
+AxialMemberInput axial_member_input(const Pool& v) {
+  return {.IB = v.IB, .IH = v.IH, .IT = v.IT, .IC = v.IC, .IC0 = v.IC0, .IS0 = v.IS0,
+          .ICS = v.ICS, .ISS = v.ISS, .JSS = v.JSS, .IDG = v.IDG, .IRS = v.IRS, .ISH = v.ISH,
+          .LH0 = v.LH0, .AS0 = v.AS0, .ASE = v.AS, .ZL = v.ZL};
+}
+void put_axial_member_input(const AxialMemberInput& in, Pool& v) {
+  v.IB = in.IB, v.IH = in.IH, v.IT = in.IT, v.IC = in.IC, v.IC0 = in.IC0, v.IS0 = in.IS0;
+  v.ICS = in.ICS, v.ISS = in.ISS, v.JSS = in.JSS, v.IDG = in.IDG, v.IRS = in.IRS;
+  v.ISH = in.ISH, v.LH0 = in.LH0, v.AS0 = in.AS0, v.AS = in.ASE, v.ZL = in.ZL;
 }
 
 // The pool's variables of dialog 124 (the existing bar grade is the pool's
@@ -344,6 +415,59 @@ void register_wire_mortar() {
       [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
         QOVBV802(rp, NAME, layer_shear_input(v));
       });
+  // Dialog 129 of type 807 and its calculation.
+  hook_routines(
+      807, "DLGCV807",
+      [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+        ColumnShearInput in = column_shear_input(v);
+        DLGCV807(MODE, LPATH, PATH, NAME, in, NERR);
+        put_column_shear_input(in, v);
+      },
+      "QOVCV807",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        QOVCV807(rp, NAME, column_shear_input(v));
+      });
+  // Dialog 113 of type 808 and its calculation.
+  hook_routines(
+      808, "DLG808",
+      [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+        CrackWidthInput in = crack_width_input(v);
+        DLG808(MODE, LPATH, PATH, NAME, in, NERR);
+        put_crack_width_input(in, v);
+      },
+      "QOVBW808",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        QOVBW808(rp, NAME, crack_width_input(v));
+      });
+  // Dialog 114 of type 809 and its calculation.
+  hook_routines(
+      809, "DLG809",
+      [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
+        DeflectionInput in = deflection_input(v);
+        DLG809(MODE, LPATH, PATH, NAME, in, NERR);
+        put_deflection_input(in, v);
+      },
+      "QOVBF809",
+      [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+        QOVBF809(rp, NAME, deflection_input(v));
+      });
+  // Dialog 137 of types 803 and 804 and their calculations; the preview of
+  // 804 redrawn on field changes is this group's.
+  auto axial_dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME,
+                         int& NERR, Pool& v) {
+    AxialMemberInput in = axial_member_input(v);
+    DLG804(MODE, LPATH, PATH, axial_type(CODE), NAME, in, NERR);
+    put_axial_member_input(in, v);
+  };
+  hook_routines(803, "DLG804", axial_dialog, "QOVC803",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVC803(rp, NAME, axial_member_input(v));
+                });
+  hook_routines(804, "DLG804", axial_dialog, "QOVC804",
+                [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
+                  QOVC804(rp, NAME, axial_member_input(v));
+                });
+  hook(804).figure = [](PreviewVars& v, const int&) { RCFIG(v.IB, v.IH, v.ID, v.IT); };
 }
 
 }  // namespace qov::shell

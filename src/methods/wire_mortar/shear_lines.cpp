@@ -45,4 +45,13 @@ bool no_depth(Report& rp, int h, int a) {
   return true;
 }
 
+bool no_layer_share(Report& rp, float gamma) {
+  if (gamma > 0.0f) return false;
+  const std::string reason = "γ≤0，加固前剪力V0k过大，钢筋网不能参与受剪！";
+  rp.book(R"($\gamma\leq0$，加固前剪力$V_{0k}$过大，钢筋网不能参与受剪！\\[9pt])");
+  rp.result(" " + reason);
+  finish(rp, reason);
+  return true;
+}
+
 }  // namespace qov::wire_mortar

@@ -42,4 +42,10 @@ const char* member_line(int KKJ);
 // calculation stops with the reason (true), the book closed.
 bool no_depth(Report& rp, int h, int a);
 
+// The layer's reduction factor gamma = 1 - 0.3 V0k/Vu0 (CECS242-2016
+// 5.4.2-3) at 0 or below: a V0k of Vu0/0.3 or more leaves the layer nothing,
+// where the formulas would give it a negative share. The calculation then
+// stops with the reason (true), the book closed.
+bool no_layer_share(Report& rp, float gamma);
+
 }  // namespace qov::wire_mortar

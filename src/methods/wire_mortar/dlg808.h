@@ -1,0 +1,18 @@
+// Dialog routine of dialog 113 (code 808: crack width of a beam strengthened
+// with a high-performance ferrocement laminate, HPFL).
+#pragma once
+#include <string>
+
+#include "methods/wire_mortar/hpfl_beam.h"
+
+namespace qov::wire_mortar {
+
+// MODE 1 fills the dialog from "qovdg808.TXT" (the defaults when it is
+// missing or empty; a message box and the defaults when a value cannot be
+// read or its field does not take it) and draws the preview. MODE 0 reads
+// and checks every field (each rejection a message box, counted in NERR),
+// rewrites the file and draws the preview again. Any other MODE does nothing.
+void DLG808(const int& MODE, const int& LPATH, std::string& PATH, std::string& NAME,
+            CrackWidthInput& in, int& NERR);
+
+}  // namespace qov::wire_mortar

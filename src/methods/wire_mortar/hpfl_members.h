@@ -1,0 +1,63 @@
+// The input of the HPFL column dialogs of the group as their routines take
+// it: 129 (column shear check, 807) and 137 (axially loaded member, 803 and
+// 804).
+#pragma once
+
+namespace qov::wire_mortar {
+
+// Dialog 129, in the order of the input-data file's value record.
+struct ColumnShearInput {
+  int IB = 0;     // column width b, mm (0 would be a circular column, refused)
+  int IH = 0;     // column height h in the direction of the shear, mm
+  int IA = 0;     // a_s, bar resultant to the near face, mm
+  int IT = 0;     // mortar layer thickness t_m, mm
+  int IC0 = 0;    // existing concrete grade (C..)
+  int IS0 = 0;    // existing stirrup grade (235, 300, 335, 400, 500)
+  int ISS = 0;    // mesh bar grade
+  int MC = 0;     // mortar grade number (30..50)
+  int LC = 0;     // clear height H_n of the column, mm
+  int ISH = 0;    // mesh bar spacing s_h, mm
+  int JS = 0;     // existing stirrup spacing s, mm
+  int IDG = 0;    // existing stirrup diameter, mm (7 stands for 6.5)
+  int JDG = 0;    // mesh bar diameter, mm (7 stands for 6.5)
+  int JZS = 0;    // stirrup legs n
+  int KDZ = 0;    // 1: seismic design
+  int LABC = 0;   // building class: 1 A, 2 B, 3 C
+  float ZL = 0;   // axial force N, kN (compression positive)
+  float V = 0;    // V0k, shear of the loads not removed before strengthening, kN
+  float DN = 0;   // increase of the axial compression capacity by the strengthening, kN
+};
+
+// Dialog 137 of 803 and 804, in the order of the input-data file's value
+// record.
+struct AxialMemberInput {
+  int IB = 0;     // existing width b, mm (803: 0 for a circular column)
+  int IH = 0;     // existing height h, mm (the diameter D of a circular column)
+  int IT = 0;     // mortar layer thickness t_m, mm
+  int IC = 0;     // cover c, mm (804)
+  int IC0 = 0;    // existing concrete grade (C..)
+  int IS0 = 0;    // existing longitudinal bar grade
+  int ICS = 0;    // mortar grade number (30..50)
+  int ISS = 0;    // longitudinal mesh bar grade
+  int JSS = 0;    // transverse mesh bar (hoop) grade
+  int IDG = 0;    // hoop diameter, mm (7 stands for 6.5)
+  int IRS = 0;    // corner radius r of the rectangle, mm
+  int ISH = 0;    // hoop spacing s_h, mm
+  int LH0 = 0;    // effective length l0, mm
+  float AS0 = 0;  // A's of the existing longitudinal bars, mm2
+  float ASE = 0;  // A'se of the longitudinal mesh bars, mm2
+  float ZL = 0;   // N0k, characteristic axial force before strengthening, kN
+};
+
+// What differs between 803 (the column with its laminate) and 804 (the
+// rectangle wrapped into a circle).
+struct AxialType {
+  int code = 0;
+  const char* data_file = "";  // input-data file in the working folder
+  bool to_circle = false;      // 804: a circle round the rectangle (no circular column)
+};
+
+// The row of 803, or of 804 for any other number.
+const AxialType& axial_type(int code);
+
+}  // namespace qov::wire_mortar

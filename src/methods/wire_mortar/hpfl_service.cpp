@@ -1,0 +1,59 @@
+#include "methods/wire_mortar/hpfl_service.h"
+
+#include "platform/fortran.h"
+#include "platform/line.h"
+
+namespace qov::wire_mortar {
+
+float equivalent_area(float As, float Esm, float Es, int h, int d, int h0, float Asm, float Asm1) {
+  const float lever = (static_cast<float>(h) + 0.5f * static_cast<float>(d)) / static_cast<float>(h0);
+  return As + Esm / Es * (lever * Asm + 0.68f * Asm1);
+}
+
+void book_equivalent_area(Report& rp) {
+  rp.book(R"($A_{s0}=A_s+\frac{E_{sm}}{E_s}(\frac{h+0.5d}{h_0}A_{sm}+0.68A_{sm1})$\\[9pt])");
+}
+
+std::string equivalent_area_numbers(float As, float Esm, float Es, int h, int d, int h0, float Asm,
+                                    float Asm1) {
+  return line({F(As, 7, 1), R"(+\frac{)", F(Esm, 9, 0), "}{", F(Es, 9, 0), R"(}(\frac{)", I(h, 4),
+               R"(+0.5\times)", I(d, 2), "}{", I(h0, 4), R"(}\times)", F(Asm, 7, 1),
+               R"(+0.68\times)", F(Asm1, 7, 1), ")"});
+}
+
+float effective_ratio(Report& rp, float As0, int b1, int h1, const char* result_head) {
+  float rte = As0 / (0.5f * static_cast<float>(b1) * static_cast<float>(h1));
+  rp.book({R"($\rho_{te}=\frac{A_{s0}}{0.5(b+2t)(h+t)}=\frac{)", F(As0, 7, 1), "}{",
+           R"(0.5\times)", I(b1, 4), R"(\times)", I(h1, 4), "}=", F(rte, 7, 4), R"($\\[9pt])"});
+  rp.result({result_head, F(As0, 7, 1), "/[0.5×", I(b1, 4), "×", I(h1, 4), "]=", F(rte, 7, 4)});
+  if (rte < 0.01f) {
+    rte = 0.01f;
+    rp.book(R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])");
+    rp.result(" ρte<0.01, 取 ρte=0.01");
+  }
+  return rte;
+}
+
+float strain_factor(Report& rp, float ftk, float rte, float ssq) {
+  float psi = 0.0f;
+  if (ssq > 0.0f || ssq < 0.0f) {
+    psi = 1.1f - 0.65f * ftk / (rte * ssq);
+    rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)",
+             F(ftk, 4, 2), "}{", F(rte, 6, 4), R"(\times)", F(ssq, 5, 1), "}=", F(psi, 9, 4),
+             R"($\\[9pt])"});
+    rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×", F(ftk, 4, 2), "/(", F(rte, 6, 4), "×",
+               F(ssq, 5, 1), ")=", F(psi, 9, 4)});
+  }
+  if (psi < 0.2f) {
+    psi = 0.2f;
+    rp.book(R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
+    rp.result(" ψ<0.2, 取 ψ=0.2");
+  } else if (psi > 1.0f) {
+    psi = 1.0f;
+    rp.book(R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
+    rp.result(" ψ>1.0, 取 ψ=1.0");
+  }
+  return psi;
+}
+
+}  // namespace qov::wire_mortar

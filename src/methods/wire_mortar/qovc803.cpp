@@ -1,0 +1,282 @@
+// Type 803: axial compression capacity of a column (rectangular with rounded
+// corners, or circular) strengthened with an HPFL layer, CECS242-2016 5.5.2:
+//   Nu = 0.9 (N1 + N2 + N3) <= 1.3 N'1 with
+//   N1 = phi (fc Ac + f'y A's)                        (5.5.2-2)
+//   N2 = k mu (f'ye A'se + fmc Am)                    (5.5.2-3, 5.5.2-4), k = 0.3
+//   N3 = 4 mu sigma_r A, the confinement of the hoops  (5.5.2-6), only for
+//        l0/(b + 2tm) <= 14 (rectangle) or l0/(D + 2tm) <= 12 (circle);
+//   mu by the stress level beta = N0k/N'1k of the column before strengthening.
+#include "methods/wire_mortar/qovc803.h"
+
+#include "basis/bars.h"
+#include "basis/materials.h"
+#include "basis/stability.h"
+#include "book/swritex.h"
+#include "book/texzdcfig.h"
+#include "methods/wire_mortar/axial_lines.h"
+#include "methods/wire_mortar/mortar_lines.h"
+#include "platform/fortran.h"
+#include "platform/line.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::wire_mortar {
+
+void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
+  const int b = in.IB, h = in.IH, tm = in.IT, r = in.IRS, sh = in.ISH, l0 = in.LH0;
+  const bool circle = b == 0;
+  const int D = h;
+
+  // 1. Date and materials; the mortar grade is looked up as a concrete grade.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  const int bmin = b <= h ? b : h;
+  const float fy = basis::GETFY(in.IS0), fye = basis::GETFY(in.ISS), fyh = basis::GETFY(in.JSS);
+  const float fcu = static_cast<float>(in.IC0);
+  const float fc = basis::GETFC(rp, fcu);
+  const float fmc = basis::GETFC(rp, static_cast<float>(in.ICS));
+  const float As1 = basis::FASGJ(rp, in.IDG);
+  const float fck = basis::GETFCK(rp, fcu);
+
+  // 2. Book head and the section before and after strengthening.
+  book::TEXHEAD2(rp, year, month, day, 803, book::Standards::Mortar, NAME,
+                 "水泥复合砂浆钢筋网加固(HPFL)轴压构件正截面承载力");
+  book::TEXZDCFIG(rp, b, h, b + 2 * tm, h + 2 * tm, 0);
+
+  // 3. Input.
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  if (!circle) {
+    rp.book({R"(\hspace{4em}\=\ 柱截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
+    rp.book({R"(\>柱截面高度： \ $h=)", I(h, 4), R"(mm$\\)"});
+    rp.book({R"(\>圆角半径：\ $r=)", I(r, 4), R"(mm$\\)"});
+  } else {
+    rp.book({R"(\hspace{4em}\=\ 圆柱截面直径$d=)", I(D, 5), R"(mm$\\)"});
+  }
+  rp.book({R"(\>柱计算长度：\ $l_0=)", I(l0, 7), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
+  rp.book(grade_line(R"(\>钢筋强度等级：  \ )", in.IS0));
+  rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(in.AS0, 7, 1), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 钢筋网片纵筋强度等级：  \ HRB)", I(in.ISS, 3), R"(\\)"});
+  rp.book(grade_line(R"(\>钢筋网片箍筋强度等级：  \ )", in.JSS));
+  rp.book({R"(\>钢筋网片纵筋截面积：  \ $A^,_{se}=)", F(in.ASE, 7, 1), R"(mm^2$\\)"});
+  rp.book(in.IDG == 7 ? line({R"(\>钢筋网片的箍筋直径：  \ $d=6.5mm$\\)"})
+                      : line({R"(\>钢筋网片的箍筋直径：  \ $d=)", I(in.IDG, 3), R"(mm$\\)"}));
+  rp.book({R"(\>钢筋网片的钢筋间距：  \ )", I(sh, 3), R"(mm\\)"});
+  rp.book({R"(\>聚合物砂浆强度等级：  \ M)", I(in.ICS, 2), R"(\\)"});
+  rp.book({R"(\>聚合物砂浆厚度：  \ t=)", I(tm, 3), R"(mm\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(R"(\hspace{4em}\=\ 静力作用\\)");
+  rp.book({R"(\>加固前作用压力标准值：  \ $N_{0k}=)", F(in.ZL, 7, 2), R"(kN$\\)"});
+  rp.book(R"(\end{tabbing})");
+
+  // 4. Coefficients.
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原钢筋抗压强度$f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}钢筋网片的纵筋抗压强度$f^,_{ye}=)", F(fye, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}钢筋网片的箍筋抗拉强度$f_{yh}=)", F(fyh, 5, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}聚合物砂浆抗压强度$f_{mc}=)", F(fmc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\)");
+
+  // 5. Summary of the section.
+  if (!circle)
+    rp.result({" 柱截面宽b=", I(b, 5), "mm; 截面高h=", I(h, 5), "mm; 圆角半径r=", I(r, 3), "mm"});
+  else
+    rp.result({" 柱圆截面直径D=", I(D, 5), "mm; 圆角半径无用"});
+  rp.result({" 钢筋抗压强度设计值 Fy=", F(fy, 5, 0), " N/mm^2"});
+  rp.book(R"(\indent\heiti【解】\songti\\[9pt])");
+  rp.book(R"(1、计算加固层材料强度利用系数\\[9pt])");
+
+  // 6. Stability factor of the existing column.
+  const int side = circle ? D : bmin;
+  const float lambda = static_cast<float>(l0) / static_cast<float>(side);
+  rp.book({circle ? R"(原柱长细比$l_0/d=)" : R"(原柱长细比$l_0/b=)", I(l0, 7), "/", I(side, 4), "=",
+           F(lambda, 6, 1), R"($\\[9pt])"});
+  const float phi = circle ? basis::GETPHIC(rp, lambda) : basis::GETRPHI(rp, 1, 1, lambda);
+  rp.result({circle ? " 加固前长细比lo/d=" : " 加固前长细比lo/b=", F(lambda, 7, 2), " 稳定系数φ=",
+             F(phi, 6, 3)});
+
+  // 7. Design and characteristic capacity of the existing column.
+  const float A = circle ? 0.785f * static_cast<float>(D) * static_cast<float>(D)
+                         : static_cast<float>(static_cast<long long>(b) * h);
+  const float N1p = 0.9f * phi * (fc * A + fy * in.AS0);
+  rp.book(R"(加固前受压构件轴向承载力设计值\\)");
+  rp.book(R"($N^,_1=0.9\varphi(f_cA_c+f^,_yA^,_s)$\\[9pt])");
+  rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times()", F(fc, 4, 1), R"(\times)", F(A, 9, 0),
+           "+", F(fy, 4, 0), R"(\times)", F(in.AS0, 7, 1), ")=", F(N1p / 1000.0f, 7, 1),
+           R"(kN$\\[9pt])"});
+  const float N1k = 0.9f * phi * (fck * A + static_cast<float>(in.IS0) * in.AS0);
+  rp.book(R"(加固前受压构件轴向承载力标准值\\[9pt])");
+  rp.book(R"($N^,_{1k}=0.9\varphi(f_{ck}A_c+f^,_{yk}A^,_s)$\\[9pt])");
+  rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times()", F(fck, 4, 1), R"(\times)", F(A, 9, 0),
+           "+", I(in.IS0, 4), R"(\times)", F(in.AS0, 7, 1), ")=", F(N1k / 1000.0f, 8, 2),
+           R"(kN$\\[9pt])"});
+  rp.result({" N\"1k=0.9φ(Fck×Ac+F\"yk×A\"s)=", F(N1k / 1000.0f, 8, 2), "kN"});
+
+  // 8, 9. Stress level before strengthening and the utilisation factor.
+  const float beta = 1000.0f * in.ZL / N1k;
+  const std::string ratio =
+      line({F(in.ZL, 9, 2), "/", F(N1k / 1000.0f, 9, 2), "=", F(beta, 5, 3)});
+  rp.book({R"(柱第一次受力的应力水平指标$\beta=N_0/N^,_{1k}=)", ratio, R"($\\[9pt])"});
+  rp.result({" 柱第一次受力的应力水平指标β=N0/N\"1k=", ratio});
+  const float mu = utilisation_factor(rp, beta, true);
+
+  // 10. N1 of the existing column on its net concrete area.
+  rp.book(R"(2、计算$N_1$\\[9pt])");
+  rp.book(R"(原柱混凝土净截面面积\\[9pt])");
+  float Ac;
+  if (!circle) {
+    Ac = A - 0.8584f * static_cast<float>(r) * static_cast<float>(r) - in.AS0;
+    const std::string n = line({I(b, 3), "×", I(h, 3), "-(4-π)×", I(r, 3), "^2-", F(in.AS0, 7, 1),
+                                "=", F(Ac, 11, 0)});
+    rp.book({R"($A_c=bh-(4-\pi)r^2-A^,_s=)", I(b, 3), R"(\times)", I(h, 3), R"(-(4-\pi)\times)",
+             I(r, 3), "^2-", F(in.AS0, 7, 1), "=", F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
+    rp.result({" Ac=b×h-(4-π)r^2-A\"s=", n, "mm^2"});
+  } else {
+    Ac = A - in.AS0;
+    rp.book({R"($A_c=\pi D^2/4-A^,_s=3.14\times)", I(D, 4), "^2/4-", F(in.AS0, 7, 1), "=",
+             F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
+    rp.result({" Ac=π×D^2/4-A\"s=3.14×", I(D, 4), "^2/4-", F(in.AS0, 7, 1), "=", F(Ac, 11, 0),
+               "mm^2"});
+  }
+  // The bars would fill the section: no concrete to confine or to count.
+  if (Ac <= 0.0f) {
+    stop(rp, "错误！原柱混凝土净截面面积Ac≤0，无法计算！");
+    return;
+  }
+  rp.book(R"(据CECS242-2016公式(5.5.2-2)\\[9pt])");
+  const float N1 = phi * (fc * Ac + fy * in.AS0);
+  rp.book({R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=)", F(phi, 5, 3), R"(\times()", F(fc, 4, 1), R"(\times)",
+           F(Ac, 9, 0), "+", F(fy, 4, 0), R"(\times)", F(in.AS0, 7, 1), ")=", F(N1 / 1000.0f, 9, 2),
+           R"(kN$\\[9pt])"});
+  rp.result({" N1=φ(Fc×Ac+F\"y×A\"s)=", F(phi, 5, 3), "×", F(fc, 4, 1), "×", F(Ac, 9, 0), "+",
+             F(fy, 4, 0), "×", F(in.AS0, 7, 1), ")=", F(N1 / 1000.0f, 9, 2), "kN"});
+
+  // 11. N2 of the mesh and the mortar, k = 0.3.
+  rp.book(R"(3、计算$N_2$\\[9pt])");
+  float N2;
+  if (!circle) {
+    rp.book(R"(据CECS242-2016公式(5.5.2-4)\\[9pt])");
+    rp.book(R"($N_2=k\mu (f^,_{ye}A^,_{se}+f_{mc}[2t_m(b+h)-A^,_{se}])$\\[9pt])");
+    const float Am = 2.0f * static_cast<float>(tm) * static_cast<float>(static_cast<long long>(b) + h);
+    N2 = 0.3f * mu * (fye * in.ASE + fmc * (Am - in.ASE));
+    rp.book({R"($=0.3\times)", F(mu, 5, 3), R"(\times()", F(fye, 4, 0), R"(\times)", F(in.ASE, 7, 1),
+             "+", F(fmc, 4, 1), R"(\times[2\times)", I(tm, 3), R"(\times()", I(b, 4), "+", I(h, 4),
+             ")-", F(in.ASE, 7, 1), R"(])$\\[9pt])"});
+    rp.book({"$=", F(N2 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+    rp.result({" N2=k×μ×F\"ye×A\"se+Fmc×[2×tm×(b+h)-A\"se]=", F(N2 / 1000.0f, 7, 2), "kN"});
+  } else {
+    rp.book(R"(据CECS242-2016公式(5.5.2-3)\\)");
+    rp.book(R"($N_2=k\mu [f^,_{ye}A^,_{se}+f_{mc}(\pi Dt_m-A^,_{se})]$\\[9pt])");
+    const float Am = 3.14f * static_cast<float>(D) * static_cast<float>(tm);
+    N2 = 0.3f * mu * (fye * in.ASE + fmc * (Am - in.ASE));
+    rp.book({R"($=0.3\times)", F(mu, 5, 3), R"(\times[)", F(fye, 4, 0), R"(\times)", F(in.ASE, 7, 1),
+             "+", F(fmc, 4, 1), R"(\times(3.14\times)", I(D, 4), R"(\times)", I(tm, 3), "-",
+             F(in.ASE, 7, 1), ")]=", F(N2 / 1000.0f, 11, 2), R"(kN$\\[9pt])"});
+    rp.result({" N2=k×μ×[F\"ye×A\"se+Fmc×(π×D×tm-A\"se)]=", F(N2 / 1000.0f, 11, 2), "kN"});
+  }
+
+  // 12. N3 of the confinement by the hoops, only for a short column.
+  rp.book(R"(4、计算$N_3$\\[9pt])");
+  const float psi0 = confinement_factor(in.IC0);
+  const int limit = circle ? 12 : 14;
+  const int across = static_cast<int>(static_cast<long long>(side) + 2LL * tm);
+  const float lambda1 = static_cast<float>(l0) / static_cast<float>(across);
+  std::string head;
+  if (!circle) {
+    rp.result({" 加固后长细比l0/b=", F(lambda1, 7, 2)});
+    head = line({R"(加固后柱长细比$\frac{l_0}{b+2t_m}=\frac{)", I(l0, 6), "}{", I(bmin, 4),
+                 R"(+2\times)", I(tm, 3), "}=", F(lambda1, 6, 1), "$"});
+  } else {
+    head = line({R"(加固后柱长细比$\frac{l_0}{D+2t_m}=\frac{)", I(l0, 6), "}{", I(D, 4),
+                 R"(+2\times)", I(tm, 3), "}=", F(lambda1, 6, 1), "$"});
+    rp.result({" 加固后柱长细比l0/(D+2tm)=", I(l0, 6), "/(", I(D, 4), "+2×", I(tm, 3), ")=",
+               F(lambda1, 6, 1)});
+  }
+  float N3 = 0.0f;
+  if (lambda1 <= static_cast<float>(limit)) {
+    rp.book({head, circle ? R"($\leq 12$,\ 可以考虑横向网筋的约束作用\\[9pt])"
+                          : R"($\leq 14$,\ 可以考虑横向网筋的约束作用\\[9pt])"});
+    // The hoop ratio divides by the spacing.
+    if (sh <= 0) {
+      stop(rp, line({"错误！横向网筋间距sh=", I(sh, 4), "mm，无法计算！"}));
+      return;
+    }
+    if (!circle) {
+      rp.book(R"(有效约束面积\\[9pt])");
+      rp.book(R"($A_e=A_c-\frac{(b-2r)^2+(h-2r)^2}{3}$\\[9pt])");
+      const long long hr = h - 2LL * r, br = b - 2LL * r;
+      const float Ae = Ac - static_cast<float>((hr * hr + br * br) / 3);
+      rp.book({R"(\indent$=)", F(Ac, 9, 0), R"(-\frac{()", I(b, 4), R"(-2\times)", I(r, 3), ")^2+(",
+               I(h, 4), R"(-2\times)", I(r, 3), ")^2}{3}=", F(Ae, 9, 0), R"(mm^2$\\[9pt])"});
+      const float Ke = Ae / Ac;
+      rp.book({R"(径向有效约束率$K_e=\frac{A_e}{A_c}=\frac{)", F(Ae, 9, 0), "}{", F(Ac, 9, 0), "}=",
+               F(Ke, 5, 2), R"($\\[9pt])"});
+      const float rho = 2.0f * As1 * static_cast<float>(static_cast<long long>(b) + h) /
+                        static_cast<float>(static_cast<long long>(sh) * b * h);
+      rp.book({R"($\rho_t=\frac{2A_{s1}}{S_hbh}(b+h)=\frac{2\times)", F(As1, 7, 1), "}{", I(sh, 3),
+               R"(\times)", I(b, 4), R"(\times)", I(h, 4), "}(", I(b, 4), "+", I(h, 4), ")=",
+               F(rho, 6, 4), R"($\\[9pt])"});
+      const float sr = Ke * psi0 * fyh * static_cast<float>(bmin) * rho /
+                       (2.0f * static_cast<float>(static_cast<long long>(b) + h));
+      rp.book(R"($\sigma_r=\frac{1}{2(b+h)}K_e\psi_0f_{yh}b\rho_t$\\[9pt])");
+      rp.book({R"(\indent$=\frac{)", F(Ke, 5, 2), R"(\times)", F(psi0, 3, 1), R"(\times)",
+               F(fyh, 4, 0), R"(\times)", I(bmin, 4), R"(\times)", F(rho, 6, 4), R"(}{2\times()",
+               I(b, 4), "+", I(h, 4), ")}=", F(sr, 6, 3), R"(N/mm^2$\\[9pt])"});
+      N3 = 4.0f * mu * sr * A;
+      rp.book({R"($N_3=4\mu\sigma_rA=4\times)", F(mu, 5, 3), R"(\times)", F(sr, 6, 3), R"(\times)",
+               I(b, 4), R"(\times)", I(h, 4), "=", F(N3 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      rp.result({" N3=4μσr×Ac=4×", F(mu, 5, 3), "×", F(sr, 5, 3), "×", I(b, 4), "×", I(h, 4), "=",
+                 F(N3 / 1000.0f, 9, 2), "kN"});
+    } else {
+      rp.book(R"(径向有效约束率$K_e=1$\\[9pt])");
+      const float rho = 4.0f * As1 / static_cast<float>(static_cast<long long>(sh) * D);
+      rp.book({R"($\rho_t=\frac{4A_{s1}}{S_hd}=\frac{4\times)", F(As1, 7, 1), "}{", I(sh, 3),
+               R"(\times)", I(D, 4), "}=", F(rho, 7, 5), R"($\\[9pt])"});
+      rp.result({" ρt=(4As1)/(Sh×d)=(4×", F(As1, 7, 1), ")/(", I(sh, 3), "×", I(D, 4), ")=",
+                 F(rho, 7, 5)});
+      const float sr = 0.25f * psi0 * fyh * rho;
+      rp.book({R"($\sigma_r=\frac{1}{4}K_e\psi_0f_{yh}\rho_t=\frac{1}{4})", R"(\times1\times)",
+               F(psi0, 3, 1), R"(\times)", F(fyh, 4, 0), R"(\times)", F(rho, 7, 5), "=", F(sr, 5, 3),
+               R"(N/mm^2$\\[9pt])"});
+      rp.result({" σr=0.25×Ke×ψ0×Fyh×ρt=0.25×1×", F(psi0, 3, 1), "×", F(fyh, 4, 0), "×",
+                 F(rho, 7, 5), "=", F(sr, 5, 3)});
+      rp.book(R"(据CECS242-2016公式(5.5.2-6)\\)");
+      rp.book(R"($N_3=4\mu\sigma_rA=4\mu\sigma_r\pi D^2/4=\mu\sigma_r\pi D^2$\\[9pt])");
+      N3 = mu * sr * 3.1416f * static_cast<float>(D) * static_cast<float>(D);
+      rp.book({"$=", F(mu, 5, 3), R"(\times)", F(sr, 5, 3), R"(\times3.1416\times)", I(D, 4), "^2=",
+               F(N3 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      rp.result({" N3=4μ×σr×Ac=4×", F(mu, 5, 3), "×", F(sr, 5, 3), "×", F(Ac, 9, 0), "=",
+                 F(N3 / 1000.0f, 9, 2), "kN"});
+    }
+  } else {
+    rp.book({head, circle ? R"($> 12$,\ 不能考虑横向网筋的约束作用,\ $N_3=0$\\[9pt])"
+                          : R"($> 14$,\ 不能考虑横向网筋的约束作用,\ $N_3=0$\\[9pt])"});
+    rp.result(circle ? R"( 长细比>12,\ 不能考虑横向网筋的约束作用, N_3=0kN)"
+                     : R"( 长细比>14,\ 不能考虑横向网筋的约束作用, N_3=0kN)");
+  }
+
+  // 13. The strengthened column, at most 1.3 N'1.
+  float Nu = 0.9f * (N1 + N2 + N3);
+  rp.book({R"($N_u=0.9(N_1+N_2+N_3)=0.9\times()", F(N1 / 1000.0f, 8, 2), "+", F(N2 / 1000.0f, 8, 2),
+           "+", F(N3 / 1000.0f, 8, 2), ")=", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  if (Nu <= 1.3f * N1p) {
+    rp.book(R"($N_u\leq 1.3N^,_1$,\ 计算完毕。\\[9pt])");
+  } else {
+    Nu = 1.3f * N1p;
+    rp.book({R"($N_u> 1.3N^,_1$,\ 取$N_u=1.3N^,_1=)", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  }
+
+  // 14. Result and summary.
+  rp.result({" 原柱Nu=", F(N1p / 1000.0f, 9, 2), "kN,加固后Nu=0.9(N1+N2+N3)=", F(Nu / 1000.0f, 9, 2),
+             "kN"});
+  finish(rp, line({"原Nu=", F(N1p / 1000.0f, 7, 1), "kN,加固后Nu=", F(Nu / 1000.0f, 8, 1), "kN"}));
+}
+
+}  // namespace qov::wire_mortar

@@ -1,0 +1,199 @@
+// Type 804: a rectangular column wrapped into a circle of radius R = R' + tm
+// with an HPFL layer, R' the radius of the circle through the points of the
+// long faces c from their ends (CECS242-2016 5.5.2):
+//   Nu = 0.9 (N1 + N2 + N3) <= 1.3 N'1 with
+//   N1 = phi (fc Ac + f'y A's), Ac = bh - (4 - pi) r^2 - A's;
+//   N2 = k mu [f'ye A'se + fmc (pi R^2 - bh - A'se)], k = 0.3;
+//   N3 = 4 mu sigma_r A for l0/(2R) <= 12, Ke = 1, rho_t = 2 As1/(sh R).
+#include "methods/wire_mortar/qovc804.h"
+
+#include <cmath>
+
+#include "basis/bars.h"
+#include "basis/materials.h"
+#include "basis/stability.h"
+#include "book/swritex.h"
+#include "book/texrcfig.h"
+#include "methods/wire_mortar/axial_lines.h"
+#include "methods/wire_mortar/mortar_lines.h"
+#include "platform/fortran.h"
+#include "platform/line.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::wire_mortar {
+
+void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
+  const int b = in.IB, h = in.IH, tm = in.IT, c = in.IC, r = in.IRS, sh = in.ISH, l0 = in.LH0;
+
+  // 1. Date, materials; book head and figure.
+  int year = 0, month = 0, day = 0;
+  WinDate(year, month, day);
+  const int bmin = b <= h ? b : h;
+  const float A = static_cast<float>(static_cast<long long>(b) * h);
+  const float fy = basis::GETFY(in.IS0), fye = basis::GETFY(in.ISS), fyh = basis::GETFY(in.JSS);
+  const float fcu = static_cast<float>(in.IC0);
+  const float fc = basis::GETFC(rp, fcu);
+  const float fmc = basis::GETFC(rp, static_cast<float>(in.ICS));
+  const float fck = basis::GETFCK(rp, fcu);
+  const float As1 = basis::FASGJ(rp, in.IDG);
+  const float psi0 = confinement_factor(in.IC0);
+  book::TEXHEAD2(rp, year, month, day, 804, book::Standards::Mortar, NAME,
+                 "水泥复合砂浆钢筋网加固(HPFL)轴压矩形柱扩大成圆柱柱正截面承载力复核");
+  book::TEXRCFIG(rp, b, h, c, tm);
+
+  // 2. Input.
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 柱截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
+  rp.book({R"(\>柱截面高度： \ $h=)", I(h, 4), R"(mm$\\)"});
+  rp.book({R"(\>圆角半径：\ $r=)", I(r, 4), R"(mm$\\)"});
+  rp.book({R"(\>柱计算长度：\ $l_0=)", I(l0, 7), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
+  rp.book(grade_line(R"(\>纵筋强度等级：  \ )", in.IS0));
+  rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(in.AS0, 7, 1), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 钢筋网片纵筋强度等级：  \ HRB)", I(in.ISS, 3), R"(\\)"});
+  rp.book(grade_line(R"(\>钢筋网片箍筋强度等级：  \ )", in.JSS));
+  rp.book({R"(\>钢筋网片纵筋截面积：  \ $A^,_{se}=)", F(in.ASE, 7, 1), R"(mm^2$\\)"});
+  rp.book(in.IDG == 7 ? line({R"(\>钢筋网片的箍筋直径：  \ $d=6.5mm$\\)"})
+                      : line({R"(\>钢筋网片的箍筋直径：  \ $d=)", I(in.IDG, 3), R"(mm$\\)"}));
+  rp.book({R"(\>钢筋网片的钢筋间距：  \ )", I(sh, 3), R"(mm\\)"});
+  rp.book({R"(\>聚合物砂浆强度等级：  \ M)", I(in.ICS, 2), R"(\\)"});
+  rp.book({R"(\>聚合物砂浆厚度：  \ t=)", I(tm, 3), R"(mm\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(R"(\hspace{4em}\=\ 静力作用\\)");
+  rp.book({R"(\>加固前作用压力标准值：  \ $N_0=)", F(in.ZL, 7, 2), R"(kN$\\)"});
+  rp.book(R"(\end{tabbing})");
+
+  // 3. Coefficients.
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原钢筋抗压强度$f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}钢筋网片的纵筋抗压强度$f^,_{ye}=)", F(fye, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}钢筋网片的箍筋抗拉强度$f_y=)", F(fyh, 5, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}聚合物砂浆抗压强度$f_{mc}=)", F(fmc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\)");
+  rp.result({" 柱截面宽b=", I(b, 5), "mm; 截面高h=", I(h, 5), "mm; 圆角半径r=", I(r, 3), "mm"});
+  rp.result({" 钢筋抗压强度设计值 Fy=", F(fy, 5, 0), " N/mm^2"});
+
+  // 4. Stress level and the utilisation factor.
+  rp.book(R"(1、计算加固层材料强度利用系数\\[9pt])");
+  const float lambda = static_cast<float>(l0) / static_cast<float>(bmin);
+  rp.book({R"(原柱长细比$l_0/b=)", I(l0, 7), "/", I(bmin, 4), "=", F(lambda, 6, 1), R"($\\[9pt])"});
+  const float phi = basis::GETRPHI(rp, 1, 1, lambda);
+  rp.result({" 加固前长细比lo/d=", F(lambda, 7, 2), " 稳定系数φ=", F(phi, 6, 3)});
+  const float N1p = 0.9f * phi * (fc * A + fy * in.AS0);
+  rp.book(R"(加固前受压构件轴向承载力设计值\\)");
+  rp.book(R"($N^,_1=0.9\varphi(f_cA_c+f^,_yA^,_s)$\\[9pt])");
+  rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times()", F(fc, 4, 1), R"(\times)", F(A, 9, 0),
+           "+", F(fy, 4, 0), R"(\times)", F(in.AS0, 7, 1), ")=", F(N1p / 1000.0f, 7, 1),
+           R"(kN$\\[9pt])"});
+  const float N1k = 0.9f * phi * (fck * A + static_cast<float>(in.IS0) * in.AS0);
+  rp.book(R"(加固前受压构件轴向承载力标准值\\)");
+  rp.book(R"($N^,_{1k}=0.9\varphi(f_{ck}A_c+f^,_{yk}A^,_s)$\\[9pt])");
+  rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times()", F(fck, 4, 1), R"(\times)", F(A, 9, 0),
+           "+", I(in.IS0, 4), R"(\times)", F(in.AS0, 7, 1), ")=", F(N1k / 1000.0f, 8, 2),
+           R"(kN$\\[9pt])"});
+  const float beta = 1000.0f * in.ZL / N1k;
+  rp.book({R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N^,_{1k}=)", F(in.ZL, 9, 2), "/",
+           F(N1k / 1000.0f, 9, 2), "=", F(beta, 5, 3), R"($\\[9pt])"});
+  const float mu = utilisation_factor(rp, beta, false);
+
+  // 5. N1 of the existing column on its net concrete area.
+  rp.book(R"(2、计算$N_1$\\[9pt])");
+  rp.book(R"(原柱混凝土净截面面积\\)");
+  const float Ac = A - 0.8584f * static_cast<float>(r) * static_cast<float>(r) - in.AS0;
+  rp.book({R"($A_c=bh-(4-\pi)r^2-A^,_s=)", I(b, 5), R"(\times)", I(h, 5), R"(-(4-\pi)\times)",
+           I(r, 3), "^2-", F(in.AS0, 7, 1), "=", F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
+  // The bars would fill the section: no concrete to count.
+  if (Ac <= 0.0f) {
+    stop(rp, "错误！原柱混凝土净截面面积Ac≤0，无法计算！");
+    return;
+  }
+  const float N1 = phi * (fc * Ac + fy * in.AS0);
+  rp.book({R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=)", F(phi, 5, 3), R"(\times()", F(fc, 4, 1), R"(\times)",
+           F(Ac, 9, 0), "+", F(fy, 4, 0), R"(\times)", F(in.AS0, 7, 1), ")=", F(N1 / 1000.0f, 9, 2),
+           R"(kN$\\[9pt])"});
+  rp.result({" N1=φ(Fc×Ac+F\"y×A\"s)=", F(phi, 5, 3), "×", F(fc, 4, 1), "×", F(Ac, 9, 0), "+",
+             F(fy, 4, 0), "×", F(in.AS0, 7, 1), ")=", F(N1 / 1000.0f, 9, 2), "kN"});
+
+  // 6. The circle round the rectangle and N2 of the mesh and the mortar.
+  rp.book(R"(3、计算$N_2$\\[9pt])");
+  rp.book(R"(矩形截面外截圆半径\\)");
+  const int L = h >= b ? h : b, S = h >= b ? b : h;
+  const long long Lc = L - 2LL * c;
+  const float R1 = 0.5f * std::sqrt(static_cast<float>(Lc * Lc + static_cast<long long>(S) * S));
+  rp.book({R"($R^,=0.5\sqrt{(h-2c)^2+b^2}=0.5\times\sqrt{()", I(L, 4), R"(-2\times)", I(c, 3), ")^2+",
+           I(S, 4), "^2}=", F(R1, 7, 1), R"(mm$\\[9pt])"});
+  rp.result({" 矩形截面外截圆直径D=", F(2.0f * R1, 7, 1), "mm, 外截圆周长=", F(6.28f * R1, 10, 0),
+             "mm"});
+  const float R = R1 + static_cast<float>(tm);
+  rp.book({R"(方柱或矩形截面柱加固成圆柱后的半径$R=R^,+t_m=)", F(R1, 7, 1), "+", I(tm, 3), "=",
+           F(R, 7, 1), R"(mm$\\[9pt])"});
+  const float N2 = 0.3f * mu * (fye * in.ASE + fmc * (3.14f * R * R - A - in.ASE));
+  rp.book(R"($N_2=k\mu [f^,_{ye}A^,_{se}+f_{mc}(3.14R^2-bh-A^,_{se})]$\\[9pt])");
+  rp.book({R"($=0.3\times)", F(mu, 5, 3), R"(\times[)", F(fye, 4, 0), R"(\times)", F(in.ASE, 7, 1),
+           "+", F(fmc, 4, 1), R"(\times(3.14\times)", F(R, 7, 1), "^2-", I(b, 4), R"(\times)",
+           I(h, 4), "-", F(in.ASE, 7, 1), R"()]$\\[9pt])"});
+  rp.book({"$=", F(N2 / 1000.0f, 11, 2), R"(kN$\\[9pt])"});
+  rp.result({" N2=k×μ×(F\"ye×A\"se+Fmc×(3.14×R^2-b×h-A\"se))=", F(N2 / 1000.0f, 11, 2), "kN"});
+
+  // 7. N3 of the confinement by the hoops, only for a short column.
+  rp.book(R"(4、计算$N_3$\\[9pt])");
+  const float lambda2 = static_cast<float>(l0) / (2.0f * R);
+  rp.result({" 加固后长细比lo/d=", F(lambda2, 7, 2)});
+  const std::string head = line({R"(加固后柱长细比$\frac{l_0}{2R}=\frac{)", I(l0, 6), R"(}{2\times)",
+                                 F(R, 6, 1), "}=", F(lambda2, 6, 1), "$"});
+  float N3 = 0.0f;
+  if (lambda2 <= 12.0f) {
+    rp.book({head, R"($\leq 12$,\ 可以考虑横向网筋的约束作用\\[9pt])"});
+    rp.book(R"(径向有效约束率$K_e=1$\\)");
+    // The hoop ratio divides by the spacing.
+    if (sh <= 0) {
+      stop(rp, line({"错误！横向网筋间距sh=", I(sh, 4), "mm，无法计算！"}));
+      return;
+    }
+    const float rho = 2.0f * As1 / (static_cast<float>(sh) * R);
+    rp.book({R"($\rho_t=\frac{2A_{s1}}{S_hR}=\frac{2\times)", F(As1, 8, 1), "}{", I(sh, 3), R"(\times)",
+             F(R, 7, 1), "}=", F(rho, 6, 4), R"($\\[9pt])"});
+    const float sr = 0.5f * psi0 * fyh * static_cast<float>(bmin) * rho /
+                     static_cast<float>(static_cast<long long>(b) + h);
+    rp.book(R"($\sigma_r=\frac{1}{2(b+h)}K_e\psi_0f_{yh}b\rho_t$\\[9pt])");
+    rp.book({R"(\indent$=\frac{1.00\times)", F(psi0, 3, 1), R"(\times)", F(fyh, 4, 0), R"(\times)",
+             I(bmin, 4), R"(\times)", F(rho, 6, 4), R"(}{2\times()", I(b, 4), "+", I(h, 4), ")}=",
+             F(sr, 5, 2), R"(N/mm^2$\\[9pt])"});
+    N3 = 4.0f * mu * sr * A;
+    rp.book({R"($N_3=4\mu\sigma_rA=4\times)", F(mu, 5, 3), R"(\times)", F(sr, 5, 2), R"(\times)", I(b, 4),
+             R"(\times)", I(h, 4), "=", F(N3 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    rp.result({" N3=4μ×σr×Ac=4×", F(mu, 5, 3), "×", F(sr, 5, 3), "×", I(b, 4), "×", I(h, 4), "=",
+               F(N3 / 1000.0f, 9, 2), "kN"});
+  } else {
+    rp.book({head, R"($> 12$,\ 不能考虑横向网筋的约束作用,\ $N_3=0$\\)"});
+    rp.result(R"( 长细比>12,\ 不能考虑横向网筋的约束作用, N_3=0kN)");
+  }
+
+  // 8, 9. The strengthened column, at most 1.3 N'1.
+  rp.result({" N1=", F(N1 / 1000.0f, 9, 2), "kN, N2=", F(N2 / 1000.0f, 9, 2), "kN, N3=",
+             F(N3 / 1000.0f, 9, 2), "kN"});
+  float Nu = 0.9f * (N1 + N2 + N3);
+  rp.book({R"($N_u=0.9(N_1+N_2+N_3)=0.9\times()", F(N1 / 1000.0f, 8, 2), "+", F(N2 / 1000.0f, 8, 2),
+           "+", F(N3 / 1000.0f, 8, 2), ")=", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  if (Nu <= 1.3f * N1p) {
+    rp.book(R"($N_u\leq 1.3N^,_1$,\ 计算完毕。\\[9pt])");
+  } else {
+    Nu = 1.3f * N1p;
+    rp.book({R"($N_u> 1.3N^,_1$,\ 取$N_u=1.3N^,_1=)", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  }
+
+  // 10. Result and summary.
+  rp.result({" 原柱Nu=", F(N1p / 1000.0f, 9, 2), "kN,加固后Nu=0.9(N1+N2+N3)=", F(Nu / 1000.0f, 9, 2),
+             "kN"});
+  finish(rp, line({"原Nu=", F(N1p / 1000.0f, 7, 1), "kN,加固后Nu=", F(Nu / 1000.0f, 8, 1), "kN"}));
+}
+
+}  // namespace qov::wire_mortar

@@ -1,0 +1,83 @@
+// Dialog 114: deflection of a simply supported beam strengthened with a
+// high-performance ferrocement laminate (HPFL, code 809). Placed by the
+// layout rule; the field table gives every numeric field the range its
+// record of the input-data file holds (integers I6, reals F9.2).
+#include "resources/builtin.h"
+#include "resources/dialog114_fields.h"
+#include "resources/layout.h"
+#include "resources/mortar_controls.h"
+
+namespace qov {
+
+namespace {
+
+using namespace mortar_controls;
+
+DialogSpec make() {
+  using namespace dlg809;
+  DialogSpec d;
+  d.id = 114;
+  d.title = "QOV-809 HPFL受弯构件挠度计算";
+  d.height = 300;
+  d.controls = {
+      c(kMemberLabel, K::Label, "构件名:"),
+      c(kMemberName, K::Edit, "长≤12英文字符"),
+      c(kPreview, K::Picture, ""),
+      c(1001, K::GroupBox, "尺寸/mm(输入)"),
+      c(1002, K::Label, "b"),
+      whole(kWidth, K::IntegerEdit, "0"),
+      c(1004, K::Label, "h"),
+      whole(kHeight, K::IntegerEdit, "0"),
+      c(1005, K::Label, "a"),
+      whole(kDepth, K::IntegerSpin, "0"),
+      c(1006, K::Label, "a'"),
+      whole(kCompressionDepth, K::IntegerSpin, "40"),
+      c(1008, K::Label, "复合砂浆层厚t"),
+      whole(kMortar, K::IntegerSpin, "0"),
+      c(1009, K::Label, "简支梁跨度lo"),
+      whole(kSpan, K::IntegerEdit, "0"),
+      c(1010, K::GroupBox, "强度/MPa(输入)"),
+      c(1011, K::Label, "原混凝土"),
+      combo(kConcrete),
+      c(1012, K::Label, "既有纵筋"),
+      combo(kBarSteel),
+      c(1013, K::Label, "加固网筋"),
+      combo(kMeshSteel),
+      c(1014, K::Label, "复合砂浆"),
+      combo(kMortarGrade),
+      c(1016, K::GroupBox, "原有纵筋/mm^2(输入)"),
+      c(1018, K::Label, "A's0"),
+      real_field(kCompressionBars, "0.0", "(F8.1)", "F9.2"),
+      c(1020, K::Label, "As0"),
+      real_field(kTensionBars, "0.0", "(F8.1)", "F9.2"),
+      c(1021, K::GroupBox, "加固用纵筋(输入)"),
+      c(1022, K::Label, "直径φ/mm"),
+      combo(kMeshDiameter),
+      c(1023, K::Label, "根数: 梁底"),
+      whole(kSoffitBars, K::IntegerSpin, "0"),
+      c(1026, K::Label, "梁侧"),
+      whole(kSideBars, K::IntegerSpin, "0"),
+      c(1027, K::GroupBox, "准永久或标准M/kN·m(输入)"),
+      c(1030, K::Label, "Moq"),
+      real_field(kMomentBefore, "0.00", "(F8.2)", "F9.2"),
+      c(1031, K::Label, "Mq"),
+      real_field(kMomentAfter, "0.00", "(F8.2)", "F9.2"),
+      c(kStatusFrame, K::GroupBox, "输出结果"),
+      c(kStatusLine, K::Edit, "等待计算"),
+      c(1113, K::DefaultButton, "计算"),
+      c(1124, K::PushButton, "打开简报"),
+      c(1105, K::PushButton, "关闭"),
+      c(kResultBox, K::MultiLineEdit, "等待计算"),
+  };
+  lay_out(d, 145);
+  return d;
+}
+
+}  // namespace
+
+const DialogSpec& dialog_114() {
+  static const DialogSpec d = make();
+  return d;
+}
+
+}  // namespace qov

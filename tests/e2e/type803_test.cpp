@@ -1,0 +1,198 @@
+// Types 803 and 804 end to end: the axial capacity of a column strengthened
+// with a high-performance ferrocement laminate (HPFL, CECS242-2016 5.5.2),
+// through dialog 137. Values worked out by hand; books typeset.
+//
+// 300 x 400 (corner radius 20), l0 3000, C30 (fc 14.3, fck 20.1), HRB400
+// bars A's = 1256 (f'y 360, f'yk 400); mortar M40 (fmc 19.1), tm 30;
+// longitudinal mesh HRB400 (f'ye 360) A'se = 600; hoops HPB300 (fyh 270) of
+// 6 mm (28.3 mm2) at 50; psi0 = 2.0.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+struct Column {
+  int code = 803, b = 300, h = 400, l0 = 3000;
+  double N0k = 500;
+};
+
+const char* result_file(int code) {
+  return code == 803 ? "HPFL轴压构件加固.OUT" : "HPFL矩加固成圆柱.OUT";
+}
+
+Outcome calculate(Session& s, const Column& x) {
+  s.open(x.code);
+  s.set(1029, "Z").set(1059, x.b).set(1086, x.h).set(1089, 30).set(1120, 20);
+  if (x.code == 804) s.set(1119, 30);
+  s.choose(1035, 14).choose(1036, 3).choose(1040, 4).choose(1051, 4).choose(1052, 2);
+  s.choose(1054, 1).set(1090, 50).set(1042, x.l0);
+  s.set(1007, 1256.0).set(1017, 600.0).set(1015, x.N0k);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s, int code) {
+  auto tex = s.typeset("Z", code);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// 803, rectangle: lambda = 3000/300 = 10, phi = 0.98; A = 120000.
+//   N'1 = 0.9 x 0.98 x (14.3 x 120000 + 360 x 1256) = 1912.32 kN
+//   N'1k = 0.882 x (20.1 x 120000 + 400 x 1256) = 2570.50 kN; beta = 0.195: mu = 1
+//   Ac = 120000 - 0.8584 x 400 - 1256 = 118401; N1 = 0.98 x (14.3 x 118401 +
+//     452160) = 2102.38 kN
+//   N2 = 0.3 x (360 x 600 + 19.1 x (2 x 30 x 700 - 600)) = 302.02 kN
+//   l0/(b + 2tm) = 8.33 <= 14: Ae = 118401 - (360^2 + 260^2)/3 = 52668, Ke =
+//     0.445; rho_t = 2 x 28.3 x 700/(50 x 300 x 400) = 0.0066; sigma_r = 0.445 x
+//     2 x 270 x 300 x 0.0066/1400 = 0.340; N3 = 4 x 0.340 x 120000 = 163.15 kN
+//   Nu = 0.9 x (2102.38 + 302.02 + 163.15) = 2310.80 kN <= 1.3 N'1 = 2486.0
+TEST(Type803, Rectangle) {
+  Session s;
+  Outcome r = calculate(s, Column{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(result_file(803)), {
+      " 柱截面宽b=  300mm; 截面高h=  400mm; 圆角半径r= 20mm",
+      " 钢筋抗压强度设计值 Fy= 360. N/mm^2",
+      " 加固前长细比lo/b=  10.00 稳定系数φ= 0.980",
+      " N\"1k=0.9φ(Fck×Ac+F\"yk×A\"s)= 2570.50kN",
+      " 柱第一次受力的应力水平指标β=N0/N\"1k=   500.00/  2570.50=0.195",
+      " 因β≤0.2, 加固层材料强度利用系数μ=1",
+      " Ac=b×h-(4-π)r^2-A\"s=300×400-(4-π)× 20^2- 1256.0=    118401.mm^2",
+      " N1=φ(Fc×Ac+F\"y×A\"s)=0.980×14.3×  118401.+360.× 1256.0)=  2102.38kN",
+      " N2=k×μ×F\"ye×A\"se+Fmc×[2×tm×(b+h)-A\"se]= 302.02kN",
+      " 加固后长细比l0/b=   8.33",
+      " N3=4μσr×Ac=4×1.000×0.340× 300× 400=   163.15kN",
+      " 原柱Nu=  1912.32kN,加固后Nu=0.9(N1+N2+N3)=  2310.80kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "原Nu=1912.3kN,加固后Nu=2310.8kN");
+  expect_in_order(s.book("Z", 803), {
+      R"({水泥复合砂浆钢筋网加固(HPFL)轴压构件正截面承载力                      }\\)",
+      R"(\>钢筋网片箍筋强度等级：  \ HPB300\\)",
+      R"(\indent$=0.9\times0.980\times(14.3\times  120000.+360.\times 1256.0)= 1912.3kN$\\[9pt])",
+      R"($=0.3\times1.000\times(360.\times  600.0+19.1\times[2\times 30\times( 300+ 400)-  600.0])$\\[9pt])",
+      R"(加固后柱长细比$\frac{l_0}{b+2t_m}=\frac{  3000}{ 300+2\times 30}=   8.3$$\leq 14$,\ 可以考虑横向网筋的约束作用\\[9pt])",
+      R"(\indent$=  118401.-\frac{( 300-2\times 20)^2+( 400-2\times 20)^2}{3}=   52668.mm^2$\\[9pt])",
+      R"(\indent$=\frac{ 0.44\times2.0\times270.\times 300\times0.0066}{2\times( 300+ 400)}= 0.340N/mm^2$\\[9pt])",
+      R"($N_u=0.9(N_1+N_2+N_3)=0.9\times( 2102.38+  302.02+  163.15)= 2310.80kN$\\[9pt])",
+      R"($N_u\leq 1.3N^,_1$,\ 计算完毕。\\[9pt])",
+  });
+  expect_typesets(s, 803);
+}
+
+// 803, circle of 500: lambda = 6, phi = 1.0 (GETPHIC); A = 0.785 x 500^2 = 196250.
+//   N'1 = 0.9 x (14.3 x 196250 + 452160) = 2932.68; N'1k = 4002.32; mu = 1
+//   Ac = 196250 - 1256 = 194994; N1 = 14.3 x 194994 + 452160 = 3240.57 kN
+//   N2 = 0.3 x (216000 + 19.1 x (3.14 x 500 x 30 - 600)) = 331.24 kN
+//   l0/(D + 2tm) = 5.4 <= 12: rho_t = 4 x 28.3/(50 x 500) = 0.00453, sigma_r =
+//     0.25 x 2 x 270 x 0.00453 = 0.611; N3 = 0.611 x 3.1416 x 500^2 = 480.10 kN
+//   Nu = 0.9 x (3240.57 + 331.24 + 480.10) = 3646.73 kN <= 1.3 x 2932.68
+TEST(Type803, Circle) {
+  Session s;
+  Column x;
+  x.b = 0, x.h = 500;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(result_file(803)), {
+      " 柱圆截面直径D=  500mm; 圆角半径无用",
+      " 加固前长细比lo/d=   6.00 稳定系数φ= 1.000",
+      " Ac=π×D^2/4-A\"s=3.14× 500^2/4- 1256.0=    194994.mm^2",
+      " N2=k×μ×[F\"ye×A\"se+Fmc×(π×D×tm-A\"se)]=     331.24kN",
+      " 加固后柱长细比l0/(D+2tm)=  3000/( 500+2× 30)=   5.4",
+      " ρt=(4As1)/(Sh×d)=(4×   28.3)/( 50× 500)=0.00453",
+      " σr=0.25×Ke×ψ0×Fyh×ρt=0.25×1×2.0×270.×0.00453=0.611",
+      " N3=4μ×σr×Ac=4×1.000×0.611×  194994.=   480.10kN",
+      " 原柱Nu=  2932.68kN,加固后Nu=0.9(N1+N2+N3)=  3646.73kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "原Nu=2932.7kN,加固后Nu=3646.7kN");
+  expect_in_order(s.book("Z", 803), {
+      R"(\hspace{4em}\=\ 圆柱截面直径$d=  500mm$\\)",
+      R"($=1.000\times0.611\times3.1416\times 500^2=   480.10kN$\\[9pt])",
+  });
+  expect_typesets(s, 803);
+}
+
+// 803, l0 = 8000 with N0k = 1500: lambda = 26.7, phi = 0.587; N'1k = 1538.80,
+// beta = 0.975 >= 0.7: mu = 0, N2 = 0; l0/(b + 2tm) = 22.2 > 14: N3 = 0;
+// Nu = 0.9 x 1258.57 = 1132.71 kN.
+TEST(Type803, SlenderColumnUnderHighStress) {
+  Session s;
+  Column x;
+  x.l0 = 8000, x.N0k = 1500;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(result_file(803)), {
+      " 因β≥0.7, 加固层材料强度利用系数μ=0",
+      " N2=k×μ×F\"ye×A\"se+Fmc×[2×tm×(b+h)-A\"se]=   0.00kN",
+      R"( 长细比>14,\ 不能考虑横向网筋的约束作用, N_3=0kN)",
+      " 原柱Nu=  1144.79kN,加固后Nu=0.9(N1+N2+N3)=  1132.71kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "原Nu=1144.8kN,加固后Nu=1132.7kN");
+}
+
+// 804: the 300 x 400 column (cover 30) wrapped into a circle.
+//   R' = 0.5 sqrt((400 - 60)^2 + 300^2) = 226.7; R = 256.7
+//   N2 = 0.3 x (216000 + 19.1 x (3.14 x 256.7^2 - 120000 - 600)) = 559.50 kN
+//   l0/2R = 5.84 <= 12: rho_t = 2 x 28.3/(50 x 256.7) = 0.0044; sigma_r =
+//     0.5 x 2 x 270 x 300 x 0.00441/700 = 0.51; N3 = 4 x 0.510 x 120000 = 244.92
+//   Nu = 0.9 x (2102.38 + 559.50 + 244.92) = 2616.12 kN above 1.3 N'1 =
+//     2486.01, which is taken.
+TEST(Type804, CappedAt13TimesTheExistingColumn) {
+  Session s;
+  Column x;
+  x.code = 804;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(result_file(804)), {
+      " 柱截面宽b=  300mm; 截面高h=  400mm; 圆角半径r= 20mm",
+      " 加固前长细比lo/d=  10.00 稳定系数φ= 0.980",
+      " N1=φ(Fc×Ac+F\"y×A\"s)=0.980×14.3×  118401.+360.× 1256.0)=  2102.38kN",
+      " 矩形截面外截圆直径D=  453.4mm, 外截圆周长=     1424.mm",
+      " N2=k×μ×(F\"ye×A\"se+Fmc×(3.14×R^2-b×h-A\"se))=     559.50kN",
+      " 加固后长细比lo/d=   5.84",
+      " N3=4μ×σr×Ac=4×1.000×0.510× 300× 400=   244.92kN",
+      " N1=  2102.38kN, N2=   559.50kN, N3=   244.92kN",
+      " 原柱Nu=  1912.32kN,加固后Nu=0.9(N1+N2+N3)=  2486.01kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "原Nu=1912.3kN,加固后Nu=2486.0kN");
+  expect_in_order(s.book("Z", 804), {
+      R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N^,_{1k}=   500.00/  2570.50=0.195$\\[9pt])",
+      R"($A_c=bh-(4-\pi)r^2-A^,_s=  300\times  400-(4-\pi)\times 20^2- 1256.0=    118401.mm^2$\\[9pt])",
+      R"($R^,=0.5\sqrt{(h-2c)^2+b^2}=0.5\times\sqrt{( 400-2\times 30)^2+ 300^2}=  226.7mm$\\[9pt])",
+      R"(方柱或矩形截面柱加固成圆柱后的半径$R=R^,+t_m=  226.7+ 30=  256.7mm$\\[9pt])",
+      R"(加固后柱长细比$\frac{l_0}{2R}=\frac{  3000}{2\times 256.7}=   5.8$$\leq 12$,\ 可以考虑横向网筋的约束作用\\[9pt])",
+      R"($\rho_t=\frac{2A_{s1}}{S_hR}=\frac{2\times    28.3}{ 50\times  256.7}=0.0044$\\[9pt])",
+      R"($N_u=0.9(N_1+N_2+N_3)=0.9\times( 2102.38+  559.50+  244.92)= 2616.12kN$\\[9pt])",
+      R"($N_u> 1.3N^,_1$,\ 取$N_u=1.3N^,_1= 2486.01kN$\\[9pt])",
+  });
+  expect_typesets(s, 804);
+}
+
+// 804 with b > h: the longer side b takes the cover, R' = 0.5 sqrt((400 -
+// 60)^2 + 300^2) as for 300 x 400 above; l0 = 8000: l0/2R = 15.6 > 12, N3 = 0.
+TEST(Type804, WiderThanHighAndSlender) {
+  Session s;
+  Column x;
+  x.code = 804, x.b = 400, x.h = 300, x.l0 = 8000;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(result_file(804)), {
+      " 矩形截面外截圆直径D=  453.4mm, 外截圆周长=     1424.mm",
+      R"( 长细比>12,\ 不能考虑横向网筋的约束作用, N_3=0kN)",
+  });
+  expect_in_order(s.book("Z", 804), {
+      R"($R^,=0.5\sqrt{(h-2c)^2+b^2}=0.5\times\sqrt{( 400-2\times 30)^2+ 300^2}=  226.7mm$\\[9pt])",
+  });
+  expect_typesets(s, 804);
+}

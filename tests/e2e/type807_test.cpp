@@ -1,0 +1,169 @@
+// Type 807 end to end: the shear check of a rectangular column strengthened
+// with a high-performance ferrocement laminate (HPFL, CECS242-2016 5.4.2 and
+// 5.4.3), through dialog 129. Values worked out by hand; books typeset.
+//
+// Design values: C30 fc 14.3, ft 1.43, appraisal fc 15.0; mortar M40 as a
+// concrete of the same grade fmc 19.1, fmt 1.71; HPB300 stirrups and mesh
+// bars fyv 270; 8 mm stirrup legs 50.3 mm2 (2 legs: 100.6), 6 mm mesh bars
+// 28.3 mm2 (Asv,m = 2 x 28.3 = 56.6).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "HPFL柱受剪切复核.OUT";
+
+struct Column {
+  int b = 400, h = 400, a = 40, tm = 40, Hn = 2000, sh = 100;
+  double N = 500, V0k = 100, dN = 0;
+  bool seismic = false;
+  int labc = 3;
+};
+
+Outcome calculate(Session& s, const Column& x) {
+  s.open(807);
+  s.set(1029, "Z807").set(1119, x.b).set(1090, x.h).set(1042, x.a).set(1057, x.tm);
+  s.choose(1035, 14).choose(1036, 2).choose(1039, 2).choose(1037, 3);  // C30, HPB300, M40
+  s.set(1059, x.Hn).set(1089, x.sh).choose(1051, 12);                 // s = 200
+  s.choose(1053, 3).choose(1052, 1).set(1086, 2);                     // 8 mm x 2, mesh 6 mm
+  s.check(1060, x.seismic).choose(1040, x.labc);
+  s.set(1007, x.N).set(1015, x.V0k).set(1017, x.dN);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s, int code) {
+  auto tex = s.typeset("Z807", code);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// Static check: 400 x 400, a 40 (h0 = 360), Hn 2000, N 500 kN, V0k 100 kN.
+//   [Vy] = 0.25 x 14.3 x 400 x 360 = 514.80 kN
+//   lambda = 0.5 x 2000 / 360 = 2.778; Vc = 1.75/3.778 x 1.43 x 400 x 360 = 95.39 kN
+//   Vn = 0.07 x 500000 = 35.00 kN (below 0.3 fc A = 686400); Vs = 270 x 100.6 x
+//   360 / 200 = 48.89 kN; Vcal = 179.28 kN = Vu0
+//   gamma = 1 - 0.3 x 100 / 179.28 = 0.833; xi = 1 (lambda >= 1.5)
+//   Vcm = 0.5 x 0.8327 x 3.5/3.778 x 1.71 x 40 x 400 = 10553
+//       + 0.9 x 0.8327 x 270 x 56.6 x 400 / 100 = 45810  -> 56.36 kN
+//   Vu = 179.28 + 56.36 = 235.64 kN <= [Vy]
+TEST(Type807, Static) {
+  Session s;
+  Outcome r = calculate(s, Column{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 轴向压力N=   500.00kN; 箍筋间距s=200mm",
+      " 非抗震设计",
+      " 轴向压力：N=   500.00kN",
+      " 轴向压力N=   500.00kN, 轴向力增量△N=     0.00kN",
+      " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv=270.MPa",
+      " 轴压比n= 0.219 柱截面x,y方向尺寸=  400.mm;  400.mm; a= 40mm",
+      " Vcal=Vc+Vn+Vs=    95.39+    35.00+    48.89=   179.28kN",
+      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   179.28kN",
+      " 3、钢筋网片承担剪力",
+      " Vcm=       56.36kN",
+      " 4、钢筋网片加固柱的受剪承载力",
+      " Vu=Vu0+Vcm=      179.28+       56.36=      235.64kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "HPFL加固柱的Vu=235.64kN");
+  expect_in_order(s.book("Z807", 807), {
+      R"({水泥复合砂浆钢筋网加固(HPFL)柱受剪承载力复核                          }\\)",
+      R"(\hspace{4em}\=\ 柱截面宽度：\ $b= 400mm$\\)",
+      R"(\>原箍筋直径= 8mm\\)",
+      R"(\>钢筋网片的箍筋直径：  \ $d=  6mm$\\)",
+      R"(\hspace{3.5em}聚合物砂浆抗拉强度$f_{mt}=1.71N/mm^2$\\)",
+      R"($h_0= 400- 40=  360mm,\ A_{sv}= 2\times  50.3= 100.6mm^2$\\[9pt])",
+      R"($\gamma=1-0.3\frac{V_{0k}}{V_{u0}}=1-0.3\times\frac{      100.00}{      179.28}=0.833$\\[9pt])",
+      R"($\lambda= 2.78,\ \xi= 1.00$\\[9pt])",
+      R"(\indent$=0.5\times0.833\times\frac{3.5}{ 2.78+1.0}\times1.71\times 40\times 400$\\[9pt])",
+      R"(\indent$+0.9\times0.833\times 1.00\times270.\times\frac{   56.6}{100}\times 400+0.07\times       0.$\\[9pt])",
+      R"(\indent$=  56.36kN$\\[9pt])",
+      R"($V_u=V_u+V_{cm}=      179.28+       56.36=      235.64kN$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, 807);
+}
+
+// Seismic appraisal of an A-class building: fc = 15.0, gamma_Ra = 0.7225,
+// Hn 3000 (lambda = 4.17, 3 in the formulas), dN = 200 kN.
+//   [Vy] = 0.2 x 15 x 400 x 360 / 0.7225 = 597.92 kN
+//   Vcal = (0.16/4.5 x 15 x 400 x 360 + 0.056 x 500000 + 48892) / 0.7225
+//        = (76800 + 28000 + 48892) / 0.7225 = 212.72 kN = Vu0
+//   gamma = 1 - 0.3 x 100 / 212.72 = 0.859; xi = 1
+//   terms 0.5 x 0.859 x 2.1/4 x 1.71 x 40 x 400 = 6169,
+//         0.9 x 0.859 x 270 x 56.6 x 400 / 100 = 47256, 0.056 x 200000 = 11200
+//   Vcm = 64625 / 0.7225 = 89.45 kN; Vu = 302.17 kN
+TEST(Type807, AppraisalClassA) {
+  Session s;
+  Column x;
+  x.seismic = true, x.labc = 1, x.Hn = 3000, x.dN = 200;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 抗震设计：A类建筑, γRa= 0.7225",
+      " 轴向压力N=   500.00kN, 轴向力增量△N=   200.00kN",
+      " C30; Fc= 15.0; Ft= 1.43MPa; βc= 1.00; Fyv=270.MPa",
+      " Vcal=(Vc+Vn+Vs)/γRa=(    76.80+    28.00+    48.89)/ 0.7225=   212.72kN",
+      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   212.72kN",
+      " Vcm=       89.45kN",
+      " Vu=Vu0+Vcm=      212.72+       89.45=      302.17kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "HPFL加固柱的Vu=302.17kN");
+  expect_in_order(s.book("Z807", 807), {
+      R"(\hspace{4em}A类建筑,\ 后续使用所限30年,\ $\gamma_{Ra}=0.85\gamma_{RE}=0.85\times0.85=0.7225$\\[9pt])",
+      R"(\hspace{4em}\=\ 抗震设计：A类建筑\\)",
+      R"(\>加固改造增加的轴向受压承载力：\ $\Delta N=   200.00kN$\\)",
+      R"($\lambda= 4.17,\ \xi= 1.00$\\[9pt])",
+      R"(下式计算中取$\lambda=3$\\[9pt])",
+      R"(\indent$=\frac{1}{0.7225}(0.5\times0.859\times\frac{2.1}{ 3.00+1.0}\times1.71\times 40\times 400)$\\[9pt])",
+      R"(\indent$+\frac{1}{0.7225}(0.9\times0.859\times 1.00\times270.\times\frac{   56.6}{100}\times 400+0.056\times  200000.)$\\[9pt])",
+      R"(\indent$=\frac{1}{0.7225}(     6169.+    47256.+    11200.)$\\[9pt])",
+      R"(\indent$=  89.45kN$\\[9pt])",
+  });
+  expect_typesets(s, 807);
+}
+
+// The static column with dN = 5000 kN: Vcm = 56.36 + 0.07 x 5000 = 406.36 kN,
+// Vu0 + Vcm = 585.64 kN above [Vy] = 514.80 kN, which is taken.
+TEST(Type807, SectionLimit) {
+  Session s;
+  Column x;
+  x.dN = 5000;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " Vcm=      406.36kN",
+      " Vu=Vu0+Vcm=      179.28+      406.36=      585.64kN",
+      " 受剪承载力应不大于剪压比限值Vu=[Vy]=      514.80kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "HPFL加固柱的Vu=514.80kN");
+  expect_in_order(s.book("Z807", 807),
+                  {R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=      514.80kN$\\[9pt])"});
+  expect_typesets(s, 807);
+}
+
+// V0k = 700 kN above Vu0/0.3 = 597.6 kN: gamma = 1 - 0.3 x 700/179.28 < 0
+// would give the layer a negative share; the check stops with the reason.
+TEST(Type807, ShearBeforeStrengtheningTooLarge) {
+  Session s;
+  Column x;
+  x.V0k = 700;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   179.28kN",
+      " γ≤0，加固前剪力V0k过大，钢筋网不能参与受剪！",
+  });
+  EXPECT_EQ(r.statuses().back(), "γ≤0，加固前剪力V0k过大，钢筋网不能参与受剪！");
+  expect_typesets(s, 807);
+}

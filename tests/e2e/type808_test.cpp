@@ -1,0 +1,175 @@
+// Type 808 end to end: the crack width of a beam strengthened with a
+// high-performance ferrocement laminate (HPFL), through dialog 113. Values
+// worked out by hand; books typeset.
+//
+// 250 x 550, a 40 (h0 510), c 20, t 25; bottom bars 2 x 20 mm (314.2) and
+// 2 x 18 mm (254.5): As = 628.4 + 509.0 = 1137.4 mm2; mortar M40 (ftk 2.39
+// as a concrete of the same grade); Es = Esm = 200000; strengthening bars
+// 6 mm (28.3 mm2), 11 at the soffit and 16 on the sides.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "HPFL梁的裂缝宽度.OUT";
+
+struct Beam {
+  int c = 20, n1 = 2, n2 = 2, nd = 11;
+  int dm = 1;  // strengthening bar item: 1 6 mm, 2 6.5 mm
+  double M = 120;
+  bool repeated = false;
+};
+
+Outcome calculate(Session& s, const Beam& x) {
+  s.open(808);
+  s.set(1029, "L808").set(1120, 250).set(1121, 550).set(1057, 40).set(1042, x.c).set(1090, 25);
+  s.choose(1035, 3).choose(1036, 2).choose(1037, 2);  // M40, Es = Esm = 200000
+  s.set(1007, x.M).check(1060, x.repeated);
+  s.set(1089, x.n1).choose(1061, 5).set(1119, x.n2).choose(1062, 4);  // 20 and 18 mm
+  s.choose(1054, x.dm).set(1059, x.nd).set(1086, 16);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s) {
+  auto tex = s.typeset("L808", 808);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// Mq = 120 kN.m.
+//   deq = (2x400 + 2x324 + 11x36)/(2x20 + 2x18 + 11x6) = 1844/142 = 12.99 mm
+//   Asm = 11 x 28.3 = 311.3, Asm1 = 16 x 28.3 = 452.8
+//   As0 = 1137.4 + (553/510 x 311.3 + 0.68 x 452.8) = 1137.4 + 337.5 + 307.9
+//       = 1782.9 mm2
+//   rho_te = 1782.9 / (0.5 x 300 x 575) = 0.0207
+//   sigma_sq = 120e6 / (0.87 x 510 x 1782.9) = 151.7 N/mm2
+//   psi = 1.1 - 0.65 x 2.39 / (0.02067 x 151.7) = 0.6046
+//   wmax = 1.9 x 0.6046 x 151.7/200000 x (1.9 x 20 + 0.05 x 12.99/0.02067)
+//        = 8.713e-4 x 69.41 = 0.0605 mm
+TEST(Type808, Ordinary) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " HPFL梁的裂缝宽度计算",
+      " 钢筋截面面积： As= 2×  314.2+ 2×  254.5=  1137.4mm^2",
+      " d_eq=(Σn_i×d^2_i)/(Σn_i×v_i×d_i)=  12.99mm",
+      " 非抗震设计",
+      " b= 300.; h= 550; a=40; ho= 510.; c=  20.mm",
+      " ρte=A_{s0}/[0.5(b+2t)×(h+t)]= 1782.9/[0.5× 300× 575]= 0.0207",
+      " σ_sq=M/(0.87h0×As)=  120.00×10^6/(0.87× 510× 1782.9)=151.7N/mm^2",
+      " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.39/(0.0207×151.7)=   0.6046",
+      " Es= 200000.MPa; Ftk=2.39MPa; ψ=0.605; αcr=1.90",
+      " Mq= 120.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05d_eq/ρte)/Es=   0.0605mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "Deq=12.99mm, Wmax=0.0605mm");
+  expect_in_order(s.book("L808", 808), {
+      R"({水泥复合砂浆钢筋网加固(HPFL)梁的裂缝宽度计算                          }\\)",
+      R"(\>第①种筋直径$d=20mm,\ $单根$A_{s1}= 314.2mm^2$有 2根\\)",
+      R"(\>钢筋截面面积：\ $A_s= 2\times  314.2+ 2\times  254.5=  1137.4mm^2$\\[9pt])",
+      R"($d_{eq}=\frac{\Sigma n_id^2_i}{\Sigma n_iv_id_i}=\frac{  2\times20^2+  2\times18^2+ 11\times 6^2}{  2\times1\times20+  2\times1\times18+ 11\times1\times 6}=12.99mm$\\)",
+      R"(\>混凝土强度等级：\ C40\\)",
+      R"(\>加固用纵筋直径：\ d= 6mm\\)",
+      R"($A_{sm}= 11\times  28.3=   311.3mm^2$\\[9pt])",
+      R"($= 1137.4+\frac{  200000.}{  200000.}(\frac{ 550+0.5\times 6}{ 510}\times  311.3+0.68\times  452.8)$\\[9pt])",
+      R"($= 1782.9mm^2$\\[9pt])",
+      R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{2.39}{0.0207\times151.7}=   0.6046$\\[9pt])",
+      R"(\indent$=1.9\times0.605\times\frac{151.7}{  200000.}(1.9\times20+\frac{0.05\times12.99}{0.0207})=0.0605mm$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// Repeated loads (psi = 1), a cover of 70 taken as 65, strengthening bars of
+// 6.5 mm (33.2 mm2, entering deq and h + 0.5d as 7).
+//   deq = (800 + 648 + 11 x 49)/(40 + 36 + 77) = 1987/153 = 12.99 mm
+//   As0 = 1137.4 + 553.5/510 x 365.2 + 0.68 x 531.2 = 1895.0 mm2
+//   sigma_sq = 120e6 / (0.87 x 510 x 1895.0) = 142.7 N/mm2; rho_te = 0.0220
+//   wmax = 1.9 x 1.0 x 142.7/200000 x (1.9 x 65 + 0.05 x 12.99/0.02197)
+//        = 1.3557e-3 x 153.06 = 0.2075 mm
+TEST(Type808, RepeatedLoadsAndCoverAboveItsLimit) {
+  Session s;
+  Beam x;
+  x.repeated = true, x.c = 70, x.dm = 2;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " b= 250; h= 550; a=40; ho= 510.; c=  65.mm受重复荷载构件",
+      " ρte=A_{s0}/[0.5(b+2t)×(h+t)]= 1895.0/[0.5× 300× 575]= 0.0220",
+      " ψ=1",
+      " Es= 200000.MPa; Ftk=2.39MPa; ψ=1.000; αcr=1.90",
+      " Mq= 120.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05d_eq/ρte)/Es=   0.2075mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "Deq=12.99mm, Wmax=0.2075mm");
+  expect_in_order(s.book("L808", 808), {
+      R"(\>保护层厚度：\ $c_s= 70mm$\\)",
+      R"(\>加固用纵筋直径：\ d=6.5mm\\)",
+      R"(受重复荷载作用构件裂缝宽度计算,\ 取$\psi=1.0$\\[9pt])",
+      R"($\psi=1.0$\\[9pt])",
+      R"(\indent$=1.9\times1.000\times\frac{142.7}{  200000.}(1.9\times70+\frac{0.05\times12.99}{0.0220})=0.2075mm$\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
+// Mq = 10 kN.m with a cover of 15 taken as 20: sigma_sq = 12.6 N/mm2,
+// psi = 1.1 - 0.65 x 2.39/(0.0207 x 12.6) = -4.85, held at 0.2;
+// wmax = 1.9 x 0.2 x 12.6/200000 x 69.41 = 0.0017 mm.
+TEST(Type808, SmallMomentHoldsPsiAtItsLowerBound) {
+  Session s;
+  Beam x;
+  x.M = 10, x.c = 15;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " b= 300.; h= 550; a=40; ho= 510.; c=  20.mm",
+      " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.39/(0.0207× 12.6)=  -4.8451",
+      " ψ<0.2, 取 ψ=0.2",
+      " Mq=  10.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05d_eq/ρte)/Es=   0.0017mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "Deq=12.99mm, Wmax=0.0017mm");
+}
+
+// A moment of 0 leaves no bar stress: the quotient of psi has no value, psi
+// is taken as 0.2 with its clamp lines and the crack width is 0.
+TEST(Type808, NoMomentNoCrack) {
+  Session s;
+  Beam x;
+  x.M = 0;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " σ_sq=M/(0.87h0×As)=    0.00×10^6/(0.87× 510× 1782.9)=  0.0N/mm^2",
+      " ψ<0.2, 取 ψ=0.2",
+      " Mq=   0.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05d_eq/ρte)/Es=   0.0000mm",
+  });
+  EXPECT_EQ(result.find("ψ=1.1-0.65Ftk"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "Deq=12.99mm, Wmax=0.0000mm");
+  expect_typesets(s);
+}
+
+// No bottom bar of any kind: the equivalent diameter (0/0) and the bar
+// stress have no value; the calculation stops with the reason.
+TEST(Type808, NoBarsStops) {
+  Session s;
+  Beam x;
+  x.n1 = 0, x.n2 = 0, x.nd = 0;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 钢筋截面面积： As= 0×  314.2+ 0×  254.5=     0.0mm^2",
+      " 错误！梁底没有受拉钢筋，无法计算！",
+  });
+  EXPECT_EQ(r.statuses().back(), "错误！梁底没有受拉钢筋，无法计算！");
+  expect_typesets(s);
+}

@@ -1,0 +1,181 @@
+// Type 809 end to end: the mid-span deflection of a simply supported beam
+// strengthened with a high-performance ferrocement laminate (HPFL,
+// CECS242-2016 5.6 and 5.7), through dialog 114. Values worked out by hand;
+// books typeset.
+//
+// 250 x 600, a 40 (h0 560), t 25 (b + 2t = 300, h + t = 625), span 6000;
+// C30 (fc 14.3, ftk 2.01, Ec 3.0e4); HRB400 bars and strengthening bars (Es
+// = Esm = 2.0e5, alpha_E = 6.667); As = 1140 mm2; 6 mm strengthening bars
+// (28.3 mm2), 11 at the soffit (311.3) and 16 on the sides (452.8).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kResult = "HPFL加固梁的挠度.OUT";
+
+struct Beam {
+  int ab = 0, dm = 1;  // a'; strengthening bar item: 1 6 mm, 2 6.5 mm
+  double Asb = 0, M0 = 60, M = 120;
+};
+
+Outcome calculate(Session& s, const Beam& x) {
+  s.open(809);
+  s.set(1029, "L809").set(1090, 250).set(1120, 600).set(1042, 40).set(1119, x.ab).set(1057, 25);
+  s.set(1059, 6000).choose(1035, 14).choose(1036, 4).choose(1037, 4).choose(1039, 3);
+  s.set(1015, x.Asb).set(1017, 1140.0).choose(1054, x.dm).set(1086, 11).set(1089, 16);
+  s.set(1007, x.M0).set(1019, x.M);
+  s.calculate();
+  return s.run();
+}
+
+void expect_typesets(const Session& s) {
+  auto tex = s.typeset("L809", 809);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+}  // namespace
+
+// M0q = 60, Mq = 120 kN.m.
+//   Mu0: x = 360 x 1140 / (14.3 x 250) = 114.8; Mu0 = 14.3 x 250 x 114.8 x
+//     (560 - 57.4) = 206.27 kN.m
+//   existing: sigma_sq = 60e6/(0.87 x 560 x 1140) = 108.03, rho_te = 0.0152,
+//     psi = 1.1 - 0.65 x 2.01/(0.0152 x 108.03) = 0.3043, D = 0.3500 + 0.2 +
+//     6 x 6.667 x 0.008143 = 0.8757, Bs = 2e5 x 1140 x 560^2 / 0.8757 =
+//     81.65e12; theta = 2, Bl = 40.825e12
+//   f1 = 5 x 60e6 x 6000^2 / (48 x 40.825e12) = 5.511 mm (l0/1088.7)
+//   r = 60/206.27 = 0.291: lambda' = 0.55 - 0.5 x 0.091 = 0.505
+//   As0 = 1140 + 603/560 x 311.3 + 0.68 x 452.8 = 1783.1; rho1 = 1783.1/(300
+//     x 560) = 0.0106; rho_te = 1783.1/(0.5 x 300 x 625) = 0.0190
+//   sigma_sq = 60e6/(0.87 x 600 x 1783.1) = 64.5; psi = 0.0344, held at 0.2
+//   D = 0.23 + 0.2 + 6 x 6.667 x 0.010614 = 0.8545; B's = 0.5046 x 2e5 x
+//     1783.1 x 560^2 / 0.8545 = 56.428e12 / 0.8545 = 66.032e12; B'l = 33.016e12
+//   f2 = 5 x 60e6 x 6000^2 / (48 x 33.016e12) = 6.815; f = 12.326 mm
+TEST(Type809, WithinTheTable) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " HPFL加固梁的挠度计算",
+      " 非抗震设计",
+      " b= 300.; h= 600; a=40; ho= 560.; T= 25mm",
+      " As= 1140.0, A\"s=     0.0mm^2",
+      " 原梁能承担弯矩 Mu0=       206.3kN·m",
+      " ρ\"/ρ= 0.000 θ=2.000",
+      " 长期刚度Bl=(短期刚度/θ)=,   40.825×10^12N·mm^2",
+      " 加固前简支梁跨中挠度F1=5Mq×Lo×Lo/(48B)=    5.511mm; Fmax=Lo/   1088.7",
+      " ρte=A_{s0}/[0.5(b+2t)(h+t)]= 1783.1/[0.5× 300× 625]= 0.0190",
+      " σsq=(Mq-M0q)/(0.87Hm0×As0)=  120.00-   60.00×10^6/(0.87×   600.0× 1783.1)= 64.5N/mm^2",
+      " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.01/(0.0190× 64.5)=   0.0344",
+      " ψ<0.2, 取 ψ=0.2",
+      " Es= 200000.MPa; Ftk=2.01MPa;ψ=0.200;αcr=1.90",
+      " 短期刚度分母=     0.8545",
+      " 短期刚度Bs= 0.6603E+14N·mm^2",
+      " 长期刚度Bl=(短期刚度/θ)=      33.016×10^12N·mm^2",
+      " 加固后简支梁跨中挠度f2=5(Mq-Mq0)×Lo×Lo/(48B)=    6.815mm",
+      " 总挠度f=f1+f2=    5.511+    6.815=   12.326mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "总挠度f=12.326mm");
+  expect_in_order(s.book("L809", 809), {
+      R"(\>加固用纵筋直径： \ d= 6mm\\)",
+      R"(\>加固用纵筋根数：梁底11根；\ 梁侧16根\\)",
+      R"(\hspace{2em}3、混凝土抗拉强度标准值\ $f_{tk}= 2.01N/mm^2$\\)",
+      R"($A_{sm}= 11\times   28.3=   311.3mm^2,\ )",
+      R"(A_{sm1}= 16\times   28.3=   452.8mm^2$\\[9pt])",
+      R"(原梁承载力$M_{u0}=      206.27kN\bullet m$\\[9pt])",
+      R"(长期刚度$B_l(=$短期刚度/$\theta)=     40.825\times10^{12}N\bullet mm^2$\\[9pt])",
+      R"($f_{max}=\frac{5M_ql^2_0}{48B_l}=\frac{5\times  60.00\times10^6\times 6000.^2}{48\times      40.825\times10^{12}}=    5.511mm;\ f_{max}=l_0/   1088.7$\\[9pt])",
+      R"($\frac{M_{0k}}{M_{u0}}=\frac{  60.00}{  206.3}=0.291\leq 0.7$,\ 可不卸载进行加固！\\[9pt])",
+      R"(查CECS242-2016表(5.7.3)得$\lambda^,= 0.505$\\[9pt])",
+      R"(\indent$= 1140.0+\frac{  200000.}{  200000.}(\frac{ 600+0.5\times 6}{ 560}\times  311.3+0.68\times  452.8)= 1783.1mm^2$\\[9pt])",
+      R"($\rho=\frac{A_{s0}}{(b+2t)h_0}=\frac{ 1783.1}{ 300\times 560}= 0.0106$\\[9pt])",
+      R"($h_{m0}=h= 600=   600.0mm$\\[9pt])",
+      R"($B^,_s=\frac{0.505\times200000.\times   1783.1\times 560^2}{1.15\times0.200+0.2+6\times6.67\times0.0106}$\\[9pt])",
+      R"(\indent$=\frac{      56.428\times10^{12}}{ 0.8545}=      66.032\times10^{12}N\bullet mm^2$\\[9pt])",
+      R"(总挠度$f=f_1+f_2=    5.511+    6.815=   12.326mm$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// Compression bars A's = 402 at a' = 40 and 6.5 mm strengthening bars (33.2
+// mm2; 7 in h + 0.5d), M0q = 150, Mq = 200.
+//   x = 360 x (1140 - 402)/(14.3 x 250) = 74.3 < 2a' = 80: Mu0 = 360 x 1140 x
+//     520 = 213.41 kN.m
+//   rho' = 402/(250 x 560) = 0.00287: theta = 1.6 + 0.4 (1 - 0.353) = 1.859
+//   As0 = 1140 + 603.5/560 x 365.2 + 0.68 x 531.2 = 1894.8
+//   theta' = 1.6 + 0.4 (1 - 0.00287/0.01128) = 1.898
+TEST(Type809, CompressionBarsAndThinBars) {
+  Session s;
+  Beam x;
+  x.ab = 40, x.Asb = 402, x.dm = 2, x.M0 = 150, x.M = 200;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " As= 1140.0, A\"s=   402.0mm^2",
+      " 原梁能承担弯矩 Mu0=       213.4kN·m",
+      " ρ\"/ρ= 0.353 θ=1.859",
+      " 加固前简支梁跨中挠度F1=5Mq×Lo×Lo/(48B)=   20.836mm; Fmax=Lo/    288.0",
+      " ρte=A_{s0}/[0.5(b+2t)(h+t)]= 1894.8/[0.5× 300× 625]= 0.0202",
+      " ρ\"/ρ= 0.255 θ=1.898",
+      " 总挠度f=f1+f2=   20.836+    8.796=   29.632mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "总挠度f=29.632mm");
+  expect_in_order(s.book("L809", 809), {
+      R"(\>加固用纵筋直径： \ d=6.5mm\\)",
+      R"($A_{sm}= 11\times   33.2=   365.2mm^2,\ )",
+  });
+  expect_typesets(s);
+}
+
+// M0q = 250 kN.m above Mu0 = 206.27: r = 1.21 lies beyond the table, which
+// the book says, lambda' = 0.3, and no line about strengthening without
+// unloading. B's = 0.3 x 2e5 x 1783.1 x 560^2 / 0.8545 = 39.26e12.
+TEST(Type809, MomentRatioBeyondTheTable) {
+  Session s;
+  Beam x;
+  x.M0 = 250, x.M = 300;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 短期刚度Bs= 0.3926E+14N·mm^2",
+      " 总挠度f=f1+f2=   41.200+    9.551=   50.751mm",
+  });
+  const std::string book = s.book("L809", 809);
+  expect_in_order(book, {
+      R"(警告！弯矩比超出CECS242-2016表5.7.3范围！这里取表中最小值0.3了\\[9pt])",
+      R"(查CECS242-2016表(5.7.3)得$\lambda^,= 0.300$\\[9pt])",
+  });
+  EXPECT_EQ(book.find("可不卸载"), std::string::npos);
+  expect_typesets(s);
+}
+
+// No moment before or after: f1 = 0 (the ratio l0/f1 has no value and is
+// not printed), sigma_sq = 0 in both stages (psi 0.2 with its clamp lines,
+// no quotient), f = 0.
+TEST(Type809, NoMoment) {
+  Session s;
+  Beam x;
+  x.M0 = 0, x.M = 0;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " Mq=    0.00kN·m; σsq=     0.00MPa; ψ=   0.2000",
+      " 加固前简支梁跨中挠度F1=5Mq×Lo×Lo/(48B)=    0.000mm",
+      " ψ<0.2, 取 ψ=0.2",
+      " 总挠度f=f1+f2=    0.000+    0.000=    0.000mm",
+  });
+  EXPECT_EQ(result.find("Fmax"), std::string::npos);
+  EXPECT_EQ(result.find("ψ=1.1-0.65Ftk"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "总挠度f=0.000mm");
+  expect_typesets(s);
+}
