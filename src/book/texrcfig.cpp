@@ -1,5 +1,6 @@
 #include "book/texrcfig.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,8 +14,9 @@ void TEXRCFIG(Report& rp, int b, int h, int r, int /*unused*/) {
   constexpr Fields F{4, 4, 3};
   // Diameter of the circle through the ends of the corner roundings.
   const int t = 2 * r - h;
-  const float D0 = std::sqrt(static_cast<float>(b * b + t * t));
-  const int R = itrunc(0.5 * D0);
+  const float fb = static_cast<float>(b), ft = static_cast<float>(t);
+  const float D0 = std::sqrt(fb * fb + ft * ft);
+  const int R = std::max(1, itrunc(0.5 * D0));
   const float u = 40.0f / static_cast<float>(R);
   const double ud = u;
   const int dc = itrunc(R * ud);
