@@ -2,6 +2,7 @@
 
 #include "basis/materials.h"
 #include "basis/stability.h"
+#include "methods/steel/flexure_lines.h"
 #include "platform/line.h"
 
 namespace qov::steel {
@@ -26,7 +27,7 @@ void QOVC417(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
     rp.book({R"(原柱承载力$N_{u0}=)", F(Nu0, 12, 2), R"(kN\geq N=)", F(in.N, 12, 2),
              R"(kN,$不必加固！\\)"});
     rp.result({" 原柱承载力Nu0=", F(Nu0, 12, 2), "kN≥N=", F(in.N, 12, 2), "kN,不必加固！"});
-    tube_jacket_end(rp, line({"Nu0=", F(Nu0, 12, 2), "kN≥N=", F(in.N, 12, 2), "kN,不必加固！"}));
+    finish(rp, line({"Nu0=", F(Nu0, 12, 2), "kN≥N=", F(in.N, 12, 2), "kN,不必加固！"}), 2);
     return;
   }
   rp.book({R"(原柱承载力$N_{u0}=)", F(Nu0, 12, 2), R"(kN< N=)", F(in.N, 12, 2),
@@ -36,7 +37,7 @@ void QOVC417(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
   TubeSection s;
   std::string status;
   if (!jacketed_capacity(rp, in, fc1, fc2, fy, fak, fa, s, status)) {
-    tube_jacket_end(rp, status);
+    finish(rp, status, 2);
     return;
   }
 
@@ -49,12 +50,12 @@ void QOVC417(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
     rp.book({R"(加固柱的承载力$\varphi N_u=)", F(phiNu, 12, 2), R"(kN\geq N=)", F(in.N, 12, 2),
              R"(kN,$加固后满足要求！\\)"});
     rp.result({" 加固柱的承载力φNu=", F(phiNu, 12, 2), "kN≥N=", F(in.N, 12, 2), "kN,加固后满足要求！"});
-    tube_jacket_end(rp, line({"加固柱φNu=", F(phiNu, 12, 2), "kN≥N=", F(in.N, 12, 2), "kN,满足要求"}));
+    finish(rp, line({"加固柱φNu=", F(phiNu, 12, 2), "kN≥N=", F(in.N, 12, 2), "kN,满足要求"}), 2);
   } else {
     rp.book({R"(加固柱的承载力$\varphi N_u=)", F(phiNu, 12, 2), R"(kN< N=)", F(in.N, 12, 2),
              R"(kN,$还需要加固！\\)"});
     rp.result({" 加固柱的承载力φNu=", F(phiNu, 12, 2), "kN＜N=", F(in.N, 12, 2), "kN,还需要加固！"});
-    tube_jacket_end(rp, line({"φNu=", F(phiNu, 12, 2), "kN＜N=", F(in.N, 12, 2), "kN,还需要加固！"}));
+    finish(rp, line({"φNu=", F(phiNu, 12, 2), "kN＜N=", F(in.N, 12, 2), "kN,还需要加固！"}), 2);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "basis/circular_column.h"
 #include "basis/materials.h"
 #include "basis/rcenm.h"
+#include "methods/steel/flexure_lines.h"
 #include "platform/line.h"
 
 namespace qov::steel {
@@ -86,12 +87,12 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
 
   std::string status;
   if (existing_column_carries(rp, in, fc1, fy, status)) {
-    tube_jacket_end(rp, status);
+    finish(rp, status, 2);
     return;
   }
   TubeSection s;
   if (!jacketed_capacity(rp, in, fc1, fc2, fy, fak, fa, s, status)) {
-    tube_jacket_end(rp, status);
+    finish(rp, status, 2);
     return;
   }
 
@@ -181,8 +182,8 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
              R"(kN\bullet m,$还需要加固！\\)"});
     rp.result({" 加固柱的承载力Mmax=", F(Mmax, 12, 2), "kN·m＜Mm=", F(in.Mm, 12, 2),
                "kN·m,还需要加固！"});
-    tube_jacket_end(rp, line({"Mmax=", F(Mmax, 9, 2), "kN·m＜Mm=", F(in.Mm, 12, 2),
-                              "kN·m,还需要加固！"}));
+    finish(rp, line({"Mmax=", F(Mmax, 9, 2), "kN·m＜Mm=", F(in.Mm, 12, 2),
+                              "kN·m,还需要加固！"}), 2);
     return;
   }
   rp.book({R"(加固柱的承载力$M_{max}=)", F(Mmax, 9, 2), R"(kN\bullet m\geq M_m=)", F(in.Mm, 12, 2),
@@ -295,7 +296,7 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
                                                 : "kN·m,满足面内、面外稳定要求！";
   status = line({"Mmax=", F(Mmax, 9, 2), verdict});
   rp.result(" " + status);
-  tube_jacket_end(rp, status);
+  finish(rp, status, 2);
 }
 
 }  // namespace qov::steel

@@ -86,14 +86,6 @@ void tube_jacket_values(Report& rp, const TubeJacketColumn& in, float fc1, float
   rp.result(" 1、计算原柱承载力");
 }
 
-void tube_jacket_end(Report& rp, const std::string& summary) {
-  std::string line = gb_pad(summary, 95), scratch;
-  qov::ACOMP(line, scratch);
-  qov::ACOMP(scratch, line);
-  rp.status(line);
-  rp.book(R"(\end{document})");
-  rp.close();
-}
 
 bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float fc2, float fy,
                        float fak, float fa, TubeSection& s, std::string& status) {

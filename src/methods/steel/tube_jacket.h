@@ -67,10 +67,6 @@ void tube_jacket_head(Report& rp, int code, const std::string& NAME, const char*
 void tube_jacket_values(Report& rp, const TubeJacketColumn& in, float fc1, float fc2, float& fy,
                         float fak, float fa);
 
-// Squeezes the summary twice, puts it into the status line, ends the book and
-// closes both files.
-void tube_jacket_end(Report& rp, const std::string& summary);
-
 // The axial capacity of the jacketed column (T/CECS1217-2022 4.2): radius of
 // gyration, slenderness and its normalised value, the stability factor, the
 // areas, the equivalent concrete, the confinement factor and the section's
