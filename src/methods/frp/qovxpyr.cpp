@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/concrete_factors.h"
 #include "basis/materials.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
@@ -179,7 +180,7 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   WinDate(year, month, day);
   const float Es = GETES(in.ISS), fck = GETFCK(rp, fcu), fc = GETFC(rp, fcu), fy = GETFY(in.ISS);
   float xib = CKMAX(fcu, in.ISS);
-  float alpha1 = fcu <= 50.0f ? 1.0f : fcu >= 80.0f ? 0.94f : 1.0f - 0.06f * (fcu - 50.0f) / 30.0f;
+  float alpha1 = alpha_1(in.ICS);
   const float n = Nn / (fc * static_cast<float>(b) * static_cast<float>(h));
   book::TEXHEAD2(rp, year, month, day, 515, book::Standards::Fibre, NAME,
                  gb_pad("小偏心受压矩形柱粘贴纤维提高正截面承载力加固复核", 70));
