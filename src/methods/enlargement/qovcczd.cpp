@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "basis/circular_column.h"
+#include "basis/concrete_factors.h"
 #include "basis/cpjfh.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
@@ -22,11 +23,6 @@ using basis::lines::I;
 namespace {
 
 const char* const kTitle = "偏心受压圆柱增大截面设计";
-
-// alpha1 of a cube grade (GB50010-2010 6.2.6).
-float alpha1_of(int grade) {
-  return grade <= 50 ? 1.0f : 1.0f - static_cast<float>(grade - 50) * 0.06f / 30.0f;
-}
 
 // Design strength of the longitudinal bars of a grade: 300 below 400, 360
 // for 400, 435 above.
@@ -98,10 +94,10 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
 
   // 1. Materials.
   const float fc1 = basis::GETFC(rp, static_cast<float>(in.IC0));
-  const float a11 = alpha1_of(in.IC0), fy1 = bar_strength(in.ISS);
+  const float a11 = basis::alpha_1(in.IC0), fy1 = bar_strength(in.ISS);
   result_materials(rp, "1", in.IC0, fy1);
   const float fc2 = basis::GETFC(rp, static_cast<float>(in.ICS));
-  const float a12 = alpha1_of(in.ICS), fy2 = bar_strength(in.JSS);
+  const float a12 = basis::alpha_1(in.ICS), fy2 = bar_strength(in.JSS);
   result_materials(rp, "2", in.ICS, fy2);
   const float fD1 = static_cast<float>(D1), fD2 = static_cast<float>(D2);
   const float A1 = 0.7854f * fD1 * fD1;

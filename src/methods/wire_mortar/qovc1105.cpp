@@ -28,14 +28,6 @@ namespace {
 
 float f(long long v) { return static_cast<float>(v); }
 
-// The end of every path: the summary squeezed four times by ACOMP, the book
-// closed.
-void close_with(Report& rp, const std::string& summary) {
-  basis::lines::squeezed_status(rp, summary, 4);
-  rp.book(R"(\end{document})");
-  rp.close();
-}
-
 // 0.9 (f A + f'y A's), A's taken out of A above 3 %, with its book line.
 float axial_capacity(Report& rp, const char* head, const char* strength, float fc, int w,
                      float Ac, float fy, float As, bool net) {
@@ -142,7 +134,7 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
   if (ratio > (round ? 7.0f : 8.0f)) {
     rp.book({tex, shown, ">", limit, R"($,\ 柱的长细比不满足要求\\[9pt])"});
     rp.result({" ", text, shown, ">", limit, ", 柱的长细比不满足要求"});
-    close_with(rp, line({text, shown, ">", limit, ",柱的长细比不满足要求"}));
+    finish(rp, line({text, shown, ">", limit, ",柱的长细比不满足要求"}), 4);
     return;
   }
   rp.book({tex, shown, R"(\le )", limit, R"($,\ 柱的长细比满足要求\\[9pt])"});
@@ -270,8 +262,8 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
   rp.result({" 计算结果：ρv=ρv,sv+ρv,r=", F(100.0f * rhosv, 6, 3), "%+", F(100.0f * rhor, 6, 3), "%=",
              F(100.0f * rhov, 6, 3), "%"});
   const float lambda = characteristic(rhov);
-  close_with(rp, line({"Nu=", F(Nu / 1000.0f, 12, 2), "kN,ρv=", F(100.0f * rhov, 6, 3), "%,λv=",
-                       F(lambda, 7, 3)}));
+  finish(rp, line({"Nu=", F(Nu / 1000.0f, 12, 2), "kN,ρv=", F(100.0f * rhov, 6, 3), "%,λv=",
+                       F(lambda, 7, 3)}), 4);
 }
 
 }  // namespace qov::wire_mortar
