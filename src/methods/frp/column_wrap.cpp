@@ -119,17 +119,6 @@ bool CALAC(Report& rp, const int& b, const int& h, const int& rc, float& Ac, flo
   return true;
 }
 
-void end_column_book(Report& rp, const std::string& summary, int squeezes) {
-  std::string line = basis::lines::brief(summary), scratch;
-  for (int i = 0; i < squeezes; ++i) {
-    ACOMP(line, scratch);
-    line.swap(scratch);
-  }
-  rp.status(rtrim(line));
-  rp.book(R"(\end{document})");
-  rp.close();
-}
-
 void GTCOMBFF(const int& field, const std::string& /*items*/, int& value) {
   int item = 0;
   WDialogGetMenu(field, item);

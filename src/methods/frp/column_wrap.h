@@ -40,11 +40,6 @@ void WRITEXW50608(Report& rp, const int& kind, std::string& designation, float& 
 // both files and the result is false, Ac and u unchanged.
 bool CALAC(Report& rp, const int& b, const int& h, const int& rc, float& Ac, float& u);
 
-// The end of every path of a wrapped-column calculation: the summary
-// squeezed `squeezes` times by ACOMP into the status line (0: as it stands),
-// the book ended and both files closed.
-void end_column_book(Report& rp, const std::string& summary, int squeezes);
-
 // Corner treatment: item 1 gives 1, any other item 2.
 void GTCOMBFF(const int& field, const std::string& items, int& value);
 // Fills the two items and selects item 1 for a stored 1, item 2 otherwise.

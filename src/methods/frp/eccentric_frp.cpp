@@ -76,12 +76,4 @@ void eccentric_frp_coefficients(Report& rp, const EccentricFrpInput& in, float f
   rp.result({" 既有混凝土C", I(in.IC0, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(in.LH0, 7), "mm"});
 }
 
-void eccentric_frp_finish(Report& rp, const std::string& status) {
-  std::string s = gb_pad(status, 95), t;
-  ACOMP(s, t);
-  rp.status(rtrim(t));
-  rp.book(R"(\end{document})");
-  rp.close();
-}
-
 }  // namespace qov::frp

@@ -62,8 +62,4 @@ void eccentric_frp_loads(Report& rp, const EccentricFrpInput& in);
 // concrete line.
 void eccentric_frp_coefficients(Report& rp, const EccentricFrpInput& in, float fy, float fc);
 
-// The ending: the summary squeezed once into the status line,
-// "\end{document}" and both files closed.
-void eccentric_frp_finish(Report& rp, const std::string& status);
-
 }  // namespace qov::frp

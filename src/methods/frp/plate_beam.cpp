@@ -42,17 +42,4 @@ void plate_beam_section_line(Report& rp, const PrestressedPlateInput& in) {
              I(in.IAB, 3), "mm, As=", F(in.AS, 12, 1), "mm, A\"s=", F(in.ASB, 12, 1), "mm^2"});
 }
 
-void plate_beam_finish(Report& rp, const std::string& status, int squeezes) {
-  std::string s = gb_pad(status, 95), t;
-  for (int i = 0; i < squeezes; ++i) {
-    if (i % 2 == 0)
-      ACOMP(s, t);
-    else
-      ACOMP(t, s);
-  }
-  rp.status(rtrim(squeezes % 2 == 1 ? t : s));
-  rp.book(R"(\end{document})");
-  rp.close();
-}
-
 }  // namespace qov::frp

@@ -58,9 +58,4 @@ void plate_beam_member(Report& rp, const PrestressedPlateInput& in);
 // The result-file line of the section and bars (a prime as a double quote).
 void plate_beam_section_line(Report& rp, const PrestressedPlateInput& in);
 
-// The end of every path: the summary squeezed into the status line (ACOMP
-// `squeezes` times in turn, each into the other text), "\end{document}" and
-// both files closed.
-void plate_beam_finish(Report& rp, const std::string& status, int squeezes);
-
 }  // namespace qov::frp

@@ -8,6 +8,7 @@
 #include "book/texfigcg.h"
 #include "book/texzdcfig.h"
 #include "methods/frp/column_wrap.h"
+#include "methods/frp/finish_book.h"
 #include "platform/line.h"
 #include "platform/text.h"
 #include "toolkit/toolkit.h"
@@ -61,7 +62,7 @@ void echo_input(Report& rp, const ConfinedColumnInput& in, bool circle, float fy
 void stop(Report& rp, const std::string& book, const std::string& result, const std::string& brief) {
   rp.book(book + R"(\\[9pt])");
   rp.result(result);
-  end_column_book(rp, brief, 3);
+  finish_book(rp, brief, 3);
 }
 
 }  // namespace
@@ -108,7 +109,7 @@ void QOVC505(Report& rp, const std::string& NAME, const ConfinedColumnInput& in)
   if (!allowed) {
     rp.book({kClause, R"(,\ 不能进行环向约束加固\\[9pt])"});
     rp.result({" ", kClause, ", 不能进行环向约束加固"});
-    end_column_book(rp, " 据《砼加固规范》GB50367-2013第10.4.2条, 不能进行环向约束加固", 3);
+    finish_book(rp, " 据《砼加固规范》GB50367-2013第10.4.2条, 不能进行环向约束加固", 3);
     return;
   }
   rp.book({kClause, R"(,\ 可进行环向约束加固\\[9pt])"});
@@ -193,7 +194,7 @@ void QOVC505(Report& rp, const std::string& NAME, const ConfinedColumnInput& in)
   rp.book({R"(\indent$=0.9\times[()", F(fc0, 4, 1), R"(+4\times)", F(sigma, 6, 3), R"()\times)", F(Acor, 11, 0),
            "+", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "]=", F(Nu, 9, 2), R"(kN$\\[9pt])"});
   rp.result({" ρf=", F(100.0f * rhof, 6, 3), "%, σl=", F(sigma, 5, 3), ", Nu=", F(Nu, 9, 2), "kN"});
-  end_column_book(rp, line({"ρf=", F(100.0f * rhof, 6, 3), "%, σl=", F(sigma, 5, 3), ", Nu=", F(Nu, 9, 2), "kN"}),
+  finish_book(rp, line({"ρf=", F(100.0f * rhof, 6, 3), "%, σl=", F(sigma, 5, 3), ", Nu=", F(Nu, 9, 2), "kN"}),
                   3);
 }
 

@@ -1,4 +1,5 @@
 #include "methods/frp/qovc508.h"
+#include "methods/frp/finish_book.h"
 
 #include <cmath>
 
@@ -156,7 +157,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     rp.result({" 大偏心受压, 所需纤维复合材截面积Af=", F(Af, 9, 1), "mm^2"});
     return line({"大偏心受压, 所需纤维复合材截面积Af=", F(Af, 9, 1), "mm^2"});
   };
-  eccentric_frp_finish(rp, run());
+  finish_book(rp, run(), 1);
 }
 
 }  // namespace qov::frp

@@ -8,6 +8,7 @@
 #include "basis/seismic.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
+#include "methods/frp/finish_book.h"
 #include "methods/frp/isdefl2.h"
 #include "platform/line.h"
 #include "platform/text.h"
@@ -119,7 +120,7 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
                F(Af, 8, 1), "=", F(Nu, 9, 0), "N"});
     return line({"x=", F(x, 7, 1), "mm,大偏压, Nu=", F(Nu / 1000.0f, 7, 1), "kN"});
   };
-  eccentric_frp_finish(rp, run());
+  finish_book(rp, run(), 1);
 }
 
 }  // namespace qov::frp

@@ -8,6 +8,7 @@
 #include "basis/seismic.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
+#include "methods/frp/finish_book.h"
 #include "methods/frp/tension_lines.h"
 #include "platform/line.h"
 #include "platform/text.h"
@@ -135,7 +136,7 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     rp.result({" 大偏心受拉, 需纤维复合材截面积Af=", F(Af, 9, 1), "mm^2"});
     return line({"大偏心受拉, 需纤维复合材截面积Af=", F(Af, 9, 1), "mm^2"});
   };
-  eccentric_frp_finish(rp, run());
+  finish_book(rp, run(), 1);
 }
 
 }  // namespace qov::frp

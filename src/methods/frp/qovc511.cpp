@@ -7,6 +7,7 @@
 #include "basis/seismic.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
+#include "methods/frp/finish_book.h"
 #include "methods/frp/tension_lines.h"
 #include "platform/line.h"
 #include "platform/text.h"
@@ -150,7 +151,7 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     rp.result({" 大偏心受拉, 受拉承载力N=", F(Nu / 1000.0f, 9, 2), "kN"});
     return line({"大偏心受拉, 受拉承载力N=", F(Nu / 1000.0f, 9, 2), "kN"});
   };
-  eccentric_frp_finish(rp, run());
+  finish_book(rp, run(), 1);
 }
 
 }  // namespace qov::frp

@@ -3,6 +3,7 @@
 #include "basis/fibre_wire_rope.h"
 #include "basis/materials.h"
 #include "methods/frp/column_wrap.h"
+#include "methods/frp/finish_book.h"
 #include "platform/line.h"
 
 namespace qov::frp {
@@ -42,7 +43,7 @@ void QOVCP514(Report& rp, const std::string& NAME, const ColumnDuctilityInput& i
   float rhovf = 0;
   std::string brief;
   if (!missing_hoop_ratio(rp, in, fyv, rhovf, brief)) {
-    end_column_book(rp, brief, 0);
+    finish_book(rp, brief, 0);
     return;
   }
 
@@ -58,7 +59,7 @@ void QOVCP514(Report& rp, const std::string& NAME, const ColumnDuctilityInput& i
     if (!(Acor > 0.0f)) {
       rp.book(R"(倒角半径过大，$A_{cor}\leq 0$，无法计算！\\[9pt])");
       rp.result(" 倒角半径过大，Acor≤0，无法计算！");
-      end_column_book(rp, "倒角半径过大，Acor≤0，无法计算！", 0);
+      finish_book(rp, "倒角半径过大，Acor≤0，无法计算！", 0);
       return;
     }
     rp.book({R"(环向围束的有效约束系数$k_c=)", F(kc, 4, 2), R"($\\[9pt])"});
@@ -85,7 +86,7 @@ void QOVCP514(Report& rp, const std::string& NAME, const ColumnDuctilityInput& i
            F(ff, 5, 0), "}{", F(rhovf, 8, 3), R"(\%\times)", F(fyv, 4, 0), "}=", F(sf, 8, 1), R"(mm$\\[9pt])"});
   rp.result(" sf=kc×ρf×bf×ff/(ρv,f×Fyv0)");
   rp.result({" 碳纤维布条带中心的间距sf≤", F(sf, 6, 0), "mm"});
-  end_column_book(rp, line({"碳纤维带中心的间距sf≤", F(sf, 5, 0), "mm"}), 0);
+  finish_book(rp, line({"碳纤维带中心的间距sf≤", F(sf, 5, 0), "mm"}), 0);
 }
 
 void QOVCP516(Report& rp, const std::string& NAME, const ColumnDuctilityInput& in) {
@@ -123,7 +124,7 @@ void QOVCP516(Report& rp, const std::string& NAME, const ColumnDuctilityInput& i
   float rhovf = 0;
   std::string brief;
   if (!missing_hoop_ratio(rp, in, fyv, rhovf, brief)) {
-    end_column_book(rp, brief, 0);
+    finish_book(rp, brief, 0);
     return;
   }
   rp.book(R"(3、计算碳纤维布条带的净间距$s_f$\\[9pt])");
@@ -152,13 +153,13 @@ void QOVCP516(Report& rp, const std::string& NAME, const ColumnDuctilityInput& i
     rp.book({R"($A_{c}=bh-(4-\pi)r^2=)", I(b, 5), R"(\times)", I(h, 5), R"(-(4-\pi)\times)", I(rc, 5), "^2=",
              F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
   } else if (!CALAC(rp, b, h, rc, Ac, u)) {
-    end_column_book(rp, "倒角半径过大，不能圆弧化处理，无法计算！", 0);
+    finish_book(rp, "倒角半径过大，不能圆弧化处理，无法计算！", 0);
     return;
   }
   if (!(Ac > 0.0f)) {
     rp.book(R"(倒角半径过大，$A_c\leq 0$，无法计算！\\[9pt])");
     rp.result(" 倒角半径过大，Ac≤0，无法计算！");
-    end_column_book(rp, "倒角半径过大，Ac≤0，无法计算！", 0);
+    finish_book(rp, "倒角半径过大，Ac≤0，无法计算！", 0);
     return;
   }
 
@@ -175,10 +176,10 @@ void QOVCP516(Report& rp, const std::string& NAME, const ColumnDuctilityInput& i
     // Even strips edge to edge do not give the ratio: no spacing is a result.
     rp.book(R"($s_f<0$，纤维条带连续粘贴也不能满足需要的体积配箍率！\\[9pt])");
     rp.result(" sf<0, 纤维条带连续粘贴也不能满足需要的体积配箍率！");
-    end_column_book(rp, "sf<0, 纤维条带连续粘贴也不能满足需要的体积配箍率！", 0);
+    finish_book(rp, "sf<0, 纤维条带连续粘贴也不能满足需要的体积配箍率！", 0);
     return;
   }
-  end_column_book(rp, line({"纤维条带净间距sf≤", F(sf, 7, 1), "mm"}), 2);
+  finish_book(rp, line({"纤维条带净间距sf≤", F(sf, 7, 1), "mm"}), 2);
 }
 
 }  // namespace qov::frp

@@ -12,6 +12,7 @@
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "methods/frp/fdpsivc.h"
+#include "methods/frp/finish_book.h"
 #include "platform/acomp.h"
 #include "platform/fortran.h"
 #include "platform/line.h"
@@ -52,17 +53,6 @@ float book_input(Report& rp, const HoopShearType& type, const HoopShearInput& in
   if (type.check) rp.book({R"(\>纤维量：\ $A_f/s_f=)", F(in.XM2, 9, 2), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   return ff;
-}
-
-// The summary squeezed twice by ACOMP into the status line; the book ended
-// and both files closed.
-void finish(Report& rp, const std::string& summary) {
-  std::string s = gb_pad(summary, 95), t;
-  ACOMP(s, t);
-  ACOMP(t, s);
-  rp.status(rtrim(s));
-  rp.book(R"(\end{document})");
-  rp.close();
 }
 
 }  // namespace
@@ -206,7 +196,7 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
   };
 
   // 12. The summary; the book ended and both files closed.
-  finish(rp, run());
+  finish_book(rp, run(), 2);
 }
 
 }  // namespace qov::frp

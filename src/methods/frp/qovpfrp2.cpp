@@ -4,6 +4,7 @@
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "methods/frp/fibre_plate.h"
+#include "methods/frp/finish_book.h"
 #include "platform/line.h"
 #include "platform/text.h"
 #include "toolkit/toolkit.h"
@@ -125,7 +126,7 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   if (!(Ef > 0.0f)) {
     rp.book(R"(纤维板品种有错，不能计算！\\[9pt])");
     rp.result(" 纤维板品种有错，不能计算！");
-    plate_beam_finish(rp, "纤维板品种有错，不能计算！", 2);
+    finish_book(rp, "纤维板品种有错，不能计算！", 2);
     return;
   }
 
@@ -203,7 +204,7 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   if (!(Np > 0.0f)) {
     rp.book(R"(有效预拉力不得小于0，需要增大纤维板面积\\[9pt])");
     rp.result(" 有效预拉力不得小于0，需要增大纤维板面积");
-    plate_beam_finish(rp, "有效预拉力不得小于0，需要增大纤维板面积", 2);
+    finish_book(rp, "有效预拉力不得小于0，需要增大纤维板面积", 2);
     return;
   }
 
@@ -357,7 +358,7 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
     rp.result({" 梁不开裂,简支梁跨中挠度f=", F(f, 6, 2), "mm"});
     status = line({"梁不开裂,简支梁跨中挠度f=", F(f, 6, 2), "mm"});
   }
-  plate_beam_finish(rp, status, 2);
+  finish_book(rp, status, 2);
 }
 
 }  // namespace qov::frp

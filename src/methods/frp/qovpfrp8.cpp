@@ -7,6 +7,7 @@
 #include "basis/transformed_section.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
+#include "methods/frp/finish_book.h"
 #include "methods/frp/strain608.h"
 #include "platform/line.h"
 #include "platform/text.h"
@@ -614,21 +615,21 @@ void QOVPFRP8(Report& rp, const int& CODE, const std::string& NAME, const Prestr
     const char* text = "ξ>0.8ξb按照GB50608-2020第5.2.3条，不宜进行抗弯加固。";
     if (over == 1) rp.book(R"($\xi>0.8\xi_b$按照GB50608-2020第5.2.3条，不宜进行抗弯加固。\\[9pt])");
     rp.result(std::string(" ") + text);
-    plate_beam_finish(rp, text, 4);
+    finish_book(rp, text, 4);
     return;
   }
 
   // 8. to 15. Prestress; 8.241 capacity; 8.242 service.
   if (!prestress(rp, in, m)) {
-    plate_beam_finish(rp, kNoPrestress, 4);
+    finish_book(rp, kNoPrestress, 4);
     return;
   }
   std::string status;
   if (!capacity(rp, in, m, status)) {
-    plate_beam_finish(rp, status, 4);
+    finish_book(rp, status, 4);
     return;
   }
-  plate_beam_finish(rp, service(rp, in, m), 4);
+  finish_book(rp, service(rp, in, m), 4);
 }
 
 }  // namespace qov::frp

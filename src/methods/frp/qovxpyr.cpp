@@ -8,6 +8,7 @@
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "methods/frp/column_wrap.h"
+#include "methods/frp/finish_book.h"
 #include "methods/frp/wrap_strength.h"
 #include "platform/fortran.h"
 #include "platform/line.h"
@@ -217,7 +218,7 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   if (Nn <= Nb) {
     rp.book(R"($N\leq N_b$,\ 原柱是大偏心受压，不能用此法加固。\\[9pt])");
     rp.result(" N≤Nb, 原柱是大偏心受压，不能用此法加固。");
-    end_column_book(rp, "N≤Nb, 原柱是大偏心受压，不能用此法加固。", 0);
+    finish_book(rp, "N≤Nb, 原柱是大偏心受压，不能用此法加固。", 0);
     return;
   }
   rp.book(R"($N>N_b$,\ 是小偏心受压。\\[9pt])");
@@ -243,7 +244,7 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   std::string stop;
   if (!wrap_slenderness(rp, in.LO, Fw(bs, 6, 0), static_cast<float>(in.LO) / bs, in.JXW, Ef, ffk, epsk,
                         stop)) {
-    end_column_book(rp, stop, 0);
+    finish_book(rp, stop, 0);
     return;
   }
 
@@ -297,7 +298,7 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   // 14. Both capacities.
   rp.book({R"(柱加固前$M_{u1}=)", F(Mu1, 9, 2), R"($加固后$M_u=)", F(Mu, 9, 2), R"(kN\bullet m$\\[9pt])"});
   rp.result({" 柱加固前Mu0=", F(Mu1, 9, 2), "; 加固后Mu=", F(Mu, 9, 2), "kN·m"});
-  end_column_book(rp, line({"柱加固前Mu0=", F(Mu1, 9, 2), "; 加固后Mu=", F(Mu, 9, 2), "kN·m"}), 0);
+  finish_book(rp, line({"柱加固前Mu0=", F(Mu1, 9, 2), "; 加固后Mu=", F(Mu, 9, 2), "kN·m"}), 0);
 }
 
 }  // namespace qov::frp

@@ -9,6 +9,7 @@
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
 #include "methods/frp/column_wrap.h"
+#include "methods/frp/finish_book.h"
 #include "methods/frp/rccpjfhx.h"
 #include "methods/frp/wrap_strength.h"
 #include "platform/fortran.h"
@@ -152,7 +153,7 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   float emax = 0;
   RCCPJFH(rp, a, D, in.KDZ, fc, fy, in.ZL, As, emax);
   if (!(Nn > 0.0f)) {  // reported by RCCPJFH
-    end_column_book(rp, "错误！轴向压力N应大于0，无法计算！", 0);
+    finish_book(rp, "错误！轴向压力N应大于0，无法计算！", 0);
     return;
   }
 
@@ -192,7 +193,7 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
     if (M2max >= M) {
       rp.book(R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])");
       rp.result(" Mmmax≥M, 原柱承担力足够，不需要加固！");
-      end_column_book(rp, "Mmmax≥M, 原柱承担力足够，不需要加固！", 0);
+      finish_book(rp, "Mmmax≥M, 原柱承担力足够，不需要加固！", 0);
       return;
     }
   }
@@ -206,7 +207,7 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   float epsk = 0;
   std::string stop;
   if (!wrap_slenderness(rp, lc, Iw(D, 5), ratio, in.JXW, Ef, ffk, epsk, stop)) {
-    end_column_book(rp, stop, 0);
+    finish_book(rp, stop, 0);
     return;
   }
 
@@ -226,7 +227,7 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
 
   // 9. The wrapped section.
   if (!RCCPJFHX(rp, a, D, in.KDZ, fcc, fy, in.ZL, As, emax)) {
-    end_column_book(rp, "二分法迭代求不出α，无法计算！", 0);
+    finish_book(rp, "二分法迭代求不出α，无法计算！", 0);
     return;
   }
 
@@ -277,7 +278,7 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
     rp.result(" 平面外轴心受压承载力Nu＜N不满足要求！");
     summary = "平面外轴心受压承载力Nu＜N不满足要求！";
   }
-  end_column_book(rp, summary, 2);
+  finish_book(rp, summary, 2);
 }
 
 }  // namespace qov::frp

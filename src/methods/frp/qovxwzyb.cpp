@@ -8,6 +8,7 @@
 #include "book/texfigcg.h"
 #include "book/texzdcfig.h"
 #include "methods/frp/column_wrap.h"
+#include "methods/frp/finish_book.h"
 #include "platform/line.h"
 #include "platform/text.h"
 #include "toolkit/toolkit.h"
@@ -101,7 +102,7 @@ void QOVXWZYB(Report& rp, const std::string& NAME, const AxialRatioInput& in) {
     // The math fonts have no full-width ">": the relation is set as ">".
     rp.book(R"($l_0/h>[l_0/h]$,\ 柱长细比＞允许的柱长细比, 不能用此法加固！\\[9pt])");
     rp.result(" L0/h＞[L0/h], 柱长细比＞允许的柱长细比, 不能用此法加固！");
-    end_column_book(rp, "柱长细比＞允许的柱长细比, 不能用此法加固！", 0);
+    finish_book(rp, "柱长细比＞允许的柱长细比, 不能用此法加固！", 0);
     return;
   }
   rp.book(R"($l_0/h\leq [l_0/h]$,\ 柱长细比≤允许的柱长细比, 可以用此法加固！\\[9pt])");
@@ -184,20 +185,20 @@ void QOVXWZYB(Report& rp, const std::string& NAME, const AxialRatioInput& in) {
     rp.book({R"(原截面积$A_0=bh=)", I(b, 5), R"(\times)", I(h, 5), "=", F(A0, 9, 1), R"(mm^2$\\[9pt])"});
     float u = 0;
     if (!CALAC(rp, b, h, rc, Ac, u)) {
-      end_column_book(rp, "倒角半径过大，不能圆弧化处理，无法计算！", 0);
+      finish_book(rp, "倒角半径过大，不能圆弧化处理，无法计算！", 0);
       return;
     }
     if (!(Ac > 0.0f)) {
       rp.book(R"(倒角半径过大，$A_c\leq 0$，无法计算！\\[9pt])");
       rp.result(" 倒角半径过大，Ac≤0，无法计算！");
-      end_column_book(rp, "倒角半径过大，Ac≤0，无法计算！", 0);
+      finish_book(rp, "倒角半径过大，Ac≤0，无法计算！", 0);
       return;
     }
   }
   if (fcc <= fc) {
     rp.result(" Fcc＜Fc, 纤维约束太弱，没有效果。");
     rp.book(R"($f_{cc}< f_c$,\ 纤维约束太弱，没有效果。\\[9pt])");
-    end_column_book(rp, "Fcc＜Fc, 纤维约束太弱，没有效果。", 0);
+    finish_book(rp, "Fcc＜Fc, 纤维约束太弱，没有效果。", 0);
     return;
   }
   const float n0 = 1000.0f * N / (fc * A0), n = 1000.0f * N / (fcc * Ac);
@@ -206,7 +207,7 @@ void QOVXWZYB(Report& rp, const std::string& NAME, const AxialRatioInput& in) {
   rp.book({R"(柱加固后轴压比$n=\frac{N}{f_{cc}A_c}=\frac{)", F(N, 9, 2), R"(\times10^3}{)", F(fcc, 5, 2), R"(\times)",
            F(Ac, 9, 0), "}=", F(n, 5, 2), R"($\\[9pt])"});
   rp.result({" 轴压比：加固前n0=", F(n0, 6, 3), ",加固后n=", F(n, 6, 3)});
-  end_column_book(rp, line({"轴压比：加固前n0=", F(n0, 6, 3), ",加固后n=", F(n, 6, 3)}), 0);
+  finish_book(rp, line({"轴压比：加固前n0=", F(n0, 6, 3), ",加固后n=", F(n, 6, 3)}), 0);
 }
 
 }  // namespace qov::frp

@@ -1,6 +1,7 @@
 #include "methods/frp/wrap_strength.h"
 
 #include "methods/frp/column_wrap.h"
+#include "methods/frp/finish_book.h"
 #include "platform/line.h"
 
 namespace qov::frp {
@@ -83,7 +84,7 @@ float confined_strength(Report& rp, float fc, float Ef, float tf, float R, float
 void end_weak_wrap(Report& rp) {
   rp.result(" Fcc＜Fc, 纤维约束太弱，没有效果。");
   rp.book(R"($f_{cc}< f_c$,\ 纤维约束太弱，没有效果。\\[9pt])");
-  end_column_book(rp, "Fcc＜Fc, 纤维约束太弱，没有效果。", 0);
+  finish_book(rp, "Fcc＜Fc, 纤维约束太弱，没有效果。", 0);
 }
 
 }  // namespace qov::frp

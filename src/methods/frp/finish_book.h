@@ -1,0 +1,13 @@
+// The end of every path of an FRP calculation.
+#pragma once
+#include <string>
+
+#include "platform/report.h"
+
+namespace qov::frp {
+
+// The summary squeezed `squeezes` times by ACOMP into the status line (0: as
+// it stands), the book ended and both files closed.
+void finish_book(Report& rp, const std::string& summary, int squeezes);
+
+}  // namespace qov::frp
