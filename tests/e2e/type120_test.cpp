@@ -4,9 +4,11 @@
 // result file, the status line and key book lines with values worked out by
 // hand; every book is typeset.
 //
-// The column of the dialog's defaults: D1 600 (a1 40) enlarged to D2 800
-// (a 45), lc 3000, existing C20 (fc1 9.6) with bars 300 (fy1 300) of As 2000,
-// ring C25 (fc2 11.9, alpha12 1.0) with bars 335 (fy2 300), static design.
+// The column of the dialog's defaults with existing bars HRB335: D1 600 (a1
+// 40) enlarged to D2 800 (a 45), lc 3000, existing C20 (fc1 9.6) with bars
+// 335 (fy1 300) of As 2000, ring C25 (fc2 11.9, alpha12 1.0) with bars 335
+// (fy2 300), static design. The bars' design strengths are those of
+// GB50010-2010 table 4.2.3-1: HPB235 210, HPB300 270, HRB335 300.
 //   A1 = 0.7854 x 600^2 = 282744, A2 = 3.1416 x (800^2 - 600^2)/4 = 219912
 //   N1 = 9.6 x 282744 N / (9.6 x 282744 + 0.9 x 11.9 x 219912)
 //      = N x 2714342 / 5069600 = 0.535416 N
@@ -25,9 +27,10 @@ namespace {
 
 const char* const kResult = "偏压圆柱增大设计.OUT";
 
-// The defaults, with `change` (qov-script lines) on top, calculated.
+// The defaults with existing bars HRB335 (item 3 of field 1036), with
+// `change` (qov-script lines) on top, calculated.
 Outcome calculate(Session& s, const char* name, const std::string& change) {
-  s.open(120).set(1029, name).script(change).calculate();
+  s.open(120).set(1029, name).choose(1036, 3).script(change).calculate();
   return s.run();
 }
 
@@ -124,7 +127,7 @@ TEST(Type120, DesignsTheRingBars) {
   EXPECT_EQ(r.statuses().back(), "12根18mm直径钢筋,As=3054.0mm^2,ρ=1.39%");
   expect_in_order(s.book("Y1", 120), {
       R"(\hspace{4em}\=\ 截面直径：\ $D_1= 600mm$,\ 纵筋中心至截面近边距离$a_1= 40mm$\\)",
-      R"(\>纵筋强度等级：  \ HPB300,\ 纵筋截面积$A_s=   2000.0mm^2$\\)",
+      R"(\>纵筋强度等级：  \ HRB335,\ 纵筋截面积$A_s=   2000.0mm^2$\\)",
       R"(\>混凝土强度等级：\ C25,\ 纵筋强度等级：  \ HRB335,\ 目标最小配筋率$\rho=   0.00\% $\\[9pt])",
       R"(\hspace{2em}3、加固用混凝土抗压强度设计值$f_{c2}=11.9N/mm^2$\\)",
       R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])",
@@ -139,6 +142,58 @@ TEST(Type120, DesignsTheRingBars) {
       R"($\rho>\rho_{min}$\\[9pt])",
   });
   expect_typesets(s, "Y1");
+}
+
+// New bars HPB300 (item 2 of field 1039): fy2 = 270, not 300; the ring of
+// the first case needs As2 = s1 fc2 A2 / fy2 = 0.341 x 11.9 x 219912 / 270
+//   (the 891210 N of 2970.7 x 300) = 3300.8 mm2; 12 bars of 275.1 each:
+//   20 mm (314.2), 12 x 314.2 = 3770.4, rho = 3770.4/219912 = 1.71 %.
+TEST(Type120, Hpb300NewBarsTakeTheirOwnStrength) {
+  Session s;
+  Outcome r = calculate(s, "Y7", "choose 1039 2\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  EXPECT_EQ(result.find(" C2= 25.0MPa, Fy2= 270 N/mm^2\n"), result.find(" C2=")) << result;
+  expect_in_order(result, {
+      " C2= 25.0MPa, Fy2= 270 N/mm^2",
+      " 新增环形截面的配筋应按N2=  1393.75kN, Mm=   377.46kN·m设计",
+      " As2=s1×Fc×Ac/Fy=0.341×11.90× 219912.0/270.0=   3300.8mm^2",
+      " N=  3000.0 M2=   600.0 bars12D20 As= 3770.4mm^2,ρ=1.71%",
+  });
+  EXPECT_EQ(r.statuses().back(), "12根20mm直径钢筋,As=3770.4mm^2,ρ=1.71%");
+  expect_in_order(s.book("Y7", 120), {
+      R"(\hspace{2em}4、加固用纵筋抗拉强度设计值$f_{y2}=270.N/mm^2$\\)",
+      R"($A_{s2}=s_1f_cA_c/f_y=0.341\times11.90\times 219912.0/270.0=   3300.8mm^2$\\[9pt])",
+  });
+  expect_typesets(s, "Y7");
+}
+
+// Existing bars HPB235 (item 1 of field 1036), Mm 15, Mn 0: fy1 = 210, not
+// 300, and the existing circle that carries 19.22 kN*m with 300 (next case)
+// no longer carries 15 alone.
+//   Nk(0.625) = 0.625 x 9.6 x 282743 x (1 - sin(1.25 pi)/(1.25 pi)) + 0.625 x
+//     210 x 2015.5 = 2001921 + 264534 = 2266.46 kN < N
+//   alpha = 0.8398 (the kernel's search), sin(pi alpha) = 0.482:
+//   M = (0.667 x 9.6 x 282743 x 300 x 0.482^3 + 210 x 2015.5 x 260 x 0.482)
+//     / 3.1416 = 36.29 kN*m; emax = 36.30e6/3e6 = 12.1 < ea = 20: no end
+//     moment is left, so the column needs strengthening.
+TEST(Type120, Hpb235ExistingBarsTakeTheirOwnStrength) {
+  Session s;
+  Outcome r = calculate(s, "Y8", "choose 1036 1\nset 1019 15\nset 1021 0\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  EXPECT_EQ(result.find(" C1= 20.0MPa, Fy1= 210 N/mm^2\n"), 0u) << result;
+  expect_in_order(result, {
+      " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=  2266.47kN＜N",
+      " =(0.667×1.00× 9.60×     282743.× 300× 0.482^3+ 210.×   2015.5× 260× 0.482)/3.1416",
+      " =       36.30kN·m",
+      " Mmmax＜M, 原柱承担力不足，需要加固！",
+  });
+  expect_in_order(s.book("Y8", 120), {
+      R"(\>纵筋强度等级：  \ HPB235,\ 纵筋截面积$A_s=   2000.0mm^2$\\)",
+      R"(\hspace{2em}2、原纵筋抗拉强度设计值$f_{y1}=210.N/mm^2$\\)",
+  });
+  expect_typesets(s, "Y8");
 }
 
 // Mm 15, Mn 0: the existing circle alone carries 19.22 kN*m >= 15.

@@ -24,10 +24,6 @@ namespace {
 
 const char* const kTitle = "偏心受压圆柱增大截面设计";
 
-// Design strength of the longitudinal bars of a grade: 300 below 400, 360
-// for 400, 435 above.
-float bar_strength(int grade) { return grade < 400 ? 300.0f : grade > 405 ? 435.0f : 360.0f; }
-
 // Result file: " C1= 20.0MPa, Fy1= 300 N/mm^2".
 void result_materials(Report& rp, const char* which, int grade, float fy) {
   rp.result({" C", which, "=", F(grade, 5, 1), "MPa, Fy", which, "= ", I(static_cast<int>(fy), 3),
@@ -92,12 +88,13 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   const int a1 = in.IA, D1 = in.ID1, D2 = in.ID2, lc = in.LH0;
   const float N = in.ZL, Mm = in.XM2, Mn = in.XM1;  // kN, kN*m
 
-  // 1. Materials.
+  // 1. Materials: the design strengths of the bars by GB50010-2010 table
+  // 4.2.3-1 (HPB235 210, HPB300 270, HRB335 300, HRB400 360, HRB500 435).
   const float fc1 = basis::GETFC(rp, static_cast<float>(in.IC0));
-  const float a11 = basis::alpha_1(in.IC0), fy1 = bar_strength(in.ISS);
+  const float a11 = basis::alpha_1(in.IC0), fy1 = basis::GETFY(in.ISS);
   result_materials(rp, "1", in.IC0, fy1);
   const float fc2 = basis::GETFC(rp, static_cast<float>(in.ICS));
-  const float a12 = basis::alpha_1(in.ICS), fy2 = bar_strength(in.JSS);
+  const float a12 = basis::alpha_1(in.ICS), fy2 = basis::GETFY(in.JSS);
   result_materials(rp, "2", in.ICS, fy2);
   const float fD1 = static_cast<float>(D1), fD2 = static_cast<float>(D2);
   const float A1 = 0.7854f * fD1 * fD1;
