@@ -136,6 +136,44 @@ TEST(Type809, CompressionBarsAndThinBars) {
   expect_typesets(s);
 }
 
+// More compression bars than tension bars (A's = 1520 > As = 1140): theta
+// is held at 1.6 (GB50010-2010 7.2.5 interpolates between rho' = 0, 2.0,
+// and rho' = rho, 1.6) for the existing and the strengthened section alike.
+//   rho = 1140/(250 x 560) = 0.008143, rho' = 1520/(250 x 560) = 0.010857:
+//     rho'/rho = 1.333, theta = 1.6 + 0.4 (1 - 1.333) = 1.467, taken 1.6
+//   Bl = 81.65e12 / 1.6 = 51.031e12; f1 = 5 x 60e6 x 6000^2 / (48 x
+//     51.031e12) = 4.409 mm (l0/1360.8)
+//   x < 2a': Mu0 = 360 x 1140 x 520 = 213.41; r = 0.2812, lambda' = 0.55 -
+//     0.5 x 0.0812 = 0.5094
+//   rho1 = 1783.1/(300 x 560) = 0.010614: rho'/rho1 = 1.023, theta' = 1.591,
+//     taken 1.6
+//   B's = 0.5094 x 2e5 x 1783.1 x 560^2 / 0.8545 = 66.669e12, B'l = 41.668e12
+//   f2 = 5 x 60e6 x 6000^2 / (48 x 41.668e12) = 5.400; f = 9.809 mm
+TEST(Type809, CompressionBarsAboveTensionBarsHoldThetaAt16) {
+  Session s;
+  Beam x;
+  x.ab = 40, x.Asb = 1520;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " ρ\"/ρ= 1.333 θ=1.467",
+      " ρ\">ρ, 取 θ=1.6",
+      " 长期刚度Bl=(短期刚度/θ)=,   51.031×10^12N·mm^2",
+      " 加固前简支梁跨中挠度F1=5Mq×Lo×Lo/(48B)=    4.409mm; Fmax=Lo/   1360.8",
+      " ρ\"/ρ= 1.023 θ=1.591",
+      " ρ\">ρ, 取 θ=1.6",
+      " 长期刚度Bl=(短期刚度/θ)=      41.668×10^12N·mm^2",
+      " 总挠度f=f1+f2=    4.409+    5.400=    9.809mm",
+  });
+  expect_in_order(s.book("L809", 809), {
+      R"($\theta=1.6+0.4(1-\frac{\rho^,}{\rho})=1.6+0.4(1-\frac{0.0109}{0.0081})=1.467$\\[9pt])",
+      R"($\rho^,>\rho$,\ 取$\theta=1.6$\\[9pt])",
+      R"($\rho^,>\rho$,\ 取$\theta=1.6$\\[9pt])",
+  });
+  EXPECT_EQ(r.statuses().back(), "总挠度f=9.809mm");
+  expect_typesets(s);
+}
+
 // M0q = 250 kN.m above Mu0 = 206.27: r = 1.21 lies beyond the table, which
 // the book says, lambda' = 0.3, and no line about strengthening without
 // unloading. B's = 0.3 x 2e5 x 1783.1 x 560^2 / 0.8545 = 39.26e12.

@@ -21,11 +21,12 @@ std::string equivalent_area_numbers(float As, float Esm, float Es, int h, int d,
                R"(+0.68\times)", F(Asm1, 7, 1), ")"});
 }
 
-float effective_ratio(Report& rp, float As0, int b1, int h1, const char* result_head) {
-  float rte = As0 / (0.5f * static_cast<float>(b1) * static_cast<float>(h1));
-  rp.book({R"($\rho_{te}=\frac{A_{s0}}{0.5(b+2t)(h+t)}=\frac{)", F(As0, 7, 1), "}{",
-           R"(0.5\times)", I(b1, 4), R"(\times)", I(h1, 4), "}=", F(rte, 7, 4), R"($\\[9pt])"});
-  rp.result({result_head, F(As0, 7, 1), "/[0.5×", I(b1, 4), "×", I(h1, 4), "]=", F(rte, 7, 4)});
+float effective_ratio(Report& rp, float As, int b1, int h1, const char* book_head,
+                      const char* result_head) {
+  float rte = As / (0.5f * static_cast<float>(b1) * static_cast<float>(h1));
+  rp.book({book_head, F(As, 7, 1), "}{", R"(0.5\times)", I(b1, 4), R"(\times)", I(h1, 4), "}=",
+           F(rte, 7, 4), R"($\\[9pt])"});
+  rp.result({result_head, F(As, 7, 1), "/[0.5×", I(b1, 4), "×", I(h1, 4), "]=", F(rte, 7, 4)});
   if (rte < 0.01f) {
     rte = 0.01f;
     rp.book(R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])");
@@ -54,6 +55,20 @@ float strain_factor(Report& rp, float ftk, float rte, float ssq) {
     rp.result(" ψ>1.0, 取 ψ=1.0");
   }
   return psi;
+}
+
+float long_term_factor(Report& rp, float rho_p, float rho) {
+  const float ratio = rho_p / rho;
+  float theta = 1.6f + 0.4f * (1.0f - ratio);
+  rp.book({R"($\theta=1.6+0.4(1-\frac{\rho^,}{\rho})=1.6+0.4(1-\frac{)", F(rho_p, 6, 4), "}{",
+           F(rho, 6, 4), "})=", F(theta, 5, 3), R"($\\[9pt])"});
+  rp.result({" ρ\"/ρ=", F(ratio, 6, 3), " θ=", F(theta, 5, 3)});
+  if (ratio > 1.0f) {
+    theta = 1.6f;
+    rp.book(R"($\rho^,>\rho$,\ 取$\theta=1.6$\\[9pt])");
+    rp.result(" ρ\">ρ, 取 θ=1.6");
+  }
+  return theta;
 }
 
 }  // namespace qov::wire_mortar

@@ -1,7 +1,8 @@
-// Steps of the HPFL beam checks (808, 809) in the serviceability state: the
-// equivalent tension area of the strengthened section, its effective
-// reinforcement ratio and the strain-distribution factor of the bars, each
-// with its lines in the result file and the book.
+// Steps of the group's beam checks in the serviceability state (HPFL 808,
+// 809; PSCM 605): the equivalent tension area of the strengthened HPFL
+// section, the effective reinforcement ratio, the strain-distribution factor
+// of the bars, the long-term stiffness factor and the mid-span deflection,
+// each with its lines in the result file and the book.
 #pragma once
 #include <string>
 
@@ -19,13 +20,28 @@ void book_equivalent_area(Report& rp);
 std::string equivalent_area_numbers(float As, float Esm, float Es, int h, int d, int h0, float Asm,
                                     float Asm1);
 
-// rho_te = As0 / (0.5 b1 h1) with b1 = b + 2t, h1 = h + t, at least 0.01,
-// with its book and result lines (the result line starts with `result_head`).
-float effective_ratio(Report& rp, float As0, int b1, int h1, const char* result_head);
+// rho_te = As / (0.5 b1 h1), at least 0.01, with its book and result lines:
+// the book line starts with `book_head` (the formula, up to "\frac{"), the
+// result line with `result_head`. HPFL: As0 on b1 = b + 2t, h1 = h + t.
+float effective_ratio(Report& rp, float As, int b1, int h1, const char* book_head,
+                      const char* result_head);
+// The book head of the HPFL ratio.
+inline constexpr const char* kHpflEffectiveRatioBook =
+    R"($\rho_{te}=\frac{A_{s0}}{0.5(b+2t)(h+t)}=\frac{)";
 
 // psi = 1.1 - 0.65 ftk/(rho_te sigma_sq) within 0.2 .. 1.0 (GB50010-2010
 // 7.1.2-2), with its book and result lines. Without a bar stress (sigma_sq
 // = 0, no moment) the quotient has no value: psi is 0.2 with its clamp lines.
 float strain_factor(Report& rp, float ftk, float rte, float ssq);
+
+// theta = 1.6 + 0.4 (1 - rho'/rho) (GB50010-2010 7.2.5), with its book and
+// result lines. The clause interpolates between rho' = 0 (2.0) and rho' =
+// rho (1.6): more compression bars than tension bars take 1.6, with a line
+// that says so.
+float long_term_factor(Report& rp, float rho_p, float rho);
+
+// Mid-span deflection of a simply supported beam, 5 M l0^2 / (48 B), in mm:
+// M in kN*m, l0 in mm, B in N*mm2.
+inline float midspan(float M, float l0, float B) { return 5.0f * M * 1.0e6f * l0 * l0 / (48.0f * B); }
 
 }  // namespace qov::wire_mortar

@@ -33,23 +33,6 @@ float CALALDB(Report& rp, const float& r) {
   return 0.3f;
 }
 
-namespace {
-
-// 5 M l0^2 / (48 B) in mm, M in kN*m, l0 in mm, B in N*mm2.
-float midspan(float M, float l0, float B) { return 5.0f * M * 1.0e6f * l0 * l0 / (48.0f * B); }
-
-// theta = 1.6 + 0.4 (1 - rho'/rho) with its book and result lines.
-float long_term_factor(Report& rp, float rho_p, float rho) {
-  const float ratio = rho_p / rho;
-  const float theta = 1.6f + 0.4f * (1.0f - ratio);
-  rp.book({R"($\theta=1.6+0.4(1-\frac{\rho^,}{\rho})=1.6+0.4(1-\frac{)", F(rho_p, 6, 4), "}{",
-           F(rho, 6, 4), "})=", F(theta, 5, 3), R"($\\[9pt])"});
-  rp.result({" ρ\"/ρ=", F(ratio, 6, 3), " θ=", F(theta, 5, 3)});
-  return theta;
-}
-
-}  // namespace
-
 void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   const int b = in.IB, h = in.IH, a = in.IA, t = in.IT, d = in.IDG;
   const int b1 = b + 2 * t;
@@ -185,7 +168,8 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   const float rho1 = As0 / (static_cast<float>(b1) * static_cast<float>(h0));
   rp.book({R"($\rho=\frac{A_{s0}}{(b+2t)h_0}=\frac{)", F(As0, 7, 1), "}{", I(b1, 4), R"(\times)",
            I(h0, 4), "}=", F(rho1, 7, 4), R"($\\[9pt])"});
-  const float rte = effective_ratio(rp, As0, b1, h + t, " ρte=A_{s0}/[0.5(b+2t)(h+t)]=");
+  const float rte =
+      effective_ratio(rp, As0, b1, h + t, kHpflEffectiveRatioBook, " ρte=A_{s0}/[0.5(b+2t)(h+t)]=");
 
   // 15, 16. Bar stress under the increment and psi.
   rp.book(R"(按CECS242-2016式(5.6.2-2)\\[9pt])");

@@ -124,7 +124,8 @@ void QOVBW808(Report& rp, const std::string& NAME, const CrackWidthInput& in) {
   rp.book({"$=", F(As0, 7, 1), R"(mm^2$\\[9pt])"});
 
   // 10. Effective reinforcement ratio of the strengthened section.
-  const float rte = effective_ratio(rp, As0, b + 2 * t, h + t, " ρte=A_{s0}/[0.5(b+2t)×(h+t)]=");
+  const float rte = effective_ratio(rp, As0, b + 2 * t, h + t, kHpflEffectiveRatioBook,
+                                    " ρte=A_{s0}/[0.5(b+2t)×(h+t)]=");
 
   // 11, 12. Bar stress and the strain-distribution factor.
   const float ssq = in.XM2 * 1.0e6f / (0.87f * static_cast<float>(h0) * As0);

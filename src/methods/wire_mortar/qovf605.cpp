@@ -12,12 +12,12 @@
 
 #include <algorithm>
 
-#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/wugdefle.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "methods/wire_mortar/fasgd.h"
+#include "methods/wire_mortar/hpfl_service.h"
 #include "methods/wire_mortar/mortar_lines.h"
 #include "platform/fortran.h"
 #include "platform/line.h"
@@ -28,26 +28,6 @@ namespace qov::wire_mortar {
 namespace {
 
 float f(long long v) { return static_cast<float>(v); }
-
-// 5 M l0^2 / (48 B) in mm, M in kN*m, l0 in mm, B in N*mm2.
-float midspan(float M, float l0, float B) { return 5.0f * M * 1.0e6f * l0 * l0 / (48.0f * B); }
-
-// theta = 1.6 + 0.4 (1 - rho'/rho) with its book and result lines; GB50010
-// 7.2.5 interpolates between rho' = 0 (2.0) and rho' = rho (1.6), so that
-// more compression bars than tension bars take 1.6.
-float long_term_factor(Report& rp, float rho_p, float rho) {
-  const float ratio = rho_p / rho;
-  float theta = 1.6f + 0.4f * (1.0f - ratio);
-  rp.book({R"($\theta=1.6+0.4(1-\frac{\rho^,}{\rho})=1.6+0.4(1-\frac{)", F(rho_p, 6, 4), "}{",
-           F(rho, 6, 4), "})=", F(theta, 5, 3), R"($\\[9pt])"});
-  rp.result({" ρ\"/ρ=", F(ratio, 6, 3), " θ=", F(theta, 5, 3)});
-  if (ratio > 1.0f) {
-    theta = 1.6f;
-    rp.book(R"($\rho^,>\rho$,\ 取$\theta=1.6$\\[9pt])");
-    rp.result(" ρ\">ρ, 取 θ=1.6");
-  }
-  return theta;
-}
 
 }  // namespace
 
@@ -183,16 +163,9 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   const float rho1 = As / (f(b) * h1);
   rp.book({R"($\rho=\frac{A_{s}}{bh_0}=\frac{)", F(As, 7, 1), "}{", I(b, 4), R"(\times)", F(h1, 6, 1),
            "}=", F(rho1, 7, 4), R"($\\[9pt])"});
-  float rte = As / (0.5f * f(b) * f(h + t));
-  rp.book({R"($\rho_{te}=\frac{A_s}{0.5b(h_1+t)}=\frac{)", F(As, 7, 1), "}{", R"(0.5\times)",
-           I(b, 4), R"(\times)", I(h + t, 4), "}=", F(rte, 7, 4), R"($\\[9pt])"});
-  rp.result({" ρte=As/[0.5b(h+t)]=", F(As, 7, 1), "/[0.5×", I(b, 4), "×", I(h + t, 4), "]=",
-             F(rte, 7, 4)});
-  if (rte < 0.01f) {
-    rte = 0.01f;
-    rp.book(R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])");
-    rp.result(" ρte<0.01, 取 ρte=0.01");
-  }
+  const float rte = effective_ratio(rp, As, b, h + t,
+                                    R"($\rho_{te}=\frac{A_s}{0.5b(h_1+t)}=\frac{)",
+                                    " ρte=As/[0.5b(h+t)]=");
 
   // 13.-14. Bar stress under Mq and the strain coefficient, 0.2 <= psi <= 1.0.
   const float ssq = Mq * 1.0e6f / (0.87f * h1 * As);
@@ -201,23 +174,7 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   rp.result({" σsq=Mq/(0.87h0×As)=", F(Mq, 8, 2), "×10^6/(0.87×", F(h1, 6, 1), "×", F(As, 7, 1),
              ")=", F(ssq, 5, 1), "N/mm^2"});
   // Without Mq the bar stress is 0 and the quotient has no value: psi is 0.2.
-  float psi = 0.0f;
-  if (ssq > 0.0f) {
-    psi = 1.1f - 0.65f * ftk / (rte * ssq);
-    rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", F(ftk, 4, 2),
-             "}{", F(rte, 6, 4), R"(\times)", F(ssq, 5, 1), "}=", F(psi, 9, 4), R"($\\[9pt])"});
-    rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×", F(ftk, 4, 2), "/(", F(rte, 6, 4), "×",
-               F(ssq, 5, 1), ")=", F(psi, 9, 4)});
-  }
-  if (psi < 0.2f) {
-    psi = 0.2f;
-    rp.book(R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
-    rp.result(" ψ<0.2, 取 ψ=0.2");
-  } else if (psi > 1.0f) {
-    psi = 1.0f;
-    rp.book(R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
-    rp.result(" ψ>1.0, 取 ψ=1.0");
-  }
+  const float psi = strain_factor(rp, ftk, rte, ssq);
 
   // 15. The compression flange: narrower than b + 2t counts as a rectangle.
   float gf = 0.0f;
@@ -269,9 +226,7 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   rp.result({" 总挠度f=f1+f2=", F(f1, 9, 3), "+", F(f2, 9, 3), "=", F(fmax, 9, 3), "mm"});
 
   // 21. The status line; the book closed.
-  basis::lines::squeezed_status(rp, line({"总挠度Fmax=", F(fmax, 9, 3), "mm"}), 1);
-  rp.book(R"(\end{document})");
-  rp.close();
+  finish(rp, line({"总挠度Fmax=", F(fmax, 9, 3), "mm"}), 1);
 }
 
 }  // namespace qov::wire_mortar
