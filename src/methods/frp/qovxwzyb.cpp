@@ -9,6 +9,8 @@
 #include "book/texzdcfig.h"
 #include "methods/frp/column_wrap.h"
 #include "methods/frp/finish_book.h"
+#include "methods/frp/wrap_strength.h"
+#include "platform/fortran.h"
 #include "platform/line.h"
 #include "platform/text.h"
 #include "toolkit/toolkit.h"
@@ -80,33 +82,12 @@ void QOVXWZYB(Report& rp, const std::string& NAME, const AxialRatioInput& in) {
   // or the shorter side of a rectangle.
   rp.book(R"(1、柱长细比检验\\[9pt])");
   const float side = static_cast<float>(circle ? h : std::min(b, h));
-  const float lambda = static_cast<float>(in.LH0) / side;
-  rp.book({R"(柱长细比,\ $l_0/h=)", I(in.LH0, 6), "/", F(side, 6, 0), "=", F(lambda, 6, 2), R"($\\[9pt])"});
-  rp.result({" 柱长细比, Lo/h=", I(in.LH0, 6), "/", F(side, 6, 0), "=", F(lambda, 6, 2)});
-  const bool carbon = kind >= 1 && kind <= 4, glass = kind == 5 || kind == 6;
-  if (carbon || glass) {
-    const char* k = carbon ? "0.5" : "0.7";
-    epsk = (carbon ? 0.5f : 0.7f) * ffk / Ef;
-    rp.book({R"($\epsilon_{ru,k}=)", k, R"(f_{fk}/E_f=)", k, R"(\times)", F(ffk, 6, 0), "/", F(Ef, 9, 0), "=",
-             F(epsk, 9, 6), R"($\\[9pt])"});
-    rp.result({" εru,k=", k, "Ffk/Ef=", k, "×", F(ffk, 6, 0), "/", F(Ef, 9, 0), "=", F(epsk, 9, 6)});
-  } else {
-    rp.book(R"(芳纶布、玄武岩纤维布不适用此法！\\[9pt])");
-    rp.result(" 芳纶布、玄武岩纤维布不适用此法！");
-  }
-  const float allowed = 12.5f - 375.0f * epsk;
-  rp.book({R"(允许的柱长细比,\ $[l_0/h]=12.5-375\epsilon_{ru,k}=12.5-375\times)", F(epsk, 9, 6), "=",
-           F(allowed, 6, 2), R"($\\[9pt])"});
-  rp.result({" 允许的柱长细比, [Lo/h]=12.5-375×εru,k=12.5-375×", F(epsk, 9, 6), "=", F(allowed, 6, 2)});
-  if (lambda > allowed) {
-    // The math fonts have no full-width ">": the relation is set as ">".
-    rp.book(R"($l_0/h>[l_0/h]$,\ 柱长细比＞允许的柱长细比, 不能用此法加固！\\[9pt])");
-    rp.result(" L0/h＞[L0/h], 柱长细比＞允许的柱长细比, 不能用此法加固！");
-    finish_book(rp, "柱长细比＞允许的柱长细比, 不能用此法加固！", 0);
+  std::string stop;
+  if (!wrap_slenderness(rp, in.LH0, Fw(side, 6, 0), static_cast<float>(in.LH0) / side, kind, Ef, ffk,
+                        epsk, stop)) {
+    finish_book(rp, stop, 0);
     return;
   }
-  rp.book(R"($l_0/h\leq [l_0/h]$,\ 柱长细比≤允许的柱长细比, 可以用此法加固！\\[9pt])");
-  rp.result(" L0/h≤[L0/h], 柱长细比≤允许的柱长细比, 可以用此法加固！");
 
   // 3. The confined strength fcc.
   rp.book(R"(2、计算复材约束混凝土的轴心抗压强度设计值\\)");
@@ -122,22 +103,8 @@ void QOVXWZYB(Report& rp, const std::string& NAME, const AxialRatioInput& in) {
              R"(mm$\\[9pt])"});
     rp.result({" 几何参数R=√(B×B+H×H)=", F(R, 6, 0), "mm"});
   }
-  const float betaj = Ef * tf / (fck * R);
-  rp.book({R"( 约束刚度参数：$\beta_j=\frac{E_ft_f}{f_{ck}R}=\frac{)", F(Ef, 9, 0), R"(\times)", F(tf, 5, 3), "}{",
-           F(fck, 5, 1), R"(\times)", F(R, 5, 0), "}=", F(betaj, 9, 3), R"($\\[9pt])"});
-  rp.result({" 约束刚度参数：βj=Ef×Tf/(Fck×R)=", F(Ef, 9, 0), "×", F(tf, 5, 3), "/(", F(fck, 5, 1), "×", F(R, 5, 0),
-             ")=", F(betaj, 9, 3)});
-
-  // The design rupture strain: gamma_f 1.4 and gamma_e by fibre and
-  // environment.
-  const bool outdoor = in.JHJ == 2;
-  const float divisor = carbon ? (outdoor ? 1.75f : 1.4f) : (outdoor ? 1.96f : 1.54f);
-  const char* printed = carbon ? (outdoor ? R"(1.4\times1.25)" : R"(1.4\times1.0)")
-                               : (outdoor ? R"(1.4\times1.4)" : R"(1.4\times1.1)");
-  const float eps = epsk / divisor;
-  rp.book(R"(约束混凝土柱中纤维布环向极限应变设计值$\epsilon_{ru}$\\[9pt])");
-  rp.book({R"($\epsilon_{ru}=\frac{\epsilon_{ru,k}}{\gamma_f \gamma_e}=\frac{)", F(epsk, 9, 6), "}{", printed,
-           "}=", F(eps, 9, 6), R"($\\[9pt])"});
+  const float betaj = confinement_stiffness(rp, Ef, tf, fck, R);
+  const float eps = design_rupture_strain(rp, kind, in.JHJ, epsk);
 
   float ks = 1.0f;
   if (circle) {
@@ -153,23 +120,7 @@ void QOVXWZYB(Report& rp, const std::string& NAME, const AxialRatioInput& in) {
     rp.result({" 应力截面形状系数：Ksσ=", F(ks, 7, 3)});
   }
 
-  float fcc = fc + 3.5f * (Ef * tf / R) * (ks - 6.5f / betaj) * eps;
-  rp.book(R"(复材约束混凝土的轴心抗压强度设计值\\[9pt])");
-  rp.result(" 复材约束混凝土的轴心抗压强度设计值");
-  rp.book(R"($f_{cc}=f_c+3.5\frac{E_ft_f}{R}(k_{s\sigma }-\frac{6.5}{\beta_j})\epsilon_{ru}$\\[9pt])");
-  rp.book({"$f_{cc}=", F(fc, 4, 1), R"(+3.5\times\frac{)", F(Ef, 9, 0), R"(\times)", F(tf, 6, 3), "}{", F(R, 5, 0),
-           "}(", F(ks, 6, 3), R"(-\frac{6.5}{)", F(betaj, 6, 3), R"(})\times)", F(eps, 9, 6), "=", F(fcc, 7, 2),
-           R"(MPa$\\[9pt])"});
-  rp.result({" Fcc=", F(fc, 4, 1), "+3.5×", F(Ef, 9, 0), "×", F(tf, 6, 3), "×(", F(ks, 6, 3), "-6.5/",
-             F(betaj, 6, 3), ")×", F(eps, 9, 6), "/", F(R, 5, 0), "=", F(fcc, 7, 2), "MPa"});
-  if (fcc <= 1.75f * fc) {
-    rp.book(R"($f_{cc}\leq 1.75f_c$,\ 满足GB50608-2020第5.4.4条要求。\\[9pt])");
-    rp.result(" Fcc≤1.75Fc, 满足GB50608-2020第5.4.4条要求。");
-  } else {
-    fcc = 1.75f * fc;
-    rp.book({R"($f_{cc}>1.75f_c$,\ 按GB50608-2020第5.4.4条取$f_{cc}=1.75f_c=)", F(fcc, 5, 2), R"(N/mm^2$\\[9pt])"});
-    rp.result({" Fcc＞1.75Fc, 按GB50608-2020第5.4.4条取Fcc=1.75Fc=", F(fcc, 5, 2), "N/mm^2"});
-  }
+  const float fcc = confined_strength(rp, fc, Ef, tf, R, ks, betaj, eps, false);
 
   // 4. GB50608-2020 5.5.3: the axial-load ratios before and after.
   rp.book(R"(3、据GB50608-2020第5.5.3条计算柱轴压比\\[9pt])");
@@ -196,9 +147,7 @@ void QOVXWZYB(Report& rp, const std::string& NAME, const AxialRatioInput& in) {
     }
   }
   if (fcc <= fc) {
-    rp.result(" Fcc＜Fc, 纤维约束太弱，没有效果。");
-    rp.book(R"($f_{cc}< f_c$,\ 纤维约束太弱，没有效果。\\[9pt])");
-    finish_book(rp, "Fcc＜Fc, 纤维约束太弱，没有效果。", 0);
+    end_weak_wrap(rp);
     return;
   }
   const float n0 = 1000.0f * N / (fc * A0), n = 1000.0f * N / (fcc * Ac);
