@@ -4,6 +4,7 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "methods/wire_mortar/wire_rope_lists.h"
+#include "methods/wire_mortar/dialog_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -19,10 +20,6 @@ using namespace qov::basis;
 namespace {
 
 const char* const kNames = " IB,IH,IHF,IT,IA,IC0,IS0,ISS,IDG,JZS,JS,JIZONG,KKJ,KZY,LDIS,DG,VB";
-
-void message(const std::string& text, const char* title = "错误！") {
-  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
-}
 
 // The beam with its rope hoops up to hr, in the selected picture.
 void preview(const int& code, const RopeShearInput& in) {
@@ -125,25 +122,12 @@ void DLG113(const int& MODE, const int& LPATH, std::string& PATH, const ShearTyp
   }
   WDialogGetInteger(kCover, in.IA);
   WDialogGetInteger(kLoadDistance, in.LDIS);
-  WDialogGetInteger(kWidth, in.IB);
-  if (in.IB < 50) {
-    message("矩形输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  WDialogGetInteger(kHeight, in.IH);
-  if (in.IH < 50) {
-    message("矩形输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  read_section_size(kWidth, kHeight, in.IB, in.IH, "矩形输入的", NERR);
   WDialogGetInteger(kFlange, in.IT);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.IC0);
-  if (in.IC0 < 15) {
-    message("混凝土强度等级应不小于C15！");
-    NERR = 1;
-  }
+  check_concrete_grade(in.IC0, NERR);
   GTCOMBGJ(kStirrupSteel, BAR_GRADES, in.IS0);
-  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (in.IS0 > 360 && in.IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  advise_bar_grade(in.IS0, in.IC0);
   GTCOMGSS(kRopeStrength, PSWR_ROPE_STRENGTHS, in.ISS);
   GTCMBGD(kRopeDiameter, PSWR_ROPE_DIAMETERS, in.DG);
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.IDG);

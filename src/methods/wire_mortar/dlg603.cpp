@@ -3,6 +3,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "methods/wire_mortar/dialog_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -18,10 +19,6 @@ using namespace qov::basis;
 namespace {
 
 const char* const kNames = " IB,IH,IHF,IT,IA,IC0,IS0,ISS,IDG,JZS,JS,JIZONG,KDZ,KGB,KKJ,KZY,LABC,LDIS,VB";
-
-void message(const std::string& text, const char* title = "错误！") {
-  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
-}
 
 // The beam with its mesh over the web height h - tf, in the selected picture.
 void preview(const int& code, const MeshShearInput& in) {
@@ -129,39 +126,20 @@ void DLG603(const int& MODE, const int& LPATH, std::string& PATH, const ShearTyp
   }
   WDialogGetInteger(kCover, in.IA);
   WDialogGetInteger(kMortar, in.IT);
-  WDialogGetInteger(kWidth, in.IB);
-  if (in.IB < 50) {
-    message("输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  WDialogGetInteger(kHeight, in.IH);
-  if (in.IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  read_section_size(kWidth, kHeight, in.IB, in.IH, "输入的", NERR);
   WDialogGetInteger(kFlange, in.IHF);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.IC0);
-  if (in.IC0 < 15) {
-    message("混凝土强度等级应不小于C15！");
-    NERR = 1;
-  }
+  check_concrete_grade(in.IC0, NERR);
   GTCOMBGJ(kStirrupSteel, BAR_GRADES, in.IS0);
-  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (in.IC0 < 25 && in.IS0 > 360) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  advise_bar_grade(in.IS0, in.IC0);
   GTCOMABC(kBuildingClass, BUILDING_CLASSES, in.LABC);
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.IDG);
   GETPLSPN(kStirrupSpacing, in.JS);
   WDialogGetCheckBox(kConcentrated, in.JIZONG);
   WDialogGetCheckBox(kFrameBeam, in.KKJ);
   WDialogGetCheckBox(kSeismic, in.KDZ);
-  if (in.KDZ == 0 && in.LABC < 3) {
-    message("A或B类建筑只能用于抗震设计！");
-    NERR = 1;
-  }
-  if (in.LABC < 3 && in.IC0 > 60) {
-    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
-    NERR = 1;
-  }
+  check_seismic_class(in.KDZ, in.LABC, NERR);
+  check_class_concrete(in.LABC, in.IC0, NERR);
   WDialogGetCheckBox(kSpanRatio, in.KGB);
   if (in.KDZ == 0 && in.KGB > 0) {
     message("跨高比选项只对抗震设计起作用！", "提示！");

@@ -4,6 +4,7 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "methods/wire_mortar/rcfig.h"
+#include "methods/wire_mortar/dialog_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -21,10 +22,6 @@ namespace {
 const char* const kHeader = " 这是VAVADID屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH,IT,IC,IC0,IS0,ICS,ISS,JSS,IDG,IRS,ISH,LH0,AS0,ASE,ZL";
 const std::string MORTAR_GRADES = "M30M35M40M45M50";
-
-void message(const std::string& text) {
-  WMessageBox(0, 3, 1, text, "错误！");  // OK button, exclamation icon
-}
 
 // 803: the section inside the outline of its laminate; 804: the rectangle
 // inside its new circle.
@@ -153,13 +150,9 @@ void DLG804(const int& MODE, const int& LPATH, std::string& PATH, const AxialTyp
   GTCOMBGJ(kBarsNew, BAR_GRADES, in.ISS);
   GTCOMBGJ(kMeshTransverse, BAR_GRADES, in.JSS);
   GTCOMBCO(kConcreteOld, CONCRETE_GRADES_C13_C80, in.IC0);
-  if (in.IC0 < 15) {
-    message("混凝土强度等级应不小于C15！");
-    NERR = 1;
-  }
+  check_concrete_grade(in.IC0, NERR);
   GTCOMBGJ(kBarsOld, BAR_GRADES, in.IS0);
-  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (in.IS0 > 360 && in.IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  advise_bar_grade(in.IS0, in.IC0);
   GTCOMBGD(kHoopDiameter, STIRRUP_DIAMETERS, in.IDG);
   GTCOMBMO(kConcreteNew, MORTAR_GRADES, in.ICS);
   std::string name;

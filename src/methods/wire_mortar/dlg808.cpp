@@ -3,6 +3,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "methods/wire_mortar/dialog_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -23,10 +24,6 @@ const char* const kNames = " IB,IH,IA,IC,IT,ICS,IH1,IH2,IDG,IB1,IB2,IBD,IBF,KZY,
 const std::string MORTAR_GRADES = "M30M35M40M45M50";
 const std::string STEEL_MODULI = "195000200000205000210000";
 const std::string BAR_DIAMETERS_12_50 = " 12 14 16 18 20 22 25 28 32 36 40 50";
-
-void message(const std::string& text) {
-  WMessageBox(0, 3, 1, text, "错误！");  // OK button, exclamation icon
-}
 
 // The beam section inside the outline of its laminate, in the selected
 // picture.
@@ -121,16 +118,7 @@ void DLG808(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   }
 
   // Accept mode.
-  WDialogGetInteger(kWidth, in.IB);
-  if (in.IB < 50) {
-    message("矩形输入的 b 不能小于允许值 50 mm！");
-    NERR = 1;
-  }
-  WDialogGetInteger(kHeight, in.IH);
-  if (in.IH < 50) {
-    message("矩形输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  read_section_size(kWidth, kHeight, in.IB, in.IH, "矩形输入的", NERR);
   WDialogGetInteger(kDepth, in.IA);
   WDialogGetInteger(kCover, in.IC);
   if (in.IC == 0) {

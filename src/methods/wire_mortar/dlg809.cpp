@@ -3,6 +3,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "methods/wire_mortar/dialog_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -21,10 +22,6 @@ const char* const kFile = "qovdg809.TXT";
 const char* const kHeader = " 这是QOV0809屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH,IA,IAB,IT,ICS,ISS,JSS,MC,IDG,LH0,IBD,IBF,AS,ASB,XM1,XM2";
 const std::string MORTAR_GRADES = "M30M35M40M45M50";
-
-void message(const std::string& text) {
-  WMessageBox(0, 3, 1, text, "错误！");  // OK button, exclamation icon
-}
 
 // The beam section inside the outline of its laminate, in the selected
 // picture.
@@ -118,16 +115,7 @@ void DLG809(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   }
 
   // Accept mode.
-  WDialogGetInteger(kWidth, in.IB);
-  if (in.IB < 50) {
-    message("矩形输入的 b 不能小于允许值 50 mm！");
-    NERR = 1;
-  }
-  WDialogGetInteger(kHeight, in.IH);
-  if (in.IH < 50) {
-    message("矩形输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  read_section_size(kWidth, kHeight, in.IB, in.IH, "矩形输入的", NERR);
   WDialogGetInteger(kDepth, in.IA);
   WDialogGetInteger(kMortar, in.IT);
   if (in.IT < 20) {
@@ -140,14 +128,7 @@ void DLG809(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   WDialogGetInteger(kCompressionDepth, in.IAB);
   WDialogGetReal(kMomentBefore, in.XM1);
   WDialogGetReal(kCompressionBars, in.ASB);
-  if (in.ASB > 0.0f && in.IAB == 0) {
-    message("A's＞0，a'不能等于0！");
-    NERR = 1;
-  }
-  if (in.ASB <= 0.0f && in.IAB != 0) {
-    message("A's=0.0，a'应填 0 ！");
-    NERR = 1;
-  }
+  check_compression_bars(in.ASB, in.IAB, NERR);
   WDialogGetReal(kTensionBars, in.AS);
   if (in.AS < 0.1f) {
     message("纵向受力钢筋截面积As不能是0 ！");
@@ -155,13 +136,9 @@ void DLG809(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   }
   WDialogGetReal(kMomentAfter, in.XM2);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
-  if (in.ICS < 15) {
-    message("混凝土强度等级应不小于C15！");
-    NERR = 1;
-  }
+  check_concrete_grade(in.ICS, NERR);
   GTCOMBGJ(kBarSteel, BAR_GRADES, in.ISS);
-  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (in.ISS > 360 && in.ICS <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  advise_bar_grade(in.ISS, in.ICS);
   GTCOMBGJ(kMeshSteel, BAR_GRADES, in.JSS);
   GTCOMBMO(kMortarGrade, MORTAR_GRADES, in.MC);
   GTCOMBGD(kMeshDiameter, STIRRUP_DIAMETERS, in.IDG);

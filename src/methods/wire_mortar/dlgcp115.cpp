@@ -6,6 +6,7 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "methods/wire_mortar/wire_rope_lists.h"
+#include "methods/wire_mortar/dialog_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -23,10 +24,6 @@ namespace {
 const char* const kFile = "qov1105I.TXT";
 const char* const kHeader = " 这是QOV115屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IA,IB,IH,ICS,ISS,JSS,IGS,IDG,JS,ISR,NB,NH,LH0,AS,DG";
-
-void message(const std::string& text, const char* title = "错误！") {
-  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
-}
 
 void preview(const RopeColumnInput& in) { FIGSTRIP(in.IB, in.IH, in.NB, in.NH); }
 
@@ -118,16 +115,7 @@ void DLGCP115(const int& MODE, const int& LPATH, std::string& PATH, std::string&
     message("柱高度 LH0 有误！", "严重错误!");
     NERR = 1;
   }
-  WDialogGetInteger(kWidth, in.IB);
-  if (in.IB > 0 && in.IB < 50) {
-    message("矩形输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  WDialogGetInteger(kHeight, in.IH);
-  if (in.IH < 50) {
-    message("矩形输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  read_section_size(kWidth, kHeight, in.IB, in.IH, "矩形输入的", NERR, true);
   if (in.IB > in.IH) {
     message("b 不能大于 h ！", "严重错误!");
     NERR = 1;
@@ -139,8 +127,7 @@ void DLGCP115(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
   if (in.ICS < 15) message("混凝土强度等级应不小于C15！", "警告！");
   GTCOMBGJ(kBarSteel, BAR_GRADES, in.JSS);
-  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (in.JSS > 360 && in.ICS <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  advise_bar_grade(in.JSS, in.ICS);
   GTCOMBGJ(kStirrupSteel, BAR_GRADES, in.ISS);
   GTCOMGSS(kRopeStrength, PSWR_ROPE_STRENGTHS, in.IGS);
   GTCMBGD(kRopeDiameter, PSWR_ROPE_DIAMETERS, in.DG);

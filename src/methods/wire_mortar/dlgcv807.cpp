@@ -3,6 +3,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "methods/wire_mortar/dialog_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -20,10 +21,6 @@ namespace {
 const char* const kFile = "qovINVC.TXT";
 const char* const kHeader = " 这是QOV屏幕交互输入形成的输入数据文件";
 const std::string MORTAR_GRADES = "M30M35M40M45M50";
-
-void message(const std::string& text, const char* title = "错误！") {
-  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
-}
 
 // The column section inside the outline of its laminate, in the selected
 // picture.
@@ -140,29 +137,16 @@ void DLGCV807(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   WDialogGetReal(kAxial, in.ZL);
   WDialogGetReal(kShear, in.V);
   WDialogGetReal(kAxialIncrease, in.DN);
-  WDialogGetInteger(kWidth, in.IB);
-  if (in.IB > 0 && in.IB < 50) {
-    message("矩形输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  WDialogGetInteger(kHeight, in.IH);
-  if (in.IH < 50) {
-    message("矩形输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  read_section_size(kWidth, kHeight, in.IB, in.IH, "矩形输入的", NERR, true);
   if (in.IB == 0) {
     message("本软件暂时还不能计算圆截面柱受剪承载力！");
     NERR = 1;
     if (in.IH < 300) message("圆截面直径 D 不得小于 300 mm！");
   }
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.IC0);
-  if (in.IC0 < 15) {
-    message("混凝土强度等级应不小于C15！");
-    NERR = 1;
-  }
+  check_concrete_grade(in.IC0, NERR);
   GTCOMBGJ(kStirrupSteel, BAR_GRADES, in.IS0);
-  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (in.IS0 > 360 && in.IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  advise_bar_grade(in.IS0, in.IC0);
   GTCOMBMO(kMortarGrade, MORTAR_GRADES, in.MC);
   GTCOMBGJ(kMeshSteel, BAR_GRADES, in.ISS);
   GTCOMABC(kBuildingClass, BUILDING_CLASSES, in.LABC);
@@ -170,14 +154,8 @@ void DLGCV807(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   GTCOMBGD(kMeshDiameter, STIRRUP_DIAMETERS, in.JDG);
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.IDG);
   WDialogGetCheckBox(kSeismic, in.KDZ);
-  if (in.KDZ == 0 && in.LABC < 3) {
-    message("A或B类建筑只能用于抗震设计！");
-    NERR = 1;
-  }
-  if (in.LABC < 3 && in.IC0 > 60) {
-    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
-    NERR = 1;
-  }
+  check_seismic_class(in.KDZ, in.LABC, NERR);
+  check_class_concrete(in.LABC, in.IC0, NERR);
   WDialogGetInteger(kStirrupLegs, in.JZS);
   if (in.JZS == 0) message("箍筋肢数不能是 0！");
   WDialogGetInteger(kMeshSpacing, in.ISH);

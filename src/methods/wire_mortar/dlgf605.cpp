@@ -5,6 +5,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "methods/wire_mortar/dialog_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -25,10 +26,6 @@ const std::string MESH_WIRE_MODULI = "110000120000130000140000";
 const char* const kFile = "qovPSCMf.TXT";
 const char* const kHeader = " 这是QOV-FBW屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH,IBF,IHF,IA,IAB,IT,ICS,IS0,ISS,LH0,DG,JS,KS,MH,AS,ASB,XM0,XMK,ERW";
-
-void message(const std::string& text) {
-  WMessageBox(0, 3, 1, text, "错误！");  // OK button, exclamation icon
-}
 
 // The mortar layer under the soffit with its mesh up the sides over m s.
 const SoffitWork kMeshLayer{SoffitWork::Layer, false, false, true};
@@ -143,45 +140,18 @@ void DLGF605(const int& MODE, const int& LPATH, std::string& PATH, const int& CO
   WDialogGetReal(kAsp, in.ASB);
   WDialogGetReal(kMoment0, in.XM0);
   WDialogGetReal(kMoment, in.XMK);
-  WDialogGetInteger(kWidth, in.IB);
-  if (in.IB < 50) {
-    message("输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  WDialogGetInteger(kHeight, in.IH);
-  if (in.IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  read_section_size(kWidth, kHeight, in.IB, in.IH, "输入的", NERR);
   WDialogGetInteger(kFlangeHeight, in.IHF);
   WDialogGetInteger(kCover, in.IA);
   WDialogGetInteger(kCoverTop, in.IAB);
-  if (in.ASB > 0 && in.IAB == 0) {
-    message("A's＞0，a'不能等于0！");
-    NERR = 1;
-  }
-  if (in.ASB <= 0 && in.IAB != 0) {
-    message("A's=0.0，a'应填 0 ！");
-    NERR = 1;
-  }
+  check_compression_bars(in.ASB, in.IAB, NERR);
   WDialogGetInteger(kFlangeWidth, in.IBF);
-  if (in.IBF > 0 && in.IBF <= in.IB) {
-    message("b'f应大于b或为0！");
-    NERR = 1;
-  }
-  if ((in.IBF == 0 && in.IHF > 0) || (in.IBF > 0 && in.IHF == 0)) {
-    message("b'f与h'f应同为0或同＞0！");
-    NERR = 1;
-  }
+  check_flange(in.IBF, in.IHF, in.IB, NERR);
   WDialogGetInteger(kSpan, in.LH0);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
-  if (in.ICS < 15) {
-    message("混凝土强度等级应不小于C15！");
-    NERR = 1;
-  }
+  check_concrete_grade(in.ICS, NERR);
   GTCOMBGJ(kBarSteel, BAR_GRADES, in.IS0);
-  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (in.IS0 > 360 && in.ICS <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  advise_bar_grade(in.IS0, in.ICS);
   GTCOMBGS(kWireGrade, WIRE_ROPE_GRADES, in.ISS);
   GTCOMBER(kWireModulus, MESH_WIRE_MODULI, in.ERW);
   GTCOMBHD(kWireDiameter, MESH_WIRE_DIAMETERS, in.DG);

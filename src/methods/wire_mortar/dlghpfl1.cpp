@@ -5,6 +5,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "methods/wire_mortar/dialog_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -27,10 +28,6 @@ const std::string MORTAR_GRADES = "M30M35M40M45M50";
 const char* const kHeader = " 这是QOV-FBW屏幕交互输入形成的输入数据文件";
 const char* const kNames =
     " IB,IH,IBF,IHF,IA,IAB,ICS,IS0,ISS,DG,JS,KDP,KS,MC,MH,KDZ,LABC,AS,ASB,XMK,XM2";
-
-void message(const std::string& text) {
-  WMessageBox(0, 3, 1, text, "错误！");  // OK button, exclamation icon
-}
 
 // Height of the beam sides that the mesh covers in the drawing: the side
 // strands (count times spacing) for 602, the whole height for 801.
@@ -165,54 +162,21 @@ void DLGHPFL1(const int& MODE, const int& LPATH, std::string& PATH, const Mortar
   WDialogGetReal(kAsp, in.ASB);
   WDialogGetReal(kMoment, in.XMK);
   in.XM2 = 0.0f;
-  WDialogGetInteger(kWidth, in.IB);
-  if (in.IB < 50) {
-    message("输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  WDialogGetInteger(kHeight, in.IH);
-  if (in.IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  read_section_size(kWidth, kHeight, in.IB, in.IH, "输入的", NERR);
   WDialogGetInteger(kFlangeHeight, in.IHF);
   WDialogGetInteger(kCover, in.IA);
   WDialogGetInteger(kCoverTop, in.IAB);
-  if (in.ASB > 0 && in.IAB == 0) {
-    message("A's＞0，a'不能等于0！");
-    NERR = 1;
-  }
-  if (in.ASB <= 0 && in.IAB != 0) {
-    message("A's=0.0，a'应填 0 ！");
-    NERR = 1;
-  }
+  check_compression_bars(in.ASB, in.IAB, NERR);
   WDialogGetInteger(kFlangeWidth, in.IBF);
-  if (type.wire_rope && in.IBF > 0 && in.IBF <= in.IB) {
-    message("b'f应大于b或为0！");
-    NERR = 1;
-  }
-  if ((in.IBF == 0 && in.IHF > 0) || (in.IBF > 0 && in.IHF == 0)) {
-    message("b'f与h'f应同为0或同＞0！");
-    NERR = 1;
-  }
+  check_flange(in.IBF, in.IHF, in.IB, NERR, type.wire_rope);
   WDialogGetCheckBox(type.seismic_box, in.KDZ);
   GTCOMABC(kBuildingClass, BUILDING_CLASSES, in.LABC);
-  if (in.KDZ == 0 && in.LABC < 3) {
-    message("A或B类建筑只能用于抗震设计！");
-    NERR = 1;
-  }
+  check_seismic_class(in.KDZ, in.LABC, NERR);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
-  if (in.ICS < 15) {
-    message("混凝土强度等级应不小于C15！");
-    NERR = 1;
-  }
-  if (in.LABC < 3 && in.ICS > 60) {
-    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
-    NERR = 1;
-  }
+  check_concrete_grade(in.ICS, NERR);
+  check_class_concrete(in.LABC, in.ICS, NERR);
   GTCOMBGJ(kBarSteel, BAR_GRADES, in.IS0);
-  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (in.ICS <= 24 && in.IS0 > 360) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  advise_bar_grade(in.IS0, in.ICS);
   in.MC = 1;
   WDialogGetInteger(kSoffitMesh, in.JS);
   WDialogGetInteger(kSideSpacing, in.MH);

@@ -6,6 +6,7 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "methods/wire_mortar/wire_rope_lists.h"
+#include "methods/wire_mortar/dialog_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -22,10 +23,6 @@ namespace {
 
 const char* const kHeader = " 这是QOV-111屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH,IBF,IHF,IA,IAB,ICS,IS0,ISS,JS,KDG,KCG,KZY,DG,AS,ASB,XM";
-
-void message(const std::string& text, const char* title = "错误！") {
-  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
-}
 
 // Height of the side ropes' band (1102): m ropes at the spacing S.
 int side_band(const RopeBeamType& type, const RopeBeamInput& in) {
@@ -145,49 +142,22 @@ void GPDLG111(const int& MODE, const int& LPATH, std::string& PATH, const RopeBe
   } else {
     in.XM = 10.0f;  // the check has no moment; the file keeps 10.00
   }
-  WDialogGetInteger(kWidth, in.IB);
-  if (in.IB < 50) {
-    message("矩形输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  WDialogGetInteger(kHeight, in.IH);
-  if (in.IH < 50) {
-    message("矩形输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  read_section_size(kWidth, kHeight, in.IB, in.IH, "矩形输入的", NERR);
   WDialogGetInteger(kFlangeHeight, in.IHF);
   WDialogGetInteger(kCover, in.IA);
   WDialogGetInteger(kCoverTop, in.IAB);
-  if (in.ASB > 0 && in.IAB == 0) {
-    message("A's＞0，a'不能等于0！");
-    NERR = 1;
-  }
-  if (in.ASB <= 0 && in.IAB != 0) {
-    message("A's=0.0，a'应填 0 ！");
-    NERR = 1;
-  }
+  check_compression_bars(in.ASB, in.IAB, NERR);
   WDialogGetInteger(kFlangeWidth, in.IBF);
-  if (in.IBF > 0 && in.IBF <= in.IB) {
-    message("b'f应大于b或为0！");
-    NERR = 1;
-  }
-  if ((in.IBF == 0 && in.IHF > 0) || (in.IBF > 0 && in.IHF == 0)) {
-    message("b'f与h'f应同为0或同＞0！");
-    NERR = 1;
-  }
+  check_flange(in.IBF, in.IHF, in.IB, NERR);
   if (in.IHF >= in.IH) {
     message("h’f不能大于h！");
     NERR = 1;
   }
   WDialogGetCheckBox(kImportant, in.KZY);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
-  if (in.ICS < 15) {
-    message("混凝土强度等级应不小于C15！");
-    NERR = 1;
-  }
+  check_concrete_grade(in.ICS, NERR);
   GTCOMBGJ(kBarSteel, BAR_GRADES, in.IS0);
-  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (in.IS0 > 360 && in.ICS <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  advise_bar_grade(in.IS0, in.ICS);
   GTCOMGSS(kRopeStrength, PSWR_ROPE_STRENGTHS, in.ISS);
   // The design finds the rope area only: its file keeps a fixed layout.
   in.DG = 3.0f, in.JS = 100, in.KDG = 5, in.KCG = 0;

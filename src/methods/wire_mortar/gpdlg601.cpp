@@ -5,6 +5,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "methods/wire_mortar/dialog_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -24,10 +25,6 @@ const std::string MESH_WIRE_MODULI = "110000120000130000140000";
 const char* const kFile = "qovbm601.TXT";
 const char* const kHeader = " 这是QOV-601屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH,IBF,IHF,IA,IAB,ICS,IS0,ISS,IH1,KDP,KDZ,LABC,AS,ASB,XMK,Afe";
-
-void message(const std::string& text, const char* title = "错误！") {
-  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
-}
 
 // The mesh layer under the soffit with its legs up the sides.
 const SoffitWork kMeshLayer{SoffitWork::Layer, false, false, true};
@@ -131,36 +128,13 @@ void GPDLG601(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     message("输入的弯矩设计值或纤维复合材有效截面面积Afe应大于零！", "严重错误!");
     NERR = 1;
   }
-  WDialogGetInteger(kWidth, in.IB);
-  if (in.IB < 50) {
-    message("输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  WDialogGetInteger(kHeight, in.IH);
-  if (in.IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  read_section_size(kWidth, kHeight, in.IB, in.IH, "输入的", NERR);
   WDialogGetInteger(kFlangeHeight, in.IHF);
   WDialogGetInteger(kCover, in.IA);
   WDialogGetInteger(kCoverTop, in.IAB);
-  if (in.ASB > 0 && in.IAB == 0) {
-    message("A's＞0，a'不能等于0！");
-    NERR = 1;
-  }
-  if (in.ASB <= 0 && in.IAB != 0) {
-    message("A's=0.0，a'应填 0 ！");
-    NERR = 1;
-  }
+  check_compression_bars(in.ASB, in.IAB, NERR);
   WDialogGetInteger(kFlangeWidth, in.IBF);
-  if (in.IBF > 0 && in.IBF <= in.IB) {
-    message("b'f应大于b或为0！");
-    NERR = 1;
-  }
-  if ((in.IBF == 0 && in.IHF > 0) || (in.IBF > 0 && in.IHF == 0)) {
-    message("b'f与h'f应同为0或同＞0！");
-    NERR = 1;
-  }
+  check_flange(in.IBF, in.IHF, in.IB, NERR);
   WDialogGetInteger(kSideHeight, in.IH1);
   if (in.IHF >= in.IH) {
     message("h’f不能大于h！");
@@ -171,25 +145,15 @@ void GPDLG601(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     NERR = 1;
   }
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
-  if (in.ICS < 15) {
-    message("混凝土强度等级应不小于C15！");
-    NERR = 1;
-  }
+  check_concrete_grade(in.ICS, NERR);
   GTCOMBGJ(kBarSteel, BAR_GRADES, in.IS0);
-  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (in.ICS < 25 && in.IS0 > 360) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  advise_bar_grade(in.IS0, in.ICS);
   GTCOMBGS(kRopeGrade, WIRE_ROPE_GRADES, in.ISS);
   GTCOMBER(kRopeModulus, MESH_WIRE_MODULI, in.ERW);
   GTCOMABC(kBuildingClass, BUILDING_CLASSES, in.LABC);
   WDialogGetCheckBox(kSeismic, in.KDZ);
-  if (in.KDZ == 0 && in.LABC < 3) {
-    message("A或B类建筑只能用于抗震设计！");
-    NERR = 1;
-  }
-  if (in.LABC < 3 && in.ICS > 60) {
-    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
-    NERR = 1;
-  }
+  check_seismic_class(in.KDZ, in.LABC, NERR);
+  check_class_concrete(in.LABC, in.ICS, NERR);
   WDialogGetRadioButton(kSingleRow, in.KDP);
   std::string name;
   WDialogGetString(kMemberName, name);

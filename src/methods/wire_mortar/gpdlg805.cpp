@@ -5,6 +5,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "methods/wire_mortar/dialog_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -21,10 +22,6 @@ namespace {
 
 const char* const kHeader = " 这是QOVC805屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IA,IB,IH,IC0,IS0,ISS,IDG,KZY,IRS,ISH,IT,KDZ,LABC,LH0,AS0,E0,ZL,ASB,XM1";
-
-void message(const std::string& text) {
-  WMessageBox(0, 3, 1, text, "错误！");  // OK button, exclamation icon
-}
 
 // The existing section inside the strengthened one, in the selected picture.
 void preview(const HpflColumnInput& in) {
@@ -130,16 +127,7 @@ void GPDLG805(const int& MODE, const int& LPATH, std::string& PATH, const HpflCo
     message("柱高不能是 0 ！");
     NERR = 1;
   }
-  WDialogGetInteger(kWidth, in.IB);
-  if (in.IB < 50) {
-    message("矩形输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  WDialogGetInteger(kHeight, in.IH);
-  if (in.IH < 50) {
-    message("矩形输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  read_section_size(kWidth, kHeight, in.IB, in.IH, "矩形输入的", NERR);
   WDialogGetInteger(kCover, in.IA);
   if (!type.design) {
     WDialogGetInteger(kHoopSpacing, in.ISH);
@@ -177,25 +165,15 @@ void GPDLG805(const int& MODE, const int& LPATH, std::string& PATH, const HpflCo
     NERR = 1;
   }
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.IC0);
-  if (in.IC0 < 15) {
-    message("混凝土强度等级应不小于C15！");
-    NERR = 1;
-  }
+  check_concrete_grade(in.IC0, NERR);
   GTCOMBGJ(kBarSteel, BAR_GRADES, in.IS0);
-  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (in.IC0 <= 24 && in.IS0 > 360) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  advise_bar_grade(in.IS0, in.IC0);
   GTCOMBGJ(kMeshSteel, BAR_GRADES, in.ISS);
   if (type.design) {
     WDialogGetCheckBox(kSeismic, in.KDZ);
     GTCOMABC(kBuildingClass, BUILDING_CLASSES, in.LABC);
-    if (in.KDZ == 0 && in.LABC < 3) {
-      message("A或B类建筑只能用于抗震设计！");
-      NERR = 1;
-    }
-    if (in.LABC < 3 && in.IC0 > 60) {
-      message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
-      NERR = 1;
-    }
+    check_seismic_class(in.KDZ, in.LABC, NERR);
+    check_class_concrete(in.LABC, in.IC0, NERR);
   } else {
     in.KDZ = 0, in.LABC = 3;  // the check is a static one
     GTCOMBGD(kHoopDiameter, STIRRUP_DIAMETERS, in.IDG);
