@@ -1,5 +1,6 @@
 #include "methods/wire_mortar/axial_lines.h"
 
+#include "methods/wire_mortar/mortar_lines.h"
 #include "platform/fortran.h"
 #include "platform/line.h"
 
@@ -27,6 +28,38 @@ float confinement_factor(int IC0) {
   if (IC0 <= 50) return 2.0f;
   if (IC0 < 80) return 2.0f - 0.3f * static_cast<float>(IC0 - 50) / 30.0f;
   return 1.7f;
+}
+
+void book_axial_input(Report& rp, const AxialMemberInput& in, float fy, float fye, float fyh,
+                      float fc, float fmc, const AxialEchoTexts& texts) {
+  rp.book({R"(\>柱计算长度：\ $l_0=)", I(in.LH0, 7), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
+  rp.book(grade_line(texts.bar_label, in.IS0));
+  rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(in.AS0, 7, 1), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(2、加固信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 钢筋网片纵筋强度等级：  \ HRB)", I(in.ISS, 3), R"(\\)"});
+  rp.book(grade_line(R"(\>钢筋网片箍筋强度等级：  \ )", in.JSS));
+  rp.book({R"(\>钢筋网片纵筋截面积：  \ $A^,_{se}=)", F(in.ASE, 7, 1), R"(mm^2$\\)"});
+  rp.book(in.IDG == 7 ? line({R"(\>钢筋网片的箍筋直径：  \ $d=6.5mm$\\)"})
+                      : line({R"(\>钢筋网片的箍筋直径：  \ $d=)", I(in.IDG, 3), R"(mm$\\)"}));
+  rp.book({R"(\>钢筋网片的钢筋间距：  \ )", I(in.ISH, 3), R"(mm\\)"});
+  rp.book({R"(\>聚合物砂浆强度等级：  \ M)", I(in.ICS, 2), R"(\\)"});
+  rp.book({R"(\>聚合物砂浆厚度：  \ t=)", I(in.IT, 3), R"(mm\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(3、荷载和地震设防信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book(R"(\hspace{4em}\=\ 静力作用\\)");
+  rp.book({R"(\>加固前作用压力标准值：  \ $)", texts.force, "=", F(in.ZL, 7, 2), R"(kN$\\)"});
+  rp.book(R"(\end{tabbing})");
+  rp.book(R"(五、计算系数\\)");
+  rp.book({R"(\hspace{2em}1、原钢筋抗压强度$f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}钢筋网片的纵筋抗压强度$f^,_{ye}=)", F(fye, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}钢筋网片的箍筋抗拉强度$)", texts.hoop, "=", F(fyh, 5, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}聚合物砂浆抗压强度$f_{mc}=)", F(fmc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book(R"(六、计算\\)");
 }
 
 }  // namespace qov::wire_mortar

@@ -1,7 +1,9 @@
-// Steps that the HPFL axial-column checks (803, 804) share: the strength
-// utilisation factor mu of the added layer by the stress level of the column
-// before strengthening (CECS242-2016 5.5.2), and psi0 of the confinement.
+// Steps that the HPFL axial-column checks (803, 804) share: the book's input
+// and coefficient blocks, the strength utilisation factor mu of the added
+// layer by the stress level of the column before strengthening
+// (CECS242-2016 5.5.2), and psi0 of the confinement.
 #pragma once
+#include "methods/wire_mortar/hpfl_members.h"
 #include "platform/report.h"
 
 namespace qov::wire_mortar {
@@ -12,5 +14,20 @@ float utilisation_factor(Report& rp, float beta, bool result_lines);
 
 // psi0 by the concrete grade: 2.0 up to C50, 1.7 from C80, linear between.
 float confinement_factor(int IC0);
+
+// What the two input echoes name apart: the tabbing label of the existing
+// bars' grade, the symbol of the force before strengthening and that of the
+// mesh hoops' strength.
+struct AxialEchoTexts {
+  const char* bar_label;  // R"(\>钢筋强度等级：  \ )" (803), R"(\>纵筋强度等级：  \ )" (804)
+  const char* force;      // "N_{0k}" (803), "N_0" (804)
+  const char* hoop;       // "f_{yh}" (803), "f_y" (804)
+};
+
+// Book: the existing column's block from its effective length on, the
+// strengthening and load blocks and the coefficients, up to "六、计算\"
+// (the caller writes the section's lines before it).
+void book_axial_input(Report& rp, const AxialMemberInput& in, float fy, float fye, float fyh,
+                      float fc, float fmc, const AxialEchoTexts& texts);
 
 }  // namespace qov::wire_mortar

@@ -14,7 +14,6 @@
 
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
-#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
@@ -259,9 +258,7 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
     rp.result({" 取Mu=1.6Mu0=", F(cap, 9, 1), "kN·m"});
     rp.book(R"(据JGJ/T325-2014第4.2.1-3条受弯承载力增量不宜超过60\%，\\[9pt])");
     rp.book({R"(取$M=1.6M_{u0}=)", F(cap, 9, 1), R"(kN\bullet m$\\[9pt])"});
-    basis::lines::squeezed_status(rp, result + line({",取1.6Mu0=", F(cap, 9, 1), "kN·m"}), 3);
-    rp.book(R"(\end{document})");
-    rp.close();
+    finish(rp, result + line({",取1.6Mu0=", F(cap, 9, 1), "kN·m"}), 3);
     return;
   }
   finish(rp, result);

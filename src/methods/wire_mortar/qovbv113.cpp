@@ -131,15 +131,7 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   float Vbr = 0.0f;
   if (design) {
     rp.book(R"(3、预应力高强钢丝绳须承载剪力\\[9pt])");
-    Vbr = V - Vb0;
-    rp.book({R"($V_{br}=V-V_{b0}=)", F(in.VB, 9, 2), "-", F(Vb0 / 1000.0f, 9, 2), "=",
-             F(Vbr / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-    rp.result({" Vbr=V-Vb0=", F(in.VB, 9, 2), "-", F(Vb0 / 1000.0f, 9, 2), "=",
-               F(Vbr / 1000.0f, 9, 2), "kN"});
-    if (Vbr <= 0.0f) {
-      stop(rp, "原梁受剪承载力足够，不需要加固");
-      return;
-    }
+    if (nothing_to_carry(rp, in.VB, V, Vb0, Vbr)) return;
     rp.book(R"(4、预应力高强钢丝绳间距\\[9pt])");
   }
 

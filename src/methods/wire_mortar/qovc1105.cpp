@@ -17,6 +17,7 @@
 #include "book/texfigst.h"
 #include "book/texzdcfig.h"
 #include "methods/wire_mortar/asofgss.h"
+#include "methods/wire_mortar/hoop_ratio.h"
 #include "methods/wire_mortar/mortar_lines.h"
 #include "platform/fortran.h"
 #include "platform/line.h"
@@ -193,29 +194,7 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
   rp.book(R"(5、原柱的体积配箍率\\[9pt])");
   float rhosv = 0;
   if (!round) {
-    const float lx = f(b - 2LL * a) + d, ly = f(h - 2LL * a) + d;
-    const float Acor = f((static_cast<long long>(b) - 2LL * a) * (static_cast<long long>(h) - 2LL * a));
-    rp.book({R"($l_x=b-2(a-d/2)=)", I(b, 5), R"(-2\times()", I(a, 3), "-", F(d, 4, 1), "/2)=",
-             F(lx, 8, 0), R"(mm$\\[9pt])"});
-    rp.book({R"($l_y=h-2(a-d/2)=)", I(h, 5), R"(-2\times()", I(a, 3), "-", F(d, 4, 1), "/2)=",
-             F(ly, 8, 0), R"(mm$\\[9pt])"});
-    rp.book({R"($A_{cor}=(b-2a)(h-2a)=()", I(b, 5), R"(-2\times)", I(a, 3), R"()\times()", I(h, 5),
-             R"(-2\times)", I(a, 3), ")=", F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
-    rp.result({" Lx=", F(lx, 7, 0), " mm; Ly=", F(ly, 7, 0), " mm; Acor=", F(Acor, 12, 0), " mm^2"});
-    // A cover of half the section or more leaves no core to confine.
-    if (b - 2LL * a <= 0 || h - 2LL * a <= 0) {
-      stop(rp, "保护层厚度不小于截面边长之半, 箍筋核心面积为0, 无法计算！");
-      return;
-    }
-    rhosv = (f(in.NH) * lx + f(in.NB) * ly) * d * d * 3.1416f / (4.0f * Acor * f(s));
-    rp.book({R"($\rho_{v,sv}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{()", I(in.NB, 2), R"(\times)",
-             F(ly, 7, 0), "+", I(in.NH, 2), R"(\times)", F(lx, 7, 0), R"()\times)", F(d, 4, 1),
-             R"(^2\pi}{4\times)", F(Acor, 12, 0), R"(\times)", I(s, 3), "}=", F(100.0f * rhosv, 8, 4),
-             R"(\%$\\[9pt])"});
-    rp.result(" ρv,sv=(n×Ly+n×Lx)d^2×π/(4Acor×s)");
-    rp.result({" =(", I(in.NB, 1), "×", F(ly, 7, 0), "+", I(in.NH, 1), "×", F(lx, 7, 0), ")×",
-               F(d, 4, 1), "^2×π/(4×", F(Acor, 12, 0), "×", I(s, 3), ")=", F(100.0f * rhosv, 9, 5),
-               "%"});
+    if (!rectangular_hoop_ratio(rp, b, h, a, d, in.NB, in.NH, s, "sv", 9, 5, rhosv)) return;
   } else {
     // A cover of half the diameter or more leaves no core to confine.
     if (h - 2LL * a <= 0) {

@@ -41,43 +41,14 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
                  "水泥复合砂浆钢筋网加固(HPFL)轴压矩形柱扩大成圆柱柱正截面承载力复核");
   book::TEXRCFIG(rp, b, h, c, tm);
 
-  // 2. Input.
+  // 2, 3. Input and coefficients.
   rp.book(R"(四、输入信息\\)");
   rp.book(R"(1、原构件信息\\)");
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 柱截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
   rp.book({R"(\>柱截面高度： \ $h=)", I(h, 4), R"(mm$\\)"});
   rp.book({R"(\>圆角半径：\ $r=)", I(r, 4), R"(mm$\\)"});
-  rp.book({R"(\>柱计算长度：\ $l_0=)", I(l0, 7), R"(mm$\\)"});
-  rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
-  rp.book(grade_line(R"(\>纵筋强度等级：  \ )", in.IS0));
-  rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(in.AS0, 7, 1), R"(mm^2$\\)"});
-  rp.book(R"(\end{tabbing})");
-  rp.book(R"(2、加固信息\\)");
-  rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 钢筋网片纵筋强度等级：  \ HRB)", I(in.ISS, 3), R"(\\)"});
-  rp.book(grade_line(R"(\>钢筋网片箍筋强度等级：  \ )", in.JSS));
-  rp.book({R"(\>钢筋网片纵筋截面积：  \ $A^,_{se}=)", F(in.ASE, 7, 1), R"(mm^2$\\)"});
-  rp.book(in.IDG == 7 ? line({R"(\>钢筋网片的箍筋直径：  \ $d=6.5mm$\\)"})
-                      : line({R"(\>钢筋网片的箍筋直径：  \ $d=)", I(in.IDG, 3), R"(mm$\\)"}));
-  rp.book({R"(\>钢筋网片的钢筋间距：  \ )", I(sh, 3), R"(mm\\)"});
-  rp.book({R"(\>聚合物砂浆强度等级：  \ M)", I(in.ICS, 2), R"(\\)"});
-  rp.book({R"(\>聚合物砂浆厚度：  \ t=)", I(tm, 3), R"(mm\\)"});
-  rp.book(R"(\end{tabbing})");
-  rp.book(R"(3、荷载和地震设防信息\\)");
-  rp.book(R"(\begin{tabbing})");
-  rp.book(R"(\hspace{4em}\=\ 静力作用\\)");
-  rp.book({R"(\>加固前作用压力标准值：  \ $N_0=)", F(in.ZL, 7, 2), R"(kN$\\)"});
-  rp.book(R"(\end{tabbing})");
-
-  // 3. Coefficients.
-  rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、原钢筋抗压强度$f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}钢筋网片的纵筋抗压强度$f^,_{ye}=)", F(fye, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}钢筋网片的箍筋抗拉强度$f_y=)", F(fyh, 5, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}聚合物砂浆抗压强度$f_{mc}=)", F(fmc, 4, 1), R"(N/mm^2$\\)"});
-  rp.book(R"(六、计算\\)");
+  book_axial_input(rp, in, fy, fye, fyh, fc, fmc, {R"(\>纵筋强度等级：  \ )", "N_0", "f_y"});
   rp.result({" 柱截面宽b=", I(b, 5), "mm; 截面高h=", I(h, 5), "mm; 圆角半径r=", I(r, 3), "mm"});
   rp.result({" 钢筋抗压强度设计值 Fy=", F(fy, 5, 0), " N/mm^2"});
 

@@ -8,11 +8,11 @@
 
 #include <cmath>
 
-#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "book/swritex.h"
 #include "book/texcpfig.h"
 #include "book/texfigst.h"
+#include "methods/wire_mortar/hoop_ratio.h"
 #include "methods/wire_mortar/mortar_lines.h"
 #include "platform/line.h"
 #include "toolkit/toolkit.h"
@@ -86,30 +86,7 @@ void QOVCHARA(Report& rp, const std::string& NAME, const WireWindingInput& in) {
   const long long core = round ? static_cast<long long>(h) - 2LL * c : 0;
   float lx = 0, Acor = 0, rhoe = 0;
   if (!round) {
-    lx = f(b) - 2.0f * (f(c) - d / 2.0f);
-    const float ly = f(h) - 2.0f * (f(c) - d / 2.0f);
-    Acor = f((static_cast<long long>(b) - 2LL * c) * (static_cast<long long>(h) - 2LL * c));
-    rp.book({R"($l_x=b-2(a-d/2)=)", I(b, 5), R"(-2\times()", I(c, 3), "-", F(d, 4, 1), "/2)=",
-             F(lx, 8, 0), R"(mm$\\[9pt])"});
-    rp.book({R"($l_y=h-2(a-d/2)=)", I(h, 5), R"(-2\times()", I(c, 3), "-", F(d, 4, 1), "/2)=",
-             F(ly, 8, 0), R"(mm$\\[9pt])"});
-    rp.book({R"($A_{cor}=(b-2a)(h-2a)=()", I(b, 5), R"(-2\times)", I(c, 3), R"()\times()", I(h, 5),
-             R"(-2\times)", I(c, 3), ")=", F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
-    rp.result({" Lx=", F(lx, 7, 0), " mm; Ly=", F(ly, 7, 0), " mm; Acor=", F(Acor, 12, 0), " mm^2"});
-    // A cover of half the section or more leaves no core to confine.
-    if (b - 2LL * c <= 0 || h - 2LL * c <= 0) {
-      stop(rp, "保护层厚度不小于截面边长之半, 箍筋核心面积为0, 无法计算！");
-      return;
-    }
-    rhoe = (f(in.NB) * ly + f(in.NH) * lx) * d * d * 3.1416f / (4.0f * Acor * f(s));
-    rp.book({R"($\rho_{v,e}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{()", I(in.NB, 2), R"(\times)",
-             F(ly, 7, 0), "+", I(in.NH, 2), R"(\times)", F(lx, 7, 0), R"()\times)", F(d, 4, 1),
-             R"(^2\pi}{4\times)", F(Acor, 12, 0), R"(\times)", I(s, 3), "}=", F(100.0f * rhoe, 8, 4),
-             R"(\%$\\[9pt])"});
-    rp.result(" ρv,e=(n×Ly+n×Lx)d^2×π/(4Acor×s)");
-    rp.result({" =(", I(in.NB, 1), "×", F(ly, 7, 0), "+", I(in.NH, 1), "×", F(lx, 7, 0), ")×",
-               F(d, 4, 1), "^2×π/(4×", F(Acor, 12, 0), "×", I(s, 3), ")=", F(100.0f * rhoe, 8, 4),
-               "%"});
+    if (!rectangular_hoop_ratio(rp, b, h, c, d, in.NB, in.NH, s, "e", 8, 4, rhoe)) return;
   } else {
     lx = 3.1416f * (f(core) + d);
     rp.book({R"($l_x=\pi (D-2c+d)=3.1416\times()", I(h, 4), R"(-2\times)", I(c, 3), "+", F(d, 4, 1),
@@ -196,12 +173,10 @@ void QOVCHARA(Report& rp, const std::string& NAME, const WireWindingInput& in) {
              "%,ρv=0.8ρv,e+ρv,s=", F(100.0f * rho, 6, 3), "%"});
 
   // 13.-14. The status line as it stands; the book closed.
-  basis::lines::squeezed_status(rp,
-                                line({"ρv,e=", F(100.0f * rhoe, 6, 3), "%,ρv,s=",
-                                      F(100.0f * rhos, 6, 3), "%,总ρv=", F(100.0f * rho, 6, 3), "%"}),
-                                0);
-  rp.book(R"(\end{document})");
-  rp.close();
+  finish(rp,
+         line({"ρv,e=", F(100.0f * rhoe, 6, 3), "%,ρv,s=", F(100.0f * rhos, 6, 3), "%,总ρv=",
+               F(100.0f * rho, 6, 3), "%"}),
+         0);
 }
 
 }  // namespace qov::wire_mortar

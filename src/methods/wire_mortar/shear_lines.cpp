@@ -54,4 +54,15 @@ bool no_layer_share(Report& rp, float gamma) {
   return true;
 }
 
+bool nothing_to_carry(Report& rp, float VB, float V, float Vb0, float& Vbr) {
+  Vbr = V - Vb0;
+  rp.book({R"($V_{br}=V-V_{b0}=)", F(VB, 9, 2), "-", F(Vb0 / 1000.0f, 9, 2), "=",
+           F(Vbr / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  rp.result({" Vbr=V-Vb0=", F(VB, 9, 2), "-", F(Vb0 / 1000.0f, 9, 2), "=", F(Vbr / 1000.0f, 9, 2),
+             "kN"});
+  if (Vbr > 0.0f) return false;
+  stop(rp, "原梁受剪承载力足够，不需要加固");
+  return true;
+}
+
 }  // namespace qov::wire_mortar
