@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "basis/materials.h"
+#include "methods/frp/finish_book.h"
 #include "methods/frp/head5012.h"
 #include "platform/acomp.h"
 #include "platform/line.h"
@@ -13,16 +14,6 @@ namespace qov::frp {
 namespace {
 
 float fl(int v) { return static_cast<float>(v); }
-
-// The end of every path: the summary squeezed into the status line, the book
-// closed.
-void finish(Report& rp, const std::string& status) {
-  std::string s = gb_pad(status, 95), t;
-  ACOMP(s, t);
-  rp.status(rtrim(t));
-  rp.book(R"(\end{document})");
-  rp.close();
-}
 
 // psi held to 0.2 .. 1.0, with its lines.
 float held(Report& rp, float psi) {
@@ -171,7 +162,7 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
     const std::string text = line({"1+β=", F(1.0f + beta, 6, 3), "≤0, 不能计算加固后的裂缝宽度！"});
     rp.book({"$1+\\beta=", F(1.0f + beta, 6, 3), R"(\leq0$,\ 不能计算加固后的裂缝宽度！\\[9pt])"});
     rp.result(" " + text);
-    finish(rp, text);
+    finish_book(rp, text, 1);
     return;
   }
   // 13. Maximum crack width with the sheet.
@@ -186,7 +177,7 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
              F(rte, 7, 5), ")/[", F(Es, 7, 0), "×(1+", F(beta, 6, 3), ")]=", F(w, 9, 4), "mm"});
 
   // 14. Summary.
-  finish(rp, line({"输出Wmax=", F(w, 9, 4), " mm"}));
+  finish_book(rp, line({"输出Wmax=", F(w, 9, 4), " mm"}), 1);
 }
 
 }  // namespace qov::frp

@@ -9,6 +9,7 @@
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "methods/frp/fibre608.h"
+#include "methods/frp/finish_book.h"
 #include "methods/frp/strain608.h"
 #include "platform/acomp.h"
 #include "platform/fortran.h"
@@ -23,18 +24,6 @@ using namespace qov::basis;
 namespace {
 
 float fl(int v) { return static_cast<float>(v); }
-
-// The end of every path: the summary squeezed into the status line, the book
-// closed.
-void finish(Report& rp, const std::string& status) {
-  std::string s = gb_pad(status, 95), t;
-  ACOMP(s, t);
-  ACOMP(t, s);
-  ACOMP(s, t);
-  rp.status(rtrim(t));
-  rp.book(R"(\end{document})");
-  rp.close();
-}
 
 const char* const kNotToStrengthen = "ξ>0.8ξb按照GB50608-2020第5.2.3条，不宜进行抗弯加固。";
 const char* const kNoRoot = "标准二次方程根号下小于0, 可能截面尺寸过小！";
@@ -225,7 +214,7 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
           Mu0);
     if (gb608 == 1 || gb608 == 2) {
       if (!seismic) rp.result(std::string(" ") + kNotToStrengthen);
-      finish(rp, kNotToStrengthen);
+      finish_book(rp, kNotToStrengthen, 3);
       return;
     }
     if (seismic) {
@@ -243,7 +232,7 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
     const char* text = "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力";
     rp.book(std::string(text) + R"(\\[9pt])");
     rp.result(std::string(" ") + text);
-    finish(rp, text);
+    finish_book(rp, text, 3);
     return;
   }
 
@@ -260,7 +249,7 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
       const char* text = "M0k>0.5Mu0据GB50608-2020第5.2.7条不能用此法加固，须采用预应力方法加固";
       rp.book(R"($M_{0k}>0.5M_{u0}$据GB50608-2020第5.2.7条不能用此法加固，须采用预应力方法加固\\[9pt])");
       rp.result(std::string(" ") + text);
-      finish(rp, text);
+      finish_book(rp, text, 3);
       return;
     }
   }
@@ -290,7 +279,7 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   if (flag == 1) {
     rp.book(R"(标准二次方程根号下小于0,\ 可能截面尺寸过小！\\[9pt])");
     rp.result(std::string(" ") + kNoRoot);
-    finish(rp, kNoRoot);
+    finish_book(rp, kNoRoot, 3);
     return;
   }
   // The tension steel alone outweighs the compression zone at crushing: the
@@ -299,7 +288,7 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
     const char* text = "ε_{fe,m1}≤0, 纤维布不能发挥作用，不能用此法加固！";
     rp.book(R"($\epsilon_{fe,m1}\leq0$,\ 纤维布不能发挥作用，不能用此法加固！\\[9pt])");
     rp.result(std::string(" ") + text);
-    finish(rp, text);
+    finish_book(rp, text, 3);
     return;
   }
 
@@ -387,7 +376,7 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
              F(xb, 6, 1), R"(mm$不符合要求！\\[9pt])"});
     rp.result({" 加纤维后x=", F(x, 6, 1), ">ξb×h0=", F(xib, 6, 3), "×", I(h0, 4), "=", F(xb, 6, 1),
                "mm不符合要求！"});
-    finish(rp, line({"加纤维后x=", F(x, 6, 1), ">ξb×h0=", F(xb, 6, 1), "mm不符合要求！"}));
+    finish_book(rp, line({"加纤维后x=", F(x, 6, 1), ">ξb×h0=", F(xb, 6, 1), "mm不符合要求！"}), 3);
     return;
   }
   if (seismic && zone == Zone::FlangeFull)
@@ -441,7 +430,7 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   const std::string text =
       line({"x=", F(x, 7, 1), seismic ? "mm; MuE=" : "mm; Mu=", F(Mu / 1.0e6f, 9, 2), "kN·m"});
   rp.result(" " + text);
-  finish(rp, text);
+  finish_book(rp, text, 3);
 }
 
 }  // namespace qov::frp

@@ -12,6 +12,7 @@
 #include "book/swritex.h"
 #include "book/texfig13.h"
 #include "methods/frp/fibre608.h"
+#include "methods/frp/finish_book.h"
 #include "platform/acomp.h"
 #include "platform/fortran.h"
 #include "platform/line.h"
@@ -26,23 +27,12 @@ namespace {
 
 float fl(int v) { return static_cast<float>(v); }
 
-// The end of every path: the summary squeezed into the status line, the book
-// closed.
-void finish(Report& rp, const std::string& status) {
-  std::string s = gb_pad(status, 95), t;
-  ACOMP(s, t);
-  ACOMP(t, s);
-  rp.status(rtrim(s));
-  rp.book(R"(\end{document})");
-  rp.close();
-}
-
 // A stop: its line in the book (with the symbols in math mode), the result
 // file and the status line.
 void stop(Report& rp, const std::string& book, const std::string& text) {
   rp.book(book + R"(\\[9pt])");
   rp.result(" " + text);
-  finish(rp, text);
+  finish_book(rp, text, 2);
 }
 
 std::string diameter(int d) { return d == 7 ? "6.5" : Iw(d, 2); }
@@ -161,7 +151,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
     rp.book({R"(原梁承载力$V_{u0}=)", F(Vu0 / 1000.0f, 12, 2), R"(kN\geq V=)", F(V, 9, 2),
              R"(kN,$不必加固！\\)"});
     rp.result({" 原梁承载力Vu0=", values, "kN,不必加固！"});
-    finish(rp, "Vu0=" + values + "kN,不必加固！");
+    finish_book(rp, "Vu0=" + values + "kN,不必加固！", 2);
     return;
   }
 
@@ -175,7 +165,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   auto section_fails = [&](float limit, const char* book_text) {
     rp.book(book_text);
     rp.result({"剪力不满足截面限制条件！[V]=", F(k, 4, 2), "βc×Fc×b×h0=", F(limit / 1000.0f, 9, 1), " kN"});
-    finish(rp, "剪力不满足截面限制条件！[V]=" + Fw(limit / 1000.0f, 9, 1) + " kN");
+    finish_book(rp, "剪力不满足截面限制条件！[V]=" + Fw(limit / 1000.0f, 9, 1) + " kN", 2);
   };
   if (!seismic) {
     Vlim = k * bc * fc * bh0;
@@ -216,7 +206,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
     rp.book(R"(原构件受剪承载力≥作用剪力，不必加固。\\[9pt])");
     const std::string text = "原构件受剪承载力=" + Fw(Vb0 / 1000.0f, 9, 2) + "kN≥作用剪力，不必加固。";
     rp.result(" " + text);
-    finish(rp, text);
+    finish_book(rp, text, 2);
     return;
   }
   // The section limit of the existing beam holds for the strengthened one.
@@ -318,7 +308,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   if (Vlim < Vb0)
     rp.book({R"($V_u>[V]=)", F(Vlim / 1000.0f, 8, 2), R"(kN$,\ 取$V_u=[V]$\\[9pt])"});
   rp.result({" 剪力满足剪压比要求！V≤[V]=", F(Vlim / 1000.0f, 12, 1), "kN; Af/Sf=", F(Afs, 7, 3), " mm"});
-  finish(rp, line({"V≤[V]=", F(Vlim / 1000.0f, 12, 1), "kN;纤维布用量Af/Sf=", F(Afs, 7, 3), "mm"}));
+  finish_book(rp, line({"V≤[V]=", F(Vlim / 1000.0f, 12, 1), "kN;纤维布用量Af/Sf=", F(Afs, 7, 3), "mm"}), 2);
 }
 
 }  // namespace qov::frp

@@ -1,6 +1,7 @@
 #include "methods/frp/qovdefle.h"
 
 #include "basis/materials.h"
+#include "methods/frp/finish_book.h"
 #include "methods/frp/head5012.h"
 #include "platform/acomp.h"
 #include "platform/line.h"
@@ -193,11 +194,7 @@ void QOVDEFLE(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
              F(fl(l0) / fmax, 9, 1)});
 
   // 8. Summary.
-  std::string st = gb_pad(line({"加固后简支梁跨中总挠度f=", F(fmax, 7, 2), "mm"}), 95), t;
-  ACOMP(st, t);
-  rp.status(rtrim(t));
-  rp.book(R"(\end{document})");
-  rp.close();
+  finish_book(rp, line({"加固后简支梁跨中总挠度f=", F(fmax, 7, 2), "mm"}), 1);
 }
 
 }  // namespace qov::frp

@@ -10,6 +10,7 @@
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "methods/frp/fibre_plate.h"
+#include "methods/frp/finish_book.h"
 #include "platform/acomp.h"
 #include "platform/line.h"
 #include "platform/text.h"
@@ -21,18 +22,10 @@ using namespace qov::basis;
 
 namespace {
 
-void finish(Report& rp, const std::string& status) {
-  std::string s = gb_pad(status, 95), t;
-  ACOMP(s, t);
-  rp.status(rtrim(t));
-  rp.book(R"(\end{document})");
-  rp.close();
-}
-
 void too_large(Report& rp) {
   rp.book(R"(作用的弯矩值过大(根号下的值≤0),\ 加固后也不能承受！\\[9pt])");
   rp.result(" 作用的弯矩值过大(根号下的值≤0), 加固后也不能承受！");
-  finish(rp, "作用的弯矩值过大, 加固后也不能承受！");
+  finish_book(rp, "作用的弯矩值过大, 加固后也不能承受！", 1);
 }
 
 }  // namespace
@@ -99,7 +92,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
   if (!(ff > 0.0f)) {
     rp.book(R"(纤维板品种有错，不能计算！\\[9pt])");
     rp.result(" 纤维板品种有错，不能计算！");
-    finish(rp, "纤维板品种有错，不能计算！");
+    finish_book(rp, "纤维板品种有错，不能计算！", 1);
     return;
   }
 
@@ -125,7 +118,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
   if (over_flag == 1) {
     rp.book(R"(原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力\\[9pt])");
     rp.result(" 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
-    finish(rp, "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
+    finish_book(rp, "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力", 1);
     return;
   }
 
@@ -137,7 +130,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
     const std::string text = line({"原梁能承担弯矩 ", seismic ? "Mu0E" : "Mu0", "=", F(Mr / 1.0e6f, 9, 2),
                                    "kN·m≥作用弯矩，不必加固！"});
     rp.result(" " + text);
-    finish(rp, text);
+    finish_book(rp, text, 1);
     return;
   }
   if (seismic) in.XM2 = M = seismic_moment(rp, gra, M);
@@ -219,7 +212,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
              R"(> \xi_{b,f}=0.85\xi_b=0.85\times)", F(xib, 5, 3), "=", F(xfb, 6, 4),
              R"(,\ $不满足要求。\\[9pt])"});
     rp.result({" ξ>0.85ξb=", F(xfb, 6, 4), ", 不满足要求。"});
-    finish(rp, "加固的ξ>0.85ξb,不满足要求。");
+    finish_book(rp, "加固的ξ>0.85ξb,不满足要求。", 1);
     return;
   }
 
@@ -288,7 +281,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
     rp.result(" 计算所需纤维板面积≤0，按构造要求粘贴纤维板即可。");
     status = "计算所需纤维板面积≤0，按构造要求粘贴纤维板即可。";
   }
-  finish(rp, status);
+  finish_book(rp, status, 1);
 }
 
 }  // namespace qov::frp
