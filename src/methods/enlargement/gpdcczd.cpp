@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -25,10 +26,6 @@ const char* const kNames2 = " PJLMIN,AS,XM1,XM2,ZL";
 
 // Target minimum ratios of the ring: 0.00, then 0.50 to 1.30 per cent.
 const char* const kMinRatios = "0.000.500.550.600.650.700.750.800.850.900.951.001.051.101.151.201.251.30";
-
-void message(const std::string& text) {
-  WMessageBox(0, 3, 1, text, "错误！");  // OK button, exclamation icon
-}
 
 // The existing circle D1 inside the enlarged circle D2.
 void preview(const CircularEnlargementInput& in) {
@@ -110,7 +107,7 @@ void GPDCCZD(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
 
   // Accept mode: every check runs; each rejection sets the count to 1.
   auto reject = [&NERR](const char* text) {
-    message(text);
+    message_box(text);
     NERR = 1;
   };
   WDialogGetInteger(dlg159::kDiameterOld, ID1);
@@ -143,7 +140,7 @@ void GPDCCZD(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   GTCOMBGJ(dlg159::kBarsOld, BAR_GRADES, ISS);
   GTCOMBGJ(dlg159::kBarsNew, BAR_GRADES, JSS);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (ICS < 25 && ISS >= 400) message("400级和以上钢筋不能用在低于C25混凝土中 ！");
+  if (ICS < 25 && ISS >= 400) message_box("400级和以上钢筋不能用在低于C25混凝土中 ！");
   GETCMPJL(dlg159::kMinRatio, kMinRatios, PJLMIN);
   WDialogGetCheckBox(dlg159::kSeismic, KDZ);
   std::string name;

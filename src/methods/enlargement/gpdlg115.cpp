@@ -1,5 +1,6 @@
 #include "methods/enlargement/gpdlg115.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -19,8 +20,6 @@ namespace {
 const char* const kFile = "qov-0115.TXT";
 const char* const kHeader = " 这是QOV-115屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IA0,IA,IB1,IH1,IB,IH,IDG,IS0,JDG,ISS,NH,NV,AS0,AS";
-
-void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
 
 // The existing section with its hoop and legs inside the enlarged one.
 void preview(const ColumnRatioInput& in) {
@@ -102,11 +101,11 @@ void GPDLG115(const int& MODE, const int& LPATH, std::string& PATH, const int&,
   // Accept mode: every check runs; a rejection sets the count to 1, the
   // sizes raise it by one.
   auto reject = [&NERR](const char* text) {
-    message(text);
+    message_box(text);
     NERR = 1;
   };
   auto count = [&NERR](const char* text) {
-    message(text);
+    message_box(text);
     NERR += 1;
   };
   WDialogGetInteger(dlg123::kCoverOld, IA0);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -21,10 +22,6 @@ namespace {
 
 const char* const kNames = " IA0,IA,IB,IH,IH1,IC0,ICS,IS0,ISS,KdZ,LABC,LC,AS0,ZL,XM2,XM1";
 const char* const kHeader = " 这是QOVC116,117屏幕交互输入形成的输入数据文件";
-
-void message(const std::string& text, const char* title = "错误！") {
-  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
-}
 
 // The section b x h1 with the added layer h1 - h at the bottom (116) or on
 // top (117), and its bars.
@@ -91,7 +88,7 @@ void GPDLG116(const int& MODE, const int& LPATH, std::string& PATH,
     }
     in = r;
     WDialogPutInteger(dlg135::kLength, LC);
-    if (LC < 1 && std::fabs(ZL) > 0.1f) message("柱高度 HE0 有误！", "严重错误!");
+    if (LC < 1 && std::fabs(ZL) > 0.1f) message_box("柱高度 HE0 有误！", "严重错误!");
     WDialogPutInteger(dlg135::kWidth, IB);
     WDialogPutInteger(dlg135::kHeight, IH);
     preview(type, in);
@@ -115,11 +112,11 @@ void GPDLG116(const int& MODE, const int& LPATH, std::string& PATH,
   // Accept mode: every check runs; a rejection sets the count to 1, the two
   // smallest sizes raise it by one.
   auto reject = [&NERR](const char* text) {
-    message(text);
+    message_box(text);
     NERR = 1;
   };
   auto count = [&NERR](const char* text) {
-    message(text);
+    message_box(text);
     NERR += 1;
   };
   WDialogGetInteger(dlg135::kLength, LC);
@@ -160,7 +157,7 @@ void GPDLG116(const int& MODE, const int& LPATH, std::string& PATH,
   if (KDZ == 0 && LABC < 3) reject("A或B类建筑只能用于抗震设计！");
   if (LABC < 3 && IC0 > 60) reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (IS0 > 360 && IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  if (IS0 > 360 && IC0 <= 24) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   std::string name;
   WDialogGetString(dlg135::kMemberName, name);
   NAME = gb_pad(name, 20);

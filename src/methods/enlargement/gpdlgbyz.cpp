@@ -1,5 +1,6 @@
 #include "methods/enlargement/gpdlgbyz.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -18,8 +19,6 @@ namespace {
 
 const char* const kHeader = " 这是qovBYZ屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH1,IDH,IA,IAB,IC0,ICS,IS0,ISS,JSS,JG,JS,JZS,AS0,ASB";
-
-void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
 
 void preview(const CompressionLayerInput& in) {
   IGrSelect(3, dlg156::kPreview);
@@ -86,7 +85,7 @@ void GPDLGBYZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   }
 
   auto reject = [&NERR](const char* text) {
-    message(text);
+    message_box(text);
     NERR = 1;
   };
   WDialogGetInteger(dlg156::kWidth, IB);
@@ -111,7 +110,7 @@ void GPDLGBYZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   GTCOMBCO(dlg156::kConcreteOld, CONCRETE_GRADES_C13_C80, IC0);
   GTCOMBGJ(dlg156::kBarsOld, BAR_GRADES, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (IS0 > 360 && IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  if (IS0 > 360 && IC0 <= 24) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   GTCOMBGJ(dlg156::kStirrupSteel, BAR_GRADES, ISS);
   GTCOMBCT(dlg156::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
   if (ICS < IC0) reject("新增混凝土强度等级应不小于原混凝土强度等级！");

@@ -1,5 +1,6 @@
 #include "methods/enlargement/gpdlgsen.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -17,10 +18,6 @@ using namespace qov::basis;
 namespace {
 
 const char* const kHeader = " 这是qov屏幕交互输入形成的输入数据文件";
-
-void message(const std::string& text, const char* title = "错误！") {
-  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
-}
 
 // The section with the replaced band of depth hn.
 void preview(const ReplacedColumnType& type, const ReplacedColumnInput& in) {
@@ -90,7 +87,7 @@ void GPDLGSEN(const int& MODE, const int& LPATH, std::string& PATH,
     WDialogPutInteger(dlg130::kCover, IA);
     WDialogPutInteger(dlg130::kLength, LC);
     if (LC < 1) {
-      message("柱高度 HE0 有误！", "严重错误!");
+      message_box("柱高度 HE0 有误！", "严重错误!");
       NERR = 1;
     }
     if (type.check) WDialogPutInteger(dlg130::kDepth, IHN);
@@ -111,11 +108,11 @@ void GPDLGSEN(const int& MODE, const int& LPATH, std::string& PATH,
   // Accept mode: every check runs; a rejection sets the count to 1, the
   // sizes raise it by one.
   auto reject = [&NERR](const char* text) {
-    message(text);
+    message_box(text);
     NERR = 1;
   };
   auto count = [&NERR](const char* text) {
-    message(text);
+    message_box(text);
     NERR += 1;
   };
   WDialogGetInteger(dlg130::kLength, LC);
@@ -149,8 +146,8 @@ void GPDLGSEN(const int& MODE, const int& LPATH, std::string& PATH,
   GTCOMBJQ(dlg130::kBars, BAR_GRADES_335_500, ISS);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice,
   // for the replacement and for the existing concrete).
-  if (ISS > 360 && ICS <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
-  if (ISS > 360 && IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  if (ISS > 360 && ICS <= 24) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  if (ISS > 360 && IC0 <= 24) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   if (type.check) {
     WDialogGetInteger(dlg130::kDepth, IHN);
     // The replaced band lies above the tension bars.

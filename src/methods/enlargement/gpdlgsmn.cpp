@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -19,10 +20,6 @@ using namespace qov::basis;
 namespace {
 
 const char* const kHeader = " 这是QOV屏幕交互输入形成的输入数据文件";
-
-void message(const std::string& text, const char* title = "错误！") {
-  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
-}
 
 // The existing section inside the enlarged one, with the bars of both.
 void preview(const EccentricColumnInput& in) {
@@ -97,7 +94,7 @@ void GPDLGSMN(const int& MODE, const int& LPATH, std::string& PATH,
     }
     in = r;
     WDialogPutInteger(dlg105::kLength, LC);
-    if (LC < 1 && std::fabs(ZL) > 0.1f) message("柱高度 HE0 有误！", "严重错误!");
+    if (LC < 1 && std::fabs(ZL) > 0.1f) message_box("柱高度 HE0 有误！", "严重错误!");
     WDialogPutInteger(dlg105::kWidthOld, IB1);
     WDialogPutInteger(dlg105::kWidthNew, IB);
     WDialogPutInteger(dlg105::kHeightOld, IH1);
@@ -126,11 +123,11 @@ void GPDLGSMN(const int& MODE, const int& LPATH, std::string& PATH,
   // Accept mode: every check runs; a rejection sets the count to 1, the two
   // smallest sizes raise it by one.
   auto reject = [&NERR](const char* text) {
-    message(text);
+    message_box(text);
     NERR = 1;
   };
   auto count = [&NERR](const char* text) {
-    message(text);
+    message_box(text);
     NERR += 1;
   };
   WDialogGetInteger(dlg105::kLength, LC);
@@ -175,7 +172,7 @@ void GPDLGSMN(const int& MODE, const int& LPATH, std::string& PATH,
   if (ICS < IC0) reject("新增混凝土强度等级应不小于原混凝土强度等级！");
   GTCOMBJQ(dlg105::kBarsOld, BAR_GRADES_335_500, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (IC0 < 25 && IS0 > 360) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  if (IC0 < 25 && IS0 > 360) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   GTCOMABC(dlg105::kBuildingClass, BUILDING_CLASSES, LABC);
   GTCOMBJQ(dlg105::kBarsNew, BAR_GRADES_335_500, ISS);
   WDialogGetCheckBox(dlg105::kSeismic, KDZ);

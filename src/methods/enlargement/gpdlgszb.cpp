@@ -1,5 +1,6 @@
 #include "methods/enlargement/gpdlgszb.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -18,8 +19,6 @@ namespace {
 
 const char* const kHeader = " 这是REVOZEZ屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH,IBF,IHF,IA,IAB,IHN,IC0,ICS,IS0,AS,ASB,XM2";
-
-void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
 
 // The section with its replaced layer: 206 draws a layer of 60 mm (the depth
 // is what the calculation finds), 207 the given depth and flange.
@@ -84,50 +83,50 @@ void GPDLGSZB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   // Accept mode: every check runs.
   WDialogGetInteger(dlg108::kWidth, IB);
   if (IB < 50) {
-    message("输入的 b 不能小于允许值 50 mm！");
+    message_box("输入的 b 不能小于允许值 50 mm！");
     NERR = 1;
   }
   WDialogGetInteger(dlg108::kHeight, IH);
   if (IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！");
+    message_box("输入的 h 不能小于允许值 50 mm！");
     ++NERR;
   }
   WDialogGetInteger(dlg108::kCover, IA);
   if (IA == 0) {
-    message("a不能是 0 ！");
+    message_box("a不能是 0 ！");
     NERR = 1;
   }
   WDialogGetInteger(dlg108::kCompressionCover, IAB);
   // The bars lie inside the section (h0 = h - a above zero).
   if (IH >= 50 && IA >= IH) {
-    message("a应小于梁高h ！");
+    message_box("a应小于梁高h ！");
     NERR = 1;
   }
   if (CODE == 207) {
     WDialogGetInteger(dlg108::kFlangeWidth, IBF);
     if (IBF > 0 && IBF <= IB) {
-      message("b'f应大于b或为0！");
+      message_box("b'f应大于b或为0！");
       NERR = 1;
     }
     WDialogGetInteger(dlg108::kFlangeHeight, IHF);
     if ((IBF == 0 && IHF > 0) || (IBF > 0 && IHF == 0)) {
-      message("b'f与h'f应同为0或同＞0！");
+      message_box("b'f与h'f应同为0或同＞0！");
       NERR = 1;
     }
   }
   WDialogGetInteger(dlg108::kDepth, IHN);
   WDialogGetReal(dlg108::kTensionBars, AS);
   if (AS < 0.1f) {
-    message("纵向受拉钢筋截面积As不能是0 ！");
+    message_box("纵向受拉钢筋截面积As不能是0 ！");
     NERR = 1;
   }
   WDialogGetReal(dlg108::kCompressionBars, ASB);
   if (ASB > 0 && IAB == 0) {
-    message("A's＞0，a'不能等于0！");
+    message_box("A's＞0，a'不能等于0！");
     NERR = 1;
   }
   if (ASB <= 0 && IAB != 0) {
-    message("A's=0.0，a'应填 0 ！");
+    message_box("A's=0.0，a'应填 0 ！");
     NERR = 1;
   }
   WDialogGetReal(dlg108::kMoment, XM2);
@@ -135,13 +134,13 @@ void GPDLGSZB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   GTCOMBGJ(dlg108::kBars, BAR_GRADES, IS0);
   GTCOMBCT(dlg108::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
   if (IC0 >= ICS) {
-    message("置换用混凝土强度等级应大于原混凝土强度等级！");
+    message_box("置换用混凝土强度等级应大于原混凝土强度等级！");
     NERR = 1;
   }
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
   if (IS0 > 360) {
-    if (IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
-    if (ICS <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+    if (IC0 <= 24) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+    if (ICS <= 24) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   }
   std::string name;
   WDialogGetString(dlg108::kMemberName, name);

@@ -1,5 +1,6 @@
 #include "methods/enlargement/gpdlgzcs.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -18,10 +19,6 @@ namespace {
 
 const char* const kHeader = " 这是VAVADID屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB0,IH0,IB,IH,IC0,IS0,ICS,ISS,LH0,AS0,ZL";
-
-void message(const std::string& text) {
-  WMessageBox(0, 3, 1, text, "错误！");  // OK button, exclamation icon
-}
 
 // The existing section inside the enlarged one (a circle when b1 is 0), or
 // the column with its replaced band: a nominal 50 mm for 201, t for 202, 203.
@@ -112,7 +109,7 @@ void GPDLGZCS(const int& MODE, const int& LPATH, std::string& PATH, const AxialC
 
   // Accept mode: every check runs; a rejection sets the count to 1.
   auto reject = [&NERR](const char* text) {
-    message(text);
+    message_box(text);
     NERR = 1;
   };
   WDialogGetInteger(dlg137::kWidthOld, IB0);
@@ -150,12 +147,12 @@ void GPDLGZCS(const int& MODE, const int& LPATH, std::string& PATH, const AxialC
   GTCOMBGJ(dlg137::kBarsOld, BAR_GRADES, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
   if (type.enlarged && IS0 > 360 && IC0 <= 24)
-    message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+    message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   GTCOMBCT(dlg137::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
   if (type.enlarged && ICS < IC0) reject("新增混凝土强度等级应不小于原混凝土强度等级！");
   if ((type.code == 201 || type.code == 203) && ICS <= IC0)
     reject("置换用混凝土强度等级应大于原混凝土强度等级！");
-  if (ISS > 360 && ICS <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  if (ISS > 360 && ICS <= 24) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   std::string name;
   WDialogGetString(dlg137::kMemberName, name);
   NAME = gb_pad(name, 20);

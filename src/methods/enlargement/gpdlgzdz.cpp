@@ -1,5 +1,6 @@
 #include "methods/enlargement/gpdlgzdz.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -18,8 +19,6 @@ namespace {
 
 const char* const kHeader = " 这是qovZDZ屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH01,IH,IBF,IHF,IA,IAB,KDZ,LABC,IC0,IS0,ISS,ASB,AS0,XM0,XM";
-
-void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
 
 // The section deepened at its soffit, with the existing bar row drawn.
 void preview(const TensionEnlargementInput& in) {
@@ -85,7 +84,7 @@ void GPDLGZDZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
 
   // Accept mode: every check runs; a rejection sets the count to 1.
   auto reject = [&NERR](const char* text) {
-    message(text);
+    message_box(text);
     NERR = 1;
   };
   WDialogGetInteger(dlg102::kWidth, IB);
@@ -117,7 +116,7 @@ void GPDLGZDZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   GTCOMBCO(dlg102::kConcreteOld, CONCRETE_GRADES_C13_C80, IC0);
   GTCOMBGJ(dlg102::kBarsOld, BAR_GRADES, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (IS0 > 360 && IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  if (IS0 > 360 && IC0 <= 24) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   GTCOMBGJ(dlg102::kBarsNew, BAR_GRADES, ISS);
   WDialogGetCheckBox(dlg102::kSeismic, KDZ);
   GTCOMABC(dlg102::kBuildingClass, BUILDING_CLASSES, LABC);

@@ -1,5 +1,6 @@
 #include "methods/enlargement/gpdlgzzv.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -17,10 +18,6 @@ using namespace qov::basis;
 namespace {
 
 const char* const kHeader = " 这是QOV屏幕交互输入形成的输入数据文件";
-
-void message(const std::string& text, const char* title = "错误！") {
-  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
-}
 
 // The existing section inside the enlarged one: rectangles with their bars,
 // or two circles with the existing hoop's legs.
@@ -94,7 +91,7 @@ void GPDLGZZV(const int& MODE, const int& LPATH, std::string& PATH, const Column
     }
     in = r;
     WDialogPutInteger(dlg138::kClearHeight, LC);
-    if (LC < 1) message("柱高度 Hn 有误！", "严重错误!");
+    if (LC < 1) message_box("柱高度 Hn 有误！", "严重错误!");
     WDialogPutInteger(dlg138::kWidthOld, IB1);
     WDialogPutInteger(dlg138::kHeightOld, IH1);
     WDialogPutInteger(dlg138::kWidthNew, IB2);
@@ -124,11 +121,11 @@ void GPDLGZZV(const int& MODE, const int& LPATH, std::string& PATH, const Column
   // Accept mode: every check runs; a rejection sets the count to 1, the
   // shear and the sizes raise it by one.
   auto reject = [&NERR](const char* text) {
-    message(text);
+    message_box(text);
     NERR = 1;
   };
   auto count = [&NERR](const char* text) {
-    message(text);
+    message_box(text);
     NERR += 1;
   };
   WDialogGetInteger(dlg138::kClearHeight, LC);
@@ -176,7 +173,7 @@ void GPDLGZZV(const int& MODE, const int& LPATH, std::string& PATH, const Column
   if (ICS < IC0) reject("新增混凝土强度等级应不小于原混凝土强度等级！");
   GTCOMBGJ(dlg138::kSteelOld, BAR_GRADES, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (IC0 < 25 && IS0 > 360) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  if (IC0 < 25 && IS0 > 360) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   GTCOMABC(dlg138::kBuildingClass, BUILDING_CLASSES, LABC);
   GTCOMBGJ(dlg138::kSteelNew, BAR_GRADES, ISS);
   GTCOMBGD(dlg138::kDiameterOld, STIRRUP_DIAMETERS, IDG);

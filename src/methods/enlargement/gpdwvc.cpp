@@ -1,5 +1,6 @@
 #include "methods/enlargement/gpdwvc.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -22,8 +23,6 @@ const char* const kNames1 = " IA,IB,IH,IBF,IHF,IBB,IBT,IHB,IC0,ICS,ISS,JSS,IDG,I
 const char* const kNames2 = " JS,JS1,KDZ,LABC,MZS,MZ1,SCV,ZL,V,M";
 const char* const kSpacings = " 100 150 200 250 3001000";
 const char* const kFactors = "1.01.21.41.6";
-
-void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
 
 // The wall with its flanges and the new layer.
 void preview(const ShearWallInput& in) {
@@ -129,7 +128,7 @@ void GPDWVC(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
 
   // Accept mode: every check runs; each rejection sets the count to 1.
   auto reject = [&NERR](const char* text) {
-    message(text);
+    message_box(text);
     NERR = 1;
   };
   WDialogGetInteger(dlg152::kWeb, IB);
@@ -171,7 +170,7 @@ void GPDWVC(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   GTCOMBGJ(dlg152::kSteelOld, BAR_GRADES, ISS);
   GTCOMBGJ(dlg152::kSteelNew, BAR_GRADES, JSS);
   // GB50010-2010 4.1.2 (advice, not counted).
-  if (ICS < 25 && ISS >= 400) message("400级和以上钢筋不能用在低于C25混凝土中 ！");
+  if (ICS < 25 && ISS >= 400) message_box("400级和以上钢筋不能用在低于C25混凝土中 ！");
   GTCOMABC(dlg152::kBuildingClass, BUILDING_CLASSES, LABC);
   GTCOMBCV(dlg152::kAmplification, kFactors, SCV);
   WDialogGetCheckBox(dlg152::kSeismic, KDZ);

@@ -1,5 +1,6 @@
 #include "methods/frp/dlg503.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -42,10 +43,6 @@ void STCOMBG8(const int& value, const int& field, const std::string& items, cons
 namespace {
 
 const char* const kHeader = " 这是QOV-BMV屏幕交互输入形成的输入数据文件";
-
-void message(const std::string& text, const std::string& title) {
-  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
-}
 
 // The beam with the U-wrapped sheet over the web height h - t.
 void preview(const StripShearType& type, const StripShearInput& in) {
@@ -151,29 +148,16 @@ void DLG503(const int& MODE, const int& LPATH, std::string& PATH, const StripShe
   // Accept mode: the checks in their order.
   WDialogGetReal(dlg115::kShear, in.V);
   if (in.V < 0.0001f) {
-    message("输入的剪力设计值应大于零！", "严重错误!");
+    message_box("输入的剪力设计值应大于零！", "严重错误!");
     NERR = 1;
   }
   WDialogGetInteger(dlg115::kCover, in.IA);
-  WDialogGetInteger(dlg115::kWidth, in.IB);
-  if (in.IB < 50) {
-    message("输入的 b 不能小于允许值 50 mm！", "错误！");
-    ++NERR;
-  }
-  WDialogGetInteger(dlg115::kHeight, in.IH);
-  if (in.IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！", "错误！");
-    ++NERR;
-  }
+  read_section_size(dlg115::kWidth, dlg115::kHeight, in.IB, in.IH, "输入的", NERR);
   WDialogGetInteger(dlg115::kFlange, in.IT);
   GTCOMBCO(dlg115::kConcrete, CONCRETE_GRADES_C13_C80, in.IC0);
-  if (in.IC0 < 15) {
-    message("混凝土强度等级应不小于C15！", "错误！");
-    NERR = 1;
-  }
+  check_concrete_grade(in.IC0, NERR);
   GTCOMBGJ(dlg115::kStirrupGrade, BAR_GRADES, in.IS0);
-  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (in.IC0 <= 24 && in.IS0 > 360) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！");
+  advise_bar_grade(in.IS0, in.IC0);
   GTCOMBGD(dlg115::kStirrupDiameter, STIRRUP_DIAMETERS, in.IDG);
   GETPLSPN(dlg115::kSpacing, in.JS);
   WDialogGetCheckBox(dlg115::kConcentrated, in.JIZONG);
@@ -182,12 +166,12 @@ void DLG503(const int& MODE, const int& LPATH, std::string& PATH, const StripShe
   if (!gb608) WDialogGetCheckBox(dlg115::kFrameBeam, in.KKJ);
   WDialogGetCheckBox(type.seismic_box, in.KDZ);
   if (in.KDZ >= 1 && in.JIZONG > 0) {
-    message("抗震设计与集中力为主的独立梁不能同时考虑！", "错误!");
+    message_box("抗震设计与集中力为主的独立梁不能同时考虑！", "错误!");
     NERR = 1;
   }
   WDialogGetCheckBox(dlg115::kSpanDepth, in.KGB);
   if (in.KDZ == 0 && in.KGB > 0) {
-    message("跨高比选项只对抗震设计起作用！", "提示！");
+    message_box("跨高比选项只对抗震设计起作用！", "提示！");
     NERR = 1;
   }
   if (gb608) {
@@ -205,31 +189,31 @@ void DLG503(const int& MODE, const int& LPATH, std::string& PATH, const StripShe
   }
   GTCOMABC(dlg115::kBuildingClass, BUILDING_CLASSES, in.LABC);
   if (in.KDZ == 0 && (in.LABC == 1 || in.LABC == 2)) {
-    message("A或B类建筑只能用于抗震设计！", "错误！");
+    message_box("A或B类建筑只能用于抗震设计！", "错误！");
     NERR = 1;
   }
   if ((in.LABC == 1 || in.LABC == 2) && in.IC0 > 60) {
-    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
+    message_box("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
     NERR = 1;
   }
   if (!gb608 && in.ISS == 3 && in.KZY == 1) {
-    message("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
+    message_box("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
     NERR = 1;
   }
   WDialogGetInteger(dlg115::kLoadDistance, in.LDIS);
   WDialogGetInteger(dlg115::kLegs, in.JZS);
-  if (in.JZS == 0 && in.KDZ == 0) message("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
+  if (in.JZS == 0 && in.KDZ == 0) message_box("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
   if (in.JZS == 0 && in.KDZ >= 1) {
-    message("抗震设计时，箍筋肢数不能是 0 ！", "错误");
+    message_box("抗震设计时，箍筋肢数不能是 0 ！", "错误");
     NERR = 1;
   }
   if (in.IT > in.IH) {
-    message("t不得大于h！", "错误！");
+    message_box("t不得大于h！", "错误！");
     NERR = 1;
   }
   // The tension bars lie inside the section: h0 = h - a above zero.
   if (in.IA >= in.IH) {
-    message("a过大，截面有效高度h0不能小于等于0 ！", "错误！");
+    message_box("a过大，截面有效高度h0不能小于等于0 ！", "错误！");
     NERR = 1;
   }
 

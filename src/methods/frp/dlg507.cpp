@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "basis/accept_checks.h"
 #include "basis/bars.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
@@ -23,10 +24,6 @@ namespace {
 
 const char* const kFile = "QOVC507.TXT";
 const char* const kHeader = " 这是qovc505屏幕交互输入形成的输入数据文件";
-
-void message(const std::string& text) {
-  WMessageBox(0, 3, 1, text, "错误！");  // OK button, exclamation icon
-}
 
 // The wrapped section with the bars KFDND1 gives it.
 void preview(const ConfinedColumnInput& in) {
@@ -97,22 +94,18 @@ void DLG507(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   // Accept mode: the checks in their order.
   WDialogGetInteger(dlg122::kWidth, in.IB);
   if (in.IB != 0 && in.IB < 50) {
-    message("矩形输入的 b 不能小于允许值 50 mm！");
+    message_box("矩形输入的 b 不能小于允许值 50 mm！");
     NERR = 1;
   }
   WDialogGetInteger(dlg122::kHeight, in.IH);
   if (in.IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！");
+    message_box("输入的 h 不能小于允许值 50 mm！");
     ++NERR;
   }
   GTCOMBCO(dlg122::kConcrete, CONCRETE_GRADES_C13_C80, in.IC0);
-  if (in.IC0 < 15) {
-    message("混凝土强度等级应不小于C15！");
-    NERR = 1;
-  }
+  check_concrete_grade(in.IC0, NERR);
   GTCOMBGJ(dlg122::kBarGrade, BAR_GRADES, in.ISS);
-  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (in.ISS > 360 && in.IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  advise_bar_grade(in.ISS, in.IC0);
   GTCOMBFE(dlg122::kModulus, FIBRE_MODULI, in.IEF);
   int item = 0;
   WDialogGetMenu(dlg122::kImportance, item);
@@ -121,7 +114,7 @@ void DLG507(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   WDialogGetInteger(dlg122::kRadius, in.IRS);
   WDialogGetInteger(dlg122::kLayers, in.NH);
   // GB55021-2021 6.5.12: at least three layers from 2022 on (advice).
-  if (in.NH < 3) message("2022年及以后工程，纤维层数不能少于3层(GB55021-2021第6.5.12条) ！");
+  if (in.NH < 3) message_box("2022年及以后工程，纤维层数不能少于3层(GB55021-2021第6.5.12条) ！");
   WDialogGetInteger(dlg122::kLength, in.LH0);
   WDialogGetReal(dlg122::kBarArea, in.ASB);
   WDialogGetReal(dlg122::kThickness, in.TF);

@@ -1,5 +1,6 @@
 #include "methods/frp/dlgcv506.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -19,10 +20,6 @@ using namespace dlg131;
 namespace {
 
 const char* const kHeader = " 这是QOV屏幕交互输入形成的输入数据文件";
-
-void message(const std::string& text, const char* title = "错误！") {
-  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
-}
 
 // The column with its fibre hoops.
 void preview(const HoopShearInput& in) {
@@ -79,48 +76,44 @@ void put_fields(const HoopShearInput& in) {
 void accept(std::string& NAME, int& NERR, HoopShearInput& in) {
   WDialogGetInteger(kA, in.IA);
   if (in.IA == 0) {
-    message("钢筋中心至混凝土近边距离不能是 0 ！");
+    message_box("钢筋中心至混凝土近边距离不能是 0 ！");
     NERR = 1;
   }
   WDialogGetInteger(kHn, in.LH0);
   if (in.LH0 <= 0) {
-    message("柱高度 LH0 有误！", "严重错误!");
+    message_box("柱高度 LH0 有误！", "严重错误!");
     NERR = 1;
   }
   WDialogGetReal(kN, in.ZL);
   WDialogGetReal(kLoad, in.XM2);
   WDialogGetInteger(kB, in.IB);
   if (in.IB == 0) {
-    message("本软件暂时还不能计算圆截面柱受剪承载力！");
+    message_box("本软件暂时还不能计算圆截面柱受剪承载力！");
     NERR = 1;
   }
   if (in.IB > 0 && in.IB < 50) {
-    message("矩形输入的 b 不能小于允许值 50 mm！");
+    message_box("矩形输入的 b 不能小于允许值 50 mm！");
     ++NERR;
   }
   WDialogGetInteger(kH, in.IH);
   if (in.IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！");
+    message_box("输入的 h 不能小于允许值 50 mm！");
     ++NERR;
   }
   if (in.IB == 0 && in.IH < 300) {
-    message("圆截面直径 D 不得小于 300 mm！");
+    message_box("圆截面直径 D 不得小于 300 mm！");
     NERR = 1;
   }
   // The bars lie inside the section: h0 = h - a is positive (the shear span
   // ratio Hn/(2 h0) divides by it).
   if (in.IH >= 50 && in.IA >= in.IH) {
-    message("a应小于h！");
+    message_box("a应小于h！");
     NERR = 1;
   }
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
-  if (in.ICS < 15) {
-    message("混凝土强度等级应不小于C15！");
-    NERR = 1;
-  }
+  check_concrete_grade(in.ICS, NERR);
   GTCOMBGJ(kStirrups, BAR_GRADES, in.JSS);
-  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (in.ICS <= 24 && in.JSS > 360) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  advise_bar_grade(in.JSS, in.ICS);
   GTCOMBGD(kDiameter, STIRRUP_DIAMETERS, in.IDG);
   GETPLSPN(kSpacing, in.JS);
   GTCOMABC(kClass, BUILDING_CLASSES, in.LABC);
@@ -129,22 +122,16 @@ void accept(std::string& NAME, int& NERR, HoopShearInput& in) {
   // The existing column's capacity and the seismic section limit assume
   // stirrups: no legs is input the calculation cannot take.
   if (in.JZS == 0) {
-    message("箍筋肢数不能是 0！");
+    message_box("箍筋肢数不能是 0！");
     NERR = 1;
   }
   WDialogGetCheckBox(kSeismic, in.KDZ);
   WDialogGetCheckBox(kImportant, in.KZY);
-  if (in.KDZ == 0 && in.LABC < 3) {
-    message("A或B类建筑只能用于抗震设计！");
-    NERR = 1;
-  }
-  if (in.LABC < 3 && in.ICS > 60) {
-    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
-    NERR = 1;
-  }
+  check_seismic_class(in.KDZ, in.LABC, NERR);
+  check_class_concrete(in.LABC, in.ICS, NERR);
   // Kind 3 has no design strength for an important member (GB50367-2013 4.3.4).
   if (in.ISS == 3 && in.KZY == 1) {
-    message("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
+    message_box("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
     NERR = 1;
   }
   std::string name;
@@ -165,7 +152,7 @@ void DLGCV506(const int& MODE, const int& LPATH, std::string& PATH, const HoopSh
     HoopShearInput stored = defaults(in);
     in = read_record(file, stored) ? stored : defaults(in);
     if (in.LH0 < 1) {
-      message("柱高度 LH0 有误！", "严重错误!");
+      message_box("柱高度 LH0 有误！", "严重错误!");
       NERR = 1;
     }
     put_fields(in);

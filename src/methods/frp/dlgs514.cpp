@@ -1,5 +1,6 @@
 #include "methods/frp/dlgs514.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -19,10 +20,6 @@ using namespace qov::basis;
 namespace {
 
 const char* const kHeader = " 这是qovcp516屏幕交互输入形成的输入数据文件";
-
-void message(const std::string& text, const std::string& title = "错误！") {
-  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
-}
 
 void preview(const ColumnDuctilityInput& in) {
   IGrSelect(3, dlg112::kPreview);
@@ -115,12 +112,12 @@ void DLGS514(const int& MODE, const int& LPATH, std::string& PATH, const ColumnD
   // Accept mode: the checks in their order.
   WDialogGetInteger(dlg112::kWidth, in.IB);
   if (in.IB != 0 && in.IB < 50) {
-    message("矩形输入的 b 不能小于允许值 50 mm！");
+    message_box("矩形输入的 b 不能小于允许值 50 mm！");
     NERR = 1;
   }
   WDialogGetInteger(dlg112::kHeight, in.IH);
   if (in.IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！");
+    message_box("输入的 h 不能小于允许值 50 mm！");
     ++NERR;
   }
   GTCOMBGD(dlg112::kHoopDiameter, STIRRUP_DIAMETERS, in.ID);
@@ -128,7 +125,7 @@ void DLGS514(const int& MODE, const int& LPATH, std::string& PATH, const ColumnD
   if (gb608) {
     GTCOM5XW(dlg112::kFibre, FIBRE_PRODUCTS_NAMED, in.JSS);
     if (in.JSS >= 8) {
-      message("玄武岩纤维不能用于此法！");
+      message_box("玄武岩纤维不能用于此法！");
       NERR = 1;
     }
     GTCOMBFF(dlg112::kCorner, CORNER_TREATMENTS, in.JFF);
@@ -138,7 +135,7 @@ void DLGS514(const int& MODE, const int& LPATH, std::string& PATH, const ColumnD
   }
   WDialogGetInteger(dlg112::kCover, in.IA);
   if (in.IA == 0) {
-    message("保护层厚度不能是 0 ！");
+    message_box("保护层厚度不能是 0 ！");
     NERR = 1;
   }
   if (gb608) {
@@ -146,7 +143,7 @@ void DLGS514(const int& MODE, const int& LPATH, std::string& PATH, const ColumnD
   } else {
     WDialogGetInteger(dlg112::kLayers, in.NF);
     // GB55021-2021 6.5.12: at least three layers from 2022 on (advice).
-    if (in.NF < 3) message("2022年及以后工程，纤维层数不能少于3层(GB55021-2021第6.5.12条) ！");
+    if (in.NF < 3) message_box("2022年及以后工程，纤维层数不能少于3层(GB55021-2021第6.5.12条) ！");
   }
   WDialogGetInteger(dlg112::kStripWidth, in.IBF);
   WDialogGetInteger(dlg112::kSpacing, in.JS);
@@ -154,33 +151,33 @@ void DLGS514(const int& MODE, const int& LPATH, std::string& PATH, const ColumnD
   WDialogGetInteger(dlg112::kLegsH, in.NH);
   if (in.IB == 0) {
     if (in.NB > 4) {
-      message("圆柱箍筋肢数不能大于 4 ！");
+      message_box("圆柱箍筋肢数不能大于 4 ！");
       NERR = 1;
     }
     if (in.NH != in.NB) {
-      message("圆柱两方向箍筋肢数应相等 ！");
+      message_box("圆柱两方向箍筋肢数应相等 ！");
       NERR = 1;
     }
   }
   WDialogGetInteger(dlg112::kRadius, in.IRS);
   if (in.IB > 0 && (in.IRS < 20 || in.IRS < in.IH / 10 || in.IRS < in.IB / 10)) {
-    message("倒角半径应≥20mm和≥截面边长/10 ！");
+    message_box("倒角半径应≥20mm和≥截面边长/10 ！");
     NERR = 1;
   }
   if (in.JS == 0) {
-    message("箍筋间距不能是 0 ！");
+    message_box("箍筋间距不能是 0 ！");
     NERR = 1;
   }
   WDialogGetReal(dlg112::kTargetRatio, in.RHOV);
   WDialogGetCheckBox(dlg112::kFlag, in.KZY);
   in.KZY = in.KZY == 1 ? 1 : 0;
   if (!gb608 && in.JSS == 3 && in.KZY == 1) {
-    message("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
+    message_box("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
     NERR = 1;
   }
   WDialogGetReal(dlg112::kThickness, in.TT);
   if (in.TT < 0.001f) {
-    message("纤维布厚度不能是0 mm ！");
+    message_box("纤维布厚度不能是0 mm ！");
     NERR = 1;
   }
   std::string name;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -21,10 +22,6 @@ namespace {
 
 const char* const kHeader = " 这是QOVC508屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IA,IB,IH,IC0,IS0,KZY,IFB,KDZ,LABC,LH0,AS0,E0,ZL,ASB";
-
-void message(const std::string& text, const char* title = "错误！") {
-  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
-}
 
 void preview(const EccentricFrpInput& in) {
   IGrSelect(3, dlg117::kPreview);
@@ -107,94 +104,78 @@ void GPDLG508(const int& MODE, const int& LPATH, std::string& PATH, const Eccent
   // Accept mode: the checks in their order.
   WDialogGetInteger(dlg117::kLength, in.LH0);
   if (in.LH0 == 0) {
-    message("柱高不能是 0 ！");
+    message_box("柱高不能是 0 ！");
     NERR = 1;
   }
-  WDialogGetInteger(dlg117::kWidth, in.IB);
-  if (in.IB < 50) {
-    message("输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  WDialogGetInteger(dlg117::kHeight, in.IH);
-  if (in.IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  read_section_size(dlg117::kWidth, dlg117::kHeight, in.IB, in.IH, "输入的", NERR);
   WDialogGetInteger(dlg117::kLength, in.LH0);
   WDialogGetInteger(dlg117::kCover, in.IA);
   // Both bar layers lie inside the section: h0 - a' = h - 2a above zero.
   if (2 * in.IA >= in.IH) {
-    message("a或a'过大，截面有效高度h0不能小于等于0 ！");
+    message_box("a或a'过大，截面有效高度h0不能小于等于0 ！");
     NERR = 1;
   }
   // A tension member's sheet acts at a from the tension bars (512 divides by a).
   if (type.tension && in.IA < 1) {
-    message("a=a'不能是0 ！");
+    message_box("a=a'不能是0 ！");
     NERR = 1;
   }
   WDialogGetReal(dlg117::kBars, in.AS0);
   if (in.AS0 < 0.1f) {
-    message("纵向钢筋截面积As不能是0 ！");
+    message_box("纵向钢筋截面积As不能是0 ！");
     NERR = 1;
   }
   WDialogGetReal(dlg117::kForce, in.ZL);
   if (in.ZL < 0.1f) {
-    message("轴力N或偏心距e0不能是0或小于0 ！");
+    message_box("轴力N或偏心距e0不能是0或小于0 ！");
     NERR = 1;
   }
   WDialogGetReal(dlg117::kMoment, in.E0);
   if (type.check) {
     if (in.E0 < 0.1f) {
-      message("纤维材截面积Af不能是0或小于0 ！");
+      message_box("纤维材截面积Af不能是0或小于0 ！");
       NERR = 1;
     }
   } else if (type.tension) {
     if (in.E0 < 0.01f) {
-      message("柱端弯矩M不能是0或小于0 ！");
+      message_box("柱端弯矩M不能是0或小于0 ！");
       NERR = 1;
     }
   } else if (in.E0 < 0.1f) {
-    message("柱端弯矩M2不能是0或小于0 ！");
+    message_box("柱端弯矩M2不能是0或小于0 ！");
     NERR = 1;
   }
   // 513: e0 beyond h/2 - a (the half height in whole millimetres).
   if (type.tension && type.check && static_cast<float>(in.IH / 2 - in.IA) >= in.ZL) {
-    message("e0不大于h/2-a, 不是大偏心受拉情况，超出S511计算范围！");
+    message_box("e0不大于h/2-a, 不是大偏心受拉情况，超出S511计算范围！");
     NERR = 1;
   }
   WDialogGetReal(dlg117::kSecond, in.ASB);
   if (!type.tension && !type.check && std::fabs(in.ASB) > in.E0) {
-    message("|Mn|不能大于Mm ！");
+    message_box("|Mn|不能大于Mm ！");
     NERR = 1;
   }
   if (!type.tension && type.check && std::fabs(in.ASB) > 1.0f) {
-    message("|Mn/Mm|不能大于1.0 ！");
+    message_box("|Mn/Mm|不能大于1.0 ！");
     NERR = 1;
   }
   GTCOMBCO(dlg117::kConcrete, CONCRETE_GRADES_C13_C80, in.IC0);
-  if (in.IC0 < 15) {
-    message("混凝土强度等级应不小于C15！");
-    NERR = 1;
-  }
+  check_concrete_grade(in.IC0, NERR);
   GTCOMBGJ(dlg117::kBarGrade, BAR_GRADES, in.IS0);
-  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (in.IS0 > 360 && in.IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  advise_bar_grade(in.IS0, in.IC0);
   GTCOMABC(dlg117::kBuildingClass, BUILDING_CLASSES, in.LABC);
   GTCOMBFB(dlg117::kFibre, FIBRE_SHEET_KINDS, in.IFB);
   WDialogGetCheckBox(dlg117::kImportant, in.KZY);
   if (in.IFB == 3 && in.KZY == 1) {
-    message("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
+    message_box("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
     NERR = 1;
   }
   WDialogGetCheckBox(dlg117::kSeismic, in.KDZ);
   if (in.LABC < 3 && in.KDZ != 1) {
-    message("A或B类建筑只能用于抗震设计！");
+    message_box("A或B类建筑只能用于抗震设计！");
     NERR = 1;
   }
-  if (in.LABC < 3 && in.IC0 > 60) {
-    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
-    NERR = 1;
-  }
+  check_class_concrete(in.LABC, in.IC0, NERR);
   std::string name;
   WDialogGetString(dlg117::kMemberName, name);
   NAME = gb_pad(name, 20);

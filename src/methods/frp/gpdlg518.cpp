@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -23,10 +24,6 @@ namespace {
 const char* const kHeader = " 这是QOV-FBW屏幕交互输入形成的输入数据文件";
 const char* const kNames1 = " IB,IH,IBF,IHF,IA,IAA,IAB,IC,ICS,IS0,ISS,KEY,KDT,KCF,KZY,LC,LH0";
 const char* const kNames2 = " AS,ASB,AF,DEQ,PSI,XMK,XM1,XMQ";
-
-void message(const std::string& text) {
-  WMessageBox(0, 3, 1, text, "错误！");  // OK button, exclamation icon
-}
 
 void preview(const PrestressedPlateInput& in) {
   IGrSelect(3, dlg141::kPreview);
@@ -159,7 +156,7 @@ void GPDLG518(const int& MODE, const int& LPATH, std::string& PATH, const Prestr
   // Accept mode: the checks in the order the user reads the dialog.
   WDialogGetReal(dlg141::kTensionBars, in.AS);
   if (in.AS < 0.1f) {
-    message("纵向钢筋截面积As不能是0 ！");
+    message_box("纵向钢筋截面积As不能是0 ！");
     NERR = 1;
   }
   WDialogGetReal(dlg141::kCompressionBars, in.ASB);
@@ -170,67 +167,59 @@ void GPDLG518(const int& MODE, const int& LPATH, std::string& PATH, const Prestr
   // The crack width, the stiffness ratio Mcr/Mk and the deflection are those
   // of the moment Mk: without it there is nothing to check.
   if (!(in.XMK > 0.0f)) {
-    message("弯矩标准值Mk应大于0 ！");
+    message_box("弯矩标准值Mk应大于0 ！");
     ++NERR;
   }
   WDialogGetInteger(dlg141::kWidth, in.IB);
   if (in.IB < 50) {
-    message("输入的 b 不能小于允许值 50 mm！");
+    message_box("输入的 b 不能小于允许值 50 mm！");
     ++NERR;
   }
   WDialogGetInteger(dlg141::kHeight, in.IH);
   if (in.IH < 50) {
-    message("输入的 h 不能小于允许值 50mm！");
+    message_box("输入的 h 不能小于允许值 50mm！");
     ++NERR;
   }
   WDialogGetInteger(dlg141::kFlangeDepth, in.IHF);
   WDialogGetInteger(dlg141::kCover, in.IA);
   WDialogGetInteger(dlg141::kCoverTop, in.IAB);
-  if (in.ASB > 0.0f && in.IAB == 0) {
-    message("A's＞0，a'不能等于0！");
-    NERR = 1;
-  }
-  if (in.ASB <= 0.0f && in.IAB != 0) {
-    message("A's=0.0，a'应填 0 ！");
-    NERR = 1;
-  }
+  check_compression_bars(in.ASB, in.IAB, NERR);
   // The tension bars lie inside the section: h0 = h - a above zero, and
   // above a' when there are compression bars.
   if (in.IA >= in.IH || (in.ASB > 0.0f && in.IA + in.IAB >= in.IH)) {
-    message("a或a'过大，截面有效高度h0不能小于等于0 ！");
+    message_box("a或a'过大，截面有效高度h0不能小于等于0 ！");
     NERR = 1;
   }
   WDialogGetInteger(dlg141::kAnchorSlip, in.IAA);
   WDialogGetInteger(dlg141::kFlangeWidth, in.IBF);
   if (in.IHF > in.IH) {
-    message("h’f不能大于h！");
+    message_box("h’f不能大于h！");
     NERR = 1;
   }
   if ((in.IBF == 0 && in.IHF > 0) || (in.IBF > 0 && in.IHF == 0)) {
-    message("b'f与h'f应同为0或同＞0！");
+    message_box("b'f与h'f应同为0或同＞0！");
     NERR = 1;
   }
   WDialogGetInteger(dlg141::kSpan, in.LC);
   if (in.LC <= 0) {
-    message("计算跨度应大于0 ！");
+    message_box("计算跨度应大于0 ！");
     NERR = 1;
   }
   WDialogGetInteger(dlg141::kTensionedLength, in.LT);
   // The anchorage loss divides by the tensioned length.
   if (in.LT <= 0) {
-    message("张拉长度应大于0 ！");
+    message_box("张拉长度应大于0 ！");
     NERR = 1;
   }
   WDialogGetInteger(dlg141::kBarCover, in.IC);
 
   GTCOMBCO(dlg141::kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
   if (in.ICS < 25) {
-    message("混凝土强度等级应大于C25！");
+    message_box("混凝土强度等级应大于C25！");
     NERR = 1;
   }
   GTCOMBGJ(dlg141::kBarGrade, BAR_GRADES, in.IS0);
-  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (in.IS0 > 360 && in.ICS <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  advise_bar_grade(in.IS0, in.ICS);
 
   if (type.gb50608) {
     in.ISS = 1;
@@ -239,12 +228,12 @@ void GPDLG518(const int& MODE, const int& LPATH, std::string& PATH, const Prestr
     WDialogGetInteger(dlg141::kLayers, in.KZY);
     WDialogGetInteger(dlg141::kExtension, in.LD);
     if (in.LD < 200) {
-      message("纤维材延伸长度Lf不能小于200mm！");
+      message_box("纤维材延伸长度Lf不能小于200mm！");
       NERR = 1;
     }
     WDialogGetReal(dlg141::kPlateThickness, in.TF);
     if (in.TF <= 0.001f) {
-      message("tf不能≤ 0 ！");
+      message_box("tf不能≤ 0 ！");
       NERR = 1;
     }
   } else {

@@ -1,5 +1,6 @@
 #include "methods/frp/gpdlgf1.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -20,10 +21,6 @@ namespace {
 
 const char* const kHeader = " 这是QOV-FBW屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH,IBF,IHF,IA,IAB,ICS,IS0,ISS,KZY,KDP,kdz,LABC,NF,AS,ASB,XMK,XM2,TF";
-
-void message(const std::string& text, const std::string& title) {
-  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
-}
 
 void preview(const BeamFlexureType& type, const BeamFlexureInput& in) {
   IGrSelect(3, dlg104::kPreview);
@@ -122,7 +119,7 @@ void GPDLGF1(const int& MODE, const int& LPATH, std::string& PATH, const BeamFle
   // Accept mode: the checks in the order the user reads the dialog.
   WDialogGetReal(dlg104::kTensionBars, in.AS);
   if (in.AS < 0.1f) {
-    message("纵向受拉钢筋截面积As不能是0 ！", "错误！");
+    message_box("纵向受拉钢筋截面积As不能是0 ！", "错误！");
     NERR = 1;
   }
   WDialogGetReal(dlg104::kCompressionBars, in.ASB);
@@ -130,68 +127,51 @@ void GPDLGF1(const int& MODE, const int& LPATH, std::string& PATH, const BeamFle
   if (type.sheets) WDialogGetReal(dlg104::kMomentBefore, in.XMK);
   WDialogGetReal(dlg104::kMoment, in.XM2);
   if (in.XM2 < 0.0001f) {
-    message("输入的弯矩设计值或纤维复合材有效截面面积Afe应大于零！", "严重错误!");
+    message_box("输入的弯矩设计值或纤维复合材有效截面面积Afe应大于零！", "严重错误!");
     NERR = 1;
   }
-  WDialogGetInteger(dlg104::kWidth, in.IB);
-  if (in.IB < 50) {
-    message("输入的 b 不能小于允许值 50 mm！", "错误！");
-    ++NERR;
-  }
-  WDialogGetInteger(dlg104::kHeight, in.IH);
-  if (in.IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！", "错误！");
-    ++NERR;
-  }
+  read_section_size(dlg104::kWidth, dlg104::kHeight, in.IB, in.IH, "输入的", NERR);
   WDialogGetInteger(dlg104::kFlangeDepth, in.IHF);
   WDialogGetInteger(dlg104::kFlangeWidth, in.IBF);
   if (in.IBF > 0 && in.IBF <= in.IB) {
-    message("b'f应大于b或为0！", "错误！");
+    message_box("b'f应大于b或为0！", "错误！");
     NERR = 1;
   }
   WDialogGetInteger(dlg104::kCover, in.IA);
   WDialogGetInteger(dlg104::kCoverTop, in.IAB);
-  if (in.ASB > 0.0f && in.IAB == 0) {
-    message("A's＞0，a'不能等于0！", "错误！");
-    NERR = 1;
-  }
-  if (in.ASB <= 0.0f && in.IAB != 0) {
-    message("A's=0.0，a'应填 0 ！", "错误！");
-    NERR = 1;
-  }
+  check_compression_bars(in.ASB, in.IAB, NERR);
   if ((in.IBF == 0 && in.IHF > 0) || (in.IBF > 0 && in.IHF == 0)) {
-    message("b'f与h'f应同为0或同＞0！", "错误！");
+    message_box("b'f与h'f应同为0或同＞0！", "错误！");
     NERR = 1;
   }
   if (in.IHF >= in.IH) {
-    message("h’f不能大于h！", "错误！");
+    message_box("h’f不能大于h！", "错误！");
     NERR = 1;
   }
   // The tension bars lie inside the section: h0 = h - a above zero, and
   // above a' when there are compression bars.
   if (in.IA >= in.IH || (in.ASB > 0.0f && in.IA + in.IAB >= in.IH)) {
-    message("a或a'过大，截面有效高度h0不能小于等于0 ！", "错误！");
+    message_box("a或a'过大，截面有效高度h0不能小于等于0 ！", "错误！");
     NERR = 1;
   }
 
   GTCOMBCO(dlg104::kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
   if (in.ICS < type.min_concrete) {
-    message(type.min_concrete == 25 ? "混凝土强度等级应不小于C25！" : "混凝土强度等级应不小于C15！",
+    message_box(type.min_concrete == 25 ? "混凝土强度等级应不小于C25！" : "混凝土强度等级应不小于C15！",
             "错误！");
     NERR = 1;
   }
   GTCOMBGJ(dlg104::kBarGrade, BAR_GRADES, in.IS0);
-  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (in.IS0 > 360 && in.ICS <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！");
+  advise_bar_grade(in.IS0, in.ICS);
 
   GTCOMABC(dlg104::kBuildingClass, BUILDING_CLASSES, in.LABC);
   WDialogGetCheckBox(dlg104::kSeismic, in.KDZ);
   if (in.KDZ == 0 && (in.LABC == 1 || in.LABC == 2)) {
-    message("A或B类建筑只能用于抗震设计！", "错误！");
+    message_box("A或B类建筑只能用于抗震设计！", "错误！");
     NERR = 1;
   }
   if ((in.LABC == 1 || in.LABC == 2) && in.ICS > 60) {
-    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
+    message_box("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
     NERR = 1;
   }
 
@@ -209,7 +189,7 @@ void GPDLGF1(const int& MODE, const int& LPATH, std::string& PATH, const BeamFle
   WDialogGetRadioButton(dlg104::kImportant, important);
   in.KZY = important == 1 ? 1 : 0;
   if (type.sheets && in.ISS == 3 && in.KZY == 1) {
-    message("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
+    message_box("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
     NERR = 1;
   }
   if (type.sheets) {

@@ -1,5 +1,6 @@
 #include "methods/frp/gpdlgf2.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -21,10 +22,6 @@ namespace {
 const char* const kFile = "qov502IN.TXT";
 const char* const kHeader = " 这是QOV-502屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH,IBF,IHF,IA,IAB,ICS,IS0,ISS,IHJ,kdz,LABC,KNE,JBF,LF,AS,ASB,XMK,TF";
-
-void message(const std::string& text, const std::string& title) {
-  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
-}
 
 // The section, its bars and the sheet of width Bf under the soffit, turned
 // up the sides when it is wider than the web.
@@ -119,7 +116,7 @@ void GPDLGF2(const int& MODE, const int& LPATH, std::string& PATH, const int& /*
   // Accept mode: the checks in the order the user reads the dialog.
   WDialogGetReal(dlg161::kTensionBars, in.AS);
   if (in.AS < 0.1f) {
-    message("纵向受拉钢筋截面积As不能是0 ！", "错误！");
+    message_box("纵向受拉钢筋截面积As不能是0 ！", "错误！");
     NERR = 1;
   }
   WDialogGetReal(dlg161::kCompressionBars, in.ASB);
@@ -127,90 +124,70 @@ void GPDLGF2(const int& MODE, const int& LPATH, std::string& PATH, const int& /*
   WDialogGetInteger(dlg161::kSheetWidth, in.JBF);
   WDialogGetReal(dlg161::kThickness, in.TF);
   if (in.TF <= 0.001f) {
-    message("tf不能≤ 0 ！", "错误！");
+    message_box("tf不能≤ 0 ！", "错误！");
     NERR = 1;
   }
   if (in.JBF < 1) {
-    message("输入的纤维布宽度Bf应大于零！", "严重错误!");
+    message_box("输入的纤维布宽度Bf应大于零！", "严重错误!");
     NERR = 1;
   }
-  WDialogGetInteger(dlg161::kWidth, in.IB);
-  if (in.IB < 50) {
-    message("输入的 b 不能小于允许值 50 mm！", "错误！");
-    ++NERR;
-  }
-  WDialogGetInteger(dlg161::kHeight, in.IH);
-  if (in.IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！", "错误！");
-    ++NERR;
-  }
+  read_section_size(dlg161::kWidth, dlg161::kHeight, in.IB, in.IH, "输入的", NERR);
   // b + h/2 in 64 bits: both fields take any int.
   if (static_cast<long long>(in.JBF) > static_cast<long long>(in.IB) + in.IH / 2) {
-    message("输入的纤维布宽度Bf应不要大于梁宽+0.5梁高！", "严重错误!");
+    message_box("输入的纤维布宽度Bf应不要大于梁宽+0.5梁高！", "严重错误!");
     NERR = 1;
   }
   WDialogGetInteger(dlg161::kFlangeDepth, in.IHF);
   WDialogGetInteger(dlg161::kFlangeWidth, in.IBF);
   if (in.IBF > 0 && in.IBF <= in.IB) {
-    message("b'f应大于b或为0！", "错误！");
+    message_box("b'f应大于b或为0！", "错误！");
     NERR = 1;
   }
   WDialogGetInteger(dlg161::kCover, in.IA);
   WDialogGetInteger(dlg161::kCoverTop, in.IAB);
-  if (in.ASB > 0.0f && in.IAB == 0) {
-    message("A's＞0，a'不能等于0！", "错误！");
-    NERR = 1;
-  }
-  if (in.ASB <= 0.0f && in.IAB != 0) {
-    message("A's=0.0，a'应填 0 ！", "错误！");
-    NERR = 1;
-  }
+  check_compression_bars(in.ASB, in.IAB, NERR);
   if ((in.IBF == 0 && in.IHF > 0) || (in.IBF > 0 && in.IHF == 0)) {
-    message("b'f与h'f应同为0或同＞0！", "错误！");
+    message_box("b'f与h'f应同为0或同＞0！", "错误！");
     NERR = 1;
   }
   if (in.IHF >= in.IH) {
-    message("h’f不能大于h！", "错误！");
+    message_box("h’f不能大于h！", "错误！");
     NERR = 1;
   }
   // The tension bars lie inside the section: h0 = h - a above zero, and
   // above a' when there are compression bars.
   if (in.IA >= in.IH || (in.ASB > 0.0f && static_cast<long long>(in.IA) + in.IAB >= in.IH)) {
-    message("a或a'过大，截面有效高度h0不能小于等于0 ！", "错误！");
+    message_box("a或a'过大，截面有效高度h0不能小于等于0 ！", "错误！");
     NERR = 1;
   }
 
   GTCOMBCO(dlg161::kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
-  if (in.ICS < 15) {
-    message("混凝土强度等级应不小于C15！", "错误！");
-    NERR = 1;
-  }
+  check_concrete_grade(in.ICS, NERR);
   if (in.ICS > 50) {
-    message("暂时限制：混凝土强度等级应不大于C50！", "错误！");
+    message_box("暂时限制：混凝土强度等级应不大于C50！", "错误！");
     NERR = 1;
   }
   GTCOMBGJ(dlg161::kBarGrade, BAR_GRADES, in.IS0);
-  // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (in.IS0 > 360 && in.ICS <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！");
+  advise_bar_grade(in.IS0, in.ICS);
 
   WDialogGetInteger(dlg161::kExtension, in.LF);
   if (in.LF < 200) {
-    message("纤维材延伸长度Lf不能小于200mm！", "错误！");
+    message_box("纤维材延伸长度Lf不能小于200mm！", "错误！");
     NERR = 1;
   }
   GTCOMABC(dlg161::kBuildingClass, BUILDING_CLASSES, in.LABC);
   WDialogGetCheckBox(dlg161::kSeismic, in.KDZ);
   if (in.KDZ == 0 && (in.LABC == 1 || in.LABC == 2)) {
-    message("A或B类建筑只能用于抗震设计！", "错误！");
+    message_box("A或B类建筑只能用于抗震设计！", "错误！");
     NERR = 1;
   }
   if ((in.LABC == 1 || in.LABC == 2) && in.ICS > 60) {
-    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
+    message_box("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
     NERR = 1;
   }
   WDialogGetCheckBox(dlg161::kNegativeEnd, in.KNE);
   if (in.KNE == 1 && in.IBF == 0 && in.IHF == 0) {
-    message("矩形梁不用选择“梁端负M加固设计”设计！", "错误！");
+    message_box("矩形梁不用选择“梁端负M加固设计”设计！", "错误！");
     NERR = 1;
   }
   GTCOMBHJ(dlg161::kEnvironment, ENVIRONMENT_CONDITIONS, in.IHJ);

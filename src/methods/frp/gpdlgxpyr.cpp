@@ -1,5 +1,6 @@
 #include "methods/frp/gpdlgxpyr.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -20,10 +21,6 @@ namespace {
 const char* const kFile = "qov-0515.TXT ";
 const char* const kHeader = " 这是qovxpyr屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH,IA,ICS,ISS,JHJ,JFF,JXW,IRS,KDZ,LO,AS,TF,ZL";
-
-void message(const std::string& text) {
-  WMessageBox(0, 3, 1, text, "错误！");  // OK button, exclamation icon
-}
 
 void preview(const WrappedRectangleInput& in) {
   IGrSelect(3, dlg160::kPreview);
@@ -102,37 +99,37 @@ void GPDLGXPYR(const int& MODE, const int& LPATH, std::string& PATH, std::string
   WDialogGetInteger(dlg160::kWidth, in.IB);
   // A width of 0 would leave the section without a width to divide by.
   if (in.IB < 300) {
-    message("矩形输入的 b 不能小于允许值 300 mm！");
+    message_box("矩形输入的 b 不能小于允许值 300 mm！");
     NERR = 1;
   }
   WDialogGetInteger(dlg160::kHeight, in.IH);
   if (in.IH < 300) {
-    message("输入的 h 不能小于允许值 300 mm！");
+    message_box("输入的 h 不能小于允许值 300 mm！");
     ++NERR;
   }
   WDialogGetInteger(dlg160::kCover, in.IA);
   if (in.IA < 10) {
-    message("矩形输入的 a 不能小于允许值 10 mm！");
+    message_box("矩形输入的 a 不能小于允许值 10 mm！");
     ++NERR;
   }
   // The bars on both faces: h0 - a' = h - 2a must stay positive.
   if (in.IH >= 300 && 2LL * in.IA >= in.IH) {
-    message("纵筋中心至截面近边距离 a 应小于 h/2 ！");
+    message_box("纵筋中心至截面近边距离 a 应小于 h/2 ！");
     NERR = 1;
   }
   // GB50608-2020 5.4: a rectangle no more than 600 mm a side and 1.5 to 1.
   if (in.IB >= 1) {
     const long long b = in.IB, h = in.IH;
     if (2 * h > 3 * b) {
-      message("h不能大于1.5b ！");
+      message_box("h不能大于1.5b ！");
       NERR = 1;
     }
     if (2 * b > 3 * h) {
-      message("b不能大于1.5h ！");
+      message_box("b不能大于1.5h ！");
       NERR = 1;
     }
     if (b > 600 || h > 600) {
-      message("矩形边长不能大于600mm ！");
+      message_box("矩形边长不能大于600mm ！");
       NERR = 1;
     }
   }
@@ -140,20 +137,20 @@ void GPDLGXPYR(const int& MODE, const int& LPATH, std::string& PATH, std::string
   GTCOMBGJ(dlg160::kBarGrade, BAR_GRADES, in.ISS);
   GTCOMXW(dlg160::kProduct, FIBRE_PRODUCT_CODES, in.JXW);
   if (in.JXW >= 7) {
-    message("芳纶布、玄武岩纤维布不适用此法！");
+    message_box("芳纶布、玄武岩纤维布不适用此法！");
     NERR = 1;
   }
   GTCOMCHJ(dlg160::kEnvironment, INDOOR_OUTDOOR_ENVIRONMENTS, in.JHJ);
   GTCOMBFF(dlg160::kCorners, CORNER_TREATMENTS, in.JFF);
   WDialogGetInteger(dlg160::kRadius, in.IRS);
   if (in.IB >= 1 && (in.IRS < 20 || in.IRS < in.IH / 10 || in.IRS < in.IB / 10)) {
-    message("倒角半径应≥20mm和≥截面边长/10 ！");
+    message_box("倒角半径应≥20mm和≥截面边长/10 ！");
     NERR = 1;
   }
   WDialogGetInteger(dlg160::kLength, in.LO);
   WDialogGetReal(dlg160::kThickness, in.TF);
   if (in.TF < 0.001f) {
-    message("纤维布厚度不能是0 mm ！");
+    message_box("纤维布厚度不能是0 mm ！");
     NERR = 1;
   }
   WDialogGetReal(dlg160::kAxialForce, in.ZL);

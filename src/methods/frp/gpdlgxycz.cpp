@@ -1,5 +1,6 @@
 #include "methods/frp/gpdlgxycz.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -20,10 +21,6 @@ namespace {
 const char* const kFile = "qov514In.TXT ";
 const char* const kHeader = " 这是qovxwzyb屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IA,IH,ICS,ISS,JHJ,JXW,KDZ,LH0,AS,TF,XM,ZL";
-
-void message(const std::string& text) {
-  WMessageBox(0, 3, 1, text, "错误！");  // OK button, exclamation icon
-}
 
 // The wrapped circle.
 void preview(const WrappedCircleInput& in) {
@@ -96,40 +93,37 @@ void GPDLGXYCZ(const int& MODE, const int& LPATH, std::string& PATH, std::string
   // Accept mode: the checks in their order.
   WDialogGetInteger(dlg158::kDiameter, in.IH);
   if (in.IH < 300) {
-    message("输入的 D 不能小于允许值 300 mm！");
+    message_box("输入的 D 不能小于允许值 300 mm！");
     NERR = 1;
   }
   WDialogGetInteger(dlg158::kCover, in.IA);
   if (in.IA < 10) {
-    message("输入的 a 不能小于允许值 10 mm！");
+    message_box("输入的 a 不能小于允许值 10 mm！");
     ++NERR;
   }
   GTCOMBCO(dlg158::kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
-  if (in.ICS < 15) {
-    message("混凝土强度等级应不小于C15！");
-    NERR = 1;
-  }
+  check_concrete_grade(in.ICS, NERR);
   GTCOMBGJ(dlg158::kBarGrade, BAR_GRADES, in.ISS);
   GTCOM5XW(dlg158::kProduct, FIBRE_PRODUCTS_NAMED, in.JXW);
   if (in.JXW >= 7) {
-    message("芳纶布、玄武岩纤维布不适用此法！");
+    message_box("芳纶布、玄武岩纤维布不适用此法！");
     NERR = 1;
   }
   GTCOMCHJ(dlg158::kEnvironment, INDOOR_OUTDOOR_ENVIRONMENTS, in.JHJ);
   WDialogGetInteger(dlg158::kLength, in.LH0);
   WDialogGetReal(dlg158::kThickness, in.TF);
   if (in.TF < 0.001f) {
-    message("纤维布厚度不能是0 mm ！");
+    message_box("纤维布厚度不能是0 mm ！");
     NERR = 1;
   }
   WDialogGetReal(dlg158::kAxialForce, in.ZL);
   if (in.ZL < 0.001f) {
-    message("输入的 N 不能≤ 0 kN！");
+    message_box("输入的 N 不能≤ 0 kN！");
     ++NERR;
   }
   WDialogGetReal(dlg158::kBarArea, in.AS);
   if (in.AS < 0.001f) {
-    message("输入的 As 不能≤ 0 ！");
+    message_box("输入的 As 不能≤ 0 ！");
     ++NERR;
   }
   WDialogGetReal(dlg158::kMoment, in.XM);

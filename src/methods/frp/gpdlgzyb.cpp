@@ -1,5 +1,6 @@
 #include "methods/frp/gpdlgzyb.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -21,10 +22,6 @@ namespace {
 const char* const kFile = "qov-0521.TXT ";
 const char* const kHeader = " 这是qovxwzyb屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH,ICS,ISS,JHJ,JJG,JSF,JWF,JXW,IRS,LO,TF,ZL";
-
-void message(const std::string& text) {
-  WMessageBox(0, 3, 1, text, "错误！");  // OK button, exclamation icon
-}
 
 // A circle wrapped, or a rectangle with its faces built out into arcs.
 void preview(const AxialRatioInput& in) {
@@ -102,27 +99,27 @@ void GPDLGZYB(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   // Accept mode: the checks in their order.
   WDialogGetInteger(dlg157::kWidth, in.IB);
   if (in.IB != 0 && in.IB < 300) {
-    message("矩形输入的 b 不能小于允许值 300 mm！");
+    message_box("矩形输入的 b 不能小于允许值 300 mm！");
     NERR = 1;
   }
   WDialogGetInteger(dlg157::kHeight, in.IH);
   if (in.IH < 300) {
-    message("输入的 h 不能小于允许值 300 mm！");
+    message_box("输入的 h 不能小于允许值 300 mm！");
     ++NERR;
   }
   // GB50608-2020 5.4: a rectangle no more than 600 mm a side and 1.5 to 1.
   if (in.IB > 0) {
     const long long b = in.IB, h = in.IH;
     if (2 * h > 3 * b) {
-      message("h不能大于1.5b ！");
+      message_box("h不能大于1.5b ！");
       NERR = 1;
     }
     if (2 * b > 3 * h) {
-      message("b不能大于1.5h ！");
+      message_box("b不能大于1.5h ！");
       NERR = 1;
     }
     if (b > 600 || h > 600) {
-      message("矩形边长不能大于600mm ！");
+      message_box("矩形边长不能大于600mm ！");
       NERR = 1;
     }
   }
@@ -130,7 +127,7 @@ void GPDLGZYB(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   GTCOMBGJ(dlg157::kHoopGrade, BAR_GRADES, in.ISS);
   GTCOMXW(dlg157::kProduct, FIBRE_PRODUCT_CODES, in.JXW);
   if (in.JXW >= 7) {
-    message("芳纶布、玄武岩纤维布不适用此法！");
+    message_box("芳纶布、玄武岩纤维布不适用此法！");
     NERR = 1;
   }
   int item = 0;
@@ -140,18 +137,18 @@ void GPDLGZYB(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   WDialogGetInteger(dlg157::kStripWidth, in.JWF);
   WDialogGetInteger(dlg157::kStripSpacing, in.JSF);
   if (in.JSF == 0) {
-    message("纤维带间距不能是 0 ！");
+    message_box("纤维带间距不能是 0 ！");
     NERR = 1;
   }
   WDialogGetInteger(dlg157::kRadius, in.IRS);
   if (in.IB > 0 && (in.IRS < 20 || in.IRS < in.IH / 10 || in.IRS < in.IB / 10)) {
-    message("倒角半径应≥20mm和≥截面边长/10 ！");
+    message_box("倒角半径应≥20mm和≥截面边长/10 ！");
     NERR = 1;
   }
   WDialogGetInteger(dlg157::kLength, in.LH0);
   WDialogGetReal(dlg157::kThickness, in.TF);
   if (in.TF < 0.001f) {
-    message("纤维布厚度不能是0 mm ！");
+    message_box("纤维布厚度不能是0 mm ！");
     NERR = 1;
   }
   WDialogGetReal(dlg157::kAxialForce, in.ZL);

@@ -1,10 +1,10 @@
 #include "methods/wire_mortar/dlg113.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "methods/wire_mortar/wire_rope_lists.h"
-#include "methods/wire_mortar/dialog_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -117,7 +117,7 @@ void DLG113(const int& MODE, const int& LPATH, std::string& PATH, const ShearTyp
   // Accept mode: the checks in the order the user reads the dialog.
   WDialogGetReal(kShear, in.VB);
   if (in.VB < 0.0001f) {
-    message(type.vb_missing, "严重错误!");
+    message_box(type.vb_missing, "严重错误!");
     NERR = 1;
   }
   WDialogGetInteger(kCover, in.IA);
@@ -137,13 +137,13 @@ void DLG113(const int& MODE, const int& LPATH, std::string& PATH, const ShearTyp
   WDialogGetRadioButton(kClosed, in.KZY);
   WDialogGetInteger(kRopeHeight, in.IHF);
   if (in.KZY == 1 && in.IHF < in.IH) {
-    message("钢丝绳布置高度不满梁高，不是封闭形加固！");
+    message_box("钢丝绳布置高度不满梁高，不是封闭形加固！");
     NERR = 1;
   }
   WDialogGetInteger(kStirrupLegs, in.JZS);
-  if (in.JZS == 0) message("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
+  if (in.JZS == 0) message_box("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
   if (in.IHF > in.IH) {
-    message("L不得大于h！");
+    message_box("L不得大于h！");
     NERR = 1;
   }
   std::string name;

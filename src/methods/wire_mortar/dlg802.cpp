@@ -1,9 +1,9 @@
 #include "methods/wire_mortar/dlg802.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
-#include "methods/wire_mortar/dialog_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -125,7 +125,7 @@ void DLG802(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   // Accept mode: the checks in the order the user reads the dialog.
   WDialogGetReal(kShear, in.V);
   if (in.V < 0.001f) {
-    message("输入的剪力设计值应大于零！", "严重错误!");
+    message_box("输入的剪力设计值应大于零！", "严重错误!");
     NERR = 1;
   }
   WDialogGetInteger(kCover, in.IA);
@@ -134,7 +134,7 @@ void DLG802(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   WDialogGetInteger(kMeshSpacing, in.ISV);
   // The mesh term divides by the spacing: a zero spacing is refused.
   if (in.ISV == 0) {
-    message("网筋间距离不能是 0！");
+    message_box("网筋间距离不能是 0！");
     NERR = 1;
   }
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.IC0);
@@ -146,7 +146,7 @@ void DLG802(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   WDialogGetCheckBox(kSeismic, in.KDZ);
   WDialogGetCheckBox(kSpanRatio, in.KGB);
   if (in.KDZ == 0 && in.KGB > 0) {
-    message("跨高比选项只对抗震设计起作用！", "提示！");
+    message_box("跨高比选项只对抗震设计起作用！", "提示！");
     NERR = 1;
   }
   GTCOMABC(kBuildingClass, BUILDING_CLASSES, in.LABC);
@@ -158,10 +158,10 @@ void DLG802(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   WDialogGetCheckBox(kConcentrated, in.JIZONG);
   WDialogGetInteger(kLoadDistance, in.LDIS);
   WDialogGetInteger(kStirrupLegs, in.JZS);
-  if (in.JZS == 0) message("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
+  if (in.JZS == 0) message_box("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
   WDialogGetInteger(kMortar, in.MH);
   if (in.MH < 20) {
-    message("砂浆厚度t不小于20mm！");
+    message_box("砂浆厚度t不小于20mm！");
     NERR = 1;
   }
   std::string name;

@@ -1,10 +1,10 @@
 #include "methods/wire_mortar/dlg804.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "methods/wire_mortar/rcfig.h"
-#include "methods/wire_mortar/dialog_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -119,21 +119,21 @@ void DLG804(const int& MODE, const int& LPATH, std::string& PATH, const AxialTyp
   // Accept mode.
   WDialogGetInteger(kWidthOld, in.IB);
   if (in.IB != 0 && in.IB < 50) {
-    message("矩形输入的 b1 不能小于允许值 50 mm！");
+    message_box("矩形输入的 b1 不能小于允许值 50 mm！");
     NERR = 1;
   }
   if (type.to_circle && in.IB <= 0) {
-    message("s804原截面不能是圆形 ！");
+    message_box("s804原截面不能是圆形 ！");
     NERR = 1;
   }
   WDialogGetInteger(kHeightOld, in.IH);
   if (in.IH < 50) {
-    message("h1 不能≤50mm ！");
+    message_box("h1 不能≤50mm ！");
     NERR = 1;
   }
   WDialogGetInteger(kLength, in.LH0);
   if (in.LH0 == 0) {
-    message("柱高不能是 0 ！");
+    message_box("柱高不能是 0 ！");
     NERR = 1;
   }
   WDialogGetInteger(kWidthNew, in.IT);
@@ -142,7 +142,7 @@ void DLG804(const int& MODE, const int& LPATH, std::string& PATH, const AxialTyp
   WDialogGetInteger(kChamferRadius, in.IRS);
   WDialogGetReal(kBarsOldArea, in.AS0);
   if (in.AS0 < 0.1f) {
-    message("纵向受压钢筋截面积A’s不能是0 ！");
+    message_box("纵向受压钢筋截面积A’s不能是0 ！");
     NERR = 1;
   }
   WDialogGetReal(kForce, in.ZL);

@@ -1,9 +1,9 @@
 #include "methods/wire_mortar/dlg808.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
-#include "methods/wire_mortar/dialog_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -122,12 +122,12 @@ void DLG808(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   WDialogGetInteger(kDepth, in.IA);
   WDialogGetInteger(kCover, in.IC);
   if (in.IC == 0) {
-    message("保护层厚不能是 0 ！");
+    message_box("保护层厚不能是 0 ！");
     NERR = 1;
   }
   WDialogGetInteger(kMortar, in.IT);
   if (in.IT < 20) {
-    message("砂浆厚不能< 20mm ！");
+    message_box("砂浆厚不能< 20mm ！");
     NERR = 1;
   }
   WDialogGetInteger(kSoffitBars, in.IBD);

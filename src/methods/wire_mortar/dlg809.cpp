@@ -1,9 +1,9 @@
 #include "methods/wire_mortar/dlg809.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
-#include "methods/wire_mortar/dialog_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -119,7 +119,7 @@ void DLG809(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   WDialogGetInteger(kDepth, in.IA);
   WDialogGetInteger(kMortar, in.IT);
   if (in.IT < 20) {
-    message("砂浆厚不能< 20mm ！");
+    message_box("砂浆厚不能< 20mm ！");
     NERR = 1;
   }
   WDialogGetInteger(kSpan, in.LH0);
@@ -131,7 +131,7 @@ void DLG809(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   check_compression_bars(in.ASB, in.IAB, NERR);
   WDialogGetReal(kTensionBars, in.AS);
   if (in.AS < 0.1f) {
-    message("纵向受力钢筋截面积As不能是0 ！");
+    message_box("纵向受力钢筋截面积As不能是0 ！");
     NERR = 1;
   }
   WDialogGetReal(kMomentAfter, in.XM2);

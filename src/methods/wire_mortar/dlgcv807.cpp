@@ -1,9 +1,9 @@
 #include "methods/wire_mortar/dlgcv807.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
-#include "methods/wire_mortar/dialog_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -78,7 +78,7 @@ void put_values(const ColumnShearInput& in) {
   WDialogPutInteger(kCover, in.IA);
   WDialogPutInteger(kMortar, in.IT);
   WDialogPutInteger(kClearHeight, in.LC);
-  if (in.LC <= 0) message("柱高度 LH0 有误！", "严重错误!");
+  if (in.LC <= 0) message_box("柱高度 LH0 有误！", "严重错误!");
   WDialogPutInteger(kWidth, in.IB);
   WDialogPutInteger(kHeight, in.IH);
   IGrSelect(3, kPreview);
@@ -121,17 +121,17 @@ void DLGCV807(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   // Accept mode: the checks in the order of the dialog's groups.
   WDialogGetInteger(kCover, in.IA);
   if (in.IA == 0) {
-    message("钢筋中心至混凝土近边距离不能是 0 ！");
+    message_box("钢筋中心至混凝土近边距离不能是 0 ！");
     NERR = 1;
   }
   WDialogGetInteger(kMortar, in.IT);
   if (in.IT < 25) {
-    message("复合砂浆厚度不能<25mm ！");
+    message_box("复合砂浆厚度不能<25mm ！");
     NERR = 1;
   }
   WDialogGetInteger(kClearHeight, in.LC);
   if (in.LC <= 0) {
-    message("柱高度H有误！（不能为0）", "严重错误!");
+    message_box("柱高度H有误！（不能为0）", "严重错误!");
     NERR = 1;
   }
   WDialogGetReal(kAxial, in.ZL);
@@ -139,9 +139,9 @@ void DLGCV807(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   WDialogGetReal(kAxialIncrease, in.DN);
   read_section_size(kWidth, kHeight, in.IB, in.IH, "矩形输入的", NERR, true);
   if (in.IB == 0) {
-    message("本软件暂时还不能计算圆截面柱受剪承载力！");
+    message_box("本软件暂时还不能计算圆截面柱受剪承载力！");
     NERR = 1;
-    if (in.IH < 300) message("圆截面直径 D 不得小于 300 mm！");
+    if (in.IH < 300) message_box("圆截面直径 D 不得小于 300 mm！");
   }
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.IC0);
   check_concrete_grade(in.IC0, NERR);
@@ -157,9 +157,9 @@ void DLGCV807(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   check_seismic_class(in.KDZ, in.LABC, NERR);
   check_class_concrete(in.LABC, in.IC0, NERR);
   WDialogGetInteger(kStirrupLegs, in.JZS);
-  if (in.JZS == 0) message("箍筋肢数不能是 0！");
+  if (in.JZS == 0) message_box("箍筋肢数不能是 0！");
   WDialogGetInteger(kMeshSpacing, in.ISH);
-  if (in.ISH == 0) message("网筋间距不能是 0！");
+  if (in.ISH == 0) message_box("网筋间距不能是 0！");
   std::string name;
   WDialogGetString(kMemberName, name);
   NAME = gb_pad(name, 20);

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "methods/wire_mortar/wire_rope_lists.h"
-#include "methods/wire_mortar/dialog_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -129,14 +129,14 @@ void GPDLG111(const int& MODE, const int& LPATH, std::string& PATH, const RopeBe
   // Accept mode: the checks in the order the user reads the dialog.
   WDialogGetReal(kAs, in.AS);
   if (in.AS < 0.1f) {
-    message("纵向受力钢筋截面积As不能是0 ！");
+    message_box("纵向受力钢筋截面积As不能是0 ！");
     NERR = 1;
   }
   WDialogGetReal(kAsp, in.ASB);
   if (type.design) {
     WDialogGetReal(kMoment, in.XM);
     if (in.XM < 0.0001f) {
-      message("输入的弯矩设计值或纤维复合材有效截面面积Afe应大于零！", "严重错误!");
+      message_box("输入的弯矩设计值或纤维复合材有效截面面积Afe应大于零！", "严重错误!");
       NERR = 1;
     }
   } else {
@@ -150,7 +150,7 @@ void GPDLG111(const int& MODE, const int& LPATH, std::string& PATH, const RopeBe
   WDialogGetInteger(kFlangeWidth, in.IBF);
   check_flange(in.IBF, in.IHF, in.IB, NERR);
   if (in.IHF >= in.IH) {
-    message("h’f不能大于h！");
+    message_box("h’f不能大于h！");
     NERR = 1;
   }
   WDialogGetCheckBox(kImportant, in.KZY);
@@ -168,7 +168,7 @@ void GPDLG111(const int& MODE, const int& LPATH, std::string& PATH, const RopeBe
     WDialogGetInteger(kSideSpacing, in.JS);
     // The side ropes lie in the lower quarter of the height.
     if (4LL * in.JS * in.KCG > in.IH) {
-      message("梁侧钢丝绳分布高度不能大于h/4！");
+      message_box("梁侧钢丝绳分布高度不能大于h/4！");
       NERR = 1;
     }
   }

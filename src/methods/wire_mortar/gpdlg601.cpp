@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
-#include "methods/wire_mortar/dialog_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -118,14 +118,14 @@ void GPDLG601(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   // Accept mode: the checks in the order the user reads the dialog.
   WDialogGetReal(kAs, in.AS);
   if (in.AS < 0.1f) {
-    message("纵向受拉钢筋截面积As不能是0 ！");
+    message_box("纵向受拉钢筋截面积As不能是0 ！");
     NERR = 1;
   }
   WDialogGetReal(kAsp, in.ASB);
   WDialogGetReal(kMoment0, in.XMK);
   WDialogGetReal(kMoment, in.Afe);
   if (in.Afe < 0.0001f) {
-    message("输入的弯矩设计值或纤维复合材有效截面面积Afe应大于零！", "严重错误!");
+    message_box("输入的弯矩设计值或纤维复合材有效截面面积Afe应大于零！", "严重错误!");
     NERR = 1;
   }
   read_section_size(kWidth, kHeight, in.IB, in.IH, "输入的", NERR);
@@ -137,11 +137,11 @@ void GPDLG601(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   check_flange(in.IBF, in.IHF, in.IB, NERR);
   WDialogGetInteger(kSideHeight, in.IH1);
   if (in.IHF >= in.IH) {
-    message("h’f不能大于h！");
+    message_box("h’f不能大于h！");
     NERR = 1;
   }
   if (in.IH1 >= in.IH) {
-    message("hr1不能大于h！");
+    message_box("hr1不能大于h！");
     NERR = 1;
   }
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);

@@ -1,5 +1,6 @@
 #include "methods/wire_mortar/gpdlgrs.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -20,10 +21,6 @@ namespace {
 const char* const kFile = "qov-0701.TXT";
 const char* const kHeader = " 这是qovchara屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH,ICS,ISS,IA,ID,IDS,JS,JSS,IRS,NB,NH";
-
-void message(const std::string& text) {
-  WMessageBox(0, 3, 1, text, "错误！");  // OK button, exclamation icon
-}
 
 void preview(const WireWindingInput& in) { FIGSTRIP(in.IB, in.IH, in.NB, in.NH); }
 
@@ -87,22 +84,22 @@ void GPDLGRS(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   // Accept mode: the checks in the order the user reads the dialog.
   WDialogGetInteger(kWidth, in.IB);
   if (in.IB != 0 && in.IB < 50) {
-    message("矩形输入的 b 不能小于允许值 50 mm！");
+    message_box("矩形输入的 b 不能小于允许值 50 mm！");
     NERR = 1;
   }
   WDialogGetInteger(kHeight, in.IH);
   if (in.IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！");
+    message_box("输入的 h 不能小于允许值 50 mm！");
     ++NERR;
   }
   if (in.IB > 0) {
     // 2 h > 3 b is h > 1.5 b in whole numbers.
     if (2LL * in.IH > 3LL * in.IB) {
-      message("h不能大于1.5b ！");
+      message_box("h不能大于1.5b ！");
       NERR = 1;
     }
     if (2LL * in.IB > 3LL * in.IH) {
-      message("b不能大于1.5h ！");
+      message_box("b不能大于1.5h ！");
       NERR = 1;
     }
   }
@@ -111,18 +108,18 @@ void GPDLGRS(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   GTCOMBGJ(kStirrupSteel, BAR_GRADES, in.ISS);
   WDialogGetInteger(kCover, in.IA);
   if (in.IA == 0) {
-    message("保护层厚度不能是 0 ！");
+    message_box("保护层厚度不能是 0 ！");
     NERR = 1;
   }
   WDialogGetInteger(kLegsB, in.NB);
   WDialogGetInteger(kLegsH, in.NH);
   if (in.IB == 0) {
     if (in.NB > 4) {
-      message("圆柱箍筋肢数不能大于 4 ！");
+      message_box("圆柱箍筋肢数不能大于 4 ！");
       NERR = 1;
     }
     if (in.NH != in.NB) {
-      message("圆柱两方向箍筋肢数应相等 ！");
+      message_box("圆柱两方向箍筋肢数应相等 ！");
       NERR = 1;
     }
   }
@@ -130,12 +127,12 @@ void GPDLGRS(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   WDialogGetInteger(kWireSpacing, in.JSS);
   WDialogGetInteger(kRadius, in.IRS);
   if (in.JS == 0) {
-    message("箍筋间距不能是 0 ！");
+    message_box("箍筋间距不能是 0 ！");
     NERR = 1;
   }
   // The winding's ratio divides by the wire spacing.
   if (in.JSS == 0) {
-    message("钢丝间距不能是 0 ！");
+    message_box("钢丝间距不能是 0 ！");
     NERR = 1;
   }
   std::string name;

@@ -1,15 +1,15 @@
-// The accept checks that the group's dialogs share: the message box, the
-// section size, the compression bars, the flange, the concrete grade, the
-// building class and the advice on bar and concrete grades. Each rejection
-// shows its message box (OK button, exclamation icon) titled "错误！" and
-// counts in the dialog's error count.
+// Accept checks that the dialogs of the method groups share: the message
+// box, the section size, the compression bars, the flange, the concrete
+// grade, the building class and the advice on bar and concrete grades. Each
+// rejection shows its message box (OK button, exclamation icon) titled
+// "错误！" and counts in the dialog's error count.
 #pragma once
 #include <string>
 
-namespace qov::wire_mortar {
+namespace qov::basis {
 
 // The message box of a check: OK button, exclamation icon.
-void message(const std::string& text, const char* title = "错误！");
+void message_box(const std::string& text, const char* title = "错误！");
 
 // The section b x h, read from the two fields, each at least 50 mm; the
 // messages start with `prefix` ("矩形输入的" or "输入的"). With `circle`, b = 0
@@ -37,4 +37,4 @@ void check_class_concrete(int LABC, int grade, int& NERR);
 // no rejection).
 void advise_bar_grade(int bar_grade, int concrete_grade);
 
-}  // namespace qov::wire_mortar
+}  // namespace qov::basis
