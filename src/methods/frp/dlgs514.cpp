@@ -6,6 +6,7 @@
 #include "basis/selection_lists.h"
 #include "methods/frp/column_wrap.h"
 #include "methods/frp/fibre_lists.h"
+#include "methods/frp/wrap_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -160,10 +161,7 @@ void DLGS514(const int& MODE, const int& LPATH, std::string& PATH, const ColumnD
     }
   }
   WDialogGetInteger(dlg112::kRadius, in.IRS);
-  if (in.IB > 0 && (in.IRS < 20 || in.IRS < in.IH / 10 || in.IRS < in.IB / 10)) {
-    message_box("倒角半径应≥20mm和≥截面边长/10 ！");
-    NERR = 1;
-  }
+  check_corner_radius(in.IB, in.IH, in.IRS, NERR);
   if (in.JS == 0) {
     message_box("箍筋间距不能是 0 ！");
     NERR = 1;
@@ -176,10 +174,7 @@ void DLGS514(const int& MODE, const int& LPATH, std::string& PATH, const ColumnD
     NERR = 1;
   }
   WDialogGetReal(dlg112::kThickness, in.TT);
-  if (in.TT < 0.001f) {
-    message_box("纤维布厚度不能是0 mm ！");
-    NERR = 1;
-  }
+  check_sheet_thickness(in.TT, NERR);
   std::string name;
   WDialogGetString(dlg112::kMemberName, name);
   NAME = gb_pad(name, 20);

@@ -6,6 +6,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "methods/frp/beam_checks.h"
 #include "methods/frp/fibre_lists.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
@@ -184,12 +185,7 @@ void GPDLG518(const int& MODE, const int& LPATH, std::string& PATH, const Prestr
   WDialogGetInteger(dlg141::kCover, in.IA);
   WDialogGetInteger(dlg141::kCoverTop, in.IAB);
   check_compression_bars(in.ASB, in.IAB, NERR);
-  // The tension bars lie inside the section: h0 = h - a above zero, and
-  // above a' when there are compression bars.
-  if (in.IA >= in.IH || (in.ASB > 0.0f && in.IA + in.IAB >= in.IH)) {
-    message_box("a或a'过大，截面有效高度h0不能小于等于0 ！");
-    NERR = 1;
-  }
+  check_effective_depth(in.IA, in.IAB, in.IH, in.ASB, NERR);
   WDialogGetInteger(dlg141::kAnchorSlip, in.IAA);
   WDialogGetInteger(dlg141::kFlangeWidth, in.IBF);
   if (in.IHF > in.IH) {

@@ -4,6 +4,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "methods/frp/beam_checks.h"
 #include "methods/frp/fibre_lists.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
@@ -148,12 +149,7 @@ void GPDLGF1(const int& MODE, const int& LPATH, std::string& PATH, const BeamFle
     message_box("h’f不能大于h！", "错误！");
     NERR = 1;
   }
-  // The tension bars lie inside the section: h0 = h - a above zero, and
-  // above a' when there are compression bars.
-  if (in.IA >= in.IH || (in.ASB > 0.0f && in.IA + in.IAB >= in.IH)) {
-    message_box("a或a'过大，截面有效高度h0不能小于等于0 ！", "错误！");
-    NERR = 1;
-  }
+  check_effective_depth(in.IA, in.IAB, in.IH, in.ASB, NERR);
 
   GTCOMBCO(dlg104::kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
   if (in.ICS < type.min_concrete) {

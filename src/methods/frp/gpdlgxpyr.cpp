@@ -5,6 +5,7 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "methods/frp/column_wrap.h"
+#include "methods/frp/wrap_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -117,42 +118,18 @@ void GPDLGXPYR(const int& MODE, const int& LPATH, std::string& PATH, std::string
     message_box("纵筋中心至截面近边距离 a 应小于 h/2 ！");
     NERR = 1;
   }
-  // GB50608-2020 5.4: a rectangle no more than 600 mm a side and 1.5 to 1.
-  if (in.IB >= 1) {
-    const long long b = in.IB, h = in.IH;
-    if (2 * h > 3 * b) {
-      message_box("h不能大于1.5b ！");
-      NERR = 1;
-    }
-    if (2 * b > 3 * h) {
-      message_box("b不能大于1.5h ！");
-      NERR = 1;
-    }
-    if (b > 600 || h > 600) {
-      message_box("矩形边长不能大于600mm ！");
-      NERR = 1;
-    }
-  }
+  check_wrap_rectangle(in.IB, in.IH, NERR);
   GTCOMBCO(dlg160::kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
   GTCOMBGJ(dlg160::kBarGrade, BAR_GRADES, in.ISS);
   GTCOMXW(dlg160::kProduct, FIBRE_PRODUCT_CODES, in.JXW);
-  if (in.JXW >= 7) {
-    message_box("芳纶布、玄武岩纤维布不适用此法！");
-    NERR = 1;
-  }
+  check_wrap_product(in.JXW, NERR);
   GTCOMCHJ(dlg160::kEnvironment, INDOOR_OUTDOOR_ENVIRONMENTS, in.JHJ);
   GTCOMBFF(dlg160::kCorners, CORNER_TREATMENTS, in.JFF);
   WDialogGetInteger(dlg160::kRadius, in.IRS);
-  if (in.IB >= 1 && (in.IRS < 20 || in.IRS < in.IH / 10 || in.IRS < in.IB / 10)) {
-    message_box("倒角半径应≥20mm和≥截面边长/10 ！");
-    NERR = 1;
-  }
+  check_corner_radius(in.IB, in.IH, in.IRS, NERR);
   WDialogGetInteger(dlg160::kLength, in.LO);
   WDialogGetReal(dlg160::kThickness, in.TF);
-  if (in.TF < 0.001f) {
-    message_box("纤维布厚度不能是0 mm ！");
-    NERR = 1;
-  }
+  check_sheet_thickness(in.TF, NERR);
   WDialogGetReal(dlg160::kAxialForce, in.ZL);
   WDialogGetReal(dlg160::kBarArea, in.AS);
   WDialogGetCheckBox(dlg160::kSeismic, in.KDZ);

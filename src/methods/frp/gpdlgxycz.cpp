@@ -5,6 +5,7 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "methods/frp/column_wrap.h"
+#include "methods/frp/wrap_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -105,17 +106,11 @@ void GPDLGXYCZ(const int& MODE, const int& LPATH, std::string& PATH, std::string
   check_concrete_grade(in.ICS, NERR);
   GTCOMBGJ(dlg158::kBarGrade, BAR_GRADES, in.ISS);
   GTCOM5XW(dlg158::kProduct, FIBRE_PRODUCTS_NAMED, in.JXW);
-  if (in.JXW >= 7) {
-    message_box("芳纶布、玄武岩纤维布不适用此法！");
-    NERR = 1;
-  }
+  check_wrap_product(in.JXW, NERR);
   GTCOMCHJ(dlg158::kEnvironment, INDOOR_OUTDOOR_ENVIRONMENTS, in.JHJ);
   WDialogGetInteger(dlg158::kLength, in.LH0);
   WDialogGetReal(dlg158::kThickness, in.TF);
-  if (in.TF < 0.001f) {
-    message_box("纤维布厚度不能是0 mm ！");
-    NERR = 1;
-  }
+  check_sheet_thickness(in.TF, NERR);
   WDialogGetReal(dlg158::kAxialForce, in.ZL);
   if (in.ZL < 0.001f) {
     message_box("输入的 N 不能≤ 0 kN！");

@@ -5,6 +5,7 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "methods/frp/column_wrap.h"
+#include "methods/frp/wrap_checks.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -107,29 +108,11 @@ void GPDLGZYB(const int& MODE, const int& LPATH, std::string& PATH, std::string&
     message_box("输入的 h 不能小于允许值 300 mm！");
     ++NERR;
   }
-  // GB50608-2020 5.4: a rectangle no more than 600 mm a side and 1.5 to 1.
-  if (in.IB > 0) {
-    const long long b = in.IB, h = in.IH;
-    if (2 * h > 3 * b) {
-      message_box("h不能大于1.5b ！");
-      NERR = 1;
-    }
-    if (2 * b > 3 * h) {
-      message_box("b不能大于1.5h ！");
-      NERR = 1;
-    }
-    if (b > 600 || h > 600) {
-      message_box("矩形边长不能大于600mm ！");
-      NERR = 1;
-    }
-  }
+  check_wrap_rectangle(in.IB, in.IH, NERR);
   GTCOMBCO(dlg157::kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
   GTCOMBGJ(dlg157::kHoopGrade, BAR_GRADES, in.ISS);
   GTCOMXW(dlg157::kProduct, FIBRE_PRODUCT_CODES, in.JXW);
-  if (in.JXW >= 7) {
-    message_box("芳纶布、玄武岩纤维布不适用此法！");
-    NERR = 1;
-  }
+  check_wrap_product(in.JXW, NERR);
   int item = 0;
   WDialogGetMenu(dlg157::kEnvironment, item);
   in.JHJ = item == 1 ? 1 : 2;
@@ -141,16 +124,10 @@ void GPDLGZYB(const int& MODE, const int& LPATH, std::string& PATH, std::string&
     NERR = 1;
   }
   WDialogGetInteger(dlg157::kRadius, in.IRS);
-  if (in.IB > 0 && (in.IRS < 20 || in.IRS < in.IH / 10 || in.IRS < in.IB / 10)) {
-    message_box("倒角半径应≥20mm和≥截面边长/10 ！");
-    NERR = 1;
-  }
+  check_corner_radius(in.IB, in.IH, in.IRS, NERR);
   WDialogGetInteger(dlg157::kLength, in.LH0);
   WDialogGetReal(dlg157::kThickness, in.TF);
-  if (in.TF < 0.001f) {
-    message_box("纤维布厚度不能是0 mm ！");
-    NERR = 1;
-  }
+  check_sheet_thickness(in.TF, NERR);
   WDialogGetReal(dlg157::kAxialForce, in.ZL);
   std::string name;
   WDialogGetString(dlg157::kMemberName, name);
