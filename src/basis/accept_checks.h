@@ -11,6 +11,24 @@ namespace qov::basis {
 // The message box of a check: OK button, exclamation icon.
 void message_box(const std::string& text, const char* title = "错误！");
 
+// The rejections of an accept mode over its error count: `reject` shows the
+// message box and sets the count to 1, `count` shows it and adds one.
+class Rejections {
+ public:
+  explicit Rejections(int& NERR) : NERR_(NERR) {}
+  void reject(const std::string& text) const {
+    message_box(text);
+    NERR_ = 1;
+  }
+  void count(const std::string& text) const {
+    message_box(text);
+    NERR_ += 1;
+  }
+
+ private:
+  int& NERR_;
+};
+
 // The section b x h, read from the two fields, each at least 50 mm; the
 // messages start with `prefix` ("矩形输入的" or "输入的"). With `circle`, b = 0
 // (a circular section) passes. Each rejection adds one to NERR.

@@ -106,37 +106,34 @@ void GPDCCZD(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   }
 
   // Accept mode: every check runs; each rejection sets the count to 1.
-  auto reject = [&NERR](const char* text) {
-    message_box(text);
-    NERR = 1;
-  };
+  const Rejections checks(NERR);
   WDialogGetInteger(dlg159::kDiameterOld, ID1);
-  if (ID1 <= 200) reject("原柱直径不能≤200mm ！");
+  if (ID1 <= 200) checks.reject("原柱直径不能≤200mm ！");
   WDialogGetInteger(dlg159::kDiameterNew, ID2);
-  if (ID2 <= ID1) reject("加固后柱直径不能≤原柱直径 ！");
-  if (ID2 - ID1 <= 100) reject("柱直径增加不能≤100mm ！");
+  if (ID2 <= ID1) checks.reject("加固后柱直径不能≤原柱直径 ！");
+  if (ID2 - ID1 <= 100) checks.reject("柱直径增加不能≤100mm ！");
   WDialogGetInteger(dlg159::kCoverOld, IA);
-  if (IA == 0) reject("原钢筋中心至原混凝土近边距离不能是 0 ！");
+  if (IA == 0) checks.reject("原钢筋中心至原混凝土近边距离不能是 0 ！");
   // The bar circle of radius D1/2 - a1 carries the existing bars.
-  if (IA > 0 && ID1 > 200 && 2 * IA >= ID1) reject("原钢筋中心至原混凝土近边距离应小于原柱半径 ！");
+  if (IA > 0 && ID1 > 200 && 2 * IA >= ID1) checks.reject("原钢筋中心至原混凝土近边距离应小于原柱半径 ！");
   WDialogGetInteger(dlg159::kCover, IAS);
-  if (IAS == 0) reject("新钢筋中心至新混凝土近边距离不能是 0 ！");
+  if (IAS == 0) checks.reject("新钢筋中心至新混凝土近边距离不能是 0 ！");
   // The new bars lie in the ring: a < (D2 - D1)/2.
   if (IAS > 0 && ID2 - ID1 > 100 && 2 * IAS >= ID2 - ID1)
-    reject("新钢筋中心至新混凝土近边距离应小于新增圆环厚度 ！");
+    checks.reject("新钢筋中心至新混凝土近边距离应小于新增圆环厚度 ！");
   WDialogGetInteger(dlg159::kLength, LH0);
-  if (LH0 == 0) reject("柱高不能是 0 ！");
+  if (LH0 == 0) checks.reject("柱高不能是 0 ！");
   WDialogGetReal(dlg159::kMomentLarger, XM2);
   WDialogGetReal(dlg159::kMomentSmaller, XM1);
-  if (std::fabs(XM1) > XM2) reject("|M1|不能大于M2 ！");
+  if (std::fabs(XM1) > XM2) checks.reject("|M1|不能大于M2 ！");
   WDialogGetReal(dlg159::kForce, ZL);
   // The load is shared in proportion to the axial stiffness: N divides.
-  if (ZL <= 0.0f) reject("柱轴力N不能是0,也不能用于受拉计算！");
+  if (ZL <= 0.0f) checks.reject("柱轴力N不能是0,也不能用于受拉计算！");
   WDialogGetReal(dlg159::kBars, AS);
-  if (AS < 0.1f) reject("原纵筋面积As不能是 0 ！");
+  if (AS < 0.1f) checks.reject("原纵筋面积As不能是 0 ！");
   GTCOMBCD(dlg159::kConcreteOld, CONCRETE_GRADES_C9_C80, IC0);
   GTCOMBCT(dlg159::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
-  if (ICS < IC0) reject("新增混凝土强度等级应不小于原混凝土强度等级！");
+  if (ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");
   GTCOMBGJ(dlg159::kBarsOld, BAR_GRADES, ISS);
   GTCOMBGJ(dlg159::kBarsNew, BAR_GRADES, JSS);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).

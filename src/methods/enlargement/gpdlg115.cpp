@@ -100,40 +100,33 @@ void GPDLG115(const int& MODE, const int& LPATH, std::string& PATH, const int&,
 
   // Accept mode: every check runs; a rejection sets the count to 1, the
   // sizes raise it by one.
-  auto reject = [&NERR](const char* text) {
-    message_box(text);
-    NERR = 1;
-  };
-  auto count = [&NERR](const char* text) {
-    message_box(text);
-    NERR += 1;
-  };
+  const Rejections checks(NERR);
   WDialogGetInteger(dlg123::kCoverOld, IA0);
-  if (IA0 == 0) reject("原纵筋保护层厚度C0不能是0！");
+  if (IA0 == 0) checks.reject("原纵筋保护层厚度C0不能是0！");
   WDialogGetInteger(dlg123::kCoverNew, IA);
   WDialogGetInteger(dlg123::kLegsB, NH);
   WDialogGetInteger(dlg123::kLegsH, NV);
-  if (IA < 1) reject("纵筋保护层厚度C不能是0 ！");
+  if (IA < 1) checks.reject("纵筋保护层厚度C不能是0 ！");
   WDialogGetReal(dlg123::kBarsOld, AS0);
-  if (AS0 < 0.1f) reject("纵向钢筋截面积As0不能是0 ！");
+  if (AS0 < 0.1f) checks.reject("纵向钢筋截面积As0不能是0 ！");
   WDialogGetReal(dlg123::kBarsNew, AS);
-  if (AS < 0.1f) reject("纵向钢筋截面积As1不能是0 ！");
+  if (AS < 0.1f) checks.reject("纵向钢筋截面积As1不能是0 ！");
   GTCOMBGD(dlg123::kStirrupDiameterOld, STIRRUP_DIAMETERS, IDG);
   GETPLSPN(dlg123::kStirrupSpacingOld, IS0);
   WDialogGetInteger(dlg123::kWidthOld, IB1);
-  if (IB1 < 50) count("输入的 b0 不能小于允许值 50 mm！");
+  if (IB1 < 50) checks.count("输入的 b0 不能小于允许值 50 mm！");
   WDialogGetInteger(dlg123::kHeightOld, IH1);
   WDialogGetInteger(dlg123::kWidthNew, IB);
-  if (IB < IB1) count("加固后柱截面宽度b不能小于原截面尺寸！");
+  if (IB < IB1) checks.count("加固后柱截面宽度b不能小于原截面尺寸！");
   WDialogGetInteger(dlg123::kHeightNew, IH);
-  if (IH1 < 50) count("输入的 h0 不能小于允许值 50 mm！");
-  if (IH < IH1) count("加固后柱截面高度h不能小于原截面尺寸！");
+  if (IH1 < 50) checks.count("输入的 h0 不能小于允许值 50 mm！");
+  if (IH < IH1) checks.count("加固后柱截面高度h不能小于原截面尺寸！");
   // The hoops lie inside the covers: a cover of half a side or more leaves
   // no hoop length and no core area (the core area divides the ratio).
   if (IB1 >= 50 && IH1 >= 50 && (2 * IA0 >= IB1 || 2 * IA0 >= IH1))
-    reject("原纵筋保护层厚度C0过大，应小于原截面边长的一半！");
+    checks.reject("原纵筋保护层厚度C0过大，应小于原截面边长的一半！");
   if (IB >= 50 && IH >= 50 && (2 * IA >= IB || 2 * IA >= IH))
-    reject("纵筋保护层厚度C过大，应小于加固后截面边长的一半！");
+    checks.reject("纵筋保护层厚度C过大，应小于加固后截面边长的一半！");
   GTCOMBGD(dlg123::kStirrupDiameterNew, STIRRUP_DIAMETERS, JDG);
   GETPLSPN(dlg123::kStirrupSpacingNew, ISS);
   std::string name;

@@ -111,42 +111,35 @@ void GPDLG116(const int& MODE, const int& LPATH, std::string& PATH,
 
   // Accept mode: every check runs; a rejection sets the count to 1, the two
   // smallest sizes raise it by one.
-  auto reject = [&NERR](const char* text) {
-    message_box(text);
-    NERR = 1;
-  };
-  auto count = [&NERR](const char* text) {
-    message_box(text);
-    NERR += 1;
-  };
+  const Rejections checks(NERR);
   WDialogGetInteger(dlg135::kLength, LC);
-  if (LC == 0) reject("柱计算高度Lc不能是 0 ！");
+  if (LC == 0) checks.reject("柱计算高度Lc不能是 0 ！");
   WDialogGetInteger(dlg135::kCover, IA0);
-  if (IA0 < 1) reject("a不能是 0 ！");
+  if (IA0 < 1) checks.reject("a不能是 0 ！");
   WDialogGetInteger(dlg135::kHeightNew, IH1);
   WDialogGetInteger(dlg135::kExistingBars, IA);
   WDialogGetReal(dlg135::kBars, AS0);
-  if (AS0 < 0.1f) reject("原有纵向钢筋截面积As0不能是0 ！");
+  if (AS0 < 0.1f) checks.reject("原有纵向钢筋截面积As0不能是0 ！");
   WDialogGetReal(dlg135::kForce, ZL);
-  if (ZL <= 0.0f) reject("柱轴力N不能是0,也不能用于受拉计算！");
+  if (ZL <= 0.0f) checks.reject("柱轴力N不能是0,也不能用于受拉计算！");
   WDialogGetReal(dlg135::kMomentLarger, XM2);
-  if (XM2 < 0.1f) reject("柱端弯矩M2不能是0或小于0 ！");
+  if (XM2 < 0.1f) checks.reject("柱端弯矩M2不能是0或小于0 ！");
   WDialogGetReal(dlg135::kMomentOther, XM1);
-  if (std::fabs(XM1) > XM2) reject("M2不是截面最大弯矩！");
+  if (std::fabs(XM1) > XM2) checks.reject("M2不是截面最大弯矩！");
   WDialogGetInteger(dlg135::kWidth, IB);
-  if (IB < 50) count("输入的 b 不能小于允许值 50 mm！");
+  if (IB < 50) checks.count("输入的 b 不能小于允许值 50 mm！");
   WDialogGetInteger(dlg135::kHeight, IH);
-  if (IH < 50) count("输入的 h 不能小于允许值 50 mm！");
-  if (IH1 < IH) reject("增大加固后的柱截面高h1不得小于原截面高h！");
-  if (!type.compression_side && IA <= IH1 - IH) reject("d不能小于或等于h1-h ！");
-  if (type.compression_side && IA <= IH1 - IH) reject("d'不能小于或等于h1-h ！");
+  if (IH < 50) checks.count("输入的 h 不能小于允许值 50 mm！");
+  if (IH1 < IH) checks.reject("增大加固后的柱截面高h1不得小于原截面高h！");
+  if (!type.compression_side && IA <= IH1 - IH) checks.reject("d不能小于或等于h1-h ！");
+  if (type.compression_side && IA <= IH1 - IH) checks.reject("d'不能小于或等于h1-h ！");
   // The effective depth h0 = h1 - a divides the section's moment: a must
   // leave it positive.
-  if (IA0 >= 1 && IH1 >= 50 && 2 * IA0 >= IH1) reject("a应小于加固后截面高h1的一半！");
+  if (IA0 >= 1 && IH1 >= 50 && 2 * IA0 >= IH1) checks.reject("a应小于加固后截面高h1的一半！");
   GTCOMBCO(dlg135::kConcreteOld, CONCRETE_GRADES_C13_C80, IC0);
   if (type.compression_side) {
     GTCOMBCT(dlg135::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
-    if (ICS < IC0) reject("新增混凝土强度等级应不小于原混凝土强度等级！");
+    if (ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");
   } else {
     ICS = IC0;
   }
@@ -154,8 +147,8 @@ void GPDLG116(const int& MODE, const int& LPATH, std::string& PATH,
   GTCOMBJQ(dlg135::kBarsNew, BAR_GRADES_335_500, ISS);
   WDialogGetCheckBox(dlg135::kSeismic, KDZ);
   GTCOMABC(dlg135::kBuildingClass, BUILDING_CLASSES, LABC);
-  if (KDZ == 0 && LABC < 3) reject("A或B类建筑只能用于抗震设计！");
-  if (LABC < 3 && IC0 > 60) reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
+  if (KDZ == 0 && LABC < 3) checks.reject("A或B类建筑只能用于抗震设计！");
+  if (LABC < 3 && IC0 > 60) checks.reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
   if (IS0 > 360 && IC0 <= 24) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   std::string name;

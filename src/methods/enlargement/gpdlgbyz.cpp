@@ -84,36 +84,33 @@ void GPDLGBYZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     return;
   }
 
-  auto reject = [&NERR](const char* text) {
-    message_box(text);
-    NERR = 1;
-  };
+  const Rejections checks(NERR);
   WDialogGetInteger(dlg156::kWidth, IB);
-  if (IB < 50) reject("输入的 b 不能小于允许值 50 mm！");
+  if (IB < 50) checks.reject("输入的 b 不能小于允许值 50 mm！");
   WDialogGetInteger(dlg156::kHeight, IH1);
-  if (IH1 <= 50) reject("原高度h1不能≤ 50mm ！");
+  if (IH1 <= 50) checks.reject("原高度h1不能≤ 50mm ！");
   WDialogGetInteger(dlg156::kLayer, IDH);
-  if (IDH <= 100) reject("加固d不能≤100mm！");
+  if (IDH <= 100) checks.reject("加固d不能≤100mm！");
   WDialogGetInteger(dlg156::kTopCover, IAB);
   WDialogGetInteger(dlg156::kCover, IA);
-  if (IA == 0) reject("a不能是 0 ！");
+  if (IA == 0) checks.reject("a不能是 0 ！");
   // The existing bars lie inside the existing beam.
-  if (IH1 > 50 && IA >= IH1) reject("a应小于原梁高h1 ！");
+  if (IH1 > 50 && IA >= IH1) checks.reject("a应小于原梁高h1 ！");
   GTCOMBGD(dlg156::kStirrupDiameter, STIRRUP_DIAMETERS, JG);
   GETPLSPN(dlg156::kStirrupSpacing, JS);
   WDialogGetInteger(dlg156::kStirrupLegs, JZS);
   WDialogGetReal(dlg156::kTensionBars, AS0);
-  if (AS0 < 0.1f) reject("纵向受拉钢筋截面积As0不能是0 ！");
+  if (AS0 < 0.1f) checks.reject("纵向受拉钢筋截面积As0不能是0 ！");
   WDialogGetReal(dlg156::kCompressionBars, ASB);
-  if (ASB > 0 && IAB == 0) reject("A's＞0，a'不能等于0！");
-  if (ASB <= 0 && IAB != 0) reject("A's=0.0，a'应填 0 ！");
+  if (ASB > 0 && IAB == 0) checks.reject("A's＞0，a'不能等于0！");
+  if (ASB <= 0 && IAB != 0) checks.reject("A's=0.0，a'应填 0 ！");
   GTCOMBCO(dlg156::kConcreteOld, CONCRETE_GRADES_C13_C80, IC0);
   GTCOMBGJ(dlg156::kBarsOld, BAR_GRADES, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
   if (IS0 > 360 && IC0 <= 24) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   GTCOMBGJ(dlg156::kStirrupSteel, BAR_GRADES, ISS);
   GTCOMBCT(dlg156::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
-  if (ICS < IC0) reject("新增混凝土强度等级应不小于原混凝土强度等级！");
+  if (ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");
   GTCOMBGJ(dlg156::kBarsNew, BAR_GRADES, JSS);
   std::string name;
   WDialogGetString(dlg156::kMemberName, name);

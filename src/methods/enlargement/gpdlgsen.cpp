@@ -107,42 +107,35 @@ void GPDLGSEN(const int& MODE, const int& LPATH, std::string& PATH,
 
   // Accept mode: every check runs; a rejection sets the count to 1, the
   // sizes raise it by one.
-  auto reject = [&NERR](const char* text) {
-    message_box(text);
-    NERR = 1;
-  };
-  auto count = [&NERR](const char* text) {
-    message_box(text);
-    NERR += 1;
-  };
+  const Rejections checks(NERR);
   WDialogGetInteger(dlg130::kLength, LC);
-  if (LC < 50) reject("柱高度不能＜50mm ！");
+  if (LC < 50) checks.reject("柱高度不能＜50mm ！");
   WDialogGetReal(dlg130::kForce, ZL);
-  if (!type.check && ZL < 0.1f) reject("柱轴向压力N不能是0或小于0 ！");
-  if (type.check && ZL < 0.1f) reject("偏心距e0不能是0或小于0 ！");
+  if (!type.check && ZL < 0.1f) checks.reject("柱轴向压力N不能是0或小于0 ！");
+  if (type.check && ZL < 0.1f) checks.reject("偏心距e0不能是0或小于0 ！");
   WDialogGetReal(dlg130::kBarsTension, AS);
-  if (AS < 0.1f) reject("纵向钢筋截面积As不能是0 ！");
+  if (AS < 0.1f) checks.reject("纵向钢筋截面积As不能是0 ！");
   WDialogGetReal(dlg130::kBarsCompression, ASB);
-  if (ASB < 0.1f) reject("纵向受压钢筋截面积A’s不能是0 ！");
+  if (ASB < 0.1f) checks.reject("纵向受压钢筋截面积A’s不能是0 ！");
   WDialogGetReal(dlg130::kMomentLarger, XM2);
-  if (!type.check && XM2 < 0.1f) reject("柱端弯矩M2不能是0或小于0 ！");
+  if (!type.check && XM2 < 0.1f) checks.reject("柱端弯矩M2不能是0或小于0 ！");
   if (type.check)
     XM1 = 0.0f;
   else
     WDialogGetReal(dlg130::kMomentSmaller, XM1);
   WDialogGetInteger(dlg130::kWidth, IB);
-  if (IB < 50) count("输入的 b 不能小于允许值 50 mm！");
+  if (IB < 50) checks.count("输入的 b 不能小于允许值 50 mm！");
   WDialogGetInteger(dlg130::kHeight, IH);
-  if (IH < 50) count("输入的 h 不能小于允许值 50 mm！");
+  if (IH < 50) checks.count("输入的 h 不能小于允许值 50 mm！");
   WDialogGetInteger(dlg130::kCover, IA);
-  if (IA == 0) reject("钢筋中心至混凝土近边距离不能是 0 ！");
+  if (IA == 0) checks.reject("钢筋中心至混凝土近边距离不能是 0 ！");
   // h0 = h - a divides the second-order factors and h0 - a' the capacity of
   // the tension bars: the bars lie in the near half of the section.
-  if (IA >= 1 && IH >= 50 && 2 * IA >= IH) reject("a应小于截面高h的一半！");
+  if (IA >= 1 && IH >= 50 && 2 * IA >= IH) checks.reject("a应小于截面高h的一半！");
   GTCOMBCD(dlg130::kConcreteOld, CONCRETE_GRADES_C9_C80, IC0);
   GTCOMBCT(dlg130::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
-  if (!type.check && ICS < IC0) reject("新增混凝土强度等级应不小于原混凝土强度等级！");
-  if (type.check && IC0 >= ICS) reject("置换用混凝土强度等级应大于原混凝土强度等级！");
+  if (!type.check && ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");
+  if (type.check && IC0 >= ICS) checks.reject("置换用混凝土强度等级应大于原混凝土强度等级！");
   GTCOMBJQ(dlg130::kBars, BAR_GRADES_335_500, ISS);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice,
   // for the replacement and for the existing concrete).
@@ -151,7 +144,7 @@ void GPDLGSEN(const int& MODE, const int& LPATH, std::string& PATH,
   if (type.check) {
     WDialogGetInteger(dlg130::kDepth, IHN);
     // The replaced band lies above the tension bars.
-    if (IH >= 50 && static_cast<long long>(IHN) + IA >= IH) reject("置换深度hn应小于h-a！");
+    if (IH >= 50 && static_cast<long long>(IHN) + IA >= IH) checks.reject("置换深度hn应小于h-a！");
   } else {
     IHN = IH / 4;
   }

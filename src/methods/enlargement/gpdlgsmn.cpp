@@ -122,62 +122,55 @@ void GPDLGSMN(const int& MODE, const int& LPATH, std::string& PATH,
 
   // Accept mode: every check runs; a rejection sets the count to 1, the two
   // smallest sizes raise it by one.
-  auto reject = [&NERR](const char* text) {
-    message_box(text);
-    NERR = 1;
-  };
-  auto count = [&NERR](const char* text) {
-    message_box(text);
-    NERR += 1;
-  };
+  const Rejections checks(NERR);
   WDialogGetInteger(dlg105::kLength, LC);
-  if (LC == 0) reject("柱计算高度Lc不能是 0 ！");
+  if (LC == 0) checks.reject("柱计算高度Lc不能是 0 ！");
   WDialogGetInteger(dlg105::kCoverOld, IAB);
   WDialogGetInteger(dlg105::kCoverNew, IA);
-  if (IA < 1) reject("a不能是 0 ！");
+  if (IA < 1) checks.reject("a不能是 0 ！");
   WDialogGetReal(dlg105::kTensionBarsOld, AS0);
-  if (AS0 < 0.1f) reject(type.far_bars_missing);
+  if (AS0 < 0.1f) checks.reject(type.far_bars_missing);
   WDialogGetReal(dlg105::kCompressionBarsOld, AS0B);
-  if (type.both_sides && AS0B < 0.1f) reject("纵向受压钢筋截面积A’s0不能是0 ！");
+  if (type.both_sides && AS0B < 0.1f) checks.reject("纵向受压钢筋截面积A’s0不能是0 ！");
   WDialogGetReal(dlg105::kTensionBarsNew, AS);
-  if (type.both_sides && AS < 0.1f) reject("纵向受拉钢筋截面积As不能是0 ！");
+  if (type.both_sides && AS < 0.1f) checks.reject("纵向受拉钢筋截面积As不能是0 ！");
   if (type.given_eccentricity) {
     WDialogGetReal(dlg105::kCompressionBarsNew, XM1);
-    if (XM1 < 0.1f) reject("纵向受压钢筋截面积A’s不能是0 ！");
+    if (XM1 < 0.1f) checks.reject("纵向受压钢筋截面积A’s不能是0 ！");
   }
   WDialogGetReal(dlg105::kForce, ZL);
   if (ZL <= 0.0f)
-    reject(type.given_eccentricity ? "偏心距e0不能是0或小于0 ！"
+    checks.reject(type.given_eccentricity ? "偏心距e0不能是0或小于0 ！"
                                    : "柱轴力N不能是0,也不能用于受拉计算！");
   WDialogGetReal(dlg105::kMomentLarger, XM2);
   if (!type.given_eccentricity) {
-    if (XM2 < 0.1f) reject("柱端弯矩M2不能是0或小于0 ！");
+    if (XM2 < 0.1f) checks.reject("柱端弯矩M2不能是0或小于0 ！");
     WDialogGetReal(dlg105::kMomentOther, XM1);
-    if (std::fabs(XM1) > XM2) reject("M2不是截面最大弯矩！");
+    if (std::fabs(XM1) > XM2) checks.reject("M2不是截面最大弯矩！");
   }
   WDialogGetInteger(dlg105::kWidthOld, IB1);
-  if (IB1 < 50) count("输入的 b1 不能小于允许值 50 mm！");
+  if (IB1 < 50) checks.count("输入的 b1 不能小于允许值 50 mm！");
   WDialogGetInteger(dlg105::kWidthNew, IB);
   WDialogGetInteger(dlg105::kHeightOld, IH1);
-  if (IH1 < 50) count("输入的 h1 不能小于允许值 50 mm！");
+  if (IH1 < 50) checks.count("输入的 h1 不能小于允许值 50 mm！");
   WDialogGetInteger(dlg105::kHeightNew, IH);
-  if (IAB < (IH - IH1) / 2) reject("d不能小于新增加的混凝土的厚度 ！");
-  if (IB < IB1) reject("增大加固后的柱宽b不得小于原柱宽b1！");
-  if (IH < IH1) reject("增大加固后的柱截面高h不得小于原截面高h1！");
+  if (IAB < (IH - IH1) / 2) checks.reject("d不能小于新增加的混凝土的厚度 ！");
+  if (IB < IB1) checks.reject("增大加固后的柱宽b不得小于原柱宽b1！");
+  if (IH < IH1) checks.reject("增大加固后的柱截面高h不得小于原截面高h1！");
   // The lever arm h0 - a' of the added bars divides their area, and h0 - a
   // the second-order steps: both must be positive.
-  if (IA >= 1 && IH >= 50 && 2 * IA >= IH) reject("a应小于加固后截面高h的一半！");
+  if (IA >= 1 && IH >= 50 && 2 * IA >= IH) checks.reject("a应小于加固后截面高h的一半！");
   GTCOMBCO(dlg105::kConcreteOld, CONCRETE_GRADES_C13_C80, IC0);
   GTCOMBCT(dlg105::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
-  if (ICS < IC0) reject("新增混凝土强度等级应不小于原混凝土强度等级！");
+  if (ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");
   GTCOMBJQ(dlg105::kBarsOld, BAR_GRADES_335_500, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
   if (IC0 < 25 && IS0 > 360) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   GTCOMABC(dlg105::kBuildingClass, BUILDING_CLASSES, LABC);
   GTCOMBJQ(dlg105::kBarsNew, BAR_GRADES_335_500, ISS);
   WDialogGetCheckBox(dlg105::kSeismic, KDZ);
-  if (KDZ == 0 && LABC < 3) reject("A或B类建筑只能用于抗震设计！");
-  if (LABC < 3 && IC0 > 60) reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
+  if (KDZ == 0 && LABC < 3) checks.reject("A或B类建筑只能用于抗震设计！");
+  if (LABC < 3 && IC0 > 60) checks.reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
   std::string name;
   WDialogGetString(dlg105::kMemberName, name);
   NAME = gb_pad(name, 20);

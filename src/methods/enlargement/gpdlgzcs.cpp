@@ -108,23 +108,20 @@ void GPDLGZCS(const int& MODE, const int& LPATH, std::string& PATH, const AxialC
   }
 
   // Accept mode: every check runs; a rejection sets the count to 1.
-  auto reject = [&NERR](const char* text) {
-    message_box(text);
-    NERR = 1;
-  };
+  const Rejections checks(NERR);
   WDialogGetInteger(dlg137::kWidthOld, IB0);
-  if (IB0 != 0 && IB0 < 50) reject("矩形截面宽不能≤50mm ！");
+  if (IB0 != 0 && IB0 < 50) checks.reject("矩形截面宽不能≤50mm ！");
   WDialogGetInteger(dlg137::kHeightOld, IH0);
-  if (IH0 < 50) reject("截面高不能≤50mm ！");
+  if (IH0 < 50) checks.reject("截面高不能≤50mm ！");
   WDialogGetInteger(dlg137::kLength, LH0);
-  if (LH0 < 50) reject("柱高不能是≤50mm ！");
+  if (LH0 < 50) checks.reject("柱高不能是≤50mm ！");
   WDialogGetInteger(dlg137::kWidthNew, IB);
-  if (type.enlarged && IB < IB0) reject("增大加固后的柱宽b不得小于原柱宽b1！");
-  if (type.enlarged && IB0 == 0 && IB > 0) reject("圆截面b不能大于0 ！");
+  if (type.enlarged && IB < IB0) checks.reject("增大加固后的柱宽b不得小于原柱宽b1！");
+  if (type.enlarged && IB0 == 0 && IB > 0) checks.reject("圆截面b不能大于0 ！");
   WDialogGetInteger(dlg137::kHeightNew, IH);
-  if (type.enlarged && IH < IH0) reject("增大加固后的柱截面高h不得小于原截面高h1！");
+  if (type.enlarged && IH < IH0) checks.reject("增大加固后的柱截面高h不得小于原截面高h1！");
   WDialogGetReal(dlg137::kBarsOldArea, AS0);
-  if (AS0 < 0.1f) reject("纵向受压钢筋截面积A’s不能是0 ！");
+  if (AS0 < 0.1f) checks.reject("纵向受压钢筋截面积A’s不能是0 ！");
   if (type.code != 203)
     WDialogGetReal(dlg137::kForce, ZL);
   else
@@ -134,8 +131,8 @@ void GPDLGZCS(const int& MODE, const int& LPATH, std::string& PATH, const AxialC
     // (of the diameter of a circle); a band of no thickness replaces nothing
     // and leaves the grade of 202 without an area to carry the load.
     const bool too_thick = IB0 == 0 ? IB >= IH0 / 2 : IB >= IB0 / 2 || IB >= IH0 / 2;
-    if (too_thick) reject("混凝土置换厚度不能超出原截面范围！");
-    if (IB < 1) reject("置换混凝土厚度t不能是0 ！");
+    if (too_thick) checks.reject("混凝土置换厚度不能超出原截面范围！");
+    if (IB < 1) checks.reject("置换混凝土厚度t不能是0 ！");
   }
   if (type.enlarged) {
     GTCOMBGJ(dlg137::kBarsNew, BAR_GRADES, ISS);
@@ -149,9 +146,9 @@ void GPDLGZCS(const int& MODE, const int& LPATH, std::string& PATH, const AxialC
   if (type.enlarged && IS0 > 360 && IC0 <= 24)
     message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   GTCOMBCT(dlg137::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
-  if (type.enlarged && ICS < IC0) reject("新增混凝土强度等级应不小于原混凝土强度等级！");
+  if (type.enlarged && ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");
   if ((type.code == 201 || type.code == 203) && ICS <= IC0)
-    reject("置换用混凝土强度等级应大于原混凝土强度等级！");
+    checks.reject("置换用混凝土强度等级应大于原混凝土强度等级！");
   if (ISS > 360 && ICS <= 24) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   std::string name;
   WDialogGetString(dlg137::kMemberName, name);

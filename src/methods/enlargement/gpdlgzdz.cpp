@@ -83,34 +83,31 @@ void GPDLGZDZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   }
 
   // Accept mode: every check runs; a rejection sets the count to 1.
-  auto reject = [&NERR](const char* text) {
-    message_box(text);
-    NERR = 1;
-  };
+  const Rejections checks(NERR);
   WDialogGetInteger(dlg102::kWidth, IB);
-  if (IB < 50) reject("输入的 b 不能小于允许值 50 mm！");
+  if (IB < 50) checks.reject("输入的 b 不能小于允许值 50 mm！");
   WDialogGetInteger(dlg102::kDepthExisting, IH01);
-  if (IH01 <= 50) reject("原有效高度h01不能≤ 50mm ！");
+  if (IH01 <= 50) checks.reject("原有效高度h01不能≤ 50mm ！");
   WDialogGetInteger(dlg102::kCompressionCover, IAB);
   WDialogGetInteger(dlg102::kCover, IA);
-  if (IA == 0) reject("a不能是 0 ！");
+  if (IA == 0) checks.reject("a不能是 0 ！");
   // The compression bars lie inside the existing section (their lever arm
   // h0 - a' divides the bar area when x < 2a').
-  if (IH01 > 50 && IAB >= IH01) reject("a'应小于原有效高度h01 ！");
+  if (IH01 > 50 && IAB >= IH01) checks.reject("a'应小于原有效高度h01 ！");
   WDialogGetInteger(dlg102::kHeightAfter, IH);
-  if (IH <= IH01 + IA) reject("加固后h不能≤原截面高！");
+  if (IH <= IH01 + IA) checks.reject("加固后h不能≤原截面高！");
   WDialogGetInteger(dlg102::kFlangeWidth, IBF);
-  if (IBF > 0 && IBF <= IB) reject("b'f应大于b或为0！");
+  if (IBF > 0 && IBF <= IB) checks.reject("b'f应大于b或为0！");
   WDialogGetInteger(dlg102::kFlangeHeight, IHF);
-  if ((IBF == 0 && IHF > 0) || (IBF > 0 && IHF == 0)) reject("b'f与h'f应同为0或同＞0！");
+  if ((IBF == 0 && IHF > 0) || (IBF > 0 && IHF == 0)) checks.reject("b'f与h'f应同为0或同＞0！");
   // The flange lies within the existing section (the section figure and the
   // T-section formulas take the web below it).
-  if (IH01 > 50 && IHF >= IH01) reject("h'f应小于原有效高度h01 ！");
+  if (IH01 > 50 && IHF >= IH01) checks.reject("h'f应小于原有效高度h01 ！");
   WDialogGetReal(dlg102::kCompressionBars, ASB);
-  if (ASB > 0 && IAB == 0) reject("A's＞0，a'不能等于0！");
-  if (ASB <= 0 && IAB != 0) reject("A's=0.0，a'应填 0 ！");
+  if (ASB > 0 && IAB == 0) checks.reject("A's＞0，a'不能等于0！");
+  if (ASB <= 0 && IAB != 0) checks.reject("A's=0.0，a'应填 0 ！");
   WDialogGetReal(dlg102::kTensionBars, AS0);
-  if (AS0 < 0.1f) reject("纵向受拉钢筋截面积As0不能是0 ！");
+  if (AS0 < 0.1f) checks.reject("纵向受拉钢筋截面积As0不能是0 ！");
   WDialogGetReal(dlg102::kMomentBefore, XM0);
   WDialogGetReal(dlg102::kMoment, XM);
   GTCOMBCO(dlg102::kConcreteOld, CONCRETE_GRADES_C13_C80, IC0);
@@ -120,8 +117,8 @@ void GPDLGZDZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   GTCOMBGJ(dlg102::kBarsNew, BAR_GRADES, ISS);
   WDialogGetCheckBox(dlg102::kSeismic, KDZ);
   GTCOMABC(dlg102::kBuildingClass, BUILDING_CLASSES, LABC);
-  if (KDZ == 0 && LABC < 3) reject("A或B类建筑只能用于抗震设计！");
-  if (LABC < 3 && IC0 > 60) reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
+  if (KDZ == 0 && LABC < 3) checks.reject("A或B类建筑只能用于抗震设计！");
+  if (LABC < 3 && IC0 > 60) checks.reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
   std::string name;
   WDialogGetString(dlg102::kMemberName, name);
   NAME = gb_pad(name, 20);

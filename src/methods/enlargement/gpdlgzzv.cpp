@@ -120,28 +120,21 @@ void GPDLGZZV(const int& MODE, const int& LPATH, std::string& PATH, const Column
 
   // Accept mode: every check runs; a rejection sets the count to 1, the
   // shear and the sizes raise it by one.
-  auto reject = [&NERR](const char* text) {
-    message_box(text);
-    NERR = 1;
-  };
-  auto count = [&NERR](const char* text) {
-    message_box(text);
-    NERR += 1;
-  };
+  const Rejections checks(NERR);
   WDialogGetInteger(dlg138::kClearHeight, LC);
-  if (LC == 0) reject(type.no_height);
+  if (LC == 0) checks.reject(type.no_height);
   WDialogGetInteger(dlg138::kCoverOld, IAB);
   WDialogGetInteger(dlg138::kCoverNew, IA);
-  if (IA < 1) reject("a不能是 0 ！");
-  if (IAB < 1) reject("a0不能是 0 ！");
+  if (IA < 1) checks.reject("a不能是 0 ！");
+  if (IAB < 1) checks.reject("a0不能是 0 ！");
   WDialogGetInteger(dlg138::kLegsOld, JZS);
   WDialogGetReal(dlg138::kForce, ZL);
-  if (ZL < 0.0f) reject("柱不能用于受拉计算！");
+  if (ZL < 0.0f) checks.reject("柱不能用于受拉计算！");
   WDialogGetReal(dlg138::kForceAdded, XM2);
-  if (XM2 < 0.0f) reject("△N不能是拉力！");
+  if (XM2 < 0.0f) checks.reject("△N不能是拉力！");
   if (type.design) {
     WDialogGetReal(dlg138::kShear, V);
-    if (V < 0.0f) count("输入的 V 不能小于 0 kN！");
+    if (V < 0.0f) checks.count("输入的 V 不能小于 0 kN！");
   } else {
     V = 1.0f;
   }
@@ -150,27 +143,27 @@ void GPDLGZZV(const int& MODE, const int& LPATH, std::string& PATH, const Column
     IB2 = 500;
   } else {
     WDialogGetInteger(dlg138::kWidthOld, IB1);
-    if (IB1 < 50) count("输入的 b0 不能小于允许值 50 mm！");
+    if (IB1 < 50) checks.count("输入的 b0 不能小于允许值 50 mm！");
     WDialogGetInteger(dlg138::kWidthNew, IB2);
   }
   WDialogGetInteger(dlg138::kHeightOld, IH1);
-  if (IH1 < 50) count("输入的 h0 不能小于允许值 50 mm！");
+  if (IH1 < 50) checks.count("输入的 h0 不能小于允许值 50 mm！");
   WDialogGetInteger(dlg138::kHeightNew, IH2);
   // At least 50 mm of new concrete on each side (sums in 64 bits: a field
   // takes any int).
   if (static_cast<long long>(IB2) < static_cast<long long>(IB1) + 100)
-    count("截面宽度1侧增大尺寸不得小于50mm！");
+    checks.count("截面宽度1侧增大尺寸不得小于50mm！");
   if (static_cast<long long>(IH2) < static_cast<long long>(IH1) + 100)
-    count("截面高度1侧增大尺寸不得小于50mm！");
+    checks.count("截面高度1侧增大尺寸不得小于50mm！");
   // The effective depths h1 - a0 and h2 - a divide the shear-span ratios and
   // the stirrups found: the bars must lie in the near half of each section.
   if (!type.circular) {
-    if (IAB >= 1 && IH1 >= 50 && 2LL * IAB >= IH1) reject("a0应小于原截面高h1的一半！");
-    if (IA >= 1 && IH2 >= 50 && 2LL * IA >= IH2) reject("a应小于加固后截面高h2的一半！");
+    if (IAB >= 1 && IH1 >= 50 && 2LL * IAB >= IH1) checks.reject("a0应小于原截面高h1的一半！");
+    if (IA >= 1 && IH2 >= 50 && 2LL * IA >= IH2) checks.reject("a应小于加固后截面高h2的一半！");
   }
   GTCOMBCO(dlg138::kConcreteOld, CONCRETE_GRADES_C13_C80, IC0);
   GTCOMBCT(dlg138::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
-  if (ICS < IC0) reject("新增混凝土强度等级应不小于原混凝土强度等级！");
+  if (ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");
   GTCOMBGJ(dlg138::kSteelOld, BAR_GRADES, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
   if (IC0 < 25 && IS0 > 360) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
@@ -179,8 +172,8 @@ void GPDLGZZV(const int& MODE, const int& LPATH, std::string& PATH, const Column
   GTCOMBGD(dlg138::kDiameterOld, STIRRUP_DIAMETERS, IDG);
   GETPLSPN(dlg138::kSpacingOld, JS0);
   WDialogGetCheckBox(dlg138::kSeismic, KDZ);
-  if (KDZ == 0 && LABC < 3) reject("A或B类建筑只能用于抗震设计！");
-  if (LABC < 3 && IC0 > 60) reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
+  if (KDZ == 0 && LABC < 3) checks.reject("A或B类建筑只能用于抗震设计！");
+  if (LABC < 3 && IC0 > 60) checks.reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
   if (type.design) {
     JDG = IDG;
     JS1 = JS0;

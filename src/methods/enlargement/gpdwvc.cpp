@@ -127,43 +127,40 @@ void GPDWVC(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   }
 
   // Accept mode: every check runs; each rejection sets the count to 1.
-  auto reject = [&NERR](const char* text) {
-    message_box(text);
-    NERR = 1;
-  };
+  const Rejections checks(NERR);
   WDialogGetInteger(dlg152::kWeb, IB);
-  if (IB < 50) reject("墙厚不能≤50mm ！");
+  if (IB < 50) checks.reject("墙厚不能≤50mm ！");
   WDialogGetInteger(dlg152::kLength, IH);
-  if (IH < 50) reject("墙长不能≤50mm ！");
+  if (IH < 50) checks.reject("墙长不能≤50mm ！");
   WDialogGetInteger(dlg152::kThickness, IBT);
-  if (IBT < 0) reject("新增的墙厚不能≤ 0 ！");
+  if (IBT < 0) checks.reject("新增的墙厚不能≤ 0 ！");
   WDialogGetInteger(dlg152::kCover, IA);
-  if (IA == 0) reject("钢筋中心至混凝土近边距离不能是 0 ！");
+  if (IA == 0) checks.reject("钢筋中心至混凝土近边距离不能是 0 ！");
   // hw0 = hw - a divides the shear-span ratio: the end bars lie in the near
   // half of the wall.
-  if (IA >= 1 && IH >= 50 && 2LL * IA >= IH) reject("a应小于墙长hw的一半！");
+  if (IA >= 1 && IH >= 50 && 2LL * IA >= IH) checks.reject("a应小于墙长hw的一半！");
   WDialogGetInteger(dlg152::kBarsOld, MZS);
-  if (MZS == 0) reject("一层内水平筋根数不能是 0 ！");
+  if (MZS == 0) checks.reject("一层内水平筋根数不能是 0 ！");
   WDialogGetInteger(dlg152::kBarsNew, MZ1);
-  if (MZ1 == 0) reject("一层内水平筋根数不能是 0 ！");
+  if (MZ1 == 0) checks.reject("一层内水平筋根数不能是 0 ！");
   WDialogGetInteger(dlg152::kFlangeWidthTop, IBF);
   WDialogGetInteger(dlg152::kFlangeTop, IHF);
-  if (IHF == 0 && IBF != 0) reject("受压翼缘宽和厚应同为0或同为非0 ！");
-  if (IHF > 0 && IBF <= IB) reject("受压翼缘宽不能≤腹板墙厚 ！");
+  if (IHF == 0 && IBF != 0) checks.reject("受压翼缘宽和厚应同为0或同为非0 ！");
+  if (IHF > 0 && IBF <= IB) checks.reject("受压翼缘宽不能≤腹板墙厚 ！");
   WDialogGetInteger(dlg152::kFlangeBottom, IHB);
   WDialogGetInteger(dlg152::kFlangeWidthBottom, IBB);
-  if (IHB == 0 && IBB != 0) reject("受拉翼缘宽和厚应同为0或同为非0 ！");
-  if (IHB > 0 && IBB <= IB) reject("受拉翼缘宽不能≤腹板墙厚 ！");
+  if (IHB == 0 && IBB != 0) checks.reject("受拉翼缘宽和厚应同为0或同为非0 ！");
+  if (IHB > 0 && IBB <= IB) checks.reject("受拉翼缘宽不能≤腹板墙厚 ！");
   WDialogGetInteger(dlg152::kBarsNew, MZ1);
   WDialogGetInteger(dlg152::kSpacingNew, JS1);
-  if (JS1 == 0) reject("水平筋竖向间距s不能是 0 ！");
+  if (JS1 == 0) checks.reject("水平筋竖向间距s不能是 0 ！");
   WDialogGetReal(dlg152::kMoment, M);
   WDialogGetReal(dlg152::kAxialForce, ZL);
   WDialogGetReal(dlg152::kShear, V);
-  if (V < 0.01f) reject("剪力V不能是 0 ！");
+  if (V < 0.01f) checks.reject("剪力V不能是 0 ！");
   GTCOMBCT(dlg152::kConcreteOld, CONCRETE_GRADES_C20_C80, IC0);
   GTCOMBCT(dlg152::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
-  if (ICS < IC0) reject("新增混凝土强度等级应不小于原混凝土强度等级！");
+  if (ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");
   GTCOMBGD(dlg152::kDiameterOld, STIRRUP_DIAMETERS, IDG);
   GTCOMBGD(dlg152::kDiameterNew, STIRRUP_DIAMETERS, IDG1);
   GTCOMBJS(dlg152::kSpacingOld, kSpacings, JS);
@@ -174,8 +171,8 @@ void GPDWVC(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   GTCOMABC(dlg152::kBuildingClass, BUILDING_CLASSES, LABC);
   GTCOMBCV(dlg152::kAmplification, kFactors, SCV);
   WDialogGetCheckBox(dlg152::kSeismic, KDZ);
-  if (KDZ == 0 && LABC < 3) reject("A或B类建筑只能用于抗震设计！");
-  if (LABC < 3 && IC0 > 60) reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
+  if (KDZ == 0 && LABC < 3) checks.reject("A或B类建筑只能用于抗震设计！");
+  if (LABC < 3 && IC0 > 60) checks.reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
   std::string name;
   WDialogGetString(dlg152::kMemberName, name);
   NAME = gb_pad(name, 20);
