@@ -6,6 +6,7 @@
 #include "book/swritex.h"
 #include "book/texfigzh.h"
 #include "methods/enlargement/beam_lines.h"
+#include "methods/enlargement/replaced_column.h"
 #include "methods/enlargement/wugen.h"
 #include "platform/line.h"
 #include "toolkit/toolkit.h"
@@ -20,18 +21,7 @@ namespace {
 
 // "四、输入信息" and "五、计算系数" (steps 2 and 3).
 void book_input(Report& rp, const ReplacedColumnInput& in, float r, float fy, float fc0, float fc) {
-  rp.book(R"(四、输入信息\\)");
-  rp.book(R"(1、原构件信息\\)");
-  rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(in.IB, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面高度：  \ $h=)", I(in.IH, 4), R"(mm$\\)"});
-  rp.book({R"(\>纵向钢筋合力点至砼近边距离：\ $a_{s}=a^,_{s}=)", I(in.IA, 3), R"(mm$\\)"});
-  rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
-  rp.book(steel_grade_line("钢筋强度等级", in.ISS));
-  rp.book({R"(\>柱计算长度：\ $l_c=)", I(in.LC, 7), R"(mm$\\)"});
-  rp.book({R"(\>纵向钢筋截面积： \ $A_{s}=)", F(in.AS, 8, 1), R"(mm^2$\\)"});
-  rp.book({R"(\>纵向钢筋截面积： \ $A^,_{s}=)", F(in.ASB, 8, 1), R"(mm^2$\\)"});
-  rp.book(R"(\end{tabbing})");
+  book_existing_column(rp, in);
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}置换混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});

@@ -1,5 +1,8 @@
 #include "methods/enlargement/replaced_column.h"
 
+#include "basis/kernel_lines.h"
+#include "methods/enlargement/beam_lines.h"
+
 namespace qov::enlargement {
 
 // Dialogs 130 and 128, eccentric columns with replaced concrete. The file
@@ -12,6 +15,23 @@ const ReplacedColumnType kReplacedColumnTypes[2] = {
 
 const ReplacedColumnType& replaced_column_type(int code) {
   return code == 204 ? kReplacedColumnTypes[0] : kReplacedColumnTypes[1];
+}
+
+void book_existing_column(Report& rp, const ReplacedColumnInput& in) {
+  using basis::lines::F;
+  using basis::lines::I;
+  rp.book(R"(四、输入信息\\)");
+  rp.book(R"(1、原构件信息\\)");
+  rp.book(R"(\begin{tabbing})");
+  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(in.IB, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：  \ $h=)", I(in.IH, 4), R"(mm$\\)"});
+  rp.book({R"(\>纵向钢筋合力点至砼近边距离：\ $a_{s}=a^,_{s}=)", I(in.IA, 3), R"(mm$\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
+  rp.book(steel_grade_line("钢筋强度等级", in.ISS));
+  rp.book({R"(\>柱计算长度：\ $l_c=)", I(in.LC, 7), R"(mm$\\)"});
+  rp.book({R"(\>纵向钢筋截面积： \ $A_{s}=)", F(in.AS, 8, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>纵向钢筋截面积： \ $A^,_{s}=)", F(in.ASB, 8, 1), R"(mm^2$\\)"});
+  rp.book(R"(\end{tabbing})");
 }
 
 }  // namespace qov::enlargement

@@ -4,6 +4,7 @@
 // input-data file's value record, named as the routines name them; what
 // differs between the types is a row of the group's table.
 #pragma once
+#include "platform/report.h"
 
 namespace qov::enlargement {
 
@@ -35,5 +36,9 @@ struct ReplacedColumnType {
 extern const ReplacedColumnType kReplacedColumnTypes[2];
 // The row of a code (205's for any other number).
 const ReplacedColumnType& replaced_column_type(int code);
+
+// Book: "四、输入信息" and the block "1、原构件信息" of the existing column
+// (section, bars, concrete, effective length), which both types write.
+void book_existing_column(Report& rp, const ReplacedColumnInput& in);
 
 }  // namespace qov::enlargement
