@@ -62,4 +62,19 @@ void book_axial_input(Report& rp, const AxialMemberInput& in, float fy, float fy
   rp.book(R"(六、计算\\)");
 }
 
+void finish_axial_capacity(Report& rp, float N1, float N2, float N3, float N1p) {
+  float Nu = 0.9f * (N1 + N2 + N3);
+  rp.book({R"($N_u=0.9(N_1+N_2+N_3)=0.9\times()", F(N1 / 1000.0f, 8, 2), "+", F(N2 / 1000.0f, 8, 2),
+           "+", F(N3 / 1000.0f, 8, 2), ")=", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  if (Nu <= 1.3f * N1p) {
+    rp.book(R"($N_u\leq 1.3N^,_1$,\ 计算完毕。\\[9pt])");
+  } else {
+    Nu = 1.3f * N1p;
+    rp.book({R"($N_u> 1.3N^,_1$,\ 取$N_u=1.3N^,_1=)", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  }
+  rp.result({" 原柱Nu=", F(N1p / 1000.0f, 9, 2), "kN,加固后Nu=0.9(N1+N2+N3)=", F(Nu / 1000.0f, 9, 2),
+             "kN"});
+  finish(rp, line({"原Nu=", F(N1p / 1000.0f, 7, 1), "kN,加固后Nu=", F(Nu / 1000.0f, 8, 1), "kN"}));
+}
+
 }  // namespace qov::wire_mortar

@@ -24,8 +24,12 @@ struct AxialEchoTexts {
   const char* hoop;       // "f_{yh}" (803), "f_y" (804)
 };
 
+// The end of both: Nu = 0.9 (N1 + N2 + N3), at most 1.3 N'1 (N), with its
+// lines, the result and the summary; the book closed.
+void finish_axial_capacity(Report& rp, float N1, float N2, float N3, float N1p);
+
 // Book: the existing column's block from its effective length on, the
-// strengthening and load blocks and the coefficients, up to "六、计算\"
+// strengthening and load blocks and the coefficients, up to "六、计算\\"
 // (the caller writes the section's lines before it).
 void book_axial_input(Report& rp, const AxialMemberInput& in, float fy, float fye, float fyh,
                       float fc, float fmc, const AxialEchoTexts& texts);

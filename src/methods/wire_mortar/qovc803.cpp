@@ -233,21 +233,8 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
                      : R"( 长细比>14,\ 不能考虑横向网筋的约束作用, N_3=0kN)");
   }
 
-  // 13. The strengthened column, at most 1.3 N'1.
-  float Nu = 0.9f * (N1 + N2 + N3);
-  rp.book({R"($N_u=0.9(N_1+N_2+N_3)=0.9\times()", F(N1 / 1000.0f, 8, 2), "+", F(N2 / 1000.0f, 8, 2),
-           "+", F(N3 / 1000.0f, 8, 2), ")=", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
-  if (Nu <= 1.3f * N1p) {
-    rp.book(R"($N_u\leq 1.3N^,_1$,\ 计算完毕。\\[9pt])");
-  } else {
-    Nu = 1.3f * N1p;
-    rp.book({R"($N_u> 1.3N^,_1$,\ 取$N_u=1.3N^,_1=)", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
-  }
-
-  // 14. Result and summary.
-  rp.result({" 原柱Nu=", F(N1p / 1000.0f, 9, 2), "kN,加固后Nu=0.9(N1+N2+N3)=", F(Nu / 1000.0f, 9, 2),
-             "kN"});
-  finish(rp, line({"原Nu=", F(N1p / 1000.0f, 7, 1), "kN,加固后Nu=", F(Nu / 1000.0f, 8, 1), "kN"}));
+  // 13, 14. The strengthened column, at most 1.3 N'1; result and summary.
+  finish_axial_capacity(rp, N1, N2, N3, N1p);
 }
 
 }  // namespace qov::wire_mortar
