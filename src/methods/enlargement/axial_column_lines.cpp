@@ -1,6 +1,7 @@
 #include "methods/enlargement/axial_column_lines.h"
 
 #include "basis/kernel_lines.h"
+#include "basis/stability.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
 #include "methods/enlargement/beam_lines.h"
@@ -53,6 +54,21 @@ void axial_load_block(Report& rp, const AxialColumnType& type, const AxialColumn
     rp.result({" 既有纵向钢筋面积A’s0=", F(in.AS0, 8, 1), ", 补配面积A’s=", F(in.ZL, 8, 1), "mm^2"});
   }
   rp.book(R"(\end{tabbing})");
+}
+
+bool existing_column_carries(Report& rp, const AxialColumnType& type, const AxialColumnInput& in,
+                             float& Nu0) {
+  const float N = in.ZL;
+  rp.book(R"(六、计算\\)");
+  rp.result(" 1、计算原柱承载力");
+  rp.book(R"(1、计算原柱承载力\\[9pt])");
+  basis::COLUMN0(rp, in.IB0, in.IH0, in.IC0, in.IS0, in.LH0, in.AS0, Nu0);
+  if (!type.design || !(N <= Nu0)) return false;
+  rp.book({R"(原柱承载力$N_{u0}=)", F(Nu0, 12, 2), R"(kN\geq N=)", F(N, 12, 2),
+           R"(kN,$不必加固！\\)"});
+  rp.result({" 原柱承载力Nu0=", F(Nu0, 12, 2), "kN≥N=", F(N, 12, 2), "kN,不必加固！"});
+  finish_calculation(rp, squeezed("Nu0=" + F(Nu0, 12, 2) + "kN≥N=" + F(N, 12, 2) + "kN,不必加固！"));
+  return true;
 }
 
 }  // namespace qov::enlargement

@@ -1,7 +1,7 @@
 // Steps that the axially compressed column routines of dialog 137 share
 // (types 108, 109 enlarged by a jacket, 201-203 with replaced concrete,
 // GB50367-2013 5.3 and 6.3): the book's opening, the block of the existing
-// column and the closing. Lengths in mm.
+// column, its capacity and the closing. Lengths in mm.
 #pragma once
 #include <string>
 
@@ -23,5 +23,10 @@ std::string concrete_grade_line(int grade);
 // Book, the block "3、荷载信息" with the axial force N (kN), or the static
 // load of a check; the result file's line of the bars and the load.
 void axial_load_block(Report& rp, const AxialColumnType& type, const AxialColumnInput& in);
+// "六、计算" and step 1, the existing column's capacity Nu0 (kN, COLUMN0). A
+// design whose N (kN) the existing column carries needs no strengthening:
+// the calculation ends with its lines (true).
+bool existing_column_carries(Report& rp, const AxialColumnType& type, const AxialColumnInput& in,
+                             float& Nu0);
 
 }  // namespace qov::enlargement

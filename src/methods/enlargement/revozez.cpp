@@ -120,19 +120,9 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   rp.book({R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
 
   // 6, 7. The existing column; a design it carries needs no strengthening.
-  rp.book(R"(六、计算\\)");
-  rp.result(" 1、计算原柱承载力");
-  rp.book(R"(1、计算原柱承载力\\[9pt])");
   float Nu0 = 0;
-  basis::COLUMN0(rp, in.IB0, in.IH0, in.IC0, in.IS0, in.LH0, in.AS0, Nu0);
+  if (existing_column_carries(rp, type, in, Nu0)) return;
   const float N = in.ZL;
-  if (type.design && N <= Nu0) {
-    rp.book({R"(原柱承载力$N_{u0}=)", F(Nu0, 12, 2), R"(kN\geq N=)", F(N, 12, 2),
-             R"(kN,$不必加固！\\)"});
-    rp.result({" 原柱承载力Nu0=", F(Nu0, 12, 2), "kN≥N=", F(N, 12, 2), "kN,不必加固！"});
-    finish_calculation(rp, squeezed("Nu0=" + F(Nu0, 12, 2) + "kN≥N=" + F(N, 12, 2) + "kN,不必加固！"));
-    return;
-  }
   if (type.design) {
     rp.result(" 2、计算加固柱所需的纵筋截面积");
     rp.book(R"(2、计算加固柱所需的纵筋截面积\\[9pt])");
