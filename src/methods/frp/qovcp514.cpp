@@ -4,6 +4,7 @@
 #include "basis/materials.h"
 #include "methods/frp/column_wrap.h"
 #include "methods/frp/finish_book.h"
+#include "methods/frp/wrap_strength.h"
 #include "platform/line.h"
 
 namespace qov::frp {
@@ -156,12 +157,7 @@ void QOVCP516(Report& rp, const std::string& NAME, const ColumnDuctilityInput& i
     finish_book(rp, "倒角半径过大，不能圆弧化处理，无法计算！", 0);
     return;
   }
-  if (!(Ac > 0.0f)) {
-    rp.book(R"(倒角半径过大，$A_c\leq 0$，无法计算！\\[9pt])");
-    rp.result(" 倒角半径过大，Ac≤0，无法计算！");
-    finish_book(rp, "倒角半径过大，Ac≤0，无法计算！", 0);
-    return;
-  }
+  if (no_confined_area(rp, Ac)) return;
 
   // 5. GB50608-2020 (5.5.2-2): rho_v,f = tf u wf / (Ac (wf + sf)) Ef eps_fe / fyv.
   const float sf = tf * u * static_cast<float>(wf) * Ef * eps / (Ac * 0.01f * rhovf * fyv) -

@@ -139,12 +139,7 @@ void QOVXWZYB(Report& rp, const std::string& NAME, const AxialRatioInput& in) {
       finish_book(rp, "倒角半径过大，不能圆弧化处理，无法计算！", 0);
       return;
     }
-    if (!(Ac > 0.0f)) {
-      rp.book(R"(倒角半径过大，$A_c\leq 0$，无法计算！\\[9pt])");
-      rp.result(" 倒角半径过大，Ac≤0，无法计算！");
-      finish_book(rp, "倒角半径过大，Ac≤0，无法计算！", 0);
-      return;
-    }
+    if (no_confined_area(rp, Ac)) return;
   }
   if (fcc <= fc) {
     end_weak_wrap(rp);

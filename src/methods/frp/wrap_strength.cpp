@@ -87,4 +87,12 @@ void end_weak_wrap(Report& rp) {
   finish_book(rp, "Fcc＜Fc, 纤维约束太弱，没有效果。", 0);
 }
 
+bool no_confined_area(Report& rp, float Ac) {
+  if (Ac > 0.0f) return false;
+  rp.book(R"(倒角半径过大，$A_c\leq 0$，无法计算！\\[9pt])");
+  rp.result(" 倒角半径过大，Ac≤0，无法计算！");
+  finish_book(rp, "倒角半径过大，Ac≤0，无法计算！", 0);
+  return true;
+}
+
 }  // namespace qov::frp

@@ -36,4 +36,8 @@ float confined_strength(Report& rp, float fc, float Ef, float tf, float R, float
 // the end of the book.
 void end_weak_wrap(Report& rp);
 
+// A confined area Ac of 0 or less (a corner radius too large for the
+// section): its lines and the end of the book (true).
+bool no_confined_area(Report& rp, float Ac);
+
 }  // namespace qov::frp
