@@ -127,32 +127,24 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
             R"(\times)", F(fc0, 4, 1), R"(\times)", I(bw, 4), R"(\times)", I(h, 4),
             R"(^2}}]$\\[9pt])"});
   const float D = 1.0f - 2.0f * (T - Tp) / (a1 * fc0 * static_cast<float>(bw) * hh);
-  float x = 0;
-  if (!tee) {
+  if (!tee)
     rp.book(R"($x=h(1-\sqrt{1-2\times\frac{M+f_{y0}A_sa_s-f^,_{y0}A^,_s(h-a^,_s)})"
             R"({\alpha_1f_{c0}bh^2}})$\\[9pt])");
-    rp.book(R"(\begin{small})");
-    rp.book(numbers);
-    rp.book(R"(\end{small})");
-    if (!(D > 0)) {
-      moment_too_large(rp);
-      return;
-    }
-    x = static_cast<float>(h) * (1.0f - std::sqrt(D));
-    rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});
-    rp.result({" x=", F(x, 8, 1), "mm"});
-  } else {
+  else
     rp.book(R"($x=h[1-\sqrt{1-2\times\frac{M+f_{y0}A_sa_s-f^,_{y0}A^,_s(h-a^,_s)})"
             R"({\alpha_1f_{c0}b^,_fh^2}}]$\\[9pt])");
-    rp.book(R"(\begin{small})");
-    rp.book(numbers);
-    rp.book(R"(\end{small})");
-    if (!(D > 0)) {
-      moment_too_large(rp);
-      return;
-    }
-    x = static_cast<float>(h) * (1.0f - std::sqrt(D));
-    rp.result({" x=", F(x, 8, 1), "mm"});
+  rp.book(R"(\begin{small})");
+  rp.book(numbers);
+  rp.book(R"(\end{small})");
+  if (!(D > 0)) {
+    moment_too_large(rp);
+    return;
+  }
+  float x = static_cast<float>(h) * (1.0f - std::sqrt(D));
+  rp.result({" x=", F(x, 8, 1), "mm"});
+  if (!tee) {
+    rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});
+  } else {
     if (x <= static_cast<float>(hf)) {
       rp.book({"$=", F(x, 7, 1), R"(mm\leq h^,_f$,\ 属于第一类T形截面\\[9pt])"});
     } else {
