@@ -121,14 +121,7 @@ void GPDLGSZB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     NERR = 1;
   }
   WDialogGetReal(dlg108::kCompressionBars, ASB);
-  if (ASB > 0 && IAB == 0) {
-    message_box("A's＞0，a'不能等于0！");
-    NERR = 1;
-  }
-  if (ASB <= 0 && IAB != 0) {
-    message_box("A's=0.0，a'应填 0 ！");
-    NERR = 1;
-  }
+  check_compression_bars(ASB, IAB, NERR);
   WDialogGetReal(dlg108::kMoment, XM2);
   GTCOMBCD(dlg108::kConcreteOld, CONCRETE_GRADES_C9_C80, IC0);
   GTCOMBGJ(dlg108::kBars, BAR_GRADES, IS0);
