@@ -4,7 +4,10 @@
 // format and the record of the input-data file that keeps them.
 #pragma once
 #include <algorithm>
+#include <initializer_list>
+#include <vector>
 
+#include "resources/layout.h"
 #include "resources/resource.h"
 
 namespace qov::controls {
@@ -118,6 +121,33 @@ inline ControlSpec int_field(int id, K kind, const char* text, const char* recor
 inline ControlSpec real_field(int id, const char* text, const char* format, const char* record,
                               double hi = kNoBound) {
   return stored(bounded(c(id, K::RealEdit, text), 0, hi, format), record);
+}
+
+// A run of controls in the order of the dialog's table.
+using Controls = std::vector<ControlSpec>;
+
+// The runs one after another: dialogs that share a run of controls build it
+// with one function and join it to their own.
+inline Controls join(std::initializer_list<Controls> runs) {
+  Controls all;
+  for (const Controls& run : runs) all.insert(all.end(), run.begin(), run.end());
+  return all;
+}
+
+// The member name with its label `label` and the preview picture under it,
+// as the layout rule places them.
+inline Controls member_head(const char* label) {
+  return {c(kMemberLabel, K::Label, label), c(kMemberName, K::Edit, "长≤12英文字符"),
+          c(kPreview, K::Picture, "")};
+}
+
+// The status line in its frame, the push buttons "计算", "打开简报" and the
+// close button `close` (1105, or 2 where the dialog's close is the cancel
+// button), then the result box, as the layout rule places them.
+inline Controls status_row(int close = 1105) {
+  return {c(kStatusFrame, K::GroupBox, "输出结果"), c(kStatusLine, K::Edit, "等待计算"),
+          c(1113, K::DefaultButton, "计算"),        c(1124, K::PushButton, "打开简报"),
+          c(close, K::PushButton, "关闭"),           c(kResultBox, K::MultiLineEdit, "等待计算")};
 }
 
 }  // namespace qov::controls
