@@ -141,13 +141,21 @@ inline Controls member_head(const char* label) {
           c(kPreview, K::Picture, "")};
 }
 
-// The status line in its frame, the push buttons "计算", "打开简报" and the
-// close button `close` (1105, or 2 where the dialog's close is the cancel
-// button), then the result box, as the layout rule places them.
-inline Controls status_row(int close = 1105) {
+// Where the close button stands in the status row.
+enum class CloseAt { Last, BeforeReport };
+
+// The status line in its frame, the push buttons ("计算" or the default
+// button's text `calculate`, "打开简报", and the close button `close`: 1105, or
+// 2 where the dialog's close is the cancel button) and the result box
+// `result_box` under them, as the layout rule places them.
+inline Controls status_row(int close = 1105, CloseAt at = CloseAt::Last,
+                           const char* calculate = "计算", int result_box = kResultBox) {
+  const ControlSpec report = c(1124, K::PushButton, "打开简报");
+  const ControlSpec closing = c(close, K::PushButton, "关闭");
+  const bool close_last = at == CloseAt::Last;
   return {c(kStatusFrame, K::GroupBox, "输出结果"), c(kStatusLine, K::Edit, "等待计算"),
-          c(1113, K::DefaultButton, "计算"),        c(1124, K::PushButton, "打开简报"),
-          c(close, K::PushButton, "关闭"),           c(kResultBox, K::MultiLineEdit, "等待计算")};
+          c(1113, K::DefaultButton, calculate),      close_last ? report : closing,
+          close_last ? closing : report,              c(result_box, K::MultiLineEdit, "等待计算")};
 }
 
 }  // namespace qov::controls
