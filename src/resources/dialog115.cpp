@@ -2,17 +2,14 @@
 // U-wraps by GB50367-2013 (code 505). Every control with its entry of the field
 // table and the record of the input-data file that keeps it; the layout
 // rule places them.
-#include "resources/builtin.h"
-#include "resources/controls.h"
+#include "resources/fibre_shear_controls.h"
 #include "resources/layout.h"
 
 namespace qov {
 
 namespace {
 
-using namespace controls;
-
-ControlSpec whole(int id, K kind, const char* text) { return int_field(id, kind, text, "I6"); }
+using namespace fibre_shear_controls;
 
 DialogSpec make() {
   DialogSpec d;
@@ -27,31 +24,8 @@ DialogSpec make() {
 
   d.controls = join({
       member_head("构件名:"),
+      beam_and_stirrups(),
       {
-          // Section
-          c(1001, K::GroupBox, "尺寸/mm(输入)"),
-          c(1002, K::Label, "b"),
-          whole(1057, K::IntegerEdit, "0"),
-          c(1004, K::Label, "h"),
-          whole(1089, K::IntegerEdit, "0"),
-          c(1005, K::Label, "a"),
-          whole(1042, K::IntegerSpin, "0"),
-          c(1006, K::Label, "T,工形翼缘高度t"),
-          whole(1119, K::IntegerEdit, "0"),
-          // Materials
-          c(1009, K::GroupBox, "强度/MPa(输入)"),
-          c(1016, K::Label, "混凝土"),
-          combo(1035),
-          c(1021, K::Label, "箍筋"),
-          combo(1036),
-          // Existing stirrups
-          c(1013, K::GroupBox, "原箍筋(输入)"),
-          c(1008, K::Label, "φ/mm"),
-          combo(1054),
-          c(1010, K::Label, "s/mm"),
-          combo(1074),
-          c(1011, K::Label, "肢数"),
-          whole(1086, K::IntegerSpin, "0"),
           c(1068, K::GroupBox, "纤维材(输入)"),
           kinds,
           c(1067, K::GroupBox, "结构类别"),
