@@ -134,10 +134,10 @@ inline Controls join(std::initializer_list<Controls> runs) {
   return all;
 }
 
-// The member name with its label `label` and the preview picture under it,
-// as the layout rule places them.
-inline Controls member_head(const char* label) {
-  return {c(kMemberLabel, K::Label, label), c(kMemberName, K::Edit, "长≤12英文字符"),
+// The member name with its label `label` (the label's id `label_id`) and the
+// preview picture under it, as the layout rule places them.
+inline Controls member_head(const char* label, int label_id = kMemberLabel) {
+  return {c(label_id, K::Label, label), c(kMemberName, K::Edit, "长≤12英文字符"),
           c(kPreview, K::Picture, "")};
 }
 

@@ -40,10 +40,8 @@ DialogSpec make() {
   d.width = 665;
   d.height = 280;
   d.controls = join({
+      member_head("构件名：", 1044),
       {
-          c(1044, K::Label, "构件名："),
-          c(1029, K::Edit, "长≤12英文字符"),
-          c(1003, K::Picture, ""),
           c(1001, K::GroupBox, "尺寸/mm(输入)"),
           c(1002, K::Label, "b"),
           length(1086, K::IntegerEdit, "0"),

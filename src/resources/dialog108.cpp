@@ -39,10 +39,8 @@ DialogSpec make() {
   d.width = 586;  // the groups are laid out within it
   d.height = 300;
   d.controls = join({
+      member_head("构件名:", 1010),
       {
-          c(1010, K::Label, "构件名:"),
-          c(1029, K::Edit, "长≤12英文字符"),
-          c(1003, K::Picture, ""),
           c(1001, K::GroupBox, "尺寸/mm(输入)"),
           c(1002, K::Label, "b"),
           printed_as(length(1086, K::IntegerEdit, "50"), "I4"),

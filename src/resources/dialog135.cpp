@@ -37,10 +37,8 @@ DialogSpec make() {
   ControlSpec seismic = c(1060, K::CheckBox, "抗震设计");
   seismic.checked = 0;
   d.controls = join({
+      member_head("构件名：", 1018),
       {
-          c(1018, K::Label, "构件名："),
-          c(1029, K::Edit, "长≤12英文字符"),
-          c(1003, K::Picture, ""),
           c(1001, K::GroupBox, "尺寸/mm"),
           c(1002, K::Label, "b"),
           length(1089, K::IntegerEdit, "500"),

@@ -26,10 +26,8 @@ DialogSpec make() {
   d.width = 0;  // what the laid-out groups need
   d.height = 300;
   d.controls = join({
+      member_head("构件名：", 1014),
       {
-          c(1014, K::Label, "构件名："),
-          c(1029, K::Edit, "长≤12英文字符"),
-          c(1003, K::Picture, ""),
           c(1001, K::GroupBox, "尺寸/mm(输入)"),
           c(1002, K::Label, "既有b"),
           sub(1004, "1"),

@@ -34,10 +34,8 @@ DialogSpec make() {
   ControlSpec seismic = c(1060, K::CheckBox, "抗震设计");
   seismic.checked = 0;
   d.controls = join({
+      member_head("构件名:", 1010),
       {
-          c(1010, K::Label, "构件名:"),
-          c(1029, K::Edit, "长≤12英文字符"),
-          c(1003, K::Picture, ""),
           c(1001, K::GroupBox, "尺寸/mm（输入）"),
           c(1002, K::Label, "b"),
           sub(1031, "1"),

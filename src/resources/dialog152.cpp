@@ -32,10 +32,8 @@ DialogSpec make() {
   ControlSpec seismic = c(1060, K::CheckBox, "抗震设计");
   seismic.checked = 0;
   d.controls = join({
+      member_head("构件名：", 1010),
       {
-          c(1010, K::Label, "构件名："),
-          c(1029, K::Edit, "长≤12英文字符"),
-          c(1003, K::Picture, ""),
           // Without a group: the amplification factor and the seismic design.
           c(1058, K::Label, "“强剪弱弯”系数"),
           combo(1054),

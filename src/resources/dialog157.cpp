@@ -26,10 +26,8 @@ DialogSpec make() {
   environment.item_columns = 8;
 
   d.controls = join({
+      member_head("构件名：", 1100),
       {
-          c(1100, K::Label, "构件名："),
-          c(1029, K::Edit, "长≤12英文字符"),
-          c(1003, K::Picture, ""),
           c(1022, K::Label, "注：b=0是圆形柱"),
           // The existing column
           c(1001, K::GroupBox, "原柱信息(尺寸/mm)(输入)"),
