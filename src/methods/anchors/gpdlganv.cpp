@@ -1,5 +1,6 @@
 #include "methods/anchors/gpdlganv.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "methods/anchors/exponent_list.h"
 #include "platform/fortran.h"
@@ -73,9 +74,7 @@ void GPDLGANV(const int& MODE, const int& LPATH, std::string& PATH, std::string&
     message("V不能大于Vc ！");
     NERR = 1;
   }
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = basis::member_name(kMemberName);
 
   // The input-data file, rejected values included.
   basis::write_input_file(file, {Fw(ALF, 9, 2) + "," + Fw(ZL, 9, 2) + "," + Fw(ZLC, 9, 2) + "," +

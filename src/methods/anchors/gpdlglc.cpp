@@ -1,5 +1,6 @@
 #include "methods/anchors/gpdlglc.h"
 
+#include "basis/accept_checks.h"
 #include "basis/lists.h"
 #include "methods/anchors/anchors.h"
 #include "methods/anchors/lists.h"
@@ -168,9 +169,7 @@ void GPDLGLC(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
     message("单锚栓截面积As必须大于0 ！", "错误！");
     NERR = 1;
   }
-  std::string name;
-  WDialogGetString(kName, name);
-  NAME = gb_pad(name, 20);
+  NAME = basis::member_name(kName);
 
   // The input-data file, rejected values included.
   std::string record;

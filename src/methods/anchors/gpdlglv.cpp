@@ -1,5 +1,6 @@
 #include "methods/anchors/gpdlglv.h"
 
+#include "basis/accept_checks.h"
 #include "basis/lists.h"
 #include "methods/anchors/anchors.h"
 #include "methods/anchors/lists.h"
@@ -220,9 +221,7 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const AnchorS
     IGrSelect(3, kPicture);
     FIGANCHORV(JZS, JL, upper, JD, JR, s1, s2, IH, IHEF, IALF);
   }
-  std::string name;
-  WDialogGetString(kName, name);
-  NAME = gb_pad(name, 20);
+  NAME = basis::member_name(kName);
 
   // The input-data file, rejected values included.
   std::string record;

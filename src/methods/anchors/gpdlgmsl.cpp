@@ -1,5 +1,6 @@
 #include "methods/anchors/gpdlgmsl.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "methods/anchors/anchors.h"
 #include "methods/anchors/figmsl.h"
@@ -122,9 +123,7 @@ void GPDLGMSL(const int& MODE, const int& LPATH, std::string& PATH, const Anchor
     JS = 200;
     TT = 0.0f;
   }
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = basis::member_name(kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

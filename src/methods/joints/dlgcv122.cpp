@@ -4,6 +4,7 @@
 // fields, rewrites the file and draws the section again.
 #include <string>
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -136,9 +137,7 @@ void DLGCV122(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   GETPLSPN(kSpacing, in.JS);
   WDialogGetInteger(kLegs, in.JZS);
   if (in.JZS == 0) message("箍筋肢数不能是 0！");
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   std::string record;
   for (int v : {in.IB, in.IH, in.IA, in.ICS, in.ISS, in.JSS, in.IDG, in.JS, in.JZS})

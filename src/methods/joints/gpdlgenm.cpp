@@ -6,6 +6,7 @@
 // rewrites the file and draws the section again.
 #include <string>
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "methods/joints/appraisal.h"
@@ -111,16 +112,7 @@ void GPDLGENM(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
     message("纵向受力钢筋截面积A’s不能是0 ！");
     NERR = 1;
   }
-  WDialogGetInteger(kWidth, in.IB);
-  if (in.IB < 50) {
-    message("矩形输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  WDialogGetInteger(kHeight, in.IH);
-  if (in.IH < 50) {
-    message("矩形输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  accept_width_height(kWidth, in.IB, kHeight, in.IH, NERR, "矩形");
   in.M = 1.0f;  // 1203: the ratio of the end moments
   if (type.moment) {
     WDialogGetReal(kMoment, in.M);
@@ -143,10 +135,8 @@ void GPDLGENM(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   }
   GTCOMBCJD(kConcrete, kAppraisalConcrete, in.ICS);
   GTCOMBGSJ(kBarStrength, kAppraisalSteelStrengths, in.ISS);
-  if (in.ISS > 360 && in.ICS <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  warn_hrb400_below_c25(in.ISS, in.ICS);
+  NAME = member_name(kMemberName);
 
   std::string record;
   for (int v : {in.IA, in.IB, in.IH, in.ICS, in.ISS, in.KDZ, in.LABC}) record += Iw(v, 5) + ",";

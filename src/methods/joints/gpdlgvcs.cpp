@@ -4,6 +4,7 @@
 // reads and checks the fields, rewrites the file and draws the section again.
 #include <string>
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -131,9 +132,7 @@ void GPDLGVCS(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.IDG);
   WDialogGetInteger(kLegs, in.JZS);
   if (in.JZS == 0) message("箍筋肢数不能是 0！");
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   std::string record;
   for (int v : {in.IB, in.IH, in.IA, in.ICS, in.JSS, in.LH0, in.Labc, in.IDG, in.JZS, in.JS})

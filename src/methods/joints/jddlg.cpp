@@ -4,6 +4,7 @@
 // the fields, rewrites the file and draws the joint again.
 #include <string>
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -144,9 +145,7 @@ void JDDLG(int MODE, int LPATH, std::string& PATH, const JointType& type, std::s
   GTCOMBGSJ(kStirrupGrade, kAppraisalSteelStrengths, in.ISS);
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.JG);
   WDialogGetCheckBox(kOneSideBeam, in.KSBM);
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   std::string first, second;
   for (int v : {in.IA, in.IAB, in.IB0, in.IH0, in.LB, in.HB, in.IC0, in.ISS, in.JG, in.JS, in.JZS,

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -315,9 +316,7 @@ void JGPDLGR(int MODE, int LPATH, std::string& PATH, const JointType& type, std:
   GTCOMBGJ(kStirrupGrade, BAR_GRADES, in.ISS);
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.JG);
   WDialogGetCheckBox(kOneSideBeam, in.KSBM);
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   write_file(type, file, in);
   if (type.enlarged) in.KSBM = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "basis/accept_checks.h"
 #include "basis/lists.h"
 #include "methods/prestress/tendons.h"
 #include "platform/fortran.h"
@@ -88,12 +89,6 @@ std::string int_record(std::initializer_list<int> values) {
   return s;
 }
 
-std::string name_of(int field) {
-  std::string name;
-  WDialogGetString(field, name);
-  return gb_pad(name, 20);
-}
-
 // The flange of a T or basket section ends above the soffit: its bottom
 // (u + h'f below the top) lies within the height h.
 void check_flange_depth(int bf, int bottom, int h, int& NERR) {
@@ -138,14 +133,10 @@ void check_flange_pair(int IBF, int IHF, int& NERR) {
   }
 }
 
-// The concrete grade a prestressed strengthening should have, and the bar
-// grades HRB400 and above that need C25 at least (warnings, not counted).
+// The concrete grade a prestressed strengthening should have (a warning, not
+// counted).
 void warn_low_concrete(int IC0) {
   if (IC0 < 20) message("预应力加固法混凝土强度等级不宜低于C20 ！", "警告！");
-}
-
-void warn_bar_grade(int IS, int IC0) {
-  if (IS > 360 && IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！");
 }
 
 // ---- dialog 107 ---------------------------------------------------------------
@@ -322,7 +313,7 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, v.IC0);
   warn_low_concrete(v.IC0);
   GTCOMBGJ(kBarGrade, BAR_GRADES, v.IS0);
-  warn_bar_grade(v.IS0, v.IC0);
+  warn_hrb400_below_c25(v.IS0, v.IC0);
   WDialogGetInteger(kSpan, v.LH0);
   GTCOMBSP(kLayout, SUPPORT_LAYOUTS, v.KS);
   v.MGH = 0;
@@ -389,7 +380,7 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
     WDialogGetReal(kMu, v.UMU);
     WDialogGetReal(kKappa, v.RK);
   }
-  NAME = name_of(kMemberName);
+  NAME = member_name(kMemberName);
 
   write_input_file(
       file, {int_record({v.IB, v.IH, v.IBF, v.IHF, v.IU, v.IA, v.IAA, v.IAB, v.IAP, v.IC0,
@@ -460,9 +451,9 @@ void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   warn_low_concrete(v.IC0);
   GTCOMBGJ(kBarGrade, BAR_GRADES, v.IS0);
   GTCOMBGJ(kTendon, BAR_GRADES, v.ISS);
-  warn_bar_grade(v.IS0, v.IC0);
-  warn_bar_grade(v.ISS, v.IC0);
-  NAME = name_of(kMemberName);
+  warn_hrb400_below_c25(v.IS0, v.IC0);
+  warn_hrb400_below_c25(v.ISS, v.IC0);
+  NAME = member_name(kMemberName);
 
   write_input_file(
       file, {int_record({v.IB, v.IH, v.IBF, v.IHF, v.IA, v.IAB, v.IAP, v.IC0, v.IS0, v.ISS, 2,
@@ -563,7 +554,7 @@ void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, v.IC0);
   warn_low_concrete(v.IC0);
   GTCOMBGJ(kStirrupGrade, BAR_GRADES, v.IS0);
-  warn_bar_grade(v.IS0, v.IC0);
+  warn_hrb400_below_c25(v.IS0, v.IC0);
   WDialogGetCheckBox(kPointLoad, v.KEY);
   GTCOMPCJ(kTendon, TENDON_KINDS, v.ISS);
   WDialogGetInteger(kAnchor, v.IAA);
@@ -583,7 +574,7 @@ void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   GTCOMBGD(kDiameter, STIRRUP_DIAMETERS, v.IDG);
   GETPLSPN(kSpacing, v.JS);
   WDialogGetInteger(kLoadDistance, v.L2);
-  NAME = name_of(kMemberName);
+  NAME = member_name(kMemberName);
 
   write_input_file(
       file, {int_record({v.IB, v.IH, v.IBF, v.IHF, v.IA, v.IAA, v.IAP, v.IC0, v.IS0, v.ISS,

@@ -1,5 +1,6 @@
 #include "methods/prestress/gpdlg305.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -93,16 +94,7 @@ void GPDLG305(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     message("柱高不能是 0 ！", "错误！");
     NERR = 1;
   }
-  WDialogGetInteger(kB, v.IB);
-  if (v.IB < 50) {
-    message("输入的 b 不能小于允许值 50 mm！", "错误！");
-    ++NERR;
-  }
-  WDialogGetInteger(kH, v.IH);
-  if (v.IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！", "错误！");
-    ++NERR;
-  }
+  accept_width_height(kB, v.IB, kH, v.IH, NERR);
   WDialogGetInteger(kPrestress, v.ISGMP);
   if (v.ISGMP > 80) message("输入的 σ'p 不宜大于 80 MPa！", "警告！");
   WDialogGetReal(kAs0, v.AS0);
@@ -115,13 +107,11 @@ void GPDLG305(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   if (v.IC0 < 20) message("预应力加固法混凝土强度等级不宜低于C20 ！", "警告！");
   GTCOMBGJ(kBars, BAR_GRADES, v.IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (v.IS0 > 360 && v.IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！");
+  warn_hrb400_below_c25(v.IS0, v.IC0);
   GTCOMBGQ(kSteel, kSteel305, v.IQH);
   GTCOMBSL(kAngle, equal_angle_list(), v.ISS);
   WDialogGetRadioButton(kLateral, v.KEY);
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   std::string record;
   for (int x : {v.IB, v.IH, v.IC0, v.IS0, v.IQH, v.ISS, v.KEY, v.LC, v.ISGMP})

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/materials.h"
@@ -138,9 +139,7 @@ void accept(const TubeJacketType& type, std::string& NAME, int& NERR, TubeJacket
     message("外套方形钢管的径厚比Ba/t不应大于100×√(235/Fak)！");
     NERR = 1;
   }
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
   if (!type.moments) {
     x.Mm = 1.0f, x.Mn = 0.0f;
     return;

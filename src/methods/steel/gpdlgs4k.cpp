@@ -1,5 +1,6 @@
 #include "methods/steel/gpdlgs4k.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -144,12 +145,9 @@ void accept(const Slab155Type& type, std::string& NAME, int& NERR, Slab155& x) {
   }
   // Field 1021 (ASP) is not part of this dialog: the value passed in stays.
   GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu);
-  if (x.fcu < 15) {
-    message("混凝土强度等级应不小于C15！");
-    NERR = 1;
-  }
+  reject_below_c15(x.fcu, NERR);
   GTCOMBGJ(kBars, BAR_GRADES, x.bar);
-  if (x.bar > 360 && x.fcu < 25) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  warn_hrb400_below_c25(x.bar, x.fcu);
   if (type.fibre) {
     WDialogGetInteger(kLayers, x.layers);
     // The thickness factor km = 1.16 - n Ef tf / 308000 (GB50367-2013
@@ -168,9 +166,7 @@ void accept(const Slab155Type& type, std::string& NAME, int& NERR, Slab155& x) {
   } else {
     GTCOMBGQ(kSteel, STEEL_SECTION_GRADES, x.steel);
   }
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 }
 
 }  // namespace

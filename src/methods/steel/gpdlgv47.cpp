@@ -1,5 +1,6 @@
 #include "methods/steel/gpdlgv47.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -101,16 +102,7 @@ void accept(const HoopBeamType& type, std::string& NAME, int& NERR, HoopBeam& x)
     NERR = 1;
   }
   WDialogGetReal(kLoad, x.load);
-  WDialogGetInteger(kB, x.b);
-  if (x.b < 50) {
-    message("输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  WDialogGetInteger(kH, x.h);
-  if (x.h < 50) {
-    message("输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  accept_width_height(kB, x.b, kH, x.h, NERR);
   // The bars lie inside the section: h0 = h - a_s is positive (the shear-span
   // ratio and the kernels divide by it).
   if (x.h >= 50 && x.a >= x.h) {
@@ -119,23 +111,13 @@ void accept(const HoopBeamType& type, std::string& NAME, int& NERR, HoopBeam& x)
   }
   WDialogGetInteger(kFlange, x.hf);
   GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu);
-  if (x.fcu < 15) {
-    message("混凝土强度等级应不小于C15！");
-    NERR = 1;
-  }
+  reject_below_c15(x.fcu, NERR);
   GTCOMBGJ(kStirrups, BAR_GRADES, x.stirrup);
-  if (x.stirrup > 360 && x.fcu < 25) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  warn_hrb400_below_c25(x.stirrup, x.fcu);
   GTCOMBGQ(kStrip, STEEL_SECTION_GRADES, x.steel);
   GTCOMBN(kAnchorage, HOOP_ANCHORAGE_KINDS, x.anchorage);
   GTCOMABC(kClass, BUILDING_CLASSES, x.labc);
-  if (x.seismic == 0 && x.labc < 3) {
-    message("A或B类建筑只能用于抗震设计！");
-    NERR = 1;
-  }
-  if (x.labc < 3 && x.fcu > 60) {
-    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
-    NERR = 1;
-  }
+  check_building_class(x.seismic, x.labc, x.fcu, NERR);
   GTCOMBGD(kDiameter, STIRRUP_DIAMETERS, x.d);
   GTCOMTHK(kThickness, STRIP_THICKNESSES, x.t);
   GTCOMWID(kWidth, STRIP_WIDTHS, x.w);
@@ -158,9 +140,7 @@ void accept(const HoopBeamType& type, std::string& NAME, int& NERR, HoopBeam& x)
   }
   x.bf = x.b;
   WDialogGetInteger(kSpacing, x.s);
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "methods/steel/gpdlgwbx.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -89,11 +90,9 @@ void accept(std::string& NAME, int& NERR, Column132& x) {
   GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu);
   GTCOMBGJ(kBars, BAR_GRADES, x.bar);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (x.bar > 360 && x.fcu <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  warn_hrb400_below_c25(x.bar, x.fcu);
   GTCOMCA(kAlpha, x.alpha);
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 }
 
 }  // namespace
