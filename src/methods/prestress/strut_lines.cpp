@@ -112,6 +112,34 @@ float lateral_deflection(Report& rp, int l0, int sp) {
   return dH;
 }
 
+bool strut_prestress(Report& rp, const StrutColumn& in, int l0, float ix, float fpy,
+                     const StrutMovementTexts& texts, std::string& status) {
+  const int sp = in.ISGMP;
+  rp.book(R"(5、计算预应力控制值\\[9pt])");
+  const bool lateral = in.KEY == 1;
+  const float scon = control_stress(rp, lateral, l0, ix, fpy, R"(取$l=l_0/2=)", 0);
+  if (static_cast<float>(sp) > scon) {
+    rp.book(R"($\sigma^,_p>\sigma^,_{con}$,\ 不符合要求。\\[9pt])");
+    rp.result({" σ\"p>σ\"con=", F(scon, 5, 1), "MPa, 不符合要求。"});
+    status = line({"σ\"p>σ\"con=", F(scon, 5, 1), "MPa, 不符合要求。"});
+    return false;
+  }
+  rp.book(R"($\sigma^,_p\leq \sigma^,_{con}$,\ 符合要求。\\[9pt])");
+  rp.result({" σ\"p≤σ\"con=", F(scon, 5, 1), "MPa, 符合要求。"});
+  if (!lateral) {
+    const float dL = jacking_shortening(rp, l0, sp);
+    rp.result({" △L=(Lσ\"p)/(0.9Ea)+4=", F(dL, 5, 1), "mm"});
+    rp.result({" 加固后原柱需要配筋As≤As0满足要求！顶升量△L=", F(dL, 5, 1), "mm"});
+    status = line({texts.jacked, F(dL, 5, 1), "mm"});
+  } else {
+    const float dH = lateral_deflection(rp, l0, sp);
+    rp.result({" 加固后原柱需要配筋As≤As0满足要求！横向张拉量△H=", F(dH, texts.dH_width, 1), "mm"});
+    status = line({texts.lateral, F(dH, texts.dH_width, 1), "mm"});
+    tensioned_length(rp, l0, dH);
+  }
+  return true;
+}
+
 void tensioned_length(Report& rp, int l0, float dH) {
   const int L = l0 / 2;
   const float fL = static_cast<float>(L);
