@@ -23,6 +23,31 @@ void accept_width_height(int b_field, int& b, int h_field, int& h, int& NERR,
   }
 }
 
+void accept_rectangle(int b_field, int& b, int h_field, int& h, int& NERR,
+                      const std::string& no_circle) {
+  WDialogGetInteger(b_field, b);
+  if (b == 0) {
+    input_message(no_circle);
+    NERR = 1;
+  } else if (b < 50) {
+    input_message("矩形输入的 b 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+  WDialogGetInteger(h_field, h);
+  if (h < 50) {
+    input_message("矩形输入的 h 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+}
+
+void accept_cover(int field, int& a, int& NERR) {
+  WDialogGetInteger(field, a);
+  if (a == 0) {
+    input_message("钢筋中心至混凝土近边距离不能是 0 ！");
+    NERR = 1;
+  }
+}
+
 void reject_below_c15(int fcu, int& NERR) {
   if (fcu < 15) {
     input_message("混凝土强度等级应不小于C15！");

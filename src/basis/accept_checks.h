@@ -15,6 +15,16 @@ void input_message(const std::string& text, const std::string& title = "错误�
 void accept_width_height(int b_field, int& b, int h_field, int& h, int& NERR,
                          const std::string& shape = "");
 
+// The same in a dialog where b = 0 stands for a circular section that the
+// calculation cannot check: b = 0 is rejected with `no_circle` (NERR = 1),
+// the texts of the sizes opened by "矩形".
+void accept_rectangle(int b_field, int& b, int h_field, int& h, int& NERR,
+                      const std::string& no_circle);
+
+// The bars' centroid to the near face a from the field `field`: 0 is
+// rejected (NERR = 1).
+void accept_cover(int field, int& a, int& NERR);
+
 // Concrete below C15 is rejected (NERR = 1).
 void reject_below_c15(int fcu, int& NERR);
 

@@ -88,11 +88,7 @@ void DLGCV122(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   }
   if (MODE != 0) return;
 
-  WDialogGetInteger(kCover, in.IA);
-  if (in.IA == 0) {
-    message("钢筋中心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  accept_cover(kCover, in.IA, NERR);
   WDialogGetInteger(kClearHeight, in.LH0);
   if (in.LH0 < 1) {
     message("柱高度 LH0 有误！", "严重错误!");
@@ -108,19 +104,8 @@ void DLGCV122(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
     message("纵向受力钢筋截面积As不能是0 ！");
     NERR = 1;
   }
-  WDialogGetInteger(kWidth, in.IB);
-  if (in.IB == 0) {
-    message("本软件暂时还不能计算圆截面柱受剪承载力！");
-    NERR = 1;
-  } else if (in.IB < 50) {
-    message("矩形输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  WDialogGetInteger(kHeight, in.IH);
-  if (in.IH < 50) {
-    message("矩形输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  accept_rectangle(kWidth, in.IB, kHeight, in.IH, NERR,
+                   "本软件暂时还不能计算圆截面柱受剪承载力！");
   if (in.IB == 0 && in.IH < 300) message("暂时不能计算圆形截面！");
   // The flexural capacity takes the lever h0 - a' = h - 2a between the two
   // bar layers: it must be a length.

@@ -123,11 +123,7 @@ void GPDLGENM(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   }
   WDialogGetCheckBox(kSeismic, in.KDZ);
   GTCOMAB(kBuildingClass, kAppraisalClasses, in.LABC);
-  WDialogGetInteger(kCover, in.IA);
-  if (in.IA == 0) {
-    message("钢筋中心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  accept_cover(kCover, in.IA, NERR);
   // The lever h0 - a' = h - 2a between the two bar layers must be a length.
   if (in.IH >= 50 && 2 * static_cast<long long>(in.IA) >= in.IH) {
     message("钢筋中心至混凝土近边距离 a 应小于 h/2 ！");

@@ -87,11 +87,7 @@ void GPDLGVCS(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   }
   if (MODE != 0) return;
 
-  WDialogGetInteger(kCover, in.IA);
-  if (in.IA == 0) {
-    message("钢筋中心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  accept_cover(kCover, in.IA, NERR);
   WDialogGetInteger(kClearHeight, in.LH0);
   if (in.LH0 < 1) {
     message("柱高度 H 不能是 0！", "严重错误!");
@@ -103,19 +99,8 @@ void GPDLGVCS(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
     message("箍筋间距 s 不能是 0！", "严重错误!");
     NERR = 1;
   }
-  WDialogGetInteger(kWidth, in.IB);
-  if (in.IB == 0) {
-    message("本软件暂时还不能计算圆截面柱受剪承载力！");
-    NERR = 1;
-  } else if (in.IB < 50) {
-    message("矩形输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  WDialogGetInteger(kHeight, in.IH);
-  if (in.IH < 50) {
-    message("矩形输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  accept_rectangle(kWidth, in.IB, kHeight, in.IH, NERR,
+                   "本软件暂时还不能计算圆截面柱受剪承载力！");
   if (in.IB == 0 && in.IH < 300) {
     message("圆截面直径 D 不得小于 300 mm！");
     NERR = 1;

@@ -127,11 +127,7 @@ void JDDLG(int MODE, int LPATH, std::string& PATH, const JointType& type, std::s
   if (in.IB0 == 0 && in.IH0 < 300) message("节点圆截面直径 D 不得小于 300 mm！");
   GTCOMBCJD(kConcrete, kAppraisalConcrete, in.IC0);
   WDialogGetInteger(kEccentricity, in.IEC);
-  WDialogGetInteger(kCoverBottom, in.IA);
-  if (in.IA == 0) {
-    message("钢筋中心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  accept_cover(kCoverBottom, in.IA, NERR);
   WDialogGetInteger(kCoverTop, in.IAB);
   if (in.IAB == 0) {
     message("受压钢筋中心至混凝土近边距离不能是 0 ！");

@@ -297,11 +297,7 @@ void JGPDLGR(int MODE, int LPATH, std::string& PATH, const JointType& type, std:
     ++NERR;
   }
 
-  WDialogGetInteger(kCoverBottom, in.IA);
-  if (in.IA == 0) {
-    message("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
-    NERR = 1;
-  }
+  accept_cover(kCoverBottom, in.IA, NERR);
   WDialogGetInteger(kCoverTop, in.IAB);
   if (in.IAB == 0) {
     message("受压钢筋中心至混凝土近边距离不能是 0 ！", "错误！");

@@ -74,11 +74,7 @@ bool read_record(const std::string& file, HoopColumn& x) {
 }
 
 void accept(const HoopColumnType& type, std::string& NAME, int& NERR, HoopColumn& x) {
-  WDialogGetInteger(kA, x.a);
-  if (x.a == 0) {
-    message("钢筋中心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  accept_cover(kA, x.a, NERR);
   WDialogGetInteger(kHn, x.Hn);
   if (x.Hn < 1) {
     message("柱高度 LH0 有误！", "严重错误!");

@@ -83,11 +83,7 @@ bool read_record(const std::string& file, HoopBeam& x) {
 }
 
 void accept(const HoopBeamType& type, std::string& NAME, int& NERR, HoopBeam& x) {
-  WDialogGetInteger(kA, x.a);
-  if (x.a == 0) {
-    message("钢筋中心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  accept_cover(kA, x.a, NERR);
   WDialogGetCheckBox(kConcentrated, x.concentrated);
   WDialogGetCheckBox(kSeismic, x.seismic);
   if (x.concentrated > 0 && x.seismic > 0) {
