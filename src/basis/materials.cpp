@@ -248,6 +248,16 @@ int steel_index(int c) { return (c >= 1 && c <= 5) ? c - 1 : 0; }
 float GETFA(const int& steel_class) { return kSteelF[steel_index(steel_class)]; }
 float GETFAK(const int& steel_class) { return kSteelFy[steel_index(steel_class)]; }
 
+const char* steel_grade_name(int steel_class) {
+  switch (steel_class) {
+    case 2: return "Q345";
+    case 3: return "Q390";
+    case 4: return "Q420";
+    case 5: return "Q460";
+    default: return "Q235";
+  }
+}
+
 void GETFFS60(const int& kind, float& fs) {
   constexpr float kFs[] = {1000, 1050, 1100, 1200, 1670};
   fs = (kind >= 1 && kind <= 5) ? kFs[kind - 1] : 1000.0f;

@@ -1,15 +1,15 @@
 #include "methods/anchors/gpdlglc.h"
 
 #include "basis/accept_checks.h"
+#include "basis/input_file.h"
 #include "basis/lists.h"
 #include "methods/anchors/anchor_checks.h"
 #include "methods/anchors/anchors.h"
 #include "methods/anchors/lists.h"
 #include "platform/fortran.h"
+#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/figanchor.h"
-#include "basis/input_file.h"
-#include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::anchors {

@@ -12,9 +12,9 @@
 #include "methods/joints/joint_lines.h"
 #include "methods/joints/joints.h"
 #include "platform/fortran.h"
+#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/bputfig1.h"
-#include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::joints {

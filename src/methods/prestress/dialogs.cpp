@@ -4,16 +4,16 @@
 #include <initializer_list>
 
 #include "basis/accept_checks.h"
+#include "basis/input_file.h"
 #include "basis/lists.h"
+#include "basis/selection_lists.h"
 #include "methods/prestress/tendons.h"
 #include "platform/fortran.h"
+#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog107_fields.h"
 #include "resources/dialog148_fields.h"
-#include "basis/input_file.h"
-#include "basis/selection_lists.h"
-#include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::prestress {

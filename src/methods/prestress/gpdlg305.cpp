@@ -1,10 +1,10 @@
 #include "methods/prestress/gpdlg305.h"
 
 #include "basis/accept_checks.h"
+#include "basis/equal_angles.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
-#include "basis/equal_angles.h"
 #include "platform/fortran.h"
 #include "platform/line.h"
 #include "platform/path_name.h"
@@ -21,7 +21,6 @@ using namespace dlg101;
 namespace {
 
 // Steel classes 1 ... 5 as dialog 101 lists them for 305.
-const char* const kSteel305 = "Q235Q355Q390Q420Q460";
 
 // Two angles on each side of the column, drawn at the four corners.
 const ColumnWork kStrutsBothSides{ColumnWork::Angles, true};
@@ -42,7 +41,7 @@ void defaults305() {
   WDialogPutInteger(kH, 450);
   WDialogPutMenu(kConcrete, CONCRETE_GRADES_C13_C80, 3, 24, 6);  // C18
   WDialogPutMenu(kBars, BAR_GRADES, 3, 5, 2);                    // 300
-  WDialogPutMenu(kSteel, kSteel305, 4, 5, 1);  // Q235
+  WDialogPutMenu(kSteel, STEEL_SECTION_GRADES, 4, 5, 1);  // Q235
   WDialogPutMenu(kAngle, equal_angle_list(), 8, 84, 2);  // L50x6
   WDialogPutInteger(kLc, 3000);
   WDialogPutInteger(kPrestress, 50);
@@ -77,7 +76,7 @@ void GPDLG305(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     v = r;
     STCOMBCO(v.IC0, kConcrete, CONCRETE_GRADES_C13_C80);
     STCOMBGJ(v.IS0, kBars, BAR_GRADES);
-    STCOMBGQ(v.IQH, kSteel, kSteel305);
+    STCOMBGQ(v.IQH, kSteel, STEEL_SECTION_GRADES);
     STCOMBSL(v.ISS, kAngle, equal_angle_list());
     WDialogPutInteger(kLc, v.LC);
     WDialogPutInteger(kB, v.IB);
@@ -108,7 +107,7 @@ void GPDLG305(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   GTCOMBGJ(kBars, BAR_GRADES, v.IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
   warn_hrb400_below_c25(v.IS0, v.IC0);
-  GTCOMBGQ(kSteel, kSteel305, v.IQH);
+  GTCOMBGQ(kSteel, STEEL_SECTION_GRADES, v.IQH);
   GTCOMBSL(kAngle, equal_angle_list(), v.ISS);
   WDialogGetRadioButton(kLateral, v.KEY);
   NAME = member_name(kMemberName);

@@ -2,21 +2,13 @@
 
 #include <cmath>
 
+#include "basis/materials.h"
 #include "book/swritex.h"
 #include "platform/line.h"
 #include "platform/text.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::prestress {
-
-namespace {
-
-const char* const kSteelLines[] = {
-    R"(\>加固用型钢强度等级：  \ Q235\\)", R"(\>加固用型钢强度等级：  \ Q345\\)",
-    R"(\>加固用型钢强度等级：  \ Q390\\)", R"(\>加固用型钢强度等级：  \ Q420\\)",
-    R"(\>加固用型钢强度等级：  \ Q460\\)"};
-
-}  // namespace
 
 float strut_phi(float lambda, float f) {
   const float ln = (lambda / 3.1416f) * std::sqrt(f / 206000.0f);
@@ -50,7 +42,8 @@ void strut_input(Report& rp, const StrutColumn& in, const char* bars) {
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   rp.book(lateral ? R"(\hspace{4em}\=\ 横向张拉法\\)" : R"(\hspace{4em}\=\ 顶升法\\)");
-  if (in.IQH >= 1 && in.IQH <= 5) rp.book(kSteelLines[in.IQH - 1]);
+  if (in.IQH >= 1 && in.IQH <= 5)
+    rp.book({R"(\>加固用型钢强度等级：  \ )", basis::steel_grade_name(in.IQH), R"(\\)"});
   rp.book({R"(\>撑杆预加的压应力$\sigma^,_p=)", I(in.ISGMP, 4), R"(MPa$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");

@@ -7,7 +7,6 @@
 #include "basis/lists.h"
 #include "basis/materials.h"
 #include "basis/selection_lists.h"
-#include "methods/steel/angle_sections.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"

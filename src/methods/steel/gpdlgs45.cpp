@@ -1,16 +1,15 @@
 #include "methods/steel/gpdlgs45.h"
 
 #include "basis/accept_checks.h"
+#include "basis/equal_angles.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
-#include "basis/equal_angles.h"
-#include "methods/steel/angle_sections.h"
 #include "platform/fortran.h"
+#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog110_fields.h"
-#include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::steel {

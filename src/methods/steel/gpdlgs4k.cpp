@@ -5,10 +5,10 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
+#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog155_fields.h"
-#include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::steel {
@@ -18,7 +18,6 @@ using namespace dlg155;
 
 namespace {
 
-const std::string STEEL_SECTION_GRADES = "Q235Q355Q390Q420Q460";
 
 const std::string& fibre_sheet_kinds() {
   static const std::string items = [] {

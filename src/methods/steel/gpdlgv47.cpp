@@ -4,7 +4,6 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
-#include "methods/steel/angle_sections.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
