@@ -10,6 +10,7 @@
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
+#include "preview/canvas.h"
 #include "resources/dialog165_fields.h"
 #include "toolkit/toolkit.h"
 
@@ -194,13 +195,7 @@ void FRCFIG(const int& D1, const int& D, const int& jacket) {
   const float r1 = s * static_cast<float>(D1) / 2.0f;    // half the column
   const float rb = r1 - c;                               // half the bar line
   const float r = s * static_cast<float>(D) / 2.0f;      // half the tube
-  WinGrFlush();
-  WGrTextFont(102, 1, 0.01333f, 0.036f);
-  WGrTextFont(std::nullopt, std::nullopt, 0.05f, 0.11f);
-  IGrColourN(223);
-  WinGrAreaFrac(0.05f, 0.05f, 0.95f, 0.95f);
-  IGrUnits(0.0f, 0.0f, 1000.0f, 1000.0f);
-  WinGrPenOptions(2);
+  preview::set_up(223);
   if (jacket < 1 || jacket > 4) return;
   if (circular_column(jacket)) {
     IGrColourN(160);
