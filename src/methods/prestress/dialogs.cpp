@@ -7,6 +7,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "basis/type_rows.h"
 #include "methods/prestress/tendons.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
@@ -33,9 +34,7 @@ const SaggingTieType kSaggingTieTypes[] = {
 }  // namespace
 
 const SaggingTieType& sagging_tie_type(int code) {
-  for (const SaggingTieType& t : kSaggingTieTypes)
-    if (t.code == code) return t;
-  return kSaggingTieTypes[2];
+  return basis::row_of(kSaggingTieTypes, code, 2);
 }
 
 namespace {

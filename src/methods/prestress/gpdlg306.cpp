@@ -5,6 +5,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "basis/type_rows.h"
 #include "platform/fortran.h"
 #include "platform/line.h"
 #include "platform/path_name.h"
@@ -63,9 +64,7 @@ void defaults306(const StrutColumnType& type) {
 }  // namespace
 
 const StrutColumnType& strut_column_type(int code) {
-  for (const StrutColumnType& t : kStrutColumnTypes)
-    if (t.code == code) return t;
-  return kStrutColumnTypes[0];
+  return basis::row_of(kStrutColumnTypes, code);
 }
 
 void GPDLG306(const int& MODE, const int& LPATH, std::string& PATH, const StrutColumnType& type,

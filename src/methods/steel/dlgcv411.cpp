@@ -4,6 +4,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "basis/type_rows.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -121,11 +122,7 @@ const HoopColumnType kHoopColumnTypes[2] = {
     {.code = 412, .data_file = "qov412IN.TXT", .check = true, .load = 200.0f},
 };
 
-const HoopColumnType& hoop_column_type(int code) {
-  for (const HoopColumnType& t : kHoopColumnTypes)
-    if (t.code == code) return t;
-  return kHoopColumnTypes[0];
-}
+const HoopColumnType& hoop_column_type(int code) { return basis::row_of(kHoopColumnTypes, code); }
 
 void DLGCV411(int MODE, const int& LPATH, std::string& PATH, const HoopColumnType& type,
               std::string& NAME, int& NERR, HoopColumn& x) {

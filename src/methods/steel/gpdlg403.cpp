@@ -7,6 +7,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "basis/type_rows.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -157,9 +158,7 @@ const EccentricColumnType kEccentricColumnTypes[4] = {
 };
 
 const EccentricColumnType& eccentric_column_type(int code) {
-  for (const EccentricColumnType& t : kEccentricColumnTypes)
-    if (t.code == code) return t;
-  return kEccentricColumnTypes[0];
+  return basis::row_of(kEccentricColumnTypes, code);
 }
 
 void GPDLG403(int MODE, const int& LPATH, std::string& PATH, const EccentricColumnType& type,

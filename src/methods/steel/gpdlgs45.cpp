@@ -5,6 +5,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "basis/type_rows.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -170,11 +171,7 @@ const Beam110Type kBeam110Types[3] = {
     {.code = 413, .data_file = "qov413IN.TXT", .angles = true},
 };
 
-const Beam110Type& beam110_type(int code) {
-  for (const Beam110Type& t : kBeam110Types)
-    if (t.code == code) return t;
-  return kBeam110Types[0];
-}
+const Beam110Type& beam110_type(int code) { return basis::row_of(kBeam110Types, code); }
 
 void GPDLGS45(int MODE, const int& LPATH, std::string& PATH, const Beam110Type& type,
               std::string& NAME, int& NERR, Beam110& x) {

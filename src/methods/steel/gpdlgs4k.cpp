@@ -4,6 +4,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "basis/type_rows.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -179,11 +180,7 @@ const Slab155Type kSlab155Types[2] = {
      .names = " IH1,IH,IBF,IH2,IA,IAB,IC0,IS0,ISS,NK,NF,AS,ASB,ASP,XM0,XM2,TF"},
 };
 
-const Slab155Type& slab155_type(int code) {
-  for (const Slab155Type& t : kSlab155Types)
-    if (t.code == code) return t;
-  return kSlab155Types[0];
-}
+const Slab155Type& slab155_type(int code) { return basis::row_of(kSlab155Types, code); }
 
 void GPDLGS4K(int MODE, const int& LPATH, std::string& PATH, const Slab155Type& type,
               std::string& NAME, int& NERR, Slab155& x) {

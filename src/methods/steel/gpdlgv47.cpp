@@ -4,6 +4,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "basis/type_rows.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -147,11 +148,7 @@ const HoopBeamType kHoopBeamTypes[2] = {
      .title = "粘钢板加固梁斜截面受剪承载力复核", .result = "粘钢板梁受剪复核.OUT"},
 };
 
-const HoopBeamType& hoop_beam_type(int code) {
-  for (const HoopBeamType& t : kHoopBeamTypes)
-    if (t.code == code) return t;
-  return kHoopBeamTypes[0];
-}
+const HoopBeamType& hoop_beam_type(int code) { return basis::row_of(kHoopBeamTypes, code); }
 
 void GPDLGV47(int MODE, const int& LPATH, std::string& PATH, const HoopBeamType& type,
               std::string& NAME, int& NERR, HoopBeam& x) {

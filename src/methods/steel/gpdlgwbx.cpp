@@ -4,6 +4,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "basis/type_rows.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -104,11 +105,7 @@ const Column132Type kColumn132Types[2] = {
      .title = "粘型型钢法加固轴压柱正截面承载力复核"},
 };
 
-const Column132Type& column132_type(int code) {
-  for (const Column132Type& t : kColumn132Types)
-    if (t.code == code) return t;
-  return kColumn132Types[0];
-}
+const Column132Type& column132_type(int code) { return basis::row_of(kColumn132Types, code); }
 
 void STCOMCA(const int& value, const int& field, const std::string& items, const int& length) {
   WDialogPutMenu(field, items, length, 2, value == 1 ? 2 : 1);
