@@ -37,9 +37,7 @@ void put_values(float alpha, float zl, float zlc, float vl, float vc) {
 
 void GPDLGANV(const int& MODE, const int& LPATH, std::string& PATH, std::string& NAME, int& NERR,
               float& ALF, float& ZL, float& ZLC, float& VL, float& VC) {
-  NERR = 0;
-  qov::PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, kFile, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

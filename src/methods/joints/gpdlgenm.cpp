@@ -49,9 +49,7 @@ void put_defaults(const AppraisalType& type) {
 
 void GPDLGENM(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
               std::string& NAME, int& NERR, EccentricForceInput& in) {
-  qov::PATHANDNAMEF(LPATH, type.file, PATH);
-  const std::string file = rtrim(PATH);
-  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, type.file, PATH, NERR);
   if (MODE == 1) {
     EccentricForceInput t = in;
     InputFile f(file);

@@ -47,9 +47,7 @@ void put_defaults() {
 
 void GPDLGVCS(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
               std::string& NAME, int& NERR, ColumnShearInput& in) {
-  qov::PATHANDNAMEF(LPATH, type.file, PATH);
-  const std::string file = rtrim(PATH);
-  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, type.file, PATH, NERR);
   if (MODE == 1) {
     ColumnShearInput t = in;
     InputFile f(file);

@@ -58,9 +58,7 @@ void put_defaults(const JointType& type) {
 
 void JDDLG(int MODE, int LPATH, std::string& PATH, const JointType& type, std::string& NAME,
            int& NERR, JointInput& in) {
-  NERR = 0;
-  qov::PATHANDNAMEF(LPATH, type.file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, type.file, PATH, NERR);
   if (MODE == 1) {
     JointInput t = in;
     InputFile f(file);

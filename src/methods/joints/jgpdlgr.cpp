@@ -186,9 +186,7 @@ void write_file(const JointType& type, const std::string& file, const JointInput
 
 void JGPDLGR(int MODE, int LPATH, std::string& PATH, const JointType& type, std::string& NAME,
              int& NERR, JointInput& in) {
-  NERR = 0;
-  qov::PATHANDNAMEF(LPATH, type.file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, type.file, PATH, NERR);
   if (MODE == 1) {
     fill(type, file, in);
     return;

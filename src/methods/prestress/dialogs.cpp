@@ -101,14 +101,6 @@ void put_flag(int field, int flag) {
   if (flag == 0 || flag == 1) WDialogPutCheckBox(field, flag);
 }
 
-// The opening of each dialog routine: no rejection yet, the input-data
-// file's full name into PATH, returned without its trailing blanks.
-std::string input_file(const int& LPATH, const char* name, std::string& PATH, int& NERR) {
-  NERR = 0;
-  PATHANDNAMEF(LPATH, name, PATH);
-  return rtrim(PATH);
-}
-
 // The accept checks every sagging-tie dialog makes of the tie's cover a,
 // the flange width b'f against the web and the flange pair b'f, h'f.
 void check_a(int IA, int& NERR) {
@@ -230,7 +222,7 @@ void check_depth_and_level(const SaggingTieBeam& v, int& NERR) {
 void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const SaggingTieType& type,
               std::string& NAME, int& NERR, SaggingTieBeam& v) {
   using namespace dlg107;
-  const std::string file = input_file(LPATH, type.file, PATH, NERR);
+  const std::string file = input_data_file(LPATH, type.file, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -398,7 +390,7 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
 void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const SaggingTieType& type,
               std::string& NAME, int& NERR, SaggingTieBeam& v) {
   using namespace dlg107;
-  const std::string file = input_file(LPATH, type.file, PATH, NERR);
+  const std::string file = input_data_file(LPATH, type.file, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -500,7 +492,7 @@ void defaults_spv(SaggingTieShear& v) {
 void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const SaggingTieType& type,
               std::string& NAME, int& NERR, SaggingTieShear& v) {
   using namespace dlg148;
-  const std::string file = input_file(LPATH, type.file, PATH, NERR);
+  const std::string file = input_data_file(LPATH, type.file, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

@@ -53,9 +53,7 @@ void defaults305() {
 
 void GPDLG305(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
               std::string& NAME, int& NERR, StrutColumn& v) {
-  NERR = 0;
-  PATHANDNAMEF(LPATH, "qov305IN.TXT", PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, "qov305IN.TXT", PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

@@ -69,9 +69,7 @@ const StrutColumnType& strut_column_type(int code) {
 
 void GPDLG306(const int& MODE, const int& LPATH, std::string& PATH, const StrutColumnType& type,
               std::string& NAME, int& NERR, StrutColumn& v) {
-  NERR = 0;
-  PATHANDNAMEF(LPATH, type.file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, type.file, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

@@ -165,9 +165,7 @@ void accept(const TubeJacketType& type, std::string& NAME, int& NERR, TubeJacket
 
 void DLG417(int MODE, const int& LPATH, std::string& PATH, const TubeJacketType& type,
             std::string& NAME, int& NERR, TubeJacketColumn& x) {
-  NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

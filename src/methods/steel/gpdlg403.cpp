@@ -163,9 +163,7 @@ const EccentricColumnType& eccentric_column_type(int code) {
 
 void GPDLG403(int MODE, const int& LPATH, std::string& PATH, const EccentricColumnType& type,
               std::string& NAME, int& NERR, EccentricColumn& x) {
-  NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

@@ -152,9 +152,7 @@ const HoopBeamType& hoop_beam_type(int code) { return basis::row_of(kHoopBeamTyp
 
 void GPDLGV47(int MODE, const int& LPATH, std::string& PATH, const HoopBeamType& type,
               std::string& NAME, int& NERR, HoopBeam& x) {
-  NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

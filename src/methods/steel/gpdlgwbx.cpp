@@ -120,9 +120,7 @@ void GTCOMCA(const int& field, int& value) {
 
 void GPDLGWBX(int MODE, const int& LPATH, std::string& PATH, const Column132Type& type,
               std::string& NAME, int& NERR, Column132& x) {
-  NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

@@ -189,9 +189,7 @@ void accept(std::string& NAME, int& NERR, SidePlateBeam& x) {
 }  // namespace
 
 void SDLG414(int MODE, const int& LPATH, std::string& PATH, std::string& NAME, int& NERR, SidePlateBeam& x) {
-  NERR = 0;
-  PATHANDNAMEF(LPATH, "qov414IN.TXT", PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, "qov414IN.TXT", PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

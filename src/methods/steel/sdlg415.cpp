@@ -173,9 +173,7 @@ void accept(std::string& NAME, int& NERR, PlatedShearSpan& x) {
 }  // namespace
 
 void SDLG415(int MODE, const int& LPATH, std::string& PATH, std::string& NAME, int& NERR, PlatedShearSpan& x) {
-  NERR = 0;
-  PATHANDNAMEF(LPATH, "qov415IN.TXT", PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, "qov415IN.TXT", PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
