@@ -1,11 +1,73 @@
 #include "basis/accept_checks.h"
 
+#include "platform/text.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::basis {
 
-void message_box(const std::string& text, const char* title) {
-  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
+void input_message(const std::string& text, const std::string& title) {
+  WMessageBox(0, 3, 1, text, title);
+}
+
+void accept_width_height(int b_field, int& b, int h_field, int& h, int& NERR,
+                         const std::string& shape) {
+  WDialogGetInteger(b_field, b);
+  if (b < 50) {
+    input_message(shape + "输入的 b 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+  WDialogGetInteger(h_field, h);
+  if (h < 50) {
+    input_message(shape + "输入的 h 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+}
+
+void accept_rectangle(int b_field, int& b, int h_field, int& h, int& NERR,
+                      const std::string& no_circle) {
+  WDialogGetInteger(b_field, b);
+  if (b == 0) {
+    input_message(no_circle);
+    NERR = 1;
+  } else if (b < 50) {
+    input_message("矩形输入的 b 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+  WDialogGetInteger(h_field, h);
+  if (h < 50) {
+    input_message("矩形输入的 h 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+}
+
+void accept_cover(int field, int& a, int& NERR) {
+  WDialogGetInteger(field, a);
+  if (a == 0) {
+    input_message("钢筋中心至混凝土近边距离不能是 0 ！");
+    NERR = 1;
+  }
+}
+
+void reject_below_c15(int fcu, int& NERR) {
+  if (fcu < 15) {
+    input_message("混凝土强度等级应不小于C15！");
+    NERR = 1;
+  }
+}
+
+void warn_hrb400_below_c25(int grade, int fcu) {
+  if (grade > 360 && fcu < 25) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+}
+
+void check_building_class(int seismic, int labc, int fcu, int& NERR) {
+  check_seismic_class(seismic, labc, NERR);
+  check_class_concrete(labc, fcu, NERR);
+}
+
+std::string member_name(int field) {
+  std::string name;
+  WDialogGetString(field, name);
+  return gb_pad(name, 20);
 }
 
 void read_section_size(int width_field, int height_field, int& b, int& h, const char* prefix,
@@ -13,61 +75,50 @@ void read_section_size(int width_field, int height_field, int& b, int& h, const 
   const std::string head(prefix);
   WDialogGetInteger(width_field, b);
   if ((!circle || b > 0) && b < 50) {
-    message_box(head + " b 不能小于允许值 50 mm！");
+    input_message(head + " b 不能小于允许值 50 mm！");
     ++NERR;
   }
   WDialogGetInteger(height_field, h);
   if (h < 50) {
-    message_box(head + " h 不能小于允许值 50 mm！");
+    input_message(head + " h 不能小于允许值 50 mm！");
     ++NERR;
   }
 }
 
 void check_compression_bars(float ASB, int IAB, int& NERR) {
   if (ASB > 0 && IAB == 0) {
-    message_box("A's＞0，a'不能等于0！");
+    input_message("A's＞0，a'不能等于0！");
     NERR = 1;
   }
   if (ASB <= 0 && IAB != 0) {
-    message_box("A's=0.0，a'应填 0 ！");
+    input_message("A's=0.0，a'应填 0 ！");
     NERR = 1;
   }
 }
 
 void check_flange(int IBF, int IHF, int IB, int& NERR, bool check_width) {
   if (check_width && IBF > 0 && IBF <= IB) {
-    message_box("b'f应大于b或为0！");
+    input_message("b'f应大于b或为0！");
     NERR = 1;
   }
   if ((IBF == 0 && IHF > 0) || (IBF > 0 && IHF == 0)) {
-    message_box("b'f与h'f应同为0或同＞0！");
-    NERR = 1;
-  }
-}
-
-void check_concrete_grade(int grade, int& NERR) {
-  if (grade < 15) {
-    message_box("混凝土强度等级应不小于C15！");
+    input_message("b'f与h'f应同为0或同＞0！");
     NERR = 1;
   }
 }
 
 void check_seismic_class(int KDZ, int LABC, int& NERR) {
   if (KDZ == 0 && LABC < 3) {
-    message_box("A或B类建筑只能用于抗震设计！");
+    input_message("A或B类建筑只能用于抗震设计！");
     NERR = 1;
   }
 }
 
 void check_class_concrete(int LABC, int grade, int& NERR) {
   if (LABC < 3 && grade > 60) {
-    message_box("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
+    input_message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
     NERR = 1;
   }
-}
-
-void advise_bar_grade(int bar_grade, int concrete_grade) {
-  if (bar_grade > 360 && concrete_grade <= 24) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
 }
 
 }  // namespace qov::basis

@@ -1,15 +1,47 @@
-// Accept checks that the dialogs of the method groups share: the message
-// box, the section size, the compression bars, the flange, the concrete
-// grade, the building class and the advice on bar and concrete grades. Each
-// rejection shows its message box (OK button, exclamation icon) titled
-// "错误！" and counts in the dialog's error count.
+// Checks that the dialog routines of several groups make when "计算" is
+// pressed: a rejected value is a message box (OK button, exclamation icon,
+// title "错误！") counted in NERR, a warning a message box alone.
 #pragma once
 #include <string>
 
 namespace qov::basis {
 
-// The message box of a check: OK button, exclamation icon.
-void message_box(const std::string& text, const char* title = "错误！");
+// The message box of a rejected or doubtful value.
+void input_message(const std::string& text, const std::string& title = "错误！");
+
+// b and h from the fields `b_field` and `h_field`; each below 50 mm is
+// rejected (++NERR), its text opened by `shape` ("矩形" where the dialog also
+// takes a circular section).
+void accept_width_height(int b_field, int& b, int h_field, int& h, int& NERR,
+                         const std::string& shape = "");
+
+// The same in a dialog where b = 0 stands for a circular section that the
+// calculation cannot check: b = 0 is rejected with `no_circle` (NERR = 1),
+// the texts of the sizes opened by "矩形".
+void accept_rectangle(int b_field, int& b, int h_field, int& h, int& NERR,
+                      const std::string& no_circle);
+
+// The bars' centroid to the near face a from the field `field`: 0 is
+// rejected (NERR = 1).
+void accept_cover(int field, int& a, int& NERR);
+
+// Concrete below C15 is rejected (NERR = 1).
+void reject_below_c15(int fcu, int& NERR);
+
+// Bars of HRB400 and above in concrete below C25 (GB50010-2010 4.1.2): a
+// warning.
+void warn_hrb400_below_c25(int grade, int fcu);
+
+// An A- or B-class building (GB50023) is checked only in seismic design and
+// with existing concrete of at most C60: otherwise rejected (NERR = 1).
+void check_building_class(int seismic, int labc, int fcu, int& NERR);
+
+// The member name of the field `field`, padded to the 20 columns that the
+// result file's head gives it.
+std::string member_name(int field);
+
+// More checks of the method groups (enlargement, FRP, mortar layers): the
+// same texts, kept one call per check where a dialog makes them apart.
 
 // The rejections of an accept mode over its error count: `reject` shows the
 // message box and sets the count to 1, `count` shows it and adds one.
@@ -17,11 +49,11 @@ class Rejections {
  public:
   explicit Rejections(int& NERR) : NERR_(NERR) {}
   void reject(const std::string& text) const {
-    message_box(text);
+    input_message(text);
     NERR_ = 1;
   }
   void count(const std::string& text) const {
-    message_box(text);
+    input_message(text);
     NERR_ += 1;
   }
 
@@ -43,16 +75,9 @@ void check_compression_bars(float ASB, int IAB, int& NERR);
 // h'f both 0 or both above 0 (NERR = 1).
 void check_flange(int IBF, int IHF, int IB, int& NERR, bool check_width = true);
 
-// Concrete of C15 or more (NERR = 1).
-void check_concrete_grade(int grade, int& NERR);
-
 // A and B class buildings (LABC 1, 2): seismic design only; existing
 // concrete no higher than C60 (NERR = 1 each).
 void check_seismic_class(int KDZ, int LABC, int& NERR);
 void check_class_concrete(int LABC, int grade, int& NERR);
-
-// GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice,
-// no rejection).
-void advise_bar_grade(int bar_grade, int concrete_grade);
 
 }  // namespace qov::basis

@@ -137,7 +137,7 @@ void GPDCCZD(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   GTCOMBGJ(dlg159::kBarsOld, BAR_GRADES, ISS);
   GTCOMBGJ(dlg159::kBarsNew, BAR_GRADES, JSS);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (ICS < 25 && ISS >= 400) message_box("400级和以上钢筋不能用在低于C25混凝土中 ！");
+  if (ICS < 25 && ISS >= 400) input_message("400级和以上钢筋不能用在低于C25混凝土中 ！");
   GETCMPJL(dlg159::kMinRatio, kMinRatios, PJLMIN);
   WDialogGetCheckBox(dlg159::kSeismic, KDZ);
   std::string name;

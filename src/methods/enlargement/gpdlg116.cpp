@@ -88,7 +88,7 @@ void GPDLG116(const int& MODE, const int& LPATH, std::string& PATH,
     }
     in = r;
     WDialogPutInteger(dlg135::kLength, LC);
-    if (LC < 1 && std::fabs(ZL) > 0.1f) message_box("柱高度 HE0 有误！", "严重错误!");
+    if (LC < 1 && std::fabs(ZL) > 0.1f) input_message("柱高度 HE0 有误！", "严重错误!");
     WDialogPutInteger(dlg135::kWidth, IB);
     WDialogPutInteger(dlg135::kHeight, IH);
     preview(type, in);
@@ -150,7 +150,7 @@ void GPDLG116(const int& MODE, const int& LPATH, std::string& PATH,
   if (KDZ == 0 && LABC < 3) checks.reject("A或B类建筑只能用于抗震设计！");
   if (LABC < 3 && IC0 > 60) checks.reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (IS0 > 360 && IC0 <= 24) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  if (IS0 > 360 && IC0 <= 24) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   std::string name;
   WDialogGetString(dlg135::kMemberName, name);
   NAME = gb_pad(name, 20);

@@ -107,7 +107,7 @@ void GPDLGBYZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   GTCOMBCO(dlg156::kConcreteOld, CONCRETE_GRADES_C13_C80, IC0);
   GTCOMBGJ(dlg156::kBarsOld, BAR_GRADES, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (IS0 > 360 && IC0 <= 24) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  if (IS0 > 360 && IC0 <= 24) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   GTCOMBGJ(dlg156::kStirrupSteel, BAR_GRADES, ISS);
   GTCOMBCT(dlg156::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
   if (ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");

@@ -115,7 +115,7 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
     put_flag(dlg106::kSpanRatio, KGB);
     WDialogPutInteger(dlg106::kStirrupLegs, JZS);
     // GB50010-2010 9.2.9: stirrups of a beam deeper than 800 mm at least 8 mm.
-    if (IH01 > 760 && IDG < 8) message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
+    if (IH01 > 760 && IDG < 8) input_message("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
     return;
   }
 
@@ -123,44 +123,44 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
   if (type.reads_shear) {
     WDialogGetReal(dlg106::kShear, V);
     if (V < 0.0001f) {
-      message_box(type.shear_missing, "严重错误!");
+      input_message(type.shear_missing, "严重错误!");
       NERR = 1;
     }
   }
   WDialogGetInteger(dlg106::kLoadDistance, LDIS);
   WDialogGetInteger(dlg106::kWidth, IB);
   if (IB < 50) {
-    message_box("输入的 b 不能小于允许值 50 mm！", "错误！");
+    input_message("输入的 b 不能小于允许值 50 mm！", "错误！");
     ++NERR;
   }
   WDialogGetInteger(dlg106::kHeightExisting, IH01);
   if (IH01 < 50) {
-    message_box("输入的 h01 不能小于允许值 50 mm！", "错误！");
+    input_message("输入的 h01 不能小于允许值 50 mm！", "错误！");
     ++NERR;
   }
   WDialogGetInteger(dlg106::kHeightAfter, IH0);
   if (type.finds_h0) {
     IH0 = IH01;  // the height after strengthening is what the calculation finds
   } else if (IH0 < IH01) {
-    message_box("输入的 h0 不能小于 h01 ！", "错误！");
+    input_message("输入的 h0 不能小于 h01 ！", "错误！");
     ++NERR;
   }
   WDialogGetInteger(dlg106::kFlange, IT);
   // The flange lies within the existing section: the web height h01 + 40 - t
   // of the section limit stays positive.
   if (IT >= IH01) {
-    message_box("输入的 t 应小于 h01 ！", "错误！");
+    input_message("输入的 t 应小于 h01 ！", "错误！");
     ++NERR;
   }
 
   GTCOMBCO(dlg106::kConcreteOld, CONCRETE_GRADES_C13_C80, IC0);
   GTCOMBGJ(dlg106::kStirrupSteelOld, BAR_GRADES, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (IS0 > 360 && IC0 <= 24) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！");
+  if (IS0 > 360 && IC0 <= 24) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！");
 
   GTCOMABC(dlg106::kBuildingClass, BUILDING_CLASSES, LABC);
   if (LABC < 3 && IC0 > 60) {
-    message_box("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
+    input_message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
     NERR = 1;
   }
 
@@ -172,14 +172,14 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
   if (type.new_concrete) {
     GTCOMBCT(dlg106::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
     if (ICS < IC0) {
-      message_box("新增混凝土强度等级应不小于原混凝土强度等级！", "错误！");
+      input_message("新增混凝土强度等级应不小于原混凝土强度等级！", "错误！");
       NERR = 1;
     }
   }
 
   GTCOMBGD(dlg106::kStirrupDiameter, STIRRUP_DIAMETERS, IDG);
   if (IH0 > 760 && IDG < 8) {
-    message_box("梁截面高大于800 mm,箍筋直径不得小于 8 mm！", "错误!");
+    input_message("梁截面高大于800 mm,箍筋直径不得小于 8 mm！", "错误!");
     NERR = 1;
   }
 
@@ -188,18 +188,18 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
   WDialogGetCheckBox(dlg106::kConcentrated, JIZONG);
   WDialogGetCheckBox(dlg106::kSeismic, KDZ);
   if (JIZONG > 0 && KDZ > 0) {
-    message_box("抗震设计与集中力为主的独立梁不能同时考虑！", "错误!");
+    input_message("抗震设计与集中力为主的独立梁不能同时考虑！", "错误!");
     NERR = 1;
   }
 
   WDialogGetCheckBox(dlg106::kSpanRatio, KGB);
   if (KDZ == 0) {
     if (KGB > 0) {
-      message_box("跨高比选项只对抗震设计起作用！", "提示！");
+      input_message("跨高比选项只对抗震设计起作用！", "提示！");
       NERR = 1;
     }
     if (LABC < 3) {
-      message_box("A或B类建筑只能用于抗震设计！", "错误！");
+      input_message("A或B类建筑只能用于抗震设计！", "错误！");
       NERR = 1;
     }
   }
@@ -207,21 +207,21 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
   WDialogGetInteger(dlg106::kStirrupLegs, JZS);
   if (JZS == 0) {
     if (KDZ == 0) {
-      message_box("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
+      input_message("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
     } else {
-      message_box("抗震设计时，箍筋肢数不能是 0 ！", "错误");
+      input_message("抗震设计时，箍筋肢数不能是 0 ！", "错误");
       NERR = 1;
     }
   }
 
   if (IH01 > 760 && IDG < 8) {
-    message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
+    input_message("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
     NERR = 1;
   }
 
   WDialogGetInteger(dlg106::kWidthAfter, IB2);
   if (type.jacket && IB2 < IB) {
-    message_box("加固后的梁宽不得小于原梁宽！", "错误！");
+    input_message("加固后的梁宽不得小于原梁宽！", "错误！");
     NERR = 1;
   }
 

@@ -87,7 +87,7 @@ void GPDLGSEN(const int& MODE, const int& LPATH, std::string& PATH,
     WDialogPutInteger(dlg130::kCover, IA);
     WDialogPutInteger(dlg130::kLength, LC);
     if (LC < 1) {
-      message_box("柱高度 HE0 有误！", "严重错误!");
+      input_message("柱高度 HE0 有误！", "严重错误!");
       NERR = 1;
     }
     if (type.check) WDialogPutInteger(dlg130::kDepth, IHN);
@@ -139,8 +139,8 @@ void GPDLGSEN(const int& MODE, const int& LPATH, std::string& PATH,
   GTCOMBJQ(dlg130::kBars, BAR_GRADES_335_500, ISS);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice,
   // for the replacement and for the existing concrete).
-  if (ISS > 360 && ICS <= 24) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
-  if (ISS > 360 && IC0 <= 24) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  if (ISS > 360 && ICS <= 24) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  if (ISS > 360 && IC0 <= 24) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   if (type.check) {
     WDialogGetInteger(dlg130::kDepth, IHN);
     // The replaced band lies above the tension bars.

@@ -94,7 +94,7 @@ void GPDLGSMN(const int& MODE, const int& LPATH, std::string& PATH,
     }
     in = r;
     WDialogPutInteger(dlg105::kLength, LC);
-    if (LC < 1 && std::fabs(ZL) > 0.1f) message_box("柱高度 HE0 有误！", "严重错误!");
+    if (LC < 1 && std::fabs(ZL) > 0.1f) input_message("柱高度 HE0 有误！", "严重错误!");
     WDialogPutInteger(dlg105::kWidthOld, IB1);
     WDialogPutInteger(dlg105::kWidthNew, IB);
     WDialogPutInteger(dlg105::kHeightOld, IH1);
@@ -165,7 +165,7 @@ void GPDLGSMN(const int& MODE, const int& LPATH, std::string& PATH,
   if (ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");
   GTCOMBJQ(dlg105::kBarsOld, BAR_GRADES_335_500, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (IC0 < 25 && IS0 > 360) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  if (IC0 < 25 && IS0 > 360) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   GTCOMABC(dlg105::kBuildingClass, BUILDING_CLASSES, LABC);
   GTCOMBJQ(dlg105::kBarsNew, BAR_GRADES_335_500, ISS);
   WDialogGetCheckBox(dlg105::kSeismic, KDZ);

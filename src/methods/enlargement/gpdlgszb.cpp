@@ -83,41 +83,41 @@ void GPDLGSZB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   // Accept mode: every check runs.
   WDialogGetInteger(dlg108::kWidth, IB);
   if (IB < 50) {
-    message_box("输入的 b 不能小于允许值 50 mm！");
+    input_message("输入的 b 不能小于允许值 50 mm！");
     NERR = 1;
   }
   WDialogGetInteger(dlg108::kHeight, IH);
   if (IH < 50) {
-    message_box("输入的 h 不能小于允许值 50 mm！");
+    input_message("输入的 h 不能小于允许值 50 mm！");
     ++NERR;
   }
   WDialogGetInteger(dlg108::kCover, IA);
   if (IA == 0) {
-    message_box("a不能是 0 ！");
+    input_message("a不能是 0 ！");
     NERR = 1;
   }
   WDialogGetInteger(dlg108::kCompressionCover, IAB);
   // The bars lie inside the section (h0 = h - a above zero).
   if (IH >= 50 && IA >= IH) {
-    message_box("a应小于梁高h ！");
+    input_message("a应小于梁高h ！");
     NERR = 1;
   }
   if (CODE == 207) {
     WDialogGetInteger(dlg108::kFlangeWidth, IBF);
     if (IBF > 0 && IBF <= IB) {
-      message_box("b'f应大于b或为0！");
+      input_message("b'f应大于b或为0！");
       NERR = 1;
     }
     WDialogGetInteger(dlg108::kFlangeHeight, IHF);
     if ((IBF == 0 && IHF > 0) || (IBF > 0 && IHF == 0)) {
-      message_box("b'f与h'f应同为0或同＞0！");
+      input_message("b'f与h'f应同为0或同＞0！");
       NERR = 1;
     }
   }
   WDialogGetInteger(dlg108::kDepth, IHN);
   WDialogGetReal(dlg108::kTensionBars, AS);
   if (AS < 0.1f) {
-    message_box("纵向受拉钢筋截面积As不能是0 ！");
+    input_message("纵向受拉钢筋截面积As不能是0 ！");
     NERR = 1;
   }
   WDialogGetReal(dlg108::kCompressionBars, ASB);
@@ -127,13 +127,13 @@ void GPDLGSZB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   GTCOMBGJ(dlg108::kBars, BAR_GRADES, IS0);
   GTCOMBCT(dlg108::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
   if (IC0 >= ICS) {
-    message_box("置换用混凝土强度等级应大于原混凝土强度等级！");
+    input_message("置换用混凝土强度等级应大于原混凝土强度等级！");
     NERR = 1;
   }
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
   if (IS0 > 360) {
-    if (IC0 <= 24) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
-    if (ICS <= 24) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+    if (IC0 <= 24) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+    if (ICS <= 24) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   }
   std::string name;
   WDialogGetString(dlg108::kMemberName, name);

@@ -113,7 +113,7 @@ void GPDLGZDZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   GTCOMBCO(dlg102::kConcreteOld, CONCRETE_GRADES_C13_C80, IC0);
   GTCOMBGJ(dlg102::kBarsOld, BAR_GRADES, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (IS0 > 360 && IC0 <= 24) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  if (IS0 > 360 && IC0 <= 24) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   GTCOMBGJ(dlg102::kBarsNew, BAR_GRADES, ISS);
   WDialogGetCheckBox(dlg102::kSeismic, KDZ);
   GTCOMABC(dlg102::kBuildingClass, BUILDING_CLASSES, LABC);

@@ -91,7 +91,7 @@ void GPDLGZZV(const int& MODE, const int& LPATH, std::string& PATH, const Column
     }
     in = r;
     WDialogPutInteger(dlg138::kClearHeight, LC);
-    if (LC < 1) message_box("柱高度 Hn 有误！", "严重错误!");
+    if (LC < 1) input_message("柱高度 Hn 有误！", "严重错误!");
     WDialogPutInteger(dlg138::kWidthOld, IB1);
     WDialogPutInteger(dlg138::kHeightOld, IH1);
     WDialogPutInteger(dlg138::kWidthNew, IB2);
@@ -166,7 +166,7 @@ void GPDLGZZV(const int& MODE, const int& LPATH, std::string& PATH, const Column
   if (ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");
   GTCOMBGJ(dlg138::kSteelOld, BAR_GRADES, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (IC0 < 25 && IS0 > 360) message_box("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  if (IC0 < 25 && IS0 > 360) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   GTCOMABC(dlg138::kBuildingClass, BUILDING_CLASSES, LABC);
   GTCOMBGJ(dlg138::kSteelNew, BAR_GRADES, ISS);
   GTCOMBGD(dlg138::kDiameterOld, STIRRUP_DIAMETERS, IDG);

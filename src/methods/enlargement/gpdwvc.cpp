@@ -167,7 +167,7 @@ void GPDWVC(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   GTCOMBGJ(dlg152::kSteelOld, BAR_GRADES, ISS);
   GTCOMBGJ(dlg152::kSteelNew, BAR_GRADES, JSS);
   // GB50010-2010 4.1.2 (advice, not counted).
-  if (ICS < 25 && ISS >= 400) message_box("400级和以上钢筋不能用在低于C25混凝土中 ！");
+  if (ICS < 25 && ISS >= 400) input_message("400级和以上钢筋不能用在低于C25混凝土中 ！");
   GTCOMABC(dlg152::kBuildingClass, BUILDING_CLASSES, LABC);
   GTCOMBCV(dlg152::kAmplification, kFactors, SCV);
   WDialogGetCheckBox(dlg152::kSeismic, KDZ);

@@ -148,16 +148,16 @@ void DLG503(const int& MODE, const int& LPATH, std::string& PATH, const StripShe
   // Accept mode: the checks in their order.
   WDialogGetReal(dlg115::kShear, in.V);
   if (in.V < 0.0001f) {
-    message_box("输入的剪力设计值应大于零！", "严重错误!");
+    input_message("输入的剪力设计值应大于零！", "严重错误!");
     NERR = 1;
   }
   WDialogGetInteger(dlg115::kCover, in.IA);
   read_section_size(dlg115::kWidth, dlg115::kHeight, in.IB, in.IH, "输入的", NERR);
   WDialogGetInteger(dlg115::kFlange, in.IT);
   GTCOMBCO(dlg115::kConcrete, CONCRETE_GRADES_C13_C80, in.IC0);
-  check_concrete_grade(in.IC0, NERR);
+  reject_below_c15(in.IC0, NERR);
   GTCOMBGJ(dlg115::kStirrupGrade, BAR_GRADES, in.IS0);
-  advise_bar_grade(in.IS0, in.IC0);
+  warn_hrb400_below_c25(in.IS0, in.IC0);
   GTCOMBGD(dlg115::kStirrupDiameter, STIRRUP_DIAMETERS, in.IDG);
   GETPLSPN(dlg115::kSpacing, in.JS);
   WDialogGetCheckBox(dlg115::kConcentrated, in.JIZONG);
@@ -166,12 +166,12 @@ void DLG503(const int& MODE, const int& LPATH, std::string& PATH, const StripShe
   if (!gb608) WDialogGetCheckBox(dlg115::kFrameBeam, in.KKJ);
   WDialogGetCheckBox(type.seismic_box, in.KDZ);
   if (in.KDZ >= 1 && in.JIZONG > 0) {
-    message_box("抗震设计与集中力为主的独立梁不能同时考虑！", "错误!");
+    input_message("抗震设计与集中力为主的独立梁不能同时考虑！", "错误!");
     NERR = 1;
   }
   WDialogGetCheckBox(dlg115::kSpanDepth, in.KGB);
   if (in.KDZ == 0 && in.KGB > 0) {
-    message_box("跨高比选项只对抗震设计起作用！", "提示！");
+    input_message("跨高比选项只对抗震设计起作用！", "提示！");
     NERR = 1;
   }
   if (gb608) {
@@ -189,31 +189,31 @@ void DLG503(const int& MODE, const int& LPATH, std::string& PATH, const StripShe
   }
   GTCOMABC(dlg115::kBuildingClass, BUILDING_CLASSES, in.LABC);
   if (in.KDZ == 0 && (in.LABC == 1 || in.LABC == 2)) {
-    message_box("A或B类建筑只能用于抗震设计！", "错误！");
+    input_message("A或B类建筑只能用于抗震设计！", "错误！");
     NERR = 1;
   }
   if ((in.LABC == 1 || in.LABC == 2) && in.IC0 > 60) {
-    message_box("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
+    input_message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
     NERR = 1;
   }
   if (!gb608 && in.ISS == 3 && in.KZY == 1) {
-    message_box("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
+    input_message("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
     NERR = 1;
   }
   WDialogGetInteger(dlg115::kLoadDistance, in.LDIS);
   WDialogGetInteger(dlg115::kLegs, in.JZS);
-  if (in.JZS == 0 && in.KDZ == 0) message_box("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
+  if (in.JZS == 0 && in.KDZ == 0) input_message("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
   if (in.JZS == 0 && in.KDZ >= 1) {
-    message_box("抗震设计时，箍筋肢数不能是 0 ！", "错误");
+    input_message("抗震设计时，箍筋肢数不能是 0 ！", "错误");
     NERR = 1;
   }
   if (in.IT > in.IH) {
-    message_box("t不得大于h！", "错误！");
+    input_message("t不得大于h！", "错误！");
     NERR = 1;
   }
   // The tension bars lie inside the section: h0 = h - a above zero.
   if (in.IA >= in.IH) {
-    message_box("a过大，截面有效高度h0不能小于等于0 ！", "错误！");
+    input_message("a过大，截面有效高度h0不能小于等于0 ！", "错误！");
     NERR = 1;
   }
 

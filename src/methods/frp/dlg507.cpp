@@ -94,18 +94,18 @@ void DLG507(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   // Accept mode: the checks in their order.
   WDialogGetInteger(dlg122::kWidth, in.IB);
   if (in.IB != 0 && in.IB < 50) {
-    message_box("矩形输入的 b 不能小于允许值 50 mm！");
+    input_message("矩形输入的 b 不能小于允许值 50 mm！");
     NERR = 1;
   }
   WDialogGetInteger(dlg122::kHeight, in.IH);
   if (in.IH < 50) {
-    message_box("输入的 h 不能小于允许值 50 mm！");
+    input_message("输入的 h 不能小于允许值 50 mm！");
     ++NERR;
   }
   GTCOMBCO(dlg122::kConcrete, CONCRETE_GRADES_C13_C80, in.IC0);
-  check_concrete_grade(in.IC0, NERR);
+  reject_below_c15(in.IC0, NERR);
   GTCOMBGJ(dlg122::kBarGrade, BAR_GRADES, in.ISS);
-  advise_bar_grade(in.ISS, in.IC0);
+  warn_hrb400_below_c25(in.ISS, in.IC0);
   GTCOMBFE(dlg122::kModulus, FIBRE_MODULI, in.IEF);
   int item = 0;
   WDialogGetMenu(dlg122::kImportance, item);
@@ -114,7 +114,7 @@ void DLG507(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   WDialogGetInteger(dlg122::kRadius, in.IRS);
   WDialogGetInteger(dlg122::kLayers, in.NH);
   // GB55021-2021 6.5.12: at least three layers from 2022 on (advice).
-  if (in.NH < 3) message_box("2022年及以后工程，纤维层数不能少于3层(GB55021-2021第6.5.12条) ！");
+  if (in.NH < 3) input_message("2022年及以后工程，纤维层数不能少于3层(GB55021-2021第6.5.12条) ！");
   WDialogGetInteger(dlg122::kLength, in.LH0);
   WDialogGetReal(dlg122::kBarArea, in.ASB);
   WDialogGetReal(dlg122::kThickness, in.TF);

@@ -76,44 +76,44 @@ void put_fields(const HoopShearInput& in) {
 void accept(std::string& NAME, int& NERR, HoopShearInput& in) {
   WDialogGetInteger(kA, in.IA);
   if (in.IA == 0) {
-    message_box("钢筋中心至混凝土近边距离不能是 0 ！");
+    input_message("钢筋中心至混凝土近边距离不能是 0 ！");
     NERR = 1;
   }
   WDialogGetInteger(kHn, in.LH0);
   if (in.LH0 <= 0) {
-    message_box("柱高度 LH0 有误！", "严重错误!");
+    input_message("柱高度 LH0 有误！", "严重错误!");
     NERR = 1;
   }
   WDialogGetReal(kN, in.ZL);
   WDialogGetReal(kLoad, in.XM2);
   WDialogGetInteger(kB, in.IB);
   if (in.IB == 0) {
-    message_box("本软件暂时还不能计算圆截面柱受剪承载力！");
+    input_message("本软件暂时还不能计算圆截面柱受剪承载力！");
     NERR = 1;
   }
   if (in.IB > 0 && in.IB < 50) {
-    message_box("矩形输入的 b 不能小于允许值 50 mm！");
+    input_message("矩形输入的 b 不能小于允许值 50 mm！");
     ++NERR;
   }
   WDialogGetInteger(kH, in.IH);
   if (in.IH < 50) {
-    message_box("输入的 h 不能小于允许值 50 mm！");
+    input_message("输入的 h 不能小于允许值 50 mm！");
     ++NERR;
   }
   if (in.IB == 0 && in.IH < 300) {
-    message_box("圆截面直径 D 不得小于 300 mm！");
+    input_message("圆截面直径 D 不得小于 300 mm！");
     NERR = 1;
   }
   // The bars lie inside the section: h0 = h - a is positive (the shear span
   // ratio Hn/(2 h0) divides by it).
   if (in.IH >= 50 && in.IA >= in.IH) {
-    message_box("a应小于h！");
+    input_message("a应小于h！");
     NERR = 1;
   }
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
-  check_concrete_grade(in.ICS, NERR);
+  reject_below_c15(in.ICS, NERR);
   GTCOMBGJ(kStirrups, BAR_GRADES, in.JSS);
-  advise_bar_grade(in.JSS, in.ICS);
+  warn_hrb400_below_c25(in.JSS, in.ICS);
   GTCOMBGD(kDiameter, STIRRUP_DIAMETERS, in.IDG);
   GETPLSPN(kSpacing, in.JS);
   GTCOMABC(kClass, BUILDING_CLASSES, in.LABC);
@@ -122,7 +122,7 @@ void accept(std::string& NAME, int& NERR, HoopShearInput& in) {
   // The existing column's capacity and the seismic section limit assume
   // stirrups: no legs is input the calculation cannot take.
   if (in.JZS == 0) {
-    message_box("箍筋肢数不能是 0！");
+    input_message("箍筋肢数不能是 0！");
     NERR = 1;
   }
   WDialogGetCheckBox(kSeismic, in.KDZ);
@@ -131,7 +131,7 @@ void accept(std::string& NAME, int& NERR, HoopShearInput& in) {
   check_class_concrete(in.LABC, in.ICS, NERR);
   // Kind 3 has no design strength for an important member (GB50367-2013 4.3.4).
   if (in.ISS == 3 && in.KZY == 1) {
-    message_box("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
+    input_message("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
     NERR = 1;
   }
   std::string name;
@@ -152,7 +152,7 @@ void DLGCV506(const int& MODE, const int& LPATH, std::string& PATH, const HoopSh
     HoopShearInput stored = defaults(in);
     in = read_record(file, stored) ? stored : defaults(in);
     if (in.LH0 < 1) {
-      message_box("柱高度 LH0 有误！", "严重错误!");
+      input_message("柱高度 LH0 有误！", "严重错误!");
       NERR = 1;
     }
     put_fields(in);

@@ -113,12 +113,12 @@ void DLGS514(const int& MODE, const int& LPATH, std::string& PATH, const ColumnD
   // Accept mode: the checks in their order.
   WDialogGetInteger(dlg112::kWidth, in.IB);
   if (in.IB != 0 && in.IB < 50) {
-    message_box("矩形输入的 b 不能小于允许值 50 mm！");
+    input_message("矩形输入的 b 不能小于允许值 50 mm！");
     NERR = 1;
   }
   WDialogGetInteger(dlg112::kHeight, in.IH);
   if (in.IH < 50) {
-    message_box("输入的 h 不能小于允许值 50 mm！");
+    input_message("输入的 h 不能小于允许值 50 mm！");
     ++NERR;
   }
   GTCOMBGD(dlg112::kHoopDiameter, STIRRUP_DIAMETERS, in.ID);
@@ -126,7 +126,7 @@ void DLGS514(const int& MODE, const int& LPATH, std::string& PATH, const ColumnD
   if (gb608) {
     GTCOM5XW(dlg112::kFibre, FIBRE_PRODUCTS_NAMED, in.JSS);
     if (in.JSS >= 8) {
-      message_box("玄武岩纤维不能用于此法！");
+      input_message("玄武岩纤维不能用于此法！");
       NERR = 1;
     }
     GTCOMBFF(dlg112::kCorner, CORNER_TREATMENTS, in.JFF);
@@ -136,7 +136,7 @@ void DLGS514(const int& MODE, const int& LPATH, std::string& PATH, const ColumnD
   }
   WDialogGetInteger(dlg112::kCover, in.IA);
   if (in.IA == 0) {
-    message_box("保护层厚度不能是 0 ！");
+    input_message("保护层厚度不能是 0 ！");
     NERR = 1;
   }
   if (gb608) {
@@ -144,7 +144,7 @@ void DLGS514(const int& MODE, const int& LPATH, std::string& PATH, const ColumnD
   } else {
     WDialogGetInteger(dlg112::kLayers, in.NF);
     // GB55021-2021 6.5.12: at least three layers from 2022 on (advice).
-    if (in.NF < 3) message_box("2022年及以后工程，纤维层数不能少于3层(GB55021-2021第6.5.12条) ！");
+    if (in.NF < 3) input_message("2022年及以后工程，纤维层数不能少于3层(GB55021-2021第6.5.12条) ！");
   }
   WDialogGetInteger(dlg112::kStripWidth, in.IBF);
   WDialogGetInteger(dlg112::kSpacing, in.JS);
@@ -152,25 +152,25 @@ void DLGS514(const int& MODE, const int& LPATH, std::string& PATH, const ColumnD
   WDialogGetInteger(dlg112::kLegsH, in.NH);
   if (in.IB == 0) {
     if (in.NB > 4) {
-      message_box("圆柱箍筋肢数不能大于 4 ！");
+      input_message("圆柱箍筋肢数不能大于 4 ！");
       NERR = 1;
     }
     if (in.NH != in.NB) {
-      message_box("圆柱两方向箍筋肢数应相等 ！");
+      input_message("圆柱两方向箍筋肢数应相等 ！");
       NERR = 1;
     }
   }
   WDialogGetInteger(dlg112::kRadius, in.IRS);
   check_corner_radius(in.IB, in.IH, in.IRS, NERR);
   if (in.JS == 0) {
-    message_box("箍筋间距不能是 0 ！");
+    input_message("箍筋间距不能是 0 ！");
     NERR = 1;
   }
   WDialogGetReal(dlg112::kTargetRatio, in.RHOV);
   WDialogGetCheckBox(dlg112::kFlag, in.KZY);
   in.KZY = in.KZY == 1 ? 1 : 0;
   if (!gb608 && in.JSS == 3 && in.KZY == 1) {
-    message_box("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
+    input_message("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
     NERR = 1;
   }
   WDialogGetReal(dlg112::kThickness, in.TT);

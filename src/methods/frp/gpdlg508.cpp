@@ -104,7 +104,7 @@ void GPDLG508(const int& MODE, const int& LPATH, std::string& PATH, const Eccent
   // Accept mode: the checks in their order.
   WDialogGetInteger(dlg117::kLength, in.LH0);
   if (in.LH0 == 0) {
-    message_box("柱高不能是 0 ！");
+    input_message("柱高不能是 0 ！");
     NERR = 1;
   }
   read_section_size(dlg117::kWidth, dlg117::kHeight, in.IB, in.IH, "输入的", NERR);
@@ -112,67 +112,67 @@ void GPDLG508(const int& MODE, const int& LPATH, std::string& PATH, const Eccent
   WDialogGetInteger(dlg117::kCover, in.IA);
   // Both bar layers lie inside the section: h0 - a' = h - 2a above zero.
   if (2 * in.IA >= in.IH) {
-    message_box("a或a'过大，截面有效高度h0不能小于等于0 ！");
+    input_message("a或a'过大，截面有效高度h0不能小于等于0 ！");
     NERR = 1;
   }
   // A tension member's sheet acts at a from the tension bars (512 divides by a).
   if (type.tension && in.IA < 1) {
-    message_box("a=a'不能是0 ！");
+    input_message("a=a'不能是0 ！");
     NERR = 1;
   }
   WDialogGetReal(dlg117::kBars, in.AS0);
   if (in.AS0 < 0.1f) {
-    message_box("纵向钢筋截面积As不能是0 ！");
+    input_message("纵向钢筋截面积As不能是0 ！");
     NERR = 1;
   }
   WDialogGetReal(dlg117::kForce, in.ZL);
   if (in.ZL < 0.1f) {
-    message_box("轴力N或偏心距e0不能是0或小于0 ！");
+    input_message("轴力N或偏心距e0不能是0或小于0 ！");
     NERR = 1;
   }
   WDialogGetReal(dlg117::kMoment, in.E0);
   if (type.check) {
     if (in.E0 < 0.1f) {
-      message_box("纤维材截面积Af不能是0或小于0 ！");
+      input_message("纤维材截面积Af不能是0或小于0 ！");
       NERR = 1;
     }
   } else if (type.tension) {
     if (in.E0 < 0.01f) {
-      message_box("柱端弯矩M不能是0或小于0 ！");
+      input_message("柱端弯矩M不能是0或小于0 ！");
       NERR = 1;
     }
   } else if (in.E0 < 0.1f) {
-    message_box("柱端弯矩M2不能是0或小于0 ！");
+    input_message("柱端弯矩M2不能是0或小于0 ！");
     NERR = 1;
   }
   // 513: e0 beyond h/2 - a (the half height in whole millimetres).
   if (type.tension && type.check && static_cast<float>(in.IH / 2 - in.IA) >= in.ZL) {
-    message_box("e0不大于h/2-a, 不是大偏心受拉情况，超出S511计算范围！");
+    input_message("e0不大于h/2-a, 不是大偏心受拉情况，超出S511计算范围！");
     NERR = 1;
   }
   WDialogGetReal(dlg117::kSecond, in.ASB);
   if (!type.tension && !type.check && std::fabs(in.ASB) > in.E0) {
-    message_box("|Mn|不能大于Mm ！");
+    input_message("|Mn|不能大于Mm ！");
     NERR = 1;
   }
   if (!type.tension && type.check && std::fabs(in.ASB) > 1.0f) {
-    message_box("|Mn/Mm|不能大于1.0 ！");
+    input_message("|Mn/Mm|不能大于1.0 ！");
     NERR = 1;
   }
   GTCOMBCO(dlg117::kConcrete, CONCRETE_GRADES_C13_C80, in.IC0);
-  check_concrete_grade(in.IC0, NERR);
+  reject_below_c15(in.IC0, NERR);
   GTCOMBGJ(dlg117::kBarGrade, BAR_GRADES, in.IS0);
-  advise_bar_grade(in.IS0, in.IC0);
+  warn_hrb400_below_c25(in.IS0, in.IC0);
   GTCOMABC(dlg117::kBuildingClass, BUILDING_CLASSES, in.LABC);
   GTCOMBFB(dlg117::kFibre, FIBRE_SHEET_KINDS, in.IFB);
   WDialogGetCheckBox(dlg117::kImportant, in.KZY);
   if (in.IFB == 3 && in.KZY == 1) {
-    message_box("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
+    input_message("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
     NERR = 1;
   }
   WDialogGetCheckBox(dlg117::kSeismic, in.KDZ);
   if (in.LABC < 3 && in.KDZ != 1) {
-    message_box("A或B类建筑只能用于抗震设计！");
+    input_message("A或B类建筑只能用于抗震设计！");
     NERR = 1;
   }
   check_class_concrete(in.LABC, in.IC0, NERR);

@@ -157,7 +157,7 @@ void GPDLG518(const int& MODE, const int& LPATH, std::string& PATH, const Prestr
   // Accept mode: the checks in the order the user reads the dialog.
   WDialogGetReal(dlg141::kTensionBars, in.AS);
   if (in.AS < 0.1f) {
-    message_box("纵向钢筋截面积As不能是0 ！");
+    input_message("纵向钢筋截面积As不能是0 ！");
     NERR = 1;
   }
   WDialogGetReal(dlg141::kCompressionBars, in.ASB);
@@ -168,17 +168,17 @@ void GPDLG518(const int& MODE, const int& LPATH, std::string& PATH, const Prestr
   // The crack width, the stiffness ratio Mcr/Mk and the deflection are those
   // of the moment Mk: without it there is nothing to check.
   if (!(in.XMK > 0.0f)) {
-    message_box("弯矩标准值Mk应大于0 ！");
+    input_message("弯矩标准值Mk应大于0 ！");
     ++NERR;
   }
   WDialogGetInteger(dlg141::kWidth, in.IB);
   if (in.IB < 50) {
-    message_box("输入的 b 不能小于允许值 50 mm！");
+    input_message("输入的 b 不能小于允许值 50 mm！");
     ++NERR;
   }
   WDialogGetInteger(dlg141::kHeight, in.IH);
   if (in.IH < 50) {
-    message_box("输入的 h 不能小于允许值 50mm！");
+    input_message("输入的 h 不能小于允许值 50mm！");
     ++NERR;
   }
   WDialogGetInteger(dlg141::kFlangeDepth, in.IHF);
@@ -189,33 +189,33 @@ void GPDLG518(const int& MODE, const int& LPATH, std::string& PATH, const Prestr
   WDialogGetInteger(dlg141::kAnchorSlip, in.IAA);
   WDialogGetInteger(dlg141::kFlangeWidth, in.IBF);
   if (in.IHF > in.IH) {
-    message_box("h’f不能大于h！");
+    input_message("h’f不能大于h！");
     NERR = 1;
   }
   if ((in.IBF == 0 && in.IHF > 0) || (in.IBF > 0 && in.IHF == 0)) {
-    message_box("b'f与h'f应同为0或同＞0！");
+    input_message("b'f与h'f应同为0或同＞0！");
     NERR = 1;
   }
   WDialogGetInteger(dlg141::kSpan, in.LC);
   if (in.LC <= 0) {
-    message_box("计算跨度应大于0 ！");
+    input_message("计算跨度应大于0 ！");
     NERR = 1;
   }
   WDialogGetInteger(dlg141::kTensionedLength, in.LT);
   // The anchorage loss divides by the tensioned length.
   if (in.LT <= 0) {
-    message_box("张拉长度应大于0 ！");
+    input_message("张拉长度应大于0 ！");
     NERR = 1;
   }
   WDialogGetInteger(dlg141::kBarCover, in.IC);
 
   GTCOMBCO(dlg141::kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
   if (in.ICS < 25) {
-    message_box("混凝土强度等级应大于C25！");
+    input_message("混凝土强度等级应大于C25！");
     NERR = 1;
   }
   GTCOMBGJ(dlg141::kBarGrade, BAR_GRADES, in.IS0);
-  advise_bar_grade(in.IS0, in.ICS);
+  warn_hrb400_below_c25(in.IS0, in.ICS);
 
   if (type.gb50608) {
     in.ISS = 1;
@@ -224,12 +224,12 @@ void GPDLG518(const int& MODE, const int& LPATH, std::string& PATH, const Prestr
     WDialogGetInteger(dlg141::kLayers, in.KZY);
     WDialogGetInteger(dlg141::kExtension, in.LD);
     if (in.LD < 200) {
-      message_box("纤维材延伸长度Lf不能小于200mm！");
+      input_message("纤维材延伸长度Lf不能小于200mm！");
       NERR = 1;
     }
     WDialogGetReal(dlg141::kPlateThickness, in.TF);
     if (in.TF <= 0.001f) {
-      message_box("tf不能≤ 0 ！");
+      input_message("tf不能≤ 0 ！");
       NERR = 1;
     }
   } else {

@@ -126,60 +126,60 @@ void GPDLGDCVT(const int& MODE, const int& LPATH, std::string& PATH, const BeamS
   // Accept mode: the checks in their order.
   WDialogGetReal(dlg162::kMoment, in.Mq);
   if (in.Mq < 0.01f) {
-    message_box(d ? "原弯矩值Mq1不能≤0 ！" : "弯矩值Mq不能≤ 0 ！");
+    input_message(d ? "原弯矩值Mq1不能≤0 ！" : "弯矩值Mq不能≤ 0 ！");
     NERR = 1;
   }
   if (d) {
     WDialogGetReal(dlg162::kMomentAfter, in.Mq2);
     if (in.Mq2 <= in.Mq) {
-      message_box("弯矩值Mq2不能≤Mq1 ！");
+      input_message("弯矩值Mq2不能≤Mq1 ！");
       NERR = 1;
     }
   }
   WDialogGetReal(dlg162::kBarsOrDiameter, in.DEQ);
   if (in.DEQ < 0.01f) {
-    message_box(d ? "As不能是 0 ！" : "等效直径不能是 0 ！");
+    input_message(d ? "As不能是 0 ！" : "等效直径不能是 0 ！");
     NERR = 1;
   }
   WDialogGetReal(dlg162::kBarsAbove, in.AS);
   if (!d && in.AS < 0.01f) {
-    message_box("As不能≤ 0 ！");
+    input_message("As不能≤ 0 ！");
     NERR = 1;
   }
   WDialogGetReal(dlg162::kFlangeDepth, in.HF);
   if (in.HF < -0.01f) {
-    message_box("Hf不能< 0 ！");
+    input_message("Hf不能< 0 ！");
     NERR = 1;
   }
   WDialogGetReal(dlg162::kThickness, in.TF);
   if (in.TF <= 0.001f) {
-    message_box("tf不能≤ 0 ！");
+    input_message("tf不能≤ 0 ！");
     NERR = 1;
   }
   read_section_size(dlg162::kWidth, dlg162::kHeight, in.IB, in.IH, "输入的", NERR);
   if (d) {
     WDialogGetInteger(dlg162::kTopFlangeWidth, in.KBF);
     if (in.KBF > 0 && in.IB >= in.KBF) {
-      message_box("b'f应大于b或为0！");
+      input_message("b'f应大于b或为0！");
       NERR = 1;
     }
     WDialogGetReal(dlg162::kTopFlangeDepth, in.HFB);
     if (static_cast<float>(in.IH) <= in.HFB) {
-      message_box("h'f不能大于h！");
+      input_message("h'f不能大于h！");
       NERR = 1;
     }
   }
   WDialogGetInteger(dlg162::kFlangeWidth, in.IBF);
   if (in.IBF >= 1 && in.IBF <= in.IB) {
-    message_box("bf不应小于b！");
+    input_message("bf不应小于b！");
     NERR = 1;
   }
   // Advice only: a flange needs both its width and its thickness.
-  if ((in.IBF == 0 && in.HF >= 0.1f) || (in.IBF > 0 && in.HF < 0.1f)) message_box("bf与hf应同为0或同＞0！");
+  if ((in.IBF == 0 && in.HF >= 0.1f) || (in.IBF > 0 && in.HF < 0.1f)) input_message("bf与hf应同为0或同＞0！");
   if (d && ((in.KBF == 0 && in.HFB >= 0.1f) || (in.KBF > 0 && in.HFB < 0.1f)))
-    message_box("b'f与h'f应同为0或同＞0！");
+    input_message("b'f与h'f应同为0或同＞0！");
   if (static_cast<float>(in.IH) <= in.HF) {
-    message_box("hf不能大于h！");
+    input_message("hf不能大于h！");
     NERR = 1;
   }
   GTCOMBCT(dlg162::kConcrete, CONCRETE_GRADES_C20_C80, in.ICS);
@@ -187,24 +187,24 @@ void GPDLGDCVT(const int& MODE, const int& LPATH, std::string& PATH, const BeamS
   GTCOMBF8(dlg162::kFibre, FIBRE_SHEET_PRODUCTS, in.ISS);
   WDialogGetInteger(dlg162::kCover, in.IC);
   if (in.IC == 0) {
-    message_box(d ? "钢筋中心至混凝土近边距离不能是 0 ！" : "保护层厚度不能是 0 ！");
+    input_message(d ? "钢筋中心至混凝土近边距离不能是 0 ！" : "保护层厚度不能是 0 ！");
     NERR = 1;
   }
   WDialogGetInteger(dlg162::kDepthOrSpan, in.IA);
   if (in.IA == 0) {
-    message_box(d ? "梁的计算跨度l0不能是 0 ！" : "钢筋中心至混凝土近边距离不能是 0 ！");
+    input_message(d ? "梁的计算跨度l0不能是 0 ！" : "钢筋中心至混凝土近边距离不能是 0 ！");
     NERR = 1;
   }
   // The tension bars lie inside the section: h0 = h - a above zero.
   if (in.IH > 0 && (d ? in.IC : in.IA) >= in.IH) {
-    message_box("a过大，截面有效高度h0不能小于等于0 ！");
+    input_message("a过大，截面有效高度h0不能小于等于0 ！");
     NERR = 1;
   }
   WDialogGetInteger(dlg162::kSheetWidth, in.JBF);
   // The sheet lies on the tension face: the flange when it is wider, else the web.
   const int face = in.IBF > in.IB ? in.IBF : in.IB;
   if (in.JBF > face) {
-    message_box("纤维宽度不能大于梁底宽度！");
+    input_message("纤维宽度不能大于梁底宽度！");
     NERR = 1;
   }
   std::string name;

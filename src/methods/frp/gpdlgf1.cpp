@@ -120,7 +120,7 @@ void GPDLGF1(const int& MODE, const int& LPATH, std::string& PATH, const BeamFle
   // Accept mode: the checks in the order the user reads the dialog.
   WDialogGetReal(dlg104::kTensionBars, in.AS);
   if (in.AS < 0.1f) {
-    message_box("纵向受拉钢筋截面积As不能是0 ！", "错误！");
+    input_message("纵向受拉钢筋截面积As不能是0 ！", "错误！");
     NERR = 1;
   }
   WDialogGetReal(dlg104::kCompressionBars, in.ASB);
@@ -128,46 +128,46 @@ void GPDLGF1(const int& MODE, const int& LPATH, std::string& PATH, const BeamFle
   if (type.sheets) WDialogGetReal(dlg104::kMomentBefore, in.XMK);
   WDialogGetReal(dlg104::kMoment, in.XM2);
   if (in.XM2 < 0.0001f) {
-    message_box("输入的弯矩设计值或纤维复合材有效截面面积Afe应大于零！", "严重错误!");
+    input_message("输入的弯矩设计值或纤维复合材有效截面面积Afe应大于零！", "严重错误!");
     NERR = 1;
   }
   read_section_size(dlg104::kWidth, dlg104::kHeight, in.IB, in.IH, "输入的", NERR);
   WDialogGetInteger(dlg104::kFlangeDepth, in.IHF);
   WDialogGetInteger(dlg104::kFlangeWidth, in.IBF);
   if (in.IBF > 0 && in.IBF <= in.IB) {
-    message_box("b'f应大于b或为0！", "错误！");
+    input_message("b'f应大于b或为0！", "错误！");
     NERR = 1;
   }
   WDialogGetInteger(dlg104::kCover, in.IA);
   WDialogGetInteger(dlg104::kCoverTop, in.IAB);
   check_compression_bars(in.ASB, in.IAB, NERR);
   if ((in.IBF == 0 && in.IHF > 0) || (in.IBF > 0 && in.IHF == 0)) {
-    message_box("b'f与h'f应同为0或同＞0！", "错误！");
+    input_message("b'f与h'f应同为0或同＞0！", "错误！");
     NERR = 1;
   }
   if (in.IHF >= in.IH) {
-    message_box("h’f不能大于h！", "错误！");
+    input_message("h’f不能大于h！", "错误！");
     NERR = 1;
   }
   check_effective_depth(in.IA, in.IAB, in.IH, in.ASB, NERR);
 
   GTCOMBCO(dlg104::kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
   if (in.ICS < type.min_concrete) {
-    message_box(type.min_concrete == 25 ? "混凝土强度等级应不小于C25！" : "混凝土强度等级应不小于C15！",
+    input_message(type.min_concrete == 25 ? "混凝土强度等级应不小于C25！" : "混凝土强度等级应不小于C15！",
             "错误！");
     NERR = 1;
   }
   GTCOMBGJ(dlg104::kBarGrade, BAR_GRADES, in.IS0);
-  advise_bar_grade(in.IS0, in.ICS);
+  warn_hrb400_below_c25(in.IS0, in.ICS);
 
   GTCOMABC(dlg104::kBuildingClass, BUILDING_CLASSES, in.LABC);
   WDialogGetCheckBox(dlg104::kSeismic, in.KDZ);
   if (in.KDZ == 0 && (in.LABC == 1 || in.LABC == 2)) {
-    message_box("A或B类建筑只能用于抗震设计！", "错误！");
+    input_message("A或B类建筑只能用于抗震设计！", "错误！");
     NERR = 1;
   }
   if ((in.LABC == 1 || in.LABC == 2) && in.ICS > 60) {
-    message_box("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
+    input_message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
     NERR = 1;
   }
 
@@ -185,7 +185,7 @@ void GPDLGF1(const int& MODE, const int& LPATH, std::string& PATH, const BeamFle
   WDialogGetRadioButton(dlg104::kImportant, important);
   in.KZY = important == 1 ? 1 : 0;
   if (type.sheets && in.ISS == 3 && in.KZY == 1) {
-    message_box("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
+    input_message("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
     NERR = 1;
   }
   if (type.sheets) {

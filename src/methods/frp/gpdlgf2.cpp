@@ -117,7 +117,7 @@ void GPDLGF2(const int& MODE, const int& LPATH, std::string& PATH, const int& /*
   // Accept mode: the checks in the order the user reads the dialog.
   WDialogGetReal(dlg161::kTensionBars, in.AS);
   if (in.AS < 0.1f) {
-    message_box("纵向受拉钢筋截面积As不能是0 ！", "错误！");
+    input_message("纵向受拉钢筋截面积As不能是0 ！", "错误！");
     NERR = 1;
   }
   WDialogGetReal(dlg161::kCompressionBars, in.ASB);
@@ -125,65 +125,65 @@ void GPDLGF2(const int& MODE, const int& LPATH, std::string& PATH, const int& /*
   WDialogGetInteger(dlg161::kSheetWidth, in.JBF);
   WDialogGetReal(dlg161::kThickness, in.TF);
   if (in.TF <= 0.001f) {
-    message_box("tf不能≤ 0 ！", "错误！");
+    input_message("tf不能≤ 0 ！", "错误！");
     NERR = 1;
   }
   if (in.JBF < 1) {
-    message_box("输入的纤维布宽度Bf应大于零！", "严重错误!");
+    input_message("输入的纤维布宽度Bf应大于零！", "严重错误!");
     NERR = 1;
   }
   read_section_size(dlg161::kWidth, dlg161::kHeight, in.IB, in.IH, "输入的", NERR);
   // b + h/2 in 64 bits: both fields take any int.
   if (static_cast<long long>(in.JBF) > static_cast<long long>(in.IB) + in.IH / 2) {
-    message_box("输入的纤维布宽度Bf应不要大于梁宽+0.5梁高！", "严重错误!");
+    input_message("输入的纤维布宽度Bf应不要大于梁宽+0.5梁高！", "严重错误!");
     NERR = 1;
   }
   WDialogGetInteger(dlg161::kFlangeDepth, in.IHF);
   WDialogGetInteger(dlg161::kFlangeWidth, in.IBF);
   if (in.IBF > 0 && in.IBF <= in.IB) {
-    message_box("b'f应大于b或为0！", "错误！");
+    input_message("b'f应大于b或为0！", "错误！");
     NERR = 1;
   }
   WDialogGetInteger(dlg161::kCover, in.IA);
   WDialogGetInteger(dlg161::kCoverTop, in.IAB);
   check_compression_bars(in.ASB, in.IAB, NERR);
   if ((in.IBF == 0 && in.IHF > 0) || (in.IBF > 0 && in.IHF == 0)) {
-    message_box("b'f与h'f应同为0或同＞0！", "错误！");
+    input_message("b'f与h'f应同为0或同＞0！", "错误！");
     NERR = 1;
   }
   if (in.IHF >= in.IH) {
-    message_box("h’f不能大于h！", "错误！");
+    input_message("h’f不能大于h！", "错误！");
     NERR = 1;
   }
   check_effective_depth(in.IA, in.IAB, in.IH, in.ASB, NERR);
 
   GTCOMBCO(dlg161::kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
-  check_concrete_grade(in.ICS, NERR);
+  reject_below_c15(in.ICS, NERR);
   if (in.ICS > 50) {
-    message_box("暂时限制：混凝土强度等级应不大于C50！", "错误！");
+    input_message("暂时限制：混凝土强度等级应不大于C50！", "错误！");
     NERR = 1;
   }
   GTCOMBGJ(dlg161::kBarGrade, BAR_GRADES, in.IS0);
-  advise_bar_grade(in.IS0, in.ICS);
+  warn_hrb400_below_c25(in.IS0, in.ICS);
 
   WDialogGetInteger(dlg161::kExtension, in.LF);
   if (in.LF < 200) {
-    message_box("纤维材延伸长度Lf不能小于200mm！", "错误！");
+    input_message("纤维材延伸长度Lf不能小于200mm！", "错误！");
     NERR = 1;
   }
   GTCOMABC(dlg161::kBuildingClass, BUILDING_CLASSES, in.LABC);
   WDialogGetCheckBox(dlg161::kSeismic, in.KDZ);
   if (in.KDZ == 0 && (in.LABC == 1 || in.LABC == 2)) {
-    message_box("A或B类建筑只能用于抗震设计！", "错误！");
+    input_message("A或B类建筑只能用于抗震设计！", "错误！");
     NERR = 1;
   }
   if ((in.LABC == 1 || in.LABC == 2) && in.ICS > 60) {
-    message_box("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
+    input_message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
     NERR = 1;
   }
   WDialogGetCheckBox(dlg161::kNegativeEnd, in.KNE);
   if (in.KNE == 1 && in.IBF == 0 && in.IHF == 0) {
-    message_box("矩形梁不用选择“梁端负M加固设计”设计！", "错误！");
+    input_message("矩形梁不用选择“梁端负M加固设计”设计！", "错误！");
     NERR = 1;
   }
   GTCOMBHJ(dlg161::kEnvironment, ENVIRONMENT_CONDITIONS, in.IHJ);

@@ -100,22 +100,22 @@ void GPDLGXPYR(const int& MODE, const int& LPATH, std::string& PATH, std::string
   WDialogGetInteger(dlg160::kWidth, in.IB);
   // A width of 0 would leave the section without a width to divide by.
   if (in.IB < 300) {
-    message_box("矩形输入的 b 不能小于允许值 300 mm！");
+    input_message("矩形输入的 b 不能小于允许值 300 mm！");
     NERR = 1;
   }
   WDialogGetInteger(dlg160::kHeight, in.IH);
   if (in.IH < 300) {
-    message_box("输入的 h 不能小于允许值 300 mm！");
+    input_message("输入的 h 不能小于允许值 300 mm！");
     ++NERR;
   }
   WDialogGetInteger(dlg160::kCover, in.IA);
   if (in.IA < 10) {
-    message_box("矩形输入的 a 不能小于允许值 10 mm！");
+    input_message("矩形输入的 a 不能小于允许值 10 mm！");
     ++NERR;
   }
   // The bars on both faces: h0 - a' = h - 2a must stay positive.
   if (in.IH >= 300 && 2LL * in.IA >= in.IH) {
-    message_box("纵筋中心至截面近边距离 a 应小于 h/2 ！");
+    input_message("纵筋中心至截面近边距离 a 应小于 h/2 ！");
     NERR = 1;
   }
   check_wrap_rectangle(in.IB, in.IH, NERR);

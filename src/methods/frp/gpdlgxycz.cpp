@@ -94,16 +94,16 @@ void GPDLGXYCZ(const int& MODE, const int& LPATH, std::string& PATH, std::string
   // Accept mode: the checks in their order.
   WDialogGetInteger(dlg158::kDiameter, in.IH);
   if (in.IH < 300) {
-    message_box("输入的 D 不能小于允许值 300 mm！");
+    input_message("输入的 D 不能小于允许值 300 mm！");
     NERR = 1;
   }
   WDialogGetInteger(dlg158::kCover, in.IA);
   if (in.IA < 10) {
-    message_box("输入的 a 不能小于允许值 10 mm！");
+    input_message("输入的 a 不能小于允许值 10 mm！");
     ++NERR;
   }
   GTCOMBCO(dlg158::kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
-  check_concrete_grade(in.ICS, NERR);
+  reject_below_c15(in.ICS, NERR);
   GTCOMBGJ(dlg158::kBarGrade, BAR_GRADES, in.ISS);
   GTCOM5XW(dlg158::kProduct, FIBRE_PRODUCTS_NAMED, in.JXW);
   check_wrap_product(in.JXW, NERR);
@@ -113,12 +113,12 @@ void GPDLGXYCZ(const int& MODE, const int& LPATH, std::string& PATH, std::string
   check_sheet_thickness(in.TF, NERR);
   WDialogGetReal(dlg158::kAxialForce, in.ZL);
   if (in.ZL < 0.001f) {
-    message_box("输入的 N 不能≤ 0 kN！");
+    input_message("输入的 N 不能≤ 0 kN！");
     ++NERR;
   }
   WDialogGetReal(dlg158::kBarArea, in.AS);
   if (in.AS < 0.001f) {
-    message_box("输入的 As 不能≤ 0 ！");
+    input_message("输入的 As 不能≤ 0 ！");
     ++NERR;
   }
   WDialogGetReal(dlg158::kMoment, in.XM);

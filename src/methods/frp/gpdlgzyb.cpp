@@ -100,12 +100,12 @@ void GPDLGZYB(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   // Accept mode: the checks in their order.
   WDialogGetInteger(dlg157::kWidth, in.IB);
   if (in.IB != 0 && in.IB < 300) {
-    message_box("矩形输入的 b 不能小于允许值 300 mm！");
+    input_message("矩形输入的 b 不能小于允许值 300 mm！");
     NERR = 1;
   }
   WDialogGetInteger(dlg157::kHeight, in.IH);
   if (in.IH < 300) {
-    message_box("输入的 h 不能小于允许值 300 mm！");
+    input_message("输入的 h 不能小于允许值 300 mm！");
     ++NERR;
   }
   check_wrap_rectangle(in.IB, in.IH, NERR);
@@ -120,7 +120,7 @@ void GPDLGZYB(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   WDialogGetInteger(dlg157::kStripWidth, in.JWF);
   WDialogGetInteger(dlg157::kStripSpacing, in.JSF);
   if (in.JSF == 0) {
-    message_box("纤维带间距不能是 0 ！");
+    input_message("纤维带间距不能是 0 ！");
     NERR = 1;
   }
   WDialogGetInteger(dlg157::kRadius, in.IRS);

@@ -117,7 +117,7 @@ void DLG113(const int& MODE, const int& LPATH, std::string& PATH, const ShearTyp
   // Accept mode: the checks in the order the user reads the dialog.
   WDialogGetReal(kShear, in.VB);
   if (in.VB < 0.0001f) {
-    message_box(type.vb_missing, "严重错误!");
+    input_message(type.vb_missing, "严重错误!");
     NERR = 1;
   }
   WDialogGetInteger(kCover, in.IA);
@@ -125,9 +125,9 @@ void DLG113(const int& MODE, const int& LPATH, std::string& PATH, const ShearTyp
   read_section_size(kWidth, kHeight, in.IB, in.IH, "矩形输入的", NERR);
   WDialogGetInteger(kFlange, in.IT);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.IC0);
-  check_concrete_grade(in.IC0, NERR);
+  reject_below_c15(in.IC0, NERR);
   GTCOMBGJ(kStirrupSteel, BAR_GRADES, in.IS0);
-  advise_bar_grade(in.IS0, in.IC0);
+  warn_hrb400_below_c25(in.IS0, in.IC0);
   GTCOMGSS(kRopeStrength, PSWR_ROPE_STRENGTHS, in.ISS);
   GTCMBGD(kRopeDiameter, PSWR_ROPE_DIAMETERS, in.DG);
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.IDG);
@@ -137,13 +137,13 @@ void DLG113(const int& MODE, const int& LPATH, std::string& PATH, const ShearTyp
   WDialogGetRadioButton(kClosed, in.KZY);
   WDialogGetInteger(kRopeHeight, in.IHF);
   if (in.KZY == 1 && in.IHF < in.IH) {
-    message_box("钢丝绳布置高度不满梁高，不是封闭形加固！");
+    input_message("钢丝绳布置高度不满梁高，不是封闭形加固！");
     NERR = 1;
   }
   WDialogGetInteger(kStirrupLegs, in.JZS);
-  if (in.JZS == 0) message_box("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
+  if (in.JZS == 0) input_message("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
   if (in.IHF > in.IH) {
-    message_box("L不得大于h！");
+    input_message("L不得大于h！");
     NERR = 1;
   }
   std::string name;

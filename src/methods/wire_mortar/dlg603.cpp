@@ -121,7 +121,7 @@ void DLG603(const int& MODE, const int& LPATH, std::string& PATH, const ShearTyp
   // Accept mode: the checks in the order the user reads the dialog.
   WDialogGetReal(kShear, in.VB);
   if (in.VB < 0.0001f) {
-    message_box(type.vb_missing, "严重错误!");
+    input_message(type.vb_missing, "严重错误!");
     NERR = 1;
   }
   WDialogGetInteger(kCover, in.IA);
@@ -129,9 +129,9 @@ void DLG603(const int& MODE, const int& LPATH, std::string& PATH, const ShearTyp
   read_section_size(kWidth, kHeight, in.IB, in.IH, "输入的", NERR);
   WDialogGetInteger(kFlange, in.IHF);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.IC0);
-  check_concrete_grade(in.IC0, NERR);
+  reject_below_c15(in.IC0, NERR);
   GTCOMBGJ(kStirrupSteel, BAR_GRADES, in.IS0);
-  advise_bar_grade(in.IS0, in.IC0);
+  warn_hrb400_below_c25(in.IS0, in.IC0);
   GTCOMABC(kBuildingClass, BUILDING_CLASSES, in.LABC);
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.IDG);
   GETPLSPN(kStirrupSpacing, in.JS);
@@ -142,28 +142,28 @@ void DLG603(const int& MODE, const int& LPATH, std::string& PATH, const ShearTyp
   check_class_concrete(in.LABC, in.IC0, NERR);
   WDialogGetCheckBox(kSpanRatio, in.KGB);
   if (in.KDZ == 0 && in.KGB > 0) {
-    message_box("跨高比选项只对抗震设计起作用！", "提示！");
+    input_message("跨高比选项只对抗震设计起作用！", "提示！");
     NERR = 1;
   }
   if (in.KDZ >= 1 && in.JIZONG > 0) {
-    message_box("抗震设计与集中力为主的独立梁不能同时考虑！", "错误!");
+    input_message("抗震设计与集中力为主的独立梁不能同时考虑！", "错误!");
     NERR = 1;
   }
   GTCOMBGS(kRopeGrade, WIRE_ROPE_GRADES, in.ISS);
   WDialogGetRadioButton(kRing, in.KZY);
   if (in.IHF > 0 && in.KZY == 1) {
-    message_box("翼缘厚度大于0，不能使用环形加固！");
+    input_message("翼缘厚度大于0，不能使用环形加固！");
     NERR = 1;
   }
   WDialogGetInteger(kLoadDistance, in.LDIS);
   WDialogGetInteger(kStirrupLegs, in.JZS);
-  if (in.JZS == 0 && in.KDZ == 0) message_box("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
+  if (in.JZS == 0 && in.KDZ == 0) input_message("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
   if (in.JZS == 0 && in.KDZ >= 1) {
-    message_box("抗震设计时，箍筋肢数不能是 0 ！", "错误");
+    input_message("抗震设计时，箍筋肢数不能是 0 ！", "错误");
     NERR = 1;
   }
   if (in.IHF > in.IH) {
-    message_box("H'f不得大于h！");
+    input_message("H'f不得大于h！");
     NERR = 1;
   }
   std::string name;

@@ -125,7 +125,7 @@ void DLG802(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   // Accept mode: the checks in the order the user reads the dialog.
   WDialogGetReal(kShear, in.V);
   if (in.V < 0.001f) {
-    message_box("输入的剪力设计值应大于零！", "严重错误!");
+    input_message("输入的剪力设计值应大于零！", "严重错误!");
     NERR = 1;
   }
   WDialogGetInteger(kCover, in.IA);
@@ -134,19 +134,19 @@ void DLG802(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   WDialogGetInteger(kMeshSpacing, in.ISV);
   // The mesh term divides by the spacing: a zero spacing is refused.
   if (in.ISV == 0) {
-    message_box("网筋间距离不能是 0！");
+    input_message("网筋间距离不能是 0！");
     NERR = 1;
   }
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.IC0);
-  check_concrete_grade(in.IC0, NERR);
+  reject_below_c15(in.IC0, NERR);
   GTCOMBGJ(kStirrupSteel, BAR_GRADES, in.IS0);
-  advise_bar_grade(in.IS0, in.IC0);
+  warn_hrb400_below_c25(in.IS0, in.IC0);
   GTCOMBMO(kMortarGrade, MORTAR_GRADES, in.MC);
   GTCOMBGJ(kMeshSteel, BAR_GRADES, in.ISS);
   WDialogGetCheckBox(kSeismic, in.KDZ);
   WDialogGetCheckBox(kSpanRatio, in.KGB);
   if (in.KDZ == 0 && in.KGB > 0) {
-    message_box("跨高比选项只对抗震设计起作用！", "提示！");
+    input_message("跨高比选项只对抗震设计起作用！", "提示！");
     NERR = 1;
   }
   GTCOMABC(kBuildingClass, BUILDING_CLASSES, in.LABC);
@@ -158,10 +158,10 @@ void DLG802(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   WDialogGetCheckBox(kConcentrated, in.JIZONG);
   WDialogGetInteger(kLoadDistance, in.LDIS);
   WDialogGetInteger(kStirrupLegs, in.JZS);
-  if (in.JZS == 0) message_box("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
+  if (in.JZS == 0) input_message("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
   WDialogGetInteger(kMortar, in.MH);
   if (in.MH < 20) {
-    message_box("砂浆厚度t不小于20mm！");
+    input_message("砂浆厚度t不小于20mm！");
     NERR = 1;
   }
   std::string name;

@@ -119,21 +119,21 @@ void DLG804(const int& MODE, const int& LPATH, std::string& PATH, const AxialTyp
   // Accept mode.
   WDialogGetInteger(kWidthOld, in.IB);
   if (in.IB != 0 && in.IB < 50) {
-    message_box("矩形输入的 b1 不能小于允许值 50 mm！");
+    input_message("矩形输入的 b1 不能小于允许值 50 mm！");
     NERR = 1;
   }
   if (type.to_circle && in.IB <= 0) {
-    message_box("s804原截面不能是圆形 ！");
+    input_message("s804原截面不能是圆形 ！");
     NERR = 1;
   }
   WDialogGetInteger(kHeightOld, in.IH);
   if (in.IH < 50) {
-    message_box("h1 不能≤50mm ！");
+    input_message("h1 不能≤50mm ！");
     NERR = 1;
   }
   WDialogGetInteger(kLength, in.LH0);
   if (in.LH0 == 0) {
-    message_box("柱高不能是 0 ！");
+    input_message("柱高不能是 0 ！");
     NERR = 1;
   }
   WDialogGetInteger(kWidthNew, in.IT);
@@ -142,7 +142,7 @@ void DLG804(const int& MODE, const int& LPATH, std::string& PATH, const AxialTyp
   WDialogGetInteger(kChamferRadius, in.IRS);
   WDialogGetReal(kBarsOldArea, in.AS0);
   if (in.AS0 < 0.1f) {
-    message_box("纵向受压钢筋截面积A’s不能是0 ！");
+    input_message("纵向受压钢筋截面积A’s不能是0 ！");
     NERR = 1;
   }
   WDialogGetReal(kForce, in.ZL);
@@ -150,9 +150,9 @@ void DLG804(const int& MODE, const int& LPATH, std::string& PATH, const AxialTyp
   GTCOMBGJ(kBarsNew, BAR_GRADES, in.ISS);
   GTCOMBGJ(kMeshTransverse, BAR_GRADES, in.JSS);
   GTCOMBCO(kConcreteOld, CONCRETE_GRADES_C13_C80, in.IC0);
-  check_concrete_grade(in.IC0, NERR);
+  reject_below_c15(in.IC0, NERR);
   GTCOMBGJ(kBarsOld, BAR_GRADES, in.IS0);
-  advise_bar_grade(in.IS0, in.IC0);
+  warn_hrb400_below_c25(in.IS0, in.IC0);
   GTCOMBGD(kHoopDiameter, STIRRUP_DIAMETERS, in.IDG);
   GTCOMBMO(kConcreteNew, MORTAR_GRADES, in.ICS);
   std::string name;

@@ -122,12 +122,12 @@ void DLG808(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   WDialogGetInteger(kDepth, in.IA);
   WDialogGetInteger(kCover, in.IC);
   if (in.IC == 0) {
-    message_box("保护层厚不能是 0 ！");
+    input_message("保护层厚不能是 0 ！");
     NERR = 1;
   }
   WDialogGetInteger(kMortar, in.IT);
   if (in.IT < 20) {
-    message_box("砂浆厚不能< 20mm ！");
+    input_message("砂浆厚不能< 20mm ！");
     NERR = 1;
   }
   WDialogGetInteger(kSoffitBars, in.IBD);

@@ -119,7 +119,7 @@ void DLG809(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   WDialogGetInteger(kDepth, in.IA);
   WDialogGetInteger(kMortar, in.IT);
   if (in.IT < 20) {
-    message_box("砂浆厚不能< 20mm ！");
+    input_message("砂浆厚不能< 20mm ！");
     NERR = 1;
   }
   WDialogGetInteger(kSpan, in.LH0);
@@ -131,14 +131,14 @@ void DLG809(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   check_compression_bars(in.ASB, in.IAB, NERR);
   WDialogGetReal(kTensionBars, in.AS);
   if (in.AS < 0.1f) {
-    message_box("纵向受力钢筋截面积As不能是0 ！");
+    input_message("纵向受力钢筋截面积As不能是0 ！");
     NERR = 1;
   }
   WDialogGetReal(kMomentAfter, in.XM2);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
-  check_concrete_grade(in.ICS, NERR);
+  reject_below_c15(in.ICS, NERR);
   GTCOMBGJ(kBarSteel, BAR_GRADES, in.ISS);
-  advise_bar_grade(in.ISS, in.ICS);
+  warn_hrb400_below_c25(in.ISS, in.ICS);
   GTCOMBGJ(kMeshSteel, BAR_GRADES, in.JSS);
   GTCOMBMO(kMortarGrade, MORTAR_GRADES, in.MC);
   GTCOMBGD(kMeshDiameter, STIRRUP_DIAMETERS, in.IDG);

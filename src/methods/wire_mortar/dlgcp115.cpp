@@ -107,27 +107,27 @@ void DLGCP115(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   // Accept mode: the checks in the order the user reads the dialog.
   WDialogGetInteger(kCover, in.IA);
   if (in.IA == 0) {
-    message_box("钢筋中心至混凝土近边距离不能是 0 ！");
+    input_message("钢筋中心至混凝土近边距离不能是 0 ！");
     NERR = 1;
   }
   WDialogGetInteger(kLength, in.LH0);
   if (in.LH0 <= 0) {
-    message_box("柱高度 LH0 有误！", "严重错误!");
+    input_message("柱高度 LH0 有误！", "严重错误!");
     NERR = 1;
   }
   read_section_size(kWidth, kHeight, in.IB, in.IH, "矩形输入的", NERR, true);
   if (in.IB > in.IH) {
-    message_box("b 不能大于 h ！", "严重错误!");
+    input_message("b 不能大于 h ！", "严重错误!");
     NERR = 1;
   }
   if (in.IB == 0 && in.IH < 300) {
-    message_box("圆截面直径 D 不得小于 300 mm！");
+    input_message("圆截面直径 D 不得小于 300 mm！");
     NERR = 1;
   }
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
-  if (in.ICS < 15) message_box("混凝土强度等级应不小于C15！", "警告！");
+  if (in.ICS < 15) input_message("混凝土强度等级应不小于C15！", "警告！");
   GTCOMBGJ(kBarSteel, BAR_GRADES, in.JSS);
-  advise_bar_grade(in.JSS, in.ICS);
+  warn_hrb400_below_c25(in.JSS, in.ICS);
   GTCOMBGJ(kStirrupSteel, BAR_GRADES, in.ISS);
   GTCOMGSS(kRopeStrength, PSWR_ROPE_STRENGTHS, in.IGS);
   GTCMBGD(kRopeDiameter, PSWR_ROPE_DIAMETERS, in.DG);
@@ -137,11 +137,11 @@ void DLGCP115(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   WDialogGetInteger(kLegsB, in.NB);
   WDialogGetInteger(kLegsH, in.NH);
   if (in.IB == 0 && in.NB != in.NH) {
-    message_box("圆柱两方向箍筋肢数应相等 ！", "严重错误!");
+    input_message("圆柱两方向箍筋肢数应相等 ！", "严重错误!");
     NERR = 1;
   }
   if (in.IB == 0 && (in.NB > 4 || in.NH > 4)) {
-    message_box("圆柱箍筋肢数不能大于 4 ！", "严重错误!");
+    input_message("圆柱箍筋肢数不能大于 4 ！", "严重错误!");
     NERR = 1;
   }
   WDialogGetInteger(kRopeSpacing, in.ISR);

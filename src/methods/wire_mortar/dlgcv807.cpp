@@ -78,7 +78,7 @@ void put_values(const ColumnShearInput& in) {
   WDialogPutInteger(kCover, in.IA);
   WDialogPutInteger(kMortar, in.IT);
   WDialogPutInteger(kClearHeight, in.LC);
-  if (in.LC <= 0) message_box("柱高度 LH0 有误！", "严重错误!");
+  if (in.LC <= 0) input_message("柱高度 LH0 有误！", "严重错误!");
   WDialogPutInteger(kWidth, in.IB);
   WDialogPutInteger(kHeight, in.IH);
   IGrSelect(3, kPreview);
@@ -121,17 +121,17 @@ void DLGCV807(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   // Accept mode: the checks in the order of the dialog's groups.
   WDialogGetInteger(kCover, in.IA);
   if (in.IA == 0) {
-    message_box("钢筋中心至混凝土近边距离不能是 0 ！");
+    input_message("钢筋中心至混凝土近边距离不能是 0 ！");
     NERR = 1;
   }
   WDialogGetInteger(kMortar, in.IT);
   if (in.IT < 25) {
-    message_box("复合砂浆厚度不能<25mm ！");
+    input_message("复合砂浆厚度不能<25mm ！");
     NERR = 1;
   }
   WDialogGetInteger(kClearHeight, in.LC);
   if (in.LC <= 0) {
-    message_box("柱高度H有误！（不能为0）", "严重错误!");
+    input_message("柱高度H有误！（不能为0）", "严重错误!");
     NERR = 1;
   }
   WDialogGetReal(kAxial, in.ZL);
@@ -139,14 +139,14 @@ void DLGCV807(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   WDialogGetReal(kAxialIncrease, in.DN);
   read_section_size(kWidth, kHeight, in.IB, in.IH, "矩形输入的", NERR, true);
   if (in.IB == 0) {
-    message_box("本软件暂时还不能计算圆截面柱受剪承载力！");
+    input_message("本软件暂时还不能计算圆截面柱受剪承载力！");
     NERR = 1;
-    if (in.IH < 300) message_box("圆截面直径 D 不得小于 300 mm！");
+    if (in.IH < 300) input_message("圆截面直径 D 不得小于 300 mm！");
   }
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.IC0);
-  check_concrete_grade(in.IC0, NERR);
+  reject_below_c15(in.IC0, NERR);
   GTCOMBGJ(kStirrupSteel, BAR_GRADES, in.IS0);
-  advise_bar_grade(in.IS0, in.IC0);
+  warn_hrb400_below_c25(in.IS0, in.IC0);
   GTCOMBMO(kMortarGrade, MORTAR_GRADES, in.MC);
   GTCOMBGJ(kMeshSteel, BAR_GRADES, in.ISS);
   GTCOMABC(kBuildingClass, BUILDING_CLASSES, in.LABC);
@@ -157,9 +157,9 @@ void DLGCV807(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   check_seismic_class(in.KDZ, in.LABC, NERR);
   check_class_concrete(in.LABC, in.IC0, NERR);
   WDialogGetInteger(kStirrupLegs, in.JZS);
-  if (in.JZS == 0) message_box("箍筋肢数不能是 0！");
+  if (in.JZS == 0) input_message("箍筋肢数不能是 0！");
   WDialogGetInteger(kMeshSpacing, in.ISH);
-  if (in.ISH == 0) message_box("网筋间距不能是 0！");
+  if (in.ISH == 0) input_message("网筋间距不能是 0！");
   std::string name;
   WDialogGetString(kMemberName, name);
   NAME = gb_pad(name, 20);

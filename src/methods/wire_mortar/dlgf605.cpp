@@ -134,7 +134,7 @@ void DLGF605(const int& MODE, const int& LPATH, std::string& PATH, const int& CO
   // Accept mode: the checks in the order the user reads the dialog.
   WDialogGetReal(kAs, in.AS);
   if (in.AS < 0.1f) {
-    message_box("纵向受拉钢筋截面积As不能是0 ！");
+    input_message("纵向受拉钢筋截面积As不能是0 ！");
     NERR = 1;
   }
   WDialogGetReal(kAsp, in.ASB);
@@ -149,9 +149,9 @@ void DLGF605(const int& MODE, const int& LPATH, std::string& PATH, const int& CO
   check_flange(in.IBF, in.IHF, in.IB, NERR);
   WDialogGetInteger(kSpan, in.LH0);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
-  check_concrete_grade(in.ICS, NERR);
+  reject_below_c15(in.ICS, NERR);
   GTCOMBGJ(kBarSteel, BAR_GRADES, in.IS0);
-  advise_bar_grade(in.IS0, in.ICS);
+  warn_hrb400_below_c25(in.IS0, in.ICS);
   GTCOMBGS(kWireGrade, WIRE_ROPE_GRADES, in.ISS);
   GTCOMBER(kWireModulus, MESH_WIRE_MODULI, in.ERW);
   GTCOMBHD(kWireDiameter, MESH_WIRE_DIAMETERS, in.DG);

@@ -156,7 +156,7 @@ void DLGHPFL1(const int& MODE, const int& LPATH, std::string& PATH, const Mortar
   // Accept mode: the checks in the order the user reads the dialog.
   WDialogGetReal(kAs, in.AS);
   if (in.AS < 0.1f) {
-    message_box("纵向受拉钢筋截面积As不能是0 ！");
+    input_message("纵向受拉钢筋截面积As不能是0 ！");
     NERR = 1;
   }
   WDialogGetReal(kAsp, in.ASB);
@@ -173,10 +173,10 @@ void DLGHPFL1(const int& MODE, const int& LPATH, std::string& PATH, const Mortar
   GTCOMABC(kBuildingClass, BUILDING_CLASSES, in.LABC);
   check_seismic_class(in.KDZ, in.LABC, NERR);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
-  check_concrete_grade(in.ICS, NERR);
+  reject_below_c15(in.ICS, NERR);
   check_class_concrete(in.LABC, in.ICS, NERR);
   GTCOMBGJ(kBarSteel, BAR_GRADES, in.IS0);
-  advise_bar_grade(in.IS0, in.ICS);
+  warn_hrb400_below_c25(in.IS0, in.ICS);
   in.MC = 1;
   WDialogGetInteger(kSoffitMesh, in.JS);
   WDialogGetInteger(kSideSpacing, in.MH);

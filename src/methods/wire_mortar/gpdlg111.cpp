@@ -129,14 +129,14 @@ void GPDLG111(const int& MODE, const int& LPATH, std::string& PATH, const RopeBe
   // Accept mode: the checks in the order the user reads the dialog.
   WDialogGetReal(kAs, in.AS);
   if (in.AS < 0.1f) {
-    message_box("纵向受力钢筋截面积As不能是0 ！");
+    input_message("纵向受力钢筋截面积As不能是0 ！");
     NERR = 1;
   }
   WDialogGetReal(kAsp, in.ASB);
   if (type.design) {
     WDialogGetReal(kMoment, in.XM);
     if (in.XM < 0.0001f) {
-      message_box("输入的弯矩设计值或纤维复合材有效截面面积Afe应大于零！", "严重错误!");
+      input_message("输入的弯矩设计值或纤维复合材有效截面面积Afe应大于零！", "严重错误!");
       NERR = 1;
     }
   } else {
@@ -150,14 +150,14 @@ void GPDLG111(const int& MODE, const int& LPATH, std::string& PATH, const RopeBe
   WDialogGetInteger(kFlangeWidth, in.IBF);
   check_flange(in.IBF, in.IHF, in.IB, NERR);
   if (in.IHF >= in.IH) {
-    message_box("h’f不能大于h！");
+    input_message("h’f不能大于h！");
     NERR = 1;
   }
   WDialogGetCheckBox(kImportant, in.KZY);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
-  check_concrete_grade(in.ICS, NERR);
+  reject_below_c15(in.ICS, NERR);
   GTCOMBGJ(kBarSteel, BAR_GRADES, in.IS0);
-  advise_bar_grade(in.IS0, in.ICS);
+  warn_hrb400_below_c25(in.IS0, in.ICS);
   GTCOMGSS(kRopeStrength, PSWR_ROPE_STRENGTHS, in.ISS);
   // The design finds the rope area only: its file keeps a fixed layout.
   in.DG = 3.0f, in.JS = 100, in.KDG = 5, in.KCG = 0;
@@ -168,7 +168,7 @@ void GPDLG111(const int& MODE, const int& LPATH, std::string& PATH, const RopeBe
     WDialogGetInteger(kSideSpacing, in.JS);
     // The side ropes lie in the lower quarter of the height.
     if (4LL * in.JS * in.KCG > in.IH) {
-      message_box("梁侧钢丝绳分布高度不能大于h/4！");
+      input_message("梁侧钢丝绳分布高度不能大于h/4！");
       NERR = 1;
     }
   }

@@ -118,14 +118,14 @@ void GPDLG601(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   // Accept mode: the checks in the order the user reads the dialog.
   WDialogGetReal(kAs, in.AS);
   if (in.AS < 0.1f) {
-    message_box("纵向受拉钢筋截面积As不能是0 ！");
+    input_message("纵向受拉钢筋截面积As不能是0 ！");
     NERR = 1;
   }
   WDialogGetReal(kAsp, in.ASB);
   WDialogGetReal(kMoment0, in.XMK);
   WDialogGetReal(kMoment, in.Afe);
   if (in.Afe < 0.0001f) {
-    message_box("输入的弯矩设计值或纤维复合材有效截面面积Afe应大于零！", "严重错误!");
+    input_message("输入的弯矩设计值或纤维复合材有效截面面积Afe应大于零！", "严重错误!");
     NERR = 1;
   }
   read_section_size(kWidth, kHeight, in.IB, in.IH, "输入的", NERR);
@@ -137,17 +137,17 @@ void GPDLG601(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   check_flange(in.IBF, in.IHF, in.IB, NERR);
   WDialogGetInteger(kSideHeight, in.IH1);
   if (in.IHF >= in.IH) {
-    message_box("h’f不能大于h！");
+    input_message("h’f不能大于h！");
     NERR = 1;
   }
   if (in.IH1 >= in.IH) {
-    message_box("hr1不能大于h！");
+    input_message("hr1不能大于h！");
     NERR = 1;
   }
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
-  check_concrete_grade(in.ICS, NERR);
+  reject_below_c15(in.ICS, NERR);
   GTCOMBGJ(kBarSteel, BAR_GRADES, in.IS0);
-  advise_bar_grade(in.IS0, in.ICS);
+  warn_hrb400_below_c25(in.IS0, in.ICS);
   GTCOMBGS(kRopeGrade, WIRE_ROPE_GRADES, in.ISS);
   GTCOMBER(kRopeModulus, MESH_WIRE_MODULI, in.ERW);
   GTCOMABC(kBuildingClass, BUILDING_CLASSES, in.LABC);

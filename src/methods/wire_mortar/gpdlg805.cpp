@@ -124,7 +124,7 @@ void GPDLG805(const int& MODE, const int& LPATH, std::string& PATH, const HpflCo
   // Accept mode: the checks in the order the user reads the dialog.
   WDialogGetInteger(kLength, in.LH0);
   if (in.LH0 == 0) {
-    message_box("柱高不能是 0 ！");
+    input_message("柱高不能是 0 ！");
     NERR = 1;
   }
   read_section_size(kWidth, kHeight, in.IB, in.IH, "矩形输入的", NERR);
@@ -133,7 +133,7 @@ void GPDLG805(const int& MODE, const int& LPATH, std::string& PATH, const HpflCo
     WDialogGetInteger(kHoopSpacing, in.ISH);
     // The transverse mesh at no spacing has no volume ratio (it divides by sh).
     if (in.ISH < 1) {
-      message_box("钢筋网水平筋间距Sh不能是0 ！");
+      input_message("钢筋网水平筋间距Sh不能是0 ！");
       NERR = 1;
     }
   }
@@ -141,33 +141,33 @@ void GPDLG805(const int& MODE, const int& LPATH, std::string& PATH, const HpflCo
   WDialogGetInteger(kMortar, in.IT);
   WDialogGetReal(kAs, in.AS0);
   if (in.AS0 < 0.1f) {
-    message_box("纵向受力钢筋截面积As不能是0 ！");
+    input_message("纵向受力钢筋截面积As不能是0 ！");
     NERR = 1;
   }
   WDialogGetReal(kAxial, in.ZL);
   if (in.ZL < 0.1f) {
-    message_box("柱轴向压力N不能是0或小于0 ！");
+    input_message("柱轴向压力N不能是0或小于0 ！");
     NERR = 1;
   }
   WDialogGetReal(kMoment, in.E0);
   if (in.E0 < 0.1f) {
-    message_box(type.design ? "柱端弯矩M2不能是0或小于0 ！" : "偏心距e0不能是0或小于0 ！");
+    input_message(type.design ? "柱端弯矩M2不能是0或小于0 ！" : "偏心距e0不能是0或小于0 ！");
     NERR = 1;
   }
   WDialogGetReal(kMeshArea, in.ASB);
   WDialogGetReal(kRatio, in.XM1);
   if (type.design && std::fabs(in.XM1) > in.E0) {
-    message_box("|Mn|不能大于Mm ！");
+    input_message("|Mn|不能大于Mm ！");
     NERR = 1;
   }
   if (!type.design && std::fabs(in.XM1) > 1.0f) {
-    message_box("|Mn/Mm|不能大于1.0 ！");
+    input_message("|Mn/Mm|不能大于1.0 ！");
     NERR = 1;
   }
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.IC0);
-  check_concrete_grade(in.IC0, NERR);
+  reject_below_c15(in.IC0, NERR);
   GTCOMBGJ(kBarSteel, BAR_GRADES, in.IS0);
-  advise_bar_grade(in.IS0, in.IC0);
+  warn_hrb400_below_c25(in.IS0, in.IC0);
   GTCOMBGJ(kMeshSteel, BAR_GRADES, in.ISS);
   if (type.design) {
     WDialogGetCheckBox(kSeismic, in.KDZ);

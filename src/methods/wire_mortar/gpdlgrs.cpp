@@ -84,22 +84,22 @@ void GPDLGRS(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   // Accept mode: the checks in the order the user reads the dialog.
   WDialogGetInteger(kWidth, in.IB);
   if (in.IB != 0 && in.IB < 50) {
-    message_box("矩形输入的 b 不能小于允许值 50 mm！");
+    input_message("矩形输入的 b 不能小于允许值 50 mm！");
     NERR = 1;
   }
   WDialogGetInteger(kHeight, in.IH);
   if (in.IH < 50) {
-    message_box("输入的 h 不能小于允许值 50 mm！");
+    input_message("输入的 h 不能小于允许值 50 mm！");
     ++NERR;
   }
   if (in.IB > 0) {
     // 2 h > 3 b is h > 1.5 b in whole numbers.
     if (2LL * in.IH > 3LL * in.IB) {
-      message_box("h不能大于1.5b ！");
+      input_message("h不能大于1.5b ！");
       NERR = 1;
     }
     if (2LL * in.IB > 3LL * in.IH) {
-      message_box("b不能大于1.5h ！");
+      input_message("b不能大于1.5h ！");
       NERR = 1;
     }
   }
@@ -108,18 +108,18 @@ void GPDLGRS(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   GTCOMBGJ(kStirrupSteel, BAR_GRADES, in.ISS);
   WDialogGetInteger(kCover, in.IA);
   if (in.IA == 0) {
-    message_box("保护层厚度不能是 0 ！");
+    input_message("保护层厚度不能是 0 ！");
     NERR = 1;
   }
   WDialogGetInteger(kLegsB, in.NB);
   WDialogGetInteger(kLegsH, in.NH);
   if (in.IB == 0) {
     if (in.NB > 4) {
-      message_box("圆柱箍筋肢数不能大于 4 ！");
+      input_message("圆柱箍筋肢数不能大于 4 ！");
       NERR = 1;
     }
     if (in.NH != in.NB) {
-      message_box("圆柱两方向箍筋肢数应相等 ！");
+      input_message("圆柱两方向箍筋肢数应相等 ！");
       NERR = 1;
     }
   }
@@ -127,12 +127,12 @@ void GPDLGRS(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   WDialogGetInteger(kWireSpacing, in.JSS);
   WDialogGetInteger(kRadius, in.IRS);
   if (in.JS == 0) {
-    message_box("箍筋间距不能是 0 ！");
+    input_message("箍筋间距不能是 0 ！");
     NERR = 1;
   }
   // The winding's ratio divides by the wire spacing.
   if (in.JSS == 0) {
-    message_box("钢丝间距不能是 0 ！");
+    input_message("钢丝间距不能是 0 ！");
     NERR = 1;
   }
   std::string name;
