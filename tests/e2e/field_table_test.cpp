@@ -211,3 +211,35 @@ TEST_P(FieldTable, AcceptAndFillAgreeOnEveryValueOfEveryField) {
 }
 
 }  // namespace
+
+namespace {
+
+// The two members of the report of values rounded twice: As typed with more
+// decimals than its field (F7.1) shows is calculated with as shown, and the
+// reopened member recalculates to the same bytes (406 came back as 1349.2
+// where the field had shown 1349.3; 302 wrote 1585.05 and reopened 1585.1).
+TEST(FieldTableOverTypes, ARealTypedWithMoreDecimalsIsCalculatedAsItsFieldShowsIt) {
+  struct Case {
+    int code;
+    const char* typed;
+    const char* shown;
+  };
+  for (const Case& c : {Case{406, "1349.25375", "1349.3"}, Case{302, "1585.04803", "1585.0"}}) {
+    SCOPED_TRACE(c.code);
+    const TypeRow& row = *qov::shell::find_type(c.code);
+    Session s;
+    s.open(c.code).set(1029, "A").set(1007, c.typed).press(row.calc_button);
+    const Outcome first = s.run();
+    ASSERT_EQ(first.status, 0) << first.trace;
+    EXPECT_EQ(first.text(1007), c.shown);
+    const std::string result = s.file(row.result), book = s.book("A", c.code);
+    s.open(c.code).press(row.calc_button);
+    const Outcome again = s.run();
+    EXPECT_FALSE(lost_input(again)) << again.trace;
+    EXPECT_EQ(again.text(1007), c.shown);
+    EXPECT_EQ(s.file(row.result), result);
+    EXPECT_EQ(s.book("A", c.code), book);
+  }
+}
+
+}  // namespace
