@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -144,6 +145,28 @@ bool lost_input(const Outcome& r) {
   return false;
 }
 
+std::string bytes_of(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// A case of the type to start from: the input-data file of the fill fuzzer's
+// seed of the type (tests/fuzz/corpus/fill/tNNN, after the code's two
+// bytes), under its name in the fuzzer's table; none ("", "") for a type
+// without one, which starts from its defaults. Most seeds calculate where
+// the defaults (no bars, no load) are refused.
+std::pair<std::string, std::string> calculated_case(int code) {
+  const fs::path fuzz = fs::path(QOV_SOURCE_DIR) / "tests" / "fuzz";
+  const std::string table = bytes_of(fuzz / "fuzz_fill.cpp");
+  const std::regex row("\\{" + std::to_string(code) + ", \"([^\"]+)\"\\}");
+  std::smatch m;
+  const std::string seed = bytes_of(fuzz / "corpus" / "fill" / ("t" + std::to_string(code)));
+  if (seed.size() < 2 || !std::regex_search(table, m, row)) return {};
+  return {m[1].str(), seed.substr(2)};
+}
+
 class FieldTable : public ::testing::TestWithParam<int> {
  protected:
   const TypeRow& row = *qov::shell::find_type(GetParam());
@@ -158,10 +181,14 @@ TEST_P(FieldTable, AcceptAndFillAgreeOnEveryValueOfEveryField) {
   const qov::DialogSpec& dialog = *qov::find_dialog(row.dialog);
   const std::string member = "T" + std::to_string(row.code);
   Session s;
-  // The calculated case every entry starts from: the type's defaults.
+  // The calculated case every entry starts from: the fuzzer's seed of the
+  // type, else its defaults.
+  const auto [input, seed] = calculated_case(row.code);
+  if (!input.empty()) s.put_bytes(input, seed);
   s.open(row.code).set(1029, member).press(row.calc_button);
   const Outcome base = s.run();
   ASSERT_EQ(base.status, 0) << base.trace;
+  EXPECT_FALSE(lost_input(base)) << base.trace;  // the seed is read back
   const Files stored = snapshot(s);
   const std::string base_result = s.file(row.result);
   const std::string base_book = s.book(member, row.code);
