@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/wired_fields.h"
 #include "platform/text.h"
 #include "resources/resource.h"
 #include "shell/types.h"
@@ -39,29 +40,18 @@ using qov::ControlKind;
 using qov::ControlSpec;
 using qov::shell::TypeRow;
 
-bool numeric(ControlKind k) {
-  return k == ControlKind::IntegerEdit || k == ControlKind::IntegerSpin || k == ControlKind::RealEdit;
-}
-
-std::vector<int> wired_codes() {
-  std::vector<int> codes;
-  for (const auto& row : qov::shell::all_types())
-    if (row.wired() && qov::find_dialog(row.dialog)) codes.push_back(row.code);
-  return codes;
-}
+using qov::e2e::bytes_of;
+using qov::e2e::lower;
+using qov::e2e::numeric;
+using qov::e2e::wired_codes;
 
 // Every file of the working folder, by name, as bytes.
 using Files = std::map<std::string, std::string>;
 
 Files snapshot(const Session& s) {
   Files files;
-  for (const auto& e : fs::directory_iterator(s.folder())) {
-    if (!e.is_regular_file()) continue;
-    std::ifstream in(e.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    files[e.path().filename().string()] = bytes.str();
-  }
+  for (const auto& e : fs::directory_iterator(s.folder()))
+    if (e.is_regular_file()) files[e.path().filename().string()] = bytes_of(e.path());
   return files;
 }
 
@@ -133,23 +123,10 @@ std::map<int, std::string> shown_state(const Outcome& r, const qov::DialogSpec& 
   return state;
 }
 
-// File names match whatever their case (as on the drives the program knows).
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 bool lost_input(const Outcome& r) {
   for (const auto& b : r.boxes)
     if (b.message.find("不能读入") != std::string::npos) return true;
   return false;
-}
-
-std::string bytes_of(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 // A case of the type to start from: the input-data file of the fill fuzzer's
@@ -210,8 +187,9 @@ TEST_P(FieldTable, AcceptAndFillAgreeOnEveryValueOfEveryField) {
       // The stored file is the one of the input data: it keeps its name.
       std::string changed;
       for (const auto& [name, bytes] : stored)
-        if (lower(name) != lower(qov::rtrim(row.result)) && lower(name) != lower(Session::book_name(member, row.code)) &&
-            after.count(name) && after.at(name) != bytes)
+        if (lower(name) != lower(qov::rtrim(row.result)) &&
+            lower(name) != lower(Session::book_name(member, row.code)) && after.count(name) &&
+            after.at(name) != bytes)
           changed += name + " ";
       const bool kept = changed.empty();
       // A text the field cannot take is refused: nothing is stored.

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/wired_fields.h"
 #include "platform/text.h"
 #include "resources/resource.h"
 #include "shell/types.h"
@@ -39,21 +40,9 @@ namespace fs = std::filesystem;
 using qov::ControlKind;
 using qov::ControlSpec;
 
-bool numeric(ControlKind k) {
-  return k == ControlKind::IntegerEdit || k == ControlKind::IntegerSpin || k == ControlKind::RealEdit;
-}
-
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-std::string bytes_of(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using qov::e2e::bytes_of;
+using qov::e2e::lower;
+using qov::e2e::numeric;
 
 // A line of numbers only ("   250,   600,  1473.00"): a line of records.
 bool record_line(const std::string& line) {
@@ -130,7 +119,8 @@ std::string input_file_of(const Session& s, const qov::shell::TypeRow& row) {
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(s.folder())) {
     const std::string n = e.path().filename().string();
-    if (lower(n) == lower(qov::rtrim(row.result)) || (row.readback && lower(n) == lower(qov::rtrim(row.readback)))) continue;
+    if (lower(n) == lower(qov::rtrim(row.result))) continue;
+    if (row.readback && lower(n) == lower(qov::rtrim(row.readback))) continue;
     if (lower(e.path().extension().string()) == ".tex") continue;
     names.push_back(n);
   }
@@ -189,8 +179,8 @@ TEST(FillSeeds, TheNumbersOfARecordLineAreChangedAndTheRestKept) {
 TEST(FillSeeds, EveryWiredTypeGivesSeedsAtAndBeyondItsBounds) {
   const char* dir = std::getenv("QOV_FILL_SEEDS");
   int written = 0;
-  for (const auto& row : qov::shell::all_types()) {
-    if (!row.wired() || !qov::find_dialog(row.dialog)) continue;
+  for (const int code : qov::e2e::wired_codes()) {
+    const auto& row = *qov::shell::find_type(code);
     const TypeSeeds t = seeds_of(row);
     ASSERT_FALSE(t.input.empty()) << "code " << row.code << ": no single input-data file";
     ASSERT_EQ(t.seeds.size(), 6u) << row.code;
