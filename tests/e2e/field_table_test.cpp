@@ -198,6 +198,9 @@ TEST_P(FieldTable, AcceptAndFillAgreeOnEveryValueOfEveryField) {
       if (qov::tk::text_problem(typed, k.text) != qov::tk::TextProblem::None) {
         EXPECT_TRUE(kept) << changed << "\n" << first.trace;
         EXPECT_FALSE(first.boxes.empty()) << first.trace;
+      } else if (kept && shown_state(first, dialog)[c.id] != base_state.at(c.id)) {
+        // A new value that was not stored was refused, not calculated with.
+        EXPECT_FALSE(first.boxes.empty()) << first.trace;
       }
       const std::string result = kept ? base_result : s.file(row.result);
       const std::string book = kept ? base_book : s.book(member, row.code);
