@@ -102,6 +102,21 @@ void hold_in_record(ControlSpec& field, const std::string& record) {
   const bool unbounded = field.hi < field.lo;
   field.lo = std::max(field.lo, lo);
   field.hi = unbounded ? hi : std::min(field.hi, hi);
+  // A real is calculated with as its field shows it, rounded to the decimals
+  // of the display format: the ends lie on that grid (as floats, as the field
+  // holds them), so that a value typed at an end is still within the range
+  // once rounded (an end of -99999.99 shown with one decimal would become
+  // -100000.0).
+  Descriptor shown;
+  if (field.kind == ControlKind::RealEdit && parse(field.format, shown) && shown.kind == 'F') {
+    const double step = std::pow(10.0, -shown.d);
+    const double top = std::floor(field.hi / step + 1e-6) * step;
+    const double bottom = std::ceil(field.lo / step - 1e-6) * step;
+    if (bottom <= top) {
+      field.hi = std::min(field.hi, static_cast<double>(static_cast<float>(top)));
+      field.lo = std::max(field.lo, static_cast<double>(static_cast<float>(bottom)));
+    }
+  }
 }
 
 }  // namespace qov

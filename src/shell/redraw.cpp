@@ -26,7 +26,7 @@ void redraw_preview() {
   for (const FieldRead& r : row->reads) {
     switch (r.kind) {
       case FieldRead::Integer: WDialogGetInteger(r.field, v.*r.ivar); break;
-      case FieldRead::Real: WDialogGetReal(r.field, v.*r.rvar); break;
+      case FieldRead::Real: WDialogPeekReal(r.field, v.*r.rvar); break;
       case FieldRead::CheckBox: WDialogGetCheckBox(r.field, v.*r.ivar); break;
       case FieldRead::Radio: WDialogGetRadioButton(r.field, v.*r.ivar); break;
     }

@@ -256,6 +256,15 @@ std::string format_real(double value, const std::string& format) {
   return trim(Fw(value, 15, 3));
 }
 
+std::string rounded_text(const Field& f) {
+  if (!f.spec || f.spec->kind != ControlKind::RealEdit) return f.text;
+  const std::string t = trim(f.text);
+  float v = 0;
+  if (t.empty() || !parse_decimal_float(t, v) || !accepts(f, t)) return f.text;
+  const std::string shown = format_real(v, f.format);
+  return accepts(f, shown) && text_problem(f, shown) == TextProblem::None ? shown : f.text;
+}
+
 std::vector<std::string> split_items(const std::string& list, int width, int count) {
   // `width` counts GB2312 columns; items never split a character.
   std::vector<std::string> items;

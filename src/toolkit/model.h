@@ -255,6 +255,12 @@ long long read_integer(const std::string& text);
 double read_real(const std::string& text);
 // A real shown in a display format "(Fw.d)" (or plain when none is given).
 std::string format_real(double value, const std::string& format);
+// The text of real field `f` rounded to the field's display format, as fill
+// mode would put its value back (format_real): the one text that "计算"
+// calculates with and the input-data file keeps. The text as it stands when
+// it is empty, is no value the field takes, or when the rounded text is not
+// (a display format too narrow for the value, or a range end off its grid).
+std::string rounded_text(const Field& f);
 
 // Text of a combo-box item list made from one fixed-width item text.
 std::vector<std::string> split_items(const std::string& list, int width, int count);

@@ -274,9 +274,22 @@ void WDialogPutReal(int field, float value, const std::string& format) {
   notify();
 }
 
-void WDialogGetReal(int field, float& value) {
+void WDialogPeekReal(int field, float& value) {
   if (Field* f = field_of_current(field))
-    value = qov::tk::accepts(*f, f->text) ? static_cast<float>(qov::tk::read_real(f->text)) : 0.0f;
+    value = qov::tk::accepts(*f, f->text) ? static_cast<float>(qov::tk::read_real(qov::tk::rounded_text(*f))) : 0.0f;
+}
+
+void WDialogGetReal(int field, float& value) {
+  Field* f = field_of_current(field);
+  if (!f) return;
+  WDialogPeekReal(field, value);
+  // The value is rounded once, to the decimals the field shows, and the
+  // field shows it so: what is calculated with, written to the input-data
+  // file and put back on reopening is the text on the screen.
+  if (const std::string shown = qov::tk::rounded_text(*f); shown != f->text) {
+    f->text = shown;
+    notify();
+  }
 }
 
 void WDialogPutCheckBox(int field, int state) {

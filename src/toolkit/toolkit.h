@@ -53,7 +53,12 @@ void WDialogPutInteger(int field, int value);
 void WDialogGetInteger(int field, int& value);
 // A real is shown in `format` ("(F12.3)"), or the field's own display format.
 void WDialogPutReal(int field, float value, const std::string& format = "");
+// A real field's value is its text rounded to the field's display format
+// (rounded_text, model.h); the field then shows that text.
 void WDialogGetReal(int field, float& value);
+// The same value, the text left as typed: for a preview that draws while the
+// user is still typing.
+void WDialogPeekReal(int field, float& value);
 void WDialogPutCheckBox(int field, int state);
 void WDialogGetCheckBox(int field, int& state);
 // Selects this radio button of its group.

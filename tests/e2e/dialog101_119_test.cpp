@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"CoverZero", 409, [] { put(1057, 0); }, {err("a不能是 0 ！")}, 1},
         AcceptCase{"CoverHalfTheHeight", 404, [] { put(1057, 250); }, {err("a应小于h/2！")}, 1},
         AcceptCase{"AddedSteelHalfTheHeight", 403, [] { put(1059, 250); }, {err("aa应小于h/2！")}, 1},
-        AcceptCase{"NoBars", 403, [] { put(1007, "0.05"); }, {err("纵向钢筋截面积As不能是0 ！")}, 1},
+        // As is shown with one decimal: 0.04 is calculated with as 0.0.
+        AcceptCase{"NoBars", 403, [] { put(1007, "0.04"); }, {err("纵向钢筋截面积As不能是0 ！")}, 1},
         AcceptCase{"ForceBelowATenth", 409, [] { put(1015, "0.05"); }, {err("柱轴向力N不能是0或小于0 ！")}, 1},
         AcceptCase{"NoMoment403", 403, [] { put(1017, "0"), put(1019, "0"); },
                    {err("柱端弯矩M2不能是0或小于0 ！")}, 1},

@@ -143,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {err("a+a'与h'f都应小于h！")}, 1},
         AcceptCase{"AnglesAsHighAsTheBeam", 406, [] { put(1086, 600); },
                    {err("角钢重心至梁底距离aa应小于h！")}, 1},
-        AcceptCase{"NoTensionBars", 405, [] { put(1007, "0.05"); }, {err("纵向受拉钢筋截面积As不能是0 ！")}, 1},
+        // As0 is shown with one decimal (F7.1): 0.04 is calculated with as 0.0.
+        AcceptCase{"NoTensionBars", 405, [] { put(1007, "0.04"); }, {err("纵向受拉钢筋截面积As不能是0 ！")}, 1},
         AcceptCase{"CompressionBarsWithoutCover", 405, [] { put(1015, "226"); },
                    {err("A's＞0，a'不能等于0！")}, 1},
         AcceptCase{"CoverWithoutCompressionBars", 405, [] { put(1057, 25); },

@@ -87,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"CarbonIIIOnOrdinaryMember", 516, "choose 1040 3\ncheck 1060 0", {}, true},
         // 517's box is the axial-load ratio: any product with it.
         Case{"ThirdProductAboveHalfTheRatio", 517, "choose 1040 3\ncheck 1060 1", {}, true},
-        Case{"ThinSheet", 517, "set 1015 0.0009", {{"纤维布厚度不能是0 mm ！", "错误！"}}, false},
+        // tf is shown with three decimals (F5.3): 0.0004 is calculated with as 0.000.
+        Case{"ThinSheet", 517, "set 1015 0.0004", {{"纤维布厚度不能是0 mm ！", "错误！"}}, false},
         Case{"SheetOf0001", 516, "set 1015 0.001", {}, true}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 

@@ -51,7 +51,9 @@ TEST(Dialog114, AcceptChecks) {
       {"a' without A's", [](Session& s) { s.set(1119, 40); }, {error("A's=0.0，a'应填 0 ！")},
        false},
       {"A's with a'", [](Session& s) { s.set(1015, 402.0).set(1119, 40); }, {}, true},
-      {"As 0.05", [](Session& s) { s.set(1017, 0.05); },
+      // As is shown with one decimal (F8.1) and calculated with as shown:
+      // 0.04 is 0.0.
+      {"As 0.04", [](Session& s) { s.set(1017, 0.04); },
        {error("纵向受力钢筋截面积As不能是0 ！")}, false},
       {"C14", [](Session& s) { s.choose(1035, 2); }, {error("混凝土强度等级应不小于C15！")},
        false},

@@ -170,9 +170,11 @@ void valid127(Session& s, int) {
 TEST(Dialog127, AcceptChecks) {
   const Case cases[] = {
       {"valid", 802, [](Session&) {}, {}, true},
-      {"V0k 0.0005", 802, [](Session& s) { s.set(1007, 0.0005); },
+      // V0k is shown with two decimals (F9.2) and calculated with as shown:
+      // 0.004 is 0.00, 0.01 the least shear it takes.
+      {"V0k 0.004", 802, [](Session& s) { s.set(1007, 0.004); },
        {{"严重错误!", "输入的剪力设计值应大于零！"}}, false},
-      {"V0k 0.001", 802, [](Session& s) { s.set(1007, 0.001); }, {}, true},
+      {"V0k 0.01", 802, [](Session& s) { s.set(1007, 0.01); }, {}, true},
       {"b and h below 50", 802, [](Session& s) { s.set(1089, 40).set(1090, 40); },
        {kError("输入的 b 不能小于允许值 50 mm！"), kError("输入的 h 不能小于允许值 50 mm！")},
        false},
@@ -244,9 +246,10 @@ TEST(Dialog125, AcceptChecks) {
   const Case cases[] = {
       {"valid 1103", 1103, [](Session&) {}, {}, true},
       {"valid 1104", 1104, [](Session&) {}, {}, true},
-      {"V 0.00005", 1103, [](Session& s) { s.set(1007, 0.00005); },
+      // V is shown with two decimals (F9.2) and calculated with as shown.
+      {"V 0.004", 1103, [](Session& s) { s.set(1007, 0.004); },
        {{"严重错误!", "输入的剪力设计值应大于零！"}}, false},
-      {"V 0.0001", 1103, [](Session& s) { s.set(1007, 0.0001); }, {}, true},
+      {"V 0.01", 1103, [](Session& s) { s.set(1007, 0.01); }, {}, true},
       {"sr zero", 1104, [](Session& s) { s.set(1007, 0.0); },
        {{"严重错误!", "输入的钢丝绳间距值应大于零！"}}, false},
       {"b and h below 50", 1103,

@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NoBars", 512, "set 1007 0", {error("纵向钢筋截面积As不能是0 ！")}, false},
         Case{"NoForce", 512, "set 1015 0.09", {error("轴力N或偏心距e0不能是0或小于0 ！")}, false},
         // 512: M from 0.01 up.
-        Case{"MomentBelowLimit", 512, "set 1017 0.009", {error("柱端弯矩M不能是0或小于0 ！")}, false},
+        // M is shown with two decimals (F9.2): 0.004 is calculated with as 0.00.
+        Case{"MomentBelowLimit", 512, "set 1017 0.004", {error("柱端弯矩M不能是0或小于0 ！")}, false},
         Case{"MomentAtLimit", 512, "set 1017 0.01", {}, true},
         // 513: a given sheet area is refused at zero.
         Case{"NoSheet513", 513, "set 1017 0", {error("纤维材截面积Af不能是0或小于0 ！")}, false},

@@ -55,7 +55,8 @@ TEST(Dialog124, AcceptChecks) {
   const Case cases[] = {
       {"valid 1101", 1101, [](Session&) {}, {}, true},
       {"valid 1102", 1102, [](Session&) {}, {}, true},
-      {"As0 below 0.1", 1101, [](Session& s) { s.set(1007, 0.05); },
+      // As0 is shown with one decimal (F9.1): 0.04 is calculated with as 0.0.
+      {"As0 below 0.1", 1101, [](Session& s) { s.set(1007, 0.04); },
        {kError("纵向受力钢筋截面积As不能是0 ！")}, false},
       {"M zero", 1101, [](Session& s) { s.set(1017, 0.0); },
        {{"严重错误!", "输入的弯矩设计值或纤维复合材有效截面面积Afe应大于零！"}}, false},

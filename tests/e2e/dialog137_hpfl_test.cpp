@@ -52,7 +52,8 @@ TEST(Dialog137Hpfl, AcceptChecks) {
       {"h 49", 803, [](Session& s) { s.set(1086, 49); }, {error("h1 不能≤50mm ！")}, false},
       {"h 50", 803, [](Session& s) { s.set(1086, 50); }, {}, true},
       {"l0 0", 804, [](Session& s) { s.set(1042, 0); }, {error("柱高不能是 0 ！")}, false},
-      {"A's 0.05", 803, [](Session& s) { s.set(1007, 0.05); },
+      // A's0 is shown with one decimal (F9.1): 0.04 is calculated with as 0.0.
+      {"A's 0.04", 803, [](Session& s) { s.set(1007, 0.04); },
        {error("纵向受压钢筋截面积A’s不能是0 ！")}, false},
       {"C14", 803, [](Session& s) { s.choose(1035, 2); }, {error("混凝土强度等级应不小于C15！")},
        false},

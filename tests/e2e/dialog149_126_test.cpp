@@ -51,7 +51,8 @@ TEST(DialogHpfl, AcceptChecks) {
   const Case cases[] = {
       {"valid 602", 602, [](Session&) {}, {}, true},
       {"valid 801", 801, [](Session&) {}, {}, true},
-      {"As 0.05 rejected", 602, [](Session& s) { s.set(1007, 0.05); },
+      // As0 is shown with one decimal (F9.1): 0.04 is calculated with as 0.0.
+      {"As 0.04 rejected", 602, [](Session& s) { s.set(1007, 0.04); },
        {"纵向受拉钢筋截面积As不能是0 ！"}, false},
       {"As 0.1 accepted", 801, [](Session& s) { s.set(1007, 0.1); }, {}, true},
       {"b and h below 50", 602, [](Session& s) { s.set(1089, 40).set(1120, 40); },

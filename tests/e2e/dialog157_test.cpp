@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Basalt", "choose 1037 8", {{"芳纶布、玄武岩纤维布不适用此法！", "错误！"}}, false},
         Case{"Glass", "choose 1037 6", {}, true},
         Case{"Radius30On400", "set 1089 30", {kCorner}, false},
-        Case{"ThinSheet", "set 1007 0.0009", {{"纤维布厚度不能是0 mm ！", "错误！"}}, false},
+        // tf is shown with three decimals (F5.3): 0.0004 is calculated with as 0.000.
+        Case{"ThinSheet", "set 1007 0.0004", {{"纤维布厚度不能是0 mm ！", "错误！"}}, false},
         Case{"Outdoors", "choose 1039 2", {}, true}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 

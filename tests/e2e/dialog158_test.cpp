@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"C15", "choose 1035 3", {}, true},
         Case{"Aramid", "choose 1037 7", {kFibre}, false},
         Case{"Basalt", "choose 1037 8", {kFibre}, false},
-        Case{"ThinSheet", "set 1007 0.0009", {{"纤维布厚度不能是0 mm ！", "错误！"}}, false},
+        // tf is shown with three decimals (F5.3): 0.0004 is calculated with as 0.000.
+        Case{"ThinSheet", "set 1007 0.0004", {{"纤维布厚度不能是0 mm ！", "错误！"}}, false},
         Case{"NoForce", "set 1015 0", {kN}, false},
         Case{"NoBars", "set 1017 0", {kAs}, false},
         Case{"NoMoment", "set 1019 0", {}, true},

@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Aramid", "choose 1037 7", {kFibre}, false},
         Case{"Basalt", "choose 1037 8", {kFibre}, false},
         Case{"GlassGFS2500", "choose 1037 6", {}, true},
-        Case{"ThinSheet", "set 1019 0.0009", {{"纤维布厚度不能是0 mm ！", "错误！"}}, false},
+        // tf is shown with three decimals (F5.3): 0.0004 is calculated with as 0.000.
+        Case{"ThinSheet", "set 1019 0.0004", {{"纤维布厚度不能是0 mm ！", "错误！"}}, false},
         Case{"SheetOf0.001", "set 1019 0.001", {}, true},
         Case{"NoForceNoBars", "set 1007 0\nset 1017 0", {}, true}),
     [](const ::testing::TestParamInfo<Case>& i) {

@@ -67,8 +67,10 @@ TEST_P(FieldTexts, AreUsedWholeOrRefusedNamingTheField) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const qov::tk::Field* f = r.field(c.field);
   ASSERT_NE(f, nullptr);
-  // The field still shows the text as typed.
-  EXPECT_EQ(f->text, qov::rtrim(c.text));
+  // A refused text stays as typed; a number the field takes is shown as it
+  // was calculated with, to the decimals of the field (V of 103: F12.3, so
+  // "1e1" is 10.000).
+  EXPECT_EQ(f->text, *c.refusal ? qov::rtrim(c.text) : std::string("10.000"));
   if (*c.refusal) {
     ASSERT_FALSE(r.boxes.empty()) << r.trace;
     EXPECT_EQ(r.boxes.front().message.rfind(c.refusal, 0), 0u) << r.boxes.front().message;

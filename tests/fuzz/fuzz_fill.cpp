@@ -57,6 +57,8 @@ const FilledType kTypes[] = {
     {407, "qov407IN.TXT"},  {408, "qov408IN.TXT"},  {414, "qov414IN.TXT"},  {415, "qov415IN.TXT"},
     {519, "qovbm519.TXT"},  {522, "qov522IN.TXT"},
     {510, "qov510IN.TXT"},  {511, "qov511IN.TXT"},  {512, "qov512IN.TXT"},  {513, "qov513IN.TXT"},
+    {502, "qov502IN.TXT"},  {503, "qov503IN.TXT"},  {504, "qov504IN.TXT"},  {505, "qovbv505.TXT"},
+    {506, "qovbv506.TXT"},
     {507, "QOVC507.TXT"},   {516, "QOV516IN.TXT"},  {517, "QOV517IN.TXT"},
     {521, "qov-0521.TXT"},
     {514, "qov514In.TXT"},  {515, "qov-0515.TXT"},

@@ -291,6 +291,31 @@ TEST_F(GuiTest, TypedNumbersAreReadAsTheToolkitReadsThem) {
   EXPECT_EQ(static_cast<QLineEdit*>(d->control(1042))->text(), "1500");
 }
 
+// The preview reads a real while the user types and leaves the text alone;
+// the dialog routine's read rounds it to the decimals the field shows (V:
+// F12.3), and the window then shows that text, the one calculated with.
+TEST_F(GuiTest, ARealReadForTheCalculationIsShownAsRounded) {
+  open_dialog_106(135);
+  front->sync();
+  DialogWindow* d = front->dialog_window(106);
+  ASSERT_NE(d, nullptr);
+  auto* shear = static_cast<QLineEdit*>(d->control(1015));
+  shear->setFocus();
+  press_key(shear, Qt::Key_A, Qt::ControlModifier);
+  type_text(shear, "150.12345");
+  float v = 0;
+  WDialogPeekReal(1015, v);
+  front->sync();
+  EXPECT_FLOAT_EQ(v, 150.123f);
+  EXPECT_EQ(shear->text().toStdString(), "150.12345");
+  WDialogGetReal(1015, v);
+  front->sync();
+  EXPECT_FLOAT_EQ(v, 150.123f);
+  EXPECT_EQ(shear->text().toStdString(), "150.123");
+  d->settle_edits();
+  EXPECT_EQ(shear->text().toStdString(), "150.123");
+}
+
 TEST_F(GuiTest, FieldChangesAreNotReportedUntilSwitchedOn) {
   open_dialog_106(135);
   WinSetOption(10, 0);

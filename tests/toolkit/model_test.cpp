@@ -62,6 +62,42 @@ TEST_F(ToolkitModel, RealFieldShowsItsDisplayFormat) {
   EXPECT_EQ(back, 12.35f);
 }
 
+// A typed real is rounded once, to the decimals its field shows (F9.2 here),
+// and the field then shows what was read: the value calculated with, written
+// and put back on reopening is the text on the screen. A preview reads the
+// same value and leaves the text alone while the user is typing.
+TEST_F(ToolkitModel, AReadRealIsRoundedToWhatItsFieldShows) {
+  WDialogShow(-1, 125, 0, 2);
+  struct Case {
+    const char* typed;
+    float value;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"1349.25375", 1349.25f, "1349.25"},
+      {"12.345", 12.35f, "12.35"},       // the float 12.3450003 rounds up
+      {"0.004", 0.0f, "0.00"},
+      {"2.5e2", 250.0f, "250.00"},
+      {"7.10", 7.1f, "7.10"},            // already as the field shows it
+      {"3.4e38", 3.4e38f, "3.4e38"},     // asterisks in F9.2: kept as typed
+      {"", 0.0f, ""},                    // refused by "计算", never made 0.00
+      {"abc", 0.0f, "abc"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(model().user_set_text(1087, c.typed));
+    float v = -1;
+    WDialogPeekReal(1087, v);
+    EXPECT_EQ(v, c.value) << c.typed;
+    EXPECT_EQ(field(1087).text, c.typed);
+    v = -1;
+    WDialogGetReal(1087, v);
+    EXPECT_EQ(v, c.value) << c.typed;
+    EXPECT_EQ(field(1087).text, c.shown) << c.typed;
+    WDialogGetReal(1087, v);  // a second read changes nothing
+    EXPECT_EQ(v, c.value) << c.typed;
+  }
+}
+
 TEST_F(ToolkitModel, CheckBoxRadioGroupAndComboBox) {
   int state = -1;
   WDialogGetCheckBox(1010, state);
