@@ -254,13 +254,16 @@ void ScriptRunner::uninstall() {
 }
 
 void ScriptRunner::print(const std::string& kind, const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
+  std::vector<std::string_view> lines;
   // Each line without its trailing blanks (a result box holds the records of
   // the result file blank-padded to their width).
-  for (std::string l; std::getline(in, l);) {
-    while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.pop_back();
+  for (std::size_t pos = 0; pos < text.size();) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    std::string_view l(text.data() + pos, end - pos);
+    while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.remove_suffix(1);
     lines.push_back(l);
+    pos = end + 1;
   }
   // The first line of the text follows the record's head after one blank;
   // an empty text leaves the head alone.
@@ -272,7 +275,7 @@ void ScriptRunner::print(const std::string& kind, const std::string& text) {
   std::size_t first = 1;
   if (kind == "MSGBOX") {
     // The model's text is the title, a line break and the message.
-    head("MSGBOX [" + (lines.empty() ? std::string() : lines[0]) + "]", 1);
+    head("MSGBOX [" + (lines.empty() ? std::string() : std::string(lines[0])) + "]", 1);
     first = 2;
   } else if (kind == "RESULT") {
     out_ << "RESULT\n";
@@ -282,8 +285,10 @@ void ScriptRunner::print(const std::string& kind, const std::string& text) {
   } else {
     head(kind, 0);
   }
-  for (std::size_t i = first; i < lines.size(); ++i)
-    out_ << (lines[i].empty() ? "|" : "| " + lines[i]) << "\n";
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    if (lines[i].empty()) out_ << "|\n";
+    else out_ << "| " << lines[i] << '\n';
+  }
 }
 
 void ScriptRunner::fail(int line, const std::string& message) {
