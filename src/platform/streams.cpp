@@ -69,7 +69,15 @@ bool stale(std::string_view rest) {
 // temporary names in a folder are listed at most once a second: the files
 // one press writes into a folder share one listing.
 void remove_leftovers(const fs::path& target) {
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  // The folder and the file's name, read off the path's text (the path is
+  // built by map_path, with single separators).
+  const std::string& whole = target.native();
+  const std::size_t slash = whole.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string(".")
+                             : slash == 0                ? std::string("/")
+                                                         : whole.substr(0, slash);
+  const std::string_view file = slash == std::string::npos ? std::string_view(whole)
+                                                            : std::string_view(whole).substr(slash + 1);
   using Clock = std::chrono::steady_clock;
   struct Listing {
     Clock::time_point at;
@@ -80,7 +88,7 @@ void remove_leftovers(const fs::path& target) {
   const std::lock_guard<std::mutex> lock(mutex);
   const Clock::time_point now = Clock::now();
   if (listings.size() > 64) listings.clear();
-  auto [at, added] = listings.try_emplace(folder.string());
+  auto [at, added] = listings.try_emplace(folder);
   Listing& l = at->second;
   if (added || now - l.at >= std::chrono::seconds(1)) {
     l.at = now;
@@ -91,11 +99,11 @@ void remove_leftovers(const fs::path& target) {
       if (name.find(kTempMark) != std::string::npos) l.marked.push_back(std::move(name));
     }
   }
-  const std::string prefix = target.filename().string() + std::string(kTempMark);
+  const std::string prefix = std::string(file) + std::string(kTempMark);
   for (auto it = l.marked.begin(); it != l.marked.end();) {
     if (it->compare(0, prefix.size(), prefix) == 0 && stale(std::string_view(*it).substr(prefix.size()))) {
       std::error_code rm;
-      fs::remove(folder / *it, rm);
+      fs::remove(fs::path(folder) / *it, rm);
       it = l.marked.erase(it);
     } else {
       ++it;

@@ -44,10 +44,18 @@ class Converter {
     out.resize(start + (from_utf8_ ? in.size() : 3 * in.size()));
     char* o = out.data() + start;
     std::size_t i = 0;
+    const char* const end = in.data() + in.size();
     while (i < in.size()) {
-      const std::size_t j = ascii_end(in, i);
-      std::memcpy(o, in.data() + i, j - i);
-      o += j - i;
+      // A run of ASCII, copied as it is read: eight bytes at a time while
+      // they last.
+      const char* p = in.data() + i;
+      for (std::uint64_t w; end - p >= 8; p += 8, o += 8) {
+        std::memcpy(&w, p, sizeof w);
+        if (w & 0x8080808080808080ull) break;
+        std::memcpy(o, &w, sizeof w);
+      }
+      while (p < end && static_cast<unsigned char>(*p) < 0x80) *o++ = *p++;
+      const std::size_t j = static_cast<std::size_t>(p - in.data());
       if (j == in.size()) break;
       std::size_t n = 1;
       const int key = code(in, j, n);
@@ -86,18 +94,6 @@ class Converter {
 
  private:
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-  // End of the run of ASCII from s[i], eight bytes at a time.
-  static std::size_t ascii_end(std::string_view s, std::size_t i) {
-    while (i + 8 <= s.size()) {
-      std::uint64_t w;
-      std::memcpy(&w, s.data() + i, sizeof w);
-      if (w & 0x8080808080808080ull) break;
-      i += 8;
-    }
-    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
-    return i;
-  }
 
   // The character at s[i] (not ASCII): its length in bytes `n` and its memo
   // slot, or -1 for one that is not remembered. In UTF-8 a well-formed two-

@@ -265,12 +265,18 @@ void ScriptRunner::print(const std::string& kind, const std::string& text) {
     lines.push_back(l);
     pos = end + 1;
   }
-  // The first line of the text follows the record's head after one blank;
-  // an empty text leaves the head alone.
-  auto head = [&](const std::string& h, std::size_t line) {
-    out_ << h;
-    if (line < lines.size() && !lines[line].empty()) out_ << " " << lines[line];
-    out_ << "\n";
+  // The record is put together, then written at once. The first line of the
+  // text follows the record's head after one blank; an empty text leaves the
+  // head alone.
+  std::string out;
+  out.reserve(text.size() + kind.size() + 16);
+  auto head = [&](std::string_view h, std::size_t line) {
+    out += h;
+    if (line < lines.size() && !lines[line].empty()) {
+      out += ' ';
+      out += lines[line];
+    }
+    out += '\n';
   };
   std::size_t first = 1;
   if (kind == "MSGBOX") {
@@ -278,7 +284,7 @@ void ScriptRunner::print(const std::string& kind, const std::string& text) {
     head("MSGBOX [" + (lines.empty() ? std::string() : std::string(lines[0])) + "]", 1);
     first = 2;
   } else if (kind == "RESULT") {
-    out_ << "RESULT\n";
+    out += "RESULT\n";
     first = 0;
   } else if (kind.rfind("STATUSBAR", 0) == 0 && kind.size() > 9) {
     head("STATUSBAR " + kind.substr(9), 0);
@@ -286,9 +292,15 @@ void ScriptRunner::print(const std::string& kind, const std::string& text) {
     head(kind, 0);
   }
   for (std::size_t i = first; i < lines.size(); ++i) {
-    if (lines[i].empty()) out_ << "|\n";
-    else out_ << "| " << lines[i] << '\n';
+    if (lines[i].empty()) {
+      out += "|\n";
+    } else {
+      out += "| ";
+      out += lines[i];
+      out += '\n';
+    }
   }
+  out_ << out;
 }
 
 void ScriptRunner::fail(int line, const std::string& message) {
