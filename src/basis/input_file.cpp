@@ -1,7 +1,9 @@
 #include "basis/input_file.h"
 
 #include "basis/file_failure.h"
+#include "platform/path_name.h"
 #include "platform/streams.h"
+#include "platform/text.h"
 #include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
@@ -52,6 +54,12 @@ void write_input_file(const std::string& file, std::initializer_list<std::string
     f.close();
   }
   if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
+}
+
+std::string input_data_file(const int& LPATH, std::string_view name, std::string& PATH, int& NERR) {
+  NERR = 0;
+  PATHANDNAMEF(LPATH, name, PATH);
+  return rtrim(PATH);
 }
 
 }  // namespace qov::basis

@@ -3,6 +3,7 @@
 #pragma once
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "platform/records.h"
 
@@ -62,6 +63,11 @@ class InputFile {
   int bad_ = 0;  // number of the first failing value, 0 while none
   bool reported_ = false;
 };
+
+// The opening of a dialog routine: no rejection yet (NERR = 0), the full
+// name of its input-data file `name` in the folder LPATH into PATH, and that
+// name without its trailing blanks returned.
+std::string input_data_file(const int& LPATH, std::string_view name, std::string& PATH, int& NERR);
 
 // Accept mode: rewrites the input-data file with its records (value records,
 // header, names; rejected values included). A file that cannot be written

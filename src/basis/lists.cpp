@@ -186,6 +186,19 @@ const IntList kCA{2, 6, kNonePresent, 1, std::nullopt};
 
 const IntList kCJG{2, 10, {}, 1, 1};
 
+// The anchor dialogs' lists.
+constexpr int kAnchors124[] = {1, 2, 4};
+const IntList kMGS{3, 1, kAnchors124, 1, 1};
+constexpr int kAnchors12[] = {1, 2};
+const IntList kMG{2, 1, kAnchors12, 1, 1};
+constexpr float kBoltGrades[] = {4.8f, 5.8f, 6.8f, 8.8f};
+constexpr float kTol002[] = {0.02f};
+const RealList kMDJ{4, 3, kBoltGrades, kTol002, 1, 4.8f};
+constexpr int kSeismicCodes[] = {5, 6, 7, 8};
+const IntList kCSK{4, 13, kSeismicCodes, 4, 8};
+constexpr float kPsiUv[] = {1.0f, 1.2f, 1.4f};
+const RealList kPSIV{3, 3, kPsiUv, kTol002, 1, 1.0f};
+
 }  // namespace
 
 void STCOMBGD(const int& v, const int& f, const std::string& items) { put(kGD, v, f, items); }
@@ -280,5 +293,15 @@ void GTCOMBGT(const int& f, const std::string&, int& v) { get(kGT, f, v); }
 void STCOMBCA(const int& v, const int& f, const std::string& items) { put(kCA, v, f, items); }
 void GTCOMBCA(const int& f, const std::string&, int& v) { get(kCA, f, v); }
 void GTCOMCJG(const int& f, const std::string&, int& v) { get(kCJG, f, v); }
+void STCOMMGS(const int& v, const int& f, const std::string& items) { put(kMGS, v, f, items); }
+void GTCOMMGS(const int& f, const std::string&, int& v) { get(kMGS, f, v); }
+void STCOMMG(const int& v, const int& f, const std::string& items) { put(kMG, v, f, items); }
+void GTCOMMG(const int& f, const std::string&, int& v) { get(kMG, f, v); }
+void STCOMMDJ(const float& v, const int& f, const std::string& items) { put(kMDJ, v, f, items); }
+void GTCOMMDJ(const int& f, const std::string&, float& v) { get(kMDJ, f, v); }
+void STCOMCSK(const int& v, const int& f, const std::string& items) { put(kCSK, v, f, items); }
+void GTCOMCSK(const int& f, const std::string&, int& v) { get(kCSK, f, v); }
+void STCMPSIV(const float& v, const int& f, const std::string& items) { put(kPSIV, v, f, items); }
+void GTCMPSIV(const int& f, const std::string&, float& v) { get(kPSIV, f, v); }
 
 }  // namespace qov::basis

@@ -134,4 +134,22 @@ void GTCOMBCA(const int& field, const std::string& items, int& value);
 // Column shapes 1 circular, 2 chamfered rectangular (2 x 10); get only.
 void GTCOMCJG(const int& field, const std::string& items, int& value);
 
+// The anchor dialogs' lists (their item texts are in methods/anchors/lists.h).
+// Number of anchors 1, 2 or 4 (3 x 1; default 1).
+void STCOMMGS(const int& count, const int& field, const std::string& items);
+void GTCOMMGS(const int& field, const std::string& items, int& count);
+// Number of anchors 1 or 2 (2 x 1; default 1).
+void STCOMMG(const int& count, const int& field, const std::string& items);
+void GTCOMMG(const int& field, const std::string& items, int& count);
+// Anchor steel performance grades 4.8, 5.8, 6.8, 8.8 (4 x 3, within 0.02;
+// default 4.8).
+void STCOMMDJ(const float& grade, const int& field, const std::string& items);
+void GTCOMMDJ(const int& field, const std::string& items, float& grade);
+// Seismic code 5 (non-seismic), 6, 7, 8 (4 x 13; default 8).
+void STCOMCSK(const int& code, const int& field, const std::string& items);
+void GTCOMCSK(const int& field, const std::string& items, int& code);
+// Factor psi_u,v 1.0, 1.2, 1.4 (3 x 3, within 0.02; default 1.0).
+void STCMPSIV(const float& factor, const int& field, const std::string& items);
+void GTCMPSIV(const int& field, const std::string& items, float& factor);
+
 }  // namespace qov::basis

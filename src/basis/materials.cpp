@@ -1,6 +1,7 @@
 #include "basis/materials.h"
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "basis/piecewise.h"
@@ -94,51 +95,59 @@ void editor_report(Report& rp, const std::string& text, const std::string& line)
   WinPause(1500);
 }
 
+// The value taken for a grade beyond the end of a table, and how it is
+// reported: the message box `box` (none when empty) and the result-file line
+// `line` (none when empty), or for `editor` the text `box` in the editor
+// window, then `line` and the pause (editor_report).
+struct OffTable {
+  float value;
+  const char* box;
+  const char* line;
+  bool editor = false;
+};
+
+OffTable in_editor(float value, const char* text, const char* line) { return {value, text, line, true}; }
+
+// The value of `table` at the cube grade fcu; above the grade `top` the end
+// `high`, below the table `low`, each reported.
+float concrete_value(Report& rp, std::span<const Segment> table, float fcu, float top,
+                     const OffTable& high, const OffTable& low) {
+  if (auto v = piecewise(table, fcu)) return *v;
+  const OffTable& end = fcu > top ? high : low;
+  if (end.editor) {
+    editor_report(rp, end.box, end.line);
+  } else {
+    if (*end.box) error_box(end.box);
+    if (*end.line) rp.result(end.line);
+  }
+  return end.value;
+}
+
 }  // namespace
 
 float GETFC(Report& rp, const float& fcu) {
-  if (auto v = piecewise(kFc, fcu)) return *v;
-  if (fcu > 80) {
-    error_box("砼立方抗压强度 > C80！");
-    rp.result(" ERROR in 砼立方抗压强度 > C80. set Fc=35.9");
-    return 35.9f;
-  }
-  error_box("砼立方抗压强度 < C9！");
-  rp.result(" ERROR in 砼立方抗压强度 < C9. set Fc=4.2");
-  return 4.2f;
+  return concrete_value(rp, kFc, fcu, 80,
+                        {35.9f, "砼立方抗压强度 > C80！", " ERROR in 砼立方抗压强度 > C80. set Fc=35.9"},
+                        {4.2f, "砼立方抗压强度 < C9！", " ERROR in 砼立方抗压强度 < C9. set Fc=4.2"});
 }
 
 float GETFCK(Report& rp, const float& fcu) {
-  if (auto v = piecewise(kFck, fcu)) return *v;
-  if (fcu > 80) {
-    error_box("砼立方抗压强度 > C80！");
-    rp.result(" ERROR in 砼立方抗压强度 > C80. set Fck=50.2");
-    return 50.2f;
-  }
-  error_box("砼立方抗压强度 < C9！");
-  rp.result(" ERROR in 砼立方抗压强度 < C9. set Fck=6.0");
-  return 6.0f;
+  return concrete_value(rp, kFck, fcu, 80,
+                        {50.2f, "砼立方抗压强度 > C80！", " ERROR in 砼立方抗压强度 > C80. set Fck=50.2"},
+                        {6.0f, "砼立方抗压强度 < C9！", " ERROR in 砼立方抗压强度 < C9. set Fck=6.0"});
 }
 
 float GETFTK(Report& rp, const float& fcu) {
-  if (auto v = piecewise(kFtk, fcu)) return *v;
-  if (fcu > 80) {
-    editor_report(rp, " ERROR in FTK > C80", " ERROR in FTK > C80. set FTK=3.11");
-    return 3.11f;
-  }
-  editor_report(rp, " ERROR in FTK < C15", " ERROR in FTK < C15. set FTK=1.27");
-  return 1.27f;
+  return concrete_value(rp, kFtk, fcu, 80,
+                        in_editor(3.11f, " ERROR in FTK > C80", " ERROR in FTK > C80. set FTK=3.11"),
+                        in_editor(1.27f, " ERROR in FTK < C15", " ERROR in FTK < C15. set FTK=1.27"));
 }
 
 float GETFT(Report& rp, const float& fcu) {
-  if (auto v = piecewise(kFt, fcu)) return *v;
-  if (fcu > 80) {
-    editor_report(rp, " ERROR in FT > C80", " ERROR in FT > C80. set FT=2.22");
-    return 2.22f;
-  }
   // Below C9 the value of C15 is taken, as the report says.
-  editor_report(rp, " ERROR in FT < C15", " ERROR in FT < C15. set FT=0.91");
-  return 0.91f;
+  return concrete_value(rp, kFt, fcu, 80,
+                        in_editor(2.22f, " ERROR in FT > C80", " ERROR in FT > C80. set FT=2.22"),
+                        in_editor(0.91f, " ERROR in FT < C15", " ERROR in FT < C15. set FT=0.91"));
 }
 
 float GETEC(const float& fcu) {
@@ -148,35 +157,20 @@ float GETEC(const float& fcu) {
 }
 
 float GETFCA(Report& rp, const float& fcu) {
-  if (auto v = piecewise(kFca, fcu)) return *v;
-  if (fcu > 60) {
-    rp.result(" ERROR in 砼立方抗压强度 > C60. set Fc=26.5");
-    return 26.5f;
-  }
-  error_box("砼立方抗压强度 < C9！");
-  rp.result(" ERROR in 砼立方抗压强度 < C9. set Fc=4.48");
-  return 4.48f;
+  return concrete_value(rp, kFca, fcu, 60,
+                        {26.5f, "", " ERROR in 砼立方抗压强度 > C60. set Fc=26.5"},
+                        {4.48f, "砼立方抗压强度 < C9！", " ERROR in 砼立方抗压强度 < C9. set Fc=4.48"});
 }
 
 float GETFCMA(Report& rp, const float& fcu) {
-  if (auto v = piecewise(kFcma, fcu)) return *v;
-  if (fcu > 60) {
-    rp.result(" ERROR in 砼立方抗压强度 > C60. set Fcm=29");
-    return 29.0f;
-  }
-  error_box("砼立方抗压强度 < C9！");
-  rp.result(" ERROR in 砼立方抗压强度 < C9. set Fcm=4.94");
-  return 4.94f;
+  return concrete_value(rp, kFcma, fcu, 60,
+                        {29.0f, "", " ERROR in 砼立方抗压强度 > C60. set Fcm=29"},
+                        {4.94f, "砼立方抗压强度 < C9！", " ERROR in 砼立方抗压强度 < C9. set Fcm=4.94"});
 }
 
 float GETFTA(Report& rp, const float& fcu) {
-  if (auto v = piecewise(kFta, fcu)) return *v;
-  if (fcu > 60) {
-    editor_report(rp, " ERROR in FTa > C60", "");
-    return 2.2f;
-  }
-  editor_report(rp, " ERROR in FTa < C15", "");
-  return 0.9f;
+  return concrete_value(rp, kFta, fcu, 60, in_editor(2.2f, " ERROR in FTa > C60", ""),
+                        in_editor(0.9f, " ERROR in FTa < C15", ""));
 }
 
 // ---- inverse lookups ------------------------------------------------------------
@@ -253,6 +247,16 @@ int steel_index(int c) { return (c >= 1 && c <= 5) ? c - 1 : 0; }
 
 float GETFA(const int& steel_class) { return kSteelF[steel_index(steel_class)]; }
 float GETFAK(const int& steel_class) { return kSteelFy[steel_index(steel_class)]; }
+
+const char* steel_grade_name(int steel_class) {
+  switch (steel_class) {
+    case 2: return "Q345";
+    case 3: return "Q390";
+    case 4: return "Q420";
+    case 5: return "Q460";
+    default: return "Q235";
+  }
+}
 
 void GETFFS60(const int& kind, float& fs) {
   constexpr float kFs[] = {1000, 1050, 1100, 1200, 1670};

@@ -48,6 +48,9 @@ float GETES(const int& grade);
 float GETFA(const int& steel_class);
 // fy, yield strength of structural steel, class 1..5.
 float GETFAK(const int& steel_class);
+// "Q235" ... "Q460" of the steel class 1 ... 5 as the books name them
+// (another class: "Q235").
+const char* steel_grade_name(int steel_class);
 // Standard tensile strength of the wire rope of the wire-rope mesh method,
 // kind 1..5 (1000, 1050, 1100, 1200, 1670 N/mm2).
 void GETFFS60(const int& kind, float& fs);

@@ -13,6 +13,8 @@ inline const std::string CONCRETE_GRADES_C13_C80 =
 inline const std::string CONCRETE_GRADES_C20_C80 = "C20C25C30C35C40C45C50C55C60C65C70C75C80";
 inline const std::string BAR_GRADES = "235300335400500";
 inline const std::string BAR_GRADES_335_500 = "335400500";
+// Structural steel classes 1 ... 5, four columns each.
+inline const std::string STEEL_SECTION_GRADES = "Q235Q355Q390Q420Q460";
 inline const std::string BUILDING_CLASSES = "A类建筑B类建筑C类建筑";
 // Propping of a column during concrete replacement: 0 none, 1 propped (2 x 6).
 inline const std::string PROPPING_CHOICES = "无    有    ";

@@ -2,18 +2,21 @@
 
 #include <algorithm>
 
+#include "book/picture.h"
 #include "platform/fortran.h"
 
 namespace qov::book {
 
 namespace {
 
+constexpr Fields kFields{4, 4, 3};
+
 void horizontal(Report& rp, int x, int y, int length) {
-  rp.book({"\\put(", Iw(x, 4), ",", Iw(y, 4), "){\\line(1,0){", Iw(length, 3), "}}"});
+  put_line(rp, x, y, RIGHT, length, kFields);
 }
 
 void vertical(Report& rp, int x, int y, int length) {
-  rp.book({"\\put(", Iw(x, 4), ",", Iw(y, 4), "){\\line(0,1){", Iw(length, 3), "}}"});
+  put_line(rp, x, y, UP, length, kFields);
 }
 
 int scaled(float m, long long length) { return static_cast<int>(m * static_cast<float>(length)); }
@@ -30,7 +33,7 @@ void TEXFIGEMBED(Report& rp, const int& c, const int& s1, const int& s2) {
   const int F = 50 - v / 2, B = 50 - g / 2;
   const int Y = B + C, X1 = F + A, X2 = X1 + E;
 
-  rp.book(R"(\begin{picture}(120,120)(-10,-10))");
+  begin_picture(rp);
   rp.book(R"(\thicklines)");
   horizontal(rp, F, B + g, v);
   horizontal(rp, F, B, v);
@@ -54,8 +57,7 @@ void TEXFIGEMBED(Report& rp, const int& c, const int& s1, const int& s2) {
   horizontal(rp, -3, B, 8);
   vertical(rp, -1, B - 3, C + 6);
   rp.book({"\\put(0,", Iw(B + C / 2 + 3, 4), "){s2}"});
-  rp.book(R"(\end{picture})");
-  rp.book(R"(\ \\[9pt])");
+  end_picture(rp);
 }
 
 }  // namespace qov::book

@@ -1,23 +1,21 @@
 #include "book/texfigmsanv.h"
 
+#include "book/picture.h"
 #include "book/waveline.h"
-#include "platform/fortran.h"
 
 namespace qov::book {
 
 namespace {
 
-void put_line(Report& rp, int x, int y, const char* dir, int length) {
-  rp.book({"\\put(", Iw(x, 4), ",", Iw(y, 4), "){\\line(", dir, "){", Iw(length, 3), "}}"});
-}
+constexpr Fields kFields{4, 4, 3};
 
 }  // namespace
 
 void TEXFIGMSANV(Report& rp) {
-  rp.book(R"(\begin{picture}(120,120)(-10,-10))");
+  begin_picture(rp);
   rp.book(R"(\thicklines)");
   rp.book(R"(\color{black})");
-  put_line(rp, 10, 60, "1,0", 80);  // the member surface
+  put_line(rp, 10, 60, RIGHT, 80, kFields);  // the member surface
   rp.book(R"(\thinlines)");
   WAVELINE(rp, 10, 15, 90, 15);
   WAVELINE(rp, 10, 15, 10, 60);
@@ -30,11 +28,10 @@ void TEXFIGMSANV(Report& rp) {
   rp.book(R"(\put(58,87){N})");
 
   // The anchor with its splayed end.
-  put_line(rp, 50, 35, "0,1", 29);
-  put_line(rp, 50, 35, "-1,-1", 10);
-  put_line(rp, 50, 35, "1,-1", 10);
-  rp.book(R"(\end{picture})");
-  rp.book(R"(\ \\[9pt])");
+  put_line(rp, 50, 35, UP, 29, kFields);
+  put_line(rp, 50, 35, "-1,-1", 10, kFields);
+  put_line(rp, 50, 35, "1,-1", 10, kFields);
+  end_picture(rp);
 }
 
 }  // namespace qov::book

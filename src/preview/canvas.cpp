@@ -81,4 +81,26 @@ void height_label(float x, float y, int mm) {
   WinGrTextOrient(1, 0.0f, 0, 1);
 }
 
+void anchor_set_up() {
+  WinGrAreaFrac(0.05f, 0.05f, 0.95f, 0.95f);
+  IGrUnits(0.0f, 0.0f, 1000.0f, 1000.0f);
+  WinGrFlush();
+  WGrTextFont(102, 1, 0.00333f, 0.009f);
+  WGrTextFont(std::nullopt, std::nullopt, 0.05f, 0.11f);
+  WinGrPenOptions(2);
+  WinGrFillStyle(0, 2, 2);
+  IGrColourN(160);
+}
+
+void anchor_cross(float x, float y) {
+  WinGrLine(x - 27.0f, y, x + 23.0f, y);
+  WinGrLine(x, y - 25.0f, x, y + 25.0f);
+}
+
+void dimension_pen() {
+  IGrColourN(223);
+  WinGrPenOptions(1);
+  WGrTextFont(std::nullopt, std::nullopt, 0.04f, 0.1f);
+}
+
 }  // namespace qov::preview

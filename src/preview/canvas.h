@@ -64,4 +64,15 @@ void label(float x, float y, int mm);
 // A height label: the text turned to 90 degrees for the value and back to 0.
 void height_label(float x, float y, int mm);
 
+// The anchor figures (FIGANCHOR1, FIGANCHORV, SFIGEMBED) set up apart: the
+// drawing area 0.05-0.95 and units 0-1000 first, then the picture cleared,
+// font 102 style 1 at 0.00333 x 0.009 then sized 0.05 x 0.11, line width 2,
+// outlines only, colour 160.
+void anchor_set_up();
+// An anchor or bar of those figures: a cross, 27 units to the left and 23 to
+// the right, 25 up and down.
+void anchor_cross(float x, float y);
+// Thin lines and small characters of their dimensions, in colour 223.
+void dimension_pen();
+
 }  // namespace qov::preview

@@ -1,39 +1,13 @@
 #include "preview/figanchor.h"
 
 #include <algorithm>
-#include <optional>
 
+#include "preview/canvas.h"
 #include "toolkit/toolkit.h"
 
-namespace {
-
-// Drawing area 0.05-0.95, units 0-1000, cleared; font 102 style 1, character
-// size 0.05 x 0.11; line width 2; outlines only; colour 160.
-void set_up() {
-  WinGrAreaFrac(0.05f, 0.05f, 0.95f, 0.95f);
-  IGrUnits(0.0f, 0.0f, 1000.0f, 1000.0f);
-  WinGrFlush();
-  WGrTextFont(102, 1, 0.00333f, 0.009f);
-  WGrTextFont(std::nullopt, std::nullopt, 0.05f, 0.11f);
-  WinGrPenOptions(2);
-  WinGrFillStyle(0, 2, 2);
-  IGrColourN(160);
-}
-
-// An anchor: a cross, 27 units to the left and 23 to the right, 25 up and down.
-void cross(float x, float y) {
-  WinGrLine(x - 27.0f, y, x + 23.0f, y);
-  WinGrLine(x, y - 25.0f, x, y + 25.0f);
-}
-
-// Thin lines and small characters of the dimensions, in colour 223.
-void dimension_pen() {
-  IGrColourN(223);
-  WinGrPenOptions(1);
-  WGrTextFont(std::nullopt, std::nullopt, 0.04f, 0.1f);
-}
-
-}  // namespace
+using qov::preview::anchor_cross;
+using qov::preview::anchor_set_up;
+using qov::preview::dimension_pen;
 
 void FIGANCHOR1(const int& n, const int& left, const int& upper, const int& lower,
                 const int& right, const int& s1, const int& s2, const int& hef) {
@@ -43,7 +17,7 @@ void FIGANCHOR1(const int& n, const int& left, const int& upper, const int& lowe
   // Negative distances (an edited input-data file) can leave no extent to
   // scale by: the picture is cleared and nothing drawn.
   if (std::max(X, Y) + 300 <= 0) {
-    set_up();
+    anchor_set_up();
     return;
   }
   const float k = 1000.0f / static_cast<float>(std::max(X, Y) + 300);
@@ -55,7 +29,7 @@ void FIGANCHOR1(const int& n, const int& left, const int& upper, const int& lowe
   const float y2 = y1 + k * static_cast<float>(s2);
   const float xL = n >= 2 ? x2 : x1, yL = n == 4 ? y2 : y1;
 
-  set_up();
+  anchor_set_up();
   IGrRectangle(x0, y0, x0 + W, y0 + H);
 
   // Projected area of the cone: an edge nearer than hef + hef/2 bounds it.
@@ -84,11 +58,11 @@ void FIGANCHOR1(const int& n, const int& left, const int& upper, const int& lowe
   }
 
   IGrColourN(32);
-  cross(x1, y1);
-  if (n >= 2) cross(x2, y1);
+  anchor_cross(x1, y1);
+  if (n >= 2) anchor_cross(x2, y1);
   if (n == 4) {
-    cross(x1, y2);
-    cross(x2, y2);
+    anchor_cross(x1, y2);
+    anchor_cross(x2, y2);
   }
 
   dimension_pen();
@@ -126,7 +100,7 @@ void FIGANCHORV(const int& n, const int& left, const int& upper, const int& c1,
   const float p1x = x0 + L + 0.7f * C, p1y = yT + 0.7f * C;
   const float pLx = n == 2 ? p1x + S2 : p1x;
 
-  set_up();
+  anchor_set_up();
   IGrRectangle(x0, y0, xR, yT);
   WinGrLine(xR, yT, xR + D, yT + 0.7f * D);
   WinGrLine(xR, y0, xR + D, y0 + 0.7f * D);
@@ -164,8 +138,8 @@ void FIGANCHORV(const int& n, const int& left, const int& upper, const int& c1,
   }
 
   IGrColourN(32);
-  cross(p1x, p1y);
-  if (n == 2) cross(p1x + S2, p1y);
+  anchor_cross(p1x, p1y);
+  if (n == 2) anchor_cross(p1x + S2, p1y);
   const float xm = p1x + S2 / 2.0f, yA = p1y;
   WinGrArrow(xm + 150.0f, yA + 105.0f, xm + 50.0f, yA + 35.0f, 1);
 

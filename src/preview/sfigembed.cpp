@@ -1,19 +1,13 @@
 #include "preview/sfigembed.h"
 
 #include <algorithm>
-#include <optional>
 
+#include "preview/canvas.h"
 #include "toolkit/toolkit.h"
 
-namespace {
-
-// A bar: a cross, 27 units to the left and 23 to the right, 25 up and down.
-void cross(float x, float y) {
-  WinGrLine(x - 27.0f, y, x + 23.0f, y);
-  WinGrLine(x, y - 25.0f, x, y + 25.0f);
-}
-
-}  // namespace
+using qov::preview::anchor_cross;
+using qov::preview::anchor_set_up;
+using qov::preview::dimension_pen;
 
 void SFIGEMBED(const int& c, const int& s1, const int& s2) {
   // Extents in mm, in 64 bits: the fields read on a redraw may hold any int.
@@ -27,28 +21,18 @@ void SFIGEMBED(const int& c, const int& s1, const int& s2) {
   const float x2 = x1 + f * static_cast<float>(s1);
   const float yb = y0 + f * static_cast<float>(s2);
 
-  WinGrAreaFrac(0.05f, 0.05f, 0.95f, 0.95f);
-  IGrUnits(0.0f, 0.0f, 1000.0f, 1000.0f);
-  WinGrFlush();
-  WGrTextFont(102, 1, 0.00333f, 0.009f);
-  WGrTextFont(std::nullopt, std::nullopt, 0.05f, 0.11f);
-  WinGrPenOptions(2);
-  WinGrFillStyle(0, 2, 2);
-
   // The concrete near the edge.
-  IGrColourN(160);
+  anchor_set_up();
   IGrRectangle(x0, y0, x0 + W, y0 + H);
 
   // The bars.
   IGrColourN(110);
   IGrColourN(32);
-  cross(x1, yb);
-  cross(x2, yb);
+  anchor_cross(x1, yb);
+  anchor_cross(x2, yb);
 
   // Dimensions: c and s1 below, s2 at the left.
-  IGrColourN(223);
-  WinGrPenOptions(1);
-  WGrTextFont(std::nullopt, std::nullopt, 0.04f, 0.1f);
+  dimension_pen();
   WinGrLine(x0 - 50.0f, 20.0f, x2 + 50.0f, 20.0f);
   for (float x : {x0, x1, x2}) WinGrLine(x, 1.0f, x, 50.0f);
   WinGrText(x0 + f * static_cast<float>(c) / 2.0f, 55.0f, "c");

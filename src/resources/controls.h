@@ -4,7 +4,10 @@
 // format and the record of the input-data file that keeps them.
 #pragma once
 #include <algorithm>
+#include <initializer_list>
+#include <vector>
 
+#include "resources/layout.h"
 #include "resources/resource.h"
 
 namespace qov::controls {
@@ -118,6 +121,41 @@ inline ControlSpec int_field(int id, K kind, const char* text, const char* recor
 inline ControlSpec real_field(int id, const char* text, const char* format, const char* record,
                               double hi = kNoBound) {
   return stored(bounded(c(id, K::RealEdit, text), 0, hi, format), record);
+}
+
+// A run of controls in the order of the dialog's table.
+using Controls = std::vector<ControlSpec>;
+
+// The runs one after another: dialogs that share a run of controls build it
+// with one function and join it to their own.
+inline Controls join(std::initializer_list<Controls> runs) {
+  Controls all;
+  for (const Controls& run : runs) all.insert(all.end(), run.begin(), run.end());
+  return all;
+}
+
+// The member name with its label `label` (the label's id `label_id`) and the
+// preview picture under it, as the layout rule places them.
+inline Controls member_head(const char* label, int label_id = kMemberLabel) {
+  return {c(label_id, K::Label, label), c(kMemberName, K::Edit, "长≤12英文字符"),
+          c(kPreview, K::Picture, "")};
+}
+
+// Where the close button stands in the status row.
+enum class CloseAt { Last, BeforeReport };
+
+// The status line in its frame, the push buttons ("计算" or the default
+// button's text `calculate`, "打开简报", and the close button `close`: 1105, or
+// 2 where the dialog's close is the cancel button) and the result box
+// `result_box` under them, as the layout rule places them.
+inline Controls status_row(int close = 1105, CloseAt at = CloseAt::Last,
+                           const char* calculate = "计算", int result_box = kResultBox) {
+  const ControlSpec report = c(1124, K::PushButton, "打开简报");
+  const ControlSpec closing = c(close, K::PushButton, "关闭");
+  const bool close_last = at == CloseAt::Last;
+  return {c(kStatusFrame, K::GroupBox, "输出结果"), c(kStatusLine, K::Edit, "等待计算"),
+          c(1113, K::DefaultButton, calculate),      close_last ? report : closing,
+          close_last ? closing : report,              c(result_box, K::MultiLineEdit, "等待计算")};
 }
 
 }  // namespace qov::controls

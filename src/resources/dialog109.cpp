@@ -23,63 +23,57 @@ DialogSpec make() {
   d.height = 300;
   ControlSpec anchorage = combo(1039);
   anchorage.item_columns = 17;
-  d.controls = {
-      c(1038, K::Label, "构件名:"),
-      c(1029, K::Edit, "长≤12英文字符"),
-      c(1003, K::Picture, ""),
-      // Section and load position
-      c(1001, K::GroupBox, "尺寸/mm(输入)"),
-      c(1201, K::Label, "b"),
-      integer(1089, K::IntegerEdit, "50"),
-      c(1202, K::Label, "h"),
-      integer(1090, K::IntegerEdit, "50"),
-      c(1203, K::Label, "T,工形翼缘高度t"),
-      integer(1120, K::IntegerEdit, "0"),
-      c(1204, K::Label, "a"),
-      integer(1042, K::IntegerSpin, "30"),
-      c(1060, K::CheckBox, "集中力为主"),
-      c(1205, K::Label, "集中力距离支座"),
-      integer(1057, K::IntegerEdit, "0"),
-      // Anchorage of the hoops
-      c(1002, K::GroupBox, "钢板的粘贴方式(输入)"),
-      anchorage,
-      // Strengths
-      c(1009, K::GroupBox, "强度/MPa(输入)"),
-      c(1206, K::Label, "混凝土"),
-      combo(1035),
-      c(1207, K::Label, "箍筋"),
-      combo(1036),
-      c(1208, K::Label, "钢板"),
-      combo(1037),
-      // Existing stirrups
-      c(1063, K::GroupBox, "原箍筋(输入)"),
-      c(1209, K::Label, "φ/mm"),
-      combo(1052),
-      c(1210, K::Label, "肢数"),
-      integer(1059, K::IntegerSpin, "0"),
-      c(1211, K::Label, "s/mm"),
-      integer(1119, K::IntegerEdit, "0"),
-      // Strips, the action and seismic design
-      c(1012, K::GroupBox, "扁钢箍/mm(输入)"),
-      c(1212, K::Label, "竖向高度hsp"),
-      integer(1086, K::IntegerEdit, "0"),
-      c(1213, K::Label, "厚度"),
-      combo(1053),
-      c(1214, K::Label, "宽度"),
-      combo(1054),
-      widest(c(1022, K::Label, "V/kN(输入)"), "箍板间距Sa/mm"),  // 408
-      real_field(1015, "0.00", "(F9.2)", "F9.2"),
-      c(1103, K::CheckBox, "抗震设计"),
-      combo(1040),
-      c(1069, K::CheckBox, "跨高比>2.5"),
-      // Output and buttons
-      c(1024, K::GroupBox, "输出结果"),
-      c(1025, K::Edit, "等待计算"),
-      c(1113, K::DefaultButton, "计算"),
-      c(1124, K::PushButton, "打开简报"),
-      c(1105, K::PushButton, "关闭"),
-      c(1050, K::MultiLineEdit, "等待计算"),
-  };
+  d.controls = join({
+      member_head("构件名:"),
+      {
+          // Section and load position
+          c(1001, K::GroupBox, "尺寸/mm(输入)"),
+          c(1201, K::Label, "b"),
+          integer(1089, K::IntegerEdit, "50"),
+          c(1202, K::Label, "h"),
+          integer(1090, K::IntegerEdit, "50"),
+          c(1203, K::Label, "T,工形翼缘高度t"),
+          integer(1120, K::IntegerEdit, "0"),
+          c(1204, K::Label, "a"),
+          integer(1042, K::IntegerSpin, "30"),
+          c(1060, K::CheckBox, "集中力为主"),
+          c(1205, K::Label, "集中力距离支座"),
+          integer(1057, K::IntegerEdit, "0"),
+          // Anchorage of the hoops
+          c(1002, K::GroupBox, "钢板的粘贴方式(输入)"),
+          anchorage,
+          // Strengths
+          c(1009, K::GroupBox, "强度/MPa(输入)"),
+          c(1206, K::Label, "混凝土"),
+          combo(1035),
+          c(1207, K::Label, "箍筋"),
+          combo(1036),
+          c(1208, K::Label, "钢板"),
+          combo(1037),
+          // Existing stirrups
+          c(1063, K::GroupBox, "原箍筋(输入)"),
+          c(1209, K::Label, "φ/mm"),
+          combo(1052),
+          c(1210, K::Label, "肢数"),
+          integer(1059, K::IntegerSpin, "0"),
+          c(1211, K::Label, "s/mm"),
+          integer(1119, K::IntegerEdit, "0"),
+          // Strips, the action and seismic design
+          c(1012, K::GroupBox, "扁钢箍/mm(输入)"),
+          c(1212, K::Label, "竖向高度hsp"),
+          integer(1086, K::IntegerEdit, "0"),
+          c(1213, K::Label, "厚度"),
+          combo(1053),
+          c(1214, K::Label, "宽度"),
+          combo(1054),
+          widest(c(1022, K::Label, "V/kN(输入)"), "箍板间距Sa/mm"),  // 408
+          real_field(1015, "0.00", "(F9.2)", "F9.2"),
+          c(1103, K::CheckBox, "抗震设计"),
+          combo(1040),
+          c(1069, K::CheckBox, "跨高比>2.5"),
+      },
+      status_row(),
+  });
   lay_out(d, 145);
   return d;
 }

@@ -21,75 +21,69 @@ DialogSpec make() {
   d.title = "QOV-405粘钢板受弯梁设计";
   d.width = 600;
   d.height = 300;
-  d.controls = {
-      c(1038, K::Label, "构件名:"),
-      c(1029, K::Edit, "长≤12英文字符"),
-      c(1003, K::Picture, ""),
-      // Section
-      c(1001, K::GroupBox, "尺寸/mm(输入)"),
-      c(1201, K::Label, "b"),
-      whole(1089, K::IntegerEdit, "50", kI6),
-      c(1202, K::Label, "h"),
-      whole(1119, K::IntegerEdit, "50", kI6),
-      c(1203, K::Label, "a"),
-      whole(1042, K::IntegerSpin, "0", kI6),
-      c(1204, K::Label, "b'"),
-      sub(1205, "f"),
-      whole(1059, K::IntegerEdit, "0", kI6),
-      c(1206, K::Label, "h'"),
-      sub(1207, "f"),
-      whole(1090, K::IntegerEdit, "0", kI6),
-      c(1208, K::Label, "a'"),
-      whole(1057, K::IntegerSpin, "0", kI6),
-      // Strengths
-      c(1009, K::GroupBox, "强度/MPa(输入)"),
-      c(1210, K::Label, "混凝土"),
-      combo(1035),
-      c(1211, K::Label, "纵筋"),
-      combo(1036),
-      // Existing bars
-      c(1012, K::GroupBox, "As/mm^2(输入)"),
-      c(1212, K::Label, "As0"),
-      real(1007, "0.0", "(F7.1)", 99999.9),
-      c(1213, K::Label, "A's0"),
-      real(1015, "0.0", "(F7.1)", 99999.9),
-      // Moments or plate area
-      c(1013, K::GroupBox, "M或Asp(输入)"),
-      c(1214, K::Label, "Mok/kN·m"),
-      real(1017, "0.00", "(f8.2)", 99999.98),
-      widest(c(1045, K::Label, "M/kN·m"), "Asp/mm^2"),  // 406
-      real(1019, "0.00", "(f8.2)", 99999.98),
-      // Plate or angles
-      c(1063, K::GroupBox, "加固用钢板或角钢参数(输入)"),
-      c(1215, K::Label, "钢号"),
-      combo(1037),
-      c(1216, K::Label, "A'"),
-      sub(1217, "sp"),
-      c(1218, K::Label, "/mm^2"),
-      real(1021, "0.0", "(f7.1)", 99999.9),
-      c(1032, K::Label, "a"),
-      sub(1044, "a"),
-      c(1047, K::Label, "/mm"),
-      whole(1086, K::IntegerSpin, "0", kI6),
-      c(1085, K::Label, "型号"),
-      combo(1039),
-      c(1079, K::Label, "钢板厚tsp/mm"),
-      whole(1120, K::IntegerSpin, "0", 99999.0),  // I5
-      // Bars and seismic design
-      c(1064, K::GroupBox, "筋布置"),
-      radio(1112, "单排筋"),
-      radio(1115, "双排筋"),
-      c(1060, K::CheckBox, "抗震设计"),
-      c(1219, K::Label, "抗震"),
-      combo(1040),
-      // Output and buttons
-      c(1024, K::GroupBox, "输出结果"),
-      c(1025, K::Edit, "等待计算"),
-      c(1113, K::DefaultButton, "计算"),
-      c(1124, K::PushButton, "打开简报"),
-      c(1105, K::PushButton, "关闭"),
-      c(1050, K::MultiLineEdit, "等待计算"),
-  };
+  d.controls = join({
+      member_head("构件名:"),
+      {
+          // Section
+          c(1001, K::GroupBox, "尺寸/mm(输入)"),
+          c(1201, K::Label, "b"),
+          whole(1089, K::IntegerEdit, "50", kI6),
+          c(1202, K::Label, "h"),
+          whole(1119, K::IntegerEdit, "50", kI6),
+          c(1203, K::Label, "a"),
+          whole(1042, K::IntegerSpin, "0", kI6),
+          c(1204, K::Label, "b'"),
+          sub(1205, "f"),
+          whole(1059, K::IntegerEdit, "0", kI6),
+          c(1206, K::Label, "h'"),
+          sub(1207, "f"),
+          whole(1090, K::IntegerEdit, "0", kI6),
+          c(1208, K::Label, "a'"),
+          whole(1057, K::IntegerSpin, "0", kI6),
+          // Strengths
+          c(1009, K::GroupBox, "强度/MPa(输入)"),
+          c(1210, K::Label, "混凝土"),
+          combo(1035),
+          c(1211, K::Label, "纵筋"),
+          combo(1036),
+          // Existing bars
+          c(1012, K::GroupBox, "As/mm^2(输入)"),
+          c(1212, K::Label, "As0"),
+          real(1007, "0.0", "(F7.1)", 99999.9),
+          c(1213, K::Label, "A's0"),
+          real(1015, "0.0", "(F7.1)", 99999.9),
+          // Moments or plate area
+          c(1013, K::GroupBox, "M或Asp(输入)"),
+          c(1214, K::Label, "Mok/kN·m"),
+          real(1017, "0.00", "(f8.2)", 99999.98),
+          widest(c(1045, K::Label, "M/kN·m"), "Asp/mm^2"),  // 406
+          real(1019, "0.00", "(f8.2)", 99999.98),
+          // Plate or angles
+          c(1063, K::GroupBox, "加固用钢板或角钢参数(输入)"),
+          c(1215, K::Label, "钢号"),
+          combo(1037),
+          c(1216, K::Label, "A'"),
+          sub(1217, "sp"),
+          c(1218, K::Label, "/mm^2"),
+          real(1021, "0.0", "(f7.1)", 99999.9),
+          c(1032, K::Label, "a"),
+          sub(1044, "a"),
+          c(1047, K::Label, "/mm"),
+          whole(1086, K::IntegerSpin, "0", kI6),
+          c(1085, K::Label, "型号"),
+          combo(1039),
+          c(1079, K::Label, "钢板厚tsp/mm"),
+          whole(1120, K::IntegerSpin, "0", 99999.0),  // I5
+          // Bars and seismic design
+          c(1064, K::GroupBox, "筋布置"),
+          radio(1112, "单排筋"),
+          radio(1115, "双排筋"),
+          c(1060, K::CheckBox, "抗震设计"),
+          c(1219, K::Label, "抗震"),
+          combo(1040),
+      },
+      status_row(),
+  });
   // Every group by the layout rule, within the width of 600.
   lay_out(d, 145);
   return d;

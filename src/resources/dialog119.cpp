@@ -31,49 +31,43 @@ DialogSpec make() {
   ControlSpec fibre = combo(1051);
   fibre.item_columns = 26;
 
-  d.controls = {
-      c(1038, K::Label, "构件名:"),
-      c(1029, K::Edit, "长≤12英文字符"),
-      c(1003, K::Picture, ""),
-      c(1001, K::GroupBox, "尺寸/mm(输入)"),
-      c(1002, K::Label, "b"),
-      length(1086, K::IntegerEdit, "0"),
-      c(1005, K::Label, "h"),
-      length(1089, K::IntegerEdit, "0"),
-      c(1006, K::Label, "a=a'"),
-      length(1057, K::IntegerSpin, "25"),
-      c(1012, K::GroupBox, "强度/MPa(输入)"),
-      c(1071, K::Label, "混凝土"),
-      combo(1035),
-      c(1075, K::Label, "纵筋"),
-      combo(1036),
-      c(1078, K::Label, "钢板强度"),
-      combo(1037),
-      c(1063, K::GroupBox, "其他输入"),
-      c(1079, K::Label, "计算长度lc/mm"),
-      length(1042, K::IntegerEdit, "0"),
-      c(1080, K::Label, "As0/mm^2"),
-      real(1007, "0.0", "(f9.1)"),
-      c(1081, K::Label, "A's0/mm^2"),
-      real(1019, "0.0", "(f9.1)"),
-      widest(c(1186, K::Label, "拉力N/kN"), "偏心距e0/mm"),  // 513
-      real(1015, "0.00", "(F9.2)"),
-      widest(c(1187, K::Label, "M/kN·m"), "纤维Af/mm^2"),  // 513
-      real(1017, "0.00", "(F9.2)"),
-      c(1103, K::CheckBox, "抗震设计"),
-      combo(1040),
-      c(1060, K::CheckBox, "重要构件"),
-      c(1068, K::GroupBox, "纤维品种(输入)"),
-      fibre,
-      // The output frame is laid out as the status line's frame (1024), then
-      // given its id 1013.
-      c(1024, K::GroupBox, "输出结果"),
-      c(1025, K::Edit, "等待计算"),
-      c(1113, K::DefaultButton, "计算"),
-      c(2, K::PushButton, "关闭"),
-      c(1124, K::PushButton, "打开简报"),
-      c(1050, K::MultiLineEdit, "等待计算"),
-  };
+  d.controls = join({
+      member_head("构件名:"),
+      {
+          c(1001, K::GroupBox, "尺寸/mm(输入)"),
+          c(1002, K::Label, "b"),
+          length(1086, K::IntegerEdit, "0"),
+          c(1005, K::Label, "h"),
+          length(1089, K::IntegerEdit, "0"),
+          c(1006, K::Label, "a=a'"),
+          length(1057, K::IntegerSpin, "25"),
+          c(1012, K::GroupBox, "强度/MPa(输入)"),
+          c(1071, K::Label, "混凝土"),
+          combo(1035),
+          c(1075, K::Label, "纵筋"),
+          combo(1036),
+          c(1078, K::Label, "钢板强度"),
+          combo(1037),
+          c(1063, K::GroupBox, "其他输入"),
+          c(1079, K::Label, "计算长度lc/mm"),
+          length(1042, K::IntegerEdit, "0"),
+          c(1080, K::Label, "As0/mm^2"),
+          real(1007, "0.0", "(f9.1)"),
+          c(1081, K::Label, "A's0/mm^2"),
+          real(1019, "0.0", "(f9.1)"),
+          widest(c(1186, K::Label, "拉力N/kN"), "偏心距e0/mm"),  // 513
+          real(1015, "0.00", "(F9.2)"),
+          widest(c(1187, K::Label, "M/kN·m"), "纤维Af/mm^2"),  // 513
+          real(1017, "0.00", "(F9.2)"),
+          c(1103, K::CheckBox, "抗震设计"),
+          combo(1040),
+          c(1060, K::CheckBox, "重要构件"),
+          c(1068, K::GroupBox, "纤维品种(输入)"),
+          fibre,
+          // The output frame is laid out as the status line's frame (1024), then
+      },
+      status_row(2, CloseAt::BeforeReport),
+  });
   lay_out(d, 145);
   for (ControlSpec& ctl : d.controls)
     if (ctl.id == 1024) ctl.id = 1013;

@@ -25,53 +25,53 @@ DialogSpec make() {
   ControlSpec importance = combo(1039);
   importance.item_columns = 4;
 
-  d.controls = {
-      c(1038, K::Label, "构件名:"),
-      c(1029, K::Edit, "长≤12英文字符"),
-      c(1003, K::Picture, ""),
-      // Section
-      c(1001, K::GroupBox, "尺寸/mm(输入)"),
-      c(1002, K::Label, "截面宽b"),
-      whole(1086, K::IntegerEdit, "0"),
-      c(1004, K::Label, "截面高h"),
-      whole(1089, K::IntegerEdit, "0"),
-      c(1005, K::Label, "倒角半径"),
-      whole(1042, K::IntegerSpin, "20", 10, 1000),
-      c(1010, K::Label, "计算长度"),
-      whole(1059, K::IntegerEdit, "0"),
-      // Fibre sheet
-      c(1009, K::GroupBox, "纤维复合材/mm(输入)"),
-      c(1011, K::Label, "E"),
-      sub(1012, "f"),
-      unit(1013, "N/mm^2"),
-      combo(1037),
-      c(1014, K::Label, "构件重要性："),
-      importance,
-      c(1016, K::Label, "粘贴层数n"),
-      whole(1057, K::IntegerSpin, "3", 1, 10),
-      c(1017, K::Label, "每层厚度t"),
-      sub(1018, "f"),
-      unit(1019, "/mm"),
-      // A layer is a fraction of a millimetre: the range keeps to what the
-      // field shows with its three decimals.
-      stored(bounded(c(1015, K::RealEdit, "0.000"), 0, 9.99, "(f5.3)"), "F9.5"),
-      // Materials
-      c(1020, K::GroupBox, "强度、截面积(输入)"),
-      c(1021, K::Label, "混凝土强度"),
-      combo(1035),
-      c(1022, K::Label, "纵筋强度"),
-      combo(1036),
-      c(1023, K::Label, "A's0/mm^2"),
-      real_field(1007, "0.0", "(f7.1)", "F7.1", 10000),
-      c(1006, K::Label, "截面宽b填写0表示是圆形截面柱(倒角无效)"),
-      // Output and buttons
-      c(1024, K::GroupBox, "输出信息"),
-      c(1025, K::Edit, "等待计算"),
-      c(1113, K::DefaultButton, "确定"),
-      c(2, K::PushButton, "关闭"),
-      c(1124, K::PushButton, "打开简报"),
-      c(1050, K::MultiLineEdit, "等待计算"),
-  };
+  d.controls = join({
+      member_head("构件名:"),
+      {
+          // Section
+          c(1001, K::GroupBox, "尺寸/mm(输入)"),
+          c(1002, K::Label, "截面宽b"),
+          whole(1086, K::IntegerEdit, "0"),
+          c(1004, K::Label, "截面高h"),
+          whole(1089, K::IntegerEdit, "0"),
+          c(1005, K::Label, "倒角半径"),
+          whole(1042, K::IntegerSpin, "20", 10, 1000),
+          c(1010, K::Label, "计算长度"),
+          whole(1059, K::IntegerEdit, "0"),
+          // Fibre sheet
+          c(1009, K::GroupBox, "纤维复合材/mm(输入)"),
+          c(1011, K::Label, "E"),
+          sub(1012, "f"),
+          unit(1013, "N/mm^2"),
+          combo(1037),
+          c(1014, K::Label, "构件重要性："),
+          importance,
+          c(1016, K::Label, "粘贴层数n"),
+          whole(1057, K::IntegerSpin, "3", 1, 10),
+          c(1017, K::Label, "每层厚度t"),
+          sub(1018, "f"),
+          unit(1019, "/mm"),
+          // A layer is a fraction of a millimetre: the range keeps to what the
+          // field shows with its three decimals.
+          stored(bounded(c(1015, K::RealEdit, "0.000"), 0, 9.99, "(f5.3)"), "F9.5"),
+          // Materials
+          c(1020, K::GroupBox, "强度、截面积(输入)"),
+          c(1021, K::Label, "混凝土强度"),
+          combo(1035),
+          c(1022, K::Label, "纵筋强度"),
+          combo(1036),
+          c(1023, K::Label, "A's0/mm^2"),
+          real_field(1007, "0.0", "(f7.1)", "F7.1", 10000),
+          c(1006, K::Label, "截面宽b填写0表示是圆形截面柱(倒角无效)"),
+          // Output and buttons
+          c(1024, K::GroupBox, "输出信息"),
+          c(1025, K::Edit, "等待计算"),
+          c(1113, K::DefaultButton, "确定"),
+          c(2, K::PushButton, "关闭"),
+          c(1124, K::PushButton, "打开简报"),
+          c(1050, K::MultiLineEdit, "等待计算"),
+      },
+  });
   lay_out(d, 145);
   return d;
 }

@@ -32,54 +32,48 @@ DialogSpec make() {
   N = printed_as(N, "F9.2");
   ControlSpec kinds = combo(1051);
   kinds.item_columns = 26;
-  d.controls = {
-      c(1038, K::Label, "构件名:"),
-      c(1029, K::Edit, "长≤12英文字符"),
-      c(1003, K::Picture, ""),
-      // Section and clear height
-      c(1001, K::GroupBox, "尺寸(输入)"),
-      c(1201, K::Label, "b/mm"),
-      integer(1086, K::IntegerEdit, "400", "I4"),
-      c(1202, K::Label, "h/mm"),
-      integer(1089, K::IntegerEdit, "400", "I4"),
-      c(1203, K::Label, "a/mm"),
-      integer(1042, K::IntegerSpin, "40", "I3"),
-      c(1204, K::Label, "柱净高/mm"),
-      integer(1059, K::IntegerEdit, "0", "I4"),
-      // Strengths
-      c(1009, K::GroupBox, "强度/MPa(输入)"),
-      c(1205, K::Label, "混凝土"),
-      combo(1035),
-      c(1206, K::Label, "箍筋"),
-      combo(1036),
-      // Stirrups
-      c(1063, K::GroupBox, "箍筋(输入)"),
-      c(1207, K::Label, "φ/mm"),
-      combo(1039),
-      c(1208, K::Label, "肢数"),
-      integer(1057, K::IntegerSpin, "0", "I2"),
-      c(1209, K::Label, "s/mm"),
-      combo(1037),
-      // Fibre sheet
-      c(1068, K::GroupBox, "纤维品种(输入)"),
-      kinds,
-      c(1103, K::CheckBox, "重要构件"),
-      // Actions
-      c(1013, K::GroupBox, "作用或Af/sf(输入)"),
-      c(1210, K::Label, "N/kN(压为正)"),
-      N,
-      widest(c(1018, K::Label, "Vy/kN"), "Af/sf(mm)"),  // 509
-      real_field(1015, "0.000", "(F9.3)", "F12.3"),
-      c(1060, K::CheckBox, "抗震设计"),
-      combo(1040),
-      // Output and buttons
-      c(1024, K::GroupBox, "输出结果"),
-      c(1025, K::Edit, "等待计算"),
-      c(1113, K::DefaultButton, "计算"),
-      c(1124, K::PushButton, "打开简报"),
-      c(1105, K::PushButton, "关闭"),
-      c(1050, K::MultiLineEdit, "等待计算"),
-  };
+  d.controls = join({
+      member_head("构件名:"),
+      {
+          // Section and clear height
+          c(1001, K::GroupBox, "尺寸(输入)"),
+          c(1201, K::Label, "b/mm"),
+          integer(1086, K::IntegerEdit, "400", "I4"),
+          c(1202, K::Label, "h/mm"),
+          integer(1089, K::IntegerEdit, "400", "I4"),
+          c(1203, K::Label, "a/mm"),
+          integer(1042, K::IntegerSpin, "40", "I3"),
+          c(1204, K::Label, "柱净高/mm"),
+          integer(1059, K::IntegerEdit, "0", "I4"),
+          // Strengths
+          c(1009, K::GroupBox, "强度/MPa(输入)"),
+          c(1205, K::Label, "混凝土"),
+          combo(1035),
+          c(1206, K::Label, "箍筋"),
+          combo(1036),
+          // Stirrups
+          c(1063, K::GroupBox, "箍筋(输入)"),
+          c(1207, K::Label, "φ/mm"),
+          combo(1039),
+          c(1208, K::Label, "肢数"),
+          integer(1057, K::IntegerSpin, "0", "I2"),
+          c(1209, K::Label, "s/mm"),
+          combo(1037),
+          // Fibre sheet
+          c(1068, K::GroupBox, "纤维品种(输入)"),
+          kinds,
+          c(1103, K::CheckBox, "重要构件"),
+          // Actions
+          c(1013, K::GroupBox, "作用或Af/sf(输入)"),
+          c(1210, K::Label, "N/kN(压为正)"),
+          N,
+          widest(c(1018, K::Label, "Vy/kN"), "Af/sf(mm)"),  // 509
+          real_field(1015, "0.000", "(F9.3)", "F12.3"),
+          c(1060, K::CheckBox, "抗震设计"),
+          combo(1040),
+      },
+      status_row(),
+  });
   lay_out(d, 145);
   return d;
 }

@@ -25,58 +25,52 @@ DialogSpec make() {
   ControlSpec N = c(1007, K::RealEdit, "0.00");
   N.format = "(F9.2)";
   hold_in_record(N, "F12.3");
-  d.controls = {
-      c(1038, K::Label, "构件名:"),
-      c(1029, K::Edit, "长≤12英文字符"),
-      c(1003, K::Picture, ""),
-      // Section
-      c(1001, K::GroupBox, "尺寸(输入)"),
-      c(1201, K::Label, "b/mm"),
-      integer(1086, K::IntegerEdit, "400"),
-      c(1202, K::Label, "h/mm"),
-      integer(1089, K::IntegerEdit, "500"),
-      c(1203, K::Label, "a/mm"),
-      integer(1042, K::IntegerSpin, "40"),
-      // Strengths
-      c(1009, K::GroupBox, "强度/MPa(输入)"),
-      c(1204, K::Label, "混凝土"),
-      combo(1035),
-      c(1205, K::Label, "箍筋"),
-      combo(1036),
-      c(1206, K::Label, "扁钢"),
-      combo(1037),
-      // Stirrups
-      c(1063, K::GroupBox, "箍筋(输入)"),
-      c(1207, K::Label, "φ/mm"),
-      combo(1039),
-      c(1208, K::Label, "肢数"),
-      integer(1057, K::IntegerSpin, "0"),
-      c(1209, K::Label, "s/mm"),
-      combo(1052),
-      // Actions and the clear height
-      c(1013, K::GroupBox, "作用，柱净高(输入)"),
-      c(1210, K::Label, "N/kN(压为正)"),
-      N,
-      widest(c(1018, K::Label, "Vy/kN"), "扁钢S/mm"),  // 412
-      real_field(1015, "0.000", "(F11.3)", "F12.3"),
-      c(1211, K::Label, "柱净高Hc/mm"),
-      integer(1059, K::IntegerEdit, "0"),
-      c(1060, K::CheckBox, "抗震设计"),
-      combo(1040),
-      // Strips
-      c(1012, K::GroupBox, "扁钢规格/mm(输入)"),
-      c(1212, K::Label, "厚度"),
-      combo(1053),
-      c(1213, K::Label, "宽度"),
-      combo(1054),
-      // Output and buttons
-      c(1024, K::GroupBox, "输出结果"),
-      c(1025, K::Edit, "等待计算"),
-      c(1113, K::DefaultButton, "计算"),
-      c(1124, K::PushButton, "打开简报"),
-      c(1105, K::PushButton, "关闭"),
-      c(1050, K::MultiLineEdit, "等待计算"),
-  };
+  d.controls = join({
+      member_head("构件名:"),
+      {
+          // Section
+          c(1001, K::GroupBox, "尺寸(输入)"),
+          c(1201, K::Label, "b/mm"),
+          integer(1086, K::IntegerEdit, "400"),
+          c(1202, K::Label, "h/mm"),
+          integer(1089, K::IntegerEdit, "500"),
+          c(1203, K::Label, "a/mm"),
+          integer(1042, K::IntegerSpin, "40"),
+          // Strengths
+          c(1009, K::GroupBox, "强度/MPa(输入)"),
+          c(1204, K::Label, "混凝土"),
+          combo(1035),
+          c(1205, K::Label, "箍筋"),
+          combo(1036),
+          c(1206, K::Label, "扁钢"),
+          combo(1037),
+          // Stirrups
+          c(1063, K::GroupBox, "箍筋(输入)"),
+          c(1207, K::Label, "φ/mm"),
+          combo(1039),
+          c(1208, K::Label, "肢数"),
+          integer(1057, K::IntegerSpin, "0"),
+          c(1209, K::Label, "s/mm"),
+          combo(1052),
+          // Actions and the clear height
+          c(1013, K::GroupBox, "作用，柱净高(输入)"),
+          c(1210, K::Label, "N/kN(压为正)"),
+          N,
+          widest(c(1018, K::Label, "Vy/kN"), "扁钢S/mm"),  // 412
+          real_field(1015, "0.000", "(F11.3)", "F12.3"),
+          c(1211, K::Label, "柱净高Hc/mm"),
+          integer(1059, K::IntegerEdit, "0"),
+          c(1060, K::CheckBox, "抗震设计"),
+          combo(1040),
+          // Strips
+          c(1012, K::GroupBox, "扁钢规格/mm(输入)"),
+          c(1212, K::Label, "厚度"),
+          combo(1053),
+          c(1213, K::Label, "宽度"),
+          combo(1054),
+      },
+      status_row(),
+  });
   lay_out(d, 145);
   return d;
 }

@@ -21,34 +21,31 @@ DialogSpec make() {
   d.title = "QOV-1005 锚栓拉力作用值计算";
   d.width = 387;
   d.height = 300;
-  d.controls = {
-      c(1020, K::Label, "构件名："),
-      c(kMemberName, K::Edit, "长≤12英文字符"),
-      c(kPreview, K::Picture, ""),
-      c(1001, K::GroupBox, "输入信息"),
-      c(1002, K::Label, "锚栓排数"),
-      int_field(kRows, K::IntegerSpin, "2", "I6", 1),
-      c(1005, K::Label, "锚栓列数"),
-      int_field(kColumns, K::IntegerSpin, "2", "I6", 2),
-      c(1008, K::Label, "列间距/mm"),
-      printed_as(int_field(kColumnSpacing, K::IntegerEdit, "100", "I6"), "I4"),
-      c(1006, K::Label, "排间距/mm"),
-      printed_as(int_field(kRowSpacing, K::IntegerEdit, "100", "I6"), "I4"),
-      c(1010, K::Label, "轴向拉力设计值N/kN"),
-      real_field(kForce, "0.0", "(F8.2)", "F9.2"),
-      c(1011, K::Label, "弯矩设计值M/kN·m"),
-      real_field(kMoment, "0.0", "(F8.2)", "F9.2"),
-      c(1014, K::Label, "扭矩设计值T/kN·m"),
-      real_field(kTorsion, "0.0", "(F8.2)", "F9.2"),
-      c(kNearEdge, K::CheckBox, "构件下边缘边距c＜10h"),
-      sub(1016, "ef"),
-      c(kStatusFrame, K::GroupBox, "输出结果"),
-      c(kStatusLine, K::Edit, "等待计算"),
-      c(1113, K::DefaultButton, "计算"),
-      c(1124, K::PushButton, "打开简报"),
-      c(2, K::PushButton, "关闭"),
-      c(kResultBox, K::MultiLineEdit, "等待计算"),
-  };
+  d.controls = join({
+      {
+          c(1020, K::Label, "构件名："),
+          c(kMemberName, K::Edit, "长≤12英文字符"),
+          c(kPreview, K::Picture, ""),
+          c(1001, K::GroupBox, "输入信息"),
+          c(1002, K::Label, "锚栓排数"),
+          int_field(kRows, K::IntegerSpin, "2", "I6", 1),
+          c(1005, K::Label, "锚栓列数"),
+          int_field(kColumns, K::IntegerSpin, "2", "I6", 2),
+          c(1008, K::Label, "列间距/mm"),
+          printed_as(int_field(kColumnSpacing, K::IntegerEdit, "100", "I6"), "I4"),
+          c(1006, K::Label, "排间距/mm"),
+          printed_as(int_field(kRowSpacing, K::IntegerEdit, "100", "I6"), "I4"),
+          c(1010, K::Label, "轴向拉力设计值N/kN"),
+          real_field(kForce, "0.0", "(F8.2)", "F9.2"),
+          c(1011, K::Label, "弯矩设计值M/kN·m"),
+          real_field(kMoment, "0.0", "(F8.2)", "F9.2"),
+          c(1014, K::Label, "扭矩设计值T/kN·m"),
+          real_field(kTorsion, "0.0", "(F8.2)", "F9.2"),
+          c(kNearEdge, K::CheckBox, "构件下边缘边距c＜10h"),
+          sub(1016, "ef"),
+      },
+      status_row(2),
+  });
   lay_out(d, 200);
   // The layout rule knows the status frame as 1024; this dialog numbers it 1063.
   for (ControlSpec& s : d.controls)

@@ -23,28 +23,25 @@ DialogSpec make() {
   d.height = 300;
   ControlSpec exponent = combo(kExponent);
   exponent.item_columns = 35;
-  d.controls = {
-      c(1022, K::Label, "构件名："),
-      c(kMemberName, K::Edit, "长≤12英文字符"),
-      c(kPreview, K::Picture, ""),
-      c(1001, K::GroupBox, "作用力和承载力/kN(输入)"),
-      c(1002, K::Label, "N -拉力作用设计值"),
-      force(kTension),
-      c(1005, K::Label, "Nc-混凝土抗拉承载力设计值"),
-      force(kTensionCapacity),
-      c(1006, K::Label, "V -剪力作用设计值"),
-      force(kShear),
-      c(1008, K::Label, "Vc-混凝土抗剪承载力设计值"),
-      force(kShearCapacity),
-      c(1009, K::GroupBox, "破坏模式影响指数α(输入)"),
-      exponent,
-      c(kStatusFrame, K::GroupBox, "输出结果"),
-      c(kStatusLine, K::Edit, "等待计算"),
-      c(1113, K::DefaultButton, "计算"),
-      c(1124, K::PushButton, "打开简报"),
-      c(1105, K::PushButton, "关闭"),
-      c(kResultBox, K::MultiLineEdit, "等待计算"),
-  };
+  d.controls = join({
+      {
+          c(1022, K::Label, "构件名："),
+          c(kMemberName, K::Edit, "长≤12英文字符"),
+          c(kPreview, K::Picture, ""),
+          c(1001, K::GroupBox, "作用力和承载力/kN(输入)"),
+          c(1002, K::Label, "N -拉力作用设计值"),
+          force(kTension),
+          c(1005, K::Label, "Nc-混凝土抗拉承载力设计值"),
+          force(kTensionCapacity),
+          c(1006, K::Label, "V -剪力作用设计值"),
+          force(kShear),
+          c(1008, K::Label, "Vc-混凝土抗剪承载力设计值"),
+          force(kShearCapacity),
+          c(1009, K::GroupBox, "破坏模式影响指数α(输入)"),
+          exponent,
+      },
+      status_row(),
+  });
   lay_out(d, 170);
   return d;
 }

@@ -24,62 +24,56 @@ DialogSpec make() {
   ControlSpec holes = whole(1120, K::IntegerSpin, "8", kI6);
   holes.lo = 1;
   holes.hi = 99;
-  d.controls = {
-      c(1038, K::Label, "构件名："),
-      c(1029, K::Edit, "长≤12英文字符"),
-      c(1003, K::Picture, ""),
-      c(1209, K::Label, "孔径=h-h1-h2"),
-      // Section
-      c(1001, K::GroupBox, "尺寸/mm(输入)"),
-      c(1201, K::Label, "b'"),
-      sub(1202, "f"),
-      whole(1089, K::IntegerEdit, "50", kI6),
-      c(1203, K::Label, "h"),
-      whole(1119, K::IntegerEdit, "50", kI6),
-      c(1204, K::Label, "a"),
-      whole(1042, K::IntegerSpin, "0", kI6),
-      c(1205, K::Label, "h1"),
-      whole(1059, K::IntegerSpin, "0", kI6),
-      c(1206, K::Label, "h2"),
-      whole(1090, K::IntegerSpin, "0", kI6),
-      c(1207, K::Label, "a'"),
-      whole(1057, K::IntegerSpin, "0", kI6),
-      c(1208, K::Label, "圆孔个数n"),
-      holes,
-      // Strengths
-      c(1009, K::GroupBox, "强度/MPa(输入)"),
-      c(1210, K::Label, "混凝土"),
-      combo(1035),
-      c(1211, K::Label, "纵筋"),
-      combo(1036),
-      // Existing bars
-      c(1012, K::GroupBox, "As/mm^2(输入)"),
-      c(1212, K::Label, "As0"),
-      real(1007, "0.0", "(F7.1)", 99999.9),
-      c(1213, K::Label, "A's0"),
-      real(1015, "0.0", "(F7.1)", 99999.9),
-      // Moments
-      c(1013, K::GroupBox, "M或Asp(输入)"),
-      c(1214, K::Label, "Mok/kN·m"),
-      real(1017, "0.00", "(f8.2)", 99999.98),
-      c(1215, K::Label, "M/kN·m"),
-      real(1019, "0.00", "(f8.2)", 99999.98),
-      // Plate (416) or fibre sheets (520)
-      c(1063, K::GroupBox, "加固用钢板参数(输入)"),
-      c(1032, K::Label, "粘"),
-      whole(1121, K::IntegerSpin, "0", kI6),
-      c(1078, K::Label, "钢号"),
-      combo(1037),
-      c(1044, K::Label, "纤维材选择："),
-      combo(1039),
-      // Output and buttons
-      c(1024, K::GroupBox, "输出结果"),
-      c(1025, K::Edit, "等待计算"),
-      c(1113, K::DefaultButton, "计算"),
-      c(1124, K::PushButton, "打开简报"),
-      c(1105, K::PushButton, "关闭"),
-      c(1050, K::MultiLineEdit, "等待计算"),
-  };
+  d.controls = join({
+      member_head("构件名："),
+      {
+          c(1209, K::Label, "孔径=h-h1-h2"),
+          // Section
+          c(1001, K::GroupBox, "尺寸/mm(输入)"),
+          c(1201, K::Label, "b'"),
+          sub(1202, "f"),
+          whole(1089, K::IntegerEdit, "50", kI6),
+          c(1203, K::Label, "h"),
+          whole(1119, K::IntegerEdit, "50", kI6),
+          c(1204, K::Label, "a"),
+          whole(1042, K::IntegerSpin, "0", kI6),
+          c(1205, K::Label, "h1"),
+          whole(1059, K::IntegerSpin, "0", kI6),
+          c(1206, K::Label, "h2"),
+          whole(1090, K::IntegerSpin, "0", kI6),
+          c(1207, K::Label, "a'"),
+          whole(1057, K::IntegerSpin, "0", kI6),
+          c(1208, K::Label, "圆孔个数n"),
+          holes,
+          // Strengths
+          c(1009, K::GroupBox, "强度/MPa(输入)"),
+          c(1210, K::Label, "混凝土"),
+          combo(1035),
+          c(1211, K::Label, "纵筋"),
+          combo(1036),
+          // Existing bars
+          c(1012, K::GroupBox, "As/mm^2(输入)"),
+          c(1212, K::Label, "As0"),
+          real(1007, "0.0", "(F7.1)", 99999.9),
+          c(1213, K::Label, "A's0"),
+          real(1015, "0.0", "(F7.1)", 99999.9),
+          // Moments
+          c(1013, K::GroupBox, "M或Asp(输入)"),
+          c(1214, K::Label, "Mok/kN·m"),
+          real(1017, "0.00", "(f8.2)", 99999.98),
+          c(1215, K::Label, "M/kN·m"),
+          real(1019, "0.00", "(f8.2)", 99999.98),
+          // Plate (416) or fibre sheets (520)
+          c(1063, K::GroupBox, "加固用钢板参数(输入)"),
+          c(1032, K::Label, "粘"),
+          whole(1121, K::IntegerSpin, "0", kI6),
+          c(1078, K::Label, "钢号"),
+          combo(1037),
+          c(1044, K::Label, "纤维材选择："),
+          combo(1039),
+      },
+      status_row(),
+  });
   // Every group by the layout rule, within the width of 600.
   lay_out(d, 145);
   return d;

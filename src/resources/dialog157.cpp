@@ -25,51 +25,45 @@ DialogSpec make() {
   ControlSpec environment = combo(1039);
   environment.item_columns = 8;
 
-  d.controls = {
-      c(1100, K::Label, "构件名："),
-      c(1029, K::Edit, "长≤12英文字符"),
-      c(1003, K::Picture, ""),
-      c(1022, K::Label, "注：b=0是圆形柱"),
-      // The existing column
-      c(1001, K::GroupBox, "原柱信息(尺寸/mm)(输入)"),
-      c(1002, K::Label, "截面宽度b"),
-      whole(1042, K::IntegerEdit, "50"),
-      c(1004, K::Label, "截面高度h"),
-      whole(1057, K::IntegerEdit, "50"),
-      c(1005, K::Label, "倒角半径r"),
-      whole(1089, K::IntegerSpin, "0"),
-      c(1006, K::Label, "混凝土强度"),
-      combo(1035),
-      c(1008, K::Label, "柱计算长度H/mm"),
-      whole(1119, K::IntegerEdit, "50"),
-      c(1072, K::Label, "相当箍筋强度"),
-      combo(1036),
-      // The sheet
-      c(1009, K::GroupBox, "纤维布信息(尺寸/mm)(输入)"),
-      c(1010, K::Label, "型号"),
-      combo(1037),
-      c(1013, K::Label, "环境条件"),
-      environment,
-      c(1016, K::Label, "纤维布厚Tf"),
-      real_field(1007, "0.000", "(F5.3)", "F6.3"),
-      c(1011, K::Label, "纤维条带宽Wf"),
-      whole(1059, K::IntegerEdit, "50"),
-      c(1014, K::Label, "纤维条带净间距Sf"),
-      whole(1086, K::IntegerEdit, "50"),
-      c(1012, K::GroupBox, "截面加固方式(输入)"),
-      shape,
-      // The load
-      c(1017, K::GroupBox, "轴压力(输入)"),
-      c(1018, K::Label, "N(/kN)"),
-      real_field(1015, "0.00", "(f8.2)", "F9.2"),
-      // Output and buttons
-      c(1024, K::GroupBox, "输出结果"),
-      c(1025, K::Edit, "等待计算"),
-      c(1113, K::DefaultButton, "确定"),
-      c(2, K::PushButton, "关闭"),
-      c(1124, K::PushButton, "打开简报"),
-      c(1050, K::MultiLineEdit, "等待计算"),
-  };
+  d.controls = join({
+      member_head("构件名：", 1100),
+      {
+          c(1022, K::Label, "注：b=0是圆形柱"),
+          // The existing column
+          c(1001, K::GroupBox, "原柱信息(尺寸/mm)(输入)"),
+          c(1002, K::Label, "截面宽度b"),
+          whole(1042, K::IntegerEdit, "50"),
+          c(1004, K::Label, "截面高度h"),
+          whole(1057, K::IntegerEdit, "50"),
+          c(1005, K::Label, "倒角半径r"),
+          whole(1089, K::IntegerSpin, "0"),
+          c(1006, K::Label, "混凝土强度"),
+          combo(1035),
+          c(1008, K::Label, "柱计算长度H/mm"),
+          whole(1119, K::IntegerEdit, "50"),
+          c(1072, K::Label, "相当箍筋强度"),
+          combo(1036),
+          // The sheet
+          c(1009, K::GroupBox, "纤维布信息(尺寸/mm)(输入)"),
+          c(1010, K::Label, "型号"),
+          combo(1037),
+          c(1013, K::Label, "环境条件"),
+          environment,
+          c(1016, K::Label, "纤维布厚Tf"),
+          real_field(1007, "0.000", "(F5.3)", "F6.3"),
+          c(1011, K::Label, "纤维条带宽Wf"),
+          whole(1059, K::IntegerEdit, "50"),
+          c(1014, K::Label, "纤维条带净间距Sf"),
+          whole(1086, K::IntegerEdit, "50"),
+          c(1012, K::GroupBox, "截面加固方式(输入)"),
+          shape,
+          // The load
+          c(1017, K::GroupBox, "轴压力(输入)"),
+          c(1018, K::Label, "N(/kN)"),
+          real_field(1015, "0.00", "(f8.2)", "F9.2"),
+      },
+      status_row(2, CloseAt::BeforeReport, "确定"),
+  });
   lay_out(d, 175);
   return d;
 }

@@ -28,49 +28,43 @@ DialogSpec make() {
   ControlSpec environment = combo(1039);
   environment.item_columns = 8;
 
-  d.controls = {
-      c(1038, K::Label, "构件名："),
-      c(1029, K::Edit, "长≤12英文字符"),
-      c(1003, K::Picture, ""),
-      // The existing column
-      c(1101, K::GroupBox, "原柱信息(尺寸/mm)(强度/MPa)(输入)"),
-      c(1102, K::Label, "直径D"),
-      whole(1042, K::IntegerEdit, "0", "I4"),
-      c(1103, K::Label, "a"),
-      whole(1057, K::IntegerSpin, "40", "I3"),
-      c(1104, K::Label, "计算长度Lo"),
-      whole(1059, K::IntegerEdit, "0", "I6"),
-      c(1105, K::Label, "混凝土"),
-      combo(1035),
-      c(1106, K::Label, "纵筋"),
-      combo(1036),
-      c(1060, K::CheckBox, "抗震设计"),
-      // The load
-      c(1107, K::GroupBox, "作用内力信息(输入)"),
-      c(1108, K::Label, "轴压N/kN"),
-      real_field(1015, "0.00", "(F9.2)", "F9.2"),
-      c(1109, K::Label, "弯矩M/kN·m"),
-      real_field(1019, "0.00", "(F9.2)", "F9.2"),
-      // The bars
-      c(1110, K::GroupBox, "纵筋As(输入)"),
-      c(1111, K::Label, "mm^2"),
-      real_field(1017, "0.0", "(F9.1)", "F9.1"),
-      // The sheet
-      c(1112, K::GroupBox, "纤维布信息(尺寸/mm)(输入)"),
-      c(1114, K::Label, "型号"),
-      product,
-      c(1115, K::Label, "纤维布厚Tf"),
-      real_field(1007, "0.000", "(F5.3)", "F6.3", 9.999),
-      c(1116, K::Label, "环境条件"),
-      environment,
-      // Output and buttons
-      c(1024, K::GroupBox, "输出结果"),
-      c(1025, K::Edit, "等待计算"),
-      c(1113, K::DefaultButton, "确定"),
-      c(2, K::PushButton, "关闭"),
-      c(1124, K::PushButton, "打开简报"),
-      c(1050, K::MultiLineEdit, "等待计算"),
-  };
+  d.controls = join({
+      member_head("构件名："),
+      {
+          // The existing column
+          c(1101, K::GroupBox, "原柱信息(尺寸/mm)(强度/MPa)(输入)"),
+          c(1102, K::Label, "直径D"),
+          whole(1042, K::IntegerEdit, "0", "I4"),
+          c(1103, K::Label, "a"),
+          whole(1057, K::IntegerSpin, "40", "I3"),
+          c(1104, K::Label, "计算长度Lo"),
+          whole(1059, K::IntegerEdit, "0", "I6"),
+          c(1105, K::Label, "混凝土"),
+          combo(1035),
+          c(1106, K::Label, "纵筋"),
+          combo(1036),
+          c(1060, K::CheckBox, "抗震设计"),
+          // The load
+          c(1107, K::GroupBox, "作用内力信息(输入)"),
+          c(1108, K::Label, "轴压N/kN"),
+          real_field(1015, "0.00", "(F9.2)", "F9.2"),
+          c(1109, K::Label, "弯矩M/kN·m"),
+          real_field(1019, "0.00", "(F9.2)", "F9.2"),
+          // The bars
+          c(1110, K::GroupBox, "纵筋As(输入)"),
+          c(1111, K::Label, "mm^2"),
+          real_field(1017, "0.0", "(F9.1)", "F9.1"),
+          // The sheet
+          c(1112, K::GroupBox, "纤维布信息(尺寸/mm)(输入)"),
+          c(1114, K::Label, "型号"),
+          product,
+          c(1115, K::Label, "纤维布厚Tf"),
+          real_field(1007, "0.000", "(F5.3)", "F6.3", 9.999),
+          c(1116, K::Label, "环境条件"),
+          environment,
+      },
+      status_row(2, CloseAt::BeforeReport, "确定"),
+  });
   lay_out(d, 175);
   return d;
 }

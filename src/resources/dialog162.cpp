@@ -21,57 +21,51 @@ DialogSpec make() {
   ControlSpec fibre = combo(1037);
   fibre.item_columns = 21;
 
-  d.controls = {
-      c(1038, K::Label, "构件名:"),
-      c(1029, K::Edit, "长≤12英文字符"),
-      c(1003, K::Picture, ""),
-      // Section
-      c(1001, K::GroupBox, "截面尺寸/mm(输入)"),
-      c(1002, K::Label, "b"),
-      int_field(1059, K::IntegerEdit, "50", "I6"),
-      c(1004, K::Label, "h"),
-      int_field(1089, K::IntegerEdit, "50", "I6"),
-      c(1005, K::Label, "bf"),
-      int_field(1086, K::IntegerEdit, "0", "I6"),
-      c(1006, K::Label, "hf"),
-      real_field(1019, "0.0", "(F6.1)", "F7.1"),
-      // Bars
-      c(1012, K::GroupBox, "钢筋(输入)"),
-      c(1008, K::Label, "a"),
-      int_field(1057, K::IntegerSpin, "40", "I4"),
-      c(1010, K::Label, "cs"),
-      int_field(1042, K::IntegerSpin, "30", "I4"),
-      c(1011, K::Label, "deq /mm"),
-      real_field(1015, "0.00", "(F8.2)", "F7.2"),
-      c(1014, K::Label, "As/mm^2"),
-      real_field(1017, "0.0", "(F9.1)", "F12.1"),
-      // Load
-      c(1013, K::GroupBox, "荷载准永久组合(输入)"),
-      c(1016, K::Label, "Mq/kN·m"),
-      real_field(1007, "0.00", "(F11.2)", "F12.2"),
-      // Materials
-      c(1009, K::GroupBox, "材料属性(输入)"),
-      c(1018, K::Label, "混凝土强度/MPa"),
-      combo(1035),
-      c(1020, K::Label, "钢筋Es/MPa"),
-      combo(1036),
-      // Sheet
-      c(1068, K::GroupBox, "纤维复合材(输入)"),
-      fibre,
-      c(1022, K::Label, "厚t"),
-      sub(1026, "f"),
-      unit(1027, "/mm"),
-      real_field(1021, "0.000", "(F5.3)", "F6.3"),
-      c(1030, K::Label, "布宽/mm"),
-      int_field(1119, K::IntegerEdit, "0", "I4"),
-      // Output and buttons
-      c(1024, K::GroupBox, "输出结果"),
-      c(1025, K::Edit, "等待计算"),
-      c(1113, K::DefaultButton, "计算"),
-      c(2, K::PushButton, "关闭"),
-      c(1124, K::PushButton, "打开简报"),
-      c(1050, K::MultiLineEdit, "等待计算"),
-  };
+  d.controls = join({
+      member_head("构件名:"),
+      {
+          // Section
+          c(1001, K::GroupBox, "截面尺寸/mm(输入)"),
+          c(1002, K::Label, "b"),
+          int_field(1059, K::IntegerEdit, "50", "I6"),
+          c(1004, K::Label, "h"),
+          int_field(1089, K::IntegerEdit, "50", "I6"),
+          c(1005, K::Label, "bf"),
+          int_field(1086, K::IntegerEdit, "0", "I6"),
+          c(1006, K::Label, "hf"),
+          real_field(1019, "0.0", "(F6.1)", "F7.1"),
+          // Bars
+          c(1012, K::GroupBox, "钢筋(输入)"),
+          c(1008, K::Label, "a"),
+          int_field(1057, K::IntegerSpin, "40", "I4"),
+          c(1010, K::Label, "cs"),
+          int_field(1042, K::IntegerSpin, "30", "I4"),
+          c(1011, K::Label, "deq /mm"),
+          real_field(1015, "0.00", "(F8.2)", "F7.2"),
+          c(1014, K::Label, "As/mm^2"),
+          real_field(1017, "0.0", "(F9.1)", "F12.1"),
+          // Load
+          c(1013, K::GroupBox, "荷载准永久组合(输入)"),
+          c(1016, K::Label, "Mq/kN·m"),
+          real_field(1007, "0.00", "(F11.2)", "F12.2"),
+          // Materials
+          c(1009, K::GroupBox, "材料属性(输入)"),
+          c(1018, K::Label, "混凝土强度/MPa"),
+          combo(1035),
+          c(1020, K::Label, "钢筋Es/MPa"),
+          combo(1036),
+          // Sheet
+          c(1068, K::GroupBox, "纤维复合材(输入)"),
+          fibre,
+          c(1022, K::Label, "厚t"),
+          sub(1026, "f"),
+          unit(1027, "/mm"),
+          real_field(1021, "0.000", "(F5.3)", "F6.3"),
+          c(1030, K::Label, "布宽/mm"),
+          int_field(1119, K::IntegerEdit, "0", "I4"),
+      },
+      status_row(2, CloseAt::BeforeReport),
+  });
   lay_out(d, 153);
   return d;
 }

@@ -75,6 +75,113 @@ FigureCall joint_figure(JointWork work) {
   };
 }
 
+// Figures that several types draw.
+// The b x h section with a layer t thick added on every face.
+void jacket_all_round(V& v, const int&) { ZDCFIG(v.IB, v.IH, v.IB + 2 * v.IT, v.IH + 2 * v.IT); }
+
+// A column with its strengthening under the bottom face, four bars.
+void column_plates_below(V& v, const int&) { SFIGCG(kPlatesBelow, 4, v.IB, v.IH); }
+
+// A column with its hoop and the interior legs NB - 2 and NH - 2.
+void column_hoop_legs(V& v, const int&) { FIGSTRIP(v.IB, v.IH, v.NB, v.NH); }
+
+// A column enlarged all round to b1 x h1, its hoop without interior legs.
+void enlarged_column(V& v, const int&) { SFIG1A(false, v.IB, v.IH, v.IB1, v.IH1, 2, 2); }
+
+// The same with bars on the side faces.
+void enlarged_column_side_bars(V& v, const int&) { SFIG1A(true, v.IB, v.IH, v.IB1, v.IH1, 2, 2); }
+
+// A column with an angle at each corner, no bars drawn.
+void four_angles_no_bars(V& v, const int&) { SFIGCG(kFourAngles, 0, v.IB, v.IH); }
+
+// A column with an angle at each corner and four bars.
+void four_angles(V& v, const int&) { SFIGCG(kFourAngles, 4, v.IB, v.IH); }
+
+// A column with angles at the top corners and four bars.
+void top_angles(V& v, const int&) { SFIGCG(kTopAngles, 4, v.IB, v.IH); }
+
+// A beam with a layer on its soffit and one on its top.
+void soffit_and_top_layer(V& v, const int&) {
+  SFIGPC(kSoffitAndTopLayer, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, 0, v.ASB, 0.0f);
+}
+
+// The existing section of the appraisal checks.
+void existing_section(V& v, const int&) { BPUTFIG1(1, 4, v.IB, v.IH, 0); }
+
+// A beam enlarged under its soffit with the added bars.
+void beam_enlarged_below(V& v, const int&) {
+  FIGTZ(kBeamBelowWithBars, 2, v.IB, v.IH, v.IBF, v.IHF, v.IH01, 0, v.ASB);
+}
+
+// A beam in shear with welded U-hoops.
+void beam_welded_hoops(V& v, const int&) { SFIG13(kHoops, 4, v.IB, v.IH0, v.IH01, v.IB); }
+
+// A beam in shear jacketed on three sides with anchored hoops.
+void beam_three_sided_jacket(V& v, const int&) {
+  SFIG1067(4, v.IB, preview::length_sum(v.IH0, v.IA), v.IH01, v.IB2, v.IT, 0);
+}
+
+// A column enlarged all round: b0 x h0 to b x h, or a circular one (b0 = 0)
+// of diameter h0 to h.
+void enlarged_column_or_ring(V& v, const int&) {
+  if (v.IB0 > 0) ZDCFIG(v.IB0, v.IH0, v.IB, v.IH);
+  else DBCIRCLE(v.IH0, v.IH, 0);
+}
+
+// A b0 x h0 column whose outer layer b thick is replaced.
+void replaced_layer(V& v, const int&) { ZDCFIG(v.IB0 - 2 * v.IB, v.IH0 - 2 * v.IB, v.IB0, v.IH0); }
+
+// A beam with external tendons.
+void beam_tendons(V& v, const int&) {
+  SFIGPC(kTendons, v.IB, v.IH, v.IBF, v.IHF, v.IU, v.IA, v.IAP, v.ASB, 0.0f);
+}
+
+// A beam in shear with plates on its sides.
+void beam_side_plates(V& v, const int&) { SFIG13(kSidePlates, 4, v.IB, v.IH, v.IHSP, v.IB); }
+
+// A beam in shear with a U-wrapped sheet.
+void beam_u_wrapped_sheet(V& v, const int&) {
+  SFIG13(kUWrappedSheet, 4, v.IB, v.IH, v.IH - v.IT, v.IB);
+}
+
+// A beam with mesh and mortar up the sides to the flange (h - hf).
+void mesh_below_flange(V& v, const int& CODE) {
+  SFIG603(CODE, v.KZY, 4, v.IB, v.IH, v.IH - v.IHF, v.IB);
+}
+
+// A beam with mesh and mortar up the sides to the height in IHF.
+void mesh_to_height(V& v, const int& CODE) { SFIG603(CODE, v.KZY, 4, v.IB, v.IH, v.IHF, v.IB); }
+
+// A beam with plates or angles under its soffit.
+void soffit_angles_or_plate(V& v, const int&) {
+  // an angle drawing when the plate-or-angle field holds 1 or more; a top plate when A'sp is given
+  const SoffitWork& k = v.IAA >= 1 ? kBottomAngles : kSoffitLayer;
+  const int m = v.ASPB < 0.01f ? 0 : 1;
+  SFIGPC(k, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, m, v.ASB, v.ASPB);
+}
+
+// A ribbed slab with strips bonded under the ribs.
+void ribbed_slab_strips(V& v, const int& CODE) {
+  v.ASPB = 1.0f;
+  SFIGBH(CODE, v.IH1, v.IH, v.IBF, v.IH2, v.IA, v.NK, 0, v.ASB, v.ASPB);
+}
+
+// A beam-column joint with its column enlarged, the beams on one side
+// only when the check box says so.
+void enlarged_joint(V& v, const int&) {
+  const int one_side = v.KSBM > 0 ? 1 : 0;
+  FIGJZ(v.IB1, v.IH1, v.IB, v.IH, v.LB, v.HB, v.IEC, one_side);
+}
+
+// A beam with a rope layer on its soffit and a band on its sides.
+void soffit_and_side_ropes(V& v, const int&) {
+  // Height of the side rope band, no more than h (the product of two
+  // six-digit fields would not fit an int).
+  v.IH1 = static_cast<int>(std::clamp(static_cast<long long>(v.NR) * v.JS, 0LL,
+                                      static_cast<long long>(std::max(v.IH, 0))));
+  SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IH1, v.ASB, 0.0f);
+}
+
 // Figures whose routine belongs to a method group are hooked in by that group
 // (the comment in the row gives the call). In them, edge(IHEF) is the far edge
 // distance of an anchor group: 600, or 1.5 IHEF + 1 truncated when 1.5 IHEF
@@ -89,7 +196,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增大梁正截面设计.OUT", .view_note = ViewNote::AsciiColon,
      .redraw_height = 145,
      .reads = {R(1007, &V::ASB), I(1059, &V::IB), I(1086, &V::IH01), I(1089, &V::IH), I(1119, &V::IBF), I(1090, &V::IHF)},
-     .figure = [](V& v, const int& CODE) { FIGTZ(kBeamBelowWithBars, 2, v.IB, v.IH, v.IBF, v.IHF, v.IH01, 0, v.ASB); },
+     .figure = beam_enlarged_below,
     },
     {.code = 102,
      .dialog = 102, .small_height = 145, .full_height = 300, .group = 1,
@@ -101,7 +208,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增大梁正截面复核.out",
      .redraw_height = 145,
      .reads = {R(1007, &V::ASB), I(1059, &V::IB), I(1086, &V::IH01), I(1089, &V::IH), I(1119, &V::IBF), I(1090, &V::IHF)},
-     .figure = [](V& v, const int& CODE) { FIGTZ(kBeamBelowWithBars, 2, v.IB, v.IH, v.IBF, v.IHF, v.IH01, 0, v.ASB); },
+     .figure = beam_enlarged_below,
     },
     {.code = 103,
      .dialog = 106, .small_height = 135, .full_height = 300, .group = 1,
@@ -133,7 +240,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增大梁受剪UC设计.out",
      .redraw_height = 135,
      .reads = {I(1086, &V::IB), I(1119, &V::IH0), I(1089, &V::IH01)},
-     .figure = [](V& v, const int& CODE) { SFIG13(kHoops, 4, v.IB, v.IH0, v.IH01, v.IB); },
+     .figure = beam_welded_hoops,
     },
     {.code = 105,
      .dialog = 106, .small_height = 135, .full_height = 300, .group = 1,
@@ -145,7 +252,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增大梁受剪Ｕ复核.out",
      .redraw_height = 135,
      .reads = {I(1086, &V::IB), I(1119, &V::IH0), I(1089, &V::IH01)},
-     .figure = [](V& v, const int& CODE) { SFIG13(kHoops, 4, v.IB, v.IH0, v.IH01, v.IB); },
+     .figure = beam_welded_hoops,
     },
     {.code = 106,
      .dialog = 106, .small_height = 135, .full_height = 300, .group = 1,
@@ -155,7 +262,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增梁受剪围套设计.out",
      .redraw_height = 135,
      .reads = {I(1086, &V::IB), I(1057, &V::IA), I(1119, &V::IH0), I(1089, &V::IH01), I(1090, &V::IB2), I(1120, &V::IT)},
-     .figure = [](V& v, const int& CODE) { SFIG1067(4, v.IB, preview::length_sum(v.IH0, v.IA), v.IH01, v.IB2, v.IT, 0); },
+     .figure = beam_three_sided_jacket,
     },
     {.code = 107,
      .dialog = 106, .small_height = 135, .full_height = 300, .group = 1,
@@ -166,7 +273,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增梁受剪围套复核.out",
      .redraw_height = 135,
      .reads = {I(1086, &V::IB), I(1057, &V::IA), I(1119, &V::IH0), I(1089, &V::IH01), I(1090, &V::IB2), I(1120, &V::IT)},
-     .figure = [](V& v, const int& CODE) { SFIG1067(4, v.IB, preview::length_sum(v.IH0, v.IA), v.IH01, v.IB2, v.IT, 0); },
+     .figure = beam_three_sided_jacket,
      .after_accept = [](Pool& v, const int& CODE) {
        IGrSelect(3, 1003);
        SFIG1067(4, v.IB, preview::length_sum(v.IH0, v.IA), v.IH01, v.IB2, v.IT, 0);
@@ -183,10 +290,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增截面轴压柱设计.out",
      .redraw_height = 0,
      .reads = {I(1059, &V::IB0), I(1086, &V::IH0), I(1089, &V::IB), I(1119, &V::IH)},
-     .figure = [](V& v, const int& CODE) {
-       if (v.IB0 > 0) ZDCFIG(v.IB0, v.IH0, v.IB, v.IH);
-       else DBCIRCLE(v.IH0, v.IH, 0);
-     },
+     .figure = enlarged_column_or_ring,
     },
     {.code = 109,
      .dialog = 137, .small_height = 145, .full_height = 300, .group = 1,
@@ -200,10 +304,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增截面轴压柱复核.out",
      .redraw_height = 0,
      .reads = {I(1059, &V::IB0), I(1086, &V::IH0), I(1089, &V::IB), I(1119, &V::IH)},
-     .figure = [](V& v, const int& CODE) {
-       if (v.IB0 > 0) ZDCFIG(v.IB0, v.IH0, v.IB, v.IH);
-       else DBCIRCLE(v.IH0, v.IH, 0);
-     },
+     .figure = enlarged_column_or_ring,
     },
     {.code = 110,
      .dialog = 105, .small_height = 145, .full_height = 300, .group = 0,
@@ -217,7 +318,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增截面柱对称设计.out",
      .redraw_height = 145,
      .reads = {I(1086, &V::IB1), I(1119, &V::IB), I(1089, &V::IH1), I(1090, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIG1A(false, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
+     .figure = enlarged_column,
     },
     {.code = 111,
      .dialog = 105, .small_height = 145, .full_height = 300, .group = 0,
@@ -231,7 +332,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增大柱非对称设计.out",
      .redraw_height = 145,
      .reads = {I(1086, &V::IB1), I(1119, &V::IB), I(1089, &V::IH1), I(1090, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIG1A(false, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
+     .figure = enlarged_column,
     },
     {.code = 112,
      .dialog = 105, .small_height = 145, .full_height = 300, .group = 0,
@@ -245,7 +346,7 @@ std::vector<TypeRow> make_rows() {
      .view = "偏压截面加固复核.out",
      .redraw_height = 145,
      .reads = {I(1086, &V::IB1), I(1119, &V::IB), I(1089, &V::IH1), I(1090, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIG1A(false, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
+     .figure = enlarged_column,
     },
     {.code = 113,
      .dialog = 138, .small_height = 145, .full_height = 300, .group = 1,
@@ -256,7 +357,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增截面柱受剪设计.out",
      .redraw_height = 145,
      .reads = {I(1089, &V::IB1), I(1090, &V::IB), I(1119, &V::IH1), I(1120, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIG1A(true, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
+     .figure = enlarged_column_side_bars,
     },
     {.code = 114,
      .dialog = 138, .small_height = 145, .full_height = 300, .group = 1,
@@ -268,7 +369,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增截面柱受剪复核.out",
      .redraw_height = 145,
      .reads = {I(1089, &V::IB1), I(1090, &V::IB), I(1119, &V::IH1), I(1120, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIG1A(true, v.IB, v.IH, v.IB1, v.IH1, 2, 2); },
+     .figure = enlarged_column_side_bars,
     },
     {.code = 115,
      .dialog = 123, .small_height = 145, .full_height = 300, .group = 1,
@@ -376,7 +477,7 @@ std::vector<TypeRow> make_rows() {
      .view = "置换法轴压柱求CS.out",
      .redraw_height = 145,
      .reads = {I(1059, &V::IB0), I(1086, &V::IH0), I(1089, &V::IB)},
-     .figure = [](V& v, const int& CODE) { ZDCFIG(v.IB0 - 2 * v.IB, v.IH0 - 2 * v.IB, v.IB0, v.IH0); },
+     .figure = replaced_layer,
     },
     {.code = 203,
      .dialog = 137, .small_height = 145, .full_height = 300, .group = 2,
@@ -390,7 +491,7 @@ std::vector<TypeRow> make_rows() {
      .view = "置换法轴压柱复核.out",
      .redraw_height = 145,
      .reads = {I(1059, &V::IB0), I(1086, &V::IH0), I(1089, &V::IB)},
-     .figure = [](V& v, const int& CODE) { ZDCFIG(v.IB0 - 2 * v.IB, v.IH0 - 2 * v.IB, v.IB0, v.IH0); },
+     .figure = replaced_layer,
     },
     {.code = 204,
      .dialog = 130, .small_height = 145, .full_height = 300, .group = 2,
@@ -469,7 +570,7 @@ std::vector<TypeRow> make_rows() {
      .view = "普筋PC加固梁设计.out",
      .redraw_height = 163,
      .reads = {I(1119, &V::IB), I(1123, &V::IH), I(1125, &V::IHF), I(1091, &V::IU), I(1042, &V::IA), I(1059, &V::IBF), I(1089, &V::IAP)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(kTendons, v.IB, v.IH, v.IBF, v.IHF, v.IU, v.IA, v.IAP, v.ASB, 0.0f); },
+     .figure = beam_tendons,
     },
     {.code = 303,
      .dialog = 107, .small_height = 163, .full_height = 300, .group = 3,
@@ -479,7 +580,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PC加固受弯梁复核.out",
      .redraw_height = 163,
      .reads = {I(1119, &V::IB), I(1123, &V::IH), I(1125, &V::IHF), I(1091, &V::IU), I(1042, &V::IA), I(1059, &V::IBF), I(1089, &V::IAP)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(kTendons, v.IB, v.IH, v.IBF, v.IHF, v.IU, v.IA, v.IAP, v.ASB, 0.0f); },
+     .figure = beam_tendons,
     },
     {.code = 304,
      .dialog = 148, .small_height = 163, .full_height = 300, .group = 3,
@@ -501,7 +602,7 @@ std::vector<TypeRow> make_rows() {
      .view = "型钢PS轴压柱复核.out",
      .redraw_height = 122,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(kFourAngles, 0, v.IB, v.IH); },
+     .figure = four_angles_no_bars,
     },
     {.code = 306,
      .dialog = 101, .small_height = 122, .full_height = 280, .group = 3,
@@ -514,7 +615,7 @@ std::vector<TypeRow> make_rows() {
      .view = "型钢PS偏压柱复核.out",
      .redraw_height = 122,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(kTopAngles, 4, v.IB, v.IH); },
+     .figure = top_angles,
     },
     {.code = 307,
      .dialog = 101, .small_height = 122, .full_height = 280, .group = 3,
@@ -527,7 +628,7 @@ std::vector<TypeRow> make_rows() {
      .view = "型钢PS排架柱复核.out",
      .redraw_height = 122,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(kTopAngles, 4, v.IB, v.IH); },
+     .figure = top_angles,
     },
     {.code = 401,
      .dialog = 132, .small_height = 145, .full_height = 300, .group = 4,
@@ -538,7 +639,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘型钢轴压柱设计.out",
      .redraw_height = 145,
      .reads = {I(1059, &V::IB), I(1086, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(kFourAngles, 0, v.IB, v.IH); },
+     .figure = four_angles_no_bars,
     },
     {.code = 402,
      .dialog = 132, .small_height = 145, .full_height = 300, .group = 4,
@@ -549,7 +650,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘型钢轴压柱复核.out",
      .redraw_height = 145,
      .reads = {I(1059, &V::IB), I(1086, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(kFourAngles, 0, v.IB, v.IH); },
+     .figure = four_angles_no_bars,
     },
     {.code = 403,
      .dialog = 101, .small_height = 122, .full_height = 280, .group = 4,
@@ -563,7 +664,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘钢板偏压柱设计.out",
      .redraw_height = 122,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(kFourAngles, 4, v.IB, v.IH); },
+     .figure = four_angles,
     },
     {.code = 404,
      .dialog = 101, .small_height = 122, .full_height = 280, .group = 4,
@@ -576,7 +677,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘钢板偏压柱复核.out",
      .redraw_height = 122,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(kFourAngles, 4, v.IB, v.IH); },
+     .figure = four_angles,
     },
     {.code = 405,
      .dialog = 110, .small_height = 145, .full_height = 300, .group = 4,
@@ -589,12 +690,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘钢板受弯梁设计.out",
      .redraw_height = 145,
      .reads = {I(1089, &V::IB), I(1119, &V::IH), I(1090, &V::IHF), I(1042, &V::IA), I(1059, &V::IBF), I(1086, &V::IAA), R(1021, &V::ASPB)},
-     .figure = [](V& v, const int& CODE) {
-       // an angle drawing when the plate-or-angle field holds 1 or more; a top plate when A'sp is given
-       const SoffitWork& k = v.IAA >= 1 ? kBottomAngles : kSoffitLayer;
-       const int m = v.ASPB < 0.01f ? 0 : 1;
-       SFIGPC(k, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, m, v.ASB, v.ASPB);
-     },
+     .figure = soffit_angles_or_plate,
     },
     {.code = 406,
      .dialog = 110, .small_height = 145, .full_height = 300, .group = 4,
@@ -607,12 +703,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘钢板受弯梁复核.out",
      .redraw_height = 145,
      .reads = {I(1089, &V::IB), I(1119, &V::IH), I(1090, &V::IHF), I(1042, &V::IA), I(1059, &V::IBF), I(1086, &V::IAA), R(1021, &V::ASPB)},
-     .figure = [](V& v, const int& CODE) {
-       // an angle drawing when the plate-or-angle field holds 1 or more; a top plate when A'sp is given
-       const SoffitWork& k = v.IAA >= 1 ? kBottomAngles : kSoffitLayer;
-       const int m = v.ASPB < 0.01f ? 0 : 1;
-       SFIGPC(k, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, m, v.ASB, v.ASPB);
-     },
+     .figure = soffit_angles_or_plate,
     },
     {.code = 407,
      .dialog = 109, .small_height = 145, .full_height = 300, .group = 4,
@@ -622,7 +713,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘钢板梁受剪设计.out",
      .redraw_height = 145,
      .reads = {I(1089, &V::IB), I(1090, &V::IH), I(1086, &V::IHSP)},
-     .figure = [](V& v, const int& CODE) { SFIG13(kSidePlates, 4, v.IB, v.IH, v.IHSP, v.IB); },
+     .figure = beam_side_plates,
     },
     {.code = 408,
      .dialog = 109, .small_height = 145, .full_height = 300, .group = 4,
@@ -633,7 +724,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘钢板梁受剪复核.out",
      .redraw_height = 145,
      .reads = {I(1089, &V::IB), I(1090, &V::IH), I(1086, &V::IHSP)},
-     .figure = [](V& v, const int& CODE) { SFIG13(kSidePlates, 4, v.IB, v.IH, v.IHSP, v.IB); },
+     .figure = beam_side_plates,
     },
     {.code = 409,
      .dialog = 101, .small_height = 122, .full_height = 280, .group = 4,
@@ -647,7 +738,7 @@ std::vector<TypeRow> make_rows() {
      .view = "大偏压柱粘钢设计.out",
      .redraw_height = 122,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(kPlatesBelow, 4, v.IB, v.IH); },
+     .figure = column_plates_below,
     },
     {.code = 410,
      .dialog = 119, .small_height = 145, .full_height = 300, .group = 4,
@@ -657,7 +748,7 @@ std::vector<TypeRow> make_rows() {
      .view = "大偏拉柱粘钢设计.out",
      .redraw_height = 145,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(kPlatesBelow, 4, v.IB, v.IH); },
+     .figure = column_plates_below,
     },
     {.code = 411,
      .dialog = 133, .small_height = 145, .full_height = 300, .group = 4,
@@ -730,10 +821,7 @@ std::vector<TypeRow> make_rows() {
      .view = "圆孔楼板粘钢加固.out", .view_note = ViewNote::BlankBeforeMark,
      .redraw_height = 145,
      .reads = {I(1042, &V::IA), I(1059, &V::IH1), I(1089, &V::IBF), I(1119, &V::IH), I(1090, &V::IH2), I(1120, &V::NK), R(1015, &V::ASB)},
-     .figure = [](V& v, const int& CODE) {
-       v.ASPB = 1.0f;
-       SFIGBH(CODE, v.IH1, v.IH, v.IBF, v.IH2, v.IA, v.NK, 0, v.ASB, v.ASPB);
-     },
+     .figure = ribbed_slab_strips,
     },
     {.code = 417,
      .dialog = 165, .small_height = 148, .full_height = 300, .group = 4,
@@ -803,7 +891,7 @@ std::vector<TypeRow> make_rows() {
      .view = "梁受剪FRPGB50367.out",
      .redraw_height = 145,
      .reads = {I(1057, &V::IB), I(1089, &V::IH), I(1119, &V::IT)},
-     .figure = [](V& v, const int& CODE) { SFIG13(kUWrappedSheet, 4, v.IB, v.IH, v.IH - v.IT, v.IB); },
+     .figure = beam_u_wrapped_sheet,
     },
     {.code = 506,
      .dialog = 166, .small_height = 145, .full_height = 300, .group = 5,
@@ -813,7 +901,7 @@ std::vector<TypeRow> make_rows() {
      .view = "梁受剪FRPGB50608.out",
      .redraw_height = 145,
      .reads = {I(1057, &V::IB), I(1089, &V::IH), I(1119, &V::IT)},
-     .figure = [](V& v, const int& CODE) { SFIG13(kUWrappedSheet, 4, v.IB, v.IH, v.IH - v.IT, v.IB); },
+     .figure = beam_u_wrapped_sheet,
     },
     {.code = 507,
      .dialog = 122, .small_height = 145, .full_height = 300, .group = 5,
@@ -853,7 +941,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维大偏压设计.out",
      .redraw_height = 145,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(kPlatesBelow, 4, v.IB, v.IH); },
+     .figure = column_plates_below,
     },
     {.code = 511,
      .dialog = 117, .small_height = 145, .full_height = 300, .group = 5,
@@ -864,7 +952,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维大偏压复核.out",
      .redraw_height = 145,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(kPlatesBelow, 4, v.IB, v.IH); },
+     .figure = column_plates_below,
     },
     {.code = 512,
      .dialog = 119, .small_height = 145, .full_height = 300, .group = 5,
@@ -876,7 +964,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维大偏拉设计.out",
      .redraw_height = 0,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(kPlatesBelow, 4, v.IB, v.IH); },
+     .figure = column_plates_below,
     },
     {.code = 513,
      .dialog = 119, .small_height = 145, .full_height = 300, .group = 5,
@@ -889,7 +977,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维大偏拉复核.out",
      .redraw_height = 0,
      .reads = {I(1086, &V::IB), I(1089, &V::IH)},
-     .figure = [](V& v, const int& CODE) { SFIGCG(kPlatesBelow, 4, v.IB, v.IH); },
+     .figure = column_plates_below,
     },
     {.code = 514,
      .dialog = 158, .small_height = 175, .full_height = 320, .group = 7,
@@ -918,7 +1006,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维提高柱延性.out",
      .redraw_height = 180,
      .reads = {I(1120, &V::IB), I(1121, &V::IH), I(1089, &V::NB), I(1119, &V::NH)},
-     .figure = [](V& v, const int& CODE) { FIGSTRIP(v.IB, v.IH, v.NB, v.NH); },
+     .figure = column_hoop_legs,
     },
     {.code = 517,
      .dialog = 112, .small_height = 180, .full_height = 300, .group = 5,
@@ -932,7 +1020,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维提高柱ρv.out", .view_note = ViewNote::BlankBeforeMark,
      .redraw_height = 180,
      .reads = {I(1120, &V::IB), I(1121, &V::IH), I(1089, &V::NB), I(1119, &V::NH)},
-     .figure = [](V& v, const int& CODE) { FIGSTRIP(v.IB, v.IH, v.NB, v.NH); },
+     .figure = column_hoop_legs,
     },
     {.code = 518,
      .dialog = 104, .small_height = 145, .full_height = 300, .group = 5,
@@ -945,7 +1033,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PFRP梁正截面设计.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::IB), I(1119, &V::IH), I(1090, &V::IHF), I(1057, &V::IA), R(1015, &V::ASB), I(1086, &V::IBF)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitAndTopLayer, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, 0, v.ASB, 0.0f); },
+     .figure = soffit_and_top_layer,
     },
     {.code = 519,
      .dialog = 141, .small_height = 145, .full_height = 300, .group = 5,
@@ -955,7 +1043,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PFRP梁裂缝和挠度.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::IB), I(1121, &V::IH), I(1122, &V::IHF), I(1057, &V::IA), R(1015, &V::ASB), I(1089, &V::IBF)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitAndTopLayer, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, 0, v.ASB, 0.0f); },
+     .figure = soffit_and_top_layer,
     },
     {.code = 520,
      .dialog = 155, .small_height = 145, .full_height = 300, .group = 4,
@@ -966,10 +1054,7 @@ std::vector<TypeRow> make_rows() {
      .view = "粘纤维圆孔板加固.out", .view_note = ViewNote::BlankBeforeMark,
      .redraw_height = 145,
      .reads = {I(1042, &V::IA), I(1059, &V::IH1), I(1089, &V::IBF), I(1119, &V::IH), I(1090, &V::IH2), I(1120, &V::NK), R(1015, &V::ASB)},
-     .figure = [](V& v, const int& CODE) {
-       v.ASPB = 1.0f;
-       SFIGBH(CODE, v.IH1, v.IH, v.IBF, v.IH2, v.IA, v.NK, 0, v.ASB, v.ASPB);
-     },
+     .figure = ribbed_slab_strips,
     },
     {.code = 521,
      .dialog = 157, .small_height = 175, .full_height = 320, .group = 7,
@@ -994,7 +1079,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PFRP梁承载力验算.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::IB), I(1121, &V::IH), I(1122, &V::IHF), I(1057, &V::IA), R(1015, &V::ASB), I(1089, &V::IBF)},
-     .figure = [](V& v, const int& CODE) { SFIGPC(kSoffitAndTopLayer, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, 0, v.ASB, 0.0f); },
+     .figure = soffit_and_top_layer,
     },
     {.code = 601,
      .dialog = 120, .small_height = 145, .full_height = 300, .group = 6,
@@ -1027,7 +1112,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PSCM梁斜截面设计.out",
      .redraw_height = 145,
      .reads = {I(1057, &V::IB), I(1119, &V::IH), I(1090, &V::IHF), O(1111, &V::KZY)},
-     .figure = [](V& v, const int& CODE) { SFIG603(CODE, v.KZY, 4, v.IB, v.IH, v.IH - v.IHF, v.IB); },
+     .figure = mesh_below_flange,
     },
     {.code = 604,
      .dialog = 118, .small_height = 145, .full_height = 300, .group = 6,
@@ -1038,7 +1123,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PSCM梁斜截面复核.out",
      .redraw_height = 145,
      .reads = {I(1057, &V::IB), I(1119, &V::IH), I(1090, &V::IHF), O(1111, &V::KZY)},
-     .figure = [](V& v, const int& CODE) { SFIG603(CODE, v.KZY, 4, v.IB, v.IH, v.IH - v.IHF, v.IB); },
+     .figure = mesh_below_flange,
     },
     {.code = 605,
      .dialog = 111, .small_height = 145, .full_height = 300, .group = 6,
@@ -1056,7 +1141,7 @@ std::vector<TypeRow> make_rows() {
      .view = "绕丝法提高柱延性.out",
      .redraw_height = 0,
      .reads = {I(1090, &V::IB), I(1120, &V::IH), I(1057, &V::NB), I(1059, &V::NH)},
-     .figure = [](V& v, const int& CODE) { FIGSTRIP(v.IB, v.IH, v.NB, v.NH); },
+     .figure = column_hoop_legs,
      // the accepted section drawn and the dialog shown again, whatever NERR
      .after_accept = [](Pool& v, const int& CODE) {
        IGrSelect(3, 1003);
@@ -1096,7 +1181,7 @@ std::vector<TypeRow> make_rows() {
      .view = "HPFL轴压构件加固.out",
      .redraw_height = 145,
      .reads = {I(1059, &V::IB), I(1086, &V::IH), I(1089, &V::IT)},
-     .figure = [](V& v, const int& CODE) { ZDCFIG(v.IB, v.IH, v.IB + 2 * v.IT, v.IH + 2 * v.IT); },
+     .figure = jacket_all_round,
     },
     {.code = 804,
      .dialog = 137, .small_height = 145, .full_height = 300, .group = 8,
@@ -1117,7 +1202,7 @@ std::vector<TypeRow> make_rows() {
      .view = "HPFL偏压杆件设计.out",
      .redraw_height = 145,
      .reads = {I(1119, &V::IB), I(1090, &V::IH), I(1089, &V::IT)},
-     .figure = [](V& v, const int& CODE) { ZDCFIG(v.IB, v.IH, v.IB + 2 * v.IT, v.IH + 2 * v.IT); },
+     .figure = jacket_all_round,
     },
     {.code = 806,
      .dialog = 116, .small_height = 145, .full_height = 300, .group = 8,
@@ -1126,7 +1211,7 @@ std::vector<TypeRow> make_rows() {
      .view = "HPFL偏压柱复核Nu.out",
      .redraw_height = 145,
      .reads = {I(1119, &V::IB), I(1090, &V::IH), I(1089, &V::IT)},
-     .figure = [](V& v, const int& CODE) { ZDCFIG(v.IB, v.IH, v.IB + 2 * v.IT, v.IH + 2 * v.IT); },
+     .figure = jacket_all_round,
     },
     {.code = 807,
      .dialog = 129, .small_height = 145, .full_height = 300, .group = 8,
@@ -1135,7 +1220,7 @@ std::vector<TypeRow> make_rows() {
      .view = "HPFL柱受剪切复核.out",
      .redraw_height = 145,
      .reads = {I(1119, &V::IB), I(1090, &V::IH), I(1057, &V::IT)},
-     .figure = [](V& v, const int& CODE) { ZDCFIG(v.IB, v.IH, v.IB + 2 * v.IT, v.IH + 2 * v.IT); },
+     .figure = jacket_all_round,
     },
     {.code = 808,
      .dialog = 113, .small_height = 155, .full_height = 300, .group = 8,
@@ -1144,7 +1229,7 @@ std::vector<TypeRow> make_rows() {
      .view = "HPFL梁的裂缝宽度.out",
      .redraw_height = 155,
      .reads = {I(1120, &V::IB), I(1121, &V::IH), I(1090, &V::IT)},
-     .figure = [](V& v, const int& CODE) { ZDCFIG(v.IB, v.IH, v.IB + 2 * v.IT, v.IH + 2 * v.IT); },
+     .figure = jacket_all_round,
     },
     {.code = 809,
      .dialog = 114, .small_height = 145, .full_height = 300, .group = 8,
@@ -1153,7 +1238,7 @@ std::vector<TypeRow> make_rows() {
      .view = "HPFL加固梁的挠度.out",
      .redraw_height = 145,
      .reads = {I(1090, &V::IB), I(1120, &V::IH), I(1057, &V::IT)},
-     .figure = [](V& v, const int& CODE) { ZDCFIG(v.IB, v.IH, v.IB + 2 * v.IT, v.IH + 2 * v.IT); },
+     .figure = jacket_all_round,
     },
     {.code = 901,
      .dialog = 134, .small_height = 278, .full_height = 375, .group = 9,
@@ -1200,10 +1285,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增大截面节点设计.out",
      .redraw_height = 278,
      .reads = {I(1122, &V::IB1), I(1123, &V::IH1), I(1120, &V::LB), I(1121, &V::HB), I(1042, &V::IEC), C(1060, &V::KSBM), I(1119, &V::IB), I(1090, &V::IH)},
-     .figure = [](V& v, const int& CODE) {
-       const int one_side = v.KSBM > 0 ? 1 : 0;
-       FIGJZ(v.IB1, v.IH1, v.IB, v.IH, v.LB, v.HB, v.IEC, one_side);
-     },
+     .figure = enlarged_joint,
     },
     {.code = 905,
      .dialog = 103, .small_height = 278, .full_height = 375, .group = 9,
@@ -1215,10 +1297,7 @@ std::vector<TypeRow> make_rows() {
      .view = "增大截面节点复核.out",
      .redraw_height = 278,
      .reads = {I(1122, &V::IB1), I(1123, &V::IH1), I(1120, &V::LB), I(1121, &V::HB), I(1042, &V::IEC), C(1060, &V::KSBM), I(1119, &V::IB), I(1090, &V::IH)},
-     .figure = [](V& v, const int& CODE) {
-       const int one_side = v.KSBM > 0 ? 1 : 0;
-       FIGJZ(v.IB1, v.IH1, v.IB, v.IH, v.LB, v.HB, v.IEC, one_side);
-     },
+     .figure = enlarged_joint,
     },
     {.code = 1001,
      .dialog = 139, .small_height = 160, .full_height = 300, .group = 10,
@@ -1302,13 +1381,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PSWR梁正截面设计.out",
      .redraw_height = 145,
      .reads = {I(1090, &V::IB), I(1120, &V::IH), I(1121, &V::IHF), I(1042, &V::IA), I(1059, &V::IBF), R(1015, &V::ASB), I(1089, &V::NR), I(1119, &V::JS)},
-     .figure = [](V& v, const int& CODE) {
-       // Height of the side rope band, no more than h (the product of two
-       // six-digit fields would not fit an int).
-       v.IH1 = static_cast<int>(std::clamp(static_cast<long long>(v.NR) * v.JS, 0LL,
-                                           static_cast<long long>(std::max(v.IH, 0))));
-       SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IH1, v.ASB, 0.0f);
-     },
+     .figure = soffit_and_side_ropes,
     },
     {.code = 1102,
      .dialog = 124, .small_height = 145, .full_height = 330, .group = 11,
@@ -1321,13 +1394,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PSWR梁正截面复核.out",
      .redraw_height = 145,
      .reads = {I(1090, &V::IB), I(1120, &V::IH), I(1121, &V::IHF), I(1042, &V::IA), I(1059, &V::IBF), R(1015, &V::ASB), I(1089, &V::NR), I(1119, &V::JS)},
-     .figure = [](V& v, const int& CODE) {
-       // Height of the side rope band, no more than h (the product of two
-       // six-digit fields would not fit an int).
-       v.IH1 = static_cast<int>(std::clamp(static_cast<long long>(v.NR) * v.JS, 0LL,
-                                           static_cast<long long>(std::max(v.IH, 0))));
-       SFIGPC(kSoffitLayerAndLegs, v.IB, v.IH, v.IBF, v.IHF, 0, v.IA, v.IH1, v.ASB, 0.0f);
-     },
+     .figure = soffit_and_side_ropes,
     },
     {.code = 1103,
      .dialog = 125, .small_height = 145, .full_height = 300, .group = 11,
@@ -1337,7 +1404,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PSWR梁斜截面设计.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::IB), I(1059, &V::IH), I(1119, &V::IHF), O(1110, &V::KZY)},
-     .figure = [](V& v, const int& CODE) { SFIG603(CODE, v.KZY, 4, v.IB, v.IH, v.IHF, v.IB); },
+     .figure = mesh_to_height,
     },
     {.code = 1104,
      .dialog = 125, .small_height = 145, .full_height = 300, .group = 11,
@@ -1348,7 +1415,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PSWR梁斜截面复核.out",
      .redraw_height = 145,
      .reads = {I(1042, &V::IB), I(1059, &V::IH), I(1119, &V::IHF), O(1110, &V::KZY)},
-     .figure = [](V& v, const int& CODE) { SFIG603(CODE, v.KZY, 4, v.IB, v.IH, v.IHF, v.IB); },
+     .figure = mesh_to_height,
     },
     {.code = 1105,
      .dialog = 136, .small_height = 165, .full_height = 300, .group = 11,
@@ -1357,7 +1424,7 @@ std::vector<TypeRow> make_rows() {
      .view = "PSWR缠绕柱承载力.out",
      .redraw_height = 165,
      .reads = {I(1090, &V::IB), I(1120, &V::IH), I(1059, &V::NB), I(1086, &V::NH)},
-     .figure = [](V& v, const int& CODE) { FIGSTRIP(v.IB, v.IH, v.NB, v.NH); },
+     .figure = column_hoop_legs,
     },
     {.code = 1201,
      .dialog = 142, .small_height = 115, .full_height = 300, .group = 12,
@@ -1375,7 +1442,7 @@ std::vector<TypeRow> make_rows() {
      .view = "鉴定计算梁承载力.out",
      .redraw_height = 128,
      .reads = {I(1089, &V::IB), I(1119, &V::IH)},
-     .figure = [](V& v, const int& CODE) { BPUTFIG1(1, 4, v.IB, v.IH, 0); },
+     .figure = existing_section,
     },
     {.code = 1203,
      .dialog = 145, .small_height = 110, .full_height = 300, .group = 12,
@@ -1389,7 +1456,7 @@ std::vector<TypeRow> make_rows() {
      .view = "单偏压柱复核弯矩.out",
      .redraw_height = 110,
      .reads = {I(1059, &V::IB), I(1086, &V::IH)},
-     .figure = [](V& v, const int& CODE) { BPUTFIG1(1, 4, v.IB, v.IH, 0); },
+     .figure = existing_section,
     },
     {.code = 1204,
      .dialog = 145, .small_height = 110, .full_height = 300, .group = 12,
@@ -1403,7 +1470,7 @@ std::vector<TypeRow> make_rows() {
      .view = "矩形受拉构件复核.out",
      .redraw_height = 110,
      .reads = {I(1059, &V::IB), I(1086, &V::IH)},
-     .figure = [](V& v, const int& CODE) { BPUTFIG1(1, 4, v.IB, v.IH, 0); },
+     .figure = existing_section,
     },
     {.code = 1205,
      .dialog = 144, .small_height = 120, .full_height = 300, .group = 12,

@@ -1,5 +1,7 @@
 #include "methods/anchors/anchor_group.h"
 
+#include "basis/type_rows.h"
+
 namespace qov::anchors {
 
 namespace {
@@ -14,9 +16,7 @@ const AnchorGroupType kAnchorGroupTypes[] = {
 }  // namespace
 
 const AnchorGroupType& anchor_group_type(int code) {
-  for (const AnchorGroupType& t : kAnchorGroupTypes)
-    if (t.code == code) return t;
-  return kAnchorGroupTypes[0];
+  return basis::row_of(kAnchorGroupTypes, code);
 }
 
 }  // namespace qov::anchors

@@ -1,5 +1,6 @@
 #include "methods/anchors/gpdlganv.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "methods/anchors/exponent_list.h"
 #include "platform/fortran.h"
@@ -36,9 +37,7 @@ void put_values(float alpha, float zl, float zlc, float vl, float vc) {
 
 void GPDLGANV(const int& MODE, const int& LPATH, std::string& PATH, std::string& NAME, int& NERR,
               float& ALF, float& ZL, float& ZLC, float& VL, float& VC) {
-  NERR = 0;
-  qov::PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, kFile, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -73,9 +72,7 @@ void GPDLGANV(const int& MODE, const int& LPATH, std::string& PATH, std::string&
     message("V不能大于Vc ！");
     NERR = 1;
   }
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = basis::member_name(kMemberName);
 
   // The input-data file, rejected values included.
   basis::write_input_file(file, {Fw(ALF, 9, 2) + "," + Fw(ZL, 9, 2) + "," + Fw(ZLC, 9, 2) + "," +

@@ -1,13 +1,15 @@
 #include "methods/anchors/gpdlglc.h"
 
+#include "basis/accept_checks.h"
+#include "basis/input_file.h"
 #include "basis/lists.h"
+#include "methods/anchors/anchor_checks.h"
 #include "methods/anchors/anchors.h"
 #include "methods/anchors/lists.h"
 #include "platform/fortran.h"
+#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/figanchor.h"
-#include "basis/input_file.h"
-#include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::anchors {
@@ -45,9 +47,7 @@ void put_defaults() {
 void GPDLGLC(const int& MODE, const int& LPATH, std::string& PATH, std::string& NAME, int& NERR,
              int& IH, int& IE, int& JL, int& JD, int& JS1, int& JS2, int& ICS, int& MPP,
              std::string& MXH, int& IHEF, int& JZS, int& KSK, float& AS, float& DJM) {
-  NERR = 0;
-  qov::PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, kFile, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -106,18 +106,12 @@ void GPDLGLC(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   GTCOMMXH(kSize, kSizeItems, MXH);
   GTCOMMDJ(kSteel, kSteelItems, DJM);
   GETCOMPP(kProduct, kProductItems, MPP);
-  if (MPP < 1 || MPP > 5) {
-    message("请选择锚栓品牌 ！", "错误！");
-    NERR = 1;
-  }
+  check_product(MPP, NERR);
   GTCOMMGS(kCount, kCountItems124, JZS);
   GTCOMCSK(kSeismic, kSeismicItems, KSK);
 
   WDialogGetInteger(kThickness, IH);
-  if (IH < 100) {
-    message("构件厚度不能小于100mm(GB50367-2013第16.4.1条) ！", "错误！");
-    NERR = 1;
-  }
+  check_thickness(IH, NERR);
   WDialogGetInteger(kEccentricity, IE);
   // A negative eccentricity (only from an edited input-data file) would turn
   // psi_e,N = 1/(1 + 2 e0/s_cr,N) infinite or negative.
@@ -130,10 +124,7 @@ void GPDLGLC(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   WDialogGetInteger(kHef, IHEF);
   const int R = far_edge(IHEF);
   // Without an embedment depth there is no concrete cone (s_cr,N = 0).
-  if (IHEF < 1) {
-    message("有效锚固深度hef必须大于0 ！", "错误！");
-    NERR = 1;
-  }
+  check_embedment(IHEF, NERR);
   if (JZS >= 2 && JS1 < 40) {
     message("锚栓间距s1不能小于40mm ！", "错误！");
     NERR = 1;
@@ -142,35 +133,12 @@ void GPDLGLC(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
     message("锚栓间距s2不能小于40mm ！", "错误！");
     NERR = 1;
   }
-  const int I = 3 * IHEF / 2;
-  if (IH < I) {
-    message("构件厚度不能小于1.5hef(GB50367-2013第16.4.1条) ！", "错误！");
-    NERR = 1;
-  }
-  const int G = I % 2 == 0 ? I : I + 1;
-  if (JZS <= 2 && JL < G && JD < G) {
-    message("单锚栓或双锚栓不能两侧边距同时小于Ccr,N ！", "错误！");
-    NERR = 1;
-  }
-  const float limit = 0.8f * static_cast<float>(IHEF);
-  if (static_cast<float>(JL) < limit) {
-    message("锚栓距构件边缘不应小于0.8倍hef(GB50367-2013第16.4.4条) ！", "提示！");
-    NERR = 1;
-  }
-  if (static_cast<float>(JD) < limit) {
-    message("锚栓距构件边缘不应小于0.8倍hef(GB50367-2013第16.4.4条) ！", "提示！");
-    NERR = 1;
-  }
+  check_thickness_for_hef(IH, IHEF, NERR);
+  check_edge_distances(JZS, JL, JD, IHEF, NERR);
 
   WDialogGetReal(kArea, AS);
-  // The steel capacity needs the section of the anchor.
-  if (!(AS > 0.0f)) {
-    message("单锚栓截面积As必须大于0 ！", "错误！");
-    NERR = 1;
-  }
-  std::string name;
-  WDialogGetString(kName, name);
-  NAME = gb_pad(name, 20);
+  check_anchor_area(AS, NERR);
+  NAME = basis::member_name(kName);
 
   // The input-data file, rejected values included.
   std::string record;

@@ -1,13 +1,15 @@
 #include "methods/anchors/gpdlglv.h"
 
+#include "basis/accept_checks.h"
+#include "basis/input_file.h"
 #include "basis/lists.h"
+#include "methods/anchors/anchor_checks.h"
 #include "methods/anchors/anchors.h"
 #include "methods/anchors/lists.h"
 #include "platform/fortran.h"
+#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/figanchor.h"
-#include "basis/input_file.h"
-#include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::anchors {
@@ -132,17 +134,11 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const AnchorS
   WDialogGetInteger(kThickness, IH);
   GTCOMMDJ(kSteel, kSteelItems, DJM);
   GETCOMPP(kProduct, kProductItems, MPP);
-  if (MPP < 1 || MPP > 5) {
-    message("请选择锚栓品牌 ！", "错误！");
-    NERR = 1;
-  }
+  check_product(MPP, NERR);
   GTCOMMG(kCount, kCountItems12, JZS);
   GTCOMCSK(kSeismic, kSeismicItems, KSK);
   GTCMPSIV(kPsiUvList, kPsiUvItems, PSIUV);
-  if (IH < 100) {
-    message("构件厚度不能小于100mm(GB50367-2013第16.4.1条) ！", "错误！");
-    NERR = 1;
-  }
+  check_thickness(IH, NERR);
   WDialogGetInteger(kEccentricity, IE);
   // A negative eccentricity (only from an edited input-data file) would turn
   // psi_e,v = 1/(1 + 2 e_v/(3 c1)) infinite or negative.
@@ -155,45 +151,21 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const AnchorS
   WDialogGetInteger(kHef, IHEF);
   JTOP = far_edge_drawn(IHEF);
   // Without an embedment depth the breakout has no body (h_ef^0.2 = 0).
-  if (IHEF < 1) {
-    message("有效锚固深度hef必须大于0 ！", "错误！");
-    NERR = 1;
-  }
+  check_embedment(IHEF, NERR);
   if (JZS > 1 && JS2 < 40) {
     message("锚栓间距s2不能小于40mm ！", "错误！");
     NERR = 1;
   }
-  const int I = 3 * IHEF / 2;
-  if (IH < I) {
-    message("构件厚度不能小于1.5hef(GB50367-2013第16.4.1条) ！", "错误！");
-    NERR = 1;
-  }
+  check_thickness_for_hef(IH, IHEF, NERR);
   WDialogGetInteger(kAngle, IALF);
   if (IALF < 0 || IALF > 180) {
     message("剪力作用方向角度αv暂时不能超出0至180度 ！", "错误！");
     NERR = 1;
   }
-  const int G = I % 2 == 0 ? I : I + 1;
-  if (JZS <= 2 && JD < G && JL < G) {
-    message("单锚栓或双锚栓不能两侧边距同时小于Ccr,N ！", "错误！");
-    NERR = 1;
-  }
-  const float limit = 0.8f * static_cast<float>(IHEF);
-  if (static_cast<float>(JL) < limit) {
-    message("锚栓距构件边缘不应小于0.8倍hef(GB50367-2013第16.4.4条) ！", "提示！");
-    NERR = 1;
-  }
-  if (static_cast<float>(JD) < limit) {
-    message("锚栓距构件边缘不应小于0.8倍hef(GB50367-2013第16.4.4条) ！", "提示！");
-    NERR = 1;
-  }
+  check_edge_distances(JZS, JL, JD, IHEF, NERR);
 
   WDialogGetReal(kArea, AS);
-  // The steel capacity needs the section of the anchor (and 1003 divides by it).
-  if (!(AS > 0.0f)) {
-    message("单锚栓截面积As必须大于0 ！", "错误！");
-    NERR = 1;
-  }
+  check_anchor_area(AS, NERR);
   KEY = 0;
   if (lever) {
     WDialogGetCheckBox(kClampNut, KEY);
@@ -220,9 +192,7 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const AnchorS
     IGrSelect(3, kPicture);
     FIGANCHORV(JZS, JL, upper, JD, JR, s1, s2, IH, IHEF, IALF);
   }
-  std::string name;
-  WDialogGetString(kName, name);
-  NAME = gb_pad(name, 20);
+  NAME = basis::member_name(kName);
 
   // The input-data file, rejected values included.
   std::string record;

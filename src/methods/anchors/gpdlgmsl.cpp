@@ -1,5 +1,6 @@
 #include "methods/anchors/gpdlgmsl.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "methods/anchors/anchors.h"
 #include "methods/anchors/figmsl.h"
@@ -44,9 +45,7 @@ void draw(const AnchorGroupType& type, const int& NB, const int& NH, const int& 
 void GPDLGMSL(const int& MODE, const int& LPATH, std::string& PATH, const AnchorGroupType& type,
               std::string& NAME, int& NERR, int& KZY, int& NB, int& NH, int& JS, int& JS2,
               float& XM2, float& ZL, float& TT) {
-  NERR = 0;
-  qov::PATHANDNAMEF(LPATH, type.file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, type.file, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -122,9 +121,7 @@ void GPDLGMSL(const int& MODE, const int& LPATH, std::string& PATH, const Anchor
     JS = 200;
     TT = 0.0f;
   }
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = basis::member_name(kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

@@ -1,5 +1,6 @@
 #include "methods/anchors/gpdlgzj.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "methods/anchors/bar_lists.h"
@@ -153,9 +154,7 @@ void GPDLGZJ(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   }
   WDialogGetReal(kPsiW, PSW);
   WDialogGetReal(kPsiT, PTS);
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = basis::member_name(kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

@@ -1,7 +1,5 @@
 #include "methods/anchors/lists.h"
 
-#include <cmath>
-
 #include "toolkit/toolkit.h"
 
 namespace qov::anchors {
@@ -43,16 +41,6 @@ void GETCOMPP(const int& field, const std::string&, int& product) {
   if (item >= 1 && item <= 5) product = item;
 }
 
-void STCOMMGS(const int& count, const int& field, const std::string&) {
-  const int item = count == 2 ? 2 : count == 4 ? 3 : 1;
-  WDialogPutMenu(field, kCountItems124, 1, 3, item);
-}
-
-void GTCOMMGS(const int& field, const std::string&, int& count) {
-  const int item = selected(field);
-  count = item == 2 ? 2 : item == 3 ? 4 : 1;
-}
-
 void STCOMMXH(const std::string& size, const int& field, const std::string&) {
   const std::string want = no_blanks(size);
   const std::string list = kSizeItems;
@@ -69,58 +57,6 @@ void STCOMMXH(const std::string& size, const int& field, const std::string&) {
 void GTCOMMXH(const int& field, const std::string&, std::string& size) {
   const int item = selected(field);
   size = item >= 1 && item <= 12 ? std::string(kSizeItems).substr(3 * (item - 1), 3) : "M32";
-}
-
-void STCOMMDJ(const float& grade, const int& field, const std::string&) {
-  static const float grades[] = {4.8f, 5.8f, 6.8f, 8.8f};
-  int item = 1;
-  for (int k = 0; k < 4; ++k) {
-    if (std::fabs(grade - grades[k]) < 0.02f) {
-      item = k + 1;
-      break;
-    }
-  }
-  WDialogPutMenu(field, kSteelItems, 3, 4, item);
-}
-
-void GTCOMMDJ(const int& field, const std::string&, float& grade) {
-  const int item = selected(field);
-  grade = item == 2 ? 5.8f : item == 3 ? 6.8f : item == 4 ? 8.8f : 4.8f;
-}
-
-void STCOMCSK(const int& code, const int& field, const std::string&) {
-  const int item = code == 5 ? 1 : code == 6 ? 2 : code == 7 ? 3 : 4;
-  WDialogPutMenu(field, kSeismicItems, 13, 4, item);
-}
-
-void GTCOMCSK(const int& field, const std::string&, int& code) {
-  const int item = selected(field);
-  code = item == 1 ? 5 : item == 2 ? 6 : item == 3 ? 7 : 8;
-}
-
-void STCMPSIV(const float& factor, const int& field, const std::string&) {
-  static const float factors[] = {1.0f, 1.2f, 1.4f};
-  int item = 1;
-  for (int k = 0; k < 3; ++k) {
-    if (std::fabs(factor - factors[k]) < 0.02f) {
-      item = k + 1;
-      break;
-    }
-  }
-  WDialogPutMenu(field, kPsiUvItems, 3, 3, item);
-}
-
-void GTCMPSIV(const int& field, const std::string&, float& factor) {
-  const int item = selected(field);
-  factor = item == 2 ? 1.2f : item == 3 ? 1.4f : 1.0f;
-}
-
-void STCOMMG(const int& count, const int& field, const std::string&) {
-  WDialogPutMenu(field, kCountItems12, 1, 2, count == 2 ? 2 : 1);
-}
-
-void GTCOMMG(const int& field, const std::string&, int& count) {
-  count = selected(field) == 2 ? 2 : 1;
 }
 
 }  // namespace qov::anchors

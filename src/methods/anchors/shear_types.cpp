@@ -1,5 +1,7 @@
 #include "methods/anchors/shear_types.h"
 
+#include "basis/type_rows.h"
+
 namespace qov::anchors {
 
 namespace {
@@ -12,9 +14,7 @@ const AnchorShearType kAnchorShearTypes[] = {
 }  // namespace
 
 const AnchorShearType& anchor_shear_type(int code) {
-  for (const AnchorShearType& t : kAnchorShearTypes)
-    if (t.code == code) return t;
-  return kAnchorShearTypes[0];
+  return basis::row_of(kAnchorShearTypes, code);
 }
 
 }  // namespace qov::anchors

@@ -38,4 +38,13 @@ void book_static_then_seismic(Report& rp, bool a_class, const char* lead) {
              R"($\\)"});
 }
 
+void book_seismic_line(Report& rp, bool seismic, int labc, float gamma) {
+  if (!seismic)
+    rp.book(R"(\>非抗震设计\\)");
+  else
+    rp.book({labc == 1 ? R"(\>抗震设计: A类建筑,\ $\gamma_{Ra}=)"
+                       : R"(\>抗震设计: B类建筑,\ $\gamma_{Ra}=)",
+             F(gamma, 6, 4), R"($\\)"});
+}
+
 }  // namespace qov::joints

@@ -22,4 +22,8 @@ void book_existing_stirrups(Report& rp, int d, int legs, int s);
 // first without and then with earthquake action (0.7225 A, 0.85 B).
 void book_static_then_seismic(Report& rp, bool a_class, const char* lead);
 
+// The seismic line of a loads block: "非抗震设计", or the A- or B-class
+// building (labc 1: A) with its gamma_Ra.
+void book_seismic_line(Report& rp, bool seismic, int labc, float gamma);
+
 }  // namespace qov::joints

@@ -1,5 +1,7 @@
 #include "methods/joints/appraisal_types.h"
 
+#include "basis/type_rows.h"
+
 namespace qov::joints {
 
 namespace {
@@ -21,10 +23,6 @@ const AppraisalType kAppraisalTypes[] = {
 
 }  // namespace
 
-const AppraisalType& appraisal_type(int code) {
-  for (const AppraisalType& t : kAppraisalTypes)
-    if (t.code == code) return t;
-  return kAppraisalTypes[0];
-}
+const AppraisalType& appraisal_type(int code) { return basis::row_of(kAppraisalTypes, code); }
 
 }  // namespace qov::joints

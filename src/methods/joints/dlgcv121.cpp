@@ -4,6 +4,7 @@
 // rewrites the file and draws the section again.
 #include <string>
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -48,9 +49,7 @@ void put_defaults(BeamCapacityInput& in) {
 void DLGCV121(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
               std::string& NAME, int& NERR, BeamCapacityInput& in) {
   // The file name is built for every code, so that no earlier name is used.
-  qov::PATHANDNAMEF(LPATH, type.file, PATH);
-  const std::string file = rtrim(PATH);
-  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, type.file, PATH, NERR);
   if (MODE == 1) {
     BeamCapacityInput t = in;
     InputFile f(file);
@@ -130,16 +129,7 @@ void DLGCV121(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
     message("跨中负筋A's=0.0，a'应填 0 ！");
     NERR = 1;
   }
-  WDialogGetInteger(kWidth, in.IB);
-  if (in.IB < 50) {
-    message("矩形输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  WDialogGetInteger(kHeight, in.IH);
-  if (in.IH < 50) {
-    message("矩形输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  accept_width_height(kWidth, in.IB, kHeight, in.IH, NERR, "矩形");
   // The lever arm between the top and the bottom bars must be a length at
   // the support and at mid-span.
   if (in.IH >= 50 && (static_cast<long long>(in.IA) + in.IABB >= in.IH ||
@@ -149,7 +139,7 @@ void DLGCV121(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   }
   GTCOMBCJD(kConcrete, kAppraisalConcrete, in.ICS);
   GTCOMBGSJ(kBarStrength, kAppraisalSteelStrengths, in.ISS);
-  if (in.ISS > 360 && in.ICS <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  warn_hrb400_below_c25(in.ISS, in.ICS);
   GTCOMBGSJ(kStirrupStrength, kAppraisalSteelStrengths, in.JSS);
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.IDG);
   GETPLSPN(kSpacing, in.JS);
@@ -159,9 +149,7 @@ void DLGCV121(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   WDialogGetRadioButton(kClassA, item);
   in.Labc = item == 1 ? 1 : 2;
   preview(in);
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   std::string record;
   for (int v : {in.IB, in.IH, in.IA, in.IAB, in.IABB, in.ICS, in.ISS, in.JSS, in.IDG, in.JS,

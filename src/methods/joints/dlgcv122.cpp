@@ -4,6 +4,7 @@
 // fields, rewrites the file and draws the section again.
 #include <string>
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -50,9 +51,7 @@ void put_defaults() {
 
 void DLGCV122(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
               std::string& NAME, int& NERR, StoreyShearInput& in) {
-  NERR = 0;
-  qov::PATHANDNAMEF(LPATH, type.file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, type.file, PATH, NERR);
   if (MODE == 1) {
     StoreyShearInput t = in;
     InputFile f(file);
@@ -87,11 +86,7 @@ void DLGCV122(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   }
   if (MODE != 0) return;
 
-  WDialogGetInteger(kCover, in.IA);
-  if (in.IA == 0) {
-    message("钢筋中心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  accept_cover(kCover, in.IA, NERR);
   WDialogGetInteger(kClearHeight, in.LH0);
   if (in.LH0 < 1) {
     message("柱高度 LH0 有误！", "严重错误!");
@@ -107,19 +102,8 @@ void DLGCV122(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
     message("纵向受力钢筋截面积As不能是0 ！");
     NERR = 1;
   }
-  WDialogGetInteger(kWidth, in.IB);
-  if (in.IB == 0) {
-    message("本软件暂时还不能计算圆截面柱受剪承载力！");
-    NERR = 1;
-  } else if (in.IB < 50) {
-    message("矩形输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  WDialogGetInteger(kHeight, in.IH);
-  if (in.IH < 50) {
-    message("矩形输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  accept_rectangle(kWidth, in.IB, kHeight, in.IH, NERR,
+                   "本软件暂时还不能计算圆截面柱受剪承载力！");
   if (in.IB == 0 && in.IH < 300) message("暂时不能计算圆形截面！");
   // The flexural capacity takes the lever h0 - a' = h - 2a between the two
   // bar layers: it must be a length.
@@ -136,9 +120,7 @@ void DLGCV122(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   GETPLSPN(kSpacing, in.JS);
   WDialogGetInteger(kLegs, in.JZS);
   if (in.JZS == 0) message("箍筋肢数不能是 0！");
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   std::string record;
   for (int v : {in.IB, in.IH, in.IA, in.ICS, in.ISS, in.JSS, in.IDG, in.JS, in.JZS})

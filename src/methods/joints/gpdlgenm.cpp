@@ -6,6 +6,7 @@
 // rewrites the file and draws the section again.
 #include <string>
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "methods/joints/appraisal.h"
@@ -48,9 +49,7 @@ void put_defaults(const AppraisalType& type) {
 
 void GPDLGENM(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
               std::string& NAME, int& NERR, EccentricForceInput& in) {
-  qov::PATHANDNAMEF(LPATH, type.file, PATH);
-  const std::string file = rtrim(PATH);
-  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, type.file, PATH, NERR);
   if (MODE == 1) {
     EccentricForceInput t = in;
     InputFile f(file);
@@ -111,16 +110,7 @@ void GPDLGENM(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
     message("纵向受力钢筋截面积A’s不能是0 ！");
     NERR = 1;
   }
-  WDialogGetInteger(kWidth, in.IB);
-  if (in.IB < 50) {
-    message("矩形输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  WDialogGetInteger(kHeight, in.IH);
-  if (in.IH < 50) {
-    message("矩形输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  accept_width_height(kWidth, in.IB, kHeight, in.IH, NERR, "矩形");
   in.M = 1.0f;  // 1203: the ratio of the end moments
   if (type.moment) {
     WDialogGetReal(kMoment, in.M);
@@ -131,11 +121,7 @@ void GPDLGENM(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   }
   WDialogGetCheckBox(kSeismic, in.KDZ);
   GTCOMAB(kBuildingClass, kAppraisalClasses, in.LABC);
-  WDialogGetInteger(kCover, in.IA);
-  if (in.IA == 0) {
-    message("钢筋中心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  accept_cover(kCover, in.IA, NERR);
   // The lever h0 - a' = h - 2a between the two bar layers must be a length.
   if (in.IH >= 50 && 2 * static_cast<long long>(in.IA) >= in.IH) {
     message("钢筋中心至混凝土近边距离 a 应小于 h/2 ！");
@@ -143,10 +129,8 @@ void GPDLGENM(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   }
   GTCOMBCJD(kConcrete, kAppraisalConcrete, in.ICS);
   GTCOMBGSJ(kBarStrength, kAppraisalSteelStrengths, in.ISS);
-  if (in.ISS > 360 && in.ICS <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  warn_hrb400_below_c25(in.ISS, in.ICS);
+  NAME = member_name(kMemberName);
 
   std::string record;
   for (int v : {in.IA, in.IB, in.IH, in.ICS, in.ISS, in.KDZ, in.LABC}) record += Iw(v, 5) + ",";

@@ -4,6 +4,7 @@
 // reads and checks the fields, rewrites the file and draws the section again.
 #include <string>
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -46,9 +47,7 @@ void put_defaults() {
 
 void GPDLGVCS(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
               std::string& NAME, int& NERR, ColumnShearInput& in) {
-  qov::PATHANDNAMEF(LPATH, type.file, PATH);
-  const std::string file = rtrim(PATH);
-  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, type.file, PATH, NERR);
   if (MODE == 1) {
     ColumnShearInput t = in;
     InputFile f(file);
@@ -86,11 +85,7 @@ void GPDLGVCS(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   }
   if (MODE != 0) return;
 
-  WDialogGetInteger(kCover, in.IA);
-  if (in.IA == 0) {
-    message("钢筋中心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  accept_cover(kCover, in.IA, NERR);
   WDialogGetInteger(kClearHeight, in.LH0);
   if (in.LH0 < 1) {
     message("柱高度 H 不能是 0！", "严重错误!");
@@ -102,19 +97,8 @@ void GPDLGVCS(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
     message("箍筋间距 s 不能是 0！", "严重错误!");
     NERR = 1;
   }
-  WDialogGetInteger(kWidth, in.IB);
-  if (in.IB == 0) {
-    message("本软件暂时还不能计算圆截面柱受剪承载力！");
-    NERR = 1;
-  } else if (in.IB < 50) {
-    message("矩形输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  WDialogGetInteger(kHeight, in.IH);
-  if (in.IH < 50) {
-    message("矩形输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  accept_rectangle(kWidth, in.IB, kHeight, in.IH, NERR,
+                   "本软件暂时还不能计算圆截面柱受剪承载力！");
   if (in.IB == 0 && in.IH < 300) {
     message("圆截面直径 D 不得小于 300 mm！");
     NERR = 1;
@@ -131,9 +115,7 @@ void GPDLGVCS(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.IDG);
   WDialogGetInteger(kLegs, in.JZS);
   if (in.JZS == 0) message("箍筋肢数不能是 0！");
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   std::string record;
   for (int v : {in.IB, in.IH, in.IA, in.ICS, in.JSS, in.LH0, in.Labc, in.IDG, in.JZS, in.JS})

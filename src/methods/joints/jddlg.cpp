@@ -4,6 +4,7 @@
 // the fields, rewrites the file and draws the joint again.
 #include <string>
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -11,9 +12,9 @@
 #include "methods/joints/joint_lines.h"
 #include "methods/joints/joints.h"
 #include "platform/fortran.h"
+#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/bputfig1.h"
-#include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::joints {
@@ -57,9 +58,7 @@ void put_defaults(const JointType& type) {
 
 void JDDLG(int MODE, int LPATH, std::string& PATH, const JointType& type, std::string& NAME,
            int& NERR, JointInput& in) {
-  NERR = 0;
-  qov::PATHANDNAMEF(LPATH, type.file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, type.file, PATH, NERR);
   if (MODE == 1) {
     JointInput t = in;
     InputFile f(file);
@@ -126,11 +125,7 @@ void JDDLG(int MODE, int LPATH, std::string& PATH, const JointType& type, std::s
   if (in.IB0 == 0 && in.IH0 < 300) message("节点圆截面直径 D 不得小于 300 mm！");
   GTCOMBCJD(kConcrete, kAppraisalConcrete, in.IC0);
   WDialogGetInteger(kEccentricity, in.IEC);
-  WDialogGetInteger(kCoverBottom, in.IA);
-  if (in.IA == 0) {
-    message("钢筋中心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  accept_cover(kCoverBottom, in.IA, NERR);
   WDialogGetInteger(kCoverTop, in.IAB);
   if (in.IAB == 0) {
     message("受压钢筋中心至混凝土近边距离不能是 0 ！");
@@ -144,9 +139,7 @@ void JDDLG(int MODE, int LPATH, std::string& PATH, const JointType& type, std::s
   GTCOMBGSJ(kStirrupGrade, kAppraisalSteelStrengths, in.ISS);
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.JG);
   WDialogGetCheckBox(kOneSideBeam, in.KSBM);
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   std::string first, second;
   for (int v : {in.IA, in.IAB, in.IB0, in.IH0, in.LB, in.HB, in.IC0, in.ISS, in.JG, in.JS, in.JZS,

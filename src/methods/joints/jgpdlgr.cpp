@@ -5,15 +5,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "methods/joints/joint_lines.h"
 #include "methods/joints/joints.h"
 #include "platform/fortran.h"
+#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/bputfig1.h"
-#include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::joints {
@@ -185,9 +186,7 @@ void write_file(const JointType& type, const std::string& file, const JointInput
 
 void JGPDLGR(int MODE, int LPATH, std::string& PATH, const JointType& type, std::string& NAME,
              int& NERR, JointInput& in) {
-  NERR = 0;
-  qov::PATHANDNAMEF(LPATH, type.file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, type.file, PATH, NERR);
   if (MODE == 1) {
     fill(type, file, in);
     return;
@@ -296,11 +295,7 @@ void JGPDLGR(int MODE, int LPATH, std::string& PATH, const JointType& type, std:
     ++NERR;
   }
 
-  WDialogGetInteger(kCoverBottom, in.IA);
-  if (in.IA == 0) {
-    message("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
-    NERR = 1;
-  }
+  accept_cover(kCoverBottom, in.IA, NERR);
   WDialogGetInteger(kCoverTop, in.IAB);
   if (in.IAB == 0) {
     message("受压钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
@@ -315,9 +310,7 @@ void JGPDLGR(int MODE, int LPATH, std::string& PATH, const JointType& type, std:
   GTCOMBGJ(kStirrupGrade, BAR_GRADES, in.ISS);
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.JG);
   WDialogGetCheckBox(kOneSideBeam, in.KSBM);
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   write_file(type, file, in);
   if (type.enlarged) in.KSBM = 0;

@@ -1,5 +1,7 @@
 #include "methods/joints/joint_types.h"
 
+#include "basis/type_rows.h"
+
 namespace qov::joints {
 
 namespace {
@@ -29,10 +31,6 @@ const JointType kJointTypes[] = {
 
 }  // namespace
 
-const JointType& joint_type(int code) {
-  for (const JointType& t : kJointTypes)
-    if (t.code == code) return t;
-  return kJointTypes[4];
-}
+const JointType& joint_type(int code) { return basis::row_of(kJointTypes, code, 4); }
 
 }  // namespace qov::joints

@@ -85,12 +85,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(2、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 轴向压力：\ $N=)", F(N, 12, 2), R"(kN$\\)"});
-  if (!seismic)
-    rp.book(R"(\>非抗震设计\\)");
-  else
-    rp.book({in.LABC == 1 ? R"(\>抗震设计: A类建筑,\ $\gamma_{Ra}=)"
-                          : R"(\>抗震设计: B类建筑,\ $\gamma_{Ra}=)",
-             F(gamma, 6, 4), R"($\\)"});
+  book_seismic_line(rp, seismic, in.LABC, gamma);
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\[9pt])");
   rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{y}=)", F(fy, 5, 0), R"(N/mm^2$\\)"});

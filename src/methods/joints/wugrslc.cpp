@@ -53,12 +53,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 轴向拉力：\ $N=)", F(N, 12, 2), R"(kN$\\)"});
   rp.book({R"(\>所受弯矩,\ $M=)", F(M, 6, 2), R"(kN\bullet m$\\)"});
-  if (!seismic)
-    rp.book(R"(\>非抗震设计\\)");
-  else
-    rp.book({in.LABC == 1 ? R"(\>抗震设计: A类建筑,\ $\gamma_{Ra}=)"
-                          : R"(\>抗震设计: B类建筑,\ $\gamma_{Ra}=)",
-             F(gamma, 6, 4), R"($\\)"});
+  book_seismic_line(rp, seismic, in.LABC, gamma);
   rp.book(R"(\end{tabbing})");
   if (seismic)
     rp.result({" 抗震设计：", A(in.LABC == 1 ? "A类建筑" : "B类建筑", 7), ", γRa=",

@@ -3,16 +3,18 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "basis/accept_checks.h"
+#include "basis/input_file.h"
 #include "basis/lists.h"
+#include "basis/selection_lists.h"
+#include "basis/type_rows.h"
 #include "methods/prestress/tendons.h"
 #include "platform/fortran.h"
+#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog107_fields.h"
 #include "resources/dialog148_fields.h"
-#include "basis/input_file.h"
-#include "basis/selection_lists.h"
-#include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::prestress {
@@ -32,9 +34,7 @@ const SaggingTieType kSaggingTieTypes[] = {
 }  // namespace
 
 const SaggingTieType& sagging_tie_type(int code) {
-  for (const SaggingTieType& t : kSaggingTieTypes)
-    if (t.code == code) return t;
-  return kSaggingTieTypes[2];
+  return basis::row_of(kSaggingTieTypes, code, 2);
 }
 
 namespace {
@@ -88,12 +88,6 @@ std::string int_record(std::initializer_list<int> values) {
   return s;
 }
 
-std::string name_of(int field) {
-  std::string name;
-  WDialogGetString(field, name);
-  return gb_pad(name, 20);
-}
-
 // The flange of a T or basket section ends above the soffit: its bottom
 // (u + h'f below the top) lies within the height h.
 void check_flange_depth(int bf, int bottom, int h, int& NERR) {
@@ -105,14 +99,6 @@ void check_flange_depth(int bf, int bottom, int h, int& NERR) {
 
 void put_flag(int field, int flag) {
   if (flag == 0 || flag == 1) WDialogPutCheckBox(field, flag);
-}
-
-// The opening of each dialog routine: no rejection yet, the input-data
-// file's full name into PATH, returned without its trailing blanks.
-std::string input_file(const int& LPATH, const char* name, std::string& PATH, int& NERR) {
-  NERR = 0;
-  PATHANDNAMEF(LPATH, name, PATH);
-  return rtrim(PATH);
 }
 
 // The accept checks every sagging-tie dialog makes of the tie's cover a,
@@ -138,14 +124,10 @@ void check_flange_pair(int IBF, int IHF, int& NERR) {
   }
 }
 
-// The concrete grade a prestressed strengthening should have, and the bar
-// grades HRB400 and above that need C25 at least (warnings, not counted).
+// The concrete grade a prestressed strengthening should have (a warning, not
+// counted).
 void warn_low_concrete(int IC0) {
   if (IC0 < 20) message("预应力加固法混凝土强度等级不宜低于C20 ！", "警告！");
-}
-
-void warn_bar_grade(int IS, int IC0) {
-  if (IS > 360 && IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！");
 }
 
 // ---- dialog 107 ---------------------------------------------------------------
@@ -240,7 +222,7 @@ void check_depth_and_level(const SaggingTieBeam& v, int& NERR) {
 void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const SaggingTieType& type,
               std::string& NAME, int& NERR, SaggingTieBeam& v) {
   using namespace dlg107;
-  const std::string file = input_file(LPATH, type.file, PATH, NERR);
+  const std::string file = input_data_file(LPATH, type.file, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -322,7 +304,7 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, v.IC0);
   warn_low_concrete(v.IC0);
   GTCOMBGJ(kBarGrade, BAR_GRADES, v.IS0);
-  warn_bar_grade(v.IS0, v.IC0);
+  warn_hrb400_below_c25(v.IS0, v.IC0);
   WDialogGetInteger(kSpan, v.LH0);
   GTCOMBSP(kLayout, SUPPORT_LAYOUTS, v.KS);
   v.MGH = 0;
@@ -389,7 +371,7 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
     WDialogGetReal(kMu, v.UMU);
     WDialogGetReal(kKappa, v.RK);
   }
-  NAME = name_of(kMemberName);
+  NAME = member_name(kMemberName);
 
   write_input_file(
       file, {int_record({v.IB, v.IH, v.IBF, v.IHF, v.IU, v.IA, v.IAA, v.IAB, v.IAP, v.IC0,
@@ -408,7 +390,7 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
 void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const SaggingTieType& type,
               std::string& NAME, int& NERR, SaggingTieBeam& v) {
   using namespace dlg107;
-  const std::string file = input_file(LPATH, type.file, PATH, NERR);
+  const std::string file = input_data_file(LPATH, type.file, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -460,9 +442,9 @@ void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   warn_low_concrete(v.IC0);
   GTCOMBGJ(kBarGrade, BAR_GRADES, v.IS0);
   GTCOMBGJ(kTendon, BAR_GRADES, v.ISS);
-  warn_bar_grade(v.IS0, v.IC0);
-  warn_bar_grade(v.ISS, v.IC0);
-  NAME = name_of(kMemberName);
+  warn_hrb400_below_c25(v.IS0, v.IC0);
+  warn_hrb400_below_c25(v.ISS, v.IC0);
+  NAME = member_name(kMemberName);
 
   write_input_file(
       file, {int_record({v.IB, v.IH, v.IBF, v.IHF, v.IA, v.IAB, v.IAP, v.IC0, v.IS0, v.ISS, 2,
@@ -510,7 +492,7 @@ void defaults_spv(SaggingTieShear& v) {
 void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const SaggingTieType& type,
               std::string& NAME, int& NERR, SaggingTieShear& v) {
   using namespace dlg148;
-  const std::string file = input_file(LPATH, type.file, PATH, NERR);
+  const std::string file = input_data_file(LPATH, type.file, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -563,7 +545,7 @@ void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, v.IC0);
   warn_low_concrete(v.IC0);
   GTCOMBGJ(kStirrupGrade, BAR_GRADES, v.IS0);
-  warn_bar_grade(v.IS0, v.IC0);
+  warn_hrb400_below_c25(v.IS0, v.IC0);
   WDialogGetCheckBox(kPointLoad, v.KEY);
   GTCOMPCJ(kTendon, TENDON_KINDS, v.ISS);
   WDialogGetInteger(kAnchor, v.IAA);
@@ -583,7 +565,7 @@ void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   GTCOMBGD(kDiameter, STIRRUP_DIAMETERS, v.IDG);
   GETPLSPN(kSpacing, v.JS);
   WDialogGetInteger(kLoadDistance, v.L2);
-  NAME = name_of(kMemberName);
+  NAME = member_name(kMemberName);
 
   write_input_file(
       file, {int_record({v.IB, v.IH, v.IBF, v.IHF, v.IA, v.IAA, v.IAP, v.IC0, v.IS0, v.ISS,

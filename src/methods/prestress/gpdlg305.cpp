@@ -1,9 +1,10 @@
 #include "methods/prestress/gpdlg305.h"
 
+#include "basis/accept_checks.h"
+#include "basis/equal_angles.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
-#include "basis/equal_angles.h"
 #include "platform/fortran.h"
 #include "platform/line.h"
 #include "platform/path_name.h"
@@ -20,7 +21,6 @@ using namespace dlg101;
 namespace {
 
 // Steel classes 1 ... 5 as dialog 101 lists them for 305.
-const char* const kSteel305 = "Q235Q355Q390Q420Q460";
 
 // Two angles on each side of the column, drawn at the four corners.
 const ColumnWork kStrutsBothSides{ColumnWork::Angles, true};
@@ -41,7 +41,7 @@ void defaults305() {
   WDialogPutInteger(kH, 450);
   WDialogPutMenu(kConcrete, CONCRETE_GRADES_C13_C80, 3, 24, 6);  // C18
   WDialogPutMenu(kBars, BAR_GRADES, 3, 5, 2);                    // 300
-  WDialogPutMenu(kSteel, kSteel305, 4, 5, 1);  // Q235
+  WDialogPutMenu(kSteel, STEEL_SECTION_GRADES, 4, 5, 1);  // Q235
   WDialogPutMenu(kAngle, equal_angle_list(), 8, 84, 2);  // L50x6
   WDialogPutInteger(kLc, 3000);
   WDialogPutInteger(kPrestress, 50);
@@ -53,9 +53,7 @@ void defaults305() {
 
 void GPDLG305(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
               std::string& NAME, int& NERR, StrutColumn& v) {
-  NERR = 0;
-  PATHANDNAMEF(LPATH, "qov305IN.TXT", PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, "qov305IN.TXT", PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -76,7 +74,7 @@ void GPDLG305(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     v = r;
     STCOMBCO(v.IC0, kConcrete, CONCRETE_GRADES_C13_C80);
     STCOMBGJ(v.IS0, kBars, BAR_GRADES);
-    STCOMBGQ(v.IQH, kSteel, kSteel305);
+    STCOMBGQ(v.IQH, kSteel, STEEL_SECTION_GRADES);
     STCOMBSL(v.ISS, kAngle, equal_angle_list());
     WDialogPutInteger(kLc, v.LC);
     WDialogPutInteger(kB, v.IB);
@@ -93,16 +91,7 @@ void GPDLG305(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     message("柱高不能是 0 ！", "错误！");
     NERR = 1;
   }
-  WDialogGetInteger(kB, v.IB);
-  if (v.IB < 50) {
-    message("输入的 b 不能小于允许值 50 mm！", "错误！");
-    ++NERR;
-  }
-  WDialogGetInteger(kH, v.IH);
-  if (v.IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！", "错误！");
-    ++NERR;
-  }
+  accept_width_height(kB, v.IB, kH, v.IH, NERR);
   WDialogGetInteger(kPrestress, v.ISGMP);
   if (v.ISGMP > 80) message("输入的 σ'p 不宜大于 80 MPa！", "警告！");
   WDialogGetReal(kAs0, v.AS0);
@@ -115,13 +104,11 @@ void GPDLG305(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   if (v.IC0 < 20) message("预应力加固法混凝土强度等级不宜低于C20 ！", "警告！");
   GTCOMBGJ(kBars, BAR_GRADES, v.IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (v.IS0 > 360 && v.IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！");
-  GTCOMBGQ(kSteel, kSteel305, v.IQH);
+  warn_hrb400_below_c25(v.IS0, v.IC0);
+  GTCOMBGQ(kSteel, STEEL_SECTION_GRADES, v.IQH);
   GTCOMBSL(kAngle, equal_angle_list(), v.ISS);
   WDialogGetRadioButton(kLateral, v.KEY);
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   std::string record;
   for (int x : {v.IB, v.IH, v.IC0, v.IS0, v.IQH, v.ISS, v.KEY, v.LC, v.ISGMP})

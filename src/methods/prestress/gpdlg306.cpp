@@ -1,9 +1,11 @@
 #include "methods/prestress/gpdlg306.h"
 
+#include "basis/accept_checks.h"
 #include "basis/equal_angles.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "basis/type_rows.h"
 #include "platform/fortran.h"
 #include "platform/line.h"
 #include "platform/path_name.h"
@@ -62,16 +64,12 @@ void defaults306(const StrutColumnType& type) {
 }  // namespace
 
 const StrutColumnType& strut_column_type(int code) {
-  for (const StrutColumnType& t : kStrutColumnTypes)
-    if (t.code == code) return t;
-  return kStrutColumnTypes[0];
+  return basis::row_of(kStrutColumnTypes, code);
 }
 
 void GPDLG306(const int& MODE, const int& LPATH, std::string& PATH, const StrutColumnType& type,
               std::string& NAME, int& NERR, StrutColumn& v) {
-  NERR = 0;
-  PATHANDNAMEF(LPATH, type.file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, type.file, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -118,16 +116,7 @@ void GPDLG306(const int& MODE, const int& LPATH, std::string& PATH, const StrutC
     NERR = 1;
   }
   WDialogGetInteger(kA, v.IA);
-  WDialogGetInteger(kB, v.IB);
-  if (v.IB < 50) {
-    message("输入的 b 不能小于允许值 50 mm！", "错误！");
-    ++NERR;
-  }
-  WDialogGetInteger(kH, v.IH);
-  if (v.IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！", "错误！");
-    ++NERR;
-  }
+  accept_width_height(kB, v.IB, kH, v.IH, NERR);
   // The bars of both faces must leave a lever arm h0 - a's = h - 2a_s.
   if (2LL * v.IA >= v.IH) {
     message("a应小于h/2！", "错误！");
@@ -164,13 +153,11 @@ void GPDLG306(const int& MODE, const int& LPATH, std::string& PATH, const StrutC
   if (v.IC0 < 20) message("预应力加固法混凝土强度等级不宜低于C20 ！", "警告！");
   GTCOMBGJ(kBars, BAR_GRADES, v.IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (v.IS0 > 360 && v.IC0 <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！");
+  warn_hrb400_below_c25(v.IS0, v.IC0);
   GTCOMBGQ(kSteel, kSteel306, v.IQH);
   GTCOMBSL(kAngle, equal_angle_list(), v.ISS);
   WDialogGetRadioButton(kLateral, v.KEY);
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   std::string record;
   for (int x : {v.IA, v.IB, v.IH, v.IC0, v.IS0, v.IQH, v.ISS, v.KEY, v.LC, v.ISGMP})

@@ -15,7 +15,7 @@ namespace qov::prestress {
 using namespace qov::basis;
 
 void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
-  const int b = in.IB, h = in.IH, as = in.IA, h0 = h - as, l0 = in.LC, sp = in.ISGMP;
+  const int b = in.IB, h = in.IH, as = in.IA, h0 = h - as, l0 = in.LC;
   const float fc0 = GETFC(rp, static_cast<float>(in.IC0));
   const float xib = CKMAX(static_cast<float>(in.IC0), in.IS0);
   const float ratio = in.XM1 / in.XM2;  // Mn/Mm; the dialog keeps Mm above 0
@@ -109,27 +109,10 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
                           "mm^2,满足承载力要求！"}));
 
   // The strut's prestress against its control stress.
-  rp.book(R"(5、计算预应力控制值\\[9pt])");
-  const bool lateral = in.KEY == 1;
-  const float scon = control_stress(rp, lateral, l0, ix, fpy, R"(取$l=l_0/2=)", 0);
-  if (static_cast<float>(sp) > scon) {
-    rp.book(R"($\sigma^,_p>\sigma^,_{con}$,\ 不符合要求。\\[9pt])");
-    rp.result({" σ\"p>σ\"con=", F(scon, 5, 1), "MPa, 不符合要求。"});
-    finish_as_written(rp, line({"σ\"p>σ\"con=", F(scon, 5, 1), "MPa, 不符合要求。"}));
+  const StrutMovementTexts texts{"加固后As≤As0,满足！顶升量△L=", "加固后As≤As0,满足！张拉△H=", 6};
+  if (!strut_prestress(rp, in, l0, ix, fpy, texts, status)) {
+    finish_as_written(rp, status);
     return;
-  }
-  rp.book(R"($\sigma^,_p\leq \sigma^,_{con}$,\ 符合要求。\\[9pt])");
-  rp.result({" σ\"p≤σ\"con=", F(scon, 5, 1), "MPa, 符合要求。"});
-  if (!lateral) {
-    const float dL = jacking_shortening(rp, l0, sp);
-    rp.result({" △L=(Lσ\"p)/(0.9Ea)+4=", F(dL, 5, 1), "mm"});
-    rp.result({" 加固后原柱需要配筋As≤As0满足要求！顶升量△L=", F(dL, 5, 1), "mm"});
-    status = line({"加固后As≤As0,满足！顶升量△L=", F(dL, 5, 1), "mm"});
-  } else {
-    const float dH = lateral_deflection(rp, l0, sp);
-    rp.result({" 加固后原柱需要配筋As≤As0满足要求！横向张拉量△H=", F(dH, 6, 1), "mm"});
-    status = line({"加固后As≤As0,满足！张拉△H=", F(dH, 6, 1), "mm"});
-    tensioned_length(rp, l0, dH);
   }
   std::string squeezed = gb_pad(status, 95), scratch;
   qov::ACOMP(squeezed, scratch);

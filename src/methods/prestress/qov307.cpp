@@ -13,7 +13,7 @@ namespace qov::prestress {
 using namespace qov::basis;
 
 void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
-  const int b = in.IB, h = in.IH, as = in.IA, h0 = h - as, l0 = in.LC, sp = in.ISGMP;
+  const int b = in.IB, h = in.IH, as = in.IA, h0 = h - as, l0 = in.LC;
   const float fb = static_cast<float>(b), fh = static_cast<float>(h);
   const float fh0 = static_cast<float>(h0), fl0 = static_cast<float>(l0);
   const float fc0 = GETFC(rp, static_cast<float>(in.IC0));
@@ -124,27 +124,10 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
   rp.book(R"($A_s\leq A_{s0}$,\ 满足承载力要求！\\[9pt])");
 
   // The strut's prestress against its control stress.
-  rp.book(R"(5、计算预应力控制值\\[9pt])");
-  const bool lateral = in.KEY == 1;
-  const float scon = control_stress(rp, lateral, l0, ix, fpy, R"(取$l=l_0/2=)", 0);
-  if (static_cast<float>(sp) > scon) {
-    rp.book(R"($\sigma^,_p>\sigma^,_{con}$,\ 不符合要求。\\[9pt])");
-    rp.result({" σ\"p>σ\"con=", F(scon, 5, 1), "MPa, 不符合要求。"});
-    finish(rp, line({"σ\"p>σ\"con=", F(scon, 5, 1), "MPa, 不符合要求。"}));
+  const StrutMovementTexts texts{"加固后As≤As0,满足！顶升△L=", "加固后As≤As0,满足!张拉△H=", 5};
+  if (!strut_prestress(rp, in, l0, ix, fpy, texts, status)) {
+    finish(rp, status);
     return;
-  }
-  rp.book(R"($\sigma^,_p\leq \sigma^,_{con}$,\ 符合要求。\\[9pt])");
-  rp.result({" σ\"p≤σ\"con=", F(scon, 5, 1), "MPa, 符合要求。"});
-  if (!lateral) {
-    const float dL = jacking_shortening(rp, l0, sp);
-    rp.result({" △L=(Lσ\"p)/(0.9Ea)+4=", F(dL, 5, 1), "mm"});
-    rp.result({" 加固后原柱需要配筋As≤As0满足要求！顶升量△L=", F(dL, 5, 1), "mm"});
-    status = line({"加固后As≤As0,满足！顶升△L=", F(dL, 5, 1), "mm"});
-  } else {
-    const float dH = lateral_deflection(rp, l0, sp);
-    rp.result({" 加固后原柱需要配筋As≤As0满足要求！横向张拉量△H=", F(dH, 5, 1), "mm"});
-    status = line({"加固后As≤As0,满足!张拉△H=", F(dH, 5, 1), "mm"});
-    tensioned_length(rp, l0, dH);
   }
   finish(rp, status);
 }

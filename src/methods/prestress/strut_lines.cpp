@@ -2,21 +2,13 @@
 
 #include <cmath>
 
+#include "basis/materials.h"
 #include "book/swritex.h"
 #include "platform/line.h"
 #include "platform/text.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::prestress {
-
-namespace {
-
-const char* const kSteelLines[] = {
-    R"(\>加固用型钢强度等级：  \ Q235\\)", R"(\>加固用型钢强度等级：  \ Q345\\)",
-    R"(\>加固用型钢强度等级：  \ Q390\\)", R"(\>加固用型钢强度等级：  \ Q420\\)",
-    R"(\>加固用型钢强度等级：  \ Q460\\)"};
-
-}  // namespace
 
 float strut_phi(float lambda, float f) {
   const float ln = (lambda / 3.1416f) * std::sqrt(f / 206000.0f);
@@ -50,7 +42,8 @@ void strut_input(Report& rp, const StrutColumn& in, const char* bars) {
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   rp.book(lateral ? R"(\hspace{4em}\=\ 横向张拉法\\)" : R"(\hspace{4em}\=\ 顶升法\\)");
-  if (in.IQH >= 1 && in.IQH <= 5) rp.book(kSteelLines[in.IQH - 1]);
+  if (in.IQH >= 1 && in.IQH <= 5)
+    rp.book({R"(\>加固用型钢强度等级：  \ )", basis::steel_grade_name(in.IQH), R"(\\)"});
   rp.book({R"(\>撑杆预加的压应力$\sigma^,_p=)", I(in.ISGMP, 4), R"(MPa$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");
@@ -110,6 +103,34 @@ float lateral_deflection(Report& rp, int l0, int sp) {
   rp.book({R"($=\frac{)", I(l0, 5), R"(}{2}\sqrt{\frac{2.2\times)", I(sp, 5),
            R"(}{206000}}+6=)", F(dH, 5, 1), R"(mm$\\[9pt])"});
   return dH;
+}
+
+bool strut_prestress(Report& rp, const StrutColumn& in, int l0, float ix, float fpy,
+                     const StrutMovementTexts& texts, std::string& status) {
+  const int sp = in.ISGMP;
+  rp.book(R"(5、计算预应力控制值\\[9pt])");
+  const bool lateral = in.KEY == 1;
+  const float scon = control_stress(rp, lateral, l0, ix, fpy, R"(取$l=l_0/2=)", 0);
+  if (static_cast<float>(sp) > scon) {
+    rp.book(R"($\sigma^,_p>\sigma^,_{con}$,\ 不符合要求。\\[9pt])");
+    rp.result({" σ\"p>σ\"con=", F(scon, 5, 1), "MPa, 不符合要求。"});
+    status = line({"σ\"p>σ\"con=", F(scon, 5, 1), "MPa, 不符合要求。"});
+    return false;
+  }
+  rp.book(R"($\sigma^,_p\leq \sigma^,_{con}$,\ 符合要求。\\[9pt])");
+  rp.result({" σ\"p≤σ\"con=", F(scon, 5, 1), "MPa, 符合要求。"});
+  if (!lateral) {
+    const float dL = jacking_shortening(rp, l0, sp);
+    rp.result({" △L=(Lσ\"p)/(0.9Ea)+4=", F(dL, 5, 1), "mm"});
+    rp.result({" 加固后原柱需要配筋As≤As0满足要求！顶升量△L=", F(dL, 5, 1), "mm"});
+    status = line({texts.jacked, F(dL, 5, 1), "mm"});
+  } else {
+    const float dH = lateral_deflection(rp, l0, sp);
+    rp.result({" 加固后原柱需要配筋As≤As0满足要求！横向张拉量△H=", F(dH, texts.dH_width, 1), "mm"});
+    status = line({texts.lateral, F(dH, texts.dH_width, 1), "mm"});
+    tensioned_length(rp, l0, dH);
+  }
+  return true;
 }
 
 void tensioned_length(Report& rp, int l0, float dH) {

@@ -48,6 +48,24 @@ float lateral_deflection(Report& rp, int l0, int sp);
 // and the result file.
 void tensioned_length(Report& rp, int l0, float dH);
 
+// The texts that close the one-sided strut's check after its prestress: the
+// status line's lead before the jacking shortening dL and before the lateral
+// deflection dH, and the width dH prints in (F`dH_width`.1).
+struct StrutMovementTexts {
+  const char* jacked;
+  const char* lateral;
+  int dH_width;
+};
+
+// "5、计算预应力控制值" of the one-sided strut (306, 307): sigma'p = in.ISGMP
+// against its control stress over the buckling length from l0, then the
+// jacking shortening or the lateral deflection with the tensioned length,
+// and the result file's lines. `status` gets the summary: the refusal when
+// sigma'p exceeds sigma'con (the function then returns false), else the
+// movement after `texts`' lead.
+bool strut_prestress(Report& rp, const StrutColumn& in, int l0, float ix, float fpy,
+                     const StrutMovementTexts& texts, std::string& status);
+
 // GB50367-2013 (7.4.2-1, -2): the load left to the existing column beside a
 // strut of area Ap at its design strength fpy, N01 = N - 0.9 fpy Ap and
 // M01 = M - 0.9 fpy Ap h/2, and e0 = M01/N01, with their book lines. A strut

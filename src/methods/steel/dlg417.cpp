@@ -2,14 +2,15 @@
 
 #include <cmath>
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/materials.h"
 #include "basis/selection_lists.h"
-#include "methods/steel/angle_sections.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
+#include "preview/canvas.h"
 #include "resources/dialog165_fields.h"
 #include "toolkit/toolkit.h"
 
@@ -138,9 +139,7 @@ void accept(const TubeJacketType& type, std::string& NAME, int& NERR, TubeJacket
     message("外套方形钢管的径厚比Ba/t不应大于100×√(235/Fak)！");
     NERR = 1;
   }
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
   if (!type.moments) {
     x.Mm = 1.0f, x.Mn = 0.0f;
     return;
@@ -166,9 +165,7 @@ void accept(const TubeJacketType& type, std::string& NAME, int& NERR, TubeJacket
 
 void DLG417(int MODE, const int& LPATH, std::string& PATH, const TubeJacketType& type,
             std::string& NAME, int& NERR, TubeJacketColumn& x) {
-  NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -196,13 +193,7 @@ void FRCFIG(const int& D1, const int& D, const int& jacket) {
   const float r1 = s * static_cast<float>(D1) / 2.0f;    // half the column
   const float rb = r1 - c;                               // half the bar line
   const float r = s * static_cast<float>(D) / 2.0f;      // half the tube
-  WinGrFlush();
-  WGrTextFont(102, 1, 0.01333f, 0.036f);
-  WGrTextFont(std::nullopt, std::nullopt, 0.05f, 0.11f);
-  IGrColourN(223);
-  WinGrAreaFrac(0.05f, 0.05f, 0.95f, 0.95f);
-  IGrUnits(0.0f, 0.0f, 1000.0f, 1000.0f);
-  WinGrPenOptions(2);
+  preview::set_up(223);
   if (jacket < 1 || jacket > 4) return;
   if (circular_column(jacket)) {
     IGrColourN(160);

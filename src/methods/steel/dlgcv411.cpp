@@ -1,9 +1,10 @@
 #include "methods/steel/dlgcv411.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
-#include "methods/steel/angle_sections.h"
+#include "basis/type_rows.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -73,11 +74,7 @@ bool read_record(const std::string& file, HoopColumn& x) {
 }
 
 void accept(const HoopColumnType& type, std::string& NAME, int& NERR, HoopColumn& x) {
-  WDialogGetInteger(kA, x.a);
-  if (x.a == 0) {
-    message("钢筋中心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  accept_cover(kA, x.a, NERR);
   WDialogGetInteger(kHn, x.Hn);
   if (x.Hn < 1) {
     message("柱高度 LH0 有误！", "严重错误!");
@@ -85,28 +82,16 @@ void accept(const HoopColumnType& type, std::string& NAME, int& NERR, HoopColumn
   }
   WDialogGetReal(kN, x.N);
   WDialogGetReal(kLoad, x.load);
-  WDialogGetInteger(kB, x.b);
-  if (x.b < 50) {
-    message("输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  WDialogGetInteger(kH, x.h);
-  if (x.h < 50) {
-    message("输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  accept_width_height(kB, x.b, kH, x.h, NERR);
   // The bars lie inside the section: h0 = h - a is positive.
   if (x.h >= 50 && x.a >= x.h) {
     message("a应小于h！");
     NERR = 1;
   }
   GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu);
-  if (x.fcu < 15) {
-    message("混凝土强度等级应不小于C15！");
-    NERR = 1;
-  }
+  reject_below_c15(x.fcu, NERR);
   GTCOMBGJ(kStirrups, BAR_GRADES, x.stirrup);
-  if (x.fcu <= 24 && x.stirrup > 360) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  warn_hrb400_below_c25(x.stirrup, x.fcu);
   GTCOMBGQ(kStrip, STEEL_SECTION_GRADES, x.steel);
   GTCOMBGD(kDiameter, STIRRUP_DIAMETERS, x.d);
   GETPLSPN(kSpacing, x.s);
@@ -119,14 +104,7 @@ void accept(const HoopColumnType& type, std::string& NAME, int& NERR, HoopColumn
   WDialogGetCheckBox(kSeismic, checked);
   x.seismic = checked;
   GTCOMABC(kClass, BUILDING_CLASSES, x.labc);
-  if (x.seismic == 0 && x.labc < 3) {
-    message("A或B类建筑只能用于抗震设计！");
-    NERR = 1;
-  }
-  if (x.labc < 3 && x.fcu > 60) {
-    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
-    NERR = 1;
-  }
+  check_building_class(x.seismic, x.labc, x.fcu, NERR);
   // The strip area per unit height 2 t w / S divides by the spacing.
   if (type.check && x.load <= 0.0f) {
     message("扁钢缀板间距S不能是 0 ！");
@@ -134,9 +112,7 @@ void accept(const HoopColumnType& type, std::string& NAME, int& NERR, HoopColumn
   }
   GTCOMTHK(kThickness, STRIP_THICKNESSES, x.t);
   GTCOMWID(kWidth, STRIP_WIDTHS, x.w);
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 }
 
 }  // namespace
@@ -146,17 +122,11 @@ const HoopColumnType kHoopColumnTypes[2] = {
     {.code = 412, .data_file = "qov412IN.TXT", .check = true, .load = 200.0f},
 };
 
-const HoopColumnType& hoop_column_type(int code) {
-  for (const HoopColumnType& t : kHoopColumnTypes)
-    if (t.code == code) return t;
-  return kHoopColumnTypes[0];
-}
+const HoopColumnType& hoop_column_type(int code) { return basis::row_of(kHoopColumnTypes, code); }
 
 void DLGCV411(int MODE, const int& LPATH, std::string& PATH, const HoopColumnType& type,
               std::string& NAME, int& NERR, HoopColumn& x) {
-  NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

@@ -4,8 +4,8 @@
 
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
-#include "platform/text.h"
 #include "platform/acomp.h"
+#include "platform/text.h"
 
 namespace qov::steel {
 
@@ -21,16 +21,6 @@ Materials materials(Report& rp, int fcu, int bar, int steel) {
   m.fsp = GETFA(steel);
   m.alpha1 = alpha_1(fcu);
   return m;
-}
-
-const char* steel_grade_name(int steel) {
-  switch (steel) {
-    case 2: return "Q345";
-    case 3: return "Q390";
-    case 4: return "Q420";
-    case 5: return "Q460";
-    default: return "Q235";
-  }
 }
 
 void book_existing_section(Report& rp, const ExistingSection& s) {

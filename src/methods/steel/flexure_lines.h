@@ -22,9 +22,6 @@ struct Materials {
 constexpr float kEsp = 206000.0f;  // modulus of the bonded steel
 Materials materials(Report& rp, int fcu, int bar, int steel);
 
-// "Q235" ... "Q460" of the steel class 1 ... 5 as the books name them.
-const char* steel_grade_name(int steel);
-
 // The book's "1、原构件信息" block of a beam (tabbing environment).
 struct ExistingSection {
   int b, h, bf, hf, a, ap, rows, fcu, bar;

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "basis/accept_checks.h"
+#include "basis/equal_angles.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
-#include "basis/equal_angles.h"
-#include "methods/steel/angle_sections.h"
+#include "basis/type_rows.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -84,16 +85,7 @@ void accept(const EccentricColumnType& type, std::string& NAME, int& NERR, Eccen
     message("柱高不能是 0 ！");
     NERR = 1;
   }
-  WDialogGetInteger(kB, x.b);
-  if (x.b < 50) {
-    message("输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  WDialogGetInteger(kH, x.h);
-  if (x.h < 50) {
-    message("输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  accept_width_height(kB, x.b, kH, x.h, NERR);
   WDialogGetInteger(kA, x.a);
   // The bars (and the added steel of 403) lie inside the section: the lever
   // arms h - 2a are positive, and the plate of 409 takes its force at a > 0.
@@ -135,34 +127,22 @@ void accept(const EccentricColumnType& type, std::string& NAME, int& NERR, Eccen
     NERR = 1;
   }
   GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu);
-  if (x.fcu < 15) {
-    message("混凝土强度等级应不小于C15！");
-    NERR = 1;
-  }
+  reject_below_c15(x.fcu, NERR);
   GTCOMBGJ(kBars, BAR_GRADES, x.bar);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (x.bar > 360 && x.fcu <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  warn_hrb400_below_c25(x.bar, x.fcu);
   GTCOMBGQ(kSteel, STEEL_SECTION_GRADES, x.steel);
   if (type.angle_list) GTCOMBSL(kAngle, basis::equal_angle_list(), x.angle);
   WDialogGetCheckBox(type.seismic_box, x.seismic);
   GTCOMABC(kClass, BUILDING_CLASSES, x.labc);
-  if (x.seismic == 0 && x.labc < 3) {
-    message("A或B类建筑只能用于抗震设计！");
-    NERR = 1;
-  }
-  if (x.labc < 3 && x.fcu > 60) {
-    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
-    NERR = 1;
-  }
+  check_building_class(x.seismic, x.labc, x.fcu, NERR);
   x.gre = 0.8f;
   if (type.assumed_aa) {
     int first = 0;
     WDialogGetRadioButton(kGre08, first);
     x.gre = first == 2 ? 0.75f : 0.8f;
   }
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 }
 
 }  // namespace
@@ -178,16 +158,12 @@ const EccentricColumnType kEccentricColumnTypes[4] = {
 };
 
 const EccentricColumnType& eccentric_column_type(int code) {
-  for (const EccentricColumnType& t : kEccentricColumnTypes)
-    if (t.code == code) return t;
-  return kEccentricColumnTypes[0];
+  return basis::row_of(kEccentricColumnTypes, code);
 }
 
 void GPDLG403(int MODE, const int& LPATH, std::string& PATH, const EccentricColumnType& type,
               std::string& NAME, int& NERR, EccentricColumn& x) {
-  NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

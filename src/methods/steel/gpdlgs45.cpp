@@ -1,15 +1,16 @@
 #include "methods/steel/gpdlgs45.h"
 
+#include "basis/accept_checks.h"
+#include "basis/equal_angles.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
-#include "basis/equal_angles.h"
-#include "methods/steel/angle_sections.h"
+#include "basis/type_rows.h"
 #include "platform/fortran.h"
+#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog110_fields.h"
-#include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::steel {
@@ -133,13 +134,10 @@ void accept(const Beam110Type& type, std::string& NAME, int& NERR, Beam110& x) {
   }
   WDialogGetReal(kAspp, x.Aspp);
   GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu);
-  if (x.fcu < 15) {
-    message("混凝土强度等级应不小于C15！");
-    NERR = 1;
-  }
+  reject_below_c15(x.fcu, NERR);
   GTCOMBGJ(kBars, BAR_GRADES, x.bar);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (x.bar > 360 && x.fcu < 25) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  warn_hrb400_below_c25(x.bar, x.fcu);
   GTCOMBGQ(kSteel, STEEL_SECTION_GRADES, x.steel);
   if (type.angles) {
     x.aa = 0;
@@ -153,14 +151,7 @@ void accept(const Beam110Type& type, std::string& NAME, int& NERR, Beam110& x) {
   }
   GTCOMABC(kClass, BUILDING_CLASSES, x.labc);
   WDialogGetCheckBox(kSeismic, x.seismic);
-  if (x.seismic == 0 && x.labc < 3) {
-    message("A或B类建筑只能用于抗震设计！");
-    NERR = 1;
-  }
-  if (x.labc < 3 && x.fcu > 60) {
-    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
-    NERR = 1;
-  }
+  check_building_class(x.seismic, x.labc, x.fcu, NERR);
   int row = 0;
   WDialogGetRadioButton(kOneRow, row);
   x.rows = row == 1 ? 1 : 2;
@@ -169,9 +160,7 @@ void accept(const Beam110Type& type, std::string& NAME, int& NERR, Beam110& x) {
   } else {
     x.tsp = 5;
   }
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 }
 
 }  // namespace
@@ -182,17 +171,11 @@ const Beam110Type kBeam110Types[3] = {
     {.code = 413, .data_file = "qov413IN.TXT", .angles = true},
 };
 
-const Beam110Type& beam110_type(int code) {
-  for (const Beam110Type& t : kBeam110Types)
-    if (t.code == code) return t;
-  return kBeam110Types[0];
-}
+const Beam110Type& beam110_type(int code) { return basis::row_of(kBeam110Types, code); }
 
 void GPDLGS45(int MODE, const int& LPATH, std::string& PATH, const Beam110Type& type,
               std::string& NAME, int& NERR, Beam110& x) {
-  NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

@@ -1,13 +1,15 @@
 #include "methods/steel/gpdlgs4k.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "basis/type_rows.h"
 #include "platform/fortran.h"
+#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog155_fields.h"
-#include "platform/path_name.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::steel {
@@ -17,7 +19,6 @@ using namespace dlg155;
 
 namespace {
 
-const std::string STEEL_SECTION_GRADES = "Q235Q355Q390Q420Q460";
 
 const std::string& fibre_sheet_kinds() {
   static const std::string items = [] {
@@ -144,12 +145,9 @@ void accept(const Slab155Type& type, std::string& NAME, int& NERR, Slab155& x) {
   }
   // Field 1021 (ASP) is not part of this dialog: the value passed in stays.
   GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu);
-  if (x.fcu < 15) {
-    message("混凝土强度等级应不小于C15！");
-    NERR = 1;
-  }
+  reject_below_c15(x.fcu, NERR);
   GTCOMBGJ(kBars, BAR_GRADES, x.bar);
-  if (x.bar > 360 && x.fcu < 25) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  warn_hrb400_below_c25(x.bar, x.fcu);
   if (type.fibre) {
     WDialogGetInteger(kLayers, x.layers);
     // The thickness factor km = 1.16 - n Ef tf / 308000 (GB50367-2013
@@ -168,9 +166,7 @@ void accept(const Slab155Type& type, std::string& NAME, int& NERR, Slab155& x) {
   } else {
     GTCOMBGQ(kSteel, STEEL_SECTION_GRADES, x.steel);
   }
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 }
 
 }  // namespace
@@ -184,17 +180,11 @@ const Slab155Type kSlab155Types[2] = {
      .names = " IH1,IH,IBF,IH2,IA,IAB,IC0,IS0,ISS,NK,NF,AS,ASB,ASP,XM0,XM2,TF"},
 };
 
-const Slab155Type& slab155_type(int code) {
-  for (const Slab155Type& t : kSlab155Types)
-    if (t.code == code) return t;
-  return kSlab155Types[0];
-}
+const Slab155Type& slab155_type(int code) { return basis::row_of(kSlab155Types, code); }
 
 void GPDLGS4K(int MODE, const int& LPATH, std::string& PATH, const Slab155Type& type,
               std::string& NAME, int& NERR, Slab155& x) {
-  NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

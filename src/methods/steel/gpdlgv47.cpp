@@ -1,9 +1,10 @@
 #include "methods/steel/gpdlgv47.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
-#include "methods/steel/angle_sections.h"
+#include "basis/type_rows.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -82,11 +83,7 @@ bool read_record(const std::string& file, HoopBeam& x) {
 }
 
 void accept(const HoopBeamType& type, std::string& NAME, int& NERR, HoopBeam& x) {
-  WDialogGetInteger(kA, x.a);
-  if (x.a == 0) {
-    message("钢筋中心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  accept_cover(kA, x.a, NERR);
   WDialogGetCheckBox(kConcentrated, x.concentrated);
   WDialogGetCheckBox(kSeismic, x.seismic);
   if (x.concentrated > 0 && x.seismic > 0) {
@@ -101,16 +98,7 @@ void accept(const HoopBeamType& type, std::string& NAME, int& NERR, HoopBeam& x)
     NERR = 1;
   }
   WDialogGetReal(kLoad, x.load);
-  WDialogGetInteger(kB, x.b);
-  if (x.b < 50) {
-    message("输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  WDialogGetInteger(kH, x.h);
-  if (x.h < 50) {
-    message("输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  accept_width_height(kB, x.b, kH, x.h, NERR);
   // The bars lie inside the section: h0 = h - a_s is positive (the shear-span
   // ratio and the kernels divide by it).
   if (x.h >= 50 && x.a >= x.h) {
@@ -119,23 +107,13 @@ void accept(const HoopBeamType& type, std::string& NAME, int& NERR, HoopBeam& x)
   }
   WDialogGetInteger(kFlange, x.hf);
   GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu);
-  if (x.fcu < 15) {
-    message("混凝土强度等级应不小于C15！");
-    NERR = 1;
-  }
+  reject_below_c15(x.fcu, NERR);
   GTCOMBGJ(kStirrups, BAR_GRADES, x.stirrup);
-  if (x.stirrup > 360 && x.fcu < 25) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  warn_hrb400_below_c25(x.stirrup, x.fcu);
   GTCOMBGQ(kStrip, STEEL_SECTION_GRADES, x.steel);
   GTCOMBN(kAnchorage, HOOP_ANCHORAGE_KINDS, x.anchorage);
   GTCOMABC(kClass, BUILDING_CLASSES, x.labc);
-  if (x.seismic == 0 && x.labc < 3) {
-    message("A或B类建筑只能用于抗震设计！");
-    NERR = 1;
-  }
-  if (x.labc < 3 && x.fcu > 60) {
-    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
-    NERR = 1;
-  }
+  check_building_class(x.seismic, x.labc, x.fcu, NERR);
   GTCOMBGD(kDiameter, STIRRUP_DIAMETERS, x.d);
   GTCOMTHK(kThickness, STRIP_THICKNESSES, x.t);
   GTCOMWID(kWidth, STRIP_WIDTHS, x.w);
@@ -158,9 +136,7 @@ void accept(const HoopBeamType& type, std::string& NAME, int& NERR, HoopBeam& x)
   }
   x.bf = x.b;
   WDialogGetInteger(kSpacing, x.s);
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 }
 
 }  // namespace
@@ -172,17 +148,11 @@ const HoopBeamType kHoopBeamTypes[2] = {
      .title = "粘钢板加固梁斜截面受剪承载力复核", .result = "粘钢板梁受剪复核.OUT"},
 };
 
-const HoopBeamType& hoop_beam_type(int code) {
-  for (const HoopBeamType& t : kHoopBeamTypes)
-    if (t.code == code) return t;
-  return kHoopBeamTypes[0];
-}
+const HoopBeamType& hoop_beam_type(int code) { return basis::row_of(kHoopBeamTypes, code); }
 
 void GPDLGV47(int MODE, const int& LPATH, std::string& PATH, const HoopBeamType& type,
               std::string& NAME, int& NERR, HoopBeam& x) {
-  NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

@@ -1,8 +1,10 @@
 #include "methods/steel/gpdlgwbx.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "basis/type_rows.h"
 #include "platform/fortran.h"
 #include "platform/path_name.h"
 #include "platform/text.h"
@@ -89,11 +91,9 @@ void accept(std::string& NAME, int& NERR, Column132& x) {
   GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu);
   GTCOMBGJ(kBars, BAR_GRADES, x.bar);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (x.bar > 360 && x.fcu <= 24) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  warn_hrb400_below_c25(x.bar, x.fcu);
   GTCOMCA(kAlpha, x.alpha);
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 }
 
 }  // namespace
@@ -105,11 +105,7 @@ const Column132Type kColumn132Types[2] = {
      .title = "粘型型钢法加固轴压柱正截面承载力复核"},
 };
 
-const Column132Type& column132_type(int code) {
-  for (const Column132Type& t : kColumn132Types)
-    if (t.code == code) return t;
-  return kColumn132Types[0];
-}
+const Column132Type& column132_type(int code) { return basis::row_of(kColumn132Types, code); }
 
 void STCOMCA(const int& value, const int& field, const std::string& items, const int& length) {
   WDialogPutMenu(field, items, length, 2, value == 1 ? 2 : 1);
@@ -124,9 +120,7 @@ void GTCOMCA(const int& field, int& value) {
 
 void GPDLGWBX(int MODE, const int& LPATH, std::string& PATH, const Column132Type& type,
               std::string& NAME, int& NERR, Column132& x) {
-  NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

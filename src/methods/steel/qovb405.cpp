@@ -4,6 +4,7 @@
 
 #include "basis/bmmu0.h"
 #include "basis/fibre_wire_rope.h"
+#include "basis/materials.h"
 #include "basis/seismic.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"

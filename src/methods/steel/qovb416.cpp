@@ -5,6 +5,7 @@
 #include "basis/bmmu0.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/hollow_core.h"
+#include "basis/materials.h"
 #include "book/swritex.h"
 #include "book/texfigbh.h"
 #include "methods/steel/flexure_lines.h"

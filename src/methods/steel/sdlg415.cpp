@@ -1,5 +1,6 @@
 #include "methods/steel/sdlg415.h"
 
+#include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -96,30 +97,18 @@ void accept(std::string& NAME, int& NERR, PlatedShearSpan& x) {
     message("受压纵筋截面积A's不能是零！");
     NERR = 1;
   }
-  WDialogGetInteger(kB, x.b);
-  if (x.b < 50) {
-    message("输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  WDialogGetInteger(kH, x.h);
-  if (x.h < 50) {
-    message("输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  accept_width_height(kB, x.b, kH, x.h, NERR);
   // The bars lie inside the section: h0 = h - a_s is positive.
   if (x.h >= 50 && x.a >= x.h) {
     message("a应小于h！");
     NERR = 1;
   }
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, x.fcu);
-  if (x.fcu < 15) {
-    message("混凝土强度等级应不小于C15！");
-    NERR = 1;
-  }
+  reject_below_c15(x.fcu, NERR);
   GTCOMBGJ(kBars, BAR_GRADES, x.bar);
   GTCOMBGJ(kStirrups, BAR_GRADES, x.stirrup);
-  if (x.bar > 360 && x.fcu < 25) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
-  if (x.stirrup > 360 && x.fcu < 25) message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  warn_hrb400_below_c25(x.bar, x.fcu);
+  warn_hrb400_below_c25(x.stirrup, x.fcu);
   GTCOMBGD(kDiameter, STIRRUP_DIAMETERS, x.d);
   GETPLSPN(kSpacing, x.s);
   WDialogGetInteger(kLegs, x.legs);
@@ -178,17 +167,13 @@ void accept(std::string& NAME, int& NERR, PlatedShearSpan& x) {
     message("非独立梁暂不能计算！");
     NERR = 1;
   }
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 }
 
 }  // namespace
 
 void SDLG415(int MODE, const int& LPATH, std::string& PATH, std::string& NAME, int& NERR, PlatedShearSpan& x) {
-  NERR = 0;
-  PATHANDNAMEF(LPATH, "qov415IN.TXT", PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, "qov415IN.TXT", PATH, NERR);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

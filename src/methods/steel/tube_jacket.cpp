@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "basis/materials.h"
+#include "basis/type_rows.h"
 #include "book/swritex.h"
 #include "book/texfrcfig.h"
 #include "platform/acomp.h"
@@ -21,11 +22,7 @@ const TubeJacketType kTubeJacketTypes[2] = {
      .names = " IB1,IBA,IC0,IS0,ICS,IQH,JGT,LH0,AS0,TGB,ZL,XM1,XM2", .moments = true},
 };
 
-const TubeJacketType& tube_jacket_type(int code) {
-  for (const TubeJacketType& t : kTubeJacketTypes)
-    if (t.code == code) return t;
-  return kTubeJacketTypes[0];
-}
+const TubeJacketType& tube_jacket_type(int code) { return basis::row_of(kTubeJacketTypes, code); }
 
 void tube_jacket_head(Report& rp, int code, const std::string& NAME, const char* title,
                       const TubeJacketColumn& in) {

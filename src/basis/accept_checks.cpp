@@ -1,0 +1,79 @@
+#include "basis/accept_checks.h"
+
+#include "platform/text.h"
+#include "toolkit/toolkit.h"
+
+namespace qov::basis {
+
+void input_message(const std::string& text, const std::string& title) {
+  WMessageBox(0, 3, 1, text, title);
+}
+
+void accept_width_height(int b_field, int& b, int h_field, int& h, int& NERR,
+                         const std::string& shape) {
+  WDialogGetInteger(b_field, b);
+  if (b < 50) {
+    input_message(shape + "输入的 b 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+  WDialogGetInteger(h_field, h);
+  if (h < 50) {
+    input_message(shape + "输入的 h 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+}
+
+void accept_rectangle(int b_field, int& b, int h_field, int& h, int& NERR,
+                      const std::string& no_circle) {
+  WDialogGetInteger(b_field, b);
+  if (b == 0) {
+    input_message(no_circle);
+    NERR = 1;
+  } else if (b < 50) {
+    input_message("矩形输入的 b 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+  WDialogGetInteger(h_field, h);
+  if (h < 50) {
+    input_message("矩形输入的 h 不能小于允许值 50 mm！");
+    ++NERR;
+  }
+}
+
+void accept_cover(int field, int& a, int& NERR) {
+  WDialogGetInteger(field, a);
+  if (a == 0) {
+    input_message("钢筋中心至混凝土近边距离不能是 0 ！");
+    NERR = 1;
+  }
+}
+
+void reject_below_c15(int fcu, int& NERR) {
+  if (fcu < 15) {
+    input_message("混凝土强度等级应不小于C15！");
+    NERR = 1;
+  }
+}
+
+void warn_hrb400_below_c25(int grade, int fcu) {
+  if (grade > 360 && fcu < 25) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+}
+
+void check_building_class(int seismic, int labc, int fcu, int& NERR) {
+  if (seismic == 0 && labc < 3) {
+    input_message("A或B类建筑只能用于抗震设计！");
+    NERR = 1;
+  }
+  if (labc < 3 && fcu > 60) {
+    input_message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
+    NERR = 1;
+  }
+}
+
+std::string member_name(int field) {
+  std::string name;
+  WDialogGetString(field, name);
+  return gb_pad(name, 20);
+}
+
+}  // namespace qov::basis

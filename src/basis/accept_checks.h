@@ -1,0 +1,43 @@
+// Checks that the dialog routines of several groups make when "计算" is
+// pressed: a rejected value is a message box (OK button, exclamation icon,
+// title "错误！") counted in NERR, a warning a message box alone.
+#pragma once
+#include <string>
+
+namespace qov::basis {
+
+// The message box of a rejected or doubtful value.
+void input_message(const std::string& text, const std::string& title = "错误！");
+
+// b and h from the fields `b_field` and `h_field`; each below 50 mm is
+// rejected (++NERR), its text opened by `shape` ("矩形" where the dialog also
+// takes a circular section).
+void accept_width_height(int b_field, int& b, int h_field, int& h, int& NERR,
+                         const std::string& shape = "");
+
+// The same in a dialog where b = 0 stands for a circular section that the
+// calculation cannot check: b = 0 is rejected with `no_circle` (NERR = 1),
+// the texts of the sizes opened by "矩形".
+void accept_rectangle(int b_field, int& b, int h_field, int& h, int& NERR,
+                      const std::string& no_circle);
+
+// The bars' centroid to the near face a from the field `field`: 0 is
+// rejected (NERR = 1).
+void accept_cover(int field, int& a, int& NERR);
+
+// Concrete below C15 is rejected (NERR = 1).
+void reject_below_c15(int fcu, int& NERR);
+
+// Bars of HRB400 and above in concrete below C25 (GB50010-2010 4.1.2): a
+// warning.
+void warn_hrb400_below_c25(int grade, int fcu);
+
+// An A- or B-class building (GB50023) is checked only in seismic design and
+// with existing concrete of at most C60: otherwise rejected (NERR = 1).
+void check_building_class(int seismic, int labc, int fcu, int& NERR);
+
+// The member name of the field `field`, padded to the 20 columns that the
+// result file's head gives it.
+std::string member_name(int field);
+
+}  // namespace qov::basis
