@@ -1,13 +1,15 @@
 #include "platform/drives.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
@@ -166,19 +168,33 @@ namespace {
 // Maps a system name as map_path does, telling what it found on the way. A
 // remembered folder is trusted while a lookup in it finds its entry; when the
 // entry is missing the folder is checked and, if it is gone, resolved anew.
+// `folder` / `name` as std::filesystem::path joins a relative name, as text
+// (no path is parsed on the way of a remembered folder).
+std::string joined(std::string folder, std::string_view name) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  folder += name;
+  return folder;
+}
+
 fs::path resolve(std::string_view name, Found& found) {
   const std::string n = rtrim(name);
-  fs::path p = drive_root();
+  std::string root;  // the text of drive_root(), and of the drive's folder
+  if (const char* r = std::getenv("QOV_ROOT"); r && *r) {
+    root = r;
+  } else {
+    const char* home = std::getenv("HOME");
+    root = joined(home && *home ? home : ".", "qov");
+  }
   std::size_t start = 0;
   if (n.size() >= 2 && n[1] == ':' && std::isalpha(static_cast<unsigned char>(n[0]))) {
-    p /= std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(n[0]))));
+    root = joined(std::move(root), std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(n[0])))));
     start = 2;
   }
   const std::size_t last = n.find_last_of("\\/");
   const bool has_folder = last != std::string::npos && last >= start;
   std::string key;
   if (has_folder) {
-    key = p.string() + '\n' + lower(std::string_view(n).substr(start, last - start));
+    key = root + '\n' + lower(std::string_view(n).substr(start, last - start));
     auto it = resolved().find(key);
     if (it != resolved().end()) {
       fs::path q = it->second;
@@ -190,6 +206,7 @@ fs::path resolve(std::string_view name, Found& found) {
       found = Found{};
     }
   }
+  fs::path p(root);
   found.exists = false;
   std::string comp;
   auto flush = [&] {
@@ -239,11 +256,18 @@ bool make_folder(std::string_view name) {
 }
 
 bool read_text_file(std::string_view name, std::string& utf8) {
-  std::ifstream in(map_path(name), std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  utf8 = gbk_to_utf8(ss.str());
+  const int fd = ::open(map_path(name).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::string gbk;
+  char buf[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    gbk.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  utf8 = gbk_to_utf8(gbk);
   return true;
 }
 

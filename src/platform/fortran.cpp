@@ -23,21 +23,36 @@ std::string print(const char* format, int precision, double value) {
   return s;
 }
 
-std::string fit(std::string s, int w) {
+// `s` right-justified in `w` columns.
+std::string right(std::string_view s, int w) {
+  std::string r;
+  r.reserve(static_cast<std::size_t>(w));
+  r.append(static_cast<std::size_t>(w) - s.size(), ' ');
+  r.append(s);
+  return r;
+}
+
+std::string fit(std::string_view s, int w) {
   if (static_cast<int>(s.size()) > w) {
     // An optional leading zero is dropped before giving up: ".50" in F3.2.
-    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-    else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+    if (s.rfind("0.", 0) == 0) {
+      s.remove_prefix(1);
+    } else if (s.rfind("-0.", 0) == 0) {
+      if (static_cast<int>(s.size()) - 1 > w) return stars(w);
+      return right(std::string("-") + std::string(s.substr(2)), w);
+    }
     if (static_cast<int>(s.size()) > w) return stars(w);
   }
-  return std::string(w - s.size(), ' ') + s;
+  return right(s, w);
 }
 }  // namespace
 
 std::string Iw(long long value, int w) {
-  std::string s = std::to_string(value);
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value);
+  const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
   if (static_cast<int>(s.size()) > w) return stars(w);
-  return std::string(w - s.size(), ' ') + s;
+  return right(s, w);
 }
 
 std::string Fw(double value, int w, int d) {
@@ -45,10 +60,15 @@ std::string Fw(double value, int w, int d) {
   // The digits printf's "%.*f" gives (exact, correctly rounded), without its
   // cost of parsing a format; printf itself for a text longer than the buffer.
   char buf[400];
-  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, d);
-  std::string s = r.ec == std::errc() ? std::string(buf, r.ptr) : print("%.*f", d, value);
-  if (d == 0) s += '.';
-  return fit(s, w);
+  const auto r = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::fixed, d);
+  if (r.ec != std::errc()) {
+    std::string s = print("%.*f", d, value);
+    if (d == 0) s += '.';
+    return fit(s, w);
+  }
+  char* end = r.ptr;
+  if (d == 0) *end++ = '.';
+  return fit(std::string_view(buf, static_cast<std::size_t>(end - buf)), w);
 }
 
 std::string Ew(double value, int w, int d) {

@@ -1,14 +1,20 @@
 #include "platform/streams.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <map>
+#include <mutex>
 #include <system_error>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/drives.h"
 #include "platform/text.h"
@@ -19,58 +25,89 @@ namespace qov {
 
 namespace {
 
-// An existing file the program may not write: a folder, a file without write
-// permission for its owner (read-only, even to an administrator), or one this
-// process cannot write.
-bool unwritable(const fs::path& p) {
-  std::error_code ec;
-  const fs::file_status st = fs::status(p, ec);
-  if (!fs::exists(st)) return false;
-  if (!fs::is_regular_file(st)) return true;
-  if ((st.permissions() & fs::perms::owner_write) == fs::perms::none) return true;
-  return ::access(p.c_str(), W_OK) != 0;
-}
-
 constexpr std::string_view kTempMark = ".~writing";
+
+// This process's id, asked once (and again in a child after a fork).
+pid_t own_pid() {
+  static pid_t pid = [] {
+    ::pthread_atfork(nullptr, nullptr, [] { pid = ::getpid(); });
+    return ::getpid();
+  }();
+  return pid;
+}
 
 // A temporary name of this write's own beside the file: the mark, the
 // process and a counter, created exclusively, so that two programs (or two
-// streams) writing the same file never meet in one temporary file.
-bool create_temp(const fs::path& target, fs::path& temp) {
+// streams) writing the same file never meet in one temporary file. Returns
+// the open file, or -1.
+int create_temp(const fs::path& target, fs::path& temp) {
   static std::atomic<unsigned> counter{0};
-  const std::string base = target.string() + std::string(kTempMark) + "." + std::to_string(::getpid()) + ".";
+  const std::string base = target.string() + std::string(kTempMark) + "." + std::to_string(own_pid()) + ".";
   for (int tries = 0; tries < 100; ++tries) {
     temp = base + std::to_string(counter++);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      ::close(fd);
-      return true;
-    }
-    if (errno != EEXIST) return false;
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) return -1;
   }
-  return false;
+  return -1;
+}
+
+// Whether a temporary name (after the file's name and the mark) is of a
+// write whose process is gone.
+bool stale(std::string_view rest) {
+  if (rest.empty()) return true;  // the plain mark of earlier versions
+  if (rest.front() != '.') return false;
+  rest.remove_prefix(1);
+  long pid = 0;
+  const auto [end_of_pid, err] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+  return err == std::errc() && end_of_pid < rest.data() + rest.size() && *end_of_pid == '.' && pid > 0 &&
+         ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 // Removes the temporary files of writes of this file that were cut off (the
-// program was killed, or lost its power) and whose process is gone.
+// program was killed, or lost its power) and whose process is gone. The
+// temporary names in a folder are listed at most once a second: the files
+// one press writes into a folder share one listing.
 void remove_leftovers(const fs::path& target) {
-  std::error_code ec;
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  const std::string prefix = target.filename().string() + std::string(kTempMark);
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.compare(0, prefix.size(), prefix) != 0) continue;
-    std::string_view rest = std::string_view(name).substr(prefix.size());
-    bool stale = rest.empty();  // the plain mark of earlier versions
-    if (!rest.empty() && rest.front() == '.') {
-      rest.remove_prefix(1);
-      long pid = 0;
-      const auto [end_of_pid, err] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
-      stale = err == std::errc() && end_of_pid < rest.data() + rest.size() && *end_of_pid == '.' &&
-              pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+  // The folder and the file's name, read off the path's text (the path is
+  // built by map_path, with single separators).
+  const std::string& whole = target.native();
+  const std::size_t slash = whole.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string(".")
+                             : slash == 0                ? std::string("/")
+                                                         : whole.substr(0, slash);
+  const std::string_view file = slash == std::string::npos ? std::string_view(whole)
+                                                            : std::string_view(whole).substr(slash + 1);
+  using Clock = std::chrono::steady_clock;
+  struct Listing {
+    Clock::time_point at;
+    std::vector<std::string> marked;  // names holding the mark
+  };
+  static std::mutex mutex;
+  static std::unordered_map<std::string, Listing> listings;
+  const std::lock_guard<std::mutex> lock(mutex);
+  const Clock::time_point now = Clock::now();
+  if (listings.size() > 64) listings.clear();
+  auto [at, added] = listings.try_emplace(folder);
+  Listing& l = at->second;
+  if (added || now - l.at >= std::chrono::seconds(1)) {
+    l.at = now;
+    l.marked.clear();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      std::string name = it->path().filename().string();
+      if (name.find(kTempMark) != std::string::npos) l.marked.push_back(std::move(name));
     }
-    std::error_code rm;
-    if (stale) fs::remove(it->path(), rm);
+  }
+  const std::string prefix = std::string(file) + std::string(kTempMark);
+  for (auto it = l.marked.begin(); it != l.marked.end();) {
+    if (it->compare(0, prefix.size(), prefix) == 0 && stale(std::string_view(*it).substr(prefix.size()))) {
+      std::error_code rm;
+      fs::remove(fs::path(folder) / *it, rm);
+      it = l.marked.erase(it);
+    } else {
+      ++it;
+    }
   }
 }
 
@@ -82,50 +119,61 @@ bool Stream::open(std::string_view system_name) {
   close();
   name_ = rtrim(system_name);
   failed_ = true;  // until the file is open
-  std::error_code ec;
   target_ = map_path(name_);
   // Through a link, the file it names is replaced.
-  if (fs::is_symlink(fs::symlink_status(target_, ec))) {
+  struct stat st;
+  bool exists = ::lstat(target_.c_str(), &st) == 0;
+  if (exists && S_ISLNK(st.st_mode)) {
+    std::error_code ec;
     target_ = fs::weakly_canonical(target_, ec);
     if (ec) return false;
+    exists = ::stat(target_.c_str(), &st) == 0;
   }
-  if (unwritable(target_)) return false;
-  remove_leftovers(target_);
-  if (!create_temp(target_, temp_)) return false;
-  out_.open(temp_, std::ios::binary | std::ios::trunc);
-  if (!out_.is_open()) {
-    fs::remove(temp_, ec);
+  // An existing file the program may not write: a folder, a file without
+  // write permission for its owner (read-only, even to an administrator), or
+  // one this process cannot write.
+  if (exists && (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0 || ::access(target_.c_str(), W_OK) != 0))
     return false;
-  }
+  remove_leftovers(target_);
+  fd_ = create_temp(target_, temp_);
+  if (fd_ < 0) return false;
   // The new file keeps the permissions of the one it replaces.
-  const fs::file_status old = fs::status(target_, ec);
-  if (fs::exists(old)) fs::permissions(temp_, old.permissions(), ec);
+  if (exists) ::fchmod(fd_, st.st_mode & 07777);
   failed_ = false;
   return true;
 }
 
 void Stream::write(std::string_view record) {
-  if (!out_.is_open()) return;
-  std::string g = utf8_to_gbk(record);
-  g += '\n';
-  out_.write(g.data(), static_cast<std::streamsize>(g.size()));
-  if (!out_) failed_ = true;
+  if (fd_ < 0) return;
+  utf8_to_gbk_append(record, buffer_);
+  buffer_ += '\n';
+  if (buffer_.size() >= (std::size_t{1} << 20) && !flush()) failed_ = true;
+}
+
+bool Stream::flush() {
+  std::size_t done = 0;
+  while (done < buffer_.size()) {
+    const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      buffer_.clear();
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  buffer_.clear();
+  return true;
 }
 
 void Stream::close() {
-  if (out_.is_open()) {
-    out_.flush();
-    if (!out_) failed_ = true;
-    out_.close();
-    if (out_.fail()) failed_ = true;
-    std::error_code ec;
-    if (!failed_) {
-      fs::rename(temp_, target_, ec);
-      if (ec) failed_ = true;
-    }
-    if (failed_) fs::remove(temp_, ec);
+  if (fd_ >= 0) {
+    if (!flush()) failed_ = true;
+    if (::close(fd_) != 0) failed_ = true;
+    fd_ = -1;
+    if (!failed_ && ::rename(temp_.c_str(), target_.c_str()) != 0) failed_ = true;
+    if (failed_) ::unlink(temp_.c_str());
   }
-  out_.clear();
+  buffer_.clear();
 }
 
 Stream& unit(int n) {

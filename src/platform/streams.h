@@ -7,12 +7,13 @@
 // (named for the process and a counter), so that two programs writing the
 // same file never share one; the close puts it in the file's place only when
 // every record and the close itself were written. A temporary file left by a
-// write whose process is gone is removed when the file is next written.
+// write whose process is gone is removed when the file is next written (a
+// folder is looked through at most once a second, so the files of one press
+// are not each a listing of the folder).
 // A full disk or a failing device leaves the old file as it was, and failed()
 // tells the caller.
 #pragma once
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ namespace qov {
 
 class Stream : public Sink {
  public:
+  Stream() = default;
+  Stream(const Stream&) = delete;
+  Stream& operator=(const Stream&) = delete;
   ~Stream() override;
   // Opens (creating or replacing) the file of a system name. False when the
   // file cannot be opened: its folder is missing, a folder has its name, or
@@ -30,7 +34,7 @@ class Stream : public Sink {
   void write(std::string_view record) override;
   // Puts the written records in the file's place (see above).
   void close() override;
-  bool is_open() const override { return out_.is_open(); }
+  bool is_open() const override { return fd_ >= 0; }
   const std::string& name() const { return name_; }
   // True when the file of the last open could not be opened, or a record or
   // the close could not be written or the old file could not be replaced:
@@ -38,7 +42,11 @@ class Stream : public Sink {
   bool failed() const { return failed_; }
 
  private:
-  std::ofstream out_;
+  // Writes what is buffered to the temporary file; false on a failed write.
+  bool flush();
+
+  int fd_ = -1;         // the temporary file, open while the stream is
+  std::string buffer_;  // GBK bytes not yet written
   std::string name_;
   std::filesystem::path target_, temp_;
   bool failed_ = false;

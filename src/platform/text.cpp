@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <array>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -29,63 +31,69 @@ class Converter {
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
-  // Converts `in`, replacing every character that cannot be converted (or an
-  // invalid input sequence) by '?'.
-  std::string operator()(std::string_view in) {
-    if (!ok()) return std::string(in);
+  // Converts `in` onto the end of `out`, replacing every character that
+  // cannot be converted (or an invalid input sequence) by '?'.
+  void append(std::string_view in, std::string& out) {
+    if (!ok()) {
+      out.append(in);
+      return;
+    }
     // No character grows in GBK; in UTF-8 none takes more than three bytes
     // for each byte it had in GBK.
-    std::string out(from_utf8_ ? in.size() : 3 * in.size(), '\0');
-    std::size_t o = 0;
+    const std::size_t start = out.size();
+    out.resize(start + (from_utf8_ ? in.size() : 3 * in.size()));
+    char* o = out.data() + start;
     std::size_t i = 0;
+    const char* const end = in.data() + in.size();
     while (i < in.size()) {
-      const std::size_t j = ascii_end(in, i);
-      in.copy(out.data() + o, j - i, i);
-      o += j - i;
+      // A run of ASCII, copied as it is read: eight bytes at a time while
+      // they last.
+      const char* p = in.data() + i;
+      for (std::uint64_t w; end - p >= 8; p += 8, o += 8) {
+        std::memcpy(&w, p, sizeof w);
+        if (w & 0x8080808080808080ull) break;
+        std::memcpy(o, &w, sizeof w);
+      }
+      while (p < end && static_cast<unsigned char>(*p) < 0x80) *o++ = *p++;
+      const std::size_t j = static_cast<std::size_t>(p - in.data());
       if (j == in.size()) break;
       std::size_t n = 1;
       const int key = code(in, j, n);
-      const std::string_view c = in.substr(j, n);
       std::uint32_t m = 0;
       if (key >= 0) {
-        if (memo_.empty()) memo_.assign(0x10000, 0);
-        std::uint32_t& slot = memo_[static_cast<std::size_t>(key)];
-        if (slot == 0) slot = remember(c);
+        std::uint32_t& slot = memo_slot(key);
+        if (slot == 0) slot = remember(in.substr(j, n));
         m = slot;
       }
       if (m != 0) {
         switch (m >> 24) {
-          case 3: out[o++] = static_cast<char>(m >> 16); [[fallthrough]];
-          case 2: out[o++] = static_cast<char>(m >> 8); [[fallthrough]];
-          default: out[o++] = static_cast<char>(m);
+          case 3: *o++ = static_cast<char>(m >> 16); [[fallthrough]];
+          case 2: *o++ = static_cast<char>(m >> 8); [[fallthrough]];
+          default: *o++ = static_cast<char>(m);
         }
       } else {
         std::string r;
-        convert(c, r);
-        if (out.size() < o + r.size() + (in.size() - j - n) * 3) out.resize(o + r.size() + (in.size() - j - n) * 3);
-        r.copy(out.data() + o, r.size());
+        convert(in.substr(j, n), r);
+        const std::size_t at = static_cast<std::size_t>(o - out.data());
+        const std::size_t need = at + r.size() + (in.size() - j - n) * 3;
+        if (out.size() < need) out.resize(need);
+        o = out.data() + at;
+        std::memcpy(o, r.data(), r.size());
         o += r.size();
       }
       i = j + n;
     }
-    out.resize(o);
+    out.resize(static_cast<std::size_t>(o - out.data()));
+  }
+
+  std::string operator()(std::string_view in) {
+    std::string out;
+    append(in, out);
     return out;
   }
 
  private:
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-  // End of the run of ASCII from s[i], eight bytes at a time.
-  static std::size_t ascii_end(std::string_view s, std::size_t i) {
-    while (i + 8 <= s.size()) {
-      std::uint64_t w;
-      std::memcpy(&w, s.data() + i, sizeof w);
-      if (w & 0x8080808080808080ull) break;
-      i += 8;
-    }
-    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
-    return i;
-  }
 
   // The character at s[i] (not ASCII): its length in bytes `n` and its memo
   // slot, or -1 for one that is not remembered. In UTF-8 a well-formed two-
@@ -152,9 +160,17 @@ class Converter {
     }
   }
 
+  // The memo's slot of a code: pages of 256 codes, each made when a
+  // character of it first comes (a text uses few of the 256 pages).
+  std::uint32_t& memo_slot(int key) {
+    auto& page = memo_[static_cast<std::size_t>(key) >> 8];
+    if (!page) page = std::make_unique<std::uint32_t[]>(256);  // zeroed: nothing remembered
+    return page[static_cast<std::size_t>(key) & 0xFF];
+  }
+
   iconv_t cd_;
   bool from_utf8_;
-  std::vector<std::uint32_t> memo_;  // by code, filled as characters come
+  std::array<std::unique_ptr<std::uint32_t[]>, 256> memo_;  // by code, filled as characters come
 };
 
 }  // namespace
@@ -171,9 +187,15 @@ int utf8_len_multi(std::string_view s, std::size_t i) {
   return n;
 }
 
-std::string utf8_to_gbk(std::string_view utf8) {
+void utf8_to_gbk_append(std::string_view utf8, std::string& gbk) {
   static Converter to_gbk("GBK", "UTF-8", true);
-  return to_gbk(utf8);
+  to_gbk.append(utf8, gbk);
+}
+
+std::string utf8_to_gbk(std::string_view utf8) {
+  std::string gbk;
+  utf8_to_gbk_append(utf8, gbk);
+  return gbk;
 }
 
 std::string gbk_to_utf8(std::string_view gbk) {
@@ -218,35 +240,61 @@ int gb_width(std::string_view s) {
   return w;
 }
 
-std::string gb_cut(std::string_view s, int width) {
+namespace {
+
+// Bytes of the longest prefix of at most `width` columns; `taken` gets its
+// columns.
+std::size_t cut_at(std::string_view s, int width, int& taken) {
   int w = 0;
   std::size_t i = 0;
   while (i < s.size()) {
-    const int n = utf8_len(s, i);
+    if (static_cast<unsigned char>(s[i]) < 0x80) {  // ASCII: one column
+      if (w + 1 > width) break;
+      ++w;
+      ++i;
+      continue;
+    }
+    const int n = utf8_len_multi(s, i);
     const int cw = columns(s, i, n);
     if (w + cw > width) break;
     w += cw;
-    i += n;
+    i += static_cast<std::size_t>(n);
   }
-  return std::string(s.substr(0, i));
+  taken = w;
+  return i;
+}
+
+}  // namespace
+
+std::string gb_cut(std::string_view s, int width) {
+  int w = 0;
+  return std::string(s.substr(0, cut_at(s, width, w)));
 }
 
 std::string gb_pad(std::string_view s, int width) {
-  std::string r = gb_cut(s, width);
-  int w = gb_width(r);
-  if (w < width) r.append(width - w, ' ');
+  int w = 0;
+  const std::size_t n = cut_at(s, width, w);
+  std::string r;
+  r.reserve(n + static_cast<std::size_t>(width > w ? width - w : 0));
+  r.append(s.substr(0, n));
+  if (w < width) r.append(static_cast<std::size_t>(width - w), ' ');
   return r;
 }
 
 std::string gb_right(std::string_view s, int width) {
-  std::string r = gb_cut(s, width);
-  int w = gb_width(r);
-  if (w < width) r.insert(0, std::string(width - w, ' '));
+  int w = 0;
+  const std::size_t n = cut_at(s, width, w);
+  std::string r;
+  r.reserve(n + static_cast<std::size_t>(width > w ? width - w : 0));
+  if (w < width) r.append(static_cast<std::size_t>(width - w), ' ');
+  r.append(s.substr(0, n));
   return r;
 }
 
 std::string rtrim(std::string_view s) {
   std::size_t e = s.size();
+  // Blank-padded texts end in long runs of blanks: eight at a time first.
+  while (e >= 8 && std::memcmp(s.data() + e - 8, "        ", 8) == 0) e -= 8;
   while (e > 0 && (s[e - 1] == ' ' || s[e - 1] == '\0')) --e;
   return std::string(s.substr(0, e));
 }

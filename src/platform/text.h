@@ -11,6 +11,8 @@ namespace qov {
 
 // UTF-8 -> GBK bytes. A character GBK cannot hold becomes '?'.
 std::string utf8_to_gbk(std::string_view utf8);
+// The same, onto the end of `gbk`.
+void utf8_to_gbk_append(std::string_view utf8, std::string& gbk);
 // GBK bytes -> UTF-8. An invalid byte sequence becomes '?'.
 std::string gbk_to_utf8(std::string_view gbk);
 

@@ -22,6 +22,25 @@ const DialogFn kDialogs[] = {
 #undef QOV_DIALOG
     nullptr};
 
+// The functions' names, in the same order: a dialog's function is named for
+// its id ("dialog_103"), so the one wanted is built without building those
+// listed before it.
+const char* const kDialogNames[] = {
+#define QOV_DIALOG(fn) #fn,
+#include "resources/dialog_list.inc"
+#undef QOV_DIALOG
+    nullptr};
+
+// The id a function's name gives ("dialog_103": 103), or -1.
+int id_in_name(const char* name) {
+  const char* p = name;
+  while (*p && (*p < '0' || *p > '9')) ++p;
+  if (!*p) return -1;
+  int id = 0;
+  for (; *p >= '0' && *p <= '9' && id < 100000000; ++p) id = id * 10 + (*p - '0');
+  return *p ? -1 : id;
+}
+
 const MenuFn kMenus[] = {
 #define QOV_MENU(fn) &fn,
 #include "resources/menu_list.inc"
@@ -30,9 +49,18 @@ const MenuFn kMenus[] = {
 }  // namespace
 
 const DialogSpec* find_dialog(int id) {
+  for (std::size_t i = 0; kDialogs[i]; ++i)
+    if (id_in_name(kDialogNames[i]) == id && kDialogs[i]().id == id) return &kDialogs[i]();
+  // A function not named for its id: every dialog in turn.
   for (DialogFn f : kDialogs)
     if (f && f().id == id) return &f();
   return nullptr;
+}
+
+bool has_dialog(int id) {
+  for (std::size_t i = 0; kDialogs[i]; ++i)
+    if (id_in_name(kDialogNames[i]) == id) return true;  // the tests hold every name to its id
+  return find_dialog(id) != nullptr;
 }
 
 const MenuSpec* find_menu(int id) {

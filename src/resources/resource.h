@@ -93,6 +93,9 @@ void hold_in_record(ControlSpec& field, const std::string& record);
 
 // Registry of the resources built into the program.
 const DialogSpec* find_dialog(int id);
+// Whether a dialog of this id is built in, without building it (building a
+// dialog lays it out: tests choosing their cases at start-up ask this).
+bool has_dialog(int id);
 const MenuSpec* find_menu(int id);
 // Every dialog resource (for checks over all of them).
 std::vector<const DialogSpec*> all_dialogs();

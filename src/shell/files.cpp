@@ -63,22 +63,28 @@ void ERRDEALW(Report& rp, const int& CODE) {
 }
 
 bool RDPUTSTR(const std::string& FNAME, std::string& BRIEFTEXT) {
-  BRIEFTEXT = std::string(kBriefWidth, ' ');
   std::string text;
-  if (!read_text_file(rtrim(FNAME), text)) return false;
-  std::string brief;
+  if (!read_text_file(rtrim(FNAME), text)) {
+    BRIEFTEXT.assign(kBriefWidth, ' ');
+    return false;
+  }
+  // The first lines of the file, each cut or padded to its width and ended
+  // by CR LF, then blanks to the whole width of the box: built in one pass.
+  BRIEFTEXT.clear();
+  BRIEFTEXT.reserve(kBriefWidth + 2 * kBriefLine);
   int lines = 0;
   std::size_t pos = 0;
   while (lines < kBriefLines && pos < text.size()) {
     std::size_t end = text.find('\n', pos);
     if (end == std::string::npos) end = text.size();
-    std::string record = text.substr(pos, end - pos);
-    if (!record.empty() && record.back() == '\r') record.pop_back();
-    brief += gb_pad(record, kBriefLine) + "\r\n";
+    std::string_view record(text.data() + pos, end - pos);
+    if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
+    BRIEFTEXT += gb_pad(record, kBriefLine);
+    BRIEFTEXT += "\r\n";
     ++lines;
     pos = end + 1;
   }
-  BRIEFTEXT = brief + std::string(kBriefWidth - lines * (kBriefLine + 2), ' ');
+  BRIEFTEXT.append(static_cast<std::size_t>(kBriefWidth - lines * (kBriefLine + 2)), ' ');
   return true;
 }
 

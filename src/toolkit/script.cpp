@@ -254,36 +254,53 @@ void ScriptRunner::uninstall() {
 }
 
 void ScriptRunner::print(const std::string& kind, const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
+  std::vector<std::string_view> lines;
   // Each line without its trailing blanks (a result box holds the records of
   // the result file blank-padded to their width).
-  for (std::string l; std::getline(in, l);) {
-    while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.pop_back();
+  for (std::size_t pos = 0; pos < text.size();) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    std::string_view l(text.data() + pos, end - pos);
+    while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.remove_suffix(1);
     lines.push_back(l);
+    pos = end + 1;
   }
-  // The first line of the text follows the record's head after one blank;
-  // an empty text leaves the head alone.
-  auto head = [&](const std::string& h, std::size_t line) {
-    out_ << h;
-    if (line < lines.size() && !lines[line].empty()) out_ << " " << lines[line];
-    out_ << "\n";
+  // The record is put together, then written at once. The first line of the
+  // text follows the record's head after one blank; an empty text leaves the
+  // head alone.
+  std::string out;
+  out.reserve(text.size() + kind.size() + 16);
+  auto head = [&](std::string_view h, std::size_t line) {
+    out += h;
+    if (line < lines.size() && !lines[line].empty()) {
+      out += ' ';
+      out += lines[line];
+    }
+    out += '\n';
   };
   std::size_t first = 1;
   if (kind == "MSGBOX") {
     // The model's text is the title, a line break and the message.
-    head("MSGBOX [" + (lines.empty() ? std::string() : lines[0]) + "]", 1);
+    head("MSGBOX [" + (lines.empty() ? std::string() : std::string(lines[0])) + "]", 1);
     first = 2;
   } else if (kind == "RESULT") {
-    out_ << "RESULT\n";
+    out += "RESULT\n";
     first = 0;
   } else if (kind.rfind("STATUSBAR", 0) == 0 && kind.size() > 9) {
     head("STATUSBAR " + kind.substr(9), 0);
   } else {
     head(kind, 0);
   }
-  for (std::size_t i = first; i < lines.size(); ++i)
-    out_ << (lines[i].empty() ? "|" : "| " + lines[i]) << "\n";
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    if (lines[i].empty()) {
+      out += "|\n";
+    } else {
+      out += "| ";
+      out += lines[i];
+      out += '\n';
+    }
+  }
+  out_ << out;
 }
 
 void ScriptRunner::fail(int line, const std::string& message) {

@@ -36,7 +36,7 @@ bool numeric(ControlKind k) {
 std::vector<const qov::shell::TypeRow*> wired_rows() {
   std::vector<const qov::shell::TypeRow*> rows;
   for (const auto& row : qov::shell::all_types())
-    if (row.wired() && qov::find_dialog(row.dialog)) rows.push_back(&row);
+    if (row.wired() && qov::has_dialog(row.dialog)) rows.push_back(&row);
   return rows;
 }
 

@@ -29,12 +29,9 @@
 namespace qov::gui::test {
 
 // Where screenshots go: $QOV_ARTIFACTS, or <build>/artifacts.
-inline std::filesystem::path artifacts() {
-  const char* env = std::getenv("QOV_ARTIFACTS");
-  std::filesystem::path dir = env && *env ? env : std::filesystem::path(QOV_BINARY_DIR) / "artifacts";
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+// (In gui_support.cpp, the one unit that knows the build folder: the others
+// then compile the same in every clone and come from the compiler cache.)
+std::filesystem::path artifacts();
 
 // The screen of the tests on the offscreen platform: 1024 x 768 pixels, the
 // smallest screen the program is made for.
