@@ -144,7 +144,8 @@ bool Stream::open(std::string_view system_name) {
 }
 
 void Stream::write(std::string_view record) {
-  if (fd_ < 0) return;
+  // After a failed write the file is not kept: nothing more is gathered.
+  if (fd_ < 0 || failed_) return;
   utf8_to_gbk_append(record, buffer_);
   buffer_ += '\n';
   if (buffer_.size() >= (std::size_t{1} << 20) && !flush()) failed_ = true;

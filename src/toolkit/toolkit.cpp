@@ -282,11 +282,13 @@ void WDialogPeekReal(int field, float& value) {
 void WDialogGetReal(int field, float& value) {
   Field* f = field_of_current(field);
   if (!f) return;
-  WDialogPeekReal(field, value);
   // The value is rounded once, to the decimals the field shows, and the
   // field shows it so: what is calculated with, written to the input-data
   // file and put back on reopening is the text on the screen.
-  if (const std::string shown = qov::tk::rounded_text(*f); shown != f->text) {
+  const bool taken = qov::tk::accepts(*f, f->text);
+  const std::string shown = qov::tk::rounded_text(*f);
+  value = taken ? static_cast<float>(qov::tk::read_real(shown)) : 0.0f;
+  if (shown != f->text) {
     f->text = shown;
     notify();
   }

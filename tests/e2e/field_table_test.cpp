@@ -169,13 +169,18 @@ TEST_P(FieldTable, AcceptAndFillAgreeOnEveryValueOfEveryField) {
   const Files stored = snapshot(s);
   const std::string base_result = s.file(row.result);
   const std::string base_book = s.book(member, row.code);
+  // The starting case is calculated: a refused one would store nothing, and
+  // every case below would compare missing files with themselves.
+  ASSERT_FALSE(base_result.empty()) << base.trace;
   const auto base_state = shown_state(base, dialog);
+  int fields = 0;
 
   for (const ControlSpec& c : dialog.controls) {
     if (!numeric(c.kind)) continue;
     // Only the fields the user can type into as the dialog opens.
     const qov::tk::Field* f = base.field(c.id);
     if (!f || !f->visible() || f->state != 1) continue;
+    ++fields;
     for (const Case& k : cases_of(c)) {
       SCOPED_TRACE("code " + std::to_string(row.code) + " field " + std::to_string(c.id) + " " + k.what +
                    " \"" + k.text + "\"");

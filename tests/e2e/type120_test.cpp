@@ -153,6 +153,7 @@ TEST(Type120, Hpb300NewBarsTakeTheirOwnStrength) {
   Outcome r = calculate(s, "Y7", "choose 1039 2\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
+  ASSERT_NE(result.find(" C2="), std::string::npos) << result;
   EXPECT_EQ(result.find(" C2= 25.0MPa, Fy2= 270 N/mm^2\n"), result.find(" C2=")) << result;
   expect_in_order(result, {
       " C2= 25.0MPa, Fy2= 270 N/mm^2",
