@@ -11,16 +11,7 @@ void input_message(const std::string& text, const std::string& title) {
 
 void accept_width_height(int b_field, int& b, int h_field, int& h, int& NERR,
                          const std::string& shape) {
-  WDialogGetInteger(b_field, b);
-  if (b < 50) {
-    input_message(shape + "输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  WDialogGetInteger(h_field, h);
-  if (h < 50) {
-    input_message(shape + "输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  read_section_size(b_field, h_field, b, h, (shape + "输入的").c_str(), NERR);
 }
 
 void accept_rectangle(int b_field, int& b, int h_field, int& h, int& NERR,
