@@ -186,8 +186,12 @@ void soffit_and_side_ropes(V& v, const int&) {
 // (the comment in the row gives the call). In them, edge(IHEF) is the far edge
 // distance of an anchor group: 600, or 1.5 IHEF + 1 truncated when 1.5 IHEF
 // exceeds 600.
-std::vector<TypeRow> make_rows() {
-  return {
+//
+// The rows are built in place, once, at the first look-up (a list of rows
+// returned as a vector would be built and then copied, every string and
+// routine twice).
+std::span<TypeRow> rows() {
+  static TypeRow table[] = {
     {.code = 101,
      .dialog = 102, .small_height = 145, .full_height = 300, .group = 1,
      .dialog_name = "GPDLGZDZ", .calc_name = "QOVZDZ", .order = 'U',
@@ -1496,10 +1500,6 @@ std::vector<TypeRow> make_rows() {
      .figure = joint_figure(JointWork{}),
     },
   };
-}
-
-std::vector<TypeRow>& rows() {
-  static std::vector<TypeRow> table = make_rows();
   return table;
 }
 
@@ -1511,7 +1511,7 @@ TypeRow& hook(int code) {
   throw std::out_of_range("no calculation type " + std::to_string(code));
 }
 
-const std::vector<TypeRow>& all_types() {
+std::span<const TypeRow> all_types() {
   register_types();
   return rows();
 }

@@ -28,6 +28,7 @@
 // commands do nothing.
 #pragma once
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -121,7 +122,7 @@ struct TypeRow {
 // runs register_types().
 const TypeRow* find_type(int code);
 // Every row, in code order (113 rows).
-const std::vector<TypeRow>& all_types();
+std::span<const TypeRow> all_types();
 
 // The row of a code for a registration to fill its slots; throws
 // std::out_of_range for a number that is no calculation code.
