@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "preview/qovfig.h"
 #include "shell/hooks.h"
+#include "shell/redraw.h"
 #include "type_fixture.h"
 
 using namespace qov::shell;
@@ -90,5 +92,32 @@ TEST_F(Redraw, BeforeAnyTypeOnlyTheCommonSteps) {
   EXPECT_EQ(dialog().height, 300);
   EXPECT_TRUE(model().picture(106, 1003).ops.empty());
 }
+
+// A dialog left open all day, its fields typed into again and again: each
+// redraw replaces the preview's drawing, so the picture holds what one
+// redraw draws, however many there were. Every type with a preview, with
+// its own routines and the dialog's values as it opens.
+class RedrawEveryType : public ShellTypes, public ::testing::WithParamInterface<int> {};
+
+std::vector<int> previewed_codes() {
+  std::vector<int> codes;
+  for (const TypeRow& row : all_types())
+    if (row.wired() && row.figure) codes.push_back(row.code);
+  return codes;
+}
+
+TEST_P(RedrawEveryType, TheDrawingDoesNotGrow) {
+  const TypeRow* row = find_type(GetParam());
+  ASSERT_NE(row, nullptr);
+  open_type(row->code);
+  ASSERT_EQ(model().current_dialog, row->dialog);
+  redraw_preview();
+  const std::size_t once = model().picture(row->dialog, 1003).ops.size();
+  EXPECT_GT(once, 0u);
+  for (int k = 0; k < 3; ++k) redraw_preview();
+  EXPECT_EQ(model().picture(row->dialog, 1003).ops.size(), once);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, RedrawEveryType, ::testing::ValuesIn(previewed_codes()));
 
 }  // namespace
