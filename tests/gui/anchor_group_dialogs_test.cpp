@@ -15,7 +15,10 @@
 #include "test_support/temp_root.h"
 #include "toolkit/model.h"
 
-namespace qov::gui::test {
+using namespace qov;
+using namespace qov::gui;
+using namespace qov::gui::test;
+
 namespace {
 
 std::string status_of(int dialog) {
@@ -80,4 +83,3 @@ TEST_F(GuiTest, AnchorGroupDialogCalculatesInTheRealWindow) {
 }
 
 }  // namespace
-}  // namespace qov::gui::test

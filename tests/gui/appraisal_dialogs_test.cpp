@@ -10,7 +10,10 @@
 #include "shell/types.h"
 #include "toolkit/toolkit.h"
 
-namespace qov::gui::test {
+using namespace qov;
+using namespace qov::gui;
+using namespace qov::gui::test;
+
 namespace {
 
 // The dialog loaded and adapted for a code as the shell does, filled with
@@ -90,4 +93,3 @@ TEST_F(GuiTest, Dialog145ForTheEccentricTension) {
 }
 
 }  // namespace
-}  // namespace qov::gui::test

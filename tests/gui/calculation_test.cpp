@@ -15,7 +15,10 @@
 #include "test_support/temp_root.h"
 #include "toolkit/model.h"
 
-namespace qov::gui::test {
+using namespace qov;
+using namespace qov::gui;
+using namespace qov::gui::test;
+
 namespace {
 
 TEST_F(GuiTest, Type103FromTheMenuToTheBriefInTheRealWindow) {
@@ -71,4 +74,3 @@ TEST_F(GuiTest, Type103FromTheMenuToTheBriefInTheRealWindow) {
 }
 
 }  // namespace
-}  // namespace qov::gui::test

@@ -19,7 +19,10 @@
 #include "resources/resource.h"
 #include "toolkit/toolkit.h"
 
-namespace qov::gui::test {
+using namespace qov;
+using namespace qov::gui;
+using namespace qov::gui::test;
+
 namespace {
 
 std::vector<std::string> grades(int from, int step_from) {
@@ -138,4 +141,3 @@ TEST_F(GuiTest, Dialog159LaidOut) {
 }
 
 }  // namespace
-}  // namespace qov::gui::test

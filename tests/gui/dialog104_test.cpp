@@ -16,7 +16,10 @@
 #include "test_support/temp_root.h"
 #include "toolkit/toolkit.h"
 
-namespace qov::gui::test {
+using namespace qov;
+using namespace qov::gui;
+using namespace qov::gui::test;
+
 namespace {
 
 // Each visible combo box shows its longest item whole; each visible label
@@ -134,4 +137,3 @@ TEST_F(GuiTest, Dialog104AsTypes501And518OpenIt) {
 }
 
 }  // namespace
-}  // namespace qov::gui::test

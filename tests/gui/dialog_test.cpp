@@ -20,7 +20,10 @@
 #include "resources/layout.h"
 #include "toolkit/toolkit.h"
 
-namespace qov::gui::test {
+using namespace qov;
+using namespace qov::gui;
+using namespace qov::gui::test;
+
 namespace {
 
 std::vector<std::string> concrete_grades(int from) {
@@ -361,4 +364,3 @@ TEST_F(GuiTest, TheDialogsCloseButtonIsACloseRequest) {
 }
 
 }  // namespace
-}  // namespace qov::gui::test

@@ -23,7 +23,10 @@
 #include "test_support/temp_root.h"
 #include "toolkit/toolkit.h"
 
-namespace qov::gui::test {
+using namespace qov;
+using namespace qov::gui;
+using namespace qov::gui::test;
+
 namespace {
 
 TEST_F(GuiTest, FrpColumnDialogsAsTheirTypesOpenThem) {
@@ -65,4 +68,3 @@ TEST_F(GuiTest, FrpColumnDialogsAsTheirTypesOpenThem) {
 }
 
 }  // namespace
-}  // namespace qov::gui::test

@@ -21,7 +21,10 @@
 #include "test_support/temp_root.h"
 #include "toolkit/toolkit.h"
 
-namespace qov::gui::test {
+using namespace qov;
+using namespace qov::gui;
+using namespace qov::gui::test;
+
 namespace {
 
 TEST_F(GuiTest, HpflColumnDialogsAsTheirTypesOpenThem) {
@@ -74,4 +77,3 @@ TEST_F(GuiTest, HpflColumnDialogsAsTheirTypesOpenThem) {
 }
 
 }  // namespace
-}  // namespace qov::gui::test

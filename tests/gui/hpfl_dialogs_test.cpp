@@ -20,7 +20,10 @@
 #include "test_support/temp_root.h"
 #include "toolkit/toolkit.h"
 
-namespace qov::gui::test {
+using namespace qov;
+using namespace qov::gui;
+using namespace qov::gui::test;
+
 namespace {
 
 void expect_texts_fit(DialogWindow* d) {
@@ -83,4 +86,3 @@ TEST_F(GuiTest, HpflDialogsAsTheirTypesOpenThem) {
 }
 
 }  // namespace
-}  // namespace qov::gui::test

@@ -11,7 +11,10 @@
 #include "methods/joints/joints.h"
 #include "toolkit/toolkit.h"
 
-namespace qov::gui::test {
+using namespace qov;
+using namespace qov::gui;
+using namespace qov::gui::test;
+
 namespace {
 
 // The dialog loaded and adapted for a code as the shell does, filled with
@@ -80,4 +83,3 @@ TEST_F(GuiTest, Dialog103ForEnlargedJoints) {
 }
 
 }  // namespace
-}  // namespace qov::gui::test

@@ -15,7 +15,10 @@
 #include "toolkit/palette.h"
 #include "toolkit/toolkit.h"
 
-namespace qov::gui::test {
+using namespace qov;
+using namespace qov::gui;
+using namespace qov::gui::test;
+
 namespace {
 
 // Runs `step` once the main window stands (from inside the program's event
@@ -121,4 +124,3 @@ TEST_F(GuiTest, TheMenusExitEndsTheProgram) {
 }
 
 }  // namespace
-}  // namespace qov::gui::test

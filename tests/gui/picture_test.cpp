@@ -8,7 +8,10 @@
 #include "toolkit/palette.h"
 #include "toolkit/toolkit.h"
 
-namespace qov::gui::test {
+using namespace qov;
+using namespace qov::gui;
+using namespace qov::gui::test;
+
 namespace {
 
 QColor qcolour(int n) {
@@ -144,4 +147,3 @@ TEST_F(GuiTest, ThePreviewPictureOfADialogPaintsItsOwnDisplayList) {
 }
 
 }  // namespace
-}  // namespace qov::gui::test

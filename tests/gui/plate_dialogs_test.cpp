@@ -25,7 +25,10 @@
 #include "test_support/temp_root.h"
 #include "toolkit/toolkit.h"
 
-namespace qov::gui::test {
+using namespace qov;
+using namespace qov::gui;
+using namespace qov::gui::test;
+
 namespace {
 
 TEST_F(GuiTest, PrestressedPlateDialogsAsTheirTypesOpenThem) {
@@ -67,4 +70,3 @@ TEST_F(GuiTest, PrestressedPlateDialogsAsTheirTypesOpenThem) {
 }
 
 }  // namespace
-}  // namespace qov::gui::test

@@ -20,7 +20,10 @@
 #include "test_support/temp_root.h"
 #include "toolkit/model.h"
 
-namespace qov::gui::test {
+using namespace qov;
+using namespace qov::gui;
+using namespace qov::gui::test;
+
 namespace {
 
 // Opens a type from the menu, lets `check` look at its dialog, and closes.
@@ -123,4 +126,3 @@ TEST_F(GuiTest, Dialog101AsType307ShowsOneMoment) {
 }
 
 }  // namespace
-}  // namespace qov::gui::test

@@ -33,7 +33,10 @@
 #include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
-namespace qov::gui::test {
+using namespace qov;
+using namespace qov::gui;
+using namespace qov::gui::test;
+
 namespace {
 
 void open_type(int code) {
@@ -218,4 +221,3 @@ TEST_F(GuiTest, TheMainWindowAndItsWholeMenuBarFitTheScreen) {
 }
 
 }  // namespace
-}  // namespace qov::gui::test

@@ -16,7 +16,10 @@
 #include "test_support/temp_root.h"
 #include "toolkit/toolkit.h"
 
-namespace qov::gui::test {
+using namespace qov;
+using namespace qov::gui;
+using namespace qov::gui::test;
+
 namespace {
 
 void open_type(int code) {
@@ -76,4 +79,3 @@ TEST_F(GuiTest, BondedSteelDialogsAsEachTypeOpensThem) {
 }
 
 }  // namespace
-}  // namespace qov::gui::test

@@ -17,7 +17,10 @@
 #include "test_support/temp_root.h"
 #include "toolkit/toolkit.h"
 
-namespace qov::gui::test {
+using namespace qov;
+using namespace qov::gui;
+using namespace qov::gui::test;
+
 namespace {
 
 struct Shown {
@@ -69,4 +72,3 @@ TEST_F(GuiTest, Dialog165AsEachTypeOpensIt) {
 }
 
 }  // namespace
-}  // namespace qov::gui::test

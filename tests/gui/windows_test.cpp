@@ -14,7 +14,10 @@
 #include "test_support/temp_root.h"
 #include "toolkit/toolkit.h"
 
-namespace qov::gui::test {
+using namespace qov;
+using namespace qov::gui;
+using namespace qov::gui::test;
+
 namespace {
 
 tk::MessageBoxRecord box(int buttons, int icon, int default_button) {
@@ -138,4 +141,3 @@ TEST_F(GuiTest, TheMainWindowsCloseButtonIsACloseRequest) {
 }
 
 }  // namespace
-}  // namespace qov::gui::test

@@ -21,7 +21,10 @@
 #include "test_support/temp_root.h"
 #include "toolkit/toolkit.h"
 
-namespace qov::gui::test {
+using namespace qov;
+using namespace qov::gui;
+using namespace qov::gui::test;
+
 namespace {
 
 TEST_F(GuiTest, WireMortarDialogsAtTheirSmallHeight) {
@@ -100,4 +103,3 @@ TEST_F(GuiTest, Dialog120AsType601OpensIt) {
 }
 
 }  // namespace
-}  // namespace qov::gui::test

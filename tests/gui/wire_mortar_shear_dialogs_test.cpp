@@ -21,7 +21,10 @@
 #include "test_support/temp_root.h"
 #include "toolkit/toolkit.h"
 
-namespace qov::gui::test {
+using namespace qov;
+using namespace qov::gui;
+using namespace qov::gui::test;
+
 namespace {
 
 TEST_F(GuiTest, WireMortarShearDialogsAsTheirTypesOpenThem) {
@@ -64,4 +67,3 @@ TEST_F(GuiTest, WireMortarShearDialogsAsTheirTypesOpenThem) {
 }
 
 }  // namespace
-}  // namespace qov::gui::test
