@@ -263,7 +263,11 @@ bool read_text_file(std::string_view name, std::string& utf8) {
   for (;;) {
     const ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n == 0) break;
+    if (n < 0) {  // a failing device, or a folder at the name: not an end of file
+      ::close(fd);
+      return false;
+    }
     gbk.append(buf, static_cast<std::size_t>(n));
   }
   ::close(fd);
