@@ -178,13 +178,7 @@ std::string joined(std::string folder, std::string_view name) {
 
 fs::path resolve(std::string_view name, Found& found) {
   const std::string n = rtrim(name);
-  std::string root;  // the text of drive_root(), and of the drive's folder
-  if (const char* r = std::getenv("QOV_ROOT"); r && *r) {
-    root = r;
-  } else {
-    const char* home = std::getenv("HOME");
-    root = joined(home && *home ? home : ".", "qov");
-  }
+  std::string root = drive_root().native();  // and then the drive's folder
   std::size_t start = 0;
   if (n.size() >= 2 && n[1] == ':' && std::isalpha(static_cast<unsigned char>(n[0]))) {
     root = joined(std::move(root), std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(n[0])))));
