@@ -12,19 +12,18 @@
 //     byte for byte.
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "e2e/e2e_support.h"
 #include "e2e/wired_fields.h"
+#include "fuzz/filled_types.h"
 #include "platform/text.h"
 #include "resources/resource.h"
 #include "shell/types.h"
@@ -135,13 +134,12 @@ bool lost_input(const Outcome& r) {
 // without one, which starts from its defaults. Most seeds calculate where
 // the defaults (no bars, no load) are refused.
 std::pair<std::string, std::string> calculated_case(int code) {
-  const fs::path fuzz = fs::path(QOV_SOURCE_DIR) / "tests" / "fuzz";
-  const std::string table = bytes_of(fuzz / "fuzz_fill.cpp");
-  const std::regex row("\\{" + std::to_string(code) + ", \"([^\"]+)\"\\}");
-  std::smatch m;
-  const std::string seed = bytes_of(fuzz / "corpus" / "fill" / ("t" + std::to_string(code)));
-  if (seed.size() < 2 || !std::regex_search(table, m, row)) return {};
-  return {m[1].str(), seed.substr(2)};
+  const fs::path fill = fs::path(QOV_SOURCE_DIR) / "tests" / "fuzz" / "corpus" / "fill";
+  const std::string seed = bytes_of(fill / ("t" + std::to_string(code)));
+  if (seed.size() < 2) return {};
+  for (const qov::fuzz::FilledType& t : qov::fuzz::kTypes)
+    if (t.code == code) return {t.file, seed.substr(2)};
+  return {};
 }
 
 class FieldTable : public ::testing::TestWithParam<int> {
