@@ -83,12 +83,7 @@ struct Case {
 // digits (the bounds) or with more decimals than the field shows.
 std::vector<Case> cases_of(const ControlSpec& c) {
   const bool real = c.kind == ControlKind::RealEdit;
-  auto typed = [&](double v) {
-    if (!real) return std::to_string(static_cast<long long>(v));
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(static_cast<float>(v)));
-    return std::string(buf);
-  };
+  auto typed = [&](double v) { return qov::e2e::typed(c, v); };
   const bool bounded = c.hi >= c.lo;
   // One step of what the field shows, and never less than the float's own
   // spacing near the bound.
@@ -176,8 +171,7 @@ TEST_P(FieldTable, AcceptAndFillAgreeOnEveryValueOfEveryField) {
   for (const ControlSpec& c : dialog.controls) {
     if (!numeric(c.kind)) continue;
     // Only the fields the user can type into as the dialog opens.
-    const qov::tk::Field* f = base.field(c.id);
-    if (!f || !f->visible() || f->state != 1) continue;
+    if (!qov::e2e::typeable(base.field(c.id))) continue;
     ++fields;
     for (const Case& k : cases_of(c)) {
       SCOPED_TRACE("code " + std::to_string(row.code) + " field " + std::to_string(c.id) + " " + k.what +

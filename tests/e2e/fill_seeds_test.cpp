@@ -14,7 +14,6 @@
 // committed ones). The same build gives the same bytes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -23,7 +22,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,7 +38,6 @@ using qov::e2e::Session;
 namespace {
 
 namespace fs = std::filesystem;
-using qov::ControlKind;
 using qov::ControlSpec;
 
 using qov::e2e::bytes_of;
@@ -144,14 +141,9 @@ TypeSeeds seeds_of(const qov::shell::TypeRow& row) {
   for (const bool upper : {false, true}) {
     s.open(row.code);
     for (const ControlSpec& c : qov::find_dialog(row.dialog)->controls) {
-      const qov::tk::Field* f = base.field(c.id);
-      if (!numeric(c.kind) || !f || !f->visible() || f->state != 1) continue;
+      if (!numeric(c.kind) || !qov::e2e::typeable(base.field(c.id))) continue;
       if (upper && c.hi < c.lo) continue;  // no upper bound
-      const double v = upper ? c.hi : c.lo;
-      char buf[64];
-      if (c.kind == ControlKind::RealEdit) std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(static_cast<float>(v)));
-      else std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
-      s.set(c.id, std::string(buf));
+      s.set(c.id, qov::e2e::typed(c, upper ? c.hi : c.lo));
     }
     s.press(row.calc_button);
     const Outcome r = s.run();
