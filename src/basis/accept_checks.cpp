@@ -64,10 +64,17 @@ void check_compression_bars(float ASB, int IAB, int& NERR) {
   if (ASB <= 0 && IAB != 0) checks.reject("A's=0.0，a'应填 0 ！");
 }
 
+void check_flange_width(int IBF, int IB, int& NERR) {
+  if (IBF > 0 && IBF <= IB) Rejections(NERR).reject("b'f应大于b或为0！");
+}
+
+void check_flange_pair(int IBF, int IHF, int& NERR) {
+  if ((IBF == 0 && IHF > 0) || (IBF > 0 && IHF == 0)) Rejections(NERR).reject("b'f与h'f应同为0或同＞0！");
+}
+
 void check_flange(int IBF, int IHF, int IB, int& NERR, bool check_width) {
-  const Rejections checks(NERR);
-  if (check_width && IBF > 0 && IBF <= IB) checks.reject("b'f应大于b或为0！");
-  if ((IBF == 0 && IHF > 0) || (IBF > 0 && IHF == 0)) checks.reject("b'f与h'f应同为0或同＞0！");
+  if (check_width) check_flange_width(IBF, IB, NERR);
+  check_flange_pair(IBF, IHF, NERR);
 }
 
 void check_seismic_class(int KDZ, int LABC, int& NERR) {
