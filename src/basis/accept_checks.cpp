@@ -16,34 +16,21 @@ void accept_width_height(int b_field, int& b, int h_field, int& h, int& NERR,
 
 void accept_rectangle(int b_field, int& b, int h_field, int& h, int& NERR,
                       const std::string& no_circle) {
+  const Rejections checks(NERR);
   WDialogGetInteger(b_field, b);
-  if (b == 0) {
-    input_message(no_circle);
-    NERR = 1;
-  } else if (b < 50) {
-    input_message("矩形输入的 b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  if (b == 0) checks.reject(no_circle);
+  else if (b < 50) checks.count("矩形输入的 b 不能小于允许值 50 mm！");
   WDialogGetInteger(h_field, h);
-  if (h < 50) {
-    input_message("矩形输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  if (h < 50) checks.count("矩形输入的 h 不能小于允许值 50 mm！");
 }
 
 void accept_cover(int field, int& a, int& NERR) {
   WDialogGetInteger(field, a);
-  if (a == 0) {
-    input_message("钢筋中心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  if (a == 0) Rejections(NERR).reject("钢筋中心至混凝土近边距离不能是 0 ！");
 }
 
 void reject_below_c15(int fcu, int& NERR) {
-  if (fcu < 15) {
-    input_message("混凝土强度等级应不小于C15！");
-    NERR = 1;
-  }
+  if (fcu < 15) Rejections(NERR).reject("混凝土强度等级应不小于C15！");
 }
 
 void warn_hrb400_below_c25(int grade, int fcu) {
@@ -63,53 +50,39 @@ std::string member_name(int field) {
 
 void read_section_size(int width_field, int height_field, int& b, int& h, const char* prefix,
                        int& NERR, bool circle) {
+  const Rejections checks(NERR);
   const std::string head(prefix);
   WDialogGetInteger(width_field, b);
-  if ((!circle || b > 0) && b < 50) {
-    input_message(head + " b 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  if ((!circle || b > 0) && b < 50) checks.count(head + " b 不能小于允许值 50 mm！");
   WDialogGetInteger(height_field, h);
-  if (h < 50) {
-    input_message(head + " h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  if (h < 50) checks.count(head + " h 不能小于允许值 50 mm！");
 }
 
 void check_compression_bars(float ASB, int IAB, int& NERR) {
-  if (ASB > 0 && IAB == 0) {
-    input_message("A's＞0，a'不能等于0！");
-    NERR = 1;
-  }
-  if (ASB <= 0 && IAB != 0) {
-    input_message("A's=0.0，a'应填 0 ！");
-    NERR = 1;
-  }
+  const Rejections checks(NERR);
+  if (ASB > 0 && IAB == 0) checks.reject("A's＞0，a'不能等于0！");
+  if (ASB <= 0 && IAB != 0) checks.reject("A's=0.0，a'应填 0 ！");
+}
+
+void check_flange_width(int IBF, int IB, int& NERR) {
+  if (IBF > 0 && IBF <= IB) Rejections(NERR).reject("b'f应大于b或为0！");
+}
+
+void check_flange_pair(int IBF, int IHF, int& NERR) {
+  if ((IBF == 0 && IHF > 0) || (IBF > 0 && IHF == 0)) Rejections(NERR).reject("b'f与h'f应同为0或同＞0！");
 }
 
 void check_flange(int IBF, int IHF, int IB, int& NERR, bool check_width) {
-  if (check_width && IBF > 0 && IBF <= IB) {
-    input_message("b'f应大于b或为0！");
-    NERR = 1;
-  }
-  if ((IBF == 0 && IHF > 0) || (IBF > 0 && IHF == 0)) {
-    input_message("b'f与h'f应同为0或同＞0！");
-    NERR = 1;
-  }
+  if (check_width) check_flange_width(IBF, IB, NERR);
+  check_flange_pair(IBF, IHF, NERR);
 }
 
 void check_seismic_class(int KDZ, int LABC, int& NERR) {
-  if (KDZ == 0 && LABC < 3) {
-    input_message("A或B类建筑只能用于抗震设计！");
-    NERR = 1;
-  }
+  if (KDZ == 0 && LABC < 3) Rejections(NERR).reject("A或B类建筑只能用于抗震设计！");
 }
 
 void check_class_concrete(int LABC, int grade, int& NERR) {
-  if (LABC < 3 && grade > 60) {
-    input_message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
-    NERR = 1;
-  }
+  if (LABC < 3 && grade > 60) Rejections(NERR).reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
 }
 
 }  // namespace qov::basis

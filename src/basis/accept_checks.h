@@ -72,8 +72,11 @@ void read_section_size(int width_field, int height_field, int& b, int& h, const 
 void check_compression_bars(float ASB, int IAB, int& NERR);
 
 // A compression flange b'f wider than b or none (`check_width`), and b'f and
-// h'f both 0 or both above 0 (NERR = 1).
+// h'f both 0 or both above 0 (NERR = 1); each half alone for a dialog that
+// makes other checks between them.
 void check_flange(int IBF, int IHF, int IB, int& NERR, bool check_width = true);
+void check_flange_width(int IBF, int IB, int& NERR);
+void check_flange_pair(int IBF, int IHF, int& NERR);
 
 // A and B class buildings (LABC 1, 2): seismic design only; existing
 // concrete no higher than C60 (NERR = 1 each).

@@ -56,8 +56,7 @@ void write_input_file(const std::string& file, std::initializer_list<std::string
   if (f.failed()) report_file_failure("不能写入输入数据文件：", f.name(), 0);
 }
 
-std::string input_data_file(const int& LPATH, std::string_view name, std::string& PATH, int& NERR) {
-  NERR = 0;
+std::string input_data_file(const int& LPATH, std::string_view name, std::string& PATH) {
   PATHANDNAMEF(LPATH, name, PATH);
   return rtrim(PATH);
 }

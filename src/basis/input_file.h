@@ -64,10 +64,9 @@ class InputFile {
   bool reported_ = false;
 };
 
-// The opening of a dialog routine: no rejection yet (NERR = 0), the full
-// name of its input-data file `name` in the folder LPATH into PATH, and that
-// name without its trailing blanks returned.
-std::string input_data_file(const int& LPATH, std::string_view name, std::string& PATH, int& NERR);
+// The full name of a dialog routine's input-data file `name` in the folder
+// LPATH into PATH, and that name without its trailing blanks returned.
+std::string input_data_file(const int& LPATH, std::string_view name, std::string& PATH);
 
 // Accept mode: rewrites the input-data file with its records (value records,
 // header, names; rejected values included). A file that cannot be written

@@ -18,15 +18,19 @@ inline std::string I(long long v, int w) { return qov::Iw(v, w); }
 // A one-line summary as the 95-column text that ACOMP squeezes.
 inline std::string brief(const std::string& text) { return qov::gb_pad(text, 95); }
 
-// The summary squeezed by ACOMP `calls` times (one call per gap) into the
-// status line.
-inline void squeezed_status(Report& rp, const std::string& text, int calls) {
+// The summary squeezed by ACOMP `calls` times (one call per gap).
+inline std::string squeezed(const std::string& text, int calls) {
   std::string line = brief(text), scratch;
   for (int i = 0; i < calls; ++i) {
     qov::ACOMP(line, scratch);
     line.swap(scratch);
   }
-  rp.status(line);
+  return line;
+}
+
+// The summary squeezed by ACOMP `calls` times into the status line.
+inline void squeezed_status(Report& rp, const std::string& text, int calls) {
+  rp.status(squeezed(text, calls));
 }
 
 // Input the kernel cannot calculate with: the reason goes to the result file,

@@ -27,6 +27,10 @@ inline const std::string STRIP_THICKNESSES = " 4 5 6 8101214";
 // Anchorage of bonded steel hoops (3 items of 17 columns, stored 1 ... 3).
 inline const std::string HOOP_ANCHORAGE_KINDS =
     "加锚封闭箍       胶锚或钢板锚U形筋一般U形箍        ";
+// Elastic moduli of bar steel, N/mm2 (4 x 6), stored as the value.
+inline const std::string STEEL_MODULI = "195000200000205000210000";
+// Polymer mortar grades M30 ... M50 (5 x 3), stored as 30 ... 50.
+inline const std::string MORTAR_GRADES = "M30M35M40M45M50";
 inline const std::string WIRE_ROPE_GRADES = "10001050110012001670";
 inline const std::string SHEET_THICKNESSES = "0.1110.167";  // fibre sheet, one layer, mm
 

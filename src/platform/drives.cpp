@@ -178,13 +178,7 @@ std::string joined(std::string folder, std::string_view name) {
 
 fs::path resolve(std::string_view name, Found& found) {
   const std::string n = rtrim(name);
-  std::string root;  // the text of drive_root(), and of the drive's folder
-  if (const char* r = std::getenv("QOV_ROOT"); r && *r) {
-    root = r;
-  } else {
-    const char* home = std::getenv("HOME");
-    root = joined(home && *home ? home : ".", "qov");
-  }
+  std::string root = drive_root().native();  // and then the drive's folder
   std::size_t start = 0;
   if (n.size() >= 2 && n[1] == ':' && std::isalpha(static_cast<unsigned char>(n[0]))) {
     root = joined(std::move(root), std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(n[0])))));
@@ -263,7 +257,11 @@ bool read_text_file(std::string_view name, std::string& utf8) {
   for (;;) {
     const ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n == 0) break;
+    if (n < 0) {  // a failing device, or a folder at the name: not an end of file
+      ::close(fd);
+      return false;
+    }
     gbk.append(buf, static_cast<std::size_t>(n));
   }
   ::close(fd);

@@ -21,7 +21,9 @@ long long file_size(std::string_view system_name);
 // Creates one folder (and its missing parents). False when it cannot.
 bool make_folder(std::string_view system_name);
 
-// Reads a whole file (GBK on disk) as UTF-8. False when it cannot be read.
+// Reads a whole file (GBK on disk) as UTF-8. False when it cannot be opened
+// or a read fails (a folder at the name, a failing device); `utf8` is then
+// left as it was.
 bool read_text_file(std::string_view system_name, std::string& utf8);
 // Writes a whole file (UTF-8 in memory, GBK on disk), replacing it.
 bool write_text_file(std::string_view system_name, std::string_view utf8);

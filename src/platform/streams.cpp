@@ -169,6 +169,11 @@ bool Stream::flush() {
 void Stream::close() {
   if (fd_ >= 0) {
     if (!flush()) failed_ = true;
+    // The records are on the disk before the file takes the old one's place:
+    // a power cut or a crash of the system right after the close leaves the
+    // old file or the new one whole, never an empty or a partly written one.
+    // A device that cannot keep them fails the write, and the old file stays.
+    if (!failed_ && ::fdatasync(fd_) != 0) failed_ = true;
     if (::close(fd_) != 0) failed_ = true;
     fd_ = -1;
     if (!failed_ && ::rename(temp_.c_str(), target_.c_str()) != 0) failed_ = true;

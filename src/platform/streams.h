@@ -6,7 +6,8 @@
 // The records go to a temporary file next to the file, of this write's own
 // (named for the process and a counter), so that two programs writing the
 // same file never share one; the close puts it in the file's place only when
-// every record and the close itself were written. A temporary file left by a
+// every record and the close itself were written and the records are on the
+// disk (so that a power cut leaves the old file or the new one). A temporary file left by a
 // write whose process is gone is removed when the file is next written (a
 // folder is looked through at most once a second, so the files of one press
 // are not each a listing of the folder).

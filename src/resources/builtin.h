@@ -3,7 +3,7 @@
 #include "resources/resource.h"
 
 namespace qov {
-#define QOV_DIALOG(fn) const DialogSpec& fn();
+#define QOV_DIALOG(fn, id) const DialogSpec& fn();
 #include "resources/dialog_list.inc"
 #undef QOV_DIALOG
 #define QOV_MENU(fn) const MenuSpec& fn();

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "book/book_file.h"
 #include "book/swritex.h"
+#include "test_support/lines.h"
 #include "test_support/tex.h"
 
 using qov::book::TEXFIG0101;
@@ -23,9 +22,7 @@ std::vector<std::string> fig(int code, int nbar, int b, int h, int bt, int tt, i
   return book_lines([&](qov::Report& rp) { TEXFIG0101(rp, layer_figure_of(code), nbar, b, h, bt, tt, tl, area); });
 }
 
-bool has(const std::vector<std::string>& lines, const std::string& l) {
-  return std::find(lines.begin(), lines.end(), l) != lines.end();
-}
+using qov::test::has;
 
 }  // namespace
 

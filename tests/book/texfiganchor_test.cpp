@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "platform/report.h"
+#include "test_support/lines.h"
 
 namespace {
 
-bool has(const std::vector<std::string>& lines, const std::string& want) {
-  return std::find(lines.begin(), lines.end(), want) != lines.end();
-}
+using qov::test::has;
 
 #define EXPECT_LINE(lines, want) EXPECT_TRUE(has(lines, want)) << "missing: " << (want)
 

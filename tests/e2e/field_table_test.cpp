@@ -12,19 +12,18 @@
 //     byte for byte.
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "e2e/e2e_support.h"
 #include "e2e/wired_fields.h"
+#include "fuzz/filled_types.h"
 #include "platform/text.h"
 #include "resources/resource.h"
 #include "shell/types.h"
@@ -84,12 +83,7 @@ struct Case {
 // digits (the bounds) or with more decimals than the field shows.
 std::vector<Case> cases_of(const ControlSpec& c) {
   const bool real = c.kind == ControlKind::RealEdit;
-  auto typed = [&](double v) {
-    if (!real) return std::to_string(static_cast<long long>(v));
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(static_cast<float>(v)));
-    return std::string(buf);
-  };
+  auto typed = [&](double v) { return qov::e2e::typed(c, v); };
   const bool bounded = c.hi >= c.lo;
   // One step of what the field shows, and never less than the float's own
   // spacing near the bound.
@@ -135,13 +129,12 @@ bool lost_input(const Outcome& r) {
 // without one, which starts from its defaults. Most seeds calculate where
 // the defaults (no bars, no load) are refused.
 std::pair<std::string, std::string> calculated_case(int code) {
-  const fs::path fuzz = fs::path(QOV_SOURCE_DIR) / "tests" / "fuzz";
-  const std::string table = bytes_of(fuzz / "fuzz_fill.cpp");
-  const std::regex row("\\{" + std::to_string(code) + ", \"([^\"]+)\"\\}");
-  std::smatch m;
-  const std::string seed = bytes_of(fuzz / "corpus" / "fill" / ("t" + std::to_string(code)));
-  if (seed.size() < 2 || !std::regex_search(table, m, row)) return {};
-  return {m[1].str(), seed.substr(2)};
+  const fs::path fill = fs::path(QOV_SOURCE_DIR) / "tests" / "fuzz" / "corpus" / "fill";
+  const std::string seed = bytes_of(fill / ("t" + std::to_string(code)));
+  if (seed.size() < 2) return {};
+  for (const qov::fuzz::FilledType& t : qov::fuzz::kTypes)
+    if (t.code == code) return {t.file, seed.substr(2)};
+  return {};
 }
 
 class FieldTable : public ::testing::TestWithParam<int> {
@@ -178,8 +171,7 @@ TEST_P(FieldTable, AcceptAndFillAgreeOnEveryValueOfEveryField) {
   for (const ControlSpec& c : dialog.controls) {
     if (!numeric(c.kind)) continue;
     // Only the fields the user can type into as the dialog opens.
-    const qov::tk::Field* f = base.field(c.id);
-    if (!f || !f->visible() || f->state != 1) continue;
+    if (!qov::e2e::typeable(base.field(c.id))) continue;
     ++fields;
     for (const Case& k : cases_of(c)) {
       SCOPED_TRACE("code " + std::to_string(row.code) + " field " + std::to_string(c.id) + " " + k.what +

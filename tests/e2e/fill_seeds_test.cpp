@@ -7,12 +7,13 @@
 // "tNNN_above"), emptied ("tNNN_empty") or made huge ("tNNN_huge"). A seed is
 // the code in two bytes (low byte first), then the file's bytes.
 //
-// The test makes the seeds of every type in memory; with QOV_FILL_SEEDS set
-// to a folder it also writes them there (scripts/fill-seeds writes
-// tests/fuzz/corpus/fill/). The same build gives the same bytes.
+// The test makes the seeds of every type in memory and holds the committed
+// ones (tests/fuzz/corpus/fill/) to them: a seed left stale by a change of a
+// dialog's fields, ranges or records fails it. With QOV_FILL_SEEDS set to a
+// folder it writes them there instead (scripts/fill-seeds writes the
+// committed ones). The same build gives the same bytes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -21,7 +22,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +30,7 @@
 #include "platform/text.h"
 #include "resources/resource.h"
 #include "shell/types.h"
+#include "test_support/tex.h"
 
 using qov::e2e::Outcome;
 using qov::e2e::Session;
@@ -37,7 +38,6 @@ using qov::e2e::Session;
 namespace {
 
 namespace fs = std::filesystem;
-using qov::ControlKind;
 using qov::ControlSpec;
 
 using qov::e2e::bytes_of;
@@ -132,6 +132,7 @@ TypeSeeds seeds_of(const qov::shell::TypeRow& row) {
   Session s;
   s.open(row.code).set(1029, "S").press(row.calc_button);
   const Outcome base = s.run();
+  EXPECT_EQ(base.status, 0) << "code " << row.code << "\n" << base.trace;
   out.input = input_file_of(s, row);
   if (out.input.empty()) return out;
   const std::string code = {static_cast<char>(row.code & 0xff), static_cast<char>(row.code >> 8)};
@@ -140,17 +141,14 @@ TypeSeeds seeds_of(const qov::shell::TypeRow& row) {
   for (const bool upper : {false, true}) {
     s.open(row.code);
     for (const ControlSpec& c : qov::find_dialog(row.dialog)->controls) {
-      const qov::tk::Field* f = base.field(c.id);
-      if (!numeric(c.kind) || !f || !f->visible() || f->state != 1) continue;
+      if (!numeric(c.kind) || !qov::e2e::typeable(base.field(c.id))) continue;
       if (upper && c.hi < c.lo) continue;  // no upper bound
-      const double v = upper ? c.hi : c.lo;
-      char buf[64];
-      if (c.kind == ControlKind::RealEdit) std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(static_cast<float>(v)));
-      else std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
-      s.set(c.id, std::string(buf));
+      s.set(c.id, qov::e2e::typed(c, upper ? c.hi : c.lo));
     }
     s.press(row.calc_button);
-    s.run();
+    const Outcome r = s.run();
+    EXPECT_EQ(r.status, 0) << "code " << row.code << (upper ? " at the upper bounds\n" : " at the lower bounds\n")
+                           << r.trace;
     at[upper ? "hi" : "lo"] = bytes_of(s.folder() / out.input);
   }
   out.seeds[tag + "lo"] = code + at["lo"];
@@ -175,9 +173,11 @@ TEST(FillSeeds, TheNumbersOfARecordLineAreChangedAndTheRestKept) {
             " 这是输入数据文件\r\n IB,IH\r\n");
 }
 
-// Every wired type gives its six seeds; with QOV_FILL_SEEDS they are written.
+// Every wired type gives its six seeds, the ones committed; with
+// QOV_FILL_SEEDS they are written.
 TEST(FillSeeds, EveryWiredTypeGivesSeedsAtAndBeyondItsBounds) {
   const char* dir = std::getenv("QOV_FILL_SEEDS");
+  const fs::path committed = qov::test::source_dir() / "tests" / "fuzz" / "corpus" / "fill";
   int written = 0;
   for (const int code : qov::e2e::wired_codes()) {
     const auto& row = *qov::shell::find_type(code);
@@ -187,7 +187,11 @@ TEST(FillSeeds, EveryWiredTypeGivesSeedsAtAndBeyondItsBounds) {
     if (dir) std::printf("%d %s\n", row.code, t.input.c_str());
     for (const auto& [name, bytes] : t.seeds) {
       EXPECT_GT(bytes.size(), 2u) << name;
-      if (!dir) continue;
+      if (!dir) {
+        EXPECT_TRUE(bytes_of(committed / name) == bytes)
+            << "the committed seed " << name << " is not what the dialog writes now: run scripts/fill-seeds";
+        continue;
+      }
       std::ofstream(fs::path(dir) / name, std::ios::binary | std::ios::trunc) << bytes;
       ++written;
     }

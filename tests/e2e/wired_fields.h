@@ -2,6 +2,7 @@
 // field (field_table_test.cpp, fill_seeds_test.cpp).
 #pragma once
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,11 +11,25 @@
 
 #include "resources/resource.h"
 #include "shell/types.h"
+#include "toolkit/model.h"
 
 namespace qov::e2e {
 
 inline bool numeric(ControlKind k) {
   return k == ControlKind::IntegerEdit || k == ControlKind::IntegerSpin || k == ControlKind::RealEdit;
+}
+
+// Whether the user can type into a field as the dialog opens: shown and
+// enabled.
+inline bool typeable(const tk::Field* f) { return f && f->visible() && f->state == 1; }
+
+// The text typed for value `v` of field `c`: a real with the float's own
+// digits, an integer whole.
+inline std::string typed(const ControlSpec& c, double v) {
+  if (c.kind != ControlKind::RealEdit) return std::to_string(static_cast<long long>(v));
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(static_cast<float>(v)));
+  return buf;
 }
 
 // The codes whose dialog and calculation are wired, in code order.

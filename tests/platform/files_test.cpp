@@ -101,6 +101,23 @@ TEST(Drives, RemovedFolderIsResolvedAgain) {
   EXPECT_EQ(map_path("D:\\qovPROJ\\a.txt"), other.path() / "D" / "qovPROJ" / "a.txt");
 }
 
+// A read that fails is no end of file: the caller is told, and the text it
+// holds is not replaced by what came before the failure.
+TEST(Drives, AReadErrorIsNoEndOfFile) {
+  TempRoot root;
+  ASSERT_TRUE(make_folder("D:\\qovPROJ\\qov103IN.TXT"));  // opens, but reads fail (EISDIR)
+  // A file that opens and then fails to read, as a failing device does: the
+  // process's memory at address 0, which is never mapped (EIO).
+  fs::create_symlink("/proc/self/mem", map_path("D:\\qovPROJ\\qov104IN.TXT"));
+  for (const char* name : {"D:\\qovPROJ\\qov103IN.TXT", "D:\\qovPROJ\\qov104IN.TXT"}) {
+    std::string text = "held";
+    EXPECT_FALSE(read_text_file(name, text)) << name;
+    EXPECT_EQ(text, "held") << name;
+  }
+  ValueReader r;
+  EXPECT_FALSE(r.open("D:\\qovPROJ\\qov104IN.TXT"));
+}
+
 TEST(Streams, ClosedStreamDiscardsAndFileIsGbk) {
   TempRoot root;
   make_folder("D:\\qovPROJ");

@@ -182,6 +182,8 @@ fs::path artifacts_dir() {
 #endif
 }
 
+fs::path source_dir() { return QOV_SOURCE_DIR; }
+
 TexResult typeset(const fs::path& gbk_book, const fs::path& out_dir, int timeout_s) {
   TexResult r;
   const std::string stem = gbk_book.stem().string();

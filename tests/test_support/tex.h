@@ -33,6 +33,10 @@ struct TexResult {
 // $QOV_ARTIFACTS (CTest sets it to <build>/artifacts), else <build>/artifacts.
 std::filesystem::path artifacts_dir();
 
+// The source tree of this build (for the committed files a test compares
+// with what the program makes now).
+std::filesystem::path source_dir();
+
 // Typesets the book; timeout_s bounds the TeX run (a hung run is killed and
 // reported). Outputs are named after the book's stem in out_dir.
 TexResult typeset(const std::filesystem::path& gbk_book, const std::filesystem::path& out_dir,

@@ -37,7 +37,8 @@ void put_values(float alpha, float zl, float zlc, float vl, float vc) {
 
 void GPDLGANV(const int& MODE, const int& LPATH, std::string& PATH, std::string& NAME, int& NERR,
               float& ALF, float& ZL, float& ZLC, float& VL, float& VC) {
-  const std::string file = basis::input_data_file(LPATH, kFile, PATH, NERR);
+  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

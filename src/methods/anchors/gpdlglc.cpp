@@ -47,7 +47,8 @@ void put_defaults() {
 void GPDLGLC(const int& MODE, const int& LPATH, std::string& PATH, std::string& NAME, int& NERR,
              int& IH, int& IE, int& JL, int& JD, int& JS1, int& JS2, int& ICS, int& MPP,
              std::string& MXH, int& IHEF, int& JZS, int& KSK, float& AS, float& DJM) {
-  const std::string file = basis::input_data_file(LPATH, kFile, PATH, NERR);
+  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

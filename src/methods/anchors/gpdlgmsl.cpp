@@ -45,7 +45,8 @@ void draw(const AnchorGroupType& type, const int& NB, const int& NH, const int& 
 void GPDLGMSL(const int& MODE, const int& LPATH, std::string& PATH, const AnchorGroupType& type,
               std::string& NAME, int& NERR, int& KZY, int& NB, int& NH, int& JS, int& JS2,
               float& XM2, float& ZL, float& TT) {
-  const std::string file = basis::input_data_file(LPATH, type.file, PATH, NERR);
+  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, type.file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

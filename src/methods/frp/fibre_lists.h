@@ -32,7 +32,5 @@ inline const std::string FIBRE_PLATE_KINDS = padded_items(
 // Environments 1 indoor, 2 outdoor, 3 marine or aggressive (3 x 14).
 inline const std::string ENVIRONMENT_CONDITIONS =
     padded_items({"室内环境", "一般室外环境", "海洋或侵蚀环境"}, 14);
-// Elastic moduli of bar steel, N/mm2 (4 x 6).
-inline const std::string STEEL_MODULI = "195000200000205000210000";
 
 }  // namespace qov::frp

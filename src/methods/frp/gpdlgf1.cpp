@@ -134,17 +134,11 @@ void GPDLGF1(const int& MODE, const int& LPATH, std::string& PATH, const BeamFle
   read_section_size(dlg104::kWidth, dlg104::kHeight, in.IB, in.IH, "输入的", NERR);
   WDialogGetInteger(dlg104::kFlangeDepth, in.IHF);
   WDialogGetInteger(dlg104::kFlangeWidth, in.IBF);
-  if (in.IBF > 0 && in.IBF <= in.IB) {
-    input_message("b'f应大于b或为0！", "错误！");
-    NERR = 1;
-  }
+  check_flange_width(in.IBF, in.IB, NERR);
   WDialogGetInteger(dlg104::kCover, in.IA);
   WDialogGetInteger(dlg104::kCoverTop, in.IAB);
   check_compression_bars(in.ASB, in.IAB, NERR);
-  if ((in.IBF == 0 && in.IHF > 0) || (in.IBF > 0 && in.IHF == 0)) {
-    input_message("b'f与h'f应同为0或同＞0！", "错误！");
-    NERR = 1;
-  }
+  check_flange_pair(in.IBF, in.IHF, NERR);
   if (in.IHF >= in.IH) {
     input_message("h’f不能大于h！", "错误！");
     NERR = 1;

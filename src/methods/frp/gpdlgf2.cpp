@@ -140,17 +140,11 @@ void GPDLGF2(const int& MODE, const int& LPATH, std::string& PATH, const int& /*
   }
   WDialogGetInteger(dlg161::kFlangeDepth, in.IHF);
   WDialogGetInteger(dlg161::kFlangeWidth, in.IBF);
-  if (in.IBF > 0 && in.IBF <= in.IB) {
-    input_message("b'f应大于b或为0！", "错误！");
-    NERR = 1;
-  }
+  check_flange_width(in.IBF, in.IB, NERR);
   WDialogGetInteger(dlg161::kCover, in.IA);
   WDialogGetInteger(dlg161::kCoverTop, in.IAB);
   check_compression_bars(in.ASB, in.IAB, NERR);
-  if ((in.IBF == 0 && in.IHF > 0) || (in.IBF > 0 && in.IHF == 0)) {
-    input_message("b'f与h'f应同为0或同＞0！", "错误！");
-    NERR = 1;
-  }
+  check_flange_pair(in.IBF, in.IHF, NERR);
   if (in.IHF >= in.IH) {
     input_message("h’f不能大于h！", "错误！");
     NERR = 1;

@@ -49,7 +49,8 @@ void put_defaults(BeamCapacityInput& in) {
 void DLGCV121(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
               std::string& NAME, int& NERR, BeamCapacityInput& in) {
   // The file name is built for every code, so that no earlier name is used.
-  const std::string file = basis::input_data_file(LPATH, type.file, PATH, NERR);
+  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, type.file, PATH);
   if (MODE == 1) {
     BeamCapacityInput t = in;
     InputFile f(file);

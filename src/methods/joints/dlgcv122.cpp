@@ -51,7 +51,8 @@ void put_defaults() {
 
 void DLGCV122(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
               std::string& NAME, int& NERR, StoreyShearInput& in) {
-  const std::string file = basis::input_data_file(LPATH, type.file, PATH, NERR);
+  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, type.file, PATH);
   if (MODE == 1) {
     StoreyShearInput t = in;
     InputFile f(file);

@@ -49,7 +49,8 @@ void put_defaults(const AppraisalType& type) {
 
 void GPDLGENM(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
               std::string& NAME, int& NERR, EccentricForceInput& in) {
-  const std::string file = basis::input_data_file(LPATH, type.file, PATH, NERR);
+  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, type.file, PATH);
   if (MODE == 1) {
     EccentricForceInput t = in;
     InputFile f(file);

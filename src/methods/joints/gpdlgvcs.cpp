@@ -47,7 +47,8 @@ void put_defaults() {
 
 void GPDLGVCS(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
               std::string& NAME, int& NERR, ColumnShearInput& in) {
-  const std::string file = basis::input_data_file(LPATH, type.file, PATH, NERR);
+  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, type.file, PATH);
   if (MODE == 1) {
     ColumnShearInput t = in;
     InputFile f(file);

@@ -58,7 +58,8 @@ void put_defaults(const JointType& type) {
 
 void JDDLG(int MODE, int LPATH, std::string& PATH, const JointType& type, std::string& NAME,
            int& NERR, JointInput& in) {
-  const std::string file = basis::input_data_file(LPATH, type.file, PATH, NERR);
+  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, type.file, PATH);
   if (MODE == 1) {
     JointInput t = in;
     InputFile f(file);

@@ -186,7 +186,8 @@ void write_file(const JointType& type, const std::string& file, const JointInput
 
 void JGPDLGR(int MODE, int LPATH, std::string& PATH, const JointType& type, std::string& NAME,
              int& NERR, JointInput& in) {
-  const std::string file = basis::input_data_file(LPATH, type.file, PATH, NERR);
+  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, type.file, PATH);
   if (MODE == 1) {
     fill(type, file, in);
     return;

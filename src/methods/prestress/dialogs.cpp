@@ -101,25 +101,11 @@ void put_flag(int field, int flag) {
   if (flag == 0 || flag == 1) WDialogPutCheckBox(field, flag);
 }
 
-// The accept checks every sagging-tie dialog makes of the tie's cover a,
-// the flange width b'f against the web and the flange pair b'f, h'f.
+// The accept check every sagging-tie dialog makes of the tie's cover a (and
+// then of the flange: basis's check_flange_width and check_flange_pair).
 void check_a(int IA, int& NERR) {
   if (IA == 0) {
     message("a不能是 0 ！", "错误！");
-    NERR = 1;
-  }
-}
-
-void check_flange_width(int IBF, int IB, int& NERR) {
-  if (IBF > 0 && IBF <= IB) {
-    message("b'f应大于b或为0！", "错误！");
-    NERR = 1;
-  }
-}
-
-void check_flange_pair(int IBF, int IHF, int& NERR) {
-  if ((IBF == 0 && IHF > 0) || (IBF > 0 && IHF == 0)) {
-    message("b'f与h'f应同为0或同＞0！", "错误！");
     NERR = 1;
   }
 }
@@ -222,7 +208,8 @@ void check_depth_and_level(const SaggingTieBeam& v, int& NERR) {
 void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const SaggingTieType& type,
               std::string& NAME, int& NERR, SaggingTieBeam& v) {
   using namespace dlg107;
-  const std::string file = input_data_file(LPATH, type.file, PATH, NERR);
+  NERR = 0;
+  const std::string file = input_data_file(LPATH, type.file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -390,7 +377,8 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
 void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const SaggingTieType& type,
               std::string& NAME, int& NERR, SaggingTieBeam& v) {
   using namespace dlg107;
-  const std::string file = input_data_file(LPATH, type.file, PATH, NERR);
+  NERR = 0;
+  const std::string file = input_data_file(LPATH, type.file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -492,7 +480,8 @@ void defaults_spv(SaggingTieShear& v) {
 void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const SaggingTieType& type,
               std::string& NAME, int& NERR, SaggingTieShear& v) {
   using namespace dlg148;
-  const std::string file = input_data_file(LPATH, type.file, PATH, NERR);
+  NERR = 0;
+  const std::string file = input_data_file(LPATH, type.file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

@@ -53,7 +53,8 @@ void defaults305() {
 
 void GPDLG305(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
               std::string& NAME, int& NERR, StrutColumn& v) {
-  const std::string file = basis::input_data_file(LPATH, "qov305IN.TXT", PATH, NERR);
+  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, "qov305IN.TXT", PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

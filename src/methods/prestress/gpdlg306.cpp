@@ -69,7 +69,8 @@ const StrutColumnType& strut_column_type(int code) {
 
 void GPDLG306(const int& MODE, const int& LPATH, std::string& PATH, const StrutColumnType& type,
               std::string& NAME, int& NERR, StrutColumn& v) {
-  const std::string file = basis::input_data_file(LPATH, type.file, PATH, NERR);
+  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, type.file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

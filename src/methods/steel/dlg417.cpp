@@ -165,7 +165,8 @@ void accept(const TubeJacketType& type, std::string& NAME, int& NERR, TubeJacket
 
 void DLG417(int MODE, const int& LPATH, std::string& PATH, const TubeJacketType& type,
             std::string& NAME, int& NERR, TubeJacketColumn& x) {
-  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH, NERR);
+  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

@@ -126,7 +126,8 @@ const HoopColumnType& hoop_column_type(int code) { return basis::row_of(kHoopCol
 
 void DLGCV411(int MODE, const int& LPATH, std::string& PATH, const HoopColumnType& type,
               std::string& NAME, int& NERR, HoopColumn& x) {
-  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH, NERR);
+  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

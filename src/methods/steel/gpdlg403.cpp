@@ -163,7 +163,8 @@ const EccentricColumnType& eccentric_column_type(int code) {
 
 void GPDLG403(int MODE, const int& LPATH, std::string& PATH, const EccentricColumnType& type,
               std::string& NAME, int& NERR, EccentricColumn& x) {
-  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH, NERR);
+  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

@@ -175,7 +175,8 @@ const Beam110Type& beam110_type(int code) { return basis::row_of(kBeam110Types, 
 
 void GPDLGS45(int MODE, const int& LPATH, std::string& PATH, const Beam110Type& type,
               std::string& NAME, int& NERR, Beam110& x) {
-  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH, NERR);
+  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

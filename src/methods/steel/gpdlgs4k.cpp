@@ -184,7 +184,8 @@ const Slab155Type& slab155_type(int code) { return basis::row_of(kSlab155Types, 
 
 void GPDLGS4K(int MODE, const int& LPATH, std::string& PATH, const Slab155Type& type,
               std::string& NAME, int& NERR, Slab155& x) {
-  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH, NERR);
+  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

@@ -152,7 +152,8 @@ const HoopBeamType& hoop_beam_type(int code) { return basis::row_of(kHoopBeamTyp
 
 void GPDLGV47(int MODE, const int& LPATH, std::string& PATH, const HoopBeamType& type,
               std::string& NAME, int& NERR, HoopBeam& x) {
-  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH, NERR);
+  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

@@ -120,7 +120,8 @@ void GTCOMCA(const int& field, int& value) {
 
 void GPDLGWBX(int MODE, const int& LPATH, std::string& PATH, const Column132Type& type,
               std::string& NAME, int& NERR, Column132& x) {
-  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH, NERR);
+  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

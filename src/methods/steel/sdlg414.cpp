@@ -189,7 +189,8 @@ void accept(std::string& NAME, int& NERR, SidePlateBeam& x) {
 }  // namespace
 
 void SDLG414(int MODE, const int& LPATH, std::string& PATH, std::string& NAME, int& NERR, SidePlateBeam& x) {
-  const std::string file = basis::input_data_file(LPATH, "qov414IN.TXT", PATH, NERR);
+  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, "qov414IN.TXT", PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

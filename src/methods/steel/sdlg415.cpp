@@ -173,7 +173,8 @@ void accept(std::string& NAME, int& NERR, PlatedShearSpan& x) {
 }  // namespace
 
 void SDLG415(int MODE, const int& LPATH, std::string& PATH, std::string& NAME, int& NERR, PlatedShearSpan& x) {
-  const std::string file = basis::input_data_file(LPATH, "qov415IN.TXT", PATH, NERR);
+  NERR = 0;
+  const std::string file = basis::input_data_file(LPATH, "qov415IN.TXT", PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

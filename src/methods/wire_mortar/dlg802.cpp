@@ -22,7 +22,6 @@ const char* const kFile = "qovbv802.TXT";
 const char* const kHeader = " 这是QOV-BMV屏幕交互输入形成的输入数据文件";
 const char* const kNames =
     " IB,IH,IHF,IA,IC0,IS0,ISS,IDG,JDG,JS,JZS,ISV,MC,MH,JIZONG,KDZ,KGB,LABC,LDIS,V";
-const std::string MORTAR_GRADES = "M30M35M40M45M50";
 
 // The b x h beam with the mortar layers on its sides, in the selected picture.
 void preview(const LayerShearInput& in) {

@@ -21,7 +21,6 @@ namespace {
 
 const char* const kHeader = " 这是VAVADID屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH,IT,IC,IC0,IS0,ICS,ISS,JSS,IDG,IRS,ISH,LH0,AS0,ASE,ZL";
-const std::string MORTAR_GRADES = "M30M35M40M45M50";
 
 // 803: the section inside the outline of its laminate; 804: the rectangle
 // inside its new circle.

@@ -21,7 +21,6 @@ namespace {
 const char* const kFile = "qovdg809.TXT";
 const char* const kHeader = " 这是QOV0809屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH,IA,IAB,IT,ICS,ISS,JSS,MC,IDG,LH0,IBD,IBF,AS,ASB,XM1,XM2";
-const std::string MORTAR_GRADES = "M30M35M40M45M50";
 
 // The beam section inside the outline of its laminate, in the selected
 // picture.

@@ -20,7 +20,6 @@ namespace {
 
 const char* const kFile = "qovINVC.TXT";
 const char* const kHeader = " 这是QOV屏幕交互输入形成的输入数据文件";
-const std::string MORTAR_GRADES = "M30M35M40M45M50";
 
 // The column section inside the outline of its laminate, in the selected
 // picture.

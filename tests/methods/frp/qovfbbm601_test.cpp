@@ -7,14 +7,11 @@
 
 #include "methods/frp/qovfbbm.h"
 #include "platform/report.h"
+#include "test_support/lines.h"
 
 namespace {
 
-bool has(const std::vector<std::string>& records, const std::string& line) {
-  for (const auto& r : records)
-    if (r == line) return true;
-  return false;
-}
+using qov::test::has;
 
 // Rectangular beam 250 x 600, a 40, C30 (fc 14.3), HRB400 (fy 360), As 1256,
 // M 280, soffit mesh only (hr1 0: eta_r1 1), rope code 1 (frw 1000),

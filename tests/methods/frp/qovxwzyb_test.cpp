@@ -8,14 +8,11 @@
 
 #include "methods/frp/qovxwzyb.h"
 #include "platform/report.h"
+#include "test_support/lines.h"
 
 namespace {
 
-bool has(const std::vector<std::string>& records, const std::string& line) {
-  for (const auto& r : records)
-    if (r == line) return true;
-  return false;
-}
+using qov::test::has;
 
 // A circle D 500, l0 3000, C30, 0.167 mm of sheet, N 3000 kN: AFS2000 (7)
 // and BFS2000 (8).

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/report.h"
+#include "test_support/lines.h"
 
 using qov::joints::joint_width;
 using qov::joints::JointCoreInput;
@@ -39,9 +39,7 @@ TEST(JointWidth, ByTheRuleOfTheCode) {
   }
 }
 
-bool has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
+using qov::test::has;
 
 // A column 250 wide and 400 deep is calculated like every other: beams
 // 200 x 500, a = a' = 35, C30 (fc 14.3, ft 1.43), stirrups HPB235 (fyv 210)
