@@ -7,14 +7,16 @@
 // UTF-8. Per press the floor reads WORK_DIR/INPUT_FILE (the input-data file the
 // dialog is filled from), then for each reference file converts its text to
 // GBK through iconv and writes it to WORK_DIR under a temporary name that it
-// renames over the file's place, and reads the result file (*.OUT) back. The
-// program's own run (qov-script with the script of one press) is measured
-// against this one, whole process against whole process.
+// puts on the disk (fdatasync) and renames over the file's place, and reads
+// the result file (*.OUT) back. The program's own run (qov-script with the
+// script of one press) is measured against this one, whole process against
+// whole process.
 #include <dirent.h>
 #include <iconv.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,7 +59,10 @@ bool write_gbk(iconv_t cd, const char* utf8, size_t n, const char* path) {
     return false;
   }
   fwrite(out, 1, cap - left_out, f);
-  const bool ok = fclose(f) == 0 && rename(tmp, path) == 0;
+  // On the disk before it replaces the old file, as the program's streams.
+  bool ok = fflush(f) == 0 && fdatasync(fileno(f)) == 0;
+  ok = fclose(f) == 0 && ok;
+  ok = ok && rename(tmp, path) == 0;
   free(out);
   return ok;
 }
