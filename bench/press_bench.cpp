@@ -11,6 +11,7 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -140,8 +141,9 @@ void BM_Type103CalculateVsFloor(benchmark::State& state) {
     }
     std::vector<char> back(1 << 16);
     // The floor: the same bytes to the same files, and the result file read
-    // back; `renamed` writes each file beside its place and renames it over
-    // the old one, as the program's streams do to keep a good file whole.
+    // back; `renamed` writes each file beside its place, puts it on the disk
+    // and renames it over the old one, as the program's streams do to keep a
+    // good file whole.
     const auto floor = [&](bool renamed) {
       for (const auto& [path, bytes] : files) {
         fs::path to = path;
@@ -149,6 +151,7 @@ void BM_Type103CalculateVsFloor(benchmark::State& state) {
         FILE* f = std::fopen(to.c_str(), "wb");
         if (!f) continue;
         std::fwrite(bytes.data(), 1, bytes.size(), f);
+        if (renamed && std::fflush(f) == 0) ::fdatasync(::fileno(f));
         std::fclose(f);
         if (renamed) std::rename(to.c_str(), path.c_str());
       }
