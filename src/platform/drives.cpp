@@ -157,11 +157,21 @@ fs::path resolve(std::string_view name, Found& found);
 
 }  // namespace
 
-fs::path drive_root() {
-  if (const char* r = std::getenv("QOV_ROOT"); r && *r) return fs::path(r);
+namespace {
+
+// The drive root as text: a lookup joins names to it as text, and a path
+// object would parse it at every lookup.
+std::string root_text() {
+  if (const char* r = std::getenv("QOV_ROOT"); r && *r) return r;
   const char* home = std::getenv("HOME");
-  return fs::path(home && *home ? home : ".") / "qov";
+  std::string root = home && *home ? home : ".";
+  if (root.back() != '/') root += '/';
+  return root + "qov";
 }
+
+}  // namespace
+
+fs::path drive_root() { return fs::path(root_text()); }
 
 namespace {
 
@@ -178,7 +188,7 @@ std::string joined(std::string folder, std::string_view name) {
 
 fs::path resolve(std::string_view name, Found& found) {
   const std::string n = rtrim(name);
-  std::string root = drive_root().native();  // and then the drive's folder
+  std::string root = root_text();  // and then the drive's folder
   std::size_t start = 0;
   if (n.size() >= 2 && n[1] == ':' && std::isalpha(static_cast<unsigned char>(n[0]))) {
     root = joined(std::move(root), std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(n[0])))));
