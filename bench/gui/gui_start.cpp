@@ -6,11 +6,19 @@
 //                           the program's event loop as the user's close does
 //   qov_gui_start floor     a QLabel with the title line in the same face,
 //                           the process ending once it has painted
+//   qov_gui_start texts     a plain QMainWindow showing the Chinese texts the
+//                           program's main window shows at its start: the
+//                           menu bar's titles, the two title lines and the
+//                           status bar's parts
 //
 // bench/gui-start runs both, one after the other, and prints the ratios.
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStatusBar>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -19,6 +27,7 @@
 
 #include "gui/front_end.h"
 #include "gui/painter.h"
+#include "resources/menu30001.h"
 #include "shell/qov.h"
 
 namespace {
@@ -49,15 +58,42 @@ class FirstPaint : public QObject {
   bool done_ = false;
 };
 
+// The title lines of the program's main window, painted in the same face.
+class Title : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setFont(qov::gui::chinese_sans(27));
+    p.drawText(rect().adjusted(0, 0, 0, -height() / 3), Qt::AlignCenter, "混凝土结构加固计算软件");
+    p.setFont(qov::gui::chinese_sans(18));
+    p.drawText(rect().adjusted(0, height() / 2, 0, 0), Qt::AlignCenter, "2025年1月19日");
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool floor = argc > 1 && std::strcmp(argv[1], "floor") == 0;
-  if (argc < 2 || (!floor && std::strcmp(argv[1], "program") != 0)) {
-    std::fprintf(stderr, "usage: qov_gui_start program|floor\n");
+  const bool texts = argc > 1 && std::strcmp(argv[1], "texts") == 0;
+  if (argc < 2 || (!floor && !texts && std::strcmp(argv[1], "program") != 0)) {
+    std::fprintf(stderr, "usage: qov_gui_start program|floor|texts\n");
     return 2;
   }
   QApplication app(argc, argv);
+  if (texts) {
+    QApplication::setFont(qov::gui::chinese_sans(12));
+    FirstPaint first(true);
+    app.installEventFilter(&first);
+    QMainWindow window;
+    window.menuBar()->addMenu("文件&F");
+    for (const qov::MenuGroup& g : qov::menu_30001_groups()) window.menuBar()->addMenu(g.text);
+    window.setCentralWidget(new Title);
+    window.statusBar()->addWidget(new QLabel("工程路径"), 1);
+    window.statusBar()->addWidget(new QLabel("D:\\qovPROJ\\"), 3);
+    window.resize(1180, 640);
+    window.show();
+    return app.exec();
+  }
   if (floor) {
     FirstPaint first(true);
     app.installEventFilter(&first);

@@ -66,38 +66,70 @@ MainWindow::MainWindow(QtFrontEnd& front) : front_(front) {
   move(avail.left() + (avail.width() - width() - kFrameRoomX) / 2, avail.top());
 }
 
+// The menu bar's popups are made at once, their entries (a hundred popups
+// and three hundred commands under the method groups) when each first opens:
+// making them all took a tenth of the program's start.
 void MainWindow::build_menu(int menu_id) {
   menuBar()->clear();
   actions_.clear();
+  unfilled_.clear();
   built_menu_ = menu_id;
   const MenuSpec* spec = find_menu(menu_id);
   if (!spec) return;
-  std::function<void(QMenu*, const MenuEntry&)> add = [&](QMenu* into, const MenuEntry& e) {
-    const QString text = QString::fromStdString(e.text);
-    if (e.is_popup()) {
-      QMenu* sub = into ? into->addMenu(text) : menuBar()->addMenu(text);
-      if (e.id) actions_[e.id] = sub->menuAction();
-      for (const MenuEntry& c : e.children) add(sub, c);
-    } else if (e.id == 0 && e.text == "-") {
-      if (into) into->addSeparator();
-    } else {
-      QAction* a = into ? into->addAction(text) : menuBar()->addAction(text);
-      const int id = e.id;
-      actions_[id] = a;
-      connect(a, &QAction::triggered, this,
-              [this, id] { front_.user_action(0, [id](tk::Model& m) { m.user_menu(id); }); });
+  for (const MenuEntry& e : spec->entries) {
+    if (!e.is_popup()) {
+      add_entry(nullptr, e);
+      continue;
     }
-  };
-  for (const MenuEntry& e : spec->entries) add(nullptr, e);
+    QMenu* popup = menuBar()->addMenu(QString::fromStdString(e.text));
+    if (e.id) actions_[e.id] = popup->menuAction();
+    unfilled_.emplace_back(popup, &e);
+    connect(popup, &QMenu::aboutToShow, this, [this, popup] { fill_popups(popup); });
+  }
+}
+
+void MainWindow::add_entry(QMenu* into, const MenuEntry& e) {
+  const QString text = QString::fromStdString(e.text);
+  if (e.is_popup()) {
+    QMenu* sub = into ? into->addMenu(text) : menuBar()->addMenu(text);
+    if (e.id) actions_[e.id] = sub->menuAction();
+    for (const MenuEntry& c : e.children) add_entry(sub, c);
+  } else if (e.id == 0 && e.text == "-") {
+    if (into) into->addSeparator();
+  } else {
+    QAction* a = into ? into->addAction(text) : menuBar()->addAction(text);
+    const int id = e.id;
+    actions_[id] = a;
+    connect(a, &QAction::triggered, this,
+            [this, id] { front_.user_action(0, [id](tk::Model& m) { m.user_menu(id); }); });
+  }
+}
+
+void MainWindow::fill_popups(QMenu* popup) {
+  bool filled = false;
+  for (auto it = unfilled_.begin(); it != unfilled_.end();) {
+    if (popup && it->first != popup) {
+      ++it;
+      continue;
+    }
+    for (const MenuEntry& c : it->second->children) add_entry(it->first, c);
+    it = unfilled_.erase(it);
+    filled = true;
+  }
+  if (filled) apply_menu_state(tk::model());
+}
+
+void MainWindow::apply_menu_state(const tk::Model& m) {
+  for (auto& [id, action] : actions_) {
+    auto it = m.menu_state.find(id);
+    action->setEnabled(it == m.menu_state.end() || it->second != 0);
+  }
 }
 
 void MainWindow::sync(const tk::Model& m) {
   setWindowTitle(QString::fromStdString(m.caption));
   if (m.menu_id != built_menu_) build_menu(m.menu_id);
-  for (auto& [id, action] : actions_) {
-    auto it = m.menu_state.find(id);
-    action->setEnabled(it == m.menu_state.end() || it->second != 0);
-  }
+  apply_menu_state(m);
 
   // Status bar: part widths on the toolkit's 0-9999 scale of the window's
   // width; a width of -1 takes the rest.
@@ -128,7 +160,8 @@ void MainWindow::sync(const tk::Model& m) {
   canvas_->update();
 }
 
-QAction* MainWindow::menu_action(int id) const {
+QAction* MainWindow::menu_action(int id) {
+  if (!actions_.count(id)) fill_popups();
   auto it = actions_.find(id);
   return it == actions_.end() ? nullptr : it->second;
 }

@@ -4,12 +4,14 @@
 #pragma once
 #include <QMainWindow>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "toolkit/model.h"
 
 class QAction;
 class QLabel;
+class QMenu;
 
 namespace qov::gui {
 
@@ -22,8 +24,9 @@ class MainWindow : public QMainWindow {
   // Takes caption, menu, menu states, status bar and title screen from `m`.
   void sync(const tk::Model& m);
 
-  // The action of a menu command or popup identifier (nullptr when none).
-  QAction* menu_action(int id) const;
+  // The action of a menu command or popup identifier (nullptr when none);
+  // the popups not yet opened are filled first.
+  QAction* menu_action(int id);
   QLabel* status_part(int part) const;  // part 1..3
   QWidget* canvas() const { return canvas_; }
 
@@ -35,11 +38,18 @@ class MainWindow : public QMainWindow {
 
  private:
   void build_menu(int menu_id);
+  void add_entry(QMenu* into, const MenuEntry& e);
+  // Fills the menu bar's popups not yet filled (only `popup`, when given)
+  // and gives their commands the model's states.
+  void fill_popups(QMenu* popup = nullptr);
+  void apply_menu_state(const tk::Model& m);
 
   QtFrontEnd& front_;
   QWidget* canvas_ = nullptr;
   int built_menu_ = 0;
   std::map<int, QAction*> actions_;
+  // The menu bar's popups and the entries they get when first opened.
+  std::vector<std::pair<QMenu*, const MenuEntry*>> unfilled_;
   std::vector<QLabel*> parts_;
   std::vector<int> applied_parts_;
   bool closing_ = false;

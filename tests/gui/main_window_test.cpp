@@ -105,6 +105,27 @@ TEST_F(GuiTest, MenuStatesAndCommandsGoThroughTheModel) {
   EXPECT_TRUE(enabled_again);
 }
 
+// A method group's popup gets its entries when it first opens, with the
+// states the program gave them before: a greyed type is greyed there too.
+TEST_F(GuiTest, APopupOpenedLateShowsItsEntriesWithTheirStates) {
+  TempRoot root;
+  with_running_program(*front, [&](MainWindow& w) {
+    WMenuSetState(40026, 1, 0);  // 103 under "&1增大截面"
+    front->sync();
+    QMenu* group = w.menuBar()->actions()[1]->menu();
+    ASSERT_NE(group, nullptr);
+    emit group->aboutToShow();
+    const QList<QAction*> entries = group->actions();
+    ASSERT_GE(entries.size(), 3);
+    EXPECT_EQ(entries[0]->text().toStdString(), "101受弯构件正截面加固设计");
+    EXPECT_TRUE(entries[0]->isEnabled());
+    EXPECT_EQ(entries[2]->text().toStdString(), "103梁斜截面焊U形箍加固设计(已知新砼求h0)");
+    EXPECT_FALSE(entries[2]->isEnabled());
+    ASSERT_NE(entries[0]->menu(), nullptr);
+    EXPECT_EQ(entries[0]->menu()->actions().size(), 2);  // "输入及计算", "查看简报"
+  });
+}
+
 TEST_F(GuiTest, TheMenusExitEndsTheProgram) {
   TempRoot root;
   bool chosen = false;
