@@ -4,14 +4,15 @@
 //   qov_gui_start program   the program as app/main.cpp starts it; the main
 //                           window is closed once it has painted, which ends
 //                           the program's event loop as the user's close does
-//   qov_gui_start floor     a QLabel with the title line in the same face,
-//                           the process ending once it has painted
+//   qov_gui_start floor     a QLabel showing the title line in the program's
+//                           Chinese face, the process ending once it has
+//                           painted
 //   qov_gui_start texts     a plain QMainWindow showing the Chinese texts the
 //                           program's main window shows at its start: the
 //                           menu bar's titles, the two title lines and the
 //                           status bar's parts
 //
-// bench/gui-start runs both, one after the other, and prints the ratios.
+// bench/gui-start runs the three in turn and prints the ratios.
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -70,6 +71,14 @@ class Title : public QWidget {
   }
 };
 
+// Shows a floor's window and runs Qt's event loop until it has painted.
+int show_until_painted(QApplication& app, QWidget& window) {
+  FirstPaint first(true);
+  app.installEventFilter(&first);
+  window.show();
+  return app.exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,8 +91,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (texts) {
     QApplication::setFont(qov::gui::chinese_sans(12));
-    FirstPaint first(true);
-    app.installEventFilter(&first);
     QMainWindow window;
     window.menuBar()->addMenu("文件&F");
     for (const qov::MenuGroup& g : qov::menu_30001_groups()) window.menuBar()->addMenu(g.text);
@@ -91,17 +98,13 @@ int main(int argc, char** argv) {
     window.statusBar()->addWidget(new QLabel("工程路径"), 1);
     window.statusBar()->addWidget(new QLabel("D:\\qovPROJ\\"), 3);
     window.resize(1180, 640);
-    window.show();
-    return app.exec();
+    return show_until_painted(app, window);
   }
   if (floor) {
-    FirstPaint first(true);
-    app.installEventFilter(&first);
     QLabel label("混凝土结构加固计算软件");
     label.setFont(qov::gui::chinese_sans(18));
     label.resize(640, 480);
-    label.show();
-    return app.exec();
+    return show_until_painted(app, label);
   }
   QApplication::setApplicationName("qov");
   FirstPaint first(false);
