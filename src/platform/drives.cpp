@@ -155,10 +155,6 @@ fs::path find_entry(const fs::path& dir, const std::string& name, Found& found) 
 
 fs::path resolve(std::string_view name, Found& found);
 
-}  // namespace
-
-namespace {
-
 // The drive root as text: a lookup joins names to it as text, and a path
 // object would parse it at every lookup.
 std::string root_text() {
@@ -169,15 +165,6 @@ std::string root_text() {
   return root + "qov";
 }
 
-}  // namespace
-
-fs::path drive_root() { return fs::path(root_text()); }
-
-namespace {
-
-// Maps a system name as map_path does, telling what it found on the way. A
-// remembered folder is trusted while a lookup in it finds its entry; when the
-// entry is missing the folder is checked and, if it is gone, resolved anew.
 // `folder` / `name` as std::filesystem::path joins a relative name, as text
 // (no path is parsed on the way of a remembered folder).
 std::string joined(std::string folder, std::string_view name) {
@@ -186,6 +173,9 @@ std::string joined(std::string folder, std::string_view name) {
   return folder;
 }
 
+// Maps a system name as map_path does, telling what it found on the way. A
+// remembered folder is trusted while a lookup in it finds its entry; when the
+// entry is missing the folder is checked and, if it is gone, resolved anew.
 fs::path resolve(std::string_view name, Found& found) {
   const std::string n = rtrim(name);
   std::string root = root_text();  // and then the drive's folder

@@ -10,7 +10,6 @@
 
 namespace qov {
 
-std::filesystem::path drive_root();
 // Maps a system name to a path on this machine. Existing components are found
 // case-insensitively; missing ones keep the spelling given. A name that is not
 // of the form "X:\..." is taken relative to the root.
