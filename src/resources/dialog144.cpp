@@ -48,13 +48,8 @@ DialogSpec make() {
           stored(bounded(c(kAxialForce, K::RealEdit, "0.00"), -1e30, 1e30, "(F9.2)"), "F9.2"),
           c(1023, K::Label, "抗震"),
           combo(kBuildingClass),
-          c(kStatusFrame, K::GroupBox, "输出结果"),
-          c(kStatusLine, K::Edit, "等待计算"),
-          c(1113, K::DefaultButton, "计算"),
-          c(1124, K::PushButton, "打开简报"),
-          c(1105, K::PushButton, "关闭"),
-          c(kResultBoxAlt, K::MultiLineEdit, "等待计算"),
       },
+      status_row(1105, CloseAt::Last, "计算", kResultBoxAlt),
   });
   lay_out(d, 120);
   // The layout rule knows the status frame as 1024; this dialog numbers it 1063.

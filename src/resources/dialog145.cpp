@@ -49,13 +49,8 @@ DialogSpec make() {
           stored(bounded(c(kMoment, K::RealEdit, "0.00"), -1.0, 3046.0, "(F10.2)"), "F10.3"),
           c(kSeismic, K::CheckBox, "抗震设计"),
           combo(kBuildingClass),
-          c(kStatusFrame, K::GroupBox, "输出结果"),
-          c(kStatusLine, K::Edit, "等待计算"),
-          c(1113, K::DefaultButton, "计算"),
-          c(1124, K::PushButton, "打开简报"),
-          c(1105, K::PushButton, "关闭"),
-          c(kResultBoxAlt, K::MultiLineEdit, "等待计算"),
       },
+      status_row(1105, CloseAt::Last, "计算", kResultBoxAlt),
   });
   lay_out(d, 110);
   // The layout rule knows the status frame as 1024; this dialog numbers it 1013.
