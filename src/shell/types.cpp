@@ -82,8 +82,9 @@ void jacket_all_round(V& v, const int&) { ZDCFIG(v.IB, v.IH, v.IB + 2 * v.IT, v.
 // A column with its strengthening under the bottom face, four bars.
 void column_plates_below(V& v, const int&) { SFIGCG(kPlatesBelow, 4, v.IB, v.IH); }
 
-// A column with its hoop and the interior legs NB - 2 and NH - 2.
-void column_hoop_legs(V& v, const int&) { FIGSTRIP(v.IB, v.IH, v.NB, v.NH); }
+// A column with its hoop and the interior legs NB - 2 and NH - 2 (also drawn
+// after the accept call, from the input record).
+void column_hoop_legs(Pool& v, const int&) { FIGSTRIP(v.IB, v.IH, v.NB, v.NH); }
 
 // A column enlarged all round to b1 x h1, its hoop without interior legs.
 void enlarged_column(V& v, const int&) { SFIG1A(false, v.IB, v.IH, v.IB1, v.IH1, 2, 2); }
@@ -116,8 +117,13 @@ void beam_enlarged_below(V& v, const int&) {
 // A beam in shear with welded U-hoops.
 void beam_welded_hoops(V& v, const int&) { SFIG13(kHoops, 4, v.IB, v.IH0, v.IH01, v.IB); }
 
-// A beam in shear jacketed on three sides with anchored hoops.
-void beam_three_sided_jacket(V& v, const int&) {
+// The same with the layer below, its existing height drawn as h01 (also
+// drawn after the fill call, from the input record).
+void beam_hoops_on_h01(Pool& v, const int&) { SFIG13(kHoopsLayerBelow, 4, v.IB, v.IH01, v.IH01, v.IB); }
+
+// A beam in shear jacketed on three sides with anchored hoops (also drawn
+// after the accept call, from the input record).
+void beam_three_sided_jacket(Pool& v, const int&) {
   SFIG1067(4, v.IB, preview::length_sum(v.IH0, v.IA), v.IH01, v.IB2, v.IT, 0);
 }
 
@@ -227,10 +233,10 @@ std::span<TypeRow> rows() {
      // so the height drawn and labelled "原" is h01, as the dialog routine
      // draws it after "计算".
      .reads = {I(1086, &V::IB), I(1089, &V::IH01)},
-     .figure = [](V& v, const int& CODE) { SFIG13(kHoopsLayerBelow, 4, v.IB, v.IH01, v.IH01, v.IB); },
+     .figure = beam_hoops_on_h01,
      .after_fill = [](Pool& v, const int& CODE) {
        IGrSelect(3, 1003);
-       SFIG13(kHoopsLayerBelow, 4, v.IB, v.IH01, v.IH01, v.IB);
+       beam_hoops_on_h01(v, CODE);
      },
     },
     {.code = 104,
@@ -280,7 +286,7 @@ std::span<TypeRow> rows() {
      .figure = beam_three_sided_jacket,
      .after_accept = [](Pool& v, const int& CODE) {
        IGrSelect(3, 1003);
-       SFIG1067(4, v.IB, preview::length_sum(v.IH0, v.IA), v.IH01, v.IB2, v.IT, 0);
+       beam_three_sided_jacket(v, CODE);
      },
     },
     {.code = 108,
@@ -1149,7 +1155,7 @@ std::span<TypeRow> rows() {
      // the accepted section drawn and the dialog shown again, whatever NERR
      .after_accept = [](Pool& v, const int& CODE) {
        IGrSelect(3, 1003);
-       FIGSTRIP(v.IB, v.IH, v.NB, v.NH);
+       column_hoop_legs(v, CODE);
        WDialogShow(-1, 125, 0, 2);
      },
     },
