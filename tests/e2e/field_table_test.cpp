@@ -129,7 +129,7 @@ bool lost_input(const Outcome& r) {
 // without one, which starts from its defaults. Most seeds calculate where
 // the defaults (no bars, no load) are refused.
 std::pair<std::string, std::string> calculated_case(int code) {
-  const fs::path fill = fs::path(QOV_SOURCE_DIR) / "tests" / "fuzz" / "corpus" / "fill";
+  const fs::path fill = qov::test::source_dir() / "tests" / "fuzz" / "corpus" / "fill";
   const std::string seed = bytes_of(fill / ("t" + std::to_string(code)));
   if (seed.size() < 2) return {};
   for (const qov::fuzz::FilledType& t : qov::fuzz::kTypes)
