@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <algorithm>
-#include <functional>
 
 #include "gui/front_end.h"
 #include "gui/painter.h"
@@ -84,7 +83,8 @@ void MainWindow::build_menu(int menu_id) {
     QMenu* popup = menuBar()->addMenu(QString::fromStdString(e.text));
     if (e.id) actions_[e.id] = popup->menuAction();
     unfilled_.emplace_back(popup, &e);
-    connect(popup, &QMenu::aboutToShow, this, [this, popup] { fill_popups(popup); });
+    connect(popup, &QMenu::aboutToShow, this, [this, popup] { fill_popups(popup); },
+            Qt::SingleShotConnection);
   }
 }
 

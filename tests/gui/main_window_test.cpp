@@ -114,6 +114,7 @@ TEST_F(GuiTest, APopupOpenedLateShowsItsEntriesWithTheirStates) {
     front->sync();
     QMenu* group = w.menuBar()->actions()[1]->menu();
     ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->actions().isEmpty());  // not filled before it opens
     emit group->aboutToShow();
     const QList<QAction*> entries = group->actions();
     ASSERT_GE(entries.size(), 3);
