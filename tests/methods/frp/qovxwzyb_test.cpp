@@ -23,6 +23,8 @@ TEST(QOVXWZYB, AramidAndBasaltSheetsStop) {
                                  .JXW = kind, .IRS = 0, .LH0 = 3000, .TF = 0.167f, .ZL = 3000.0f};
     qov::frp::QOVXWZYB(rp, "Z521", in);
     const auto& result = rp.result_records();
+    ASSERT_FALSE(result.empty()) << kind;
+    ASSERT_FALSE(rp.book_records().empty()) << kind;
     EXPECT_EQ(result.back(), " 芳纶布、玄武岩纤维布不适用此法！") << kind;
     EXPECT_FALSE(has(result, " 几何参数R=r=  500/2=  250.mm")) << kind;
     EXPECT_EQ(rp.last_status(), "芳纶布、玄武岩纤维布不适用此法！") << kind;
