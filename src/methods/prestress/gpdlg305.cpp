@@ -20,8 +20,6 @@ using namespace dlg101;
 
 namespace {
 
-// Steel classes 1 ... 5 as dialog 101 lists them for 305.
-
 // Two angles on each side of the column, drawn at the four corners.
 const ColumnWork kStrutsBothSides{ColumnWork::Angles, true};
 

@@ -110,7 +110,7 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
 
   // The strut's prestress against its control stress.
   const StrutMovementTexts texts{"加固后As≤As0,满足！顶升量△L=", "加固后As≤As0,满足！张拉△H=", 6};
-  if (!strut_prestress(rp, in, l0, ix, fpy, texts, status)) {
+  if (!strut_prestress(rp, in, ix, fpy, texts, status)) {
     finish_as_written(rp, status);
     return;
   }

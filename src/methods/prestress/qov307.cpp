@@ -125,7 +125,7 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
 
   // The strut's prestress against its control stress.
   const StrutMovementTexts texts{"加固后As≤As0,满足！顶升△L=", "加固后As≤As0,满足!张拉△H=", 5};
-  if (!strut_prestress(rp, in, l0, ix, fpy, texts, status)) {
+  if (!strut_prestress(rp, in, ix, fpy, texts, status)) {
     finish(rp, status);
     return;
   }

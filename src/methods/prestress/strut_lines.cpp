@@ -105,9 +105,9 @@ float lateral_deflection(Report& rp, int l0, int sp) {
   return dH;
 }
 
-bool strut_prestress(Report& rp, const StrutColumn& in, int l0, float ix, float fpy,
+bool strut_prestress(Report& rp, const StrutColumn& in, float ix, float fpy,
                      const StrutMovementTexts& texts, std::string& status) {
-  const int sp = in.ISGMP;
+  const int sp = in.ISGMP, l0 = in.LC;
   rp.book(R"(5、计算预应力控制值\\[9pt])");
   const bool lateral = in.KEY == 1;
   const float scon = control_stress(rp, lateral, l0, ix, fpy, R"(取$l=l_0/2=)", 0);

@@ -58,12 +58,12 @@ struct StrutMovementTexts {
 };
 
 // "5、计算预应力控制值" of the one-sided strut (306, 307): sigma'p = in.ISGMP
-// against its control stress over the buckling length from l0, then the
+// against its control stress over the buckling length from l0 = in.LC, then the
 // jacking shortening or the lateral deflection with the tensioned length,
 // and the result file's lines. `status` gets the summary: the refusal when
 // sigma'p exceeds sigma'con (the function then returns false), else the
 // movement after `texts`' lead.
-bool strut_prestress(Report& rp, const StrutColumn& in, int l0, float ix, float fpy,
+bool strut_prestress(Report& rp, const StrutColumn& in, float ix, float fpy,
                      const StrutMovementTexts& texts, std::string& status);
 
 // GB50367-2013 (7.4.2-1, -2): the load left to the existing column beside a
