@@ -188,6 +188,9 @@ void BM_Type103CalculateVsFloor(benchmark::State& state) {
       floor_cpu += c2 - c1, floor_wall += w2 - w1;
       renamed_cpu += c3 - c2;
     }
+    // Each block ends with the floor's files: one more press, then its bytes.
+    front->queue_answer(1);
+    qov::shell::button_pressed(1113);
     for (const auto& [path, bytes] : files)
       if (slurp(path) != bytes) state.SkipWithError("a press wrote other bytes than the first");
     const double n = static_cast<double>(state.iterations()) * kBlock;

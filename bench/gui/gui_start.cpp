@@ -1,5 +1,6 @@
 // The program's start on its Qt front end, to the first painted main window,
-// against the floor of a Qt window showing a line of Chinese text.
+// against two floors: a Qt window showing a line of Chinese text, and a plain
+// Qt main window showing the program's texts.
 //
 //   qov_gui_start program   the program as app/main.cpp starts it; the main
 //                           window is closed once it has painted, which ends
@@ -7,13 +8,16 @@
 //   qov_gui_start floor     a QLabel showing the title line in the program's
 //                           Chinese face, the process ending once it has
 //                           painted
-//   qov_gui_start texts     a plain QMainWindow showing the Chinese texts the
+//   qov_gui_start texts     a plain QMainWindow of the program's size and
+//                           menu-bar face showing the Chinese texts the
 //                           program's main window shows at its start: the
 //                           menu bar's titles, the two title lines and the
 //                           status bar's parts
 //
 // bench/gui-start runs the three in turn and prints the ratios.
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -23,6 +27,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -92,12 +97,16 @@ int main(int argc, char** argv) {
   if (texts) {
     QApplication::setFont(qov::gui::chinese_sans(12));
     QMainWindow window;
+    window.menuBar()->setFont(qov::gui::resource_font("MS Sans Serif", 12, 400));
     window.menuBar()->addMenu("文件&F");
     for (const qov::MenuGroup& g : qov::menu_30001_groups()) window.menuBar()->addMenu(g.text);
     window.setCentralWidget(new Title);
     window.statusBar()->addWidget(new QLabel("工程路径"), 1);
     window.statusBar()->addWidget(new QLabel("D:\\qovPROJ\\"), 3);
-    window.resize(1180, 640);
+    // The size the program's main window takes on this screen: 1180 x 820,
+    // or the screen less the window frame's room.
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    window.resize(std::min(1180, avail.width() - 16), std::min(820, avail.height() - 48));
     return show_until_painted(app, window);
   }
   if (floor) {
