@@ -127,8 +127,7 @@ void accept(std::string& NAME, int& NERR, HoopShearInput& in) {
   }
   WDialogGetCheckBox(kSeismic, in.KDZ);
   WDialogGetCheckBox(kImportant, in.KZY);
-  check_seismic_class(in.KDZ, in.LABC, NERR);
-  check_class_concrete(in.LABC, in.ICS, NERR);
+  check_building_class(in.KDZ, in.LABC, in.ICS, NERR);
   // Kind 3 has no design strength for an important member (GB50367-2013 4.3.4).
   if (in.ISS == 3 && in.KZY == 1) {
     input_message("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");

@@ -138,8 +138,7 @@ void DLG603(const int& MODE, const int& LPATH, std::string& PATH, const ShearTyp
   WDialogGetCheckBox(kConcentrated, in.JIZONG);
   WDialogGetCheckBox(kFrameBeam, in.KKJ);
   WDialogGetCheckBox(kSeismic, in.KDZ);
-  check_seismic_class(in.KDZ, in.LABC, NERR);
-  check_class_concrete(in.LABC, in.IC0, NERR);
+  check_building_class(in.KDZ, in.LABC, in.IC0, NERR);
   WDialogGetCheckBox(kSpanRatio, in.KGB);
   if (in.KDZ == 0 && in.KGB > 0) {
     input_message("跨高比选项只对抗震设计起作用！", "提示！");

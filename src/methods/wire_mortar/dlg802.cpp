@@ -149,8 +149,7 @@ void DLG802(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
     NERR = 1;
   }
   GTCOMABC(kBuildingClass, BUILDING_CLASSES, in.LABC);
-  check_seismic_class(in.KDZ, in.LABC, NERR);
-  check_class_concrete(in.LABC, in.IC0, NERR);
+  check_building_class(in.KDZ, in.LABC, in.IC0, NERR);
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.IDG);
   GTCOMBGD(kMeshDiameter, STIRRUP_DIAMETERS, in.JDG);
   GETPLSPN(kStirrupSpacing, in.JS);

@@ -153,8 +153,7 @@ void DLGCV807(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   GTCOMBGD(kMeshDiameter, STIRRUP_DIAMETERS, in.JDG);
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.IDG);
   WDialogGetCheckBox(kSeismic, in.KDZ);
-  check_seismic_class(in.KDZ, in.LABC, NERR);
-  check_class_concrete(in.LABC, in.IC0, NERR);
+  check_building_class(in.KDZ, in.LABC, in.IC0, NERR);
   WDialogGetInteger(kStirrupLegs, in.JZS);
   if (in.JZS == 0) input_message("箍筋肢数不能是 0！");
   WDialogGetInteger(kMeshSpacing, in.ISH);

@@ -152,8 +152,7 @@ void GPDLG601(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   GTCOMBER(kRopeModulus, MESH_WIRE_MODULI, in.ERW);
   GTCOMABC(kBuildingClass, BUILDING_CLASSES, in.LABC);
   WDialogGetCheckBox(kSeismic, in.KDZ);
-  check_seismic_class(in.KDZ, in.LABC, NERR);
-  check_class_concrete(in.LABC, in.ICS, NERR);
+  check_building_class(in.KDZ, in.LABC, in.ICS, NERR);
   WDialogGetRadioButton(kSingleRow, in.KDP);
   std::string name;
   WDialogGetString(kMemberName, name);

@@ -172,8 +172,7 @@ void GPDLG805(const int& MODE, const int& LPATH, std::string& PATH, const HpflCo
   if (type.design) {
     WDialogGetCheckBox(kSeismic, in.KDZ);
     GTCOMABC(kBuildingClass, BUILDING_CLASSES, in.LABC);
-    check_seismic_class(in.KDZ, in.LABC, NERR);
-    check_class_concrete(in.LABC, in.IC0, NERR);
+    check_building_class(in.KDZ, in.LABC, in.IC0, NERR);
   } else {
     in.KDZ = 0, in.LABC = 3;  // the check is a static one
     GTCOMBGD(kHoopDiameter, STIRRUP_DIAMETERS, in.IDG);
