@@ -9,11 +9,6 @@ void input_message(const std::string& text, const std::string& title) {
   WMessageBox(0, 3, 1, text, title);
 }
 
-void accept_width_height(int b_field, int& b, int h_field, int& h, int& NERR,
-                         const std::string& shape) {
-  read_section_size(b_field, h_field, b, h, (shape + "输入的").c_str(), NERR);
-}
-
 void accept_rectangle(int b_field, int& b, int h_field, int& h, int& NERR,
                       const std::string& no_circle) {
   const Rejections checks(NERR);

@@ -9,15 +9,9 @@ namespace qov::basis {
 // The message box of a rejected or doubtful value.
 void input_message(const std::string& text, const std::string& title = "错误！");
 
-// b and h from the fields `b_field` and `h_field`; each below 50 mm is
-// rejected (++NERR), its text opened by `shape` ("矩形" where the dialog also
-// takes a circular section).
-void accept_width_height(int b_field, int& b, int h_field, int& h, int& NERR,
-                         const std::string& shape = "");
-
-// The same in a dialog where b = 0 stands for a circular section that the
-// calculation cannot check: b = 0 is rejected with `no_circle` (NERR = 1),
-// the texts of the sizes opened by "矩形".
+// The section b x h in a dialog where b = 0 stands for a circular section
+// that the calculation cannot check: b = 0 is rejected with `no_circle`
+// (NERR = 1), the texts of the sizes opened by "矩形" (see read_section_size).
 void accept_rectangle(int b_field, int& b, int h_field, int& h, int& NERR,
                       const std::string& no_circle);
 

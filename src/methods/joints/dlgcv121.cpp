@@ -130,7 +130,7 @@ void DLGCV121(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
     message("跨中负筋A's=0.0，a'应填 0 ！");
     NERR = 1;
   }
-  accept_width_height(kWidth, in.IB, kHeight, in.IH, NERR, "矩形");
+  read_section_size(kWidth, kHeight, in.IB, in.IH, "矩形输入的", NERR);
   // The lever arm between the top and the bottom bars must be a length at
   // the support and at mid-span.
   if (in.IH >= 50 && (static_cast<long long>(in.IA) + in.IABB >= in.IH ||

@@ -111,7 +111,7 @@ void GPDLGENM(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
     message("纵向受力钢筋截面积A’s不能是0 ！");
     NERR = 1;
   }
-  accept_width_height(kWidth, in.IB, kHeight, in.IH, NERR, "矩形");
+  read_section_size(kWidth, kHeight, in.IB, in.IH, "矩形输入的", NERR);
   in.M = 1.0f;  // 1203: the ratio of the end moments
   if (type.moment) {
     WDialogGetReal(kMoment, in.M);

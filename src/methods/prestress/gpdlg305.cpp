@@ -90,7 +90,7 @@ void GPDLG305(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     message("柱高不能是 0 ！", "错误！");
     NERR = 1;
   }
-  accept_width_height(kB, v.IB, kH, v.IH, NERR);
+  read_section_size(kB, kH, v.IB, v.IH, "输入的", NERR);
   WDialogGetInteger(kPrestress, v.ISGMP);
   if (v.ISGMP > 80) message("输入的 σ'p 不宜大于 80 MPa！", "警告！");
   WDialogGetReal(kAs0, v.AS0);

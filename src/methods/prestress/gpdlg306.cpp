@@ -117,7 +117,7 @@ void GPDLG306(const int& MODE, const int& LPATH, std::string& PATH, const StrutC
     NERR = 1;
   }
   WDialogGetInteger(kA, v.IA);
-  accept_width_height(kB, v.IB, kH, v.IH, NERR);
+  read_section_size(kB, kH, v.IB, v.IH, "输入的", NERR);
   // The bars of both faces must leave a lever arm h0 - a's = h - 2a_s.
   if (2LL * v.IA >= v.IH) {
     message("a应小于h/2！", "错误！");

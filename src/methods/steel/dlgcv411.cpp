@@ -82,7 +82,7 @@ void accept(const HoopColumnType& type, std::string& NAME, int& NERR, HoopColumn
   }
   WDialogGetReal(kN, x.N);
   WDialogGetReal(kLoad, x.load);
-  accept_width_height(kB, x.b, kH, x.h, NERR);
+  read_section_size(kB, kH, x.b, x.h, "输入的", NERR);
   // The bars lie inside the section: h0 = h - a is positive.
   if (x.h >= 50 && x.a >= x.h) {
     message("a应小于h！");

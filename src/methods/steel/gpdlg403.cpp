@@ -85,7 +85,7 @@ void accept(const EccentricColumnType& type, std::string& NAME, int& NERR, Eccen
     message("柱高不能是 0 ！");
     NERR = 1;
   }
-  accept_width_height(kB, x.b, kH, x.h, NERR);
+  read_section_size(kB, kH, x.b, x.h, "输入的", NERR);
   WDialogGetInteger(kA, x.a);
   // The bars (and the added steel of 403) lie inside the section: the lever
   // arms h - 2a are positive, and the plate of 409 takes its force at a > 0.

@@ -98,7 +98,7 @@ void accept(const HoopBeamType& type, std::string& NAME, int& NERR, HoopBeam& x)
     NERR = 1;
   }
   WDialogGetReal(kLoad, x.load);
-  accept_width_height(kB, x.b, kH, x.h, NERR);
+  read_section_size(kB, kH, x.b, x.h, "输入的", NERR);
   // The bars lie inside the section: h0 = h - a_s is positive (the shear-span
   // ratio and the kernels divide by it).
   if (x.h >= 50 && x.a >= x.h) {

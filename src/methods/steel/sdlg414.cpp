@@ -104,7 +104,7 @@ void accept(std::string& NAME, int& NERR, SidePlateBeam& x) {
     message("A's=0.0，a'应填 0 ！");
     NERR = 1;
   }
-  accept_width_height(kB, x.b, kH, x.h, NERR);
+  read_section_size(kB, kH, x.b, x.h, "输入的", NERR);
   // The bars lie inside the section: the lever arm h - a_s - a'_s of the
   // existing beam is positive.
   if (x.h >= 50 && static_cast<long long>(x.a) + x.ap >= x.h) {

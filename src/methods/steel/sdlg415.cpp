@@ -97,7 +97,7 @@ void accept(std::string& NAME, int& NERR, PlatedShearSpan& x) {
     message("受压纵筋截面积A's不能是零！");
     NERR = 1;
   }
-  accept_width_height(kB, x.b, kH, x.h, NERR);
+  read_section_size(kB, kH, x.b, x.h, "输入的", NERR);
   // The bars lie inside the section: h0 = h - a_s is positive.
   if (x.h >= 50 && x.a >= x.h) {
     message("a应小于h！");
