@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/wired_fields.h"
 #include "platform/text.h"
 #include "resources/resource.h"
 #include "shell/types.h"
@@ -28,17 +29,7 @@ namespace {
 using qov::ControlKind;
 using qov::ControlSpec;
 
-bool numeric(ControlKind k) {
-  return k == ControlKind::IntegerEdit || k == ControlKind::IntegerSpin ||
-         k == ControlKind::RealEdit;
-}
-
-std::vector<const qov::shell::TypeRow*> wired_rows() {
-  std::vector<const qov::shell::TypeRow*> rows;
-  for (const auto& row : qov::shell::all_types())
-    if (row.wired() && qov::has_dialog(row.dialog)) rows.push_back(&row);
-  return rows;
-}
+using qov::e2e::numeric;
 
 bool hidden(const qov::shell::TypeRow& row, int id) {
   return std::find(row.hidden.begin(), row.hidden.end(), id) != row.hidden.end();
@@ -72,13 +63,10 @@ bool lost_input(const Outcome& r) {
   return false;
 }
 
-// One test of each kind per wired type, named by its code, so that a new
-// type adds tests of its own and no test grows with the number of types.
-std::vector<int> wired_codes() {
-  std::vector<int> codes;
-  for (const auto* row : wired_rows()) codes.push_back(row->code);
-  return codes;
-}
+// One test of each kind per wired type (qov::e2e::wired_codes), named by its
+// code, so that a new type adds tests of its own and no test grows with the
+// number of types.
+using qov::e2e::wired_codes;
 
 class FieldRanges : public ::testing::TestWithParam<int> {
  protected:
