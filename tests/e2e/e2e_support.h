@@ -21,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +34,14 @@
 #include "toolkit/model.h"
 
 namespace qov::e2e {
+
+// A file's bytes as they are on disk ("" when it cannot be read).
+inline std::string bytes_of(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
 
 // What one run of the program showed and left.
 struct Outcome {

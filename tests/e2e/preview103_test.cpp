@@ -5,8 +5,6 @@
 // an earlier calculation never shows.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "e2e/e2e_support.h"
@@ -14,12 +12,7 @@
 
 namespace {
 
-std::string read(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using qov::e2e::bytes_of;
 
 using qov::e2e::Outcome;
 
@@ -36,8 +29,8 @@ TEST(Preview103, HeightLabelIsTheExistingDepthAfterAnEditAndAfterCalculate) {
       "press 1113\nsvg 106 1003 p103-calc.svg\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   const auto dir = qov::test::artifacts_dir() / "e2e";
-  const std::string open = read(dir / "p103-open.svg"), edit = read(dir / "p103-edit.svg"),
-                    calc = read(dir / "p103-calc.svg");
+  const std::string open = bytes_of(dir / "p103-open.svg"), edit = bytes_of(dir / "p103-edit.svg"),
+                    calc = bytes_of(dir / "p103-calc.svg");
   EXPECT_NE(open.find(">  500</text>"), std::string::npos) << open;
   EXPECT_NE(edit.find(">  465</text>"), std::string::npos) << edit;
   EXPECT_EQ(edit.find(">  500</text>"), std::string::npos) << edit;

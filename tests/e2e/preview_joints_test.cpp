@@ -4,8 +4,6 @@
 // fields give.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "e2e/e2e_support.h"
@@ -13,12 +11,7 @@
 
 namespace {
 
-std::string read(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using qov::e2e::bytes_of;
 
 TEST(PreviewJoints, EnlargedColumnAndEccentricBeamAreRedrawn) {
   qov::e2e::Session s;
@@ -27,8 +20,8 @@ TEST(PreviewJoints, EnlargedColumnAndEccentricBeamAreRedrawn) {
       "set 1029 P4\npress 1113\nsvg 103 1003 j904-calc.svg\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   const auto dir = qov::test::artifacts_dir() / "e2e";
-  const std::string open = read(dir / "j904-open.svg"), edit = read(dir / "j904-edit.svg"),
-                    calc = read(dir / "j904-calc.svg");
+  const std::string open = bytes_of(dir / "j904-open.svg"), edit = bytes_of(dir / "j904-edit.svg"),
+                    calc = bytes_of(dir / "j904-calc.svg");
   EXPECT_FALSE(open.empty());
   EXPECT_NE(open, edit);
   EXPECT_EQ(edit, calc);
@@ -36,7 +29,7 @@ TEST(PreviewJoints, EnlargedColumnAndEccentricBeamAreRedrawn) {
   r = s.run_script(
       "open 1206\nsvg 134 1003 j1206-open.svg\nset 1042 100\nfocus 1043\nsvg 134 1003 j1206-edit.svg\n");
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_NE(read(dir / "j1206-open.svg"), read(dir / "j1206-edit.svg"));
+  EXPECT_NE(bytes_of(dir / "j1206-open.svg"), bytes_of(dir / "j1206-edit.svg"));
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 // toolkit's text font, drawing area and text orientation has been closed.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "e2e/e2e_support.h"
@@ -12,12 +10,7 @@
 
 namespace {
 
-std::string read(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using qov::e2e::bytes_of;
 
 TEST(TitleScreen, SameAfterADialogIsClosed) {
   struct Case {
@@ -37,9 +30,9 @@ TEST(TitleScreen, SameAfterADialogIsClosed) {
     qov::e2e::Outcome r = s.run_script("svg 0 0 " + stem + "-before.svg\n" + c.steps + "svg 0 0 " +
                                        stem + "-after.svg\n");
     ASSERT_EQ(r.status, 0) << r.trace;
-    const std::string before = read(dir / (stem + "-before.svg"));
+    const std::string before = bytes_of(dir / (stem + "-before.svg"));
     ASSERT_NE(before.find("混凝土结构加固计算软件"), std::string::npos);
-    EXPECT_EQ(read(dir / (stem + "-after.svg")), before);
+    EXPECT_EQ(bytes_of(dir / (stem + "-after.svg")), before);
   }
 }
 

@@ -4,11 +4,10 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "e2e/e2e_support.h"
 #include "resources/resource.h"
 #include "shell/types.h"
 #include "toolkit/model.h"
@@ -36,7 +35,7 @@ inline std::string typed(const ControlSpec& c, double v) {
 inline std::vector<int> wired_codes() {
   std::vector<int> codes;
   for (const auto& row : shell::all_types())
-    if (row.wired() && find_dialog(row.dialog)) codes.push_back(row.code);
+    if (row.wired() && has_dialog(row.dialog)) codes.push_back(row.code);
   return codes;
 }
 
@@ -44,13 +43,6 @@ inline std::vector<int> wired_codes() {
 inline std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
-}
-
-inline std::string bytes_of(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
 }
 
 }  // namespace qov::e2e
