@@ -5,8 +5,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <array>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -102,20 +100,23 @@ class Converter {
   // the pair is remembered by its two bytes.
   int code(std::string_view s, std::size_t i, std::size_t& n) const {
     const auto at = [&](std::size_t k) { return static_cast<int>(static_cast<unsigned char>(s[k])); };
-    const auto follows = [&](std::size_t k) { return k < s.size() && (at(k) & 0xC0) == 0x80; };
     const int b0 = at(i);
     if (!from_utf8_) {
       n = b0 >= 0x81 && i + 1 < s.size() ? 2 : 1;
       return n == 2 ? b0 << 8 | at(i + 1) : -1;
     }
-    if (b0 >= 0xC2 && b0 < 0xE0 && follows(i + 1)) {
+    // Three bytes first: the Chinese characters.
+    const std::size_t left = s.size() - i;
+    if (b0 >= 0xE0 && b0 < 0xF0 && left >= 3) {
+      const int b1 = at(i + 1), b2 = at(i + 2);
+      if ((b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80) {
+        n = 3;
+        const int cp = (b0 & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F);
+        return cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF) ? -1 : cp;  // overlong, surrogate
+      }
+    } else if (b0 >= 0xC2 && b0 < 0xE0 && left >= 2 && (at(i + 1) & 0xC0) == 0x80) {
       n = 2;
       return (b0 & 0x1F) << 6 | (at(i + 1) & 0x3F);
-    }
-    if (b0 >= 0xE0 && b0 < 0xF0 && follows(i + 1) && follows(i + 2)) {
-      n = 3;
-      const int cp = (b0 & 0x0F) << 12 | (at(i + 1) & 0x3F) << 6 | (at(i + 2) & 0x3F);
-      return cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF) ? -1 : cp;  // overlong, surrogate
     }
     n = static_cast<std::size_t>(utf8_len(s, i));  // overlong, outside the plane, or bad
     return -1;
@@ -160,17 +161,53 @@ class Converter {
     }
   }
 
-  // The memo's slot of a code: pages of 256 codes, each made when a
-  // character of it first comes (a text uses few of the 256 pages).
+  // The memo's slot of a code (below 0x10000), in a table open-addressed by
+  // the code: a run meets a few hundred characters, so the table stays a few
+  // pages however far apart their codes lie.
   std::uint32_t& memo_slot(int key) {
-    auto& page = memo_[static_cast<std::size_t>(key) >> 8];
-    if (!page) page = std::make_unique<std::uint32_t[]>(256);  // zeroed: nothing remembered
-    return page[static_cast<std::size_t>(key) & 0xFF];
+    const auto tag = static_cast<std::uint32_t>(key) + 1;
+    for (std::size_t i = slot_of(tag);; i = (i + 1) & mask_) {
+      MemoEntry& e = memo_[i];
+      if (e.tag == tag) return e.value;
+      if (e.tag == 0) return remember_slot(tag, i);
+    }
   }
+
+  std::size_t slot_of(std::uint32_t tag) const { return (tag * 0x9E3779B1u) >> shift_; }
+
+  // A new code's entry, made at the empty entry `i` its search ended on, or
+  // in a table of twice the size when this one would be more than half full.
+  std::uint32_t& remember_slot(std::uint32_t tag, std::size_t i) {
+    if (2 * (memo_used_ + 1) > memo_.size()) {
+      std::vector<MemoEntry> old(2 * memo_.size());
+      old.swap(memo_);
+      mask_ = memo_.size() - 1;
+      --shift_;
+      for (const MemoEntry& e : old) {
+        if (e.tag == 0) continue;
+        std::size_t k = slot_of(e.tag);
+        while (memo_[k].tag != 0) k = (k + 1) & mask_;
+        memo_[k] = e;
+      }
+      i = slot_of(tag);
+      while (memo_[i].tag != 0) i = (i + 1) & mask_;
+    }
+    ++memo_used_;
+    memo_[i].tag = tag;
+    return memo_[i].value;
+  }
+
+  struct MemoEntry {
+    std::uint32_t tag = 0;    // the code + 1; 0: an empty entry
+    std::uint32_t value = 0;  // what iconv made of it; 0: not yet known
+  };
 
   iconv_t cd_;
   bool from_utf8_;
-  std::array<std::unique_ptr<std::uint32_t[]>, 256> memo_;  // by code, filled as characters come
+  std::vector<MemoEntry> memo_ = std::vector<MemoEntry>(512);  // at most half full
+  std::size_t mask_ = 511;    // the table's size is a power of two: 2^(32 - shift_)
+  int shift_ = 32 - 9;       // a code's first entry: the top bits of its hash
+  std::size_t memo_used_ = 0;
 };
 
 }  // namespace
