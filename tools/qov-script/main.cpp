@@ -7,6 +7,8 @@
 // a bad command line or script. With --types it prints the calculation
 // types that are built (dialog and calculation wired), one line each: the
 // code and the dialog's title as the type shows it.
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -17,6 +19,18 @@
 #include "shell/types.h"
 #include "resources/resource.h"
 #include "toolkit/script.h"
+
+// A build with AddressSanitizer checks for leaks at the end of the process.
+#if defined(__SANITIZE_ADDRESS__)
+#define QOV_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QOV_LEAK_CHECKED 1
+#endif
+#endif
+#ifndef QOV_LEAK_CHECKED
+#define QOV_LEAK_CHECKED 0
+#endif
 
 namespace {
 int usage() {
@@ -60,6 +74,16 @@ int main(int argc, char** argv) {
   std::ostringstream text;
   text << in.rdbuf();
 
-  return qov::tk::run_script(text.str(), &qov::shell::menu_id_for, std::cout, svg_dir,
-                             &qov::shell::QOV);
+  const int status = qov::tk::run_script(text.str(), &qov::shell::menu_id_for, std::cout, svg_dir,
+                                        &qov::shell::QOV);
+  // Every file of the session is written and closed by now. Taking down the
+  // tables and dialogs it built, one object after another, would only be work
+  // for the system that frees the process anyway; a sanitized build still
+  // takes them down, so that its leak check sees the end of the session.
+#if !QOV_LEAK_CHECKED
+  std::cout.flush();
+  std::fflush(nullptr);
+  std::_Exit(status);
+#endif
+  return status;
 }
