@@ -1,8 +1,8 @@
 #include "toolkit/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
-#include <sstream>
 
 #include "platform/text.h"
 #include "toolkit/svg.h"
@@ -108,25 +108,33 @@ bool menu_greyed(int id) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::ostream& out, MenuResolver resolver, std::filesystem::path svg_dir)
+ScriptRunner::ScriptRunner(ScriptOutput out, MenuResolver resolver, std::filesystem::path svg_dir)
     : out_(out), resolver_(std::move(resolver)), svg_dir_(std::move(svg_dir)) {
   front_.answered = [this](const MessageBoxRecord& box, int answer) {
     if (box.buttons == 3) out_ << "ANSWER " << (answer == kNo ? "no" : "yes") << "\n";
   };
 }
 
+void ScriptOutput::write(std::string_view text) {
+  if (stream_) stream_->write(text.data(), static_cast<std::streamsize>(text.size()));
+  else std::fwrite(text.data(), 1, text.size(), file_);
+}
+
 ScriptRunner::~ScriptRunner() { uninstall(); }
 
 bool ScriptRunner::load(const std::string& text) {
   std::vector<Command> cmds;
-  std::istringstream in(text);
   std::string raw;
   int n = 0;
   auto bad = [&](const std::string& message) {
     errors_.push_back({n, message});
     out_ << "ERROR line " << n << ": " << message << "\n";
   };
-  while (std::getline(in, raw)) {
+  // Lines end at '\n'; a last line without one still counts.
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    raw.assign(text, at, end - at);
+    at = end + 1;
     ++n;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     // Blanks and tabs separate words: a line without words is blank, and one
@@ -427,7 +435,7 @@ bool ScriptRunner::finish() {
   return ok;
 }
 
-int run_script(const std::string& text, const MenuResolver& resolver, std::ostream& out,
+int run_script(const std::string& text, const MenuResolver& resolver, ScriptOutput out,
                const std::filesystem::path& svg_dir, const std::function<void()>& program) {
   ScriptRunner runner(out, resolver, svg_dir);
   if (!runner.load(text)) return 2;

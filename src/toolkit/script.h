@@ -15,10 +15,12 @@
 // status-bar texts, result boxes, errors) goes to `out` in the order it
 // happens.
 #pragma once
+#include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <ostream>
+#include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/headless.h"
@@ -30,6 +32,28 @@ namespace qov::tk {
 // belongs to the program, so the program supplies it.
 using MenuResolver = std::function<int(int code, bool view)>;
 
+// Where the runner prints: a stream, or a C file. qov-script prints to
+// standard output through the C library, so that a whole run builds no stream
+// and with it no locale (the locale's facets are a tenth of a run's start).
+class ScriptOutput {
+ public:
+  ScriptOutput(std::ostream& stream) : stream_(&stream) {}
+  explicit ScriptOutput(std::FILE* file) : file_(file) {}
+
+  void write(std::string_view text);
+  ScriptOutput& operator<<(std::string_view text) {
+    write(text);
+    return *this;
+  }
+  ScriptOutput& operator<<(long long n) { return *this << std::string_view(std::to_string(n)); }
+  ScriptOutput& operator<<(int n) { return *this << static_cast<long long>(n); }
+  ScriptOutput& operator<<(std::size_t n) { return *this << static_cast<long long>(n); }
+
+ private:
+  std::ostream* stream_ = nullptr;
+  std::FILE* file_ = nullptr;
+};
+
 struct ScriptLineError {
   int line = 0;
   std::string message;
@@ -39,7 +63,7 @@ class ScriptRunner {
  public:
   // Pictures of the `svg` command are written into `svg_dir` (the current
   // folder when empty).
-  ScriptRunner(std::ostream& out, MenuResolver resolver = {}, std::filesystem::path svg_dir = {});
+  ScriptRunner(ScriptOutput out, MenuResolver resolver = {}, std::filesystem::path svg_dir = {});
   ~ScriptRunner();
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;
@@ -70,7 +94,7 @@ class ScriptRunner {
   void fail(int line, const std::string& message);
   void run(const Command& c);
 
-  std::ostream& out_;
+  ScriptOutput out_;
   MenuResolver resolver_;
   std::filesystem::path svg_dir_;
   Headless front_;
@@ -84,7 +108,7 @@ class ScriptRunner {
 // Runs `program` (the program's main routine) on the script: 0 when the
 // session went as written, 1 when a command could not act or something was
 // left over, 2 when the script has bad lines (the program is not run).
-int run_script(const std::string& text, const MenuResolver& resolver, std::ostream& out,
+int run_script(const std::string& text, const MenuResolver& resolver, ScriptOutput out,
                const std::filesystem::path& svg_dir, const std::function<void()>& program);
 
 }  // namespace qov::tk

@@ -9,9 +9,6 @@
 // code and the dialog's title as the type shows it.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 #include <string>
 
 #include "shell/menu.h"
@@ -34,8 +31,9 @@
 
 namespace {
 int usage() {
-  std::cerr << "usage: qov-script SCRIPT [--svg-dir DIR]\n"
-               "       qov-script --types\n";
+  std::fputs("usage: qov-script SCRIPT [--svg-dir DIR]\n"
+             "       qov-script --types\n",
+             stderr);
   return 2;
 }
 
@@ -43,7 +41,7 @@ int list_types() {
   for (const auto& row : qov::shell::all_types()) {
     if (!row.wired()) continue;
     const qov::DialogSpec* d = qov::find_dialog(row.dialog);
-    std::cout << row.code << " " << (row.title ? row.title : d ? d->title : "") << "\n";
+    std::printf("%d %s\n", row.code, row.title ? row.title : d ? d->title.c_str() : "");
   }
   return 0;
 }
@@ -66,22 +64,28 @@ int main(int argc, char** argv) {
   }
   if (script_file.empty()) return usage();
 
-  std::ifstream in(script_file, std::ios::binary);
-  if (!in) {
-    std::cerr << "qov-script: cannot read " << script_file << "\n";
+  // The script is read whole, through the C library like everything the
+  // session prints (see ScriptOutput).
+  std::string text;
+  bool read = false;
+  if (std::FILE* in = std::fopen(script_file.c_str(), "rb")) {
+    char buf[8192];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, in)) > 0;) text.append(buf, n);
+    read = !std::ferror(in);
+    std::fclose(in);
+  }
+  if (!read) {
+    std::fprintf(stderr, "qov-script: cannot read %s\n", script_file.c_str());
     return 2;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
 
-  const int status = qov::tk::run_script(text.str(), &qov::shell::menu_id_for, std::cout, svg_dir,
-                                        &qov::shell::QOV);
+  const int status = qov::tk::run_script(text, &qov::shell::menu_id_for,
+                                        qov::tk::ScriptOutput(stdout), svg_dir, &qov::shell::QOV);
   // Every file of the session is written and closed by now. Taking down the
   // tables and dialogs it built, one object after another, would only be work
   // for the system that frees the process anyway; a sanitized build still
   // takes them down, so that its leak check sees the end of the session.
 #if !QOV_LEAK_CHECKED
-  std::cout.flush();
   std::fflush(nullptr);
   std::_Exit(status);
 #endif
