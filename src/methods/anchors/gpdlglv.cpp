@@ -7,7 +7,6 @@
 #include "methods/anchors/anchors.h"
 #include "methods/anchors/lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/figanchor.h"
 #include "toolkit/toolkit.h"
@@ -53,8 +52,7 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const AnchorS
              float& ZN) {
   NERR = 0;
   const bool lever = type.lever;
-  qov::PATHANDNAMEF(LPATH, type.file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, type.file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

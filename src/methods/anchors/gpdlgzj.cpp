@@ -5,7 +5,6 @@
 #include "basis/lists.h"
 #include "methods/anchors/bar_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/sfigembed.h"
 #include "resources/dialog140_fields.h"
@@ -62,8 +61,7 @@ void GPDLGZJ(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
              int& LD, int& KD, float& PBR, float& PSW, float& PTS) {
   NERR = 0;
   KEY = 0;
-  qov::PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

@@ -6,7 +6,6 @@
 #include "basis/selection_lists.h"
 #include "methods/frp/fibre_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog115_fields.h"
@@ -83,8 +82,7 @@ void put_defaults(const StripShearType& type, float V) {
 void DLG503(const int& MODE, const int& LPATH, std::string& PATH, const StripShearType& type,
             std::string& NAME, StripShearInput& in, int& NERR) {
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
   const bool gb608 = type.gb50608;
 
@@ -218,9 +216,7 @@ void DLG503(const int& MODE, const int& LPATH, std::string& PATH, const StripShe
   }
 
   preview(type, in);
-  std::string name;
-  WDialogGetString(dlg115::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg115::kMemberName);
   std::string record;
   for (int x : {in.IB, in.IH, in.IT, in.IA, in.IC0, in.IS0, in.ISS, in.IDG, in.JZS, in.JS, in.JIZONG,
                 in.KGB, in.KKJ, in.KZY, in.IGM, in.KDZ, in.LABC, in.LDIS})

@@ -6,7 +6,6 @@
 #include "basis/selection_lists.h"
 #include "methods/frp/fibre_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog131_fields.h"
@@ -133,9 +132,7 @@ void accept(std::string& NAME, int& NERR, HoopShearInput& in) {
     input_message("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
     NERR = 1;
   }
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 }
 
 }  // namespace
@@ -143,8 +140,7 @@ void accept(std::string& NAME, int& NERR, HoopShearInput& in) {
 void DLGCV506(const int& MODE, const int& LPATH, std::string& PATH, const HoopShearType& type,
               std::string& NAME, int& NERR, HoopShearInput& in) {
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

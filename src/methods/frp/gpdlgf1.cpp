@@ -7,7 +7,6 @@
 #include "methods/frp/beam_checks.h"
 #include "methods/frp/fibre_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog104_fields.h"
@@ -53,8 +52,7 @@ void put_defaults(const BeamFlexureType& type) {
 void GPDLGF1(const int& MODE, const int& LPATH, std::string& PATH, const BeamFlexureType& type,
              std::string& NAME, BeamFlexureInput& in, int& NERR) {
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -190,9 +188,7 @@ void GPDLGF1(const int& MODE, const int& LPATH, std::string& PATH, const BeamFle
     in.KDP = 1;
   }
 
-  std::string name;
-  WDialogGetString(dlg104::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg104::kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

@@ -7,7 +7,6 @@
 #include "methods/frp/beam_checks.h"
 #include "methods/frp/fibre_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog161_fields.h"
@@ -52,8 +51,7 @@ void put_defaults() {
 void GPDLGF2(const int& MODE, const int& LPATH, std::string& PATH, const int& /*CODE*/,
              std::string& NAME, Beam608Input& in, int& NERR) {
   NERR = 0;
-  PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -182,9 +180,7 @@ void GPDLGF2(const int& MODE, const int& LPATH, std::string& PATH, const int& /*
   }
   GTCOMBHJ(dlg161::kEnvironment, ENVIRONMENT_CONDITIONS, in.IHJ);
   GTCOMBF8(dlg161::kFibre, FIBRE_SHEET_PRODUCTS, in.ISS);
-  std::string name;
-  WDialogGetString(dlg161::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg161::kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

@@ -8,7 +8,6 @@
 #include "basis/selection_lists.h"
 #include "methods/wire_mortar/wire_rope_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog136_fields.h"
@@ -75,8 +74,7 @@ void DLGCP115(const int& MODE, const int& LPATH, std::string& PATH, std::string&
               RopeColumnInput& in, int& NERR) {
   using namespace dlg136;
   NERR = 0;
-  PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -145,9 +143,7 @@ void DLGCP115(const int& MODE, const int& LPATH, std::string& PATH, std::string&
     NERR = 1;
   }
   WDialogGetInteger(kRopeSpacing, in.ISR);
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

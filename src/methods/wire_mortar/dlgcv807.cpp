@@ -5,7 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog129_fields.h"
@@ -104,8 +103,7 @@ void DLGCV807(const int& MODE, const int& LPATH, std::string& PATH, std::string&
               ColumnShearInput& in, int& NERR) {
   using namespace dlg807;
   NERR = 0;
-  PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -158,9 +156,7 @@ void DLGCV807(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   if (in.JZS == 0) input_message("箍筋肢数不能是 0！");
   WDialogGetInteger(kMeshSpacing, in.ISH);
   if (in.ISH == 0) input_message("网筋间距不能是 0！");
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   // The input-data file, rejected values included; it has no names line.
   std::string record;
