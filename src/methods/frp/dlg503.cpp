@@ -186,14 +186,7 @@ void DLG503(const int& MODE, const int& LPATH, std::string& PATH, const StripShe
     in.KZY = important == 1 ? 1 : 0;
   }
   GTCOMABC(dlg115::kBuildingClass, BUILDING_CLASSES, in.LABC);
-  if (in.KDZ == 0 && (in.LABC == 1 || in.LABC == 2)) {
-    input_message("A或B类建筑只能用于抗震设计！", "错误！");
-    NERR = 1;
-  }
-  if ((in.LABC == 1 || in.LABC == 2) && in.IC0 > 60) {
-    input_message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
-    NERR = 1;
-  }
+  check_building_class(in.KDZ, in.LABC, in.IC0, NERR);
   if (!gb608 && in.ISS == 3 && in.KZY == 1) {
     input_message("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
     NERR = 1;

@@ -73,11 +73,7 @@ void put_fields(const HoopShearInput& in) {
 }
 
 void accept(std::string& NAME, int& NERR, HoopShearInput& in) {
-  WDialogGetInteger(kA, in.IA);
-  if (in.IA == 0) {
-    input_message("钢筋中心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  accept_cover(kA, in.IA, NERR);
   WDialogGetInteger(kHn, in.LH0);
   if (in.LH0 <= 0) {
     input_message("柱高度 LH0 有误！", "严重错误!");

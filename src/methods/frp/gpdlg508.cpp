@@ -169,11 +169,7 @@ void GPDLG508(const int& MODE, const int& LPATH, std::string& PATH, const Eccent
     NERR = 1;
   }
   WDialogGetCheckBox(dlg117::kSeismic, in.KDZ);
-  if (in.LABC < 3 && in.KDZ != 1) {
-    input_message("A或B类建筑只能用于抗震设计！");
-    NERR = 1;
-  }
-  check_class_concrete(in.LABC, in.IC0, NERR);
+  check_building_class(in.KDZ, in.LABC, in.IC0, NERR);
   NAME = member_name(dlg117::kMemberName);
 
   // The input-data file, rejected values included.

@@ -190,10 +190,7 @@ void GPDLG518(const int& MODE, const int& LPATH, std::string& PATH, const Prestr
     input_message("h’f不能大于h！");
     NERR = 1;
   }
-  if ((in.IBF == 0 && in.IHF > 0) || (in.IBF > 0 && in.IHF == 0)) {
-    input_message("b'f与h'f应同为0或同＞0！");
-    NERR = 1;
-  }
+  check_flange_pair(in.IBF, in.IHF, NERR);
   WDialogGetInteger(dlg141::kSpan, in.LC);
   if (in.LC <= 0) {
     input_message("计算跨度应大于0 ！");

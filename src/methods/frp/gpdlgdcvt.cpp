@@ -157,10 +157,7 @@ void GPDLGDCVT(const int& MODE, const int& LPATH, std::string& PATH, const BeamS
   read_section_size(dlg162::kWidth, dlg162::kHeight, in.IB, in.IH, "输入的", NERR);
   if (d) {
     WDialogGetInteger(dlg162::kTopFlangeWidth, in.KBF);
-    if (in.KBF > 0 && in.IB >= in.KBF) {
-      input_message("b'f应大于b或为0！");
-      NERR = 1;
-    }
+    check_flange_width(in.KBF, in.IB, NERR);
     WDialogGetReal(dlg162::kTopFlangeDepth, in.HFB);
     if (static_cast<float>(in.IH) <= in.HFB) {
       input_message("h'f不能大于h！");

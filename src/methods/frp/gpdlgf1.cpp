@@ -154,14 +154,7 @@ void GPDLGF1(const int& MODE, const int& LPATH, std::string& PATH, const BeamFle
 
   GTCOMABC(dlg104::kBuildingClass, BUILDING_CLASSES, in.LABC);
   WDialogGetCheckBox(dlg104::kSeismic, in.KDZ);
-  if (in.KDZ == 0 && (in.LABC == 1 || in.LABC == 2)) {
-    input_message("A或B类建筑只能用于抗震设计！", "错误！");
-    NERR = 1;
-  }
-  if ((in.LABC == 1 || in.LABC == 2) && in.ICS > 60) {
-    input_message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
-    NERR = 1;
-  }
+  check_building_class(in.KDZ, in.LABC, in.ICS, NERR);
 
   if (type.sheets) {
     WDialogGetInteger(dlg104::kLayers, in.NF);

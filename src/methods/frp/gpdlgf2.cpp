@@ -165,14 +165,7 @@ void GPDLGF2(const int& MODE, const int& LPATH, std::string& PATH, const int& /*
   }
   GTCOMABC(dlg161::kBuildingClass, BUILDING_CLASSES, in.LABC);
   WDialogGetCheckBox(dlg161::kSeismic, in.KDZ);
-  if (in.KDZ == 0 && (in.LABC == 1 || in.LABC == 2)) {
-    input_message("A或B类建筑只能用于抗震设计！", "错误！");
-    NERR = 1;
-  }
-  if ((in.LABC == 1 || in.LABC == 2) && in.ICS > 60) {
-    input_message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
-    NERR = 1;
-  }
+  check_building_class(in.KDZ, in.LABC, in.ICS, NERR);
   WDialogGetCheckBox(dlg161::kNegativeEnd, in.KNE);
   if (in.KNE == 1 && in.IBF == 0 && in.IHF == 0) {
     input_message("矩形梁不用选择“梁端负M加固设计”设计！", "错误！");

@@ -103,11 +103,7 @@ void DLGCP115(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   }
 
   // Accept mode: the checks in the order the user reads the dialog.
-  WDialogGetInteger(kCover, in.IA);
-  if (in.IA == 0) {
-    input_message("钢筋中心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  accept_cover(kCover, in.IA, NERR);
   WDialogGetInteger(kLength, in.LH0);
   if (in.LH0 <= 0) {
     input_message("柱高度 LH0 有误！", "严重错误!");

@@ -116,11 +116,7 @@ void DLGCV807(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   }
 
   // Accept mode: the checks in the order of the dialog's groups.
-  WDialogGetInteger(kCover, in.IA);
-  if (in.IA == 0) {
-    input_message("钢筋中心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  accept_cover(kCover, in.IA, NERR);
   WDialogGetInteger(kMortar, in.IT);
   if (in.IT < 25) {
     input_message("复合砂浆厚度不能<25mm ！");
