@@ -130,18 +130,7 @@ void GPDLGF1(const int& MODE, const int& LPATH, std::string& PATH, const BeamFle
     NERR = 1;
   }
   read_section_size(dlg104::kWidth, dlg104::kHeight, in.IB, in.IH, "输入的", NERR);
-  WDialogGetInteger(dlg104::kFlangeDepth, in.IHF);
-  WDialogGetInteger(dlg104::kFlangeWidth, in.IBF);
-  check_flange_width(in.IBF, in.IB, NERR);
-  WDialogGetInteger(dlg104::kCover, in.IA);
-  WDialogGetInteger(dlg104::kCoverTop, in.IAB);
-  check_compression_bars(in.ASB, in.IAB, NERR);
-  check_flange_pair(in.IBF, in.IHF, NERR);
-  if (in.IHF >= in.IH) {
-    input_message("h’f不能大于h！", "错误！");
-    NERR = 1;
-  }
-  check_effective_depth(in.IA, in.IAB, in.IH, in.ASB, NERR);
+  accept_flange_and_depths(in.IB, in.IH, in.ASB, in.IHF, in.IBF, in.IA, in.IAB, NERR);
 
   GTCOMBCO(dlg104::kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
   if (in.ICS < type.min_concrete) {

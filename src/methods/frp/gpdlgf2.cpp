@@ -136,18 +136,7 @@ void GPDLGF2(const int& MODE, const int& LPATH, std::string& PATH, const int& /*
     input_message("输入的纤维布宽度Bf应不要大于梁宽+0.5梁高！", "严重错误!");
     NERR = 1;
   }
-  WDialogGetInteger(dlg161::kFlangeDepth, in.IHF);
-  WDialogGetInteger(dlg161::kFlangeWidth, in.IBF);
-  check_flange_width(in.IBF, in.IB, NERR);
-  WDialogGetInteger(dlg161::kCover, in.IA);
-  WDialogGetInteger(dlg161::kCoverTop, in.IAB);
-  check_compression_bars(in.ASB, in.IAB, NERR);
-  check_flange_pair(in.IBF, in.IHF, NERR);
-  if (in.IHF >= in.IH) {
-    input_message("h’f不能大于h！", "错误！");
-    NERR = 1;
-  }
-  check_effective_depth(in.IA, in.IAB, in.IH, in.ASB, NERR);
+  accept_flange_and_depths(in.IB, in.IH, in.ASB, in.IHF, in.IBF, in.IA, in.IAB, NERR);
 
   GTCOMBCO(dlg161::kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
   reject_below_c15(in.ICS, NERR);
