@@ -21,10 +21,6 @@ const char* const kFile = "qov-1004.TXT";
 const char* const kHeader = " 这是qovmsANV屏幕交互输入形成的输入数据文件";
 const char* const kNames = " ALF,ZL,ZLC,VL,VC";
 
-void message(const std::string& text) {
-  WMessageBox(0, 3, 1, text, "错误！");  // OK button, exclamation icon
-}
-
 void put_values(float alpha, float zl, float zlc, float vl, float vc) {
   STCOMCAL(alpha, kExponent, kExponentItems);
   WDialogPutReal(kTension, zl, "(F8.2)");
@@ -64,13 +60,13 @@ void GPDLGANV(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   WDialogGetReal(kTension, ZL);
   WDialogGetReal(kTensionCapacity, ZLC);
   if (ZL > ZLC) {
-    message("N不能大于Nc ！");
+    basis::input_message("N不能大于Nc ！");
     NERR = 1;
   }
   WDialogGetReal(kShear, VL);
   WDialogGetReal(kShearCapacity, VC);
   if (VL > VC) {
-    message("V不能大于Vc ！");
+    basis::input_message("V不能大于Vc ！");
     NERR = 1;
   }
   NAME = basis::member_name(kMemberName);

@@ -3,6 +3,7 @@
 #include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
+#include "basis/selection_lists.h"
 #include "methods/anchors/anchor_checks.h"
 #include "methods/anchors/anchors.h"
 #include "methods/anchors/lists.h"
@@ -16,17 +17,12 @@ namespace qov::anchors {
 
 namespace {
 
-const char* const kConcreteGrades = "C20C25C30C35C40C45C50C55C60C65C70C75C80";
 const char* const kFile = "qov-1001.TXT";
 const char* const kHeader = " 这是qov-LOCC屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IH,IE,JL,JD,JS1,JS2,ICS,IHEF,JZS,KSK,MPP,MXH,AS,DJM";
 
-void message(const std::string& text, const std::string& title) {
-  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
-}
-
 void put_defaults() {
-  WDialogPutMenu(kConcrete, kConcreteGrades, 3, 13, 2);  // C25
+  WDialogPutMenu(kConcrete, basis::CONCRETE_GRADES_C20_C80, 3, 13, 2);  // C25
   WDialogPutMenu(kSize, kSizeItems, 3, 13, 2);            // M8
   WDialogPutMenu(kSteel, kSteelItems, 3, 4, 3);           // 6.8
   WDialogPutMenu(kProduct, kProductItems, 20, 5, 1);
@@ -74,7 +70,7 @@ void GPDLGLC(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
     DJM = grade;
 
     const int R = far_edge(IHEF);
-    basis::STCOMBCT(ICS, kConcrete, kConcreteGrades);
+    basis::STCOMBCT(ICS, kConcrete, basis::CONCRETE_GRADES_C20_C80);
     STCOMMXH(MXH, kSize, kSizeItems);
     STCOMMDJ(DJM, kSteel, kSteelItems);
     WDialogPutInteger(kLower, JD);
@@ -97,13 +93,13 @@ void GPDLGLC(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   WDialogGetInteger(kLower, JD);
   WDialogGetInteger(kLeft, JL);
   if (JL < 36 || JD < 36) {
-    message("最小边距不能小于6dnom(JGJ145-2013第7.1.2条) ！", "错误！");
+    basis::input_message("最小边距不能小于6dnom(JGJ145-2013第7.1.2条) ！", "错误！");
     NERR = 1;
   }
-  basis::GTCOMBCT(kConcrete, kConcreteGrades, ICS);
+  basis::GTCOMBCT(kConcrete, basis::CONCRETE_GRADES_C20_C80, ICS);
   // GB55021-2021 6.9.2: advice only.
   if (ICS < 25)
-    message("2022年及以后工程，混凝土强度等级不能低于C25(GB55021-2021第6.9.2条) ！", "错误！");
+    basis::input_message("2022年及以后工程，混凝土强度等级不能低于C25(GB55021-2021第6.9.2条) ！", "错误！");
   GTCOMMXH(kSize, kSizeItems, MXH);
   GTCOMMDJ(kSteel, kSteelItems, DJM);
   GETCOMPP(kProduct, kProductItems, MPP);
@@ -117,7 +113,7 @@ void GPDLGLC(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   // A negative eccentricity (only from an edited input-data file) would turn
   // psi_e,N = 1/(1 + 2 e0/s_cr,N) infinite or negative.
   if (IE < 0) {
-    message("拉力偏心距e不能小于0 ！", "错误！");
+    basis::input_message("拉力偏心距e不能小于0 ！", "错误！");
     NERR = 1;
   }
   WDialogGetInteger(kS1, JS1);
@@ -127,11 +123,11 @@ void GPDLGLC(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   // Without an embedment depth there is no concrete cone (s_cr,N = 0).
   check_embedment(IHEF, NERR);
   if (JZS >= 2 && JS1 < 40) {
-    message("锚栓间距s1不能小于40mm ！", "错误！");
+    basis::input_message("锚栓间距s1不能小于40mm ！", "错误！");
     NERR = 1;
   }
   if (JZS == 4 && JS2 < 40) {
-    message("锚栓间距s2不能小于40mm ！", "错误！");
+    basis::input_message("锚栓间距s2不能小于40mm ！", "错误！");
     NERR = 1;
   }
   check_thickness_for_hef(IH, IHEF, NERR);

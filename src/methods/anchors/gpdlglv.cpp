@@ -3,11 +3,11 @@
 #include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
+#include "basis/selection_lists.h"
 #include "methods/anchors/anchor_checks.h"
 #include "methods/anchors/anchors.h"
 #include "methods/anchors/lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/figanchor.h"
 #include "toolkit/toolkit.h"
@@ -16,20 +16,15 @@ namespace qov::anchors {
 
 namespace {
 
-const char* const kConcreteGrades = "C20C25C30C35C40C45C50C55C60C65C70C75C80";
 const char* const kHeader = " 这是qov-LOCV屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IH,IE,JL,JD,JR,JS2,ICS,IHEF,JZS,KSK,MPP,IALF,MXH,AS,DJM,PSIUV";
 const char* const kLeverNames = " 有压紧螺栓KEY=1,LF基材表面至被固定件半厚距离,锚栓受到的拉力";
-
-void message(const std::string& text, const std::string& title) {
-  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
-}
 
 void put_defaults() {
   WDialogPutInteger(kRight, 450);
   WDialogPutInteger(kLeft, 450);
   WDialogPutInteger(kLower, 450);
-  WDialogPutMenu(kConcrete, kConcreteGrades, 3, 13, 2);  // C25
+  WDialogPutMenu(kConcrete, basis::CONCRETE_GRADES_C20_C80, 3, 13, 2);  // C25
   WDialogPutMenu(kSize, kSizeItems, 3, 13, 2);            // M8
   WDialogPutMenu(kSteel, kSteelItems, 3, 4, 3);           // 6.8
   WDialogPutMenu(kProduct, kProductItems, 20, 5, 1);
@@ -53,8 +48,7 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const AnchorS
              float& ZN) {
   NERR = 0;
   const bool lever = type.lever;
-  qov::PATHANDNAMEF(LPATH, type.file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, type.file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -92,7 +86,7 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const AnchorS
 
     JTOP = 600;
     WDialogPutInteger(kRight, JR);
-    basis::STCOMBCT(ICS, kConcrete, kConcreteGrades);
+    basis::STCOMBCT(ICS, kConcrete, basis::CONCRETE_GRADES_C20_C80);
     STCOMMXH(MXH, kSize, kSizeItems);
     STCOMMDJ(DJM, kSteel, kSteelItems);
     WDialogPutInteger(kLower, JD);
@@ -126,10 +120,10 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const AnchorS
   WDialogGetInteger(kLower, JD);
   WDialogGetInteger(kLeft, JL);
   if (JR < 36 || JD < 36 || JL < 36) {
-    message("最小边距不能小于36mm(JGJ145-2013第7.1.2条) ！", "错误！");
+    basis::input_message("最小边距不能小于36mm(JGJ145-2013第7.1.2条) ！", "错误！");
     NERR = 1;
   }
-  basis::GTCOMBCT(kConcrete, kConcreteGrades, ICS);
+  basis::GTCOMBCT(kConcrete, basis::CONCRETE_GRADES_C20_C80, ICS);
   GTCOMMXH(kSize, kSizeItems, MXH);
   WDialogGetInteger(kThickness, IH);
   GTCOMMDJ(kSteel, kSteelItems, DJM);
@@ -143,7 +137,7 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const AnchorS
   // A negative eccentricity (only from an edited input-data file) would turn
   // psi_e,v = 1/(1 + 2 e_v/(3 c1)) infinite or negative.
   if (IE < 0) {
-    message("剪力偏心距e不能小于0 ！", "错误！");
+    basis::input_message("剪力偏心距e不能小于0 ！", "错误！");
     NERR = 1;
   }
   JS1 = 0;
@@ -153,13 +147,13 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const AnchorS
   // Without an embedment depth the breakout has no body (h_ef^0.2 = 0).
   check_embedment(IHEF, NERR);
   if (JZS > 1 && JS2 < 40) {
-    message("锚栓间距s2不能小于40mm ！", "错误！");
+    basis::input_message("锚栓间距s2不能小于40mm ！", "错误！");
     NERR = 1;
   }
   check_thickness_for_hef(IH, IHEF, NERR);
   WDialogGetInteger(kAngle, IALF);
   if (IALF < 0 || IALF > 180) {
-    message("剪力作用方向角度αv暂时不能超出0至180度 ！", "错误！");
+    basis::input_message("剪力作用方向角度αv暂时不能超出0至180度 ！", "错误！");
     NERR = 1;
   }
   check_edge_distances(JZS, JL, JD, IHEF, NERR);
@@ -173,14 +167,14 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const AnchorS
     WDialogGetReal(kTension, ZN);
     // With the nut the lever arm l0 is L itself, without it L + d/2.
     if (KEY == 1 && LF < 1) {
-      message("有压紧螺帽时，基材表面至被固定件距离L必须大于0 ！", "错误！");
+      basis::input_message("有压紧螺帽时，基材表面至被固定件距离L必须大于0 ！", "错误！");
       NERR = 1;
     } else if (LF < 0) {
-      message("基材表面至被固定件距离L不能小于0 ！", "错误！");
+      basis::input_message("基材表面至被固定件距离L不能小于0 ！", "错误！");
       NERR = 1;
     }
     if (ZN < 0.0f) {
-      message("锚栓受的总拉力N不能小于0 ！", "错误！");
+      basis::input_message("锚栓受的总拉力N不能小于0 ！", "错误！");
       NERR = 1;
     }
   }

@@ -20,10 +20,6 @@ using namespace qov::dlg150;
 constexpr int kDialog = 150;
 const char* const kHeader = " 这是qovmsL屏幕交互输入形成的输入数据文件";
 
-void message(const std::string& text) {
-  WMessageBox(0, 3, 1, text, "错误！");  // OK button, exclamation icon
-}
-
 // No file: the real fields keep the texts of the resource. Two columns, the
 // fewest the calculation takes (the field refuses fewer).
 void put_defaults() {
@@ -94,17 +90,17 @@ void GPDLGMSL(const int& MODE, const int& LPATH, std::string& PATH, const Anchor
   // Accept mode: each rejection sets the error count to 1.
   WDialogGetInteger(kRows, NB);
   if (NB > type.max_rows) {
-    message(type.rows_message);
+    basis::input_message(type.rows_message);
     NERR = 1;
   }
   WDialogGetInteger(kColumns, NH);
   if (NH > 5) {
-    message("锚栓列数超出本软件的计算范围！");
+    basis::input_message("锚栓列数超出本软件的计算范围！");
     NERR = 1;
   }
   WDialogGetInteger(kColumnSpacing, JS2);
   if (JS2 == 0) {
-    message("锚栓列间距不能是 0 ！");
+    basis::input_message("锚栓列间距不能是 0 ！");
     NERR = 1;
   }
   WDialogGetReal(kForce, ZL);
@@ -112,7 +108,7 @@ void GPDLGMSL(const int& MODE, const int& LPATH, std::string& PATH, const Anchor
   if (type.shear) {
     WDialogGetInteger(kRowSpacing, JS);
     if (JS == 0) {
-      message("锚栓排间距不能是 0 ！");
+      basis::input_message("锚栓排间距不能是 0 ！");
       NERR = 1;
     }
     WDialogGetReal(kTorsion, TT);

@@ -5,7 +5,6 @@
 #include "basis/lists.h"
 #include "methods/anchors/bar_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/sfigembed.h"
 #include "resources/dialog140_fields.h"
@@ -25,10 +24,6 @@ const char* const kDiameterItems = "  8 10 12 14 16 18 20 22 25 28 32 36 40 50";
 const char* const kFile = "qov-1007.TXT";
 const char* const kHeader = " 这是qov-1007屏幕交互输入形成的输入数据文件";
 const char* const kNames = " ICS,ISS,JD,IDG,JC,JS1,JS2,KEY,LD,KD,PBR,PSW,PTS";
-
-void message(const std::string& text) {
-  WMessageBox(0, 3, 1, text, "错误！");  // OK button, exclamation icon
-}
 
 // The defaults: C20 (the lowest grade a member takes), 400, d 12, stirrups
 // 6, s1 300, s2 30, c 25, no fast-curing adhesive, intensity 6 or less, site
@@ -62,8 +57,7 @@ void GPDLGZJ(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
              int& LD, int& KD, float& PBR, float& PSW, float& PTS) {
   NERR = 0;
   KEY = 0;
-  qov::PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = basis::input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -113,43 +107,43 @@ void GPDLGZJ(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   basis::GTCOMBCO(kConcrete, kConcreteItems, ICS);
   basis::GTCOMBJQ(kBarGrade, kBarGradeItems, ISS);
   if (JD > 32) {
-    message("植筋直径不得大于32mm！");
+    basis::input_message("植筋直径不得大于32mm！");
     NERR = 1;
   }
   GETCOMLD(kIntensity, kIntensityItems, LD);
   GTCOMMCD(kSite, kSiteItems, KD);
   // A list that a stored value left unfilled shows nothing to calculate with.
   if (selected(kIntensity) < 1) {
-    message("请选择设防烈度 ！");
+    basis::input_message("请选择设防烈度 ！");
     NERR = 1;
   }
   if (selected(kSite) < 1) {
-    message("请选择场地类别 ！");
+    basis::input_message("请选择场地类别 ！");
     NERR = 1;
   }
   WDialogGetInteger(kSpacing, JS1);
   if (JS1 < 5 * JD) {
-    message("植筋间距s1不得小于5d！");
+    basis::input_message("植筋间距s1不得小于5d！");
     NERR = 1;
   }
   WDialogGetInteger(kEdge, JS2);
   if (static_cast<float>(JS2) < 2.5f * static_cast<float>(JD)) {
-    message("植筋间距s2不得小于2.5d！");
+    basis::input_message("植筋间距s2不得小于2.5d！");
     NERR = 1;
   }
   WDialogGetCheckBox(kFastCuring, KEY);
   GTCOMCCC(kCover, kCoverItems, JC);
   if (selected(kCover) < 1) {
-    message("请选择保护层厚c ！");
+    basis::input_message("请选择保护层厚c ！");
     NERR = 1;
   }
   WDialogGetReal(kPsiBr, PBR);
   if (PBR > 1.4f && ICS < 25) {
-    message("悬挑构件，混凝土强度等级不得小于C25！");
+    basis::input_message("悬挑构件，混凝土强度等级不得小于C25！");
     NERR = 1;
   }
   if (PBR <= 1.4f && ICS < 20) {
-    message("非悬挑的一般构件，混凝土强度等级不得小于C20！");
+    basis::input_message("非悬挑的一般构件，混凝土强度等级不得小于C20！");
     NERR = 1;
   }
   WDialogGetReal(kPsiW, PSW);

@@ -1,6 +1,9 @@
 #include "methods/frp/beam_checks.h"
 
 #include "basis/accept_checks.h"
+#include "resources/dialog104_fields.h"
+#include "resources/dialog161_fields.h"
+#include "toolkit/toolkit.h"
 
 namespace qov::frp {
 
@@ -9,6 +12,25 @@ void check_effective_depth(int IA, int IAB, int IH, float ASB, int& NERR) {
     basis::input_message("a或a'过大，截面有效高度h0不能小于等于0 ！");
     NERR = 1;
   }
+}
+
+void accept_flange_and_depths(int IB, int IH, float ASB, int& IHF, int& IBF, int& IA, int& IAB,
+                              int& NERR) {
+  static_assert(dlg104::kFlangeDepth == dlg161::kFlangeDepth &&
+                dlg104::kFlangeWidth == dlg161::kFlangeWidth && dlg104::kCover == dlg161::kCover &&
+                dlg104::kCoverTop == dlg161::kCoverTop);
+  WDialogGetInteger(dlg104::kFlangeDepth, IHF);
+  WDialogGetInteger(dlg104::kFlangeWidth, IBF);
+  basis::check_flange_width(IBF, IB, NERR);
+  WDialogGetInteger(dlg104::kCover, IA);
+  WDialogGetInteger(dlg104::kCoverTop, IAB);
+  basis::check_compression_bars(ASB, IAB, NERR);
+  basis::check_flange_pair(IBF, IHF, NERR);
+  if (IHF >= IH) {
+    basis::input_message("h’f不能大于h！");
+    NERR = 1;
+  }
+  check_effective_depth(IA, IAB, IH, ASB, NERR);
 }
 
 }  // namespace qov::frp

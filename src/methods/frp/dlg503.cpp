@@ -6,7 +6,6 @@
 #include "basis/selection_lists.h"
 #include "methods/frp/fibre_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog115_fields.h"
@@ -85,8 +84,7 @@ void put_defaults(const StripShearType& type, float V) {
 void DLG503(const int& MODE, const int& LPATH, std::string& PATH, const StripShearType& type,
             std::string& NAME, StripShearInput& in, int& NERR) {
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
   const bool gb608 = type.gb50608;
 
@@ -190,14 +188,7 @@ void DLG503(const int& MODE, const int& LPATH, std::string& PATH, const StripShe
     in.KZY = important == 1 ? 1 : 0;
   }
   GTCOMABC(dlg115::kBuildingClass, BUILDING_CLASSES, in.LABC);
-  if (in.KDZ == 0 && (in.LABC == 1 || in.LABC == 2)) {
-    input_message("A或B类建筑只能用于抗震设计！", "错误！");
-    NERR = 1;
-  }
-  if ((in.LABC == 1 || in.LABC == 2) && in.IC0 > 60) {
-    input_message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
-    NERR = 1;
-  }
+  check_building_class(in.KDZ, in.LABC, in.IC0, NERR);
   if (!gb608 && in.ISS == 3 && in.KZY == 1) {
     input_message("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
     NERR = 1;
@@ -220,9 +211,7 @@ void DLG503(const int& MODE, const int& LPATH, std::string& PATH, const StripShe
   }
 
   preview(type, in);
-  std::string name;
-  WDialogGetString(dlg115::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg115::kMemberName);
   std::string record;
   for (int x : {in.IB, in.IH, in.IT, in.IA, in.IC0, in.IS0, in.ISS, in.IDG, in.JZS, in.JS, in.JIZONG,
                 in.KGB, in.KKJ, in.KZY, in.IGM, in.KDZ, in.LABC, in.LDIS})

@@ -10,7 +10,6 @@
 #include "basis/selection_lists.h"
 #include "methods/frp/column_wrap.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog122_fields.h"
@@ -51,8 +50,7 @@ void put_defaults() {
 void DLG507(const int& MODE, const int& LPATH, std::string& PATH, std::string& NAME, int& NERR,
             ConfinedColumnInput& in) {
   NERR = 0;
-  PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -118,9 +116,7 @@ void DLG507(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   WDialogGetInteger(dlg122::kLength, in.LH0);
   WDialogGetReal(dlg122::kBarArea, in.ASB);
   WDialogGetReal(dlg122::kThickness, in.TF);
-  std::string name;
-  WDialogGetString(dlg122::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg122::kMemberName);
 
   std::string record;
   for (int x : {in.IB, in.IH, in.IRS, in.IC0, in.ISS, in.IEF, in.LH0, in.NH, importance})

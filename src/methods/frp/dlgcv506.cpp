@@ -6,7 +6,6 @@
 #include "basis/selection_lists.h"
 #include "methods/frp/fibre_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog131_fields.h"
@@ -74,11 +73,7 @@ void put_fields(const HoopShearInput& in) {
 }
 
 void accept(std::string& NAME, int& NERR, HoopShearInput& in) {
-  WDialogGetInteger(kA, in.IA);
-  if (in.IA == 0) {
-    input_message("钢筋中心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  accept_cover(kA, in.IA, NERR);
   WDialogGetInteger(kHn, in.LH0);
   if (in.LH0 <= 0) {
     input_message("柱高度 LH0 有误！", "严重错误!");
@@ -133,9 +128,7 @@ void accept(std::string& NAME, int& NERR, HoopShearInput& in) {
     input_message("碳纤维高强III级(1800), 不能用于重要构件！", "错误!");
     NERR = 1;
   }
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 }
 
 }  // namespace
@@ -143,8 +136,7 @@ void accept(std::string& NAME, int& NERR, HoopShearInput& in) {
 void DLGCV506(const int& MODE, const int& LPATH, std::string& PATH, const HoopShearType& type,
               std::string& NAME, int& NERR, HoopShearInput& in) {
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {

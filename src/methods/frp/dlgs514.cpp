@@ -8,7 +8,6 @@
 #include "methods/frp/fibre_lists.h"
 #include "methods/frp/wrap_checks.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog112_fields.h"
@@ -56,8 +55,7 @@ void put_defaults(const ColumnDuctilityType& type) {
 void DLGS514(const int& MODE, const int& LPATH, std::string& PATH, const ColumnDuctilityType& type,
              std::string& NAME, int& NERR, ColumnDuctilityInput& in) {
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
   const bool gb608 = type.gb50608;
 
@@ -175,9 +173,7 @@ void DLGS514(const int& MODE, const int& LPATH, std::string& PATH, const ColumnD
   }
   WDialogGetReal(dlg112::kThickness, in.TT);
   check_sheet_thickness(in.TT, NERR);
-  std::string name;
-  WDialogGetString(dlg112::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg112::kMemberName);
 
   std::string record;
   for (int x : {in.IA, in.IB, in.IBF, in.ID, in.IH, in.IRS, in.ISS, in.JFF, in.JS, in.JSS, in.NF, in.NB,

@@ -1,6 +1,7 @@
 #include "methods/frp/eccentric_frp.h"
 
 #include "basis/fibre_wire_rope.h"
+#include "basis/type_rows.h"
 #include "platform/acomp.h"
 #include "platform/line.h"
 #include "platform/text.h"
@@ -19,9 +20,7 @@ const EccentricFrpType kTypes[4] = {
 }  // namespace
 
 const EccentricFrpType& eccentric_frp_type(int code) {
-  for (const EccentricFrpType& t : kTypes)
-    if (t.code == code) return t;
-  return kTypes[0];
+  return basis::row_of(kTypes, code);
 }
 
 void eccentric_frp_member(Report& rp, const EccentricFrpInput& in, const char* bar_label, bool tension) {

@@ -8,7 +8,6 @@
 #include "basis/selection_lists.h"
 #include "methods/frp/fibre_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog117_fields.h"
@@ -95,8 +94,7 @@ void GPDLG508(const int& MODE, const int& LPATH, std::string& PATH, const Eccent
               std::string& NAME, EccentricFrpInput& in, int& NERR) {
   in.KDZ = 0;
   in.LABC = 3;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   NERR = 0;
   if (MODE == 1) return fill(type, file, in);
   if (MODE != 0) return;
@@ -171,14 +169,8 @@ void GPDLG508(const int& MODE, const int& LPATH, std::string& PATH, const Eccent
     NERR = 1;
   }
   WDialogGetCheckBox(dlg117::kSeismic, in.KDZ);
-  if (in.LABC < 3 && in.KDZ != 1) {
-    input_message("A或B类建筑只能用于抗震设计！");
-    NERR = 1;
-  }
-  check_class_concrete(in.LABC, in.IC0, NERR);
-  std::string name;
-  WDialogGetString(dlg117::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  check_building_class(in.KDZ, in.LABC, in.IC0, NERR);
+  NAME = member_name(dlg117::kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

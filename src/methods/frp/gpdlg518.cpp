@@ -9,7 +9,6 @@
 #include "methods/frp/beam_checks.h"
 #include "methods/frp/fibre_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog141_fields.h"
@@ -149,8 +148,7 @@ void fill(const PrestressedPlateType& type, const std::string& file, Prestressed
 void GPDLG518(const int& MODE, const int& LPATH, std::string& PATH, const PrestressedPlateType& type,
               std::string& NAME, PrestressedPlateInput& in, int& NERR) {
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE == 1) return fill(type, file, in);
   if (MODE != 0) return;
 
@@ -192,10 +190,7 @@ void GPDLG518(const int& MODE, const int& LPATH, std::string& PATH, const Prestr
     input_message("h’f不能大于h！");
     NERR = 1;
   }
-  if ((in.IBF == 0 && in.IHF > 0) || (in.IBF > 0 && in.IHF == 0)) {
-    input_message("b'f与h'f应同为0或同＞0！");
-    NERR = 1;
-  }
+  check_flange_pair(in.IBF, in.IHF, NERR);
   WDialogGetInteger(dlg141::kSpan, in.LC);
   if (in.LC <= 0) {
     input_message("计算跨度应大于0 ！");
@@ -247,9 +242,7 @@ void GPDLG518(const int& MODE, const int& LPATH, std::string& PATH, const Prestr
   WDialogGetReal(dlg141::kControlRatio, in.PSI);
   WDialogGetReal(dlg141::kPlateArea, in.AF);
   WDialogGetReal(dlg141::kBarDiameter, in.DEQ);
-  std::string name;
-  WDialogGetString(dlg141::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg141::kMemberName);
 
   // The input-data file, rejected values included.
   std::string ints, reals;

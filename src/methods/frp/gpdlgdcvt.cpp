@@ -7,7 +7,6 @@
 #include "methods/frp/fibre_lists.h"
 #include "methods/frp/figio.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "resources/dialog162_fields.h"
 #include "toolkit/model.h"
@@ -64,8 +63,7 @@ std::string record_of(const BeamServiceType& type, const BeamServiceInput& in) {
 void GPDLGDCVT(const int& MODE, const int& LPATH, std::string& PATH, const BeamServiceType& type,
                std::string& NAME, BeamServiceInput& in, int& NERR) {
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
   const bool d = type.deflection;
 
@@ -159,10 +157,7 @@ void GPDLGDCVT(const int& MODE, const int& LPATH, std::string& PATH, const BeamS
   read_section_size(dlg162::kWidth, dlg162::kHeight, in.IB, in.IH, "输入的", NERR);
   if (d) {
     WDialogGetInteger(dlg162::kTopFlangeWidth, in.KBF);
-    if (in.KBF > 0 && in.IB >= in.KBF) {
-      input_message("b'f应大于b或为0！");
-      NERR = 1;
-    }
+    check_flange_width(in.KBF, in.IB, NERR);
     WDialogGetReal(dlg162::kTopFlangeDepth, in.HFB);
     if (static_cast<float>(in.IH) <= in.HFB) {
       input_message("h'f不能大于h！");
@@ -207,9 +202,7 @@ void GPDLGDCVT(const int& MODE, const int& LPATH, std::string& PATH, const BeamS
     input_message("纤维宽度不能大于梁底宽度！");
     NERR = 1;
   }
-  std::string name;
-  WDialogGetString(dlg162::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg162::kMemberName);
 
   write_input_file(file, {record_of(type, in), kHeader, type.names});
   WDialogSelect(type.dialog);

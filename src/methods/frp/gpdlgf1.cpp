@@ -7,7 +7,6 @@
 #include "methods/frp/beam_checks.h"
 #include "methods/frp/fibre_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog104_fields.h"
@@ -53,8 +52,7 @@ void put_defaults(const BeamFlexureType& type) {
 void GPDLGF1(const int& MODE, const int& LPATH, std::string& PATH, const BeamFlexureType& type,
              std::string& NAME, BeamFlexureInput& in, int& NERR) {
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -132,18 +130,7 @@ void GPDLGF1(const int& MODE, const int& LPATH, std::string& PATH, const BeamFle
     NERR = 1;
   }
   read_section_size(dlg104::kWidth, dlg104::kHeight, in.IB, in.IH, "输入的", NERR);
-  WDialogGetInteger(dlg104::kFlangeDepth, in.IHF);
-  WDialogGetInteger(dlg104::kFlangeWidth, in.IBF);
-  check_flange_width(in.IBF, in.IB, NERR);
-  WDialogGetInteger(dlg104::kCover, in.IA);
-  WDialogGetInteger(dlg104::kCoverTop, in.IAB);
-  check_compression_bars(in.ASB, in.IAB, NERR);
-  check_flange_pair(in.IBF, in.IHF, NERR);
-  if (in.IHF >= in.IH) {
-    input_message("h’f不能大于h！", "错误！");
-    NERR = 1;
-  }
-  check_effective_depth(in.IA, in.IAB, in.IH, in.ASB, NERR);
+  accept_flange_and_depths(in.IB, in.IH, in.ASB, in.IHF, in.IBF, in.IA, in.IAB, NERR);
 
   GTCOMBCO(dlg104::kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
   if (in.ICS < type.min_concrete) {
@@ -156,14 +143,7 @@ void GPDLGF1(const int& MODE, const int& LPATH, std::string& PATH, const BeamFle
 
   GTCOMABC(dlg104::kBuildingClass, BUILDING_CLASSES, in.LABC);
   WDialogGetCheckBox(dlg104::kSeismic, in.KDZ);
-  if (in.KDZ == 0 && (in.LABC == 1 || in.LABC == 2)) {
-    input_message("A或B类建筑只能用于抗震设计！", "错误！");
-    NERR = 1;
-  }
-  if ((in.LABC == 1 || in.LABC == 2) && in.ICS > 60) {
-    input_message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
-    NERR = 1;
-  }
+  check_building_class(in.KDZ, in.LABC, in.ICS, NERR);
 
   if (type.sheets) {
     WDialogGetInteger(dlg104::kLayers, in.NF);
@@ -190,9 +170,7 @@ void GPDLGF1(const int& MODE, const int& LPATH, std::string& PATH, const BeamFle
     in.KDP = 1;
   }
 
-  std::string name;
-  WDialogGetString(dlg104::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg104::kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

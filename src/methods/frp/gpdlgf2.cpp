@@ -7,7 +7,6 @@
 #include "methods/frp/beam_checks.h"
 #include "methods/frp/fibre_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog161_fields.h"
@@ -52,8 +51,7 @@ void put_defaults() {
 void GPDLGF2(const int& MODE, const int& LPATH, std::string& PATH, const int& /*CODE*/,
              std::string& NAME, Beam608Input& in, int& NERR) {
   NERR = 0;
-  PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -138,18 +136,7 @@ void GPDLGF2(const int& MODE, const int& LPATH, std::string& PATH, const int& /*
     input_message("输入的纤维布宽度Bf应不要大于梁宽+0.5梁高！", "严重错误!");
     NERR = 1;
   }
-  WDialogGetInteger(dlg161::kFlangeDepth, in.IHF);
-  WDialogGetInteger(dlg161::kFlangeWidth, in.IBF);
-  check_flange_width(in.IBF, in.IB, NERR);
-  WDialogGetInteger(dlg161::kCover, in.IA);
-  WDialogGetInteger(dlg161::kCoverTop, in.IAB);
-  check_compression_bars(in.ASB, in.IAB, NERR);
-  check_flange_pair(in.IBF, in.IHF, NERR);
-  if (in.IHF >= in.IH) {
-    input_message("h’f不能大于h！", "错误！");
-    NERR = 1;
-  }
-  check_effective_depth(in.IA, in.IAB, in.IH, in.ASB, NERR);
+  accept_flange_and_depths(in.IB, in.IH, in.ASB, in.IHF, in.IBF, in.IA, in.IAB, NERR);
 
   GTCOMBCO(dlg161::kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
   reject_below_c15(in.ICS, NERR);
@@ -167,14 +154,7 @@ void GPDLGF2(const int& MODE, const int& LPATH, std::string& PATH, const int& /*
   }
   GTCOMABC(dlg161::kBuildingClass, BUILDING_CLASSES, in.LABC);
   WDialogGetCheckBox(dlg161::kSeismic, in.KDZ);
-  if (in.KDZ == 0 && (in.LABC == 1 || in.LABC == 2)) {
-    input_message("A或B类建筑只能用于抗震设计！", "错误！");
-    NERR = 1;
-  }
-  if ((in.LABC == 1 || in.LABC == 2) && in.ICS > 60) {
-    input_message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
-    NERR = 1;
-  }
+  check_building_class(in.KDZ, in.LABC, in.ICS, NERR);
   WDialogGetCheckBox(dlg161::kNegativeEnd, in.KNE);
   if (in.KNE == 1 && in.IBF == 0 && in.IHF == 0) {
     input_message("矩形梁不用选择“梁端负M加固设计”设计！", "错误！");
@@ -182,9 +162,7 @@ void GPDLGF2(const int& MODE, const int& LPATH, std::string& PATH, const int& /*
   }
   GTCOMBHJ(dlg161::kEnvironment, ENVIRONMENT_CONDITIONS, in.IHJ);
   GTCOMBF8(dlg161::kFibre, FIBRE_SHEET_PRODUCTS, in.ISS);
-  std::string name;
-  WDialogGetString(dlg161::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg161::kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

@@ -7,7 +7,6 @@
 #include "methods/frp/column_wrap.h"
 #include "methods/frp/wrap_checks.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog160_fields.h"
@@ -54,8 +53,7 @@ void put_defaults() {
 void GPDLGXPYR(const int& MODE, const int& LPATH, std::string& PATH, std::string& NAME, int& NERR,
                WrappedRectangleInput& in) {
   NERR = 0;
-  PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -133,9 +131,7 @@ void GPDLGXPYR(const int& MODE, const int& LPATH, std::string& PATH, std::string
   WDialogGetReal(dlg160::kAxialForce, in.ZL);
   WDialogGetReal(dlg160::kBarArea, in.AS);
   WDialogGetCheckBox(dlg160::kSeismic, in.KDZ);
-  std::string name;
-  WDialogGetString(dlg160::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg160::kMemberName);
 
   std::string record;
   for (int x : {in.IB, in.IH, in.IA, in.ICS, in.ISS, in.JHJ, in.JFF, in.JXW, in.IRS, in.KDZ, in.LO})

@@ -7,7 +7,6 @@
 #include "methods/frp/column_wrap.h"
 #include "methods/frp/wrap_checks.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog158_fields.h"
@@ -52,8 +51,7 @@ void put_defaults() {
 void GPDLGXYCZ(const int& MODE, const int& LPATH, std::string& PATH, std::string& NAME, int& NERR,
                WrappedCircleInput& in) {
   NERR = 0;
-  PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -123,9 +121,7 @@ void GPDLGXYCZ(const int& MODE, const int& LPATH, std::string& PATH, std::string
   }
   WDialogGetReal(dlg158::kMoment, in.XM);
   WDialogGetCheckBox(dlg158::kSeismic, in.KDZ);
-  std::string name;
-  WDialogGetString(dlg158::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg158::kMemberName);
 
   std::string record;
   for (int x : {in.IA, in.IH, in.ICS, in.ISS, in.JHJ, in.JXW, in.KDZ, in.LH0}) record += Iw(x, 6) + ",";

@@ -7,7 +7,6 @@
 #include "methods/frp/column_wrap.h"
 #include "methods/frp/wrap_checks.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "preview/qovfig2.h"
@@ -56,8 +55,7 @@ void put_defaults() {
 void GPDLGZYB(const int& MODE, const int& LPATH, std::string& PATH, std::string& NAME, int& NERR,
               AxialRatioInput& in) {
   NERR = 0;
-  PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -129,9 +127,7 @@ void GPDLGZYB(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   WDialogGetReal(dlg157::kThickness, in.TF);
   check_sheet_thickness(in.TF, NERR);
   WDialogGetReal(dlg157::kAxialForce, in.ZL);
-  std::string name;
-  WDialogGetString(dlg157::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg157::kMemberName);
 
   std::string record;
   for (int x : {in.IB, in.IH, in.ICS, in.ISS, in.JHJ, in.JJG, in.JSF, in.JWF, in.JXW, in.IRS, in.LH0})

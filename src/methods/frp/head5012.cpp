@@ -3,6 +3,7 @@
 #include "basis/fibre_wire_rope.h"
 #include "basis/materials.h"
 #include "basis/seismic.h"
+#include "basis/type_rows.h"
 #include "book/swritex.h"
 #include "book/texfigi.h"
 #include "book/texfigpc.h"
@@ -30,9 +31,7 @@ const BookTitle kTitles[] = {
 };
 
 const BookTitle& title_of(int code) {
-  for (const BookTitle& t : kTitles)
-    if (t.code == code) return t;
-  return kTitles[0];
+  return basis::row_of(kTitles, code);
 }
 
 }  // namespace

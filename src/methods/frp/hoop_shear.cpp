@@ -1,5 +1,7 @@
 #include "methods/frp/hoop_shear.h"
 
+#include "basis/type_rows.h"
+
 namespace qov::frp {
 
 const HoopShearType kHoopShearTypes[2] = {
@@ -10,9 +12,7 @@ const HoopShearType kHoopShearTypes[2] = {
 };
 
 const HoopShearType& hoop_shear_type(int code) {
-  for (const HoopShearType& t : kHoopShearTypes)
-    if (t.code == code) return t;
-  return kHoopShearTypes[0];
+  return basis::row_of(kHoopShearTypes, code);
 }
 
 }  // namespace qov::frp

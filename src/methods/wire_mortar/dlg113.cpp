@@ -6,7 +6,6 @@
 #include "basis/selection_lists.h"
 #include "methods/wire_mortar/wire_rope_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog125_fields.h"
@@ -101,8 +100,7 @@ void DLG113(const int& MODE, const int& LPATH, std::string& PATH, const ShearTyp
             std::string& NAME, RopeShearInput& in, int& NERR) {
   using namespace dlg113;
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -146,9 +144,7 @@ void DLG113(const int& MODE, const int& LPATH, std::string& PATH, const ShearTyp
     input_message("L不得大于h！");
     NERR = 1;
   }
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

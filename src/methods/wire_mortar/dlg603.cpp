@@ -5,7 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog118_fields.h"
@@ -103,8 +102,7 @@ void DLG603(const int& MODE, const int& LPATH, std::string& PATH, const ShearTyp
             std::string& NAME, MeshShearInput& in, int& NERR) {
   using namespace dlg603;
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -165,9 +163,7 @@ void DLG603(const int& MODE, const int& LPATH, std::string& PATH, const ShearTyp
     input_message("H'f不得大于h！");
     NERR = 1;
   }
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

@@ -5,7 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog127_fields.h"
@@ -106,8 +105,7 @@ void DLG802(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
             LayerShearInput& in, int& NERR) {
   using namespace dlg802;
   NERR = 0;
-  PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -162,9 +160,7 @@ void DLG802(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
     input_message("砂浆厚度t不小于20mm！");
     NERR = 1;
   }
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

@@ -6,7 +6,6 @@
 #include "basis/selection_lists.h"
 #include "methods/wire_mortar/rcfig.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog137_fields.h"
@@ -102,8 +101,7 @@ void DLG804(const int& MODE, const int& LPATH, std::string& PATH, const AxialTyp
             std::string& NAME, AxialMemberInput& in, int& NERR) {
   using namespace dlg137;
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -154,9 +152,7 @@ void DLG804(const int& MODE, const int& LPATH, std::string& PATH, const AxialTyp
   warn_hrb400_below_c25(in.IS0, in.IC0);
   GTCOMBGD(kHoopDiameter, STIRRUP_DIAMETERS, in.IDG);
   GTCOMBMO(kConcreteNew, MORTAR_GRADES, in.ICS);
-  std::string name;
-  WDialogGetString(dlg137::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg137::kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

@@ -5,7 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog113_fields.h"
@@ -102,8 +101,7 @@ void DLG808(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
             CrackWidthInput& in, int& NERR) {
   using namespace dlg808;
   NERR = 0;
-  PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -140,9 +138,7 @@ void DLG808(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   GTCOMDIA(kDiameter1, BAR_DIAMETERS_12_50, in.IH1);
   GTCOMDIA(kDiameter2, BAR_DIAMETERS_12_50, in.IH2);
   WDialogGetCheckBox(kRepeated, in.KZY);
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

@@ -5,7 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog114_fields.h"
@@ -100,8 +99,7 @@ void DLG809(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
             DeflectionInput& in, int& NERR) {
   using namespace dlg809;
   NERR = 0;
-  PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -141,9 +139,7 @@ void DLG809(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   GTCOMBGJ(kMeshSteel, BAR_GRADES, in.JSS);
   GTCOMBMO(kMortarGrade, MORTAR_GRADES, in.MC);
   GTCOMBGD(kMeshDiameter, STIRRUP_DIAMETERS, in.IDG);
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

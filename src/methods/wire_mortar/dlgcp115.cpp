@@ -8,7 +8,6 @@
 #include "basis/selection_lists.h"
 #include "methods/wire_mortar/wire_rope_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog136_fields.h"
@@ -75,8 +74,7 @@ void DLGCP115(const int& MODE, const int& LPATH, std::string& PATH, std::string&
               RopeColumnInput& in, int& NERR) {
   using namespace dlg136;
   NERR = 0;
-  PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -105,11 +103,7 @@ void DLGCP115(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   }
 
   // Accept mode: the checks in the order the user reads the dialog.
-  WDialogGetInteger(kCover, in.IA);
-  if (in.IA == 0) {
-    input_message("钢筋中心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  accept_cover(kCover, in.IA, NERR);
   WDialogGetInteger(kLength, in.LH0);
   if (in.LH0 <= 0) {
     input_message("柱高度 LH0 有误！", "严重错误!");
@@ -145,9 +139,7 @@ void DLGCP115(const int& MODE, const int& LPATH, std::string& PATH, std::string&
     NERR = 1;
   }
   WDialogGetInteger(kRopeSpacing, in.ISR);
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

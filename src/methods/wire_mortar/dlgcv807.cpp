@@ -5,7 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog129_fields.h"
@@ -104,8 +103,7 @@ void DLGCV807(const int& MODE, const int& LPATH, std::string& PATH, std::string&
               ColumnShearInput& in, int& NERR) {
   using namespace dlg807;
   NERR = 0;
-  PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -118,11 +116,7 @@ void DLGCV807(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   }
 
   // Accept mode: the checks in the order of the dialog's groups.
-  WDialogGetInteger(kCover, in.IA);
-  if (in.IA == 0) {
-    input_message("钢筋中心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  accept_cover(kCover, in.IA, NERR);
   WDialogGetInteger(kMortar, in.IT);
   if (in.IT < 25) {
     input_message("复合砂浆厚度不能<25mm ！");
@@ -158,9 +152,7 @@ void DLGCV807(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   if (in.JZS == 0) input_message("箍筋肢数不能是 0！");
   WDialogGetInteger(kMeshSpacing, in.ISH);
   if (in.ISH == 0) input_message("网筋间距不能是 0！");
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   // The input-data file, rejected values included; it has no names line.
   std::string record;

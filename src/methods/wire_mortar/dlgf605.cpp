@@ -7,7 +7,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog111_fields.h"
@@ -97,8 +96,7 @@ void DLGF605(const int& MODE, const int& LPATH, std::string& PATH, const int& CO
   using namespace dlg111;
   (void)CODE;
   NERR = 0;
-  PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -159,9 +157,7 @@ void DLGF605(const int& MODE, const int& LPATH, std::string& PATH, const int& CO
   WDialogGetInteger(kSideSpacing, in.KS);
   WDialogGetInteger(kSideWires, in.MH);
   WDialogGetInteger(kMortar, in.IT);
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

@@ -8,7 +8,6 @@
 #include "basis/selection_lists.h"
 #include "methods/wire_mortar/wire_rope_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog124_fields.h"
@@ -113,8 +112,7 @@ void GPDLG111(const int& MODE, const int& LPATH, std::string& PATH, const RopeBe
               std::string& NAME, RopeBeamInput& in, int& NERR) {
   using namespace dlg124;
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -172,9 +170,7 @@ void GPDLG111(const int& MODE, const int& LPATH, std::string& PATH, const RopeBe
       NERR = 1;
     }
   }
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

@@ -7,7 +7,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog120_fields.h"
@@ -83,8 +82,7 @@ void GPDLG601(const int& MODE, const int& LPATH, std::string& PATH, const int& C
               std::string& NAME, MeshBeamInput& in, int& NERR) {
   using namespace dlg120;
   NERR = 0;
-  PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -154,9 +152,7 @@ void GPDLG601(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   WDialogGetCheckBox(kSeismic, in.KDZ);
   check_building_class(in.KDZ, in.LABC, in.ICS, NERR);
   WDialogGetRadioButton(kSingleRow, in.KDP);
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

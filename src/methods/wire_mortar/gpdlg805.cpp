@@ -7,7 +7,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog153_fields.h"
@@ -108,8 +107,7 @@ void GPDLG805(const int& MODE, const int& LPATH, std::string& PATH, const HpflCo
               std::string& NAME, HpflColumnInput& in, int& NERR) {
   using namespace dlg805;
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -178,9 +176,7 @@ void GPDLG805(const int& MODE, const int& LPATH, std::string& PATH, const HpflCo
     GTCOMBGD(kHoopDiameter, STIRRUP_DIAMETERS, in.IDG);
   }
   WDialogGetCheckBox(kDeflection, in.KZY);
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

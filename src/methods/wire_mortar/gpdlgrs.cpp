@@ -5,7 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog121_fields.h"
@@ -51,8 +50,7 @@ void GPDLGRS(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
              WireWindingInput& in, int& NERR) {
   using namespace dlg121;
   NERR = 0;
-  PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -135,9 +133,7 @@ void GPDLGRS(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
     input_message("钢丝间距不能是 0 ！");
     NERR = 1;
   }
-  std::string name;
-  WDialogGetString(kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

@@ -1,5 +1,6 @@
 #include "methods/wire_mortar/mortar_beam.h"
 
+#include "basis/type_rows.h"
 #include "resources/dialog149_fields.h"
 
 namespace qov::wire_mortar {
@@ -16,9 +17,7 @@ const MortarBeamType kMortarBeamTypes[2] = {
 }  // namespace
 
 const MortarBeamType& mortar_beam_type(int code) {
-  for (const MortarBeamType& t : kMortarBeamTypes)
-    if (t.code == code) return t;
-  return kMortarBeamTypes[1];
+  return basis::row_of(kMortarBeamTypes, code, 1);
 }
 
 }  // namespace qov::wire_mortar
