@@ -277,10 +277,7 @@ void JGPDLGR(int MODE, int LPATH, std::string& PATH, const JointType& type, std:
     ++NERR;
   }
   if (in.IB0 == 0 && in.IH0 < 300) message("节点圆截面直径 D 不得小于 300 mm！", "错误！");
-  if (in.LABC <= 2 && in.IC0 > 60) {
-    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
-    NERR = 1;
-  }
+  check_class_concrete(in.LABC, in.IC0, NERR);
 
   // A circular column is refused above; its eccentricity is stored as typed,
   // as every rejected value is, for the next opening.
