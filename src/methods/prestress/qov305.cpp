@@ -7,7 +7,6 @@
 #include "basis/materials.h"
 #include "basis/stability.h"
 #include "methods/prestress/strut_lines.h"
-#include "platform/text.h"
 
 namespace qov::prestress {
 
@@ -16,7 +15,7 @@ using namespace qov::basis;
 namespace {
 
 void end(Report& rp, const std::string& status) {
-  rp.status(gb_pad(status, 95));
+  rp.status(lines::brief(status));
   rp.book(R"(\end{document})");
   rp.close();
 }

@@ -54,7 +54,7 @@ void finish(Report& rp, const std::string& summary) {
 }
 
 void finish_as_written(Report& rp, const std::string& summary) {
-  rp.status(gb_pad(summary, 95));
+  rp.status(basis::lines::brief(summary));
   rp.book(R"(\end{document})");
   rp.close();
 }
