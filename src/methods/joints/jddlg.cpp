@@ -24,7 +24,7 @@ using namespace field;
 
 namespace {
 
-const std::string JOINT_CONFINEMENT_FACTORS = "1.001.251.50";
+const std::string_view JOINT_CONFINEMENT_FACTORS = "1.001.251.50";
 
 void preview(const JointType& type, const JointInput& in) {
   float k = 0, xl = 0, yb = 0;
