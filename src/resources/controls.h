@@ -123,6 +123,23 @@ inline ControlSpec real_field(int id, const char* text, const char* format, cons
   return stored(bounded(c(id, K::RealEdit, text), 0, hi, format), record);
 }
 
+// The numeric fields of the dialogs whose value record keeps integers in I6
+// and reals in F12.2; a group's controls header takes them in by name
+// (`using i6_f12::whole;`).
+namespace i6_f12 {
+
+// An integer field from lo to hi, as far as the I6 field holds it.
+inline ControlSpec whole(int id, K kind, const char* text, double lo = 0, double hi = kAnyInt) {
+  return int_field(id, kind, text, "I6", lo, hi);
+}
+
+// A real field from 0 to hi (kNoBound: none), shown in `format`.
+inline ControlSpec real(int id, const char* text, const char* format, double hi) {
+  return real_field(id, text, format, "F12.2", hi);
+}
+
+}  // namespace i6_f12
+
 // A run of controls in the order of the dialog's table.
 using Controls = std::vector<ControlSpec>;
 

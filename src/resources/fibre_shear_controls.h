@@ -8,7 +8,7 @@ namespace qov::fibre_shear_controls {
 
 using namespace controls;
 
-inline ControlSpec whole(int id, K kind, const char* text) { return int_field(id, kind, text, "I6"); }
+using i6_f12::whole;
 
 // The section b, h, a and the flange depth t, the strengths of the concrete
 // and the stirrups, and the existing stirrups.

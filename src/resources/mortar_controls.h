@@ -10,13 +10,8 @@ namespace qov::mortar_controls {
 
 using namespace controls;
 
-inline ControlSpec whole(int id, K kind, const char* text, double lo = 0) {
-  return int_field(id, kind, text, "I6", lo);
-}
-
-inline ControlSpec real(int id, const char* text, const char* format, double hi) {
-  return real_field(id, text, format, "F12.2", hi);
-}
+using i6_f12::real;
+using i6_f12::whole;
 
 // The sizes b, h, a, a', b'f, h'f (b, h and h'f in the fields `width`,
 // `height` and `flange_height`, the others where the dialogs share them) and

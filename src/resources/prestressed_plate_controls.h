@@ -10,16 +10,8 @@ namespace qov::prestressed_plate_controls {
 
 using namespace controls;
 
-// Integer field: lo to hi as far as the I6 field of the value record holds it.
-inline ControlSpec whole(int id, K kind, const char* text, double lo = 0, double hi = kAnyInt) {
-  return int_field(id, kind, text, "I6", lo, hi);
-}
-
-// Real field from 0 to hi (kNoBound: none) in its display format, kept in an
-// F12.2 field of the value record.
-inline ControlSpec real(int id, const char* text, const char* format, double hi) {
-  return real_field(id, text, format, "F12.2", hi);
-}
+using i6_f12::real;
+using i6_f12::whole;
 
 // The section b, h, a, a', b'f, h'f and the lengths: b, h and b'f up to
 // `width_hi`, a, a' and h'f up to `depth_hi`, the span and the tensioned

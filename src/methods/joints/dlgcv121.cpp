@@ -25,8 +25,6 @@ using namespace qov::dlg143;
 
 namespace {
 
-void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
-
 void preview(const BeamCapacityInput& in) {
   IGrSelect(3, kPreview);
   BPUTFIG1(1, 4, in.IB, in.IH, 0);
@@ -50,6 +48,7 @@ void DLGCV121(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
               std::string& NAME, int& NERR, BeamCapacityInput& in) {
   // The file name is built for every code, so that no earlier name is used.
   NERR = 0;
+  const Rejections checks(NERR);
   const std::string file = basis::input_data_file(LPATH, type.file, PATH);
   if (MODE == 1) {
     BeamCapacityInput t = in;
@@ -93,50 +92,29 @@ void DLGCV121(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   if (MODE != 0) return;
 
   WDialogGetInteger(kCoverSupportTop, in.IABB);
-  if (in.IABB == 0) {
-    message("支座负钢筋中心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  if (in.IABB == 0) checks.reject("支座负钢筋中心至混凝土近边距离不能是 0 ！");
   WDialogGetInteger(kCoverBottom, in.IA);
-  if (in.IA == 0) {
-    message("跨中正筋，支座下钢筋中心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  if (in.IA == 0) checks.reject("跨中正筋，支座下钢筋中心至混凝土近边距离不能是 0 ！");
   WDialogGetInteger(kCoverSpanTop, in.IAB);
   WDialogGetReal(kSupportTopBars, in.ASBB);
-  if (in.ASBB <= 0.0f) {
-    message("支座负筋截面积不能是零！");
-    NERR = 1;
-  }
+  if (in.ASBB <= 0.0f) checks.reject("支座负筋截面积不能是零！");
   WDialogGetReal(kSupportBottomBars, in.ASB);
-  if (in.ASB <= 0.0f) {
-    message("支座下筋截面积不能是零！");
-    NERR = 1;
-  }
+  if (in.ASB <= 0.0f) checks.reject("支座下筋截面积不能是零！");
   WDialogGetReal(kSpanBottomBars, in.AS);
-  if (in.AS <= 0.0f) {
-    message("跨中正筋截面积不能是零！");
-    NERR = 1;
-  }
+  if (in.AS <= 0.0f) checks.reject("跨中正筋截面积不能是零！");
   WDialogGetReal(kSpanTopBars, in.ASCB);
-  if (in.ASCB < 0.0f) {
-    message("跨中负筋截面积不能小于零！");
-    NERR = 1;
-  }
+  if (in.ASCB < 0.0f) checks.reject("跨中负筋截面积不能小于零！");
   if (in.ASCB > 0.0f && in.IAB == 0) {
-    message("跨中负筋A's＞0，a'不能等于0！");
-    NERR = 1;
+    checks.reject("跨中负筋A's＞0，a'不能等于0！");
   } else if (in.ASCB <= 0.0f && in.IAB > 0) {
-    message("跨中负筋A's=0.0，a'应填 0 ！");
-    NERR = 1;
+    checks.reject("跨中负筋A's=0.0，a'应填 0 ！");
   }
   read_section_size(kWidth, kHeight, in.IB, in.IH, "矩形输入的", NERR);
   // The lever arm between the top and the bottom bars must be a length at
   // the support and at mid-span.
   if (in.IH >= 50 && (static_cast<long long>(in.IA) + in.IABB >= in.IH ||
                       static_cast<long long>(in.IA) + in.IAB >= in.IH)) {
-    message("梁上、下钢筋中心至混凝土近边距离之和应小于梁高 h ！");
-    ++NERR;
+    checks.count("梁上、下钢筋中心至混凝土近边距离之和应小于梁高 h ！");
   }
   GTCOMBCJD(kConcrete, kAppraisalConcrete, in.ICS);
   GTCOMBGSJ(kBarStrength, kAppraisalSteelStrengths, in.ISS);
@@ -145,7 +123,7 @@ void DLGCV121(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.IDG);
   GETPLSPN(kSpacing, in.JS);
   WDialogGetInteger(kLegs, in.JZS);
-  if (in.JZS == 0) message("箍筋肢数不能是 0！");
+  if (in.JZS == 0) input_message("箍筋肢数不能是 0！");
   int item = 0;
   WDialogGetRadioButton(kClassA, item);
   in.Labc = item == 1 ? 1 : 2;

@@ -28,10 +28,6 @@ namespace {
 // The bare section of an appraisal, as the shell redraws it on a change.
 const ColumnWork kBareColumn{ColumnWork::Bare, false, false, false};
 
-void message(const std::string& text, const char* title = "错误！") {
-  WMessageBox(0, 3, 1, text, title);
-}
-
 void preview(const StoreyShearInput& in) {
   IGrSelect(3, kPreview);
   SFIGCG(kBareColumn, 4, in.IB, in.IH);
@@ -52,6 +48,7 @@ void put_defaults() {
 void DLGCV122(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
               std::string& NAME, int& NERR, StoreyShearInput& in) {
   NERR = 0;
+  const Rejections checks(NERR);
   const std::string file = basis::input_data_file(LPATH, type.file, PATH);
   if (MODE == 1) {
     StoreyShearInput t = in;
@@ -71,7 +68,7 @@ void DLGCV122(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
     in = t;
     WDialogPutInteger(kCover, in.IA);
     WDialogPutInteger(kClearHeight, in.LH0);
-    if (in.LH0 < 1) message("柱高度 LH0 有误！", "严重错误!");
+    if (in.LH0 < 1) input_message("柱高度 LH0 有误！", "严重错误!");
     WDialogPutInteger(kWidth, in.IB);
     WDialogPutInteger(kHeight, in.IH);
     preview(in);
@@ -90,37 +87,30 @@ void DLGCV122(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   accept_cover(kCover, in.IA, NERR);
   WDialogGetInteger(kClearHeight, in.LH0);
   if (in.LH0 < 1) {
-    message("柱高度 LH0 有误！", "严重错误!");
+    input_message("柱高度 LH0 有误！", "严重错误!");
     NERR = 1;
   }
   WDialogGetReal(kAxialForce, in.ZL);
-  if (in.ZL < 0.0f) {
-    message("本软件不能计算受拉力的A类柱受剪承载力！");
-    NERR = 1;
-  }
+  if (in.ZL < 0.0f) checks.reject("本软件不能计算受拉力的A类柱受剪承载力！");
   WDialogGetReal(kAs, in.AS);
-  if (in.AS < 0.1f) {
-    message("纵向受力钢筋截面积As不能是0 ！");
-    NERR = 1;
-  }
+  if (in.AS < 0.1f) checks.reject("纵向受力钢筋截面积As不能是0 ！");
   accept_rectangle(kWidth, in.IB, kHeight, in.IH, NERR,
                    "本软件暂时还不能计算圆截面柱受剪承载力！");
-  if (in.IB == 0 && in.IH < 300) message("暂时不能计算圆形截面！");
+  if (in.IB == 0 && in.IH < 300) input_message("暂时不能计算圆形截面！");
   // The flexural capacity takes the lever h0 - a' = h - 2a between the two
   // bar layers: it must be a length.
   if (in.IH >= 50 && 2 * static_cast<long long>(in.IA) >= in.IH) {
-    message("钢筋中心至混凝土近边距离 a 应小于 h/2 ！");
-    ++NERR;
+    checks.count("钢筋中心至混凝土近边距离 a 应小于 h/2 ！");
   }
   GTCOMBCJD(kConcrete, kAppraisalConcrete, in.ICS);
   GTCOMBGJD(kBarGrade, kAppraisalBarGrades, in.ISS);
   if (in.ISS >= 400 && in.ICS <= 24)
-    message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+    input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   GTCOMBGJD(kStirrupGrade, kAppraisalBarGrades, in.JSS);
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.IDG);
   GETPLSPN(kSpacing, in.JS);
   WDialogGetInteger(kLegs, in.JZS);
-  if (in.JZS == 0) message("箍筋肢数不能是 0！");
+  if (in.JZS == 0) input_message("箍筋肢数不能是 0！");
   NAME = member_name(kMemberName);
 
   std::string record;

@@ -26,10 +26,6 @@ using namespace qov::dlg145;
 
 namespace {
 
-void message(const std::string& text, const char* title = "错误！") {
-  WMessageBox(0, 3, 1, text, title);
-}
-
 void preview(const EccentricForceInput& in) {
   IGrSelect(3, kPreview);
   BPUTFIG(1, 4, in.IB, in.IH);
@@ -50,6 +46,7 @@ void put_defaults(const AppraisalType& type) {
 void GPDLGENM(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
               std::string& NAME, int& NERR, EccentricForceInput& in) {
   NERR = 0;
+  const Rejections checks(NERR);
   const std::string file = basis::input_data_file(LPATH, type.file, PATH);
   if (MODE == 1) {
     EccentricForceInput t = in;
@@ -74,7 +71,7 @@ void GPDLGENM(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
     if (type.moment) WDialogPutReal(kMoment, in.M, "(F9.2)");
     if (type.length) {
       WDialogPutInteger(kLength, in.LH0);
-      if (in.LH0 <= 0) message("柱高度 L0 有误！", "严重错误!");
+      if (in.LH0 <= 0) input_message("柱高度 L0 有误！", "严重错误!");
     }
     if (in.KDZ == 0 || in.KDZ == 1) WDialogPutCheckBox(kSeismic, in.KDZ);
     STCOMAB(in.LABC, kBuildingClass, kAppraisalClasses);
@@ -91,42 +88,26 @@ void GPDLGENM(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   in.LH0 = 1;
   if (type.length) {
     WDialogGetInteger(kLength, in.LH0);
-    if (in.LH0 <= 0) {
-      message("柱高度不能是 0 ！");
-      NERR = 1;
-    }
+    if (in.LH0 <= 0) checks.reject("柱高度不能是 0 ！");
   }
   WDialogGetReal(kAxialForce, in.N);
-  if (in.N < 0.01f) {
-    message("柱轴向力N不能是0或小于0 ！");
-    NERR = 1;
-  }
+  if (in.N < 0.01f) checks.reject("柱轴向力N不能是0或小于0 ！");
   WDialogGetReal(kAs, in.AS);
-  if (in.AS < 0.1f) {
-    message("纵向受力钢筋截面积As不能是0 ！");
-    NERR = 1;
-  }
+  if (in.AS < 0.1f) checks.reject("纵向受力钢筋截面积As不能是0 ！");
   WDialogGetReal(kAsp, in.ASB);
-  if (in.ASB < 0.1f) {
-    message("纵向受力钢筋截面积A’s不能是0 ！");
-    NERR = 1;
-  }
+  if (in.ASB < 0.1f) checks.reject("纵向受力钢筋截面积A’s不能是0 ！");
   read_section_size(kWidth, kHeight, in.IB, in.IH, "矩形输入的", NERR);
   in.M = 1.0f;  // 1203: the ratio of the end moments
   if (type.moment) {
     WDialogGetReal(kMoment, in.M);
-    if (in.M < 0.01f) {
-      message("柱端弯矩M不能是0或小于0 ！");
-      NERR = 1;
-    }
+    if (in.M < 0.01f) checks.reject("柱端弯矩M不能是0或小于0 ！");
   }
   WDialogGetCheckBox(kSeismic, in.KDZ);
   GTCOMAB(kBuildingClass, kAppraisalClasses, in.LABC);
   accept_cover(kCover, in.IA, NERR);
   // The lever h0 - a' = h - 2a between the two bar layers must be a length.
   if (in.IH >= 50 && 2 * static_cast<long long>(in.IA) >= in.IH) {
-    message("钢筋中心至混凝土近边距离 a 应小于 h/2 ！");
-    ++NERR;
+    checks.count("钢筋中心至混凝土近边距离 a 应小于 h/2 ！");
   }
   GTCOMBCJD(kConcrete, kAppraisalConcrete, in.ICS);
   GTCOMBGSJ(kBarStrength, kAppraisalSteelStrengths, in.ISS);

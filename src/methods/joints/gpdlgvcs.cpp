@@ -25,10 +25,6 @@ using namespace qov::dlg144;
 
 namespace {
 
-void message(const std::string& text, const char* title = "错误！") {
-  WMessageBox(0, 3, 1, text, title);
-}
-
 void preview(const ColumnShearInput& in) {
   IGrSelect(3, kPreview);
   FIGSTRIP(in.IB, in.IH, in.JZS, in.JZS);
@@ -48,6 +44,7 @@ void put_defaults() {
 void GPDLGVCS(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
               std::string& NAME, int& NERR, ColumnShearInput& in) {
   NERR = 0;
+  const Rejections checks(NERR);
   const std::string file = basis::input_data_file(LPATH, type.file, PATH);
   if (MODE == 1) {
     ColumnShearInput t = in;
@@ -68,7 +65,7 @@ void GPDLGVCS(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
     WDialogPutInteger(kCover, in.IA);
     WDialogPutInteger(kClearHeight, in.LH0);
     if (in.LH0 < 1) {
-      message("柱高度 LH0 有误！", "严重错误!");
+      input_message("柱高度 LH0 有误！", "严重错误!");
       NERR = 1;
     }
     WDialogPutInteger(kWidth, in.IB);
@@ -89,33 +86,27 @@ void GPDLGVCS(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   accept_cover(kCover, in.IA, NERR);
   WDialogGetInteger(kClearHeight, in.LH0);
   if (in.LH0 < 1) {
-    message("柱高度 H 不能是 0！", "严重错误!");
+    input_message("柱高度 H 不能是 0！", "严重错误!");
     NERR = 1;
   }
   WDialogGetReal(kAxialForce, in.ZL);  // tension is entered negative
   WDialogGetInteger(kSpacing, in.JS);
   if (in.JS < 1) {
-    message("箍筋间距 s 不能是 0！", "严重错误!");
+    input_message("箍筋间距 s 不能是 0！", "严重错误!");
     NERR = 1;
   }
   accept_rectangle(kWidth, in.IB, kHeight, in.IH, NERR,
                    "本软件暂时还不能计算圆截面柱受剪承载力！");
-  if (in.IB == 0 && in.IH < 300) {
-    message("圆截面直径 D 不得小于 300 mm！");
-    NERR = 1;
-  }
+  if (in.IB == 0 && in.IH < 300) checks.reject("圆截面直径 D 不得小于 300 mm！");
   // The effective depth h0 = h - a must be a length (the shear span ratio
   // divides by it).
-  if (in.IH >= 50 && in.IA >= in.IH) {
-    message("钢筋中心至混凝土近边距离 a 应小于截面高度 h ！");
-    ++NERR;
-  }
+  if (in.IH >= 50 && in.IA >= in.IH) checks.count("钢筋中心至混凝土近边距离 a 应小于截面高度 h ！");
   GTCOMBCJD(kConcrete, kAppraisalConcrete, in.ICS);
   GTCOMBGSJ(kStirrupGrade, kAppraisalSteelStrengths, in.JSS);
   GTCOMAB(kBuildingClass, kAppraisalClasses, in.Labc);
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.IDG);
   WDialogGetInteger(kLegs, in.JZS);
-  if (in.JZS == 0) message("箍筋肢数不能是 0！");
+  if (in.JZS == 0) input_message("箍筋肢数不能是 0！");
   NAME = member_name(kMemberName);
 
   std::string record;

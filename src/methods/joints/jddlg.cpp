@@ -26,8 +26,6 @@ namespace {
 
 const std::string_view JOINT_CONFINEMENT_FACTORS = "1.001.251.50";
 
-void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
-
 void preview(const JointType& type, const JointInput& in) {
   float k = 0, xl = 0, yb = 0;
   BPUTFIGJ(type.work, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM, k, xl, yb);
@@ -59,6 +57,7 @@ void put_defaults(const JointType& type) {
 void JDDLG(int MODE, int LPATH, std::string& PATH, const JointType& type, std::string& NAME,
            int& NERR, JointInput& in) {
   NERR = 0;
+  const Rejections checks(NERR);
   const std::string file = basis::input_data_file(LPATH, type.file, PATH);
   if (MODE == 1) {
     JointInput t = in;
@@ -96,17 +95,12 @@ void JDDLG(int MODE, int LPATH, std::string& PATH, const JointType& type, std::s
   WDialogGetReal(kAxialForce, in.ZL);
   WDialogGetInteger(kColumnWidth, in.IB0);
   if (in.IB0 == 0) {
-    message("暂不能计算圆截面柱的节点！");
-    NERR = 1;
+    checks.reject("暂不能计算圆截面柱的节点！");
   } else if (in.IB0 < 50) {
-    message("矩形输入的 bc 不能小于允许值 50 mm！");
-    NERR = 1;
+    checks.reject("矩形输入的 bc 不能小于允许值 50 mm！");
   }
   WDialogGetInteger(kColumnDepth, in.IH0);
-  if (in.IH0 < 50) {
-    message("矩形输入的 hc 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  if (in.IH0 < 50) checks.count("矩形输入的 hc 不能小于允许值 50 mm！");
   GTCOMBET(kConfinement, in.ETA);
   int item = 0;
   WDialogGetMenu(kBuildingClass, item);
@@ -114,29 +108,17 @@ void JDDLG(int MODE, int LPATH, std::string& PATH, const JointType& type, std::s
   GTCOMBJJ(kStirrupSpacing, STIRRUP_SPACINGS, in.JS);
   WDialogGetInteger(kLegs, in.JZS);
   WDialogGetInteger(kBeamWidth, in.LB);
-  if (in.LB < 50) {
-    message("矩形输入的 bb 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  if (in.LB < 50) checks.count("矩形输入的 bb 不能小于允许值 50 mm！");
   WDialogGetInteger(kBeamHeight, in.HB);
-  if (in.HB < 50) {
-    message("矩形输入的 hb 不能小于允许值 50 mm！");
-    ++NERR;
-  }
-  if (in.IB0 == 0 && in.IH0 < 300) message("节点圆截面直径 D 不得小于 300 mm！");
+  if (in.HB < 50) checks.count("矩形输入的 hb 不能小于允许值 50 mm！");
+  if (in.IB0 == 0 && in.IH0 < 300) input_message("节点圆截面直径 D 不得小于 300 mm！");
   GTCOMBCJD(kConcrete, kAppraisalConcrete, in.IC0);
   WDialogGetInteger(kEccentricity, in.IEC);
   accept_cover(kCoverBottom, in.IA, NERR);
   WDialogGetInteger(kCoverTop, in.IAB);
-  if (in.IAB == 0) {
-    message("受压钢筋中心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  if (in.IAB == 0) checks.reject("受压钢筋中心至混凝土近边距离不能是 0 ！");
   // The lever h_b0 - a'_s of the joint stirrups must be a length.
-  if (in.IA + in.IAB >= in.HB) {
-    message("梁钢筋重心至截面近边距离之和 a+a' 应小于梁高 hb ！");
-    ++NERR;
-  }
+  if (in.IA + in.IAB >= in.HB) checks.count("梁钢筋重心至截面近边距离之和 a+a' 应小于梁高 hb ！");
   GTCOMBGSJ(kStirrupGrade, kAppraisalSteelStrengths, in.ISS);
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.JG);
   WDialogGetCheckBox(kOneSideBeam, in.KSBM);

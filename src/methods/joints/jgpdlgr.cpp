@@ -32,10 +32,6 @@ const char* const kHeader = " 这是qovJoint屏幕交互输入形成的输入数
 // held (0 before any).
 int kept_nf = 0, kept_lh0 = 0;
 
-void message(const std::string& text, const std::string& title) {
-  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
-}
-
 void preview(const JointType& type, const JointInput& in) {
   if (type.enlarged) {
     FIGJZ(in.IB0, in.IH0, in.IB, in.IH, in.LB, in.HB, in.IEC, in.KSBM);
@@ -187,6 +183,7 @@ void write_file(const JointType& type, const std::string& file, const JointInput
 void JGPDLGR(int MODE, int LPATH, std::string& PATH, const JointType& type, std::string& NAME,
              int& NERR, JointInput& in) {
   NERR = 0;
+  const Rejections checks(NERR);
   const std::string file = basis::input_data_file(LPATH, type.file, PATH);
   if (MODE == 1) {
     fill(type, file, in);
@@ -201,17 +198,12 @@ void JGPDLGR(int MODE, int LPATH, std::string& PATH, const JointType& type, std:
     WDialogGetReal(kJointShear, in.VJ);
   WDialogGetInteger(kColumnWidth, in.IB0);
   if (in.IB0 == 0) {
-    message("暂不能计算圆截面柱的节点！", "错误！");
-    NERR = 1;
+    checks.reject("暂不能计算圆截面柱的节点！");
   } else if (in.IB0 < 50) {
-    message("矩形输入的 bc 不能小于允许值 50 mm！", "错误！");
-    NERR = 1;
+    checks.reject("矩形输入的 bc 不能小于允许值 50 mm！");
   }
   WDialogGetInteger(kColumnDepth, in.IH0);
-  if (in.IH0 < 50) {
-    message("矩形输入的 hc 不能小于允许值 50 mm！", "错误！");
-    ++NERR;
-  }
+  if (in.IH0 < 50) checks.count("矩形输入的 hc 不能小于允许值 50 mm！");
   GTCOMBET(kConfinement, in.ETA);
   GTCOMABC(kBuildingClass, BUILDING_CLASSES, in.LABC);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.IC0);
@@ -222,7 +214,7 @@ void JGPDLGR(int MODE, int LPATH, std::string& PATH, const JointType& type, std:
     WDialogGetInteger(kRopeSpacing, in.LS);
     in.ASW = 0.0f;
     if (in.LS < 1) {
-      message("钢丝绳间距 LS 不能小于1！", "严重错误!");
+      input_message("钢丝绳间距 LS 不能小于1！", "严重错误!");
       NERR = 1;
     }
   } else if (type.rope) {
@@ -235,52 +227,34 @@ void JGPDLGR(int MODE, int LPATH, std::string& PATH, const JointType& type, std:
   } else {
     WDialogGetInteger(kEnlargedWidth, in.IB);
     if (in.IB <= in.IB0) {
-      message("加固后的截面应大于原截面！", "警告！");
+      input_message("加固后的截面应大于原截面！", "警告！");
       NERR = 1;
     }
     WDialogGetInteger(kEnlargedDepth, in.IH);
     if (in.IH <= in.IH0) {
-      message("加固后的截面应大于原截面！", "警告！");
+      input_message("加固后的截面应大于原截面！", "警告！");
       NERR = 1;
     }
     GTCOMBCO(kNewConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
-    if (in.ICS < in.IC0) {
-      message("新增混凝土强度等级应不小于原混凝土强度等级！", "错误！");
-      NERR = 1;
-    }
+    if (in.ICS < in.IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");
     GTCOMBGJ(kAddedMaterial, BAR_GRADES, in.JSS);
     if (type.check) {
       GTCOMBGD(kNewDiameter, STIRRUP_DIAMETERS, in.JG1);
       WDialogGetInteger(kNewSpacing, in.JS1);
       // The new stirrups' spacing divides their share of the capacity.
-      if (in.JS1 < 1) {
-        message("加固箍筋间距不能小于 1 mm！", "错误！");
-        ++NERR;
-      }
+      if (in.JS1 < 1) checks.count("加固箍筋间距不能小于 1 mm！");
     }
   }
 
   GTCOMBJJ(kStirrupSpacing, STIRRUP_SPACINGS, in.JS);
   WDialogGetInteger(kLegs, in.JZS);
   WDialogGetInteger(kBeamWidth, in.LB);
-  if (in.LB < 50) {
-    message("矩形输入的 bb 不能小于允许值 50 mm！", "错误！");
-    ++NERR;
-  }
-  if (in.LB > in.IB0) {
-    message("矩形输入的 bb 不能大于 bc ！", "错误！");
-    ++NERR;
-  }
+  if (in.LB < 50) checks.count("矩形输入的 bb 不能小于允许值 50 mm！");
+  if (in.LB > in.IB0) checks.count("矩形输入的 bb 不能大于 bc ！");
   WDialogGetInteger(kBeamHeight, in.HB);
-  if (in.HB < 50) {
-    message("矩形输入的 hb 不能小于允许值 50 mm！", "错误！");
-    ++NERR;
-  }
-  if (in.IB0 == 0 && in.IH0 < 300) message("节点圆截面直径 D 不得小于 300 mm！", "错误！");
-  if (in.LABC <= 2 && in.IC0 > 60) {
-    message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
-    NERR = 1;
-  }
+  if (in.HB < 50) checks.count("矩形输入的 hb 不能小于允许值 50 mm！");
+  if (in.IB0 == 0 && in.IH0 < 300) input_message("节点圆截面直径 D 不得小于 300 mm！");
+  check_class_concrete(in.LABC, in.IC0, NERR);
 
   // A circular column is refused above; its eccentricity is stored as typed,
   // as every rejected value is, for the next opening.
@@ -288,25 +262,18 @@ void JGPDLGR(int MODE, int LPATH, std::string& PATH, const JointType& type, std:
   if (!type.enlarged) {
     // No eccentric joint in these types, to either side.
     if (in.IEC != 0) {
-      message("暂不能计算柱与梁偏心的节点！", "错误！");
+      input_message("暂不能计算柱与梁偏心的节点！");
       in.IEC = 0;
     }
   } else if (std::abs(in.IEC) > in.IB0 / 2 - in.LB / 2) {
-    message("输入的 e0 不能大于bc/2-bb/2！", "错误！");
-    ++NERR;
+    checks.count("输入的 e0 不能大于bc/2-bb/2！");
   }
 
   accept_cover(kCoverBottom, in.IA, NERR);
   WDialogGetInteger(kCoverTop, in.IAB);
-  if (in.IAB == 0) {
-    message("受压钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
-    NERR = 1;
-  }
+  if (in.IAB == 0) checks.reject("受压钢筋中心至混凝土近边距离不能是 0 ！");
   // The lever h_b0 - a'_s of the joint stirrups must be a length.
-  if (in.IA + in.IAB >= in.HB) {
-    message("梁钢筋重心至截面近边距离之和 a+a' 应小于梁高 hb ！", "错误！");
-    ++NERR;
-  }
+  if (in.IA + in.IAB >= in.HB) checks.count("梁钢筋重心至截面近边距离之和 a+a' 应小于梁高 hb ！");
 
   GTCOMBGJ(kStirrupGrade, BAR_GRADES, in.ISS);
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.JG);

@@ -39,25 +39,6 @@ const SaggingTieType& sagging_tie_type(int code) {
 
 namespace {
 
-void message(const std::string& text, const std::string& title) {
-  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
-}
-
-// The accept checks of the section's width and height that open both tie
-// dialogs (the first rejection sets the count, the second adds to it).
-void read_width_and_height(int width_field, int height_field, int& IB, int& IH, int& NERR) {
-  WDialogGetInteger(width_field, IB);
-  if (IB < 50) {
-    message("输入的 b 不能小于允许值 50 mm！", "错误！");
-    NERR = 1;
-  }
-  WDialogGetInteger(height_field, IH);
-  if (IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！", "错误！");
-    ++NERR;
-  }
-}
-
 // The value record of an input-data file: integers, then reals. False (the
 // dialog takes its defaults) for a missing file, and for a record that cannot
 // be read or holds a value outside what the dialog's fields take (an edited
@@ -91,10 +72,7 @@ std::string int_record(std::initializer_list<int> values) {
 // The flange of a T or basket section ends above the soffit: its bottom
 // (u + h'f below the top) lies within the height h.
 void check_flange_depth(int bf, int bottom, int h, int& NERR) {
-  if (bf > 0 && h >= 50 && bottom >= h) {
-    message("翼缘底面应在梁底以上(u+h'f应小于h)！", "错误！");
-    NERR = 1;
-  }
+  if (bf > 0 && h >= 50 && bottom >= h) Rejections(NERR).reject("翼缘底面应在梁底以上(u+h'f应小于h)！");
 }
 
 void put_flag(int field, int flag) {
@@ -104,16 +82,13 @@ void put_flag(int field, int flag) {
 // The accept check every sagging-tie dialog makes of the tie's cover a (and
 // then of the flange: basis's check_flange_width and check_flange_pair).
 void check_a(int IA, int& NERR) {
-  if (IA == 0) {
-    message("a不能是 0 ！", "错误！");
-    NERR = 1;
-  }
+  if (IA == 0) Rejections(NERR).reject("a不能是 0 ！");
 }
 
 // The concrete grade a prestressed strengthening should have (a warning, not
 // counted).
 void warn_low_concrete(int IC0) {
-  if (IC0 < 20) message("预应力加固法混凝土强度等级不宜低于C20 ！", "警告！");
+  if (IC0 < 20) input_message("预应力加固法混凝土强度等级不宜低于C20 ！", "警告！");
 }
 
 // ---- dialog 107 ---------------------------------------------------------------
@@ -174,33 +149,19 @@ void defaults_302(SaggingTieBeam& v) {
 // a' (IAB) is read before.
 void read_bars(SaggingTieBeam& v, int& NERR) {
   using namespace dlg107;
+  const Rejections checks(NERR);
   WDialogGetReal(kAs, v.AS);
-  if (v.AS < 0.1f) {
-    message("纵向受拉钢筋截面积As不能是0 ！", "错误！");
-    NERR = 1;
-  }
+  if (v.AS < 0.1f) checks.reject("纵向受拉钢筋截面积As不能是0 ！");
   WDialogGetReal(kAsp, v.ASB);
-  if (v.ASB > 0.0f && v.IAB == 0) {
-    message("A's＞0，a'不能等于0！", "错误！");
-    NERR = 1;
-  }
-  if (v.ASB <= 0.0f && v.IAB != 0) {
-    message("A's=0.0，a'应填 0 ！", "错误！");
-    NERR = 1;
-  }
+  check_compression_bars(v.ASB, v.IAB, NERR);
 }
 
 // Checks shared by codes 301, 302 and 303 that keep the calculation away
 // from a zero or negative effective depth and a tie without prestress.
 void check_depth_and_level(const SaggingTieBeam& v, int& NERR) {
-  if (v.IA >= v.IH && v.IH >= 50) {
-    message("a应小于梁高h ！", "错误！");
-    NERR = 1;
-  }
-  if (v.SSP <= 0.0f) {
-    message("预应力程度应大于 0 ！", "错误！");
-    NERR = 1;
-  }
+  const Rejections checks(NERR);
+  if (v.IA >= v.IH && v.IH >= 50) checks.reject("a应小于梁高h ！");
+  if (v.SSP <= 0.0f) checks.reject("预应力程度应大于 0 ！");
 }
 
 }  // namespace
@@ -264,17 +225,12 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   }
 
   // Accept mode.
-  read_width_and_height(kB, kH, v.IB, v.IH, NERR);
+  const Rejections checks(NERR);
+  read_section_size(kB, kH, v.IB, v.IH, "输入的", NERR);
   WDialogGetInteger(kHf, v.IHF);
   WDialogGetInteger(kU, v.IU);
-  if (v.IU > 200) {
-    message("输入的 u 不能大于允许值 200 mm！", "错误！");
-    ++NERR;
-  }
-  if (v.IU > 0 && v.IHF < 100) {
-    message("输入的 u 大于0 时，输入的 h'_f 不能小于允许值 100 mm！", "错误！");
-    ++NERR;
-  }
+  if (v.IU > 200) checks.count("输入的 u 不能大于允许值 200 mm！");
+  if (v.IU > 0 && v.IHF < 100) checks.count("输入的 u 大于0 时，输入的 h'_f 不能小于允许值 100 mm！");
   WDialogGetInteger(kA, v.IA);
   check_a(v.IA, NERR);
   WDialogGetInteger(kAp2, v.IAB);
@@ -297,62 +253,36 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   v.MGH = 0;
   if (type.anchor_drop && v.KS <= 2) {
     WDialogGetInteger(kDrop, v.MGH);
-    if (v.IAP < 0 && v.MGH < -v.IAP) {
-      message("锚固点高度不能低于跨中预应力筋！", "错误！");
-      NERR = 1;
-    }
+    if (v.IAP < 0 && v.MGH < -v.IAP) checks.reject("锚固点高度不能低于跨中预应力筋！");
   }
-  if (v.KS <= 2 && v.MGH < 0 && v.IAP < -v.MGH) {
-    message("锚固点高度不能低于跨中预应力筋！", "错误！");
-    NERR = 1;
-  }
-  if (v.KS == 2 && v.MGH <= -v.IAP) {
-    message("跨内双支点时，锚固点高度不能低于或等于跨中预应力筋！", "错误！");
-    NERR = 1;
-  }
+  if (v.KS <= 2 && v.MGH < 0 && v.IAP < -v.MGH) checks.reject("锚固点高度不能低于跨中预应力筋！");
+  if (v.KS == 2 && v.MGH <= -v.IAP) checks.reject("跨内双支点时，锚固点高度不能低于或等于跨中预应力筋！");
   if (type.prestressing_steel) {
     GTCOMHPCJ(kTendon, PRESTRESSING_TENDON_KINDS, v.ISS);
     // The tie's inclination at a mid-span strut is taken over half the span.
-    if (v.KS == 1 && v.LH0 <= 0) {
-      message("跨中单支点时，跨度lo不能等于或小于0 ！", "错误！");
-      NERR = 1;
-    }
+    if (v.KS == 1 && v.LH0 <= 0) checks.reject("跨中单支点时，跨度lo不能等于或小于0 ！");
   } else {
     GTCOMPCJ(kTendon, TENDON_KINDS, v.ISS);
     WDialogGetCheckBox(kCracked, v.KL);
     WDialogGetCheckBox(kLowRelax, v.KDS);
     WDialogGetInteger(kAnchorSet, v.IAA);
     WDialogGetReal(kM0k, v.XM0);
-    if (v.XM2 <= v.XM0) {
-      message("M不能小于或等于M0k！", "错误！");
-      NERR = 1;
-    }
+    if (v.XM2 <= v.XM0) checks.reject("M不能小于或等于M0k！");
     WDialogGetReal(kDq, v.XMQ);
     WDialogGetReal(kDP, v.PLD);
     WDialogGetReal(kArea, v.AP);
     // The tie stress and its increments are forces over Ap.
-    if (v.AP < 0.1f) {
-      message("预应力钢筋截面积Ap不能是0 ！", "错误！");
-      NERR = 1;
-    }
+    if (v.AP < 0.1f) checks.reject("预应力钢筋截面积Ap不能是0 ！");
     WDialogGetInteger(kL2, v.L2);
-    if (v.KS == 2 && v.L2 <= 0) {
-      message("跨内双支点时，L2不能等于或小于0 ！", "错误！");
-      NERR = 1;
-    }
+    if (v.KS == 2 && v.L2 <= 0) checks.reject("跨内双支点时，L2不能等于或小于0 ！");
     // The span enters every force-method term and the deflections.
-    if (v.LH0 <= 0) {
-      message("跨度lo不能等于或小于0 ！", "错误！");
-      NERR = 1;
-    }
+    if (v.LH0 <= 0) checks.reject("跨度lo不能等于或小于0 ！");
     WDialogGetInteger(kLx, v.LX);
     if (v.LX <= 0) {
-      message("张拉长度L不能等于或小于0 ！", "错误！");
-      NERR = 1;
+      checks.reject("张拉长度L不能等于或小于0 ！");
     } else if (v.KS == 2 && v.L2 >= v.LX) {
       // The friction length to the first strut, (l - l2)/2, must be positive.
-      message("跨内双支点时，L2应小于张拉长度L ！", "错误！");
-      NERR = 1;
+      checks.reject("跨内双支点时，L2应小于张拉长度L ！");
     }
     WDialogGetReal(kTheta, v.THE);
     WDialogGetReal(kMu, v.UMU);
@@ -411,7 +341,7 @@ void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
     return;
   }
 
-  read_width_and_height(kB, kH, v.IB, v.IH, NERR);
+  read_section_size(kB, kH, v.IB, v.IH, "输入的", NERR);
   WDialogGetInteger(kHf, v.IHF);
   WDialogGetInteger(kA, v.IA);
   check_a(v.IA, NERR);
@@ -516,14 +446,13 @@ void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
     return;
   }
 
-  read_width_and_height(kB, kH, v.IB, v.IH, NERR);
+  const Rejections checks(NERR);
+  read_section_size(kB, kH, v.IB, v.IH, "输入的", NERR);
   WDialogGetInteger(kA, v.IA);
   if (v.IA == 0) {
-    message("a不能是 0 ！", "错误！");
-    NERR = 1;
+    checks.reject("a不能是 0 ！");
   } else if (v.IA >= v.IH && v.IH >= 50) {
-    message("a应小于梁高h ！", "错误！");
-    NERR = 1;
+    checks.reject("a应小于梁高h ！");
   }
   WDialogGetInteger(kBf, v.IBF);
   check_flange_width(v.IBF, v.IB, NERR);
@@ -541,16 +470,10 @@ void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   WDialogGetReal(kLevel, v.SCC);
   WDialogGetInteger(kInclined, v.LH0);
   // The tie's angle is arctan(hp/L).
-  if (v.LH0 <= 0) {
-    message("预应力筋斜段水平长L不能是0 ！", "错误！");
-    NERR = 1;
-  }
+  if (v.LH0 <= 0) checks.reject("预应力筋斜段水平长L不能是0 ！");
   WDialogGetInteger(kLegs, v.JZS);
   WDialogGetReal(kArea, v.AP);
-  if (v.AP < 0.1f) {
-    message("预应力钢筋截面积Ap不能是0 ！", "错误！");
-    NERR = 1;
-  }
+  if (v.AP < 0.1f) checks.reject("预应力钢筋截面积Ap不能是0 ！");
   GTCOMBGD(kDiameter, STIRRUP_DIAMETERS, v.IDG);
   GETPLSPN(kSpacing, v.JS);
   WDialogGetInteger(kLoadDistance, v.L2);

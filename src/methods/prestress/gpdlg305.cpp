@@ -23,10 +23,6 @@ namespace {
 // Two angles on each side of the column, drawn at the four corners.
 const ColumnWork kStrutsBothSides{ColumnWork::Angles, true};
 
-void message(const std::string& text, const std::string& title) {
-  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
-}
-
 void preview305(const StrutColumn& v) {
   IGrSelect(3, kPreview);
   SFIGCG(kStrutsBothSides, 0, v.IB, v.IH);
@@ -52,6 +48,7 @@ void defaults305() {
 void GPDLG305(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
               std::string& NAME, int& NERR, StrutColumn& v) {
   NERR = 0;
+  const Rejections checks(NERR);
   const std::string file = basis::input_data_file(LPATH, "qov305IN.TXT", PATH);
   if (MODE != 0 && MODE != 1) return;
 
@@ -86,21 +83,15 @@ void GPDLG305(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   }
 
   WDialogGetInteger(kLc, v.LC);
-  if (v.LC == 0) {
-    message("柱高不能是 0 ！", "错误！");
-    NERR = 1;
-  }
+  if (v.LC == 0) checks.reject("柱高不能是 0 ！");
   read_section_size(kB, kH, v.IB, v.IH, "输入的", NERR);
   WDialogGetInteger(kPrestress, v.ISGMP);
-  if (v.ISGMP > 80) message("输入的 σ'p 不宜大于 80 MPa！", "警告！");
+  if (v.ISGMP > 80) input_message("输入的 σ'p 不宜大于 80 MPa！", "警告！");
   WDialogGetReal(kAs0, v.AS0);
-  if (v.AS0 < 0.1f) {
-    message("纵向受压钢筋截面积A’s0不能是0 ！", "错误！");
-    NERR = 1;
-  }
+  if (v.AS0 < 0.1f) checks.reject("纵向受压钢筋截面积A’s0不能是0 ！");
   WDialogGetReal(kForce, v.ZL);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, v.IC0);
-  if (v.IC0 < 20) message("预应力加固法混凝土强度等级不宜低于C20 ！", "警告！");
+  if (v.IC0 < 20) input_message("预应力加固法混凝土强度等级不宜低于C20 ！", "警告！");
   GTCOMBGJ(kBars, BAR_GRADES, v.IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
   warn_hrb400_below_c25(v.IS0, v.IC0);

@@ -32,10 +32,6 @@ const StrutColumnType kStrutColumnTypes[] = {
     {.code = 307, .file = "qov307IN.TXT", .end_moments = false},
 };
 
-void message(const std::string& text, const std::string& title) {
-  WMessageBox(0, 3, 1, text, title);  // OK button, exclamation icon
-}
-
 void preview306(const StrutColumn& v) {
   IGrSelect(3, kPreview);
   SFIGCG(kStrutOneSide, 4, v.IB, v.IH);
@@ -70,6 +66,7 @@ const StrutColumnType& strut_column_type(int code) {
 void GPDLG306(const int& MODE, const int& LPATH, std::string& PATH, const StrutColumnType& type,
               std::string& NAME, int& NERR, StrutColumn& v) {
   NERR = 0;
+  const Rejections checks(NERR);
   const std::string file = basis::input_data_file(LPATH, type.file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
@@ -112,46 +109,28 @@ void GPDLG306(const int& MODE, const int& LPATH, std::string& PATH, const StrutC
   }
 
   WDialogGetInteger(kLc, v.LC);
-  if (v.LC == 0) {
-    message("柱高不能是 0 ！", "错误！");
-    NERR = 1;
-  }
+  if (v.LC == 0) checks.reject("柱高不能是 0 ！");
   WDialogGetInteger(kA, v.IA);
   read_section_size(kB, kH, v.IB, v.IH, "输入的", NERR);
   // The bars of both faces must leave a lever arm h0 - a's = h - 2a_s.
-  if (2LL * v.IA >= v.IH) {
-    message("a应小于h/2！", "错误！");
-    NERR = 1;
-  }
+  if (2LL * v.IA >= v.IH) checks.reject("a应小于h/2！");
   WDialogGetInteger(kPrestress, v.ISGMP);
-  if (v.ISGMP > 80) message("输入的 σ'p 不宜大于 80 MPa！", "警告！");
+  if (v.ISGMP > 80) input_message("输入的 σ'p 不宜大于 80 MPa！", "警告！");
   WDialogGetReal(kAs0, v.AS0);
-  if (v.AS0 < 0.1f) {
-    message("纵向钢筋截面积As不能是0 ！", "错误！");
-    NERR = 1;
-  }
+  if (v.AS0 < 0.1f) checks.reject("纵向钢筋截面积As不能是0 ！");
   WDialogGetReal(kForce, v.ZL);
-  if (!(v.ZL > 0.0f)) {
-    message("柱轴向力N不能是0或小于0 ！", "错误！");
-    NERR = 1;
-  }
+  if (!(v.ZL > 0.0f)) checks.reject("柱轴向力N不能是0或小于0 ！");
   WDialogGetReal(kMoment, v.XM2);
   if (type.end_moments) {
     // Mn/Mm is the end-moment ratio of the second-order step.
-    if (!(v.XM2 > 0.0f)) {
-      message("柱端弯矩Mm不能是0或小于0 ！", "错误！");
-      NERR = 1;
-    }
+    if (!(v.XM2 > 0.0f)) checks.reject("柱端弯矩Mm不能是0或小于0 ！");
     WDialogGetReal(kSmaller, v.XM1);
-    if (v.XM1 < 0.0f || v.XM1 > v.XM2) {
-      message("M1不能大于M2，并且M1不能小于0！", "错误！");
-      NERR = 1;
-    }
+    if (v.XM1 < 0.0f || v.XM1 > v.XM2) checks.reject("M1不能大于M2，并且M1不能小于0！");
   } else {
     v.XM1 = 0.0f;
   }
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, v.IC0);
-  if (v.IC0 < 20) message("预应力加固法混凝土强度等级不宜低于C20 ！", "警告！");
+  if (v.IC0 < 20) input_message("预应力加固法混凝土强度等级不宜低于C20 ！", "警告！");
   GTCOMBGJ(kBars, BAR_GRADES, v.IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
   warn_hrb400_below_c25(v.IS0, v.IC0);

@@ -7,8 +7,6 @@
 #include "basis/materials.h"
 #include "basis/stability.h"
 #include "methods/prestress/strut_lines.h"
-#include "platform/acomp.h"
-#include "platform/text.h"
 
 namespace qov::prestress {
 
@@ -17,7 +15,7 @@ using namespace qov::basis;
 namespace {
 
 void end(Report& rp, const std::string& status) {
-  rp.status(gb_pad(status, 95));
+  rp.status(lines::brief(status));
   rp.book(R"(\end{document})");
   rp.close();
 }
@@ -102,10 +100,7 @@ void QOV305(Report& rp, const std::string& NAME, const StrutColumn& in, int& NER
     status = line({"加固后Nu=", F(Nu, 12, 2), "kN, 张拉△H=", F(dH, 5, 1), "mm"});
     tensioned_length(rp, l0, dH);
   }
-  std::string squeezed = gb_pad(status, 95), scratch;
-  qov::ACOMP(squeezed, scratch);
-  qov::ACOMP(scratch, squeezed);
-  end(rp, squeezed);
+  end(rp, lines::squeezed(status, 2));
 }
 
 }  // namespace qov::prestress

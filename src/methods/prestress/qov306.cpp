@@ -7,8 +7,6 @@
 #include "basis/second_order.h"
 #include "methods/prestress/strut_lines.h"
 #include "methods/prestress/tie_lines.h"
-#include "platform/acomp.h"
-#include "platform/text.h"
 
 namespace qov::prestress {
 
@@ -114,10 +112,7 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
     finish_as_written(rp, status);
     return;
   }
-  std::string squeezed = gb_pad(status, 95), scratch;
-  qov::ACOMP(squeezed, scratch);
-  qov::ACOMP(scratch, squeezed);
-  finish_as_written(rp, squeezed);
+  finish_as_written(rp, lines::squeezed(status, 2));
 }
 
 }  // namespace qov::prestress

@@ -3,9 +3,8 @@
 // section T/CECS 1111-2022 5.2.1).
 #include <cmath>
 
+#include "basis/kernel_lines.h"
 #include "methods/prestress/spcb303_steps.h"
-#include "platform/acomp.h"
-#include "platform/text.h"
 
 namespace qov::prestress {
 
@@ -291,11 +290,8 @@ bool flexural_capacity(Report& rp, Check303& c) {
   if (Mu / kM >= in.XM2) {
     rp.result(" 现加固配筋满足受弯承载力要求！");
     rp.book(R"($M_u\ge M$,\ 现加固配筋满足受弯承载力要求！\\[9pt])");
-    std::string brief =
-        gb_pad(line({"Mu=", F(Mu / kM, 12, 2), "kN·m≥M, 加固配筋满足受弯承载力要求！"}), 95);
-    std::string scratch;
-    ACOMP(brief, scratch);
-    ACOMP(scratch, c.brief);
+    c.brief = basis::lines::squeezed(
+        line({"Mu=", F(Mu / kM, 12, 2), "kN·m≥M, 加固配筋满足受弯承载力要求！"}), 2);
   } else {
     rp.result(" 现加固配筋不满足受弯承载力要求！");
     rp.book(R"($M_u<M$,\ 现加固配筋不满足受弯承载力要求！\\[9pt])");

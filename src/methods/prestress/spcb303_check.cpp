@@ -4,10 +4,10 @@
 // deflection of the strengthened beam.
 #include <cmath>
 
+#include "basis/kernel_lines.h"
 #include "methods/prestress/deltap.h"
 #include "methods/prestress/spcb303_steps.h"
 #include "platform/acomp.h"
-#include "platform/text.h"
 
 namespace qov::prestress {
 
@@ -424,11 +424,9 @@ void deflection(Report& rp, Check303& c) {
   const std::string ratio = f != 0.0f ? line({"1/", F(L0 / f, 12, 1)}) : std::string("0");
   rp.book({"$f=f_1-f_p+f_2=", F(f1, 7, 2), "-(", F(fp, 7, 2), ")+", F(f2, 7, 2), "=", F(f, 7, 2),
            R"(mm,\ f/l_0=)", ratio, R"($\\[9pt])"});
-  std::string brief = gb_pad(
-      line({"加固后满足承载力要求，挠度为：f=", F(f, 7, 2), "mm,f/lo=", ratio}), 95);
+  const std::string brief = basis::lines::squeezed(
+      line({"加固后满足承载力要求，挠度为：f=", F(f, 7, 2), "mm,f/lo=", ratio}), 2);
   std::string scratch;
-  ACOMP(brief, scratch);
-  ACOMP(scratch, brief);
   ACOMP47(brief, scratch);
   ACOMP(scratch, c.brief);
 }

@@ -1,10 +1,10 @@
 #include "methods/prestress/tie_lines.h"
 
+#include "basis/kernel_lines.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "platform/line.h"
 #include "platform/text.h"
-#include "platform/acomp.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::prestress {
@@ -50,16 +50,11 @@ void book_grades(Report& rp, int concrete, int bar_grade) {
 }
 
 void finish(Report& rp, const std::string& summary) {
-  std::string line = gb_pad(summary, 95), scratch;
-  for (int i = 0; i < 4; ++i) {
-    qov::ACOMP(line, scratch);
-    line.swap(scratch);
-  }
-  finish_as_written(rp, line);
+  finish_as_written(rp, basis::lines::squeezed(summary, 4));
 }
 
 void finish_as_written(Report& rp, const std::string& summary) {
-  rp.status(gb_pad(summary, 95));
+  rp.status(basis::lines::brief(summary));
   rp.book(R"(\end{document})");
   rp.close();
 }

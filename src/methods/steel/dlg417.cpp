@@ -24,8 +24,6 @@ const char* const kConcreteC40C80 = "C40C45C50C55C60C65C70C75C80";
 
 namespace {
 
-void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
-
 void preview(const TubeJacketColumn& x) {
   IGrSelect(3, kPreview);
   FRCFIG(x.D1, x.D, x.jacket);
@@ -79,11 +77,9 @@ bool read_record(const std::string& file, const TubeJacketType& type, TubeJacket
 }
 
 void accept(const TubeJacketType& type, std::string& NAME, int& NERR, TubeJacketColumn& x) {
+  const Rejections checks(NERR);
   WDialogGetInteger(kColumn, x.D1);
-  if (x.D1 < 50) {
-    message("D1或B1不能≤50mm ！");
-    NERR = 1;
-  }
+  if (x.D1 < 50) checks.reject("D1或B1不能≤50mm ！");
   WDialogGetInteger(kTube, x.D);
   int item = 0;
   WDialogGetMenu(kJacket, item);
@@ -91,53 +87,36 @@ void accept(const TubeJacketType& type, std::string& NAME, int& NERR, TubeJacket
   // The tube clears the column by 50 mm; a circular tube round a square
   // column by its diagonal.
   if (x.jacket != 3 && static_cast<long long>(x.D) < static_cast<long long>(x.D1) + 50) {
-    message("D(或Ba)不能≤D1(或B1)+50mm ！");
-    NERR = 1;
+    checks.reject("D(或Ba)不能≤D1(或B1)+50mm ！");
   } else if (x.jacket == 3 &&
              static_cast<float>(x.D) < 1.414f * static_cast<float>(x.D1) + 50.0f) {
-    message("D(或Ba)不能≤1.414*D1(或B1)+50mm ！");
-    NERR = 1;
+    checks.reject("D(或Ba)不能≤1.414*D1(或B1)+50mm ！");
   }
   WDialogGetInteger(kL0, x.l0);
-  if (x.l0 < 50) {
-    message("柱高不能是≤50mm ！");
-    NERR = 1;
-  }
+  if (x.l0 < 50) checks.reject("柱高不能是≤50mm ！");
   WDialogGetReal(kAs0, x.As);
-  if (x.As < 0.1f) {
-    message("纵向受压钢筋截面积A’s不能是0 ！");
-    NERR = 1;
-  }
+  if (x.As < 0.1f) checks.reject("纵向受压钢筋截面积A’s不能是0 ！");
   WDialogGetReal(kForce, x.N);
   WDialogGetReal(kThickness, x.t);
   if (x.t < 4.0f) {
-    message("外套钢管的壁厚t不宜小于4mm！");
-    NERR = 1;
+    checks.reject("外套钢管的壁厚t不宜小于4mm！");
   } else if (x.t > 20.0f) {
-    message("外套钢管的壁厚t不应大于20mm！");
-    NERR = 1;
+    checks.reject("外套钢管的壁厚t不应大于20mm！");
   }
   GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu0);
   GTCOMBGJ(kBars, BAR_GRADES, x.bar);
   GTCOMBC4(kNewConcrete, kConcreteC40C80, x.fcu_new);
-  if (x.fcu_new < x.fcu0 + 5) {
-    message("后浇混凝土强度等级比原混凝土至少提高一级！");
-    NERR = 1;
-  }
+  if (x.fcu_new < x.fcu0 + 5) checks.reject("后浇混凝土强度等级比原混凝土至少提高一级！");
   GTCOMBGQ(kSteel, STEEL_SECTION_GRADES, x.steel);
-  if (x.steel == 5) {
-    message("此法不能用Q460钢材！");
-    NERR = 1;
-  }
+  if (x.steel == 5) checks.reject("此法不能用Q460钢材！");
   // T/CECS1217-2022 3.2: D/t <= 135 (235/fak) for a circular tube and
   // Ba/t <= 100 sqrt(235/fak) for a square one (a zero t exceeds both).
   const float fak = GETFAK(x.steel);
   const float D = static_cast<float>(x.D);
   if (circular_tube(x.jacket)) {
-    if (D > 31725.0f / fak * x.t) message("外套圆形钢管的径厚比D/t不应大于135×(235/Fak)！"), NERR = 1;
+    if (D > 31725.0f / fak * x.t) checks.reject("外套圆形钢管的径厚比D/t不应大于135×(235/Fak)！");
   } else if (D > 100.0f * std::sqrt(235.0f / fak) * x.t) {
-    message("外套方形钢管的径厚比Ba/t不应大于100×√(235/Fak)！");
-    NERR = 1;
+    checks.reject("外套方形钢管的径厚比Ba/t不应大于100×√(235/Fak)！");
   }
   NAME = member_name(kMemberName);
   if (!type.moments) {
@@ -146,19 +125,10 @@ void accept(const TubeJacketType& type, std::string& NAME, int& NERR, TubeJacket
   }
   WDialogGetReal(kMm, x.Mm);
   WDialogGetReal(kMn, x.Mn);
-  if (std::fabs(x.Mn) > x.Mm) {
-    message("|Mn|不应大于Mm！");
-    NERR = 1;
-  }
+  if (std::fabs(x.Mn) > x.Mm) checks.reject("|Mn|不应大于Mm！");
   // The eccentricity Mm/N and the ratio Mn/Mm of the check divide by them.
-  if (!(x.N > 0.0f)) {
-    message("柱轴向力N不能是0或小于0 ！");
-    NERR = 1;
-  }
-  if (!(x.Mm > 0.0f)) {
-    message("柱端弯矩Mm不能是0或小于0 ！");
-    NERR = 1;
-  }
+  if (!(x.N > 0.0f)) checks.reject("柱轴向力N不能是0或小于0 ！");
+  if (!(x.Mm > 0.0f)) checks.reject("柱端弯矩Mm不能是0或小于0 ！");
 }
 
 }  // namespace

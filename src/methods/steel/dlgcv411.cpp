@@ -21,8 +21,6 @@ namespace {
 
 const ColumnWork kHoops{ColumnWork::Wrap, false, true};
 
-void message(const std::string& text, const char* title = "错误！") { WMessageBox(0, 3, 1, text, title); }
-
 void preview(const HoopColumn& x) {
   IGrSelect(3, kPreview);
   SFIGCG(kHoops, 4, x.b, x.h);
@@ -74,20 +72,18 @@ bool read_record(const std::string& file, HoopColumn& x) {
 }
 
 void accept(const HoopColumnType& type, std::string& NAME, int& NERR, HoopColumn& x) {
+  const Rejections checks(NERR);
   accept_cover(kA, x.a, NERR);
   WDialogGetInteger(kHn, x.Hn);
   if (x.Hn < 1) {
-    message("柱高度 LH0 有误！", "严重错误!");
+    input_message("柱高度 LH0 有误！", "严重错误!");
     NERR = 1;
   }
   WDialogGetReal(kN, x.N);
   WDialogGetReal(kLoad, x.load);
   read_section_size(kB, kH, x.b, x.h, "输入的", NERR);
   // The bars lie inside the section: h0 = h - a is positive.
-  if (x.h >= 50 && x.a >= x.h) {
-    message("a应小于h！");
-    NERR = 1;
-  }
+  if (x.h >= 50 && x.a >= x.h) checks.reject("a应小于h！");
   GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu);
   reject_below_c15(x.fcu, NERR);
   GTCOMBGJ(kStirrups, BAR_GRADES, x.stirrup);
@@ -96,20 +92,14 @@ void accept(const HoopColumnType& type, std::string& NAME, int& NERR, HoopColumn
   GTCOMBGD(kDiameter, STIRRUP_DIAMETERS, x.d);
   GETPLSPN(kSpacing, x.s);
   WDialogGetInteger(kLegs, x.legs);
-  if (x.legs == 0) {
-    message("箍筋肢数不能是 0！");
-    NERR = 1;
-  }
+  if (x.legs == 0) checks.reject("箍筋肢数不能是 0！");
   int checked = 0;
   WDialogGetCheckBox(kSeismic, checked);
   x.seismic = checked;
   GTCOMABC(kClass, BUILDING_CLASSES, x.labc);
   check_building_class(x.seismic, x.labc, x.fcu, NERR);
   // The strip area per unit height 2 t w / S divides by the spacing.
-  if (type.check && x.load <= 0.0f) {
-    message("扁钢缀板间距S不能是 0 ！");
-    NERR = 1;
-  }
+  if (type.check && x.load <= 0.0f) checks.reject("扁钢缀板间距S不能是 0 ！");
   GTCOMTHK(kThickness, STRIP_THICKNESSES, x.t);
   GTCOMWID(kWidth, STRIP_WIDTHS, x.w);
   NAME = member_name(kMemberName);
@@ -134,7 +124,7 @@ void DLGCV411(int MODE, const int& LPATH, std::string& PATH, const HoopColumnTyp
     HoopColumn stored = defaults(type);
     x = read_record(file, stored) ? stored : defaults(type);
     if (x.Hn < 1) {
-      message("柱高度 LH0 有误！", "严重错误!");
+      input_message("柱高度 LH0 有误！", "严重错误!");
       NERR = 1;
     }
     put_fields(x);

@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "basis/concrete_factors.h"
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
-#include "platform/acomp.h"
-#include "platform/text.h"
 
 namespace qov::steel {
 
@@ -104,12 +103,7 @@ float extension_length(Report& rp, int fcu, float fsp, int t) {
 }
 
 void finish(Report& rp, const std::string& summary, int calls) {
-  std::string text = gb_pad(summary, 95), scratch;
-  for (int i = 0; i < calls; ++i) {
-    ACOMP(text, scratch);
-    text.swap(scratch);
-  }
-  rp.status(text);
+  lines::squeezed_status(rp, summary, calls);
   rp.book(R"(\end{document})");
   rp.close();
 }

@@ -23,8 +23,6 @@ namespace {
 
 const char* const kHeader = " 这是QOV403屏幕交互输入形成的输入数据文件";
 
-void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
-
 void preview(const EccentricColumnType& type, const EccentricColumn& x) {
   IGrSelect(3, kPreview);
   SFIGCG(type.figure, 4, x.b, x.h);
@@ -80,51 +78,35 @@ bool read_record(const std::string& file, const EccentricColumnType& type, Eccen
 }
 
 void accept(const EccentricColumnType& type, std::string& NAME, int& NERR, EccentricColumn& x) {
+  const Rejections checks(NERR);
   WDialogGetInteger(kLc, x.lc);
-  if (x.lc == 0) {
-    message("柱高不能是 0 ！");
-    NERR = 1;
-  }
+  if (x.lc == 0) checks.reject("柱高不能是 0 ！");
   read_section_size(kB, kH, x.b, x.h, "输入的", NERR);
   WDialogGetInteger(kA, x.a);
   // The bars (and the added steel of 403) lie inside the section: the lever
   // arms h - 2a are positive, and the plate of 409 takes its force at a > 0.
   if (x.a == 0) {
-    message("a不能是 0 ！");
-    NERR = 1;
+    checks.reject("a不能是 0 ！");
   } else if (x.h >= 50 && 2LL * x.a >= x.h) {
-    message("a应小于h/2！");
-    NERR = 1;
+    checks.reject("a应小于h/2！");
   }
   if (type.assumed_aa) {
     WDialogGetInteger(kAa, x.aa);
-    if (x.h >= 50 && 2LL * x.aa >= x.h) {
-      message("aa应小于h/2！");
-      NERR = 1;
-    }
+    if (x.h >= 50 && 2LL * x.aa >= x.h) checks.reject("aa应小于h/2！");
   }
   WDialogGetReal(kAs0, x.As0);
-  if (x.As0 < 0.1f) {
-    message("纵向钢筋截面积As不能是0 ！");
-    NERR = 1;
-  }
+  if (x.As0 < 0.1f) checks.reject("纵向钢筋截面积As不能是0 ！");
   WDialogGetReal(kForce, x.N);
-  if (x.N < 0.1f) {
-    message("柱轴向力N不能是0或小于0 ！");
-    NERR = 1;
-  }
+  if (x.N < 0.1f) checks.reject("柱轴向力N不能是0或小于0 ！");
   WDialogGetReal(kMoment, x.e0);
   if (x.e0 < 0.1f) {
-    message(type.moment_message);
-    NERR = 1;
+    checks.reject(type.moment_message);
   }
   WDialogGetReal(kSmaller, x.second);
   if (type.second == EccentricColumnType::MomentPair && std::fabs(x.second) > x.e0) {
-    message("|Mn|不能大于Mm ！");
-    NERR = 1;
+    checks.reject("|Mn|不能大于Mm ！");
   } else if (type.second == EccentricColumnType::MomentRatio && std::fabs(x.second) > 1.0f) {
-    message("|Mn/Mm|不能大于1.0 ！");
-    NERR = 1;
+    checks.reject("|Mn/Mm|不能大于1.0 ！");
   }
   GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu);
   reject_below_c15(x.fcu, NERR);

@@ -23,8 +23,6 @@ namespace {
 const char* const kHeader = " 这是QOVb405屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH,IBF,IHF,IA,IAB,KDP,KDZ,IAA,IC0,IS0,ISS,LH0,AS0,ZL";
 
-void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
-
 // The section with its bonded steel: angles when a_a > 0 (405, 406) or for
 // 413, a plate on the top face when A'sp is given.
 void preview(const Beam110Type& type, const Beam110& x) {
@@ -81,57 +79,27 @@ bool read_record(const std::string& file, const Beam110Type& type, Beam110& x) {
 }
 
 void accept(const Beam110Type& type, std::string& NAME, int& NERR, Beam110& x) {
-  WDialogGetInteger(kB, x.b);
-  if (x.b < 50) {
-    message("输入的 b 不能小于允许值 50 mm！");
-    NERR = 1;
-  }
-  WDialogGetInteger(kH, x.h);
-  if (x.h < 50) {
-    message("输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  const Rejections checks(NERR);
+  read_section_size(kB, kH, x.b, x.h, "输入的", NERR);
   WDialogGetInteger(kBf, x.bf);
-  if (x.bf > 0 && x.bf <= x.b) {
-    message("b'f应大于b或为0！");
-    NERR = 1;
-  }
+  check_flange_width(x.bf, x.b, NERR);
   WDialogGetInteger(kHf, x.hf);
   WDialogGetInteger(kA, x.a);
-  if (x.a == 0) {
-    message("a不能是 0 ！");
-    NERR = 1;
-  }
+  if (x.a == 0) checks.reject("a不能是 0 ！");
   WDialogGetInteger(kAp, x.ap);
-  if ((x.bf == 0 && x.hf > 0) || (x.bf > 0 && x.hf == 0)) {
-    message("b'f与h'f应同为0或同＞0！");
-    NERR = 1;
-  }
+  check_flange_pair(x.bf, x.hf, NERR);
   // The bars and the flange lie inside the section: the lever arms h - a - a'
   // and h - h'f are positive (sums in 64 bits: the fields take up to 999999).
   if (x.h >= 50 && (static_cast<long long>(x.a) + x.ap >= x.h || x.hf >= x.h)) {
-    message("a+a'与h'f都应小于h！");
-    NERR = 1;
+    checks.reject("a+a'与h'f都应小于h！");
   }
   WDialogGetReal(kAs0, x.As0);
-  if (x.As0 < 0.1f) {
-    message("纵向受拉钢筋截面积As不能是0 ！");
-    NERR = 1;
-  }
+  if (x.As0 < 0.1f) checks.reject("纵向受拉钢筋截面积As不能是0 ！");
   WDialogGetReal(kAs0p, x.As0p);
-  if (x.As0p > 0.0f && x.ap == 0) {
-    message("A's＞0，a'不能等于0！");
-    NERR = 1;
-  } else if (x.As0p <= 0.0f && x.ap != 0) {
-    message("A's=0.0，a'应填 0 ！");
-    NERR = 1;
-  }
+  check_compression_bars(x.As0p, x.ap, NERR);
   WDialogGetReal(kM0k, x.M0k);
   WDialogGetReal(kM, x.M);
-  if (type.design && x.M <= x.M0k) {
-    message("M不能小于或等于M0k！");
-    NERR = 1;
-  }
+  if (type.design && x.M <= x.M0k) checks.reject("M不能小于或等于M0k！");
   WDialogGetReal(kAspp, x.Aspp);
   GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu);
   reject_below_c15(x.fcu, NERR);
@@ -144,10 +112,7 @@ void accept(const Beam110Type& type, std::string& NAME, int& NERR, Beam110& x) {
     GTCOMBSL(kAngle, basis::equal_angle_list(), x.angle);
   } else {
     WDialogGetInteger(kAa, x.aa);
-    if (x.aa >= x.h && x.h >= 50) {
-      message("角钢重心至梁底距离aa应小于h！");
-      NERR = 1;
-    }
+    if (x.aa >= x.h && x.h >= 50) checks.reject("角钢重心至梁底距离aa应小于h！");
   }
   GTCOMABC(kClass, BUILDING_CLASSES, x.labc);
   WDialogGetCheckBox(kSeismic, x.seismic);

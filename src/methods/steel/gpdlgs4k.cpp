@@ -33,8 +33,6 @@ const std::string& fibre_sheet_kinds() {
 }
 
 
-void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
-
 void preview(const Slab155& x) {
   SFIGBH(416, x.h1, x.h, x.bf, x.h2, x.a, x.n, 0, x.As0p, x.Asp);
 }
@@ -90,59 +88,30 @@ bool read_record(const std::string& file, const Slab155Type& type, Slab155& x) {
 }
 
 void accept(const Slab155Type& type, std::string& NAME, int& NERR, Slab155& x) {
+  const Rejections checks(NERR);
   WDialogGetInteger(kBf, x.bf);
-  if (x.bf < 50) {
-    message("输入的 b'f 不能小于允许值 50 mm！");
-    NERR = 1;
-  }
+  if (x.bf < 50) checks.reject("输入的 b'f 不能小于允许值 50 mm！");
   WDialogGetInteger(kH, x.h);
-  if (x.h < 50) {
-    message("输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  if (x.h < 50) checks.count("输入的 h 不能小于允许值 50 mm！");
   WDialogGetInteger(kH2, x.h2);
   WDialogGetInteger(kHoles, x.n);
   WDialogGetInteger(kA, x.a);
-  if (x.a == 0) {
-    message("a不能是 0 ！");
-    NERR = 1;
-  }
+  if (x.a == 0) checks.reject("a不能是 0 ！");
   WDialogGetInteger(kAp, x.ap);
   WDialogGetInteger(kH1, x.h1);
   // Sums in 64 bits: the fields take up to 999999 each.
   const long long D = static_cast<long long>(x.h) - x.h1 - x.h2;
-  if (D <= 0) {
-    message("h1+h2不能≥ h ！");
-    NERR = 1;
-  }
-  if (static_cast<long long>(x.n) * D >= x.bf) {
-    message("孔太大或孔过多 ！");
-    NERR = 1;
-  }
+  if (D <= 0) checks.reject("h1+h2不能≥ h ！");
+  if (static_cast<long long>(x.n) * D >= x.bf) checks.reject("孔太大或孔过多 ！");
   // The bars lie inside the slab: the lever arm h - a - a' is positive.
-  if (x.h >= 50 && static_cast<long long>(x.a) + x.ap >= x.h) {
-    message("a+a'应小于h！");
-    NERR = 1;
-  }
+  if (x.h >= 50 && static_cast<long long>(x.a) + x.ap >= x.h) checks.reject("a+a'应小于h！");
   WDialogGetReal(kAs0, x.As0);
-  if (x.As0 < 0.1f) {
-    message("纵向受拉钢筋截面积As不能是0 ！");
-    NERR = 1;
-  }
+  if (x.As0 < 0.1f) checks.reject("纵向受拉钢筋截面积As不能是0 ！");
   WDialogGetReal(kAs0p, x.As0p);
-  if (x.As0p <= 0.0f && x.ap != 0) {
-    message("A's=0.0，a'应填 0 ！");
-    NERR = 1;
-  } else if (x.As0p > 0.0f && x.ap == 0) {
-    message("A's＞0，a'不能等于0！");
-    NERR = 1;
-  }
+  check_compression_bars(x.As0p, x.ap, NERR);
   WDialogGetReal(kM0k, x.M0k);
   WDialogGetReal(kM, x.M);
-  if (x.M <= x.M0k) {
-    message("M不能小于或等于M0k！");
-    NERR = 1;
-  }
+  if (x.M <= x.M0k) checks.reject("M不能小于或等于M0k！");
   // Field 1021 (ASP) is not part of this dialog: the value passed in stays.
   GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu);
   reject_below_c15(x.fcu, NERR);
@@ -153,15 +122,9 @@ void accept(const Slab155Type& type, std::string& NAME, int& NERR, Slab155& x) {
     // The thickness factor km = 1.16 - n Ef tf / 308000 (GB50367-2013
     // 10.2.9) falls towards 0 and below it for more layers: as on the beam
     // dialog, one to four layers.
-    if (x.layers < 1 || x.layers > 4) {
-      message("纤维布层数应为1至4层！");
-      NERR = 1;
-    }
+    if (x.layers < 1 || x.layers > 4) checks.reject("纤维布层数应为1至4层！");
     GTCOMBTF(kSteel, SHEET_THICKNESSES, x.tf);
-    if (x.tf < 0.001f) {
-      message("纤维布厚度不能是0 mm ！");
-      NERR = 1;
-    }
+    if (x.tf < 0.001f) checks.reject("纤维布厚度不能是0 mm ！");
     GTCOMBFB(kFibre, fibre_sheet_kinds(), x.fibre);
   } else {
     GTCOMBGQ(kSteel, STEEL_SECTION_GRADES, x.steel);

@@ -21,8 +21,6 @@ namespace {
 
 const ShearWork kSidePlates{ShearWork::Plates};
 
-void message(const std::string& text, const char* title = "错误！") { WMessageBox(0, 3, 1, text, title); }
-
 void preview(const HoopBeam& x) {
   IGrSelect(3, kPreview);
   SFIG13(kSidePlates, 4, x.b, x.h, x.hsp, x.b);
@@ -83,28 +81,26 @@ bool read_record(const std::string& file, HoopBeam& x) {
 }
 
 void accept(const HoopBeamType& type, std::string& NAME, int& NERR, HoopBeam& x) {
+  const Rejections checks(NERR);
   accept_cover(kA, x.a, NERR);
   WDialogGetCheckBox(kConcentrated, x.concentrated);
   WDialogGetCheckBox(kSeismic, x.seismic);
   if (x.concentrated > 0 && x.seismic > 0) {
-    message("抗震设计与集中力为主的独立梁不能同时考虑！", "错误!");
+    input_message("抗震设计与集中力为主的独立梁不能同时考虑！", "错误!");
     NERR = 1;
   }
   WDialogGetCheckBox(kSpanDepth, x.span_depth);
-  if (x.seismic == 0 && x.span_depth > 0) message("跨高比选项只对抗震设计起作用！", "提示！");
+  if (x.seismic == 0 && x.span_depth > 0) input_message("跨高比选项只对抗震设计起作用！", "提示！");
   WDialogGetInteger(kLoadDistance, x.load_a);
   if (x.concentrated == 1 && x.load_a < 1) {
-    message("集中力作用距离 a 不应为0！", "严重错误!");
+    input_message("集中力作用距离 a 不应为0！", "严重错误!");
     NERR = 1;
   }
   WDialogGetReal(kLoad, x.load);
   read_section_size(kB, kH, x.b, x.h, "输入的", NERR);
   // The bars lie inside the section: h0 = h - a_s is positive (the shear-span
   // ratio and the kernels divide by it).
-  if (x.h >= 50 && x.a >= x.h) {
-    message("a应小于h！");
-    NERR = 1;
-  }
+  if (x.h >= 50 && x.a >= x.h) checks.reject("a应小于h！");
   WDialogGetInteger(kFlange, x.hf);
   GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu);
   reject_below_c15(x.fcu, NERR);
@@ -117,23 +113,14 @@ void accept(const HoopBeamType& type, std::string& NAME, int& NERR, HoopBeam& x)
   GTCOMBGD(kDiameter, STIRRUP_DIAMETERS, x.d);
   GTCOMTHK(kThickness, STRIP_THICKNESSES, x.t);
   GTCOMWID(kWidth, STRIP_WIDTHS, x.w);
-  if (type.check && static_cast<float>(x.w) > x.load) {
-    message("箍板间距Sa不能小于扁钢箍板宽度Wsp！");
-    NERR = 1;
-  }
+  if (type.check && static_cast<float>(x.w) > x.load) checks.reject("箍板间距Sa不能小于扁钢箍板宽度Wsp！");
   WDialogGetInteger(kLegs, x.legs);
-  if (x.legs == 0) message("箍筋肢数不能是 0！");
+  if (x.legs == 0) input_message("箍筋肢数不能是 0！");
   WDialogGetInteger(kHsp, x.hsp);
-  if (x.hsp == 0) {
-    message("从梁底算起的粘钢板高hsp不能是 0！");
-    NERR = 1;
-  }
+  if (x.hsp == 0) checks.reject("从梁底算起的粘钢板高hsp不能是 0！");
   // Strips taller than the beam cannot be bonded to it: their share would be
   // counted over a height the section does not have.
-  if (x.hsp > x.h) {
-    message("从梁底算起的粘钢板高不能超过梁截面高！");
-    NERR = 1;
-  }
+  if (x.hsp > x.h) checks.reject("从梁底算起的粘钢板高不能超过梁截面高！");
   x.bf = x.b;
   WDialogGetInteger(kSpacing, x.s);
   NAME = member_name(kMemberName);
@@ -160,7 +147,7 @@ void GPDLGV47(int MODE, const int& LPATH, std::string& PATH, const HoopBeamType&
     HoopBeam stored = defaults(type);
     x = read_record(file, stored) ? stored : defaults(type);
     if (x.concentrated == 1 && x.load_a <= 0) {
-      message("集中力作用距离 a 不应为0！", "严重错误!");
+      input_message("集中力作用距离 a 不应为0！", "严重错误!");
       NERR = 1;
     }
     put_fields(x);

@@ -23,8 +23,6 @@ const std::string_view kFactors = "0.91.0";  // alpha_a, two items of 3 characte
 const char* const kHeader = " 这是FOJWBXF屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH,IC0,IS0,ISS,IFX,LH0,AS0,PSI,ZL";
 
-void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
-
 // The section with the four corner angles, without bars.
 void preview(const Column132& x) {
   IGrSelect(3, kPreview);
@@ -64,28 +62,14 @@ bool read_record(const std::string& file, Column132& x) {
 }
 
 void accept(std::string& NAME, int& NERR, Column132& x) {
-  WDialogGetInteger(kB, x.b);
-  if (x.b < 50) {
-    message("输入的 b 不能小于允许值 50 mm！");
-    NERR = 1;
-  }
-  WDialogGetInteger(kH, x.h);
-  if (x.h < 50) {
-    message("输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  const Rejections checks(NERR);
+  read_section_size(kB, kH, x.b, x.h, "输入的", NERR);
   WDialogGetInteger(kFa, x.fa);
   // The design divides by alpha_a f'a: a section without strength designs
   // nothing and checks nothing.
-  if (x.fa < 1) {
-    message("型钢设计值Fa不能是0 ！");
-    NERR = 1;
-  }
+  if (x.fa < 1) checks.reject("型钢设计值Fa不能是0 ！");
   WDialogGetReal(kAs0, x.As0p);
-  if (x.As0p < 0.1f) {
-    message("纵向受压钢筋截面积A’s不能是0 ！");
-    NERR = 1;
-  }
+  if (x.As0p < 0.1f) checks.reject("纵向受压钢筋截面积A’s不能是0 ！");
   WDialogGetReal(kForce, x.load);
   WDialogGetInteger(kL0, x.l0);
   GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu);

@@ -18,8 +18,6 @@ using namespace dlg146;
 
 namespace {
 
-void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
-
 void preview(const SidePlateBeam& x) {
   IGrSelect(3, kPreview);
   BSPFIG(4, x.b, x.h, x.ap_top, x.hp, x.bs, x.ts, x.ds);
@@ -84,33 +82,18 @@ bool read_record(const std::string& file, SidePlateBeam& x) {
 }
 
 void accept(std::string& NAME, int& NERR, SidePlateBeam& x) {
+  const Rejections checks(NERR);
   WDialogGetInteger(kA, x.a);
-  if (x.a == 0) {
-    message("跨中正筋钢筋中心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  if (x.a == 0) checks.reject("跨中正筋钢筋中心至混凝土近边距离不能是 0 ！");
   WDialogGetInteger(kAp, x.ap);
   WDialogGetReal(kAs, x.As);
-  if (x.As <= 0.0f) {
-    message("受拉纵筋截面积As不能是零！");
-    NERR = 1;
-  }
+  if (x.As <= 0.0f) checks.reject("受拉纵筋截面积As不能是零！");
   WDialogGetReal(kAsp, x.Asp);
-  if (x.Asp > 0.0f && x.ap == 0) {
-    message("A's＞0，a'不能等于0！");
-    NERR = 1;
-  }
-  if (x.Asp <= 0.0f && x.ap != 0) {
-    message("A's=0.0，a'应填 0 ！");
-    NERR = 1;
-  }
+  check_compression_bars(x.Asp, x.ap, NERR);
   read_section_size(kB, kH, x.b, x.h, "输入的", NERR);
   // The bars lie inside the section: the lever arm h - a_s - a'_s of the
   // existing beam is positive.
-  if (x.h >= 50 && static_cast<long long>(x.a) + x.ap >= x.h) {
-    message("a+a'应小于h！");
-    NERR = 1;
-  }
+  if (x.h >= 50 && static_cast<long long>(x.a) + x.ap >= x.h) checks.reject("a+a'应小于h！");
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, x.fcu);
   reject_below_c15(x.fcu, NERR);
   GTCOMBGJ(kBars, BAR_GRADES, x.bar);
@@ -120,69 +103,37 @@ void accept(std::string& NAME, int& NERR, SidePlateBeam& x) {
   GTCOMBGD(kDiameter, STIRRUP_DIAMETERS, x.d);
   GETPLSPN(kSpacing, x.sv);
   WDialogGetInteger(kCover, x.c);
-  if (x.c == 0) {
-    message("纵筋保护层厚度c不能是 0！");
-    NERR = 1;
-  }
+  if (x.c == 0) checks.reject("纵筋保护层厚度c不能是 0！");
   // The confined core h - 2c divides the confining pressure.
-  if (x.c > 0 && x.h >= 50 && 2LL * x.c >= x.h) {
-    message("纵筋保护层厚度c应小于h/2！");
-    NERR = 1;
-  }
+  if (x.c > 0 && x.h >= 50 && 2LL * x.c >= x.h) checks.reject("纵筋保护层厚度c应小于h/2！");
   WDialogGetInteger(kTp, x.tp);
   WDialogGetInteger(kHp, x.hp);
-  if (x.tp == 0) {
-    message("加固用钢板厚度不能是 0！");
-    NERR = 1;
-  }
-  if (x.hp > x.h) {
-    message("加固用钢板宽度不能大于梁高！");
-    NERR = 1;
-  }
-  if (x.hp == 0) {
-    message("加固用钢板宽度不能是 0！");
-    NERR = 1;
-  }
+  if (x.tp == 0) checks.reject("加固用钢板厚度不能是 0！");
+  if (x.hp > x.h) checks.reject("加固用钢板宽度不能大于梁高！");
+  if (x.hp == 0) checks.reject("加固用钢板宽度不能是 0！");
   WDialogGetInteger(kPlateBottom, x.ap_bottom);
   WDialogGetInteger(kPlateTop, x.ap_top);
   if (static_cast<long long>(x.hp) + x.ap_bottom + x.ap_top != x.h) {
-    message("加固用钢板宽度+ap+ap'不等于梁高！");
-    NERR = 1;
+    checks.reject("加固用钢板宽度+ap+ap'不等于梁高！");
   }
   WDialogGetInteger(kFyp, x.fyp);
-  if (x.fyp == 0) {
-    message("加固用钢板强度不能是 0！");
-    NERR = 1;
-  }
+  if (x.fyp == 0) checks.reject("加固用钢板强度不能是 0！");
   WDialogGetInteger(kRibThickness, x.ts);
   WDialogGetInteger(kRibWidth, x.bs);
   WDialogGetInteger(kRibDepth, x.ds);
-  if (static_cast<long long>(x.ds) > 2LL * x.ap) {
-    message("加劲肋中心距离梁顶尺寸d's不应大于2a's！");
-    NERR = 1;
-  }
+  if (static_cast<long long>(x.ds) > 2LL * x.ap) checks.reject("加劲肋中心距离梁顶尺寸d's不应大于2a's！");
   if (x.ts == 0 && x.bs == 0) {
-    if (x.ds > 0) {
-      message("加劲肋厚=0,加劲肋宽=0,加劲肋中心距离梁顶d's应填0！");
-      NERR = 1;
-    }
+    if (x.ds > 0) checks.reject("加劲肋厚=0,加劲肋宽=0,加劲肋中心距离梁顶d's应填0！");
   } else if (x.ds == 0) {
-    message("加劲肋中心距离梁顶d's不能是 0！");
-    NERR = 1;
+    checks.reject("加劲肋中心距离梁顶d's不能是 0！");
   }
   WDialogGetInteger(kBoltDiameter, x.db);
   WDialogGetInteger(kBolts, x.m);
   WDialogGetInteger(kRows, x.nb);
   WDialogGetInteger(kFyb, x.fyb);
-  if (x.fyb == 0) {
-    message("锚栓钢材强度不能是 0！");
-    NERR = 1;
-  }
+  if (x.fyb == 0) checks.reject("锚栓钢材强度不能是 0！");
   WDialogGetInteger(kBoltSpacing, x.sb);
-  if (x.sb == 0) {
-    message("锚栓的水平间距不能是 0！");
-    NERR = 1;
-  }
+  if (x.sb == 0) checks.reject("锚栓的水平间距不能是 0！");
   NAME = member_name(kMemberName);
 }
 

@@ -18,8 +18,6 @@ using namespace dlg147;
 
 namespace {
 
-void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
-
 void preview(const PlatedShearSpan& x) {
   IGrSelect(3, kPreview);
   BSPFIG(4, x.b, x.h, x.ap_top, x.hp, 0, 0, 0);
@@ -77,32 +75,18 @@ bool read_record(const std::string& file, PlatedShearSpan& x) {
 }
 
 void accept(std::string& NAME, int& NERR, PlatedShearSpan& x) {
+  const Rejections checks(NERR);
   WDialogGetInteger(kA, x.a);
-  if (x.a == 0) {
-    message("跨中受拉钢筋重心至混凝土近边距离不能是 0 ！");
-    NERR = 1;
-  }
+  if (x.a == 0) checks.reject("跨中受拉钢筋重心至混凝土近边距离不能是 0 ！");
   WDialogGetInteger(kHalfSupport, x.b1);
-  if (x.b1 == 0) {
-    message("支座宽的一半不能是 0 ！");
-    NERR = 1;
-  }
+  if (x.b1 == 0) checks.reject("支座宽的一半不能是 0 ！");
   WDialogGetReal(kAs, x.As);
-  if (x.As <= 0.0f) {
-    message("受拉纵筋截面积As不能是零！");
-    NERR = 1;
-  }
+  if (x.As <= 0.0f) checks.reject("受拉纵筋截面积As不能是零！");
   WDialogGetReal(kAsp, x.Asp);
-  if (x.Asp <= 0.0f) {
-    message("受压纵筋截面积A's不能是零！");
-    NERR = 1;
-  }
+  if (x.Asp <= 0.0f) checks.reject("受压纵筋截面积A's不能是零！");
   read_section_size(kB, kH, x.b, x.h, "输入的", NERR);
   // The bars lie inside the section: h0 = h - a_s is positive.
-  if (x.h >= 50 && x.a >= x.h) {
-    message("a应小于h！");
-    NERR = 1;
-  }
+  if (x.h >= 50 && x.a >= x.h) checks.reject("a应小于h！");
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, x.fcu);
   reject_below_c15(x.fcu, NERR);
   GTCOMBGJ(kBars, BAR_GRADES, x.bar);
@@ -112,61 +96,33 @@ void accept(std::string& NAME, int& NERR, PlatedShearSpan& x) {
   GTCOMBGD(kDiameter, STIRRUP_DIAMETERS, x.d);
   GETPLSPN(kSpacing, x.s);
   WDialogGetInteger(kLegs, x.legs);
-  if (x.legs == 0) {
-    message("箍筋肢数不能是 0！");
-    NERR = 1;
-  }
+  if (x.legs == 0) checks.reject("箍筋肢数不能是 0！");
   WDialogGetInteger(kShearSpan, x.lds);
   // The main diagonal crack runs from the load to the support's edge: the
   // shear span a must exceed half the support width (a - b1 divides).
-  if (x.lds <= x.b1) {
-    message("力至支座距离a应大于支座宽的一半！");
-    NERR = 1;
-  }
+  if (x.lds <= x.b1) checks.reject("力至支座距离a应大于支座宽的一半！");
   WDialogGetInteger(kTp, x.tp);
   WDialogGetInteger(kHp, x.hp);
-  if (x.tp == 0) {
-    message("加固用钢板厚度不能是 0！");
-    NERR = 1;
-  }
-  if (x.hp < x.h / 2) {
-    message("加固用钢板宽度不能小于梁高的一半！");
-    NERR = 1;
-  }
-  if (x.hp > x.h) {
-    message("加固用钢板宽度不能大于梁高！");
-    NERR = 1;
-  }
-  if (x.hp == 0) {
-    message("加固用钢板宽度不能是 0！");
-    NERR = 1;
-  }
+  if (x.tp == 0) checks.reject("加固用钢板厚度不能是 0！");
+  if (x.hp < x.h / 2) checks.reject("加固用钢板宽度不能小于梁高的一半！");
+  if (x.hp > x.h) checks.reject("加固用钢板宽度不能大于梁高！");
+  if (x.hp == 0) checks.reject("加固用钢板宽度不能是 0！");
   WDialogGetInteger(kPlateTop, x.ap_top);
   // The plate lies on the side face: its lower edge a'_p + h_p within h.
   if (x.hp > 0 && x.hp <= x.h && static_cast<long long>(x.ap_top) + x.hp > x.h) {
-    message("加固用钢板宽度+ap'不能大于梁高！");
-    NERR = 1;
+    checks.reject("加固用钢板宽度+ap'不能大于梁高！");
   }
   WDialogGetInteger(kFyp, x.fyp);
-  if (x.fyp == 0) {
-    message("加固用钢板强度不能是 0！");
-    NERR = 1;
-  }
+  if (x.fyp == 0) checks.reject("加固用钢板强度不能是 0！");
   WDialogGetInteger(kBoltDiameter, x.db);
   WDialogGetInteger(kBolts, x.m);
   WDialogGetInteger(kRows, x.nb);
   WDialogGetInteger(kFyb, x.fyb);
-  if (x.fyb == 0) {
-    message("锚栓钢材强度不能是 0！");
-    NERR = 1;
-  }
+  if (x.fyb == 0) checks.reject("锚栓钢材强度不能是 0！");
   // The building-class buttons are not part of this dialog: class 2.
   x.labc = 2;
   WDialogGetCheckBox(kIndependent, x.key);
-  if (x.key == 0) {
-    message("非独立梁暂不能计算！");
-    NERR = 1;
-  }
+  if (x.key == 0) checks.reject("非独立梁暂不能计算！");
   NAME = member_name(kMemberName);
 }
 
