@@ -156,13 +156,10 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
   GTCOMBCO(dlg106::kConcreteOld, CONCRETE_GRADES_C13_C80, IC0);
   GTCOMBGJ(dlg106::kStirrupSteelOld, BAR_GRADES, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (IS0 > 360 && IC0 <= 24) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！");
+  warn_hrb400_below_c25(IS0, IC0);
 
   GTCOMABC(dlg106::kBuildingClass, BUILDING_CLASSES, LABC);
-  if (LABC < 3 && IC0 > 60) {
-    input_message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
-    NERR = 1;
-  }
+  check_class_concrete(LABC, IC0, NERR);
 
   if (type.jacket) {
     GTCOMBGJ(dlg106::kStirrupSteelNew, BAR_GRADES, ISS);
@@ -193,16 +190,11 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
   }
 
   WDialogGetCheckBox(dlg106::kSpanRatio, KGB);
-  if (KDZ == 0) {
-    if (KGB > 0) {
-      input_message("跨高比选项只对抗震设计起作用！", "提示！");
-      NERR = 1;
-    }
-    if (LABC < 3) {
-      input_message("A或B类建筑只能用于抗震设计！", "错误！");
-      NERR = 1;
-    }
+  if (KDZ == 0 && KGB > 0) {
+    input_message("跨高比选项只对抗震设计起作用！", "提示！");
+    NERR = 1;
   }
+  check_seismic_class(KDZ, LABC, NERR);
 
   WDialogGetInteger(dlg106::kStirrupLegs, JZS);
   if (JZS == 0) {

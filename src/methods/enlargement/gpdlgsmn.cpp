@@ -165,12 +165,11 @@ void GPDLGSMN(const int& MODE, const int& LPATH, std::string& PATH,
   if (ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");
   GTCOMBJQ(dlg105::kBarsOld, BAR_GRADES_335_500, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (IC0 < 25 && IS0 > 360) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  warn_hrb400_below_c25(IS0, IC0);
   GTCOMABC(dlg105::kBuildingClass, BUILDING_CLASSES, LABC);
   GTCOMBJQ(dlg105::kBarsNew, BAR_GRADES_335_500, ISS);
   WDialogGetCheckBox(dlg105::kSeismic, KDZ);
-  if (KDZ == 0 && LABC < 3) checks.reject("A或B类建筑只能用于抗震设计！");
-  if (LABC < 3 && IC0 > 60) checks.reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
+  check_building_class(KDZ, LABC, IC0, NERR);
   std::string name;
   WDialogGetString(dlg105::kMemberName, name);
   NAME = gb_pad(name, 20);

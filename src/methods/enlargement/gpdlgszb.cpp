@@ -104,15 +104,9 @@ void GPDLGSZB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   }
   if (CODE == 207) {
     WDialogGetInteger(dlg108::kFlangeWidth, IBF);
-    if (IBF > 0 && IBF <= IB) {
-      input_message("b'f应大于b或为0！");
-      NERR = 1;
-    }
+    check_flange_width(IBF, IB, NERR);
     WDialogGetInteger(dlg108::kFlangeHeight, IHF);
-    if ((IBF == 0 && IHF > 0) || (IBF > 0 && IHF == 0)) {
-      input_message("b'f与h'f应同为0或同＞0！");
-      NERR = 1;
-    }
+    check_flange_pair(IBF, IHF, NERR);
   }
   WDialogGetInteger(dlg108::kDepth, IHN);
   WDialogGetReal(dlg108::kTensionBars, AS);
@@ -131,10 +125,8 @@ void GPDLGSZB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     NERR = 1;
   }
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (IS0 > 360) {
-    if (IC0 <= 24) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
-    if (ICS <= 24) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
-  }
+  warn_hrb400_below_c25(IS0, IC0);
+  warn_hrb400_below_c25(IS0, ICS);
   std::string name;
   WDialogGetString(dlg108::kMemberName, name);
   NAME = gb_pad(name, 20);

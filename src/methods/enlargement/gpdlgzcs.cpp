@@ -143,13 +143,12 @@ void GPDLGZCS(const int& MODE, const int& LPATH, std::string& PATH, const AxialC
   }
   GTCOMBGJ(dlg137::kBarsOld, BAR_GRADES, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (type.enlarged && IS0 > 360 && IC0 <= 24)
-    input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  if (type.enlarged) warn_hrb400_below_c25(IS0, IC0);
   GTCOMBCT(dlg137::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
   if (type.enlarged && ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");
   if ((type.code == 201 || type.code == 203) && ICS <= IC0)
     checks.reject("置换用混凝土强度等级应大于原混凝土强度等级！");
-  if (ISS > 360 && ICS <= 24) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  warn_hrb400_below_c25(ISS, ICS);
   std::string name;
   WDialogGetString(dlg137::kMemberName, name);
   NAME = gb_pad(name, 20);

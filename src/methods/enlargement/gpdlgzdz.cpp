@@ -97,15 +97,14 @@ void GPDLGZDZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   WDialogGetInteger(dlg102::kHeightAfter, IH);
   if (IH <= IH01 + IA) checks.reject("加固后h不能≤原截面高！");
   WDialogGetInteger(dlg102::kFlangeWidth, IBF);
-  if (IBF > 0 && IBF <= IB) checks.reject("b'f应大于b或为0！");
+  check_flange_width(IBF, IB, NERR);
   WDialogGetInteger(dlg102::kFlangeHeight, IHF);
-  if ((IBF == 0 && IHF > 0) || (IBF > 0 && IHF == 0)) checks.reject("b'f与h'f应同为0或同＞0！");
+  check_flange_pair(IBF, IHF, NERR);
   // The flange lies within the existing section (the section figure and the
   // T-section formulas take the web below it).
   if (IH01 > 50 && IHF >= IH01) checks.reject("h'f应小于原有效高度h01 ！");
   WDialogGetReal(dlg102::kCompressionBars, ASB);
-  if (ASB > 0 && IAB == 0) checks.reject("A's＞0，a'不能等于0！");
-  if (ASB <= 0 && IAB != 0) checks.reject("A's=0.0，a'应填 0 ！");
+  check_compression_bars(ASB, IAB, NERR);
   WDialogGetReal(dlg102::kTensionBars, AS0);
   if (AS0 < 0.1f) checks.reject("纵向受拉钢筋截面积As0不能是0 ！");
   WDialogGetReal(dlg102::kMomentBefore, XM0);
@@ -113,12 +112,11 @@ void GPDLGZDZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   GTCOMBCO(dlg102::kConcreteOld, CONCRETE_GRADES_C13_C80, IC0);
   GTCOMBGJ(dlg102::kBarsOld, BAR_GRADES, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (IS0 > 360 && IC0 <= 24) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  warn_hrb400_below_c25(IS0, IC0);
   GTCOMBGJ(dlg102::kBarsNew, BAR_GRADES, ISS);
   WDialogGetCheckBox(dlg102::kSeismic, KDZ);
   GTCOMABC(dlg102::kBuildingClass, BUILDING_CLASSES, LABC);
-  if (KDZ == 0 && LABC < 3) checks.reject("A或B类建筑只能用于抗震设计！");
-  if (LABC < 3 && IC0 > 60) checks.reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
+  check_building_class(KDZ, LABC, IC0, NERR);
   std::string name;
   WDialogGetString(dlg102::kMemberName, name);
   NAME = gb_pad(name, 20);

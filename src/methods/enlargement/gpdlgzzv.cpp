@@ -166,14 +166,13 @@ void GPDLGZZV(const int& MODE, const int& LPATH, std::string& PATH, const Column
   if (ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");
   GTCOMBGJ(dlg138::kSteelOld, BAR_GRADES, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (IC0 < 25 && IS0 > 360) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  warn_hrb400_below_c25(IS0, IC0);
   GTCOMABC(dlg138::kBuildingClass, BUILDING_CLASSES, LABC);
   GTCOMBGJ(dlg138::kSteelNew, BAR_GRADES, ISS);
   GTCOMBGD(dlg138::kDiameterOld, STIRRUP_DIAMETERS, IDG);
   GETPLSPN(dlg138::kSpacingOld, JS0);
   WDialogGetCheckBox(dlg138::kSeismic, KDZ);
-  if (KDZ == 0 && LABC < 3) checks.reject("A或B类建筑只能用于抗震设计！");
-  if (LABC < 3 && IC0 > 60) checks.reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
+  check_building_class(KDZ, LABC, IC0, NERR);
   if (type.design) {
     JDG = IDG;
     JS1 = JS0;

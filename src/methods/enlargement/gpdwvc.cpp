@@ -134,8 +134,7 @@ void GPDWVC(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   if (IH < 50) checks.reject("墙长不能≤50mm ！");
   WDialogGetInteger(dlg152::kThickness, IBT);
   if (IBT < 0) checks.reject("新增的墙厚不能≤ 0 ！");
-  WDialogGetInteger(dlg152::kCover, IA);
-  if (IA == 0) checks.reject("钢筋中心至混凝土近边距离不能是 0 ！");
+  accept_cover(dlg152::kCover, IA, NERR);
   // hw0 = hw - a divides the shear-span ratio: the end bars lie in the near
   // half of the wall.
   if (IA >= 1 && IH >= 50 && 2LL * IA >= IH) checks.reject("a应小于墙长hw的一半！");
@@ -171,8 +170,7 @@ void GPDWVC(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   GTCOMABC(dlg152::kBuildingClass, BUILDING_CLASSES, LABC);
   GTCOMBCV(dlg152::kAmplification, kFactors, SCV);
   WDialogGetCheckBox(dlg152::kSeismic, KDZ);
-  if (KDZ == 0 && LABC < 3) checks.reject("A或B类建筑只能用于抗震设计！");
-  if (LABC < 3 && IC0 > 60) checks.reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
+  check_building_class(KDZ, LABC, IC0, NERR);
   std::string name;
   WDialogGetString(dlg152::kMemberName, name);
   NAME = gb_pad(name, 20);
