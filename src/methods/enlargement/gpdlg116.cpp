@@ -7,8 +7,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog135_fields.h"
@@ -60,8 +58,7 @@ void GPDLG116(const int& MODE, const int& LPATH, std::string& PATH,
               int& NERR) {
   auto& [IA0, IA, IB, IH, IH1, IC0, ICS, IS0, ISS, KDZ, LABC, LC, AS0, ZL, XM2, XM1] = in;
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -147,9 +144,7 @@ void GPDLG116(const int& MODE, const int& LPATH, std::string& PATH,
   check_building_class(KDZ, LABC, IC0, NERR);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
   warn_hrb400_below_c25(IS0, IC0);
-  std::string name;
-  WDialogGetString(dlg135::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg135::kMemberName);
 
   // The input-data file, rejected values included: 12 integers (I6) and 4
   // reals (F9.2) on one line, the names line before the header.

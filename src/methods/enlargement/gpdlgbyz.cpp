@@ -5,8 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog156_fields.h"
 #include "toolkit/toolkit.h"
@@ -50,8 +48,7 @@ void GPDLGBYZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   (void)CODE;
   auto& [IB, IH1, IDH, IA, IAB, IC0, ICS, IS0, ISS, JSS, JG, JS, JZS, AS0, ASB] = in;
   NERR = 0;
-  PATHANDNAMEF(LPATH, "qovbyzIN.TXT", PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, "qovbyzIN.TXT", PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -111,9 +108,7 @@ void GPDLGBYZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   GTCOMBCT(dlg156::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
   if (ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");
   GTCOMBGJ(dlg156::kBarsNew, BAR_GRADES, JSS);
-  std::string name;
-  WDialogGetString(dlg156::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg156::kMemberName);
 
   std::string record;
   for (int x : {IB, IH1, IDH, IA, IAB, IC0, ICS, IS0, ISS, JSS, JG, JS, JZS})

@@ -5,8 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/canvas.h"
 #include "preview/qovfig.h"
 #include "resources/dialog106_fields.h"
@@ -65,8 +63,7 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
   auto& [IB, IH0, IH01, IA, IB2, IT, IC0, ICS, IS0, ISS, IDG, JZS, JS, JIZONG, KDZ, KGB, LABC,
          LDIS, V] = in;
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -217,9 +214,7 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
     NERR = 1;
   }
 
-  std::string name;
-  WDialogGetString(dlg106::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg106::kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

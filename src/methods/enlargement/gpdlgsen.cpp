@@ -5,8 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog130_fields.h"
 #include "toolkit/toolkit.h"
@@ -56,8 +54,7 @@ void GPDLGSEN(const int& MODE, const int& LPATH, std::string& PATH,
               int& NERR) {
   auto& [IA, IB, IH, IHN, IC0, ICS, ISS, LC, AS, ASB, ZL, XM2, XM1] = in;
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -144,9 +141,7 @@ void GPDLGSEN(const int& MODE, const int& LPATH, std::string& PATH,
   } else {
     IHN = IH / 4;
   }
-  std::string name;
-  WDialogGetString(dlg130::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg130::kMemberName);
 
   // The input-data file, rejected values included: one value record and the
   // header line.

@@ -7,8 +7,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog105_fields.h"
 #include "toolkit/toolkit.h"
@@ -62,8 +60,7 @@ void GPDLGSMN(const int& MODE, const int& LPATH, std::string& PATH,
   auto& [IAB, IA, IB1, IB, IH1, IH, IC0, ICS, IS0, ISS, KDZ, LABC, LC, AS0, AS0B, AS, ZL, XM2,
          XM1] = in;
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -170,9 +167,7 @@ void GPDLGSMN(const int& MODE, const int& LPATH, std::string& PATH,
   GTCOMBJQ(dlg105::kBarsNew, BAR_GRADES_335_500, ISS);
   WDialogGetCheckBox(dlg105::kSeismic, KDZ);
   check_building_class(KDZ, LABC, IC0, NERR);
-  std::string name;
-  WDialogGetString(dlg105::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg105::kMemberName);
 
   // The input-data file, rejected values included: 13 integers (I6), then
   // 6 reals (F12.2), no names line.

@@ -5,8 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog108_fields.h"
 #include "toolkit/toolkit.h"
@@ -49,8 +47,7 @@ void GPDLGSZB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
               std::string& NAME, ReplacedZoneInput& in, int& NERR) {
   auto& [IB, IH, IBF, IHF, IA, IAB, IHN, IC0, ICS, IS0, AS, ASB, XM2] = in;
   NERR = 0;
-  PATHANDNAMEF(LPATH, CODE == 206 ? "qov-0206.TXT" : "qov-0207.TXT", PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, CODE == 206 ? "qov-0206.TXT" : "qov-0207.TXT", PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -127,9 +124,7 @@ void GPDLGSZB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
   warn_hrb400_below_c25(IS0, IC0);
   warn_hrb400_below_c25(IS0, ICS);
-  std::string name;
-  WDialogGetString(dlg108::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg108::kMemberName);
 
   std::string record;
   for (int x : {IB, IH, IBF, IHF, IA, IAB, IHN, IC0, ICS, IS0}) record += Iw(x, 6) + ",";

@@ -5,8 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog137_fields.h"
 #include "toolkit/toolkit.h"
@@ -63,8 +61,7 @@ void GPDLGZCS(const int& MODE, const int& LPATH, std::string& PATH, const AxialC
               std::string& NAME, AxialColumnInput& in, int& NERR) {
   auto& [IB0, IH0, IB, IH, IC0, IS0, ICS, ISS, LH0, AS0, ZL] = in;
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -149,9 +146,7 @@ void GPDLGZCS(const int& MODE, const int& LPATH, std::string& PATH, const AxialC
   if ((type.code == 201 || type.code == 203) && ICS <= IC0)
     checks.reject("置换用混凝土强度等级应大于原混凝土强度等级！");
   warn_hrb400_below_c25(ISS, ICS);
-  std::string name;
-  WDialogGetString(dlg137::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg137::kMemberName);
 
   // The input-data file, rejected values included: 9 integers (I7), A's0
   // (F9.1) and N (F11.2) on one line, the header and the names.

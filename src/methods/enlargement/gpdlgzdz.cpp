@@ -5,8 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog102_fields.h"
 #include "toolkit/toolkit.h"
@@ -47,8 +45,7 @@ void GPDLGZDZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
               std::string& NAME, TensionEnlargementInput& in, int& NERR) {
   auto& [IB, IH01, IH, IBF, IHF, IA, IAB, KDZ, LABC, IC0, IS0, ISS, ASB, AS0, XM0, XM] = in;
   NERR = 0;
-  PATHANDNAMEF(LPATH, CODE == 102 ? "qovzdzCI.TXT" : "qovzdzIN.TXT", PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, CODE == 102 ? "qovzdzCI.TXT" : "qovzdzIN.TXT", PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -117,9 +114,7 @@ void GPDLGZDZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   WDialogGetCheckBox(dlg102::kSeismic, KDZ);
   GTCOMABC(dlg102::kBuildingClass, BUILDING_CLASSES, LABC);
   check_building_class(KDZ, LABC, IC0, NERR);
-  std::string name;
-  WDialogGetString(dlg102::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg102::kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

@@ -5,8 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog138_fields.h"
 #include "toolkit/toolkit.h"
@@ -62,8 +60,7 @@ void GPDLGZZV(const int& MODE, const int& LPATH, std::string& PATH, const Column
   auto& [IAB, IA, IB1, IB2, IH1, IH2, IC0, ICS, IS0, ISS, KDZ, LABC, LC, IDG, JDG, JZS, JS0, JS1,
          ZL, XM2, V] = in;
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -180,9 +177,7 @@ void GPDLGZZV(const int& MODE, const int& LPATH, std::string& PATH, const Column
     GTCOMBGD(dlg138::kDiameterNew, STIRRUP_DIAMETERS, JDG);
     GETPLSPN(dlg138::kSpacingNew, JS1);
   }
-  std::string name;
-  WDialogGetString(dlg138::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg138::kMemberName);
 
   // The input-data file, rejected values included: 18 integers (I6), then
   // 3 reals (F12.2) on one line, no names line.

@@ -5,8 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog152_fields.h"
 #include "toolkit/toolkit.h"
@@ -65,8 +63,7 @@ void GPDWVC(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   auto& [IA, IB, IH, IBF, IHF, IBB, IBT, IHB, IC0, ICS, ISS, JSS, IDG, IDG1, JS, JS1, KDZ, LABC,
          MZS, MZ1, SCV, ZL, V, M] = in;
   NERR = 0;
-  PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -171,9 +168,7 @@ void GPDWVC(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   GTCOMBCV(dlg152::kAmplification, kFactors, SCV);
   WDialogGetCheckBox(dlg152::kSeismic, KDZ);
   check_building_class(KDZ, LABC, IC0, NERR);
-  std::string name;
-  WDialogGetString(dlg152::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg152::kMemberName);
 
   // The input-data file, rejected values included.
   std::string line1, line2;
