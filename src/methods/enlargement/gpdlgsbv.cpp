@@ -116,7 +116,9 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
     return;
   }
 
-  // Accept mode: the checks in the order the user reads the dialog.
+  // Accept mode: the checks in the order the user reads the dialog; a
+  // rejection sets the count to 1, the sizes raise it by one.
+  const Rejections checks(NERR);
   if (type.reads_shear) {
     WDialogGetReal(dlg106::kShear, V);
     if (V < 0.0001f) {
@@ -126,29 +128,19 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
   }
   WDialogGetInteger(dlg106::kLoadDistance, LDIS);
   WDialogGetInteger(dlg106::kWidth, IB);
-  if (IB < 50) {
-    input_message("输入的 b 不能小于允许值 50 mm！", "错误！");
-    ++NERR;
-  }
+  if (IB < 50) checks.count("输入的 b 不能小于允许值 50 mm！");
   WDialogGetInteger(dlg106::kHeightExisting, IH01);
-  if (IH01 < 50) {
-    input_message("输入的 h01 不能小于允许值 50 mm！", "错误！");
-    ++NERR;
-  }
+  if (IH01 < 50) checks.count("输入的 h01 不能小于允许值 50 mm！");
   WDialogGetInteger(dlg106::kHeightAfter, IH0);
   if (type.finds_h0) {
     IH0 = IH01;  // the height after strengthening is what the calculation finds
   } else if (IH0 < IH01) {
-    input_message("输入的 h0 不能小于 h01 ！", "错误！");
-    ++NERR;
+    checks.count("输入的 h0 不能小于 h01 ！");
   }
   WDialogGetInteger(dlg106::kFlange, IT);
   // The flange lies within the existing section: the web height h01 + 40 - t
   // of the section limit stays positive.
-  if (IT >= IH01) {
-    input_message("输入的 t 应小于 h01 ！", "错误！");
-    ++NERR;
-  }
+  if (IT >= IH01) checks.count("输入的 t 应小于 h01 ！");
 
   GTCOMBCO(dlg106::kConcreteOld, CONCRETE_GRADES_C13_C80, IC0);
   GTCOMBGJ(dlg106::kStirrupSteelOld, BAR_GRADES, IS0);
@@ -165,10 +157,7 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
 
   if (type.new_concrete) {
     GTCOMBCT(dlg106::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
-    if (ICS < IC0) {
-      input_message("新增混凝土强度等级应不小于原混凝土强度等级！", "错误！");
-      NERR = 1;
-    }
+    if (ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");
   }
 
   GTCOMBGD(dlg106::kStirrupDiameter, STIRRUP_DIAMETERS, IDG);
@@ -203,16 +192,10 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
     }
   }
 
-  if (IH01 > 760 && IDG < 8) {
-    input_message("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
-    NERR = 1;
-  }
+  if (IH01 > 760 && IDG < 8) checks.reject("梁截面高大于800 mm，箍筋直径不得小于 8 mm！");
 
   WDialogGetInteger(dlg106::kWidthAfter, IB2);
-  if (type.jacket && IB2 < IB) {
-    input_message("加固后的梁宽不得小于原梁宽！", "错误！");
-    NERR = 1;
-  }
+  if (type.jacket && IB2 < IB) checks.reject("加固后的梁宽不得小于原梁宽！");
 
   NAME = member_name(dlg106::kMemberName);
 
