@@ -48,12 +48,12 @@ int position(const RealList& l, float value) {
   return 0;
 }
 
-void put(const IntList& l, int value, int field, const std::string& items) {
+void put(const IntList& l, int value, int field, std::string_view items) {
   int k = position(l, value);
   WDialogPutMenu(field, items, l.w, l.n, k > 0 ? k : l.set_default);
 }
 
-void put(const RealList& l, float value, int field, const std::string& items) {
+void put(const RealList& l, float value, int field, std::string_view items) {
   int k = position(l, value);
   if (k == 0) k = l.set_default;
   if (k > 0) WDialogPutMenu(field, items, l.w, l.n, k);
@@ -89,7 +89,7 @@ const IntList kCT{13, 3, kC20C80, 1, 20};
 
 constexpr int kSpacing[] = {100, 110, 120, 125, 130, 140, 150, 160, 170, 180, 190, 200, 250};
 const IntList kSpan{13, 3, kSpacing, 1, std::nullopt};
-const std::string kSpanItems = "100110120125130140150160170180190200250";
+const std::string_view kSpanItems = "100110120125130140150160170180190200250";
 
 constexpr float kRatios[] = {0.00f, 0.50f, 0.55f, 0.60f, 0.65f, 0.70f, 0.75f, 0.80f, 0.85f,
                              0.90f, 0.95f, 1.00f, 1.05f, 1.10f, 1.15f, 1.20f, 1.25f, 1.30f};
@@ -201,38 +201,38 @@ const RealList kPSIV{3, 3, kPsiUv, kTol002, 1, 1.0f};
 
 }  // namespace
 
-void STCOMBGD(const int& v, const int& f, const std::string& items) { put(kGD, v, f, items); }
-void GTCOMBGD(const int& f, const std::string&, int& v) { get(kGD, f, v); }
-void STCOMBGJ(const int& v, const int& f, const std::string& items) { put(kGJ, v, f, items); }
-void GTCOMBGJ(const int& f, const std::string&, int& v) { get(kGJ, f, v); }
-void STCOMBCT(const int& v, const int& f, const std::string& items) { put(kCT, v, f, items); }
-void GTCOMBCT(const int& f, const std::string&, int& v) { get(kCT, f, v); }
+void STCOMBGD(const int& v, const int& f, std::string_view items) { put(kGD, v, f, items); }
+void GTCOMBGD(const int& f, std::string_view, int& v) { get(kGD, f, v); }
+void STCOMBGJ(const int& v, const int& f, std::string_view items) { put(kGJ, v, f, items); }
+void GTCOMBGJ(const int& f, std::string_view, int& v) { get(kGJ, f, v); }
+void STCOMBCT(const int& v, const int& f, std::string_view items) { put(kCT, v, f, items); }
+void GTCOMBCT(const int& f, std::string_view, int& v) { get(kCT, f, v); }
 void PUTSPANP(const int& f, const int& v) { put(kSpan, v, f, kSpanItems); }
 void GETPLSPN(const int& f, int& v) { get(kSpan, f, v); }
-void STCOMBPJL(const float& v, const int& f, const std::string& items) { put(kPJL, v, f, items); }
-void GETCMPJL(const int& f, const std::string&, float& v) { get(kPJL, f, v); }
-void STCOMBET(const float& v, const int& f, const std::string& items) { put(kET, v, f, items); }
+void STCOMBPJL(const float& v, const int& f, std::string_view items) { put(kPJL, v, f, items); }
+void GETCMPJL(const int& f, std::string_view, float& v) { get(kPJL, f, v); }
+void STCOMBET(const float& v, const int& f, std::string_view items) { put(kET, v, f, items); }
 void GTCOMBET(const int& f, float& v) { get(kET, f, v); }
-void STCOMBES(const float& v, const int& f, const std::string& items) { put(kES, v, f, items); }
-void GTCOMBES(const int& f, const std::string&, float& v) { get(kES, f, v); }
-void STCOMBCC(const int& v, const int& f, const std::string& items) { put(kCC, v, f, items); }
-void GTCOMBCC(const int& f, const std::string&, int& v) { get(kCC, f, v); }
-void STCOMBOF(const int& v, const int& f, const std::string& items) { put(kOFList, v, f, items); }
+void STCOMBES(const float& v, const int& f, std::string_view items) { put(kES, v, f, items); }
+void GTCOMBES(const int& f, std::string_view, float& v) { get(kES, f, v); }
+void STCOMBCC(const int& v, const int& f, std::string_view items) { put(kCC, v, f, items); }
+void GTCOMBCC(const int& f, std::string_view, int& v) { get(kCC, f, v); }
+void STCOMBOF(const int& v, const int& f, std::string_view items) { put(kOFList, v, f, items); }
 
-void STCOMBCD(const int& v, const int& f, const std::string& items) { put(kCD, v, f, items); }
-void GTCOMBCD(const int& f, const std::string&, int& v) { get(kCD, f, v); }
-void STCOMBCO(const int& v, const int& f, const std::string& items) { put(kCO, v, f, items); }
-void GTCOMBCO(const int& f, const std::string&, int& v) { get(kCO, f, v); }
-void STCOMBC4(const int& v, const int& f, const std::string& items) { put(kC4, v, f, items); }
-void GTCOMBC4(const int& f, const std::string&, int& v) { get(kC4, f, v); }
-void STCOMBJQ(const int& v, const int& f, const std::string& items) { put(kJQList, v, f, items); }
-void GTCOMBJQ(const int& f, const std::string&, int& v) { get(kJQList, f, v); }
-void STCOMDIA(const int& v, const int& f, const std::string& items) { put(kDIA, v, f, items); }
-void GTCOMDIA(const int& f, const std::string&, int& v) { get(kDIA, f, v); }
-void STCOMDZ(const int& v, const int& f, const std::string& items) { put(kDZ, v, f, items); }
-void GTCOMDZ(const int& f, const std::string&, int& v) { get(kDZ, f, v); }
-void STCOMBGSJ(const int& v, const int& f, const std::string& items) { put(kGSJList, v, f, items); }
-void GTCOMBGSJ(const int& f, const std::string&, int& v) { get(kGSJList, f, v); }
+void STCOMBCD(const int& v, const int& f, std::string_view items) { put(kCD, v, f, items); }
+void GTCOMBCD(const int& f, std::string_view, int& v) { get(kCD, f, v); }
+void STCOMBCO(const int& v, const int& f, std::string_view items) { put(kCO, v, f, items); }
+void GTCOMBCO(const int& f, std::string_view, int& v) { get(kCO, f, v); }
+void STCOMBC4(const int& v, const int& f, std::string_view items) { put(kC4, v, f, items); }
+void GTCOMBC4(const int& f, std::string_view, int& v) { get(kC4, f, v); }
+void STCOMBJQ(const int& v, const int& f, std::string_view items) { put(kJQList, v, f, items); }
+void GTCOMBJQ(const int& f, std::string_view, int& v) { get(kJQList, f, v); }
+void STCOMDIA(const int& v, const int& f, std::string_view items) { put(kDIA, v, f, items); }
+void GTCOMDIA(const int& f, std::string_view, int& v) { get(kDIA, f, v); }
+void STCOMDZ(const int& v, const int& f, std::string_view items) { put(kDZ, v, f, items); }
+void GTCOMDZ(const int& f, std::string_view, int& v) { get(kDZ, f, v); }
+void STCOMBGSJ(const int& v, const int& f, std::string_view items) { put(kGSJList, v, f, items); }
+void GTCOMBGSJ(const int& f, std::string_view, int& v) { get(kGSJList, f, v); }
 namespace {
 constexpr int kStripWidths[] = {40, 45, 50, 55, 60, 80, 100, 120};
 const IntList kWID{8, 3, kStripWidths, 1, 40};
@@ -240,68 +240,68 @@ constexpr int kStripThicknesses[] = {4, 5, 6, 8, 10, 12, 14};
 const IntList kTHK{7, 2, kStripThicknesses, 1, 4};
 }  // namespace
 
-void STCOMWID(const int& v, const int& f, const std::string& items) { put(kWID, v, f, items); }
-void GTCOMWID(const int& f, const std::string&, int& v) { get(kWID, f, v); }
-void STCOMTHK(const int& v, const int& f, const std::string& items) { put(kTHK, v, f, items); }
-void GTCOMTHK(const int& f, const std::string&, int& v) { get(kTHK, f, v); }
+void STCOMWID(const int& v, const int& f, std::string_view items) { put(kWID, v, f, items); }
+void GTCOMWID(const int& f, std::string_view, int& v) { get(kWID, f, v); }
+void STCOMTHK(const int& v, const int& f, std::string_view items) { put(kTHK, v, f, items); }
+void GTCOMTHK(const int& f, std::string_view, int& v) { get(kTHK, f, v); }
 
-void STCOMBGQ(const int& v, const int& f, const std::string& items) { put(kGQ, v, f, items); }
-void GTCOMBGQ(const int& f, const std::string&, int& v) { get(kGQ, f, v); }
-void STCOMBSL(const int& v, const int& f, const std::string& items) { put(kSL, v, f, items); }
-void GTCOMBSL(const int& f, const std::string&, int& v) { get(kSL, f, v); }
-void STCOMABC(const int& v, const int& f, const std::string& items) { put(kABC, v, f, items); }
-void GTCOMABC(const int& f, const std::string&, int& v) { get(kABC, f, v); }
-void STCOMBJS(const int& v, const int& f, const std::string& items) { put(kJS, v, f, items); }
-void GTCOMBJS(const int& f, const std::string&, int& v) { get(kJS, f, v); }
-void STCOMBCV(const float& v, const int& f, const std::string& items) { put(kCV, v, f, items); }
-void GTCOMBCV(const int& f, const std::string&, float& v) { get(kCV, f, v); }
-void STCOMBJJ(const int& v, const int& f, const std::string& items) { put(kJJ, v, f, items); }
-void GTCOMBJJ(const int& f, const std::string&, int& v) { get(kJJ, f, v); }
-void STCOMBHJ(const int& v, const int& f, const std::string& items) { put(kHJ, v, f, items); }
-void GTCOMBHJ(const int& f, const std::string&, int& v) { get(kHJ, f, v); }
-void STCOMCHJ(const int& v, const int& f, const std::string& items) { put(kCHJ, v, f, items); }
-void GTCOMCHJ(const int& f, const std::string&, int& v) { get(kCHJ, f, v); }
-void STCOMBFB(const int& v, const int& f, const std::string& items) { put(kFB, v, f, items); }
-void GTCOMBFB(const int& f, const std::string&, int& v) { get(kFB, f, v); }
-void STCOMBF8(const int& v, const int& f, const std::string& items) { put(kF8, v, f, items); }
-void GTCOMBF8(const int& f, const std::string&, int& v) { get(kF8, f, v); }
-void STCOM5XW(const int& v, const int& f, const std::string& items) { put(k5XW, v, f, items); }
-void GTCOM5XW(const int& f, const std::string&, int& v) { get(k5XW, f, v); }
-void STCOMXW(const int& v, const int& f, const std::string& items) { put(kXW, v, f, items); }
-void GTCOMXW(const int& f, const std::string&, int& v) { get(kXW, f, v); }
-void STCOMBFP(const int& v, const int& f, const std::string& items) { put(kFP, v, f, items); }
-void GTCOMBFP(const int& f, const std::string&, int& v) { get(kFP, f, v); }
-void STCOMBTF(const float& v, const int& f, const std::string& items) { put(kTF, v, f, items); }
-void GTCOMBTF(const int& f, const std::string&, float& v) { get(kTF, f, v); }
-void STCOMBFE(const int& v, const int& f, const std::string& items) {
+void STCOMBGQ(const int& v, const int& f, std::string_view items) { put(kGQ, v, f, items); }
+void GTCOMBGQ(const int& f, std::string_view, int& v) { get(kGQ, f, v); }
+void STCOMBSL(const int& v, const int& f, std::string_view items) { put(kSL, v, f, items); }
+void GTCOMBSL(const int& f, std::string_view, int& v) { get(kSL, f, v); }
+void STCOMABC(const int& v, const int& f, std::string_view items) { put(kABC, v, f, items); }
+void GTCOMABC(const int& f, std::string_view, int& v) { get(kABC, f, v); }
+void STCOMBJS(const int& v, const int& f, std::string_view items) { put(kJS, v, f, items); }
+void GTCOMBJS(const int& f, std::string_view, int& v) { get(kJS, f, v); }
+void STCOMBCV(const float& v, const int& f, std::string_view items) { put(kCV, v, f, items); }
+void GTCOMBCV(const int& f, std::string_view, float& v) { get(kCV, f, v); }
+void STCOMBJJ(const int& v, const int& f, std::string_view items) { put(kJJ, v, f, items); }
+void GTCOMBJJ(const int& f, std::string_view, int& v) { get(kJJ, f, v); }
+void STCOMBHJ(const int& v, const int& f, std::string_view items) { put(kHJ, v, f, items); }
+void GTCOMBHJ(const int& f, std::string_view, int& v) { get(kHJ, f, v); }
+void STCOMCHJ(const int& v, const int& f, std::string_view items) { put(kCHJ, v, f, items); }
+void GTCOMCHJ(const int& f, std::string_view, int& v) { get(kCHJ, f, v); }
+void STCOMBFB(const int& v, const int& f, std::string_view items) { put(kFB, v, f, items); }
+void GTCOMBFB(const int& f, std::string_view, int& v) { get(kFB, f, v); }
+void STCOMBF8(const int& v, const int& f, std::string_view items) { put(kF8, v, f, items); }
+void GTCOMBF8(const int& f, std::string_view, int& v) { get(kF8, f, v); }
+void STCOM5XW(const int& v, const int& f, std::string_view items) { put(k5XW, v, f, items); }
+void GTCOM5XW(const int& f, std::string_view, int& v) { get(k5XW, f, v); }
+void STCOMXW(const int& v, const int& f, std::string_view items) { put(kXW, v, f, items); }
+void GTCOMXW(const int& f, std::string_view, int& v) { get(kXW, f, v); }
+void STCOMBFP(const int& v, const int& f, std::string_view items) { put(kFP, v, f, items); }
+void GTCOMBFP(const int& f, std::string_view, int& v) { get(kFP, f, v); }
+void STCOMBTF(const float& v, const int& f, std::string_view items) { put(kTF, v, f, items); }
+void GTCOMBTF(const int& f, std::string_view, float& v) { get(kTF, f, v); }
+void STCOMBFE(const int& v, const int& f, std::string_view items) {
   // 100000 is the value this item was once stored with; it shows the item.
   put(kFE, v == 100000 ? 110000 : v, f, items);
 }
-void GTCOMBFE(const int& f, const std::string&, int& v) { get(kFE, f, v); }
-void STCOMBGS(const int& v, const int& f, const std::string& items) { put(kGS, v, f, items); }
-void GTCOMBGS(const int& f, const std::string&, int& v) { get(kGS, f, v); }
-void STCOMBHD(const float& v, const int& f, const std::string& items) { put(kHD, v, f, items); }
-void GTCOMBHD(const int& f, const std::string&, float& v) { get(kHD, f, v); }
-void STCOMBER(const float& v, const int& f, const std::string& items) { put(kER, v, f, items); }
-void GTCOMBER(const int& f, const std::string&, float& v) { get(kER, f, v); }
-void STCOMBMO(const int& v, const int& f, const std::string& items) { put(kMO, v, f, items); }
-void GTCOMBMO(const int& f, const std::string&, int& v) { get(kMO, f, v); }
-void STCOMBN(const int& v, const int& f, const std::string& items) { put(kN, v, f, items); }
-void GTCOMBN(const int& f, const std::string&, int& v) { get(kN, f, v); }
-void STCOMBGT(const int& v, const int& f, const std::string& items) { put(kGT, v, f, items); }
-void GTCOMBGT(const int& f, const std::string&, int& v) { get(kGT, f, v); }
-void STCOMBCA(const int& v, const int& f, const std::string& items) { put(kCA, v, f, items); }
-void GTCOMBCA(const int& f, const std::string&, int& v) { get(kCA, f, v); }
-void GTCOMCJG(const int& f, const std::string&, int& v) { get(kCJG, f, v); }
-void STCOMMGS(const int& v, const int& f, const std::string& items) { put(kMGS, v, f, items); }
-void GTCOMMGS(const int& f, const std::string&, int& v) { get(kMGS, f, v); }
-void STCOMMG(const int& v, const int& f, const std::string& items) { put(kMG, v, f, items); }
-void GTCOMMG(const int& f, const std::string&, int& v) { get(kMG, f, v); }
-void STCOMMDJ(const float& v, const int& f, const std::string& items) { put(kMDJ, v, f, items); }
-void GTCOMMDJ(const int& f, const std::string&, float& v) { get(kMDJ, f, v); }
-void STCOMCSK(const int& v, const int& f, const std::string& items) { put(kCSK, v, f, items); }
-void GTCOMCSK(const int& f, const std::string&, int& v) { get(kCSK, f, v); }
-void STCMPSIV(const float& v, const int& f, const std::string& items) { put(kPSIV, v, f, items); }
-void GTCMPSIV(const int& f, const std::string&, float& v) { get(kPSIV, f, v); }
+void GTCOMBFE(const int& f, std::string_view, int& v) { get(kFE, f, v); }
+void STCOMBGS(const int& v, const int& f, std::string_view items) { put(kGS, v, f, items); }
+void GTCOMBGS(const int& f, std::string_view, int& v) { get(kGS, f, v); }
+void STCOMBHD(const float& v, const int& f, std::string_view items) { put(kHD, v, f, items); }
+void GTCOMBHD(const int& f, std::string_view, float& v) { get(kHD, f, v); }
+void STCOMBER(const float& v, const int& f, std::string_view items) { put(kER, v, f, items); }
+void GTCOMBER(const int& f, std::string_view, float& v) { get(kER, f, v); }
+void STCOMBMO(const int& v, const int& f, std::string_view items) { put(kMO, v, f, items); }
+void GTCOMBMO(const int& f, std::string_view, int& v) { get(kMO, f, v); }
+void STCOMBN(const int& v, const int& f, std::string_view items) { put(kN, v, f, items); }
+void GTCOMBN(const int& f, std::string_view, int& v) { get(kN, f, v); }
+void STCOMBGT(const int& v, const int& f, std::string_view items) { put(kGT, v, f, items); }
+void GTCOMBGT(const int& f, std::string_view, int& v) { get(kGT, f, v); }
+void STCOMBCA(const int& v, const int& f, std::string_view items) { put(kCA, v, f, items); }
+void GTCOMBCA(const int& f, std::string_view, int& v) { get(kCA, f, v); }
+void GTCOMCJG(const int& f, std::string_view, int& v) { get(kCJG, f, v); }
+void STCOMMGS(const int& v, const int& f, std::string_view items) { put(kMGS, v, f, items); }
+void GTCOMMGS(const int& f, std::string_view, int& v) { get(kMGS, f, v); }
+void STCOMMG(const int& v, const int& f, std::string_view items) { put(kMG, v, f, items); }
+void GTCOMMG(const int& f, std::string_view, int& v) { get(kMG, f, v); }
+void STCOMMDJ(const float& v, const int& f, std::string_view items) { put(kMDJ, v, f, items); }
+void GTCOMMDJ(const int& f, std::string_view, float& v) { get(kMDJ, f, v); }
+void STCOMCSK(const int& v, const int& f, std::string_view items) { put(kCSK, v, f, items); }
+void GTCOMCSK(const int& f, std::string_view, int& v) { get(kCSK, f, v); }
+void STCMPSIV(const float& v, const int& f, std::string_view items) { put(kPSIV, v, f, items); }
+void GTCMPSIV(const int& f, std::string_view, float& v) { get(kPSIV, f, v); }
 
 }  // namespace qov::basis

@@ -32,16 +32,16 @@ std::string class_line(const std::string& lead, const BuildingClass& c, const st
   return s + end;
 }
 
-const std::string kTabLead = "\\hspace{4em}\\=\\ 抗震设计,\\ ";  // sets the tab
-const std::string kNextLead = "\\>抗震设计,\\ ";                 // at the tab
-const std::string kNonSeismic = "\\hspace{4em}\\=\\ 非抗震设计\\\\";
+constexpr char kTabLead[] = "\\hspace{4em}\\=\\ 抗震设计,\\ ";  // sets the tab
+constexpr char kNextLead[] = "\\>抗震设计,\\ ";                 // at the tab
+constexpr char kNonSeismic[] = "\\hspace{4em}\\=\\ 非抗震设计\\\\";
 
 // Axial-compression ratio n = N / (fc A), N in newtons.
 std::string ratio_line(float N, float fc, float b, float h, float n) {
   return "\\hspace{4em}\\=\\ 轴压比$n=\\frac{N}{f_cA}=\\frac{" + Fw(N * 1000.0f, 11, 0) + "}{" +
          Fw(fc, 4, 1) + "\\times" + Fw(b * h, 9, 0) + "}=" + Fw(n, 5, 3) + "$\\\\[9pt]";
 }
-const std::string kRatioUnknown = "\\hspace{4em}\\=\\ 轴压比未知，偏安全假设轴压比大于0.15\\\\";
+constexpr char kRatioUnknown[] = "\\hspace{4em}\\=\\ 轴压比未知，偏安全假设轴压比大于0.15\\\\";
 
 void summary8(Report& rp, const BuildingClass& c, float gra) {
   rp.result({std::string(" 抗震设计："), c.name, ", γRa=", Fw(gra, 7, 4)});

@@ -15,9 +15,9 @@ namespace {
 std::string F1(float v) { return Fw(v, 5, 1); }
 std::string F2(float v) { return Fw(v, 5, 2); }
 
-const std::string kPath = "\\path[draw, color=blue] (";
-const std::string kBlue = "\\draw[very thick, color=blue] (";
-const std::string kBlack = "\\draw[very thick, color=black] (";
+const std::string_view kPath = "\\path[draw, color=blue] (";
+const std::string_view kBlue = "\\draw[very thick, color=blue] (";
+const std::string_view kBlack = "\\draw[very thick, color=black] (";
 
 // "\path[draw, color=blue] (x1,y1) -- (x2,y2);" with the x as text.
 void path(Report& rp, const std::string& x1, float y1, const std::string& x2, float y2) {

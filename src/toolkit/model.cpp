@@ -265,12 +265,12 @@ std::string rounded_text(const Field& f) {
   return accepts(f, shown) && text_problem(f, shown) == TextProblem::None ? shown : f.text;
 }
 
-std::vector<std::string> split_items(const std::string& list, int width, int count) {
+std::vector<std::string> split_items(std::string_view list, int width, int count) {
   // `width` counts GB2312 columns; items never split a character.
   std::vector<std::string> items;
   std::size_t pos = 0;
   for (int i = 0; i < count; ++i) {
-    std::string rest = list.substr(pos < list.size() ? pos : list.size());
+    const std::string_view rest = list.substr(pos < list.size() ? pos : list.size());
     std::string item = gb_cut(rest, width);
     pos += item.size();
     // A character straddling the boundary begins the next item.

@@ -263,6 +263,6 @@ std::string format_real(double value, const std::string& format);
 std::string rounded_text(const Field& f);
 
 // Text of a combo-box item list made from one fixed-width item text.
-std::vector<std::string> split_items(const std::string& list, int width, int count);
+std::vector<std::string> split_items(std::string_view list, int width, int count);
 
 }  // namespace qov::tk

@@ -337,7 +337,7 @@ void WDialogPutMenu(int field, const std::vector<std::string>& items, int count,
   notify();
 }
 
-void WDialogPutMenu(int field, const std::string& list, int width, int count, int selected) {
+void WDialogPutMenu(int field, std::string_view list, int width, int count, int selected) {
   WDialogPutMenu(field, qov::tk::split_items(list, width, count), count, selected);
 }
 

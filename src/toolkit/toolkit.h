@@ -68,7 +68,7 @@ void WDialogGetRadioButton(int field, int& index);
 // Fills a combo box with `count` items and selects item `selected` (1-based).
 void WDialogPutMenu(int field, const std::vector<std::string>& items, int count, int selected);
 // Same, from one text of `count` items of `width` columns each.
-void WDialogPutMenu(int field, const std::string& list, int width, int count, int selected);
+void WDialogPutMenu(int field, std::string_view list, int width, int count, int selected);
 void WDialogGetMenu(int field, int& selected);
 void WDialogGetMenu(int field, int& selected, std::string& item_text);
 

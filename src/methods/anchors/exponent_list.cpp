@@ -15,14 +15,14 @@ int exponent_item(float alpha) {
   return 1;
 }
 
-void GTCOMCAL(const int& field, const std::string&, float& alpha) {
+void GTCOMCAL(const int& field, std::string_view, float& alpha) {
   int item = 0;
   WDialogGetMenu(field, item);
   if (item == 1) alpha = 2.0f;
   else if (item == 2) alpha = 1.5f;
 }
 
-void STCOMCAL(const float& alpha, const int& field, const std::string&) {
+void STCOMCAL(const float& alpha, const int& field, std::string_view) {
   WDialogPutMenu(field, kExponentItems, 35, 2, exponent_item(alpha));
 }
 

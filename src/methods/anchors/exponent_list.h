@@ -14,8 +14,8 @@ extern const char* const kExponentItems;
 int exponent_item(float alpha);
 
 // Item 1 gives 2.0, item 2 gives 1.5; any other item leaves alpha as it was.
-void GTCOMCAL(const int& field, const std::string& items, float& alpha);
+void GTCOMCAL(const int& field, std::string_view items, float& alpha);
 // Fills the list and selects the item of alpha.
-void STCOMCAL(const float& alpha, const int& field, const std::string& items);
+void STCOMCAL(const float& alpha, const int& field, std::string_view items);
 
 }  // namespace qov::anchors

@@ -31,17 +31,17 @@ std::string no_blanks(const std::string& s) {
 
 }  // namespace
 
-void SETCOMPP(const int& product, const int& field, const std::string&) {
+void SETCOMPP(const int& product, const int& field, std::string_view) {
   if (product < 1 || product > 5) return;
   WDialogPutMenu(field, kProductItems, 20, 5, product);
 }
 
-void GETCOMPP(const int& field, const std::string&, int& product) {
+void GETCOMPP(const int& field, std::string_view, int& product) {
   const int item = selected(field);
   if (item >= 1 && item <= 5) product = item;
 }
 
-void STCOMMXH(const std::string& size, const int& field, const std::string&) {
+void STCOMMXH(const std::string& size, const int& field, std::string_view) {
   const std::string want = no_blanks(size);
   const std::string list = kSizeItems;
   int item = 13;
@@ -54,7 +54,7 @@ void STCOMMXH(const std::string& size, const int& field, const std::string&) {
   WDialogPutMenu(field, list, 3, 13, item);
 }
 
-void GTCOMMXH(const int& field, const std::string&, std::string& size) {
+void GTCOMMXH(const int& field, std::string_view, std::string& size) {
   const int item = selected(field);
   size = item >= 1 && item <= 12 ? std::string(kSizeItems).substr(3 * (item - 1), 3) : "M32";
 }

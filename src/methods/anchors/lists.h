@@ -21,11 +21,11 @@ extern const char* const kSeismicItems;   // 4 x 13: non-seismic, intensities 6,
 extern const char* const kPsiUvItems;     // "1.01.21.4"
 
 // Anchor product 1 to 5 (any other product leaves the box unfilled).
-void SETCOMPP(const int& product, const int& field, const std::string& items);
-void GETCOMPP(const int& field, const std::string& items, int& product);
+void SETCOMPP(const int& product, const int& field, std::string_view items);
+void GETCOMPP(const int& field, std::string_view items, int& product);
 // Anchor size, 3 columns: matched without blanks, unmatched "M32".
-void STCOMMXH(const std::string& size, const int& field, const std::string& items);
-void GTCOMMXH(const int& field, const std::string& items, std::string& size);
+void STCOMMXH(const std::string& size, const int& field, std::string_view items);
+void GTCOMMXH(const int& field, std::string_view items, std::string& size);
 
 // The lists kept with the others in basis: the number of anchors (1, 2 or 4
 // for type 1001, 1 or 2 for 1002 and 1003), the steel grade, the seismic

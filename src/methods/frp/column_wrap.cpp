@@ -11,16 +11,16 @@
 
 namespace qov::frp {
 
-const std::string CORNER_TREATMENTS = "  倒角圆弧化";
-const std::string FIBRE_MODULI = "240000230000200000180000160000140000110000 80000 70000 60000 50000";
-const std::string MEMBER_IMPORTANCE = "一般重要";
-const std::string FIBRE_PRODUCTS_NAMED = padded_items(
+const std::string_view CORNER_TREATMENTS = "  倒角圆弧化";
+const std::string_view FIBRE_MODULI = "240000230000200000180000160000140000110000 80000 70000 60000 50000";
+const std::string_view MEMBER_IMPORTANCE = "一般重要";
+constexpr PaddedItems<8, 19> kProductsNamed{
     {"碳纤维布CFS2500", "碳纤维布CFS3000", "碳纤维布CFS3500", "碳纤维布CFSM390", "玻璃纤维布GFS1500",
-     "玻璃纤维布GFS2500", "芳纶布AFS2000", "玄武岩纤维布BFS2000"},
-    19);
-const std::string FIBRE_PRODUCT_CODES = "CFS2500CFS3000CFS3500CFSM390GFS1500GFS2500AFS2000BFS2000";
-const std::string INDOOR_OUTDOOR_ENVIRONMENTS = "    室内一般室外";
-const std::string COLUMN_SHAPES = "圆形截面柱倒角矩形柱";
+     "玻璃纤维布GFS2500", "芳纶布AFS2000", "玄武岩纤维布BFS2000"}};
+const std::string_view FIBRE_PRODUCTS_NAMED = kProductsNamed;
+const std::string_view FIBRE_PRODUCT_CODES = "CFS2500CFS3000CFS3500CFSM390GFS1500GFS2500AFS2000BFS2000";
+const std::string_view INDOOR_OUTDOOR_ENVIRONMENTS = "    室内一般室外";
+const std::string_view COLUMN_SHAPES = "圆形截面柱倒角矩形柱";
 
 namespace {
 
@@ -119,13 +119,13 @@ bool CALAC(Report& rp, const int& b, const int& h, const int& rc, float& Ac, flo
   return true;
 }
 
-void GTCOMBFF(const int& field, const std::string& /*items*/, int& value) {
+void GTCOMBFF(const int& field, std::string_view /*items*/, int& value) {
   int item = 0;
   WDialogGetMenu(field, item);
   value = item == 1 ? 1 : 2;
 }
 
-void STCOMBFF(const int& value, const int& field, const std::string& items) {
+void STCOMBFF(const int& value, const int& field, std::string_view items) {
   WDialogPutMenu(field, items, 6, 2, value == 1 ? 1 : 2);
 }
 

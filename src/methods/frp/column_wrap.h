@@ -9,21 +9,21 @@ namespace qov::frp {
 
 // Corner treatments of a wrapped rectangle (2 x 6): 1 rounded corners
 // ("  倒角"), 2 the faces built out into shallow arcs ("圆弧化").
-extern const std::string CORNER_TREATMENTS;
+extern const std::string_view CORNER_TREATMENTS;
 
 // The other lists of the wrapped-column dialogs.
 // Fibre moduli 240000 ... 50000 N/mm2 (11 x 6; "110000" stands for 100000).
-extern const std::string FIBRE_MODULI;
+extern const std::string_view FIBRE_MODULI;
 // Member importance 1 ordinary, 2 important (2 x 4).
-extern const std::string MEMBER_IMPORTANCE;
+extern const std::string_view MEMBER_IMPORTANCE;
 // Sheet products 1..8 of GB50608-2020, the material before the product (8 x 19).
-extern const std::string FIBRE_PRODUCTS_NAMED;
+extern const std::string_view FIBRE_PRODUCTS_NAMED;
 // Sheet products 1..8 of GB50608-2020 by their designations (8 x 7).
-extern const std::string FIBRE_PRODUCT_CODES;
+extern const std::string_view FIBRE_PRODUCT_CODES;
 // Environments 1 indoor, 2 ordinary outdoor (2 x 8).
-extern const std::string INDOOR_OUTDOOR_ENVIRONMENTS;
+extern const std::string_view INDOOR_OUTDOOR_ENVIRONMENTS;
 // Column shapes 1 circular, 2 rectangular with rounded corners (2 x 10).
-extern const std::string COLUMN_SHAPES;
+extern const std::string_view COLUMN_SHAPES;
 
 // Sheet product 1..8 of GB50608-2020 (CFS2500 ... BFS2000): its designation,
 // modulus Ef, strain 0.01 and standard strength ffk (N/mm2), with the product
@@ -41,8 +41,8 @@ void WRITEXW50608(Report& rp, const int& kind, std::string& designation, float& 
 bool CALAC(Report& rp, const int& b, const int& h, const int& rc, float& Ac, float& u);
 
 // Corner treatment: item 1 gives 1, any other item 2.
-void GTCOMBFF(const int& field, const std::string& items, int& value);
+void GTCOMBFF(const int& field, std::string_view items, int& value);
 // Fills the two items and selects item 1 for a stored 1, item 2 otherwise.
-void STCOMBFF(const int& value, const int& field, const std::string& items);
+void STCOMBFF(const int& value, const int& field, std::string_view items);
 
 }  // namespace qov::frp

@@ -16,27 +16,29 @@ namespace qov::frp {
 
 using namespace qov::basis;
 
-const std::string STRIP_ANCHORAGES =
-    padded_items({"环形箍及自锁式U形箍", "胶锚或钢板锚U形箍", "加织物压条的一般U形箍"}, 21);
-const std::string STRENGTHENING_KINDS = padded_items({"封闭或有可靠锚固的U形", "U形及侧面粘贴加固"}, 23);
+constexpr PaddedItems<3, 21> kStripAnchorages{
+    {"环形箍及自锁式U形箍", "胶锚或钢板锚U形箍", "加织物压条的一般U形箍"}};
+constexpr PaddedItems<2, 23> kStrengtheningKinds{{"封闭或有可靠锚固的U形", "U形及侧面粘贴加固"}};
+const std::string_view STRIP_ANCHORAGES = kStripAnchorages;
+const std::string_view STRENGTHENING_KINDS = kStrengtheningKinds;
 
-void GTCOMBGM(const int& field, const std::string& /*items*/, const int& /*width*/, int& value) {
+void GTCOMBGM(const int& field, std::string_view /*items*/, const int& /*width*/, int& value) {
   int item = 0;
   WDialogGetMenu(field, item);
   value = item >= 1 && item <= 3 ? item : 1;
 }
 
-void STCOMBGM(const int& value, const int& field, const std::string& items, const int& width) {
+void STCOMBGM(const int& value, const int& field, std::string_view items, const int& width) {
   WDialogPutMenu(field, items, width, 3, value >= 1 && value <= 3 ? value : 1);
 }
 
-void GTCOMBG8(const int& field, const std::string& /*items*/, const int& /*width*/, int& value) {
+void GTCOMBG8(const int& field, std::string_view /*items*/, const int& /*width*/, int& value) {
   int item = 0;
   WDialogGetMenu(field, item);
   value = item == 2 ? 2 : 1;
 }
 
-void STCOMBG8(const int& value, const int& field, const std::string& items, const int& width) {
+void STCOMBG8(const int& value, const int& field, std::string_view items, const int& width) {
   WDialogPutMenu(field, items, width, 2, value == 2 ? 2 : 1);
 }
 

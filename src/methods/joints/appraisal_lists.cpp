@@ -24,31 +24,31 @@ int value_at(const int (&values)[N], int item) {
 
 }  // namespace
 
-void STCOMAB(const int& value, const int& field, const std::string& items) {
+void STCOMAB(const int& value, const int& field, std::string_view items) {
   WDialogPutMenu(field, items, 7, 2, value == 1 ? 1 : 2);
 }
 
-void GTCOMAB(const int& field, const std::string&, int& value) {
+void GTCOMAB(const int& field, std::string_view, int& value) {
   int item = 0;
   WDialogGetMenu(field, item);
   value = item == 1 ? 1 : 2;
 }
 
-void STCOMBCJD(const int& value, const int& field, const std::string& items) {
+void STCOMBCJD(const int& value, const int& field, std::string_view items) {
   WDialogPutMenu(field, items, 3, 20, item_of(kGrades, value));
 }
 
-void GTCOMBCJD(const int& field, const std::string&, int& value) {
+void GTCOMBCJD(const int& field, std::string_view, int& value) {
   int item = 0;
   WDialogGetMenu(field, item);
   value = value_at(kGrades, item);
 }
 
-void STCOMBGJD(const int& value, const int& field, const std::string& items) {
+void STCOMBGJD(const int& value, const int& field, std::string_view items) {
   WDialogPutMenu(field, items, 3, 5, item_of(kBars, value));
 }
 
-void GTCOMBGJD(const int& field, const std::string&, int& value) {
+void GTCOMBGJD(const int& field, std::string_view, int& value) {
   int item = 0;
   WDialogGetMenu(field, item);
   value = value_at(kBars, item);

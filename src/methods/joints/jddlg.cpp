@@ -24,7 +24,7 @@ using namespace field;
 
 namespace {
 
-const std::string JOINT_CONFINEMENT_FACTORS = "1.001.251.50";
+const std::string_view JOINT_CONFINEMENT_FACTORS = "1.001.251.50";
 
 void message(const std::string& text) { WMessageBox(0, 3, 1, text, "错误！"); }
 

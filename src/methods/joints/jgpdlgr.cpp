@@ -24,7 +24,7 @@ using namespace field;
 
 namespace {
 
-const std::string JOINT_CONFINEMENT_FACTORS = "1.001.251.50";
+const std::string_view JOINT_CONFINEMENT_FACTORS = "1.001.251.50";
 
 const char* const kHeader = " 这是qovJoint屏幕交互输入形成的输入数据文件";
 

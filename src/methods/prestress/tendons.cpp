@@ -4,13 +4,13 @@
 
 namespace qov::prestress {
 
-const std::string TENDON_KINDS =
+const std::string_view TENDON_KINDS =
     "普钢HRB400普钢HRB500钢丝1470  钢丝1570  钢丝1860  钢绞线1570钢绞线1720钢绞线1860"
     "钢绞线1960螺纹筋980 螺纹筋1080螺纹筋1230";
-const std::string PRESTRESSING_TENDON_KINDS =
+const std::string_view PRESTRESSING_TENDON_KINDS =
     "钢丝1470  钢丝1570  钢丝1860  钢绞线1570钢绞线1720钢绞线1860钢绞线1960螺纹筋980 "
     "螺纹筋1080螺纹筋1230";
-const std::string SUPPORT_LAYOUTS = "跨中单支点跨内双支点跨内无支点";
+const std::string_view SUPPORT_LAYOUTS = "跨中单支点跨内双支点跨内无支点";
 
 namespace {
 
@@ -45,26 +45,26 @@ const TendonKind* tendon_kind(int kind) {
   return nullptr;
 }
 
-void STCOMPCJ(const int& kind, const int& field, const std::string& items) {
+void STCOMPCJ(const int& kind, const int& field, std::string_view items) {
   int item = 1;
   for (int i = 0; i < kCount; ++i)
     if (kKinds[i].kind == kind) item = i + 1;
   WDialogPutMenu(field, items, 10, 12, item);
 }
 
-void GTCOMPCJ(const int& field, const std::string&, int& kind) {
+void GTCOMPCJ(const int& field, std::string_view, int& kind) {
   const int k = selected(field);
   kind = (k >= 2 && k <= 12) ? kKinds[k - 1].kind : 400;
 }
 
-void STCOMHPCJ(const int& kind, const int& field, const std::string& items) {
+void STCOMHPCJ(const int& kind, const int& field, std::string_view items) {
   int item = 8;  // "螺纹筋980 "
   for (int i = 2; i < kCount; ++i)
     if (kKinds[i].kind == kind) item = i - 1;
   WDialogPutMenu(field, items, 10, 10, item);
 }
 
-void GTCOMHPCJ(const int& field, const std::string&, int& kind) {
+void GTCOMHPCJ(const int& field, std::string_view, int& kind) {
   const int k = selected(field);
   kind = (k >= 1 && k <= 10 && k != 8) ? kKinds[k + 1].kind : 980;
 }
@@ -107,11 +107,11 @@ float CSIGCON(Report& rp, const int& kind, const float& level) {
   return sigma;
 }
 
-void STCOMBSP(const int& value, const int& field, const std::string& items) {
+void STCOMBSP(const int& value, const int& field, std::string_view items) {
   WDialogPutMenu(field, items, 10, 3, (value >= 1 && value <= 3) ? value : 1);
 }
 
-void GTCOMBSP(const int& field, const std::string&, int& value) {
+void GTCOMBSP(const int& field, std::string_view, int& value) {
   const int k = selected(field);
   if (k >= 1 && k <= 3) value = k;
 }

@@ -11,8 +11,8 @@
 namespace qov::prestress {
 
 // The item texts (10 GB2312 columns each).
-extern const std::string TENDON_KINDS;               // 12 items, HRB400 first
-extern const std::string PRESTRESSING_TENDON_KINDS;  // the 10 prestressing steels
+extern const std::string_view TENDON_KINDS;               // 12 items, HRB400 first
+extern const std::string_view PRESTRESSING_TENDON_KINDS;  // the 10 prestressing steels
 
 // One kind of the table, or nullptr for a value that is none.
 struct TendonKind {
@@ -28,12 +28,12 @@ const TendonKind* tendon_kind(int kind);
 
 // The 12-item list: a kind not in the table selects item 1; an item outside
 // 2..12 reads as 400.
-void STCOMPCJ(const int& kind, const int& field, const std::string& items);
-void GTCOMPCJ(const int& field, const std::string& items, int& kind);
+void STCOMPCJ(const int& kind, const int& field, std::string_view items);
+void GTCOMPCJ(const int& field, std::string_view items, int& kind);
 // The 10-item list: a kind not in it (400 and 500 too) selects "螺纹筋980 ";
 // an item outside 1..7, 9, 10 reads as 980.
-void STCOMHPCJ(const int& kind, const int& field, const std::string& items);
-void GTCOMHPCJ(const int& field, const std::string& items, int& kind);
+void STCOMHPCJ(const int& kind, const int& field, std::string_view items);
+void GTCOMHPCJ(const int& field, std::string_view items, int& kind);
 
 // fpy of a prestressing kind with its line as item 3 of the book's
 // coefficients; any other kind writes nothing and leaves fpy.
@@ -47,8 +47,8 @@ float CSIGCON(Report& rp, const int& kind, const float& level);
 // The support layouts of a sagging tie: 1 one support point at mid-span, 2
 // two within the span, 3 none. Set: any other value selects item 1; get:
 // another item leaves the value.
-extern const std::string SUPPORT_LAYOUTS;
-void STCOMBSP(const int& value, const int& field, const std::string& items);
-void GTCOMBSP(const int& field, const std::string& items, int& value);
+extern const std::string_view SUPPORT_LAYOUTS;
+void STCOMBSP(const int& value, const int& field, std::string_view items);
+void GTCOMBSP(const int& field, std::string_view items, int& value);
 
 }  // namespace qov::prestress

@@ -19,7 +19,7 @@ using namespace dlg132;
 
 namespace {
 
-const std::string kFactors = "0.91.0";  // alpha_a, two items of 3 characters
+const std::string_view kFactors = "0.91.0";  // alpha_a, two items of 3 characters
 const char* const kHeader = " 这是FOJWBXF屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH,IC0,IS0,ISS,IFX,LH0,AS0,PSI,ZL";
 
@@ -107,7 +107,7 @@ const Column132Type kColumn132Types[2] = {
 
 const Column132Type& column132_type(int code) { return basis::row_of(kColumn132Types, code); }
 
-void STCOMCA(const int& value, const int& field, const std::string& items, const int& length) {
+void STCOMCA(const int& value, const int& field, std::string_view items, const int& length) {
   WDialogPutMenu(field, items, length, 2, value == 1 ? 2 : 1);
 }
 

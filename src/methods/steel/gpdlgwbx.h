@@ -33,7 +33,7 @@ const Column132Type& column132_type(int code);
 // The factor list of field 1051, items "0.9" and "1.0": item 2 for 1,
 // item 1 for any other value; read back as 0 (item 1) and 1 (item 2), any
 // other answer leaving the value as it was.
-void STCOMCA(const int& value, const int& field, const std::string& items, const int& length);
+void STCOMCA(const int& value, const int& field, std::string_view items, const int& length);
 void GTCOMCA(const int& field, int& value);
 
 // MODE 1 (fill): the input-data file of the type ("qovwbxIN.TXT",

@@ -21,7 +21,7 @@ namespace {
 const char* const kFile = "qovdg808.TXT";
 const char* const kHeader = " 这是QOV0807屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH,IA,IC,IT,ICS,IH1,IH2,IDG,IB1,IB2,IBD,IBF,KZY,ES,EM,XM2";
-const std::string BAR_DIAMETERS_12_50 = " 12 14 16 18 20 22 25 28 32 36 40 50";
+const std::string_view BAR_DIAMETERS_12_50 = " 12 14 16 18 20 22 25 28 32 36 40 50";
 
 // The beam section inside the outline of its laminate, in the selected
 // picture.

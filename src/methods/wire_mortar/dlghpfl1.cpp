@@ -21,7 +21,7 @@ using namespace qov::basis;
 namespace {
 
 // Item texts of the combo boxes (fixed-width items, one after the other).
-const std::string STRAND_DIAMETERS = "3.03.23.6  44.24.5";
+const std::string_view STRAND_DIAMETERS = "3.03.23.6  44.24.5";
 
 // The input-data file: the value record, the header, the names.
 const char* const kHeader = " 这是QOV-FBW屏幕交互输入形成的输入数据文件";

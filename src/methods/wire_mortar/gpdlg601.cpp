@@ -20,7 +20,7 @@ using namespace qov::basis;
 
 namespace {
 
-const std::string MESH_WIRE_MODULI = "110000120000130000140000";
+const std::string_view MESH_WIRE_MODULI = "110000120000130000140000";
 
 const char* const kFile = "qovbm601.TXT";
 const char* const kHeader = " 这是QOV-601屏幕交互输入形成的输入数据文件";

@@ -24,8 +24,8 @@ struct WireWindingInput {
 
 // WIRE_DIAMETERS: items "4", "5", "7" (1 x 3). Any other value selects item
 // 1; any other item reads as 4.
-inline const std::string WIRE_DIAMETERS = "457";
-void STCOMBSD(const int& value, const int& field, const std::string& items);
-void GTCOMBSD(const int& field, const std::string& items, int& value);
+inline constexpr std::string_view WIRE_DIAMETERS = "457";
+void STCOMBSD(const int& value, const int& field, std::string_view items);
+void GTCOMBSD(const int& field, std::string_view items, int& value);
 
 }  // namespace qov::wire_mortar
