@@ -80,7 +80,7 @@ void MainWindow::build_menu(int menu_id) {
       add_entry(nullptr, e);
       continue;
     }
-    QMenu* popup = menuBar()->addMenu(QString::fromStdString(e.text));
+    QMenu* popup = menuBar()->addMenu(QString::fromUtf8(e.text.data(), static_cast<qsizetype>(e.text.size())));
     if (e.id) actions_[e.id] = popup->menuAction();
     unfilled_.emplace_back(popup, &e);
     connect(popup, &QMenu::aboutToShow, this, [this, popup] { fill_popups(popup); },
@@ -89,7 +89,7 @@ void MainWindow::build_menu(int menu_id) {
 }
 
 void MainWindow::add_entry(QMenu* into, const MenuEntry& e) {
-  const QString text = QString::fromStdString(e.text);
+  const QString text = QString::fromUtf8(e.text.data(), static_cast<qsizetype>(e.text.size()));
   if (e.is_popup()) {
     QMenu* sub = into ? into->addMenu(text) : menuBar()->addMenu(text);
     if (e.id) actions_[e.id] = sub->menuAction();

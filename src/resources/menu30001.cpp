@@ -166,10 +166,12 @@ const MenuSpec& menu_30001() {
   static const MenuSpec spec = [] {
     MenuSpec m;
     m.id = kMenuMain;
+    m.entries.reserve(1 + menu_30001_groups().size());
     m.entries.push_back({kMenuFilePopup, "文件&F",
                          {{kMenuActivate, "激活一级菜单&A", {}}, {kMenuExit, "退出E&xit", {}}}});
     for (const MenuGroup& g : menu_30001_groups()) {
       MenuEntry group{g.popup, g.text, {}};
+      group.children.reserve(g.entries.size());
       for (const MenuTypeEntry& t : g.entries) {
         if (t.code == 0) {
           group.children.push_back({t.id, t.text, {}});

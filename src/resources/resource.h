@@ -3,6 +3,7 @@
 // from them and the front ends draw them.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qov {
@@ -70,7 +71,7 @@ struct DialogSpec {
 // table) so that WMenuSetState can grey a whole popup.
 struct MenuEntry {
   int id = 0;
-  std::string text;             // with the keyboard letter marked by '&'
+  std::string_view text;        // with the keyboard letter marked by '&'; a literal
   std::vector<MenuEntry> children;  // non-empty: a popup
   bool is_popup() const { return !children.empty(); }
 };
