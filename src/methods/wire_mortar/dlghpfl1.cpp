@@ -123,7 +123,7 @@ void put_values(const MortarBeamType& type, const MortarBeamInput& in) {
     STCOMBMO(in.MC, kMortar, MORTAR_GRADES);
     STCOMBGJ(in.ISS, kMeshSteel, BAR_GRADES);
   }
-  if (in.KDZ == 0 || in.KDZ == 1) WDialogPutCheckBox(type.seismic_box, in.KDZ);
+  put_flag(type.seismic_box, in.KDZ);
   WDialogPutReal(kAs, in.AS, "(F9.1)");
   WDialogPutReal(kAsp, in.ASB, "(F9.1)");
   WDialogPutReal(kMoment, in.XMK, "(F11.2)");

@@ -97,7 +97,7 @@ void put_values(const RopeBeamType& type, const RopeBeamInput& in) {
   WDialogPutReal(kAs, in.AS, "(F9.1)");
   WDialogPutReal(kAsp, in.ASB, "(F9.1)");
   WDialogPutReal(kMoment, in.XM, "(F11.2)");
-  if (in.KZY == 0 || in.KZY == 1) WDialogPutCheckBox(kImportant, in.KZY);
+  put_flag(kImportant, in.KZY);
   if (!type.design) {
     STCMBGD(in.DG, kRopeDiameter, PSWR_ROPE_DIAMETERS);
     WDialogPutInteger(kSoffitRopes, in.KDG);

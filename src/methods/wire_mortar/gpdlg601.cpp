@@ -109,7 +109,7 @@ void GPDLG601(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     WDialogPutReal(kMoment0, in.XMK, "(F11.2)");
     WDialogPutReal(kMoment, in.Afe, "(F11.2)");
     WDialogPutRadioButton(in.KDP == 1 ? kSingleRow : kDoubleRow);
-    if (in.KDZ == 0 || in.KDZ == 1) WDialogPutCheckBox(kSeismic, in.KDZ);
+    put_flag(kSeismic, in.KDZ);
     return;
   }
 
