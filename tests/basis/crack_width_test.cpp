@@ -1,0 +1,32 @@
+// The strain non-uniformity factor psi taken within 0.2 to 1.0, with the line
+// of each limit in the result file and the book.
+#include "basis/crack_width.h"
+
+#include "basis/basis_streams.h"
+
+namespace {
+
+class CrackWidth : public BasisStreams {};
+
+TEST_F(CrackWidth, StrainFactorIsTakenWithinItsLimitsWithALineForEach) {
+  struct Case {
+    float psi, taken;
+    std::vector<std::string> result, book;
+  };
+  const Case cases[] = {
+      {0.15f, 0.2f, {" ψ<0.2, 取 ψ=0.2"}, {R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])"}},
+      {-3.0f, 0.2f, {" ψ<0.2, 取 ψ=0.2"}, {R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])"}},
+      {1.05f, 1.0f, {" ψ>1.0, 取 ψ=1.0"}, {R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])"}},
+      {0.2f, 0.2f, {}, {}},
+      {0.6543f, 0.6543f, {}, {}},
+      {1.0f, 1.0f, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.psi);
+    EXPECT_EQ(qov::basis::clamp_strain_factor(rp, c.psi), c.taken);
+    EXPECT_EQ(r8(), c.result);
+    EXPECT_EQ(b9(), c.book);
+  }
+}
+
+}  // namespace
