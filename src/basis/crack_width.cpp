@@ -2,16 +2,18 @@
 
 namespace qov::basis {
 
-float clamp_strain_factor(Report& rp, float psi) {
+float clamp_strain_factor(Report& rp, float psi, const StrainFactorLines& lines) {
+  const char* book = nullptr;
+  const char* result = nullptr;
   if (psi < 0.2f) {
     psi = 0.2f;
-    rp.book(R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
-    rp.result(" ψ<0.2, 取 ψ=0.2");
+    book = lines.below_book, result = lines.below_result;
   } else if (psi > 1.0f) {
     psi = 1.0f;
-    rp.book(R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
-    rp.result(" ψ>1.0, 取 ψ=1.0");
+    book = lines.above_book, result = lines.above_result;
   }
+  if (book) rp.book(book);
+  if (result) rp.result(result);
   return psi;
 }
 

@@ -29,4 +29,15 @@ TEST_F(CrackWidth, StrainFactorIsTakenWithinItsLimitsWithALineForEach) {
   }
 }
 
+// A check that writes its limits in the book alone.
+TEST_F(CrackWidth, StrainFactorLinesCanBeLeftOut) {
+  const qov::basis::StrainFactorLines book_only{.below_result = nullptr, .above_result = nullptr};
+  EXPECT_EQ(qov::basis::clamp_strain_factor(rp, 0.1f, book_only), 0.2f);
+  EXPECT_TRUE(r8().empty());
+  EXPECT_EQ(b9(), std::vector<std::string>{R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])"});
+  EXPECT_EQ(qov::basis::clamp_strain_factor(rp, 1.2f, book_only), 1.0f);
+  EXPECT_TRUE(r8().empty());
+  EXPECT_EQ(b9(), std::vector<std::string>{R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])"});
+}
+
 }  // namespace
