@@ -32,6 +32,9 @@ function(qov_layer name folder)
 
   if(sources)
     add_library(${name} STATIC ${sources})
+    # A section per function, so that the linker can lay out the functions
+    # calculations run together (cmake/hot-functions.txt).
+    target_compile_options(${name} PRIVATE -ffunction-sections)
     target_include_directories(${name} PUBLIC ${root})
     if(L_UNPARSED_ARGUMENTS)
       target_link_libraries(${name} PUBLIC ${L_UNPARSED_ARGUMENTS})

@@ -31,10 +31,8 @@ DialogSpec make() {
   d.width = 440;
   d.height = 300;
   d.controls = join({
+      member_head("构件名：", 1031),
       {
-          c(1031, K::Label, "构件名："),
-          c(kMemberName, K::Edit, "长≤12英文字符"),
-          c(kPreview, K::Picture, ""),
           c(1009, K::GroupBox, "强度/MPa(输入)"),
           c(1010, K::Label, "混凝土"),
           combo(kConcrete),

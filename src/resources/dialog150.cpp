@@ -22,10 +22,8 @@ DialogSpec make() {
   d.width = 387;
   d.height = 300;
   d.controls = join({
+      member_head("构件名：", 1020),
       {
-          c(1020, K::Label, "构件名："),
-          c(kMemberName, K::Edit, "长≤12英文字符"),
-          c(kPreview, K::Picture, ""),
           c(1001, K::GroupBox, "输入信息"),
           c(1002, K::Label, "锚栓排数"),
           int_field(kRows, K::IntegerSpin, "2", "I6", 1),

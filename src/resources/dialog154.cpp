@@ -24,10 +24,8 @@ DialogSpec make() {
   ControlSpec exponent = combo(kExponent);
   exponent.item_columns = 35;
   d.controls = join({
+      member_head("构件名：", 1022),
       {
-          c(1022, K::Label, "构件名："),
-          c(kMemberName, K::Edit, "长≤12英文字符"),
-          c(kPreview, K::Picture, ""),
           c(1001, K::GroupBox, "作用力和承载力/kN(输入)"),
           c(1002, K::Label, "N -拉力作用设计值"),
           force(kTension),

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -53,6 +54,16 @@ bool running(pid_t pid) {
   return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
 }
 
+// A process's arguments joined by blanks.
+std::string command_line(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+  std::string args((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!args.empty() && args.back() == '\0') args.pop_back();
+  for (char& c : args)
+    if (c == '\0') c = ' ';
+  return args;
+}
+
 // Starts the script with default signal dispositions, as from a terminal.
 pid_t start(const std::vector<std::string>& args) {
   const pid_t pid = fork();
@@ -89,8 +100,13 @@ TEST_P(VirtualDisplay, AnEndingSignalStopsTheProgramAndTheDisplay) {
   const pid_t script = start({kScript, "/bin/sleep", "300"});
   ASSERT_GT(script, 0);
   std::vector<pid_t> started;
-  // Xvfb, then the program once the display stands.
-  ASSERT_TRUE(wait_for([&] { return (started = children_of(script)).size() == 2; })) << started.size();
+  // Xvfb, then the program once the display stands (until then the second
+  // child can be the script's own pause while it waits for the display).
+  ASSERT_TRUE(wait_for([&] {
+    started = children_of(script);
+    return started.size() == 2 && (command_line(started[0]) == "/bin/sleep 300" ||
+                                   command_line(started[1]) == "/bin/sleep 300");
+  })) << started.size();
   kill(script, sig);
   int status = 0;
   ASSERT_EQ(waitpid(script, &status, 0), script);

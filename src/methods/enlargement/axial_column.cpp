@@ -1,5 +1,7 @@
 #include "methods/enlargement/axial_column.h"
 
+#include "basis/type_rows.h"
+
 namespace qov::enlargement {
 
 // Dialog 137, axially compressed columns enlarged or with replaced concrete.
@@ -18,9 +20,7 @@ const AxialColumnType kAxialColumnTypes[5] = {
 };
 
 const AxialColumnType& axial_column_type(int code) {
-  for (const AxialColumnType& t : kAxialColumnTypes)
-    if (t.code == code) return t;
-  return kAxialColumnTypes[0];
+  return basis::row_of(kAxialColumnTypes, code);
 }
 
 }  // namespace qov::enlargement

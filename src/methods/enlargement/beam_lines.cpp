@@ -3,7 +3,6 @@
 #include "basis/kernel_lines.h"
 #include "platform/fortran.h"
 #include "platform/streams.h"
-#include "platform/acomp.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::enlargement {
@@ -122,12 +121,7 @@ void book_formula_5321(Report& rp) {
   rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(5.3.2-1)\\[9pt])");
 }
 
-std::string squeezed(const std::string& text) {
-  std::string line = basis::lines::brief(text), scratch;
-  ACOMP(line, scratch);
-  ACOMP(scratch, line);
-  return line;
-}
+std::string squeezed(const std::string& text) { return basis::lines::squeezed(text, 2); }
 
 void finish_calculation(Report& rp, const std::string& status) {
   rp.status(status);

@@ -1,5 +1,7 @@
 #include "methods/enlargement/beam_shear.h"
 
+#include "basis/type_rows.h"
+
 namespace qov::enlargement {
 
 // Dialog 106, beam shear by section enlargement.
@@ -17,9 +19,7 @@ const BeamShearType kBeamShearTypes[5] = {
 };
 
 const BeamShearType& beam_shear_type(int code) {
-  for (const BeamShearType& t : kBeamShearTypes)
-    if (t.code == code) return t;
-  return kBeamShearTypes[4];
+  return basis::row_of(kBeamShearTypes, code, 4);
 }
 
 }  // namespace qov::enlargement

@@ -1,5 +1,7 @@
 #include "methods/enlargement/column_enlargement.h"
 
+#include "basis/type_rows.h"
+
 namespace qov::enlargement {
 
 // Dialog 105, eccentric columns enlarged on their sides.
@@ -20,9 +22,7 @@ const EccentricColumnType kEccentricColumnTypes[3] = {
 };
 
 const EccentricColumnType& eccentric_column_type(int code) {
-  for (const EccentricColumnType& t : kEccentricColumnTypes)
-    if (t.code == code) return t;
-  return kEccentricColumnTypes[2];
+  return basis::row_of(kEccentricColumnTypes, code, 2);
 }
 
 }  // namespace qov::enlargement

@@ -1,5 +1,7 @@
 #include "methods/enlargement/column_shear.h"
 
+#include "basis/type_rows.h"
+
 namespace qov::enlargement {
 
 // Dialog 138, shear of columns enlarged by a jacket.
@@ -18,9 +20,7 @@ const ColumnShearType kColumnShearTypes[3] = {
 };
 
 const ColumnShearType& column_shear_type(int code) {
-  for (const ColumnShearType& t : kColumnShearTypes)
-    if (t.code == code) return t;
-  return kColumnShearTypes[2];
+  return basis::row_of(kColumnShearTypes, code, 2);
 }
 
 }  // namespace qov::enlargement

@@ -7,8 +7,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog159_fields.h"
 #include "toolkit/toolkit.h"
@@ -59,8 +57,7 @@ void GPDCCZD(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
              CircularEnlargementInput& in, int& NERR) {
   auto& [IA, IAS, ID1, ID2, IC0, ICS, ISS, JSS, KDZ, LH0, PJLMIN, AS, XM1, XM2, ZL] = in;
   NERR = 0;
-  PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -140,9 +137,7 @@ void GPDCCZD(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   if (ICS < 25 && ISS >= 400) input_message("400级和以上钢筋不能用在低于C25混凝土中 ！");
   GETCMPJL(dlg159::kMinRatio, kMinRatios, PJLMIN);
   WDialogGetCheckBox(dlg159::kSeismic, KDZ);
-  std::string name;
-  WDialogGetString(dlg159::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg159::kMemberName);
 
   // The input-data file, rejected values included: 10 integers (I7), then
   // the ratio (F9.4) and 4 reals (F9.2).

@@ -5,8 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog123_fields.h"
 #include "toolkit/toolkit.h"
@@ -53,8 +51,7 @@ void GPDLG115(const int& MODE, const int& LPATH, std::string& PATH, const int&,
               std::string& NAME, ColumnRatioInput& in, int& NERR) {
   auto& [IA0, IA, IB1, IH1, IB, IH, IDG, IS0, JDG, ISS, NH, NV, AS0, AS] = in;
   NERR = 0;
-  PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -129,9 +126,7 @@ void GPDLG115(const int& MODE, const int& LPATH, std::string& PATH, const int&,
     checks.reject("纵筋保护层厚度C过大，应小于加固后截面边长的一半！");
   GTCOMBGD(dlg123::kStirrupDiameterNew, STIRRUP_DIAMETERS, JDG);
   GETPLSPN(dlg123::kStirrupSpacingNew, ISS);
-  std::string name;
-  WDialogGetString(dlg123::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg123::kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

@@ -7,8 +7,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog135_fields.h"
@@ -60,8 +58,7 @@ void GPDLG116(const int& MODE, const int& LPATH, std::string& PATH,
               int& NERR) {
   auto& [IA0, IA, IB, IH, IH1, IC0, ICS, IS0, ISS, KDZ, LABC, LC, AS0, ZL, XM2, XM1] = in;
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -126,10 +123,7 @@ void GPDLG116(const int& MODE, const int& LPATH, std::string& PATH,
   if (XM2 < 0.1f) checks.reject("柱端弯矩M2不能是0或小于0 ！");
   WDialogGetReal(dlg135::kMomentOther, XM1);
   if (std::fabs(XM1) > XM2) checks.reject("M2不是截面最大弯矩！");
-  WDialogGetInteger(dlg135::kWidth, IB);
-  if (IB < 50) checks.count("输入的 b 不能小于允许值 50 mm！");
-  WDialogGetInteger(dlg135::kHeight, IH);
-  if (IH < 50) checks.count("输入的 h 不能小于允许值 50 mm！");
+  read_section_size(dlg135::kWidth, dlg135::kHeight, IB, IH, "输入的", NERR);
   if (IH1 < IH) checks.reject("增大加固后的柱截面高h1不得小于原截面高h！");
   if (!type.compression_side && IA <= IH1 - IH) checks.reject("d不能小于或等于h1-h ！");
   if (type.compression_side && IA <= IH1 - IH) checks.reject("d'不能小于或等于h1-h ！");
@@ -147,13 +141,10 @@ void GPDLG116(const int& MODE, const int& LPATH, std::string& PATH,
   GTCOMBJQ(dlg135::kBarsNew, BAR_GRADES_335_500, ISS);
   WDialogGetCheckBox(dlg135::kSeismic, KDZ);
   GTCOMABC(dlg135::kBuildingClass, BUILDING_CLASSES, LABC);
-  if (KDZ == 0 && LABC < 3) checks.reject("A或B类建筑只能用于抗震设计！");
-  if (LABC < 3 && IC0 > 60) checks.reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
+  check_building_class(KDZ, LABC, IC0, NERR);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (IS0 > 360 && IC0 <= 24) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
-  std::string name;
-  WDialogGetString(dlg135::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  warn_hrb400_below_c25(IS0, IC0);
+  NAME = member_name(dlg135::kMemberName);
 
   // The input-data file, rejected values included: 12 integers (I6) and 4
   // reals (F9.2) on one line, the names line before the header.

@@ -5,8 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog156_fields.h"
 #include "toolkit/toolkit.h"
@@ -50,8 +48,7 @@ void GPDLGBYZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   (void)CODE;
   auto& [IB, IH1, IDH, IA, IAB, IC0, ICS, IS0, ISS, JSS, JG, JS, JZS, AS0, ASB] = in;
   NERR = 0;
-  PATHANDNAMEF(LPATH, "qovbyzIN.TXT", PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, "qovbyzIN.TXT", PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -102,19 +99,16 @@ void GPDLGBYZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   WDialogGetReal(dlg156::kTensionBars, AS0);
   if (AS0 < 0.1f) checks.reject("纵向受拉钢筋截面积As0不能是0 ！");
   WDialogGetReal(dlg156::kCompressionBars, ASB);
-  if (ASB > 0 && IAB == 0) checks.reject("A's＞0，a'不能等于0！");
-  if (ASB <= 0 && IAB != 0) checks.reject("A's=0.0，a'应填 0 ！");
+  check_compression_bars(ASB, IAB, NERR);
   GTCOMBCO(dlg156::kConcreteOld, CONCRETE_GRADES_C13_C80, IC0);
   GTCOMBGJ(dlg156::kBarsOld, BAR_GRADES, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (IS0 > 360 && IC0 <= 24) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  warn_hrb400_below_c25(IS0, IC0);
   GTCOMBGJ(dlg156::kStirrupSteel, BAR_GRADES, ISS);
   GTCOMBCT(dlg156::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
   if (ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");
   GTCOMBGJ(dlg156::kBarsNew, BAR_GRADES, JSS);
-  std::string name;
-  WDialogGetString(dlg156::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg156::kMemberName);
 
   std::string record;
   for (int x : {IB, IH1, IDH, IA, IAB, IC0, ICS, IS0, ISS, JSS, JG, JS, JZS})

@@ -5,8 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/canvas.h"
 #include "preview/qovfig.h"
 #include "resources/dialog106_fields.h"
@@ -65,8 +63,7 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
   auto& [IB, IH0, IH01, IA, IB2, IT, IC0, ICS, IS0, ISS, IDG, JZS, JS, JIZONG, KDZ, KGB, LABC,
          LDIS, V] = in;
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -119,7 +116,9 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
     return;
   }
 
-  // Accept mode: the checks in the order the user reads the dialog.
+  // Accept mode: the checks in the order the user reads the dialog; a
+  // rejection sets the count to 1, the sizes raise it by one.
+  const Rejections checks(NERR);
   if (type.reads_shear) {
     WDialogGetReal(dlg106::kShear, V);
     if (V < 0.0001f) {
@@ -129,40 +128,27 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
   }
   WDialogGetInteger(dlg106::kLoadDistance, LDIS);
   WDialogGetInteger(dlg106::kWidth, IB);
-  if (IB < 50) {
-    input_message("输入的 b 不能小于允许值 50 mm！", "错误！");
-    ++NERR;
-  }
+  if (IB < 50) checks.count("输入的 b 不能小于允许值 50 mm！");
   WDialogGetInteger(dlg106::kHeightExisting, IH01);
-  if (IH01 < 50) {
-    input_message("输入的 h01 不能小于允许值 50 mm！", "错误！");
-    ++NERR;
-  }
+  if (IH01 < 50) checks.count("输入的 h01 不能小于允许值 50 mm！");
   WDialogGetInteger(dlg106::kHeightAfter, IH0);
   if (type.finds_h0) {
     IH0 = IH01;  // the height after strengthening is what the calculation finds
   } else if (IH0 < IH01) {
-    input_message("输入的 h0 不能小于 h01 ！", "错误！");
-    ++NERR;
+    checks.count("输入的 h0 不能小于 h01 ！");
   }
   WDialogGetInteger(dlg106::kFlange, IT);
   // The flange lies within the existing section: the web height h01 + 40 - t
   // of the section limit stays positive.
-  if (IT >= IH01) {
-    input_message("输入的 t 应小于 h01 ！", "错误！");
-    ++NERR;
-  }
+  if (IT >= IH01) checks.count("输入的 t 应小于 h01 ！");
 
   GTCOMBCO(dlg106::kConcreteOld, CONCRETE_GRADES_C13_C80, IC0);
   GTCOMBGJ(dlg106::kStirrupSteelOld, BAR_GRADES, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (IS0 > 360 && IC0 <= 24) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！");
+  warn_hrb400_below_c25(IS0, IC0);
 
   GTCOMABC(dlg106::kBuildingClass, BUILDING_CLASSES, LABC);
-  if (LABC < 3 && IC0 > 60) {
-    input_message("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！", "错误！");
-    NERR = 1;
-  }
+  check_class_concrete(LABC, IC0, NERR);
 
   if (type.jacket) {
     GTCOMBGJ(dlg106::kStirrupSteelNew, BAR_GRADES, ISS);
@@ -171,10 +157,7 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
 
   if (type.new_concrete) {
     GTCOMBCT(dlg106::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
-    if (ICS < IC0) {
-      input_message("新增混凝土强度等级应不小于原混凝土强度等级！", "错误！");
-      NERR = 1;
-    }
+    if (ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");
   }
 
   GTCOMBGD(dlg106::kStirrupDiameter, STIRRUP_DIAMETERS, IDG);
@@ -193,16 +176,11 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
   }
 
   WDialogGetCheckBox(dlg106::kSpanRatio, KGB);
-  if (KDZ == 0) {
-    if (KGB > 0) {
-      input_message("跨高比选项只对抗震设计起作用！", "提示！");
-      NERR = 1;
-    }
-    if (LABC < 3) {
-      input_message("A或B类建筑只能用于抗震设计！", "错误！");
-      NERR = 1;
-    }
+  if (KDZ == 0 && KGB > 0) {
+    input_message("跨高比选项只对抗震设计起作用！", "提示！");
+    NERR = 1;
   }
+  check_seismic_class(KDZ, LABC, NERR);
 
   WDialogGetInteger(dlg106::kStirrupLegs, JZS);
   if (JZS == 0) {
@@ -214,20 +192,12 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
     }
   }
 
-  if (IH01 > 760 && IDG < 8) {
-    input_message("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
-    NERR = 1;
-  }
+  if (IH01 > 760 && IDG < 8) checks.reject("梁截面高大于800 mm，箍筋直径不得小于 8 mm！");
 
   WDialogGetInteger(dlg106::kWidthAfter, IB2);
-  if (type.jacket && IB2 < IB) {
-    input_message("加固后的梁宽不得小于原梁宽！", "错误！");
-    NERR = 1;
-  }
+  if (type.jacket && IB2 < IB) checks.reject("加固后的梁宽不得小于原梁宽！");
 
-  std::string name;
-  WDialogGetString(dlg106::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg106::kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

@@ -5,8 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog130_fields.h"
 #include "toolkit/toolkit.h"
@@ -56,8 +54,7 @@ void GPDLGSEN(const int& MODE, const int& LPATH, std::string& PATH,
               int& NERR) {
   auto& [IA, IB, IH, IHN, IC0, ICS, ISS, LC, AS, ASB, ZL, XM2, XM1] = in;
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -123,12 +120,8 @@ void GPDLGSEN(const int& MODE, const int& LPATH, std::string& PATH,
     XM1 = 0.0f;
   else
     WDialogGetReal(dlg130::kMomentSmaller, XM1);
-  WDialogGetInteger(dlg130::kWidth, IB);
-  if (IB < 50) checks.count("输入的 b 不能小于允许值 50 mm！");
-  WDialogGetInteger(dlg130::kHeight, IH);
-  if (IH < 50) checks.count("输入的 h 不能小于允许值 50 mm！");
-  WDialogGetInteger(dlg130::kCover, IA);
-  if (IA == 0) checks.reject("钢筋中心至混凝土近边距离不能是 0 ！");
+  read_section_size(dlg130::kWidth, dlg130::kHeight, IB, IH, "输入的", NERR);
+  accept_cover(dlg130::kCover, IA, NERR);
   // h0 = h - a divides the second-order factors and h0 - a' the capacity of
   // the tension bars: the bars lie in the near half of the section.
   if (IA >= 1 && IH >= 50 && 2 * IA >= IH) checks.reject("a应小于截面高h的一半！");
@@ -139,8 +132,8 @@ void GPDLGSEN(const int& MODE, const int& LPATH, std::string& PATH,
   GTCOMBJQ(dlg130::kBars, BAR_GRADES_335_500, ISS);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice,
   // for the replacement and for the existing concrete).
-  if (ISS > 360 && ICS <= 24) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
-  if (ISS > 360 && IC0 <= 24) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  warn_hrb400_below_c25(ISS, ICS);
+  warn_hrb400_below_c25(ISS, IC0);
   if (type.check) {
     WDialogGetInteger(dlg130::kDepth, IHN);
     // The replaced band lies above the tension bars.
@@ -148,9 +141,7 @@ void GPDLGSEN(const int& MODE, const int& LPATH, std::string& PATH,
   } else {
     IHN = IH / 4;
   }
-  std::string name;
-  WDialogGetString(dlg130::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg130::kMemberName);
 
   // The input-data file, rejected values included: one value record and the
   // header line.

@@ -7,8 +7,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog105_fields.h"
 #include "toolkit/toolkit.h"
@@ -62,8 +60,7 @@ void GPDLGSMN(const int& MODE, const int& LPATH, std::string& PATH,
   auto& [IAB, IA, IB1, IB, IH1, IH, IC0, ICS, IS0, ISS, KDZ, LABC, LC, AS0, AS0B, AS, ZL, XM2,
          XM1] = in;
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -165,15 +162,12 @@ void GPDLGSMN(const int& MODE, const int& LPATH, std::string& PATH,
   if (ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");
   GTCOMBJQ(dlg105::kBarsOld, BAR_GRADES_335_500, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (IC0 < 25 && IS0 > 360) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  warn_hrb400_below_c25(IS0, IC0);
   GTCOMABC(dlg105::kBuildingClass, BUILDING_CLASSES, LABC);
   GTCOMBJQ(dlg105::kBarsNew, BAR_GRADES_335_500, ISS);
   WDialogGetCheckBox(dlg105::kSeismic, KDZ);
-  if (KDZ == 0 && LABC < 3) checks.reject("A或B类建筑只能用于抗震设计！");
-  if (LABC < 3 && IC0 > 60) checks.reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
-  std::string name;
-  WDialogGetString(dlg105::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  check_building_class(KDZ, LABC, IC0, NERR);
+  NAME = member_name(dlg105::kMemberName);
 
   // The input-data file, rejected values included: 13 integers (I6), then
   // 6 reals (F12.2), no names line.

@@ -5,8 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog108_fields.h"
 #include "toolkit/toolkit.h"
@@ -49,8 +47,7 @@ void GPDLGSZB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
               std::string& NAME, ReplacedZoneInput& in, int& NERR) {
   auto& [IB, IH, IBF, IHF, IA, IAB, IHN, IC0, ICS, IS0, AS, ASB, XM2] = in;
   NERR = 0;
-  PATHANDNAMEF(LPATH, CODE == 206 ? "qov-0206.TXT" : "qov-0207.TXT", PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, CODE == 206 ? "qov-0206.TXT" : "qov-0207.TXT", PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -80,64 +77,35 @@ void GPDLGSZB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     return;
   }
 
-  // Accept mode: every check runs.
-  WDialogGetInteger(dlg108::kWidth, IB);
-  if (IB < 50) {
-    input_message("输入的 b 不能小于允许值 50 mm！");
-    NERR = 1;
-  }
-  WDialogGetInteger(dlg108::kHeight, IH);
-  if (IH < 50) {
-    input_message("输入的 h 不能小于允许值 50 mm！");
-    ++NERR;
-  }
+  // Accept mode: every check runs; a rejection sets the count to 1, the
+  // sizes raise it by one.
+  const Rejections checks(NERR);
+  read_section_size(dlg108::kWidth, dlg108::kHeight, IB, IH, "输入的", NERR);
   WDialogGetInteger(dlg108::kCover, IA);
-  if (IA == 0) {
-    input_message("a不能是 0 ！");
-    NERR = 1;
-  }
+  if (IA == 0) checks.reject("a不能是 0 ！");
   WDialogGetInteger(dlg108::kCompressionCover, IAB);
   // The bars lie inside the section (h0 = h - a above zero).
-  if (IH >= 50 && IA >= IH) {
-    input_message("a应小于梁高h ！");
-    NERR = 1;
-  }
+  if (IH >= 50 && IA >= IH) checks.reject("a应小于梁高h ！");
   if (CODE == 207) {
     WDialogGetInteger(dlg108::kFlangeWidth, IBF);
-    if (IBF > 0 && IBF <= IB) {
-      input_message("b'f应大于b或为0！");
-      NERR = 1;
-    }
+    check_flange_width(IBF, IB, NERR);
     WDialogGetInteger(dlg108::kFlangeHeight, IHF);
-    if ((IBF == 0 && IHF > 0) || (IBF > 0 && IHF == 0)) {
-      input_message("b'f与h'f应同为0或同＞0！");
-      NERR = 1;
-    }
+    check_flange_pair(IBF, IHF, NERR);
   }
   WDialogGetInteger(dlg108::kDepth, IHN);
   WDialogGetReal(dlg108::kTensionBars, AS);
-  if (AS < 0.1f) {
-    input_message("纵向受拉钢筋截面积As不能是0 ！");
-    NERR = 1;
-  }
+  if (AS < 0.1f) checks.reject("纵向受拉钢筋截面积As不能是0 ！");
   WDialogGetReal(dlg108::kCompressionBars, ASB);
   check_compression_bars(ASB, IAB, NERR);
   WDialogGetReal(dlg108::kMoment, XM2);
   GTCOMBCD(dlg108::kConcreteOld, CONCRETE_GRADES_C9_C80, IC0);
   GTCOMBGJ(dlg108::kBars, BAR_GRADES, IS0);
   GTCOMBCT(dlg108::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
-  if (IC0 >= ICS) {
-    input_message("置换用混凝土强度等级应大于原混凝土强度等级！");
-    NERR = 1;
-  }
+  if (IC0 >= ICS) checks.reject("置换用混凝土强度等级应大于原混凝土强度等级！");
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (IS0 > 360) {
-    if (IC0 <= 24) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
-    if (ICS <= 24) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
-  }
-  std::string name;
-  WDialogGetString(dlg108::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  warn_hrb400_below_c25(IS0, IC0);
+  warn_hrb400_below_c25(IS0, ICS);
+  NAME = member_name(dlg108::kMemberName);
 
   std::string record;
   for (int x : {IB, IH, IBF, IHF, IA, IAB, IHN, IC0, ICS, IS0}) record += Iw(x, 6) + ",";

@@ -5,8 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog137_fields.h"
 #include "toolkit/toolkit.h"
@@ -63,8 +61,7 @@ void GPDLGZCS(const int& MODE, const int& LPATH, std::string& PATH, const AxialC
               std::string& NAME, AxialColumnInput& in, int& NERR) {
   auto& [IB0, IH0, IB, IH, IC0, IS0, ICS, ISS, LH0, AS0, ZL] = in;
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -143,16 +140,13 @@ void GPDLGZCS(const int& MODE, const int& LPATH, std::string& PATH, const AxialC
   }
   GTCOMBGJ(dlg137::kBarsOld, BAR_GRADES, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (type.enlarged && IS0 > 360 && IC0 <= 24)
-    input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  if (type.enlarged) warn_hrb400_below_c25(IS0, IC0);
   GTCOMBCT(dlg137::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
   if (type.enlarged && ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");
   if ((type.code == 201 || type.code == 203) && ICS <= IC0)
     checks.reject("置换用混凝土强度等级应大于原混凝土强度等级！");
-  if (ISS > 360 && ICS <= 24) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
-  std::string name;
-  WDialogGetString(dlg137::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  warn_hrb400_below_c25(ISS, ICS);
+  NAME = member_name(dlg137::kMemberName);
 
   // The input-data file, rejected values included: 9 integers (I7), A's0
   // (F9.1) and N (F11.2) on one line, the header and the names.

@@ -5,8 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog102_fields.h"
 #include "toolkit/toolkit.h"
@@ -47,8 +45,7 @@ void GPDLGZDZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
               std::string& NAME, TensionEnlargementInput& in, int& NERR) {
   auto& [IB, IH01, IH, IBF, IHF, IA, IAB, KDZ, LABC, IC0, IS0, ISS, ASB, AS0, XM0, XM] = in;
   NERR = 0;
-  PATHANDNAMEF(LPATH, CODE == 102 ? "qovzdzCI.TXT" : "qovzdzIN.TXT", PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, CODE == 102 ? "qovzdzCI.TXT" : "qovzdzIN.TXT", PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -97,15 +94,14 @@ void GPDLGZDZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   WDialogGetInteger(dlg102::kHeightAfter, IH);
   if (IH <= IH01 + IA) checks.reject("加固后h不能≤原截面高！");
   WDialogGetInteger(dlg102::kFlangeWidth, IBF);
-  if (IBF > 0 && IBF <= IB) checks.reject("b'f应大于b或为0！");
+  check_flange_width(IBF, IB, NERR);
   WDialogGetInteger(dlg102::kFlangeHeight, IHF);
-  if ((IBF == 0 && IHF > 0) || (IBF > 0 && IHF == 0)) checks.reject("b'f与h'f应同为0或同＞0！");
+  check_flange_pair(IBF, IHF, NERR);
   // The flange lies within the existing section (the section figure and the
   // T-section formulas take the web below it).
   if (IH01 > 50 && IHF >= IH01) checks.reject("h'f应小于原有效高度h01 ！");
   WDialogGetReal(dlg102::kCompressionBars, ASB);
-  if (ASB > 0 && IAB == 0) checks.reject("A's＞0，a'不能等于0！");
-  if (ASB <= 0 && IAB != 0) checks.reject("A's=0.0，a'应填 0 ！");
+  check_compression_bars(ASB, IAB, NERR);
   WDialogGetReal(dlg102::kTensionBars, AS0);
   if (AS0 < 0.1f) checks.reject("纵向受拉钢筋截面积As0不能是0 ！");
   WDialogGetReal(dlg102::kMomentBefore, XM0);
@@ -113,15 +109,12 @@ void GPDLGZDZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   GTCOMBCO(dlg102::kConcreteOld, CONCRETE_GRADES_C13_C80, IC0);
   GTCOMBGJ(dlg102::kBarsOld, BAR_GRADES, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (IS0 > 360 && IC0 <= 24) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  warn_hrb400_below_c25(IS0, IC0);
   GTCOMBGJ(dlg102::kBarsNew, BAR_GRADES, ISS);
   WDialogGetCheckBox(dlg102::kSeismic, KDZ);
   GTCOMABC(dlg102::kBuildingClass, BUILDING_CLASSES, LABC);
-  if (KDZ == 0 && LABC < 3) checks.reject("A或B类建筑只能用于抗震设计！");
-  if (LABC < 3 && IC0 > 60) checks.reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
-  std::string name;
-  WDialogGetString(dlg102::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  check_building_class(KDZ, LABC, IC0, NERR);
+  NAME = member_name(dlg102::kMemberName);
 
   // The input-data file, rejected values included.
   std::string record;

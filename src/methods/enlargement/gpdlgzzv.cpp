@@ -5,8 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog138_fields.h"
 #include "toolkit/toolkit.h"
@@ -62,8 +60,7 @@ void GPDLGZZV(const int& MODE, const int& LPATH, std::string& PATH, const Column
   auto& [IAB, IA, IB1, IB2, IH1, IH2, IC0, ICS, IS0, ISS, KDZ, LABC, LC, IDG, JDG, JZS, JS0, JS1,
          ZL, XM2, V] = in;
   NERR = 0;
-  PATHANDNAMEF(LPATH, type.data_file, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, type.data_file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -166,14 +163,13 @@ void GPDLGZZV(const int& MODE, const int& LPATH, std::string& PATH, const Column
   if (ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");
   GTCOMBGJ(dlg138::kSteelOld, BAR_GRADES, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
-  if (IC0 < 25 && IS0 > 360) input_message("HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  warn_hrb400_below_c25(IS0, IC0);
   GTCOMABC(dlg138::kBuildingClass, BUILDING_CLASSES, LABC);
   GTCOMBGJ(dlg138::kSteelNew, BAR_GRADES, ISS);
   GTCOMBGD(dlg138::kDiameterOld, STIRRUP_DIAMETERS, IDG);
   GETPLSPN(dlg138::kSpacingOld, JS0);
   WDialogGetCheckBox(dlg138::kSeismic, KDZ);
-  if (KDZ == 0 && LABC < 3) checks.reject("A或B类建筑只能用于抗震设计！");
-  if (LABC < 3 && IC0 > 60) checks.reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
+  check_building_class(KDZ, LABC, IC0, NERR);
   if (type.design) {
     JDG = IDG;
     JS1 = JS0;
@@ -181,9 +177,7 @@ void GPDLGZZV(const int& MODE, const int& LPATH, std::string& PATH, const Column
     GTCOMBGD(dlg138::kDiameterNew, STIRRUP_DIAMETERS, JDG);
     GETPLSPN(dlg138::kSpacingNew, JS1);
   }
-  std::string name;
-  WDialogGetString(dlg138::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  NAME = member_name(dlg138::kMemberName);
 
   // The input-data file, rejected values included: 18 integers (I6), then
   // 3 reals (F12.2) on one line, no names line.

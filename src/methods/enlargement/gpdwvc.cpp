@@ -5,8 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog152_fields.h"
 #include "toolkit/toolkit.h"
@@ -65,8 +63,7 @@ void GPDWVC(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   auto& [IA, IB, IH, IBF, IHF, IBB, IBT, IHB, IC0, ICS, ISS, JSS, IDG, IDG1, JS, JS1, KDZ, LABC,
          MZS, MZ1, SCV, ZL, V, M] = in;
   NERR = 0;
-  PATHANDNAMEF(LPATH, kFile, PATH);
-  const std::string file = rtrim(PATH);
+  const std::string file = input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
   if (MODE == 1) {
@@ -134,8 +131,7 @@ void GPDWVC(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   if (IH < 50) checks.reject("墙长不能≤50mm ！");
   WDialogGetInteger(dlg152::kThickness, IBT);
   if (IBT < 0) checks.reject("新增的墙厚不能≤ 0 ！");
-  WDialogGetInteger(dlg152::kCover, IA);
-  if (IA == 0) checks.reject("钢筋中心至混凝土近边距离不能是 0 ！");
+  accept_cover(dlg152::kCover, IA, NERR);
   // hw0 = hw - a divides the shear-span ratio: the end bars lie in the near
   // half of the wall.
   if (IA >= 1 && IH >= 50 && 2LL * IA >= IH) checks.reject("a应小于墙长hw的一半！");
@@ -171,11 +167,8 @@ void GPDWVC(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   GTCOMABC(dlg152::kBuildingClass, BUILDING_CLASSES, LABC);
   GTCOMBCV(dlg152::kAmplification, kFactors, SCV);
   WDialogGetCheckBox(dlg152::kSeismic, KDZ);
-  if (KDZ == 0 && LABC < 3) checks.reject("A或B类建筑只能用于抗震设计！");
-  if (LABC < 3 && IC0 > 60) checks.reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
-  std::string name;
-  WDialogGetString(dlg152::kMemberName, name);
-  NAME = gb_pad(name, 20);
+  check_building_class(KDZ, LABC, IC0, NERR);
+  NAME = member_name(dlg152::kMemberName);
 
   // The input-data file, rejected values included.
   std::string line1, line2;
