@@ -37,6 +37,10 @@ void check_building_class(int seismic, int labc, int fcu, int& NERR) {
   check_class_concrete(labc, fcu, NERR);
 }
 
+void put_flag(int field, int flag) {
+  if (flag == 0 || flag == 1) WDialogPutCheckBox(field, flag);
+}
+
 std::string member_name(int field) {
   std::string name;
   WDialogGetString(field, name);

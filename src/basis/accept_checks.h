@@ -30,6 +30,10 @@ void warn_hrb400_below_c25(int grade, int fcu);
 // with existing concrete of at most C60: otherwise rejected (NERR = 1).
 void check_building_class(int seismic, int labc, int fcu, int& NERR);
 
+// The check box `field` set from a stored flag: 0 clears it, 1 ticks it, and
+// any other value (an edited input-data file) leaves it as it is.
+void put_flag(int field, int flag);
+
 // The member name of the field `field`, padded to the 20 columns that the
 // result file's head gives it.
 std::string member_name(int field);

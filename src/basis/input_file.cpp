@@ -1,5 +1,7 @@
 #include "basis/input_file.h"
 
+#include <cmath>
+
 #include "basis/file_failure.h"
 #include "platform/path_name.h"
 #include "platform/streams.h"
@@ -32,6 +34,10 @@ void InputFile::check(int number, bool takes) {
 
 void InputFile::check_field(int number, int field, double value) {
   check(number, qov::tk::field_takes(field, value));
+}
+
+float as_shown(float value, double unit) {
+  return static_cast<float>(std::round(value / unit) * unit);
 }
 
 bool InputFile::accepted() {

@@ -64,6 +64,13 @@ class InputFile {
   bool reported_ = false;
 };
 
+// A stored real as its field would show it, for `check_field`: rounded to the
+// last decimal `unit` of the display format (0.1 for F9.1, 0.01 for F11.2)
+// and held in single precision as the field holds what it shows, so that a
+// value within half a unit above the top of the range, shown at the top, is
+// still taken.
+float as_shown(float value, double unit);
+
 // The full name of a dialog routine's input-data file `name` in the folder
 // LPATH into PATH, and that name without its trailing blanks returned.
 std::string input_data_file(const int& LPATH, std::string_view name, std::string& PATH);

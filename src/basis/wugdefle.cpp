@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "basis/crack_width.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 
@@ -61,14 +62,7 @@ void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& gr
              F(ftk, 4, 2), "}{", F(rte, 7, 5), R"(\times)", F(ssq, 5, 1), "}=", F(psi, 9, 4),
              R"($\\[9pt])"});
   }
-  if (psi < 0.2f) {
-    psi = 0.2f;
-    rp.book(R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
-  }
-  if (psi > 1.0f) {
-    psi = 1.0f;
-    rp.book(R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
-  }
+  psi = clamp_strain_factor(rp, psi, {.below_result = nullptr, .above_result = nullptr});
   rp.result({" Mq=", F(Mq, 8, 2), "kN·m; σsq=", F(ssq, 9, 2), "MPa; ψ=", F(psi, 9, 4)});
 
   // 5. Compression flange: gamma'f with h'f not above 0.2 h0.

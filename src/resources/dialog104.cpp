@@ -10,16 +10,8 @@ namespace qov {
 namespace {
 
 using namespace controls;
-
-// Integer field: 0 to 2147483647 as far as the I6 field of the value record
-// holds it.
-ControlSpec whole(int id, K kind, const char* text) { return int_field(id, kind, text, "I6"); }
-
-// Real field with its range (hi < lo: none) and display format, kept in an
-// F12.2 field of the value record.
-ControlSpec real(int id, const char* text, double hi, const char* format) {
-  return real_field(id, text, format, "F12.2", hi);
-}
+using i6_f12::real;
+using i6_f12::whole;
 
 // Sizes the result file and the book print in fixed widths (b, h and the
 // flange as I4, the covers a and a' as I3) take only what those print.
@@ -68,18 +60,18 @@ DialogSpec make() {
           // Bars
           c(1013, K::GroupBox, "As/mm^2(输入)"),
           c(1021, K::Label, "As0"),
-          real(1007, "0.0", -1, "(F7.1)"),
+          real(1007, "0.0", "(F7.1)", kNoBound),
           c(1023, K::Label, "A's0"),
-          real(1015, "0.0", -1, "(F7.1)"),
+          real(1015, "0.0", "(F7.1)", kNoBound),
           // Moments
           c(1077, K::GroupBox, "M或纤维布宽Bf(输入)"),
           c(1010, K::Label, "M"),
           sub(1018, "ok"),
           c(1022, K::Label, "/kN·m"),
-          real(1017, "0.00", 100000000.0, "(F8.2)"),
+          real(1017, "0.00", "(F8.2)", 100000000.0),
           c(1026, K::Label, "M"),
           c(1030, K::Label, "/kN·m"),
-          real(1019, "0.00", 50000.0, "(F8.2)"),
+          real(1019, "0.00", "(F8.2)", 50000.0),
           // Fibre
           c(1068, K::GroupBox, "纤维材(输入)"),
           fibre,

@@ -13,10 +13,7 @@ namespace qov {
 namespace {
 
 using namespace controls;
-
-ControlSpec whole(int id, K kind, const char* text, double lo = 0, double hi = kAnyInt) {
-  return int_field(id, kind, text, "I6", lo, hi);
-}
+using i6_f12::whole;
 
 DialogSpec make() {
   DialogSpec d;

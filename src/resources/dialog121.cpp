@@ -11,10 +11,7 @@ namespace qov {
 namespace {
 
 using namespace controls;
-
-ControlSpec whole(int id, K kind, const char* text, double lo, double hi) {
-  return int_field(id, kind, text, "I6", lo, hi);
-}
+using i6_f12::whole;
 
 DialogSpec make() {
   using namespace dlg121;

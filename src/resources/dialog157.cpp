@@ -11,8 +11,7 @@ namespace qov {
 namespace {
 
 using namespace controls;
-
-ControlSpec whole(int id, K kind, const char* text) { return int_field(id, kind, text, "I6"); }
+using i6_f12::whole;
 
 DialogSpec make() {
   DialogSpec d;

@@ -10,10 +10,8 @@ namespace qov {
 namespace {
 
 using namespace controls;
-
-// Integer field: 0 to 2147483647 as far as the I6 field of the value record
-// holds it.
-ControlSpec whole(int id, K kind, const char* text) { return int_field(id, kind, text, "I6"); }
+using i6_f12::real;
+using i6_f12::whole;
 
 DialogSpec make() {
   DialogSpec d;
@@ -56,15 +54,15 @@ DialogSpec make() {
           // Bars
           c(1013, K::GroupBox, "As/mm^2(输入)"),
           c(1023, K::Label, "As"),
-          real_field(1007, "0.0", "(F7.1)", "F12.2"),
+          real(1007, "0.0", "(F7.1)", kNoBound),
           c(1026, K::Label, "A's"),
-          real_field(1015, "0.0", "(F7.1)", "F12.2"),
+          real(1015, "0.0", "(F7.1)", kNoBound),
           // Moment and sheet width
           c(1077, K::GroupBox, "M或纤维布宽Bf(输入)"),
           c(1010, K::Label, "M"),
           sub(1018, "i"),
           unit(1022, "/kN·m"),
-          real_field(1017, "0.00", "(F8.2)", "F12.2", 100000000.0),
+          real(1017, "0.00", "(F8.2)", 100000000.0),
           c(1030, K::Label, "纤维布宽/mm"),
           whole(1121, K::IntegerEdit, "0"),
           // Fibre

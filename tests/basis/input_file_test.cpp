@@ -125,3 +125,15 @@ TEST(InputFile, RewritesTheFileOrReportsItAndKeepsTheOldText) {
 }
 
 }  // namespace
+
+// A stored real is checked as its field shows it: rounded to the display's
+// last decimal and held in single precision, so that 99999.87 shown as
+// 99999.9 stays within a range whose top is that shown value as a float
+// (99999.8984375); in double precision it would lie just above it.
+TEST(InputFile, AStoredRealIsCheckedAsItsFieldShowsIt) {
+  using qov::basis::as_shown;
+  EXPECT_EQ(as_shown(99999.87f, 0.1), 99999.9f);
+  EXPECT_LE(static_cast<double>(as_shown(99999.87f, 0.1)), 99999.8984375);
+  EXPECT_EQ(as_shown(123.456f, 0.01), 123.46f);
+  EXPECT_EQ(as_shown(0.04f, 0.1), 0.0f);
+}

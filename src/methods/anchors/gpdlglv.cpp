@@ -108,7 +108,7 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const AnchorS
       KEY = key;
       LF = lf;
       ZN = zn;
-      if (KEY == 1 || KEY == 0) WDialogPutCheckBox(kClampNut, KEY);
+      basis::put_flag(kClampNut, KEY);
       WDialogPutInteger(kLever, LF);
       WDialogPutReal(kTension, ZN, "(F8.2)");
     }

@@ -82,8 +82,7 @@ void GPDLGMSL(const int& MODE, const int& LPATH, std::string& PATH, const Anchor
     WDialogPutReal(kForce, ZL, "(F8.2)");
     WDialogPutReal(kMoment, XM2, "(F8.2)");
     WDialogPutReal(kTorsion, TT, "(F8.2)");
-    if (KZY == 0) WDialogPutCheckBox(kNearEdge, 0);
-    else if (KZY == 1) WDialogPutCheckBox(kNearEdge, 1);
+    basis::put_flag(kNearEdge, KZY);
     return;
   }
 

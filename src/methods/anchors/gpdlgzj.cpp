@@ -90,8 +90,7 @@ void GPDLGZJ(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
     STCOMMCD(KD, kSite, kSiteItems);
     WDialogPutInteger(kSpacing, JS1);
     WDialogPutInteger(kEdge, JS2);
-    if (KEY == 1) WDialogPutCheckBox(kFastCuring, 1);
-    if (KEY == 0) WDialogPutCheckBox(kFastCuring, 0);
+    basis::put_flag(kFastCuring, KEY);
     STCOMCCC(JC, kCover, kCoverItems);
     WDialogPutReal(kPsiBr, PBR, "(F8.2)");
     WDialogPutReal(kPsiW, PSW, "(F7.2)");

@@ -83,8 +83,8 @@ void fill(const EccentricFrpType& type, const std::string& file, EccentricFrpInp
   WDialogPutReal(dlg117::kForce, in.ZL, "(F9.2)");
   WDialogPutReal(dlg117::kMoment, in.E0, "(F9.2)");
   WDialogPutReal(dlg117::kSecond, in.ASB, second_format(type));
-  if (in.KZY == 0 || in.KZY == 1) WDialogPutCheckBox(dlg117::kImportant, in.KZY);
-  if (in.KDZ == 0 || in.KDZ == 1) WDialogPutCheckBox(dlg117::kSeismic, in.KDZ);
+  put_flag(dlg117::kImportant, in.KZY);
+  put_flag(dlg117::kSeismic, in.KDZ);
   preview(in);
 }
 

@@ -111,7 +111,7 @@ void GPDLGF1(const int& MODE, const int& LPATH, std::string& PATH, const BeamFle
     WDialogPutReal(dlg104::kMoment, in.XM2, "(F8.2)");
     WDialogPutReal(dlg104::kMomentBefore, in.XMK, "(F8.2)");
     WDialogPutRadioButton(in.KDP == 1 ? dlg104::kOneRow : dlg104::kTwoRows);
-    if (in.KDZ == 0 || in.KDZ == 1) WDialogPutCheckBox(dlg104::kSeismic, in.KDZ);
+    put_flag(dlg104::kSeismic, in.KDZ);
     return;
   }
 

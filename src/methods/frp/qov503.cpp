@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "basis/crack_width.h"
 #include "basis/materials.h"
 #include "methods/frp/finish_book.h"
 #include "methods/frp/head5012.h"
@@ -17,17 +18,10 @@ float fl(int v) { return static_cast<float>(v); }
 
 // psi held to 0.2 .. 1.0, with its lines.
 float held(Report& rp, float psi) {
-  if (psi < 0.2f) {
-    rp.book(R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
-    rp.result(" ψ<0.2, 取ψ=0.2");
-    return 0.2f;
-  }
-  if (psi > 1.0f) {
-    rp.book(R"($\psi>1.0$,\ 取$\psi=1$\\[9pt])");
-    rp.result(" ψ>1.0, 取ψ=1.0");
-    return 1.0f;
-  }
-  return psi;
+  return basis::clamp_strain_factor(rp, psi,
+                                    {.below_result = " ψ<0.2, 取ψ=0.2",
+                                     .above_book = R"($\psi>1.0$,\ 取$\psi=1$\\[9pt])",
+                                     .above_result = " ψ>1.0, 取ψ=1.0"});
 }
 
 // 1.1 - 0.65 ftk / d, a product d lost to underflow standing for the lower limit.

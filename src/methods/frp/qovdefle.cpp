@@ -1,5 +1,6 @@
 #include "methods/frp/qovdefle.h"
 
+#include "basis/crack_width.h"
 #include "basis/materials.h"
 #include "methods/frp/finish_book.h"
 #include "methods/frp/head5012.h"
@@ -21,14 +22,7 @@ float crack_psi(Report& rp, float ftk, float rte, float ssq) {
   rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", F(ftk, 4, 2), "}{",
            F(rte, 7, 5), R"(\times)", F(ssq, 7, 1), "}=", F(psi, 6, 4), R"($\\[9pt])"});
   rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=", F(psi, 6, 4)});
-  if (psi < 0.2f) {
-    psi = 0.2f;
-    rp.book(R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
-  } else if (psi > 1.0f) {
-    psi = 1.0f;
-    rp.book(R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
-  }
-  return psi;
+  return basis::clamp_strain_factor(rp, psi, {.below_result = nullptr, .above_result = nullptr});
 }
 
 // Bs = Es As h0^2 / (1.15 psi + 0.2 + 6 alpha_E rho / (1 + 3.5 gamma'_f)).

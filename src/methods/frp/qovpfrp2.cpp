@@ -1,5 +1,6 @@
 #include "methods/frp/qovpfrp2.h"
 
+#include "basis/crack_width.h"
 #include "basis/materials.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
@@ -289,15 +290,7 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
       rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=)", F(psi, 9, 4), R"($\\[9pt])"});
       rp.result({" ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×", F(ftk, 4, 2), "/(", F(rte, 6, 4), "×", F(ssk, 5, 1),
                  ")=", F(psi, 6, 4)});
-      if (psi < 0.2f) {
-        psi = 0.2f;
-        rp.book(R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
-        rp.result(" ψ<0.2, 取 ψ=0.2");
-      } else if (psi > 1.0f) {
-        psi = 1.0f;
-        rp.book(R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
-        rp.result(" ψ>1.0, 取 ψ=1.0");
-      }
+      psi = basis::clamp_strain_factor(rp, psi);
     }
 
     // 13. Maximum crack width (11.2.8-1).

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "basis/bmmu0.h"
+#include "basis/crack_width.h"
 #include "basis/materials.h"
 #include "basis/transformed_section.h"
 #include "book/swritex.h"
@@ -479,15 +480,7 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
            R"($\\[9pt])"});
   rp.result({" ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×", F(m.ftk, 4, 2), "/(", F(rte, 6, 4), "×", F(ssk, 5, 1), ")=",
              F(psi, 6, 4)});
-  if (psi < 0.2f) {
-    psi = 0.2f;
-    rp.book(R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
-    rp.result(" ψ<0.2, 取 ψ=0.2");
-  } else if (psi > 1.0f) {
-    psi = 1.0f;
-    rp.book(R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
-    rp.result(" ψ>1.0, 取 ψ=1.0");
-  }
+  psi = basis::clamp_strain_factor(rp, psi);
   rp.book(R"(据GB50608-2020式(6.2.8-3)\\[5pt])");
   const float beta = Af / (As + Af) * ((0.35f * Af / As + 0.05f) * in.DEQ / m.tf - 1.0f);
   rp.book({R"($\beta=\frac{A_f}{A_s+A_f}[(0.35\frac{A_f}{A_s}+0.05)\frac{d_{eq}}{t_f}-1])"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/crack_width.h"
 #include "platform/line.h"
 
 namespace qov::frp {
@@ -135,15 +136,11 @@ void CALEPSI(Report& rp, const int& a, const int& b, const int& b_fp, const int&
            "}{", F(ssi, 7, 2), R"(\times)", F(rte, 7, 5), "}=", F(psi, 6, 3), R"($\\[9pt])"});
   rp.result({" ψ=1.1-0.65Ftk/{σsi×ρte}=1.1-0.65×", F(ftk, 5, 2), "/{", F(ssi, 7, 2), "×",
              F(rte, 7, 5), "}=", F(psi, 6, 3)});
-  if (psi < 0.2f) {
-    psi = 0.2f;
-    rp.book(R"(取$\psi=0.2$\\[9pt])");
-    rp.result(" 取ψ=0.2");
-  } else if (psi > 1.0f) {
-    psi = 1.0f;
-    rp.book(R"(取$\psi=1.0$\\[9pt])");
-    rp.result(" 取ψ=1.0");
-  }
+  psi = basis::clamp_strain_factor(rp, psi,
+                                   {.below_book = R"(取$\psi=0.2$\\[9pt])",
+                                    .below_result = " 取ψ=0.2",
+                                    .above_book = R"(取$\psi=1.0$\\[9pt])",
+                                    .above_result = " 取ψ=1.0"});
 
   // 5. Reinforcement ratio of the web.
   const float rho = As / (fl(b) * fl(h0));

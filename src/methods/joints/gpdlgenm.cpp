@@ -73,7 +73,7 @@ void GPDLGENM(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
       WDialogPutInteger(kLength, in.LH0);
       if (in.LH0 <= 0) input_message("柱高度 L0 有误！", "严重错误!");
     }
-    if (in.KDZ == 0 || in.KDZ == 1) WDialogPutCheckBox(kSeismic, in.KDZ);
+    put_flag(kSeismic, in.KDZ);
     STCOMAB(in.LABC, kBuildingClass, kAppraisalClasses);
     preview(in);
     STCOMBCJD(in.ICS, kConcrete, kAppraisalConcrete);

@@ -87,7 +87,7 @@ void JDDLG(int MODE, int LPATH, std::string& PATH, const JointType& type, std::s
     WDialogPutInteger(kCoverBottom, in.IA);
     WDialogPutInteger(kCoverTop, in.IAB);
     WDialogPutInteger(kLegs, in.JZS);
-    if (in.KSBM == 0 || in.KSBM == 1) WDialogPutCheckBox(kOneSideBeam, in.KSBM);
+    put_flag(kOneSideBeam, in.KSBM);
     return;
   }
   if (MODE != 0) return;

@@ -137,9 +137,9 @@ void fill(const JointType& type, const std::string& file, JointInput& in) {
     STCOMBGD(in.JG1, kNewDiameter, STIRRUP_DIAMETERS);
     WDialogPutInteger(kNewSpacing, in.JS1);
   }
-  if (in.KSBM == 0 || in.KSBM == 1) WDialogPutCheckBox(kOneSideBeam, in.KSBM);
+  put_flag(kOneSideBeam, in.KSBM);
   if (type.rope) {
-    if (in.K9 == 0 || in.K9 == 1) WDialogPutCheckBox(kDamaged, in.K9);
+    put_flag(kDamaged, in.K9);
     WDialogPutInteger(kRopeSpacing, in.LS);
   } else {
     WDialogPutInteger(kEnlargedWidth, in.IB);

@@ -75,10 +75,6 @@ void check_flange_depth(int bf, int bottom, int h, int& NERR) {
   if (bf > 0 && h >= 50 && bottom >= h) Rejections(NERR).reject("翼缘底面应在梁底以上(u+h'f应小于h)！");
 }
 
-void put_flag(int field, int flag) {
-  if (flag == 0 || flag == 1) WDialogPutCheckBox(field, flag);
-}
-
 // The accept check every sagging-tie dialog makes of the tie's cover a (and
 // then of the flange: basis's check_flange_width and check_flange_pair).
 void check_a(int IA, int& NERR) {

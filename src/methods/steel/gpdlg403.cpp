@@ -63,7 +63,7 @@ void put_fields(const EccentricColumnType& type, const EccentricColumn& x) {
   WDialogPutReal(kMoment, x.e0, "(F9.2)");
   WDialogPutReal(kSmaller, x.second, type.second == EccentricColumnType::Area ? "(F9.1)" : "(F9.2)");
   STCOMABC(x.labc, kClass, BUILDING_CLASSES);
-  if (x.seismic == 0 || x.seismic == 1) WDialogPutCheckBox(type.seismic_box, x.seismic);
+  put_flag(type.seismic_box, x.seismic);
 }
 
 // The stored values into `x`; false (the dialog takes its defaults) for a

@@ -44,10 +44,9 @@ void put_fields(const HoopBeam& x) {
   WDialogPutInteger(kLegs, x.legs);
   WDialogPutInteger(kHsp, x.hsp);
   WDialogPutInteger(kSpacing, x.s);
-  // A flag other than 0 or 1 leaves its box as it is.
-  if (x.concentrated == 0 || x.concentrated == 1) WDialogPutCheckBox(kConcentrated, x.concentrated);
-  if (x.seismic == 0 || x.seismic == 1) WDialogPutCheckBox(kSeismic, x.seismic);
-  if (x.span_depth == 0 || x.span_depth == 1) WDialogPutCheckBox(kSpanDepth, x.span_depth);
+  put_flag(kConcentrated, x.concentrated);
+  put_flag(kSeismic, x.seismic);
+  put_flag(kSpanDepth, x.span_depth);
 }
 
 // The defaults of a first opening: a C20 beam 250 x 600, a_s 30, HPB300

@@ -45,8 +45,7 @@ void put_fields(const PlatedShearSpan& x) {
   WDialogPutReal(kAsp, x.Asp, "(F9.1)");
   STCOMBGD(x.d, kDiameter, STIRRUP_DIAMETERS);
   PUTSPANP(kSpacing, x.s);
-  // Another stored value leaves the box as it is.
-  if (x.key == 0 || x.key == 1) WDialogPutCheckBox(kIndependent, x.key);
+  put_flag(kIndependent, x.key);
 }
 
 // The stored values into `x`; false (the dialog takes its defaults) for a

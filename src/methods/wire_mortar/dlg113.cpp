@@ -48,10 +48,6 @@ void put_defaults(const float& VB) {
   WDialogPutInteger(kRopeHeight, 600);
 }
 
-void put_flag(int field, int flag) {
-  if (flag == 0 || flag == 1) WDialogPutCheckBox(field, flag);
-}
-
 bool read_record(const std::string& file, RopeShearInput& in) {
   using namespace dlg113;
   RopeShearInput r;

@@ -46,11 +46,6 @@ void put_defaults(const float& VB) {
   WDialogPutInteger(kMortar, 30);
 }
 
-// A check box set from a stored flag; a value other than 0 and 1 leaves it.
-void put_flag(int field, int flag) {
-  if (flag == 0 || flag == 1) WDialogPutCheckBox(field, flag);
-}
-
 // Reads the value record; false (the dialog takes its defaults) for a missing
 // or empty file and, reported, for a value that cannot be read or that its
 // field does not take.

@@ -51,10 +51,6 @@ void put_defaults(const float& V) {
   WDialogPutInteger(kMortar, 30);
 }
 
-void put_flag(int field, int flag) {
-  if (flag == 0 || flag == 1) WDialogPutCheckBox(field, flag);
-}
-
 bool read_record(const std::string& file, LayerShearInput& in) {
   using namespace dlg802;
   LayerShearInput r;

@@ -90,7 +90,7 @@ void put_values(const CrackWidthInput& in) {
   WDialogPutInteger(kBars2, in.IB2);
   WDialogPutInteger(kMortar, in.IT);
   WDialogPutReal(kMoment, in.XM2, "(F8.2)");
-  if (in.KZY == 0 || in.KZY == 1) WDialogPutCheckBox(kRepeated, in.KZY);
+  put_flag(kRepeated, in.KZY);
   IGrSelect(3, kPreview);
   preview(in);
 }

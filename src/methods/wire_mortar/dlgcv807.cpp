@@ -46,10 +46,6 @@ void put_defaults() {
   WDialogPutInteger(kStirrupLegs, 2);
 }
 
-void put_flag(int field, int flag) {
-  if (flag == 0 || flag == 1) WDialogPutCheckBox(field, flag);
-}
-
 bool read_record(const std::string& file, ColumnShearInput& in) {
   using namespace dlg807;
   ColumnShearInput r;

@@ -1,7 +1,5 @@
 #include "methods/wire_mortar/dlgf605.h"
 
-#include <cmath>
-
 #include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
@@ -67,8 +65,6 @@ bool read_record(const std::string& file, MeshDeflectionInput& in) {
   f.read(r.IB, r.IH, r.IBF, r.IHF, r.IA, r.IAB, r.IT, r.ICS, r.IS0, r.ISS, r.LH0, r.DG, r.JS,
          r.KS, r.MH, r.AS, r.ASB, r.XM0, r.XMK, r.ERW);
   // A real is taken as its field shows it.
-  // (in single precision, as the field holds it).
-  auto shown = [](float x, double unit) { return static_cast<float>(std::round(x / unit) * unit); };
   f.check_field(1, kWidth, r.IB);
   f.check_field(2, kHeight, r.IH);
   f.check_field(3, kFlangeWidth, r.IBF);
@@ -80,10 +76,10 @@ bool read_record(const std::string& file, MeshDeflectionInput& in) {
   f.check_field(13, kSoffitWires, r.JS);
   f.check_field(14, kSideSpacing, r.KS);
   f.check_field(15, kSideWires, r.MH);
-  f.check_field(16, kAs, shown(r.AS, 0.1));
-  f.check_field(17, kAsp, shown(r.ASB, 0.1));
-  f.check_field(18, kMoment0, shown(r.XM0, 0.01));
-  f.check_field(19, kMoment, shown(r.XMK, 0.01));
+  f.check_field(16, kAs, as_shown(r.AS, 0.1));
+  f.check_field(17, kAsp, as_shown(r.ASB, 0.1));
+  f.check_field(18, kMoment0, as_shown(r.XM0, 0.01));
+  f.check_field(19, kMoment, as_shown(r.XMK, 0.01));
   if (!f.accepted()) return false;
   in = r;
   return true;

@@ -1,7 +1,5 @@
 #include "methods/wire_mortar/dlghpfl1.h"
 
-#include <cmath>
-
 #include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
@@ -79,7 +77,6 @@ bool read_record(const std::string& file, MortarBeamInput& in) {
   // as malformed as one that does not read.
   // A real is taken as its field shows it (the record keeps more decimals
   // than the field's display).
-  auto shown = [](float v, double unit) { return std::round(v / unit) * unit; };
   f.check_field(1, kWidth, r.IB);
   f.check_field(2, kHeight, r.IH);
   f.check_field(3, kFlangeWidth, r.IBF);
@@ -92,9 +89,9 @@ bool read_record(const std::string& file, MortarBeamInput& in) {
   f.check_field(11, kSoffitMesh, r.JS);
   f.check_field(13, kSideMesh, r.KS);
   f.check_field(15, kSideSpacing, r.MH);
-  f.check_field(18, kAs, shown(r.AS, 0.1));
-  f.check_field(19, kAsp, shown(r.ASB, 0.1));
-  f.check_field(20, kMoment, shown(r.XMK, 0.01));
+  f.check_field(18, kAs, as_shown(r.AS, 0.1));
+  f.check_field(19, kAsp, as_shown(r.ASB, 0.1));
+  f.check_field(20, kMoment, as_shown(r.XMK, 0.01));
   if (!f.accepted()) return false;
   in = r;
   return true;
@@ -123,7 +120,7 @@ void put_values(const MortarBeamType& type, const MortarBeamInput& in) {
     STCOMBMO(in.MC, kMortar, MORTAR_GRADES);
     STCOMBGJ(in.ISS, kMeshSteel, BAR_GRADES);
   }
-  if (in.KDZ == 0 || in.KDZ == 1) WDialogPutCheckBox(type.seismic_box, in.KDZ);
+  put_flag(type.seismic_box, in.KDZ);
   WDialogPutReal(kAs, in.AS, "(F9.1)");
   WDialogPutReal(kAsp, in.ASB, "(F9.1)");
   WDialogPutReal(kMoment, in.XMK, "(F11.2)");

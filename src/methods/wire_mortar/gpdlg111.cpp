@@ -1,7 +1,5 @@
 #include "methods/wire_mortar/gpdlg111.h"
 
-#include <cmath>
-
 #include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
@@ -63,7 +61,6 @@ bool read_record(const std::string& file, RopeBeamInput& in) {
   f.read(r.IB, r.IH, r.IBF, r.IHF, r.IA, r.IAB, r.ICS, r.IS0, r.ISS, r.JS, r.KDG, r.KCG, r.KZY,
          r.DG, r.AS, r.ASB, r.XM);
   // A real is taken as its field shows it.
-  auto shown = [](float x, double unit) { return std::round(x / unit) * unit; };
   f.check_field(1, kWidth, r.IB);
   f.check_field(2, kHeight, r.IH);
   f.check_field(3, kFlangeWidth, r.IBF);
@@ -73,9 +70,9 @@ bool read_record(const std::string& file, RopeBeamInput& in) {
   f.check_field(10, kSideSpacing, r.JS);
   f.check_field(11, kSoffitRopes, r.KDG);
   f.check_field(12, kSideRopes, r.KCG);
-  f.check_field(15, kAs, shown(r.AS, 0.1));
-  f.check_field(16, kAsp, shown(r.ASB, 0.1));
-  f.check_field(17, kMoment, shown(r.XM, 0.01));
+  f.check_field(15, kAs, as_shown(r.AS, 0.1));
+  f.check_field(16, kAsp, as_shown(r.ASB, 0.1));
+  f.check_field(17, kMoment, as_shown(r.XM, 0.01));
   if (!f.accepted()) return false;
   in = r;
   return true;
@@ -97,7 +94,7 @@ void put_values(const RopeBeamType& type, const RopeBeamInput& in) {
   WDialogPutReal(kAs, in.AS, "(F9.1)");
   WDialogPutReal(kAsp, in.ASB, "(F9.1)");
   WDialogPutReal(kMoment, in.XM, "(F11.2)");
-  if (in.KZY == 0 || in.KZY == 1) WDialogPutCheckBox(kImportant, in.KZY);
+  put_flag(kImportant, in.KZY);
   if (!type.design) {
     STCMBGD(in.DG, kRopeDiameter, PSWR_ROPE_DIAMETERS);
     WDialogPutInteger(kSoffitRopes, in.KDG);

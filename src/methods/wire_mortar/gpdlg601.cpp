@@ -1,7 +1,5 @@
 #include "methods/wire_mortar/gpdlg601.h"
 
-#include <cmath>
-
 #include "basis/accept_checks.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
@@ -59,7 +57,6 @@ bool read_record(const std::string& file, MeshBeamInput& in) {
   f.read(r.IB, r.IH, r.IBF, r.IHF, r.IA, r.IAB, r.ICS, r.IS0, r.ISS, r.IH1, r.KDP, r.KDZ, r.LABC,
          r.AS, r.ASB, r.XMK, r.Afe, r.ERW);
   // A real is taken as its field shows it.
-  auto shown = [](float x, double unit) { return std::round(x / unit) * unit; };
   f.check_field(1, kWidth, r.IB);
   f.check_field(2, kHeight, r.IH);
   f.check_field(3, kFlangeWidth, r.IBF);
@@ -67,10 +64,10 @@ bool read_record(const std::string& file, MeshBeamInput& in) {
   f.check_field(5, kCover, r.IA);
   f.check_field(6, kCoverTop, r.IAB);
   f.check_field(10, kSideHeight, r.IH1);
-  f.check_field(14, kAs, shown(r.AS, 0.1));
-  f.check_field(15, kAsp, shown(r.ASB, 0.1));
-  f.check_field(16, kMoment0, shown(r.XMK, 0.01));
-  f.check_field(17, kMoment, shown(r.Afe, 0.01));
+  f.check_field(14, kAs, as_shown(r.AS, 0.1));
+  f.check_field(15, kAsp, as_shown(r.ASB, 0.1));
+  f.check_field(16, kMoment0, as_shown(r.XMK, 0.01));
+  f.check_field(17, kMoment, as_shown(r.Afe, 0.01));
   if (!f.accepted()) return false;
   in = r;
   return true;
@@ -109,7 +106,7 @@ void GPDLG601(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     WDialogPutReal(kMoment0, in.XMK, "(F11.2)");
     WDialogPutReal(kMoment, in.Afe, "(F11.2)");
     WDialogPutRadioButton(in.KDP == 1 ? kSingleRow : kDoubleRow);
-    if (in.KDZ == 0 || in.KDZ == 1) WDialogPutCheckBox(kSeismic, in.KDZ);
+    put_flag(kSeismic, in.KDZ);
     return;
   }
 

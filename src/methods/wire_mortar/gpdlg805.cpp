@@ -95,8 +95,8 @@ void put_values(const HpflColumnType& type, const HpflColumnInput& in) {
   WDialogPutReal(kMoment, in.E0, type.moment_format);
   WDialogPutReal(kMeshArea, in.ASB, "(F9.1)");
   WDialogPutReal(kRatio, in.XM1, "(F9.2)");
-  if (in.KZY == 0 || in.KZY == 1) WDialogPutCheckBox(kDeflection, in.KZY);
-  if (in.KDZ == 0 || in.KDZ == 1) WDialogPutCheckBox(kSeismic, in.KDZ);
+  put_flag(kDeflection, in.KZY);
+  put_flag(kSeismic, in.KDZ);
   IGrSelect(3, kPreview);
   preview(in);
 }

@@ -1,5 +1,6 @@
 #include "methods/wire_mortar/hpfl_service.h"
 
+#include "basis/crack_width.h"
 #include "platform/fortran.h"
 #include "platform/line.h"
 
@@ -45,16 +46,7 @@ float strain_factor(Report& rp, float ftk, float rte, float ssq) {
     rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×", F(ftk, 4, 2), "/(", F(rte, 6, 4), "×",
                F(ssq, 5, 1), ")=", F(psi, 9, 4)});
   }
-  if (psi < 0.2f) {
-    psi = 0.2f;
-    rp.book(R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
-    rp.result(" ψ<0.2, 取 ψ=0.2");
-  } else if (psi > 1.0f) {
-    psi = 1.0f;
-    rp.book(R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
-    rp.result(" ψ>1.0, 取 ψ=1.0");
-  }
-  return psi;
+  return basis::clamp_strain_factor(rp, psi);
 }
 
 float long_term_factor(Report& rp, float rho_p, float rho) {

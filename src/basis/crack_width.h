@@ -1,0 +1,22 @@
+// Shared steps of the crack-width and stiffness checks of the strengthening
+// groups (GB50010-2010 7.1.2, 7.2.3). Records go through the report.
+#pragma once
+#include "platform/report.h"
+
+namespace qov::basis {
+
+// The lines that say psi was taken at a limit: in the book and in the result
+// file (nullptr: no line). The defaults are the lines most checks write.
+struct StrainFactorLines {
+  const char* below_book = R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])";
+  const char* below_result = " ψ<0.2, 取 ψ=0.2";
+  const char* above_book = R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])";
+  const char* above_result = " ψ>1.0, 取 ψ=1.0";
+};
+
+// The strain non-uniformity factor psi of the tension bars taken within 0.2
+// to 1.0 (GB50010-2010 7.1.2-2): below 0.2 it is 0.2, above 1.0 it is 1.0,
+// each with its `lines`; within, no line.
+float clamp_strain_factor(Report& rp, float psi, const StrainFactorLines& lines = {});
+
+}  // namespace qov::basis

@@ -1,0 +1,43 @@
+// The strain non-uniformity factor psi taken within 0.2 to 1.0, with the line
+// of each limit in the result file and the book.
+#include "basis/crack_width.h"
+
+#include "basis/basis_streams.h"
+
+namespace {
+
+class CrackWidth : public BasisStreams {};
+
+TEST_F(CrackWidth, StrainFactorIsTakenWithinItsLimitsWithALineForEach) {
+  struct Case {
+    float psi, taken;
+    std::vector<std::string> result, book;
+  };
+  const Case cases[] = {
+      {0.15f, 0.2f, {" ψ<0.2, 取 ψ=0.2"}, {R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])"}},
+      {-3.0f, 0.2f, {" ψ<0.2, 取 ψ=0.2"}, {R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])"}},
+      {1.05f, 1.0f, {" ψ>1.0, 取 ψ=1.0"}, {R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])"}},
+      {0.2f, 0.2f, {}, {}},
+      {0.6543f, 0.6543f, {}, {}},
+      {1.0f, 1.0f, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.psi);
+    EXPECT_EQ(qov::basis::clamp_strain_factor(rp, c.psi), c.taken);
+    EXPECT_EQ(r8(), c.result);
+    EXPECT_EQ(b9(), c.book);
+  }
+}
+
+// A check that writes its limits in the book alone.
+TEST_F(CrackWidth, StrainFactorLinesCanBeLeftOut) {
+  const qov::basis::StrainFactorLines book_only{.below_result = nullptr, .above_result = nullptr};
+  EXPECT_EQ(qov::basis::clamp_strain_factor(rp, 0.1f, book_only), 0.2f);
+  EXPECT_TRUE(r8().empty());
+  EXPECT_EQ(b9(), std::vector<std::string>{R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])"});
+  EXPECT_EQ(qov::basis::clamp_strain_factor(rp, 1.2f, book_only), 1.0f);
+  EXPECT_TRUE(r8().empty());
+  EXPECT_EQ(b9(), std::vector<std::string>{R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])"});
+}
+
+}  // namespace
