@@ -93,7 +93,7 @@ void GPDLG116(const int& MODE, const int& LPATH, std::string& PATH,
     if (type.compression_side) STCOMBCT(ICS, dlg135::kConcreteNew, CONCRETE_GRADES_C20_C80);
     STCOMBJQ(IS0, dlg135::kBarsOld, BAR_GRADES_335_500);
     STCOMBJQ(ISS, dlg135::kBarsNew, BAR_GRADES_335_500);
-    if (KDZ == 0 || KDZ == 1) WDialogPutCheckBox(dlg135::kSeismic, KDZ);
+    put_flag(dlg135::kSeismic, KDZ);
     STCOMABC(LABC, dlg135::kBuildingClass, BUILDING_CLASSES);
     WDialogPutInteger(dlg135::kCover, IA0);
     WDialogPutInteger(dlg135::kHeightNew, IH1);

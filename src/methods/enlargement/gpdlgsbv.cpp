@@ -51,11 +51,6 @@ void put_defaults(const int& LDIS, const float& V) {
   WDialogPutCheckBox(dlg106::kSpanRatio, 0);
 }
 
-// A check box set from a stored flag; a value other than 0 and 1 leaves it.
-void put_flag(int field, int flag) {
-  if (flag == 0 || flag == 1) WDialogPutCheckBox(field, flag);
-}
-
 }  // namespace
 
 void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamShearType& type,

@@ -113,7 +113,7 @@ void GPDLGSMN(const int& MODE, const int& LPATH, std::string& PATH,
     WDialogPutReal(dlg105::kTensionBarsNew, AS, "(F7.1)");
     WDialogPutReal(dlg105::kForce, ZL, "(F9.2)");
     WDialogPutReal(dlg105::kMomentLarger, XM2, "(F9.2)");
-    if (KDZ == 0 || KDZ == 1) WDialogPutCheckBox(dlg105::kSeismic, KDZ);
+    put_flag(dlg105::kSeismic, KDZ);
     return;
   }
 

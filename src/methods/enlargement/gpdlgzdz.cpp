@@ -62,7 +62,7 @@ void GPDLGZDZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     STCOMBCO(IC0, dlg102::kConcreteOld, CONCRETE_GRADES_C13_C80);
     STCOMBGJ(IS0, dlg102::kBarsOld, BAR_GRADES);
     STCOMBGJ(ISS, dlg102::kBarsNew, BAR_GRADES);
-    if (KDZ == 0 || KDZ == 1) WDialogPutCheckBox(dlg102::kSeismic, KDZ);
+    put_flag(dlg102::kSeismic, KDZ);
     STCOMABC(LABC, dlg102::kBuildingClass, BUILDING_CLASSES);
     WDialogPutInteger(dlg102::kCompressionCover, IAB);
     WDialogPutInteger(dlg102::kCover, IA);

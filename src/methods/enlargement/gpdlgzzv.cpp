@@ -111,7 +111,7 @@ void GPDLGZZV(const int& MODE, const int& LPATH, std::string& PATH, const Column
     WDialogPutReal(dlg138::kForce, ZL, "(F9.2)");
     WDialogPutReal(dlg138::kForceAdded, XM2, "(F9.2)");
     if (type.design) WDialogPutReal(dlg138::kShear, V, "(F9.2)");
-    if (KDZ == 0 || KDZ == 1) WDialogPutCheckBox(dlg138::kSeismic, KDZ);
+    put_flag(dlg138::kSeismic, KDZ);
     return;
   }
 

@@ -95,7 +95,7 @@ void GPDWVC(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
       return;
     }
     in = r;
-    if (KDZ == 0 || KDZ == 1) WDialogPutCheckBox(dlg152::kSeismic, KDZ);
+    put_flag(dlg152::kSeismic, KDZ);
     STCOMBCT(IC0, dlg152::kConcreteOld, CONCRETE_GRADES_C20_C80);
     STCOMBCT(ICS, dlg152::kConcreteNew, CONCRETE_GRADES_C20_C80);
     STCOMBGJ(ISS, dlg152::kSteelOld, BAR_GRADES);
