@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
@@ -270,11 +269,17 @@ bool read_text_file(std::string_view name, std::string& utf8) {
 }
 
 bool write_text_file(std::string_view name, std::string_view utf8) {
-  std::ofstream out(map_path(name), std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  std::string g = utf8_to_gbk(utf8);
-  out.write(g.data(), static_cast<std::streamsize>(g.size()));
-  return static_cast<bool>(out);
+  const int fd = ::open(map_path(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const std::string g = utf8_to_gbk(utf8);
+  std::size_t done = 0;
+  while (done < g.size()) {
+    const ssize_t n = ::write(fd, g.data() + done, g.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return ::close(fd) == 0 && done == g.size();
 }
 
 }  // namespace qov

@@ -4,7 +4,7 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
+#include <cstdio>
 
 #include "platform/drives.h"
 #include "toolkit/toolkit.h"
@@ -30,8 +30,12 @@ std::string choose_folder(char DRIVE) {
   // again at once, so it can be edited while the program runs.
   char first = 0;
   {
-    std::ifstream in(map_path(kPathFile), std::ios::binary);
-    if (!in.get(first)) return fallback;
+    std::FILE* in = std::fopen(map_path(kPathFile).c_str(), "rb");
+    if (!in) return fallback;
+    const int c = std::fgetc(in);
+    std::fclose(in);
+    if (c == EOF) return fallback;
+    first = static_cast<char>(c);
   }
   const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(first)));
   if (drive < 'C' || drive > 'F') return fallback;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
+#include <cstdio>
 
 #include "platform/text.h"
 #include "toolkit/svg.h"
@@ -116,7 +116,7 @@ ScriptRunner::ScriptRunner(ScriptOutput out, MenuResolver resolver, std::filesys
 }
 
 void ScriptOutput::write(std::string_view text) {
-  if (stream_) stream_->write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (put_) put_(stream_, text);
   else std::fwrite(text.data(), 1, text.size(), file_);
 }
 
@@ -413,10 +413,11 @@ void ScriptRunner::run(const Command& c) {
       std::error_code ec;
       const std::filesystem::path dir = svg_dir_.empty() ? std::filesystem::current_path(ec) : svg_dir_;
       std::filesystem::create_directories(dir, ec);
-      std::ofstream file(dir / c.text, std::ios::binary);
-      file << to_svg(it->second, w, h);
-      file.close();
-      if (!file) return fail(c.line, "cannot write " + (dir / c.text).string());
+      const std::string svg = to_svg(it->second, w, h);
+      std::FILE* file = std::fopen((dir / c.text).c_str(), "wb");
+      bool written = file && std::fwrite(svg.data(), 1, svg.size(), file) == svg.size();
+      if (file && std::fclose(file) != 0) written = false;
+      if (!written) return fail(c.line, "cannot write " + (dir / c.text).string());
       break;
     }
   }

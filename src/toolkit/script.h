@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +36,14 @@ using MenuResolver = std::function<int(int code, bool view)>;
 // and with it no locale (the locale's facets are a tenth of a run's start).
 class ScriptOutput {
  public:
-  ScriptOutput(std::ostream& stream) : stream_(&stream) {}
+  // Any stream (written here, in the header, so that a program that prints
+  // only to a C file links no stream code).
+  template <class Stream>
+    requires requires(Stream& s, const char* p) { s.write(p, 1); }
+  ScriptOutput(Stream& stream)
+      : stream_(&stream), put_([](void* s, std::string_view text) {
+          static_cast<Stream*>(s)->write(text.data(), static_cast<long>(text.size()));
+        }) {}
   explicit ScriptOutput(std::FILE* file) : file_(file) {}
 
   void write(std::string_view text);
@@ -50,7 +56,8 @@ class ScriptOutput {
   ScriptOutput& operator<<(std::size_t n) { return *this << static_cast<long long>(n); }
 
  private:
-  std::ostream* stream_ = nullptr;
+  void* stream_ = nullptr;
+  void (*put_)(void*, std::string_view) = nullptr;
   std::FILE* file_ = nullptr;
 };
 

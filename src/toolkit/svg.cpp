@@ -4,7 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
-#include <sstream>
+#include <string_view>
+#include <type_traits>
 
 #include "toolkit/palette.h"
 
@@ -13,6 +14,33 @@ namespace qov::tk {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+
+// A text built by appending pieces and whole numbers, the way the writer
+// prints them (reals go through num()).
+class Text {
+ public:
+  Text& operator<<(std::string_view piece) {
+    s_.append(piece);
+    return *this;
+  }
+  Text& operator<<(char c) {
+    s_.push_back(c);
+    return *this;
+  }
+  template <class Whole>
+    requires std::is_integral_v<Whole>
+  Text& operator<<(Whole n) {
+    s_.append(std::to_string(n));
+    return *this;
+  }
+  template <class Real>
+    requires std::is_floating_point_v<Real>
+  Text& operator<<(Real) = delete;  // through num()
+  const std::string& str() const { return s_; }
+
+ private:
+  std::string s_;
+};
 
 // A number with at most two decimals and no trailing zeros.
 std::string num(double v) {
@@ -109,7 +137,7 @@ class Writer {
   }
 
   std::string finish() const {
-    std::ostringstream out;
+    Text out;
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w_ << "\" height=\"" << h_
         << "\" viewBox=\"0 0 " << w_ << " " << h_ << "\">\n";
@@ -215,7 +243,7 @@ class Writer {
   }
 
   int w_, h_;
-  std::ostringstream body_, defs_;
+  Text body_, defs_;
   std::set<std::string> patterns_;
 };
 
