@@ -17,9 +17,6 @@ void register_wire_mortar();  // src/methods/wire_mortar/register.cpp
 void register_frp();          // src/methods/frp/register.cpp
 
 void register_types() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   register_enlargement();
   register_anchors();
   register_joints();

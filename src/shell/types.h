@@ -28,7 +28,6 @@
 // commands do nothing.
 #pragma once
 #include <functional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -118,14 +117,16 @@ struct TypeRow {
   bool wired() const { return dialog_routine && calc_routine; }
 };
 
-// The row of a calculation code, nullptr for any other number. The first call
-// runs register_types().
+// The row of a calculation code, nullptr for any other number. A row is built
+// when it is first asked for, and register_types() hooks the method groups'
+// routines into it then.
 const TypeRow* find_type(int code);
-// Every row, in code order (113 rows).
-std::span<const TypeRow> all_types();
+// Every row, in code order (113 rows), each built as find_type builds it.
+using TypeRows = std::vector<std::reference_wrapper<const TypeRow>>;
+TypeRows all_types();
 
-// The row of a code for a registration to fill its slots; throws
-// std::out_of_range for a number that is no calculation code.
+// The row of a code for a registration to fill its slots (or for a test to
+// change); throws std::out_of_range for a number that is no calculation code.
 TypeRow& hook(int code);
 
 // Hooks a type's dialog and calculation routines into its row under the names
@@ -140,8 +141,8 @@ inline void hook_routines(int code, const char* dialog_name, DialogRoutine dialo
   row.calc_routine = std::move(calc);
 }
 
-// Hooks every method group's routines into their rows. Runs once; later calls
-// do nothing.
+// Runs every method group's registration. While a row is being built, only
+// that row keeps what they hook in.
 void register_types();
 
 }  // namespace qov::shell

@@ -35,7 +35,7 @@ bool numeric(ControlKind k) {
 
 std::vector<const qov::shell::TypeRow*> wired_rows() {
   std::vector<const qov::shell::TypeRow*> rows;
-  for (const auto& row : qov::shell::all_types())
+  for (const qov::shell::TypeRow& row : qov::shell::all_types())
     if (row.wired() && qov::find_dialog(row.dialog)) rows.push_back(&row);
   return rows;
 }

@@ -34,7 +34,7 @@ inline std::string typed(const ControlSpec& c, double v) {
 // The codes whose dialog and calculation are wired, in code order.
 inline std::vector<int> wired_codes() {
   std::vector<int> codes;
-  for (const auto& row : shell::all_types())
+  for (const shell::TypeRow& row : shell::all_types())
     if (row.wired() && has_dialog(row.dialog)) codes.push_back(row.code);
   return codes;
 }

@@ -38,7 +38,7 @@ int usage() {
 }
 
 int list_types() {
-  for (const auto& row : qov::shell::all_types()) {
+  for (const qov::shell::TypeRow& row : qov::shell::all_types()) {
     if (!row.wired()) continue;
     const qov::DialogSpec* d = qov::find_dialog(row.dialog);
     std::printf("%d %s\n", row.code, row.title ? row.title : d ? d->title.c_str() : "");
