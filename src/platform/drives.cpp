@@ -251,19 +251,26 @@ bool make_folder(std::string_view name) {
 bool read_text_file(std::string_view name, std::string& utf8) {
   const int fd = ::open(map_path(name).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  std::string gbk;
-  char buf[16384];
+  // Read straight into the text, sized by the file (one byte more, so that
+  // the end shows as a read of nothing); it grows if the file has grown.
+  struct stat st {};
+  std::string gbk(::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1
+                                                           : std::size_t{4096},
+                  '\0');
+  std::size_t used = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (used == gbk.size()) gbk.resize(2 * gbk.size());
+    const ssize_t n = ::read(fd, gbk.data() + used, gbk.size() - used);
     if (n < 0 && errno == EINTR) continue;
     if (n == 0) break;
     if (n < 0) {  // a failing device, or a folder at the name: not an end of file
       ::close(fd);
       return false;
     }
-    gbk.append(buf, static_cast<std::size_t>(n));
+    used += static_cast<std::size_t>(n);
   }
   ::close(fd);
+  gbk.resize(used);
   utf8 = gbk_to_utf8(gbk);
   return true;
 }

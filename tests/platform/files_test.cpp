@@ -118,6 +118,26 @@ TEST(Drives, AReadErrorIsNoEndOfFile) {
   EXPECT_FALSE(r.open("D:\\qovPROJ\\qov104IN.TXT"));
 }
 
+// A file is read whole: one larger than a read at a time, and one whose size
+// the system gives as 0 (a file of /proc) though it holds more than the first
+// read takes.
+TEST(Drives, ReadsFilesWholeWhateverTheirSizeSays) {
+  TempRoot root;
+  ASSERT_TRUE(make_folder("D:\\qovPROJ"));
+  std::string big;
+  for (int i = 0; big.size() < 40000; ++i) big += "第" + std::to_string(i) + "行 line\r\n";
+  ASSERT_TRUE(write_text_file("D:\\qovPROJ\\BIG.OUT", big));
+  std::string text;
+  ASSERT_TRUE(read_text_file("D:\\qovPROJ\\BIG.OUT", text));
+  EXPECT_EQ(text, big);
+
+  const std::string cpuinfo = raw("/proc/cpuinfo");
+  ASSERT_GT(cpuinfo.size(), 0u);
+  fs::create_symlink("/proc/cpuinfo", map_path("D:\\qovPROJ\\CPU.TXT"));
+  ASSERT_TRUE(read_text_file("D:\\qovPROJ\\CPU.TXT", text));
+  EXPECT_EQ(text, gbk_to_utf8(cpuinfo));
+}
+
 TEST(Streams, ClosedStreamDiscardsAndFileIsGbk) {
   TempRoot root;
   make_folder("D:\\qovPROJ");

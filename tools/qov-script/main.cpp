@@ -69,8 +69,15 @@ int main(int argc, char** argv) {
   std::string text;
   bool read = false;
   if (std::FILE* in = std::fopen(script_file.c_str(), "rb")) {
-    char buf[8192];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, in)) > 0;) text.append(buf, n);
+    for (std::size_t used = 0;;) {
+      text.resize(used + 4096);
+      const std::size_t n = std::fread(text.data() + used, 1, 4096, in);
+      used += n;
+      if (n < 4096) {
+        text.resize(used);
+        break;
+      }
+    }
     read = !std::ferror(in);
     std::fclose(in);
   }
