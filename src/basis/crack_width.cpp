@@ -17,4 +17,11 @@ float clamp_strain_factor(Report& rp, float psi, const StrainFactorLines& lines)
   return psi;
 }
 
+float clamp_effective_ratio(Report& rp, float rte, const EffectiveRatioLines& lines) {
+  if (!(rte < 0.01f)) return rte;
+  rp.book(lines.book);
+  rp.result(lines.result);
+  return 0.01f;
+}
+
 }  // namespace qov::basis

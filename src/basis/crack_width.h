@@ -19,4 +19,18 @@ struct StrainFactorLines {
 // each with its `lines`; within, no line.
 float clamp_strain_factor(Report& rp, float psi, const StrainFactorLines& lines = {});
 
+// The line that says rho_te was taken at 0.01, in the book and in the result
+// file.
+struct EffectiveRatioLines {
+  const char* book = R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])";
+  const char* result = " ρte<0.01, 取 ρte=0.01";
+};
+
+// The book line of the checks that space it 5pt.
+inline constexpr const char* kEffectiveRatioBook5pt = R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[5pt])";
+
+// The effective reinforcement ratio rho_te of the tension bars taken at 0.01
+// at least (GB50010-2010 7.1.2-4), with its `lines` when it is raised.
+float clamp_effective_ratio(Report& rp, float rte, const EffectiveRatioLines& lines = {});
+
 }  // namespace qov::basis

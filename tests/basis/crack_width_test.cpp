@@ -40,4 +40,27 @@ TEST_F(CrackWidth, StrainFactorLinesCanBeLeftOut) {
   EXPECT_EQ(b9(), std::vector<std::string>{R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])"});
 }
 
+TEST_F(CrackWidth, EffectiveRatioIsRaisedTo001WithItsLines) {
+  struct Case {
+    float rte, taken;
+    qov::basis::EffectiveRatioLines lines;
+    std::vector<std::string> result, book;
+  };
+  const char* spaced9 = R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])";
+  const char* spaced5 = R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[5pt])";
+  const Case cases[] = {
+      {0.0042f, 0.01f, {}, {" ρte<0.01, 取 ρte=0.01"}, {spaced9}},
+      {0.0f, 0.01f, {.book = qov::basis::kEffectiveRatioBook5pt}, {" ρte<0.01, 取 ρte=0.01"}, {spaced5}},
+      {0.005f, 0.01f, {.result = " ρte<0.01, 取ρte=0.01"}, {" ρte<0.01, 取ρte=0.01"}, {spaced9}},
+      {0.01f, 0.01f, {}, {}, {}},
+      {0.0234f, 0.0234f, {}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rte);
+    EXPECT_EQ(qov::basis::clamp_effective_ratio(rp, c.rte, c.lines), c.taken);
+    EXPECT_EQ(r8(), c.result);
+    EXPECT_EQ(b9(), c.book);
+  }
+}
+
 }  // namespace

@@ -71,11 +71,7 @@ BeamStiffness DEFLEXW(Report& rp, int b, int h, int a, int fcu, float As, float 
   const float Ate = bf < b ? 0.5f * fl(b) * fl(h) : 0.5f * fl(b) * fl(h) + (fl(bf) - fl(b)) * hf;
   float rte = As / Ate;
   rp.result({" 纵筋配筋率ρ=", F(s.rho, 8, 5), "; ρ\"=", F(s.rhop, 8, 5), "; ρte=", F(rte, 8, 5)});
-  if (rte < 0.01f) {
-    rte = 0.01f;
-    rp.book(R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])");
-    rp.result(" ρte<0.01, 取ρte=0.01");
-  }
+  rte = basis::clamp_effective_ratio(rp, rte, {.result = " ρte<0.01, 取ρte=0.01"});
   // 3. Bar stress.
   const float ssq = Mq1 * 1.0e6f / (0.87f * fl(h0) * As);
   rp.result({" σsq=Mq1/(0.87h0×As)=", F(Mq1, 8, 2), "×10^6/(0.87×", I(h0, 4), "×", F(As, 7, 1), ")=",

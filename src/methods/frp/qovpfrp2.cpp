@@ -273,11 +273,7 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
     rp.book({R"($\rho_{te}=\frac{A_s+A_fE_f/E_s}{0.5bh}=)", F(rte, 7, 4), R"($\\[9pt])"});
     rp.result({" ρte=(As+Af×Ef/Es)/(0.5b×h)=(", F(As, 7, 1), "+", F(Af, 7, 1), "×", F(Ef, 9, 0), "/",
                F(Es, 9, 0), ")/(0.5×", I(b, 4), "×", I(h, 4), ")=", F(rte, 7, 4)});
-    if (rte < 0.01f) {
-      rte = 0.01f;
-      rp.book(R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[5pt])");
-      rp.result(" ρte<0.01, 取 ρte=0.01");
-    }
+    rte = basis::clamp_effective_ratio(rp, rte, {.book = kEffectiveRatioBook5pt});
 
     // 12. Strain non-uniformity of the bars (11.2.8-2).
     rp.book(R"(据GB50367-2013式(11.2.8-2)\\[5pt])");

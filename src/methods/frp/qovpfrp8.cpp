@@ -466,11 +466,7 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
            R"($\\[9pt])"});
   rp.result({" ρte=(As+Af×Ef/Es)/(0.5b×h)=(", F(As, 7, 1), "+", F(Af, 7, 1), "×", F(kEf, 9, 0), "/", F(Es, 9, 0),
              ")/(0.5×", I(b, 4), "×", I(h, 4), ")=", F(rte, 7, 4)});
-  if (rte < 0.01f) {
-    rte = 0.01f;
-    rp.book(R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[5pt])");
-    rp.result(" ρte<0.01, 取 ρte=0.01");
-  }
+  rte = basis::clamp_effective_ratio(rp, rte, {.book = kEffectiveRatioBook5pt});
   rp.book(R"(据GB50608-2020式(6.2.8-2)\\[5pt])");
   rp.book(R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk})"
           R"([1+0.415A_f/(A_s+A_f)]}$\\[9pt])");

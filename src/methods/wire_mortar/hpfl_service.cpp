@@ -28,11 +28,7 @@ float effective_ratio(Report& rp, float As, int b1, int h1, const char* book_hea
   rp.book({book_head, F(As, 7, 1), "}{", R"(0.5\times)", I(b1, 4), R"(\times)", I(h1, 4), "}=",
            F(rte, 7, 4), R"($\\[9pt])"});
   rp.result({result_head, F(As, 7, 1), "/[0.5×", I(b1, 4), "×", I(h1, 4), "]=", F(rte, 7, 4)});
-  if (rte < 0.01f) {
-    rte = 0.01f;
-    rp.book(R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])");
-    rp.result(" ρte<0.01, 取 ρte=0.01");
-  }
+  rte = basis::clamp_effective_ratio(rp, rte);
   return rte;
 }
 
