@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <iterator>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -1623,27 +1623,8 @@ std::optional<TypeRow> table_row(int code) {
   return std::nullopt;
 }
 
-// The codes in the table's order.
-constexpr int kCodes[] = {
-    101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119,
-    120, 121, 201, 202, 203, 204, 205, 206, 207, 301, 302, 303, 304, 305, 306, 307, 401, 402, 403,
-    404, 405, 406, 407, 408, 409, 410, 411, 412, 413, 414, 415, 416, 417, 418, 501, 502, 503, 504,
-    505, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521, 522, 601,
-    602, 603, 604, 605, 701, 801, 802, 803, 804, 805, 806, 807, 808, 809, 901, 902, 903, 904, 905,
-    1001, 1002, 1003, 1004, 1005, 1006, 1007, 1101, 1102, 1103, 1104, 1105, 1201, 1202, 1203, 1204,
-    1205, 1206,
-};
-
-}  // namespace
-
-namespace {
-
-// The place of a code in kCodes, or none.
-std::optional<std::size_t> place_of(int code) {
-  for (std::size_t k = 0; k < std::size(kCodes); ++k)
-    if (kCodes[k] == code) return k;
-  return std::nullopt;
-}
+// Calculation codes have three or four digits.
+constexpr int kLargestCode = 9999;
 
 // While a row is being built, the row that the registrations fill: they run
 // through every method group, and hook() hands them a scratch row for every
@@ -1651,46 +1632,42 @@ std::optional<std::size_t> place_of(int code) {
 TypeRow* g_building = nullptr;
 
 // A row is built, and the method groups' routines hooked into it, when it is
-// first asked for: a calculation builds the row of its own type only. The
-// slots stay empty (and their memory untouched) until then.
-TypeRow& built(std::size_t k) {
-  static std::optional<TypeRow> slots[std::size(kCodes)];
-  std::optional<TypeRow>& slot = slots[k];
-  if (!slot) {
-    TypeRow row = *table_row(kCodes[k]);
+// first asked for: a calculation builds the row of its own type only.
+// nullptr for a number that is no calculation code.
+TypeRow* built(int code) {
+  static std::map<int, TypeRow> rows;  // by code; a row stays where it was built
+  if (auto it = rows.find(code); it != rows.end()) return &it->second;
+  std::optional<TypeRow> row = table_row(code);
+  if (!row) return nullptr;
+  {
     struct Building {
       explicit Building(TypeRow& r) { g_building = &r; }
       ~Building() { g_building = nullptr; }
-    } building(row);
+    } building(*row);
     register_types();
-    slot.emplace(std::move(row));
   }
-  return *slot;
+  return &rows.emplace(code, std::move(*row)).first->second;
 }
 
 }  // namespace
 
 TypeRow& hook(int code) {
-  const std::optional<std::size_t> k = place_of(code);
-  if (!k) throw std::out_of_range("no calculation type " + std::to_string(code));
   if (g_building) {
     if (code == g_building->code) return *g_building;
     static TypeRow scratch;  // another type's slots, filled and left
     return scratch;
   }
-  return built(*k);
+  if (TypeRow* row = built(code)) return *row;
+  throw std::out_of_range("no calculation type " + std::to_string(code));
 }
 
 TypeRows all_types() {
   TypeRows rows;
-  rows.reserve(std::size(kCodes));
-  for (std::size_t k = 0; k < std::size(kCodes); ++k) rows.push_back(built(k));
+  for (int code = 1; code <= kLargestCode; ++code)
+    if (const TypeRow* row = built(code)) rows.push_back(*row);
   return rows;
 }
 
-const TypeRow* find_type(int code) {
-  const std::optional<std::size_t> k = place_of(code);
-  return k ? &built(*k) : nullptr;
-}
+const TypeRow* find_type(int code) { return built(code); }
 
 }  // namespace qov::shell

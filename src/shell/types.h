@@ -127,6 +127,8 @@ TypeRows all_types();
 
 // The row of a code for a registration to fill its slots (or for a test to
 // change); throws std::out_of_range for a number that is no calculation code.
+// While a row is being built, a registration is handed a scratch row for
+// every other number.
 TypeRow& hook(int code);
 
 // Hooks a type's dialog and calculation routines into its row under the names
