@@ -115,11 +115,6 @@ ScriptRunner::ScriptRunner(ScriptOutput out, MenuResolver resolver, std::filesys
   };
 }
 
-void ScriptOutput::write(std::string_view text) {
-  if (put_) put_(stream_, text);
-  else std::fwrite(text.data(), 1, text.size(), file_);
-}
-
 ScriptRunner::~ScriptRunner() { uninstall(); }
 
 bool ScriptRunner::load(const std::string& text) {

@@ -41,12 +41,15 @@ class ScriptOutput {
   template <class Stream>
     requires requires(Stream& s, const char* p) { s.write(p, 1); }
   ScriptOutput(Stream& stream)
-      : stream_(&stream), put_([](void* s, std::string_view text) {
+      : to_(&stream), put_([](void* s, std::string_view text) {
           static_cast<Stream*>(s)->write(text.data(), static_cast<long>(text.size()));
         }) {}
-  explicit ScriptOutput(std::FILE* file) : file_(file) {}
+  explicit ScriptOutput(std::FILE* file)
+      : to_(file), put_([](void* f, std::string_view text) {
+          std::fwrite(text.data(), 1, text.size(), static_cast<std::FILE*>(f));
+        }) {}
 
-  void write(std::string_view text);
+  void write(std::string_view text) { put_(to_, text); }
   ScriptOutput& operator<<(std::string_view text) {
     write(text);
     return *this;
@@ -56,9 +59,8 @@ class ScriptOutput {
   ScriptOutput& operator<<(std::size_t n) { return *this << static_cast<long long>(n); }
 
  private:
-  void* stream_ = nullptr;
-  void (*put_)(void*, std::string_view) = nullptr;
-  std::FILE* file_ = nullptr;
+  void* to_;                             // the stream or the file
+  void (*put_)(void*, std::string_view);  // writes to it
 };
 
 struct ScriptLineError {
