@@ -248,19 +248,19 @@ bool make_folder(std::string_view name) {
   return fs::is_directory(p, ec);
 }
 
-bool read_text_file(std::string_view name, std::string& utf8) {
-  const int fd = ::open(map_path(name).c_str(), O_RDONLY | O_CLOEXEC);
+bool read_whole_file(const char* path, std::string& bytes) {
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   // Read straight into the text, sized by the file (one byte more, so that
   // the end shows as a read of nothing); it grows if the file has grown.
   struct stat st {};
-  std::string gbk(::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1
+  std::string all(::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1
                                                            : std::size_t{4096},
                   '\0');
   std::size_t used = 0;
   for (;;) {
-    if (used == gbk.size()) gbk.resize(2 * gbk.size());
-    const ssize_t n = ::read(fd, gbk.data() + used, gbk.size() - used);
+    if (used == all.size()) all.resize(2 * all.size());
+    const ssize_t n = ::read(fd, all.data() + used, all.size() - used);
     if (n < 0 && errno == EINTR) continue;
     if (n == 0) break;
     if (n < 0) {  // a failing device, or a folder at the name: not an end of file
@@ -270,7 +270,14 @@ bool read_text_file(std::string_view name, std::string& utf8) {
     used += static_cast<std::size_t>(n);
   }
   ::close(fd);
-  gbk.resize(used);
+  all.resize(used);
+  bytes = std::move(all);
+  return true;
+}
+
+bool read_text_file(std::string_view name, std::string& utf8) {
+  std::string gbk;
+  if (!read_whole_file(map_path(name).c_str(), gbk)) return false;
   utf8 = gbk_to_utf8(gbk);
   return true;
 }

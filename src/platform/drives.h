@@ -20,6 +20,10 @@ long long file_size(std::string_view system_name);
 // Creates one folder (and its missing parents). False when it cannot.
 bool make_folder(std::string_view system_name);
 
+// Reads a whole file of this machine's own file system into `bytes`. False
+// when it cannot be opened or a read fails (a folder at the name, a failing
+// device); `bytes` is then left as it was.
+bool read_whole_file(const char* path, std::string& bytes);
 // Reads a whole file (GBK on disk) as UTF-8. False when it cannot be opened
 // or a read fails (a folder at the name, a failing device); `utf8` is then
 // left as it was.

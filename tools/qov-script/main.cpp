@@ -14,6 +14,7 @@
 #include "shell/menu.h"
 #include "shell/qov.h"
 #include "shell/types.h"
+#include "platform/drives.h"
 #include "resources/resource.h"
 #include "toolkit/script.h"
 
@@ -64,23 +65,8 @@ int main(int argc, char** argv) {
   }
   if (script_file.empty()) return usage();
 
-  // The script is read whole, through the C library like everything the
-  // session prints (see ScriptOutput).
   std::string text;
-  bool read = false;
-  if (std::FILE* in = std::fopen(script_file.c_str(), "rb")) {
-    for (std::size_t used = 0;;) {
-      text.resize(used + 4096);
-      const std::size_t n = std::fread(text.data() + used, 1, 4096, in);
-      used += n;
-      if (n < 4096) {
-        text.resize(used);
-        break;
-      }
-    }
-    read = !std::ferror(in);
-    std::fclose(in);
-  }
+  const bool read = qov::read_whole_file(script_file.c_str(), text);
   if (!read) {
     std::fprintf(stderr, "qov-script: cannot read %s\n", script_file.c_str());
     return 2;
