@@ -65,6 +65,13 @@ MainWindow::MainWindow(QtFrontEnd& front) : front_(front) {
   move(avail.left() + (avail.width() - width() - kFrameRoomX) / 2, avail.top());
 }
 
+namespace {
+// A menu entry's text (UTF-8, a view of the menu's data) for Qt.
+QString text_of(const MenuEntry& e) {
+  return QString::fromUtf8(e.text.data(), static_cast<qsizetype>(e.text.size()));
+}
+}  // namespace
+
 // The menu bar's popups are made at once, their entries (a hundred popups
 // and three hundred commands under the method groups) when each first opens:
 // making them all took a tenth of the program's start.
@@ -80,7 +87,7 @@ void MainWindow::build_menu(int menu_id) {
       add_entry(nullptr, e);
       continue;
     }
-    QMenu* popup = menuBar()->addMenu(QString::fromUtf8(e.text.data(), static_cast<qsizetype>(e.text.size())));
+    QMenu* popup = menuBar()->addMenu(text_of(e));
     if (e.id) actions_[e.id] = popup->menuAction();
     unfilled_.emplace_back(popup, &e);
     connect(popup, &QMenu::aboutToShow, this, [this, popup] { fill_popups(popup); },
@@ -89,7 +96,7 @@ void MainWindow::build_menu(int menu_id) {
 }
 
 void MainWindow::add_entry(QMenu* into, const MenuEntry& e) {
-  const QString text = QString::fromUtf8(e.text.data(), static_cast<qsizetype>(e.text.size()));
+  const QString text = text_of(e);
   if (e.is_popup()) {
     QMenu* sub = into ? into->addMenu(text) : menuBar()->addMenu(text);
     if (e.id) actions_[e.id] = sub->menuAction();
