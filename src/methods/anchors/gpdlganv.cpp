@@ -4,7 +4,6 @@
 #include "basis/input_file.h"
 #include "methods/anchors/exponent_list.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/figmsanv.h"
 #include "resources/dialog154_fields.h"

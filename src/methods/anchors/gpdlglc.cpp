@@ -8,7 +8,6 @@
 #include "methods/anchors/anchors.h"
 #include "methods/anchors/lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/figanchor.h"
 #include "toolkit/toolkit.h"

@@ -5,7 +5,6 @@
 #include "methods/anchors/anchors.h"
 #include "methods/anchors/figmsl.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "resources/dialog150_fields.h"
 #include "resources/layout.h"

@@ -12,7 +12,6 @@
 #include "methods/joints/joint_lines.h"
 #include "methods/joints/joints.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/bputfig1.h"
 #include "toolkit/toolkit.h"
