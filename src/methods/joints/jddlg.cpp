@@ -23,8 +23,6 @@ using namespace field;
 
 namespace {
 
-const std::string_view JOINT_CONFINEMENT_FACTORS = "1.001.251.50";
-
 void preview(const JointType& type, const JointInput& in) {
   float k = 0, xl = 0, yb = 0;
   BPUTFIGJ(type.work, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM, k, xl, yb);

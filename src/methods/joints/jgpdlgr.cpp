@@ -23,8 +23,6 @@ using namespace field;
 
 namespace {
 
-const std::string_view JOINT_CONFINEMENT_FACTORS = "1.001.251.50";
-
 const char* const kHeader = " 这是qovJoint屏幕交互输入形成的输入数据文件";
 
 // Two values of the 903-905 files that no field sets: what the last file read
