@@ -45,9 +45,9 @@ void put_defaults(BeamCapacityInput& in) {
 
 void DLGCV121(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
               std::string& NAME, int& NERR, BeamCapacityInput& in) {
-  // The file name is built for every code, so that no earlier name is used.
   NERR = 0;
   const Rejections checks(NERR);
+  // The file name is built for every code, so that no earlier name is used.
   const std::string file = basis::input_data_file(LPATH, type.file, PATH);
   if (MODE == 1) {
     BeamCapacityInput t = in;
