@@ -7,32 +7,23 @@
 namespace qov::anchors {
 
 using basis::input_message;
+using basis::Rejections;
 
 void check_product(int MPP, int& NERR) {
-  if (MPP < 1 || MPP > 5) {
-    input_message("请选择锚栓品牌 ！");
-    NERR = 1;
-  }
+  if (MPP < 1 || MPP > 5) Rejections(NERR).reject("请选择锚栓品牌 ！");
 }
 
 void check_thickness(int IH, int& NERR) {
-  if (IH < 100) {
-    input_message("构件厚度不能小于100mm(GB50367-2013第16.4.1条) ！");
-    NERR = 1;
-  }
+  if (IH < 100) Rejections(NERR).reject("构件厚度不能小于100mm(GB50367-2013第16.4.1条) ！");
 }
 
 void check_embedment(int IHEF, int& NERR) {
-  if (IHEF < 1) {
-    input_message("有效锚固深度hef必须大于0 ！");
-    NERR = 1;
-  }
+  if (IHEF < 1) Rejections(NERR).reject("有效锚固深度hef必须大于0 ！");
 }
 
 void check_thickness_for_hef(int IH, int IHEF, int& NERR) {
   if (IH < 3 * IHEF / 2) {
-    input_message("构件厚度不能小于1.5hef(GB50367-2013第16.4.1条) ！");
-    NERR = 1;
+    Rejections(NERR).reject("构件厚度不能小于1.5hef(GB50367-2013第16.4.1条) ！");
   }
 }
 
@@ -40,8 +31,7 @@ void check_edge_distances(int JZS, int JL, int JD, int IHEF, int& NERR) {
   const int I = 3 * IHEF / 2;
   const int G = I % 2 == 0 ? I : I + 1;
   if (JZS <= 2 && JL < G && JD < G) {
-    input_message("单锚栓或双锚栓不能两侧边距同时小于Ccr,N ！");
-    NERR = 1;
+    Rejections(NERR).reject("单锚栓或双锚栓不能两侧边距同时小于Ccr,N ！");
   }
   const float limit = 0.8f * static_cast<float>(IHEF);
   for (int edge : {JL, JD}) {
@@ -53,10 +43,7 @@ void check_edge_distances(int JZS, int JL, int JD, int IHEF, int& NERR) {
 }
 
 void check_anchor_area(float AS, int& NERR) {
-  if (!(AS > 0.0f)) {
-    input_message("单锚栓截面积As必须大于0 ！");
-    NERR = 1;
-  }
+  if (!(AS > 0.0f)) Rejections(NERR).reject("单锚栓截面积As必须大于0 ！");
 }
 
 }  // namespace qov::anchors

@@ -4,7 +4,7 @@
 // `items` is the dialog's item text; the routines fill the box with the
 // list's own items and do not read it.
 #pragma once
-#include <string>
+#include <string_view>
 
 namespace qov::anchors {
 

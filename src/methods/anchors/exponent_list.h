@@ -2,7 +2,7 @@
 // (GB50367-2013 16.3.12): 2.0 when tension and shear are both governed by
 // the steel of the anchor, 1.5 otherwise. List of field 1052 of dialog 154.
 #pragma once
-#include <string>
+#include <string_view>
 
 namespace qov::anchors {
 

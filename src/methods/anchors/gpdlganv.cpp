@@ -4,7 +4,6 @@
 #include "basis/input_file.h"
 #include "methods/anchors/exponent_list.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/figmsanv.h"
 #include "resources/dialog154_fields.h"
@@ -34,6 +33,7 @@ void put_values(float alpha, float zl, float zlc, float vl, float vc) {
 void GPDLGANV(const int& MODE, const int& LPATH, std::string& PATH, std::string& NAME, int& NERR,
               float& ALF, float& ZL, float& ZLC, float& VL, float& VC) {
   NERR = 0;
+  const basis::Rejections checks(NERR);
   const std::string file = basis::input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
@@ -59,16 +59,10 @@ void GPDLGANV(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   GTCOMCAL(kExponent, kExponentItems, ALF);
   WDialogGetReal(kTension, ZL);
   WDialogGetReal(kTensionCapacity, ZLC);
-  if (ZL > ZLC) {
-    basis::input_message("N不能大于Nc ！");
-    NERR = 1;
-  }
+  if (ZL > ZLC) checks.reject("N不能大于Nc ！");
   WDialogGetReal(kShear, VL);
   WDialogGetReal(kShearCapacity, VC);
-  if (VL > VC) {
-    basis::input_message("V不能大于Vc ！");
-    NERR = 1;
-  }
+  if (VL > VC) checks.reject("V不能大于Vc ！");
   NAME = basis::member_name(kMemberName);
 
   // The input-data file, rejected values included.

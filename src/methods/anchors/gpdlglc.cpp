@@ -8,7 +8,6 @@
 #include "methods/anchors/anchors.h"
 #include "methods/anchors/lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/figanchor.h"
 #include "toolkit/toolkit.h"
@@ -44,6 +43,7 @@ void GPDLGLC(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
              int& IH, int& IE, int& JL, int& JD, int& JS1, int& JS2, int& ICS, int& MPP,
              std::string& MXH, int& IHEF, int& JZS, int& KSK, float& AS, float& DJM) {
   NERR = 0;
+  const basis::Rejections checks(NERR);
   const std::string file = basis::input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
 
@@ -92,14 +92,11 @@ void GPDLGLC(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   // Accept mode: each rejection sets the error count to 1.
   WDialogGetInteger(kLower, JD);
   WDialogGetInteger(kLeft, JL);
-  if (JL < 36 || JD < 36) {
-    basis::input_message("最小边距不能小于6dnom(JGJ145-2013第7.1.2条) ！", "错误！");
-    NERR = 1;
-  }
+  if (JL < 36 || JD < 36) checks.reject("最小边距不能小于6dnom(JGJ145-2013第7.1.2条) ！");
   basis::GTCOMBCT(kConcrete, basis::CONCRETE_GRADES_C20_C80, ICS);
   // GB55021-2021 6.9.2: advice only.
   if (ICS < 25)
-    basis::input_message("2022年及以后工程，混凝土强度等级不能低于C25(GB55021-2021第6.9.2条) ！", "错误！");
+    basis::input_message("2022年及以后工程，混凝土强度等级不能低于C25(GB55021-2021第6.9.2条) ！");
   GTCOMMXH(kSize, kSizeItems, MXH);
   GTCOMMDJ(kSteel, kSteelItems, DJM);
   GETCOMPP(kProduct, kProductItems, MPP);
@@ -112,24 +109,15 @@ void GPDLGLC(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   WDialogGetInteger(kEccentricity, IE);
   // A negative eccentricity (only from an edited input-data file) would turn
   // psi_e,N = 1/(1 + 2 e0/s_cr,N) infinite or negative.
-  if (IE < 0) {
-    basis::input_message("拉力偏心距e不能小于0 ！", "错误！");
-    NERR = 1;
-  }
+  if (IE < 0) checks.reject("拉力偏心距e不能小于0 ！");
   WDialogGetInteger(kS1, JS1);
   WDialogGetInteger(kS2, JS2);
   WDialogGetInteger(kHef, IHEF);
   const int R = far_edge(IHEF);
   // Without an embedment depth there is no concrete cone (s_cr,N = 0).
   check_embedment(IHEF, NERR);
-  if (JZS >= 2 && JS1 < 40) {
-    basis::input_message("锚栓间距s1不能小于40mm ！", "错误！");
-    NERR = 1;
-  }
-  if (JZS == 4 && JS2 < 40) {
-    basis::input_message("锚栓间距s2不能小于40mm ！", "错误！");
-    NERR = 1;
-  }
+  if (JZS >= 2 && JS1 < 40) checks.reject("锚栓间距s1不能小于40mm ！");
+  if (JZS == 4 && JS2 < 40) checks.reject("锚栓间距s2不能小于40mm ！");
   check_thickness_for_hef(IH, IHEF, NERR);
   check_edge_distances(JZS, JL, JD, IHEF, NERR);
 

@@ -47,6 +47,7 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const AnchorS
              int& KSK, int& KEY, int& LF, float& AS, float& DJM, int& IALF, float& PSIUV,
              float& ZN) {
   NERR = 0;
+  const basis::Rejections checks(NERR);
   const bool lever = type.lever;
   const std::string file = basis::input_data_file(LPATH, type.file, PATH);
   if (MODE != 0 && MODE != 1) return;
@@ -119,10 +120,7 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const AnchorS
   WDialogGetInteger(kRight, JR);
   WDialogGetInteger(kLower, JD);
   WDialogGetInteger(kLeft, JL);
-  if (JR < 36 || JD < 36 || JL < 36) {
-    basis::input_message("最小边距不能小于36mm(JGJ145-2013第7.1.2条) ！", "错误！");
-    NERR = 1;
-  }
+  if (JR < 36 || JD < 36 || JL < 36) checks.reject("最小边距不能小于36mm(JGJ145-2013第7.1.2条) ！");
   basis::GTCOMBCT(kConcrete, basis::CONCRETE_GRADES_C20_C80, ICS);
   GTCOMMXH(kSize, kSizeItems, MXH);
   WDialogGetInteger(kThickness, IH);
@@ -136,26 +134,17 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const AnchorS
   WDialogGetInteger(kEccentricity, IE);
   // A negative eccentricity (only from an edited input-data file) would turn
   // psi_e,v = 1/(1 + 2 e_v/(3 c1)) infinite or negative.
-  if (IE < 0) {
-    basis::input_message("剪力偏心距e不能小于0 ！", "错误！");
-    NERR = 1;
-  }
+  if (IE < 0) checks.reject("剪力偏心距e不能小于0 ！");
   JS1 = 0;
   WDialogGetInteger(kS2, JS2);
   WDialogGetInteger(kHef, IHEF);
   JTOP = far_edge_drawn(IHEF);
   // Without an embedment depth the breakout has no body (h_ef^0.2 = 0).
   check_embedment(IHEF, NERR);
-  if (JZS > 1 && JS2 < 40) {
-    basis::input_message("锚栓间距s2不能小于40mm ！", "错误！");
-    NERR = 1;
-  }
+  if (JZS > 1 && JS2 < 40) checks.reject("锚栓间距s2不能小于40mm ！");
   check_thickness_for_hef(IH, IHEF, NERR);
   WDialogGetInteger(kAngle, IALF);
-  if (IALF < 0 || IALF > 180) {
-    basis::input_message("剪力作用方向角度αv暂时不能超出0至180度 ！", "错误！");
-    NERR = 1;
-  }
+  if (IALF < 0 || IALF > 180) checks.reject("剪力作用方向角度αv暂时不能超出0至180度 ！");
   check_edge_distances(JZS, JL, JD, IHEF, NERR);
 
   WDialogGetReal(kArea, AS);
@@ -167,16 +156,11 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const AnchorS
     WDialogGetReal(kTension, ZN);
     // With the nut the lever arm l0 is L itself, without it L + d/2.
     if (KEY == 1 && LF < 1) {
-      basis::input_message("有压紧螺帽时，基材表面至被固定件距离L必须大于0 ！", "错误！");
-      NERR = 1;
+      checks.reject("有压紧螺帽时，基材表面至被固定件距离L必须大于0 ！");
     } else if (LF < 0) {
-      basis::input_message("基材表面至被固定件距离L不能小于0 ！", "错误！");
-      NERR = 1;
+      checks.reject("基材表面至被固定件距离L不能小于0 ！");
     }
-    if (ZN < 0.0f) {
-      basis::input_message("锚栓受的总拉力N不能小于0 ！", "错误！");
-      NERR = 1;
-    }
+    if (ZN < 0.0f) checks.reject("锚栓受的总拉力N不能小于0 ！");
   }
 
   {

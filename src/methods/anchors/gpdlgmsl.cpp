@@ -5,7 +5,6 @@
 #include "methods/anchors/anchors.h"
 #include "methods/anchors/figmsl.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "resources/dialog150_fields.h"
 #include "resources/layout.h"
@@ -42,6 +41,7 @@ void GPDLGMSL(const int& MODE, const int& LPATH, std::string& PATH, const Anchor
               std::string& NAME, int& NERR, int& KZY, int& NB, int& NH, int& JS, int& JS2,
               float& XM2, float& ZL, float& TT) {
   NERR = 0;
+  const basis::Rejections checks(NERR);
   const std::string file = basis::input_data_file(LPATH, type.file, PATH);
   if (MODE != 0 && MODE != 1) return;
 
@@ -88,28 +88,16 @@ void GPDLGMSL(const int& MODE, const int& LPATH, std::string& PATH, const Anchor
 
   // Accept mode: each rejection sets the error count to 1.
   WDialogGetInteger(kRows, NB);
-  if (NB > type.max_rows) {
-    basis::input_message(type.rows_message);
-    NERR = 1;
-  }
+  if (NB > type.max_rows) checks.reject(type.rows_message);
   WDialogGetInteger(kColumns, NH);
-  if (NH > 5) {
-    basis::input_message("锚栓列数超出本软件的计算范围！");
-    NERR = 1;
-  }
+  if (NH > 5) checks.reject("锚栓列数超出本软件的计算范围！");
   WDialogGetInteger(kColumnSpacing, JS2);
-  if (JS2 == 0) {
-    basis::input_message("锚栓列间距不能是 0 ！");
-    NERR = 1;
-  }
+  if (JS2 == 0) checks.reject("锚栓列间距不能是 0 ！");
   WDialogGetReal(kForce, ZL);
   WDialogGetReal(kMoment, XM2);
   if (type.shear) {
     WDialogGetInteger(kRowSpacing, JS);
-    if (JS == 0) {
-      basis::input_message("锚栓排间距不能是 0 ！");
-      NERR = 1;
-    }
+    if (JS == 0) checks.reject("锚栓排间距不能是 0 ！");
     WDialogGetReal(kTorsion, TT);
     WDialogGetCheckBox(kNearEdge, KZY);
   } else {

@@ -56,6 +56,7 @@ void GPDLGZJ(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
              int& ICS, int& ISS, int& JD, int& IDG, int& JC, int& JS1, int& JS2, int& KEY,
              int& LD, int& KD, float& PBR, float& PSW, float& PTS) {
   NERR = 0;
+  const basis::Rejections checks(NERR);
   KEY = 0;
   const std::string file = basis::input_data_file(LPATH, kFile, PATH);
   if (MODE != 0 && MODE != 1) return;
@@ -105,46 +106,24 @@ void GPDLGZJ(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   GTCOMB3G(kStirrupDiameter, kStirrupItems, IDG);
   basis::GTCOMBCO(kConcrete, kConcreteItems, ICS);
   basis::GTCOMBJQ(kBarGrade, kBarGradeItems, ISS);
-  if (JD > 32) {
-    basis::input_message("植筋直径不得大于32mm！");
-    NERR = 1;
-  }
+  if (JD > 32) checks.reject("植筋直径不得大于32mm！");
   GETCOMLD(kIntensity, kIntensityItems, LD);
   GTCOMMCD(kSite, kSiteItems, KD);
   // A list that a stored value left unfilled shows nothing to calculate with.
-  if (selected(kIntensity) < 1) {
-    basis::input_message("请选择设防烈度 ！");
-    NERR = 1;
-  }
-  if (selected(kSite) < 1) {
-    basis::input_message("请选择场地类别 ！");
-    NERR = 1;
-  }
+  if (selected(kIntensity) < 1) checks.reject("请选择设防烈度 ！");
+  if (selected(kSite) < 1) checks.reject("请选择场地类别 ！");
   WDialogGetInteger(kSpacing, JS1);
-  if (JS1 < 5 * JD) {
-    basis::input_message("植筋间距s1不得小于5d！");
-    NERR = 1;
-  }
+  if (JS1 < 5 * JD) checks.reject("植筋间距s1不得小于5d！");
   WDialogGetInteger(kEdge, JS2);
   if (static_cast<float>(JS2) < 2.5f * static_cast<float>(JD)) {
-    basis::input_message("植筋间距s2不得小于2.5d！");
-    NERR = 1;
+    checks.reject("植筋间距s2不得小于2.5d！");
   }
   WDialogGetCheckBox(kFastCuring, KEY);
   GTCOMCCC(kCover, kCoverItems, JC);
-  if (selected(kCover) < 1) {
-    basis::input_message("请选择保护层厚c ！");
-    NERR = 1;
-  }
+  if (selected(kCover) < 1) checks.reject("请选择保护层厚c ！");
   WDialogGetReal(kPsiBr, PBR);
-  if (PBR > 1.4f && ICS < 25) {
-    basis::input_message("悬挑构件，混凝土强度等级不得小于C25！");
-    NERR = 1;
-  }
-  if (PBR <= 1.4f && ICS < 20) {
-    basis::input_message("非悬挑的一般构件，混凝土强度等级不得小于C20！");
-    NERR = 1;
-  }
+  if (PBR > 1.4f && ICS < 25) checks.reject("悬挑构件，混凝土强度等级不得小于C25！");
+  if (PBR <= 1.4f && ICS < 20) checks.reject("非悬挑的一般构件，混凝土强度等级不得小于C20！");
   WDialogGetReal(kPsiW, PSW);
   WDialogGetReal(kPsiT, PTS);
   NAME = basis::member_name(kMemberName);

@@ -6,6 +6,7 @@
 // not read it.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "basis/lists.h"
 

@@ -7,7 +7,7 @@
 // the stored value (the first item's value for a selection outside the
 // list, the B class for the class list).
 #pragma once
-#include <string>
+#include <string_view>
 
 namespace qov::joints {
 

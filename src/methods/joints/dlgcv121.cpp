@@ -11,7 +11,6 @@
 #include "methods/joints/appraisal.h"
 #include "methods/joints/appraisal_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/bputfig1.h"
 #include "resources/dialog143_fields.h"
@@ -46,9 +45,9 @@ void put_defaults(BeamCapacityInput& in) {
 
 void DLGCV121(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
               std::string& NAME, int& NERR, BeamCapacityInput& in) {
-  // The file name is built for every code, so that no earlier name is used.
   NERR = 0;
   const Rejections checks(NERR);
+  // The file name is built for every code, so that no earlier name is used.
   const std::string file = basis::input_data_file(LPATH, type.file, PATH);
   if (MODE == 1) {
     BeamCapacityInput t = in;

@@ -12,7 +12,6 @@
 #include "methods/joints/appraisal.h"
 #include "methods/joints/appraisal_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/bputfig1.h"
 #include "resources/dialog145_fields.h"

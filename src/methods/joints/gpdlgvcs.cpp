@@ -11,7 +11,6 @@
 #include "methods/joints/appraisal.h"
 #include "methods/joints/appraisal_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog144_fields.h"

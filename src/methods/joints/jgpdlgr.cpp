@@ -12,7 +12,6 @@
 #include "methods/joints/joint_lines.h"
 #include "methods/joints/joints.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/bputfig1.h"
 #include "toolkit/toolkit.h"
@@ -23,8 +22,6 @@ using namespace qov::basis;
 using namespace field;
 
 namespace {
-
-const std::string_view JOINT_CONFINEMENT_FACTORS = "1.001.251.50";
 
 const char* const kHeader = " 这是qovJoint屏幕交互输入形成的输入数据文件";
 

@@ -6,6 +6,7 @@
 // steel by its grade number.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "methods/joints/joint_types.h"
 #include "platform/report.h"
@@ -15,6 +16,10 @@ namespace qov::joints {
 
 // The field ids of dialogs 103 and 134.
 namespace field = qov::dlgjoint;
+
+// The joint confinement factor eta_j of both joint dialogs: 1.00, 1.25, 1.50
+// (3 items of 4 columns).
+inline constexpr std::string_view JOINT_CONFINEMENT_FACTORS = "1.001.251.50";
 
 // Everything the joint dialogs collect, named as in their input-data files.
 struct JointInput {
