@@ -17,9 +17,6 @@ using namespace qov::basis;
 
 namespace {
 
-const std::string_view MESH_WIRE_DIAMETERS = "3.03.23.6  44.24.5";
-const std::string_view MESH_WIRE_MODULI = "110000120000130000140000";
-
 const char* const kFile = "qovPSCMf.TXT";
 const char* const kHeader = " 这是QOV-FBW屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH,IBF,IHF,IA,IAB,IT,ICS,IS0,ISS,LH0,DG,JS,KS,MH,AS,ASB,XM0,XMK,ERW";

@@ -17,9 +17,6 @@ using namespace qov::basis;
 
 namespace {
 
-// Item texts of the combo boxes (fixed-width items, one after the other).
-const std::string_view STRAND_DIAMETERS = "3.03.23.6  44.24.5";
-
 // The input-data file: the value record, the header, the names.
 const char* const kHeader = " 这是QOV-FBW屏幕交互输入形成的输入数据文件";
 const char* const kNames =
@@ -55,7 +52,7 @@ void put_defaults(const MortarBeamType& type) {
     WDialogPutMenu(kMeshSteel, WIRE_ROPE_GRADES, 4, 5, 2);        // 1050
     WDialogPutRadioButton(kSingleRow);
     WDialogPutCheckBox(kSeismic602, 0);
-    WDialogPutMenu(kMeshDiameter, STRAND_DIAMETERS, 3, 6, 1);     // 3.0 mm
+    WDialogPutMenu(kMeshDiameter, MESH_WIRE_DIAMETERS, 3, 6, 1);  // 3.0 mm
   } else {
     WDialogPutCheckBox(kSeismic801, 0);
     WDialogPutMenu(kMortar, MORTAR_GRADES, 3, 5, 2);              // M35
@@ -114,7 +111,7 @@ void put_values(const MortarBeamType& type, const MortarBeamInput& in) {
   if (type.wire_rope) {
     WDialogPutRadioButton(in.KDP == 1 ? kSingleRow : kDoubleRow);
     STCOMBGS(in.ISS, kMeshSteel, WIRE_ROPE_GRADES);
-    STCOMBHD(in.DG, kMeshDiameter, STRAND_DIAMETERS);
+    STCOMBHD(in.DG, kMeshDiameter, MESH_WIRE_DIAMETERS);
   } else {
     STCOMBGD(static_cast<int>(in.DG + 0.1f), kMeshDiameter, STIRRUP_DIAMETERS);
     STCOMBMO(in.MC, kMortar, MORTAR_GRADES);
@@ -176,7 +173,7 @@ void DLGHPFL1(const int& MODE, const int& LPATH, std::string& PATH, const Mortar
   WDialogGetInteger(kSideSpacing, in.MH);
   WDialogGetInteger(kSideMesh, in.KS);
   if (type.wire_rope) {
-    GTCOMBHD(kMeshDiameter, STRAND_DIAMETERS, in.DG);
+    GTCOMBHD(kMeshDiameter, MESH_WIRE_DIAMETERS, in.DG);
     WDialogGetRadioButton(kSingleRow, in.KDP);
     GTCOMBGS(kMeshSteel, WIRE_ROPE_GRADES, in.ISS);
   } else {

@@ -17,8 +17,6 @@ using namespace qov::basis;
 
 namespace {
 
-const std::string_view MESH_WIRE_MODULI = "110000120000130000140000";
-
 const char* const kFile = "qovbm601.TXT";
 const char* const kHeader = " 这是QOV-601屏幕交互输入形成的输入数据文件";
 const char* const kNames = " IB,IH,IBF,IHF,IA,IAB,ICS,IS0,ISS,IH1,KDP,KDZ,LABC,AS,ASB,XMK,Afe";
