@@ -60,7 +60,6 @@ bool read_record(const std::string& file, MeshDeflectionInput& in) {
   InputFile f(file);
   f.read(r.IB, r.IH, r.IBF, r.IHF, r.IA, r.IAB, r.IT, r.ICS, r.IS0, r.ISS, r.LH0, r.DG, r.JS,
          r.KS, r.MH, r.AS, r.ASB, r.XM0, r.XMK, r.ERW);
-  // A real is taken as its field shows it.
   f.check_field(1, kWidth, r.IB);
   f.check_field(2, kHeight, r.IH);
   f.check_field(3, kFlangeWidth, r.IBF);
@@ -72,6 +71,7 @@ bool read_record(const std::string& file, MeshDeflectionInput& in) {
   f.check_field(13, kSoffitWires, r.JS);
   f.check_field(14, kSideSpacing, r.KS);
   f.check_field(15, kSideWires, r.MH);
+  // A real is taken as its field shows it.
   f.check_field(16, kAs, as_shown(r.AS, 0.1));
   f.check_field(17, kAsp, as_shown(r.ASB, 0.1));
   f.check_field(18, kMoment0, as_shown(r.XM0, 0.01));

@@ -71,8 +71,6 @@ bool read_record(const std::string& file, MortarBeamInput& in) {
          r.MH, r.KDZ, r.LABC, r.AS, r.ASB, r.XMK, r.XM2);
   // A stored value that its field does not take (a file edited by hand) is
   // as malformed as one that does not read.
-  // A real is taken as its field shows it (the record keeps more decimals
-  // than the field's display).
   f.check_field(1, kWidth, r.IB);
   f.check_field(2, kHeight, r.IH);
   f.check_field(3, kFlangeWidth, r.IBF);
@@ -85,6 +83,8 @@ bool read_record(const std::string& file, MortarBeamInput& in) {
   f.check_field(11, kSoffitMesh, r.JS);
   f.check_field(13, kSideMesh, r.KS);
   f.check_field(15, kSideSpacing, r.MH);
+  // A real is taken as its field shows it (the record keeps more decimals
+  // than the field's display).
   f.check_field(18, kAs, as_shown(r.AS, 0.1));
   f.check_field(19, kAsp, as_shown(r.ASB, 0.1));
   f.check_field(20, kMoment, as_shown(r.XMK, 0.01));

@@ -53,7 +53,6 @@ bool read_record(const std::string& file, MeshBeamInput& in) {
   InputFile f(file);
   f.read(r.IB, r.IH, r.IBF, r.IHF, r.IA, r.IAB, r.ICS, r.IS0, r.ISS, r.IH1, r.KDP, r.KDZ, r.LABC,
          r.AS, r.ASB, r.XMK, r.Afe, r.ERW);
-  // A real is taken as its field shows it.
   f.check_field(1, kWidth, r.IB);
   f.check_field(2, kHeight, r.IH);
   f.check_field(3, kFlangeWidth, r.IBF);
@@ -61,6 +60,7 @@ bool read_record(const std::string& file, MeshBeamInput& in) {
   f.check_field(5, kCover, r.IA);
   f.check_field(6, kCoverTop, r.IAB);
   f.check_field(10, kSideHeight, r.IH1);
+  // A real is taken as its field shows it.
   f.check_field(14, kAs, as_shown(r.AS, 0.1));
   f.check_field(15, kAsp, as_shown(r.ASB, 0.1));
   f.check_field(16, kMoment0, as_shown(r.XMK, 0.01));
