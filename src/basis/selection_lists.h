@@ -32,6 +32,11 @@ inline constexpr std::string_view STEEL_MODULI = "195000200000205000210000";
 // Polymer mortar grades M30 ... M50 (5 x 3), stored as 30 ... 50.
 inline constexpr std::string_view MORTAR_GRADES = "M30M35M40M45M50";
 inline constexpr std::string_view WIRE_ROPE_GRADES = "10001050110012001670";
+// Steel wire mesh (the strands of the mortar-layer beams): diameters 3.0 ... 4.5 mm
+// (6 x 3), stored as the diameter; moduli 110000 ... 140000 N/mm2 (4 x 6),
+// stored as the modulus.
+inline constexpr std::string_view MESH_WIRE_DIAMETERS = "3.03.23.6  44.24.5";
+inline constexpr std::string_view MESH_WIRE_MODULI = "110000120000130000140000";
 inline constexpr std::string_view SHEET_THICKNESSES = "0.1110.167";  // fibre sheet, one layer, mm
 
 }  // namespace qov::basis

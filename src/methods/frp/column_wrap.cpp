@@ -4,9 +4,7 @@
 
 #include "basis/kernel_lines.h"
 #include "methods/frp/fibre_lists.h"
-#include "platform/acomp.h"
 #include "platform/line.h"
-#include "platform/text.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::frp {

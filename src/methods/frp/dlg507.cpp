@@ -10,7 +10,6 @@
 #include "basis/selection_lists.h"
 #include "methods/frp/column_wrap.h"
 #include "platform/fortran.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog122_fields.h"
 #include "toolkit/toolkit.h"

@@ -8,7 +8,6 @@
 #include "methods/frp/fibre_lists.h"
 #include "methods/frp/wrap_checks.h"
 #include "platform/fortran.h"
-#include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog112_fields.h"
 #include "toolkit/toolkit.h"

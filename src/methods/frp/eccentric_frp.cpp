@@ -2,9 +2,7 @@
 
 #include "basis/fibre_wire_rope.h"
 #include "basis/type_rows.h"
-#include "platform/acomp.h"
 #include "platform/line.h"
-#include "platform/text.h"
 
 namespace qov::frp {
 

@@ -8,7 +8,6 @@
 #include "basis/selection_lists.h"
 #include "methods/frp/fibre_lists.h"
 #include "platform/fortran.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog117_fields.h"
 #include "toolkit/toolkit.h"

@@ -9,7 +9,6 @@
 #include "methods/frp/beam_checks.h"
 #include "methods/frp/fibre_lists.h"
 #include "platform/fortran.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog141_fields.h"
 #include "toolkit/model.h"

@@ -7,7 +7,6 @@
 #include "methods/frp/fibre_lists.h"
 #include "methods/frp/figio.h"
 #include "platform/fortran.h"
-#include "platform/text.h"
 #include "resources/dialog162_fields.h"
 #include "toolkit/model.h"
 #include "toolkit/toolkit.h"

@@ -7,7 +7,6 @@
 #include "methods/frp/beam_checks.h"
 #include "methods/frp/fibre_lists.h"
 #include "platform/fortran.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog161_fields.h"
 #include "toolkit/model.h"

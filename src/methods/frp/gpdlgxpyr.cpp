@@ -7,7 +7,6 @@
 #include "methods/frp/column_wrap.h"
 #include "methods/frp/wrap_checks.h"
 #include "platform/fortran.h"
-#include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog160_fields.h"
 #include "toolkit/toolkit.h"

@@ -6,9 +6,7 @@
 #include "basis/materials.h"
 #include "methods/frp/finish_book.h"
 #include "methods/frp/head5012.h"
-#include "platform/acomp.h"
 #include "platform/line.h"
-#include "platform/text.h"
 
 namespace qov::frp {
 
@@ -64,11 +62,7 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
            F(As, 7, 1), "}{", F(Ate, 10, 1), "}=", F(rte, 7, 5), R"($\\[9pt])"});
   rp.result({" ρte=As/[0.5bh+(bf-b)hf]=", F(As, 7, 1), "/[0.5×", I(b, 4), "×", I(h, 4), "+(", I(bf, 4),
              "-", I(b, 4), ")×", F(hft, 5, 1), "]=", F(rte, 7, 5)});
-  if (rte < 0.01f) {
-    rte = 0.01f;
-    rp.book(R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])");
-    rp.result(" 取ρte=0.01");
-  }
+  rte = basis::clamp_effective_ratio(rp, rte, {.result = " 取ρte=0.01"});
   const float rte0 = rte;
   auto bars_line = [&] {
     rp.result({" As=", F(As, 7, 1), "mm^2; deq=", F(deq, 6, 2), "mm; ρte=", F(rte0, 9, 4)});

@@ -4,9 +4,7 @@
 #include "basis/materials.h"
 #include "methods/frp/finish_book.h"
 #include "methods/frp/head5012.h"
-#include "platform/acomp.h"
 #include "platform/line.h"
-#include "platform/text.h"
 
 namespace qov::frp {
 

@@ -6,7 +6,6 @@
 #include "basis/selection_lists.h"
 #include "methods/wire_mortar/wire_rope_lists.h"
 #include "platform/fortran.h"
-#include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog125_fields.h"
 #include "resources/layout.h"

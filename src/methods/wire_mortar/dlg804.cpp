@@ -6,7 +6,6 @@
 #include "basis/selection_lists.h"
 #include "methods/wire_mortar/rcfig.h"
 #include "platform/fortran.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog137_fields.h"
 #include "resources/layout.h"

@@ -6,7 +6,6 @@
 #include "basis/selection_lists.h"
 #include "methods/wire_mortar/wire_rope_lists.h"
 #include "platform/fortran.h"
-#include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog136_fields.h"
 #include "resources/layout.h"
@@ -51,7 +50,6 @@ bool read_record(const std::string& file, RopeColumnInput& in) {
   InputFile f(file);
   f.read(r.IA, r.IB, r.IH, r.ICS, r.ISS, r.JSS, r.IGS, r.IDG, r.JS, r.ISR, r.NB, r.NH, r.LH0, r.AS,
          r.DG);
-  // A real is taken as its field shows it.
   f.check_field(1, kCover, r.IA);
   f.check_field(2, kWidth, r.IB);
   f.check_field(3, kHeight, r.IH);
@@ -59,6 +57,7 @@ bool read_record(const std::string& file, RopeColumnInput& in) {
   f.check_field(11, kLegsB, r.NB);
   f.check_field(12, kLegsH, r.NH);
   f.check_field(13, kLength, r.LH0);
+  // A real is taken as its field shows it.
   f.check_field(14, kAs, as_shown(r.AS, 0.1));
   if (!f.accepted()) return false;
   in = r;

@@ -5,7 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog111_fields.h"
 #include "resources/layout.h"
@@ -16,9 +15,6 @@ namespace qov::wire_mortar {
 using namespace qov::basis;
 
 namespace {
-
-const std::string_view MESH_WIRE_DIAMETERS = "3.03.23.6  44.24.5";
-const std::string_view MESH_WIRE_MODULI = "110000120000130000140000";
 
 const char* const kFile = "qovPSCMf.TXT";
 const char* const kHeader = " 这是QOV-FBW屏幕交互输入形成的输入数据文件";
@@ -64,7 +60,6 @@ bool read_record(const std::string& file, MeshDeflectionInput& in) {
   InputFile f(file);
   f.read(r.IB, r.IH, r.IBF, r.IHF, r.IA, r.IAB, r.IT, r.ICS, r.IS0, r.ISS, r.LH0, r.DG, r.JS,
          r.KS, r.MH, r.AS, r.ASB, r.XM0, r.XMK, r.ERW);
-  // A real is taken as its field shows it.
   f.check_field(1, kWidth, r.IB);
   f.check_field(2, kHeight, r.IH);
   f.check_field(3, kFlangeWidth, r.IBF);
@@ -76,6 +71,7 @@ bool read_record(const std::string& file, MeshDeflectionInput& in) {
   f.check_field(13, kSoffitWires, r.JS);
   f.check_field(14, kSideSpacing, r.KS);
   f.check_field(15, kSideWires, r.MH);
+  // A real is taken as its field shows it.
   f.check_field(16, kAs, as_shown(r.AS, 0.1));
   f.check_field(17, kAsp, as_shown(r.ASB, 0.1));
   f.check_field(18, kMoment0, as_shown(r.XM0, 0.01));

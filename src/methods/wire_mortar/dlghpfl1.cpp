@@ -5,7 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog149_fields.h"
 #include "resources/layout.h"
@@ -16,9 +15,6 @@ namespace qov::wire_mortar {
 using namespace qov::basis;
 
 namespace {
-
-// Item texts of the combo boxes (fixed-width items, one after the other).
-const std::string_view STRAND_DIAMETERS = "3.03.23.6  44.24.5";
 
 // The input-data file: the value record, the header, the names.
 const char* const kHeader = " 这是QOV-FBW屏幕交互输入形成的输入数据文件";
@@ -55,7 +51,7 @@ void put_defaults(const MortarBeamType& type) {
     WDialogPutMenu(kMeshSteel, WIRE_ROPE_GRADES, 4, 5, 2);        // 1050
     WDialogPutRadioButton(kSingleRow);
     WDialogPutCheckBox(kSeismic602, 0);
-    WDialogPutMenu(kMeshDiameter, STRAND_DIAMETERS, 3, 6, 1);     // 3.0 mm
+    WDialogPutMenu(kMeshDiameter, MESH_WIRE_DIAMETERS, 3, 6, 1);  // 3.0 mm
   } else {
     WDialogPutCheckBox(kSeismic801, 0);
     WDialogPutMenu(kMortar, MORTAR_GRADES, 3, 5, 2);              // M35
@@ -75,8 +71,6 @@ bool read_record(const std::string& file, MortarBeamInput& in) {
          r.MH, r.KDZ, r.LABC, r.AS, r.ASB, r.XMK, r.XM2);
   // A stored value that its field does not take (a file edited by hand) is
   // as malformed as one that does not read.
-  // A real is taken as its field shows it (the record keeps more decimals
-  // than the field's display).
   f.check_field(1, kWidth, r.IB);
   f.check_field(2, kHeight, r.IH);
   f.check_field(3, kFlangeWidth, r.IBF);
@@ -89,6 +83,8 @@ bool read_record(const std::string& file, MortarBeamInput& in) {
   f.check_field(11, kSoffitMesh, r.JS);
   f.check_field(13, kSideMesh, r.KS);
   f.check_field(15, kSideSpacing, r.MH);
+  // A real is taken as its field shows it (the record keeps more decimals
+  // than the field's display).
   f.check_field(18, kAs, as_shown(r.AS, 0.1));
   f.check_field(19, kAsp, as_shown(r.ASB, 0.1));
   f.check_field(20, kMoment, as_shown(r.XMK, 0.01));
@@ -114,7 +110,7 @@ void put_values(const MortarBeamType& type, const MortarBeamInput& in) {
   if (type.wire_rope) {
     WDialogPutRadioButton(in.KDP == 1 ? kSingleRow : kDoubleRow);
     STCOMBGS(in.ISS, kMeshSteel, WIRE_ROPE_GRADES);
-    STCOMBHD(in.DG, kMeshDiameter, STRAND_DIAMETERS);
+    STCOMBHD(in.DG, kMeshDiameter, MESH_WIRE_DIAMETERS);
   } else {
     STCOMBGD(static_cast<int>(in.DG + 0.1f), kMeshDiameter, STIRRUP_DIAMETERS);
     STCOMBMO(in.MC, kMortar, MORTAR_GRADES);
@@ -176,7 +172,7 @@ void DLGHPFL1(const int& MODE, const int& LPATH, std::string& PATH, const Mortar
   WDialogGetInteger(kSideSpacing, in.MH);
   WDialogGetInteger(kSideMesh, in.KS);
   if (type.wire_rope) {
-    GTCOMBHD(kMeshDiameter, STRAND_DIAMETERS, in.DG);
+    GTCOMBHD(kMeshDiameter, MESH_WIRE_DIAMETERS, in.DG);
     WDialogGetRadioButton(kSingleRow, in.KDP);
     GTCOMBGS(kMeshSteel, WIRE_ROPE_GRADES, in.ISS);
   } else {

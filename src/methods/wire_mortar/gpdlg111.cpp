@@ -6,7 +6,6 @@
 #include "basis/selection_lists.h"
 #include "methods/wire_mortar/wire_rope_lists.h"
 #include "platform/fortran.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog124_fields.h"
 #include "resources/layout.h"
@@ -60,7 +59,6 @@ bool read_record(const std::string& file, RopeBeamInput& in) {
   InputFile f(file);
   f.read(r.IB, r.IH, r.IBF, r.IHF, r.IA, r.IAB, r.ICS, r.IS0, r.ISS, r.JS, r.KDG, r.KCG, r.KZY,
          r.DG, r.AS, r.ASB, r.XM);
-  // A real is taken as its field shows it.
   f.check_field(1, kWidth, r.IB);
   f.check_field(2, kHeight, r.IH);
   f.check_field(3, kFlangeWidth, r.IBF);
@@ -70,6 +68,7 @@ bool read_record(const std::string& file, RopeBeamInput& in) {
   f.check_field(10, kSideSpacing, r.JS);
   f.check_field(11, kSoffitRopes, r.KDG);
   f.check_field(12, kSideRopes, r.KCG);
+  // A real is taken as its field shows it.
   f.check_field(15, kAs, as_shown(r.AS, 0.1));
   f.check_field(16, kAsp, as_shown(r.ASB, 0.1));
   f.check_field(17, kMoment, as_shown(r.XM, 0.01));

@@ -5,7 +5,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog120_fields.h"
 #include "resources/layout.h"
@@ -16,8 +15,6 @@ namespace qov::wire_mortar {
 using namespace qov::basis;
 
 namespace {
-
-const std::string_view MESH_WIRE_MODULI = "110000120000130000140000";
 
 const char* const kFile = "qovbm601.TXT";
 const char* const kHeader = " 这是QOV-601屏幕交互输入形成的输入数据文件";
@@ -56,7 +53,6 @@ bool read_record(const std::string& file, MeshBeamInput& in) {
   InputFile f(file);
   f.read(r.IB, r.IH, r.IBF, r.IHF, r.IA, r.IAB, r.ICS, r.IS0, r.ISS, r.IH1, r.KDP, r.KDZ, r.LABC,
          r.AS, r.ASB, r.XMK, r.Afe, r.ERW);
-  // A real is taken as its field shows it.
   f.check_field(1, kWidth, r.IB);
   f.check_field(2, kHeight, r.IH);
   f.check_field(3, kFlangeWidth, r.IBF);
@@ -64,6 +60,7 @@ bool read_record(const std::string& file, MeshBeamInput& in) {
   f.check_field(5, kCover, r.IA);
   f.check_field(6, kCoverTop, r.IAB);
   f.check_field(10, kSideHeight, r.IH1);
+  // A real is taken as its field shows it.
   f.check_field(14, kAs, as_shown(r.AS, 0.1));
   f.check_field(15, kAsp, as_shown(r.ASB, 0.1));
   f.check_field(16, kMoment0, as_shown(r.XMK, 0.01));

@@ -7,7 +7,6 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog153_fields.h"
 #include "resources/layout.h"

@@ -5,7 +5,7 @@
 // `items` is the dialog's item text (fixed-width items one after the other);
 // only the list's own items of it are used.
 #pragma once
-#include <string>
+#include <string_view>
 
 namespace qov::wire_mortar {
 

@@ -1,7 +1,7 @@
 // The input of dialog 121 as the wire-winding routines (701) take it, and
 // the wire-diameter list of the dialog.
 #pragma once
-#include <string>
+#include <string_view>
 
 namespace qov::wire_mortar {
 
