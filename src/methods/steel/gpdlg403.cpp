@@ -9,8 +9,6 @@
 #include "basis/selection_lists.h"
 #include "basis/type_rows.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "resources/dialog101_fields.h"
 #include "toolkit/toolkit.h"
 

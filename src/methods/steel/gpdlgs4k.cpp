@@ -6,7 +6,6 @@
 #include "basis/selection_lists.h"
 #include "basis/type_rows.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog155_fields.h"
