@@ -28,7 +28,6 @@ const SaggingTieType kSaggingTieTypes[] = {
     {.code = 304, .file = "spcv-304.TXT"},
 };
 
-
 }  // namespace
 
 const SaggingTieType& sagging_tie_type(int code) {

@@ -18,7 +18,6 @@ using namespace dlg155;
 
 namespace {
 
-
 const std::string& fibre_sheet_kinds() {
   static const std::string items = [] {
     std::string s;
@@ -30,7 +29,6 @@ const std::string& fibre_sheet_kinds() {
   }();
   return items;
 }
-
 
 void preview(const Slab155& x) {
   SFIGBH(416, x.h1, x.h, x.bf, x.h2, x.a, x.n, 0, x.As0p, x.Asp);
