@@ -7,7 +7,7 @@
 // item wins; an unmatched value selects the list's default item, and a
 // position outside the list gives the list's default value.
 #pragma once
-#include <string>
+#include <string_view>
 
 namespace qov::basis {
 

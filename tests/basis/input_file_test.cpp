@@ -124,8 +124,6 @@ TEST(InputFile, RewritesTheFileOrReportsItAndKeepsTheOldText) {
   qov::tk::reset_model();
 }
 
-}  // namespace
-
 // A stored real is checked as its field shows it: rounded to the display's
 // last decimal and held in single precision, so that 99999.87 shown as
 // 99999.9 stays within a range whose top is that shown value as a float
@@ -137,3 +135,5 @@ TEST(InputFile, AStoredRealIsCheckedAsItsFieldShowsIt) {
   EXPECT_EQ(as_shown(123.456f, 0.01), 123.46f);
   EXPECT_EQ(as_shown(0.04f, 0.1), 0.0f);
 }
+
+}  // namespace

@@ -10,8 +10,6 @@
 #include "basis/type_rows.h"
 #include "methods/prestress/tendons.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog107_fields.h"
 #include "resources/dialog148_fields.h"
@@ -29,7 +27,6 @@ const SaggingTieType kSaggingTieTypes[] = {
     {.code = 303, .file = "qov303IN.TXT", .anchor_drop = true},
     {.code = 304, .file = "spcv-304.TXT"},
 };
-
 
 }  // namespace
 

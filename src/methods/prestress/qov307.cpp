@@ -6,7 +6,6 @@
 #include "basis/materials.h"
 #include "methods/prestress/strut_lines.h"
 #include "methods/prestress/tie_lines.h"
-#include "platform/text.h"
 
 namespace qov::prestress {
 

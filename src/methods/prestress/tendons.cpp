@@ -4,14 +4,6 @@
 
 namespace qov::prestress {
 
-const std::string_view TENDON_KINDS =
-    "普钢HRB400普钢HRB500钢丝1470  钢丝1570  钢丝1860  钢绞线1570钢绞线1720钢绞线1860"
-    "钢绞线1960螺纹筋980 螺纹筋1080螺纹筋1230";
-const std::string_view PRESTRESSING_TENDON_KINDS =
-    "钢丝1470  钢丝1570  钢丝1860  钢绞线1570钢绞线1720钢绞线1860钢绞线1960螺纹筋980 "
-    "螺纹筋1080螺纹筋1230";
-const std::string_view SUPPORT_LAYOUTS = "跨中单支点跨内双支点跨内无支点";
-
 namespace {
 
 // In the order of TENDON_KINDS; the last ten are PRESTRESSING_TENDON_KINDS.

@@ -4,15 +4,20 @@
 // strength number of the steel (HRB grade, or f_ptk in MPa); the strands of
 // 1570 and 1860 MPa are stored as 1577 and 1866 to tell them from the wires.
 #pragma once
-#include <string>
+#include <string_view>
 
 #include "platform/report.h"
 
 namespace qov::prestress {
 
-// The item texts (10 GB2312 columns each).
-extern const std::string_view TENDON_KINDS;               // 12 items, HRB400 first
-extern const std::string_view PRESTRESSING_TENDON_KINDS;  // the 10 prestressing steels
+// The item texts (10 GB2312 columns each): 12 items, HRB400 first ...
+inline constexpr std::string_view TENDON_KINDS =
+    "普钢HRB400普钢HRB500钢丝1470  钢丝1570  钢丝1860  钢绞线1570钢绞线1720钢绞线1860"
+    "钢绞线1960螺纹筋980 螺纹筋1080螺纹筋1230";
+// ... and the 10 prestressing steels.
+inline constexpr std::string_view PRESTRESSING_TENDON_KINDS =
+    "钢丝1470  钢丝1570  钢丝1860  钢绞线1570钢绞线1720钢绞线1860钢绞线1960螺纹筋980 "
+    "螺纹筋1080螺纹筋1230";
 
 // One kind of the table, or nullptr for a value that is none.
 struct TendonKind {
@@ -47,7 +52,7 @@ float CSIGCON(Report& rp, const int& kind, const float& level);
 // The support layouts of a sagging tie: 1 one support point at mid-span, 2
 // two within the span, 3 none. Set: any other value selects item 1; get:
 // another item leaves the value.
-extern const std::string_view SUPPORT_LAYOUTS;
+inline constexpr std::string_view SUPPORT_LAYOUTS = "跨中单支点跨内双支点跨内无支点";
 void STCOMBSP(const int& value, const int& field, std::string_view items);
 void GTCOMBSP(const int& field, std::string_view items, int& value);
 

@@ -3,7 +3,6 @@
 #include "basis/kernel_lines.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
-#include "platform/line.h"
 #include "platform/text.h"
 #include "toolkit/toolkit.h"
 

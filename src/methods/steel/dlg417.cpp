@@ -8,8 +8,6 @@
 #include "basis/materials.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/canvas.h"
 #include "resources/dialog165_fields.h"
 #include "toolkit/toolkit.h"

@@ -9,8 +9,6 @@
 #include "basis/selection_lists.h"
 #include "basis/type_rows.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "resources/dialog101_fields.h"
 #include "toolkit/toolkit.h"
 
@@ -99,9 +97,7 @@ void accept(const EccentricColumnType& type, std::string& NAME, int& NERR, Eccen
   WDialogGetReal(kForce, x.N);
   if (x.N < 0.1f) checks.reject("柱轴向力N不能是0或小于0 ！");
   WDialogGetReal(kMoment, x.e0);
-  if (x.e0 < 0.1f) {
-    checks.reject(type.moment_message);
-  }
+  if (x.e0 < 0.1f) checks.reject(type.moment_message);
   WDialogGetReal(kSmaller, x.second);
   if (type.second == EccentricColumnType::MomentPair && std::fabs(x.second) > x.e0) {
     checks.reject("|Mn|不能大于Mm ！");

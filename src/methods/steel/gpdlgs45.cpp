@@ -7,8 +7,6 @@
 #include "basis/selection_lists.h"
 #include "basis/type_rows.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "preview/qovfig.h"
 #include "resources/dialog110_fields.h"
 #include "toolkit/toolkit.h"

@@ -6,7 +6,6 @@
 #include "basis/selection_lists.h"
 #include "basis/type_rows.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
 #include "platform/text.h"
 #include "preview/qovfig2.h"
 #include "resources/dialog155_fields.h"
@@ -19,7 +18,6 @@ using namespace dlg155;
 
 namespace {
 
-
 const std::string& fibre_sheet_kinds() {
   static const std::string items = [] {
     std::string s;
@@ -31,7 +29,6 @@ const std::string& fibre_sheet_kinds() {
   }();
   return items;
 }
-
 
 void preview(const Slab155& x) {
   SFIGBH(416, x.h1, x.h, x.bf, x.h2, x.a, x.n, 0, x.As0p, x.Asp);

@@ -6,8 +6,6 @@
 #include "basis/selection_lists.h"
 #include "methods/steel/bspfig.h"
 #include "platform/fortran.h"
-#include "platform/path_name.h"
-#include "platform/text.h"
 #include "resources/dialog146_fields.h"
 #include "toolkit/toolkit.h"
 
