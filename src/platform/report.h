@@ -40,10 +40,10 @@ class Report {
 
   // One record of the result file.
   void result(std::string_view record) { result_.write(record); }
-  void result(std::initializer_list<Piece> pieces) { result_.write(line(pieces)); }
+  void result(std::initializer_list<Piece> pieces);
   // One record of the calculation book.
   void book(std::string_view record) { book_.write(record); }
-  void book(std::initializer_list<Piece> pieces) { book_.write(line(pieces)); }
+  void book(std::initializer_list<Piece> pieces);
   // The status line of the calculation's dialog.
   void status(const std::string& text) {
     if (status_) status_(text);

@@ -33,7 +33,7 @@ ControlSpec signed_real(int id, const char* text, const char* format, const char
   return stored(s, record);
 }
 
-DialogSpec make() {
+DialogSpec make_dialog_101() {
   DialogSpec d;
   d.id = 101;
   d.title = "QOV-305双侧型钢预应力撑杆加固轴心受压柱复核";
@@ -128,7 +128,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_101() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_101();
   return d;
 }
 

@@ -23,7 +23,7 @@ ControlSpec real(int id, const char* text, const char* format) {
   return real_field(id, text, format, "F12.1");
 }
 
-DialogSpec make() {
+DialogSpec make_dialog_102() {
   DialogSpec d;
   d.id = 102;
   d.title = "QOV-101增大截面法受弯构件正截面加固设计";
@@ -81,7 +81,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_102() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_102();
   return d;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using namespace joint_controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_103() {
   DialogSpec d;
   d.id = 103;
   d.title = "QOV-902 框架节点外粘型钢抗震加固";
@@ -65,7 +65,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_103() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_103();
   return d;
 }
 

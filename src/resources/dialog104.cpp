@@ -15,7 +15,7 @@ using i6_f12::whole;
 
 // Sizes the result file and the book print in fixed widths (b, h and the
 // flange as I4, the covers a and a' as I3) take only what those print.
-DialogSpec make() {
+DialogSpec make_dialog_104() {
   DialogSpec d;
   d.id = 104;
   d.title = "QOV-501粘贴纤维复合材（单向织物布）梁正截面加固设计";
@@ -100,7 +100,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_104() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_104();
   return d;
 }
 

@@ -29,7 +29,7 @@ ControlSpec bar_area(int id) {
                 "F12.2");
 }
 
-DialogSpec make() {
+DialogSpec make_dialog_105() {
   DialogSpec d;
   d.id = 105;
   d.title = "QOV-110增大截面法偏心受压正截面加固设计";
@@ -101,7 +101,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_105() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_105();
   return d;
 }
 

@@ -19,7 +19,7 @@ ControlSpec whole(int id, K kind, const char* text, int x, int y, int w, int h, 
   return stored(bounded(c(id, kind, text, x, y, w, h), 0, hi), "I6");
 }
 
-DialogSpec make() {
+DialogSpec make_dialog_106() {
   DialogSpec d;
   d.id = 106;
   d.title = "QOV-103梁斜截面焊U形箍加固设计(已知新混凝土求h0)";
@@ -101,7 +101,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_106() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_106();
   return d;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 using namespace sagging_tie_controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_107() {
   DialogSpec d;
   d.id = 107;
   d.title = "QOV-301无粘结钢绞线下撑式拉杆加固梁受弯承载力设计";
@@ -114,7 +114,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_107() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_107();
   return d;
 }
 

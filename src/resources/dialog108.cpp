@@ -32,7 +32,7 @@ ControlSpec area(int id) {
 
 // Sizes the result file and the book print in fixed widths (b, h and the
 // flange as I4, the covers a and a' as I3) take only what those print.
-DialogSpec make() {
+DialogSpec make_dialog_108() {
   DialogSpec d;
   d.id = 108;
   d.title = "QOV-206置换混凝土法受弯构件正截面承载力设计";
@@ -85,7 +85,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_108() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_108();
   return d;
 }
 

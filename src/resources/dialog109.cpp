@@ -15,7 +15,7 @@ using namespace controls;
 
 ControlSpec integer(int id, K kind, const char* text) { return int_field(id, kind, text, "I6"); }
 
-DialogSpec make() {
+DialogSpec make_dialog_109() {
   DialogSpec d;
   d.id = 109;
   d.title = "QOV-407粘贴钢板法受弯构件斜截面加固设计";
@@ -81,7 +81,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_109() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_109();
   return d;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 using namespace plate_controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_110() {
   DialogSpec d;
   d.id = 110;
   d.title = "QOV-405粘钢板受弯梁设计";
@@ -92,7 +92,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_110() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_110();
   return d;
 }
 

@@ -24,7 +24,7 @@ ControlSpec real9(int id, const char* text, const char* format, double hi) {
   return real_field(id, text, format, "F9.2", hi);
 }
 
-DialogSpec make() {
+DialogSpec make_dialog_111() {
   using namespace dlg111;
   DialogSpec d;
   d.id = 111;
@@ -95,7 +95,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_111() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_111();
   return d;
 }
 

@@ -15,7 +15,7 @@ namespace {
 using namespace controls;
 using i6_f12::whole;
 
-DialogSpec make() {
+DialogSpec make_dialog_112() {
   DialogSpec d;
   d.id = 112;
   d.title = "QOV-516粘纤维复材提高柱延性计算(GB50367方法)";
@@ -85,7 +85,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_112() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_112();
   return d;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 using namespace mortar_controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_113() {
   using namespace dlg808;
   DialogSpec d;
   d.id = 113;
@@ -79,7 +79,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_113() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_113();
   return d;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 using namespace mortar_controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_114() {
   using namespace dlg809;
   DialogSpec d;
   d.id = 114;
@@ -71,7 +71,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_114() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_114();
   return d;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using namespace fibre_shear_controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_115() {
   DialogSpec d;
   d.id = 115;
   d.title = "QOV-505粘贴纤维复合材法受弯构件斜截面加固设计(GB50367)";
@@ -55,7 +55,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_115() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_115();
   return d;
 }
 

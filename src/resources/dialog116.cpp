@@ -12,7 +12,7 @@ namespace {
 
 using namespace hpfl_controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_116() {
   using namespace dlg805;
   DialogSpec d;
   d.id = 116;
@@ -46,7 +46,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_116() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_116();
   return d;
 }
 

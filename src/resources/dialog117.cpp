@@ -21,7 +21,7 @@ ControlSpec real(int id, const char* text, double lo) {
   return stored(bounded(c(id, K::RealEdit, text), lo, 1.0e15, "(F8.2)"), "F12.2");
 }
 
-DialogSpec make() {
+DialogSpec make_dialog_117() {
   DialogSpec d;
   d.id = 117;
   d.title = "QOV-510粘贴纤维复合材法大偏心受压构件正截面加固设计";
@@ -72,7 +72,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_117() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_117();
   return d;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 using namespace mortar_controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_118() {
   using namespace dlg603;
   DialogSpec d;
   d.id = 118;
@@ -70,7 +70,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_118() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_118();
   return d;
 }
 

@@ -20,7 +20,7 @@ ControlSpec real(int id, const char* text, const char* format) {
   return real_field(id, text, format, "F11.2");
 }
 
-DialogSpec make() {
+DialogSpec make_dialog_119() {
   DialogSpec d;
   d.id = 119;
   d.title = "QOV-410粘贴钢板加固大偏心受拉构件设计";
@@ -77,7 +77,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_119() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_119();
   return d;
 }
 

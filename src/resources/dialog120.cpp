@@ -15,7 +15,7 @@ using namespace mortar_controls;
 
 // Sizes the result file and the book print in fixed widths (b, h and the
 // flange as I4, the covers a and a' as I3) take only what those print.
-DialogSpec make() {
+DialogSpec make_dialog_120() {
   using namespace dlg120;
   DialogSpec d;
   d.id = 120;
@@ -55,7 +55,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_120() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_120();
   return d;
 }
 

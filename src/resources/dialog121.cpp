@@ -13,7 +13,7 @@ namespace {
 using namespace controls;
 using i6_f12::whole;
 
-DialogSpec make() {
+DialogSpec make_dialog_121() {
   using namespace dlg121;
   DialogSpec d;
   d.id = 121;
@@ -65,7 +65,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_121() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_121();
   return d;
 }
 

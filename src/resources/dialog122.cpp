@@ -16,7 +16,7 @@ ControlSpec whole(int id, K kind, const char* text, double lo = 0, double hi = k
   return int_field(id, kind, text, "I7", lo, hi);
 }
 
-DialogSpec make() {
+DialogSpec make_dialog_122() {
   DialogSpec d;
   d.id = 122;
   d.title = "QOV-507粘贴纤维复合材法受压构件正截面加固复核";
@@ -79,7 +79,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_122() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_122();
   return d;
 }
 

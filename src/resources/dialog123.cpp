@@ -18,7 +18,7 @@ ControlSpec whole(int id, K kind, const char* text, double hi = kAnyInt) {
 }
 ControlSpec area(int id) { return real_field(id, "0.0", "(f7.1)", "F9.2", 10000); }
 
-DialogSpec make() {
+DialogSpec make_dialog_123() {
   DialogSpec d;
   d.id = 123;
   d.title = "QOV-115增大截面法柱配筋率和体积配箍率计算";
@@ -71,7 +71,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_123() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_123();
   return d;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 using namespace mortar_controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_124() {
   using namespace dlg124;
   DialogSpec d;
   d.id = 124;
@@ -74,7 +74,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_124() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_124();
   return d;
 }
 

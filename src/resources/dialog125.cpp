@@ -13,7 +13,7 @@ namespace {
 
 using namespace mortar_controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_125() {
   using namespace dlg113;
   DialogSpec d;
   d.id = 125;
@@ -70,7 +70,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_125() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_125();
   return d;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 using namespace mortar_controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_127() {
   using namespace dlg802;
   DialogSpec d;
   d.id = 127;
@@ -75,7 +75,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_127() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_127();
   return d;
 }
 

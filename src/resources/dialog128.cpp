@@ -20,7 +20,7 @@ ControlSpec real(int id, const char* format, const char* record) {
   return stored(bounded(c(id, K::RealEdit, "0.0"), 0, -1, format), record);
 }
 
-DialogSpec make() {
+DialogSpec make_dialog_128() {
   DialogSpec d;
   d.id = 128;
   d.title = "QOV-205置换混凝土法矩形柱偏心受压柱承载力复核";
@@ -72,7 +72,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_128() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_128();
   return d;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 using namespace mortar_controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_129() {
   using namespace dlg807;
   DialogSpec d;
   d.id = 129;
@@ -74,7 +74,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_129() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_129();
   return d;
 }
 

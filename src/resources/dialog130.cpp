@@ -17,7 +17,7 @@ ControlSpec real(int id, const char* format, const char* record, double lo = 0) 
   return stored(bounded(c(id, K::RealEdit, "0.0"), lo, lo - 1, format), record);
 }
 
-DialogSpec make() {
+DialogSpec make_dialog_130() {
   DialogSpec d;
   d.id = 130;
   d.title = "QOV-204置换混凝土法矩形柱偏心受压柱承载力设计";
@@ -64,7 +64,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_130() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_130();
   return d;
 }
 

@@ -18,7 +18,7 @@ ControlSpec integer(int id, K kind, const char* text, const char* printed) {
   return printed_as(int_field(id, kind, text, "I6"), printed);
 }
 
-DialogSpec make() {
+DialogSpec make_dialog_131() {
   DialogSpec d;
   d.id = 131;
   d.title = "QOV-508粘贴纤维复合材法受压构件斜截面加固设计";
@@ -81,7 +81,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_131() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_131();
   return d;
 }
 

@@ -22,7 +22,7 @@ ControlSpec real(int id, const char* text, const char* format) {
   return real_field(id, text, format, "F9.2");
 }
 
-DialogSpec make() {
+DialogSpec make_dialog_132() {
   DialogSpec d;
   d.id = 132;
   d.title = "QOV-401外粘型钢轴压柱设计";
@@ -61,7 +61,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_132() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_132();
   return d;
 }
 

@@ -15,7 +15,7 @@ using namespace controls;
 
 ControlSpec integer(int id, K kind, const char* text) { return int_field(id, kind, text, "I6"); }
 
-DialogSpec make() {
+DialogSpec make_dialog_133() {
   DialogSpec d;
   d.id = 133;
   d.title = "QOV-411框架柱斜截面粘扁钢加固设计";
@@ -78,7 +78,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_133() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_133();
   return d;
 }
 

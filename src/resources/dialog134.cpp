@@ -11,7 +11,7 @@ namespace {
 
 using namespace joint_controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_134() {
   DialogSpec d;
   d.id = 134;
   d.title = "QOV-901高强钢丝绳网-聚合物砂浆加固平面框架节点";
@@ -55,7 +55,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_134() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_134();
   return d;
 }
 

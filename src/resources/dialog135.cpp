@@ -28,7 +28,7 @@ ControlSpec real(int id, float lo) {
                 "F9.2");
 }
 
-DialogSpec make() {
+DialogSpec make_dialog_135() {
   DialogSpec d;
   d.id = 135;
   d.title = "QOV-116 大偏压柱受拉侧增大截面加固受压弯承载力设计";
@@ -89,7 +89,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_135() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_135();
   return d;
 }
 

@@ -17,7 +17,7 @@ ControlSpec whole(int id, K kind, const char* text, double lo, const char* print
   return printed_as(int_field(id, kind, text, "I6", lo), printed);
 }
 
-DialogSpec make() {
+DialogSpec make_dialog_136() {
   using namespace dlg136;
   DialogSpec d;
   d.id = 136;
@@ -74,7 +74,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_136() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_136();
   return d;
 }
 

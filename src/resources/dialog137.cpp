@@ -19,7 +19,7 @@ using namespace controls;
 // record of 803 and 804 holds them (the other types' I7 holds more).
 ControlSpec length(int id, K kind, const char* text) { return int_field(id, kind, text, "I6"); }
 
-DialogSpec make() {
+DialogSpec make_dialog_137() {
   DialogSpec d;
   d.id = 137;
   d.title = "QOV-108增大截面法加固轴心受压柱设计";
@@ -75,7 +75,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_137() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_137();
   return d;
 }
 

@@ -25,7 +25,7 @@ ControlSpec real(int id, double lo) {
   return stored(bounded(c(id, K::RealEdit, "0.00"), lo, lo - 1, "(F8.2)"), "F12.2");
 }
 
-DialogSpec make() {
+DialogSpec make_dialog_138() {
   DialogSpec d;
   d.id = 138;
   d.title = "QOV-113对称增大截面柱受剪承载力设计";
@@ -105,7 +105,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_138() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_138();
   return d;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using namespace anchor_controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_139() {
   DialogSpec d;
   d.id = 139;
   d.title = "QOV-1001锚栓受拉承载力计算";
@@ -82,7 +82,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_139() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_139();
   return d;
 }
 

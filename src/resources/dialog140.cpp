@@ -23,7 +23,7 @@ ControlSpec factor(int id, const char* format, double lo) {
   return s;
 }
 
-DialogSpec make() {
+DialogSpec make_dialog_140() {
   using namespace dlg140;
   DialogSpec d;
   d.id = 140;
@@ -76,7 +76,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_140() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_140();
   return d;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using namespace prestressed_plate_controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_141() {
   DialogSpec d;
   d.id = 141;
   d.title = "QOV-519预应力碳纤维复合板加固受弯构件裂缝挠度计算";
@@ -48,7 +48,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_141() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_141();
   return d;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 using namespace controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_142() {
   using namespace dlg142;
   DialogSpec d;
   d.id = 142;
@@ -60,7 +60,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_142() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_142();
   return d;
 }
 

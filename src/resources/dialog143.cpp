@@ -13,7 +13,7 @@ namespace {
 
 using namespace controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_143() {
   using namespace dlg143;
   DialogSpec d;
   d.id = 143;
@@ -68,7 +68,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_143() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_143();
   return d;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 using namespace controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_144() {
   using namespace dlg144;
   DialogSpec d;
   d.id = 144;
@@ -61,7 +61,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_144() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_144();
   return d;
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 using namespace controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_145() {
   using namespace dlg145;
   DialogSpec d;
   d.id = 145;
@@ -62,7 +62,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_145() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_145();
   return d;
 }
 

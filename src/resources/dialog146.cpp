@@ -17,7 +17,7 @@ ControlSpec integer(int id, K kind, const char* text, double lo = 0) {
   return int_field(id, kind, text, "I6", lo);
 }
 
-DialogSpec make() {
+DialogSpec make_dialog_146() {
   DialogSpec d;
   d.id = 146;
   d.title = "QOV-414带加强肋梁侧锚固钢板加固梁受弯承载力设计";
@@ -115,7 +115,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_146() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_146();
   return d;
 }
 

@@ -19,7 +19,7 @@ ControlSpec integer(int id, K kind, const char* text, double lo = 0, double hi =
   return int_field(id, kind, text, "I6", lo, hi);
 }
 
-DialogSpec make() {
+DialogSpec make_dialog_147() {
   DialogSpec d;
   d.id = 147;
   d.title = "QOV-415梁侧锚固钢板加固四点荷载梁受剪承载力复核";
@@ -99,7 +99,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_147() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_147();
   return d;
 }
 

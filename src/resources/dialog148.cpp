@@ -11,7 +11,7 @@ namespace {
 
 using namespace sagging_tie_controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_148() {
   DialogSpec d;
   d.id = 148;
   d.title = "QOV-304无粘结钢铰线下撑式拉杆加固梁受剪复核";
@@ -81,7 +81,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_148() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_148();
   return d;
 }
 

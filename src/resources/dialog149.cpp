@@ -15,7 +15,7 @@ using namespace mortar_controls;
 
 // Sizes the result file and the book print in fixed widths (b, h and the
 // flange as I4, the covers a and a' as I3) take only what those print.
-DialogSpec make() {
+DialogSpec make_dialog_149() {
   using namespace dlghpfl;
   DialogSpec d;
   d.id = 149;
@@ -56,7 +56,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_149() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_149();
   return d;
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 using namespace controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_150() {
   using namespace dlg150;
   DialogSpec d;
   d.id = 150;
@@ -54,7 +54,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_150() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_150();
   return d;
 }
 

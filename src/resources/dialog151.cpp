@@ -11,7 +11,7 @@ namespace {
 
 using namespace anchor_controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_151() {
   DialogSpec d;
   d.id = 151;
   d.title = "QOV-1003 有杠杆臂锚栓受剪承载力计算";
@@ -81,7 +81,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_151() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_151();
   return d;
 }
 

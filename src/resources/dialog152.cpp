@@ -23,7 +23,7 @@ ControlSpec action(int id, double lo) {
   return stored(bounded(c(id, K::RealEdit, "0.00"), lo, lo - 1, "(F9.2)"), "F9.2");
 }
 
-DialogSpec make() {
+DialogSpec make_dialog_152() {
   DialogSpec d;
   d.id = 152;
   d.title = "QOV-118剪力墙增厚加固受剪承载力复核";
@@ -101,7 +101,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_152() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_152();
   return d;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using namespace hpfl_controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_153() {
   using namespace dlg805;
   DialogSpec d;
   d.id = 153;
@@ -43,7 +43,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_153() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_153();
   return d;
 }
 

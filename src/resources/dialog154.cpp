@@ -14,7 +14,7 @@ using namespace controls;
 
 ControlSpec force(int id) { return real_field(id, "0.00", "(F8.2)", "F9.2"); }
 
-DialogSpec make() {
+DialogSpec make_dialog_154() {
   using namespace dlg154;
   DialogSpec d;
   d.id = 154;
@@ -47,7 +47,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_154() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_154();
   return d;
 }
 

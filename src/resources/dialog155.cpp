@@ -13,7 +13,7 @@ namespace {
 
 using namespace plate_controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_155() {
   DialogSpec d;
   d.id = 155;
   d.title = "QOV-416圆孔板粘钢板正截面加固设计";
@@ -82,7 +82,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_155() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_155();
   return d;
 }
 

@@ -24,7 +24,7 @@ ControlSpec real(int id, const char* text, const char* format) {
 
 // Sizes the result file and the book print in fixed widths (b, h and the
 // flange as I4, the covers a and a' as I3) take only what those print.
-DialogSpec make() {
+DialogSpec make_dialog_156() {
   DialogSpec d;
   d.id = 156;
   d.title = "QOV-119梁仅在受压区增大截面承载力复核";
@@ -76,7 +76,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_156() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_156();
   return d;
 }
 

@@ -13,7 +13,7 @@ namespace {
 using namespace controls;
 using i6_f12::whole;
 
-DialogSpec make() {
+DialogSpec make_dialog_157() {
   DialogSpec d;
   d.id = 157;
   d.title = "QOV-521 粘贴纤维布减小柱轴压比";
@@ -70,7 +70,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_157() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_157();
   return d;
 }
 

@@ -17,7 +17,7 @@ ControlSpec whole(int id, K kind, const char* text, const char* printed) {
   return printed_as(int_field(id, kind, text, "I6"), printed);
 }
 
-DialogSpec make() {
+DialogSpec make_dialog_158() {
   DialogSpec d;
   d.id = 158;
   d.title = "QOV-514 小偏心受压圆柱粘贴纤维加固复核";
@@ -72,7 +72,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_158() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_158();
   return d;
 }
 

@@ -23,7 +23,7 @@ ControlSpec real(int id, const char* text, double lo, double hi, const char* for
   return stored(bounded(c(id, K::RealEdit, text), lo, hi, format), "F9.2");
 }
 
-DialogSpec make() {
+DialogSpec make_dialog_159() {
   DialogSpec d;
   d.id = 159;
   d.title = "QOV_120 偏心受压圆环形柱增大截面法加固设计";
@@ -79,7 +79,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_159() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_159();
   return d;
 }
 

@@ -17,7 +17,7 @@ ControlSpec whole(int id, K kind, const char* text, const char* printed) {
   return printed_as(int_field(id, kind, text, "I6"), printed);
 }
 
-DialogSpec make() {
+DialogSpec make_dialog_160() {
   DialogSpec d;
   d.id = 160;
   d.title = "QOV-515 小偏心受压矩形柱粘贴纤维加固复核";
@@ -80,7 +80,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_160() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_160();
   return d;
 }
 

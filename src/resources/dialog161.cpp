@@ -13,7 +13,7 @@ using namespace controls;
 using i6_f12::real;
 using i6_f12::whole;
 
-DialogSpec make() {
+DialogSpec make_dialog_161() {
   DialogSpec d;
   d.id = 161;
   d.title = "QOV-502粘贴纤维复合材（单向织物布）梁正截面加固复核(GB50608)";
@@ -92,7 +92,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_161() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_161();
   return d;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using namespace controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_162() {
   DialogSpec d;
   d.id = 162;
   d.title = "QOV-503矩形,倒T形或工形截面粘纤维加固受弯构件裂缝宽度计算";
@@ -73,7 +73,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_162() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_162();
   return d;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using namespace controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_163() {
   DialogSpec d;
   d.id = 163;
   d.title = "QOV-504粘纤维加固简支梁的挠度计算";
@@ -77,7 +77,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_163() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_163();
   return d;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using namespace prestressed_plate_controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_164() {
   DialogSpec d;
   d.id = 164;
   d.title = "QOV-522 P-FRP预应力碳纤维板加固梁承载力裂缝挠度计算(GB50608)";
@@ -59,7 +59,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_164() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_164();
   return d;
 }
 

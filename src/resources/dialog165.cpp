@@ -17,7 +17,7 @@ ControlSpec integer(int id, const char* text) {
   return int_field(id, K::IntegerEdit, text, "I7");
 }
 
-DialogSpec make() {
+DialogSpec make_dialog_165() {
   DialogSpec d;
   d.id = 165;
   d.title = "QOV417外套钢管混凝土加固轴心受压柱承载力复核";
@@ -78,7 +78,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_165() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_165();
   return d;
 }
 

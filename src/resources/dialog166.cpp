@@ -11,7 +11,7 @@ namespace {
 
 using namespace fibre_shear_controls;
 
-DialogSpec make() {
+DialogSpec make_dialog_166() {
   DialogSpec d;
   d.id = 166;
   d.title = "QOV-506粘贴纤维复合材法受弯构件斜截面加固设计(GB50608)";
@@ -59,7 +59,7 @@ DialogSpec make() {
 }  // namespace
 
 const DialogSpec& dialog_166() {
-  static const DialogSpec d = make();
+  static const DialogSpec d = make_dialog_166();
   return d;
 }
 
