@@ -45,6 +45,35 @@ std::string fit(std::string_view s, int w) {
   }
   return right(s, w);
 }
+// The digits printf's "%.*f" gives for `value` with `d` decimals, worked out
+// with integers where that is exact, which it is for every value a single-
+// precision real holds: its 24-bit mantissa times 10^d (5^d, at most 21 more
+// bits, and a power of two) is an exact double, whose rounding to an integer,
+// half to even as printf rounds an exact tie, is exact too. False for a value
+// that is no float, more than 9 decimals, or a product of 2^53 or more.
+bool exact_fixed(double value, int d, char* buf, char*& end) {
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  if (d > 9 || static_cast<double>(static_cast<float>(value)) != value) return false;
+  const double p = std::fabs(value) * kPow10[d];
+  if (!(p < 9007199254740992.0)) return false;  // 2^53
+  auto q = static_cast<unsigned long long>(p);
+  const double frac = p - static_cast<double>(q);
+  if (frac > 0.5 || (frac == 0.5 && (q & 1) != 0)) ++q;
+  char digits[24];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + q % 10);
+    q /= 10;
+  } while (q != 0);
+  while (n < d + 1) digits[n++] = '0';
+  char* o = buf;
+  if (std::signbit(value)) *o++ = '-';
+  while (n > d) *o++ = digits[--n];
+  if (d > 0) *o++ = '.';
+  while (n > 0) *o++ = digits[--n];
+  end = o;
+  return true;
+}
 }  // namespace
 
 std::string Iw(long long value, int w) {
@@ -60,13 +89,16 @@ std::string Fw(double value, int w, int d) {
   // The digits printf's "%.*f" gives (exact, correctly rounded), without its
   // cost of parsing a format; printf itself for a text longer than the buffer.
   char buf[400];
-  const auto r = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::fixed, d);
-  if (r.ec != std::errc()) {
-    std::string s = print("%.*f", d, value);
-    if (d == 0) s += '.';
-    return fit(s, w);
+  char* end = nullptr;
+  if (!exact_fixed(value, d, buf, end)) {
+    const auto r = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::fixed, d);
+    if (r.ec != std::errc()) {
+      std::string s = print("%.*f", d, value);
+      if (d == 0) s += '.';
+      return fit(s, w);
+    }
+    end = r.ptr;
   }
-  char* end = r.ptr;
   if (d == 0) *end++ = '.';
   return fit(std::string_view(buf, static_cast<std::size_t>(end - buf)), w);
 }

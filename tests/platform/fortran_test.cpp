@@ -34,11 +34,12 @@ TEST(Fortran, FixedPoint) {
 }
 
 // The digits of Fw.d are those of printf's "%.*f" for any value: random
-// floats and doubles, and halves of every kind.
+// floats and doubles, and halves of every kind, with up to nine decimals (a
+// float worked out with integers, a double by the library).
 TEST(Fortran, FixedPointDigitsAreThoseOfPrintf) {
   std::mt19937_64 rng(7);
   for (int i = 0; i < 20000; ++i) {
-    const int d = i % 7;
+    const int d = i % 10;
     std::uint32_t bits = static_cast<std::uint32_t>(rng());
     float f;
     std::memcpy(&f, &bits, sizeof f);
