@@ -59,9 +59,8 @@ class Converter {
       const int key = code(in, j, n);
       std::uint32_t m = 0;
       if (key >= 0) {
-        std::uint32_t& slot = memo_slot(key);
-        if (slot == 0) slot = remember(in.substr(j, n));
-        m = slot;
+        m = memo_slot(key);
+        if (m == 0) m = first_met(in, j, n, key);
       }
       if (m != 0) {
         switch (m >> 24) {
@@ -122,6 +121,99 @@ class Converter {
     return -1;
   }
 
+  // The character at in[j] (`n` bytes, memo `key`) met for the first time:
+  // it and every other new character of the rest of the text are learnt.
+  [[gnu::noinline]] std::uint32_t first_met(std::string_view in, std::size_t j, std::size_t n, int key) {
+    learn(in.substr(j));
+    std::uint32_t& slot = memo_slot(key);
+    if (slot == 0) slot = remember(in.substr(j, n));
+    return slot;
+  }
+
+  // Every character of `in` that the memo does not hold yet, converted by
+  // iconv in one call rather than one call each: a text that meets one new
+  // character meets most of its others for the first time too. Each character's part of the output is
+  // read off its first byte (a GBK lead byte is 0x81 to 0xFE and takes a
+  // second; a UTF-8 lead byte tells its length); should the parts not come out
+  // one for each character, each is converted on its own instead.
+  void learn(std::string_view in) {
+    std::string& batch = batch_;
+    std::vector<int>& keys = keys_;
+    batch.clear();
+    keys.clear();
+    for (std::size_t i = 0; i < in.size();) {
+      if (static_cast<unsigned char>(in[i]) < 0x80) {
+        ++i;
+        continue;
+      }
+      std::size_t n = 1;
+      const int key = code(in, i, n);
+      if (key >= 0) {
+        std::uint32_t& slot = memo_slot(key);
+        if (slot == 0) {
+          slot = kPending;
+          keys.push_back(key);
+          batch.append(in.substr(i, n));
+        }
+      }
+      i += n;
+    }
+    if (keys.empty()) return;
+
+    std::string& made = made_;
+    if (made.size() < 3 * batch.size()) made.resize(3 * batch.size());
+    std::vector<std::uint32_t>& values = values_;
+    values.clear();
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    char* src = batch.data();
+    size_t left = batch.size();
+    char* dst = made.data();
+    size_t room = made.size();
+    const char* read = made.data();  // the output not yet split into characters
+    const auto split = [&] {
+      while (read < dst) {
+        const auto b0 = static_cast<unsigned char>(*read);
+        std::size_t n = 1;
+        if (from_utf8_) n = b0 >= 0x81 ? 2 : 1;
+        else if (b0 >= 0xE0) n = 3;
+        else if (b0 >= 0xC0) n = 2;
+        if (static_cast<std::size_t>(dst - read) < n) n = static_cast<std::size_t>(dst - read);
+        std::uint32_t m = static_cast<std::uint32_t>(n) << 24;
+        for (std::size_t k = 0; k < n; ++k) m |= static_cast<std::uint32_t>(static_cast<unsigned char>(read[k])) << 8 * (n - 1 - k);
+        values.push_back(m);
+        read += n;
+      }
+    };
+    while (left > 0) {
+      const size_t r = iconv(cd_, &src, &left, &dst, &room);
+      split();
+      if (r != static_cast<size_t>(-1)) continue;
+      if (errno == E2BIG) break;  // cannot be: no character grows threefold
+      // A character iconv cannot take: '?', as convert() gives it.
+      std::size_t skip = 1;
+      if (from_utf8_) skip = static_cast<std::size_t>(utf8_len(std::string_view(src, left), 0));
+      else if (static_cast<unsigned char>(*src) >= 0x81 && left >= 2) skip = 2;
+      if (skip > left) skip = left;
+      src += skip;
+      left -= skip;
+      values.push_back(1u << 24 | '?');
+      iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    }
+    const bool whole = left == 0 && values.size() == keys.size();
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      std::uint32_t& slot = memo_slot(keys[k]);
+      slot = 0;
+      if (whole) slot = values[k];
+    }
+    if (whole) return;
+    std::size_t at = 0;
+    for (int key : keys) {
+      const std::size_t n = from_utf8_ ? static_cast<std::size_t>(utf8_len(batch, at)) : 2;
+      memo_slot(key) = remember(std::string_view(batch).substr(at, n));
+      at += n;
+    }
+  }
+
   // What iconv makes of one character, packed as length << 24 | bytes; 0 when
   // it does not fit (then it is converted every time).
   std::uint32_t remember(std::string_view c) {
@@ -164,7 +256,7 @@ class Converter {
   // The memo's slot of a code (below 0x10000), in a table open-addressed by
   // the code: a run meets a few hundred characters, so the table stays a few
   // pages however far apart their codes lie.
-  std::uint32_t& memo_slot(int key) {
+  [[gnu::always_inline]] std::uint32_t& memo_slot(int key) {
     const auto tag = static_cast<std::uint32_t>(key) + 1;
     for (std::size_t i = slot_of(tag);; i = (i + 1) & mask_) {
       MemoEntry& e = memo_[i];
@@ -177,7 +269,7 @@ class Converter {
 
   // A new code's entry, made at the empty entry `i` its search ended on, or
   // in a table of twice the size when this one would be more than half full.
-  std::uint32_t& remember_slot(std::uint32_t tag, std::size_t i) {
+  [[gnu::noinline]] std::uint32_t& remember_slot(std::uint32_t tag, std::size_t i) {
     if (2 * (memo_used_ + 1) > memo_.size()) {
       std::vector<MemoEntry> old(2 * memo_.size());
       old.swap(memo_);
@@ -197,6 +289,9 @@ class Converter {
     return memo_[i].value;
   }
 
+  // A slot's value while learn() converts its character.
+  static constexpr std::uint32_t kPending = 0xFFFFFFFFu;
+
   struct MemoEntry {
     std::uint32_t tag = 0;    // the code + 1; 0: an empty entry
     std::uint32_t value = 0;  // what iconv made of it; 0: not yet known
@@ -208,6 +303,11 @@ class Converter {
   std::size_t mask_ = 511;    // the table's size is a power of two: 2^(32 - shift_)
   int shift_ = 32 - 9;       // a code's first entry: the top bits of its hash
   std::size_t memo_used_ = 0;
+  // learn()'s work space, kept between calls.
+  std::string batch_;
+  std::string made_;
+  std::vector<int> keys_;
+  std::vector<std::uint32_t> values_;
 };
 
 }  // namespace
