@@ -1,5 +1,6 @@
 #include "shell/menu.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -10,12 +11,30 @@ namespace qov::shell {
 
 namespace {
 
+// The menu's type entries in the order of their codes, for looking a code up
+// and for walking a run of codes.
+const std::vector<const MenuTypeEntry*>& entries_by_code() {
+  static const std::vector<const MenuTypeEntry*> sorted = [] {
+    std::vector<const MenuTypeEntry*> v;
+    for (const MenuGroup& g : menu_30001_groups())
+      for (const MenuTypeEntry& e : g.entries)
+        if (e.code > 0) v.push_back(&e);
+    std::stable_sort(v.begin(), v.end(), [](const MenuTypeEntry* a, const MenuTypeEntry* b) { return a->code < b->code; });
+    return v;
+  }();
+  return sorted;
+}
+
+// The first entry whose code is `code` or above.
+std::vector<const MenuTypeEntry*>::const_iterator first_at(int code) {
+  const auto& v = entries_by_code();
+  return std::lower_bound(v.begin(), v.end(), code, [](const MenuTypeEntry* e, int c) { return e->code < c; });
+}
+
 const MenuTypeEntry* find_entry(int code) {
   if (code <= 0) return nullptr;
-  for (const MenuGroup& g : menu_30001_groups())
-    for (const MenuTypeEntry& e : g.entries)
-      if (e.code == code) return &e;
-  return nullptr;
+  const auto it = first_at(code);
+  return it != entries_by_code().end() && (*it)->code == code ? *it : nullptr;
 }
 
 // A run of calculation codes whose type popups, or whose "输入及计算"
@@ -50,9 +69,8 @@ const std::array<std::vector<Run>, 12>& group_runs() {
 }
 
 void set_run(const Run& r, int state) {
-  for (int code = r.first; code <= r.last; ++code)
-    if (const MenuTypeEntry* e = find_entry(code))
-      WMenuSetState(r.part == Part::Popup ? e->id : e->input, 1, state);
+  for (auto it = first_at(r.first); it != entries_by_code().end() && (*it)->code <= r.last; ++it)
+    WMenuSetState(r.part == Part::Popup ? (*it)->id : (*it)->input, 1, state);
 }
 
 void set_group(int group, int state) {
