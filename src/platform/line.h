@@ -40,26 +40,32 @@ struct A {
   int w;
 };
 
-// One piece of a record: text, or a value with its edit descriptor.
+// One piece of a record: text, or a value with its edit descriptor. Records
+// are built in thousands of places, each piece in place on the stack: a piece
+// holds only what its kind needs (32 bytes), so that building one takes a few
+// stores.
 class Piece {
  public:
-  Piece(const char* text) : kind_(Text), s_(text) {}
-  Piece(std::string_view text) : kind_(Text), s_(text) {}
-  Piece(const std::string& text) : kind_(Text), s_(text) {}
-  Piece(const I& f) : kind_(Int), i_(f.v), w_(f.w) {}
-  Piece(const F& f) : kind_(Fixed), r_(f.v), w_(f.w), d_(f.d) {}
-  Piece(const E& f) : kind_(Exp), r_(f.v), w_(f.w), d_(f.d) {}
-  Piece(const A& f) : kind_(Alpha), s_(f.s), w_(f.w) {}
+  // Always inlined, so that a literal's length is counted by the compiler.
+  [[gnu::always_inline]] Piece(const char* text) : s_(text) {}
+  Piece(std::string_view text) : s_(text) {}
+  Piece(const std::string& text) : s_(text) {}
+  Piece(const I& f) : kind_(Int), w_(f.w), i_(f.v) {}
+  Piece(const F& f) : kind_(Fixed), w_(f.w), d_(f.d), r_(f.v) {}
+  Piece(const E& f) : kind_(Exp), w_(f.w), d_(f.d), r_(f.v) {}
+  Piece(const A& f) : kind_(Alpha), w_(f.w), s_(f.s) {}
 
   void append_to(std::string& out) const;
 
  private:
   enum Kind { Text, Int, Fixed, Exp, Alpha };
-  Kind kind_;
-  std::string_view s_;
-  long long i_ = 0;
-  double r_ = 0.0;
+  Kind kind_ = Text;
   int w_ = 0, d_ = 0;
+  union {
+    std::string_view s_;  // Text, Alpha
+    long long i_;         // Int
+    double r_;            // Fixed, Exp
+  };
 };
 
 // The pieces joined into one record.
