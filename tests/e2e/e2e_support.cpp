@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -44,6 +47,28 @@ class Watch : public tk::FrontEnd {
   Outcome& run_;
   bool seen_ = false;
 };
+
+// With QOV_RECORD_SCRIPTS set to a folder, the script of every run is kept
+// there as <suite>.<test>/<n>.qs, numbered in the order the test ran them
+// (scripts/hot-functions replays them to find the code calculations run).
+void record(const std::string& script) {
+  const char* dir = std::getenv("QOV_RECORD_SCRIPTS");
+  if (!dir || !*dir) return;
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "outside";
+  for (char& c : name) {
+    if (c == '/') c = '_';  // parameterised names
+  }
+  const std::filesystem::path folder = std::filesystem::path(dir) / name;
+  std::filesystem::create_directories(folder);
+  int n = 1;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.is_regular_file()) ++n;
+  }
+  char file[16];
+  std::snprintf(file, sizeof file, "%04d.qs", n);
+  std::ofstream(folder / file, std::ios::binary) << script;
+}
 
 }  // namespace
 
@@ -147,6 +172,7 @@ Outcome Session::run_script(const std::string& text) {
     tk::ScriptRunner runner(out, &shell::menu_id_for, test::artifacts_dir() / "e2e");
     const std::string full = "date " + std::to_string(year_) + " " + std::to_string(month_) + " " +
                              std::to_string(day_) + "\n" + text;
+    record(full);
     if (!runner.load(full)) {
       r.status = 2;
       r.trace = out.str();
