@@ -1,5 +1,6 @@
 #include "platform/drives.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstddef>
+#include <cstring>
 #include <chrono>
 #include <cstdlib>
 #include <system_error>
@@ -75,10 +78,22 @@ std::unordered_map<std::string, fs::path>& resolved() {
 void relist(Folder& f, const fs::path& dir, const timespec& mtime) {
   f.names.clear();
   f.overflow = false;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string name = it->path().filename().string();
-    f.names.emplace(lower(name), std::move(name));  // the first of a case-only clash wins
+  // The folder's entries read straight into a buffer on the stack: a
+  // directory stream would take 32 KB of the heap and three calls more.
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    alignas(8) char buf[4096];
+    for (ssize_t n; (n = ::getdents64(fd, buf, sizeof buf)) > 0;) {
+      for (ssize_t at = 0; at < n;) {
+        unsigned short length = 0;  // of the record
+        std::memcpy(&length, buf + at + offsetof(dirent64, d_reclen), sizeof length);
+        const std::string_view name(buf + at + offsetof(dirent64, d_name));
+        at += length;
+        if (name == "." || name == "..") continue;
+        f.names.emplace(lower(name), std::string(name));  // the first of a case-only clash wins
+      }
+    }
+    ::close(fd);
   }
   f.listed = true;
   f.mtime = mtime;
