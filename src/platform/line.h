@@ -46,8 +46,9 @@ struct A {
 // stores.
 class Piece {
  public:
-  // Always inlined, so that a literal's length is counted by the compiler.
-  [[gnu::always_inline]] Piece(const char* text) : s_(text) {}
+  // Always inlined, so that a literal's length is counted by the compiler
+  // (also where the code is compiled for size).
+  [[gnu::always_inline]] Piece(const char* text) : s_(text, __builtin_strlen(text)) {}
   Piece(std::string_view text) : s_(text) {}
   Piece(const std::string& text) : s_(text) {}
   Piece(const I& f) : kind_(Int), w_(f.w), i_(f.v) {}

@@ -38,10 +38,17 @@ class Report {
   Report(Sink& result, Sink& book, StatusSink status)
       : result_(result), book_(book), status_(std::move(status)) {}
 
-  // One record of the result file.
+  // One record of the result file. A literal's length is counted by the
+  // compiler (also where the code is compiled for size).
+  [[gnu::always_inline]] void result(const char* record) {
+    result_.write(std::string_view(record, __builtin_strlen(record)));
+  }
   void result(std::string_view record) { result_.write(record); }
   void result(std::initializer_list<Piece> pieces);
   // One record of the calculation book.
+  [[gnu::always_inline]] void book(const char* record) {
+    book_.write(std::string_view(record, __builtin_strlen(record)));
+  }
   void book(std::string_view record) { book_.write(record); }
   void book(std::initializer_list<Piece> pieces);
   // The status line of the calculation's dialog.
