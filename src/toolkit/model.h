@@ -5,10 +5,13 @@
 // (toolkit.h) work on this model; a front end (headless or Qt) shows it and
 // turns the user's actions into events.
 #pragma once
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <array>
 #include <deque>
 #include <string>
@@ -61,9 +64,51 @@ struct DrawState {
 
 enum class DrawKind { Line, Rectangle, Circle, Polygon, Arc, Text, Integer, Arrow };
 
+// The coordinates of a drawing operation along one axis: up to two kept in
+// place (a line, a rectangle, an arrow, a centre, a text's place), more on the
+// heap (a polygon), so that drawing a figure allocates for its polygons only.
+class Points {
+ public:
+  Points() = default;
+  Points(std::initializer_list<float> v) { *this = v; }
+  Points& operator=(std::initializer_list<float> v) {
+    more_.clear();
+    n_ = 0;
+    for (float f : v) push_back(f);
+    return *this;
+  }
+  std::size_t size() const { return n_; }
+  bool empty() const { return n_ == 0; }
+  const float* begin() const { return n_ <= kInPlace ? in_place_.data() : more_.data(); }
+  const float* end() const { return begin() + n_; }
+  float operator[](std::size_t i) const { return begin()[i]; }
+  float at(std::size_t i) const {
+    if (i >= n_) throw std::out_of_range("Points::at");
+    return begin()[i];
+  }
+  void push_back(float f) {
+    if (n_ < kInPlace) {
+      in_place_[n_++] = f;
+      return;
+    }
+    if (n_ == kInPlace) more_.assign(in_place_.begin(), in_place_.end());
+    more_.push_back(f);
+    ++n_;
+  }
+  friend bool operator==(const Points& a, const Points& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+
+ private:
+  static constexpr std::size_t kInPlace = 2;
+  std::array<float, kInPlace> in_place_{};
+  std::size_t n_ = 0;
+  std::vector<float> more_;  // all of them, once there are more than two
+};
+
 struct DrawOp {
   DrawKind kind = DrawKind::Line;
-  std::vector<float> x, y;  // points in user units (Line/Rectangle/Arrow: 2, Circle/Arc/Text: 1)
+  Points x, y;  // points in user units (Line/Rectangle/Arrow: 2, Circle/Arc/Text: 1)
   float radius = 0;         // Circle, Arc
   float start = 0, sweep = 0;  // Arc, degrees counter-clockwise from +x
   int arrow_kind = 0;       // Arrow

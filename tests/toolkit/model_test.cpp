@@ -3,6 +3,9 @@
 // the state in force.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <vector>
+
 #include "platform/text.h"
 #include "toolkit/palette.h"
 #include "toolkit/toolkit.h"
@@ -395,6 +398,30 @@ TEST_F(ToolkitModel, DisplayListRecordsTheStateOfEachOperation) {
   EXPECT_TRUE(model().picture(kTestDialog, 1003).ops.empty());
   EXPECT_EQ(model().picture(0, 0).ops.size(), 1u);
   EXPECT_EQ(model().gstate.colour, 32);
+}
+
+// A drawing operation's points: two kept in place, a third moves them all to
+// the heap, and points compare by value wherever they are kept.
+TEST(ToolkitPoints, KeepTheirValuesInPlaceAndBeyond) {
+  Points p = {1.5f, 2.5f};
+  Points q;
+  q.push_back(1.5f);
+  q.push_back(2.5f);
+  EXPECT_EQ(p, q);
+  p.push_back(3.5f);
+  p.push_back(4.5f);
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_EQ(std::vector<float>(p.begin(), p.end()), (std::vector<float>{1.5f, 2.5f, 3.5f, 4.5f}));
+  EXPECT_FALSE(p == q);
+  q.push_back(3.5f);
+  q.push_back(4.5f);
+  EXPECT_EQ(p, q);
+  p = {7.0f};
+  EXPECT_EQ(p.size(), 1u);
+  EXPECT_FLOAT_EQ(p.at(0), 7.0f);
+  EXPECT_THROW(p.at(1), std::out_of_range);
+  p = {};
+  EXPECT_TRUE(p.empty());
 }
 
 }  // namespace

@@ -74,8 +74,8 @@ DrawState figure_state() {
 DrawOp op(DrawKind kind, std::vector<float> x, std::vector<float> y, const DrawState& s) {
   DrawOp d;
   d.kind = kind;
-  d.x = std::move(x);
-  d.y = std::move(y);
+  for (float f : x) d.x.push_back(f);
+  for (float f : y) d.y.push_back(f);
   d.state = s;
   return d;
 }
