@@ -3,6 +3,7 @@
 #include "resources/menu30001.h"
 
 #include <initializer_list>
+#include <span>
 
 #include "resources/builtin.h"
 
@@ -164,25 +165,37 @@ const std::vector<MenuGroup>& menu_30001_groups() {
 
 const MenuSpec& menu_30001() {
   static const MenuSpec spec = [] {
+    const auto& groups = menu_30001_groups();
     MenuSpec m;
     m.id = kMenuMain;
-    m.entries.reserve(1 + menu_30001_groups().size());
-    m.entries.push_back({kMenuFilePopup, "文件&F",
-                         {{kMenuActivate, "激活一级菜单&A", {}}, {kMenuExit, "退出E&xit", {}}}});
-    for (const MenuGroup& g : menu_30001_groups()) {
-      MenuEntry group{g.popup, g.text, {}};
-      group.children.reserve(g.entries.size());
-      for (const MenuTypeEntry& t : g.entries) {
-        if (t.code == 0) {
-          group.children.push_back({t.id, t.text, {}});
-          continue;
-        }
-        group.children.push_back(
-            {t.id, t.text,
-             {{t.input, "输入及计算", {}},
-              {t.view, t.view_text, {}}}});
+    // Every popup's entries, reserved whole first: a span into the block
+    // stays valid only while it is not reallocated.
+    std::size_t nested = 2;
+    for (const MenuGroup& g : groups) {
+      nested += g.entries.size();
+      for (const MenuTypeEntry& t : g.entries) nested += t.code == 0 ? 0 : 2;
+    }
+    m.nested.reserve(nested);
+    const auto block = [&m](std::size_t from) {
+      return std::span<const MenuEntry>(m.nested.data() + from, m.nested.size() - from);
+    };
+
+    m.entries.reserve(1 + groups.size());
+    m.nested.push_back({kMenuActivate, "激活一级菜单&A", {}});
+    m.nested.push_back({kMenuExit, "退出E&xit", {}});
+    m.entries.push_back({kMenuFilePopup, "文件&F", block(0)});
+    for (const MenuGroup& g : groups) {
+      const std::size_t first = m.nested.size();
+      for (const MenuTypeEntry& t : g.entries) m.nested.push_back({t.id, t.text, {}});
+      m.entries.push_back({g.popup, g.text, block(first)});
+      for (std::size_t k = 0; k < g.entries.size(); ++k) {
+        const MenuTypeEntry& t = g.entries[k];
+        if (t.code == 0) continue;  // a dash command
+        const std::size_t commands = m.nested.size();
+        m.nested.push_back({t.input, "输入及计算", {}});
+        m.nested.push_back({t.view, t.view_text, {}});
+        m.nested[first + k].children = block(commands);
       }
-      m.entries.push_back(std::move(group));
     }
     return m;
   }();

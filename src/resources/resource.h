@@ -2,6 +2,7 @@
 // field tables. Resources are plain data; the toolkit model builds dialogs
 // from them and the front ends draw them.
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,14 +72,24 @@ struct DialogSpec {
 // table) so that WMenuSetState can grey a whole popup.
 struct MenuEntry {
   int id = 0;
-  std::string_view text;        // with the keyboard letter marked by '&'; a literal
-  std::vector<MenuEntry> children;  // non-empty: a popup
+  std::string_view text;                 // with the keyboard letter marked by '&'; a literal
+  std::span<const MenuEntry> children;   // non-empty: a popup (entries of its MenuSpec)
   bool is_popup() const { return !children.empty(); }
 };
 
+// The entries of every popup lie in one block (`nested`), where the popups'
+// `children` point: a menu of a few hundred entries is two allocations, not
+// one for every popup. Moved, never copied, so that the spans stay valid.
 struct MenuSpec {
+  MenuSpec() = default;
+  MenuSpec(MenuSpec&&) = default;
+  MenuSpec& operator=(MenuSpec&&) = default;
+  MenuSpec(const MenuSpec&) = delete;
+  MenuSpec& operator=(const MenuSpec&) = delete;
+
   int id = 0;
-  std::vector<MenuEntry> entries;
+  std::vector<MenuEntry> entries;  // the menu bar
+  std::vector<MenuEntry> nested;   // the popups' entries
 };
 
 // The values an input-data record written with edit descriptor `record`

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <span>
 
 #include "platform/text.h"
 #include "toolkit/svg.h"
@@ -80,7 +81,7 @@ bool focusable(ControlKind k) {
 }
 
 // Is menu item `id` greyed, itself or through a popup that holds it?
-bool greyed_in(const std::vector<MenuEntry>& entries, int id, bool above_greyed, bool& found) {
+bool greyed_in(std::span<const MenuEntry> entries, int id, bool above_greyed, bool& found) {
   for (const MenuEntry& e : entries) {
     auto st = model().menu_state.find(e.id);
     const bool grey = above_greyed || (e.id != 0 && st != model().menu_state.end() && st->second == 0);

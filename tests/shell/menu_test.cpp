@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "resources/menu30001.h"
@@ -223,7 +224,7 @@ TEST(Menu30001, EveryEntryWithItsTextIdentifierAndPlace) {
   }
 }
 
-void collect(const std::vector<qov::MenuEntry>& entries, std::vector<int>& ids, std::set<int>& popups) {
+void collect(std::span<const qov::MenuEntry> entries, std::vector<int>& ids, std::set<int>& popups) {
   for (const auto& e : entries) {
     ids.push_back(e.id);
     if (e.is_popup()) popups.insert(e.id);
@@ -260,13 +261,13 @@ TEST(Menu30001, PopupTableAddressesEveryPopupByItsPlace) {
     ++i;  // the 0 closing the record
     ++records;
     ASSERT_TRUE(path.size() == 1 || path.size() == 2) << id;
-    const std::vector<qov::MenuEntry>* level = &menu().entries;
+    std::span<const qov::MenuEntry> level = menu().entries;
     const qov::MenuEntry* e = nullptr;
     for (int p : path) {
       ASSERT_GE(p, 1);
-      ASSERT_LE(p, static_cast<int>(level->size()));
-      e = &(*level)[p - 1];
-      level = &e->children;
+      ASSERT_LE(p, static_cast<int>(level.size()));
+      e = &level[p - 1];
+      level = e->children;
     }
     EXPECT_TRUE(e->is_popup()) << id;
     EXPECT_EQ(e->id, id);
