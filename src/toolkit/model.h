@@ -15,6 +15,7 @@
 #include <array>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "resources/resource.h"
@@ -71,6 +72,18 @@ class Points {
  public:
   Points() = default;
   Points(std::initializer_list<float> v) { *this = v; }
+  Points(const Points&) = default;
+  Points& operator=(const Points&) = default;
+  // A moved-from Points is empty, as a moved-from vector would be.
+  Points(Points&& o) noexcept : in_place_(o.in_place_), n_(o.n_), more_(std::move(o.more_)) { o.n_ = 0; }
+  Points& operator=(Points&& o) noexcept {
+    in_place_ = o.in_place_;
+    n_ = o.n_;
+    more_ = std::move(o.more_);
+    o.n_ = 0;
+    o.more_.clear();
+    return *this;
+  }
   Points& operator=(std::initializer_list<float> v) {
     more_.clear();
     n_ = 0;

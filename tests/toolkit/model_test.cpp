@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/text.h"
@@ -422,6 +423,13 @@ TEST(ToolkitPoints, KeepTheirValuesInPlaceAndBeyond) {
   EXPECT_THROW(p.at(1), std::out_of_range);
   p = {};
   EXPECT_TRUE(p.empty());
+  // Moved, the points go along and leave none behind.
+  Points r = std::move(q);
+  EXPECT_EQ(r.size(), 4u);
+  EXPECT_TRUE(q.empty());  // NOLINT(bugprone-use-after-move): that is the point
+  q = std::move(r);
+  EXPECT_EQ(q.size(), 4u);
+  EXPECT_TRUE(r.empty());  // NOLINT(bugprone-use-after-move)
 }
 
 }  // namespace
