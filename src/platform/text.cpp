@@ -132,10 +132,11 @@ class Converter {
 
   // Every character of `in` that the memo does not hold yet, converted by
   // iconv in one call rather than one call each: a text that meets one new
-  // character meets most of its others for the first time too. Each character's part of the output is
-  // read off its first byte (a GBK lead byte is 0x81 to 0xFE and takes a
-  // second; a UTF-8 lead byte tells its length); should the parts not come out
-  // one for each character, each is converted on its own instead.
+  // character meets most of its others for the first time too. Each
+  // character's part of the output is read off its first byte (a GBK lead
+  // byte is 0x81 to 0xFE and takes a second; a UTF-8 lead byte tells its
+  // length); should the parts not come out one for each character, each is
+  // converted on its own instead.
   void learn(std::string_view in) {
     std::string& batch = batch_;
     std::vector<int>& keys = keys_;
@@ -179,7 +180,8 @@ class Converter {
         else if (b0 >= 0xC0) n = 2;
         if (static_cast<std::size_t>(dst - read) < n) n = static_cast<std::size_t>(dst - read);
         std::uint32_t m = static_cast<std::uint32_t>(n) << 24;
-        for (std::size_t k = 0; k < n; ++k) m |= static_cast<std::uint32_t>(static_cast<unsigned char>(read[k])) << 8 * (n - 1 - k);
+        for (std::size_t k = 0; k < n; ++k)
+          m |= static_cast<std::uint32_t>(static_cast<unsigned char>(read[k])) << 8 * (n - 1 - k);
         values.push_back(m);
         read += n;
       }

@@ -19,7 +19,8 @@ const std::vector<const MenuTypeEntry*>& entries_by_code() {
     for (const MenuGroup& g : menu_30001_groups())
       for (const MenuTypeEntry& e : g.entries)
         if (e.code > 0) v.push_back(&e);
-    std::stable_sort(v.begin(), v.end(), [](const MenuTypeEntry* a, const MenuTypeEntry* b) { return a->code < b->code; });
+    std::stable_sort(v.begin(), v.end(),
+                     [](const MenuTypeEntry* a, const MenuTypeEntry* b) { return a->code < b->code; });
     return v;
   }();
   return sorted;
@@ -28,7 +29,8 @@ const std::vector<const MenuTypeEntry*>& entries_by_code() {
 // The first entry whose code is `code` or above.
 std::vector<const MenuTypeEntry*>::const_iterator first_at(int code) {
   const auto& v = entries_by_code();
-  return std::lower_bound(v.begin(), v.end(), code, [](const MenuTypeEntry* e, int c) { return e->code < c; });
+  return std::lower_bound(v.begin(), v.end(), code,
+                          [](const MenuTypeEntry* e, int c) { return e->code < c; });
 }
 
 const MenuTypeEntry* find_entry(int code) {
