@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstddef>
-#include <cstring>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
@@ -297,18 +297,26 @@ bool read_text_file(std::string_view name, std::string& utf8) {
   return true;
 }
 
-bool write_text_file(std::string_view name, std::string_view utf8) {
-  const int fd = ::open(map_path(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  const std::string g = utf8_to_gbk(utf8);
+bool write_all(int fd, std::string_view bytes) {
   std::size_t done = 0;
-  while (done < g.size()) {
-    const ssize_t n = ::write(fd, g.data() + done, g.size() - done);
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
-  return ::close(fd) == 0 && done == g.size();
+  return true;
+}
+
+bool write_whole_file(const char* path, std::string_view bytes) {
+  const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const bool written = write_all(fd, bytes);
+  return ::close(fd) == 0 && written;
+}
+
+bool write_text_file(std::string_view name, std::string_view utf8) {
+  return write_whole_file(map_path(name).c_str(), utf8_to_gbk(utf8));
 }
 
 }  // namespace qov

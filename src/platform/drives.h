@@ -24,6 +24,12 @@ bool make_folder(std::string_view system_name);
 // when it cannot be opened or a read fails (a folder at the name, a failing
 // device); `bytes` is then left as it was.
 bool read_whole_file(const char* path, std::string& bytes);
+// Writes all of `bytes` to the open file `fd`, again after an interrupted
+// write. False when a write fails.
+bool write_all(int fd, std::string_view bytes);
+// Writes a whole file of this machine's own file system, replacing it. False
+// when it cannot be made, or a write or the close fails.
+bool write_whole_file(const char* path, std::string_view bytes);
 // Reads a whole file (GBK on disk) as UTF-8. False when it cannot be opened
 // or a read fails (a folder at the name, a failing device); `utf8` is then
 // left as it was.

@@ -152,18 +152,9 @@ void Stream::write(std::string_view record) {
 }
 
 bool Stream::flush() {
-  std::size_t done = 0;
-  while (done < buffer_.size()) {
-    const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      buffer_.clear();
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
+  const bool written = write_all(fd_, buffer_);
   buffer_.clear();
-  return true;
+  return written;
 }
 
 void Stream::close() {

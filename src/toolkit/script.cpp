@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <span>
 
+#include "platform/drives.h"
 #include "platform/text.h"
 #include "toolkit/svg.h"
 
@@ -409,11 +409,8 @@ void ScriptRunner::run(const Command& c) {
       std::error_code ec;
       const std::filesystem::path dir = svg_dir_.empty() ? std::filesystem::current_path(ec) : svg_dir_;
       std::filesystem::create_directories(dir, ec);
-      const std::string svg = to_svg(it->second, w, h);
-      std::FILE* file = std::fopen((dir / c.text).c_str(), "wb");
-      bool written = file && std::fwrite(svg.data(), 1, svg.size(), file) == svg.size();
-      if (file && std::fclose(file) != 0) written = false;
-      if (!written) return fail(c.line, "cannot write " + (dir / c.text).string());
+      if (!write_whole_file((dir / c.text).c_str(), to_svg(it->second, w, h)))
+        return fail(c.line, "cannot write " + (dir / c.text).string());
       break;
     }
   }
