@@ -179,10 +179,7 @@ class Converter {
         else if (b0 >= 0xE0) n = 3;
         else if (b0 >= 0xC0) n = 2;
         if (static_cast<std::size_t>(dst - read) < n) n = static_cast<std::size_t>(dst - read);
-        std::uint32_t m = static_cast<std::uint32_t>(n) << 24;
-        for (std::size_t k = 0; k < n; ++k)
-          m |= static_cast<std::uint32_t>(static_cast<unsigned char>(read[k])) << 8 * (n - 1 - k);
-        values.push_back(m);
+        values.push_back(pack(std::string_view(read, n)));
         read += n;
       }
     };
@@ -192,10 +189,7 @@ class Converter {
       if (r != static_cast<size_t>(-1)) continue;
       if (errno == E2BIG) break;  // cannot be: no character grows threefold
       // A character iconv cannot take: '?', as convert() gives it.
-      std::size_t skip = 1;
-      if (from_utf8_) skip = static_cast<std::size_t>(utf8_len(std::string_view(src, left), 0));
-      else if (static_cast<unsigned char>(*src) >= 0x81 && left >= 2) skip = 2;
-      if (skip > left) skip = left;
+      const std::size_t skip = bad_length(src, left);
       src += skip;
       left -= skip;
       values.push_back(1u << 24 | '?');
@@ -221,10 +215,26 @@ class Converter {
   std::uint32_t remember(std::string_view c) {
     std::string r;
     convert(c, r);
-    if (r.empty() || r.size() > 3) return 0;
-    std::uint32_t m = static_cast<std::uint32_t>(r.size()) << 24;
-    for (char ch : r) m = (m & 0xFF000000u) | ((m & 0xFFFFFFu) << 8) | static_cast<unsigned char>(ch);
-    return m;
+    return pack(r);
+  }
+
+  // One character's converted bytes packed as length << 24 | bytes; 0 for
+  // none or more than three.
+  static std::uint32_t pack(std::string_view bytes) {
+    if (bytes.empty() || bytes.size() > 3) return 0;
+    std::uint32_t m = 0;
+    for (char ch : bytes) m = m << 8 | static_cast<unsigned char>(ch);
+    return static_cast<std::uint32_t>(bytes.size()) << 24 | m;
+  }
+
+  // The bytes of the input character at `src` that iconv cannot take (one
+  // '?' stands for them): a UTF-8 character as far as it is well formed, a
+  // GBK lead byte with the byte after it.
+  std::size_t bad_length(const char* src, std::size_t left) const {
+    std::size_t skip = 1;
+    if (from_utf8_) skip = static_cast<std::size_t>(utf8_len(std::string_view(src, left), 0));
+    else if (static_cast<unsigned char>(*src) >= 0x81 && left >= 2) skip = 2;
+    return skip > left ? left : skip;
   }
 
   // Converts with iconv onto the end of `out`, a character that cannot be
@@ -241,13 +251,7 @@ class Converter {
       out.append(buf, static_cast<std::size_t>(dst - buf));
       if (r != static_cast<size_t>(-1) || errno == E2BIG) continue;
       // Skip one input character and write '?'.
-      size_t skip = 1;
-      if (from_utf8_) {
-        skip = static_cast<size_t>(utf8_len(std::string_view(src, left), 0));
-      } else if (static_cast<unsigned char>(*src) >= 0x81 && left >= 2) {
-        skip = 2;
-      }
-      if (skip > left) skip = left;
+      const std::size_t skip = bad_length(src, left);
       src += skip;
       left -= skip;
       out.push_back('?');
