@@ -78,23 +78,9 @@ std::unordered_map<std::string, fs::path>& resolved() {
 void relist(Folder& f, const fs::path& dir, const timespec& mtime) {
   f.names.clear();
   f.overflow = false;
-  // The folder's entries read straight into a buffer on the stack: a
-  // directory stream would take 32 KB of the heap and three calls more.
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    alignas(8) char buf[4096];
-    for (ssize_t n; (n = ::getdents64(fd, buf, sizeof buf)) > 0;) {
-      for (ssize_t at = 0; at < n;) {
-        unsigned short length = 0;  // of the record
-        std::memcpy(&length, buf + at + offsetof(dirent64, d_reclen), sizeof length);
-        const std::string_view name(buf + at + offsetof(dirent64, d_name));
-        at += length;
-        if (name == "." || name == "..") continue;
-        f.names.emplace(lower(name), std::string(name));  // the first of a case-only clash wins
-      }
-    }
-    ::close(fd);
-  }
+  each_name(dir.c_str(), [&f](std::string_view name) {
+    f.names.emplace(lower(name), std::string(name));  // the first of a case-only clash wins
+  });
   f.listed = true;
   f.mtime = mtime;
   f.listed_at = std::chrono::steady_clock::now();
@@ -313,6 +299,23 @@ bool write_whole_file(const char* path, std::string_view bytes) {
   if (fd < 0) return false;
   const bool written = write_all(fd, bytes);
   return ::close(fd) == 0 && written;
+}
+
+bool each_name(const char* dir, void (*each)(void* context, std::string_view name), void* context) {
+  const int fd = ::open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  alignas(8) char buf[4096];
+  for (ssize_t n; (n = ::getdents64(fd, buf, sizeof buf)) > 0;) {
+    for (ssize_t at = 0; at < n;) {
+      unsigned short length = 0;  // of the record
+      std::memcpy(&length, buf + at + offsetof(dirent64, d_reclen), sizeof length);
+      const std::string_view name(buf + at + offsetof(dirent64, d_name));
+      at += length;
+      if (name != "." && name != "..") each(context, name);
+    }
+  }
+  ::close(fd);
+  return true;
 }
 
 bool write_text_file(std::string_view name, std::string_view utf8) {

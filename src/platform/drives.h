@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace qov {
 
@@ -30,6 +31,18 @@ bool write_all(int fd, std::string_view bytes);
 // Writes a whole file of this machine's own file system, replacing it. False
 // when it cannot be made, or a write or the close fails.
 bool write_whole_file(const char* path, std::string_view bytes);
+// Calls `each(context, name)` for every entry of the folder `dir` but "." and
+// "..", in the order the file system keeps them. The entries are read
+// straight into a buffer on the stack: a directory stream would take 32 KB of
+// the heap and three calls more. False when the folder cannot be opened.
+bool each_name(const char* dir, void (*each)(void* context, std::string_view name), void* context);
+// The same with any callable taking the name.
+template <class F>
+bool each_name(const char* dir, F&& each) {
+  return each_name(
+      dir, [](void* c, std::string_view name) { (*static_cast<std::remove_reference_t<F>*>(c))(name); },
+      &each);
+}
 // Reads a whole file (GBK on disk) as UTF-8. False when it cannot be opened
 // or a read fails (a folder at the name, a failing device); `utf8` is then
 // left as it was.

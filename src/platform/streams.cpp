@@ -93,11 +93,9 @@ void remove_leftovers(const fs::path& target) {
   if (added || now - l.at >= std::chrono::seconds(1)) {
     l.at = now;
     l.marked.clear();
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-      std::string name = it->path().filename().string();
-      if (name.find(kTempMark) != std::string::npos) l.marked.push_back(std::move(name));
-    }
+    each_name(folder.c_str(), [&l](std::string_view name) {
+      if (name.find(kTempMark) != std::string_view::npos) l.marked.emplace_back(name);
+    });
   }
   const std::string prefix = std::string(file) + std::string(kTempMark);
   for (auto it = l.marked.begin(); it != l.marked.end();) {

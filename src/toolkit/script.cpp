@@ -154,7 +154,10 @@ bool ScriptRunner::load(const std::string& text) {
         }
       return true;
     };
-    const std::string& cmd = w[0];
+    // Compared as a view, each test against a command word is a comparison of
+    // lengths and of a few bytes in registers, not a call that reads the
+    // word's literal from wherever the linker placed it.
+    const std::string_view cmd = w[0];
     if (cmd == "date") {
       if (!numbers(3, "a year, a month and a day")) continue;
       if (!valid_date(c.a, c.b, c.c)) {
@@ -165,7 +168,7 @@ bool ScriptRunner::load(const std::string& text) {
     } else if (cmd == "open" || cmd == "view") {
       if (!numbers(1, "a calculation code")) continue;
       if (!resolver_) {
-        bad("'" + cmd + "' needs the program's menu of calculation types");
+        bad("'" + w[0] + "' needs the program's menu of calculation types");
         continue;
       }
       const int id = resolver_(c.a, cmd == "view");
@@ -207,15 +210,15 @@ bool ScriptRunner::load(const std::string& text) {
       }
       bool ok = true;
       for (std::size_t i = 1; i < w.size() && ok; ++i) {
-        if (w[i] == "yes") c.answers.push_back(kYes);
-        else if (w[i] == "no") c.answers.push_back(kNo);
+        if (std::string_view(w[i]) == "yes") c.answers.push_back(kYes);
+        else if (std::string_view(w[i]) == "no") c.answers.push_back(kNo);
         else ok = false, bad("'" + w[i] + "' is neither yes nor no");
       }
       if (!ok) continue;
       c.op = Op::Answer;
     } else if (cmd == "close" || cmd == "closeview") {
       if (args != 0) {
-        bad("'" + cmd + "' takes nothing");
+        bad("'" + w[0] + "' takes nothing");
         continue;
       }
       c.op = cmd == "close" ? Op::Close : Op::CloseView;
@@ -231,7 +234,7 @@ bool ScriptRunner::load(const std::string& text) {
       c.op = Op::Svg;
       c.text = w[3];
     } else {
-      bad("unknown command '" + cmd + "'");
+      bad("unknown command '" + w[0] + "'");
       continue;
     }
     cmds.push_back(std::move(c));
