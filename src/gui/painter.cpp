@@ -209,7 +209,7 @@ void paint_display_list(QPainter& p, const tk::DisplayList& list, const QRectF& 
   p.restore();
 }
 
-QFont resource_font(const std::string& name, int size, int weight) {
+QFont resource_font(std::string_view name, int size, int weight) {
   QFont f;
   if (name == "Times New Roman") {
     f.setFamilies({"Liberation Serif", "Nimbus Roman", "DejaVu Serif", "Noto Serif CJK SC"});

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <string>
+#include <string_view>
 
 #include "toolkit/model.h"
 
@@ -20,7 +21,7 @@ void paint_display_list(QPainter& p, const tk::DisplayList& list, const QRectF& 
 // The font of a control: "MS Sans Serif" is a sans-serif face with Chinese
 // glyphs, "Times New Roman" a serif one; `size` is the resource's size in
 // pixels, `weight` its weight (400 normal, 700 bold).
-QFont resource_font(const std::string& name, int size, int weight = 400);
+QFont resource_font(std::string_view name, int size, int weight = 400);
 // The sans-serif face with Chinese glyphs at `pixels` pixels.
 QFont chinese_sans(double pixels);
 // A fixed-pitch face in which a Chinese character takes two columns.

@@ -27,8 +27,8 @@ TextWindow::TextWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   resize(fm.horizontalAdvance(QString(kColumns, '0')) + 40, fm.lineSpacing() * kLines + 20);
 }
 
-QString with_line_ends(const std::string& utf8) {
-  QString t = QString::fromStdString(utf8);
+QString with_line_ends(std::string_view utf8) {
+  QString t = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   t.replace("\r\n", "\n");
   t.replace('\r', '\n');
   return t;

@@ -4,13 +4,14 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class QPlainTextEdit;
 
 namespace qov::gui {
 
 // A text as Qt shows it: CR LF and a lone CR become line feeds.
-QString with_line_ends(const std::string& utf8);
+QString with_line_ends(std::string_view utf8);
 
 class TextWindow : public QWidget {
  public:

@@ -28,7 +28,7 @@ constexpr short kAsciiAdvance[95] = {
     744, 744, 466, 562, 452, 728, 625, 962, 598, 625, 570, 406, 324, 406, 666};        // p-z{|}~
 }  // namespace
 
-int text_width(const std::string& text) {
+int text_width(std::string_view text) {
   // Pixels of the text in the 12-pixel face: ASCII by its advances, a
   // character of two GB2312 columns one em (12 pixels, an upper bound for
   // Greek letters), any other character half of it; then dialog units and
@@ -104,8 +104,8 @@ int number_columns(const ControlSpec& c) {
       const auto open = c.format.find_first_of("FfEe");
       const auto dot = c.format.find('.');
       if (open != std::string::npos && dot != std::string::npos && dot > open + 1) {
-        const int w = std::atoi(c.format.substr(open + 1, dot - open - 1).c_str());
-        const int d = std::atoi(c.format.substr(dot + 1).c_str());
+        const int w = std::atoi(std::string(c.format.substr(open + 1, dot - open - 1)).c_str());
+        const int d = std::atoi(std::string(c.format.substr(dot + 1)).c_str());
         const double mag = std::max(1.0, std::fabs(v));
         const int digits = static_cast<int>(std::floor(std::log10(mag))) + 1;
         return std::min(w, digits + 1 + d + (v < 0 ? 1 : 0));

@@ -24,7 +24,7 @@ constexpr int kComboFaceHeight = 14;
 // Room for a text in dialog units: 4.8 units a GB2312 column (digits,
 // slashes and carets of the front ends' font run wider than half a Chinese
 // character).
-int text_width(const std::string& text);
+int text_width(std::string_view text);
 
 // Width in dialog units of a combo box that shows an item `columns` GB2312
 // columns long beside its drop-down arrow.

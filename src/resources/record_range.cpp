@@ -18,7 +18,7 @@ struct Descriptor {
   int w = 0, d = 0;
 };
 
-bool parse(const std::string& text, Descriptor& out) {
+bool parse(std::string_view text, Descriptor& out) {
   EditDescriptor e;
   if (!parse_edit_descriptor(text, e) || (e.kind != 'I' && e.kind != 'F')) return false;
   if (e.kind == 'F' && e.d < 0) return false;
@@ -62,7 +62,7 @@ float within_after_writing(float end, const Descriptor& r) {
 
 }  // namespace
 
-bool record_limits(const ControlSpec& field, const std::string& record, double& lo, double& hi) {
+bool record_limits(const ControlSpec& field, std::string_view record, double& lo, double& hi) {
   Descriptor r;
   if (!parse(record, r)) return false;
   if (field.kind == ControlKind::RealEdit) {
@@ -89,7 +89,7 @@ bool record_limits(const ControlSpec& field, const std::string& record, double& 
   return true;
 }
 
-void hold_in_record(ControlSpec& field, const std::string& record) {
+void hold_in_record(ControlSpec& field, std::string_view record) {
   field.record = record;
   double lo = 0, hi = 0;
   if (!record_limits(field, record, lo, hi)) return;

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace qov {
@@ -27,14 +28,17 @@ enum class ControlKind {
 
 enum class Align { Left, Right, Center };
 
+// The texts of a resource are views of string literals: a dialog's controls
+// are built anew at each start, and copying their texts would allocate for
+// each one longer than a short string holds (most Chinese captions).
 struct ControlSpec {
   int id = 0;
   ControlKind kind = ControlKind::Label;
-  std::string text;             // initial text (caption, or initial field value)
+  std::string_view text;        // initial text (caption, or initial field value)
   // Position and size in dialog units. A control with w == 0 is placed by the
   // layout rule of dialogs given without positions.
   int x = 0, y = 0, w = 0, h = 0;
-  std::string font = "MS Sans Serif";
+  std::string_view font = "MS Sans Serif";
   int font_size = 12;
   int weight = 400;
   Align align = Align::Left;
@@ -42,12 +46,12 @@ struct ControlSpec {
   // real field such as "(F12.3)", initial check state of a check box.
   bool has_range = false;
   double lo = 0, hi = 0;        // hi < lo: no upper bound
-  std::string format;
+  std::string_view format;
   // Edit descriptor of a numeric field's value in the input-data file that
   // its dialog routine writes ("I6", "F15.3"). The range never goes beyond
   // what the record holds (see hold_in_record), so that every value the field
   // takes reads back from the file as it was.
-  std::string record;
+  std::string_view record;
   int checked = 0;
   int group = 0;                // radio-button group number (0: none)
   // Combo box whose items the dialog routine puts in are longer than the
@@ -56,12 +60,15 @@ struct ControlSpec {
   int item_columns = 0;
   // Label whose text a calculation type replaces with a longer one: that
   // text, so that the layout rule makes room for it.
-  std::string widest;
+  std::string_view widest;
 };
+
+// Copied as plain bytes: a dialog's table of controls is one block.
+static_assert(std::is_trivially_copyable_v<ControlSpec>);
 
 struct DialogSpec {
   int id = 0;
-  std::string title;
+  std::string_view title;
   int width = 0, height = 0;    // full size in dialog units
   std::vector<ControlSpec> controls;
   const ControlSpec* find(int control_id) const;
@@ -97,11 +104,11 @@ struct MenuSpec {
 // an integer of 32 bits, or a single-precision real whose text in `record`
 // and in the field's display format (when it has one) has no asterisks.
 // False when `record` is no such descriptor.
-bool record_limits(const ControlSpec& field, const std::string& record, double& lo, double& hi);
+bool record_limits(const ControlSpec& field, std::string_view record, double& lo, double& hi);
 
 // Declares the record of a numeric field and narrows its range (the field's
 // own, or none) to what the record holds.
-void hold_in_record(ControlSpec& field, const std::string& record);
+void hold_in_record(ControlSpec& field, std::string_view record);
 
 // Registry of the resources built into the program.
 const DialogSpec* find_dialog(int id);

@@ -65,7 +65,7 @@ void restore(const Session& s, const Files& files) {
 int decimals(const ControlSpec& c) {
   const auto dot = c.format.find('.');
   if (dot == std::string::npos) return 3;
-  return std::atoi(c.format.c_str() + dot + 1);
+  return std::atoi(std::string(c.format.substr(dot + 1)).c_str());
 }
 
 std::string text_of(double v, int digits) {

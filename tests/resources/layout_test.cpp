@@ -12,11 +12,11 @@ namespace {
 
 using K = ControlKind;
 
-ControlSpec ctl(int id, K kind, std::string text = "") {
+ControlSpec ctl(int id, K kind, std::string_view text = "") {  // a literal: the spec views it
   ControlSpec c;
   c.id = id;
   c.kind = kind;
-  c.text = std::move(text);
+  c.text = text;
   return c;
 }
 

@@ -87,7 +87,7 @@ TEST(RecordLimits, NarrowTheFieldsOwnRange) {
 
 // The record text of a value as its field holds it.
 std::string record_text(const ControlSpec& c, double value, int& w, int& d) {
-  const std::string r = c.record.front() == '(' ? c.record.substr(1) : c.record;
+  const std::string r(c.record.front() == '(' ? c.record.substr(1) : c.record);
   w = std::stoi(r.substr(1));
   d = 0;
   if (c.kind == ControlKind::RealEdit) {

@@ -9,7 +9,7 @@ namespace qov::tk::testing {
 constexpr int kTestDialog = 990;
 
 inline ControlSpec control(int id, ControlKind kind, int x, int y, int w, int h,
-                           const std::string& text = "") {
+                           std::string_view text = "") {  // a literal: the spec keeps a view of it
   ControlSpec c;
   c.id = id;
   c.kind = kind;

@@ -42,7 +42,8 @@ int list_types() {
   for (const qov::shell::TypeRow& row : qov::shell::all_types()) {
     if (!row.wired()) continue;
     const qov::DialogSpec* d = qov::find_dialog(row.dialog);
-    std::printf("%d %s\n", row.code, row.title ? row.title : d ? d->title.c_str() : "");
+    const std::string_view title = row.title ? row.title : d ? d->title : "";
+    std::printf("%d %.*s\n", row.code, static_cast<int>(title.size()), title.data());
   }
   return 0;
 }
