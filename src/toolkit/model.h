@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "resources/resource.h"
+#include "toolkit/id_map.h"
 
 namespace qov::tk {
 
@@ -215,7 +216,7 @@ class Model {
   bool main_open = false;
   std::string caption;
   int menu_id = 0;
-  std::map<int, int> menu_state;            // id -> 0 greyed, 1 enabled (absent: enabled)
+  IdMap<int> menu_state;                    // id -> 0 greyed, 1 enabled (absent: enabled)
   std::vector<int> status_parts;            // widths given to WinStatusBarParts
   std::vector<std::string> status_texts;    // texts of the parts (index 0 = part 1)
   std::map<int, int> options;               // WinSetOption

@@ -1,0 +1,53 @@
+// A map from identifiers to small values, kept as one block sorted by
+// identifier. The menu's states are a few hundred of them, set at every
+// start: one allocation instead of a node each, and lookups that stay in a
+// few cache lines. Iterators and references are invalidated by an insertion.
+#pragma once
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace qov::tk {
+
+template <class T>
+class IdMap {
+ public:
+  using value_type = std::pair<int, T>;
+  using iterator = typename std::vector<value_type>::iterator;
+  using const_iterator = typename std::vector<value_type>::const_iterator;
+
+  // The value of `id`, added as T{} when absent.
+  T& operator[](int id) {
+    auto it = lower(items_, id);
+    if (it == items_.end() || it->first != id) it = items_.insert(it, value_type(id, T{}));
+    return it->second;
+  }
+  iterator find(int id) { return found(items_, id); }
+  const_iterator find(int id) const { return found(items_, id); }
+  std::size_t count(int id) const { return find(id) != end() ? 1 : 0; }
+
+  iterator begin() { return items_.begin(); }
+  iterator end() { return items_.end(); }
+  const_iterator begin() const { return items_.begin(); }
+  const_iterator end() const { return items_.end(); }
+  std::size_t size() const { return items_.size(); }
+  bool empty() const { return items_.empty(); }
+  void clear() { items_.clear(); }
+
+ private:
+  template <class V>
+  static auto lower(V& items, int id) {
+    return std::lower_bound(items.begin(), items.end(), id,
+                            [](const value_type& v, int key) { return v.first < key; });
+  }
+  template <class V>
+  static auto found(V& items, int id) {
+    auto it = lower(items, id);
+    return it != items.end() && it->first == id ? it : items.end();
+  }
+
+  std::vector<value_type> items_;
+};
+
+}  // namespace qov::tk
