@@ -55,7 +55,8 @@ std::string range_end(const ControlSpec& c, double v) {
 }  // namespace
 
 std::string field_text_message(const tk::Dialog& d, int id, tk::TextProblem problem) {
-  const tk::Field* f = d.fields.count(id) ? &d.fields.at(id) : nullptr;
+  const auto it = d.fields.find(id);
+  const tk::Field* f = it != d.fields.end() ? &it->second : nullptr;
   if (!f || problem == tk::TextProblem::None) return "";
   std::string label = tk::field_label(d, id);
   if (label.empty()) label = "编号" + std::to_string(id);

@@ -249,7 +249,7 @@ std::string field_label(const Dialog& d, int id) {
   return "";
 }
 
-std::string format_real(double value, const std::string& format) {
+std::string format_real(double value, std::string_view format) {
   EditDescriptor e;
   if (parse_edit_descriptor(format, e) && (e.kind == 'F' || e.kind == 'E') && e.d >= 0)
     return trim(e.kind == 'E' ? Ew(value, e.w, e.d) : Fw(value, e.w, e.d));

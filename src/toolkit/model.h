@@ -153,7 +153,7 @@ struct Field {
   int checked = 0;                  // check box / radio button
   std::vector<std::string> items;   // combo box items (trailing blanks trimmed)
   int selected = 0;                 // combo box: 1-based, 0 none
-  std::string format;               // real field display format, "(F12.3)"
+  std::string_view format;          // real field display format, "(F12.3)" (the resource's)
   bool hidden_by_size = false;      // lies outside the dialog's current height
   bool visible() const { return state != 3 && !hidden_by_size; }
 };
@@ -165,7 +165,7 @@ struct Dialog {
   bool shown = false;
   int x = -1, y = -1, mode = 0;     // WDialogShow arguments
   int focus = 0;                    // field that has the focus
-  std::map<int, Field> fields;      // by control id
+  IdMap<Field> fields;              // by control id
   Field* field(int id);
   // Sets radio button `f` and clears the other buttons of its group.
   void select_radio(Field& f);
@@ -313,7 +313,7 @@ bool field_takes(int field, double value);
 long long read_integer(const std::string& text);
 double read_real(const std::string& text);
 // A real shown in a display format "(Fw.d)" (or plain when none is given).
-std::string format_real(double value, const std::string& format);
+std::string format_real(double value, std::string_view format);
 // The text of real field `f` rounded to the field's display format, as fill
 // mode would put its value back (format_real): the one text that "计算"
 // calculates with and the input-data file keeps. The text as it stands when

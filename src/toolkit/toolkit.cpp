@@ -170,14 +170,17 @@ void WDialogLoad(int id) {
   d.title = spec->title;
   d.width = spec->width;
   d.height = spec->height;
-  for (const auto& c : spec->controls) {
-    Field f;
+  std::vector<std::pair<int, Field>> fields(spec->controls.size());
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const qov::ControlSpec& c = spec->controls[i];
+    Field& f = fields[i].second;
+    fields[i].first = c.id;
     f.spec = &c;
     if (c.kind != ControlKind::ComboBox) f.text = rtrim(c.text);
     f.checked = c.checked;
     f.format = c.format;
-    d.fields[c.id] = f;
   }
+  d.fields.assign(std::move(fields));
   m.dialogs[id] = std::move(d);
   m.current_dialog = id;
   notify();
@@ -270,7 +273,7 @@ void WDialogGetInteger(int field, int& value) {
 void WDialogPutReal(int field, float value, const std::string& format) {
   Field* f = field_of_current(field);
   if (!f) return;
-  f->text = qov::tk::format_real(value, format.empty() ? f->format : format);
+  f->text = qov::tk::format_real(value, format.empty() ? f->format : std::string_view(format));
   notify();
 }
 
