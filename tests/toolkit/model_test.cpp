@@ -432,4 +432,22 @@ TEST(ToolkitPoints, KeepTheirValuesInPlaceAndBeyond) {
   EXPECT_TRUE(r.empty());  // NOLINT(bugprone-use-after-move)
 }
 
+// Identifiers set in any order come back in order; a batch keeps the last
+// of a repeated identifier, as assigning one after another does.
+TEST(ToolkitIdMap, KeepsIdentifiersInOrderAndTheLastOfARepeat) {
+  IdMap<int> m;
+  for (int id : {40354, 40003, 40281, 40003}) m[id] = id % 7;
+  std::vector<int> ids;
+  for (const auto& [id, v] : m) ids.push_back(id);
+  EXPECT_EQ(ids, (std::vector<int>{40003, 40281, 40354}));
+  EXPECT_EQ(m.at(40003), 40003 % 7);
+  EXPECT_EQ(m.count(40004), 0u);
+  EXPECT_EQ(m.find(40004), m.end());
+  EXPECT_THROW(m.at(40004), std::out_of_range);
+
+  m.assign({{5, 1}, {-1, 2}, {3, 3}, {-1, 4}, {5, 5}, {0, 6}});
+  std::vector<std::pair<int, int>> all(m.begin(), m.end());
+  EXPECT_EQ(all, (std::vector<std::pair<int, int>>{{-1, 4}, {0, 6}, {3, 3}, {5, 5}}));
+}
+
 }  // namespace
