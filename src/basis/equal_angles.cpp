@@ -13,7 +13,9 @@ using lines::F;
 namespace {
 
 struct Angle {
-  const char* name;  // leg width x thickness
+  // Leg width x thickness. Held in the row rather than pointed to, the table
+  // needs no relocation when the program is loaded.
+  char name[10];
   int t;             // thickness, mm
   float A;           // area of one angle, mm2
   float ix;          // radius of gyration about the axis parallel to a leg, mm

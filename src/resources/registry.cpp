@@ -14,21 +14,7 @@ const ControlSpec* DialogSpec::find(int control_id) const {
 }
 
 namespace {
-using DialogFn = const DialogSpec& (*)();
 using MenuFn = const MenuSpec& (*)();
-
-// A dialog's id and the function building it: the one wanted is built
-// without building those listed before it.
-struct ListedDialog {
-  int id;
-  DialogFn build;
-};
-
-constexpr ListedDialog kDialogs[] = {
-#define QOV_DIALOG(fn, id) {id, &fn},
-#include "resources/dialog_list.inc"
-#undef QOV_DIALOG
-};
 
 const MenuFn kMenus[] = {
 #define QOV_MENU(fn) &fn,
@@ -36,19 +22,30 @@ const MenuFn kMenus[] = {
 #undef QOV_MENU
     nullptr};
 
-const ListedDialog* listed(int id) {
-  for (const ListedDialog& d : kDialogs)
-    if (d.id == id) return &d;
-  return nullptr;
-}
 }  // namespace
 
+// The dialog wanted is built without building those listed before it, and by
+// a direct call: a table of the builders' addresses would be relocated at
+// every start of the program.
 const DialogSpec* find_dialog(int id) {
-  const ListedDialog* d = listed(id);
-  return d ? &d->build() : nullptr;
+  switch (id) {
+#define QOV_DIALOG(fn, id) \
+  case id: return &fn();
+#include "resources/dialog_list.inc"
+#undef QOV_DIALOG
+  }
+  return nullptr;
 }
 
-bool has_dialog(int id) { return listed(id) != nullptr; }
+bool has_dialog(int id) {
+  switch (id) {
+#define QOV_DIALOG(fn, id) case id:
+#include "resources/dialog_list.inc"
+#undef QOV_DIALOG
+    return true;
+  }
+  return false;
+}
 
 const MenuSpec* find_menu(int id) {
   for (MenuFn f : kMenus)
@@ -58,7 +55,9 @@ const MenuSpec* find_menu(int id) {
 
 std::vector<const DialogSpec*> all_dialogs() {
   std::vector<const DialogSpec*> r;
-  for (const ListedDialog& d : kDialogs) r.push_back(&d.build());
+#define QOV_DIALOG(fn, id) r.push_back(&fn());
+#include "resources/dialog_list.inc"
+#undef QOV_DIALOG
   return r;
 }
 
