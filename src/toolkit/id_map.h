@@ -1,7 +1,8 @@
-// A map from identifiers to small values, kept as one block sorted by
-// identifier. The menu's states are a few hundred of them, set at every
-// start: one allocation instead of a node each, and lookups that stay in a
-// few cache lines. Iterators and references are invalidated by an insertion.
+// A map from identifiers to values, kept as one block sorted by identifier:
+// the menu's states (a few hundred, set at every start) and a dialog's fields
+// (made all at once when it is loaded). One allocation instead of a node
+// each, and lookups that stay in a few cache lines. Iterators and references
+// are invalidated by an insertion, which only a new identifier makes.
 #pragma once
 #include <algorithm>
 #include <cstddef>
