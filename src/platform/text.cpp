@@ -171,14 +171,9 @@ class Converter {
     char* dst = made.data();
     size_t room = made.size();
     const char* read = made.data();  // the output not yet split into characters
-    const auto split = [&] {
+    const auto split = [&] {  // the output is in the other encoding
       while (read < dst) {
-        const auto b0 = static_cast<unsigned char>(*read);
-        std::size_t n = 1;
-        if (from_utf8_) n = b0 >= 0x81 ? 2 : 1;
-        else if (b0 >= 0xE0) n = 3;
-        else if (b0 >= 0xC0) n = 2;
-        if (static_cast<std::size_t>(dst - read) < n) n = static_cast<std::size_t>(dst - read);
+        const std::size_t n = char_length(read, static_cast<std::size_t>(dst - read), !from_utf8_);
         values.push_back(pack(std::string_view(read, n)));
         read += n;
       }
@@ -189,7 +184,7 @@ class Converter {
       if (r != static_cast<size_t>(-1)) continue;
       if (errno == E2BIG) break;  // cannot be: no character grows threefold
       // A character iconv cannot take: '?', as convert() gives it.
-      const std::size_t skip = bad_length(src, left);
+      const std::size_t skip = char_length(src, left, from_utf8_);
       src += skip;
       left -= skip;
       values.push_back(1u << 24 | '?');
@@ -204,7 +199,7 @@ class Converter {
     if (whole) return;
     std::size_t at = 0;
     for (int key : keys) {
-      const std::size_t n = from_utf8_ ? static_cast<std::size_t>(utf8_len(batch, at)) : 2;
+      const std::size_t n = char_length(batch.data() + at, batch.size() - at, from_utf8_);
       memo_slot(key) = remember(std::string_view(batch).substr(at, n));
       at += n;
     }
@@ -227,14 +222,16 @@ class Converter {
     return static_cast<std::uint32_t>(bytes.size()) << 24 | m;
   }
 
-  // The bytes of the input character at `src` that iconv cannot take (one
-  // '?' stands for them): a UTF-8 character as far as it is well formed, a
-  // GBK lead byte with the byte after it.
-  std::size_t bad_length(const char* src, std::size_t left) const {
-    std::size_t skip = 1;
-    if (from_utf8_) skip = static_cast<std::size_t>(utf8_len(std::string_view(src, left), 0));
-    else if (static_cast<unsigned char>(*src) >= 0x81 && left >= 2) skip = 2;
-    return skip > left ? left : skip;
+  // The bytes of the character at `p`, `left` bytes before the end, in UTF-8
+  // or in GBK: a UTF-8 character as far as it is well formed, a GBK lead byte
+  // with the byte after it, whatever that is (as iconv reads it). It gives
+  // the input character that iconv cannot take (one '?' stands for it), and
+  // splits iconv's output into characters.
+  static std::size_t char_length(const char* p, std::size_t left, bool utf8) {
+    std::size_t n = 1;
+    if (utf8) n = static_cast<std::size_t>(utf8_len(std::string_view(p, left), 0));
+    else if (static_cast<unsigned char>(*p) >= 0x81 && left >= 2) n = 2;
+    return n > left ? left : n;
   }
 
   // Converts with iconv onto the end of `out`, a character that cannot be
@@ -251,7 +248,7 @@ class Converter {
       out.append(buf, static_cast<std::size_t>(dst - buf));
       if (r != static_cast<size_t>(-1) || errno == E2BIG) continue;
       // Skip one input character and write '?'.
-      const std::size_t skip = bad_length(src, left);
+      const std::size_t skip = char_length(src, left, from_utf8_);
       src += skip;
       left -= skip;
       out.push_back('?');
