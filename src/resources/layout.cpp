@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/fortran.h"
 #include "platform/text.h"
 
 namespace qov {
@@ -99,17 +99,11 @@ int number_columns(const ControlSpec& c) {
       const long long n = static_cast<long long>(v);
       return static_cast<int>(std::to_string(n).size());
     }
-    if (!c.format.empty()) {
-      // "(F7.1)": the display width, or the text of the range's end when shorter.
-      const auto open = c.format.find_first_of("FfEe");
-      const auto dot = c.format.find('.');
-      if (open != std::string::npos && dot != std::string::npos && dot > open + 1) {
-        const int w = std::atoi(std::string(c.format.substr(open + 1, dot - open - 1)).c_str());
-        const int d = std::atoi(std::string(c.format.substr(dot + 1)).c_str());
-        const double mag = std::max(1.0, std::fabs(v));
-        const int digits = static_cast<int>(std::floor(std::log10(mag))) + 1;
-        return std::min(w, digits + 1 + d + (v < 0 ? 1 : 0));
-      }
+    // "(F7.1)": the display width, or the text of the range's end when shorter.
+    if (EditDescriptor e; parse_edit_descriptor(c.format, e) && e.d >= 0) {
+      const double mag = std::max(1.0, std::fabs(v));
+      const int digits = static_cast<int>(std::floor(std::log10(mag))) + 1;
+      return std::min(e.w, digits + 1 + e.d + (v < 0 ? 1 : 0));
     }
     return 12;
   };

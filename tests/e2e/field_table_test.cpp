@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -24,6 +23,7 @@
 #include "e2e/e2e_support.h"
 #include "e2e/wired_fields.h"
 #include "fuzz/filled_types.h"
+#include "platform/fortran.h"
 #include "platform/text.h"
 #include "resources/resource.h"
 #include "shell/types.h"
@@ -63,9 +63,8 @@ void restore(const Session& s, const Files& files) {
 // The decimals a real field shows ("(F9.2)": 2); 3 for a field without a
 // display format, as format_real shows it.
 int decimals(const ControlSpec& c) {
-  const auto dot = c.format.find('.');
-  if (dot == std::string::npos) return 3;
-  return std::atoi(std::string(c.format.substr(dot + 1)).c_str());
+  qov::EditDescriptor e;
+  return qov::parse_edit_descriptor(c.format, e) && e.d >= 0 ? e.d : 3;
 }
 
 std::string text_of(double v, int digits) {
