@@ -53,7 +53,7 @@ std::string typed(const ControlSpec& c, double v) {
 }
 std::string shown(const ControlSpec& c, double v) {
   if (c.kind != ControlKind::RealEdit) return std::to_string(static_cast<long long>(v));
-  return qov::tk::format_real(static_cast<float>(v), std::string(c.format));
+  return qov::tk::format_real(static_cast<float>(v), c.format);
 }
 
 // "第N个数据有误" and its kin: the stored values were lost.

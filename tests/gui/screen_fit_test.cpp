@@ -56,7 +56,7 @@ QRect screen_rect(const QWidget* w) { return w->screen()->geometry(); }
 QString longest_number(const ControlSpec& c) {
   auto text = [&](double v) {
     if (c.kind != ControlKind::RealEdit) return QString::number(static_cast<long long>(v));
-    return QString::fromStdString(tk::format_real(v, std::string(c.format)));
+    return QString::fromStdString(tk::format_real(v, c.format));
   };
   const QString lo = text(c.lo), hi = text(c.hi < c.lo ? 1e9 : c.hi);
   return lo.size() > hi.size() ? lo : hi;
