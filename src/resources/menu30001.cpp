@@ -181,7 +181,7 @@ std::span<const MenuGroup> menu_30001_groups() { return kGroups; }
 
 const MenuSpec& menu_30001() {
   static const MenuSpec spec = [] {
-    const auto& groups = menu_30001_groups();
+    const std::span<const MenuGroup> groups = kGroups;
     MenuSpec m;
     m.id = kMenuMain;
     // Every popup's entries, reserved whole first: a span into the block
@@ -226,7 +226,7 @@ const std::vector<std::uint16_t>& menu_30001_popups() {
       for (int p : path) t.push_back(static_cast<std::uint16_t>(p));
       t.push_back(0);
     };
-    const auto& groups = menu_30001_groups();
+    const std::span<const MenuGroup> groups = kGroups;
     record(kMenuFilePopup, {1});
     for (std::size_t g = 0; g < groups.size(); ++g) record(groups[g].popup, {int(g) + 2});
     for (std::size_t g = 0; g < groups.size(); ++g) {
