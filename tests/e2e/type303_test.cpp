@@ -284,6 +284,34 @@ TEST(Type303, MidSpanStrutTSectionThreadedBarUniformLoad) {
   expect_typesets(s, "L303");
 }
 
+// A mid-span strut with the tendon at the anchorage height: drop 320 (mp =
+// 600 - 320 = 280, not above y0 = 288.2) and ap = -280, so ep = mp + ap = 0
+// and the tie has no sag to act through. The capacity check still passes
+// (Mp = 1012.2 x 280 x (288.2 - 280) = 2.33 kN*m, Mu = 224.62 + 2.33 = 226.95
+// >= M = 225), then the check stops in both files and the status line; the
+// book writes e_p in math mode.
+TEST(Type303, MidSpanStrutWithoutSagStops) {
+  Session s;
+  Beam t;
+  t.layout = 1, t.drop = 320, t.ap = -280, t.M = 225, t.dP = 0;
+  Outcome r = calculate(s, t);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 现加固配筋满足受弯承载力要求！",
+      " 跨中截面,ep=mp+ap=  280+(  -280)=      0.0mm",
+      " e_p<0.5 mm, 预应力筋不是跨中单支点支撑形式，不能计算",
+  });
+  EXPECT_EQ(qov::e2e::lines_of(result).back(), " e_p<0.5 mm, 预应力筋不是跨中单支点支撑形式，不能计算");
+  EXPECT_EQ(r.statuses().back(), "e_p<0.5mm,预应力筋不是跨中单支点支撑形式，不能计算");
+  expect_in_order(s.book("L303", 303), {
+      R"(跨中截面,\ $e_p=m_p+a_p=  280+(  -280)=      0.0mm$\\[5pt])",
+      R"($e_p<0.5 mm$,\ 预应力筋不是跨中单支点支撑形式，不能计算\\[5pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, "L303");
+}
+
 // No strut, the same rectangle as the first case with HRB400 bars as the
 // tie; M0k 50, M 260 kN*m, dP 40 kN at mid-span, no dq. Level 0.6, Ap 1000,
 // ap 50, anchorage set 1, l0 = l2 = 6000 (l1 = 0), l 6200, kappa 0.0015,
