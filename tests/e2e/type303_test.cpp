@@ -55,6 +55,17 @@ void enter(Session& s, const Beam& x) {
   s.set(1052, x.theta).set(1027, x.kappa).set(1026, x.mu).check(1060, x.cracked);
 }
 
+// The T beam with one strut at mid-span of the second case, dq 15 kN/m only.
+Beam mid_span_strut_beam() {
+  Beam t;
+  t.b = 200, t.h = 500, t.a = 35, t.ap2 = 35, t.bf = 500, t.hf = 100;
+  t.concrete_item = 13, t.bar_item = 3, t.As = 942, t.Asp = 226;
+  t.M0k = 60, t.M = 200, t.dq = 15, t.dP = 0, t.cracked = true, t.low_relaxation = false;
+  t.tendon_item = 11, t.level = 0.7, t.Ap = 400, t.ap = 150, t.anchor_set = 1, t.drop = 50;
+  t.layout = 1, t.l2 = 1000, t.length = 6400, t.theta = 0.2, t.mu = 0.3;
+  return t;
+}
+
 Outcome calculate(Session& s, const Beam& x) {
   s.open(303);
   enter(s, x);
@@ -229,12 +240,7 @@ TEST(Type303, TwoStrutsRectangleStrandsBothAddedLoads) {
 //     f = 6.65 - 1.85 + 2.33 = 7.12; l0/f = 842.8
 TEST(Type303, MidSpanStrutTSectionThreadedBarUniformLoad) {
   Session s;
-  Beam t;
-  t.b = 200, t.h = 500, t.a = 35, t.ap2 = 35, t.bf = 500, t.hf = 100;
-  t.concrete_item = 13, t.bar_item = 3, t.As = 942, t.Asp = 226;
-  t.M0k = 60, t.M = 200, t.dq = 15, t.dP = 0, t.cracked = true, t.low_relaxation = false;
-  t.tendon_item = 11, t.level = 0.7, t.Ap = 400, t.ap = 150, t.anchor_set = 1, t.drop = 50;
-  t.layout = 1, t.l2 = 1000, t.length = 6400, t.theta = 0.2, t.mu = 0.3;
+  Beam t = mid_span_strut_beam();
   Outcome r = calculate(s, t);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
@@ -307,12 +313,8 @@ TEST(Type303, MidSpanStrutTSectionThreadedBarUniformLoad) {
 //     f = 6.65 - 1.88 + 3.15 = 7.92; l0/f = 6000/7.9195 = 757.6
 TEST(Type303, MidSpanStrutPointLoadAddsItsIncrement) {
   Session s;
-  Beam t;
-  t.b = 200, t.h = 500, t.a = 35, t.ap2 = 35, t.bf = 500, t.hf = 100;
-  t.concrete_item = 13, t.bar_item = 3, t.As = 942, t.Asp = 226;
-  t.M0k = 60, t.M = 200, t.dq = 15, t.dP = 20, t.cracked = true, t.low_relaxation = false;
-  t.tendon_item = 11, t.level = 0.7, t.Ap = 400, t.ap = 150, t.anchor_set = 1, t.drop = 50;
-  t.layout = 1, t.l2 = 1000, t.length = 6400, t.theta = 0.2, t.mu = 0.3;
+  Beam t = mid_span_strut_beam();
+  t.dP = 20;
   Outcome r = calculate(s, t);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
