@@ -121,3 +121,40 @@ TEST(Type1202, AClassBeamWhereTheLimitsGovern) {
   auto tex = s.typeset("KL3", 1202);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// An over-reinforced support under negative moment: the dialog's defaults
+// with 5000 mm2 of top bars at the support. x is held to the balanced depth
+// in the capacity, not taken as computed.
+//   xi_b = 0.8/(1 + 290/(0.0033 x 200000)) = 0.5558; h0 = 710, xi_b h0 = 394.6
+//   x = 290 x (5000 - 600)/3000 = 425.3 > 394.6: x = 394.6
+//   M0 = 10 x 300 x 394.61 x (710 - 197.31) + 290 x 600 x 670
+//      = 606.94 + 116.58 = 723.52 kN m (the unlimited x would give 751.18);
+//   /0.75 = 964.70
+TEST(Type1202, OverReinforcedSupportIsHeldToTheBalancedDepth) {
+  Session s;
+  s.open(1202).set(1029, "KL4").set(1059, 0).set(1086, 2).set(1007, 5000.0);
+  s.set(1015, 600.0).set(1017, 1500.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("鉴定计算梁承载力.OUT"), {
+      " ①负弯矩受弯承载力",
+      " x=Fy(As-A\"s)/{Fcm×b}= 290.×(   5000.0-    600.0)/{10.0× 300}=    425.3mm",
+      " x>ξb×h0=0.556× 710= 394.6mm,取x= 394.6mm",
+      " 无地震作用组合下：M0=Fcm×b×x(h0-x/2)+Fy×A\"s(h0-a\")",
+      " =10.0× 300× 394.6×( 710- 394.6/2)+ 290.×    600.0×( 710- 40)=   723.52kN·m",
+      " 有地震作用组合下：M0E=M0/γRa=   723.52/0.7500=   964.70kN·m",
+      " ②正弯矩受弯承载力",
+  });
+  EXPECT_EQ(r.statuses().back(), "梁端Me-=964.7;Me+=155.4跨中M=277.3,V=260.8;Ve=245.4kN");
+  const std::string book = s.book("KL4", 1202);
+  expect_in_order(book, {
+      R"($x=\frac{f_y(A_s-A^,_s)}{f_{cm}b}=\frac{ 290.\times(   5000.0-    600.0)}{10.0\times 300}=    425.3mm$\\[9pt])",
+      R"($x>\xi_bh_0=0.556\times 710= 394.6mm$,\ 取$x=\xi_bh_0= 394.6mm$\\[9pt])",
+      R"($=10.0\times 300\times 394.6\times( 710- 394.6/2)+ 290.\times    600.0\times( 710- 40)=   723.52kN\bullet m$\\[9pt])",
+  });
+  // The other two sections are within the balanced depth: one such record.
+  EXPECT_EQ(book.find(R"(取$x=\xi_bh_0)", book.find("②正弯矩")), std::string::npos);
+  auto tex = s.typeset("KL4", 1202);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

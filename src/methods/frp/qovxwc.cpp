@@ -219,11 +219,9 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   const float betaj = confinement_stiffness(rp, Ef, in.TF, fck, R);
   const float eps = design_rupture_strain(rp, in.JXW, in.JHJ, epsk);
   rp.book(R"(应力截面形状系数：$k_{s\sigma }=1.0$\\[9pt])");
+  // A wrap too weak to raise the strength (fcc not above fc) is still
+  // checked to the verdict with its fcc; its message ends the check.
   const float fcc = confined_strength(rp, fc, Ef, in.TF, R, 1.0f, betaj, eps, false);
-  if (fcc <= fc) {
-    end_weak_wrap(rp);
-    return;
-  }
 
   // 9. The wrapped section.
   if (!RCCPJFHX(rp, a, D, in.KDZ, fcc, fy, in.ZL, As, emax)) {
@@ -257,6 +255,11 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
     rp.book(R"($M_{mmax}< M$,\ 加固后柱承担力不足，需继续加固！\\[9pt])");
     rp.result(" Mmmax＜M, 加固后柱承担力不足，需继续加固！");
     summary = line({"Mmmax=", F(M2max / 1.0e6f, 9, 2), "kN·m＜M, 加固后柱承担力不足！"});
+  }
+
+  if (fcc <= fc) {
+    end_weak_wrap(rp);
+    return;
   }
 
   // 15. Out of plane as an axial column (GB50010-2010 6.2.15).

@@ -5,6 +5,7 @@
 //   x = f_y (A_s - A'_s)/(f_cm b);
 //   x >= 2a': M0 = f_cm b x (h0 - x/2) + f_y A'_s (h0 - a');
 //   x < 2a':  M0 = f_y A_s (h0 - a'), moments about the compression bars;
+//   x beyond xi_b h0 (an over-reinforced section) is held to xi_b h0 in M0;
 //   with earthquake action M0E = M0/gamma_Ra (0.6375 A, 0.75 B).
 // Shear at the support without earthquake action (GBJ10-89 4.2.1, 4.2.5):
 //   [V] = beta_v f_c b h0 (0.25 ... 0.2 for h0/b 4 ... 6),
@@ -13,6 +14,7 @@
 //   [V]E = 0.2 f_c b h0/gamma_Ra, VE = (0.056 f_c b h0 + 1.2 f_yv A_sv h0/s)/gamma_Ra
 //   (gamma_Ra 0.7225 A, 0.85 B); each capacity the smaller of the two.
 #include "basis/bars.h"
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "book/texfigcg.h"
@@ -36,8 +38,8 @@ struct Flexure {
 // x and M0 of one section, with the lines of both files; the result file's
 // line of x starts with `result_x`, closes the areas with `close` and prints
 // x `x_width` wide (the book likewise).
-void flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, const char* result_x,
-             const char* close, int x_width) {
+void flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, float xib,
+             const char* result_x, const char* close, int x_width) {
   const float b = static_cast<float>(ib);
   f.x = fy * (f.At - f.Ac) / (fcm * b);
   rp.book({R"($x=\frac{f_y(A_s-A^,_s)}{f_{cm}b}=\frac{)", F(fy, 5, 0), R"(\times()", F(f.At, 9, 1),
@@ -46,6 +48,13 @@ void flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, const char* re
   rp.result({result_x, F(fy, 5, 0), "×(", F(f.At, 9, 1), "-", F(f.Ac, 9, 1), close, F(fcm, 4, 1),
              "×", I(ib, 4), "}=", F(f.x, x_width, 1), "mm"});
   const float h0 = static_cast<float>(f.h0), ac = static_cast<float>(f.ac);
+  // An over-reinforced section: the tension bars do not yield, and the
+  // concrete's share is that of the balanced depth.
+  const float xb = xib * h0;
+  if (f.x > xb) {
+    basis::flexure::write_x_held_to_limit(rp, xib, f.h0, xb);
+    f.x = xb;
+  }
   if (f.x >= 2.0f * ac) {
     f.M = fcm * b * f.x * (h0 - f.x / 2.0f) + fy * f.Ac * (h0 - ac);
     rp.book(R"(无地震作用组合下：$M_{0}=f_{cm}bx(h_0-x/2)+f_yA^,_s(h_0-a^,)$\\[9pt])");
@@ -118,6 +127,7 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float asv1 = basis::FASGJ(rp, in.IDG);
   const float asv = static_cast<float>(in.JZS) * asv1;
   const float gamma_m = a_class ? 0.6375f : 0.75f, gamma_v = a_class ? 0.7225f : 0.85f;
+  const float xib = older_code_xib(fy);
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{y}=)", F(fy, 5, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
@@ -143,13 +153,13 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.result(" ①负弯矩受弯承载力");
   Flexure neg{.h0 = in.IH - in.IABB, .At = in.ASBB, .Ac = in.ASB, .ac = in.IA};
   rp.book({"$h_0=", I(in.IH, 4), "-", I(in.IABB, 3), "=", I(neg.h0, 5), R"(mm$\\[9pt])"});
-  flexure(rp, neg, in.IB, fy, fcm, " x=Fy(As-A\"s)/{Fcm×b}=", ")/{", 9);
+  flexure(rp, neg, in.IB, fy, fcm, xib, " x=Fy(As-A\"s)/{Fcm×b}=", ")/{", 9);
   const float mne = seismic_moment(rp, neg.M, gamma_m);
   rp.book(R"(②正弯矩受弯承载力\\[9pt])");
   rp.result(" ②正弯矩受弯承载力");
   Flexure pos{.h0 = in.IH - in.IA, .At = in.ASB, .Ac = in.ASBB, .ac = in.IABB};
   rp.book({"$h_0=", I(in.IH, 4), "-", I(in.IA, 3), "=", I(pos.h0, 5), R"(mm$\\[9pt])"});
-  flexure(rp, pos, in.IB, fy, fcm, " x={Fy(As-A\"s)}/{Fcm×b}={", ")}/{", 9);
+  flexure(rp, pos, in.IB, fy, fcm, xib, " x={Fy(As-A\"s)}/{Fcm×b}={", ")}/{", 9);
   const float mpe = seismic_moment(rp, pos.M, gamma_m);
 
   // 5. Mid-span under positive moment, without earthquake action only.
@@ -157,7 +167,7 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.result(" 2、梁跨中正截面的受弯承载力");
   Flexure mid{.h0 = in.IH - in.IA, .At = in.AS, .Ac = in.ASCB, .ac = in.IAB};
   rp.book({"$h_0=", I(in.IH, 4), "-", I(in.IA, 3), "=", I(mid.h0, 5), R"(mm$\\[9pt])"});
-  flexure(rp, mid, in.IB, fy, fcm, " x={Fy×(As-A\"s)}/{Fcm×b}={", ")}/{", 5);
+  flexure(rp, mid, in.IB, fy, fcm, xib, " x={Fy×(As-A\"s)}/{Fcm×b}={", ")}/{", 5);
 
   // 6. Shear without earthquake action.
   const int ih0 = pos.h0;

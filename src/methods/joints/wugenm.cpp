@@ -46,6 +46,11 @@ void GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& 
            F(delta, 7, 1), R"(/e_i$\\[9pt])"});
 }
 
+float older_code_xib(float fy) {
+  const float Es = fy <= 215.0f ? 210000.0f : 200000.0f;
+  return 0.8f / (1.0f + fy / (0.0033f * Es));
+}
+
 void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
             const EccentricForceInput& in) {
   const bool seismic = in.KDZ == 1;
@@ -57,8 +62,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
   // 1. Strengths and coefficients; the first line.
   const float grade = static_cast<float>(in.ICS);
   const float fc = basis::GETFCA(rp, grade), fcm = basis::GETFCMA(rp, grade);
-  const float Es = in.ISS <= 215 ? 210000.0f : 200000.0f;
-  const float xib = 0.8f / (1.0f + fy / (0.0033f * Es));
+  const float xib = older_code_xib(fy);
   const float ea = std::max(h / 30.0f, 20.0f);
   const float ratio = n1 / (fc * b * h);
   float gamma = 1.0f;
