@@ -80,10 +80,10 @@ void TEXFIGBMT(Report& rp, int /*unused*/, int b, int h, int bf, int hf, int hn)
   }
   // Labels.
   rp.book("\\color{black}");
-  rp.book({"\\put(", Iw(xc - 10, 4), ", 2){", Iw(b, 4), "}"});
-  if (tee) rp.book({"\\put(", Iw(xc - 10, 4), ",-8){", Iw(bf, 4), "}"});
-  rp.book({"\\put(75,", Iw(yT + 8, 3), "){", Iw(hn, 4), "}"});
-  rp.book({"\\put(75,40){", Iw(h - hn, 4), "}"});
+  rp.book({"\\put(", Iw(xc - 10, 4), ", 2){", size_label(b, 4), "}"});
+  if (tee) rp.book({"\\put(", Iw(xc - 10, 4), ",-8){", size_label(bf, 4), "}"});
+  rp.book({"\\put(75,", Iw(yT + 8, 3), "){", size_label(hn, 4), "}"});
+  rp.book({"\\put(75,40){", size_label(h - hn, 4), "}"});
   // Dimension lines.
   rp.book("\\thinlines");
   put_line(rp, xc - C - 5, 1, RIGHT, D + 10, F);

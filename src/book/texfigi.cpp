@@ -148,11 +148,11 @@ void TEXFIGI7(Report& rp, int /*unused*/, int b, int h, int bf, int hf, int bfc,
   put_line(rp, xl, -2, UP, 18, F);
   put_line(rp, xr, -2, UP, 18, F);
   put_line(rp, 45 - M, 2, RIGHT, W + 10, F);
-  rp.book({"\\put(", Iw(43, 3), ",", Iw(6, 3), "){\\shortstack{", Iw(b, 4), "}}"});
+  rp.book({"\\put(", Iw(43, 3), ",", Iw(6, 3), "){\\shortstack{", size_label(b, 4), "}}"});
   put_line(rp, Ab + 88, top, RIGHT, 30, F);
   put_line(rp, Ab + 88, off, RIGHT, 30, F);
   put_line(rp, Ab + 106, off - 5, UP, Hh + 10, F);
-  rp.book({"\\put(", Iw(Ab + 80, 3), ",", Iw(off + Hh / 2 - 5, 3), "){\\shortstack{", Iw(h, 4),
+  rp.book({"\\put(", Iw(Ab + 80, 3), ",", Iw(off + Hh / 2 - 5, 3), "){\\shortstack{", size_label(h, 4),
            "}}"});
   end_picture(rp);
 }

@@ -1,0 +1,244 @@
+// Every member drawing of the book draws at the extremes of the sizes its
+// dialogs take (a side of 50 mm, the top of a seven-digit field, a slender
+// section, a part as large as the whole): no line of zero or negative length,
+// no slope the picture mode lacks, nothing outside the figure's frame; and a
+// book holding all of a drawing's extreme figures typesets.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "book/book_file.h"
+#include "book/picture_check.h"
+#include "book/texcpfig.h"
+#include "book/texfig0101.h"
+#include "book/texfig13.h"
+#include "book/texfig1a.h"
+#include "book/texfiganchor.h"
+#include "book/texfigbh.h"
+#include "book/texfigbmt.h"
+#include "book/texfigcg.h"
+#include "book/texfigembed.h"
+#include "book/texfigi.h"
+#include "book/texfigjb.h"
+#include "book/texfigmsanv.h"
+#include "book/texfigpc.h"
+#include "book/texfigst.h"
+#include "book/texfigzh.h"
+#include "book/texrcfig.h"
+#include "book/texzdcfig.h"
+#include "test_support/tex.h"
+
+using namespace qov::book;
+
+namespace {
+
+// The smallest side the dialogs take and the top of a seven-digit field.
+constexpr int LO = 50;
+constexpr int HI = 9999999;
+
+// The standard frame, "\begin{picture}(120,120)(-10,-10)", with the margins
+// its labels and dimension lines use: the height dimension right of the
+// picture up to x = 136, the width label below it down to y = -18.
+constexpr Frame kFrame{-20, -20, 140, 120};
+
+struct Figure {
+  std::string what;
+  std::function<void(qov::Report&)> draw;
+};
+
+struct Routine {
+  const char* name;
+  int code;  // the type whose book head the typeset book has
+  Frame frame;
+  std::vector<Figure> figures;
+};
+
+std::ostream& operator<<(std::ostream& os, const Routine& r) { return os << r.name; }
+
+// Sizes (b, h) at the corners of the accepted range, a slender section of
+// each kind and a default one.
+const std::vector<std::pair<int, int>> kSections = {
+    {LO, LO}, {LO, HI}, {HI, LO}, {HI, HI}, {167, 3096}, {3096, 167}, {400, 600},
+};
+
+std::string size_text(int b, int h) { return std::to_string(b) + " x " + std::to_string(h); }
+
+std::vector<Figure> column_figures() {
+  std::vector<Figure> out;
+  using enum ColumnFigure;
+  for (ColumnFigure f : {TopAngles, CornerAngles, TensionPlate, FibreWrap, Bare})
+    for (auto [b, h] : kSections)
+      out.push_back({"figure " + std::to_string(static_cast<int>(f)) + ", " + size_text(b, h),
+                     [=](qov::Report& rp) { TEXFIGCG(rp, f, 4, b, h); }});
+  return out;
+}
+
+std::vector<Figure> shear_figures() {
+  std::vector<Figure> out;
+  using enum ShearFigure;
+  for (ShearFigure f : {WeldedLayerFound, WeldedLayer, Jacket, BondedPlates, BondedSides, FibreSheet,
+                        WireMesh})
+    for (auto [b, h] : kSections)
+      // The side part as high as the section and none at all; a jacket as
+      // wide as the beam and of the field's top; a slab up to the height.
+      for (auto [ht, bj, tf] : {std::tuple{h, b, 0}, std::tuple{0, HI, h - 1}, std::tuple{HI, b + 100, 1},
+                                std::tuple{h / 3, 2 * b, h / 5}})
+        for (int wrap : {1, 2})
+          out.push_back({"figure " + std::to_string(static_cast<int>(f)) + ", " + size_text(b, h) +
+                             ", ht " + std::to_string(ht) + ", bj " + std::to_string(bj) + ", tf " +
+                             std::to_string(tf) + ", wrap " + std::to_string(wrap),
+                         [=](qov::Report& rp) {
+                           int t = ht;
+                           TEXFIG13(rp, f, wrap, 4, b, h, t, bj, tf, wrap);
+                         }});
+  return out;
+}
+
+std::vector<Figure> flexure_figures() {
+  std::vector<Figure> out;
+  for (int kind : {301, 405, 413, 501, 502, 601, 801})
+    for (auto [b, h] : kSections)
+      // Rectangle; a T with a flange just wider and thinner than a line, and
+      // one of the field's top; a cross with its flange low in the web; the
+      // tendon, strip, wrap or layer from none to the field's top.
+      for (auto [bf, hf, fd] : {std::tuple{0, 0, 0}, std::tuple{b + 1, 1, 0}, std::tuple{HI, HI, 0},
+                                std::tuple{b + 1, h - 1, h - 1}, std::tuple{2 * b, 1, 1}})
+        for (int lv : {0, 1, b, HI})
+          out.push_back({std::to_string(kind) + ", " + size_text(b, h) + ", flange " +
+                             std::to_string(bf) + " x " + std::to_string(hf) + " at " + std::to_string(fd) +
+                             ", lv " + std::to_string(lv),
+                         [=](qov::Report& rp) {
+                           int scratch = 0;
+                           TEXFIGPC(rp, kind, b, h, bf, hf, fd, scratch, lv, 226.0f, 1.0f);
+                         }});
+  return out;
+}
+
+std::vector<Figure> layer_figures() {
+  std::vector<Figure> out;
+  using enum LayerFigure;
+  std::vector<std::pair<int, int>> sections = kSections;
+  sections.push_back({1000, LO});  // a slab strip
+  for (LayerFigure f : {TopLayer, TopLayerWithBars, BottomLayer})
+    for (auto [b, h] : sections)
+      for (auto [bt, tt] : {std::pair{0, 0}, std::pair{b + 1, 1}, std::pair{HI, h}, std::pair{2 * b, HI}})
+        for (int tl : {1, h, HI})
+          for (int nbar : {2, 4})
+            out.push_back({std::to_string(static_cast<int>(f)) + ", " + size_text(b, h) + ", top " +
+                               std::to_string(bt) + " x " + std::to_string(tt) + ", layer " +
+                               std::to_string(tl) + ", bars " + std::to_string(nbar),
+                           [=](qov::Report& rp) { TEXFIG0101(rp, f, nbar, b, h, bt, tt, tl, 226.0); }});
+  return out;
+}
+
+std::vector<Figure> enlarged_column_figures() {
+  std::vector<Figure> out;
+  for (bool hoop : {false, true})
+    for (auto [b0, h0] : kSections)
+      for (auto [b, h] : {std::pair{b0, h0}, std::pair{b0 + 100, h0 + 100}, std::pair{HI, HI},
+                          std::pair{HI, LO}})
+        for (int legs : {2, 3, 4, 5})
+          out.push_back({std::string(hoop ? "hoop, " : "") + size_text(b0, h0) + " to " + size_text(b, h) +
+                             ", legs " + std::to_string(legs),
+                         [=](qov::Report& rp) { TEXFIG1A(rp, hoop, b0, h0, b, h, legs, legs); }});
+  return out;
+}
+
+std::vector<Figure> stirrup_figures() {
+  std::vector<Figure> out;
+  for (auto [b, h] : kSections)
+    for (int legs : {2, 3, 4, 9, 20})
+      out.push_back({size_text(b, h) + ", legs " + std::to_string(legs),
+                     [=](qov::Report& rp) { TEXFIGST(rp, b, h, legs, legs); }});
+  return out;
+}
+
+std::vector<Figure> replaced_zone_figures() {
+  std::vector<Figure> out;
+  for (auto [b, h] : kSections)
+    for (int hn : {0, 1, h - 1, h, HI})
+      out.push_back({size_text(b, h) + ", hn " + std::to_string(hn),
+                     [=](qov::Report& rp) { TEXFIGZH(rp, b, h, hn); }});
+  return out;
+}
+
+std::vector<Figure> jacketed_column_figures() {
+  std::vector<Figure> out;
+  for (auto [b0, h0] : kSections)
+    for (int t : {0, 1, 100, HI}) {
+      // A rectangle and its jacket t thick (capped at the field's top).
+      const int b = static_cast<int>(std::min<long long>(b0 + 2LL * t, HI));
+      const int h = static_cast<int>(std::min<long long>(h0 + 2LL * t, HI));
+      out.push_back({size_text(b0, h0) + ", jacket " + std::to_string(t),
+                     [=](qov::Report& rp) { TEXZDCFIG(rp, b0, h0, b, h, 0); }});
+    }
+  for (int d0 : {LO, 600, HI})
+    for (int d : {LO, d0, HI})
+      for (int kind : {0, 3, 4, 5})
+        for (int width : {0, 40})
+          out.push_back({"circle " + std::to_string(d0) + " to " + std::to_string(d) + ", kind " +
+                             std::to_string(kind) + ", b " + std::to_string(width),
+                         [=](qov::Report& rp) { TEXZDCFIG(rp, 0, d0, width, d, kind); }});
+  return out;
+}
+
+std::vector<Figure> circular_column_figures() {
+  std::vector<Figure> out;
+  for (int d : {LO, 51, 600, HI})
+    for (int kind : {0, 3, 4})
+      out.push_back({"D " + std::to_string(d) + ", kind " + std::to_string(kind),
+                     [=](qov::Report& rp) { TEXCPFIG(rp, d, kind); }});
+  return out;
+}
+
+std::vector<Figure> rounded_column_figures() {
+  std::vector<Figure> out;
+  for (auto [b, h] : kSections)
+    for (int r : {0, 1, std::min(b, h) / 2, h, HI})
+      out.push_back({size_text(b, h) + ", r " + std::to_string(r),
+                     [=](qov::Report& rp) { TEXRCFIG(rp, b, h, r, 0); }});
+  return out;
+}
+
+const Routine kRoutines[] = {
+    {"TEXFIGCG", 410, kFrame, column_figures()},
+    {"TEXFIG13", 107, kFrame, shear_figures()},
+    {"TEXFIGPC", 405, kFrame, flexure_figures()},
+    {"TEXFIG0101", 101, kFrame, layer_figures()},
+    {"TEXFIG1A", 115, kFrame, enlarged_column_figures()},
+    {"TEXFIGST", 1105, kFrame, stirrup_figures()},
+    {"TEXFIGZH", 204, kFrame, replaced_zone_figures()},
+    {"TEXZDCFIG", 806, kFrame, jacketed_column_figures()},
+    {"TEXCPFIG", 1105, kFrame, circular_column_figures()},
+    {"TEXRCFIG", 804, kFrame, rounded_column_figures()},
+};
+
+class FigureExtremes : public ::testing::TestWithParam<Routine> {};
+
+}  // namespace
+
+TEST_P(FigureExtremes, PicturesAreSound) {
+  for (const Figure& f : GetParam().figures) {
+    SCOPED_TRACE(f.what);
+    const auto faults = picture_faults(book_lines(f.draw), GetParam().frame);
+    EXPECT_TRUE(faults.empty()) << join(faults);
+  }
+}
+
+TEST_P(FigureExtremes, BookOfAllExtremesTypesets) {
+  const Routine& r = GetParam();
+  BookFile book(std::string("extremes_") + r.name + ".tex");
+  TEXHEAD2(book.rp, 2026, 3, 7, r.code, standards_of(r.code), "KL1", "截面示意图");
+  for (const Figure& f : r.figures) f.draw(book.rp);
+  book.rp.book("\\end{document}");
+  book.close();
+  auto tex = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Routines, FigureExtremes, ::testing::ValuesIn(kRoutines),
+                         [](const auto& info) { return std::string(info.param.name); });
