@@ -204,6 +204,51 @@ std::vector<Figure> rounded_column_figures() {
   return out;
 }
 
+std::vector<Figure> replaced_layer_figures() {
+  std::vector<Figure> out;
+  for (auto [b, h] : kSections)
+    // A rectangle (no flange, or one no wider than the web); a T with a
+    // flange just wider and one of the field's top, thin or as deep as the
+    // section; the layer none, thin, as deep as the flange, the section, or
+    // more.
+    for (auto [bf, hf] : {std::pair{0, 0}, std::pair{b, HI}, std::pair{b + 1, 1}, std::pair{HI, h - 1},
+                          std::pair{2 * b, h / 5}})
+      for (int hn : {0, 1, hf, h - 1, h, HI})
+        out.push_back({size_text(b, h) + ", flange " + std::to_string(bf) + " x " + std::to_string(hf) +
+                           ", hn " + std::to_string(hn),
+                       [=](qov::Report& rp) { TEXFIGBMT(rp, 4, b, h, bf, hf, hn); }});
+  return out;
+}
+
+std::vector<Figure> wall_figures() {
+  std::vector<Figure> out;
+  for (auto [b, hw] : kSections)
+    for (int b1 : {0, 1, b, HI})
+      for (int n : {0, 1, 2})
+        // No flanges; flanges just wider and thin; wide ones of the field's
+        // top; flanges as thick as the wall is long.
+        for (auto [bf, hf] : {std::pair{0, 0}, std::pair{b + 1, 1}, std::pair{HI, HI}, std::pair{5 * hw, hw}})
+          for (bool both : {false, true})
+            out.push_back({size_text(b, hw) + ", added " + std::to_string(b1) + " on " + std::to_string(n) +
+                               ", flange " + std::to_string(bf) + " x " + std::to_string(hf) +
+                               (both ? " both" : " head"),
+                           [=](qov::Report& rp) {
+                             TEXFIGI(rp, 4, b, b1, hw, n, both ? bf : 0, both ? hf : 0, bf, hf);
+                           }});
+  return out;
+}
+
+std::vector<Figure> flanged_beam_figures() {
+  std::vector<Figure> out;
+  for (auto [b, h] : kSections)
+    for (auto [bf, hf] : {std::pair{0, 0}, std::pair{b + 1, 1}, std::pair{HI, HI}, std::pair{5 * h, h}})
+      for (auto [bfc, hfc] : {std::pair{0, 0}, std::pair{b + 1, 1}, std::pair{HI, HI}, std::pair{5 * h, h}})
+        out.push_back({size_text(b, h) + ", flanges " + std::to_string(bf) + " x " + std::to_string(hf) +
+                           " and " + std::to_string(bfc) + " x " + std::to_string(hfc),
+                       [=](qov::Report& rp) { TEXFIGI7(rp, 4, b, h, bf, hf, bfc, hfc); }});
+  return out;
+}
+
 const Routine kRoutines[] = {
     {"TEXFIGCG", 410, kFrame, column_figures()},
     {"TEXFIG13", 107, kFrame, shear_figures()},
@@ -215,6 +260,12 @@ const Routine kRoutines[] = {
     {"TEXZDCFIG", 806, kFrame, jacketed_column_figures()},
     {"TEXCPFIG", 1105, kFrame, circular_column_figures()},
     {"TEXRCFIG", 804, kFrame, rounded_column_figures()},
+    {"TEXFIGBMT", 207, kFrame, replaced_layer_figures()},
+    // "\begin{picture}(120,120)(0,0)", no labels.
+    {"TEXFIGI", 206, Frame{0, 0, 120, 130}, wall_figures()},
+    // The height dimension stands right of the bottom flange, up to 118
+    // units right of its width.
+    {"TEXFIGI7", 501, Frame{-20, -20, 230, 130}, flanged_beam_figures()},
 };
 
 class FigureExtremes : public ::testing::TestWithParam<Routine> {};
@@ -242,3 +293,45 @@ TEST_P(FigureExtremes, BookOfAllExtremesTypesets) {
 
 INSTANTIATE_TEST_SUITE_P(Routines, FigureExtremes, ::testing::ValuesIn(kRoutines),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PictureCheck, FindsEachFault) {
+  const Frame frame{-10, -10, 110, 110};
+  struct Case {
+    const char* record;
+    const char* fault;  // the start of the one fault expected, or "" for none
+  };
+  const Case cases[] = {
+      {"\\put(  10,  20){\\line(1,0){ 30}}", ""},
+      {"\\put(  10,  20){\\line(0,-1){ 30}}", ""},
+      {"\\put(  10,  20){\\line(2,-5){ 8}}", ""},  // to (18, 0)
+      {"\\put( 15, 24){\\circle*{  4}}", ""},
+      {"\\multiput(   8,  81)(3,0){  14}{\\line(1,0){2}}", ""},
+      {"\\put(  25,-10){ 400}", ""},
+      {"\\put(  10,  -1){\\line(1,0){ -3}}", "length -3"},
+      {"\\put(  10,  10){\\line(0,1){  0}}", "length 0"},
+      {"\\put(  10,  10){\\line(7,1){ 10}}", "slope (7,1)"},
+      {"\\put(  10,  10){\\line(2,4){ 10}}", "slope (2,4)"},
+      {"\\put(  10,  10){\\vector(5,1){ 10}}", "slope (5,1)"},
+      {"\\put( 100,  10){\\line(1,0){ 20}}", "point (120,10)"},
+      {"\\put(  10,  10){\\line(-1,-1){ 25}}", "point (-15,-15)"},
+      {"\\put(  50,-18){ 400}", "point (50,-18)"},
+      {"\\put(  50, 108){\\circle{ 10}}", "point (55,113)"},
+      {"\\put(  50,  50){\\circle{  0}}", "diameter 0"},
+      {"\\multiput(  10,  10)(0,3){   0}{\\line(0,1){2}}", "count 0"},
+      {"\\multiput(  10,  10)(0,3){  34}{\\line(0,1){2}}", "point (10,111)"},  // 10 + 99 + 2
+      {"\\put(75,50){****}", "asterisks"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    const auto faults =
+        picture_faults({"\\begin{picture}(120,120)(-10,-10)", c.record, "\\end{picture}"}, frame);
+    if (std::string(c.fault).empty()) {
+      EXPECT_TRUE(faults.empty()) << join(faults);
+    } else {
+      ASSERT_EQ(faults.size(), 1u) << join(faults);
+      EXPECT_EQ(faults[0].rfind(c.fault, 0), 0u) << faults[0];
+    }
+  }
+  // Records outside a picture are not read.
+  EXPECT_TRUE(picture_faults({"\\put(  10,  -1){\\line(1,0){ -3}}"}, frame).empty());
+}
