@@ -165,3 +165,32 @@ inline std::string join(const std::vector<std::string>& faults) {
   for (const auto& f : faults) s += f + "\n";
   return s;
 }
+
+// The faults of the TikZ pictures in `lines`: numbers that are no numbers
+// (asterisks), a radius not above 0, a point "(x,y)" outside the frame (in
+// centimetres).
+inline std::vector<std::string> tikz_faults(const std::vector<std::string>& lines, Frame f) {
+  using namespace picture_check_detail;
+  std::vector<std::string> faults;
+  bool inside = false;
+  for (const std::string& line : lines) {
+    if (starts(line, 0, "\\begin{tikzpicture}")) inside = true;
+    if (starts(line, 0, "\\end{tikzpicture}")) inside = false;
+    if (!inside) continue;
+    if (line.find('*') != std::string::npos) faults.push_back("asterisks: " + line);
+    for (std::size_t pos = line.find("radius="); pos != std::string::npos;
+         pos = line.find("radius=", pos + 1)) {
+      double r = 0;
+      if (std::sscanf(line.c_str() + pos + 7, "%lf", &r) != 1 || r <= 0)
+        faults.push_back("radius: " + line);
+    }
+    for (std::size_t pos = line.find('('); pos != std::string::npos; pos = line.find('(', pos + 1)) {
+      double x = 0, y = 0;
+      char close = 0;
+      if (std::sscanf(line.c_str() + pos + 1, " %lf , %lf %c", &x, &y, &close) == 3 && close == ')' &&
+          (x < f.x0 || x > f.x1 || y < f.y0 || y > f.y1))
+        faults.push_back("point outside the frame: " + line);
+    }
+  }
+  return faults;
+}
