@@ -49,6 +49,11 @@ void outline(Report& rp, int s, int x, int y, int yT, int yK, int yO, int off, i
 // leave a web between them).
 int flange_thickness(int t, bool flange, int length) { return fit(t, flange ? 1 : 0, length / 2 - 1); }
 
+// The drawn width of a flange: at least 1 wider than the web on each side
+// where it is wider, else the web's (a flange not wider than the web is
+// part of it).
+int flange_width(int w, bool flange, int web) { return flange ? std::max(w, web + 2) : web; }
+
 void begin_origin_picture(Report& rp) { rp.book("\\begin{picture}(120,120)(0,0)"); }
 
 }  // namespace
@@ -70,21 +75,13 @@ void TEXFIGI(Report& rp, int /*unused*/, int b, int b1, int hw, int n, int bf1, 
   const int D = std::max(itrunc(gd * b), 2);
   const int E = std::max(itrunc(gd * hw), LEAST_SIDE);
   const int G = std::max(itrunc(gd * b1), 2);
-  int M = itrunc(gd * bf1);
-  int O = itrunc(gd * hf1);
-  int I = itrunc(gd * bf2);
   const int off = wide_flange(bf1, hw) || wide_flange(bf2, hw) ? 30 : 0;
   const bool head = b < bf2;
   const bool foot = b < bf1;
-  I = head ? std::max(I, D + 2) : D;
-  if (foot) {
-    M = std::max(M, D + 2);
-  } else {
-    M = D;
-    O = 0;
-  }
+  const int I = flange_width(itrunc(gd * bf2), head, D);
+  const int M = flange_width(itrunc(gd * bf1), foot, D);
   const int K = flange_thickness(itrunc(gd * hf2), head, E);
-  O = flange_thickness(O, foot, E);
+  const int O = foot ? flange_thickness(itrunc(gd * hf1), true, E) : 0;
   const int S = I / 2;
   const int X = D / 2;
   const int Y = M / 2;
@@ -149,21 +146,13 @@ void TEXFIGI7(Report& rp, int /*unused*/, int b, int h, int bf, int hf, int bfc,
   // thick; the labels keep the true sizes.
   const int W = std::max(itrunc(md * b), LEAST_SIDE);
   const int Hh = std::max(itrunc(md * h), LEAST_SIDE);
-  int At = itrunc(md * bfc);
-  int Ab = itrunc(md * bf);
-  int hb = itrunc(md * hf);
   const int off = wide_flange(bf, h) || wide_flange(bfc, h) ? 30 : 20;
   const bool top_flange = b < bfc;
   const bool bottom_flange = b < bf;
-  At = top_flange ? std::max(At, W + 2) : W;
-  if (bottom_flange) {
-    Ab = std::max(Ab, W + 2);
-  } else {
-    Ab = W;
-    hb = 0;
-  }
+  const int At = flange_width(itrunc(md * bfc), top_flange, W);
+  const int Ab = flange_width(itrunc(md * bf), bottom_flange, W);
   const int hc = flange_thickness(itrunc(md * hfc), top_flange, Hh);
-  hb = flange_thickness(hb, bottom_flange, Hh);
+  const int hb = bottom_flange ? flange_thickness(itrunc(md * hf), true, Hh) : 0;
   const int M = W / 2;
   const int at = At / 2;
   const int ab = Ab / 2;

@@ -56,12 +56,7 @@ void TEXFIGJB(Report& rp, int bc, int hc, int bb, int hb, int e0, int one_sided,
   // A beam far deeper or wider than the column is drawn smaller with it, so
   // that every coordinate stays within the picture's fields.
   k = std::min({k, 150.0f / static_cast<float>(hb + 400), 100.0f / static_cast<float>(bb + 400)});
-  const Members m = members(k, bc, hc, bb, hb, e0);
-  const int le = m.le;
-  const int ob = m.ob;
-  const int ub = m.ub;
-  const int B1 = m.B1;
-  const int w = m.w;
+  const auto [le, ob, ub, B1, w] = members(k, bc, hc, bb, hb, e0);
   const int B = w / 2;
   const int D = B1 / 2;
   const int G = ob / 2;
@@ -129,12 +124,7 @@ void TEXFIGJZ(Report& rp, int b1j, int h1j, int bc, int hc, int bb, int hb, int 
   float k = 0;
   TEXFIGJB(rp, bc, hc, bb, hb, e0, one_sided, k);
   const double kd = k;
-  const Members m = members(kd, bc, hc, bb, hb, e0);
-  const int le = m.le;
-  const int ob = m.ob;
-  const int ub = m.ub;
-  const int B1 = m.B1;
-  const int w = m.w;
+  const auto [le, ob, ub, B1, w] = members(kd, bc, hc, bb, hb, e0);
   // The enlarged joint is drawn at least 2 beyond the column each way and
   // within the picture.
   const int P = fit(itrunc(0.5 * kd * b1j), B1 / 2 + 2, 55);

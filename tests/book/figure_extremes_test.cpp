@@ -52,11 +52,15 @@ struct Figure {
   std::function<void(qov::Report&)> draw;
 };
 
+// The faults of the pictures in a book's records.
+using Checker = std::vector<std::string> (*)(const std::vector<std::string>&, Frame);
+
 struct Routine {
   const char* name;
   int code;  // the type whose book head the typeset book has
   Frame frame;
   std::vector<Figure> figures;
+  Checker faults = picture_faults;
 };
 
 std::ostream& operator<<(std::ostream& os, const Routine& r) { return os << r.name; }
@@ -316,6 +320,31 @@ std::vector<Figure> anchor_figures() {
   return out;
 }
 
+std::vector<Figure> tube_figures() {
+  std::vector<Figure> out;
+  for (int tube : {LO, 100, 500, 2400, 2401, HI})
+    for (int column : {LO, std::max(LO, tube - 100), tube, HI})
+      for (int kind : {1, 2, 3, 4})
+        out.push_back({"tube " + std::to_string(tube) + ", column " + std::to_string(column) + ", kind " +
+                           std::to_string(kind),
+                       [=](qov::Report& rp) { TEXFRCFIG(rp, tube, column, kind); }});
+  return out;
+}
+
+std::vector<Figure> frame_joint_figures() {
+  std::vector<Figure> out;
+  using enum JointFigure;
+  for (JointFigure f : {WireMesh, CrossedStrands, BondedSteel})
+    for (int bc : {LO, 400, HI})
+      for (int bb : {LO, 250, HI})
+        for (int hb : {LO, 600, HI})
+          for (int one_sided : {0, 1})
+            out.push_back({std::to_string(static_cast<int>(f)) + ", column " + std::to_string(bc) + ", beam " +
+                               size_text(bb, hb) + (one_sided ? ", one side" : ""),
+                           [=](qov::Report& rp) { TEXFIGJT(rp, f, bc, bc, bb, hb, 0, one_sided); }});
+  return out;
+}
+
 const Routine kRoutines[] = {
     {"TEXFIGCG", 410, kFrame, column_figures()},
     {"TEXFIG13", 107, kFrame, shear_figures()},
@@ -342,6 +371,12 @@ const Routine kRoutines[] = {
     // The oblique view of a shear anchor has its dimension lines right of
     // the member, up to x = 136 and the label c1 beyond.
     {"TEXFIGANCHOR", 1001, Frame{-20, -30, 200, 200}, anchor_figures()},
+    // TikZ, in centimetres: within the text's 17 cm from the column's corner
+    // at the origin.
+    {"TEXFRCFIG", 417, Frame{-7, -7, 17, 17}, tube_figures(), tikz_faults},
+    // TikZ: the plan about y = 9 cm over the elevation from 0 to 7 cm, 10 cm
+    // wide.
+    {"TEXFIGJT", 901, Frame{-1, -1, 11, 12}, frame_joint_figures(), tikz_faults},
 };
 
 class FigureExtremes : public ::testing::TestWithParam<Routine> {};
@@ -351,7 +386,7 @@ class FigureExtremes : public ::testing::TestWithParam<Routine> {};
 TEST_P(FigureExtremes, PicturesAreSound) {
   for (const Figure& f : GetParam().figures) {
     SCOPED_TRACE(f.what);
-    const auto faults = picture_faults(book_lines(f.draw), GetParam().frame);
+    const auto faults = GetParam().faults(book_lines(f.draw), GetParam().frame);
     EXPECT_TRUE(faults.empty()) << join(faults);
   }
 }
@@ -375,76 +410,6 @@ TEST_P(FigureExtremes, BookOfAllExtremesTypesets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routines, FigureExtremes, ::testing::ValuesIn(kRoutines),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// The TikZ drawings: a column in a steel tube, and a plane-frame joint.
-struct TikzRoutine {
-  const char* name;
-  int code;
-  Frame frame;  // centimetres
-  std::vector<Figure> figures;
-};
-
-std::ostream& operator<<(std::ostream& os, const TikzRoutine& r) { return os << r.name; }
-
-std::vector<Figure> tube_figures() {
-  std::vector<Figure> out;
-  for (int tube : {LO, 100, 500, 2400, 2401, HI})
-    for (int column : {LO, std::max(LO, tube - 100), tube, HI})
-      for (int kind : {1, 2, 3, 4})
-        out.push_back({"tube " + std::to_string(tube) + ", column " + std::to_string(column) + ", kind " +
-                           std::to_string(kind),
-                       [=](qov::Report& rp) { TEXFRCFIG(rp, tube, column, kind); }});
-  return out;
-}
-
-std::vector<Figure> frame_joint_figures() {
-  std::vector<Figure> out;
-  using enum JointFigure;
-  for (JointFigure f : {WireMesh, CrossedStrands, BondedSteel})
-    for (int bc : {LO, 400, HI})
-      for (int bb : {LO, 250, HI})
-        for (int hb : {LO, 600, HI})
-          for (int one_sided : {0, 1})
-            out.push_back({std::to_string(static_cast<int>(f)) + ", column " + std::to_string(bc) + ", beam " +
-                               size_text(bb, hb) + (one_sided ? ", one side" : ""),
-                           [=](qov::Report& rp) { TEXFIGJT(rp, f, bc, bc, bb, hb, 0, one_sided); }});
-  return out;
-}
-
-const TikzRoutine kTikzRoutines[] = {
-    // Within the text's 17 cm, from the column's corner at the origin.
-    {"TEXFRCFIG", 417, Frame{-7, -7, 17, 17}, tube_figures()},
-    // The plan about y = 9 cm over the elevation from 0 to 7 cm, 10 cm wide.
-    {"TEXFIGJT", 901, Frame{-1, -1, 11, 12}, frame_joint_figures()},
-};
-
-class TikzExtremes : public ::testing::TestWithParam<TikzRoutine> {};
-
-TEST_P(TikzExtremes, PicturesAreSound) {
-  for (const Figure& f : GetParam().figures) {
-    SCOPED_TRACE(f.what);
-    const auto faults = tikz_faults(book_lines(f.draw), GetParam().frame);
-    EXPECT_TRUE(faults.empty()) << join(faults);
-  }
-}
-
-TEST_P(TikzExtremes, BookOfTheExtremesTypesets) {
-  const TikzRoutine& r = GetParam();
-  BookFile book(std::string("extremes_") + r.name + ".tex");
-  TEXHEAD2(book.rp, 2026, 3, 7, r.code, standards_of(r.code), "KL1", "截面示意图");
-  const std::size_t n = r.figures.size(), step = (n + 99) / 100;
-  for (std::size_t i = 0; i < n; i += step) {
-    r.figures[i].draw(book.rp);
-    book.rp.book("\\par");
-  }
-  book.rp.book("\\end{document}");
-  book.close();
-  auto tex = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
-  EXPECT_TRUE(tex.ok) << tex.message;
-}
-
-INSTANTIATE_TEST_SUITE_P(Routines, TikzExtremes, ::testing::ValuesIn(kTikzRoutines),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PictureCheck, FindsEachFault) {
