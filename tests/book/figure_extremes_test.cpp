@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "book/book_file.h"
@@ -73,13 +74,23 @@ const std::vector<std::pair<int, int>> kSections = {
 
 std::string size_text(int b, int h) { return std::to_string(b) + " x " + std::to_string(h); }
 
+// A drawing of `routine` with these arguments after the report, each call
+// with fresh copies of them (a routine may write to one).
+template <class Routine, class... Args>
+std::function<void(qov::Report&)> draw_with(Routine routine, Args... args) {
+  return [=](qov::Report& rp) {
+    std::tuple<Args...> copies{args...};
+    std::apply([&](auto&... a) { routine(rp, a...); }, copies);
+  };
+}
+
 std::vector<Figure> column_figures() {
   std::vector<Figure> out;
   using enum ColumnFigure;
   for (ColumnFigure f : {TopAngles, CornerAngles, TensionPlate, FibreWrap, Bare})
     for (auto [b, h] : kSections)
       out.push_back({"figure " + std::to_string(static_cast<int>(f)) + ", " + size_text(b, h),
-                     [=](qov::Report& rp) { TEXFIGCG(rp, f, 4, b, h); }});
+                     draw_with(TEXFIGCG, f, 4, b, h)});
   return out;
 }
 
@@ -97,10 +108,7 @@ std::vector<Figure> shear_figures() {
           out.push_back({"figure " + std::to_string(static_cast<int>(f)) + ", " + size_text(b, h) +
                              ", ht " + std::to_string(ht) + ", bj " + std::to_string(bj) + ", tf " +
                              std::to_string(tf) + ", wrap " + std::to_string(wrap),
-                         [=](qov::Report& rp) {
-                           int t = ht;
-                           TEXFIG13(rp, f, wrap, 4, b, h, t, bj, tf, wrap);
-                         }});
+                         draw_with(TEXFIG13, f, wrap, 4, b, h, ht, bj, tf, wrap)});
   return out;
 }
 
@@ -117,10 +125,7 @@ std::vector<Figure> flexure_figures() {
           out.push_back({std::to_string(kind) + ", " + size_text(b, h) + ", flange " +
                              std::to_string(bf) + " x " + std::to_string(hf) + " at " + std::to_string(fd) +
                              ", lv " + std::to_string(lv),
-                         [=](qov::Report& rp) {
-                           int scratch = 0;
-                           TEXFIGPC(rp, kind, b, h, bf, hf, fd, scratch, lv, 226.0f, 1.0f);
-                         }});
+                         draw_with(TEXFIGPC, kind, b, h, bf, hf, fd, 0, lv, 226.0f, 1.0f)});
   return out;
 }
 
@@ -137,7 +142,7 @@ std::vector<Figure> layer_figures() {
             out.push_back({std::to_string(static_cast<int>(f)) + ", " + size_text(b, h) + ", top " +
                                std::to_string(bt) + " x " + std::to_string(tt) + ", layer " +
                                std::to_string(tl) + ", bars " + std::to_string(nbar),
-                           [=](qov::Report& rp) { TEXFIG0101(rp, f, nbar, b, h, bt, tt, tl, 226.0); }});
+                           draw_with(TEXFIG0101, f, nbar, b, h, bt, tt, tl, 226.0)});
   return out;
 }
 
@@ -150,7 +155,7 @@ std::vector<Figure> enlarged_column_figures() {
         for (int legs : {2, 3, 4, 5})
           out.push_back({std::string(hoop ? "hoop, " : "") + size_text(b0, h0) + " to " + size_text(b, h) +
                              ", legs " + std::to_string(legs),
-                         [=](qov::Report& rp) { TEXFIG1A(rp, hoop, b0, h0, b, h, legs, legs); }});
+                         draw_with(TEXFIG1A, hoop, b0, h0, b, h, legs, legs)});
   return out;
 }
 
@@ -159,7 +164,7 @@ std::vector<Figure> stirrup_figures() {
   for (auto [b, h] : kSections)
     for (int legs : {2, 3, 4, 9, 20})
       out.push_back({size_text(b, h) + ", legs " + std::to_string(legs),
-                     [=](qov::Report& rp) { TEXFIGST(rp, b, h, legs, legs); }});
+                     draw_with(TEXFIGST, b, h, legs, legs)});
   return out;
 }
 
@@ -168,7 +173,7 @@ std::vector<Figure> replaced_zone_figures() {
   for (auto [b, h] : kSections)
     for (int hn : {0, 1, h - 1, h, HI})
       out.push_back({size_text(b, h) + ", hn " + std::to_string(hn),
-                     [=](qov::Report& rp) { TEXFIGZH(rp, b, h, hn); }});
+                     draw_with(TEXFIGZH, b, h, hn)});
   return out;
 }
 
@@ -180,7 +185,7 @@ std::vector<Figure> jacketed_column_figures() {
       const int b = static_cast<int>(std::min<long long>(b0 + 2LL * t, HI));
       const int h = static_cast<int>(std::min<long long>(h0 + 2LL * t, HI));
       out.push_back({size_text(b0, h0) + ", jacket " + std::to_string(t),
-                     [=](qov::Report& rp) { TEXZDCFIG(rp, b0, h0, b, h, 0); }});
+                     draw_with(TEXZDCFIG, b0, h0, b, h, 0)});
     }
   for (int d0 : {LO, 600, HI})
     for (int d : {LO, d0, HI})
@@ -188,7 +193,7 @@ std::vector<Figure> jacketed_column_figures() {
         for (int width : {0, 40})
           out.push_back({"circle " + std::to_string(d0) + " to " + std::to_string(d) + ", kind " +
                              std::to_string(kind) + ", b " + std::to_string(width),
-                         [=](qov::Report& rp) { TEXZDCFIG(rp, 0, d0, width, d, kind); }});
+                         draw_with(TEXZDCFIG, 0, d0, width, d, kind)});
   return out;
 }
 
@@ -197,7 +202,7 @@ std::vector<Figure> circular_column_figures() {
   for (int d : {LO, 51, 600, HI})
     for (int kind : {0, 3, 4})
       out.push_back({"D " + std::to_string(d) + ", kind " + std::to_string(kind),
-                     [=](qov::Report& rp) { TEXCPFIG(rp, d, kind); }});
+                     draw_with(TEXCPFIG, d, kind)});
   return out;
 }
 
@@ -206,7 +211,7 @@ std::vector<Figure> rounded_column_figures() {
   for (auto [b, h] : kSections)
     for (int r : {0, 1, std::min(b, h) / 2, h, HI})
       out.push_back({size_text(b, h) + ", r " + std::to_string(r),
-                     [=](qov::Report& rp) { TEXRCFIG(rp, b, h, r, 0); }});
+                     draw_with(TEXRCFIG, b, h, r, 0)});
   return out;
 }
 
@@ -222,7 +227,7 @@ std::vector<Figure> replaced_layer_figures() {
       for (int hn : {0, 1, hf, h - 1, h, HI})
         out.push_back({size_text(b, h) + ", flange " + std::to_string(bf) + " x " + std::to_string(hf) +
                            ", hn " + std::to_string(hn),
-                       [=](qov::Report& rp) { TEXFIGBMT(rp, 4, b, h, bf, hf, hn); }});
+                       draw_with(TEXFIGBMT, 4, b, h, bf, hf, hn)});
   return out;
 }
 
@@ -238,9 +243,7 @@ std::vector<Figure> wall_figures() {
             out.push_back({size_text(b, hw) + ", added " + std::to_string(b1) + " on " + std::to_string(n) +
                                ", flange " + std::to_string(bf) + " x " + std::to_string(hf) +
                                (both ? " both" : " head"),
-                           [=](qov::Report& rp) {
-                             TEXFIGI(rp, 4, b, b1, hw, n, both ? bf : 0, both ? hf : 0, bf, hf);
-                           }});
+                           draw_with(TEXFIGI, 4, b, b1, hw, n, both ? bf : 0, both ? hf : 0, bf, hf)});
   return out;
 }
 
@@ -251,7 +254,7 @@ std::vector<Figure> flanged_beam_figures() {
       for (auto [bfc, hfc] : {std::pair{0, 0}, std::pair{b + 1, 1}, std::pair{HI, HI}, std::pair{5 * h, h}})
         out.push_back({size_text(b, h) + ", flanges " + std::to_string(bf) + " x " + std::to_string(hf) +
                            " and " + std::to_string(bfc) + " x " + std::to_string(hfc),
-                       [=](qov::Report& rp) { TEXFIGI7(rp, 4, b, h, bf, hf, bfc, hfc); }});
+                       draw_with(TEXFIGI7, 4, b, h, bf, hf, bfc, hfc)});
   return out;
 }
 
@@ -265,11 +268,10 @@ std::vector<Figure> joint_figures() {
         for (int one_sided : {0, 1}) {
           const std::string what = "column " + size_text(bc, hc) + ", beam " + size_text(bb, hb) +
                                    ", e0 " + std::to_string(e0) + (one_sided ? ", one side" : "");
-          out.push_back({what, [=](qov::Report& rp) { TEXFIGJ0(rp, bc, hc, bb, hb, e0, one_sided); }});
+          out.push_back({what, draw_with(TEXFIGJ0, bc, hc, bb, hb, e0, one_sided)});
           for (auto [b1, h1] : {std::pair{bc, hc}, std::pair{HI, HI}, std::pair{bc + 200, hc + 200}})
-            out.push_back({what + ", enlarged to " + size_text(b1, h1), [=](qov::Report& rp) {
-                             TEXFIGJZ(rp, b1, h1, bc, hc, bb, hb, e0, one_sided);
-                           }});
+            out.push_back({what + ", enlarged to " + size_text(b1, h1),
+                           draw_with(TEXFIGJZ, b1, h1, bc, hc, bb, hb, e0, one_sided)});
         }
   return out;
 }
@@ -283,7 +285,7 @@ std::vector<Figure> hollow_slab_figures() {
       for (int n : {0, 1, 3, 100, HI})
         out.push_back({size_text(bf, h) + ", covers " + std::to_string(h1) + " and " + std::to_string(h2) +
                            ", holes " + std::to_string(n),
-                       [=](qov::Report& rp) { TEXFIGBH(rp, 416, h1, h, bf, h2, n, 100.0, 0); }});
+                       draw_with(TEXFIGBH, 416, h1, h, bf, h2, n, 100.0, 0)});
   return out;
 }
 
@@ -293,7 +295,7 @@ std::vector<Figure> embed_figures() {
     for (int s1 : {0, LO, HI})
       for (int s2 : {0, LO, HI})
         out.push_back({"c " + std::to_string(c) + ", s1 " + std::to_string(s1) + ", s2 " + std::to_string(s2),
-                       [=](qov::Report& rp) { TEXFIGEMBED(rp, c, s1, s2); }});
+                       draw_with(TEXFIGEMBED, c, s1, s2)});
   return out;
 }
 
@@ -306,14 +308,11 @@ std::vector<Figure> anchor_figures() {
           const int far = std::min(2 * hef, HI / 3);
           out.push_back({"tension, n " + std::to_string(n) + ", hef " + std::to_string(hef) + ", c " +
                              std::to_string(c) + ", s " + std::to_string(s),
-                         [=](qov::Report& rp) { TEXFIGANCHOR1(rp, n, c, far, c, far, s, s, hef); }});
+                         draw_with(TEXFIGANCHOR1, n, c, far, c, far, s, s, hef)});
           for (int h : {LO, HI / 3}) {
             out.push_back({"shear, n " + std::to_string(std::min(n, 2)) + ", hef " + std::to_string(hef) + ", c " +
                                std::to_string(c) + ", s " + std::to_string(s) + ", h " + std::to_string(h),
-                           [=](qov::Report& rp) {
-                             int s2 = s;
-                             TEXFIGANCHORV(rp, std::min(n, 2), c, far, c, far, 0, s2, h, hef, 0);
-                           }});
+                           draw_with(TEXFIGANCHORV, std::min(n, 2), c, far, c, far, 0, s, h, hef, 0)});
           }
         }
   out.push_back({"shear and tension", [](qov::Report& rp) { TEXFIGMSANV(rp); }});
@@ -327,7 +326,7 @@ std::vector<Figure> tube_figures() {
       for (int kind : {1, 2, 3, 4})
         out.push_back({"tube " + std::to_string(tube) + ", column " + std::to_string(column) + ", kind " +
                            std::to_string(kind),
-                       [=](qov::Report& rp) { TEXFRCFIG(rp, tube, column, kind); }});
+                       draw_with(TEXFRCFIG, tube, column, kind)});
   return out;
 }
 
@@ -341,7 +340,7 @@ std::vector<Figure> frame_joint_figures() {
           for (int one_sided : {0, 1})
             out.push_back({std::to_string(static_cast<int>(f)) + ", column " + std::to_string(bc) + ", beam " +
                                size_text(bb, hb) + (one_sided ? ", one side" : ""),
-                           [=](qov::Report& rp) { TEXFIGJT(rp, f, bc, bc, bb, hb, 0, one_sided); }});
+                           draw_with(TEXFIGJT, f, bc, bc, bb, hb, 0, one_sided)});
   return out;
 }
 
