@@ -7,6 +7,7 @@
 
 #include "basis/bars.h"
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 
 namespace qov::basis {
 
@@ -95,10 +96,11 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
   else if (k == Case::Seismic) Vc = 1.05f / (lam + 1.0f) * ft * b * h10;
   else Vc = 0.16f * fc * b * h10 / (lam + 1.5f);
 
-  // 5. The axial compression counts up to 0.3 fc A.
+  // 5. The axial compression counts up to 0.3 fc A (beyond 10^8 N for the
+  // largest sections: printed in the columns it needs).
   const float Nmax = 0.3f * fc * b * h;
   rp.book({(k == Case::Appraisal ? R"($0.3f_cA=0.3\times)" : R"($0.3f_cA_1=0.3\times)"),
-           F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), "=", F(Nmax, 9, 0),
+           F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), "=", Ffit(Nmax, 9, 0),
            R"(N$\\[9pt])"});
 
   // 6. Axial-force term: compression adds, tension takes away.
