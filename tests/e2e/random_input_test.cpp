@@ -37,12 +37,9 @@ using qov::ControlSpec;
 // Types whose accepted input still prints asterisks somewhere: skipped until
 // mended (each entry is a type to mend, not a tolerance).
 const std::set<int> kKnownToOverflow = {
-    103, 104, 105, 106, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121,
-    201, 202, 203, 204, 205, 206, 302, 304, 305, 306, 307, 401, 402, 403, 404, 405, 406, 407,
-    408, 409, 410, 411, 412, 413, 414, 415, 416, 417, 418, 503, 504, 505, 506, 507, 508, 509,
-    510, 511, 512, 513, 514, 515, 516, 517, 519, 520, 521, 522, 602, 603, 604, 605, 701, 801,
-    802, 803, 804, 807, 808, 809, 901, 902, 903, 904, 905, 1001, 1002, 1003, 1005, 1006, 1007,
-    1101, 1102, 1103, 1104, 1105, 1201, 1206};
+    103, 104, 105, 106, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 201,
+    202, 203, 204, 205, 206, 302, 304, 305, 306, 307, 401, 402, 403, 404, 405, 406, 407, 408, 409,
+    410, 411, 412, 413, 414, 415, 416, 417, 418};
 
 // The first number printed as asterisks in `text` (a Fortran field too narrow
 // for its value: "Lds=***mm", "\frac{*******}{2}"), with the line it stands
@@ -55,7 +52,11 @@ std::string first_overflow(const std::string& text) {
     while (j < text.size() && text[j] == '*') ++j;
     const bool starred =
         j - i == 1 && i > 0 && (std::isalpha(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '\\');
-    if (!starred) {
+    // "0.5*h-a": a product in a formula's text, between a number and a symbol.
+    const bool product = j - i == 1 && i > 0 && j < text.size() &&
+                         std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+                         std::isalpha(static_cast<unsigned char>(text[j]));
+    if (!starred && !product) {
       const std::size_t from = text.rfind('\n', i);
       const std::size_t to = text.find('\n', i);
       return text.substr(from == std::string::npos ? 0 : from + 1,
@@ -71,6 +72,8 @@ TEST(RandomInputOverflow, FindsTheNumbersFortranCannotPrint) {
   EXPECT_EQ(first_overflow("a\n$T=\\frac{*******}{2}$\nb"), "$T=\\frac{*******}{2}$");
   EXPECT_EQ(first_overflow("Mm=*\n"), "Mm=*");
   EXPECT_EQ(first_overflow("\\section*{x}\\\\*\n\\hspace*{2em}"), "");
+  EXPECT_EQ(first_overflow(" e0≤0.5*h-a, 小偏心受拉不能用此法加固！\n"), "");
+  EXPECT_EQ(first_overflow(" a=*mm\n"), " a=*mm");
 }
 
 // A value for field `c` over its whole range.

@@ -151,7 +151,7 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   const float beta = Af / (As + Af) * ((0.35f * Af / As + 0.05f) * deq / tf - 1.0f);
   if (!basis::prints(beta, 6, 3)) return stop(rp, basis::beyond_output("β", beta));
   rp.book({R"($\beta=\frac{A_f}{A_s+A_f}[(0.35\frac{A_f}{A_s}+0.05)\frac{d_{eq}}{t_f}-1])",
-           R"(=\frac{)", F(Af, 8, 2), "}{", F(As + Af, 8, 2), R"(}[(0.35\times\frac{)", F(Af, 8, 2), "}{",
+           R"(=\frac{)", F(Af, 8, 2), "}{", basis::Ffit(As + Af, 8, 2), R"(}[(0.35\times\frac{)", F(Af, 8, 2), "}{",
            F(As, 8, 1), R"(}+0.05)\times\frac{)", F(deq, 6, 2), "}{", F(tf, 6, 3), "}-1]=", F(beta, 6, 3),
            R"($\\[9pt])"});
   // The width is divided by 1 + beta, which must stay positive.
