@@ -29,10 +29,24 @@ inline std::string Ifit(long long v, int w) {
 }
 
 // "错误！轴压比n=21737.4，超出输出范围，无法计算！": the value with six
-// significant digits, whatever its size.
+// significant digits, without an exponent below 10^9.
 inline std::string beyond_output(std::string_view what, double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.6g", v);
+  char buf[48];
+  const double m = v < 0 ? -v : v;
+  if (m >= 1e9 || m != m) {
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+  } else {
+    int decimals = 5;
+    for (double top = 10; top <= m && decimals > 0; top *= 10) --decimals;
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    // No trailing zeros after the point (28.0800 -> 28.08, 300.000 -> 300).
+    std::string s = buf;
+    if (s.find('.') != std::string::npos) {
+      while (s.back() == '0') s.pop_back();
+      if (s.back() == '.') s.pop_back();
+    }
+    return "错误！" + std::string(what) + "=" + s + "，超出输出范围，无法计算！";
+  }
   return "错误！" + std::string(what) + "=" + buf + "，超出输出范围，无法计算！";
 }
 
