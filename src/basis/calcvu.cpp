@@ -63,7 +63,7 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
       rp.result({" [Vy]=0.2Fc×b×h0/γRa=0.2×", F(fc, 4, 1), "×", F(b, 5, 0), "×", F(h10, 5, 0),
                  "/", F(gamma, 7, 4), "=", F(V1, 12, 1), "N"});
       rp.book({R"($[V_{1E}]=0.2f_cb_1h_{10}/\gamma_{Ra}=0.2\times)", F(fc, 4, 1), R"(\times)",
-               I(b, 4), R"(\times)", I(h10, 4), "/", g, "=", F(V1 / 1000.0f, 7, 1),
+               I(b, 4), R"(\times)", I(h10, 4), "/", g, "=", Ffit(V1 / 1000.0f, 7, 1),
                R"(kN$\\[9pt])"});
       rp.status(" 截面限制条件! [Vy]=" + Ffit(V1 / 1000.0f, 6, 1) + " kN");
     }
