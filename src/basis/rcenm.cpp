@@ -418,7 +418,7 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
              R"(\times)", I(h0, 4), R"(^2}}$\\[9pt])"});
     rp.book({R"(\indent$=)", F(xi, 7, 3)});
     rp.result({" e0=", F(e0, 6, 1), " mm; e=", F(e, 6, 1), " mm; e\"=", F(ep, 6, 1), " mm,ξ=",
-               F(xi, 5, 3)});
+               Ffit(xi, 5, 3)});
     const float r2a = 2.0f * a_s / h0;
     const std::string two_a =
         R"(\frac{2a^,_s}{h_0}=\frac{2\times)" + I(a_s, 3) + "}{" + I(h0, 4) + "}=" + F(r2a, 7, 3);
