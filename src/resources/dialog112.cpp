@@ -57,7 +57,7 @@ DialogSpec make_dialog_112() {
       c(1002, K::Label, "每层厚度tf/mm"),
       stored(bounded(c(1015, K::RealEdit, "0.000"), 0, kNoBound, "(F5.3)"), "F8.3"),
       c(1008, K::Label, "纤维布宽bf/mm"),
-      printed_as(whole(1059, K::IntegerEdit, "200"), "I4"),
+      printed_as(whole(1059, K::IntegerEdit, "200"), "I3"),
       c(1016, K::Label, "目标配箍率ρv/%"),
       stored(bounded(c(1007, K::RealEdit, "0.000"), 0, kNoBound, "(F5.3)"), "F8.3"),
       c(1017, K::Label, "倒角半径/mm"),
