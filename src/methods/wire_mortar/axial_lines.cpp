@@ -92,7 +92,7 @@ bool stop_on_unprintable_input(Report& rp, const AxialMemberInput& in) {
     long long value;
     int w;
   } lengths[] = {{"柱截面宽b/mm", in.IB, 4},    {"柱截面高h/mm", in.IH, 4},
-                 {"c/mm", in.IC, 4},    {"圆角半径r/mm", in.IRS, 3},
+                 {"c/mm", in.IC, 3},    {"圆角半径r/mm", in.IRS, 3},
                  {"钢筋网间距sh/mm", in.ISH, 3}, {"砂浆厚度tm/mm", in.IT, 3}};
   for (const auto& l : lengths)
     if (!basis::prints(l.value, l.w)) {

@@ -34,7 +34,7 @@ void finish_axial_capacity(Report& rp, float N1, float N2, float N3, float N1p);
 void book_axial_input(Report& rp, const AxialMemberInput& in, float fy, float fye, float fyh,
                       float fc, float fmc, const AxialEchoTexts& texts);
 
-// Input beyond what the records print (b, h and c I4; r, sh and tm I3; A's
+// Input beyond what the records print (b and h I4; c, r, sh and tm I3; A's
 // and A'se F7.1): the calculation stops with the value named (true).
 bool stop_on_unprintable_input(Report& rp, const AxialMemberInput& in);
 

@@ -188,6 +188,7 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
       rp.book(R"($A_e=A_c-\frac{(b-2r)^2+(h-2r)^2}{3}$\\[9pt])");
       const long long hr = h - 2LL * r, br = b - 2LL * r;
       const float Ae = Ac - static_cast<float>((hr * hr + br * br) / 3);
+      if (stop_unless_prints(rp, "Ae/mm^2", Ae, 9, 0)) return;
       rp.book({R"(\indent$=)", F(Ac, 9, 0), R"(-\frac{()", I(b, 4), R"(-2\times)", I(r, 3), ")^2+(",
                I(h, 4), R"(-2\times)", I(r, 3), ")^2}{3}=", F(Ae, 9, 0), R"(mm^2$\\[9pt])"});
       const float Ke = Ae / Ac;
