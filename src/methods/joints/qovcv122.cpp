@@ -11,6 +11,7 @@
 
 #include "basis/bars.h"
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "book/texfigcg.h"
 #include "methods/joints/appraisal.h"
 #include "methods/joints/appraisal_lines.h"
@@ -66,7 +67,8 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
            I(in.JSS, 3), R"(\\)"});
   rp.book({R"(\>纵筋截面面积：\ $A_s=A^,_s=)", F(in.AS, 9, 1), R"(mm^2$\\)"});
   book_existing_stirrups(rp, in.IDG, in.JZS, in.JS);
-  rp.book({R"(\>柱净高：\ $H_n=)", I(in.LH0, 4), R"(mm$\\)"});
+  // A clear height of 10 m and more in the columns it needs.
+  rp.book({R"(\>柱净高：\ $H_n=)", basis::Ifit(in.LH0, 4), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");

@@ -15,6 +15,7 @@
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "methods/wire_mortar/asofgss.h"
@@ -128,6 +129,12 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   const float Ar1 = ASOFGSS(rp, in.DG);
   const float Ard = f(n) * Ar1, Arc = 2.0f * f(m) * Ar1, Ar = Ard + Arc;
   const float ac = m > 0 ? f(S) * f(m + 1) / 2.0f : 0.0f;
+  // Counts of ropes beyond what their records print, or side ropes reaching
+  // a metre above the soffit: beyond the method.
+  if (!basis::prints(static_cast<long long>(n), 2)) return stop(rp, basis::beyond_output("梁底钢丝绳根数n", n));
+  if (!basis::prints(2LL * m, 2)) return stop(rp, basis::beyond_output("梁两侧钢丝绳根数", 2.0 * m));
+  if (!basis::prints(Ar, 8, 2)) return stop(rp, basis::beyond_output("钢丝绳截面积Ar/mm^2", Ar));
+  if (!basis::prints(ac, 4, 1)) return stop(rp, basis::beyond_output("钢丝绳重心距梁底高度ac/mm", ac));
   book_rope_beam(rp, in);
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
