@@ -49,11 +49,11 @@ DialogSpec make_dialog_118() {
           combo(kRopeGrade),
           c(kShearGroup, K::GroupBox, "参数（输入）"),
           widest(c(kShearLabel, K::Label, "剪力V/kN"), "Arw/Srw /mm"),  // 604 names the field the rope area per spacing
-          real_field(kShear, "0.000", "(F11.3)", "F12.3"),
+          printed_as(real_field(kShear, "0.000", "(F11.3)", "F12.3"), "F9.2"),
           c(kFrameBeam, K::CheckBox, "框架梁或悬挑构件"),
           c(kConcentrated, K::CheckBox, "集中力为主"),
           c(1022, K::Label, "集中力距支座/mm"),
-          whole(kLoadDistance, K::IntegerEdit, "0"),
+          printed_as(whole(kLoadDistance, K::IntegerEdit, "0"), "I5"),
           c(kSeismic, K::CheckBox, "抗震设计"),
           combo(kBuildingClass),
           c(kSpanRatio, K::CheckBox, "L/h>2.5"),

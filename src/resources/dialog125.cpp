@@ -45,11 +45,11 @@ DialogSpec make_dialog_125() {
           combo(kStirrupSteel),
           c(kShearGroup, K::GroupBox, "钢丝绳间距s(输入)"),
           widest(c(kShearLabel, K::Label, "剪力V/kN"), "间距s/mm"),  // 1104 names the field the rope spacing
-          real_field(kShear, "0.00", "(F9.2)", "F9.2"),
+          printed_as(real_field(kShear, "0.00", "(F9.2)", "F9.2"), "F9.2"),
           c(kFrameBeam, K::CheckBox, "框架梁或悬挑构件"),
           c(kConcentrated, K::CheckBox, "集中力为主"),
           c(1022, K::Label, "集中力距支座/mm"),
-          whole(kLoadDistance, K::IntegerEdit, "0"),
+          printed_as(whole(kLoadDistance, K::IntegerEdit, "0"), "I5"),
           c(1013, K::GroupBox, "钢丝绳箍筋形式"),
           radio(kClosed, "封闭"),
           radio(kOther, "其他"),
