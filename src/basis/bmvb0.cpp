@@ -246,8 +246,8 @@ void BMVB00(Report& rp, const int& load_case, const int& s, const int& n, const 
   if (load_case == 0) {
     Vc = 0.7f * ft * b * h0;
     rp.book({R"($V_c=0.7f_tbh_0=0.7\times)", F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)",
-             I(h0, 5), "=", F(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
-    rp.result({" Vc=0.7×Ft×b×h0=", F(Vc / 1000.0f, 7, 1), "; Vs=", Ffit(Vs / 1000.0f, 7, 2), " kN"});
+             I(h0, 5), "=", Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+    rp.result({" Vc=0.7×Ft×b×h0=", Ffit(Vc / 1000.0f, 7, 1), "; Vs=", Ffit(Vs / 1000.0f, 7, 2), " kN"});
   } else {
     float ratio;
     const float lam = shear_span(rp, a, static_cast<float>(h0), I(h0, 4), 1.5f, "1.5", ratio);

@@ -92,6 +92,13 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(六、计算\\)");
   const float n1 = 1000.0f * in.ZL;
   const float ratio = n1 / (fck * b * h);
+  // An axial force of many times the crushing load is beyond the method.
+  if (!basis::prints(ratio, 6, 3)) {
+    basis::lines::fault(rp, basis::beyond_output("轴压比n", ratio));
+    rp.book(R"(\end{document})");
+    rp.close();
+    return;
+  }
   rp.result({" b=", I(in.IB, 5), "mm, h=", I(in.IH, 5), "mm, a=", I(in.IA, 3), "mm, Hn=",
              I(in.LH0, 6), "mm"});
   rp.result({" C", I(in.ICS, 2), "; Fck=", F(fck, 5, 1), "MPa; Fcmk=", F(fcmk, 5, 1),

@@ -11,6 +11,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
 #include "methods/wire_mortar/hpfl_service.h"
@@ -102,7 +103,7 @@ void QOVBW808(Report& rp, const std::string& NAME, const CrackWidthInput& in) {
 
   // 7. Summary of the section.
   if (!repeated) {
-    rp.result({" b=", F(static_cast<float>(b + 2 * t), 5, 0), "; h=", I(h, 4), "; a=", I(a, 2),
+    rp.result({" b=", basis::Ffit(static_cast<float>(b + 2 * t), 5, 0), "; h=", I(h, 4), "; a=", I(a, 2),
                "; ho=", F(static_cast<float>(h0), 5, 0), "; c=", F(static_cast<float>(cs), 5, 0),
                "mm"});
   } else {
