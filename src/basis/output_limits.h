@@ -33,7 +33,9 @@ inline std::string Ifit(long long v, int w) {
 inline std::string beyond_output(std::string_view what, double v) {
   char buf[48];
   const double m = v < 0 ? -v : v;
-  if (m >= 1e9 || m != m) {
+  // 0/0 from degenerate input has no value to name.
+  if (m != m) return "错误！" + std::string(what) + "不定，超出输出范围，无法计算！";
+  if (m >= 1e9) {
     std::snprintf(buf, sizeof buf, "%.6g", v);
   } else {
     int decimals = 5;
