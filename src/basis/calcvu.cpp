@@ -32,7 +32,7 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
   const float Asv = n * FASGJ(rp, d);
   const std::string g = F(gamma, 6, 4);
   const std::string lambda_head = R"($\lambda_1=\frac{H_n}{2h_{10}}=\frac{)" + I(Hn, 6) +
-                                  R"(}{2\times)" + I(h10, 4) + "}=" + F(lambda1, 6, 2);
+                                  R"(}{2\times)" + I(h10, 4) + "}=" + Ffit(lambda1, 6, 2);
 
   // 1, 2. Section limit.
   if (k == Case::Static) {
