@@ -46,7 +46,7 @@ DialogSpec make_dialog_113() {
           combo(kMeshModulus),
           c(1019, K::GroupBox, "准永久或标准组合M"),
           c(1020, K::Label, "Mq/kN·m"),
-          real_field(kMoment, "0.00", "(F8.2)", "F9.2"),
+          printed_as(real_field(kMoment, "0.00", "(F8.2)", "F9.2"), "F7.2"),
           c(kRepeated, K::CheckBox, "受重复荷载构件(ψ=1)"),
           c(1021, K::GroupBox, "原梁底纵筋(输入)"),
           c(1022, K::Label, "筋①根数"),
