@@ -8,6 +8,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 
 namespace qov::basis {
 
@@ -116,7 +117,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
     rp.book(seismic ? R"($x=(\frac{\gamma_{RE}N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})"
                    : R"($x=(\frac{N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})");
     rp.book(R"({\alpha_1f_cbh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])");
-    rp.book({R"(\indent$=(\frac{)", (seismic ? F(Nn, 9, 1) : F(Nn, 12, 1)), "-", F(fy, 4, 0),
+    rp.book({R"(\indent$=(\frac{)", (seismic ? Ffit(Nn, 9, 1) : F(Nn, 12, 1)), "-", F(fy, 4, 0),
              R"(\times)", F(As_p, 7, 1), R"(-\frac{0.8}{)", F(xib, 5, 3), R"(-0.8}\times)",
              F(fy, 4, 0), R"(\times)", F(As, 7, 1), "}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
              R"(\times)", I(b, 4), R"(\times)", I(h0, 4), R"(-\frac{1}{)", F(xib, 5, 3),
@@ -417,7 +418,7 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
              R"(\times)", I(h0, 4), R"(^2}}$\\[9pt])"});
     rp.book({R"(\indent$=)", F(xi, 7, 3)});
     rp.result({" e0=", F(e0, 6, 1), " mm; e=", F(e, 6, 1), " mm; e\"=", F(ep, 6, 1), " mm,ξ=",
-               F(xi, 5, 3)});
+               Ffit(xi, 5, 3)});
     const float r2a = 2.0f * a_s / h0;
     const std::string two_a =
         R"(\frac{2a^,_s}{h_0}=\frac{2\times)" + I(a_s, 3) + "}{" + I(h0, 4) + "}=" + F(r2a, 7, 3);

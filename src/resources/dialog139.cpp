@@ -54,7 +54,7 @@ DialogSpec make_dialog_139() {
       c(1012, K::Label, "锚栓间距s2", 294, 100, 60, 12, Align::Center),
       c(1030, K::Label, "深度hef/mm", 400, 84, 68, 12),
       c(1044, K::Label, "单锚As/mm^2", 400, 68, 66, 13, Align::Center),
-      whole(1042, 354, 50, 36, 15),
+      printed_as(whole(1042, 354, 50, 36, 15), "I4"),
       whole(1057, 354, 66, 36, 15),
       whole(1059, 354, 82, 36, 15),
       whole(1086, 354, 98, 36, 15),

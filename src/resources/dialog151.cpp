@@ -35,7 +35,7 @@ DialogSpec make_dialog_151() {
       c(1008, K::Label, "下=c1", 167, 96, 28, 11, Align::Right),
       c(1063, K::GroupBox, "输入/mm", 291, 37, 102, 77),
       c(1032, K::Label, "构件厚度h", 294, 52, 54, 12, Align::Center),
-      whole(1042, 354, 50, 36, 15),
+      printed_as(whole(1042, 354, 50, 36, 15), "I4"),
       c(1038, K::Label, "剪力偏心距e", 294, 68, 60, 12, Align::Center),
       whole(1057, 354, 66, 36, 15),
       c(1012, K::Label, "锚栓间距s2", 294, 100, 60, 12, Align::Center),

@@ -22,7 +22,6 @@
 
 #include "e2e/e2e_support.h"
 #include "e2e/wired_fields.h"
-#include "fuzz/filled_types.h"
 #include "platform/fortran.h"
 #include "platform/text.h"
 #include "resources/resource.h"
@@ -40,6 +39,7 @@ using qov::ControlSpec;
 using qov::shell::TypeRow;
 
 using qov::e2e::bytes_of;
+using qov::e2e::calculated_case;
 using qov::e2e::lower;
 using qov::e2e::numeric;
 using qov::e2e::wired_codes;
@@ -120,20 +120,6 @@ bool lost_input(const Outcome& r) {
   for (const auto& b : r.boxes)
     if (b.message.find("不能读入") != std::string::npos) return true;
   return false;
-}
-
-// A case of the type to start from: the input-data file of the fill fuzzer's
-// seed of the type (tests/fuzz/corpus/fill/tNNN, after the code's two
-// bytes), under its name in the fuzzer's table; none ("", "") for a type
-// without one, which starts from its defaults. Most seeds calculate where
-// the defaults (no bars, no load) are refused.
-std::pair<std::string, std::string> calculated_case(int code) {
-  const fs::path fill = qov::test::source_dir() / "tests" / "fuzz" / "corpus" / "fill";
-  const std::string seed = bytes_of(fill / ("t" + std::to_string(code)));
-  if (seed.size() < 2) return {};
-  for (const qov::fuzz::FilledType& t : qov::fuzz::kTypes)
-    if (t.code == code) return {t.file, seed.substr(2)};
-  return {};
 }
 
 class FieldTable : public ::testing::TestWithParam<int> {

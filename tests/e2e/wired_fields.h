@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "fuzz/filled_types.h"
 #include "resources/resource.h"
 #include "shell/types.h"
 #include "toolkit/model.h"
@@ -43,6 +45,20 @@ inline std::vector<int> wired_codes() {
 inline std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
+}
+
+// A case of the type to start from: the input-data file of the fill fuzzer's
+// seed of the type (tests/fuzz/corpus/fill/tNNN, after the code's two
+// bytes), under its name in the fuzzer's table; none ("", "") for a type
+// without one, which starts from its defaults. Most seeds calculate where
+// the defaults (no bars, no load) are refused.
+inline std::pair<std::string, std::string> calculated_case(int code) {
+  const std::filesystem::path fill = test::source_dir() / "tests" / "fuzz" / "corpus" / "fill";
+  const std::string seed = bytes_of(fill / ("t" + std::to_string(code)));
+  if (seed.size() < 2) return {};
+  for (const fuzz::FilledType& t : fuzz::kTypes)
+    if (t.code == code) return {t.file, seed.substr(2)};
+  return {};
 }
 
 }  // namespace qov::e2e

@@ -11,6 +11,7 @@
 
 #include "basis/bars.h"
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "book/texfigcg.h"
 #include "methods/joints/appraisal.h"
 #include "methods/joints/appraisal_lines.h"
@@ -66,7 +67,8 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
            I(in.JSS, 3), R"(\\)"});
   rp.book({R"(\>纵筋截面面积：\ $A_s=A^,_s=)", F(in.AS, 9, 1), R"(mm^2$\\)"});
   book_existing_stirrups(rp, in.IDG, in.JZS, in.JS);
-  rp.book({R"(\>柱净高：\ $H_n=)", I(in.LH0, 4), R"(mm$\\)"});
+  // A clear height of 10 m and more in the columns it needs.
+  rp.book({R"(\>柱净高：\ $H_n=)", basis::Ifit(in.LH0, 4), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -90,6 +92,13 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(六、计算\\)");
   const float n1 = 1000.0f * in.ZL;
   const float ratio = n1 / (fck * b * h);
+  // An axial force of many times the crushing load is beyond the method.
+  if (!basis::prints(ratio, 6, 3)) {
+    basis::lines::fault(rp, basis::beyond_output("轴压比n", ratio));
+    rp.book(R"(\end{document})");
+    rp.close();
+    return;
+  }
   rp.result({" b=", I(in.IB, 5), "mm, h=", I(in.IH, 5), "mm, a=", I(in.IA, 3), "mm, Hn=",
              I(in.LH0, 6), "mm"});
   rp.result({" C", I(in.ICS, 2), "; Fck=", F(fck, 5, 1), "MPa; Fcmk=", F(fcmk, 5, 1),

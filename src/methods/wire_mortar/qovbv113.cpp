@@ -13,6 +13,7 @@
 #include "basis/coefficients.h"
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/shearspan.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
@@ -46,7 +47,7 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   if (design)
     rp.result({result_concrete(in.IC0, fc0, fyv), ";剪力设计值V=", F(in.VB, 9, 2), " kN"});
   else
-    rp.result({result_concrete(in.IC0, fc0, fyv), "; Sr=", F(sr, 6, 1), " mm"});
+    rp.result({result_concrete(in.IC0, fc0, fyv), "; Sr=", basis::Ffit(sr, 6, 1), " mm"});
 
   // 2. Book head and the section drawing.
   int year = 0, month = 0, day = 0;
@@ -55,6 +56,9 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   int ht = h - t;  // the figure scales its copy
   book::TEXFIG13(rp, book::ShearFigure::WireMesh, in.KZY, 4, b, h, ht, b, 0, 2);
   if (no_depth(rp, h, a)) return;
+  // A check amount beyond what its records print (the result head above
+  // shows it in full) is beyond the method.
+  if (!design && !basis::prints(sr, 6, 1)) return stop(rp, basis::beyond_output("Sr/mm", sr));
 
   // 3. Input; a rope hoop has two legs.
   book_existing_beam(rp, beam);
@@ -103,6 +107,10 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   // 5. Section limit.
   rp.book(R"(1、验算加固后截面尺寸\\[9pt])");
   const float bv = basis::FDSCALE(rp, b, h0, t, 2);
+  // A flange beyond the depth leaves a web height beyond what its records print.
+  if (!basis::prints(static_cast<long long>(hw), 5) ||
+      !basis::prints(static_cast<float>(hw) / static_cast<float>(b), 7, 2))
+    return stop(rp, basis::beyond_output("腹板高度hw/mm", hw));
   rp.result({" hw/b=", I(hw, 5), "/", I(b, 4), "=",
              F(static_cast<float>(hw) / static_cast<float>(b), 7, 2)});
   const float Vlim = bv * bc * fc0 * static_cast<float>(b) * static_cast<float>(h0);

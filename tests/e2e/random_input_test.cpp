@@ -1,0 +1,177 @@
+// Random input over the whole range each field accepts, calculated end to end
+// for every wired type: whatever a dialog lets through, no number is printed
+// as asterisks (a value beyond its column) in the result file, the book or
+// any status line. A refused input (a message box) or a calculation that
+// stops with a message naming the value is no fault.
+//
+// Each case starts from a calculated case of the type (the fill fuzzer's seed,
+// else the defaults), picks list items, check boxes and radio buttons at
+// random, then gives one field (even cases) or about a third of the fields
+// (odd cases) a value drawn over the field's whole range: its bounds, uniform,
+// or spread evenly over the orders of magnitude. The seeds are fixed by the
+// code, so each type's cases are the same on every run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+#include "e2e/wired_fields.h"
+#include "resources/resource.h"
+#include "shell/types.h"
+#include "toolkit/model.h"
+
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+using qov::ControlKind;
+using qov::ControlSpec;
+
+// Types whose accepted input still prints asterisks somewhere: skipped until
+// mended (each entry is a type to mend, not a tolerance).
+const std::set<int> kKnownToOverflow = {
+    103, 104, 105, 106, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 201,
+    202, 203, 204, 205, 206, 302, 304, 305, 306, 307, 401, 402, 403, 404, 405, 406, 407, 408, 409,
+    410, 411, 412, 413, 414, 415, 416, 417, 418, 514, 515, 519, 520, 522, 602, 605, 701, 801,
+    802, 807, 808, 809, 901, 902, 1001, 1002, 1003, 1005, 1006, 1103, 1104, 1105, 1201};
+
+// The first number printed as asterisks in `text` (a Fortran field too narrow
+// for its value: "Lds=***mm", "\frac{*******}{2}"), with the line it stands
+// in; "" when there is none. A single '*' after a letter or a backslash is
+// LaTeX's starred form (\section*, \\*), no number.
+std::string first_overflow(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '*') continue;
+    std::size_t j = i;
+    while (j < text.size() && text[j] == '*') ++j;
+    const bool starred =
+        j - i == 1 && i > 0 && (std::isalpha(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '\\');
+    // "0.5*h-a": a product in a formula's text, between a number and a symbol.
+    const bool product = j - i == 1 && i > 0 && j < text.size() &&
+                         std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+                         std::isalpha(static_cast<unsigned char>(text[j]));
+    if (!starred && !product) {
+      const std::size_t from = text.rfind('\n', i);
+      const std::size_t to = text.find('\n', i);
+      return text.substr(from == std::string::npos ? 0 : from + 1,
+                         to == std::string::npos ? std::string::npos : to - (from == std::string::npos ? 0 : from + 1));
+    }
+    i = j;
+  }
+  return "";
+}
+
+TEST(RandomInputOverflow, FindsTheNumbersFortranCannotPrint) {
+  EXPECT_EQ(first_overflow(" Lds=***mm\n"), " Lds=***mm");
+  EXPECT_EQ(first_overflow("a\n$T=\\frac{*******}{2}$\nb"), "$T=\\frac{*******}{2}$");
+  EXPECT_EQ(first_overflow("Mm=*\n"), "Mm=*");
+  EXPECT_EQ(first_overflow("\\section*{x}\\\\*\n\\hspace*{2em}"), "");
+  EXPECT_EQ(first_overflow(" e0≤0.5*h-a, 小偏心受拉不能用此法加固！\n"), "");
+  EXPECT_EQ(first_overflow(" a=*mm\n"), " a=*mm");
+}
+
+// A value for field `c` over its whole range.
+double random_value(const ControlSpec& c, std::mt19937& rng) {
+  const double lo = c.lo;
+  const double hi = c.hi >= c.lo ? c.hi : c.lo + 1e6;  // no upper bound: a million above
+  std::uniform_real_distribution<double> unit(0, 1);
+  double v = lo;
+  switch (rng() % 6) {
+    case 0: v = lo; break;
+    case 1: v = hi; break;
+    case 2: v = lo + (hi - lo) * unit(rng); break;
+    default: {
+      // Evenly over the orders of magnitude from the smallest step (or the
+      // lower bound) to the upper bound.
+      const double from = std::max(lo, c.kind == ControlKind::RealEdit ? 0.01 : 1.0);
+      if (hi <= from) return hi;
+      v = from * std::pow(hi / from, unit(rng));
+    }
+  }
+  return c.kind == ControlKind::RealEdit ? v : std::floor(v);
+}
+
+class RandomInput : public ::testing::TestWithParam<int> {
+ protected:
+  const qov::shell::TypeRow& row = *qov::shell::find_type(GetParam());
+};
+
+INSTANTIATE_TEST_SUITE_P(Types, RandomInput, ::testing::ValuesIn(qov::e2e::wired_codes()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "code" + std::to_string(info.param);
+                         });
+
+TEST_P(RandomInput, AcceptedInputPrintsNoAsterisks) {
+  if (kKnownToOverflow.count(row.code)) GTEST_SKIP() << "known to print asterisks";
+  const qov::DialogSpec& dialog = *qov::find_dialog(row.dialog);
+  const auto [input, seed] = qov::e2e::calculated_case(row.code);
+  std::mt19937 rng(7919u * static_cast<unsigned>(row.code));
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+
+  // The dialog as it opens on the starting case: the lists' lengths and the
+  // controls the user can reach.
+  Session look;
+  if (!input.empty()) look.put_bytes(input, seed);
+  const Outcome opened = look.open(row.code).run();
+  ASSERT_EQ(opened.status, 0) << opened.trace;
+
+  int calculated = 0;
+  constexpr int kCases = 150;
+  for (int round = 0; round < kCases; ++round) {
+    const std::string member = "R" + std::to_string(round);
+    SCOPED_TRACE("code " + std::to_string(row.code) + " case " + std::to_string(round));
+    // The choices first (they enable and grey fields), then the fields the
+    // choices leave typeable.
+    std::string choices;
+    for (const ControlSpec& c : dialog.controls) {
+      const qov::tk::Field* f = opened.field(c.id);
+      if (!qov::e2e::typeable(f) || pick(3) != 0) continue;
+      const std::string id = std::to_string(c.id);
+      if (c.kind == ControlKind::ComboBox && !f->items.empty())
+        choices += "choose " + id + " " + std::to_string(1 + pick(static_cast<int>(f->items.size()))) + "\n";
+      else if (c.kind == ControlKind::CheckBox)
+        choices += "check " + id + " " + std::to_string(pick(2)) + "\n";
+      else if (c.kind == ControlKind::RadioButton)
+        choices += "radio " + id + "\n";
+    }
+    Session s;
+    if (!input.empty()) s.put_bytes(input, seed);
+    s.open(row.code).script(choices);
+    Outcome chosen = s.run();
+    if (chosen.status != 0) {  // a choice greyed a later control: keep the case's own
+      choices.clear();
+      chosen = s.open(row.code).run();
+    }
+    std::vector<const ControlSpec*> fields;
+    for (const ControlSpec& c : dialog.controls)
+      if (qov::e2e::numeric(c.kind) && qov::e2e::typeable(chosen.field(c.id))) fields.push_back(&c);
+    s.open(row.code).set(1029, member).script(choices);
+    const int single = fields.empty() ? -1 : pick(static_cast<int>(fields.size()));
+    for (int k = 0; k < static_cast<int>(fields.size()); ++k) {
+      const bool change = round % 2 == 0 ? k == single : pick(3) == 0;
+      if (change) s.set(fields[k]->id, qov::e2e::typed(*fields[k], random_value(*fields[k], rng)));
+    }
+    s.press(row.calc_button);
+    const Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    // A refused input leaves no result file in the fresh folder, or the
+    // error page: both are checked as they stand.
+    if (!s.file(row.result).empty()) ++calculated;
+    std::string bad = first_overflow(s.file(row.result));
+    if (bad.empty()) bad = first_overflow(s.book(member, row.code));
+    for (const std::string& status : r.statuses())
+      if (bad.empty()) bad = first_overflow(status);
+    EXPECT_EQ(bad, "") << r.trace;
+    if (HasFailure()) return;  // the first case of a type says enough
+  }
+  RecordProperty("calculated", calculated);
+}
+
+}  // namespace
