@@ -104,7 +104,8 @@ TEST(Dialog130Fill, StoredValuesComeBackAndLengthZero) {
 
   s.put_file("qovshEN.TXT",
              "   40,  300,  600,  150,   25,   30,  400,      0,      1256.0,      1256.0,      700.00,"
-             "     350.000,     210.000\n");
+             "     350.000,     210.000\n"
+             " 这是QOV屏幕交互输入形成的输入数据文件\n");
   s.open(204);
   r = s.run();
   ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
@@ -114,7 +115,8 @@ TEST(Dialog130Fill, StoredValuesComeBackAndLengthZero) {
 
 TEST(Dialog130Fill, MalformedFile) {
   Session s;
-  s.put_file("qovshEN.TXT", "   40,  300,  abc\n");
+  s.put_file("qovshEN.TXT", "   40,  300,  abc\n"
+                            " 这是QOV屏幕交互输入形成的输入数据文件\n");
   s.open(204);
   Outcome r = s.run();
   ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
