@@ -85,8 +85,9 @@ std::string input_data_file(const int& LPATH, std::string_view name, std::string
 // header, names; rejected values included). A file that cannot be written
 // whole (read-only, a folder at its name, a full disk) keeps its old text and
 // is reported in a message box and the status line ("不能写入输入数据文件："):
-// the input itself is not wrong, so the routine's error count is left as it is
-// and the calculation goes on with the values in the dialog.
+// the input itself is not wrong, so the routine's error count is left as it is.
+// Within a "计算" the file belongs to the press's group of files
+// (platform/streams.h), which then replaces none of them.
 void write_input_file(const std::string& file, std::initializer_list<std::string> records);
 
 }  // namespace qov::basis

@@ -8,7 +8,7 @@
 // MODE 0 (accept): the fields the code shows are read and checked, each
 // rejection a message box counted in NERR; the input-data file is rewritten
 // whatever NERR is, and the preview is drawn. A file that cannot be written
-// is reported but not counted: the calculation goes on with the fields.
+// is reported but not counted (the press then replaces none of its files).
 // PATH (100 columns) gets the file's full name after its used length LPATH.
 #pragma once
 #include <string>
