@@ -1,7 +1,5 @@
 #include "shell/buttons.h"
 
-#include <charconv>
-
 #include "platform/folder_lock.h"
 #include "platform/streams.h"
 #include "platform/text.h"
@@ -44,15 +42,6 @@ void refuse_unprintable_summary() {
   if (summary.find("**") != std::string::npos) WDialogPutString(1025, kRejectedText);
 }
 
-// A range end as the user reads it: an integer, or a real by its shortest
-// text that reads back as the same float.
-std::string range_end(const ControlSpec& c, double v) {
-  if (c.kind != ControlKind::RealEdit) return std::to_string(static_cast<long long>(v));
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
-  return std::string(buf, r.ptr);
-}
-
 }  // namespace
 
 std::string field_text_message(const tk::Dialog& d, int id, tk::TextProblem problem) {
@@ -71,8 +60,8 @@ std::string field_text_message(const tk::Dialog& d, int id, tk::TextProblem prob
     default: {
       std::string range;
       if (!c.has_range) range = "";
-      else if (c.hi < c.lo) range = "不小于" + range_end(c, c.lo);
-      else range = range_end(c, c.lo) + "～" + range_end(c, c.hi);
+      else if (c.hi < c.lo) range = "不小于" + range_end_text(c, c.lo);
+      else range = range_end_text(c, c.lo) + "～" + range_end_text(c, c.hi);
       const char* kind = c.kind == ControlKind::RealEdit ? "" : "整数";
       return field + "中的" + f->text + "超出允许范围（" + kind + range + "），请改正！";
     }

@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         // e0 is held to what ei = e0 + ea prints in the status line (F6.1).
         Case{"EccentricityAtItsBound", "set 1015 5000", {}, true},
         Case{"EccentricityBeyondWhatPrints", "set 1015 99999.9",
-             {"输入框“e0/mm”中的99999.9超出允许范围（0～5000），请改正！"}, false}),
+             {"输入框“e0/mm”中的99999.9超出允许范围（0.0～5000.0），请改正！"}, false}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
 // The largest e0 the field takes prints whole in the status line: Mn/Mm 0.6
