@@ -34,6 +34,11 @@ const SaggingTieType& sagging_tie_type(int code);
 // "qov301IN.TXT" (301) or "qov303IN.TXT" (303).
 void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const SaggingTieType& type,
               std::string& NAME, int& NERR, SaggingTieBeam& v);
+// The drop of the anchors (field 1121) is read only for one or two struts:
+// with "跨内无支点" chosen the field is disabled (greyed), as nothing reads it,
+// and enabled again for the other layouts. For the types that read the drop;
+// GPDLGSPB calls it in fill mode, the shell when a field of the dialog changes.
+void grey_ignored_drop(const SaggingTieType& type);
 // "qovb302I.TXT"; KS and LH0 are stored as 2 and 1000.
 void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const SaggingTieType& type,
               std::string& NAME, int& NERR, SaggingTieBeam& v);
