@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/e2e_support.h"
 
@@ -66,32 +67,34 @@ TEST(MomentOrder, AMomentThatFallsAfterStrengtheningIsRefused) {
   }
 }
 
-// Mq = M0q = 60 on the 809 beam: f1 as worked out for M0q = 60 (type 809's
-// own test: sigma_sq 108.03, psi 0.3043, Bs 81.65e12, theta 2, Bl
-// 40.825e12, f1 = 5 x 60e6 x 6000^2 / (48 x 40.825e12) = 5.511 mm); the
-// increment is 0: f2 = 0, f = 5.511 mm.
-TEST(MomentOrder, AnUnchangedMomentAddsNoDeflection809) {
-  Session s;
-  const Outcome r = beam809(s, 60, 60);
-  ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_TRUE(r.boxes.empty()) << r.trace;
-  expect_in_order(s.file("HPFL加固梁的挠度.OUT"), {
-      " 加固前简支梁跨中挠度F1=5Mq×Lo×Lo/(48B)=    5.511mm; Fmax=Lo/   1088.7",
-      " 总挠度f=f1+f2=    5.511+    0.000=    5.511mm",
-  });
-}
-
-// Mq = M0k = 40 on the 605 beam: f1 = 5 x 40e6 x 6000^2 / (48 x 17.75e12)
-// = 8.451 mm (type 605's own test: Bs0 35.50e12, theta 2); f2 = 0.
-TEST(MomentOrder, AnUnchangedMomentAddsNoDeflection605) {
-  Session s;
-  const Outcome r = beam605(s, 40, 40);
-  ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_TRUE(r.boxes.empty()) << r.trace;
-  expect_in_order(s.file("PSCM加固梁的挠度.OUT"), {
-      " 加固前简支梁跨中挠度f1=5Mq×Lo×Lo/(48B)=    8.451mm; Fmax=Lo/    710.0",
-      " 总挠度f=f1+f2=    8.451+    0.000=    8.451mm",
-  });
+// Mq = M0q: the increment is 0, f2 = 0 and f = f1, with f1 as type 605's and
+// 809's own tests work it out.
+//   809, M0q = 60: sigma_sq 108.03, psi 0.3043, Bs 81.65e12, theta 2, Bl
+//   40.825e12, f1 = 5 x 60e6 x 6000^2 / (48 x 40.825e12) = 5.511 mm.
+//   605, M0k = 40: Bs0 35.50e12, theta 2, Bl0 17.75e12,
+//   f1 = 5 x 40e6 x 6000^2 / (48 x 17.75e12) = 8.451 mm.
+TEST(MomentOrder, AnUnchangedMomentAddsNoDeflection) {
+  struct Unchanged {
+    int code;
+    const char* result;
+    std::vector<std::string> lines;
+  };
+  const Unchanged cases[] = {
+      {809, "HPFL加固梁的挠度.OUT",
+       {" 加固前简支梁跨中挠度F1=5Mq×Lo×Lo/(48B)=    5.511mm; Fmax=Lo/   1088.7",
+        " 总挠度f=f1+f2=    5.511+    0.000=    5.511mm"}},
+      {605, "PSCM加固梁的挠度.OUT",
+       {" 加固前简支梁跨中挠度f1=5Mq×Lo×Lo/(48B)=    8.451mm; Fmax=Lo/    710.0",
+        " 总挠度f=f1+f2=    8.451+    0.000=    8.451mm"}},
+  };
+  for (const Unchanged& c : cases) {
+    SCOPED_TRACE(c.code);
+    Session s;
+    const Outcome r = c.code == 809 ? beam809(s, 60, 60) : beam605(s, 40, 40);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    expect_in_order(s.file(c.result), c.lines);
+  }
 }
 
 }  // namespace
