@@ -142,8 +142,8 @@ namespace {
 
 // A value within a field's range, compared with the ends as the range
 // message prints them: a real in the decimals of the display format, so that
-// the check and the message agree to the last digit ("9999999.1" is beyond
-// "9999999.0", whatever single precision makes of it).
+// the check and the message agree to the last digit ("99999.991" is beyond
+// "99999.99", though single precision makes the same float of both).
 bool within_range(const ControlSpec& s, double v) {
   if (!s.has_range) return true;
   auto end = [&](double e) {
@@ -152,8 +152,9 @@ bool within_range(const ControlSpec& s, double v) {
     parse_decimal_real(range_end_text(s, e), printed);
     return printed;
   };
-  if (v < end(s.lo)) return false;
-  if (s.hi >= s.lo && v > end(s.hi)) return false;
+  // Written so that no NaN is within a range.
+  if (!(v >= end(s.lo))) return false;
+  if (s.hi >= s.lo && !(v <= end(s.hi))) return false;
   return true;
 }
 
