@@ -108,6 +108,7 @@ struct TypeRow {
   ShellStep after_fill;          // after the fill call on opening
   ShellStep after_accept;        // after the accept call, whatever NERR
   ShellStep after_readback;      // after the result box is filled
+  ShellStep after_change;        // after a field of the open dialog changed
   // The method group's routines, and the names they were hooked in under
   DialogRoutine dialog_routine;
   CalcRoutine calc_routine;

@@ -42,9 +42,7 @@ const Extreme kExtremes[] = {
 std::string value(int field, const char* v) {
   if (std::string(v) != "hi") return v;
   const qov::ControlSpec* c = qov::find_dialog(106)->find(field);
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.0f", c->hi);
-  return buf;
+  return qov::range_end_text(*c, c->hi);
 }
 
 class ExtremeBooks : public ::testing::TestWithParam<int> {};
