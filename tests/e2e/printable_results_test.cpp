@@ -60,22 +60,22 @@ INSTANTIATE_TEST_SUITE_P(
              {" 柱截面宽b=  300mm; 截面高h= 1056mm; 圆角半径r= 20mm",
               " Ac=b×h-(4-π)r^2-A\"s=300×1056-(4-π)× 20^2-   92.6=    316364.mm^2"},
              "原Nu=2436.2kN,加固后Nu=2686.2kN"},
-        // 512, N = 300 kN (defaults) with M = 577703 kN m:
-        // e0 = 577703 / 300 m = 1925.677 m = 1925677 mm, beyond the F6.1
+        // 512, N = 300 kN (defaults) with M = 99999 kN m (the top of its
+        // field): e0 = 99999 / 300 m = 333.33 m = 333330 mm, beyond the F6.1
         // that prints it (a tie loaded almost in pure bending).
-        Case{"512 e0 of 1925.7 m",
+        Case{"512 e0 of 333.3 m",
              512, false,
-             "set 1017 577703",
-             {" 错误！偏心距e0/mm=1925677，超出输出范围，无法计算！"},
-             "错误！偏心距e0/mm=1925677，超出输出范围，无法计算！"},
-        // 508, 400 x 400 of C18 (fc = 7.2 + 3/5 (9.6 - 7.2) = 8.64 N/mm2)
-        // with N = 869476 kN: n = 869476000 / (8.64 x 400 x 400)
-        //   = 869476000 / 1382400 = 628.961, beyond the F6.3 of n.
-        Case{"508 axial ratio of 629",
+             "set 1017 99999",
+             {" 错误！偏心距e0/mm=333330，超出输出范围，无法计算！"},
+             "错误！偏心距e0/mm=333330，超出输出范围，无法计算！"},
+        // 508, 100 x 100 of C18 (fc = 7.2 + 3/5 (9.6 - 7.2) = 8.64 N/mm2)
+        // with N = 99999 kN (the top of its field): n = 99999000 / (8.64 x
+        // 100 x 100) = 99999000 / 86400 = 1157.39, beyond the F6.3 of n.
+        Case{"508 axial ratio of 1157",
              508, false,
-             "set 1007 869476",
-             {" 轴向压力N=869476.00kN; 箍筋间距s=100mm", " 错误！轴压比n=628.961，超出输出范围，无法计算！"},
-             "错误！轴压比n=628.961，超出输出范围，无法计算！"},
+             "set 1086 100\nset 1089 100\nset 1007 99999",
+             {" 轴向压力N= 99999.00kN; 箍筋间距s=100mm", " 错误！轴压比n=1157.4，超出输出范围，无法计算！"},
+             "错误！轴压比n=1157.4，超出输出范围，无法计算！"},
         // 509: a fibre amount Af/sf of 150 mm, beyond its F6.3.
         Case{"509 Af/sf of 150 mm",
              509, true,
