@@ -22,6 +22,7 @@
 #include "gui/dialog_window.h"
 #include "gui/main_window.h"
 #include "gui_support.h"
+#include "texts_fit.h"
 #include "platform/text.h"
 #include "resources/layout.h"
 #include "shell/open.h"
@@ -127,6 +128,10 @@ TEST_F(GuiTest, EveryBuiltDialogFitsA1024By768Screen) {
     expect_fits_the_screen(d, "dialog of type " + std::to_string(row.code));
     expect_group_boxes_clear(d, row.code);
     expect_numbers_fit_their_fields(d, row.code);
+    // Captions, hints and the items of the lists the type puts in, uncut.
+    expect_texts_fit(d);
+    expect_edit_texts_fit(d);
+    expect_combo_items_fit(d);
     save_screenshot(d, "fit-" + std::to_string(row.code) + ".png");
 
     // The full height, with the result box.
