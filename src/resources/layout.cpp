@@ -386,12 +386,13 @@ void pack_all(std::vector<Group>& groups, const Room& empty) {
   std::map<Order, Packed> packed;
   // The width `o` packs to, its first `from` groups packed in `room` already;
   // or, when it packs to `limit` or more, a width from `limit` up.
+  long placed = 0;  // groups packed for the widths
   auto width_from = [&](const Order& o, std::size_t from, const Room& room, int limit) {
     Packed& p = packed[o];
     if (p.whole || (p.right > 0 && p.right >= limit)) return p.right;
     Room r = room;
     std::size_t k = from;
-    for (; k < o.size() && r.used_right() < limit; ++k) pack(groups[o[k]], r);
+    for (; k < o.size() && r.used_right() < limit; ++k, ++placed) pack(groups[o[k]], r);
     p = Packed{r.used_right(), k == o.size()};
     return p.right;
   };
@@ -477,17 +478,23 @@ void pack_all(std::vector<Group>& groups, const Room& empty) {
   }
 
   for (std::size_t s = 0; s < starts.size(); ++s) consider(starts[s], std::min(s, kNoRank));
-  // Local search from each start: the first move or swap that narrows it.
+  // Local search from each start: the first move or swap that narrows it;
+  // the starts taken in turn until the search has packed kSearchBudget
+  // groups (a dialog of seven groups needs fewer than 5,000; the time any
+  // dialog takes stays bounded).
+  constexpr long kSearchBudget = 5000;
+  const long budget_end = placed + kSearchBudget;
   std::vector<Room> rooms(n + 1, empty);  // the current order's first k groups packed
   std::set<Order> walked;  // orders a search went on from
   for (const Order& start : starts) {
+    if (placed > budget_end) break;
     Order cur = start;
     int cur_right = width_of(cur);
     for (bool narrower = true; narrower;) {
       narrower = false;
       // From an order an earlier search went through it goes on as that did.
       if (!walked.insert(cur).second) break;
-      for (std::size_t k = 0; k < n; ++k) {
+      for (std::size_t k = 0; k < n; ++k, ++placed) {
         rooms[k + 1] = rooms[k];
         pack(groups[cur[k]], rooms[k + 1]);
       }
