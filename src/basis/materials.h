@@ -5,8 +5,9 @@
 // grades the integer yield class (235, 300, 335, 400, 500). Strengths and
 // moduli in N/mm2. Arguments by reference, in the order of the calling code.
 // A concrete grade outside a table takes the table's end value and is
-// reported (message box, result-file line, editor text with a pause, or the
-// status bar, per function); the calculation goes on.
+// reported through the report (a notice: message box, editor text with a
+// pause, or the status bar, per function; and a result-file line); the
+// calculation goes on.
 #pragma once
 #include "platform/report.h"
 
@@ -22,7 +23,7 @@ float GETFTK(Report& rp, const float& fcu);
 // ft, design tensile strength, C9..C80 (table 4.1.4-2 from C15, extended down).
 float GETFT(Report& rp, const float& fcu);
 // Ec, elastic modulus of concrete, C15..C80 (table 4.1.5).
-float GETEC(const float& fcu);
+float GETEC(Report& rp, const float& fcu);
 
 // ---- concrete, older code (A- and B-class appraisal) -----------------------
 // fc of older-code concrete, C9..C60.

@@ -10,6 +10,7 @@
 #include "shell/types.h"
 #include "resources/layout.h"
 #include "toolkit/model.h"
+#include "toolkit/notices.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::shell {
@@ -216,6 +217,7 @@ void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
 
   // The result file, the book and the status line that the routines write.
   Report rp(unit(8), unit(9), [](const std::string& text) { WDialogPutString(kStatusLine, text); });
+  rp.set_notices(tk::toolkit_notices());
 
   if (b.NERR > 0) {
     // The error page goes into the member's book only when the member has

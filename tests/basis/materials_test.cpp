@@ -10,8 +10,7 @@ using namespace qov::basis;
 namespace {
 
 using ConcreteFn = std::function<float(qov::Report&, const float&)>;
-// GETEC reports nothing through a report; in the tables it takes one as the others do.
-float getec(qov::Report&, const float& fcu) { return GETEC(fcu); }
+float getec(qov::Report& rp, const float& fcu) { return GETEC(rp, fcu); }
 
 struct Grade {
   float x;

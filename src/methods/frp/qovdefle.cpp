@@ -57,7 +57,7 @@ BeamStiffness DEFLEXW(Report& rp, int b, int h, int a, int fcu, float As, float 
                       int bfc, float hfc, float Es, float Mq1) {
   BeamStiffness s;
   // 1. Ratios.
-  const float ftk = basis::GETFTK(rp, fl(fcu)), Ec = basis::GETEC(fl(fcu));
+  const float ftk = basis::GETFTK(rp, fl(fcu)), Ec = basis::GETEC(rp, fl(fcu));
   const int h0 = h - a;
   s.rho = As / (fl(b) * fl(h0));
   s.rhop = Asp / (fl(b) * fl(h0));
@@ -107,7 +107,7 @@ void QOVDEFLE(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   const float As = in.DEQ, Asp = in.AS, hf = in.HF, hfc = in.HFB, Es = in.ES, tf = in.TF;
   const float Mq1 = in.Mq, Mq2 = in.Mq2;
   const int h0 = h - a;
-  const float ftk = basis::GETFTK(rp, fl(fcu)), Ec = basis::GETEC(fl(fcu));
+  const float ftk = basis::GETFTK(rp, fl(fcu)), Ec = basis::GETEC(rp, fl(fcu));
 
   // 1. Input.
   rp.result({" b=", I(b, 4), "; h=", I(h, 5), "; bf=", I(bf, 4), "; hf=", F(hf, 5, 1), "; b\"f=", I(bfc, 4),

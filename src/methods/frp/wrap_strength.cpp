@@ -50,6 +50,9 @@ float confinement_stiffness(Report& rp, float Ef, float tf, float fck, float R) 
 }
 
 float design_rupture_strain(Report& rp, int kind, int environment, float epsk) {
+  // gamma_f gamma_e with the confinement factors gamma_e of the wraps: carbon
+  // 1.0 indoor and 1.25 outdoor, glass 1.1 and 1.4. They are not the
+  // bonded-sheet factors of GETGAME (carbon 1.1 outdoor, glass 1.25 indoor).
   const bool carbon = kind >= 1 && kind <= 4, outdoor = environment == 2;
   const float divisor = carbon ? (outdoor ? 1.75f : 1.4f) : (outdoor ? 1.96f : 1.54f);
   const char* printed = carbon ? (outdoor ? R"(1.4\times1.25)" : R"(1.4\times1.0)")
