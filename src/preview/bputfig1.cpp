@@ -57,20 +57,25 @@ void section(int b, int h) {
 constexpr float kPlanY = 1400.0f;  // centre of the plan
 constexpr float kBeamTop = 620.0f;  // top of the beams in the elevation
 
-// The set-up of the joint figures: smaller text, the tall frame, continuous
-// lines, outlines only, colour 110.
+// The set-up of the joint figures: smaller text, the tall frame, text
+// upright and centred both ways, continuous lines, outlines only, colour 110.
 void set_up_joint() {
   WinGrFlush();
   WGrTextFont(102, 1, 0.01f, 0.032f);
   WGrTextFont(std::nullopt, std::nullopt, 0.04f, 0.08f);
   IGrColourN(110);
   WinGrAreaFrac(0.05f, 0.05f, 0.95f, 0.95f);
-  IGrUnits(0.0f, 0.0f, 1000.0f, 1824.0f);
+  square_units(0.0f, 0.0f, 1000.0f, 1824.0f);
+  WinGrTextOrient(1, 0.0f, 0, 1);
   WinGrLineStyle(0);
   WinGrPenOptions(2);
   WinGrFillStyle(0, 2, 2);
   IGrColourN(110);
 }
+
+// The letters of the joint in characters 0.04 of the drawing area high,
+// 73 units of the tall frame, as high as the labels of the other figures.
+void label_font() { WGrTextFont(std::nullopt, std::nullopt, 0.02f, 0.04f); }
 
 // Scaled sizes and the places of the column faces.
 struct Joint {
@@ -228,8 +233,11 @@ void rectangular_joint(const JointWork& work, const Joint& j, bool one_sided, in
   WinGrPenOptions(2);
   WinGrLineStyle(0);
 
-  WinGrText(kCentre, yb - 180.0f, "Hc");
-  WinGrText(xr + 90.0f, kPlanY, "Bc");
+  // The letters in the free places: Hc under the transverse beam below the
+  // column, Bc over the beam on the right, Hb and Bb left of the beams' ends.
+  label_font();
+  WinGrText(kCentre, yb - 160.0f, "Hc");
+  WinGrText(xr + 125.0f, std::max(y2, kPlanY) + 67.0f, "Bc");
   WinGrText(50.0f, kBeamTop - j.hb / 2.0f, "Hb");
   WinGrText(50.0f, kPlanY + j.e0, "Bb");
 }
@@ -275,6 +283,7 @@ void circular_joint(const Joint& j, bool one_sided) {
   WinGrLineStyle(3);
   line(150.0f, 750.0f, 850.0f + j.bc, 750.0f);
   WinGrLineStyle(0);
+  label_font();
   WinGrText(50.0f, 300.0f, "Hb");
   WinGrText(50.0f, 750.0f, "Bb");
 }

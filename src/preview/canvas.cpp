@@ -7,14 +7,31 @@
 
 namespace qov::preview {
 
+void square_units(float x1, float y1, float x2, float y2) {
+  constexpr float kArea = 0.9f;  // the drawing area's share of the picture, both ways
+  float w = 0.0f, h = 0.0f;
+  WinGrTargetSize(w, h);
+  const float ux = x2 - x1, uy = y2 - y1;
+  if (!(w > 0.0f && h > 0.0f && ux > 0.0f && uy > 0.0f)) {
+    IGrUnits(x1, y1, x2, y2);
+    return;
+  }
+  // Pixels per unit: the smaller of the two fits the whole box.
+  const float k = std::min(kArea * w / ux, kArea * h / uy);
+  const float half_x = kArea * w / k / 2.0f, half_y = kArea * h / k / 2.0f;
+  const float cx = (x1 + x2) / 2.0f, cy = (y1 + y2) / 2.0f;
+  IGrUnits(cx - half_x, cy - half_y, cx + half_x, cy + half_y);
+}
+
 void set_up(std::optional<int> colour) {
   WinGrFlush();
   WGrTextFont(102, 1, 0.01333f, 0.036f);
   WGrTextFont(std::nullopt, std::nullopt, 0.05f, 0.11f);
   if (colour) IGrColourN(*colour);
   WinGrAreaFrac(0.05f, 0.05f, 0.95f, 0.95f);
-  IGrUnits(0.0f, 0.0f, 1000.0f, 1000.0f);
+  square_units(0.0f, 0.0f, 1000.0f, 1000.0f);
   WinGrPenOptions(2);
+  WinGrTextOrient(1, 0.0f, 0, 1);
 }
 
 float shrink(int extent, int limit, float span, int margin) {
@@ -83,13 +100,14 @@ void height_label(float x, float y, int mm) {
 
 void anchor_set_up() {
   WinGrAreaFrac(0.05f, 0.05f, 0.95f, 0.95f);
-  IGrUnits(0.0f, 0.0f, 1000.0f, 1000.0f);
+  square_units(0.0f, 0.0f, 1000.0f, 1000.0f);
   WinGrFlush();
   WGrTextFont(102, 1, 0.00333f, 0.009f);
   WGrTextFont(std::nullopt, std::nullopt, 0.05f, 0.11f);
   WinGrPenOptions(2);
   WinGrFillStyle(0, 2, 2);
   IGrColourN(160);
+  WinGrTextOrient(1, 0.0f, 0, 1);
 }
 
 void anchor_cross(float x, float y) {

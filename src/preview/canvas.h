@@ -17,11 +17,23 @@ namespace qov::preview {
 constexpr float kCentre = 500.0f;     // centre of the section, both axes
 constexpr float kBarRadius = 12.0f;   // bar mark, drawing units, never scaled
 constexpr int kLabelDigits = 5;       // field width of a dimension label
+// Half the height of the characters of a label (0.11 of the drawing area's
+// 1000 units on a picture wider than tall), drawing units.
+constexpr float kLabelHalfHeight = 55.0f;
+// The width a character column of a label takes, drawing units.
+constexpr float kLabelColumn = 0.55f * 2.0f * kLabelHalfHeight;
+
+// User units x1-x2 across and y1-y2 up in the drawing area 0.05-0.95 of the
+// picture, set so that a unit is as long across as up (a circle stays round
+// on a picture that is not square): the box fills the area along its larger
+// extent and is centred along the other, whose units reach beyond it.
+void square_units(float x1, float y1, float x2, float y2);
 
 // The first steps of every figure: clear the picture, font 102 style 1 at
-// 0.01333 x 0.036 then sized 0.05 x 0.11, the step colour (223 as a rule; 110
-// in some figures; left out when absent), drawing area 0.05-0.95, units
-// 0-1000 on both axes, line width 2.
+// 0.01333 x 0.036 then sized 0.05 x 0.11, text upright and centred both
+// ways, the step colour (223 as a rule; 110
+// in some figures; left out when absent), drawing area 0.05-0.95, square
+// units 0-1000 on both axes, line width 2.
 void set_up(std::optional<int> colour);
 
 // Drawing units per millimetre: 1 while `extent` (mm) is at most `limit`,
@@ -65,9 +77,9 @@ void label(float x, float y, int mm);
 void height_label(float x, float y, int mm);
 
 // The anchor figures (FIGANCHOR1, FIGANCHORV, SFIGEMBED) set up apart: the
-// drawing area 0.05-0.95 and units 0-1000 first, then the picture cleared,
+// drawing area 0.05-0.95 and square units 0-1000 first, then the picture cleared,
 // font 102 style 1 at 0.00333 x 0.009 then sized 0.05 x 0.11, line width 2,
-// outlines only, colour 160.
+// outlines only, colour 160, text upright and centred both ways.
 void anchor_set_up();
 // An anchor or bar of those figures: a cross, 27 units to the left and 23 to
 // the right, 25 up and down.

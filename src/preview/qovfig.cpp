@@ -175,11 +175,10 @@ void SFIGCG(const ColumnWork& work, const int& n, const int& b, const int& h) {
 
   set_up(223);
 
-  // The member; for a circular section a line through the centre, the disc
-  // belongs to the wrap.
+  // The member; a circular section is the disc of the wrap.
   WinGrFillStyle(1, 1, 1);
   IGrColourN(110);
-  IGrRectangle(x0, y0, x1, y1);
+  if (!round) IGrRectangle(x0, y0, x1, y1);
 
   if (work.kind == ColumnWork::Wrap) {
     IGrColourN(192);
@@ -196,7 +195,13 @@ void SFIGCG(const ColumnWork& work, const int& n, const int& b, const int& h) {
       WinGrCircle(kCentre, kCentre, 0.53f * hs);
       IGrColourN(32);
       label(kCentre, 170.0f, h);
-      if (work.round_note) WinGrText(kCentre, 70.0f, "(注：倒角半径不起作用)");
+      if (work.round_note) {
+        // In smaller characters, so that the whole note stands in the
+        // picture, under the label.
+        WGrTextFont(std::nullopt, std::nullopt, 0.036f, 0.08f);
+        WinGrText(kCentre, 70.0f, "(注：倒角半径不起作用)");
+        WGrTextFont(std::nullopt, std::nullopt, 0.05f, 0.11f);
+      }
     }
     WinGrPenOptions(2);
     WinGrLineStyle(0);
@@ -314,12 +319,17 @@ void SFIGPC(const SoffitWork& work, const int& b, const int& h, const int& bf, c
     }
   }
 
+  // The labels clear of what is drawn under and beside the section: the
+  // tendons' bar marks, or the layer and angles 20 outside the faces.
+  const bool tendons = work.kind == SoffitWork::Tendons;
+  const float under = tendons ? std::min(y0, y0 - ts) - kBarRadius - 5.0f : y0 - 20.0f;
+  const float beside = tendons ? x1 + as + kBarRadius + 5.0f : x1 + 25.0f;
   IGrColourN(32);
-  if (y0 - 80.0f < 70.0f)
+  if (under - kLabelHalfHeight - 5.0f < 70.0f)
     label(700.0f, 65.0f, b);
   else
-    label(kCentre, y0 - 80.0f, b);
-  height_label(900.0f, y0 + (hs - 2.0f * as) / 2.0f, h);
+    label(kCentre, under - kLabelHalfHeight - 5.0f, b);
+  height_label(std::max(900.0f, beside + kLabelHalfHeight + 5.0f), y0 + (hs - 2.0f * as) / 2.0f, h);
 }
 
 // ---- SFIG1A ------------------------------------------------------------------
@@ -432,8 +442,12 @@ void SFIG13(const ShearWork& work, const int& k, const int& b, const int& h, con
     p = 40.0f * s;
   }
   const float bs = static_cast<float>(b) * s, hs = static_cast<float>(h) * s, cs = static_cast<float>(c) * s;
+  // The layer under the existing beam, 150 mm of it drawn; the two centred
+  // together.
+  const float ls = work.layer_below && b >= 1 ? 150.0f * s : 0.0f;
   const float x0 = kCentre - bs / 2.0f, x1 = x0 + bs;
-  const float y0 = kCentre - hs / 2.0f, y1 = y0 + hs;
+  const float y0 = kCentre - hs / 2.0f + ls / 2.0f, y1 = y0 + hs;
+  const float yl = y0 - ls;  // underside of the added concrete
 
   set_up(110);
   WinGrFillStyle(1, 1, 1);
@@ -457,27 +471,36 @@ void SFIG13(const ShearWork& work, const int& k, const int& b, const int& h, con
     } else {
       IGrRectangle(x0, y1, x1, y1 - cs);  // the existing beam, c deep from the top
       WinGrFillStyle(0, 2, 2);
-      IGrRectangle(x0, y0, x1, y1 - cs);  // the added concrete below it
+      if (y1 - cs > yl) IGrRectangle(x0, yl, x1, y1 - cs);  // the added concrete below it
     }
     if (work.sides == ShearWork::Hoops) {
       // Welded U-hoops.
       IGrColourN(160);
       WinGrLineStyle(2);
-      line(x0 - 15.0f, y0, x0 - 15.0f, y1);
-      line(x1 + 15.0f, y0, x1 + 15.0f, y1);
-      line(x0 - 15.0f, y0 - 15.0f, x1 + 15.0f, y0 - 15.0f);
+      line(x0 - 15.0f, yl, x0 - 15.0f, y1);
+      line(x1 + 15.0f, yl, x1 + 15.0f, y1);
+      line(x0 - 15.0f, yl - 15.0f, x1 + 15.0f, yl - 15.0f);
     }
     WinGrLineStyle(0);
     IGrColourN(32);
     label(x0 + bs / 2.0f, 70.0f, b);
-    WinGrTextOrient(1, 90.0f, 0, 1);
-    label(850.0f, y0 + hs / 2.0f, h);
+    // The height reads upwards beside the section, its pieces end to end and
+    // centred together: "原" (the existing beam's, in larger characters), the
+    // height, "(+a)".
+    const float big = 0.18f / 0.11f;  // the larger characters to the label's
+    const float length = (work.layer_below ? 2.0f * big * kLabelColumn : 0.0f) + kLabelDigits * kLabelColumn +
+                         (work.plus_a ? 4.0f * kLabelColumn : 0.0f);
+    float along = kCentre - length / 2.0f;
+    WinGrTextOrient(0, 90.0f, 0, 1);
     if (work.layer_below) {
       WGrTextFont(std::nullopt, std::nullopt, 0.08f, 0.18f);
-      WinGrText(880.0f, y0 + hs / 4.0f, "原");
+      WinGrText(880.0f, along, "原");
       WGrTextFont(std::nullopt, std::nullopt, 0.05f, 0.11f);
+      along += 2.0f * big * kLabelColumn;
     }
-    if (work.plus_a) WinGrText(930.0f, y0 + hs / 2.0f, "(+a)");
+    label(880.0f, along, h);
+    along += kLabelDigits * kLabelColumn;
+    if (work.plus_a) WinGrText(880.0f, along, "(+a)");
     if (work.sides != ShearWork::Hoops) {
       // Plates, sheet or mortar on the sides, c high.
       if (work.sides == ShearWork::Plates) IGrColourN(160);

@@ -230,9 +230,25 @@ Bulge bulge(float side, float r) {
 
 }  // namespace
 
+// An arc about (x, y) of radius r from `start` through `sweep` degrees
+// counter-clockwise, as a chain of short lines: the arc alone, without the
+// radii of its sector.
+static void arc_line(float x, float y, float r, float start, float sweep) {
+  constexpr int kPieces = 24;
+  constexpr float kDegree = 3.14159265f / 180.0f;
+  float xa = x + r * std::cos(start * kDegree), ya = y + r * std::sin(start * kDegree);
+  for (int i = 1; i <= kPieces; ++i) {
+    const float a = (start + sweep * static_cast<float>(i) / kPieces) * kDegree;
+    const float xb = x + r * std::cos(a), yb = y + r * std::sin(a);
+    line(xa, ya, xb, yb);
+    xa = xb, ya = yb;
+  }
+}
+
 void SFIG520(const int& code, const int& b, const int& h, const int& r, const int& kind) {
-  // No scaling: one unit per millimetre.
-  const float fb = mm(b), fh = mm(h), fr = mm(r);
+  // The standard rule of a rectangle: full size up to 800 mm.
+  const float k = rectangle_scale(b, h);
+  const float fb = k * mm(b), fh = k * mm(h), fr = k * mm(r);
   const float x0 = kCentre - fb / 2.0f, x1 = x0 + fb;
   const float y0 = kCentre - fh / 2.0f, y1 = y0 + fh;
 
@@ -255,35 +271,18 @@ void SFIG520(const int& code, const int& b, const int& h, const int& r, const in
     WinGrLineStyle(0);
   };
 
-  // The arc operation outlines the arc's whole sector; strokes in the
-  // background colour 0 cover its radii.
-  auto cover = [](float x, float y, float xa, float ya, float xb, float yb) {
-    IGrColourN(0);
-    WinGrPenOptions(6);
-    line(x, y, xa, ya);
-    line(x, y, xb, yb);
-  };
-
   if (kind == 1) {
     IGrColourN(160);
     line(x0, y0 + fr, x0, y1 - fr);
     line(x1, y0 + fr, x1, y1 - fr);
     line(x0 + fr, y1, x1 - fr, y1);
     line(x0 + fr, y0, x1 - fr, y0);
-    IGrArc(x1 - fr, y1 - fr, fr, 0.0f, 90.0f);
-    IGrArc(x1 - fr, y0 + fr, fr, 270.0f, 90.0f);
-    IGrArc(x0 + fr, y0 + fr, fr, 180.0f, 90.0f);
-    IGrArc(x0 + fr, y1 - fr, fr, 90.0f, 90.0f);
-    IGrColourN(0);
-    WinGrPenOptions(3);
-    line(x1 - fr, y1 - fr - 1.0f, x1 - 2.0f, y1 - fr - 1.0f);
-    line(x1 - fr, y1 - fr, x1 - fr, y1);
-    line(x1 - fr, y0 + fr, x1 - 2.0f, y0 + fr);
-    line(x1 - fr, y0 + fr, x1 - fr, y0);
-    line(x0 + 2.0f, y0 + fr, x0 + fr, y0 + fr);
-    line(x0 + fr, y0 + fr, x0 + fr, y0 + 2.0f);
-    line(x0 + 2.0f, y1 - fr, x0 + fr, y1 - fr);
-    line(x0 + fr, y1 - fr, x0 + fr, y1 - 2.0f);
+    if (fr > 0.0f) {
+      arc_line(x1 - fr, y1 - fr, fr, 0.0f, 90.0f);
+      arc_line(x1 - fr, y0 + fr, fr, 270.0f, 90.0f);
+      arc_line(x0 + fr, y0 + fr, fr, 180.0f, 90.0f);
+      arc_line(x0 + fr, y1 - fr, fr, 90.0f, 90.0f);
+    }
     wrap();
     WinGrPenOptions(2);
     IGrColourN(160);
@@ -299,26 +298,15 @@ void SFIG520(const int& code, const int& b, const int& h, const int& r, const in
     // out too for a section of no height.
     if (across.chord != 0.0f && h != 0) {
       const float lift = 0.05f * across.chord - c + 1.85f * fr * fb / fh;
-      IGrArc(xm, y1 + lift - across.radius, across.radius, across.half_angle, across.sweep);
-      cover(xm, y1 + 1.5f * fr - across.radius, x1 - c, y1 - c, x0 + c - 8.0f, y1 - c);
-      IGrColourN(160);
-      WinGrPenOptions(2);
-      IGrArc(xm, y0 - lift + across.radius, across.radius, across.half_angle + 180.0f, across.sweep);
-      cover(xm, y0 - 1.5f * fr + across.radius, x0 + c, y0 + c, x1 - c - 5.0f, y0 + c);
-      IGrColourN(160);
-      WinGrPenOptions(2);
+      arc_line(xm, y1 + lift - across.radius, across.radius, across.half_angle, across.sweep);
+      arc_line(xm, y0 - lift + across.radius, across.radius, across.half_angle + 180.0f, across.sweep);
     }
     if (along.chord != 0.0f) {
       // The side arcs take the width's rise in their centre offset.
       const float xr = x1 + 0.05f * across.chord - c - 0.1f * fr - along.radius;
-      IGrColourN(160);
-      IGrArc(xr, ym, along.radius, along.half_angle - 90.0f, along.sweep);
-      cover(xr, ym, xr + along.radius, y0 + c + 5.0f, xr + along.radius, y1 - c - 6.0f);
-      IGrColourN(160);
-      WinGrPenOptions(2);
+      arc_line(xr, ym, along.radius, along.half_angle - 90.0f, along.sweep);
       const float xl = x0 - 0.05f * across.chord + c - 0.1f * fr + along.radius;
-      IGrArc(xl, ym, along.radius, along.half_angle + 90.0f, along.sweep);
-      cover(xl, ym, xl - along.radius, y0 + c + 5.0f, xl - along.radius, y1 - c - 6.0f);
+      arc_line(xl, ym, along.radius, along.half_angle + 90.0f, along.sweep);
     }
     IGrColourN(160);
   } else {
@@ -423,7 +411,7 @@ void SFIGBH(const int& code, const int& h1, const int& h, const int& bf, const i
   WGrTextFont(102, 1, 0.01333f, 0.036f);
   WGrTextFont(std::nullopt, std::nullopt, 0.04f, 0.09f);
   WinGrAreaFrac(0.05f, 0.05f, 0.95f, 0.95f);
-  IGrUnits(0.0f, 0.0f, 1000.0f, 1000.0f);
+  square_units(0.0f, 0.0f, 1000.0f, 1000.0f);
   WinGrPenOptions(2);
   IGrColourN(223);
 

@@ -10,7 +10,9 @@ using qov::tk::model;
 using Sfig13Test = FigureTest;
 
 // 250 x 600, c = 450, scale 1: x 375..625, y 200..800; existing beam from 800
-// down to 350.
+// down to 350. The height and "(+a)" read upwards at x = 880, end to end,
+// centred: 9 columns of 60.5 = 544.5 from 500 - 272.25 = 227.75, "(+a)"
+// 5 columns on at 530.25.
 TEST_F(Sfig13Test, UHoopsUnderAnAddedLayer104) {
   SFIG13(ShearWork{ShearWork::Hoops, false, true}, 4, 250, 600, 450, 250);
   EXPECT_EQ(drawn(), (std::vector<std::string>{
@@ -21,8 +23,8 @@ TEST_F(Sfig13Test, UHoopsUnderAnAddedLayer104) {
                          "line 640,200 640,800 c160 w2 s2",
                          "line 360,185 640,185 c160 w2 s2",
                          "int 500,70 250 c32 a0",
-                         "int 850,500 600 c32 a90",
-                         "text 930,500 \"(+a)\" c32 a90",
+                         "int 880,227.75 600 c32 a90",
+                         "text 880,530.25 \"(+a)\" c32 a90",
                          "circle 415,240 r12 c32 f3.2.2 w2 s0",
                          "circle 585,240 r12 c32 f3.2.2 w2 s0",
                          "circle 415,760 r12 c32 f3.2.2 w2 s0",
@@ -38,19 +40,25 @@ TEST_F(Sfig13Test, UHoopsUnderAnAddedLayer104) {
 }
 
 TEST_F(Sfig13Test, Code103ScalesByTheHeightPlus150AndMarksTheOldBeam) {
-  // H' = 850 > 800: s = 1000/950; B = 315.79 (x0 = 342.11), H = 736.84
-  // (y0 = 131.58), p = 42.11. "原" at y0 + H/4 = 315.79.
+  // H' = 850 > 800: s = 1000/950; B = 315.79 (x0 = 342.11), H = 736.84,
+  // the layer below 150 s = 157.89, the two centred: y0 = 500 - 368.42 +
+  // 78.95 = 210.53, the layer from 52.63; p = 42.11. Upwards at x = 880,
+  // centred: "原" 2 columns of 60.5 x 0.18/0.11 = 198, the height 302.5,
+  // "(+a)" 242, 742.5 in all from 128.75.
   SFIG13(ShearWork{ShearWork::Hoops, true, true}, 4, 300, 700, 500, 300);
   const auto d = drawn();
   ASSERT_EQ(d.size(), 13u);
-  EXPECT_EQ(d[6], "int 850,500 700 c32 a90");
-  EXPECT_EQ(d[7], "text 880,315.79 \"原\" c32 a90");
-  EXPECT_FLOAT_EQ(ops()[7].state.char_width, 0.08f);
-  EXPECT_FLOAT_EQ(ops()[7].state.char_height, 0.18f);
-  EXPECT_EQ(d[8], "text 930,500 \"(+a)\" c32 a90");
+  // the added concrete up to the existing beam, c = 500 deep from the top
+  // 210.53 + 736.84 = 947.37: 947.37 - 526.32 = 421.05
+  EXPECT_EQ(d[1], "rect 342.11,52.63 657.89,421.05 c110 f0.2.2 w2 s0");
+  EXPECT_EQ(d[6], "text 880,128.75 \"原\" c32 a90");
+  EXPECT_FLOAT_EQ(ops()[6].state.char_width, 0.08f);
+  EXPECT_FLOAT_EQ(ops()[6].state.char_height, 0.18f);
+  EXPECT_EQ(d[7], "int 880,326.75 700 c32 a90");
+  EXPECT_EQ(d[8], "text 880,629.25 \"(+a)\" c32 a90");
   EXPECT_FLOAT_EQ(ops()[8].state.char_width, 0.05f);
   EXPECT_FLOAT_EQ(ops()[8].state.char_height, 0.11f);
-  EXPECT_EQ(d[9], "circle 384.21,173.68 r12 c32 f3.2.2 w2 s0");
+  EXPECT_EQ(d[9], "circle 384.21,252.63 r12 c32 f3.2.2 w2 s0");
 }
 
 // 1000 x 700: s = 1000/1100; B = 909.09 (x 45.45..954.55), H = 636.36
@@ -60,7 +68,7 @@ TEST_F(Sfig13Test, SidePlates407Scaled) {
   EXPECT_EQ(drawn(), (std::vector<std::string>{
                          "rect 45.45,181.82 954.55,818.18 c110 f1.1.1 w2 s0",
                          "int 500,70 1000 c32 a0",
-                         "int 850,500 700 c32 a90",
+                         "int 880,348.75 700 c32 a90",  // 500 - 302.5/2
                          // 18 outside the scaled faces, from y0 up C
                          "line 27.45,181.82 27.45,454.55 c160 w4 s0",
                          "line 972.55,181.82 972.55,454.55 c160 w4 s0",

@@ -145,13 +145,17 @@ void FIGMSV(const int& JY, const int& JX, const int& N, const int& L, const floa
   IGrColourN(223);
   const float xl = x0 + static_cast<float>(L - 1) * kx;
   const float yl = y0 + static_cast<float>(N - 1) * ky;
-  WinGrLine(x0 - 50.0f, 30.0f, xl + 50.0f, 30.0f);
-  WinGrLine(x0, 10.0f, x0, 80.0f);
-  WinGrLine(xl, 10.0f, xl, 80.0f);
-  qov::preview::label(500.0f, 75.0f, label_value((static_cast<long long>(L) - 1) * JX));
+  // The dimensions of the group, each label beside its line, clear of the
+  // line and its ticks.
+  WinGrLine(x0 - 50.0f, 20.0f, xl + 50.0f, 20.0f);
+  WinGrLine(x0, 5.0f, x0, 35.0f);
+  WinGrLine(xl, 5.0f, xl, 35.0f);
+  qov::preview::label(500.0f, 35.0f + 5.0f + qov::preview::kLabelHalfHeight,
+                      label_value((static_cast<long long>(L) - 1) * JX));
   WinGrLine(960.0f, y0 - 50.0f, 960.0f, yl + 50.0f);
-  WinGrLine(900.0f, y0, 980.0f, y0);
-  WinGrLine(900.0f, yl, 980.0f, yl);
-  qov::preview::height_label(920.0f, 500.0f, label_value((static_cast<long long>(N) - 1) * JY));
+  WinGrLine(930.0f, y0, 980.0f, y0);
+  WinGrLine(930.0f, yl, 980.0f, yl);
+  qov::preview::height_label(930.0f - 5.0f - qov::preview::kLabelHalfHeight, 500.0f,
+                             label_value((static_cast<long long>(N) - 1) * JY));
   IGrColourN(48);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "preview/canvas.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::frp {
@@ -39,7 +40,7 @@ void FIGIO(const int&, const int& sign, const int& b, const int& h, const float&
   WGrTextFont(std::nullopt, std::nullopt, 0.05f, 0.11f);
   IGrColourN(223);
   WinGrAreaFrac(0.05f, 0.05f, 0.95f, 0.95f);
-  IGrUnits(0.0f, 0.0f, 1000.0f, 1000.0f);
+  preview::square_units(0.0f, 0.0f, 1000.0f, 1000.0f);
   WinGrLineStyle(0);
   WinGrPenOptions(2);
   if (sign < 0) WinGrFillStyle(0, 2, 2);

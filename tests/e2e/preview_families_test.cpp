@@ -1,0 +1,99 @@
+// The preview of each figure family as the user sees it: the type's dialog
+// is opened and its picture drawn from the values it shows. Every picture,
+// at its size in the dialog, must pass picture_faults():
+// circles round, nothing outside the picture, no text crossed by a line or
+// over another text. A failing picture is written to
+// <artifacts>/e2e/preview-families/<code>-<n>.svg.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+#include "preview/picture_check.h"
+#include "test_support/tex.h"
+#include "toolkit/svg.h"
+
+namespace {
+
+using qov::ControlKind;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+struct Family {
+  const char* figure;  // the figure routine the types draw with
+  int code;
+};
+
+// The types whose previews were seen wrong, by the figure they draw, and a
+// type of the families beside them that draws fine (417).
+const Family kFamilies[] = {
+    {"SFIG13", 103},   {"DBCIRCLE", 120},  {"DBCIRCLE", 121},       {"SFIGPC", 301},
+    {"SFIGPC", 302},   {"SFIGPC", 303},    {"SFIGBH", 416},         {"FRCFIG", 417},
+    {"SFIGCG", 507},   {"SFIGCG", 514},    {"SFIG520", 515},        {"SFIGBH", 520},
+    {"SFIGCG", 521},   {"RCFIG", 804},     {"BPUTFIGJ", 901},       {"BPUTFIGJ", 902},
+    {"BPUTFIGJ", 903}, {"FIGJZ", 904},     {"FIGJZ", 905},          {"FIGMSV", 1006},
+    {"SFIGEMBED", 1007},
+};
+
+bool numeric(ControlKind k) {
+  return k == ControlKind::IntegerEdit || k == ControlKind::RealEdit || k == ControlKind::IntegerSpin;
+}
+
+// Every fault of the pictures of a run, the first few failing pictures
+// written out under `name`.
+void expect_sound(const Outcome& r, const Family& f, const std::string& name) {
+  ASSERT_FALSE(r.previews.empty()) << r.trace;
+  const auto dir = qov::test::artifacts_dir() / "e2e" / "preview-families";
+  std::filesystem::create_directories(dir);
+  int shown = 0;
+  for (std::size_t n = 0; n < r.previews.size() && shown < 5; ++n) {
+    const Outcome::Preview& p = r.previews[n];
+    const auto faults = preview_test::picture_faults(p.list, p.size.width, p.size.height);
+    if (faults.empty()) continue;
+    std::ostringstream msg;
+    msg << f.figure << " of type " << f.code << ", picture " << n << ", fields";
+    for (const auto& [id, text] : p.fields) msg << " " << id << "=" << text;
+    for (const auto& fault : faults) msg << "\n  " << fault;
+    ADD_FAILURE() << msg.str();
+    std::ofstream(dir / (name + "-" + std::to_string(f.code) + "-" + std::to_string(n) + ".svg"))
+        << qov::tk::to_svg(p.list, p.size.width, p.size.height);
+    ++shown;
+  }
+}
+
+// What the dialog shows when it opens.
+const qov::tk::Dialog& opened(Session& s, const Family& f, Outcome& first) {
+  first = s.open(f.code).run();
+  EXPECT_EQ(first.status, 0) << first.trace;
+  return first.dialogs.at(first.dialog);
+}
+
+class PreviewFamilies : public ::testing::TestWithParam<Family> {};
+
+// The picture of the values the dialog opens with, drawn anew when the first
+// numeric field is typed again as it stands.
+TEST_P(PreviewFamilies, SoundAsTheDialogOpens) {
+  const Family f = GetParam();
+  Session s;
+  Outcome first;
+  const qov::tk::Dialog& dialog = opened(s, f, first);
+  s.keep_previews().open(f.code);
+  for (const auto& [id, field] : dialog.fields) {
+    if (field.spec && field.state == 1 && numeric(field.spec->kind)) {
+      s.set(id, field.text);
+      break;
+    }
+  }
+  expect_sound(s.run(), f, "open");
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PreviewFamilies, ::testing::ValuesIn(kFamilies),
+                         [](const ::testing::TestParamInfo<Family>& info) {
+                           return std::string(info.param.figure) + "_" + std::to_string(info.param.code);
+                         });
+
+}  // namespace
