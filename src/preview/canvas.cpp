@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "toolkit/toolkit.h"
 
@@ -96,6 +97,17 @@ void height_label(float x, float y, int mm) {
   WinGrTextOrient(1, 90.0f, 0, 1);
   label(x, y, mm);
   WinGrTextOrient(1, 0.0f, 0, 1);
+}
+
+void named_label(float x, float y, const char* name, int mm) {
+  // The digits (or the field's asterisks) end where the centred field of
+  // kLabelDigits columns does.
+  const float ink = static_cast<float>(std::min<std::size_t>(std::to_string(mm).size(), kLabelDigits));
+  const float start = x + (static_cast<float>(kLabelDigits) / 2.0f - ink) * kLabelColumn;
+  WinGrTextOrient(2, 0.0f, 0, 1);
+  WinGrText(start - 5.0f, y, name);
+  WinGrTextOrient(1, 0.0f, 0, 1);
+  label(x, y, mm);
 }
 
 void anchor_set_up() {

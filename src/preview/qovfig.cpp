@@ -178,7 +178,7 @@ void SFIGCG(const ColumnWork& work, const int& n, const int& b, const int& h) {
   // The member; a circular section is the disc of the wrap.
   WinGrFillStyle(1, 1, 1);
   IGrColourN(110);
-  if (!round) IGrRectangle(x0, y0, x1, y1);
+  if (!round && x1 > x0 && y1 > y0) IGrRectangle(x0, y0, x1, y1);
 
   if (work.kind == ColumnWork::Wrap) {
     IGrColourN(192);
@@ -188,11 +188,11 @@ void SFIGCG(const ColumnWork& work, const int& n, const int& b, const int& h) {
     if (!round) {
       IGrRectangle(x0 - 25.0f, y0 - 20.0f, x1 + 20.0f, y1 + 25.0f);
     } else {
-      WinGrCircle(kCentre, kCentre, 0.58f * hs);
+      if (hs > 0.0f) WinGrCircle(kCentre, kCentre, 0.58f * hs);
       WinGrFillStyle(1, 1, 1);
       IGrColourN(110);
       WinGrLineStyle(0);
-      WinGrCircle(kCentre, kCentre, 0.53f * hs);
+      if (hs > 0.0f) WinGrCircle(kCentre, kCentre, 0.53f * hs);
       IGrColourN(32);
       label(kCentre, 170.0f, h);
       if (work.round_note) {
@@ -384,7 +384,8 @@ void SFIG1A(bool side_bars, const int& b, const int& h, const int& b1, const int
 // ---- DBCIRCLE ----------------------------------------------------------------
 
 void DBCIRCLE(const int& d1, const int& d2, const int& n) {
-  const float k = shrink(d2, 600, 600.0f, 100);
+  // Scaled by the larger diameter (the ring may be typed smaller).
+  const float k = shrink(std::max(d1, d2), 600, 600.0f, 100);
   const float s1 = k * static_cast<float>(d1), s2 = k * static_cast<float>(d2);
 
   set_up(223);
@@ -393,12 +394,12 @@ void DBCIRCLE(const int& d1, const int& d2, const int& n) {
   IGrColourN(110);
   WinGrPenOptions(3);
   WinGrLineStyle(0);
-  WinGrCircle(kCentre, kCentre, 0.53f * s1);
+  if (s1 > 0.0f) WinGrCircle(kCentre, kCentre, 0.53f * s1);
 
   WinGrFillStyle(0, 2, 2);
   IGrColourN(192);
   WinGrLineStyle(0);
-  WinGrCircle(kCentre, kCentre, 0.53f * s2);
+  if (s2 > 0.0f) WinGrCircle(kCentre, kCentre, 0.53f * s2);
 
   IGrColourN(160);
   const float d3 = 0.3305225f * s1, d4 = 0.31322503f * s1;
@@ -422,10 +423,12 @@ void DBCIRCLE(const int& d1, const int& d2, const int& n) {
     line(kCentre, kCentre + e, xe, ye);
     line(kCentre, kCentre - e, xe, ye);
   }
-  if (n >= 2) WinGrCircle(kCentre, kCentre, 0.46f * s1);  // the hoop
+  if (n >= 2 && s1 > 0.0f) WinGrCircle(kCentre, kCentre, 0.46f * s1);  // the hoop
 
+  // The label under the circles (radius at most 0.53 x 600 = 318).
   IGrColourN(32);
-  label(kCentre + s2 / 2.0f, 170.0f, d2);
+  label(std::min(kCentre + s2 / 2.0f, 800.0f),
+        std::min(170.0f, kCentre - 0.53f * std::max(s1, s2) - 5.0f - kLabelHalfHeight), d2);
 }
 
 // ---- SFIG13 ------------------------------------------------------------------
@@ -438,7 +441,9 @@ void SFIG13(const ShearWork& work, const int& k, const int& b, const int& h, con
   if (b < 1) {
     if (h > 400) s = 400.0f / static_cast<float>(hp + 100);
   } else {
-    s = rectangle_scale(b, hp);
+    // At most 600 units wide and 700 high: room for the hoops, the height
+    // beside and the width under.
+    s = std::min({rectangle_scale(b, hp), 600.0f / static_cast<float>(b), 700.0f / static_cast<float>(hp)});
     p = 40.0f * s;
   }
   const float bs = static_cast<float>(b) * s, hs = static_cast<float>(h) * s, cs = static_cast<float>(c) * s;
@@ -455,9 +460,9 @@ void SFIG13(const ShearWork& work, const int& k, const int& b, const int& h, con
   if (bs < 1.0f) {
     // Circular section: radius the whole scaled diameter, six bars.
     const float xc = kCentre - bs / 2.0f;
-    WinGrCircle(xc, kCentre, hs);
+    if (hs > 0.0f) WinGrCircle(xc, kCentre, hs);
     IGrColourN(32);
-    label(kCentre, 70.0f, h);
+    label(kCentre, std::min(70.0f, kCentre - hs - 5.0f - kLabelHalfHeight), h);
     bar(xc, y0 - 0.4f * hs);
     bar(xc, y0 + 1.4f * hs);
     bar(xc - 0.6928f * hs, y1);
@@ -469,7 +474,7 @@ void SFIG13(const ShearWork& work, const int& k, const int& b, const int& h, con
     if (sides_only) {
       IGrRectangle(x0, y0, x1, y1);
     } else {
-      IGrRectangle(x0, y1, x1, y1 - cs);  // the existing beam, c deep from the top
+      if (cs > 0.0f) IGrRectangle(x0, y1, x1, y1 - cs);  // the existing beam, c deep from the top
       WinGrFillStyle(0, 2, 2);
       if (y1 - cs > yl) IGrRectangle(x0, yl, x1, y1 - cs);  // the added concrete below it
     }
@@ -491,16 +496,18 @@ void SFIG13(const ShearWork& work, const int& k, const int& b, const int& h, con
     const float length = (work.layer_below ? 2.0f * big * kLabelColumn : 0.0f) + kLabelDigits * kLabelColumn +
                          (work.plus_a ? 4.0f * kLabelColumn : 0.0f);
     float along = kCentre - length / 2.0f;
+    // Clear of the section and what is 18 outside it, "原" the thickest.
+    const float xh = std::max(880.0f, x1 + 20.0f + (work.layer_below ? big : 1.0f) * kLabelHalfHeight);
     WinGrTextOrient(0, 90.0f, 0, 1);
     if (work.layer_below) {
       WGrTextFont(std::nullopt, std::nullopt, 0.08f, 0.18f);
-      WinGrText(880.0f, along, "原");
+      WinGrText(xh, along, "原");
       WGrTextFont(std::nullopt, std::nullopt, 0.05f, 0.11f);
       along += 2.0f * big * kLabelColumn;
     }
-    label(880.0f, along, h);
+    label(xh, along, h);
     along += kLabelDigits * kLabelColumn;
-    if (work.plus_a) WinGrText(880.0f, along, "(+a)");
+    if (work.plus_a) WinGrText(xh, along, "(+a)");
     if (work.sides != ShearWork::Hoops) {
       // Plates, sheet or mortar on the sides, c high.
       if (work.sides == ShearWork::Plates) IGrColourN(160);

@@ -247,8 +247,12 @@ static void arc_line(float x, float y, float r, float start, float sweep) {
 
 void SFIG520(const int& code, const int& b, const int& h, const int& r, const int& kind) {
   // The standard rule of a rectangle: full size up to 800 mm.
-  const float k = rectangle_scale(b, h);
-  const float fb = k * mm(b), fh = k * mm(h), fr = k * mm(r);
+  // Full size up to 600 mm, else 600 / (larger side + 100): room for the
+  // wrap and the built-out faces. A corner radius is drawn at most half the
+  // shorter side, the radius that builds out the faces at most a tenth.
+  const float k = shrink(std::max(b, h), 600, 600.0f, 100);
+  const float fb = k * mm(b), fh = k * mm(h);
+  const float fr = std::min(k * mm(r), std::max(std::min(fb, fh), 0.0f) * (kind == 1 ? 0.5f : 0.1f));
   const float x0 = kCentre - fb / 2.0f, x1 = x0 + fb;
   const float y0 = kCentre - fh / 2.0f, y1 = y0 + fh;
 
@@ -287,7 +291,7 @@ void SFIG520(const int& code, const int& b, const int& h, const int& r, const in
     WinGrPenOptions(2);
     IGrColourN(160);
   } else if (kind == 0 || kind == 2) {
-    IGrRectangle(x0, y0, x1, y1);
+    if (x1 > x0 && y1 > y0) IGrRectangle(x0, y0, x1, y1);
     wrap();
     IGrColourN(160);
     const Bulge across = bulge(fb, fr), along = bulge(fh, fr);

@@ -1,6 +1,10 @@
 // The preview of each figure family as the user sees it: the type's dialog
-// is opened and its picture drawn from the values it shows. Every picture,
-// at its size in the dialog, must pass picture_faults():
+// is opened and its picture drawn from the values it shows; then (for the
+// families of kAtTheEnds) every numeric field is set to the lowest and the
+// highest value it takes, one at a time and back to what it showed, every
+// combo item chosen and every check box turned, then all numeric fields to
+// their lowest and all to their highest. Every picture, at its size in the
+// dialog, must pass picture_faults():
 // circles round, nothing outside the picture, no text crossed by a line or
 // over another text. A failing picture is written to
 // <artifacts>/e2e/preview-families/<code>-<n>.svg.
@@ -39,8 +43,20 @@ const Family kFamilies[] = {
     {"SFIGEMBED", 1007},
 };
 
+// The families drawn sound over the whole ranges of their fields.
+const Family kAtTheEnds[] = {
+    {"SFIG13", 103}, {"DBCIRCLE", 120}, {"DBCIRCLE", 121}, {"FRCFIG", 417},     {"SFIGCG", 507},
+    {"SFIGCG", 514}, {"SFIG520", 515},  {"SFIGCG", 521},   {"RCFIG", 804},      {"SFIGEMBED", 1007},
+};
+
 bool numeric(ControlKind k) {
   return k == ControlKind::IntegerEdit || k == ControlKind::RealEdit || k == ControlKind::IntegerSpin;
+}
+
+// The value of a field's bound as the field takes it.
+void set_value(Session& s, const qov::ControlSpec& spec, double v) {
+  if (spec.kind == ControlKind::RealEdit) s.set(spec.id, v);
+  else s.set(spec.id, static_cast<int>(std::llround(v)));
 }
 
 // Every fault of the pictures of a run, the first few failing pictures
@@ -91,9 +107,44 @@ TEST_P(PreviewFamilies, SoundAsTheDialogOpens) {
   expect_sound(s.run(), f, "open");
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, PreviewFamilies, ::testing::ValuesIn(kFamilies),
-                         [](const ::testing::TestParamInfo<Family>& info) {
-                           return std::string(info.param.figure) + "_" + std::to_string(info.param.code);
-                         });
+class PreviewFamiliesAtTheEnds : public ::testing::TestWithParam<Family> {};
+
+// Every numeric field at the ends of its range, one at a time and then all
+// together; every combo item; every check box both ways.
+TEST_P(PreviewFamiliesAtTheEnds, SoundAtTheEndsOfTheFieldRanges) {
+  const Family f = GetParam();
+  Session s;
+  Outcome first;
+  const qov::tk::Dialog& dialog = opened(s, f, first);
+  std::vector<const qov::ControlSpec*> fields;
+  s.keep_previews().open(f.code);
+  for (const auto& [id, field] : dialog.fields) {
+    if (!field.spec || field.state != 1) continue;
+    const qov::ControlSpec& spec = *field.spec;
+    if (numeric(spec.kind) && spec.has_range) {
+      fields.push_back(&spec);
+      set_value(s, spec, spec.lo);
+      if (spec.hi >= spec.lo) set_value(s, spec, spec.hi);
+      s.set(id, field.text);
+    } else if (spec.kind == ControlKind::ComboBox && !field.items.empty()) {
+      for (int item = 1; item <= static_cast<int>(field.items.size()); ++item) s.choose(id, item);
+      if (field.selected > 0) s.choose(id, field.selected);
+    } else if (spec.kind == ControlKind::CheckBox) {
+      s.check(id, field.checked == 0);
+      s.check(id, field.checked != 0);
+    }
+  }
+  for (const auto* spec : fields) set_value(s, *spec, spec->lo);
+  for (const auto* spec : fields)
+    if (spec->hi >= spec->lo) set_value(s, *spec, spec->hi);
+  expect_sound(s.run(), f, "ends");
+}
+
+std::string family_name(const ::testing::TestParamInfo<Family>& info) {
+  return std::string(info.param.figure) + "_" + std::to_string(info.param.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PreviewFamilies, ::testing::ValuesIn(kFamilies), family_name);
+INSTANTIATE_TEST_SUITE_P(Types, PreviewFamiliesAtTheEnds, ::testing::ValuesIn(kAtTheEnds), family_name);
 
 }  // namespace

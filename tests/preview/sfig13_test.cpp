@@ -40,17 +40,18 @@ TEST_F(Sfig13Test, UHoopsUnderAnAddedLayer104) {
 }
 
 TEST_F(Sfig13Test, Code103ScalesByTheHeightPlus150AndMarksTheOldBeam) {
-  // H' = 850 > 800: s = 1000/950; B = 315.79 (x0 = 342.11), H = 736.84,
-  // the layer below 150 s = 157.89, the two centred: y0 = 500 - 368.42 +
-  // 78.95 = 210.53, the layer from 52.63; p = 42.11. Upwards at x = 880,
+  // H' = 850: s = min(1000/950, 600/300, 700/850) = 0.8235; B = 247.06
+  // (x0 = 376.47), H = 576.47, the layer below 150 s = 123.53, the two
+  // centred: y0 = 500 - 288.24 + 61.76 = 273.53, the layer from 150;
+  // p = 32.94. Upwards at x = 880,
   // centred: "原" 2 columns of 60.5 x 0.18/0.11 = 198, the height 302.5,
   // "(+a)" 242, 742.5 in all from 128.75.
   SFIG13(ShearWork{ShearWork::Hoops, true, true}, 4, 300, 700, 500, 300);
   const auto d = drawn();
   ASSERT_EQ(d.size(), 13u);
   // the added concrete up to the existing beam, c = 500 deep from the top
-  // 210.53 + 736.84 = 947.37: 947.37 - 526.32 = 421.05
-  EXPECT_EQ(d[1], "rect 342.11,52.63 657.89,421.05 c110 f0.2.2 w2 s0");
+  // 273.53 + 576.47 = 850: 850 - 411.76 = 438.24
+  EXPECT_EQ(d[1], "rect 376.47,150 623.53,438.24 c110 f0.2.2 w2 s0");
   EXPECT_EQ(d[6], "text 880,128.75 \"原\" c32 a90");
   EXPECT_FLOAT_EQ(ops()[6].state.char_width, 0.08f);
   EXPECT_FLOAT_EQ(ops()[6].state.char_height, 0.18f);
@@ -58,24 +59,24 @@ TEST_F(Sfig13Test, Code103ScalesByTheHeightPlus150AndMarksTheOldBeam) {
   EXPECT_EQ(d[8], "text 880,629.25 \"(+a)\" c32 a90");
   EXPECT_FLOAT_EQ(ops()[8].state.char_width, 0.05f);
   EXPECT_FLOAT_EQ(ops()[8].state.char_height, 0.11f);
-  EXPECT_EQ(d[9], "circle 384.21,252.63 r12 c32 f3.2.2 w2 s0");
+  EXPECT_EQ(d[9], "circle 409.41,306.47 r12 c32 f3.2.2 w2 s0");
 }
 
-// 1000 x 700: s = 1000/1100; B = 909.09 (x 45.45..954.55), H = 636.36
-// (y 181.82..818.18), C = 272.73, p = 36.36.
+// 1000 x 700: s = min(1000/1100, 600/1000, 700/700) = 0.6; B = 600 (x 200..800),
+// H = 420 (y 290..710), C = 180, p = 24.
 TEST_F(Sfig13Test, SidePlates407Scaled) {
   SFIG13(ShearWork{ShearWork::Plates}, 4, 1000, 700, 300, 1000);
   EXPECT_EQ(drawn(), (std::vector<std::string>{
-                         "rect 45.45,181.82 954.55,818.18 c110 f1.1.1 w2 s0",
+                         "rect 200,290 800,710 c110 f1.1.1 w2 s0",
                          "int 500,70 1000 c32 a0",
                          "int 880,348.75 700 c32 a90",  // 500 - 302.5/2
                          // 18 outside the scaled faces, from y0 up C
-                         "line 27.45,181.82 27.45,454.55 c160 w4 s0",
-                         "line 972.55,181.82 972.55,454.55 c160 w4 s0",
-                         "circle 81.82,218.18 r12 c32 f3.2.2 w2 s0",
-                         "circle 918.18,218.18 r12 c32 f3.2.2 w2 s0",
-                         "circle 81.82,781.82 r12 c32 f3.2.2 w2 s0",
-                         "circle 918.18,781.82 r12 c32 f3.2.2 w2 s0",
+                         "line 182,290 182,470 c160 w4 s0",
+                         "line 818,290 818,470 c160 w4 s0",
+                         "circle 224,314 r12 c32 f3.2.2 w2 s0",
+                         "circle 776,314 r12 c32 f3.2.2 w2 s0",
+                         "circle 224,686 r12 c32 f3.2.2 w2 s0",
+                         "circle 776,686 r12 c32 f3.2.2 w2 s0",
                      }));
 }
 

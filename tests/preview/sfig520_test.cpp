@@ -119,32 +119,28 @@ TEST_F(Sfig520Test, Kinds) {
   }
 }
 
-// The rule of a rectangle: a 1200 wide column is drawn at 1000/1300, from
-// x = 500 - 600 x 0.7692 = 38.46, the corner radius 23.08.
-TEST_F(Sfig520Test, ScaledAsARectangle) {
+// A 1200 wide column is drawn at 600/1300 = 0.4615, from x = 500 - 600 x
+// 0.4615 = 223.08, y = 500 - 250 x 0.4615 = 384.62; the corner radius 13.85.
+TEST_F(Sfig520Test, Scaled) {
   SFIG520(507, 1200, 500, 30, 1);
-  EXPECT_EQ(drawn()[0], "line 38.46,330.77 38.46,669.23 c160 w2 s0");
-  EXPECT_EQ(drawn()[1], "line 961.54,330.77 961.54,669.23 c160 w2 s0");
+  EXPECT_EQ(drawn()[0], "line 223.08,398.46 223.08,601.54 c160 w2 s0");
+  EXPECT_EQ(drawn()[1], "line 776.92,398.46 776.92,601.54 c160 w2 s0");
 }
 
-// A face whose chord vanishes, 297 = 0.594 x 500, has no arc (its radius
-// would be 0/0); a section of no height has no top and bottom arcs (their
-// centres are placed by r b / h). What is drawn stays finite.
+// A radius beyond a tenth of the shorter side is drawn as that tenth, so
+// that no chord vanishes (its arc's radius would be 0/0): a 297 x 501 column
+// with r = 500 has its four arcs. A section of no height has none: no top and
+// bottom arcs (placed by r b / h), and the sides' chord is 0. What is drawn
+// stays finite.
 TEST_F(Sfig520Test, FacesWithoutAnArc) {
   struct Case {
     int b, h, r;
     std::size_t arcs;
   };
   const Case cases[] = {
-      // the width's chord vanishes; the sides keep theirs: Lh = 501 - 297 = 204,
-      // Rh = 2.525 x 204 = 515.1, xr = 648.5 + 0 - 148.5 - 50 - 515.1 = -65.1,
-      // xl = 351.5 - 0 + 148.5 - 50 + 515.1 = 965.1
-      {297, 501, 500, 2},
-      {297, 297, 500, 0},
-      // no height: only the side arcs, on the chord -17.82 (Rh = 2.525 x -17.82 =
-      // -45.0): xr = 700 + 19.11 - 8.91 - 3 + 45.0 = 752.19,
-      // xl = 300 - 19.11 + 8.91 - 3 - 45.0 = 241.81
-      {400, 0, 30, 2},
+      {297, 501, 500, 4},
+      {297, 297, 500, 4},
+      {400, 0, 30, 0},
   };
   for (const Case& c : cases) {
     SFIG520(507, c.b, c.h, c.r, 2);
