@@ -251,11 +251,24 @@ void SFIGPC(const SoffitWork& work, const int& b, const int& h, const int& bf, c
   int extent = std::max(b, h);
   if (work.tendon_extent) extent = std::max(extent, h + t);
   extent = std::max(extent, b + bf);
-  const float k = shrink(extent, 700, 1000.0f, 500);
+  // At most 650 units across (web or flange) and 600 up (the section and the
+  // tendons under it): room for the labels.
+  const bool tendons = work.kind == SoffitWork::Tendons;
+  const long long across = std::max({static_cast<long long>(b), static_cast<long long>(bf), 1LL});
+  const long long up = std::max(static_cast<long long>(h) + (tendons ? std::max(t, 0) : 0), 1LL);
+  const float k = std::min({shrink(extent, 700, 1000.0f, 500), 650.0f / static_cast<float>(across),
+                            600.0f / static_cast<float>(up)});
   auto scaled = [k](int mm) { return k * static_cast<float>(mm); };
-  const float as = scaled(a), bs = scaled(b), hs = scaled(h), bfs = scaled(bf), hfs = scaled(hf);
-  const float us = scaled(u), ts = scaled(t);
-  const float y0 = kCentre - hs / 2.0f, yt = y0 + hs;
+  const float bs = scaled(b), hs = scaled(h), bfs = scaled(bf);
+  // The cover at most half the section, the flange within the height, the
+  // tendons at most 80 beside the faces and not above the top.
+  const float hfs = std::clamp(scaled(hf), 0.0f, std::max(hs, 0.0f));
+  const float as = std::clamp(scaled(a), 0.0f, std::max(std::min(bs, hs), 0.0f) / 2.0f);
+  const float us = std::clamp(scaled(u), 0.0f, std::max(hs - hfs, 0.0f));
+  const float ts = std::max(scaled(t), -std::max(hs, 0.0f));
+  const float aside = std::min(as, 80.0f);
+  // Raised so that the tendons stay 150 above the picture's foot.
+  const float y0 = std::max(kCentre - hs / 2.0f, tendons ? 150.0f + ts : 0.0f), yt = y0 + hs;
   const float x0 = kCentre - bs / 2.0f, x1 = kCentre + bs / 2.0f;
   const float fl = kCentre - bfs / 2.0f, fr = kCentre + bfs / 2.0f;  // flange edges
 
@@ -270,9 +283,9 @@ void SFIGPC(const SoffitWork& work, const int& b, const int& h, const int& bf, c
     const float ft = yt - us, fb = yt - us - hfs;  // flange top and underside
     polygon({x0, x1, x1, fr, fr, x1, x1, x0, x0, fl, fl, x0},
             {yt, yt, ft, ft, fb, fb, y0, y0, fb, fb, ft, ft});
-  } else if (b >= bf) {
+  } else if (b >= bf && x1 > x0 && yt > y0) {
     IGrRectangle(x0, y0, x1, yt);
-  }  // a flange with its top above the section's top draws nothing
+  }  // a flange above the top (u below 0), or no width or height, draws nothing
   WinGrFillStyle(0, 2, 2);
 
   IGrColourN(32);
@@ -286,8 +299,8 @@ void SFIGPC(const SoffitWork& work, const int& b, const int& h, const int& bf, c
 
   if (work.kind == SoffitWork::Tendons) {
     // External tendons beside the soffit.
-    bar(x0 - as, y0 - ts);
-    bar(x1 + as, y0 - ts);
+    bar(x0 - aside, y0 - ts);
+    bar(x1 + aside, y0 - ts);
   } else {
     WinGrPenOptions(5);
     IGrColourN(160);
@@ -320,10 +333,9 @@ void SFIGPC(const SoffitWork& work, const int& b, const int& h, const int& bf, c
   }
 
   // The labels clear of what is drawn under and beside the section: the
-  // tendons' bar marks, or the layer and angles 20 outside the faces.
-  const bool tendons = work.kind == SoffitWork::Tendons;
+  // tendons' bar marks, or the layer, sheet and angles outside the faces.
   const float under = tendons ? std::min(y0, y0 - ts) - kBarRadius - 5.0f : y0 - 20.0f;
-  const float beside = tendons ? x1 + as + kBarRadius + 5.0f : x1 + 25.0f;
+  const float beside = tendons ? x1 + aside + kBarRadius + 5.0f : std::max(x1, fr) + 40.0f;
   IGrColourN(32);
   if (under - kLabelHalfHeight - 5.0f < 70.0f)
     label(700.0f, 65.0f, b);
