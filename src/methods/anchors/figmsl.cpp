@@ -102,13 +102,15 @@ void FIGMSV(const int& JY, const int& JX, const int& N, const int& L, const floa
             const float& Vy, const float& T) {
   const float ex = (static_cast<float>(L) + 0.5f) * static_cast<float>(JX);
   const float ey = (static_cast<float>(N) + 0.5f) * static_cast<float>(JY);
-  const float k = group_scale(std::max(ex, ey));
+  // At most 600 units across and 680 up: room for the dimensions.
+  const float k = std::min({group_scale(std::max(ex, ey)), 600.0f / std::max(ex, 1.0f), 680.0f / std::max(ey, 1.0f)});
   const float kx = k * static_cast<float>(JX), ky = k * static_cast<float>(JY);
 
   qov::preview::set_up(std::nullopt);
   IGrColourN(48);
-  IGrRectangle(500.0f - k * ex / 2.0f, 500.0f - k * ey / 2.0f, 500.0f + k * ex / 2.0f,
-               500.0f + k * ey / 2.0f);
+  if (k * ex > 0.0f && k * ey > 0.0f)
+    IGrRectangle(500.0f - k * ex / 2.0f, 500.0f - k * ey / 2.0f, 500.0f + k * ex / 2.0f,
+                 500.0f + k * ey / 2.0f);
   IGrColourN(32);
   WinGrPenOptions(3);
 
@@ -121,13 +123,13 @@ void FIGMSV(const int& JY, const int& JX, const int& N, const int& L, const floa
   if (Vx >= 0.01f) {
     IGrColourN(223);
     WinGrArrow(610.0f, 500.0f, 510.0f, 500.0f, 1);
-    WinGrText(620.0f, 550.0f, "Vx");
+    WinGrText(681.0f, 500.0f, "Vx");  // beyond the arrow's tail
     IGrColourN(32);
   }
   if (Vy >= 0.01f) {
     IGrColourN(223);
     WinGrArrow(500.0f, 630.0f, 500.0f, 510.0f, 1);
-    WinGrText(450.0f, 670.0f, "Vy");
+    WinGrText(500.0f, 690.0f, "Vy");  // above the arrow's tail
     IGrColourN(32);
   }
 
