@@ -397,16 +397,27 @@ void SFIGZH(const int& code, const int& b, const int& h, const int& hn) {
 
 void SFIGBH(const int& code, const int& h1, const int& h, const int& bf, const int& h2, const int& a,
             const int& n, const int& z, const float& as, const float& t) {
-  const int hole = h - h1 - h2;  // hole diameter, mm
-  // The slab with its keyed edges (H/3 beyond each end) keeps clear of the
-  // height label at x = 951: half its width and a key at most 390.
-  const float s = std::min(shrink(std::max(h, bf), 800, 1000.0f, 200),
-                           390.0f / std::max(mm(bf) / 2.0f + mm(h) / 3.0f, 1.0f));
-  const float hs = mm(h) * s, bfs = mm(bf) * s, h1s = mm(h1) * s, h2s = mm(h2) * s, cover = mm(a) * s;
-  const float dh = mm(hole) * s;
+  // Drawn as the slab holds them: the flanges within the depth, the holes
+  // (none for n below 1) within the width, the cover within the flange.
+  const long long H = std::max(h, 0), B = std::max(bf, 0), holes = std::max(n, 0);
+  const long long top = std::clamp<long long>(h1, 0, H), bottom_flange = std::clamp<long long>(h2, 0, H - top);
+  long long hole = H - top - bottom_flange;  // hole diameter, mm
+  hole = holes > 0 ? std::min(hole, B / holes) : 0;
   // Clear gap between the holes and between the outer holes and the ends.
-  const long long clear = static_cast<long long>(bf) - static_cast<long long>(hole) * n;  // 64 bits: no accepted input overflows
-  const float g = s * static_cast<float>(clear) / mm(n + 1);
+  const long long clear = B - hole * holes;
+  const float gap = static_cast<float>(clear) / static_cast<float>(holes + 1);
+  // The slab with its keyed edges (H/3 beyond each end) keeps clear of the
+  // height label at x = 951: half its width and a key at most 390. The
+  // detail at twice the size at most 350 deep and, to where it breaks off,
+  // 380 wide (short of its dimension lines).
+  const float s = std::min({shrink(std::max(h, bf), 800, 1000.0f, 200),
+                            390.0f / std::max(mm(bf) / 2.0f + mm(h) / 3.0f, 1.0f), 175.0f / std::max(mm(h), 1.0f),
+                            380.0f / std::max(3.0f * gap + 2.0f * static_cast<float>(hole), 1.0f)});
+  const float hs = static_cast<float>(H) * s, bfs = static_cast<float>(B) * s;
+  const float h1s = static_cast<float>(top) * s, h2s = static_cast<float>(bottom_flange) * s;
+  const float cover = std::clamp(mm(a) * s, 0.0f, hs / 2.0f);
+  const float dh = static_cast<float>(hole) * s;
+  const float g = s * gap;
   const float x0 = kCentre - bfs / 2.0f, x1 = kCentre + bfs / 2.0f;
   const float y0 = 700.0f - hs / 2.0f, y1 = y0 + hs;
 
@@ -431,12 +442,13 @@ void SFIGBH(const int& code, const int& h1, const int& h, const int& bf, const i
   line(x1 + key, y0, x1 + key, y0 + key);
 
   // The holes, in the fill style in force.
-  for (int i = 0; i < n; ++i)
-    WinGrCircle(x0 + g + dh / 2.0f + mm(i) * (g + dh), y1 - h1s - dh / 2.0f, dh / 2.0f);
+  if (dh > 0.0f)
+    for (int i = 0; i < holes; ++i)
+      WinGrCircle(x0 + g + dh / 2.0f + mm(i) * (g + dh), y1 - h1s - dh / 2.0f, dh / 2.0f);
 
   IGrColourN(32);
   WinGrFillStyle(3, 2, 2);
-  for (int i = 0; i <= n; ++i) bar(x0 + g / 2.0f + mm(i) * (g + dh), y0 + cover);
+  for (int i = 0; i <= holes; ++i) bar(x0 + g / 2.0f + mm(i) * (g + dh), y0 + cover);
   if (as > 0.0f) {
     bar(x0 + cover, y1 - cover);
     bar(x1 - cover, y1 - cover);
@@ -460,28 +472,30 @@ void SFIGBH(const int& code, const int& h1, const int& h, const int& bf, const i
   line(350.0f, 450.0f, 350.0f, 450.0f - 2.0f * hs / 3.0f);
   line(350.0f, 450.0f - 2.0f * hs / 3.0f, 350.0f - 2.0f * hs / 3.0f, 450.0f - 4.0f * hs / 3.0f);
   line(350.0f - 2.0f * hs / 3.0f, 450.0f - 4.0f * hs / 3.0f, 350.0f - 2.0f * hs / 3.0f, bottom);
-  WinGrCircle(350.0f + 2.0f * g + dh, 450.0f - 2.0f * h1s - dh, dh);
+  if (dh > 0.0f) WinGrCircle(350.0f + 2.0f * g + dh, 450.0f - 2.0f * h1s - dh, dh);
   WinGrPenOptions(1);
   WAVELINE0(cut, bottom, cut, 450.0f);
 
-  // Dimension lines h1 and h2 beside it; the texts still turned.
-  line(750.0f, 450.0f, 900.0f, 450.0f);
-  line(750.0f, 450.0f - 2.0f * h1s, 900.0f, 450.0f - 2.0f * h1s);
-  line(750.0f, bottom + 2.0f * h2s, 900.0f, bottom + 2.0f * h2s);
-  line(750.0f, bottom, 900.0f, bottom);
+  // Dimension lines h1 and h2 beside it; the texts still turned, beyond
+  // them, h1 moved up when the two would meet.
+  line(750.0f, 450.0f, 860.0f, 450.0f);
+  line(750.0f, 450.0f - 2.0f * h1s, 860.0f, 450.0f - 2.0f * h1s);
+  line(750.0f, bottom + 2.0f * h2s, 860.0f, bottom + 2.0f * h2s);
+  line(750.0f, bottom, 860.0f, bottom);
   line(850.0f, bottom - 50.0f, 850.0f, 500.0f);
   IGrColourN(32);
-  WinGrText(700.0f, 430.0f, "h1");
-  WinGrText(700.0f, bottom + 25.0f, "h2");
+  const float at2 = bottom + h2s, at1 = std::max(450.0f - h1s, at2 + 105.0f);
+  WinGrText(910.0f, at1, "h1");
+  WinGrText(910.0f, at2, "h2");
   WinGrTextOrient(1, 0.0f, 0, 1);
 
   // The bonded strips, 20 under the soffit: under the middle rib of two holes,
   // else under the second rib from each end.
   IGrColourN(192);
   WinGrPenOptions(3);
-  if (n == 2) {
+  if (holes == 2) {
     line(kCentre - dh / 2.0f, y0 - 20.0f, kCentre + dh / 2.0f, y0 - 20.0f);
-  } else {
+  } else if (holes > 0) {
     line(x0 + 1.5f * g + dh / 2.0f, y0 - 20.0f, x0 + 1.5f * g + 1.5f * dh, y0 - 20.0f);
     line(x1 - 1.5f * g - 1.5f * dh, y0 - 20.0f, x1 - 1.5f * g - dh / 2.0f, y0 - 20.0f);
   }

@@ -47,7 +47,8 @@ const Family kFamilies[] = {
 const Family kAtTheEnds[] = {
     {"SFIG13", 103},  {"DBCIRCLE", 120}, {"DBCIRCLE", 121}, {"SFIGPC", 301}, {"SFIGPC", 302},
     {"SFIGPC", 303},  {"FRCFIG", 417},   {"SFIGCG", 507},   {"SFIGCG", 514}, {"SFIG520", 515},
-    {"SFIGCG", 521},  {"RCFIG", 804},    {"FIGMSV", 1006},  {"SFIGEMBED", 1007},
+    {"SFIGBH", 416},  {"SFIGBH", 520},   {"SFIGCG", 521},   {"RCFIG", 804},  {"FIGMSV", 1006},
+    {"SFIGEMBED", 1007},
 };
 
 bool numeric(ControlKind k) {
