@@ -48,6 +48,7 @@ const Family kAtTheEnds[] = {
     {"SFIG13", 103},  {"DBCIRCLE", 120}, {"DBCIRCLE", 121}, {"SFIGPC", 301}, {"SFIGPC", 302},
     {"SFIGPC", 303},  {"FRCFIG", 417},   {"SFIGCG", 507},   {"SFIGCG", 514}, {"SFIG520", 515},
     {"SFIGBH", 416},  {"SFIGBH", 520},   {"SFIGCG", 521},   {"RCFIG", 804},  {"FIGMSV", 1006},
+    {"BPUTFIGJ", 901}, {"BPUTFIGJ", 902}, {"BPUTFIGJ", 903}, {"FIGJZ", 904}, {"FIGJZ", 905},
     {"SFIGEMBED", 1007},
 };
 

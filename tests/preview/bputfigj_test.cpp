@@ -257,14 +257,14 @@ TEST_F(JointTest, CircularColumnPicture) {
                                                             "text 50,750 \"Bb\" c32 a0"}));
 }
 
-// bc = 1, hc = 100: k = 1000 / (100 + 1000) but bc' = 0.91 < 1; the axis
-// reaches 850 + 0.91, and yB = 1400 - 0.45.
+// bc = 1, hc = 100: k = min(1000 / (100 + 1000), 450 / hb = 600) = 0.75 and
+// bc' = 0.75 < 1; the axis reaches 850 + 0.75, and yB = 1400 - 0.375.
 TEST_F(JointTest, WidthBelowOneUnitGivesTheCircularPicture) {
   draw(901, 1, 100, 250, 600, 0, 0);
-  EXPECT_NEAR(k, 1000.0f / 1100.0f, 1e-6f);
-  EXPECT_NEAR(yb, 1399.545f, 1e-3f);
+  EXPECT_NEAR(k, 0.75f, 1e-6f);
+  EXPECT_NEAR(yb, 1399.625f, 1e-3f);
   EXPECT_EQ(drawn()[0], "circle 500,750 r250 c110 f0.2.2 w2 s0");
-  EXPECT_EQ(with(" s3"), std::vector<std::string>{"line 150,750 850.91,750 c32 w2 s3"});
+  EXPECT_EQ(with(" s3"), std::vector<std::string>{"line 150,750 850.75,750 c32 w2 s3"});
   EXPECT_TRUE(with(" c160 ").empty());
 }
 
