@@ -17,11 +17,6 @@ void line(float x1, float y1, float x2, float y2) { WinGrLine(x1, y1, x2, y2); }
 
 float mm(int v) { return static_cast<float>(v); }
 
-// A rectangle, when both its sides have a length.
-void box(float x1, float y1, float x2, float y2) {
-  if (x1 != x2 && y1 != y2) IGrRectangle(x1, y1, x2, y2);
-}
-
 // ---- the existing section (BPUTFIG, BPUTFIG1) ---------------------------------
 
 void section(int b, int h) {
@@ -168,13 +163,13 @@ void bonded_steel(const Joint& j) {
 
   WinGrLineStyle(0);
   const float left = xl - 7.0f + 20.0f * k, right = xr - 20.0f * k;
-  box(xl - 7.0f, j.ys - 100.0f * k, xl + (j.hc - j.bb) / 2.0f - 7.0f, kBeamTop + 100.0f * k);
-  box(xl + (j.hc + j.bb) / 2.0f + 6.0f, j.ys - 100.0f * k, xr + 6.0f, kBeamTop + 100.0f * k);
-  box(left, j.ys - 70.0f * k, right, j.ys - 5.0f);
-  box(left, 625.0f, right, kBeamTop + 70.0f * k);
+  rectangle(xl - 7.0f, j.ys - 100.0f * k, xl + (j.hc - j.bb) / 2.0f - 7.0f, kBeamTop + 100.0f * k);
+  rectangle(xl + (j.hc + j.bb) / 2.0f + 6.0f, j.ys - 100.0f * k, xr + 6.0f, kBeamTop + 100.0f * k);
+  rectangle(left, j.ys - 70.0f * k, right, j.ys - 5.0f);
+  rectangle(left, 625.0f, right, kBeamTop + 70.0f * k);
   WinGrLineStyle(2);
-  box(left, kBeamTop - 0.33f * j.hb, right, 610.0f - 0.33f * j.hb);
-  box(left, kBeamTop - 0.67f * j.hb, right, 610.0f - 0.67f * j.hb);
+  rectangle(left, kBeamTop - 0.33f * j.hb, right, 610.0f - 0.33f * j.hb);
+  rectangle(left, kBeamTop - 0.67f * j.hb, right, 610.0f - 0.67f * j.hb);
 }
 
 // The joint drawn to scale.
@@ -183,7 +178,7 @@ void rectangular_joint(const JointWork& work, const Joint& j, bool one_sided, in
   const float y1 = kPlanY + j.e0 - j.bb / 2.0f, y2 = kPlanY + j.e0 + j.bb / 2.0f;
   const float bl = kCentre - j.bb / 2.0f, br = kCentre + j.bb / 2.0f;  // transverse beam faces
 
-  box(xl, yb, xr, yt);
+  rectangle(xl, yb, xr, yt);
   if (!work.plane) {
     // A space joint: the transverse beams above and below the column.
     line(bl, yt, bl, yt + 100.0f);
@@ -207,7 +202,7 @@ void rectangular_joint(const JointWork& work, const Joint& j, bool one_sided, in
   line(xl, 750.0f, xl, 500.0f - j.hb);
   line(xr, 750.0f, xr, 500.0f - j.hb);
   line(xl - 20.0f, 500.0f - j.hb, xr + 20.0f, 500.0f - j.hb);
-  if (!work.plane) box(bl, kBeamTop, br, ys);  // the transverse beam end-on
+  if (!work.plane) rectangle(bl, kBeamTop, br, ys);  // the transverse beam end-on
 
   if (work.added == JointWork::StrandMesh || work.added == JointWork::CrossedStrands) {
     if (work.added == JointWork::StrandMesh)
@@ -273,7 +268,7 @@ void circular_joint(const Joint& j, bool one_sided) {
   line(750.0f, 60.0f, 750.0f, 550.0f);
   line(225.0f, 550.0f, 775.0f, 550.0f);
   line(225.0f, 60.0f, 775.0f, 60.0f);
-  box(375.0f, 380.0f, 625.0f, 220.0f);
+  rectangle(375.0f, 380.0f, 625.0f, 220.0f);
   // The beams in plan and elevation.
   line(100.0f, 815.0f, 282.0f, 815.0f);
   line(100.0f, 685.0f, 282.0f, 685.0f);
@@ -400,7 +395,7 @@ void FIGJZ(const int& bc, const int& hc, const int& b1, const int& h1, const int
 
   // The enlarged column in the elevation and the transverse beam end-on.
   WinGrFillStyle(0, 2, 2);
-  box(kCentre - d1, 700.0f, kCentre + d1, 540.0f - hbs);
-  box(497.0f - w, 623.0f, 503.0f + w, 617.0f - hbs);
+  rectangle(kCentre - d1, 700.0f, kCentre + d1, 540.0f - hbs);
+  rectangle(497.0f - w, 623.0f, 503.0f + w, 617.0f - hbs);
   IGrColourN(48);
 }

@@ -69,6 +69,10 @@ const std::vector<float>& hoop_legs(int legs, bool across_height) {
   return table[legs - 3];
 }
 
+void rectangle(float x1, float y1, float x2, float y2) {
+  if (x1 != x2 && y1 != y2) IGrRectangle(x1, y1, x2, y2);
+}
+
 void bar(float x, float y) { WinGrCircle(x, y, kBarRadius); }
 
 void six_bars(float x, float y, float r, float dx, float dy) {

@@ -61,6 +61,10 @@ float section_scale(int b, int h);
 // width, at 0.333 and 0.667 across a height.
 const std::vector<float>& hoop_legs(int legs, bool across_height);
 
+// A rectangle (IGrRectangle) when both its sides have a length; one of no
+// width or height draws nothing.
+void rectangle(float x1, float y1, float x2, float y2);
+
 // A bar mark of radius 12 centred on (x, y), in the colour and fill in force.
 void bar(float x, float y);
 

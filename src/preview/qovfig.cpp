@@ -178,7 +178,7 @@ void SFIGCG(const ColumnWork& work, const int& n, const int& b, const int& h) {
   // The member; a circular section is the disc of the wrap.
   WinGrFillStyle(1, 1, 1);
   IGrColourN(110);
-  if (!round && x1 > x0 && y1 > y0) IGrRectangle(x0, y0, x1, y1);
+  if (!round && x1 > x0 && y1 > y0) rectangle(x0, y0, x1, y1);
 
   if (work.kind == ColumnWork::Wrap) {
     IGrColourN(192);
@@ -186,7 +186,7 @@ void SFIGCG(const ColumnWork& work, const int& n, const int& b, const int& h) {
     WinGrLineStyle(2);
     WinGrFillStyle(0, 1, 1);
     if (!round) {
-      IGrRectangle(x0 - 25.0f, y0 - 20.0f, x1 + 20.0f, y1 + 25.0f);
+      rectangle(x0 - 25.0f, y0 - 20.0f, x1 + 20.0f, y1 + 25.0f);
     } else {
       if (hs > 0.0f) WinGrCircle(kCentre, kCentre, 0.58f * hs);
       WinGrFillStyle(1, 1, 1);
@@ -284,7 +284,7 @@ void SFIGPC(const SoffitWork& work, const int& b, const int& h, const int& bf, c
     polygon({x0, x1, x1, fr, fr, x1, x1, x0, x0, fl, fl, x0},
             {yt, yt, ft, ft, fb, fb, y0, y0, fb, fb, ft, ft});
   } else if (b >= bf && x1 > x0 && yt > y0) {
-    IGrRectangle(x0, y0, x1, yt);
+    rectangle(x0, y0, x1, yt);
   }  // a flange above the top (u below 0), or no width or height, draws nothing
   WinGrFillStyle(0, 2, 2);
 
@@ -333,8 +333,9 @@ void SFIGPC(const SoffitWork& work, const int& b, const int& h, const int& bf, c
   }
 
   // The labels clear of what is drawn under and beside the section: the
-  // tendons' bar marks, or the layer, sheet and angles outside the faces.
-  const float under = tendons ? std::min(y0, y0 - ts) - kBarRadius - 5.0f : y0 - 20.0f;
+  // tendons' bar marks, or the layer, sheet and angles outside the faces (a
+  // pen of 5 pixels, some 20 units thick, 20 under the soffit).
+  const float under = tendons ? std::min(y0, y0 - ts) - kBarRadius - 5.0f : y0 - 40.0f;
   const float beside = tendons ? x1 + aside + kBarRadius + 5.0f : std::max(x1, fr) + 40.0f;
   IGrColourN(32);
   if (under - kLabelHalfHeight - 5.0f < 70.0f)
@@ -371,7 +372,7 @@ void SFIG1A(bool side_bars, const int& b, const int& h, const int& b1, const int
   }
 
   WinGrFillStyle(0, 1, 1);
-  IGrRectangle(x0, y0, x1, y1);
+  rectangle(x0, y0, x1, y1);
   IGrColourN(32);
   label(kCentre, 70.0f, b);
   height_label(920.0f, kCentre, h);
@@ -380,16 +381,16 @@ void SFIG1A(bool side_bars, const int& b, const int& h, const int& b1, const int
 
   IGrColourN(110);
   WinGrFillStyle(1, 1, 1);
-  IGrRectangle(xe0, ye0, xe1, ye1);
+  rectangle(xe0, ye0, xe1, ye1);
   IGrColourN(32);
   WinGrFillStyle(3, 2, 2);
   column_bars_1a(xe0, ye0, xe1, ye1, b1s, h1s, c, side_bars);
 
   WinGrFillStyle(0, 1, 1);
   for (float f : hoop_legs(nh, false)) line(xe0 + f * b1s, ye0 + c / 2.0f, xe0 + f * b1s, ye1 - c / 2.0f);
-  IGrRectangle(xe0 + c / 2.0f, ye0 + c / 2.0f, xe1 - c / 2.0f, ye1 - c / 2.0f);
+  rectangle(xe0 + c / 2.0f, ye0 + c / 2.0f, xe1 - c / 2.0f, ye1 - c / 2.0f);
   for (float f : hoop_legs(nv, true)) line(xe0 + c / 2.0f, ye0 + f * h1s, xe1 - c / 2.0f, ye0 + f * h1s);
-  IGrRectangle(x0 + c / 2.0f, y0 + c / 2.0f, x1 - c / 2.0f, y1 - c / 2.0f);
+  rectangle(x0 + c / 2.0f, y0 + c / 2.0f, x1 - c / 2.0f, y1 - c / 2.0f);
   IGrColourN(48);
 }
 
@@ -484,11 +485,11 @@ void SFIG13(const ShearWork& work, const int& k, const int& b, const int& h, con
   } else {
     const bool sides_only = work.sides == ShearWork::Plates || work.sides == ShearWork::WrappedSheet;
     if (sides_only) {
-      IGrRectangle(x0, y0, x1, y1);
+      rectangle(x0, y0, x1, y1);
     } else {
-      if (cs > 0.0f) IGrRectangle(x0, y1, x1, y1 - cs);  // the existing beam, c deep from the top
+      if (cs > 0.0f) rectangle(x0, y1, x1, y1 - cs);  // the existing beam, c deep from the top
       WinGrFillStyle(0, 2, 2);
-      if (y1 - cs > yl) IGrRectangle(x0, yl, x1, y1 - cs);  // the added concrete below it
+      if (y1 - cs > yl) rectangle(x0, yl, x1, y1 - cs);  // the added concrete below it
     }
     if (work.sides == ShearWork::Hoops) {
       // Welded U-hoops.
@@ -552,10 +553,10 @@ void ZDCFIG(const int& b1, const int& h1, const int& b, const int& h) {
   WinGrFillStyle(1, 1, 1);
   IGrColourN(110);
   if (b1s >= 1.0f) {
-    IGrRectangle(kCentre - bs / 2.0f, kCentre - hs / 2.0f, kCentre + bs / 2.0f, kCentre + hs / 2.0f);
+    rectangle(kCentre - bs / 2.0f, kCentre - hs / 2.0f, kCentre + bs / 2.0f, kCentre + hs / 2.0f);
     WinGrFillStyle(3, 1, 2);
     IGrColourN(160);
-    IGrRectangle(kCentre - b1s / 2.0f, kCentre - h1s / 2.0f, kCentre + b1s / 2.0f, kCentre + h1s / 2.0f);
+    rectangle(kCentre - b1s / 2.0f, kCentre - h1s / 2.0f, kCentre + b1s / 2.0f, kCentre + h1s / 2.0f);
   } else {
     WinGrCircle(kCentre, kCentre, hs / 2.0f);
     WinGrFillStyle(3, 1, 2);
@@ -588,14 +589,14 @@ void SFIG1067(const int& k, const int& b, const int& h, const int& h01, const in
     polygon({x0, x1, x1, x1 + 200.0f, x1 + 200.0f, x0 - 200.0f, x0 - 200.0f, x0},
             {y1 - cs - p, y1 - cs - p, y1 - ts, y1 - ts, y1, y1, y1 - ts, y1 - ts});
   } else if (t == 0) {
-    IGrRectangle(x0, y1, x1, y1 - cs);
+    rectangle(x0, y1, x1, y1 - cs);
   }
 
   // The jacket under the flange.
   WinGrFillStyle(0, 2, 2);
   const float xa = kCentre - ds / 2.0f, xb = kCentre + ds / 2.0f;
   if (e <= 0) {
-    IGrRectangle(xa, y1 - ts, xb, y0);
+    rectangle(xa, y1 - ts, xb, y0);
   } else {
     line(xa, y1 - ts, x0, y1 - ts);
     line(xa, y1 - ts, xa, y0);
@@ -642,20 +643,20 @@ void SFIGBMT(const int& k, const int& b, const int& h, const int& bf, const int&
   WinGrFillStyle(0, 2, 1);
 
   if (bf <= b) {
-    IGrRectangle(x0, zone, x1, y1);
+    rectangle(x0, zone, x1, y1);
     WinGrFillStyle(1, 2, 1);
-    IGrRectangle(x0, y0, x1, zone);
+    rectangle(x0, y0, x1, zone);
   } else if (hn <= hf) {
     // The zone lies inside the flange; the T below it.
-    IGrRectangle(fl, y1, fr, zone);
+    rectangle(fl, y1, fr, zone);
     WinGrFillStyle(1, 2, 1);
     polygon({fl, fr, fr, x1, x1, x0, x0, fl}, {zone, zone, flange, flange, y0, y0, flange, flange});
-    if (hn == hf) IGrRectangle(x0, y0, x1, zone);
+    if (hn == hf) rectangle(x0, y0, x1, zone);
   } else {
     // The zone takes the flange and reaches into the web.
     polygon({fl, fr, fr, x1, x1, x0, x0, fl}, {y1, y1, flange, flange, zone, zone, flange, flange});
     WinGrFillStyle(1, 2, 1);
-    IGrRectangle(x0, y0, x1, zone);
+    rectangle(x0, y0, x1, zone);
     polygon({x0, x1, x1, x0}, {zone, zone, y0, y0});
   }
   WinGrFillStyle(0, 2, 2);

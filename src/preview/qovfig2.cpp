@@ -52,7 +52,7 @@ void FIGI(const int& unused, const int& option, const int& bw, const int& t, con
 
   // The wall in the fill style in force.
   if (!lower && !upper) {
-    IGrRectangle(left, up, right, lo);
+    rectangle(left, up, right, lo);
   } else {
     polygon({kCentre - bfcs / 2.0f, kCentre + bfcs / 2.0f, kCentre + bfcs / 2.0f, right, right,
              kCentre + bfs / 2.0f, kCentre + bfs / 2.0f, kCentre - bfs / 2.0f, kCentre - bfs / 2.0f,
@@ -114,12 +114,12 @@ void FIGSTRIP(const int& b, const int& h, const int& nb, const int& nh) {
 
   if (bs >= 1.0f) {
     const float q = 20.0f * s;  // hoop inside the faces
-    IGrRectangle(x0, y0, x1, y1);
+    rectangle(x0, y0, x1, y1);
     IGrColourN(32);
     label(x0 + bs / 2.0f, 70.0f, b);
     height_label(920.0f, y0 + hs / 2.0f, h);
     WinGrFillStyle(0, 2, 2);
-    IGrRectangle(x0 + q, y0 + q, x1 - q, y1 - q);
+    rectangle(x0 + q, y0 + q, x1 - q, y1 - q);
     for (float f : hoop_legs(nb, false)) line(x0 + f * bs, y0 + q, x0 + f * bs, y1 - q);
     for (float f : hoop_legs(nh, true)) line(x0 + q, y0 + f * hs, x1 - q, y0 + f * hs);
   } else {
@@ -291,7 +291,7 @@ void SFIG520(const int& code, const int& b, const int& h, const int& r, const in
     WinGrPenOptions(2);
     IGrColourN(160);
   } else if (kind == 0 || kind == 2) {
-    if (x1 > x0 && y1 > y0) IGrRectangle(x0, y0, x1, y1);
+    if (x1 > x0 && y1 > y0) rectangle(x0, y0, x1, y1);
     wrap();
     IGrColourN(160);
     const Bulge across = bulge(fb, fr), along = bulge(fh, fr);
@@ -330,7 +330,7 @@ void SFIG603(const int& code, const int& w, const int& k, const int& b, const in
 
   set_up(110);
   WinGrFillStyle(1, 1, 1);
-  IGrRectangle(x0, y0, x1, y1);
+  rectangle(x0, y0, x1, y1);
 
   WinGrLineStyle(0);
   IGrColourN(32);
@@ -371,9 +371,9 @@ void SFIGZH(const int& code, const int& b, const int& h, const int& hn) {
   set_up(223);
   IGrColourN(160);
   WinGrFillStyle(0, 2, 1);
-  IGrRectangle(x0, y1 - hns, x1, y1);  // the replaced band
+  rectangle(x0, y1 - hns, x1, y1);  // the replaced band
   WinGrFillStyle(1, 2, 1);
-  IGrRectangle(x0, y0, x1, y1 - hns);
+  rectangle(x0, y0, x1, y1 - hns);
 
   IGrColourN(32);
   label(x0 + bs / 2.0f, 70.0f, b);

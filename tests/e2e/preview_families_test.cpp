@@ -52,6 +52,26 @@ const Family kAtTheEnds[] = {
     {"SFIGEMBED", 1007},
 };
 
+// The other types with a preview, as their dialogs open (the anchor groups
+// in plan and in oblique view, 1001 to 1003, still cross their labels).
+const Family kOthers[] = {
+    {"type", 101}, {"type", 102}, {"type", 104}, {"type", 105}, {"type", 106}, {"type", 107},
+    {"type", 108}, {"type", 109}, {"type", 110}, {"type", 111}, {"type", 112}, {"type", 113},
+    {"type", 114}, {"type", 115}, {"type", 116}, {"type", 117}, {"type", 118}, {"type", 119},
+    {"type", 201}, {"type", 202}, {"type", 203}, {"type", 204}, {"type", 205}, {"type", 206},
+    {"type", 207}, {"type", 304}, {"type", 305}, {"type", 306}, {"type", 307}, {"type", 401},
+    {"type", 402}, {"type", 403}, {"type", 404}, {"type", 405}, {"type", 406}, {"type", 407},
+    {"type", 408}, {"type", 409}, {"type", 410}, {"type", 411}, {"type", 412}, {"type", 413},
+    {"type", 414}, {"type", 415}, {"type", 418}, {"type", 501}, {"type", 502}, {"type", 503},
+    {"type", 504}, {"type", 505}, {"type", 506}, {"type", 508}, {"type", 509}, {"type", 510},
+    {"type", 511}, {"type", 512}, {"type", 513}, {"type", 516}, {"type", 517}, {"type", 518},
+    {"type", 519}, {"type", 522}, {"type", 601}, {"type", 602}, {"type", 603}, {"type", 604},
+    {"type", 605}, {"type", 701}, {"type", 801}, {"type", 802}, {"type", 803}, {"type", 805},
+    {"type", 806}, {"type", 807}, {"type", 808}, {"type", 809}, {"type", 1004}, {"type", 1005},
+    {"type", 1101}, {"type", 1102}, {"type", 1103}, {"type", 1104}, {"type", 1105}, {"type", 1201},
+    {"type", 1202}, {"type", 1203}, {"type", 1204}, {"type", 1205}, {"type", 1206},
+};
+
 bool numeric(ControlKind k) {
   return k == ControlKind::IntegerEdit || k == ControlKind::RealEdit || k == ControlKind::IntegerSpin;
 }
@@ -148,6 +168,7 @@ std::string family_name(const ::testing::TestParamInfo<Family>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, PreviewFamilies, ::testing::ValuesIn(kFamilies), family_name);
+INSTANTIATE_TEST_SUITE_P(Others, PreviewFamilies, ::testing::ValuesIn(kOthers), family_name);
 INSTANTIATE_TEST_SUITE_P(Types, PreviewFamiliesAtTheEnds, ::testing::ValuesIn(kAtTheEnds), family_name);
 
 }  // namespace

@@ -18,8 +18,9 @@ TEST_F(SfigpcTest, RectangleWithSoffitSheet501) {
                          "circle 585,290 r12 c32 f3.2.2 w2 s0",
                          // soffit 20 below
                          "line 375,230 625,230 c192 w5 s0",
-                         // width at y0 - 80 = 170; depth at y0 + (500 - 80)/2 = 460
-                         "int 500,170 250 c32 a0",
+                         // width at y0 - 40 - 60 = 150, clear of the thick
+                         // soffit line; depth at y0 + (500 - 80)/2 = 460
+                         "int 500,150 250 c32 a0",
                          "int 900,460 500 c32 a90",
                      }));
   EXPECT_EQ(model().gstate.pen_width, 2);
@@ -40,7 +41,7 @@ TEST_F(SfigpcTest, TSection405ScaledByTheSumOfTheWidths) {
                          "circle 562.96,344.44 r12 c32 f3.2.2 w2 s0",
                          "line 407.41,294.81 592.59,294.81 c192 w5 s0",
                          // 314.81 + (370.37 - 59.26)/2 = 470.37
-                         "int 500,234.81 250 c32 a0",
+                         "int 500,214.81 250 c32 a0",  // 314.81 - 100
                          "int 900,470.37 500 c32 a90",
                      }));
 }
@@ -151,7 +152,7 @@ TEST_F(SfigpcTest, TopSheetAndSideLegsByWork) {
 
 TEST_F(SfigpcTest, WidthLabelUnderTheDeepSection) {
   // h = 1200: k = min(1000/1700, 600/1200) = 0.5, h' = 600, y0 = 200; the
-  // label under the layer at 200 - 20 - 60 = 120.
+  // label under the layer at 200 - 40 - 60 = 100.
   SFIGPC(SoffitWork{SoffitWork::Layer}, 250, 1200, 0, 0, 0, 40, 0, 0.0f, 0.0f);
-  EXPECT_EQ(drawn(DrawKind::Integer)[0], "int 500,120 250 c32 a0");
+  EXPECT_EQ(drawn(DrawKind::Integer)[0], "int 500,100 250 c32 a0");
 }

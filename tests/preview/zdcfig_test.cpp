@@ -57,11 +57,10 @@ TEST_F(ZdcfigTest, BranchByInnerWidthScaleByOuterWidth) {
                          "int 500,70 900 c32 a0",
                      }));
   // b1 = 300, b = 0, h = 600: the circle rule s = 400/700; the outer
-  // rectangle has no width (a line from 328.57 to 671.43), the inner one is
-  // 171.43 x 228.57.
+  // rectangle has no width and is not drawn, the inner one is 171.43 x
+  // 228.57.
   ZDCFIG(300, 400, 0, 600);
   EXPECT_EQ(drawn(), (std::vector<std::string>{
-                         "rect 500,328.57 500,671.43 c110 f1.1.1 w2 s0",
                          "rect 414.29,385.71 585.71,614.29 c160 f3.1.2 w2 s0",
                      }));
 }

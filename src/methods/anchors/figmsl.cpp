@@ -61,7 +61,7 @@ void FIGMSL(const int& s, const int& rows, const int& columns) {
   WinGrArrow(500.0f, 600.0f, 500.0f, 450.0f, 1);
   moment_symbol(600.0f, 32);
   WinGrText(350.0f, 500.0f, "M");
-  WinGrText(580.0f, 470.0f, "N");
+  WinGrText(620.0f, 470.0f, "N");  // beyond the moment's arc
   WinGrPenOptions(2);
   WinGrFillStyle(0, 2, 2);
 

@@ -41,6 +41,7 @@ void FIGIO(const int&, const int& sign, const int& b, const int& h, const float&
   IGrColourN(223);
   WinGrAreaFrac(0.05f, 0.05f, 0.95f, 0.95f);
   preview::square_units(0.0f, 0.0f, 1000.0f, 1000.0f);
+  WinGrTextOrient(1, 0.0f, 0, 1);
   WinGrLineStyle(0);
   WinGrPenOptions(2);
   if (sign < 0) WinGrFillStyle(0, 2, 2);
@@ -56,7 +57,7 @@ void FIGIO(const int&, const int& sign, const int& b, const int& h, const float&
   const bool layer = dtop > 1.0f;
   if (layer) {
     WinGrLineStyle(2);
-    IGrRectangle(500.0f - bs / 2.0f, y1, 500.0f + bs / 2.0f, y0 + k * dtop);
+    preview::rectangle(500.0f - bs / 2.0f, y1, 500.0f + bs / 2.0f, y0 + k * dtop);
     WinGrLineStyle(0);
   }
 
