@@ -49,11 +49,11 @@ const Family kAtTheEnds[] = {
     {"SFIGPC", 303},  {"FRCFIG", 417},   {"SFIGCG", 507},   {"SFIGCG", 514}, {"SFIG520", 515},
     {"SFIGBH", 416},  {"SFIGBH", 520},   {"SFIGCG", 521},   {"RCFIG", 804},  {"FIGMSV", 1006},
     {"BPUTFIGJ", 901}, {"BPUTFIGJ", 902}, {"BPUTFIGJ", 903}, {"FIGJZ", 904}, {"FIGJZ", 905},
-    {"SFIGEMBED", 1007},
+    {"SFIGEMBED", 1007}, {"FIGANCHOR1", 1001},
 };
 
 // The other types with a preview, as their dialogs open (the anchor groups
-// in plan and in oblique view, 1001 to 1003, still cross their labels).
+// in oblique view, 1002 and 1003, still cross their labels).
 const Family kOthers[] = {
     {"type", 101}, {"type", 102}, {"type", 104}, {"type", 105}, {"type", 106}, {"type", 107},
     {"type", 108}, {"type", 109}, {"type", 110}, {"type", 111}, {"type", 112}, {"type", 113},
@@ -67,7 +67,7 @@ const Family kOthers[] = {
     {"type", 511}, {"type", 512}, {"type", 513}, {"type", 516}, {"type", 517}, {"type", 518},
     {"type", 519}, {"type", 522}, {"type", 601}, {"type", 602}, {"type", 603}, {"type", 604},
     {"type", 605}, {"type", 701}, {"type", 801}, {"type", 802}, {"type", 803}, {"type", 805},
-    {"type", 806}, {"type", 807}, {"type", 808}, {"type", 809}, {"type", 1004}, {"type", 1005},
+    {"type", 806}, {"type", 807}, {"type", 808}, {"type", 809}, {"type", 1001}, {"type", 1004}, {"type", 1005},
     {"type", 1101}, {"type", 1102}, {"type", 1103}, {"type", 1104}, {"type", 1105}, {"type", 1201},
     {"type", 1202}, {"type", 1203}, {"type", 1204}, {"type", 1205}, {"type", 1206},
 };
