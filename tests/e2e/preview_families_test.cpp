@@ -72,6 +72,16 @@ const Family kOthers[] = {
     {"type", 1202}, {"type", 1203}, {"type", 1204}, {"type", 1205}, {"type", 1206},
 };
 
+// The other types drawn sound over the whole ranges of their fields.
+const Family kOthersAtTheEnds[] = {
+    {"type", 304}, {"type", 305}, {"type", 306}, {"type", 307}, {"type", 401}, {"type", 402},
+    {"type", 403}, {"type", 404}, {"type", 405}, {"type", 406}, {"type", 409}, {"type", 410},
+    {"type", 411}, {"type", 412}, {"type", 413}, {"type", 418}, {"type", 501}, {"type", 508},
+    {"type", 509}, {"type", 510}, {"type", 511}, {"type", 512}, {"type", 513}, {"type", 518},
+    {"type", 519}, {"type", 522}, {"type", 602}, {"type", 801}, {"type", 1004}, {"type", 1101},
+    {"type", 1102}, {"type", 1201}, {"type", 1206},
+};
+
 bool numeric(ControlKind k) {
   return k == ControlKind::IntegerEdit || k == ControlKind::RealEdit || k == ControlKind::IntegerSpin;
 }
@@ -169,6 +179,7 @@ std::string family_name(const ::testing::TestParamInfo<Family>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Types, PreviewFamilies, ::testing::ValuesIn(kFamilies), family_name);
 INSTANTIATE_TEST_SUITE_P(Others, PreviewFamilies, ::testing::ValuesIn(kOthers), family_name);
+INSTANTIATE_TEST_SUITE_P(Others, PreviewFamiliesAtTheEnds, ::testing::ValuesIn(kOthersAtTheEnds), family_name);
 INSTANTIATE_TEST_SUITE_P(Types, PreviewFamiliesAtTheEnds, ::testing::ValuesIn(kAtTheEnds), family_name);
 
 }  // namespace
