@@ -41,13 +41,13 @@ void section(int b, int h) {
     bar(x1 - c, y0 + c);
     bar(x1 - c, y1 - c);
   } else {
-    // Circular section: the radius passed is the whole scaled diameter; the
-    // bars keep the section's hatch.
-    const float x = kCentre - bs / 2.0f;
-    WinGrCircle(x, kCentre, hs);
+    // Circular section: the radius passed is the whole scaled diameter (at
+    // most kRoundRadius); the bars keep the section's hatch.
+    const float x = kCentre - bs / 2.0f, r = std::min(hs, kRoundRadius);
+    circle(x, kCentre, r);
     IGrColourN(32);
     label(kCentre, 70.0f, h);
-    six_bars(x, kCentre, 0.9f * hs, 0.6928f * hs, 0.5f * hs);
+    six_bars(x, kCentre, 0.9f * r, 0.6928f * r, 0.5f * r);
   }
   WinGrFillStyle(1, 2, 1);
   IGrColourN(48);

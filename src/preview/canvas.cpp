@@ -73,6 +73,10 @@ void rectangle(float x1, float y1, float x2, float y2) {
   if (x1 != x2 && y1 != y2) IGrRectangle(x1, y1, x2, y2);
 }
 
+void circle(float x, float y, float radius) {
+  if (radius > 0.0f) WinGrCircle(x, y, radius);
+}
+
 void bar(float x, float y) { WinGrCircle(x, y, kBarRadius); }
 
 void six_bars(float x, float y, float r, float dx, float dy) {

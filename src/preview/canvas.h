@@ -64,6 +64,11 @@ const std::vector<float>& hoop_legs(int legs, bool across_height);
 // A rectangle (IGrRectangle) when both its sides have a length; one of no
 // width or height draws nothing.
 void rectangle(float x1, float y1, float x2, float y2);
+// A circle (WinGrCircle) when its radius is above 0.
+void circle(float x, float y, float radius);
+// The largest radius of a circular section drawn with its whole scaled
+// diameter as the radius: its foot stays above the label at y = 70.
+constexpr float kRoundRadius = 360.0f;
 
 // A bar mark of radius 12 centred on (x, y), in the colour and fill in force.
 void bar(float x, float y);

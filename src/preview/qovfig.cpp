@@ -361,12 +361,14 @@ void SFIG1A(bool side_bars, const int& b, const int& h, const int& b1, const int
   set_up(223);
 
   if (bs < 1.0f) {
-    // Circular column: the circle's radius is the whole scaled diameter.
+    // Circular column: the circle's radius is the whole scaled diameter, at
+    // most kRoundRadius.
+    const float r = std::min(hs, kRoundRadius);
     WinGrFillStyle(1, 2, 1);
-    WinGrCircle(kCentre, kCentre, hs);
+    circle(kCentre, kCentre, r);
     IGrColourN(32);
     label(kCentre, 70.0f, h);
-    six_bars(kCentre, kCentre, 0.9f * hs, 0.6928f * hs, 0.5f * hs);
+    six_bars(kCentre, kCentre, 0.9f * r, 0.6928f * r, 0.5f * r);
     IGrColourN(48);
     return;
   }
@@ -471,17 +473,19 @@ void SFIG13(const ShearWork& work, const int& k, const int& b, const int& h, con
   WinGrFillStyle(1, 1, 1);
 
   if (bs < 1.0f) {
-    // Circular section: radius the whole scaled diameter, six bars.
+    // Circular section: radius the whole scaled diameter (at most
+    // kRoundRadius), six bars.
+    const float r = std::min(hs, kRoundRadius), yr = kCentre - r / 2.0f;
     const float xc = kCentre - bs / 2.0f;
-    if (hs > 0.0f) WinGrCircle(xc, kCentre, hs);
+    circle(xc, kCentre, r);
     IGrColourN(32);
-    label(kCentre, std::min(70.0f, kCentre - hs - 5.0f - kLabelHalfHeight), h);
-    bar(xc, y0 - 0.4f * hs);
-    bar(xc, y0 + 1.4f * hs);
-    bar(xc - 0.6928f * hs, y1);
-    bar(xc - 0.6928f * hs, y0);
-    bar(xc + 0.6928f * hs, y1);
-    bar(xc + 0.6928f * hs, y0);
+    label(kCentre, 70.0f, h);
+    bar(xc, yr - 0.4f * r);
+    bar(xc, yr + 1.4f * r);
+    bar(xc - 0.6928f * r, yr + r);
+    bar(xc - 0.6928f * r, yr);
+    bar(xc + 0.6928f * r, yr + r);
+    bar(xc + 0.6928f * r, yr);
   } else {
     const bool sides_only = work.sides == ShearWork::Plates || work.sides == ShearWork::WrappedSheet;
     if (sides_only) {
@@ -544,8 +548,11 @@ void SFIG13(const ShearWork& work, const int& k, const int& b, const int& h, con
 // ---- ZDCFIG ------------------------------------------------------------------
 
 void ZDCFIG(const int& b1, const int& h1, const int& b, const int& h) {
-  // The circle rule follows the outer width, the circle branch the inner one.
-  const float s = section_scale(b, h);
+  // The circle rule follows the outer width, the circle branch the inner one;
+  // the scale holds the larger of the two sections, a circle within 700.
+  float s = section_scale(b, h);
+  if (b > 0) s = std::min(s, rectangle_scale(std::max(b, b1), std::max(h, h1)));
+  if (static_cast<float>(b1) * s < 1.0f) s = std::min(s, 700.0f / static_cast<float>(std::max({h, h1, 1})));
   const float b1s = static_cast<float>(b1) * s, h1s = static_cast<float>(h1) * s;
   const float bs = static_cast<float>(b) * s, hs = static_cast<float>(h) * s;
 
@@ -558,10 +565,10 @@ void ZDCFIG(const int& b1, const int& h1, const int& b, const int& h) {
     IGrColourN(160);
     rectangle(kCentre - b1s / 2.0f, kCentre - h1s / 2.0f, kCentre + b1s / 2.0f, kCentre + h1s / 2.0f);
   } else {
-    WinGrCircle(kCentre, kCentre, hs / 2.0f);
+    circle(kCentre, kCentre, hs / 2.0f);
     WinGrFillStyle(3, 1, 2);
     IGrColourN(160);
-    WinGrCircle(kCentre, kCentre, h1s / 2.0f);
+    circle(kCentre, kCentre, h1s / 2.0f);
     IGrColourN(32);
     label(kCentre - bs / 2.0f + bs / 2.0f, 70.0f, h);
   }

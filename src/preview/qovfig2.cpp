@@ -124,31 +124,33 @@ void FIGSTRIP(const int& b, const int& h, const int& nb, const int& nh) {
     for (float f : hoop_legs(nh, true)) line(x0 + q, y0 + f * hs, x1 - q, y0 + f * hs);
   } else {
     // Circular column: the radius passed is the whole scaled diameter (more
-    // when the width is a positive value scaled below one unit).
+    // when the width is a positive value scaled below one unit), at most
+    // kRoundRadius.
     const float xc = kCentre - bs / 2.0f;
+    const float r = std::min(hs, b > 1 ? kRoundRadius / 1.1f : kRoundRadius), yr = kCentre - r / 2.0f;
     if (b == 0)
-      WinGrCircle(xc, kCentre, hs);
+      circle(xc, kCentre, r);
     else if (b > 1)
-      WinGrCircle(xc, kCentre, 1.1f * hs);
+      circle(xc, kCentre, 1.1f * r);
     IGrColourN(32);
     label(xc + bs / 2.0f, 70.0f, h);
-    bar(xc, y0 - 0.35f * hs);
-    bar(xc, y0 + 1.35f * hs);
-    bar(xc - 0.93f * hs, kCentre);
-    bar(xc + 0.93f * hs, kCentre);
-    bar(xc - 0.584f * hs, y0 + 1.1f * hs);
-    bar(xc - 0.584f * hs, y0 - 0.1f * hs);
-    bar(xc + 0.584f * hs, y0 + 1.1f * hs);
-    bar(xc + 0.584f * hs, y0 - 0.1f * hs);
+    bar(xc, yr - 0.35f * r);
+    bar(xc, yr + 1.35f * r);
+    bar(xc - 0.93f * r, kCentre);
+    bar(xc + 0.93f * r, kCentre);
+    bar(xc - 0.584f * r, yr + 1.1f * r);
+    bar(xc - 0.584f * r, yr - 0.1f * r);
+    bar(xc + 0.584f * r, yr + 1.1f * r);
+    bar(xc + 0.584f * r, yr - 0.1f * r);
     WinGrFillStyle(0, 2, 2);
     IGrColourN(32);
-    WinGrCircle(xc, kCentre, 0.95f * hs);  // the hoop
+    circle(xc, kCentre, 0.95f * r);  // the hoop
     if (nb == 3) {
-      line(xc, y0 - 0.35f * hs, xc, y0 + 1.35f * hs);
-      line(xc - 0.95f * hs, kCentre, xc + 0.95f * hs, kCentre);
+      line(xc, yr - 0.35f * r, xc, yr + 1.35f * r);
+      line(xc - 0.95f * r, kCentre, xc + 0.95f * r, kCentre);
     } else if (nb == 4) {
-      for (float x : {xc - 0.3f * hs, xc + 0.3f * hs}) line(x, y0 - 0.35f * hs, x, y0 + 1.35f * hs);
-      for (float y : {y0 + 0.8f * hs, y0 + 0.2f * hs}) line(xc - 0.93f * hs, y, xc + 0.93f * hs, y);
+      for (float x : {xc - 0.3f * r, xc + 0.3f * r}) line(x, yr - 0.35f * r, x, yr + 1.35f * r);
+      for (float y : {yr + 0.8f * r, yr + 0.2f * r}) line(xc - 0.93f * r, y, xc + 0.93f * r, y);
     }
   }
   WinGrFillStyle(1, 2, 1);

@@ -137,7 +137,8 @@ TEST_F(Sfig13Test, CircleOf103IsShrunkByTheDiameterToTheRaisedHeight) {
   // h = 600 > 400: s = 400/(750 + 100), radius 600 s = 282.35
   SFIG13(ShearWork{ShearWork::Hoops, true, true}, 4, 0, 600, 450, 0);
   EXPECT_EQ(drawn()[0], "circle 500,500 r282.35 c110 f1.1.1 w2 s0");
-  // h = 380 is not above 400: full size although h + 150 is
+  // h = 380 is not above 400: full size although h + 150 is, the radius
+  // drawn at most 360
   SFIG13(ShearWork{ShearWork::Hoops, true, true}, 4, 0, 380, 300, 0);
-  EXPECT_EQ(drawn()[0], "circle 500,500 r380 c110 f1.1.1 w2 s0");
+  EXPECT_EQ(drawn()[0], "circle 500,500 r360 c110 f1.1.1 w2 s0");
 }
