@@ -314,15 +314,16 @@ void SFIGPC(const SoffitWork& work, const int& b, const int& h, const int& bf, c
       if (work.top_layer && static_cast<float>(t) > 0.01f)
         line(x0, yt + 20.0f, x1, yt + 20.0f);
       if (work.side_legs && ts > 1.0f) {
-        line(x0 - 20.0f, y0 - 20.0f, x0 - 20.0f, y0 + ts);
-        line(x1 + 20.0f, y0 - 20.0f, x1 + 20.0f, y0 + ts);
+        const float up = std::min(ts, hs);  // the legs at most up the sides
+        line(x0 - 20.0f, y0 - 20.0f, x0 - 20.0f, y0 + up);
+        line(x1 + 20.0f, y0 - 20.0f, x1 + 20.0f, y0 + up);
       }
       WinGrPenOptions(2);
     } else if (work.kind == SoffitWork::WrappedSheet) {
       IGrColourN(192);
       if (b < t) {
         // A sheet wider than the soffit turns up the sides by half the excess.
-        const float up = k * static_cast<float>((t - b) / 2);
+        const float up = std::min(k * static_cast<float>((t - b) / 2), std::max(hs, 0.0f));
         line(x0, y0 - 20.0f, x1, y0 - 20.0f);
         line(kCentre - 0.55f * bs, y0 - 20.0f, kCentre - 0.55f * bs, y0 - 20.0f + up);
         line(kCentre + 0.55f * bs, y0 - 20.0f, kCentre + 0.55f * bs, y0 - 20.0f + up);
@@ -461,7 +462,8 @@ void SFIG13(const ShearWork& work, const int& k, const int& b, const int& h, con
     s = std::min({rectangle_scale(b, hp), 600.0f / static_cast<float>(b), 700.0f / static_cast<float>(hp)});
     p = 40.0f * s;
   }
-  const float bs = static_cast<float>(b) * s, hs = static_cast<float>(h) * s, cs = static_cast<float>(c) * s;
+  const float bs = static_cast<float>(b) * s, hs = static_cast<float>(h) * s;
+  const float cs = std::clamp(static_cast<float>(c) * s, 0.0f, std::max(hs, 0.0f));  // within the section
   // The layer under the existing beam, 150 mm of it drawn; the two centred
   // together.
   const float ls = work.layer_below && b >= 1 ? 150.0f * s : 0.0f;
@@ -514,7 +516,7 @@ void SFIG13(const ShearWork& work, const int& k, const int& b, const int& h, con
                          (work.plus_a ? 4.0f * kLabelColumn : 0.0f);
     float along = kCentre - length / 2.0f;
     // Clear of the section and what is 18 outside it, "原" the thickest.
-    const float xh = std::max(880.0f, x1 + 20.0f + (work.layer_below ? big : 1.0f) * kLabelHalfHeight);
+    const float xh = std::max(880.0f, x1 + 40.0f + (work.layer_below ? big : 1.0f) * kLabelHalfHeight);
     WinGrTextOrient(0, 90.0f, 0, 1);
     if (work.layer_below) {
       WGrTextFont(std::nullopt, std::nullopt, 0.08f, 0.18f);

@@ -69,7 +69,8 @@ TEST_F(Sfig13Test, SidePlates407Scaled) {
   EXPECT_EQ(drawn(), (std::vector<std::string>{
                          "rect 200,290 800,710 c110 f1.1.1 w2 s0",
                          "int 500,70 1000 c32 a0",
-                         "int 880,348.75 700 c32 a90",  // 500 - 302.5/2
+                         // beyond the plates: 800 + 40 + 55; from 500 - 302.5/2
+                         "int 895,348.75 700 c32 a90",
                          // 18 outside the scaled faces, from y0 up C
                          "line 182,290 182,470 c160 w4 s0",
                          "line 818,290 818,470 c160 w4 s0",

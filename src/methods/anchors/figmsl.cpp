@@ -53,8 +53,8 @@ void FIGMSL(const int& s, const int& rows, const int& columns) {
 
   qov::preview::set_up(std::nullopt);
   IGrColourN(48);
-  IGrRectangle(500.0f - W / 2.0f, 650.0f, 500.0f + W / 2.0f, 850.0f);  // elevation
-  IGrRectangle(500.0f - W / 2.0f, 100.0f, 500.0f + W / 2.0f, 400.0f);  // plan
+  qov::preview::rectangle(500.0f - W / 2.0f, 650.0f, 500.0f + W / 2.0f, 850.0f);  // elevation
+  qov::preview::rectangle(500.0f - W / 2.0f, 100.0f, 500.0f + W / 2.0f, 400.0f);  // plan
 
   IGrColourN(32);
   WinGrPenOptions(3);
