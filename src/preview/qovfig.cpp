@@ -350,7 +350,8 @@ void SFIGPC(const SoffitWork& work, const int& b, const int& h, const int& bf, c
 
 void SFIG1A(bool side_bars, const int& b, const int& h, const int& b1, const int& h1,
             const int& nh, const int& nv) {
-  const float k = section_scale(b, h);
+  // The existing section typed larger than the enlarged one is held in too.
+  const float k = b > 0 ? rectangle_scale(std::max(b, b1), std::max(h, h1)) : section_scale(b, h);
   const float c = 40.0f * k;
   const float bs = k * static_cast<float>(b), hs = k * static_cast<float>(h);
   const float b1s = k * static_cast<float>(b1), h1s = k * static_cast<float>(h1);
