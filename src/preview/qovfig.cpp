@@ -336,7 +336,7 @@ void SFIGPC(const SoffitWork& work, const int& b, const int& h, const int& bf, c
   // The labels clear of what is drawn under and beside the section: the
   // tendons' bar marks, or the layer, sheet and angles outside the faces (a
   // pen of 5 pixels, some 20 units thick, 20 under the soffit).
-  const float under = tendons ? std::min(y0, y0 - ts) - kBarRadius - 5.0f : y0 - 40.0f;
+  const float under = tendons ? std::min(y0, y0 - ts) - kBarRadius - 20.0f : y0 - 40.0f;
   const float beside = tendons ? x1 + aside + kBarRadius + 5.0f : std::max(x1, fr) + 40.0f;
   IGrColourN(32);
   if (under - kLabelHalfHeight - 5.0f < 70.0f)
