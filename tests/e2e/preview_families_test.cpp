@@ -1,5 +1,6 @@
 // The preview of each figure family as the user sees it: the type's dialog
-// is opened and its picture drawn from the values it shows; then (for the
+// is opened, its picture drawn from the values it shows and again by "计算";
+// then (for the
 // families of kAtTheEnds) every numeric field is set to the lowest and the
 // highest value it takes, one at a time and back to what it showed, every
 // combo item chosen and every check box turned, then all numeric fields to
@@ -127,7 +128,7 @@ const qov::tk::Dialog& opened(Session& s, const Family& f, Outcome& first) {
 class PreviewFamilies : public ::testing::TestWithParam<Family> {};
 
 // The picture of the values the dialog opens with, drawn anew when the first
-// numeric field is typed again as it stands.
+// numeric field is typed again as it stands, and after "计算".
 TEST_P(PreviewFamilies, SoundAsTheDialogOpens) {
   const Family f = GetParam();
   Session s;
@@ -140,6 +141,7 @@ TEST_P(PreviewFamilies, SoundAsTheDialogOpens) {
       break;
     }
   }
+  s.calculate();
   expect_sound(s.run(), f, "open");
 }
 
