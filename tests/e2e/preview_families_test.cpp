@@ -1,13 +1,11 @@
 // The preview of each figure family as the user sees it: the type's dialog
 // is opened, its picture drawn from the values it shows and again by "计算";
-// then (for the
-// families of kAtTheEnds) every numeric field is set to the lowest and the
-// highest value it takes, one at a time and back to what it showed, every
-// combo item chosen and every check box turned, then all numeric fields to
-// their lowest and all to their highest. Every picture, at its size in the
-// dialog, must pass picture_faults():
-// circles round, nothing outside the picture, no text crossed by a line or
-// over another text. A failing picture is written to
+// then (for the families of kAtTheEnds) every numeric field is set to the
+// lowest and the highest value it takes, one at a time and back to what it
+// showed, every combo item chosen and every check box turned, then all
+// numeric fields to their lowest and all to their highest. Every picture, at
+// its size in the dialog, must pass picture_faults(): circles round, nothing
+// outside the picture, no text crossed by a line or over another text. A failing picture is written to
 // <artifacts>/e2e/preview-families/<code>-<n>.svg.
 #include <gtest/gtest.h>
 
