@@ -238,9 +238,14 @@ std::optional<TypeRow> table_row(int code) {
         // draws it after "计算".
         .reads = {I(1086, &V::IB), I(1089, &V::IH01)},
         .figure = beam_hoops_on_h01,
-        .after_fill = [](Pool& v, const int& CODE) {
+        .after_fill = [](Pool&, const int& CODE) {
+          // From what the fields show: the input record's values, or the
+          // defaults when there is none.
+          PreviewVars shown;
+          WDialogGetInteger(1086, shown.IB);
+          WDialogGetInteger(1089, shown.IH01);
           IGrSelect(3, 1003);
-          beam_hoops_on_h01(v, CODE);
+          beam_hoops_on_h01(shown, CODE);
         },
       };
     case 104:

@@ -128,6 +128,18 @@ void Model::keep_box(MessageBoxRecord box) {
 
 void reset_model() { model() = Model{}; }
 
+PixelSize target_pixels(const std::map<int, Dialog>& dialogs, const Target& t) {
+  PixelSize px;
+  auto dl = dialogs.find(t.dialog);
+  if (dl == dialogs.end() || !dl->second.spec) return px;
+  const ControlSpec* spec = dl->second.spec->find(t.field);
+  if (spec && spec->w > 0 && spec->h > 0) {
+    px.width = static_cast<int>(spec->w * kDialogUnitX + 0.5);
+    px.height = static_cast<int>(spec->h * kDialogUnitY + 0.5);
+  }
+  return px;
+}
+
 long long read_integer(const std::string& text) {
   long long v = 0;
   return parse_decimal_integer(trim(text), v) ? v : 0;
