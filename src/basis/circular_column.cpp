@@ -4,6 +4,7 @@
 
 #include "basis/cpjfh.h"
 #include "basis/kernel_lines.h"
+#include "basis/second_order.h"
 
 namespace qov::basis {
 
@@ -91,7 +92,7 @@ void SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, c
   rp.book({moments, force, ",\\ 需考虑二阶效应\\\\[9pt]"});
 
   // 6.2.4-2: Cm = 0.7 + 0.3 M1/M2, not below 0.7.
-  Cm = 0.7f + 0.3f * ratio;
+  Cm = moment_factor(ratio);
   rp.book({"$C_m=0.7+0.3M_n/M_m=", F(Cm, 5, 2), "$\\\\[9pt]"});
   if (Cm < 0.7f) {
     Cm = 0.7f;
@@ -99,20 +100,19 @@ void SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, c
   }
 
   // 6.2.4-4: zeta_c = 0.5 fc A / N, at most 1.
-  float zeta = 0.5f * fc * A / (N * 1000.0f);
+  float zeta = zeta_c_of_force(fc, A, N * 1000.0f);
+  const OwnDeflection own = own_deflection(zeta, lc, static_cast<float>(h), static_cast<float>(h0), ei);
   rp.book({"$\\zeta_c=0.5f_cA/N=0.5\\times", F(fc, 4, 1), "\\times", F(A, 12, 0), "/",
            F(N * 1000.0f, 9, 0), "=", F(zeta, 7, 3), "$"});
   if (zeta > 1.0f) {
-    zeta = 1.0f;
+    zeta = own.zeta;
     rp.book("$>1.0$,\\ 取$\\zeta_c=1.0$\\\\[9pt]");
   } else {
     rp.book("\\\\[9pt]");
   }
   rp.result({" [lc/i]=34-12Mn/Mm=", F(limit, 5, 1), "; ζc=", F(zeta, 5, 3)});
 
-  // 6.2.4-3: eta_ns = 1 + (lc/h)^2 zeta_c / [1300 (M2/N + ea)/h0].
-  const float slender = lc / static_cast<float>(h);
-  eta_ns = 1.0f + slender * slender * zeta * static_cast<float>(h0) / (1300.0f * ei);
+  eta_ns = own.eta_ns;
   rp.book("$\\eta_{ns}=1+\\frac{1}{1300(M_m/N+e_a)/h_0}"
          "(\\frac{l_c}{h})^2\\zeta_c$\\\\[9pt]");
   rp.book({"\\indent$=1+\\frac{1}{1300\\times(\\frac{", F(Mm, 9, 3), "\\times10^6}{",
@@ -180,27 +180,28 @@ void CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const int& u
 
   if (eta_ns > 1.001f) {
     // eta_ns of the existing concrete, GB50010-2010 6.2.4-3 and -4.
-    float zeta = 0.5f * fc * Ac / (N * 1000.0f);
+    const int h0 = D - a;
+    float zeta = zeta_c_of_force(fc, Ac, N * 1000.0f);
+    const OwnDeflection own =
+        own_deflection(zeta, lcf, static_cast<float>(D), static_cast<float>(h0), e2 + ea);
     rp.book({"$\\zeta_c=\\frac{0.5f_{c0}A_c}{N}=\\frac{0.5\\times", F(fc, 6, 3), "\\times",
              F(Ac, 12, 0), "}{", F(N * 1000.0f, 12, 0), "}=", F(zeta, 10, 3), "$"});
     if (zeta > 1.0f) {
       rp.book("$>1.0$,\\ 取$\\zeta_c=1.0$\\\\[9pt]");
       rp.result({" ζc=0.5×Fc0×Ac/N=", F(zeta, 8, 3), "; 取ζc=1.0"});
-      zeta = 1.0f;
+      zeta = own.zeta;
     } else {
       rp.book("\\\\[9pt]");
       rp.result({" ζc=0.5×Fc0×Ac/N=", F(zeta, 8, 3)});
     }
-    const int h0 = D - a;
-    const float slender = lcf / static_cast<float>(D);
-    eta_ns = 1.0f + slender * slender * zeta * static_cast<float>(h0) / (1300.0f * (e2 + ea));
+    eta_ns = own.eta_ns;
     rp.book("$\\eta_{ns}=1+\\frac{1}{1300(e_2+e_a)/h_0}(\\frac{l_c}{h})^2"
            "\\zeta_c$\\\\[9pt]");
     rp.book({"\\indent$=1+\\frac{1}{1300\\times(", F(e2, 9, 1), "+", F(ea, 6, 1), ")/", I(h0, 4),
              "}(\\frac{", I(lc, 7), "}{", I(D, 4), "})^2\\times", F(zeta, 5, 3), "=",
              F(eta_ns, 5, 3), "$\\\\[9pt]"});
     rp.result({" h0/[1300×(e2+ea)]=", F(static_cast<float>(h0), 5, 0), "/[1300×(", F(e2, 9, 2),
-               "+", F(ea, 6, 2), ")]=", F(static_cast<float>(h0) / (1300.0f * (e2 + ea)), 7, 5)});
+               "+", F(ea, 6, 2), ")]=", F(own.k, 7, 5)});
   }
 
   // emax = eta_ns e2max + ea.

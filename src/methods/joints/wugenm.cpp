@@ -14,6 +14,7 @@
 
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/second_order.h"
 #include "book/texfig0101.h"
 #include "methods/joints/appraisal.h"
 #include "methods/joints/appraisal_lines.h"
@@ -23,7 +24,7 @@ namespace qov::joints {
 void GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& delta) {
   const int h0 = h - a;
   const float n1 = 1000.0f * N;
-  float zeta1 = 0.5f * fc * static_cast<float>(b) * static_cast<float>(h) / n1;
+  float zeta1 = basis::zeta_c_of_force(fc, static_cast<float>(b), static_cast<float>(h), n1);
   rp.book({R"($\zeta_1=\frac{0.5f_cbh}{N}=\frac{0.5\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
            R"(\times)", I(h, 4), "}{", F(n1, 12, 0), "}=", F(zeta1, 9, 3), R"($\\[9pt])"});
   if (zeta1 > 1.0f) {
