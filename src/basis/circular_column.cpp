@@ -101,7 +101,8 @@ void SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, c
 
   // 6.2.4-4: zeta_c = 0.5 fc A / N, at most 1.
   float zeta = zeta_c_of_force(fc, A, N * 1000.0f);
-  const OwnDeflection own = own_deflection(zeta, lc, static_cast<float>(h), static_cast<float>(h0), ei);
+  const OwnDeflection own =
+      own_deflection(zeta, lc, static_cast<float>(h), static_cast<float>(h0), ei);
   rp.book({"$\\zeta_c=0.5f_cA/N=0.5\\times", F(fc, 4, 1), "\\times", F(A, 12, 0), "/",
            F(N * 1000.0f, 9, 0), "=", F(zeta, 7, 3), "$"});
   if (zeta > 1.0f) {

@@ -79,7 +79,8 @@ void RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/, const
   // 6.2.4-4: zeta_c = 0.5 fc A / N, at most 1.
   float zeta = basis::zeta_c_of_force(fc, A, 1000.0f * N);
   const basis::OwnDeflection own =
-      basis::own_deflection(zeta, lc, fD, static_cast<float>(h0), ei, basis::EtaProduct::DepthFirst);
+      basis::own_deflection(zeta, lc, fD, static_cast<float>(h0), ei,
+                            basis::EtaProduct::DepthFirst);
   const std::string zeta_line = "$\\zeta_c=0.5f_cA/N=0.5\\times" + F(fc, 4, 1) + "\\times" +
                                 F(A, 12, 0) + "/" + F(1000.0f * N, 9, 0) + "=" + F(zeta, 7, 3) + "$";
   if (zeta > 1.0f) {

@@ -179,7 +179,8 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
     const int h0 = D1 - a1;
     float zeta = basis::zeta_c_of_force(fc1, A1, N1 * 1000.0f);
     const basis::OwnDeflection own =
-        basis::own_deflection(zeta, flc, fD1, static_cast<float>(h0), e2 + ea, basis::EtaProduct::FactorLast);
+        basis::own_deflection(zeta, flc, fD1, static_cast<float>(h0), e2 + ea,
+                              basis::EtaProduct::FactorLast);
     rp.book({R"($\zeta_c=\frac{0.5f_{c1}A_c}{N}=\frac{0.5\times)", F(fc1, 6, 3), R"(\times)",
              F(A1, 12, 0), "}{", F(N1 * 1000.0f, 12, 0), "}=", F(zeta, 10, 3), "$"});
     if (zeta > 1.0f) {

@@ -75,7 +75,8 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
   else rp.book(cm_line + R"($\\[9pt])");
   // E4. zeta_c with ei = e0 + ea.
   const float zc = basis::zeta_c_of_eccentricity(z.ei, fh0);
-  const basis::OwnDeflection own = basis::own_deflection(zc, static_cast<float>(s.lc), fh, fh0, z.ei);
+  const basis::OwnDeflection own =
+      basis::own_deflection(zc, static_cast<float>(s.lc), fh, fh0, z.ei);
   const float zeta = own.zeta;
   rp.book({R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{)", F(z.ei, 9, 1), "}{", I(h0, 4), "}=",
            F(zc, 7, 3), "$"});

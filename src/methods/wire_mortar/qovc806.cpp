@@ -177,7 +177,8 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   float e = 0;
   if (in.KZY == 1) {
     const float zc = basis::zeta_c_of_eccentricity(e0 + ea, f(h0));
-    const basis::OwnDeflection own = basis::own_deflection(zc, f(lc), f(ht), f(h0), e0 + ea, basis::EtaProduct::FactorFirst);
+    const basis::OwnDeflection own =
+        basis::own_deflection(zc, f(lc), f(ht), f(h0), e0 + ea, basis::EtaProduct::FactorFirst);
     const float zeta = own.zeta;
     rp.book({R"($\zeta_c=0.2+2.7\frac{e_0+e_a}{h_0}=0.2+2.7\times\frac{)", F(e0, 6, 1), "+",
              F(ea, 6, 1), "}{", I(h0, 4), "}=", F(zc, 6, 3), R"($\\[9pt])"});
