@@ -49,7 +49,7 @@ void GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& 
 
 float older_code_xib(float fy) {
   const float Es = fy <= 215.0f ? 210000.0f : 200000.0f;
-  return 0.8f / (1.0f + fy / (0.0033f * Es));
+  return basis::balanced_height(0.8f, fy, Es, 0.0033f);
 }
 
 void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
