@@ -17,12 +17,6 @@ namespace {
 // M/N and zeta_c = 0.5 fc A/N have no value.
 void fault_force(Report& rp) { lines::fault(rp, "错误！轴向压力N应大于0，无法计算！"); }
 
-// ea = max(h/30, 20), GB50010-2010 6.2.5.
-float additional_eccentricity(int h) {
-  const float ea = static_cast<float>(h) / 30.0f;
-  return ea < 20.0f ? 20.0f : ea;
-}
-
 }  // namespace
 
 void SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, const int& h,
@@ -83,7 +77,7 @@ void SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, c
 
   rp.result({" Mm=", F(Mm, 12, 1), "kN·m; lc/i=", F(r, 5, 1)});
   const float e0 = Mm * 1000.0f / N;
-  const float ea = additional_eccentricity(h);
+  const float ea = additional_eccentricity(static_cast<float>(h));
   rp.book({"$e_a=max[D/30,\\ 20]=", F(ea, 10, 1), "mm$\\\\[9pt]"});
   const float ei = e0 + ea;
 
@@ -166,7 +160,7 @@ void CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const int& u
   const float e2 = Mm * 1000.0f / N;
   rp.book({"$e_2=M_m/N=", F(Mm, 9, 2), "\\times10^3/", F(N, 9, 2), "=", F(e2, 9, 1),
            "mm$\\\\[9pt]"});
-  const float ea = additional_eccentricity(D);
+  const float ea = additional_eccentricity(static_cast<float>(D));
   rp.book({"$e_a=max\\{\\frac{h}{30},\\ 20\\}=max\\{\\frac{", I(D, 4), "}{30},\\ 20\\}=",
            F(ea, 7, 1), "mm$\\\\[9pt]"});
   const float i = static_cast<float>(D) / 4.0f;  // radius of gyration of a circle

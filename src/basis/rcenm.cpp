@@ -45,8 +45,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
              "; Fy=", F(fy, 4, 0), "MPa; As=", F(As, 7, 1), "; A\"s=", F(As_p, 7, 1), "mm^2"});
 
   // 3. Additional eccentricity ea = max(h/30, 20) (6.2.5), radius of gyration.
-  const float h30 = h / 30.0f;
-  const float ea = h30 >= 20.0f ? h30 : 20.0f;
+  const float ea = additional_eccentricity(static_cast<float>(h));
   const float i = 0.289f * h;
   const float n = Nn / (fc * b * h);
 

@@ -35,6 +35,11 @@ void with_psi(Report& rp, const char* psi, float psi_value, float Cm, float eta_
 
 }  // namespace
 
+float additional_eccentricity(float h) {
+  const float ea = h / 30.0f;
+  return ea < 20.0f ? 20.0f : ea;
+}
+
 float zeta_c_of_force(float fc, float b, float h, float N) { return 0.5f * fc * b * h / N; }
 
 float zeta_c_of_eccentricity(float ei, float h0) { return 0.2f + 2.7f * ei / h0; }
@@ -61,8 +66,7 @@ void ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const int& b
             const float& N, float& Cm, float& ei, float& eta_ns) {
   const int h0 = h - a;
   const float i = 0.289f * static_cast<float>(h);  // radius of gyration of the rectangle
-  float ea = static_cast<float>(h) / 30.0f;        // additional eccentricity, 6.2.5
-  if (ea < 20.0f) ea = 20.0f;
+  const float ea = additional_eccentricity(static_cast<float>(h));
   ei = e0 + ea;
   plain_eccentricity_line(rp, e0, ea, ei);
 

@@ -7,6 +7,10 @@
 
 namespace qov::basis {
 
+// GB50010-2010 6.2.5: the additional eccentricity ea = max(h/30, 20) mm of a
+// section of depth h (mm) in the plane of bending.
+float additional_eccentricity(float h);
+
 // GB50010-2010 6.2.4-4: zeta_c = 0.5 fc A / N, with fc in N/mm2, N in newtons
 // and the area A in mm2, of a rectangle as the product b h (multiplied in
 // that order). Not held to 1 here.

@@ -56,7 +56,7 @@ void RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/, const
   const float e0 = 1000.0f * Mm / N;
   rp.result({" e0=M/N=", F(1000.0f * Mm, 15, 1), "/", F(N, 9, 1), "=", F(e0, 9, 1), "mm"});
   rp.book({"$e_0=M/N=", F(1000.0f * Mm, 15, 1), "/", F(N, 9, 1), "=", F(e0, 9, 1), R"(mm$\\[9pt])"});
-  const float ea = std::max(fD / 30.0f, 20.0f);
+  const float ea = basis::additional_eccentricity(fD);
   rp.book({R"($e_a=max[D/30,\ 20]=)", F(ea, 10, 1), R"(mm$\\[9pt])"});
   const float ei = e0 + ea;
   if (r <= 0.9f && n <= 0.9f)
@@ -148,7 +148,7 @@ std::string design_ring(Report& rp, const Ring& r) {
 
   // 3. The eccentricity relative to the bar circle.
   const float rs = fD2 / 2.0f - static_cast<float>(r.a);
-  const float ea = r.D2 > 600 ? fD2 / 30.0f : 20.0f;
+  const float ea = basis::additional_eccentricity(fD2);
   const float e0 = r.Mr / std::fabs(1000.0f * r.N2);
   const float ei = eta * e0 + ea;
   rp.result({" e_i=ηns×e_0+e_a=", F(eta, 5, 3), "×", F(e0, 9, 1), "+", F(ea, 6, 1), "=", F(ei, 9, 1), "mm"});

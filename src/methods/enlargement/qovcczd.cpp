@@ -165,7 +165,7 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   const float e2 = M * 1000.0f / N1;
   rp.book({R"($e_2=M_m/N_n=)", F(M, 9, 2), R"(\times10^3/)", F(N1, 9, 2), "=", F(e2, 9, 1),
            R"(mm$\\[9pt])"});
-  const float ea = std::max(fD1 / 30.0f, 20.0f);
+  const float ea = basis::additional_eccentricity(fD1);
   rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(D1, 4), R"(}{30},\ 20\}=)", F(ea, 7, 1),
            R"(mm$\\[9pt])"});
   const float i1 = fD1 / 4.0f, flc = static_cast<float>(lc);

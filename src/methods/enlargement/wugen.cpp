@@ -14,15 +14,9 @@ namespace qov::enlargement {
 using basis::lines::F;
 using basis::lines::I;
 
-float beta_1(int grade) {
-  if (grade >= 80) return 0.74f;
-  if (grade > 50) return 0.8f - 0.06f * static_cast<float>(grade - 50) / 30.0f;
-  return 0.8f;
-}
-
 void eccentricity_steps(Report& rp, const EccentricSection& s, CompressionZone& z) {
   // E1. Accidental eccentricity (6.2.5).
-  z.ea = std::max(static_cast<float>(s.h) / 30.0f, 20.0f);
+  z.ea = basis::additional_eccentricity(static_cast<float>(s.h));
   z.ei = s.e0 + z.ea;
   rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(s.h, 4), R"(}{30},\ 20\}=)", F(z.ea, 7, 1),
            R"(mm$\\[9pt])"});
@@ -148,7 +142,7 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
   s.alpha1 = basis::alpha_1(IC0);
   s.e0 = e0;
   s.r = r;
-  const float b1 = beta_1(IC0), xib = basis::CKMAX(g, grade);
+  const float b1 = basis::beta_1(IC0), xib = basis::CKMAX(g, grade);
   const int h0 = h - a;
   const float fb = static_cast<float>(b), fh = static_cast<float>(h), fh0 = static_cast<float>(h0);
   rp.book({"$h_0=h-a_s=", I(h, 5), "-", I(a, 3), "=", I(h0, 5), R"(mm$\\[9pt])"});

@@ -13,7 +13,7 @@ void ISDEFL2(Report& rp, const int& a, const int& h, const int& lc, const int& f
   const int h0 = h - a;
   const float fh = static_cast<float>(h), fh0 = static_cast<float>(h0), flc = static_cast<float>(lc);
   const float i = 0.289f * fh;
-  const float ea = std::max(fh / 30.0f, 20.0f);  // GB50010-2010 6.2.5
+  const float ea = basis::additional_eccentricity(fh);  // GB50010-2010 6.2.5
   ei = e0 + ea;
   rp.book({"$e_i=e_0+e_a=", F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1), R"(mm$\\[9pt])"});
 

@@ -160,7 +160,7 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
 
   // 5. Second-order effect of the existing column (GB50010-2010 6.2.4).
   const float e2 = Mm * 1000.0f / in.ZL;
-  const float ea = std::max(fD / 30.0f, 20.0f);
+  const float ea = basis::additional_eccentricity(fD);
   rp.book({R"($e_2=M_m/N=)", F(Mm, 9, 2), R"(\times10^3/)", F(in.ZL, 9, 2), "=", F(e2, 9, 1), R"(mm$\\[9pt])"});
   rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(D, 4), R"(}{30},\ 20\}=)", F(ea, 7, 1), R"(mm$\\[9pt])"});
   float zetac = basis::zeta_c_of_force(fc, A, Nn);

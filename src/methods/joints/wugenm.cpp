@@ -64,7 +64,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float grade = static_cast<float>(in.ICS);
   const float fc = basis::GETFCA(rp, grade), fcm = basis::GETFCMA(rp, grade);
   const float xib = older_code_xib(fy);
-  const float ea = std::max(h / 30.0f, 20.0f);
+  const float ea = basis::additional_eccentricity(h);
   const float ratio = n1 / (fc * b * h);
   float gamma = 1.0f;
   if (seismic) {

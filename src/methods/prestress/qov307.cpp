@@ -55,8 +55,7 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
 
   // The bent-frame column's moment magnifier, GB50010-2010 (B.0.4-2):
   // eta_s = 1 + (l0/h)^2 zeta_c / [1500 (e0 + ea)/h0], ea = max(h/30, 20).
-  float ea = fh / 30.0f;
-  if (ea < 20.0f) ea = 20.0f;
+  const float ea = basis::additional_eccentricity(fh);
   const float ic = 0.289f * fh;
   rp.book({"$e_a=", F(ea, 6, 1), R"(mm$\\[9pt])"});
   float zeta = basis::zeta_c_of_force(fc0, fb, fh, N01);

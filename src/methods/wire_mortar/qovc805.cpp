@@ -53,7 +53,7 @@ void no_usable_layer(Report& rp) {
 // (e0 + ea)) (lc / (h + 2t))^2 zeta_c. N in newtons.
 float eccentricity(Report& rp, const HpflColumnInput& in, float e0, float fc, float N) {
   const int a = in.IA, h = in.IH, h0 = h - a;
-  const float ea = std::max(f(h) / 30.0f, 20.0f);
+  const float ea = basis::additional_eccentricity(f(h));
   const float half = f(h) / 2.0f - f(a);
   if (in.KZY != 1) {
     const float e = e0 + ea + half;

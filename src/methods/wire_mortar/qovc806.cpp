@@ -171,7 +171,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   if (!own_effect(rp, in)) in.KZY = 0;
 
   // 9. Eccentricity about the strengthened section's half-height.
-  const float ea = std::max(f(h) / 30.0f, 20.0f);
+  const float ea = basis::additional_eccentricity(f(h));
   const int ht = h + 2 * t;
   const float half = f(ht) / 2.0f - f(a);
   float e = 0;
