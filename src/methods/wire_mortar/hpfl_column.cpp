@@ -1,6 +1,7 @@
 #include "methods/wire_mortar/hpfl_column.h"
 
 #include "basis/concrete_factors.h"
+#include "methods/wire_mortar/axial_lines.h"
 
 namespace qov::wire_mortar {
 
@@ -21,9 +22,7 @@ const HpflColumnType& hpfl_column_type(int code) {
 
 HpflConcrete hpfl_concrete(int fcu) {
   const basis::StressBlock block = basis::stress_block(static_cast<float>(fcu));
-  if (fcu <= 50) return {block.alpha1, block.beta1, 2.0f};
-  if (fcu >= 80) return {block.alpha1, block.beta1, 1.7f};
-  return {block.alpha1, block.beta1, 2.0f - 0.3f * static_cast<float>(fcu - 50) / 30.0f};
+  return {block.alpha1, block.beta1, confinement_factor(fcu)};
 }
 
 float hpfl_mu(float beta) {
