@@ -1,7 +1,8 @@
 // Second-order effect of the member's own deflection in an eccentrically
 // compressed rectangular column: GB50010-2010 clauses 6.2.3 and 6.2.4 (Cm,
 // zeta_c, eta_ns) with the strengthening factor psi of GB50367-2013 clause
-// 5.4.3. Lengths in mm, strengths in N/mm2, the axial force in kN.
+// 5.4.3. Lengths in mm, strengths in N/mm2; the axial force of ISDEFL in kN,
+// that of the pure pieces in newtons.
 #pragma once
 #include "platform/report.h"
 
@@ -15,7 +16,9 @@ float additional_eccentricity(float h);
 // and the area A in mm2, of a rectangle as the product b h (multiplied in
 // that order). Not held to 1 here.
 float zeta_c_of_force(float fc, float b, float h, float N);
-inline float zeta_c_of_force(float fc, float A, float N) { return zeta_c_of_force(fc, A, 1.0f, N); }
+inline float zeta_c_of_force(float fc, float A, float N) {
+  return zeta_c_of_force(fc, A, 1.0f, N);
+}
 
 // zeta_c where no axial force is given, in the eccentricity form of
 // GB50010-2002 7.3.10: 0.2 + 2.7 ei/h0 (ei, h0 in mm). Not held to 1 here.
