@@ -286,7 +286,15 @@ float CKMAX(const float& fcu, const int& bar_grade) {
   float fy = GETFY(bar_grade);
   if (bar_grade <= 235 && fcu <= 50) return 0.614f;
   if (bar_grade <= 300 && fcu <= 50) return 0.576f;
-  return beta1 / (1 + fy / (es * ecu));
+  return balanced_height(beta1, fy, es, ecu);
+}
+
+float balanced_height(float beta1, float fy, float Es, float ecu) {
+  return beta1 / (1.0f + fy / (Es * ecu));
+}
+
+float balanced_height(float beta1, float fy, float Es, float ecu, float eps0) {
+  return beta1 / (1.0f + fy / (Es * ecu) + eps0 / ecu);
 }
 
 }  // namespace qov::basis

@@ -62,4 +62,12 @@ float ALFSMAX(const float& fcu, const int& bar_grade);
 // xi_b, relative balanced depth of the compression zone (GB50010-2010 6.2.7).
 float CKMAX(const float& fcu, const int& bar_grade);
 
+// The relative balanced depth of bars with a yield point, GB50010-2010
+// 6.2.7-1: xi_b = beta1 / (1 + fy / (Es eps_cu)), fy and Es in N/mm2.
+float balanced_height(float beta1, float fy, float Es, float ecu);
+// The same with bars that carry an initial tensile strain eps0 before they
+// are strengthened or added (GB50367-2013 5.2.4-1, CECS242-2016 5.3.4-2):
+// xi_b = beta1 / (1 + fy / (Es eps_cu) + eps0 / eps_cu).
+float balanced_height(float beta1, float fy, float Es, float ecu, float eps0);
+
 }  // namespace qov::basis

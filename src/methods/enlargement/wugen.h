@@ -47,7 +47,4 @@ void solve_zone(Report& rp, float B, float C, CompressionZone& z);
 bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float Asb, float e0,
            int lc, float r, float& Nu0, std::string& failure);
 
-// beta_1 of GB50010-2010 6.2.6: 0.8 up to C50, 0.74 from C80, linear between.
-float beta_1(int grade);
-
 }  // namespace qov::enlargement

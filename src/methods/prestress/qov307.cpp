@@ -4,6 +4,7 @@
 #include "basis/equal_angles.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/second_order.h"
 #include "methods/prestress/strut_lines.h"
 #include "methods/prestress/tie_lines.h"
 
@@ -54,11 +55,10 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
 
   // The bent-frame column's moment magnifier, GB50010-2010 (B.0.4-2):
   // eta_s = 1 + (l0/h)^2 zeta_c / [1500 (e0 + ea)/h0], ea = max(h/30, 20).
-  float ea = fh / 30.0f;
-  if (ea < 20.0f) ea = 20.0f;
+  const float ea = basis::additional_eccentricity(fh);
   const float ic = 0.289f * fh;
   rp.book({"$e_a=", F(ea, 6, 1), R"(mm$\\[9pt])"});
-  float zeta = 0.5f * fc0 * fb * fh / N01;
+  float zeta = basis::zeta_c_of_force(fc0, fb, fh, N01);
   const std::string zeta_line = line({R"($\zeta_c=0.5f_cA/N=0.5\times)", F(fc0, 4, 1), R"(\times)",
                                       F(fb * fh, 9, 0), "/", F(N01, 12, 0), "=", F(zeta, 9, 2)});
   if (zeta > 1.0f) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "basis/output_limits.h"
+#include "methods/wire_mortar/hpfl_column.h"
 #include "methods/wire_mortar/mortar_lines.h"
 #include "platform/fortran.h"
 #include "platform/line.h"
@@ -16,7 +17,7 @@ float utilisation_factor(Report& rp, float beta, bool result_lines) {
     return 1.0f;
   }
   if (beta < 0.7f) {
-    const float mu = 2.0f * (0.7f - beta);
+    const float mu = hpfl_mu(beta);
     rp.book({R"(因$0.2<\beta<0.7$,\ 加固层材料强度利用系数$\mu=2(0.7-\beta)=)", F(mu, 5, 3),
              R"($\\[9pt])"});
     if (result_lines) rp.result({" 因0.2<β<0.7, 加固层材料强度利用系数μ=2(0.7-β)=", F(mu, 5, 3)});
