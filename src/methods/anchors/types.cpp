@@ -1,0 +1,100 @@
+// The rows of the anchor group's types (1001-1007) in the shell's table of
+// calculation types, as the table writes them before register.cpp hooks the
+// routines into them. Like register.cpp, this is the shell's code kept beside
+// the group: it is built with the shell.
+#include <optional>
+
+#include "shell/type_rows.h"
+
+// Rows name only the members they set; the others keep their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace qov::shell {
+
+std::optional<TypeRow> anchors_row(int code) {
+  switch (code) {
+    case 1001:
+      return TypeRow{.code = 1001,
+        .dialog = 139, .small_height = 160, .full_height = 300, .group = 10,
+        .emptied = {1047, 1072, 1058, 1075, 1005},
+        .texts = {{1008, "下"}},
+        .hidden = {1119, 1054, 1121},
+        .dialog_name = "GPDLGLC", .calc_name = "SANCHOR1", .order = 'N',
+        .result = "锚栓受拉抗力计算.OUT",
+        .view = "锚栓受拉抗力计算.out",
+        .redraw_height = 160,
+        .reads = {I(1123, &V::JD), I(1122, &V::JL), I(1059, &V::JS1), I(1086, &V::JS2), I(1089, &V::IHEF)},
+        // figure: hooked in by register_anchors()
+      };
+    case 1002:
+      return TypeRow{.code = 1002,
+        .dialog = 139, .small_height = 160, .full_height = 300, .group = 10,
+        .title = "QOV-1002 无杠杆臂锚栓受剪承载力计算",
+        .emptied = {1002, 1041},
+        .texts = {{1038, "剪力偏心距e"}},
+        .hidden = {1059},
+        .dialog_name = "GPDLGLV", .calc_name = "SANCHORV", .order = 'N',
+        .result = "锚栓受剪抗力计算.OUT",
+        .view = "锚栓受剪抗力计算.out",
+        .redraw_height = 160,
+        .reads = {I(1121, &V::JR), I(1123, &V::JD), I(1122, &V::JL), I(1042, &V::IH), I(1086, &V::JS2), I(1089, &V::IHEF), I(1119, &V::IALF)},
+        // figure: hooked in by register_anchors()
+      };
+    case 1003:
+      return TypeRow{.code = 1003,
+        .dialog = 151, .small_height = 185, .full_height = 300, .group = 10,
+        .dialog_name = "GPDLGLV", .calc_name = "SANCHORV", .order = 'N',
+        .result = "有杠杆臂锚栓受剪.OUT",
+        .view = "有杠杆臂锚栓受剪.out",
+        .redraw_height = 185,
+        .reads = {I(1121, &V::JR), I(1123, &V::JD), I(1122, &V::JL), I(1042, &V::IH), I(1086, &V::JS2), I(1089, &V::IHEF), I(1119, &V::IALF)},
+        // figure: hooked in by register_anchors()
+      };
+    case 1004:
+      return TypeRow{.code = 1004,
+        .dialog = 154, .small_height = 170, .full_height = 300, .group = 10,
+        .dialog_name = "GPDLGANV", .calc_name = "QOVMSANV", .order = 'N',
+        .result = "锚栓拉剪受力验算.OUT",
+        .view = "锚栓拉剪受力验算.out",
+        .redraw_height = 170,
+        // figure: hooked in by register_anchors()
+      };
+    case 1005:
+      return TypeRow{.code = 1005,
+        .dialog = 150, .small_height = 200, .full_height = 300, .group = 10,
+        .emptied = {1006, 1014, 1016},
+        .hidden = {1059, 1017, 1060},
+        .dialog_name = "GPDLGMSL", .calc_name = "QOVEMBSL", .order = 'N',
+        .result = "锚栓拉力作用计算.OUT",
+        .view = "锚栓拉力作用计算.out",
+        .redraw_height = 200,
+        .reads = {I(1042, &V::NB), I(1057, &V::NH), I(1086, &V::JS)},
+        // figure: hooked in by register_anchors()
+      };
+    case 1006:
+      return TypeRow{.code = 1006,
+        .dialog = 150, .small_height = 200, .full_height = 300, .group = 10,
+        .title = "QOV-1006 锚栓剪力作用值计算",
+        .texts = {{1010, "剪力设计值Vx/kN"}, {1011, "剪力设计值Vy/kN"}},
+        .dialog_name = "GPDLGMSL", .calc_name = "QOVEMBSV", .order = 'N',
+        .result = "锚栓剪力作用计算.OUT",
+        .view = "锚栓剪力作用计算.out",
+        .redraw_height = 200,
+        .reads = {I(1042, &V::NB), I(1057, &V::NH), I(1059, &V::JS1), I(1086, &V::JS2), R(1007, &V::ZL), R(1015, &V::XM2), R(1017, &V::TT)},
+        // figure: hooked in by register_anchors()
+      };
+    case 1007:
+      return TypeRow{.code = 1007,
+        .dialog = 140, .small_height = 145, .full_height = 300, .group = 10,
+        .dialog_name = "GPDLGZJ", .calc_name = "QOVEMBED", .order = 'N',
+        .result = "植筋长度及力计算.OUT",
+        .view = "植筋长度及力计算.out",
+        .redraw_height = 145,
+        .reads = {I(1042, &V::JS1), I(1057, &V::JS2)},
+        // figure: hooked in by register_anchors()
+      };
+  }
+  return std::nullopt;
+}
+
+}  // namespace qov::shell
