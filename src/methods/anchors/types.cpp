@@ -4,6 +4,15 @@
 // the group: it is built with the shell.
 #include <optional>
 
+#include "basis/lists.h"
+#include "methods/anchors/anchors.h"
+#include "methods/anchors/bar_lists.h"
+#include "methods/anchors/figmsl.h"
+#include "methods/anchors/lists.h"
+#include "preview/figanchor.h"
+#include "preview/figmsanv.h"
+#include "preview/sfigembed.h"
+#include "resources/dialog140_fields.h"
 #include "shell/type_rows.h"
 
 // Rows name only the members they set; the others keep their defaults.
@@ -12,6 +21,7 @@
 namespace qov::shell {
 
 std::optional<TypeRow> anchors_row(int code) {
+  using namespace qov::anchors;
   switch (code) {
     case 1001:
       return TypeRow{.code = 1001,
@@ -24,7 +34,12 @@ std::optional<TypeRow> anchors_row(int code) {
         .view = "锚栓受拉抗力计算.out",
         .redraw_height = 160,
         .reads = {I(1123, &V::JD), I(1122, &V::JL), I(1059, &V::JS1), I(1086, &V::JS2), I(1089, &V::IHEF)},
-        // figure: hooked in by register_anchors()
+        // the count from its list, the far edges above and right
+        .figure = [](V& v, const int&) {
+          GTCOMMGS(kCount, kCountItems124, v.JZS);
+          v.JR = v.JU = far_edge_drawn(v.IHEF);
+          FIGANCHOR1(v.JZS, v.JL, v.JU, v.JD, v.JR, v.JS1, v.JS2, v.IHEF);
+        },
       };
     case 1002:
       return TypeRow{.code = 1002,
@@ -38,7 +53,12 @@ std::optional<TypeRow> anchors_row(int code) {
         .view = "锚栓受剪抗力计算.out",
         .redraw_height = 160,
         .reads = {I(1121, &V::JR), I(1123, &V::JD), I(1122, &V::JL), I(1042, &V::IH), I(1086, &V::JS2), I(1089, &V::IHEF), I(1119, &V::IALF)},
-        // figure: hooked in by register_anchors()
+        .figure = [](V& v, const int&) {
+          v.JU = 600;
+          GTCOMMG(kCount, kCountItems12, v.JZS);
+          int s1 = 0;
+          FIGANCHORV(v.JZS, v.JL, v.JU, v.JD, v.JR, s1, v.JS2, v.IH, v.IHEF, v.IALF);
+        },
       };
     case 1003:
       return TypeRow{.code = 1003,
@@ -48,7 +68,14 @@ std::optional<TypeRow> anchors_row(int code) {
         .view = "有杠杆臂锚栓受剪.out",
         .redraw_height = 185,
         .reads = {I(1121, &V::JR), I(1123, &V::JD), I(1122, &V::JL), I(1042, &V::IH), I(1086, &V::JS2), I(1089, &V::IHEF), I(1119, &V::IALF)},
-        // figure: hooked in by register_anchors()
+        // the right distance drawn is the one entered, as in the dialog's own
+        // preview
+        .figure = [](V& v, const int&) {
+          v.JS1 = 0;
+          GTCOMMG(kCount, kCountItems12, v.JZS);
+          v.JU = far_edge_drawn(v.IHEF);
+          FIGANCHORV(v.JZS, v.JL, v.JU, v.JD, v.JR, v.JS1, v.JS2, v.IH, v.IHEF, v.IALF);
+        },
       };
     case 1004:
       return TypeRow{.code = 1004,
@@ -57,7 +84,7 @@ std::optional<TypeRow> anchors_row(int code) {
         .result = "锚栓拉剪受力验算.OUT",
         .view = "锚栓拉剪受力验算.out",
         .redraw_height = 170,
-        // figure: hooked in by register_anchors()
+        .figure = [](V&, const int&) { FIGMSANV(); },
       };
     case 1005:
       return TypeRow{.code = 1005,
@@ -69,7 +96,7 @@ std::optional<TypeRow> anchors_row(int code) {
         .view = "锚栓拉力作用计算.out",
         .redraw_height = 200,
         .reads = {I(1042, &V::NB), I(1057, &V::NH), I(1086, &V::JS)},
-        // figure: hooked in by register_anchors()
+        .figure = [](V& v, const int&) { FIGMSL(v.JS, v.NB, v.NH); },
       };
     case 1006:
       return TypeRow{.code = 1006,
@@ -81,7 +108,9 @@ std::optional<TypeRow> anchors_row(int code) {
         .view = "锚栓剪力作用计算.out",
         .redraw_height = 200,
         .reads = {I(1042, &V::NB), I(1057, &V::NH), I(1059, &V::JS1), I(1086, &V::JS2), R(1007, &V::ZL), R(1015, &V::XM2), R(1017, &V::TT)},
-        // figure: hooked in by register_anchors()
+        .figure = [](V& v, const int&) {
+          FIGMSV(v.JS1, v.JS2, v.NB, v.NH, v.ZL, v.XM2, v.TT);
+        },
       };
     case 1007:
       return TypeRow{.code = 1007,
@@ -91,7 +120,11 @@ std::optional<TypeRow> anchors_row(int code) {
         .view = "植筋长度及力计算.out",
         .redraw_height = 145,
         .reads = {I(1042, &V::JS1), I(1057, &V::JS2)},
-        // figure: hooked in by register_anchors()
+        // the cover from its list
+        .figure = [](V& v, const int&) {
+          GTCOMCCC(qov::dlg140::kCover, kCoverItems, v.JC);
+          SFIGEMBED(v.JC, v.JS1, v.JS2);
+        },
       };
   }
   return std::nullopt;

@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "basis/bars.h"
+#include "methods/frp/column_wrap.h"
+#include "methods/frp/figio.h"
 #include "preview/qovfig.h"
 #include "preview/qovfig2.h"
 #include "shell/type_rows.h"
@@ -51,6 +53,7 @@ void beam_u_wrapped_sheet(V& v, const int&) {
 }  // namespace
 
 std::optional<TypeRow> frp_row(int code) {
+  using namespace qov::frp;
   switch (code) {
     case 501:
       return TypeRow{.code = 501,
@@ -83,7 +86,9 @@ std::optional<TypeRow> frp_row(int code) {
         .view = "粘纤维梁裂缝宽度.out",
         .redraw_height = 153,
         .reads = {I(1059, &V::IB), I(1089, &V::IH), I(1086, &V::IBF), R(1019, &V::HF)},
-        // figure: hooked by the fibre group (FIGIO)
+        .figure = [](V& v, const int&) {
+          FIGIO(13, -1, v.IB, v.IH, static_cast<float>(v.IBF), v.HF, 0.0f, 0.0f, 0.0f);
+        },
       };
     case 504:
       return TypeRow{.code = 504,
@@ -93,7 +98,9 @@ std::optional<TypeRow> frp_row(int code) {
         .view = "粘纤维简支梁挠度.out",
         .redraw_height = 153,
         .reads = {I(1059, &V::IB), I(1089, &V::IH), I(1086, &V::IBF), R(1019, &V::HF), I(1090, &V::KBF), R(1023, &V::HFB)},
-        // figure: hooked by the fibre group (FIGIO)
+        .figure = [](V& v, const int&) {
+          FIGIO(13, 0, v.IB, v.IH, static_cast<float>(v.IBF), v.HF, static_cast<float>(v.KBF), v.HFB, 0.0f);
+        },
       };
     case 505:
       return TypeRow{.code = 505,
@@ -218,7 +225,12 @@ std::optional<TypeRow> frp_row(int code) {
         .view = "纤维加固小偏压柱.out", .view_note = ViewNote::BlankBeforeMark,
         .redraw_height = 0,
         .reads = {I(1042, &V::IB), I(1057, &V::IH), I(1089, &V::IRS)},
-        // figure: hooked by the fibre group (GTCOMBFF(1040, ..., JHJ), then SFIG520(507, IB, IH, IRS, JHJ))
+        // with the corner treatment the list shows now (kept in the preview's
+        // JHJ)
+        .figure = [](V& v, const int&) {
+          GTCOMBFF(1040, CORNER_TREATMENTS, v.JHJ);
+          SFIG520(507, v.IB, v.IH, v.IRS, v.JHJ);
+        },
       };
     case 516:
       return TypeRow{.code = 516,

@@ -4,6 +4,9 @@
 // the group: it is built with the shell.
 #include <optional>
 
+#include "basis/lists.h"
+#include "methods/steel/bspfig.h"
+#include "methods/steel/dlg417.h"
 #include "preview/qovfig.h"
 #include "shell/type_rows.h"
 #include "toolkit/toolkit.h"
@@ -37,6 +40,7 @@ void soffit_angles_or_plate(V& v, const int&) {
 }  // namespace
 
 std::optional<TypeRow> steel_row(int code) {
+  using namespace qov::steel;
   switch (code) {
     case 401:
       return TypeRow{.code = 401,
@@ -222,7 +226,9 @@ std::optional<TypeRow> steel_row(int code) {
         .view = "BSPR梁的受弯设计.out",
         .redraw_height = 198,
         .reads = {I(1093, &V::IB), I(1094, &V::IH), I(1059, &V::JHP), I(1119, &V::JAPB), I(1120, &V::KTB), I(1121, &V::KBS), I(1122, &V::KDS)},
-        // figure (steel group): BSPFIG(4, IB, IH, JAPB, JHP, KBS, KTB, KDS);
+        .figure = [](V& v, const int&) {
+          BSPFIG(4, v.IB, v.IH, v.JAPB, v.JHP, v.KBS, v.KTB, v.KDS);
+        },
       };
     case 415:
       return TypeRow{.code = 415,
@@ -233,7 +239,7 @@ std::optional<TypeRow> steel_row(int code) {
         .view = "BSP梁的受剪复核.out", .view_note = ViewNote::BlankBeforeMark,
         .redraw_height = 155,
         .reads = {I(1120, &V::IB), I(1121, &V::IH), I(1089, &V::JHP), I(1119, &V::JAPB)},
-        // figure (steel group): BSPFIG(4, IB, IH, JAPB, JHP, 0, 0, 0);
+        .figure = [](V& v, const int&) { BSPFIG(4, v.IB, v.IH, v.JAPB, v.JHP, 0, 0, 0); },
       };
     case 416:
       return TypeRow{.code = 416,
@@ -257,7 +263,10 @@ std::optional<TypeRow> steel_row(int code) {
         .view = "钢套管轴压柱加固.out",
         .redraw_height = 0,
         .reads = {I(1059, &V::IB1), I(1086, &V::IB2)},
-        // figure: hooked by the steel group (GTCOMBGT(1051, ..., JGT), then FRCFIG)
+        .figure = [](V& v, const int&) {
+          basis::GTCOMBGT(1051, kJacketTypes, v.JGT);
+          FRCFIG(v.IB1, v.IB2, v.JGT);
+        },
       };
     case 418:
       return TypeRow{.code = 418,
@@ -268,7 +277,10 @@ std::optional<TypeRow> steel_row(int code) {
         .view = "钢套管偏压柱加固.out",
         .redraw_height = 0,
         .reads = {I(1059, &V::IB1), I(1086, &V::IB2)},
-        // figure: hooked by the steel group (GTCOMBGT(1051, ..., JGT), then FRCFIG)
+        .figure = [](V& v, const int&) {
+          basis::GTCOMBGT(1051, kJacketTypes, v.JGT);
+          FRCFIG(v.IB1, v.IB2, v.JGT);
+        },
       };
   }
   return std::nullopt;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "methods/wire_mortar/rcfig.h"
 #include "preview/qovfig.h"
 #include "preview/qovfig2.h"
 #include "shell/type_rows.h"
@@ -46,6 +47,7 @@ void soffit_and_side_ropes(V& v, const int&) {
 }  // namespace
 
 std::optional<TypeRow> wire_mortar_row(int code) {
+  using namespace qov::wire_mortar;
   switch (code) {
     case 601:
       return TypeRow{.code = 601,
@@ -169,7 +171,7 @@ std::optional<TypeRow> wire_mortar_row(int code) {
         .view = "HPFL矩加固成圆柱.out",
         .redraw_height = 145,
         .reads = {I(1059, &V::IB), I(1086, &V::IH), I(1089, &V::IT), I(1119, &V::ID)},
-        // figure: hooked by the wire-rope and mortar group (RCFIG)
+        .figure = [](V& v, const int&) { RCFIG(v.IB, v.IH, v.ID, v.IT); },
       };
     case 805:
       return TypeRow{.code = 805,
