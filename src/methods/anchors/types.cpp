@@ -12,7 +12,9 @@
 #include "preview/figanchor.h"
 #include "preview/figmsanv.h"
 #include "preview/sfigembed.h"
+#include "resources/dialog139_fields.h"
 #include "resources/dialog140_fields.h"
+#include "resources/dialog150_fields.h"
 #include "shell/type_rows.h"
 
 // Rows name only the members they set; the others keep their defaults.
@@ -26,9 +28,10 @@ std::optional<TypeRow> anchors_row(int code) {
     case 1001:
       return TypeRow{.code = 1001,
         .dialog = 139, .small_height = 160, .full_height = 300, .group = 10,
-        .emptied = {1047, 1072, 1058, 1075, 1005},
+        .emptied = {dlg139::kAngleLabel, dlg139::kPsiSubV, dlg139::kPsiLabel, dlg139::kPsiSubUv,
+                    dlg139::kRightLabel},
         .texts = {{1008, "下"}},
-        .hidden = {1119, 1054, 1121},
+        .hidden = {dlg139::kAngle, dlg139::kPsiUvList, dlg139::kRight},
         .dialog_name = "GPDLGLC", .calc_name = "SANCHOR1", .order = 'N',
         .result = "锚栓受拉抗力计算.OUT",
         .view = "锚栓受拉抗力计算.out",
@@ -45,9 +48,9 @@ std::optional<TypeRow> anchors_row(int code) {
       return TypeRow{.code = 1002,
         .dialog = 139, .small_height = 160, .full_height = 300, .group = 10,
         .title = "QOV-1002 无杠杆臂锚栓受剪承载力计算",
-        .emptied = {1002, 1041},
+        .emptied = {dlg139::kWideEdgesNote, dlg139::kS1Label},
         .texts = {{1038, "剪力偏心距e"}},
-        .hidden = {1059},
+        .hidden = {dlg139::kS1},
         .dialog_name = "GPDLGLV", .calc_name = "SANCHORV", .order = 'N',
         .result = "锚栓受剪抗力计算.OUT",
         .view = "锚栓受剪抗力计算.out",
@@ -89,8 +92,8 @@ std::optional<TypeRow> anchors_row(int code) {
     case 1005:
       return TypeRow{.code = 1005,
         .dialog = 150, .small_height = 200, .full_height = 300, .group = 10,
-        .emptied = {1006, 1014, 1016},
-        .hidden = {1059, 1017, 1060},
+        .emptied = {dlg150::kRowSpacingLabel, dlg150::kTorsionLabel, dlg150::kEdgeSub},
+        .hidden = {dlg150::kRowSpacing, dlg150::kTorsion, dlg150::kNearEdge},
         .dialog_name = "GPDLGMSL", .calc_name = "QOVEMBSL", .order = 'N',
         .result = "锚栓拉力作用计算.OUT",
         .view = "锚栓拉力作用计算.out",

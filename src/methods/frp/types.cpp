@@ -11,6 +11,10 @@
 #include "methods/frp/figio.h"
 #include "preview/qovfig.h"
 #include "preview/qovfig2.h"
+#include "resources/dialog104_fields.h"
+#include "resources/dialog112_fields.h"
+#include "resources/dialog119_fields.h"
+#include "resources/dialog157_fields.h"
 #include "shell/type_rows.h"
 
 // Rows name only the members they set; the others keep their defaults.
@@ -184,8 +188,8 @@ std::optional<TypeRow> frp_row(int code) {
       return TypeRow{.code = 512,
         .dialog = 119, .small_height = 145, .full_height = 300, .group = 5,
         .title = "QOV-512大偏拉柱受拉边粘纤维加固设计",
-        .emptied = {1078},
-        .hidden = {1037},
+        .emptied = {dlg119::kSteelLabel},
+        .hidden = {dlg119::kSteel},
         .dialog_name = "GPDLG508", .calc_name = "QOVC510", .order = 'D',
         .result = "粘纤维大偏拉设计.OUT",
         .view = "粘纤维大偏拉设计.out",
@@ -197,9 +201,9 @@ std::optional<TypeRow> frp_row(int code) {
       return TypeRow{.code = 513,
         .dialog = 119, .small_height = 145, .full_height = 300, .group = 5,
         .title = "QOV-513大偏拉柱受拉边粘纤维加固复核",
-        .emptied = {1078},
+        .emptied = {dlg119::kSteelLabel},
         .texts = {{1186, "偏心距e0/mm"}, {1187, "纤维Af/mm^2"}},
-        .hidden = {1037},
+        .hidden = {dlg119::kSteel},
         .dialog_name = "GPDLG508", .calc_name = "QOVC511", .order = 'D',
         .result = "粘纤维大偏拉复核.OUT",
         .view = "粘纤维大偏拉复核.out",
@@ -235,7 +239,7 @@ std::optional<TypeRow> frp_row(int code) {
     case 516:
       return TypeRow{.code = 516,
         .dialog = 112, .small_height = 180, .full_height = 300, .group = 5,
-        .hidden = {1063, 1039},
+        .hidden = {dlg112::kCornerGroup, dlg112::kCorner},
         .dialog_name = "DLGS514", .calc_name = "QOVCP514", .order = 'U',
         .result = "粘纤维提高柱延性.OUT",
         .error_title = "粘贴纤维法提高柱延性(GB50367方法)",
@@ -248,9 +252,9 @@ std::optional<TypeRow> frp_row(int code) {
       return TypeRow{.code = 517,
         .dialog = 112, .small_height = 180, .full_height = 300, .group = 5,
         .title = "QOV-517粘纤维复材提高柱延性计算(GB50608方法)",
-        .emptied = {1018},
+        .emptied = {dlg112::kLayersLabel},
         .texts = {{1060, "轴压比>0.5"}, {1009, "纤维参数/mm(输入)"}, {1002, "纤维厚度Tf"}, {1008, "条带宽度Wf"}},
-        .hidden = {1057},
+        .hidden = {dlg112::kLayers},
         .dialog_name = "DLGS514", .calc_name = "QOVCP516", .order = 'U',
         .result = "粘纤维提高柱ρv.OUT ",
         .error_title = "粘贴纤维法提高柱延性(GB50608方法)",
@@ -263,9 +267,11 @@ std::optional<TypeRow> frp_row(int code) {
       return TypeRow{.code = 518,
         .dialog = 104, .small_height = 145, .full_height = 300, .group = 5,
         .title = "QOV-518 P-FRP预应力碳纤维板梁受弯加固设计(GB50367)",
-        .emptied = {1010, 1018, 1022, 1114, 1116, 1117},
+        .emptied = {dlg104::kM0kLabel, dlg104::kM0kSub, dlg104::kM0kUnit, dlg104::kFibreLayersLabel,
+                    dlg104::kFibreThicknessLabel, dlg104::kFibreSheetLabel},
         .texts = {{1068, "纤维板(输入)"}, {1077, "作用弯矩M(输入)"}},
-        .hidden = {1017, 1069, 1112, 1115, 1089, 1052},
+        .hidden = {dlg104::kMomentBefore, dlg104::kBarLayoutGroup, dlg104::kOneRow,
+                   dlg104::kTwoRows, dlg104::kLayers, dlg104::kThickness},
         .dialog_name = "GPDLGF1", .calc_name = "QOVPFRP1", .order = 'U',
         .result = "PFRP梁正截面设计.OUT",
         .view = "PFRP梁正截面设计.out",
@@ -299,8 +305,9 @@ std::optional<TypeRow> frp_row(int code) {
     case 521:
       return TypeRow{.code = 521,
         .dialog = 157, .small_height = 175, .full_height = 320, .group = 7,
-        .emptied = {1072, 1011, 1014},
-        .hidden = {1012, 1036, 1040, 1059, 1086},
+        .emptied = {dlg157::kHoopStrengthLabel, dlg157::kStripWidthLabel, dlg157::kStripSpacingLabel},
+        .hidden = {dlg157::kWrapGroup, dlg157::kHoopGrade, dlg157::kShape, dlg157::kStripWidth,
+                   dlg157::kStripSpacing},
         .dialog_name = "GPDLGZYB", .calc_name = "QOVXWZYB", .order = 'U',
         .result = "粘纤维降柱轴压比.OUT",
         .view = "粘纤维降柱轴压比.out", .view_note = ViewNote::BlankBeforeMark,

@@ -8,6 +8,11 @@
 #include "methods/steel/bspfig.h"
 #include "methods/steel/dlg417.h"
 #include "preview/qovfig.h"
+#include "resources/dialog101_fields.h"
+#include "resources/dialog110_fields.h"
+#include "resources/dialog119_fields.h"
+#include "resources/dialog155_fields.h"
+#include "resources/dialog165_fields.h"
 #include "shell/type_rows.h"
 #include "toolkit/toolkit.h"
 
@@ -70,9 +75,10 @@ std::optional<TypeRow> steel_row(int code) {
       return TypeRow{.code = 403,
         .dialog = 101, .small_height = 122, .full_height = 280, .group = 4,
         .title = "QOV-403对称配筋对称加固偏心受压柱设计",
-        .emptied = {1085, 1049},
+        .emptied = {dlg101::kAngleLabel, dlg101::kPrestressLabel},
         .texts = {{1080, "As0=A’s0/mm^2"}, {1188, "Mn"}, {1187, "Mm/kN·m"}},
-        .hidden = {1110, 1111, 1009, 1119, 1039},
+        .hidden = {dlg101::kLateral, dlg101::kJacking, dlg101::kMethodGroup, dlg101::kPrestress,
+                   dlg101::kAngle},
         .dialog_name = "GPDLG403", .calc_name = "QOV403", .order = 'U',
         .result = "粘钢板偏压柱设计.OUT",
         .error_title = "粘钢板偏压柱复核",
@@ -85,9 +91,10 @@ std::optional<TypeRow> steel_row(int code) {
       return TypeRow{.code = 404,
         .dialog = 101, .small_height = 122, .full_height = 280, .group = 4,
         .title = "QOV-404对称配筋及加固偏心受压柱复核",
-        .emptied = {1008, 1010, 1011, 1049},
+        .emptied = {dlg101::kAaLabel, dlg101::kAaUnit, dlg101::kAaSub, dlg101::kPrestressLabel},
         .texts = {{1080, "As0=A’s0/mm^2"}, {1187, "e0/mm"}},
-        .hidden = {1110, 1111, 1009, 1059, 1119, 1112, 1115},
+        .hidden = {dlg101::kLateral, dlg101::kJacking, dlg101::kMethodGroup, dlg101::kAa,
+                   dlg101::kPrestress, dlg101::kGre08, dlg101::kGre075},
         .dialog_name = "GPDLG403", .calc_name = "QOV404", .order = 'U',
         .result = "粘钢板偏压柱复核.OUT",
         .view = "粘钢板偏压柱复核.out",
@@ -99,9 +106,9 @@ std::optional<TypeRow> steel_row(int code) {
       return TypeRow{.code = 405,
         .dialog = 110, .small_height = 145, .full_height = 300, .group = 4,
         .title = "QOV-405粘钢板或角钢受弯梁设计",
-        .emptied = {1085, 1079},
+        .emptied = {dlg110::kAngleLabel, dlg110::kPlateThicknessLabel},
         .texts = {{1013, "作用弯矩M(输入)"}},
-        .hidden = {1039, 1120},
+        .hidden = {dlg110::kAngle, dlg110::kTsp},
         .dialog_name = "GPDLGS45", .calc_name = "QOV0405", .order = 'U',
         .result = "粘钢板受弯梁设计.OUT",
         .view = "粘钢板受弯梁设计.out",
@@ -113,9 +120,9 @@ std::optional<TypeRow> steel_row(int code) {
       return TypeRow{.code = 406,
         .dialog = 110, .small_height = 145, .full_height = 300, .group = 4,
         .title = "QOV-406粘钢板或角钢受弯梁复核",
-        .emptied = {1085},
+        .emptied = {dlg110::kAngleLabel},
         .texts = {{1045, "Asp/mm^2"}},
-        .hidden = {1039},
+        .hidden = {dlg110::kAngle},
         .dialog_name = "GPDLGS45", .calc_name = "QOV0406", .order = 'U',
         .result = "粘钢板受弯梁复核.OUT",
         .view = "粘钢板受弯梁复核.out",
@@ -150,9 +157,11 @@ std::optional<TypeRow> steel_row(int code) {
       return TypeRow{.code = 409,
         .dialog = 101, .small_height = 122, .full_height = 280, .group = 4,
         .title = "QOV-409大偏压柱受拉边粘钢板加固设计",
-        .emptied = {1085, 1008, 1010, 1011, 1049},
+        .emptied = {dlg101::kAngleLabel, dlg101::kAaLabel, dlg101::kAaUnit, dlg101::kAaSub,
+                    dlg101::kPrestressLabel},
         .texts = {{1080, "As0=A\"s0/mm^2"}, {1188, "Mn"}},
-        .hidden = {1009, 1110, 1111, 1112, 1115, 1039, 1059, 1119},
+        .hidden = {dlg101::kMethodGroup, dlg101::kLateral, dlg101::kJacking, dlg101::kGre08,
+                   dlg101::kGre075, dlg101::kAngle, dlg101::kAa, dlg101::kPrestress},
         .dialog_name = "GPDLG403", .calc_name = "QOVC409", .order = 'U',
         .result = "大偏压柱粘钢设计.OUT",
         .error_title = "粘钢板偏压柱设计",
@@ -164,7 +173,7 @@ std::optional<TypeRow> steel_row(int code) {
     case 410:
       return TypeRow{.code = 410,
         .dialog = 119, .small_height = 145, .full_height = 300, .group = 4,
-        .hidden = {1068, 1051, 1060},
+        .hidden = {dlg119::kFibreGroup, dlg119::kFibre, dlg119::kImportant},
         .dialog_name = "GPDLG403", .calc_name = "QOVC410", .order = 'U',
         .result = "大偏拉柱粘钢设计.OUT",
         .view = "大偏拉柱粘钢设计.out",
@@ -204,9 +213,10 @@ std::optional<TypeRow> steel_row(int code) {
       return TypeRow{.code = 413,
         .dialog = 110, .small_height = 145, .full_height = 300, .group = 4,
         .title = "QOV-413粘角钢受弯梁复核",
-        .emptied = {1045, 1032, 1044, 1047, 1079},
+        .emptied = {dlg110::kMLabel, dlg110::kAaLabel, dlg110::kAaSub, dlg110::kAaUnit,
+                    dlg110::kPlateThicknessLabel},
         .texts = {{1013, "作用弯矩M(输入)"}},
-        .hidden = {1019, 1120, 1086},
+        .hidden = {dlg110::kM, dlg110::kTsp, dlg110::kAa},
         .dialog_name = "GPDLGS45", .calc_name = "QOVB413", .order = 'U',
         .result = "粘角钢受弯梁复核.OUT",
         .view = "粘角钢受弯梁复核.out",
@@ -244,8 +254,8 @@ std::optional<TypeRow> steel_row(int code) {
     case 416:
       return TypeRow{.code = 416,
         .dialog = 155, .small_height = 145, .full_height = 300, .group = 4,
-        .emptied = {1032, 1044},
-        .hidden = {1121, 1039},
+        .emptied = {dlg155::kLayersLabel, dlg155::kFibreLabel},
+        .hidden = {dlg155::kLayers, dlg155::kFibre},
         .dialog_name = "GPDLGS4K", .calc_name = "QOVB416", .order = 'U',
         .result = "圆孔楼板粘钢加固.OUT",
         .view = "圆孔楼板粘钢加固.out", .view_note = ViewNote::BlankBeforeMark,
@@ -256,8 +266,8 @@ std::optional<TypeRow> steel_row(int code) {
     case 417:
       return TypeRow{.code = 417,
         .dialog = 165, .small_height = 148, .full_height = 300, .group = 4,
-        .emptied = {1186, 1187},
-        .hidden = {1019, 1021},
+        .emptied = {dlg165::kMmLabel, dlg165::kMnLabel},
+        .hidden = {dlg165::kMm, dlg165::kMn},
         .dialog_name = "DLG417", .calc_name = "QOVC417", .order = 'U',
         .result = "钢套管轴压柱加固.OUT",
         .view = "钢套管轴压柱加固.out",

@@ -8,6 +8,10 @@
 #include "methods/wire_mortar/rcfig.h"
 #include "preview/qovfig.h"
 #include "preview/qovfig2.h"
+#include "resources/dialog124_fields.h"
+#include "resources/dialog127_fields.h"
+#include "resources/dialog137_fields.h"
+#include "resources/dialog149_fields.h"
 #include "shell/type_rows.h"
 #include "toolkit/toolkit.h"
 
@@ -126,8 +130,9 @@ std::optional<TypeRow> wire_mortar_row(int code) {
     case 801:
       return TypeRow{.code = 801,
         .dialog = 126, .small_height = 145, .full_height = 300, .group = 8,
-        .emptied = {1011, 1004, 1012, 1056, 1020},
-        .hidden = {1086, 1121, 1019},
+        .emptied = {dlghpfl::kFlangeWidthLabel, dlghpfl::kFlangeWidthSub,
+                    dlghpfl::kFlangeHeightLabel, dlghpfl::kFlangeHeightSub, dlghpfl::kMoment2Label},
+        .hidden = {dlghpfl::kFlangeWidth, dlghpfl::kFlangeHeight, dlghpfl::kMoment2},
         .dialog_name = "DLGHPFL1", .calc_name = "QOVB80C", .order = 'U',
         .result = "HPFL梁正截面加固.OUT",
         .view = "HPFL梁正截面加固.out",
@@ -138,7 +143,7 @@ std::optional<TypeRow> wire_mortar_row(int code) {
     case 802:
       return TypeRow{.code = 802,
         .dialog = 127, .small_height = 130, .full_height = 280, .group = 8,
-        .emptied = {1110},
+        .emptied = {dlg802::kNote},
         .dialog_name = "DLG802", .calc_name = "QOVBV802", .order = 'U',
         .result = "HPFL梁斜截面加固.OUT",
         .view = "HPFL梁斜截面加固.out",
@@ -150,9 +155,9 @@ std::optional<TypeRow> wire_mortar_row(int code) {
       return TypeRow{.code = 803,
         .dialog = 137, .small_height = 145, .full_height = 300, .group = 8,
         .title = "QOV-803 HPFL轴压构件加固复核",
-        .emptied = {1008},
+        .emptied = {dlg137::kHeightNewLabel},
         .texts = {{1006, "砂浆厚tm"}, {1072, "复合砂浆"}, {1080, "加固前压力No/kN"}},
-        .hidden = {1119},
+        .hidden = {dlg137::kHeightNew},
         .dialog_name = "DLG804", .calc_name = "QOVC803", .order = 'U',
         .result = "HPFL轴压构件加固.OUT",
         .view = "HPFL轴压构件加固.out",
@@ -164,7 +169,7 @@ std::optional<TypeRow> wire_mortar_row(int code) {
       return TypeRow{.code = 804,
         .dialog = 137, .small_height = 145, .full_height = 300, .group = 8,
         .title = "QOV-804 HPFL轴压矩形柱加固成圆柱复核",
-        .emptied = {1011},
+        .emptied = {dlg137::kCircleNote},
         .texts = {{1006, "砂浆厚tm"}, {1008, "保护层c"}, {1072, "复合砂浆"}, {1080, "加固前压力No/kN"}},
         .dialog_name = "DLG804", .calc_name = "QOVC804", .order = 'U',
         .result = "HPFL矩加固成圆柱.OUT",
@@ -226,8 +231,10 @@ std::optional<TypeRow> wire_mortar_row(int code) {
     case 1101:
       return TypeRow{.code = 1101,
         .dialog = 124, .small_height = 145, .full_height = 330, .group = 11,
-        .emptied = {1056, 1058, 1071, 1187},
-        .hidden = {1040, 1086, 1089, 1119},
+        .emptied = {dlg124::kRopeDiameterLabel, dlg124::kSoffitRopesLabel, dlg124::kSideRopesLabel,
+                    dlg124::kSideSpacingLabel},
+        .hidden = {dlg124::kRopeDiameter, dlg124::kSoffitRopes, dlg124::kSideRopes,
+                   dlg124::kSideSpacing},
         .dialog_name = "GPDLG111", .calc_name = "QOVB1101", .order = 'U',
         .result = "PSWR梁正截面设计.OUT",
         .view = "PSWR梁正截面设计.out",
@@ -239,9 +246,9 @@ std::optional<TypeRow> wire_mortar_row(int code) {
       return TypeRow{.code = 1102,
         .dialog = 124, .small_height = 145, .full_height = 330, .group = 11,
         .title = "QOV-1102-P-SWR预应力高强钢丝绳加固梁受弯承载力复核",
-        .emptied = {1020},
+        .emptied = {dlg124::kMomentLabel},
         .texts = {{1077, "重要性(输入)"}},
-        .hidden = {1017},
+        .hidden = {dlg124::kMoment},
         .dialog_name = "GPDLG111", .calc_name = "QOVB1102", .order = 'U',
         .result = "PSWR梁正截面复核.OUT",
         .view = "PSWR梁正截面复核.out",
