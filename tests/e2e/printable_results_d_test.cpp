@@ -1,0 +1,99 @@
+// Accepted input whose results reach beyond the columns of their records, for
+// the joint, anchor, wire-rope and appraisal types: a value the engineer meets
+// is printed in the columns it needs, one beyond what the method treats stops
+// the calculation with the value named, and an input the method cannot treat
+// (a flange deeper than the section) is refused by "计算" with the fields
+// named. Each case starts from the type's defaults or the fill fuzzer's seed
+// of it (a calculated case) with the fields of the case typed over it; the
+// numbers are worked out by hand in the comments.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+#include "e2e/wired_fields.h"
+#include "shell/types.h"
+
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+struct Case {
+  const char* what;
+  int code;
+  bool seed;                        // from the seed (else the defaults)
+  const char* script;               // qov-script lines over it
+  const char* box;                  // the message box of a refused input ("" none)
+  std::vector<std::string> result;  // lines of the result file, in order
+  const char* status;               // the last status line
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
+class PrintableResultsD : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PrintableResultsD, PrintInFullStopOrRefuse) {
+  const Case& c = GetParam();
+  const qov::shell::TypeRow& row = *qov::shell::find_type(c.code);
+  Session s;
+  const auto [input, seed] = qov::e2e::calculated_case(c.code);
+  if (c.seed) s.put_bytes(input, seed);
+  s.open(c.code).set(1029, "Z1").script(c.script).press(row.calc_button);
+  const Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  if (*c.box) {
+    ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
+    EXPECT_EQ(r.boxes[0].message, c.box);
+  } else {
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  }
+  const std::string result = s.file(row.result);
+  qov::e2e::expect_in_order(result, c.result);
+  ASSERT_FALSE(r.statuses().empty()) << r.trace;
+  EXPECT_EQ(r.statuses().back(), c.status) << r.trace;
+  EXPECT_EQ(result.find("**"), std::string::npos) << result;
+  EXPECT_EQ(s.book("Z1", c.code).find("**"), std::string::npos);
+}
+
+// The defaults of 1103 and 1104: b 250, h 600, a 35 (h0 = 565), C18
+// (ft = 0.91 + 3/5 x (1.10 - 0.91) = 1.024), two legs of 6 mm at 100
+// (Asv = 56.6 mm2, fyv 270), a general load; closed rope hoops over
+// hr = 600 of d = 3.0 (Ar1 = 5.37, Ar = 10.74 mm2), frk 1650
+// (fr = 1650 / 1.47 = 1122.45), psi_v1 0.95 (lambda 3), psi_v2 0.40:
+//   Vb0 = 0.7 x 1.024 x 250 x 565 + 270 x 56.6 x 565 / 100
+//       = 101248 + 86343 = 187591 N,
+//   psi_v1 psi_v2 fr Ar hr = 0.38 x 1122.45 x 10.74 x 600 = 2748560 N mm.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintableResultsD,
+    ::testing::Values(
+        // 1103, V = 187.80 kN just above Vb0: Vbr = 187800 - 187591 = 209 N,
+        // sr = 2748560 / 209 = 13170 mm, beyond the F6.1 that prints it.
+        Case{"1103 sr of 13.2 m",
+             1103, false,
+             "set 1007 187.8", "",
+             {" Vbr=V-Vb0=   187.80-   187.59=     0.21kN",
+              " Sr=(ψv1×ψv2×Fr×Ar×Hr)/Vbr=(0.95×0.40×1122.× 10.74× 600)/     209.=13170.7mm"},
+             "V≤[V]=305.1kN;预应力高强钢丝绳间距Sr=13170.7mm"},
+        // 1103, a flange t = 566 deeper than h0 = 565: no web is left.
+        Case{"1103 flange deeper than h0",
+             1103, false,
+             "set 1007 187.8\nset 1090 566", "翼缘高度t不得大于有效高度h0=h-a！",
+             {"输入数据有误，或超出软件能力！"},
+             "输入数据有误，或超出软件能力！"},
+        // 1103, t = 565 = h0: hw = 0, hw/b = 0 <= 4, [V] as for the
+        // rectangle, 0.25 x 8.6 x 250 x 565 = 305.10 kN (fc 8.64).
+        Case{"1103 flange as deep as h0",
+             1103, false,
+             "set 1007 187.8\nset 1090 565", "",
+             {" hw/b=    0/ 250=   0.00"},
+             "V≤[V]=305.1kN;预应力高强钢丝绳间距Sr=13170.7mm"},
+        // 1104, sr = 0.2 mm: Vbr = 2748560 / 0.2 = 13742800 N = 13742.8 kN,
+        // beyond the F7.2 of Vbr (a spacing far below the rope's diameter).
+        Case{"1104 Vbr of 13743 kN",
+             1104, false,
+             "set 1007 0.2", "",
+             {" 错误！Vbr/kN=13742.8，超出输出范围，无法计算！"},
+             "错误！Vbr/kN=13742.8，超出输出范围，无法计算！"}));
+
+}  // namespace
