@@ -28,6 +28,7 @@ struct Case {
   const char* box;                  // the message box of a refused input ("" none)
   std::vector<std::string> result;  // lines of the result file, in order
   const char* status;               // the last status line
+  std::vector<std::string> book{};  // lines of the book, in order
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
@@ -53,7 +54,9 @@ TEST_P(PrintableResultsD, PrintInFullStopOrRefuse) {
   ASSERT_FALSE(r.statuses().empty()) << r.trace;
   EXPECT_EQ(r.statuses().back(), c.status) << r.trace;
   EXPECT_EQ(result.find("**"), std::string::npos) << result;
-  EXPECT_EQ(s.book("Z1", c.code).find("**"), std::string::npos);
+  const std::string book = s.book("Z1", c.code);
+  qov::e2e::expect_in_order(book, c.book);
+  EXPECT_EQ(book.find("**"), std::string::npos);
 }
 
 // The defaults of 1103 and 1104: b 250, h 600, a 35 (h0 = 565), C18
@@ -94,6 +97,26 @@ INSTANTIATE_TEST_SUITE_P(
              1104, false,
              "set 1007 0.2", "",
              {" 错误！Vbr/kN=13742.8，超出输出范围，无法计算！"},
-             "错误！Vbr/kN=13742.8，超出输出范围，无法计算！"}));
+             "错误！Vbr/kN=13742.8，超出输出范围，无法计算！"},
+        // 1105, the seed (C40: fc0 = 19.1, fc0,k = 26.8; 3000 mm2 of 335
+        // bars; ropes of 6.0 mm, Ar = 21.49 mm2, frk 1770, at 40) made a
+        // 9999 x 9999 rectangle: Ac = 99980001 mm2, kr = 1,
+        //   fl = 2 x 1204.08 x 21.49 / (9999 x 40) = 0.1294 N/mm2,
+        //   fcc = 19.1 + 4 x 0.5 x 1 x 0.1294 / 26.8 = 19.1097 N/mm2,
+        //   Nu = 0.9 (19.1097 x 99980001 + 300 x 3000) = 1720335 kN
+        // (below 1.5 Nu0), beyond the F9.2 of the book's Nu.
+        Case{"1105 Nu of 1720335 kN",
+             1105, true,
+             "set 1090 9999\nset 1120 9999", "",
+             {" 柱截面宽b= 9999mm; 截面高h= 9999mm; 纵筋保护层厚a= 30mm"},
+             "Nu=1720335.12kN,ρv=0.049%,λv=0.008",
+             {R"(加固后柱的受压承载力计算值不超出原柱承载力150\%，取$N_u=1720335.12kN$\\[9pt])"}},
+        // 1105, the seed's circle D = 500 with l0 = 999999: l0/D = 2000.00,
+        // far beyond 7, in the eight columns it needs.
+        Case{"1105 l0/D of 2000",
+             1105, true,
+             "set 1119 999999", "",
+             {" L0/D=999999/ 500=2000.00>7, 柱的长细比不满足要求"},
+             "L0/D=999999/ 500=2000.00>7,柱的长细比不满足要求"}));
 
 }  // namespace
