@@ -152,6 +152,36 @@ INSTANTIATE_TEST_SUITE_P(
              "set 1059 3000\nset 1015 1000\nset 1057 4\nset 1086 2000\nset 1089 2000\n"
              "set 1007 400000", "",
              {" 错误！Mcy/kN·m=-2474739，超出输出范围，无法计算！"},
-             "错误！Mcy/kN·m=-2474739，超出输出范围，无法计算！"}));
+             "错误！Mcy/kN·m=-2474739，超出输出范围，无法计算！"},
+        // 1202, 300 x 750 (defaults: C18, fcm 10.0, fy 290, a = a' = 40,
+        // h0 710, xi_b 0.556), support bars 600 top and 9999999 bottom:
+        // under negative moment x = 290 (600 - 9999999) / (10 x 300)
+        // = -966608.6 mm < 2a' in full (no concrete zone), M0 = 290 x 600
+        // x 670 = 116.58 kN m; under positive moment x = 966608.6 in full
+        // before it is held to 0.556 x 710 = 394.6.
+        Case{"1202 x of -966608.6 mm",
+             1202, false,
+             "set 1059 0\nset 1086 2\nset 1007 600\nset 1015 9999999\nset 1017 1500", "",
+             {" x=Fy(As-A\"s)/{Fcm×b}= 290.×(    600.0-9999999.0)/{10.0× 300}=-966608.6mm",
+              " x=-966608.6mm<2a\"",
+              " 无地震作用组合下：M0=Fy×As(h0-a\")= 290.×    600.0×( 710- 40)=   116.58kN·m",
+              " x={Fy(As-A\"s)}/{Fcm×b}={ 290.×(9999999.0-    600.0)}/{10.0× 300}= 966608.6mm"},
+             "梁端Me-=155.4;Me+=964.7跨中M=277.3,V=260.8;Ve=245.4kN"},
+        // 1202, mid-span bottom bars 99999: x = 290 x 99999 / 3000 = 9666.6
+        // in the six columns it needs, then held to 394.6.
+        Case{"1202 mid-span x of 9666.6 mm",
+             1202, false,
+             "set 1059 0\nset 1086 2\nset 1007 2000\nset 1015 600\nset 1017 99999", "",
+             {" x={Fy×(As-A\"s)}/{Fcm×b}={ 290.×(  99999.0-      0.0)}/{10.0× 300}=9666.6mm",
+              " x>ξb×h0=0.556× 710= 394.6mm,取x= 394.6mm"},
+             "梁端Me-=503.2;Me+=155.4跨中M=606.9,V=260.8;Ve=245.4kN"},
+        // 1202, 9999999 mm2 both top and bottom at the support: x = 0 < 2a',
+        // M0 = 290 x 9999999 x 670 = 1.943e12 N mm = 1943000 kN m, beyond
+        // the F9.2 of M0.
+        Case{"1202 M0 of 1943000 kN m",
+             1202, false,
+             "set 1059 0\nset 1086 2\nset 1007 9999999\nset 1015 9999999\nset 1017 1500", "",
+             {" 错误！M0/kN·m=1943000，超出输出范围，无法计算！"},
+             "错误！M0/kN·m=1943000，超出输出范围，无法计算！"}));
 
 }  // namespace
