@@ -57,6 +57,9 @@ TEST_P(PrintableResultsD, PrintInFullStopOrRefuse) {
   const std::string book = s.book("Z1", c.code);
   qov::e2e::expect_in_order(book, c.book);
   EXPECT_EQ(book.find("**"), std::string::npos);
+  if (*c.box) return;  // a refused input writes no book
+  const auto tex = s.typeset("Z1", c.code, "e2e-printable-d");
+  EXPECT_TRUE(tex.ok) << tex.message;
 }
 
 // The defaults of 1103 and 1104: b 250, h 600, a 35 (h0 = 565), C18
@@ -140,8 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
              1201, false,
              "set 1059 3000\nset 1015 1000\nset 1057 4\nset 1086 2000\nset 1089 2000\n"
              "set 1007 999999", "",
-             {" 错误！相对受压区高度ξ=18.6663，超出输出范围，无法计算！"},
-             "错误！相对受压区高度ξ=18.6663，超出输出范围，无法计算！"},
+             {" 错误！相对受压区高度x/h0=18.6663，超出输出范围，无法计算！"},
+             "错误！相对受压区高度x/h0=18.6663，超出输出范围，无法计算！"},
         // 1201, as above with N = 400000 kN: xi = -100203500 / -13404000
         // = 7.4757,
         //   Mcy = 370 x 1000 x 1920 + 7.4757 (1 - 3.7378) 13.3 x 2000 x 1960^2
@@ -182,6 +185,28 @@ INSTANTIATE_TEST_SUITE_P(
              1202, false,
              "set 1059 0\nset 1086 2\nset 1007 9999999\nset 1015 9999999\nset 1017 1500", "",
              {" 错误！M0/kN·m=1943000，超出输出范围，无法计算！"},
-             "错误！M0/kN·m=1943000，超出输出范围，无法计算！"}));
+             "错误！M0/kN·m=1943000，超出输出范围，无法计算！"},
+        // 902, the defaults (200 x 300 column, hb 300, C18, strands fyw
+        // 1000, C class gamma_Ra 0.85) with Vj = 9999.99 kN: Vju0 = 141.63
+        // kN, sin(theta) = 500 / sqrt(500^2 + 300^2) = 0.857493,
+        //   Aw = 0.85 (9999990 - 141630) / (0.8 x 1000 x 0.857493)
+        //      = 8379606 / 685.994 = 12215.3 mm2,
+        // beyond the F7.2 of Aw: more than strands in mortar can give.
+        Case{"902 Aw of 12215 mm2",
+             902, false,
+             "set 1046 9999.99", "",
+             {" Vju0=min{[Vj],Vsc}=   141.63kN",
+              " 错误！钢绞线截面积Aw=12215.3，超出输出范围，无法计算！"},
+             "错误！钢绞线截面积Aw=12215.3，超出输出范围，无法计算！"},
+        // 902 with hc = 9999: hc + 200 = 10199 in the five columns it needs,
+        // sin(theta) = 10199 / sqrt(10199^2 + 300^2) = 0.99957; Vju0 =
+        // 2712.20 kN, Aw = 0.85 (9999990 - 2712200) / (0.8 x 1000 x
+        // 0.99957) = 7746.6 mm2.
+        Case{"902 hc + 200 of 10199 mm",
+             902, false,
+             "set 1123 9999\nset 1046 9999.99", "",
+             {" 节点核心区需斜穿X钢绞线截面积：Aw=7746.62mm^2"},
+             "节点核心区需斜穿X钢绞线面积：Aw=7746.62mm^2",
+             {R"($sin\theta=\frac{h_c+200}{\sqrt{(h_c+200)^2+h_b^2}}=\frac{10199}{\sqrt{10199^2+ 300^2}}=1.000$\\[9pt])"}}));
 
 }  // namespace

@@ -156,7 +156,7 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
     const float xi = ((xibk - 0.8f) * n1 - xibk * fyk * in.AS) /
                      ((xibk - 0.8f) * fcmk * b * h0 - fyk * in.AS);
     // A compression zone of ten times h0 and more: beyond the method.
-    if (!basis::prints(xi, 5, 3)) return beyond("相对受压区高度ξ", xi);
+    if (!basis::prints(xi, 5, 3)) return beyond("相对受压区高度x/h0", xi);
     mcy = steel + xi * (1.0f - 0.5f * xi) * fcmk * b * h0 * h0 - n1 * (0.5f * h - a);
     rp.book({"$N=", F(in.ZL, 9, 2), R"(kN> \xi_{bk}f_{cmk}bh_0$\\[9pt])"});
     rp.book(R"($\xi=\frac{(\xi_{bk}-0.8)N-\xi_{bk}f_{yk}A_s})"
