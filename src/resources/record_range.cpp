@@ -79,6 +79,13 @@ bool record_limits(const ControlSpec& field, std::string_view record, double& lo
     // within the range.
     hi = within_after_writing(hi, r);
     lo = within_after_writing(lo, r);
+    // A display with more decimals than the record rounds the top value up
+    // past it (9999.9492 printed "9999.9" is shown "9999.95"): the ends are
+    // the values the field shows.
+    if (has_display && shown.d > r.d) {
+      hi = within_after_writing(hi, shown);
+      lo = within_after_writing(lo, shown);
+    }
     return true;
   }
   if (r.kind != 'I') return false;

@@ -207,6 +207,34 @@ INSTANTIATE_TEST_SUITE_P(
              "set 1123 9999\nset 1046 9999.99", "",
              {" 节点核心区需斜穿X钢绞线截面积：Aw=7746.62mm^2"},
              "节点核心区需斜穿X钢绞线面积：Aw=7746.62mm^2",
-             {R"($sin\theta=\frac{h_c+200}{\sqrt{(h_c+200)^2+h_b^2}}=\frac{10199}{\sqrt{10199^2+ 300^2}}=1.000$\\[9pt])"}}));
+             {R"($sin\theta=\frac{h_c+200}{\sqrt{(h_c+200)^2+h_b^2}}=\frac{10199}{\sqrt{10199^2+ 300^2}}=1.000$\\[9pt])"}},
+        // 1001, one anchor (defaults: C25, 10 mm2 of grade 6.8) with hef =
+        // 400 in a 700 member, e = 100 and both edges 1500 away: edges of a
+        // metre and more and s_cr,N = 3 x 400 = 1200 in full,
+        //   psi_e,N = 1 / (1 + 2 x 100 / 1200) = 0.857.
+        Case{"1001 edges of 1.5 m, s_cr,N of 1200 mm",
+             1001, false,
+             "set 1089 400\nset 1042 700\nset 1057 100\nset 1122 1500\nset 1123 1500", "",
+             {" 超出锚栓左、下边的尺寸 1500, 1500mm,右、上边大于1.5hef",
+              " ψeN=1/[1+(2× 100/1200.0)]= 0.857"},
+             "混凝土和钢材破坏较小值Nct=3.70kN",
+             {R"(\>\hspace{3.5em}c1=1500mm, c2=1500mm,,上、右边距离大于$1.5h_{ef}$\\)"}},
+        // 1002, one anchor (defaults: edges 450, 450, 600; hef 300) in a 600
+        // member with c1 = 2000: A0 = 4.5 x 2000^2 = 18000000 mm2 in full;
+        // h < 1.5 c1 and c2 < 1.5 c1: AcV = 600 x (1.5 x 2000 + 450)
+        // = 2070000 mm2.
+        Case{"1002 A0 of 18000000 mm2",
+             1002, false,
+             "set 1042 600\nset 1123 2000", "",
+             {" 混凝土C25, A^0_cV=4.5(c1)^2=4.5×2000^2=18000000.0mm^2",
+              " AcV=h(1.5c1+c2)= 600×(1.5×2000+ 450)=2070000.0mm^2",
+              " = 0.75× 1.71× 1.00× 1.00× 1.00× 2070000.0/18000000.0= 0.15"},
+             "混凝土和钢材破坏较小值V=2.20kN"},
+        // 1003: the lever L is printed I5 and l0 = L + d/2 F6.0: L up to 9999.
+        Case{"1003 lever of 10 m refused",
+             1003, false,
+             "set 1090 10000", "输入框“基材表面至被固定件距离L/mm”中的10000超出允许范围（整数0～9999），请改正！",
+             {"输入数据有误，或超出软件能力！"},
+             "输入数据有误，或超出软件能力！"}));
 
 }  // namespace

@@ -42,6 +42,9 @@ TEST(RecordLimits, WhatEachDescriptorHolds) {
       // The display "(F12.3)" is narrower than the F15.3 record: 1e8 is a
       // 13-column text, and the largest float below it is 99999992.
       {ControlKind::RealEdit, "(F12.3)", "F15.3", -9999999.0, 99999992.0},
+      // The display "(F8.2)" has more decimals than F6.1: 9999.949 prints
+      // "9999.9" but shows "9999.95", beyond it; the ends are what it shows.
+      {ControlKind::RealEdit, "(F8.2)", "F6.1", -999.94, 9999.94},
   };
   for (const Case& c : cases) {
     double lo = 0, hi = 0;
