@@ -268,6 +268,20 @@ INSTANTIATE_TEST_SUITE_P(
              "set 1017 3", "",
              {" Σx_i^2=   25000.mm^2, Σy_i^2=1999600128.mm^2",
               " V^T_{si,x}=Ty_i/(Σx_i^2+Σy_i^2)=     3.00×(-19998.0)/(   25000.+1999600128.)=    -0.03kN"},
-             "右下角锚栓组合剪力=0.03kN"}));
+             "右下角锚栓组合剪力=0.03kN"},
+        // 803, 300 x 1500, r = 20 (defaults) with A's = 92.6:
+        //   Ac = 300 x 1500 - (4 - pi) 20^2 - 92.6 = 449564 mm2,
+        //   Ae = 449564 - (1460^2 + 260^2) / 3 = 449564 - 733066 <= 0:
+        // the unconfined arcs cover the whole elongated section, the hoops
+        // confine nothing (no negative Ke or sigma_r): N3 = 0 and
+        //   Nu = 0.9 (3831.05 + 450.90 + 0) = 3853.76 kN.
+        Case{"803 elongated section confines nothing",
+             803, false,
+             "set 1007 92.6\nset 1086 1500", "",
+             {" Ac=b×h-(4-π)r^2-A\"s=300×1500-(4-π)× 20^2-   92.6=    449564.mm^2",
+              " Ae≤0, 截面过扁，横向网筋无有效约束，N3=0kN",
+              " 原柱Nu=  3451.27kN,加固后Nu=0.9(N1+N2+N3)=  3853.76kN"},
+             "原Nu=3451.3kN,加固后Nu=3853.8kN",
+             {R"(\indent$=  449564.-\frac{( 300-2\times 20)^2+(1500-2\times 20)^2}{3}\leq0$,\ 截面过扁，横向网筋无有效约束，$N_3=0$\\[9pt])"}}));
 
 }  // namespace
