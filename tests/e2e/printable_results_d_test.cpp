@@ -282,6 +282,25 @@ INSTANTIATE_TEST_SUITE_P(
               " Ae≤0, 截面过扁，横向网筋无有效约束，N3=0kN",
               " 原柱Nu=  3451.27kN,加固后Nu=0.9(N1+N2+N3)=  3853.76kN"},
              "原Nu=3451.3kN,加固后Nu=3853.8kN",
-             {R"(\indent$=  449564.-\frac{( 300-2\times 20)^2+(1500-2\times 20)^2}{3}\leq0$,\ 截面过扁，横向网筋无有效约束，$N_3=0$\\[9pt])"}}));
+             {R"(\indent$=  449564.-\frac{( 300-2\times 20)^2+(1500-2\times 20)^2}{3}\leq0$,\ 截面过扁，横向网筋无有效约束，$N_3=0$\\[9pt])"}},
+        // 504, an inverted T 250 x 600 (bf 400, hf 150), h0 540, l0 6000,
+        // C30, As 1256 and A's = 7536 = 6 As, Mq1 80, Mq2 150 kN m:
+        // theta = 1.6 + 0.4 (1 - 6) = -0.400 would make the stiffness and the
+        // deflection negative; from rho' = rho on theta is 1.6 (GB50010-2010
+        // 7.2.5), x 1.2 for the inverted T = 1.920:
+        //   B = 0.7498e14 / 1.92 = 39.05e12 N mm2,
+        //   f1 = 5 x 80e6 x 6000^2 / (48 x 39.05e12) = 7.68 mm.
+        Case{"504 theta held to 1.6 for rho' > rho",
+             504, false,
+             "set 1059 250\nset 1089 600\nset 1086 400\nset 1019 150\nset 1090 0\nset 1023 0\n"
+             "set 1057 6000\nset 1042 60\nset 1015 1256\nset 1017 7536\nchoose 1035 3\n"
+             "choose 1036 2\nset 1007 80\nset 1043 150\nchoose 1037 1\nset 1021 0.334\n"
+             "set 1119 250", "",
+             {" ρ\"/ρ= 6.000 θ=-.400", " ρ\">ρ, 取θ=1.6", " 倒T形梁,θ增加20%, θ=    1.920",
+              " 长期刚度B=(短期刚度/θ)=      39.054×10^12N·mm^2",
+              " 加固前简支梁跨中挠度F1=5Mq×Lo×Lo/(48B)=   7.68mm; F1=Lo/    781.1",
+              " ρ\"/ρ= 5.608 θ=-.243", " ρ\">ρ, 取θ=1.6"},
+             "加固后简支梁跨中总挠度f=13.34mm",
+             {R"($\rho^,>\rho$,\ 取$\theta=1.6$\\[9pt])"}}));
 
 }  // namespace

@@ -37,12 +37,20 @@ float short_term(Report& rp, float Es, float As, int h0, float psi, float aE, fl
   return Bs;
 }
 
-// theta = 1.6 + 0.4 (1 - rho'/rho), times 1.2 for an inverted T beam.
+// theta = 1.6 + 0.4 (1 - rho'/rho), GB50010-2010 7.2.5: 2.0 without
+// compression bars, 1.6 from rho' = rho on (more compression bars do not
+// lower it further: the formula would, to a negative stiffness); times 1.2
+// for an inverted T beam.
 float long_term(Report& rp, float rho, float rhop, bool inverted_t) {
   float theta = 1.6f + 0.4f * (1.0f - rhop / rho);
   rp.book({R"($\theta=1.6+0.4(1-\frac{\rho^,}{\rho})=1.6+0.4(1-\frac{)", F(rhop, 6, 4), "}{", F(rho, 6, 4),
            "})=", F(theta, 5, 3), R"($\\[9pt])"});
   rp.result({" ρ\"/ρ=", F(rhop / rho, 6, 3), " θ=", F(theta, 5, 3)});
+  if (theta < 1.6f) {
+    theta = 1.6f;
+    rp.book(R"($\rho^,>\rho$,\ 取$\theta=1.6$\\[9pt])");
+    rp.result(" ρ\">ρ, 取θ=1.6");
+  }
   if (inverted_t) {
     theta *= 1.2f;
     rp.result({" 倒T形梁,θ增加20%, θ=", F(theta, 9, 3)});
