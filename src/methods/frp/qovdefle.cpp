@@ -24,14 +24,15 @@ float crack_psi(Report& rp, float ftk, float rte, float ssq) {
   return basis::clamp_strain_factor(rp, psi, {.below_result = nullptr, .above_result = nullptr});
 }
 
-// Bs = Es As h0^2 / (1.15 psi + 0.2 + 6 alpha_E rho / (1 + 3.5 gamma'_f)).
+// Bs = Es As h0^2 / (1.15 psi + 0.2 + 6 alpha_E rho / (1 + 3.5 gamma'_f)); an
+// equivalent area As of 10000 mm2 and more (bars and sheet) in full.
 float short_term(Report& rp, float Es, float As, int h0, float psi, float aE, float rho, float gf) {
   const float den = 1.15f * psi + 0.2f + 6.0f * aE * rho / (1.0f + 3.5f * gf);
   const float Bs = Es * As * fl(h0) * fl(h0) / den;
   rp.result({" 短期刚度分母=", F(den, 11, 4)});
   rp.result({" 短期刚度Bs=", E(Bs, 11, 4), "N·mm^2"});
   rp.book({R"(短期刚度$B_s=\frac{E_sA_sh^2_0}{1.15\psi+0.2+\frac{6\alpha\rho})", R"({1+3.5\gamma^,_f}}=\frac{)",
-           F(Es, 7, 0), R"(\times)", F(As, 6, 1), R"(\times)", I(h0, 4), R"(^2}{1.15\times)", F(psi, 5, 3),
+           F(Es, 7, 0), R"(\times)", basis::Ffit(As, 6, 1), R"(\times)", I(h0, 4), R"(^2}{1.15\times)", F(psi, 5, 3),
            R"(+0.2+\frac{6\times)", F(aE, 4, 2), R"(\times)", F(rho, 6, 4), R"(}{1+3.5\times)", F(gf, 5, 3),
            "}}=", F(Bs / 1.0e12f, 12, 3), R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
   return Bs;
