@@ -254,8 +254,8 @@ void BMVB00(Report& rp, const int& load_case, const int& s, const int& n, const 
     const float lam = shear_span(rp, a, static_cast<float>(h0), I(h0, 4), 1.5f, "1.5", ratio);
     Vc = 1.75f * ft * b * h0 / (lam + 1.0f);
     rp.book({R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)", F(lam, 4, 2), R"(+1}\times)",
-             F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=", F(Vc / 1000.0f, 7, 2),
-             R"(kN$\\[9pt])"});
+             F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
+             Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     rp.result({" λ=", F(lam, 7, 2), "; Vc=", Ffit(Vc / 1000.0f, 7, 1), " kN"});
   }
   Vb0 = Vc + Vs;

@@ -1,7 +1,7 @@
 // Dialog 125: beam shear strengthening by prestressed high-strength wire
 // ropes (P-SWR, codes 1103 design, 1104 check). Placed by the layout rule;
-// the field table gives every numeric field the range its record of the
-// input-data file holds (integers I6, V or sr F9.2).
+// every numeric field takes the range its records print (b, h, t and hr in
+// the I4 of the book, V or sr F9.2).
 #include "resources/builtin.h"
 #include "resources/dialog125_fields.h"
 #include "resources/layout.h"
@@ -26,11 +26,11 @@ DialogSpec make_dialog_125() {
           c(1002, K::Label, "b"),
           printed_as(whole(kWidth, K::IntegerEdit, "0"), "I4"),
           c(1005, K::Label, "h"),
-          whole(kHeight, K::IntegerEdit, "0"),
+          printed_as(whole(kHeight, K::IntegerEdit, "0"), "I4"),
           c(1016, K::Label, "a"),
           printed_as(whole(kCover, K::IntegerSpin, "0"), "I3"),
           c(1109, K::Label, "T形，工形翼缘高度t"),
-          whole(kFlange, K::IntegerEdit, "0"),
+          printed_as(whole(kFlange, K::IntegerEdit, "0"), "I4"),
           c(1012, K::GroupBox, "箍筋(输入)"),
           c(1014, K::Label, "φ/mm"),
           combo(kStirrupDiameter),
@@ -59,7 +59,7 @@ DialogSpec make_dialog_125() {
           c(1046, K::Label, "d"),
           combo(kRopeDiameter),
           c(1047, K::Label, "布置高度hr"),
-          whole(kRopeHeight, K::IntegerEdit, "0"),
+          printed_as(whole(kRopeHeight, K::IntegerEdit, "0"), "I4"),
       },
       status_row(2),
   });

@@ -1,7 +1,8 @@
 // Dialog 142: storey shear capacity of a column of an existing A-class
 // building (code 1201). Placed by the layout rule; the field table gives
 // every numeric field the range its record of the input-data file holds
-// (integers I6, the clear height I8, N and A_s F10.2).
+// (integers I6, the clear height I8, N and A_s F10.2), narrowed to what the
+// result file and the book print.
 #include "resources/builtin.h"
 #include "resources/controls.h"
 #include "resources/dialog142_fields.h"
@@ -47,7 +48,7 @@ DialogSpec make_dialog_142() {
           c(1022, K::Label, "N(压为正)/kN"),
           stored(bounded(c(kAxialForce, K::RealEdit, "0.00"), -1e30, 1e30, "(F9.2)"), "F10.2"),
           c(1023, K::Label, "As=A's/mm^2"),
-          real_field(kAs, "0.0", "(F9.1)", "F10.2"),
+          printed_as(real_field(kAs, "0.0", "(F9.1)", "F10.2"), "F8.1"),
           c(1026, K::Label, "柱净高Hc/mm"),
           printed_as(int_field(kClearHeight, K::IntegerEdit, "0", "I8"), "I6"),
       },

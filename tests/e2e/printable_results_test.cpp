@@ -53,13 +53,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 803, b = 300, r = 20 (defaults) with h = 1056 and A's = 92.6:
         // Ac = 300 x 1056 - (4 - pi) 20^2 - 92.6 = 316800 - 343.36 - 92.6
-        //    = 316364.04 mm2; h in the four columns it needs.
+        //    = 316364.04 mm2; h in the four columns it needs. The section
+        // is too elongated for the hoops: Ae = 316364 - (1016^2 + 260^2) / 3
+        // <= 0, so N3 = 0.
         Case{"803 h of 1056 mm",
              803, false,
              "set 1007 92.6\nset 1086 1056",
              {" 柱截面宽b=  300mm; 截面高h= 1056mm; 圆角半径r= 20mm",
               " Ac=b×h-(4-π)r^2-A\"s=300×1056-(4-π)× 20^2-   92.6=    316364.mm^2"},
-             "原Nu=2436.2kN,加固后Nu=2686.2kN"},
+             "原Nu=2436.2kN,加固后Nu=2738.6kN"},
         // 512, N = 300 kN (defaults) with M = 99999 kN m (the top of its
         // field): e0 = 99999 / 300 m = 333.33 m = 333330 mm, beyond the F6.1
         // that prints it (a tie loaded almost in pure bending).

@@ -49,6 +49,9 @@ TEST(RecordLimits, WhatEachDescriptorHolds) {
       {ControlKind::RealEdit, "(F9.1)", "F12.3", -999999.9, 999999.9},
       // The display's decimals where the record has more.
       {ControlKind::RealEdit, "(F7.1)", "F9.2", -9999.9, 99999.9},
+      // A display with more decimals than its record: the ends lie on the
+      // record's decimals and show as themselves ("9999.90", not "9999.95").
+      {ControlKind::RealEdit, "(F8.2)", "F6.1", -999.9, 9999.9},
   };
   for (const Case& c : cases) {
     double lo = 0, hi = 0;

@@ -24,25 +24,34 @@ float crack_psi(Report& rp, float ftk, float rte, float ssq) {
   return basis::clamp_strain_factor(rp, psi, {.below_result = nullptr, .above_result = nullptr});
 }
 
-// Bs = Es As h0^2 / (1.15 psi + 0.2 + 6 alpha_E rho / (1 + 3.5 gamma'_f)).
+// Bs = Es As h0^2 / (1.15 psi + 0.2 + 6 alpha_E rho / (1 + 3.5 gamma'_f)); an
+// equivalent area As of 10000 mm2 and more (bars and sheet) in full.
 float short_term(Report& rp, float Es, float As, int h0, float psi, float aE, float rho, float gf) {
   const float den = 1.15f * psi + 0.2f + 6.0f * aE * rho / (1.0f + 3.5f * gf);
   const float Bs = Es * As * fl(h0) * fl(h0) / den;
   rp.result({" 短期刚度分母=", F(den, 11, 4)});
   rp.result({" 短期刚度Bs=", E(Bs, 11, 4), "N·mm^2"});
   rp.book({R"(短期刚度$B_s=\frac{E_sA_sh^2_0}{1.15\psi+0.2+\frac{6\alpha\rho})", R"({1+3.5\gamma^,_f}}=\frac{)",
-           F(Es, 7, 0), R"(\times)", F(As, 6, 1), R"(\times)", I(h0, 4), R"(^2}{1.15\times)", F(psi, 5, 3),
+           F(Es, 7, 0), R"(\times)", basis::Ffit(As, 6, 1), R"(\times)", I(h0, 4), R"(^2}{1.15\times)", F(psi, 5, 3),
            R"(+0.2+\frac{6\times)", F(aE, 4, 2), R"(\times)", F(rho, 6, 4), R"(}{1+3.5\times)", F(gf, 5, 3),
            "}}=", F(Bs / 1.0e12f, 12, 3), R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
   return Bs;
 }
 
-// theta = 1.6 + 0.4 (1 - rho'/rho), times 1.2 for an inverted T beam.
+// theta = 1.6 + 0.4 (1 - rho'/rho), GB50010-2010 7.2.5: 2.0 without
+// compression bars, 1.6 from rho' = rho on (more compression bars do not
+// lower it further: the formula would, to a negative stiffness); times 1.2
+// for an inverted T beam.
 float long_term(Report& rp, float rho, float rhop, bool inverted_t) {
   float theta = 1.6f + 0.4f * (1.0f - rhop / rho);
   rp.book({R"($\theta=1.6+0.4(1-\frac{\rho^,}{\rho})=1.6+0.4(1-\frac{)", F(rhop, 6, 4), "}{", F(rho, 6, 4),
            "})=", F(theta, 5, 3), R"($\\[9pt])"});
   rp.result({" ρ\"/ρ=", F(rhop / rho, 6, 3), " θ=", F(theta, 5, 3)});
+  if (theta < 1.6f) {
+    theta = 1.6f;
+    rp.book(R"($\rho^,>\rho$,\ 取$\theta=1.6$\\[9pt])");
+    rp.result(" ρ\">ρ, 取θ=1.6");
+  }
   if (inverted_t) {
     theta *= 1.2f;
     rp.result({" 倒T形梁,θ增加20%, θ=", F(theta, 9, 3)});

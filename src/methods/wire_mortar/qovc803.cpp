@@ -188,29 +188,38 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
       rp.book(R"($A_e=A_c-\frac{(b-2r)^2+(h-2r)^2}{3}$\\[9pt])");
       const long long hr = h - 2LL * r, br = b - 2LL * r;
       const float Ae = Ac - static_cast<float>((hr * hr + br * br) / 3);
-      if (stop_unless_prints(rp, "Ae/mm^2", Ae, 9, 0)) return;
-      rp.book({R"(\indent$=)", F(Ac, 9, 0), R"(-\frac{()", I(b, 4), R"(-2\times)", I(r, 3), ")^2+(",
-               I(h, 4), R"(-2\times)", I(r, 3), ")^2}{3}=", F(Ae, 9, 0), R"(mm^2$\\[9pt])"});
-      const float Ke = Ae / Ac;
-      rp.book({R"(径向有效约束率$K_e=\frac{A_e}{A_c}=\frac{)", F(Ae, 9, 0), "}{", F(Ac, 9, 0), "}=",
-               F(Ke, 5, 2), R"($\\[9pt])"});
-      const float rho = 2.0f * As1 * static_cast<float>(static_cast<long long>(b) + h) /
-                        static_cast<float>(static_cast<long long>(sh) * b * h);
-      rp.book({R"($\rho_t=\frac{2A_{s1}}{S_hbh}(b+h)=\frac{2\times)", F(As1, 7, 1), "}{", I(sh, 3),
-               R"(\times)", I(b, 4), R"(\times)", I(h, 4), "}(", I(b, 4), "+", I(h, 4), ")=",
-               F(rho, 6, 4), R"($\\[9pt])"});
-      const float sr = Ke * psi0 * fyh * static_cast<float>(bmin) * rho /
-                       (2.0f * static_cast<float>(static_cast<long long>(b) + h));
-      if (stop_unless_prints(rp, "σr/(N/mm^2)", sr, 5, 3)) return;
-      rp.book(R"($\sigma_r=\frac{1}{2(b+h)}K_e\psi_0f_{yh}b\rho_t$\\[9pt])");
-      rp.book({R"(\indent$=\frac{)", F(Ke, 5, 2), R"(\times)", F(psi0, 3, 1), R"(\times)",
-               F(fyh, 4, 0), R"(\times)", I(bmin, 4), R"(\times)", F(rho, 6, 4), R"(}{2\times()",
-               I(b, 4), "+", I(h, 4), ")}=", F(sr, 6, 3), R"(N/mm^2$\\[9pt])"});
-      N3 = 4.0f * mu * sr * A;
-      rp.book({R"($N_3=4\mu\sigma_rA=4\times)", F(mu, 5, 3), R"(\times)", F(sr, 6, 3), R"(\times)",
-               I(b, 4), R"(\times)", I(h, 4), "=", F(N3 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-      rp.result({" N3=4μσr×Ac=4×", F(mu, 5, 3), "×", F(sr, 5, 3), "×", I(b, 4), "×", I(h, 4), "=",
-                 F(N3 / 1000.0f, 9, 2), "kN"});
+      const std::string ineffective = line({R"(\indent$=)", F(Ac, 9, 0), R"(-\frac{()", I(b, 4),
+                                            R"(-2\times)", I(r, 3), ")^2+(", I(h, 4), R"(-2\times)",
+                                            I(r, 3), ")^2}{3}"});
+      if (Ae <= 0.0f) {
+        // The parabolic arcs between the corners that the hoops leave
+        // unconfined cover the whole of a section so elongated: no area is
+        // confined, Ke = 0 and the hoops add nothing.
+        rp.book({ineffective, R"(\leq0$,\ 截面过扁，横向网筋无有效约束，$N_3=0$\\[9pt])"});
+        rp.result(" Ae≤0, 截面过扁，横向网筋无有效约束，N3=0kN");
+      } else {
+        rp.book({ineffective, "=", F(Ae, 9, 0), R"(mm^2$\\[9pt])"});
+        const float Ke = Ae / Ac;
+        rp.book({R"(径向有效约束率$K_e=\frac{A_e}{A_c}=\frac{)", F(Ae, 9, 0), "}{", F(Ac, 9, 0), "}=",
+                 F(Ke, 5, 2), R"($\\[9pt])"});
+        const float rho = 2.0f * As1 * static_cast<float>(static_cast<long long>(b) + h) /
+                          static_cast<float>(static_cast<long long>(sh) * b * h);
+        rp.book({R"($\rho_t=\frac{2A_{s1}}{S_hbh}(b+h)=\frac{2\times)", F(As1, 7, 1), "}{", I(sh, 3),
+                 R"(\times)", I(b, 4), R"(\times)", I(h, 4), "}(", I(b, 4), "+", I(h, 4), ")=",
+                 F(rho, 6, 4), R"($\\[9pt])"});
+        const float sr = Ke * psi0 * fyh * static_cast<float>(bmin) * rho /
+                         (2.0f * static_cast<float>(static_cast<long long>(b) + h));
+        if (stop_unless_prints(rp, "约束应力/MPa", sr, 5, 3)) return;
+        rp.book(R"($\sigma_r=\frac{1}{2(b+h)}K_e\psi_0f_{yh}b\rho_t$\\[9pt])");
+        rp.book({R"(\indent$=\frac{)", F(Ke, 5, 2), R"(\times)", F(psi0, 3, 1), R"(\times)",
+                 F(fyh, 4, 0), R"(\times)", I(bmin, 4), R"(\times)", F(rho, 6, 4), R"(}{2\times()",
+                 I(b, 4), "+", I(h, 4), ")}=", F(sr, 6, 3), R"(N/mm^2$\\[9pt])"});
+        N3 = 4.0f * mu * sr * A;
+        rp.book({R"($N_3=4\mu\sigma_rA=4\times)", F(mu, 5, 3), R"(\times)", F(sr, 6, 3), R"(\times)",
+                 I(b, 4), R"(\times)", I(h, 4), "=", F(N3 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+        rp.result({" N3=4μσr×Ac=4×", F(mu, 5, 3), "×", F(sr, 5, 3), "×", I(b, 4), "×", I(h, 4), "=",
+                   F(N3 / 1000.0f, 9, 2), "kN"});
+      }
     } else {
       rp.book(R"(径向有效约束率$K_e=1$\\[9pt])");
       const float rho = 4.0f * As1 / static_cast<float>(static_cast<long long>(sh) * D);
@@ -219,7 +228,7 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
       rp.result({" ρt=(4As1)/(Sh×d)=(4×", F(As1, 7, 1), ")/(", I(sh, 3), "×", I(D, 4), ")=",
                  F(rho, 7, 5)});
       const float sr = 0.25f * psi0 * fyh * rho;
-      if (stop_unless_prints(rp, "σr/(N/mm^2)", sr, 5, 3)) return;
+      if (stop_unless_prints(rp, "约束应力/MPa", sr, 5, 3)) return;
       rp.book({R"($\sigma_r=\frac{1}{4}K_e\psi_0f_{yh}\rho_t=\frac{1}{4})", R"(\times1\times)",
                F(psi0, 3, 1), R"(\times)", F(fyh, 4, 0), R"(\times)", F(rho, 7, 5), "=", F(sr, 5, 3),
                R"(N/mm^2$\\[9pt])"});
