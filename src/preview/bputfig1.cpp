@@ -31,7 +31,7 @@ void section(int b, int h) {
   IGrColourN(48);
 
   if (bs >= 1.0f) {
-    IGrRectangle(x0, y0, x1, y1);
+    rectangle(x0, y0, x1, y1);  // none for a section of no height
     IGrColourN(32);
     label(kCentre, 70.0f, b);
     height_label(920.0f, kCentre, h);

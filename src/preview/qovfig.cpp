@@ -554,7 +554,7 @@ void ZDCFIG(const int& b1, const int& h1, const int& b, const int& h) {
   // The circle rule follows the outer width, the circle branch the inner one;
   // the scale holds the larger of the two sections, a circle within 700.
   float s = section_scale(b, h);
-  if (b > 0) s = std::min(s, rectangle_scale(std::max(b, b1), std::max(h, h1)));
+  s = std::min(s, rectangle_scale(std::max(b, b1), std::max(h, h1)));
   if (static_cast<float>(b1) * s < 1.0f) s = std::min(s, 700.0f / static_cast<float>(std::max({h, h1, 1})));
   const float b1s = static_cast<float>(b1) * s, h1s = static_cast<float>(h1) * s;
   const float bs = static_cast<float>(b) * s, hs = static_cast<float>(h) * s;
@@ -583,20 +583,24 @@ void ZDCFIG(const int& b1, const int& h1, const int& b, const int& h) {
 
 void SFIG1067(const int& k, const int& b, const int& h, const int& h01, const int& b2, const int& t,
               const int& e) {
-  const float s = rectangle_scale(b, h);
+  // The scale holds the jacket's width b2 too; the existing depth h01 and
+  // the flange t are drawn within the depth h (the dialog refuses larger
+  // ones only when it calculates).
+  const float s = rectangle_scale(std::max(b, b2), h);
   const float p = 40.0f * s;
-  const float bs = static_cast<float>(b) * s, hs = static_cast<float>(h) * s;
-  const float cs = static_cast<float>(h01) * s, ds = static_cast<float>(b2) * s;
-  const float ts = static_cast<float>(t) * s;
+  const float bs = static_cast<float>(b) * s, hs = std::max(static_cast<float>(h) * s, 0.0f);
+  const float cs = std::clamp(static_cast<float>(h01) * s, 0.0f, hs), ds = static_cast<float>(b2) * s;
+  const float ts = std::clamp(static_cast<float>(t) * s, 0.0f, hs);
+  const float overhang = 200.0f * s;  // the flange beyond each web face
   const float x0 = kCentre - bs / 2.0f, x1 = x0 + bs;
   const float y0 = kCentre - hs / 2.0f, y1 = y0 + hs;
 
   set_up(110);
   WinGrFillStyle(1, 1, 1);
 
-  // The existing beam; a flange reaches 200 units beyond each web face.
+  // The existing beam; a flange reaches 200 mm beyond each web face.
   if (t > 0) {
-    polygon({x0, x1, x1, x1 + 200.0f, x1 + 200.0f, x0 - 200.0f, x0 - 200.0f, x0},
+    polygon({x0, x1, x1, x1 + overhang, x1 + overhang, x0 - overhang, x0 - overhang, x0},
             {y1 - cs - p, y1 - cs - p, y1 - ts, y1 - ts, y1, y1, y1 - ts, y1 - ts});
   } else if (t == 0) {
     rectangle(x0, y1, x1, y1 - cs);
@@ -640,9 +644,11 @@ void SFIGBMT(const int& k, const int& b, const int& h, const int& bf, const int&
   const int m = std::max({b, h, bf + b});
   const float s = shrink(m, 800, 1000.0f, 200);
   const float p = 40.0f * s;
-  const float bs = static_cast<float>(b) * s, hs = static_cast<float>(h) * s;
-  const float bfs = static_cast<float>(bf) * s, hfs = static_cast<float>(hf) * s;
-  const float hns = static_cast<float>(hn) * s;
+  // The flange and the zone are drawn within the depth (the dialog refuses
+  // deeper ones only when it calculates).
+  const float bs = static_cast<float>(b) * s, hs = std::max(static_cast<float>(h) * s, 0.0f);
+  const float bfs = static_cast<float>(bf) * s, hfs = std::clamp(static_cast<float>(hf) * s, 0.0f, hs);
+  const float hns = std::clamp(static_cast<float>(hn) * s, 0.0f, hs);
   const float x0 = kCentre - bs / 2.0f, x1 = kCentre + bs / 2.0f;
   const float fl = kCentre - bfs / 2.0f, fr = kCentre + bfs / 2.0f;
   const float y0 = kCentre - hs / 2.0f, y1 = y0 + hs;

@@ -28,7 +28,9 @@ void FIGI(const int& unused, const int& option, const int& bw, const int& t, con
           const int& n, const float& bf, const float& hf, const float& bfc, const float& hfc,
           const float& extra) {
   const float web = mm(bw);
-  const float e = std::max({mm(hw), web, extra, web + bf, web + bfc});
+  // The scale holds the wall centred with its new layer (on one face, for
+  // one layer of bars) too.
+  const float e = std::max({mm(hw), web + 2.0f * std::max(mm(t), 0.0f), extra, web + bf, web + bfc});
   const float d = e <= 800.0f ? 1.0f : 1000.0f / (e + 200.0f);
   const float bws = web * d, ts = mm(t) * d, hws = mm(hw) * d;
   float bfs = bf * d, hfs = hf * d, bfcs = bfc * d, hfcs = hfc * d;
@@ -163,7 +165,10 @@ void FIGTZ(const OneFaceWork& work, const int& k, const int& b, const int& h, co
            const int& c, const int& z, const float& a) {
   const float s = rectangle_scale(std::max(b, bf), h);
   const float p = 45.0f * s;
-  const float bs = mm(b) * s, hs = mm(h) * s, cs = mm(c) * s, bfs = mm(bf) * s, hfs = mm(hf) * s;
+  // The existing depth and the flange are drawn within the section's depth
+  // (the dialog refuses a larger one only when it calculates).
+  const float bs = mm(b) * s, hs = std::max(mm(h) * s, 0.0f), bfs = mm(bf) * s;
+  const float cs = std::clamp(mm(c) * s, 0.0f, hs), hfs = std::clamp(mm(hf) * s, 0.0f, hs);
   const float y0 = kCentre - hs / 2.0f, y1 = y0 + hs;
   const float x0 = kCentre - bs / 2.0f, x1 = kCentre + bs / 2.0f;
   const float fl = kCentre - bfs / 2.0f, fr = kCentre + bfs / 2.0f;  // flange edges
@@ -326,7 +331,9 @@ void SFIG603(const int& code, const int& w, const int& k, const int& b, const in
              const int& d) {
   const float s = section_scale(b, h);
   const float p = b > 0 ? 40.0f * s : 0.000001f * s;
-  const float bs = mm(b) * s, hs = mm(h) * s, hrs = mm(hr) * s;
+  // The mesh reaches at most the section's height (the dialog refuses more
+  // only when it calculates).
+  const float bs = mm(b) * s, hs = std::max(mm(h) * s, 0.0f), hrs = std::clamp(mm(hr) * s, 0.0f, hs);
   const float x0 = kCentre - bs / 2.0f, x1 = x0 + bs;
   const float y0 = kCentre - hs / 2.0f, y1 = y0 + hs;
 

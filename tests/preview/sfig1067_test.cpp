@@ -56,21 +56,23 @@ TEST_F(Sfig1067Test, OpenJacketMeetsTheWebFaces) {
   EXPECT_TRUE(drawn(DrawKind::Rectangle).empty());
 }
 
-TEST_F(Sfig1067Test, WideBeamKeepsTheFlangeOverhangUnscaled) {
-  // b = 1000: s = 1000/1100; web x 45.45..954.55, flange 200 beyond: -154.55
-  // and 1154.55; H = 545.45 (y 227.27..772.73), T = 90.91, C = 500, p = 36.36:
-  // web bottom 772.73 - 500 - 36.36 = 236.36.
+TEST_F(Sfig1067Test, WideBeamScalesTheFlangeOverhangWithTheJacket) {
+  // b = 1000, jacket b2 = 1100: s = 1000/(1100 + 100) = 0.83333; web
+  // x 83.33..916.67, flange 200 x 0.83333 = 166.67 beyond: -83.33 and
+  // 1083.33 (inside the picture, whose edge lies beyond -161 and 1160);
+  // H = 500 (y 250..750), T = 83.33, C = 550 x 0.83333 = 458.33, p = 33.33:
+  // web bottom 750 - 458.33 - 33.33 = 258.33.
   SFIG1067(4, 1000, 600, 550, 1100, 100, 0);
   EXPECT_EQ(drawn()[0],
-            "poly 45.45,236.36 954.55,236.36 954.55,681.82 1154.55,681.82 1154.55,772.73 "
-            "-154.55,772.73 -154.55,681.82 45.45,681.82 c110 f1.1.1 w2 s0");
+            "poly 83.33,258.33 916.67,258.33 916.67,666.67 1083.33,666.67 1083.33,750 "
+            "-83.33,750 -83.33,666.67 83.33,666.67 c110 f1.1.1 w2 s0");
 }
 
 TEST_F(Sfig1067Test, NegativeFlangeDrawsNoBeam) {
-  // jacket top at y1 - T = 800 + 50 = 850
+  // A flange below 0 is drawn as none: jacket top at y1 = 500 + 600/2 = 800.
   SFIG1067(4, 250, 600, 550, 400, -50, 0);
   const auto d = drawn();
-  EXPECT_EQ(d[0], "rect 300,850 700,200 c110 f0.2.2 w2 s0");
+  EXPECT_EQ(d[0], "rect 300,800 700,200 c110 f0.2.2 w2 s0");
   EXPECT_TRUE(drawn(DrawKind::Polygon).empty());
 }
 

@@ -35,15 +35,20 @@ void BSPFIG(const int& k, const int& b, const int& h, const int& ap_top, const i
   WinGrCircle(x1 - c, y0 + c, kBarRadius);
   WinGrCircle(x1 - c, y1 - c, kBarRadius);
 
-  // The plates beside the side faces.
-  const float yt = y1 - static_cast<float>(ap_top) * s, yb = yt - static_cast<float>(hp) * s;
+  // The plates beside the side faces, within the section's height (the
+  // dialog refuses a plate beyond it only when it calculates).
+  const float yt = std::clamp(y1 - static_cast<float>(ap_top) * s, y0, y1);
+  const float yb = std::clamp(yt - static_cast<float>(hp) * s, y0, yt);
   WinGrLine(x0 - 20.0f, yb, x0 - 20.0f, yt);
   WinGrLine(x1 + 20.0f, yb, x1 + 20.0f, yt);
 
   // The ribs (no extent without them).
   WinGrFillStyle(4, 2, 2);
-  const float ys = y1 - static_cast<float>(ds) * s;
-  const float wide = static_cast<float>(bs) * s, thick = static_cast<float>(ts) * s;
+  // Within the height too, and no wider than the picture leaves beside the
+  // section (its edge lies at least 50 units beyond the drawing area's 0-1000).
+  const float ys = std::clamp(y1 - static_cast<float>(ds) * s, y0, y1);
+  const float thick = std::clamp(static_cast<float>(ts) * s, 0.0f, ys - y0);
+  const float wide = std::clamp(static_cast<float>(bs) * s, 0.0f, std::max(x0 - 22.0f + 45.0f, 0.0f));
   preview::rectangle(x0 - 22.0f, ys, x0 - 22.0f - wide, ys - thick);
   preview::rectangle(x1 + 22.0f, ys, x1 + 22.0f + wide, ys - thick);
 
