@@ -39,7 +39,7 @@ const Family kFamilies[] = {
     {"SFIGCG", 507},   {"SFIGCG", 514},    {"SFIG520", 515},        {"SFIGBH", 520},
     {"SFIGCG", 521},   {"RCFIG", 804},     {"BPUTFIGJ", 901},       {"BPUTFIGJ", 902},
     {"BPUTFIGJ", 903}, {"FIGJZ", 904},     {"FIGJZ", 905},          {"FIGMSV", 1006},
-    {"SFIGEMBED", 1007},
+    {"SFIGEMBED", 1007}, {"FIGANCHORV", 1002}, {"FIGANCHORV", 1003},
 };
 
 // The families drawn sound over the whole ranges of their fields.
@@ -48,7 +48,7 @@ const Family kAtTheEnds[] = {
     {"SFIGPC", 303},  {"FRCFIG", 417},   {"SFIGCG", 507},   {"SFIGCG", 514}, {"SFIG520", 515},
     {"SFIGBH", 416},  {"SFIGBH", 520},   {"SFIGCG", 521},   {"RCFIG", 804},  {"FIGMSV", 1006},
     {"BPUTFIGJ", 901}, {"BPUTFIGJ", 902}, {"BPUTFIGJ", 903}, {"FIGJZ", 904}, {"FIGJZ", 905},
-    {"SFIGEMBED", 1007}, {"FIGANCHOR1", 1001},
+    {"SFIGEMBED", 1007}, {"FIGANCHOR1", 1001}, {"FIGANCHORV", 1002}, {"FIGANCHORV", 1003},
 };
 
 // The other types with a preview, as their dialogs open (the anchor groups
