@@ -508,7 +508,13 @@ void SFIG13(const ShearWork& work, const int& k, const int& b, const int& h, con
     }
     WinGrLineStyle(0);
     IGrColourN(32);
-    label(x0 + bs / 2.0f, 70.0f, b);
+    // The width at y = 70, lowered (to 58 at most, its foot still inside the
+    // drawing area) to stand clear of the hoops or sheet under a section
+    // drawn 700 high.
+    const float under = work.sides == ShearWork::Hoops ? yl - 15.0f
+                        : work.sides == ShearWork::WrappedSheet ? y0 - 18.0f
+                                                                : std::min(y0, yl);
+    label(x0 + bs / 2.0f, std::clamp(under - kLabelHalfHeight - 12.0f, 58.0f, 70.0f), b);
     // The height reads upwards beside the section, its pieces end to end and
     // centred together: "原" (the existing beam's, in larger characters), the
     // height, "(+a)".

@@ -77,7 +77,7 @@ const Family kOthersAtTheEnds[] = {
     {"type", 305}, {"type", 306}, {"type", 307}, {"type", 401}, {"type", 402}, {"type", 403},
     {"type", 404}, {"type", 405}, {"type", 406}, {"type", 407}, {"type", 408}, {"type", 409},
     {"type", 410}, {"type", 411}, {"type", 412}, {"type", 413}, {"type", 418}, {"type", 501},
-    {"type", 502}, {"type", 508}, {"type", 509}, {"type", 510},
+    {"type", 502}, {"type", 505}, {"type", 506}, {"type", 508}, {"type", 509}, {"type", 510},
     {"type", 511}, {"type", 512}, {"type", 513}, {"type", 518}, {"type", 519}, {"type", 522},
     {"type", 601}, {"type", 602}, {"type", 605}, {"type", 801}, {"type", 802}, {"type", 803},
     {"type", 805}, {"type", 806}, {"type", 807}, {"type", 808}, {"type", 809}, {"type", 1004},
@@ -91,8 +91,7 @@ const Family kShapesAtTheEnds[] = {
     {"ZDCFIG", 109},   {"SFIG1A", 110},   {"SFIG1A", 111},   {"SFIG1A", 112},   {"SFIG1A", 113},
     {"SFIG1A", 114},   {"SFIG1A", 115},   {"FIGTZ", 116},    {"FIGTZ", 117},    {"FIGI", 118},
     {"FIGTZ", 119},    {"SFIGZH", 204},   {"SFIGZH", 205},   {"SFIGBMT", 206},  {"SFIGBMT", 207},
-    {"BSPFIG", 414},   {"BSPFIG", 415},   {"FIGIO", 503},    {"FIGIO", 504},    {"SFIG13", 505},
-    {"SFIG13", 506},   {"FIGSTRIP", 516}, {"FIGSTRIP", 517}, {"SFIG603", 603},  {"SFIG603", 604},
+    {"BSPFIG", 414},   {"BSPFIG", 415},   {"FIGIO", 503},    {"FIGIO", 504},    {"FIGSTRIP", 516}, {"FIGSTRIP", 517}, {"SFIG603", 603},  {"SFIG603", 604},
     {"FIGSTRIP", 701}, {"SFIG603", 1103}, {"SFIG603", 1104}, {"FIGSTRIP", 1105}, {"BPUTFIG1", 1202},
     {"BPUTFIG1", 1203}, {"BPUTFIG1", 1204}, {"FIGSTRIP", 1205},
 };
