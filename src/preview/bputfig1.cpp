@@ -20,7 +20,7 @@ float mm(int v) { return static_cast<float>(v); }
 // ---- the existing section (BPUTFIG, BPUTFIG1) ---------------------------------
 
 void section(int b, int h) {
-  const float k = section_scale(b, h);
+  const float k = labelled_section_scale(b, h);
   const float c = 40.0f * k;
   const float bs = k * mm(b), hs = k * mm(h);
   const float x0 = kCentre - bs / 2.0f, x1 = kCentre + bs / 2.0f;

@@ -351,7 +351,10 @@ void SFIGPC(const SoffitWork& work, const int& b, const int& h, const int& bf, c
 void SFIG1A(bool side_bars, const int& b, const int& h, const int& b1, const int& h1,
             const int& nh, const int& nv) {
   // The existing section typed larger than the enlarged one is held in too.
-  const float k = b > 0 ? rectangle_scale(std::max(b, b1), std::max(h, h1)) : section_scale(b, h);
+  // Held clear of the labels while drawn as a rectangle.
+  float k = b > 0 ? rectangle_scale(std::max(b, b1), std::max(h, h1)) : section_scale(b, h);
+  if (static_cast<float>(b) * k >= 1.0f)
+    k = std::max(clear_of_labels(k, std::max(b, b1), std::max(h, h1)), 1.0f / static_cast<float>(b));
   const float c = 40.0f * k;
   const float bs = k * static_cast<float>(b), hs = k * static_cast<float>(h);
   const float b1s = k * static_cast<float>(b1), h1s = k * static_cast<float>(h1);
@@ -592,7 +595,7 @@ void SFIG1067(const int& k, const int& b, const int& h, const int& h01, const in
   // The scale holds the jacket's width b2 too; the existing depth h01 and
   // the flange t are drawn within the depth h (the dialog refuses larger
   // ones only when it calculates).
-  const float s = rectangle_scale(std::max(b, b2), h);
+  const float s = clear_of_labels(rectangle_scale(std::max(b, b2), h), std::max(b, b2), h);
   const float p = 40.0f * s;
   const float bs = static_cast<float>(b) * s, hs = std::max(static_cast<float>(h) * s, 0.0f);
   const float cs = std::clamp(static_cast<float>(h01) * s, 0.0f, hs), ds = static_cast<float>(b2) * s;
@@ -637,7 +640,11 @@ void SFIG1067(const int& k, const int& b, const int& h, const int& h01, const in
   WinGrLineStyle(0);
   IGrColourN(32);
   label(x0 + bs / 2.0f, 70.0f, b2);
-  height_label(850.0f, y0 + hs / 2.0f, h);
+  // Beside the hoops and the jacket, and the flange where it reaches down
+  // to the label's characters (5 columns, 151 units, below the middle).
+  const bool flange_beside = t > 0 && y1 - ts < y0 + hs / 2.0f + 2.5f * kLabelColumn;
+  const float edge = std::max({x1 + 30.0f, flange_beside ? x1 + overhang : x1, xb});
+  height_label(std::max(850.0f, edge + kLabelHalfHeight + 15.0f), y0 + hs / 2.0f, h);
 
   WinGrFillStyle(3, 2, 2);
   IGrColourN(32);
@@ -648,7 +655,7 @@ void SFIG1067(const int& k, const int& b, const int& h, const int& h01, const in
 
 void SFIGBMT(const int& k, const int& b, const int& h, const int& bf, const int& hf, const int& hn) {
   const int m = std::max({b, h, bf + b});
-  const float s = shrink(m, 800, 1000.0f, 200);
+  const float s = clear_of_labels(shrink(m, 800, 1000.0f, 200), std::max(b, bf), h);
   const float p = 40.0f * s;
   // The flange and the zone are drawn within the depth (the dialog refuses
   // deeper ones only when it calculates).
@@ -697,5 +704,6 @@ void SFIGBMT(const int& k, const int& b, const int& h, const int& bf, const int&
     label(kCentre, y0 - 80.0f, b);
   else
     label(700.0f, 70.0f, b);
-  height_label(900.0f, y0 + (hs - 2.0f * p) / 2.0f, h);
+  height_label(std::max(900.0f, std::max(x1, fr) + kBarRadius + kLabelHalfHeight + 15.0f),
+               y0 + (hs - 2.0f * p) / 2.0f, h);
 }

@@ -105,7 +105,7 @@ void FIGI(const int& unused, const int& option, const int& bw, const int& t, con
 // ---- FIGSTRIP ----------------------------------------------------------------
 
 void FIGSTRIP(const int& b, const int& h, const int& nb, const int& nh) {
-  const float s = section_scale(b, h);
+  const float s = labelled_section_scale(b, h);
   const float bs = mm(b) * s, hs = mm(h) * s;
   const float x0 = kCentre - bs / 2.0f, x1 = x0 + bs;
   const float y0 = kCentre - hs / 2.0f, y1 = y0 + hs;
@@ -163,7 +163,9 @@ void FIGSTRIP(const int& b, const int& h, const int& nb, const int& nh) {
 
 void FIGTZ(const OneFaceWork& work, const int& k, const int& b, const int& h, const int& bf, const int& hf,
            const int& c, const int& z, const float& a) {
-  const float s = rectangle_scale(std::max(b, bf), h);
+  // Held clear of the labels by the web and the depth (the flange stands at
+  // the top, above the height label's middle).
+  const float s = clear_of_labels(rectangle_scale(std::max(b, bf), h), b, h);
   const float p = 45.0f * s;
   // The existing depth and the flange are drawn within the section's depth
   // (the dialog refuses a larger one only when it calculates).
@@ -191,7 +193,9 @@ void FIGTZ(const OneFaceWork& work, const int& k, const int& b, const int& h, co
   IGrColourN(32);
   const float yb = y0 - hs / 2.0f - 200.0f;
   label(kCentre, yb > 70.0f ? yb : 70.0f, b);
-  height_label(850.0f, hf == 0 && c <= 200 ? y0 + hs / 2.0f + 200.0f : y0 + hs / 2.0f, h);
+  // Beside the web, clear of its bar marks.
+  const float xh = std::max(850.0f, x1 + kBarRadius + kLabelHalfHeight + 15.0f);
+  height_label(xh, hf == 0 && c <= 200 ? y0 + hs / 2.0f + 200.0f : y0 + hs / 2.0f, h);
 
   if (k > 0) {
     WinGrFillStyle(3, 2, 2);
@@ -329,7 +333,7 @@ void SFIG520(const int& code, const int& b, const int& h, const int& r, const in
 
 void SFIG603(const int& code, const int& w, const int& k, const int& b, const int& h, const int& hr,
              const int& d) {
-  const float s = section_scale(b, h);
+  const float s = labelled_section_scale(b, h);
   const float p = b > 0 ? 40.0f * s : 0.000001f * s;
   // The mesh reaches at most the section's height (the dialog refuses more
   // only when it calculates).
@@ -345,7 +349,8 @@ void SFIG603(const int& code, const int& w, const int& k, const int& b, const in
   IGrColourN(32);
   label(x0 + bs / 2.0f, 70.0f, b);
   WinGrTextOrient(1, 90.0f, 0, 1);
-  label(850.0f, y0 + hs / 2.0f, h);
+  // Beside the section, clear of the mesh 18 outside it (4 pixels thick).
+  label(std::max(850.0f, x1 + 18.0f + 20.0f + kLabelHalfHeight), y0 + hs / 2.0f, h);
 
   // The mesh up both sides to hr and under the soffit.
   WinGrPenOptions(4);
@@ -371,7 +376,7 @@ void SFIG603(const int& code, const int& w, const int& k, const int& b, const in
 // ---- SFIGZH ------------------------------------------------------------------
 
 void SFIGZH(const int& code, const int& b, const int& h, const int& hn) {
-  const float s = section_scale(b, h);
+  const float s = labelled_section_scale(b, h);
   const float p = b > 0 ? 40.0f * s : 0.000001f * s;
   const float bs = mm(b) * s, hs = mm(h) * s, hns = mm(hn) * s;
   const float x0 = kCentre - bs / 2.0f, x1 = x0 + bs;

@@ -82,18 +82,19 @@ const Family kOthersAtTheEnds[] = {
     {"type", 601}, {"type", 602}, {"type", 605}, {"type", 801}, {"type", 802}, {"type", 803},
     {"type", 805}, {"type", 806}, {"type", 807}, {"type", 808}, {"type", 809}, {"type", 1004},
     {"type", 1005}, {"type", 1101}, {"type", 1102}, {"type", 1201}, {"type", 1206},
+    {"ZDCFIG", 108},   {"ZDCFIG", 109},   {"SFIG1A", 110},   {"SFIG1A", 111},    {"SFIG1A", 112},
+    {"SFIG1A", 113},   {"SFIG1A", 114},   {"SFIG1A", 115},   {"FIGTZ", 119},     {"SFIGZH", 204},
+    {"SFIGZH", 205},   {"FIGSTRIP", 516}, {"FIGSTRIP", 517}, {"FIGSTRIP", 701},  {"FIGSTRIP", 1105},
+    {"BPUTFIG1", 1202}, {"BPUTFIG1", 1203}, {"BPUTFIG1", 1204}, {"FIGSTRIP", 1205},
 };
 
 // The other types whose shapes are drawn sound over the whole ranges of
 // their fields, though a label is still crossed at some ends.
 const Family kShapesAtTheEnds[] = {
-    {"FIGTZ", 101},    {"FIGTZ", 102},    {"SFIG1067", 106}, {"SFIG1067", 107}, {"ZDCFIG", 108},
-    {"ZDCFIG", 109},   {"SFIG1A", 110},   {"SFIG1A", 111},   {"SFIG1A", 112},   {"SFIG1A", 113},
-    {"SFIG1A", 114},   {"SFIG1A", 115},   {"FIGTZ", 116},    {"FIGTZ", 117},    {"FIGI", 118},
-    {"FIGTZ", 119},    {"SFIGZH", 204},   {"SFIGZH", 205},   {"SFIGBMT", 206},  {"SFIGBMT", 207},
-    {"BSPFIG", 414},   {"BSPFIG", 415},   {"FIGIO", 503},    {"FIGIO", 504},    {"FIGSTRIP", 516}, {"FIGSTRIP", 517}, {"SFIG603", 603},  {"SFIG603", 604},
-    {"FIGSTRIP", 701}, {"SFIG603", 1103}, {"SFIG603", 1104}, {"FIGSTRIP", 1105}, {"BPUTFIG1", 1202},
-    {"BPUTFIG1", 1203}, {"BPUTFIG1", 1204}, {"FIGSTRIP", 1205},
+    {"FIGTZ", 101},    {"FIGTZ", 102},     {"SFIG1067", 106}, {"SFIG1067", 107}, {"FIGTZ", 116},
+    {"FIGTZ", 117},    {"FIGI", 118},      {"SFIGBMT", 206},  {"SFIGBMT", 207},  {"BSPFIG", 414},
+    {"BSPFIG", 415},   {"FIGIO", 503},     {"FIGIO", 504},    {"SFIG603", 603},  {"SFIG603", 604},
+    {"SFIG603", 1103}, {"SFIG603", 1104},
 };
 
 bool numeric(ControlKind k) {

@@ -57,15 +57,15 @@ TEST_F(Sfig1067Test, OpenJacketMeetsTheWebFaces) {
 }
 
 TEST_F(Sfig1067Test, WideBeamScalesTheFlangeOverhangWithTheJacket) {
-  // b = 1000, jacket b2 = 1100: s = 1000/(1100 + 100) = 0.83333; web
-  // x 83.33..916.67, flange 200 x 0.83333 = 166.67 beyond: -83.33 and
-  // 1083.33 (inside the picture, whose edge lies beyond -161 and 1160);
-  // H = 500 (y 250..750), T = 83.33, C = 550 x 0.83333 = 458.33, p = 33.33:
-  // web bottom 750 - 458.33 - 33.33 = 258.33.
+  // b = 1000, jacket b2 = 1100: s = 1000/(1100 + 100) = 0.83333 held to
+  // 700/1100 = 0.63636 (the jacket 700 wide); web x 181.82..818.18, flange
+  // 200 x 0.63636 = 127.27 beyond: 54.55 and 945.45; H = 381.82 (y 309.09..
+  // 690.91), T = 63.64, C = 550 x 0.63636 = 350, p = 25.45: web bottom
+  // 690.91 - 350 - 25.45 = 315.45, flange underside 690.91 - 63.64 = 627.27.
   SFIG1067(4, 1000, 600, 550, 1100, 100, 0);
   EXPECT_EQ(drawn()[0],
-            "poly 83.33,258.33 916.67,258.33 916.67,666.67 1083.33,666.67 1083.33,750 "
-            "-83.33,750 -83.33,666.67 83.33,666.67 c110 f1.1.1 w2 s0");
+            "poly 181.82,315.45 818.18,315.45 818.18,627.27 945.45,627.27 945.45,690.91 "
+            "54.55,690.91 54.55,627.27 181.82,627.27 c110 f1.1.1 w2 s0");
 }
 
 TEST_F(Sfig1067Test, NegativeFlangeDrawsNoBeam) {

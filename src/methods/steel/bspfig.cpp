@@ -14,7 +14,7 @@ using namespace qov::preview;
 void BSPFIG(const int& k, const int& b, const int& h, const int& ap_top, const int& hp, const int& bs,
             const int& ts, const int& ds) {
   (void)k;  // one bar in each corner
-  const float s = rectangle_scale(b, h);
+  const float s = clear_of_labels(rectangle_scale(b, h), b, h);
   const float B = static_cast<float>(b) * s, H = static_cast<float>(h) * s;
   const float c = 40.0f * s;
   const float x0 = kCentre - B / 2.0f, y0 = kCentre - H / 2.0f, x1 = x0 + B, y1 = y0 + H;
