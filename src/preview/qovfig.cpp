@@ -640,10 +640,11 @@ void SFIG1067(const int& k, const int& b, const int& h, const int& h01, const in
   WinGrLineStyle(0);
   IGrColourN(32);
   label(x0 + bs / 2.0f, 70.0f, b2);
-  // Beside the hoops and the jacket, and the flange where it reaches down
+  // Beside the hoops, the bar across the top and the jacket, and the flange
+  // where it reaches down
   // to the label's characters (5 columns, 151 units, below the middle).
   const bool flange_beside = t > 0 && y1 - ts < y0 + hs / 2.0f + 2.5f * kLabelColumn;
-  const float edge = std::max({x1 + 30.0f, flange_beside ? x1 + overhang : x1, xb});
+  const float edge = std::max({x1 + 50.0f, flange_beside ? x1 + overhang : x1, xb});
   height_label(std::max(850.0f, edge + kLabelHalfHeight + 15.0f), y0 + hs / 2.0f, h);
 
   WinGrFillStyle(3, 2, 2);
@@ -700,8 +701,11 @@ void SFIGBMT(const int& k, const int& b, const int& h, const int& bf, const int&
     WinGrFillStyle(0, 2, 2);
   }
 
-  if (y0 - 80.0f >= 70.0f)
-    label(kCentre, y0 - 80.0f, b);
+  // Under the section and its bottom bar marks (above the section's foot when
+  // it has no depth to hold them).
+  const float under = k > 0 ? std::min(y0, y1 - p - kBarRadius) : y0;
+  if (under - 80.0f >= 70.0f)
+    label(kCentre, under - 80.0f, b);
   else
     label(700.0f, 70.0f, b);
   height_label(std::max(900.0f, std::max(x1, fr) + kBarRadius + kLabelHalfHeight + 15.0f),

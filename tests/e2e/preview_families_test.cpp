@@ -51,8 +51,7 @@ const Family kAtTheEnds[] = {
     {"SFIGEMBED", 1007}, {"FIGANCHOR1", 1001}, {"FIGANCHORV", 1002}, {"FIGANCHORV", 1003},
 };
 
-// The other types with a preview, as their dialogs open (the anchor groups
-// in oblique view, 1002 and 1003, still cross their labels).
+// The other types with a preview, as their dialogs open.
 const Family kOthers[] = {
     {"type", 101}, {"type", 102}, {"type", 104}, {"type", 105}, {"type", 106}, {"type", 107},
     {"type", 108}, {"type", 109}, {"type", 110}, {"type", 111}, {"type", 112}, {"type", 113},
@@ -85,16 +84,11 @@ const Family kOthersAtTheEnds[] = {
     {"ZDCFIG", 108},   {"ZDCFIG", 109},   {"SFIG1A", 110},   {"SFIG1A", 111},    {"SFIG1A", 112},
     {"SFIG1A", 113},   {"SFIG1A", 114},   {"SFIG1A", 115},   {"FIGTZ", 119},     {"SFIGZH", 204},
     {"SFIGZH", 205},   {"FIGSTRIP", 516}, {"FIGSTRIP", 517}, {"FIGSTRIP", 701},  {"FIGSTRIP", 1105},
-    {"BPUTFIG1", 1202}, {"BPUTFIG1", 1203}, {"BPUTFIG1", 1204}, {"FIGSTRIP", 1205},
-};
-
-// The other types whose shapes are drawn sound over the whole ranges of
-// their fields, though a label is still crossed at some ends.
-const Family kShapesAtTheEnds[] = {
-    {"FIGTZ", 101},    {"FIGTZ", 102},     {"SFIG1067", 106}, {"SFIG1067", 107}, {"FIGTZ", 116},
-    {"FIGTZ", 117},    {"FIGI", 118},      {"SFIGBMT", 206},  {"SFIGBMT", 207},  {"BSPFIG", 414},
-    {"BSPFIG", 415},   {"FIGIO", 503},     {"FIGIO", 504},    {"SFIG603", 603},  {"SFIG603", 604},
-    {"SFIG603", 1103}, {"SFIG603", 1104},
+    {"BPUTFIG1", 1202}, {"BPUTFIG1", 1203}, {"BPUTFIG1", 1204}, {"FIGSTRIP", 1205}, {"FIGTZ", 101},
+    {"FIGTZ", 102},    {"SFIG1067", 106}, {"SFIG1067", 107}, {"FIGTZ", 116},     {"FIGTZ", 117},
+    {"FIGI", 118},     {"SFIGBMT", 206},  {"SFIGBMT", 207},  {"BSPFIG", 414},    {"BSPFIG", 415},
+    {"FIGIO", 503},    {"FIGIO", 504},    {"SFIG603", 603},  {"SFIG603", 604},   {"SFIG603", 1103},
+    {"SFIG603", 1104},
 };
 
 bool numeric(ControlKind k) {
@@ -107,24 +101,16 @@ void set_value(Session& s, const qov::ControlSpec& spec, double v) {
   else s.set(spec.id, static_cast<int>(std::llround(v)));
 }
 
-// Whether a fault is one of the labels (crossed by a line or over another
-// text) rather than of the shapes (outside the picture, a side or radius of
-// no length, a circle drawn as an ellipse).
-bool of_the_labels(const std::string& fault) {
-  return fault.rfind("text crossed by a line", 0) == 0 || fault.rfind("texts overlap", 0) == 0;
-}
-
-// Every fault of the pictures of a run (those of the shapes alone unless
-// `labels`), the first few failing pictures written out under `name`.
-void expect_sound(const Outcome& r, const Family& f, const std::string& name, bool labels = true) {
+// Every fault of the pictures of a run, the first few failing pictures
+// written out under `name`.
+void expect_sound(const Outcome& r, const Family& f, const std::string& name) {
   ASSERT_FALSE(r.previews.empty()) << r.trace;
   const auto dir = qov::test::artifacts_dir() / "e2e" / "preview-families";
   std::filesystem::create_directories(dir);
   int shown = 0;
   for (std::size_t n = 0; n < r.previews.size() && shown < 5; ++n) {
     const Outcome::Preview& p = r.previews[n];
-    auto faults = preview_test::picture_faults(p.list, p.size.width, p.size.height);
-    if (!labels) std::erase_if(faults, of_the_labels);
+    const auto faults = preview_test::picture_faults(p.list, p.size.width, p.size.height);
     if (faults.empty()) continue;
     std::ostringstream msg;
     msg << f.figure << " of type " << f.code << ", picture " << n << ", fields";
@@ -200,15 +186,6 @@ TEST_P(PreviewFamiliesAtTheEnds, SoundAtTheEndsOfTheFieldRanges) {
   expect_sound(at_the_ends(GetParam()), GetParam(), "ends");
 }
 
-class PreviewShapesAtTheEnds : public ::testing::TestWithParam<Family> {};
-
-// The types whose labels are still crossed at the ends of their ranges draw
-// every shape inside the picture there, with sides and radii of some length
-// and circles round.
-TEST_P(PreviewShapesAtTheEnds, ShapesSoundAtTheEndsOfTheFieldRanges) {
-  expect_sound(at_the_ends(GetParam()), GetParam(), "shapes", false);
-}
-
 std::string family_name(const ::testing::TestParamInfo<Family>& info) {
   return std::string(info.param.figure) + "_" + std::to_string(info.param.code);
 }
@@ -216,7 +193,6 @@ std::string family_name(const ::testing::TestParamInfo<Family>& info) {
 INSTANTIATE_TEST_SUITE_P(Types, PreviewFamilies, ::testing::ValuesIn(kFamilies), family_name);
 INSTANTIATE_TEST_SUITE_P(Others, PreviewFamilies, ::testing::ValuesIn(kOthers), family_name);
 INSTANTIATE_TEST_SUITE_P(Others, PreviewFamiliesAtTheEnds, ::testing::ValuesIn(kOthersAtTheEnds), family_name);
-INSTANTIATE_TEST_SUITE_P(Others, PreviewShapesAtTheEnds, ::testing::ValuesIn(kShapesAtTheEnds), family_name);
 INSTANTIATE_TEST_SUITE_P(Types, PreviewFamiliesAtTheEnds, ::testing::ValuesIn(kAtTheEnds), family_name);
 
 }  // namespace

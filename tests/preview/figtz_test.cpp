@@ -34,7 +34,9 @@ TEST_F(FigtzTest, CompressionFaceDeepened) {
 }
 
 // Code 101, web 250, flange 900 x 100, h = 500: w = 900 > 800 but
-// s = 1000/(900 + 100) = 1. Flange 50..950 down to 650; labels at 70 and 500;
+// s = 1000/(900 + 100) = 1. Flange 50..950 down to 650, within the height
+// label's 151 of the middle (500 + 151 = 651): the label stands at the
+// middle of the web under it, (250 + 650)/2 = 450; the width label at 70;
 // rows at 295, 705 (A's0 > 0.1) and 750 - 440 + 45 = 355; the line at 310.
 TEST_F(FigtzTest, TBeamDeepenedAtTheTensionFace) {
   FIGTZ(OneFaceWork{false, true}, 2, 250, 500, 900, 100, 440, 0, 300.0f);
@@ -48,7 +50,7 @@ TEST_F(FigtzTest, TBeamDeepenedAtTheTensionFace) {
                          "line 375,650 50,650 c160 w2 s0",
                          "line 50,650 50,750 c160 w2 s0",
                          "int 500,70 250 c32 a0",
-                         "int 850,500 500 c32 a90",
+                         "int 850,450 500 c32 a90",
                          "circle 420,295 r12 c32 f3.2.2 w2 s0",
                          "circle 580,295 r12 c32 f3.2.2 w2 s0",
                          "circle 420,705 r12 c32 f3.2.2 w2 s0",
