@@ -183,7 +183,7 @@ void FIGTZ(const OneFaceWork& work, const int& k, const int& b, const int& h, co
   const float reach = 2.5f * kLabelColumn;
   float s = clear_of_labels(rule, b, h);
   const bool flange_beside = bf > b && hf > 0 && mm(hf) * s > mm(h) * s / 2.0f - reach;
-  const bool under_flange = flange_beside && mm(h - hf) * s >= 2.0f * reach;
+  const bool under_flange = flange_beside && (mm(h) - mm(hf)) * s >= 2.0f * reach;
   if (flange_beside && !under_flange) s = clear_of_labels(rule, std::max(b, bf), h);
   const float p = 45.0f * s;
   // The existing depth and the flange are drawn within the section's depth
