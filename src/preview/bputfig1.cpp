@@ -20,7 +20,7 @@ float mm(int v) { return static_cast<float>(v); }
 // ---- the existing section (BPUTFIG, BPUTFIG1) ---------------------------------
 
 void section(int b, int h) {
-  const float k = section_scale(b, h);
+  const float k = labelled_section_scale(b, h);
   const float c = 40.0f * k;
   const float bs = k * mm(b), hs = k * mm(h);
   const float x0 = kCentre - bs / 2.0f, x1 = kCentre + bs / 2.0f;
@@ -31,7 +31,7 @@ void section(int b, int h) {
   IGrColourN(48);
 
   if (bs >= 1.0f) {
-    IGrRectangle(x0, y0, x1, y1);
+    rectangle(x0, y0, x1, y1);  // none for a section of no height
     IGrColourN(32);
     label(kCentre, 70.0f, b);
     height_label(920.0f, kCentre, h);

@@ -52,6 +52,19 @@ float circle_scale(int d) { return shrink(d, 400, 400.0f, 100); }
 
 float section_scale(int b, int h) { return b > 0 ? rectangle_scale(b, h) : circle_scale(h); }
 
+float clear_of_labels(float s, int across, int up) {
+  constexpr float kWide = 700.0f, kHigh = 720.0f;
+  if (across > 0) s = std::min(s, kWide / static_cast<float>(across));
+  if (up > 0) s = std::min(s, kHigh / static_cast<float>(up));
+  return s;
+}
+
+float labelled_section_scale(int b, int h) {
+  const float s = section_scale(b, h);
+  if (!(static_cast<float>(b) * s >= 1.0f)) return s;
+  return std::max(clear_of_labels(s, b, h), 1.0f / static_cast<float>(b));
+}
+
 const std::vector<float>& hoop_legs(int legs, bool across_height) {
   static const std::vector<float> none;
   static const std::vector<float> table[] = {

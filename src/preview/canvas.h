@@ -55,6 +55,18 @@ float circle_scale(int d);
 // most 0, as a circle of diameter h.
 float section_scale(int b, int h);
 
+// A scale s held so that a section `across` x `up` mm (either 0 or less for
+// no limit that way) stays clear of the labels of its width at y = 70 under
+// it and of its height at x = 920 beside it: at most 700 units wide and 720
+// high (a label's characters 110 units high, 60.5 a column, and the bar
+// marks of radius 12 at the section's corners). Sections of up to 700 mm
+// keep the standard rule's full size.
+float clear_of_labels(float s, int across, int up);
+// section_scale(b, h) held so by clear_of_labels() for the rectangle b x h;
+// a section the rule draws as a circle (b at most 0, or drawn less than a
+// unit wide) keeps the rule, and a rectangle is never narrowed below a unit.
+float labelled_section_scale(int b, int h);
+
 // Interior legs of a rectangular hoop with `legs` legs in one direction (its
 // two sides included), as fractions of the side in ascending order; none for
 // 2 or fewer and for 10 or more. Four legs stand at 0.33 and 0.67 across a

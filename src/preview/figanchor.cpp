@@ -92,86 +92,100 @@ void FIGANCHOR1(const int& n, const int& left, const int& upper, const int& lowe
 void FIGANCHORV(const int& n, const int& left, const int& upper, const int& c1,
                 const int& right, const int& s1, int& s2, const int& h, const int& hef,
                 const int& alpha) {
+  (void)s1;
   (void)hef;
   (void)alpha;
-  float Xe = static_cast<float>(left + right) + 0.7f * static_cast<float>(left + s2) + 450.0f;
-  if (n >= 2) Xe += static_cast<float>(s1);
-  const float Ye = static_cast<float>(c1 + upper + 300);
-  const float big = std::max(Xe, Ye);
-  const float k = big > 800.0f ? 1000.0f / (big + 200.0f) : 1.0f;
   if (n == 1) s2 = 0;
-
-  const float x0 = 500.0f - k * Xe / 2.0f, y0 = 500.0f - k * Ye / 2.0f;
-  const float L = k * static_cast<float>(left), R = k * static_cast<float>(right);
-  const float C = k * static_cast<float>(c1), S2 = k * static_cast<float>(s2);
-  const float D = k * static_cast<float>(s1 + left + 450), Hm = k * static_cast<float>(h);
-  const float xR = x0 + L + S2 + R, yT = y0 + Hm;
-  const float p1x = x0 + L + 0.7f * C, p1y = yT + 0.7f * C;
-  const float pLx = n == 2 ? p1x + S2 : p1x;
-
+  // The member in oblique view: the front face (the loaded edge) left + s2 +
+  // right long and h thick, the depth c1 + upper drawn 0.6 across and 0.42
+  // up per unit. Negative lengths (an edited input-data file) are drawn as 0.
+  auto len = [](int v) { return static_cast<float>(std::max(v, 0)); };
+  const float fl = len(left), fs = n == 2 ? len(s2) : 0.0f, fr = len(right), fc = len(c1), fh = len(h);
+  const float fd = fc + len(upper);
+  constexpr float kAcross = 0.6f, kUp = 0.42f;
+  const float X = fl + fs + fr + kAcross * fd, Y = fh + kUp * fd;
   anchor_set_up();
-  IGrRectangle(x0, y0, xR, yT);
-  WinGrLine(xR, yT, xR + D, yT + 0.7f * D);
-  WinGrLine(xR, y0, xR + D, y0 + 0.7f * D);
-  WinGrLine(x0, yT, x0 + D, yT + 0.7f * D);
-  WinGrLine(x0 + D, yT + 0.7f * D, xR + D, yT + 0.7f * D);
-  WinGrLine(xR + D, yT + 0.7f * D, xR + D, y0 + 0.7f * D);
+  if (!(X > 0.0f || Y > 0.0f)) return;
+  // Within x 130-810 and y 200-820: room for h at the left, c2 and s2
+  // under the front face, c1 under the side face.
+  constexpr float kWide = 680.0f, kHigh = 620.0f;
+  const float k = std::min(X > 0.0f ? kWide / X : kHigh / Y, Y > 0.0f ? kHigh / Y : kWide / X);
+  const float x0 = 130.0f + (kWide - k * X) / 2.0f, y0 = 200.0f + (kHigh - k * Y) / 2.0f;
+  const float xR = x0 + k * (fl + fs + fr), yT = y0 + k * fh;
+  const float dx = kAcross * k * fd, dy = kUp * k * fd;  // the depth
+  const float cx = kAcross * k * fc, cy = kUp * k * fc;  // the anchors' depth
+  const float xa = x0 + k * fl, xb = xa + k * fs;        // the anchors along the face
 
-  // Base of the breakout on the front face, 1.5 c1 to each side of the anchors.
+  qov::preview::rectangle(x0, y0, xR, yT);
+  WinGrLine(x0, yT, x0 + dx, yT + dy);
+  WinGrLine(x0 + dx, yT + dy, xR + dx, yT + dy);
+  WinGrLine(xR, yT, xR + dx, yT + dy);
+  WinGrLine(xR + dx, yT + dy, xR + dx, y0 + dy);
+  WinGrLine(xR, y0, xR + dx, y0 + dy);
+
+  // The base of the breakout on the front face, 1.5 c1 to each side of the
+  // anchors and 1.5 c1 deep, cut by the ends and the underside of the
+  // member; cut at the right end it goes on along the side face
+  // min(right, 1.5 c1 - right) deep. Its top edges run to the anchors.
   IGrColourN(110);
   WinGrFillStyle(1, 2, 1);
-  const float xl = x0 + L - 1.5f * C, xr = x0 + L + S2 + 1.5f * C;
-  const float fc1 = static_cast<float>(c1), fr = static_cast<float>(right);
-  const float yb = static_cast<float>(h) <= 1.5f * fc1 ? y0 : yT - 1.5f * C;
-  if (n == 2) WinGrLine(p1x, p1y, pLx, p1y);
-  // A right end less than 2 mm inside the breakout is drawn as not cutting it.
-  if (1.5f * fc1 - fr < 2.0f) {
-    WinGrLine(xl, yT, xl, yb);
-    WinGrLine(p1x, p1y, xl, yT);
-    WinGrLine(xl, yT, xr, yT);
-    WinGrLine(xl, yb, xr, yb);
+  const float spread = 1.5f * k * fc;
+  const float xl = std::max(x0, xa - spread), xr = std::min(xR, xb + spread);
+  const float yb = std::max(y0, yT - spread);
+  const float pax = xa + cx, pbx = xb + cx, py = yT + cy;
+  WinGrLine(xl, yb, xl, yT);
+  WinGrLine(xl, yT, xr, yT);
+  WinGrLine(xl, yb, xr, yb);
+  WinGrLine(pax, py, xl, yT);
+  if (n == 2) WinGrLine(pax, py, pbx, py);
+  if (1.5f * fc - fr < 2.0f) {
     WinGrLine(xr, yT, xr, yb);
-    WinGrLine(pLx, p1y, xr, yT);
+    WinGrLine(pbx, py, xr, yT);
   } else {
-    const float m = k * std::min(fr, 1.5f * fc1 - fr);
-    const float xw = n == 1 ? xr : xR + m;
-    WinGrLine(xl, yT, xl, yb);
-    WinGrLine(p1x, p1y, xl, yT);
-    WinGrLine(xl, yT, xR, yT);
-    WinGrLine(xl, yb, xR, yb);
-    WinGrLine(xw, yb + 0.7f * m, xw, yT + 0.7f * m);
-    WinGrLine(xR, yb, xw, yb + 0.7f * m);
-    WinGrLine(xR, yb, xR, yT);
-    WinGrLine(xR, yT, xw, yT + 0.7f * m);
-    WinGrLine(pLx, p1y, xw, yT + 0.7f * m);
+    const float m = k * std::min(fr, 1.5f * fc - fr);
+    const float mx = kAcross * m, my = kUp * m;
+    WinGrLine(xR, yT, xR + mx, yT + my);
+    WinGrLine(xR + mx, yT + my, xR + mx, yb + my);
+    WinGrLine(xR, yb, xR + mx, yb + my);
+    WinGrLine(pbx, py, xR + mx, yT + my);
   }
 
+  // The anchors and the shear towards the loaded edge, along the depth.
   IGrColourN(32);
-  anchor_cross(p1x, p1y);
-  if (n == 2) anchor_cross(p1x + S2, p1y);
-  const float xm = p1x + S2 / 2.0f, yA = p1y;
-  WinGrArrow(xm + 150.0f, yA + 105.0f, xm + 50.0f, yA + 35.0f, 1);
+  anchor_cross(pax, py);
+  if (n == 2) anchor_cross(pbx, py);
+  const float ux = 0.819f, uy = 0.573f;  // the depth's direction, unit length
+  const float xm = (pax + pbx) / 2.0f;
+  WinGrArrow(xm + 140.0f * ux, py + 140.0f * uy, xm + 40.0f * ux, py + 40.0f * uy, 1);
 
+  // The dimensions (characters 100 units high, 55 a column): h at the left,
+  // c2 and s2 under the front face, 30 off it, the letters 90 below it and
+  // moved along where a span is too short for them (two columns and 15); c1 under the side face,
+  // 30 off it, its letters 120 off.
   dimension_pen();
+  const float xd = x0 - 30.0f;
+  WinGrLine(xd, y0 - 10.0f, xd, yT + 10.0f);
+  WinGrLine(xd - 10.0f, y0, x0 - 5.0f, y0);
+  WinGrLine(xd - 10.0f, yT, x0 - 5.0f, yT);
+  WinGrText(x0 - 85.0f, (y0 + yT) / 2.0f, "h");
+
+  const float yd = y0 - 30.0f, xlast = n == 2 ? xb : xa;
+  WinGrLine(x0 - 10.0f, yd, xlast + 10.0f, yd);
+  WinGrLine(x0, yd, x0, y0 - 5.0f);
+  WinGrLine(xa, yd, xa, y0 - 5.0f);
+  if (n == 2) WinGrLine(xb, yd, xb, y0 - 5.0f);
+  float xt = std::max((x0 + xa) / 2.0f, x0 + 25.0f);
+  WinGrText(xt, y0 - 90.0f, "c2");
   if (n == 2) {
-    WinGrLine(x0 + D - 300.0f, yT + 0.45f * D, xR + D + 100.0f, yT + 0.45f * D);
-    WinGrLine(x0 + L + 0.5f * D - 42.0f, yT + 0.35f * D, x0 + L + 0.7f * D - 42.0f,
-              yT + 0.49f * D);
-    WinGrText(x0 + L + 0.7f * D, yT + 0.55f * D, "s2");
-    WinGrLine(x0 + L + S2 + 0.5f * D - 8.0f, yT + 0.35f * D, x0 + L + S2 + 0.7f * D - 8.0f,
-              yT + 0.49f * D);
-    WinGrText(x0 + L + S2 + 0.9f * D, yT + 0.55f * D, "c2");
-  } else {
-    WinGrLine(x0 + D - 400.0f, yT + 0.4f * D, xR + D + 100.0f, yT + 0.4f * D);
-    WinGrLine(x0 + L + 0.5f * D - 32.0f, yT + 0.35f * D, x0 + L + 0.65f * D - 32.0f,
-              yT + 0.455f * D);
-    WinGrText(x0 + L + 0.8f * D, yT + 0.5f * D, "c2");
+    xt = std::max((xa + xb) / 2.0f, xt + 125.0f);
+    WinGrText(xt, y0 - 90.0f, "s2");
   }
-  WinGrLine(810.0f, yT, 900.0f, yT);
-  WinGrLine(830.0f + 0.7f * C, yA, 1000.0f, yA);
-  WinGrLine(666.0f + 0.7f * C, yA - 150.0f, 925.0f + 0.7f * C, yA + 30.0f);
-  WinGrText(958.0f, yT + 30.0f, "c1");
-  WinGrLine(810.0f, y0, 970.0f, y0);
-  WinGrLine(837.0f, y0 - 30.0f, 837.0f, yT + 30.0f);
-  WinGrText(880.0f, y0 + 70.0f, "h");
+
+  const float nx = 0.573f, ny = -0.819f;  // out from the side face's underside
+  WinGrLine(xR + 30.0f * nx, y0 + 30.0f * ny, xR + cx + 30.0f * nx, y0 + cy + 30.0f * ny);
+  WinGrLine(xR + 5.0f * nx, y0 + 5.0f * ny, xR + 40.0f * nx, y0 + 40.0f * ny);
+  WinGrLine(xR + cx + 5.0f * nx, y0 + cy + 5.0f * ny, xR + cx + 40.0f * nx, y0 + cy + 40.0f * ny);
+  float tx = xR + cx / 2.0f + 120.0f * nx, ty = y0 + cy / 2.0f + 120.0f * ny;
+  const float along = std::max(0.0f, (xt + 125.0f - tx) / ux);  // clear of c2 and s2
+  WinGrText(tx + along * ux, ty + along * uy, "c1");
 }

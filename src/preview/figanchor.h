@@ -11,12 +11,15 @@
 void FIGANCHOR1(const int& n, const int& left, const int& upper, const int& lower,
                 const int& right, const int& s1, const int& s2, const int& hef);
 
-// Shear anchor or pair (codes 1002, 1003) on a member in oblique view: the
-// front face towards the loaded edge (h thick), the base of the concrete
-// breakout (1.5 c1 to each side, cut at the right end of the face when the
-// right distance is smaller), the anchors, the shear arrow and the dimensions
-// c1, c2, s2 and h. With one anchor the caller's s2 becomes 0. hef and alpha
-// are not drawn.
+// Shear anchor or pair (codes 1002, 1003) on a member in oblique view, the
+// whole of it within x 130-810 and y 200-820 whatever its sizes: the front
+// face towards the loaded edge (left + s2 + right long, h thick, the depth
+// c1 + upper behind it), the base of the concrete breakout (1.5 c1 to each
+// side of the anchors and 1.5 c1 deep, cut by the ends and the underside of
+// the member; past the right end it goes on along the side face), the
+// anchors, the shear arrow and the dimensions h, c2, s2 and c1 outside the
+// member. With one anchor the caller's s2 becomes 0. s1, hef and alpha are
+// not drawn.
 void FIGANCHORV(const int& n, const int& left, const int& upper, const int& c1,
                 const int& right, const int& s1, int& s2, const int& h, const int& hef,
                 const int& alpha);

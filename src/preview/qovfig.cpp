@@ -351,7 +351,10 @@ void SFIGPC(const SoffitWork& work, const int& b, const int& h, const int& bf, c
 void SFIG1A(bool side_bars, const int& b, const int& h, const int& b1, const int& h1,
             const int& nh, const int& nv) {
   // The existing section typed larger than the enlarged one is held in too.
-  const float k = b > 0 ? rectangle_scale(std::max(b, b1), std::max(h, h1)) : section_scale(b, h);
+  // Held clear of the labels while drawn as a rectangle.
+  float k = b > 0 ? rectangle_scale(std::max(b, b1), std::max(h, h1)) : section_scale(b, h);
+  if (static_cast<float>(b) * k >= 1.0f)
+    k = std::max(clear_of_labels(k, std::max(b, b1), std::max(h, h1)), 1.0f / static_cast<float>(b));
   const float c = 40.0f * k;
   const float bs = k * static_cast<float>(b), hs = k * static_cast<float>(h);
   const float b1s = k * static_cast<float>(b1), h1s = k * static_cast<float>(h1);
@@ -508,7 +511,13 @@ void SFIG13(const ShearWork& work, const int& k, const int& b, const int& h, con
     }
     WinGrLineStyle(0);
     IGrColourN(32);
-    label(x0 + bs / 2.0f, 70.0f, b);
+    // The width at y = 70, lowered (to 58 at most, its foot still inside the
+    // drawing area) to stand clear of the hoops or sheet under a section
+    // drawn 700 high.
+    const float under = work.sides == ShearWork::Hoops ? yl - 15.0f
+                        : work.sides == ShearWork::WrappedSheet ? y0 - 18.0f
+                                                                : std::min(y0, yl);
+    label(x0 + bs / 2.0f, std::clamp(under - kLabelHalfHeight - 12.0f, 58.0f, 70.0f), b);
     // The height reads upwards beside the section, its pieces end to end and
     // centred together: "原" (the existing beam's, in larger characters), the
     // height, "(+a)".
@@ -554,7 +563,7 @@ void ZDCFIG(const int& b1, const int& h1, const int& b, const int& h) {
   // The circle rule follows the outer width, the circle branch the inner one;
   // the scale holds the larger of the two sections, a circle within 700.
   float s = section_scale(b, h);
-  if (b > 0) s = std::min(s, rectangle_scale(std::max(b, b1), std::max(h, h1)));
+  s = std::min(s, rectangle_scale(std::max(b, b1), std::max(h, h1)));
   if (static_cast<float>(b1) * s < 1.0f) s = std::min(s, 700.0f / static_cast<float>(std::max({h, h1, 1})));
   const float b1s = static_cast<float>(b1) * s, h1s = static_cast<float>(h1) * s;
   const float bs = static_cast<float>(b) * s, hs = static_cast<float>(h) * s;
@@ -583,20 +592,24 @@ void ZDCFIG(const int& b1, const int& h1, const int& b, const int& h) {
 
 void SFIG1067(const int& k, const int& b, const int& h, const int& h01, const int& b2, const int& t,
               const int& e) {
-  const float s = rectangle_scale(b, h);
+  // The scale holds the jacket's width b2 too; the existing depth h01 and
+  // the flange t are drawn within the depth h (the dialog refuses larger
+  // ones only when it calculates).
+  const float s = clear_of_labels(rectangle_scale(std::max(b, b2), h), std::max(b, b2), h);
   const float p = 40.0f * s;
-  const float bs = static_cast<float>(b) * s, hs = static_cast<float>(h) * s;
-  const float cs = static_cast<float>(h01) * s, ds = static_cast<float>(b2) * s;
-  const float ts = static_cast<float>(t) * s;
+  const float bs = static_cast<float>(b) * s, hs = std::max(static_cast<float>(h) * s, 0.0f);
+  const float cs = std::clamp(static_cast<float>(h01) * s, 0.0f, hs), ds = static_cast<float>(b2) * s;
+  const float ts = std::clamp(static_cast<float>(t) * s, 0.0f, hs);
+  const float overhang = 200.0f * s;  // the flange beyond each web face
   const float x0 = kCentre - bs / 2.0f, x1 = x0 + bs;
   const float y0 = kCentre - hs / 2.0f, y1 = y0 + hs;
 
   set_up(110);
   WinGrFillStyle(1, 1, 1);
 
-  // The existing beam; a flange reaches 200 units beyond each web face.
+  // The existing beam; a flange reaches 200 mm beyond each web face.
   if (t > 0) {
-    polygon({x0, x1, x1, x1 + 200.0f, x1 + 200.0f, x0 - 200.0f, x0 - 200.0f, x0},
+    polygon({x0, x1, x1, x1 + overhang, x1 + overhang, x0 - overhang, x0 - overhang, x0},
             {y1 - cs - p, y1 - cs - p, y1 - ts, y1 - ts, y1, y1, y1 - ts, y1 - ts});
   } else if (t == 0) {
     rectangle(x0, y1, x1, y1 - cs);
@@ -627,7 +640,12 @@ void SFIG1067(const int& k, const int& b, const int& h, const int& h01, const in
   WinGrLineStyle(0);
   IGrColourN(32);
   label(x0 + bs / 2.0f, 70.0f, b2);
-  height_label(850.0f, y0 + hs / 2.0f, h);
+  // Beside the hoops, the bar across the top and the jacket, and the flange
+  // where it reaches down
+  // to the label's characters (5 columns, 151 units, below the middle).
+  const bool flange_beside = t > 0 && y1 - ts < y0 + hs / 2.0f + 2.5f * kLabelColumn;
+  const float edge = std::max({x1 + 50.0f, flange_beside ? x1 + overhang : x1, xb});
+  height_label(std::max(850.0f, edge + kLabelHalfHeight + 15.0f), y0 + hs / 2.0f, h);
 
   WinGrFillStyle(3, 2, 2);
   IGrColourN(32);
@@ -638,11 +656,13 @@ void SFIG1067(const int& k, const int& b, const int& h, const int& h01, const in
 
 void SFIGBMT(const int& k, const int& b, const int& h, const int& bf, const int& hf, const int& hn) {
   const int m = std::max({b, h, bf + b});
-  const float s = shrink(m, 800, 1000.0f, 200);
+  const float s = clear_of_labels(shrink(m, 800, 1000.0f, 200), std::max(b, bf), h);
   const float p = 40.0f * s;
-  const float bs = static_cast<float>(b) * s, hs = static_cast<float>(h) * s;
-  const float bfs = static_cast<float>(bf) * s, hfs = static_cast<float>(hf) * s;
-  const float hns = static_cast<float>(hn) * s;
+  // The flange and the zone are drawn within the depth (the dialog refuses
+  // deeper ones only when it calculates).
+  const float bs = static_cast<float>(b) * s, hs = std::max(static_cast<float>(h) * s, 0.0f);
+  const float bfs = static_cast<float>(bf) * s, hfs = std::clamp(static_cast<float>(hf) * s, 0.0f, hs);
+  const float hns = std::clamp(static_cast<float>(hn) * s, 0.0f, hs);
   const float x0 = kCentre - bs / 2.0f, x1 = kCentre + bs / 2.0f;
   const float fl = kCentre - bfs / 2.0f, fr = kCentre + bfs / 2.0f;
   const float y0 = kCentre - hs / 2.0f, y1 = y0 + hs;
@@ -681,9 +701,13 @@ void SFIGBMT(const int& k, const int& b, const int& h, const int& bf, const int&
     WinGrFillStyle(0, 2, 2);
   }
 
-  if (y0 - 80.0f >= 70.0f)
-    label(kCentre, y0 - 80.0f, b);
+  // Under the section and its bottom bar marks (above the section's foot when
+  // it has no depth to hold them).
+  const float under = k > 0 ? std::min(y0, y1 - p - kBarRadius) : y0;
+  if (under - 80.0f >= 70.0f)
+    label(kCentre, under - 80.0f, b);
   else
     label(700.0f, 70.0f, b);
-  height_label(900.0f, y0 + (hs - 2.0f * p) / 2.0f, h);
+  height_label(std::max(900.0f, std::max(x1, fr) + kBarRadius + kLabelHalfHeight + 15.0f),
+               y0 + (hs - 2.0f * p) / 2.0f, h);
 }

@@ -28,8 +28,18 @@ void FIGI(const int& unused, const int& option, const int& bw, const int& t, con
           const int& n, const float& bf, const float& hf, const float& bfc, const float& hfc,
           const float& extra) {
   const float web = mm(bw);
-  const float e = std::max({mm(hw), web, extra, web + bf, web + bfc});
-  const float d = e <= 800.0f ? 1.0f : 1000.0f / (e + 200.0f);
+  // The scale holds the wall centred with its new layer (on one face, for
+  // one layer of bars) too.
+  const float e = std::max({mm(hw), web + 2.0f * std::max(mm(t), 0.0f), extra, web + bf, web + bfc});
+  // The wall and its layer at most 680 across, clear of the height label at
+  // x = 900 (full size up to 680 mm).
+  const float across = web + 2.0f * std::max(mm(t), 0.0f);
+  float d = std::min(e <= 800.0f ? 1.0f : 1000.0f / (e + 200.0f), across > 0.0f ? 680.0f / across : 1.0f);
+  // Flanges wider than the wall that reach beside the height label's
+  // characters (5 columns, 151 units, about the middle) likewise.
+  const float flange = std::max(bf, bfc), reach = 2.5f * kLabelColumn;
+  if (flange > web && mm(hw) * d < 2.0f * reach + 2.0f * d * std::max(hf, hfc) && flange * d > 680.0f)
+    d = 680.0f / flange;
   const float bws = web * d, ts = mm(t) * d, hws = mm(hw) * d;
   float bfs = bf * d, hfs = hf * d, bfcs = bfc * d, hfcs = hfc * d;
   const float lo = kCentre - hws / 2.0f, up = kCentre + hws / 2.0f;  // wall ends
@@ -91,11 +101,14 @@ void FIGI(const int& unused, const int& option, const int& bw, const int& t, con
   }
   WinGrLineStyle(0);
 
+  // The layer's thickness at x = 800, or 690 where it would stand beside the
+  // height label's characters (a wall drawn short).
   const float yl = std::max(lo - 80.0f, 70.0f);
+  const float xt = yl + kLabelHalfHeight > lo + hws / 2.0f - 2.5f * kLabelColumn ? 690.0f : 800.0f;
   IGrColourN(223);
   label(300.0f, yl, bw);
   IGrColourN(32);
-  label(800.0f, yl, t);
+  label(xt, yl, t);
   IGrColourN(223);
   height_label(900.0f, lo + hws / 2.0f, hw);
 }
@@ -103,7 +116,7 @@ void FIGI(const int& unused, const int& option, const int& bw, const int& t, con
 // ---- FIGSTRIP ----------------------------------------------------------------
 
 void FIGSTRIP(const int& b, const int& h, const int& nb, const int& nh) {
-  const float s = section_scale(b, h);
+  const float s = labelled_section_scale(b, h);
   const float bs = mm(b) * s, hs = mm(h) * s;
   const float x0 = kCentre - bs / 2.0f, x1 = x0 + bs;
   const float y0 = kCentre - hs / 2.0f, y1 = y0 + hs;
@@ -161,9 +174,22 @@ void FIGSTRIP(const int& b, const int& h, const int& nb, const int& nh) {
 
 void FIGTZ(const OneFaceWork& work, const int& k, const int& b, const int& h, const int& bf, const int& hf,
            const int& c, const int& z, const float& a) {
-  const float s = rectangle_scale(std::max(b, bf), h);
+  // Held clear of the labels by the web and the depth. A flange wider than
+  // the web that reaches down beside the height label's characters (5
+  // columns, 151 units, about the section's middle) moves the label down to
+  // the middle of the web under it, or, where that is too short for it,
+  // holds the scale by the flange too and the label beside it.
+  const float rule = rectangle_scale(std::max(b, bf), h);
+  const float reach = 2.5f * kLabelColumn;
+  float s = clear_of_labels(rule, b, h);
+  const bool flange_beside = bf > b && hf > 0 && mm(hf) * s > mm(h) * s / 2.0f - reach;
+  const bool under_flange = flange_beside && (mm(h) - mm(hf)) * s >= 2.0f * reach;
+  if (flange_beside && !under_flange) s = clear_of_labels(rule, std::max(b, bf), h);
   const float p = 45.0f * s;
-  const float bs = mm(b) * s, hs = mm(h) * s, cs = mm(c) * s, bfs = mm(bf) * s, hfs = mm(hf) * s;
+  // The existing depth and the flange are drawn within the section's depth
+  // (the dialog refuses a larger one only when it calculates).
+  const float bs = mm(b) * s, hs = std::max(mm(h) * s, 0.0f), bfs = mm(bf) * s;
+  const float cs = std::clamp(mm(c) * s, 0.0f, hs), hfs = std::clamp(mm(hf) * s, 0.0f, hs);
   const float y0 = kCentre - hs / 2.0f, y1 = y0 + hs;
   const float x0 = kCentre - bs / 2.0f, x1 = kCentre + bs / 2.0f;
   const float fl = kCentre - bfs / 2.0f, fr = kCentre + bfs / 2.0f;  // flange edges
@@ -186,14 +212,22 @@ void FIGTZ(const OneFaceWork& work, const int& k, const int& b, const int& h, co
   IGrColourN(32);
   const float yb = y0 - hs / 2.0f - 200.0f;
   label(kCentre, yb > 70.0f ? yb : 70.0f, b);
-  height_label(850.0f, hf == 0 && c <= 200 ? y0 + hs / 2.0f + 200.0f : y0 + hs / 2.0f, h);
+  // Beside the web (or the flange), clear of the bar marks.
+  const bool beside_flange = flange_beside && !under_flange;
+  const float xh = std::max(850.0f, (beside_flange ? std::max(x1, fr) : x1) + kBarRadius + kLabelHalfHeight + 15.0f);
+  const float yh = under_flange                ? (y0 + fu) / 2.0f
+                   : hf == 0 && c <= 200 ? y0 + hs / 2.0f + 200.0f
+                                         : y0 + hs / 2.0f;
+  height_label(xh, yh, h);
 
   if (k > 0) {
     WinGrFillStyle(3, 2, 2);
     std::vector<float> xs, ys;
     if (k == 4) {
       xs = {x0 + p, kCentre - bs / 4.0f + p, kCentre + bs / 4.0f - p, x1 - p};
-      ys = {y0 + p - 10.0f, y1 - p, work.existing_below ? y0 + cs - p : y1 - cs + p};
+      // The row of the existing section stays between the other two.
+      const float low = y0 + p - 10.0f * s, high = std::max(y1 - p, low);
+      ys = {low, y1 - p, std::clamp(work.existing_below ? y0 + cs - p : y1 - cs + p, low, high)};
     } else {
       xs = {x0 + p, x1 - p};
       ys = {y0 + p};
@@ -324,9 +358,11 @@ void SFIG520(const int& code, const int& b, const int& h, const int& r, const in
 
 void SFIG603(const int& code, const int& w, const int& k, const int& b, const int& h, const int& hr,
              const int& d) {
-  const float s = section_scale(b, h);
+  const float s = b > 0 ? clear_of_labels(section_scale(b, h), b, h) : section_scale(b, h);
   const float p = b > 0 ? 40.0f * s : 0.000001f * s;
-  const float bs = mm(b) * s, hs = mm(h) * s, hrs = mm(hr) * s;
+  // The mesh reaches at most the section's height (the dialog refuses more
+  // only when it calculates).
+  const float bs = mm(b) * s, hs = std::max(mm(h) * s, 0.0f), hrs = std::clamp(mm(hr) * s, 0.0f, hs);
   const float x0 = kCentre - bs / 2.0f, x1 = x0 + bs;
   const float y0 = kCentre - hs / 2.0f, y1 = y0 + hs;
 
@@ -336,9 +372,12 @@ void SFIG603(const int& code, const int& w, const int& k, const int& b, const in
 
   WinGrLineStyle(0);
   IGrColourN(32);
-  label(x0 + bs / 2.0f, 70.0f, b);
+  // The width at y = 70, lowered (to 58 at most, its foot still inside the
+  // drawing area) clear of the mesh 18 under a section drawn 720 high.
+  label(x0 + bs / 2.0f, std::clamp(y0 - 18.0f - kLabelHalfHeight - 12.0f, 58.0f, 70.0f), b);
   WinGrTextOrient(1, 90.0f, 0, 1);
-  label(850.0f, y0 + hs / 2.0f, h);
+  // Beside the section, clear of the mesh 18 outside it (4 pixels thick).
+  label(std::max(850.0f, x1 + 18.0f + 20.0f + kLabelHalfHeight), y0 + hs / 2.0f, h);
 
   // The mesh up both sides to hr and under the soffit.
   WinGrPenOptions(4);
@@ -364,7 +403,7 @@ void SFIG603(const int& code, const int& w, const int& k, const int& b, const in
 // ---- SFIGZH ------------------------------------------------------------------
 
 void SFIGZH(const int& code, const int& b, const int& h, const int& hn) {
-  const float s = section_scale(b, h);
+  const float s = labelled_section_scale(b, h);
   const float p = b > 0 ? 40.0f * s : 0.000001f * s;
   const float bs = mm(b) * s, hs = mm(h) * s, hns = mm(hn) * s;
   const float x0 = kCentre - bs / 2.0f, x1 = x0 + bs;

@@ -39,7 +39,7 @@ const Family kFamilies[] = {
     {"SFIGCG", 507},   {"SFIGCG", 514},    {"SFIG520", 515},        {"SFIGBH", 520},
     {"SFIGCG", 521},   {"RCFIG", 804},     {"BPUTFIGJ", 901},       {"BPUTFIGJ", 902},
     {"BPUTFIGJ", 903}, {"FIGJZ", 904},     {"FIGJZ", 905},          {"FIGMSV", 1006},
-    {"SFIGEMBED", 1007},
+    {"SFIGEMBED", 1007}, {"FIGANCHORV", 1002}, {"FIGANCHORV", 1003},
 };
 
 // The families drawn sound over the whole ranges of their fields.
@@ -48,11 +48,10 @@ const Family kAtTheEnds[] = {
     {"SFIGPC", 303},  {"FRCFIG", 417},   {"SFIGCG", 507},   {"SFIGCG", 514}, {"SFIG520", 515},
     {"SFIGBH", 416},  {"SFIGBH", 520},   {"SFIGCG", 521},   {"RCFIG", 804},  {"FIGMSV", 1006},
     {"BPUTFIGJ", 901}, {"BPUTFIGJ", 902}, {"BPUTFIGJ", 903}, {"FIGJZ", 904}, {"FIGJZ", 905},
-    {"SFIGEMBED", 1007}, {"FIGANCHOR1", 1001},
+    {"SFIGEMBED", 1007}, {"FIGANCHOR1", 1001}, {"FIGANCHORV", 1002}, {"FIGANCHORV", 1003},
 };
 
-// The other types with a preview, as their dialogs open (the anchor groups
-// in oblique view, 1002 and 1003, still cross their labels).
+// The other types with a preview, as their dialogs open.
 const Family kOthers[] = {
     {"type", 101}, {"type", 102}, {"type", 104}, {"type", 105}, {"type", 106}, {"type", 107},
     {"type", 108}, {"type", 109}, {"type", 110}, {"type", 111}, {"type", 112}, {"type", 113},
@@ -77,11 +76,19 @@ const Family kOthersAtTheEnds[] = {
     {"type", 305}, {"type", 306}, {"type", 307}, {"type", 401}, {"type", 402}, {"type", 403},
     {"type", 404}, {"type", 405}, {"type", 406}, {"type", 407}, {"type", 408}, {"type", 409},
     {"type", 410}, {"type", 411}, {"type", 412}, {"type", 413}, {"type", 418}, {"type", 501},
-    {"type", 502}, {"type", 508}, {"type", 509}, {"type", 510},
+    {"type", 502}, {"type", 505}, {"type", 506}, {"type", 508}, {"type", 509}, {"type", 510},
     {"type", 511}, {"type", 512}, {"type", 513}, {"type", 518}, {"type", 519}, {"type", 522},
     {"type", 601}, {"type", 602}, {"type", 605}, {"type", 801}, {"type", 802}, {"type", 803},
     {"type", 805}, {"type", 806}, {"type", 807}, {"type", 808}, {"type", 809}, {"type", 1004},
     {"type", 1005}, {"type", 1101}, {"type", 1102}, {"type", 1201}, {"type", 1206},
+    {"ZDCFIG", 108},   {"ZDCFIG", 109},   {"SFIG1A", 110},   {"SFIG1A", 111},    {"SFIG1A", 112},
+    {"SFIG1A", 113},   {"SFIG1A", 114},   {"SFIG1A", 115},   {"FIGTZ", 119},     {"SFIGZH", 204},
+    {"SFIGZH", 205},   {"FIGSTRIP", 516}, {"FIGSTRIP", 517}, {"FIGSTRIP", 701},  {"FIGSTRIP", 1105},
+    {"BPUTFIG1", 1202}, {"BPUTFIG1", 1203}, {"BPUTFIG1", 1204}, {"FIGSTRIP", 1205}, {"FIGTZ", 101},
+    {"FIGTZ", 102},    {"SFIG1067", 106}, {"SFIG1067", 107}, {"FIGTZ", 116},     {"FIGTZ", 117},
+    {"FIGI", 118},     {"SFIGBMT", 206},  {"SFIGBMT", 207},  {"BSPFIG", 414},    {"BSPFIG", 415},
+    {"FIGIO", 503},    {"FIGIO", 504},    {"SFIG603", 603},  {"SFIG603", 604},   {"SFIG603", 1103},
+    {"SFIG603", 1104},
 };
 
 bool numeric(ControlKind k) {
@@ -143,12 +150,9 @@ TEST_P(PreviewFamilies, SoundAsTheDialogOpens) {
   expect_sound(s.run(), f, "open");
 }
 
-class PreviewFamiliesAtTheEnds : public ::testing::TestWithParam<Family> {};
-
 // Every numeric field at the ends of its range, one at a time and then all
 // together; every combo item; every check box both ways.
-TEST_P(PreviewFamiliesAtTheEnds, SoundAtTheEndsOfTheFieldRanges) {
-  const Family f = GetParam();
+Outcome at_the_ends(const Family& f) {
   Session s;
   Outcome first;
   const qov::tk::Dialog& dialog = opened(s, f, first);
@@ -173,7 +177,13 @@ TEST_P(PreviewFamiliesAtTheEnds, SoundAtTheEndsOfTheFieldRanges) {
   for (const auto* spec : fields) set_value(s, *spec, spec->lo);
   for (const auto* spec : fields)
     if (spec->hi >= spec->lo) set_value(s, *spec, spec->hi);
-  expect_sound(s.run(), f, "ends");
+  return s.run();
+}
+
+class PreviewFamiliesAtTheEnds : public ::testing::TestWithParam<Family> {};
+
+TEST_P(PreviewFamiliesAtTheEnds, SoundAtTheEndsOfTheFieldRanges) {
+  expect_sound(at_the_ends(GetParam()), GetParam(), "ends");
 }
 
 std::string family_name(const ::testing::TestParamInfo<Family>& info) {

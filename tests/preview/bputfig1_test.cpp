@@ -30,7 +30,8 @@ TEST_F(BputfigTest, RectangleWithCornerBarsAndLabels) {
   EXPECT_EQ(s.angle, 0.0f);
 }
 
-// The rectangle and its first bar at the standard rule's scale.
+// The rectangle and its first bar at the standard rule's scale, held to 700
+// units wide and 720 high, clear of the labels.
 TEST_F(BputfigTest, RectangleScaledByTheLargerSide) {
   struct Case {
     int b, h;
@@ -38,13 +39,15 @@ TEST_F(BputfigTest, RectangleScaledByTheLargerSide) {
     const char* first_bar;
   };
   const Case cases[] = {
-      // both sides 800: k = 1, 100..900, cover 40
-      {800, 800, "rect 100,100 900,900 c48 f1.2.1 w2 s0", "140,140"},
-      // k = 1000/1300 = 0.76923: 692.31 x 923.08, cover 30.77;
-      // 153.85 + 30.77 = 184.62, 38.46 + 30.77 = 69.23
-      {900, 1200, "rect 153.85,38.46 846.15,961.54 c48 f1.2.1 w2 s0", "184.62,69.23"},
-      // the larger side decides: 923.08 x 230.77
-      {1200, 300, "rect 38.46,384.62 961.54,615.38 c48 f1.2.1 w2 s0", "69.23,415.38"},
+      // both sides 800: the rule's k = 1 held to 700/800 = 0.875: 700 x 700,
+      // 150..850, cover 35: 150 + 35 = 185
+      {800, 800, "rect 150,150 850,850 c48 f1.2.1 w2 s0", "185,185"},
+      // the rule's 1000/1300 = 0.76923 held to 720/1200 = 0.6: 540 x 720
+      // (x 230..770, y 140..860), cover 24: 254, 164
+      {900, 1200, "rect 230,140 770,860 c48 f1.2.1 w2 s0", "254,164"},
+      // held to 700/1200 = 0.58333: 700 x 175 (y 412.5..587.5), cover
+      // 23.33: 173.33, 435.83
+      {1200, 300, "rect 150,412.5 850,587.5 c48 f1.2.1 w2 s0", "173.33,435.83"},
   };
   for (const Case& c : cases) {
     BPUTFIG1(1, 4, c.b, c.h, 0);

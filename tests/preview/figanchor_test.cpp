@@ -1,5 +1,7 @@
 // FIGANCHOR1 and FIGANCHORV: the anchor groups in the preview of dialogs 139
 // and 151. Values worked by hand in the comments.
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -85,50 +87,63 @@ TEST_F(FiganchorTest, ShearAnchorClearsTheCallersSpacing) {
   EXPECT_EQ(s2, 0);
 }
 
-// n = 1, left 313, upper 600, c1 487, right 789, s2 0, h 227: Xe = 1771.1,
-// Ye = 1387, k = 1000/1971.1 = 0.50733; front face (50.73, 148.17) to
-// (609.81, 263.33); h = 227 <= 1.5 c1: the base spans the whole thickness
-// from x = 50.73 + 158.79 - 370.61 = -161.08 to 580.13; right 789 >= 730.5:
-// not cut. Cross at (382.48, 436.28); arrow (532.48, 541.28) -> (432.48, 471.28).
-TEST_F(FiganchorTest, ShearAnchorWithTheWholeBreakoutOnTheFace) {
+// n = 1, left 313, upper 600, c1 487, right 789, s2 0, h 227: depth
+// 487 + 600 = 1087; X = 313 + 789 + 0.6 x 1087 = 1754.2, Y = 227 + 0.42 x
+// 1087 = 683.54; k = min(680/1754.2, 620/683.54) = 0.38764; x0 = 130,
+// y0 = 200 + (620 - 264.97)/2 = 377.52; front face to xR = 130 + 0.38764 x
+// 1102 = 557.18, yT = 377.52 + 0.38764 x 227 = 465.51. Anchor at x 130 +
+// 121.33 = 251.33; 1.5 k c1 = 283.17: the base is cut by the left end (130)
+// and the underside (h = 227 <= 730.5) and ends at 251.33 + 283.17 = 534.5
+// on the face (right 789 >= 730.5). The anchor 0.6 and 0.42 x k c1 (113.27,
+// 79.29) behind the edge: (364.6, 544.8); the arrow from 140 to 40 along the
+// depth (0.819, 0.573): (479.26, 625.02) -> (397.36, 567.72).
+TEST_F(FiganchorTest, ShearAnchorWithTheBreakoutCutByTheLeftEnd) {
   int s2 = 0;
   FIGANCHORV(1, 313, 600, 487, 789, 0, s2, 227, 200, 0);
   const auto d = drawn();
-  EXPECT_EQ(drawn(DrawKind::Rectangle)[0], "rect 50.73,148.17 609.81,263.33 c160 f0.2.2 w2 s0");
-  const auto base = starting(d, "line -161.08,263.33 -161.08,148.17");
-  EXPECT_EQ(base.size(), 1u);
-  EXPECT_EQ(starting(d, "line -161.08,148.17 580.13,148.17").size(), 1u);
-  EXPECT_EQ(starting(d, "line 580.13,263.33 580.13,148.17").size(), 1u);
-  EXPECT_EQ(starting(d, "line 355.48,436.28 405.48,436.28").size(), 1u);
+  EXPECT_EQ(drawn(DrawKind::Rectangle)[0], "rect 130,377.52 557.18,465.51 c160 f0.2.2 w2 s0");
+  EXPECT_EQ(starting(d, "line 130,377.52 130,465.51 c110").size(), 1u);
+  EXPECT_EQ(starting(d, "line 130,465.51 534.5,465.51 c110").size(), 1u);
+  EXPECT_EQ(starting(d, "line 130,377.52 534.5,377.52 c110").size(), 1u);
+  EXPECT_EQ(starting(d, "line 534.5,465.51 534.5,377.52 c110").size(), 1u);
+  EXPECT_EQ(starting(d, "line 337.6,544.8 387.6,544.8").size(), 1u);  // the cross, 27 left, 23 right
   const auto arrows = drawn(DrawKind::Arrow);
   ASSERT_EQ(arrows.size(), 1u);
-  EXPECT_NE(arrows[0].find(" 532.48,541.28 432.48,471.28"), std::string::npos) << arrows[0];
+  EXPECT_NE(arrows[0].find(" 479.26,625.02 397.36,567.72"), std::string::npos) << arrows[0];
 }
 
-// The same with right 389 < 730.5: Xe = 1371.1, k = 1000/1587 = 0.63012;
-// front face (68.02, 63.01) to (510.37, 206.05); the base runs to the face's
-// end at 510.37 and on along the side face to xw = xr = 725.55, its corners
-// raised by 0.7 m = 0.7 x k x 341.5 = 150.63.
+// The same with right 389 < 730.5: X = 313 + 389 + 652.2 = 1354.2,
+// k = 680/1354.2 = 0.50214; y0 = 200 + (620 - 343.23)/2 = 338.38; xR = 130 +
+// 0.50214 x 702 = 482.5, yT = 338.38 + 113.99 = 452.37. The base reaches the
+// right end and goes on along the side face m = k min(389, 341.5) = 171.48
+// deep: 0.6 m = 102.89 across, 0.42 m = 72.02 up, to x = 585.39 (its foot
+// at 338.383 + 72.022 = 410.41).
 TEST_F(FiganchorTest, ShearAnchorWithTheBreakoutCutAtTheRightEnd) {
   int s2 = 0;
   FIGANCHORV(1, 313, 600, 487, 389, 0, s2, 227, 200, 0);
   const auto d = drawn();
-  EXPECT_EQ(drawn(DrawKind::Rectangle)[0], "rect 68.02,63.01 510.37,206.05 c160 f0.2.2 w2 s0");
-  EXPECT_EQ(starting(d, "line -195.05,206.05 510.37,206.05").size(), 1u);
-  EXPECT_EQ(starting(d, "line 725.55,213.64 725.55,356.68").size(), 1u);
-  EXPECT_EQ(starting(d, "line 510.37,63.01 725.55,213.64").size(), 1u);
+  EXPECT_EQ(drawn(DrawKind::Rectangle)[0], "rect 130,338.38 482.5,452.37 c160 f0.2.2 w2 s0");
+  EXPECT_EQ(starting(d, "line 130,452.37 482.5,452.37 c110").size(), 1u);
+  EXPECT_EQ(starting(d, "line 482.5,452.37 585.39,524.39 c110").size(), 1u);
+  EXPECT_EQ(starting(d, "line 585.39,524.39 585.39,410.41 c110").size(), 1u);
+  EXPECT_EQ(starting(d, "line 482.5,338.38 585.39,410.41 c110").size(), 1u);
 }
 
 // A right end less than 2 mm inside the breakout is drawn as no cut: the base
-// is the whole rectangle, 1.5 c1 to each side.
+// closes on the front face at its end (right 730, 1.5 c1 = 730.5): X =
+// 313 + 730 + 652.2 = 1695.2, k = 680/1695.2 = 0.40113, xR = 130 + 0.40113 x
+// 1043 = 548.38; nothing of the base on the side face.
 TEST_F(FiganchorTest, ShearAnchorWithTheRightEndJustInsideTheBreakout) {
   int s2 = 0;
-  FIGANCHORV(1, 313, 600, 487, 730, 0, s2, 227, 200, 0);  // 730.5 - 730 = 0.5
+  FIGANCHORV(1, 313, 600, 487, 730, 0, s2, 227, 200, 0);
   const auto d = drawn(DrawKind::Line);
-  int verticals_at_the_far_end = 0;
-  for (const auto& op : d)
-    if (op.find("line -") == 0) ++verticals_at_the_far_end;
-  EXPECT_EQ(verticals_at_the_far_end, 3);  // left side, its top and bottom edges
+  EXPECT_EQ(starting(d, "line 548.38,463.96 548.38,372.9 c110").size(), 1u);
+  for (const auto& op : d) {
+    if (op.find(" c110 ") == std::string::npos) continue;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_EQ(std::sscanf(op.c_str(), "line %lf,%lf %lf,%lf", &x1, &y1, &x2, &y2), 4) << op;
+    EXPECT_LE(std::max(x1, x2), 548.39) << op;
+  }
   save("just_inside");
   // Two anchors: the line between them first, two crosses.
   s2 = 300;

@@ -54,11 +54,14 @@ TEST_F(FigstripTest, LegsAcrossTheWidth) {
 
 // 1000 x 600: k = 1000/1100 = 0.90909; 909.09 x 545.45 from (45.45, 227.27);
 // hoop offset 20k = 18.18.
+// 1000 x 600: the rule's 1000/1100 held to 700/1000 = 0.7 (700 wide,
+// clear of the height label): 700 x 420 from (150, 290); the hoop 20 x
+// 0.7 = 14 inside: (164, 304) to (836, 696).
 TEST_F(FigstripTest, ScaledHoop) {
   FIGSTRIP(1000, 600, 2, 2);
   EXPECT_EQ(drawn(DrawKind::Rectangle), (std::vector<std::string>{
-                                            "rect 45.45,227.27 954.55,772.73 c48 f1.2.1 w2 s0",
-                                            "rect 63.64,245.45 936.36,754.55 c32 f0.2.2 w2 s0",
+                                            "rect 150,290 850,710 c48 f1.2.1 w2 s0",
+                                            "rect 164,304 836,696 c32 f0.2.2 w2 s0",
                                         }));
 }
 

@@ -34,7 +34,9 @@ TEST_F(FigtzTest, CompressionFaceDeepened) {
 }
 
 // Code 101, web 250, flange 900 x 100, h = 500: w = 900 > 800 but
-// s = 1000/(900 + 100) = 1. Flange 50..950 down to 650; labels at 70 and 500;
+// s = 1000/(900 + 100) = 1. Flange 50..950 down to 650, within the height
+// label's 151 of the middle (500 + 151 = 651): the label stands at the
+// middle of the web under it, (250 + 650)/2 = 450; the width label at 70;
 // rows at 295, 705 (A's0 > 0.1) and 750 - 440 + 45 = 355; the line at 310.
 TEST_F(FigtzTest, TBeamDeepenedAtTheTensionFace) {
   FIGTZ(OneFaceWork{false, true}, 2, 250, 500, 900, 100, 440, 0, 300.0f);
@@ -48,7 +50,7 @@ TEST_F(FigtzTest, TBeamDeepenedAtTheTensionFace) {
                          "line 375,650 50,650 c160 w2 s0",
                          "line 50,650 50,750 c160 w2 s0",
                          "int 500,70 250 c32 a0",
-                         "int 850,500 500 c32 a90",
+                         "int 850,450 500 c32 a90",
                          "circle 420,295 r12 c32 f3.2.2 w2 s0",
                          "circle 580,295 r12 c32 f3.2.2 w2 s0",
                          "circle 420,705 r12 c32 f3.2.2 w2 s0",
@@ -89,23 +91,25 @@ TEST_F(FigtzTest, ColumnRowsOfFour) {
   EXPECT_EQ(describe(ops()[13]), "circle 655,285 r12 c32 f3.2.2 w2 s0");
 }
 
-// h = 1100: s = 1000/1200 = 0.83333, p = 45 x 0.83333 = 37.5; 333.33 x 916.67
-// from (333.33, 41.67). k = 0 leaves the bars out; the label falls to 70.
+// h = 1100: s = 1000/1200 = 0.83333 held to 720/1100 = 0.65455 (720 high,
+// clear of the width label), p = 45 x 0.65455 = 29.45; 261.82 x 720 from
+// (369.09, 140). k = 0 leaves the bars out; the label falls to 70.
 TEST_F(FigtzTest, ScaledWithoutBars) {
   FIGTZ(OneFaceWork{}, 0, 400, 1100, 0, 0, 900, 0, 1.0f);
   EXPECT_TRUE(bars().empty());
   const auto d = drawn();
   ASSERT_EQ(d.size(), 11u);
-  EXPECT_EQ(d[4], "line 333.33,41.67 666.67,41.67 c160 w2 s0");
+  EXPECT_EQ(d[4], "line 369.09,140 630.91,140 c160 w2 s0");
   EXPECT_EQ(d[8], "int 500,70 400 c32 a0");
   // c > 200: the height label at the middle
   EXPECT_EQ(d[9], "int 850,500 1100 c32 a90");
-  // the existing section ends 900 x 0.83333 = 750 below the top 958.33
-  EXPECT_EQ(d[10], "line 333.33,208.33 666.67,208.33 c110 w2 s0");
+  // the existing section ends 900 x 0.65455 = 589.09 below the top 860
+  EXPECT_EQ(d[10], "line 369.09,270.91 630.91,270.91 c110 w2 s0");
   save("116");
   FIGTZ(OneFaceWork{}, 2, 400, 1100, 0, 0, 100, 0, 1.0f);
-  // two rows of two: 41.67 + 37.5 = 79.17 and 958.33 - 37.5 = 920.83
+  // two rows of two: 140 + 29.45 = 169.45 and 860 - 29.45 = 830.55, at
+  // 369.09 + 29.45 = 398.55 and 630.91 - 29.45 = 601.45
   std::vector<std::string> expected;
-  add_grid(expected, {370.83f, 629.17f}, {79.17f, 920.83f});
+  add_grid(expected, {398.55f, 601.45f}, {169.45f, 830.55f});
   EXPECT_EQ(bars(), expected);
 }

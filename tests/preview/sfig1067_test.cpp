@@ -56,21 +56,23 @@ TEST_F(Sfig1067Test, OpenJacketMeetsTheWebFaces) {
   EXPECT_TRUE(drawn(DrawKind::Rectangle).empty());
 }
 
-TEST_F(Sfig1067Test, WideBeamKeepsTheFlangeOverhangUnscaled) {
-  // b = 1000: s = 1000/1100; web x 45.45..954.55, flange 200 beyond: -154.55
-  // and 1154.55; H = 545.45 (y 227.27..772.73), T = 90.91, C = 500, p = 36.36:
-  // web bottom 772.73 - 500 - 36.36 = 236.36.
+TEST_F(Sfig1067Test, WideBeamScalesTheFlangeOverhangWithTheJacket) {
+  // b = 1000, jacket b2 = 1100: s = 1000/(1100 + 100) = 0.83333 held to
+  // 700/1100 = 0.63636 (the jacket 700 wide); web x 181.82..818.18, flange
+  // 200 x 0.63636 = 127.27 beyond: 54.55 and 945.45; H = 381.82 (y 309.09..
+  // 690.91), T = 63.64, C = 550 x 0.63636 = 350, p = 25.45: web bottom
+  // 690.91 - 350 - 25.45 = 315.45, flange underside 690.91 - 63.64 = 627.27.
   SFIG1067(4, 1000, 600, 550, 1100, 100, 0);
   EXPECT_EQ(drawn()[0],
-            "poly 45.45,236.36 954.55,236.36 954.55,681.82 1154.55,681.82 1154.55,772.73 "
-            "-154.55,772.73 -154.55,681.82 45.45,681.82 c110 f1.1.1 w2 s0");
+            "poly 181.82,315.45 818.18,315.45 818.18,627.27 945.45,627.27 945.45,690.91 "
+            "54.55,690.91 54.55,627.27 181.82,627.27 c110 f1.1.1 w2 s0");
 }
 
 TEST_F(Sfig1067Test, NegativeFlangeDrawsNoBeam) {
-  // jacket top at y1 - T = 800 + 50 = 850
+  // A flange below 0 is drawn as none: jacket top at y1 = 500 + 600/2 = 800.
   SFIG1067(4, 250, 600, 550, 400, -50, 0);
   const auto d = drawn();
-  EXPECT_EQ(d[0], "rect 300,850 700,200 c110 f0.2.2 w2 s0");
+  EXPECT_EQ(d[0], "rect 300,800 700,200 c110 f0.2.2 w2 s0");
   EXPECT_TRUE(drawn(DrawKind::Polygon).empty());
 }
 

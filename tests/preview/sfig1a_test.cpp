@@ -107,12 +107,13 @@ TEST_F(Sfig1aTest, CircularVariant) {
 }
 
 TEST_F(Sfig1aTest, LargeSectionScalesTheCover) {
-  // 1000 x 900: k = 1000/1100, c = 36.36; b' = 909.09 (x0 = 45.45),
-  // h' = 818.18 (y0 = 90.91). Corner bar (81.82, 127.27); enlarged hoop from
-  // (45.45 + 18.18, 90.91 + 18.18) = (63.64, 109.09).
+  // 1000 x 900: the rule's 1000/1100 held to 700/1000 = 0.7 (720/900
+  // leaves more), c = 28; b' = 700 (x0 = 150), h' = 630 (y0 = 185).
+  // Corner bar (178, 213); enlarged hoop from (150 + 14, 185 + 14) =
+  // (164, 199) to (836, 801).
   SFIG1A(false, 1000, 900, 800, 700, 2, 2);
   const auto d = drawn();
-  EXPECT_EQ(d[0], "rect 45.45,90.91 954.55,909.09 c223 f0.1.1 w2 s0");
-  EXPECT_EQ(d[3], "circle 81.82,127.27 r12 c32 f3.2.2 w2 s0");
-  EXPECT_EQ(d.back(), "rect 63.64,109.09 936.36,890.91 c32 f0.1.1 w2 s0");
+  EXPECT_EQ(d[0], "rect 150,185 850,815 c223 f0.1.1 w2 s0");
+  EXPECT_EQ(d[3], "circle 178,213 r12 c32 f3.2.2 w2 s0");
+  EXPECT_EQ(d.back(), "rect 164,199 836,801 c32 f0.1.1 w2 s0");
 }

@@ -71,16 +71,20 @@ TEST_F(Sfig603Test, BarCount) {
   }
 }
 
-// 1000 x 600: k = 1000/1100 = 0.90909, 909.09 x 545.45 from (45.45, 227.27);
-// the bar offset 40k = 36.36 (first bar at 81.82, 263.64), the mesh still 18
-// outside and the label still at 70.
+// 1000 x 600: k = 1000/1100 = 0.90909 held to 700/1000 = 0.7 (700 wide,
+// clear of the height label): 700 x 420 from (150, 290); the bar offset
+// 40k = 28 (first bar at 178, 318), the mesh still 18 outside (x = 132,
+// over the top at 710 + 18 = 728 from 131 to 868), the width label still
+// at 70 and the height label beside the mesh at 850 + 18 + 20 + 55 = 943.
 TEST_F(Sfig603Test, Scaled) {
   SFIG603(1104, 1, 4, 1000, 600, 600, 1000);
   const auto d = drawn();
-  EXPECT_EQ(d[0], "rect 45.45,227.27 954.55,772.73 c110 f1.1.1 w2 s0");
-  EXPECT_EQ(d[3], "line 27.45,227.27 27.45,772.73 c32 w4 s0");
-  EXPECT_EQ(d[8], "line 26.45,790.73 972.55,790.73 c32 w4 s0");
-  EXPECT_EQ(d[11], "circle 81.82,263.64 r12 c32 f3.2.2 w2 s0");
+  EXPECT_EQ(d[0], "rect 150,290 850,710 c110 f1.1.1 w2 s0");
+  EXPECT_EQ(d[1], "int 500,70 1000 c32 a0");
+  EXPECT_EQ(d[2], "int 943,500 600 c32 a90");
+  EXPECT_EQ(d[3], "line 132,290 132,710 c32 w4 s0");
+  EXPECT_EQ(d[8], "line 131,728 868,728 c32 w4 s0");
+  EXPECT_EQ(d[11], "circle 178,318 r12 c32 f3.2.2 w2 s0");
 }
 
 // b = 0, h = 600: the circle rule k = 400/700, H = 342.86; a section of no

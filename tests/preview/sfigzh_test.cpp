@@ -41,11 +41,14 @@ TEST_F(SfigzhTest, ScaleAndDepth) {
     const char* rest;
   };
   const Case cases[] = {
-      // h = 900: 1000/(900 + 100) = 1 exactly; y 50..950, band 225 deep
-      {400, 900, 225, "rect 300,725 700,950 c160 f0.2.1 w2 s0", "rect 300,50 700,725 c160 f1.2.1 w2 s0"},
-      // h = 1100: k = 1000/1200; 333.33 x 916.67 from (333.33, 41.67); band 275k = 229.17
-      {400, 1100, 275, "rect 333.33,729.17 666.67,958.33 c160 f0.2.1 w2 s0",
-       "rect 333.33,41.67 666.67,729.17 c160 f1.2.1 w2 s0"},
+      // h = 900: 1000/(900 + 100) = 1 held to 720/900 = 0.8 (720 high,
+      // clear of the width label): 320 x 720 from (340, 140); band 225k =
+      // 180 deep, from 860 - 180 = 680
+      {400, 900, 225, "rect 340,680 660,860 c160 f0.2.1 w2 s0", "rect 340,140 660,680 c160 f1.2.1 w2 s0"},
+      // h = 1100: k = 720/1100 = 0.65455; 261.82 x 720 from (369.09, 140);
+      // band 275k = 180
+      {400, 1100, 275, "rect 369.09,680 630.91,860 c160 f0.2.1 w2 s0",
+       "rect 369.09,140 630.91,680 c160 f1.2.1 w2 s0"},
       // hn = 0: no band (one of no height draws nothing)
       {400, 500, 0, nullptr, "rect 300,250 700,750 c160 f1.2.1 w2 s0"},
       // hn above h: the band reaches below the section
@@ -60,9 +63,10 @@ TEST_F(SfigzhTest, ScaleAndDepth) {
     if (c.band) EXPECT_EQ(rects[0], c.band);
     EXPECT_EQ(rects.back(), c.rest);
   }
-  // the scaled cover 40 x 0.83333 = 33.33 (from the last but one case)
+  // the scaled cover 40 x 0.65455 = 26.18 (from the second case): 369.09 +
+  // 26.18 = 395.27, 140 + 26.18 = 166.18
   SFIGZH(205, 400, 1100, 275);
-  EXPECT_EQ(describe(ops()[4]), "circle 366.67,75 r12 c32 f3.2.2 w2 s0");
+  EXPECT_EQ(describe(ops()[4]), "circle 395.27,166.18 r12 c32 f3.2.2 w2 s0");
 }
 
 // b = 0, h = 500: the circle rule k = 400/600, H = 333.33; no rectangle, the

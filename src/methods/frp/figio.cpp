@@ -20,6 +20,16 @@ void FIGIO(const int&, const int& sign, const int& b, const int& h, const float&
     k = 1000.0f / (E + 200.0f);
     e = 40.0f * k;
   }
+  // The web, and flanges wider than it that reach beside the height label's
+  // characters (5 columns, 151 units, about the middle), are held 680 wide,
+  // short of the label at x = 900 (full size up to 680 mm).
+  const float reach = 2.5f * preview::kLabelColumn;
+  const bool flanges_beside = k * fh < 2.0f * reach + 2.0f * k * std::max(hf, hfc);
+  const float widest = flanges_beside ? std::max({fb, bf, bfc}) : fb;
+  if (k * widest > 680.0f) {
+    k = 680.0f / widest;
+    e = 40.0f * k;
+  }
   constexpr float kBarRadius = 12.0f;
 
   // A flange narrower than the web is absent; two flanges deeper together

@@ -14,10 +14,29 @@ using namespace qov::preview;
 void BSPFIG(const int& k, const int& b, const int& h, const int& ap_top, const int& hp, const int& bs,
             const int& ts, const int& ds) {
   (void)k;  // one bar in each corner
-  const float s = rectangle_scale(b, h);
+  const float s = clear_of_labels(rectangle_scale(b, h), b, h);
   const float B = static_cast<float>(b) * s, H = static_cast<float>(h) * s;
   const float c = 40.0f * s;
   const float x0 = kCentre - B / 2.0f, y0 = kCentre - H / 2.0f, x1 = x0 + B, y1 = y0 + H;
+
+  // The plates beside the side faces, within the section's height (the
+  // dialog refuses a plate beyond it only when it calculates).
+  const float yt = std::clamp(y1 - static_cast<float>(ap_top) * s, y0, y1);
+  const float yb = std::clamp(yt - static_cast<float>(hp) * s, y0, yt);
+  // The ribs within the height too, no wider than the picture leaves beside
+  // the section (its edge lies at least 50 units beyond the drawing area's
+  // 0-1000), and where they stand beside the height label's characters (5
+  // columns about the middle) short of x = 990 with the label beyond them.
+  const float ys = std::clamp(y1 - static_cast<float>(ds) * s, y0, y1);
+  const float thick = std::clamp(static_cast<float>(ts) * s, 0.0f, ys - y0);
+  const float middle = y0 + H / 2.0f, reach = 2.5f * kLabelColumn;
+  const bool rib_beside = thick > 0.0f && ys > middle - reach && ys - thick < middle + reach;
+  const float beyond = kLabelHalfHeight + kBarRadius;  // the label's middle from what it clears
+  float room = std::max(x0 - 22.0f + 45.0f, 0.0f);
+  if (rib_beside) room = std::min(room, std::max(990.0f - beyond - x1 - 22.0f, 0.0f));
+  const float wide = std::clamp(static_cast<float>(bs) * s, 0.0f, room);
+  float xh = std::max(920.0f, x1 + 20.0f + beyond);
+  if (rib_beside && wide > 0.0f) xh = std::max(xh, x1 + 22.0f + wide + beyond);
 
   set_up(223);
   // The section.
@@ -28,22 +47,18 @@ void BSPFIG(const int& k, const int& b, const int& h, const int& ap_top, const i
   // Sizes, then the bars.
   IGrColourN(32);
   label(x0 + B / 2.0f, 70.0f, b);
-  height_label(920.0f, y0 + H / 2.0f, h);
+  height_label(xh, middle, h);
   WinGrFillStyle(3, 2, 2);
   WinGrCircle(x0 + c, y0 + c, kBarRadius);
   WinGrCircle(x0 + c, y1 - c, kBarRadius);
   WinGrCircle(x1 - c, y0 + c, kBarRadius);
   WinGrCircle(x1 - c, y1 - c, kBarRadius);
 
-  // The plates beside the side faces.
-  const float yt = y1 - static_cast<float>(ap_top) * s, yb = yt - static_cast<float>(hp) * s;
   WinGrLine(x0 - 20.0f, yb, x0 - 20.0f, yt);
   WinGrLine(x1 + 20.0f, yb, x1 + 20.0f, yt);
 
   // The ribs (no extent without them).
   WinGrFillStyle(4, 2, 2);
-  const float ys = y1 - static_cast<float>(ds) * s;
-  const float wide = static_cast<float>(bs) * s, thick = static_cast<float>(ts) * s;
   preview::rectangle(x0 - 22.0f, ys, x0 - 22.0f - wide, ys - thick);
   preview::rectangle(x1 + 22.0f, ys, x1 + 22.0f + wide, ys - thick);
 
