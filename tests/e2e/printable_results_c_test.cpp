@@ -1,0 +1,76 @@
+// Accepted input that a record cannot print, for the wrapped circular column,
+// the prestressed and hollow-slab strips of fibre, the mortar layers and the
+// wire-wound column: a value the engineer meets is printed in the columns it
+// needs, one beyond what the method treats stops the calculation with the
+// value named in the result file and the status line. Each case starts from
+// the type's defaults or the fill fuzzer's seed of it (a calculated case) with
+// the fields of the case typed over it; the expected numbers are worked out by
+// hand in the comments.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+#include "e2e/wired_fields.h"
+#include "shell/types.h"
+
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+struct Case {
+  const char* what;
+  int code;
+  bool seed;                        // from the seed (else the defaults)
+  const char* script;               // qov-script lines over it
+  std::vector<std::string> result;  // lines of the result file, in order
+  const char* status;               // the last status line
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
+class PrintableResultsC : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PrintableResultsC, PrintInFullOrStopNamingTheValue) {
+  const Case& c = GetParam();
+  const qov::shell::TypeRow& row = *qov::shell::find_type(c.code);
+  Session s;
+  const auto [input, seed] = qov::e2e::calculated_case(c.code);
+  if (c.seed) s.put_bytes(input, seed);
+  s.open(c.code).set(1029, "Z1").script(c.script).press(row.calc_button);
+  const Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(row.result);
+  qov::e2e::expect_in_order(result, c.result);
+  ASSERT_FALSE(r.statuses().empty()) << r.trace;
+  EXPECT_EQ(r.statuses().back(), c.status) << r.trace;
+  EXPECT_EQ(result.find("**"), std::string::npos) << result;
+  EXPECT_EQ(s.book("Z1", c.code).find("**"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintableResultsC,
+    ::testing::Values(
+        // 514, seed D = 500, C30 (fc = 14.3), fy = 360 with As = 2800000
+        // mm2: A = 0.7854 x 500^2 = 196350 mm2, A fc + fy As = 2807805 +
+        // 1008000000 N = 1010807.8 kN, beyond the F9.2 of the resistances.
+        Case{"514 squash load of 10^6 kN",
+             514, true,
+             "set 1017 2800000",
+             {" 轴向压力N=  3000.00kN, 柱端弯矩Mm=   200.00kN·m",
+              " 错误！截面承载力A×Fc+Fy×As/kN=1010808，超出输出范围，无法计算！"},
+             "错误！截面承载力A×Fc+Fy×As/kN=1010808，超出输出范围，无法计算！"},
+        // 514, seed N = 3000 kN, M = 200 kN m, h0 = 460 with lc = 40000:
+        // e2 = 66.667, ea = 20, zeta_c = 0.5 x 14.3 x 196350 / 3e6 = 0.46797,
+        // eta_ns = 1 + 80^2 x 0.46797 x 460 / (1300 x 86.667)
+        //        = 1 + 6400 x 0.0019106 = 13.228, beyond its F5.3.
+        Case{"514 eta_ns of 13",
+             514, true,
+             "set 1059 40000",
+             {" ζc=0.5×Fc×Ac/N=   0.468",
+              " 错误！弯矩增大系数ηns=13.2281，超出输出范围，无法计算！"},
+             "错误！弯矩增大系数ηns=13.2281，超出输出范围，无法计算！"}));
+
+}  // namespace
