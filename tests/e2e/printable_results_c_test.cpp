@@ -79,6 +79,49 @@ INSTANTIATE_TEST_SUITE_P(
              515, true,
              "check 1060 1\nset 1007 400000",
              {" 抗震设计", " 轴向压力N=400000.00kN", " 错误！轴压比n=139.86，超出输出范围，无法计算！"},
-             "错误！轴压比n=139.86，超出输出范围，无法计算！"}));
+             "错误！轴压比n=139.86，超出输出范围，无法计算！"},
+        // 519, seed plate of aramid (Ef = 70000 N/mm2), flat anchors with a
+        // slip a = 2 mm over a tensioned length of 5 mm:
+        // sigma_l1 = a / l x Ef = 2 / 5 x 70000 = 28000 N/mm2, above any
+        // control stress and beyond its F7.2.
+        Case{"519 sigma_l1 of 28000 N/mm2",
+             519, true,
+             "radio 1110\nset 1123 2\nset 1120 5",
+             {" b= 200mm, h=  400mm, a= 40mm, a\"= 35mm, As=       942.0mm, A\"s=       226.0mm^2",
+              " 错误！预应力损失σl1=28000，超出输出范围，无法计算！"},
+             "错误！预应力损失σl1=28000，超出输出范围，无法计算！"}));
+
+}  // namespace
+
+namespace {
+
+// An input beyond what its records print, or beyond what the engineering
+// allows, is refused by its field's range: the calculation is refused.
+TEST(PrintableResultsC, AFieldTakesNoMoreThanItsRecordsPrint) {
+  struct Refused {
+    int code;
+    int field;
+    const char* text;
+    const char* message;
+  };
+  const Refused cases[] = {
+      // 519: sigma_con / f_fk, a plate is not stressed beyond its strength.
+      {519, 1023, "1.5", "输入框“σcon/Ff”中的1.5超出允许范围（0～1），请改正！"},
+      // 519: b printed I4.
+      {519, 1042, "10000", "输入框“b”中的10000超出允许范围（整数0～9999），请改正！"},
+  };
+  for (const Refused& c : cases) {
+    SCOPED_TRACE(c.code);
+    const qov::shell::TypeRow& row = *qov::shell::find_type(c.code);
+    Session s;
+    s.open(c.code).set(1029, "Z1").set(c.field, c.text).press(row.calc_button);
+    const Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
+    EXPECT_EQ(r.boxes[0].message, c.message);
+    ASSERT_FALSE(r.statuses().empty()) << r.trace;
+    EXPECT_EQ(r.statuses().back(), "输入数据有误，或超出软件能力！") << r.trace;
+  }
+}
 
 }  // namespace
