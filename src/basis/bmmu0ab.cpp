@@ -7,6 +7,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "basis/materials.h"
 
 namespace qov::basis {
@@ -103,7 +104,7 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
     x = fy * (As - As_p) / (alpha1 * fcm * b_fp);
     flexure::write_x_flange(rp, fy, As, As_p, alpha1, fcm, b_fp, x);
     if (x <= h_fp) {
-      rp.result({" x=fy(As-A\"s)/(α1f_{cm0}b\"f)=", F(x, 7, 2), "mm; 中和轴在翼缘内"});
+      rp.result({" x=fy(As-A\"s)/(α1f_{cm0}b\"f)=", Ffit(x, 7, 2), "mm; 中和轴在翼缘内"});
     }
     if (x <= h_fp && As_p > 0.01f && x < two_a) {
       // Compression bars that do not yield (x < 2a's, also x <= 0 when A's >= As):
