@@ -207,14 +207,15 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
     }
   }
 
-  // Seismic adjustment of the appraisal: gamma_RE, times 0.85 for an A-class building.
+  // Seismic adjustment of the appraisal: gamma_RE, times 0.85 for an A-class
+  // building; a capacity of 10^5 kN m and more in full.
   if (building_class == 1) {
     rp.book({R"(抗震设计时$M_{u0E}=\frac{M_u}{0.85\gamma_{RE}}=\frac{M_u}{0.6375}=\frac{)",
-             F(Mu / M6, 8, 2), "}{0.6375}=", F(Mu / 637500.0f, 8, 2), R"(kN\bullet m$\\[9pt])"});
+             Ffit(Mu / M6, 8, 2), "}{0.6375}=", Ffit(Mu / 637500.0f, 8, 2), R"(kN\bullet m$\\[9pt])"});
     Mu = Mu / 0.6375f;
   } else if (building_class == 2) {
     rp.book({R"(抗震设计时$M_{u0E}=\frac{M_u}{\gamma_{RE}}=\frac{M_u}{0.75}=\frac{)",
-             F(Mu / M6, 8, 2), "}{0.75}=", F(Mu / 750000.0f, 8, 2), R"(kN\bullet m$\\[9pt])"});
+             Ffit(Mu / M6, 8, 2), "}{0.75}=", Ffit(Mu / 750000.0f, 8, 2), R"(kN\bullet m$\\[9pt])"});
     Mu = Mu / 0.75f;
   }
 }
