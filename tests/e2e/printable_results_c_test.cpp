@@ -111,7 +111,17 @@ INSTANTIATE_TEST_SUITE_P(
              "choose 1035 8\nset 1059 0\nset 1089 2000\nset 1120 3000\nset 1007 60000\nset 1017 9000",
              {" =1.00× 9.6×2000×   843.75×(2960-0.5× 843.75)+ 270.×      0.0×(2960-  0)=    41117.62kN·m",
               " Mu=α1Fcbx(h-x/2)+F\"yA\"s(h-a\")-FyAs(h-h0)", " =41185.25kN·m"},
-             "x=845.4mm, Mu=41185.25kN·m"}));
+             "x=845.4mm, Mu=41185.25kN·m"},
+        // 701, a round column D = 100 (b = 0), c = 45, stirrups of 6 at 10:
+        // lx = 3.1416 x (100 - 90 + 6) = 50.27 mm, Acor = 3.1416 x 10^2 / 4 =
+        // 78.54 mm2, rho_v,e = 50.27 x 36 x 3.1416 / (4 x 78.54 x 10) = 1.8096,
+        // 180.96%: more steel than concrete, beyond the F6.3 of the ratio.
+        Case{"701 rho_v,e of 181%",
+             701, true,
+             "set 1090 0\nset 1120 100\nset 1042 45\nset 1086 10",
+             {" =    50.× 6.0^2×π/(4×         79.× 10)=180.9562%",
+              " 错误！体积配箍率ρv,e/%=180.956，超出输出范围，无法计算！"},
+             "错误！体积配箍率ρv,e/%=180.956，超出输出范围，无法计算！"}));
 
 }  // namespace
 
@@ -131,6 +141,8 @@ TEST(PrintableResultsC, AFieldTakesNoMoreThanItsRecordsPrint) {
       {519, 1023, "1.5", "输入框“σcon/Ff”中的1.5超出允许范围（0～1），请改正！"},
       // 519: b printed I4.
       {519, 1042, "10000", "输入框“b”中的10000超出允许范围（整数0～9999），请改正！"},
+      // 701: b and h printed I4.
+      {701, 1120, "10000", "输入框“截面高度h”中的10000超出允许范围（整数0～9999），请改正！"},
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.code);
