@@ -55,18 +55,18 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
                              F(fy, 5, 0) + R"(\times()" + F(As, 9, 1) + "-" + F(As_p, 9, 1) +
                              ")}{";
     if (grade <= 50)
-      rp.book({head, R"(1\times)", F(fcm, 4, 1), R"(\times)", I(b, 4), "}=", F(x, 7, 1),
+      rp.book({head, R"(1\times)", F(fcm, 4, 1), R"(\times)", I(b, 4), "}=", Ffit(x, 7, 1),
                R"(mm$\\[9pt])"});
     else
       rp.book({head, F(alpha1, 5, 3), R"(\times)", F(fcm, 4, 1), R"(\times)", I(b, 4), "}=",
-               F(x, 7, 1), R"(mm$\\[9pt])"});
+               Ffit(x, 7, 1), R"(mm$\\[9pt])"});
     rp.result({" αsmax=", F(asmax, 6, 3), "; ξb=", F(xib, 6, 3)});
 
     if (As_p > 0.01f && x < two_a) {
       // The compression bars do not reach their yield strength.
-      rp.result({" 算出的x=", F(x, 6, 1), "mm, 取x=2a^,=", F(two_a, 7, 2), "mm"});
-      brief = "算出的x=" + F(x, 6, 1) + "mm,取x=2a\"=" + F(two_a, 7, 2) + "mm";
-      rp.book({"算出的$x=", F(x, 6, 1), R"(mm,\ $取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
+      rp.result({" 算出的x=", Ffit(x, 6, 1), "mm, 取x=2a^,=", F(two_a, 7, 2), "mm"});
+      brief = "算出的x=" + Ffit(x, 6, 1) + "mm,取x=2a\"=" + F(two_a, 7, 2) + "mm";
+      rp.book({"算出的$x=", Ffit(x, 6, 1), R"(mm,\ $取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
       rp.book({std::string(kE021), R"(\\[9pt])"});
       Mu = fy * As * (h0 - a_sp);
       rp.result({std::string(" "), kE021, ", Mu=Fy×As×(h0-a\")"});

@@ -141,6 +141,8 @@ TEST(PrintableResultsC, AFieldTakesNoMoreThanItsRecordsPrint) {
       {519, 1023, "1.5", "输入框“σcon/Ff”中的1.5超出允许范围（0～1），请改正！"},
       // 519: b printed I4.
       {519, 1042, "10000", "输入框“b”中的10000超出允许范围（整数0～9999），请改正！"},
+      // 801: the mortar's thickness t printed I3.
+      {801, 1119, "1000", "输入框“厚度/mm”中的1000超出允许范围（整数0～999），请改正！"},
       // 701: b and h printed I4.
       {701, 1120, "10000", "输入框“截面高度h”中的10000超出允许范围（整数0～9999），请改正！"},
   };
