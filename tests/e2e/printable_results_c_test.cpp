@@ -128,7 +128,17 @@ INSTANTIATE_TEST_SUITE_P(
              802, true,
              "set 1090 600\nset 1042 40\nset 1120 900",
              {" 错误！翼缘高度t=900mm大于h0=560mm，腹板高度hw<0，无法计算！"},
-             "错误！翼缘高度t=900mm大于h0=560mm，腹板高度hw<0，无法计算！"}));
+             "错误！翼缘高度t=900mm大于h0=560mm，腹板高度hw<0，无法计算！"},
+        // 605, seed beam with its mesh: As = 1607.2 mm2 (bars and wires as
+        // bars), h0 = 561.6 mm; with Mq = 5000 kN m sigma_sq = 5000e6 /
+        // (0.87 x 561.6 x 1607.2) = 5000e6 / 785262 = 6367.3 N/mm2 (6367.56
+        // with h0 unrounded), far beyond yield and its F5.1.
+        Case{"605 sigma_sq of 6368 N/mm2",
+             605, true,
+             "set 1021 5000",
+             {" ρte=As/[0.5b(h+t)]= 1607.2/[0.5× 250× 630]= 0.0204",
+              " 错误！钢筋应力σsq=6367.56，超出输出范围，无法计算！"},
+             "错误！钢筋应力σsq=6367.56，超出输出范围，无法计算！"}));
 
 }  // namespace
 

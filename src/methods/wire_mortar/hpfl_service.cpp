@@ -51,9 +51,9 @@ float strain_factor(Report& rp, float ftk, float rte, float ssq) {
 
 float long_term_factor(Report& rp, float rho_p, float rho) {
   const float ratio = rho_p / rho;
-  // Before rho'/rho > 1 holds it to 1.6: in full.
+  // Before rho'/rho > 1 holds it to 1.6: in full, and rho' with it.
   float theta = 1.6f + 0.4f * (1.0f - ratio);
-  rp.book({R"($\theta=1.6+0.4(1-\frac{\rho^,}{\rho})=1.6+0.4(1-\frac{)", F(rho_p, 6, 4), "}{",
+  rp.book({R"($\theta=1.6+0.4(1-\frac{\rho^,}{\rho})=1.6+0.4(1-\frac{)", basis::Ffit(rho_p, 6, 4), "}{",
            F(rho, 6, 4), "})=", basis::Ffit(theta, 5, 3), R"($\\[9pt])"});
   rp.result({" ρ\"/ρ=", basis::Ffit(ratio, 6, 3), " θ=", basis::Ffit(theta, 5, 3)});
   if (ratio > 1.0f) {
