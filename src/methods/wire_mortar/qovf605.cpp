@@ -104,7 +104,8 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   rp.book(R"(六、计算\\)");
   const float Arw0 = f(n) * A1, Arw1 = 2.0f * f(m) * A1;
   const float aE = Es / Ec;
-  rp.result({" b=", F(f(b + 2LL * t), 5, 0), "; h=", I(h, 4), "; a=", I(a, 2), "; ho=",
+  // A widened section of 10000 mm and more in full.
+  rp.result({" b=", basis::Ffit(f(b + 2LL * t), 5, 0), "; h=", I(h, 4), "; a=", I(a, 2), "; ho=",
              F(f(h0), 5, 0), "; T=", I(t, 3), "mm"});
   rp.result({" As=", F(As0, 7, 1), ", A\"s=", F(Asp, 8, 1), "mm^2"});
   // Tension bars at or above the top leave no effective depth.
@@ -173,7 +174,7 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   // 12. Reinforcement ratios of the strengthened section.
   const float rho1 = As / (f(b) * h1);
   rp.book({R"($\rho=\frac{A_{s}}{bh_0}=\frac{)", basis::Ffit(As, 7, 1), "}{", I(b, 4), R"(\times)", basis::Ffit(h1, 6, 1),
-           "}=", F(rho1, 7, 4), R"($\\[9pt])"});
+           "}=", basis::Ffit(rho1, 7, 4), R"($\\[9pt])"});
   const float rte = effective_ratio(rp, As, b, h + t,
                                     R"($\rho_{te}=\frac{A_s}{0.5b(h_1+t)}=\frac{)",
                                     " ρte=As/[0.5b(h+t)]=");
@@ -218,7 +219,7 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
            R"(+0.2+\frac{6\alpha\rho}{1+3.5\gamma^,_f}}$\\[9pt])"});
   rp.book({R"($B_s=\frac{)", F(Es, 7, 0), R"(\times)", basis::Ffit(As, 6, 1), R"(\times)", basis::Ffit(h1, 6, 1),
            R"(^2}{1.15\times)", F(psi, 5, 3), R"(+0.2+\frac{6\times)", F(aE, 4, 2), R"(\times)",
-           F(rho1, 6, 4), R"(}{1+3.5\times)", basis::Ffit(gf, 5, 3), "}}=", F(Bs / 1.0e12f, 12, 3),
+           basis::Ffit(rho1, 6, 4), R"(}{1+3.5\times)", basis::Ffit(gf, 5, 3), "}}=", F(Bs / 1.0e12f, 12, 3),
            R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
 
   // 18. Long-term stiffness after strengthening.
