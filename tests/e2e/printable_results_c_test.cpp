@@ -147,7 +147,15 @@ INSTANTIATE_TEST_SUITE_P(
              "set 1019 5095",
              {" ρte=A_{s0}/[0.5(b+2t)(h+t)]= 1474.5/[0.5× 310× 480]= 0.0198",
               " 错误！钢筋应力σsq=8661.6，超出输出范围，无法计算！"},
-             "错误！钢筋应力σsq=8661.6，超出输出范围，无法计算！"}));
+             "错误！钢筋应力σsq=8661.6，超出输出范围，无法计算！"},
+        // 522, seed plates nf = 2 of tf = 2.4 mm with Af = 4800 mm2: the
+        // width Bf = Af / (nf tf) = 4800 / 4.8 = 1000 mm, a sheet rather than
+        // a plate, beyond the F6.2 that prints it.
+        Case{"522 plate 1000 mm wide",
+             522, true,
+             "set 1043 4800",
+             {" PFRP梁承载力验算", " 错误！纤维板宽度Bf/mm=1000，超出输出范围，无法计算！"},
+             "错误！纤维板宽度Bf/mm=1000，超出输出范围，无法计算！"}));
 
 }  // namespace
 

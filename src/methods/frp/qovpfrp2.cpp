@@ -151,19 +151,17 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   rp.book({R"(控制应力$\sigma_{con}=\psi \times f_{fk}=)", F(in.PSI, 4, 2), R"(\times)", F(ffk, 6, 0), "=",
            F(scon, 6, 0), R"(MPa$\\[7pt])"});
   rp.book(R"(锚具变形和碳纤维复合板内缩引起的预应力损失\\[7pt])");
-  float sl1 = 0;
+  // A loss above any control stress (a plate of a few centimetres) is beyond
+  // the method.
+  const float sl1 = flat ? fl(in.IAA) * Ef / fl(lt) : Ef / fl(lt);
+  if (const std::string r = beyond("预应力损失σl1", sl1, 7, 2); !r.empty()) return stop(rp, r);
   if (flat) {
-    sl1 = fl(in.IAA) * Ef / fl(lt);
     rp.book({R"($\sigma_{l1}=\frac{a}{l}E_f=\frac{)", I(in.IAA, 3), "}{", I(lt, 6), R"(}\times)", F(Ef, 9, 0),
              "=", F(sl1, 7, 1), R"(MPa$\\[9pt])"});
   } else {
-    sl1 = Ef / fl(lt);
     rp.book({R"($\sigma_{l1}=\frac{q}{l}E_f=\frac{1}{)", I(lt, 6), R"(}\times)", F(Ef, 9, 0), "=",
              F(sl1, 7, 1), R"(MPa$\\[9pt])"});
   }
-  // A loss above any control stress (a plate of a few centimetres) is beyond
-  // the method.
-  if (const std::string r = beyond("预应力损失σl1", sl1, 7, 2); !r.empty()) return stop(rp, r);
   const float sl2 = 0.022f * scon;
   rp.book({R"(预应力碳纤维复合板的松弛损失$\sigma_{l2}=)"
            R"(r\sigma_{con}=0.022\times)",
