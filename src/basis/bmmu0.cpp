@@ -6,6 +6,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "basis/materials.h"
 
 namespace qov::basis {
@@ -25,17 +26,17 @@ void write_x_rect(Report& rp, int grade, float fy, float As, float As_p, float a
                   int b, float x) {
   if (grade <= 50) {
     rp.book({std::string(kBookRect), F(fy, 5, 0), R"(\times()", F(As, 8, 1), "-", F(As_p, 8, 1),
-             R"()}{1\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "}=", F(x, 7, 1),
+             R"()}{1\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "}=", Ffit(x, 7, 1),
              R"(mm$\\[9pt])"});
     rp.result({" x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[", F(fy, 5, 0), "×(", F(As, 8, 1), "-",
-               F(As_p, 8, 1), ")]/(1×", F(fc, 4, 1), "×", I(b, 4), ")=", F(x, 7, 1), "mm"});
+               F(As_p, 8, 1), ")]/(1×", F(fc, 4, 1), "×", I(b, 4), ")=", Ffit(x, 7, 1), "mm"});
   } else {
     rp.book({std::string(kBookRect), F(fy, 5, 0), R"(\times()", F(As, 8, 1), "-", F(As_p, 8, 1),
              ")}{", F(alpha1, 5, 3), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "}=",
-             F(x, 7, 1), R"(mm$\\[9pt])"});
+             Ffit(x, 7, 1), R"(mm$\\[9pt])"});
     rp.result({" x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[", F(fy, 5, 0), "×(", F(As, 8, 1), "-",
                F(As_p, 8, 1), ")]/(", F(alpha1, 5, 3), "×", F(fc, 4, 1), "×", I(b, 4), ")=",
-               F(x, 7, 1), "mm"});
+               Ffit(x, 7, 1), "mm"});
   }
 }
 
@@ -67,7 +68,7 @@ void write_x_web(Report& rp, float fy, float As, float As_p, float alpha1, float
   rp.book({R"(\indent$=\frac{)", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-", F(As_p, 9, 1), ")-",
            F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(b_fp, 5), "-", I(b, 4),
            R"()\times)", F(h_fp, 6, 1), "}{", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1),
-           R"(\times)", I(b, 4), "}=", F(x, 6, 1), R"(mm$\\[9pt])"});
+           R"(\times)", I(b, 4), "}=", Ffit(x, 6, 1), R"(mm$\\[9pt])"});
 }
 
 }  // namespace
@@ -107,9 +108,10 @@ void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp,
 
     if (As_p > 0.01f && x < two_a) {
       // The compression bars do not reach their yield strength: 6.2.14.
-      rp.result({" 算出的x=", F(x, 6, 1), "mm, 2a\"=", F(two_a, 7, 2), "mm"});
-      brief = "算出的x=" + F(x, 6, 1) + "mm, 2a\"=" + F(two_a, 7, 2) + "mm";
-      rp.book({"算出的$x=", F(x, 6, 1), R"(mm,\ x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
+      // x far below 2a' (compression bars of many times the tension bars) in full.
+      rp.result({" 算出的x=", Ffit(x, 6, 1), "mm, 2a\"=", F(two_a, 7, 2), "mm"});
+      brief = "算出的x=" + Ffit(x, 6, 1) + "mm, 2a\"=" + F(two_a, 7, 2) + "mm";
+      rp.book({"算出的$x=", Ffit(x, 6, 1), R"(mm,\ x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
       rp.book(R"(按照《混凝土结构设计规范》式(6.2.14)\\[9pt])");
       Mu = fy * As * (h0 - a_sp);
       rp.result(" 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")");
@@ -163,7 +165,7 @@ void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp,
     if (x <= h_fp) {
       // The compression zone lies within the flange: a rectangle b'f wide.
       web_flag = 0;
-      rp.result({" x=fy(As-A\"s)/(α1×Fc×b\"f)=", F(x, 7, 2), "mm; 中和轴在翼缘内"});
+      rp.result({" x=fy(As-A\"s)/(α1×Fc×b\"f)=", Ffit(x, 7, 2), "mm; 中和轴在翼缘内"});
       if (As_p >= 0.1f && x < two_a) {
         Mu = fy * As * (h0 - a_sp);
         rp.result(" 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")");
@@ -189,7 +191,7 @@ void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp,
     rp.result({" x=fy(As-A\"s)/(α1×Fc×b\"f)=", F(x, 12, 2), ">h\"f,需重新计算"});
     rp.book(R"($x>h^,_f$,\ 需重新计算\\[9pt])");
     x = (fy * (As - As_p) - dflange) / (alpha1 * fc * b);
-    rp.result({" x=[Fy×As-f\"y×A\"s-α1×Fc0(b\"f-b)h\"f]/(α1×Fc0×b)=", F(x, 8, 2), "mm"});
+    rp.result({" x=[Fy×As-f\"y×A\"s-α1×Fc0(b\"f-b)h\"f]/(α1×Fc0×b)=", Ffit(x, 8, 2), "mm"});
     write_x_web(rp, fy, As, As_p, alpha1, fc, b_fp, b, h_fp, x);
     const float x8 = 0.8f * xb;
     if (fibre_limit && x > x8) {

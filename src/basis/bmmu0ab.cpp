@@ -7,6 +7,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "basis/materials.h"
 
 namespace qov::basis {
@@ -54,18 +55,18 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
                              F(fy, 5, 0) + R"(\times()" + F(As, 9, 1) + "-" + F(As_p, 9, 1) +
                              ")}{";
     if (grade <= 50)
-      rp.book({head, R"(1\times)", F(fcm, 4, 1), R"(\times)", I(b, 4), "}=", F(x, 7, 1),
+      rp.book({head, R"(1\times)", F(fcm, 4, 1), R"(\times)", I(b, 4), "}=", Ffit(x, 7, 1),
                R"(mm$\\[9pt])"});
     else
       rp.book({head, F(alpha1, 5, 3), R"(\times)", F(fcm, 4, 1), R"(\times)", I(b, 4), "}=",
-               F(x, 7, 1), R"(mm$\\[9pt])"});
+               Ffit(x, 7, 1), R"(mm$\\[9pt])"});
     rp.result({" αsmax=", F(asmax, 6, 3), "; ξb=", F(xib, 6, 3)});
 
     if (As_p > 0.01f && x < two_a) {
       // The compression bars do not reach their yield strength.
-      rp.result({" 算出的x=", F(x, 6, 1), "mm, 取x=2a^,=", F(two_a, 7, 2), "mm"});
-      brief = "算出的x=" + F(x, 6, 1) + "mm,取x=2a\"=" + F(two_a, 7, 2) + "mm";
-      rp.book({"算出的$x=", F(x, 6, 1), R"(mm,\ $取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
+      rp.result({" 算出的x=", Ffit(x, 6, 1), "mm, 取x=2a^,=", F(two_a, 7, 2), "mm"});
+      brief = "算出的x=" + Ffit(x, 6, 1) + "mm,取x=2a\"=" + F(two_a, 7, 2) + "mm";
+      rp.book({"算出的$x=", Ffit(x, 6, 1), R"(mm,\ $取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
       rp.book({std::string(kE021), R"(\\[9pt])"});
       Mu = fy * As * (h0 - a_sp);
       rp.result({std::string(" "), kE021, ", Mu=Fy×As×(h0-a\")"});
@@ -103,7 +104,7 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
     x = fy * (As - As_p) / (alpha1 * fcm * b_fp);
     flexure::write_x_flange(rp, fy, As, As_p, alpha1, fcm, b_fp, x);
     if (x <= h_fp) {
-      rp.result({" x=fy(As-A\"s)/(α1f_{cm0}b\"f)=", F(x, 7, 2), "mm; 中和轴在翼缘内"});
+      rp.result({" x=fy(As-A\"s)/(α1f_{cm0}b\"f)=", Ffit(x, 7, 2), "mm; 中和轴在翼缘内"});
     }
     if (x <= h_fp && As_p > 0.01f && x < two_a) {
       // Compression bars that do not yield (x < 2a's, also x <= 0 when A's >= As):
@@ -206,14 +207,15 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
     }
   }
 
-  // Seismic adjustment of the appraisal: gamma_RE, times 0.85 for an A-class building.
+  // Seismic adjustment of the appraisal: gamma_RE, times 0.85 for an A-class
+  // building; a capacity of 10^5 kN m and more in full.
   if (building_class == 1) {
     rp.book({R"(抗震设计时$M_{u0E}=\frac{M_u}{0.85\gamma_{RE}}=\frac{M_u}{0.6375}=\frac{)",
-             F(Mu / M6, 8, 2), "}{0.6375}=", F(Mu / 637500.0f, 8, 2), R"(kN\bullet m$\\[9pt])"});
+             Ffit(Mu / M6, 8, 2), "}{0.6375}=", Ffit(Mu / 637500.0f, 8, 2), R"(kN\bullet m$\\[9pt])"});
     Mu = Mu / 0.6375f;
   } else if (building_class == 2) {
     rp.book({R"(抗震设计时$M_{u0E}=\frac{M_u}{\gamma_{RE}}=\frac{M_u}{0.75}=\frac{)",
-             F(Mu / M6, 8, 2), "}{0.75}=", F(Mu / 750000.0f, 8, 2), R"(kN\bullet m$\\[9pt])"});
+             Ffit(Mu / M6, 8, 2), "}{0.75}=", Ffit(Mu / 750000.0f, 8, 2), R"(kN\bullet m$\\[9pt])"});
     Mu = Mu / 0.75f;
   }
 }

@@ -14,6 +14,10 @@ struct StrainFactorLines {
   const char* above_result = " ψ>1.0, 取 ψ=1.0";
 };
 
+// GB50010-2010 (7.1.4-3): the stress (N/mm2) of bars As (mm2) at h0 (mm)
+// under the quasi-permanent moment Mq (kN m), sigma_sq = Mq / (0.87 h0 As).
+inline float bar_stress_sq(float Mq, float h0, float As) { return Mq * 1.0e6f / (0.87f * h0 * As); }
+
 // The strain non-uniformity factor psi of the tension bars taken within 0.2
 // to 1.0 (GB50010-2010 7.1.2-2): below 0.2 it is 0.2, above 1.0 it is 1.0,
 // each with its `lines`; within, no line.

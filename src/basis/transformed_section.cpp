@@ -4,6 +4,7 @@
 #include <string>
 
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 
 namespace qov::basis {
 
@@ -28,11 +29,11 @@ void CALI0(Report& rp, const int& as, const int& as_p, const int& b, const int& 
   const float A3 = (alpha_E - 1.0f) * As / 1.0e6f;
   const float A4 = (alpha_E - 1.0f) * As_p / 1.0e6f;
   An = A1 + A2 + A3 + A4;
-  rp.result({" Ai=", F(A1, 9, 6), F(A2, 9, 6), F(A3, 9, 6), F(A4, 9, 6), "; A0=", F(An, 9, 5),
+  rp.result({" Ai=", Ffit(A1, 9, 6), Ffit(A2, 9, 6), Ffit(A3, 9, 6), Ffit(A4, 9, 6), "; A0=", Ffit(An, 9, 5),
              "m^2"});
-  rp.book({"各块混凝土面积$A_i=", F(A1, 9, 6), ",", F(A2, 9, 6), ",", F(A3, 9, 6), ",", F(A4, 9, 6),
+  rp.book({"各块混凝土面积$A_i=", Ffit(A1, 9, 6), ",", Ffit(A2, 9, 6), ",", Ffit(A3, 9, 6), ",", Ffit(A4, 9, 6),
            ",m^2$\\\\[9pt]"});
-  rp.book({"$A_n=A_c+(\\alpha_E-1)(A_s+A^,_s)=", F(An, 9, 5), "m^2$\\\\[9pt]"});
+  rp.book({"$A_n=A_c+(\\alpha_E-1)(A_s+A^,_s)=", Ffit(An, 9, 5), "m^2$\\\\[9pt]"});
 
   // Block centroids above the bottom face, mm.
   const float c1 = hf / 2.0f;
@@ -47,16 +48,17 @@ void CALI0(Report& rp, const int& as, const int& as_p, const int& b, const int& 
   rp.result({" Ci=", I(h / 2, 4), ",", F(c2, 9, 1), ",", I(as, 3), ",", I(h - as_p, 5), "mm; Y=",
              F(yn, 6, 1), "mm"});
   rp.book("净截面重心至底边距离$y_n=\\frac{A_1c_1+A_2c_2+A_3c_3+A_4c_4}{A_n}$\\\\[9pt]");
-  rp.book({"$=\\frac{", F(A1, 9, 5), "\\times", F(c1, 7, 1), "+", F(A2, 9, 5), "\\times",
-           F(c2, 7, 1), "+", F(A3, 9, 5), "\\times", I(as, 4), "+", F(A4, 9, 5), "\\times",
-           I(h - as_p, 4), "}{", F(An, 10, 5), "}=", F(yn, 6, 1), "mm$\\\\[9pt]"});
+  rp.book({"$=\\frac{", Ffit(A1, 9, 5), "\\times", F(c1, 7, 1), "+", Ffit(A2, 9, 5), "\\times",
+           F(c2, 7, 1), "+", Ffit(A3, 9, 5), "\\times", I(as, 4), "+", Ffit(A4, 9, 5), "\\times",
+           I(h - as_p, 4), "}{", Ffit(An, 10, 5), "}=", F(yn, 6, 1), "mm$\\\\[9pt]"});
 
-  // Own moments of inertia b h^3/12 in m4 (mm4 / 10^12).
+  // Own moments of inertia b h^3/12 in m4 (mm4 / 10^12). Areas and inertias
+  // of a section of metres (10 m2 or 10 m4 and more) are printed in full.
   const float I1 = bf * hf * hf * hf / 1.2e13f;
   float I2 = wf * tf * tf * tf / 1.2e13f;
   if (!(I2 > 0.0f)) I2 = 0.0f;
-  rp.result({" I1=", F(I1, 9, 7), "; I2=", F(I2, 9, 7), "; IH=", I(h, 4), "; IB=", I(b, 4)});
-  rp.book({"$I_1=", F(I1, 9, 7), ";\\ I_2=", F(I2, 9, 7), "m^4$\\\\[9pt]"});
+  rp.result({" I1=", Ffit(I1, 9, 7), "; I2=", Ffit(I2, 9, 7), "; IH=", I(h, 4), "; IB=", I(b, 4)});
+  rp.book({"$I_1=", Ffit(I1, 9, 7), ";\\ I_2=", Ffit(I2, 9, 7), "m^4$\\\\[9pt]"});
 
   // Distances of the block centroids from the net centroid, m. Without an
   // overhanging flange (b'f <= b, a rectangle) the flange block has no area
@@ -68,18 +70,18 @@ void CALI0(Report& rp, const int& as, const int& as_p, const int& b, const int& 
   const std::string distances =
       F(y1, 9, 4) + "," + F(y2, 9, 4) + "," + F(y3, 9, 4) + "," + F(y4, 9, 4) + "m";
   rp.result({" 各块重心至净截面重心距离Yi=", distances});
-  rp.result({" AiYi^2=", F(A1 * y1 * y1, 9, 6), F(A2 * y2 * y2, 9, 6), F(A3 * y3 * y3, 9, 6),
-             F(A4 * y4 * y4, 9, 6)});
+  rp.result({" AiYi^2=", Ffit(A1 * y1 * y1, 9, 6), Ffit(A2 * y2 * y2, 9, 6), Ffit(A3 * y3 * y3, 9, 6),
+             Ffit(A4 * y4 * y4, 9, 6)});
   rp.book("各块重心至净截面重心距离$y_i=|c_i-y_0|$\\\\[9pt]");
   rp.book({"$y_i=", distances, "$\\\\[9pt]"});
 
   // Parallel-axis theorem.
   In = I1 + I2 + A1 * y1 * y1 + A2 * y2 * y2 + A3 * y3 * y3 + A4 * y4 * y4;
   rp.book("$I_n=I_1+I_2+A_1y^2_1+A_2y^2_2+A_3y^2_3+A_4y^2_4$\\\\[9pt]");
-  rp.book({"$=", F(I1, 9, 7), "+", F(I2, 9, 7), "+", F(A1, 9, 7), "\\times", F(y1, 6, 4), "^2+",
-           F(A2, 9, 7), "\\times", F(y2, 6, 4), "^2$\\\\[9pt]"});
-  rp.book({"$+", F(A3, 9, 7), "\\times", F(y3, 6, 4), "^2+", F(A4, 9, 7), "\\times", F(y4, 6, 4),
-           "^2=", F(In, 9, 7), "m^4$\\\\[9pt]"});
+  rp.book({"$=", Ffit(I1, 9, 7), "+", Ffit(I2, 9, 7), "+", Ffit(A1, 9, 7), "\\times", F(y1, 6, 4), "^2+",
+           Ffit(A2, 9, 7), "\\times", F(y2, 6, 4), "^2$\\\\[9pt]"});
+  rp.book({"$+", Ffit(A3, 9, 7), "\\times", F(y3, 6, 4), "^2+", Ffit(A4, 9, 7), "\\times", F(y4, 6, 4),
+           "^2=", Ffit(In, 9, 7), "m^4$\\\\[9pt]"});
 }
 
 }  // namespace qov::basis

@@ -7,6 +7,7 @@
 #include "basis/crack_width.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 
 namespace qov::basis {
 
@@ -29,27 +30,31 @@ void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& gr
   const float Ec = GETEC(rp, fcu);
   const float aE = Es / Ec;
   const int h0 = h - a_s;
+  // Bars of many times the section (input beyond any beam) give ratios
+  // printed in full.
   rho = As / (b * h0);
   rho_p = As_p / (b * h0);
   rp.book({R"(配筋率$\rho=\frac{A_s}{bh_0}=\frac{)", F(As, 7, 1), "}{", I(b, 4), R"(\times)",
-           I(h0, 4), "}=", F(rho, 7, 5), R"($\\[9pt])"});
+           I(h0, 4), "}=", Ffit(rho, 7, 5), R"($\\[9pt])"});
 
   // 2. Effective tension area: half the section and the tension flange.
   float rte;
   if (bf < b) {
     rte = As / (0.5f * b * h);
     rp.book({R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{)", F(As, 7, 1), R"(}{0.5\times)", I(b, 4),
-             R"(\times)", I(h, 4), "}=", F(rte, 7, 5), R"($\\[9pt])"});
+             R"(\times)", I(h, 4), "}=", Ffit(rte, 7, 5), R"($\\[9pt])"});
   } else {
     rte = As / (0.5f * b * h + (bf - b) * hf);
     rp.book({R"($\rho_{te}=\frac{A_s}{0.5bh+(b_f-b)h_f}=\frac{)", F(As, 9, 1), R"(}{0.5\times)",
              I(b, 4), R"(\times)", I(h, 4), "+(", F(bf, 6, 1), "-", I(b, 4), R"()\times)",
-             F(hf, 5, 1), "}=", F(rte, 7, 5), R"($\\[9pt])"});
+             F(hf, 5, 1), "}=", Ffit(rte, 7, 5), R"($\\[9pt])"});
   }
-  rp.result({" 纵筋配筋率ρ=", F(rho, 8, 5), "; ρ\"=", F(rho_p, 8, 5), "; ρte=", F(rte, 8, 5)});
+  rp.result({" 纵筋配筋率ρ=", Ffit(rho, 8, 5), "; ρ\"=", F(rho_p, 8, 5), "; ρte=", Ffit(rte, 8, 5)});
 
   // 3. Bar stress under the quasi-permanent moment.
-  const float ssq = Mq * 1.0e6f / (0.87f * h0 * As);
+  // A caller stops on a stress beyond the F5.1 that prints it (far beyond
+  // yield) before it calls this.
+  const float ssq = bar_stress_sq(Mq, static_cast<float>(h0), As);
   rp.book({R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)", F(Mq, 8, 2), R"(\times10^6}{0.87\times)",
            I(h0, 4), R"(\times)", F(As, 7, 1), "}=", F(ssq, 6, 1), R"(N/mm^2$\\[9pt])"});
 
@@ -58,14 +63,16 @@ void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& gr
   float psi = 0.0f;
   if (ssq > 0.0f || ssq < 0.0f) {
     psi = 1.1f - 0.65f * ftk / (rte * ssq);
+    // Before it is held to 0.2 .. 1.0: in full.
     rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)",
-             F(ftk, 4, 2), "}{", F(rte, 7, 5), R"(\times)", F(ssq, 5, 1), "}=", F(psi, 9, 4),
+             F(ftk, 4, 2), "}{", Ffit(rte, 7, 5), R"(\times)", F(ssq, 5, 1), "}=", Ffit(psi, 9, 4),
              R"($\\[9pt])"});
   }
   psi = clamp_strain_factor(rp, psi, {.below_result = nullptr, .above_result = nullptr});
   rp.result({" Mq=", F(Mq, 8, 2), "kN·m; σsq=", F(ssq, 9, 2), "MPa; ψ=", F(psi, 9, 4)});
 
-  // 5. Compression flange: gamma'f with h'f not above 0.2 h0.
+  // 5. Compression flange: gamma'f with h'f not above 0.2 h0; a flange of
+  // many times the web in full.
   float gf = 0.0f;
   if (bf < b && bf_p < b) {
     rp.book(R"(矩形截面$\gamma^,_f=0$\\[9pt])");
@@ -74,13 +81,13 @@ void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& gr
     if (hf_p > 0.2f * h0) {
       gf = 0.2f * (bf_p - b) / b;
       rp.book({R"(由于$h^,_f>0.2h_0,\ \gamma^,_f=\frac{0.2h_0(b^,_f-b)}{bh_0}=\frac{0.2()",
-               F(bf_p, 6, 1), "-", I(b, 4), ")}{", I(b, 4), "}=", F(gf, 5, 3), R"($\\[9pt])"});
+               F(bf_p, 6, 1), "-", I(b, 4), ")}{", I(b, 4), "}=", Ffit(gf, 5, 3), R"($\\[9pt])"});
     } else {
       gf = hf_p * (bf_p - b) / (b * h0);
       if (gf == 0.0f) gf = 0.0f;  // a flange of no depth: no negative zero in the lines
       rp.book({R"($\gamma^,_f=\frac{h^,_f(b^,_f-b)}{bh_0}=\frac{)", F(hf_p, 6, 1), R"(\times()",
                F(bf_p, 6, 1), "-", I(b, 4), ")}{", I(b, 4), R"(\times)", I(h0, 4), "}=",
-               F(gf, 5, 3), R"($\\[9pt])"});
+               Ffit(gf, 5, 3), R"($\\[9pt])"});
     }
     // A tension flange with no compression flange (b'f < b): no flange
     // area adds to the compression zone.
@@ -99,8 +106,8 @@ void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& gr
   rp.book({R"(短期刚度$B_s=\frac{E_sA_sh^2_0}{1.15\psi+0.2+\frac{6\alpha\rho})"
            R"({1+3.5\gamma^,_f}}=\frac{)",
            F(Es, 7, 0), R"(\times)", F(As, 9, 1), R"(\times)", I(h0, 4), R"(^2}{1.15\times)",
-           F(psi, 5, 3), R"(+0.2+\frac{6\times)", F(aE, 4, 2), R"(\times)", F(rho, 6, 4),
-           R"(}{1+3.5\times)", F(gf, 5, 3), "}}=", F(Bs / 1.0e12f, 12, 3),
+           F(psi, 5, 3), R"(+0.2+\frac{6\times)", F(aE, 4, 2), R"(\times)", Ffit(rho, 6, 4),
+           R"(}{1+3.5\times)", Ffit(gf, 5, 3), "}}=", F(Bs / 1.0e12f, 12, 3),
            R"(\times10^{12}N-mm^2$\\[9pt])"});
 }
 

@@ -25,9 +25,9 @@ DialogSpec make_dialog_121() {
       c(kPreview, K::Picture, ""),
       c(1001, K::GroupBox, "原柱信息(尺寸/mm)(输入)"),
       c(1002, K::Label, "截面宽度b"),
-      whole(kWidth, K::IntegerEdit, "0", 0, kAnyInt),
+      whole(kWidth, K::IntegerEdit, "0", 0, 9999),  // printed I4
       c(1005, K::Label, "截面高度h"),
-      whole(kHeight, K::IntegerEdit, "0", 0, kAnyInt),
+      whole(kHeight, K::IntegerEdit, "0", 0, 9999),
       c(1006, K::Label, "箍筋直径d"),
       combo(kStirrupDiameter),
       c(1018, K::Label, "箍筋间距s"),

@@ -23,8 +23,8 @@ DialogSpec make_dialog_141() {
 
   d.controls = join({
       member_head("构件名:"),
-      section_and_lengths(kAnyInt, kAnyInt, kAnyInt),
-      bars_and_strengths(kAnyInt),
+      section_and_lengths(9999, 999, 999999),
+      bars_and_strengths(99),
       moments("标准组合值Mk"),
       {
           // Plate, member and temperature

@@ -28,7 +28,7 @@ DialogSpec make_dialog_149() {
           radio(kSingleRow, "单排筋"),
           radio(kDoubleRow, "双排筋"),
       },
-      bar_areas(),
+      bar_areas("F7.1"),
       moment_group("M或Arw(输入)", kMoment),
       {
           c(kSeismic602, K::CheckBox, "抗震设计"),
@@ -41,11 +41,11 @@ DialogSpec make_dialog_149() {
           c(kMeshDiameter, K::ComboBox, ""),
           c(1047, K::GroupBox, "网筋(输入)"),
           c(1048, K::Label, "梁底网筋根数"),
-          whole(kSoffitMesh, K::IntegerSpin, "10"),
+          printed_as(whole(kSoffitMesh, K::IntegerSpin, "10"), "I3"),
           c(1049, K::Label, "梁1侧网筋根数"),
-          whole(kSideMesh, K::IntegerSpin, "10"),
+          printed_as(whole(kSideMesh, K::IntegerSpin, "10"), "I2"),
           c(1051, K::Label, "间距/mm"),
-          whole(kSideSpacing, K::IntegerSpin, "30"),
+          printed_as(whole(kSideSpacing, K::IntegerSpin, "30"), "I3"),
       },
       status_row(2),
   });

@@ -42,15 +42,20 @@ inline Controls flanged_section(int width, int height, int flange_height) {
   };
 }
 
-// The existing bars As0 and A's0.
-inline Controls bar_areas() {
+// The existing bars As0 and A's0, narrowed to what `printed` ("F7.1")
+// prints of them where the dialog's records print them so.
+inline Controls bar_areas(const char* printed = nullptr) {
   using namespace dlghpfl;
+  auto area = [&](int id) {
+    const ControlSpec s = real(id, "0.0", "(F9.1)", -1);
+    return printed ? printed_as(s, printed) : s;
+  };
   return {
       c(1013, K::GroupBox, "As/mm^2(输入)"),
       c(1014, K::Label, "As0"),
-      real(kAs, "0.0", "(F9.1)", -1),
+      area(kAs),
       c(1022, K::Label, "A's0"),
-      real(kAsp, "0.0", "(F9.1)", -1),
+      area(kAsp),
   };
 }
 

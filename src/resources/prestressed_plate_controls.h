@@ -56,7 +56,7 @@ inline Controls bars_and_strengths(double cover_hi) {
       c(1030, K::Label, "A's"),
       real(1015, "0.0", "(F7.1)", kNoBound),
       c(1031, K::Label, "Af"),
-      real(1043, "0.0", "(F7.1)", kNoBound),
+      printed_as(real(1043, "0.0", "(F7.1)", kNoBound), "F7.1"),
       c(1052, K::Label, "C"),
       sub(1053, "s"),
       unit(1054, "/mm"),
@@ -75,7 +75,8 @@ inline Controls bars_and_strengths(double cover_hi) {
       sub(1039, "con"),
       c(1041, K::Label, "/F"),
       sub(1044, "f"),
-      real(1023, "0.00", "(F8.2)", 100000000.0),
+      // psi = sigma_con / f_fk: a plate is not stressed beyond its strength.
+      real(1023, "0.00", "(F8.2)", 1.0),
   };
 }
 

@@ -39,8 +39,7 @@ using qov::ControlSpec;
 const std::set<int> kKnownToOverflow = {
     103, 104, 105, 106, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 201,
     202, 203, 204, 205, 206, 302, 304, 305, 306, 307, 401, 402, 403, 404, 405, 406, 407, 408, 409,
-    410, 411, 412, 413, 414, 415, 416, 417, 418, 514, 515, 519, 520, 522, 602, 605, 701, 801,
-    802, 807, 808, 809};
+    410, 411, 412, 413, 414, 415, 416, 417, 418};
 
 // The first number printed as asterisks in `text` (a Fortran field too narrow
 // for its value: "Lds=***mm", "\frac{*******}{2}"), with the line it stands

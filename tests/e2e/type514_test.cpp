@@ -254,10 +254,11 @@ INSTANTIATE_TEST_SUITE_P(
         //   Wrapped: alpha 0.6699, M = 158.53, emax = 52.84, eta = 1.205, M2max = 3e6 x 27.25 = 81.75 < 300
         Case{"Grade235", "choose 1036 1\nset 1019 300\n", " CC= 30.0MPa, Fy= 210 N/mm^2",
              "Mmmax=81.75kN·m＜M, 加固后柱承担力不足！"},
-        // N 10 N with 0.1 mm2 of bars: the wrapped section's resistance at
-        // alpha = 0.1, 0.00645 P - 0.975 Q = 20.90 kN, lies far above N, so the
-        // halving on [0.1, 0.75] finds no alpha and stops at its bound.
-        Case{"HalvingFindsNoAlpha", "set 1015 0.01\nset 1017 0.1\nset 1019 100\n",
+        // N 1 kN with 0.1 mm2 of bars (Mm 50, e2 = 50 m, within what e_i
+        // prints): the wrapped section's resistance at alpha = 0.1, 0.00645 P
+        // - 0.975 Q = 20.90 kN, lies far above N, so the halving on [0.1, 0.75]
+        // finds no alpha and stops at its bound.
+        Case{"HalvingFindsNoAlpha", "set 1015 1\nset 1017 0.1\nset 1019 50\n",
              " 二分法迭代100次后抗力Nr=    20.90kN与作用力相差仍超过200N，求不出α，无法计算！",
              "二分法迭代求不出α，无法计算！"}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });

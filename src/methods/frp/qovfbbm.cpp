@@ -1,5 +1,7 @@
 #include "methods/frp/qovfbbm.h"
 
+#include <cstdio>
+
 #include <cmath>
 
 #include "basis/bmmu0.h"
@@ -9,6 +11,7 @@
 #include "basis/fibre_wire_rope.h"
 #include "basis/hollow_core.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/seismic.h"
 #include "book/swritex.h"
 #include "book/texfigbh.h"
@@ -62,8 +65,8 @@ void SlabHead(Report& rp, const int& CODE, const std::string& NAME, const BeamFl
   rp.book(R"(四、输入信息\\)");
   rp.book(R"(1、原构件信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 截面受压翼缘宽度：\ $b^,_f=)", I(in.IBF, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面高度：  \ $h=)", I(in.IH, 4), R"(mm$\\)"});
+  rp.book({R"(\hspace{4em}\=\ 截面受压翼缘宽度：\ $b^,_f=)", basis::Ifit(in.IBF, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：  \ $h=)", basis::Ifit(in.IH, 4), R"(mm$\\)"});
   rp.book({R"(\>截面圆孔上部高度：  \ $h_1=)", I(in.IH1, 4), R"(mm$\\)"});
   rp.book({R"(\>截面圆孔下部高度：  \ $h_2=)", I(in.IH2, 4), R"(mm$\\)"});
   rp.book({R"(\>圆孔直径：  \ $D=h-h_1-h_2=)", I(eq.D, 4), R"(mm$\\)"});
@@ -252,6 +255,15 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
 
   // 4. The slab as its equivalent I-section.
   if (slab) {
+    // A slab wider or thicker than the I4 that prints it (echoed in full above), or
+    // holes that leave no web (n b_R not below b'f), is beyond the method.
+    if (!prints(bf, 4)) return stop(rp, beyond_output("板宽b'f/mm", static_cast<float>(bf)));
+    if (!prints(h, 4)) return stop(rp, beyond_output("板厚h/mm", static_cast<float>(h)));
+    if (!(eq.b > 0.0f)) {
+      char web[24];
+      std::snprintf(web, sizeof web, "%.1f", eq.b);
+      return stop(rp, std::string("错误！圆孔过多，等效腹板宽度b=b'f-nbR=") + web + "mm，无法计算！");
+    }
     rp.book(R"(0、将圆孔空心板换算成工字形截面\\[9pt])");
     CIRCHOLE(rp, a, ap, bf, h, in.NK, eq.bR, eq.b, eq.hf, eq.hR);
   }
@@ -294,17 +306,19 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     return;
   }
   const float r = (M - mu) / mu * 100.0f;
+  // A slab of almost no capacity of its own gives a rise of 100000% and more,
+  // printed in full before it is refused.
   rp.result({" 弯矩提高系数：{(M-", mu_name, ")/", mu_name, "}×100%={(", F(M, 12, 2), "-", F(mu, 9, 2),
-             ")/", F(mu, 9, 2), "}×100%=", F(r, 7, 1), "%"});
+             ")/", F(mu, 9, 2), "}×100%=", basis::Ffit(r, 7, 1), "%"});
   rp.book(R"(弯矩提高系数：\\[9pt])");
   const char* m_tex = seismic ? "M_{u0E}" : "M_{u0}";
   rp.book({R"($\frac{M-)", m_tex, "}{", m_tex, R"(}\times100\%=\frac{)", F(M, seismic ? 9 : 12, 2),
-           "-", F(mu, 9, 2), "}{", F(mu, 9, 2), R"(}\times100\%=)", F(r, 7, 1), R"(\%$)"});
+           "-", F(mu, 9, 2), "}{", F(mu, 9, 2), R"(}\times100\%=)", basis::Ffit(r, 7, 1), R"(\%$)"});
   if (r > 40.1f) {
     rp.book(R"($>40\%$\\[9pt])");
     rp.book(R"(不符合粘纤维加固梁的条件！\\[5pt])");
-    rp.result({" 弯矩提高系数", F(r, 7, 1), "%>40%, 不符合粘纤维加固梁的条件！"});
-    finish(rp, line({"弯矩提高系数", F(r, 7, 1), "%>40%, 不符合粘纤维加固梁的条件！"}));
+    rp.result({" 弯矩提高系数", basis::Ffit(r, 7, 1), "%>40%, 不符合粘纤维加固梁的条件！"});
+    finish(rp, line({"弯矩提高系数", basis::Ffit(r, 7, 1), "%>40%, 不符合粘纤维加固梁的条件！"}));
     return;
   }
   rp.book(R"($\leq 40\%$\\[9pt])");

@@ -2,6 +2,7 @@
 
 #include "basis/crack_width.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "methods/frp/fibre_plate.h"
@@ -67,6 +68,14 @@ Section section_properties(Report& rp, int b, int h, int bf, int hf) {
            F(s.W / 1.0e6f, 9, 2), R"(\times10^6mm^3$\\[7pt])"});
   return s;
 }
+
+}  // namespace
+
+namespace {
+
+// The stop message of a value of the method beyond the Fw.d that prints it;
+// "" when it prints.
+std::string beyond(const char* what, float v, int w, int d) { return prints(v, w, d) ? "" : beyond_output(what, v); }
 
 }  // namespace
 
@@ -142,13 +151,14 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   rp.book({R"(控制应力$\sigma_{con}=\psi \times f_{fk}=)", F(in.PSI, 4, 2), R"(\times)", F(ffk, 6, 0), "=",
            F(scon, 6, 0), R"(MPa$\\[7pt])"});
   rp.book(R"(锚具变形和碳纤维复合板内缩引起的预应力损失\\[7pt])");
-  float sl1 = 0;
+  // A loss above any control stress (a plate of a few centimetres) is beyond
+  // the method.
+  const float sl1 = flat ? fl(in.IAA) * Ef / fl(lt) : Ef / fl(lt);
+  if (const std::string r = beyond("预应力损失σl1", sl1, 7, 2); !r.empty()) return stop(rp, r);
   if (flat) {
-    sl1 = fl(in.IAA) * Ef / fl(lt);
     rp.book({R"($\sigma_{l1}=\frac{a}{l}E_f=\frac{)", I(in.IAA, 3), "}{", I(lt, 6), R"(}\times)", F(Ef, 9, 0),
              "=", F(sl1, 7, 1), R"(MPa$\\[9pt])"});
   } else {
-    sl1 = Ef / fl(lt);
     rp.book({R"($\sigma_{l1}=\frac{q}{l}E_f=\frac{1}{)", I(lt, 6), R"(}\times)", F(Ef, 9, 0), "=",
              F(sl1, 7, 1), R"(MPa$\\[9pt])"});
   }
@@ -165,13 +175,18 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
            F(Es, 8, 0), "+", F(As, 7, 1), "}{", I(b, 4), R"(\times)", I(h0, 4), "}=", F(rho, 7, 5),
            R"($\\[9pt])"});
   const float NpI = Af * (scon - slI);
+  // Losses of 1000 N/mm2 and more (a short plate) are printed in full; a
+  // force of 10^6 kN, a concrete stress of 10^4 N/mm2 or tension of 1000
+  // N/mm2 are beyond the method.
+  if (const std::string r = beyond("预应力NpI/N", NpI, 9, 0); !r.empty()) return stop(rp, r);
   rp.book(R"(扣除第一批预应力损失后，碳纤维复合板的预应力为：\\[7pt])");
   rp.book({R"($N_{pI}=A_f(\sigma_{con}-\sigma_{lI})=)", F(Af, 7, 1), R"(\times()", F(scon, 6, 1), "-",
-           F(slI, 5, 1), ")=", F(NpI, 9, 0), R"(N$\\[9pt])"});
+           Ffit(slI, 5, 1), ")=", F(NpI, 9, 0), R"(N$\\[9pt])"});
   // The plate at the soffit: its eccentricity is the centroid's height.
   const float yp_exact = s.tee ? s.yd : fl(h) / 2.0f;
   const float spcI = NpI / A + (NpI * yp_exact - MG1k * 1.0e6f) / W;
   rp.book(R"(考虑梁自重后，预应力碳纤维复合板处的混凝土法向压应力为：\\[7pt])");
+  if (const std::string r = beyond("混凝土法向压应力σpcI", spcI, 7, 2); !r.empty()) return stop(rp, r);
   rp.book({s.tee ? R"($\sigma_{pcI}=\frac{N_{pI}}{A}+\frac{N_{pI}y_d-M_{G1k}}{W}=)"
                  : R"($\sigma_{pcI}=\frac{N_{pI}}{A}+\frac{N_{pI}h/2-M_{G1k}}{W}=)",
            F(spcI, 7, 2), R"(N/mm^2$\\[9pt])"});
@@ -183,6 +198,7 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   // 8. Later losses and the effective prestress.
   rp.book(R"(混凝土收缩和徐变引起的预应力损失\\[5pt])");
   const float sl3 = (55.0f + 300.0f * spcI / grade) / (1.0f + 15.0f * rho);
+  if (const std::string r = beyond("预应力损失σl3", sl3, 7, 2); !r.empty()) return stop(rp, r);
   rp.book({R"($\sigma_{l3}=\frac{55+300\sigma_{pcI}/f_{cu}}{1+15\rho}=\frac{55+300\times)", F(spcI, 7, 2), "/",
            I(fcu, 3), R"(}{1+15\times)", F(rho, 7, 4), "}=", F(sl3, 7, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(由季节温差造成的预应力损失$\sigma_{l4}$\\[5pt])");
@@ -191,6 +207,7 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
            F(Ef, 9, 0), "=", F(sl4, 7, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(跨中截面总预应力损失$\sigma_{l}$\\[5pt])");
   float sl = sl1 + sl2 + sl3 + sl4;
+  if (const std::string r = beyond("预应力总损失σl", sl, 7, 2); !r.empty()) return stop(rp, r);
   rp.book({R"($\sigma_{l}=\sigma_{lI}+\sigma_{l2}+\sigma_{l3}+\sigma_{l4}=)", F(sl1, 7, 2), "+", F(sl2, 7, 2),
            "+", F(sl3, 7, 2), "+", F(sl4, 7, 2), "=", F(sl, 7, 2), R"(N/mm^2$\\[9pt])"});
   if (sl < 80.0f) {
@@ -199,8 +216,12 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   }
   rp.book(R"(混凝土有效预拉力\\[5pt])");
   const float Np = (scon - sl) * Af - sl3 * As;
+  // A positive Np beyond its F11.2 (10^5 kN) is beyond the method; a
+  // negative one, the losses above the control stress, is printed in full
+  // before the stop below.
+  if (Np > 0.0f && !prints(Np, 11, 2)) return stop(rp, beyond_output("有效预拉力Np/N", Np));
   rp.book({R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=()", F(scon, 7, 2), "-", F(sl, 7, 2),
-           R"()\times)", F(Af, 7, 1), "-", F(sl3, 7, 2), R"(\times)", F(As, 7, 1), "=", F(Np, 11, 2),
+           R"()\times)", F(Af, 7, 1), "-", F(sl3, 7, 2), R"(\times)", F(As, 7, 1), "=", Ffit(Np, 11, 2),
            R"(N$\\[9pt])"});
   if (!(Np > 0.0f)) {
     rp.book(R"(有效预拉力不得小于0，需要增大纤维板面积\\[9pt])");
@@ -226,15 +247,19 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
     rp.book({R"(碳纤维板带至截面重心距离$y_{pn}=h/2=)", F(ypn, 9, 1), R"(mm$\\[5pt])"});
   }
   const float epn = ((scon - sl) * Af * ypn - sl3 * As * ysn) / Np;
+  if (const std::string r = beyond("偏心距epn/mm", epn, 7, 1); !r.empty()) return stop(rp, r);
   rp.book({R"($e_{pn}=\frac{(\sigma_{con}-\sigma_{l})A_fy_{pn}-\sigma_{l3}A_sy_{sn}}{N_p}=)", F(epn, 7, 1),
            R"(mm$\\[9pt])"});
   rp.book(R"(截面受拉边缘处混凝土法向预压应力为：\\[5pt])");
   const float spc = Np / A + Np * epn / W;
+  if (const std::string r = beyond("混凝土法向预压应力σpc", spc, 7, 2); !r.empty()) return stop(rp, r);
   rp.book({R"($\sigma_{pc}=\frac{N_p}{A}+\frac{N_pe_{pn}}{W}=)", F(spc, 7, 2), R"(N/mm^2$\\[9pt])"});
 
   // 10. Cracking.
   rp.book(R"(3、裂缝宽度验算\\[5pt])");
   const float sck = Mk * 1.0e6f / W;
+  if (const std::string r = beyond("混凝土法向应力σck", sck, 7, 2); !r.empty()) return stop(rp, r);
+  if (const std::string r = beyond("σck-σpc", sck - spc, 7, 2); !r.empty()) return stop(rp, r);
   rp.book({R"($\sigma_{ck}=M_k/W=)", F(sck, 7, 2), R"(N/mm^2$\\[9pt])"});
   const bool cracked = sck - spc > ftk;
   rp.book({R"($\sigma_{ck}-\sigma_{pc}=)", F(sck, 7, 2), "-", F(spc, 7, 2), "=", F(sck - spc, 7, 2),
@@ -260,13 +285,17 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
     } else {
       const float gf = fl(hf) * fl(bf - b) / (fl(b) * fl(h0));
       rp.result({" 有受压翼缘截面γ\"f=", F(gf, 7, 3)});
-      rp.book({R"($\gamma^,_f=\frac{h^,_f(b^,_f-b)}{bh_0}=)", F(gf, 5, 3), R"($\\[9pt])"});
+      rp.book({R"($\gamma^,_f=\frac{h^,_f(b^,_f-b)}{bh_0}=)", Ffit(gf, 5, 3), R"($\\[9pt])"});
       rp.book(R"(据GB50367-2013式(11.2.8-6)\\[5pt])");
       z = (0.87f - 0.12f * (1.0f - gf) * r * r) * fl(h0);
       rp.book({R"($z=[0.87-0.12(1-\gamma^,_f)(\frac{h_0}{e})^2]h_0=)", F(z, 7, 1), R"(mm$\\[9pt])"});
     }
     rp.book(R"(据GB50367-2013式(11.2.8-5)\\[5pt])");
     const float ssk = (Mk * 1.0e6f - Np * (z - ep)) / (steel * z);
+    // A bar stress of 1000 N/mm2 and more, far beyond yield, is beyond the
+    // method; a compression (the plate's precompression above the load's
+    // tension) is printed in full.
+    if (ssk > 0.0f && !prints(ssk, 5, 1)) return stop(rp, beyond_output("钢筋应力σsk", ssk));
     rp.book({R"($\sigma_{sk}=\frac{M_k-N_p(z-e_p)}{(A_fE_f/E_s+A_s)z}=)", F(ssk, 7, 1), R"(N/mm^2$\\[9pt])"});
     rp.book(R"(据GB50367-2013式(11.2.8-4)\\[5pt])");
     float rte = (As + Af * Ef / Es) / (0.5f * fl(b) * fl(h));
@@ -283,9 +312,10 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
       rp.result(" 直接承受重复荷载, 取 ψ=1.0");
     } else {
       psi = 1.1f - 0.65f * ftk / (rte * ssk);
-      rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=)", F(psi, 9, 4), R"($\\[9pt])"});
-      rp.result({" ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×", F(ftk, 4, 2), "/(", F(rte, 6, 4), "×", F(ssk, 5, 1),
-                 ")=", F(psi, 6, 4)});
+      // Before it is held to 0.2 .. 1.0: in full.
+      rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=)", Ffit(psi, 9, 4), R"($\\[9pt])"});
+      rp.result({" ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×", F(ftk, 4, 2), "/(", F(rte, 6, 4), "×", Ffit(ssk, 5, 1),
+                 ")=", Ffit(psi, 6, 4)});
       psi = basis::clamp_strain_factor(rp, psi);
     }
 
@@ -296,7 +326,7 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
              F(psi, 5, 3), R"(\times\frac{)", F(ssk, 9, 1), "}{", F(Es, 9, 0), R"(}(1.9\times)", I(cs, 2),
              R"(+\frac{0.08\times)", F(in.DEQ, 5, 1), "}{", F(rte, 6, 4), "})=", F(wmax, 9, 4),
              R"(mm$\\[9pt])"});
-    rp.result({" Mk=", F(Mk, 7, 2), "kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=", F(wmax, 9, 4), "mm"});
+    rp.result({" Mk=", Ffit(Mk, 7, 2), "kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=", F(wmax, 9, 4), "mm"});
   }
 
   // 14. Deflection (GB50367-2013 11.2.9, GB50010-2010 7.2.4).
@@ -315,28 +345,33 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
            R"($\\[9pt])"});
   rp.book(R"(据GB50367-2013式(11.2.9-4)\\[5pt])");
   const float omega = (1.0f + 0.21f / (aE * rho)) * (1.0f + 0.45f * 0.0f) - 0.7f;
-  rp.book({R"($\omega=(1.0+\frac{0.21}{\alpha_E\rho})(1+0.45\gamma_f)-0.7=)", F(omega, 7, 3),
+  rp.book({R"($\omega=(1.0+\frac{0.21}{\alpha_E\rho})(1+0.45\gamma_f)-0.7=)", Ffit(omega, 7, 3),
            R"(,\ \gamma_f=0$\\[9pt])"});
+  // Without a moment there is no deflection to check.
+  if (!(Mk > 0.0f)) return stop(rp, "错误！弯矩标准组合值Mk应大于0，无法计算挠度！");
   const float kcr = Mcr / (Mk * 1.0e6f);
-  rp.book({R"($\kappa_{cr}=M_{cr}/M_k=)", F(kcr, 7, 3), R"($\\[9pt])"});
+  rp.book({R"($\kappa_{cr}=M_{cr}/M_k=)", Ffit(kcr, 7, 3), R"($\\[9pt])"});
   rp.book(R"(抗弯刚度\\[5pt])");
   rp.book(R"(据GB50367-2013式(11.2.9-2)\\[5pt])");
   float Bs = 0;
   if (cracked) {
     Bs = 0.85f * Ec * Ic / (kcr + (1.0f - kcr) * omega);
-    rp.book({R"($B_s=\frac{0.85E_cI}{\kappa_{cr}+(1-\kappa_{cr})\omega}=)", F(Bs / 1.0e12f, 6, 2),
+    rp.book({R"($B_s=\frac{0.85E_cI}{\kappa_{cr}+(1-\kappa_{cr})\omega}=)", Ffit(Bs / 1.0e12f, 6, 2),
              R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
   } else {
     Bs = 0.85f * Ec * Ic;
-    rp.book({R"($B_s=0.85E_cI=)", F(Bs / 1.0e12f, 6, 2), R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
+    rp.book({R"($B_s=0.85E_cI=)", Ffit(Bs / 1.0e12f, 6, 2), R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
   }
   rp.book(R"(加固后此简支梁在均布荷载作用下的挠度为：\\[5pt])");
   const float f = 5.0f * Mk * 1.0e6f * fl(l) * fl(l) / (48.0f * Bs);
   const float lf = fl(l) / f;
-  rp.book({R"($f=\frac{5M_kl^2}{48B_s}=\frac{5\times)", F(Mk, 7, 2), R"(\times10^6\times)", I(l, 6),
-           R"(^2}{48\times)", F(Bs / 1.0e12f, 7, 3), R"(\times10^{12}}=)", F(f, 9, 3), "mm=l/", F(lf, 9, 1),
+  // A deflection of a metre and more, beyond the F6.2 of the summary, is
+  // beyond the method; a small one gives l/f in full.
+  if (!prints(f, 6, 2)) return stop(rp, beyond_output("挠度f/mm", f));
+  rp.book({R"($f=\frac{5M_kl^2}{48B_s}=\frac{5\times)", Ffit(Mk, 7, 2), R"(\times10^6\times)", I(l, 6),
+           R"(^2}{48\times)", Ffit(Bs / 1.0e12f, 7, 3), R"(\times10^{12}}=)", F(f, 9, 3), "mm=l/", Ffit(lf, 9, 1),
            R"($\\[9pt])"});
-  rp.result({" 加固后简支梁挠度f=5Mk×Lo×Lo/(48Bs)=", F(f, 9, 3), "mm=Lo/", F(lf, 9, 1)});
+  rp.result({" 加固后简支梁挠度f=5Mk×Lo×Lo/(48Bs)=", F(f, 9, 3), "mm=Lo/", Ffit(lf, 9, 1)});
 
   // 15. Summary.
   std::string status;

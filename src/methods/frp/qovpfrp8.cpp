@@ -5,6 +5,7 @@
 #include "basis/bmmu0.h"
 #include "basis/crack_width.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/transformed_section.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
@@ -28,6 +29,17 @@ constexpr float kFfk = 2300.0f, kEf = 150000.0f, kGammaF = 1.25f;
 
 const char* const kNoPrestress = "有效预拉力不得小于0，需要增大纤维板面积";
 const char* const kNoRoot = "标准二次方程根号下小于0, 可能截面尺寸过小！";
+
+// The calculation stopped on a value beyond what the method treats (the
+// report closed): false to the step's caller.
+bool beyond(Report& rp, const std::string& reason) {
+  stop(rp, reason);
+  return false;
+}
+
+// Areas, inertias, forces, moments and stiffnesses of sections of metres
+// (and the factors of a plate of many times the bars) are printed in full
+// where a record is too narrow for them.
 
 // The quantities the steps hand on, the symbols of the book.
 struct Beam {
@@ -116,7 +128,7 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
   CALI0(rp, a, m.ap, b, h, m.bf, m.hf, 0, m.aEs, As, m.Asp, An, In, m.yn);
   m.An = An * 1.0e6f;
   m.In = In * 1.0e12f;
-  rp.book({"$A_n=", F(m.An, 12, 0), R"(mm^2, \ I_n=)", F(m.In / 1.0e9f, 12, 2), R"(\times10^9mm^4$\\[9pt])"});
+  rp.book({"$A_n=", Ffit(m.An, 12, 0), R"(mm^2, \ I_n=)", Ffit(m.In / 1.0e9f, 12, 2), R"(\times10^9mm^4$\\[9pt])"});
   m.Ac = m.bf > b ? fl(b) * fl(h) + fl(m.bf - b) * fl(m.hf) : fl(b) * fl(h);
 
   // Control stress and the first losses (GB50608-2020 6.2.3).
@@ -126,9 +138,14 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
            F(m.scon, 6, 0), R"(MPa$\\[7pt])"});
   rp.book(R"(锚具变形和碳纤维复合板内缩引起的预应力损失\\[7pt])");
   const float sl1 = fl(in.IAA) * kEf / fl(in.LT);
+  // A loss above any control stress (a plate of a few centimetres) is beyond
+  // the method.
+  if (!prints(sl1, 7, 2)) return beyond(rp, beyond_output("预应力损失σl1", sl1));
   rp.book({R"($\sigma_{l1}=\frac{a}{l}E_f=\frac{)", I(in.IAA, 3), "}{", I(in.LT, 6), R"(}\times)", F(kEf, 9, 0),
            "=", F(sl1, 7, 1), R"(MPa$\\[9pt])"});
   rp.book(R"(预应力碳纤维复材板的松驰损失(GB50608-2020第6.2.3条)\\[9pt])");
+  // A prestress of 10^6 kN and a concrete stress of 10^4 N/mm2 are beyond
+  // the method; large intermediate values are printed in full.
   const float sl2 = 0.025f * m.scon;
   rp.book({R"($\sigma_{l2}=0.025 \times \sigma_{con}=0.025\times)", F(m.scon, 6, 1), "=", F(sl2, 6, 2),
            R"(MPa$\\[7pt])"});
@@ -136,13 +153,15 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
   rp.book({R"(第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}=)", F(slI, 7, 1), R"(MPa$\\[9pt])"});
   rp.book(R"(扣除第一批预应力损失后，碳纤维复合板的预应力为：\\[7pt])");
   const float NpI = Af * (m.scon - slI);
+  if (!prints(NpI, 9, 0)) return beyond(rp, beyond_output("预应力NpI/N", NpI));
   rp.book({R"($N_p=A_f(\sigma_{con}-\sigma_{lI})=)", F(Af, 7, 1), R"(\times()", F(m.scon, 6, 1), "-",
-           F(slI, 5, 1), ")=", F(NpI, 9, 0), R"(N$\\[9pt])"});
+           Ffit(slI, 5, 1), ")=", F(NpI, 9, 0), R"(N$\\[9pt])"});
   rp.book(R"(考虑梁自重后，预应力碳纤维复合板处的混凝土法向压应力为：\\[7pt])");
   const float spcI = NpI / m.An + (NpI * m.yn - m.MG1k * 1.0e6f) * m.yn / m.In;
-  rp.book({R"($\sigma_{pc}=\frac{N_p}{A_n}+\frac{(N_pe_{pn}-M_{G1k})y_n}{I_n}=\frac{)", F(NpI, 9, 2), "}{",
-           F(m.An, 9, 0), R"(}+\frac{()", F(NpI, 9, 2), R"(\times)", F(m.yn, 9, 1), "-", F(m.MG1k, 6, 2),
-           R"(\times10^6)\times)", F(m.yn, 7, 1), "}{", F(m.In / 1.0e9f, 7, 2), R"(\times10^9}=)", F(spcI, 7, 2),
+  if (!prints(spcI, 7, 2)) return beyond(rp, beyond_output("混凝土法向压应力σpc", spcI));
+  rp.book({R"($\sigma_{pc}=\frac{N_p}{A_n}+\frac{(N_pe_{pn}-M_{G1k})y_n}{I_n}=\frac{)", Ffit(NpI, 9, 2), "}{",
+           Ffit(m.An, 9, 0), R"(}+\frac{()", Ffit(NpI, 9, 2), R"(\times)", F(m.yn, 9, 1), "-", F(m.MG1k, 6, 2),
+           R"(\times10^6)\times)", F(m.yn, 7, 1), "}{", Ffit(m.In / 1.0e9f, 7, 2), R"(\times10^9}=)", F(spcI, 7, 2),
            R"(N/mm^2$\\[9pt])"});
 
   // Later losses.
@@ -153,14 +172,16 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
            F(m.Es, 8, 0), "+", F(As, 7, 1), "}{", F(m.Ac, 9, 0), "+", F(m.aEs, 6, 2), R"(\times)", F(As, 7, 1),
            "}=", F(rho, 7, 5), R"($\\[9pt])"});
   m.sl3 = (30.0f + 8.0f * spcI) / (1.0f + 15.0f * rho);
+  if (!prints(m.sl3, 7, 2)) return beyond(rp, beyond_output("预应力损失σl3", m.sl3));
   rp.book({R"($\sigma_{l3}=\frac{30+8\sigma_{pc}}{1+15\rho}=\frac{30+8\times)", F(spcI, 7, 2), R"(}{1+15\times)",
-           F(rho, 7, 4), "}=", F(m.sl3, 7, 2), R"(N/mm^2$\\[9pt])"});
+           Ffit(rho, 7, 4), "}=", F(m.sl3, 7, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(由季节温差造成的预应力损失$\sigma_{l4}$\\[5pt])");
   const float sl4 = fl(in.KDT) * 9.0e-6f * kEf;
   rp.book({R"($\sigma_{l4}=\Delta T \mid \alpha_f-\alpha_c \mid E_f=)", I(in.KDT, 3), R"(\times9\times10^{-6}\times)",
            F(kEf, 9, 0), "=", F(sl4, 7, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(跨中截面总预应力损失$\sigma_{l}$\\[5pt])");
   m.sl = sl1 + sl2 + m.sl3 + sl4;
+  if (!prints(m.sl, 7, 2)) return beyond(rp, beyond_output("预应力总损失σl", m.sl));
   rp.book({R"($\sigma_{l}=\sigma_{l1}+\sigma_{l2}+\sigma_{l3}+\sigma_{l4}=)", F(sl1, 7, 2), "+", F(sl2, 7, 2), "+",
            F(m.sl3, 7, 2), "+", F(sl4, 7, 2), "=", F(m.sl, 7, 2), R"(N/mm^2$\\[9pt])"});
   if (m.sl < 80.0f) {
@@ -198,13 +219,13 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
 
   // The transformed section with the plate at the soffit.
   m.A0 = m.An + m.aEp * Af;
-  rp.book({R"(换算截面面积：$A_0=A_n+\alpha_{Ep}A_f=)", F(m.An, 9, 0), "+", F(m.aEp, 5, 2), R"(\times)",
-           F(Af, 7, 1), "=", F(m.A0, 9, 1), R"(mm^2$\\[9pt])"});
+  rp.book({R"(换算截面面积：$A_0=A_n+\alpha_{Ep}A_f=)", Ffit(m.An, 9, 0), "+", F(m.aEp, 5, 2), R"(\times)",
+           F(Af, 7, 1), "=", Ffit(m.A0, 9, 1), R"(mm^2$\\[9pt])"});
   rp.book(R"(碳纤维板粘在梁截面底，认为其形心高为0，所以换算截面形心与净截面形心高度相同，即$y_0=y_n$\\[9pt])");
   m.y0 = m.yn;
   m.I0 = m.In + m.y0 * m.y0 * Af;
-  rp.book({R"(换算截面惯性矩：$I_0=I_n+y^2_0A_f=)", F(m.In, 12, 0), "+", F(m.y0, 6, 1), R"(^2\times)",
-           F(Af, 7, 1), "=", F(m.I0, 12, 0), "=", F(m.I0 / 1.0e9f, 9, 2), R"(\times10^9mm^4$\\[9pt])"});
+  rp.book({R"(换算截面惯性矩：$I_0=I_n+y^2_0A_f=)", Ffit(m.In, 12, 0), "+", F(m.y0, 6, 1), R"(^2\times)",
+           F(Af, 7, 1), "=", Ffit(m.I0, 12, 0), "=", Ffit(m.I0 / 1.0e9f, 9, 2), R"(\times10^9mm^4$\\[9pt])"});
 
   // Concrete stresses from the prestress and the self-weight (reported).
   const float Mself = m.MG1k * 1.0e6f;
@@ -237,9 +258,9 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
            F(m.sl3, 7, 2), R"(\times)", F(As, 7, 1), "}=", F(m.epn, 7, 1), R"(mm$\\[9pt])"});
   rp.book(R"(由预应力产生的碳纤维复材板处混凝土法向压应力：\\[9pt])");
   m.spc2 = m.Np / m.An + m.Np * m.epn * m.y0 / m.In;
-  rp.book({R"($\sigma_{pc}=\frac{N_p}{A_n}+\frac{N_pe_{pn}y_0}{I_n}=\frac{)", F(m.Np, 9, 1), "}{", F(m.An, 12, 0),
-           R"(}+\frac{)", F(m.Np, 12, 1), R"(\times)", F(m.epn, 7, 1), R"(\times)", F(m.y0, 6, 1), "}{",
-           F(m.In / 1.0e9f, 9, 2), R"(\times10^9}=)", F(m.spc2, 6, 2), R"(N/mm^2$\\[9pt])"});
+  rp.book({R"($\sigma_{pc}=\frac{N_p}{A_n}+\frac{N_pe_{pn}y_0}{I_n}=\frac{)", Ffit(m.Np, 9, 1), "}{", Ffit(m.An, 12, 0),
+           R"(}+\frac{)", Ffit(m.Np, 12, 1), R"(\times)", F(m.epn, 7, 1), R"(\times)", F(m.y0, 6, 1), "}{",
+           Ffit(m.In / 1.0e9f, 9, 2), R"(\times10^9}=)", F(m.spc2, 6, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(梁截面下边缘混凝土法向应力等于0时的预应力碳纤维复材板处的应力：\\[9pt])");
   const float s0 = m.spe + m.aEp * m.spc2;
   rp.book({R"($\sigma_0=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pc}=)", F(m.scon, 9, 2), "-", F(m.sl, 9, 2), "+",
@@ -257,11 +278,11 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
 // to it.
 float limit_x(Report& rp, const Beam& m, float x, std::string& status) {
   const float xl = m.xib * fl(m.h0);
-  rp.book({R"(加纤维板后$x=)", F(x, 6, 1), R"(>\xi_bh_0=)", F(m.xib, 6, 3), R"(\times)", I(m.h0, 4), "=",
+  rp.book({R"(加纤维板后$x=)", Ffit(x, 6, 1), R"(>\xi_bh_0=)", F(m.xib, 6, 3), R"(\times)", I(m.h0, 4), "=",
            F(xl, 6, 1), R"(mm$不符合要求！\\[9pt])"});
-  rp.result({" 加纤维板后x=", F(x, 6, 1), ">ξb×h0=", F(m.xib, 6, 3), "×", I(m.h0, 4), "=", F(xl, 6, 1),
+  rp.result({" 加纤维板后x=", Ffit(x, 6, 1), ">ξb×h0=", F(m.xib, 6, 3), "×", I(m.h0, 4), "=", F(xl, 6, 1),
              "mm不符合要求！"});
-  status = line({"加纤维板后x=", F(x, 6, 1), ">ξb×h0=", F(xl, 6, 1), "mm不符合要求！"});
+  status = line({"加纤维板后x=", Ffit(x, 6, 1), ">ξb×h0=", F(xl, 6, 1), "mm不符合要求！"});
   rp.book({R"(令$x=\xi_bh_0=)", F(m.xib, 6, 3), R"(\times)", I(m.h0, 4), "=", F(xl, 6, 1), R"(mm$\\[9pt])"});
   rp.result({" 令x=ξb×h0=", F(m.xib, 6, 3), "×", I(m.h0, 4), "=", F(xl, 6, 1), "mm"});
   return xl;
@@ -307,13 +328,13 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
   const float efep = e1 + m.efp0;
   const float s1 = kEf * efep;
   rp.book({R"($E_f\epsilon_{fep,m1}=E_f(\epsilon_{fe,m1}+\epsilon_{fp0})=)", F(kEf, 9, 0), R"(\times()", F(e1, 7, 5),
-           "+", F(m.efp0, 7, 5), ")=", F(s1, 8, 2), R"(N/mm^2$\\[9pt])"});
+           "+", F(m.efp0, 7, 5), ")=", Ffit(s1, 8, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(据GB50010-2010式(10.1.6)\\[9pt])");
   rp.book({R"($\sigma_{pe}=\sigma_{con}-\sigma_l=)", F(m.scon, 9, 2), "-", F(m.sl, 9, 2), "=", F(m.spe, 7, 2),
            R"(N/mm^2$\\[9pt])"});
   const float s2a = kEf * e2, s2 = s2a + m.spe;
   rp.book({R"($E_f\epsilon_{fe,m2}+\sigma_{pe}=)", F(kEf, 9, 0), R"(\times)", F(e2, 7, 5), "+", F(m.spe, 8, 2), "=",
-           F(s2a, 8, 2), "+", F(m.spe, 8, 2), "=", F(s2, 8, 2), R"(N/mm^2$\\[9pt])"});
+           Ffit(s2a, 8, 2), "+", F(m.spe, 8, 2), "=", Ffit(s2, 8, 2), R"(N/mm^2$\\[9pt])"});
   float sfmd = m.ffd;
   if (s1 < sfmd) sfmd = s1;
   if (s2 < sfmd) sfmd = s2;
@@ -331,19 +352,19 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
   x = (fy * As - fy * Asp + sfmd * Af) / (om * fc * fl(w));
   rp.result(tee ? " x={Fy×As-F\"y×A\"s+σ_{f,md}×Af}/{ω×Fc×b\"f}" : " x={Fy×As-F\"y×A\"s+σ_{f,md}×Af}/{ω×Fc×b}");
   rp.result({" ={", F(fy, 4, 0), "×", F(As, 7, 1), "-", F(fy, 4, 0), "×", F(Asp, 7, 1), "+", F(sfmd, 6, 1), "×",
-             F(Af, 6, 2), "}/{", F(om, 6, 3), "×", F(fc, 5, 1), "×", I(w, 4), "}=", F(x, 6, 1), "mm"});
+             Ffit(Af, 6, 2), "}/{", F(om, 6, 3), "×", F(fc, 5, 1), "×", I(w, 4), "}=", Ffit(x, 6, 1), "mm"});
   rp.book({tee ? R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb^,_f}=\frac{)"
                : R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{)",
            F(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), "+", F(sfmd, 6, 1),
-           R"(\times)", F(Af, 6, 2), "}{", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(w, 4), "}=",
-           F(x, 6, 1), R"(mm$\\[9pt])"});
+           R"(\times)", Ffit(Af, 6, 2), "}{", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(w, 4), "}=",
+           Ffit(x, 6, 1), R"(mm$\\[9pt])"});
 
   // 6. Capacity by the depth of the compression zone. The plate lies at the
   // soffit: its lever arm about the tension bars is a.
   const float rest = fy * Asp * fl(h0 - ap) + sfmd * Af * fl(a);
   auto rest_line = [&] {
     rp.book({"$+", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4), "-", I(ap, 3), ")+", F(sfmd, 6, 1),
-             R"(\times)", F(Af, 7, 2), R"(\times)", I(a, 3), "=", F(m.Mu / 1.0e6f, 15, 2), R"(kN\bullet m$\\[9pt])"});
+             R"(\times)", Ffit(Af, 7, 2), R"(\times)", I(a, 3), "=", F(m.Mu / 1.0e6f, 15, 2), R"(kN\bullet m$\\[9pt])"});
   };
   const float xl = m.xib * fl(h0);
   if (x <= 2.0f * fl(ap)) {
@@ -351,9 +372,9 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
     m.Mu = fy * As * fl(h0 - ap) + sfmd * Af * fl(h - ap);
     rp.book(R"($M_u=f_yA_s(h_0-a^,)+\sigma_{f,md}A_f(h-a^,)$\\[9pt])");
     rp.book({"$=", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(ap, 3), ")+", F(sfmd, 6, 1),
-             R"(\times)", F(Af, 7, 2), R"(\times()", I(h, 4), "-", I(ap, 3), ")=", F(m.Mu / 1.0e6f, 15, 2),
+             R"(\times)", Ffit(Af, 7, 2), R"(\times()", I(h, 4), "-", I(ap, 3), ")=", F(m.Mu / 1.0e6f, 15, 2),
              R"(kN\bullet m$\\[9pt])"});
-    rp.result({" Mu=Fy×As×(h0-a\")+σ_{f,md}×Af×(h-a\")=", F(m.Mu / 1.0e6f, 9, 2), "kN·m"});
+    rp.result({" Mu=Fy×As×(h0-a\")+σ_{f,md}×Af×(h-a\")=", Ffit(m.Mu / 1.0e6f, 9, 2), "kN·m"});
   } else if (!tee || x <= fl(hf)) {
     // B, C (rectangle) and D (within the flange).
     if (!tee && x > xl) x = limit_x(rp, m, x, status);
@@ -361,12 +382,12 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
     m.Mu = om * fc * fl(wb) * x * (fl(h0) - x / 2.0f) + rest;
     rp.book(tee ? R"($M_u=\omega f_cb^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])"
                 : R"($M_u=\omega f_cbx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])");
-    rp.book({"$=", F(om, 5, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(wb, 4), R"(\times)", F(x, 6, 1), R"(\times()",
-             I(h0, 4), R"(-0.5\times)", F(x, 7, 1), R"()$\\[9pt])"});
+    rp.book({"$=", F(om, 5, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(wb, 4), R"(\times)", Ffit(x, 6, 1), R"(\times()",
+             I(h0, 4), R"(-0.5\times)", Ffit(x, 7, 1), R"()$\\[9pt])"});
     rest_line();
     rp.result({tee ? " Mu=ω×Fc×b\"f×x×(h0-x)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)="
                    : " Mu=ω×Fc×b×x×(h0-x)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)=",
-               F(m.Mu / 1.0e6f, 9, 2), "kN·m"});
+               Ffit(m.Mu / 1.0e6f, 9, 2), "kN·m"});
   } else {
     // E: the compression zone reaches below the flange.
     rp.result(" 求出的x>h\"f, 不符合假定，重求");
@@ -374,30 +395,30 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
     x = (fy * As - fy * Asp + sfmd * Af - om * fc * fl(bf - b) * fl(hf)) / (om * fc * fl(b));
     rp.result(" x={Fy×As-F\"y×A\"s+σ_{f,md}×Af-ω×Fc×(b\"f-b)h\"f}/{ω×Fc×b}");
     rp.result({" ={", F(fy, 4, 0), "×", F(As, 7, 1), "-", F(fy, 4, 0), "×", F(Asp, 7, 1), "+", F(sfmd, 6, 1), "×",
-               F(Af, 6, 2), "-", F(om, 6, 3), "×", F(fc, 5, 1), "×(", I(bf, 4), "-", I(b, 4), ")×", I(hf, 3), "}/{",
-               F(om, 6, 3), "×", F(fc, 5, 1), "×", I(b, 4), "}=", F(x, 6, 1), "mm"});
+               Ffit(Af, 6, 2), "-", F(om, 6, 3), "×", F(fc, 5, 1), "×(", I(bf, 4), "-", I(b, 4), ")×", I(hf, 3), "}/{",
+               F(om, 6, 3), "×", F(fc, 5, 1), "×", I(b, 4), "}=", Ffit(x, 6, 1), "mm"});
     rp.book(R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f-\omega f_c(b^,_f-b)h^,_f}{\omega f_cb}$\\[9pt])");
     rp.book({R"($=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), "+",
-             F(sfmd, 6, 1), R"(\times)", F(Af, 6, 2), "-", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times()",
+             F(sfmd, 6, 1), R"(\times)", Ffit(Af, 6, 2), "-", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times()",
              I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 3), "}{", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times)",
-             I(b, 4), "}=", F(x, 6, 1), R"(mm$\\[9pt])"});
+             I(b, 4), "}=", Ffit(x, 6, 1), R"(mm$\\[9pt])"});
     if (x > xl) x = limit_x(rp, m, x, status);
     // The half flange in whole millimetres.
     m.Mu = om * fc * fl(b) * x * (fl(h0) - x / 2.0f) + om * fc * fl(bf - b) * fl(hf) * fl(h0 - hf / 2) + rest;
     rp.book(R"($M_u=\omega f_cbx(h_0-x/2)+\omega f_c(b^,_f-b)h^,_f(h_0-h^,_f/2)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])");
-    rp.book({"$=", F(om, 5, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1), R"(\times()",
-             I(h0, 4), R"(-0.5\times)", F(x, 7, 1), ")+", F(om, 5, 3), R"(\times)", F(fc, 5, 1), R"(\times()", I(bf, 4),
+    rp.book({"$=", F(om, 5, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", Ffit(x, 6, 1), R"(\times()",
+             I(h0, 4), R"(-0.5\times)", Ffit(x, 7, 1), ")+", F(om, 5, 3), R"(\times)", F(fc, 5, 1), R"(\times()", I(bf, 4),
              "-", I(b, 4), R"()\times)", I(hf, 4), R"(\times()", I(h0, 4), "-", I(hf, 4), R"(/2)$\\[9pt])"});
     rest_line();
     rp.result({" Mu=ω×Fc×b×x×(h0-x)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)=",
-               F(m.Mu / 1.0e6f, 9, 2), "kN·m"});
+               Ffit(m.Mu / 1.0e6f, 9, 2), "kN·m"});
   }
   const float Mu = m.Mu / 1.0e6f;
-  status = line({"x=", F(x, 6, 1), "mm,Mu=", F(Mu, 9, 2), "kN·m"});
+  status = line({"x=", Ffit(x, 6, 1), "mm,Mu=", Ffit(Mu, 9, 2), "kN·m"});
   // The strengthened beam must carry Mk whatever its compression zone.
   if (m.Mk >= Mu) {
     rp.result(" MK≥Mu!不允许!");
-    status = line({"MK≥Mu=", F(Mu, 9, 2), "kN·m ! 不允许!"});
+    status = line({"MK≥Mu=", Ffit(Mu, 9, 2), "kN·m ! 不允许!"});
     return false;
   }
   return true;
@@ -414,17 +435,18 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
   rp.book(R"(加固后裂缝宽度计算\\[9pt])");
   const float bfac = 1.08f * (1.0f + 1.15f * fl(a) / fl(h0)) * kEf * Af / (Es * As);
   rp.book({R"($\beta_f=1.08(1+1.15\frac{a}{h_0})\frac{E_fA_f}{E_sA_s}=1.08\times(1+1.15\times\frac{)", I(a, 3), "}{",
-           I(h0, 5), R"(})\times\frac{)", F(kEf, 9, 0), R"(\times)", F(Af, 7, 2), "}{", F(Es, 9, 0), R"(\times)",
-           F(As, 7, 1), "}=", F(bfac, 6, 3), R"($\\[9pt])"});
+           I(h0, 5), R"(})\times\frac{)", F(kEf, 9, 0), R"(\times)", Ffit(Af, 7, 2), "}{", F(Es, 9, 0), R"(\times)",
+           F(As, 7, 1), "}=", Ffit(bfac, 6, 3), R"($\\[9pt])"});
   rp.book(R"(加固后扣除所有预应力损失后碳纤维复材板的预拉力$N_0$\\[9pt])");
   const float N0 = (m.scon - m.sl) * Af;
   rp.book({R"($N_0=(\sigma_{con}-\sigma_{l})A_f=()", F(m.scon, 7, 2), "-", F(m.sl, 7, 2), R"()\times)", F(Af, 7, 1),
-           "=", F(N0, 11, 2), R"(N$\\[9pt])"});
+           "=", Ffit(N0, 11, 2), R"(N$\\[9pt])"});
   const float e = Mk * 1.0e6f / N0;
-  rp.book({R"($e=\frac{M_k}{N_0}=\frac{()", F(Mk, 7, 2), R"()\times10^6}{)", F(N0, 11, 2), "}=", F(e, 11, 1),
+  rp.book({R"($e=\frac{M_k}{N_0}=\frac{()", F(Mk, 7, 2), R"()\times10^6}{)", Ffit(N0, 11, 2), "}=", F(e, 11, 1),
            R"(mm$\\[9pt])"});
 
-  // 4. Lever arm (6.2.7-2).
+  // 4. Lever arm (6.2.7-2). One beyond the F7.1 that prints it (e small
+  // beside h0 drives (h0/e)^2 without bound) is beyond the method.
   const float r = fl(h0) / e;
   float gf = 0, z = 0;
   if (!tee) {
@@ -432,30 +454,35 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
     rp.book(R"(矩形截面$\gamma^,_f=0$\\[9pt])");
     rp.book(R"(据GB50608-2020式(6.2.7-2)\\[5pt])");
     z = (0.87f * (1.0f + bfac) - 0.12f * r * r) * fl(h0);
-    rp.book({R"($z=[0.87(1+\beta_f)-0.12(1-\gamma^,_f)(\frac{h_0}{e})^2]h_0=[0.87(1+)", F(bfac, 5, 3),
+    if (!prints(z, 7, 1)) return beyond(rp, beyond_output("内力臂z/mm", z)), "";
+    rp.book({R"($z=[0.87(1+\beta_f)-0.12(1-\gamma^,_f)(\frac{h_0}{e})^2]h_0=[0.87(1+)", Ffit(bfac, 5, 3),
              R"()-0.12(\frac{)", I(h0, 4), "}{", F(e, 11, 1), R"(})^2]\times)", I(h0, 4), "=", F(z, 7, 1),
              R"(mm$\\[9pt])"});
   } else {
     gf = fl(hf) * fl(bf - b) / (fl(b) * fl(h0));
-    rp.result({" 有受压翼缘截面γ\"f=", F(gf, 7, 3)});
+    rp.result({" 有受压翼缘截面γ\"f=", Ffit(gf, 7, 3)});
     rp.book({R"($\gamma^,_f=\frac{h^,_f(b^,_f-b)}{bh_0}=\frac{)", I(hf, 4), R"(\times()", I(bf, 4), "-", I(b, 4), ")}{",
-             I(b, 4), R"(\times)", F(fl(h0), 6, 1), "}=", F(gf, 5, 3), R"($\\[9pt])"});
+             I(b, 4), R"(\times)", F(fl(h0), 6, 1), "}=", Ffit(gf, 5, 3), R"($\\[9pt])"});
     rp.book(R"(据GB50608-2020式(6.2.7-2)\\[5pt])");
     rp.book(R"($z=[0.87(1+\beta_f)-0.12(1-\gamma^,_f)(\frac{h_0}{e})^2]h_0$\\[9pt])");
     z = (0.87f * (1.0f + bfac) - 0.12f * (1.0f - gf) * r * r) * fl(h0);
-    rp.book({"$=[0.87(1+", F(bfac, 5, 3), R"()-0.12\times(1-)", F(gf, 7, 3), R"()\times(\frac{)", I(h0, 4), "}{",
+    if (!prints(z, 7, 1)) return beyond(rp, beyond_output("内力臂z/mm", z)), "";
+    rp.book({"$=[0.87(1+", Ffit(bfac, 5, 3), R"()-0.12\times(1-)", Ffit(gf, 7, 3), R"()\times(\frac{)", I(h0, 4), "}{",
              F(e, 11, 1), R"(})^2]\times)", I(h0, 4), "=", F(z, 7, 1), R"(mm$\\[9pt])"});
   }
 
   // 5. and 6. Bar stresses.
   const float ss0 = (m.MG1k * 1.0e6f - N0 * m.yn) * m.ysn / m.I0 - N0 / m.An;
   rp.book({R"($\sigma_{s0}=\frac{M_i-N_0e_0}{I_0}y_{sn}-\frac{N_0}{A_0}=\frac{)", F(m.MG1k, 7, 2), R"(\times10^6-)",
-           F(N0, 9, 1), R"(\times)", F(m.yn, 6, 1), "}{", F(m.I0 / 1.0e9f, 9, 2), R"(\times10^9}\times)", F(m.ysn, 6, 1),
-           R"(-\frac{)", F(N0, 9, 1), "}{", F(m.An, 9, 1), "}=", F(ss0, 7, 2), R"(N/mm^2$\\[9pt])"});
+           Ffit(N0, 9, 1), R"(\times)", F(m.yn, 6, 1), "}{", Ffit(m.I0 / 1.0e9f, 9, 2), R"(\times10^9}\times)", F(m.ysn, 6, 1),
+           R"(-\frac{)", Ffit(N0, 9, 1), "}{", Ffit(m.An, 9, 1), "}=", F(ss0, 7, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(荷载标准组合下受拉钢筋的拉应力：\\[9pt])");
   const float ssk = (Mk * 1.0e6f - N0 * z) / (As * z) + ss0;
-  rp.book({R"($\sigma_{sk}=\frac{M_k-N_0z}{A_sz}+\sigma_{s0}=\frac{)", F(Mk, 7, 2), R"(\times10^6-)", F(N0, 9, 1),
-           R"(\times)", F(z, 6, 1), "}{", F(As, 7, 1), R"(\times)", F(z, 6, 1), "}+(", F(ss0, 6, 1), ")=", F(ssk, 6, 1),
+  // A bar stress of 1000 N/mm2 and more, far beyond yield, is beyond the
+  // method; a compression (the plate's prestress above the load) in full.
+  if (ssk > 0.0f && !prints(ssk, 5, 1)) return beyond(rp, beyond_output("钢筋应力σsk", ssk)), "";
+  rp.book({R"($\sigma_{sk}=\frac{M_k-N_0z}{A_sz}+\sigma_{s0}=\frac{)", F(Mk, 7, 2), R"(\times10^6-)", Ffit(N0, 9, 1),
+           R"(\times)", Ffit(z, 6, 1), "}{", F(As, 7, 1), R"(\times)", Ffit(z, 6, 1), "}+(", F(ss0, 6, 1), ")=", Ffit(ssk, 6, 1),
            R"(N/mm^2$\\[9pt])"});
 
   // 7. to 10. Crack width (6.2.8).
@@ -471,72 +498,78 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
   rp.book(R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk})"
           R"([1+0.415A_f/(A_s+A_f)]}$\\[9pt])");
   float psi = 1.1f - 0.65f * m.ftk / (rte * ssk * (1.0f + 0.415f * Af / (As + Af)));
-  rp.book({R"($=1.1-0.65\times\frac{)", F(m.ftk, 4, 2), "}{", F(rte, 6, 4), R"(\times)", F(ssk, 5, 1),
-           R"(\times[1+0.415\times)", F(Af, 8, 1), "/(", F(As, 7, 1), "+", F(Af, 7, 1), ")]}=", F(psi, 9, 4),
+  rp.book({R"($=1.1-0.65\times\frac{)", F(m.ftk, 4, 2), "}{", F(rte, 6, 4), R"(\times)", Ffit(ssk, 5, 1),
+           R"(\times[1+0.415\times)", F(Af, 8, 1), "/(", F(As, 7, 1), "+", F(Af, 7, 1), ")]}=", Ffit(psi, 9, 4),
            R"($\\[9pt])"});
-  rp.result({" ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×", F(m.ftk, 4, 2), "/(", F(rte, 6, 4), "×", F(ssk, 5, 1), ")=",
-             F(psi, 6, 4)});
+  rp.result({" ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×", F(m.ftk, 4, 2), "/(", F(rte, 6, 4), "×", Ffit(ssk, 5, 1), ")=",
+             Ffit(psi, 6, 4)});
   psi = basis::clamp_strain_factor(rp, psi);
   rp.book(R"(据GB50608-2020式(6.2.8-3)\\[5pt])");
   const float beta = Af / (As + Af) * ((0.35f * Af / As + 0.05f) * in.DEQ / m.tf - 1.0f);
   rp.book({R"($\beta=\frac{A_f}{A_s+A_f}[(0.35\frac{A_f}{A_s}+0.05)\frac{d_{eq}}{t_f}-1])"
            R"(=\frac{)",
            F(Af, 7, 1), "}{", F(As, 7, 1), "+", F(Af, 7, 1), R"(}[(0.35\times\frac{)", F(Af, 7, 1), "}{", F(As, 7, 1),
-           R"(}+0.05)\frac{)", F(in.DEQ, 6, 2), "}{", F(m.tf, 7, 3), "}-1]=", F(beta, 6, 3), R"($\\[9pt])"});
+           R"(}+0.05)\frac{)", F(in.DEQ, 6, 2), "}{", F(m.tf, 7, 3), "}-1]=", Ffit(beta, 6, 3), R"($\\[9pt])"});
   rp.book(R"(据GB50608-2020式(6.2.8-1)\\[5pt])");
   rp.book(R"($w_{max}=1.5\psi\frac{\sigma_{sk}}{E_s}(1.9c_s+)"
           R"(0.08\frac{d_{eq}}{\rho_{te}})\frac{1}{1+\beta}$\\[9pt])");
   const float wmax = 1.5f * psi * (ssk / Es) * (1.9f * fl(cs) + 0.08f * in.DEQ / rte) / (1.0f + beta);
-  rp.book({R"($=1.5\times)", F(psi, 6, 4), R"(\times\frac{)", F(ssk, 9, 1), "}{", F(Es, 9, 0), R"(}(1.9\times)", I(cs, 2),
-           "+", R"(\frac{0.08\times)", F(in.DEQ, 5, 2), "}{", F(rte, 6, 4), R"(})\frac{1}{1+)", F(beta, 6, 3), "}=",
-           F(wmax, 9, 4), R"(mm$\\[9pt])"});
-  rp.result({" Mk=", F(Mk, 7, 2), "kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=", F(wmax, 9, 4), "mm"});
+  // A crack of a metre is beyond the method; a negative width (the bars in
+  // compression) is printed in full.
+  if (wmax > 0.0f && !prints(wmax, 7, 3)) return beyond(rp, beyond_output("裂缝宽度Wmax/mm", wmax)), "";
+  rp.book({R"($=1.5\times)", Ffit(psi, 6, 4), R"(\times\frac{)", Ffit(ssk, 9, 1), "}{", F(Es, 9, 0), R"(}(1.9\times)", I(cs, 2),
+           "+", R"(\frac{0.08\times)", F(in.DEQ, 5, 2), "}{", F(rte, 6, 4), R"(})\frac{1}{1+)", Ffit(beta, 6, 3), "}=",
+           Ffit(wmax, 9, 4), R"(mm$\\[9pt])"});
+  rp.result({" Mk=", F(Mk, 7, 2), "kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=", Ffit(wmax, 9, 4), "mm"});
 
   // 11. Short-term stiffness.
   rp.book(R"(加固后挠度计算\\[9pt])");
   float Bs = 0;
   if (wmax <= 0.0f) {
     Bs = 0.85f * m.Ec * m.I0;
-    rp.book({R"(要求不出现裂缝构件$B_s=0.85E_cI_0=0.85\times)", F(m.Ec, 9, 0), R"(\times)", F(m.I0 / 1.0e9f, 9, 2),
-             R"(\times10^9=)", F(Bs / 1.0e12f, 9, 2), R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
+    rp.book({R"(要求不出现裂缝构件$B_s=0.85E_cI_0=0.85\times)", F(m.Ec, 9, 0), R"(\times)", Ffit(m.I0 / 1.0e9f, 9, 2),
+             R"(\times10^9=)", Ffit(Bs / 1.0e12f, 9, 2), R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
   } else {
     const float W0 = m.I0 / m.y0;
-    rp.book({R"(换算截面下边缘的截面系数$W_0=I_0/y_0=)", F(m.I0 / 1.0e9f, 9, 2), R"(\times10^9/)", F(m.y0, 7, 1), "=",
-             F(W0 / 1.0e6f, 8, 3), R"(\times10^6mm^3$\\[9pt])"});
+    rp.book({R"(换算截面下边缘的截面系数$W_0=I_0/y_0=)", Ffit(m.I0 / 1.0e9f, 9, 2), R"(\times10^9/)", F(m.y0, 7, 1), "=",
+             Ffit(W0 / 1.0e6f, 8, 3), R"(\times10^6mm^3$\\[9pt])"});
     const bool flange = bf > 0;
     const float gamma = (0.7f + 120.0f / fl(h)) * (flange ? 1.50f : 1.55f);
     rp.book({flange ? R"($\gamma=(0.7+120/h)\times1.50=(0.7+120/)" : R"($\gamma=(0.7+120/h)\times1.55=(0.7+120/)",
              I(h, 4), flange ? R"()\times1.50=)" : R"()\times1.55=)", F(gamma, 7, 2), R"($\\[9pt])"});
     const float Mcr = (m.spc2 + gamma * m.ftk) * W0 / 1.0e6f;
     rp.book({R"($M_{cr}=(\sigma_{pc}+\gamma f_{tk})W_0=()", F(m.spc2, 6, 2), "+", F(gamma, 7, 2), R"(\times)",
-             F(m.ftk, 5, 2), R"()\times)", F(W0 / 1.0e6f, 8, 3), R"(\times10^6=)", F(Mcr, 7, 2), R"(kN\bullet m$\\[9pt])"});
+             F(m.ftk, 5, 2), R"()\times)", Ffit(W0 / 1.0e6f, 8, 3), R"(\times10^6=)", Ffit(Mcr, 7, 2), R"(kN\bullet m$\\[9pt])"});
     const float kcr = Mcr / Mk;
-    rp.book({R"($\kappa_{cr}=M_{cr}/M_k=)", F(Mcr, 7, 2), "/", F(Mk, 7, 2), "=", F(kcr, 6, 3), R"($\\[9pt])"});
+    rp.book({R"($\kappa_{cr}=M_{cr}/M_k=)", Ffit(Mcr, 7, 2), "/", F(Mk, 7, 2), "=", Ffit(kcr, 6, 3), R"($\\[9pt])"});
     const float rho = (As + Af) / (fl(b) * fl(h0));
     rp.book({R"($\rho=(A_s+A_f)/(bh_0)=()", F(As, 8, 1), "+", F(Af, 7, 1), ")/(", I(b, 4), R"(\times)", I(h0, 4), ")=",
-             F(rho, 7, 4), R"($\\[9pt])"});
+             Ffit(rho, 7, 4), R"($\\[9pt])"});
     const float om = (1.0f + 0.21f / (m.aEs * rho)) * (1.0f + 0.45f * gf) - 0.7f;
     rp.book({R"($\omega=[1+0.21/(\alpha_{Es}\rho)](1+0.45\gamma_f)-0.7=[1+0.21/()", F(m.aEs, 5, 3), R"(\times)",
-             F(rho, 7, 4), R"()](1+0.45\times)", F(gf, 5, 2), ")-0.7=", F(om, 7, 3), R"($\\[9pt])"});
+             Ffit(rho, 7, 4), R"()](1+0.45\times)", Ffit(gf, 5, 2), ")-0.7=", Ffit(om, 7, 3), R"($\\[9pt])"});
     Bs = 0.85f * m.Ec * m.I0 / (kcr + (1.0f - kcr) * om);
     rp.book({R"(允许出现裂缝的构件$B_s=\frac{0.85E_cI_0}{\kappa+(1-\kappa)\omega}=\frac{0.85\times)", F(m.Ec, 9, 0),
-             R"(\times)", F(m.I0 / 1.0e9f, 9, 2), R"(\times10^9}{)", F(kcr, 5, 3), "+(1-", F(kcr, 5, 3), R"()\times)",
-             F(om, 7, 3), "}=", F(Bs / 1.0e12f, 9, 2), R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
+             R"(\times)", Ffit(m.I0 / 1.0e9f, 9, 2), R"(\times10^9}{)", Ffit(kcr, 5, 3), "+(1-", Ffit(kcr, 5, 3), R"()\times)",
+             Ffit(om, 7, 3), "}=", Ffit(Bs / 1.0e12f, 9, 2), R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
   }
 
   // 12. Long-term stiffness, theta = 2.
   rp.book(R"(采用荷载标准组合时受弯构件考虑荷载长期作用影响的刚度$B$\\[9pt])");
   const float B = Mk * Bs / (m.Mq * (2.0f - 1.0f) + Mk);
-  rp.book({R"($B=\frac{M_kB_s}{M_q(\theta -1)+M_k}=\frac{)", F(Mk, 9, 2), R"(\times)", F(Bs / 1.0e12f, 9, 2),
-           R"(\times10^{12}}{)", F(m.Mq, 9, 2), R"(\times(2-1)+)", F(Mk, 9, 2), "}=", F(B / 1.0e12f, 9, 2),
+  rp.book({R"($B=\frac{M_kB_s}{M_q(\theta -1)+M_k}=\frac{)", F(Mk, 9, 2), R"(\times)", Ffit(Bs / 1.0e12f, 9, 2),
+           R"(\times10^{12}}{)", F(m.Mq, 9, 2), R"(\times(2-1)+)", F(Mk, 9, 2), "}=", Ffit(B / 1.0e12f, 9, 2),
            R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
 
   // 13. to 15. Deflection, camber and the net deflection.
   rp.book(R"(加固后此简支梁在均布荷载作用下的挠度为：\\[5pt])");
   const float L2 = fl(l) * fl(l);
   const float f1 = 5.0f * Mk * 1.0e6f * L2 / (48.0f * B);
+  // A deflection of a metre and more is beyond the method; a camber of 100 mm
+  // and more is printed in full.
+  if (!prints(f1, 9, 3)) return beyond(rp, beyond_output("挠度f1/mm", f1)), "";
   rp.book({R"($f_1=\frac{5M_kl^2}{48B}=\frac{5\times)", F(Mk, 7, 2), R"(\times10^6\times)", I(l, 6), R"(^2}{48\times)",
-           F(B / 1.0e12f, 7, 3), R"(\times10^{12}}=)", F(f1, 9, 3), R"(mm$\\[9pt])"});
+           Ffit(B / 1.0e12f, 7, 3), R"(\times10^{12}}=)", F(f1, 9, 3), R"(mm$\\[9pt])"});
   rp.result({" 加固后简支梁挠度f1=5Mk×Lo×Lo/(48B)=", F(f1, 9, 3), "mm"});
   const float sfp0 = m.scon - m.sl;
   rp.book({R"(扣除所有预应力损失后碳纤维板的应力：$\sigma_{fp0}=\sigma_{con}-\sigma_l=)", F(sfp0, 7, 1),
@@ -546,22 +579,23 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
   const float fv = acf * sfp0 * Af * L2 * m.y0 / (4.0f * m.Ec * m.I0);
   rp.book({R"($f_v=\alpha_{cf}\frac{\sigma_{fp0}A_fl^2}{4E_cI_0}e=)", F(acf, 4, 2), R"(\times\frac{)", F(sfp0, 7, 1),
            R"(\times)", F(Af, 7, 1), R"(\times)", I(l, 5), R"(^2}{4\times)", F(m.Ec, 9, 0), R"(\times)",
-           F(m.I0 / 1.0e9f, 9, 2), R"(\times10^9}\times)", F(m.y0, 7, 1), "=", F(fv, 7, 4), R"(mm$\\[9pt])"});
-  rp.result({" 预应力引起的梁跨中反拱变形为：fv=", F(fv, 7, 4)});
+           Ffit(m.I0 / 1.0e9f, 9, 2), R"(\times10^9}\times)", F(m.y0, 7, 1), "=", Ffit(fv, 7, 4), R"(mm$\\[9pt])"});
+  rp.result({" 预应力引起的梁跨中反拱变形为：fv=", Ffit(fv, 7, 4)});
   const float f = f1 - fv;
+  if (f > 0.0f && !prints(f, 7, 3)) return beyond(rp, beyond_output("挠度f/mm", f)), "";
   const float Mu = m.Mu / 1.0e6f;
   if (f > 0.0f) {
     const float lf = fl(l) / f;
-    rp.book({R"(扣除反拱后简支梁在均布荷载作用下的挠度为：$f=f_1-f_v=)", F(f, 7, 3), "mm=l/", F(lf, 9, 1),
+    rp.book({R"(扣除反拱后简支梁在均布荷载作用下的挠度为：$f=f_1-f_v=)", Ffit(f, 7, 3), "mm=l/", Ffit(lf, 9, 1),
              R"($\\[9pt])"});
-    rp.result({" 扣除反拱后简支梁在均布荷载作用下的挠度为：f=f1-fv=", F(f, 7, 3), "mm=l/", F(lf, 9, 1)});
-    return line({"Mu=", F(Mu, 9, 2), "kN·m;Wmax=", F(wmax, 7, 3), "mm,l/f=", F(lf, 9, 1)});
+    rp.result({" 扣除反拱后简支梁在均布荷载作用下的挠度为：f=f1-fv=", Ffit(f, 7, 3), "mm=l/", Ffit(lf, 9, 1)});
+    return line({"Mu=", Ffit(Mu, 9, 2), "kN·m;Wmax=", Ffit(wmax, 7, 3), "mm,l/f=", Ffit(lf, 9, 1)});
   }
   // The camber outweighs the deflection: the beam stays cambered, and l/f
   // has no meaning.
-  rp.book({R"(扣除反拱后简支梁在均布荷载作用下的挠度为：$f=f_1-f_v=)", F(f, 7, 3), R"(mm\leq0$,\ 梁跨中上拱\\[9pt])"});
-  rp.result({" 扣除反拱后简支梁在均布荷载作用下的挠度为：f=f1-fv=", F(f, 7, 3), "mm≤0, 梁跨中上拱"});
-  return line({"Mu=", F(Mu, 9, 2), "kN·m;Wmax=", F(wmax, 7, 3), "mm,f=", F(f, 7, 3), "mm≤0,梁跨中上拱"});
+  rp.book({R"(扣除反拱后简支梁在均布荷载作用下的挠度为：$f=f_1-f_v=)", Ffit(f, 7, 3), R"(mm\leq0$,\ 梁跨中上拱\\[9pt])"});
+  rp.result({" 扣除反拱后简支梁在均布荷载作用下的挠度为：f=f1-fv=", Ffit(f, 7, 3), "mm≤0, 梁跨中上拱"});
+  return line({"Mu=", Ffit(Mu, 9, 2), "kN·m;Wmax=", Ffit(wmax, 7, 3), "mm,f=", Ffit(f, 7, 3), "mm≤0,梁跨中上拱"});
 }
 
 }  // namespace
@@ -586,6 +620,9 @@ void QOVPFRP8(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   int scratch = m.a;
   book::TEXFIGPC(rp, 501, m.b, m.h, m.bf, m.hf, 0, scratch, 0, m.Asp, 0.0f);
 
+  // A plate of a metre's width and more is a sheet, beyond the method.
+  if (!prints(m.Bf, 6, 2)) return stop(rp, beyond_output("纤维板宽度Bf/mm", m.Bf));
+
   // 2. to 6. Input, coefficients and the bond length for reference.
   input_block(rp, in, m, gamma_e);
   bond_length(rp, m);
@@ -609,16 +646,18 @@ void QOVPFRP8(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   }
 
   // 8. to 15. Prestress; 8.241 capacity; 8.242 service.
+  // A step stopped on a value beyond the method has closed the report.
   if (!prestress(rp, in, m)) {
-    finish_book(rp, kNoPrestress, 4);
+    if (rp.book_open()) finish_book(rp, kNoPrestress, 4);
     return;
   }
   std::string status;
   if (!capacity(rp, in, m, status)) {
-    finish_book(rp, status, 4);
+    if (rp.book_open()) finish_book(rp, status, 4);
     return;
   }
-  finish_book(rp, service(rp, in, m), 4);
+  const std::string summary = service(rp, in, m);
+  if (rp.book_open()) finish_book(rp, summary, 4);
 }
 
 }  // namespace qov::frp

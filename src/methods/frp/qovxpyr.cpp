@@ -5,6 +5,7 @@
 
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "methods/frp/column_wrap.h"
@@ -66,7 +67,10 @@ struct Block {
   bool confined;
 };
 
-float depth(Report& rp, const Block& k, int b, int h0, float Nn, float fy, float As) {
+// Each of depth, eccentricity and initial_eccentricity leaves in `beyond` the
+// stop message of a value beyond the F7.1 that prints it (an N far beyond what
+// the section carries, or almost nil), without printing it.
+float depth(Report& rp, const Block& k, int b, int h0, float Nn, float fy, float As, std::string& beyond) {
   const char* beta = k.confined ? "0.9" : "0.8";
   if (k.confined) {
     rp.book(R"($x=(\frac{N-f^,_yA^,_s-\frac{\beta_1}{\xi_b-\beta_1}f_yA_s})");
@@ -77,6 +81,10 @@ float depth(Report& rp, const Block& k, int b, int h0, float Nn, float fy, float
   }
   const float x = ((Nn - fy * As) - k.beta1 * fy * As / (k.xib - k.beta1)) * static_cast<float>(h0) /
                   (k.alpha1 * k.fc * static_cast<float>(b) * static_cast<float>(h0) - fy * As / (k.xib - k.beta1));
+  if (!prints(x, 7, 1)) {
+    beyond = beyond_output("受压区高度x/mm", x);
+    return x;
+  }
   rp.book({R"(\indent$=(\frac{)", F(Nn, 12, 1), "-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(-\frac{)", beta, "}{",
            F(k.xib, 5, 3), "-", beta, R"(}\times)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "}{",
            k.confined ? F(k.alpha1, 5, 3) : F(k.alpha1, 4, 2), R"(\times)",
@@ -87,10 +95,14 @@ float depth(Report& rp, const Block& k, int b, int h0, float Nn, float fy, float
 }
 
 float eccentricity(Report& rp, const Block& k, int b, int h0, int a, float x, float Nn, float fy, float As,
-                   int seismic, float gammaRE) {
+                   int seismic, float gammaRE, std::string& beyond) {
   const float e = (k.alpha1 * k.fc * static_cast<float>(b) * x * (static_cast<float>(h0) - 0.5f * x) +
                    fy * As * static_cast<float>(h0 - a)) /
                   (gammaRE * Nn);
+  if (!prints(e, 7, 1)) {
+    beyond = beyond_output("偏心距e/mm", e);
+    return e;
+  }
   const char* fcc = k.confined ? "f_{cc}" : "f_c";
   rp.book({R"($e=\frac{\alpha_1)", fcc, R"(bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{)",
            seismic == 1 ? R"(\gamma_{RE}N)" : "N", R"(}$\\[9pt])"});
@@ -111,8 +123,12 @@ float eccentricity(Report& rp, const Block& k, int b, int h0, int a, float x, fl
 
 // ei = e - h/2 + a, and e0: ei less ea, nil (an axial check advised) when
 // |ei| is below ea; a negative ei is reverse bending.
-float initial_eccentricity(Report& rp, float e, int h, int a, float ea) {
+float initial_eccentricity(Report& rp, float e, int h, int a, float ea, std::string& beyond) {
   float ei = e - static_cast<float>(h) / 2.0f + static_cast<float>(a);
+  if (!prints(ei, 7, 1)) {
+    beyond = beyond_output("偏心距ei/mm", ei);
+    return ei;
+  }
   rp.book({R"($e_i=e-h/2+a_s=)", F(e, 7, 1), "-", I(h, 4), "/2+", I(a, 3), "=", F(ei, 7, 1), R"(mm$\\[9pt])"});
   if (ei < 0.0f) {
     ei = -ei;
@@ -194,6 +210,8 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   // 3. GB50011-2010 5.4.2: gamma_RE 0.75 below an axial-load ratio of 0.15, 0.8 above.
   float gammaRE = 1.0f;
   if (in.KDZ == 1) {
+    // An axial ratio of 100 and more, beyond its F5.2, is beyond the method.
+    if (!prints(n, 5, 2)) return stop(rp, beyond_output("轴压比n", n));
     gammaRE = n >= 0.15f ? 0.8f : 0.75f;
     rp.book({R"(抗震设计,\ $n=\frac{N}{f_cbh}=\frac{)", F(Nn, 12, 0), "}{", F(fc, 4, 1), R"(\times)", I(b, 4),
              R"(\times)", I(h, 4), "}=", F(n, 5, 2),
@@ -226,13 +244,20 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   // 6-9. The existing column's moment with N.
   rp.book(R"(②计算截面受压区高度\\[9pt])");
   Block plain{alpha1, fc, 0.8f, xib, false};
-  float x = depth(rp, plain, b, h0, Nn, fy, As);
+  std::string beyond;
+  float x = depth(rp, plain, b, h0, Nn, fy, As, beyond);
+  if (!beyond.empty()) return stop(rp, beyond);
   rp.book(R"(③计算偏心距$e_0$\\[9pt])");
-  float e = eccentricity(rp, plain, b, h0, a, x, Nn, fy, As, in.KDZ, gammaRE);
-  float e0 = initial_eccentricity(rp, e, h, a, ea);
+  float e = eccentricity(rp, plain, b, h0, a, x, Nn, fy, As, in.KDZ, gammaRE, beyond);
+  if (!beyond.empty()) return stop(rp, beyond);
+  float e0 = initial_eccentricity(rp, e, h, a, ea, beyond);
+  if (!beyond.empty()) return stop(rp, beyond);
+  // e0 is printed F6.1 here, the moment F9.2 with the wrapped column's.
+  if (!prints(e0, 6, 1)) return stop(rp, beyond_output("偏心距e0/mm", e0));
   rp.book(R"(④计算弯矩$M$\\[9pt])");
   in.XMU = Nn * e0;
   const float Mu1 = in.XMU / 1.0e6f;
+  if (!prints(Mu1, 9, 2)) return stop(rp, beyond_output("原柱受弯承载力Mu0/kN·m", Mu1));
   rp.book({R"($M=Ne_0=)", F(Nn, 12, 0), R"(\times)", F(e0, 6, 1), "=", F(in.XMU, 16, 0), "=", F(Mu1, 12, 2),
            R"(kN\bullet m$\\[9pt])"});
   rp.result({" x=", F(x, 8, 2), "mm; e=", F(e, 8, 2), "mm; e0=", F(e0, 8, 2), "mm; M=", F(Mu1, 12, 2), " kN-m"});
@@ -241,10 +266,10 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   rp.book(R"(计算加固后柱受弯承载力\\[9pt])");
   rp.book(R"(①柱长细比检验\\[9pt])");
   float epsk = 0;
-  std::string stop;
+  std::string reason;
   if (!wrap_slenderness(rp, in.LO, Fw(bs, 6, 0), static_cast<float>(in.LO) / bs, in.JXW, Ef, ffk, epsk,
-                        stop)) {
-    finish_book(rp, stop, 0);
+                        reason)) {
+    finish_book(rp, reason, 0);
     return;
   }
 
@@ -270,7 +295,7 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   const float epsccu = 0.0033f + 0.6f * kse * std::pow(betaj, 0.8f) * std::pow(eps, 1.45f);
   rp.book(R"(③复材约束混凝土的极限压应变设计值：\\[9pt])");
   rp.book({R"($\epsilon_{cc,u}=0.0033+0.6k_{s\epsilon }\beta_j^{0.8}\epsilon_{ru}^{1.45}=0.0033+0.6\times)",
-           F(kse, 7, 3), R"(\times)", F(betaj, 7, 3), R"(^{0.8}\times)", F(eps, 9, 6), "^{1.45}=", F(epsccu, 9, 5),
+           F(kse, 7, 3), R"(\times)", Ffit(betaj, 7, 3), R"(^{0.8}\times)", F(eps, 9, 6), "^{1.45}=", F(epsccu, 9, 5),
            R"($\\[9pt])"});
   rp.book(R"(复材约束加固混凝土偏压构件矩形应力图系数：\\[9pt])");
   alpha1 = 1.17f - 0.2f * fcc / fc;
@@ -284,13 +309,17 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   // 13. The wrapped column's moment with N.
   rp.book(R"(④计算截面受压区高度\\[9pt])");
   Block confined{alpha1, fcc, 0.9f, xib, true};
-  x = depth(rp, confined, b, h0, Nn, fy, As);
+  x = depth(rp, confined, b, h0, Nn, fy, As, beyond);
+  if (!beyond.empty()) return stop(rp, beyond);
   rp.book(R"(⑤计算偏心距$e_0$\\[9pt])");
-  e = eccentricity(rp, confined, b, h0, a, x, Nn, fy, As, in.KDZ, gammaRE);
-  e0 = initial_eccentricity(rp, e, h, a, ea);
+  e = eccentricity(rp, confined, b, h0, a, x, Nn, fy, As, in.KDZ, gammaRE, beyond);
+  if (!beyond.empty()) return stop(rp, beyond);
+  e0 = initial_eccentricity(rp, e, h, a, ea, beyond);
+  if (!beyond.empty()) return stop(rp, beyond);
   rp.book(R"(⑥计算弯矩$M$\\[9pt])");
   in.XMU = Nn * e0;
   const float Mu = in.XMU / 1.0e6f;
+  if (!prints(Mu, 9, 2)) return stop(rp, beyond_output("加固后受弯承载力Mu/kN·m", Mu));
   rp.book({R"($M=Ne_0=)", F(in.ZL, 12, 0), R"(\times)", F(e0 / 1000.0f, 8, 4), "=", F(Mu, 12, 2),
            R"(kN\bullet m$\\[9pt])"});
   rp.result({" x=", F(x, 8, 2), "mm; e=", F(e, 8, 2), "mm; e0=", F(e0, 8, 2), "mm; M=", F(Mu, 12, 2), " kN-m"});

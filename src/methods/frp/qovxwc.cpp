@@ -6,6 +6,7 @@
 #include "basis/cpjfh.h"
 #include "basis/materials.h"
 #include "basis/second_order.h"
+#include "basis/output_limits.h"
 #include "basis/stability.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
@@ -74,9 +75,10 @@ float wrapped_magnifier(Report& rp, const WrappedCircleInput& in, float fc, floa
   rp.book({"$l_0/h=", F(ratio, 6, 2), R"(>[l_0/h]$,\ 按GB50608-2020第5.4.14条计算$\eta$\\[9pt])"});
   float zeta1 = 0.8f * fcc * A / Nn;
   const std::string z1 = line({R"($\zeta_1=0.8f_{cc}A/N=0.8\times)", F(fcc, 7, 2), R"(\times)", F(A, 12, 0), "/",
-                               F(Nn, 12, 1), "=", F(zeta1, 7, 3), "$"});
+                               F(Nn, 12, 1), "=", Ffit(zeta1, 7, 3), "$"});
   const std::string z1r = line({" ζ1=0.8×Fcc×A/N=0.8×", F(fcc, 7, 2), "×", F(A, 11, 1), "/", F(Nn, 12, 1), "=",
-                                F(zeta1, 7, 3)});
+                                Ffit(zeta1, 7, 3)});
+  // Before it is held to 1.0: in full (a small N on a large section).
   if (zeta1 > 1.0f) {
     zeta1 = 1.0f;
     rp.book(z1 + R"($>1.0$,\ 取$\zeta_1=1.0$\\[9pt])");
@@ -95,14 +97,18 @@ float wrapped_magnifier(Report& rp, const WrappedCircleInput& in, float fc, floa
     rp.result(" ζ2>1.0, 取 ζ2=1.0");
     rp.book(R"($\zeta_2>1.0$,\ 取$\zeta_2=1.0$\\[9pt])");
   }
-  // GB50608-2020 (5.4.6-1) with k_s_epsilon = 1 for a circle.
+  // GB50608-2020 (5.4.6-1) with k_s_epsilon = 1 for a circle; a stiff wrap
+  // of a thin column gives beta_j of 100 and more, printed in full.
   const float epsccu = 0.0033f + 0.6f * std::pow(betaj, 0.8f) * std::pow(eps, 1.45f);
   rp.book({R"(由式(5.4.6-1),\ $\epsilon_{ccu}=0.0033+0.6k_{s\epsilon}\beta_j^{0.8}\epsilon_{ru}^{1.45})"
            R"(=0.0033+0.6\times1\times)",
-           F(betaj, 6, 3), R"(^{0.8}\times)", F(eps, 9, 6), "^{1.45}=", F(epsccu, 9, 6), R"($\\[9pt])"});
+           Ffit(betaj, 6, 3), R"(^{0.8}\times)", F(eps, 9, 6), "^{1.45}=", F(epsccu, 9, 6), R"($\\[9pt])"});
   rp.result({" 由式(5.4.6-1), εccu=0.0033+0.6k_{sε}βj^{0.8}εru^{1.45}=", F(epsccu, 9, 6)});
   const float eta = 1.0f + (1.25f * epsccu + 0.0017f) * static_cast<float>(h0) * ratio * ratio * zeta1 * zeta2 /
                                (8.3f * ei);
+  // A magnifier of 10 and more (a column far too slender for its load) is
+  // beyond the method: the caller stops with it named.
+  if (!prints(eta, 5, 3)) return eta;
   rp.book({R"($\eta=1+\frac{1.25\epsilon_{ccu}+0.0017}{8.3e_i}h_0(\frac{l_0}{h})^2\zeta_1\zeta_2)"
            R"(=1+\frac{1.25\times)",
            F(epsccu, 9, 6), R"(+0.0017}{8.3\times)", F(ei, 7, 1), R"(}\times)", I(h0, 5), R"(\times(\frac{)",
@@ -131,6 +137,10 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   // 2. The input.
   float Ef = 0, ffk = 0;
   echo_input(rp, in, fc, fy, Ef, ffk);
+  // Bars whose centre lies at or beyond the column's axis (r_s = D/2 - a not
+  // above 0) give a negative lever arm and a negative capacity.
+  if (2 * a >= D)
+    return stop(rp, "错误！纵筋中心至截面近边距离a=" + std::to_string(a) + "mm，不小于半径D/2，无法计算！");
 
   // 3. GB50011-2010 5.4.2: the seismic check as the moment times gamma_RE.
   if (in.KDZ == 1) {
@@ -150,7 +160,11 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   // section: the demand is its size.
   const float Mm = std::fabs(in.XM), M = Mm * 1.0e6f;
 
-  // 4. The existing section (GB50010-2010 Appendix E.0.4).
+  // 4. The existing section (GB50010-2010 Appendix E.0.4). A squash load
+  // A fc + fy As of 10^6 kN and more (a section of metres in C80, or bars of
+  // square metres) is beyond the F9.2 that prints the resistances.
+  const auto squash = [&](float f) { return (A * f + fy * As) / 1000.0f; };
+  if (!prints(squash(fc), 9, 2)) return stop(rp, beyond_output("截面承载力A×Fc+Fy×As/kN", squash(fc)));
   float emax = 0;
   RCCPJFH(rp, a, D, in.KDZ, fc, fy, in.ZL, As, emax);
   if (!(Nn > 0.0f)) {  // reported by RCCPJFH
@@ -161,14 +175,18 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   // 5. Second-order effect of the existing column (GB50010-2010 6.2.4).
   const float e2 = Mm * 1000.0f / in.ZL;
   const float ea = basis::additional_eccentricity(fD);
+  // An eccentricity of 100 m and more (a moment on almost no axial force) is
+  // beyond the F7.1 of e_i: the column is a beam.
+  if (!prints(e2 + ea, 7, 1)) return stop(rp, beyond_output("偏心距ei=e2+ea/mm", e2 + ea));
   rp.book({R"($e_2=M_m/N=)", F(Mm, 9, 2), R"(\times10^3/)", F(in.ZL, 9, 2), "=", F(e2, 9, 1), R"(mm$\\[9pt])"});
   rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(D, 4), R"(}{30},\ 20\}=)", F(ea, 7, 1), R"(mm$\\[9pt])"});
   float zetac = basis::zeta_c_of_force(fc, A, Nn);
   const basis::OwnDeflection own =
       basis::own_deflection(zetac, static_cast<float>(lc), fD, static_cast<float>(h0), e2 + ea);
   const std::string zc = line({R"($\zeta_c=\frac{0.5f_cA_c}{N}=\frac{0.5\times)", F(fc, 6, 3), R"(\times)", F(A, 12, 0),
-                               "}{", F(Nn, 12, 0), "}=", F(zetac, 10, 3), "$"});
-  const std::string zcr = line({" ζc=0.5×Fc×Ac/N=", F(zetac, 8, 3)});
+                               "}{", F(Nn, 12, 0), "}=", Ffit(zetac, 10, 3), "$"});
+  // Before it is held to 1.0: in full (a small N on a large section).
+  const std::string zcr = line({" ζc=0.5×Fc×Ac/N=", Ffit(zetac, 8, 3)});
   if (zetac > 1.0f) {
     zetac = own.zeta;
     rp.book(zc + R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
@@ -179,6 +197,8 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   }
   const float ratio = static_cast<float>(lc) / fD;
   const float etans = own.eta_ns;
+  // A magnifier of 10 and more: a column far too slender for the method.
+  if (!prints(etans, 5, 3)) return stop(rp, beyond_output("弯矩增大系数ηns", etans));
   rp.book(R"($\eta_{ns}=1+\frac{1}{1300(e_2+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
   rp.book({R"(\indent$=1+\frac{1}{1300\times()", F(e2, 9, 1), "+", F(ea, 6, 1), ")/", I(h0, 4), R"(}(\frac{)",
            I(lc, 7), "}{", I(D, 4), R"(})^2\times)", F(zetac, 5, 3), "=", F(etans, 5, 3), R"($\\[9pt])"});
@@ -187,6 +207,8 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
 
   // 6. The existing column's capacity for the end moment; a section that
   // cannot carry N at all (emax = 0, reported above) carries none.
+  // An eccentricity of 10 km and more (N almost nil) is beyond its F9.1.
+  if (!prints(emax, 9, 1)) return stop(rp, beyond_output("原柱最大偏心距emax/mm", emax));
   if (emax > 0.0f) {
     const float e2max = (emax - ea) / etans, M2max = Nn * e2max;
     rp.book({R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()", F(emax, 9, 1), "-", F(ea, 5, 1), ")/",
@@ -208,9 +230,9 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   rp.book(R"(加固计算：\\[9pt])");
   rp.book(R"(1、柱长细比检验\\[9pt])");
   float epsk = 0;
-  std::string stop;
-  if (!wrap_slenderness(rp, lc, Iw(D, 5), ratio, in.JXW, Ef, ffk, epsk, stop)) {
-    finish_book(rp, stop, 0);
+  std::string reason;
+  if (!wrap_slenderness(rp, lc, Iw(D, 5), ratio, in.JXW, Ef, ffk, epsk, reason)) {
+    finish_book(rp, reason, 0);
     return;
   }
 
@@ -227,8 +249,9 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   const float fcc = confined_strength(rp, fc, Ef, in.TF, R, 1.0f, betaj, eps, false);
 
   // 9. The wrapped section.
+  if (!prints(squash(fcc), 9, 2)) return stop(rp, beyond_output("截面承载力A×Fcc+Fy×As/kN", squash(fcc)));
   if (!RCCPJFHX(rp, a, D, in.KDZ, fcc, fy, in.ZL, As, emax)) {
-    finish_book(rp, "二分法迭代求不出α，无法计算！", 0);
+    if (rp.book_open()) finish_book(rp, "二分法迭代求不出α，无法计算！", 0);
     return;
   }
 
@@ -236,6 +259,7 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   float M2max = 0.0f;
   if (emax > 0.0f) {
     const float eta = wrapped_magnifier(rp, in, fc, fcc, A, Nn, epsk, eps, betaj, e2 + ea);
+    if (!prints(eta, 5, 3)) return stop(rp, beyond_output("弯矩增大系数η", eta));
     const float e2max = (emax - ea) / eta;
     M2max = Nn * e2max;
     rp.book({R"(加固后柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta=()", F(emax, 9, 1), "-", F(ea, 5, 1), ")/",

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
+#include "methods/frp/finish_book.h"
 #include "platform/line.h"
 
 namespace qov::frp {
@@ -133,8 +135,14 @@ bool RCCPJFHX(Report& rp, const int& a, const int& D, const int& /*flag*/, const
   rp.book({"$=", F(Mu / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
   rp.result({" α=", F(alpha, 6, 4)});
 
-  // 8. The largest eccentricity.
+  // 8. The largest eccentricity; one of 10 km and more (N almost nil on the
+  // section) is beyond the F9.1 that prints it and the method.
   emax = Mu / Nn;
+  if (!basis::prints(emax, 9, 1)) {
+    stop(rp, basis::beyond_output("最大偏心距emax/mm", emax));
+    emax = 0.0f;
+    return false;
+  }
   rp.book(R"(偏安全取$e_1=e_2$则\\[9pt])");
   rp.book({R"($e_{max}(=\eta e_2+e_a)=M_{max}/N=)", F(Mu / 1.0e6f, 12, 1), R"(\times10^6/)", F(Nn, 12, 0), "=",
            F(emax, 9, 1), R"(mm$\\[9pt])"});

@@ -19,7 +19,8 @@ float CALZLKX(const float& alpha, const float& P, const float& Q);
 // file, the capacity to the status line. A section that cannot carry N even
 // wholly compressed gives emax = 0 (reported). False, with emax = 0 and the
 // reason in both files and the status line, when the halving of alpha does
-// not come within 200 N of N in its bounded number of steps.
+// not come within 200 N of N in its bounded number of steps; false too, with
+// the calculation stopped (both files closed), when emax is beyond its F9.1.
 bool RCCPJFHX(Report& rp, const int& a, const int& D, const int& flag, const float& fcc,
               const float& fy, const float& N, const float& As, float& emax);
 

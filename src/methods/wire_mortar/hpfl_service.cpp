@@ -29,8 +29,8 @@ float effective_ratio(Report& rp, float As, int b1, int h1, const char* book_hea
   // A strengthened section wider or deeper than 9999 mm in full.
   float rte = As / (0.5f * static_cast<float>(b1) * static_cast<float>(h1));
   rp.book({book_head, basis::Ffit(As, 7, 1), "}{", R"(0.5\times)", basis::Ifit(b1, 4), R"(\times)", basis::Ifit(h1, 4), "}=",
-           F(rte, 7, 4), R"($\\[9pt])"});
-  rp.result({result_head, basis::Ffit(As, 7, 1), "/[0.5×", basis::Ifit(b1, 4), "×", basis::Ifit(h1, 4), "]=", F(rte, 7, 4)});
+           basis::Ffit(rte, 7, 4), R"($\\[9pt])"});
+  rp.result({result_head, basis::Ffit(As, 7, 1), "/[0.5×", basis::Ifit(b1, 4), "×", basis::Ifit(h1, 4), "]=", basis::Ffit(rte, 7, 4)});
   rte = basis::clamp_effective_ratio(rp, rte);
   return rte;
 }
@@ -38,12 +38,13 @@ float effective_ratio(Report& rp, float As, int b1, int h1, const char* book_hea
 float strain_factor(Report& rp, float ftk, float rte, float ssq) {
   float psi = 0.0f;
   if (ssq > 0.0f || ssq < 0.0f) {
-    // Before it is held to 0.2 .. 1.0: in full.
+    // Before it is held to 0.2 .. 1.0: in full (rho_te too, of bars of many
+    // times the section).
     psi = 1.1f - 0.65f * ftk / (rte * ssq);
     rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)",
-             F(ftk, 4, 2), "}{", F(rte, 6, 4), R"(\times)", F(ssq, 5, 1), "}=", basis::Ffit(psi, 9, 4),
+             F(ftk, 4, 2), "}{", basis::Ffit(rte, 6, 4), R"(\times)", F(ssq, 5, 1), "}=", basis::Ffit(psi, 9, 4),
              R"($\\[9pt])"});
-    rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×", F(ftk, 4, 2), "/(", F(rte, 6, 4), "×",
+    rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×", F(ftk, 4, 2), "/(", basis::Ffit(rte, 6, 4), "×",
                F(ssq, 5, 1), ")=", basis::Ffit(psi, 9, 4)});
   }
   return basis::clamp_strain_factor(rp, psi);
@@ -51,10 +52,10 @@ float strain_factor(Report& rp, float ftk, float rte, float ssq) {
 
 float long_term_factor(Report& rp, float rho_p, float rho) {
   const float ratio = rho_p / rho;
-  // Before rho'/rho > 1 holds it to 1.6: in full.
+  // Before rho'/rho > 1 holds it to 1.6: in full, and rho' with it.
   float theta = 1.6f + 0.4f * (1.0f - ratio);
-  rp.book({R"($\theta=1.6+0.4(1-\frac{\rho^,}{\rho})=1.6+0.4(1-\frac{)", F(rho_p, 6, 4), "}{",
-           F(rho, 6, 4), "})=", basis::Ffit(theta, 5, 3), R"($\\[9pt])"});
+  rp.book({R"($\theta=1.6+0.4(1-\frac{\rho^,}{\rho})=1.6+0.4(1-\frac{)", basis::Ffit(rho_p, 6, 4), "}{",
+           basis::Ffit(rho, 6, 4), "})=", basis::Ffit(theta, 5, 3), R"($\\[9pt])"});
   rp.result({" ρ\"/ρ=", basis::Ffit(ratio, 6, 3), " θ=", basis::Ffit(theta, 5, 3)});
   if (ratio > 1.0f) {
     theta = 1.6f;

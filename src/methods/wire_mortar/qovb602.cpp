@@ -7,10 +7,13 @@
 //     C = e D - 0.8 alpha1 fc b h eps_cu, e = eps_rw0 + eps_cu,
 //     D = fy (As - A's) (less the flange overhang when the zone is below it);
 //   then x and Mu (13.2.3-1), held to 1.4 Mu0.
+// Moments of 10^4 kN m and more (a large girder) and a depth x far below 2a'
+// (compression bars of many times the tension bars) are printed in full.
 #include "methods/wire_mortar/qovb602.h"
 
 #include <cmath>
 
+#include "basis/output_limits.h"
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
 #include "basis/coefficients.h"
@@ -46,11 +49,11 @@ float BMMU(Report& rp, const MeshSection& s, std::string& summary) {
   const std::string gra_tex = seismic ? line({F(s.gra, 6, 4), R"(\times)"}) : std::string();
   rp.result({" x=[", F(s.fy, 4, 0), "×(", F(s.As, 7, 1), "-", F(s.Asp, 7, 1), ")+", gra_times,
              F(s.eta, 4, 2), "×", F(s.psi, 4, 2), "×", F(s.frw, 5, 0), "×", F(s.Arw, 8, 2), "]/(",
-             F(s.alpha1, 4, 2), "×", F(s.fc, 4, 1), "×", I(s.b, 4), ")=", F(x, 7, 1), "mm"});
+             F(s.alpha1, 4, 2), "×", F(s.fc, 4, 1), "×", I(s.b, 4), ")=", basis::Ffit(x, 7, 1), "mm"});
   rp.book({R"($x=\frac{)", F(s.fy, 4, 0), R"(\times()", F(s.As, 7, 1), "-", F(s.Asp, 7, 1), ")+",
            gra_tex, F(s.eta, 4, 2), R"(\times)", F(s.psi, 4, 2), R"(\times)", F(s.frw, 5, 0),
            R"(\times)", F(s.Arw, 8, 2), "}{", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1),
-           R"(\times)", I(s.b, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
+           R"(\times)", I(s.b, 4), "}=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
   // 2. Depth limit 0.85 xi_b h0.
   const float xlim = 0.85f * s.xib * h0;
   if (x <= xlim) {
@@ -75,7 +78,7 @@ float BMMU(Report& rp, const MeshSection& s, std::string& summary) {
     rp.book({"$=", F(s.fy, 4, 0), R"(\times)", F(s.As, 8, 1), R"(\times()", I(h0, seismic ? 5 : 4),
              "-", I(s.ap, 4), ")+", gra_tex, F(s.eta, 4, 2), R"(\times)", F(s.psi, 7, 3),
              R"(\times)", F(s.frw, 7, 0), R"(\times)", F(s.Arw, 7, 2), R"(\times()", I(s.h, 4), "-",
-             I(s.ap, 3), ")=", F(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
+             I(s.ap, 3), ")=", basis::Ffit(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
   } else {
     // 4. Moments about the soffit, where the mesh lies (13.2.3-1).
     rp.book(R"(由GB50367-2013式(13.2.3-1)\\[9pt])");
@@ -84,7 +87,7 @@ float BMMU(Report& rp, const MeshSection& s, std::string& summary) {
           s.fy * s.As * (s.h - h0)) / g;
     const std::string terms =
         line({F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)",
-              F(x, 7, 1), R"(\times()", I(s.h, 4), "-", F(x, 7, 1), "/2)+", F(s.fy, 4, 0),
+              basis::Ffit(x, 7, 1), R"(\times()", I(s.h, 4), "-", basis::Ffit(x, 7, 1), "/2)+", F(s.fy, 4, 0),
               R"(\times)", F(s.Asp, 7, 1), R"(\times()", I(s.h, 4), "-", I(s.ap, 3), ")"});
     const std::string last = line({"$-", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()",
                                    I(s.h, 4), "-", F(static_cast<float>(h0), 7, 1), ")"});
@@ -92,16 +95,16 @@ float BMMU(Report& rp, const MeshSection& s, std::string& summary) {
       rp.result({" MuE=[α1Fcbx(h-x/2)+F", kQ, "yA", kQ, "s(h-a", kQ, ")-FyAs(h-h0)]/γRa"});
       rp.book(R"($M_{uE}=[\alpha_1f_c b x(h-x/2)+f^,_yA^,_s(h-a^,)-f_yA_s(h-h_0)]/\gamma_{Ra}$\\[9pt])");
       rp.book("$=[" + terms + R"($\\[9pt])");
-      rp.book({last, "]/", F(s.gra, 6, 4), "=", F(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.book({last, "]/", F(s.gra, 6, 4), "=", basis::Ffit(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
     } else {
       rp.result({" Mu=α1Fcbx(h-x/2)+F", kQ, "yA", kQ, "s(h-a", kQ, ")-FyAs(h-h0)"});
       rp.book(R"($M_u=\alpha_1f_c b x(h-x/2)+f^,_yA^,_s(h-a^,)-f_yA_s(h-h_0)$\\[9pt])");
       rp.book("$=" + terms + R"($\\[9pt])");
-      rp.book({last, "=", F(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.book({last, "=", basis::Ffit(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
     }
   }
-  rp.result({" =", F(Mu / 1e6, 7, 2), "kN·m"});
-  summary = line({"x=", F(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 8, 2), "kN·m"});
+  rp.result({" =", basis::Ffit(Mu / 1e6, 7, 2), "kN·m"});
+  summary = line({"x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
   return Mu;
 }
 
@@ -154,7 +157,7 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   rp.book(R"(\begin{tabbing})");
   float gra = 1.0f;
   basis::DEFMGRA(rp, in.KDZ, in.LABC, 1, gra);
-  rp.book({R"(\hspace{4em}\=\ 加固前原作用弯矩标准值$M_{0k}=)", F(M0k, 7, 2),
+  rp.book({R"(\hspace{4em}\=\ 加固前原作用弯矩标准值$M_{0k}=)", basis::Ffit(M0k, 7, 2),
            R"(kN\bullet m$\\[9pt])"});
   rp.book(M0k >= 0.01f ? R"(\>考虑二次受力影响。\\)" : R"(\>不计二次受力影响。\\)");
   rp.book(R"(\end{tabbing})");
@@ -188,16 +191,16 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   if (in.KDZ == 1 && (in.LABC == 1 || in.LABC == 2)) {
     basis::BMMU0AB(rp, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over, As, Asp, x0, Mu0);
     F_flag = flanged && x0 > hf ? 1 : 0;
-    rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", F(Mu0 / 1e6, 8, 2), "kN·m"});
+    rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", basis::Ffit(Mu0 / 1e6, 8, 2), "kN·m"});
   } else {
     basis::BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, F_flag,
                  over, gb50608, As, Asp, fc, x0, Mu0);
     if (in.KDZ == 1) {
       const float Mu0E = Mu0 / 0.75f;
-      rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", F(Mu0 / 1e6, 8, 2), "/0.75=",
-               F(Mu0E / 1e6, 8, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", F(Mu0 / 1e6, 8, 2), "/0.75=",
-                 F(Mu0E / 1e6, 8, 2), "kN·m"});
+      rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", basis::Ffit(Mu0 / 1e6, 8, 2), "/0.75=",
+               basis::Ffit(Mu0E / 1e6, 8, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", basis::Ffit(Mu0 / 1e6, 8, 2), "/0.75=",
+                 basis::Ffit(Mu0E / 1e6, 8, 2), "kN·m"});
       Mu0 = Mu0E;
     }
   }
@@ -233,8 +236,10 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
     rp.book({R"(查GB50367-2013表13.2.4,\ 得$\alpha_{rw}=)", F(arw, 5, 3),
              R"($,\ 再由GB50367-2013式(13.2.4)\\[9pt])"});
     eps0 = arw * M0k * 1e6f / (Es * As * h0);
+    // A strain of 10 and more (bars of almost no area) is beyond the method.
+    if (!basis::prints(eps0, 7, 5)) return stop(rp, basis::beyond_output("初始应变εf0", eps0));
     rp.book(R"($\epsilon_{rw,0}=\frac{\alpha_{rw}M_{0k}}{E_sA_sh_0}=$)");
-    rp.book({R"($\frac{)", F(arw, 5, 3), R"(\times)", F(M0k, 7, 2), R"(\times10^6}{)",
+    rp.book({R"($\frac{)", F(arw, 5, 3), R"(\times)", basis::Ffit(M0k, 7, 2), R"(\times10^6}{)",
              F(Es, 7, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(h0, 4), "}=", F(eps0, 7, 5),
              R"($\\[9pt])"});
     rp.result({" 考虑二次受力，εf0=α1×M0k/(Es×As×H0)=", F(eps0, 10, 8)});
@@ -296,8 +301,9 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   rp.result({" 再次解方程A=1; B=", F(B, 12, 0), "; C=", F(C, 15, 0), "; Sq=", F(sq, 15, 1)});
   float psi = (sq - B) / 2;
   rp.book({R"($\psi_{rw}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", F(B, 8, 1), R"()+\sqrt{()",
-           F(B, 8, 1), R"()^2-4\times()", F(C, 11, 0), ")}}{2}=", F(psi, 7, 3), R"($\\[9pt])"});
-  rp.result({" ψrw=", F(psi, 5, 3), ",取不大于1"});
+           F(B, 8, 1), R"()^2-4\times()", F(C, 11, 0), ")}}{2}=", basis::Ffit(psi, 7, 3), R"($\\[9pt])"});
+  // Before it is held to 1: in full.
+  rp.result({" ψrw=", basis::Ffit(psi, 5, 3), ",取不大于1"});
   // Both roots negative (C > 0): the initial strain of the bars is so large
   // that the concrete crushes before the mesh takes any tension; a negative
   // psi_rw would put the mesh in compression and lower the capacity.
@@ -338,15 +344,15 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
     rp.book(R"($M_u=\alpha_1f_c b x(h-x/2)+\alpha_1f_c(b^,_f-b)h^,_f(h-h^,_f/2)+)"
             R"(f^,_yA^,_s(h-a^,)-f_yA_s(h-h_0)$\\[9pt])");
     rp.book({"$=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
-             F(x, 7, 1), R"(\times()", I(h, 4), "-", F(x, 7, 1), R"(/2)$\\[9pt])"});
+             basis::Ffit(x, 7, 1), R"(\times()", I(h, 4), "-", basis::Ffit(x, 7, 1), R"(/2)$\\[9pt])"});
     rp.book({"$+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
              R"()\times)", I(hf, 4), R"(\times()", I(h, 4), "-", I(hf, 4), R"(/2)$\\[9pt])"});
     rp.book({"$+", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(h, 4), "-", I(ap, 3),
              ")-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h, 4), "-",
-             F(static_cast<float>(h0), 7, 1), ")=", F(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
-    rp.result({" =", F(Mu / 1e6, 7, 2), "kN·m"});
-    rp.result({" x=", F(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 12, 2), "kN·m"});
-    summary = line({"x=", F(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 12, 2), "kN·m"});
+             F(static_cast<float>(h0), 7, 1), ")=", basis::Ffit(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
+    rp.result({" =", basis::Ffit(Mu / 1e6, 7, 2), "kN·m"});
+    rp.result({" x=", basis::Ffit(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 12, 2), "kN·m"});
+    summary = line({"x=", basis::Ffit(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 12, 2), "kN·m"});
   } else {
     rp.book(R"(判断是第一还是第二类T形梁\\[9pt])");
     const float L = a1 * fc * bf * hf + fy * Asp, R = fy * As + mesh;
@@ -368,13 +374,13 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
                  "×", F(psi, 5, 3), "×", F(frw, 5, 0), "×", F(Arw, 7, 1), "-", F(a1, 4, 2), "×",
                  F(fc, 4, 1), "×(", I(bf, 4), "-", I(b, 4), ")×", I(hf, 3), "]/(", F(a1, 4, 2),
                  "×", F(fc, 4, 1), "×", I(b, 4), ")"});
-      rp.result({" =", F(x, 7, 1), "mm"});
+      rp.result({" =", basis::Ffit(x, 7, 1), "mm"});
       rp.book({R"($=\frac{)", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1), ")+",
                F(eta, 4, 2), R"(\times)", F(psi, 5, 3), R"(\times)", F(frw, 5, 0), R"(\times)",
                F(Arw, 7, 2), "-", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4),
                "-", I(b, 4), R"()\times)", I(hf, 4), "}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
                R"(\times)", I(b, 4), R"(}$\\[9pt])"});
-      rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});
+      rp.book({"$=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
       const float xb = xib * h;
       if (x > xb) {
         // A second-type T section whose zone is deeper than xi_b h has no
@@ -408,32 +414,32 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
                R"(\times()", I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 4), R"(\times()",
                I(h, 4), "-", I(hf, 4), R"(/2)$\\[9pt])"});
       rp.book({R"(\indent$+)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
-               R"(\times)", F(x, 7, 1), R"(\times()", I(h, 4), "-", F(x, 7, 1), R"(/2)$\\[9pt])"});
+               R"(\times)", basis::Ffit(x, 7, 1), R"(\times()", I(h, 4), "-", basis::Ffit(x, 7, 1), R"(/2)$\\[9pt])"});
       rp.book({R"(\indent$+)", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(h, 4), "-",
                I(ap, 3), ")-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h, 4), "-",
                F(static_cast<float>(h0), 7, 1), ")",
                seismic ? line({"]/", F(gra, 6, 4)}) : std::string(), R"($\\[9pt])"});
-      rp.book({R"(\indent$=)", F(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" x=", F(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 8, 2), "kN·m"});
-      summary = line({"x=", F(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 8, 2), "kN·m"});
+      rp.book({R"(\indent$=)", basis::Ffit(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+      summary = line({"x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
     }
   }
 
   // 10. GB50367-2013 13.2.2: the capacity raised by no more than 40 %.
   if (Mu > 1.3f * Mu0) {
-    rp.book({R"(加固后$M_u> 1.3M_{u0}=1.3\times)", F(Mu0 / 1e6, 7, 2), "=",
-             F(1.3f * Mu0 / 1e6, 7, 2), R"(kN\bullet m$,\ 规范要求不宜大于$1.3M_{u0}$\\[9pt])"});
-    rp.result({" 加固后Mu>1,3Mu0=", F(1.3f * Mu0 / 1e6, 7, 2), "kN·m,规范要求不宜＞1.3Mu0"});
-    summary = line({"Mu=", F(Mu / 1e6, 7, 2), "kN·m不宜＞1.3Mu0=", F(1.3f * Mu0 / 1e6, 7, 2),
+    rp.book({R"(加固后$M_u> 1.3M_{u0}=1.3\times)", basis::Ffit(Mu0 / 1e6, 7, 2), "=",
+             basis::Ffit(1.3f * Mu0 / 1e6, 7, 2), R"(kN\bullet m$,\ 规范要求不宜大于$1.3M_{u0}$\\[9pt])"});
+    rp.result({" 加固后Mu>1,3Mu0=", basis::Ffit(1.3f * Mu0 / 1e6, 7, 2), "kN·m,规范要求不宜＞1.3Mu0"});
+    summary = line({"Mu=", basis::Ffit(Mu / 1e6, 7, 2), "kN·m不宜＞1.3Mu0=", basis::Ffit(1.3f * Mu0 / 1e6, 7, 2),
                     "kN·m！"});
   }
   if (Mu > 1.4f * Mu0) {
-    rp.book({R"(加固后$M_u> 1.4M_{u0}=1.4\times)", F(Mu0 / 1e6, 7, 2), "=",
-             F(1.4f * Mu0 / 1e6, 7, 2), R"($,\ 取$M_u=)", F(1.4f * Mu0 / 1e6, 7, 2),
+    rp.book({R"(加固后$M_u> 1.4M_{u0}=1.4\times)", basis::Ffit(Mu0 / 1e6, 7, 2), "=",
+             basis::Ffit(1.4f * Mu0 / 1e6, 7, 2), R"($,\ 取$M_u=)", basis::Ffit(1.4f * Mu0 / 1e6, 7, 2),
              R"(kN\bullet m$\\[9pt])"});
-    rp.result({" 加固后Mu>1,4Mu0=", F(1.4f * Mu0 / 1e6, 7, 2), ",取Mu=", F(1.4f * Mu0 / 1e6, 7, 2),
+    rp.result({" 加固后Mu>1,4Mu0=", basis::Ffit(1.4f * Mu0 / 1e6, 7, 2), ",取Mu=", basis::Ffit(1.4f * Mu0 / 1e6, 7, 2),
                "kN·m"});
-    summary = line({"Mu=", F(Mu / 1e6, 7, 2), "kN·m不应＞1.4Mu0=", F(1.4f * Mu0 / 1e6, 7, 2),
+    summary = line({"Mu=", basis::Ffit(Mu / 1e6, 7, 2), "kN·m不应＞1.4Mu0=", basis::Ffit(1.4f * Mu0 / 1e6, 7, 2),
                     "kN·m！"});
   }
   finish(rp, summary);

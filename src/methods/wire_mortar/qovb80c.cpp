@@ -10,11 +10,15 @@
 //     eps_sm0 = (1.6 h/h0 - 0.6) eps_s0, xi'_b = 0.8 / (1 + fmy/(eps_cu Esm) + eps_sm0/eps_cu),
 //     the factor 0.4 on the side mesh; beyond xi_b h0 the mesh strain from
 //     compatibility, eps_sm = (0.8h - x) eps_cu / x - eps_sm0, by a quadratic in x.
+// Moments of 10^4 kN m and more (a large girder), the mesh of a wide beam and
+// a depth x far below 2a' (compression bars of many times the tension bars)
+// are printed in full.
 //   Seismic design: Mu / gamma_Ra.
 #include "methods/wire_mortar/qovb80c.h"
 
 #include <cmath>
 
+#include "basis/output_limits.h"
 #include "basis/bars.h"
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
@@ -59,13 +63,13 @@ std::string first_loading(Report& rp, const Hpfl& s) {
   float x = (s.fy * s.As + s.fmy * s.Asm + 0.8f * s.fmy * s.Asm1 - s.fy * s.Asp) /
             (s.alpha1 * s.fc * s.b + 2 * s.alpha1 * s.fmc * s.t1 + 0.8f * s.fmy * s.Asm1 / s.h);
   rp.book({R"($=\frac{)", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), "+", F(s.fmy, 4, 0),
-           R"(\times)", F(s.Asm, 7, 1), R"(+0.8\times)", F(s.fmy, 4, 0), R"(\times)",
-           F(s.Asm1, 7, 1), "-", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), "}{",
+           R"(\times)", basis::Ffit(s.Asm, 7, 1), R"(+0.8\times)", F(s.fmy, 4, 0), R"(\times)",
+           basis::Ffit(s.Asm1, 7, 1), "-", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), "}{",
            F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(+2\times)",
            F(s.alpha1, 4, 2), R"(\times)", F(s.fmc, 4, 1), R"(\times)", I(s.t1, 4),
-           R"(+0.8\times)", F(s.fmy, 4, 0), R"(\times)", F(s.Asm1, 7, 1), "/", I(s.h, 4), "}=",
-           F(x, 7, 1), R"(mm$\\[9pt])"});
-  rp.result({" 据CECS242-2016公式(5.3.1-2),x=", F(x, 7, 1), "mm"});
+           R"(+0.8\times)", F(s.fmy, 4, 0), R"(\times)", basis::Ffit(s.Asm1, 7, 1), "/", I(s.h, 4), "}=",
+           basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+  rp.result({" 据CECS242-2016公式(5.3.1-2),x=", basis::Ffit(x, 7, 1), "mm"});
   const float xb = s.xib * s.h;
   if (x <= xb) {
     rp.book({R"($x\leq\xi_bh_{m0}=)", F(s.xib, 5, 3), R"(\times)", I(s.h, 4), "mm=", F(xb, 6, 1),
@@ -91,19 +95,19 @@ std::string first_loading(Report& rp, const Hpfl& s) {
       rp.book(R"($+f_{my1}A_{sm1}\frac{0.8(h-x)}{h}(0.6h-0.1x)+f^,_yA^,_s(x/2-a^,)$\\[9pt])");
     }
     rp.book({open, F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.h0, 4), "-",
-             F(x, 7, 1), "/2)+", F(s.fmy, 4, 0), R"(\times)", F(s.Asm, 7, 1), R"(\times()",
-             I(s.h, 5), "-", F(x, 7, 1), "/2)",
+             basis::Ffit(x, 7, 1), "/2)+", F(s.fmy, 4, 0), R"(\times)", basis::Ffit(s.Asm, 7, 1), R"(\times()",
+             I(s.h, 5), "-", basis::Ffit(x, 7, 1), "/2)",
              s.seismic ? line({"]/", F(s.gra, 7, 4)}) : std::string(), R"($\\[9pt])"});
-    rp.book({s.seismic ? "$+[" : "$+", F(s.fmy, 4, 0), R"(\times)", F(s.Asm1, 7, 1),
-             R"(\times\frac{0.8\times()", I(s.h, 4), "-", F(x, 6, 1), ")}{", I(s.h, 4),
-             R"(}\times(0.6\times)", I(s.h, 4), R"(-0.1\times)", F(x, 7, 1), R"()$\\[9pt])"});
+    rp.book({s.seismic ? "$+[" : "$+", F(s.fmy, 4, 0), R"(\times)", basis::Ffit(s.Asm1, 7, 1),
+             R"(\times\frac{0.8\times()", I(s.h, 4), "-", basis::Ffit(x, 6, 1), ")}{", I(s.h, 4),
+             R"(}\times(0.6\times)", I(s.h, 4), R"(-0.1\times)", basis::Ffit(x, 7, 1), R"()$\\[9pt])"});
     if (s.seismic) {
-      rp.book({"$+", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", F(x, 7, 1), "/2-",
+      rp.book({"$+", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", basis::Ffit(x, 7, 1), "/2-",
                I(s.ap, 3), ")]/", F(s.gra, 7, 4), R"($\\[9pt])"});
       rp.book({"$=", F(Mu / 1e6, 12, 2), R"(kN\bullet m$\\[9pt])"});
     } else {
-      rp.book({"$+", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", F(x, 7, 1), "/2-",
-               I(s.ap, 3), ")=", F(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.book({"$+", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", basis::Ffit(x, 7, 1), "/2-",
+               I(s.ap, 3), ")=", basis::Ffit(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
     }
   } else {
     Mu = (s.fy * s.As * (s.h0 - s.ap) + s.fmy * s.Asm * (s.h - s.ap) +
@@ -117,18 +121,18 @@ std::string first_loading(Report& rp, const Hpfl& s) {
                R"($+f_{my1}A_{sm1}\frac{0.8(h-2a^,)}{h}(0.6h-0.2a^,)$\\[9pt])"});
     }
     rp.book({open, F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.h0, 4), "-",
-             I(s.ap, 3), ")+", F(s.fmy, 4, 0), R"(\times)", F(s.Asm, 7, 1), R"(\times()",
+             I(s.ap, 3), ")+", F(s.fmy, 4, 0), R"(\times)", basis::Ffit(s.Asm, 7, 1), R"(\times()",
              I(s.h, 5), "-", I(s.ap, 3), ")",
              s.seismic ? line({"]/", F(s.gra, 7, 4)}) : std::string(), R"($\\[9pt])"});
-    rp.book({s.seismic ? "$+[" : "$+", F(s.fmy, 4, 0), R"(\times)", F(s.Asm1, 7, 1),
+    rp.book({s.seismic ? "$+[" : "$+", F(s.fmy, 4, 0), R"(\times)", basis::Ffit(s.Asm1, 7, 1),
              R"(\times\frac{0.8\times()", I(s.h, 4), "-", I(2 * s.ap, 3), ")}{", I(s.h, 4),
              R"(}\times(0.6\times)", I(s.h, 4), R"(-0.2\times)", I(s.ap, 3), ")",
              s.seismic ? line({"]/", F(s.gra, 7, 4), "=", F(Mu / 1e6, 12, 2)})
-                       : line({"=", F(Mu / 1e6, 7, 2)}),
+                       : line({"=", basis::Ffit(Mu / 1e6, 7, 2)}),
              R"(kN\bullet m$\\[9pt])"});
   }
-  rp.result({" 一次受力计算,x=", F(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 8, 2), "kN·m"});
-  return line({"一次受力,x=", F(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 8, 2), "kN·m"});
+  rp.result({" 一次受力计算,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+  return line({"一次受力,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
 }
 
 // Second loading, CECS242-2016 5.3.2 to 5.3.4; returns the summary.
@@ -136,7 +140,7 @@ std::string second_loading(Report& rp, const Hpfl& s) {
   // 1. Initial strains and the reduced balanced depth.
   rp.book(R"(据CECS242-2016公式(5.3.4-4)\\[9pt])");
   const float es0 = s.M0k * 1e6f / (0.87f * s.Es * s.As * s.h0);
-  rp.book({R"($\epsilon_{s0}=\frac{M_{0k}}{0.87E_sA_sh_0}=\frac{)", F(s.M0k, 8, 2),
+  rp.book({R"($\epsilon_{s0}=\frac{M_{0k}}{0.87E_sA_sh_0}=\frac{)", basis::Ffit(s.M0k, 8, 2),
            R"(\times10^6}{0.87\times)", F(s.Es, 9, 0), R"(\times)", F(s.As, 7, 1), R"(\times)",
            I(s.h0, 4), "}=", F(es0, 9, 7), R"($\\[9pt])"});
   rp.result({" 据CECS242-2016公式(5.3.4-4),εs0=M/(0.87Es×As×h0)=", F(es0, 9, 7)});
@@ -158,14 +162,14 @@ std::string second_loading(Report& rp, const Hpfl& s) {
   float x = (s.fy * s.As + s.fmy * s.Asm + 0.4f * s.fmy * s.Asm1 - s.fy * s.Asp) /
             (s.alpha1 * s.fc * s.b + 2 * s.alpha1 * s.fmc * s.t1 + 0.4f * s.fmy * s.Asm1 / s.h);
   rp.book({R"(\indent$=\frac{)", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), "+", F(s.fmy, 4, 0),
-           R"(\times)", F(s.Asm, 7, 1), R"(+0.4\times)", F(s.fmy, 4, 0), R"(\times)",
-           F(s.Asm1, 7, 1), "-", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), "}{",
+           R"(\times)", basis::Ffit(s.Asm, 7, 1), R"(+0.4\times)", F(s.fmy, 4, 0), R"(\times)",
+           basis::Ffit(s.Asm1, 7, 1), "-", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), "}{",
            F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(+2\times)",
            F(s.alpha1, 4, 2), R"(\times)", F(s.fmc, 4, 1), R"(\times)", I(s.t1, 4),
-           R"(+0.4\times)", F(s.fmy, 4, 0), R"(\times)", F(s.Asm1, 7, 1), "/", I(s.h, 4),
+           R"(+0.4\times)", F(s.fmy, 4, 0), R"(\times)", basis::Ffit(s.Asm1, 7, 1), "/", I(s.h, 4),
            R"(}$\\[9pt])"});
-  rp.book({R"(\indent$=)", F(x, 7, 1), R"(mm$\\[9pt])"});
-  rp.result({" 据CECS242-2016公式(5.3.3-2), x=", F(x, 7, 1), "mm"});
+  rp.book({R"(\indent$=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+  rp.result({" 据CECS242-2016公式(5.3.3-2), x=", basis::Ffit(x, 7, 1), "mm"});
   const float g = s.seismic ? s.gra : 1.0f;
   const float xb0 = s.xib * s.h0;
 
@@ -203,15 +207,15 @@ std::string second_loading(Report& rp, const Hpfl& s) {
         rp.book(R"($+f^,_yA^,_s(x/2-a^,)$\\[9pt])");
       }
       rp.book({open, F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.h0, 4), "-",
-               F(x, 7, 1), "/2)+", F(s.fmy, 4, 0), R"(\times)", F(s.Asm, 7, 1), R"(\times()",
-               I(s.h, 4), "-", F(x, 7, 1), "/2)", s.seismic ? "]" : "", over, R"($\\[9pt])"});
+               basis::Ffit(x, 7, 1), "/2)+", F(s.fmy, 4, 0), R"(\times)", basis::Ffit(s.Asm, 7, 1), R"(\times()",
+               I(s.h, 4), "-", basis::Ffit(x, 7, 1), "/2)", s.seismic ? "]" : "", over, R"($\\[9pt])"});
       rp.book({s.seismic ? R"(\indent$+[)" : R"(\indent$+)", F(s.fmy, 4, 0), R"(\times)",
-               F(s.Asm1, 7, 1), R"(\times\frac{0.4\times()", I(s.h, 4), "-", F(x, 6, 1), ")}{",
-               I(s.h, 4), R"(}\frac{(2.2\times)", I(s.h, 4), R"(-0.7\times)", F(x, 7, 1),
+               basis::Ffit(s.Asm1, 7, 1), R"(\times\frac{0.4\times()", I(s.h, 4), "-", basis::Ffit(x, 6, 1), ")}{",
+               I(s.h, 4), R"(}\frac{(2.2\times)", I(s.h, 4), R"(-0.7\times)", basis::Ffit(x, 7, 1),
                R"()}{3}$\\[9pt])"});
       rp.book({R"(\indent$+)", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()",
-               F(x, 7, 1), "/2-", I(s.ap, 3), ")", s.seismic ? "]" : "", over, "=",
-               s.seismic ? F(Mu / 1e6, 12, 2) : F(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
+               basis::Ffit(x, 7, 1), "/2-", I(s.ap, 3), ")", s.seismic ? "]" : "", over, "=",
+               basis::Ffit(Mu / 1e6, s.seismic ? 12 : 7, 2), R"(kN\bullet m$\\[9pt])"});
     } else {
       Mu = (s.fy * s.As * (s.h0 - s.ap) + s.fmy * s.Asm * (s.h - s.ap) +
             s.fmy * s.Asm1 * 0.4f * (s.h - 2 * s.ap) / s.h * (2.2f * s.h - 1.4f * s.ap) / 3) / g;
@@ -225,17 +229,17 @@ std::string second_loading(Report& rp, const Hpfl& s) {
         rp.book(R"($+f_{my1}A_{sm1}\frac{0.4(h-2a^,)}{h}\frac{(2.2h-1.4a^,)}{3}$\\[9pt])");
       }
       rp.book({open, F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.h0, 4), "-",
-               I(s.ap, 3), ")+", F(s.fmy, 4, 0), R"(\times)", F(s.Asm, 7, 1), R"(\times()",
+               I(s.ap, 3), ")+", F(s.fmy, 4, 0), R"(\times)", basis::Ffit(s.Asm, 7, 1), R"(\times()",
                I(s.h, 4), "-", I(s.ap, 3), ")", s.seismic ? "]" : "", over, R"($\\[9pt])"});
       rp.book({s.seismic ? R"(\indent$+[)" : R"(\indent$+)", F(s.fmy, 4, 0), R"(\times)",
-               F(s.Asm1, 7, 1), R"(\times\frac{0.4\times()", I(s.h, 4), "-", I(2 * s.ap, 3),
+               basis::Ffit(s.Asm1, 7, 1), R"(\times\frac{0.4\times()", I(s.h, 4), "-", I(2 * s.ap, 3),
                ")}{", I(s.h, 4), R"(}\frac{(2.2\times)", I(s.h, 4), R"(-1.4\times)", I(s.ap, 3),
                ")}{3}", s.seismic ? "]" : "", over, "=",
-               s.seismic ? F(Mu / 1e6, 12, 2) : F(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
+               basis::Ffit(Mu / 1e6, s.seismic ? 12 : 7, 2), R"(kN\bullet m$\\[9pt])"});
     }
-    rp.result({" 据CECS242-2016公式(5.3.2-1), Mu=", F(Mu / 1e6, 7, 2), "kN·m"});
-    rp.result({" 二次受力计算,x=", F(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 8, 2), "kN·m"});
-    return line({"二次受力,x=", F(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 8, 2), "kN·m"});
+    rp.result({" 据CECS242-2016公式(5.3.2-1), Mu=", basis::Ffit(Mu / 1e6, 7, 2), "kN·m"});
+    rp.result({" 二次受力计算,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+    return line({"二次受力,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
   }
 
   // 4. Beyond the balanced depth of the existing bars: x from the quadratic
@@ -252,20 +256,20 @@ std::string second_loading(Report& rp, const Hpfl& s) {
   rp.book(R"($A=\alpha_1f_cb+2\alpha_1f_{mc}t_1-E_{sm}A_{sm1}(\epsilon_{cu}+\epsilon_{sm0})/h$\\[9pt])");
   rp.book({"$=", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 5, 1), R"(\times)", I(s.b, 4),
            R"(+2\times)", F(s.alpha1, 4, 2), R"(\times)", F(s.fmc, 5, 1), R"(\times)", I(s.t1, 4),
-           "-", F(s.Esm, 9, 0), R"(\times)", F(s.Asm1, 7, 1), R"(\times(0.0033+)", F(esm0, 7, 4),
+           "-", F(s.Esm, 9, 0), R"(\times)", basis::Ffit(s.Asm1, 7, 1), R"(\times(0.0033+)", F(esm0, 7, 4),
            ")/", I(s.h, 4), R"($\\[9pt])"});
   rp.book({"$=", F(t1, 9, 1), "+", F(t2, 9, 1), "-", F(t3, 9, 1), "=", F(A, 9, 1), R"($\\[9pt])"});
   const float b1 = s.fy * (s.As - s.Asp), b2 = s.Esm * (s.Asm + 0.4f * s.Asm1) * (kEcu + esm0);
   float B = -b1 + b2;
   rp.book(R"($B=-f_y(A_s-A^,_s)+E_{sm}(A_{sm}+0.4A_{sm1})(\epsilon_{cu}+\epsilon_{sm0})$\\[9pt])");
   rp.book({"$=-", F(s.fy, 4, 0), R"(\times()", F(s.As, 7, 1), "-", F(s.Asp, 7, 1), ")+",
-           F(s.Esm, 9, 0), R"(\times()", F(s.Asm, 7, 2), R"(+0.4\times)", F(s.Asm1, 7, 2),
+           F(s.Esm, 9, 0), R"(\times()", basis::Ffit(s.Asm, 7, 2), R"(+0.4\times)", basis::Ffit(s.Asm1, 7, 2),
            R"()\times(0.0033+)", F(esm0, 7, 4), R"()$\\[9pt])"});
   rp.book({"$=-", F(b1, 13, 1), "+", F(b2, 13, 1), "=", F(B, 13, 1), R"($\\[9pt])"});
   float C = -s.Esm * (0.32f * s.Asm1 + 0.8f * s.Asm) * s.h * kEcu;
   rp.book(R"($C=-E_{sm}(0.32A_{sm1}+0.8A_{sm})h\epsilon_{cu}$\\[9pt])");
-  rp.book({"$=-", F(s.Esm, 9, 0), R"(\times(0.32\times)", F(s.Asm1, 7, 2), R"(+0.8\times)",
-           F(s.Asm, 7, 2), R"()\times)", I(s.h, 4), R"(\times0.0033=)", F(C, 13, 1),
+  rp.book({"$=-", F(s.Esm, 9, 0), R"(\times(0.32\times)", basis::Ffit(s.Asm1, 7, 2), R"(+0.8\times)",
+           basis::Ffit(s.Asm, 7, 2), R"()\times)", I(s.h, 4), R"(\times0.0033=)", F(C, 13, 1),
            R"($\\[9pt])"});
   rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
   if (!(A > 0)) {
@@ -289,16 +293,16 @@ std::string second_loading(Report& rp, const Hpfl& s) {
   rp.book({R"($A=1,\ B=)", F(B, 12, 0), R"(,\ C=)", F(C, 15, 0), R"(,\ \sqrt{B^2-4C}=)",
            F(sq, 15, 1), R"($\\[9pt])"});
   x = (sq - B) / 2;
-  rp.result({" x=", F(x, 6, 1), "mm"});
-  rp.book({"$x=", F(x, 6, 1), R"(mm$\\[9pt])"});
+  rp.result({" x=", basis::Ffit(x, 6, 1), "mm"});
+  rp.book({"$x=", basis::Ffit(x, 6, 1), R"(mm$\\[9pt])"});
   if (x >= 0.8f * s.h) {
     rp.book(R"(求出的$x$过大(＞0.8h)，不真实！可能有误。\\[9pt])");
-    rp.result({" 求出的x=", F(x, 7, 1), "mm,过大(>0.8h)，不真实！可能有误。"});
+    rp.result({" 求出的x=", basis::Ffit(x, 7, 1), "mm,过大(>0.8h)，不真实！可能有误。"});
   }
   float esm1 = (0.8f * s.h - x) * kEcu / x - esm0;
   rp.result({" 据CECS242-2016公式(5.3.3-3),εsm1=(0.8h-x)εcu/x-εsm0=", F(esm1, 9, 7)});
   rp.book({R"($\epsilon_{sm1}=\frac{0.8h-x}{x}\epsilon_{cu}-\epsilon_{sm0}=\frac{0.8\times)",
-           I(s.h, 4), "-", F(x, 7, 1), "}{", F(x, 7, 1), R"(}\times0.0033-)", F(esm0, 9, 7), "=",
+           I(s.h, 4), "-", basis::Ffit(x, 7, 1), "}{", basis::Ffit(x, 7, 1), R"(}\times0.0033-)", F(esm0, 9, 7), "=",
            F(esm1, 9, 7), R"($\\[9pt])"});
   if (esm1 < 0) {
     rp.book(R"($\epsilon_{sm1}<0$,\ 取$\epsilon_{sm1}=0$\\[9pt])");
@@ -319,18 +323,18 @@ std::string second_loading(Report& rp, const Hpfl& s) {
     rp.book(R"($+f^,_yA^,_s(x/2-a^,)$\\[9pt])");
   }
   rp.book({s.seismic ? R"(\indent$=[)" : R"(\indent$=)", F(s.fy, 4, 0), R"(\times)",
-           F(s.As, 7, 1), R"(\times()", I(s.h0, 4), "-", F(x, 7, 1), "/2)+", F(s.Esm, 9, 0),
-           R"(\times)", F(esm1, 7, 4), R"(\times)", F(s.Asm, 7, 1), R"(\times()", I(s.h, 4), "-",
-           F(x, 7, 1), R"(/2)$\\[9pt])"});
+           F(s.As, 7, 1), R"(\times()", I(s.h0, 4), "-", basis::Ffit(x, 7, 1), "/2)+", F(s.Esm, 9, 0),
+           R"(\times)", F(esm1, 7, 4), R"(\times)", basis::Ffit(s.Asm, 7, 1), R"(\times()", I(s.h, 4), "-",
+           basis::Ffit(x, 7, 1), R"(/2)$\\[9pt])"});
   rp.book({R"(\indent$+)", F(s.Esm, 9, 0), R"(\times)", F(esm1, 7, 4), R"(\times)",
-           F(s.Asm1, 7, 1), R"(\times\frac{0.4\times()", I(s.h, 4), "-", F(x, 6, 1), ")}{",
-           I(s.h, 4), R"(}\times\frac{(2.2\times)", I(s.h, 4), R"(-0.7\times)", F(x, 7, 1),
+           basis::Ffit(s.Asm1, 7, 1), R"(\times\frac{0.4\times()", I(s.h, 4), "-", basis::Ffit(x, 6, 1), ")}{",
+           I(s.h, 4), R"(}\times\frac{(2.2\times)", I(s.h, 4), R"(-0.7\times)", basis::Ffit(x, 7, 1),
            R"()}{3}$\\[9pt])"});
-  rp.book({R"(\indent$+)", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", F(x, 7, 1),
+  rp.book({R"(\indent$+)", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", basis::Ffit(x, 7, 1),
            "/2-", I(s.ap, 3), ")", s.seismic ? line({"]/", F(s.gra, 7, 4)}) : std::string(),
            R"($\\[9pt])"});
   rp.book({R"(\indent$=)", F(Mu / 1e6, 12, 2), R"(kN\bullet m$\\[9pt])"});
-  rp.result({" 二次受力计算,x=", F(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 8, 2), "kN·m"});
+  rp.result({" 二次受力计算,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
   rp.result(" x>ξb0×h0, 可能有误！");
   return "x>ξb0×h0, 可能有误！";
 }
@@ -378,7 +382,7 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 加固前原作用弯矩标准值$M_{0k}=)", F(M0k, 7, 2),
+  rp.book({R"(\hspace{4em}\=\ 加固前原作用弯矩标准值$M_{0k}=)", basis::Ffit(M0k, 7, 2),
            R"(kN\bullet m$\\)"});
   float gra = 1.0f;
   if (seismic) {
@@ -426,17 +430,17 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   float x0 = 0, Mu0 = 0;
   if (older) {
     basis::BMMU0AB(rp, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over, As, Asp, x0, Mu0);
-    rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=Mu0/", F(gra, 6, 4), "=", F(Mu0 / 1e6, 8, 2),
+    rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=Mu0/", F(gra, 6, 4), "=", basis::Ffit(Mu0 / 1e6, 8, 2),
                "kN·m"});
   } else {
     basis::BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, web,
                  over, gb50608, As, Asp, fc, x0, Mu0);
     if (seismic) {
       const float Mu0E = Mu0 / 0.75f;
-      rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", F(Mu0 / 1e6, 8, 2), "/0.75=",
-               F(Mu0E / 1e6, 8, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", F(Mu0 / 1e6, 8, 2), "/0.75=",
-                 F(Mu0E / 1e6, 8, 2), "kN·m"});
+      rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", basis::Ffit(Mu0 / 1e6, 8, 2), "/0.75=",
+               basis::Ffit(Mu0E / 1e6, 8, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", basis::Ffit(Mu0 / 1e6, 8, 2), "/0.75=",
+                 basis::Ffit(Mu0E / 1e6, 8, 2), "kN·m"});
     }
   }
 
@@ -447,12 +451,12 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
     return;
   }
   if (M0k * 1e6f > Mu0) {
-    rp.book({R"(加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 7, 2),
-             R"(kN\bullet m$不得大于梁原有承载力$M_{u0}=)", F(Mu0 / 1e6, 7, 2),
+    rp.book({R"(加固前原作用弯矩标准值:\ $M_0=)", basis::Ffit(M0k, 7, 2),
+             R"(kN\bullet m$不得大于梁原有承载力$M_{u0}=)", basis::Ffit(Mu0 / 1e6, 7, 2),
              R"(kN\bullet m$\\[9pt])"});
-    rp.result({" 加固前原作用弯矩标准值: M0=", F(M0k, 7, 2), "kN·m不得大于梁原有承载力Mu0=",
-               F(Mu0 / 1e6, 7, 2), "kN·m"});
-    finish(rp, line({"M0k=", F(M0k, 7, 2), "kN·m不得大于Mu0=", F(Mu0 / 1e6, 7, 2), "kN·m！"}));
+    rp.result({" 加固前原作用弯矩标准值: M0=", basis::Ffit(M0k, 7, 2), "kN·m不得大于梁原有承载力Mu0=",
+               basis::Ffit(Mu0 / 1e6, 7, 2), "kN·m"});
+    finish(rp, line({"M0k=", basis::Ffit(M0k, 7, 2), "kN·m不得大于Mu0=", basis::Ffit(Mu0 / 1e6, 7, 2), "kN·m！"}));
     return;
   }
   if (over >= 1) {
@@ -471,10 +475,10 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   // 6. Mesh areas.
   const float Abar = basis::FASGJ(rp, IDG);
   const float Asm = (static_cast<float>(b) / in.JS + 1) * Abar;
-  rp.result({" Asm=(", I(b, 4), "/", I(in.JS, 3), "+1)×", F(Abar, 8, 2), "=", F(Asm, 7, 1),
+  rp.result({" Asm=(", I(b, 4), "/", I(in.JS, 3), "+1)×", F(Abar, 8, 2), "=", basis::Ffit(Asm, 7, 1),
              "mm^2"});
   rp.book({R"($A_{sm}=(\frac{)", I(b, 4), "}{", I(in.JS, 3), R"(}+1)\times)", F(Abar, 8, 2), "=",
-           F(Asm, 7, 1), R"(mm^2$\\[9pt])"});
+           basis::Ffit(Asm, 7, 1), R"(mm^2$\\[9pt])"});
   const float Asm_max = 0.4f * Mu0 / (fmy * h0);
   rp.result({" A_{sm,max}=(0.4×Mu0)/(Fmy×h0)=(0.4×", F(Mu0 / 1e6, 12, 2), "×10^6)/(",
              F(fmy, 5, 0), "×", I(h0, 4), ")=", F(Asm_max, 7, 1), "mm^2"});
@@ -491,8 +495,8 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   rp.book(R"($A_{sm}\leq A_{sm,max}$,\ 满足CECS242-2016式(5.2.2-8)要求。\\[9pt])");
   const float Asm1 = static_cast<float>(h / in.KS) * 2 * Abar;
   rp.book({R"($A_{sm1}=\frac{)", I(h, 4), "}{", I(in.KS, 3), R"(}\times)", F(Abar, 9, 2),
-           R"(\times2=)", F(Asm1, 7, 1), R"(mm^2$\\[9pt])"});
-  rp.result({" A_{sm}=", F(Asm, 7, 1), ", A_{sm1}=", F(Asm1, 7, 1), "mm^2"});
+           R"(\times2=)", basis::Ffit(Asm1, 7, 1), R"(mm^2$\\[9pt])"});
+  rp.result({" A_{sm}=", basis::Ffit(Asm, 7, 1), ", A_{sm1}=", basis::Ffit(Asm1, 7, 1), "mm^2"});
 
   // 7. The capacity, by the share of Mu0 that acts before strengthening.
   const Hpfl s{.b = b, .h = h, .h0 = h0, .a = a, .ap = ap, .t1 = in.MH, .seismic = seismic,

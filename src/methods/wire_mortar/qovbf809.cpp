@@ -12,7 +12,9 @@
 
 #include "basis/bars.h"
 #include "basis/bmmu0.h"
+#include "basis/crack_width.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/wugdefle.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
@@ -95,7 +97,9 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   rp.book(R"(六、计算\\)");
 
   // 7. Summary of the section.
-  rp.result({" b=", F(static_cast<float>(b1), 5, 0), "; h=", I(h, 4), "; a=", I(a, 2), "; ho=",
+  // A widened section of 10000 mm and more, and the equivalent area of many
+  // bars, in full.
+  rp.result({" b=", basis::Ffit(static_cast<float>(b1), 5, 0), "; h=", I(h, 4), "; a=", I(a, 2), "; ho=",
              F(static_cast<float>(h0), 5, 0), "; T=", I(t, 3), "mm"});
   rp.result({" As=", F(in.AS, 7, 1), ", A\"s=", F(in.ASB, 8, 1), "mm^2"});
   rp.book({"$A_{sm}=", I(in.IBD, 3), R"(\times)", F(Ad, 7, 1), "=", F(Asm, 8, 1), R"(mm^2,\ )"});
@@ -119,6 +123,12 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   // 9. Stiffness of the existing beam.
   rp.book(R"(2、计算原梁刚度\\[9pt])");
   float rho = 0, rho_p = 0, Bs = 0;
+  // A bar stress of 1000 N/mm2 and more, far beyond yield, is beyond the
+  // method (before or after strengthening); so is a deflection of 100 m.
+  if (b > 0 && in.AS > 0.0f) {
+    const float ssq0 = basis::bar_stress_sq(in.XM1, static_cast<float>(h0), in.AS);
+    if (!basis::prints(ssq0, 5, 1)) return stop(rp, basis::beyond_output("钢筋应力σsq", ssq0));
+  }
   basis::DEFLE(rp, b, h, a, in.ICS, in.AS, in.ASB, 0.0f, 0.0f, 0.0f, 0.0f, Es, l0, in.XM1, rho,
                rho_p, Bs);
   // The deflection divides by the stiffness.
@@ -130,20 +140,21 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   const float Bl = Bs / theta;
   rp.book({R"(长期刚度$B_l(=$短期刚度/$\theta)=)", F(Bl / 1.0e12f, 11, 3),
            R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
-  rp.result({" 长期刚度Bl=(短期刚度/θ)=,", F(Bl / 1.0e12f, 9, 3), "×10^12N·mm^2"});
+  rp.result({" 长期刚度Bl=(短期刚度/θ)=,", basis::Ffit(Bl / 1.0e12f, 9, 3), "×10^12N·mm^2"});
 
   // 10. Deflection before strengthening; without a moment or a span it is 0
   // and l0/f1 has no value.
   rp.book(R"(3、加固前简支梁跨中挠度\\[9pt])");
   const float f1 = midspan(in.XM1, l0, Bl);
+  if (!basis::prints(f1, 9, 3)) return stop(rp, basis::beyond_output("挠度f1/mm", f1));
   const std::string f1_book =
       line({R"($f_{max}=\frac{5M_ql^2_0}{48B_l}=\frac{5\times)", F(in.XM1, 7, 2),
             R"(\times10^6\times)", F(l0, 6, 0), R"(^2}{48\times)", F(Bl / 1.0e12f, 12, 3),
             R"(\times10^{12}}=)", F(f1, 9, 3), "mm"});
   const std::string f1_result = line({" 加固前简支梁跨中挠度F1=5Mq×Lo×Lo/(48B)=", F(f1, 9, 3), "mm"});
   if (f1 > 0.0f) {
-    rp.book({f1_book, R"(;\ f_{max}=l_0/)", F(l0 / f1, 9, 1), R"($\\[9pt])"});
-    rp.result({f1_result, "; Fmax=Lo/", F(l0 / f1, 9, 1)});
+    rp.book({f1_book, R"(;\ f_{max}=l_0/)", basis::Ffit(l0 / f1, 9, 1), R"($\\[9pt])"});
+    rp.result({f1_result, "; Fmax=Lo/", basis::Ffit(l0 / f1, 9, 1)});
   } else {
     rp.book({f1_book, R"($\\[9pt])"});
     rp.result(f1_result);
@@ -151,10 +162,11 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
 
   // 11. Stiffness factor lambda' of the strengthened section.
   rp.book(R"(4、计算加固后梁刚度和跨中挠度\\[9pt])");
+  // The capacity of a large beam (10^5 kN m and more) in full.
   const float r = in.XM1 * 1.0e6f / Mu0;
   // "卸" in the book: the song face of the book has no glyph for its variant 缷.
   if (r <= 0.7f)
-    rp.book({R"($\frac{M_{0k}}{M_{u0}}=\frac{)", F(in.XM1, 7, 2), "}{", F(Mu0 / 1.0e6f, 7, 1),
+    rp.book({R"($\frac{M_{0k}}{M_{u0}}=\frac{)", F(in.XM1, 7, 2), "}{", basis::Ffit(Mu0 / 1.0e6f, 7, 1),
              "}=", F(r, 5, 3), R"(\leq 0.7$,\ 可不卸载进行加固！\\[9pt])"});
   const float lam = CALALDB(rp, r);
   rp.book({R"(查CECS242-2016表(5.7.3)得$\lambda^,=)", F(lam, 6, 3), R"($\\[9pt])"});
@@ -164,10 +176,10 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   const float As0 = equivalent_area(in.AS, Esm, Es, h, d, h0, Asm, Asm1);
   book_equivalent_area(rp);
   rp.book({R"(\indent$=)", equivalent_area_numbers(in.AS, Esm, Es, h, d, h0, Asm, Asm1), "=",
-           F(As0, 7, 1), R"(mm^2$\\[9pt])"});
+           basis::Ffit(As0, 7, 1), R"(mm^2$\\[9pt])"});
   const float rho1 = As0 / (static_cast<float>(b1) * static_cast<float>(h0));
-  rp.book({R"($\rho=\frac{A_{s0}}{(b+2t)h_0}=\frac{)", F(As0, 7, 1), "}{", I(b1, 4), R"(\times)",
-           I(h0, 4), "}=", F(rho1, 7, 4), R"($\\[9pt])"});
+  rp.book({R"($\rho=\frac{A_{s0}}{(b+2t)h_0}=\frac{)", basis::Ffit(As0, 7, 1), "}{", basis::Ifit(b1, 4), R"(\times)",
+           I(h0, 4), "}=", basis::Ffit(rho1, 7, 4), R"($\\[9pt])"});
   const float rte =
       effective_ratio(rp, As0, b1, h + t, kHpflEffectiveRatioBook, " ρte=A_{s0}/[0.5(b+2t)(h+t)]=");
 
@@ -176,12 +188,13 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   const float hm0 = static_cast<float>(h);
   rp.book({R"($h_{m0}=h=)", I(h, 4), "=", F(hm0, 8, 1), R"(mm$\\[9pt])"});
   const float dM = in.XM2 - in.XM1;
-  const float ssq = dM * 1.0e6f / (0.87f * hm0 * As0);
+  const float ssq = basis::bar_stress_sq(dM, hm0, As0);
+  if (!basis::prints(ssq, 5, 1)) return stop(rp, basis::beyond_output("钢筋应力σsq", ssq));
   rp.book({R"($\sigma_{sq}=\frac{M_q-M_{0q}}{0.87h_{m0}A_{s0}}=\frac{()", F(in.XM2, 8, 2), "-",
-           F(in.XM1, 8, 2), R"()\times10^6}{0.87\times)", F(hm0, 11, 1), R"(\times)", F(As0, 7, 1),
+           F(in.XM1, 8, 2), R"()\times10^6}{0.87\times)", F(hm0, 11, 1), R"(\times)", basis::Ffit(As0, 7, 1),
            "}=", F(ssq, 5, 1), R"(N/mm^2$\\[9pt])"});
   rp.result({" σsq=(Mq-M0q)/(0.87Hm0×As0)=", F(in.XM2, 8, 2), "-", F(in.XM1, 8, 2), "×10^6/(0.87×",
-             F(hm0, 8, 1), "×", F(As0, 7, 1), ")=", F(ssq, 5, 1), "N/mm^2"});
+             F(hm0, 8, 1), "×", basis::Ffit(As0, 7, 1), ")=", F(ssq, 5, 1), "N/mm^2"});
   const float psi = strain_factor(rp, ftk, rte, ssq);
   rp.result({" Es=", F(Es, 8, 0), "MPa; Ftk=", F(ftk, 4, 2), "MPa;ψ=", F(psi, 5, 3), ";αcr=",
              F(1.9f, 4, 2)});
@@ -196,8 +209,8 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
            R"({1.15\psi+0.2+\frac{6\alpha\rho}{1+3.5\gamma^,_f}}$\\[9pt])"});
   rp.book({R"($B^,_s=\frac{)", F(lam, 5, 3), R"(\times)", F(Es, 7, 0), R"(\times)", F(As0, 9, 1),
            R"(\times)", I(h0, 4), R"(^2}{1.15\times)", F(psi, 5, 3), R"(+0.2+6\times)",
-           F(aE, 4, 2), R"(\times)", F(rho1, 6, 4), R"(}$\\[9pt])"});
-  rp.book({R"(\indent$=\frac{)", F(top / 1.0e12f, 12, 3), R"(\times10^{12}}{)", F(D, 7, 4), "}=",
+           F(aE, 4, 2), R"(\times)", basis::Ffit(rho1, 6, 4), R"(}$\\[9pt])"});
+  rp.book({R"(\indent$=\frac{)", F(top / 1.0e12f, 12, 3), R"(\times10^{12}}{)", basis::Ffit(D, 7, 4), "}=",
            F(Bs1 / 1.0e12f, 12, 3), R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
 
   // 18. Long-term stiffness: rho' of the existing section with rho1.
@@ -209,6 +222,8 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
 
   // 19, 20. Deflection of the increment and the total.
   const float f2 = midspan(dM, l0, Bl1);
+  if (!basis::prints(f2, 9, 3)) return stop(rp, basis::beyond_output("挠度f2/mm", f2));
+  if (!basis::prints(f1 + f2, 9, 3)) return stop(rp, basis::beyond_output("总挠度f/mm", f1 + f2));
   rp.book({R"($f_2=\frac{5(M_q-M_{0q})l^2_0}{48B^,_l}=\frac{5\times)", F(dM, 9, 2),
            R"(\times10^6\times)", F(l0, 6, 0), R"(^2}{48\times)", F(Bl1 / 1.0e12f, 18, 3),
            R"(\times10^{12}}=)", F(f2, 9, 3), R"(mm$\\[9pt])"});

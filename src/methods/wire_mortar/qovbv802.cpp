@@ -98,10 +98,10 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
   rp.book({R"(\>钢筋网片的钢筋间距：  \ $s^,_v=)", I(sv, 3), R"(mm$\\)"});
   rp.book({R"(\>聚合物砂浆强度等级：  \ M)", I(in.MC, 2), R"(\\)"});
   rp.book({R"(\>聚合物砂浆厚度：  \ t=)", I(tm, 3), R"(mm\\)"});
-  rp.book({R"(\>增加钢筋网片后的截面宽度\ $b_1=)", I(b1, 4), R"(mm$\\)"});
+  rp.book({R"(\>增加钢筋网片后的截面宽度\ $b_1=)", basis::Ifit(b1, 4), R"(mm$\\)"});
   rp.book({R"(\>增加钢筋网片后的截面有效高度\ $h_{m0}=h=)", I(h, 5), R"(mm$\\)"});
   // "卸" in the book: the song face of the book has no glyph for its variant 缷.
-  rp.book({R"(\>加固前不可卸除荷载产生的剪力：\ $V_{0k}=)", F(in.V, 7, 2), R"(kN$\\)"});
+  rp.book({R"(\>加固前不可卸除荷载产生的剪力：\ $V_{0k}=)", basis::Ffit(in.V, 7, 2), R"(kN$\\)"});
   rp.book(R"(\end{tabbing})");
 
   // 4. Loads and seismic design.
@@ -136,6 +136,12 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
                          : line({"MPa;筋直径d=", I(in.JDG, 2), "mm;筋间距S\"v="}),
              I(sv, 4), "mm"});
 
+  // A flange t deeper than h0 leaves a web of negative height.
+  if (hw < 0) {
+    stop(rp, "错误！翼缘高度t=" + std::to_string(t) + "mm大于h0=" + std::to_string(h0) + "mm，腹板高度hw<0，无法计算！");
+    return;
+  }
+
   // 6. Section limit of the existing section.
   rp.book(R"(1、验算加固前截面尺寸\\[9pt])");
   rp.book(R"(按照GB50010-2010公式(11.3.3)得\\[9pt])");
@@ -147,16 +153,16 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     V0lim = bv * G0;
     rp.book({"$", F(bv, 4, 2), R"(\beta_{c0}f_{c0}bh_0=)", F(bv, 4, 2), R"(\times)", F(bc, 4, 2),
              R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
-             F(V0lim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+             basis::Ffit(V0lim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" hw/b=", I(hw, 5), "/", I(b, 4), "=", F(static_cast<float>(hw) / fb, 7, 2),
-               "; [V]=", F(V0lim / 1000.0f, 9, 1), " kN"});
+               "; [V]=", basis::Ffit(V0lim / 1000.0f, 9, 1), " kN"});
   } else {
     V0lim = c * G0 / gra;
     rp.book({"$", F(c, 4, 2), R"(\beta_cf_cbh_0/\gamma_{Ra}=)", F(c, 4, 2), R"(\times)",
              F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
-             "/", F(gra, 6, 4), "=", F(V0lim / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+             "/", F(gra, 6, 4), "=", basis::Ffit(V0lim / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     rp.result({" [V]=", F(c, 4, 2), "×", F(bc, 4, 2), "×", F(fc0, 4, 1), "×", I(b, 4), "×",
-               I(h0, 4), "/", F(gra, 6, 4), "=", F(V0lim / 1000.0f, 9, 2), " kN"});
+               I(h0, 4), "/", F(gra, 6, 4), "=", basis::Ffit(V0lim / 1000.0f, 9, 2), " kN"});
   }
 
   // 7. Capacity Vb0 of the existing beam.
@@ -187,10 +193,10 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     if (point) {
       Vc = 1.75f / (lambda + 1.0f) * ft0 * fb * fh0;
       rp.book({R"($\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)", F(lambda, 4, 2), R"(+1}\times)",
-               F(ft0, 4, 2), bh0, F(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+               F(ft0, 4, 2), bh0, basis::Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     } else {
       Vc = 0.7f * ft0 * fb * fh0;
-      rp.book({R"($V_c=0.7f_{t0}bh_0=0.7\times)", F(ft0, 4, 2), bh0, F(Vc / 1000.0f, 9, 2),
+      rp.book({R"($V_c=0.7f_{t0}bh_0=0.7\times)", F(ft0, 4, 2), bh0, basis::Ffit(Vc / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
     }
   } else if (appraisal) {
@@ -198,11 +204,11 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
       rp.book(R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-2)\\[9pt])");
       Vc = 0.16f / (lambda + 1.5f) * fc0 * fb * fh0;
       rp.book({R"($V_c=\frac{0.16}{\lambda+1.5}f_cbh_0=\frac{0.16}{)", F(lambda, 4, 2),
-               R"(+1.5}\times)", F(fc0, 4, 1), bh0, F(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+               R"(+1.5}\times)", F(fc0, 4, 1), bh0, basis::Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     } else {
       rp.book(R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-1)\\[9pt])");
       Vc = 0.056f * fc0 * fb * fh0;
-      rp.book({R"($V_c=0.056f_{c0}bh_0=0.056\times)", F(fc0, 4, 1), bh0, F(Vc / 1000.0f, 9, 2),
+      rp.book({R"($V_c=0.056f_{c0}bh_0=0.056\times)", F(fc0, 4, 1), bh0, basis::Ffit(Vc / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
     }
   } else {
@@ -210,10 +216,10 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     if (point) {
       Vc = 1.05f / (lambda + 1.0f) * ft0 * fb * fh0;
       rp.book({R"($\frac{1.05}{\lambda+1.0}f_tbh_0=\frac{1.05}{)", F(lambda, 4, 2), R"(+1}\times)",
-               F(ft0, 4, 2), bh0, F(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+               F(ft0, 4, 2), bh0, basis::Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     } else {
       Vc = 0.42f * ft0 * fb * fh0;
-      rp.book({R"($V_c=0.42f_{t0}bh_0=0.42\times)", F(ft0, 4, 2), bh0, F(Vc / 1000.0f, 9, 2),
+      rp.book({R"($V_c=0.42f_{t0}bh_0=0.42\times)", F(ft0, 4, 2), bh0, basis::Ffit(Vc / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
     }
   }
@@ -223,37 +229,37 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
   if (!seismic) {
     Vb0 = Vc + Ss;
     rp.book(R"($V_{b0}=V_c+f_{yv0}\frac{A_{sv0}}{s_0}h_0$)");
-    rp.book({"$=", F(Vc, 9, 0), "+", stirrups, "=", F(Vb0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    rp.book({"$=", basis::Ffit(Vc, 9, 0), "+", stirrups, "=", basis::Ffit(Vb0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   } else if (appraisal_general) {
     Vb0 = (Vc + 1.2f * Ss) / gra;
     rp.book(R"($V_{b0}=[V_c+1.2f_{yv0}\frac{A_{sv0}}{s_0}h_0]/\gamma_{Ra}$\\[9pt])");
-    rp.book({R"(\indent$=[)", F(Vc, 9, 0), R"(+1.2\times)", stirrups, "]/", F(gra, 7, 4), "=",
-             F(Vb0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    rp.book({R"(\indent$=[)", basis::Ffit(Vc, 9, 0), R"(+1.2\times)", stirrups, "]/", F(gra, 7, 4), "=",
+             basis::Ffit(Vb0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   } else {
     Vb0 = (Vc + Ss) / gra;
     if (appraisal) {
       rp.book(R"($V_{b0}=[V_c+f_{yv0}\frac{A_{sv0}}{s_0}h_0]/\gamma_{Ra}$\\[9pt])");
-      rp.book({R"(\indent$=[)", F(Vc, 9, 0), "+", stirrups, "]/", F(gra, 7, 4), "=",
-               F(Vb0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      rp.book({R"(\indent$=[)", basis::Ffit(Vc, 9, 0), "+", stirrups, "]/", F(gra, 7, 4), "=",
+               basis::Ffit(Vb0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     } else {
       rp.book(R"($V_{b0}=[V_c+f_{yv0}\frac{A_{sv0}}{s_0}h_0]/\gamma_{Ra}$)");
-      rp.book({"$=[", F(Vc, 9, 0), "+", stirrups, "]/", F(gra, 7, 4), "=", F(Vb0 / 1000.0f, 9, 2),
+      rp.book({"$=[", basis::Ffit(Vc, 9, 0), "+", stirrups, "]/", F(gra, 7, 4), "=", basis::Ffit(Vb0 / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
     }
   }
   if (point)
-    rp.result({" λ=", F(lambda, 7, 2), "; Vc=", F(Vc / 1000.0f, 9, 1), " kN"});
+    rp.result({" λ=", F(lambda, 7, 2), "; Vc=", basis::Ffit(Vc / 1000.0f, 9, 1), " kN"});
   else
-    rp.result({" Vc=", F(Vc / 1000.0f, 9, 1), " kN"});
+    rp.result({" Vc=", basis::Ffit(Vc / 1000.0f, 9, 1), " kN"});
   if (!basis::prints(Vb0 / 1000.0f, 9, 2)) return stop(rp, basis::beyond_output("Vu0/kN", Vb0 / 1000.0f));
   rp.result({!seismic           ? " Vu0=Vc+Fyv0×h0×Asv0/S0="
              : appraisal_general ? " Vu0=(Vc+1.2Fyv0×h0×Asv0/S0)/γRa="
                                  : " Vu0=(Vc+Fyv0×h0×Asv0/S0)/γRa=",
-             F(Vb0 / 1000.0f, 9, 2), "kN"});
+             basis::Ffit(Vb0 / 1000.0f, 9, 2), "kN"});
 
   // 8. Capacity of the existing section: the smaller of the two.
   const float Vu0 = V0lim < Vb0 ? V0lim : Vb0;
-  rp.book({R"(原截面受剪承载力取二者较小值,\ $V_{u0}=)", F(Vu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+  rp.book({R"(原截面受剪承载力取二者较小值,\ $V_{u0}=)", basis::Ffit(Vu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
 
   // 9. Section limit of the strengthened section b1 x h.
   rp.book(R"(3、验算加固后截面尺寸\\[9pt])");
@@ -263,28 +269,30 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     const float bv1 = basis::FDSCALE(rp, b1, h, t, 0);
     V1lim = bv1 * bc * fc0 * static_cast<float>(b1) * fh;
     rp.book({"$", F(bv1, 4, 2), R"(\beta_{c0}f_{c0}b_1h_{m0}=)", F(bv1, 4, 2), R"(\times)",
-             F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b1, 4), R"(\times)", I(h, 4),
-             "=", F(V1lim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-    rp.result({" hw/b1=", I(h - t, 4), "/", I(b1, 4), "=",
+             F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", basis::Ifit(b1, 4), R"(\times)", I(h, 4),
+             "=", basis::Ffit(V1lim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" hw/b1=", I(h - t, 4), "/", basis::Ifit(b1, 4), "=",
                F(static_cast<float>(h - t) / static_cast<float>(b1), 7, 2), "; [V]=",
-               F(V1lim / 1000.0f, 9, 1), " kN"});
+               basis::Ffit(V1lim / 1000.0f, 9, 1), " kN"});
   } else {
     rp.book(R"(按照GB50010-2010公式(11.3.3)得\\[9pt])");
     V1lim = c * bc * fc0 * static_cast<float>(b1) * fh / gra;
     rp.book({"$", F(c, 4, 2), R"(\beta_{c0}f_{c0}b_1h_{m0}/\gamma_{Ra}=)", F(c, 4, 2), R"(\times)",
-             F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b1, 4), R"(\times)", I(h, 4),
-             "/", F(gra, 7, 4), "=", F(V1lim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-    rp.result({" [V]=", F(V1lim / 1000.0f, 9, 1), " kN"});
+             F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", basis::Ifit(b1, 4), R"(\times)", I(h, 4),
+             "/", F(gra, 7, 4), "=", basis::Ffit(V1lim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" [V]=", basis::Ffit(V1lim / 1000.0f, 9, 1), " kN"});
   }
 
   // 10. Reduction factor of the layer for the load it finds (5.4.2-3).
   rp.book(R"(4、钢筋网承载剪力\\[9pt])");
   rp.book(R"(按照CECS242-2016公式(5.4.2-3)得\\[9pt])");
   const float gamma = 1.0f - 0.3f * V0k / Vu0;
+  // A V0k of many times Vu0 gives gamma of -10 and below: in full before the
+  // refusal. Shears of large girders (10^4 kN and more) in full as well.
   rp.book({R"($\gamma=1-0.3\frac{V_{0k}}{V_{u0}}=1-0.3\times\frac{)", F(in.V, 9, 2), "}{",
-           F(Vu0 / 1000.0f, 12, 2), "}=", F(gamma, 5, 3), R"($\\[9pt])"});
-  rp.result({" γ=1-0.3V0k/Vu0=1-0.3×", F(in.V, 9, 2), "/", F(Vu0 / 1000.0f, 9, 2), "=",
-             F(gamma, 5, 3)});
+           basis::Ffit(Vu0 / 1000.0f, 12, 2), "}=", basis::Ffit(gamma, 5, 3), R"($\\[9pt])"});
+  rp.result({" γ=1-0.3V0k/Vu0=1-0.3×", F(in.V, 9, 2), "/", basis::Ffit(Vu0 / 1000.0f, 9, 2), "=",
+             basis::Ffit(gamma, 5, 3)});
   if (no_layer_share(rp, gamma)) return;
 
   // 11. Share Vcm of the layer: mortar Vm and mesh Vs.
@@ -298,14 +306,14 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     Vm = 0.5f * gamma * k / (lambda + 1.0f) * fmt * static_cast<float>(tm) * fh;
     const std::string terms =
         line({g, R"(\times\frac{)", seismic ? "2.1" : "3.5", "}{", F(lambda, 4, 2), R"(+1}\times)",
-              F(fmt, 4, 2), R"(\times)", I(tm, 2), R"(\times)", I(h, 4), R"(+0.9\times)", g,
+              F(fmt, 4, 2), R"(\times)", basis::Ifit(tm, 2), R"(\times)", I(h, 4), R"(+0.9\times)", g,
               R"(\times)", F(xi, 4, 2), R"(\times)", F(fyv, 4, 0), R"(\times\frac{)", F(Asv, 6, 1),
               "}{", I(sv, 3), R"(}\times)", I(h, 4)});
     if (!seismic) {
       Vcm = Vm + Vs;
       rp.book(R"($V_{cm}=\beta_2\gamma\frac{3.5}{\lambda+1.0}f_{mt}t_0h+\alpha_2\gamma\xi f_{yv}\frac{A_{sv}}{s}h_{m0}$\\[9pt])");
       rp.book({R"($=0.5\times)", terms, R"($\\[9pt])"});
-      rp.book({"$=", F(Vm / 1000.0f, 7, 2), "+", F(Vs / 1000.0f, 7, 2), "=", F(Vcm / 1000.0f, 7, 2),
+      rp.book({"$=", basis::Ffit(Vm / 1000.0f, 7, 2), "+", basis::Ffit(Vs / 1000.0f, 7, 2), "=", basis::Ffit(Vcm / 1000.0f, 7, 2),
                R"(kN$\\[9pt])"});
     } else {
       Vcm = (Vm + Vs) / gra;
@@ -313,10 +321,10 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
       rp.book(R"(\begin{small})");
       rp.book({R"($=[0.5\times)", terms, "]/", F(gra, 7, 4), R"($\\[9pt])"});
       rp.book(R"(\end{small})");
-      rp.book({"$=[", F(Vm / 1000.0f, 7, 2), "+", F(Vs / 1000.0f, 7, 2), "]/", F(gra, 7, 4), "=",
-               F(Vcm / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+      rp.book({"$=[", basis::Ffit(Vm / 1000.0f, 7, 2), "+", basis::Ffit(Vs / 1000.0f, 7, 2), "]/", F(gra, 7, 4), "=",
+               basis::Ffit(Vcm / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     }
-    rp.result({"据CECS242-2016公式(5.4.2-4), V_{cm}=", F(Vcm / 1000.0f, 9, 2), "kN"});
+    rp.result({"据CECS242-2016公式(5.4.2-4), V_{cm}=", basis::Ffit(Vcm / 1000.0f, 9, 2), "kN"});
   } else {
     rp.book(R"(按照CECS242-2016公式(5.4.2-2)得\\[9pt])");
     const float k = seismic ? 0.84f : 1.4f;
@@ -331,40 +339,40 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
       Vcm = Vm + Vs;
       rp.book(R"($V_{cm}=1.4\beta_2\gamma f_tt_0h+\alpha_2\gamma f_{yv}\frac{A_{sv}}{s}h_{m0}$\\[9pt])");
       rp.book({R"($=1.4\times0.5\times)", tex, R"($\\[9pt])"});
-      rp.book({"$=", F(Vm / 1000.0f, 7, 2), "+", F(Vs / 1000.0f, 7, 2), "=", F(Vcm / 1000.0f, 7, 2),
+      rp.book({"$=", basis::Ffit(Vm / 1000.0f, 7, 2), "+", basis::Ffit(Vs / 1000.0f, 7, 2), "=", basis::Ffit(Vcm / 1000.0f, 7, 2),
                R"(kN$\\[9pt])"});
       rp.result(" Vcm=1.4β2×γ×Ft×t0×h+α2×γ×h×Fyv×Asv/s");
-      rp.result({" =1.4×0.5×", plain, "=", F(Vcm / 1000.0f, 7, 2), "kN"});
+      rp.result({" =1.4×0.5×", plain, "=", basis::Ffit(Vcm / 1000.0f, 7, 2), "kN"});
     } else {
       Vcm = (Vm + Vs) / gra;
       rp.book(R"($V_{cm}=[0.84\beta_2\gamma f_tt_0h+\alpha_2\gamma f_{yv}\frac{A_{sv}}{s}h_{m0}]/\gamma_{Ra}$\\[9pt])");
       rp.book({R"($=[0.84\times0.5\times)", tex, "]/", F(gra, 7, 4), R"($\\[9pt])"});
-      rp.book({"$=[", F(Vm / 1000.0f, 7, 2), "+", F(Vs / 1000.0f, 7, 2), "]/", F(gra, 7, 4), "=",
-               F(Vcm / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+      rp.book({"$=[", basis::Ffit(Vm / 1000.0f, 7, 2), "+", basis::Ffit(Vs / 1000.0f, 7, 2), "]/", F(gra, 7, 4), "=",
+               basis::Ffit(Vcm / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
       rp.result(" Vcm=[0.84β2×γ×Ft×t0×h+α2×γ×h×Fyv×Asv/s]/γRa");
-      rp.result({" =[0.84×0.5×", plain, "]/", F(gra, 7, 4), "=", F(Vcm / 1000.0f, 7, 2), "kN"});
+      rp.result({" =[0.84×0.5×", plain, "]/", F(gra, 7, 4), "=", basis::Ffit(Vcm / 1000.0f, 7, 2), "kN"});
     }
   }
 
   // 12. Strengthened capacity (5.4.3-1), at most the section limit.
   rp.book(R"(按照CECS242-2016公式(5.4.3-1)得\\[9pt])");
   float Vu = Vb0 + Vcm;
-  rp.book({R"($V_u=V_{u0}+V_{cm}=)", F(Vb0 / 1000.0f, 8, 2), "+", F(Vcm / 1000.0f, 8, 2), "=",
-           F(Vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-  rp.result({" Vu=Vu0+Vcm=", F(Vb0 / 1000.0f, 8, 2), "+", F(Vcm / 1000.0f, 8, 2), "=",
-             F(Vu / 1000.0f, 9, 2), "kN"});
+  rp.book({R"($V_u=V_{u0}+V_{cm}=)", basis::Ffit(Vb0 / 1000.0f, 8, 2), "+", basis::Ffit(Vcm / 1000.0f, 8, 2), "=",
+           basis::Ffit(Vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  rp.result({" Vu=Vu0+Vcm=", basis::Ffit(Vb0 / 1000.0f, 8, 2), "+", basis::Ffit(Vcm / 1000.0f, 8, 2), "=",
+             basis::Ffit(Vu / 1000.0f, 9, 2), "kN"});
   if (V1lim < Vu) Vu = V1lim;
-  rp.book({R"(加固后截面受剪承载力取二者较小值,\ $V_{u}=)", F(Vu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+  rp.book({R"(加固后截面受剪承载力取二者较小值,\ $V_{u}=)", basis::Ffit(Vu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
 
   // 13. At most 1.6 Vu0.
   if (Vu > 1.6f * Vu0) {
     Vu = 1.6f * Vu0;
-    rp.book({R"($V_u> 1.6V_{u0}$,\ 取$V_u=1.6V_{u0}=)", F(Vu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
-    rp.result({" Vu＞1.6Vu0,取Vu=1.6Vu0=", F(Vu / 1000.0f, 8, 1), "kN"});
-    finish(rp, line({"Vu＞1.6Vu0,取Vu=1.6Vu0=", F(Vu / 1000.0f, 8, 1), "kN"}));
+    rp.book({R"($V_u> 1.6V_{u0}$,\ 取$V_u=1.6V_{u0}=)", basis::Ffit(Vu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+    rp.result({" Vu＞1.6Vu0,取Vu=1.6Vu0=", basis::Ffit(Vu / 1000.0f, 8, 1), "kN"});
+    finish(rp, line({"Vu＞1.6Vu0,取Vu=1.6Vu0=", basis::Ffit(Vu / 1000.0f, 8, 1), "kN"}));
   } else {
-    rp.result({" Vu=", F(Vu / 1000.0f, 8, 1), "kN≤1.6Vu0"});
-    finish(rp, line({"Vu=", F(Vu / 1000.0f, 8, 1), "kN≤1.6Vu0"}));
+    rp.result({" Vu=", basis::Ffit(Vu / 1000.0f, 8, 1), "kN≤1.6Vu0"});
+    finish(rp, line({"Vu=", basis::Ffit(Vu / 1000.0f, 8, 1), "kN≤1.6Vu0"}));
   }
 }
 

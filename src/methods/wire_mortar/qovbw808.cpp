@@ -155,7 +155,7 @@ void QOVBW808(Report& rp, const std::string& NAME, const CrackWidthInput& in) {
            R"(0.05\frac{d_{eq}}{\rho_{te}})$\\[9pt])"});
   rp.book({R"(\indent$=1.9\times)", F(psi, 5, 3), R"(\times\frac{)", F(ssq, 5, 1), "}{",
            F(in.ES, 9, 0), R"(}(1.9\times)", I(in.IC, 2), "+", R"(\frac{0.05\times)", F(deq, 5, 2),
-           "}{", F(rte, 6, 4), "})=", F(wmax, 6, 4), R"(mm$\\[9pt])"});
+           "}{", basis::Ffit(rte, 6, 4), "})=", F(wmax, 6, 4), R"(mm$\\[9pt])"});
   rp.result({" Mq=", F(in.XM2, 7, 2), "kN·m;Wmax=1.9ψσsq(1.9Cs+0.05d_eq/ρte)/Es=", F(wmax, 9, 4),
              "mm"});
 

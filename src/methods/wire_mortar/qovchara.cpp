@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "book/texcpfig.h"
 #include "book/texfigst.h"
@@ -136,9 +137,10 @@ void QOVCHARA(Report& rp, const std::string& NAME, const WireWindingInput& in) {
   float Acs = 0, lss = 0;
   if (!round) {
     Acs = f(static_cast<long long>(b) * h) - 0.8584f * f(r) * f(r);
-    rp.result({" 绕丝围束内原柱截面混凝土面积Acor=bh-(4-π)r^2=", F(Acs, 9, 1), "mm^2"});
+    // A large column's area of 10^7 mm2 and more in full.
+    rp.result({" 绕丝围束内原柱截面混凝土面积Acor=bh-(4-π)r^2=", basis::Ffit(Acs, 9, 1), "mm^2"});
     rp.book({R"($A_{cor}=bh-(4-\pi)r^2=)", I(b, 5), R"(\times)", I(h, 5), R"(-(4-\pi)\times)", I(r, 3),
-             "^2=", F(Acs, 9, 1), R"(mm^2$\\[9pt])"});
+             "^2=", basis::Ffit(Acs, 9, 1), R"(mm^2$\\[9pt])"});
     if (!(Acs > 0)) {
       stop(rp, "倒角半径过大, 绕丝围束内混凝土面积不大于0, 无法计算！");
       return;
@@ -153,14 +155,24 @@ void QOVCHARA(Report& rp, const std::string& NAME, const WireWindingInput& in) {
     rp.result({" 绕丝的周长l_{ss}=", F(lss, 9, 1), "mm"});
   } else {
     Acs = 3.1416f * f(h) * f(h) * 0.25f;
-    rp.result({" 绕丝围束内原柱截面混凝土面积Acor=π×D^2/4=", F(Acs, 9, 1), "mm^2"});
-    rp.book({R"($A_{cor}=\pi D^2/4=3.1416\times)", I(h, 5), "^2/4=", F(Acs, 9, 1), R"(mm^2$\\[9pt])"});
+    rp.result({" 绕丝围束内原柱截面混凝土面积Acor=π×D^2/4=", basis::Ffit(Acs, 9, 1), "mm^2"});
+    rp.book({R"($A_{cor}=\pi D^2/4=3.1416\times)", I(h, 5), "^2/4=", basis::Ffit(Acs, 9, 1), R"(mm^2$\\[9pt])"});
     lss = 3.1416f * f(h);
     rp.book({R"(绕丝的周长$l_{ss}=\pi D=3.1416\times)", I(h, 5), "=", F(lss, 9, 1), R"(mm$\\[9pt])"});
   }
 
   // 11.-12. The winding's ratio and the total.
   const float rhos = psi * Ass * lss * 300.0f / (f(ss) * Acs * fyv);
+  // A volumetric ratio of 100% and more (more steel than concrete) is beyond
+  // the F6.3 that prints it and the method.
+  const struct {
+    const char* what;
+    float percent;
+  } ratios[] = {{"体积配箍率ρv,e/%", 100.0f * rhoe},
+                {"体积配箍率ρv,s/%", 100.0f * rhos},
+                {"体积配箍率ρv/%", 100.0f * (0.8f * rhoe + rhos)}};
+  for (const auto& r : ratios)
+    if (!basis::prints(r.percent, 6, 3)) return stop(rp, basis::beyond_output(r.what, r.percent));
   rp.book({R"($\rho_{v,s}=\psi_{v,s}\frac{A_{ss}l_{ss}}{s_sA_{cor}})", R"(\frac{f_{ys}}{f_{yv}}$)"});
   rp.book({"$=", F(psi, 4, 2), R"(\times\frac{)", F(Ass, 9, 1), R"(\times)", F(lss, 9, 1), "}{",
            I(ss, 3), R"(\times)", F(Acs, 12, 0), R"(}\times\frac{300}{)", F(fyv, 4, 0), "}=",

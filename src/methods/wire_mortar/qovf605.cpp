@@ -12,7 +12,9 @@
 
 #include <algorithm>
 
+#include "basis/crack_width.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/wugdefle.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
@@ -102,7 +104,8 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   rp.book(R"(六、计算\\)");
   const float Arw0 = f(n) * A1, Arw1 = 2.0f * f(m) * A1;
   const float aE = Es / Ec;
-  rp.result({" b=", F(f(b + 2LL * t), 5, 0), "; h=", I(h, 4), "; a=", I(a, 2), "; ho=",
+  // A widened section of 10000 mm and more in full.
+  rp.result({" b=", basis::Ffit(f(b + 2LL * t), 5, 0), "; h=", I(h, 4), "; a=", I(a, 2), "; ho=",
              F(f(h0), 5, 0), "; T=", I(t, 3), "mm"});
   rp.result({" As=", F(As0, 7, 1), ", A\"s=", F(Asp, 8, 1), "mm^2"});
   // Tension bars at or above the top leave no effective depth.
@@ -114,23 +117,30 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   // 7.-9. The existing beam under M0k.
   rp.book(R"(1、计算加固前梁短期刚度\\[9pt])");
   float rho = 0, rho_p = 0, Bs0 = 0;
+  // A bar stress of 1000 N/mm2 and more, far beyond yield, is beyond the
+  // method (before or after strengthening); so is a deflection of 100 m.
+  if (b > 0 && As0 > 0.0f) {
+    const float ssq0 = basis::bar_stress_sq(M0k, f(h0), As0);
+    if (!basis::prints(ssq0, 5, 1)) return stop(rp, basis::beyond_output("钢筋应力σsq", ssq0));
+  }
   basis::DEFLE(rp, b, h, a, in.ICS, As0, Asp, 0.0f, 0.0f, f(bf), f(hf), Es, l0, M0k, rho, rho_p,
                Bs0);
   rp.book(R"(2、计算加固前梁长期刚度\\[9pt])");
   const float theta0 = long_term_factor(rp, rho_p, rho);
   const float Bl0 = Bs0 / theta0;
   rp.book({R"(长期刚度$B_l=B_s/\theta=)", F(Bl0 / 1.0e12f, 11, 3), R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
-  rp.result({" 长期刚度Bl=(短期刚度/θ)=,", F(Bl0 / 1.0e12f, 9, 3), "×10^12N·mm^2"});
+  rp.result({" 长期刚度Bl=(短期刚度/θ)=,", basis::Ffit(Bl0 / 1.0e12f, 9, 3), "×10^12N·mm^2"});
   rp.book(R"(3、加固前简支梁跨中挠度\\[9pt])");
   const float f1 = midspan(M0k, l0, Bl0);
   // Without M0k there is no deflection to compare the span with.
   const bool ratio1 = f1 > 0.0f;
+  if (!basis::prints(f1, 9, 3)) return stop(rp, basis::beyond_output("挠度f1/mm", f1));
   rp.book({R"($f_1=\frac{5M_ql^2_0}{48B_l}=\frac{5\times)", F(M0k, 7, 2), R"(\times10^6\times)",
            F(l0, 6, 0), R"(^2}{48\times)", F(Bl0 / 1.0e12f, 12, 3), R"(\times10^{12}}=)", F(f1, 12, 3),
-           ratio1 ? line({R"(mm;\ f_{max}=l_0/)", F(l0 / f1, 9, 1), R"($\\[9pt])"})
+           ratio1 ? line({R"(mm;\ f_{max}=l_0/)", basis::Ffit(l0 / f1, 9, 1), R"($\\[9pt])"})
                   : std::string(R"(mm$\\[9pt])")});
   rp.result({" 加固前简支梁跨中挠度f1=5Mq×Lo×Lo/(48B)=", F(f1, 9, 3),
-             ratio1 ? line({"mm; Fmax=Lo/", F(l0 / f1, 9, 1)}) : std::string("mm")});
+             ratio1 ? line({"mm; Fmax=Lo/", basis::Ffit(l0 / f1, 9, 1)}) : std::string("mm")});
 
   // 10. The mesh as bars.
   rp.book(R"(4、计算加固后梁刚度和跨中挠度\\[9pt])");
@@ -141,9 +151,10 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   const float Arw = Arw0 + Arw1;
   rp.book({R"(新增纵向受拉钢丝绳网片截面面积$A_{rw}=A_{rw0}+A_{rw1}=)", F(Arw, 8, 1),
            R"(N/mm^2$\\[9pt])"});
+  // The equivalent area of many bars (100000 mm2 and more) in full.
   const float As = As0 + Arw * Erw / Es;
   rp.book({R"($A_s=A_{s0}+\frac{E_{rw}}{E_{s0}}A_{rw}=)", F(As0, 7, 1), R"(+\frac{)", F(Erw, 9, 0),
-           "}{", F(Es, 9, 0), R"(}\times)", F(Arw, 7, 1), "=", F(As, 7, 1), R"(mm^2$\\[9pt])"});
+           "}{", F(Es, 9, 0), R"(}\times)", F(Arw, 7, 1), "=", basis::Ffit(As, 7, 1), R"(mm^2$\\[9pt])"});
 
   // 11. Resultant of bars and mesh above the soffit, and the effective depth.
   const float y = (f(a + t) * fy * As0 + 0.5f * f(t) * frw * Arw0 +
@@ -151,6 +162,7 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
                   (fy * As0 + frw * Arw);
   rp.book({R"(钢筋重心至梁底距离$=\frac{(a+t)f_yA_{s0}+tf_{rw}A_{sm}/2+)",
            R"([t+(m+1)s]f_{rw}A_{sm1}/2}{f_yA_{s0}+f_{rw}A_{sm}}=)", F(y, 7, 1), R"(mm^2$\\[9pt])"});
+  // A deep beam with its layer (10000 mm and more) in full.
   const float h1 = f(h + t) - y;
   rp.book({R"(加固截面有效高度$h_0=)", F(h1, 8, 1), R"(mm$\\[9pt])"});
   // Side wires spread above the top leave no effective depth.
@@ -161,17 +173,18 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
 
   // 12. Reinforcement ratios of the strengthened section.
   const float rho1 = As / (f(b) * h1);
-  rp.book({R"($\rho=\frac{A_{s}}{bh_0}=\frac{)", F(As, 7, 1), "}{", I(b, 4), R"(\times)", F(h1, 6, 1),
-           "}=", F(rho1, 7, 4), R"($\\[9pt])"});
+  rp.book({R"($\rho=\frac{A_{s}}{bh_0}=\frac{)", basis::Ffit(As, 7, 1), "}{", I(b, 4), R"(\times)", basis::Ffit(h1, 6, 1),
+           "}=", basis::Ffit(rho1, 7, 4), R"($\\[9pt])"});
   const float rte = effective_ratio(rp, As, b, h + t,
                                     R"($\rho_{te}=\frac{A_s}{0.5b(h_1+t)}=\frac{)",
                                     " ρte=As/[0.5b(h+t)]=");
 
   // 13.-14. Bar stress under Mq and the strain coefficient, 0.2 <= psi <= 1.0.
-  const float ssq = Mq * 1.0e6f / (0.87f * h1 * As);
+  const float ssq = basis::bar_stress_sq(Mq, h1, As);
+  if (!basis::prints(ssq, 5, 1)) return stop(rp, basis::beyond_output("钢筋应力σsq", ssq));
   rp.book({R"($\sigma_{sq}=\frac{M_q}{0.87h_{0}A_{s}}=\frac{)", F(Mq, 8, 2), R"(\times10^6}{0.87\times)",
-           F(h1, 6, 1), R"(\times)", F(As, 7, 1), "}=", F(ssq, 5, 1), R"(N/mm^2$\\[9pt])"});
-  rp.result({" σsq=Mq/(0.87h0×As)=", F(Mq, 8, 2), "×10^6/(0.87×", F(h1, 6, 1), "×", F(As, 7, 1),
+           basis::Ffit(h1, 6, 1), R"(\times)", basis::Ffit(As, 7, 1), "}=", F(ssq, 5, 1), R"(N/mm^2$\\[9pt])"});
+  rp.result({" σsq=Mq/(0.87h0×As)=", F(Mq, 8, 2), "×10^6/(0.87×", basis::Ffit(h1, 6, 1), "×", basis::Ffit(As, 7, 1),
              ")=", F(ssq, 5, 1), "N/mm^2"});
   // Without Mq the bar stress is 0 and the quotient has no value: psi is 0.2.
   const float psi = strain_factor(rp, ftk, rte, ssq);
@@ -185,11 +198,11 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
     if (f(hf) > 0.2f * h1) {
       gf = 0.2f * f(bf - b) / f(b);
       rp.book({R"(由于$h^,_f>0.2h_0,\ \gamma^,_f=\frac{0.2h_0(b^,_f-b)}{bh_0}=\frac{0.2()", I(bf, 4),
-               "-", I(b, 4), ")}{", I(b, 4), "}=", F(gf, 5, 3), R"($\\[9pt])"});
+               "-", I(b, 4), ")}{", I(b, 4), "}=", basis::Ffit(gf, 5, 3), R"($\\[9pt])"});
     } else {
       gf = f(hf) * f(bf - b) / (f(b) * h1);
       rp.book({R"($\gamma^,_f=\frac{h^,_f(b^,_f-b)}{bh_0}=\frac{)", I(hf, 4), R"(\times()", I(bf, 4),
-               "-", I(b, 4), ")}{", I(b, 4), R"(\times)", F(h1, 6, 1), "}=", F(gf, 5, 3),
+               "-", I(b, 4), ")}{", I(b, 4), R"(\times)", basis::Ffit(h1, 6, 1), "}=", basis::Ffit(gf, 5, 3),
                R"($\\[9pt])"});
     }
     rp.result({" 有受压翼缘截面γ\"f=", F(gf, 7, 3)});
@@ -204,9 +217,9 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   rp.result({" 短期刚度Bs=", qov::Ew(Bs, 11, 4), "N·mm^2"});
   rp.book({R"(加固后短期刚度$B_s=\frac{E_{s0}A_sh^2_0}{1.15\psi)",
            R"(+0.2+\frac{6\alpha\rho}{1+3.5\gamma^,_f}}$\\[9pt])"});
-  rp.book({R"($B_s=\frac{)", F(Es, 7, 0), R"(\times)", F(As, 6, 1), R"(\times)", F(h1, 6, 1),
+  rp.book({R"($B_s=\frac{)", F(Es, 7, 0), R"(\times)", basis::Ffit(As, 6, 1), R"(\times)", basis::Ffit(h1, 6, 1),
            R"(^2}{1.15\times)", F(psi, 5, 3), R"(+0.2+\frac{6\times)", F(aE, 4, 2), R"(\times)",
-           F(rho1, 6, 4), R"(}{1+3.5\times)", F(gf, 5, 3), "}}=", F(Bs / 1.0e12f, 12, 3),
+           basis::Ffit(rho1, 6, 4), R"(}{1+3.5\times)", basis::Ffit(gf, 5, 3), "}}=", F(Bs / 1.0e12f, 12, 3),
            R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
 
   // 18. Long-term stiffness after strengthening.
@@ -217,6 +230,8 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
 
   // 19.-20. Deflection under the increment, and the total.
   const float f2 = midspan(Mq - M0k, l0, Bl);
+  if (!basis::prints(f2, 9, 3)) return stop(rp, basis::beyond_output("挠度f2/mm", f2));
+  if (!basis::prints(f1 + f2, 9, 3)) return stop(rp, basis::beyond_output("总挠度f/mm", f1 + f2));
   rp.book({R"($f_2=\frac{5(M_q-M_{0k})l^2_0}{48B_l}=\frac{5\times()", F(Mq, 7, 2), "-", F(M0k, 7, 2),
            R"()\times10^6\times)", F(l0, 6, 0), R"(^2}{48\times)", F(Bl / 1.0e12f, 12, 3),
            R"(\times10^{12}}=)", F(f2, 9, 3), R"(mm$\\[9pt])"});
