@@ -46,6 +46,10 @@ TEST_P(PrintableResults, PrintInFullOrStopNamingTheValue) {
   EXPECT_EQ(r.statuses().back(), c.status) << r.trace;
   EXPECT_EQ(result.find("**"), std::string::npos) << result;
   EXPECT_EQ(s.book("Z1", c.code).find("**"), std::string::npos);
+  // The book typesets, every character with a glyph (a value named with a
+  // Greek letter or mm^2 included).
+  const auto tex = s.typeset("Z1", c.code, "e2e-printable");
+  EXPECT_TRUE(tex.ok) << tex.message;
 }
 
 INSTANTIATE_TEST_SUITE_P(
