@@ -174,6 +174,26 @@ INSTANTIATE_TEST_SUITE_P(
              "set 1007 9999",
              {" 错误！钢筋应力σsq=11407.5，超出输出范围，无法计算！"},
              "错误！钢筋应力σsq=11407.5，超出输出范围，无法计算！"},
+        // 804 (seed: 500 x 300, c = 25, mortar tm = 30, hoops of 6.5 mm,
+        // As1 = 33.2 mm2, fyh = 210, psi_0 = 2.0 for C <= 50) with the hoops
+        // at sh = 1 mm: R = 0.5 sqrt(450^2 + 300^2) + 30 = 270.4 + 30 =
+        // 300.4, rho_t = 2 x 33.2 / (1 x 300.4) = 0.2210, sigma_r = 0.5 x
+        // 2.0 x 210 x 300 x 0.2210 / (500 + 300) = 17.406 N/mm2, printed in
+        // the six columns it needs.
+        Case{"804 sigma_r of 17.4 N/mm2",
+             804, true,
+             "set 1090 1",
+             {" N3=4μ×σr×Ac=4×1.000×17.406× 500× 300= 10443.51kN"},
+             "原Nu=1754.7kN,加固后Nu=2281.1kN"},
+        // 804 on 100 x 100 (l0 500, short) with hoops of 12 mm (As1 =
+        // 113.1) at sh = 1: R = 0.5 sqrt(50^2 + 100^2) + 30 = 55.9 + 30 =
+        // 85.9, rho_t = 2 x 113.1 / 85.9 = 2.6332, sigma_r = 0.5 x 2.0 x 210
+        // x 100 x 2.6332 / 200 = 276.49 N/mm2, beyond its F5.2.
+        Case{"804 sigma_r of 276 N/mm2",
+             804, true,
+             "set 1059 100\nset 1086 100\nset 1090 1\nchoose 1054 5\nset 1042 500",
+             {" 加固后长细比lo/d=   2.91", " 错误！σr/(N/mm^2)=276.49，超出输出范围，无法计算！"},
+             "错误！σr/(N/mm^2)=276.49，超出输出范围，无法计算！"},
         // 1205, 600 x 600, a = 40, 4 legs of 6 mm (Asv = 4 x 28.3 = 113.2
         // mm2) at s = 50, fyv = 1000 N/mm2 (the list's last item):
         // Vs = 1000 x 113.2 x 560 / 50 = 1267840 N, printed in the ten
