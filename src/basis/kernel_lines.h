@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "basis/book_text.h"
 #include "platform/fortran.h"
 #include "platform/report.h"
 #include "platform/text.h"
@@ -33,12 +34,18 @@ inline void squeezed_status(Report& rp, const std::string& text, int calls) {
   rp.status(squeezed(text, calls));
 }
 
+// The reason a calculation stops: as it is in the result file, typeset in
+// the calculation book (Greek letters in math mode, % escaped).
+inline void stop_lines(Report& rp, const std::string& reason) {
+  rp.result(" " + reason);
+  rp.book(book_text(reason) + "\\\\[9pt]");
+}
+
 // Input the kernel cannot calculate with: the reason goes to the result file,
 // the calculation book and the status line; the caller gets the kernel's
 // defined result (zero capacities).
 inline void fault(Report& rp, const std::string& reason) {
-  rp.result(" " + reason);
-  rp.book(reason + "\\\\[9pt]");
+  stop_lines(rp, reason);
   rp.status(reason);
 }
 

@@ -46,7 +46,18 @@ TEST_P(PrintableResults, PrintInFullOrStopNamingTheValue) {
   EXPECT_EQ(r.statuses().back(), c.status) << r.trace;
   EXPECT_EQ(result.find("**"), std::string::npos) << result;
   EXPECT_EQ(s.book("Z1", c.code).find("**"), std::string::npos);
+  // The book typesets, every character with a glyph (a value named with a
+  // Greek letter or mm^2 included).
+  const auto tex = s.typeset("Z1", c.code, "e2e-printable");
+  EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// 504: an inverted T beam 250 x 600 (bf 400, hf 150), l0 6000, a 60, As 1256, A's 0,
+// C30, Mq1 80, Mq2 150 kN m, CFS2500 0.334 x 250.
+#define k504                                                                                          \
+  "set 1059 250\nset 1089 600\nset 1086 400\nset 1019 150\nset 1090 0\nset 1023 0\nset 1057 6000\n" \
+  "set 1042 60\nset 1015 1256\nset 1017 0\nchoose 1035 3\nchoose 1036 2\nset 1007 80\nset 1043 150\n"  \
+  "choose 1037 1\nset 1021 0.334\nset 1119 250\n"
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrintableResults,
@@ -100,6 +111,89 @@ INSTANTIATE_TEST_SUITE_P(
              "set 1015 5.4\nset 1017 5.2",
              {" 错误！修正系数ψN=28.08，超出输出范围，无法计算！"},
              "错误！修正系数ψN=28.08，超出输出范围，无法计算！"},
+        // 504, the beam of 250 x 600 (a = 60, h0 = 540), l0 6000, As 1256,
+        // Mq1 80, Mq2 150, with A's = 10000: rho'/rho = 10000 / 1256 = 7.962
+        // and theta = 1.2 x (1.6 + 0.4 (1 - 7.962)) = 1.2 x -1.1847 = -1.4217
+        // (1.2 for the flange in tension), beyond its F5.3 (the formula holds
+        // for rho'/rho up to 1). sigma_sq = 80e6 / (0.87 x 540 x 1256) =
+        // 135.6 N/mm2 before it prints.
+        Case{"504 theta of -1.42",
+             504, false, k504 "set 1017 10000\n",
+             {" 错误！θ=-1.42166，超出输出范围，无法计算！"},
+             "错误！θ=-1.42166，超出输出范围，无法计算！"},
+        // 504 with As = 100, A's = 10000, Mq1 = 20 and Mq2 = 30: sigma_sq =
+        // 20e6 / (0.87 x 540 x 100) = 425.7 N/mm2, the added 10e6 / (0.87 x
+        // 540 x Ase) with Ase > 100 below 213; rho'/rho = 10000 / 100 = 100,
+        // beyond its F6.3.
+        Case{"504 rho'/rho of 100",
+             504, false, k504 "set 1015 100\nset 1017 10000\nset 1007 20\nset 1043 30\n",
+             {" 错误！ρ'/ρ=100，超出输出范围，无法计算！"},
+             "错误！ρ'/ρ=100，超出输出范围，无法计算！"},
+        // 503, 250 x 600 inverted T, a = 60 (h0 540), As = 1 mm2, Mq = 0.1
+        // kN m (sigma_sq = 0.1e6 / (0.87 x 540 x 1) = 212.9 N/mm2 prints),
+        // CFS2500 (Ef 210000) 0.334 x 250: Af = 83.5 mm2 and beta_f = 1.08 x
+        // (1 + 1.15 x 60 / 540) x 210000 x 83.5 / (200000 x 1) = 1.218 x
+        // 87.675 = 106.79, beyond its F6.3.
+        Case{"503 beta_f of 106.8",
+             503, false,
+             "set 1059 250\nset 1089 600\nset 1086 400\nset 1019 150\nset 1057 60\nset 1042 25\n"
+             "set 1015 20\nset 1017 1\nchoose 1035 3\nchoose 1036 2\nset 1007 0.1\nchoose 1037 1\n"
+             "set 1021 0.334\nset 1119 250\n",
+             {" 错误！βf=106.788，超出输出范围，无法计算！"},
+             "错误！βf=106.788，超出输出范围，无法计算！"},
+        // 507, a circular column of D = 200 wrapped by 10 layers of 9.99 mm:
+        // rho_f = 4 x 10 x 9.99 / 200 = 1.998 = 199.8 %, beyond its F6.3;
+        // the calculation stops before the ratio is printed.
+        Case{"507 rho_f of 199.8 %",
+             507, true,
+             "set 1015 9.99\nset 1057 10\nset 1089 200\nset 1059 1000",
+             {" 长细比l0/D=   1000/ 200=   5.0", " 错误！ρf/%=199.8，超出输出范围，无法计算！"},
+             "错误！ρf/%=199.8，超出输出范围，无法计算！"},
+        // 510, 300 x 500, a = 40 (h0 460), lc = 30000, N = 400, M = 1 kN m:
+        // e0 = 2.5 mm, ei = 2.5 + 20 = 22.5, zeta_c = 0.5 x 14.3 x 300 x 500
+        // / 400000 = 2.68 -> 1, eta_ns = 1 + (30000 / 500)^2 x 460 / (1300 x
+        // 22.5) = 1 + 3600 x 0.015726 = 57.615, beyond its F5.3 (lc/i =
+        // 30000 / (0.289 x 500) = 207.6 prints).
+        Case{"510 eta_ns of 57.6",
+             510, false,
+             "set 1086 300\nset 1089 500\nset 1057 40\nset 1042 30000\nchoose 1035 14\nchoose 1036 4\n"
+             "choose 1051 1\nchoose 1040 3\nset 1007 1256\nset 1015 400\nset 1017 1\nset 1019 1\n",
+             {" 错误！弯矩增大系数ηns=57.6154，超出输出范围，无法计算！"},
+             "错误！弯矩增大系数ηns=57.6154，超出输出范围，无法计算！"},
+        // 512 with As0 = A's0 = 100000 mm2, beyond the F7.1 of its record.
+        Case{"512 As0 of 100000 mm2",
+             512, false,
+             "set 1007 100000",
+             {" 错误！As0/mm^2=100000，超出输出范围，无法计算！"},
+             "错误！As0/mm^2=100000，超出输出范围，无法计算！"},
+        // 808 (seed: 250 x 500, h0 465, equivalent tension area As0 =
+        // 2166.7 mm2) with M = 9999 kN m: sigma_sq = 9999e6 / (0.87 x 465 x
+        // 2166.7) = 9999e6 / 876540 = 11407.5 N/mm2, far beyond yield.
+        Case{"808 sigma_sq of 11407 N/mm2",
+             808, true,
+             "set 1007 9999",
+             {" 错误！钢筋应力σsq=11407.5，超出输出范围，无法计算！"},
+             "错误！钢筋应力σsq=11407.5，超出输出范围，无法计算！"},
+        // 804 (seed: 500 x 300, c = 25, mortar tm = 30, hoops of 6.5 mm,
+        // As1 = 33.2 mm2, fyh = 210, psi_0 = 2.0 for C <= 50) with the hoops
+        // at sh = 1 mm: R = 0.5 sqrt(450^2 + 300^2) + 30 = 270.4 + 30 =
+        // 300.4, rho_t = 2 x 33.2 / (1 x 300.4) = 0.2210, sigma_r = 0.5 x
+        // 2.0 x 210 x 300 x 0.2210 / (500 + 300) = 17.406 N/mm2, printed in
+        // the six columns it needs.
+        Case{"804 sigma_r of 17.4 N/mm2",
+             804, true,
+             "set 1090 1",
+             {" N3=4μ×σr×Ac=4×1.000×17.406× 500× 300= 10443.51kN"},
+             "原Nu=1754.7kN,加固后Nu=2281.1kN"},
+        // 804 on 100 x 100 (l0 500, short) with hoops of 12 mm (As1 =
+        // 113.1) at sh = 1: R = 0.5 sqrt(50^2 + 100^2) + 30 = 55.9 + 30 =
+        // 85.9, rho_t = 2 x 113.1 / 85.9 = 2.6332, sigma_r = 0.5 x 2.0 x 210
+        // x 100 x 2.6332 / 200 = 276.49 N/mm2, beyond its F5.2.
+        Case{"804 sigma_r of 276 N/mm2",
+             804, true,
+             "set 1059 100\nset 1086 100\nset 1090 1\nchoose 1054 5\nset 1042 500",
+             {" 加固后长细比lo/d=   2.91", " 错误！σr/(N/mm^2)=276.49，超出输出范围，无法计算！"},
+             "错误！σr/(N/mm^2)=276.49，超出输出范围，无法计算！"},
         // 1205, 600 x 600, a = 40, 4 legs of 6 mm (Asv = 4 x 28.3 = 113.2
         // mm2) at s = 50, fyv = 1000 N/mm2 (the list's last item):
         // Vs = 1000 x 113.2 x 560 / 50 = 1267840 N, printed in the ten

@@ -12,8 +12,7 @@ void finish_book(Report& rp, const std::string& summary, int squeezes) {
 }
 
 void stop(Report& rp, const std::string& reason) {
-  rp.result(" " + reason);
-  rp.book(reason + R"(\\[9pt])");
+  basis::lines::stop_lines(rp, reason);
   finish_book(rp, reason, 0);
 }
 

@@ -168,14 +168,16 @@ void QOVC505(Report& rp, const std::string& NAME, const ConfinedColumnInput& in)
   rp.book(R"(绕丝围束内原柱截面混凝土面积\\[9pt])");
 
   // 6. Volume ratio of the wrap (10.4.4-2, 10.4.4-3).
-  float rhof = 0;
+  const float rhof = circle ? 4.0f * static_cast<float>(nf) * tf / static_cast<float>(D)
+                            : 2.0f * static_cast<float>(nf) * tf * static_cast<float>(b + h) / Acor;
+  // A ratio of 100 % and more (several thick layers on a small column) is
+  // beyond the method: it stops before the ratio's lines.
+  if (!prints(100.0f * rhof, 6, 3)) return stop(rp, beyond_output("ρf/%", 100.0f * rhof));
   if (circle) {
-    rhof = 4.0f * static_cast<float>(nf) * tf / static_cast<float>(D);
     rp.book({R"($\rho_f=\frac{4n_ft_f}{D}=\frac{4\times)", I(nf, 2), R"(\times)", F(tf, 5, 3), "}{", I(D, 4),
              "}=", F(100.0f * rhof, 6, 3), R"(\%$\\[9pt])"});
     rp.result({" ρf=4n_f×t_f/D=4×", I(nf, 2), "×", F(tf, 5, 3), "/", I(D, 4), "=", F(100.0f * rhof, 6, 3), "%"});
   } else {
-    rhof = 2.0f * static_cast<float>(nf) * tf * static_cast<float>(b + h) / Acor;
     rp.book({R"($\rho_f=\frac{2n_ft_f(b+h)}{A_{cor}}=\frac{2\times)", I(nf, 2), R"(\times)", F(tf, 5, 3),
              R"(\times()", I(b, 3), "+", I(h, 3), ")}{", F(Acor, 11, 0), "}=", F(100.0f * rhof, 6, 3),
              R"(\%$\\[9pt])"});
@@ -185,7 +187,6 @@ void QOVC505(Report& rp, const std::string& NAME, const ConfinedColumnInput& in)
 
   // 7. Confining stress and capacity (sigma_l of 10 N/mm2 and more from
   // several layers on a small column printed in the columns it needs).
-  if (!prints(100.0f * rhof, 6, 3)) return stop(rp, beyond_output("ρf/%", 100.0f * rhof));
   const float sigma = 0.5f * bc * kc * rhof * Ef * eps;
   rp.result({" σl=0.5β×kc×ρf×Ef×εf=0.5×", F(bc, 4, 2), "×", F(kc, 5, 3), "×", F(rhof, 7, 5), "×",
              I(in.IEF, 8), "×", F(eps, 7, 4), "=", Ffit(sigma, 5, 3), "N/mm^2"});

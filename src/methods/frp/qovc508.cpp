@@ -5,6 +5,7 @@
 
 #include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/rcenm.h"
@@ -65,8 +66,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     const std::string beyond =
         second_order_beyond(1000.0f * Mm / N, h, h0, lc, 0.5f * fc * fl(b) * fl(h) / (1000.0f * N));
     if (!beyond.empty()) {
-      rp.result(" " + beyond);
-      rp.book(beyond + R"(\\[9pt])");
+      basis::lines::stop_lines(rp, beyond);
       return beyond;
     }
     rp.book(R"(一、计算原柱压弯承载力\\[9pt])");
@@ -89,8 +89,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     const float Nb = a1 * fc * xib * fl(b) * fl(h0);
     if (!prints(Nb / 1000.0f, 7, 2)) {
       const std::string reason = beyond_output("界限承载力Nb/kN", Nb / 1000.0f);
-      rp.result(" " + reason);
-      rp.book(reason + R"(\\[9pt])");
+      basis::lines::stop_lines(rp, reason);
       return reason;
     }
     if (!seismic) {

@@ -5,6 +5,7 @@
 
 #include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/seismic.h"
@@ -71,8 +72,7 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     const float ea = std::max(fl(h) / 30.0f, 20.0f);
     const std::string beyond = second_order_beyond(e0, h, h0, in.LH0, 0.2f + 2.7f * (e0 + ea) / fl(h0));
     if (!beyond.empty()) {
-      rp.result(" " + beyond);
-      rp.book(beyond + R"(\\[9pt])");
+      basis::lines::stop_lines(rp, beyond);
       return beyond;
     }
     rp.result({" Ac=", F(fl(b) * fl(h), 9, 0), "mm^2; e0=", F(e0, 10, 2), " kN"});
@@ -123,8 +123,7 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     // Sections of metres: a capacity beyond what its records print.
     if (!prints(Nu, 9, 0) || !prints(Nu / 1000.0f, 7, 1)) {
       const std::string reason = beyond_output("柱轴向承载力Nu/kN", Nu / 1000.0f);
-      rp.result(" " + reason);
-      rp.book(reason + R"(\\[9pt])");
+      basis::lines::stop_lines(rp, reason);
       return reason;
     }
     rp.book({seismic ? R"($N_u=\alpha_1f_c b x-\gamma_{Ra}f_fA_f=)" : R"($N_u=\alpha_1f_c b x-f_fA_f=)", F(a1, 4, 2),

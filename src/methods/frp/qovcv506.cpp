@@ -7,6 +7,7 @@
 #include "basis/calcvu.h"
 #include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/seismic.h"
@@ -188,8 +189,7 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
     const float Vcf = AfSf * psi * ff2 * fh / 1000.0f;
     if (!prints(Vcf, 9, 2)) {
       const std::string reason = beyond_output("碳纤维布承担剪力Vcf", Vcf);
-      rp.result(" " + reason);
-      rp.book(reason + R"(\\[9pt])");
+      basis::lines::stop_lines(rp, reason);
       return reason;
     }
     rp.book({R"(碳纤维布承担剪力$V_{cf}=\frac{A_f}{s_f}\psi_{vc}f_f h=)", F(AfSf, 6, 3), R"(\times)", F(psi, 5, 2),

@@ -6,6 +6,7 @@
 
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
+#include "basis/book_text.h"
 #include "basis/coefficients.h"
 #include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
@@ -45,7 +46,7 @@ void finish(Report& rp, const std::string& status) {
 // A stop with the same text in the book (or its own, with the symbols in
 // math mode), the result file and the status line.
 void stop(Report& rp, const std::string& text, const std::string& book_text = "") {
-  rp.book((book_text.empty() ? text : book_text) + R"(\\[9pt])");
+  rp.book((book_text.empty() ? basis::book_text(text) : book_text) + R"(\\[9pt])");
   rp.result(" " + text);
   finish(rp, text);
 }

@@ -12,8 +12,7 @@ void finish(Report& rp, const std::string& summary, int calls) {
 }
 
 void stop(Report& rp, const std::string& reason) {
-  rp.book(reason + R"(\\[9pt])");
-  rp.result(" " + reason);
+  basis::lines::stop_lines(rp, reason);
   finish(rp, reason);
 }
 

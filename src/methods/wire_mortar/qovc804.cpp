@@ -11,6 +11,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/stability.h"
 #include "book/swritex.h"
 #include "book/texrcfig.h"
@@ -145,7 +146,8 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
     N3 = 4.0f * mu * sr * A;
     rp.book({R"($N_3=4\mu\sigma_rA=4\times)", F(mu, 5, 3), R"(\times)", F(sr, 5, 2), R"(\times)", I(b, 4),
              R"(\times)", I(h, 4), "=", F(N3 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-    rp.result({" N3=4μ×σr×Ac=4×", F(mu, 5, 3), "×", F(sr, 5, 3), "×", I(b, 4), "×", I(h, 4), "=",
+    // sigma_r of 10 N/mm2 and more (hoops at a few mm) in the columns it needs.
+    rp.result({" N3=4μ×σr×Ac=4×", F(mu, 5, 3), "×", basis::Ffit(sr, 5, 3), "×", I(b, 4), "×", I(h, 4), "=",
                F(N3 / 1000.0f, 9, 2), "kN"});
   } else {
     rp.book({head, R"($> 12$,\ 不能考虑横向网筋的约束作用,\ $N_3=0$\\)"});
