@@ -156,17 +156,23 @@ namespace {
 // message prints them: a real in the decimals of the display format, so that
 // the check and the message agree to the last digit ("99999.991" is beyond
 // "99999.99", though single precision makes the same float of both).
-bool within_range(const ControlSpec& s, double v) {
+bool within_range(const Field& f, double v) {
+  const ControlSpec& s = *f.spec;
   if (!s.has_range) return true;
-  auto end = [&](double e) {
-    if (s.kind != ControlKind::RealEdit) return e;
-    double printed = e;
-    parse_decimal_real(range_end_text(s, e), printed);
-    return printed;
-  };
+  if (!f.range_known) {
+    auto end = [&](double e) {
+      if (s.kind != ControlKind::RealEdit) return e;
+      double printed = e;
+      parse_decimal_real(range_end_text(s, e), printed);
+      return printed;
+    };
+    f.range_lo = end(s.lo);
+    f.range_hi = end(s.hi);
+    f.range_known = true;
+  }
   // Written so that no NaN is within a range.
-  if (!(v >= end(s.lo))) return false;
-  if (s.hi >= s.lo && !(v <= end(s.hi))) return false;
+  if (!(v >= f.range_lo)) return false;
+  if (s.hi >= s.lo && !(v <= f.range_hi)) return false;
   return true;
 }
 
@@ -181,13 +187,13 @@ bool field_takes(int field, double value) {
   // the range (a float 999999.875 shows "999999.9").
   if (s.kind == ControlKind::RealEdit && range_decimals(s) >= 0)
     parse_decimal_real(range_end_text(s, value), value);
-  return within_range(s, value);
+  return within_range(*f, value);
 }
 
 bool accepts(const Field& f, const std::string& text) {
   const ControlSpec& s = *f.spec;
   const std::string t = trim(text);
-  auto in_range = [&](double v) { return within_range(s, v); };
+  auto in_range = [&](double v) { return within_range(f, v); };
   switch (s.kind) {
     case ControlKind::IntegerEdit:
     case ControlKind::IntegerSpin: {

@@ -155,6 +155,10 @@ struct Field {
   int selected = 0;                 // combo box: 1-based, 0 none
   std::string_view format;          // real field display format, "(F12.3)" (the resource's)
   bool hidden_by_size = false;      // lies outside the dialog's current height
+  // The ends of the range as its message prints them, worked out at the
+  // first check (a text and its reading each) and kept for the next ones.
+  mutable bool range_known = false;
+  mutable double range_lo = 0, range_hi = 0;
   bool visible() const { return state != 3 && !hidden_by_size; }
 };
 
