@@ -89,9 +89,10 @@ DialogSpec make_dialog_105() {
           widest(c(1014, K::Label, "N/kN"), "e0/mm"),  // 112
           real(1017, "(F9.2)"),
           c(1058, K::Label, "Mm/kN·m"),
-          real(1019, "(F9.2)", -1),
+          // Mm and Mn: the result file of 110 and 111 prints them in F8.2.
+          printed_as(real(1019, "(F9.2)", -1), "F8.2"),
           c(1071, K::Label, "Mn/kN·m"),
-          real(1021, "(F9.2)", -1e15),
+          printed_as(real(1021, "(F9.2)", -1e15), "F8.2"),
       },
       status_row(1105, CloseAt::BeforeReport),
   });

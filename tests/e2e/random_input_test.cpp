@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <set>
 #include <string>
@@ -44,25 +46,24 @@ const std::set<int> kKnownToOverflow = {
     802, 803, 804, 807, 808, 809, 901, 902, 903, 904, 905, 1001, 1002, 1003, 1005, 1006, 1007,
     1101, 1102, 1103, 1104, 1105, 1201, 1206};
 
-// The first number printed as asterisks in `text` (a Fortran field too narrow
-// for its value: "Lds=***mm", "\frac{*******}{2}"), with the line it stands
-// in; "" when there is none. A single '*' after a letter or a backslash is
-// LaTeX's starred form (\section*, \\*), no number.
-std::string first_overflow(const std::string& text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '*') continue;
-    std::size_t j = i;
-    while (j < text.size() && text[j] == '*') ++j;
-    const bool starred =
-        j - i == 1 && i > 0 && (std::isalpha(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '\\');
-    if (!starred) {
-      const std::size_t from = text.rfind('\n', i);
-      const std::size_t to = text.find('\n', i);
-      return text.substr(from == std::string::npos ? 0 : from + 1,
-                         to == std::string::npos ? std::string::npos : to - (from == std::string::npos ? 0 : from + 1));
-    }
-    i = j;
+// Whether a line shows a number as asterisks: a Fortran edit descriptor too
+// narrow for its value fills its width with them ("Lds=***mm", "n=*"). A
+// lone '*' after an operand is a product ("0.9*Fy"), after a letter or a
+// backslash LaTeX's starred form (\circle*{1}).
+bool shows_overflow(const std::string& line) {
+  for (std::size_t i = line.find('*'); i != std::string::npos; i = line.find('*', i + 1)) {
+    if (i + 1 < line.size() && line[i + 1] == '*') return true;
+    const char before = i > 0 ? line[i - 1] : ' ';
+    if (before != '\\' && before != ')' && !std::isalnum(static_cast<unsigned char>(before))) return true;
   }
+  return false;
+}
+
+// The first line of `text` that shows a number as asterisks; "" when there
+// is none.
+std::string first_overflow(const std::string& text) {
+  for (const std::string& line : qov::e2e::lines_of(text))
+    if (shows_overflow(line)) return line;
   return "";
 }
 
@@ -71,6 +72,8 @@ TEST(RandomInputOverflow, FindsTheNumbersFortranCannotPrint) {
   EXPECT_EQ(first_overflow("a\n$T=\\frac{*******}{2}$\nb"), "$T=\\frac{*******}{2}$");
   EXPECT_EQ(first_overflow("Mm=*\n"), "Mm=*");
   EXPECT_EQ(first_overflow("\\section*{x}\\\\*\n\\hspace*{2em}"), "");
+  EXPECT_EQ(first_overflow(" ξb=0.8/(1+0.9*Fy/(0.0033×Es)+ε1/0.0033)=0.537\n 0.25* 9.6\n(B*B-4C)"), "");
+  EXPECT_EQ(first_overflow(" x= 12.5; n=* \n"), " x= 12.5; n=* ");
 }
 
 // A value for field `c` over its whole range.
@@ -118,7 +121,7 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisks) {
   const Outcome opened = look.open(row.code).run();
   ASSERT_EQ(opened.status, 0) << opened.trace;
 
-  int calculated = 0;
+  int calculated = 0, stopped = 0;
   constexpr int kCases = 150;
   for (int round = 0; round < kCases; ++round) {
     const std::string member = "R" + std::to_string(round);
@@ -159,7 +162,13 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisks) {
     ASSERT_EQ(r.status, 0) << r.trace;
     // A refused input leaves no result file in the fresh folder, or the
     // error page: both are checked as they stand.
-    if (!s.file(row.result).empty()) ++calculated;
+    const std::string result = s.file(row.result);
+    if (!result.empty()) ++calculated;
+    // A value beyond its column stops the calculation with a message naming it.
+    if (result.find("超出输出范围") != std::string::npos) {
+      ++stopped;
+      if (std::getenv("QOV_SHOW_STOPS")) std::fprintf(stderr, "STOP %d %s", row.code, result.c_str());
+    }
     std::string bad = first_overflow(s.file(row.result));
     if (bad.empty()) bad = first_overflow(s.book(member, row.code));
     for (const std::string& status : r.statuses())
@@ -168,6 +177,7 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisks) {
     if (HasFailure()) return;  // the first case of a type says enough
   }
   RecordProperty("calculated", calculated);
+  RecordProperty("stopped", stopped);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "methods/enlargement/qoven204.h"
 
 #include "basis/concrete_factors.h"
@@ -67,6 +69,13 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     rp.result({" b=", F(in.IB, 6, 0), "; h=", F(in.IH, 6, 0), "; a=", I(in.IA, 3), "mm; 原C", I(in.IC0, 2),
                "mm; C", I(in.ICS, 2), "; Fy=", F(fy, 4, 0), "MPa; As=", F(in.AS, 7, 1), "; A\"s=",
                F(in.ASB, 7, 1), "mm^2"});
+    // e_i = e0 + e_a beyond what the steps print: a load so eccentric (M/N of
+    // ten metres) leaves what this method of columns treats.
+    if (!(std::abs(e0) + accidental_eccentricity(in.IH) <= kLargestPrintedEi)) {
+      rp.book(R"(偏心距$e_0=M/N$过大，超出输出范围，无法计算！\\[9pt])");
+      rp.result(" 错误！偏心距e0=M/N过大，超出输出范围，无法计算！");
+      return "错误！偏心距e0=M/N过大，超出输出范围，无法计算！";
+    }
     float Nu0 = 0;
     std::string failure;
     if (!WUGEN(rp, in.IA, in.IB, in.IH, in.IC0, in.ISS, in.AS, in.ASB, e0, in.LC, r, Nu0, failure))

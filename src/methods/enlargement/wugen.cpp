@@ -19,9 +19,11 @@ float beta_1(int grade) {
   return 0.8f;
 }
 
+float accidental_eccentricity(int h) { return std::max(static_cast<float>(h) / 30.0f, 20.0f); }
+
 void eccentricity_steps(Report& rp, const EccentricSection& s, CompressionZone& z) {
   // E1. Accidental eccentricity (6.2.5).
-  z.ea = std::max(static_cast<float>(s.h) / 30.0f, 20.0f);
+  z.ea = accidental_eccentricity(s.h);
   z.ei = s.e0 + z.ea;
   rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(s.h, 4), R"(}{30},\ 20\}=)", F(z.ea, 7, 1),
            R"(mm$\\[9pt])"});

@@ -32,6 +32,10 @@ struct CompressionZone {
 
 // Accidental eccentricity and the second-order decision (book only).
 void eccentricity_steps(Report& rp, const EccentricSection& s, CompressionZone& z);
+// The accidental eccentricity e_a of a section h deep, mm (GB50010 6.2.5).
+float accidental_eccentricity(int h);
+// The largest initial eccentricity e_i = e0 + e_a the steps print (F6.1), mm.
+inline constexpr float kLargestPrintedEi = 9999.9f;
 // Cm, zeta_c, eta_ns, ei and e, and the quadratic in x; after
 // eccentricity_steps. An unsolved quadratic is reported in both streams and
 // leaves `failure` set.
