@@ -104,10 +104,7 @@ inline ControlSpec stored(ControlSpec s, const char* record) {
 // no accepted input prints asterisks; "计算" refuses a value beyond it.
 inline ControlSpec printed_as(ControlSpec s, const char* printed) {
   double lo = 0, hi = 0;
-  if (!record_limits(s, printed, lo, hi)) return s;
-  const bool unbounded = s.hi < s.lo;
-  s.lo = std::max(s.lo, lo);
-  s.hi = unbounded ? hi : std::min(s.hi, hi);
+  if (record_limits(s, printed, lo, hi)) narrow_range(s, lo, hi);
   return s;
 }
 

@@ -49,11 +49,11 @@ DialogSpec make_dialog_105() {
           sub(1006, "1"),
           length(1089, K::IntegerEdit, "0"),
           c(1008, K::Label, "b"),
-          length(1119, K::IntegerEdit, "0"),
+          printed_as(length(1119, K::IntegerEdit, "0"), "I4"),
           c(1011, K::Label, "h"),
           length(1090, K::IntegerEdit, "0"),
           c(1016, K::Label, "d=d'"),
-          length(1057, K::IntegerSpin, "0"),
+          printed_as(length(1057, K::IntegerSpin, "0"), "I3"),
           c(1018, K::Label, "a=a'"),
           length(1059, K::IntegerSpin, "0"),
           c(1020, K::Label, "Lc"),
@@ -87,7 +87,7 @@ DialogSpec make_dialog_105() {
           bar_area(1043),
           c(1063, K::GroupBox, "作用或e0(输入)"),
           widest(c(1014, K::Label, "N/kN"), "e0/mm"),  // 112
-          real(1017, "(F9.2)"),
+          printed_as(real(1017, "(F9.2)"), "F8.2"),
           c(1058, K::Label, "Mm/kN·m"),
           // Mm and Mn: the result file of 110 and 111 prints them in F8.2.
           printed_as(real(1019, "(F9.2)", -1), "F8.2"),

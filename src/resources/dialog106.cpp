@@ -26,9 +26,10 @@ DialogSpec make_dialog_106() {
   d.width = 520;
   d.height = 300;
 
-  // No upper bound but what the F15.3 record and the display hold.
-  ControlSpec shear = stored(
-      bounded(c(1015, K::RealEdit, "0.000", 452, 18, 62, 15), 0, kNoBound, "(F12.3)"), "F15.3");
+  // No upper bound but what the F15.3 record, the display and the result
+  // file's F9.2 hold.
+  ControlSpec shear = printed_as(
+      stored(bounded(c(1015, K::RealEdit, "0.000", 452, 18, 62, 15), 0, kNoBound, "(F12.3)"), "F15.3"), "F9.2");
 
   ControlSpec point_load = c(1060, K::CheckBox, "集中力为主", 362, 78, 70, 11);
   point_load.font_size = 10;
@@ -40,7 +41,7 @@ DialogSpec make_dialog_106() {
       // Section dimensions
       c(1001, K::GroupBox, "截面尺寸/mm(输入)", 130, 3, 129, 90),
       c(1002, K::Label, "b", 134, 23, 6, 12),
-      whole(1086, K::IntegerEdit, "50", 144, 20, 38, 15, 99999),
+      printed_as(whole(1086, K::IntegerEdit, "50", 144, 20, 38, 15, 99999), "I4"),
       c(1005, K::Label, "原h", 184, 22, 18, 12),
       sub(1041, "01", 203, 30, 7, 10),
       whole(1089, K::IntegerEdit, "50", 214, 20, 40, 15, 99999),
@@ -69,7 +70,7 @@ DialogSpec make_dialog_106() {
       c(1014, K::Label, "φ/mm", 368, 20, 30, 12),
       c(1054, K::ComboBox, "", 402, 18, 34, 232),
       c(1018, K::Label, "肢数", 368, 38, 26, 12),
-      whole(1059, K::IntegerSpin, "0", 407, 36, 27, 15, 99),
+      printed_as(whole(1059, K::IntegerSpin, "0", 407, 36, 27, 15, 99), "I1"),
       c(1032, K::Label, "s/mm", 368, 54, 30, 12),
       c(1074, K::ComboBox, "", 402, 52, 34, 270),
       point_load,

@@ -29,9 +29,9 @@ DialogSpec make_dialog_109() {
           // Section and load position
           c(1001, K::GroupBox, "尺寸/mm(输入)"),
           c(1201, K::Label, "b"),
-          integer(1089, K::IntegerEdit, "50"),
+          printed_as(integer(1089, K::IntegerEdit, "50"), "I4"),
           c(1202, K::Label, "h"),
-          integer(1090, K::IntegerEdit, "50"),
+          printed_as(integer(1090, K::IntegerEdit, "50"), "I4"),
           c(1203, K::Label, "T,工形翼缘高度t"),
           integer(1120, K::IntegerEdit, "0"),
           c(1204, K::Label, "a"),
@@ -55,9 +55,9 @@ DialogSpec make_dialog_109() {
           c(1209, K::Label, "φ/mm"),
           combo(1052),
           c(1210, K::Label, "肢数"),
-          integer(1059, K::IntegerSpin, "0"),
+          printed_as(integer(1059, K::IntegerSpin, "0"), "I2"),
           c(1211, K::Label, "s/mm"),
-          integer(1119, K::IntegerEdit, "0"),
+          printed_as(integer(1119, K::IntegerEdit, "0"), "I3"),
           // Strips, the action and seismic design
           c(1012, K::GroupBox, "扁钢箍/mm(输入)"),
           c(1212, K::Label, "竖向高度hsp"),

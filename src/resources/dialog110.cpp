@@ -27,9 +27,9 @@ DialogSpec make_dialog_110() {
           // Section
           c(1001, K::GroupBox, "尺寸/mm(输入)"),
           c(1201, K::Label, "b"),
-          whole(1089, K::IntegerEdit, "50", kI6),
+          printed_as(whole(1089, K::IntegerEdit, "50", kI6), "I4"),
           c(1202, K::Label, "h"),
-          whole(1119, K::IntegerEdit, "50", kI6),
+          printed_as(whole(1119, K::IntegerEdit, "50", kI6), "I4"),
           c(1203, K::Label, "a"),
           whole(1042, K::IntegerSpin, "0", kI6),
           c(1204, K::Label, "b'"),
@@ -55,7 +55,7 @@ DialogSpec make_dialog_110() {
           // Moments or plate area
           c(1013, K::GroupBox, "M或Asp(输入)"),
           c(1214, K::Label, "Mok/kN·m"),
-          real(1017, "0.00", "(f8.2)", 99999.98),
+          printed_as(real(1017, "0.00", "(f8.2)", 99999.98), "F7.2"),
           widest(c(1045, K::Label, "M/kN·m"), "Asp/mm^2"),  // 406
           real(1019, "0.00", "(f8.2)", 99999.98),
           // Plate or angles
@@ -65,7 +65,7 @@ DialogSpec make_dialog_110() {
           c(1216, K::Label, "A'"),
           sub(1217, "sp"),
           c(1218, K::Label, "/mm^2"),
-          real(1021, "0.0", "(f7.1)", 99999.9),
+          printed_as(real(1021, "0.0", "(f7.1)", 99999.9), "F7.2"),
           c(1032, K::Label, "a"),
           sub(1044, "a"),
           c(1047, K::Label, "/mm"),

@@ -41,7 +41,7 @@ DialogSpec make_dialog_135() {
       {
           c(1001, K::GroupBox, "尺寸/mm"),
           c(1002, K::Label, "b"),
-          length(1089, K::IntegerEdit, "500"),
+          printed_as(length(1089, K::IntegerEdit, "500"), "I4"),
           c(1005, K::Label, "h"),
           length(1119, K::IntegerEdit, "500"),
           c(1006, K::Label, "a'"),
@@ -55,7 +55,7 @@ DialogSpec make_dialog_135() {
           length(1057, K::IntegerEdit, "500"),
           c(1010, K::Label, "d"),
           c(1188, K::Label, "，"),
-          length(1059, K::IntegerSpin, "10", 10),
+          printed_as(length(1059, K::IntegerSpin, "10", 10), "I3"),
           c(1012, K::GroupBox, "强度N/mm^2"),
           c(1011, K::Label, " 原混凝土"),
           combo(1035),

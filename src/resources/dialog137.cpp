@@ -31,10 +31,10 @@ DialogSpec make_dialog_137() {
           c(1001, K::GroupBox, "尺寸/mm(输入)"),
           c(1002, K::Label, "既有b"),
           sub(1004, "1"),
-          length(1059, K::IntegerEdit, "0"),
+          printed_as(length(1059, K::IntegerEdit, "0"), "I4"),
           c(1005, K::Label, "既有h"),
           sub(1031, "1"),
-          length(1086, K::IntegerEdit, "0"),
+          printed_as(length(1086, K::IntegerEdit, "0"), "I4"),
           widest(c(1006, K::Label, "增大后b"), "砂浆厚tm"),  // 803, 804 (202, 203: 置换厚度)
           length(1089, K::IntegerEdit, "0"),
           c(1008, K::Label, "增大后h"),

@@ -57,7 +57,7 @@ DialogSpec make_dialog_156() {
           c(1051, K::ComboBox, ""),
           c(1013, K::GroupBox, "As/mm^2(输入)"),
           c(1006, K::Label, "原受拉纵筋As0"),
-          real(1007, "0.0", "(F9.1)"),
+          printed_as(real(1007, "0.0", "(F9.1)"), "F7.1"),
           c(1016, K::Label, "新受压纵筋A's1"),
           real(1015, "0.0", "(F9.1)"),
           c(1012, K::GroupBox, "原箍筋(输入)"),

@@ -51,7 +51,7 @@ DialogSpec make_dialog_159() {
           // N in N prints as F9.0: up to 99999.99 kN, in single precision.
           real(1015, "0.00", 0.0, static_cast<double>(99999.99f), "(F9.2)"),
           unit(1014, "Mm/kN·m"),
-          real(1019, "0.00", 0.0, kNoBound, "(F9.2)"),
+          printed_as(real(1019, "0.00", 0.0, kNoBound, "(F9.2)"), "F7.2"),
           unit(1038, "Mn/kN·m"),
           real(1021, "0.00", -1e30, 1e30, "(F9.2)"),  // signed; the record holds it,
           c(1013, K::GroupBox, "As(/mm^2)"),

@@ -99,6 +99,10 @@ void hold_in_record(ControlSpec& field, std::string_view record) {
     field.hi = hi;
     return;
   }
+  narrow_range(field, lo, hi);
+}
+
+void narrow_range(ControlSpec& field, double lo, double hi) {
   const bool unbounded = field.hi < field.lo;
   field.lo = std::max(field.lo, lo);
   field.hi = unbounded ? hi : std::min(field.hi, hi);

@@ -109,6 +109,9 @@ bool record_limits(const ControlSpec& field, std::string_view record, double& lo
 // Declares the record of a numeric field and narrows its range (the field's
 // own, or none) to what the record holds.
 void hold_in_record(ControlSpec& field, std::string_view record);
+// Narrows a bounded field's range to lo..hi (an unbounded one gets hi), a
+// real's ends put on the grid of its display format's decimals.
+void narrow_range(ControlSpec& field, double lo, double hi);
 
 // Registry of the resources built into the program.
 const DialogSpec* find_dialog(int id);

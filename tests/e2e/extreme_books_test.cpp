@@ -9,6 +9,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "e2e/wired_fields.h"
 #include "resources/resource.h"
 
 using qov::e2e::Outcome;
@@ -42,9 +43,7 @@ const Extreme kExtremes[] = {
 std::string value(int field, const char* v) {
   if (std::string(v) != "hi") return v;
   const qov::ControlSpec* c = qov::find_dialog(106)->find(field);
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.0f", c->hi);
-  return buf;
+  return qov::e2e::typed(*c, c->hi);
 }
 
 class ExtremeBooks : public ::testing::TestWithParam<int> {};

@@ -37,14 +37,15 @@ using qov::ControlKind;
 using qov::ControlSpec;
 
 // Types whose accepted input still prints asterisks somewhere: skipped until
-// mended (each entry is a type to mend, not a tolerance).
+// mended (each entry is a type to mend, not a tolerance; QOV_RANDOM_ALL=1
+// runs them too).
 const std::set<int> kKnownToOverflow = {
     103, 104, 105, 106, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121,
-    201, 202, 203, 204, 205, 206, 302, 304, 305, 306, 307, 401, 402, 403, 404, 405, 406, 407,
-    408, 409, 410, 411, 412, 413, 414, 415, 416, 417, 418, 503, 504, 505, 506, 507, 508, 509,
-    510, 511, 512, 513, 514, 515, 516, 517, 519, 520, 521, 522, 602, 603, 604, 605, 701, 801,
-    802, 803, 804, 807, 808, 809, 901, 902, 903, 904, 905, 1001, 1002, 1003, 1005, 1006, 1007,
-    1101, 1102, 1103, 1104, 1105, 1201, 1206};
+    201, 204, 205, 206, 302, 304, 305, 306, 307, 401, 402, 403, 404, 405, 406, 407, 408, 409,
+    410, 411, 412, 413, 414, 415, 416, 417, 418, 503, 504, 505, 506, 507, 508, 509, 510, 511,
+    512, 513, 514, 515, 516, 517, 519, 520, 521, 522, 602, 603, 604, 605, 701, 801, 802, 803,
+    804, 807, 808, 809, 901, 902, 903, 904, 905, 1001, 1002, 1003, 1005, 1006, 1007, 1101, 1102,
+    1103, 1104, 1105, 1201, 1206};
 
 // Whether a line shows a number as asterisks: a Fortran edit descriptor too
 // narrow for its value fills its width with them ("Lds=***mm", "n=*"). A
@@ -108,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Types, RandomInput, ::testing::ValuesIn(qov::e2e::wired
                          });
 
 TEST_P(RandomInput, AcceptedInputPrintsNoAsterisks) {
-  if (kKnownToOverflow.count(row.code)) GTEST_SKIP() << "known to print asterisks";
+  // QOV_RANDOM_ALL=1 runs the known types as well (to see which are mended).
+  if (kKnownToOverflow.count(row.code) && !std::getenv("QOV_RANDOM_ALL")) GTEST_SKIP() << "known to print asterisks";
   const qov::DialogSpec& dialog = *qov::find_dialog(row.dialog);
   const auto [input, seed] = qov::e2e::calculated_case(row.code);
   std::mt19937 rng(7919u * static_cast<unsigned>(row.code));

@@ -29,10 +29,10 @@ TEST(Dialog106, TitleSizeAndControls) {
   EXPECT_EQ(v->format, "(F12.3)");
   EXPECT_TRUE(v->has_range);
   EXPECT_EQ(v->lo, 0);
-  // No upper bound of its own: what the F15.3 record and the F12.3 display
-  // hold as a float (99999992 is the largest float below 1e8).
+  // No upper bound of its own: what the result file's F9.2 prints, as a
+  // float (999999.9375 is the largest float below 999999.995).
   EXPECT_EQ(v->record, "F15.3");
-  EXPECT_EQ(v->hi, 99999992.0);
+  EXPECT_EQ(v->hi, 999999.9375);
   EXPECT_EQ(v->x, 452);
   EXPECT_EQ(v->y, 18);
   EXPECT_EQ(v->w, 62);
@@ -51,9 +51,10 @@ TEST(Dialog106, TitleSizeAndControls) {
 
 TEST(Dialog106, FieldTable) {
   const DialogSpec& d = d106();
-  // As far as the I6 record holds, or the digits the field shows.
-  const std::pair<int, double> highest[] = {{1042, 999999}, {1120, 999999}, {1089, 99999}, {1086, 99999},
-                                            {1119, 99999},  {1090, 99999},  {1057, 999},   {1059, 99}};
+  // As far as the I6 record holds, the digits the field shows, or what the
+  // result file prints (b in I4, the stirrup legs in I1).
+  const std::pair<int, double> highest[] = {{1042, 999999}, {1120, 999999}, {1089, 99999}, {1086, 9999},
+                                            {1119, 99999},  {1090, 99999},  {1057, 999},   {1059, 9}};
   for (const auto& [id, hi] : highest) {
     const ControlSpec* c = d.find(id);
     ASSERT_NE(c, nullptr) << id;
