@@ -42,6 +42,31 @@ inline void fault(Report& rp, const std::string& reason) {
   rp.status(reason);
 }
 
+// Whether Fw.d prints `v` (no asterisks).
+inline bool prints(double v, int w, int d) { return qov::Fw(v, w, d).find('*') == std::string::npos; }
+
+// Fw.d, widened as far as the value needs (up to 20 columns): a value that
+// fits prints as Fw.d does. For a value a message reports where the input
+// lies beyond what the method treats.
+inline std::string Fwide(double v, int w, int d) {
+  std::string text = qov::Fw(v, w, d);
+  for (int wider = w + 1; wider <= 20 && text.find('*') != std::string::npos; ++wider) text = qov::Fw(v, wider, d);
+  return text;
+}
+
+// The message of a value beyond the column its records print it in: input
+// outside what the method treats. `what` names the value ("轴压比n").
+inline std::string beyond(const std::string& what) { return "错误！" + what + "过大，超出输出范围，无法计算！"; }
+
+// That message in the result file and the book (the caller ends the
+// calculation with it as its summary).
+inline std::string stop_beyond(Report& rp, const std::string& what) {
+  const std::string why = beyond(what);
+  rp.result(" " + why);
+  rp.book(why + "\\\\[9pt]");
+  return why;
+}
+
 inline void fault_width(Report& rp, int b) {
   fault(rp, "错误！截面宽度b=" + std::to_string(b) + "mm，无法计算！");
 }

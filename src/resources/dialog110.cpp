@@ -31,7 +31,7 @@ DialogSpec make_dialog_110() {
           c(1202, K::Label, "h"),
           printed_as(whole(1119, K::IntegerEdit, "50", kI6), "I4"),
           c(1203, K::Label, "a"),
-          whole(1042, K::IntegerSpin, "0", kI6),
+          printed_as(whole(1042, K::IntegerSpin, "0", kI6), "I3"),
           c(1204, K::Label, "b'"),
           sub(1205, "f"),
           whole(1059, K::IntegerEdit, "0", kI6),

@@ -42,7 +42,7 @@ DialogSpec make_dialog_130() {
           combo(1036),
           c(1063, K::GroupBox, "As/mm^2(输入)"),
           c(1014, K::Label, "As0"),
-          real(1017, "(F8.1)", "F12.1"),
+          printed_as(real(1017, "(F8.1)", "F12.1"), "F7.1"),
           c(1016, K::Label, "A's0"),
           printed_as(real(1019, "(F8.1)", "F12.1"), "F7.1"),
           c(1012, K::GroupBox, "作用(输入)"),

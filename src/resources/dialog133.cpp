@@ -35,7 +35,7 @@ DialogSpec make_dialog_133() {
           c(1202, K::Label, "h/mm"),
           printed_as(integer(1089, K::IntegerEdit, "500"), "I4"),
           c(1203, K::Label, "a/mm"),
-          integer(1042, K::IntegerSpin, "40"),
+          printed_as(integer(1042, K::IntegerSpin, "40"), "I3"),
           // Strengths
           c(1009, K::GroupBox, "强度/MPa(输入)"),
           c(1204, K::Label, "混凝土"),

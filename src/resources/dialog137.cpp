@@ -36,9 +36,9 @@ DialogSpec make_dialog_137() {
           sub(1031, "1"),
           printed_as(length(1086, K::IntegerEdit, "0"), "I4"),
           widest(c(1006, K::Label, "增大后b"), "砂浆厚tm"),  // 803, 804 (202, 203: 置换厚度)
-          length(1089, K::IntegerEdit, "0"),
+          printed_as(length(1089, K::IntegerEdit, "0"), "I4"),
           c(1008, K::Label, "增大后h"),
-          length(1119, K::IntegerEdit, "0"),
+          printed_as(length(1119, K::IntegerEdit, "0"), "I4"),
           c(1010, K::Label, "倒角半径r"),
           length(1120, K::IntegerSpin, "0"),
           c(1012, K::GroupBox, "强度/MPa(输入)"),

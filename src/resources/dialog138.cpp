@@ -76,7 +76,8 @@ DialogSpec make_dialog_138() {
           combo(1054),
           c(1047, K::Label, "肢数"),
           sub(1048, "1"),
-          printed_as(whole(1086, K::IntegerSpin, "2", 2), "I2"),
+          // Stirrup legs: Asv = legs x bar area prints in F6.1 (9 legs of 16 mm).
+          printed_as(whole(1086, K::IntegerSpin, "2", 2), "I1"),
           c(1055, K::Label, "s"),
           sub(1056, "1"),
           combo(1074),

@@ -91,7 +91,7 @@ DialogSpec make_dialog_152() {
           c(1055, K::Label, "一层内根数n"),
           count(1122, K::IntegerSpin, "1", 1, 2),
           c(1056, K::Label, "间距s"),
-          printed_as(count(1123, K::IntegerEdit, "0"), "I4"),
+          printed_as(count(1123, K::IntegerEdit, "0"), "I3"),
       },
       status_row(),
   });

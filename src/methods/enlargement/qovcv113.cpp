@@ -93,7 +93,7 @@ void book_input(Report& rp, const ColumnShearType& type, const ColumnShearInput&
   rp.book(R"(\begin{tabbing})");
   j.as = j.seismic ? 0.85f : 0.9f;
   DEFVGRA(rp, in.KDZ, in.LABC, j.gra);
-  if (type.design) rp.book({R"(\hspace{4em}剪力设计值$V=)", F(in.V, 7, 2), R"(kN$\\)"});
+  if (type.design) rp.book({R"(\hspace{4em}剪力设计值$V=)", basis::lines::Fwide(in.V, 7, 2), R"(kN$\\)"});
   rp.result({" 轴向压力：N=", F(in.ZL, 9, 2), "kN"});
   rp.book({R"(\hspace{4em}轴向压力$N=)", F(in.ZL, 9, 2), R"(kN$\\)"});
   rp.book({R"(\hspace{4em}加固增加的轴向压力$\Delta N=)", F(in.XM2, 9, 2), R"(kN$\\)"});
@@ -101,8 +101,9 @@ void book_input(Report& rp, const ColumnShearType& type, const ColumnShearInput&
 }
 
 // Steps 4 to 7: the sizes and materials, the coefficients, and the section
-// limit and capacity of the existing column by the kernel of its section.
-void existing_column(Report& rp, const ColumnShearType& type, const ColumnShearInput& in,
+// limit and capacity of the existing column by the kernel of its section;
+// false for an axial ratio beyond its record (nothing more is written).
+bool existing_column(Report& rp, const ColumnShearType& type, const ColumnShearInput& in,
                      Jacket& j) {
   // A circle shows its diameter in both directions (the widths 400 and 500
   // that the dialog stores for it are no sizes of the column), and its
@@ -129,6 +130,9 @@ void existing_column(Report& rp, const ColumnShearType& type, const ColumnShearI
   const float fh1 = static_cast<float>(in.IH1);
   const float area = type.circular ? fh1 * 0.7854f * fh1 : static_cast<float>(in.IB1) * fh1;
   const float n = 1000.0f * in.ZL / (area * j.fc1);
+  // An axial ratio beyond what its record prints (|n| of 100 and more, a
+  // tension of 10 and more): a load no section of this size takes.
+  if (!basis::lines::prints(n, 6, 3)) return false;
   rp.result({" C", I(in.IC0, 2), "; Fc0=", F(j.fc1, 5, 1), "; Ft0=", F(j.ft1, 5, 2), "MPa; βc=",
              F(j.bc1, 5, 2), "; Fyv=", F(j.fyv1, 4, 0), "MPa"});
   rp.result({" C", I(in.ICS, 2), "; Fc2=", F(j.fc2, 5, 1), "; Ft2=", F(j.ft2, 5, 2), "MPa; βc=",
@@ -204,6 +208,7 @@ void existing_column(Report& rp, const ColumnShearType& type, const ColumnShearI
     rp.result({" Vu0取[V1]和计算值Vcal的较小者，即Vu0=", vu0, "kN"});
     rp.book({R"($V_{u0}$取$[V_1]$和计算值$V_{cal}$的较小者，即$V_{u0}=)", vu0, R"(kN$\\[9pt])"});
   }
+  return true;
 }
 
 // Step 9: the area of the jacket (products of lengths in 64 bits).
@@ -497,7 +502,10 @@ void QOVCV113(Report& rp, const ColumnShearType& type, const std::string& NAME,
 
   // 3 - 8. Input, the existing column and its capacity Vu0.
   book_input(rp, type, in, j);
-  existing_column(rp, type, in, j);
+  if (!existing_column(rp, type, in, j)) {
+    finish_calculation(rp, squeezed(basis::lines::stop_beyond(rp, "轴压比n=N/(fcA)")));
+    return;
+  }
 
   auto run = [&]() -> std::string {
     // 9. The jacket.

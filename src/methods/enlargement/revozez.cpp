@@ -174,8 +174,8 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   const float rho1 = Asp / (a.Ac0 + a.Ac);
   if (rho1 > 0.03f && rho1 <= 0.05f) {
     const float p = 100.0f * rho1;
-    rp.result({" 配筋率=", F(p, 5, 2), "% 大于 3%, 截面积扣除钢筋面积再算"});
-    rp.book({" 配筋率=", F(p, 5, 2), R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])"});
+    rp.result({" 配筋率=", basis::lines::Fwide(p, 5, 2), "% 大于 3%, 截面积扣除钢筋面积再算"});
+    rp.book({" 配筋率=", basis::lines::Fwide(p, 5, 2), R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])"});
     // The new concrete less the bars: 0.8 fc (Ac - A's) + 0.8 f'y A's; the
     // area is printed wider than the seven columns that overflow above 9999.99.
     Asp = (Nd - fc0 * a.Ac0 - fy0 * in.AS0 - 0.8f * fc * a.Ac) / (0.8f * (fy - fc));
@@ -194,9 +194,9 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     return;
   } else if (a.Ac > 0.0f && Asp / a.Ac > 0.05f) {
     const float p = 100.0f * Asp / a.Ac;
-    rp.result({" 配筋率=", F(p, 6, 2), "% 大于 5%, 截面太小，请增大后再算"});
-    rp.book({" 配筋率=", F(p, 6, 2), R"(\%$>$5\%, 截面太小，请增大后再算\\[9pt])"});
-    finish_calculation(rp, squeezed("配筋率=" + F(p, 6, 2) + "% 大于 5%, 截面太小，请增大后再算"));
+    rp.result({" 配筋率=", basis::lines::Fwide(p, 6, 2), "% 大于 5%, 截面太小，请增大后再算"});
+    rp.book({" 配筋率=", basis::lines::Fwide(p, 6, 2), R"(\%$>$5\%, 截面太小，请增大后再算\\[9pt])"});
+    finish_calculation(rp, squeezed("配筋率=" + basis::lines::Fwide(p, 6, 2) + "% 大于 5%, 截面太小，请增大后再算"));
     return;
   }
 

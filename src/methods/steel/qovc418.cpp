@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/kernel_lines.h"
 #include "basis/circular_column.h"
 #include "basis/materials.h"
 #include "basis/rcenm.h"
@@ -24,11 +25,11 @@ bool existing_column_carries(Report& rp, const TubeJacketColumn& in, float fc1, 
   const float A1 = round ? 0.7854f * D1 * D1 : D1 * D1;
   const float n = 1000.0f * in.N / (fc1 * A1);
   if (n > 0.8f) {
-    rp.book({"$n=N/(f_{c1}A)=", F(1000.0f * in.N, 9, 0), "/(", F(fc1, 4, 1), R"(\times)",
-             F(A1, 9, 0), ")=", F(n, 5, 3), R"(>0.8$\\[9pt])"});
+    rp.book({"$n=N/(f_{c1}A)=", lines::Fwide(1000.0f * in.N, 9, 0), "/(", F(fc1, 4, 1), R"(\times)",
+             F(A1, 9, 0), ")=", lines::Fwide(n, 5, 3), R"(>0.8$\\[9pt])"});
     rp.book(round ? R"(原圆柱轴压比过大，不能计算其所受弯矩，放弃计算\\[9pt])"
                   : R"(原柱轴压比过大，不能计算其所受弯矩，放弃计算\\[9pt])");
-    rp.result({" n=N/(FcA)=", F(n, 5, 3),
+    rp.result({" n=N/(FcA)=", lines::Fwide(n, 5, 3),
                round ? ">0.8, 原圆柱轴压比过大，不能计算其所受弯矩，放弃计算"
                      : ">0.8, 原柱轴压比过大，不能计算其所受弯矩，放弃计算"});
     return false;
@@ -43,7 +44,7 @@ bool existing_column_carries(Report& rp, const TubeJacketColumn& in, float fc1, 
   } else {
     float e0 = 1000.0f * in.Mm / in.N;
     rp.book({R"($e_0=\frac{M_m}{N}=\frac{)", F(in.Mm, 12, 3), R"(\times10^6}{)",
-             F(1000.0f * in.N, 9, 0), "}=", F(e0, 7, 1), R"(mm$\\[9pt])"});
+             lines::Fwide(1000.0f * in.N, 9, 0), "}=", F(e0, 7, 1), R"(mm$\\[9pt])"});
     // The bars of one face: a third of them on a wide section, 3/8 else.
     const float As1 = in.D1 > 490 ? in.As / 3.0f : 3.0f * in.As / 8.0f;
     if (in.D1 > 490)

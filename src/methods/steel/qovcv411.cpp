@@ -107,6 +107,12 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
   rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm, Hn=", I(x.Hn, 6), "mm"});
   rp.result({" C", I(x.fcu, 2), "; Fc=", F(fc, 5, 1), "; Ft=", F(ft, 5, 2), "MPa; βc=", F(bc, 5, 2), "; Fyv=",
              F(fyv, 4, 0), "MPa"});
+  // An axial ratio beyond what its record prints (|n| of 100 and more, a
+  // tension of 10 and more): a load no section of this size takes.
+  if (!lines::prints(N / (fb * fh * fc), 6, 3)) {
+    finish(rp, lines::stop_beyond(rp, "轴压比n=N/(fcbh)"), 2);
+    return;
+  }
   rp.result({" 轴压比n=", F(N / (fb * fh * fc), 6, 3), " 柱截面x,y方向尺寸=", F(fb, 6, 0), "mm;", F(fh, 6, 0),
              "mm; a=", I(a, 3), "mm"});
   rp.book({"$h_0=", I(h, 4), "-", I(a, 3), "=", I(h0, 5), R"(mm,\ A_{sv}=)", I(x.legs, 2), R"(\times)",
