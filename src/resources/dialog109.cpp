@@ -33,7 +33,7 @@ DialogSpec make_dialog_109() {
           c(1202, K::Label, "h"),
           printed_as(integer(1090, K::IntegerEdit, "50"), "I4"),
           c(1203, K::Label, "T,工形翼缘高度t"),
-          integer(1120, K::IntegerEdit, "0"),
+          printed_as(integer(1120, K::IntegerEdit, "0"), "I4"),
           c(1204, K::Label, "a"),
           integer(1042, K::IntegerSpin, "30"),
           c(1060, K::CheckBox, "集中力为主"),

@@ -73,7 +73,10 @@ DialogSpec make_dialog_110() {
           c(1085, K::Label, "型号"),
           combo(1039),
           c(1079, K::Label, "钢板厚tsp/mm"),
-          whole(1120, K::IntegerSpin, "0", 99999.0),  // I5
+          // t_sp: I5 in the record; the result file prints it in I3, and
+          // Lsp = 200 + f_sp t_sp/f_bd in F7.1 holds the plates of 99 mm
+          // and less (a bonded plate is far thinner).
+          printed_as(whole(1120, K::IntegerSpin, "0", 99999.0), "I2"),
           // Bars and seismic design
           c(1064, K::GroupBox, "筋布置"),
           radio(1112, "单排筋"),

@@ -54,7 +54,7 @@ DialogSpec make_dialog_119() {
           c(1080, K::Label, "As0/mm^2"),
           printed_as(real(1007, "0.0", "(f9.1)"), "F7.1"),
           c(1081, K::Label, "A's0/mm^2"),
-          printed_as(real(1019, "0.0", "(f9.1)"), "F8.1"),
+          printed_as(real(1019, "0.0", "(f9.1)"), "F7.1"),
           widest(c(1186, K::Label, "拉力N/kN"), "偏心距e0/mm"),  // 513
           printed_as(real(1015, "0.00", "(F9.2)"), "F8.2"),
           widest(c(1187, K::Label, "M/kN·m"), "纤维Af/mm^2"),  // 513

@@ -49,7 +49,8 @@ DialogSpec make_dialog_133() {
           c(1207, K::Label, "φ/mm"),
           combo(1039),
           c(1208, K::Label, "肢数"),
-          printed_as(integer(1057, K::IntegerSpin, "0"), "I2"),
+          // Stirrup legs: Asv = legs x bar area prints in F6.1.
+          printed_as(integer(1057, K::IntegerSpin, "0"), "I1"),
           c(1209, K::Label, "s/mm"),
           combo(1052),
           // Actions and the clear height

@@ -56,7 +56,7 @@ DialogSpec make_dialog_146() {
       c(1213, K::Label, "As"),
       printed_as(real_field(1007, "0.0", "(F9.1)", "F9.1"), "F7.1"),
       c(1214, K::Label, "A's"),
-      printed_as(real_field(1015, "0.0", "(F9.1)", "F9.1"), "F8.1"),
+      printed_as(real_field(1015, "0.0", "(F9.1)", "F9.1"), "F7.1"),
       // The side plates
       c(1009, K::GroupBox, "钢板信息(输入)（尺寸/mm，强度/MPa）"),
       c(1215, K::Label, "厚t"),

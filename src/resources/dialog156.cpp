@@ -39,7 +39,7 @@ DialogSpec make_dialog_156() {
           c(1005, K::Label, "原梁高h1"),
           printed_as(length(1057, K::IntegerEdit, "0"), "I4"),
           c(1008, K::Label, "压区增高d"),
-          length(1059, K::IntegerEdit, "0"),
+          printed_as(length(1059, K::IntegerEdit, "0"), "I5"),
           c(1010, K::Label, "原筋距梁底a"),
           printed_as(length(1086, K::IntegerEdit, "0"), "I3"),
           c(1011, K::Label, "新筋距梁顶a‘"),

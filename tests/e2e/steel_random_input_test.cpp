@@ -117,9 +117,10 @@ TEST(SteelRandomInput, SlabsFinishWithoutNanWhateverTheDialogAccepts) {
 // The largest values the fields take, and the smallest the checks let pass.
 TEST(SteelRandomInput, FieldBoundsTypeset) {
   Beam big;
-  // b and h as the book prints them (I4), A'sp in F7.2 and M0k in F7.2.
+  // b and h as the book prints them (I4), A'sp in F7.2, M0k in F7.2 and the
+  // plate no thicker than Lsp = 200 + f_sp t_sp/f_bd prints (F7.1).
   big.b = 9999, big.h = 9999, big.a = 999, big.ap = 999, big.As0 = 99999.9, big.As0p = 99999.9;
-  big.Aspp = 9999.9, big.M0k = 9999.0, big.M = 99999.98, big.aa = 999, big.tsp = 99999;
+  big.Aspp = 9999.9, big.M0k = 9999.0, big.M = 99999.98, big.aa = 999, big.tsp = 99;
   Beam small;
   small.b = 50, small.h = 50, small.a = 1, small.As0 = 0.1, small.M = 0.01;
   for (int code : {405, 406, 413}) {

@@ -228,9 +228,9 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
   bool in_plane = true;
   if (!(d > 0.0f)) {
     // N at or beyond NE/(1.1 phi_m): the amplified moment has no bound.
-    rp.book({R"($1-\varphi_mN/(N_E/1.1)=)", F(d, 7, 4),
+    rp.book({R"($1-\varphi_mN/(N_E/1.1)=)", lines::Fwide(d, 7, 4),
              R"(\leq0$,\ 不满足弯矩作用平面内的稳定性要求！\\[9pt])"});
-    rp.result({" 1-φmN/(N_E/1.1)=", F(d, 7, 4), "≤0, 不满足弯矩作用平面内的稳定性要求！"});
+    rp.result({" 1-φmN/(N_E/1.1)=", lines::Fwide(d, 7, 4), "≤0, 不满足弯矩作用平面内的稳定性要求！"});
     in_plane = false;
   } else if (r >= phi3) {
     const float t1 = r / phi;
