@@ -34,7 +34,7 @@ DialogSpec make_dialog_128() {
       c(1002, K::Label, "b"),
       printed_as(int_field(1086, K::IntegerEdit, "0", "I5"), "I4"),
       c(1004, K::Label, "h"),
-      int_field(1089, K::IntegerEdit, "0", "I5"),
+      printed_as(int_field(1089, K::IntegerEdit, "0", "I5"), "I4"),
       c(1005, K::Label, "lc"),
       int_field(1057, K::IntegerEdit, "0", "I7"),
       c(1006, K::Label, "a (mm)"),
