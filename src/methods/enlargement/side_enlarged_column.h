@@ -67,5 +67,8 @@ void finish_column(Report& rp, const std::string& summary);
 // The end of a calculation that failed: its reason in the status line,
 // unsqueezed, and in the result file unless a kernel wrote it there already.
 void fail_column(Report& rp, const std::string& reason, bool result_line = true);
+// The eccentricity e0 = M/N by its name, for a value beyond its column
+// (F6.1, mm): a load so eccentric leaves what this method of columns treats.
+inline constexpr const char* kE0 = "偏心距e0=M/N";
 
 }  // namespace qov::enlargement
