@@ -59,11 +59,12 @@ inline std::string Fwide(double v, int w, int d) {
 inline std::string beyond(const std::string& what) { return "错误！" + what + "过大，超出输出范围，无法计算！"; }
 
 // That message in the result file and the book (the caller ends the
-// calculation with it as its summary).
-inline std::string stop_beyond(Report& rp, const std::string& what) {
+// calculation with it as its summary); `book_what` names the value in the
+// book where its name needs LaTeX (Greek letters: "$\\eta_{ns}$").
+inline std::string stop_beyond(Report& rp, const std::string& what, const std::string& book_what = "") {
   const std::string why = beyond(what);
   rp.result(" " + why);
-  rp.book(why + "\\\\[9pt]");
+  rp.book(beyond(book_what.empty() ? what : book_what) + "\\\\[9pt]");
   return why;
 }
 

@@ -13,6 +13,7 @@
 #include "e2e/e2e_support.h"
 #include "e2e/one_sided_column_support.h"
 #include "e2e/steel_support.h"
+#include "e2e/wired_fields.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
@@ -165,5 +166,50 @@ TEST(PrintedWidths, ALongShearSpanAndALargeStirrupForcePrintIn415) {
   ASSERT_FALSE(inBook.empty());
   EXPECT_NEAR(std::stod(inBook), std::stod(Tv), 0.5);
   auto tex = s.typeset("L1", 415);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// Bolts of f_yb 9999 MPa and 99 mm, 999 of them: Rby = 0.61 x 3.1416 x 9999 x
+// 99^2/4 = 46.9e6 N (F9.0 prints it) but nb x 0.8 x Rby = 3.75e10 N does not:
+// the calculation stops, naming it, before the search.
+TEST(PrintedWidths, BoltsBeyondTheirColumnStop415) {
+  Session s;
+  s.open(415).set(1029, "L1").set(1120, 200).set(1121, 400).set(1042, 40).set(1057, 75).set(1086, 600);
+  s.choose(1035, 14).choose(1036, qov::e2e::steel::bar_item(400)).choose(1037, qov::e2e::steel::bar_item(300));
+  s.set(1059, 2).choose(1039, 3).choose(1052, 7).set(1007, 942.0).set(1015, 226.0);
+  s.set(1127, 6).set(1089, 250).set(1119, 100).set(1090, 235);
+  s.set(1123, 99).set(1122, 999).set(1125, 2).set(1091, 9999).check(1060, true);
+  s.calculate();
+  const Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string why = "错误！锚栓抗剪承载力nb×βb×Rby过大，超出输出范围，无法计算！";
+  const std::string out = s.file("BSP梁的受剪复核.OUT");
+  EXPECT_EQ(lines_of(out).back(), " " + why) << out;
+  EXPECT_EQ(r.statuses().back(), why);
+  EXPECT_FALSE(has_stars(out));
+  EXPECT_FALSE(has_stars(s.book("L1", 415)));
+  auto tex = s.typeset("L1", 415);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// 411 with N = 999999 kN on 400 x 500: n = 999999e3/(400 x 500 x fc) >= 139
+// for any grade (fc <= 35.9 MPa), beyond F6.3 (99.999): the calculation
+// stops, naming the axial ratio.
+TEST(PrintedWidths, AnAxialRatioBeyondItsColumnStops411) {
+  const auto [input, seed] = qov::e2e::calculated_case(411);
+  ASSERT_FALSE(input.empty());
+  Session s;
+  s.put_bytes(input, seed);
+  s.open(411).set(1029, "Z1").set(1086, 400).set(1089, 500).set(1007, 999999.0);
+  s.calculate();
+  const Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string why = "错误！轴压比n=N/(fcbh)过大，超出输出范围，无法计算！";
+  const std::string out = s.file("柱斜截面粘钢设计.OUT");
+  EXPECT_NE(out.find(why), std::string::npos) << out << r.trace;
+  EXPECT_EQ(r.statuses().back(), why) << r.trace;
+  EXPECT_FALSE(has_stars(out));
+  EXPECT_FALSE(has_stars(s.book("Z1", 411)));
+  auto tex = s.typeset("Z1", 411);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

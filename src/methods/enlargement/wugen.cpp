@@ -102,7 +102,7 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
   // eta_ns of 10 and more (F5.3 prints 9.999): a column so slender that this
   // method of sections leaves it.
   if (!basis::lines::prints(eta, 5, 3)) {
-    z.failure = basis::lines::stop_beyond(rp, "偏心距增大系数ηns");
+    z.failure = basis::lines::stop_beyond(rp, "偏心距增大系数ηns", R"(偏心距增大系数$\eta_{ns}$)");
     z.solved = false;
     return;
   }

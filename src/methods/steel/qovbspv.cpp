@@ -211,8 +211,8 @@ std::string unprintable(const Pass& p) {
                 {p.Ap, 7, 1, "钢板面积Ap"},        {p.Tp, 8, 1, "钢板拉力Tp"},
                 {p.Pst, 8, 1, "受拉纵筋拉力Pst"},  {p.Pc, 8, 1, "剪压区混凝土轴压力Pc"},
                 {p.z1, 7, 1, "钢板拉力作用点距离z1"}, {p.Pu, 9, 0, "支座反力Pu"},
-                {p.Vc, 9, 0, "剪压区混凝土剪力Vc"}, {p.sigma, 6, 1, "剪压区混凝土压应力σc"},
-                {p.tau, 6, 1, "剪压区混凝土剪应力τc"}, {p.L, 6, 3, "[τc/Fc]"}};
+                {p.Vc, 9, 0, "剪压区混凝土剪力Vc"}, {p.sigma, 6, 1, "剪压区混凝土压应力"},
+                {p.tau, 6, 1, "剪压区混凝土剪应力"}, {p.L, 6, 3, "剪压区混凝土剪应力限值"}};
   for (const auto& v : values)
     if (!lines::prints(v.v, v.w, v.d)) return v.name;
   return "";
@@ -321,7 +321,7 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
     // Bolts of 100 MN and more (Rby, nb x 0.8 x Rby in F9.0, N): beyond
     // any beam this method treats.
     if (!lines::prints(s.Rby, 9, 0) || !lines::prints(s.B, 9, 0))
-      return lines::stop_beyond(rp, "锚栓抗剪承载力nb×βb×Rby");
+      return lines::stop_beyond(rp, "锚栓抗剪承载力nb×βb×Rby", R"(锚栓抗剪承载力$n_b\beta_bR_{by}$)");
     rp.book(R"( 单个锚栓所能提供的抗剪承载力$R_{by}$\\[9pt])");
     rp.book({R"($R_{by}=\alpha_vf_{ub}\frac{\pi d^2_b}{4}=0.5\times1.22f_{yb}\frac{\pi d^2_b}{4}=0.5\times1.22\times)",
              I(x.fyb, 4), R"(\times\frac{3.1416\times)", I(x.db, 3), "^2}{4}=", F(s.Rby, 9, 0), R"(N$\\[9pt])"});
