@@ -20,22 +20,24 @@ const char* const kBookRect =
 const char* const kGB50608 =
     "按照《纤维增强复合材料工程应用技术标准》GB50608第5.2.3条，不宜进行抗弯加固。";
 
-// The two records of x = fy(As - A's)/(alpha1 fc b), the form of alpha1 by grade.
+// The two records of x = fy(As - A's)/(alpha1 fc b), the form of alpha1 by
+// grade. x below 2a' (compression bars far above the tension bars) is
+// printed as wide as it needs: the calculation goes on with x = 2a'.
 void write_x_rect(Report& rp, int grade, float fy, float As, float As_p, float alpha1, float fc,
                   int b, float x) {
   if (grade <= 50) {
     rp.book({std::string(kBookRect), F(fy, 5, 0), R"(\times()", F(As, 8, 1), "-", F(As_p, 8, 1),
-             R"()}{1\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "}=", F(x, 7, 1),
+             R"()}{1\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "}=", lines::Fwide(x, 7, 1),
              R"(mm$\\[9pt])"});
     rp.result({" x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[", F(fy, 5, 0), "×(", F(As, 8, 1), "-",
-               F(As_p, 8, 1), ")]/(1×", F(fc, 4, 1), "×", I(b, 4), ")=", F(x, 7, 1), "mm"});
+               F(As_p, 8, 1), ")]/(1×", F(fc, 4, 1), "×", I(b, 4), ")=", lines::Fwide(x, 7, 1), "mm"});
   } else {
     rp.book({std::string(kBookRect), F(fy, 5, 0), R"(\times()", F(As, 8, 1), "-", F(As_p, 8, 1),
              ")}{", F(alpha1, 5, 3), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "}=",
-             F(x, 7, 1), R"(mm$\\[9pt])"});
+             lines::Fwide(x, 7, 1), R"(mm$\\[9pt])"});
     rp.result({" x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[", F(fy, 5, 0), "×(", F(As, 8, 1), "-",
                F(As_p, 8, 1), ")]/(", F(alpha1, 5, 3), "×", F(fc, 4, 1), "×", I(b, 4), ")=",
-               F(x, 7, 1), "mm"});
+               lines::Fwide(x, 7, 1), "mm"});
   }
 }
 
@@ -107,9 +109,9 @@ void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp,
 
     if (As_p > 0.01f && x < two_a) {
       // The compression bars do not reach their yield strength: 6.2.14.
-      rp.result({" 算出的x=", F(x, 6, 1), "mm, 2a\"=", F(two_a, 7, 2), "mm"});
-      brief = "算出的x=" + F(x, 6, 1) + "mm, 2a\"=" + F(two_a, 7, 2) + "mm";
-      rp.book({"算出的$x=", F(x, 6, 1), R"(mm,\ x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
+      rp.result({" 算出的x=", lines::Fwide(x, 6, 1), "mm, 2a\"=", F(two_a, 7, 2), "mm"});
+      brief = "算出的x=" + lines::Fwide(x, 6, 1) + "mm, 2a\"=" + F(two_a, 7, 2) + "mm";
+      rp.book({"算出的$x=", lines::Fwide(x, 6, 1), R"(mm,\ x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
       rp.book(R"(按照《混凝土结构设计规范》式(6.2.14)\\[9pt])");
       Mu = fy * As * (h0 - a_sp);
       rp.result(" 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")");

@@ -54,6 +54,13 @@ inline std::string Fwide(double v, int w, int d) {
   return text;
 }
 
+// Iw the same way.
+inline std::string Iwide(long long v, int w) {
+  std::string text = qov::Iw(v, w);
+  for (int wider = w + 1; wider <= 20 && text.find('*') != std::string::npos; ++wider) text = qov::Iw(v, wider);
+  return text;
+}
+
 // The message of a value beyond the column its records print it in: input
 // outside what the method treats. `what` names the value ("轴压比n").
 inline std::string beyond(const std::string& what) { return "错误！" + what + "过大，超出输出范围，无法计算！"; }

@@ -1,5 +1,6 @@
 #include "methods/steel/qovb406.h"
 
+#include "basis/kernel_lines.h"
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
 #include "basis/fibre_wire_rope.h"
@@ -62,6 +63,9 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.fcu, in.bar, web, over, gb608,
             As0, As0p, fc0, x_e, Mu0);
       Mu0r = Mu0;
+      // A capacity of 100 MN m and more (F8.2, kN m): a section beyond what
+      // this method of beams treats.
+      if (!lines::prints(Mu0 / 0.75f / 1.0e6f, 8, 2)) return lines::stop_beyond(rp, "原梁受弯承载力Mu0");
       if (seismic) {
         Mu0r = Mu0 / 0.75f;
         rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", F(Mu0 / 1.0e6f, 8, 2), "/0.75=",
@@ -229,9 +233,9 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                  R"(,\ $满足要求。\\[9pt])"});
       } else {
         x = xifb * static_cast<float>(h - a);
-        rp.result({" ξ=", F(xi, 6, 4), ">0.85ξb=", F(xifb, 6, 4), ", 是超筋梁，取x=0.85ξbh=", F(x, 7, 1),
+        rp.result({" ξ=", lines::Fwide(xi, 6, 4), ">0.85ξb=", F(xifb, 6, 4), ", 是超筋梁，取x=0.85ξbh=", F(x, 7, 1),
                    "mm"});
-        rp.book({R"($\xi=)", F(xi, 5, 3), R"(> \xi_{b,f}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=",
+        rp.book({R"($\xi=)", lines::Fwide(xi, 5, 3), R"(> \xi_{b,f}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=",
                  F(xifb, 6, 4), R"($\\[9pt])"});
         rp.book({R"(属超筋梁,\ 取$x=0.85\xi_bh_0=)", F(x, 7, 1), R"(mm$\\[9pt])"});
       }
@@ -266,7 +270,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                  ")+"});
       if (seismic) append(s, {F(gra, 6, 4), R"(\times)"});
       append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(hd, 4), "-", F(fy0, 4, 0),
-                 R"(\times)", F(As0, 7, 1), R"(\times)", I(a - aa, 3)});
+                 R"(\times)", F(As0, 7, 1), R"(\times)", lines::Iwide(a - aa, 3)});
       if (seismic) append(s, {R"(]/)", F(gra, 6, 4)});
       append(s, {"=", F(Mu / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
       rp.book(s);
