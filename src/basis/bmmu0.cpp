@@ -62,14 +62,14 @@ float write_mu_rect(Report& rp, float alpha1, float fc, int b, float x, int h0, 
 }
 
 // x of a T section whose zone reaches into the web: the formula and its
-// numbers to the book.
+// numbers to the book (x as wide as an over-reinforced section needs).
 void write_x_web(Report& rp, float fy, float As, float As_p, float alpha1, float fc, int b_fp,
                  int b, float h_fp, float x) {
   rp.book(R"($x=\frac{f_yA_s-f^,_yA^,_s-\alpha_1f_{c0}(b^,_f-b)h^,_f}{\alpha_1f_{c0}b}$\\[9pt])");
   rp.book({R"(\indent$=\frac{)", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-", F(As_p, 9, 1), ")-",
            F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(b_fp, 5), "-", I(b, 4),
            R"()\times)", F(h_fp, 6, 1), "}{", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1),
-           R"(\times)", I(b, 4), "}=", F(x, 6, 1), R"(mm$\\[9pt])"});
+           R"(\times)", I(b, 4), "}=", lines::Fwide(x, 6, 1), R"(mm$\\[9pt])"});
 }
 
 }  // namespace
@@ -165,7 +165,7 @@ void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp,
     if (x <= h_fp) {
       // The compression zone lies within the flange: a rectangle b'f wide.
       web_flag = 0;
-      rp.result({" x=fy(As-A\"s)/(α1×Fc×b\"f)=", F(x, 7, 2), "mm; 中和轴在翼缘内"});
+      rp.result({" x=fy(As-A\"s)/(α1×Fc×b\"f)=", lines::Fwide(x, 7, 2), "mm; 中和轴在翼缘内"});
       if (As_p >= 0.1f && x < two_a) {
         Mu = fy * As * (h0 - a_sp);
         rp.result(" 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")");

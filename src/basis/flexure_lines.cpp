@@ -26,7 +26,7 @@ void write_x_flange(Report& rp, float fy, float As, float As_p, float alpha1, fl
                     float x) {
   rp.book({R"($x=\frac{f_y(A_s-A^,_s)}{\alpha_1f_{c0}b^,_f}=\frac{)", F(fy, 4, 0), R"(\times()",
            F(As, 7, 1), "-", F(As_p, 7, 1), ")}{", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1),
-           R"(\times)", I(b_fp, 4), "}=", F(x, 7, 2), R"(mm$\\[9pt])"});
+           R"(\times)", I(b_fp, 4), "}=", lines::Fwide(x, 7, 2), R"(mm$\\[9pt])"});
 }
 
 std::string web_term_numbers(float alpha1, float fc, int b, float x, int h0) {

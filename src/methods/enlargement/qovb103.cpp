@@ -237,6 +237,12 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
 
   // 8. The larger of the two heights.
   h0 = std::max(h0, Hv);
+  // A height of 100 m and more (I5, mm): a shear no enlargement of this beam
+  // carries.
+  if (!lines::prints(h0 + 1.0f, 6, 0)) {  // I5: F6.0 holds the same
+    BRIEFLINE = lines::stop_beyond(rp, "所需有效高度h0");
+    return finish();
+  }
   rp.result({" 取两方法计算结果的较大值h0=", F(h0, 9, 1), "mm"});
   rp.book({R"(取两方法计算结果的较大值$h_0=)", F(h0, 9, 1), R"(mm$\\[9pt])"});
   BRIEFLINE = "h0需增加到" + F(h0, 8, 0) + "mm,且满足截面限制条件";
