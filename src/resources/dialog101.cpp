@@ -73,7 +73,7 @@ DialogSpec make_dialog_101() {
           length(1059, K::IntegerSpin, "10"),
           c(1063, K::GroupBox, "其他(输入)"),
           c(1079, K::Label, "柱计算长度lc/mm"),
-          length(1042, K::IntegerEdit, "0"),
+          printed_as(length(1042, K::IntegerEdit, "0"), "I5"),  // l0, printed I5
           c(1080, K::Label, "纵筋A's0/mm^2"),
           printed_as(real(1007, "0.0", "(F9.1)", "F9.2"), "F7.1"),
           c(1186, K::Label, "轴向压力N/kN"),

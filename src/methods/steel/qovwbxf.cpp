@@ -84,7 +84,7 @@ void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, con
   auto run = [&]() -> std::string {
     // Capacity of the existing column (GB50010-2010 6.2.15).
     float N0 = 0;
-    COLUMN0(rp, b, h, in.fcu, in.bar, in.l0, As0p, N0);
+    if (!COLUMN0(rp, b, h, in.fcu, in.bar, in.l0, As0p, N0)) return lines::beyond(kSlenderness);
     const float N = in.load;
     if (type.design) {
       if (N <= N0) {
