@@ -57,6 +57,12 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
   float ea = fh / 30.0f;
   if (ea < 20.0f) ea = 20.0f;
   const float ic = 0.289f * fh;
+  // e_i = e0 + e_a of 10 m and more (F6.1): a load so eccentric leaves what
+  // this method of columns treats.
+  if (!lines::prints(e0 + ea, 6, 1)) {
+    finish(rp, lines::stop_beyond(rp, "偏心距e0=M/N"));
+    return;
+  }
   rp.book({"$e_a=", F(ea, 6, 1), R"(mm$\\[9pt])"});
   float zeta = 0.5f * fc0 * fb * fh / N01;
   const std::string zeta_line = line({R"($\zeta_c=0.5f_cA/N=0.5\times)", F(fc0, 4, 1), R"(\times)",
@@ -74,6 +80,12 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
   rp.result({" ea=", F(ea, 6, 1), "mm; ei=e0+ea=", F(e0 + ea, 6, 1), " mm"});
   const float slender = fl0 / fh;
   const float eta_s = 1.0f + slender * slender * zeta / (1500.0f * (e0 + ea) / fh0);
+  // eta_s of 10 and more (F5.3), or e_i = eta_s e0 + e_a of 10 m (F6.1): a
+  // column so slender that this method leaves it.
+  if (!lines::prints(eta_s, 5, 3) || !lines::prints(eta_s * e0 + ea, 6, 1)) {
+    finish(rp, lines::stop_beyond(rp, "偏心距增大系数ηs", R"(偏心距增大系数$\eta_s$)"));
+    return;
+  }
   rp.book({R"(\indent$=1+\frac{1}{1500\times()", F(e0, 6, 1), "+", F(ea, 6, 1), ")/", I(h0, 4),
            R"(}(\frac{)", I(l0, 7), "}{", I(h, 4), R"(})^2\times)", F(zeta, 5, 3), "=",
            F(eta_s, 5, 3), R"($\\[9pt])"});

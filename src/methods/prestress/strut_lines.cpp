@@ -171,7 +171,7 @@ bool column_loads(Report& rp, const StrutColumn& in, float fpy, float Ap, float&
   M01 = 1.0e6f * in.XM2 - 0.45f * fpy * Ap * static_cast<float>(in.IH);
   rp.book({R"($M_{01}=M-0.9f^,_{py}A^,_ph/2=)", F(in.XM2, 10, 0), R"(\times10^6-0.9\times)",
            F(fpy, 4, 0), R"(\times)", F(Ap, 7, 1), R"(\times)", I(in.IH, 4), R"(/2$\\[9pt])"});
-  rp.book({"$=", F(M01 / 1.0e6f, 7, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.book({"$=", basis::lines::Fwide(M01 / 1.0e6f, 7, 2), R"(kN\bullet m$\\[9pt])"});
   if (M01 < 0.0f) {
     // The strut's moment about the centre exceeds the load's: the column
     // bends towards the strut, whose side is then no longer the compression
@@ -183,7 +183,13 @@ bool column_loads(Report& rp, const StrutColumn& in, float fpy, float Ap, float&
   }
   rp.book(R"(2、对原柱截面偏心受压承载力进行验算\\[9pt])");
   e0 = M01 / N01;
-  rp.book({R"($e_0=\frac{M_{01}}{N_{01}}=\frac{)", F(M01 / 1.0e6f, 8, 2), R"(\times10^6}{)",
+  // An eccentricity of 10 m and more (the checks print e0 in F6.1): a load
+  // so eccentric leaves what this method of columns treats.
+  if (!basis::lines::prints(e0, 6, 1)) {
+    status = basis::lines::stop_beyond(rp, "偏心距e0=M01/N01", R"(偏心距$e_0=M_{01}/N_{01}$)");
+    return false;
+  }
+  rp.book({R"($e_0=\frac{M_{01}}{N_{01}}=\frac{)", basis::lines::Fwide(M01 / 1.0e6f, 8, 2), R"(\times10^6}{)",
            F(N01 / 1000.0f, 12, 2), R"(\times10^3}=)", F(e0, 8, 1), R"(mm$\\[9pt])"});
   return true;
 }
