@@ -172,8 +172,12 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
 
   // 10. The second-order effect of a one-sided enlargement (psi = 1.3).
   float Cm = 0, ei = 0, eta = 0;
-  basis::ISDEFL(rp, basis::SecondOrderMethod{}, d, b, h1, in.LC, 2, fc0, e0, Mn / Mm, N, Cm, ei,
-                eta);
+  if (const std::string why = basis::ISDEFL(rp, basis::SecondOrderMethod{}, d, b, h1, in.LC, 2, fc0, e0,
+                                            Mn / Mm, N, Cm, ei, eta);
+      !why.empty()) {
+    stop(rp, why);
+    return;
+  }
 
   if (!top) {
     // Tension-side layer: new bars As at a, the existing tension bars at d

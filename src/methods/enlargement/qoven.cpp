@@ -295,7 +295,12 @@ void QOVEN(Report& rp, const std::string& NAME, const ReplacedColumnInput& in) {
   // 5. Second-order effect; no axial force is given (-0.1).
   rp.book(R"(1、确定是否考虑自身挠曲二阶效应\\[9pt])");
   float Cm = 1, eta = 1;
-  ISDEFL(rp, SecondOrderMethod{}, c.a, c.b, c.h, in.LC, 0, c.fc, e0, r, -0.1f, Cm, c.ei, eta);
+  if (const std::string stop = ISDEFL(rp, SecondOrderMethod{}, c.a, c.b, c.h, in.LC, 0, c.fc, e0, r, -0.1f, Cm,
+                                      c.ei, eta);
+      !stop.empty()) {
+    finish_calculation(rp, squeezed(stop));
+    return;
+  }
   c.e = c.ei + 0.5f * c.fh - c.fa;
   c.eb = c.ei - 0.5f * c.fh + c.fa;
   rp.book({"$e=e_i+h/2-a_s=", F(c.ei, 6, 1), "+", I(c.h, 4), "/2-", I(c.a, 4), "=", F(c.e, 7, 1),

@@ -141,7 +141,9 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   if (!basis::lines::prints(e0, 6, 1)) return fail_column(rp, basis::lines::beyond(kE0));
   rp.book({R"($e_0=\frac{M_m}{N}=\frac{)", F(1000.0f * Mm, 12, 2), "}{", F(N, 12, 2), "}=",
            F(e0, 6, 1), R"(mm$\\[9pt])"});
-  const float e = eccentricity_e(rp, m, e0, Mn / Mm, N, false);
+  std::string stop;
+  const float e = eccentricity_e(rp, m, e0, Mn / Mm, N, false, stop);
+  if (!stop.empty()) return fail_column(rp, stop, false);
 
   // 6. The quartic and its root.
   const double Nn = 1000.0 * N;  // N

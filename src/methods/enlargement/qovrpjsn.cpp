@@ -156,7 +156,9 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
              F(1000.0f * Mm, 12, 2), "}{", F(N, 12, 2), "}=", F(e0, 6, 1), R"(mm$\\[9pt])"});
     rp.result({" 抗震设计, 取N=", F(N, 8, 2), "kN代入方程计算。"});
   }
-  const float e = eccentricity_e(rp, m, e0, Mn / Mm, N, false);
+  std::string stop;
+  const float e = eccentricity_e(rp, m, e0, Mn / Mm, N, false, stop);
+  if (!stop.empty()) return fail_column(rp, stop, false);
 
   // 6, 7. The cubic and its root.
   const Section c{m, 1000.0 * N, e, in.AS0, in.AS0B, in.AS, m.seismic ? "0.85" : "0.9"};

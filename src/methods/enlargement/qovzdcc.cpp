@@ -172,7 +172,9 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   // 6. Second-order effect, the axial force not given.
   rp.book(R"(1、判断是否考虑二阶效应\\[9pt])");
   rp.result(" 1、判断是否考虑二阶效应");
-  const float e = eccentricity_e(rp, m, e0, ratio, -0.1f, true);
+  std::string stop;
+  const float e = eccentricity_e(rp, m, e0, ratio, -0.1f, true, stop);
+  if (!stop.empty()) return fail_column(rp, stop, false);
 
   // 7. The cubic and its root.
   const Section c{m, e, in.AS0, in.AS0B, in.AS, in.XM1, m.seismic};

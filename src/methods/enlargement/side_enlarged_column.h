@@ -49,9 +49,10 @@ void result_fcc(Report& rp, const SideEnlargedColumn& m);
 void book_column_coefficients(Report& rp, const EccentricColumnType& type,
                               const SideEnlargedColumn& m);
 // ISDEFL (symmetric jacket, psi = 1.2) and e = ei + 0.5h - a with its book
-// line (and its result-file line when `result_line`); returns e.
+// line (and its result-file line when `result_line`); returns e. `stop`
+// gets ISDEFL's stop ("" when none; nothing more is written then).
 float eccentricity_e(Report& rp, const SideEnlargedColumn& m, float e0, float ratio, float N,
-                     bool result_line);
+                     bool result_line, std::string& stop);
 
 // Stress of the far-side bars at the depth x: sigma_s of the added bars held
 // to -fpy ... fy, sigma_s0 of the existing ones held to -fy0 ... fy0

@@ -128,7 +128,9 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // GB50010-2010 6.2.3, 6.2.4 with psi = 1.2 of a symmetric jacket
     // (GB50367-2013 5.4.3).
     float Cm = 1.0f, ei = 0, eta = 1.0f;
-    ISDEFL(rp, SecondOrderMethod{}, as, b, h, in.lc, 1, fc, e0, ratio, N, Cm, ei, eta);
+    if (std::string stop = ISDEFL(rp, SecondOrderMethod{}, as, b, h, in.lc, 1, fc, e0, ratio, N, Cm, ei, eta);
+        !stop.empty())
+      return stop;
     const float e = ei + 0.5f * fh - faa;
     rp.book({R"(偏心距$e=e_i+h/2-a_a=)", F(ei, 9, 1), "+", I(h, 4), "/2-", I(aa, 3), "=", F(e, 9, 1),
              R"(mm$\\[9pt])"});

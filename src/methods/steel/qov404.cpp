@@ -87,7 +87,9 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.book(R"(1、确定是否考虑二阶效应\\)");
     rp.result({" Ac=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
     float Cm = 1.0f, ei = 0, eta = 1.0f;
-    ISDEFL(rp, SecondOrderMethod{}, as, b, h, in.lc, 1, fc, e0, ratio, N, Cm, ei, eta);
+    if (std::string stop = ISDEFL(rp, SecondOrderMethod{}, as, b, h, in.lc, 1, fc, e0, ratio, N, Cm, ei, eta);
+        !stop.empty())
+      return stop;
     const float e = ei + 0.5f * fh - aa;
     rp.book({R"(偏心距$e=e_i+h/2-a_a=)", F(ei, 9, 1), "+", I(h, 4), "/2-", F(aa, 6, 1), "=", F(e, 9, 1),
              R"(mm$\\[9pt])"});
