@@ -65,12 +65,12 @@ bool second_root(Report& rp, float B, float C, float& x) {
     return false;
   }
   const float sq = std::sqrt(D);
-  rp.book({R"($A=1,\ B=)", F(B, 12, 0), R"(,\ C=)", F(C, 15, 0), R"(,\ \sqrt{B^2-4C}=)", F(sq, 15, 1),
+  rp.book({R"($A=1,\ B=)", lines::Fwide(B, 12, 0), R"(,\ C=)", lines::Fwide(C, 15, 0), R"(,\ \sqrt{B^2-4C}=)", lines::Fwide(sq, 15, 1),
            R"($\\[9pt])"});
-  rp.result({" 再次解方程A=1; B=", F(B, 11, 0), "; C=", F(C, 15, 0), "; Sq=", F(sq, 15, 1)});
+  rp.result({" 再次解方程A=1; B=", lines::Fwide(B, 11, 0), "; C=", lines::Fwide(C, 15, 0), "; Sq=", lines::Fwide(sq, 15, 1)});
   x = (-B + sq) / 2.0f;
-  rp.book({R"($x_n=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", F(B, 8, 1), R"()+\sqrt{()", F(B, 8, 1),
-           R"()^2-4\times()", F(C, 11, 0), ")}}{2}=", F(x, 6, 1), R"(mm$\\[9pt])"});
+  rp.book({R"($x_n=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", lines::Fwide(B, 8, 1), R"()+\sqrt{()", lines::Fwide(B, 8, 1),
+           R"()^2-4\times()", lines::Fwide(C, 11, 0), ")}}{2}=", F(x, 6, 1), R"(mm$\\[9pt])"});
   return true;
 }
 
@@ -81,14 +81,14 @@ void existing_column(Report& rp, const Check& c) {
   float B = c.a10 * c.fc0 * c.fb * (c.ei - 0.5f * c.fh);
   float C = c.fy * (c.Asb * (c.ei - 0.5f * c.fh + c.fa) - c.As * (c.ei + 0.5f * c.fh - c.fa));
   rp.book({R"($A=0.5\alpha_1f_{c0}b=0.5\times)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)",
-           I(c.b, 4), "=", F(A, 7, 1), R"($\\[9pt])"});
+           I(c.b, 4), "=", lines::Fwide(A, 7, 1), R"($\\[9pt])"});
   rp.book({R"($B=\alpha_1f_{c0}b(e_i-0.5h)=)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)",
-           I(c.b, 4), R"(\times()", F(c.ei, 6, 1), R"(-0.5\times)", I(c.h, 4), ")=", F(B, 10, 0), R"($\\[9pt])"});
+           I(c.b, 4), R"(\times()", F(c.ei, 6, 1), R"(-0.5\times)", I(c.h, 4), ")=", lines::Fwide(B, 10, 0), R"($\\[9pt])"});
   rp.book(R"($C=f_y[A^,_s(e_i-0.5h+a^,_s)-A_s(e_i+0.5h-a_s)]$\\[9pt])");
   rp.book({R"(\indent$=)", F(c.fy, 4, 0), R"(\times[)", F(c.Asb, 9, 1), R"(\times()", F(c.ei, 6, 1),
            R"(-0.5\times)", I(c.h, 4), "+", I(c.a, 3), ")-", F(c.As, 9, 1), R"(\times()", F(c.ei, 9, 1),
            R"(+0.5\times)", I(c.h, 4), "-", I(c.a, 4), R"()]$\\[9pt])"});
-  rp.book({R"(\indent$=)", F(C, 15, 0), R"($\\[9pt])"});
+  rp.book({R"(\indent$=)", lines::Fwide(C, 15, 0), R"($\\[9pt])"});
   rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
   CompressionZone z;
   solve_zone(rp, B / A, C / A, z);
@@ -136,11 +136,11 @@ void existing_column(Report& rp, const Check& c) {
   rp.book(R"($B=(1-\frac{1}{\xi_b-\beta_1}\frac{f_yA_s}{\alpha_1f_{c0}bh})e-h_0$\\[9pt])");
   rp.book({R"(\indent$=(1-\frac{1}{)", F(c.xib0, 5, 3), "-", F(c.b10, 4, 2), R"(}\frac{)", F(c.fy, 4, 0),
            R"(\times)", F(c.As, 9, 1), "}{", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)", I(c.b, 4),
-           R"(\times)", I(c.h, 4), "})", F(e, 6, 1), "-", I(c.h0, 4), "=", F(B2, 6, 1), R"($\\[9pt])"});
+           R"(\times)", I(c.h, 4), "})", F(e, 6, 1), "-", I(c.h0, 4), "=", lines::Fwide(B2, 6, 1), R"($\\[9pt])"});
   rp.book(R"($C=\frac{1}{\alpha_1f_{c0}b}(\frac{\beta_1}{\xi_b-\beta_1}f_yA_se+f^,_yA^,_se^,)$\\[9pt])");
   rp.book({R"(\indent$=\frac{)", F(c.fy, 4, 0), "}{", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)",
            I(c.b, 4), R"(}(\frac{)", F(c.b10, 4, 2), "}{", F(c.xib0, 5, 3), "-", F(c.b10, 4, 2), "}", F(c.As, 9, 1),
-           R"(\times)", F(e, 6, 1), "+", F(c.Asb, 9, 1), R"(\times)", F(eb, 6, 1), ")=", F(C2, 9, 0),
+           R"(\times)", F(e, 6, 1), "+", F(c.Asb, 9, 1), R"(\times)", F(eb, 6, 1), ")=", lines::Fwide(C2, 9, 0),
            R"($\\[9pt])"});
   // x^2/2 + B x + C = 0: a root needs B^2 - 2C >= 0.
   const float D = B2 * B2 - 2.0f * C2;
@@ -150,8 +150,8 @@ void existing_column(Report& rp, const Check& c) {
     return;
   }
   const float xs = -B2 + std::sqrt(D);
-  rp.book({R"($x=-B+\sqrt{B^2-2C}=-()", F(B2, 8, 1), R"()+\sqrt{()", F(B2, 8, 1), R"()^2-2\times()",
-           F(C2, 11, 0), ")}=", F(xs, 6, 1), R"(mm$\\[9pt])"});
+  rp.book({R"($x=-B+\sqrt{B^2-2C}=-()", lines::Fwide(B2, 8, 1), R"()+\sqrt{()", lines::Fwide(B2, 8, 1), R"()^2-2\times()",
+           lines::Fwide(C2, 11, 0), ")}=", F(xs, 6, 1), R"(mm$\\[9pt])"});
   const float xi = xs / fh0;
   if (!(xi > c.xib0 && xi < xiy)) {
     // The root leaves the range of the small-eccentricity equation: no
@@ -187,11 +187,11 @@ std::string strengthened_column(Report& rp, const Check& c) {
   float B = k * (c.e - c.fh0);
   float C = c.fy * (c.Asb - c.As) * c.e - c.fy * c.Asb * (c.fh0 - c.fa);
   rp.book({R"($A=0.5\alpha_1f_cb=0.5\times)", F(c.a1, 4, 2), R"(\times)", F(c.fc, 4, 1), R"(\times)", I(c.b, 4), "=",
-           F(A, 9, 0), R"($\\[9pt])"});
-  rp.result({" A=0.5×α1Fc×b=0.5×", F(c.a1, 4, 2), "×", F(c.fc, 4, 1), "×", I(c.b, 4), "=", F(A, 9, 0)});
+           lines::Fwide(A, 9, 0), R"($\\[9pt])"});
+  rp.result({" A=0.5×α1Fc×b=0.5×", F(c.a1, 4, 2), "×", F(c.fc, 4, 1), "×", I(c.b, 4), "=", lines::Fwide(A, 9, 0)});
   rp.book({R"($B=\alpha_1f_cb(e-h_0)=)", F(c.a1, 4, 2), R"(\times)", F(c.fc, 4, 1), R"(\times)", I(c.b, 4),
-           R"(\times()", F(c.e, 7, 1), "-", I(c.h0, 4), ")=", F(B, 12, 0), R"($\\[9pt])"});
-  rp.book({R"($C=f^,_y(A^,_s-A_s)e-f^,_yA^,_s(h_0-a^,)=)", F(C, 20, 0), R"($\\[9pt])"});
+           R"(\times()", F(c.e, 7, 1), "-", I(c.h0, 4), ")=", lines::Fwide(B, 12, 0), R"($\\[9pt])"});
+  rp.book({R"($C=f^,_y(A^,_s-A_s)e-f^,_yA^,_s(h_0-a^,)=)", lines::Fwide(C, 20, 0), R"($\\[9pt])"});
   rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
   float xn = 0;
   const std::string failure = "标准二次方程根号下小于0, 可能截面尺寸过小！";
@@ -216,9 +216,9 @@ std::string strengthened_column(Report& rp, const Check& c) {
     const float t3 = c.fy * c.Asb * (c.e - c.fh0 + c.fa), t4 = c.fy * c.As * c.e;
     C = t1 + t2 + t3 - t4;
     rp.book({R"($A=0.5\alpha_{10}f_{c0}b=0.5\times)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)",
-             I(c.b, 4), "=", F(A, 9, 0), R"($\\[9pt])"});
+             I(c.b, 4), "=", lines::Fwide(A, 9, 0), R"($\\[9pt])"});
     rp.book({R"($B=\alpha_{01}f_{c0}b(e-h_0)=)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)", I(c.b, 4),
-             R"(\times()", F(c.e, 7, 1), "-", I(c.h0, 4), ")=", F(B, 10, 0), R"($\\[9pt])"});
+             R"(\times()", F(c.e, 7, 1), "-", I(c.h0, 4), ")=", lines::Fwide(B, 10, 0), R"($\\[9pt])"});
     rp.book(R"($C=\alpha_1f_cbh_n(e-h_{0n})+\alpha_{10}f_{c0}bh_n(h_0-0.5h_n-e))"
             R"(+f^,_yA^,_s(e-h_0+a^,_s)-f_yA_se$\\[9pt])");
     rp.book({R"(\indent$=)", F(c.a1, 4, 2), R"(\times)", F(c.fc, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",

@@ -91,6 +91,9 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   auto run = [&]() -> std::string {
     rp.book(R"(一、计算原柱压弯承载力\\[9pt])");
     float e0 = 1000.0f * Mm / N;
+    // An eccentricity of 10 m and more (F6.1 in the second-order step): a
+    // load so eccentric leaves what this method of columns treats.
+    if (!lines::prints(e0, 6, 1)) return lines::stop_beyond(rp, "偏心距e0=M/N");
     const std::string e0_line = line({R"($e_0=\frac{M_m}{N}=\frac{)", F(Mm, 12, 3), R"(\times10^6}{)", F(Nn, 9, 0),
                                       "}=", F(e0, 7, 1), R"(mm$\\[9pt])"});
     rp.book(e0_line);

@@ -109,7 +109,7 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     }
     const float x = fh * (1.0f - std::sqrt(R));
     rp.result({" x=", F(x, 11, 1), "mm"});
-    rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});
+    rp.book({"$=", lines::Fwide(x, 7, 1), R"(mm$\\[9pt])"});
 
     const float xb = m.xib * fh0;
     if (x > xb) {
@@ -126,17 +126,17 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       // GB50367-2013 (9.5.3-1): force equilibrium. In seismic design the
       // factor acts once, on the eccentricity of the action.
       rp.result({" x≥2a\"=", I(2 * a, 3), "mm"});
-      rp.book({"$x=", F(x, 7, 1), "mm>2a^,=", I(2 * a, 3), R"(mm$,\ 按GB50367-2013式(9.5.3-1)\\[9pt])"});
+      rp.book({"$x=", lines::Fwide(x, 7, 1), "mm>2a^,=", I(2 * a, 3), R"(mm$,\ 按GB50367-2013式(9.5.3-1)\\[9pt])"});
       Asp = (Nn - fy * As + a1 * fc * fb * x + fy * Asp0) / fsp;
       rp.result(" Asp=(N-Fy0×As0+α1×fc0×b×x+f\"y0×A\"s0)/fsp");
       rp.book(R"($A_{sp}=\frac{N-f_{y0}A_{s0}+\alpha_1f_{c0}bx+f^,_{y0}A^,_{s0}}{f_{sp}}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), "-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "+", F(a1, 4, 2),
-               R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), "+", F(fy, 4, 0), R"(\times)",
+               R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", lines::Fwide(x, 7, 1), "+", F(fy, 4, 0), R"(\times)",
                F(Asp0, 7, 1), "}{", F(fsp, 7, 0), "}=", F(Asp, 7, 1), R"(mm^2$\\[9pt])"});
     } else {
       // GB50010-2010 6.2.23: moments about the compression bars.
       rp.result({" x＜2a\"=", I(2 * a, 3), "mm"});
-      rp.book({"$x=", F(x, 7, 1), "mm<2a^,=", I(2 * a, 3), R"(mm$\\[9pt])"});
+      rp.book({"$x=", lines::Fwide(x, 7, 1), "mm<2a^,=", I(2 * a, 3), R"(mm$\\[9pt])"});
       rp.result(" 依照GB50010-2010第6.2.23条");
       rp.book(R"(依照GB50010-2010第6.2.23条\\[9pt])");
       const float ep = e0 + 0.5f * fh - fa_;
