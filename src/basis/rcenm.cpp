@@ -295,6 +295,8 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
   else lines::squeezed_status(rp, "小偏心受压,Mu0=0 kN·m, 建议按轴压计算", 1);
 }
 
+// (The eccentricity of a tension, e, e' and xi print as wide as they need:
+// a small N gives any M/N.)
 void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& grade,
             const int& bar_grade, const int& kdz, const float& As, const float& As_p,
             const float& gamma_ra, const float& M, const float& N, float& Nu) {
@@ -342,18 +344,18 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
   if (!seismic) {
     e0 = 1000.0f * M / N;
     rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^3}{)", F(N, 9, 1), "}=",
-             F(e0, 7, 1), R"(mm$\\[9pt])"});
+             lines::Fwide(e0, 7, 1), R"(mm$\\[9pt])"});
   } else {
     e0 = 1000.0f * gamma_ra * M / N;
     rp.book({R"($e_0=\frac{\gamma_{Ra}M}{N}=\frac{)", F(gamma_ra, 6, 4), R"(\times)", F(M, 12, 2),
-             R"(\times10^3}{)", F(N, 9, 1), "}=", F(e0, 7, 1), R"(mm$\\[9pt])"});
+             R"(\times10^3}{)", F(N, 9, 1), "}=", lines::Fwide(e0, 7, 1), R"(mm$\\[9pt])"});
   }
 
   // 6. Small eccentric tension when N lies between the two bar layers.
   const int limit = h / 2 - a_s;
   const std::string a_h0 = "(" + I(h0, 4) + "-" + I(a_s, 3) + ")";
   const float z = static_cast<float>(h0 - a_s);  // lever arm of the bar layers
-  const std::string brief_e0 = F(e0, 8, 1);
+  const std::string brief_e0 = lines::Fwide(e0, 8, 1);  // any M/N of a tension
   std::string brief;
   if (e0 <= 0.5f * h - a_s) {
     // 7. Small eccentric tension, 6.2.23-1 and -2.
@@ -362,11 +364,11 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
     rp.book(R"(②计算配筋\\[9pt])");
     const float e = 0.5f * h - e0 - a_s;
     const float ep = 0.5f * h + e0 - a_s;
-    rp.book({R"($e=h/2-e_0-a_s=0.5\times)", I(h, 5), "-", F(e0, 7, 1), "-", I(a_s, 3), "=",
+    rp.book({R"($e=h/2-e_0-a_s=0.5\times)", I(h, 5), "-", lines::Fwide(e0, 7, 1), "-", I(a_s, 3), "=",
              lines::Fwide(e, 6, 1), R"(mm$\\[9pt])"});
-    rp.book({R"($e^,=h/2+e_0-a_s=0.5\times)", I(h, 5), "+", F(e0, 7, 1), "-", I(a_s, 3), "=",
-             F(ep, 6, 1), R"(mm$\\[9pt])"});
-    rp.result({" e0=", F(e0, 6, 1), " mm; e=", lines::Fwide(e, 6, 1), " mm; e\"=", F(ep, 6, 1), " mm"});
+    rp.book({R"($e^,=h/2+e_0-a_s=0.5\times)", I(h, 5), "+", lines::Fwide(e0, 7, 1), "-", I(a_s, 3), "=",
+             lines::Fwide(ep, 6, 1), R"(mm$\\[9pt])"});
+    rp.result({" e0=", lines::Fwide(e0, 6, 1), " mm; e=", lines::Fwide(e, 6, 1), " mm; e\"=", lines::Fwide(ep, 6, 1), " mm"});
     // N acting on a bar layer (e or e' = 0) sets no limit by the moment
     // about that layer: the other condition governs alone.
     const float g = seismic ? 0.85f : 1.0f;
@@ -382,16 +384,16 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
       rp.book(R"($e\leq0$,\ $N_u$不受$Ne\leq f_yA^,_s(h_0-a_s)$控制\\[9pt])");
     if (ep > 0.0f)
       rp.book({R"($N_{u1}=\frac{f_yA_s(h_0-a_s))", gre, "^,}=\\frac{", F(fy, 4, 0), R"(\times)",
-               F(As, 7, 1), R"(\times)", a_h0, div, F(ep, 7, 1), "}=", F(Nu1 / 1000.0f, 8, 2),
+               F(As, 7, 1), R"(\times)", a_h0, div, lines::Fwide(ep, 7, 1), "}=", F(Nu1 / 1000.0f, 8, 2),
                R"(kN$\\[9pt])"});
     else
       rp.book(R"($e^,\leq0$,\ $N_u$不受$Ne^,\leq f_yA_s(h_0-a_s)$控制\\[9pt])");
     if (e <= 0.0f) Nua = Nu1;
     if (ep <= 0.0f) Nu1 = Nua;
-    rp.result({" Nu=", F(Nua, 9, 1), " Nu1=", F(Nu1, 9, 1), "N, 取小者"});
+    rp.result({" Nu=", lines::Fwide(Nua, 9, 1), " Nu1=", lines::Fwide(Nu1, 9, 1), "N, 取小者"});
     Nu = Nu1 < Nua ? Nu1 : Nua;
     rp.book({R"(取两者较小者，得$N_u=)", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
-    brief = "小偏心受拉e0=" + brief_e0 + " mm; Nu=" + F(Nu / 1000.0f, 7, 2) + "kN";
+    brief = "小偏心受拉e0=" + brief_e0 + " mm; Nu=" + lines::Fwide(Nu / 1000.0f, 7, 2) + "kN";
     rp.result({" ", brief});
   } else {
     // 8. Large eccentric tension, 6.2.23-3 and -4.
@@ -400,7 +402,7 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
     rp.book(R"(②计算配筋\\[9pt])");
     const float e = e0 - 0.5f * h + a_s;
     const float ep = e0 + 0.5f * h - a_s;
-    rp.book({R"($e=e_0-h/2+a^,_s=)", F(e0, 7, 1), R"(-0.5\times)", I(h, 5), "+", I(a_s, 3), "=",
+    rp.book({R"($e=e_0-h/2+a^,_s=)", lines::Fwide(e0, 7, 1), R"(-0.5\times)", I(h, 5), "+", I(a_s, 3), "=",
              lines::Fwide(e, 6, 1), R"(mm$\\[9pt])"});
     rp.book({R"($e^,=e_0+h/2-a^,_s=)", lines::Fwide(e0, 7, 1), R"(+0.5\times)", I(h, 5), "-", I(a_s, 3), "=",
              lines::Fwide(ep, 6, 1), R"(mm$\\[9pt])"});
@@ -432,17 +434,17 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
       rp.book({"<", two_a, R"($\\[9pt])"});
       Nu = fy * As * z / ep;
       rp.book({R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)", F(fy, 4, 0), R"(\times)",
-               F(As, 7, 1), R"(\times)", a_h0, "}{", F(ep, 7, 1), "}=", F(Nu / 1000.0f, 8, 2),
+               F(As, 7, 1), R"(\times)", a_h0, "}{", lines::Fwide(ep, 7, 1), "}=", F(Nu / 1000.0f, 8, 2),
                R"(kN$\\[9pt])"});
     } else if (xi <= xib) {
       rp.book({R"(\geq)", two_a, R"($,\ 且$\leq\xi_b=)", F(xib, 5, 3), R"($\\[9pt])"});
       Nu = fy * As - fyp * As_p - a1 * fc * b * xi * h0;
       if (seismic) {
         Nu = Nu / 0.85f;
-        rp.book({R"($N_u=(f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0)/\gamma_{RE}=()", bars, F(xi, 5, 3),
+        rp.book({R"($N_u=(f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0)/\gamma_{RE}=()", bars, lines::Fwide(xi, 5, 3),
                  R"(\times)", I(h0, 4), ")/0.85=", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
       } else {
-        rp.book({R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0=)", bars, F(xi, 5, 3), R"(\times)",
+        rp.book({R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0=)", bars, lines::Fwide(xi, 5, 3), R"(\times)",
                  I(h0, 4), "=", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
       }
     } else {
@@ -475,7 +477,7 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
       if (Nu1 < Nu) Nu = Nu1;
       rp.book({R"(取两者较小者，得$N_u=)", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     }
-    brief = "大偏拉e0=" + brief_e0 + "mm;Nu=" + F(Nu / 1000.0f, 7, 2) +
+    brief = "大偏拉e0=" + brief_e0 + "mm;Nu=" + lines::Fwide(Nu / 1000.0f, 7, 2) +
             (Nu / 1000.0f >= N ? "kN≥N满足。" : "kN＜N不满足。");
     rp.result({" ", brief});
   }

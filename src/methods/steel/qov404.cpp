@@ -119,14 +119,14 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       Stresses s;
       s.sigs0 = (0.8f * fh01 / depth - 1.0f) * 0.0033f * Es;
       rp.book({R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu})", R"(=(\frac{0.8\times)", I(h01, 4), "}{",
-               F(depth, 7, 1), R"(}-1)\times)", F(Es, 9, 0), R"(\times0.0033=)", F(s.sigs0, 7, 1), R"($\\[9pt])"});
+               F(depth, 7, 1), R"(}-1)\times)", F(Es, 9, 0), R"(\times0.0033=)", lines::Fwide(s.sigs0, 7, 1), R"($\\[9pt])"});
       if (s.sigs0 > fy) {
         s.sigs0 = fy, s.state = 2;
         rp.book(R"($\sigma_{s0}>f_{y0}$,\ 取$\sigma_{s0}=f_{y0}$\\[9pt])");
       }
       s.siga = (0.8f * h0 / depth - 1.0f) * 0.0033f * 206000.0f;
       rp.book({R"($\sigma_a=(\frac{0.8h_0}{x}-1)E_a\epsilon_{cu})", R"(=(\frac{0.8\times)", F(h0, 9, 1), "}{",
-               F(depth, 9, 1), R"(}-1)\times)", F(206000.0f, 9, 0), R"(\times0.0033=)", F(s.siga, 7, 1),
+               F(depth, 9, 1), R"(}-1)\times)", F(206000.0f, 9, 0), R"(\times0.0033=)", lines::Fwide(s.siga, 7, 1),
                R"($\\[9pt])"});
       if (s.siga > fa) {
         s.siga = fa;
