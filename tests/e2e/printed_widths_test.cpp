@@ -114,13 +114,13 @@ namespace {
 // A_s 942, A'_s 226, HPB300 stirrups of 8 mm in two legs (Asv 100.6), b1 75,
 // plates 6 thick in all, h_p 250 from a'_p 100, f_yp 235, ten bolts of 16 mm
 // (f_yb 640) in two rows, an independent beam; the load at `lds`, the
-// stirrups at list item `s_item` (7: 150 mm).
-Outcome beam_415(Session& s, int lds, int s_item) {
+// stirrups at list item `s_item` (7: 150 mm); other bolts as given.
+Outcome beam_415(Session& s, int lds, int s_item, int db = 16, int m = 10, int fyb = 640) {
   s.open(415).set(1029, "L1").set(1120, 200).set(1121, 400).set(1042, 40).set(1057, 75).set(1086, lds);
   s.choose(1035, 14).choose(1036, qov::e2e::steel::bar_item(400)).choose(1037, qov::e2e::steel::bar_item(300));
   s.set(1059, 2).choose(1039, 3).choose(1052, s_item).set(1007, 942.0).set(1015, 226.0);
   s.set(1127, 6).set(1089, 250).set(1119, 100).set(1090, 235);
-  s.set(1123, 16).set(1122, 10).set(1125, 2).set(1091, 640).check(1060, true);
+  s.set(1123, db).set(1122, m).set(1125, 2).set(1091, fyb).check(1060, true);
   s.calculate();
   return s.run();
 }
@@ -174,13 +174,7 @@ TEST(PrintedWidths, ALongShearSpanAndALargeStirrupForcePrintIn415) {
 // the calculation stops, naming it, before the search.
 TEST(PrintedWidths, BoltsBeyondTheirColumnStop415) {
   Session s;
-  s.open(415).set(1029, "L1").set(1120, 200).set(1121, 400).set(1042, 40).set(1057, 75).set(1086, 600);
-  s.choose(1035, 14).choose(1036, qov::e2e::steel::bar_item(400)).choose(1037, qov::e2e::steel::bar_item(300));
-  s.set(1059, 2).choose(1039, 3).choose(1052, 7).set(1007, 942.0).set(1015, 226.0);
-  s.set(1127, 6).set(1089, 250).set(1119, 100).set(1090, 235);
-  s.set(1123, 99).set(1122, 999).set(1125, 2).set(1091, 9999).check(1060, true);
-  s.calculate();
-  const Outcome r = s.run();
+  const Outcome r = beam_415(s, 600, 7, 99, 999, 9999);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string why = "错误！锚栓抗剪承载力nb×βb×Rby过大，超出输出范围，无法计算！";
   const std::string out = s.file("BSP梁的受剪复核.OUT");
