@@ -161,7 +161,7 @@ TEST(PrintedWidths, ALongShearSpanAndALargeStirrupForcePrintIn415) {
   const std::string Tv = number_after(out, "箍筋拉力Tv=");  // F9.0: "123456."
   ASSERT_FALSE(Tv.empty()) << out;
   EXPECT_GT(std::stod(Tv), 1e5) << out;
-  // The same force in the book's Pu line, one decimal (F10.1).
+  // The same force in the book's Pu line, one decimal, as wide as it needs.
   const std::string inBook = number_after(book, "+\\frac{");
   ASSERT_FALSE(inBook.empty());
   EXPECT_NEAR(std::stod(inBook), std::stod(Tv), 0.5);

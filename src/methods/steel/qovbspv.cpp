@@ -157,7 +157,7 @@ void write(Report& rp, const Span& s, const Pass& p) {
   rp.book({R"($=\frac{2}{)", I(in.lds, 4), R"(}\times[)", F(p.Pc, 8, 1), R"(\times\frac{)", F(p.x, 7, 1), "}{2}+",
            F(p.Pst, 8, 1), R"(\times()", I(h0, 4), "-", F(p.x, 7, 1), ")+", F(p.Tp, 8, 1), R"(\times)",
            F(p.z1, 7, 1), R"($\\[9pt])"});
-  rp.book({"$+(", F(s.Vd, 7, 1), R"(+\frac{)", F(p.Tv, 10, 1), R"(}{2})\times\frac{)", I(h0, 4), "-", F(p.x, 7, 1),
+  rp.book({"$+(", F(s.Vd, 7, 1), R"(+\frac{)", lines::Fwide(p.Tv, 7, 1), R"(}{2})\times\frac{)", I(h0, 4), "-", F(p.x, 7, 1),
            R"(}{\tan)", al, "}]=", F(p.Pu, 9, 0), R"(N$\\[9pt])"});
   rp.result({" 支座反力Pu=", F(p.Pu, 9, 0), "N"});
 
@@ -280,7 +280,7 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
   rp.result({" b=", I(x.b, 5), "mm, h=", I(x.h, 5), "mm, a=", I(x.a, 3), "mm, Lds=",
              // A shear span of a metre and more (up to 9999 mm as the field
              // takes it) gets a fourth digit.
-             I(x.lds, x.lds > 999 ? 4 : 3), "mm"});
+             lines::Iwide(x.lds, 3), "mm"});
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   rp.book({"\\hspace{4em}\\=\t梁两侧加固用钢板总厚度：$t_p=", I(x.tp, 3), R"(mm$\\)"});
