@@ -8,14 +8,21 @@
 # link is therefore not found: an include upwards (or sideways, between method
 # groups) fails to compile.
 #
-#   qov_layer(<name> <folder> [<linked layer>...] [EXCLUDE <file>...] [EXTRA <source>...])
+#   qov_layer(<name> <folder> [<linked layer>...] [EXCLUDE <file>...] [ONLY <file>...]
+#             [EXTRA <source>...])
+#
+# ONLY takes just the files named of the folder (two layers may share one).
 
 function(qov_layer name folder)
-  cmake_parse_arguments(PARSE_ARGV 2 L "" "" "EXCLUDE;EXTRA")
+  cmake_parse_arguments(PARSE_ARGV 2 L "" "" "EXCLUDE;EXTRA;ONLY")
   if(TARGET ${name})
     message(FATAL_ERROR "Layer '${name}' (${folder}) has the name of a target that exists already")
   endif()
-  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  if(L_ONLY)
+    list(TRANSFORM L_ONLY PREPEND ${PROJECT_SOURCE_DIR}/${folder}/ OUTPUT_VARIABLE sources)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  endif()
   foreach(file IN LISTS L_EXCLUDE)
     list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/${folder}/${file})
   endforeach()
@@ -61,7 +68,11 @@ function(qov_layer_tests)
   target_link_libraries(layer_probe_basis_up PRIVATE basis)
   add_library(layer_probe_platform_up OBJECT EXCLUDE_FROM_ALL ${probes}/includes_toolkit.cpp)
   target_link_libraries(layer_probe_platform_up PRIVATE platform)
-  set(up layer_probe_basis_up=shell/types.h layer_probe_platform_up=toolkit/model.h)
+  # The formulas of basis do not see the toolkit (only its dialog helpers do).
+  add_library(layer_probe_formulas_up OBJECT EXCLUDE_FROM_ALL ${probes}/includes_toolkit.cpp)
+  target_link_libraries(layer_probe_formulas_up PRIVATE basis_formulas)
+  set(up layer_probe_basis_up=shell/types.h layer_probe_platform_up=toolkit/model.h
+         layer_probe_formulas_up=toolkit/model.h)
   if(QOV_GROUPS)
     list(GET QOV_GROUPS 0 group)
     add_library(layer_probe_group_up OBJECT EXCLUDE_FROM_ALL ${probes}/includes_shell.cpp)

@@ -5,7 +5,6 @@
 
 #include "platform/fortran.h"
 #include "platform/streams.h"
-#include "toolkit/toolkit.h"
 
 namespace qov::basis {
 namespace {
@@ -51,7 +50,7 @@ float FASGJ(Report& rp, const int& d) {
   bool found;
   float a = area_of(kBar, d, found);
   if (!found) {
-    WEditPutTextPart(" ERROR ! in FASGJ\r\n");
+    rp.editor(" ERROR ! in FASGJ\r\n");
     rp.result({" ERROR ! in FASGJ,idg=", Iw(d, 5)});
   }
   return a;
@@ -68,7 +67,7 @@ float GETAS2G(Report& rp, const int& n, const int& d) {
   bool found;
   float a = area_of(kStirrup, d, found);
   if (!found) {
-    WEditPutTextPart(" 柱箍筋直径有误！可能是纵筋配筋失败引起。\r\n");
+    rp.editor(" 柱箍筋直径有误！可能是纵筋配筋失败引起。\r\n");
     rp.result({" GETAS2G, 第", Iw(n, 4), " 号柱箍筋直径有误", Iw(d, 2),
                " 可能是纵筋配筋失败引起。"});
   }

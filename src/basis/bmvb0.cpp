@@ -5,6 +5,7 @@
 
 #include "basis/coefficients.h"
 #include "basis/concrete_factors.h"
+#include "basis/output_limits.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 
@@ -92,7 +93,7 @@ void BMVB0(Report& rp, const int& load_case, const int& s, const int& n, const i
     Vc = 0.7f * ft * b * h0;
     rp.book({R"($V_c=0.7f_tbh_0=0.7\times)", F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)",
              F(h0, 5, 0), "=", F(Vc / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-    rp.result({" Vc=0.7×Ft×b×h0=", F(Vc / 1000.0f, 7, 1), "; Vs=", F(Vs / 1000.0f, 12, 2),
+    rp.result({" Vc=0.7×Ft×b×h0=", Ffit(Vc / 1000.0f, 7, 1), "; Vs=", F(Vs / 1000.0f, 12, 2),
                " kN"});
   } else {
     float ratio;
@@ -101,7 +102,7 @@ void BMVB0(Report& rp, const int& load_case, const int& s, const int& n, const i
     rp.book({R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)", F(lam, 4, 2), R"(+1}\times)",
              F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", F(h0, 5, 0), "=",
              F(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
-    rp.result({" λ=", F(lam, 7, 2), "; Vc=1.75×Ft×B×h0/(λ+1)=", F(Vc / 1000.0f, 7, 1), " kN"});
+    rp.result({" λ=", F(lam, 7, 2), "; Vc=1.75×Ft×B×h0/(λ+1)=", Ffit(Vc / 1000.0f, 7, 1), " kN"});
   }
 
   Vcs = Vc + Vs;
@@ -146,7 +147,7 @@ void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const 
     Vc = 0.42f * ft * b * h0;
     rp.book({R"($V_c=0.42f_tbh_0=0.42\times)", F(ft, 4, 2), R"(\times)", F(b, 5, 0), R"(\times)",
              F(h0, 5, 0), "=", F(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
-    rp.result({" Vc=0.42×Ft×b×h0=", F(Vc / 1000.0f, 7, 1), "; Vs=", F(Vs / 1000.0f, 7, 2),
+    rp.result({" Vc=0.42×Ft×b×h0=", Ffit(Vc / 1000.0f, 7, 1), "; Vs=", Ffit(Vs / 1000.0f, 7, 2),
                " kN"});
   } else {
     float ratio;
@@ -155,15 +156,16 @@ void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const 
     rp.book({R"($V_c=\frac{1.05}{\lambda+1.0}f_tbh_0=\frac{1.05}{)", F(lam, 4, 2), R"(+1}\times)",
              F(ft, 4, 2), R"(\times)", F(b, 5, 0), R"(\times)", F(h0, 5, 0), "=",
              F(Vc / 1000.0f, 7, 2), R"($\\[9pt])"});
-    rp.result({" λ=", F(ratio, 7, 2), "; Vc=", F(Vc / 1000.0f, 7, 1), " kN"});
+    rp.result({" λ=", F(ratio, 7, 2), "; Vc=", Ffit(Vc / 1000.0f, 7, 1), " kN"});
   }
 
+  // The shares of a large beam (10 MN and more) in the columns they need.
   Vb0 = (Vc + Vs) / 0.85f;
   rp.book({R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_c+f_{yv}A_{sv}h_0/s)=\frac{1}{0.85}()",
-           F(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), R"(\times)", F(Asv, 5, 1), R"(\times)",
-           F(h0, 5, 0), "/", I(s, 4), ")=", F(Vb0 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
-  rp.result({" Vb0=(Vc+Fyv×Asv×h0/s)/γRa=(", F(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), "×",
-             F(Asv, 5, 1), "×", F(h0, 5, 0), "/", I(s, 4), ")/0.85=", F(Vb0 / 1000.0f, 7, 2),
+           Ffit(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), R"(\times)", F(Asv, 5, 1), R"(\times)",
+           F(h0, 5, 0), "/", I(s, 4), ")=", Ffit(Vb0 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+  rp.result({" Vb0=(Vc+Fyv×Asv×h0/s)/γRa=(", Ffit(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), "×",
+             F(Asv, 5, 1), "×", F(h0, 5, 0), "/", I(s, 4), ")/0.85=", Ffit(Vb0 / 1000.0f, 7, 2),
              "kN"});
 }
 
@@ -192,12 +194,12 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
     rp.book(R"($V_{b0}=\frac{1}{\gamma_{Ra}}(0.056f_cbh_0+1.2f_{yv}\frac{A_{sv}}{s}h_0)$\\[9pt])");
     rp.book({R"($=\frac{1}{)", g, R"(}(0.056\times)", F(fc, 4, 1), R"(\times)", F(b, 5, 0),
              R"(\times)", F(h0, 5, 0), R"(+1.2\times)", F(fyv, 4, 0), R"(\times\frac{)",
-             F(Asv, 7, 1), "}{", I(s, 3), R"(}\times)", F(h0, 5, 0), ")=", F(Vb0 / 1000.0f, 7, 2),
+             F(Asv, 7, 1), "}{", I(s, 3), R"(}\times)", F(h0, 5, 0), ")=", Ffit(Vb0 / 1000.0f, 7, 2),
              R"(kN$\\[9pt])"});
     rp.result(" Vb0=(0.056×Fc×b×h0+1.2Fyv×Asv×h0/s)/γ_Ra");
     rp.result({" =(0.056×", F(fc, 4, 1), "×", I(b, 4), "×", F(h0, 5, 0), "+1.2×", F(fyv, 4, 0),
                "×", F(Asv, 5, 1), "×", F(h0, 5, 0), "/", I(s, 3), ")/", g, "=",
-               F(Vb0 / 1000.0f, 7, 2), " kN"});
+               Ffit(Vb0 / 1000.0f, 7, 2), " kN"});
     return;
   }
 
@@ -206,14 +208,14 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
   const float Vc = 0.16f * fc * b * h0 / (lam + 1.5f);
   rp.book({R"($V_c=\frac{0.16}{\lambda+1.5}\beta_hf_cbh_0=\frac{0.16}{)", F(lam, 4, 2),
            R"(+1.5}\times)", F(fc, 4, 1), R"(\times)", F(b, 5, 0), R"(\times)", F(h0, 5, 0), "=",
-           F(Vc / 1000.0f, 7, 2), R"($\\[9pt])"});
-  rp.result({" λ=", F(ratio, 7, 2), "; Vc=", F(Vc / 1000.0f, 7, 1), " kN"});
+           Ffit(Vc / 1000.0f, 7, 2), R"($\\[9pt])"});
+  rp.result({" λ=", F(ratio, 7, 2), "; Vc=", Ffit(Vc / 1000.0f, 7, 1), " kN"});
   Vb0 = (Vc + Vs) / gamma_ra;
   rp.book({R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_c+f_{yv}A_{sv}h_0/s)=\frac{1}{)", g, "}(",
-           F(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), R"(\times)", F(Asv, 5, 1), R"(\times)",
-           F(h0, 6, 0), "/", I(s, 4), ")=", F(Vb0 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
-  rp.result({" Vb0=(Vc+Fyv×Asv×h0/s)/γRa=(", F(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), "×",
-             F(Asv, 5, 1), "×", F(h0, 5, 0), "/", I(s, 4), ")/", g, "=", F(Vb0 / 1000.0f, 7, 2),
+           Ffit(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), R"(\times)", F(Asv, 5, 1), R"(\times)",
+           F(h0, 6, 0), "/", I(s, 4), ")=", Ffit(Vb0 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+  rp.result({" Vb0=(Vc+Fyv×Asv×h0/s)/γRa=(", Ffit(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), "×",
+             F(Asv, 5, 1), "×", F(h0, 5, 0), "/", I(s, 4), ")/", g, "=", Ffit(Vb0 / 1000.0f, 7, 2),
              "kN"});
 }
 
@@ -245,16 +247,16 @@ void BMVB00(Report& rp, const int& load_case, const int& s, const int& n, const 
   if (load_case == 0) {
     Vc = 0.7f * ft * b * h0;
     rp.book({R"($V_c=0.7f_tbh_0=0.7\times)", F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)",
-             I(h0, 5), "=", F(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
-    rp.result({" Vc=0.7×Ft×b×h0=", F(Vc / 1000.0f, 7, 1), "; Vs=", F(Vs / 1000.0f, 7, 2), " kN"});
+             I(h0, 5), "=", Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+    rp.result({" Vc=0.7×Ft×b×h0=", Ffit(Vc / 1000.0f, 7, 1), "; Vs=", Ffit(Vs / 1000.0f, 7, 2), " kN"});
   } else {
     float ratio;
     const float lam = shear_span(rp, a, static_cast<float>(h0), I(h0, 4), 1.5f, "1.5", ratio);
     Vc = 1.75f * ft * b * h0 / (lam + 1.0f);
     rp.book({R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)", F(lam, 4, 2), R"(+1}\times)",
-             F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=", F(Vc / 1000.0f, 7, 2),
-             R"(kN$\\[9pt])"});
-    rp.result({" λ=", F(lam, 7, 2), "; Vc=", F(Vc / 1000.0f, 7, 1), " kN"});
+             F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
+             Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+    rp.result({" λ=", F(lam, 7, 2), "; Vc=", Ffit(Vc / 1000.0f, 7, 1), " kN"});
   }
   Vb0 = Vc + Vs;
   rp.book({R"($V_{b0}=V_c+f_{yv}A_{sv}h_0/s=)", F(Vc / 1000.0f, 12, 2), "+", F(fyv, 4, 0),

@@ -7,6 +7,7 @@
 
 #include "basis/bars.h"
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 
 namespace qov::basis {
 
@@ -31,7 +32,7 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
   const float Asv = n * FASGJ(rp, d);
   const std::string g = F(gamma, 6, 4);
   const std::string lambda_head = R"($\lambda_1=\frac{H_n}{2h_{10}}=\frac{)" + I(Hn, 6) +
-                                  R"(}{2\times)" + I(h10, 4) + "}=" + F(lambda1, 6, 2);
+                                  R"(}{2\times)" + I(h10, 4) + "}=" + Ffit(lambda1, 6, 2);
 
   // 1, 2. Section limit.
   if (k == Case::Static) {
@@ -62,9 +63,9 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
       rp.result({" [Vy]=0.2Fc×b×h0/γRa=0.2×", F(fc, 4, 1), "×", F(b, 5, 0), "×", F(h10, 5, 0),
                  "/", F(gamma, 7, 4), "=", F(V1, 12, 1), "N"});
       rp.book({R"($[V_{1E}]=0.2f_cb_1h_{10}/\gamma_{Ra}=0.2\times)", F(fc, 4, 1), R"(\times)",
-               I(b, 4), R"(\times)", I(h10, 4), "/", g, "=", F(V1 / 1000.0f, 7, 1),
+               I(b, 4), R"(\times)", I(h10, 4), "/", g, "=", Ffit(V1 / 1000.0f, 7, 1),
                R"(kN$\\[9pt])"});
-      rp.status(" 截面限制条件! [Vy]=" + F(V1 / 1000.0f, 6, 1) + " kN");
+      rp.status(" 截面限制条件! [Vy]=" + Ffit(V1 / 1000.0f, 6, 1) + " kN");
     }
   }
 
@@ -95,10 +96,11 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
   else if (k == Case::Seismic) Vc = 1.05f / (lam + 1.0f) * ft * b * h10;
   else Vc = 0.16f * fc * b * h10 / (lam + 1.5f);
 
-  // 5. The axial compression counts up to 0.3 fc A.
+  // 5. The axial compression counts up to 0.3 fc A (beyond 10^8 N for the
+  // largest sections: printed in the columns it needs).
   const float Nmax = 0.3f * fc * b * h;
   rp.book({(k == Case::Appraisal ? R"($0.3f_cA=0.3\times)" : R"($0.3f_cA_1=0.3\times)"),
-           F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), "=", F(Nmax, 9, 0),
+           F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), "=", Ffit(Nmax, 9, 0),
            R"(N$\\[9pt])"});
 
   // 6. Axial-force term: compression adds, tension takes away.

@@ -4,6 +4,7 @@
 
 #include "basis/cpjfh.h"
 #include "basis/kernel_lines.h"
+#include "basis/second_order.h"
 
 namespace qov::basis {
 
@@ -15,12 +16,6 @@ namespace {
 // The report of an axial force that is no compression: the eccentricity
 // M/N and zeta_c = 0.5 fc A/N have no value.
 void fault_force(Report& rp) { lines::fault(rp, "错误！轴向压力N应大于0，无法计算！"); }
-
-// ea = max(h/30, 20), GB50010-2010 6.2.5.
-float additional_eccentricity(int h) {
-  const float ea = static_cast<float>(h) / 30.0f;
-  return ea < 20.0f ? 20.0f : ea;
-}
 
 }  // namespace
 
@@ -82,7 +77,7 @@ void SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, c
 
   rp.result({" Mm=", F(Mm, 12, 1), "kN·m; lc/i=", F(r, 5, 1)});
   const float e0 = Mm * 1000.0f / N;
-  const float ea = additional_eccentricity(h);
+  const float ea = additional_eccentricity(static_cast<float>(h));
   rp.book({"$e_a=max[D/30,\\ 20]=", F(ea, 10, 1), "mm$\\\\[9pt]"});
   const float ei = e0 + ea;
 
@@ -91,7 +86,7 @@ void SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, c
   rp.book({moments, force, ",\\ 需考虑二阶效应\\\\[9pt]"});
 
   // 6.2.4-2: Cm = 0.7 + 0.3 M1/M2, not below 0.7.
-  Cm = 0.7f + 0.3f * ratio;
+  Cm = moment_factor(ratio);
   rp.book({"$C_m=0.7+0.3M_n/M_m=", F(Cm, 5, 2), "$\\\\[9pt]"});
   if (Cm < 0.7f) {
     Cm = 0.7f;
@@ -99,20 +94,20 @@ void SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, c
   }
 
   // 6.2.4-4: zeta_c = 0.5 fc A / N, at most 1.
-  float zeta = 0.5f * fc * A / (N * 1000.0f);
+  float zeta = zeta_c_of_force(fc, A, N * 1000.0f);
+  const OwnDeflection own =
+      own_deflection(zeta, lc, static_cast<float>(h), static_cast<float>(h0), ei);
   rp.book({"$\\zeta_c=0.5f_cA/N=0.5\\times", F(fc, 4, 1), "\\times", F(A, 12, 0), "/",
            F(N * 1000.0f, 9, 0), "=", F(zeta, 7, 3), "$"});
   if (zeta > 1.0f) {
-    zeta = 1.0f;
+    zeta = own.zeta;
     rp.book("$>1.0$,\\ 取$\\zeta_c=1.0$\\\\[9pt]");
   } else {
     rp.book("\\\\[9pt]");
   }
   rp.result({" [lc/i]=34-12Mn/Mm=", F(limit, 5, 1), "; ζc=", F(zeta, 5, 3)});
 
-  // 6.2.4-3: eta_ns = 1 + (lc/h)^2 zeta_c / [1300 (M2/N + ea)/h0].
-  const float slender = lc / static_cast<float>(h);
-  eta_ns = 1.0f + slender * slender * zeta * static_cast<float>(h0) / (1300.0f * ei);
+  eta_ns = own.eta_ns;
   rp.book("$\\eta_{ns}=1+\\frac{1}{1300(M_m/N+e_a)/h_0}"
          "(\\frac{l_c}{h})^2\\zeta_c$\\\\[9pt]");
   rp.book({"\\indent$=1+\\frac{1}{1300\\times(\\frac{", F(Mm, 9, 3), "\\times10^6}{",
@@ -165,7 +160,7 @@ void CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const int& u
   const float e2 = Mm * 1000.0f / N;
   rp.book({"$e_2=M_m/N=", F(Mm, 9, 2), "\\times10^3/", F(N, 9, 2), "=", F(e2, 9, 1),
            "mm$\\\\[9pt]"});
-  const float ea = additional_eccentricity(D);
+  const float ea = additional_eccentricity(static_cast<float>(D));
   rp.book({"$e_a=max\\{\\frac{h}{30},\\ 20\\}=max\\{\\frac{", I(D, 4), "}{30},\\ 20\\}=",
            F(ea, 7, 1), "mm$\\\\[9pt]"});
   const float i = static_cast<float>(D) / 4.0f;  // radius of gyration of a circle
@@ -180,27 +175,28 @@ void CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const int& u
 
   if (eta_ns > 1.001f) {
     // eta_ns of the existing concrete, GB50010-2010 6.2.4-3 and -4.
-    float zeta = 0.5f * fc * Ac / (N * 1000.0f);
+    const int h0 = D - a;
+    float zeta = zeta_c_of_force(fc, Ac, N * 1000.0f);
+    const OwnDeflection own =
+        own_deflection(zeta, lcf, static_cast<float>(D), static_cast<float>(h0), e2 + ea);
     rp.book({"$\\zeta_c=\\frac{0.5f_{c0}A_c}{N}=\\frac{0.5\\times", F(fc, 6, 3), "\\times",
              F(Ac, 12, 0), "}{", F(N * 1000.0f, 12, 0), "}=", F(zeta, 10, 3), "$"});
     if (zeta > 1.0f) {
       rp.book("$>1.0$,\\ 取$\\zeta_c=1.0$\\\\[9pt]");
       rp.result({" ζc=0.5×Fc0×Ac/N=", F(zeta, 8, 3), "; 取ζc=1.0"});
-      zeta = 1.0f;
+      zeta = own.zeta;
     } else {
       rp.book("\\\\[9pt]");
       rp.result({" ζc=0.5×Fc0×Ac/N=", F(zeta, 8, 3)});
     }
-    const int h0 = D - a;
-    const float slender = lcf / static_cast<float>(D);
-    eta_ns = 1.0f + slender * slender * zeta * static_cast<float>(h0) / (1300.0f * (e2 + ea));
+    eta_ns = own.eta_ns;
     rp.book("$\\eta_{ns}=1+\\frac{1}{1300(e_2+e_a)/h_0}(\\frac{l_c}{h})^2"
            "\\zeta_c$\\\\[9pt]");
     rp.book({"\\indent$=1+\\frac{1}{1300\\times(", F(e2, 9, 1), "+", F(ea, 6, 1), ")/", I(h0, 4),
              "}(\\frac{", I(lc, 7), "}{", I(D, 4), "})^2\\times", F(zeta, 5, 3), "=",
              F(eta_ns, 5, 3), "$\\\\[9pt]"});
     rp.result({" h0/[1300×(e2+ea)]=", F(static_cast<float>(h0), 5, 0), "/[1300×(", F(e2, 9, 2),
-               "+", F(ea, 6, 2), ")]=", F(static_cast<float>(h0) / (1300.0f * (e2 + ea)), 7, 5)});
+               "+", F(ea, 6, 2), ")]=", F(own.k, 7, 5)});
   }
 
   // emax = eta_ns e2max + ea.

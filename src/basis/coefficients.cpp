@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "basis/output_limits.h"
 #include "platform/fortran.h"
 #include "platform/streams.h"
 
@@ -17,7 +18,8 @@ float FDSCALE(Report& rp, const int& b, const int& h0, const int& t, const int& 
   const float r = b != 0 ? static_cast<float>(hw) / static_cast<float>(b)
                          : std::numeric_limits<float>::infinity();
   const std::string w = label == 1 ? "b_1" : label == 2 ? "b_2" : "b";
-  const std::string fraction = "h_w/" + w + "=" + Iw(hw, 5) + "/" + Iw(b, 4) + "=" + Fw(r, 6, 2);
+  // A width widened beyond 9999 mm in the columns it needs.
+  const std::string fraction = "h_w/" + w + "=" + Iw(hw, 5) + "/" + Ifit(b, 4) + "=" + Fw(r, 6, 2);
   if (b == 0 || r <= 4) {
     rp.book({"$", fraction, "\\leq4$\\\\[9pt]"});
     return 0.25f;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "basis/kernel_lines.h"
-#include "toolkit/toolkit.h"
 
 namespace qov::basis {
 
@@ -116,7 +115,7 @@ void PVMINR1(Report& rp, const int& grade, const int& sw, const int& d_in, int& 
              const float& a, const float& c, float& lambda_v, float& rho_min, float& s) {
   float fy = fyv;
   if (fy < 210.0f) {
-    WEditPutTextPart(" ERROR! FJC小于210 in PVMINR\r\n");
+    rp.editor(" ERROR! FJC小于210 in PVMINR\r\n");
     rp.result(" ERROR!!! FJC<210.0 in PVMINR,软件取210");
     fy = 210.0f;
   }

@@ -10,12 +10,22 @@ inline float beta_c(float grade) {
   return grade <= 50.0f ? 1.0f : 1.0f - (grade - 50.0f) * 0.00667f;
 }
 
-// alpha_1 of GB50010-2010 6.2.6 (rectangular stress block): 1.0 up to C50,
-// 0.94 from C80, linear between.
-inline float alpha_1(int grade) {
-  if (grade >= 80) return 0.94f;
-  if (grade > 50) return 1.0f - (grade - 50) * 0.06f / 30.0f;
-  return 1.0f;
+// alpha_1 and beta_1 of GB50010-2010 6.2.6 (rectangular stress block):
+// 1.0 and 0.8 up to C50, 0.94 and 0.74 from C80, both less by 0.06 over the
+// grades between. The grade is a real: a mix of old and new concrete may lie
+// between two grades.
+struct StressBlock {
+  float alpha1, beta1;
+};
+inline StressBlock stress_block(float grade) {
+  if (grade <= 50.0f) return {1.0f, 0.8f};
+  if (grade >= 80.0f) return {0.94f, 0.74f};
+  const float t = (grade - 50.0f) * 0.06f / 30.0f;
+  return {1.0f - t, 0.8f - t};
 }
+
+// alpha_1 and beta_1 of a whole grade.
+inline float alpha_1(int grade) { return stress_block(static_cast<float>(grade)).alpha1; }
+inline float beta_1(int grade) { return stress_block(static_cast<float>(grade)).beta1; }
 
 }  // namespace qov::basis

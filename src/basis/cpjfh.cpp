@@ -5,7 +5,6 @@
 #include <string>
 
 #include "basis/kernel_lines.h"
-#include "toolkit/toolkit.h"
 
 namespace qov::basis {
 
@@ -145,7 +144,6 @@ void RCCPJFH(Report& rp, const int& a1, const int& D1, const int& unused, const 
   if (N <= 0.0f) {
     lines::fault(rp, "错误！轴向压力N应大于0，无法计算！");
     e = 0.0f;
-    WDialogPutString(1028, " ");
     return;
   }
   // 1, 2.
@@ -163,8 +161,6 @@ void RCCPJFH(Report& rp, const int& a1, const int& D1, const int& unused, const 
   float M = 0.0f;
   RCCPJDD(rp, a1, D1, A1, As1, fc1, fy1, Nn, M);
   e = M / Nn;
-  // 4.
-  WDialogPutString(1028, " ");
 }
 
 }  // namespace qov::basis

@@ -20,8 +20,7 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
              const float& fc1, const float& fy1, const float& N, float& M);
 
 // Eccentricity e = M/N (mm) that the section carries under N (kN); the third
-// argument is not read. Puts a blank into field 1028 of the current dialog.
-// N <= 0 is reported as by RCCPJDD and gives e = 0.
+// argument is not read. N <= 0 is reported as by RCCPJDD and gives e = 0.
 void RCCPJFH(Report& rp, const int& a1, const int& D1, const int& unused, const float& fc1,
              const float& fy1, const float& N, const float& As1, float& e);
 

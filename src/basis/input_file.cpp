@@ -40,14 +40,35 @@ float as_shown(float value, double unit) {
   return static_cast<float>(std::round(value / unit) * unit);
 }
 
+namespace {
+
+// Whether a line after the value records (not the rest of the line of the
+// last value read) is the file's header line, whole.
+bool header_follows(std::string_view rest) {
+  constexpr std::string_view kOpening = "这是";
+  constexpr std::string_view kMark = "屏幕交互输入形成的输入数据文件";
+  for (std::size_t at = rest.find('\n'); at != std::string_view::npos;) {
+    const std::size_t begin = at + 1;
+    at = rest.find('\n', begin);
+    const std::string_view line = rest.substr(begin, at == std::string_view::npos ? std::string_view::npos : at - begin);
+    const std::size_t opening = line.find(kOpening);
+    if (opening != std::string_view::npos && line.find(kMark, opening) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool InputFile::accepted() {
   if (!present_) return false;
+  if (!bad_ && !header_follows(reader_.rest())) bad_ = kCut;
   if (!bad_) return true;
   if (!reported_) {
     reported_ = true;
     WMessageBox(0, 3, 1,
-                "输入数据文件" + file_ + "的第" + std::to_string(bad_) +
-                    "个数据有误，不能读入，改用默认值！",
+                bad_ == kCut ? "输入数据文件" + file_ + "不完整，不能读入，改用默认值！"
+                             : "输入数据文件" + file_ + "的第" + std::to_string(bad_) +
+                                   "个数据有误，不能读入，改用默认值！",
                 "错误！");
   }
   return false;

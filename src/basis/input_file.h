@@ -14,7 +14,10 @@ namespace qov::basis {
 // dialog its defaults without a word. A value that does not read, or that
 // the routine refuses (an edited file holding what no field takes), makes
 // the file malformed: `accepted()` tells the user the number of the first
-// failure in a message box, and the dialog gets its defaults as well.
+// failure in a message box, and the dialog gets its defaults as well. So is
+// a file whose value records are not followed by its header line (" 这是",
+// the file's tag and "屏幕交互输入形成的输入数据文件"): one cut short, whose
+// last value may be a number cut inside its digits ("2000.00" as "200").
 //
 //   SectionInput r = in;                    // a copy: `in` stays as it was
 //   InputFile f(file);
@@ -44,9 +47,11 @@ class InputFile {
   // by its range.
   void check_field(int number, int field, double value);
 
-  // True when the file is there, every value read and none was refused.
-  // Otherwise false; a malformed file is reported ("错误！": "输入数据文件…
-  // 的第N个数据有误，不能读入，改用默认值！"), once however often it is asked.
+  // True when the file is there, every value read, none was refused and the
+  // header line follows the values. Otherwise false; a malformed file is
+  // reported ("错误！": "输入数据文件…的第N个数据有误，不能读入，改用默认值！",
+  // or for a file cut short "输入数据文件…不完整，不能读入，改用默认值！"),
+  // once however often it is asked.
   bool accepted();
 
  private:
@@ -60,7 +65,8 @@ class InputFile {
   std::string file_;
   bool present_ = false;
   ValueReader reader_;
-  int bad_ = 0;  // number of the first failing value, 0 while none
+  int bad_ = 0;  // number of the first failing value, 0 while none; kCut: the header is missing
+  static constexpr int kCut = -1;
   bool reported_ = false;
 };
 
@@ -79,8 +85,9 @@ std::string input_data_file(const int& LPATH, std::string_view name, std::string
 // header, names; rejected values included). A file that cannot be written
 // whole (read-only, a folder at its name, a full disk) keeps its old text and
 // is reported in a message box and the status line ("不能写入输入数据文件："):
-// the input itself is not wrong, so the routine's error count is left as it is
-// and the calculation goes on with the values in the dialog.
+// the input itself is not wrong, so the routine's error count is left as it is.
+// Within a "计算" the file belongs to the press's group of files
+// (platform/streams.h), which then replaces none of them.
 void write_input_file(const std::string& file, std::initializer_list<std::string> records);
 
 }  // namespace qov::basis

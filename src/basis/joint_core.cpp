@@ -9,7 +9,6 @@
 
 #include "basis/bars.h"
 #include "basis/kernel_lines.h"
-#include "toolkit/toolkit.h"
 
 namespace qov::basis {
 
@@ -78,16 +77,17 @@ float GETGAM(const int& side) {
   return kGam[band_legs(side) - 2];
 }
 
-void RNDPJC(Report& rp, const int& D, const int& d, int& n, const int& grade, const float& upper,
-            const float& fc, const float& N, const float& ft, const float& fyv, const float& hb0,
-            const float& Vj, const float& bb, const float& eta_j, int& failed) {
+std::string RNDPJC(Report& rp, const int& D, const int& d, int& n, const int& grade,
+                   const float& upper, const float& fc, const float& N, const float& ft,
+                   const float& fyv, const float& hb0, const float& Vj, const float& bb,
+                   const float& eta_j, int& failed) {
   // 1.
   if (n < 2) n = 2;
   failed = 0;
   if (D <= 60) {
     lines::fault(rp, "错误！圆柱直径D=" + std::to_string(D) + "mm，无法计算！");
     failed = 1;
-    return;
+    return {};
   }
   const float Df = static_cast<float>(D);
   const float D2 = Df * Df;
@@ -119,7 +119,7 @@ void RNDPJC(Report& rp, const int& D, const int& d, int& n, const int& grade, co
              F(Vjmax / 1000.0f, 11, 2), R"(kN$\\[9pt])"});
     rp.status("不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" + F(Vjmax / 1000.0f, 9, 0) + " kN");
     failed = 1;
-    return;
+    return {};
   }
   // 6.
   rp.book({R"(节点满足尺寸要求！$V_j=)", F(Vj / 1000.0f, 9, 2), R"(\leq)",
@@ -200,8 +200,8 @@ void RNDPJC(Report& rp, const int& D, const int& d, int& n, const int& grade, co
   rp.result({I(n, 2), "肢,d=", I(dd, 2), "mm; s", I(std::lround(s), 4), "mm; λv=",
              F(lambda_v, 5, 2), ";ρv=", F(100.0f * rho_v, 4, 2), "%,Vjmax=", F(Vj / 1000.0f, 9, 2),
              "kN"});
-  WDialogPutString(1050, I(n, 2) + "肢,d=" + I(dd, 2) + "mm;s=" + F(s, 4, 0) + ";λv=" +
-                             F(lambda_v, 5, 2) + ";ρv=" + F(100.0f * rho_v, 4, 2) + "%");
+  return I(n, 2) + "肢,d=" + I(dd, 2) + "mm;s=" + F(s, 4, 0) + ";λv=" + F(lambda_v, 5, 2) +
+         ";ρv=" + F(100.0f * rho_v, 4, 2) + "%";
 }
 
 }  // namespace qov::basis

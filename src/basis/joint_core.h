@@ -4,6 +4,8 @@
 // by detailing or by calculation. Lengths in mm, forces in N, stresses in
 // N/mm2. Records go through the report.
 #pragma once
+#include <string>
+
 #include "platform/report.h"
 
 namespace qov::basis {
@@ -14,12 +16,14 @@ namespace qov::basis {
 // an upper column; fc; N axial force at the foot of the upper column; ft;
 // fyv; hb0 effective beam depth; Vj joint shear; bb beam width; eta_j
 // confinement factor. failed: 0 when the section suffices, 1 when it is too
-// small. Lines to both files, texts to the status line and the result
-// box 1050. A diameter D <= 60 (no core inside the 30 mm cover) is reported
-// in both files and the status line and gives failed = 1.
-void RNDPJC(Report& rp, const int& D, const int& d, int& n, const int& grade, const float& upper,
-            const float& fc, const float& N, const float& ft, const float& fyv, const float& hb0,
-            const float& Vj, const float& bb, const float& eta_j, int& failed);
+// small. Lines to both files, texts to the status line. Returns the text of
+// the hoops for the caller's result box (legs, d, s, lambda_v, rho_v), empty
+// when failed. A diameter D <= 60 (no core inside the 30 mm cover) is
+// reported in both files and the status line and gives failed = 1.
+std::string RNDPJC(Report& rp, const int& D, const int& d, int& n, const int& grade,
+                   const float& upper, const float& fc, const float& N, const float& ft,
+                   const float& fyv, const float& hb0, const float& Vj, const float& bb,
+                   const float& eta_j, int& failed);
 
 // Volumetric ratio of the hoops of a circular core (fraction): d diameter
 // (7 = 6.5 mm), D column diameter, c cover (raised to 30 when 30 or less, and

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "basis/output_limits.h"
 #include "platform/fortran.h"
 #include "platform/report.h"
 #include "platform/text.h"
@@ -42,24 +43,12 @@ inline void fault(Report& rp, const std::string& reason) {
   rp.status(reason);
 }
 
-// Whether Fw.d prints `v` (no asterisks).
-inline bool prints(double v, int w, int d) { return qov::Fw(v, w, d).find('*') == std::string::npos; }
-
-// Fw.d, widened as far as the value needs (up to 20 columns): a value that
-// fits prints as Fw.d does. For a value a message reports where the input
-// lies beyond what the method treats.
-inline std::string Fwide(double v, int w, int d) {
-  std::string text = qov::Fw(v, w, d);
-  for (int wider = w + 1; wider <= 20 && text.find('*') != std::string::npos; ++wider) text = qov::Fw(v, wider, d);
-  return text;
-}
-
-// Iw the same way.
-inline std::string Iwide(long long v, int w) {
-  std::string text = qov::Iw(v, w);
-  for (int wider = w + 1; wider <= 20 && text.find('*') != std::string::npos; ++wider) text = qov::Iw(v, wider);
-  return text;
-}
+// Whether Fw.d prints `v` (no asterisks); Fw.d and Iw widened as far as the
+// value needs (a value that fits prints as before), for a value a message
+// reports where the input lies beyond what the method treats.
+using basis::prints;
+inline std::string Fwide(double v, int w, int d) { return basis::Ffit(v, w, d); }
+inline std::string Iwide(long long v, int w) { return basis::Ifit(v, w); }
 
 // The message of a value beyond the column its records print it in: input
 // outside what the method treats. `what` names the value ("轴压比n").

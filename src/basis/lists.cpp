@@ -198,6 +198,8 @@ constexpr int kSeismicCodes[] = {5, 6, 7, 8};
 const IntList kCSK{4, 13, kSeismicCodes, 4, 8};
 constexpr float kPsiUv[] = {1.0f, 1.2f, 1.4f};
 const RealList kPSIV{3, 3, kPsiUv, kTol002, 1, 1.0f};
+constexpr float kFactorsCP[] = {1.0f, 1.1f, 1.15f};
+const RealList kCP{3, 4, kFactorsCP, kTol001, 1, 1.0f};
 
 }  // namespace
 
@@ -303,5 +305,7 @@ void STCOMCSK(const int& v, const int& f, std::string_view items) { put(kCSK, v,
 void GTCOMCSK(const int& f, std::string_view, int& v) { get(kCSK, f, v); }
 void STCMPSIV(const float& v, const int& f, std::string_view items) { put(kPSIV, v, f, items); }
 void GTCMPSIV(const int& f, std::string_view, float& v) { get(kPSIV, f, v); }
+void STCOMBCP(const float& v, const int& f, std::string_view items) { put(kCP, v, f, items); }
+void GTCOMBCP(const int& f, std::string_view, float& v) { get(kCP, f, v); }
 
 }  // namespace qov::basis

@@ -152,4 +152,9 @@ void GTCOMCSK(const int& field, std::string_view items, int& code);
 void STCMPSIV(const float& factor, const int& field, std::string_view items);
 void GTCMPSIV(const int& field, std::string_view items, float& factor);
 
+// Factor 1.0, 1.1, 1.15 (3 x 4, within 0.01; default 1.0). No dialog offers
+// this list at present; only its tests call it.
+void STCOMBCP(const float& factor, const int& field, std::string_view items);
+void GTCOMBCP(const int& field, std::string_view items, float& factor);
+
 }  // namespace qov::basis

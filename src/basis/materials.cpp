@@ -6,7 +6,6 @@
 
 #include "basis/piecewise.h"
 #include "platform/streams.h"
-#include "toolkit/toolkit.h"
 
 namespace qov::basis {
 namespace {
@@ -84,15 +83,12 @@ constexpr Segment kFta[] = {
 
 // ---- reports of a grade outside a table ---------------------------------------
 
-// Message box titled "错误" (OK, exclamation icon).
-void error_box(const std::string& message) { WMessageBox(0, 3, 1, message, "错误"); }
-
-// Text into the toolkit's editor window, then the line to the result file
-// (when given) and a pause of 15 s to let it be read.
+// Text into the editor window, then the line to the result file (when given)
+// and a pause of 15 s to let it be read: notices of the report.
 void editor_report(Report& rp, const std::string& text, const std::string& line) {
-  WEditPutTextPart(text + "\r\n");
+  rp.editor(text + "\r\n");
   if (!line.empty()) rp.result(line);
-  WinPause(1500);
+  rp.pause(1500);
 }
 
 // The value taken for a grade beyond the end of a table, and how it is
@@ -117,7 +113,7 @@ float concrete_value(Report& rp, std::span<const Segment> table, float fcu, floa
   if (end.editor) {
     editor_report(rp, end.box, end.line);
   } else {
-    if (*end.box) error_box(end.box);
+    if (*end.box) rp.message_box(end.box, "错误");
     if (*end.line) rp.result(end.line);
   }
   return end.value;
@@ -150,9 +146,9 @@ float GETFT(Report& rp, const float& fcu) {
                         in_editor(0.91f, " ERROR in FT < C15", " ERROR in FT < C15. set FT=0.91"));
 }
 
-float GETEC(const float& fcu) {
+float GETEC(Report& rp, const float& fcu) {
   if (auto v = piecewise(kEc, fcu)) return *v * 10000.0f;
-  WinStatusBarText(" ERROR in GETEC", 3);
+  rp.status_bar(" ERROR in GETEC", 3);
   return (fcu > 80 ? 3.80f : 2.20f) * 10000.0f;
 }
 
@@ -290,7 +286,15 @@ float CKMAX(const float& fcu, const int& bar_grade) {
   float fy = GETFY(bar_grade);
   if (bar_grade <= 235 && fcu <= 50) return 0.614f;
   if (bar_grade <= 300 && fcu <= 50) return 0.576f;
-  return beta1 / (1 + fy / (es * ecu));
+  return balanced_height(beta1, fy, es, ecu);
+}
+
+float balanced_height(float beta1, float fy, float Es, float ecu) {
+  return beta1 / (1.0f + fy / (Es * ecu));
+}
+
+float balanced_height(float beta1, float fy, float Es, float ecu, float eps0) {
+  return beta1 / (1.0f + fy / (Es * ecu) + eps0 / ecu);
 }
 
 }  // namespace qov::basis

@@ -5,8 +5,9 @@
 // grades the integer yield class (235, 300, 335, 400, 500). Strengths and
 // moduli in N/mm2. Arguments by reference, in the order of the calling code.
 // A concrete grade outside a table takes the table's end value and is
-// reported (message box, result-file line, editor text with a pause, or the
-// status bar, per function); the calculation goes on.
+// reported through the report (a notice: message box, editor text with a
+// pause, or the status bar, per function; and a result-file line); the
+// calculation goes on.
 #pragma once
 #include "platform/report.h"
 
@@ -22,7 +23,7 @@ float GETFTK(Report& rp, const float& fcu);
 // ft, design tensile strength, C9..C80 (table 4.1.4-2 from C15, extended down).
 float GETFT(Report& rp, const float& fcu);
 // Ec, elastic modulus of concrete, C15..C80 (table 4.1.5).
-float GETEC(const float& fcu);
+float GETEC(Report& rp, const float& fcu);
 
 // ---- concrete, older code (A- and B-class appraisal) -----------------------
 // fc of older-code concrete, C9..C60.
@@ -60,5 +61,13 @@ void GETFFS60(const int& kind, float& fs);
 float ALFSMAX(const float& fcu, const int& bar_grade);
 // xi_b, relative balanced depth of the compression zone (GB50010-2010 6.2.7).
 float CKMAX(const float& fcu, const int& bar_grade);
+
+// The relative balanced depth of bars with a yield point, GB50010-2010
+// 6.2.7-1: xi_b = beta1 / (1 + fy / (Es eps_cu)), fy and Es in N/mm2.
+float balanced_height(float beta1, float fy, float Es, float ecu);
+// The same with bars that carry an initial tensile strain eps0 before they
+// are strengthened or added (GB50367-2013 5.2.4-1, CECS242-2016 5.3.4-2):
+// xi_b = beta1 / (1 + fy / (Es eps_cu) + eps0 / eps_cu).
+float balanced_height(float beta1, float fy, float Es, float ecu, float eps0);
 
 }  // namespace qov::basis

@@ -10,7 +10,6 @@
 #include "basis/column_stirrups.h"
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
-#include "toolkit/toolkit.h"
 #include "basis/materials.h"
 #include "platform/text.h"
 
@@ -55,9 +54,9 @@ void CALVCRE(Report& rp, const int& sw, const float& A, const float& fc, const f
   }
 }
 
-void column_oblique_shear(Report& rp, const int& b, const int& h, const int& a, const int& fcu,
-                          const int& stirrup_grade, const int& grade, const float& Hn,
-                          const float& N, float& Vx, float& Vy) {
+std::string column_oblique_shear(Report& rp, const int& b, const int& h, const int& a,
+                                 const int& fcu, const int& stirrup_grade, const int& grade,
+                                 const float& Hn, const float& N, float& Vx, float& Vy) {
   // A. Input.
   rp.book(R"(\indent\heiti【输入信息】\songti\\[9pt])");
   rp.book({"$b=", I(b, 5), R"(mm,\ h=)", I(h, 5), R"(mm,\ a=)", I(a, 3), R"(mm,\ H_n=)",
@@ -71,7 +70,7 @@ void column_oblique_shear(Report& rp, const int& b, const int& h, const int& a, 
   if (b <= a || h <= a || b <= 60 || h <= 60) {
     lines::fault(rp, "错误！柱截面b=" + std::to_string(b) + "mm,h=" + std::to_string(h) +
                  "mm过小，无法计算！");
-    return;
+    return {};
   }
 
   // B. Direction of the resultant. The stirrups of a direction serve a shear
@@ -85,7 +84,7 @@ void column_oblique_shear(Report& rp, const int& b, const int& h, const int& a, 
     rp.book({R"($\theta=)", F(theta, 8, 1), R"(^\circ$,\ 请退出,\ 再按单向受剪计算。\\[9pt])"});
     rp.result({" θ=", F(theta, 4, 1), "请退出, 再按单向受剪计算。"});
     rp.status("θ=" + F(theta, 4, 1) + "请退出, 再按单向受剪计算。");
-    return;
+    return {};
   }
   rp.result(" 按斜向受剪计算");
   if (N < 0.0f)
@@ -129,6 +128,7 @@ void column_oblique_shear(Report& rp, const int& b, const int& h, const int& a, 
   auto section_failure = [&] {
     rp.result(" 截面尺寸不满足要求");
     rp.status("截面尺寸偏小，承载力不够 !");
+    return std::string();
   };
 
   if (!seismic_shear) {
@@ -368,8 +368,8 @@ void column_oblique_shear(Report& rp, const int& b, const int& h, const int& a, 
   }
 
   // H. End.
-  WDialogPutString(1050, "箍筋直径" + I(d, 2) + ";x,y向箍筋肢数=" + I(nx, 2) + "," + I(ny, 2) +
-                             "; 间距" + F(s, 4, 0) + "mm; ρv=" + F(100.0f * rho_v, 4, 2) + "%");
+  return "箍筋直径" + I(d, 2) + ";x,y向箍筋肢数=" + I(nx, 2) + "," + I(ny, 2) + "; 间距" +
+         F(s, 4, 0) + "mm; ρv=" + F(100.0f * rho_v, 4, 2) + "%";
 }
 
 }  // namespace qov::basis

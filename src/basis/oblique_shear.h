@@ -3,6 +3,8 @@
 // stirrups of the two directions, their diameter and spacing, and the
 // densified zone. Lengths in mm, forces in N unless stated.
 #pragma once
+#include <string>
+
 #include "platform/report.h"
 
 namespace qov::basis {
@@ -23,13 +25,15 @@ void CALVCRE(Report& rp, const int& sw, const float& A, const float& fc, const f
 // compression positive) and the clear height Hn (m); seismic grade 1 to 4
 // seismic, 5 or more non-seismic, 0 or less seismic shear with non-seismic
 // detailing. Writes the input block and the steps of a book (after its head,
-// before its end), its steps to the result file, texts to the status line and
-// the result box 1050. The direction of the resultant follows from the sizes
-// of the two shears. On the oblique design Vx and Vy come back in N. A section
-// not larger than a or than 60 mm (the core inside a 30 mm cover) is reported
-// in both files and the status line, and the steps stop there.
-void column_oblique_shear(Report& rp, const int& b, const int& h, const int& a, const int& fcu,
-                          const int& stirrup_grade, const int& grade, const float& Hn,
-                          const float& N, float& Vx, float& Vy);
+// before its end), its steps to the result file, texts to the status line.
+// Returns the stirrups chosen (diameter, legs, spacing, rho_v) as the text of
+// the caller's result box; empty when the steps stop early. The direction of
+// the resultant follows from the sizes of the two shears. On the oblique
+// design Vx and Vy come back in N. A section not larger than a or than 60 mm
+// (the core inside a 30 mm cover) is reported in both files and the status
+// line, and the steps stop there.
+std::string column_oblique_shear(Report& rp, const int& b, const int& h, const int& a,
+                                 const int& fcu, const int& stirrup_grade, const int& grade,
+                                 const float& Hn, const float& N, float& Vx, float& Vy);
 
 }  // namespace qov::basis

@@ -8,6 +8,7 @@
 
 #include "basis/bars.h"
 #include "basis/concrete_factors.h"
+#include "basis/output_limits.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 
@@ -265,12 +266,12 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
         if (v103) {
           rp.book({R"($V_c=0.42f_{t0}bh_{01}/\gamma_{Ra}=0.42\times)", nums, "/", g, "=",
                    F(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-          rp.result({" Vc=0.42×Ft0×B×H01/γRa=", F(Vc / 1000.0f, 7, 1), "; Vs=",
+          rp.result({" Vc=0.42×Ft0×B×H01/γRa=", Ffit(Vc / 1000.0f, 7, 1), "; Vs=",
                      F(Vs / 1000.0f, 9, 2), "kN"});
         } else {
           rp.book({R"($V_c=0.42f_{t0}bh_0/0.85=0.42\times)", nums, "/0.85=", F(Vc / 1000.0f, 9, 2),
                    R"(kN$\\[9pt])"});
-          rp.result({" Vc=0.42×Ft0×B×H0/0.85=", F(Vc / 1000.0f, 7, 1), "; Vs=",
+          rp.result({" Vc=0.42×Ft0×B×H0/0.85=", Ffit(Vc / 1000.0f, 7, 1), "; Vs=",
                      F(Vs / 1000.0f, 9, 2), "kN"});
         }
       }

@@ -8,6 +8,8 @@
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
+#include "basis/second_order.h"
 
 namespace qov::basis {
 
@@ -47,8 +49,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
              "; Fy=", F(fy, 4, 0), "MPa; As=", F(As, 7, 1), "; A\"s=", F(As_p, 7, 1), "mm^2"});
 
   // 3. Additional eccentricity ea = max(h/30, 20) (6.2.5), radius of gyration.
-  const float h30 = h / 30.0f;
-  const float ea = h30 >= 20.0f ? h30 : 20.0f;
+  const float ea = additional_eccentricity(static_cast<float>(h));
   const float i = 0.289f * h;
   const float n = Nn / (fc * b * h);
 
@@ -119,7 +120,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
     rp.book(seismic ? R"($x=(\frac{\gamma_{RE}N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})"
                    : R"($x=(\frac{N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})");
     rp.book(R"({\alpha_1f_cbh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])");
-    rp.book({R"(\indent$=(\frac{)", (seismic ? lines::Fwide(Nn, 9, 1) : F(Nn, 12, 1)), "-", F(fy, 4, 0),
+    rp.book({R"(\indent$=(\frac{)", (seismic ? Ffit(Nn, 9, 1) : F(Nn, 12, 1)), "-", F(fy, 4, 0),
              R"(\times)", F(As_p, 7, 1), R"(-\frac{0.8}{)", F(xib, 5, 3), R"(-0.8}\times)",
              F(fy, 4, 0), R"(\times)", F(As, 7, 1), "}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
              R"(\times)", I(b, 4), R"(\times)", I(h0, 4), R"(-\frac{1}{)", F(xib, 5, 3),
@@ -243,7 +244,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
     // 13. End moment with the member's own second-order effect:
     // M = Cm eta_ns Mm0, eta_ns = 1 + h0 (lc/h)^2 zeta_c / (1300 (Mm0/N + ea)).
     rp.book(R"(⑤计算柱端弯矩$M_m$\\[9pt])");
-    float Cm = 0.7f + 0.3f * ratio;
+    float Cm = moment_factor(ratio);
     std::string cm = R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times)" + F(ratio, 6, 3) + "=" +
                      F(Cm, 7, 3) + "$";
     if (Cm < 0.7f) {
@@ -252,7 +253,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
     } else {
       rp.book({cm, R"(\\[9pt])"});
     }
-    float zc = 0.5f * fc * b * h / Nn;
+    float zc = zeta_c_of_force(fc, static_cast<float>(b), static_cast<float>(h), Nn);
     rp.book(small ? R"(由小偏心受压,\ $\zeta_c=0.5f_cA/N=)" + F(zc, 5, 3) +
                        R"(,\ M=C_m\eta_{ns}M_m$得：)"
                  : R"(由大偏心受压,\ $\zeta_c=)" + F(zc, 8, 3) + R"(,\ M=C_m\eta_{ns}M_m$得：)");

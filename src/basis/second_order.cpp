@@ -38,13 +38,38 @@ bool with_psi(Report& rp, const char* psi, float psi_value, float Cm, float eta_
 
 }  // namespace
 
+float additional_eccentricity(float h) {
+  const float ea = h / 30.0f;
+  return ea < 20.0f ? 20.0f : ea;
+}
+
+float zeta_c_of_force(float fc, float b, float h, float N) { return 0.5f * fc * b * h / N; }
+
+float zeta_c_of_eccentricity(float ei, float h0) { return 0.2f + 2.7f * ei / h0; }
+
+float moment_factor(float ratio) { return 0.7f + 0.3f * ratio; }
+
+OwnDeflection own_deflection(float zeta_c, float lc, float h, float h0, float ei,
+                             EtaProduct order) {
+  const float zeta = zeta_c > 1.0f ? 1.0f : zeta_c;
+  const float s = lc / h;
+  const float k = h0 / (1300.0f * ei);
+  float product = 0.0f;
+  switch (order) {
+    case EtaProduct::Plain: product = s * s * zeta * h0 / (1300.0f * ei); break;
+    case EtaProduct::DepthFirst: product = s * s * h0 * zeta / (1300.0f * ei); break;
+    case EtaProduct::FactorFirst: product = k * s * s * zeta; break;
+    case EtaProduct::FactorLast: product = s * s * zeta * k; break;
+  }
+  return {.zeta = zeta, .k = k, .eta_ns = 1.0f + product};
+}
+
 std::string ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const int& b, const int& h,
                    const int& lc, const int& method, const float& fc, const float& e0, const float& ratio,
                    const float& N, float& Cm, float& ei, float& eta_ns) {
   const int h0 = h - a;
   const float i = 0.289f * static_cast<float>(h);  // radius of gyration of the rectangle
-  float ea = static_cast<float>(h) / 30.0f;        // additional eccentricity, 6.2.5
-  if (ea < 20.0f) ea = 20.0f;
+  const float ea = additional_eccentricity(static_cast<float>(h));
   ei = e0 + ea;
   // Values beyond the columns that print them: a load or a column this
   // method does not treat. The stop is written, its text returned.
@@ -68,7 +93,7 @@ std::string ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const
       rp.book({"且", fraction, "\\leq 34-12(M_n/M_m)=", F(limit, 6, 2),
                "$不考虑自身挠曲二阶效应\\\\[9pt]"});
       eta_ns = 1.0f;
-      Cm = 0.7f + 0.3f * ratio;  // returned as it is, not held to 0.7
+      Cm = moment_factor(ratio);  // returned as it is, not held to 0.7
       rp.book("$\\eta_{ns}=1.0$\\\\[9pt]");
       counts = false;
     } else {
@@ -83,7 +108,7 @@ std::string ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const
                F(ea, 8, 2), " mm"});
 
     // 6.2.4-2: Cm = 0.7 + 0.3 M1/M2, not below 0.7 (and not above 1).
-    const float cm = 0.7f + 0.3f * ratio;
+    const float cm = moment_factor(ratio);
     if (cm > 1.0f) {
       rp.book({"$C_m=0.7+0.3\\frac{M_n}{M_m}=0.7+0.3\\times", F(ratio, 6, 3), "=", F(cm, 7, 3),
                ">1$,\\ 取$C_m=1$\\\\[9pt]"});
@@ -103,30 +128,30 @@ std::string ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const
     float zeta;
     std::string capped_line, plain_line;
     if (N > 0.0f) {
-      zeta = 0.5f * fc * static_cast<float>(b) * static_cast<float>(h) / (N * 1000.0f);
+      zeta = zeta_c_of_force(fc, static_cast<float>(b), static_cast<float>(h), N * 1000.0f);
       rp.book({std::string("$\\zeta_c=\\frac{0.5f_cA_c}{"), how.force, "}=\\frac{0.5\\times",
                F(fc, 6, 3), "\\times", I(static_cast<long long>(b) * h, 12), "}{",
                F(N * 1000.0f, 12, 0), "}=", lines::Fwide(zeta, 10, 3), "$"});
       // (a zeta_c above 1 is taken as 1: its value is printed as wide as it needs)
       plain_line = " Cm=" + F(Cm, 5, 3) + "; ζc=0.5×Fc×Ac/N=" + lines::Fwide(zeta, 8, 3);
     } else {
-      zeta = 0.2f + 2.7f * ei / static_cast<float>(h0);
+      zeta = zeta_c_of_eccentricity(ei, static_cast<float>(h0));
       rp.book({"$\\zeta_c=0.2+2.7\\frac{e_i}{h_0}=0.2+2.7\\times\\frac{", F(ei, 9, 1), "}{",
                I(h0, 4), "}=", F(zeta, 7, 3), "$"});
       plain_line = " Cm=" + F(Cm, 5, 3) + "; ζc=0.2+2.7×(e0+ea)/h0=" + F(zeta, 9, 3);
     }
+    const OwnDeflection own = own_deflection(zeta, static_cast<float>(lc), static_cast<float>(h),
+                                             static_cast<float>(h0), ei);
     if (zeta > 1.0f) {
       rp.book("$>1.0$,\\ 取$\\zeta_c=1.0$\\\\[9pt]");
       rp.result({plain_line, "; 取ζc=1.0"});
-      zeta = 1.0f;
+      zeta = own.zeta;
     } else {
       rp.book("\\\\[9pt]");
       rp.result(plain_line);
     }
 
-    // 6.2.4-3: eta_ns = 1 + (lc/h)^2 zeta_c / [1300 (M2/N + ea)/h0].
-    const float slender = static_cast<float>(lc) / static_cast<float>(h);
-    eta_ns = 1.0f + slender * slender * zeta * static_cast<float>(h0) / (1300.0f * ei);
+    eta_ns = own.eta_ns;
     if (!lines::prints(eta_ns, 5, 3))
       return lines::stop_beyond(rp, "偏心距增大系数ηns", R"(偏心距增大系数$\eta_{ns}$)");
     rp.book("$\\eta_{ns}=1+\\frac{1}{1300(M_m/N+e_a)/h_0}(\\frac{l_c}{h})^2"
@@ -135,7 +160,7 @@ std::string ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const
              "}(\\frac{", I(lc, 7), "}{", I(h, 4), "})^2\\times", F(zeta, 5, 3), "=",
              F(eta_ns, 5, 3), "$\\\\[9pt]"});
     rp.result({" h0/[1300×(e0+ea)]=", F(static_cast<float>(h0), 5, 0), "/[1300×(", F(e0, 9, 2),
-               "+", F(ea, 6, 2), ")]=", F(static_cast<float>(h0) / (1300.0f * ei), 7, 5)});
+               "+", F(ea, 6, 2), ")]=", F(own.k, 7, 5)});
   }
 
   switch (method) {

@@ -1,12 +1,58 @@
 // Second-order effect of the member's own deflection in an eccentrically
 // compressed rectangular column: GB50010-2010 clauses 6.2.3 and 6.2.4 (Cm,
 // zeta_c, eta_ns) with the strengthening factor psi of GB50367-2013 clause
-// 5.4.3. Lengths in mm, strengths in N/mm2, the axial force in kN.
+// 5.4.3. Lengths in mm, strengths in N/mm2; the axial force of ISDEFL in kN,
+// that of the pure pieces in newtons.
 #pragma once
 #include <string>
 #include "platform/report.h"
 
 namespace qov::basis {
+
+// GB50010-2010 6.2.5: the additional eccentricity ea = max(h/30, 20) mm of a
+// section of depth h (mm) in the plane of bending.
+float additional_eccentricity(float h);
+
+// GB50010-2010 6.2.4-4: zeta_c = 0.5 fc A / N, with fc in N/mm2, N in newtons
+// and the area A in mm2, of a rectangle as the product b h (multiplied in
+// that order). Not held to 1 here.
+float zeta_c_of_force(float fc, float b, float h, float N);
+inline float zeta_c_of_force(float fc, float A, float N) {
+  return zeta_c_of_force(fc, A, 1.0f, N);
+}
+
+// zeta_c where no axial force is given, in the eccentricity form of
+// GB50010-2002 7.3.10: 0.2 + 2.7 ei/h0 (ei, h0 in mm). Not held to 1 here.
+float zeta_c_of_eccentricity(float ei, float h0);
+
+// GB50010-2010 6.2.4-2: Cm = 0.7 + 0.3 Mn/Mm, as found (the limits 0.7 and 1
+// are the caller's).
+float moment_factor(float ratio);
+
+// The second-order factor of the member's own deflection.
+struct OwnDeflection {
+  float zeta;    // zeta_c held to at most 1
+  float k;       // h0 / (1300 ei)
+  float eta_ns;  // 1 + (lc/h)^2 zeta h0 / (1300 ei)
+};
+
+// The order in which the single-precision product s^2 zeta h0 / (1300 ei),
+// s = lc/h, is rounded: the last digits of a calculation's printed results
+// follow it, and each calculation keeps the order it has printed with.
+enum class EtaProduct {
+  Plain,          // ((s s) zeta) h0 / (1300 ei)
+  DepthFirst,     // ((s s) h0) zeta / (1300 ei)
+  FactorFirst,    // ((k s) s) zeta, k = h0 / (1300 ei)
+  FactorLast,     // ((s s) zeta) k
+};
+
+// GB50010-2010 6.2.4-3: eta_ns = 1 + (lc/h)^2 zeta_c / [1300 (M2/N + ea)/h0]
+// from zeta_c as found (held to 1 here), the effective length lc, the depth h
+// of the section in the plane of bending (the diameter of a circle), the
+// effective depth h0 and ei = M2/N + ea, all lengths in mm. Pure: the caller
+// writes the records.
+OwnDeflection own_deflection(float zeta_c, float lc, float h, float h0, float ei,
+                             EtaProduct order = EtaProduct::Plain);
 
 // What the strengthening method sets in the second-order steps.
 struct SecondOrderMethod {

@@ -26,7 +26,7 @@ void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& gr
   // 1.
   const float fcu = static_cast<float>(grade);
   const float ftk = GETFTK(rp, fcu);
-  const float Ec = GETEC(fcu);
+  const float Ec = GETEC(rp, fcu);
   const float aE = Es / Ec;
   const int h0 = h - a_s;
   rho = As / (b * h0);

@@ -30,6 +30,11 @@ void step_outline(Report& rp, const std::array<int, 6>& X, const std::array<int,
 
 }  // namespace
 
+std::string size_label(long long mm, int w) {
+  const std::string s = Iw(mm, w);
+  return s.find('*') == std::string::npos ? s : std::to_string(mm);
+}
+
 void begin_picture(Report& rp) { rp.book("\\begin{picture}(120,120)(-10,-10)"); }
 
 void end_picture(Report& rp) {

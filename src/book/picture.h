@@ -5,6 +5,7 @@
 // in a field of fixed width (asterisks when it does not fit).
 #pragma once
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "platform/report.h"
@@ -18,6 +19,16 @@ inline constexpr float S_DEFAULT = 0.1f;
 
 // Truncation toward zero of a scaled value.
 inline int itrunc(double v) { return static_cast<int>(v); }
+
+// Least drawn width and height of a member's section, and least drawn size
+// of a part of it (a flange, a layer, a strip, a gap), in picture units. The
+// drawing of a slender member or of a thin part keeps these sizes; its
+// labels keep the true ones.
+inline constexpr int LEAST_SIDE = 16;
+inline constexpr int LEAST_PART = 3;
+
+// v within [lo, hi]; lo where the two cross.
+inline int fit(int v, int lo, int hi) { return v > hi ? (hi < lo ? lo : hi) : (v < lo ? lo : v); }
 
 // Directions of a segment.
 inline constexpr std::string_view RIGHT = "1,0";
@@ -33,6 +44,10 @@ struct Fields {
   int y;
   int n;
 };
+
+// A size in mm as a figure's label: right-aligned in w columns, or as many as
+// the number needs (a label shows the true size, never asterisks).
+std::string size_label(long long mm, int w);
 
 // "\begin{picture}(120,120)(-10,-10)": the standard frame.
 void begin_picture(Report& rp);

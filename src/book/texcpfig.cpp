@@ -39,7 +39,7 @@ void TEXCPFIG(Report& rp, int D, int kind) {
     put_line(rp, 50 + q, yb + q - 2, UP, L, F);
   }
 
-  rp.book({"\\put(100,", Iw(yb + h, 5), "){", Iw(D, 4), "}"});
+  rp.book({"\\put(100,", Iw(yb + h, 5), "){", size_label(D, 4), "}"});
   put_line(rp, 98, yb - 5, UP, Dd + 10, F);
   put_line(rp, 90, yb, RIGHT, 18, F);
   put_line(rp, 90, yb + Dd, RIGHT, 18, F);

@@ -23,12 +23,23 @@ void TEXFIG0101(Report& rp, LayerFigure figure, int nbar, int b, int h, int bt, 
 
   double S = S_DEFAULT;
   if (std::max(b, bt) > 800 || h > 800) S = 100.0 / (std::max({b, bt, h}) + 300);
-  const int Wt = itrunc(S * std::max(b, bt));
-  const int W = itrunc(S * b);
-  const int H = itrunc(S * h);
-  const int yb = itrunc(50 - 0.5 * S * h);
-  const int T6 = itrunc(S * tt);
-  const int T7 = itrunc(S * tl);
+  int Wt = itrunc(S * std::max(b, bt));
+  int W = itrunc(S * b);
+  int H = itrunc(S * h);
+  int yb = itrunc(50 - 0.5 * S * h);
+  // The drawing, not the member: a narrow section is drawn LEAST_SIDE wide,
+  // a shallow one 9 units high (a slab strip is thin), a top at least
+  // LEAST_PART wider than the web on each side and its thickness within the
+  // section, the layer no thicker than the section; the labels keep the
+  // true sizes.
+  W = std::max(W, LEAST_SIDE);
+  if (H < 3 * LEAST_PART) {
+    H = 3 * LEAST_PART;
+    yb = 50 - H / 2;
+  }
+  Wt = bt > b ? std::max(Wt, W + 2 * LEAST_PART) : W;
+  const int T6 = fit(itrunc(S * tt), LEAST_PART, H - LEAST_PART);
+  const int T7 = fit(itrunc(S * tl), 0, H);
   const int wt = Wt / 2;
   const int w = W / 2;
   const int q = w / 2;
@@ -84,7 +95,7 @@ void TEXFIG0101(Report& rp, LayerFigure figure, int nbar, int b, int h, int bt, 
   }
 
   // Dimensions.
-  rp.book({"\\put(40,0){", Iw(b, 4), "}"});
+  rp.book({"\\put(40,0){", size_label(b, 4), "}"});
   rp.book("\\thinlines");
   put_line(rp, 45 - w, -5, RIGHT, W + 10, F);
   put_line(rp, 50 - w, -8, UP, 10, F);
@@ -93,11 +104,11 @@ void TEXFIG0101(Report& rp, LayerFigure figure, int nbar, int b, int h, int bt, 
   if (strip) {
     put_line(rp, 90, yb + 2, RIGHT, 12, F);
     put_line(rp, 90, yb + H, RIGHT, 12, F);
-    rp.book({"\\put(105,50){", Iw(h, 4), "}"});
+    rp.book({"\\put(105,50){", size_label(h, 4), "}"});
   } else {
     put_line(rp, 75, yb, RIGHT, 28, F);
     put_line(rp, 75, yb + H, RIGHT, 28, F);
-    rp.book({"\\put(85,50){", Iw(h, 4), "}"});
+    rp.book({"\\put(85,50){", size_label(h, 4), "}"});
   }
 
   // Boundary of the added layer.

@@ -29,17 +29,45 @@ void TEXFIG13(Report& rp, ShearFigure figure, int wrap, int nbar, int b, int h, 
   // section does (100 units across); a wider one sets the scale by the same
   // rule. A slab is drawn no thicker than the section is high.
   if (jacket && S * bj > 100.0) S = 100.0 / (static_cast<double>(bj) + 300);
-  if (jacket) tf = std::clamp(tf, 0, std::max(h, 0));
-  const int W = itrunc(S * b);
+  if (jacket) tf = fit(tf, 0, std::max(h, 0));
+  int W = itrunc(S * b);
   const float Hf = static_cast<float>(S * h);
-  const int H = itrunc(Hf);
-  const int w2 = itrunc(0.5 * S * b);
-  const int h2 = itrunc(0.5 * Hf);
-  const int xc = itrunc(static_cast<float>(50 - 0.5 * S * b));
-  const int yb = itrunc(static_cast<float>(50 - 0.5 * Hf));
-  const int t6 = itrunc(S * ht);
-  const int a7 = itrunc(0.5 * S * bj);
-  const int t8 = itrunc(S * tf);
+  int H = itrunc(Hf);
+  int w2 = itrunc(0.5 * S * b);
+  int h2 = itrunc(0.5 * Hf);
+  int xc = itrunc(static_cast<float>(50 - 0.5 * S * b));
+  int yb = itrunc(static_cast<float>(50 - 0.5 * Hf));
+  int t6 = itrunc(S * ht);
+  int a7 = itrunc(0.5 * S * bj);
+  int t8 = itrunc(S * tf);
+  if (b >= 1) {
+    // The drawing, not the member: a slender section is drawn at least
+    // LEAST_SIDE wide and high (its bars sit 5 inside the corners), each
+    // part of it at least LEAST_PART, and the parts within the section; the
+    // labels keep the true sizes.
+    if (W < LEAST_SIDE) {
+      W = LEAST_SIDE;
+      w2 = W / 2;
+      xc = 50 - w2;
+    }
+    if (H < LEAST_SIDE) {
+      H = LEAST_SIDE;
+      h2 = H / 2;
+      yb = 50 - h2;
+    }
+    // The section's centre lies half its width left of the picture's, or
+    // as far right as keeps the drawing within the picture.
+    xc = std::max(xc, (jacket ? std::max({a7, w2 + 6, tf > 0 ? w2 + 20 : 0}) : w2 + 2) - 8);
+    if (jacket) {
+      if (tf > 0) t8 = fit(t8, LEAST_PART, H - 3 * LEAST_PART);
+      t6 = fit(t6, t8 + LEAST_PART, H - LEAST_PART);
+      a7 = std::max(a7, w2 + LEAST_PART);
+    } else if (figure == WeldedLayer) {
+      t6 = fit(t6, LEAST_PART, H - LEAST_PART);
+    } else {
+      t6 = fit(t6, LEAST_PART, H);
+    }
+  }
   ht = t6;
 
   begin_picture(rp);
@@ -49,7 +77,7 @@ void TEXFIG13(Report& rp, ShearFigure figure, int wrap, int nbar, int b, int h, 
     // Circular section: a filled disc with its diameter.
     put_dot(rp, xc, h2 + yb, H, FD);
     rp.book("\\color{magenta}");
-    rp.book({"\\put(", Iw(xc + w2, 4), ",70){", Iw(h, 4), "}"});
+    rp.book({"\\put(", Iw(xc + w2, 4), ",70){", size_label(h, 4), "}"});
   } else {
     // Member outline.
     if (figure != WeldedLayer && !jacket) {
@@ -66,7 +94,7 @@ void TEXFIG13(Report& rp, ShearFigure figure, int wrap, int nbar, int b, int h, 
         // Existing rectangular beam hanging from the top.
         outline_clockwise(rp, xc - w2, xc + w2, yb + H - t6, W, t6, F);
       } else if (tf > 0) {
-        // T beam: web of height t6 - t8, slab t8 thick overhanging 20 units.
+        // T beam: web of height t6 - t8, slab t8 thick overhanging LEAST_SIDE.
         TEXTSHAPE(rp, {xc - w2, xc + w2, xc + w2, xc + w2 + 20, xc + w2 + 20, xc - w2 - 20,
                    xc - w2 - 20, xc - w2},
                   {yb + H - t6, yb + H - t6, yb + H - t8, yb + H - t8, yb + H, yb + H,
@@ -146,12 +174,12 @@ void TEXFIG13(Report& rp, ShearFigure figure, int wrap, int nbar, int b, int h, 
 
   // Labels (in mm) and dimension lines.
   rp.book("\\color{black}");
-  rp.book({"\\put(75,40){", Iw(h, 4), "}"});
+  rp.book({"\\put(75,40){", size_label(h, 4), "}"});
   if (jacket) {
-    rp.book({"\\put(", Iw(xc - 10, 4), ", 2){", Iw(b, 4), "}"});
-    rp.book({"\\put(", Iw(xc - 10, 4), ",-8){", Iw(bj, 4), "}"});
+    rp.book({"\\put(", Iw(xc - 10, 4), ", 2){", size_label(b, 4), "}"});
+    rp.book({"\\put(", Iw(xc - 10, 4), ",-8){", size_label(bj, 4), "}"});
   } else {
-    rp.book({"\\put(", Iw(xc - 10, 4), ",-4){", Iw(b, 4), "}"});
+    rp.book({"\\put(", Iw(xc - 10, 4), ",-4){", size_label(b, 4), "}"});
   }
   rp.book("\\thinlines");
   if (jacket) {

@@ -18,14 +18,26 @@ void TEXFIG1A(Report& rp, bool hoop, int bA, int hA, int bB, int hB, int nb, int
   } else if (bA >= 801 || hA >= 801) {
     k = 100.0 / (std::max(bA, hA) + 300);
   }
-  const int FA = itrunc(k * bA);
-  const int HA = itrunc(k * hA);
-  const int IA = itrunc(0.5 * k * bA);
-  const int JA = itrunc(0.5 * k * hA);
-  const int FB = itrunc(k * bB);
-  const int HB = itrunc(k * hB);
-  const int IB = itrunc(0.5 * k * bB);
-  const int JB = itrunc(0.5 * k * hB);
+  // A second section wider than the picture sets the scale by the same rule.
+  if (k * std::max(bB, hB) > 100.0) k = 100.0 / (std::max({bA, hA, bB, hB}) + 300);
+  int FA = itrunc(k * bA);
+  int HA = itrunc(k * hA);
+  int IA = itrunc(0.5 * k * bA);
+  int JA = itrunc(0.5 * k * hA);
+  int FB = itrunc(k * bB);
+  int HB = itrunc(k * hB);
+  int IB = itrunc(0.5 * k * bB);
+  int JB = itrunc(0.5 * k * hB);
+  // The drawing, not the member: a rectangle is drawn at least LEAST_SIDE
+  // wide and high (the hoop runs 3 inside the first); the labels keep the
+  // true sizes.
+  auto least = [](int& whole, int& half) {
+    if (whole < LEAST_SIDE) whole = LEAST_SIDE, half = LEAST_SIDE / 2;
+  };
+  if (bA >= 1) least(FA, IA);
+  least(HA, JA);
+  least(FB, IB);
+  least(HB, JB);
   const int yA = 50 - JA;
   const int yB = 50 - JB;
 
@@ -68,12 +80,12 @@ void TEXFIG1A(Report& rp, bool hoop, int bA, int hA, int bB, int hB, int nb, int
 
   rp.book("\\color{black}");
   if (!existing) {
-    rp.book({"\\put(", Iw(40, 4), ",-4){", Iw(bA, 4), "}"});
-    rp.book({"\\put(98,46){", Iw(hA, 4), "}"});
+    rp.book({"\\put(", Iw(40, 4), ",-4){", size_label(bA, 4), "}"});
+    rp.book({"\\put(98,46){", size_label(hA, 4), "}"});
   } else {
-    rp.book({"\\put(", Iw(40, 4), ", 2){", Iw(bA, 4), "}"});
-    rp.book({"\\put(", Iw(40, 4), ",-8){", Iw(bB, 4), "}"});
-    rp.book({"\\put(97,44){", Iw(hB, 4), "}"});
+    rp.book({"\\put(", Iw(40, 4), ", 2){", size_label(bA, 4), "}"});
+    rp.book({"\\put(", Iw(40, 4), ",-8){", size_label(bB, 4), "}"});
+    rp.book({"\\put(97,44){", size_label(hB, 4), "}"});
   }
 
   rp.book("\\thinlines");

@@ -15,7 +15,10 @@ int scaled(float k, double mm) { return static_cast<int>(static_cast<double>(k) 
 
 // "\put(x,y){\line(d){len}}": d "1,0" rightwards, "0,1" upwards, "1,1" at 45 degrees.
 // LaTeX refuses a negative length: such a line is written from its other end.
+// One of length 0 (a distance of 0, or less than a unit of the drawing) is
+// not written: it draws nothing.
 void seg(Report& rp, int x, int y, std::string_view d, int len) {
+  if (len == 0) return;
   if (len < 0) {
     if (d != "0,1") x += len;
     if (d != "1,0") y += len;
@@ -24,11 +27,12 @@ void seg(Report& rp, int x, int y, std::string_view d, int len) {
   put_line(rp, x, y, d, len, {4, 4, 3});
 }
 
-// TEXRECTANGLE between two opposite corners, the lower-left one first.
+// TEXRECTANGLE between two opposite corners, the lower-left one first; one
+// of no width or height is drawn 1 unit wide or high.
 void rectangle(Report& rp, int x1, int y1, int x2, int y2) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  TEXRECTANGLE(rp, x1, y1, x2, y2);
+  TEXRECTANGLE(rp, x1, y1, std::max(x2, x1 + 1), std::max(y2, y1 + 1));
 }
 
 // An anchor: strokes of 6 across and up through (x, y).
@@ -152,10 +156,15 @@ void TEXFIGANCHORV(Report& rp, const int& n, const int& left, const int& upper, 
   const float k = big > 800 ? 100.0f / static_cast<float>(big + 200) : 0.1f;
   if (n == 1) s2 = 0;
 
-  const int D = scaled(k, s1 + left + 450), Hm = scaled(k, h), L = scaled(k, left);
-  const int B = scaled(k, c1), R = scaled(k, right), S2 = scaled(k, s2);
+  // The drawing, not the member: no higher than to y = 100, at least 1 high.
+  const int D = scaled(k, s1 + left + 450), L = scaled(k, left);
+  // The drawing, not the member: the edge distance c1 drawn at most 40
+  // units (its breakout 1.5 c1 to each side), the breakout no further left
+  // than x = -20, the dimension line over the top no further left either.
+  const int B = std::min(scaled(k, c1), 40), R = scaled(k, right), S2 = scaled(k, s2);
   const int x0 = static_cast<int>(50.0 - static_cast<double>(k) * Xe / 2.0);
   const int y0 = static_cast<int>(50.0 - static_cast<double>(k) * Ye / 2.0);
+  const int Hm = fit(scaled(k, h), 1, 100 - y0);
   const int yT = y0 + Hm, xF = x0 + L, xR = xF + S2 + R;
   const int Wc = 3 * B / 2;
   const int a = static_cast<int>(static_cast<double>(0.7f) * B);
@@ -176,19 +185,20 @@ void TEXFIGANCHORV(Report& rp, const int& n, const int& left, const int& upper, 
   const bool thick = static_cast<float>(h) > 1.5f * fc1;
   const int yb = thick ? yT - Wc : y0;
   const int lb = thick ? Wc : Hm;
-  const int xl = xF - Wc;
+  const int cut = std::max(0, -20 - (xF - Wc));
+  const int xl = xF - Wc + cut;
   if (1.5f * fc1 - fr < 2.0f) {
     // A right end less than 2 mm inside the breakout does not cut it.
     seg(rp, xl, yb, "0,1", lb);
-    seg(rp, xl, yT, "1,0", S2 + 3 * B);
-    seg(rp, xl, yb, "1,0", S2 + 3 * B);
+    seg(rp, xl, yT, "1,0", S2 + 3 * B - cut);
+    seg(rp, xl, yb, "1,0", S2 + 3 * B - cut);
     seg(rp, xF + S2 + Wc, yb, "0,1", lb);
   } else {
     const int m = static_cast<int>(static_cast<double>(0.7f) * k *
                                    static_cast<double>(std::min(fr, 1.5f * fc1 - fr)));
     seg(rp, xl, yb, "0,1", lb);
-    seg(rp, xl, yT, "1,0", xR - xF + Wc);
-    seg(rp, xl, yb, "1,0", xR - xF + Wc);
+    seg(rp, xl, yT, "1,0", xR - xF + Wc - cut);
+    seg(rp, xl, yb, "1,0", xR - xF + Wc - cut);
     seg(rp, xF + S2 + Wc, yb + m, "0,1", lb);
     seg(rp, xR, yb, "0,1", lb);
   }
@@ -201,7 +211,8 @@ void TEXFIGANCHORV(Report& rp, const int& n, const int& left, const int& upper, 
 
   rp.book(R"(\color{black})");
   rp.book(R"(\thinlines)");
-  seg(rp, x0 + D - 40, yT + 30, "1,0", L + S2 + R + 50);
+  const int xd = x0 + D - 40, xs = std::max(xd, -20);
+  seg(rp, xs, yT + 30, "1,0", L + S2 + R + 50 - (xs - xd));
   if (n == 2) {
     seg(rp, xF + S2 / 2 + a + 15, yT + a + 15, "1,1", 10);
     seg(rp, xF + 3 * S2 / 2 + a + 15, yT + a + 15, "1,1", 10);

@@ -27,11 +27,22 @@ void TEXFIGBH(Report& rp, int /*code*/, int h1, int h, int bf, int h2, int n, do
   if (K * h > 76.0) K = 76.0 / h;
   if (K * bf > 430.0) K = 430.0 / bf;
   const int D = h - h1 - h2;
-  const int B = itrunc(K * bf);
-  const int Hs = itrunc(K * h);
-  const int H1 = itrunc(K * h1);
-  const int Dh = itrunc(K * D);
-  const int Wb = itrunc(K * (bf - n * D) / (n + 1));
+  // The drawing, not the slab: at least 9 units deep (its side keys are a
+  // third of that) and 20 wide; the holes at least 2 across and within the
+  // depth, the webs between them at least 2 wide, 1 hole at least and fewer
+  // than the slab has where its width has no room for them all. The slab
+  // has no labels.
+  const int B = std::max(itrunc(K * bf), 20);
+  const int Hs = std::max(itrunc(K * h), 9);
+  int Dh = itrunc(K * D);
+  int Wb = n >= 0 ? itrunc(K * (static_cast<double>(bf) - static_cast<double>(n) * D) / (n + 1)) : 0;
+  const int holes = fit(n, 1, (B - 2) / 4);
+  if (holes != n || Dh < 2 || Dh > Hs - 2 || Wb < 2) {
+    n = holes;
+    Dh = std::min(fit(Dh, 2, Hs - 2), (B - 2 * (n + 1)) / n);
+    Wb = (B - n * Dh) / (n + 1);
+  }
+  const int H1 = fit(itrunc(K * h1), 0, Hs - Dh);
   const int t = Hs / 3;
   const int t2 = (2 * Hs) / 3;
   const int d2 = Dh / 2;

@@ -14,16 +14,28 @@ void TEXFIGBMT(Report& rp, int /*unused*/, int b, int h, int bf, int hf, int hn)
   const float m = static_cast<float>(std::max({h, b, bf + b}));
   const float k = m > 800 ? 100.0f / (m + 300.0f) : S_DEFAULT;
   const double kd = k;
-  const int G = itrunc(kd * h);
+  const bool tee = b < bf;
+  // The drawing, not the member: a slender section is drawn at least
+  // LEAST_SIDE wide and high, the flange at least LEAST_PART wider than the
+  // web on each side, and the flange and the replaced layer each at least
+  // LEAST_PART within the section and on the side of each other their true
+  // depths put them; the labels keep the true sizes.
+  const int G = std::max(itrunc(kd * h), LEAST_SIDE);
   const int y0 = 50 - G / 2;
   const int yT = y0 + G;
-  const int D = itrunc(kd * b);
+  const int D = std::max(itrunc(kd * b), LEAST_SIDE);
   const int C = D / 2;
-  const int E = itrunc(0.5 * kd * bf);
-  const int xc = E + 10;
-  const int Bf = itrunc(kd * hf);
-  const int Ln = itrunc(kd * hn);
-  const bool tee = b < bf;
+  const int E = tee ? std::max(itrunc(0.5 * kd * bf), C + LEAST_PART) : itrunc(0.5 * kd * bf);
+  // The section stands 10 right of its flange's half width, and no further
+  // left than the picture's edge.
+  const int xc = std::max(E + 10, C - 8);
+  const int Bf = tee ? fit(itrunc(kd * hf), 2 * LEAST_PART, G - 2 * LEAST_PART)
+                     : fit(itrunc(kd * hf), 0, G);
+  int Ln = itrunc(kd * hn);
+  if (!tee) Ln = fit(Ln, LEAST_PART, G - LEAST_PART);
+  else if (hn < hf) Ln = fit(Ln, LEAST_PART, Bf - LEAST_PART);
+  else if (hn == hf) Ln = Bf;
+  else Ln = fit(Ln, Bf + LEAST_PART, G - LEAST_PART);
 
   begin_picture(rp);
   rp.book("\\thicklines");
@@ -80,10 +92,10 @@ void TEXFIGBMT(Report& rp, int /*unused*/, int b, int h, int bf, int hf, int hn)
   }
   // Labels.
   rp.book("\\color{black}");
-  rp.book({"\\put(", Iw(xc - 10, 4), ", 2){", Iw(b, 4), "}"});
-  if (tee) rp.book({"\\put(", Iw(xc - 10, 4), ",-8){", Iw(bf, 4), "}"});
-  rp.book({"\\put(75,", Iw(yT + 8, 3), "){", Iw(hn, 4), "}"});
-  rp.book({"\\put(75,40){", Iw(h - hn, 4), "}"});
+  rp.book({"\\put(", Iw(xc - 10, 4), ", 2){", size_label(b, 4), "}"});
+  if (tee) rp.book({"\\put(", Iw(xc - 10, 4), ",-8){", size_label(bf, 4), "}"});
+  rp.book({"\\put(75,", Iw(yT + 8, 3), "){", size_label(hn, 4), "}"});
+  rp.book({"\\put(75,40){", size_label(h - hn, 4), "}"});
   // Dimension lines.
   rp.book("\\thinlines");
   put_line(rp, xc - C - 5, 1, RIGHT, D + 10, F);

@@ -21,18 +21,29 @@ void TEXFIGCG(Report& rp, ColumnFigure figure, int nbar, int b, int h) {
   } else if (h > 400) {
     S = 40.0 / (h + 10);
   }
-  const int yb = itrunc(50 - 0.5 * S * h);
-  const int xg = itrunc(0.5 * S * b + 10);
-  const int H = itrunc(S * h);
-  const int W = itrunc(S * b);
+  int yb = itrunc(50 - 0.5 * S * h);
+  int xg = itrunc(0.5 * S * b + 10);
+  int H = itrunc(S * h);
+  int W = itrunc(S * b);
+  // A slender section is drawn no narrower (nor lower) than LEAST_SIDE: the
+  // bars sit 5 inside the corners, the plate leaves a gap of 10 at the
+  // centre and the angles' legs are 10 long. The labels keep the true sizes.
+  if (b >= 1 && W < LEAST_SIDE) {
+    W = LEAST_SIDE;
+    xg = W / 2 + 10;
+  }
+  if (H < LEAST_SIDE) {
+    H = LEAST_SIDE;
+    yb = 50 - H / 2;
+  }
   const int w2 = W / 2;
   const int d = b >= 1 ? 5 : itrunc(S * 0.000001);
 
   begin_picture(rp);
   rp.book("\\thicklines");
   outline_clockwise(rp, xg - w2, xg + w2, yb, W, H, F);
-  rp.book({"\\put(", Iw(xg - 5, 4), ",-18){", Iw(b, 4), "}"});
-  rp.book({"\\put(", Iw(xg + w2 + 27, 4), ",50){", Iw(h, 4), "}"});
+  rp.book({"\\put(", Iw(xg - 5, 4), ",-18){", size_label(b, 4), "}"});
+  rp.book({"\\put(", Iw(xg + w2 + 27, 4), ",50){", size_label(h, 4), "}"});
   if (nbar > 0) {
     put_dot(rp, xg - w2 + d, yb + d, 4, FD);
     put_dot(rp, xg + w2 - d, yb + d, 4, FD);

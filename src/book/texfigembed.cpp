@@ -28,8 +28,10 @@ void TEXFIGEMBED(Report& rp, const int& c, const int& s1, const int& s2) {
   const long long He = std::max<long long>(s2, 100) + 100;
   const long long L = std::max(We, He);
   const float m = 100.0f / static_cast<float>(L > 800 ? L + 300 : L + 100);
-  const int v = scaled(m, We), g = scaled(m, He), A = scaled(m, c), C = scaled(m, s2),
-            E = scaled(m, s1);
+  // The drawing, not the concrete: at least LEAST_SIDE each way; the labels
+  // are names, not sizes.
+  const int v = std::max(scaled(m, We), LEAST_SIDE), g = std::max(scaled(m, He), LEAST_SIDE),
+            A = scaled(m, c), C = scaled(m, s2), E = scaled(m, s1);
   const int F = 50 - v / 2, B = 50 - g / 2;
   const int Y = B + C, X1 = F + A, X2 = X1 + E;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "book/picture.h"
 #include "platform/fortran.h"
@@ -24,19 +25,34 @@ bool wide_flange(int bf, int length) { return length != 0 && bf / length > 4.5; 
 void outline(Report& rp, int s, int x, int y, int yT, int yK, int yO, int off, int k, int o) {
   const int xr = 50 + x;
   const int xl = 50 - x;
-  put_line(rp, 50 - s, yT, RIGHT, 2 * s, F);
-  put_line(rp, 50 + s, yT, DOWN, k, F);
-  put_line(rp, 50 + s, yK, LEFT, s - x, F);
-  put_line(rp, xr, yK, DOWN, yK - yO, F);
-  put_line(rp, xr, yO, RIGHT, y - x, F);
-  put_line(rp, 50 + y, yO, DOWN, o, F);
-  put_line(rp, 50 + y, off, LEFT, 2 * y, F);
-  put_line(rp, 50 - y, off, UP, o, F);
-  put_line(rp, 50 - y, yO, RIGHT, y - x, F);
-  put_line(rp, xl, yO, UP, yK - yO, F);
-  put_line(rp, xl, yK, LEFT, s - x, F);
-  put_line(rp, 50 - s, yK, UP, k, F);
+  // A flange not wider than the web has no step: its edges of length 0 are
+  // not written.
+  auto edge = [&](int ex, int ey, std::string_view dir, int len) {
+    if (len != 0) put_line(rp, ex, ey, dir, len, F);
+  };
+  edge(50 - s, yT, RIGHT, 2 * s);
+  edge(50 + s, yT, DOWN, k);
+  edge(50 + s, yK, LEFT, s - x);
+  edge(xr, yK, DOWN, yK - yO);
+  edge(xr, yO, RIGHT, y - x);
+  edge(50 + y, yO, DOWN, o);
+  edge(50 + y, off, LEFT, 2 * y);
+  edge(50 - y, off, UP, o);
+  edge(50 - y, yO, RIGHT, y - x);
+  edge(xl, yO, UP, yK - yO);
+  edge(xl, yK, LEFT, s - x);
+  edge(50 - s, yK, UP, k);
 }
+
+// The drawn thickness of a flange: at least 1 where the flange is wider than
+// the web, and less than half the member's drawn length (the two flanges
+// leave a web between them).
+int flange_thickness(int t, bool flange, int length) { return fit(t, flange ? 1 : 0, length / 2 - 1); }
+
+// The drawn width of a flange: at least 1 wider than the web on each side
+// where it is wider, else the web's (a flange not wider than the web is
+// part of it).
+int flange_width(int w, bool flange, int web) { return flange ? std::max(w, web + 2) : web; }
 
 void begin_origin_picture(Report& rp) { rp.book("\\begin{picture}(120,120)(0,0)"); }
 
@@ -45,21 +61,27 @@ void begin_origin_picture(Report& rp) { rp.book("\\begin{picture}(120,120)(0,0)"
 void TEXFIGI(Report& rp, int /*unused*/, int b, int b1, int hw, int n, int bf1, int hf1, int bf2,
              int hf2) {
   const int hmax = std::max({b, hw, bf1 + b});
-  const float g = hmax <= 80 ? 1.0f : 100.0f / static_cast<float>(hmax + 20);
+  float g = hmax <= 80 ? 1.0f : 100.0f / static_cast<float>(hmax + 20);
+  // A head flange or added concrete wider than the picture sets the scale
+  // by the same rule.
+  const long long across = std::max<long long>(bf2, b + 2LL * std::max(b1, 0));
+  if (static_cast<double>(g) * static_cast<double>(across) > 100.0)
+    g = 100.0f / static_cast<float>(std::max<long long>(across, hmax) + 20);
   const double gd = g;
-  const int D = itrunc(gd * b);
-  const int E = itrunc(gd * hw);
-  const int G = itrunc(gd * b1);
-  int M = itrunc(gd * bf1);
-  int O = itrunc(gd * hf1);
-  int I = itrunc(gd * bf2);
-  const int K = itrunc(gd * hf2);
+  // The drawing, not the member: the wall is drawn at least 2 units thick
+  // and LEAST_SIDE long, a flange at least 1 wider than the wall on each
+  // side and 1 thick, the added concrete at least 2 (1 on each face); the
+  // picture has no labels.
+  const int D = std::max(itrunc(gd * b), 2);
+  const int E = std::max(itrunc(gd * hw), LEAST_SIDE);
+  const int G = std::max(itrunc(gd * b1), 2);
   const int off = wide_flange(bf1, hw) || wide_flange(bf2, hw) ? 30 : 0;
-  if (I < D) I = D;
-  if (M < D) {
-    M = D;
-    O = 0;
-  }
+  const bool head = b < bf2;
+  const bool foot = b < bf1;
+  const int I = flange_width(itrunc(gd * bf2), head, D);
+  const int M = flange_width(itrunc(gd * bf1), foot, D);
+  const int K = flange_thickness(itrunc(gd * hf2), head, E);
+  const int O = foot ? flange_thickness(itrunc(gd * hf1), true, E) : 0;
   const int S = I / 2;
   const int X = D / 2;
   const int Y = M / 2;
@@ -73,8 +95,6 @@ void TEXFIGI(Report& rp, int /*unused*/, int b, int b1, int hw, int n, int bf1, 
   begin_origin_picture(rp);
   outline(rp, S, X, Y, yT, yK, yO, off, K, O);
   rp.book("\\color{blue}");
-  const bool head = b < bf2;
-  const bool foot = b < bf1;
   if (n == 1) {
     if (head && foot) {
       put_line(rp, xr + G, yO, UP, yK - yO, F);
@@ -121,18 +141,18 @@ void TEXFIGI7(Report& rp, int /*unused*/, int b, int h, int bf, int hf, int bfc,
   const int lmax = std::max({b, h, bf + b, bfc + b});
   const float m = lmax > 80 ? 100.0f / static_cast<float>(lmax + 200) : S_DEFAULT;
   const double md = m;
-  const int W = itrunc(md * b);
-  const int Hh = itrunc(md * h);
-  int At = itrunc(md * bfc);
-  const int hc = itrunc(md * hfc);
-  int Ab = itrunc(md * bf);
-  int hb = itrunc(md * hf);
+  // The drawing, not the member: the web is drawn at least LEAST_SIDE wide
+  // and high, a flange at least 1 wider than the web on each side and 1
+  // thick; the labels keep the true sizes.
+  const int W = std::max(itrunc(md * b), LEAST_SIDE);
+  const int Hh = std::max(itrunc(md * h), LEAST_SIDE);
   const int off = wide_flange(bf, h) || wide_flange(bfc, h) ? 30 : 20;
-  if (At < W) At = W;
-  if (Ab < W) {
-    Ab = W;
-    hb = 0;
-  }
+  const bool top_flange = b < bfc;
+  const bool bottom_flange = b < bf;
+  const int At = flange_width(itrunc(md * bfc), top_flange, W);
+  const int Ab = flange_width(itrunc(md * bf), bottom_flange, W);
+  const int hc = flange_thickness(itrunc(md * hfc), top_flange, Hh);
+  const int hb = bottom_flange ? flange_thickness(itrunc(md * hf), true, Hh) : 0;
   const int M = W / 2;
   const int at = At / 2;
   const int ab = Ab / 2;
@@ -148,11 +168,11 @@ void TEXFIGI7(Report& rp, int /*unused*/, int b, int h, int bf, int hf, int bfc,
   put_line(rp, xl, -2, UP, 18, F);
   put_line(rp, xr, -2, UP, 18, F);
   put_line(rp, 45 - M, 2, RIGHT, W + 10, F);
-  rp.book({"\\put(", Iw(43, 3), ",", Iw(6, 3), "){\\shortstack{", Iw(b, 4), "}}"});
+  rp.book({"\\put(", Iw(43, 3), ",", Iw(6, 3), "){\\shortstack{", size_label(b, 4), "}}"});
   put_line(rp, Ab + 88, top, RIGHT, 30, F);
   put_line(rp, Ab + 88, off, RIGHT, 30, F);
   put_line(rp, Ab + 106, off - 5, UP, Hh + 10, F);
-  rp.book({"\\put(", Iw(Ab + 80, 3), ",", Iw(off + Hh / 2 - 5, 3), "){\\shortstack{", Iw(h, 4),
+  rp.book({"\\put(", Iw(Ab + 80, 3), ",", Iw(off + Hh / 2 - 5, 3), "){\\shortstack{", size_label(h, 4),
            "}}"});
   end_picture(rp);
 }

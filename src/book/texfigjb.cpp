@@ -23,6 +23,31 @@ void label(Report& rp, int x, int y, const char* text) {
   rp.book({"\\put(", Iw(x, 4), ",", Iw(y, 4), "){", text, "}"});
 }
 
+// The drawn sizes of the members, picture units.
+struct Members {
+  int le;  // eccentricity of the beam axis
+  int ob;  // beam width
+  int ub;  // beam height
+  int B1;  // column width (plan depth)
+  int w;   // column height (plan length)
+};
+
+// The drawing, not the joint: the column is drawn at least LEAST_SIDE each
+// way (a circular one as deep as wide); a beam at least 8 wide (its break marks need the room) and 4 narrower
+// than the column each way, at least 8 and at most 43 high (the elevation
+// keeps within the picture's foot); the beam axis within the column. The
+// labels are names, not sizes.
+Members members(double kd, int bc, int hc, int bb, int hb, int e0) {
+  Members m{};
+  m.w = std::max(itrunc(kd * hc), LEAST_SIDE);
+  m.B1 = bc >= 1 ? std::max(itrunc(kd * bc), LEAST_SIDE) : m.w;  // a circle: its diameter
+  m.ob = fit(itrunc(kd * bb), 8, std::min(m.w, m.B1) - 4);
+  m.ub = fit(itrunc(kd * hb), 8, 43);
+  const int room = (m.B1 - m.ob) / 2 - 1;
+  m.le = fit(itrunc(kd * e0), -room, room);
+  return m;
+}
+
 }  // namespace
 
 void TEXFIGJB(Report& rp, int bc, int hc, int bb, int hb, int e0, int one_sided, float& k) {
@@ -31,12 +56,7 @@ void TEXFIGJB(Report& rp, int bc, int hc, int bb, int hb, int e0, int one_sided,
   // A beam far deeper or wider than the column is drawn smaller with it, so
   // that every coordinate stays within the picture's fields.
   k = std::min({k, 150.0f / static_cast<float>(hb + 400), 100.0f / static_cast<float>(bb + 400)});
-  const double kd = k;
-  const int le = itrunc(kd * e0);
-  const int ob = itrunc(kd * bb);
-  const int ub = itrunc(kd * hb);
-  const int B1 = itrunc(kd * bc);
-  const int w = itrunc(kd * hc);
+  const auto [le, ob, ub, B1, w] = members(k, bc, hc, bb, hb, e0);
   const int B = w / 2;
   const int D = B1 / 2;
   const int G = ob / 2;
@@ -104,13 +124,11 @@ void TEXFIGJZ(Report& rp, int b1j, int h1j, int bc, int hc, int bb, int hb, int 
   float k = 0;
   TEXFIGJB(rp, bc, hc, bb, hb, e0, one_sided, k);
   const double kd = k;
-  const int P = itrunc(0.5 * kd * b1j);
-  const int U = itrunc(0.5 * kd * h1j);
-  const int le = itrunc(kd * e0);
-  const int ob = itrunc(kd * bb);
-  const int ub = itrunc(kd * hb);
-  const int B1 = itrunc(kd * bc);
-  const int w = itrunc(kd * hc);
+  const auto [le, ob, ub, B1, w] = members(kd, bc, hc, bb, hb, e0);
+  // The enlarged joint is drawn at least 2 beyond the column each way and
+  // within the picture.
+  const int P = fit(itrunc(0.5 * kd * b1j), B1 / 2 + 2, 55);
+  const int U = fit(itrunc(0.5 * kd * h1j), w / 2 + 2, 55);
   const int W = 50 - U;
   const int R = 50 + U;
   const int Y = 130 + P;

@@ -1,5 +1,6 @@
 #include "book/texfigjt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -60,9 +61,17 @@ void TEXFIGJT(Report& rp, JointFigure figure, int bc, int /*hc*/, int bb, int hb
               int one_sided) {
   const bool both = one_sided == 0;
   const float s = (2.0f / static_cast<float>(hb)) * 0.5f;
-  const float f = static_cast<float>(bc) * s;
-  const float w = static_cast<float>(bb) * s;
-  const float p = static_cast<float>(bc - bb) * s;
+  float f = static_cast<float>(bc) * s;
+  float w = static_cast<float>(bb) * s;
+  float p = static_cast<float>(bc - bb) * s;
+  // The drawing, not the joint: the column's half depth in the plan is drawn
+  // 0.3 to 1.5 cm (the plan stays clear of the elevation and of the key),
+  // the beam's at least 0.1 cm and 0.1 less; the picture has no sizes.
+  if (!(f >= 0.3f && f <= 1.5f && w >= 0.1f && w <= f - 0.1f)) {
+    f = std::clamp(std::isfinite(f) ? f : 1.0f, 0.3f, 1.5f);
+    w = std::clamp(std::isfinite(w) ? w : 0.5f, 0.1f, f - 0.1f);
+    p = f - w;
+  }
   const float yT = 9.0f + f;
   const float yB = 9.0f - f;
   const float bT = 9.0f + w;

@@ -19,16 +19,36 @@ void TEXFIGPC(Report& rp, int kind, int b, int h, int bf, int hf, int fd, int& s
   // (a single-precision factor).
   const int m = std::max({b, h, b + bf});
   const float S = m > 800 ? static_cast<float>(100.0 / (m + 300)) : S_DEFAULT;
-  const int W = itrunc(S * static_cast<double>(b));
-  const int H = itrunc(S * static_cast<double>(h));
+  int W = itrunc(S * static_cast<double>(b));
+  int H = itrunc(S * static_cast<double>(h));
+  int xc = itrunc(50 - 0.5 * S * b);
+  int yb = itrunc(50 - 0.5 * S * h);
+  int BF = itrunc(S * static_cast<double>(bf));
+  int HF = itrunc(S * static_cast<double>(hf));
+  int D6 = itrunc(S * static_cast<double>(fd));
+  int L8 = itrunc(S * static_cast<double>(lv));
+  // The drawing, not the member: a slender section is drawn at least
+  // LEAST_SIDE wide and high (its bars sit 5 inside the corners), a flange
+  // at least LEAST_PART wider than the web on each side, each part at least
+  // LEAST_PART and within the section, and the whole no further left than
+  // the picture's edge; the labels keep the true sizes.
+  if (W < LEAST_SIDE) {
+    W = LEAST_SIDE;
+    xc = 50 - W / 2;
+  }
+  if (H < LEAST_SIDE) {
+    H = LEAST_SIDE;
+    yb = 50 - H / 2;
+  }
   const int w2 = W / 2;
-  const int xc = itrunc(50 - 0.5 * S * b);
-  const int yb = itrunc(50 - 0.5 * S * h);
-  const int BF = itrunc(S * static_cast<double>(bf));
+  if (bf > b) {
+    BF = std::max(BF, W + 2 * LEAST_PART);
+    const int rest = fd > 0 ? H - 2 * LEAST_PART : H - LEAST_PART;
+    HF = fit(HF, LEAST_PART, rest);
+    if (fd > 0) D6 = fit(D6, LEAST_PART, H - HF - LEAST_PART);
+  }
   const int bf2 = BF / 2;
-  const int HF = itrunc(S * static_cast<double>(hf));
-  const int D6 = itrunc(S * static_cast<double>(fd));
-  const int L8 = itrunc(S * static_cast<double>(lv));
+  xc = std::max(xc, std::max(w2 + 7, bf > b ? bf2 : 0) - 10);
   rp.book("\\thicklines");
 
   // Outline.
@@ -72,16 +92,19 @@ void TEXFIGPC(Report& rp, int kind, int b, int h, int bf, int hf, int fd, int& s
   if (kind < 404) {
     // External tendons at their depth below the soffit.
     rp.book("\\color{magenta}");
+    // A tendon far below the soffit is drawn at the picture's foot.
+    L8 = std::min(L8, yb + 8);
     put_dot(rp, xc - w2 - 5, yb - L8, 4, FD);
     put_dot(rp, xc + w2 + 5, yb - L8, 4, FD);
   } else if (kind == 502) {
     rp.book("\\color{magenta}");
     if (lv <= b) {
       // A strip centred under the soffit.
+      L8 = fit(L8, LEAST_PART, W);
       put_line(rp, xc - L8 / 2, yb - 2, RIGHT, L8, F);
     } else {
       // A sheet wider than the soffit wraps up the sides.
-      const int s = itrunc(S * static_cast<double>((lv - b) / 2));
+      const int s = fit(itrunc(S * static_cast<double>((lv - b) / 2)), LEAST_PART, H + 2);
       put_line(rp, xc - w2 - 2, yb - 2, RIGHT, W + 4, F);
       put_line(rp, xc - w2 - 2, yb - 2, UP, s, F);
       put_line(rp, xc + w2 + 2, yb - 2, UP, s, F);
@@ -101,6 +124,7 @@ void TEXFIGPC(Report& rp, int kind, int b, int h, int bf, int hf, int fd, int& s
         put_line(rp, xc - w2, yb - 2, RIGHT, W, F);
         if (lv >= 1) put_line(rp, xc - w2, yb + H + 2, RIGHT, W, F);
       } else if (kind >= 601) {
+        L8 = fit(L8, 0, H + 2);
         put_line(rp, xc - w2 - 2, yb - 2, RIGHT, W + 4, F);
         put_line(rp, xc - w2 - 2, yb - 2, UP, L8 + 2, F);
         put_line(rp, xc + w2 + 2, yb - 2, UP, L8 + 2, F);
@@ -110,8 +134,8 @@ void TEXFIGPC(Report& rp, int kind, int b, int h, int bf, int hf, int fd, int& s
 
   // Labels (in mm) and dimension lines.
   rp.book("\\color{black}");
-  rp.book({"\\put(", Iw(xc - 10, 4), ",-4){", Iw(b, 4), "}"});
-  rp.book({"\\put(75,50){", Iw(h, 4), "}"});
+  rp.book({"\\put(", Iw(xc - 10, 4), ",-4){", size_label(b, 4), "}"});
+  rp.book({"\\put(75,50){", size_label(h, 4), "}"});
   rp.book("\\thinlines");
   width_dimension(rp, xc - w2, xc + w2, W, -5, -8, F);
   height_dimension(rp, 98, 75, 28, yb, H, F);

@@ -25,10 +25,15 @@ void TEXFIGST(Report& rp, int b, int h, int nb, int nh) {
 
   double k = S_DEFAULT;
   if (b >= 801 || h >= 801) k = 100.0 / (std::max(b, h) + 300);
-  const int W = itrunc(k * b);
-  const int H = itrunc(k * h);
-  const int v = itrunc(0.5 * k * b);
-  const int w = itrunc(0.5 * k * h);
+  int W = itrunc(k * b);
+  int H = itrunc(k * h);
+  int v = itrunc(0.5 * k * b);
+  int w = itrunc(0.5 * k * h);
+  // The drawing, not the member: a slender column is drawn at least
+  // LEAST_SIDE wide and high (its hoop runs 3 inside); the labels keep the
+  // true sizes.
+  if (W < LEAST_SIDE) W = LEAST_SIDE, v = LEAST_SIDE / 2;
+  if (H < LEAST_SIDE) H = LEAST_SIDE, w = LEAST_SIDE / 2;
   const int xR = 2 * v + 10;
   const int xc = v + 10;
   const int y0 = 50 - w;
@@ -64,8 +69,8 @@ void TEXFIGST(Report& rp, int b, int h, int nb, int nh) {
   }
 
   rp.book("\\color{black}");
-  rp.book({"\\put(", Iw(v, 4), ",-4){", Iw(b, 4), "}"});
-  rp.book({"\\put(", Iw(xR + 7, 4), ",50){", Iw(h, 4), "}"});
+  rp.book({"\\put(", Iw(v, 4), ",-4){", size_label(b, 4), "}"});
+  rp.book({"\\put(", Iw(xR + 7, 4), ",50){", size_label(h, 4), "}"});
 
   rp.book("\\thinlines");
   put_line(rp, 5, -5, RIGHT, W + 10, F);

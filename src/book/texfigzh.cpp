@@ -26,13 +26,16 @@ void TEXFIGZH(Report& rp, int b, int h, int hn) {
   }
   if (hn == 0) zone_depth = static_cast<float>(k * h * 0.25);
   else if (hn > 0) zone_depth = static_cast<float>(k * hn);
-  const int W = itrunc(k * b);
-  const int H = itrunc(k * h);
-  // A zone deeper than the section fills it: a line of negative length
-  // stops the book from typesetting.
-  const int zi = std::min(itrunc(zone_depth), std::max(H, 0));
+  // The drawing, not the member: a slender section is drawn at least
+  // LEAST_SIDE wide and high, its strip and the rest each at least
+  // LEAST_PART high; the labels keep the true sizes.
+  const int W = std::max(itrunc(k * b), LEAST_SIDE);
+  const int H = std::max(itrunc(k * h), LEAST_SIDE);
+  const int zi = fit(itrunc(zone_depth), LEAST_PART, H - LEAST_PART);
   const int F2 = W / 2;
-  const int xL = 50 - 2 * F2;
+  // The section ends at x = 50, or starts at the picture's edge when wider.
+  const int xL = std::max(50 - 2 * F2, -8);
+  const int xR = xL + 2 * F2;
   const int y0 = 50 - H / 2;
   const int yT = y0 + H;
 
@@ -40,30 +43,30 @@ void TEXFIGZH(Report& rp, int b, int h, int hn) {
   rp.book("\\thicklines");
   // Replaced strip.
   put_line(rp, xL, yT, RIGHT, W, F);
-  put_line(rp, 50, yT, DOWN, zi, F);
-  put_line(rp, 50, yT - zi, LEFT, W, F);
+  put_line(rp, xR, yT, DOWN, zi, F);
+  put_line(rp, xR, yT - zi, LEFT, W, F);
   put_line(rp, xL, yT - zi, UP, zi, F);
   // The rest of the section.
   rp.book("\\color{blue}");
   put_line(rp, xL, yT - zi, RIGHT, W, F);
-  put_line(rp, 50, yT - zi, DOWN, H - zi, F);
-  put_line(rp, 50, y0, LEFT, W, F);
+  put_line(rp, xR, yT - zi, DOWN, H - zi, F);
+  put_line(rp, xR, y0, LEFT, W, F);
   put_line(rp, xL, y0, UP, H - zi, F);
 
   rp.book("\\color{black}");
-  rp.book({"\\put(", Iw(50 - F2 - 10, 4), ",-4){", Iw(b, 4), "}"});
+  rp.book({"\\put(", Iw(xR - F2 - 10, 4), ",-4){", size_label(b, 4), "}"});
   if (hn == 0) {
     rp.book("\\put(83,70){hn}");
-    rp.book({"\\put(98,46){", Iw(h, 4), "}"});
+    rp.book({"\\put(98,46){", size_label(h, 4), "}"});
   } else if (hn > 0) {
-    rp.book({"\\put(75,70){", Iw(hn, 4), "}"});
-    rp.book({"\\put(75,40){", Iw(h - hn, 4), "}"});
+    rp.book({"\\put(75,70){", size_label(hn, 4), "}"});
+    rp.book({"\\put(75,40){", size_label(h - hn, 4), "}"});
   }
 
   rp.book("\\thinlines");
   put_line(rp, xL - 5, -5, RIGHT, W + 10, F);
   put_line(rp, xL, -8, UP, 10, F);
-  put_line(rp, 50, -8, UP, 10, F);
+  put_line(rp, xR, -8, UP, 10, F);
   put_line(rp, 98, y0 - 5, UP, H + 10, F);
   put_line(rp, 75, y0, RIGHT, 28, F);
   put_line(rp, 75, yT - zi, RIGHT, 28, F);

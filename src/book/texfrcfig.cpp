@@ -1,5 +1,6 @@
 #include "book/texfrcfig.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/fortran.h"
@@ -21,9 +22,16 @@ void red_bar(Report& rp, float x, float y) {
 }  // namespace
 
 void TEXFRCFIG(Report& rp, int tube, int column, int kind) {
-  const float A = 0.005f * static_cast<float>(tube);
-  const float Bv = A - 0.4f;
-  const float C = 0.5f * 0.005f * static_cast<float>(column);
+  // The drawing, not the member: 0.005 cm per mm, or less where the larger
+  // size would be drawn over 12 cm (the text is 17 cm wide). The tube's wall
+  // is drawn 0.2 cm thick, or a quarter of the tube's size where that is
+  // less. The picture has no sizes.
+  const int larger = std::max(tube, column);
+  const float s = 0.005f * static_cast<float>(larger) > 12.0f ? 12.0f / static_cast<float>(larger) : 0.005f;
+  // Each is drawn at least 0.2 cm across.
+  const float A = std::max(s * static_cast<float>(tube), 0.2f);
+  const float Bv = std::max(A - 0.4f, 0.5f * A);
+  const float C = std::max(0.5f * s * static_cast<float>(column), 0.1f);
   const float E = C - 0.25f * Bv;
 
   rp.book("\\ \\\\[9pt]");

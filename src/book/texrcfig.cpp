@@ -20,8 +20,11 @@ void TEXRCFIG(Report& rp, int b, int h, int r, int /*unused*/) {
   const float u = 40.0f / static_cast<float>(R);
   const double ud = u;
   const int dc = itrunc(R * ud);
-  const int Fs = itrunc(ud * b);
-  const int G = itrunc(ud * h);
+  // The drawing, not the member: the core is drawn 12 to 100 units wide and
+  // high, however the corner radius sizes the circle; the labels keep the
+  // true sizes.
+  const int Fs = fit(itrunc(ud * b), 24, 200);
+  const int G = fit(itrunc(ud * h), 24, 200);
   const int qx = Fs / 4 - 1;
   const int qy = G / 4 - 1;
   const int F2 = Fs / 2;
@@ -36,12 +39,12 @@ void TEXRCFIG(Report& rp, int b, int h, int r, int /*unused*/) {
   put_line(rp, 50 - qx, 50 - qy, RIGHT, F2, F);
   put_line(rp, 50 - qx, 50 - qy, UP, G2, F);
   put_line(rp, 50 + qx, 50 - qy, UP, G2, F);
-  rp.book({"\\put(", Iw(40, 4), ",-4){", Iw(b, 4), "}"});
+  rp.book({"\\put(", Iw(40, 4), ",-4){", size_label(b, 4), "}"});
   rp.book("\\thinlines");
   put_line(rp, 45 - qx, -5, RIGHT, F2 + 10, F);
   put_line(rp, 50 - qx, -8, UP, 10, F);
   put_line(rp, 50 + qx, -8, UP, 10, F);
-  rp.book({"\\put(97,48){", Iw(h, 4), "}"});
+  rp.book({"\\put(97,48){", size_label(h, 4), "}"});
   put_line(rp, 98, 45 - qy, UP, G2 + 10, F);
   put_line(rp, 90, 50 - qy, RIGHT, 18, F);
   put_line(rp, 90, 50 + qy, RIGHT, 18, F);

@@ -15,31 +15,48 @@ void TEXZDCFIG(Report& rp, int b0, int h0, int b, int h, int kind) {
   // Scale: circles always fitted to the strengthened diameter; rectangles
   // 0.1 unless an existing side exceeds 800 mm, then fitted to the larger
   // strengthened side.
+  // A circle is fitted to the larger diameter; a rectangle more than 120
+  // units across (the picture's width) to its largest side.
   double S = S_DEFAULT;
-  if (b0 <= 0) S = 40.0 / (h + 200);
+  const bool circle = b0 <= 0;
+  if (circle) S = 40.0 / (std::max(h, h0) + 200);
   else if (b0 > 800 || h0 > 800) S = 100.0 / (std::max(b, h) + 300);
-  const float Sb0 = static_cast<float>(S * b0);
-  const int W0 = itrunc(Sb0);
-  const int H0 = itrunc(S * h0);
-  const int w0 = itrunc(0.5 * S * b0);
-  const int h0h = itrunc(0.5 * S * h0);
-  const int W = itrunc(S * b);
-  const int H = itrunc(S * h);
-  const int w = itrunc(0.5 * S * b);
-  const int hh = itrunc(0.5 * S * h);
+  if (!circle && S * std::max({b, h, b0, h0}) > 120.0) S = 100.0 / (std::max({b, h, b0, h0}) + 300);
+  int W0 = itrunc(static_cast<float>(S * b0));
+  int H0 = itrunc(S * h0);
+  int w0 = itrunc(0.5 * S * b0);
+  int h0h = itrunc(0.5 * S * h0);
+  int W = itrunc(S * b);
+  int H = itrunc(S * h);
+  int w = itrunc(0.5 * S * b);
+  int hh = itrunc(0.5 * S * h);
+  if (circle) {
+    // The existing circle is drawn at least 4 units across and the
+    // strengthened one around it.
+    if (H0 < 4) H0 = 4, h0h = 2;
+    if (H < H0) H = H0, hh = h0h;
+  } else {
+    // The drawing, not the member: the existing rectangle is drawn at least
+    // LEAST_SIDE wide and high and the strengthened one around it; the
+    // labels keep the true sizes.
+    if (W0 < LEAST_SIDE) W0 = LEAST_SIDE, w0 = LEAST_SIDE / 2;
+    if (H0 < LEAST_SIDE) H0 = LEAST_SIDE, h0h = LEAST_SIDE / 2;
+    if (W < W0) W = W0, w = w0;
+    if (H < H0) H = H0, hh = h0h;
+  }
   const int y1 = 50 - hh;
   const int y0 = 50 - h0h;
 
   begin_picture(rp);
   rp.book("\\thicklines");
-  if (Sb0 < 1) {
+  if (circle) {
     // Circular section: strengthened outline, existing one in blue.
     put_circle(rp, 50, 50, H, FD);
     rp.book("\\color{blue}");
     put_circle(rp, 50, 50, H0, FD);
     rp.book("\\color{black}");
     if (b > 0) {
-      rp.book({"\\put(", Iw(40, 4), ",-4){", Iw(h0, 4), "}"});
+      rp.book({"\\put(", Iw(40, 4), ",-4){", size_label(h0, 4), "}"});
       rp.book("\\thinlines");
       width_dimension(rp, 50 - h0h, 50 + h0h, H0, -5, -8, F);
     }
@@ -72,11 +89,11 @@ void TEXZDCFIG(Report& rp, int b0, int h0, int b, int h, int kind) {
     rp.book("\\color{blue}");
     outline_clockwise(rp, 50 - w0, 50 + w0, y0, W0, H0, F);
     rp.book("\\color{black}");
-    rp.book({"\\put(", Iw(40, 4), ",-4){", Iw(b, 4), "}"});
+    rp.book({"\\put(", Iw(40, 4), ",-4){", size_label(b, 4), "}"});
     rp.book("\\thinlines");
     width_dimension(rp, 50 - w, 50 + w, W, -5, -8, F);
   }
-  rp.book({"\\put(97,45){", Iw(h, 4), "}"});
+  rp.book({"\\put(97,45){", size_label(h, 4), "}"});
   height_dimension(rp, 98, 90, 18, y1, H, F);
   end_picture(rp);
 }

@@ -21,22 +21,22 @@ void WAVELINE(Report& rp, int x1, int y1, int x2, int y2) {
   if (y1 == y2) {
     const int L = (x2 - x1) / 2 - 3;
     const int c = x1 + L;
-    // A span too short for the zig-zag keeps its straight pieces at length 0:
-    // LaTeX refuses a line of negative length.
-    seg(rp, x1 - 5, y1, "1,0", Iw(std::max(L, 0), 3));
+    // A span too short for the zig-zag has no straight pieces (LaTeX refuses
+    // a line of negative length; one of length 0 draws nothing).
+    if (L > 0) seg(rp, x1 - 5, y1, "1,0", Iw(L, 3));
     seg(rp, c - 5, y1, "2,5", "4");
     seg(rp, c - 1, y1 + 9, "2,-5", "8");
     seg(rp, c + 7, y1 - 9, "2,5", "4");
-    seg(rp, c + 11, y1, "1,0", Iw(std::max(L, 0), 3));
+    if (L > 0) seg(rp, c + 11, y1, "1,0", Iw(L, 3));
   }
   if (x1 == x2) {
     const int M = (y2 - y1) / 2 - 3;
     const int a = y1 + M;
-    seg(rp, x1, y1 - 5, "0,1", Iw(std::max(M, 0), 3));
+    if (M > 0) seg(rp, x1, y1 - 5, "0,1", Iw(M, 3));
     seg(rp, x1, a - 5, "5,2", Iw(10, 3));
     seg(rp, x1 + 9, a - 1, "-5,2", Iw(18, 3));
     seg(rp, x1 - 9, a + 7, "5,2", Iw(10, 3));
-    seg(rp, x1, a + 11, "0,1", Iw(std::max(M, 0), 3));
+    if (M > 0) seg(rp, x1, a + 11, "0,1", Iw(M, 3));
   }
 }
 

@@ -18,6 +18,7 @@
 
 #include "gui/front_end.h"
 #include "gui/painter.h"
+#include "gui/placement.h"
 #include "gui/text_window.h"
 #include "platform/text.h"
 #include "resources/layout.h"
@@ -371,7 +372,7 @@ void DialogWindow::sync(const tk::Dialog& d) {
                             : av.left() + static_cast<int>(static_cast<long long>(d.x) * av.width() / 10000);
       const int y = d.y < 0 ? av.top() + (av.height() - height()) / 2
                             : av.top() + static_cast<int>(static_cast<long long>(d.y) * av.height() / 10000);
-      move(x, y);
+      move(on_screen(av, QSize(width(), height()), QPoint(x, y)));  // whole on the screen
       placed_ = true;
       placed_x_ = d.x;
       placed_y_ = d.y;

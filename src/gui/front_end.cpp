@@ -12,6 +12,7 @@
 #include "gui/dialog_window.h"
 #include "gui/main_window.h"
 #include "gui/painter.h"
+#include "gui/placement.h"
 #include "gui/text_window.h"
 
 namespace qov::gui {
@@ -175,7 +176,8 @@ void QtFrontEnd::sync_children(tk::Model& m) {
       w = new TextWindow(main_.get());
       const int h = handle;
       w->on_close = [this, h] { user_action(0, [h](tk::Model& mm) { mm.user_close(h); }); };
-      if (main_) w->move(main_->geometry().topLeft() + QPoint(40, 60));
+      // Below and right of the main window's corner, whole on the screen.
+      fit_on_screen(w, main_ ? main_->geometry().topLeft() + QPoint(40, 60) : QPoint(40, 60));
     }
     const QString title = QString::fromStdString(child.title);
     if (w->windowTitle() != title) w->setWindowTitle(title);
@@ -194,6 +196,7 @@ void QtFrontEnd::sync_editor(tk::Model& m) {
   if (!editor_) {
     editor_ = new TextWindow(main_.get());
     editor_->resize(editor_->width(), editor_->height() / 3);
+    fit_on_screen(editor_, main_ ? main_->geometry().topLeft() + QPoint(40, 60) : QPoint(40, 60));
   }
   editor_->setWindowTitle(QString::fromStdString(m.caption));
   editor_->set_text(m.editor_text);

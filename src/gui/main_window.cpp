@@ -14,6 +14,7 @@
 
 #include "gui/front_end.h"
 #include "gui/painter.h"
+#include "gui/placement.h"
 #include "resources/resource.h"
 
 namespace qov::gui {
@@ -38,8 +39,6 @@ class Canvas : public QWidget {
 // Width of the main window in pixels, as WindowOpen2 gives it.
 constexpr int kMainWidth = 1180;
 constexpr int kMainHeight = 820;
-// What a window manager's frame takes around the window, at most.
-constexpr int kFrameRoomX = 16, kFrameRoomY = 48;
 
 }  // namespace
 

@@ -20,6 +20,9 @@ void ACOMP58(const std::string& A, std::string& B);  // separator ":"
 // character gives its two bytes, a character outside GBK its one '?';
 // columns past the end of TEXT read as blanks.
 // Nothing happens for N below 1.
+// The squeeze routines find the separators and blanks in the UTF-8 bytes
+// directly and do not call it; only their tests do, to check the squeeze
+// against the columns the status line shows.
 void CHTOIN(int N, const std::string& TEXT, std::vector<int>& ICODES);
 
 }  // namespace qov

@@ -30,6 +30,8 @@ class ValueReader {
   const std::string& error() const { return error_; }
   // Number of values read so far.
   int count() const { return count_; }
+  // The text after the last value read and its separator.
+  std::string_view rest() const { return std::string_view(text_).substr(pos_ < text_.size() ? pos_ : text_.size()); }
 
  private:
   bool next_token(std::string& tok);

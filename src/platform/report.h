@@ -1,7 +1,7 @@
 // Where a calculation reports: its result file (stream 8), its calculation
-// book (stream 9) and the status line of its dialog. The shell opens the two
-// files and hands one Report down to every routine that writes; no routine
-// below the shell looks a stream up. A record written to a closed sink is
+// book (stream 9), the status line of its dialog and its notices (Notices).
+// The shell opens the two files and hands one Report down to every routine
+// that writes; no routine below the shell looks a stream up. A record written to a closed sink is
 // dropped, as a record to a closed stream is.
 //
 //   void QOVB103(Report& rp, const Input103& in) {
@@ -32,6 +32,21 @@ class Sink {
   virtual bool is_open() const = 0;
 };
 
+// What a calculation shows its user beside its files and its dialog's status
+// line, when a value it looks up lies off its table: shown by the one who
+// made the report (the shell, through the toolkit). A notice without its
+// handler is dropped.
+struct Notices {
+  // A message box with an OK button and the exclamation icon.
+  std::function<void(const std::string& message, const std::string& title)> message_box;
+  // Text appended to the editor window.
+  std::function<void(const std::string& text)> editor;
+  // A pause (1/100 s) that lets a notice be read.
+  std::function<void(int centiseconds)> pause;
+  // Text in a part (1-based) of the main window's status bar.
+  std::function<void(const std::string& text, int part)> status_bar;
+};
+
 class Report {
  public:
   using StatusSink = std::function<void(const std::string&)>;
@@ -55,6 +70,20 @@ class Report {
   void status(const std::string& text) {
     if (status_) status_(text);
   }
+  // The notices of this report's calculation (Notices).
+  void set_notices(Notices notices) { notices_ = std::move(notices); }
+  void message_box(const std::string& message, const std::string& title) {
+    if (notices_.message_box) notices_.message_box(message, title);
+  }
+  void editor(const std::string& text) {
+    if (notices_.editor) notices_.editor(text);
+  }
+  void pause(int centiseconds) {
+    if (notices_.pause) notices_.pause(centiseconds);
+  }
+  void status_bar(const std::string& text, int part) {
+    if (notices_.status_bar) notices_.status_bar(text, part);
+  }
   // Both files closed: later records are dropped.
   void close() {
     result_.close();
@@ -67,6 +96,7 @@ class Report {
   Sink& result_;
   Sink& book_;
   StatusSink status_;
+  Notices notices_;
 };
 
 // Records kept in memory (tests, and routines that build a text before it is

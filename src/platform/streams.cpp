@@ -109,12 +109,31 @@ void remove_leftovers(const fs::path& target) {
   }
 }
 
+// The group that streams opened now join (nullptr: none).
+FileGroup*& open_group() {
+  static FileGroup* group = nullptr;
+  return group;
+}
+
 }  // namespace
 
 Stream::~Stream() { close(); }
 
 bool Stream::open(std::string_view system_name) {
   close();
+  const bool opened = open_file(system_name);
+  if (FileGroup* g = open_group()) {
+    if (opened) {
+      group_ = g;
+      g->open_.push_back(this);
+    } else {
+      g->fail(name_);
+    }
+  }
+  return opened;
+}
+
+bool Stream::open_file(std::string_view system_name) {
   name_ = rtrim(system_name);
   failed_ = true;  // until the file is open
   target_ = map_path(name_);
@@ -165,10 +184,63 @@ void Stream::close() {
     if (!failed_ && ::fdatasync(fd_) != 0) failed_ = true;
     if (::close(fd_) != 0) failed_ = true;
     fd_ = -1;
-    if (!failed_ && ::rename(temp_.c_str(), target_.c_str()) != 0) failed_ = true;
-    if (failed_) ::unlink(temp_.c_str());
+    if (FileGroup* g = group_) {
+      // The group puts the file in place with the others, or removes it.
+      group_ = nullptr;
+      std::erase(g->open_, this);
+      if (failed_) {
+        ::unlink(temp_.c_str());
+        g->fail(name_);
+      } else {
+        g->written_.push_back({temp_, target_, name_});
+      }
+    } else {
+      if (!failed_ && ::rename(temp_.c_str(), target_.c_str()) != 0) failed_ = true;
+      if (failed_) ::unlink(temp_.c_str());
+    }
   }
   buffer_.clear();
+}
+
+FileGroup::FileGroup() : outer_(open_group()) { open_group() = this; }
+
+FileGroup::~FileGroup() {
+  // Streams still open close into the group; nothing of an uncommitted group
+  // replaces an old file.
+  while (!open_.empty()) open_.back()->close();
+  discard();
+  open_group() = outer_;
+}
+
+void FileGroup::fail(const std::string& name) {
+  if (!failed_) failure_ = name;
+  failed_ = true;
+}
+
+void FileGroup::discard() {
+  for (const Written& w : written_) ::unlink(w.temp.c_str());
+  written_.clear();
+}
+
+bool FileGroup::commit() {
+  while (!open_.empty()) open_.back()->close();
+  if (failed_) {
+    discard();
+    return false;
+  }
+  // Every file is whole on the disk: each rename puts one in place. A file
+  // that cannot take its place (another program put a folder at its name)
+  // fails the group; the ones after it keep their old text.
+  for (std::size_t i = 0; i < written_.size(); ++i) {
+    if (::rename(written_[i].temp.c_str(), written_[i].target.c_str()) != 0) {
+      fail(written_[i].name);
+      written_.erase(written_.begin(), written_.begin() + static_cast<long>(i));
+      discard();
+      return false;
+    }
+  }
+  written_.clear();
+  return true;
 }
 
 Stream& unit(int n) {

@@ -13,14 +13,22 @@
 // are not each a listing of the folder).
 // A full disk or a failing device leaves the old file as it was, and failed()
 // tells the caller.
+//
+// The files of one calculation are replaced together (FileGroup): while a
+// group is open, each stream opened joins it and its close leaves the records
+// in the temporary file; the group puts them all in place only when every one
+// was opened and written whole, and otherwise keeps every old file.
 #pragma once
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/report.h"
 
 namespace qov {
+
+class FileGroup;
 
 class Stream : public Sink {
  public:
@@ -43,6 +51,7 @@ class Stream : public Sink {
   bool failed() const { return failed_; }
 
  private:
+  bool open_file(std::string_view system_name);
   // Writes what is buffered to the temporary file; false on a failed write.
   bool flush();
 
@@ -51,6 +60,46 @@ class Stream : public Sink {
   std::string name_;
   std::filesystem::path target_, temp_;
   bool failed_ = false;
+  FileGroup* group_ = nullptr;  // the group the open file belongs to
+};
+
+// The files of one calculation (the input-data file, the result file and the
+// book), replaced together so that they always come from the same input.
+// From its construction to its end every stream opened joins the group;
+// commit() puts all their files in place when each was opened and written
+// whole, and otherwise removes every temporary file: the old files all stay.
+// A group that ends without commit() keeps the old files too. Groups nest:
+// the latest one open takes the streams.
+class FileGroup {
+ public:
+  FileGroup();
+  ~FileGroup();
+  FileGroup(const FileGroup&) = delete;
+  FileGroup& operator=(const FileGroup&) = delete;
+
+  // Closes the streams of the group still open, then replaces the files or
+  // keeps them all. True when every file was replaced.
+  bool commit();
+  // True once a file of the group could not be opened or written whole (or,
+  // after commit(), put in place).
+  bool failed() const { return failed_; }
+  // The system name of the first file that failed ("" while none).
+  const std::string& failure() const { return failure_; }
+
+ private:
+  friend class Stream;
+  struct Written {
+    std::filesystem::path temp, target;
+    std::string name;  // the system name
+  };
+  void fail(const std::string& name);
+  void discard();
+
+  std::vector<Stream*> open_;
+  std::vector<Written> written_;
+  std::string failure_;
+  bool failed_ = false;
+  FileGroup* outer_ = nullptr;
 };
 
 // The stream of a unit number (5, 8 or 9; any other number gives a stream of

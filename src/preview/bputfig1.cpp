@@ -2,6 +2,7 @@
 #include "preview/bputfig1.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -40,13 +41,13 @@ void section(int b, int h) {
     bar(x1 - c, y0 + c);
     bar(x1 - c, y1 - c);
   } else {
-    // Circular section: the radius passed is the whole scaled diameter; the
-    // bars keep the section's hatch.
-    const float x = kCentre - bs / 2.0f;
-    WinGrCircle(x, kCentre, hs);
+    // Circular section: the radius passed is the whole scaled diameter (at
+    // most kRoundRadius); the bars keep the section's hatch.
+    const float x = kCentre - bs / 2.0f, r = std::min(hs, kRoundRadius);
+    circle(x, kCentre, r);
     IGrColourN(32);
     label(kCentre, 70.0f, h);
-    six_bars(x, kCentre, 0.9f * hs, 0.6928f * hs, 0.5f * hs);
+    six_bars(x, kCentre, 0.9f * r, 0.6928f * r, 0.5f * r);
   }
   WinGrFillStyle(1, 2, 1);
   IGrColourN(48);
@@ -57,26 +58,32 @@ void section(int b, int h) {
 constexpr float kPlanY = 1400.0f;  // centre of the plan
 constexpr float kBeamTop = 620.0f;  // top of the beams in the elevation
 
-// The set-up of the joint figures: smaller text, the tall frame, continuous
-// lines, outlines only, colour 110.
+// The set-up of the joint figures: smaller text, the tall frame, text
+// upright and centred both ways, continuous lines, outlines only, colour 110.
 void set_up_joint() {
   WinGrFlush();
   WGrTextFont(102, 1, 0.01f, 0.032f);
   WGrTextFont(std::nullopt, std::nullopt, 0.04f, 0.08f);
   IGrColourN(110);
   WinGrAreaFrac(0.05f, 0.05f, 0.95f, 0.95f);
-  IGrUnits(0.0f, 0.0f, 1000.0f, 1824.0f);
+  square_units(0.0f, 0.0f, 1000.0f, 1824.0f);
+  WinGrTextOrient(1, 0.0f, 0, 1);
   WinGrLineStyle(0);
   WinGrPenOptions(2);
   WinGrFillStyle(0, 2, 2);
   IGrColourN(110);
 }
 
+// The letters of the joint in characters 0.04 of the drawing area high,
+// 73 units of the tall frame, as high as the labels of the other figures.
+void label_font() { WGrTextFont(std::nullopt, std::nullopt, 0.02f, 0.04f); }
+
 // Scaled sizes and the places of the column faces.
 struct Joint {
   float k, bc, hc, bb, hb, e0;
   float xl, xr, yb, yt;  // column faces in the plan
   float ys;              // beam soffit in the elevation
+  float half_b, half_h;  // half the column, or the enlarged one when larger
 };
 
 // The strand mesh of a plane joint.
@@ -156,13 +163,13 @@ void bonded_steel(const Joint& j) {
 
   WinGrLineStyle(0);
   const float left = xl - 7.0f + 20.0f * k, right = xr - 20.0f * k;
-  IGrRectangle(xl - 7.0f, j.ys - 100.0f * k, xl + (j.hc - j.bb) / 2.0f - 7.0f, kBeamTop + 100.0f * k);
-  IGrRectangle(xl + (j.hc + j.bb) / 2.0f + 6.0f, j.ys - 100.0f * k, xr + 6.0f, kBeamTop + 100.0f * k);
-  IGrRectangle(left, j.ys - 70.0f * k, right, j.ys - 5.0f);
-  IGrRectangle(left, 625.0f, right, kBeamTop + 70.0f * k);
+  rectangle(xl - 7.0f, j.ys - 100.0f * k, xl + (j.hc - j.bb) / 2.0f - 7.0f, kBeamTop + 100.0f * k);
+  rectangle(xl + (j.hc + j.bb) / 2.0f + 6.0f, j.ys - 100.0f * k, xr + 6.0f, kBeamTop + 100.0f * k);
+  rectangle(left, j.ys - 70.0f * k, right, j.ys - 5.0f);
+  rectangle(left, 625.0f, right, kBeamTop + 70.0f * k);
   WinGrLineStyle(2);
-  IGrRectangle(left, kBeamTop - 0.33f * j.hb, right, 610.0f - 0.33f * j.hb);
-  IGrRectangle(left, kBeamTop - 0.67f * j.hb, right, 610.0f - 0.67f * j.hb);
+  rectangle(left, kBeamTop - 0.33f * j.hb, right, 610.0f - 0.33f * j.hb);
+  rectangle(left, kBeamTop - 0.67f * j.hb, right, 610.0f - 0.67f * j.hb);
 }
 
 // The joint drawn to scale.
@@ -171,7 +178,7 @@ void rectangular_joint(const JointWork& work, const Joint& j, bool one_sided, in
   const float y1 = kPlanY + j.e0 - j.bb / 2.0f, y2 = kPlanY + j.e0 + j.bb / 2.0f;
   const float bl = kCentre - j.bb / 2.0f, br = kCentre + j.bb / 2.0f;  // transverse beam faces
 
-  IGrRectangle(xl, yb, xr, yt);
+  rectangle(xl, yb, xr, yt);
   if (!work.plane) {
     // A space joint: the transverse beams above and below the column.
     line(bl, yt, bl, yt + 100.0f);
@@ -195,7 +202,7 @@ void rectangular_joint(const JointWork& work, const Joint& j, bool one_sided, in
   line(xl, 750.0f, xl, 500.0f - j.hb);
   line(xr, 750.0f, xr, 500.0f - j.hb);
   line(xl - 20.0f, 500.0f - j.hb, xr + 20.0f, 500.0f - j.hb);
-  if (!work.plane) IGrRectangle(bl, kBeamTop, br, ys);  // the transverse beam end-on
+  if (!work.plane) rectangle(bl, kBeamTop, br, ys);  // the transverse beam end-on
 
   if (work.added == JointWork::StrandMesh || work.added == JointWork::CrossedStrands) {
     if (work.added == JointWork::StrandMesh)
@@ -228,8 +235,13 @@ void rectangular_joint(const JointWork& work, const Joint& j, bool one_sided, in
   WinGrPenOptions(2);
   WinGrLineStyle(0);
 
-  WinGrText(kCentre, yb - 180.0f, "Hc");
-  WinGrText(xr + 90.0f, kPlanY, "Bc");
+  // The letters in the free places: Hc under the column, the transverse beam
+  // below it, an enlarged column and the beams; Bc over the beam on the
+  // right, beside the enlarged column and the transverse beam above; Hb and
+  // Bb left of the beams' ends.
+  label_font();
+  WinGrText(kCentre, std::min({yb - 100.0f, kPlanY - j.half_b, y1}) - 60.0f, "Hc");
+  WinGrText(std::max({xr + 125.0f, kCentre + j.half_h + 50.0f, br + 75.0f}), std::max(y2, kPlanY) + 67.0f, "Bc");
   WinGrText(50.0f, kBeamTop - j.hb / 2.0f, "Hb");
   WinGrText(50.0f, kPlanY + j.e0, "Bb");
 }
@@ -256,7 +268,7 @@ void circular_joint(const Joint& j, bool one_sided) {
   line(750.0f, 60.0f, 750.0f, 550.0f);
   line(225.0f, 550.0f, 775.0f, 550.0f);
   line(225.0f, 60.0f, 775.0f, 60.0f);
-  IGrRectangle(375.0f, 380.0f, 625.0f, 220.0f);
+  rectangle(375.0f, 380.0f, 625.0f, 220.0f);
   // The beams in plan and elevation.
   line(100.0f, 815.0f, 282.0f, 815.0f);
   line(100.0f, 685.0f, 282.0f, 685.0f);
@@ -275,28 +287,29 @@ void circular_joint(const Joint& j, bool one_sided) {
   WinGrLineStyle(3);
   line(150.0f, 750.0f, 850.0f + j.bc, 750.0f);
   WinGrLineStyle(0);
+  label_font();
   WinGrText(50.0f, 300.0f, "Hb");
   WinGrText(50.0f, 750.0f, "Bb");
 }
 
-}  // namespace
+// The joint's own rule: twice the column width or its depth, plus 1000 mm,
+// fills the width; a circular column only shrinks above 400 mm. The column
+// is held within 400 units deep and 300 wide in the plan (an enlarged one,
+// b x h, within 400 and 700), the beams within 450 deep in the elevation and
+// their faces within 300 of the column's axis, leaving room for the letters.
+float joint_scale(int bc, int hc, int b, int h, int bb, int hb, int e0) {
+  const float k = bc < 1 ? (hc <= 400 ? 1.0f : 400.0f / (mm(hc) + 1000.0f))
+                         : 1000.0f / (std::max(2.0f * mm(bc), mm(hc)) + 1000.0f);
+  const float face = std::fabs(mm(e0)) + std::max(mm(bb), 0.0f) / 2.0f;
+  return std::min({k, 400.0f / std::max({mm(bc), mm(b), 1.0f}), 300.0f / std::max(mm(hc), 1.0f),
+                   700.0f / std::max(mm(h), 1.0f), 450.0f / std::max(mm(hb), 1.0f),
+                   300.0f / std::max(face, 1.0f)});
+}
 
-// ---- BPUTFIG1, BPUTFIG ---------------------------------------------------------
-
-void BPUTFIG1(const int& kind, const int& n, const int& b, const int& h, const int& t) { section(b, h); }
-
-void BPUTFIG(const int& kind, const int& n, const int& b, const int& h) { section(b, h); }
-
-// ---- BPUTFIGJ ------------------------------------------------------------------
-
-void BPUTFIGJ(const JointWork& work, const int& bc, const int& hc, const int& bb, const int& hb,
-              const int& e0, const int& one_sided, float& k, float& xl, float& yb) {
-  // The joint's own rule: twice the column width or its depth, plus 1000 mm,
-  // fills the width; a circular column only shrinks above 400 mm.
-  if (bc >= 1)
-    k = 1000.0f / (std::max(2.0f * mm(bc), mm(hc)) + 1000.0f);
-  else
-    k = hc <= 400 ? 1.0f : 400.0f / (mm(hc) + 1000.0f);
+// BPUTFIGJ at the scale that also holds an enlarged column b x h.
+void joint(const JointWork& work, int bc, int hc, int b, int h, int bb, int hb, int e0, int one_sided,
+           float& k, float& xl, float& yb) {
+  k = joint_scale(bc, hc, b, h, bb, hb, e0);
   Joint j{};
   j.k = k;
   j.bc = k * mm(bc);
@@ -305,6 +318,8 @@ void BPUTFIGJ(const JointWork& work, const int& bc, const int& hc, const int& bb
   j.hb = k * mm(hb);
   j.e0 = k * mm(e0);
   j.ys = kBeamTop - j.hb;
+  j.half_b = k * std::max(mm(bc), mm(b)) / 2.0f;
+  j.half_h = k * std::max(mm(hc), mm(h)) / 2.0f;
   const bool round = j.bc < 1.0f;
   j.xl = round ? kCentre : kCentre - j.hc / 2.0f;
   j.xr = round ? j.xl + j.hc : kCentre + j.hc / 2.0f;
@@ -325,16 +340,33 @@ void BPUTFIGJ(const JointWork& work, const int& bc, const int& hc, const int& bb
   WinGrLineStyle(0);
 }
 
+}  // namespace
+
+// ---- BPUTFIG1, BPUTFIG ---------------------------------------------------------
+
+void BPUTFIG1(const int& kind, const int& n, const int& b, const int& h, const int& t) { section(b, h); }
+
+void BPUTFIG(const int& kind, const int& n, const int& b, const int& h) { section(b, h); }
+
+// ---- BPUTFIGJ ------------------------------------------------------------------
+
+void BPUTFIGJ(const JointWork& work, const int& bc, const int& hc, const int& bb, const int& hb,
+              const int& e0, const int& one_sided, float& k, float& xl, float& yb) {
+  joint(work, bc, hc, bc, hc, bb, hb, e0, one_sided, k, xl, yb);
+}
+
 // ---- FIGJZ ---------------------------------------------------------------------
 
 void FIGJZ(const int& bc, const int& hc, const int& b1, const int& h1, const int& bb, const int& hb,
            const int& e0, const int& one_sided) {
   float k = 0.0f, xl = 0.0f, yb = 0.0f;
-  BPUTFIGJ(JointWork{}, bc, hc, bb, hb, e0, one_sided, k, xl, yb);
+  joint(JointWork{}, bc, hc, b1, h1, bb, hb, e0, one_sided, k, xl, yb);
+  if (k * mm(bc) < 1.0f) return;  // the fixed picture of a circular column
 
-  // Half sizes, scaled by the existing column's factor.
+  // Half sizes, scaled by the existing column's factor; an enlarged side
+  // typed smaller than the existing one adds nothing there.
   const float c = k * mm(bc) / 2.0f, d = k * mm(hc) / 2.0f;
-  const float c1 = k * mm(b1) / 2.0f, d1 = k * mm(h1) / 2.0f;
+  const float c1 = std::max(k * mm(b1) / 2.0f, c), d1 = std::max(k * mm(h1) / 2.0f, d);
   const float w = k * mm(bb) / 2.0f, hbs = k * mm(hb);
   const float ya = kPlanY + k * mm(e0) + w, yc = kPlanY + k * mm(e0) - w;  // beam faces
 
@@ -354,11 +386,16 @@ void FIGJZ(const int& bc, const int& hc, const int& b1, const int& h1, const int
       {yc, yc, kPlanY - c, kPlanY - c, kPlanY - c1, kPlanY - c1},
       {yc, yc, kPlanY - c1, kPlanY - c1, kPlanY - c, kPlanY - c},
   };
-  for (std::size_t i = 0; i < xs.size(); ++i) WinGrPolygon(xs[i].data(), ys[i].data(), 6);
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    float area = 0.0f;  // twice the signed area: none, nothing added there
+    for (std::size_t v = 0; v < 6; ++v)
+      area += xs[i][v] * ys[i][(v + 1) % 6] - xs[i][(v + 1) % 6] * ys[i][v];
+    if (std::fabs(area) > 0.01f) WinGrPolygon(xs[i].data(), ys[i].data(), 6);
+  }
 
   // The enlarged column in the elevation and the transverse beam end-on.
   WinGrFillStyle(0, 2, 2);
-  IGrRectangle(kCentre - d1, 700.0f, kCentre + d1, 540.0f - hbs);
-  IGrRectangle(497.0f - w, 623.0f, 503.0f + w, 617.0f - hbs);
+  rectangle(kCentre - d1, 700.0f, kCentre + d1, 540.0f - hbs);
+  rectangle(497.0f - w, 623.0f, 503.0f + w, 617.0f - hbs);
   IGrColourN(48);
 }

@@ -2,10 +2,27 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "toolkit/toolkit.h"
 
 namespace qov::preview {
+
+void square_units(float x1, float y1, float x2, float y2) {
+  constexpr float kArea = 0.9f;  // the drawing area's share of the picture, both ways
+  float w = 0.0f, h = 0.0f;
+  WinGrTargetSize(w, h);
+  const float ux = x2 - x1, uy = y2 - y1;
+  if (!(w > 0.0f && h > 0.0f && ux > 0.0f && uy > 0.0f)) {
+    IGrUnits(x1, y1, x2, y2);
+    return;
+  }
+  // Pixels per unit: the smaller of the two fits the whole box.
+  const float k = std::min(kArea * w / ux, kArea * h / uy);
+  const float half_x = kArea * w / k / 2.0f, half_y = kArea * h / k / 2.0f;
+  const float cx = (x1 + x2) / 2.0f, cy = (y1 + y2) / 2.0f;
+  IGrUnits(cx - half_x, cy - half_y, cx + half_x, cy + half_y);
+}
 
 void set_up(std::optional<int> colour) {
   WinGrFlush();
@@ -13,8 +30,9 @@ void set_up(std::optional<int> colour) {
   WGrTextFont(std::nullopt, std::nullopt, 0.05f, 0.11f);
   if (colour) IGrColourN(*colour);
   WinGrAreaFrac(0.05f, 0.05f, 0.95f, 0.95f);
-  IGrUnits(0.0f, 0.0f, 1000.0f, 1000.0f);
+  square_units(0.0f, 0.0f, 1000.0f, 1000.0f);
   WinGrPenOptions(2);
+  WinGrTextOrient(1, 0.0f, 0, 1);
 }
 
 float shrink(int extent, int limit, float span, int margin) {
@@ -51,6 +69,14 @@ const std::vector<float>& hoop_legs(int legs, bool across_height) {
   return table[legs - 3];
 }
 
+void rectangle(float x1, float y1, float x2, float y2) {
+  if (x1 != x2 && y1 != y2) IGrRectangle(x1, y1, x2, y2);
+}
+
+void circle(float x, float y, float radius) {
+  if (radius > 0.0f) WinGrCircle(x, y, radius);
+}
+
 void bar(float x, float y) { WinGrCircle(x, y, kBarRadius); }
 
 void six_bars(float x, float y, float r, float dx, float dy) {
@@ -81,15 +107,27 @@ void height_label(float x, float y, int mm) {
   WinGrTextOrient(1, 0.0f, 0, 1);
 }
 
+void named_label(float x, float y, const char* name, int mm) {
+  // The digits (or the field's asterisks) end where the centred field of
+  // kLabelDigits columns does.
+  const float ink = static_cast<float>(std::min<std::size_t>(std::to_string(mm).size(), kLabelDigits));
+  const float start = x + (static_cast<float>(kLabelDigits) / 2.0f - ink) * kLabelColumn;
+  WinGrTextOrient(2, 0.0f, 0, 1);
+  WinGrText(start - 5.0f, y, name);
+  WinGrTextOrient(1, 0.0f, 0, 1);
+  label(x, y, mm);
+}
+
 void anchor_set_up() {
   WinGrAreaFrac(0.05f, 0.05f, 0.95f, 0.95f);
-  IGrUnits(0.0f, 0.0f, 1000.0f, 1000.0f);
+  square_units(0.0f, 0.0f, 1000.0f, 1000.0f);
   WinGrFlush();
   WGrTextFont(102, 1, 0.00333f, 0.009f);
   WGrTextFont(std::nullopt, std::nullopt, 0.05f, 0.11f);
   WinGrPenOptions(2);
   WinGrFillStyle(0, 2, 2);
   IGrColourN(160);
+  WinGrTextOrient(1, 0.0f, 0, 1);
 }
 
 void anchor_cross(float x, float y) {

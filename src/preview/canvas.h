@@ -17,11 +17,23 @@ namespace qov::preview {
 constexpr float kCentre = 500.0f;     // centre of the section, both axes
 constexpr float kBarRadius = 12.0f;   // bar mark, drawing units, never scaled
 constexpr int kLabelDigits = 5;       // field width of a dimension label
+// Half the height of the characters of a label (0.11 of the drawing area's
+// 1000 units on a picture wider than tall), drawing units.
+constexpr float kLabelHalfHeight = 55.0f;
+// The width a character column of a label takes, drawing units.
+constexpr float kLabelColumn = 0.55f * 2.0f * kLabelHalfHeight;
+
+// User units x1-x2 across and y1-y2 up in the drawing area 0.05-0.95 of the
+// picture, set so that a unit is as long across as up (a circle stays round
+// on a picture that is not square): the box fills the area along its larger
+// extent and is centred along the other, whose units reach beyond it.
+void square_units(float x1, float y1, float x2, float y2);
 
 // The first steps of every figure: clear the picture, font 102 style 1 at
-// 0.01333 x 0.036 then sized 0.05 x 0.11, the step colour (223 as a rule; 110
-// in some figures; left out when absent), drawing area 0.05-0.95, units
-// 0-1000 on both axes, line width 2.
+// 0.01333 x 0.036 then sized 0.05 x 0.11, text upright and centred both
+// ways, the step colour (223 as a rule; 110
+// in some figures; left out when absent), drawing area 0.05-0.95, square
+// units 0-1000 on both axes, line width 2.
 void set_up(std::optional<int> colour);
 
 // Drawing units per millimetre: 1 while `extent` (mm) is at most `limit`,
@@ -49,6 +61,15 @@ float section_scale(int b, int h);
 // width, at 0.333 and 0.667 across a height.
 const std::vector<float>& hoop_legs(int legs, bool across_height);
 
+// A rectangle (IGrRectangle) when both its sides have a length; one of no
+// width or height draws nothing.
+void rectangle(float x1, float y1, float x2, float y2);
+// A circle (WinGrCircle) when its radius is above 0.
+void circle(float x, float y, float radius);
+// The largest radius of a circular section drawn with its whole scaled
+// diameter as the radius: its foot stays above the label at y = 70.
+constexpr float kRoundRadius = 360.0f;
+
 // A bar mark of radius 12 centred on (x, y), in the colour and fill in force.
 void bar(float x, float y);
 
@@ -63,11 +84,14 @@ void beam_bars(int k, float xl, float xr, float yb, float yt);
 void label(float x, float y, int mm);
 // A height label: the text turned to 90 degrees for the value and back to 0.
 void height_label(float x, float y, int mm);
+// A label after a name ("D=" and the value): the value as label() draws it,
+// the name right-aligned just before its first digit.
+void named_label(float x, float y, const char* name, int mm);
 
 // The anchor figures (FIGANCHOR1, FIGANCHORV, SFIGEMBED) set up apart: the
-// drawing area 0.05-0.95 and units 0-1000 first, then the picture cleared,
+// drawing area 0.05-0.95 and square units 0-1000 first, then the picture cleared,
 // font 102 style 1 at 0.00333 x 0.009 then sized 0.05 x 0.11, line width 2,
-// outlines only, colour 160.
+// outlines only, colour 160, text upright and centred both ways.
 void anchor_set_up();
 // An anchor or bar of those figures: a cross, 27 units to the left and 23 to
 // the right, 25 up and down.

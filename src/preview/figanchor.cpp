@@ -20,7 +20,9 @@ void FIGANCHOR1(const int& n, const int& left, const int& upper, const int& lowe
     anchor_set_up();
     return;
   }
-  const float k = 1000.0f / static_cast<float>(std::max(X, Y) + 300);
+  // At most 700 units either way, leaving room for the dimensions.
+  const float k = std::min(1000.0f / static_cast<float>(std::max(X, Y) + 300),
+                           700.0f / static_cast<float>(std::max({X, Y, 1})));
   const float W = k * static_cast<float>(X), H = k * static_cast<float>(Y);
   const float x0 = 500.0f - W / 2.0f, y0 = 500.0f - H / 2.0f;
   const float x1 = x0 + k * static_cast<float>(left);
@@ -30,7 +32,7 @@ void FIGANCHOR1(const int& n, const int& left, const int& upper, const int& lowe
   const float xL = n >= 2 ? x2 : x1, yL = n == 4 ? y2 : y1;
 
   anchor_set_up();
-  IGrRectangle(x0, y0, x0 + W, y0 + H);
+  qov::preview::rectangle(x0, y0, x0 + W, y0 + H);
 
   // Projected area of the cone: an edge nearer than hef + hef/2 bounds it.
   const int e = hef + hef / 2;
@@ -43,18 +45,18 @@ void FIGANCHOR1(const int& n, const int& left, const int& upper, const int& lowe
   WinGrFillStyle(1, 2, 1);
   const bool split_x = n >= 2 && s1 > 3 * hef, split_y = n == 4 && s2 > 3 * hef;
   if (split_x && split_y) {
-    IGrRectangle(x2 - a, y2 - a, R, T);
-    IGrRectangle(L, B, x1 + a, y1 + a);
-    IGrRectangle(x2 - a, B, R, y1 + a);
-    IGrRectangle(L, y2 - a, x1 + a, T);
+    qov::preview::rectangle(x2 - a, y2 - a, R, T);
+    qov::preview::rectangle(L, B, x1 + a, y1 + a);
+    qov::preview::rectangle(x2 - a, B, R, y1 + a);
+    qov::preview::rectangle(L, y2 - a, x1 + a, T);
   } else if (split_x) {
-    IGrRectangle(L, B, x1 + a, T);
-    IGrRectangle(x2 - a, B, R, T);
+    qov::preview::rectangle(L, B, x1 + a, T);
+    qov::preview::rectangle(x2 - a, B, R, T);
   } else if (split_y) {
-    IGrRectangle(L, B, R, y1 + a);
-    IGrRectangle(L, y2 - a, R, T);
+    qov::preview::rectangle(L, B, R, y1 + a);
+    qov::preview::rectangle(L, y2 - a, R, T);
   } else {
-    IGrRectangle(L, B, R, T);
+    qov::preview::rectangle(L, B, R, T);
   }
 
   IGrColourN(32);
@@ -65,19 +67,26 @@ void FIGANCHOR1(const int& n, const int& left, const int& upper, const int& lowe
     anchor_cross(x2, y2);
   }
 
+  // The dimensions 30 off the member, c1 and s1 below, c2 and s2 at the
+  // left, the letters (100 units high, 110 wide) beyond the lines; the
+  // second letter moved along when the first span is too short for both.
   dimension_pen();
-  WinGrLine(x0 - 50.0f, 20.0f, xL + 50.0f, 20.0f);
-  WinGrLine(x0, 1.0f, x0, 50.0f);
-  WinGrLine(x1, 1.0f, x1, 50.0f);
-  if (n >= 2) WinGrLine(x2, 1.0f, x2, 50.0f);
-  WinGrText((x0 + x1) / 2.0f, 55.0f, "c1");
-  if (n >= 2) WinGrText((x1 + x2) / 2.0f, 55.0f, "s1");
-  if (n == 4) WinGrLine(1.0f, y2, x0 - 50.0f, y2);
-  WinGrLine(1.0f, y1, x0 - 50.0f, y1);
-  WinGrLine(1.0f, y0, x0 - 50.0f, y0);
-  WinGrLine(10.0f, y0 - 30.0f, 10.0f, yL + 30.0f);
-  if (n == 4) WinGrText(50.0f, y1 + k * static_cast<float>(s2) / 2.0f - 20.0f, "s2");
-  WinGrText(50.0f, (y0 + y1) / 2.0f, "c2");
+  const float yd = y0 - 30.0f, xd = x0 - 30.0f;
+  WinGrLine(x0 - 20.0f, yd, xL + 20.0f, yd);
+  WinGrLine(x0, yd, x0, y0 - 5.0f);
+  WinGrLine(x1, yd, x1, y0 - 5.0f);
+  if (n >= 2) WinGrLine(x2, yd, x2, y0 - 5.0f);
+  // c1 and c2 kept apart at the corner when the edge distances are short.
+  const float xc = std::max((x0 + x1) / 2.0f, x0 + 25.0f);
+  WinGrText(xc, yd - 55.0f, "c1");
+  if (n >= 2) WinGrText(std::max((x1 + x2) / 2.0f, xc + 115.0f), yd - 55.0f, "s1");
+  if (n == 4) WinGrLine(xd, y2, x0 - 5.0f, y2);
+  WinGrLine(xd, y1, x0 - 5.0f, y1);
+  WinGrLine(xd, y0, x0 - 5.0f, y0);
+  WinGrLine(xd, y0 - 20.0f, xd, yL + 20.0f);
+  const float yc = std::max((y0 + y1) / 2.0f, y0 + 25.0f);
+  if (n == 4) WinGrText(xd - 60.0f, std::max(y1 + k * static_cast<float>(s2) / 2.0f, yc + 105.0f), "s2");
+  WinGrText(xd - 60.0f, yc, "c2");
 }
 
 void FIGANCHORV(const int& n, const int& left, const int& upper, const int& c1,

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "preview/canvas.h"
 #include "preview/qovfig2.h"
 #include "toolkit/toolkit.h"
 
@@ -10,7 +11,7 @@ void FIGMSANV() {
   WGrTextFont(102, 1, 0.01333f, 0.036f);
   WGrTextFont(std::nullopt, std::nullopt, 0.05f, 0.11f);
   WinGrAreaFrac(0.05f, 0.05f, 0.95f, 0.95f);
-  IGrUnits(0.0f, 0.0f, 1000.0f, 1000.0f);
+  qov::preview::square_units(0.0f, 0.0f, 1000.0f, 1000.0f);
   IGrColourN(110);
   WinGrPenOptions(2);
   IGrColourN(160);

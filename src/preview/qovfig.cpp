@@ -175,11 +175,10 @@ void SFIGCG(const ColumnWork& work, const int& n, const int& b, const int& h) {
 
   set_up(223);
 
-  // The member; for a circular section a line through the centre, the disc
-  // belongs to the wrap.
+  // The member; a circular section is the disc of the wrap.
   WinGrFillStyle(1, 1, 1);
   IGrColourN(110);
-  IGrRectangle(x0, y0, x1, y1);
+  if (!round && x1 > x0 && y1 > y0) rectangle(x0, y0, x1, y1);
 
   if (work.kind == ColumnWork::Wrap) {
     IGrColourN(192);
@@ -187,16 +186,22 @@ void SFIGCG(const ColumnWork& work, const int& n, const int& b, const int& h) {
     WinGrLineStyle(2);
     WinGrFillStyle(0, 1, 1);
     if (!round) {
-      IGrRectangle(x0 - 25.0f, y0 - 20.0f, x1 + 20.0f, y1 + 25.0f);
+      rectangle(x0 - 25.0f, y0 - 20.0f, x1 + 20.0f, y1 + 25.0f);
     } else {
-      WinGrCircle(kCentre, kCentre, 0.58f * hs);
+      if (hs > 0.0f) WinGrCircle(kCentre, kCentre, 0.58f * hs);
       WinGrFillStyle(1, 1, 1);
       IGrColourN(110);
       WinGrLineStyle(0);
-      WinGrCircle(kCentre, kCentre, 0.53f * hs);
+      if (hs > 0.0f) WinGrCircle(kCentre, kCentre, 0.53f * hs);
       IGrColourN(32);
       label(kCentre, 170.0f, h);
-      if (work.round_note) WinGrText(kCentre, 70.0f, "(注：倒角半径不起作用)");
+      if (work.round_note) {
+        // In smaller characters, so that the whole note stands in the
+        // picture, under the label.
+        WGrTextFont(std::nullopt, std::nullopt, 0.036f, 0.08f);
+        WinGrText(kCentre, 70.0f, "(注：倒角半径不起作用)");
+        WGrTextFont(std::nullopt, std::nullopt, 0.05f, 0.11f);
+      }
     }
     WinGrPenOptions(2);
     WinGrLineStyle(0);
@@ -246,11 +251,24 @@ void SFIGPC(const SoffitWork& work, const int& b, const int& h, const int& bf, c
   int extent = std::max(b, h);
   if (work.tendon_extent) extent = std::max(extent, h + t);
   extent = std::max(extent, b + bf);
-  const float k = shrink(extent, 700, 1000.0f, 500);
+  // At most 650 units across (web or flange) and 600 up (the section and the
+  // tendons under it): room for the labels.
+  const bool tendons = work.kind == SoffitWork::Tendons;
+  const long long across = std::max({static_cast<long long>(b), static_cast<long long>(bf), 1LL});
+  const long long up = std::max(static_cast<long long>(h) + (tendons ? std::max(t, 0) : 0), 1LL);
+  const float k = std::min({shrink(extent, 700, 1000.0f, 500), 650.0f / static_cast<float>(across),
+                            600.0f / static_cast<float>(up)});
   auto scaled = [k](int mm) { return k * static_cast<float>(mm); };
-  const float as = scaled(a), bs = scaled(b), hs = scaled(h), bfs = scaled(bf), hfs = scaled(hf);
-  const float us = scaled(u), ts = scaled(t);
-  const float y0 = kCentre - hs / 2.0f, yt = y0 + hs;
+  const float bs = scaled(b), hs = scaled(h), bfs = scaled(bf);
+  // The cover at most half the section, the flange within the height, the
+  // tendons at most 80 beside the faces and not above the top.
+  const float hfs = std::clamp(scaled(hf), 0.0f, std::max(hs, 0.0f));
+  const float as = std::clamp(scaled(a), 0.0f, std::max(std::min(bs, hs), 0.0f) / 2.0f);
+  const float us = std::clamp(scaled(u), 0.0f, std::max(hs - hfs, 0.0f));
+  const float ts = std::max(scaled(t), -std::max(hs, 0.0f));
+  const float aside = std::min(as, 80.0f);
+  // Raised so that the tendons stay 150 above the picture's foot.
+  const float y0 = std::max(kCentre - hs / 2.0f, tendons ? 150.0f + ts : 0.0f), yt = y0 + hs;
   const float x0 = kCentre - bs / 2.0f, x1 = kCentre + bs / 2.0f;
   const float fl = kCentre - bfs / 2.0f, fr = kCentre + bfs / 2.0f;  // flange edges
 
@@ -265,9 +283,9 @@ void SFIGPC(const SoffitWork& work, const int& b, const int& h, const int& bf, c
     const float ft = yt - us, fb = yt - us - hfs;  // flange top and underside
     polygon({x0, x1, x1, fr, fr, x1, x1, x0, x0, fl, fl, x0},
             {yt, yt, ft, ft, fb, fb, y0, y0, fb, fb, ft, ft});
-  } else if (b >= bf) {
-    IGrRectangle(x0, y0, x1, yt);
-  }  // a flange with its top above the section's top draws nothing
+  } else if (b >= bf && x1 > x0 && yt > y0) {
+    rectangle(x0, y0, x1, yt);
+  }  // a flange above the top (u below 0), or no width or height, draws nothing
   WinGrFillStyle(0, 2, 2);
 
   IGrColourN(32);
@@ -281,8 +299,8 @@ void SFIGPC(const SoffitWork& work, const int& b, const int& h, const int& bf, c
 
   if (work.kind == SoffitWork::Tendons) {
     // External tendons beside the soffit.
-    bar(x0 - as, y0 - ts);
-    bar(x1 + as, y0 - ts);
+    bar(x0 - aside, y0 - ts);
+    bar(x1 + aside, y0 - ts);
   } else {
     WinGrPenOptions(5);
     IGrColourN(160);
@@ -296,15 +314,16 @@ void SFIGPC(const SoffitWork& work, const int& b, const int& h, const int& bf, c
       if (work.top_layer && static_cast<float>(t) > 0.01f)
         line(x0, yt + 20.0f, x1, yt + 20.0f);
       if (work.side_legs && ts > 1.0f) {
-        line(x0 - 20.0f, y0 - 20.0f, x0 - 20.0f, y0 + ts);
-        line(x1 + 20.0f, y0 - 20.0f, x1 + 20.0f, y0 + ts);
+        const float up = std::min(ts, hs);  // the legs at most up the sides
+        line(x0 - 20.0f, y0 - 20.0f, x0 - 20.0f, y0 + up);
+        line(x1 + 20.0f, y0 - 20.0f, x1 + 20.0f, y0 + up);
       }
       WinGrPenOptions(2);
     } else if (work.kind == SoffitWork::WrappedSheet) {
       IGrColourN(192);
       if (b < t) {
         // A sheet wider than the soffit turns up the sides by half the excess.
-        const float up = k * static_cast<float>((t - b) / 2);
+        const float up = std::min(k * static_cast<float>((t - b) / 2), std::max(hs, 0.0f));
         line(x0, y0 - 20.0f, x1, y0 - 20.0f);
         line(kCentre - 0.55f * bs, y0 - 20.0f, kCentre - 0.55f * bs, y0 - 20.0f + up);
         line(kCentre + 0.55f * bs, y0 - 20.0f, kCentre + 0.55f * bs, y0 - 20.0f + up);
@@ -314,19 +333,25 @@ void SFIGPC(const SoffitWork& work, const int& b, const int& h, const int& bf, c
     }
   }
 
+  // The labels clear of what is drawn under and beside the section: the
+  // tendons' bar marks, or the layer, sheet and angles outside the faces (a
+  // pen of 5 pixels, some 20 units thick, 20 under the soffit).
+  const float under = tendons ? std::min(y0, y0 - ts) - kBarRadius - 20.0f : y0 - 40.0f;
+  const float beside = tendons ? x1 + aside + kBarRadius + 5.0f : std::max(x1, fr) + 40.0f;
   IGrColourN(32);
-  if (y0 - 80.0f < 70.0f)
+  if (under - kLabelHalfHeight - 5.0f < 70.0f)
     label(700.0f, 65.0f, b);
   else
-    label(kCentre, y0 - 80.0f, b);
-  height_label(900.0f, y0 + (hs - 2.0f * as) / 2.0f, h);
+    label(kCentre, under - kLabelHalfHeight - 5.0f, b);
+  height_label(std::max(900.0f, beside + kLabelHalfHeight + 5.0f), y0 + (hs - 2.0f * as) / 2.0f, h);
 }
 
 // ---- SFIG1A ------------------------------------------------------------------
 
 void SFIG1A(bool side_bars, const int& b, const int& h, const int& b1, const int& h1,
             const int& nh, const int& nv) {
-  const float k = section_scale(b, h);
+  // The existing section typed larger than the enlarged one is held in too.
+  const float k = b > 0 ? rectangle_scale(std::max(b, b1), std::max(h, h1)) : section_scale(b, h);
   const float c = 40.0f * k;
   const float bs = k * static_cast<float>(b), hs = k * static_cast<float>(h);
   const float b1s = k * static_cast<float>(b1), h1s = k * static_cast<float>(h1);
@@ -338,18 +363,20 @@ void SFIG1A(bool side_bars, const int& b, const int& h, const int& b1, const int
   set_up(223);
 
   if (bs < 1.0f) {
-    // Circular column: the circle's radius is the whole scaled diameter.
+    // Circular column: the circle's radius is the whole scaled diameter, at
+    // most kRoundRadius.
+    const float r = std::min(hs, kRoundRadius);
     WinGrFillStyle(1, 2, 1);
-    WinGrCircle(kCentre, kCentre, hs);
+    circle(kCentre, kCentre, r);
     IGrColourN(32);
     label(kCentre, 70.0f, h);
-    six_bars(kCentre, kCentre, 0.9f * hs, 0.6928f * hs, 0.5f * hs);
+    six_bars(kCentre, kCentre, 0.9f * r, 0.6928f * r, 0.5f * r);
     IGrColourN(48);
     return;
   }
 
   WinGrFillStyle(0, 1, 1);
-  IGrRectangle(x0, y0, x1, y1);
+  rectangle(x0, y0, x1, y1);
   IGrColourN(32);
   label(kCentre, 70.0f, b);
   height_label(920.0f, kCentre, h);
@@ -358,23 +385,24 @@ void SFIG1A(bool side_bars, const int& b, const int& h, const int& b1, const int
 
   IGrColourN(110);
   WinGrFillStyle(1, 1, 1);
-  IGrRectangle(xe0, ye0, xe1, ye1);
+  rectangle(xe0, ye0, xe1, ye1);
   IGrColourN(32);
   WinGrFillStyle(3, 2, 2);
   column_bars_1a(xe0, ye0, xe1, ye1, b1s, h1s, c, side_bars);
 
   WinGrFillStyle(0, 1, 1);
   for (float f : hoop_legs(nh, false)) line(xe0 + f * b1s, ye0 + c / 2.0f, xe0 + f * b1s, ye1 - c / 2.0f);
-  IGrRectangle(xe0 + c / 2.0f, ye0 + c / 2.0f, xe1 - c / 2.0f, ye1 - c / 2.0f);
+  rectangle(xe0 + c / 2.0f, ye0 + c / 2.0f, xe1 - c / 2.0f, ye1 - c / 2.0f);
   for (float f : hoop_legs(nv, true)) line(xe0 + c / 2.0f, ye0 + f * h1s, xe1 - c / 2.0f, ye0 + f * h1s);
-  IGrRectangle(x0 + c / 2.0f, y0 + c / 2.0f, x1 - c / 2.0f, y1 - c / 2.0f);
+  rectangle(x0 + c / 2.0f, y0 + c / 2.0f, x1 - c / 2.0f, y1 - c / 2.0f);
   IGrColourN(48);
 }
 
 // ---- DBCIRCLE ----------------------------------------------------------------
 
 void DBCIRCLE(const int& d1, const int& d2, const int& n) {
-  const float k = shrink(d2, 600, 600.0f, 100);
+  // Scaled by the larger diameter (the ring may be typed smaller).
+  const float k = shrink(std::max(d1, d2), 600, 600.0f, 100);
   const float s1 = k * static_cast<float>(d1), s2 = k * static_cast<float>(d2);
 
   set_up(223);
@@ -383,12 +411,12 @@ void DBCIRCLE(const int& d1, const int& d2, const int& n) {
   IGrColourN(110);
   WinGrPenOptions(3);
   WinGrLineStyle(0);
-  WinGrCircle(kCentre, kCentre, 0.53f * s1);
+  if (s1 > 0.0f) WinGrCircle(kCentre, kCentre, 0.53f * s1);
 
   WinGrFillStyle(0, 2, 2);
   IGrColourN(192);
   WinGrLineStyle(0);
-  WinGrCircle(kCentre, kCentre, 0.53f * s2);
+  if (s2 > 0.0f) WinGrCircle(kCentre, kCentre, 0.53f * s2);
 
   IGrColourN(160);
   const float d3 = 0.3305225f * s1, d4 = 0.31322503f * s1;
@@ -412,10 +440,12 @@ void DBCIRCLE(const int& d1, const int& d2, const int& n) {
     line(kCentre, kCentre + e, xe, ye);
     line(kCentre, kCentre - e, xe, ye);
   }
-  if (n >= 2) WinGrCircle(kCentre, kCentre, 0.46f * s1);  // the hoop
+  if (n >= 2 && s1 > 0.0f) WinGrCircle(kCentre, kCentre, 0.46f * s1);  // the hoop
 
+  // The label under the circles (radius at most 0.53 x 600 = 318).
   IGrColourN(32);
-  label(kCentre + s2 / 2.0f, 170.0f, d2);
+  label(std::min(kCentre + s2 / 2.0f, 800.0f),
+        std::min(170.0f, kCentre - 0.53f * std::max(s1, s2) - 5.0f - kLabelHalfHeight), d2);
 }
 
 // ---- SFIG13 ------------------------------------------------------------------
@@ -428,56 +458,76 @@ void SFIG13(const ShearWork& work, const int& k, const int& b, const int& h, con
   if (b < 1) {
     if (h > 400) s = 400.0f / static_cast<float>(hp + 100);
   } else {
-    s = rectangle_scale(b, hp);
+    // At most 600 units wide and 700 high: room for the hoops, the height
+    // beside and the width under.
+    s = std::min({rectangle_scale(b, hp), 600.0f / static_cast<float>(b), 700.0f / static_cast<float>(hp)});
     p = 40.0f * s;
   }
-  const float bs = static_cast<float>(b) * s, hs = static_cast<float>(h) * s, cs = static_cast<float>(c) * s;
+  const float bs = static_cast<float>(b) * s, hs = static_cast<float>(h) * s;
+  const float cs = std::clamp(static_cast<float>(c) * s, 0.0f, std::max(hs, 0.0f));  // within the section
+  // The layer under the existing beam, 150 mm of it drawn; the two centred
+  // together.
+  const float ls = work.layer_below && b >= 1 ? 150.0f * s : 0.0f;
   const float x0 = kCentre - bs / 2.0f, x1 = x0 + bs;
-  const float y0 = kCentre - hs / 2.0f, y1 = y0 + hs;
+  const float y0 = kCentre - hs / 2.0f + ls / 2.0f, y1 = y0 + hs;
+  const float yl = y0 - ls;  // underside of the added concrete
 
   set_up(110);
   WinGrFillStyle(1, 1, 1);
 
   if (bs < 1.0f) {
-    // Circular section: radius the whole scaled diameter, six bars.
+    // Circular section: radius the whole scaled diameter (at most
+    // kRoundRadius), six bars.
+    const float r = std::min(hs, kRoundRadius), yr = kCentre - r / 2.0f;
     const float xc = kCentre - bs / 2.0f;
-    WinGrCircle(xc, kCentre, hs);
+    circle(xc, kCentre, r);
     IGrColourN(32);
     label(kCentre, 70.0f, h);
-    bar(xc, y0 - 0.4f * hs);
-    bar(xc, y0 + 1.4f * hs);
-    bar(xc - 0.6928f * hs, y1);
-    bar(xc - 0.6928f * hs, y0);
-    bar(xc + 0.6928f * hs, y1);
-    bar(xc + 0.6928f * hs, y0);
+    bar(xc, yr - 0.4f * r);
+    bar(xc, yr + 1.4f * r);
+    bar(xc - 0.6928f * r, yr + r);
+    bar(xc - 0.6928f * r, yr);
+    bar(xc + 0.6928f * r, yr + r);
+    bar(xc + 0.6928f * r, yr);
   } else {
     const bool sides_only = work.sides == ShearWork::Plates || work.sides == ShearWork::WrappedSheet;
     if (sides_only) {
-      IGrRectangle(x0, y0, x1, y1);
+      rectangle(x0, y0, x1, y1);
     } else {
-      IGrRectangle(x0, y1, x1, y1 - cs);  // the existing beam, c deep from the top
+      if (cs > 0.0f) rectangle(x0, y1, x1, y1 - cs);  // the existing beam, c deep from the top
       WinGrFillStyle(0, 2, 2);
-      IGrRectangle(x0, y0, x1, y1 - cs);  // the added concrete below it
+      if (y1 - cs > yl) rectangle(x0, yl, x1, y1 - cs);  // the added concrete below it
     }
     if (work.sides == ShearWork::Hoops) {
       // Welded U-hoops.
       IGrColourN(160);
       WinGrLineStyle(2);
-      line(x0 - 15.0f, y0, x0 - 15.0f, y1);
-      line(x1 + 15.0f, y0, x1 + 15.0f, y1);
-      line(x0 - 15.0f, y0 - 15.0f, x1 + 15.0f, y0 - 15.0f);
+      line(x0 - 15.0f, yl, x0 - 15.0f, y1);
+      line(x1 + 15.0f, yl, x1 + 15.0f, y1);
+      line(x0 - 15.0f, yl - 15.0f, x1 + 15.0f, yl - 15.0f);
     }
     WinGrLineStyle(0);
     IGrColourN(32);
     label(x0 + bs / 2.0f, 70.0f, b);
-    WinGrTextOrient(1, 90.0f, 0, 1);
-    label(850.0f, y0 + hs / 2.0f, h);
+    // The height reads upwards beside the section, its pieces end to end and
+    // centred together: "原" (the existing beam's, in larger characters), the
+    // height, "(+a)".
+    const float big = 0.18f / 0.11f;  // the larger characters to the label's
+    const float length = (work.layer_below ? 2.0f * big * kLabelColumn : 0.0f) + kLabelDigits * kLabelColumn +
+                         (work.plus_a ? 4.0f * kLabelColumn : 0.0f);
+    float along = kCentre - length / 2.0f;
+    // Clear of the section and what is 18 outside it, "原" the thickest.
+    const float xh = std::max(880.0f, x1 + 40.0f + (work.layer_below ? big : 1.0f) * kLabelHalfHeight);
+    WinGrTextOrient(0, 90.0f, 0, 1);
     if (work.layer_below) {
       WGrTextFont(std::nullopt, std::nullopt, 0.08f, 0.18f);
-      WinGrText(880.0f, y0 + hs / 4.0f, "原");
+      WinGrText(xh, along, "原");
       WGrTextFont(std::nullopt, std::nullopt, 0.05f, 0.11f);
+      along += 2.0f * big * kLabelColumn;
     }
-    if (work.plus_a) WinGrText(930.0f, y0 + hs / 2.0f, "(+a)");
+    label(xh, along, h);
+    along += kLabelDigits * kLabelColumn;
+    if (work.plus_a) WinGrText(xh, along, "(+a)");
     if (work.sides != ShearWork::Hoops) {
       // Plates, sheet or mortar on the sides, c high.
       if (work.sides == ShearWork::Plates) IGrColourN(160);
@@ -501,8 +551,11 @@ void SFIG13(const ShearWork& work, const int& k, const int& b, const int& h, con
 // ---- ZDCFIG ------------------------------------------------------------------
 
 void ZDCFIG(const int& b1, const int& h1, const int& b, const int& h) {
-  // The circle rule follows the outer width, the circle branch the inner one.
-  const float s = section_scale(b, h);
+  // The circle rule follows the outer width, the circle branch the inner one;
+  // the scale holds the larger of the two sections, a circle within 700.
+  float s = section_scale(b, h);
+  if (b > 0) s = std::min(s, rectangle_scale(std::max(b, b1), std::max(h, h1)));
+  if (static_cast<float>(b1) * s < 1.0f) s = std::min(s, 700.0f / static_cast<float>(std::max({h, h1, 1})));
   const float b1s = static_cast<float>(b1) * s, h1s = static_cast<float>(h1) * s;
   const float bs = static_cast<float>(b) * s, hs = static_cast<float>(h) * s;
 
@@ -510,15 +563,15 @@ void ZDCFIG(const int& b1, const int& h1, const int& b, const int& h) {
   WinGrFillStyle(1, 1, 1);
   IGrColourN(110);
   if (b1s >= 1.0f) {
-    IGrRectangle(kCentre - bs / 2.0f, kCentre - hs / 2.0f, kCentre + bs / 2.0f, kCentre + hs / 2.0f);
+    rectangle(kCentre - bs / 2.0f, kCentre - hs / 2.0f, kCentre + bs / 2.0f, kCentre + hs / 2.0f);
     WinGrFillStyle(3, 1, 2);
     IGrColourN(160);
-    IGrRectangle(kCentre - b1s / 2.0f, kCentre - h1s / 2.0f, kCentre + b1s / 2.0f, kCentre + h1s / 2.0f);
+    rectangle(kCentre - b1s / 2.0f, kCentre - h1s / 2.0f, kCentre + b1s / 2.0f, kCentre + h1s / 2.0f);
   } else {
-    WinGrCircle(kCentre, kCentre, hs / 2.0f);
+    circle(kCentre, kCentre, hs / 2.0f);
     WinGrFillStyle(3, 1, 2);
     IGrColourN(160);
-    WinGrCircle(kCentre, kCentre, h1s / 2.0f);
+    circle(kCentre, kCentre, h1s / 2.0f);
     IGrColourN(32);
     label(kCentre - bs / 2.0f + bs / 2.0f, 70.0f, h);
   }
@@ -546,14 +599,14 @@ void SFIG1067(const int& k, const int& b, const int& h, const int& h01, const in
     polygon({x0, x1, x1, x1 + 200.0f, x1 + 200.0f, x0 - 200.0f, x0 - 200.0f, x0},
             {y1 - cs - p, y1 - cs - p, y1 - ts, y1 - ts, y1, y1, y1 - ts, y1 - ts});
   } else if (t == 0) {
-    IGrRectangle(x0, y1, x1, y1 - cs);
+    rectangle(x0, y1, x1, y1 - cs);
   }
 
   // The jacket under the flange.
   WinGrFillStyle(0, 2, 2);
   const float xa = kCentre - ds / 2.0f, xb = kCentre + ds / 2.0f;
   if (e <= 0) {
-    IGrRectangle(xa, y1 - ts, xb, y0);
+    rectangle(xa, y1 - ts, xb, y0);
   } else {
     line(xa, y1 - ts, x0, y1 - ts);
     line(xa, y1 - ts, xa, y0);
@@ -600,20 +653,20 @@ void SFIGBMT(const int& k, const int& b, const int& h, const int& bf, const int&
   WinGrFillStyle(0, 2, 1);
 
   if (bf <= b) {
-    IGrRectangle(x0, zone, x1, y1);
+    rectangle(x0, zone, x1, y1);
     WinGrFillStyle(1, 2, 1);
-    IGrRectangle(x0, y0, x1, zone);
+    rectangle(x0, y0, x1, zone);
   } else if (hn <= hf) {
     // The zone lies inside the flange; the T below it.
-    IGrRectangle(fl, y1, fr, zone);
+    rectangle(fl, y1, fr, zone);
     WinGrFillStyle(1, 2, 1);
     polygon({fl, fr, fr, x1, x1, x0, x0, fl}, {zone, zone, flange, flange, y0, y0, flange, flange});
-    if (hn == hf) IGrRectangle(x0, y0, x1, zone);
+    if (hn == hf) rectangle(x0, y0, x1, zone);
   } else {
     // The zone takes the flange and reaches into the web.
     polygon({fl, fr, fr, x1, x1, x0, x0, fl}, {y1, y1, flange, flange, zone, zone, flange, flange});
     WinGrFillStyle(1, 2, 1);
-    IGrRectangle(x0, y0, x1, zone);
+    rectangle(x0, y0, x1, zone);
     polygon({x0, x1, x1, x0}, {zone, zone, y0, y0});
   }
   WinGrFillStyle(0, 2, 2);

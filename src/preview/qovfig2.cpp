@@ -52,7 +52,7 @@ void FIGI(const int& unused, const int& option, const int& bw, const int& t, con
 
   // The wall in the fill style in force.
   if (!lower && !upper) {
-    IGrRectangle(left, up, right, lo);
+    rectangle(left, up, right, lo);
   } else {
     polygon({kCentre - bfcs / 2.0f, kCentre + bfcs / 2.0f, kCentre + bfcs / 2.0f, right, right,
              kCentre + bfs / 2.0f, kCentre + bfs / 2.0f, kCentre - bfs / 2.0f, kCentre - bfs / 2.0f,
@@ -114,41 +114,43 @@ void FIGSTRIP(const int& b, const int& h, const int& nb, const int& nh) {
 
   if (bs >= 1.0f) {
     const float q = 20.0f * s;  // hoop inside the faces
-    IGrRectangle(x0, y0, x1, y1);
+    rectangle(x0, y0, x1, y1);
     IGrColourN(32);
     label(x0 + bs / 2.0f, 70.0f, b);
     height_label(920.0f, y0 + hs / 2.0f, h);
     WinGrFillStyle(0, 2, 2);
-    IGrRectangle(x0 + q, y0 + q, x1 - q, y1 - q);
+    rectangle(x0 + q, y0 + q, x1 - q, y1 - q);
     for (float f : hoop_legs(nb, false)) line(x0 + f * bs, y0 + q, x0 + f * bs, y1 - q);
     for (float f : hoop_legs(nh, true)) line(x0 + q, y0 + f * hs, x1 - q, y0 + f * hs);
   } else {
     // Circular column: the radius passed is the whole scaled diameter (more
-    // when the width is a positive value scaled below one unit).
+    // when the width is a positive value scaled below one unit), at most
+    // kRoundRadius.
     const float xc = kCentre - bs / 2.0f;
+    const float r = std::min(hs, b > 1 ? kRoundRadius / 1.1f : kRoundRadius), yr = kCentre - r / 2.0f;
     if (b == 0)
-      WinGrCircle(xc, kCentre, hs);
+      circle(xc, kCentre, r);
     else if (b > 1)
-      WinGrCircle(xc, kCentre, 1.1f * hs);
+      circle(xc, kCentre, 1.1f * r);
     IGrColourN(32);
     label(xc + bs / 2.0f, 70.0f, h);
-    bar(xc, y0 - 0.35f * hs);
-    bar(xc, y0 + 1.35f * hs);
-    bar(xc - 0.93f * hs, kCentre);
-    bar(xc + 0.93f * hs, kCentre);
-    bar(xc - 0.584f * hs, y0 + 1.1f * hs);
-    bar(xc - 0.584f * hs, y0 - 0.1f * hs);
-    bar(xc + 0.584f * hs, y0 + 1.1f * hs);
-    bar(xc + 0.584f * hs, y0 - 0.1f * hs);
+    bar(xc, yr - 0.35f * r);
+    bar(xc, yr + 1.35f * r);
+    bar(xc - 0.93f * r, kCentre);
+    bar(xc + 0.93f * r, kCentre);
+    bar(xc - 0.584f * r, yr + 1.1f * r);
+    bar(xc - 0.584f * r, yr - 0.1f * r);
+    bar(xc + 0.584f * r, yr + 1.1f * r);
+    bar(xc + 0.584f * r, yr - 0.1f * r);
     WinGrFillStyle(0, 2, 2);
     IGrColourN(32);
-    WinGrCircle(xc, kCentre, 0.95f * hs);  // the hoop
+    circle(xc, kCentre, 0.95f * r);  // the hoop
     if (nb == 3) {
-      line(xc, y0 - 0.35f * hs, xc, y0 + 1.35f * hs);
-      line(xc - 0.95f * hs, kCentre, xc + 0.95f * hs, kCentre);
+      line(xc, yr - 0.35f * r, xc, yr + 1.35f * r);
+      line(xc - 0.95f * r, kCentre, xc + 0.95f * r, kCentre);
     } else if (nb == 4) {
-      for (float x : {xc - 0.3f * hs, xc + 0.3f * hs}) line(x, y0 - 0.35f * hs, x, y0 + 1.35f * hs);
-      for (float y : {y0 + 0.8f * hs, y0 + 0.2f * hs}) line(xc - 0.93f * hs, y, xc + 0.93f * hs, y);
+      for (float x : {xc - 0.3f * r, xc + 0.3f * r}) line(x, yr - 0.35f * r, x, yr + 1.35f * r);
+      for (float y : {yr + 0.8f * r, yr + 0.2f * r}) line(xc - 0.93f * r, y, xc + 0.93f * r, y);
     }
   }
   WinGrFillStyle(1, 2, 1);
@@ -230,9 +232,29 @@ Bulge bulge(float side, float r) {
 
 }  // namespace
 
+// An arc about (x, y) of radius r from `start` through `sweep` degrees
+// counter-clockwise, as a chain of short lines: the arc alone, without the
+// radii of its sector.
+static void arc_line(float x, float y, float r, float start, float sweep) {
+  constexpr int kPieces = 24;
+  constexpr float kDegree = 3.14159265f / 180.0f;
+  float xa = x + r * std::cos(start * kDegree), ya = y + r * std::sin(start * kDegree);
+  for (int i = 1; i <= kPieces; ++i) {
+    const float a = (start + sweep * static_cast<float>(i) / kPieces) * kDegree;
+    const float xb = x + r * std::cos(a), yb = y + r * std::sin(a);
+    line(xa, ya, xb, yb);
+    xa = xb, ya = yb;
+  }
+}
+
 void SFIG520(const int& code, const int& b, const int& h, const int& r, const int& kind) {
-  // No scaling: one unit per millimetre.
-  const float fb = mm(b), fh = mm(h), fr = mm(r);
+  // The standard rule of a rectangle: full size up to 800 mm.
+  // Full size up to 600 mm, else 600 / (larger side + 100): room for the
+  // wrap and the built-out faces. A corner radius is drawn at most half the
+  // shorter side, the radius that builds out the faces at most a tenth.
+  const float k = shrink(std::max(b, h), 600, 600.0f, 100);
+  const float fb = k * mm(b), fh = k * mm(h);
+  const float fr = std::min(k * mm(r), std::max(std::min(fb, fh), 0.0f) * (kind == 1 ? 0.5f : 0.1f));
   const float x0 = kCentre - fb / 2.0f, x1 = x0 + fb;
   const float y0 = kCentre - fh / 2.0f, y1 = y0 + fh;
 
@@ -255,40 +277,23 @@ void SFIG520(const int& code, const int& b, const int& h, const int& r, const in
     WinGrLineStyle(0);
   };
 
-  // The arc operation outlines the arc's whole sector; strokes in the
-  // background colour 0 cover its radii.
-  auto cover = [](float x, float y, float xa, float ya, float xb, float yb) {
-    IGrColourN(0);
-    WinGrPenOptions(6);
-    line(x, y, xa, ya);
-    line(x, y, xb, yb);
-  };
-
   if (kind == 1) {
     IGrColourN(160);
     line(x0, y0 + fr, x0, y1 - fr);
     line(x1, y0 + fr, x1, y1 - fr);
     line(x0 + fr, y1, x1 - fr, y1);
     line(x0 + fr, y0, x1 - fr, y0);
-    IGrArc(x1 - fr, y1 - fr, fr, 0.0f, 90.0f);
-    IGrArc(x1 - fr, y0 + fr, fr, 270.0f, 90.0f);
-    IGrArc(x0 + fr, y0 + fr, fr, 180.0f, 90.0f);
-    IGrArc(x0 + fr, y1 - fr, fr, 90.0f, 90.0f);
-    IGrColourN(0);
-    WinGrPenOptions(3);
-    line(x1 - fr, y1 - fr - 1.0f, x1 - 2.0f, y1 - fr - 1.0f);
-    line(x1 - fr, y1 - fr, x1 - fr, y1);
-    line(x1 - fr, y0 + fr, x1 - 2.0f, y0 + fr);
-    line(x1 - fr, y0 + fr, x1 - fr, y0);
-    line(x0 + 2.0f, y0 + fr, x0 + fr, y0 + fr);
-    line(x0 + fr, y0 + fr, x0 + fr, y0 + 2.0f);
-    line(x0 + 2.0f, y1 - fr, x0 + fr, y1 - fr);
-    line(x0 + fr, y1 - fr, x0 + fr, y1 - 2.0f);
+    if (fr > 0.0f) {
+      arc_line(x1 - fr, y1 - fr, fr, 0.0f, 90.0f);
+      arc_line(x1 - fr, y0 + fr, fr, 270.0f, 90.0f);
+      arc_line(x0 + fr, y0 + fr, fr, 180.0f, 90.0f);
+      arc_line(x0 + fr, y1 - fr, fr, 90.0f, 90.0f);
+    }
     wrap();
     WinGrPenOptions(2);
     IGrColourN(160);
   } else if (kind == 0 || kind == 2) {
-    IGrRectangle(x0, y0, x1, y1);
+    if (x1 > x0 && y1 > y0) rectangle(x0, y0, x1, y1);
     wrap();
     IGrColourN(160);
     const Bulge across = bulge(fb, fr), along = bulge(fh, fr);
@@ -299,26 +304,15 @@ void SFIG520(const int& code, const int& b, const int& h, const int& r, const in
     // out too for a section of no height.
     if (across.chord != 0.0f && h != 0) {
       const float lift = 0.05f * across.chord - c + 1.85f * fr * fb / fh;
-      IGrArc(xm, y1 + lift - across.radius, across.radius, across.half_angle, across.sweep);
-      cover(xm, y1 + 1.5f * fr - across.radius, x1 - c, y1 - c, x0 + c - 8.0f, y1 - c);
-      IGrColourN(160);
-      WinGrPenOptions(2);
-      IGrArc(xm, y0 - lift + across.radius, across.radius, across.half_angle + 180.0f, across.sweep);
-      cover(xm, y0 - 1.5f * fr + across.radius, x0 + c, y0 + c, x1 - c - 5.0f, y0 + c);
-      IGrColourN(160);
-      WinGrPenOptions(2);
+      arc_line(xm, y1 + lift - across.radius, across.radius, across.half_angle, across.sweep);
+      arc_line(xm, y0 - lift + across.radius, across.radius, across.half_angle + 180.0f, across.sweep);
     }
     if (along.chord != 0.0f) {
       // The side arcs take the width's rise in their centre offset.
       const float xr = x1 + 0.05f * across.chord - c - 0.1f * fr - along.radius;
-      IGrColourN(160);
-      IGrArc(xr, ym, along.radius, along.half_angle - 90.0f, along.sweep);
-      cover(xr, ym, xr + along.radius, y0 + c + 5.0f, xr + along.radius, y1 - c - 6.0f);
-      IGrColourN(160);
-      WinGrPenOptions(2);
+      arc_line(xr, ym, along.radius, along.half_angle - 90.0f, along.sweep);
       const float xl = x0 - 0.05f * across.chord + c - 0.1f * fr + along.radius;
-      IGrArc(xl, ym, along.radius, along.half_angle + 90.0f, along.sweep);
-      cover(xl, ym, xl - along.radius, y0 + c + 5.0f, xl - along.radius, y1 - c - 6.0f);
+      arc_line(xl, ym, along.radius, along.half_angle + 90.0f, along.sweep);
     }
     IGrColourN(160);
   } else {
@@ -338,7 +332,7 @@ void SFIG603(const int& code, const int& w, const int& k, const int& b, const in
 
   set_up(110);
   WinGrFillStyle(1, 1, 1);
-  IGrRectangle(x0, y0, x1, y1);
+  rectangle(x0, y0, x1, y1);
 
   WinGrLineStyle(0);
   IGrColourN(32);
@@ -379,9 +373,9 @@ void SFIGZH(const int& code, const int& b, const int& h, const int& hn) {
   set_up(223);
   IGrColourN(160);
   WinGrFillStyle(0, 2, 1);
-  IGrRectangle(x0, y1 - hns, x1, y1);  // the replaced band
+  rectangle(x0, y1 - hns, x1, y1);  // the replaced band
   WinGrFillStyle(1, 2, 1);
-  IGrRectangle(x0, y0, x1, y1 - hns);
+  rectangle(x0, y0, x1, y1 - hns);
 
   IGrColourN(32);
   label(x0 + bs / 2.0f, 70.0f, b);
@@ -405,16 +399,27 @@ void SFIGZH(const int& code, const int& b, const int& h, const int& hn) {
 
 void SFIGBH(const int& code, const int& h1, const int& h, const int& bf, const int& h2, const int& a,
             const int& n, const int& z, const float& as, const float& t) {
-  const int hole = h - h1 - h2;  // hole diameter, mm
-  // The slab with its keyed edges (H/3 beyond each end) keeps clear of the
-  // height label at x = 951: half its width and a key at most 390.
-  const float s = std::min(shrink(std::max(h, bf), 800, 1000.0f, 200),
-                           390.0f / std::max(mm(bf) / 2.0f + mm(h) / 3.0f, 1.0f));
-  const float hs = mm(h) * s, bfs = mm(bf) * s, h1s = mm(h1) * s, h2s = mm(h2) * s, cover = mm(a) * s;
-  const float dh = mm(hole) * s;
+  // Drawn as the slab holds them: the flanges within the depth, the holes
+  // (none for n below 1) within the width, the cover within the flange.
+  const long long H = std::max(h, 0), B = std::max(bf, 0), holes = std::max(n, 0);
+  const long long top = std::clamp<long long>(h1, 0, H), bottom_flange = std::clamp<long long>(h2, 0, H - top);
+  long long hole = H - top - bottom_flange;  // hole diameter, mm
+  hole = holes > 0 ? std::min(hole, B / holes) : 0;
   // Clear gap between the holes and between the outer holes and the ends.
-  const long long clear = static_cast<long long>(bf) - static_cast<long long>(hole) * n;  // 64 bits: no accepted input overflows
-  const float g = s * static_cast<float>(clear) / mm(n + 1);
+  const long long clear = B - hole * holes;
+  const float gap = static_cast<float>(clear) / static_cast<float>(holes + 1);
+  // The slab with its keyed edges (H/3 beyond each end) keeps clear of the
+  // height label at x = 951: half its width and a key at most 390. The
+  // detail at twice the size at most 350 deep and, to where it breaks off,
+  // 380 wide (short of its dimension lines).
+  const float s = std::min({shrink(std::max(h, bf), 800, 1000.0f, 200),
+                            390.0f / std::max(mm(bf) / 2.0f + mm(h) / 3.0f, 1.0f), 175.0f / std::max(mm(h), 1.0f),
+                            380.0f / std::max(3.0f * gap + 2.0f * static_cast<float>(hole), 1.0f)});
+  const float hs = static_cast<float>(H) * s, bfs = static_cast<float>(B) * s;
+  const float h1s = static_cast<float>(top) * s, h2s = static_cast<float>(bottom_flange) * s;
+  const float cover = std::clamp(mm(a) * s, 0.0f, hs / 2.0f);
+  const float dh = static_cast<float>(hole) * s;
+  const float g = s * gap;
   const float x0 = kCentre - bfs / 2.0f, x1 = kCentre + bfs / 2.0f;
   const float y0 = 700.0f - hs / 2.0f, y1 = y0 + hs;
 
@@ -423,7 +428,7 @@ void SFIGBH(const int& code, const int& h1, const int& h, const int& bf, const i
   WGrTextFont(102, 1, 0.01333f, 0.036f);
   WGrTextFont(std::nullopt, std::nullopt, 0.04f, 0.09f);
   WinGrAreaFrac(0.05f, 0.05f, 0.95f, 0.95f);
-  IGrUnits(0.0f, 0.0f, 1000.0f, 1000.0f);
+  square_units(0.0f, 0.0f, 1000.0f, 1000.0f);
   WinGrPenOptions(2);
   IGrColourN(223);
 
@@ -439,12 +444,13 @@ void SFIGBH(const int& code, const int& h1, const int& h, const int& bf, const i
   line(x1 + key, y0, x1 + key, y0 + key);
 
   // The holes, in the fill style in force.
-  for (int i = 0; i < n; ++i)
-    WinGrCircle(x0 + g + dh / 2.0f + mm(i) * (g + dh), y1 - h1s - dh / 2.0f, dh / 2.0f);
+  if (dh > 0.0f)
+    for (int i = 0; i < holes; ++i)
+      WinGrCircle(x0 + g + dh / 2.0f + mm(i) * (g + dh), y1 - h1s - dh / 2.0f, dh / 2.0f);
 
   IGrColourN(32);
   WinGrFillStyle(3, 2, 2);
-  for (int i = 0; i <= n; ++i) bar(x0 + g / 2.0f + mm(i) * (g + dh), y0 + cover);
+  for (int i = 0; i <= holes; ++i) bar(x0 + g / 2.0f + mm(i) * (g + dh), y0 + cover);
   if (as > 0.0f) {
     bar(x0 + cover, y1 - cover);
     bar(x1 - cover, y1 - cover);
@@ -468,28 +474,30 @@ void SFIGBH(const int& code, const int& h1, const int& h, const int& bf, const i
   line(350.0f, 450.0f, 350.0f, 450.0f - 2.0f * hs / 3.0f);
   line(350.0f, 450.0f - 2.0f * hs / 3.0f, 350.0f - 2.0f * hs / 3.0f, 450.0f - 4.0f * hs / 3.0f);
   line(350.0f - 2.0f * hs / 3.0f, 450.0f - 4.0f * hs / 3.0f, 350.0f - 2.0f * hs / 3.0f, bottom);
-  WinGrCircle(350.0f + 2.0f * g + dh, 450.0f - 2.0f * h1s - dh, dh);
+  if (dh > 0.0f) WinGrCircle(350.0f + 2.0f * g + dh, 450.0f - 2.0f * h1s - dh, dh);
   WinGrPenOptions(1);
   WAVELINE0(cut, bottom, cut, 450.0f);
 
-  // Dimension lines h1 and h2 beside it; the texts still turned.
-  line(750.0f, 450.0f, 900.0f, 450.0f);
-  line(750.0f, 450.0f - 2.0f * h1s, 900.0f, 450.0f - 2.0f * h1s);
-  line(750.0f, bottom + 2.0f * h2s, 900.0f, bottom + 2.0f * h2s);
-  line(750.0f, bottom, 900.0f, bottom);
+  // Dimension lines h1 and h2 beside it; the texts still turned, beyond
+  // them, h1 moved up when the two would meet.
+  line(750.0f, 450.0f, 860.0f, 450.0f);
+  line(750.0f, 450.0f - 2.0f * h1s, 860.0f, 450.0f - 2.0f * h1s);
+  line(750.0f, bottom + 2.0f * h2s, 860.0f, bottom + 2.0f * h2s);
+  line(750.0f, bottom, 860.0f, bottom);
   line(850.0f, bottom - 50.0f, 850.0f, 500.0f);
   IGrColourN(32);
-  WinGrText(700.0f, 430.0f, "h1");
-  WinGrText(700.0f, bottom + 25.0f, "h2");
+  const float at2 = bottom + h2s, at1 = std::max(450.0f - h1s, at2 + 105.0f);
+  WinGrText(910.0f, at1, "h1");
+  WinGrText(910.0f, at2, "h2");
   WinGrTextOrient(1, 0.0f, 0, 1);
 
   // The bonded strips, 20 under the soffit: under the middle rib of two holes,
   // else under the second rib from each end.
   IGrColourN(192);
   WinGrPenOptions(3);
-  if (n == 2) {
+  if (holes == 2) {
     line(kCentre - dh / 2.0f, y0 - 20.0f, kCentre + dh / 2.0f, y0 - 20.0f);
-  } else {
+  } else if (holes > 0) {
     line(x0 + 1.5f * g + dh / 2.0f, y0 - 20.0f, x0 + 1.5f * g + 1.5f * dh, y0 - 20.0f);
     line(x1 - 1.5f * g - 1.5f * dh, y0 - 20.0f, x1 - 1.5f * g - dh / 2.0f, y0 - 20.0f);
   }

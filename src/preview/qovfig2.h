@@ -39,7 +39,9 @@ struct OneFaceWork {
 void FIGTZ(const OneFaceWork& work, const int& k, const int& b, const int& h, const int& bf, const int& hf,
            const int& c, const int& z, const float& a);
 
-// Rectangular column b x h wrapped with fibre sheet, one unit per millimetre:
+// Rectangular column b x h wrapped with fibre sheet, full size up to 600 mm
+// (else 600 / (larger side + 100)), r drawn at most half the shorter side
+// (kind 1) or a tenth of it (kinds 0 and 2):
 // kind 1 rounded corners of radius r, kind 0 or 2 the faces built out into
 // shallow arcs; the wrap in broken lines. Any other kind draws nothing. The
 // code is not read.

@@ -14,7 +14,9 @@ void SFIGEMBED(const int& c, const int& s1, const int& s2) {
   const long long We = static_cast<long long>(c) + 120 + s1;
   const long long He = std::max<long long>(s2, 100) + 100;
   const long long L = std::max(We, He);
-  const float f = 1000.0f / static_cast<float>(L > 800 ? L + 300 : L + 100);
+  // At most 700 units either way, leaving room for the dimensions.
+  const float f = std::min(1000.0f / static_cast<float>(L > 800 ? L + 300 : L + 100),
+                           700.0f / static_cast<float>(std::max<long long>(L, 1)));
   const float W = f * static_cast<float>(We), H = f * static_cast<float>(He);
   const float x0 = 500.0f - W / 2.0f, y0 = 500.0f - H / 2.0f;
   const float x1 = x0 + f * static_cast<float>(c);
@@ -31,14 +33,18 @@ void SFIGEMBED(const int& c, const int& s1, const int& s2) {
   anchor_cross(x1, yb);
   anchor_cross(x2, yb);
 
-  // Dimensions: c and s1 below, s2 at the left.
+  // Dimensions: c and s1 below, s2 at the left; the lines 30 off the member,
+  // the letters (100 units high, a column 55 wide) beyond them, s1 moved
+  // along when c is too short to hold both.
   dimension_pen();
-  WinGrLine(x0 - 50.0f, 20.0f, x2 + 50.0f, 20.0f);
-  for (float x : {x0, x1, x2}) WinGrLine(x, 1.0f, x, 50.0f);
-  WinGrText(x0 + f * static_cast<float>(c) / 2.0f, 55.0f, "c");
-  WinGrText(x1 + f * static_cast<float>(s1) / 2.0f, 55.0f, "s1");
-  WinGrLine(1.0f, yb, x0 - 50.0f, yb);
-  WinGrLine(1.0f, y0, x0 - 50.0f, y0);
-  WinGrLine(10.0f, y0 - 30.0f, 10.0f, yb + 30.0f);
-  WinGrText(50.0f, y0 + f * static_cast<float>(s2) / 2.0f, "s2");
+  const float yd = y0 - 30.0f, xd = x0 - 30.0f;
+  WinGrLine(x0 - 20.0f, yd, x2 + 20.0f, yd);
+  for (float x : {x0, x1, x2}) WinGrLine(x, yd, x, y0 - 5.0f);
+  const float xc = x0 + f * static_cast<float>(c) / 2.0f;
+  WinGrText(xc, yd - 55.0f, "c");
+  WinGrText(std::max(x1 + f * static_cast<float>(s1) / 2.0f, xc + 90.0f), yd - 55.0f, "s1");
+  WinGrLine(xd, yb, x0 - 5.0f, yb);
+  WinGrLine(xd, y0, x0 - 5.0f, y0);
+  WinGrLine(xd, y0 - 20.0f, xd, yb + 20.0f);
+  WinGrText(xd - 5.0f - 55.0f, y0 + f * static_cast<float>(s2) / 2.0f, "s2");
 }

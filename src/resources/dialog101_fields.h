@@ -29,4 +29,20 @@ constexpr int kGre08 = 1112;        // radio: gamma_RE 0.8 (403)
 constexpr int kGre075 = 1115;       // radio: gamma_RE 0.75 (403)
 constexpr int kPrestress = 1119;    // prestress of the strut sigma'p, N/mm2 (305-307)
 
+// Labels, notes and boxes that the rows of the table of types blank or hide
+// for the types that do not use them.
+constexpr int kALabel = 1006;          // label "a" of kA
+constexpr int kASub = 1020;            // its subscript "s0"
+constexpr int kAPrimeLabel = 1018;     // label "=a'" of kA
+constexpr int kAPrimeSub = 1022;       // its subscript "s0"
+constexpr int kAaLabel = 1008;         // label "设a" of kAa
+constexpr int kAaSub = 1011;           // its subscript "a"
+constexpr int kAaUnit = 1010;          // its unit "/mm"
+constexpr int kMethodGroup = 1009;     // group box "方法(输入)" of kLateral, kJacking
+constexpr int kPrestressLabel = 1049;  // label of kPrestress
+constexpr int kAngleLabel = 1085;      // label "型号" of kAngle
+constexpr int kForceLabel = 1186;      // label "轴向压力N/kN" of kForce
+constexpr int kMomentLabel = 1187;     // label "Mm/kN·m" of kMoment
+constexpr int kSmallerLabel = 1188;    // label "Mn/Mm" of kSmaller
+
 }  // namespace qov::dlg101

@@ -29,4 +29,14 @@ constexpr int kOneRow = 1112;          // radio: tension bars in one row
 constexpr int kTwoRows = 1115;         // radio: tension bars in two rows
 constexpr int kHeight = 1119;          // section height h, mm
 
+// Labels, notes and boxes that the rows of the table of types blank or hide
+// for the types that do not use them.
+constexpr int kM0kLabel = 1010;             // label "M" of M0k
+constexpr int kM0kSub = 1018;               // its subscript "ok"
+constexpr int kM0kUnit = 1022;              // its unit "/kN·m"
+constexpr int kBarLayoutGroup = 1069;       // group box "钢筋布置"
+constexpr int kFibreLayersLabel = 1114;     // label "粘" before the layer count
+constexpr int kFibreThicknessLabel = 1116;  // label "层厚"
+constexpr int kFibreSheetLabel = 1117;      // label "纤维布；"
+
 }  // namespace qov::dlg104

@@ -29,4 +29,17 @@ constexpr int kHeightOld = 1089;        // existing height h1, mm
 constexpr int kHeightNew = 1090;        // enlarged height h, mm
 constexpr int kWidthNew = 1119;         // enlarged width b, mm
 
+// Labels, notes and boxes that the rows of the table of types blank or hide
+// for the types that do not use them.
+constexpr int kSymmetricLabel = 1038;  // label "对称配筋As0=A's0"
+constexpr int kAsp0Label = 1055;       // label "A" of A's0
+constexpr int kAsp0Prime = 1072;       // its prime
+constexpr int kAsp0Sub = 1056;         // its subscript "s0"
+constexpr int kAsLabel = 1079;         // label "A" of the new As
+constexpr int kAsSub = 1085;           // its subscript "s"
+constexpr int kAspLabel = 1078;        // label "A" of the new A's
+constexpr int kAspPrime = 1186;        // its prime
+constexpr int kAspSub = 1075;          // its subscript "s"
+constexpr int kSmallerLabel = 1071;    // label "Mn/kN·m"
+
 }  // namespace qov::dlg105

@@ -27,4 +27,15 @@ constexpr int kSeismic = 1103;           // check box: seismic design
 constexpr int kHeightAfter = 1119;       // effective height after strengthening h0, mm
 constexpr int kFlange = 1120;            // flange height t of a T or I section, mm
 
+// Labels, notes and boxes that the rows of the table of types blank or hide
+// for the types that do not use them.
+constexpr int kHeightAfterSub = 1004;        // subscript "0" of the label of kHeightAfter
+constexpr int kHeightAfterLabel = 1008;      // label "加固后h" of kHeightAfter
+constexpr int kCoverLabel = 1016;            // label "a" of kCover
+constexpr int kShearLabel = 1020;            // label "剪力/kN(输入)" of kShear
+constexpr int kWidthAfterLabel = 1030;       // label "加固后b" of kWidthAfter
+constexpr int kWidthAfterSub = 1055;         // its subscript "2"
+constexpr int kStirrupSteelNewLabel = 1031;  // label "新箍筋" of kStirrupSteelNew
+constexpr int kConcreteNewLabel = 1045;      // label "新混凝土" of kConcreteNew
+
 }  // namespace qov::dlg106

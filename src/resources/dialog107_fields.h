@@ -38,4 +38,23 @@ constexpr int kKappa = 1027;       // friction per metre (303)
 constexpr int kMu = 1026;          // friction of the bends (303)
 constexpr int kCracked = 1060;     // check box: cracked before strengthening (303)
 
+// Labels, notes and boxes that the rows of the table of types blank or hide
+// for the types that do not use them.
+constexpr int kM0kLabel = 1030;        // label "M" of kM0k
+constexpr int kM0kSub = 1072;          // its subscript "ok"
+constexpr int kM0kUnit = 1080;         // its unit "/kN·m"
+constexpr int kAreaLabel = 1047;       // label "Ap" of kArea
+constexpr int kLxLabel = 1049;         // label of kLx
+constexpr int kSpanLabel = 1055;       // label of kSpan
+constexpr int kLayoutLabel = 1071;     // label "支撑" of kLayout
+constexpr int kThetaLabel = 1073;      // label of kTheta
+constexpr int kULabel = 1074;          // label "u" of kU
+constexpr int kDqLabel = 1075;         // label of kDq
+constexpr int kAnchorSetLabel = 1078;  // label of kAnchorSet
+constexpr int kKappaLabel = 1081;      // label "系数K" of kKappa
+constexpr int kL2Label = 1085;         // label of kL2
+constexpr int kMuLabel = 1108;         // label "μ" of kMu
+constexpr int kDPLabel = 1186;         // label of kDP
+constexpr int kDropLabel = 1187;       // label of kDrop
+
 }  // namespace qov::dlg107

@@ -22,4 +22,13 @@ constexpr int kDepth = 1089;            // replacement depth hn, mm (206: found)
 constexpr int kFlangeHeight = 1090;     // compression flange height h'f, mm (207)
 constexpr int kHeight = 1119;           // height h, mm
 
+// Labels, notes and boxes that the rows of the table of types blank or hide
+// for the types that do not use them.
+constexpr int kBfLabel = 1011;     // label "b'" of the flange width
+constexpr int kBfSub = 1041;       // its subscript "f"
+constexpr int kHfLabel = 1022;     // label "h'" of the flange height
+constexpr int kHfSub = 1031;       // its subscript "f"
+constexpr int kDepthLabel = 1038;  // label "置换深度hn/mm"
+constexpr int kM0Label = 1045;     // label "Mo/kN·m"
+
 }  // namespace qov::dlg108

@@ -29,4 +29,13 @@ constexpr int kTwoRows = 1115;        // radio button: two rows
 constexpr int kH = 1119;              // height h, mm
 constexpr int kTsp = 1120;            // plate thickness tsp, mm (406)
 
+// Labels, notes and boxes that the rows of the table of types blank or hide
+// for the types that do not use them.
+constexpr int kAaLabel = 1032;              // label "a" of the plate's centroid distance
+constexpr int kAaSub = 1044;                // its subscript "a"
+constexpr int kAaUnit = 1047;               // its unit "/mm"
+constexpr int kMLabel = 1045;               // label "M/kN·m" (406: Asp)
+constexpr int kPlateThicknessLabel = 1079;  // label "钢板厚tsp/mm"
+constexpr int kAngleLabel = 1085;           // label "型号" of the angle
+
 }  // namespace qov::dlg110

@@ -24,4 +24,9 @@ constexpr int kLegsH = 1119;          // hoop legs across the height, nh
 constexpr int kWidth = 1120;          // width b, mm (0: a circular column)
 constexpr int kHeight = 1121;         // height h (the diameter of a circle), mm
 
+// Labels, notes and boxes that the rows of the table of types blank or hide
+// for the types that do not use them.
+constexpr int kLayersLabel = 1018;  // label "纤维层数nf"
+constexpr int kCornerGroup = 1063;  // group box "矩形处理"
+
 }  // namespace qov::dlg112

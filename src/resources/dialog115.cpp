@@ -39,7 +39,7 @@ DialogSpec make_dialog_115() {
           real_field(1007, "0.00", "(F9.2)", "F9.2"),
           c(1060, K::CheckBox, "集中力为主"),
           c(1012, K::Label, "集中力距支座/mm"),
-          whole(1059, K::IntegerEdit, "0"),
+          printed_as(whole(1059, K::IntegerEdit, "0"), "I5"),  // a, printed I5
           c(1103, K::CheckBox, "框架梁或悬挑构件"),
           c(1027, K::GroupBox, "抗震(输入)"),
           c(1069, K::CheckBox, "抗震设计"),

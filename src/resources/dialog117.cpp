@@ -1,7 +1,8 @@
 // Dialog 117: a large-eccentricity column strengthened with fibre sheet on
 // its tension face, design (code 510) and check (code 511). Every control
 // with its entry of the field table and the record of "qov510IN.TXT" that
-// keeps it; the layout rule places them.
+// keeps it, narrowed to what the result file and the book print (b, h I4; a
+// up to 499 by 2a' F4.0; As0 F7.1; N or e0 F8.2; the moments F9.2); the layout rule places them.
 #include "resources/builtin.h"
 #include "resources/controls.h"
 #include "resources/layout.h"
@@ -21,6 +22,13 @@ ControlSpec real(int id, const char* text, double lo) {
   return stored(bounded(c(id, K::RealEdit, text), lo, 1.0e15, "(F8.2)"), "F12.2");
 }
 
+// a = a': printed I3, and 2a' as F4.0 (up to 999 mm): up to 499 mm.
+ControlSpec cover_to_bars() {
+  ControlSpec s = length(1057, K::IntegerSpin, "40");
+  s.hi = 499;
+  return s;
+}
+
 DialogSpec make_dialog_117() {
   DialogSpec d;
   d.id = 117;
@@ -36,11 +44,11 @@ DialogSpec make_dialog_117() {
       {
           c(1001, K::GroupBox, "尺寸/mm(输入)"),
           c(1002, K::Label, "既有b"),
-          length(1086, K::IntegerEdit, "0"),
+          printed_as(length(1086, K::IntegerEdit, "0"), "I4"),
           c(1005, K::Label, "既有h"),
-          length(1089, K::IntegerEdit, "0"),
+          printed_as(length(1089, K::IntegerEdit, "0"), "I4"),
           c(1006, K::Label, "a=a'"),
-          length(1057, K::IntegerSpin, "40"),
+          cover_to_bars(),
           c(1012, K::GroupBox, "强度/MPa(输入)"),
           c(1071, K::Label, "既有混凝土"),
           combo(1035),
@@ -50,13 +58,13 @@ DialogSpec make_dialog_117() {
           c(1079, K::Label, "柱计算长度lc/mm"),
           length(1042, K::IntegerEdit, "0"),
           c(1080, K::Label, "As0=A's0/mm^2"),
-          stored(bounded(c(1007, K::RealEdit, "0.0"), 0, kNoBound, "(F8.1)"), "F12.2"),
+          printed_as(stored(bounded(c(1007, K::RealEdit, "0.0"), 0, kNoBound, "(F8.1)"), "F12.2"), "F7.1"),
           widest(c(1186, K::Label, "轴压力N/kN"), "偏心距e0/mm"),  // 511
-          real(1015, "0.00", 0),
+          printed_as(real(1015, "0.00", 0), "F8.2"),
           c(1187, K::Label, "弯矩Mm/kN·m"),
-          real(1017, "0.00", -1.0e15),
+          printed_as(real(1017, "0.00", -1.0e15), "F9.2"),
           c(1188, K::Label, "弯矩Mn/kN·m"),
-          real(1019, "0.00", -1.0e15),
+          printed_as(real(1019, "0.00", -1.0e15), "F9.2"),
           c(1103, K::CheckBox, "抗震设计"),
           combo(1040),
           c(1060, K::CheckBox, "重要构件"),

@@ -31,9 +31,9 @@ DialogSpec make_dialog_122() {
           // Section
           c(1001, K::GroupBox, "尺寸/mm(输入)"),
           c(1002, K::Label, "截面宽b"),
-          whole(1086, K::IntegerEdit, "0"),
+          printed_as(whole(1086, K::IntegerEdit, "0"), "I4"),
           c(1004, K::Label, "截面高h"),
-          whole(1089, K::IntegerEdit, "0"),
+          printed_as(whole(1089, K::IntegerEdit, "0"), "I4"),
           c(1005, K::Label, "倒角半径"),
           whole(1042, K::IntegerSpin, "20", 10, 1000),
           c(1010, K::Label, "计算长度"),

@@ -26,4 +26,11 @@ constexpr int kSideSpacing = 1119;    // 1102: vertical spacing S of the side ro
 constexpr int kHeight = 1120;         // height h, mm
 constexpr int kFlangeHeight = 1121;   // compression flange h'f (0: none), mm
 
+// Labels, notes and boxes that the rows of the table of types blank or hide
+// for the types that do not use them.
+constexpr int kRopeDiameterLabel = 1056;  // label of kRopeDiameter
+constexpr int kSoffitRopesLabel = 1058;   // label of kSoffitRopes
+constexpr int kSideRopesLabel = 1071;     // label of kSideRopes
+constexpr int kSideSpacingLabel = 1187;   // label "S/mm" of kSideSpacing
+
 }  // namespace qov::dlg124

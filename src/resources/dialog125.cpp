@@ -1,7 +1,7 @@
 // Dialog 125: beam shear strengthening by prestressed high-strength wire
 // ropes (P-SWR, codes 1103 design, 1104 check). Placed by the layout rule;
-// the field table gives every numeric field the range its record of the
-// input-data file holds (integers I6, V or sr F9.2).
+// every numeric field takes the range its records print (b, h, t and hr in
+// the I4 of the book, V or sr F9.2).
 #include "resources/builtin.h"
 #include "resources/dialog125_fields.h"
 #include "resources/layout.h"
@@ -24,18 +24,18 @@ DialogSpec make_dialog_125() {
       {
           c(1001, K::GroupBox, "截面尺寸/mm(输入)"),
           c(1002, K::Label, "b"),
-          whole(kWidth, K::IntegerEdit, "0"),
+          printed_as(whole(kWidth, K::IntegerEdit, "0"), "I4"),
           c(1005, K::Label, "h"),
-          whole(kHeight, K::IntegerEdit, "0"),
+          printed_as(whole(kHeight, K::IntegerEdit, "0"), "I4"),
           c(1016, K::Label, "a"),
-          whole(kCover, K::IntegerSpin, "0"),
+          printed_as(whole(kCover, K::IntegerSpin, "0"), "I3"),
           c(1109, K::Label, "T形，工形翼缘高度t"),
-          whole(kFlange, K::IntegerEdit, "0"),
+          printed_as(whole(kFlange, K::IntegerEdit, "0"), "I4"),
           c(1012, K::GroupBox, "箍筋(输入)"),
           c(1014, K::Label, "φ/mm"),
           combo(kStirrupDiameter),
           c(1018, K::Label, "肢数"),
-          whole(kStirrupLegs, K::IntegerSpin, "0"),
+          printed_as(whole(kStirrupLegs, K::IntegerSpin, "0"), "I1"),
           c(1032, K::Label, "s/mm"),
           combo(kStirrupSpacing),
           c(1009, K::GroupBox, "强度/MPa(输入)"),
@@ -45,11 +45,11 @@ DialogSpec make_dialog_125() {
           combo(kStirrupSteel),
           c(kShearGroup, K::GroupBox, "钢丝绳间距s(输入)"),
           widest(c(kShearLabel, K::Label, "剪力V/kN"), "间距s/mm"),  // 1104 names the field the rope spacing
-          real_field(kShear, "0.00", "(F9.2)", "F9.2"),
+          printed_as(real_field(kShear, "0.00", "(F9.2)", "F9.2"), "F9.2"),
           c(kFrameBeam, K::CheckBox, "框架梁或悬挑构件"),
           c(kConcentrated, K::CheckBox, "集中力为主"),
           c(1022, K::Label, "集中力距支座/mm"),
-          whole(kLoadDistance, K::IntegerEdit, "0"),
+          printed_as(whole(kLoadDistance, K::IntegerEdit, "0"), "I5"),
           c(1013, K::GroupBox, "钢丝绳箍筋形式"),
           radio(kClosed, "封闭"),
           radio(kOther, "其他"),
@@ -59,7 +59,7 @@ DialogSpec make_dialog_125() {
           c(1046, K::Label, "d"),
           combo(kRopeDiameter),
           c(1047, K::Label, "布置高度hr"),
-          whole(kRopeHeight, K::IntegerEdit, "0"),
+          printed_as(whole(kRopeHeight, K::IntegerEdit, "0"), "I4"),
       },
       status_row(2),
   });

@@ -68,7 +68,7 @@ DialogSpec make_dialog_131() {
           c(1210, K::Label, "N/kN(压为正)"),
           N,
           widest(c(1018, K::Label, "Vy/kN"), "Af/sf(mm)"),  // 509
-          real_field(1015, "0.000", "(F9.3)", "F12.3"),
+          printed_as(real_field(1015, "0.000", "(F9.3)", "F12.3"), "F9.2"),
           c(1060, K::CheckBox, "抗震设计"),
           combo(1040),
       },

@@ -31,7 +31,7 @@ DialogSpec make_dialog_134() {
           c(1030, K::Label, "强度Frw", 163, 209, 36, 12),
           c(1062, K::ComboBox, "", 200, 206, 44, 80),
           c(1186, K::Label, "间距s", 248, 209, 26, 12),
-          whole(1119, K::IntegerSpin, "30", 276, 206, 44, 15),
+          printed_as(whole(1119, K::IntegerSpin, "30", 276, 206, 44, 15), "I3"),
           c(1103, K::CheckBox, "加固已震损的节点。", 163, 225, 100, 13),
       },
       forces_and_materials(135),

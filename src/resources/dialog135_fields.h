@@ -25,4 +25,9 @@ constexpr int kLength = 1086;           // calculation length lc, mm
 constexpr int kWidth = 1089;            // width b, mm
 constexpr int kHeight = 1119;           // existing height h, mm
 
+// Labels, notes and boxes that the rows of the table of types blank or hide
+// for the types that do not use them.
+constexpr int kConcreteNewLabel = 1041;   // label " 新混凝土" of kConcreteNew
+constexpr int kExistingBarsComma = 1188;  // label "，" before kExistingBars
+
 }  // namespace qov::dlg135

@@ -25,4 +25,19 @@ constexpr int kHoopSpacing = 1090;      // transverse bar spacing sh, mm (803, 8
 constexpr int kHeightNew = 1119;        // enlarged height or diameter h, mm
 constexpr int kChamferRadius = 1120;    // chamfer radius r, mm (803, 804)
 
+// Labels, notes and boxes that the rows of the table of types blank or hide
+// for the types that do not use them.
+constexpr int kWidthOldSub = 1004;          // subscript "1" of the label of kWidthOld
+constexpr int kHeightOldSub = 1031;         // subscript "1" of the label of kHeightOld
+constexpr int kWidthNewLabel = 1006;        // label "增大后b" of kWidthNew
+constexpr int kHeightNewLabel = 1008;       // label "增大后h" of kHeightNew
+constexpr int kChamferRadiusLabel = 1010;   // label of kChamferRadius
+constexpr int kCircleNote = 1011;           // note "注：b1=b=0 为圆柱增大截面"
+constexpr int kConcreteNewLabel = 1072;     // label "后浇混凝土" of kConcreteNew
+constexpr int kForceLabel = 1080;           // label of kForce
+constexpr int kMeshTransverseLabel = 1085;  // label "新配横筋网" of kMeshTransverse
+constexpr int kHoopDiameterLabel = 1186;    // label of kHoopDiameter
+constexpr int kMeshBarsLabel = 1187;        // label of kMeshBars
+constexpr int kHoopSpacingLabel = 1188;     // label "sh/mm" of kHoopSpacing
+
 }  // namespace qov::dlg137

@@ -30,4 +30,19 @@ constexpr int kWidthNew = 1090;         // enlarged width b2, mm (113, 114)
 constexpr int kHeightOld = 1119;        // existing height h1, mm; 121: diameter D1
 constexpr int kHeightNew = 1120;        // enlarged height h2, mm; 121: diameter D2
 
+// Labels, notes and boxes that the rows of the table of types blank or hide
+// for the types that do not use them.
+constexpr int kB1Label = 1002;           // label "b" of the existing width
+constexpr int kB1Sub = 1031;             // its subscript "1"
+constexpr int kB2Label = 1080;           // label "b" of the enlarged width
+constexpr int kB2Sub = 1073;             // its subscript "2"
+constexpr int kNewDiameterLabel = 1079;  // label "φ" of the new stirrup diameter
+constexpr int kNewDiameterSub = 1187;    // its subscript "2"
+constexpr int kNewSpacingLabel = 1085;   // label "s" of the new stirrup spacing
+constexpr int kNewSpacingSub = 1186;     // its subscript "2"
+constexpr int kNewLegsLabel = 1188;      // label "肢数" of the new stirrup legs
+constexpr int kNewLegsSub = 1011;        // its subscript "2"
+constexpr int kNewLegsValue = 1049;      // label "=2", the new legs
+constexpr int kShearLabel = 1071;        // label "V" of the shear
+
 }  // namespace qov::dlg138

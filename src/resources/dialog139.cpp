@@ -2,7 +2,8 @@
 // loaded for the shear capacity without lever arm (code 1002), which the shell
 // adjusts. Every control with its position (x, y, width, height in dialog
 // units) and its entry of the field table. Numeric fields hold what the
-// input-data record can keep: integers in I6 (0 to 999999), As in F8.2.
+// input-data record can keep (integers in I6, As in F8.2), narrowed to what
+// the result file and the book print (distances I4, As F6.1).
 #include "resources/builtin.h"
 #include "resources/anchor_controls.h"
 
@@ -39,7 +40,7 @@ DialogSpec make_dialog_139() {
       c(1016, K::Label, "锚栓根数", 400, 100, 48, 12),
       c(1055, K::Label, "品牌", 400, 18, 21, 12),
       c(1018, K::Label, "钢锚栓钢材性能等级", 233, 18, 102, 12, Align::Center),
-      real(1007, 471, 67, 40, 15),
+      printed_as(real(1007, 471, 67, 40, 15), "F6.1"),
       c(1024, K::GroupBox, "输出结果", 152, 128, 210, 31),
       c(1032, K::Label, "构件厚度h", 294, 51, 54, 12, Align::Center),
       c(1063, K::GroupBox, "输入/mm", 291, 37, 102, 77),
@@ -54,11 +55,11 @@ DialogSpec make_dialog_139() {
       c(1012, K::Label, "锚栓间距s2", 294, 100, 60, 12, Align::Center),
       c(1030, K::Label, "深度hef/mm", 400, 84, 68, 12),
       c(1044, K::Label, "单锚As/mm^2", 400, 68, 66, 13, Align::Center),
-      whole(1042, 354, 50, 36, 15),
-      whole(1057, 354, 66, 36, 15),
-      whole(1059, 354, 82, 36, 15),
-      whole(1086, 354, 98, 36, 15),
-      whole(1089, 475, 82, 36, 15),
+      printed_as(whole(1042, 354, 50, 36, 15), "I4"),
+      printed_as(whole(1057, 354, 66, 36, 15), "I4"),
+      printed_as(whole(1059, 354, 82, 36, 15), "I4"),
+      printed_as(whole(1086, 354, 98, 36, 15), "I4"),
+      printed_as(whole(1089, 475, 82, 36, 15), "I4"),
       c(1045, K::Label, "抗震设防烈度", 368, 122, 68, 12),
       c(1052, K::ComboBox, "", 475, 98, 36, 244),
       c(1053, K::ComboBox, "", 442, 120, 74, 168),
@@ -72,9 +73,9 @@ DialogSpec make_dialog_139() {
       c(1075, K::Label, "u, v", 307, 120, 13, 8),
       c(1020, K::Label, "构件名:", 4, 4, 40, 12),
       c(1029, K::Edit, "长≤12英文字符", 46, 3, 102, 14),
-      whole(1122, 170, 72, 36, 15),
-      whole(1121, 248, 72, 36, 15),
-      whole(1123, 208, 89, 36, 15),
+      printed_as(whole(1122, 170, 72, 36, 15), "I4"),
+      printed_as(whole(1121, 248, 72, 36, 15), "I4"),
+      printed_as(whole(1123, 208, 89, 36, 15), "I4"),
   };
   return d;
 }

@@ -29,4 +29,14 @@ constexpr int kTension = 1015;    // total tension N, kN (1003)
 constexpr int kLever = 1090;      // L, mm (1003)
 constexpr int kClampNut = 1060;   // clamping nut check box (1003)
 
+// Labels, notes and boxes that the rows of the table of types blank or hide
+// for the types that do not use them.
+constexpr int kWideEdgesNote = 1002;  // note "上边、右边宽均>1.5hef"
+constexpr int kRightLabel = 1005;     // label "右" of the right edge distance
+constexpr int kS1Label = 1041;        // label "锚栓间距s1"
+constexpr int kAngleLabel = 1047;     // label "剪力作用方向角度α"
+constexpr int kPsiLabel = 1058;       // label "ψ" of psi_u,v
+constexpr int kPsiSubV = 1072;        // its subscript "v"
+constexpr int kPsiSubUv = 1075;       // its subscript "u, v"
+
 }  // namespace qov::dlg139

@@ -33,7 +33,7 @@ DialogSpec make_dialog_141() {
           c(1103, K::CheckBox, "重要构件"),
           c(1060, K::CheckBox, "重复荷载"),
           c(1051, K::Label, "△T/°C"),
-          whole(1086, K::IntegerSpin, "0"),
+          printed_as(whole(1086, K::IntegerSpin, "0"), "I3"),
           // Anchor
           c(1067, K::GroupBox, "锚具类型"),
           radio(1110, "平板"),

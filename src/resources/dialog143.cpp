@@ -1,7 +1,8 @@
 // Dialog 143: flexural and shear capacity of a beam of an existing A- or
 // B-class building (code 1202). Placed by the layout rule; the field table
 // gives every numeric field the range its record of the input-data file
-// holds (integers I6, the bar areas F9.1).
+// holds (integers I6, the bar areas F9.1), the sizes, covers and legs
+// narrowed to what the result file and the book print.
 #include "resources/builtin.h"
 #include "resources/controls.h"
 #include "resources/dialog143_fields.h"
@@ -24,15 +25,15 @@ DialogSpec make_dialog_143() {
       {
           c(1001, K::GroupBox, "尺寸/mm(输入)"),
           c(1002, K::Label, "b"),
-          int_field(kWidth, K::IntegerEdit, "300", "I6"),
+          printed_as(int_field(kWidth, K::IntegerEdit, "300", "I6"), "I4"),
           c(1005, K::Label, "h"),
-          int_field(kHeight, K::IntegerEdit, "750", "I6"),
+          printed_as(int_field(kHeight, K::IntegerEdit, "750", "I6"), "I4"),
           c(1014, K::Label, "支座上部a"),
-          int_field(kCoverSupportTop, K::IntegerSpin, "40", "I6"),
+          printed_as(int_field(kCoverSupportTop, K::IntegerSpin, "40", "I6"), "I3"),
           c(1016, K::Label, "支座=跨中下部a"),
-          int_field(kCoverBottom, K::IntegerSpin, "40", "I6"),
+          printed_as(int_field(kCoverBottom, K::IntegerSpin, "40", "I6"), "I3"),
           c(1018, K::Label, "跨中上部a'"),
-          int_field(kCoverSpanTop, K::IntegerSpin, "40", "I6"),
+          printed_as(int_field(kCoverSpanTop, K::IntegerSpin, "40", "I6"), "I3"),
           c(1009, K::GroupBox, "强度/MPa(输入)"),
           c(1010, K::Label, "混凝土"),
           combo(kConcrete),
@@ -44,7 +45,7 @@ DialogSpec make_dialog_143() {
           c(1021, K::Label, "φ/mm"),
           combo(kStirrupDiameter),
           c(1022, K::Label, "肢数"),
-          int_field(kLegs, K::IntegerSpin, "0", "I6"),
+          printed_as(int_field(kLegs, K::IntegerSpin, "0", "I6"), "I2"),
           c(1023, K::Label, "s/mm"),
           combo(kSpacing),
           c(1013, K::GroupBox, "纵筋As/mm^2(输入)"),

@@ -2,7 +2,8 @@
 // B-class building (codes 1203 and 1204; the shell adapts labels and hides
 // the field the type does not read). Placed by the layout rule; the field
 // table gives every numeric field the range its record of the input-data
-// file holds (a, b, h I5, l0 I9, the areas F8.1, N F8.2, M F10.3).
+// file holds (a, b, h I5, l0 I9, the areas F8.1, N F8.2, M F10.3), M
+// narrowed to what the book prints.
 #include "resources/builtin.h"
 #include "resources/controls.h"
 #include "resources/dialog145_fields.h"
@@ -46,7 +47,8 @@ DialogSpec make_dialog_145() {
           c(1008, K::Label, "N拉为正/kN"),
           real_field(kAxialForce, "0.00", "(F9.2)", "F8.2"),
           c(1004, K::Label, "M/kN·m"),
-          stored(bounded(c(kMoment, K::RealEdit, "0.00"), -1.0, 3046.0, "(F10.2)"), "F10.3"),
+          // The book prints M in F6.2: a moment of 0 to 999.99 kN·m.
+          printed_as(stored(bounded(c(kMoment, K::RealEdit, "0.00"), 0.0, kNoBound, "(F10.2)"), "F10.3"), "F6.2"),
           c(kSeismic, K::CheckBox, "抗震设计"),
           combo(kBuildingClass),
       },

@@ -21,4 +21,9 @@ constexpr int kSeismic = 1060;         // check box: seismic design
 constexpr int kHeight = 1086;          // height h, mm
 constexpr int kOutputFrame = 1013;     // group box "输出结果" around the status line
 
+// Labels, notes and boxes that the rows of the table of types blank or hide
+// for the types that do not use them.
+constexpr int kMomentLabel = 1004;  // label "M/kN·m" of kMoment
+constexpr int kLengthLabel = 1006;  // label "lo" of kLength
+
 }  // namespace qov::dlg145

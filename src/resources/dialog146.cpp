@@ -27,7 +27,7 @@ DialogSpec make_dialog_146() {
   toggle.font_size = 10;
   d.controls = {
       c(1038, K::Label, "构件"),
-      c(1029, K::Edit, "长≤12英文字"),
+      c(1029, K::Edit, "长≤12英文字符"),
       c(1003, K::Picture, ""),
       // The existing beam
       c(1001, K::GroupBox, "原梁信息(输入)（尺寸/mm，强度/MPa，面积/mm^2）"),

@@ -60,7 +60,8 @@ DialogSpec make_dialog_148() {
           c(1085, K::Label, "预应力筋斜段水平长L", 334, 87, 128, 12),
           whole(1119, K::IntegerEdit, "0", 466, 85, 54, 12),
           // Output and buttons
-          c(1024, K::GroupBox, "输出结果", 2, 126, 320, 35),
+          // Within the height 160 a redraw returns the dialog to.
+          c(1024, K::GroupBox, "输出结果", 2, 126, 320, 34),
           c(1025, K::Edit, "等待计算", 6, 141, 312, 14),
           c(1113, K::DefaultButton, "计算", 340, 143, 36, 15),
           c(1124, K::PushButton, "打开简报", 384, 143, 56, 15),

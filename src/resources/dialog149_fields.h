@@ -30,4 +30,12 @@ constexpr int kSideSpacing = 1119;     // 602: side strand spacing, mm; 801: mor
 constexpr int kHeight = 1120;          // height h, mm
 constexpr int kFlangeHeight = 1121;    // compression flange h'f (0: none), mm
 
+// Labels, notes and boxes that the rows of the table of types blank or hide
+// for the types that do not use them.
+constexpr int kFlangeWidthSub = 1004;     // subscript "f" of the label of kFlangeWidth
+constexpr int kFlangeWidthLabel = 1011;   // label "b'" of kFlangeWidth
+constexpr int kFlangeHeightLabel = 1012;  // label "h'" of kFlangeHeight
+constexpr int kFlangeHeightSub = 1056;    // its subscript "f"
+constexpr int kMoment2Label = 1020;       // label "M/kN·m" of kMoment2 (126)
+
 }  // namespace qov::dlghpfl

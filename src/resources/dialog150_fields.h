@@ -15,4 +15,10 @@ constexpr int kTorsion = 1017;      // torsional moment T, kN.m (1006)
 constexpr int kNearEdge = 1060;     // lower edge closer than 10 hef (1006)
 constexpr int kOutputFrame = 1063;  // group box "输出结果" round the status line
 
+// Labels, notes and boxes that the rows of the table of types blank or hide
+// for the types that do not use them.
+constexpr int kRowSpacingLabel = 1006;  // label "排间距/mm" of kRowSpacing
+constexpr int kTorsionLabel = 1014;     // label of kTorsion
+constexpr int kEdgeSub = 1016;          // subscript "ef" of the check box kNearEdge
+
 }  // namespace qov::dlg150

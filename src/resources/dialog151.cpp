@@ -1,7 +1,8 @@
 // Dialog 151: shear capacity of post-installed anchors with a lever arm (code
 // 1003). Every control with its position (x, y, width, height in dialog
 // units) and its entry of the field table. Numeric fields hold what the
-// input-data records can keep: integers in I6 (0 to 999999), reals in F8.2.
+// input-data records can keep (integers in I6, reals in F8.2), narrowed to
+// what the result file and the book print (distances I4, As F6.1).
 #include "resources/builtin.h"
 #include "resources/anchor_controls.h"
 
@@ -35,19 +36,19 @@ DialogSpec make_dialog_151() {
       c(1008, K::Label, "下=c1", 167, 96, 28, 11, Align::Right),
       c(1063, K::GroupBox, "输入/mm", 291, 37, 102, 77),
       c(1032, K::Label, "构件厚度h", 294, 52, 54, 12, Align::Center),
-      whole(1042, 354, 50, 36, 15),
+      printed_as(whole(1042, 354, 50, 36, 15), "I4"),
       c(1038, K::Label, "剪力偏心距e", 294, 68, 60, 12, Align::Center),
-      whole(1057, 354, 66, 36, 15),
+      printed_as(whole(1057, 354, 66, 36, 15), "I4"),
       c(1012, K::Label, "锚栓间距s2", 294, 100, 60, 12, Align::Center),
-      whole(1086, 354, 98, 36, 15),
+      printed_as(whole(1086, 354, 98, 36, 15), "I4"),
       c(1055, K::Label, "品牌", 400, 17, 21, 12),
       product,
       c(1056, K::Label, "锚栓型号", 400, 51, 46, 12),
       c(1036, K::ComboBox, "", 457, 47, 54, 264),
       c(1044, K::Label, "单锚As/mm^2", 400, 68, 66, 13, Align::Center),
-      real(1007, 470, 66, 40, 15),
+      printed_as(real(1007, 470, 66, 40, 15), "F6.1"),
       c(1030, K::Label, "深度hef/mm", 400, 84, 68, 12),
-      whole(1089, 475, 82, 36, 15),
+      printed_as(whole(1089, 475, 82, 36, 15), "I4"),
       c(1016, K::Label, "锚栓根数", 400, 100, 48, 12),
       c(1052, K::ComboBox, "", 475, 98, 36, 160),
       c(1045, K::Label, "地震设防烈度", 368, 122, 66, 12, Align::Center),
@@ -67,13 +68,14 @@ DialogSpec make_dialog_151() {
       c(1071, K::Label, "锚栓受的总拉力N/kN", 156, 136, 100, 12),
       real(1015, 256, 136, 44, 15),
       c(1078, K::Label, "基材表面至被固定件距离L/mm", 310, 140, 146, 12),
-      whole(1090, 470, 139, 34, 15),
+      // The lever L printed I5, l0 = L + d/2 F6.0: L up to 9999.
+      printed_as(whole(1090, 470, 139, 34, 15), "I4"),
       c(1060, K::CheckBox, "基材表面有压紧螺帽", 10, 169, 134, 14),
       c(1031, K::Label, "构件名：", 4, 3, 48, 15),
       c(1029, K::Edit, "长≤12英文字符", 52, 3, 96, 14),
-      whole(1121, 248, 72, 36, 15),
-      whole(1122, 170, 72, 36, 15),
-      whole(1123, 206, 94, 36, 15),
+      printed_as(whole(1121, 248, 72, 36, 15), "I4"),
+      printed_as(whole(1122, 170, 72, 36, 15), "I4"),
+      printed_as(whole(1123, 206, 94, 36, 15), "I4"),
   };
   return d;
 }

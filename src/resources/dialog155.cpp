@@ -24,6 +24,9 @@ DialogSpec make_dialog_155() {
   ControlSpec holes = whole(1120, K::IntegerSpin, "8", kI6);
   holes.lo = 1;
   holes.hi = 99;
+  // Type 520's fibre sheets, "芳纶纤维单向布高强II级1800" the longest: 26 columns.
+  ControlSpec fibres = combo(1039);
+  fibres.item_columns = 26;
   d.controls = join({
       member_head("构件名："),
       {
@@ -70,7 +73,7 @@ DialogSpec make_dialog_155() {
           c(1078, K::Label, "钢号"),
           combo(1037),
           c(1044, K::Label, "纤维材选择："),
-          combo(1039),
+          fibres,
       },
       status_row(),
   });

@@ -24,4 +24,9 @@ constexpr int kH = 1119;           // slab depth h, mm
 constexpr int kHoles = 1120;       // number of holes n
 constexpr int kLayers = 1121;      // fibre layers (520)
 
+// Labels, notes and boxes that the rows of the table of types blank or hide
+// for the types that do not use them.
+constexpr int kLayersLabel = 1032;  // label "粘" before the layer count
+constexpr int kFibreLabel = 1044;   // label "纤维材选择："
+
 }  // namespace qov::dlg155

@@ -21,4 +21,11 @@ constexpr int kStripSpacing = 1086;  // clear strip spacing sf, mm (out of use)
 constexpr int kRadius = 1089;        // corner radius rc, mm
 constexpr int kLength = 1119;        // effective length l0, mm
 
+// Labels, notes and boxes that the rows of the table of types blank or hide
+// for the types that do not use them.
+constexpr int kStripWidthLabel = 1011;    // label "纤维条带宽Wf"
+constexpr int kWrapGroup = 1012;          // group box "截面加固方式(输入)"
+constexpr int kStripSpacingLabel = 1014;  // label "纤维条带净间距Sf"
+constexpr int kHoopStrengthLabel = 1072;  // label "相当箍筋强度"
+
 }  // namespace qov::dlg157

@@ -44,11 +44,11 @@ DialogSpec make_dialog_164() {
           sub(1063, "f"),
           unit(1064, "/mm"),
           // Three decimals of a thickness such as 1.4 mm: an F12.3 field.
-          real_field(1048, "0.000", "(F8.3)", "F12.3", 100000000.0),
+          printed_as(real_field(1048, "0.000", "(F8.3)", "F12.3", 100000000.0), "F5.3"),
           c(1065, K::Label, "延伸长度L"),
           sub(1066, "d"),
           unit(1069, "/mm"),
-          whole(1091, K::IntegerEdit, "0"),
+          printed_as(whole(1091, K::IntegerEdit, "0"), "I5"),
       },
       status_row(2, CloseAt::BeforeReport),
   });

@@ -41,10 +41,10 @@ DialogSpec make_dialog_166() {
           c(1018, K::Label, "最后剪力Vd"),
           real_field(1007, "0.00", "(F9.2)", "F9.2"),
           c(1020, K::Label, "初始剪力Vi"),
-          real_field(1015, "0.00", "(F9.2)", "F9.2"),
+          printed_as(real_field(1015, "0.00", "(F9.2)", "F9.2"), "F7.2"),  // the book prints Vi F7.2
           c(1060, K::CheckBox, "集中力为主"),
           c(1012, K::Label, "集中力距支座/mm"),
-          whole(1059, K::IntegerEdit, "0"),
+          printed_as(whole(1059, K::IntegerEdit, "0"), "I5"),  // a, printed I5
           c(1027, K::GroupBox, "抗震(输入)"),
           c(1034, K::CheckBox, "抗震"),
           c(1040, K::ComboBox, ""),

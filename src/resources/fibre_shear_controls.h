@@ -1,5 +1,6 @@
 // The controls that the fibre shear-strengthening dialogs 115 (code 505) and
-// 166 (code 506) share: integers kept in I6 fields of the value record.
+// 166 (code 506) share: integers kept in I6 fields of the value record, held
+// to what the result file and the book print (b, h, t I4; a I3; legs I2).
 #pragma once
 #include "resources/builtin.h"
 #include "resources/controls.h"
@@ -17,13 +18,13 @@ inline Controls beam_and_stirrups() {
       // Section
       c(1001, K::GroupBox, "尺寸/mm(输入)"),
       c(1002, K::Label, "b"),
-      whole(1057, K::IntegerEdit, "0"),
+      printed_as(whole(1057, K::IntegerEdit, "0"), "I4"),
       c(1004, K::Label, "h"),
-      whole(1089, K::IntegerEdit, "0"),
+      printed_as(whole(1089, K::IntegerEdit, "0"), "I4"),
       c(1005, K::Label, "a"),
-      whole(1042, K::IntegerSpin, "0"),
+      printed_as(whole(1042, K::IntegerSpin, "0"), "I3"),
       c(1006, K::Label, "T,工形翼缘高度t"),
-      whole(1119, K::IntegerEdit, "0"),
+      printed_as(whole(1119, K::IntegerEdit, "0"), "I4"),
       // Materials
       c(1009, K::GroupBox, "强度/MPa(输入)"),
       c(1016, K::Label, "混凝土"),
@@ -37,7 +38,7 @@ inline Controls beam_and_stirrups() {
       c(1010, K::Label, "s/mm"),
       combo(1074),
       c(1011, K::Label, "肢数"),
-      whole(1086, K::IntegerSpin, "0"),
+      printed_as(whole(1086, K::IntegerSpin, "0"), "I2"),
   };
 }
 

@@ -34,20 +34,20 @@ inline Controls existing_sizes(double column_hi) {
       c(1001, K::GroupBox, "现有梁、柱截面尺寸/mm(输入)", 158, 2, 168, 116),
       c(1002, K::Label, "b", 163, 20, 6, 12),
       sub(1010, "c", 169, 25, 5),
-      field(1122, K::IntegerEdit, "200", 176, 17, 50, 15, 0, column_hi),
+      printed_as(field(1122, K::IntegerEdit, "200", 176, 17, 50, 15, 0, column_hi), "I4"),
       c(1005, K::Label, "h", 232, 20, 6, 12),
       sub(1011, "c", 238, 25, 5),
-      field(1123, K::IntegerEdit, "300", 245, 17, 50, 15, 0, column_hi),
+      printed_as(field(1123, K::IntegerEdit, "300", 245, 17, 50, 15, 0, column_hi), "I4"),
       c(1006, K::Label, "b", 163, 38, 6, 12),
       sub(1008, "b", 169, 43, 5),
-      whole(1120, K::IntegerEdit, "200", 176, 35, 50, 15),
+      printed_as(whole(1120, K::IntegerEdit, "200", 176, 35, 50, 15), "I4"),
       c(1018, K::Label, "h", 232, 38, 6, 12),
       sub(1020, "b", 238, 43, 5),
-      whole(1121, K::IntegerEdit, "300", 245, 35, 50, 15),
+      printed_as(whole(1121, K::IntegerEdit, "300", 245, 35, 50, 15), "I4"),
       c(1017, K::Label, "梁钢筋重心至截面近边距离a", 163, 56, 118, 12),
-      field(1057, K::IntegerSpin, "40", 283, 53, 38, 15, 0, 9999),
+      printed_as(field(1057, K::IntegerSpin, "40", 283, 53, 38, 15, 0, 9999), "I3"),
       c(1019, K::Label, "a'", 163, 74, 12, 12),
-      field(1059, K::IntegerSpin, "40", 176, 71, 38, 15, 0, 9999),
+      printed_as(field(1059, K::IntegerSpin, "40", 176, 71, 38, 15, 0, 9999), "I3"),
   };
 }
 
@@ -68,7 +68,7 @@ inline Controls confinement() {
       c(1085, K::Label, "e", 229, 156, 6, 12),
       sub(1080, "0", 235, 161, 5),
       c(1041, K::Label, " (mm)", 241, 156, 24, 12),
-      field(1042, K::IntegerSpin, "0", 268, 153, 50, 15, -1000, 1000),
+      printed_as(field(1042, K::IntegerSpin, "0", 268, 153, 50, 15, -1000, 1000), "I4"),
       c(1060, K::CheckBox, "验算方向单侧有梁", 163, 171, 100, 13),
   };
 }

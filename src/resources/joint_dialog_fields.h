@@ -33,4 +33,28 @@ constexpr int kNewConcrete = 1027;     // 103: new concrete grade
 constexpr int kNewDiameter = 1061;     // 103: new stirrup diameter, mm
 constexpr int kDamaged = 1103;         // 134: check box, joint damaged by an earthquake
 
+// Labels, notes and boxes that the rows of the table of types blank or hide
+// for the types that do not use them.
+constexpr int kEccentricityLabel = 1004;    // label "梁柱轴线偏心距" of kEccentricity
+constexpr int kEccentricitySymbol = 1085;   // its symbol "e"
+constexpr int kEccentricitySub = 1080;      // its subscript "0"
+constexpr int kEccentricityUnit = 1041;     // its unit " (mm)"
+constexpr int kJointShearLabel = 1044;      // label "节点剪力Vj" of kJointShear
+constexpr int kRopeSpacingLabel = 1186;     // 134: label "间距s" of kRopeSpacing
+constexpr int kEnlargedWidthLabel = 1186;   // 103: label "b1" of kEnlargedWidth
+constexpr int kDesignValueLabel = 1187;     // 134: label "（设计值）" of kJointShear
+constexpr int kEnlargedDepthLabel = 1187;   // 103: label "h1" of kEnlargedDepth
+constexpr int kNewConcreteLabel = 1188;     // 103: label "混凝土" of kNewConcrete
+constexpr int kDetailingGradeLabel = 1030;  // 103: label "构造抗震等级" of kDetailingGrade
+constexpr int kRopeStrengthLabel = 1030;    // 134: label "强度Frw" of kAddedMaterial
+constexpr int kDetailingGrade = 1053;       // 103: seismic detailing grade
+constexpr int kInflectionUnit = 1031;       // 134: label "Hc/mm" of kInflectionSpacing
+constexpr int kInflectionLabel = 1055;      // 134: label "柱反弯点间距" of kInflectionSpacing
+constexpr int kInflectionSpacing = 1089;    // 134: spacing H_c of the column inflection points, mm
+constexpr int kNinthDegreeFrame = 1103;     // 103: check box, grade-one frame of intensity 9
+constexpr int kNewDiameterLabel = 1047;     // 103: label "箍筋直径" of kNewDiameter
+constexpr int kRopeGroup = 1063;            // 134: group box of the wire-rope mesh
+constexpr int kNewStirrupGroup = 1067;      // 103: group box of the new stirrups
+constexpr int kNewSpacingLabel = 1081;      // 103: label "间距" of kNewSpacing
+
 }  // namespace qov::dlgjoint

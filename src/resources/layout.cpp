@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -175,6 +178,7 @@ struct Group {
   ControlSpec* box = nullptr;  // nullptr: a group without a frame
   std::vector<Row> rows;
   int label_w = 0, field_w = 0, alone_w = 0;
+  int caption_w = 0;  // the frame's caption and its margins
   int per_column = 1;
   int top() const { return box ? kCaption : 0; }
   int bottom() const { return box ? kBottom : 0; }
@@ -192,7 +196,7 @@ struct Group {
     const int n = columns();
     const int w = 2 * pad() + n * inner() + (n - 1) * 4;
     // A frame is at least as wide as its caption.
-    return box ? std::max(w, text_width(box->text) + 10) : w;
+    return box ? std::max(w, caption_w) : w;
   }
   int height() const {
     int h = 0;
@@ -203,6 +207,7 @@ struct Group {
 };
 
 void measure(Group& g) {
+  if (g.box) g.caption_w = text_width(g.box->text) + 10;
   for (const Row& r : g.rows) {
     int lw = 0;
     for (const ControlSpec* l : r.labels) lw += label_width(*l) + 1;
@@ -260,9 +265,16 @@ void place(Group& g, int gx, int gy) {
 // status row, controls given with positions), within the dialog's width.
 class Room {
  public:
-  Room(int left, int right, int bottom) : left_(left), right_(right), bottom_(bottom) {}
+  Room(int left, int right, int bottom) : left_(left), right_(right), bottom_(bottom) {
+    xs_ = {left_};
+    ys_ = {kTop};
+  }
   // Something already standing in the room, with the gaps kept around it.
-  void take(const Rect& r) { taken_.push_back(Rect{r.x, r.y, r.w + kGapX, r.h + kGapY}); }
+  void take(const Rect& r) {
+    taken_.push_back(Rect{r.x, r.y, r.w + kGapX, r.h + kGapY});
+    add(xs_, taken_.back().right());
+    add(ys_, taken_.back().bottom());
+  }
   int used_right() const { return used_right_; }
   void use_right(int x) { used_right_ = std::max(used_right_, x); }
 
@@ -270,27 +282,29 @@ class Room {
   // the highest, then the leftmost. Within the room's width when it can be;
   // false when no place inside the small height takes it.
   bool find(int w, int h, int& x, int& y, int& right, bool within_width) const {
-    std::vector<int> xs = {left_}, ys = {kTop};
-    for (const Rect& t : taken_) xs.push_back(t.right()), ys.push_back(t.bottom());
+    // Candidate corners: the room's left edge and top, and the right and
+    // bottom edges of what stands in it, from the left and from the top. A
+    // corner further right never widens the dialog less, so for each left
+    // edge the highest free place is its best.
     bool found = false;
     int best_right = 0, best_y = 0, best_x = 0;
-    for (int cx : xs) {
-      if (cx < left_ || (within_width && cx + w > right_)) continue;
-      for (int cy : ys) {
-        if (cy < kTop || cy + h > bottom_) continue;
-        const Rect r{cx, cy, w, h};
-        bool free = true;
-        for (const Rect& t : taken_)
-          if (r.intersects(t)) {
-            free = false;
-            break;
-          }
-        if (!free) continue;
-        const int wide = std::max(used_right_, cx + w);
-        if (!found || wide < best_right || (wide == best_right && (cy < best_y || (cy == best_y && cx < best_x)))) {
-          found = true;
-          best_right = wide, best_y = cy, best_x = cx;
+    for (int cx : xs_) {
+      if (cx < left_) continue;
+      if (within_width && cx + w > right_) break;
+      const int wide = std::max(used_right_, cx + w);
+      if (found && wide > best_right) break;
+      int below = kTop;  // no free place above this at cx
+      for (int cy : ys_) {
+        if (cy < below) continue;
+        if (cy + h > bottom_ || (found && cy >= best_y)) break;
+        // Lower than what stands in the way, or here.
+        if (const Rect* t = in_the_way(Rect{cx, cy, w, h})) {
+          below = t->bottom();
+          continue;
         }
+        found = true;
+        best_right = wide, best_y = cy, best_x = cx;
+        break;
       }
     }
     if (found) x = best_x, y = best_y, right = best_right;
@@ -298,9 +312,20 @@ class Room {
   }
 
  private:
+  static void add(std::vector<int>& v, int value) {
+    const auto at = std::lower_bound(v.begin(), v.end(), value);
+    if (at == v.end() || *at != value) v.insert(at, value);
+  }
+  const Rect* in_the_way(const Rect& r) const {
+    for (const Rect& t : taken_)
+      if (r.intersects(t)) return &t;
+    return nullptr;
+  }
+
   int left_, right_, bottom_;
   int used_right_ = 0;
   std::vector<Rect> taken_;
+  std::vector<int> xs_, ys_;  // candidate left and top edges, ascending
 };
 
 // Where a group goes: rows per inner column and its top left corner.
@@ -322,6 +347,7 @@ Spot pack(Group& g, Room& room) {
       int x = 0, y = 0, right = 0;
       if (!room.find(g.width(), g.height(), x, y, right, within)) continue;
       if (!found || right < best_right) best = {per, x, y}, best_right = right, found = true;
+      if (best_right == room.used_right()) break;  // no place widens it less
     }
     if (found) break;
   }
@@ -333,15 +359,59 @@ Spot pack(Group& g, Room& room) {
   return best;
 }
 
-// Packs the groups in the table's order and in a few others (tallest,
-// widest, largest first, each group first) and keeps the narrowest result,
-// the table's order when it is as narrow as any.
+// Packs the groups in the order that leaves the dialog narrowest, without
+// trying every order (n! of them: 5,040 for seven groups). The orders tried
+// first: the table's, the tallest, widest and largest first, each group
+// brought to the front (a wide list placed first often leaves the others room
+// beside it), orders built by inserting one group at a time where the packing
+// so far is narrowest, and one built by taking at each step the group that
+// widens it least. From each, one group moved to another place or two
+// swapped, while that narrows the dialog. Of orders as narrow, the table's
+// and then the tallest, widest and largest first are kept, then the
+// lexicographically smallest (the groups earlier in the table first).
 void pack_all(std::vector<Group>& groups, const Room& empty) {
+  using Order = std::vector<std::size_t>;
   for (Group& g : groups) measure(g);
-  std::vector<std::size_t> order(groups.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const std::size_t n = groups.size();
+  Order table(n);
+  for (std::size_t i = 0; i < n; ++i) table[i] = i;
+
+  // The width each order tried packs to, or as much as it packed to before
+  // it was left as no narrower than `limit` (a group placed never narrows
+  // the dialog again).
+  struct Packed {
+    int right = 0;
+    bool whole = false;
+  };
+  std::map<Order, Packed> packed;
+  // The width `o` packs to, its first `from` groups packed in `room` already;
+  // or, when it packs to `limit` or more, a width from `limit` up.
+  long placed = 0;  // groups packed for the widths
+  auto width_from = [&](const Order& o, std::size_t from, const Room& room, int limit) {
+    Packed& p = packed[o];
+    if (p.whole || (p.right > 0 && p.right >= limit)) return p.right;
+    Room r = room;
+    std::size_t k = from;
+    for (; k < o.size() && r.used_right() < limit; ++k, ++placed) pack(groups[o[k]], r);
+    p = Packed{r.used_right(), k == o.size()};
+    return p.right;
+  };
+  constexpr int kAny = std::numeric_limits<int>::max();
+  auto width_of = [&](const Order& o) { return width_from(o, 0, empty, kAny); };
+  constexpr std::size_t kNoRank = 4;
+  Order best;
+  int best_right = 0;
+  std::size_t best_rank = kNoRank;
+  auto consider = [&](const Order& o, std::size_t rank) {
+    const int right = width_of(o);
+    if (best.empty() || right < best_right ||
+        (right == best_right && (rank < best_rank || (rank == best_rank && o < best)))) {
+      best = o, best_right = right, best_rank = rank;
+    }
+  };
+
   auto by = [&](auto key) {
-    std::vector<std::size_t> o = order;
+    Order o = table;
     std::stable_sort(o.begin(), o.end(), [&](std::size_t a, std::size_t b) { return key(a) > key(b); });
     return o;
   };
@@ -353,33 +423,123 @@ void pack_all(std::vector<Group>& groups, const Room& empty) {
     groups[i].per_column = static_cast<int>(std::max<std::size_t>(groups[i].rows.size(), 1));
     return groups[i].width();
   };
-  std::vector<std::vector<std::size_t>> orders = {
-      order, by(tall), by(wide), by([&](std::size_t i) { return tall(i) * wide(i); })};
-  // And, for a few groups, every other order; for more, the table's order
-  // with one group brought to the front (a wide list placed first often
-  // leaves the others room beside it).
-  if (order.size() <= 7) {
-    std::vector<std::size_t> o = order;
-    while (std::next_permutation(o.begin(), o.end())) orders.push_back(o);
-  } else {
-    for (std::size_t first = 1; first < order.size(); ++first) {
-      std::vector<std::size_t> o = {first};
-      for (std::size_t i : order)
-        if (i != first) o.push_back(i);
-      orders.push_back(o);
+  std::vector<Order> starts = {table, by(tall), by(wide), by([&](std::size_t i) { return tall(i) * wide(i); })};
+  for (std::size_t first = 1; first < n; ++first) {
+    Order o = {first};
+    for (std::size_t i : table)
+      if (i != first) o.push_back(i);
+    starts.push_back(o);
+  }
+  // Insertion, taking the groups in each of the first four orders.
+  for (std::size_t s = 0; s < 4; ++s) {
+    Order o;
+    for (std::size_t g : starts[s]) {
+      Order pick;
+      int pick_right = 0;
+      long pick_sum = 0;
+      for (std::size_t at = 0; at <= o.size(); ++at) {
+        Order t = o;
+        t.insert(t.begin() + static_cast<std::ptrdiff_t>(at), g);
+        // Narrowest, then the groups' right edges furthest left in sum.
+        Room room = empty;
+        long sum = 0;
+        for (std::size_t i : t) {
+          const int x = pack(groups[i], room).x;
+          sum += x + groups[i].width();
+        }
+        if (pick.empty() || room.used_right() < pick_right || (room.used_right() == pick_right && sum < pick_sum))
+          pick = t, pick_right = room.used_right(), pick_sum = sum;
+      }
+      o = pick;
     }
+    starts.push_back(o);
   }
-  std::vector<Spot> best;
-  int best_right = 0;
-  for (const auto& o : orders) {
+  // Best fit: at each step the group that widens the dialog least (of as
+  // narrow, the largest).
+  {
+    Order o, rest = table;
     Room room = empty;
-    std::vector<Spot> spots(groups.size());
-    for (std::size_t i : o) spots[i] = pack(groups[i], room);
-    if (best.empty() || room.used_right() < best_right) best = spots, best_right = room.used_right();
+    while (!rest.empty()) {
+      std::size_t pick = 0;
+      int pick_right = 0;
+      long pick_area = 0;
+      for (std::size_t k = 0; k < rest.size(); ++k) {
+        Room r = room;
+        pack(groups[rest[k]], r);
+        const long area = static_cast<long>(groups[rest[k]].width()) * groups[rest[k]].height();
+        if (k == 0 || r.used_right() < pick_right || (r.used_right() == pick_right && area > pick_area))
+          pick = k, pick_right = r.used_right(), pick_area = area;
+      }
+      pack(groups[rest[pick]], room);
+      o.push_back(rest[pick]);
+      rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+    starts.push_back(o);
   }
-  for (std::size_t i = 0; i < groups.size(); ++i) {
-    groups[i].per_column = best[i].per;
-    place(groups[i], best[i].x, best[i].y);
+
+  for (std::size_t s = 0; s < starts.size(); ++s) consider(starts[s], std::min(s, kNoRank));
+  // Local search from each start: the first move or swap that narrows it;
+  // the starts taken in turn until the search has packed kSearchBudget
+  // groups (a dialog of seven groups needs fewer than 5,000; the time any
+  // dialog takes stays bounded).
+  constexpr long kSearchBudget = 5000;
+  const long budget_end = placed + kSearchBudget;
+  std::vector<Room> rooms(n + 1, empty);  // the current order's first k groups packed
+  std::set<Order> walked;  // orders a search went on from
+  for (const Order& start : starts) {
+    if (placed > budget_end) break;
+    Order cur = start;
+    int cur_right = width_of(cur);
+    for (bool narrower = true; narrower;) {
+      narrower = false;
+      // From an order an earlier search went through it goes on as that did.
+      if (!walked.insert(cur).second) break;
+      for (std::size_t k = 0; k < n; ++k, ++placed) {
+        rooms[k + 1] = rooms[k];
+        pack(groups[cur[k]], rooms[k + 1]);
+      }
+      for (std::size_t i = 0; i < n && !narrower; ++i)
+        for (std::size_t j = 0; j < n && !narrower; ++j) {
+          if (i == j) continue;
+          const std::size_t same = std::min(i, j);  // the orders agree before it
+          Order o = cur;
+          const std::size_t moved = o[i];
+          o.erase(o.begin() + static_cast<std::ptrdiff_t>(i));
+          o.insert(o.begin() + static_cast<std::ptrdiff_t>(j), moved);
+          if (int right = width_from(o, same, rooms[same], cur_right); right < cur_right) {
+            cur = o, cur_right = right, narrower = true;
+            break;
+          }
+          if (j < i) continue;
+          o = cur;
+          std::swap(o[i], o[j]);
+          if (int right = width_from(o, same, rooms[same], cur_right); right < cur_right)
+            cur = o, cur_right = right, narrower = true;
+        }
+    }
+    consider(cur, kNoRank);
+  }
+
+  // Of the orders as narrow as the best, the lexicographically smallest one
+  // a group brought forward at a time reaches.
+  if (best_rank == kNoRank) {
+    for (std::size_t k = 0; k < n; ++k)
+      for (std::size_t i = k + 1; i < n; ++i) {
+        if (best[i] > best[k]) continue;
+        Order o = best;
+        const std::size_t moved = o[i];
+        o.erase(o.begin() + static_cast<std::ptrdiff_t>(i));
+        o.insert(o.begin() + static_cast<std::ptrdiff_t>(k), moved);
+        consider(o, kNoRank);
+      }
+  }
+
+  Room room = empty;
+  std::vector<Spot> spots(n);
+  for (std::size_t i : best) spots[i] = pack(groups[i], room);
+  for (std::size_t i = 0; i < n; ++i) {
+    groups[i].per_column = spots[i].per;
+    place(groups[i], spots[i].x, spots[i].y);
   }
 }
 

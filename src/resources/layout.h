@@ -71,13 +71,15 @@ constexpr int kMaxDialogWidth = 666;
 //     group, each row is the labels before one field and that field (a check
 //     box or radio button is a row of its own, a label with no field after it
 //     too); a numeric field is as wide as the longest number of its range.
-//     The groups are packed in the table's order right of the preview, above
+//     The groups are packed one after another right of the preview, above
 //     and beside the status row and around controls given with positions,
 //     within the dialog's width (its own, or kMaxDialogWidth): each goes
 //     where it widens the dialog least, then as high and as far left as it
 //     can, so that a group that does not fit beside the others wraps under
 //     them; a group taller than the room splits its rows into columns inside
-//     its box.
+//     its box. Of the orders of the groups tried (the table's, a few others
+//     and their neighbours, never every order), the one that leaves the
+//     dialog narrowest is kept.
 // A dialog without a width gets the one its controls need; one without a
 // height its small height and 165 units for the result box.
 void lay_out(DialogSpec& d, int small_height);

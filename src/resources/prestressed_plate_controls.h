@@ -60,11 +60,11 @@ inline Controls bars_and_strengths(double cover_hi) {
       c(1052, K::Label, "C"),
       sub(1053, "s"),
       unit(1054, "/mm"),
-      whole(1090, K::IntegerSpin, "0", 0, cover_hi),
+      printed_as(whole(1090, K::IntegerSpin, "0", 0, cover_hi), "I2"),
       c(1055, K::Label, "d"),
       sub(1056, "eq"),
       unit(1058, "/mm"),
-      real(1046, "0.00", "(F8.2)", 100000000.0),
+      printed_as(real(1046, "0.00", "(F8.2)", 100000000.0), "F5.2"),
       // Strengths and control stress
       c(1013, K::GroupBox, "强度/MPa(输入)"),
       c(1032, K::Label, "混凝土"),
@@ -87,7 +87,7 @@ inline Controls moments(const char* mk_label) {
       real(1017, "0.00", "(F8.2)", 100000000.0),
       c(1047, K::Label, "自重标准值M"),
       sub(1049, "G1k"),
-      real(1019, "0.00", "(F8.2)", 100000000.0),
+      printed_as(real(1019, "0.00", "(F8.2)", 100000000.0), "F6.2"),
   };
 }
 

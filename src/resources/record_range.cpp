@@ -1,8 +1,8 @@
 // Ranges of numeric fields from the edit descriptors of their input-data
 // records.
-#include <bit>
+#include <charconv>
 #include <cmath>
-#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -32,32 +32,51 @@ bool fits(const Descriptor& f, float v) {
   return Fw(v, f.w, f.d).find('*') == std::string::npos;
 }
 
-// The float of largest magnitude with the sign of `start` (a value that no
-// longer fits) that fits every descriptor. Fitting is monotone in the
-// magnitude, and positive floats are ordered as their bit patterns: a binary
-// search over the patterns.
-float largest_fitting(float start, const Descriptor& a, const Descriptor* b) {
-  const float sign = start < 0 ? -1.0f : 1.0f;
-  auto ok = [&](std::uint32_t bits) {
-    const float v = sign * std::bit_cast<float>(bits);
-    return fits(a, v) && (!b || fits(*b, v));
-  };
-  std::uint32_t good = 0, bad = std::bit_cast<std::uint32_t>(std::abs(start));
-  while (bad - good > 1) {
-    const std::uint32_t mid = good + (bad - good) / 2;
-    (ok(mid) ? good : bad) = mid;
-  }
-  return sign * std::bit_cast<float>(good);
+// A value in `d` decimals, as printf rounds it ("%.*f"): what a display
+// format of d decimals shows, less its width.
+std::string in_decimals(double v, int d) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", d, v);
+  return buf;
 }
 
-// `end` itself when its record text reads back as no larger in magnitude;
-// otherwise the value of that text one step of the record's last decimal
-// nearer to zero.
-float within_after_writing(float end, const Descriptor& r) {
-  const double written = std::strtod(Fw(end, r.w, r.d).c_str(), nullptr);
-  if (std::abs(static_cast<float>(written)) <= std::abs(end)) return end;
-  const double step = std::pow(10.0, -r.d);
-  return static_cast<float>(end < 0 ? written + step : written - step);
+// The decimals a real field's range ends lie on: those of its display format
+// and of its record (the fewer), or of the one it has; -1 for neither.
+int grid_decimals(const ControlSpec& field, const Descriptor* record) {
+  Descriptor shown;
+  const bool has_display = parse(field.format, shown) && shown.kind == 'F';
+  if (has_display && record) return std::min(shown.d, record->d);
+  if (has_display) return shown.d;
+  return record ? record->d : -1;
+}
+
+// The end of the range a real field's record and display hold, on the side
+// of `sign`: the largest run of nines on the grid of `d` decimals (99999.99)
+// whose single-precision value both print without asterisks, that the field
+// shows as that very text, and that the record writes as a text that reads
+// back to it. A range an engineer reads at a glance, which every value typed
+// within it keeps: no float noise at its end ("999999.94").
+double nines_end(double sign, int d, const Descriptor& r, const Descriptor* shown) {
+  for (int k = std::min(r.w, 38); k >= 0; --k) {
+    std::string text = k > 0 ? std::string(static_cast<std::size_t>(k), '9') : std::string("0");
+    if (d > 0) text += "." + std::string(static_cast<std::size_t>(d), '9');
+    const double v = sign * std::strtod(text.c_str(), nullptr);
+    const float f = static_cast<float>(v);
+    if (!fits(r, f) || (shown && !fits(*shown, f))) continue;
+    if (in_decimals(f, d) != in_decimals(v, d)) continue;
+    const double back = std::strtod(Fw(f, r.w, r.d).c_str(), nullptr);
+    if (in_decimals(static_cast<float>(back), d) != in_decimals(v, d)) continue;
+    return v;
+  }
+  return 0.0;
+}
+
+// A value on the grid of `d` decimals: the nearest decimal at or below it
+// (`down`) or at or above it, as the double that text reads as.
+double on_grid(double v, int d, bool down) {
+  const double scale = std::pow(10.0, d);
+  const double n = down ? std::floor(v * scale + 1e-7) : std::ceil(v * scale - 1e-7);
+  return std::strtod(in_decimals(n / scale, d).c_str(), nullptr) + 0.0;  // no "-0.00"
 }
 
 }  // namespace
@@ -69,16 +88,9 @@ bool record_limits(const ControlSpec& field, std::string_view record, double& lo
     if (r.kind != 'F') return false;
     Descriptor shown;
     const bool has_display = parse(field.format, shown) && shown.kind == 'F';
-    const Descriptor* second = has_display ? &shown : nullptr;
-    const int digits = std::min(r.w, has_display ? shown.w : r.w) - 1;
-    hi = largest_fitting(std::pow(10.0f, static_cast<float>(std::min(digits, 38))), r, second);
-    lo = largest_fitting(-std::pow(10.0f, static_cast<float>(std::min(digits, 38))), r, second);
-    // A record with more decimals than the display rounds the top value up
-    // past it (99999.9453 shown "99999.9" is written "99999.95"): the ends
-    // are the values the record writes, so that what is written reads back
-    // within the range.
-    hi = within_after_writing(hi, r);
-    lo = within_after_writing(lo, r);
+    const int d = grid_decimals(field, &r);
+    hi = nines_end(1.0, d, r, has_display ? &shown : nullptr);
+    lo = nines_end(-1.0, d, r, has_display ? &shown : nullptr);
     return true;
   }
   if (r.kind != 'I') return false;
@@ -89,38 +101,50 @@ bool record_limits(const ControlSpec& field, std::string_view record, double& lo
   return true;
 }
 
-void hold_in_record(ControlSpec& field, std::string_view record) {
-  field.record = record;
-  double lo = 0, hi = 0;
-  if (!record_limits(field, record, lo, hi)) return;
+void narrow_range(ControlSpec& field, double lo, double hi) {
   if (!field.has_range) {
     field.has_range = true;
     field.lo = lo;
     field.hi = hi;
-    return;
+  } else {
+    const bool unbounded = field.hi < field.lo;
+    field.lo = std::max(field.lo, lo);
+    field.hi = unbounded ? hi : std::min(field.hi, hi);
   }
-  narrow_range(field, lo, hi);
+  // A real is calculated with as its field shows it, rounded to the decimals
+  // of the display format: the ends lie on that grid, as the decimals the
+  // range message prints, so that a value typed at an end is within the
+  // range once rounded and the message and the check agree.
+  Descriptor r;
+  const bool has_record = parse(field.record, r) && r.kind == 'F';
+  const int d = field.kind == ControlKind::RealEdit ? grid_decimals(field, has_record ? &r : nullptr) : -1;
+  if (d >= 0) {
+    const double top = on_grid(field.hi, d, true), bottom = on_grid(field.lo, d, false);
+    if (bottom <= top) field.hi = top, field.lo = bottom;
+  }
 }
 
-void narrow_range(ControlSpec& field, double lo, double hi) {
-  const bool unbounded = field.hi < field.lo;
-  field.lo = std::max(field.lo, lo);
-  field.hi = unbounded ? hi : std::min(field.hi, hi);
-  // A real is calculated with as its field shows it, rounded to the decimals
-  // of the display format: the ends lie on that grid (as floats, as the field
-  // holds them), so that a value typed at an end is still within the range
-  // once rounded (an end of -99999.99 shown with one decimal would become
-  // -100000.0).
+void hold_in_record(ControlSpec& field, std::string_view record) {
+  field.record = record;
+  double lo = 0, hi = 0;
+  if (record_limits(field, record, lo, hi)) narrow_range(field, lo, hi);
+}
+
+int range_decimals(const ControlSpec& field) {
+  if (field.kind != ControlKind::RealEdit) return -1;
   Descriptor shown;
-  if (field.kind == ControlKind::RealEdit && parse(field.format, shown) && shown.kind == 'F') {
-    const double step = std::pow(10.0, -shown.d);
-    const double top = std::floor(field.hi / step + 1e-6) * step;
-    const double bottom = std::ceil(field.lo / step - 1e-6) * step;
-    if (bottom <= top) {
-      field.hi = std::min(field.hi, static_cast<double>(static_cast<float>(top)));
-      field.lo = std::max(field.lo, static_cast<double>(static_cast<float>(bottom)));
-    }
-  }
+  if (parse(field.format, shown) && shown.kind == 'F') return shown.d;
+  Descriptor r;
+  return parse(field.record, r) && r.kind == 'F' ? r.d : -1;
+}
+
+std::string range_end_text(const ControlSpec& field, double end) {
+  if (field.kind != ControlKind::RealEdit) return std::to_string(static_cast<long long>(end));
+  const int d = range_decimals(field);
+  if (d >= 0) return in_decimals(end, d);
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, end);
+  return std::string(buf, r.ptr);
 }
 
 }  // namespace qov

@@ -102,16 +102,28 @@ struct MenuSpec {
 // The values an input-data record written with edit descriptor `record`
 // ("Iw" or "Fw.d") holds and reads back unchanged, for the kind of `field`:
 // an integer of 32 bits, or a single-precision real whose text in `record`
-// and in the field's display format (when it has one) has no asterisks.
+// and in the field's display format (when it has one) has no asterisks. A
+// real's ends are runs of nines in the decimals of the display format and
+// the record (99999.99), each one the field shows as typed.
 // False when `record` is no such descriptor.
 bool record_limits(const ControlSpec& field, std::string_view record, double& lo, double& hi);
+
+// Narrows the range of a numeric field (its own, or none) to lo..hi; a real
+// field's ends are then put on the grid of the decimals its display format
+// (and record) show, as the decimal numbers the range message prints.
+void narrow_range(ControlSpec& field, double lo, double hi);
 
 // Declares the record of a numeric field and narrows its range (the field's
 // own, or none) to what the record holds.
 void hold_in_record(ControlSpec& field, std::string_view record);
-// Narrows a bounded field's range to lo..hi (an unbounded one gets hi), a
-// real's ends put on the grid of its display format's decimals.
-void narrow_range(ControlSpec& field, double lo, double hi);
+
+// The decimals of a real field's range as the user reads it: its display
+// format's, else its record's; -1 for neither and for an integer field.
+int range_decimals(const ControlSpec& field);
+// An end of a numeric field's range as the range message prints it and as a
+// typed value is compared with it: an integer; a real in range_decimals
+// ("999999.9", "0.00"), or by its shortest text when it has none.
+std::string range_end_text(const ControlSpec& field, double end);
 
 // Registry of the resources built into the program.
 const DialogSpec* find_dialog(int id);

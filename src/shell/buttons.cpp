@@ -1,7 +1,6 @@
 #include "shell/buttons.h"
 
 #include <cctype>
-#include <charconv>
 
 #include "platform/folder_lock.h"
 #include "platform/streams.h"
@@ -13,6 +12,7 @@
 #include "shell/types.h"
 #include "resources/layout.h"
 #include "toolkit/model.h"
+#include "toolkit/notices.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::shell {
@@ -34,6 +34,7 @@ ButtonVars& button_vars() {
 
 const char* const kBusy = "计算中。。。";
 const char* const kWaiting = "工程目录中另一计算正在进行，等待其完成。。。";
+const char* const kFilesKept = "本次计算未替换任何文件，输入数据文件、结果文件和计算书保留原有内容。";
 
 // Whether a status text shows a number as asterisks: a value beyond its
 // column fills the column with them ("ei=e0+ea=******mm"). A lone '*' after
@@ -64,15 +65,6 @@ void refuse_unprintable_summary() {
   if (shows_overflow(summary)) WDialogPutString(kStatusLine, kRejectedText);
 }
 
-// A range end as the user reads it: an integer, or a real by its shortest
-// text that reads back as the same float.
-std::string range_end(const ControlSpec& c, double v) {
-  if (c.kind != ControlKind::RealEdit) return std::to_string(static_cast<long long>(v));
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
-  return std::string(buf, r.ptr);
-}
-
 }  // namespace
 
 std::string field_text_message(const tk::Dialog& d, int id, tk::TextProblem problem) {
@@ -91,8 +83,8 @@ std::string field_text_message(const tk::Dialog& d, int id, tk::TextProblem prob
     default: {
       std::string range;
       if (!c.has_range) range = "";
-      else if (c.hi < c.lo) range = "不小于" + range_end(c, c.lo);
-      else range = range_end(c, c.lo) + "～" + range_end(c, c.hi);
+      else if (c.hi < c.lo) range = "不小于" + range_end_text(c, c.lo);
+      else range = range_end_text(c, c.lo) + "～" + range_end_text(c, c.hi);
       const char* kind = c.kind == ControlKind::RealEdit ? "" : "整数";
       return field + "中的" + f->text + "超出允许范围（" + kind + range + "），请改正！";
     }
@@ -152,6 +144,28 @@ bool written(const Stream& s, const char* what, int result_box) {
   return false;
 }
 
+// The report of a file of the press by its kind, as the shell and the dialog
+// routines give it when it cannot be written.
+std::string cannot_write(const std::string& name) {
+  if (name == unit(8).name()) return "不能写入结果文件：";
+  if (name == unit(9).name()) return "不能写入计算书：";
+  return "不能写入输入数据文件：";
+}
+
+// The files of one press are replaced together or not at all. When they are
+// not, the result box says which file failed and that every file of the
+// press keeps its old text, so that no result is shown from a result file
+// that was not replaced. A file whose open or write failed was reported then;
+// one that could not take its old file's place is reported here. False then.
+bool committed(FileGroup& press, const TypeRow& row) {
+  const bool reported = press.failed();
+  if (press.commit()) return true;
+  const std::string what = cannot_write(press.failure());
+  if (!reported) report_file_failure(what, press.failure(), row.result_box);
+  WDialogPutString(row.result_box, what + press.failure() + "\r\n" + kFilesKept);
+  return false;
+}
+
 // True when the member's book for CODE holds something (an empty file counts
 // as none, as OPFILE9 replaces it without asking).
 bool has_book(const int& LPATH, std::string& PATH, const int& CODE, const std::string& NAME) {
@@ -169,6 +183,10 @@ void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
   std::string folder = PATH;
   PATHANDNAMEF(LPATH, "", folder);
   const FolderLock lock(folder, [] { WDialogPutString(kStatusLine, kWaiting); });
+  // The input-data file, the result file and the book of this press: written
+  // to temporary files and put in place together once all are whole, so
+  // that they never come from different inputs.
+  FileGroup press;
   ButtonVars& b = button_vars();
   Pool& P = input_pool();
   bool name_usable = true;
@@ -186,7 +204,7 @@ void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
       b.NAME = gb_pad(name, 20);
     } else {
       // The dialog routine reports an input-data file it could not rewrite;
-      // the calculation goes on with the values in the dialog.
+      // that fails the press (below).
       row.dialog_routine(0, LPATH, PATH, CODE, b.NAME, b.NERR, P);
     }
     name_usable = member_name_usable(b.NAME);
@@ -199,18 +217,29 @@ void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
     if (row.after_accept) row.after_accept(P, CODE);
   };
 
+  // An input-data file the dialog routine could not write (reported by the
+  // routine) fails the press: nothing is calculated, every old file stays.
   if (row.order == 'D') {
     accept();
+    if (press.failed()) {
+      committed(press, row);
+      return;
+    }
     if (!open_result(row, LPATH, PATH)) return;
   } else {
     if (!open_result(row, LPATH, PATH)) return;
     if (row.order == 'U') WDialogPutString(kStatusLine, kBusy);
     accept();
+    if (press.failed()) {
+      committed(press, row);
+      return;
+    }
     if (row.order == 'A') WDialogPutString(kStatusLine, kBusy);
   }
 
   // The result file, the book and the status line that the routines write.
   Report rp(unit(8), unit(9), show_status);
+  rp.set_notices(tk::toolkit_notices());
 
   if (b.NERR > 0) {
     // The error page goes into the member's book only when the member has
@@ -223,6 +252,7 @@ void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
     ERRDEALW(rp, CODE);
     written(unit(8), "不能写入结果文件：", row.result_box);
     if (book_opened) written(unit(9), "不能写入计算书：", row.result_box);
+    committed(press, row);
     return;
   }
 
@@ -237,11 +267,11 @@ void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
   row.calc_routine(rp, CODE, b.NAME, b.NERR, P);
   // A routine that ended early must not leave its files open.
   rp.close();
-  // The results are read back only from a result file written whole; the
-  // status line then tells of a book that could not be.
-  const bool result_written = written(unit(8), "不能写入结果文件：", row.result_box);
+  // Each file that could not be written whole is reported; the results are
+  // read back only once the press's files have all been replaced.
+  written(unit(8), "不能写入结果文件：", row.result_box);
   if (book_opened) written(unit(9), "不能写入计算书：", 0);
-  if (!result_written) return;
+  if (!committed(press, row)) return;
   refuse_unprintable_summary();
 
   PATHANDNAMEF(LPATH, row.readback ? row.readback : row.result, PATH);

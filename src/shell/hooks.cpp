@@ -6,6 +6,7 @@
 #include "shell/pool.h"
 #include "shell/redraw.h"
 #include "shell/state.h"
+#include "shell/types.h"
 
 namespace qov::shell {
 
@@ -19,6 +20,11 @@ void button_pressed(int id) {
   PROCESSBUTTON(id, s.LPATH, s.PATH, s.IBRIEF, s.CODE, v.JD, v.JZS, v.KCF);
 }
 
-void field_changed() { redraw_preview(); }
+void field_changed() {
+  redraw_preview();
+  ShellState& s = state();
+  const TypeRow* row = find_type(s.CODE);
+  if (row && row->after_change) row->after_change(preview_vars(), s.CODE);
+}
 
 }  // namespace qov::shell

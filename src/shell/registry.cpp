@@ -1,12 +1,24 @@
-// The one place where the method groups hook their routines into the table of
-// calculation types. Each group has one registration function of its own
-// (declared here, defined in its folder) that sets the slots of its rows with
-// hook(code); add its call to register_types(). Being called from here, the
-// registrations are linked in with the shell, whatever the linker keeps of a
-// static library.
+// The one place where the method groups write their rows into the table of
+// calculation types and hook their routines into them. Each group has one row
+// function of its own, <group>_row(code) (its types.cpp), and one
+// registration function (its register.cpp) that sets the slots of its rows
+// with hook(code); both are declared here and defined in the group's folder,
+// and built with the shell. Add a new group's calls to table_row() and
+// register_types(). Being called from here, they are linked in with the
+// shell, whatever the linker keeps of a static library.
+#include <optional>
+
 #include "shell/types.h"
 
 namespace qov::shell {
+
+std::optional<TypeRow> enlargement_row(int code);  // src/methods/enlargement/types.cpp
+std::optional<TypeRow> prestress_row(int code);    // src/methods/prestress/types.cpp
+std::optional<TypeRow> steel_row(int code);        // src/methods/steel/types.cpp
+std::optional<TypeRow> frp_row(int code);          // src/methods/frp/types.cpp
+std::optional<TypeRow> wire_mortar_row(int code);  // src/methods/wire_mortar/types.cpp
+std::optional<TypeRow> joints_row(int code);       // src/methods/joints/types.cpp
+std::optional<TypeRow> anchors_row(int code);      // src/methods/anchors/types.cpp
 
 void register_enlargement();  // src/methods/enlargement/register.cpp
 void register_anchors();      // src/methods/anchors/register.cpp
@@ -15,6 +27,13 @@ void register_prestress();    // src/methods/prestress/register.cpp
 void register_steel();        // src/methods/steel/register.cpp
 void register_wire_mortar();  // src/methods/wire_mortar/register.cpp
 void register_frp();          // src/methods/frp/register.cpp
+
+std::optional<TypeRow> table_row(int code) {
+  for (auto* group_row : {enlargement_row, prestress_row, steel_row, frp_row, wire_mortar_row,
+                          joints_row, anchors_row})
+    if (std::optional<TypeRow> row = group_row(code)) return row;
+  return std::nullopt;
+}
 
 void register_types() {
   register_enlargement();

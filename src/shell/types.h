@@ -4,7 +4,9 @@
 // steps, its preview) and the slots through which the shell reaches the
 // type's routines.
 //
-// A method group hooks its routines into its rows from one registration
+// A method group writes its rows in one function of its own,
+// <group>_row(code) (methods/<group>/types.cpp), which table_row()
+// (registry.cpp) asks, and hooks its routines into them from one registration
 // function of its own, which register_types() (registry.cpp) calls:
 //
 //   void register_enlargement() {
@@ -28,6 +30,7 @@
 // commands do nothing.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,6 +111,7 @@ struct TypeRow {
   ShellStep after_fill;          // after the fill call on opening
   ShellStep after_accept;        // after the accept call, whatever NERR
   ShellStep after_readback;      // after the result box is filled
+  ShellStep after_change;        // after a field of the open dialog changed
   // The method group's routines, and the names they were hooked in under
   DialogRoutine dialog_routine;
   CalcRoutine calc_routine;
@@ -146,5 +150,9 @@ inline void hook_routines(int code, const char* dialog_name, DialogRoutine dialo
 // Runs every method group's registration. While a row is being built, only
 // that row keeps what they hook in.
 void register_types();
+
+// The row of a code as its method group's table writes it, before the
+// routines are hooked in; nullopt for a number that is no calculation code.
+std::optional<TypeRow> table_row(int code);
 
 }  // namespace qov::shell

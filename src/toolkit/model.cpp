@@ -128,6 +128,18 @@ void Model::keep_box(MessageBoxRecord box) {
 
 void reset_model() { model() = Model{}; }
 
+PixelSize target_pixels(const std::map<int, Dialog>& dialogs, const Target& t) {
+  PixelSize px;
+  auto dl = dialogs.find(t.dialog);
+  if (dl == dialogs.end() || !dl->second.spec) return px;
+  const ControlSpec* spec = dl->second.spec->find(t.field);
+  if (spec && spec->w > 0 && spec->h > 0) {
+    px.width = static_cast<int>(spec->w * kDialogUnitX + 0.5);
+    px.height = static_cast<int>(spec->h * kDialogUnitY + 0.5);
+  }
+  return px;
+}
+
 long long read_integer(const std::string& text) {
   long long v = 0;
   return parse_decimal_integer(trim(text), v) ? v : 0;
@@ -138,23 +150,44 @@ double read_real(const std::string& text) {
   return parse_decimal_float(trim(text), v) ? v : 0;
 }
 
+namespace {
+
+// A value within a field's range, compared with the ends as the range
+// message prints them: a real in the decimals of the display format, so that
+// the check and the message agree to the last digit ("99999.991" is beyond
+// "99999.99", though single precision makes the same float of both).
+bool within_range(const ControlSpec& s, double v) {
+  if (!s.has_range) return true;
+  auto end = [&](double e) {
+    if (s.kind != ControlKind::RealEdit) return e;
+    double printed = e;
+    parse_decimal_real(range_end_text(s, e), printed);
+    return printed;
+  };
+  // Written so that no NaN is within a range.
+  if (!(v >= end(s.lo))) return false;
+  if (s.hi >= s.lo && !(v <= end(s.hi))) return false;
+  return true;
+}
+
+}  // namespace
+
 bool field_takes(int field, double value) {
   Dialog* d = model().current();
   Field* f = d ? d->field(field) : nullptr;
   if (!f || !f->spec->has_range) return true;
   const ControlSpec& s = *f->spec;
-  return value >= s.lo && (s.hi < s.lo || value <= s.hi);
+  // A stored real is taken as its field would show it: in the decimals of
+  // the range (a float 999999.875 shows "999999.9").
+  if (s.kind == ControlKind::RealEdit && range_decimals(s) >= 0)
+    parse_decimal_real(range_end_text(s, value), value);
+  return within_range(s, value);
 }
 
 bool accepts(const Field& f, const std::string& text) {
   const ControlSpec& s = *f.spec;
   const std::string t = trim(text);
-  auto in_range = [&](double v) {
-    if (!s.has_range) return true;
-    if (v < s.lo) return false;
-    if (s.hi >= s.lo && v > s.hi) return false;
-    return true;
-  };
+  auto in_range = [&](double v) { return within_range(s, v); };
   switch (s.kind) {
     case ControlKind::IntegerEdit:
     case ControlKind::IntegerSpin: {
@@ -165,10 +198,12 @@ bool accepts(const Field& f, const std::string& text) {
     }
     case ControlKind::RealEdit: {
       if (t.empty()) return true;
-      // The field holds a single-precision value: the range applies to it.
+      // The field holds a single-precision value; the range applies to the
+      // number typed.
       float v = 0;
-      if (!parse_decimal_float(t, v)) return false;
-      return in_range(v);
+      double typed = 0;
+      if (!parse_decimal_float(t, v) || !parse_decimal_real(t, typed)) return false;
+      return in_range(typed);
     }
     default:
       return true;

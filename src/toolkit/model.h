@@ -290,6 +290,14 @@ Model& model();
 // test may have set goes, the front end and the observer included.
 void reset_model();
 
+// A drawing target's size in pixels: a picture field at its size in its
+// dialog (kDialogUnitX, kDialogUnitY pixels per dialog unit), the main window
+// (and a picture of unknown size) 600 x 400.
+struct PixelSize {
+  int width = 600, height = 400;
+};
+PixelSize target_pixels(const std::map<int, Dialog>& dialogs, const Target& t);
+
 // Number of a range check: does `text` parse as the field's kind and lie in
 // its range? Numbers are finite decimal numbers only (platform/decimal.h): no
 // "nan", "inf" or hexadecimal; a real field holds a single-precision value and

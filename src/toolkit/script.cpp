@@ -400,15 +400,8 @@ void ScriptRunner::run(const Command& c) {
       if (it == m.pictures.end())
         return fail(c.line, "nothing is drawn in dialog " + std::to_string(c.a) + " field " +
                                 std::to_string(c.b));
-      int w = 600, h = 400;  // the main window, or a picture of unknown size
-      auto dl = m.dialogs.find(c.a);
-      if (dl != m.dialogs.end() && dl->second.spec) {
-        const ControlSpec* spec = dl->second.spec->find(c.b);
-        if (spec && spec->w > 0 && spec->h > 0) {
-          w = static_cast<int>(spec->w * kDialogUnitX + 0.5);
-          h = static_cast<int>(spec->h * kDialogUnitY + 0.5);
-        }
-      }
+      const PixelSize px = target_pixels(m.dialogs, Target{c.a, c.b});
+      const int w = px.width, h = px.height;
       std::error_code ec;
       const std::filesystem::path dir = svg_dir_.empty() ? std::filesystem::current_path(ec) : svg_dir_;
       std::filesystem::create_directories(dir, ec);

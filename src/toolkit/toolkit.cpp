@@ -550,3 +550,10 @@ void WinGrFlush() {
   m.pictures[m.target].ops.clear();
   notify();
 }
+
+void WinGrTargetSize(float& width, float& height) {
+  const Model& m = model();
+  const qov::tk::PixelSize px = qov::tk::target_pixels(m.dialogs, m.target);
+  width = static_cast<float>(px.width);
+  height = static_cast<float>(px.height);
+}

@@ -116,3 +116,6 @@ void WinGrTextAt(float x, float y, const std::string& text);
 void WinGrInteger(float x, float y, int value, int digits);
 // Clears the current drawing target.
 void WinGrFlush();
+// The current drawing target's width and height in pixels: a picture at its
+// size in the dialog, the main window 600 x 400.
+void WinGrTargetSize(float& width, float& height);

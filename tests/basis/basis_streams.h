@@ -1,7 +1,8 @@
 // The report and the toolkit model for tests of the basis routines: the
 // result file and the book are kept in memory, and the records written so far
 // can be taken back as lines (a record holding line ends gives one line each,
-// as the file would).
+// as the file would). The report's notices are shown through the toolkit, as
+// the shell shows them.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -13,11 +14,13 @@
 #include "platform/report.h"
 #include "test_support/temp_root.h"
 #include "toolkit/model.h"
+#include "toolkit/notices.h"
 
 class BasisStreams : public ::testing::Test {
  protected:
   void SetUp() override {
     qov::tk::reset_model();
+    rp.set_notices(qov::tk::toolkit_notices());
     ASSERT_TRUE(qov::make_folder("D:\\qovPROJ"));
   }
 

@@ -28,7 +28,7 @@ struct ReadCase {
   const char* name;
   std::optional<std::string> text;  // nullopt: no file
   bool accepted;
-  int reported;  // number of the value in the box; 0: no box
+  int reported;  // number of the value in the box; 0: no box; -1: the file cut short
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
@@ -65,7 +65,9 @@ TEST_P(InputFileRead, AcceptsOrReportsTheFirstFailure) {
     EXPECT_TRUE(m().boxes.empty());
   } else {
     ASSERT_EQ(m().boxes.size(), 1u);
-    EXPECT_EQ(m().boxes[0].message, malformed(c.reported));
+    EXPECT_EQ(m().boxes[0].message, c.reported < 0 ? std::string("输入数据文件") + kFile +
+                                                         "不完整，不能读入，改用默认值！"
+                                                   : malformed(c.reported));
     EXPECT_EQ(m().boxes[0].title, "错误！");
     EXPECT_EQ(m().boxes[0].buttons, 0);
     EXPECT_EQ(m().boxes[0].icon, 3);
@@ -77,7 +79,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReadCase{"Missing", std::nullopt, false, 0},
                       ReadCase{"Empty", "", false, 0},
                       ReadCase{"Whole", "1, 2.5,'M8',4\n 这是屏幕交互输入形成的输入数据文件\n", true, 0},
-                      ReadCase{"RunsOnOverTheNextLine", "1,\n 2.5 M8\n4\n", true, 0},
+                      ReadCase{"RunsOnOverTheNextLine", "1,\n 2.5 M8\n4\n 这是T屏幕交互输入形成的输入数据文件\n", true, 0},
+                      // A file cut short: the last value read may be a number
+                      // cut inside its digits ("4000" as "4"), so it is not
+                      // taken without the header line that follows the values.
+                      ReadCase{"CutInsideTheLastValue", "1, 2.5,'M8',4", false, -1},
+                      ReadCase{"CutAfterTheValues", "1, 2.5,'M8',4\n", false, -1},
+                      ReadCase{"CutInsideTheHeader", "1, 2.5,'M8',4\n 这是屏幕交互输入形成的输", false, -1},
+                      ReadCase{"AnotherLineForAHeader", "1, 2.5,'M8',4\n IB,AS\n", false, -1},
                       ReadCase{"Short", "1, 2.5\n", false, 3},
                       ReadCase{"NotANumber", "1, x, M8, 4\n", false, 2},
                       ReadCase{"Refused", "1, 500, M8, 4\n", false, 2},

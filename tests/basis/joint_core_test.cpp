@@ -63,8 +63,10 @@ class RNDPJC_ : public KernelTest {
   void run(const JointCase& c, int& n, int& failed) {
     n = c.n;
     failed = -1;
-    RNDPJC(rp, 600, c.d, n, c.grade, 0.0f, 14.3f, c.N, 1.43f, 270.0f, c.hb0, c.Vj, c.bb, 1.5f,
-           failed);
+    // The hoops into the result box, as the caller shows them.
+    const std::string box = RNDPJC(rp, 600, c.d, n, c.grade, 0.0f, 14.3f, c.N, 1.43f, 270.0f,
+                                   c.hb0, c.Vj, c.bb, 1.5f, failed);
+    if (!box.empty()) WDialogPutString(1050, box);
   }
 };
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "basis/lists.h"
@@ -244,6 +245,9 @@ TEST(RealLists, FillSelectWithinToleranceAndReadBack) {
        {110000, 120000, 130000, 140000}, 10.0f, 125000, 2, 120000},
       {"STCOMBCV", STCOMBCV, GTCOMBCV, {"1.0", "1.2", "1.4", "1.6"}, 3, {1.0f, 1.2f, 1.4f, 1.6f},
        0.04f, 1.7f, 0, 1.0f},
+      // tolerance 0.01: 1.158 is near 1.15; 1.05 lies between 1.0 and 1.1 -> item 1
+      {"STCOMBCP", STCOMBCP, GTCOMBCP, {"1.0", "1.1", "1.15"}, 4, {1.0f, 1.1f, 1.15f}, 0.008f,
+       1.05f, 1, 1.0f},
   };
 
   for (const RealListCase& c : cases) {
@@ -426,4 +430,26 @@ TEST(SelectionLists, ColumnShapeGetOnly) {
   combo().selected = 0;
   GTCOMCJG(kField, "", s);
   EXPECT_EQ(s, 1);
+}
+
+TEST(SelectionLists, FactorListMatchesWithinOneHundredth) {
+  combo_dialog();
+  const std::string items = "1.0 1.1 1.15";
+  // 1.105 is 0.005 from 1.1 (0.045 from 1.15); 1.142 is 0.008 from 1.15;
+  // 1.125 is within 0.01 of no item and 0.985 is 0.015 below 1.0: item 1.
+  const std::pair<float, int> cases[] = {{1.105f, 2}, {1.142f, 3}, {1.125f, 1}, {0.985f, 1}, {0.995f, 1}};
+  for (const auto& [value, item] : cases) {
+    combo().selected = 0;
+    STCOMBCP(value, kField, items);
+    EXPECT_EQ(combo().selected, item) << value;
+  }
+  ASSERT_EQ(combo().items.size(), 3u);
+  EXPECT_EQ(combo().items[2], "1.15");
+  float f = 0;
+  combo().selected = 3;
+  GTCOMBCP(kField, items, f);
+  EXPECT_EQ(f, 1.15f);
+  combo().selected = 2;
+  GTCOMBCP(kField, items, f);
+  EXPECT_EQ(f, 1.1f);
 }

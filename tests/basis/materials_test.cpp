@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "basis/concrete_factors.h"
 #include "basis/materials.h"
 #include "basis_streams.h"
 
@@ -10,8 +11,7 @@ using namespace qov::basis;
 namespace {
 
 using ConcreteFn = std::function<float(qov::Report&, const float&)>;
-// GETEC reports nothing through a report; in the tables it takes one as the others do.
-float getec(qov::Report&, const float& fcu) { return GETEC(fcu); }
+float getec(qov::Report& rp, const float& fcu) { return GETEC(rp, fcu); }
 
 struct Grade {
   float x;
@@ -242,4 +242,22 @@ TEST(SectionCoefficients, BalancedDepthOverGradeBands) {
                  {30, 335, 0.55f}, {30, 400, 0.517647f}, {30, 500, 0.482192f},
                  {60, 235, 0.594286f}, {60, 300, 0.556433f}, {80, 400, 0.4625f}})
     EXPECT_NEAR(CKMAX(c.fcu, c.bar), c.xi, 2e-6f) << c.fcu << " " << c.bar;
+}
+
+// The balanced depth with an initial bar strain, and the stress block of a
+// grade between two grades (a mix of old and new concrete).
+TEST(SectionCoefficients, BalancedDepthWithInitialStrainAndMixedGrade) {
+  // 0.8/(1 + 360/(200000 x 0.0033) + 0.001/0.0033) = 0.8/(1 + 0.545455 + 0.303030)
+  // = 0.8/1.848485 = 0.432787; without the strain 0.8/1.545455 = 0.517647.
+  EXPECT_NEAR(balanced_height(0.8f, 360.0f, 200000.0f, 0.0033f, 0.001f), 0.432787f, 1e-6f);
+  EXPECT_NEAR(balanced_height(0.8f, 360.0f, 200000.0f, 0.0033f, 0.0f), 0.517647f, 1e-6f);
+  struct Case {
+    float grade, alpha1, beta1;
+  };
+  // Less by 0.06 (57.5 - 50)/30 = 0.015 at C57.5, by 0.03 at C65.
+  for (Case c : {Case{30, 1.0f, 0.8f}, {50, 1.0f, 0.8f}, {57.5f, 0.985f, 0.785f},
+                 {65, 0.97f, 0.77f}, {80, 0.94f, 0.74f}, {90, 0.94f, 0.74f}}) {
+    EXPECT_NEAR(stress_block(c.grade).alpha1, c.alpha1, 1e-6f) << c.grade;
+    EXPECT_NEAR(stress_block(c.grade).beta1, c.beta1, 1e-6f) << c.grade;
+  }
 }

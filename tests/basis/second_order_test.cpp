@@ -282,3 +282,63 @@ TEST_F(SecondOrder, EachCase) {
     EXPECT_EQ(r8(), c.result) << c.what;
   }
 }
+
+namespace {
+
+// The pure second-order pieces, with hand values. Lengths in mm, N in newtons.
+struct OwnCase {
+  const char* what;
+  float zeta_c, lc, h, h0, ei;
+  float zeta, k, eta_ns;
+};
+
+const OwnCase kOwnCases[] = {
+    // zeta_c = 0.5 x 14.3 x 400 x 500 / 1e6 = 1.43 -> 1; (4000/500)^2 = 64;
+    // 1300 x 220 = 286000: k = 460/286000 = 0.00160839,
+    // eta_ns = 1 + 64 x 1 x 460 / 286000 = 1 + 29440/286000 = 1.102937.
+    {"zeta_c held to 1", 1.43f, 4000.0f, 500.0f, 460.0f, 220.0f, 1.0f, 0.00160839f, 1.102937f},
+    // lc/h = 1500/500 = 3: eta_ns = 1 + 9 x 0.8 x 460 / 286000 = 1 + 3312/286000 = 1.011580.
+    {"short column, lc/h = 3", 0.8f, 1500.0f, 500.0f, 460.0f, 220.0f, 0.8f, 0.00160839f, 1.011580f},
+    // A circle D 800, h0 755, ei 297.5: (3000/800)^2 = 14.0625, 1300 x 297.5 = 386750:
+    // eta_ns = 1 + 14.0625 x 0.939 x 755 / 386750 = 1 + 9969.52/386750 = 1.025778.
+    {"circle", 0.939f, 3000.0f, 800.0f, 755.0f, 297.5f, 0.939f, 0.00195217f, 1.025778f},
+    // The depth of a jacketed section h + 2t = 650: (4000/650)^2 = 37.86982;
+    // eta_ns = 1 + 37.86982 x 560 / (1300 x 707.5) = 1 + 21207.10/919750 = 1.023057.
+    {"jacketed depth, zeta_c 2.145 held to 1", 2.145f, 4000.0f, 650.0f, 560.0f, 707.5f, 1.0f,
+     0.000608861f, 1.023057f},
+};
+
+}  // namespace
+
+TEST(OwnDeflection, HandValuesInEveryRoundingOrder) {
+  using qov::basis::EtaProduct;
+  for (const OwnCase& c : kOwnCases) {
+    for (EtaProduct order : {EtaProduct::Plain, EtaProduct::DepthFirst, EtaProduct::FactorFirst,
+                             EtaProduct::FactorLast}) {
+      const OwnDeflection own = own_deflection(c.zeta_c, c.lc, c.h, c.h0, c.ei, order);
+      EXPECT_EQ(own.zeta, c.zeta) << c.what;
+      EXPECT_NEAR(own.k, c.k, 1e-8f) << c.what;
+      EXPECT_NEAR(own.eta_ns, c.eta_ns, 2e-6f) << c.what << " order " << static_cast<int>(order);
+    }
+  }
+}
+
+// zeta_c of 6.2.4-4 and of the eccentricity, Cm of 6.2.4-2, and the product
+// Cm eta_ns below 1 that 6.2.4-1 takes as 1.
+TEST(OwnDeflection, ZetaCAndCm) {
+  // 0.5 x 14.3 x 400 x 600 / 800000 = 2.145 (not held here).
+  EXPECT_NEAR(zeta_c_of_force(14.3f, 400.0f, 600.0f, 800000.0f), 2.145f, 1e-6f);
+  // A circle of area 282744 under 1606250 N: 0.5 x 9.6 x 282744 / 1606250
+  // = 1357171.2 / 1606250 = 0.844932.
+  EXPECT_NEAR(zeta_c_of_force(9.6f, 282744.0f, 1606250.0f), 0.844932f, 1e-6f);
+  // 0.2 + 2.7 x 220 / 460 = 1.491304.
+  EXPECT_NEAR(zeta_c_of_eccentricity(220.0f, 460.0f), 1.491304f, 1e-6f);
+  // Cm = 0.7 + 0.3 x (-0.5) = 0.55, as found (below 0.7); with the short
+  // column above, Cm eta_ns = 0.55 x 1.011580 = 0.556369 < 1.
+  EXPECT_NEAR(moment_factor(-0.5f), 0.55f, 1e-7f);
+  EXPECT_NEAR(moment_factor(1.0f), 1.0f, 1e-7f);
+  const float product =
+      moment_factor(-0.5f) * own_deflection(0.8f, 1500.0f, 500.0f, 460.0f, 220.0f).eta_ns;
+  EXPECT_NEAR(product, 0.556369f, 1e-6f);
+  EXPECT_LT(product, 1.0f);
+}

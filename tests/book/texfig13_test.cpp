@@ -104,8 +104,9 @@ TEST(BeamShearFigure, ScaleOfLargeSections) {
       {"code 104 keeps 0.1", 104, 300, 700, 300, "\\put(  20,  85){\\line(1,0){ 30}}",
        "\\put(  98,  10){\\line(0,1){ 80}}"},
       // b = 900: S = 100/1200; W = trunc(75.0) = 75, H = 50, w2 = trunc(37.5)
-      // = 37, xc = trunc(50 - 37.5) = 12, yb = 25.
-      {"wide section", 105, 900, 600, 200, "\\put( -25,  75){\\line(1,0){ 75}}",
+      // = 37, yb = 25; xc = trunc(50 - 37.5) = 12 would put the left side at
+      // -25, outside the picture: xc = w2 + 2 - 8 = 31, the side at -6.
+      {"wide section", 105, 900, 600, 200, "\\put(  -6,  75){\\line(1,0){ 75}}",
        "\\put(  98,  20){\\line(0,1){ 60}}"},
   };
   for (const auto& c : cases) {

@@ -63,24 +63,17 @@ TEST(FlangedWallFigure, NoThickenedFace) {
 
 TEST(FlangedWallFigure, NoFlanges) {
   // I = M = D = 10, O = K = 0: S = Y = X = 5; the wall's rectangle from
-  // x 45 to 55 and y 0 to 70 with zero-length records; neither flange wider:
-  // from (55, 70) and (55, 0) right G = 4, from (59, 0) up E = 70.
+  // x 45 to 55 and y 0 to 70, its flange steps of length 0 not written;
+  // neither flange wider: from (55, 70) and (55, 0) right G = 4, from
+  // (59, 0) up E = 70.
   auto lines = book_lines([&](qov::Report& rp) { TEXFIGI(rp, 4, 10, 4, 70, 1, 0, 0, 0, 0); });
   const std::vector<std::string> expected = with(
       {
           "\\begin{picture}(120,120)(0,0)",
           "\\put(  45,  70){\\line(1,0){ 10}}",
-          "\\put(  55,  70){\\line(0,-1){  0}}",
-          "\\put(  55,  70){\\line(-1,0){  0}}",
           "\\put(  55,  70){\\line(0,-1){ 70}}",
-          "\\put(  55,   0){\\line(1,0){  0}}",
-          "\\put(  55,   0){\\line(0,-1){  0}}",
           "\\put(  55,   0){\\line(-1,0){ 10}}",
-          "\\put(  45,   0){\\line(0,1){  0}}",
-          "\\put(  45,   0){\\line(1,0){  0}}",
           "\\put(  45,   0){\\line(0,1){ 70}}",
-          "\\put(  45,  70){\\line(-1,0){  0}}",
-          "\\put(  45,  70){\\line(0,1){  0}}",
           "\\color{blue}",
       },
       {"\\put(  55,  70){\\line(1,0){  4}}", "\\put(  55,   0){\\line(1,0){  4}}",
@@ -92,20 +85,21 @@ TEST(FlangedWallFigure, OnlyOneFlangeWider) {
   // Head flange only (bf1 = 0): M = D, O = 0, yO = 0; n = 2, G2 = 2:
   // from (57, 0) and (43, 0) up yK - off = 62, feet from (45, 0) left 2 and
   // (55, 0) right 2.
+  // The outline has 8 edges: the foot's 4 steps of length 0 are not written.
   auto head = book_lines([&](qov::Report& rp) { TEXFIGI(rp, 4, 10, 4, 70, 2, 0, 0, 40, 8); });
-  ASSERT_EQ(head.size(), 20u);
+  ASSERT_EQ(head.size(), 16u);
   const std::vector<std::string> head_blue = {
       "\\put(  57,   0){\\line(0,1){ 62}}", "\\put(  43,   0){\\line(0,1){ 62}}",
       "\\put(  45,   0){\\line(-1,0){  2}}", "\\put(  55,   0){\\line(1,0){  2}}"};
-  EXPECT_EQ(std::vector<std::string>(head.begin() + 14, head.end() - 2), head_blue);
+  EXPECT_EQ(std::vector<std::string>(head.begin() + 10, head.end() - 2), head_blue);
   // Foot flange only (bf2 = hf2 = 0): I = D, K = 0; n = 1, G = 4:
   // from (55, 70) and (55, 5) right 4, from (59, 5) up yT - yO = 65.
   auto foot = book_lines([&](qov::Report& rp) { TEXFIGI(rp, 4, 10, 4, 70, 1, 30, 5, 0, 0); });
-  ASSERT_EQ(foot.size(), 19u);
+  ASSERT_EQ(foot.size(), 15u);  // the head's 4 steps of length 0 not written
   const std::vector<std::string> foot_blue = {"\\put(  55,  70){\\line(1,0){  4}}",
                                               "\\put(  55,   5){\\line(1,0){  4}}",
                                               "\\put(  59,   5){\\line(0,1){ 65}}"};
-  EXPECT_EQ(std::vector<std::string>(foot.begin() + 14, foot.end() - 2), foot_blue);
+  EXPECT_EQ(std::vector<std::string>(foot.begin() + 10, foot.end() - 2), foot_blue);
 }
 
 TEST(FlangedWallFigure, ScaledWall) {
@@ -179,16 +173,17 @@ TEST(FlangedBeamFigure, BothFlanges) {
 
 TEST(FlangedBeamFigure, PlainRectangle) {
   // lmax = 600, m = 0.125: W = 31, Hh = 75, At = Ab = 31, hc = hb = 0;
-  // M = at = ab = 15; x 35 to 65, y 20 to 95; height dimension at 31 + 88 = 119.
+  // M = at = ab = 15; x 35 to 65, y 20 to 95 (the 8 flange steps of length
+  // 0 not written); height dimension at 31 + 88 = 119.
   auto lines = book_lines([&](qov::Report& rp) { TEXFIGI7(rp, 4, 250, 600, 0, 0, 0, 0); });
-  ASSERT_EQ(lines.size(), 24u);
+  ASSERT_EQ(lines.size(), 16u);
   EXPECT_EQ(lines[1], "\\put(  35,  95){\\line(1,0){ 30}}");
-  EXPECT_EQ(lines[4], "\\put(  65,  95){\\line(0,-1){ 75}}");
-  EXPECT_EQ(lines[7], "\\put(  65,  20){\\line(-1,0){ 30}}");
-  EXPECT_EQ(lines[10], "\\put(  35,  20){\\line(0,1){ 75}}");
-  EXPECT_EQ(lines[18], "\\put( 119,  95){\\line(1,0){ 30}}");
-  EXPECT_EQ(lines[20], "\\put( 137,  15){\\line(0,1){ 85}}");
-  EXPECT_EQ(lines[21], "\\put(111, 52){\\shortstack{ 600}}");
+  EXPECT_EQ(lines[2], "\\put(  65,  95){\\line(0,-1){ 75}}");
+  EXPECT_EQ(lines[3], "\\put(  65,  20){\\line(-1,0){ 30}}");
+  EXPECT_EQ(lines[4], "\\put(  35,  20){\\line(0,1){ 75}}");
+  EXPECT_EQ(lines[10], "\\put( 119,  95){\\line(1,0){ 30}}");
+  EXPECT_EQ(lines[12], "\\put( 137,  15){\\line(0,1){ 85}}");
+  EXPECT_EQ(lines[13], "\\put(111, 52){\\shortstack{ 600}}");
 }
 
 class FlangedSectionBook : public ::testing::TestWithParam<int> {};

@@ -60,12 +60,14 @@ TEST(ReplacedZoneFigure, KnownDepthLabelsBothParts) {
 }
 
 TEST(ReplacedZoneFigure, LargeSectionTopEdgePassesTheRightEdge) {
-  // (900, 1000, 200): k = 100/1300; F = trunc(69.2) = 69, F2 = 34, xL = -18,
+  // (900, 1000, 200): k = 100/1300; F = trunc(69.2) = 69, F2 = 34,
   // H = trunc(76.9) = 76, y0 = 50 - 38 = 12, yT = 88, zi = trunc(15.38) = 15.
+  // Ending at x = 50 the section would start at 50 - 68 = -18, outside the
+  // picture: it starts at -8 and its right side stands at -8 + 68 = 60.
   auto lines = fig(900, 1000, 200);
-  EXPECT_EQ(lines[2], "\\put( -18,  88){\\line(1,0){ 69}}");
-  EXPECT_EQ(lines[3], "\\put(  50,  88){\\line(0,-1){ 15}}");
-  EXPECT_EQ(lines[12], "\\put(   6,-4){ 900}");  // 50 - 34 - 10
+  EXPECT_EQ(lines[2], "\\put(  -8,  88){\\line(1,0){ 69}}");
+  EXPECT_EQ(lines[3], "\\put(  60,  88){\\line(0,-1){ 15}}");
+  EXPECT_EQ(lines[12], "\\put(  16,-4){ 900}");  // 60 - 34 - 10
 }
 
 TEST(ReplacedZoneFigure, QuarterHeightOfATallSection) {
@@ -100,14 +102,14 @@ TEST(ReplacedZoneFigure, BookTypesets) {
 }
 
 TEST(ReplacedZoneFigure, ZoneDeeperThanTheSectionTypesets) {
-  // hn = 700 > h = 600: trunc(0.1f*700) = 70 exceeds H = 60; the strip
-  // fills the section (zi = 60) and the rest is drawn with length 0 instead
-  // of -10, which LaTeX rejects ("Bad \\line or \\vector argument").
+  // hn = 700 > h = 600: trunc(0.1f*700) = 70 exceeds H = 60; the strip is
+  // drawn 60 - 3 = 57 deep and the rest 3 high, instead of -10, which LaTeX
+  // rejects ("Bad \\line or \\vector argument"), or 0, which draws nothing.
   auto lines = fig(400, 600, 700);
-  EXPECT_EQ(lines[3], "\\put(  50,  80){\\line(0,-1){ 60}}");
-  EXPECT_EQ(lines[7], "\\put(  10,  20){\\line(1,0){ 40}}");
-  EXPECT_EQ(lines[8], "\\put(  50,  20){\\line(0,-1){  0}}");
-  EXPECT_EQ(lines[10], "\\put(  10,  20){\\line(0,1){  0}}");
+  EXPECT_EQ(lines[3], "\\put(  50,  80){\\line(0,-1){ 57}}");
+  EXPECT_EQ(lines[7], "\\put(  10,  23){\\line(1,0){ 40}}");
+  EXPECT_EQ(lines[8], "\\put(  50,  23){\\line(0,-1){  3}}");
+  EXPECT_EQ(lines[10], "\\put(  10,  20){\\line(0,1){  3}}");
   EXPECT_EQ(lines[13], "\\put(75,70){ 700}");
   EXPECT_EQ(lines[14], "\\put(75,40){-100}");
   BookFile book("figzh_deep.tex");

@@ -58,13 +58,13 @@ TEST(BreakLine, SlantedWritesNothing) {
 }
 
 TEST(BreakLine, SinglePointWritesBothHorizontalFirst) {
-  // (20, 20) twice: L = M = -3, c = a = 17; the straight pieces of a span
-  // too short for them have length 0 (LaTeX has no negative line).
+  // (20, 20) twice: L = M = -3, c = a = 17; a span too short for the
+  // straight pieces has none (LaTeX has no negative line, and one of length
+  // 0 draws nothing): the two zig-zags of three strokes each.
   auto lines = book_lines([&](qov::Report& rp) { WAVELINE(rp, 20, 20, 20, 20); });
-  ASSERT_EQ(lines.size(), 10u);
-  EXPECT_EQ(lines[0], "\\put(  15,  20){\\line(1,0){  0}}");
-  EXPECT_EQ(lines[1], "\\put(  12,  20){\\line(2,5){4}}");
-  EXPECT_EQ(lines[5], "\\put(  20,  15){\\line(0,1){  0}}");
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "\\put(  12,  20){\\line(2,5){4}}");
+  EXPECT_EQ(lines[3], "\\put(  20,  12){\\line(5,2){ 10}}");
 }
 
 TEST(CentreLine, EightDashes) {

@@ -145,7 +145,8 @@ TEST_F(Gpdlg305, FileKeepsTheRejectedInputAndFillsTheDialog) {
 // A stored steel class or angle outside the lists selects item 1.
 TEST_F(Gpdlg305, ClassAndAngleOutsideTheListsSelectItemOne) {
   put_file("qov305IN.TXT",
-           "    300,    500,     30,    400,      9,     99,      1,   4500,     60,  2281.00,     0.00\n");
+           "    300,    500,     30,    400,      9,     99,      1,   4500,     60,  2281.00,     0.00\n"
+           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open();
   EXPECT_TRUE(boxes().empty());
   EXPECT_EQ(field(1086).text, "300");
@@ -158,7 +159,8 @@ TEST_F(Gpdlg305, ClassAndAngleOutsideTheListsSelectItemOne) {
 }
 
 TEST_F(Gpdlg305, MalformedRecordIsReportedAndGivesTheDefaults) {
-  put_file("qov305IN.TXT", "    400,    450,  x\n");
+  put_file("qov305IN.TXT", "    400,    450,  x\n"
+                           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open();
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_NE(boxes()[0].second.find("的第3个数据有误，不能读入，改用默认值！"), std::string::npos);

@@ -176,7 +176,8 @@ TEST_F(Gpdlg306, FileKeepsTheRejectedInputAndFillsTheDialog) {
 TEST_F(Gpdlg306, ClassAndAngleOutsideTheListsSelectItemOne) {
   put_file("qov306IN.TXT",
            "     35,    300,    500,     30,    400,      9,     99,      1,   4500,     60,"
-           "     2281.00,      500.00,      200.00,      150.00\n");
+           "     2281.00,      500.00,      200.00,      150.00\n"
+           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open(306);
   EXPECT_TRUE(boxes().empty());
   EXPECT_EQ(field(1057).text, "35");
@@ -192,7 +193,8 @@ TEST_F(Gpdlg306, ClassAndAngleOutsideTheListsSelectItemOne) {
 }
 
 TEST_F(Gpdlg306, MalformedRecordIsReportedAndGivesTheDefaults) {
-  put_file("qov306IN.TXT", "     40,    400,  x\n");
+  put_file("qov306IN.TXT", "     40,    400,  x\n"
+                           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open(306);
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_NE(boxes()[0].second.find("的第3个数据有误，不能读入，改用默认值！"), std::string::npos);

@@ -355,7 +355,8 @@ TEST_F(Gpdlgsbv, WellFormedFileFillsTheFieldsAndTheVariables) {
 TEST_F(Gpdlgsbv, OddFlagsAndTheStirrupDiameterNote) {
   put_file("qovbmvUH.TXT",
            "   200,   780,   780,     0,     0,     0,    25,    30,   300,   400,     6,     2,   100,"
-           "     2,     1,     5,     3,     0,        100.000\n");
+           "     2,     1,     5,     3,     0,        100.000\n"
+           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   WDialogLoad(106);
   tick(1060), tick(1069);
   call(1, 103);
@@ -476,7 +477,8 @@ TEST(Dialog106Program, StoredValuesComeBackOnOpening) {
 // with the defaults.
 TEST(Dialog106Program, MalformedFileAtOpening) {
   Session s;
-  s.put_file("qovbmvUH.TXT", "200,400,oops\n");
+  s.put_file("qovbmvUH.TXT", "200,400,oops\n"
+                             " 这是QOV屏幕交互输入形成的输入数据文件\n");
   Outcome r = s.run_script("open 103\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   ASSERT_EQ(r.boxes.size(), 1u) << r.trace;

@@ -116,7 +116,8 @@ TEST(Dialog113, FillMode) {
     Session s;
     s.put_file("qovdg808.TXT",
                "   250,   550,    40,    20,    25,    40,    21,    18,     6,     2,     2,    11,"
-               "    16,     5,  199000.,  200000.,    80.00\n");
+               "    16,     5,  199000.,  200000.,    80.00\n"
+               " 这是QOV屏幕交互输入形成的输入数据文件\n");
     Outcome r = s.open(808).run();
     EXPECT_TRUE(r.boxes.empty()) << r.trace;
     EXPECT_EQ(r.field(1036)->selected, 2);
@@ -126,7 +127,8 @@ TEST(Dialog113, FillMode) {
   // A malformed file: told, and the defaults.
   {
     Session s;
-    s.put_file("qovdg808.TXT", "   300,   500,  abc\n");
+    s.put_file("qovdg808.TXT", "   300,   500,  abc\n"
+                               " 这是QOV屏幕交互输入形成的输入数据文件\n");
     Outcome r = s.open(808).run();
     ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
     EXPECT_NE(r.boxes[0].message.find("第3个数据有误，不能读入，改用默认值！"), std::string::npos);

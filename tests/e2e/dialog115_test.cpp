@@ -133,7 +133,8 @@ TEST(Dialog115Fill, StoredValuesComeBack) {
   EXPECT_EQ(record.substr(record.size() - 19), "   350.00,     0.00") << file;
   s.put_file("qovbv505.TXT",
              "   250,   600,     0,    40,    25,   300,     1,     8,     2,   100,     0,     0,"
-             "     1,     1,     7,     0,     3,     0,   350.00,     0.00,\n");
+             "     1,     1,     7,     0,     3,     0,   350.00,     0.00,\n"
+             " 这是QOV屏幕交互输入形成的输入数据文件\n");
   s.open(505);
   r = s.run();
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
@@ -143,7 +144,8 @@ TEST(Dialog115Fill, StoredValuesComeBack) {
 
 TEST(Dialog115Fill, MalformedFile) {
   Session s;
-  s.put_file("qovbv505.TXT", "   250,   600,  abc\n");
+  s.put_file("qovbv505.TXT", "   250,   600,  abc\n"
+                             " 这是QOV屏幕交互输入形成的输入数据文件\n");
   s.open(505);
   Outcome r = s.run();
   ASSERT_EQ(r.boxes.size(), 1u) << r.trace;

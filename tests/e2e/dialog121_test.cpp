@@ -110,14 +110,16 @@ TEST(Dialog121, FillMode) {
   {
     Session s;
     s.put_file("qov-0701.TXT",
-               "   400,   400,     0,   300,    40,     8,     6,   100,    30,    10,     2,     2\n");
+               "   400,   400,     0,   300,    40,     8,     6,   100,    30,    10,     2,     2\n"
+               " 这是QOV屏幕交互输入形成的输入数据文件\n");
     Outcome r = s.open(701).run();
     EXPECT_TRUE(r.boxes.empty()) << r.trace;
     EXPECT_EQ(r.field(1036)->selected, 1);
   }
   {
     Session s;
-    s.put_file("qov-0701.TXT", "   400,   abc\n");
+    s.put_file("qov-0701.TXT", "   400,   abc\n"
+                               " 这是QOV屏幕交互输入形成的输入数据文件\n");
     Outcome r = s.open(701).run();
     ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
     EXPECT_EQ(r.text(1090), "400");

@@ -137,7 +137,8 @@ TEST(Dialog129, FillMode) {
     Session s;
     s.put_file("qovINVC.TXT",
                "   400,   400,    40,    40,    30,   300,   300,    40,     0,   100,   200,"
-               "     8,     6,     2,     0,     3,   500.00,   100.00,     0.00\n");
+               "     8,     6,     2,     0,     3,   500.00,   100.00,     0.00\n"
+               " 这是QOV屏幕交互输入形成的输入数据文件\n");
     Outcome r = s.open(807).run();
     EXPECT_EQ(boxes(r), (std::vector<Box>{{"严重错误!", "柱高度 LH0 有误！"}}));
     EXPECT_EQ(r.text(1059), "0");
@@ -145,7 +146,8 @@ TEST(Dialog129, FillMode) {
   // A malformed file: told, and the defaults.
   {
     Session s;
-    s.put_file("qovINVC.TXT", "   300,   500,  abc\n");
+    s.put_file("qovINVC.TXT", "   300,   500,  abc\n"
+                              " 这是QOV屏幕交互输入形成的输入数据文件\n");
     Outcome r = s.open(807).run();
     ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
     EXPECT_NE(r.boxes[0].message.find("第3个数据有误，不能读入，改用默认值！"), std::string::npos);

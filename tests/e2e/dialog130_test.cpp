@@ -104,7 +104,8 @@ TEST(Dialog130Fill, StoredValuesComeBackAndLengthZero) {
 
   s.put_file("qovshEN.TXT",
              "   40,  300,  600,  150,   25,   30,  400,      0,      1256.0,      1256.0,      700.00,"
-             "     350.000,     210.000\n");
+             "     350.000,     210.000\n"
+             " 这是QOV屏幕交互输入形成的输入数据文件\n");
   s.open(204);
   r = s.run();
   ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
@@ -114,7 +115,8 @@ TEST(Dialog130Fill, StoredValuesComeBackAndLengthZero) {
 
 TEST(Dialog130Fill, MalformedFile) {
   Session s;
-  s.put_file("qovshEN.TXT", "   40,  300,  abc\n");
+  s.put_file("qovshEN.TXT", "   40,  300,  abc\n"
+                            " 这是QOV屏幕交互输入形成的输入数据文件\n");
   s.open(204);
   Outcome r = s.run();
   ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
@@ -163,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         // e0 is held to what ei = e0 + ea prints in the status line (F6.1).
         Case{"EccentricityAtItsBound", "set 1015 5000", {}, true},
         Case{"EccentricityBeyondWhatPrints", "set 1015 99999.9",
-             {"输入框“e0/mm”中的99999.9超出允许范围（0～5000），请改正！"}, false}),
+             {"输入框“e0/mm”中的99999.9超出允许范围（0.0～5000.0），请改正！"}, false}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
 // The largest e0 the field takes prints whole in the status line: Mn/Mm 0.6

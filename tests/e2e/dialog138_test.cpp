@@ -143,7 +143,8 @@ TEST(Dialog138Fill, StoredValuesComeBack) {
 
 TEST(Dialog138Fill, MalformedFileAndHeightZero) {
   Session s;
-  s.put_file("qov-0114.TXT", "    40,    40,   abc\n");
+  s.put_file("qov-0114.TXT", "    40,    40,   abc\n"
+                             " 这是QOV屏幕交互输入形成的输入数据文件\n");
   s.open(114);
   Outcome r = s.run();
   ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
@@ -152,7 +153,8 @@ TEST(Dialog138Fill, MalformedFileAndHeightZero) {
 
   s.put_file("qov-0114.TXT",
              "    40,    40,   400,   500,   500,   600,    25,    30,   300,   300,     0,     3,"
-             "     0,     8,     8,     2,   200,   100,      500.00,      100.00,        1.00\n");
+             "     0,     8,     8,     2,   200,   100,      500.00,      100.00,        1.00\n"
+             " 这是QOV屏幕交互输入形成的输入数据文件\n");
   s.open(114);
   r = s.run();
   ASSERT_EQ(r.boxes.size(), 1u) << r.trace;

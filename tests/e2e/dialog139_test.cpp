@@ -232,7 +232,8 @@ TEST_F(AnchorDialog, MissingFileGivesTheDefaultsWithoutPreview) {
 TEST_F(AnchorDialog, StoredValuesComeBack) {
   put_file("qov-1001.TXT",
            "   350,    20,   260,   400,   120,   300,    45,   180,     2,     8,     4,   M6,"
-           "   20.10,    5.80\n");
+           "   20.10,    5.80\n"
+           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open(1001);
   EXPECT_TRUE(boxes().empty());
   EXPECT_EQ((std::vector<int>{IH, IE, JL, JD, JS1, JS2, ICS, IHEF, JZS, KSK, MPP}),
@@ -248,7 +249,8 @@ TEST_F(AnchorDialog, StoredValuesComeBack) {
 
   put_file("qov-1003.TXT",
            "   300,     0,   450,   420,   380,   400,    30,   200,     2,     6,     3,    70,"
-           "  M18,   84.30,    6.80,    1.20\n     1,    25,    7.50\n");
+           "  M18,   84.30,    6.80,    1.20\n     1,    25,    7.50\n"
+           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open(1003);
   EXPECT_TRUE(boxes().empty());
   EXPECT_EQ(field(1036).items[field(1036).selected - 1], "M32");  // no M18
@@ -262,7 +264,8 @@ TEST_F(AnchorDialog, StoredValuesComeBack) {
 }
 
 TEST_F(AnchorDialog, MalformedFileIsReportedAndGivesTheDefaults) {
-  put_file("qov-1002.TXT", "   300,     0,   abc\n");
+  put_file("qov-1002.TXT", "   300,     0,   abc\n"
+                           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open(1002);
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes()[0].first, "错误！");
@@ -274,7 +277,8 @@ TEST_F(AnchorDialog, MalformedFileIsReportedAndGivesTheDefaults) {
   // 1003 without its second record.
   put_file("qov-1003.TXT",
            "   300,     0,   450,   420,   380,   400,    30,   200,     2,     6,     3,    70,"
-           "  M12,   84.30,    6.80,    1.20\n");
+           "  M12,   84.30,    6.80,    1.20\n"
+           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open(1003);
   EXPECT_EQ(boxes().size(), 1u);
 }
@@ -310,7 +314,8 @@ namespace {
 TEST_F(AnchorDialog, ValuesBeyondTheRecordAreRefusedOnFilling) {
   put_file("qov-1001.TXT",
            "   300,     0,   250,   450,   300,   400,    30,2000000000,     2,     5,"
-           "     1,   M12,   84.30,    5.80\n");
+           "     1,   M12,   84.30,    5.80\n"
+           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open(1001);
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_NE(boxes()[0].second.find("的第8个数据有误，不能读入，改用默认值！"), std::string::npos)
@@ -321,7 +326,8 @@ TEST_F(AnchorDialog, ValuesBeyondTheRecordAreRefusedOnFilling) {
   qov::tk::model().boxes.clear();
   put_file("qov-1003.TXT",
            "   300,     0,   450,   420,   450,     0,    30,   200,     1,     5,"
-           "     1,     0,   M12,   84.30,    5.80,    1.00\n     0,    20,  1e30\n");
+           "     1,     0,   M12,   84.30,    5.80,    1.00\n     0,    20,  1e30\n"
+           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open(1003);
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_NE(boxes()[0].second.find("的第19个数据有误"), std::string::npos) << boxes()[0].second;

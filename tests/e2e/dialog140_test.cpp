@@ -151,7 +151,8 @@ TEST_F(BarDialog, MissingFileGivesTheDefaultsWithoutPreview) {
 TEST_F(BarDialog, StoredValuesComeBack) {
   put_file("qov-1007.TXT",
            "    65,   335,    22,     8,    35,   200,   150,     1,     3,     2,"
-           "    1.50,    1.20,    1.10\n");
+           "    1.50,    1.20,    1.10\n"
+           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open();
   EXPECT_TRUE(boxes().empty());
   EXPECT_EQ(shown(1035), "C65");
@@ -172,7 +173,8 @@ TEST_F(BarDialog, StoredValuesComeBack) {
 TEST_F(BarDialog, StoredValuesNoItemShowsLeaveTheirListsUnfilled) {
   put_file("qov-1007.TXT",
            "    30,   400,    12,     7,    50,   300,    30,     0,     4,     0,"
-           "    1.00,    1.00,    1.00\n");
+           "    1.00,    1.00,    1.00\n"
+           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open();
   EXPECT_TRUE(boxes().empty());
   EXPECT_EQ(JC, 50);
@@ -187,7 +189,8 @@ TEST_F(BarDialog, StoredValuesNoItemShowsLeaveTheirListsUnfilled) {
 }
 
 TEST_F(BarDialog, MalformedFileIsReportedAndGivesTheDefaults) {
-  put_file("qov-1007.TXT", "    30,   400,   abc\n");
+  put_file("qov-1007.TXT", "    30,   400,   abc\n"
+                           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open();
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes()[0].first, "错误！");

@@ -150,13 +150,15 @@ TEST_F(Dialog142, FileRoundTrip) {
 TEST_F(Dialog142, StoredClearHeightOfZeroIsReportedOnOpening) {
   put_file("qov121IN.TXT",
            "   400,   500,    40,    18,   370,   315,     6,   100,     4,       0,    100.00,"
-           "   1000.00\n");
+           "   1000.00\n"
+           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open();
   EXPECT_EQ(boxes(), (std::vector<Box>{kLh0}));
 }
 
 TEST_F(Dialog142, MalformedFileIsReportedAndDefaultsUsed) {
-  put_file("qov121IN.TXT", "   400,   5x0\n");
+  put_file("qov121IN.TXT", "   400,   5x0\n"
+                           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open();
   EXPECT_EQ(boxes().size(), 1u);
   EXPECT_EQ(field(1089).text, "500");

@@ -136,14 +136,16 @@ TEST_F(Dialog144, FileRoundTrip) {
 TEST_F(Dialog144, StoredClearHeightOfZeroIsReportedOnOpening) {
   put_file("qov-1205.TXT",
            "    600,    600,     40,     18,    290,      0,      2,      6,      4,    100,"
-           "   100.00\n");
+           "   100.00\n"
+           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open();
   EXPECT_EQ(boxes(), (std::vector<Box>{{"严重错误!", "柱高度 LH0 有误！"}}));
   EXPECT_EQ(NERR, 1);
 }
 
 TEST_F(Dialog144, MalformedFileIsReportedAndDefaultsUsed) {
-  put_file("qov-1205.TXT", "    600,    6x0\n");
+  put_file("qov-1205.TXT", "    600,    6x0\n"
+                           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open();
   EXPECT_EQ(boxes().size(), 1u);
   EXPECT_EQ(field(1119).text, "600");

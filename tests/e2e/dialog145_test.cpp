@@ -140,7 +140,8 @@ TEST_F(Dialog145, FilesOfBothCodes) {
 
 TEST_F(Dialog145, StoredFlagOtherThan0Or1LeavesTheCheckBox) {
   put_file("qov124IN.TXT",
-           "   40,  400,  500,   18,  290,    2,    2,  1000.0,   600.0,  300.00,        1,    30.000\n");
+           "   40,  400,  500,   18,  290,    2,    2,  1000.0,   600.0,  300.00,        1,    30.000\n"
+           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open(1204);
   EXPECT_TRUE(boxes().empty());
   EXPECT_EQ(field(1060).checked, 0);
@@ -149,13 +150,15 @@ TEST_F(Dialog145, StoredFlagOtherThan0Or1LeavesTheCheckBox) {
 
 TEST_F(Dialog145, StoredLengthOf0IsReportedOnOpening) {
   put_file("qov123IN.TXT",
-           "   40,  400,  500,   18,  290,    0,    2,  1000.0,   600.0,  300.00,        0,     1.000\n");
+           "   40,  400,  500,   18,  290,    0,    2,  1000.0,   600.0,  300.00,        0,     1.000\n"
+           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open(1203);
   EXPECT_EQ(boxes(), (std::vector<Box>{{"严重错误!", "柱高度 L0 有误！"}}));
 }
 
 TEST_F(Dialog145, MalformedFileIsReportedAndDefaultsUsed) {
-  put_file("qov124IN.TXT", "   40,  4x0\n");
+  put_file("qov124IN.TXT", "   40,  4x0\n"
+                           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open(1204);
   EXPECT_EQ(boxes().size(), 1u);
   EXPECT_EQ(field(1059).text, "400");

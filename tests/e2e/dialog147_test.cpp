@@ -189,7 +189,8 @@ TEST_F(Sdlg415, MissingFileGivesDefaultsDrawnInThePreview) {
 TEST_F(Sdlg415, NotIndependentFromTheFile) {
   put_file("qov415IN.TXT",
            "   250,   500,    40,   100,  1000,    30,   400,   300,     8,   150,     2,     6,   300,   100\n"
-           "     0,   235,    20,    12,     2,   640,     2,   1256.0,    402.0\n");
+           "     0,   235,    20,    12,     2,   640,     2,   1256.0,    402.0\n"
+           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open();
   EXPECT_TRUE(boxes().empty());
   EXPECT_EQ(field(1060).checked, 0);
@@ -198,7 +199,8 @@ TEST_F(Sdlg415, NotIndependentFromTheFile) {
 }
 
 TEST_F(Sdlg415, MalformedRecordGivesTheDefaults) {
-  put_file("qov415IN.TXT", "   300,   500,    40,    40,   900,    30,   400,   300,     8,   100,     2,     4,\n");
+  put_file("qov415IN.TXT", "   300,   500,    40,    40,   900,    30,   400,   300,     8,   100,     2,     4,\n"
+                           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open();
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_NE(boxes()[0].second.find("的第13个数据有误，不能读入，改用默认值！"), std::string::npos);

@@ -175,7 +175,8 @@ TEST(Dialog150Fill, TensionFileHoldsItsOwnValues) {
 
 TEST(Dialog150Fill, MalformedFileGivesTheDefaults) {
   Session s;
-  s.put_file("qov-1006.TXT", "     3,     4,   abc\n");
+  s.put_file("qov-1006.TXT", "     3,     4,   abc\n"
+                             " 这是QOV屏幕交互输入形成的输入数据文件\n");
   s.open(1006);
   Outcome r = s.run();
   ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
@@ -183,7 +184,8 @@ TEST(Dialog150Fill, MalformedFileGivesTheDefaults) {
   EXPECT_EQ(r.text(1042), "2");
   EXPECT_EQ(r.text(1057), "2");
   // A column count the field does not take (one) is no value of the file.
-  s.put_file("qov-1005.TXT", "     1,     1,   200,     0.00,     0.00\n");
+  s.put_file("qov-1005.TXT", "     1,     1,   200,     0.00,     0.00\n"
+                             " 这是QOV屏幕交互输入形成的输入数据文件\n");
   s.open(1005);
   r = s.run();
   ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
@@ -208,7 +210,8 @@ TEST_F(Gpdlgmsl, PreviewOnlyFromAFile) {
   WDialogLoad(150);
   call(1, 1005);
   EXPECT_FALSE(preview_drawn(150));
-  put_file("qov-1005.TXT", "     1,     4,   150,    10.00,    20.00\n");
+  put_file("qov-1005.TXT", "     1,     4,   150,    10.00,    20.00\n"
+                           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   call(1, 1005);
   EXPECT_TRUE(preview_drawn(150));
   EXPECT_EQ(NB, 1);

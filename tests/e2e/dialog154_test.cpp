@@ -119,7 +119,8 @@ TEST_F(InteractionDialog, StoredValuesComeBack) {
   } cases[] = {{"1.75", 1}, {"1.20", 2}, {"3.00", 1}, {"1.50", 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.alpha);
-    put_file("qov-1004.TXT", std::string("     ") + c.alpha + ",    12.00,    30.00,     4.50,  15.00\n");
+    put_file("qov-1004.TXT", std::string("     ") + c.alpha +
+                                 ",    12.00,    30.00,     4.50,  15.00\n 这是qovmsANV屏幕交互输入形成的输入数据文件\n");
     open();
     EXPECT_TRUE(boxes().empty());
     EXPECT_EQ(field(1052).selected, c.item);
@@ -130,7 +131,8 @@ TEST_F(InteractionDialog, StoredValuesComeBack) {
 }
 
 TEST_F(InteractionDialog, MalformedFileIsReportedAndGivesTheDefaults) {
-  put_file("qov-1004.TXT", "     2.00,    abc\n");
+  put_file("qov-1004.TXT", "     2.00,    abc\n"
+                           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open();
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes()[0].first, "错误！");
@@ -140,7 +142,8 @@ TEST_F(InteractionDialog, MalformedFileIsReportedAndGivesTheDefaults) {
 
   // A negative force, which no field takes.
   qov::tk::model().boxes.clear();
-  put_file("qov-1004.TXT", "     2.00,    -5.00,    20.00,     1.00,     2.00\n");
+  put_file("qov-1004.TXT", "     2.00,    -5.00,    20.00,     1.00,     2.00\n"
+                           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open();
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_NE(boxes()[0].second.find("的第2个数据有误"), std::string::npos) << boxes()[0].second;

@@ -173,7 +173,8 @@ TEST_F(Dlg417, FileKeepsTheRejectedInputAndFillsTheDialog) {
 // A stored jacket type 7 shows 圆套圆 and is stored as 1 by the next accept.
 TEST_F(Dlg417, JacketOutsideTheListIsTheFirst) {
   put_file("qov417IN.TXT",
-           "    300,    400,     20,    300,     40,      1,      7,   3000,   1206.0, 10.0,    2000.00\n");
+           "    300,    400,     20,    300,     40,      1,      7,   3000,   1206.0, 10.0,    2000.00\n"
+           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open();
   EXPECT_TRUE(boxes().empty());
   EXPECT_EQ(field(1051).selected, 1);
@@ -182,7 +183,8 @@ TEST_F(Dlg417, JacketOutsideTheListIsTheFirst) {
 }
 
 TEST_F(Dlg417, MalformedRecordIsReportedAndGivesTheDefaults) {
-  put_file("qov417IN.TXT", "    300,    400,  x\n");
+  put_file("qov417IN.TXT", "    300,    400,  x\n"
+                           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open();
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_NE(boxes()[0].second.find("的第3个数据有误，不能读入，改用默认值！"), std::string::npos);

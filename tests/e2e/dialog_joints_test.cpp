@@ -288,7 +288,8 @@ TEST_F(JointDialog, AppraisalFileIsReleasedAfterFill) {
 }
 
 TEST_F(JointDialog, MalformedFileIsReportedAndDefaultsUsed) {
-  put_file("qov-0903.TXT", "   40,   40,  400,  2x0\n");
+  put_file("qov-0903.TXT", "   40,   40,  400,  2x0\n"
+                           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   in.IB0 = -7;
   open(903);
   EXPECT_EQ(boxes(), (std::vector<Box>{{"错误！", "输入数据文件D:\\qovPROJ\\qov-0903.TXT的第4个数据有误，"
@@ -297,7 +298,8 @@ TEST_F(JointDialog, MalformedFileIsReportedAndDefaultsUsed) {
   EXPECT_EQ(field(1122).text, "200");
 
   qov::tk::model().boxes.clear();
-  put_file("qov-1206.TXT", "   40\n");
+  put_file("qov-1206.TXT", "   40\n"
+                           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open(1206);
   EXPECT_EQ(boxes().size(), 1u);
   EXPECT_EQ(field(1122).text, "600");
@@ -307,7 +309,8 @@ TEST_F(JointDialog, MalformedFileIsReportedAndDefaultsUsed) {
 TEST_F(JointDialog, StoredStrengthOutsideTheListShowsTheFirstItem) {
   put_file("qov-1206.TXT",
            "   40,   40,  600,  600,  200,  300,   27,  300,    6,  100,    4,    0\n"
-           "    0,    2,     1.10,    10.00\n");
+           "    0,    2,     1.10,    10.00\n"
+           " 这是QOV屏幕交互输入形成的输入数据文件\n");
   open(1206);
   EXPECT_EQ(field(1052).selected, 1);
   EXPECT_EQ(field(1035).selected, 1);  // C27 is no appraisal grade: C13
@@ -404,7 +407,7 @@ TEST_F(JointDialog, StoredValuesFarOutsideTheFieldsStillOpen) {
       std::string text;
       for (int i = 0; i < c.ints; ++i) text += v + ",";
       for (int i = 0; i < c.reals; ++i) text += "1.0e30,";
-      put_file(c.file, text + "\n");
+      put_file(c.file, text + "\n 这是qovJoint屏幕交互输入形成的输入数据文件\n");
       qov::tk::model().boxes.clear();
       open(c.code);
       EXPECT_TRUE(boxes().empty());

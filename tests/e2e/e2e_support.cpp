@@ -12,6 +12,7 @@
 #include "platform/drives.h"
 #include "platform/streams.h"
 #include "platform/text.h"
+#include "resources/layout.h"
 #include "shell/files.h"
 #include "shell/menu.h"
 #include "shell/pool.h"
@@ -29,11 +30,14 @@ const std::string kFolder = "D:\\qovPROJ\\";
 // screen when the script has no action left (before the program is closed).
 class Watch : public tk::FrontEnd {
  public:
-  Watch(tk::Headless& inner, Outcome& run) : inner_(inner), run_(run) {}
+  Watch(tk::Headless& inner, Outcome& run, bool keep_previews)
+      : inner_(inner), run_(run), keep_previews_(keep_previews) {}
   void wait_for_event(tk::Model& m) override {
+    if (keep_previews_) keep_preview(m);
     if (!seen_ && inner_.pending_steps() == 0) {
       seen_ = true;
       run_.dialogs = m.dialogs;
+      run_.pictures = m.pictures;
       run_.dialog = m.current_dialog;
     }
     inner_.wait_for_event(m);
@@ -43,8 +47,25 @@ class Watch : public tk::FrontEnd {
   void changed(tk::Model& m) override { inner_.changed(m); }
 
  private:
+  void keep_preview(const tk::Model& m) {
+    const tk::Target target{m.current_dialog, 1003};
+    auto it = m.pictures.find(target);
+    auto d = m.dialogs.find(m.current_dialog);
+    if (it == m.pictures.end() || it->second.ops.empty() || d == m.dialogs.end()) return;
+    Outcome::Preview p;
+    p.dialog = target.dialog;
+    p.list = it->second;
+    p.size = tk::target_pixels(m.dialogs, target);
+    for (const auto& [id, f] : d->second.fields)
+      if (f.spec && qov::is_input_kind(f.spec->kind) && f.spec->kind != ControlKind::PushButton &&
+          f.spec->kind != ControlKind::DefaultButton)
+        p.fields.emplace_back(id, f.text);
+    run_.previews.push_back(std::move(p));
+  }
+
   tk::Headless& inner_;
   Outcome& run_;
+  bool keep_previews_;
   bool seen_ = false;
 };
 
@@ -155,6 +176,11 @@ Session& Session::script(const std::string& lines) {
   return *this;
 }
 
+Session& Session::keep_previews(bool on) {
+  keep_previews_ = on;
+  return *this;
+}
+
 Outcome Session::run() {
   std::string text;
   text.swap(script_);
@@ -179,7 +205,7 @@ Outcome Session::run_script(const std::string& text) {
       return r;
     }
     runner.install();
-    Watch watch(runner.front(), r);
+    Watch watch(runner.front(), r, keep_previews_);
     tk::model().front = &watch;
     bool ok = true;
     try {

@@ -56,6 +56,20 @@ struct Outcome {
   // The loaded dialogs and the current one after the last action.
   std::map<int, tk::Dialog> dialogs;
   int dialog = 0;
+  // The pictures as the last action left them (drawing target: dialog and
+  // picture field).
+  std::map<tk::Target, tk::DisplayList> pictures;
+  // With Session::keep_previews(): after each action (from the first that
+  // left a dialog's preview picture 1003 drawn) that picture as it stood,
+  // with the dialog, the picture's size in pixels and the texts of the
+  // dialog's input fields then.
+  struct Preview {
+    int dialog = 0;
+    tk::DisplayList list;
+    tk::PixelSize size;
+    std::vector<std::pair<int, std::string>> fields;
+  };
+  std::vector<Preview> previews;
 
   std::vector<std::string> lines() const;
   // The texts put into the status line 1025, in order.
@@ -88,6 +102,7 @@ class Session {
   Session& calculate() { return press(1113); }       // "计算"
   Session& answer(bool yes);                         // the next Yes/No question
   Session& script(const std::string& lines);         // qov-script lines as they stand
+  Session& keep_previews(bool on = true);            // fills Outcome::previews
 
   // Starts the program, replays the actions queued since the last run, ends
   // the program, and forgets the actions.
@@ -115,6 +130,7 @@ class Session {
   TempRoot root_;
   int year_, month_, day_;
   std::string script_;
+  bool keep_previews_ = false;
 };
 
 // Lines of a text (a result file, a book), without their line ends.

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
-#include "e2e/wired_fields.h"
 #include "resources/resource.h"
 
 using qov::e2e::Outcome;
@@ -43,7 +42,7 @@ const Extreme kExtremes[] = {
 std::string value(int field, const char* v) {
   if (std::string(v) != "hi") return v;
   const qov::ControlSpec* c = qov::find_dialog(106)->find(field);
-  return qov::e2e::typed(*c, c->hi);
+  return qov::range_end_text(*c, c->hi);
 }
 
 class ExtremeBooks : public ::testing::TestWithParam<int> {};

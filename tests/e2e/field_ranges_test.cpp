@@ -43,10 +43,12 @@ std::vector<const ControlSpec*> typed_fields(const qov::shell::TypeRow& row) {
   return out;
 }
 
-// The text a user types for a value of a field, and the text the field shows
-// when the dialog routine puts the value back.
+// The text a user types for a value of a field (an end of the range as the
+// range message prints it), and the text the field shows when the dialog
+// routine puts the value back.
 std::string typed(const ControlSpec& c, double v) {
   if (c.kind != ControlKind::RealEdit) return std::to_string(static_cast<long long>(v));
+  if (v == c.lo || v == c.hi) return qov::range_end_text(c, v);
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(static_cast<float>(v)));
   return buf;

@@ -89,7 +89,7 @@ TEST_P(FieldTexts, AreUsedWholeOrRefusedNamingTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, FieldTexts,
     ::testing::Values(
-        TextCase{102, 1015, "9e9", "输入框“原As0/mm^2”中的9e9超出允许范围（0～", "AsExponentBeyondRange"},
+        TextCase{102, 1015, "9e9", "输入框“原As0/mm^2”中的9e9超出允许范围（0.0～", "AsExponentBeyondRange"},
         TextCase{102, 1015, "9e", "输入框“原As0/mm^2”中的“9e”不是一个完整的数", "AsUnfinishedExponent"},
         TextCase{102, 1015, "1e12", "输入框“原As0/mm^2”中的1e12超出允许范围", "AsFarBeyondRange"},
         TextCase{102, 1015, "-5", "输入框“原As0/mm^2”中的-5超出允许范围", "AsNegative"},
@@ -104,10 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Negative values an edited input-data file brings into fields whose
         // range starts at 0: refused by the field before the dialog routine
         // reads them.
-        TextCase{1001, 1057, "-300", "输入框“拉力偏心距e”中的-300超出允许范围（整数0～999999）", "AnchorNegativeEccentricity1001"},
-        TextCase{1002, 1057, "-630", "输入框“剪力偏心距e”中的-630超出允许范围（整数0～999999）", "AnchorNegativeEccentricity1002"},
+        TextCase{1001, 1057, "-300", "输入框“拉力偏心距e”中的-300超出允许范围（整数0～9999）", "AnchorNegativeEccentricity1001"},
+        TextCase{1002, 1057, "-630", "输入框“剪力偏心距e”中的-630超出允许范围（整数0～9999）", "AnchorNegativeEccentricity1002"},
         TextCase{1003, 1090, "-6", "输入框“基材表面至被固定件距离L/mm”中的-6超出允许范围", "AnchorNegativeLever"},
-        TextCase{1003, 1015, "-5", "输入框“锚栓受的总拉力N/kN”中的-5超出允许范围（0～99999.99）", "AnchorNegativeTension"},
+        TextCase{1003, 1015, "-5", "输入框“锚栓受的总拉力N/kN”中的-5超出允许范围（0.00～99999.99）", "AnchorNegativeTension"},
         TextCase{1202, 1019, "-1.0", "输入框“梁跨中负筋”中的-1.0超出允许范围", "AppraisalNegativeTopBars"}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 

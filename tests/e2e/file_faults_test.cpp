@@ -1,8 +1,9 @@
 // Files that cannot be written, end to end on type 103: a disk that fills
 // while the input-data file, the result file or the book is written, and an
-// input-data file the program may not write. A file that cannot be written
-// whole keeps its old text, and the user is told which file it is in a
-// message box and the status line.
+// input-data file the program may not write. The files of one calculation
+// are replaced together or not at all: when one cannot be written whole,
+// every one keeps its old text, and the user is told which file it is in a
+// message box, the status line and the result box.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -57,11 +58,16 @@ long long bytes(const Session& s, const std::string& name) {
 
 }  // namespace
 
+const std::string kKept = "本次计算未替换任何文件，输入数据文件、结果文件和计算书保留原有内容。";
+
 // The disk fills at three points of the second calculation of the same beam:
 // before anything is written, after the input-data file, and after the
-// result file. What could not be written whole keeps the first calculation's
-// text; what could, holds the second's.
-TEST(FileFaults, AFullDiskKeepsTheOldFilesAndSaysWhichOnes) {
+// result file (as under "ulimit -f 1", where the input-data file and the
+// result file of type 103 fit in a kilobyte and the book does not). The
+// files of one calculation are replaced together: every one keeps the first
+// calculation's text, each file that could not be written is reported, and
+// the result box shows no result of a result file that was not replaced.
+TEST(FileFaults, AFullDiskKeepsAllTheOldFilesTogether) {
   Session first;
   beam(first, 250.0, false);
   ASSERT_EQ(first.run().status, 0);
@@ -78,7 +84,9 @@ TEST(FileFaults, AFullDiskKeepsTheOldFilesAndSaysWhichOnes) {
     ASSERT_EQ(s.run().status, 0);
     const std::string old_input = s.file(kInput), old_result = s.file(kResult), old_book = s.book("KL1", 103);
 
-    beam(s, 300.0, true);
+    // Without an input-data file nothing is calculated, and the book is not
+    // asked about.
+    beam(s, 300.0, w != kNone);
     Outcome r;
     {
       // Room for the files that are to be written, not for the next one;
@@ -93,10 +101,16 @@ TEST(FileFaults, AFullDiskKeepsTheOldFilesAndSaysWhichOnes) {
     const std::string input_name = std::string(kFolder) + kInput;
     const std::string result_name = std::string(kFolder) + kResult;
     const std::string book_name = std::string(kFolder) + Session::book_name("KL1", 103);
-    if (w == kNone) told.push_back("不能写入输入数据文件：" + input_name + kHint);
-    told.push_back(kReplace);
-    if (w != kInputAndResult) told.push_back("不能写入结果文件：" + result_name + kHint);
-    told.push_back("不能写入计算书：" + book_name + kHint);
+    std::string first_failure;
+    if (w == kNone) {
+      told.push_back("不能写入输入数据文件：" + input_name + kHint);
+      first_failure = "不能写入输入数据文件：" + input_name;
+    } else {
+      told.push_back(kReplace);
+      if (w == kInputOnly) told.push_back("不能写入结果文件：" + result_name + kHint);
+      told.push_back("不能写入计算书：" + book_name + kHint);
+      first_failure = w == kInputOnly ? "不能写入结果文件：" + result_name : "不能写入计算书：" + book_name;
+    }
     EXPECT_EQ(messages(r), told) << r.trace;
     for (const auto& b : r.boxes) {
       if (b.message != kReplace) {
@@ -104,26 +118,22 @@ TEST(FileFaults, AFullDiskKeepsTheOldFilesAndSaysWhichOnes) {
       }
     }
 
-    EXPECT_EQ(s.file(kInput) == old_input, w == kNone);
-    EXPECT_EQ(s.file(kResult) == old_result, w != kInputAndResult);
+    EXPECT_EQ(s.file(kInput), old_input);
+    EXPECT_EQ(s.file(kResult), old_result);
     EXPECT_EQ(s.book("KL1", 103), old_book);
     EXPECT_EQ(strays(s), std::vector<std::string>{});
-    // The status line tells of the last failure; the result box shows the
-    // new results only when the result file holds them.
+    // The status line tells of the last failure, the result box of the
+    // first and that every file was kept.
     ASSERT_FALSE(r.statuses().empty());
-    EXPECT_EQ(r.statuses().back(), "不能写入计算书：" + book_name);
-    if (w == kInputAndResult) {
-      EXPECT_NE(r.result_box().find("300.00"), std::string::npos) << r.result_box();
-    } else {
-      EXPECT_EQ(r.result_box(), "不能写入结果文件：" + result_name);
-    }
+    EXPECT_EQ(r.statuses().back(), told.back().substr(0, told.back().size() - kHint.size()));
+    EXPECT_EQ(r.result_box(), first_failure + "\n" + kKept);
   }
 }
 
 // An input-data file the program may not write (a folder at its name, or a
-// read-only file) is reported as an unwritable result file is; the
-// calculation goes on with the values in the dialog.
-TEST(FileFaults, AnUnwritableInputDataFileIsReported) {
+// read-only file) is reported as an unwritable result file is; nothing is
+// calculated, and the result file and the book keep what they held.
+TEST(FileFaults, AnUnwritableInputDataFileIsReportedAndNothingReplaced) {
   for (bool folder : {true, false}) {
     SCOPED_TRACE(folder ? "folder" : "read-only");
     Session s;
@@ -135,23 +145,24 @@ TEST(FileFaults, AnUnwritableInputDataFileIsReported) {
       fs::permissions(s.folder() / kInput, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     }
     const std::string old_input = folder ? "" : s.file(kInput);
-    beam(s, 300.0, !folder);
+    const std::string old_result = s.file(kResult), old_book = s.book("KL1", 103);
+    beam(s, 300.0, false);
     Outcome r = s.run();
     EXPECT_EQ(r.status, 0) << r.trace;
-    bool told = false;
-    for (const auto& b : r.boxes)
-      if (b.message == "不能写入输入数据文件：" + std::string(kFolder) + kInput + kHint) told = b.title == "错误！";
-    EXPECT_TRUE(told) << r.trace;
-    const auto st = r.statuses();
-    EXPECT_NE(std::find(st.begin(), st.end(), "不能写入输入数据文件：" + std::string(kFolder) + kInput), st.end())
-        << r.trace;
+    const std::string failure = "不能写入输入数据文件：" + std::string(kFolder) + kInput;
+    ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
+    EXPECT_EQ(r.boxes[0].message, failure + kHint);
+    EXPECT_EQ(r.boxes[0].title, "错误！");
+    ASSERT_FALSE(r.statuses().empty());
+    EXPECT_EQ(r.statuses().back(), failure);
+    EXPECT_EQ(r.result_box(), failure + "\n" + kKept);
     EXPECT_EQ(fs::is_directory(s.folder() / kInput), folder);
     if (!folder) {
       EXPECT_EQ(s.file(kInput), old_input);
     }
-    // The calculation went on.
-    EXPECT_NE(s.file(kResult).find("300.00"), std::string::npos);
-    EXPECT_NE(r.result_box().find("300.00"), std::string::npos) << r.result_box();
+    EXPECT_EQ(s.file(kResult), old_result);
+    EXPECT_EQ(s.book("KL1", 103), old_book);
+    EXPECT_EQ(strays(s), std::vector<std::string>{});
   }
 }
 

@@ -59,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Extreme{"Huge901", 901, "高强钢丝平面节点.OUT",
                 [](Session& s) {
-                  s.set(1122, 99999).set(1123, 99999).set(1120, 99999).set(1121, 99999);
-                  s.set(1057, 9999).set(1059, 1).set(1086, 99).set(1119, 99999);
+                  s.set(1122, 9999).set(1123, 9999).set(1120, 9999).set(1121, 9999);
+                  s.set(1057, 999).set(1059, 1).set(1086, 99).set(1119, 999);
                   s.set(1043, 99999.99).set(1046, 9999.99).choose(1054, 7).choose(1035, 24);
                 }},
         Extreme{"Small902", 902, "高强钢丝空间节点.OUT",
@@ -70,13 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         Extreme{"Tension903", 903, "外粘型钢节点加固.OUT",
                 [](Session& s) {
-                  s.set(1122, 1000).set(1123, 1000).set(1120, 1000).set(1121, 99999);
+                  s.set(1122, 1000).set(1123, 1000).set(1120, 1000).set(1121, 9999);
                   s.set(1043, -9999.99).set(1046, 0.0).choose(1040, 1).choose(1035, 20);
                 }},
         Extreme{"Huge904", 904, "增大截面节点设计.OUT",
                 [](Session& s) {
-                  s.set(1122, 1000).set(1123, 1000).set(1120, 50).set(1121, 99999);
-                  s.set(1119, 10000).set(1090, 10000).set(1042, -475).set(1086, 99);
+                  s.set(1122, 1000).set(1123, 1000).set(1120, 50).set(1121, 9999);
+                  s.set(1119, 9999).set(1090, 9999).set(1042, -475).set(1086, 99);
                   s.set(1043, 99999.99).set(1046, 9999.99).choose(1035, 24).choose(1027, 24);
                 }},
         Extreme{"Small905", 905, "增大截面节点复核.OUT",
@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         Extreme{"Huge1206", 1206, "鉴定节点的承载力.out",
                 [](Session& s) {
-                  s.set(1122, 99999).set(1123, 99999).set(1120, 99999).set(1121, 99999);
-                  s.set(1057, 1).set(1059, 1).set(1086, 99).set(1042, -1000);
+                  s.set(1122, 9999).set(1123, 9999).set(1120, 9999).set(1121, 9999);
+                  s.set(1057, 1).set(1059, 1).set(1086, 99).set(1042, -999);
                   s.set(1043, 99999.99).choose(1035, 20).choose(1052, 6).choose(1054, 7);
                 }}),
     [](const ::testing::TestParamInfo<Extreme>& i) { return std::string(i.param.name); });

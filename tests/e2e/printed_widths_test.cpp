@@ -45,7 +45,7 @@ TEST(PrintedWidths, MomentsOf110And111StayWithinTheirColumn) {
     ASSERT_EQ(r.status, 0) << r.trace;
     ASSERT_FALSE(r.boxes.empty()) << r.trace;
     EXPECT_EQ(r.boxes[0].title, "错误！");
-    EXPECT_NE(r.boxes[0].message.find("超出允许范围（-1～99999.99）"), std::string::npos) << r.boxes[0].message;
+    EXPECT_NE(r.boxes[0].message.find("超出允许范围（-1.00～99999.99）"), std::string::npos) << r.boxes[0].message;
     EXPECT_EQ(s.file(c.result).find("Mm="), std::string::npos) << s.file(c.result);  // nothing calculated
 
     x.Mm = 99999.99;
@@ -186,7 +186,7 @@ TEST(PrintedWidths, BoltsBeyondTheirColumnStop415) {
   EXPECT_TRUE(tex.ok) << tex.message;
 }
 
-// 411 with N = 999999 kN on 400 x 500: n = 999999e3/(400 x 500 x fc) >= 139
+// 411 with N = 99999 kN on 100 x 100: n = 99999e3/(100 x 100 x fc) >= 278
 // for any grade (fc <= 35.9 MPa), beyond F6.3 (99.999): the calculation
 // stops, naming the axial ratio.
 TEST(PrintedWidths, AnAxialRatioBeyondItsColumnStops411) {
@@ -194,7 +194,7 @@ TEST(PrintedWidths, AnAxialRatioBeyondItsColumnStops411) {
   ASSERT_FALSE(input.empty());
   Session s;
   s.put_bytes(input, seed);
-  s.open(411).set(1029, "Z1").set(1086, 400).set(1089, 500).set(1007, 999999.0);
+  s.open(411).set(1029, "Z1").set(1086, 100).set(1089, 100).set(1007, 99999.0);
   s.calculate();
   const Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;

@@ -39,11 +39,9 @@ using qov::ControlSpec;
 // Types whose accepted input still prints asterisks somewhere: skipped until
 // mended (each entry is a type to mend, not a tolerance; QOV_RANDOM_ALL=1
 // runs them too).
-const std::set<int> kKnownToOverflow = {
-    108, 109, 114, 115, 118, 119, 120, 121, 401, 407, 408, 412, 414, 418, 503, 504, 505, 506,
-    507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517, 519, 520, 521, 522, 602, 603, 604,
-    605, 701, 801, 802, 803, 804, 807, 808, 809, 901, 902, 903, 904, 905, 1001, 1002, 1003,
-    1005, 1006, 1007, 1101, 1102, 1103, 1104, 1105, 1201, 1206};
+const std::set<int> kKnownToOverflow = {108, 109, 114, 115, 118, 119, 120, 121, 401, 407, 408,
+                                         412, 414, 418, 514, 515, 519, 520, 522, 602, 605, 701,
+                                         801, 802, 807, 808, 809};
 
 // Whether a line shows a number as asterisks: a Fortran edit descriptor too
 // narrow for its value fills its width with them ("Lds=***mm", "n=*"). A
@@ -73,6 +71,8 @@ TEST(RandomInputOverflow, FindsTheNumbersFortranCannotPrint) {
   EXPECT_EQ(first_overflow("\\section*{x}\\\\*\n\\hspace*{2em}"), "");
   EXPECT_EQ(first_overflow(" ξb=0.8/(1+0.9*Fy/(0.0033×Es)+ε1/0.0033)=0.537\n 0.25* 9.6\n(B*B-4C)"), "");
   EXPECT_EQ(first_overflow(" x= 12.5; n=* \n"), " x= 12.5; n=* ");
+  EXPECT_EQ(first_overflow(" e0≤0.5*h-a, 小偏心受拉不能用此法加固！\n"), "");
+  EXPECT_EQ(first_overflow(" a=*mm\n"), " a=*mm");
 }
 
 // A value for field `c` over its whole range.

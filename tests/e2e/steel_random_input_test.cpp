@@ -143,7 +143,8 @@ TEST(SteelRandomInput, FieldBoundsTypeset) {
 }
 
 // An input-data file that cannot be written (a folder has its name) is
-// reported, and the calculation goes on with the values in the dialog.
+// reported, and nothing is calculated: the files of a calculation are
+// replaced together.
 TEST(SteelFileFaults, AnUnwritableInputDataFileIsReported) {
   const std::string hint = "\n请检查工作路径是否存在、文件是否正被别的程序使用、磁盘是否已满。";
   for (int code : {405, 416}) {
@@ -160,6 +161,6 @@ TEST(SteelFileFaults, AnUnwritableInputDataFileIsReported) {
       if (b.message == "不能写入输入数据文件：D:\\qovPROJ\\" + std::string(input) + hint) told = b.title == "错误！";
     EXPECT_TRUE(told) << r.trace;
     EXPECT_TRUE(std::filesystem::is_directory(s.folder() / input));
-    EXPECT_NE(s.file(result_of(code)).find("Asp="), std::string::npos) << r.trace;
+    EXPECT_FALSE(s.has_file(result_of(code))) << r.trace;
   }
 }

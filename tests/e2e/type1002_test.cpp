@@ -283,19 +283,20 @@ TEST(Type1003, LeverArmWithNutAndTooMuchTension) {
   EXPECT_TRUE(tex3.ok) << tex3.message;
 }
 
-// The largest values the fields take: every output is a number or asterisks,
-// never NaN or infinity, and the books typeset.
+// The largest values the fields take (distances, h and the lever up to the
+// 9999 their records print, As up to 9999.9, hef at most h/1.5): every output
+// is a number, never NaN or infinity, and the books typeset.
 TEST(AnchorsHostile, LargestValuesGiveNumbersAndTypesetBooks) {
   Session s;
   s.open(1001);
-  s.set(1029, "BIG1").set(1122, 999999).set(1123, 999999).set(1089, 666666).set(1042, 999999);
-  s.set(1057, 999999).set(1059, 999999).set(1086, 999999).set(1007, "99999.99");
+  s.set(1029, "BIG1").set(1122, 9999).set(1123, 9999).set(1089, 6666).set(1042, 9999);
+  s.set(1057, 9999).set(1059, 9999).set(1086, 9999).set(1007, "9999.9");
   s.choose(1035, 13).choose(1036, 13).choose(1037, 4).choose(1051, 2).choose(1052, 3);
   s.calculate().press(2);
-  Shear big{1003, "BIG3", 999999, 999999, 999999, 600000, 999999, 999999, 90, 999999,
-            "99999.99", 13, 13, 4, 5, 2, 4, 3};
+  Shear big{1003, "BIG3", 9999, 9999, 9999, 6000, 9999, 9999, 90, 9999,
+            "9999.9", 13, 13, 4, 5, 2, 4, 3};
   enter(s, big);
-  s.check(1060, true).set(1090, 999999).set(1015, "99999.99");
+  s.check(1060, true).set(1090, 9999).set(1015, "9999.9");
   s.calculate();
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;

@@ -185,3 +185,37 @@ TEST(Type110, SeismicDesignScalesTheMoments) {
   });
   expect_typesets(s);
 }
+
+// A thin enlargement (h1 530, d 40, a 35: h0 515, h01 510) under a small
+// load, N 10 kN, Mm 1, Mn 0.8: e0 = 100, ei = 120, e = 120 + 275 - 35 = 360.
+//   A = 0.5 x 12.385 x 500 x 1020 = 3158175
+//   B = -6192.5 x (924 x 515 + 360 x 35) = -3.0248e9
+//   E = -278784 x 515 x 510 x 1256 x 5 = -4.5984e14
+//   normalised: x^4 - 957.8 x^3 + 282031 x^2 - 2.5022e6 x - 1.4560e8; its one
+//   positive root is 29.5, within the cover a = 35: over the search from 36
+//   to 15035 the quartic stays positive (f(36) = 8.68e7, rising), no depth
+//   is in equilibrium and the design ends.
+TEST(Type110, QuarticWithoutRootEndsTheDesign) {
+  Session s;
+  Column x;
+  x.h1 = 530, x.d = 40, x.N = 10, x.Mm = 1, x.Mn = 0.8;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " ei=e0+ea=    100.0+     20.0=    120.0mm",
+      " 计算x四次方程系数",
+      " 求解四次方程：至x=15035.0mm未找到根",
+      " 求解四次方程失败！",
+  });
+  EXPECT_EQ(lines_of(result).back(), " 求解四次方程失败！");
+  EXPECT_EQ(result.find("确定作用力远侧钢筋应力"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "求解四次方程失败！");
+  expect_in_order(s.book("Z1", 110), {
+      R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times1.00\times12.39\times 500\times(360.+660)= 3158175.$\\[9pt])",
+      R"(3、求解四次方程：至$x= 15035.0mm$未找到根，取$x= 15035.0mm$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}

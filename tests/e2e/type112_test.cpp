@@ -137,3 +137,46 @@ TEST(Type112, SeismicEccentricityByGammaRa) {
   });
   expect_typesets(s);
 }
+
+// Added bars HRB335 (fy 300) at a = 250 with the existing bars at d = 250
+// (h0 = h01 = 300, s 0), e0 1: nearly axial, ea 20, ei 21, e = 21 + 275 - 250
+// = 46. The far-side bars yield in compression.
+//   A = 3096.25, B = 6192.5 x (46 - 300) = -1572895
+//   C = 0.9 x 300 x 628 x (46 - 50) + 300 x 1256 x (46 - 50) + 0.9 x 660 x 628
+//       x 46 + 660 x 1256 x 46 = -678240 - 1507200 + 17159472 + 38132160
+//     = 53106192
+//   D = -528 x (0.9 x 628 x 300 x 46 + 1256 x 300 x 46) = -1.32700e10
+//   root 490.9: sigma_s = sigma_s0 = (0.8 x 300/490.9 - 1) x 660 = -337.3
+//   <= -300: the second cubic with sigma_s = -300,
+//   C2 = 660 x 1256 x 46 - 0.9 x (-300) x 628 x 46 - 0.9 x 300 x 628 x (300
+//        - 250 - 46) - 300 x 1256 x (300 - 250 - 46)
+//      = 38132160 + 7799760 - 678240 - 1507200 = 43746480
+//   D2 = -528 x 1256 x 300 x 46 = -9.1517e9
+//   3096.25 x^3 - 1572895 x^2 + C2 x + D2 = 0: one real root 491.5
+//   sigma_s = sigma_s0 = -300 (held): both layers yield in compression:
+//   Nu = 6192.5 x 491.49 + 2 x (0.9 x 300 x 628 + 300 x 1256) = 4136.265 kN
+//   (printed 4136.27)
+TEST(Type112, FarSideBarsYieldingInCompression) {
+  Session s;
+  Column x;
+  x.a = 250, x.d = 250, x.ss = 335, x.N = 1;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 由GB50367式(5.4.3-1), e=ei+0.5hc-a=     21.0+0.5× 550-250=     46.0mm",
+      " C=660As0(e-s)-0.9Fy×As×e-0.9Fy×A\"s(h0-a\"-e)-Fy0×A\"s0(h0-a\"0-e)",
+      " x=  491.5mm",
+      " x=  491.5mm, Nu=     4136.27kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=491.5mm, Nu=4136.27kN");
+  expect_in_order(s.book("Z3", 112), {
+      // The compressive stress subtracted in brackets: 660 As0 (e - s) - (-300) x
+      // 0.9 As e.
+      R"(\indent$=660\times 1256.0\times(     46.0-  0.)-)",
+      R"((-300.)\times0.9\times    628.0\times     46.0$\\[9pt])",
+      R"($x=  491.5mm$\\[9pt])",
+      R"($x=  491.5mm,\ N_u=     4136.27kN$\\[9pt])",
+  });
+  expect_typesets(s);
+}

@@ -134,3 +134,35 @@ TEST(Type116, SeismicDesignScalesTheMoment) {
   EXPECT_EQ(r.statuses().back(), "x=186.6mm, 算得As=208.2mm^2");
   expect_typesets(s);
 }
+
+// The default column with lc 7600 and Mn = -300 (double curvature, Mn/Mm =
+// -0.5): lc/i = 7600/(0.289 x 650) = 40.46 > 34 + 6 = 40, so the second-order
+// effect is worked out:
+//   Cm = 0.7 + 0.3 x (-0.5) = 0.55 < 0.7: 0.7; zeta_c = 0.5 x 14.3 x 260000
+//   /1e6 = 1.859 > 1: 1.0 (h0 = 650 - 90 = 560)
+//   eta_ns = 1 + (7600/650)^2 x 1.0/(1300 x 621.67/560) = 1 + 136.71/1443.2
+//          = 1.095
+//   psi Cm eta_ns = 1.3 x 0.7 x 1.0947 = 0.996 < 1: ei = e0 + ea = 621.67,
+//   and the design is that of the first case (As = 1141.2).
+TEST(Type116, SecondOrderFactorBelowOneLeavesTheEccentricity) {
+  Session s;
+  Column x;
+  x.lc = 7600, x.Mn = -300;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " Lc=   7600mm; e0=    600.00 mm; Mn/Mm=-0.500; ea=   21.67 mm",
+      " Cm=0.700; ζc=0.5×Fc×Ac/N=   1.859; 取ζc=1.0",
+      " x= 239.5mm, 算得As=      1141.2mm^2",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=239.5mm, 算得As=1141.2mm^2");
+  expect_in_order(s.book("Z6", 116), {
+      R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times(-0.500)=  0.550<0.7$,\ 取$C_m=0.7$\\[9pt])",
+      R"(\indent$=1+\frac{1}{1300\times(    600.0+  21.7)/ 560}(\frac{   7600}{ 650})^2\times1.000=1.095$\\[9pt])",
+      R"($\psi C_m\eta_{ns}= 0.996<1$\\[9pt])",
+      R"($e_i=e_0+e_a=    600.0+     21.7=    621.7mm$\\[9pt])",
+      R"($e=\eta_{ns}e_i+h_{0}-h_1/2=  621.7+ 610- 650/2=  906.7mm$\\[9pt])",
+  });
+  expect_typesets(s);
+}

@@ -71,6 +71,7 @@ TEST(Type117, DesignsTheNewCompressionBars) {
   EXPECT_EQ(lines[4], " C25; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fc=11.9 N/mm^2; ξb=0.518");
   expect_in_order(s.file(kResult), {
       " e0=Mm/N=   450000.00/     3000.00=       150.0mm",
+      " Cm×ηns<1, 取1, 不考虑自身挠曲二阶效应, ei=e0+ea=       150.0+  21.7=       171.7mm",
       " σs0=(0.8h01/x-1)×Es0×εcu=    82.3MPa",
       " 将σs0代入下面方程组",
       " 联立得到x二次方程，可求出二次方程系数",
@@ -84,6 +85,10 @@ TEST(Type117, DesignsTheNewCompressionBars) {
       R"(\>新受压钢筋合力点至砼近边距离：\ $a^,= 40mm$\\)",
       R"(\>原受压钢筋合力点至加固后砼近边距离：\ $d^,= 90mm$\\)",
       R"(\>加固用混凝土强度等级：  \ C 30\\)",
+      // Mn/Mm 0.8 and lc/i = 3000/187.85 = 15.97 <= 24.4: no second-order effect.
+      R"(且$\frac{l_c}{i}=\frac{   3000}{ 187.85}= 15.97\leq 34-12(M_n/M_m)= 24.40$不考虑自身挠曲二阶效应\\[9pt])",
+      R"($\eta_{ns}=1.0$\\[9pt])",
+      R"($e_i=e_0+e_a=    150.0+     21.7=    171.7mm$\\[9pt])",
       R"($f_{cc}=\frac{1}{2}(f_{c0}+0.9f_c)=\frac{1}{2}(11.9+0.9\times14.3)=12.39N/mm^2$\\[9pt])",
       R"($e=\psi\eta_{ns}e_i+h/2-a_0=  171.7+ 650/2-  40=  456.7mm$\\[9pt])",
       R"(2、计算$x$三次方程系数\\[9pt])",

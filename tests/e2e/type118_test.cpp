@@ -174,6 +174,29 @@ TEST(Type118, SeismicTension) {
   EXPECT_TRUE(tex.ok) << tex.message;
 }
 
+// Seismic, class B, a larger tension N = -5000 kN, V = 400 kN: lambda =
+// 2000/(400 x 2.8) = 1.7857, lambda - 0.5 = 1.2857. Existing: Vc = (284480 -
+// 500000)/1.2857 = -167627: Vu = 304214/0.85 = 357.90 < 400. Thickened: N0 =
+// 11.9 x 200 x 5000/3810 = 3123.36, N1 = 1876.64 kN; Vc0 = (284480 -
+// 312336)/1.2857 = -21666 is dropped: VEu0 = 304214/0.85 = 357.90; Vc1 =
+// (112112 - 187664)/1.2857 = -58763 is dropped: VEu1 = 569722/0.85 = 670.26;
+// VEu = 1028.16 kN. Each "取" clause leaves math mode and enters it again.
+TEST(Type118, SeismicTensionDropsBothConcreteTerms) {
+  Session s;
+  enter_wall(s, "W6", -5000.0, 400.0).check(1060, true).choose(1053, 2).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "剪力墙受剪承载力=1028.16kN≥V=400.00kN，加固后满足要求！");
+  expect_in_order(s.book("W6", 118), {
+      R"(\indent$=\frac{1}{0.85}[    -167627.+     304214.]$\ 取\ $V_u=\frac{1}{0.85}[     304214.]=   357.90kN$\\[9pt])",
+      R"(\indent$=\frac{1}{ 0.8500}[     -21666.+     304214.]$\ 取\ $V_u=\frac{1}{ 0.8500}[     304214.]=   357.90kN$\\[9pt])",
+      R"(\indent$=\frac{1}{ 0.8500}[ -58762.7+ 569721.6]$\ 取\ $V_{Eu1}=\frac{1}{ 0.8500}[ 569721.6]=   670.26kN$\\[9pt])",
+      R"($V_{Eu}=V_{Eu0}+V_{Eu1}=   357.90+   670.26=  1028.16kN$\\[9pt])",
+  });
+  auto tex = s.typeset("W6", 118);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
 // No added thickness: the wall is checked as it stands with the section
 // limit of the thickened wall, and new bars without a layer to hold them add
 // nothing: Vu1 = 0.

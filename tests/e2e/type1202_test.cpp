@@ -20,8 +20,9 @@ using qov::e2e::Session;
 //   Negative moment: h0 = 710, x = 290 x 1400/3000 = 135.3 >= 80:
 //     M0 = 10 x 300 x 135.3 x (710 - 67.7) + 290 x 600 x 670 = 377.37 kN m;
 //     /0.75 = 503.16.
-//   Positive moment: x = -135.3 < 80: M0 = 290 x 600 x (710 - 40) = 116.58,
-//     /0.75 = 155.44 (the tension bars, about the compression bars).
+//   Positive moment: x = -135.3 < 80 (printed in full: no concrete zone):
+//     M0 = 290 x 600 x (710 - 40) = 116.58, /0.75 = 155.44 (the tension bars,
+//     about the compression bars).
 //   Mid-span: x = 290 x 1500/3000 = 145.0: Mm = 10 x 300 x 145 x 637.5 = 277.31.
 //   Shear: h0/b = 2.37, beta_v = 0.25: [V] = 0.25 x 9 x 300 x 710 = 479.25 kN;
 //     V = 0.07 x 9 x 300 x 710 + 1.5 x 210 x 56.6 x 710/100 = 134190 + 126585.9
@@ -46,7 +47,7 @@ TEST(Type1202, BClassBeamWithoutTopBarsAtMidSpan) {
       " 有地震作用组合下：M0E=M0/γRa=   377.37/0.7500=   503.16kN·m",
       " ②正弯矩受弯承载力",
       " x={Fy(As-A\"s)}/{Fcm×b}={ 290.×(    600.0-   2000.0)}/{10.0× 300}=   -135.3mm",
-      " x=*****mm<2a\"",
+      " x=-135.3mm<2a\"",
       " 无地震作用组合下：M0=Fy×As(h0-a\")= 290.×    600.0×( 710- 40)=   116.58kN·m",
       " 有地震作用组合下：M0E=M0/γRa=   116.58/0.7500=   155.44kN·m",
       " 2、梁跨中正截面的受弯承载力",
@@ -68,7 +69,7 @@ TEST(Type1202, BClassBeamWithoutTopBarsAtMidSpan) {
       R"($h_0= 750- 40=  710mm$\\[9pt])",
       R"($x=\frac{f_y(A_s-A^,_s)}{f_{cm}b}=\frac{ 290.\times(   2000.0-    600.0)}{10.0\times 300}=    135.3mm$\\[9pt])",
       R"($=10.0\times 300\times 135.3\times( 710- 135.3/2)+ 290.\times    600.0\times( 710- 40)=   377.37kN\bullet m$\\[9pt])",
-      R"($x=*****mm<2a^,$\\[9pt])",
+      R"($x=-135.3mm<2a^,$\\[9pt])",
       R"(无地震作用组合下：$M_{0}=f_yA_s(h_0-a^,)= 290.\times    600.0\times( 710- 40)=   116.58kN\bullet m$\\[9pt])",
       R"($[V]=0.25f_{c}bh_0=0.25\times 9.0\times 300\times 710=   479.25kN$\\[9pt])",
       R"($[V]=0.2f_{c}bh_0/\gamma_{Ra}=0.2\times 9.0\times 300\times 710/0.85=   451.06kN$\\[9pt])",
@@ -119,5 +120,42 @@ TEST(Type1202, AClassBeamWhereTheLimitsGovern) {
       R"($=(0.056\times12.5\times 120\times 565.+1.2\times 210\times 2\times  50.3\times 565./100)/0.7225=   263.94kN$\\[9pt])",
   });
   auto tex = s.typeset("KL3", 1202);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// An over-reinforced support under negative moment: the dialog's defaults
+// with 5000 mm2 of top bars at the support. x is held to the balanced depth
+// in the capacity, not taken as computed.
+//   xi_b = 0.8/(1 + 290/(0.0033 x 200000)) = 0.5558; h0 = 710, xi_b h0 = 394.6
+//   x = 290 x (5000 - 600)/3000 = 425.3 > 394.6: x = 394.6
+//   M0 = 10 x 300 x 394.61 x (710 - 197.31) + 290 x 600 x 670
+//      = 606.94 + 116.58 = 723.52 kN m (the unlimited x would give 751.18);
+//   /0.75 = 964.70
+TEST(Type1202, OverReinforcedSupportIsHeldToTheBalancedDepth) {
+  Session s;
+  s.open(1202).set(1029, "KL4").set(1059, 0).set(1086, 2).set(1007, 5000.0);
+  s.set(1015, 600.0).set(1017, 1500.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("鉴定计算梁承载力.OUT"), {
+      " ①负弯矩受弯承载力",
+      " x=Fy(As-A\"s)/{Fcm×b}= 290.×(   5000.0-    600.0)/{10.0× 300}=    425.3mm",
+      " x>ξb×h0=0.556× 710= 394.6mm,取x= 394.6mm",
+      " 无地震作用组合下：M0=Fcm×b×x(h0-x/2)+Fy×A\"s(h0-a\")",
+      " =10.0× 300× 394.6×( 710- 394.6/2)+ 290.×    600.0×( 710- 40)=   723.52kN·m",
+      " 有地震作用组合下：M0E=M0/γRa=   723.52/0.7500=   964.70kN·m",
+      " ②正弯矩受弯承载力",
+  });
+  EXPECT_EQ(r.statuses().back(), "梁端Me-=964.7;Me+=155.4跨中M=277.3,V=260.8;Ve=245.4kN");
+  const std::string book = s.book("KL4", 1202);
+  expect_in_order(book, {
+      R"($x=\frac{f_y(A_s-A^,_s)}{f_{cm}b}=\frac{ 290.\times(   5000.0-    600.0)}{10.0\times 300}=    425.3mm$\\[9pt])",
+      R"($x>\xi_bh_0=0.556\times 710= 394.6mm$,\ 取$x=\xi_bh_0= 394.6mm$\\[9pt])",
+      R"($=10.0\times 300\times 394.6\times( 710- 394.6/2)+ 290.\times    600.0\times( 710- 40)=   723.52kN\bullet m$\\[9pt])",
+  });
+  // The other two sections are within the balanced depth: one such record.
+  EXPECT_EQ(book.find(R"(取$x=\xi_bh_0)", book.find("②正弯矩")), std::string::npos);
+  auto tex = s.typeset("KL4", 1202);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

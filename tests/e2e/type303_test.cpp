@@ -55,6 +55,17 @@ void enter(Session& s, const Beam& x) {
   s.set(1052, x.theta).set(1027, x.kappa).set(1026, x.mu).check(1060, x.cracked);
 }
 
+// The T beam with one strut at mid-span of the second case, dq 15 kN/m only.
+Beam mid_span_strut_beam() {
+  Beam t;
+  t.b = 200, t.h = 500, t.a = 35, t.ap2 = 35, t.bf = 500, t.hf = 100;
+  t.concrete_item = 13, t.bar_item = 3, t.As = 942, t.Asp = 226;
+  t.M0k = 60, t.M = 200, t.dq = 15, t.dP = 0, t.cracked = true, t.low_relaxation = false;
+  t.tendon_item = 11, t.level = 0.7, t.Ap = 400, t.ap = 150, t.anchor_set = 1, t.drop = 50;
+  t.layout = 1, t.l2 = 1000, t.length = 6400, t.theta = 0.2, t.mu = 0.3;
+  return t;
+}
+
 Outcome calculate(Session& s, const Beam& x) {
   s.open(303);
   enter(s, x);
@@ -151,7 +162,7 @@ TEST(Type303, TwoStrutsRectangleStrandsBothAddedLoads) {
       " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  264.5kN",
       " 跨中截面弯矩Mp=M-N×ep=      320.00-    264.5×    0.388=  217.31kN·m",
       " x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b}=  200.5mm",
-      " Ne=     264525.×      1081.5=      286.08×10^6N·m",
+      " Ne=     264525.×      1081.5=      286.08×10^6N·mm",
       " Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")=      329.51kN·m",
       " Mu≥Ne, 满足正截面承载力要求",
       " 8)验算梁的挠度：",
@@ -184,6 +195,8 @@ TEST(Type303, TwoStrutsRectangleStrandsBothAddedLoads) {
       R"($\omega_2=\Delta P(l^2-4l^2_1)/8=  20.00\times(  6.00^2-4\times  2.00^2)/8=   50.00kN\bullet m^2$\\[5pt])",
       R"($\Delta N_p=\frac{-\Delta_{1p}}{\delta_{11}}=\frac{-( -0.130\times10^{-3})}{   39.080376\times10^{-6}}=   3.3385kN$\\[9pt])",
       R"($\sigma_p+\frac{\Delta N_q}{A_p}\leq \sigma_{con}=1116.0N/mm^2$满足要求\\[9pt])",
+      R"($Ne=     264525.\times      1081.5=      286.08\times10^6N\bullet mm$\\[9pt])",
+      R"($=      329.51\times10^6N\bullet mm$\\[9pt])",
       R"($M_u\geq Ne$,\ 满足正截面承载力要求\\[9pt])",
       R"(加固前梁无裂缝，取$B_1=0.5E_cI_0$\\[9pt])",
       R"(预应力引起的反拱：跨内双支撑点,\ $f_p=     3.53mm$\\[9pt])",
@@ -227,12 +240,7 @@ TEST(Type303, TwoStrutsRectangleStrandsBothAddedLoads) {
 //     f = 6.65 - 1.85 + 2.33 = 7.12; l0/f = 842.8
 TEST(Type303, MidSpanStrutTSectionThreadedBarUniformLoad) {
   Session s;
-  Beam t;
-  t.b = 200, t.h = 500, t.a = 35, t.ap2 = 35, t.bf = 500, t.hf = 100;
-  t.concrete_item = 13, t.bar_item = 3, t.As = 942, t.Asp = 226;
-  t.M0k = 60, t.M = 200, t.dq = 15, t.dP = 0, t.cracked = true, t.low_relaxation = false;
-  t.tendon_item = 11, t.level = 0.7, t.Ap = 400, t.ap = 150, t.anchor_set = 1, t.drop = 50;
-  t.layout = 1, t.l2 = 1000, t.length = 6400, t.theta = 0.2, t.mu = 0.3;
+  Beam t = mid_span_strut_beam();
   Outcome r = calculate(s, t);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
@@ -281,6 +289,98 @@ TEST(Type303, MidSpanStrutTSectionThreadedBarUniformLoad) {
       R"(预应力引起的反拱：跨中单支撑点($B_p=0.75E_cI_0$)\\[9pt])",
       R"(\end{document})",
   });
+  expect_typesets(s, "L303");
+}
+
+// A mid-span strut with the tendon at the anchorage height: drop 320 (mp =
+// 600 - 320 = 280, not above y0 = 288.2) and ap = -280, so ep = mp + ap = 0
+// and the tie has no sag to act through. The capacity check still passes
+// (Mp = 1012.2 x 280 x (288.2 - 280) = 2.33 kN*m, Mu = 224.62 + 2.33 = 226.95
+// >= M = 225), then the check stops in both files and the status line; the
+// book writes e_p in math mode.
+TEST(Type303, MidSpanStrutWithoutSagStops) {
+  Session s;
+  Beam t;
+  t.layout = 1, t.drop = 320, t.ap = -280, t.M = 225, t.dP = 0;
+  Outcome r = calculate(s, t);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 现加固配筋满足受弯承载力要求！",
+      " 跨中截面,ep=mp+ap=  280+(  -280)=      0.0mm",
+      " e_p<0.5 mm, 预应力筋不是跨中单支点支撑形式，不能计算",
+  });
+  EXPECT_EQ(qov::e2e::lines_of(result).back(), " e_p<0.5 mm, 预应力筋不是跨中单支点支撑形式，不能计算");
+  EXPECT_EQ(r.statuses().back(), "e_p<0.5mm,预应力筋不是跨中单支点支撑形式，不能计算");
+  expect_in_order(s.book("L303", 303), {
+      R"(跨中截面,\ $e_p=m_p+a_p=  280+(  -280)=      0.0mm$\\[5pt])",
+      R"($e_p<0.5 mm$,\ 预应力筋不是跨中单支点支撑形式，不能计算\\[5pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, "L303");
+}
+
+// The mid-span strut of the second case with a point load dP = 20 kN added
+// to dq = 15 kN/m: everything up to the increments as there (ep = 436.85,
+// alpha = 0.19740 rad, cos 0.98058, EcI0 = 96705.2, delta_11 = 77.4124,
+// dNq = 9.6560 kN; Mu = 121518000 + 112980368 = 234.5e6 N*mm >= 200 kN*m;
+// delta_11 is printed 77.412376 in single precision).
+//   Point load on the single strut: the load's triangle (dP x/2) weighted by
+//     the unit triangle rising to 1 at mid-span: omega = dP l^2/12 = 20 x 36/12
+//     = 60.00 kN*m2
+//     Delta_1p = -60 x 0.43685 x 0.98058/96705.2 = -0.2658e-3 m
+//     dNp = 0.2658e-3/77.4124e-6 = 3.4332 kN
+//   Tie stress: 559.37 + 9656.0/400 + 3433.2/400 = 592.1 <= 651
+//   Section: N = 592.096 x 400 = 236838 N; Mp = 236.838 x 0.43685 x 0.98058
+//     = 101.45 >= dM = 78.48
+//   Deflection: f1 = 6.65 as before; fp = 236838 x 436.85 x 36e6/(9 x
+//     96705.2e9) = 4.28, fp1 = 236838 x (-163.15) x 36e6/(6 x 96705.2e9)
+//     = -2.40: camber 1.88
+//     Mk2q = 15 x 36/12 = 45, Mk2P = 20 x 6/6 = 20; f2 = 5 x 45e6 x 36e6/(36
+//     x 96705.2e9) + 20e6 x 36e6/(9 x 96705.2e9) = 2.33 + 0.83 = 3.15
+//     f = 6.65 - 1.88 + 3.15 = 7.92; l0/f = 6000/7.9195 = 757.6
+TEST(Type303, MidSpanStrutPointLoadAddsItsIncrement) {
+  Session s;
+  Beam t = mid_span_strut_beam();
+  t.dP = 20;
+  Outcome r = calculate(s, t);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 现加固配筋满足受弯承载力要求！",
+      " 跨中截面,ep=y0+ap=    286.8+(   150)=    436.8mm",
+      " 6)验算拉杆的拉应力",
+      " σp+△Nq/Ap+△Np/Ap= 559.4+      9656.0/  400.0+      3433.2/  400.0=  592.1N/mm^2",
+      "  σp+△Nq/Ap≤σcon",
+      " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  236.8kN",
+      " Mp=N×ep×COSα=       236.8×   0.437×COS( 0.197)=  101.45kN·m",
+      " Mp≥△M, 满足正截面承载力要求！",
+      " 加固前简支梁在原荷载标准值作用下跨中挠度(B1=0.35E_cI_0),f1=  6.65mm",
+      " 预应力引起的反拱fp+fp1=  4.28+( -2.40)=  1.88mm",
+      " 加固结束后，在新增均布和集中荷载作用下梁产生的挠度,f2=  3.15mm",
+      " 梁加固后的挠度为：f=f1-fp+f2=   6.65-   1.88+   3.15=   7.92mm",
+  });
+  // With one strut the increments are in the book only.
+  for (const char* absent : {"ω2=", "△Np=", "δ11="})
+    EXPECT_EQ(result.find(absent), std::string::npos) << absent;
+  EXPECT_EQ(r.statuses().back(), "加固后满足承载力要求，挠度为：f=7.92mm,f/lo=1/757.6");
+  const std::string book = s.book("L303", 303);
+  expect_in_order(book, {
+      R"($M_u=M_{u0}+M_p=  121518000.+  112980368.=        234.\times10^6N\bullet mm$\\[7pt])",
+      R"(后加均布荷载引起的自由项（弯矩图）面积\\[5pt])",
+      R"($\Delta N_q=\frac{-\Delta_{1p}}{\delta_{11}}=\frac{-( -0.747\times10^{-3})}{   77.412376\times10^{-6}}=   9.6560kN$\\[9pt])",
+      R"(后加跨中集中荷载引起的自由项（弯矩图）面积\\[5pt])",
+      R"($\omega_2=\Delta Pl^2/12=  20.00\times  6.00^2/12=   60.00kN\bullet m^2$\\[5pt])",
+      R"(自由项\ $\Delta_{1p}=\frac{-\omega_2e_p}{E_cI_0}cos\alpha=\frac{-    60.00\times 0.437}{     96705.2}cos( 0.197)=          -0.2658\times10^{-3}m$\\[9pt])",
+      R"($=(   3.7949+   1.5021+  72.1154)\times10^{-6}=  77.4124\times10^{-6}m/kN$\\[9pt])",
+      R"($\Delta N_p=\frac{-\Delta_{1p}}{\delta_{11}}=\frac{-( -0.266\times10^{-3})}{   77.412376\times10^{-6}}=   3.4332kN$\\[9pt])",
+      R"($\sigma_p+\frac{\Delta N_q}{A_p}+\frac{\Delta N_p}{A_p}= 559.4+\frac{      9656.0}{  400.0}+\frac{      3433.2}{  400.0}=  592.1N/mm^2$\\[9pt])",
+      R"($=   2.33+   0.83=  3.15mm$\\[9pt])",
+      R"(\end{document})",
+  });
+  // The flexibility is written once per increment, the main-coefficient
+  // heading only with the uniform load's.
+  EXPECT_EQ(book.find("主变位系数", book.find("后加跨中集中荷载")), std::string::npos);
   expect_typesets(s, "L303");
 }
 

@@ -124,16 +124,14 @@ TEST(Type307, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
   expect_typesets(s, "Z307");
 }
 
-// Jacking with Q345 angles, l0 = 4000, N = 1200 kN, M = 150 kN*m:
-// ei <= 0.3 h0 with N01 <= N_b is checked as a large eccentricity, as 306
-// does.
+// Jacking with Q345 angles, l0 = 4000, N = 1200 kN, M = 150 kN*m: ei <= 0.3
+// h0 is refused even though N_b >= N01 (the strut is sized for a column in
+// large eccentricity; the balanced force is not worked out).
 //   N01 = 1200000 - 0.9 x 305 x 1458 = 799779 N; M01 = 49944750; e0 = 62.45
 //   zeta_c = 1430000 / 799779 = 1.79 -> 1; eta_s = 1 + 64 / (1500 x 82.45 / 460) = 1.238
-//   ei = 1.238 x 62.45 + 20 = 97.3 <= 138; N_b = 1447.16 kN >= N01
-//   e = 307.3; x = 139.8; As = 799779 x (307.31 - 390.09) / 126000 = -525.4 <= 1520
-//   sigma'con = 0.447 x 0.75 x 305 = 102.3 (lambda 103.6, lambda_n 1.2692)
-//   dL = 4000 x 60 / 185400 + 4 = 5.3 mm
-TEST(Type307, SmallEccentricityBelowNbIsCheckedAsIn306) {
+//   ei = 1.238 x 62.45 + 20 = 97.3 <= 0.3 x 460 = 138 (N_b would be 1447.16
+//   kN >= N01)
+TEST(Type307, SmallEccentricityIsRefusedEvenBelowNb) {
   Session s;
   Column x;
   x.name = "Z307J", x.jacking = true, x.steel_item = 2, x.l0 = 4000, x.prestress = 60;
@@ -145,23 +143,20 @@ TEST(Type307, SmallEccentricityBelowNbIsCheckedAsIn306) {
       " b=  400mm, h=  500mm, l0=   4000mm, 顶升法",
       " ea=  20.0mm; ei=ηs×e0+ea=  97.3mm; ηs=    1.238",
       " 计入ηs后ei=  97.3mm; e\"=-112.69 mm",
-      " Nb=      1447.2 kN",
-      " σ\"p≤σ\"con=102.3MPa, 符合要求。",
-      " △L=(Lσ\"p)/(0.9Ea)+4=  5.3mm",
-      " 加固后原柱需要配筋As≤As0满足要求！顶升量△L=  5.3mm",
   });
-  EXPECT_EQ(lines_of(result).back(), " 加固后原柱需要配筋As≤As0满足要求！顶升量△L=  5.3mm");
+  EXPECT_EQ(lines_of(result).back(), " 此加固方法不能用于小偏心受压状态");
+  EXPECT_EQ(result.find(" Nb="), std::string::npos);
   ASSERT_FALSE(r.statuses().empty());
-  EXPECT_EQ(r.statuses().back(), "加固后As≤As0,满足！顶升△L=5.3mm");
+  EXPECT_EQ(r.statuses().back(), "此加固方法不能用于小偏心受压状态");
   const std::string book = s.book("Z307J", 307);
   expect_in_order(book, {
       R"(4、$e_i\leq 0.3h_0$\\[9pt])",
-      R"($N_b\ge N_{01}$,\ 确认是大偏心受压状态\\[9pt])",
-      R"($x=\frac{N_{01}}{\alpha_1f_{c0}b}=\frac{    799779.}{1.00\times14.3\times 400}=  139.8mm$\\[9pt])",
-      R"(\indent$=\frac{   799779.\times  307.3-1.00\times14.3\times 400\times 139.8\times( 460-0.5\times 139.8)}{300.\times( 460- 40)}=   -525.4mm^2$\\[9pt])",
-      R"(顶升法,\ 取$l=l_0= 4000mm$,\ 长细比$\lambda=l/i=\frac{ 4000}{2\times   19.}=103.6$\\[9pt])",
-      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.447\times0.75\times305.=102.3N/mm^2$\\[9pt])",
+      R"(考虑（或不考虑）自身挠曲二阶效应后，为小偏心受压状态\\[9pt])",
+      R"(此加固方法不能用于小偏心受压状态\\[9pt])",
+      R"(\end{document})",
   });
+  for (const char* absent : {"N_b", "x=\\frac{N_{01}}", "sigma^,_{con}"})
+    EXPECT_EQ(book.find(absent), std::string::npos) << absent;
   expect_typesets(s, "Z307J");
 }
 

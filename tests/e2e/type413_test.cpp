@@ -165,6 +165,33 @@ TEST(Type413, SeismicClassBUsesFcmAndDividesTheLimitedCapacity) {
   expect_typesets(s, "L1");
 }
 
+// Static check with two L75x8 (Asp 2300, a_a 13.5, h_a 586.5) and no steel
+// on the compression face: the increase is held to 40 %, and the status line
+// says so.
+//   Mu0 = 530280 x (560 - 74.17) = 257.63 kN*m
+//   x0 = (215 x 2300 + 530280) / 3575 = 1024780 / 3575 = 286.65
+//   psi0 = (0.00264 x 586.5 / 286.65 - 0.0033) / (215 / 206000) = 2.01 -> 1
+//   xi = 0.512 > 0.85 x 0.51765 = 0.4400: x = 0.44 x 560 = 246.40; psi = 2.86 -> 1
+//   Mu = 3575 x 246.40 x (600 - 123.20) - 360 x 1473 x 40 - 215 x 2300 x 13.5
+//      = 420.00 - 21.21 - 6.68 = 392.12 kN*m; R = 52.2 % > 40 %
+//   Mu = 1.4 x 257.63 = 360.68 kN*m; lsp = 200 + 215 x 8 / 0.715 = 2605.6 mm
+TEST(Type413, StaticIncreaseHeldToFortyPercent) {
+  Session s;
+  Outcome r = calculate(s, angles(23));
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " ξ=0.5119>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh_0=  246.4mm",
+      " x=    246.4mm,采取弯矩提高40%, Mu=   360.68kN·m",
+      " Lsp≥200+Fsp×tsp/Fbd=200+ 215.×  8/0.715= 2605.6mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=246.4mm,采取弯矩提高40%, Mu=   360.68kN·m,Lsp≥ 2605.6mm");
+  expect_in_order(s.book("L1", 413), {
+      R"(\indent$=      392.12kN\bullet m$\\[9pt])",
+      R"($x=    246.4mm$,\ 采取弯矩提高40$\%, Mu=   360.68kN\bullet m$\\[9pt])",
+  });
+  expect_typesets(s, "L1");
+}
+
 // Two L220x26 (A1 10830, t 26, z0 64.1) on the 250 x 600 beam:
 //   x0 = (215 x 21660 + 530280) / 3575 = 1450.9 > h
 //   psi0 = (0.00264 x 561.9 / 1450.9 - 0.0033) / (215 / 206000) = -2.18 -> 0

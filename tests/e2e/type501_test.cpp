@@ -380,6 +380,7 @@ TEST(Type501, HandCheckedBranches) {
     //   psi_f = (0.00264 x 500 / 70 - 0.0033 - 0.00042) / 0.007 = 2.162 -> 1
     //   Afe = (150e6 - 300 x 942 x 430) / (1600 x 465) = 28482000 / 744000 = 38.28
     //   (gamma_Ra once; dividing again would give 51.0); B = 38.3 / 0.167 + 0.5 -> 230
+    //   The seismic lines name gamma_Ra M (150.00) and keep it out of the denominator.
     Beam x;
     x.name = "C501", x.h = 500, x.a = 35, x.ap = 35, x.concrete = 25, x.bars = 335;
     x.As = 942.0, x.Asp = 942.0, x.M0k = 40.0, x.M = 200.0, x.thickness = 2;
@@ -388,10 +389,13 @@ TEST(Type501, HandCheckedBranches) {
                      {" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  162.02kN·m",
                       " 弯矩提高系数：{(M-Mu0E)/Mu0E}×100%={(      200.00-   162.02)/   162.02}×100%=   23.4%",
                       " x=    17.2mm", " x<2a\", 取x=2a\"=  70mm", " εf0=α1×M0k/(Es×As×H0)=0.00042194",
-                      " Afe=[M-fy0×As0×(h0-a\")]/[ψsp×fsp×(h-a\")]=   38.3mm^2"},
+                      " Afe=[γRa×M-fy0×As0×(h0-a\")]/[ψsp×fsp×(h-a\")]=   38.3mm^2"},
                      "Afe=38.3mm^2,应粘贴面积:38.3mm^2,纤维布总宽=230.mm",
                      {R"(\hspace{4em}\=\ 抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.75$\\)",
-                      R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=13.5N/mm^2$\\)"}});
+                      R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=13.5N/mm^2$\\)",
+                      R"(对受压钢筋合力点起矩，得：\\[9pt])",
+                      R"($A_{fe}=\frac{\gamma_{Ra}M-f_{y0}A_{s0}(h_0-a^,)}{\psi_ff_f(h-a^,)}$\\[9pt])",
+                      R"(\indent$=\frac{ 150.00\times10^6-300.\times  942.0\times( 465-  35)}{  1.000\times1600.\times( 500-  35)}=   38.28mm^2$\\[9pt])"}});
   }
   {
     // T beam within its flange, moment at strengthening, two layers of 0.111:

@@ -135,6 +135,7 @@ TEST(Type502, SeismicTeeWithInitialStrain) {
   expect_in_order(s.file(kResult), {
       " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  221.62/0.75=  295.49kN·m",
       " 原梁受弯承载力Mu0=   221.62kN·m",
+      " 矩形ρ=As/(b×h0)=  0.01727",  // 1520 / (200 x 440) = 0.017273, the ratio alone
       " εi=h(εci+εsi)/h_0-εci=0.00043",
       " ε_{fe,m1}=  0.01528, x=     69.4mm",
       " βw=√{\\frac{2.25-B_f/b}{1.25+B_f/b}}=   0.522",
@@ -150,6 +151,7 @@ TEST(Type502, SeismicTeeWithInitialStrain) {
       R"(\>纤维布宽：\ $B_f=  300mm$,\ 梁侧纤维高度$h_f=(B_f-b)/2=   50.mm$\\)",
       R"(\>纤维等效截面积$A_f=bt_f+2h_ft_f(1-0.5h_f/h)=   49.3mm^2$\\)",
       R"(\hspace{4em}\=\ 环境条件：\ 一般室外环境\\)",
+      R"(矩形$\rho=A_s/(bh_0)=  0.01727$\\[9pt])",
       R"($A=\gamma_{RE}E_fA_f=0.75\times  230000.\times   49.3=    8498212.$\\[9pt])",
   });
   expect_typesets(s);

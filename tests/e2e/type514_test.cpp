@@ -170,6 +170,48 @@ TEST(Type514, ExistingSectionTooSmall) {
   expect_typesets(s);
 }
 
+// A weak wrap, tf 0.1: beta_j = 210000 x 0.1/(20.1 x 250) = 4.179 < 6.5,
+// fcc = 14.3 + 3.5 x 84 x (1 - 1.5554) x 0.004252 = 13.61 < fc. The check
+// runs on with fcc to the verdict, and the weak wrap's message ends it in
+// place of the out-of-plane check.
+//   Wrapped: P = 13.606 x 196350 = 2671500; N(alpha) = alpha P (1 - sin
+//     2 pi alpha/(2 pi alpha)) + (2.75 alpha - 1.25) Q = 3e6 at alpha = 0.6995,
+//     alpha_c = 1.25 alpha - 0.125 = 0.749, alpha_t = 1.125 - 1.5 alpha = 0.076;
+//     M = [0.667 P x 250 x 0.810^3 + 210 Q (0.709 + 0.236)]/pi = 143.5 kN*m,
+//     emax = 47.85
+//   zeta1 = 0.8 x 13.606 x 196350/3e6 = 0.712; zeta2 = 0.993;
+//   eps_ccu = 0.0033 + 0.6 x 4.179^0.8 x 0.004252^1.45 = 0.003986
+//   eta = 1 + (0.0049827 + 0.0017)/(8.3 x 86.67) x 460 x 64 x 0.712 x 0.993 = 1.194
+//   e2max = (47.85 - 20)/1.194 = 23.3; M2max = 3e6 x 23.33 = 69.99 < 200
+//   (70.00 from the alpha the halving stops at, within 200 N of N)
+TEST(Type514, WeakWrapRunsToTheVerdict) {
+  Session s;
+  Outcome r = calculate(s, "set 1007 0.1\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 约束刚度参数：βj=Ef×Tf/(Fck×R)=  210000.×0.100/( 20.1× 250.)=    4.179",
+      " Fcc=14.3+3.5×  210000.× 0.100×( 1.000-6.5/ 4.179)× 0.004252/ 250.=  13.61MPa",
+      " =(0.667×1.00×13.61×     196350.× 250× 0.810^3+ 360.×   3000.0× 210×[ 0.709+( 0.236)])/3.1416",
+      " ζ1=0.8×Fcc×A/N=0.8×  13.61×   196350.0/   3000000.0=  0.712",
+      " 由式(5.4.6-1), εccu=0.0033+0.6k_{sε}βj^{0.8}εru^{1.45}= 0.003986",
+      " η=1+{1.25×εccu+0.0017}/{8.3ei}×H0×(L0/h)^2×ζ1×ζ2= 1.194",
+      " 加固后柱端能承担的最大偏心距e_{2max}=(e_{max}-e_a)/η=(     47.9- 20.0)/1.194=     23.3mm",
+      " 加固后柱端能承担的最大弯矩M_{2max}=Ne_{2max}=   3000000.0×     23.3=    70.00kN·m",
+      " Mmmax＜M, 加固后柱承担力不足，需继续加固！",
+  });
+  EXPECT_EQ(qov::e2e::lines_of(result).back(), " Fcc＜Fc, 纤维约束太弱，没有效果。");
+  EXPECT_EQ(result.find("平面外按轴心受压柱承载力复核"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "Fcc＜Fc, 纤维约束太弱，没有效果。");
+  expect_in_order(s.book("Y514", 514), {
+      R"($M_{mmax}< M$,\ 加固后柱承担力不足，需继续加固！\\[9pt])",
+      R"($f_{cc}< f_c$,\ 纤维约束太弱，没有效果。\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
 namespace {
 
 struct Case {

@@ -237,9 +237,8 @@ TEST(Type602, StopsSayWhyAndCloseTheBook) {
        "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力"},
       {"a not below h", deep, " 错误！a=400mm不小于h=400mm，无法计算！",
        "错误！a=400mm不小于h=400mm，无法计算！"},
-      {"second-type T beyond xi_b h", tee,
-       " x>ξb×h= 165.0mm, 第二类T形梁受压区高度超限，本程序不复核此情况",
-       "x>ξb×h, 第二类T形梁受压区高度超限，本程序不复核此情况"},
+      {"second-type T beyond xi_b h", tee, " x>ξ\"b, 待开发，请与作者联系",
+       "x>ξ\"b, 待开发，请与作者联系"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -251,6 +250,11 @@ TEST(Type602, StopsSayWhyAndCloseTheBook) {
     EXPECT_EQ(r.statuses().back(), c.status);
     const std::string book = s.book("L602", 602);
     EXPECT_EQ(lines_of(book).back(), R"(\end{document})");
+    if (std::string(c.what) == "second-type T beyond xi_b h") {
+      // The depth limited to xi_b h = 0.55 x 300 = 165.0 mm, and no capacity.
+      expect_in_order(book, {R"($x>\xi^,_bh,\ $取$x=\xi^,_bh=0.550\times 300mm= 165.0mm$\\[9pt])",
+                             R"(待开发，请与作者联系\\[9pt])", R"(\end{document})"});
+    }
     expect_typesets(s, "L602");
   }
 }

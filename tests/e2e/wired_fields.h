@@ -25,9 +25,11 @@ inline bool numeric(ControlKind k) {
 inline bool typeable(const tk::Field* f) { return f && f->visible() && f->state == 1; }
 
 // The text typed for value `v` of field `c`: a real with the float's own
-// digits, an integer whole.
+// digits (an end of the range as the range message prints it), an integer
+// whole.
 inline std::string typed(const ControlSpec& c, double v) {
   if (c.kind != ControlKind::RealEdit) return std::to_string(static_cast<long long>(v));
+  if (v == c.lo || v == c.hi) return range_end_text(c, v);
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(static_cast<float>(v)));
   return buf;

@@ -38,13 +38,16 @@ TEST_F(GuiTest, AnchorDialogsCalculateInTheRealWindow) {
   // Stored input: a pair for 1001 and 1002, one anchor with a lever arm for 1003.
   ASSERT_TRUE(write_text_file(folder + "qov-1001.TXT",
                               "   300,     0,   250,   450,   300,   400,    30,   200,     2,     5,"
-                              "     1,   M12,   84.30,    5.80\n"));
+                              "     1,   M12,   84.30,    5.80\n"
+                              " 这是QOV屏幕交互输入形成的输入数据文件\n"));
   ASSERT_TRUE(write_text_file(folder + "qov-1002.TXT",
                               "   300,     0,   450,   420,   450,   400,    30,   200,     2,     5,"
-                              "     1,     0,   M12,   84.30,    5.80,    1.00\n"));
+                              "     1,     0,   M12,   84.30,    5.80,    1.00\n"
+                              " 这是QOV屏幕交互输入形成的输入数据文件\n"));
   ASSERT_TRUE(write_text_file(folder + "qov-1003.TXT",
                               "   300,     0,   450,   420,   450,     0,    30,   200,     1,     5,"
-                              "     1,     0,   M12,   84.30,    5.80,    1.00\n     0,    20,    5.00\n"));
+                              "     1,     0,   M12,   84.30,    5.80,    1.00\n     0,    20,    5.00\n"
+                              " 这是QOV屏幕交互输入形成的输入数据文件\n"));
   struct Run {
     int code, dialog;
     std::string summary;

@@ -34,9 +34,11 @@ TEST_F(GuiTest, AnchorGroupDialogCalculatesInTheRealWindow) {
   ASSERT_TRUE(make_folder(folder));
   // One row of two anchors at 200 under N = 20, M = 10; two rows of two at
   // 100 under Vx = 10 and T = 1.
-  ASSERT_TRUE(write_text_file(folder + "qov-1005.TXT", "     1,     2,   200,    10.00,    20.00\n"));
+  ASSERT_TRUE(write_text_file(folder + "qov-1005.TXT", "     1,     2,   200,    10.00,    20.00\n"
+                                                       " 这是QOV屏幕交互输入形成的输入数据文件\n"));
   ASSERT_TRUE(write_text_file(folder + "qov-1006.TXT",
-                              "     2,     2,   100,   100,     0,     0.00,    10.00,     1.00\n"));
+                              "     2,     2,   100,   100,     0,     0.00,    10.00,     1.00\n"
+                              " 这是QOV屏幕交互输入形成的输入数据文件\n"));
   struct Run {
     int code;
     std::string summary;

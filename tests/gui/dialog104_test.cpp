@@ -93,11 +93,13 @@ TEST_F(GuiTest, Dialog104AsTypes501And518OpenIt) {
   ASSERT_TRUE(write_text_file(folder + "qovbmF51.TXT",
                               "   250,   600,     0,     0,    40,    40,    30,   400,     4,     1,"
                               "     2,     0,     3,     2,  1256.00,     0.00,    50.00,   280.00,"
-                              "  0.167\n"));
+                              "  0.167\n"
+                              " 这是QOV屏幕交互输入形成的输入数据文件\n"));
   ASSERT_TRUE(write_text_file(folder + "qovbm518.TXT",
                               "   250,   600,   600,   120,    40,    40,    30,   400,     4,     1,"
                               "     2,     0,     3,     1,  1256.00,   402.00,     0.00,   280.00,"
-                              "  0.111\n"));
+                              "  0.111\n"
+                              " 这是QOV屏幕交互输入形成的输入数据文件\n"));
   struct Run {
     int code;
     std::string title, kind;

@@ -8,6 +8,7 @@
 // artifacts/. The types are those wired in the shell's table, so that a
 // type is covered as soon as it is built.
 #include <QAction>
+#include <QMessageBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -16,12 +17,16 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
 #include "gui/dialog_window.h"
 #include "gui/main_window.h"
+#include "gui/text_window.h"
 #include "gui_support.h"
+#include "texts_fit.h"
 #include "platform/text.h"
 #include "resources/layout.h"
 #include "shell/open.h"
@@ -127,6 +132,10 @@ TEST_F(GuiTest, EveryBuiltDialogFitsA1024By768Screen) {
     expect_fits_the_screen(d, "dialog of type " + std::to_string(row.code));
     expect_group_boxes_clear(d, row.code);
     expect_numbers_fit_their_fields(d, row.code);
+    // Captions, hints and the items of the lists the type puts in, uncut.
+    expect_texts_fit(d);
+    expect_edit_texts_fit(d);
+    expect_combo_items_fit(d);
     save_screenshot(d, "fit-" + std::to_string(row.code) + ".png");
 
     // The full height, with the result box.
@@ -218,6 +227,54 @@ TEST_F(GuiTest, TheMainWindowAndItsWholeMenuBarFitTheScreen) {
   QTimer::singleShot(0, poll);
   shell::QOV();
   EXPECT_TRUE(checked);
+}
+
+// The result viewer a type's "查看简报" opens (a child window of the main
+// window, 112 columns by 36 lines of the result file's font, below and right
+// of the main window's corner), the editor window and a message box with a
+// long text: each whole on the screen.
+TEST_F(GuiTest, TheResultViewerTheEditorAndAMessageBoxFitTheScreen) {
+  TempRoot root;
+  std::filesystem::create_directories(root.path() / "D" / "qovPROJ");
+  {
+    std::ofstream out(root.path() / "D" / "qovPROJ" / "a.out", std::ios::binary);
+    for (int i = 0; i < 120; ++i) out << std::string(110, '8') << "\r\n";
+  }
+  WinKitStart();
+  WindowOpen2(39, -1, -1, 1180, -1, 0, "混凝土结构加固计算软件20250119");
+  int handle = 0;
+  WindowOpenChild2(handle, 23, "查看详细结果：a.out");
+  WEditFile("D:\\qovPROJ\\a.out", 1, 0, 8965, 4);
+  front->sync();
+  process_events();
+  ASSERT_NE(front->main_window(), nullptr);
+  expect_fits_the_screen(front->main_window(), "main window");
+  TextWindow* v = front->viewer(handle);
+  ASSERT_NE(v, nullptr);
+  ASSERT_TRUE(v->isVisible());
+  expect_fits_the_screen(v, "result viewer");
+  // Still a viewer of the result lines: 110 columns side by side.
+  const QFontMetrics fm(v->view()->font());
+  EXPECT_GE(v->view()->viewport()->width(), fm.horizontalAdvance(QString(110, '8')));
+  save_screenshot(v, "viewer-1024.png");
+
+  WEditPutTextPart(" ERROR in FT < C15\r\n");
+  front->sync();
+  process_events();
+  ASSERT_NE(front->editor(), nullptr);
+  expect_fits_the_screen(front->editor(), "editor window");
+
+  tk::MessageBoxRecord record;
+  record.title = "错误！";
+  for (int i = 0; i < 8; ++i)
+    record.message += "输入的 b=1200 mm 超出了允许的范围，请检查构件尺寸、材料强度等级和荷载的取值后重新输入！";
+  auto box = make_message_box(record, front->main_window());
+  box->show();
+  process_events();
+  expect_fits_the_screen(box.get(), "message box");
+  box->close();
+  WindowCloseChild(handle);
+  front->sync();
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
 #include "gui/dialog_window.h"
+#include "resources/layout.h"
 
 namespace qov::gui::test {
 
@@ -49,6 +51,17 @@ inline void expect_combo_items_fit(DialogWindow* d) {
     const QFontMetrics fm(b->font());
     for (int i = 0; i < b->count(); ++i)
       EXPECT_LE(fm.horizontalAdvance(b->itemText(i)), room) << b->itemText(i).toStdString();
+  }
+}
+
+// The text each edit field shows as the dialog opens (the member name's
+// hint, the values put in), whole within the field's frame and margins; the
+// status line shows a long summary from its start instead.
+inline void expect_edit_texts_fit(DialogWindow* d) {
+  for (QLineEdit* e : d->findChildren<QLineEdit*>()) {
+    if (!e->isVisibleTo(d) || e->text().isEmpty() || e == d->control(kStatusLine)) continue;
+    EXPECT_LE(QFontMetrics(e->font()).horizontalAdvance(e->text()) + 6, e->width())
+        << "dialog " << d->id() << ": " << e->text().toStdString();
   }
 }
 

@@ -198,6 +198,75 @@ TEST(Streams, AFullDiskKeepsTheOldFile) {
   EXPECT_EQ(others(folder, {"RES.OUT"}), std::vector<std::string>{});
 }
 
+// The files of one group are replaced together: a short file written whole
+// beside a long one that fills the disk stays a temporary file and goes with
+// the long one; a group left without commit replaces nothing; a group whose
+// files are all whole replaces them all.
+TEST(Streams, AGroupReplacesItsFilesTogetherOrKeepsThemAll) {
+  TempRoot root;
+  make_folder("D:\\qovPROJ");
+  const fs::path folder = map_path("D:\\qovPROJ");
+  ASSERT_TRUE(write_text_file("D:\\qovPROJ\\IN.TXT", "old input\n"));
+  ASSERT_TRUE(write_text_file("D:\\qovPROJ\\RES.OUT", "old result\n"));
+  auto press = [](FileGroup& g, Stream& result, int lines) {
+    {
+      Stream input;  // written and closed first, as a dialog routine does
+      EXPECT_TRUE(input.open("D:\\qovPROJ\\IN.TXT"));
+      input.write("new input");
+      input.close();
+      EXPECT_FALSE(input.failed());
+    }
+    EXPECT_TRUE(result.open("D:\\qovPROJ\\RES.OUT"));
+    for (int i = 0; i < lines; ++i) result.write("result line " + std::to_string(i));
+    EXPECT_FALSE(g.failed());  // a stream still open has failed nothing yet
+  };
+  Stream result;
+  {
+    FileGroup g;
+    press(g, result, 1000);
+    FileSizeLimit disk(4000);  // the input fits, the result does not
+    EXPECT_FALSE(g.commit());
+    EXPECT_TRUE(result.failed());
+    EXPECT_TRUE(g.failed());
+    EXPECT_EQ(g.failure(), "D:\\qovPROJ\\RES.OUT");
+  }
+  EXPECT_EQ(raw(folder / "IN.TXT"), "old input\n");
+  EXPECT_EQ(raw(folder / "RES.OUT"), "old result\n");
+  EXPECT_EQ(others(folder, {"IN.TXT", "RES.OUT"}), std::vector<std::string>{});
+  {
+    FileGroup g;  // ends without commit: the calculation stopped early
+    press(g, result, 2);
+  }
+  EXPECT_EQ(raw(folder / "IN.TXT"), "old input\n");
+  EXPECT_EQ(raw(folder / "RES.OUT"), "old result\n");
+  EXPECT_EQ(others(folder, {"IN.TXT", "RES.OUT"}), std::vector<std::string>{});
+  {
+    FileGroup g;
+    press(g, result, 2);
+    // Until the commit, the old files are in place.
+    EXPECT_EQ(raw(folder / "IN.TXT"), "old input\n");
+    EXPECT_TRUE(g.commit());
+    EXPECT_FALSE(g.failed());
+  }
+  EXPECT_EQ(raw(folder / "IN.TXT"), "new input\n");
+  EXPECT_EQ(raw(folder / "RES.OUT"), "result line 0\nresult line 1\n");
+  EXPECT_EQ(others(folder, {"IN.TXT", "RES.OUT"}), std::vector<std::string>{});
+
+  // A file of the group that cannot be opened fails the group.
+  fs::permissions(folder / "IN.TXT", fs::perms::owner_read);
+  {
+    FileGroup g;
+    Stream input;
+    EXPECT_FALSE(input.open("D:\\qovPROJ\\IN.TXT"));
+    EXPECT_TRUE(result.open("D:\\qovPROJ\\RES.OUT"));
+    result.write("newer result");
+    EXPECT_FALSE(g.commit());
+    EXPECT_EQ(g.failure(), "D:\\qovPROJ\\IN.TXT");
+  }
+  EXPECT_EQ(raw(folder / "RES.OUT"), "result line 0\nresult line 1\n");
+  EXPECT_EQ(others(folder, {"IN.TXT", "RES.OUT"}), std::vector<std::string>{});
+}
+
 // A file the program may not write is not opened, and stays as it was.
 TEST(Streams, ReadOnlyFileOrFolderAtTheNameCannotBeOpened) {
   TempRoot root;

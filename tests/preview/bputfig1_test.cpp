@@ -80,11 +80,12 @@ TEST_F(BputfigTest, CircleScale) {
     const char* circle;
   };
   const Case cases[] = {
-      {0, 400, "circle 500,500 r400 c48 f1.2.1 w2 s0"},     // k = 1
+      // k = 1: the radius 400 is drawn 360, its foot above the label
+      {0, 400, "circle 500,500 r360 c48 f1.2.1 w2 s0"},
       {0, 500, "circle 500,500 r333.33 c48 f1.2.1 w2 s0"},  // 500 x 400/600
       // the rectangle's k = 1000/2100 makes b' = 0.48 < 1: the circle at
-      // x = 500 - 0.24, radius 2000 x 0.47619 = 952.38
-      {1, 2000, "circle 499.76,500 r952.38 c48 f1.2.1 w2 s0"},
+      // x = 500 - 0.24, radius 2000 x 0.47619 = 952.38, drawn 360
+      {1, 2000, "circle 499.76,500 r360 c48 f1.2.1 w2 s0"},
   };
   for (const Case& c : cases) {
     BPUTFIG1(1, 4, c.b, c.h, 0);

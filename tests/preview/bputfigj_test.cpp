@@ -114,9 +114,10 @@ TEST_F(JointTest, PlaneJointWithStrandMesh) {
       "line 888.89,650 888.89,256.67 c110 w2 s0",
       // column axis 250 beyond the faces
       "line 111.11,1400 888.89,1400 c32 w1 s3",
-      // labels: 1288.89 - 180 = 1108.89, 638.89 + 90, 620 - 166.67
-      "text 500,1108.89 \"Hc\" c32 a0",
-      "text 728.89,1400 \"Bc\" c32 a0",
+      // labels: Hc at 1288.89 - 160 = 1128.89; Bc at 638.89 + 125, over the
+      // right beam's face 1469.44 by 67; Hb at 620 - 166.67
+      "text 500,1128.89 \"Hc\" c32 a0",
+      "text 763.89,1536.44 \"Bc\" c32 a0",
       "text 50,453.33 \"Hb\" c32 a0",
       "text 50,1400 \"Bb\" c32 a0",
   }));
@@ -128,8 +129,9 @@ TEST_F(JointTest, PlaneJointWithStrandMesh) {
   EXPECT_EQ(s.line_style, 0);
   EXPECT_EQ(s.pen_width, 2);
   EXPECT_FLOAT_EQ(s.units[3], 1824.0f);
-  EXPECT_FLOAT_EQ(s.char_width, 0.04f);
-  EXPECT_FLOAT_EQ(s.char_height, 0.08f);
+  // the letters' size left in force
+  EXPECT_FLOAT_EQ(s.char_width, 0.02f);
+  EXPECT_FLOAT_EQ(s.char_height, 0.04f);
 }
 
 // Space joints add the transverse beams in plan (bb'/2 = 69.44 about x = 500,
@@ -178,8 +180,8 @@ TEST_F(JointTest, EccentricBeams) {
                                 "line 111.11,1455.56 888.89,1455.56 c192 w1 s3",
                             }));
   EXPECT_EQ(drawn(DrawKind::Text), (std::vector<std::string>{
-                                       "text 500,1108.89 \"Hc\" c192 a0",
-                                       "text 728.89,1400 \"Bc\" c192 a0",
+                                       "text 500,1128.89 \"Hc\" c192 a0",
+                                       "text 763.89,1592 \"Bc\" c192 a0",
                                        "text 50,453.33 \"Hb\" c192 a0",
                                        "text 50,1455.56 \"Bb\" c192 a0",
                                    }));
@@ -255,14 +257,14 @@ TEST_F(JointTest, CircularColumnPicture) {
                                                             "text 50,750 \"Bb\" c32 a0"}));
 }
 
-// bc = 1, hc = 100: k = 1000 / (100 + 1000) but bc' = 0.91 < 1; the axis
-// reaches 850 + 0.91, and yB = 1400 - 0.45.
+// bc = 1, hc = 100: k = min(1000 / (100 + 1000), 450 / hb = 600) = 0.75 and
+// bc' = 0.75 < 1; the axis reaches 850 + 0.75, and yB = 1400 - 0.375.
 TEST_F(JointTest, WidthBelowOneUnitGivesTheCircularPicture) {
   draw(901, 1, 100, 250, 600, 0, 0);
-  EXPECT_NEAR(k, 1000.0f / 1100.0f, 1e-6f);
-  EXPECT_NEAR(yb, 1399.545f, 1e-3f);
+  EXPECT_NEAR(k, 0.75f, 1e-6f);
+  EXPECT_NEAR(yb, 1399.625f, 1e-3f);
   EXPECT_EQ(drawn()[0], "circle 500,750 r250 c110 f0.2.2 w2 s0");
-  EXPECT_EQ(with(" s3"), std::vector<std::string>{"line 150,750 850.91,750 c32 w2 s3"});
+  EXPECT_EQ(with(" s3"), std::vector<std::string>{"line 150,750 850.75,750 c32 w2 s3"});
   EXPECT_TRUE(with(" c160 ").empty());
 }
 

@@ -29,10 +29,16 @@ TEST_F(CanvasTest, SetUpClearsThePictureAndSetsFontAreaUnitsAndPen) {
   EXPECT_FLOAT_EQ(s.area[1], 0.05f);
   EXPECT_FLOAT_EQ(s.area[2], 0.95f);
   EXPECT_FLOAT_EQ(s.area[3], 0.95f);
+  // Square units on the test picture of 180 x 180 dialog units, 270 x 288
+  // pixels: 0.243 pixels a unit fits 1000 units across; up, 259.2 pixels of
+  // area hold 1066.67 units, 500 -+ 533.33.
   EXPECT_FLOAT_EQ(s.units[0], 0.0f);
-  EXPECT_FLOAT_EQ(s.units[1], 0.0f);
+  EXPECT_NEAR(s.units[1], -33.33f, 0.01f);
   EXPECT_FLOAT_EQ(s.units[2], 1000.0f);
-  EXPECT_FLOAT_EQ(s.units[3], 1000.0f);
+  EXPECT_NEAR(s.units[3], 1033.33f, 0.01f);
+  EXPECT_EQ(s.hjust, 1);
+  EXPECT_EQ(s.vjust, 1);
+  EXPECT_FLOAT_EQ(s.angle, 0.0f);
 }
 
 TEST_F(CanvasTest, SetUpWithoutColourKeepsTheColourAndOtherStatesInForce) {

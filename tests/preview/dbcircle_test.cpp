@@ -10,12 +10,13 @@ using qov::tk::model;
 using DbcircleTest = FigureTest;
 
 TEST_F(DbcircleTest, ScaleOneWithoutTies) {
-  // radii 0.53*400 = 212 and 0.53*600 = 318; label at 500 + 600/2 = 800
+  // radii 0.53*400 = 212 and 0.53*600 = 318; label at 500 + 600/2 = 800,
+  // under the ring: 500 - 318 - 5 - 55 = 122 (157.33 for the ring of 282.67)
   DBCIRCLE(400, 600, 0);
   EXPECT_EQ(drawn(), (std::vector<std::string>{
                          "circle 500,500 r212 c110 f1.1.1 w3 s0",
                          "circle 500,500 r318 c192 f0.2.2 w3 s0",
-                         "int 800,170 600 c32 a0",
+                         "int 800,122 600 c32 a0",
                      }));
 }
 
@@ -34,7 +35,7 @@ TEST_F(DbcircleTest, ScaledWithCrossTies) {
                          "line 500,614.67 614.67,513.33 c160 w3 s0",
                          "line 500,385.33 614.67,513.33 c160 w3 s0",
                          "circle 500,500 r122.67 c160 f0.2.2 w3 s0",
-                         "int 766.67,170 800 c32 a0",
+                         "int 766.67,157.33 800 c32 a0",
                      }));
 }
 
@@ -62,6 +63,6 @@ TEST_F(DbcircleTest, TieOptions) {
     for (const auto& op : ops())
       if (op.state.colour == 160) ties.push_back(describe(op));
     EXPECT_EQ(ties, c.ties);
-    EXPECT_EQ(drawn().back(), "int 800,170 600 c32 a0");
+    EXPECT_EQ(drawn().back(), "int 800,122 600 c32 a0");
   }
 }

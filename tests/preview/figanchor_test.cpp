@@ -24,49 +24,56 @@ std::vector<std::string> starting(const std::vector<std::string>& ops, const std
 using FiganchorTest = FigureTest;
 
 // n = 1, left 100, upper 600, lower 200, right 600, hef 100: X = 700,
-// Y = 800, k = 1000/1100 = 0.90909; W = 636.36, H = 727.27; x0 = 181.82,
-// y0 = 136.36; the anchor at x1 = 272.73, y1 = 318.18. e = 150: the left edge
-// (100) cuts the area, the others lie 1.5 k hef = 136.36 from the anchor.
+// Y = 800, k = min(1000/1100, 700/800) = 0.875; W = 612.5, H = 700;
+// x0 = 193.75, y0 = 150; the anchor at x1 = 281.25, y1 = 325. e = 150: the
+// left edge (100) cuts the area, the others lie 1.5 k hef = 131.25 from the
+// anchor. The dimension lines 30 off the member: c1 under the line at 120,
+// at 120 - 55 = 65 between x0 and x1 (237.5); c2 left of the line at 163.75,
+// at 103.75, between y0 and y1 (237.5).
 TEST_F(FiganchorTest, SingleTensionAnchorCutByTheLeftEdge) {
   FIGANCHOR1(1, 100, 600, 200, 600, 0, 0, 100);
   const auto d = drawn(DrawKind::Rectangle);
   ASSERT_EQ(d.size(), 2u);
-  EXPECT_EQ(d[0], "rect 181.82,136.36 818.18,863.64 c160 f0.2.2 w2 s0");
-  EXPECT_EQ(d[1], "rect 181.82,181.82 409.09,454.55 c110 f1.2.1 w2 s0");
+  EXPECT_EQ(d[0], "rect 193.75,150 806.25,850 c160 f0.2.2 w2 s0");
+  EXPECT_EQ(d[1], "rect 193.75,193.75 412.5,456.25 c110 f1.2.1 w2 s0");
   const auto lines = drawn(DrawKind::Line);
   ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "line 245.73,318.18 295.73,318.18 c32 w2 s0");
-  EXPECT_EQ(lines[1], "line 272.73,293.18 272.73,343.18 c32 w2 s0");
+  EXPECT_EQ(lines[0], "line 254.25,325 304.25,325 c32 w2 s0");
+  EXPECT_EQ(lines[1], "line 281.25,300 281.25,350 c32 w2 s0");
   const auto texts = drawn(DrawKind::Text);
   ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(texts[0].substr(0, 19), "text 227.27,55 \"c1\"");
-  EXPECT_EQ(texts[1].substr(0, 19), "text 50,227.27 \"c2\"");
+  EXPECT_EQ(texts[0].rfind("text 237.5,65 \"c1\"", 0), 0u) << texts[0];
+  EXPECT_EQ(texts[1].rfind("text 103.75,237.5 \"c2\"", 0), 0u) << texts[1];
 }
 
 // n = 2, left and lower 100, s1 = 400 > 3 hef: X = 1100, Y = 700,
-// k = 1000/1400; two columns of area, 107.14 ... 285.71 and 357.14 ... 571.43.
-// With s1 = 300 (= 3 hef) the area is one rectangle.
+// k = min(1000/1400, 700/1100) = 0.63636; x0 = 150, y0 = 277.27, x1 =
+// 213.64, x2 = 468.18, y1 = 340.91, 1.5 k hef = 95.45; two columns of area,
+// 150 ... 309.09 and 372.73 ... 563.64, from 277.27 to 436.36. With s1 = 300
+// (= 3 hef) the area is one rectangle.
 TEST_F(FiganchorTest, PairSplitsItsAreaAboveThreeHef) {
   FIGANCHOR1(2, 100, 600, 100, 600, 400, 0, 100);
   auto areas = starting(drawn(DrawKind::Rectangle), "rect");
   ASSERT_EQ(areas.size(), 3u);
-  EXPECT_EQ(areas[1], "rect 107.14,250 285.71,428.57 c110 f1.2.1 w2 s0");
-  EXPECT_EQ(areas[2], "rect 357.14,250 571.43,428.57 c110 f1.2.1 w2 s0");
+  EXPECT_EQ(areas[1], "rect 150,277.27 309.09,436.36 c110 f1.2.1 w2 s0");
+  EXPECT_EQ(areas[2], "rect 372.73,277.27 563.64,436.36 c110 f1.2.1 w2 s0");
   save("split");
 
   FIGANCHOR1(2, 100, 600, 100, 600, 300, 0, 100);
   EXPECT_EQ(drawn(DrawKind::Rectangle).size(), 2u);
 }
 
-// n = 4, left and lower 100, s1 = s2 = 200: X = Y = 900, k = 1000/1200; one
-// area (125, 125)-(500, 500), four crosses, "s2" at y1 + k s2/2 - 20 = 271.67.
+// n = 4, left and lower 100, s1 = s2 = 200: X = Y = 900, k = min(1000/1200,
+// 700/900) = 0.77778; x0 = y0 = 150, x1 = y1 = 227.78; one area (150, 150)-
+// (500, 500), four crosses, "s2" left of the line at 120, at 60, between y1
+// and y2: 227.78 + 77.78 = 305.56 (above c2's 188.89 + 105).
 TEST_F(FiganchorTest, FourAnchorsShareOneArea) {
   FIGANCHOR1(4, 100, 600, 100, 600, 200, 200, 100);
   const auto d = drawn(DrawKind::Rectangle);
   ASSERT_EQ(d.size(), 2u);
-  EXPECT_EQ(d[1], "rect 125,125 500,500 c110 f1.2.1 w2 s0");
+  EXPECT_EQ(d[1], "rect 150,150 500,500 c110 f1.2.1 w2 s0");
   EXPECT_EQ(starting(drawn(DrawKind::Line), "line").size(), 8u + 4u + 4u);
-  EXPECT_EQ(drawn(DrawKind::Text)[2].substr(0, 19), "text 50,271.67 \"s2\"");
+  EXPECT_EQ(drawn(DrawKind::Text)[2].rfind("text 60,305.56 \"s2\"", 0), 0u) << drawn(DrawKind::Text)[2];
 }
 
 // n = 1, left 313, upper 600, c1 487, right 789, h 227, s2 passed as 250:

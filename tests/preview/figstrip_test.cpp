@@ -103,17 +103,19 @@ TEST_F(FigstripTest, CircularTiePatterns) {
 }
 
 // A positive width scaled below one unit: b = 2, h = 5000, k = 1000/5100,
-// H = 980.39; the outer circle takes 1.1 H = 1078.43 about x = 500 - 0.2;
-// b = 1 draws none, nor does a negative width (circle rule: 400/5100).
+// H = 980.39, drawn at most 360/1.1 = 327.27; the outer circle takes 1.1
+// times it, 360, about x = 500 - 0.2; b = 1 draws none, nor does a negative
+// width (circle rule: 400/5100).
 TEST_F(FigstripTest, OuterCircleOfANarrowOrNegativeWidth) {
   FIGSTRIP(2, 5000, 2, 2);
-  EXPECT_EQ(drawn()[0], "circle 499.8,500 r1078.43 c48 f1.2.1 w2 s0");
+  EXPECT_EQ(drawn()[0], "circle 499.8,500 r360 c48 f1.2.1 w2 s0");
   save("b2");
   FIGSTRIP(1, 5000, 2, 2);
   EXPECT_EQ(drawn()[0], "int 500,70 5000 c32 a0");
   save("b1");
   FIGSTRIP(-5, 5000, 2, 2);
   EXPECT_EQ(drawn()[0], "int 500,70 5000 c32 a0");
-  // hoop 0.95 x 5000 x 400/5100 = 372.55 about x = 500 + 5 x 0.0784 / 2
-  EXPECT_EQ(drawn(DrawKind::Circle).back(), "circle 500.2,500 r372.55 c32 f0.2.2 w2 s0");
+  // hoop 0.95 x 5000 x 400/5100 = 372.55, drawn 0.95 x 360 = 342, about
+  // x = 500 + 5 x 0.0784 / 2
+  EXPECT_EQ(drawn(DrawKind::Circle).back(), "circle 500.2,500 r342 c32 f0.2.2 w2 s0");
 }

@@ -14,7 +14,6 @@ namespace preview_test {
 namespace {
 
 constexpr int kDialog = 9003;  // the tests' own dialog
-constexpr int kPicturePx = 400;
 
 const qov::DialogSpec& test_dialog() {
   static const qov::DialogSpec spec = [] {
@@ -117,8 +116,11 @@ void FigureTest::save(const std::string& name) const {
   std::string file = std::string(info->test_suite_name()) + "." + info->name();
   if (!name.empty()) file += "." + name;
   std::replace(file.begin(), file.end(), '/', '_');
+  // At the picture's size, whose shape the figures keep their units square on.
+  const auto& m = qov::tk::model();
+  const qov::tk::PixelSize px = qov::tk::target_pixels(m.dialogs, qov::tk::Target{kDialog, 1003});
   std::ofstream(dir / (file + ".svg"))
-      << qov::tk::to_svg(qov::tk::model().picture(kDialog, 1003), kPicturePx, kPicturePx);
+      << qov::tk::to_svg(qov::tk::model().picture(kDialog, 1003), px.width, px.height);
 }
 
 const std::vector<qov::tk::DrawOp>& FigureTest::ops() const {

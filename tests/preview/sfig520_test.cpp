@@ -1,4 +1,5 @@
-// SFIG520: rectangular column wrapped with fibre sheet, unscaled.
+// SFIG520: rectangular column wrapped with fibre sheet, by the rule of a
+// rectangle; arcs drawn as chains of 24 lines.
 #include <cmath>
 
 #include "preview/figure_test.h"
@@ -38,31 +39,38 @@ std::vector<std::string> wrap(int pen) {
 
 }  // namespace
 
-// Kind 1: straight sides between the corner arcs of radius 30, strokes in the
-// background colour over the arcs' radii, then the wrap.
+// The chain of 24 lines of an arc, in colour 160 with pen 2: its ends, and
+// every point at the radius from the centre.
+void expect_arc(const std::vector<qov::tk::DrawOp>& ops, std::size_t from, float xc, float yc, float r,
+                const std::string& first, const std::string& last) {
+  ASSERT_GE(ops.size(), from + 24);
+  EXPECT_EQ(point(ops[from].x[0], ops[from].y[0]), first);
+  EXPECT_EQ(point(ops[from + 23].x[1], ops[from + 23].y[1]), last);
+  for (std::size_t i = from; i < from + 24; ++i) {
+    EXPECT_EQ(ops[i].kind, DrawKind::Line);
+    EXPECT_EQ(ops[i].state.colour, 160);
+    EXPECT_NEAR(std::hypot(ops[i].x[1] - xc, ops[i].y[1] - yc), std::fabs(r), 0.01f * std::fabs(r));
+    if (i > from) EXPECT_EQ(point(ops[i].x[0], ops[i].y[0]), point(ops[i - 1].x[1], ops[i - 1].y[1]));
+  }
+}
+
+// Kind 1: straight sides between the corner arcs of radius 30, then the wrap;
+// nothing in the background colour, no sector of an arc.
 TEST_F(Sfig520Test, RoundedCorners) {
   SFIG520(507, 400, 500, 30, 1);
-  std::vector<std::string> expected = {
-      "line 300,280 300,720 c160 w2 s0",
-      "line 700,280 700,720 c160 w2 s0",
-      "line 330,750 670,750 c160 w2 s0",
-      "line 330,250 670,250 c160 w2 s0",
-      "arc 670,720 r30 a0+90 c160 w2 s0",
-      "arc 670,280 r30 a270+90 c160 w2 s0",
-      "arc 330,280 r30 a180+90 c160 w2 s0",
-      "arc 330,720 r30 a90+90 c160 w2 s0",
-      "line 670,719 698,719 c0 w3 s0",
-      "line 670,720 670,750 c0 w3 s0",
-      "line 670,280 698,280 c0 w3 s0",
-      "line 670,280 670,250 c0 w3 s0",
-      "line 302,280 330,280 c0 w3 s0",
-      "line 330,280 330,252 c0 w3 s0",
-      "line 302,720 330,720 c0 w3 s0",
-      "line 330,720 330,748 c0 w3 s0",
-  };
-  const auto wrapped = wrap(3);
-  expected.insert(expected.end(), wrapped.begin(), wrapped.end());
-  EXPECT_EQ(drawn(), expected);
+  const auto d = drawn();
+  ASSERT_EQ(d.size(), 4u + 4u * 24u + 8u);
+  EXPECT_EQ(std::vector<std::string>(d.begin(), d.begin() + 4), (std::vector<std::string>{
+                                                                   "line 300,280 300,720 c160 w2 s0",
+                                                                   "line 700,280 700,720 c160 w2 s0",
+                                                                   "line 330,750 670,750 c160 w2 s0",
+                                                                   "line 330,250 670,250 c160 w2 s0",
+                                                               }));
+  expect_arc(ops(), 4, 670, 720, 30, "700,720", "670,750");
+  expect_arc(ops(), 28, 670, 280, 30, "670,250", "700,280");
+  expect_arc(ops(), 52, 330, 280, 30, "300,280", "330,250");
+  expect_arc(ops(), 76, 330, 720, 30, "330,750", "300,720");
+  EXPECT_EQ(std::vector<std::string>(d.end() - 8, d.end()), wrap(2));
   EXPECT_EQ(model().gstate.pen_width, 2);
   EXPECT_EQ(model().gstate.colour, 160);
   EXPECT_EQ(model().gstate.line_style, 0);
@@ -74,32 +82,24 @@ TEST_F(Sfig520Test, RoundedCorners) {
 // Top centre 750 + 19.11 - 8.91 + 1.85 x 30 x 400/500 - 965.0 = -160.41;
 // bottom 250 - 19.11 + 8.91 - 44.4 + 965.0 = 1160.41;
 // right xr = 700 + 19.11 - 8.91 - 3 - 1217.5 = -510.31, left
-// xl = 300 - 19.11 + 8.91 - 3 + 1217.5 = 1504.31.
+// xl = 300 - 19.11 + 8.91 - 3 + 1217.5 = 1504.31. The top arc runs from
+// (500 + 965.0 cos 78.58, -160.41 + 965.0 sin 78.58) = (691.09, 785.49) to
+// (308.91, 785.49), 35.5 beyond the top face at its middle; the right one
+// from (-510.31 + 1217.5 cos 11.42, 500 - 1217.5 sin 11.42) = (683.09, 258.91).
 TEST_F(Sfig520Test, ArchedFaces) {
   SFIG520(507, 400, 500, 30, 2);
   std::vector<std::string> expected = {"rect 300,250 700,750 c110 f0.2.2 w2 s0"};
   const auto wrapped = wrap(2);
   expected.insert(expected.end(), wrapped.begin(), wrapped.end());
-  const std::vector<std::string> arcs = {
-      "arc 500,-160.41 r965 a78.58+22.84 c160 w2 s0",
-      // strokes from 750 + 45 - 965.0 = -170.0 to 700 - 8.91 and 300 + 8.91 - 8
-      "line 500,-170 691.09,741.09 c0 w6 s0",
-      "line 500,-170 300.91,741.09 c0 w6 s0",
-      "arc 500,1160.41 r965 a258.58+22.84 c160 w2 s0",
-      "line 500,1170 308.91,258.91 c0 w6 s0",
-      "line 500,1170 686.09,258.91 c0 w6 s0",
-      "arc -510.31,500 r1217.5 a-11.42+22.84 c160 w2 s0",
-      // to xr + Rh = 707.2 at 250 + 8.91 + 5 and 750 - 8.91 - 6
-      "line -510.31,500 707.2,263.91 c0 w6 s0",
-      "line -510.31,500 707.2,735.09 c0 w6 s0",
-      "arc 1504.31,500 r1217.5 a168.58+22.84 c160 w2 s0",
-      "line 1504.31,500 286.8,263.91 c0 w6 s0",
-      "line 1504.31,500 286.8,735.09 c0 w6 s0",
-  };
-  expected.insert(expected.end(), arcs.begin(), arcs.end());
-  EXPECT_EQ(drawn(), expected);
-  // the left arc's strokes leave the thick pen in force
-  EXPECT_EQ(model().gstate.pen_width, 6);
+  const auto d = drawn();
+  ASSERT_EQ(d.size(), 9u + 4u * 24u);
+  EXPECT_EQ(std::vector<std::string>(d.begin(), d.begin() + 9), expected);
+  expect_arc(ops(), 9, 500, -160.41f, 965.0f, "691.09,785.49", "308.91,785.49");
+  expect_arc(ops(), 33, 500, 1160.41f, 965.0f, "308.91,214.51", "691.09,214.51");
+  expect_arc(ops(), 57, -510.31f, 500, 1217.5f, "683.09,258.91", "683.09,741.09");
+  expect_arc(ops(), 81, 1504.31f, 500, 1217.5f, "310.91,741.09", "310.91,258.91");
+  EXPECT_TRUE(drawn(DrawKind::Arc).empty());
+  EXPECT_EQ(model().gstate.pen_width, 2);
   EXPECT_EQ(model().gstate.colour, 160);
 }
 
@@ -119,40 +119,34 @@ TEST_F(Sfig520Test, Kinds) {
   }
 }
 
-// One unit per millimetre: a 1200 wide column starts at x = -100.
-TEST_F(Sfig520Test, NoScaling) {
+// A 1200 wide column is drawn at 600/1300 = 0.4615, from x = 500 - 600 x
+// 0.4615 = 223.08, y = 500 - 250 x 0.4615 = 384.62; the corner radius 13.85.
+TEST_F(Sfig520Test, Scaled) {
   SFIG520(507, 1200, 500, 30, 1);
-  EXPECT_EQ(drawn()[0], "line -100,280 -100,720 c160 w2 s0");
-  EXPECT_EQ(drawn()[1], "line 1100,280 1100,720 c160 w2 s0");
+  EXPECT_EQ(drawn()[0], "line 223.08,398.46 223.08,601.54 c160 w2 s0");
+  EXPECT_EQ(drawn()[1], "line 776.92,398.46 776.92,601.54 c160 w2 s0");
 }
 
-// A face whose chord vanishes, 297 = 0.594 x 500, has no arc (its radius
-// would be 0/0); a section of no height has no top and bottom arcs (their
-// centres are placed by r b / h). What is drawn stays finite.
+// A radius beyond a tenth of the shorter side is drawn as that tenth, so
+// that no chord vanishes (its arc's radius would be 0/0): a 297 x 501 column
+// with r = 500 has its four arcs. A section of no height has none: no top and
+// bottom arcs (placed by r b / h), and the sides' chord is 0. What is drawn
+// stays finite.
 TEST_F(Sfig520Test, FacesWithoutAnArc) {
   struct Case {
     int b, h, r;
-    std::vector<std::string> arcs;
+    std::size_t arcs;
   };
   const Case cases[] = {
-      // the width's chord vanishes; the sides keep theirs: Lh = 501 - 297 = 204,
-      // Rh = 2.525 x 204 = 515.1, xr = 648.5 + 0 - 148.5 - 50 - 515.1 = -65.1,
-      // xl = 351.5 - 0 + 148.5 - 50 + 515.1 = 965.1
-      {297, 501, 500, {"arc -65.1,500 r515.1 a-11.42+22.84 c160 w2 s0",
-                       "arc 965.1,500 r515.1 a168.58+22.84 c160 w2 s0"}},
-      {297, 297, 500, {}},
-      // no height: only the side arcs, on the chord -17.82 (Rh = 2.525 x -17.82 =
-      // -45.0): xr = 700 + 19.11 - 8.91 - 3 + 45.0 = 752.19,
-      // xl = 300 - 19.11 + 8.91 - 3 - 45.0 = 241.81
-      {400, 0, 30, {"arc 752.19,500 r-45 a-11.42+22.84 c160 w2 s0",
-                    "arc 241.81,500 r-45 a168.58+22.84 c160 w2 s0"}},
+      {297, 501, 500, 4},
+      {297, 297, 500, 4},
+      {400, 0, 30, 0},
   };
   for (const Case& c : cases) {
     SFIG520(507, c.b, c.h, c.r, 2);
     save(std::to_string(c.b) + "x" + std::to_string(c.h));
     SCOPED_TRACE(c.b * 1000 + c.h);
     EXPECT_TRUE(all_finite());
-    EXPECT_EQ(drawn(DrawKind::Arc), c.arcs);
-    EXPECT_EQ(drawn(DrawKind::Line).size(), 8u + 2u * c.arcs.size());
+    EXPECT_EQ(drawn(DrawKind::Line).size(), 8u + 24u * c.arcs);
   }
 }

@@ -1,4 +1,6 @@
 // SFIG603: beam section with a wire-rope mesh for shear.
+#include <algorithm>
+
 #include "preview/figure_test.h"
 #include "preview/qovfig2.h"
 #include "toolkit/toolkit.h"
@@ -81,13 +83,14 @@ TEST_F(Sfig603Test, Scaled) {
   EXPECT_EQ(d[11], "circle 81.82,263.64 r12 c32 f3.2.2 w2 s0");
 }
 
-// b = 0, h = 600: the circle rule k = 400/700, H = 342.86; the section is a
-// line at x = 500 with the mesh 18 either side and the bars on it.
+// b = 0, h = 600: the circle rule k = 400/700, H = 342.86; a section of no
+// width draws no rectangle, the mesh 18 either side of x = 500 and the bars
+// on that line.
 TEST_F(Sfig603Test, ZeroWidth) {
   SFIG603(603, 1, 4, 0, 600, 600, 0);
-  const auto d = drawn();
-  EXPECT_EQ(d[0], "rect 500,328.57 500,671.43 c110 f1.1.1 w2 s0");
-  EXPECT_EQ(d[3], "line 482,328.57 482,671.43 c32 w4 s0");
-  EXPECT_EQ(d[4], "line 518,328.57 518,671.43 c32 w4 s0");
+  EXPECT_TRUE(drawn(DrawKind::Rectangle).empty());
+  const auto lines = drawn(DrawKind::Line);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "line 482,328.57 482,671.43 c32 w4 s0"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "line 518,328.57 518,671.43 c32 w4 s0"), lines.end());
   EXPECT_EQ(bars(), (std::vector<std::string>{"500,328.57", "500,328.57", "500,671.43", "500,671.43"}));
 }

@@ -68,14 +68,15 @@ TEST_F(SfigbhTest, SlabWithFourHoles) {
       "line 611,307 761,337 c223 w1 s0",
       "line 761,337 686,367 c223 w1 s0",
       "line 686,367 686,484 c223 w1 s0",
-      // dimension lines at 450, 450 - 60, 210 + 60, 210 and the stem
-      "line 750,450 900,450 c223 w1 s0",
-      "line 750,390 900,390 c223 w1 s0",
-      "line 750,270 900,270 c223 w1 s0",
-      "line 750,210 900,210 c223 w1 s0",
+      // dimension lines at 450, 450 - 60, 210 + 60, 210 and the stem; h1
+      // and h2 beyond them, by their spans: 450 - 30 and 210 + 30
+      "line 750,450 860,450 c223 w1 s0",
+      "line 750,390 860,390 c223 w1 s0",
+      "line 750,270 860,270 c223 w1 s0",
+      "line 750,210 860,210 c223 w1 s0",
       "line 850,160 850,500 c223 w1 s0",
-      "text 700,430 \"h1\" c32 a90",
-      "text 700,235 \"h2\" c32 a90",
+      "text 910,420 \"h1\" c32 a90",
+      "text 910,240 \"h2\" c32 a90",
       // strips under the second rib from each end: 200 + 108 + 30 .. + 90
       "line 338,620 398,620 c192 w3 s0",
       "line 602,620 662,620 c192 w3 s0",
@@ -93,22 +94,23 @@ TEST_F(SfigbhTest, HolesKeepTheFillInForce) {
   EXPECT_EQ(describe(ops()[8]), "circle 302,700 r30 c223 f0.2.2 w2 s0");
 }
 
-// Two holes: G = (600 - 120)/3 = 160, one strip under the middle rib
-// (500 -/+ 30). No holes: G = 600, one bottom bar at 200 + 300; two strips of
-// no length. A's0 = 0: no top bars.
+// Two holes: G = (600 - 120)/3 = 160; the detail to its break, 3 G + 2 D =
+// 600, held to 380: s = 0.6333, the slab 380 wide from 310, 76 deep from 662,
+// a = 12.67, G = 101.33, D = 38. One strip under the middle rib (500 -/+ 19,
+// 20 under the soffit). No holes: G = 600, 3 G = 1800 held to 380: s =
+// 0.2111, the slab 25.33 deep from 687.33, one bottom bar at 500, 4.22 above
+// the soffit; no rib, no strip. A's0 = 0: no top bars.
 TEST_F(SfigbhTest, HoleCounts) {
   SFIGBH(416, 30, 120, 600, 30, 20, 2, 0, 0.0f, 1.0f);
-  EXPECT_EQ(in_colour(192), std::vector<std::string>{"line 470,620 530,620 c192 w3 s0"});
-  // ribs at 200 + 80 + 220 i
-  EXPECT_EQ(bars(), (std::vector<std::string>{"280,660", "500,660", "720,660"}));
+  EXPECT_EQ(in_colour(192), std::vector<std::string>{"line 481,642 519,642 c192 w3 s0"});
+  // ribs at 310 + 50.67 + 139.33 i
+  EXPECT_EQ(bars(), (std::vector<std::string>{"360.67,674.67", "500,674.67", "639.33,674.67"}));
   EXPECT_EQ(drawn(DrawKind::Circle).size(), 2u + 3u + 1u);
 
   save("n2");
   SFIGBH(416, 30, 120, 600, 30, 20, 0, 0, 0.0f, 1.0f);
-  EXPECT_EQ(bars(), std::vector<std::string>{"500,660"});
-  // 200 + 900 + 30 = 1130 .. + 90; 800 - 900 - 90 = -190 .. + 60
-  EXPECT_EQ(in_colour(192), (std::vector<std::string>{"line 1130,620 1190,620 c192 w3 s0",
-                                                      "line -190,620 -130,620 c192 w3 s0"}));
+  EXPECT_EQ(bars(), std::vector<std::string>{"500,691.56"});
+  EXPECT_TRUE(in_colour(192).empty());
 }
 
 // b'f = 1200: s = min(1000/1400, 390/(600 + 120/3)) = 0.609375, so that the
@@ -124,7 +126,7 @@ TEST_F(SfigbhTest, WideSlabIsScaledTheDetailIsNot) {
   const auto lines = drawn(DrawKind::Line);
   // detail: 350 + (240 + 120) x 0.609375 = 569.38
   EXPECT_EQ(lines[8], "line 350,450 569.38,450 c223 w2 s0");
-  EXPECT_EQ(lines[18], "line 750,450 900,450 c223 w1 s0");
+  EXPECT_EQ(lines[18], "line 750,450 860,450 c223 w1 s0");
 }
 
 // Horizontal: m = 200 - 3 = 197 from 100 - 50 = 50; the zig-zag 100 up and

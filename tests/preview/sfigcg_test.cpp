@@ -68,12 +68,10 @@ TEST_F(SfigcgTest, PlateSegmentsUnderTheBottomFace) {
 
 // Circle D = 600: k = 400/700, kD = 342.857. Wrap circle 0.58 kD = 198.86,
 // disc 0.53 kD = 181.71; ring 0.4 kD = 137.14, 0.3464 kD = 118.77,
-// 0.2 kD = 68.57. The section "rectangle" is the line x = 500 from
-// 500 - 171.43 to 500 + 171.43.
+// 0.2 kD = 68.57. The section is the disc, no rectangle.
 TEST_F(SfigcgTest, CircularWrapWithoutNoteFor514) {
   SFIGCG(ColumnWork{ColumnWork::Wrap}, 0, 0, 600);
   EXPECT_EQ(drawn(), (std::vector<std::string>{
-                         "rect 500,328.57 500,671.43 c110 f1.1.1 w2 s0",
                          "circle 500,500 r198.86 c192 f0.1.1 w3 s2",
                          "circle 500,500 r181.71 c110 f1.1.1 w3 s0",
                          "int 500,170 600 c32 a0",

@@ -18,8 +18,9 @@ TEST_F(SfigpcTest, RectangleWithSoffitSheet501) {
                          "circle 585,290 r12 c32 f3.2.2 w2 s0",
                          // soffit 20 below
                          "line 375,230 625,230 c192 w5 s0",
-                         // width at y0 - 80 = 170; depth at y0 + (500 - 80)/2 = 460
-                         "int 500,170 250 c32 a0",
+                         // width at y0 - 40 - 60 = 150, clear of the thick
+                         // soffit line; depth at y0 + (500 - 80)/2 = 460
+                         "int 500,150 250 c32 a0",
                          "int 900,460 500 c32 a90",
                      }));
   EXPECT_EQ(model().gstate.pen_width, 2);
@@ -40,7 +41,7 @@ TEST_F(SfigpcTest, TSection405ScaledByTheSumOfTheWidths) {
                          "circle 562.96,344.44 r12 c32 f3.2.2 w2 s0",
                          "line 407.41,294.81 592.59,294.81 c192 w5 s0",
                          // 314.81 + (370.37 - 59.26)/2 = 470.37
-                         "int 500,234.81 250 c32 a0",
+                         "int 500,214.81 250 c32 a0",  // 314.81 - 100
                          "int 900,470.37 500 c32 a90",
                      }));
 }
@@ -86,15 +87,16 @@ TEST_F(SfigpcTest, TendonsBesideTheSoffit) {
   EXPECT_TRUE(drawn(DrawKind::Line).empty());
 }
 
-TEST_F(SfigpcTest, Code301ScalesByDepthPlusTendonDepth) {
-  // 301: E = h + t = 800 > 700, k = 1000/1300 = 0.76923: y0 = 500 - 230.77 =
-  // 269.23, t' = 153.85 -> 115.38; x0 = 500 - 96.15 = 403.85, a' = 30.77 ->
-  // 373.08.
+TEST_F(SfigpcTest, TendonsHeldInThePicture) {
+  // 301: E = h + t = 800 > 700, k = 1000/1300 = 0.769, but the section and
+  // the tendons are held to 600 up: k = 600/800 = 0.75. h' = 450, t' = 150;
+  // y0 = max(500 - 225, 150 + 150) = 300, the tendons at 150; x0 = 500 -
+  // 93.75 = 406.25, a' = 30 -> 376.25.
   SFIGPC(SoffitWork{SoffitWork::Tendons, true}, 250, 600, 0, 0, 0, 40, 200, 0.0f, 0.0f);
-  EXPECT_EQ(drawn(DrawKind::Circle)[2], "circle 373.08,115.38 r12 c32 f3.2.2 w2 s0");
-  // 302 is not raised: E = 600, scale 1, tendon at (335, 200 - 200).
+  EXPECT_EQ(drawn(DrawKind::Circle)[2], "circle 376.25,150 r12 c32 f3.2.2 w2 s0");
+  // 302 (E = 600, scale 1 by the extent) is held the same way.
   SFIGPC(SoffitWork{SoffitWork::Tendons}, 250, 600, 0, 0, 0, 40, 200, 0.0f, 0.0f);
-  EXPECT_EQ(drawn(DrawKind::Circle)[2], "circle 335,0 r12 c32 f3.2.2 w2 s0");
+  EXPECT_EQ(drawn(DrawKind::Circle)[2], "circle 376.25,150 r12 c32 f3.2.2 w2 s0");
 }
 
 TEST_F(SfigpcTest, AnglesAtTheBottomCorners413) {
@@ -148,11 +150,9 @@ TEST_F(SfigpcTest, TopSheetAndSideLegsByWork) {
   }
 }
 
-TEST_F(SfigpcTest, WidthLabelMovesBelowTheDeepSection) {
-  // h = 1200: k = 1000/1700, h' = 705.88, y0 = 147.06; y0 - 80 < 70.
+TEST_F(SfigpcTest, WidthLabelUnderTheDeepSection) {
+  // h = 1200: k = min(1000/1700, 600/1200) = 0.5, h' = 600, y0 = 200; the
+  // label under the layer at 200 - 40 - 60 = 100.
   SFIGPC(SoffitWork{SoffitWork::Layer}, 250, 1200, 0, 0, 0, 40, 0, 0.0f, 0.0f);
-  EXPECT_EQ(drawn(DrawKind::Integer)[0], "int 700,65 250 c32 a0");
-  // h = 1160: k = 1000/1660, h' = 698.80, y0 = 150.60; label at y0 - 80 = 70.6.
-  SFIGPC(SoffitWork{SoffitWork::Layer}, 250, 1160, 0, 0, 0, 40, 0, 0.0f, 0.0f);
-  EXPECT_EQ(drawn(DrawKind::Integer)[0], "int 500,70.6 250 c32 a0");
+  EXPECT_EQ(drawn(DrawKind::Integer)[0], "int 500,100 250 c32 a0");
 }

@@ -46,8 +46,8 @@ TEST_F(SfigzhTest, ScaleAndDepth) {
       // h = 1100: k = 1000/1200; 333.33 x 916.67 from (333.33, 41.67); band 275k = 229.17
       {400, 1100, 275, "rect 333.33,729.17 666.67,958.33 c160 f0.2.1 w2 s0",
        "rect 333.33,41.67 666.67,729.17 c160 f1.2.1 w2 s0"},
-      // hn = 0: a band of no height
-      {400, 500, 0, "rect 300,750 700,750 c160 f0.2.1 w2 s0", "rect 300,250 700,750 c160 f1.2.1 w2 s0"},
+      // hn = 0: no band (one of no height draws nothing)
+      {400, 500, 0, nullptr, "rect 300,250 700,750 c160 f1.2.1 w2 s0"},
       // hn above h: the band reaches below the section
       {400, 500, 600, "rect 300,150 700,750 c160 f0.2.1 w2 s0", "rect 300,250 700,150 c160 f1.2.1 w2 s0"},
   };
@@ -56,20 +56,20 @@ TEST_F(SfigzhTest, ScaleAndDepth) {
     save(std::to_string(c.h) + "hn" + std::to_string(c.hn));
     SCOPED_TRACE(c.h * 10 + c.hn);
     const auto rects = drawn(DrawKind::Rectangle);
-    ASSERT_EQ(rects.size(), 2u);
-    EXPECT_EQ(rects[0], c.band);
-    EXPECT_EQ(rects[1], c.rest);
+    ASSERT_EQ(rects.size(), c.band ? 2u : 1u);
+    if (c.band) EXPECT_EQ(rects[0], c.band);
+    EXPECT_EQ(rects.back(), c.rest);
   }
   // the scaled cover 40 x 0.83333 = 33.33 (from the last but one case)
   SFIGZH(205, 400, 1100, 275);
   EXPECT_EQ(describe(ops()[4]), "circle 366.67,75 r12 c32 f3.2.2 w2 s0");
 }
 
-// b = 0, h = 500: the circle rule k = 400/600, H = 333.33; a line at x = 500
-// with the bars on it, the cover almost 0.
+// b = 0, h = 500: the circle rule k = 400/600, H = 333.33; no rectangle, the
+// bars on the line x = 500, the cover almost 0.
 TEST_F(SfigzhTest, ZeroWidth) {
   SFIGZH(204, 0, 500, 125);
-  EXPECT_EQ(drawn(DrawKind::Rectangle)[1], "rect 500,333.33 500,583.33 c160 f1.2.1 w2 s0");
+  EXPECT_TRUE(drawn(DrawKind::Rectangle).empty());  // a section of no width
   const auto b = bars();
   ASSERT_EQ(b.size(), 8u);
   EXPECT_EQ(b.front(), "500,333.33");

@@ -48,20 +48,20 @@ TEST_F(ZdcfigTest, CirclesLabelTheOuterDiameter) {
 }
 
 TEST_F(ZdcfigTest, BranchByInnerWidthScaleByOuterWidth) {
-  // b1 = 0, b = 500, h = 900: the rectangle rule, s = 1000/1000 = 1; circles
-  // of radius 450 and 150; label at 500 - 250 + 250 = 500.
+  // b1 = 0, b = 500, h = 900: the rectangle rule, s = 1000/1000 = 1, held
+  // to 700/900 for circles: radii 350 and 116.67 (their foot above the
+  // label); label at 500 - 250 + 250 = 500.
   ZDCFIG(0, 300, 500, 900);
   EXPECT_EQ(drawn(), (std::vector<std::string>{
-                         "circle 500,500 r450 c110 f1.1.1 w2 s0",
-                         "circle 500,500 r150 c160 f3.1.2 w2 s0",
+                         "circle 500,500 r350 c110 f1.1.1 w2 s0",
+                         "circle 500,500 r116.67 c160 f3.1.2 w2 s0",
                          "int 500,70 900 c32 a0",
                      }));
   // b1 = 300, b = 0, h = 600: the circle rule s = 400/700; the outer
-  // rectangle has no width (a line from 328.57 to 671.43), the inner one is
-  // 171.43 x 228.57.
+  // rectangle has no width and is not drawn, the inner one is 171.43 x
+  // 228.57.
   ZDCFIG(300, 400, 0, 600);
   EXPECT_EQ(drawn(), (std::vector<std::string>{
-                         "rect 500,328.57 500,671.43 c110 f1.1.1 w2 s0",
                          "rect 414.29,385.71 585.71,614.29 c160 f3.1.2 w2 s0",
                      }));
 }

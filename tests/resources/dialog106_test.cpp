@@ -29,10 +29,11 @@ TEST(Dialog106, TitleSizeAndControls) {
   EXPECT_EQ(v->format, "(F12.3)");
   EXPECT_TRUE(v->has_range);
   EXPECT_EQ(v->lo, 0);
-  // No upper bound of its own: what the result file's F9.2 prints, as a
-  // float (999999.9375 is the largest float below 999999.995).
+  // No upper bound of its own: the largest run of nines in three decimals
+  // that the F15.3 record and the F12.3 display hold and that a float keeps
+  // to its last decimal (99999.999 is the float 100000).
   EXPECT_EQ(v->record, "F15.3");
-  EXPECT_EQ(v->hi, 999999.9375);
+  EXPECT_EQ(v->hi, 9999.999);
   EXPECT_EQ(v->x, 452);
   EXPECT_EQ(v->y, 18);
   EXPECT_EQ(v->w, 62);

@@ -39,15 +39,27 @@ TEST(RecordLimits, WhatEachDescriptorHolds) {
       {ControlKind::IntegerEdit, "", "(I12)", -2147483648.0, 2147483647.0},
       // F8.2: "99999.99" and "-9999.99" fit (as the floats nearest them).
       {ControlKind::RealEdit, "", "F8.2", -9999.99, 99999.99},
-      // The display "(F12.3)" is narrower than the F15.3 record: 1e8 is a
-      // 13-column text, and the largest float below it is 99999992.
-      {ControlKind::RealEdit, "(F12.3)", "F15.3", -9999999.0, 99999992.0},
+      // A float keeps no more than about seven digits: the float nearest
+      // 99999.999 is 100000, so three decimals end at 9999.999, however
+      // wide the record and the display.
+      {ControlKind::RealEdit, "(F12.3)", "F15.3", -9999.999, 9999.999},
+      // Two decimals: 999999.99 is the float 1000000 and 999999.94 no run
+      // of nines; one decimal: 9999999.9 is the float 1e7.
+      {ControlKind::RealEdit, "(F9.2)", "F12.2", -99999.99, 99999.99},
+      {ControlKind::RealEdit, "(F9.1)", "F12.3", -999999.9, 999999.9},
+      // The display's decimals where the record has more.
+      {ControlKind::RealEdit, "(F7.1)", "F9.2", -9999.9, 99999.9},
+      // A display with more decimals than its record: the ends lie on the
+      // record's decimals and show as themselves ("9999.90", not "9999.95").
+      {ControlKind::RealEdit, "(F8.2)", "F6.1", -999.9, 9999.9},
   };
   for (const Case& c : cases) {
     double lo = 0, hi = 0;
     ASSERT_TRUE(record_limits(field(c.kind, c.display), c.record, lo, hi)) << c.record;
-    EXPECT_NEAR(lo, c.lo, std::abs(c.lo) * 1e-6) << c.record;
-    EXPECT_NEAR(hi, c.hi, std::abs(c.hi) * 1e-6) << c.record;
+    // Ends are the decimal numbers themselves, as the range message prints
+    // them, not the floats nearest them.
+    EXPECT_EQ(lo, c.lo) << c.record;
+    EXPECT_EQ(hi, c.hi) << c.record;
   }
   double lo = 0, hi = 0;
   EXPECT_FALSE(record_limits(field(ControlKind::RealEdit), "I6", lo, hi));
@@ -76,7 +88,19 @@ TEST(RecordLimits, NarrowTheFieldsOwnRange) {
   open.lo = 0, open.hi = -1;  // no upper bound
   hold_in_record(open, "F15.3");
   EXPECT_EQ(open.lo, 0);
-  EXPECT_GT(open.hi, 9.9e10);
+  EXPECT_EQ(open.hi, 9999.999);
+
+  // Ends of the field's own on the grid of its display format: 0.3 stays
+  // the decimal 0.3 (not the float 0.30000001), 12.345 shown in F7.2 ends
+  // at 12.34, and the range message prints them in the display's decimals.
+  ControlSpec ratio = field(ControlKind::RealEdit, "(F7.2)");
+  ratio.has_range = true;
+  ratio.lo = 0.3, ratio.hi = 12.345;
+  hold_in_record(ratio, "F9.3");
+  EXPECT_EQ(ratio.lo, 0.3);
+  EXPECT_EQ(ratio.hi, 12.34);
+  EXPECT_EQ(range_end_text(ratio, ratio.lo), "0.30");
+  EXPECT_EQ(range_end_text(ratio, ratio.hi), "12.34");
 
   ControlSpec none = field(ControlKind::IntegerEdit);
   hold_in_record(none, "I3");

@@ -1,6 +1,9 @@
 // scripts/virtual-display, which scripts/run uses without a desktop display:
 // an ending signal sent to it stops the program and the Xvfb it started, and
-// the program's own end stops the display too.
+// the program's own end stops the display too. scripts/start, with which
+// scripts/run starts the program: the same signals stop it also when it was
+// started in the background by another script, and the program gets a private
+// runtime folder when none is set.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -64,11 +67,24 @@ std::string command_line(pid_t pid) {
   return args;
 }
 
-// Starts the script with default signal dispositions, as from a terminal.
-pid_t start(const std::vector<std::string>& args) {
+// An environment variable for the started script: its value, or unset.
+struct EnvSetting {
+  const char* name;
+  const char* value;  // nullptr: unset
+};
+
+// Starts the script with default signal dispositions, as from a terminal, or
+// with INT and QUIT ignored, as a shell starts a job in the background.
+pid_t start(const std::vector<std::string>& args, bool as_background_job = false,
+            const std::vector<EnvSetting>& env = {}) {
   const pid_t pid = fork();
   if (pid == 0) {
     for (int s : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE}) signal(s, SIG_DFL);
+    if (as_background_job) signal(SIGINT, SIG_IGN), signal(SIGQUIT, SIG_IGN);
+    for (const EnvSetting& e : env) {
+      if (e.value) setenv(e.name, e.value, 1);
+      else unsetenv(e.name);
+    }
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -136,6 +152,126 @@ TEST(VirtualDisplayEnd, TheProgramsEndStopsTheDisplayAndGivesItsStatus) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 3);
   for (pid_t p : started) EXPECT_TRUE(wait_for([&] { return !running(p); }, 5000)) << "process " << p << " left running";
+}
+
+// ---- scripts/start ----
+
+const std::string kStart = (fs::path(QOV_SOURCE_DIR) / "scripts" / "start").string();
+
+// Every process below `root`.
+std::vector<pid_t> descendants_of(pid_t root) {
+  std::vector<pid_t> out = children_of(root);
+  for (std::size_t i = 0; i < out.size(); ++i)
+    for (pid_t c : children_of(out[i])) out.push_back(c);
+  return out;
+}
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A folder of the test's own, removed at its end.
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    std::string t = (fs::temp_directory_path() / "qov-start-test-XXXXXX").string();
+    if (mkdtemp(t.data())) path = t;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
+struct StartCase {
+  int signal;
+  bool virtual_display;  // no desktop display: the program runs on Xvfb
+};
+
+class StartScript : public ::testing::TestWithParam<StartCase> {};
+
+// Started in the background by another script (INT and QUIT ignored), without
+// a runtime folder: the signal stops the program (and the display) and the
+// private runtime folder is removed.
+TEST_P(StartScript, AnEndingSignalStopsABackgroundStartAndRemovesTheRuntimeFolder) {
+  const StartCase sc = GetParam();
+  if (sc.virtual_display && !have_xvfb()) GTEST_SKIP() << "Xvfb is not installed";
+  TempDir tmp;
+  const std::string seen = (tmp.path / "runtime").string();
+  const pid_t script = start(
+      {kStart, "/bin/sh", "-c", "echo \"$XDG_RUNTIME_DIR\" >" + seen + " && exec /bin/sleep 300"},
+      /*as_background_job=*/true,
+      {{"XDG_RUNTIME_DIR", nullptr},
+       {"WAYLAND_DISPLAY", nullptr},
+       {"DISPLAY", sc.virtual_display ? nullptr : ":79"}});
+  ASSERT_GT(script, 0);
+  std::vector<pid_t> started;
+  ASSERT_TRUE(wait_for([&] {
+    started = descendants_of(script);
+    for (pid_t p : started)
+      if (command_line(p) == "/bin/sleep 300") return true;
+    return false;
+  })) << started.size();
+  const std::string runtime = read_file(seen);
+  ASSERT_FALSE(runtime.empty());
+  kill(script, sc.signal);
+  int status = 0;
+  if (!wait_for([&] { return waitpid(script, &status, WNOHANG) == script; })) {
+    for (pid_t p : started) kill(p, SIGKILL);
+    kill(script, SIGKILL);
+    waitpid(script, &status, 0);
+    FAIL() << "the script did not stop";
+  }
+  ASSERT_TRUE(WIFEXITED(status)) << "the signal killed the script without stopping what it started";
+  EXPECT_EQ(WEXITSTATUS(status), 128 + sc.signal);
+  for (pid_t p : started) EXPECT_TRUE(wait_for([&] { return !running(p); }, 5000)) << "process " << p << " left running";
+  EXPECT_FALSE(fs::exists(runtime.substr(0, runtime.size() - 1))) << runtime;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StartScript,
+                         ::testing::Values(StartCase{SIGHUP, false}, StartCase{SIGINT, false},
+                                           StartCase{SIGQUIT, false}, StartCase{SIGTERM, false},
+                                           StartCase{SIGINT, true}, StartCase{SIGQUIT, true}),
+                         [](const ::testing::TestParamInfo<StartCase>& info) {
+                           const char* name = info.param.signal == SIGHUP    ? "HUP"
+                                              : info.param.signal == SIGINT  ? "INT"
+                                              : info.param.signal == SIGQUIT ? "QUIT"
+                                                                             : "TERM";
+                           return std::string(name) + (info.param.virtual_display ? "_Xvfb" : "_Desktop");
+                         });
+
+// Without XDG_RUNTIME_DIR the program gets a folder of its own, private to the
+// user (mode 0700), that is gone once it ends; a folder already set is the
+// program's unchanged and stays.
+TEST(StartScriptRuntime, AFolderOfItsOwnWhenNoneIsSet) {
+  TempDir tmp;
+  const std::string seen = (tmp.path / "runtime").string();
+  const std::string report =
+      "echo \"$XDG_RUNTIME_DIR\" >" + seen + " && stat -c '%a %u' \"$XDG_RUNTIME_DIR\" >>" + seen;
+  for (const char* set : {static_cast<const char*>(nullptr), tmp.path.c_str()}) {
+    SCOPED_TRACE(set ? "set" : "unset");
+    const pid_t script = start({kStart, "/bin/sh", "-c", report}, false,
+                               {{"XDG_RUNTIME_DIR", set}, {"DISPLAY", ":79"}});
+    ASSERT_GT(script, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(script, &status, 0), script);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::istringstream in(read_file(seen));
+    std::string folder, mode;
+    unsigned owner = 0;
+    in >> folder >> mode >> owner;
+    EXPECT_EQ(owner, getuid());
+    if (set) {
+      EXPECT_EQ(folder, set);
+      EXPECT_TRUE(fs::is_directory(folder));
+    } else {
+      EXPECT_FALSE(folder.empty());
+      EXPECT_EQ(mode, "700");
+      EXPECT_FALSE(fs::exists(folder)) << "left behind: " << folder;
+    }
+  }
 }
 
 }  // namespace

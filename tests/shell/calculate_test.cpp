@@ -30,6 +30,7 @@ class Calculate : public ShellTypes {
   }
   void TearDown() override {
     hook(103).order = 'U';
+    hook(103).readback = nullptr;
     model().observer = nullptr;  // it refers to this fixture
     ShellTypes::TearDown();
   }
@@ -55,7 +56,6 @@ class Calculate : public ShellTypes {
           rp.result(" 第二行");
           rp.book("book of " + rtrim(NAME));
           if (close_streams) rp.close();
-          if (remove_result) std::filesystem::remove(folder() / "增大梁受剪UH设计.OUT");
         });
   }
 
@@ -72,7 +72,6 @@ class Calculate : public ShellTypes {
   int rejections = 0;
   int jzs_seen = -1;
   bool close_streams = true;
-  bool remove_result = false;
 };
 
 const std::string kBusy = "STATUS 计算中。。。";
@@ -219,7 +218,7 @@ TEST_F(Calculate, ResultFileThatCannotBeCreatedStopsBeforeTheAcceptCall) {
 TEST_F(Calculate, ResultFileThatCannotBeReadIsReported) {
   open_103();
   WDialogPutString(1050, "the previous result");
-  remove_result = true;
+  hook(103).readback = "不在的结果.OUT";  // read back from a file that is not there
   press(1113);
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(text(1025).rfind("不能读取结果文件：", 0), 0u);

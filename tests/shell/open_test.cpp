@@ -22,7 +22,13 @@ class Opening : public ShellTypes {
         code,
         [this](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR, Pool& v) {
           calls.push_back({MODE, CODE, &v == &static_cast<Pool&>(preview_vars()), NAME});
-          if (MODE == 1) v.IB = 250, v.IH0 = 560, v.IH01 = 460;
+          if (MODE != 1) return;
+          // As the dialog routine fills b and h01 (from the record, or its
+          // defaults when there is none, which leave the pool as it was).
+          v.IB = 250, v.IH0 = 560, v.IH01 = 460;
+          if (CODE != 103) return;
+          WDialogPutInteger(1086, 250);
+          WDialogPutInteger(1089, 460);
         },
         [](qov::Report&, int&, std::string&, int&, Pool&) {});
   }

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <map>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "platform/text.h"
@@ -122,8 +123,17 @@ TEST(TypeTable, HeightsCutOffOnlyTheResultBoxOfEachExistingDialog) {
     };
     EXPECT_FALSE(inside(r.result_box, r.small_height));
     EXPECT_TRUE(inside(r.result_box, r.full_height));
-    for (int id : {1003, 1025, 1029, r.calc_button}) EXPECT_TRUE(inside(id, r.small_height)) << id;
-    if (r.toggle) { EXPECT_TRUE(inside(r.toggle, r.small_height)); }
+    // The face the user works with, whole at the small height and at the
+    // height a redraw returns to: the front ends hide a control the dialog's
+    // height cuts.
+    std::vector<int> face = {1003, 1025, 1029, r.calc_button};
+    if (r.toggle) face.push_back(r.toggle);
+    if (const qov::ControlSpec* f = d->find(1024); f && f->kind == qov::ControlKind::GroupBox)
+      face.push_back(1024);  // "输出结果" around the status line
+    for (int id : face) {
+      EXPECT_TRUE(inside(id, r.small_height)) << id;
+      if (r.redraw_height) { EXPECT_TRUE(inside(id, r.redraw_height)) << id << " after a redraw"; }
+    }
     if (r.redraw_height) { EXPECT_FALSE(inside(r.result_box, r.redraw_height)); }
     for (int id : r.emptied) EXPECT_NE(d->find(id), nullptr) << id;
     for (const LabelText& t : r.texts) EXPECT_NE(d->find(t.field), nullptr) << t.field;

@@ -53,15 +53,15 @@ void FIGMSL(const int& s, const int& rows, const int& columns) {
 
   qov::preview::set_up(std::nullopt);
   IGrColourN(48);
-  IGrRectangle(500.0f - W / 2.0f, 650.0f, 500.0f + W / 2.0f, 850.0f);  // elevation
-  IGrRectangle(500.0f - W / 2.0f, 100.0f, 500.0f + W / 2.0f, 400.0f);  // plan
+  qov::preview::rectangle(500.0f - W / 2.0f, 650.0f, 500.0f + W / 2.0f, 850.0f);  // elevation
+  qov::preview::rectangle(500.0f - W / 2.0f, 100.0f, 500.0f + W / 2.0f, 400.0f);  // plan
 
   IGrColourN(32);
   WinGrPenOptions(3);
   WinGrArrow(500.0f, 600.0f, 500.0f, 450.0f, 1);
   moment_symbol(600.0f, 32);
   WinGrText(350.0f, 500.0f, "M");
-  WinGrText(580.0f, 470.0f, "N");
+  WinGrText(620.0f, 470.0f, "N");  // beyond the moment's arc
   WinGrPenOptions(2);
   WinGrFillStyle(0, 2, 2);
 
@@ -102,13 +102,15 @@ void FIGMSV(const int& JY, const int& JX, const int& N, const int& L, const floa
             const float& Vy, const float& T) {
   const float ex = (static_cast<float>(L) + 0.5f) * static_cast<float>(JX);
   const float ey = (static_cast<float>(N) + 0.5f) * static_cast<float>(JY);
-  const float k = group_scale(std::max(ex, ey));
+  // At most 600 units across and 680 up: room for the dimensions.
+  const float k = std::min({group_scale(std::max(ex, ey)), 600.0f / std::max(ex, 1.0f), 680.0f / std::max(ey, 1.0f)});
   const float kx = k * static_cast<float>(JX), ky = k * static_cast<float>(JY);
 
   qov::preview::set_up(std::nullopt);
   IGrColourN(48);
-  IGrRectangle(500.0f - k * ex / 2.0f, 500.0f - k * ey / 2.0f, 500.0f + k * ex / 2.0f,
-               500.0f + k * ey / 2.0f);
+  if (k * ex > 0.0f && k * ey > 0.0f)
+    IGrRectangle(500.0f - k * ex / 2.0f, 500.0f - k * ey / 2.0f, 500.0f + k * ex / 2.0f,
+                 500.0f + k * ey / 2.0f);
   IGrColourN(32);
   WinGrPenOptions(3);
 
@@ -121,13 +123,13 @@ void FIGMSV(const int& JY, const int& JX, const int& N, const int& L, const floa
   if (Vx >= 0.01f) {
     IGrColourN(223);
     WinGrArrow(610.0f, 500.0f, 510.0f, 500.0f, 1);
-    WinGrText(620.0f, 550.0f, "Vx");
+    WinGrText(681.0f, 500.0f, "Vx");  // beyond the arrow's tail
     IGrColourN(32);
   }
   if (Vy >= 0.01f) {
     IGrColourN(223);
     WinGrArrow(500.0f, 630.0f, 500.0f, 510.0f, 1);
-    WinGrText(450.0f, 670.0f, "Vy");
+    WinGrText(500.0f, 690.0f, "Vy");  // above the arrow's tail
     IGrColourN(32);
   }
 
@@ -145,13 +147,17 @@ void FIGMSV(const int& JY, const int& JX, const int& N, const int& L, const floa
   IGrColourN(223);
   const float xl = x0 + static_cast<float>(L - 1) * kx;
   const float yl = y0 + static_cast<float>(N - 1) * ky;
-  WinGrLine(x0 - 50.0f, 30.0f, xl + 50.0f, 30.0f);
-  WinGrLine(x0, 10.0f, x0, 80.0f);
-  WinGrLine(xl, 10.0f, xl, 80.0f);
-  qov::preview::label(500.0f, 75.0f, label_value((static_cast<long long>(L) - 1) * JX));
+  // The dimensions of the group, each label beside its line, clear of the
+  // line and its ticks.
+  WinGrLine(x0 - 50.0f, 20.0f, xl + 50.0f, 20.0f);
+  WinGrLine(x0, 5.0f, x0, 35.0f);
+  WinGrLine(xl, 5.0f, xl, 35.0f);
+  qov::preview::label(500.0f, 35.0f + 5.0f + qov::preview::kLabelHalfHeight,
+                      label_value((static_cast<long long>(L) - 1) * JX));
   WinGrLine(960.0f, y0 - 50.0f, 960.0f, yl + 50.0f);
-  WinGrLine(900.0f, y0, 980.0f, y0);
-  WinGrLine(900.0f, yl, 980.0f, yl);
-  qov::preview::height_label(920.0f, 500.0f, label_value((static_cast<long long>(N) - 1) * JY));
+  WinGrLine(930.0f, y0, 980.0f, y0);
+  WinGrLine(930.0f, yl, 980.0f, yl);
+  qov::preview::height_label(930.0f - 5.0f - qov::preview::kLabelHalfHeight, 500.0f,
+                             label_value((static_cast<long long>(N) - 1) * JY));
   IGrColourN(48);
 }

@@ -4,6 +4,7 @@
 
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "book/texfigembed.h"
 #include "toolkit/toolkit.h"
@@ -175,6 +176,14 @@ void QOVEMBED(Report& rp, const BarInput& in) {
   // 5. psi_N, psi_ae, alpha_spt and fbd.
   rp.book(R"(六、计算\\)");
   const float psiN = in.psi_br * in.psi_w * in.psi_T;
+  // Factors of GB50367-2013 15.2.3 lie near 1: a product of 10 or more is
+  // beyond the method (and beyond the F4.2 that prints it).
+  if (!basis::prints(psiN, 4, 2)) {
+    basis::lines::fault(rp, basis::beyond_output("修正系数ψN", psiN));
+    rp.book(R"(\end{document})");
+    rp.close();
+    return;
+  }
   rp.book(R"(确定考虑各种因素对植筋受拉承载力需加大锚固深度的修正系数\\)");
   rp.book({R"(\hspace{2em}$\psi_N=\psi_{br} \psi_w \psi_T=)", F(in.psi_br, 4, 2), R"(\times)",
            F(in.psi_w, 4, 2), R"(\times)", F(in.psi_T, 4, 2), "=", F(psiN, 4, 2), R"($\\)"});

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "book/picture.h"
 #include "book/swritex.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::anchors {
+
+using basis::Ffit;
 
 namespace {
 
@@ -78,16 +81,25 @@ void QOVEMBSL(Report& rp, const Input1005& in) {
     return;
   }
   const float y1 = y.front(), yn = y.back();
-  rp.result({" Σy_i^2=", F(sy2, 9, 0), "mm^2"});
-  rp.book({R"($\Sigma y^2_i=)", F(sy2, 9, 0), R"(mm^2$\\[9pt])"});
+  // Sums of squares of a group of metres across in full.
+  rp.result({" Σy_i^2=", Ffit(sy2, 9, 0), "mm^2"});
+  rp.book({R"($\Sigma y^2_i=)", Ffit(sy2, 9, 0), R"(mm^2$\\[9pt])"});
 
-  // Tension of the anchor at y1 when every anchor is in tension.
+  // Tension of the anchor at y1 when every anchor is in tension; a moment
+  // on anchors millimetres apart gives tensions beyond their records,
+  // beyond the method.
   const float nf = static_cast<float>(n);
   const float H = N / nf - 1000.0f * M * y1 / sy2;
+  auto beyond = [&rp](const char* what, float v) {
+    basis::lines::fault(rp, basis::beyond_output(what, v));
+    rp.book(R"(\end{document})");
+    rp.close();
+  };
+  if (!basis::prints(H, 9, 2)) return beyond("最外列锚栓拉力/kN", H);
   rp.result({" N/n-My_1/Σy_i^2=", F(N, 9, 2), "/", I(n, 3), "-1000×", F(M, 9, 2), "×",
-             F(y1, 7, 1), "/", F(sy2, 9, 0), "=", F(H, 9, 2)});
+             F(y1, 7, 1), "/", Ffit(sy2, 9, 0), "=", F(H, 9, 2)});
   rp.book({R"($N/n-My_1/\Sigma y^2_i=\frac{)", F(N, 9, 2), "}{", I(n, 3), R"(}-\frac{)",
-           F(M, 9, 2), R"(\times10^3\times)", F(y1, 7, 1), "}{", F(sy2, 9, 0), "}=", F(H, 9, 2),
+           F(M, 9, 2), R"(\times10^3\times)", F(y1, 7, 1), "}{", Ffit(sy2, 9, 0), "}=", F(H, 9, 2),
            R"($\\[9pt])"});
 
   float Nh = 0.0f;
@@ -96,17 +108,18 @@ void QOVEMBSL(Report& rp, const Input1005& in) {
     rp.result(" N/n-My_1/Σy_i^2<0");
     rp.book(R"($N/n-My_1/\Sigma y^2_i<0$\\[9pt])");
     const float sy2p = sum_of_squares(y, yn);
-    rp.result({" Σy\"_i^2=", F(sy2p, 9, 0), "mm^2"});
-    rp.book({R"($\Sigma (y^,_i)^2=)", F(sy2p, 9, 0), R"(mm^2$\\[9pt])"});
+    rp.result({" Σy\"_i^2=", Ffit(sy2p, 9, 0), "mm^2"});
+    rp.book({R"($\Sigma (y^,_i)^2=)", Ffit(sy2p, 9, 0), R"(mm^2$\\[9pt])"});
     rp.result(" 根据GB50367-2013式(F.1.2-2),锚板中受力最大锚栓的拉力设计值为：");
     rp.book(R"(根据GB50367-2013式(F.1.2-2),\ 锚板中受力最大锚栓的拉力设计值为：\\[9pt])");
     const float l = std::fabs(yn);
     const float y1p = y1 - yn;
     Nh = (1000.0f * M + N * l) * y1p / sy2p;
+    if (!basis::prints(Nh, 9, 2)) return beyond("单锚栓最大拉力Nh/kN", Nh);
     rp.result({" Nh=(M+Nl)y\"_1/Σy\"_i^2=(1000×", F(M, 9, 2), "+", F(N, 9, 2), "×", F(l, 7, 1),
-               ")×", F(y1p, 7, 1), "/", F(sy2p, 9, 1), "=", F(Nh, 9, 2), "kN"});
+               ")×", F(y1p, 7, 1), "/", Ffit(sy2p, 9, 1), "=", F(Nh, 9, 2), "kN"});
     rp.book({R"($N_h=(M+Nl)y^,_1/\Sigma (y^,_i)^2=()", F(M, 9, 2), R"(\times10^3+)", F(N, 9, 2),
-             R"(\times)", F(l, 7, 1), R"()\times)", F(y1p, 7, 1), "/", F(sy2p, 9, 1), "=",
+             R"(\times)", F(l, 7, 1), R"()\times)", F(y1p, 7, 1), "/", Ffit(sy2p, 9, 1), "=",
              F(Nh, 9, 2), R"(kN$\\[9pt])"});
   } else {
     // GB50367-2013 (F.1.2-1): every anchor in tension.
@@ -115,10 +128,11 @@ void QOVEMBSL(Report& rp, const Input1005& in) {
     rp.result(" 根据GB50367-2013式(F.1.2-1),锚板中受力最大锚栓的拉力设计值为：");
     rp.book(R"(根据GB50367-2013式(F.1.2-1),\ 锚板中受力最大锚栓的拉力设计值为：\\[9pt])");
     Nh = N / nf + 1000.0f * M * y1 / sy2;
+    if (!basis::prints(Nh, 9, 2)) return beyond("单锚栓最大拉力Nh/kN", Nh);
     rp.result({" Nh=N/n+(My_1/Σy_i^2)=", F(N, 9, 2), "/", I(n, 3), "+1000×", F(M, 9, 2), "×",
-               F(y1, 7, 1), "/", F(sy2, 9, 1), "=", F(Nh, 9, 2), "kN"});
+               F(y1, 7, 1), "/", Ffit(sy2, 9, 1), "=", F(Nh, 9, 2), "kN"});
     rp.book({R"($N_h=N/n+(My_1/\Sigma y^2_i)=\frac{)", F(N, 9, 2), "}{", I(n, 3), R"(}+\frac{)",
-             F(M, 9, 2), R"(\times10^3\times)", F(y1, 7, 1), "}{", F(sy2, 9, 1), "}=",
+             F(M, 9, 2), R"(\times10^3\times)", F(y1, 7, 1), "}{", Ffit(sy2, 9, 1), "}=",
              F(Nh, 9, 2), R"(kN$\\[9pt])"});
   }
 

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "book/picture.h"
 #include "book/swritex.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::anchors {
+
+using basis::Ffit;
 
 void QOVEMBSV(Report& rp, const Input1006& in) {
   const int N = in.N, L = in.L, JY = in.JY, JX = in.JX;
@@ -111,30 +115,43 @@ void QOVEMBSV(Report& rp, const Input1006& in) {
         sy2 += y[i][j] * y[i][j];
       }
     rp.book(R"(外边缘右下角部一个锚栓承受由扭矩引起的剪力\\[5pt])");
-    rp.result({" Σx_i^2=", F(sx2, 9, 0), "mm^2, Σy_i^2=", F(sy2, 9, 0), "mm^2"});
-    rp.book({R"($\Sigma x^2_i=)", F(sx2, 9, 0), R"(mm^2,\ \Sigma y^2_i=)", F(sy2, 9, 0),
-             R"(mm^2$\\[9pt])"});
+    // Sums of squares of a group of metres across in full.
+    const std::string Sx2 = Ffit(sx2, 9, 0), Sy2 = Ffit(sy2, 9, 0);
+    rp.result({" Σx_i^2=", Sx2, "mm^2, Σy_i^2=", Sy2, "mm^2"});
+    rp.book({R"($\Sigma x^2_i=)", Sx2, R"(mm^2,\ \Sigma y^2_i=)", Sy2, R"(mm^2$\\[9pt])"});
     // The corner anchor, row 1 and column L; a single row lies on y = 0
     // (0.0, not a negated zero).
     const float xc = hx;
-    const float yc = 0.0f - hy;
+    const float yc = 0.0f - hy;  // 10 m and more from the centre printed in full
     const float J = sx2 + sy2;
     const float VTx = 1000.0f * T * yc / J;
     const float VTy = 1000.0f * T * xc / J;
-    rp.result({" V^T_{si,x}=Ty_i/(Σx_i^2+Σy_i^2)=", F(T, 9, 2), "×(", F(yc, 7, 1), ")/(",
-               F(sx2, 9, 0), "+", F(sy2, 9, 0), ")=", F(VTx, 9, 2), "kN"});
+    // A torque on anchors millimetres apart gives shears beyond their
+    // records: beyond the method.
+    const float Vt = std::sqrt((VVy + VTy) * (VVy + VTy) + (VVx + VTx) * (VVx + VTx));
+    for (const auto& [what, v] : {std::pair{"扭矩引起的锚栓剪力VTx/kN", VTx},
+                                  std::pair{"扭矩引起的锚栓剪力VTy/kN", VTy},
+                                  std::pair{"右下角单锚栓组合剪力/kN", Vt}})
+      if (!basis::prints(v, 9, 2)) {
+        basis::lines::fault(rp, basis::beyond_output(what, v));
+        rp.book(R"(\end{document})");
+        rp.close();
+        return;
+      }
+    rp.result({" V^T_{si,x}=Ty_i/(Σx_i^2+Σy_i^2)=", F(T, 9, 2), "×(", Ffit(yc, 7, 1), ")/(",
+               Sx2, "+", Sy2, ")=", F(VTx, 9, 2), "kN"});
     rp.book({R"($V^T_{si,x}=\frac{Ty_i}{\Sigma x^2_i+\Sigma y^2_i}=\frac{)", F(T, 9, 2),
-             R"(\times()", F(yc, 7, 1), ")}{", F(sx2, 9, 0), "+", F(sy2, 9, 0), "}=", F(VTx, 9, 2),
+             R"(\times()", Ffit(yc, 7, 1), ")}{", Sx2, "+", Sy2, "}=", F(VTx, 9, 2),
              R"(kN$\\[9pt])"});
-    rp.result({" V^T_{si,y}=Tx_i/(Σx_i^2+Σy_i^2)=", F(T, 9, 2), "×(", F(xc, 7, 1), ")/(",
-               F(sx2, 9, 0), "+", F(sy2, 9, 0), ")=", F(VTy, 9, 2), "kN"});
+    rp.result({" V^T_{si,y}=Tx_i/(Σx_i^2+Σy_i^2)=", F(T, 9, 2), "×(", Ffit(xc, 7, 1), ")/(",
+               Sx2, "+", Sy2, ")=", F(VTy, 9, 2), "kN"});
     rp.book({R"($V^T_{si,y}=\frac{Tx_i}{\Sigma x^2_i+\Sigma y^2_i}=\frac{)", F(T, 9, 2),
-             R"(\times()", F(xc, 7, 1), ")}{", F(sx2, 9, 0), "+", F(sy2, 9, 0), "}=", F(VTy, 9, 2),
+             R"(\times()", Ffit(xc, 7, 1), ")}{", Sx2, "+", Sy2, "}=", F(VTy, 9, 2),
              R"(kN$\\[9pt])"});
     // GB50367-2013 (F.2.4).
     rp.result(" 根据GB50367-2013式(F.2.4),外边缘右下角部一个锚栓承受的组合剪力设计值");
     rp.book(R"(根据GB50367-2013式(F.2.4),外边缘右下角部一个锚栓承受的组合剪力设计值\\[5pt])");
-    Vg = std::sqrt((VVy + VTy) * (VVy + VTy) + (VVx + VTx) * (VVx + VTx));
+    Vg = Vt;
     rp.book(R"($V^g_{i,R}=\sqrt{[V^V_{ix}+V^T_{ix}]^2+[V^V_{iy}+V^T_{iy}]^2}$\\[9pt])");
     rp.book({R"($=\sqrt{[()", F(VVx, 9, 2), ")+(", F(VTx, 9, 2), ")]^2+[(", F(VVy, 9, 2), ")+(",
              F(VTy, 9, 2), ")]^2}=", F(Vg, 9, 2), R"(kN$\\[9pt])"});

@@ -7,14 +7,11 @@
 // near lower edge in KZY.
 #include "methods/anchors/anchor_group.h"
 #include "methods/anchors/anchors.h"
-#include "methods/anchors/bar_lists.h"
-#include "methods/anchors/figmsl.h"
 #include "methods/anchors/gpdlganv.h"
 #include "methods/anchors/gpdlglc.h"
 #include "methods/anchors/gpdlglv.h"
 #include "methods/anchors/gpdlgmsl.h"
 #include "methods/anchors/gpdlgzj.h"
-#include "methods/anchors/lists.h"
 #include "methods/anchors/qovembed.h"
 #include "methods/anchors/qovembsl.h"
 #include "methods/anchors/qovembsv.h"
@@ -22,10 +19,6 @@
 #include "methods/anchors/sanchor1.h"
 #include "methods/anchors/sanchorv.h"
 #include "methods/anchors/shear_types.h"
-#include "preview/figanchor.h"
-#include "preview/figmsanv.h"
-#include "preview/sfigembed.h"
-#include "resources/dialog140_fields.h"
 #include "shell/types.h"
 
 namespace qov::shell {
@@ -59,12 +52,6 @@ void register_anchors() {
                                .size = v.MXH, .hef = v.IHEF, .n = v.JZS, .seismic = v.KDZ,
                                .As = v.AS, .grade = v.DJM});
       });
-  // Preview redraw: the count from its list, the far edges above and right.
-  hook(1001).figure = [](PreviewVars& v, const int&) {
-    GTCOMMGS(kCount, kCountItems124, v.JZS);
-    v.JR = v.JU = far_edge_drawn(v.IHEF);
-    FIGANCHOR1(v.JZS, v.JL, v.JU, v.JD, v.JR, v.JS1, v.JS2, v.IHEF);
-  };
 
   for (int code : {1002, 1003}) {
     hook_routines(
@@ -80,20 +67,6 @@ void register_anchors() {
           SANCHORV(rp, shear_input(CODE, NAME, v));
         });
   }
-  hook(1002).figure = [](PreviewVars& v, const int&) {
-    v.JU = 600;
-    GTCOMMG(kCount, kCountItems12, v.JZS);
-    int s1 = 0;
-    FIGANCHORV(v.JZS, v.JL, v.JU, v.JD, v.JR, s1, v.JS2, v.IH, v.IHEF, v.IALF);
-  };
-  // The right distance drawn is the one entered, as in the dialog's own
-  // preview.
-  hook(1003).figure = [](PreviewVars& v, const int&) {
-    v.JS1 = 0;
-    GTCOMMG(kCount, kCountItems12, v.JZS);
-    v.JU = far_edge_drawn(v.IHEF);
-    FIGANCHORV(v.JZS, v.JL, v.JU, v.JD, v.JR, v.JS1, v.JS2, v.IH, v.IHEF, v.IALF);
-  };
   // Tension and shear interaction of one anchor (1004).
   hook_routines(
       1004, "GPDLGANV",
@@ -104,7 +77,6 @@ void register_anchors() {
         QOVMSANV(rp, InteractionInput{.name = NAME, .alpha = v.ALF, .N = v.ZL, .Nc = v.ZLC,
                                       .V = v.VL, .Vc = v.VC});
       });
-  hook(1004).figure = [](PreviewVars&, const int&) { FIGMSANV(); };
   // Post-installed bars (1007): the pool carries the fast-curing adhesive in
   // KKJ.
   hook_routines(
@@ -121,11 +93,6 @@ void register_anchors() {
                               .key = v.KKJ, .intensity = v.LD, .site = v.KD, .psi_br = v.PBR,
                               .psi_w = v.PSW, .psi_T = v.PTS});
       });
-  // Preview redraw: the cover from its list.
-  hook(1007).figure = [](PreviewVars& v, const int&) {
-    GTCOMCCC(qov::dlg140::kCover, kCoverItems, v.JC);
-    SFIGEMBED(v.JC, v.JS1, v.JS2);
-  };
 
   // Anchor groups under N and M (1005) and under Vx, Vy and T (1006).
   const auto group_dialog = [](int MODE, int& LPATH, std::string& PATH, int& CODE,
@@ -139,16 +106,12 @@ void register_anchors() {
         QOVEMBSL(rp, Input1005{.name = NAME, .rows = v.NB, .columns = v.NH, .s = v.JS2,
                                .M = v.XM2, .N = v.ZL});
       });
-  hook(1005).figure = [](PreviewVars& v, const int&) { FIGMSL(v.JS, v.NB, v.NH); };
   hook_routines(
       1006, "GPDLGMSL", group_dialog, "QOVEMBSV",
       [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
         QOVEMBSV(rp, Input1006{.name = NAME, .near_edge = v.KZY, .N = v.NB, .L = v.NH,
                                .JY = v.JS1, .JX = v.JS2, .Vy = v.XM2, .Vx = v.ZL, .T = v.TT});
       });
-  hook(1006).figure = [](PreviewVars& v, const int&) {
-    FIGMSV(v.JS1, v.JS2, v.NB, v.NH, v.ZL, v.XM2, v.TT);
-  };
 }
 
 }  // namespace qov::shell

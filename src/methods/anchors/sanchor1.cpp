@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "book/texfiganchor.h"
 #include "methods/anchors/anchor_steel.h"
@@ -31,7 +32,8 @@ void SANCHOR1(Report& rp, const Input1001& in) {
   rp.book({R"(\hspace{4em}\=\ 混凝土强度等级：\ C)", I(in.concrete, 2), R"(\\)"});
   rp.book({R"(\>构件厚度：  \ $h=)", I(h, 4), R"(mm$\\)"});
   rp.book(R"(\>锚栓(群)左、下、上、右各方向至构件边缘距离：\\)");
-  rp.book({R"(\>\hspace{3.5em}c1=)", I(c1, 3), "mm, c2=", I(c2, 3),
+  // Edge distances of a metre and more (an anchor far from the edges) in full.
+  rp.book({R"(\>\hspace{3.5em}c1=)", basis::Ifit(c1, 3), "mm, c2=", basis::Ifit(c2, 3),
            R"(mm,,上、右边距离大于$1.5h_{ef}$\\)"});
   if (n == 1) {
     rp.book(R"(\>单锚栓\\)");
@@ -116,9 +118,10 @@ void SANCHOR1(Report& rp, const Input1001& in) {
     rp.book(R"($\psi_{e,N}=\frac{1}{1+(2e_N/s_{cr,N})}=1$\\[9pt])");
     rp.result(" ψeN=1/[1+(2eN/ScrN)]=1");
   } else {
+    // s_cr,N = 3 hef of a metre and more (hef from 334 mm) in full.
     rp.book({R"($\psi_{e,N}=\frac{1}{1+(2e_N/s_{cr,N})}=\frac{1}{1+(2\times)", I(e0, 4), "/",
-             F(scr, 5, 1), ")}=", F(psi_e, 6, 3), R"($\\[9pt])"});
-    rp.result({" ψeN=1/[1+(2×", I(e0, 4), "/", F(scr, 5, 1), ")]=", F(psi_e, 6, 3)});
+             basis::Ffit(scr, 5, 1), ")}=", F(psi_e, 6, 3), R"($\\[9pt])"});
+    rp.result({" ψeN=1/[1+(2×", I(e0, 4), "/", basis::Ffit(scr, 5, 1), ")]=", F(psi_e, 6, 3)});
   }
 
   // GB50367-2013 (16.3.3-1), psi_s,h = 0.95.

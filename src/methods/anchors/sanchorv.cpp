@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "book/texfiganchor.h"
 #include "methods/anchors/anchor_steel.h"
@@ -11,6 +12,8 @@
 #include "toolkit/toolkit.h"
 
 namespace qov::anchors {
+
+using basis::Ffit;
 
 void CALACV(Report& rp, const int& c1, const int& c2, const int& s1, const int& s2,
             const int& h, const int& n, float& AcV) {
@@ -22,14 +25,15 @@ void CALACV(Report& rp, const int& c1, const int& c2, const int& s1, const int& 
   const float c15 = 1.5f * fc1, c30 = 3.0f * fc1;
   const float A0 = 4.5f * fc1 * fc1;
   const std::string C1 = Iw(c1, 4), C2 = Iw(c2, 4), H = Iw(h, 4), S2 = Iw(s2, 4);
-  auto book_ac = [](float a) { return line({"=", F(a, 10, 0), R"(mm^2$\\[9pt])"}); };
-  auto result_ac = [](float a) { return line({"=", F(a, 9, 1), "mm^2"}); };
+  // The areas of an edge distance of metres in full.
+  auto book_ac = [](float a) { return line({"=", Ffit(a, 10, 0), R"(mm^2$\\[9pt])"}); };
+  auto result_ac = [](float a) { return line({"=", Ffit(a, 9, 1), "mm^2"}); };
 
   if (n == 1) {
     if (fc2 >= c15 && fh >= c15) {
       AcV = A0;
       rp.book(R"(单锚栓$c_2\ge 1.5c_1$,\ 且$h\ge 1.5c_1$,\ 据GB50367-2013式(16.3.9)为：\\[9pt])");
-      rp.book({R"($A_{c,V}=A^0_{c,V}=)", F(AcV, 9, 1), R"(mm^2$\\[9pt])"});
+      rp.book({R"($A_{c,V}=A^0_{c,V}=)", Ffit(AcV, 9, 1), R"(mm^2$\\[9pt])"});
       rp.result({" AcV=A0_V", result_ac(AcV)});
     } else if (fh >= c15) {
       AcV = c15 * (c15 + fc2);
@@ -40,7 +44,7 @@ void CALACV(Report& rp, const int& c1, const int& c2, const int& s1, const int& 
     } else if (fc2 >= c15) {
       AcV = fh * c30;
       rp.book(R"(单锚栓$c_2\ge 1.5c_1$,\ 且$h<1.5c_1$,\ 据GB50367-2013图16.3.10(b)为：\\[9pt])");
-      rp.book({R"($A_{c,V}=h(3c_1)=)", H, R"(\times3\times)", C1, "=", F(AcV, 9, 1),
+      rp.book({R"($A_{c,V}=h(3c_1)=)", H, R"(\times3\times)", C1, "=", Ffit(AcV, 9, 1),
                R"(mm^2$\\[9pt])"});
       rp.result({" AcV=h(3c1)=", H, "×3×", C1, result_ac(AcV)});
     } else {
@@ -102,9 +106,10 @@ void CALACV(Report& rp, const int& c1, const int& c2, const int& s1, const int& 
   } else {
     AcV = fn * A0;
     rp.book(R"(群锚栓$s_2\ge 3.0c_1$,\ 且$c_2\ge 1.5c_1$,\ 且$h\ge 1.5c_1$,\ 据GB50367-2013式(16.3.9)为：\\[9pt])");
-    rp.book({R"($A_{c,V}=nA^0_{c,V}=)", I(n, 1), R"(\times)", F(A0, 9, 1), "=", F(AcV, 9, 1),
+    rp.book({R"($A_{c,V}=nA^0_{c,V}=)", I(n, 1), R"(\times)", Ffit(A0, 9, 1), "=",
+             Ffit(AcV, 9, 1),
              R"(mm^2$\\[9pt])"});
-    rp.result({" AcV=nA0_V=", I(n, 1), "×", F(A0, 9, 1), result_ac(AcV)});
+    rp.result({" AcV=nA0_V=", I(n, 1), "×", Ffit(A0, 9, 1), result_ac(AcV)});
   }
 }
 
@@ -179,9 +184,11 @@ void SANCHORV(Report& rp, const InputShear& in) {
   rp.book({R"(锚栓直径$d_0=)", I(d, 2), R"(mm$\\[9pt])"});
   rp.book(R"(六、计算\\)");
   rp.book(R"(基材混凝土呈半锥体破坏的侧向投影面积基准值，据GB50367-2013式(16.3.8)为：\\[9pt])");
-  rp.book({R"($A^0_{c,V}=4.5c^2_1=4.5\times)", I(c1, 4), "^2=", F(A0, 9, 1), R"(mm^2$\\[9pt])"});
-  rp.result({" 混凝土C", I(in.concrete, 2), ", A^0_cV=4.5(c1)^2=4.5×", I(c1, 4), "^2=", F(A0, 9, 1),
-             "mm^2"});
+  // A0 of an edge distance of 1.5 m and more (an anchor far from the edge) in full.
+  rp.book({R"($A^0_{c,V}=4.5c^2_1=4.5\times)", I(c1, 4), "^2=", Ffit(A0, 9, 1),
+           R"(mm^2$\\[9pt])"});
+  rp.result({" 混凝土C", I(in.concrete, 2), ", A^0_cV=4.5(c1)^2=4.5×", I(c1, 4), "^2=",
+             Ffit(A0, 9, 1), "mm^2"});
   rp.result({" 锚栓直径d0=", I(d, 2), "mm"});
 
   const float fcuk = static_cast<float>(in.concrete);
@@ -258,12 +265,13 @@ void SANCHORV(Report& rp, const InputShear& in) {
     const float psi_v = psi_s * psi_h * psi_a * psi_e * in.psi_uv * AcV / A0;
     rp.result(" ψv=ψsv×ψhv×ψav×ψev×ψuv×AcV/A^0_cV");
     rp.result({" =", F(psi_s, 5, 2), "×", F(psi_h, 5, 2), "×", F(psi_a, 5, 2), "×", F(psi_e, 5, 2),
-               "×", F(in.psi_uv, 5, 2), "×", F(AcV, 10, 1), "/", F(A0, 10, 1), "=",
+               "×", F(in.psi_uv, 5, 2), "×", Ffit(AcV, 10, 1), "/", Ffit(A0, 10, 1), "=",
                F(psi_v, 5, 2)});
     rp.book(R"($\psi_v=\psi_{s,v}\psi_{h,v}\psi_{a,v}\psi_{e,v}\psi_{u,v}A_{c,V}/A^0_{c,V}$\\[9pt])");
     rp.book({R"(\indent$=)", F(psi_s, 5, 2), R"(\times)", F(psi_h, 5, 2), R"(\times)",
              F(psi_a, 5, 2), R"(\times)", F(psi_e, 5, 2), R"(\times)", F(in.psi_uv, 5, 2),
-             R"(\times)", F(AcV, 10, 1), "/", F(A0, 10, 1), "=", F(psi_v, 5, 2), R"($\\[9pt])"});
+             R"(\times)", Ffit(AcV, 10, 1), "/", Ffit(A0, 10, 1), "=", F(psi_v, 5, 2),
+             R"($\\[9pt])"});
 
     // GB50367-2013 (16.3.6): concrete edge breakout.
     Vc = 0.18f * psi_v;

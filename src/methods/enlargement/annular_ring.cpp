@@ -5,6 +5,7 @@
 
 #include "basis/bars.h"
 #include "basis/kernel_lines.h"
+#include "basis/second_order.h"
 
 namespace qov::enlargement {
 
@@ -55,7 +56,7 @@ void RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/, const
   const float e0 = 1000.0f * Mm / N;
   rp.result({" e0=M/N=", F(1000.0f * Mm, 15, 1), "/", F(N, 9, 1), "=", F(e0, 9, 1), "mm"});
   rp.book({"$e_0=M/N=", F(1000.0f * Mm, 15, 1), "/", F(N, 9, 1), "=", F(e0, 9, 1), R"(mm$\\[9pt])"});
-  const float ea = std::max(fD / 30.0f, 20.0f);
+  const float ea = basis::additional_eccentricity(fD);
   rp.book({R"($e_a=max[D/30,\ 20]=)", F(ea, 10, 1), R"(mm$\\[9pt])"});
   const float ei = e0 + ea;
   if (r <= 0.9f && n <= 0.9f)
@@ -68,7 +69,7 @@ void RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/, const
     rp.book(R"($M_n/M_m>0.9,\ N/(f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])");
 
   // 6.2.4-2: Cm = 0.7 + 0.3 Mn/Mm, not below 0.7.
-  Cm = 0.7f + 0.3f * r;
+  Cm = basis::moment_factor(r);
   rp.book({"$C_m=0.7+0.3M_n/M_m=", F(Cm, 5, 2), R"($\\[9pt])"});
   if (Cm < 0.7f) {
     Cm = 0.7f;
@@ -76,19 +77,22 @@ void RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/, const
   }
 
   // 6.2.4-4: zeta_c = 0.5 fc A / N, at most 1.
-  float zeta = 0.5f * fc * A / (1000.0f * N);
+  float zeta = basis::zeta_c_of_force(fc, A, 1000.0f * N);
+  const basis::OwnDeflection own =
+      basis::own_deflection(zeta, lc, fD, static_cast<float>(h0), ei,
+                            basis::EtaProduct::DepthFirst);
   const std::string zeta_line = "$\\zeta_c=0.5f_cA/N=0.5\\times" + F(fc, 4, 1) + "\\times" +
                                 F(A, 12, 0) + "/" + F(1000.0f * N, 9, 0) + "=" + F(zeta, 7, 3) + "$";
   if (zeta > 1.0f) {
     rp.book({zeta_line, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])"});
-    zeta = 1.0f;
+    zeta = own.zeta;
   } else {
     rp.book({zeta_line, R"(\\[9pt])"});
   }
   rp.result({" [lc/i]=34-12Mn/Mm=", F(L, 5, 1), "; ζc=", F(zeta, 5, 3)});
 
   // 6.2.4-3.
-  eta_ns = 1.0f + (lc / fD) * (lc / fD) * static_cast<float>(h0) * zeta / (1300.0f * ei);
+  eta_ns = own.eta_ns;
   rp.book(R"($\eta_{ns}=1+\frac{1}{1300(M_m/N+e_a)/h_0})"
           R"((\frac{l_c}{h})^2\zeta_c$\\[9pt])");
   rp.book({R"(\indent$=1+\frac{1}{1300\times()", F(e0, 9, 1), "+", F(ea, 6, 1), ")/", I(h0, 4),
@@ -144,7 +148,7 @@ std::string design_ring(Report& rp, const Ring& r) {
 
   // 3. The eccentricity relative to the bar circle.
   const float rs = fD2 / 2.0f - static_cast<float>(r.a);
-  const float ea = r.D2 > 600 ? fD2 / 30.0f : 20.0f;
+  const float ea = basis::additional_eccentricity(fD2);
   const float e0 = r.Mr / std::fabs(1000.0f * r.N2);
   const float ei = eta * e0 + ea;
   rp.result({" e_i=ηns×e_0+e_a=", F(eta, 5, 3), "×", F(e0, 9, 1), "+", F(ea, 6, 1), "=", F(ei, 9, 1), "mm"});

@@ -114,7 +114,7 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   rp.book(R"(二、加固梁承载力复核\\[9pt])");
   rp.book(R"(1、加固后截面最大受压区高度\\)");
   rp.book(R"(由GB50010-2010式(6.2.7-1)\\[9pt])");
-  const float xib = 0.8f / (1.0f + fy0 / (0.0033f * Es0));
+  const float xib = basis::balanced_height(0.8f, fy0, Es0, 0.0033f);
   const float xb = xib * h0;
   rp.book({R"($\xi_b=\frac{0.8}{1+\frac{f_{y0}}{0.0033E_{s0}}}=\frac{0.8}{1+\frac{)", F(fy0, 4, 0),
            R"(}{0.0033\times)", F(Es0, 8, 0), "}}=", F(xib, 5, 3), R"($\\[9pt])"});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/polynomial_roots.h"
@@ -22,14 +23,8 @@ namespace {
 
 // alpha1 and beta1 of a cube grade (GB50010-2010 6.2.6).
 void rectangular_block(float fcu, float& alpha1, float& beta1) {
-  if (fcu <= 50.0f) {
-    alpha1 = 1.0f, beta1 = 0.8f;
-  } else if (fcu >= 80.0f) {
-    alpha1 = 0.94f, beta1 = 0.74f;
-  } else {
-    const float t = (fcu - 50.0f) * 0.06f / 30.0f;
-    alpha1 = 1.0f - t, beta1 = 0.8f - t;
-  }
+  const basis::StressBlock block = basis::stress_block(fcu);
+  alpha1 = block.alpha1, beta1 = block.beta1;
 }
 
 // The input block of the book, "四、输入信息" to the load block.

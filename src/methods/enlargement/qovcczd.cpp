@@ -8,6 +8,7 @@
 #include "basis/cpjfh.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/second_order.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
 #include "methods/enlargement/annular_ring.h"
@@ -164,7 +165,7 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   const float e2 = M * 1000.0f / N1;
   rp.book({R"($e_2=M_m/N_n=)", F(M, 9, 2), R"(\times10^3/)", F(N1, 9, 2), "=", F(e2, 9, 1),
            R"(mm$\\[9pt])"});
-  const float ea = std::max(fD1 / 30.0f, 20.0f);
+  const float ea = basis::additional_eccentricity(fD1);
   rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(D1, 4), R"(}{30},\ 20\}=)", F(ea, 7, 1),
            R"(mm$\\[9pt])"});
   const float i1 = fD1 / 4.0f, flc = static_cast<float>(lc);
@@ -175,20 +176,23 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
 
   // 11. The factor again with e2 of the existing circle (6.2.4-3).
   if (eta >= 1.01f) {
-    float zeta = 0.5f * fc1 * A1 / (N1 * 1000.0f);
+    const int h0 = D1 - a1;
+    float zeta = basis::zeta_c_of_force(fc1, A1, N1 * 1000.0f);
+    const basis::OwnDeflection own =
+        basis::own_deflection(zeta, flc, fD1, static_cast<float>(h0), e2 + ea,
+                              basis::EtaProduct::FactorLast);
     rp.book({R"($\zeta_c=\frac{0.5f_{c1}A_c}{N}=\frac{0.5\times)", F(fc1, 6, 3), R"(\times)",
              F(A1, 12, 0), "}{", F(N1 * 1000.0f, 12, 0), "}=", F(zeta, 10, 3), "$"});
     if (zeta > 1.0f) {
       rp.book(R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
       rp.result({" ζc=0.5×Fc1×Ac/N1=", F(zeta, 8, 3), "; 取ζc=1.0"});
-      zeta = 1.0f;
+      zeta = own.zeta;
     } else {
       rp.book(R"(\\[9pt])");
       rp.result({" ζc=0.5×Fc1×Ac/N1=", F(zeta, 8, 3)});
     }
-    const int h0 = D1 - a1;
-    const float k = static_cast<float>(h0) / (1300.0f * (e2 + ea));
-    eta = 1.0f + (flc / fD1) * (flc / fD1) * zeta * k;
+    const float k = own.k;
+    eta = own.eta_ns;
     rp.book(R"($\eta_{ns}=1+\frac{1}{1300(e_2+e_a)/h_0}(\frac{l_c}{h})^2)"
             R"(\zeta_c$\\[9pt])");
     rp.book({R"(\indent$=1+\frac{1}{1300\times()", F(e2, 9, 1), "+", F(ea, 6, 1), ")/", I(h0, 4),

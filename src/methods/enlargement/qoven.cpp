@@ -282,7 +282,7 @@ void QOVEN(Report& rp, const std::string& NAME, const ReplacedColumnInput& in) {
 
   // 4. Depths and eccentricities.
   const float h0n = c.fh0 - 0.5f * static_cast<float>(c.hn);
-  const float ea = std::max(c.fh / 30.0f, 20.0f);
+  const float ea = basis::additional_eccentricity(c.fh);
   rp.book(R"(六、计算\\)");
   rp.book(R"(原柱承载力计算\\[9pt])");
   rp.book({"$h_0=h-a_s=", I(c.h, 5), "-", I(c.a, 3), "=", I(c.h0, 5), R"(mm$\\[9pt])"});

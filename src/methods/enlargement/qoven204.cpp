@@ -5,6 +5,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/second_order.h"
 #include "book/swritex.h"
 #include "book/texfigzh.h"
 #include "methods/enlargement/beam_lines.h"
@@ -78,7 +79,7 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
                F(in.ASB, 7, 1), "mm^2"});
     // e_i = e0 + e_a beyond what the steps print: a load so eccentric (M/N of
     // ten metres) leaves what this method of columns treats.
-    if (!(std::abs(e0) + accidental_eccentricity(in.IH) <= kLargestPrintedEi)) {
+    if (!(std::abs(e0) + basis::additional_eccentricity(static_cast<float>(in.IH)) <= kLargestPrintedEi)) {
       rp.book(R"(偏心距$e_0=M/N$过大，超出输出范围，无法计算！\\[9pt])");
       rp.result(" 错误！偏心距e0=M/N过大，超出输出范围，无法计算！");
       return "错误！偏心距e0=M/N过大，超出输出范围，无法计算！";

@@ -82,17 +82,19 @@ void yielded_terms(Report& rp, const Section& c, float ss, double& C2, double& D
   rp.result({" C=660As0(e-s)-", kt, "Fy×As×e-", kt, "Fy×A\"s(h0-a\"-e)", "-Fy0×A\"s0(h0-a\"0-e)"});
   rp.book({"$C=660A_{s0}(e-s)-f_y", kt, "A_se-", kt, R"(f_yA^,_s(h_0-a^,-e))",
            R"(-f_{y0}A^,_{s0}(h_0-a^,_0-e)$\\[9pt])"});
+  // A compressive stress is subtracted in brackets, with its sign.
+  const std::string sigma = ss < 0.0f ? "(" + F(ss, 5, 0) + ")" : F(ss, 5, 0);
   rp.book({R"(\indent$=660\times)", F(c.As0, 7, 1), R"(\times()", F(e, 9, 1), "-", F(s, 4, 0),
-           ss <= -m.fy ? ")" : ")-"});
+           ")-"});
   if (c.seismic) {
-    rp.book({F(ss, 5, 0), R"(\times0.85\times)", F(c.As, 7, 1), R"(\times)", F(e, 7, 1),
+    rp.book({sigma, R"(\times0.85\times)", F(c.As, 7, 1), R"(\times)", F(e, 7, 1),
              R"($\\[9pt])"});
     rp.book({R"(\indent$-0.85\times)", F(m.fy, 4, 0), R"(\times)", F(c.Asp, 7, 1), R"(\times()",
              I(m.h0, 4), "-", I(m.a, 3), "-", F(e, 9, 1), ")-", F(m.fy0, 4, 0), R"(\times)",
              F(c.Asp0, 7, 1), R"(\times()", I(m.h0, 4), "-", I(m.d, 3), "-", F(e, 9, 1),
              R"()$\\[9pt])"});
   } else {
-    rp.book({F(ss, 5, 0), R"(\times0.9\times)", F(c.As, 9, 1), R"(\times)", F(e, 9, 1),
+    rp.book({sigma, R"(\times0.9\times)", F(c.As, 9, 1), R"(\times)", F(e, 9, 1),
              R"($\\[9pt])"});
     rp.book({R"(\indent$-0.9\times)", F(m.fy, 4, 0), R"(\times)", F(c.Asp, 7, 1), R"(\times()",
              I(m.h0, 4), "-", I(m.a, 3), "-", F(e, 9, 1), R"()$\\[9pt])"});

@@ -156,7 +156,7 @@ float limit_depth(Report& rp, const Beam& m) {
   }
   rp.book(R"(2、加固后截面最大受压区高度\\)");
   rp.book(R"(由GB50367-2013式(5.2.4-1)\\[9pt])");
-  const float xib = 0.8f / (1.0f + 0.9f * m.fy / (0.0033f * m.Es) + es1 / 0.0033f);
+  const float xib = basis::balanced_height(0.8f, 0.9f * m.fy, m.Es, 0.0033f, es1);
   rp.book({R"($\xi_b=\frac{0.8}{1+\frac{0.9f_y}{0.0033E_s}+\frac{\epsilon_{s1}}{0.0033}}=)",
            R"(\frac{0.8}{1+\frac{0.9\times)", F(m.fy, 4, 0), R"(}{0.0033\times)", F(m.Es, 8, 0),
            R"(}+\frac{)", F(es1, 8, 5), "}{0.0033}}=", F(xib, 5, 3), R"($\\[9pt])"});

@@ -1,5 +1,6 @@
 #include "methods/enlargement/side_enlarged_column.h"
 
+#include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/second_order.h"
@@ -33,14 +34,8 @@ SideEnlargedColumn side_enlarged_column(Report& rp, const EccentricColumnInput& 
   m.fcc = 0.5f * (m.fc0 + share * m.fc);
   m.fcuc = 0.5f * (static_cast<float>(m.fcu0) + share * static_cast<float>(m.fcu));
   // 4. alpha1 and beta1 of the combined grade (GB50010-2010 6.2.6).
-  if (m.fcuc <= 50.0f) {
-    m.alpha1 = 1.0f, m.beta1 = 0.8f;
-  } else if (m.fcuc >= 80.0f) {
-    m.alpha1 = 0.94f, m.beta1 = 0.74f;
-  } else {
-    const float t = (m.fcuc - 50.0f) * 0.06f / 30.0f;
-    m.alpha1 = 1.0f - t, m.beta1 = 0.8f - t;
-  }
+  const basis::StressBlock block = basis::stress_block(m.fcuc);
+  m.alpha1 = block.alpha1, m.beta1 = block.beta1;
   // 5-7. The bars.
   m.fy0 = basis::GETFY(m.grade0);
   m.fy = basis::GETFY(m.grade);

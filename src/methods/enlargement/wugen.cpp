@@ -6,6 +6,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/second_order.h"
 #include "platform/line.h"
 
 namespace qov::enlargement {
@@ -13,17 +14,9 @@ namespace qov::enlargement {
 using basis::lines::F;
 using basis::lines::I;
 
-float beta_1(int grade) {
-  if (grade >= 80) return 0.74f;
-  if (grade > 50) return 0.8f - 0.06f * static_cast<float>(grade - 50) / 30.0f;
-  return 0.8f;
-}
-
-float accidental_eccentricity(int h) { return std::max(static_cast<float>(h) / 30.0f, 20.0f); }
-
 void eccentricity_steps(Report& rp, const EccentricSection& s, CompressionZone& z) {
   // E1. Accidental eccentricity (6.2.5).
-  z.ea = accidental_eccentricity(s.h);
+  z.ea = basis::additional_eccentricity(static_cast<float>(s.h));
   z.ei = s.e0 + z.ea;
   rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(s.h, 4), R"(}{30},\ 20\}=)", F(z.ea, 7, 1),
            R"(mm$\\[9pt])"});
@@ -78,15 +71,17 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
   const int h0 = s.h - s.a;
   const float fh = static_cast<float>(s.h), fh0 = static_cast<float>(h0), fb = static_cast<float>(s.b);
   // E3. Cm (6.2.4-2) within 0.7 .. 1.
-  const float cm = 0.7f + 0.3f * s.r;
+  const float cm = basis::moment_factor(s.r);
   const float Cm = std::clamp(cm, 0.7f, 1.0f);
   const std::string cm_line = R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times()" + F(s.r, 6, 3) + ")=" + F(cm, 7, 3);
   if (cm > 1.0f) rp.book(cm_line + R"(>1$,\ 取$C_m=1$\\[9pt])");
   else if (cm < 0.7f) rp.book(cm_line + R"(<0.7$,\ 取$C_m=0.7$\\[9pt])");
   else rp.book(cm_line + R"($\\[9pt])");
   // E4. zeta_c with ei = e0 + ea.
-  const float zc = 0.2f + 2.7f * z.ei / fh0;
-  const float zeta = std::min(zc, 1.0f);
+  const float zc = basis::zeta_c_of_eccentricity(z.ei, fh0);
+  const basis::OwnDeflection own =
+      basis::own_deflection(zc, static_cast<float>(s.lc), fh, fh0, z.ei);
+  const float zeta = own.zeta;
   rp.book({R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{)", F(z.ei, 9, 1), "}{", I(h0, 4), "}=",
            F(zc, 7, 3), "$"});
   if (zc > 1.0f) {
@@ -97,8 +92,7 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
     rp.result({" Cm=", F(Cm, 5, 3), "; ζc=0.2+2.7×(e0+ea)/h0=", F(zc, 9, 3)});
   }
   // E5. eta_ns (6.2.4-3).
-  const float ratio = static_cast<float>(s.lc) / fh;
-  const float eta = 1.0f + ratio * ratio * zeta * fh0 / (1300.0f * z.ei);
+  const float eta = own.eta_ns;
   // eta_ns of 10 and more (F5.3 prints 9.999): a column so slender that this
   // method of sections leaves it.
   if (!basis::lines::prints(eta, 5, 3)) {
@@ -111,7 +105,7 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
            R"(}(\frac{)", I(s.lc, 7), "}{", I(s.h, 4), R"(})^2\times)", F(zeta, 5, 3), "=", F(eta, 5, 3),
            R"($\\[9pt])"});
   rp.result({" h0/[1300×(e0+ea)]=", F(fh0, 5, 0), "/[1300×(", F(s.e0, 9, 2), "+", F(z.ea, 6, 2), ")]=",
-             F(fh0 / (1300.0f * z.ei), 7, 5)});
+             F(own.k, 7, 5)});
   // E6. The eccentricity with the second-order effect, and e.
   rp.book(R"(②计算受压区高度\\[9pt])");
   rp.book(R"( 先按大偏压建立方程，对压力作用点取矩\\[9pt])");
@@ -165,7 +159,7 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
   s.alpha1 = basis::alpha_1(IC0);
   s.e0 = e0;
   s.r = r;
-  const float b1 = beta_1(IC0), xib = basis::CKMAX(g, grade);
+  const float b1 = basis::beta_1(IC0), xib = basis::CKMAX(g, grade);
   const int h0 = h - a;
   const float fb = static_cast<float>(b), fh = static_cast<float>(h), fh0 = static_cast<float>(h0);
   rp.book({"$h_0=h-a_s=", I(h, 5), "-", I(a, 3), "=", I(h0, 5), R"(mm$\\[9pt])"});

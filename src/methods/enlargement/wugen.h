@@ -33,8 +33,6 @@ struct CompressionZone {
 // Accidental eccentricity and the second-order decision (book only); a
 // slenderness beyond its record leaves `failure` set (and `solved` false).
 void eccentricity_steps(Report& rp, const EccentricSection& s, CompressionZone& z);
-// The accidental eccentricity e_a of a section h deep, mm (GB50010 6.2.5).
-float accidental_eccentricity(int h);
 // The largest initial eccentricity e_i = e0 + e_a the steps print (F6.1), mm.
 inline constexpr float kLargestPrintedEi = 9999.9f;
 // Cm, zeta_c, eta_ns, ei and e, and the quadratic in x; after
@@ -52,8 +50,5 @@ void solve_zone(Report& rp, float B, float C, CompressionZone& z);
 // found (the reason then in both streams and `failure`).
 bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float Asb, float e0,
            int lc, float r, float& Nu0, std::string& failure);
-
-// beta_1 of GB50010-2010 6.2.6: 0.8 up to C50, 0.74 from C80, linear between.
-float beta_1(int grade);
 
 }  // namespace qov::enlargement

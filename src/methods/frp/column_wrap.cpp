@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "basis/kernel_lines.h"
+#include "methods/frp/fibre608.h"
 #include "methods/frp/fibre_lists.h"
 #include "platform/line.h"
 #include "toolkit/toolkit.h"
@@ -20,28 +21,11 @@ const std::string_view FIBRE_PRODUCT_CODES = "CFS2500CFS3000CFS3500CFSM390GFS150
 const std::string_view INDOOR_OUTDOOR_ENVIRONMENTS = "    室内一般室外";
 const std::string_view COLUMN_SHAPES = "圆形截面柱倒角矩形柱";
 
-namespace {
-
-struct Product {
-  const char* designation;
-  const char* text;  // the product as the lines name it, before the designation
-  float ffk, Ef;
-};
-const Product kProducts[8] = {
-    {"CFS2500", "碳纤维布高强型:", 2500, 210000}, {"CFS3000", "碳纤维布高强型:", 3000, 210000},
-    {"CFS3500", "碳纤维布高强型:", 3500, 230000}, {"CFSM390", "碳纤维布高模型:", 2900, 390000},
-    {"GFS1500", "玻璃纤维布:", 1500, 75000},      {"GFS2500", "玻璃纤维布:", 2500, 80000},
-    {"AFS2000", "芳纶布", 2000, 110000},          {"BFS2000", "玄武岩纤维布:", 2000, 90000},
-};
-
-}  // namespace
-
 void WRITEXW50608(Report& rp, const int& kind, std::string& designation, float& Ef, float& strain,
                   float& ffk) {
-  if (kind >= 1 && kind <= 8) {
-    const Product& p = kProducts[kind - 1];
-    designation = p.designation, ffk = p.ffk, Ef = p.Ef, strain = 0.01f;
-    const std::string head = std::string(R"(\hspace{4em}\=\ )") + p.text + p.designation;
+  if (const FibreProduct* p = fibre_product(kind)) {
+    designation = p->designation, ffk = p->ffk, Ef = p->Ef, strain = 0.01f;
+    const std::string head = std::string(R"(\hspace{4em}\=\ )") + p->wrap_name + p->designation;
     if (kind == 1)
       rp.book({head, R"(,\ 抗拉强度标准值$f_{fk}=)", F(ffk, 5, 0), R"(MPa,\ E_f=)", F(Ef, 9, 1),
                R"(MPa$\\)"});
@@ -50,10 +34,10 @@ void WRITEXW50608(Report& rp, const int& kind, std::string& designation, float& 
     else
       rp.book({head, R"(,\ 抗拉强度标准值$f_{fk}=)", F(ffk, 5, 0), R"(MPa$\\)"});
     if (kind == 1)
-      rp.result({" ", p.text, p.designation, ", 抗拉强度标准值Ff=", F(ffk, 5, 0), "MPa, Ef=",
+      rp.result({" ", p->wrap_name, p->designation, ", 抗拉强度标准值Ff=", F(ffk, 5, 0), "MPa, Ef=",
                  F(Ef, 7, 0), "MPa"});
     else
-      rp.result({" ", p.text, p.designation, ", 抗拉强度标准值Ff=", F(ffk, 5, 0), "MPa"});
+      rp.result({" ", p->wrap_name, p->designation, ", 抗拉强度标准值Ff=", F(ffk, 5, 0), "MPa"});
   } else {
     rp.book({R"(\hspace{4em}\=\ 纤维品种编号JSS=)", I(kind, 5), R"(有错！\\)"});
     rp.result({" 纤维品种编号JSS=", I(kind, 5), "有错！"});

@@ -1,6 +1,9 @@
 #include "methods/frp/eccentric_frp.h"
 
+#include <algorithm>
+
 #include "basis/fibre_wire_rope.h"
+#include "basis/output_limits.h"
 #include "basis/type_rows.h"
 #include "platform/line.h"
 
@@ -71,6 +74,18 @@ void eccentric_frp_coefficients(Report& rp, const EccentricFrpInput& in, float f
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   rp.result({" 既有混凝土C", I(in.IC0, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(in.LH0, 7), "mm"});
+}
+
+std::string second_order_beyond(float e0, int h, int h0, int lc, float zeta) {
+  if (!basis::prints(e0, 6, 1)) return basis::beyond_output("偏心距e0/mm", e0);
+  const float fh = static_cast<float>(h), flc = static_cast<float>(lc);
+  const float slenderness = flc / (0.289f * fh);
+  if (!basis::prints(slenderness, 6, 2)) return basis::beyond_output("长细比lc/i", slenderness);
+  const float ei = e0 + std::max(fh / 30.0f, 20.0f);
+  const float eta = 1.0f + (flc / fh) * (flc / fh) * std::min(zeta, 1.0f) * static_cast<float>(h0) / (1300.0f * ei);
+  if (!basis::prints(eta, 5, 3)) return basis::beyond_output("弯矩增大系数ηns", eta);
+  if (!basis::prints(eta * e0 + ei - e0, 7, 1)) return basis::beyond_output("偏心距ei/mm", eta * e0 + ei - e0);
+  return "";
 }
 
 }  // namespace qov::frp

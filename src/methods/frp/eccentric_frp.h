@@ -62,4 +62,12 @@ void eccentric_frp_loads(Report& rp, const EccentricFrpInput& in);
 // concrete line.
 void eccentric_frp_coefficients(Report& rp, const EccentricFrpInput& in, float fy, float fc);
 
+// What keeps a column's second-order effect (GB50010-2010 6.2.3 to 6.2.5,
+// the member of h and h0 with e0 and lc, mm) beyond what its records print:
+// e0 of 10 m or more, a slenderness lc/i of 1000 or more, a moment
+// magnifier eta_ns of 10 or more or a magnified ei of 100 m or more. `zeta`
+// is zeta_c before it is held to 1. The message that names the value, ""
+// when all print.
+std::string second_order_beyond(float e0, int h, int h0, int lc, float zeta);
+
 }  // namespace qov::frp

@@ -6,27 +6,30 @@ namespace qov::frp {
 
 namespace {
 
-struct Product {
-  const char* name;
-  float ffk, Ef, eps;
-};
-const Product kProducts[8] = {
-    {"高强型碳纤维布CFS2500", 2500, 210000, 0.007f}, {"高强型碳纤维布CFS3000", 3000, 210000, 0.007f},
-    {"高强型碳纤维布CFS3500", 3500, 230000, 0.007f}, {"高模型碳纤维布CFSM390", 2900, 390000, 0.008f},
-    {"玻璃纤维布GFS1500", 1500, 75000, 0.007f},      {"玻璃纤维布GFS2500", 2500, 80000, 0.007f},
-    {"芳纶布AFS2000", 2000, 110000, 0.008f},         {"玄武岩纤维布BFS2000", 2000, 90000, 0.007f},
+const FibreProduct kProducts[8] = {
+    {"CFS2500", "高强型碳纤维布", "碳纤维布高强型:", 2500, 210000, 0.007f},
+    {"CFS3000", "高强型碳纤维布", "碳纤维布高强型:", 3000, 210000, 0.007f},
+    {"CFS3500", "高强型碳纤维布", "碳纤维布高强型:", 3500, 230000, 0.007f},
+    {"CFSM390", "高模型碳纤维布", "碳纤维布高模型:", 2900, 390000, 0.008f},
+    {"GFS1500", "玻璃纤维布", "玻璃纤维布:", 1500, 75000, 0.007f},
+    {"GFS2500", "玻璃纤维布", "玻璃纤维布:", 2500, 80000, 0.007f},
+    {"AFS2000", "芳纶布", "芳纶布", 2000, 110000, 0.008f},
+    {"BFS2000", "玄武岩纤维布", "玄武岩纤维布:", 2000, 90000, 0.007f},
 };
 
 }  // namespace
 
+const FibreProduct* fibre_product(int kind) {
+  return kind >= 1 && kind <= 8 ? &kProducts[kind - 1] : nullptr;
+}
+
 void WRITE608F(Report& rp, const int& kind, float& Ef, float& eps, float& ffk) {
-  if (kind >= 1 && kind <= 8) {
-    const Product& p = kProducts[kind - 1];
-    Ef = p.Ef, eps = p.eps, ffk = p.ffk;
+  if (const FibreProduct* p = fibre_product(kind)) {
+    Ef = p->Ef, eps = p->eps, ffk = p->ffk;
     const std::string no = std::to_string(kind);
-    rp.book({R"(\hspace{4em}\=\ 纤维品种)", no, ":", p.name, R"(,\ 标准值$f_{fk}=)", F(ffk, 5, 0),
+    rp.book({R"(\hspace{4em}\=\ 纤维品种)", no, ":", p->name, p->designation, R"(,\ 标准值$f_{fk}=)", F(ffk, 5, 0),
              R"(MPa$\\)"});
-    rp.result({" 纤维品种", no, ":", p.name, ", 标准值Ffk=", F(ffk, 5, 0), "MPa"});
+    rp.result({" 纤维品种", no, ":", p->name, p->designation, ", 标准值Ffk=", F(ffk, 5, 0), "MPa"});
   } else {
     rp.book({R"(\hspace{4em}\=\ 纤维品种编号JSS=)", I(kind, 5), R"(有错！\\)"});
     rp.result({" 纤维品种编号JSS=", I(kind, 5), "有错！"});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "preview/canvas.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::frp {
@@ -39,7 +40,8 @@ void FIGIO(const int&, const int& sign, const int& b, const int& h, const float&
   WGrTextFont(std::nullopt, std::nullopt, 0.05f, 0.11f);
   IGrColourN(223);
   WinGrAreaFrac(0.05f, 0.05f, 0.95f, 0.95f);
-  IGrUnits(0.0f, 0.0f, 1000.0f, 1000.0f);
+  preview::square_units(0.0f, 0.0f, 1000.0f, 1000.0f);
+  WinGrTextOrient(1, 0.0f, 0, 1);
   WinGrLineStyle(0);
   WinGrPenOptions(2);
   if (sign < 0) WinGrFillStyle(0, 2, 2);
@@ -55,7 +57,7 @@ void FIGIO(const int&, const int& sign, const int& b, const int& h, const float&
   const bool layer = dtop > 1.0f;
   if (layer) {
     WinGrLineStyle(2);
-    IGrRectangle(500.0f - bs / 2.0f, y1, 500.0f + bs / 2.0f, y0 + k * dtop);
+    preview::rectangle(500.0f - bs / 2.0f, y1, 500.0f + bs / 2.0f, y0 + k * dtop);
     WinGrLineStyle(0);
   }
 

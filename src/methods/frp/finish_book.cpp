@@ -11,4 +11,10 @@ void finish_book(Report& rp, const std::string& summary, int squeezes) {
   rp.close();
 }
 
+void stop(Report& rp, const std::string& reason) {
+  rp.result(" " + reason);
+  rp.book(reason + R"(\\[9pt])");
+  finish_book(rp, reason, 0);
+}
+
 }  // namespace qov::frp

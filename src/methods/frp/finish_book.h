@@ -10,4 +10,8 @@ namespace qov::frp {
 // it stands), the book ended and both files closed.
 void finish_book(Report& rp, const std::string& summary, int squeezes);
 
+// A stop on input beyond what the method treats: the reason to the result
+// file, the book and the status line, then the book ended.
+void stop(Report& rp, const std::string& reason);
+
 }  // namespace qov::frp

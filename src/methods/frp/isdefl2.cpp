@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "basis/second_order.h"
 #include "platform/line.h"
 
 namespace qov::frp {
@@ -12,7 +13,7 @@ void ISDEFL2(Report& rp, const int& a, const int& h, const int& lc, const int& f
   const int h0 = h - a;
   const float fh = static_cast<float>(h), fh0 = static_cast<float>(h0), flc = static_cast<float>(lc);
   const float i = 0.289f * fh;
-  const float ea = std::max(fh / 30.0f, 20.0f);  // GB50010-2010 6.2.5
+  const float ea = basis::additional_eccentricity(fh);  // GB50010-2010 6.2.5
   ei = e0 + ea;
   rp.book({"$e_i=e_0+e_a=", F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1), R"(mm$\\[9pt])"});
 
@@ -27,7 +28,7 @@ void ISDEFL2(Report& rp, const int& a, const int& h, const int& lc, const int& f
     if (slender <= limit) {
       rp.book({R"(且$\frac{l_c}{i}=\frac{)", I(lc, 7), "}{", F(i, 7, 2), "}=", F(slender, 6, 2),
                R"(\leq 34-12(M_n/M_m)=)", F(limit, 6, 2), R"($不考虑自身挠曲二阶效应\\[9pt])"});
-      Cm = 0.7f + 0.3f * r;
+      Cm = basis::moment_factor(r);
       eta_ns = 1.0f;
       rp.book(R"($\eta_{ns}=1.0$\\[9pt])");
       counts = false;
@@ -39,7 +40,7 @@ void ISDEFL2(Report& rp, const int& a, const int& h, const int& lc, const int& f
   if (counts) {
     rp.result({" Lc=", I(lc, 8), "mm; e0=", F(e0, 10, 2), " mm; Mn/Mm=", F(r, 6, 3), "; ea=", F(ea, 8, 2), " mm"});
     // 6.2.4-2: Cm within 0.7 .. 1.
-    Cm = 0.7f + 0.3f * r;
+    Cm = basis::moment_factor(r);
     if (Cm > 1.0f) {
       rp.book({R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times)", F(r, 6, 3), "=", F(Cm, 7, 3), R"(>1$,\ 取$C_m=1$\\[9pt])"});
       Cm = 1.0f;
@@ -51,21 +52,21 @@ void ISDEFL2(Report& rp, const int& a, const int& h, const int& lc, const int& f
       rp.book({R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times()", F(r, 6, 3), ")=", F(Cm, 7, 3), R"($\\[9pt])"});
     }
     // 6.2.4-3 and -4 without the axial force.
-    const float zeta0 = 0.2f + 2.7f * ei / fh0;
-    const float zeta = std::min(zeta0, 1.0f);
+    const float zeta0 = basis::zeta_c_of_eccentricity(ei, fh0);
+    const basis::OwnDeflection own = basis::own_deflection(zeta0, flc, fh, fh0, ei);
+    const float zeta = own.zeta;
     rp.book({R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{)", F(ei, 9, 1), "}{", I(h0, 4), "}=", F(zeta0, 7, 3),
              // One math group: ">1.0" continues it (a closing "$" and an
              // opening "$" side by side would open display math).
              zeta0 > 1.0f ? R"(>1.0$,\ 取$\zeta_c=1.0$\\[9pt])" : R"($\\[9pt])"});
     rp.result({" Cm=", F(Cm, 5, 3), "; ζc=0.2+2.7×(e0+ea)/h0=", F(zeta0, 9, 3), zeta0 > 1.0f ? "; 取ζc=1.0" : ""});
-    const float ratio = flc / fh;
-    eta_ns = 1.0f + ratio * ratio * zeta * fh0 / (1300.0f * ei);
+    eta_ns = own.eta_ns;
     rp.book(R"($\eta_{ns}=1+\frac{1}{1300(e_0+e_a)/h_0}(\frac{l_c}{h})^2)"
             R"(\zeta_c$\\[9pt])");
     rp.book({R"(\indent$=1+\frac{1}{1300\times()", F(e0, 9, 1), "+", F(ea, 6, 1), ")/", I(h0, 4), R"(}(\frac{)", I(lc, 7),
              "}{", I(h, 4), R"(})^2\times)", F(zeta, 5, 3), "=", F(eta_ns, 5, 3), R"($\\[9pt])"});
     rp.result({" h0/[1300×(e0+ea)]=", F(fh0, 5, 0), "/[1300×(", F(e0, 9, 2), "+", F(ea, 6, 2), ")]=",
-               F(fh0 / (1300.0f * ei), 7, 5)});
+               F(own.k, 7, 5)});
   }
 
   // GB50367-2013 5.4.3: asymmetric strengthening, psi = 1.3.

@@ -4,6 +4,7 @@
 
 #include "basis/crack_width.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "methods/frp/finish_book.h"
 #include "methods/frp/head5012.h"
 #include "platform/line.h"
@@ -40,7 +41,7 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
 
   // 1. Input, head and coefficients.
   rp.result({" b=", F(fl(b), 5, 0), "; h=", I(h, 4), "; bf=", I(bf, 4), "; hf=", F(hf, 5, 1), "; a=",
-             I(a, 2), "; ho=", F(fl(h0), 5, 0), "; c=", I(cs, 3), "mm"});
+             basis::Ifit(a, 2), "; ho=", F(fl(h0), 5, 0), "; c=", I(cs, 3), "mm"});
   FrpBookInput book{.a = a, .b = b, .h = h, .bf1 = bf, .hf1 = static_cast<int>(hf), .cs = cs,
                     .concrete = in.ICS, .kind = in.ISS, .rows = 1, .building_class = 3,
                     .As = As, .M1 = Mq, .Bf = fl(in.JBF), .tf = tf};
@@ -48,7 +49,7 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   mat.Es = Es;
   HEAD5012(rp, 503, NAME, book, mat);
   const float Ef = mat.Ef;
-  rp.result({" 混凝土C", I(in.ICS, 2), ", Es=", F(Es, 8, 0), "MPa, As=", F(As, 6, 1), "mm^2, 弯矩Mq=",
+  rp.result({" 混凝土C", I(in.ICS, 2), ", Es=", F(Es, 8, 0), "MPa, As=", basis::Ffit(As, 6, 1), "mm^2, 弯矩Mq=",
              F(Mq, 9, 2), "kN·m"});
   const float ftk = basis::GETFTK(rp, fl(in.ICS));
   const int csu = std::clamp(cs, 20, 65);
@@ -69,6 +70,9 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   };
   // 3. Steel stress.
   float ssq = Mq * 1.0e6f / (0.87f * fl(h0) * As);
+  // A bar stress of 1000 N/mm2 or more lies far beyond yield: no crack width
+  // the method gives (and none its F5.1 prints).
+  if (!basis::prints(ssq, 5, 1)) return stop(rp, basis::beyond_output("钢筋应力σsq", ssq));
   rp.book({R"($\sigma_{sq}=\frac{M_q}{0.87h_0A_s}=\frac{)", F(Mq, 8, 2), R"(\times10^6}{0.87\times)",
            I(h0, 4), R"(\times)", F(As, 7, 1), "}=", F(ssq, 7, 1), R"(N/mm^2$\\[9pt])"});
   bars_line();
@@ -77,9 +81,11 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   // 4. Strain distribution factor of the bars.
   float psi = psi_of(ftk, rte * ssq);
   rp.result({" ψ=1.1-0.65F_tk/(ρte×σsq)=1.1-0.65×", F(ftk, 4, 2), "/(", F(rte, 7, 5), "×", F(ssq, 5, 1),
-             ")=", F(psi, 9, 4)});
+             ")=", basis::Ffit(psi, 9, 4)});
   rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", F(ftk, 4, 2), "}{",
-           F(rte, 7, 5), R"(\times)", F(ssq, 5, 1), "}=", F(psi, 9, 4), R"($\\[9pt])"});
+           F(rte, 7, 5), R"(\times)", F(ssq, 5, 1), "}=", basis::Ffit(psi, 9, 4), R"($\\[9pt])"});
+  // A bar stress near zero gives a large negative psi, printed in full and
+  // then held to 0.2.
   psi = held(rp, psi);
   rp.result({" Es=", F(Es, 8, 0), "MPa; Ftk=", F(ftk, 6, 2), "MPa; αcr=1.9"});
   // 5. Maximum crack width.
@@ -100,12 +106,14 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
            F(Ef, 9, 0), R"(MPa$\\[9pt])"});
   // 7. Relief of the bar stress by the sheet.
   const float bef = 1.08f * (1.0f + 1.15f * fl(a) / fl(h0)) * Ef * Af / (Es * As);
+  if (!basis::prints(bef, 6, 3)) return stop(rp, basis::beyond_output("βf", bef));
   rp.book({R"($\beta_f=1.08\times(1+1.15\times\frac{a}{h_0})\times\frac{E_fA_f}{E_sA_s})",
            R"(=1.08\times(1+1.15\times\frac{)", I(a, 3), "}{", F(fl(h0), 6, 0), R"(})\times\frac{)",
            F(Ef, 9, 0), R"(\times)", F(Af, 8, 2), "}{", F(Es, 9, 0), R"(\times)", F(As, 7, 1), "}=",
            F(bef, 6, 3), R"($\\[9pt])"});
   // 8. Bar stress with the sheet.
   ssq = Mq * 1.0e6f / (0.87f * fl(h0) * (1.0f + bef) * As);
+  if (!basis::prints(ssq, 5, 1)) return stop(rp, basis::beyond_output("钢筋应力σsq", ssq));
   rp.book({R"($\sigma_{sq}=\frac{M_q}{0.87h_0(1+\beta_f)A_s}=)", R"(\frac{)", F(Mq, 8, 2),
            R"(\times10^6}{0.87\times)", I(h0, 4), R"(\times(1+)", F(bef, 6, 3), R"()\times)", F(As, 7, 1),
            "}=", F(ssq, 7, 1), R"(N/mm^2$\\[9pt])"});
@@ -124,7 +132,7 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   rte = (As + Af) / Ate;
   rp.book({R"($\rho_{te}=\frac{A_s+A_f}{0.5bh+(b_f-b)h_f}=)", R"(\frac{)", F(As, 7, 1), "+", F(Af, 8, 2),
            R"(}{0.5\times)", I(b, 4), R"(\times)", I(h, 4), "+(", I(bf, 4), "-", I(b, 4), R"()\times)",
-           F(hft, 5, 1), R"(}=\frac{)", F(As + Af, 7, 1), "}{", F(Ate, 10, 1), "}=", F(rte, 7, 5),
+           F(hft, 5, 1), R"(}=\frac{)", basis::Ffit(As + Af, 7, 1), "}{", F(Ate, 10, 1), "}=", F(rte, 7, 5),
            R"($\\[9pt])"});
   rp.result({" ρte=(As+Af)/[0.5bh+(bf-b)hf]=", F(As + Af, 9, 2), "/[0.5×", I(b, 4), "×", I(h, 4), "+(",
              I(bf, 4), "-", I(b, 4), ")×", F(hft, 5, 1), "]=", F(rte, 7, 5)});
@@ -133,16 +141,17 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   psi = psi_of(ftk, rte * ssq * share);
   rp.result(" ψ=1.1-0.65F_tk/{ρte×σsq×[1+0.415×Af/(As+Af)]}");
   rp.result({" =1.1-0.65×", F(ftk, 4, 2), "/{", F(rte, 7, 5), "×", F(ssq, 5, 1), "×[1+0.415×", F(Af, 8, 2),
-             "/(", F(As, 7, 1), "+", F(Af, 8, 2), ")]}=", F(psi, 9, 4)});
+             "/(", F(As, 7, 1), "+", F(Af, 8, 2), ")]}=", basis::Ffit(psi, 9, 4)});
   rp.book(R"($\psi=1.1-\frac{0.65f_{tk}}{\rho_{te}\sigma_{sq}[1+0.415A_f/(A_s+A_f)]}$\\[9pt])");
   rp.book({R"(\indent$=1.1-\frac{0.65\times)", F(ftk, 4, 2), "}{", F(rte, 7, 5), R"(\times)", F(ssq, 5, 1),
-           R"(\times[1+0.415\times)", F(Af, 8, 2), "/(", F(As, 7, 1), "+", F(Af, 8, 2), ")]}=", F(psi, 9, 4),
+           R"(\times[1+0.415\times)", F(Af, 8, 2), "/(", F(As, 7, 1), "+", F(Af, 8, 2), ")]}=", basis::Ffit(psi, 9, 4),
            R"($\\[9pt])"});
   psi = held(rp, psi);
   // 12. Reduction of the crack width by the sheet.
   const float beta = Af / (As + Af) * ((0.35f * Af / As + 0.05f) * deq / tf - 1.0f);
+  if (!basis::prints(beta, 6, 3)) return stop(rp, basis::beyond_output("β", beta));
   rp.book({R"($\beta=\frac{A_f}{A_s+A_f}[(0.35\frac{A_f}{A_s}+0.05)\frac{d_{eq}}{t_f}-1])",
-           R"(=\frac{)", F(Af, 8, 2), "}{", F(As + Af, 8, 2), R"(}[(0.35\times\frac{)", F(Af, 8, 2), "}{",
+           R"(=\frac{)", F(Af, 8, 2), "}{", basis::Ffit(As + Af, 8, 2), R"(}[(0.35\times\frac{)", F(Af, 8, 2), "}{",
            F(As, 8, 1), R"(}+0.05)\times\frac{)", F(deq, 6, 2), "}{", F(tf, 6, 3), "}-1]=", F(beta, 6, 3),
            R"($\\[9pt])"});
   // The width is divided by 1 + beta, which must stay positive.
@@ -160,6 +169,7 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   rp.book({R"(\indent$=1.9\times)", F(psi, 5, 3), R"(\times\frac{)", F(ssq, 7, 1), "}{", F(Es, 9, 0),
            R"(}\times(1.9\times)", I(csu, 2), R"(+0.08\times\frac{)", F(deq, 5, 1), "}{", F(rte, 7, 5),
            R"(})\times\frac{1}{1+)", F(beta, 6, 3), "}=", F(w, 9, 4), R"(mm$\\[9pt])"});
+  if (!basis::prints(w, 9, 4)) return stop(rp, basis::beyond_output("裂缝宽度Wmax", w));
   rp.result(" Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/[Es×(1+β)]");
   rp.result({" =1.9×", F(psi, 9, 4), "×", F(ssq, 6, 1), "×(1.9×", I(csu, 3), "+0.08×", F(deq, 5, 2), "/",
              F(rte, 7, 5), ")/[", F(Es, 7, 0), "×(1+", F(beta, 6, 3), ")]=", F(w, 9, 4), "mm"});

@@ -200,7 +200,7 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   const float Af = sheet.Af, Ef = sheet.Ef, ffd = sheet.ffd;
   const float grade = fl(in.ICS);
   const float fc = in.KDZ > 0 && in.LABC < 3 ? GETFCMA(rp, grade) : GETFC(rp, grade);
-  const float ft = GETFT(rp, grade), ftk = GETFTK(rp, grade), Ec = GETEC(grade);
+  const float ft = GETFT(rp, grade), ftk = GETFTK(rp, grade), Ec = GETEC(rp, grade);
   const float xib = CKMAX(grade, in.IS0);
   const float Es = GETES(in.IS0), fy = GETFY(in.IS0);
 

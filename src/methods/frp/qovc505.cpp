@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "book/texzdcfig.h"
@@ -99,6 +100,7 @@ void QOVC505(Report& rp, const std::string& NAME, const ConfinedColumnInput& in)
   // and the ratio of its sides.
   rp.book(R"(1、判断构件长细比和截面高、高宽比条件\\[9pt])");
   const float lambda = static_cast<float>(in.LH0) / static_cast<float>(D);
+  if (!prints(lambda, 6, 1)) return stop(rp, beyond_output("长细比l0/" + std::string(circle ? "D" : "b"), lambda));
   const char* side = circle ? "D" : "b";
   rp.result({" 长细比l0/", side, "=", I(in.LH0, 7), "/", I(D, 4), "=", F(lambda, 6, 1)});
   rp.book({"长细比$l_0/", side, "=", I(in.LH0, 7), "/", I(D, 4), "=", F(lambda, 6, 1), R"($\\[9pt])"});
@@ -181,20 +183,23 @@ void QOVC505(Report& rp, const std::string& NAME, const ConfinedColumnInput& in)
                F(Acor, 11, 0), "=", F(100.0f * rhof, 6, 3), "%"});
   }
 
-  // 7. Confining stress and capacity.
+  // 7. Confining stress and capacity (sigma_l of 10 N/mm2 and more from
+  // several layers on a small column printed in the columns it needs).
+  if (!prints(100.0f * rhof, 6, 3)) return stop(rp, beyond_output("ρf/%", 100.0f * rhof));
   const float sigma = 0.5f * bc * kc * rhof * Ef * eps;
   rp.result({" σl=0.5β×kc×ρf×Ef×εf=0.5×", F(bc, 4, 2), "×", F(kc, 5, 3), "×", F(rhof, 7, 5), "×",
-             I(in.IEF, 8), "×", F(eps, 7, 4), "=", F(sigma, 5, 3), "N/mm^2"});
+             I(in.IEF, 8), "×", F(eps, 7, 4), "=", Ffit(sigma, 5, 3), "N/mm^2"});
   rp.book({R"($\sigma_l=0.5\times)", F(bc, 4, 2), R"(\times)", F(kc, 5, 3), R"(\times)", F(rhof, 7, 5),
-           R"(\times)", I(in.IEF, 8), R"(\times)", F(eps, 7, 4), "=", F(sigma, 5, 3), R"(N/mm^2$\\[9pt])"});
+           R"(\times)", I(in.IEF, 8), R"(\times)", F(eps, 7, 4), "=", Ffit(sigma, 5, 3), R"(N/mm^2$\\[9pt])"});
   const float Nu = 0.9f * ((fc0 + 4.0f * sigma) * Acor + fy * As) / 1000.0f;
+  if (!prints(Nu, 9, 2)) return stop(rp, beyond_output("Nu/kN", Nu));
   rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(10.4.3-1)\\[9pt])");
   rp.book(R"($N\le 0.9[(f_{c0}+4\sigma_l)A_{cor}+f^,_{y0}A^,_{s0}]$\\[9pt])");
   rp.result({" N=0.9[(Fc0+4σl)Acor+F\"y0×A\"s0]=", F(Nu, 9, 2), "kN"});
-  rp.book({R"(\indent$=0.9\times[()", F(fc0, 4, 1), R"(+4\times)", F(sigma, 6, 3), R"()\times)", F(Acor, 11, 0),
+  rp.book({R"(\indent$=0.9\times[()", F(fc0, 4, 1), R"(+4\times)", Ffit(sigma, 6, 3), R"()\times)", F(Acor, 11, 0),
            "+", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "]=", F(Nu, 9, 2), R"(kN$\\[9pt])"});
-  rp.result({" ρf=", F(100.0f * rhof, 6, 3), "%, σl=", F(sigma, 5, 3), ", Nu=", F(Nu, 9, 2), "kN"});
-  finish_book(rp, line({"ρf=", F(100.0f * rhof, 6, 3), "%, σl=", F(sigma, 5, 3), ", Nu=", F(Nu, 9, 2), "kN"}),
+  rp.result({" ρf=", F(100.0f * rhof, 6, 3), "%, σl=", Ffit(sigma, 5, 3), ", Nu=", F(Nu, 9, 2), "kN"});
+  finish_book(rp, line({"ρf=", F(100.0f * rhof, 6, 3), "%, σl=", Ffit(sigma, 5, 3), ", Nu=", F(Nu, 9, 2), "kN"}),
                   3);
 }
 

@@ -6,6 +6,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/rcenm.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
@@ -60,6 +61,14 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
 
   auto run = [&]() -> std::string {
     // The existing column.
+    // An eccentricity or slenderness beyond the method (and its records).
+    const std::string beyond =
+        second_order_beyond(1000.0f * Mm / N, h, h0, lc, 0.5f * fc * fl(b) * fl(h) / (1000.0f * N));
+    if (!beyond.empty()) {
+      rp.result(" " + beyond);
+      rp.book(beyond + R"(\\[9pt])");
+      return beyond;
+    }
     rp.book(R"(一、计算原柱压弯承载力\\[9pt])");
     const float r = Mn / Mm;
     rp.book({R"($\frac{M_n}{M_m}=\frac{)", F(Mn, 9, 2), "}{", F(Mm, 9, 2), "}=", F(r, 9, 3), R"($\\[9pt])"});
@@ -78,6 +87,12 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     rp.book(R"(二、柱压弯承载力加固设计\\[9pt])");
     const float Nn = 1000.0f * N;
     const float Nb = a1 * fc * xib * fl(b) * fl(h0);
+    if (!prints(Nb / 1000.0f, 7, 2)) {
+      const std::string reason = beyond_output("界限承载力Nb/kN", Nb / 1000.0f);
+      rp.result(" " + reason);
+      rp.book(reason + R"(\\[9pt])");
+      return reason;
+    }
     if (!seismic) {
       e0 = 1000.0f * Mm / N;
       rp.book({R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{)", F(Mm, 12, 2), R"(\times10^6}{)", F(Nn, 9, 0), "}=",

@@ -1,10 +1,12 @@
 #include "methods/frp/qovc509.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/seismic.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
@@ -66,6 +68,13 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       in.ZL = e0;
     }
     const float e0 = in.ZL;
+    const float ea = std::max(fl(h) / 30.0f, 20.0f);
+    const std::string beyond = second_order_beyond(e0, h, h0, in.LH0, 0.2f + 2.7f * (e0 + ea) / fl(h0));
+    if (!beyond.empty()) {
+      rp.result(" " + beyond);
+      rp.book(beyond + R"(\\[9pt])");
+      return beyond;
+    }
     rp.result({" Ac=", F(fl(b) * fl(h), 9, 0), "mm^2; e0=", F(e0, 10, 2), " kN"});
     float Cm = 1.0f, ei = 0, eta = 1.0f;
     ISDEFL2(rp, a, h, in.LH0, 2, e0, r, Cm, ei, eta);
@@ -111,6 +120,13 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     rp.result({" x=", F(x, 7, 1), " mm≤ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xb, 9, 1)});
     rp.book(R"(据GB50367-2013式(10.6.2-1),\ 柱轴向承载力$N_u$\\[9pt])");
     const float Nu = a1 * fc * fl(b) * x - sheet;
+    // Sections of metres: a capacity beyond what its records print.
+    if (!prints(Nu, 9, 0) || !prints(Nu / 1000.0f, 7, 1)) {
+      const std::string reason = beyond_output("柱轴向承载力Nu/kN", Nu / 1000.0f);
+      rp.result(" " + reason);
+      rp.book(reason + R"(\\[9pt])");
+      return reason;
+    }
     rp.book({seismic ? R"($N_u=\alpha_1f_c b x-\gamma_{Ra}f_fA_f=)" : R"($N_u=\alpha_1f_c b x-f_fA_f=)", F(a1, 4, 2),
              R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 8, 1), "-",
              gbook, F(ff, 9, 0), R"(\times)", F(Af, 8, 1), "=",

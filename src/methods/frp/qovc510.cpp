@@ -36,6 +36,8 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
   const float a1 = alpha_1(fcu);
   book::TEXHEAD2(rp, year, month, day, 512, book::Standards::Strengthening, NAME,
                  gb_pad("粘纤维复合材法加固大偏拉柱正截面承载力设计", 70));
+  if (const std::string beyond = tension_input_beyond(in, false); !beyond.empty())
+    return stop(rp, beyond);
   book::TEXFIGCG(rp, book::ColumnFigure::TensionPlate, 4, b, h);
 
   // Input.

@@ -35,6 +35,8 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
   const float xib = CKMAX(fl(fcu), in.IS0);
   book::TEXHEAD2(rp, year, month, day, 513, book::Standards::Strengthening, NAME,
                  gb_pad("粘纤维复合材法加固大偏拉柱正截面承载力设计（已知e0求Nu）", 70));
+  if (const std::string beyond = tension_input_beyond(in, true); !beyond.empty())
+    return stop(rp, beyond);
   book::TEXFIGCG(rp, book::ColumnFigure::TensionPlate, 4, b, h);
 
   // Input.

@@ -8,6 +8,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/seismic.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
@@ -103,6 +104,12 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
   const float N = 1000.0f * in.ZL;
   const float lambda = 0.5f * static_cast<float>(in.LH0) / static_cast<float>(h0);
   const float n = N / (fc * fb * fh);
+  // An axial force of many times the crushing load of the section (n
+  // printed F6.3) is beyond the method; so are stirrups and a fibre amount
+  // beyond what their records print.
+  if (!prints(n, 6, 3)) return stop(rp, beyond_output("轴压比n", n));
+  if (!prints(Asv, 6, 1)) return stop(rp, beyond_output("箍筋截面面积Asv", Asv));
+  if (check && !prints(AfSf, 6, 3)) return stop(rp, beyond_output("纤维布用量Af/sf", AfSf));
   rp.book(R"(六、计算\\)");
   rp.result(" 原柱受剪承载力");
   rp.book(R"(原柱受剪承载力\\[9pt])");
@@ -179,6 +186,12 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
     // 11. The capacity with the given fibre amount, held to [Vy].
     factors();
     const float Vcf = AfSf * psi * ff2 * fh / 1000.0f;
+    if (!prints(Vcf, 9, 2)) {
+      const std::string reason = beyond_output("碳纤维布承担剪力Vcf", Vcf);
+      rp.result(" " + reason);
+      rp.book(reason + R"(\\[9pt])");
+      return reason;
+    }
     rp.book({R"(碳纤维布承担剪力$V_{cf}=\frac{A_f}{s_f}\psi_{vc}f_f h=)", F(AfSf, 6, 3), R"(\times)", F(psi, 5, 2),
              R"(\times)", F(ff2, 5, 0), R"(\times)", I(h, 4), "=", F(Vcf, 9, 2), R"(kN$\\[9pt])"});
     rp.result({" 碳纤维布承担剪力Vcf=(Af/sf)×ψvc×Ff×h=", F(AfSf, 6, 3), "×", F(psi, 5, 2), "×", F(ff2, 5, 0), "×",

@@ -2,6 +2,7 @@
 
 #include "basis/crack_width.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "methods/frp/finish_book.h"
 #include "methods/frp/head5012.h"
 #include "platform/line.h"
@@ -18,30 +19,39 @@ float crack_psi(Report& rp, float ftk, float rte, float ssq) {
   const float d = rte * ssq;
   float psi = d > 0.0f ? 1.1f - 0.65f * ftk / d : 0.2f;
   rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", F(ftk, 4, 2), "}{",
-           F(rte, 7, 5), R"(\times)", F(ssq, 7, 1), "}=", F(psi, 6, 4), R"($\\[9pt])"});
-  rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=", F(psi, 6, 4)});
+           F(rte, 7, 5), R"(\times)", F(ssq, 7, 1), "}=", basis::Ffit(psi, 6, 4), R"($\\[9pt])"});
+  rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=", basis::Ffit(psi, 6, 4)});
   return basis::clamp_strain_factor(rp, psi, {.below_result = nullptr, .above_result = nullptr});
 }
 
-// Bs = Es As h0^2 / (1.15 psi + 0.2 + 6 alpha_E rho / (1 + 3.5 gamma'_f)).
+// Bs = Es As h0^2 / (1.15 psi + 0.2 + 6 alpha_E rho / (1 + 3.5 gamma'_f)); an
+// equivalent area As of 10000 mm2 and more (bars and sheet) in full.
 float short_term(Report& rp, float Es, float As, int h0, float psi, float aE, float rho, float gf) {
   const float den = 1.15f * psi + 0.2f + 6.0f * aE * rho / (1.0f + 3.5f * gf);
   const float Bs = Es * As * fl(h0) * fl(h0) / den;
   rp.result({" 短期刚度分母=", F(den, 11, 4)});
   rp.result({" 短期刚度Bs=", E(Bs, 11, 4), "N·mm^2"});
   rp.book({R"(短期刚度$B_s=\frac{E_sA_sh^2_0}{1.15\psi+0.2+\frac{6\alpha\rho})", R"({1+3.5\gamma^,_f}}=\frac{)",
-           F(Es, 7, 0), R"(\times)", F(As, 6, 1), R"(\times)", I(h0, 4), R"(^2}{1.15\times)", F(psi, 5, 3),
+           F(Es, 7, 0), R"(\times)", basis::Ffit(As, 6, 1), R"(\times)", I(h0, 4), R"(^2}{1.15\times)", F(psi, 5, 3),
            R"(+0.2+\frac{6\times)", F(aE, 4, 2), R"(\times)", F(rho, 6, 4), R"(}{1+3.5\times)", F(gf, 5, 3),
            "}}=", F(Bs / 1.0e12f, 12, 3), R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
   return Bs;
 }
 
-// theta = 1.6 + 0.4 (1 - rho'/rho), times 1.2 for an inverted T beam.
+// theta = 1.6 + 0.4 (1 - rho'/rho), GB50010-2010 7.2.5: 2.0 without
+// compression bars, 1.6 from rho' = rho on (more compression bars do not
+// lower it further: the formula would, to a negative stiffness); times 1.2
+// for an inverted T beam.
 float long_term(Report& rp, float rho, float rhop, bool inverted_t) {
   float theta = 1.6f + 0.4f * (1.0f - rhop / rho);
   rp.book({R"($\theta=1.6+0.4(1-\frac{\rho^,}{\rho})=1.6+0.4(1-\frac{)", F(rhop, 6, 4), "}{", F(rho, 6, 4),
            "})=", F(theta, 5, 3), R"($\\[9pt])"});
   rp.result({" ρ\"/ρ=", F(rhop / rho, 6, 3), " θ=", F(theta, 5, 3)});
+  if (theta < 1.6f) {
+    theta = 1.6f;
+    rp.book(R"($\rho^,>\rho$,\ 取$\theta=1.6$\\[9pt])");
+    rp.result(" ρ\">ρ, 取θ=1.6");
+  }
   if (inverted_t) {
     theta *= 1.2f;
     rp.result({" 倒T形梁,θ增加20%, θ=", F(theta, 9, 3)});
@@ -56,7 +66,7 @@ BeamStiffness DEFLEXW(Report& rp, int b, int h, int a, int fcu, float As, float 
                       int bfc, float hfc, float Es, float Mq1) {
   BeamStiffness s;
   // 1. Ratios.
-  const float ftk = basis::GETFTK(rp, fl(fcu)), Ec = basis::GETEC(fl(fcu));
+  const float ftk = basis::GETFTK(rp, fl(fcu)), Ec = basis::GETEC(rp, fl(fcu));
   const int h0 = h - a;
   s.rho = As / (fl(b) * fl(h0));
   s.rhop = Asp / (fl(b) * fl(h0));
@@ -106,7 +116,7 @@ void QOVDEFLE(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   const float As = in.DEQ, Asp = in.AS, hf = in.HF, hfc = in.HFB, Es = in.ES, tf = in.TF;
   const float Mq1 = in.Mq, Mq2 = in.Mq2;
   const int h0 = h - a;
-  const float ftk = basis::GETFTK(rp, fl(fcu)), Ec = basis::GETEC(fl(fcu));
+  const float ftk = basis::GETFTK(rp, fl(fcu)), Ec = basis::GETEC(rp, fl(fcu));
 
   // 1. Input.
   rp.result({" b=", I(b, 4), "; h=", I(h, 5), "; bf=", I(bf, 4), "; hf=", F(hf, 5, 1), "; b\"f=", I(bfc, 4),
@@ -125,6 +135,25 @@ void QOVDEFLE(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   HEAD5012(rp, 504, NAME, book, mat);
   const float Ef = mat.Ef;
   const bool inverted_t = bfc == 0 && hfc < 0.1f && hf > 0.01f && bf > b;
+  // Bar stresses of 1000 N/mm2 or more, far beyond yield, or a long-term
+  // factor theta beyond its F5.3 are beyond the method (and its records).
+  {
+    const float Ase = As + Ef / Es * fl(in.JBF) * tf;
+    const float factor = inverted_t ? 1.2f : 1.0f;
+    const struct {
+      const char* what;
+      float value;
+      int w, d;
+    } checked[] = {
+        {"钢筋应力σsq", Mq1 * 1.0e6f / (0.87f * fl(h0) * As), 5, 1},
+        {"钢筋应力σsq", (Mq2 - Mq1) * 1.0e6f / (0.87f * fl(h0) * Ase), 5, 1},
+        {"ρ'/ρ", Asp / As, 6, 3},
+        {"θ", factor * (1.6f + 0.4f * (1.0f - Asp / As)), 5, 3},
+        {"θ", factor * (1.6f + 0.4f * (1.0f - Asp / Ase)), 5, 3},
+    };
+    for (const auto& c : checked)
+      if (!basis::prints(c.value, c.w, c.d)) return stop(rp, basis::beyond_output(c.what, c.value));
+  }
 
   // 3.-6. The existing beam under Mq1.
   rp.book(R"(梁加固前挠度计算\\[9pt])");
@@ -136,11 +165,12 @@ void QOVDEFLE(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   rp.result({" 长期刚度B=(短期刚度/θ)=", F(B / 1.0e12f, 12, 3), "×10^12N·mm^2"});
   const float L2 = fl(l0) * fl(l0);
   const float f1 = 5.0f * Mq1 * 1.0e6f * L2 / (48.0f * B);
+  if (!basis::prints(f1, 7, 2)) return stop(rp, basis::beyond_output("挠度f1/mm", f1));
   rp.book(R"(加固前简支梁跨中挠度\\[9pt])");
   rp.book({R"($f_1=\frac{5M_{q1}l^2_0}{48B}=\frac{5\times)", F(Mq1, 7, 2), R"(\times10^6\times)", I(l0, 6),
            R"(^2}{48\times)", F(B / 1.0e12f, 12, 3), R"(\times10^{12}}=)", F(f1, 11, 3), R"(mm;\ f_1=l_0/)",
-           F(fl(l0) / f1, 6, 1), R"($\\[9pt])"});
-  rp.result({" 加固前简支梁跨中挠度F1=5Mq×Lo×Lo/(48B)=", F(f1, 7, 2), "mm; F1=Lo/", F(fl(l0) / f1, 9, 1)});
+           basis::Ffit(fl(l0) / f1, 6, 1), R"($\\[9pt])"});
+  rp.result({" 加固前简支梁跨中挠度F1=5Mq×Lo×Lo/(48B)=", F(f1, 7, 2), "mm; F1=Lo/", basis::Ffit(fl(l0) / f1, 9, 1)});
 
   // 7. The strengthened beam under Mq2 - Mq1: the sheet as steel.
   rp.book(R"(梁加固后挠度计算\\[9pt])");
@@ -175,11 +205,13 @@ void QOVDEFLE(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   rp.book({R"($f_2=\frac{5(M_{q2}-M_{q1})l^2_0}{48B}=\frac{5\times()", F(Mq2, 8, 2), "-", F(Mq1, 7, 2),
            R"()\times10^6\times)", I(l0, 6), R"(^2}{48\times)", F(B / 1.0e12f, 12, 3), R"(\times10^{12}}=)",
            F(f2, 11, 3), R"(mm$\\[9pt])"});
+  if (!basis::prints(f2, 7, 2)) return stop(rp, basis::beyond_output("挠度f2/mm", f2));
   const float fmax = f1 + f2;
+  if (!basis::prints(fmax, 7, 2)) return stop(rp, basis::beyond_output("挠度fmax/mm", fmax));
   rp.book({R"(总挠度$f_{max}=f_2+f_1=)", F(f2, 11, 3), "+", F(f1, 11, 3), "=", F(fmax, 11, 3),
-           R"(mm;\ l_0/)", F(fl(l0) / fmax, 6, 1), R"($\\[9pt])"});
+           R"(mm;\ l_0/)", basis::Ffit(fl(l0) / fmax, 6, 1), R"($\\[9pt])"});
   rp.result({" 加固后由新增荷载引起的简支梁跨中挠度F2=5(Mq2-Mq1)×Lo×Lo/(48B)=", F(f2, 7, 2), "mm; Fmax=Lo/",
-             F(fl(l0) / fmax, 9, 1)});
+             basis::Ffit(fl(l0) / fmax, 9, 1)});
 
   // 8. Summary.
   finish_book(rp, line({"加固后简支梁跨中总挠度f=", F(fmax, 7, 2), "mm"}), 1);

@@ -496,11 +496,22 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     rp.book(R"(对受压钢筋合力点起矩，得：\\[9pt])");
     Afe = (M * 1.0e6f - fy0 * As * static_cast<float>(h0 - ap)) /
           (psi * ff * static_cast<float>(h - ap));
-    rp.book({R"($A_{fe}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{\psi_ff_f(h-a^,)}=\frac{)", F(M, 7, 2),
-             R"(\times10^6-)", F(fy0, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-",
-             I(ap, 4), ")}{", F(psi, 8, 3), R"(\times)", F(ff, 5, 0), R"(\times()", I(h, 4), "-",
-             I(ap, 4), ")}=", F(Afe, 7, 2), R"(mm^2$\\[9pt])"});
-    rp.result({" Afe=[M-fy0×As0×(h0-a\")]/[ψsp×fsp×(h-a\")]=", F(Afe, 7, 1), "mm^2"});
+    if (seismic) {
+      // M is gamma_Ra*M already (step 8): the numerator shows the product,
+      // and gamma_Ra is not applied a second time in the denominator.
+      rp.book(R"($A_{fe}=\frac{\gamma_{Ra}M-f_{y0}A_{s0}(h_0-a^,)}{\psi_ff_f(h-a^,)}$\\[9pt])");
+      rp.book({R"(\indent$=\frac{)", F(M, 7, 2), R"(\times10^6-)", F(fy0, 4, 0), R"(\times)",
+               F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(ap, 4), ")}{", F(psi, 7, 3), R"(\times)",
+               F(ff, 5, 0), R"(\times()", I(h, 4), "-", I(ap, 4), ")}=", F(Afe, 8, 2),
+               R"(mm^2$\\[9pt])"});
+      rp.result({" Afe=[γRa×M-fy0×As0×(h0-a\")]/[ψsp×fsp×(h-a\")]=", F(Afe, 7, 1), "mm^2"});
+    } else {
+      rp.book({R"($A_{fe}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{\psi_ff_f(h-a^,)}=\frac{)", F(M, 7, 2),
+               R"(\times10^6-)", F(fy0, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4),
+               "-", I(ap, 4), ")}{", F(psi, 8, 3), R"(\times)", F(ff, 5, 0), R"(\times()", I(h, 4),
+               "-", I(ap, 4), ")}=", F(Afe, 7, 2), R"(mm^2$\\[9pt])"});
+      rp.result({" Afe=[M-fy0×As0×(h0-a\")]/[ψsp×fsp×(h-a\")]=", F(Afe, 7, 1), "mm^2"});
+    }
   } else {
     rp.book(R"(由GB50367-2013式(10.2.3-2)\\[9pt])");
     // GB50010-2010 4.1.2 advises against HRB400 and above on concrete below

@@ -75,7 +75,7 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   const int l = in.LC, lt = in.LT;
   const float As = in.AS, Af = in.AF, Mk = in.XMK, MG1k = in.XM1;
   const float grade = fl(fcu);
-  const float fc = GETFC(rp, grade), ftk = GETFTK(rp, grade), Ec = GETEC(grade);
+  const float fc = GETFC(rp, grade), ftk = GETFTK(rp, grade), Ec = GETEC(rp, grade);
   const float Es = GETES(in.IS0), fy = GETFY(in.IS0);
   const int h0 = h - a;
 

@@ -571,7 +571,7 @@ void QOVPFRP8(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   Beam m{.a = in.IA, .ap = in.IAB, .b = in.IB, .h = in.IH, .bf = in.IBF, .hf = in.IHF, .h0 = in.IH - in.IA,
          .As = in.AS, .Asp = in.ASB, .Af = in.AF, .tf = in.TF, .Mk = in.XMK, .Mq = in.XMQ, .MG1k = in.XM1,
          .fc = GETFC(rp, grade), .ft = GETFT(rp, grade), .ftk = GETFTK(rp, grade), .fck = GETFCK(rp, grade),
-         .Ec = GETEC(grade), .xib = CKMAX(grade, in.IS0), .Es = GETES(in.IS0), .fy = GETFY(in.IS0)};
+         .Ec = GETEC(rp, grade), .xib = CKMAX(grade, in.IS0), .Es = GETES(in.IS0), .fy = GETFY(in.IS0)};
   // Environmental factor of the plate (GB50608-2020 4.4.3).
   const float gamma_e = in.KEY == 2 ? 1.1f : in.KEY == 3 ? 1.2f : 1.0f;
   m.ffd = kFfk / (kGammaF * gamma_e);

@@ -277,7 +277,7 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   rp.book({R"($\alpha_1=1.17-0.2\times f_{cc}/f_c=1.17-0.2\times)", F(fcc, 6, 2), "/", F(fc, 5, 1), "=",
            F(alpha1, 5, 3), R"(;\ \beta_1=0.9$\\[9pt])"});
   rp.book(R"(复材约束加固混凝土截面界限受压区高度：\\[9pt])");
-  xib = 0.9f / (1.0f + fy / (Es * epsccu));
+  xib = basis::balanced_height(0.9f, fy, Es, epsccu);
   rp.book({R"($\xi_b=\frac{\beta_1}{1.0+\frac{f_y}{E_s\epsilon_{cc,u}}}=\frac{0.9}{1.0+\frac{)", F(fy, 5, 0), "}{",
            F(Es, 9, 0), R"(\times)", F(epsccu, 7, 5), "}}=", F(xib, 6, 3), R"($\\[9pt])"});
 

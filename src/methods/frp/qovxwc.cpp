@@ -5,6 +5,7 @@
 
 #include "basis/cpjfh.h"
 #include "basis/materials.h"
+#include "basis/second_order.h"
 #include "basis/stability.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
@@ -159,15 +160,17 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
 
   // 5. Second-order effect of the existing column (GB50010-2010 6.2.4).
   const float e2 = Mm * 1000.0f / in.ZL;
-  const float ea = std::max(fD / 30.0f, 20.0f);
+  const float ea = basis::additional_eccentricity(fD);
   rp.book({R"($e_2=M_m/N=)", F(Mm, 9, 2), R"(\times10^3/)", F(in.ZL, 9, 2), "=", F(e2, 9, 1), R"(mm$\\[9pt])"});
   rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(D, 4), R"(}{30},\ 20\}=)", F(ea, 7, 1), R"(mm$\\[9pt])"});
-  float zetac = 0.5f * fc * A / Nn;
+  float zetac = basis::zeta_c_of_force(fc, A, Nn);
+  const basis::OwnDeflection own =
+      basis::own_deflection(zetac, static_cast<float>(lc), fD, static_cast<float>(h0), e2 + ea);
   const std::string zc = line({R"($\zeta_c=\frac{0.5f_cA_c}{N}=\frac{0.5\times)", F(fc, 6, 3), R"(\times)", F(A, 12, 0),
                                "}{", F(Nn, 12, 0), "}=", F(zetac, 10, 3), "$"});
   const std::string zcr = line({" ζc=0.5×Fc×Ac/N=", F(zetac, 8, 3)});
   if (zetac > 1.0f) {
-    zetac = 1.0f;
+    zetac = own.zeta;
     rp.book(zc + R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
     rp.result(zcr + "; 取ζc=1.0");
   } else {
@@ -175,12 +178,12 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
     rp.result(zcr);
   }
   const float ratio = static_cast<float>(lc) / fD;
-  const float etans = 1.0f + ratio * ratio * zetac * static_cast<float>(h0) / (1300.0f * (e2 + ea));
+  const float etans = own.eta_ns;
   rp.book(R"($\eta_{ns}=1+\frac{1}{1300(e_2+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
   rp.book({R"(\indent$=1+\frac{1}{1300\times()", F(e2, 9, 1), "+", F(ea, 6, 1), ")/", I(h0, 4), R"(}(\frac{)",
            I(lc, 7), "}{", I(D, 4), R"(})^2\times)", F(zetac, 5, 3), "=", F(etans, 5, 3), R"($\\[9pt])"});
   rp.result({" h0/[1300×(e2+ea)]=", F(static_cast<float>(h0), 5, 0), "/[1300×(", F(e2, 9, 2), "+", F(ea, 6, 2),
-             ")]=", F(static_cast<float>(h0) / (1300.0f * (e2 + ea)), 7, 5)});
+             ")]=", F(own.k, 7, 5)});
 
   // 6. The existing column's capacity for the end moment; a section that
   // cannot carry N at all (emax = 0, reported above) carries none.
@@ -219,11 +222,9 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   const float betaj = confinement_stiffness(rp, Ef, in.TF, fck, R);
   const float eps = design_rupture_strain(rp, in.JXW, in.JHJ, epsk);
   rp.book(R"(应力截面形状系数：$k_{s\sigma }=1.0$\\[9pt])");
+  // A wrap too weak to raise the strength (fcc not above fc) is still
+  // checked to the verdict with its fcc; its message ends the check.
   const float fcc = confined_strength(rp, fc, Ef, in.TF, R, 1.0f, betaj, eps, false);
-  if (fcc <= fc) {
-    end_weak_wrap(rp);
-    return;
-  }
 
   // 9. The wrapped section.
   if (!RCCPJFHX(rp, a, D, in.KDZ, fcc, fy, in.ZL, As, emax)) {
@@ -257,6 +258,11 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
     rp.book(R"($M_{mmax}< M$,\ 加固后柱承担力不足，需继续加固！\\[9pt])");
     rp.result(" Mmmax＜M, 加固后柱承担力不足，需继续加固！");
     summary = line({"Mmmax=", F(M2max / 1.0e6f, 9, 2), "kN·m＜M, 加固后柱承担力不足！"});
+  }
+
+  if (fcc <= fc) {
+    end_weak_wrap(rp);
+    return;
   }
 
   // 15. Out of plane as an axial column (GB50010-2010 6.2.15).

@@ -23,7 +23,9 @@ void RCVPJ(Report& rp, const int& b, const int& h, const int& a, const int& fcu,
   WinDate(year, month, day);
   book::TEXHEAD2(rp, year, month, day, kCode, book::Standards::Strengthening, std::string(20, ' '),
                  gb_pad(kTitle, 70));
-  basis::column_oblique_shear(rp, b, h, a, fcu, stirrup_grade, grade, Hn, N, Vx, Vy);
+  const std::string stirrups =
+      basis::column_oblique_shear(rp, b, h, a, fcu, stirrup_grade, grade, Hn, N, Vx, Vy);
+  if (!stirrups.empty()) WDialogPutString(1050, stirrups);
   rp.book("\\end{document}");
   rp.close();
 }

@@ -8,7 +8,8 @@ namespace qov::frp {
 // The whole book: its head (the day's date, code 509, the title
 // "柱斜向受剪承载力设计"), the input block and the stirrup design of
 // basis::column_oblique_shear (same arguments and units), "\end{document}";
-// both files of the report are closed on return.
+// the stirrups chosen go into the result box 1050; both files of the report
+// are closed on return.
 void RCVPJ(Report& rp, const int& b, const int& h, const int& a, const int& fcu,
            const int& stirrup_grade, const int& grade, const float& Hn, const float& N, float& Vx,
            float& Vy);

@@ -7,7 +7,6 @@
 #include "methods/frp/dlg507.h"
 #include "methods/frp/dlgcv506.h"
 #include "methods/frp/dlgs514.h"
-#include "methods/frp/figio.h"
 #include "methods/frp/gpdlgdcvt.h"
 #include "methods/frp/gpdlgf1.h"
 #include "methods/frp/gpdlgf2.h"
@@ -35,7 +34,6 @@
 #include "methods/frp/qovxwzyb.h"
 #include "methods/frp/qovxpyr.h"
 #include "methods/frp/qovxwc.h"
-#include "preview/qovfig2.h"
 #include "methods/frp/strip_shear.h"
 #include "shell/types.h"
 
@@ -284,9 +282,6 @@ void register_frp() {
                 [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
                   QOV503(rp, NAME, beam_service_input(v));
                 });
-  hook(503).figure = [](PreviewVars& v, const int&) {
-    FIGIO(13, -1, v.IB, v.IH, static_cast<float>(v.IBF), v.HF, 0.0f, 0.0f, 0.0f);
-  };
   hook_routines(504, "GPDLGDCVT", service_dialog, "QOVDEFLE",
                 [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
                   QOVDEFLE(rp, NAME, beam_service_input(v));
@@ -406,12 +401,6 @@ void register_frp() {
         QOVXPYR(rp, NAME, in);
         put_wrapped_rectangle_input(in, v);
       });
-  // The preview of 515 with the corner treatment the list shows now (kept
-  // in the preview's JHJ).
-  hook(515).figure = [](PreviewVars& v, const int&) {
-    GTCOMBFF(1040, CORNER_TREATMENTS, v.JHJ);
-    SFIG520(507, v.IB, v.IH, v.IRS, v.JHJ);
-  };
   hook_routines(
       514, "GPDLGXYCZ",
       [](int MODE, int& LPATH, std::string& PATH, int&, std::string& NAME, int& NERR, Pool& v) {
@@ -425,9 +414,6 @@ void register_frp() {
         QOVXWC(rp, NAME, in);
         put_wrapped_circle_input(in, v);
       });
-  hook(504).figure = [](PreviewVars& v, const int&) {
-    FIGIO(13, 0, v.IB, v.IH, static_cast<float>(v.IBF), v.HF, static_cast<float>(v.KBF), v.HFB, 0.0f);
-  };
 }
 
 }  // namespace qov::shell

@@ -144,9 +144,8 @@ void CALEPSI(Report& rp, const int& a, const int& b, const int& b_fp, const int&
 
   // 5. Reinforcement ratio of the web.
   const float rho = As / (fl(b) * fl(h0));
-  rp.book({R"(矩形$\rho=A_s/(bh_0)=)", F(As, 7, 1), "/(", I(b, 4), R"(\times)", I(h0, 4), ")=",
-           F(rho, 9, 5), R"($\\[9pt])"});
-  rp.result({" 矩形ρ=As/(b×h0)=", F(As, 7, 1), "/(", I(b, 4), "×", I(h0, 4), ")=", F(rho, 9, 5)});
+  rp.book({R"(矩形$\rho=A_s/(bh_0)=)", F(rho, 9, 5), R"($\\[9pt])"});
+  rp.result({" 矩形ρ=As/(b×h0)=", F(rho, 9, 5)});
 
   // 6. Modular ratio.
   const float aE = Es / Ec;

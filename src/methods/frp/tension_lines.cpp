@@ -1,5 +1,6 @@
 #include "methods/frp/tension_lines.h"
 
+#include "basis/output_limits.h"
 #include "platform/line.h"
 
 namespace qov::frp {
@@ -31,9 +32,29 @@ std::string small_tension_stop(Report& rp) {
 }
 
 std::string negative_radicand_stop(Report& rp, float radicand) {
-  rp.book({R"(根号下小于零(=)", F(radicand, 12, 3), R"()，求解失败！\\[9pt])"});
-  rp.result({" 根号下小于零(=", F(radicand, 12, 3), ")，求解失败！"});
-  return line({"根号下小于零(=", F(radicand, 12, 3), ")，求解失败！"});
+  rp.book({R"(根号下小于零(=)", basis::Ffit(radicand, 12, 3), R"()，求解失败！\\[9pt])"});
+  rp.result({" 根号下小于零(=", basis::Ffit(radicand, 12, 3), ")，求解失败！"});
+  return line({"根号下小于零(=", basis::Ffit(radicand, 12, 3), ")，求解失败！"});
+}
+
+std::string tension_input_beyond(const EccentricFrpInput& in, bool check) {
+  using basis::beyond_output;
+  using basis::prints;
+  if (!prints(static_cast<long long>(in.IB), 4)) return beyond_output("截面宽度b/mm", in.IB);
+  if (!prints(static_cast<long long>(in.IH), 4)) return beyond_output("截面高度h/mm", in.IH);
+  if (!prints(2LL * in.IA, 3)) return beyond_output("a=a'/mm", in.IA);
+  if (!prints(in.AS0, 7, 1)) return beyond_output("As0/mm^2", in.AS0);
+  if (!prints(in.ASB, 7, 1)) return beyond_output("A's0/mm^2", in.ASB);
+  if (check) {
+    if (!prints(in.E0, 7, 2)) return beyond_output("Af/mm^2", in.E0);
+    if (!prints(in.ZL, 6, 1)) return beyond_output("偏心距e0/mm", in.ZL);
+    return "";
+  }
+  if (!prints(in.ZL, 8, 2)) return beyond_output("拉力N/kN", in.ZL);
+  if (!prints(in.E0, 9, 2)) return beyond_output("弯矩M/kN·m", in.E0);
+  const float e0 = 1000.0f * in.E0 / in.ZL;
+  if (!prints(e0, 6, 1)) return beyond_output("偏心距e0/mm", e0);
+  return "";
 }
 
 }  // namespace qov::frp

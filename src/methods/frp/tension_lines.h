@@ -28,4 +28,10 @@ std::string small_tension_stop(Report& rp);
 // the status line.
 std::string negative_radicand_stop(Report& rp, float radicand);
 
+// Input beyond what the records of 512 and 513 print (b, h I4; a up to 499
+// by 2a' I3; As0, A's0 F7.1; 512: N F8.2, M F9.2; 513: Af F7.2) or an
+// eccentricity e0 of 10 m or more (F6.1): the message that names the value,
+// "" when all print.
+std::string tension_input_beyond(const EccentricFrpInput& in, bool check);
+
 }  // namespace qov::frp

@@ -1,5 +1,6 @@
 #include "methods/frp/wrap_strength.h"
 
+#include "basis/output_limits.h"
 #include "methods/frp/column_wrap.h"
 #include "methods/frp/finish_book.h"
 #include "platform/line.h"
@@ -8,8 +9,9 @@ namespace qov::frp {
 
 bool wrap_slenderness(Report& rp, int lc, const std::string& side, float ratio, int kind, float Ef,
                       float ffk, float& epsk, std::string& stop) {
-  rp.book({R"(柱长细比,\ $l_0/h=)", I(lc, 6), "/", side, "=", F(ratio, 6, 2), R"($\\[9pt])"});
-  rp.result({" 柱长细比, Lo/h=", I(lc, 6), "/", side, "=", F(ratio, 6, 2)});
+  // A slenderness of 1000 or more, far beyond the allowed one, in the columns it needs.
+  rp.book({R"(柱长细比,\ $l_0/h=)", I(lc, 6), "/", side, "=", basis::Ffit(ratio, 6, 2), R"($\\[9pt])"});
+  rp.result({" 柱长细比, Lo/h=", I(lc, 6), "/", side, "=", basis::Ffit(ratio, 6, 2)});
   const bool carbon = kind >= 1 && kind <= 4, glass = kind == 5 || kind == 6;
   if (!carbon && !glass) {
     rp.book(R"(芳纶布、玄武岩纤维布不适用此法！\\[9pt])");
@@ -48,6 +50,9 @@ float confinement_stiffness(Report& rp, float Ef, float tf, float fck, float R) 
 }
 
 float design_rupture_strain(Report& rp, int kind, int environment, float epsk) {
+  // gamma_f gamma_e with the confinement factors gamma_e of the wraps: carbon
+  // 1.0 indoor and 1.25 outdoor, glass 1.1 and 1.4. They are not the
+  // bonded-sheet factors of GETGAME (carbon 1.1 outdoor, glass 1.25 indoor).
   const bool carbon = kind >= 1 && kind <= 4, outdoor = environment == 2;
   const float divisor = carbon ? (outdoor ? 1.75f : 1.4f) : (outdoor ? 1.96f : 1.54f);
   const char* printed = carbon ? (outdoor ? R"(1.4\times1.25)" : R"(1.4\times1.0)")
@@ -61,15 +66,17 @@ float design_rupture_strain(Report& rp, int kind, int environment, float epsk) {
 
 float confined_strength(Report& rp, float fc, float Ef, float tf, float R, float ks, float betaj,
                         float eps, bool times) {
+  // A stiff wrap of a thin column gives beta_j and fcc beyond their columns:
+  // printed in full, fcc then held to 1.75 fc.
   float fcc = fc + 3.5f * (Ef * tf / R) * (ks - 6.5f / betaj) * eps;
   rp.book(R"(复材约束混凝土的轴心抗压强度设计值\\[9pt])");
   rp.result(" 复材约束混凝土的轴心抗压强度设计值");
   rp.book(R"($f_{cc}=f_c+3.5\frac{E_ft_f}{R}(k_{s\sigma }-\frac{6.5}{\beta_j})\epsilon_{ru}$\\[9pt])");
   rp.book({"$f_{cc}=", F(fc, 4, 1), R"(+3.5\times\frac{)", F(Ef, 9, 0), R"(\times)", F(tf, 6, 3), "}{", F(R, 5, 0),
-           times ? R"(}\times()" : "}(", F(ks, 6, 3), R"(-\frac{6.5}{)", F(betaj, 6, 3), R"(})\times)", F(eps, 9, 6),
-           "=", F(fcc, 7, 2), R"(MPa$\\[9pt])"});
+           times ? R"(}\times()" : "}(", F(ks, 6, 3), R"(-\frac{6.5}{)", basis::Ffit(betaj, 6, 3), R"(})\times)", F(eps, 9, 6),
+           "=", basis::Ffit(fcc, 7, 2), R"(MPa$\\[9pt])"});
   rp.result({" Fcc=", F(fc, 4, 1), "+3.5×", F(Ef, 9, 0), "×", F(tf, 6, 3), "×(", F(ks, 6, 3), "-6.5/",
-             F(betaj, 6, 3), ")×", F(eps, 9, 6), "/", F(R, 5, 0), "=", F(fcc, 7, 2), "MPa"});
+             basis::Ffit(betaj, 6, 3), ")×", F(eps, 9, 6), "/", F(R, 5, 0), "=", basis::Ffit(fcc, 7, 2), "MPa"});
   if (fcc <= 1.75f * fc) {
     rp.book(R"($f_{cc}\leq 1.75f_c$,\ 满足GB50608-2020第5.4.4条要求。\\[9pt])");
     rp.result(" Fcc≤1.75Fc, 满足GB50608-2020第5.4.4条要求。");

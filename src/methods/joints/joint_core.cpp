@@ -6,6 +6,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 
 namespace qov::joints {
 
@@ -53,9 +54,10 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
   const float ac = bc * hc;
   rp.book({R"(柱截面积$A_c=b_ch_c=)", I(in.bc, 4), R"(\times)", I(in.hc, 4), "=", F(ac, 12, 0),
            R"(mm^2$\\[9pt])"});
+  // An informative ratio (the force counts up to 0.5 fc Ac): in full.
   const float ratio = 1000.0f * in.N / (fc * ac);
   rp.book({R"(上柱底轴压比$n=\frac{N}{f_cA_c}=\frac{)", F(in.N, 9, 2), R"(\times10^3}{)",
-           F(fc, 5, 2), R"(\times)", F(ac, 9, 0), "}=", F(ratio, 5, 2), R"($\\[9pt])"});
+           F(fc, 5, 2), R"(\times)", F(ac, 9, 0), "}=", basis::Ffit(ratio, 5, 2), R"($\\[9pt])"});
 
   // Axial force of the upper column, at most 0.5 f_c A_c; tension counts as 0.
   const float nmax = 0.5f * fc * bc * hc;
@@ -110,9 +112,9 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
              I(in.bc, 5), R"(})$\\[9pt])"});
   }
   rp.status(line({"Vcs=[Vc+Vn+Fyv×Asvj×(hb0-a\")/(sγRa)]=", F(out.Vcs / 1000.0f, 9, 2), "kN"}));
-  rp.book({R"(\indent$+)", F(fyv, 4, 0), R"(\times)", F(asvj, 6, 1), R"(\times\frac{)", I(hb0, 4),
+  rp.book({R"(\indent$+)", F(fyv, 4, 0), R"(\times)", basis::Ffit(asvj, 6, 1), R"(\times\frac{)", I(hb0, 4),
            "-", I(in.as2, 3), "}{", I(in.s, 3), R"(\times)", F(g, 7, 4), "}=",
-           F(out.Vcs / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+           basis::Ffit(out.Vcs / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
   return out;
 }
 

@@ -12,6 +12,7 @@
 
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/seismic.h"
 #include "book/texfigjt.h"
 #include "book/wrt6012.h"
@@ -20,6 +21,19 @@
 #include "methods/joints/joints.h"
 
 namespace qov::joints {
+
+namespace {
+
+// A strand area of 10000 mm2 and more (a shear far beyond what the existing
+// core takes) is beyond what strands in mortar can give: the calculation
+// stops with the area named.
+void stop(Report& rp, float aw) {
+  basis::lines::fault(rp, basis::beyond_output("钢绞线截面积Aw", aw));
+  rp.book(R"(\end{document})");
+  rp.close();
+}
+
+}  // namespace
 
 void QOV901(Report& rp, const JointType& type, const std::string& NAME, const JointInput& in) {
   const float fyv = basis::GETFYV(in.ISS);
@@ -91,6 +105,7 @@ void QOV901(Report& rp, const JointType& type, const std::string& NAME, const Jo
             R"(\times0.85\times f_{yw}(h_{b0}-a^,)}$\\[9pt])");
     const float aw = static_cast<float>(in.LS) * gra * (v - vju0) /
                      (0.3f * beta_d * 0.85f * fyw * static_cast<float>(hb0 - in.IAB));
+    if (!basis::prints(aw, 7, 2)) return stop(rp, aw);
     rp.book({R"(\indent$=\frac{)", I(in.LS, 3), R"(\times)", F(gra, 6, 4), R"(\times()", F(v, 9, 0),
              "-", F(vju0, 9, 0), R"()}{0.3\times)", F(beta_d, 3, 1), R"(\times0.85\times)",
              F(fyw, 5, 0), R"(\times()", I(hb0, 4), "-", I(in.IAB, 3), ")}=", F(aw, 7, 2),
@@ -100,16 +115,19 @@ void QOV901(Report& rp, const JointType& type, const std::string& NAME, const Jo
     status = line({"算出的双侧水平向钢绞线面积为：Aw=", F(aw, 7, 2), "mm^2"});
   } else {
     const int d = in.IH0 + 200;
+    // hc + 200 of 10 m and more (a wall-like column) in full.
+    const std::string depth = basis::Ifit(d, 4);
     const float sin_t = static_cast<float>(d) /
                         std::sqrt(static_cast<float>(d) * static_cast<float>(d) +
                                   static_cast<float>(in.HB) * static_cast<float>(in.HB));
     rp.book(R"(钢绞线倾斜角度的正弦函数值：\\[9pt])");
-    rp.book({R"($sin\theta=\frac{h_c+200}{\sqrt{(h_c+200)^2+h_b^2}}=\frac{)", I(d, 4),
-             R"(}{\sqrt{)", I(d, 4), "^2+", I(in.HB, 4), "^2}}=", F(sin_t, 5, 3), R"($\\[9pt])"});
+    rp.book({R"($sin\theta=\frac{h_c+200}{\sqrt{(h_c+200)^2+h_b^2}}=\frac{)", depth,
+             R"(}{\sqrt{)", depth, "^2+", I(in.HB, 4), "^2}}=", F(sin_t, 5, 3), R"($\\[9pt])"});
     rp.book(R"(由$V_j=(V_{ju0}+V_w),\ $得,\ $V_w=(V_j-V_{ju0})$\\[9pt])");
     rp.book(R"(再由$V_w=0.8f_{yw}A_wsin\theta/\gamma_{Ra}$\ 得,\\[9pt])");
     rp.book(R"($A_w=\frac{\gamma_{Ra}(V_j-V_{ju0})}{0.8f_{yw}sin\theta}$)");
     const float aw = gra * (v - vju0) / (0.8f * fyw * sin_t);
+    if (!basis::prints(aw, 7, 2)) return stop(rp, aw);
     rp.book({R"($=\frac{)", F(gra, 6, 4), R"(\times()", F(v, 9, 0), "-", F(vju0, 9, 0),
              R"()}{0.8\times)", F(fyw, 5, 0), R"(\times)", F(sin_t, 5, 3), "}=", F(aw, 7, 2),
              R"(mm^2$\\[9pt])"});

@@ -5,6 +5,7 @@
 //   x = f_y (A_s - A'_s)/(f_cm b);
 //   x >= 2a': M0 = f_cm b x (h0 - x/2) + f_y A'_s (h0 - a');
 //   x < 2a':  M0 = f_y A_s (h0 - a'), moments about the compression bars;
+//   x beyond xi_b h0 (an over-reinforced section) is held to xi_b h0 in M0;
 //   with earthquake action M0E = M0/gamma_Ra (0.6375 A, 0.75 B).
 // Shear at the support without earthquake action (GBJ10-89 4.2.1, 4.2.5):
 //   [V] = beta_v f_c b h0 (0.25 ... 0.2 for h0/b 4 ... 6),
@@ -12,9 +13,13 @@
 // with earthquake action (GB50023-2009 appendix E):
 //   [V]E = 0.2 f_c b h0/gamma_Ra, VE = (0.056 f_c b h0 + 1.2 f_yv A_sv h0/s)/gamma_Ra
 //   (gamma_Ra 0.7225 A, 0.85 B); each capacity the smaller of the two.
+#include <utility>
+
 #include "basis/bars.h"
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/texfigcg.h"
 #include "methods/joints/appraisal.h"
 #include "methods/joints/appraisal_lines.h"
@@ -35,19 +40,36 @@ struct Flexure {
 
 // x and M0 of one section, with the lines of both files; the result file's
 // line of x starts with `result_x`, closes the areas with `close` and prints
-// x `x_width` wide (the book likewise).
-void flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, const char* result_x,
-             const char* close, int x_width) {
+// x `x_width` wide (the book likewise). False, the calculation stopped, when
+// M0 or M0/gamma (gamma_Ra, 1 without earthquake action) is beyond what its
+// record prints.
+bool flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, float xib,
+             const char* result_x, const char* close, int x_width, float gamma) {
   const float b = static_cast<float>(ib);
   f.x = fy * (f.At - f.Ac) / (fcm * b);
+  // x before it is held to the balanced depth in full.
+  const std::string x = basis::Ffit(f.x, x_width, 1);
   rp.book({R"($x=\frac{f_y(A_s-A^,_s)}{f_{cm}b}=\frac{)", F(fy, 5, 0), R"(\times()", F(f.At, 9, 1),
-           "-", F(f.Ac, 9, 1), R"()}{)", F(fcm, 4, 1), R"(\times)", I(ib, 4), "}=",
-           F(f.x, x_width, 1), R"(mm$\\[9pt])"});
+           "-", F(f.Ac, 9, 1), R"()}{)", F(fcm, 4, 1), R"(\times)", I(ib, 4), "}=", x,
+           R"(mm$\\[9pt])"});
   rp.result({result_x, F(fy, 5, 0), "×(", F(f.At, 9, 1), "-", F(f.Ac, 9, 1), close, F(fcm, 4, 1),
-             "×", I(ib, 4), "}=", F(f.x, x_width, 1), "mm"});
+             "×", I(ib, 4), "}=", x, "mm"});
   const float h0 = static_cast<float>(f.h0), ac = static_cast<float>(f.ac);
+  // An over-reinforced section: the tension bars do not yield, and the
+  // concrete's share is that of the balanced depth.
+  const float xb = xib * h0;
+  if (f.x > xb) {
+    basis::flexure::write_x_held_to_limit(rp, xib, f.h0, xb);
+    f.x = xb;
+  }
+  f.M = f.x >= 2.0f * ac ? fcm * b * f.x * (h0 - f.x / 2.0f) + fy * f.Ac * (h0 - ac)
+                         : fy * f.At * (h0 - ac);
+  // Square metres of bars give moments beyond their records: beyond the method.
+  if (!basis::prints(f.M / 1.0e6f, 9, 2) || !basis::prints(f.M / gamma / 1.0e6f, 9, 2)) {
+    basis::lines::fault(rp, basis::beyond_output("M0/kN·m", f.M / 1.0e6f));
+    return false;
+  }
   if (f.x >= 2.0f * ac) {
-    f.M = fcm * b * f.x * (h0 - f.x / 2.0f) + fy * f.Ac * (h0 - ac);
     rp.book(R"(无地震作用组合下：$M_{0}=f_{cm}bx(h_0-x/2)+f_yA^,_s(h_0-a^,)$\\[9pt])");
     rp.book({"$=", F(fcm, 4, 1), R"(\times)", I(ib, 4), R"(\times)", F(f.x, 6, 1), R"(\times()",
              I(f.h0, 4), "-", F(f.x, 6, 1), "/2)+", F(fy, 5, 0), R"(\times)", F(f.Ac, 9, 1),
@@ -60,15 +82,24 @@ void flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, const char* re
   } else {
     // The compression bars do not yield: moments about them carry the
     // tension bars' force (GB50010-2010 6.2.14).
-    f.M = fy * f.At * (h0 - ac);
-    rp.book({"$x=", F(f.x, 5, 1), R"(mm<2a^,$\\[9pt])"});
+    // x below -99.9 (more compression bars than tension bars: no concrete
+    // zone at all) or of 100 mm and more in full.
+    const std::string below = basis::Ffit(f.x, 5, 1);
+    rp.book({"$x=", below, R"(mm<2a^,$\\[9pt])"});
     rp.book({R"(无地震作用组合下：$M_{0}=f_yA_s(h_0-a^,)=)", F(fy, 5, 0), R"(\times)",
              F(f.At, 9, 1), R"(\times()", I(f.h0, 4), "-", I(f.ac, 3), ")=",
              F(f.M / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
-    rp.result({" x=", F(f.x, 5, 1), "mm<2a\""});
+    rp.result({" x=", below, "mm<2a\""});
     rp.result({" 无地震作用组合下：M0=Fy×As(h0-a\")=", F(fy, 5, 0), "×", F(f.At, 9, 1), "×(",
                I(f.h0, 4), "-", I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2), "kN·m"});
   }
+  return true;
+}
+
+// The end of the book after a stop.
+void close_stopped(Report& rp) {
+  rp.book(R"(\end{document})");
+  rp.close();
 }
 
 // The seismic end moment M0/gamma_Ra.
@@ -118,6 +149,7 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float asv1 = basis::FASGJ(rp, in.IDG);
   const float asv = static_cast<float>(in.JZS) * asv1;
   const float gamma_m = a_class ? 0.6375f : 0.75f, gamma_v = a_class ? 0.7225f : 0.85f;
+  const float xib = older_code_xib(fy);
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{y}=)", F(fy, 5, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
@@ -131,9 +163,7 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   // spacing; input from elsewhere that leaves no lever gives no capacity.
   if (in.IA + in.IABB >= in.IH || in.IA + in.IAB >= in.IH || in.JS < 1 || in.IB < 1) {
     basis::lines::fault(rp, "错误！钢筋位置、截面宽度或箍筋间距有误，无法计算！");
-    rp.book(R"(\end{document})");
-    rp.close();
-    return;
+    return close_stopped(rp);
   }
 
   // 3, 4. Support under negative and positive moment.
@@ -143,13 +173,15 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.result(" ①负弯矩受弯承载力");
   Flexure neg{.h0 = in.IH - in.IABB, .At = in.ASBB, .Ac = in.ASB, .ac = in.IA};
   rp.book({"$h_0=", I(in.IH, 4), "-", I(in.IABB, 3), "=", I(neg.h0, 5), R"(mm$\\[9pt])"});
-  flexure(rp, neg, in.IB, fy, fcm, " x=Fy(As-A\"s)/{Fcm×b}=", ")/{", 9);
+  if (!flexure(rp, neg, in.IB, fy, fcm, xib, " x=Fy(As-A\"s)/{Fcm×b}=", ")/{", 9, gamma_m))
+    return close_stopped(rp);
   const float mne = seismic_moment(rp, neg.M, gamma_m);
   rp.book(R"(②正弯矩受弯承载力\\[9pt])");
   rp.result(" ②正弯矩受弯承载力");
   Flexure pos{.h0 = in.IH - in.IA, .At = in.ASB, .Ac = in.ASBB, .ac = in.IABB};
   rp.book({"$h_0=", I(in.IH, 4), "-", I(in.IA, 3), "=", I(pos.h0, 5), R"(mm$\\[9pt])"});
-  flexure(rp, pos, in.IB, fy, fcm, " x={Fy(As-A\"s)}/{Fcm×b}={", ")}/{", 9);
+  if (!flexure(rp, pos, in.IB, fy, fcm, xib, " x={Fy(As-A\"s)}/{Fcm×b}={", ")}/{", 9, gamma_m))
+    return close_stopped(rp);
   const float mpe = seismic_moment(rp, pos.M, gamma_m);
 
   // 5. Mid-span under positive moment, without earthquake action only.
@@ -157,7 +189,8 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.result(" 2、梁跨中正截面的受弯承载力");
   Flexure mid{.h0 = in.IH - in.IA, .At = in.AS, .Ac = in.ASCB, .ac = in.IAB};
   rp.book({"$h_0=", I(in.IH, 4), "-", I(in.IA, 3), "=", I(mid.h0, 5), R"(mm$\\[9pt])"});
-  flexure(rp, mid, in.IB, fy, fcm, " x={Fy×(As-A\"s)}/{Fcm×b}={", ")}/{", 5);
+  if (!flexure(rp, mid, in.IB, fy, fcm, xib, " x={Fy×(As-A\"s)}/{Fcm×b}={", ")}/{", 5, 1.0f))
+    return close_stopped(rp);
 
   // 6. Shear without earthquake action.
   const int ih0 = pos.h0;
@@ -167,6 +200,15 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float limit = betav * fc * b * h0;
   const float v = 0.07f * fc * b * h0 + 1.5f * fyv * asv * h0 / s;
   const float vu = v < limit ? v : limit;
+  const float limite = 0.2f * fc * b * h0 / gamma_v;
+  const float ve = (0.056f * fc * b * h0 + 1.2f * fyv * asv * h0 / s) / gamma_v;
+  // Tens of legs at a close spacing in a large beam give stirrup shares
+  // beyond the records: beyond the method.
+  for (const auto& [what, value] : {std::pair{"V/kN", v}, std::pair{"VE/kN", ve}})
+    if (!basis::prints(value / 1000.0f, 9, 2)) {
+      basis::lines::fault(rp, basis::beyond_output(what, value / 1000.0f));
+      return close_stopped(rp);
+    }
   rp.book(R"(3、梁端斜截面受剪承载力\\[9pt])");
   rp.book(R"(无地震作用组合下：按《混凝土结构设计规范》GBJ10-89公式计算\\[9pt])");
   rp.book(R"(①斜截面限制条件\\[9pt])");
@@ -192,8 +234,6 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.result({" Vu取V和[V]的较小者，即Vu=", F(vu / 1000.0f, 9, 2), "kN"});
 
   // 7. Shear with earthquake action.
-  const float limite = 0.2f * fc * b * h0 / gamma_v;
-  const float ve = (0.056f * fc * b * h0 + 1.2f * fyv * asv * h0 / s) / gamma_v;
   const float vue = ve < limite ? ve : limite;
   const char* divisor = a_class ? "/0.7225=" : "/0.85=";
   rp.book(R"(有地震作用组合下：按《建筑抗震鉴定标准》GB50023-2009附录E公式计算\\[9pt])");

@@ -8,9 +8,11 @@
 //   lambda = H_n/(2 h0) <= 3, N <= 0.3 f_ck b h;
 //   V_cy = min(V_cy1, V_cy2).
 #include <algorithm>
+#include <utility>
 
 #include "basis/bars.h"
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "book/texfigcg.h"
 #include "methods/joints/appraisal.h"
 #include "methods/joints/appraisal_lines.h"
@@ -66,7 +68,8 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
            I(in.JSS, 3), R"(\\)"});
   rp.book({R"(\>纵筋截面面积：\ $A_s=A^,_s=)", F(in.AS, 9, 1), R"(mm^2$\\)"});
   book_existing_stirrups(rp, in.IDG, in.JZS, in.JS);
-  rp.book({R"(\>柱净高：\ $H_n=)", I(in.LH0, 4), R"(mm$\\)"});
+  // A clear height of 10 m and more in the columns it needs.
+  rp.book({R"(\>柱净高：\ $H_n=)", basis::Ifit(in.LH0, 4), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -90,6 +93,14 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(六、计算\\)");
   const float n1 = 1000.0f * in.ZL;
   const float ratio = n1 / (fck * b * h);
+  // A value beyond what its record prints stops the calculation, named.
+  auto beyond = [&rp](const char* what, float v) {
+    fault(rp, basis::beyond_output(what, v));
+    rp.book(R"(\end{document})");
+    rp.close();
+  };
+  // An axial force of many times the crushing load is beyond the method.
+  if (!basis::prints(ratio, 6, 3)) return beyond("轴压比n", ratio);
   rp.result({" b=", I(in.IB, 5), "mm, h=", I(in.IH, 5), "mm, a=", I(in.IA, 3), "mm, Hn=",
              I(in.LH0, 6), "mm"});
   rp.result({" C", I(in.ICS, 2), "; Fck=", F(fck, 5, 1), "MPa; Fcmk=", F(fcmk, 5, 1),
@@ -98,8 +109,10 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
              "mm; a=", I(in.IA, 3), "mm"});
   const int ih0 = in.IH - in.IA;
   const float h0 = static_cast<float>(ih0), a = static_cast<float>(in.IA);
+  // Tens of legs of a large bar (10000 mm2 and more) in full.
   rp.book({"$h_0=", I(in.IH, 4), "-", I(in.IA, 3), "=", I(ih0, 5), R"(mm,\ A_{sv}=)",
-           I(in.JZS, 2), R"(\times)", F(asv1, 6, 1), "=", F(asv, 6, 1), R"(mm^2$\\[9pt])"});
+           I(in.JZS, 2), R"(\times)", F(asv1, 6, 1), "=", basis::Ffit(asv, 6, 1),
+           R"(mm^2$\\[9pt])"});
   // The dialog keeps a below h/2 and s at a listed spacing; input from
   // elsewhere that leaves no lever or no spacing gives no capacity.
   if (ih0 <= in.IA || in.JS < 1 || in.LH0 < 1) {
@@ -124,26 +137,31 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.result({" ξbk×Fcmk×b×h0=", F(xibk, 4, 2), "×", F(fcmk, 4, 1), "×", I(in.IB, 4), "×",
              I(ih0, 4), "=", F(nb / 1000.0f, 9, 1), "kN"});
   const float steel = fyk * in.AS * (h0 - a);
+  // An axial force of 100000 kN and more (a mega-column) in full.
+  const std::string force = basis::Ffit(n1, 9, 0);
   float mcy = 0;
   if (in.ZL <= nb / 1000.0f) {
     mcy = steel + 0.5f * n1 * h * (1.0f - n1 / (fcmk * b * h));
     rp.book({"$N=", F(in.ZL, 9, 2), R"(kN\le \xi_{bk}f_{cmk}bh_0$\\[9pt])"});
     rp.book(R"($M_{cy}=f_{yk}A_s(h_0-a^,_s)+0.5Nh[1-N/(f_{cmk}bh)]$\\[9pt])");
     rp.book({"$=", I(in.ISS, 4), R"(\times)", F(in.AS, 8, 1), R"(\times()", I(ih0, 4), "-",
-             I(in.IA, 3), R"()+0.5\times)", F(n1, 9, 0), R"(\times)", I(in.IH, 4), "[1-",
-             F(n1, 9, 0), "/(", F(fcmk, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
+             I(in.IA, 3), R"()+0.5\times)", force, R"(\times)", I(in.IH, 4), "[1-", force, "/(",
+             F(fcmk, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
              I(in.IH, 4), ")]$\\\\[9pt]"});
+    if (!basis::prints(mcy / 1.0e6f, 9, 1)) return beyond("Mcy/kN·m", mcy / 1.0e6f);
     rp.book({"$=", F(mcy / 1.0e6f, 9, 1), R"(kN\bullet m$\\[9pt])"});
     rp.result({" N=", F(in.ZL, 9, 2), "kN≤ ξbk×Fcmk×b×h0"});
     rp.result(" Mcy=Fyk×As(h0-a\"s)+0.5N×h[1-N/(Fcmk×b×h)]");
   } else {
     const float xi = ((xibk - 0.8f) * n1 - xibk * fyk * in.AS) /
                      ((xibk - 0.8f) * fcmk * b * h0 - fyk * in.AS);
+    // A compression zone of ten times h0 and more: beyond the method.
+    if (!basis::prints(xi, 5, 3)) return beyond("相对受压区高度x/h0", xi);
     mcy = steel + xi * (1.0f - 0.5f * xi) * fcmk * b * h0 * h0 - n1 * (0.5f * h - a);
     rp.book({"$N=", F(in.ZL, 9, 2), R"(kN> \xi_{bk}f_{cmk}bh_0$\\[9pt])"});
     rp.book(R"($\xi=\frac{(\xi_{bk}-0.8)N-\xi_{bk}f_{yk}A_s})"
             R"({(\xi_{bk}-0.8)f_{cmk}bh_0-f_{yk}A_s}$\\[9pt])");
-    rp.book({R"($=\frac{()", F(xibk, 4, 2), R"(-0.8)\times)", F(n1, 9, 0), "-", F(xibk, 4, 2),
+    rp.book({R"($=\frac{()", F(xibk, 4, 2), R"(-0.8)\times)", force, "-", F(xibk, 4, 2),
              R"(\times)", I(in.ISS, 4), R"(\times)", F(in.AS, 8, 1), "}{(", F(xibk, 4, 2),
              R"(-0.8)\times)", F(fcmk, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4),
              "-", I(in.ISS, 4), R"(\times)", F(in.AS, 8, 1), "}=", F(xi, 5, 3), R"($\\[9pt])"});
@@ -151,30 +169,43 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
     rp.book({"$=", I(in.ISS, 4), R"(\times)", F(in.AS, 8, 1), R"(\times()", I(ih0, 4), "-",
              I(in.IA, 3), ")+", F(xi, 5, 3), R"(\times(1-0.5\times)", F(xi, 5, 3), R"()\times)",
              F(fcmk, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4), R"(^2$\\[9pt])"});
-    rp.book({"$-", F(n1, 9, 0), R"(\times(0.5\times)", I(in.IH, 4), "-", I(in.IA, 3), ")=",
+    // An axial force far beyond what the section takes leaves a moment
+    // below -999999.9 kN m: beyond the method.
+    if (!basis::prints(mcy / 1.0e6f, 9, 1)) return beyond("Mcy/kN·m", mcy / 1.0e6f);
+    rp.book({"$-", force, R"(\times(0.5\times)", I(in.IH, 4), "-", I(in.IA, 3), ")=",
              F(mcy / 1.0e6f, 9, 1), R"(kN\bullet m$\\[9pt])"});
     rp.result({" N=", F(in.ZL, 9, 2), "kN> ξbk×Fcmk×b×h0"});
     rp.result(" Mcy=Fyk×As(h0-a^,s)+ξ(1-0.5ξ)Fcmk×b×h^2-N(h/2-a^,s)");
   }
   const float vcy1 = 2.0f * mcy / hn;
-  rp.book({R"($V_{cy1}=\frac{M^U_{cy}+M^L_{cy}}{H_n}=\frac{2\times)", F(mcy, 12, 0), "}{",
-           I(in.LH0, 5), "}=", F(vcy1 / 1000.0f, 9, 1), R"(kN$\\[9pt])"});
+  // A column of metres (Mcy of 100000 kN m and more) and a clear height of
+  // 100 m and more in full; a shear beyond its F9.1 (a clear height of
+  // centimetres) is beyond the method.
+  if (!basis::prints(vcy1 / 1000.0f, 9, 1)) return beyond("Vcy1/kN", vcy1 / 1000.0f);
+  const std::string moment = basis::Ffit(mcy, 12, 0), height = basis::Ifit(in.LH0, 5);
+  rp.book({R"($V_{cy1}=\frac{M^U_{cy}+M^L_{cy}}{H_n}=\frac{2\times)", moment, "}{", height, "}=",
+           F(vcy1 / 1000.0f, 9, 1), R"(kN$\\[9pt])"});
   rp.result({" Mcy=", F(mcy / 1.0e6f, 12, 2), "kN·m"});
-  rp.result({" Vcy1=2Mcy/Hn=2×", F(mcy, 12, 0), "/", I(in.LH0, 5), "=", F(vcy1 / 1000.0f, 9, 1),
-             "kN"});
+  rp.result({" Vcy1=2Mcy/Hn=2×", moment, "/", height, "=", F(vcy1 / 1000.0f, 9, 1), "kN"});
 
   // 6. Shear route.
   rp.book(R"(2、按偏压柱斜截面核算柱受剪承载力\\[9pt])");
   const float lambda = 0.5f * hn / h0;
   const float lam = std::min(lambda, 3.0f);
+  // lambda before it is held to 3 in full.
   rp.book({R"($\lambda=\frac{H_n}{2h_0}=\frac{)", I(in.LH0, 6), R"(}{2\times)", I(ih0, 4), "}=",
-           F(lambda, 6, 2), lambda > 3.0f ? R"(>3$,\ 取$\lambda=3$\\[9pt])" : R"($\\[9pt])"});
+           basis::Ffit(lambda, 6, 2),
+           lambda > 3.0f ? R"(>3$,\ 取$\lambda=3$\\[9pt])" : R"($\\[9pt])"});
   const float vc = 0.16f * fck * b * h0 / (lam + 1.5f);
   const float nlim = 0.3f * fck * b * h;
   const float nused = n1 <= nlim ? n1 : nlim;
   const float vn = 0.056f * nused;
   const float vs = fyvk * asv * h0 / s;
   const float vcy2 = vc + vs + vn;
+  const float vcy = vcy2 < vcy1 ? vcy2 : vcy1;
+  for (const auto& [what, v] : {std::pair{"Vc/kN", vc}, std::pair{"Vs/kN", vs},
+                                std::pair{"Vcy2/kN", vcy2}, std::pair{"Vcy/kN", vcy}})
+    if (!basis::prints(v / 1000.0f, 9, 2)) return beyond(what, v / 1000.0f);
   rp.book(R"($V_{cy2}=\frac{0.16}{\lambda+1.5}f_{ck}bh_0+f_{yvk}\frac{A_{sv}}{s}h_0+0.056N$\\[9pt])");
   rp.book({R"(\indent$=\frac{0.16}{)", F(lam, 4, 2), R"(+1.5}\times)", F(fck, 4, 1), R"(\times)",
            I(in.IB, 4), R"(\times)", I(ih0, 4), "+", I(in.JSS, 4), R"(\times\frac{)",
@@ -188,7 +219,6 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
              F(vs / 1000.0f, 9, 2), ")=", F(vcy2 / 1000.0f, 9, 2), "kN"});
 
   // 7. The smaller of the two.
-  const float vcy = vcy2 < vcy1 ? vcy2 : vcy1;
   rp.book({R"($V_{cy}$取$V_{cy1}$和$V_{cy2}$的较小者，即$V_{cy}=)", F(vcy / 1000.0f, 9, 2),
            R"(kN$\\[9pt])"});
   rp.result({" Vcy取Vcy1和Vcy2的较小者，即Vcy=", F(vcy / 1000.0f, 9, 2), "kN"});

@@ -11,6 +11,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/texfigjb.h"
 #include "methods/joints/joint_lines.h"
 #include "methods/joints/joints.h"
@@ -90,7 +91,7 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
   if (n < 0.0f) n = 0.0f;
   const float ratio = 1000.0f * in.ZL / (fc * area);
   rp.book({R"(上柱底轴压比$n=\frac{N}{f_cA}=\frac{)", F(in.ZL, 9, 2), R"(\times10^3}{)", F(fc, 5, 2),
-           R"(\times)", F(area, 9, 0), "}=", F(ratio, 5, 2),
+           R"(\times)", F(area, 9, 0), "}=", basis::Ffit(ratio, 5, 2),
            ratio <= 0.5f ? R"(\le 0.5$\\[9pt])" : R"(>0.5$\\[9pt])"});
   rp.result({" FN=", F(n, 15, 2), "N; ec=", I(in.IEC, 4), "mm"});
 
@@ -117,9 +118,9 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
            F(fc, 4, 1), R"(\times)", F(bj, 7, 1), R"(\times)", F(hc, 6, 0), R"(+0.1\times)",
            F(in.ETA, 4, 2), R"(\times)", F(n, 9, 0), R"(\times\frac{)", F(bj, 7, 1), "}{",
            I(in.IB0, 5), R"(})$\\[9pt])"});
-  rp.book({R"(\indent$+\frac{1}{)", F(gra, 7, 4), "}(", F(fyv, 4, 0), R"(\times)", F(asvj, 6, 1),
+  rp.book({R"(\indent$+\frac{1}{)", F(gra, 7, 4), "}(", basis::Ffit(fyv, 4, 0), R"(\times)", basis::Ffit(asvj, 6, 1),
            R"(\times\frac{)", F(static_cast<float>(hb0), 7, 1), "-", I(in.IAB, 4), "}{",
-           I(in.JS, 3), "})=", F(vr / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+           I(in.JS, 3), "})=", basis::Ffit(vr / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
 
   const float vj = std::min(limit, vr);
   basis::lines::squeezed_status(rp, line({"Vj=min{[Vj],Vr}=", F(vj / 1000.0f, 9, 2), "kN"}), 1);

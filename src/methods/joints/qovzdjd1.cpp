@@ -13,6 +13,7 @@
 #include "basis/bars.h"
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "basis/materials.h"
 #include "basis/seismic.h"
 #include "book/texfigjb.h"
@@ -178,7 +179,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   const int hb0 = in.HB - in.IA;
   const float lever = static_cast<float>(hb0 - in.IAB);
   const float vs0 = fyv * asvj * lever / static_cast<float>(in.JS);
-  rp.book({R"($f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}=)", F(fyv, 4, 0), R"(\times)", F(asvj, 6, 1),
+  rp.book({R"($f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}=)", F(fyv, 4, 0), R"(\times)", basis::Ffit(asvj, 6, 1),
            R"(\times\frac{)", I(hb0, 4), "-", I(in.IAB, 3), "}{", I(in.JS, 3), "}=", F(vs0, 11, 0),
            R"(N$\\[9pt])"});
   const float vc1 = 1.1f * ft1 * (b1jf * h1 - bj * hc);

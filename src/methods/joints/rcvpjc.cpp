@@ -17,6 +17,7 @@
 #include "basis/bars.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/texfigst.h"
 #include "methods/joints/appraisal.h"
 #include "methods/joints/appraisal_lines.h"
@@ -72,7 +73,15 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(六、计算\\[9pt])");
   const int ih0 = in.IH - in.IA;
   const float h0 = static_cast<float>(ih0);
-  rp.result({" C", I(in.ICS, 2), "; Fc=", F(fc, 5, 1), "MPa; Fyv=", F(fyv, 4, 0), "MPa"});
+  rp.result({" C", I(in.ICS, 2), "; Fc=", F(fc, 5, 1), "MPa; Fyv=", basis::Ffit(fyv, 4, 0), "MPa"});
+  // An axial force of many times the crushing load of the section is beyond
+  // the method, as are stirrups carrying more than the records print.
+  auto beyond = [&](const char* what, float v) {
+    basis::lines::fault(rp, basis::beyond_output(what, v));
+    rp.book(R"(\end{document})");
+    rp.close();
+  };
+  if (!basis::prints(ratio, 6, 3)) return beyond("轴压比n", ratio);
   rp.result({" 轴压比n=", F(ratio, 6, 3), " 柱截面x,y方向尺寸=", F(b, 6, 0), "mm;", F(h, 6, 0),
              "mm; a=", I(in.IA, 3), "mm"});
   // The dialog keeps a below h and s at 1 mm or more; input from elsewhere
@@ -86,6 +95,7 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float s = static_cast<float>(in.JS);
   const float lambda = 0.5f * hn / h0;
   const float lam = std::clamp(lambda, 1.0f, 3.0f);
+  if (!basis::prints(lambda, 6, 2)) return beyond("剪跨比λ", lambda);
   rp.result({" 柱净高Hn=", F(hn, 8, 1), "mm; λy=0.5Hn/h0=", F(lambda, 7, 2)});
   rp.book({"$h_0=", I(in.IH, 4), "-", I(in.IA, 3), "=", I(ih0, 5), R"(mm,\ A_{sv}=)",
            I(in.JZS, 2), R"(\times)", F(asv1, 8, 1), "=", F(asv, 8, 1), R"(mm^2$\\[9pt])"});
@@ -114,10 +124,11 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float vn = tension ? -0.2f * std::fabs(n1) : 0.07f * nused;
   const float vs = 1.25f * fyv * asv * h0 / s;
   float vcal = vc + vn + vs;
+  if (!basis::prints(vs / 1000.0f, 9, 2)) return beyond("箍筋承担的剪力Vs/kN", vs / 1000.0f);
   rp.book({R"($V_{cal}=\frac{0.20}{\lambda+1.5}f_cbh_0+1.25f_{yv}\frac{A_{sv}}{s}h_0)",
            tension ? R"(-0.2N$\\[9pt])" : R"(+0.07N$\\[9pt])"});
   rp.book({R"(\indent$=\frac{0.20}{)", F(lam, 4, 2), R"(+1.5}\times)", F(fc, 4, 1), R"(\times)",
-           I(in.IB, 4), R"(\times)", I(ih0, 4), R"(+1.25\times)", F(fyv, 4, 0), R"(\times\frac{)",
+           I(in.IB, 4), R"(\times)", I(ih0, 4), R"(+1.25\times)", basis::Ffit(fyv, 4, 0), R"(\times\frac{)",
            F(asv, 7, 1), "}{", I(in.JS, 4), R"(}\times)", I(ih0, 4),
            tension ? R"(-0.2\times)" : R"(+0.07\times)",
            F(tension ? std::fabs(n1) : nused, 12, 0), R"($\\[9pt])"});
@@ -156,13 +167,15 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float vne = tension ? -0.2f * std::fabs(n1) : 0.056f * nused;
   const float vse = fyv * asv * h0 / s;
   float vcale = (vce + vne + vse) / gra;
+  if (!basis::prints(vcale / 1000.0f, 9, 2))
+    return beyond("地震下受剪承载力Vcal/kN", vcale / 1000.0f);
   rp.book(R"(④计算地震下受剪承载力\\[9pt])");
   rp.book({R"($V_{cal}=\frac{1}{\gamma_{Ra}})",
            R"([\frac{0.16}{\lambda+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0)",
            tension ? R"(-0.2N]$\\[9pt])" : R"(+0.056N]$\\[9pt])"});
   rp.book({R"(\indent$=\frac{1}{)", F(gra, 7, 4), R"(}[\frac{0.16}{)", F(lam, 4, 2),
            R"(+1.5}\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4), "+",
-           F(fyv, 4, 0), R"(\times\frac{)", F(asv, 7, 1), "}{", I(in.JS, 4), R"(}\times)",
+           basis::Ffit(fyv, 4, 0), R"(\times\frac{)", F(asv, 7, 1), "}{", I(in.JS, 4), R"(}\times)",
            I(ih0, 4), tension ? R"(-0.2\times)" : R"(+0.056\times)",
            F(tension ? std::fabs(n1) : nused, 12, 0), R"(]$\\[9pt])"});
   rp.book({R"(\indent$=)", F(vcale / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
@@ -173,7 +186,7 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
                "/", d, "=", F(vce, 12, 1), "N"});
   }
   rp.result({" Vs=Fyv×Asv×h0/s=", F(fyv, 5, 0), "×", F(asv, 7, 1), "×", I(ih0, 4), "/",
-             I(in.JS, 4), "=", F(vse, 9, 2), "N"});
+             I(in.JS, 4), "=", basis::Ffit(vse, 9, 2), "N"});
   rp.result({" Vcal=(Vc+Vn+Vs)/γRa=(", F(vce / 1000.0f, 9, 2), tension ? "-" : "+",
              F(std::fabs(vne) / 1000.0f, 9, 2), "+", F(vse / 1000.0f, 9, 2), ")/", F(gra, 6, 4),
              "=", F(vcale / 1000.0f, 9, 2), "kN"});

@@ -14,6 +14,7 @@
 
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/second_order.h"
 #include "book/texfig0101.h"
 #include "methods/joints/appraisal.h"
 #include "methods/joints/appraisal_lines.h"
@@ -23,7 +24,7 @@ namespace qov::joints {
 void GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& delta) {
   const int h0 = h - a;
   const float n1 = 1000.0f * N;
-  float zeta1 = 0.5f * fc * static_cast<float>(b) * static_cast<float>(h) / n1;
+  float zeta1 = basis::zeta_c_of_force(fc, static_cast<float>(b), static_cast<float>(h), n1);
   rp.book({R"($\zeta_1=\frac{0.5f_cbh}{N}=\frac{0.5\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
            R"(\times)", I(h, 4), "}{", F(n1, 12, 0), "}=", F(zeta1, 9, 3), R"($\\[9pt])"});
   if (zeta1 > 1.0f) {
@@ -46,6 +47,11 @@ void GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& 
            F(delta, 7, 1), R"(/e_i$\\[9pt])"});
 }
 
+float older_code_xib(float fy) {
+  const float Es = fy <= 215.0f ? 210000.0f : 200000.0f;
+  return basis::balanced_height(0.8f, fy, Es, 0.0033f);
+}
+
 void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
             const EccentricForceInput& in) {
   const bool seismic = in.KDZ == 1;
@@ -57,9 +63,8 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
   // 1. Strengths and coefficients; the first line.
   const float grade = static_cast<float>(in.ICS);
   const float fc = basis::GETFCA(rp, grade), fcm = basis::GETFCMA(rp, grade);
-  const float Es = in.ISS <= 215 ? 210000.0f : 200000.0f;
-  const float xib = 0.8f / (1.0f + fy / (0.0033f * Es));
-  const float ea = std::max(h / 30.0f, 20.0f);
+  const float xib = older_code_xib(fy);
+  const float ea = basis::additional_eccentricity(h);
   const float ratio = n1 / (fc * b * h);
   float gamma = 1.0f;
   if (seismic) {

@@ -159,6 +159,14 @@ void check_depth_and_level(const SaggingTieBeam& v, int& NERR) {
 
 }  // namespace
 
+void grey_ignored_drop(const SaggingTieType& type) {
+  using namespace dlg107;
+  if (!type.anchor_drop) return;
+  int KS = 1;
+  GTCOMBSP(kLayout, SUPPORT_LAYOUTS, KS);
+  WDialogFieldState(kDrop, KS <= 2 ? 1 : 0);
+}
+
 void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const SaggingTieType& type,
               std::string& NAME, int& NERR, SaggingTieBeam& v) {
   using namespace dlg107;
@@ -175,6 +183,7 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
                      {&r.AP, &r.AS, &r.ASB, &r.SSP, &r.THE, &r.RK, &r.UMU, &r.XM0, &r.XM2,
                       &r.XMQ, &r.PLD})) {
       defaults_spb(type, v);
+      grey_ignored_drop(type);
       return;
     }
     v = r;
@@ -213,6 +222,7 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
     WDialogPutInteger(kSpan, v.LH0);
     WDialogPutReal(kM, v.XM2, "(F9.2)");
     WDialogPutReal(kLevel, v.SSP, "(F4.2)");
+    grey_ignored_drop(type);
     preview107(type, v, v.IU);
     return;
   }

@@ -8,7 +8,7 @@
 // MODE 0 (accept): the fields the code shows are read and checked, each
 // rejection a message box counted in NERR; the input-data file is rewritten
 // whatever NERR is, and the preview is drawn. A file that cannot be written
-// is reported but not counted: the calculation goes on with the fields.
+// is reported but not counted (the press then replaces none of its files).
 // PATH (100 columns) gets the file's full name after its used length LPATH.
 #pragma once
 #include <string>
@@ -34,6 +34,11 @@ const SaggingTieType& sagging_tie_type(int code);
 // "qov301IN.TXT" (301) or "qov303IN.TXT" (303).
 void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const SaggingTieType& type,
               std::string& NAME, int& NERR, SaggingTieBeam& v);
+// The drop of the anchors (field 1121) is read only for one or two struts:
+// with "跨内无支点" chosen the field is disabled (greyed), as nothing reads it,
+// and enabled again for the other layouts. For the types that read the drop;
+// GPDLGSPB calls it in fill mode, the shell when a field of the dialog changes.
+void grey_ignored_drop(const SaggingTieType& type);
 // "qovb302I.TXT"; KS and LH0 are stored as 2 and 1000.
 void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const SaggingTieType& type,
               std::string& NAME, int& NERR, SaggingTieBeam& v);

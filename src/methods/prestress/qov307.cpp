@@ -4,6 +4,7 @@
 #include "basis/equal_angles.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/second_order.h"
 #include "methods/prestress/strut_lines.h"
 #include "methods/prestress/tie_lines.h"
 
@@ -54,8 +55,7 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
 
   // The bent-frame column's moment magnifier, GB50010-2010 (B.0.4-2):
   // eta_s = 1 + (l0/h)^2 zeta_c / [1500 (e0 + ea)/h0], ea = max(h/30, 20).
-  float ea = fh / 30.0f;
-  if (ea < 20.0f) ea = 20.0f;
+  const float ea = basis::additional_eccentricity(fh);
   const float ic = 0.289f * fh;
   // e_i = e0 + e_a of 10 m and more (F6.1): a load so eccentric leaves what
   // this method of columns treats.
@@ -64,7 +64,7 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
     return;
   }
   rp.book({"$e_a=", F(ea, 6, 1), R"(mm$\\[9pt])"});
-  float zeta = 0.5f * fc0 * fb * fh / N01;
+  float zeta = basis::zeta_c_of_force(fc0, fb, fh, N01);
   const std::string zeta_line = line({R"($\zeta_c=0.5f_cA/N=0.5\times)", F(fc0, 4, 1), R"(\times)",
                                       F(fb * fh, 9, 0), "/", F(N01, 12, 0), "=", F(zeta, 9, 2)});
   if (zeta > 1.0f) {
@@ -97,35 +97,35 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
                                       "mm; ηs=", F(eta_s, 9, 3)});
   rp.result(" " + magnified);
   rp.status(magnified);
-  rp.result({" 计入ηs后ei=", F(ei, 6, 1), "mm; e\"=", F(ei - 0.5f * fh + as, 7, 2), " mm"});
+  // e" = ei - h/2 + a's: a deep section in small eccentricity gives metres
+  // below zero, printed in full before the check below refuses it.
+  rp.result({" 计入ηs后ei=", F(ei, 6, 1), "mm; e\"=", lines::Fwide(ei - 0.5f * fh + as, 7, 2), " mm"});
 
   // Large eccentricity by the eccentricity first, then by N01 <= N_b
-  // (GB50010-2010 6.2.17: x <= xi_b h0 for a symmetric section).
-  const bool large = ei > 0.3f * fh0;
-  if (large) {
-    rp.book(R"(4、$e_i>0.3h_0$\\[9pt])");
-    rp.book(R"(初步判断,\ 考虑自身挠曲二阶效应后，为大偏心受压状态\\[9pt])");
-  } else {
+  // (GB50010-2010 6.2.17: x <= xi_b h0 for a symmetric section). The strut
+  // is sized for a column in large eccentricity: ei <= 0.3 h0 is outside the
+  // method whatever N_b is.
+  if (ei <= 0.3f * fh0) {
     rp.book(R"(4、$e_i\leq 0.3h_0$\\[9pt])");
+    rp.book(R"(考虑（或不考虑）自身挠曲二阶效应后，为小偏心受压状态\\[9pt])");
+    rp.book(R"(此加固方法不能用于小偏心受压状态\\[9pt])");
+    rp.result(" 此加固方法不能用于小偏心受压状态");
+    finish(rp, "此加固方法不能用于小偏心受压状态");
+    return;
   }
+  rp.book(R"(4、$e_i>0.3h_0$\\[9pt])");
+  rp.book(R"(初步判断,\ 考虑自身挠曲二阶效应后，为大偏心受压状态\\[9pt])");
   const float Nb = balanced_force(rp, alpha1, fc0, b, xib, h0);
   rp.result({" Nb=", F(Nb / 1000.0f, 12, 1), " kN"});
   if (Nb < N01) {
-    if (large) {
-      rp.book(R"(加固后$N_b<N_{01}$,\ 是小偏心受压状态,\ 此加固方法不适用。\\[9pt])");
-      rp.result(" 加固后N_b<N_01, 是小偏心受压状态, 此加固方法不适用。");
-      finish(rp, "加固后N_b<N_01, 是小偏压, 此方法不适用。");
-    } else {
-      rp.book(R"(考虑（或不考虑）自身挠曲二阶效应后，为小偏心受压状态\\[9pt])");
-      rp.book(R"(此加固方法不能用于小偏心受压状态\\[9pt])");
-      rp.result(" 此加固方法不能用于小偏心受压状态");
-      finish(rp, "此加固方法不能用于小偏心受压状态");
-    }
+    rp.book(R"(加固后$N_b<N_{01}$,\ 是小偏心受压状态,\ 此加固方法不适用。\\[9pt])");
+    rp.result(" 加固后N_b<N_01, 是小偏心受压状态, 此加固方法不适用。");
+    finish(rp, "加固后N_b<N_01, 是小偏压, 此方法不适用。");
     return;
   }
   rp.book(R"($N_b\ge N_{01}$,\ 确认是大偏心受压状态\\[9pt])");
   float e = 0.0f, x = 0.0f;
-  const float As = required_bars(rp, N01, ei, h, as, alpha1, fc0, b, fy0, large ? 10 : 11, e, x);
+  const float As = required_bars(rp, N01, ei, h, as, alpha1, fc0, b, fy0, 10, e, x);
   if (As > in.AS0) {
     rp.book(R"($A_s>A_{s0}$,\ 不满足承载力要求！\\[9pt])");
     rp.result(" 算出加固后原柱需要配筋As>As0, 不满足承载力要求！");

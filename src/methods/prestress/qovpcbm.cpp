@@ -86,7 +86,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   const float fy = GETFY(in.IS0);
   const int h0 = h - a;
   const float xib = CKMAX(fcu, in.IS0);
-  const float Ec = GETEC(fcu);
+  const float Ec = GETEC(rp, fcu);
   // The modulus of the tendon's own steel (wires 2.05e5, strands 1.95e5,
   // threaded bars 2.0e5).
   const TendonKind* kind = tendon_kind(in.ISS);

@@ -93,6 +93,8 @@ void register_prestress() {
                 [](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {
                   SPCB303(rp, NAME, beam_of(v));
                 });
+  // The drop of the anchors greyed while the support layout ignores it.
+  hook(303).after_change = [](Pool&, const int& CODE) { grey_ignored_drop(sagging_tie_type(CODE)); };
   hook_routines(
       302, "GPDLG302",
       [](int MODE, int& LPATH, std::string& PATH, int& CODE, std::string& NAME, int& NERR,

@@ -25,7 +25,7 @@ void prepare(Report& rp, Check303& c) {
   c.fy0 = GETFY(in.IS0);
   c.fptk = static_cast<float>(in.ISS == 1577 ? 1570 : in.ISS == 1866 ? 1860 : in.ISS);
   c.a1 = alpha_1(in.IC0);
-  c.Ec = GETEC(fcu);
+  c.Ec = GETEC(rp, fcu);
   // The modular ratio of the transformed section counts the existing bars:
   // their own modulus, not the tie's.
   c.Es = GETES(in.IS0);

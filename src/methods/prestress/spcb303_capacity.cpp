@@ -264,7 +264,7 @@ float mid_span_strut(Report& rp, Check303& c) {
            R"(N\bullet mm$\\[7pt])"});
   const float Mu = c.Mu0 + Mp;
   rp.book({R"($M_u=M_{u0}+M_p=)", F(c.Mu0, 12, 0), "+", F(Mp, 12, 0), "=", F(Mu / kM, 12, 0),
-           R"(\times10^6kN\bullet m$\\[7pt])"});
+           R"(\times10^6N\bullet mm$\\[7pt])"});
   rp.result({" Mp=σpu×Ap×(Y0+ap)cosα=", F(Mp, 12, 0), "N·mm"});
   rp.result({" Mu=Mu0+Mp=", F(c.Mu0, 12, 0), "+", F(Mp, 12, 0), "=", F(Mu / kM, 12, 0), "kN·m"});
   return Mu;

@@ -227,9 +227,9 @@ bool eccentric_section(Report& rp, Check303& c) {
            R"(mm$\\[9pt])"});
   rp.book(R"(验算正截面承载力：\\[5pt])");
   const float Ne = N * e;
-  rp.result({" Ne=", F(N, 12, 0), "×", F(e, 12, 1), "=", F(Ne / kM, 12, 2), "×10^6N·m"});
+  rp.result({" Ne=", F(N, 12, 0), "×", F(e, 12, 1), "=", F(Ne / kM, 12, 2), "×10^6N·mm"});
   rp.book({"$Ne=", F(N, 12, 0), R"(\times)", F(e, 12, 1), "=", F(Ne / kM, 12, 2),
-           R"(\times10^6N\bullet m$\\[9pt])"});
+           R"(\times10^6N\bullet mm$\\[9pt])"});
 
   float Mu = 0.0f;
   const float top = fy * Asp * static_cast<float>(h0 - a2);
@@ -251,7 +251,7 @@ bool eccentric_section(Report& rp, Check303& c) {
     rp.book({"$=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(w, 4), R"(\times)",
              F(x, 7, 1), R"(\times()", I(h0, 4), "-", F(x, 7, 1), "/2)+", F(fy, 4, 0), R"(\times)",
              F(Asp, 7, 1), R"(\times()", I(h0, 4), "-", I(a2, 3), R"()$\\[9pt])"});
-    rp.book({"$=", F(Mu / kM, 12, 2), R"(\times10^6N\bullet m$\\[9pt])"});
+    rp.book({"$=", F(Mu / kM, 12, 2), R"(\times10^6N\bullet mm$\\[9pt])"});
     if (kind == 0)
       rp.result({" Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")=", F(Mu / kM, 12, 2), "kN·m"});
     else
@@ -263,7 +263,7 @@ bool eccentric_section(Report& rp, Check303& c) {
              F(x, 7, 1), R"(\times()", I(h0, 4), "-", F(x, 7, 1), R"(/2)$\\[9pt])"});
     rp.book({"$+(", I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 4), R"(\times()", I(h0, 4), "-",
              I(hf, 3), "/2)]+", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4), "-",
-             I(a2, 3), ")=", F(Mu / kM, 12, 2), R"(\times10^6N\bullet m$\\[9pt])"});
+             I(a2, 3), ")=", F(Mu / kM, 12, 2), R"(\times10^6N\bullet mm$\\[9pt])"});
     rp.result({" Mu=α1Fc[bx(h0-x/2)+(b\"f-b)h\"f(h0-h\"f/2)]+F\"yA\"s(h0-a\")=", F(Mu / kM, 12, 2),
                "kN·m"});
   }

@@ -23,7 +23,7 @@ void BSPFIG(const int& k, const int& b, const int& h, const int& ap_top, const i
   // The section.
   WinGrFillStyle(1, 2, 1);
   IGrColourN(48);
-  IGrRectangle(x0, y0, x1, y1);
+  preview::rectangle(x0, y0, x1, y1);
 
   // Sizes, then the bars.
   IGrColourN(32);
@@ -44,8 +44,8 @@ void BSPFIG(const int& k, const int& b, const int& h, const int& ap_top, const i
   WinGrFillStyle(4, 2, 2);
   const float ys = y1 - static_cast<float>(ds) * s;
   const float wide = static_cast<float>(bs) * s, thick = static_cast<float>(ts) * s;
-  IGrRectangle(x0 - 22.0f, ys, x0 - 22.0f - wide, ys - thick);
-  IGrRectangle(x1 + 22.0f, ys, x1 + 22.0f + wide, ys - thick);
+  preview::rectangle(x0 - 22.0f, ys, x0 - 22.0f - wide, ys - thick);
+  preview::rectangle(x1 + 22.0f, ys, x1 + 22.0f + wide, ys - thick);
 
   WinGrFillStyle(1, 2, 1);
   IGrColourN(48);

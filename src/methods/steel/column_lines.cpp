@@ -21,7 +21,7 @@ ColumnMaterials column_materials(Report& rp, const EccentricColumn& x, bool olde
   // alpha_1 and beta_1, GB50010-2010 6.2.6: 1.0 and 0.8 up to C50, 0.94 and
   // 0.74 from C80, linear between.
   m.alpha1 = alpha_1(x.fcu);
-  m.beta1 = x.fcu <= 50 ? 0.8f : x.fcu >= 80 ? 0.74f : 0.8f - 0.06f * static_cast<float>(x.fcu - 50) / 30.0f;
+  m.beta1 = beta_1(x.fcu);
   return m;
 }
 

@@ -1,5 +1,6 @@
 #include "methods/steel/dlg417.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "basis/accept_checks.h"
@@ -157,7 +158,10 @@ void DLG417(int MODE, const int& LPATH, std::string& PATH, const TubeJacketType&
 }
 
 void FRCFIG(const int& D1, const int& D, const int& jacket) {
-  const float s = D <= 600 ? 1.0f : 600.0f / (static_cast<float>(D) + 100.0f);
+  // Scale 1, or 600/(extent + 100) above 600 mm, the extent the larger of
+  // the tube and the column.
+  const int extent = std::max(D, D1);
+  const float s = extent <= 600 ? 1.0f : 600.0f / (static_cast<float>(extent) + 100.0f);
   const float c = 40.0f * s;                             // cover to the bar line
   const float r1 = s * static_cast<float>(D1) / 2.0f;    // half the column
   const float rb = r1 - c;                               // half the bar line
@@ -166,9 +170,9 @@ void FRCFIG(const int& D1, const int& D, const int& jacket) {
   if (jacket < 1 || jacket > 4) return;
   if (circular_column(jacket)) {
     IGrColourN(160);
-    WinGrCircle(500.0f, 500.0f, r1);
+    if (r1 > 0.0f) WinGrCircle(500.0f, 500.0f, r1);
     IGrColourN(32);
-    WinGrCircle(500.0f, 500.0f, rb);
+    if (rb > 0.0f) WinGrCircle(500.0f, 500.0f, rb);
     const float x6 = 0.6928f * rb;
     const float bars[6][2] = {{500.0f, 500.0f - 0.9f * rb}, {500.0f, 500.0f + 0.9f * rb},
                               {500.0f - x6, 500.0f + 0.5f * rb}, {500.0f - x6, 500.0f - 0.5f * rb},
@@ -176,23 +180,20 @@ void FRCFIG(const int& D1, const int& D, const int& jacket) {
     for (const auto& b : bars) WinGrCircle(b[0], b[1], 12.0f);
   } else {
     IGrColourN(160);
-    IGrRectangle(500.0f - r1, 500.0f - r1, 500.0f + r1, 500.0f + r1);
+    if (r1 > 0.0f) IGrRectangle(500.0f - r1, 500.0f - r1, 500.0f + r1, 500.0f + r1);
     IGrColourN(32);
-    IGrRectangle(500.0f - rb, 500.0f - rb, 500.0f + rb, 500.0f + rb);
+    if (rb > 0.0f) IGrRectangle(500.0f - rb, 500.0f - rb, 500.0f + rb, 500.0f + rb);
     const float p = 500.0f - rb + c, q = 500.0f + rb - c;
     const float bars[8][2] = {{p, p}, {p, q}, {q, p}, {q, q},
                               {500.0f, p}, {p, 500.0f}, {q, 500.0f}, {500.0f, q}};
     for (const auto& b : bars) WinGrCircle(b[0], b[1], 12.0f);
   }
   IGrColourN(223);
-  if (circular_tube(jacket)) {
-    WinGrCircle(500.0f, 500.0f, r);
-    WinGrText(434.0f, 70.0f, "D=");
-  } else {
-    IGrRectangle(500.0f - r, 500.0f - r, 500.0f + r, 500.0f + r);
-    WinGrText(434.0f, 70.0f, "Ba=");
+  if (r > 0.0f) {
+    if (circular_tube(jacket)) WinGrCircle(500.0f, 500.0f, r);
+    else IGrRectangle(500.0f - r, 500.0f - r, 500.0f + r, 500.0f + r);
   }
-  WinGrInteger(530.0f, 70.0f, D, 5);
+  preview::named_label(530.0f, 70.0f, circular_tube(jacket) ? "D=" : "Ba=", D);
   IGrColourN(48);
 }
 

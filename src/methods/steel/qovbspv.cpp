@@ -237,7 +237,7 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
   s.fc = GETFC(rp, cube);
   s.fy = GETFY(x.bar);
   s.Es = GETES(x.bar);
-  const float Ec = GETEC(cube);
+  const float Ec = GETEC(rp, cube);
   s.fyv = GETFYV(x.stirrup);
   s.alphaE = s.Es / Ec;
   const float ft = GETFT(rp, cube);

@@ -23,7 +23,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   const float a1 = m.alpha1, fc = m.fc, fy = m.fy, fsp = m.fa;
   const float N = in.N, Mm = in.e0, Mn = in.second, As = in.As0;
   const float fh = static_cast<float>(h), fb = static_cast<float>(b);
-  const float ea = std::max(fh / 30.0f, 20.0f);  // additional eccentricity, GB50010-2010 6.2.5
+  const float ea = basis::additional_eccentricity(fh);
 
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);

@@ -22,8 +22,6 @@
 #include "methods/steel/qovc418.h"
 #include "methods/steel/qovcv411.h"
 #include "methods/steel/qovwbxf.h"
-#include "basis/lists.h"
-#include "methods/steel/bspfig.h"
 #include "methods/steel/sdlg414.h"
 #include "methods/steel/sdlg415.h"
 #include "platform/report.h"
@@ -324,11 +322,6 @@ void register_steel() {
                 [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
                   QOVC418(rp, NAME, tube_jacket_of(v));
                 });
-  for (int code : {417, 418})
-    hook(code).figure = [](PreviewVars& v, const int&) {
-      basis::GTCOMBGT(1051, kJacketTypes, v.JGT);
-      FRCFIG(v.IB1, v.IB2, v.JGT);
-    };
 
   // Dialog 110: 405 design, 406 check, 413 angles check.
   const Beam110Pool plates{&Pool::ISS}, angles{&Pool::JSS};
@@ -350,16 +343,12 @@ void register_steel() {
                 [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
                   QOVB414(rp, NAME, side_plate_beam_of(v));
                 });
-  hook(414).figure = [](PreviewVars& v, const int&) {
-    BSPFIG(4, v.IB, v.IH, v.JAPB, v.JHP, v.KBS, v.KTB, v.KDS);
-  };
 
   // Dialog 147: 415 the shear check of the beam with anchored side plates.
   hook_routines(415, "SDLG415", dialog147, "QOVBSPV",
                 [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
                   QOVBSPV(rp, NAME, plated_shear_span_of(v));
                 });
-  hook(415).figure = [](PreviewVars& v, const int&) { BSPFIG(4, v.IB, v.IH, v.JAPB, v.JHP, 0, 0, 0); };
 
   // Dialog 155: the slab of 416 here; the fibre type 520 shares the dialog
   // routine and gets its calculation from the fibre group.

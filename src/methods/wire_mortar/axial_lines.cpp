@@ -1,5 +1,9 @@
 #include "methods/wire_mortar/axial_lines.h"
 
+#include <algorithm>
+
+#include "basis/output_limits.h"
+#include "methods/wire_mortar/hpfl_column.h"
 #include "methods/wire_mortar/mortar_lines.h"
 #include "platform/fortran.h"
 #include "platform/line.h"
@@ -13,7 +17,7 @@ float utilisation_factor(Report& rp, float beta, bool result_lines) {
     return 1.0f;
   }
   if (beta < 0.7f) {
-    const float mu = 2.0f * (0.7f - beta);
+    const float mu = hpfl_mu(beta);
     rp.book({R"(因$0.2<\beta<0.7$,\ 加固层材料强度利用系数$\mu=2(0.7-\beta)=)", F(mu, 5, 3),
              R"($\\[9pt])"});
     if (result_lines) rp.result({" 因0.2<β<0.7, 加固层材料强度利用系数μ=2(0.7-β)=", F(mu, 5, 3)});
@@ -51,7 +55,7 @@ void book_axial_input(Report& rp, const AxialMemberInput& in, float fy, float fy
   rp.book(R"(3、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
   rp.book(R"(\hspace{4em}\=\ 静力作用\\)");
-  rp.book({R"(\>加固前作用压力标准值：  \ $)", texts.force, "=", F(in.ZL, 7, 2), R"(kN$\\)"});
+  rp.book({R"(\>加固前作用压力标准值：  \ $)", texts.force, "=", basis::Ffit(in.ZL, 7, 2), R"(kN$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原钢筋抗压强度$f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
@@ -64,6 +68,12 @@ void book_axial_input(Report& rp, const AxialMemberInput& in, float fy, float fy
 
 void finish_axial_capacity(Report& rp, float N1, float N2, float N3, float N1p) {
   float Nu = 0.9f * (N1 + N2 + N3);
+  if (stop_unless_prints(rp, "N1/kN", N1 / 1000.0f, 8, 2) ||
+      stop_unless_prints(rp, "N2/kN", N2 / 1000.0f, 8, 2) ||
+      stop_unless_prints(rp, "N3/kN", N3 / 1000.0f, 8, 2) ||
+      stop_unless_prints(rp, "Nu/kN", Nu / 1000.0f, 8, 2) ||
+      stop_unless_prints(rp, "1.3N'1/kN", std::min(Nu, 1.3f * N1p) / 1000.0f, 8, 2))
+    return;
   rp.book({R"($N_u=0.9(N_1+N_2+N_3)=0.9\times()", F(N1 / 1000.0f, 8, 2), "+", F(N2 / 1000.0f, 8, 2),
            "+", F(N3 / 1000.0f, 8, 2), ")=", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
   if (Nu <= 1.3f * N1p) {
@@ -75,6 +85,50 @@ void finish_axial_capacity(Report& rp, float N1, float N2, float N3, float N1p) 
   rp.result({" 原柱Nu=", F(N1p / 1000.0f, 9, 2), "kN,加固后Nu=0.9(N1+N2+N3)=", F(Nu / 1000.0f, 9, 2),
              "kN"});
   finish(rp, line({"原Nu=", F(N1p / 1000.0f, 7, 1), "kN,加固后Nu=", F(Nu / 1000.0f, 8, 1), "kN"}));
+}
+
+bool stop_on_unprintable_input(Report& rp, const AxialMemberInput& in) {
+  const struct {
+    const char* what;
+    long long value;
+    int w;
+  } lengths[] = {{"柱截面宽b/mm", in.IB, 4},    {"柱截面高h/mm", in.IH, 4},
+                 {"c/mm", in.IC, 3},    {"圆角半径r/mm", in.IRS, 3},
+                 {"钢筋网间距sh/mm", in.ISH, 3}, {"砂浆厚度tm/mm", in.IT, 3}};
+  for (const auto& l : lengths)
+    if (!basis::prints(l.value, l.w)) {
+      stop(rp, basis::beyond_output(l.what, static_cast<double>(l.value)));
+      return true;
+    }
+  const struct {
+    const char* what;
+    float value;
+  } areas[] = {{"A's/mm^2", in.AS0}, {"A'se/mm^2", in.ASE}};
+  for (const auto& a : areas)
+    if (!basis::prints(a.value, 7, 1)) {
+      stop(rp, basis::beyond_output(a.what, a.value));
+      return true;
+    }
+  return false;
+}
+
+bool stop_on_unprintable_capacity(Report& rp, float N1p, float N1k, float beta) {
+  const struct {
+    const char* what;
+    float value;
+    int w, d;
+  } values[] = {{"加固前轴向承载力N'1/kN", N1p / 1000.0f, 7, 1},
+                {"加固前轴向承载力标准值N'1k/kN", N1k / 1000.0f, 8, 2},
+                {"应力水平指标β", beta, 5, 3}};
+  for (const auto& v : values)
+    if (stop_unless_prints(rp, v.what, v.value, v.w, v.d)) return true;
+  return false;
+}
+
+bool stop_unless_prints(Report& rp, const char* what, float v, int w, int d) {
+  if (basis::prints(v, w, d)) return false;
+  stop(rp, basis::beyond_output(what, v));
+  return true;
 }
 
 }  // namespace qov::wire_mortar

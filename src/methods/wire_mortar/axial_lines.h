@@ -34,4 +34,18 @@ void finish_axial_capacity(Report& rp, float N1, float N2, float N3, float N1p);
 void book_axial_input(Report& rp, const AxialMemberInput& in, float fy, float fye, float fyh,
                       float fc, float fmc, const AxialEchoTexts& texts);
 
+// Input beyond what the records print (b and h I4; c, r, sh and tm I3; A's
+// and A'se F7.1): the calculation stops with the value named (true).
+bool stop_on_unprintable_input(Report& rp, const AxialMemberInput& in);
+
+// A computed value `v` that its record Fw.d cannot print: the calculation
+// stops with the value named (true).
+bool stop_unless_prints(Report& rp, const char* what, float v, int w, int d);
+
+// The capacities before strengthening beyond what their records print (N'1
+// F7.1 kN, N'1k F8.2 kN, from sections of metres) or a stress level beta
+// beyond F5.3 (a force of ten times the capacity): the calculation stops
+// with the value named (true).
+bool stop_on_unprintable_capacity(Report& rp, float N1p, float N1k, float beta);
+
 }  // namespace qov::wire_mortar

@@ -131,6 +131,14 @@ void DLG809(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
     NERR = 1;
   }
   WDialogGetReal(kMomentAfter, in.XM2);
+  // f2 is the deflection of the increment Mq - M0q on the strengthened
+  // section (CECS242-2016 5.7): a moment that falls after strengthening has
+  // no such increment, and the sum would give a deflection below f1, even a
+  // negative one.
+  if (in.XM2 < in.XM1) {
+    input_message("Mq不能小于Moq！");
+    ++NERR;
+  }
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
   reject_below_c15(in.ICS, NERR);
   GTCOMBGJ(kBarSteel, BAR_GRADES, in.ISS);

@@ -130,6 +130,13 @@ void DLGF605(const int& MODE, const int& LPATH, std::string& PATH, const int& CO
   WDialogGetReal(kAsp, in.ASB);
   WDialogGetReal(kMoment0, in.XM0);
   WDialogGetReal(kMoment, in.XMK);
+  // f2 is the deflection of the increment Mq - M0k on the strengthened
+  // section: a moment that falls after strengthening has no such increment,
+  // and the sum would give a deflection below f1, even a negative one.
+  if (in.XMK < in.XM0) {
+    input_message("Mq不能小于Mog！");
+    ++NERR;
+  }
   read_section_size(kWidth, kHeight, in.IB, in.IH, "输入的", NERR);
   WDialogGetInteger(kFlangeHeight, in.IHF);
   WDialogGetInteger(kCover, in.IA);

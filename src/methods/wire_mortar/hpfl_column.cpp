@@ -1,5 +1,8 @@
 #include "methods/wire_mortar/hpfl_column.h"
 
+#include "basis/concrete_factors.h"
+#include "methods/wire_mortar/axial_lines.h"
+
 namespace qov::wire_mortar {
 
 namespace {
@@ -18,10 +21,8 @@ const HpflColumnType& hpfl_column_type(int code) {
 }
 
 HpflConcrete hpfl_concrete(int fcu) {
-  if (fcu <= 50) return {1.0f, 0.8f, 2.0f};
-  if (fcu >= 80) return {0.94f, 0.74f, 1.7f};
-  const float m = 0.06f * static_cast<float>(fcu - 50) / 30.0f;
-  return {1.0f - m, 0.8f - m, 2.0f - 0.3f * static_cast<float>(fcu - 50) / 30.0f};
+  const basis::StressBlock block = basis::stress_block(static_cast<float>(fcu));
+  return {block.alpha1, block.beta1, confinement_factor(fcu)};
 }
 
 float hpfl_mu(float beta) {

@@ -1,6 +1,7 @@
 #include "methods/wire_mortar/hpfl_service.h"
 
 #include "basis/crack_width.h"
+#include "basis/output_limits.h"
 #include "platform/fortran.h"
 #include "platform/line.h"
 
@@ -17,17 +18,19 @@ void book_equivalent_area(Report& rp) {
 
 std::string equivalent_area_numbers(float As, float Esm, float Es, int h, int d, int h0, float Asm,
                                     float Asm1) {
-  return line({F(As, 7, 1), R"(+\frac{)", F(Esm, 9, 0), "}{", F(Es, 9, 0), R"(}(\frac{)", I(h, 4),
-               R"(+0.5\times)", I(d, 2), "}{", I(h0, 4), R"(}\times)", F(Asm, 7, 1),
-               R"(+0.68\times)", F(Asm1, 7, 1), ")"});
+  // Many bars of the mesh give areas of 100000 mm2 and more: in full.
+  return line({basis::Ffit(As, 7, 1), R"(+\frac{)", F(Esm, 9, 0), "}{", F(Es, 9, 0), R"(}(\frac{)", basis::Ifit(h, 4),
+               R"(+0.5\times)", I(d, 2), "}{", basis::Ifit(h0, 4), R"(}\times)", basis::Ffit(Asm, 7, 1),
+               R"(+0.68\times)", basis::Ffit(Asm1, 7, 1), ")"});
 }
 
 float effective_ratio(Report& rp, float As, int b1, int h1, const char* book_head,
                       const char* result_head) {
+  // A strengthened section wider or deeper than 9999 mm in full.
   float rte = As / (0.5f * static_cast<float>(b1) * static_cast<float>(h1));
-  rp.book({book_head, F(As, 7, 1), "}{", R"(0.5\times)", I(b1, 4), R"(\times)", I(h1, 4), "}=",
+  rp.book({book_head, basis::Ffit(As, 7, 1), "}{", R"(0.5\times)", basis::Ifit(b1, 4), R"(\times)", basis::Ifit(h1, 4), "}=",
            F(rte, 7, 4), R"($\\[9pt])"});
-  rp.result({result_head, F(As, 7, 1), "/[0.5×", I(b1, 4), "×", I(h1, 4), "]=", F(rte, 7, 4)});
+  rp.result({result_head, basis::Ffit(As, 7, 1), "/[0.5×", basis::Ifit(b1, 4), "×", basis::Ifit(h1, 4), "]=", F(rte, 7, 4)});
   rte = basis::clamp_effective_ratio(rp, rte);
   return rte;
 }
@@ -35,22 +38,24 @@ float effective_ratio(Report& rp, float As, int b1, int h1, const char* book_hea
 float strain_factor(Report& rp, float ftk, float rte, float ssq) {
   float psi = 0.0f;
   if (ssq > 0.0f || ssq < 0.0f) {
+    // Before it is held to 0.2 .. 1.0: in full.
     psi = 1.1f - 0.65f * ftk / (rte * ssq);
     rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)",
-             F(ftk, 4, 2), "}{", F(rte, 6, 4), R"(\times)", F(ssq, 5, 1), "}=", F(psi, 9, 4),
+             F(ftk, 4, 2), "}{", F(rte, 6, 4), R"(\times)", F(ssq, 5, 1), "}=", basis::Ffit(psi, 9, 4),
              R"($\\[9pt])"});
     rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×", F(ftk, 4, 2), "/(", F(rte, 6, 4), "×",
-               F(ssq, 5, 1), ")=", F(psi, 9, 4)});
+               F(ssq, 5, 1), ")=", basis::Ffit(psi, 9, 4)});
   }
   return basis::clamp_strain_factor(rp, psi);
 }
 
 float long_term_factor(Report& rp, float rho_p, float rho) {
   const float ratio = rho_p / rho;
+  // Before rho'/rho > 1 holds it to 1.6: in full.
   float theta = 1.6f + 0.4f * (1.0f - ratio);
   rp.book({R"($\theta=1.6+0.4(1-\frac{\rho^,}{\rho})=1.6+0.4(1-\frac{)", F(rho_p, 6, 4), "}{",
-           F(rho, 6, 4), "})=", F(theta, 5, 3), R"($\\[9pt])"});
-  rp.result({" ρ\"/ρ=", F(ratio, 6, 3), " θ=", F(theta, 5, 3)});
+           F(rho, 6, 4), "})=", basis::Ffit(theta, 5, 3), R"($\\[9pt])"});
+  rp.result({" ρ\"/ρ=", basis::Ffit(ratio, 6, 3), " θ=", basis::Ffit(theta, 5, 3)});
   if (ratio > 1.0f) {
     theta = 1.6f;
     rp.book(R"($\rho^,>\rho$,\ 取$\theta=1.6$\\[9pt])");

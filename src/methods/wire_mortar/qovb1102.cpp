@@ -15,6 +15,7 @@
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "methods/wire_mortar/asofgss.h"
@@ -128,6 +129,10 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   const float Ar1 = ASOFGSS(rp, in.DG);
   const float Ard = f(n) * Ar1, Arc = 2.0f * f(m) * Ar1, Ar = Ard + Arc;
   const float ac = m > 0 ? f(S) * f(m + 1) / 2.0f : 0.0f;
+  // Counts of ropes beyond what their records print: beyond the method.
+  if (!basis::prints(static_cast<long long>(n), 2)) return stop(rp, basis::beyond_output("梁底钢丝绳根数n", n));
+  if (!basis::prints(2LL * m, 2)) return stop(rp, basis::beyond_output("梁两侧钢丝绳根数", 2.0 * m));
+  if (!basis::prints(Ar, 8, 2)) return stop(rp, basis::beyond_output("钢丝绳截面积Ar/mm^2", Ar));
   book_rope_beam(rp, in);
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -141,7 +146,8 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   rp.book({R"(\>梁两侧高强钢丝绳截面积$A_{rc}=)", F(Arc, 8, 2), R"(mm^2$\\)"});
   rp.book({R"(\>高强钢丝绳总截面积$A_{r}=A_{rd}+A_{rc}=)", F(Ard, 8, 2), "+", F(Arc, 8, 2), "=",
            F(Ar, 8, 2), R"(mm^2$\\)"});
-  rp.book({R"(\>梁两侧钢丝绳重心距梁底高度$a_c=)", F(ac, 4, 1), R"(mm$\\)"});
+  // ac of 100 mm and more (side ropes above the lowest 200 mm) in full.
+  rp.book({R"(\>梁两侧钢丝绳重心距梁底高度$a_c=)", basis::Ffit(ac, 4, 1), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.result({" 钢丝绳截面积Ar=Ard+Arc=", F(Ard, 8, 2), "+", F(Arc, 8, 2), "=", F(Ar, 8, 2), "mm"});
   rp.result({" 钢丝绳标准抗拉强度：Frk=", I(in.ISS, 4), ",设计值Fr=", F(fr, 5, 0), "MPa"});

@@ -377,13 +377,13 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
       rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});
       const float xb = xib * h;
       if (x > xb) {
-        // The Part of the design code gives no capacity for a second-type T
-        // section whose zone is deeper than xi_b h: stop and say so.
-        rp.book({R"($x>\xi_bh=)", F(xib, 5, 3), R"(\times)", I(h, 4), "mm=", F(xb, 6, 1),
-                 R"(mm$\\[9pt])"});
-        rp.book(R"(第二类T形梁受压区高度超过$\xi_bh$，本程序不复核此情况\\[9pt])");
-        rp.result({" x>ξb×h=", F(xb, 6, 1), "mm, 第二类T形梁受压区高度超限，本程序不复核此情况"});
-        finish(rp, "x>ξb×h, 第二类T形梁受压区高度超限，本程序不复核此情况");
+        // A second-type T section whose zone is deeper than xi_b h has no
+        // capacity formula here: the depth is limited and the check stops.
+        rp.book({R"($x>\xi^,_bh,\ $取$x=\xi^,_bh)", "=", F(xib, 5, 3), R"(\times)", I(h, 4), "mm=",
+                 F(xb, 6, 1), R"(mm$\\[9pt])"});
+        rp.book(R"(待开发，请与作者联系\\[9pt])");
+        rp.result({" x>ξ", kQ, "b, 待开发，请与作者联系"});
+        finish(rp, line({"x>ξ", kQ, "b, 待开发，请与作者联系"}));
         return;
       }
       const bool seismic = in.KDZ == 1;

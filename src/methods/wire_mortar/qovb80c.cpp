@@ -146,7 +146,7 @@ std::string second_loading(Report& rp, const Hpfl& s) {
   rp.result({" εsm0=(1.6h/h0-0.6)εs0=", F(esm0, 9, 7)});
   rp.book(R"(据CECS242-2016公式(5.3.4-2)\\[9pt])");
   rp.book(R"($\xi^,_b=\frac{\beta_1}{1+\frac{f_{my}}{\epsilon_{cu}E_{sm}}+\frac{\epsilon_{sm0}}{\epsilon_{cu}}}$)");
-  const float xibp = 0.8f / (1 + s.fmy / (kEcu * s.Esm) + esm0 / kEcu);
+  const float xibp = basis::balanced_height(0.8f, s.fmy, s.Esm, kEcu, esm0);
   rp.book({R"($=\frac{0.8}{1+\frac{)", F(s.fmy, 4, 0), R"(}{0.0033\times)", F(s.Esm, 9, 0),
            R"(}+\frac{)", F(esm0, 9, 7), "}{0.0033}}=", F(xibp, 5, 3), R"($\\[9pt])"});
   rp.result({" 据CECS242-2016公式(5.3.4-2), ξ", kQ, "b=", F(xibp, 5, 3)});

@@ -45,7 +45,7 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   const float fcu = static_cast<float>(in.ICS);
   const float fc = basis::GETFC(rp, fcu);
   const float ftk = basis::GETFTK(rp, fcu);
-  const float Ec = basis::GETEC(fcu);
+  const float Ec = basis::GETEC(rp, fcu);
 
   // 2. Book head and the section before and after strengthening.
   book::TEXHEAD2(rp, year, month, day, 809, book::Standards::Mortar, NAME,

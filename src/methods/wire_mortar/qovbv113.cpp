@@ -13,6 +13,7 @@
 #include "basis/coefficients.h"
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/shearspan.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
@@ -46,7 +47,7 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   if (design)
     rp.result({result_concrete(in.IC0, fc0, fyv), ";剪力设计值V=", F(in.VB, 9, 2), " kN"});
   else
-    rp.result({result_concrete(in.IC0, fc0, fyv), "; Sr=", F(sr, 6, 1), " mm"});
+    rp.result({result_concrete(in.IC0, fc0, fyv), "; Sr=", basis::Ffit(sr, 6, 1), " mm"});
 
   // 2. Book head and the section drawing.
   int year = 0, month = 0, day = 0;
@@ -55,6 +56,9 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   int ht = h - t;  // the figure scales its copy
   book::TEXFIG13(rp, book::ShearFigure::WireMesh, in.KZY, 4, b, h, ht, b, 0, 2);
   if (no_depth(rp, h, a)) return;
+  // A check amount beyond what its records print (the result head above
+  // shows it in full) is beyond the method.
+  if (!design && !basis::prints(sr, 6, 1)) return stop(rp, basis::beyond_output("Sr/mm", sr));
 
   // 3. Input; a rope hoop has two legs.
   book_existing_beam(rp, beam);
@@ -83,13 +87,15 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   rp.book(R"(3、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
   if (design)
+    // A shear of 10000 kN and more (a transfer girder) in full.
     rp.book(point ? line({R"(\hspace{4em}\=\ 集中力为主,\ $a=)", I(in.LDIS, 5), R"(mm,\ V=)",
-                          F(in.VB, 7, 2), R"(kN$\\)"})
+                          basis::Ffit(in.VB, 7, 2), R"(kN$\\)"})
                   : line({R"(\hspace{4em}\=\ 一般荷载梁,\ $V=)", F(in.VB, 12, 2), R"(kN$\\)"}));
   else
+    // A spacing of a metre and more in full.
     rp.book(point ? line({R"(\hspace{4em}\=\ 集中力为主,\ $a=)", I(in.LDIS, 5), R"(mm,\ S_r=)",
-                          F(sr, 7, 3), R"(mm$\\)"})
-                  : line({R"(\hspace{4em}\=\ 一般荷载梁,\ $S_r=)", F(sr, 7, 3), R"(mm$\\)"}));
+                          basis::Ffit(sr, 7, 3), R"(mm$\\)"})
+                  : line({R"(\hspace{4em}\=\ 一般荷载梁,\ $S_r=)", basis::Ffit(sr, 7, 3), R"(mm$\\)"}));
   rp.book(member_line(in.KKJ));
   rp.book(R"(\>非抗震设计\\)");
   rp.result(" 非抗震设计");
@@ -157,20 +163,31 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
       stop(rp, line({"错误！钢丝绳布置高度hr=", I(hr, 4), "mm，无法加固！"}));
       return;
     }
+    // A share of V just above Vb0 allows a spacing of 10 m and more, and a
+    // very large beam a share of 100000 kN and more: both in full.
     const float need = capacity / Vbr;
-    rp.result({" Sr=(ψv1×ψv2×Fr×Ar×Hr)/Vbr=(", plain, ")/", F(Vbr, 9, 0), "=", F(need, 6, 1),
+    const std::string spacing = basis::Ffit(need, 6, 1);
+    rp.result({" Sr=(ψv1×ψv2×Fr×Ar×Hr)/Vbr=(", plain, ")/", basis::Ffit(Vbr, 9, 0), "=", spacing,
                "mm"});
     rp.book(R"($s_r=\frac{\psi_{v1}\psi_{v2}f_{r}A_{r}h_{r}}{V_{br}}$)");
-    rp.book({R"($=\frac{)", terms, "}{", F(Vbr, 11, 0), "}=", F(need, 6, 1), R"(mm$\\[9pt])"});
+    rp.book({R"($=\frac{)", terms, "}{", F(Vbr, 11, 0), "}=", spacing, R"(mm$\\[9pt])"});
     rp.result({" 满足剪压比要求！V≤[V]=", F(Vlim / 1000.0f, 9, 1), "kN; 预应力高强钢丝绳间距Sr=",
-               F(need, 6, 1), "mm"});
-    finish(rp, line({"V≤[V]=", F(Vlim / 1000.0f, 8, 1), "kN;预应力高强钢丝绳间距Sr=",
-                     F(need, 6, 1), "mm"}));
+               spacing, "mm"});
+    finish(rp, line({"V≤[V]=", F(Vlim / 1000.0f, 8, 1), "kN;预应力高强钢丝绳间距Sr=", spacing,
+                     "mm"}));
     return;
   }
 
   // 10. 1104: the ropes' share and the capacity, bounded by [V].
   Vbr = capacity / sr;
+  // A spacing of a fraction of a millimetre, or a beam of metres square,
+  // gives shares beyond what their records print: beyond the method.
+  if (!basis::prints(Vbr / 1000.0f, 7, 2))
+    return stop(rp, basis::beyond_output("Vbr/kN", Vbr / 1000.0f));
+  if (!basis::prints(Vb0 / 1000.0f, 8, 2))
+    return stop(rp, basis::beyond_output("Vb0/kN", Vb0 / 1000.0f));
+  if (!basis::prints((Vb0 + Vbr) / 1000.0f, 8, 2))
+    return stop(rp, basis::beyond_output("Vu/kN", (Vb0 + Vbr) / 1000.0f));
   rp.result(" Vbr=ψv1×ψv2×Fr×Ar×Hr/Sr");
   rp.result({" =", plain, "/", F(sr, 6, 1), "=", F(Vbr / 1000.0f, 7, 2), "kN"});
   rp.book(R"($V_{br}=\psi_{v1}\psi_{v2}f_{r}A_{r}h_{r}/s_{r}=$)");

@@ -17,6 +17,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/rcbmv.h"
 #include "basis/seismic.h"
 #include "basis/shearspan.h"
@@ -43,7 +44,8 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   const float Asv1 = basis::FASGJ(rp, in.IDG);
   const float fyv = basis::GETFYV(in.IS0);
   // The strengthened section: two layers on the width, two on the height of
-  // a rectangle, one under the web of a flanged section.
+  // a rectangle, one under the web of a flanged section (printed in the
+  // columns it needs: up to 9999 mm with two layers of 999).
   const int bm = b + 2 * tm;
   const int hm = tf == 0 ? h + 2 * tm : h + tm;
   const int hm0 = hm - a;
@@ -55,7 +57,7 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   if (design)
     rp.result({result_concrete(in.IC0, fc0, fyv), ";剪力设计值V=", F(in.VB, 9, 2), " kN"});
   else
-    rp.result({result_concrete(in.IC0, fc0, fyv), "; Arw/Srw=", F(ratio, 6, 3), " mm"});
+    rp.result({result_concrete(in.IC0, fc0, fyv), "; Arw/Srw=", basis::Ffit(ratio, 6, 3), " mm"});
 
   // 2. Book head and the section drawing.
   int year = 0, month = 0, day = 0;
@@ -64,6 +66,9 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   int ht = hrw;  // the figure scales its copy
   book::TEXFIG13(rp, book::ShearFigure::WireMesh, in.KZY, 4, b, h, ht, b, 0, 2);
   if (no_depth(rp, h, a)) return;
+  // A check amount beyond what its records print (the result head above
+  // shows it in full) is beyond the method.
+  if (!design && !basis::prints(ratio, 6, 3)) return stop(rp, basis::beyond_output("钢丝绳用量Arw/Srw/mm", ratio));
 
   // 3. Input.
   book_existing_beam(rp, beam);
@@ -126,8 +131,8 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   if (!seismic) {
     Vlim = bv * bc * fc0 * area;
     rp.book({R"($[V]=)", F(bv, 4, 2), R"(\beta_{c0}f_{c0}bh_{m0}=)", F(bv, 4, 2), R"(\times)",
-             F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(bm, 4), R"(\times)",
-             I(hm0, 4), "=", F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+             F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", basis::Ifit(bm, 4), R"(\times)",
+             basis::Ifit(hm0, 4), "=", F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" hw/b=", I(h0 - tf, 5), "/", F(bm, 7, 1), "=",
                F(static_cast<float>(h0 - tf) / static_cast<float>(bm), 7, 2), "; [V]=",
                F(Vlim / 1000.0f, 9, 1), " kN"});
@@ -136,8 +141,8 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
     Vlim = coef * bc * fc0 * area / 0.85f;
     rp.result({in.KGB == 1 ? " L/h＞2.5; [V]=" : " L/h≤2.5; [V]=", F(Vlim / 1000.0f, 9, 1), " kN"});
     rp.book({R"($[V]=)", F(coef, 4, 2), R"(\beta_cf_cbh_0/0.85=)", F(coef, 4, 2), R"(\times)",
-             F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(bm, 4), R"(\times)",
-             I(hm0, 4), "/0.85=", F(Vlim / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+             F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", basis::Ifit(bm, 4), R"(\times)",
+             basis::Ifit(hm0, 4), "/0.85=", F(Vlim / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   }
   if (design && V > Vlim) {
     rp.book(seismic ? R"($[V]< Ve$不满足截面限制条件！\\[9pt])" : R"($[V]< V$不满足截面限制条件！\\[9pt])");

@@ -13,6 +13,7 @@
 #include "basis/coefficients.h"
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "methods/wire_mortar/mortar_lines.h"
@@ -244,6 +245,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     rp.result({" λ=", F(lambda, 7, 2), "; Vc=", F(Vc / 1000.0f, 9, 1), " kN"});
   else
     rp.result({" Vc=", F(Vc / 1000.0f, 9, 1), " kN"});
+  if (!basis::prints(Vb0 / 1000.0f, 9, 2)) return stop(rp, basis::beyond_output("Vu0/kN", Vb0 / 1000.0f));
   rp.result({!seismic           ? " Vu0=Vc+Fyv0×h0×Asv0/S0="
              : appraisal_general ? " Vu0=(Vc+1.2Fyv0×h0×Asv0/S0)/γRa="
                                  : " Vu0=(Vc+Fyv0×h0×Asv0/S0)/γRa=",

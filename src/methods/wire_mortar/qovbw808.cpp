@@ -11,6 +11,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
 #include "methods/wire_mortar/hpfl_service.h"
@@ -102,7 +103,7 @@ void QOVBW808(Report& rp, const std::string& NAME, const CrackWidthInput& in) {
 
   // 7. Summary of the section.
   if (!repeated) {
-    rp.result({" b=", F(static_cast<float>(b + 2 * t), 5, 0), "; h=", I(h, 4), "; a=", I(a, 2),
+    rp.result({" b=", basis::Ffit(static_cast<float>(b + 2 * t), 5, 0), "; h=", I(h, 4), "; a=", I(a, 2),
                "; ho=", F(static_cast<float>(h0), 5, 0), "; c=", F(static_cast<float>(cs), 5, 0),
                "mm"});
   } else {
@@ -121,7 +122,7 @@ void QOVBW808(Report& rp, const std::string& NAME, const CrackWidthInput& in) {
   const float As0 = equivalent_area(As, in.EM, in.ES, h, d, h0, Asm, Asm1);
   book_equivalent_area(rp);
   rp.book({"$=", equivalent_area_numbers(As, in.EM, in.ES, h, d, h0, Asm, Asm1), R"($\\[9pt])"});
-  rp.book({"$=", F(As0, 7, 1), R"(mm^2$\\[9pt])"});
+  rp.book({"$=", basis::Ffit(As0, 7, 1), R"(mm^2$\\[9pt])"});
 
   // 10. Effective reinforcement ratio of the strengthened section.
   const float rte = effective_ratio(rp, As0, b + 2 * t, h + t, kHpflEffectiveRatioBook,
@@ -129,9 +130,11 @@ void QOVBW808(Report& rp, const std::string& NAME, const CrackWidthInput& in) {
 
   // 11, 12. Bar stress and the strain-distribution factor.
   const float ssq = in.XM2 * 1.0e6f / (0.87f * static_cast<float>(h0) * As0);
+  // A bar stress of 1000 N/mm2 or more, far beyond yield, is beyond the method.
+  if (!basis::prints(ssq, 5, 1)) return stop(rp, basis::beyond_output("钢筋应力σsq", ssq));
   rp.book({R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)", F(in.XM2, 8, 2), R"(\times10^6}{0.87\times)",
-           I(h0, 4), R"(\times)", F(As0, 7, 1), "}=", F(ssq, 5, 1), R"(N/mm^2$\\[9pt])"});
-  rp.result({" σ_sq=M/(0.87h0×As)=", F(in.XM2, 8, 2), "×10^6/(0.87×", I(h0, 4), "×", F(As0, 7, 1),
+           I(h0, 4), R"(\times)", basis::Ffit(As0, 7, 1), "}=", F(ssq, 5, 1), R"(N/mm^2$\\[9pt])"});
+  rp.result({" σ_sq=M/(0.87h0×As)=", F(in.XM2, 8, 2), "×10^6/(0.87×", I(h0, 4), "×", basis::Ffit(As0, 7, 1),
              ")=", F(ssq, 5, 1), "N/mm^2"});
   const float ftk = basis::GETFTK(rp, static_cast<float>(in.ICS));
   float psi = 1.0f;
@@ -147,6 +150,7 @@ void QOVBW808(Report& rp, const std::string& NAME, const CrackWidthInput& in) {
              F(1.9f, 4, 2)});
   const float wmax =
       1.9f * psi * ssq / in.ES * (1.9f * static_cast<float>(cs) + 0.05f * deq / rte);
+  if (!basis::prints(wmax, 6, 4)) return stop(rp, basis::beyond_output("裂缝宽度Wmax/mm", wmax));
   rp.book({R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_s}{E_s}(1.9c_s+)",
            R"(0.05\frac{d_{eq}}{\rho_{te}})$\\[9pt])"});
   rp.book({R"(\indent$=1.9\times)", F(psi, 5, 3), R"(\times\frac{)", F(ssq, 5, 1), "}{",

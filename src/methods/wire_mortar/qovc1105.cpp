@@ -13,6 +13,7 @@
 
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "book/texfigst.h"
 #include "book/texzdcfig.h"
@@ -129,7 +130,8 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
   const int side = round ? h : b;
   const float ratio = f(l0) / f(side);
   const char* const limit = round ? "7" : "8";
-  const std::string shown = line({I(l0, 6), "/", I(side, 4), "=", F(ratio, 7, 2)});
+  // A ratio far beyond the limit (a column of 1 km) in full.
+  const std::string shown = line({I(l0, 6), "/", I(side, 4), "=", basis::Ffit(ratio, 7, 2)});
   const char* const tex = round ? "$l_0/D=" : "$l_0/b=";
   const char* const text = round ? "L0/D=" : "L0/B=";
   if (ratio > (round ? 7.0f : 8.0f)) {
@@ -181,13 +183,14 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
   const float Nu0 = axial_capacity(rp, "N_{u0}", "f_{c0}", fc0, 5, Ac, fy, As, net);
   rp.book(R"(4、加固后柱的受压承载力计算值\\[9pt])");
   float Nu = axial_capacity(rp, "N_u", "f_{cc}", fcc, 6, Ac, fy, As, net);
+  // The capacity of a column of metres square (1000000 kN and more) in full.
   if (Nu > 1.5f * Nu0) {
     Nu = 1.5f * Nu0;
     rp.book({R"(加固后柱的受压承载力计算值超出原柱承载力150\%，取$N_u=1.5N_{u0}=)",
-             F(1.5f * Nu0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+             basis::Ffit(1.5f * Nu0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   } else {
-    rp.book({R"(加固后柱的受压承载力计算值不超出原柱承载力150\%，取$N_u=)", F(Nu / 1000.0f, 9, 2),
-             R"(kN$\\[9pt])"});
+    rp.book({R"(加固后柱的受压承载力计算值不超出原柱承载力150\%，取$N_u=)",
+             basis::Ffit(Nu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   }
 
   // 11. Volumetric ratio of the existing stirrups.

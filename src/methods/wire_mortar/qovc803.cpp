@@ -10,6 +10,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/stability.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
@@ -40,6 +41,7 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   // 2. Book head and the section before and after strengthening.
   book::TEXHEAD2(rp, year, month, day, 803, book::Standards::Mortar, NAME,
                  "水泥复合砂浆钢筋网加固(HPFL)轴压构件正截面承载力");
+  if (stop_on_unprintable_input(rp, in)) return;
   book::TEXZDCFIG(rp, b, h, b + 2 * tm, h + 2 * tm, 0);
 
   // 3, 4. Input and coefficients.
@@ -67,6 +69,7 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   // 6. Stability factor of the existing column.
   const int side = circle ? D : bmin;
   const float lambda = static_cast<float>(l0) / static_cast<float>(side);
+  if (stop_unless_prints(rp, "长细比l0/b", lambda, 6, 1)) return;
   rp.book({circle ? R"(原柱长细比$l_0/d=)" : R"(原柱长细比$l_0/b=)", I(l0, 7), "/", I(side, 4), "=",
            F(lambda, 6, 1), R"($\\[9pt])"});
   const float phi = circle ? basis::GETPHIC(rp, lambda) : basis::GETRPHI(rp, 1, 1, lambda);
@@ -77,12 +80,14 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   const float A = circle ? 0.785f * static_cast<float>(D) * static_cast<float>(D)
                          : static_cast<float>(static_cast<long long>(b) * h);
   const float N1p = 0.9f * phi * (fc * A + fy * in.AS0);
+  const float N1k = 0.9f * phi * (fck * A + static_cast<float>(in.IS0) * in.AS0);
+  const float beta = 1000.0f * in.ZL / N1k;
+  if (stop_on_unprintable_capacity(rp, N1p, N1k, beta)) return;
   rp.book(R"(加固前受压构件轴向承载力设计值\\)");
   rp.book(R"($N^,_1=0.9\varphi(f_cA_c+f^,_yA^,_s)$\\[9pt])");
   rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times()", F(fc, 4, 1), R"(\times)", F(A, 9, 0),
            "+", F(fy, 4, 0), R"(\times)", F(in.AS0, 7, 1), ")=", F(N1p / 1000.0f, 7, 1),
            R"(kN$\\[9pt])"});
-  const float N1k = 0.9f * phi * (fck * A + static_cast<float>(in.IS0) * in.AS0);
   rp.book(R"(加固前受压构件轴向承载力标准值\\[9pt])");
   rp.book(R"($N^,_{1k}=0.9\varphi(f_{ck}A_c+f^,_{yk}A^,_s)$\\[9pt])");
   rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times()", F(fck, 4, 1), R"(\times)", F(A, 9, 0),
@@ -91,7 +96,6 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   rp.result({" N\"1k=0.9φ(Fck×Ac+F\"yk×A\"s)=", F(N1k / 1000.0f, 8, 2), "kN"});
 
   // 8, 9. Stress level before strengthening and the utilisation factor.
-  const float beta = 1000.0f * in.ZL / N1k;
   const std::string ratio =
       line({F(in.ZL, 9, 2), "/", F(N1k / 1000.0f, 9, 2), "=", F(beta, 5, 3)});
   rp.book({R"(柱第一次受力的应力水平指标$\beta=N_0/N^,_{1k}=)", ratio, R"($\\[9pt])"});
@@ -104,9 +108,9 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   float Ac;
   if (!circle) {
     Ac = A - 0.8584f * static_cast<float>(r) * static_cast<float>(r) - in.AS0;
-    const std::string n = line({I(b, 3), "×", I(h, 3), "-(4-π)×", I(r, 3), "^2-", F(in.AS0, 7, 1),
+    const std::string n = line({basis::Ifit(b, 3), "×", basis::Ifit(h, 3), "-(4-π)×", I(r, 3), "^2-", F(in.AS0, 7, 1),
                                 "=", F(Ac, 11, 0)});
-    rp.book({R"($A_c=bh-(4-\pi)r^2-A^,_s=)", I(b, 3), R"(\times)", I(h, 3), R"(-(4-\pi)\times)",
+    rp.book({R"($A_c=bh-(4-\pi)r^2-A^,_s=)", basis::Ifit(b, 3), R"(\times)", basis::Ifit(h, 3), R"(-(4-\pi)\times)",
              I(r, 3), "^2-", F(in.AS0, 7, 1), "=", F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
     rp.result({" Ac=b×h-(4-π)r^2-A\"s=", n, "mm^2"});
   } else {
@@ -184,27 +188,38 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
       rp.book(R"($A_e=A_c-\frac{(b-2r)^2+(h-2r)^2}{3}$\\[9pt])");
       const long long hr = h - 2LL * r, br = b - 2LL * r;
       const float Ae = Ac - static_cast<float>((hr * hr + br * br) / 3);
-      rp.book({R"(\indent$=)", F(Ac, 9, 0), R"(-\frac{()", I(b, 4), R"(-2\times)", I(r, 3), ")^2+(",
-               I(h, 4), R"(-2\times)", I(r, 3), ")^2}{3}=", F(Ae, 9, 0), R"(mm^2$\\[9pt])"});
-      const float Ke = Ae / Ac;
-      rp.book({R"(径向有效约束率$K_e=\frac{A_e}{A_c}=\frac{)", F(Ae, 9, 0), "}{", F(Ac, 9, 0), "}=",
-               F(Ke, 5, 2), R"($\\[9pt])"});
-      const float rho = 2.0f * As1 * static_cast<float>(static_cast<long long>(b) + h) /
-                        static_cast<float>(static_cast<long long>(sh) * b * h);
-      rp.book({R"($\rho_t=\frac{2A_{s1}}{S_hbh}(b+h)=\frac{2\times)", F(As1, 7, 1), "}{", I(sh, 3),
-               R"(\times)", I(b, 4), R"(\times)", I(h, 4), "}(", I(b, 4), "+", I(h, 4), ")=",
-               F(rho, 6, 4), R"($\\[9pt])"});
-      const float sr = Ke * psi0 * fyh * static_cast<float>(bmin) * rho /
-                       (2.0f * static_cast<float>(static_cast<long long>(b) + h));
-      rp.book(R"($\sigma_r=\frac{1}{2(b+h)}K_e\psi_0f_{yh}b\rho_t$\\[9pt])");
-      rp.book({R"(\indent$=\frac{)", F(Ke, 5, 2), R"(\times)", F(psi0, 3, 1), R"(\times)",
-               F(fyh, 4, 0), R"(\times)", I(bmin, 4), R"(\times)", F(rho, 6, 4), R"(}{2\times()",
-               I(b, 4), "+", I(h, 4), ")}=", F(sr, 6, 3), R"(N/mm^2$\\[9pt])"});
-      N3 = 4.0f * mu * sr * A;
-      rp.book({R"($N_3=4\mu\sigma_rA=4\times)", F(mu, 5, 3), R"(\times)", F(sr, 6, 3), R"(\times)",
-               I(b, 4), R"(\times)", I(h, 4), "=", F(N3 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-      rp.result({" N3=4μσr×Ac=4×", F(mu, 5, 3), "×", F(sr, 5, 3), "×", I(b, 4), "×", I(h, 4), "=",
-                 F(N3 / 1000.0f, 9, 2), "kN"});
+      const std::string ineffective = line({R"(\indent$=)", F(Ac, 9, 0), R"(-\frac{()", I(b, 4),
+                                            R"(-2\times)", I(r, 3), ")^2+(", I(h, 4), R"(-2\times)",
+                                            I(r, 3), ")^2}{3}"});
+      if (Ae <= 0.0f) {
+        // The parabolic arcs between the corners that the hoops leave
+        // unconfined cover the whole of a section so elongated: no area is
+        // confined, Ke = 0 and the hoops add nothing.
+        rp.book({ineffective, R"(\leq0$,\ 截面过扁，横向网筋无有效约束，$N_3=0$\\[9pt])"});
+        rp.result(" Ae≤0, 截面过扁，横向网筋无有效约束，N3=0kN");
+      } else {
+        rp.book({ineffective, "=", F(Ae, 9, 0), R"(mm^2$\\[9pt])"});
+        const float Ke = Ae / Ac;
+        rp.book({R"(径向有效约束率$K_e=\frac{A_e}{A_c}=\frac{)", F(Ae, 9, 0), "}{", F(Ac, 9, 0), "}=",
+                 F(Ke, 5, 2), R"($\\[9pt])"});
+        const float rho = 2.0f * As1 * static_cast<float>(static_cast<long long>(b) + h) /
+                          static_cast<float>(static_cast<long long>(sh) * b * h);
+        rp.book({R"($\rho_t=\frac{2A_{s1}}{S_hbh}(b+h)=\frac{2\times)", F(As1, 7, 1), "}{", I(sh, 3),
+                 R"(\times)", I(b, 4), R"(\times)", I(h, 4), "}(", I(b, 4), "+", I(h, 4), ")=",
+                 F(rho, 6, 4), R"($\\[9pt])"});
+        const float sr = Ke * psi0 * fyh * static_cast<float>(bmin) * rho /
+                         (2.0f * static_cast<float>(static_cast<long long>(b) + h));
+        if (stop_unless_prints(rp, "约束应力/MPa", sr, 5, 3)) return;
+        rp.book(R"($\sigma_r=\frac{1}{2(b+h)}K_e\psi_0f_{yh}b\rho_t$\\[9pt])");
+        rp.book({R"(\indent$=\frac{)", F(Ke, 5, 2), R"(\times)", F(psi0, 3, 1), R"(\times)",
+                 F(fyh, 4, 0), R"(\times)", I(bmin, 4), R"(\times)", F(rho, 6, 4), R"(}{2\times()",
+                 I(b, 4), "+", I(h, 4), ")}=", F(sr, 6, 3), R"(N/mm^2$\\[9pt])"});
+        N3 = 4.0f * mu * sr * A;
+        rp.book({R"($N_3=4\mu\sigma_rA=4\times)", F(mu, 5, 3), R"(\times)", F(sr, 6, 3), R"(\times)",
+                 I(b, 4), R"(\times)", I(h, 4), "=", F(N3 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+        rp.result({" N3=4μσr×Ac=4×", F(mu, 5, 3), "×", F(sr, 5, 3), "×", I(b, 4), "×", I(h, 4), "=",
+                   F(N3 / 1000.0f, 9, 2), "kN"});
+      }
     } else {
       rp.book(R"(径向有效约束率$K_e=1$\\[9pt])");
       const float rho = 4.0f * As1 / static_cast<float>(static_cast<long long>(sh) * D);
@@ -213,6 +228,7 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
       rp.result({" ρt=(4As1)/(Sh×d)=(4×", F(As1, 7, 1), ")/(", I(sh, 3), "×", I(D, 4), ")=",
                  F(rho, 7, 5)});
       const float sr = 0.25f * psi0 * fyh * rho;
+      if (stop_unless_prints(rp, "约束应力/MPa", sr, 5, 3)) return;
       rp.book({R"($\sigma_r=\frac{1}{4}K_e\psi_0f_{yh}\rho_t=\frac{1}{4})", R"(\times1\times)",
                F(psi0, 3, 1), R"(\times)", F(fyh, 4, 0), R"(\times)", F(rho, 7, 5), "=", F(sr, 5, 3),
                R"(N/mm^2$\\[9pt])"});

@@ -39,6 +39,7 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   const float psi0 = confinement_factor(in.IC0);
   book::TEXHEAD2(rp, year, month, day, 804, book::Standards::Mortar, NAME,
                  "水泥复合砂浆钢筋网加固(HPFL)轴压矩形柱扩大成圆柱柱正截面承载力复核");
+  if (stop_on_unprintable_input(rp, in)) return;
   book::TEXRCFIG(rp, b, h, c, tm);
 
   // 2, 3. Input and coefficients.
@@ -55,22 +56,24 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   // 4. Stress level and the utilisation factor.
   rp.book(R"(1、计算加固层材料强度利用系数\\[9pt])");
   const float lambda = static_cast<float>(l0) / static_cast<float>(bmin);
+  if (stop_unless_prints(rp, "长细比l0/b", lambda, 6, 1)) return;
   rp.book({R"(原柱长细比$l_0/b=)", I(l0, 7), "/", I(bmin, 4), "=", F(lambda, 6, 1), R"($\\[9pt])"});
   const float phi = basis::GETRPHI(rp, 1, 1, lambda);
   rp.result({" 加固前长细比lo/d=", F(lambda, 7, 2), " 稳定系数φ=", F(phi, 6, 3)});
   const float N1p = 0.9f * phi * (fc * A + fy * in.AS0);
+  const float N1k = 0.9f * phi * (fck * A + static_cast<float>(in.IS0) * in.AS0);
+  const float beta = 1000.0f * in.ZL / N1k;
+  if (stop_on_unprintable_capacity(rp, N1p, N1k, beta)) return;
   rp.book(R"(加固前受压构件轴向承载力设计值\\)");
   rp.book(R"($N^,_1=0.9\varphi(f_cA_c+f^,_yA^,_s)$\\[9pt])");
   rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times()", F(fc, 4, 1), R"(\times)", F(A, 9, 0),
            "+", F(fy, 4, 0), R"(\times)", F(in.AS0, 7, 1), ")=", F(N1p / 1000.0f, 7, 1),
            R"(kN$\\[9pt])"});
-  const float N1k = 0.9f * phi * (fck * A + static_cast<float>(in.IS0) * in.AS0);
   rp.book(R"(加固前受压构件轴向承载力标准值\\)");
   rp.book(R"($N^,_{1k}=0.9\varphi(f_{ck}A_c+f^,_{yk}A^,_s)$\\[9pt])");
   rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times()", F(fck, 4, 1), R"(\times)", F(A, 9, 0),
            "+", I(in.IS0, 4), R"(\times)", F(in.AS0, 7, 1), ")=", F(N1k / 1000.0f, 8, 2),
            R"(kN$\\[9pt])"});
-  const float beta = 1000.0f * in.ZL / N1k;
   rp.book({R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N^,_{1k}=)", F(in.ZL, 9, 2), "/",
            F(N1k / 1000.0f, 9, 2), "=", F(beta, 5, 3), R"($\\[9pt])"});
   const float mu = utilisation_factor(rp, beta, false);
@@ -134,6 +137,7 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
              F(R, 7, 1), "}=", F(rho, 6, 4), R"($\\[9pt])"});
     const float sr = 0.5f * psi0 * fyh * static_cast<float>(bmin) * rho /
                      static_cast<float>(static_cast<long long>(b) + h);
+    if (stop_unless_prints(rp, "σr/(N/mm^2)", sr, 5, 2)) return;
     rp.book(R"($\sigma_r=\frac{1}{2(b+h)}K_e\psi_0f_{yh}b\rho_t$\\[9pt])");
     rp.book({R"(\indent$=\frac{1.00\times)", F(psi0, 3, 1), R"(\times)", F(fyh, 4, 0), R"(\times)",
              I(bmin, 4), R"(\times)", F(rho, 6, 4), R"(}{2\times()", I(b, 4), "+", I(h, 4), ")}=",

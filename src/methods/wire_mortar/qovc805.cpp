@@ -15,6 +15,7 @@
 
 #include "basis/materials.h"
 #include "basis/rcenm.h"
+#include "basis/second_order.h"
 #include "basis/seismic.h"
 #include "basis/stability.h"
 #include "book/swritex.h"
@@ -52,7 +53,7 @@ void no_usable_layer(Report& rp) {
 // (e0 + ea)) (lc / (h + 2t))^2 zeta_c. N in newtons.
 float eccentricity(Report& rp, const HpflColumnInput& in, float e0, float fc, float N) {
   const int a = in.IA, h = in.IH, h0 = h - a;
-  const float ea = std::max(f(h) / 30.0f, 20.0f);
+  const float ea = basis::additional_eccentricity(f(h));
   const float half = f(h) / 2.0f - f(a);
   if (in.KZY != 1) {
     const float e = e0 + ea + half;
@@ -62,15 +63,17 @@ float eccentricity(Report& rp, const HpflColumnInput& in, float e0, float fc, fl
              I(h, 4), "}{2}-", I(a, 4), "=", F(e, 7, 1), R"(mm$\\[9pt])"});
     return e;
   }
-  const float zc = 0.5f * fc * f(in.IB) * f(h) / N;
-  const float zeta = std::min(zc, 1.0f);
+  const float zc = basis::zeta_c_of_force(fc, f(in.IB), f(h), N);
+  const float ht = f(h) + 2.0f * f(in.IT);
+  const basis::OwnDeflection own = basis::own_deflection(zc, f(in.LH0), ht, f(h0), e0 + ea,
+                                                         basis::EtaProduct::FactorFirst);
+  const float zeta = own.zeta;
   rp.book({R"($\zeta_c=\frac{0.5f_cA}{N}=\frac{0.5\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4),
            R"(\times)", I(h, 4), "}{", F(N, 9, 0), "}=", F(zc, 8, 3), R"($\\[9pt])"});
   if (zc > 1.0f) rp.book(R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
   rp.result({" Cm=", F(1.0f, 5, 3), "; ζc=0.5×Fc×Ac/N=", F(zc, 8, 3), zc > 1.0f ? "; 取ζc=1.0" : ""});
-  const float ht = f(h) + 2.0f * f(in.IT);
-  const float c = f(h0) / (1300.0f * (e0 + ea));
-  const float eta = 1.0f + c * (f(in.LH0) / ht) * (f(in.LH0) / ht) * zeta;
+  const float c = own.k;
+  const float eta = own.eta_ns;
   rp.result({" h0/[1300×(e0+ea)]=", F(f(h0), 5, 0), "/[1300×(", F(e0, 6, 1), "+", F(ea, 6, 1), ")]=",
              F(c, 7, 5)});
   rp.book(R"($\eta_{ns}=1+\frac{h_0}{1300(e_0+e_a)}(\frac{l_c}{h+2t_m})^2\zeta_c$\\[9pt])");

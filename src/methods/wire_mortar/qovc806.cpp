@@ -14,6 +14,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "basis/second_order.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
 #include "methods/wire_mortar/hpfl_lines.h"
@@ -170,19 +171,21 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   if (!own_effect(rp, in)) in.KZY = 0;
 
   // 9. Eccentricity about the strengthened section's half-height.
-  const float ea = std::max(f(h) / 30.0f, 20.0f);
+  const float ea = basis::additional_eccentricity(f(h));
   const int ht = h + 2 * t;
   const float half = f(ht) / 2.0f - f(a);
   float e = 0;
   if (in.KZY == 1) {
-    const float zc = 0.2f + 2.7f * (e0 + ea) / f(h0);
-    const float zeta = std::min(zc, 1.0f);
+    const float zc = basis::zeta_c_of_eccentricity(e0 + ea, f(h0));
+    const basis::OwnDeflection own =
+        basis::own_deflection(zc, f(lc), f(ht), f(h0), e0 + ea, basis::EtaProduct::FactorFirst);
+    const float zeta = own.zeta;
     rp.book({R"($\zeta_c=0.2+2.7\frac{e_0+e_a}{h_0}=0.2+2.7\times\frac{)", F(e0, 6, 1), "+",
              F(ea, 6, 1), "}{", I(h0, 4), "}=", F(zc, 6, 3), R"($\\[9pt])"});
     if (zc > 1.0f) rp.book(R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
     rp.result({" ζc=0.2+2.7×(e0+ea)/h0=", F(zc, 9, 3), zc > 1.0f ? "; 取ζc=1.0" : ""});
-    const float c = f(h0) / (1300.0f * (e0 + ea));
-    const float eta = 1.0f + c * (f(lc) / f(ht)) * (f(lc) / f(ht)) * zeta;
+    const float c = own.k;
+    const float eta = own.eta_ns;
     rp.result({" h0/[1300×(e0+ea)]=", F(f(h0), 5, 0), "/[1300×(", F(e0, 6, 1), "+", F(ea, 6, 1),
                ")]=", F(c, 7, 5)});
     rp.book(R"($\eta_{ns}=1+\frac{h_0}{1300(e_0+e_a)}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");

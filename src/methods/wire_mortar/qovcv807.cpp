@@ -17,6 +17,7 @@
 #include "basis/calcvu.h"
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/seismic.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
@@ -131,6 +132,10 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
              "; Fyv=", F(fyv, 4, 0), "MPa"});
   const float N = 1000.0f * in.ZL;
   const float ratio = N / (fc * fb * fh);
+  // An axial force of many times the crushing load is beyond the method; a
+  // negative gamma (then refused), a long shear span (then held to 3) and
+  // many stirrup legs are printed in full.
+  if (!basis::prints(ratio, 6, 3)) return stop(rp, basis::beyond_output("轴压比n", ratio));
   rp.result({" 轴压比n=", F(ratio, 6, 3), " 柱截面x,y方向尺寸=", F(fb, 6, 0), "mm;", F(fh, 6, 0),
              "mm; a=", I(a, 3), "mm"});
   if (no_depth(rp, h, a)) return;
@@ -144,7 +149,7 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
   const float A1 = basis::FASGJ(rp, in.IDG);
   const float Asv = static_cast<float>(n) * A1;
   rp.book({"$h_0=", I(h, 4), "-", I(a, 3), "=", I(h0, 5), R"(mm,\ A_{sv}=)", I(n, 2), R"(\times)",
-           F(A1, 6, 1), "=", F(Asv, 6, 1), R"(mm^2$\\[9pt])"});
+           F(A1, 6, 1), "=", basis::Ffit(Asv, 6, 1), R"(mm^2$\\[9pt])"});
   float lambda = 0.5f * static_cast<float>(Hn) / static_cast<float>(h0);
 
   // 8. The existing column: section limit and capacity.
@@ -173,10 +178,10 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
   rp.book(R"(由CECS242-2016公式(5.4.2-3)\\[9pt])");
   const float gamma = 1.0f - 0.3f * in.V / Vu0;
   rp.book({R"($\gamma=1-0.3\frac{V_{0k}}{V_{u0}}=1-0.3\times\frac{)", F(in.V, 12, 2), "}{",
-           F(Vu0, 12, 2), "}=", F(gamma, 5, 3), R"($\\[9pt])"});
+           F(Vu0, 12, 2), "}=", basis::Ffit(gamma, 5, 3), R"($\\[9pt])"});
   if (no_layer_share(rp, gamma)) return;
   const float xi = lambda < 1.5f ? lambda / 1.5f : 1.0f;
-  rp.book({R"($\lambda=)", F(lambda, 5, 2), R"(,\ \xi=)", F(xi, 5, 2), R"($\\[9pt])"});
+  rp.book({R"($\lambda=)", basis::Ffit(lambda, 5, 2), R"(,\ \xi=)", F(xi, 5, 2), R"($\\[9pt])"});
   if (lambda > 3.0f) {
     lambda = 3.0f;
     rp.book(R"(下式计算中取$\lambda=3$\\[9pt])");
@@ -215,7 +220,7 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
     rp.book({R"(\indent$=)", ra, F(t1, 10, 0), "+", F(t2, 10, 0), "+", F(t3, 10, 0),
              R"()$\\[9pt])"});
   }
-  rp.book({R"(\indent$=)", F(Vcm, 7, 2), R"(kN$\\[9pt])"});
+  rp.book({R"(\indent$=)", basis::Ffit(Vcm, 7, 2), R"(kN$\\[9pt])"});
   rp.result({" Vcm=", F(Vcm, 12, 2), "kN"});
 
   // 11. The strengthened column, at most the section limit.

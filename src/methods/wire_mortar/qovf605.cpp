@@ -43,7 +43,7 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   const int h0 = h - a;
   const float fcu = f(in.ICS);
   const float ftk = basis::GETFTK(rp, fcu);
-  const float Ec = basis::GETEC(fcu);
+  const float Ec = basis::GETEC(rp, fcu);
   const float fy = basis::GETFY(in.IS0);
 
   // 2. Book head and the section with its mesh (the side mesh no higher

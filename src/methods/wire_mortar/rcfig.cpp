@@ -1,5 +1,6 @@
 #include "methods/wire_mortar/rcfig.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "preview/canvas.h"
@@ -14,18 +15,23 @@ void RCFIG(const int& IB, const int& IH, const int& IC, const int& IT) {
   const float r0 = 0.5f * std::sqrt(static_cast<float>(S));
   const float R = r0 + static_cast<float>(IT);
   const int D0 = static_cast<int>(std::floor(2.0f * r0 + 0.5f));
-  const float s = IH > 400 ? 400.0f / static_cast<float>(static_cast<long long>(IH) + 100) : 1.0f;
+  // Scale 1, or 400/(h + 100) above h = 400; at most 700/(D + 100) for the
+  // new section's diameter D, which leaves room for the label under it.
+  const float D = 2.0f * R;
+  const float s = std::min(IH > 400 ? 400.0f / static_cast<float>(static_cast<long long>(IH) + 100) : 1.0f,
+                           700.0f / (D + 100.0f));
   const float bs = static_cast<float>(IB) * s, hs = static_cast<float>(IH) * s;
 
   preview::set_up(223);
   WinGrFillStyle(1, 1, 1);
   IGrColourN(110);
-  WinGrCircle(preview::kCentre, preview::kCentre, R * s);
+  if (R * s > 0.0f) WinGrCircle(preview::kCentre, preview::kCentre, R * s);
   WinGrFillStyle(3, 1, 2);
   IGrColourN(32);
-  WinGrText(414.0f, 70.0f, "D=");
-  WinGrInteger(500.0f, 70.0f, D0, 5);
-  IGrRectangle(preview::kCentre - bs / 2.0f, preview::kCentre - hs / 2.0f, preview::kCentre + bs / 2.0f, preview::kCentre + hs / 2.0f);
+  preview::named_label(500.0f, 70.0f, "D=", D0);
+  if (bs > 0.0f && hs > 0.0f)
+    IGrRectangle(preview::kCentre - bs / 2.0f, preview::kCentre - hs / 2.0f, preview::kCentre + bs / 2.0f,
+                 preview::kCentre + hs / 2.0f);
   WinGrFillStyle(3, 1, 2);
   WinGrFillStyle(1, 2, 1);
   IGrColourN(48);

@@ -35,7 +35,6 @@
 #include "methods/wire_mortar/qovbf809.h"
 #include "methods/wire_mortar/qovc803.h"
 #include "methods/wire_mortar/qovc804.h"
-#include "methods/wire_mortar/rcfig.h"
 #include "methods/wire_mortar/rope_beam.h"
 #include "methods/wire_mortar/shear_beam.h"
 #include "shell/types.h"
@@ -467,7 +466,6 @@ void register_wire_mortar() {
                 [](Report& rp, int&, std::string& NAME, int&, Pool& v) {
                   QOVC804(rp, NAME, axial_member_input(v));
                 });
-  hook(804).figure = [](PreviewVars& v, const int&) { RCFIG(v.IB, v.IH, v.ID, v.IT); };
 }
 
 }  // namespace qov::shell

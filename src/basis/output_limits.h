@@ -1,0 +1,55 @@
+// Values computed from accepted input that a record cannot print: such a
+// value means that the input lies beyond what the method treats, and the
+// calculation stops with a message that names the value.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/fortran.h"
+
+namespace qov::basis {
+
+// Whether `v` prints in Fw.d (Iw) without asterisks.
+inline bool prints(double v, int w, int d) { return Fw(v, w, d).find('*') == std::string::npos; }
+inline bool prints(long long v, int w) { return Iw(v, w).find('*') == std::string::npos; }
+
+// Fw.d (Iw) widened to the columns the value needs: what prints in w
+// columns prints as Fw.d does, a larger value in full instead of asterisks.
+// For values that engineers meet beyond the width a record gives them.
+inline std::string Ffit(double v, int w, int d) {
+  std::string s = Fw(v, w, d);
+  while (s.find('*') != std::string::npos && w < 40) s = Fw(v, ++w, d);
+  return s;
+}
+inline std::string Ifit(long long v, int w) {
+  std::string s = Iw(v, w);
+  while (s.find('*') != std::string::npos && w < 40) s = Iw(v, ++w);
+  return s;
+}
+
+// "错误！轴压比n=21737.4，超出输出范围，无法计算！": the value with six
+// significant digits, without an exponent below 10^9.
+inline std::string beyond_output(std::string_view what, double v) {
+  char buf[48];
+  const double m = v < 0 ? -v : v;
+  // 0/0 from degenerate input has no value to name.
+  if (m != m) return "错误！" + std::string(what) + "不定，超出输出范围，无法计算！";
+  if (m >= 1e9) {
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+  } else {
+    int decimals = 5;
+    for (double top = 10; top <= m && decimals > 0; top *= 10) --decimals;
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    // No trailing zeros after the point (28.0800 -> 28.08, 300.000 -> 300).
+    std::string s = buf;
+    if (s.find('.') != std::string::npos) {
+      while (s.back() == '0') s.pop_back();
+      if (s.back() == '.') s.pop_back();
+    }
+    return "错误！" + std::string(what) + "=" + s + "，超出输出范围，无法计算！";
+  }
+  return "错误！" + std::string(what) + "=" + buf + "，超出输出范围，无法计算！";
+}
+
+}  // namespace qov::basis
