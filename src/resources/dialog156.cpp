@@ -22,8 +22,8 @@ ControlSpec real(int id, const char* text, const char* format) {
   return real_field(id, text, format, "F12.1");
 }
 
-// Sizes the result file and the book print in fixed widths (b, h and the
-// flange as I4, the covers a and a' as I3) take only what those print.
+// Sizes the result file and the book print in fixed widths (b, h1 and the
+// layer d as I4, the covers a and a' as I3) take only what those print.
 DialogSpec make_dialog_156() {
   DialogSpec d;
   d.id = 156;
@@ -39,7 +39,7 @@ DialogSpec make_dialog_156() {
           c(1005, K::Label, "原梁高h1"),
           printed_as(length(1057, K::IntegerEdit, "0"), "I4"),
           c(1008, K::Label, "压区增高d"),
-          printed_as(length(1059, K::IntegerEdit, "0"), "I5"),
+          printed_as(length(1059, K::IntegerEdit, "0"), "I4"),
           c(1010, K::Label, "原筋距梁底a"),
           printed_as(length(1086, K::IntegerEdit, "0"), "I3"),
           c(1011, K::Label, "新筋距梁顶a‘"),

@@ -159,11 +159,12 @@ std::string design_ring(Report& rp, const Ring& r) {
   rp.book({"$e_i/r_s=", F(ei, 9, 1), "/", F(rs, 9, 1), "=", F(e, 9, 3), R"($\\[9pt])"});
 
   // 4. The axial ratio the ring must reach (E.0.3-1).
+  // (the area of a circle above 3.5 m across printed in full)
   const float n1b = 1000.0f * r.N2 / (0.9f * r.alpha1 * r.fc * r.A);
   rp.result({" RN1B=n_{1b}=N/(0.9α1×Fc×A)=", F(1000.0f * r.N2, 10, 1), "/(0.9×", F(r.alpha1, 6, 2),
-             "×", F(r.fc, 5, 1), "×", F(r.A, 9, 1), ")=", F(n1b, 9, 4)});
+             "×", F(r.fc, 5, 1), "×", basis::lines::Fwide(r.A, 9, 1), ")=", F(n1b, 9, 4)});
   rp.book({R"(方程左端$n_{1b}=N/(0.9\alpha_1 f_cA)=)", F(1000.0f * r.N2, 10, 1), R"(/(0.9\times)",
-           F(r.alpha1, 6, 2), R"(\times)", F(r.fc, 5, 1), R"(\times)", F(r.A, 9, 1), ")=", F(n1b, 9, 4),
+           F(r.alpha1, 6, 2), R"(\times)", F(r.fc, 5, 1), R"(\times)", basis::lines::Fwide(r.A, 9, 1), ")=", F(n1b, 9, 4),
            R"($\\[9pt])"});
 
   // 5. The bounds of alpha: 0.1 and 0.55.
@@ -224,22 +225,25 @@ std::string design_ring(Report& rp, const Ring& r) {
   rp.result({" =(", F(spa, 6, 3), "-", F(pa, 6, 3), "×", F(e, 7, 3), ")/{", F(T, 9, 3), "×", F(e, 7, 3),
              "-", F(S, 6, 3), "}=", F(s1, 6, 3)});
 
-  // 10. The bar area; a negative s1 asks for no bars.
+  // 10. The bar area; a negative s1 asks for no bars. (The area of a ring
+  // of metres, and its bars, printed in full.)
   float As2 = s1 * r.fc * r.A / r.fy;
-  rp.result({" As2=s1×Fc×Ac/Fy=", F(s1, 5, 3), "×", F(r.fc, 5, 2), "×", F(r.A, 9, 1), "/", F(r.fy, 5, 1),
-             "=", F(As2, 9, 1), "mm^2"});
-  rp.book({R"($A_{s2}=s_1f_cA_c/f_y=)", F(s1, 5, 3), R"(\times)", F(r.fc, 5, 2), R"(\times)", F(r.A, 9, 1),
-           "/", F(r.fy, 5, 1), "=", F(As2, 9, 1), R"(mm^2$\\[9pt])"});
+  rp.result({" As2=s1×Fc×Ac/Fy=", F(s1, 5, 3), "×", F(r.fc, 5, 2), "×", basis::lines::Fwide(r.A, 9, 1), "/", F(r.fy, 5, 1),
+             "=", basis::lines::Fwide(As2, 9, 1), "mm^2"});
+  rp.book({R"($A_{s2}=s_1f_cA_c/f_y=)", F(s1, 5, 3), R"(\times)", F(r.fc, 5, 2), R"(\times)", basis::lines::Fwide(r.A, 9, 1),
+           "/", F(r.fy, 5, 1), "=", basis::lines::Fwide(As2, 9, 1), R"(mm^2$\\[9pt])"});
   if (As2 < 0.0f) {
     rp.book(R"($A_{s2}<0$,\ 按计算不需配筋，取$A_{s2}=0$，按构造或最小配筋率配筋\\[9pt])");
     rp.result(" As2<0, 按计算不需配筋，取As2=0，按构造或最小配筋率配筋");
     As2 = 0.0f;
   }
 
-  // 11, 12. Bars about 200 mm apart on the circle 40 mm inside the face.
+  // 11, 12. Bars about 200 mm apart on the circle 40 mm inside the face
+  // (a ring of metres takes a hundred bars and more: their count and area
+  // printed in full).
   int nb = basis::IFDNBAR(r.D2, 40.0f);
-  rp.book({R"(试配的纵筋根数Nbar=)", I(nb, 2), R"(\\[9pt])"});
-  rp.result({" 试配的纵筋根数 NBAR=", I(nb, 2)});
+  rp.book({R"(试配的纵筋根数Nbar=)", basis::lines::Iwide(nb, 2), R"(\\[9pt])"});
+  rp.result({" 试配的纵筋根数 NBAR=", basis::lines::Iwide(nb, 2)});
   int d = 0;
   float Asp = 0, per_bar = As2 / static_cast<float>(nb);
   basis::FDASD1T(nb, per_bar, d, Asp, kDiameters, kAreas);
@@ -256,11 +260,11 @@ std::string design_ring(Report& rp, const Ring& r) {
   }
 
   // 14, 15. The bars chosen.
-  rp.result({" N=", F(r.N, 8, 1), " M2=", F(r.M, 8, 1), " bars", I(nb, 2), "D", I(d, 2), " As=",
-             F(Asp, 7, 1), "mm^2,ρ=", F(100.0f * rho, 4, 2), "%"});
-  rp.book({" 配筋结果：", I(nb, 3), "根，直径D", I(d, 2), "钢筋，$A_s=", F(Asp, 7, 1),
+  rp.result({" N=", F(r.N, 8, 1), " M2=", F(r.M, 8, 1), " bars", basis::lines::Iwide(nb, 2), "D", I(d, 2), " As=",
+             basis::lines::Fwide(Asp, 7, 1), "mm^2,ρ=", F(100.0f * rho, 4, 2), "%"});
+  rp.book({" 配筋结果：", basis::lines::Iwide(nb, 3), "根，直径D", I(d, 2), "钢筋，$A_s=", basis::lines::Fwide(Asp, 7, 1),
            R"(mm^2,\ \rho_s=)", F(100.0f * rho, 4, 2), R"(\%$\\[9pt])"});
-  brief = I(nb, 2) + "根" + I(d, 2) + "mm直径钢筋,As=" + F(Asp, 7, 1) + "mm^2,ρ=" +
+  brief = basis::lines::Iwide(nb, 2) + "根" + I(d, 2) + "mm直径钢筋,As=" + basis::lines::Fwide(Asp, 7, 1) + "mm^2,ρ=" +
           F(100.0f * rho, 5, 2) + "%";
   if (Asmin <= As2) {
     rp.book(R"($\rho>\rho_{min}$\\[9pt])");

@@ -44,6 +44,12 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   WinDate(year, month, day);
   book::TEXHEAD2(rp, year, month, day, 119, book::Standards::Strengthening, NAME,
                  gb_pad("梁仅在受压区增大截面加固承载力复核", 70));
+  // The strengthened depth h = h1 + d of 10 m and more (I4): a beam this
+  // method does not treat.
+  if (!basis::lines::prints(static_cast<long long>(h), 4)) {
+    finish_calculation(rp, basis::lines::stop_beyond(rp, "加固后截面高度h=h1+d"));
+    return;
+  }
   book::TEXFIG0101(rp, book::LayerFigure::TopLayer, 2, b, h, 0, 0, d, As1);
 
   // Input and coefficients.

@@ -117,6 +117,14 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   rp.result(" 1、计算原柱承载力");
   rp.book(R"(1、计算原柱承载力\\)");
 
+  // Values beyond the columns that print them: a load or a column this
+  // method does not treat (an axial ratio N/(fc A) of 10 on the existing
+  // circle, a slenderness lc/i of 1000), stopped with the value named.
+  auto stop = [&](const char* what) { finish_calculation(rp, basis::lines::stop_beyond(rp, what)); };
+  const float i1 = fD1 / 4.0f, flc = static_cast<float>(lc);
+  if (!basis::lines::prints(N * 1000.0f / (fc1 * A1), 5, 3)) return stop("轴压比n=N/(fcA)");
+  if (!basis::lines::prints(flc / i1, 5, 1)) return stop("长细比lc/i");
+
   // 3. The design moment.
   const float M = in.KDZ == 1 ? seismic_moment(rp, Mm, N, fc1, A1) : Mm;
 
@@ -148,6 +156,10 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
            R"(kN$\\[9pt])"});
   rp.book({"$N_2=N-N_1=", F(N, 9, 2), "-", F(N1, 9, 2), "=", F(N2, 9, 2), R"(kN$\\[9pt])"});
 
+  // An eccentricity e2 of 10 km: a load this method does not treat.
+  const float e2 = M * 1000.0f / N1;
+  if (!basis::lines::prints(e2, 9, 1)) return stop("偏心距e2=Mm/Nn");
+
   // 7, 8. The largest eccentricity of the existing circle under N1.
   rp.book(R"(原圆柱在$N_1$作用下能承担的弯矩$M_n$\\[9pt])");
   rp.book({"$n=N_1/(f_cA)=", F(N1 * 1000.0f, 9, 0), "/(", F(fc1, 4, 1), R"(\times)", F(A1, 9, 0),
@@ -162,13 +174,11 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
              "=", F(emax, 9, 1), "mm"});
 
   // 9, 10. e2, ea and the second-order factor of the existing circle.
-  const float e2 = M * 1000.0f / N1;
   rp.book({R"($e_2=M_m/N_n=)", F(M, 9, 2), R"(\times10^3/)", F(N1, 9, 2), "=", F(e2, 9, 1),
            R"(mm$\\[9pt])"});
   const float ea = basis::additional_eccentricity(fD1);
   rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(D1, 4), R"(}{30},\ 20\}=)", F(ea, 7, 1),
            R"(mm$\\[9pt])"});
-  const float i1 = fD1 / 4.0f, flc = static_cast<float>(lc);
   rp.book({R"(圆截面惯性矩$i=D/4=)", F(i1, 7, 1), R"(mm,\ l_c/i=)", F(flc / i1, 9, 2), R"($\\[9pt])"});
   rp.result({" 圆截面惯性矩i=D/4=", F(i1, 7, 1), "mm, lc/i=", F(flc / i1, 9, 2)});
   float eta = 1, Cm = 0, CmNs = 1;

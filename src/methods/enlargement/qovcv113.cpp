@@ -22,6 +22,7 @@ namespace qov::enlargement {
 using namespace qov::basis;
 using lines::F;
 using lines::I;
+using lines::Fwide;
 
 namespace {
 
@@ -425,6 +426,8 @@ std::string check(Report& rp, const ColumnShearType& type, const ColumnShearInpu
   const std::string stirrups = "+" + F(j.as, 5, 2) + R"(\times)" + F(j.fyv2, 4, 0) + R"(\times)" +
                                F(j.Asv2, 5, 1) + R"(\times)" + F(j.h20, 6, 1) + "/" + I(in.JS1, 4);
   const std::string added = F(1000.0f * in.XM2, 9, 0);
+  // The new concrete's share of a jacket of metres is some 10^4 kN: printed
+  // in full.
   float Vcz;
   if (!j.seismic) {
     const float Vc = 1.75f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac;
@@ -444,9 +447,9 @@ std::string check(Report& rp, const ColumnShearType& type, const ColumnShearInpu
       rp.book(R"(\indent$=\frac{1.75}{4})" + numbers);
     }
     rp.book({R"(\indent$=)", F(Vc, 10, 0), "+", F(Vs, 10, 0), "+", F(Vn, 10, 0), "=",
-             F(Vcz / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+             Fwide(Vcz / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     if (l2 >= 3.0f)
-      rp.result({" Vcz=[1.75/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.07△N=", F(Vcz / 1000.0f, 7, 2), "kN"});
+      rp.result({" Vcz=[1.75/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.07△N=", Fwide(Vcz / 1000.0f, 7, 2), "kN"});
   } else {
     const float Vc = 1.05f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac;
     const float Vn = 56.0f * in.XM2;
@@ -458,9 +461,9 @@ std::string check(Report& rp, const ColumnShearType& type, const ColumnShearInpu
              F(j.ft2, 4, 2), R"(\times)", F(j.Ac, 10, 0), stirrups, R"(+0.056\times)", added,
              R"(]$\\[9pt])"});
     rp.book({R"(\indent$=\frac{1}{)", g, "}[", F(Vc, 10, 0), "+", F(Vs, 10, 0), "+", F(Vn, 10, 0),
-             "]=", F(Vcz / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+             "]=", Fwide(Vcz / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     rp.result({" VczE=[1/γRa]×[1.05/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.056△N=",
-               F(Vcz / 1000.0f, 7, 2), "kN"});
+               Fwide(Vcz / 1000.0f, 7, 2), "kN"});
   }
   const float Vcal = Vu1 + Vcz;
   const float Vu = std::min(Vcal, j.Vlim);

@@ -160,11 +160,13 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   // 11. Design: the new bars for N.
   const float Nd = 1000.0f * N / (0.9f * phi);
   float Asp = (Nd - fc0 * a.Ac0 - fy0 * in.AS0 - 0.8f * fc * a.Ac) / (0.8f * fy);
-  rp.result({" A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=", F(Asp, 9, 1), "mm^2"});
+  // A section of metres under a small load needs no bars by far: its
+  // negative area, and its areas of 10^8 mm2, are printed in full.
+  rp.result({" A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=", basis::lines::Fwide(Asp, 9, 1), "mm^2"});
   rp.book(R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}A_{c0}-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8f^,_y}$\\[9pt])");
   rp.book({R"(\indent$=\frac{\frac{)", F(1000.0f * N, 12, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-",
-           F(fc0, 4, 1), R"(\times)", F(a.Ac0, 8, 0), "-", F(fy0, 4, 0), R"(\times)",
-           F(in.AS0, 12, 1), R"(-0.8\times)", F(fc, 4, 1), R"(\times)", F(a.Ac, 8, 0),
+           F(fc0, 4, 1), R"(\times)", basis::lines::Fwide(a.Ac0, 8, 0), "-", F(fy0, 4, 0), R"(\times)",
+           F(in.AS0, 12, 1), R"(-0.8\times)", F(fc, 4, 1), R"(\times)", basis::lines::Fwide(a.Ac, 8, 0),
            R"(}{0.8\times)", F(fy, 4, 0), R"(}$\\[9pt])"});
   rp.book({R"(\indent$=)", F(Asp, 12, 2), R"(mm^2$\\[9pt])"});
 

@@ -133,7 +133,8 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
            I(in.IBF, 4), "-", I(in.IB, 4), R"()\times)", I(in.IHF, 5), "=", F(A, 12, 0),
            R"(mm^2$\\[9pt])"});
 
-  // 6. Shear-span ratio, held to 1.5 .. 2.2 (JGJ3-2010 7.2.10).
+  // 6. Shear-span ratio, held to 1.5 .. 2.2 (JGJ3-2010 7.2.10); a small
+  // shear gives a ratio of 10 and more, printed in full before it is held.
   const float bar0 = FASGJ(rp, in.IDG);
   w.hw0 = in.IH - in.IA;
   w.lambda = in.M / (w.Vj * static_cast<float>(w.hw0) / 1000.0f);
@@ -142,7 +143,7 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
            R"(mm^2,\ \lambda=\frac{M}{V_jh_0}=\frac{)", F(in.M, 8, 2), "}{", F(w.Vj, 7, 2), R"(\times)",
            F(static_cast<float>(w.hw0) / 1000.0f, 7, 3), "}=", F(w.lambda, 9, 2), R"($\\[9pt])"});
   rp.result({" Ash=nAs1=", I(in.MZS, 2), "×", F(bar0, 5, 1), "=", F(w.Ash0, 6, 1), "mm^2; λ=M/(V×h0)=",
-             F(w.lambda, 4, 2), ";取λ=", F(w.lam, 3, 1)});
+             lines::Fwide(w.lambda, 4, 2), ";取λ=", F(w.lam, 3, 1)});
   const float rho = w.Ash0 / (static_cast<float>(in.JS) * static_cast<float>(in.IB));
   rp.book(R"(截面限制条件, 依据《高规》JGJ3(7.2.7-1或2)\\[9pt])");
 
@@ -167,7 +168,8 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
                                 I(in.IB, 4) + R"(\times)" + I(w.hw0, 5) + (tension ? "-" : "+") +
                                 R"(0.13\times)" + F(1000.0f * Nabs, 9, 0) + areas + F(Aw, 12, 0) + "}{" +
                                 F(A, 12, 0) + R"(})$\\[9pt])";
-    const std::string bars = "$+" + F(w.fy0, 4, 0) + areas + F(w.Ash0, 7, 1) + "}{" + I(in.JS, 3) +
+    // The spacings' list goes up to 1000 mm.
+    const std::string bars = "$+" + F(w.fy0, 4, 0) + areas + F(w.Ash0, 7, 1) + "}{" + lines::Iwide(in.JS, 3) +
                              R"(}\times)" + I(w.hw0, 5);
     if (!tension) {
       Vu = Vc + Vs;
@@ -219,7 +221,8 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
               R"($\\[9pt])");
       rp.book(numbers);
       rp.book(bars);
-      rp.book({R"(\indent$=\frac{1}{0.85}[)", F(Vc, 9, 1), "+", F(Vs, 9, 1), "]=", F(Vu / 1000.0f, 9, 2),
+      // (the shares of a wall of metres, in N, printed in full)
+      rp.book({R"(\indent$=\frac{1}{0.85}[)", lines::Fwide(Vc, 9, 1), "+", lines::Fwide(Vs, 9, 1), "]=", F(Vu / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
     } else {
       rp.result(" Vu=(1/γRa)[(0.4Ft0×bw×hw0-0.1N×Aw/A)/(λ-0.5)+0.8Fyh×Ash×hw0/s]");
@@ -327,7 +330,8 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
                            F(A, 12, 0) + R"(})$\\[9pt])";
     const std::string n1 = R"(0.13\times)" + F(1000.0f * std::fabs(N1), 9, 0) + frac + F(Aw, 12, 0) + "}{" +
                            F(A, 12, 0) + R"(})$\\[9pt])";
-    const std::string bars0 = "$+" + F(w.fy0, 4, 0) + frac + F(w.Ash0, 7, 1) + "}{" + I(in.JS, 3) + R"(}\times)" +
+    // (the existing spacings' list goes up to 1000 mm)
+    const std::string bars0 = "$+" + F(w.fy0, 4, 0) + frac + F(w.Ash0, 7, 1) + "}{" + lines::Iwide(in.JS, 3) + R"(}\times)" +
                               I(w.hw0, 5);
     const std::string bars1 = R"($+0.9\times)" + F(w.fy1, 4, 0) + frac + F(w.Ash1, 7, 1) + "}{" + I(in.JS1, 3) +
                               R"(}\times)" + I(w.hw0, 5);
