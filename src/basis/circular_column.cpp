@@ -97,8 +97,9 @@ void SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, c
   float zeta = zeta_c_of_force(fc, A, N * 1000.0f);
   const OwnDeflection own =
       own_deflection(zeta, lc, static_cast<float>(h), static_cast<float>(h0), ei);
+  // (a zeta_c above 1 is taken as 1: its value is printed as wide as it needs)
   rp.book({"$\\zeta_c=0.5f_cA/N=0.5\\times", F(fc, 4, 1), "\\times", F(A, 12, 0), "/",
-           F(N * 1000.0f, 9, 0), "=", F(zeta, 7, 3), "$"});
+           F(N * 1000.0f, 9, 0), "=", lines::Fwide(zeta, 7, 3), "$"});
   if (zeta > 1.0f) {
     zeta = own.zeta;
     rp.book("$>1.0$,\\ 取$\\zeta_c=1.0$\\\\[9pt]");
@@ -114,7 +115,9 @@ void SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, c
            F(N * 1000.0f, 9, 0), "}+", F(ea, 6, 1), ")/", I(h0, 4), "}\\times(\\frac{", F(lc, 6, 0),
            "}{", I(h, 4), "})^2\\times", F(zeta, 6, 3), "=", F(eta_ns, 5, 3), "$\\\\[9pt]"});
   rp.result(" ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2");
-  rp.result({" =1+", F(static_cast<float>(h0), 5, 0), "/[1300×(", F(e0, 7, 2), "+", F(ea, 6, 2),
+  // (an e0 = M/N of 10 m and more, a column in nearly pure bending, printed
+  // in full)
+  rp.result({" =1+", F(static_cast<float>(h0), 5, 0), "/[1300×(", lines::Fwide(e0, 7, 2), "+", F(ea, 6, 2),
              ")]×", F(zeta, 6, 3), "×(", F(lc, 6, 0), "/", I(h, 4), ")^2=", F(eta_ns, 7, 5)});
 
   // 6.2.4-1: M = Cm eta_ns M2, taken as M2 when Cm eta_ns < 1.

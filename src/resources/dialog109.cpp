@@ -38,7 +38,7 @@ DialogSpec make_dialog_109() {
           integer(1042, K::IntegerSpin, "30"),
           c(1060, K::CheckBox, "集中力为主"),
           c(1205, K::Label, "集中力距离支座"),
-          integer(1057, K::IntegerEdit, "0"),
+          printed_as(integer(1057, K::IntegerEdit, "0"), "I5"),
           // Anchorage of the hoops
           c(1002, K::GroupBox, "钢板的粘贴方式(输入)"),
           anchorage,
@@ -61,7 +61,7 @@ DialogSpec make_dialog_109() {
           // Strips, the action and seismic design
           c(1012, K::GroupBox, "扁钢箍/mm(输入)"),
           c(1212, K::Label, "竖向高度hsp"),
-          integer(1086, K::IntegerEdit, "0"),
+          printed_as(integer(1086, K::IntegerEdit, "0"), "I4"),
           c(1213, K::Label, "厚度"),
           combo(1053),
           c(1214, K::Label, "宽度"),

@@ -111,7 +111,10 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisks) {
   if (kKnownToOverflow.count(row.code) && !std::getenv("QOV_RANDOM_ALL")) GTEST_SKIP() << "known to print asterisks";
   const qov::DialogSpec& dialog = *qov::find_dialog(row.dialog);
   const auto [input, seed] = qov::e2e::calculated_case(row.code);
-  std::mt19937 rng(7919u * static_cast<unsigned>(row.code));
+  // QOV_RANDOM_SEED=n draws other cases (to look further for a type).
+  const char* seed_text = std::getenv("QOV_RANDOM_SEED");
+  const unsigned extra = seed_text ? static_cast<unsigned>(std::strtoul(seed_text, nullptr, 10)) : 0u;
+  std::mt19937 rng(7919u * static_cast<unsigned>(row.code) + 104729u * extra);
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
 
   // The dialog as it opens on the starting case: the lists' lengths and the
@@ -173,6 +176,11 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisks) {
     if (bad.empty()) bad = first_overflow(s.book(member, row.code));
     for (const std::string& status : r.statuses())
       if (bad.empty()) bad = first_overflow(status);
+    // QOV_RANDOM_EVERY=1 lists every case's line instead of failing on the first.
+    if (std::getenv("QOV_RANDOM_EVERY")) {
+      if (!bad.empty()) std::fprintf(stderr, "OVERFLOW %d case %d: %s\n", row.code, round, bad.c_str());
+      continue;
+    }
     EXPECT_EQ(bad, "") << r.trace;
     if (HasFailure()) return;  // the first case of a type says enough
   }

@@ -5,6 +5,7 @@
 #include "basis/bars.h"
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "book/swritex.h"
 #include "methods/steel/bspfig.h"
@@ -80,6 +81,8 @@ std::string check_bolts(Report& rp, const SidePlateBeam& x) {
   // ① Shear capacity of one bolt, alpha_v f_ub = 0.5 x 1.22 f_yb.
   rp.book(R"(①单个锚栓所能提供的抗剪承载力\\[9pt])");
   const float Rby = 0.61f * 3.1416f * fyb * db * db / 4.0f;
+  // A bolt of a thousand tonnes (F9.0): bolts this method does not treat.
+  if (!lines::prints(Rby, 9, 0)) return lines::stop_beyond(rp, "单个锚栓抗剪承载力Rby");
   rp.book({R"($R_{by}=\alpha_vf_{ub}\frac{\pi d^2_b}{4}=0.5\times1.22f_{yb}\frac{\pi d^2_b}{4}=0.5\times1.22\times)",
            I(x.fyb, 4), R"(\times\frac{3.1416\times)", I(x.db, 3), "^2}{4}=", F(Rby, 9, 0), R"(N$\\[9pt])"});
   rp.result({" 单个锚栓所能提供的抗剪承载力Rby=", F(Rby, 9, 0), "N"});
@@ -225,9 +228,13 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
     rp.book({R"($=\frac{2\times)", F(fys, 5, 0), R"(\times)", F(Asv, 7, 1), "}{(", I(x.h, 4), R"(-2\times)", I(x.c, 3),
              R"()\times)", I(x.sv, 3), R"(}+\frac{)", I(x.nb, 2), R"(\times)", I(x.fyb, 4), R"(\times)",
              F(Asb, 7, 1), "}{(", I(x.h, 4), R"(-2\times)", I(x.c, 3), R"()\times)",
-             has_rib(x) ? "" : R"(1.5\times)", I(x.sb, 3), "}=", F(p1, 7, 2), "+", F(p2, 7, 2), "=", F(p, 7, 2),
-             R"(MPa$\\[9pt])"});
-    rp.result({" 箍筋包围的混凝土受到的围压应力p=", F(p, 7, 2), "MPa"});
+             has_rib(x) ? "" : R"(1.5\times)", I(x.sb, 3), "}=", Ffit(p1, 7, 2), "+", Ffit(p2, 7, 2), "=",
+             Ffit(p, 7, 2), R"(MPa$\\[9pt])"});
+    rp.result({" 箍筋包围的混凝土受到的围压应力p=", Ffit(p, 7, 2), "MPa"});
+    // A confining pressure of 100 MPa and more, several times what any
+    // concrete takes (the strength gain beta prints it in F5.2): stirrups
+    // and bolts this method does not treat.
+    if (!lines::prints(p, 5, 2)) return lines::stop_beyond(rp, "围压应力p");
 
     rp.book(R"(受压混凝土强化系数\\[9pt])");
     const float beta = 1.0f + 3.7f * std::pow(p / fc, 0.86f);

@@ -213,9 +213,16 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
   rp.result({" 加固柱的组合弹性模量Esc=1.3k_E×Fsc=1.3×", F(kE, 9, 1), "×", F(s.fsc, 6, 2), "=",
              F(Esc, 9, 1), "MPa"});
   const float NE = 9.86965f * Esc * s.A / (s.lambda * s.lambda);
+  // A short column of metres has an N_E of 10^10 N and more, printed in
+  // full; one of no length has none that can be written (a column this
+  // check does not treat).
+  if (!lines::prints(NE, 40, 1)) {
+    finish(rp, lines::stop_beyond(rp, "欧拉临界力N_E", R"(欧拉临界力$N_E$)"), 2);
+    return;
+  }
   rp.book({R"(欧拉临界力$N_E=\pi^2E_{sc}A/\lambda^2_{sc}=3.1416^2\times)", F(Esc, 9, 1), R"(\times)",
-           F(s.A, 12, 0), "/", F(s.lambda, 7, 2), "^2=", F(NE, 12, 1), R"(N$\\[9pt])"});
-  rp.result({" 欧拉临界力N_E=", F(NE, 12, 1), "N"});
+           F(s.A, 12, 0), "/", F(s.lambda, 7, 2), "^2=", lines::Fwide(NE, 12, 1), R"(N$\\[9pt])"});
+  rp.result({" 欧拉临界力N_E=", lines::Fwide(NE, 12, 1), "N"});
   const float NEk = NE / 1000.0f;
   const float d = 1.0f - phim * in.N / (NEk / 1.1f);
   const float phi = s.phi;
@@ -240,7 +247,7 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
     rp.book(R"($\frac{N}{\varphi N_u}+(\frac{1-2\varphi^2\eta_0}{1-\varphi_mN/(N_E/1.1)})\frac{\beta_mM_m}{M_u}$\\[9pt])");
     rp.book({R"($=\frac{)", F(r, 5, 3), "}{", F(phi, 5, 3), R"(}+(\frac{1-2\times)", F(phi, 5, 3),
              R"(^2\times)", F(eta0, 5, 3), "}{1-", F(phim, 4, 2), R"(\times)", F(in.N, 9, 2), "/(",
-             F(NEk, 9, 2), R"(/1.1)})\frac{)", F(beta, 5, 3), R"(\times)", F(in.Mm, 9, 2), "}{",
+             lines::Fwide(NEk, 9, 2), R"(/1.1)})\frac{)", F(beta, 5, 3), R"(\times)", F(in.Mm, 9, 2), "}{",
              F(Mu, 9, 2), R"(}$\\[9pt])"});
     rp.book({"$=", F(t1, 7, 4), "+", F(t2, 7, 4), "=", F(Sin, 5, 3), R"($\\[9pt])"});
     rp.result({" N/(φNu)+({1-2φ^2η0}/{1-φmN/(N_E/1.1)})×{βm×Mm}/{Mu}=", F(Sin, 5, 3)});
@@ -254,7 +261,7 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
     rp.book({R"($=-\frac{1-)", F(zeta0, 5, 3), "}{", F(phi, 5, 3), R"(^3\times)", F(eta0, 5, 3),
              "^2}(", F(r, 5, 3), R"()^2-\frac{2\times()", F(zeta0, 5, 3), "-1)}{", F(eta0, 5, 3),
              "}(", F(r, 5, 3), R"()$\\[9pt])"});
-    rp.book({R"($+\frac{1}{1-)", F(phim, 4, 2), R"(\times)", F(in.N, 9, 2), "/(", F(NEk, 9, 2),
+    rp.book({R"($+\frac{1}{1-)", F(phim, 4, 2), R"(\times)", F(in.N, 9, 2), "/(", lines::Fwide(NEk, 9, 2),
              R"(/1.1)}(\frac{)", F(beta, 5, 3), R"(\times)", F(in.Mm, 9, 2), "}{", F(Mu, 9, 2),
              R"(})$\\[9pt])"});
     rp.book({"$=-(", F(t1, 7, 4), ")-(", F(t2, 7, 4), ")+", F(t3, 7, 4), "=", F(Sin, 5, 2),

@@ -180,27 +180,28 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
                    F(sa, 6, 1), "mm"});
     }
 
-    // 11. The capacity with the given strips.
+    // 11. The capacity with the given strips (the shares and the limit of a
+    // column of metres printed in full).
     rp.book(seismic ? R"(按JGJ116-2009式(6.3.5-3)得扁钢缀板承担剪力\\[9pt])"
                     : R"(按JGJ116-2009式(6.3.5-3),并取静力下扁钢强度折减系数0.9得扁钢缀板承担剪力\\[9pt])");
     const float Va = k * fay * (2.0f * static_cast<float>(x.t) * static_cast<float>(x.w) / S) * fh;
     const std::string values = Fw(fay, 4, 0) + "×2×" + Iw(x.t, 2) + "×" + Iw(x.w, 3) + "×" + Iw(h, 4) + "/" +
-                               Fw(S, 6, 1) + "=" + Fw(Va / 1000.0f, 9, 2);
+                               Ffit(S, 6, 1) + "=" + Fw(Va / 1000.0f, 9, 2);
     rp.result({" Va=", kt, "Fay×h×Aa/sa=", kt, "×", values, "kN"});
     rp.book({R"($V_a=)", kt, R"(f_{ay}\frac{A_a}{s_a} h=)", kt, R"(\times)", F(fay, 4, 0), R"(\times2\times)",
-             I(x.t, 2), R"(\times)", I(x.w, 3), R"(\times)", I(h, 4), "/", F(S, 6, 1), "=", F(Va / 1000.0f, 9, 2),
+             I(x.t, 2), R"(\times)", I(x.w, 3), R"(\times)", I(h, 4), "/", Ffit(S, 6, 1), "=", F(Va / 1000.0f, 9, 2),
              R"(kN$\\[9pt])"});
     rp.book(R"(4、扁钢缀板加固柱的受剪承载力\\[9pt])");
     rp.result(" 4、扁钢缀板加固柱的受剪承载力");
     const float sum = Vu + Va / 1000.0f;
-    rp.book({"$V_u=V_u+V_a=", F(Vu, 7, 2), "+", F(Va / 1000.0f, 7, 2), "=", F(sum, 9, 2), R"(kN$\\[9pt])"});
-    rp.result({" Vu=Vcs+Va=", F(Vu, 7, 2), "+", F(Va / 1000.0f, 7, 2), "=", F(sum, 9, 2), "kN"});
+    rp.book({"$V_u=V_u+V_a=", Ffit(Vu, 7, 2), "+", Ffit(Va / 1000.0f, 7, 2), "=", Ffit(sum, 9, 2), R"(kN$\\[9pt])"});
+    rp.result({" Vu=Vcs+Va=", Ffit(Vu, 7, 2), "+", Ffit(Va / 1000.0f, 7, 2), "=", Ffit(sum, 9, 2), "kN"});
     Vu = sum;
     if (Vu > limit) {
       Vu = limit;
-      rp.book({R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=)", F(limit, 7, 2), R"(kN$\\[9pt])"});
+      rp.book({R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=)", Ffit(limit, 7, 2), R"(kN$\\[9pt])"});
     }
-    return line({"扁钢缀板加固柱的受剪承载力Vu=", F(Vu, 8, 2), " kN"});
+    return line({"扁钢缀板加固柱的受剪承载力Vu=", Ffit(Vu, 8, 2), " kN"});
   };
   finish(rp, run(), 2);
 }
