@@ -3,7 +3,8 @@
 // (code 120). The controls are placed by the layout rule; the field table
 // gives every numeric field the range its record in the input-data file
 // holds (integers I7, reals F9.2), narrowed to what the calculation prints:
-// D1 and D2 as I4, the bar distances as I3, lc as I6, N in N as F9.0.
+// D1 and D2 as I4, the bar distances as I3, lc as I5 (F6.0 of the second-
+// order line), N in N as F9.0.
 #include "resources/builtin.h"
 #include "resources/controls.h"
 #include "resources/layout.h"
@@ -41,7 +42,7 @@ DialogSpec make_dialog_159() {
           sub(1020, "s1"),
           length(1057, K::IntegerSpin, "20", 20, "I3"),
           c(1006, K::Label, "计算长度Lc"),
-          length(1059, K::IntegerEdit, "50", 0, "I6"),
+          length(1059, K::IntegerEdit, "50", 0, "I5"),
           c(1008, K::Label, "混凝土"),
           combo(1035),
           c(1010, K::Label, "纵筋"),
