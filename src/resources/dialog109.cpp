@@ -35,7 +35,7 @@ DialogSpec make_dialog_109() {
           c(1203, K::Label, "T,工形翼缘高度t"),
           printed_as(integer(1120, K::IntegerEdit, "0"), "I4"),
           c(1204, K::Label, "a"),
-          integer(1042, K::IntegerSpin, "30"),
+          printed_as(integer(1042, K::IntegerSpin, "30"), "I3"),
           c(1060, K::CheckBox, "集中力为主"),
           c(1205, K::Label, "集中力距离支座"),
           printed_as(integer(1057, K::IntegerEdit, "0"), "I5"),

@@ -52,7 +52,7 @@ DialogSpec make_dialog_146() {
       c(1211, K::Label, "箍筋间距"),
       combo(1052),
       c(1212, K::Label, "纵筋保护层厚度c"),
-      integer(1086, K::IntegerSpin, "0"),
+      printed_as(integer(1086, K::IntegerSpin, "0"), "I2"),
       c(1213, K::Label, "As"),
       printed_as(real_field(1007, "0.0", "(F9.1)", "F9.1"), "F7.1"),
       c(1214, K::Label, "A's"),

@@ -8,6 +8,8 @@
 
 #include <cctype>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "e2e/column_enlargement_support.h"
 #include "e2e/e2e_support.h"
@@ -206,4 +208,82 @@ TEST(PrintedWidths, AnAxialRatioBeyondItsColumnStops411) {
   EXPECT_FALSE(has_stars(s.book("Z1", 411)));
   auto tex = s.typeset("Z1", 411);
   EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+namespace {
+
+// A case of type `code` from its calculated starting case with the fields
+// `set` changed, pressed "计算".
+Outcome changed_case(Session& s, int code, const std::vector<std::pair<int, double>>& set) {
+  const auto [input, seed] = qov::e2e::calculated_case(code);
+  if (!input.empty()) s.put_bytes(input, seed);
+  s.open(code).set(1029, "M1");
+  for (const auto& [id, v] : set) s.set(id, v);
+  s.calculate();
+  return s.run();
+}
+
+}  // namespace
+
+// Values beyond their columns stop the calculation with a message naming
+// them, in the result file, the book (which typesets) and the status line:
+// - 119: h1 6000 and a layer d 5000 give h = 11000 mm, beyond the I4 of
+//   the book's h and h0 (A_s0 1000 mm2);
+// - 414: bolts of f_yb 9999 MPa and 999 mm: Rby = 0.61 x 3.1416 x 9999 x
+//   999^2 / 4 = 4.78e9 N, beyond F9.0;
+// - 120: N = 99999 kN on a circle of D1 = 250 (A = 49087 mm2, fc <= 35.9):
+//   n = 99999e3/(fc A) >= 56.7, beyond the F5.3 of the axial ratio.
+TEST(PrintedWidths, ValuesBeyondTheirColumnsStopNamed) {
+  struct Case {
+    int code;
+    const char* result;
+    std::vector<std::pair<int, double>> set;
+    const char* why;
+  };
+  const Case cases[] = {
+      {119, "梁受压区增大复核.OUT", {{1057, 6000}, {1059, 5000}, {1007, 1000}},
+       "错误！加固后截面高度h=h1+d过大，超出输出范围，无法计算！"},
+      {414, "BSPR梁的受弯设计.OUT", {{1091, 9999}, {1123, 999}},
+       "错误！单个锚栓抗剪承载力Rby过大，超出输出范围，无法计算！"},
+      {120, "偏压圆柱增大设计.OUT", {{1042, 250}, {1086, 450}, {1015, 99999}},
+       "错误！轴压比n=N/(fcA)过大，超出输出范围，无法计算！"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Session s;
+    const Outcome r = changed_case(s, c.code, c.set);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string out = s.file(c.result);
+    EXPECT_NE(out.find(c.why), std::string::npos) << out << r.trace;
+    EXPECT_EQ(r.statuses().back(), c.why) << r.trace;
+    EXPECT_FALSE(has_stars(out)) << out;
+    EXPECT_FALSE(has_stars(s.book("M1", c.code)));
+    auto tex = s.typeset("M1", c.code);
+    EXPECT_TRUE(tex.ok) << tex.message;
+  }
+}
+
+// A compression flange deeper than h0 (407: h 600, a 40, h'f 700) leaves
+// the web h_w = h0 - h'f = -140 mm: refused at "计算", nothing calculated.
+TEST(PrintedWidths, AFlangeDeeperThanH0IsRefused407) {
+  Session s;
+  const Outcome r = changed_case(s, 407, {{1090, 600}, {1042, 40}, {1120, 700}});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_FALSE(r.boxes.empty()) << r.trace;
+  EXPECT_NE(r.boxes[0].message.find("翼缘高度t不能大于截面有效高度h0！"), std::string::npos)
+      << r.boxes[0].message;
+  EXPECT_EQ(s.file("粘钢板梁受剪设计.OUT").find("hw="), std::string::npos);
+}
+
+// Plates of 40 mm on the 414 beam (99 bolts, so that the count check
+// passes): D = E t^3 / [12 (1 - 0.25^2)] = 2.0e5 x 40^3 / 11.25 =
+// 1137.778e6 N mm, beyond F7.3 of the 10^6 N mm: printed in full.
+TEST(PrintedWidths, TheStiffnessOfAThickPlatePrintsWhole414) {
+  Session s;
+  const Outcome r = changed_case(s, 414, {{1127, 40}, {1033, 99}});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file("BSPR梁的受弯设计.OUT");
+  EXPECT_NE(out.find(" 梁侧钢板平面外弯曲刚度D=1137.778×10^6N·mm"), std::string::npos) << out;
+  EXPECT_FALSE(has_stars(out)) << out;
+  EXPECT_NE(s.book("M1", 414).find("=1137.778\\times10^6N\\bullet mm$"), std::string::npos);
 }

@@ -39,8 +39,7 @@ using qov::ControlSpec;
 // Types whose accepted input still prints asterisks somewhere: skipped until
 // mended (each entry is a type to mend, not a tolerance; QOV_RANDOM_ALL=1
 // runs them too).
-const std::set<int> kKnownToOverflow = {108, 109, 114, 115, 118, 119, 120, 121, 401, 407, 408,
-                                         412, 414, 418, 514, 515, 519, 520, 522, 602, 605, 701,
+const std::set<int> kKnownToOverflow = {514, 515, 519, 520, 522, 602, 605, 701,
                                          801, 802, 807, 808, 809};
 
 // Whether a line shows a number as asterisks: a Fortran edit descriptor too

@@ -222,17 +222,18 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   }
   const double As = static_cast<double>(n) * 0.25 * d * d * 3.1416;
   const double rho = 100.0 * As / (static_cast<double>(a.Ac0) + a.Ac);
+  // (the bars of a section of metres, a hundred and more, printed in full)
   if (rho <= 5.0) {
-    rp.book({"可选配", I(n, 2), "根", I(d, 2), "mm直径钢筋,$A_s=", F(As, 7, 1), R"(mm^2$\\[9pt])"});
+    rp.book({"可选配", basis::lines::Iwide(n, 2), "根", I(d, 2), "mm直径钢筋,$A_s=", basis::lines::Fwide(As, 7, 1), R"(mm^2$\\[9pt])"});
     rp.book({R"(截面总配筋率$\rho=)", F(rho, 5, 2), R"(\%$\\[9pt])"});
-    rp.result({" 可选配", I(n, 2), "φ", I(d, 2), "钢筋,A\"s=", F(As, 7, 1), "mm^2, ρ=", F(rho, 5, 2),
+    rp.result({" 可选配", basis::lines::Iwide(n, 2), "φ", I(d, 2), "钢筋,A\"s=", basis::lines::Fwide(As, 7, 1), "mm^2, ρ=", F(rho, 5, 2),
                "%"});
-    finish_calculation(rp, squeezed("As=" + F(Asp, 7, 1) + "mm^2"));
+    finish_calculation(rp, squeezed("As=" + basis::lines::Fwide(Asp, 7, 1) + "mm^2"));
     return;
   }
-  rp.book({R"(截面总配筋率$\rho=)", F(rho, 5, 2), R"(\%$,\ 超过5\%表明截面太小，承载力不足！\\[9pt])"});
-  rp.result({" ρ=", F(rho, 5, 2), "%,超过5%表明截面太小，承载力不足！"});
-  finish_calculation(rp, squeezed("ρ=" + F(rho, 5, 2) + "%,超过5%表明截面太小，承载力不足！"));
+  rp.book({R"(截面总配筋率$\rho=)", basis::lines::Fwide(rho, 5, 2), R"(\%$,\ 超过5\%表明截面太小，承载力不足！\\[9pt])"});
+  rp.result({" ρ=", basis::lines::Fwide(rho, 5, 2), "%,超过5%表明截面太小，承载力不足！"});
+  finish_calculation(rp, squeezed("ρ=" + basis::lines::Fwide(rho, 5, 2) + "%,超过5%表明截面太小，承载力不足！"));
 }
 
 }  // namespace qov::enlargement

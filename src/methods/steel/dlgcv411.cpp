@@ -100,10 +100,6 @@ void accept(const HoopColumnType& type, std::string& NAME, int& NERR, HoopColumn
   if (type.check && x.load <= 0.0f) checks.reject("扁钢缀板间距S不能是 0 ！");
   GTCOMTHK(kThickness, STRIP_THICKNESSES, x.t);
   GTCOMWID(kWidth, STRIP_WIDTHS, x.w);
-  // Strips closer than their width would overlap: 2 t w / S would count
-  // more steel than the column's side holds.
-  if (type.check && x.load > 0.0f && static_cast<float>(x.w) > x.load)
-    checks.reject("扁钢缀板间距S不能小于扁钢宽度W！");
   NAME = member_name(kMemberName);
 }
 

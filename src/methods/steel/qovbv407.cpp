@@ -112,24 +112,24 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
     Vbsp = v.gra * (V1000 - v.Vb0);
     ratio = Vbsp / (0.8f * fsp * psi * hsp);
     rp.book({R"($V_{b,sp}=\gamma_{Ra}(V-V_{b0})=)", F(v.gra, 7, 4), R"(\times()", F(V1000, 9, 0), "-",
-             F(v.Vb0, 9, 0), ")=", F(Vbsp, 9, 0), R"(N$\\[9pt])"});
+             Ffit(v.Vb0, 9, 0), ")=", Ffit(Vbsp, 9, 0), R"(N$\\[9pt])"});
     rp.book(R"($\frac{A_{sp}}{s_{sp}}=\frac{V_{b,sp}}{0.8f_{sp}\psi_{vb}h_{sp}}$)");
-    rp.book({R"($=\frac{)", F(Vbsp, 9, 0), R"(}{0.8\times)", F(fsp, 4, 0), R"(\times)", F(psi, 5, 2),
-             R"(\times)", I(x.hsp, 4), "}=", F(ratio, 9, 3), R"(mm$\\[9pt])"});
+    rp.book({R"($=\frac{)", Ffit(Vbsp, 9, 0), R"(}{0.8\times)", F(fsp, 4, 0), R"(\times)", F(psi, 5, 2),
+             R"(\times)", I(x.hsp, 4), "}=", Ffit(ratio, 9, 3), R"(mm$\\[9pt])"});
     rp.result(" Asp/Ssp=γRa×(V-Vb0)/(0.8Fsp×ψvb×Hsp)");
-    rp.result({" =", F(Vbsp, 9, 0), "/(0.8×", F(fsp, 4, 0), "×", F(psi, 5, 2), "×", I(x.hsp, 4), ")=",
-               F(ratio, 12, 3), "mm"});
+    rp.result({" =", Ffit(Vbsp, 9, 0), "/(0.8×", F(fsp, 4, 0), "×", F(psi, 5, 2), "×", I(x.hsp, 4), ")=",
+               Ffit(ratio, 12, 3), "mm"});
   } else {
     Vbsp = V1000 - v.Vb0;
     ratio = Vbsp / (fsp * psi * hsp);
-    rp.book({R"($V_{b,sp}=V-V_{b0}=)", F(V1000, 15, 0), "-", F(v.Vb0, 9, 0), "=", F(Vbsp, 9, 0),
+    rp.book({R"($V_{b,sp}=V-V_{b0}=)", F(V1000, 15, 0), "-", Ffit(v.Vb0, 9, 0), "=", Ffit(Vbsp, 9, 0),
              R"(N$\\[9pt])"});
     rp.book(R"($\frac{A_{sp}}{s_{sp}}=\frac{V_{b,sp}}{f_{sp}\psi_{vb}h_{sp}}$)");
-    rp.book({R"($=\frac{)", F(Vbsp, 9, 0), "}{", F(fsp, 4, 0), R"(\times)", F(psi, 5, 2), R"(\times)",
-             I(x.hsp, 4), "}=", F(ratio, 12, 3), R"(mm$\\[9pt])"});
+    rp.book({R"($=\frac{)", Ffit(Vbsp, 9, 0), "}{", F(fsp, 4, 0), R"(\times)", F(psi, 5, 2), R"(\times)",
+             I(x.hsp, 4), "}=", Ffit(ratio, 12, 3), R"(mm$\\[9pt])"});
     rp.result(" Asp/Ssp=(V-Vb0)/(Fsp×ψvb×Hsp)");
-    rp.result({" =", F(Vbsp, 9, 0), "/(", F(fsp, 4, 0), "×", F(psi, 5, 2), "×", I(x.hsp, 4), ")=",
-               F(ratio, 12, 3), "mm"});
+    rp.result({" =", Ffit(Vbsp, 9, 0), "/(", F(fsp, 4, 0), "×", F(psi, 5, 2), "×", I(x.hsp, 4), ")=",
+               Ffit(ratio, 12, 3), "mm"});
   }
   rp.book({R"(3、加固后截面所能承受的剪力$V=)", F(V, 9, 2), R"(kN$\\[9pt])"});
   const float Vcs = v.Vb0 / 1000.0f;
@@ -142,11 +142,12 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
              R"(kN$,扁钢箍按构造要求设置\\[9pt])"});
     rp.result({" Vb0=", F(Vcs, 9, 2), "kN≥V=", F(V, 9, 2), "kN,扁钢箍按构造要求设置"});
   } else {
+    // (a beam that needs few strips gives a spacing of metres: printed in full)
     const float sa = 2.0f * static_cast<float>(x.t) * static_cast<float>(x.w) / ratio;
     rp.book({R"(扁钢间距$s_a=\frac{2\times t\times w}{\frac{A_{sp}}{s_{sp}}}=)", R"(\frac{2\times)", I(x.t, 2),
-             R"(\times)", I(x.w, 3), "}{", F(ratio, 9, 3), "}=", F(sa, 6, 1), R"(mm$\\[9pt])"});
-    rp.result({" 扁钢间距Sa=(2t×w×Ssp)/Asp=(2×", I(x.t, 2), "×", I(x.w, 3), ")/", F(ratio, 9, 3), "=",
-               F(sa, 6, 1), "mm"});
+             R"(\times)", I(x.w, 3), "}{", Ffit(ratio, 9, 3), "}=", Ffit(sa, 6, 1), R"(mm$\\[9pt])"});
+    rp.result({" 扁钢间距Sa=(2t×w×Ssp)/Asp=(2×", I(x.t, 2), "×", I(x.w, 3), ")/", Ffit(ratio, 9, 3), "=",
+               Ffit(sa, 6, 1), "mm"});
     if (fits) {
       rp.result(" 加固后受剪承载力满足剪压比要求");
       rp.book(R"(加固后受剪承载力满足剪压比要求\\[9pt])");

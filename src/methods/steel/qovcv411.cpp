@@ -185,6 +185,9 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
     rp.book(seismic ? R"(按JGJ116-2009式(6.3.5-3)得扁钢缀板承担剪力\\[9pt])"
                     : R"(按JGJ116-2009式(6.3.5-3),并取静力下扁钢强度折减系数0.9得扁钢缀板承担剪力\\[9pt])");
     const float Va = k * fay * (2.0f * static_cast<float>(x.t) * static_cast<float>(x.w) / S) * fh;
+    // A share of 10^7 kN and more (F9.2), from strips a hair apart: strips
+    // this method does not treat.
+    if (!lines::prints(Va / 1000.0f, 9, 2)) return lines::stop_beyond(rp, "扁钢缀板承担剪力Va");
     const std::string values = Fw(fay, 4, 0) + "×2×" + Iw(x.t, 2) + "×" + Iw(x.w, 3) + "×" + Iw(h, 4) + "/" +
                                Ffit(S, 6, 1) + "=" + Fw(Va / 1000.0f, 9, 2);
     rp.result({" Va=", kt, "Fay×h×Aa/sa=", kt, "×", values, "kN"});
