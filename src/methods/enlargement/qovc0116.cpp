@@ -147,7 +147,8 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     e0 = gra * Mm * 1000.0f / N;
     rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$,\ 代入方程计算。\\[9pt])"});
     rp.book({R"($e_0=\frac{\gamma_{Ra}M_m}{N}=\frac{)", F(gra, 12, 4), R"(\times)",
-             F(Mm * 1000.0f, 12, 2), "}{", F(N, 12, 2), "}=", F(e0, 6, 1), R"(mm$\\[9pt])"});
+             F(Mm * 1000.0f, 12, 2), "}{", F(N, 12, 2), "}=", basis::lines::Fwide(e0, 6, 1),
+             R"(mm$\\[9pt])"});  // (beyond F6.1 the second-order step stops at it)
     rp.result({" e0=γRa×Mm/N=", F(gra * Mm * 1000.0f, 12, 2), "/", F(N, 12, 2), "=", F(e0, 12, 1),
                "mm"});
     rp.result({" 抗震设计, 取N=", F(N, 8, 2), "kN代入方程计算。"});

@@ -135,9 +135,11 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   const float ratio = in.XM2;
   SideEnlargedColumn m = side_enlarged_column(rp, in);
 
-  // 1, 2. The input.
+  // 1, 2. The input (the ratio Mn/Mm shares its field with the moments of
+  // 110 and 111: a value beyond F8.3 is printed in full, and the
+  // second-order step stops at it).
   rp.result(" 增截面柱加固设计承载力计算");
-  rp.result({" e0=", F(e0, 8, 2), " mm; Mn/Mm=", F(ratio, 8, 3)});
+  rp.result({" e0=", F(e0, 8, 2), " mm; Mn/Mm=", basis::lines::Fwide(ratio, 8, 3)});
   rp.result({" b=", F(m.b, 5, 0), "mm; a=a\"=", F(m.a, 4, 0), "mm; h=", F(m.h, 6, 0), "mm; h0=",
              F(m.h0, 6, 0), "mm; b1=", I(m.b1, 4), "mm; h1=", I(m.h1, 4), "mm; d=d\"=", I(m.d, 3),
              "mm"});
@@ -146,8 +148,8 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   rp.book(R"(\begin{tabbing})");
   rp.book({m.seismic ? R"(\hspace{4em}\=\ 偏心距$e_{0E}=)" : R"(\hspace{4em}\=\ 偏心距$e_0=)",
            F(e0, 9, 2), R"(mm$\\)"});
-  rp.result({" 柱两端弯矩比值Mn/Mm=", F(ratio, 8, 3)});
-  rp.book({R"(\>柱两端弯矩比值$ M_n/M_m=)", F(ratio, 8, 3), R"($\\)"});
+  rp.result({" 柱两端弯矩比值Mn/Mm=", basis::lines::Fwide(ratio, 8, 3)});
+  rp.book({R"(\>柱两端弯矩比值$ M_n/M_m=)", basis::lines::Fwide(ratio, 8, 3), R"($\\)"});
   rp.book(R"(\end{tabbing})");
 
   // 3, 4. Coefficients, gamma_Ra for an assumed axial ratio of 0.2.

@@ -166,18 +166,18 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
       rp.book(seismic ? R"(按JGJ116-2009式(6.3.5-3)得\\[9pt])"
                       : R"(按JGJ116-2009式(6.3.5-3),并取静力下扁钢强度折减系数0.9得\\[9pt])");
       const float AaSa = Va / (k * fay * fh);
-      const std::string ratio = seismic ? Fw(AaSa, 9, 3) : Fw(AaSa, 6, 3);
+      const std::string ratio = seismic ? Ffit(AaSa, 9, 3) : Ffit(AaSa, 6, 3);
       rp.book({R"($\frac{A_a}{s_a}=\frac{V_a}{)", kt, R"(f_{ay}h}=\frac{)", F(Va, 11, 0), "}{", kt, R"(\times)",
                F(fay, 4, 0), R"(\times)", I(h, 4), "}=", ratio, R"(mm$\\[9pt])"});
       rp.result({" Aa/sa=Va/(", kt, "×Fay×h)=", F(Va, 11, 0), "/(", kt, "×", F(fay, 4, 0), "×", I(h, 4), ")=",
                  ratio, "mm"});
       const float sa = 2.0f * static_cast<float>(x.t) * static_cast<float>(x.w) / AaSa;
       rp.book({R"(扁钢缀板间距$s_a=\frac{2\times t\times w}{\frac{A_a}{s_a}}=\frac{2\times)", I(x.t, 2),
-               R"(\times)", I(x.w, 3), "}{", F(AaSa, 9, 3), "}=", F(sa, 6, 1), R"(mm$\\[9pt])"});
+               R"(\times)", I(x.w, 3), "}{", F(AaSa, 9, 3), "}=", Ffit(sa, 6, 1), R"(mm$\\[9pt])"});
       rp.result({" 扁钢缀板间距sa=2×t×w/{Aa/sa}=2×", I(x.t, 2), "×", I(x.w, 3), "/{", F(AaSa, 9, 3), "}=",
-                 F(sa, 6, 1), "mm"});
+                 Ffit(sa, 6, 1), "mm"});
       return line({"扁钢缀板承担Va=", F(Va / 1000.0f, 9, 2), "kN, 缀板用量Aa/s=", F(AaSa, 9, 3), "mm,缀板s=",
-                   F(sa, 6, 1), "mm"});
+                   Ffit(sa, 6, 1), "mm"});
     }
 
     // 11. The capacity with the given strips (the shares and the limit of a
