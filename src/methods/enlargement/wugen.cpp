@@ -205,9 +205,9 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
   rp.book(R"($x>\xi_bh_0,\ x<(2\beta_1-\xi_b)h_0$,\ 小偏心受压\\[9pt])");
   rp.book(R"(④以小偏压的平衡方程重新计算受压区高度\\[9pt])");
   const float e = z.ei + 0.5f * fh - fa, eb = 0.5f * fh - z.ei - fa;
-  rp.book({"$e=e_i+0.5h_c-a_s=", F(z.ei, 7, 1), R"(+0.5\times)", I(h, 4), "-", I(a, 3), "=", F(e, 7, 1),
+  rp.book({"$e=e_i+0.5h_c-a_s=", F(z.ei, 7, 1), R"(+0.5\times)", I(h, 4), "-", I(a, 3), "=", basis::lines::Fwide(e, 7, 1),
            R"(mm$\\[9pt])"});
-  rp.book({R"($e^,=0.5h_c-e_i-a^,_s=0.5\times)", I(h, 4), "-", F(z.ei, 7, 1), "-", I(a, 3), "=", F(eb, 7, 1),
+  rp.book({R"($e^,=0.5h_c-e_i-a^,_s=0.5\times)", I(h, 4), "-", F(z.ei, 7, 1), "-", I(a, 3), "=", basis::lines::Fwide(eb, 7, 1),
            R"(mm$\\[9pt])"});
   const float k = s.alpha1 * s.fc * fb;
   const float B = (1.0f - s.fy * As / ((xib - b1) * k * fh)) * e - fh0;
@@ -217,11 +217,11 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
   rp.book({R"(\indent$=(1-\frac{1}{)", F(xib, 5, 3), "-", F(b1, 4, 2), R"(}\frac{)", F(s.fy, 4, 0), R"(\times)",
            F(As, 9, 1), "}{", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
            // B of a deep section (-h0 and more) widens its column.
-           I(h, 4), "})", F(e, 6, 1), "-", I(h0, 4), "=", basis::lines::Fwide(B, 6, 1), R"($\\[9pt])"});
+           I(h, 4), "})", basis::lines::Fwide(e, 6, 1), "-", I(h0, 4), "=", basis::lines::Fwide(B, 6, 1), R"($\\[9pt])"});
   rp.book(R"($C=\frac{1}{\alpha_1f_cb}(\frac{\beta_1}{\xi_b-\beta_1}f_yA_se+f^,_yA^,_se^,)$\\[9pt])");
   rp.book({R"(\indent$=\frac{)", F(s.fy, 4, 0), "}{", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)",
            I(b, 4), R"(}(\frac{)", F(b1, 4, 2), "}{", F(xib, 5, 3), "-", F(b1, 4, 2), "}", F(As, 9, 1),
-           R"(\times)", F(e, 6, 1), "+", F(Asb, 9, 1), R"(\times)", F(eb, 6, 1), ")=", basis::lines::Fwide(C, 9, 0),
+           R"(\times)", basis::lines::Fwide(e, 6, 1), "+", F(Asb, 9, 1), R"(\times)", basis::lines::Fwide(eb, 6, 1), ")=", basis::lines::Fwide(C, 9, 0),
            R"($\\[9pt])"});
   // x^2/2 + B x + C = 0: a root needs B^2 - 2C >= 0.
   const float D = B * B - 2.0f * C;
@@ -233,10 +233,10 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
   }
   float xs = -B + std::sqrt(D);
   rp.book({R"($x=-B+\sqrt{B^2-2C}=-()", basis::lines::Fwide(B, 8, 1), R"()+\sqrt{()", basis::lines::Fwide(B, 8, 1), R"()^2-2\times()", basis::lines::Fwide(C, 11, 0),
-           ")}=", F(xs, 6, 1), R"(mm$\\[9pt])"});
+           ")}=", basis::lines::Fwide(xs, 6, 1), R"(mm$\\[9pt])"});
   float sigma;
   if (xs <= fh0) {
-    rp.book({"$x=", F(xs, 7, 1), R"(\leq h_0=)", F(fh0, 7, 1), R"(mm$\\[9pt])"});
+    rp.book({"$x=", basis::lines::Fwide(xs, 7, 1), R"(\leq h_0=)", F(fh0, 7, 1), R"(mm$\\[9pt])"});
     const float xi = xs / fh0;
     sigma = s.fy * (xi - b1) / (xib - b1);
     // sigma_s in 6 columns: -fy itself takes six.
@@ -249,18 +249,18 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
     }
     Nu0 = s.alpha1 * s.fc * fb * xs + s.fy * Asb - sigma * As;
     rp.book({R"($N_{u0}=\alpha_1f_c b x+f^,_yA^,_s-\sigma_s A_s=)", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1),
-             R"(\times)", I(b, 4), R"(\times)", F(xs, 7, 1), "+", F(s.fy, 4, 0), R"(\times)", F(Asb, 9, 1), "-(",
+             R"(\times)", I(b, 4), R"(\times)", basis::lines::Fwide(xs, 7, 1), "+", F(s.fy, 4, 0), R"(\times)", F(Asb, 9, 1), "-(",
              F(sigma, 6, 1), R"()\times)", F(As, 9, 1), R"($\\[9pt])"});
   } else {
     xs = fh;
     sigma = -s.fy;
     Nu0 = s.fc * fb * fh + s.fy * Asb + s.fy * As;
     rp.book({R"($N_{u0}=f_c b x+f^,_yA^,_s-\sigma_s A_s=)", F(s.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
-             F(xs, 7, 1), "+", F(s.fy, 4, 0), R"(\times)", F(Asb, 9, 1), "-(", F(sigma, 6, 1), R"()\times)",
+             basis::lines::Fwide(xs, 7, 1), "+", F(s.fy, 4, 0), R"(\times)", F(Asb, 9, 1), "-(", F(sigma, 6, 1), R"()\times)",
              F(As, 9, 1), R"($\\[9pt])"});
   }
   rp.book({R"(\indent$=)", basis::lines::Fwide(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
-  rp.result({" x=", F(xs, 9, 2), "mm;原柱承载力Nu0=", F(Nu0 / 1000.0f, 12, 2), "kN"});
+  rp.result({" x=", basis::lines::Fwide(xs, 9, 2), "mm;原柱承载力Nu0=", F(Nu0 / 1000.0f, 12, 2), "kN"});
   return true;
 }
 
