@@ -378,7 +378,7 @@ std::string design(Report& rp, const ColumnShearInput& in, const Jacket& j) {
   const float lam = std::clamp(j.lambda1, 1.0f, 3.0f);
   const int h20 = in.IH2 - in.IA;
   const float Vcz = 1000.0f * in.V - j.Vu0;
-  const std::string cz = F(in.V, 7, 2) + "-" + F(j.Vu0 / 1000.0f, 7, 2) + "=" + F(Vcz / 1000.0f, 9, 2);
+  const std::string cz = Fwide(in.V, 7, 2) + "-" + Fwide(j.Vu0 / 1000.0f, 7, 2) + "=" + F(Vcz / 1000.0f, 9, 2);
   const std::string below = "}{" + F(j.as, 5, 2) + R"(\times)" + F(j.fyv2, 4, 0) + R"(\times)" +
                             I(h20, 4) + "}";
   const float steel = j.as * j.fyv2 * static_cast<float>(h20);

@@ -111,7 +111,7 @@ void yielded_terms(Report& rp, const Section& c, float ss, double& C2, double& D
   D2 = -528.0 * c.As0 * h01 * (e - s);
   rp.book(R"($D=-0.8\times660A_{s0}h_{01}(e-s)$\\[9pt])");
   rp.book({R"(\indent$=-0.8\times660\times)", F(c.As0, 7, 1), R"(\times)", I(m.h01, 4), R"(\times()",
-           F(e, 9, 1), "-", F(s, 4, 0), ")=", F(D2, 20, 0), R"($\\[9pt])"});
+           F(e, 9, 1), "-", F(s, 4, 0), ")=", basis::lines::Fwide(D2, 20, 0), R"($\\[9pt])"});
 }
 
 // The depth of the second cubic: the last real, positive root beyond a;
@@ -171,7 +171,7 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
     rp.book({R"(静载下的偏心距$e_0=\gamma_{Ra}e_{0E}=)", F(m.gra, 6, 4), R"(\times)", F(e0E, 9, 2),
              "=", F(e0, 9, 2), R"(mm$\\)"});
   }
-  rp.book({"$s=a_0-a=", I(m.d, 3), "-", I(m.a, 3), "=", I(m.s, 3), R"(mm$\\[9pt])"});
+  rp.book({"$s=a_0-a=", I(m.d, 3), "-", I(m.a, 3), "=", basis::lines::Iwide(m.s, 3), R"(mm$\\[9pt])"});
 
   // 6. Second-order effect, the axial force not given.
   rp.book(R"(1、判断是否考虑二阶效应\\[9pt])");
@@ -202,7 +202,7 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   if (ss >= m.fy || ss <= -m.fy) {
     double C2 = 0, D2 = 0;
     yielded_terms(rp, c, ss, C2, D2);
-    rp.result({" A=", F(A0, 7, 1), ", B=", F(B0, 10, 0), ", C=", F(C2, 18, 0), ", D=", F(D2, 24, 0)});
+    rp.result({" A=", basis::lines::Fwide(A0, 7, 1), ", B=", basis::lines::Fwide(B0, 10, 0), ", C=", basis::lines::Fwide(C2, 18, 0), ", D=", basis::lines::Fwide(D2, 24, 0)});
     second_depth(A0, B0, C2, D2, m.a, x);
     rp.result({" x=", F(x, 7, 1), "mm"});
     rp.book({"$x=", F(x, 7, 1), R"(mm$\\[9pt])"});
