@@ -63,7 +63,7 @@ Quartic quartic(Report& rp, const SideEnlargedColumn& m, double N, double e, dou
   q.E = static_cast<float>(-278784.0 * h0 * h01 * As0 * (d - a));
   rp.book(R"($E=-528^2h_0h_{01}A_{s0}(d-a)$\\[9pt])");
   rp.book({R"($=-528^2\times)", I(m.h0, 4), R"(\times)", I(m.h01, 4), R"(\times)", F(As0, 7, 1),
-           R"(\times()", I(m.d, 4), "-", I(m.a, 3), ")=", F(q.E, 20, 0), R"($\\[9pt])"});
+           R"(\times()", I(m.d, 4), "-", I(m.a, 3), ")=", basis::lines::Fwide(q.E, 20, 0), R"($\\[9pt])"});
   return q;
 }
 

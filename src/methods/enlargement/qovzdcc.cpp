@@ -37,7 +37,7 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
            I(m.b, 4), "=", F(A, 10, 1), R"($\\[9pt])"});
   B = a1 * fcc * b * (e - h0);
   rp.book({R"($B=\alpha_1f_{cc}b(e-h_0)=)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
-           I(m.b, 4), R"(\times()", F(e, 9, 1), "-", I(m.h0, 4), ")=", F(B, 13, 1), R"($\\[9pt])"});
+           I(m.b, 4), R"(\times()", basis::lines::Fwide(e, 9, 1), "-", I(m.h0, 4), ")=", F(B, 13, 1), R"($\\[9pt])"});
   const double t1 = k * m.fy * c.Asp * (e - h0 + a), t2 = m.fy0 * c.Asp0 * (e - h0 + d);
   const double t3 = k * 660.0 * c.As * e, t4 = 660.0 * c.As0 * (e - d + a);
   C = t1 + t2 + t3 + t4;
@@ -46,28 +46,28 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
            R"(E_s\epsilon_{cu}A_se+E_{s0}\epsilon_{cu}A_{s0}(e-d+a)$\\[9pt])"});
   rp.book(R"(\end{small})");
   rp.book({R"(\indent$=)", kt, R"(\times)", F(m.fy, 4, 0), R"(\times)", F(c.Asp, 7, 1), R"(\times()",
-           F(e, 9, 1), "-", I(m.h0, 4), "+", I(m.a, 3), R"()$\\[9pt])"});
-  rp.book({"$+", F(m.fy0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"(\times()", F(e, 9, 1), "-",
+           basis::lines::Fwide(e, 9, 1), "-", I(m.h0, 4), "+", I(m.a, 3), R"()$\\[9pt])"});
+  rp.book({"$+", F(m.fy0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"(\times()", basis::lines::Fwide(e, 9, 1), "-",
            I(m.h0, 4), "+", I(m.d, 3), ")", R"()$\\[9pt])"});
-  rp.book({R"(\indent$+)", kt, R"(\times660\times)", F(c.As, 7, 1), R"(\times)", F(e, 9, 1),
-           R"(+660\times)", F(c.As0, 7, 1), R"(\times()", F(e, 9, 1), "-", I(m.d, 4), "+", I(m.a, 3),
+  rp.book({R"(\indent$+)", kt, R"(\times660\times)", F(c.As, 7, 1), R"(\times)", basis::lines::Fwide(e, 9, 1),
+           R"(+660\times)", F(c.As0, 7, 1), R"(\times()", basis::lines::Fwide(e, 9, 1), "-", I(m.d, 4), "+", I(m.a, 3),
            R"()$\\[9pt])"});
   const int w = c.seismic ? 15 : 14;
-  rp.book({R"(\indent$=)", F(t1, w, 0), "+(", F(t2, w, 0), ")+", F(t3, w, 0), "+", F(t4, w, 0), "=",
-           F(C, w, 0), R"($\\[9pt])"});
+  rp.book({R"(\indent$=)", basis::lines::Fwide(t1, w, 0), "+(", basis::lines::Fwide(t2, w, 0), ")+", basis::lines::Fwide(t3, w, 0), "+", basis::lines::Fwide(t4, w, 0), "=",
+           basis::lines::Fwide(C, w, 0), R"($\\[9pt])"});
   D = -528.0 * (k * c.As * h0 * e + c.As0 * h01 * (e + a - d));
   if (c.seismic) {
     rp.book(R"($D=-0.8\times660(0.85A_sh_0e+A_{s0}h_{01}(e+a-d))$\\[9pt])");
     rp.book({R"(\indent$=-0.8\times660(0.85\times)", F(c.As, 7, 1), R"(\times)", I(m.h0, 4),
-             R"(\times)", F(e, 9, 1), "+", F(c.As0, 9, 1), R"(\times)", I(m.h01, 4), R"(\times()",
-             F(e, 9, 1), "-", F(m.s, 4, 0), R"())$\\[9pt])"});
+             R"(\times)", basis::lines::Fwide(e, 9, 1), "+", F(c.As0, 9, 1), R"(\times)", I(m.h01, 4), R"(\times()",
+             basis::lines::Fwide(e, 9, 1), "-", basis::lines::Fwide(m.s, 4, 0), R"())$\\[9pt])"});
   } else {
     rp.book(R"($D=-0.8\times660\times[0.9A_sh_0e+A_{s0}h_{01}(e+a-d)]$\\[9pt])");
     rp.book({R"(\indent$=-0.8\times660\times[0.9\times)", F(c.As, 7, 1), R"(\times)", I(m.h0, 4),
-             R"(\times)", F(e, 9, 1), "+", F(c.As0, 9, 1), R"(\times)", I(m.h01, 4), R"(\times()",
-             F(e, 9, 1), "-", F(m.s, 4, 0), R"()]$\\[9pt])"});
+             R"(\times)", basis::lines::Fwide(e, 9, 1), "+", F(c.As0, 9, 1), R"(\times)", I(m.h01, 4), R"(\times()",
+             basis::lines::Fwide(e, 9, 1), "-", basis::lines::Fwide(m.s, 4, 0), R"()]$\\[9pt])"});
   }
-  rp.book({R"(\indent$=)", F(D, 20, 0), R"($\\[9pt])"});
+  rp.book({R"(\indent$=)", basis::lines::Fwide(D, 20, 0), R"($\\[9pt])"});
 }
 
 // The constant terms when the added far-side bars yield (their stress ss
@@ -84,22 +84,22 @@ void yielded_terms(Report& rp, const Section& c, float ss, double& C2, double& D
            R"(-f_{y0}A^,_{s0}(h_0-a^,_0-e)$\\[9pt])"});
   // A compressive stress is subtracted in brackets, with its sign.
   const std::string sigma = ss < 0.0f ? "(" + F(ss, 5, 0) + ")" : F(ss, 5, 0);
-  rp.book({R"(\indent$=660\times)", F(c.As0, 7, 1), R"(\times()", F(e, 9, 1), "-", F(s, 4, 0),
+  rp.book({R"(\indent$=660\times)", F(c.As0, 7, 1), R"(\times()", basis::lines::Fwide(e, 9, 1), "-", F(s, 4, 0),
            ")-"});
   if (c.seismic) {
-    rp.book({sigma, R"(\times0.85\times)", F(c.As, 7, 1), R"(\times)", F(e, 7, 1),
+    rp.book({sigma, R"(\times0.85\times)", F(c.As, 7, 1), R"(\times)", basis::lines::Fwide(e, 7, 1),
              R"($\\[9pt])"});
     rp.book({R"(\indent$-0.85\times)", F(m.fy, 4, 0), R"(\times)", F(c.Asp, 7, 1), R"(\times()",
-             I(m.h0, 4), "-", I(m.a, 3), "-", F(e, 9, 1), ")-", F(m.fy0, 4, 0), R"(\times)",
-             F(c.Asp0, 7, 1), R"(\times()", I(m.h0, 4), "-", I(m.d, 3), "-", F(e, 9, 1),
+             I(m.h0, 4), "-", I(m.a, 3), "-", basis::lines::Fwide(e, 9, 1), ")-", F(m.fy0, 4, 0), R"(\times)",
+             F(c.Asp0, 7, 1), R"(\times()", I(m.h0, 4), "-", I(m.d, 3), "-", basis::lines::Fwide(e, 9, 1),
              R"()$\\[9pt])"});
   } else {
-    rp.book({sigma, R"(\times0.9\times)", F(c.As, 9, 1), R"(\times)", F(e, 9, 1),
+    rp.book({sigma, R"(\times0.9\times)", F(c.As, 9, 1), R"(\times)", basis::lines::Fwide(e, 9, 1),
              R"($\\[9pt])"});
     rp.book({R"(\indent$-0.9\times)", F(m.fy, 4, 0), R"(\times)", F(c.Asp, 7, 1), R"(\times()",
-             I(m.h0, 4), "-", I(m.a, 3), "-", F(e, 9, 1), R"()$\\[9pt])"});
+             I(m.h0, 4), "-", I(m.a, 3), "-", basis::lines::Fwide(e, 9, 1), R"()$\\[9pt])"});
     rp.book({"$-", F(m.fy0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"(\times()", I(m.h0, 4), "-",
-             I(m.d, 3), "-", F(e, 9, 1), R"()$\\[9pt])"});
+             I(m.d, 3), "-", basis::lines::Fwide(e, 9, 1), R"()$\\[9pt])"});
   }
   const bool a_side = h0 - a - e >= 0.0, d_side = h0 - d - e >= 0.0;
   if (a_side || !d_side) {
@@ -111,7 +111,7 @@ void yielded_terms(Report& rp, const Section& c, float ss, double& C2, double& D
   D2 = -528.0 * c.As0 * h01 * (e - s);
   rp.book(R"($D=-0.8\times660A_{s0}h_{01}(e-s)$\\[9pt])");
   rp.book({R"(\indent$=-0.8\times660\times)", F(c.As0, 7, 1), R"(\times)", I(m.h01, 4), R"(\times()",
-           F(e, 9, 1), "-", F(s, 4, 0), ")=", basis::lines::Fwide(D2, 20, 0), R"($\\[9pt])"});
+           basis::lines::Fwide(e, 9, 1), "-", F(s, 4, 0), ")=", basis::lines::Fwide(D2, 20, 0), R"($\\[9pt])"});
 }
 
 // The depth of the second cubic: the last real, positive root beyond a;
