@@ -80,7 +80,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
     const float limit = 34.0f - 12.0f * ratio;
     const float slender = lc / i;
     const std::string head =
-        R"($\frac{l_c}{i}=\frac{)" + I(lc, 7) + "}{" + F(i, 7, 2) + "}=" + F(slender, 6, 2);
+        R"($\frac{l_c}{i}=\frac{)" + I(lc, 7) + "}{" + F(i, 7, 2) + "}=" + lines::Fwide(slender, 6, 2);
     if (slender <= limit) {
       rp.book({"且", head, R"(\leq 34-12(M_n/M_m)=)", F(limit, 6, 2),
                R"($不考虑自身挠曲二阶效应\\[9pt])"});
