@@ -21,7 +21,9 @@ const char* const kBookRect =
 const char* const kGB50608 =
     "按照《纤维增强复合材料工程应用技术标准》GB50608第5.2.3条，不宜进行抗弯加固。";
 
-// The two records of x = fy(As - A's)/(alpha1 fc b), the form of alpha1 by grade.
+// The two records of x = fy(As - A's)/(alpha1 fc b), the form of alpha1 by
+// grade. x below 2a' (compression bars far above the tension bars) is
+// printed as wide as it needs: the calculation goes on with x = 2a'.
 void write_x_rect(Report& rp, int grade, float fy, float As, float As_p, float alpha1, float fc,
                   int b, float x) {
   if (grade <= 50) {
@@ -61,7 +63,7 @@ float write_mu_rect(Report& rp, float alpha1, float fc, int b, float x, int h0, 
 }
 
 // x of a T section whose zone reaches into the web: the formula and its
-// numbers to the book.
+// numbers to the book (x as wide as an over-reinforced section needs).
 void write_x_web(Report& rp, float fy, float As, float As_p, float alpha1, float fc, int b_fp,
                  int b, float h_fp, float x) {
   rp.book(R"($x=\frac{f_yA_s-f^,_yA^,_s-\alpha_1f_{c0}(b^,_f-b)h^,_f}{\alpha_1f_{c0}b}$\\[9pt])");

@@ -101,16 +101,16 @@ void BMVB0(Report& rp, const int& load_case, const int& s, const int& n, const i
     Vc = 1.75f * ft * b * h0 / (lam + 1.0f);
     rp.book({R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)", F(lam, 4, 2), R"(+1}\times)",
              F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", F(h0, 5, 0), "=",
-             F(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+             Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     rp.result({" λ=", F(lam, 7, 2), "; Vc=1.75×Ft×B×h0/(λ+1)=", Ffit(Vc / 1000.0f, 7, 1), " kN"});
   }
 
   Vcs = Vc + Vs;
   rp.book({R"($V_{b0}=V_c+f_{yv}A_{sv}h_0/s=)", F(Vc / 1000.0f, 12, 2), "+", F(fyv, 4, 0),
-           R"(\times)", F(Asv, 7, 1), R"(\times)", F(h0, 6, 0), "/", I(s, 4), "=",
+           R"(\times)", Ffit(Asv, 7, 1), R"(\times)", F(h0, 6, 0), "/", I(s, 4), "=",
            F(Vcs / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   rp.result({" Vb0=Vc+Fyv×Asv×h0/s=", F(Vc / 1000.0f, 12, 2), "+", F(fyv, 4, 0), "×",
-             F(Asv, 6, 1), "×", F(h0, 5, 0), "/", I(s, 4), "=", F(Vcs / 1000.0f, 12, 2), "kN"});
+             Ffit(Asv, 6, 1), "×", F(h0, 5, 0), "/", I(s, 4), "=", F(Vcs / 1000.0f, 12, 2), "kN"});
 }
 
 void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const int& kgb,
@@ -146,7 +146,7 @@ void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const 
   if (load_case == 0) {
     Vc = 0.42f * ft * b * h0;
     rp.book({R"($V_c=0.42f_tbh_0=0.42\times)", F(ft, 4, 2), R"(\times)", F(b, 5, 0), R"(\times)",
-             F(h0, 5, 0), "=", F(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+             F(h0, 5, 0), "=", Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     rp.result({" Vc=0.42×Ft×b×h0=", Ffit(Vc / 1000.0f, 7, 1), "; Vs=", Ffit(Vs / 1000.0f, 7, 2),
                " kN"});
   } else {
@@ -155,17 +155,17 @@ void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const 
     Vc = 1.05f * ft * b * h0 / (lam + 1.0f);
     rp.book({R"($V_c=\frac{1.05}{\lambda+1.0}f_tbh_0=\frac{1.05}{)", F(lam, 4, 2), R"(+1}\times)",
              F(ft, 4, 2), R"(\times)", F(b, 5, 0), R"(\times)", F(h0, 5, 0), "=",
-             F(Vc / 1000.0f, 7, 2), R"($\\[9pt])"});
+             Ffit(Vc / 1000.0f, 7, 2), R"($\\[9pt])"});
     rp.result({" λ=", F(ratio, 7, 2), "; Vc=", Ffit(Vc / 1000.0f, 7, 1), " kN"});
   }
 
   // The shares of a large beam (10 MN and more) in the columns they need.
   Vb0 = (Vc + Vs) / 0.85f;
   rp.book({R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_c+f_{yv}A_{sv}h_0/s)=\frac{1}{0.85}()",
-           Ffit(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), R"(\times)", F(Asv, 5, 1), R"(\times)",
+           Ffit(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), R"(\times)", Ffit(Asv, 5, 1), R"(\times)",
            F(h0, 5, 0), "/", I(s, 4), ")=", Ffit(Vb0 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
   rp.result({" Vb0=(Vc+Fyv×Asv×h0/s)/γRa=(", Ffit(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), "×",
-             F(Asv, 5, 1), "×", F(h0, 5, 0), "/", I(s, 4), ")/0.85=", Ffit(Vb0 / 1000.0f, 7, 2),
+             Ffit(Asv, 5, 1), "×", F(h0, 5, 0), "/", I(s, 4), ")/0.85=", Ffit(Vb0 / 1000.0f, 7, 2),
              "kN"});
 }
 
@@ -183,7 +183,7 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
   // Section limit of the appraisal.
   V = 0.2f * fc * b * h0 / gamma_ra;
   rp.book({R"($[V]=0.2f_cbh_0/\gamma_{Ra}=0.2\times)", F(fc, 4, 1), R"(\times)", F(b, 5, 0),
-           R"(\times)", F(h0, 5, 0), "/", g, "=", F(V / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+           R"(\times)", F(h0, 5, 0), "/", g, "=", Ffit(V / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
   rp.result({" h0=", F(h0, 6, 0), "; hw/b=", F(h0 / b, 7, 2), "; [V]=0.2fcbh0/", g, "=",
              F(V / 1000.0f, 9, 1), " kN"});
 
@@ -194,11 +194,11 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
     rp.book(R"($V_{b0}=\frac{1}{\gamma_{Ra}}(0.056f_cbh_0+1.2f_{yv}\frac{A_{sv}}{s}h_0)$\\[9pt])");
     rp.book({R"($=\frac{1}{)", g, R"(}(0.056\times)", F(fc, 4, 1), R"(\times)", F(b, 5, 0),
              R"(\times)", F(h0, 5, 0), R"(+1.2\times)", F(fyv, 4, 0), R"(\times\frac{)",
-             F(Asv, 7, 1), "}{", I(s, 3), R"(}\times)", F(h0, 5, 0), ")=", Ffit(Vb0 / 1000.0f, 7, 2),
+             Ffit(Asv, 7, 1), "}{", I(s, 3), R"(}\times)", F(h0, 5, 0), ")=", Ffit(Vb0 / 1000.0f, 7, 2),
              R"(kN$\\[9pt])"});
     rp.result(" Vb0=(0.056×Fc×b×h0+1.2Fyv×Asv×h0/s)/γ_Ra");
     rp.result({" =(0.056×", F(fc, 4, 1), "×", I(b, 4), "×", F(h0, 5, 0), "+1.2×", F(fyv, 4, 0),
-               "×", F(Asv, 5, 1), "×", F(h0, 5, 0), "/", I(s, 3), ")/", g, "=",
+               "×", Ffit(Asv, 5, 1), "×", F(h0, 5, 0), "/", I(s, 3), ")/", g, "=",
                Ffit(Vb0 / 1000.0f, 7, 2), " kN"});
     return;
   }
@@ -212,10 +212,10 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
   rp.result({" λ=", F(ratio, 7, 2), "; Vc=", Ffit(Vc / 1000.0f, 7, 1), " kN"});
   Vb0 = (Vc + Vs) / gamma_ra;
   rp.book({R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_c+f_{yv}A_{sv}h_0/s)=\frac{1}{)", g, "}(",
-           Ffit(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), R"(\times)", F(Asv, 5, 1), R"(\times)",
+           Ffit(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), R"(\times)", Ffit(Asv, 5, 1), R"(\times)",
            F(h0, 6, 0), "/", I(s, 4), ")=", Ffit(Vb0 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
   rp.result({" Vb0=(Vc+Fyv×Asv×h0/s)/γRa=(", Ffit(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), "×",
-             F(Asv, 5, 1), "×", F(h0, 5, 0), "/", I(s, 4), ")/", g, "=", Ffit(Vb0 / 1000.0f, 7, 2),
+             Ffit(Asv, 5, 1), "×", F(h0, 5, 0), "/", I(s, 4), ")/", g, "=", Ffit(Vb0 / 1000.0f, 7, 2),
              "kN"});
 }
 
@@ -260,10 +260,10 @@ void BMVB00(Report& rp, const int& load_case, const int& s, const int& n, const 
   }
   Vb0 = Vc + Vs;
   rp.book({R"($V_{b0}=V_c+f_{yv}A_{sv}h_0/s=)", F(Vc / 1000.0f, 12, 2), "+", F(fyv, 4, 0),
-           R"(\times)", F(Asv, 7, 1), R"(\times)", I(h0, 5), "/", I(s, 4), "=",
+           R"(\times)", Ffit(Asv, 7, 1), R"(\times)", I(h0, 5), "/", I(s, 4), "=",
            F(Vb0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   rp.result({" Vb0=Vc+Fyv×Asv×h0/s=", F(Vc / 1000.0f, 12, 2), "+", F(fyv, 4, 0), "×",
-             F(Asv, 6, 1), "×", I(h0, 4), "/", I(s, 4), "=", F(Vb0 / 1000.0f, 12, 2), "kN"});
+             Ffit(Asv, 6, 1), "×", I(h0, 4), "/", I(s, 4), "=", F(Vb0 / 1000.0f, 12, 2), "kN"});
 }
 
 }  // namespace qov::basis

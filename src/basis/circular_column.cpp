@@ -19,11 +19,13 @@ void fault_force(Report& rp) { lines::fault(rp, "错误！轴向压力N应大于
 
 }  // namespace
 
-void SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, const int& h,
-              const float&, const float& fc, const float& lc, const float& i, const float& N,
-              const float& Mn, const float& Mm, float& eta_ns, float& Cm, float& CmNs) {
+std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, const int& h,
+                     const float&, const float& fc, const float& lc, const float& i, const float& N,
+                     const float& Mn, const float& Mm, float& eta_ns, float& Cm, float& CmNs) {
   const int h0 = h - a;
   const float r = lc / i;
+  // A slenderness of 1000 and more (F5.1): a column this method leaves.
+  if (!lines::prints(r, 5, 1)) return lines::stop_beyond(rp, "长细比lc/i");
   if (selector > 0.1f) {
     rp.book({"$l_c/i=l_c/(0.289h_c)=", F(lc, 6, 0), "/(0.289\\times", I(h, 4), ")=", F(r, 5, 1),
              "$\\\\[9pt]"});
@@ -38,10 +40,10 @@ void SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, c
   float ratio;
   if (Mm != 0.0f) {
     ratio = Mn / Mm;
-    rp.book({"$M_n/M_m=", F(Mn, 8, 2), "/", F(Mm, 7, 2), "=", F(ratio, 6, 3), "$\\\\[9pt]"});
+    rp.book({"$M_n/M_m=", F(Mn, 8, 2), "/", lines::Fwide(Mm, 7, 2), "=", F(ratio, 6, 3), "$\\\\[9pt]"});
   } else {
     ratio = 1.0f;
-    rp.book({"$M_n/M_m=", F(Mn, 8, 2), "/", F(Mm, 7, 2), "$,\\ $M_m=0$,\\ 取$M_n/M_m=",
+    rp.book({"$M_n/M_m=", F(Mn, 8, 2), "/", lines::Fwide(Mm, 7, 2), "$,\\ $M_m=0$,\\ 取$M_n/M_m=",
              F(ratio, 6, 3), "$\\\\[9pt]"});
   }
   const float limit = 34.0f - 12.0f * ratio;
@@ -59,12 +61,14 @@ void SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, c
     fault_force(rp);
     eta_ns = 1.0f;
     CmNs = 1.0f;
-    return;
+    return "";
   }
 
   // 6.2.3: no second-order effect of the own deflection when Mn/Mm <= 0.9,
   // n <= 0.9 and lc/i <= 34 - 12 Mn/Mm.
   const float n = N * 1000.0f / (fc * A);
+  // An axial ratio of 10 and more (F5.3): a load no column carries.
+  if (!lines::prints(n, 5, 3)) return lines::stop_beyond(rp, "轴压比n=N/(fcA)");
   rp.book({"$n=N/(f_cA)=", F(N * 1000.0f, 9, 0), "/(", F(fc, 4, 1), "\\times", F(A, 9, 0), ")=",
            F(n, 5, 3), "$\\\\[9pt]"});
   if (ratio <= 0.9f && n <= 0.9f && r <= limit) {
@@ -72,7 +76,7 @@ void SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, c
            "不必考虑挠曲二阶效应,\\ $\\eta_{ns}=1$\\\\[9pt]");
     eta_ns = 1.0f;
     CmNs = 1.0f;
-    return;
+    return "";
   }
 
   rp.result({" Mm=", F(Mm, 12, 1), "kN·m; lc/i=", F(r, 5, 1)});
@@ -97,8 +101,9 @@ void SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, c
   float zeta = zeta_c_of_force(fc, A, N * 1000.0f);
   const OwnDeflection own =
       own_deflection(zeta, lc, static_cast<float>(h), static_cast<float>(h0), ei);
+  // (a zeta_c above 1 is taken as 1: its value is printed as wide as it needs)
   rp.book({"$\\zeta_c=0.5f_cA/N=0.5\\times", F(fc, 4, 1), "\\times", F(A, 12, 0), "/",
-           F(N * 1000.0f, 9, 0), "=", F(zeta, 7, 3), "$"});
+           F(N * 1000.0f, 9, 0), "=", lines::Fwide(zeta, 7, 3), "$"});
   if (zeta > 1.0f) {
     zeta = own.zeta;
     rp.book("$>1.0$,\\ 取$\\zeta_c=1.0$\\\\[9pt]");
@@ -108,13 +113,19 @@ void SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, c
   rp.result({" [lc/i]=34-12Mn/Mm=", F(limit, 5, 1), "; ζc=", F(zeta, 5, 3)});
 
   eta_ns = own.eta_ns;
+  // eta_ns of 10 and more (F5.3): a column so slender that this method
+  // leaves it.
+  if (!lines::prints(eta_ns, 5, 3))
+    return lines::stop_beyond(rp, "偏心距增大系数ηns", R"(偏心距增大系数$\eta_{ns}$)");
   rp.book("$\\eta_{ns}=1+\\frac{1}{1300(M_m/N+e_a)/h_0}"
          "(\\frac{l_c}{h})^2\\zeta_c$\\\\[9pt]");
   rp.book({"\\indent$=1+\\frac{1}{1300\\times(\\frac{", F(Mm, 9, 3), "\\times10^6}{",
            F(N * 1000.0f, 9, 0), "}+", F(ea, 6, 1), ")/", I(h0, 4), "}\\times(\\frac{", F(lc, 6, 0),
            "}{", I(h, 4), "})^2\\times", F(zeta, 6, 3), "=", F(eta_ns, 5, 3), "$\\\\[9pt]"});
   rp.result(" ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2");
-  rp.result({" =1+", F(static_cast<float>(h0), 5, 0), "/[1300×(", F(e0, 7, 2), "+", F(ea, 6, 2),
+  // (an e0 = M/N of 10 m and more, a column in nearly pure bending, printed
+  // in full)
+  rp.result({" =1+", F(static_cast<float>(h0), 5, 0), "/[1300×(", lines::Fwide(e0, 7, 2), "+", F(ea, 6, 2),
              ")]×", F(zeta, 6, 3), "×(", F(lc, 6, 0), "/", I(h, 4), ")^2=", F(eta_ns, 7, 5)});
 
   // 6.2.4-1: M = Cm eta_ns M2, taken as M2 when Cm eta_ns < 1.
@@ -127,11 +138,12 @@ void SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, c
     rp.book({"$C_m\\eta_{ns}=", F(CmNs, 6, 3), ",\\ M=C_m\\eta_{ns}M_m=", F(CmNs * Mm, 12, 2),
              "kN\\bullet m$\\\\[9pt]"});
   }
+  return "";
 }
 
-void CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const int& unused,
-             const float& Ac, float& As, const float& fc, const float& fy, const float& Mn,
-             const float& Mm, const float& N, float& M2max) {
+std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const int& unused,
+                    const float& Ac, float& As, const float& fc, const float& fy, const float& Mn,
+                    const float& Mm, const float& N, float& M2max) {
   // The bar area is converted by the radius of the bar circle: with C =
   // 0.86/(rs/r) the area taken is As0/C = As0 (rs/r)/0.86.
   const int r = D / 2;
@@ -150,7 +162,7 @@ void CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const int& u
   if (!(N > 0.0f)) {
     fault_force(rp);
     M2max = 0.0f;
-    return;
+    return "";
   }
 
   // Largest eccentricity of the circular section under N (GB50010-2010 E.0.4).
@@ -158,6 +170,8 @@ void CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const int& u
   RCCPJFH(rp, a, D, unused, fc, fy, N, As, emax);
 
   const float e2 = Mm * 1000.0f / N;
+  // An eccentricity of 10 km (F9.1): a load this method does not treat.
+  if (!lines::prints(e2, 9, 1)) return lines::stop_beyond(rp, "偏心距e2=Mm/N");
   rp.book({"$e_2=M_m/N=", F(Mm, 9, 2), "\\times10^3/", F(N, 9, 2), "=", F(e2, 9, 1),
            "mm$\\\\[9pt]"});
   const float ea = additional_eccentricity(static_cast<float>(D));
@@ -171,7 +185,9 @@ void CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const int& u
   rp.result({" 圆截面惯性矩i=D1/4=", F(i, 7, 1), "mm, lc/i=", F(slenderness, 9, 2)});
 
   float eta_ns = 1.0f, Cm = 1.0f, CmNs = 1.0f;
-  SCPDELTA(rp, a, Ac, 0.0f, D, slenderness, fc, lcf, i, N, Mn, Mm, eta_ns, Cm, CmNs);
+  if (std::string stop = SCPDELTA(rp, a, Ac, 0.0f, D, slenderness, fc, lcf, i, N, Mn, Mm, eta_ns, Cm, CmNs);
+      !stop.empty())
+    return stop;
 
   if (eta_ns > 1.001f) {
     // eta_ns of the existing concrete, GB50010-2010 6.2.4-3 and -4.
@@ -190,22 +206,25 @@ void CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const int& u
       rp.result({" ζc=0.5×Fc0×Ac/N=", F(zeta, 8, 3)});
     }
     eta_ns = own.eta_ns;
+    if (!lines::prints(eta_ns, 5, 3))
+      return lines::stop_beyond(rp, "偏心距增大系数ηns", R"(偏心距增大系数$\eta_{ns}$)");
     rp.book("$\\eta_{ns}=1+\\frac{1}{1300(e_2+e_a)/h_0}(\\frac{l_c}{h})^2"
            "\\zeta_c$\\\\[9pt]");
     rp.book({"\\indent$=1+\\frac{1}{1300\\times(", F(e2, 9, 1), "+", F(ea, 6, 1), ")/", I(h0, 4),
              "}(\\frac{", I(lc, 7), "}{", I(D, 4), "})^2\\times", F(zeta, 5, 3), "=",
              F(eta_ns, 5, 3), "$\\\\[9pt]"});
-    rp.result({" h0/[1300×(e2+ea)]=", F(static_cast<float>(h0), 5, 0), "/[1300×(", F(e2, 9, 2),
+    rp.result({" h0/[1300×(e2+ea)]=", F(static_cast<float>(h0), 5, 0), "/[1300×(", lines::Fwide(e2, 9, 2),
                "+", F(ea, 6, 2), ")]=", F(own.k, 7, 5)});
   }
 
   // emax = eta_ns e2max + ea.
   const float e2max = (emax - ea) / eta_ns;
-  rp.book({"原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\\eta_{ns}=(", F(emax, 9, 1), "-",
-           F(ea, 5, 1), ")/", F(eta_ns, 5, 3), "=", F(e2max, 9, 1), "mm$\\\\[9pt]"});
+  rp.book({"原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\\eta_{ns}=(", lines::Fwide(emax, 9, 1), "-",
+           F(ea, 5, 1), ")/", F(eta_ns, 5, 3), "=", lines::Fwide(e2max, 9, 1), "mm$\\\\[9pt]"});
   M2max = N * 1000.0f * e2max;
   rp.book({"原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=", F(N * 1000.0f, 12, 1), "\\times",
-           F(e2max, 9, 1), "=", F(M2max / 1.0e6f, 9, 2), "kN\\bullet m$\\\\[9pt]"});
+           lines::Fwide(e2max, 9, 1), "=", F(M2max / 1.0e6f, 9, 2), "kN\\bullet m$\\\\[9pt]"});
+  return "";
 }
 
 }  // namespace qov::basis

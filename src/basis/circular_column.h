@@ -3,6 +3,8 @@
 // 6.2.4) and the largest end moment the column carries under N. Lengths in
 // mm, strengths in N/mm2, N in kN, moments in kN*m unless said.
 #pragma once
+#include <string>
+
 #include "platform/report.h"
 
 namespace qov::basis {
@@ -13,20 +15,24 @@ namespace qov::basis {
 // circular texts, above 0.1 the rectangular ones; the fifth argument is not
 // read. Returns eta_ns and CmNs = Cm eta_ns (1 when the effect need not be
 // considered; Cm is then not set). Mm = 0 is taken as equal end moments
-// (Mn/Mm = 1); N <= 0 is reported and gives eta_ns = CmNs = 1.
-void SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, const int& h,
-              const float& unused, const float& fc, const float& lc, const float& i,
-              const float& N, const float& Mn, const float& Mm, float& eta_ns, float& Cm,
-              float& CmNs);
+// (Mn/Mm = 1); N <= 0 is reported and gives eta_ns = CmNs = 1. Returns "" or,
+// for a slenderness lc/i, an axial ratio N/(fc A) or an eta_ns beyond the
+// column that prints it (a column or a load this method does not treat), the
+// stop it wrote to both files, which the caller ends its calculation with.
+[[nodiscard]] std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& selector,
+                                   const int& h, const float& unused, const float& fc, const float& lc,
+                                   const float& i, const float& N, const float& Mn, const float& Mm,
+                                   float& eta_ns, float& Cm, float& CmNs);
 
 // Largest end moment M2max (N*mm) that an existing circular column of
 // diameter D (bars at a from the face, effective length lc, concrete area Ac,
 // bar area As) carries under N with the end moments Mn and Mm. As is replaced
 // by As (rs/r)/0.86 (r = D/2 in whole mm, rs = r - a), the area that the
 // circular-section capacity is then found with. The fourth argument is passed
-// on unread. N <= 0 is reported and gives M2max = 0.
-void CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const int& unused,
-             const float& Ac, float& As, const float& fc, const float& fy, const float& Mn,
-             const float& Mm, const float& N, float& M2max);
+// on unread. N <= 0 is reported and gives M2max = 0. Returns "" or the stop
+// of SCPDELTA, or of an e2 = Mm/N or eta_ns beyond its column.
+[[nodiscard]] std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const int& unused,
+                                  const float& Ac, float& As, const float& fc, const float& fy,
+                                  const float& Mn, const float& Mm, const float& N, float& M2max);
 
 }  // namespace qov::basis

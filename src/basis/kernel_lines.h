@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basis/book_text.h"
+#include "basis/output_limits.h"
 #include "platform/fortran.h"
 #include "platform/report.h"
 #include "platform/text.h"
@@ -47,6 +48,27 @@ inline void stop_lines(Report& rp, const std::string& reason) {
 inline void fault(Report& rp, const std::string& reason) {
   stop_lines(rp, reason);
   rp.status(reason);
+}
+
+// Whether Fw.d prints `v` (no asterisks); Fw.d and Iw widened as far as the
+// value needs (a value that fits prints as before), for a value a message
+// reports where the input lies beyond what the method treats.
+using basis::prints;
+inline std::string Fwide(double v, int w, int d) { return basis::Ffit(v, w, d); }
+inline std::string Iwide(long long v, int w) { return basis::Ifit(v, w); }
+
+// The message of a value beyond the column its records print it in: input
+// outside what the method treats. `what` names the value ("轴压比n").
+inline std::string beyond(const std::string& what) { return "错误！" + what + "过大，超出输出范围，无法计算！"; }
+
+// That message in the result file and the book (the caller ends the
+// calculation with it as its summary); `book_what` names the value in the
+// book where its name needs LaTeX (Greek letters: "$\\eta_{ns}$").
+inline std::string stop_beyond(Report& rp, const std::string& what, const std::string& book_what = "") {
+  const std::string why = beyond(what);
+  rp.result(" " + why);
+  rp.book(beyond(book_what.empty() ? what : book_what) + "\\\\[9pt]");
+  return why;
 }
 
 inline void fault_width(Report& rp, int b) {

@@ -116,7 +116,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   const float Asv = n * FASGJ(rp, d);
 
   // 2, 3. Section and materials.
-  rp.result({" b=", I(b, 4), "; h=", I(h, 4), "; h0=", I(h0, 4), "; t=", I(t, 4), "; hw=", I(hw, 4),
+  rp.result({" b=", I(b, 4), "; h=", lines::Iwide(h, 4), "; h0=", I(h0, 4), "; t=", I(t, 4), "; hw=", I(hw, 4),
              (d == 7 ? std::string("; 箍筋直径=6.5 mm") : "; 箍筋直径=" + I(d, 2) + " mm")});
   rp.result({" C", I(grade, 2), "; α1=", F(alpha1, 5, 3), (v103 ? "; Fc0=" : "; Fc="), F(fc, 5, 1),
              "; 箍筋Fyv=", F(fyv, 6, 0), "MPa; s=", I(s, 4), " mm"});
@@ -134,10 +134,10 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   // 5. Stirrup ratio against 0.24 ft/fyv, in percent.
   const float rho = s > 0 ? Asv / static_cast<float>(static_cast<long long>(b) * s) * 100.0f : 0.0f;
   const float rho_min = 24.0f * ft / fyv;
-  rp.result({" 配箍率ρsv=", F(rho, 7, 3), "%；规定的最小配箍率ρsv,min=", F(rho_min, 7, 3), "%"});
+  rp.result({" 配箍率ρsv=", Ffit(rho, 7, 3), "%；规定的最小配箍率ρsv,min=", Ffit(rho_min, 7, 3), "%"});
   rp.book({R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)", F(Asv, 9, 1), "}{", I(b, 4), R"(\times)",
-           I(s, 4), "}=", F(rho, 7, 3), R"(\%$\\[9pt])"});
-  rp.book({R"(规定的最小配箍率$\rho_{sv,min}=0.24f_t/f_{yv}=)", F(rho_min, 7, 3), R"(\%$\\[9pt])"});
+           I(s, 4), "}=", Ffit(rho, 7, 3), R"(\%$\\[9pt])"});
+  rp.book({R"(规定的最小配箍率$\rho_{sv,min}=0.24f_t/f_{yv}=)", Ffit(rho_min, 7, 3), R"(\%$\\[9pt])"});
   const bool web = n != 0 || bent_n != 0;
   if (web && rho < rho_min) {
     rp.result(" 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！");
@@ -157,10 +157,10 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
     const std::string nr = F(coef, 4, 2) + "×" + F(bc, 4, 2) + "×" + F(fc, 4, 1) + "×" +
                            I(b, 4) + "×" + I(h0, 4);
     rp.book({(v103 ? "$[V_1]=" : "$"), F(coef, 4, 2), R"(\beta_cf_{c0}bh_0=)", nb, "=",
-             F(V / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+             Ffit(V / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" h0=", F(fh0, 6, 0), "; hw/b=", F(static_cast<float>(hw) / b, 7, 2)});
     rp.result({" ", vname, "=", F(coef, 4, 2), "βc×Fc0×b×", rh0, "=", nr, "=",
-               F(V / 1000.0f, 12, 2), "kN"});
+               Ffit(V / 1000.0f, 12, 2), "kN"});
   } else {
     const float coef = kgb == 1 ? 0.20f : 0.15f;
     V = coef * P / gamma;
@@ -172,19 +172,19 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
     const std::string coef_text = kgb == 1 ? "0.20" : "0.15";
     if (v103) {
       rp.result({" [V1]=", F(coef, 4, 2), "βc×Fc0×b×h01/γRa=", nr, "/", g, "=",
-                 F(V / 1000.0f, 12, 2), "kN"});
+                 Ffit(V / 1000.0f, 12, 2), "kN"});
       rp.book({"$[V_{1E}]=", F(coef, 4, 2), R"(\beta_cf_{c0}bh_0/\gamma_{Ra}=)", nb, "/", g, "=",
-               F(V / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+               Ffit(V / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
       rp.result({ratio_text, "[V1]=", coef_text, "βc×Fc0×b×h01/γRa=", nr, "/", g, "=",
-                 F(V / 1000.0f, 12, 2), "kN"});
+                 Ffit(V / 1000.0f, 12, 2), "kN"});
     } else {
       rp.book({"$", F(coef, 4, 2), R"(\beta_cf_{c0}bh_0/0.85=)", nb, "/0.85=",
-               F(V / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+               Ffit(V / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
       rp.result({ratio_text, "[V]=", coef_text, "βc×Fc0×b×h0/0.85=", nr, "/0.85=",
-                 F(V / 1000.0f, 12, 2), "kN"});
+                 Ffit(V / 1000.0f, 12, 2), "kN"});
     }
   }
-  squeezed_status(rp, "截面限制条件！" + vname + "=" + F(V / 1000.0f, 12, 1) + "kN", 1);
+  squeezed_status(rp, "截面限制条件！" + vname + "=" + Ffit(V / 1000.0f, 12, 1) + "kN", 1);
   V1 = V;
 
   // 7. Shear-span ratio of a concentrated load, held to 1.5 .. 3.
@@ -195,7 +195,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   const auto write_lambda = [&] {
     const std::string head = std::string(v103 ? R"($\lambda=\frac{a}{h_{01}}=\frac{)"
                                               : R"($\lambda=\frac{a}{h_0}=\frac{)") +
-                             I(a, 5) + "}{" + I(h0, 4) + "}=" + F(ratio, 6, 2);
+                             I(a, 5) + "}{" + I(h0, 4) + "}=" + Ffit(ratio, 6, 2);
     if (ratio < 1.5f) rp.book({head, R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])"});
     else if (ratio >= 3.0f) rp.book({head, R"(>3$,\ 取$\lambda=3$\\[9pt])"});
     else rp.book({head, R"($\\[9pt])"});
@@ -219,20 +219,20 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
       Vu = 0.7f * bh * ft * b * fh0;
       rp.book({R"($V_u=0.7\beta_hf_{t0})", bh0, R"($\\[9pt])"});
       rp.book({R"($=0.7\times)", F(bh, 5, 3), R"(\times)", F(ft, 4, 2), R"(\times)", I(b, 4),
-               R"(\times)", I(h0, 4), "=", F(Vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-      rp.result({" Vu=0.7×βh×Ft0×b×", rh0, "=", F(Vu / 1000.0f, 7, 1), "; Vb=", F(0.0f, 7, 2),
+               R"(\times)", I(h0, 4), "=", Ffit(Vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      rp.result({" Vu=0.7×βh×Ft0×b×", rh0, "=", Ffit(Vu / 1000.0f, 7, 1), "; Vb=", F(0.0f, 7, 2),
                  "; Vs=", F(0.0f, 9, 2), "kN"});
     } else {
       write_lambda();
       Vu = 1.75f * bh * ft * b * fh0 / (lam + 1.0f);
       rp.book({R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_{t0})", bh0, R"(=\frac{1.75}{)",
                F(lam, 4, 2), R"(+1}\times)", F(bh, 5, 3), R"(\times)", F(ft, 4, 2), R"(\times)",
-               I(b, 4), R"(\times)", I(h0, 4), "=", F(Vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-      rp.result({" λ=", F(ratio, 7, 2), "; Vc=1.75βh×Ft0×b×", rh0, "/(λ+1)=",
-                 F(Vu / 1000.0f, 9, 2), "kN"});
+               I(b, 4), R"(\times)", I(h0, 4), "=", Ffit(Vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      rp.result({" λ=", Ffit(ratio, 7, 2), "; Vc=1.75βh×Ft0×b×", rh0, "/(λ+1)=",
+                 Ffit(Vu / 1000.0f, 9, 2), "kN"});
     }
-    squeezed_status(rp, "截面限制条件" + vname + "=" + F(V / 1000.0f, 9, 1) + "kN, Vu=" +
-                        F(Vu / 1000.0f, 7, 1) + "kN",
+    squeezed_status(rp, "截面限制条件" + vname + "=" + Ffit(V / 1000.0f, 9, 1) + "kN, Vu=" +
+                        Ffit(Vu / 1000.0f, 7, 1) + "kN",
                     2);
     capacity = Vu;
   } else {
@@ -247,7 +247,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
       Vb = 0.8f * fyb * bent_n * Ab1 * sina;
       rp.book({R"($V_b=0.8f_{yv}A_{sb}sin\alpha=0.8\times)", F(fyb, 4, 0), R"(\times)",
                I(bent_n, 1), R"(\times)", F(Ab1, 9, 1), R"(\times)", F(sina, 5, 3), "=",
-               F(Vb / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+               Ffit(Vb / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
       rp.result({I(bent_n, 2), "根弯起筋; 直径=", I(bent_d, 2), "mm; Asb=", F(bent_n * Ab1, 9, 1),
                  "mm^2; 弯起筋Fyv=", F(fyb, 6, 0), "MPa; 弯起角度=", I(bent_angle, 2), "°"});
     }
@@ -257,22 +257,22 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
       if (kdz == 0) {
         Vc = 0.7f * ft * b * fh0;
         rp.book({R"($V_c=0.7f_{t0})", bh0, R"(=0.7\times)", F(ft, 4, 2), R"(\times)", I(b, 4),
-                 R"(\times)", I(h0, 4), "=", F(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-        rp.result({" Vc=0.7×Ft0×b×", rh0, "=", F(Vc / 1000.0f, 7, 1), "; Vb=",
-                   F(Vb / 1000.0f, 7, 2), "; Vs=", F(Vs / 1000.0f, 9, 2), "kN"});
+                 R"(\times)", I(h0, 4), "=", Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+        rp.result({" Vc=0.7×Ft0×b×", rh0, "=", Ffit(Vc / 1000.0f, 7, 1), "; Vb=",
+                   Ffit(Vb / 1000.0f, 7, 2), "; Vs=", Ffit(Vs / 1000.0f, 9, 2), "kN"});
       } else {
         Vc = 0.42f * ft * b * fh0 / gamma;
         const std::string nums = F(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4);
         if (v103) {
           rp.book({R"($V_c=0.42f_{t0}bh_{01}/\gamma_{Ra}=0.42\times)", nums, "/", g, "=",
-                   F(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+                   Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
           rp.result({" Vc=0.42×Ft0×B×H01/γRa=", Ffit(Vc / 1000.0f, 7, 1), "; Vs=",
-                     F(Vs / 1000.0f, 9, 2), "kN"});
+                     Ffit(Vs / 1000.0f, 9, 2), "kN"});
         } else {
-          rp.book({R"($V_c=0.42f_{t0}bh_0/0.85=0.42\times)", nums, "/0.85=", F(Vc / 1000.0f, 9, 2),
+          rp.book({R"($V_c=0.42f_{t0}bh_0/0.85=0.42\times)", nums, "/0.85=", Ffit(Vc / 1000.0f, 9, 2),
                    R"(kN$\\[9pt])"});
           rp.result({" Vc=0.42×Ft0×B×H0/0.85=", Ffit(Vc / 1000.0f, 7, 1), "; Vs=",
-                     F(Vs / 1000.0f, 9, 2), "kN"});
+                     Ffit(Vs / 1000.0f, 9, 2), "kN"});
         }
       }
     } else {
@@ -282,26 +282,26 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
       if (kdz == 0) {
         Vc = 1.75f * ft * b * fh0 / (lam + 1.0f);
         rp.book({R"($V_c=\frac{1.75}{\lambda+1.0}f_{t0})", bh0, R"(=\frac{1.75}{)", F(lam, 4, 2),
-                 R"(+1}\times)", nb, "=", F(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+                 R"(+1}\times)", nb, "=", Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
         rp.result({" Vc=1.75×Ft0×b×", rh0, "/(λ+1)=1.75×", nr, "/(", F(lam, 4, 2), "+1)=",
-                   F(Vc / 1000.0f, 9, 2), "kN"});
+                   Ffit(Vc / 1000.0f, 9, 2), "kN"});
       } else {
         Vc = 1.05f * ft * b * fh0 / (gamma * (lam + 1.0f));
         if (v103) {
           rp.book({R"($V_c=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}\beta_hf_{t0}bh_{01})"
                    R"(=\frac{1.05}{\gamma_{Ra}\times()",
-                   F(lam, 4, 2), R"(+1)}\times)", nb, "=", F(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+                   F(lam, 4, 2), R"(+1)}\times)", nb, "=", Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
           rp.result({" Vc=1.05×Ft0×b×h01/[", g, "(λ+1)]=1.05×", nr, "/[", g, "(", F(lam, 4, 2),
-                     "+1)]=", F(Vc / 1000.0f, 9, 2), "kN"});
+                     "+1)]=", Ffit(Vc / 1000.0f, 9, 2), "kN"});
         } else {
           rp.book({R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}\beta_hf_{t0}bh_0)"
                    R"(=\frac{1.05}{0.85\times()",
-                   F(lam, 4, 2), R"(+1)}\times)", nb, "=", F(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+                   F(lam, 4, 2), R"(+1)}\times)", nb, "=", Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
           rp.result({" Vc=1.05×Ft0×b×h0/[0.85(λ+1)]=1.05×", nr, "/[0.85(", F(lam, 4, 2),
-                     "+1)]=", F(Vc / 1000.0f, 9, 2), "kN"});
+                     "+1)]=", Ffit(Vc / 1000.0f, 9, 2), "kN"});
         }
       }
-      rp.result({" λ=", F(ratio, 7, 2), "; Vc=", F(Vc / 1000.0f, 7, 1), "kN"});
+      rp.result({" λ=", Ffit(ratio, 7, 2), "; Vc=", Ffit(Vc / 1000.0f, 7, 1), "kN"});
     }
 
     float Vcs;
@@ -311,30 +311,30 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
       Vcs = Vc + Vb + Vs;
       rp.book(v103 ? R"($V_{cs}=V_c+V_b+F_{yv}A_{sv}h_{01}/s$\\[9pt])"
                   : R"($V_{cs}=V_c+V_b+f_{yv}A_{sv}h_0/s$\\[9pt])");
-      rp.book({"$=", F(Vc / 1000.0f, 12, 2), "+", F(Vb / 1000.0f, 7, 2), "+", sv, R"(\times)", asv,
-               R"(\times)", I(h0, 4), "/", I(s, 4), "=", F(Vcs / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-      rp.result({" Vcs=Vc+Vb+Fyv×Asv×", rh0, "/s=", F(Vc / 1000.0f, 12, 2), "+",
-                 F(Vb / 1000.0f, 7, 2), "+", sv, "×", asv, "×", I(h0, 4), "/", I(s, 4), "=",
-                 F(Vcs / 1000.0f, 12, 2), "kN"});
+      rp.book({"$=", Ffit(Vc / 1000.0f, 12, 2), "+", Ffit(Vb / 1000.0f, 7, 2), "+", sv, R"(\times)", asv,
+               R"(\times)", I(h0, 4), "/", I(s, 4), "=", Ffit(Vcs / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+      rp.result({" Vcs=Vc+Vb+Fyv×Asv×", rh0, "/s=", Ffit(Vc / 1000.0f, 12, 2), "+",
+                 Ffit(Vb / 1000.0f, 7, 2), "+", sv, "×", asv, "×", I(h0, 4), "/", I(s, 4), "=",
+                 Ffit(Vcs / 1000.0f, 12, 2), "kN"});
     } else {
       // Bent-up bars are not counted in seismic design.
       Vcs = Vc + (s > 0 ? fyv * Asv * fh0 / (gamma * s) : 0.0f);
       if (v103) {
         rp.book(R"($V_{cs}=V_c+f_{yv}A_{sv}h_{01}/(\gamma_{Ra}s)$\\[9pt])");
-        rp.book({"$=", F(Vc / 1000.0f, 12, 2), "+", sv, R"(\times)", asv, R"(\times)", I(h0, 4),
-                 "/(", g, R"(\times)", I(s, 4), ")=", F(Vcs / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-        rp.result({" Vcs=Vc+Fyv×Asv×h01/(", g, "s)=", F(Vc / 1000.0f, 12, 2), "+", sv, "×", asv,
-                   "×", I(h0, 4), "/(", g, "×", I(s, 4), ")=", F(Vcs / 1000.0f, 12, 2), "kN"});
+        rp.book({"$=", Ffit(Vc / 1000.0f, 12, 2), "+", sv, R"(\times)", asv, R"(\times)", I(h0, 4),
+                 "/(", g, R"(\times)", I(s, 4), ")=", Ffit(Vcs / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+        rp.result({" Vcs=Vc+Fyv×Asv×h01/(", g, "s)=", Ffit(Vc / 1000.0f, 12, 2), "+", sv, "×", asv,
+                   "×", I(h0, 4), "/(", g, "×", I(s, 4), ")=", Ffit(Vcs / 1000.0f, 12, 2), "kN"});
       } else {
         rp.book(R"($V_{cs}=V_c+f_{yv}A_{sv}h_0/(0.85s)$\\[9pt])");
-        rp.book({"$=", F(Vc / 1000.0f, 12, 2), "+", sv, R"(\times)", asv, R"(\times)", I(h0, 4),
-                 R"(/(0.85\times)", I(s, 4), ")=", F(Vcs / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-        rp.result({" Vcs=Vc+Fyv×Asv×h0/(0.85s)=", F(Vc / 1000.0f, 12, 2), "+", sv, "×", asv,
-                   "×", I(h0, 4), "/(0.85×", I(s, 4), ")=", F(Vcs / 1000.0f, 12, 2), "kN"});
+        rp.book({"$=", Ffit(Vc / 1000.0f, 12, 2), "+", sv, R"(\times)", asv, R"(\times)", I(h0, 4),
+                 R"(/(0.85\times)", I(s, 4), ")=", Ffit(Vcs / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+        rp.result({" Vcs=Vc+Fyv×Asv×h0/(0.85s)=", Ffit(Vc / 1000.0f, 12, 2), "+", sv, "×", asv,
+                   "×", I(h0, 4), "/(0.85×", I(s, 4), ")=", Ffit(Vcs / 1000.0f, 12, 2), "kN"});
       }
     }
-    squeezed_status(rp, "截面限制条件" + vname + "=" + F(V / 1000.0f, 12, 1) + "kN, Vcs=" +
-                        F(Vcs / 1000.0f, 12, 1) + "kN",
+    squeezed_status(rp, "截面限制条件" + vname + "=" + Ffit(V / 1000.0f, 12, 1) + "kN, Vcs=" +
+                        Ffit(Vcs / 1000.0f, 12, 1) + "kN",
                     2);
     capacity = Vcs;
   }

@@ -18,11 +18,13 @@ void plain_eccentricity_line(Report& rp, float e0, float ea, float ei) {
 
 // ei with the strengthening factor psi of GB50367-2013 5.4.3 (formula
 // 5.4.3-1): ei = psi Cm eta_ns e0 + ea, or e0 + ea when psi Cm eta_ns < 1.
-void with_psi(Report& rp, const char* psi, float psi_value, float Cm, float eta_ns, float e0,
+// False, with nothing written, when ei leaves its column (F9.1).
+bool with_psi(Report& rp, const char* psi, float psi_value, float Cm, float eta_ns, float e0,
               float ea, float& ei) {
   const float I_factor = psi_value * Cm * eta_ns;
   if (I_factor >= 1.0f) {
     ei = I_factor * e0 + ea;
+    if (!lines::prints(ei, 9, 1)) return false;
     rp.book({std::string("$e_i=\\psi C_m\\eta_{ns}e_0+e_a="), psi, "\\times", F(Cm, 5, 3),
              "\\times", F(eta_ns, 5, 3), "\\times", F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1),
              "mm$\\\\[9pt]"});
@@ -31,6 +33,7 @@ void with_psi(Report& rp, const char* psi, float psi_value, float Cm, float eta_
     rp.book({"$\\psi C_m\\eta_{ns}=", F(I_factor, 6, 3), "<1$\\\\[9pt]"});
     plain_eccentricity_line(rp, e0, ea, ei);
   }
+  return true;
 }
 
 }  // namespace
@@ -61,13 +64,16 @@ OwnDeflection own_deflection(float zeta_c, float lc, float h, float h0, float ei
   return {.zeta = zeta, .k = k, .eta_ns = 1.0f + product};
 }
 
-void ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const int& b, const int& h,
-            const int& lc, const int& method, const float& fc, const float& e0, const float& ratio,
-            const float& N, float& Cm, float& ei, float& eta_ns) {
+std::string ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const int& b, const int& h,
+                   const int& lc, const int& method, const float& fc, const float& e0, const float& ratio,
+                   const float& N, float& Cm, float& ei, float& eta_ns) {
   const int h0 = h - a;
   const float i = 0.289f * static_cast<float>(h);  // radius of gyration of the rectangle
   const float ea = additional_eccentricity(static_cast<float>(h));
   ei = e0 + ea;
+  // Values beyond the columns that print them: a load or a column this
+  // method does not treat. The stop is written, its text returned.
+  if (!lines::prints(e0, 6, 1) || !lines::prints(ei, 9, 1)) return lines::stop_beyond(rp, "偏心距e0=M/N");
   plain_eccentricity_line(rp, e0, ea, ei);
 
   // 6.2.3: the own deflection may be left out when Mn/Mm <= 0.9 and
@@ -80,6 +86,7 @@ void ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const int& b
     rp.book("$M_n/M_m \\leq 0.9$\\\\[9pt]");
     const float slenderness = static_cast<float>(lc) / i;
     const float limit = 34.0f - 12.0f * ratio;
+    if (!lines::prints(slenderness, 6, 2)) return lines::stop_beyond(rp, "长细比lc/i");
     const std::string fraction = "$\\frac{l_c}{i}=\\frac{" + I(lc, 7) + "}{" + F(i, 7, 2) +
                                  "}=" + F(slenderness, 6, 2);
     if (slenderness <= limit) {
@@ -96,6 +103,7 @@ void ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const int& b
   }
 
   if (counts) {
+    if (!lines::prints(ratio, 6, 3)) return lines::stop_beyond(rp, "弯矩比Mn/Mm");
     rp.result({" Lc=", I(lc, 7), "mm; e0=", F(e0, 10, 2), " mm; Mn/Mm=", F(ratio, 6, 3), "; ea=",
                F(ea, 8, 2), " mm"});
 
@@ -123,8 +131,9 @@ void ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const int& b
       zeta = zeta_c_of_force(fc, static_cast<float>(b), static_cast<float>(h), N * 1000.0f);
       rp.book({std::string("$\\zeta_c=\\frac{0.5f_cA_c}{"), how.force, "}=\\frac{0.5\\times",
                F(fc, 6, 3), "\\times", I(static_cast<long long>(b) * h, 12), "}{",
-               F(N * 1000.0f, 12, 0), "}=", F(zeta, 10, 3), "$"});
-      plain_line = " Cm=" + F(Cm, 5, 3) + "; ζc=0.5×Fc×Ac/N=" + F(zeta, 8, 3);
+               F(N * 1000.0f, 12, 0), "}=", lines::Fwide(zeta, 10, 3), "$"});
+      // (a zeta_c above 1 is taken as 1: its value is printed as wide as it needs)
+      plain_line = " Cm=" + F(Cm, 5, 3) + "; ζc=0.5×Fc×Ac/N=" + lines::Fwide(zeta, 8, 3);
     } else {
       zeta = zeta_c_of_eccentricity(ei, static_cast<float>(h0));
       rp.book({"$\\zeta_c=0.2+2.7\\frac{e_i}{h_0}=0.2+2.7\\times\\frac{", F(ei, 9, 1), "}{",
@@ -143,6 +152,8 @@ void ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const int& b
     }
 
     eta_ns = own.eta_ns;
+    if (!lines::prints(eta_ns, 5, 3))
+      return lines::stop_beyond(rp, "偏心距增大系数ηns", R"(偏心距增大系数$\eta_{ns}$)");
     rp.book("$\\eta_{ns}=1+\\frac{1}{1300(M_m/N+e_a)/h_0}(\\frac{l_c}{h})^2"
            "\\zeta_c$\\\\[9pt]");
     rp.book({"\\indent$=1+\\frac{1}{1300\\times(", F(e0, 9, 1), "+", F(ea, 6, 1), ")/", I(h0, 4),
@@ -158,6 +169,7 @@ void ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const int& b
       const float J = Cm * eta_ns;
       if (J >= 1.0f) {
         ei = J * e0 + ea;
+        if (!lines::prints(ei, 7, 1)) return lines::stop_beyond(rp, "偏心距ei");
         rp.book({"$e_i=C_m\\eta_{ns}e_0+e_a=", F(Cm, 5, 3), "\\times", F(eta_ns, 5, 3), "\\times",
                  F(e0, 6, 1), "+", F(ea, 6, 1), "=", F(ei, 7, 1), "mm$\\\\[9pt]"});
         rp.result({" ei=Cm×ηns×e0+ea=", F(Cm, 5, 3), "×", F(eta_ns, 5, 3), "×", F(e0, 6, 1),
@@ -174,7 +186,7 @@ void ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const int& b
     case 1:
       if (counts) {
         rp.book("采用围套对称形式加固,\\ 据GB50367-2013第5.4.3条取修正系数$\\psi=1.2$\\\\[9pt]");
-        with_psi(rp, "1.2", 1.2f, Cm, eta_ns, e0, ea, ei);
+        if (!with_psi(rp, "1.2", 1.2f, Cm, eta_ns, e0, ea, ei)) return lines::stop_beyond(rp, "偏心距ei");
       } else {
         ei = e0 + ea;
         plain_eccentricity_line(rp, e0, ea, ei);
@@ -185,7 +197,7 @@ void ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const int& b
       if (!how.asymmetric_psi) break;  // Cm and eta_ns only
       if (counts) {
         rp.book("采用非对称形式加固,\\ 据GB50367-2013第5.4.3条取修正系数$\\psi=1.3$\\\\[9pt]");
-        with_psi(rp, "1.3", 1.3f, Cm, eta_ns, e0, ea, ei);
+        if (!with_psi(rp, "1.3", 1.3f, Cm, eta_ns, e0, ea, ei)) return lines::stop_beyond(rp, "偏心距ei");
       } else {
         ei = e0 + ea;
         plain_eccentricity_line(rp, e0, ea, ei);
@@ -196,6 +208,7 @@ void ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const int& b
     default:
       break;  // ei = e0 + ea
   }
+  return "";
 }
 
 }  // namespace qov::basis

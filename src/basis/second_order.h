@@ -4,6 +4,7 @@
 // 5.4.3. Lengths in mm, strengths in N/mm2; the axial force of ISDEFL in kN,
 // that of the pure pieces in newtons.
 #pragma once
+#include <string>
 #include "platform/report.h"
 
 namespace qov::basis {
@@ -69,9 +70,13 @@ struct SecondOrderMethod {
 // applies no strengthening factor, 1 a symmetric jacket (psi = 1.2), 2 an
 // asymmetric strengthening (psi = 1.3, unless the method takes none); N <= 0
 // takes zeta_c = 0.2 + 2.7 ei/h0. Writes its steps to the book and a summary
-// to the result file.
-void ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const int& b, const int& h,
-            const int& lc, const int& method, const float& fc, const float& e0, const float& ratio,
-            const float& N, float& Cm, float& ei, float& eta_ns);
+// to the result file. Returns "" or, for a value beyond the column that
+// prints it (e0, lc/i, Mn/Mm, eta_ns, ei: a load or a column this method
+// does not treat), the stop it wrote to both files, which the caller ends
+// its calculation with.
+[[nodiscard]] std::string ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const int& b,
+                                 const int& h, const int& lc, const int& method, const float& fc,
+                                 const float& e0, const float& ratio, const float& N, float& Cm, float& ei,
+                                 float& eta_ns);
 
 }  // namespace qov::basis

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/piecewise.h"
 #include "platform/fortran.h"
@@ -59,7 +60,20 @@ float GETRPHI(Report& rp, const int&, const int&, const float& ratio) {
   return 0.19f;
 }
 
-void COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& grade,
+namespace {
+
+// A slenderness l0/b of 10000 and more (F6.1): no column this method treats;
+// the stop in the result file and the book, a zero capacity. False then.
+bool beyond_slenderness(Report& rp, float ratio, float& Nu) {
+  if (lines::prints(ratio, 6, 1)) return true;
+  lines::stop_beyond(rp, kSlenderness);
+  Nu = 0.0f;
+  return false;
+}
+
+}  // namespace
+
+bool COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& grade,
              const int& l0, const float& As, float& Nu) {
   const float fcuf = static_cast<float>(fcu);
   const float fc = GETFC(rp, fcuf);
@@ -75,6 +89,7 @@ void COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& 
     rp.book({"原柱截面积$A_{c0}=0.25\\times3.1416\\times", Iw(h, 7), "^2=", Fw(Ac, 12, 1),
              "mm^2$\\\\[9pt]"});
     ratio = static_cast<float>(l0) / static_cast<float>(h);
+    if (!beyond_slenderness(rp, ratio, Nu)) return false;
     phi = GETPHIC(rp, ratio);
     rp.book({"长细比$l_0/D=", Iw(l0, 7), "/", Iw(h, 4), "=", Fw(ratio, 8, 2), ",\\ \\varphi=",
              Fw(phi, 5, 3), "$\\\\[9pt]"});
@@ -86,6 +101,7 @@ void COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& 
     rp.book({"原柱截面积$A_{c0}=", Iw(b, 8), "\\times", Iw(h, 8), "=", Fw(Ac, 12, 1),
              "mm^2$\\\\[9pt]"});
     ratio = static_cast<float>(l0) / bhmin;
+    if (!beyond_slenderness(rp, ratio, Nu)) return false;
     phi = GETRPHI(rp, 1, 1, ratio);
     rp.book({"长细比$l_0/bh_{min}=", Iw(l0, 7), "/", Fw(bhmin, 6, 0), "=", Fw(ratio, 6, 1),
              ",\\ \\varphi=", Fw(phi, 5, 3), "$\\\\[9pt]"});
@@ -138,6 +154,7 @@ void COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& 
     rp.book("$N_{uk}=0.9\\varphi(f_{ck}A+f^,_{yk}A_s)$\\\\[9pt]");
     rp.book(book_line(fck, fyk, Nk));
   }
+  return true;
 }
 
 }  // namespace qov::basis

@@ -10,8 +10,11 @@ float GETPHIC(Report& rp, const float& ratio);
 // phi of a rectangular column by l0/b; the first two arguments are not read.
 float GETRPHI(Report& rp, const int& unused1, const int& unused2, const float& ratio);
 // Axial capacity Nu (kN) of an existing column b x h (b = 0: circular, h the
-// diameter), with its steps written to the result file and the book.
-void COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& grade,
+// diameter), with its steps written to the result file and the book. False
+// (Nu 0) for a slenderness l0/b beyond its column (F6.1): the stop naming it
+// (lines::beyond(kSlenderness)) is written, and the caller ends with it.
+bool COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& grade,
              const int& l0, const float& As, float& Nu);
+inline constexpr const char* kSlenderness = "长细比l0/b";
 
 }  // namespace qov::basis

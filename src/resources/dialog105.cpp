@@ -2,7 +2,8 @@
 // sides (codes 110 symmetric design, 111 asymmetric design, 112 check for a
 // given e0). The controls are placed by the layout rule; the field table
 // gives every numeric field the range its record in the input-data file
-// holds (integers I6, reals F12.2).
+// holds (integers I6, reals F12.2); the sizes b1, h1 and h within the I4
+// the book prints them in.
 #include "resources/builtin.h"
 #include "resources/controls.h"
 #include "resources/layout.h"
@@ -44,16 +45,16 @@ DialogSpec make_dialog_105() {
           c(1001, K::GroupBox, "尺寸/mm(输入)"),
           c(1002, K::Label, "b"),
           sub(1004, "1"),
-          length(1086, K::IntegerEdit, "0"),
+          printed_as(length(1086, K::IntegerEdit, "0"), "I4"),
           c(1005, K::Label, "h"),
           sub(1006, "1"),
-          length(1089, K::IntegerEdit, "0"),
+          printed_as(length(1089, K::IntegerEdit, "0"), "I4"),
           c(1008, K::Label, "b"),
-          length(1119, K::IntegerEdit, "0"),
+          printed_as(length(1119, K::IntegerEdit, "0"), "I4"),
           c(1011, K::Label, "h"),
-          length(1090, K::IntegerEdit, "0"),
+          printed_as(length(1090, K::IntegerEdit, "0"), "I4"),
           c(1016, K::Label, "d=d'"),
-          length(1057, K::IntegerSpin, "0"),
+          printed_as(length(1057, K::IntegerSpin, "0"), "I3"),
           c(1018, K::Label, "a=a'"),
           length(1059, K::IntegerSpin, "0"),
           c(1020, K::Label, "Lc"),
@@ -87,11 +88,12 @@ DialogSpec make_dialog_105() {
           bar_area(1043),
           c(1063, K::GroupBox, "作用或e0(输入)"),
           widest(c(1014, K::Label, "N/kN"), "e0/mm"),  // 112
-          real(1017, "(F9.2)"),
+          printed_as(real(1017, "(F9.2)"), "F8.2"),
           c(1058, K::Label, "Mm/kN·m"),
-          real(1019, "(F9.2)", -1),
+          // Mm and Mn: the result file of 110 and 111 prints them in F8.2.
+          printed_as(real(1019, "(F9.2)", -1), "F8.2"),
           c(1071, K::Label, "Mn/kN·m"),
-          real(1021, "(F9.2)", -1e15),
+          printed_as(real(1021, "(F9.2)", -1e15), "F8.2"),
       },
       status_row(1105, CloseAt::BeforeReport),
   });

@@ -26,9 +26,10 @@ DialogSpec make_dialog_106() {
   d.width = 520;
   d.height = 300;
 
-  // No upper bound but what the F15.3 record and the display hold.
-  ControlSpec shear = stored(
-      bounded(c(1015, K::RealEdit, "0.000", 452, 18, 62, 15), 0, kNoBound, "(F12.3)"), "F15.3");
+  // No upper bound but what the F15.3 record, the display and the result
+  // file's F9.2 hold.
+  ControlSpec shear = printed_as(
+      stored(bounded(c(1015, K::RealEdit, "0.000", 452, 18, 62, 15), 0, kNoBound, "(F12.3)"), "F15.3"), "F9.2");
 
   ControlSpec point_load = c(1060, K::CheckBox, "集中力为主", 362, 78, 70, 11);
   point_load.font_size = 10;
@@ -40,20 +41,20 @@ DialogSpec make_dialog_106() {
       // Section dimensions
       c(1001, K::GroupBox, "截面尺寸/mm(输入)", 130, 3, 129, 90),
       c(1002, K::Label, "b", 134, 23, 6, 12),
-      whole(1086, K::IntegerEdit, "50", 144, 20, 38, 15, 99999),
+      printed_as(whole(1086, K::IntegerEdit, "50", 144, 20, 38, 15, 99999), "I4"),
       c(1005, K::Label, "原h", 184, 22, 18, 12),
       sub(1041, "01", 203, 30, 7, 10),
-      whole(1089, K::IntegerEdit, "50", 214, 20, 40, 15, 99999),
+      printed_as(whole(1089, K::IntegerEdit, "50", 214, 20, 40, 15, 99999), "I4"),
       c(1109, K::Label, "T,工形翼缘高度t", 134, 42, 79, 12),
       whole(1120, K::IntegerEdit, "0", 218, 40, 35, 15),
       c(1008, K::Label, "加固后h", 134, 58, 40, 12),
       sub(1004, "0", 176, 64, 4, 9),
-      whole(1119, K::IntegerEdit, "0", 182, 58, 30, 15, 99999),
+      printed_as(whole(1119, K::IntegerEdit, "0", 182, 58, 30, 15, 99999), "I4"),
       c(1016, K::Label, "a", 213, 58, 6, 12),
       whole(1057, K::IntegerSpin, "0", 220, 58, 34, 15, 999),
       c(1030, K::Label, "加固后b", 134, 76, 39, 12),
       sub(1055, "2", 175, 80, 6, 9),
-      whole(1090, K::IntegerEdit, "0", 182, 75, 30, 15, 99999),
+      printed_as(whole(1090, K::IntegerEdit, "0", 182, 75, 30, 15, 99999), "I4"),
       // Strengths
       c(1009, K::GroupBox, "强度/MPa(输入)", 261, 3, 98, 90),
       c(1010, K::Label, "原混凝土", 266, 20, 48, 12),
@@ -69,12 +70,12 @@ DialogSpec make_dialog_106() {
       c(1014, K::Label, "φ/mm", 368, 20, 30, 12),
       c(1054, K::ComboBox, "", 402, 18, 34, 232),
       c(1018, K::Label, "肢数", 368, 38, 26, 12),
-      whole(1059, K::IntegerSpin, "0", 407, 36, 27, 15, 99),
+      printed_as(whole(1059, K::IntegerSpin, "0", 407, 36, 27, 15, 99), "I1"),
       c(1032, K::Label, "s/mm", 368, 54, 30, 12),
       c(1074, K::ComboBox, "", 402, 52, 34, 270),
       point_load,
       distance_label,
-      whole(1042, K::IntegerEdit, "0", 476, 92, 38, 15),
+      printed_as(whole(1042, K::IntegerEdit, "0", 476, 92, 38, 15), "I5"),
       // Load and design options
       c(1020, K::Label, "剪力/kN(输入)", 448, 4, 68, 12),
       shear,

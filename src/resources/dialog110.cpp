@@ -27,19 +27,19 @@ DialogSpec make_dialog_110() {
           // Section
           c(1001, K::GroupBox, "尺寸/mm(输入)"),
           c(1201, K::Label, "b"),
-          whole(1089, K::IntegerEdit, "50", kI6),
+          printed_as(whole(1089, K::IntegerEdit, "50", kI6), "I4"),
           c(1202, K::Label, "h"),
-          whole(1119, K::IntegerEdit, "50", kI6),
+          printed_as(whole(1119, K::IntegerEdit, "50", kI6), "I4"),
           c(1203, K::Label, "a"),
-          whole(1042, K::IntegerSpin, "0", kI6),
+          printed_as(whole(1042, K::IntegerSpin, "0", kI6), "I3"),
           c(1204, K::Label, "b'"),
           sub(1205, "f"),
-          whole(1059, K::IntegerEdit, "0", kI6),
+          printed_as(whole(1059, K::IntegerEdit, "0", kI6), "I4"),
           c(1206, K::Label, "h'"),
           sub(1207, "f"),
-          whole(1090, K::IntegerEdit, "0", kI6),
+          printed_as(whole(1090, K::IntegerEdit, "0", kI6), "I5"),
           c(1208, K::Label, "a'"),
-          whole(1057, K::IntegerSpin, "0", kI6),
+          printed_as(whole(1057, K::IntegerSpin, "0", kI6), "I3"),
           // Strengths
           c(1009, K::GroupBox, "强度/MPa(输入)"),
           c(1210, K::Label, "混凝土"),
@@ -55,7 +55,7 @@ DialogSpec make_dialog_110() {
           // Moments or plate area
           c(1013, K::GroupBox, "M或Asp(输入)"),
           c(1214, K::Label, "Mok/kN·m"),
-          real(1017, "0.00", "(f8.2)", 99999.98),
+          printed_as(real(1017, "0.00", "(f8.2)", 99999.98), "F7.2"),
           widest(c(1045, K::Label, "M/kN·m"), "Asp/mm^2"),  // 406
           real(1019, "0.00", "(f8.2)", 99999.98),
           // Plate or angles
@@ -65,15 +65,18 @@ DialogSpec make_dialog_110() {
           c(1216, K::Label, "A'"),
           sub(1217, "sp"),
           c(1218, K::Label, "/mm^2"),
-          real(1021, "0.0", "(f7.1)", 99999.9),
+          printed_as(real(1021, "0.0", "(f7.1)", 99999.9), "F7.2"),
           c(1032, K::Label, "a"),
           sub(1044, "a"),
           c(1047, K::Label, "/mm"),
-          whole(1086, K::IntegerSpin, "0", kI6),
+          printed_as(whole(1086, K::IntegerSpin, "0", kI6), "I3"),
           c(1085, K::Label, "型号"),
           combo(1039),
           c(1079, K::Label, "钢板厚tsp/mm"),
-          whole(1120, K::IntegerSpin, "0", 99999.0),  // I5
+          // t_sp: I5 in the record; the result file prints it in I3, and
+          // Lsp = 200 + f_sp t_sp/f_bd in F7.1 holds the plates of 99 mm
+          // and less (a bonded plate is far thinner).
+          printed_as(whole(1120, K::IntegerSpin, "0", 99999.0), "I2"),
           // Bars and seismic design
           c(1064, K::GroupBox, "筋布置"),
           radio(1112, "单排筋"),

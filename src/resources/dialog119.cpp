@@ -36,9 +36,9 @@ DialogSpec make_dialog_119() {
       {
           c(1001, K::GroupBox, "尺寸/mm(输入)"),
           c(1002, K::Label, "b"),
-          length(1086, K::IntegerEdit, "0"),
+          printed_as(length(1086, K::IntegerEdit, "0"), "I4"),
           c(1005, K::Label, "h"),
-          length(1089, K::IntegerEdit, "0"),
+          printed_as(length(1089, K::IntegerEdit, "0"), "I4"),
           c(1006, K::Label, "a=a'"),
           length(1057, K::IntegerSpin, "25"),
           c(1012, K::GroupBox, "强度/MPa(输入)"),
@@ -52,11 +52,11 @@ DialogSpec make_dialog_119() {
           c(1079, K::Label, "计算长度lc/mm"),
           length(1042, K::IntegerEdit, "0"),
           c(1080, K::Label, "As0/mm^2"),
-          real(1007, "0.0", "(f9.1)"),
+          printed_as(real(1007, "0.0", "(f9.1)"), "F7.1"),
           c(1081, K::Label, "A's0/mm^2"),
-          real(1019, "0.0", "(f9.1)"),
+          printed_as(real(1019, "0.0", "(f9.1)"), "F7.1"),
           widest(c(1186, K::Label, "拉力N/kN"), "偏心距e0/mm"),  // 513
-          real(1015, "0.00", "(F9.2)"),
+          printed_as(real(1015, "0.00", "(F9.2)"), "F8.2"),
           widest(c(1187, K::Label, "M/kN·m"), "纤维Af/mm^2"),  // 513
           real(1017, "0.00", "(F9.2)"),
           c(1103, K::CheckBox, "抗震设计"),

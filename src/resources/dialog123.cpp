@@ -2,7 +2,8 @@
 // rectangular column enlarged on all sides (code 115). The controls are
 // placed by the layout rule; the field table gives every numeric field the
 // range its record in the input-data file holds (integers I7, reals F9.2)
-// and the design range inside it.
+// and the design range inside it; the sizes within what the book and the
+// result file print them in (b0, h0 as I4, b, h as I5).
 #include "resources/builtin.h"
 #include "resources/controls.h"
 #include "resources/layout.h"
@@ -30,9 +31,9 @@ DialogSpec make_dialog_123() {
       c(1003, K::Picture, ""),
       c(1001, K::GroupBox, "加固前信息(输入)"),
       c(1002, K::Label, "b0/mm"),
-      whole(1089, K::IntegerEdit, "60"),
+      printed_as(whole(1089, K::IntegerEdit, "60"), "I4"),
       c(1004, K::Label, "h0/mm"),
-      whole(1119, K::IntegerEdit, "60"),
+      printed_as(whole(1119, K::IntegerEdit, "60"), "I4"),
       c(1005, K::Label, "纵筋保护层厚C0/mm"),
       whole(1042, K::IntegerSpin, "15", 100),
       c(1006, K::Label, "纵筋截面积As0/mm^2"),
@@ -47,9 +48,9 @@ DialogSpec make_dialog_123() {
       whole(1059, K::IntegerSpin, "0", 5),
       c(1009, K::GroupBox, "加固后信息(输入)"),
       c(1018, K::Label, "b/mm"),
-      whole(1090, K::IntegerEdit, "100"),
+      printed_as(whole(1090, K::IntegerEdit, "100"), "I5"),
       c(1020, K::Label, "h/mm"),
-      whole(1120, K::IntegerEdit, "100"),
+      printed_as(whole(1120, K::IntegerEdit, "100"), "I5"),
       c(1022, K::Label, "新增纵筋As1/mm^2"),
       area(1015),
       c(1030, K::Label, "纵筋保护层厚C/mm"),

@@ -31,11 +31,11 @@ DialogSpec make_dialog_133() {
           // Section
           c(1001, K::GroupBox, "尺寸(输入)"),
           c(1201, K::Label, "b/mm"),
-          integer(1086, K::IntegerEdit, "400"),
+          printed_as(integer(1086, K::IntegerEdit, "400"), "I4"),
           c(1202, K::Label, "h/mm"),
-          integer(1089, K::IntegerEdit, "500"),
+          printed_as(integer(1089, K::IntegerEdit, "500"), "I4"),
           c(1203, K::Label, "a/mm"),
-          integer(1042, K::IntegerSpin, "40"),
+          printed_as(integer(1042, K::IntegerSpin, "40"), "I3"),
           // Strengths
           c(1009, K::GroupBox, "强度/MPa(输入)"),
           c(1204, K::Label, "混凝土"),
@@ -49,7 +49,8 @@ DialogSpec make_dialog_133() {
           c(1207, K::Label, "φ/mm"),
           combo(1039),
           c(1208, K::Label, "肢数"),
-          integer(1057, K::IntegerSpin, "0"),
+          // Stirrup legs: Asv = legs x bar area prints in F6.1.
+          printed_as(integer(1057, K::IntegerSpin, "0"), "I1"),
           c(1209, K::Label, "s/mm"),
           combo(1052),
           // Actions and the clear height
@@ -57,9 +58,9 @@ DialogSpec make_dialog_133() {
           c(1210, K::Label, "N/kN(压为正)"),
           N,
           widest(c(1018, K::Label, "Vy/kN"), "扁钢S/mm"),  // 412
-          real_field(1015, "0.000", "(F11.3)", "F12.3"),
+          printed_as(real_field(1015, "0.000", "(F11.3)", "F12.3"), "F9.2"),
           c(1211, K::Label, "柱净高Hc/mm"),
-          integer(1059, K::IntegerEdit, "0"),
+          printed_as(integer(1059, K::IntegerEdit, "0"), "I4"),
           c(1060, K::CheckBox, "抗震设计"),
           combo(1040),
           // Strips

@@ -2,7 +2,8 @@
 // side (codes 116 on the tension side, 117 on the compression side). The
 // controls are placed by the layout rule; the field table gives every numeric
 // field the range its record in the input-data file holds (integers I6, reals
-// F9.2 shown as F6.1, within what the display shows).
+// F9.2 shown as F6.1, within what the display shows); the heights h and h1
+// within the I4 the book prints them in.
 #include "resources/builtin.h"
 #include "resources/controls.h"
 #include "resources/layout.h"
@@ -41,9 +42,9 @@ DialogSpec make_dialog_135() {
       {
           c(1001, K::GroupBox, "尺寸/mm"),
           c(1002, K::Label, "b"),
-          length(1089, K::IntegerEdit, "500"),
+          printed_as(length(1089, K::IntegerEdit, "500"), "I4"),
           c(1005, K::Label, "h"),
-          length(1119, K::IntegerEdit, "500"),
+          printed_as(length(1119, K::IntegerEdit, "500"), "I4"),
           c(1006, K::Label, "a'"),
           sub(1030, "1"),
           c(1032, K::Label, "=a'"),
@@ -52,10 +53,10 @@ DialogSpec make_dialog_135() {
           c(1009, K::GroupBox, "加固后"),
           c(1008, K::Label, "h"),
           sub(1016, "1"),
-          length(1057, K::IntegerEdit, "500"),
+          printed_as(length(1057, K::IntegerEdit, "500"), "I4"),
           c(1010, K::Label, "d"),
           c(1188, K::Label, "，"),
-          length(1059, K::IntegerSpin, "10", 10),
+          printed_as(length(1059, K::IntegerSpin, "10", 10), "I3"),
           c(1012, K::GroupBox, "强度N/mm^2"),
           c(1011, K::Label, " 原混凝土"),
           combo(1035),

@@ -35,7 +35,7 @@ DialogSpec make_dialog_155() {
           c(1001, K::GroupBox, "尺寸/mm(输入)"),
           c(1201, K::Label, "b'"),
           sub(1202, "f"),
-          whole(1089, K::IntegerEdit, "50", kI6),
+          printed_as(whole(1089, K::IntegerEdit, "50", kI6), "I4"),
           c(1203, K::Label, "h"),
           whole(1119, K::IntegerEdit, "50", kI6),
           c(1204, K::Label, "a"),

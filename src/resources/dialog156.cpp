@@ -22,8 +22,8 @@ ControlSpec real(int id, const char* text, const char* format) {
   return real_field(id, text, format, "F12.1");
 }
 
-// Sizes the result file and the book print in fixed widths (b, h and the
-// flange as I4, the covers a and a' as I3) take only what those print.
+// Sizes the result file and the book print in fixed widths (b, h1 and the
+// layer d as I4, the covers a and a' as I3) take only what those print.
 DialogSpec make_dialog_156() {
   DialogSpec d;
   d.id = 156;
@@ -39,7 +39,7 @@ DialogSpec make_dialog_156() {
           c(1005, K::Label, "原梁高h1"),
           printed_as(length(1057, K::IntegerEdit, "0"), "I4"),
           c(1008, K::Label, "压区增高d"),
-          length(1059, K::IntegerEdit, "0"),
+          printed_as(length(1059, K::IntegerEdit, "0"), "I4"),
           c(1010, K::Label, "原筋距梁底a"),
           printed_as(length(1086, K::IntegerEdit, "0"), "I3"),
           c(1011, K::Label, "新筋距梁顶a‘"),
@@ -57,14 +57,14 @@ DialogSpec make_dialog_156() {
           c(1051, K::ComboBox, ""),
           c(1013, K::GroupBox, "As/mm^2(输入)"),
           c(1006, K::Label, "原受拉纵筋As0"),
-          real(1007, "0.0", "(F9.1)"),
+          printed_as(real(1007, "0.0", "(F9.1)"), "F7.1"),
           c(1016, K::Label, "新受压纵筋A's1"),
-          real(1015, "0.0", "(F9.1)"),
+          printed_as(real(1015, "0.0", "(F9.1)"), "F7.1"),
           c(1012, K::GroupBox, "原箍筋(输入)"),
           c(1014, K::Label, "φ/mm"),
           c(1054, K::ComboBox, ""),
           c(1018, K::Label, "肢数"),
-          length(1119, K::IntegerSpin, "0"),
+          printed_as(length(1119, K::IntegerSpin, "0"), "I2"),
           c(1032, K::Label, "s/mm"),
           c(1074, K::ComboBox, ""),
       },

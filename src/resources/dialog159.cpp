@@ -3,7 +3,8 @@
 // (code 120). The controls are placed by the layout rule; the field table
 // gives every numeric field the range its record in the input-data file
 // holds (integers I7, reals F9.2), narrowed to what the calculation prints:
-// D1 and D2 as I4, the bar distances as I3, lc as I6, N in N as F9.0.
+// D1 and D2 as I4, the bar distances as I3, lc as I5 (F6.0 of the second-
+// order line), N in N as F9.0.
 #include "resources/builtin.h"
 #include "resources/controls.h"
 #include "resources/layout.h"
@@ -41,7 +42,7 @@ DialogSpec make_dialog_159() {
           sub(1020, "s1"),
           length(1057, K::IntegerSpin, "20", 20, "I3"),
           c(1006, K::Label, "计算长度Lc"),
-          length(1059, K::IntegerEdit, "50", 0, "I6"),
+          length(1059, K::IntegerEdit, "50", 0, "I5"),
           c(1008, K::Label, "混凝土"),
           combo(1035),
           c(1010, K::Label, "纵筋"),
@@ -51,7 +52,7 @@ DialogSpec make_dialog_159() {
           // N in N prints as F9.0: up to 99999.99 kN, in single precision.
           real(1015, "0.00", 0.0, static_cast<double>(99999.99f), "(F9.2)"),
           unit(1014, "Mm/kN·m"),
-          real(1019, "0.00", 0.0, kNoBound, "(F9.2)"),
+          printed_as(real(1019, "0.00", 0.0, kNoBound, "(F9.2)"), "F7.2"),
           unit(1038, "Mn/kN·m"),
           real(1021, "0.00", -1e30, 1e30, "(F9.2)"),  // signed; the record holds it,
           c(1013, K::GroupBox, "As(/mm^2)"),

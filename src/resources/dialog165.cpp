@@ -53,9 +53,9 @@ DialogSpec make_dialog_165() {
           // Length, bars and the actions
           c(1013, K::GroupBox, "其他输入"),
           c(1209, K::Label, "计算长度/mm"),
-          integer(1042, "0"),
+          printed_as(integer(1042, "0"), "I5"),
           c(1210, K::Label, "既有A's1/mm^2"),
-          real_field(1007, "0.0", "(F9.1)", "F9.1"),
+          printed_as(real_field(1007, "0.0", "(F9.1)", "F9.1"), "F7.1"),
           c(1211, K::Label, "轴心压力N/kN"),
           real_field(1015, "0.00", "(F9.2)", "F11.2"),
           c(1186, K::Label, "端弯矩Mm/kN·m"),

@@ -1,5 +1,7 @@
 #include "shell/buttons.h"
 
+#include <cctype>
+
 #include "platform/folder_lock.h"
 #include "platform/streams.h"
 #include "platform/text.h"
@@ -34,13 +36,33 @@ const char* const kBusy = "计算中。。。";
 const char* const kWaiting = "工程目录中另一计算正在进行，等待其完成。。。";
 const char* const kFilesKept = "本次计算未替换任何文件，输入数据文件、结果文件和计算书保留原有内容。";
 
-// A summary that shows a number as asterisks (a value beyond its column of
-// the result) reports no usable result: the input lies beyond what the
-// program can present, and the status line says so instead.
+// Whether a status text shows a number as asterisks: a value beyond its
+// column fills the column with them ("ei=e0+ea=******mm"). A lone '*' after
+// an operand is a product ("0.9*Fy").
+bool shows_overflow(const std::string& text) {
+  for (std::size_t i = text.find('*'); i != std::string::npos; i = text.find('*', i + 1)) {
+    if (i + 1 < text.size() && text[i + 1] == '*') return true;
+    const unsigned char before = i > 0 ? static_cast<unsigned char>(text[i - 1]) : ' ';
+    if (before != ')' && !std::isalnum(before)) return true;
+  }
+  return false;
+}
+
+// A status text of a calculation as the status line shows it. One that shows
+// a number as asterisks reports nothing usable: the input lies beyond what
+// the program can present, and the status line says so instead. This holds
+// for every text a calculation puts there, the steps on the way as well as
+// the summary.
+void show_status(const std::string& text) {
+  WDialogPutString(kStatusLine, shows_overflow(text) ? std::string(kRejectedText) : text);
+}
+
+// The summary as the calculation left it (a routine may put it into the
+// line directly), checked the same way.
 void refuse_unprintable_summary() {
   std::string summary;
-  WDialogGetString(1025, summary);
-  if (summary.find("**") != std::string::npos) WDialogPutString(1025, kRejectedText);
+  WDialogGetString(kStatusLine, summary);
+  if (shows_overflow(summary)) WDialogPutString(kStatusLine, kRejectedText);
 }
 
 }  // namespace
@@ -216,7 +238,7 @@ void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
   }
 
   // The result file, the book and the status line that the routines write.
-  Report rp(unit(8), unit(9), [](const std::string& text) { WDialogPutString(kStatusLine, text); });
+  Report rp(unit(8), unit(9), show_status);
   rp.set_notices(tk::toolkit_notices());
 
   if (b.NERR > 0) {

@@ -334,7 +334,7 @@ class CircularColumn : public KernelTest {};
 TEST_F(CircularColumn, SecondOrderFactors) {
   for (const DeltaCase& c : kDelta) {
     float eta = -1.0f, Cm = -1.0f, CmNs = -1.0f;
-    SCPDELTA(rp, 40, c.A, c.selector, c.h, 0.0f, 14.3f, c.lc, c.i, c.N, c.Mn, c.Mm, eta, Cm, CmNs);
+    EXPECT_EQ(SCPDELTA(rp, 40, c.A, c.selector, c.h, 0.0f, 14.3f, c.lc, c.i, c.N, c.Mn, c.Mm, eta, Cm, CmNs), "");
     EXPECT_NEAR(eta, c.eta_ns, 2e-6f) << c.what;
     EXPECT_NEAR(Cm, c.Cm, 1e-6f) << c.what;
     EXPECT_NEAR(CmNs, c.CmNs, 2e-6f) << c.what;
@@ -348,7 +348,7 @@ TEST_F(CircularColumn, LargestEndMoment) {
   for (const CircleCase& c : kCircle) {
     float As = c.As, M2max = -1.0f;
     const float Ac = 0.7854f * static_cast<float>(c.D) * static_cast<float>(c.D);
-    CCIRCFH(rp, 40, c.D, c.lc, 0, Ac, As, 14.3f, 300.0f, c.Mn, c.Mm, c.N, M2max);
+    EXPECT_EQ(CCIRCFH(rp, 40, c.D, c.lc, 0, Ac, As, 14.3f, 300.0f, c.Mn, c.Mm, c.N, M2max), "");
     EXPECT_NEAR(As, c.As_after, 1e-3f) << c.what;
     EXPECT_NEAR(M2max, c.M2max, 2e-5f * c.M2max + 1.0f) << c.what;
     const Lines book = b9(), result = r8();
@@ -372,22 +372,22 @@ TEST(CircularColumnBook, EveryBranchTypesets) {
   typeset("circular_column", 120, "偏心受压圆柱增大截面设计", [&](qov::Report& rp) {
     float eta, Cm, CmNs, M2max;
     const float A = 196350.0f;
-    SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 2500.0f, 125.0f, 1000.0f, 50.0f, 100.0f, eta, Cm,
-             CmNs);
-    SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 5000.0f, 125.0f, 2000.0f, 96.0f, 100.0f, eta, Cm,
-             CmNs);
-    SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 5600.0f, 125.0f, 1000.0f, -50.0f, 100.0f, eta, Cm,
-             CmNs);
-    SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 13000.0f, 125.0f, 2700.0f, 50.0f, 100.0f, eta, Cm,
-             CmNs);
-    SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 5000.0f, 125.0f, 2900.0f, 96.0f, 100.0f, eta, Cm,
-             CmNs);
-    SCPDELTA(rp, 40, 200000.0f, 1.0f, 500, 0.0f, 14.3f, 3000.0f, 144.5f, 1000.0f, 50.0f, 100.0f,
-             eta, Cm, CmNs);
-    SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 2500.0f, 125.0f, 1000.0f, 0.0f, 0.0f, eta, Cm,
-             CmNs);
-    SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 2500.0f, 125.0f, 0.0f, 50.0f, 100.0f, eta, Cm,
-             CmNs);
+    EXPECT_EQ(SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 2500.0f, 125.0f, 1000.0f, 50.0f, 100.0f, eta, Cm,
+             CmNs), "");
+    EXPECT_EQ(SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 5000.0f, 125.0f, 2000.0f, 96.0f, 100.0f, eta, Cm,
+             CmNs), "");
+    EXPECT_EQ(SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 5600.0f, 125.0f, 1000.0f, -50.0f, 100.0f, eta, Cm,
+             CmNs), "");
+    EXPECT_EQ(SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 13000.0f, 125.0f, 2700.0f, 50.0f, 100.0f, eta, Cm,
+             CmNs), "");
+    EXPECT_EQ(SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 5000.0f, 125.0f, 2900.0f, 96.0f, 100.0f, eta, Cm,
+             CmNs), "");
+    EXPECT_EQ(SCPDELTA(rp, 40, 200000.0f, 1.0f, 500, 0.0f, 14.3f, 3000.0f, 144.5f, 1000.0f, 50.0f, 100.0f,
+             eta, Cm, CmNs), "");
+    EXPECT_EQ(SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 2500.0f, 125.0f, 1000.0f, 0.0f, 0.0f, eta, Cm,
+             CmNs), "");
+    EXPECT_EQ(SCPDELTA(rp, 40, A, 0.0f, 500, 0.0f, 14.3f, 2500.0f, 125.0f, 0.0f, 50.0f, 100.0f, eta, Cm,
+             CmNs), "");
     struct Column {
       int D, lc;
       float N, Mn, Mm;
@@ -396,7 +396,7 @@ TEST(CircularColumnBook, EveryBranchTypesets) {
                    {400, 4000, 9000.0f, 10.0f, 20.0f}};
     for (const Column& c : columns) {
       float As = 2000.0f;
-      CCIRCFH(rp, 40, c.D, c.lc, 0, 0.7854f * c.D * c.D, As, 14.3f, 300.0f, c.Mn, c.Mm, c.N, M2max);
+      EXPECT_EQ(CCIRCFH(rp, 40, c.D, c.lc, 0, 0.7854f * c.D * c.D, As, 14.3f, 300.0f, c.Mn, c.Mm, c.N, M2max), "");
     }
   });
 }

@@ -50,22 +50,22 @@ TEST(MemberValueBooks, SecondOrderOfColumns) {
     float Cm, ei, eta;
     for (int code : {110, 306, 409})
       for (int method = 0; method <= 3; ++method) {
-        ISDEFL(rp, method_of(code), 40, 400, 500, 4000, method, 14.3f, 200.0f, 0.95f, 1000.0f, Cm,
-               ei, eta);
-        ISDEFL(rp, method_of(code), 35, 300, 300, 4000, method, 14.3f, 100.0f, -0.5f, 0.0f, Cm, ei,
-               eta);
-        ISDEFL(rp, method_of(code), 35, 300, 300, 4500, method, 14.3f, 100.0f, -1.0f, 2100.0f, Cm,
-               ei, eta);
-        ISDEFL(rp, method_of(code), 50, 400, 900, 8000, method, 14.3f, 500.0f, 0.5f, 3000.0f, Cm,
-               ei, eta);
-        ISDEFL(rp, method_of(code), 50, 400, 900, 9000, method, 14.3f, 500.0f, 0.0f, 3000.0f, Cm,
-               ei, eta);
-        ISDEFL(rp, method_of(code), 40, 400, 500, 3000, method, 14.3f, 150.0f, -0.5f, 1000.0f, Cm,
-               ei, eta);
-        ISDEFL(rp, method_of(code), 40, 400, 500, 4000, method, 14.3f, 200.0f, 1.2f, 1000.0f, Cm,
-               ei, eta);
-        ISDEFL(rp, method_of(code), 40, 300, 600, 6000, method, 14.3f, 60.0f, 0.0f, -0.1f, Cm, ei,
-               eta);
+        EXPECT_EQ("", ISDEFL(rp, method_of(code), 40, 400, 500, 4000, method, 14.3f, 200.0f, 0.95f, 1000.0f, Cm,
+               ei, eta));
+        EXPECT_EQ("", ISDEFL(rp, method_of(code), 35, 300, 300, 4000, method, 14.3f, 100.0f, -0.5f, 0.0f, Cm, ei,
+               eta));
+        EXPECT_EQ("", ISDEFL(rp, method_of(code), 35, 300, 300, 4500, method, 14.3f, 100.0f, -1.0f, 2100.0f, Cm,
+               ei, eta));
+        EXPECT_EQ("", ISDEFL(rp, method_of(code), 50, 400, 900, 8000, method, 14.3f, 500.0f, 0.5f, 3000.0f, Cm,
+               ei, eta));
+        EXPECT_EQ("", ISDEFL(rp, method_of(code), 50, 400, 900, 9000, method, 14.3f, 500.0f, 0.0f, 3000.0f, Cm,
+               ei, eta));
+        EXPECT_EQ("", ISDEFL(rp, method_of(code), 40, 400, 500, 3000, method, 14.3f, 150.0f, -0.5f, 1000.0f, Cm,
+               ei, eta));
+        EXPECT_EQ("", ISDEFL(rp, method_of(code), 40, 400, 500, 4000, method, 14.3f, 200.0f, 1.2f, 1000.0f, Cm,
+               ei, eta));
+        EXPECT_EQ("", ISDEFL(rp, method_of(code), 40, 300, 600, 6000, method, 14.3f, 60.0f, 0.0f, -0.1f, Cm, ei,
+               eta));
       }
   });
 }

@@ -273,8 +273,8 @@ class SecondOrder : public BasisStreams {};
 TEST_F(SecondOrder, EachCase) {
   for (const Case& c : kCases) {
     float Cm = -9.0f, ei = -9.0f, eta = -9.0f;
-    ISDEFL(rp, method_of(c.code), c.a, c.b, c.h, c.lc, c.method, c.fc, c.e0, c.ratio, c.N, Cm, ei,
-           eta);
+    EXPECT_EQ("", ISDEFL(rp, method_of(c.code), c.a, c.b, c.h, c.lc, c.method, c.fc, c.e0, c.ratio, c.N, Cm, ei,
+           eta));
     EXPECT_NEAR(Cm, c.Cm, 1e-5f) << c.what;
     EXPECT_NEAR(ei, c.ei, 2e-3f) << c.what;
     EXPECT_NEAR(eta, c.eta_ns, 2e-6f) << c.what;

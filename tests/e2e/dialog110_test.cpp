@@ -284,16 +284,18 @@ TEST_F(Gpdlgs45, MalformedRecordIsReportedAndGivesTheDefaults) {
 // takes is written and read back unchanged.
 TEST_F(Gpdlgs45, LargestValuesSurviveTheirFile) {
   open(406);
-  for (int id : {1089, 1119, 1042, 1059, 1090, 1057, 1086}) put(id, 999999);
-  put(1120, 99999);
+  // The sizes as far as the result file and the book print them.
+  put(1089, 9999), put(1119, 9999), put(1059, 9999), put(1090, 99999);
+  put(1042, 999), put(1057, 999), put(1086, 999);
+  put(1120, 99);  // t_sp: as far as Lsp = 200 + f_sp t_sp/f_bd prints
   for (int id : {1007, 1015, 1021}) put(id, "99999.9");
   for (int id : {1017, 1019}) put(id, "99999.98");
   call(0, 406);
   const Beam110 written = x;
   open(406);
   EXPECT_EQ(x.b, written.b);
-  EXPECT_EQ(x.aa, 999999);
-  EXPECT_EQ(x.tsp, 99999);
+  EXPECT_EQ(x.aa, 999);
+  EXPECT_EQ(x.tsp, 99);
   EXPECT_EQ(x.M, written.M);
   EXPECT_EQ(x.As0, 99999.9f);
   EXPECT_EQ(field(1007).text, "99999.9");

@@ -134,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"ConcreteC14", [] { choose(1035, kC14); }, {"混凝土强度等级应不小于C15！", kAdvice}, 1},
         AcceptCase{"TwoAdvices", [] { choose(1035, kC20), choose(1036, kHRB400); }, {kAdvice, kAdvice}, 0},
         AcceptCase{"NoBarCover", [] { put(1086, 0); }, {kAdvice, "纵筋保护层厚度c不能是 0！"}, 1},
-        AcceptCase{"CoverOverHalfTheHeight", [] { put(1086, 175); }, {kAdvice, "纵筋保护层厚度c应小于h/2！"}, 1},
+        // (a beam 190 deep with its plate of 90 between a_p = a'_p = 50: c is
+        // held to the I2 of the book)
+        AcceptCase{"CoverOverHalfTheHeight", [] { put(1094, 190), put(1059, 90), put(1089, 50), put(1119, 50), put(1086, 95); },
+                   {kAdvice, "纵筋保护层厚度c应小于h/2！"}, 1},
         AcceptCase{"NoPlate", [] { put(1127, 0); }, {kAdvice, "加固用钢板厚度不能是 0！"}, 1},
         AcceptCase{"PlateWiderThanTheBeam", [] { put(1059, 351); },
                    {kAdvice, "加固用钢板宽度不能大于梁高！", "加固用钢板宽度+ap+ap'不等于梁高！"}, 1},

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ThinShortWall", "set 1059 49\nset 1086 49", {"墙厚不能≤50mm ！", "墙长不能≤50mm ！"}, false},
         Case{"NoLayerIsAccepted", "set 1121 0", {}, true},
         Case{"NoCover", "set 1042 0", {"钢筋中心至混凝土近边距离不能是 0 ！"}, false},
-        Case{"CoverBeyondMidLength", "set 1042 1500", {"a应小于墙长hw的一半！"}, false},
+        Case{"CoverBeyondMidLength", "set 1086 1000\nset 1042 600", {"a应小于墙长hw的一半！"}, false},
         Case{"NoBars", "set 1057 0", {"一层内水平筋根数不能是 0 ！"}, false},
         Case{"CompressionFlangeWithoutThickness", "set 1089 400",
              {"受压翼缘宽和厚应同为0或同为非0 ！"}, false},

@@ -33,7 +33,7 @@ struct Extreme {
 };
 
 const Extreme kExtremes[] = {
-    {"AllAtTheTop", "hi", "hi", "hi", "hi", "hi", "99998", "hi", "hi", false},
+    {"AllAtTheTop", "hi", "hi", "hi", "hi", "hi", "9998", "hi", "hi", false},
     {"SmallBeamWideJacketThickSlab", "50", "50", "50", "0", "hi", "49", "hi", "hi", false},
     {"SmallBeamDeepJacket", "50", "50", "hi", "hi", "hi", "0", "0", "hi", true},
     {"WideBeamLeastLoad", "hi", "50", "50", "0", "hi", "0", "0", "0.001", false},

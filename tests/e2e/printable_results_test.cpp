@@ -160,12 +160,6 @@ INSTANTIATE_TEST_SUITE_P(
              "choose 1051 1\nchoose 1040 3\nset 1007 1256\nset 1015 400\nset 1017 1\nset 1019 1\n",
              {" 错误！弯矩增大系数ηns=57.6154，超出输出范围，无法计算！"},
              "错误！弯矩增大系数ηns=57.6154，超出输出范围，无法计算！"},
-        // 512 with As0 = A's0 = 100000 mm2, beyond the F7.1 of its record.
-        Case{"512 As0 of 100000 mm2",
-             512, false,
-             "set 1007 100000",
-             {" 错误！As0/mm^2=100000，超出输出范围，无法计算！"},
-             "错误！As0/mm^2=100000，超出输出范围，无法计算！"},
         // 808 (seed: 250 x 500, h0 465, equivalent tension area As0 =
         // 2166.7 mm2) with M = 9999 kN m: sigma_sq = 9999e6 / (0.87 x 465 x
         // 2166.7) = 9999e6 / 876540 = 11407.5 N/mm2, far beyond yield.
@@ -225,6 +219,8 @@ TEST(PrintableResults, AFieldTakesNoMoreThanItsRecordsPrint) {
       {1205, 1086, "1000", "输入框“间距s”中的1000超出允许范围（整数0～999），请改正！"},
       // 510: a = a' printed I3 and 2a' F4.0 (up to 999 mm): a up to 499.
       {510, 1057, "500", "输入框“a=a'”中的500超出允许范围（整数0～499），请改正！"},
+      // 512: As0 = A's0 printed F7.1 (up to 99999.9 mm2).
+      {512, 1007, "100000", "输入框“As0/mm^2”中的100000超出允许范围（0.0～99999.9），请改正！"},
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.code);

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <set>
 #include <string>
@@ -35,35 +37,28 @@ using qov::ControlKind;
 using qov::ControlSpec;
 
 // Types whose accepted input still prints asterisks somewhere: skipped until
-// mended (each entry is a type to mend, not a tolerance).
-const std::set<int> kKnownToOverflow = {
-    103, 104, 105, 106, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 201,
-    202, 203, 204, 205, 206, 302, 304, 305, 306, 307, 401, 402, 403, 404, 405, 406, 407, 408, 409,
-    410, 411, 412, 413, 414, 415, 416, 417, 418};
+// mended (each entry is a type to mend, not a tolerance; QOV_RANDOM_ALL=1
+// runs them too).
+const std::set<int> kKnownToOverflow = {};
 
-// The first number printed as asterisks in `text` (a Fortran field too narrow
-// for its value: "Lds=***mm", "\frac{*******}{2}"), with the line it stands
-// in; "" when there is none. A single '*' after a letter or a backslash is
-// LaTeX's starred form (\section*, \\*), no number.
-std::string first_overflow(const std::string& text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '*') continue;
-    std::size_t j = i;
-    while (j < text.size() && text[j] == '*') ++j;
-    const bool starred =
-        j - i == 1 && i > 0 && (std::isalpha(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '\\');
-    // "0.5*h-a": a product in a formula's text, between a number and a symbol.
-    const bool product = j - i == 1 && i > 0 && j < text.size() &&
-                         std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
-                         std::isalpha(static_cast<unsigned char>(text[j]));
-    if (!starred && !product) {
-      const std::size_t from = text.rfind('\n', i);
-      const std::size_t to = text.find('\n', i);
-      return text.substr(from == std::string::npos ? 0 : from + 1,
-                         to == std::string::npos ? std::string::npos : to - (from == std::string::npos ? 0 : from + 1));
-    }
-    i = j;
+// Whether a line shows a number as asterisks: a Fortran edit descriptor too
+// narrow for its value fills its width with them ("Lds=***mm", "n=*"). A
+// lone '*' after an operand is a product ("0.9*Fy"), after a letter or a
+// backslash LaTeX's starred form (\circle*{1}).
+bool shows_overflow(const std::string& line) {
+  for (std::size_t i = line.find('*'); i != std::string::npos; i = line.find('*', i + 1)) {
+    if (i + 1 < line.size() && line[i + 1] == '*') return true;
+    const char before = i > 0 ? line[i - 1] : ' ';
+    if (before != '\\' && before != ')' && !std::isalnum(static_cast<unsigned char>(before))) return true;
   }
+  return false;
+}
+
+// The first line of `text` that shows a number as asterisks; "" when there
+// is none.
+std::string first_overflow(const std::string& text) {
+  for (const std::string& line : qov::e2e::lines_of(text))
+    if (shows_overflow(line)) return line;
   return "";
 }
 
@@ -72,6 +67,8 @@ TEST(RandomInputOverflow, FindsTheNumbersFortranCannotPrint) {
   EXPECT_EQ(first_overflow("a\n$T=\\frac{*******}{2}$\nb"), "$T=\\frac{*******}{2}$");
   EXPECT_EQ(first_overflow("Mm=*\n"), "Mm=*");
   EXPECT_EQ(first_overflow("\\section*{x}\\\\*\n\\hspace*{2em}"), "");
+  EXPECT_EQ(first_overflow(" ξb=0.8/(1+0.9*Fy/(0.0033×Es)+ε1/0.0033)=0.537\n 0.25* 9.6\n(B*B-4C)"), "");
+  EXPECT_EQ(first_overflow(" x= 12.5; n=* \n"), " x= 12.5; n=* ");
   EXPECT_EQ(first_overflow(" e0≤0.5*h-a, 小偏心受拉不能用此法加固！\n"), "");
   EXPECT_EQ(first_overflow(" a=*mm\n"), " a=*mm");
 }
@@ -108,10 +105,14 @@ INSTANTIATE_TEST_SUITE_P(Types, RandomInput, ::testing::ValuesIn(qov::e2e::wired
                          });
 
 TEST_P(RandomInput, AcceptedInputPrintsNoAsterisks) {
-  if (kKnownToOverflow.count(row.code)) GTEST_SKIP() << "known to print asterisks";
+  // QOV_RANDOM_ALL=1 runs the known types as well (to see which are mended).
+  if (kKnownToOverflow.count(row.code) && !std::getenv("QOV_RANDOM_ALL")) GTEST_SKIP() << "known to print asterisks";
   const qov::DialogSpec& dialog = *qov::find_dialog(row.dialog);
   const auto [input, seed] = qov::e2e::calculated_case(row.code);
-  std::mt19937 rng(7919u * static_cast<unsigned>(row.code));
+  // QOV_RANDOM_SEED=n draws other cases (to look further for a type).
+  const char* seed_text = std::getenv("QOV_RANDOM_SEED");
+  const unsigned extra = seed_text ? static_cast<unsigned>(std::strtoul(seed_text, nullptr, 10)) : 0u;
+  std::mt19937 rng(7919u * static_cast<unsigned>(row.code) + 104729u * extra);
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
 
   // The dialog as it opens on the starting case: the lists' lengths and the
@@ -121,7 +122,7 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisks) {
   const Outcome opened = look.open(row.code).run();
   ASSERT_EQ(opened.status, 0) << opened.trace;
 
-  int calculated = 0;
+  int calculated = 0, stopped = 0;
   constexpr int kCases = 150;
   for (int round = 0; round < kCases; ++round) {
     const std::string member = "R" + std::to_string(round);
@@ -162,15 +163,27 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisks) {
     ASSERT_EQ(r.status, 0) << r.trace;
     // A refused input leaves no result file in the fresh folder, or the
     // error page: both are checked as they stand.
-    if (!s.file(row.result).empty()) ++calculated;
+    const std::string result = s.file(row.result);
+    if (!result.empty()) ++calculated;
+    // A value beyond its column stops the calculation with a message naming it.
+    if (result.find("超出输出范围") != std::string::npos) {
+      ++stopped;
+      if (std::getenv("QOV_SHOW_STOPS")) std::fprintf(stderr, "STOP %d %s", row.code, result.c_str());
+    }
     std::string bad = first_overflow(s.file(row.result));
     if (bad.empty()) bad = first_overflow(s.book(member, row.code));
     for (const std::string& status : r.statuses())
       if (bad.empty()) bad = first_overflow(status);
+    // QOV_RANDOM_EVERY=1 lists every case's line instead of failing on the first.
+    if (std::getenv("QOV_RANDOM_EVERY")) {
+      if (!bad.empty()) std::fprintf(stderr, "OVERFLOW %d case %d: %s\n", row.code, round, bad.c_str());
+      continue;
+    }
     EXPECT_EQ(bad, "") << r.trace;
     if (HasFailure()) return;  // the first case of a type says enough
   }
   RecordProperty("calculated", calculated);
+  RecordProperty("stopped", stopped);
 }
 
 }  // namespace

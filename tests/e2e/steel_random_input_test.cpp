@@ -117,8 +117,10 @@ TEST(SteelRandomInput, SlabsFinishWithoutNanWhateverTheDialogAccepts) {
 // The largest values the fields take, and the smallest the checks let pass.
 TEST(SteelRandomInput, FieldBoundsTypeset) {
   Beam big;
-  big.b = 999999, big.h = 999999, big.a = 999, big.ap = 999, big.As0 = 99999.9, big.As0p = 99999.9;
-  big.Aspp = 99999.9, big.M0k = 99999.0, big.M = 99999.98, big.aa = 999, big.tsp = 99999;
+  // b and h as the book prints them (I4), A'sp in F7.2, M0k in F7.2 and the
+  // plate no thicker than Lsp = 200 + f_sp t_sp/f_bd prints (F7.1).
+  big.b = 9999, big.h = 9999, big.a = 999, big.ap = 999, big.As0 = 99999.9, big.As0p = 99999.9;
+  big.Aspp = 9999.9, big.M0k = 9999.0, big.M = 99999.98, big.aa = 999, big.tsp = 99;
   Beam small;
   small.b = 50, small.h = 50, small.a = 1, small.As0 = 0.1, small.M = 0.01;
   for (int code : {405, 406, 413}) {
@@ -128,7 +130,8 @@ TEST(SteelRandomInput, FieldBoundsTypeset) {
     }
   }
   Slab slab_big;
-  slab_big.bf = 999999, slab_big.h = 999999, slab_big.h1 = 1, slab_big.h2 = 1, slab_big.n = 1;
+  // bf as the book prints it (I4), the one hole no wider.
+  slab_big.bf = 9999, slab_big.h = 9999, slab_big.h1 = 1, slab_big.h2 = 1, slab_big.n = 1;
   slab_big.a = 999, slab_big.As0 = 99999.9, slab_big.M = 99999.98;
   Slab slab_small;
   slab_small.bf = 50, slab_small.h = 50, slab_small.h1 = 10, slab_small.h2 = 10, slab_small.n = 1;

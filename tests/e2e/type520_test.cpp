@@ -446,10 +446,11 @@ TEST(Type520, RandomSlabsFinishWithoutNan) {
 // The largest values the fields take, and the smallest the checks let pass.
 TEST(Type520, FieldBoundsTypeset) {
   Slab big;
-  big.bf = 999999, big.h = 999999, big.h1 = 1, big.h2 = 1, big.n = 1;
+  // bf as the book prints it (I4), the holes no wider.
+  big.bf = 9999, big.h = 9999, big.h1 = 1, big.h2 = 1, big.n = 1;
   big.a = 999, big.As0 = 99999.9, big.M = 99999.98, big.layers = 4, big.thickness = 2;
   Slab many;
-  many.bf = 999999, many.h = 999, many.h1 = 1, many.h2 = 1, many.n = 99;
+  many.bf = 9999, many.h = 999, many.h1 = 1, many.h2 = 1, many.n = 10;
   many.a = 20, many.ap = 30, many.As0 = 99999.9, many.As0p = 99999.9, many.M0k = 99999.0;
   many.M = 99999.98, many.kind = 7;
   Slab small;

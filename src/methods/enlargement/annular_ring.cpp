@@ -29,10 +29,10 @@ float nonzero(float d) { return d != 0.0f ? d : 1.0e-6f; }
 
 }  // namespace
 
-void RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/, const int& D,
-              const float& /*lci*/, const float& fc, const float& lc, const float& i,
-              const float& N, const float& Mn, const float& Mm, float& eta_ns, float& Cm,
-              float& CmNs) {
+std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/, const int& D,
+                     const float& /*lci*/, const float& fc, const float& lc, const float& i,
+                     const float& N, const float& Mn, const float& Mm, float& eta_ns, float& Cm,
+                     float& CmNs) {
   const int h0 = D - a;
   const float fD = static_cast<float>(D);
   // Mm = 0 is taken as equal end moments.
@@ -40,20 +40,24 @@ void RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/, const
   const float L = 34.0f - 12.0f * r;
   const float lci = lc / i;
   const float n = 1000.0f * N / (0.9f * fc * A);
+  // Values beyond their columns (an axial ratio of 10 on a thin ring, an e0
+  // of 10 km, an eta_ns of 10): a ring this method does not treat.
+  if (!basis::lines::prints(n, 5, 3)) return basis::lines::stop_beyond(rp, "圆环轴压比N/(0.9fcA)");
   rp.book({"$34-12M_n/M_m=", F(L, 6, 1),
            lci > L ? R"($,\ 所以$l_c/i>34-12M_n/M_m$\\[9pt])" : R"($,\ 所以$l_c/i\leq34-12M_n/M_m$\\[9pt])"});
-  rp.book({"$M_n/M_m=", F(Mn, 8, 2), "/", F(Mm, 7, 2), "=", F(r, 6, 3), R"($\\[9pt])"});
+  rp.book({"$M_n/M_m=", F(Mn, 8, 2), "/", basis::lines::Fwide(Mm, 7, 2), "=", F(r, 6, 3), R"($\\[9pt])"});
   rp.book({"$N/(0.9f_cA)=", F(1000.0f * N, 9, 0), R"(/(0.9\times)", F(fc, 4, 1), R"(\times)",
            F(A, 9, 0), ")=", F(n, 5, 3), R"($\\[9pt])"});
   if (r <= 0.9f && n <= 0.9f && lci <= L) {
     rp.book(R"($M_n/M_m\leq 0.9,\ n\leq 0.9,\ l_c/i\leq34-12M_n/M_m$,\ 不必考虑挠曲二阶效应\\[9pt])");
     eta_ns = 1.0f, CmNs = 1.0f;
-    return;
+    return "";
   }
 
   // The moment is in kN*m, and says so.
   rp.result({" 作用弯矩Mm=", F(Mm, 12, 1), " kN·m; 长细比lc/i=", F(lci, 5, 1)});
   const float e0 = 1000.0f * Mm / N;
+  if (!basis::lines::prints(e0, 9, 1)) return basis::lines::stop_beyond(rp, "偏心距e0=M/N");
   rp.result({" e0=M/N=", F(1000.0f * Mm, 15, 1), "/", F(N, 9, 1), "=", F(e0, 9, 1), "mm"});
   rp.book({"$e_0=M/N=", F(1000.0f * Mm, 15, 1), "/", F(N, 9, 1), "=", F(e0, 9, 1), R"(mm$\\[9pt])"});
   const float ea = basis::additional_eccentricity(fD);
@@ -82,7 +86,7 @@ void RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/, const
       basis::own_deflection(zeta, lc, fD, static_cast<float>(h0), ei,
                             basis::EtaProduct::DepthFirst);
   const std::string zeta_line = "$\\zeta_c=0.5f_cA/N=0.5\\times" + F(fc, 4, 1) + "\\times" +
-                                F(A, 12, 0) + "/" + F(1000.0f * N, 9, 0) + "=" + F(zeta, 7, 3) + "$";
+                                F(A, 12, 0) + "/" + F(1000.0f * N, 9, 0) + "=" + basis::lines::Fwide(zeta, 7, 3) + "$";
   if (zeta > 1.0f) {
     rp.book({zeta_line, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])"});
     zeta = own.zeta;
@@ -93,13 +97,15 @@ void RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/, const
 
   // 6.2.4-3.
   eta_ns = own.eta_ns;
+  if (!basis::lines::prints(eta_ns, 5, 3))
+    return basis::lines::stop_beyond(rp, "偏心距增大系数ηns", R"(偏心距增大系数$\eta_{ns}$)");
   rp.book(R"($\eta_{ns}=1+\frac{1}{1300(M_m/N+e_a)/h_0})"
           R"((\frac{l_c}{h})^2\zeta_c$\\[9pt])");
   rp.book({R"(\indent$=1+\frac{1}{1300\times()", F(e0, 9, 1), "+", F(ea, 6, 1), ")/", I(h0, 4),
            R"(}\times(\frac{)", F(lc, 6, 0), "}{", I(D, 4), R"(})^2\times)", F(zeta, 6, 3), "=",
            F(eta_ns, 5, 3), R"($\\[9pt])"});
   rp.result(" ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2");
-  rp.result({" =1+", F(static_cast<float>(h0), 5, 0), "/[1300×(", F(e0, 7, 1), "+", F(ea, 6, 2), ")]×",
+  rp.result({" =1+", F(static_cast<float>(h0), 5, 0), "/[1300×(", basis::lines::Fwide(e0, 7, 1), "+", F(ea, 6, 2), ")]×",
              F(zeta, 6, 3), "×(", F(lc, 6, 0), "/", I(D, 4), ")^2=", F(eta_ns, 7, 3)});
 
   // 6.2.4-1: M = Cm eta_ns Mm, not below Mm.
@@ -112,6 +118,7 @@ void RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/, const
              R"(kN\bullet m$\\[9pt])"});
     CmNs = J;
   }
+  return "";
 }
 
 float GETRN1(Report& rp, const float& alpha, const float& e) {
@@ -127,8 +134,8 @@ float GETRN1(Report& rp, const float& alpha, const float& e) {
   rp.book({R"($n_1=\frac{sin\pi \alpha(2.5\alpha-1)-\alpha(sin\pi \alpha+sin1.5\pi \alpha)})"
            R"({\pi (2.5\alpha-1)e_i/r_s-(sin\pi \alpha+sin1.5\pi \alpha)}=\frac{)",
            F(s, 6, 3), R"(\times()", F(t, 6, 3), ")-", F(alpha, 6, 3), R"(\times()", F(S, 6, 3),
-           R"()}{3.1416\times()", F(t, 6, 3), R"()\times)", F(e, 6, 3), "-(", F(S, 6, 3), ")}=",
-           F(n1, 7, 4), R"($\\[9pt])"});
+           R"()}{3.1416\times()", F(t, 6, 3), R"()\times)", basis::lines::Fwide(e, 6, 3), "-(", F(S, 6, 3), ")}=",
+           basis::lines::Fwide(n1, 7, 4), R"($\\[9pt])"});
   return n1;
 }
 
@@ -142,8 +149,10 @@ std::string design_ring(Report& rp, const Ring& r) {
            R"($\\[9pt])"});
   rp.result({" 圆环截面惯性矩i=√{D^2_2+D^2_1}/4=", F(i, 7, 1), "mm, lc/i=", F(flc / i, 9, 2)});
   float eta = 1, Cm = 0, CmNs = 1;
-  RCPDELTA(rp, r.a, r.A, r.D1, r.D2, flc / i, r.fc, flc, i, r.N2, r.Mn, r.Mr / 1.0e6f, eta, Cm,
-           CmNs);
+  if (std::string stop = RCPDELTA(rp, r.a, r.A, r.D1, r.D2, flc / i, r.fc, flc, i, r.N2, r.Mn,
+                                 r.Mr / 1.0e6f, eta, Cm, CmNs);
+      !stop.empty())
+    return stop;
   rp.result({" 作用弯矩M=", F(r.Mr, 15, 1), " 长细比=", F(flc / fD2, 5, 1)});
 
   // 3. The eccentricity relative to the bar circle.
@@ -159,11 +168,12 @@ std::string design_ring(Report& rp, const Ring& r) {
   rp.book({"$e_i/r_s=", F(ei, 9, 1), "/", F(rs, 9, 1), "=", F(e, 9, 3), R"($\\[9pt])"});
 
   // 4. The axial ratio the ring must reach (E.0.3-1).
+  // (the area of a circle above 3.5 m across printed in full)
   const float n1b = 1000.0f * r.N2 / (0.9f * r.alpha1 * r.fc * r.A);
   rp.result({" RN1B=n_{1b}=N/(0.9α1×Fc×A)=", F(1000.0f * r.N2, 10, 1), "/(0.9×", F(r.alpha1, 6, 2),
-             "×", F(r.fc, 5, 1), "×", F(r.A, 9, 1), ")=", F(n1b, 9, 4)});
+             "×", F(r.fc, 5, 1), "×", basis::lines::Fwide(r.A, 9, 1), ")=", F(n1b, 9, 4)});
   rp.book({R"(方程左端$n_{1b}=N/(0.9\alpha_1 f_cA)=)", F(1000.0f * r.N2, 10, 1), R"(/(0.9\times)",
-           F(r.alpha1, 6, 2), R"(\times)", F(r.fc, 5, 1), R"(\times)", F(r.A, 9, 1), ")=", F(n1b, 9, 4),
+           F(r.alpha1, 6, 2), R"(\times)", F(r.fc, 5, 1), R"(\times)", basis::lines::Fwide(r.A, 9, 1), ")=", F(n1b, 9, 4),
            R"($\\[9pt])"});
 
   // 5. The bounds of alpha: 0.1 and 0.55.
@@ -219,27 +229,30 @@ std::string design_ring(Report& rp, const Ring& r) {
   const float s1 = (spa - pa * e) / nonzero(T * e - S);
   rp.book({R"($s_1=\frac{sin\pi \alpha-\pi \alpha e_i/r_s}{\pi (2.5\alpha-1)e_i/r_s-)"
            R"((\ sin\pi \alpha+sin1.5\pi \alpha)}=\frac{)",
-           F(spa, 6, 3), "-", F(pa, 6, 3), R"(\times)", F(e, 7, 3), "}{", F(T, 9, 3), R"(\times)",
-           F(e, 7, 3), "-", F(S, 6, 3), "}=", F(s1, 6, 3), R"($\\[9pt])"});
-  rp.result({" =(", F(spa, 6, 3), "-", F(pa, 6, 3), "×", F(e, 7, 3), ")/{", F(T, 9, 3), "×", F(e, 7, 3),
+           F(spa, 6, 3), "-", F(pa, 6, 3), R"(\times)", basis::lines::Fwide(e, 7, 3), "}{", F(T, 9, 3), R"(\times)",
+           basis::lines::Fwide(e, 7, 3), "-", F(S, 6, 3), "}=", F(s1, 6, 3), R"($\\[9pt])"});
+  rp.result({" =(", F(spa, 6, 3), "-", F(pa, 6, 3), "×", basis::lines::Fwide(e, 7, 3), ")/{", F(T, 9, 3), "×", basis::lines::Fwide(e, 7, 3),
              "-", F(S, 6, 3), "}=", F(s1, 6, 3)});
 
-  // 10. The bar area; a negative s1 asks for no bars.
+  // 10. The bar area; a negative s1 asks for no bars. (The area of a ring
+  // of metres, and its bars, printed in full.)
   float As2 = s1 * r.fc * r.A / r.fy;
-  rp.result({" As2=s1×Fc×Ac/Fy=", F(s1, 5, 3), "×", F(r.fc, 5, 2), "×", F(r.A, 9, 1), "/", F(r.fy, 5, 1),
-             "=", F(As2, 9, 1), "mm^2"});
-  rp.book({R"($A_{s2}=s_1f_cA_c/f_y=)", F(s1, 5, 3), R"(\times)", F(r.fc, 5, 2), R"(\times)", F(r.A, 9, 1),
-           "/", F(r.fy, 5, 1), "=", F(As2, 9, 1), R"(mm^2$\\[9pt])"});
+  rp.result({" As2=s1×Fc×Ac/Fy=", F(s1, 5, 3), "×", F(r.fc, 5, 2), "×", basis::lines::Fwide(r.A, 9, 1), "/", F(r.fy, 5, 1),
+             "=", basis::lines::Fwide(As2, 9, 1), "mm^2"});
+  rp.book({R"($A_{s2}=s_1f_cA_c/f_y=)", F(s1, 5, 3), R"(\times)", F(r.fc, 5, 2), R"(\times)", basis::lines::Fwide(r.A, 9, 1),
+           "/", F(r.fy, 5, 1), "=", basis::lines::Fwide(As2, 9, 1), R"(mm^2$\\[9pt])"});
   if (As2 < 0.0f) {
     rp.book(R"($A_{s2}<0$,\ 按计算不需配筋，取$A_{s2}=0$，按构造或最小配筋率配筋\\[9pt])");
     rp.result(" As2<0, 按计算不需配筋，取As2=0，按构造或最小配筋率配筋");
     As2 = 0.0f;
   }
 
-  // 11, 12. Bars about 200 mm apart on the circle 40 mm inside the face.
+  // 11, 12. Bars about 200 mm apart on the circle 40 mm inside the face
+  // (a ring of metres takes a hundred bars and more: their count and area
+  // printed in full).
   int nb = basis::IFDNBAR(r.D2, 40.0f);
-  rp.book({R"(试配的纵筋根数Nbar=)", I(nb, 2), R"(\\[9pt])"});
-  rp.result({" 试配的纵筋根数 NBAR=", I(nb, 2)});
+  rp.book({R"(试配的纵筋根数Nbar=)", basis::lines::Iwide(nb, 2), R"(\\[9pt])"});
+  rp.result({" 试配的纵筋根数 NBAR=", basis::lines::Iwide(nb, 2)});
   int d = 0;
   float Asp = 0, per_bar = As2 / static_cast<float>(nb);
   basis::FDASD1T(nb, per_bar, d, Asp, kDiameters, kAreas);
@@ -256,11 +269,11 @@ std::string design_ring(Report& rp, const Ring& r) {
   }
 
   // 14, 15. The bars chosen.
-  rp.result({" N=", F(r.N, 8, 1), " M2=", F(r.M, 8, 1), " bars", I(nb, 2), "D", I(d, 2), " As=",
-             F(Asp, 7, 1), "mm^2,ρ=", F(100.0f * rho, 4, 2), "%"});
-  rp.book({" 配筋结果：", I(nb, 3), "根，直径D", I(d, 2), "钢筋，$A_s=", F(Asp, 7, 1),
+  rp.result({" N=", F(r.N, 8, 1), " M2=", F(r.M, 8, 1), " bars", basis::lines::Iwide(nb, 2), "D", I(d, 2), " As=",
+             basis::lines::Fwide(Asp, 7, 1), "mm^2,ρ=", F(100.0f * rho, 4, 2), "%"});
+  rp.book({" 配筋结果：", basis::lines::Iwide(nb, 3), "根，直径D", I(d, 2), "钢筋，$A_s=", basis::lines::Fwide(Asp, 7, 1),
            R"(mm^2,\ \rho_s=)", F(100.0f * rho, 4, 2), R"(\%$\\[9pt])"});
-  brief = I(nb, 2) + "根" + I(d, 2) + "mm直径钢筋,As=" + F(Asp, 7, 1) + "mm^2,ρ=" +
+  brief = basis::lines::Iwide(nb, 2) + "根" + I(d, 2) + "mm直径钢筋,As=" + basis::lines::Fwide(Asp, 7, 1) + "mm^2,ρ=" +
           F(100.0f * rho, 5, 2) + "%";
   if (Asmin <= As2) {
     rp.book(R"($\rho>\rho_{min}$\\[9pt])");

@@ -13,10 +13,13 @@ namespace qov::enlargement {
 // outer diameter D (bars at a from the face), fc, lc and radius of gyration i
 // (mm), N (kN), the end moments Mn and Mm (kN*m). The third and fifth
 // arguments are not read. eta_ns and CmNs = Cm eta_ns (at least 1) are 1
-// when the effect need not be considered; Cm is then not set.
-void RCPDELTA(Report& rp, const int& a, const float& A, const int& D1, const int& D,
-              const float& lci, const float& fc, const float& lc, const float& i, const float& N,
-              const float& Mn, const float& Mm, float& eta_ns, float& Cm, float& CmNs);
+// when the effect need not be considered; Cm is then not set. Returns "" or,
+// for an axial ratio, e0 or eta_ns beyond the column that prints it, the stop
+// it wrote to both files.
+[[nodiscard]] std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& D1, const int& D,
+                                   const float& lci, const float& fc, const float& lc, const float& i,
+                                   const float& N, const float& Mn, const float& Mm, float& eta_ns,
+                                   float& Cm, float& CmNs);
 
 // The axial ratio n1 at the angle ratio alpha that the moment relation of an
 // annular section gives at e = ei/rs, with s1 eliminated; three book lines.

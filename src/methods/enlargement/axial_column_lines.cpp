@@ -62,7 +62,10 @@ bool existing_column_carries(Report& rp, const AxialColumnType& type, const Axia
   rp.book(R"(六、计算\\)");
   rp.result(" 1、计算原柱承载力");
   rp.book(R"(1、计算原柱承载力\\[9pt])");
-  basis::COLUMN0(rp, in.IB0, in.IH0, in.IC0, in.IS0, in.LH0, in.AS0, Nu0);
+  if (!basis::COLUMN0(rp, in.IB0, in.IH0, in.IC0, in.IS0, in.LH0, in.AS0, Nu0)) {
+    finish_calculation(rp, squeezed(basis::lines::beyond(basis::kSlenderness)));
+    return true;
+  }
   if (!type.design || !(N <= Nu0)) return false;
   rp.book({R"(原柱承载力$N_{u0}=)", F(Nu0, 12, 2), R"(kN\geq N=)", F(N, 12, 2),
            R"(kN,$不必加固！\\)"});

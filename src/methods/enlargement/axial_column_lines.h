@@ -24,8 +24,9 @@ std::string concrete_grade_line(int grade);
 // load of a check; the result file's line of the bars and the load.
 void axial_load_block(Report& rp, const AxialColumnType& type, const AxialColumnInput& in);
 // "六、计算" and step 1, the existing column's capacity Nu0 (kN, COLUMN0). A
-// design whose N (kN) the existing column carries needs no strengthening:
-// the calculation ends with its lines (true).
+// design whose N (kN) the existing column carries needs no strengthening,
+// and a slenderness beyond its column stops: the calculation ends with its
+// lines (true).
 bool existing_column_carries(Report& rp, const AxialColumnType& type, const AxialColumnInput& in,
                              float& Nu0);
 

@@ -94,6 +94,12 @@ void CHARA(Report& rp, const std::string& NAME, const ColumnRatioInput& in) {
   const double pi = 3.1416;
   const double rhov = ((nv * lx0 + nh * ly0) * d0 * d0 * pi / s0 + 2.0 * (ly + lx) * d * d * pi / s) /
                       (4.0 * Acor);
+  // Ratios of 100 % and more (F5.3 of the summary): more steel than the
+  // section has concrete, input this calculation does not treat.
+  if (!basis::lines::prints(100.0 * rhov, 5, 3)) {
+    finish_calculation(rp, basis::lines::stop_beyond(rp, "体积配箍率ρv", R"(体积配箍率$\rho_v$)"));
+    return;
+  }
   rp.book(R"($\rho_v=\frac{\frac{(nl_{y0}+ml_{x0})d_0^2\pi}{s_0}+)"
           R"(\frac{(2l_y+2l_x)d^2\pi}{s}}{4A_{cor}}$\\[9pt])");
   rp.book({R"($=\frac{\frac{()", I(nh, 2), R"(\times)", F(ly0, 7, 0), "+", I(nv, 2), R"(\times)",
@@ -104,6 +110,10 @@ void CHARA(Report& rp, const std::string& NAME, const ColumnRatioInput& in) {
 
   // 8. Longitudinal ratio of the enlarged section.
   const double rho = (in.AS0 + in.AS) / (static_cast<double>(b) * h);
+  if (!basis::lines::prints(100.0 * rho, 5, 3)) {
+    finish_calculation(rp, basis::lines::stop_beyond(rp, "加固后柱纵筋配筋率ρ", R"(加固后柱纵筋配筋率$\rho$)"));
+    return;
+  }
   rp.book({R"(加固后柱纵筋配筋率$\rho=\frac{A_{s0}+A_{s1}}{bh}=\frac{)", F(in.AS0, 7, 1), "+",
            F(in.AS, 7, 1), "}{", I(b, 5), R"(\times)", I(h, 5), "}=", F(100.0 * rho, 5, 3),
            R"(\%$\\[9pt])"});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/kernel_lines.h"
 #include "basis/bars.h"
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
@@ -141,12 +142,12 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
     if (KDZ == 0) {
       s = DEFVSCALE(rp, b, hw);
       Hv = (Vn - V1) / (0.7f * s * bc2 * fc * b) + h01;
-      rp.result({hv_line, F(Hv, 7, 1), "mm"});
+      rp.result({hv_line, lines::Fwide(Hv, 7, 1), "mm"});
       rp.book(R"(由截面限制条件确定有效高度至少需要增加到\\[9pt])");
       rp.book({R"($h_v=(V-[V1])/(\alpha_c)", F(s, 4, 2), R"(\beta_{c2}f_cb)+h_{01}$\\[9pt])"});
       rp.book({"$=(", F(Vn, 12, 0), "-", F(V1, 12, 0), R"()/(0.7\times)", F(s, 4, 2), R"(\times)",
                F(bc2, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), ")+", I(h01, 4), "=",
-               F(Hv, 7, 1), R"(mm$\\[9pt])"});
+               lines::Fwide(Hv, 7, 1), R"(mm$\\[9pt])"});
     } else {
       // GB50010-2010 11.3.3: 0.20 (span/depth above 2.5) or 0.15, over gamma_Ra.
       // The Chinese comma stands outside the formula: no math font has it.
@@ -159,12 +160,12 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
       }
       rp.book(R"(由截面限制条件确定有效高度至少需要增加到\\[9pt])");
       Hv = (Vn - V1) / (0.7f * s * bc2 * fc * b / gra) + h01;
-      rp.result({hv_line, F(Hv, 7, 1), "mm"});
+      rp.result({hv_line, lines::Fwide(Hv, 7, 1), "mm"});
       rp.book({R"($h_v=(V-[V1])/(\alpha_c)", F(s, 4, 2),
                R"(\beta_{c2}f_cb/\gamma_{Ra})+h_{01}$\\[9pt])"});
       rp.book({"$=(", F(Vn, 12, 0), "-", F(V1, 12, 0), R"()/(0.7\times)", F(s, 4, 2), R"(\times)",
                F(bc2, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "/", F(gra, 6, 4),
-               ")+", I(h01, 4), "=", F(Hv, 7, 1), R"(mm$\\[9pt])"});
+               ")+", I(h01, 4), "=", lines::Fwide(Hv, 7, 1), R"(mm$\\[9pt])"});
     }
   } else {
     rp.result({" [V1]>", F(V, 9, 2), "kN,原截面对加固后剪力满足截面限制条件。"});
@@ -236,6 +237,12 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
 
   // 8. The larger of the two heights.
   h0 = std::max(h0, Hv);
+  // A height of 100 m and more (I5, mm): a shear no enlargement of this beam
+  // carries.
+  if (!lines::prints(h0 + 1.0f, 6, 0)) {  // I5: F6.0 holds the same
+    BRIEFLINE = lines::stop_beyond(rp, "所需有效高度h0");
+    return finish();
+  }
   rp.result({" 取两方法计算结果的较大值h0=", F(h0, 9, 1), "mm"});
   rp.book({R"(取两方法计算结果的较大值$h_0=)", F(h0, 9, 1), R"(mm$\\[9pt])"});
   BRIEFLINE = "h0需增加到" + F(h0, 8, 0) + "mm,且满足截面限制条件";

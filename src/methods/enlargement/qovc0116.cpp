@@ -147,7 +147,8 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     e0 = gra * Mm * 1000.0f / N;
     rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$,\ 代入方程计算。\\[9pt])"});
     rp.book({R"($e_0=\frac{\gamma_{Ra}M_m}{N}=\frac{)", F(gra, 12, 4), R"(\times)",
-             F(Mm * 1000.0f, 12, 2), "}{", F(N, 12, 2), "}=", F(e0, 6, 1), R"(mm$\\[9pt])"});
+             F(Mm * 1000.0f, 12, 2), "}{", F(N, 12, 2), "}=", basis::lines::Fwide(e0, 6, 1),
+             R"(mm$\\[9pt])"});  // (beyond F6.1 the second-order step stops at it)
     rp.result({" e0=γRa×Mm/N=", F(gra * Mm * 1000.0f, 12, 2), "/", F(N, 12, 2), "=", F(e0, 12, 1),
                "mm"});
     rp.result({" 抗震设计, 取N=", F(N, 8, 2), "kN代入方程计算。"});
@@ -167,8 +168,12 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
 
   // 10. The second-order effect of a one-sided enlargement (psi = 1.3).
   float Cm = 0, ei = 0, eta = 0;
-  basis::ISDEFL(rp, basis::SecondOrderMethod{}, d, b, h1, in.LC, 2, fc0, e0, Mn / Mm, N, Cm, ei,
-                eta);
+  if (const std::string why = basis::ISDEFL(rp, basis::SecondOrderMethod{}, d, b, h1, in.LC, 2, fc0, e0,
+                                            Mn / Mm, N, Cm, ei, eta);
+      !why.empty()) {
+    stop(rp, why);
+    return;
+  }
 
   if (!top) {
     // Tension-side layer: new bars As at a, the existing tension bars at d
@@ -182,8 +187,8 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     rp.book({R"($=\frac{)", F(Nn, 11, 0), R"(\times)", F(e, 7, 1), "-", F(fy0, 4, 0), R"(\times)",
              F(in.AS0, 7, 1), R"(\times[()", I(h0, 4), "-", I(a, 3), ")-(", I(d, 3), "-", I(a, 3),
              ")]}{", F(alpha1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)",
-             I(h0, 4), "^2}=", F(as, 5, 3), R"($\\[9pt])"});
-    rp.result({" αs={N×e-F\"y0×A\"s0[(h0-a\"1)-(d-a)]}/{α1×Fc×b×h0^2}=", F(as, 5, 3)});
+             I(h0, 4), "^2}=", basis::lines::Fwide(as, 5, 3), R"($\\[9pt])"});
+    rp.result({" αs={N×e-F\"y0×A\"s0[(h0-a\"1)-(d-a)]}/{α1×Fc×b×h0^2}=", basis::lines::Fwide(as, 5, 3)});
     if (1.0 - 2.0 * as <= 0.0) {
       rp.book(R"( x的二次方程根号下数$1-2\alpha_s$小于0！求解失败\\[9pt])");
       rp.result(" x的二次方程根号下数小于0！求解失败");
@@ -192,7 +197,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     }
     const double xi = 1.0 - std::sqrt(1.0 - 2.0 * as);
     rp.result({" ξ=1-√(1-2αs)=", F(xi, 6, 3)});
-    rp.book({R"($\xi=1-\sqrt{1-2\alpha_s}=1-\sqrt{1-2\times)", F(as, 5, 3), "}=", F(xi, 6, 3),
+    rp.book({R"($\xi=1-\sqrt{1-2\alpha_s}=1-\sqrt{1-2\times)", basis::lines::Fwide(as, 5, 3), "}=", F(xi, 6, 3),
              R"($\\[9pt])"});
     const float x = static_cast<float>(xi * h0);
     rp.book({R"($x=\xi h_{0}=)", F(xi, 5, 3), R"(\times)", I(h0, 4), "=", F(x, 7, 1), R"(mm$\\[9pt])"});

@@ -122,8 +122,11 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
 
   // 4. The existing column alone; CCIRCFH leaves in As the bar area of its
   // circular-section capacity.
+  // (a value beyond its column stops the calculation, named)
   float As = in.AS, Mmax = 0;
-  basis::CCIRCFH(rp, a1, D1, lc, in.KDZ, A1, As, fc1, fy1, Mn, M, N, Mmax);
+  if (std::string stop = basis::CCIRCFH(rp, a1, D1, lc, in.KDZ, A1, As, fc1, fy1, Mn, M, N, Mmax);
+      !stop.empty())
+    return finish_calculation(rp, stop);
   if (M * 1.0e6f <= Mmax) {
     rp.book(R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])");
     rp.result(" Mmmax≥M, 原柱承担力足够，不需要加固！");
@@ -148,6 +151,11 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
            R"(kN$\\[9pt])"});
   rp.book({"$N_2=N-N_1=", F(N, 9, 2), "-", F(N1, 9, 2), "=", F(N2, 9, 2), R"(kN$\\[9pt])"});
 
+  // An eccentricity e2 of 10 km: a load this method does not treat.
+  const float e2 = M * 1000.0f / N1;
+  if (!basis::lines::prints(e2, 9, 1))
+    return finish_calculation(rp, basis::lines::stop_beyond(rp, "偏心距e2=Mm/Nn"));
+
   // 7, 8. The largest eccentricity of the existing circle under N1.
   rp.book(R"(原圆柱在$N_1$作用下能承担的弯矩$M_n$\\[9pt])");
   rp.book({"$n=N_1/(f_cA)=", F(N1 * 1000.0f, 9, 0), "/(", F(fc1, 4, 1), R"(\times)", F(A1, 9, 0),
@@ -162,7 +170,6 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
              "=", F(emax, 9, 1), "mm"});
 
   // 9, 10. e2, ea and the second-order factor of the existing circle.
-  const float e2 = M * 1000.0f / N1;
   rp.book({R"($e_2=M_m/N_n=)", F(M, 9, 2), R"(\times10^3/)", F(N1, 9, 2), "=", F(e2, 9, 1),
            R"(mm$\\[9pt])"});
   const float ea = basis::additional_eccentricity(fD1);
@@ -172,7 +179,9 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   rp.book({R"(圆截面惯性矩$i=D/4=)", F(i1, 7, 1), R"(mm,\ l_c/i=)", F(flc / i1, 9, 2), R"($\\[9pt])"});
   rp.result({" 圆截面惯性矩i=D/4=", F(i1, 7, 1), "mm, lc/i=", F(flc / i1, 9, 2)});
   float eta = 1, Cm = 0, CmNs = 1;
-  basis::SCPDELTA(rp, a1, A1, 0.0f, D1, flc / i1, fc1, flc, i1, N1, Mn, M, eta, Cm, CmNs);
+  if (std::string stop = basis::SCPDELTA(rp, a1, A1, 0.0f, D1, flc / i1, fc1, flc, i1, N1, Mn, M, eta, Cm, CmNs);
+      !stop.empty())
+    return finish_calculation(rp, stop);
 
   // 11. The factor again with e2 of the existing circle (6.2.4-3).
   if (eta >= 1.01f) {
@@ -182,23 +191,26 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
         basis::own_deflection(zeta, flc, fD1, static_cast<float>(h0), e2 + ea,
                               basis::EtaProduct::FactorLast);
     rp.book({R"($\zeta_c=\frac{0.5f_{c1}A_c}{N}=\frac{0.5\times)", F(fc1, 6, 3), R"(\times)",
-             F(A1, 12, 0), "}{", F(N1 * 1000.0f, 12, 0), "}=", F(zeta, 10, 3), "$"});
+             F(A1, 12, 0), "}{", F(N1 * 1000.0f, 12, 0), "}=", basis::lines::Fwide(zeta, 10, 3), "$"});
     if (zeta > 1.0f) {
       rp.book(R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
-      rp.result({" ζc=0.5×Fc1×Ac/N1=", F(zeta, 8, 3), "; 取ζc=1.0"});
+      rp.result({" ζc=0.5×Fc1×Ac/N1=", basis::lines::Fwide(zeta, 8, 3), "; 取ζc=1.0"});
       zeta = own.zeta;
     } else {
       rp.book(R"(\\[9pt])");
-      rp.result({" ζc=0.5×Fc1×Ac/N1=", F(zeta, 8, 3)});
+      rp.result({" ζc=0.5×Fc1×Ac/N1=", basis::lines::Fwide(zeta, 8, 3)});
     }
     const float k = own.k;
     eta = own.eta_ns;
+    if (!basis::lines::prints(eta, 5, 3))
+      return finish_calculation(
+          rp, basis::lines::stop_beyond(rp, "偏心距增大系数ηns", R"(偏心距增大系数$\eta_{ns}$)"));
     rp.book(R"($\eta_{ns}=1+\frac{1}{1300(e_2+e_a)/h_0}(\frac{l_c}{h})^2)"
             R"(\zeta_c$\\[9pt])");
     rp.book({R"(\indent$=1+\frac{1}{1300\times()", F(e2, 9, 1), "+", F(ea, 6, 1), ")/", I(h0, 4),
-             R"(}(\frac{)", F(flc, 7, 0), "}{", I(D1, 4), R"(})^2\times)", F(zeta, 5, 3), "=",
+             R"(}(\frac{)", F(flc, 7, 0), "}{", I(D1, 4), R"(})^2\times)", basis::lines::Fwide(zeta, 5, 3), "=",
              F(eta, 5, 3), R"($\\[9pt])"});
-    rp.result({" h0/[1300×(e2+ea)]=", F(static_cast<float>(h0), 5, 0), "/[1300×(", F(e2, 9, 2), "+",
+    rp.result({" h0/[1300×(e2+ea)]=", F(static_cast<float>(h0), 5, 0), "/[1300×(", basis::lines::Fwide(e2, 9, 2), "+",
                F(ea, 6, 2), ")]=", F(k, 7, 5)});
   }
 

@@ -22,6 +22,7 @@ namespace qov::enlargement {
 using namespace qov::basis;
 using lines::F;
 using lines::I;
+using lines::Fwide;
 
 namespace {
 
@@ -93,7 +94,7 @@ void book_input(Report& rp, const ColumnShearType& type, const ColumnShearInput&
   rp.book(R"(\begin{tabbing})");
   j.as = j.seismic ? 0.85f : 0.9f;
   DEFVGRA(rp, in.KDZ, in.LABC, j.gra);
-  if (type.design) rp.book({R"(\hspace{4em}剪力设计值$V=)", F(in.V, 7, 2), R"(kN$\\)"});
+  if (type.design) rp.book({R"(\hspace{4em}剪力设计值$V=)", basis::lines::Fwide(in.V, 7, 2), R"(kN$\\)"});
   rp.result({" 轴向压力：N=", F(in.ZL, 9, 2), "kN"});
   rp.book({R"(\hspace{4em}轴向压力$N=)", F(in.ZL, 9, 2), R"(kN$\\)"});
   rp.book({R"(\hspace{4em}加固增加的轴向压力$\Delta N=)", F(in.XM2, 9, 2), R"(kN$\\)"});
@@ -101,8 +102,9 @@ void book_input(Report& rp, const ColumnShearType& type, const ColumnShearInput&
 }
 
 // Steps 4 to 7: the sizes and materials, the coefficients, and the section
-// limit and capacity of the existing column by the kernel of its section.
-void existing_column(Report& rp, const ColumnShearType& type, const ColumnShearInput& in,
+// limit and capacity of the existing column by the kernel of its section;
+// false for an axial ratio beyond its record (nothing more is written).
+bool existing_column(Report& rp, const ColumnShearType& type, const ColumnShearInput& in,
                      Jacket& j) {
   // A circle shows its diameter in both directions (the widths 400 and 500
   // that the dialog stores for it are no sizes of the column), and its
@@ -129,6 +131,9 @@ void existing_column(Report& rp, const ColumnShearType& type, const ColumnShearI
   const float fh1 = static_cast<float>(in.IH1);
   const float area = type.circular ? fh1 * 0.7854f * fh1 : static_cast<float>(in.IB1) * fh1;
   const float n = 1000.0f * in.ZL / (area * j.fc1);
+  // An axial ratio beyond what its record prints (|n| of 100 and more, a
+  // tension of 10 and more): a load no section of this size takes.
+  if (!basis::lines::prints(n, 6, 3)) return false;
   rp.result({" C", I(in.IC0, 2), "; Fc0=", F(j.fc1, 5, 1), "; Ft0=", F(j.ft1, 5, 2), "MPa; βc=",
              F(j.bc1, 5, 2), "; Fyv=", F(j.fyv1, 4, 0), "MPa"});
   rp.result({" C", I(in.ICS, 2), "; Fc2=", F(j.fc2, 5, 1), "; Ft2=", F(j.ft2, 5, 2), "MPa; βc=",
@@ -204,6 +209,7 @@ void existing_column(Report& rp, const ColumnShearType& type, const ColumnShearI
     rp.result({" Vu0取[V1]和计算值Vcal的较小者，即Vu0=", vu0, "kN"});
     rp.book({R"($V_{u0}$取$[V_1]$和计算值$V_{cal}$的较小者，即$V_{u0}=)", vu0, R"(kN$\\[9pt])"});
   }
+  return true;
 }
 
 // Step 9: the area of the jacket (products of lengths in 64 bits).
@@ -372,7 +378,7 @@ std::string design(Report& rp, const ColumnShearInput& in, const Jacket& j) {
   const float lam = std::clamp(j.lambda1, 1.0f, 3.0f);
   const int h20 = in.IH2 - in.IA;
   const float Vcz = 1000.0f * in.V - j.Vu0;
-  const std::string cz = F(in.V, 7, 2) + "-" + F(j.Vu0 / 1000.0f, 7, 2) + "=" + F(Vcz / 1000.0f, 9, 2);
+  const std::string cz = Fwide(in.V, 7, 2) + "-" + Fwide(j.Vu0 / 1000.0f, 7, 2) + "=" + F(Vcz / 1000.0f, 9, 2);
   const std::string below = "}{" + F(j.as, 5, 2) + R"(\times)" + F(j.fyv2, 4, 0) + R"(\times)" +
                             I(h20, 4) + "}";
   const float steel = j.as * j.fyv2 * static_cast<float>(h20);
@@ -420,6 +426,8 @@ std::string check(Report& rp, const ColumnShearType& type, const ColumnShearInpu
   const std::string stirrups = "+" + F(j.as, 5, 2) + R"(\times)" + F(j.fyv2, 4, 0) + R"(\times)" +
                                F(j.Asv2, 5, 1) + R"(\times)" + F(j.h20, 6, 1) + "/" + I(in.JS1, 4);
   const std::string added = F(1000.0f * in.XM2, 9, 0);
+  // The new concrete's share of a jacket of metres is some 10^4 kN: printed
+  // in full.
   float Vcz;
   if (!j.seismic) {
     const float Vc = 1.75f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac;
@@ -439,9 +447,9 @@ std::string check(Report& rp, const ColumnShearType& type, const ColumnShearInpu
       rp.book(R"(\indent$=\frac{1.75}{4})" + numbers);
     }
     rp.book({R"(\indent$=)", F(Vc, 10, 0), "+", F(Vs, 10, 0), "+", F(Vn, 10, 0), "=",
-             F(Vcz / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+             Fwide(Vcz / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     if (l2 >= 3.0f)
-      rp.result({" Vcz=[1.75/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.07△N=", F(Vcz / 1000.0f, 7, 2), "kN"});
+      rp.result({" Vcz=[1.75/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.07△N=", Fwide(Vcz / 1000.0f, 7, 2), "kN"});
   } else {
     const float Vc = 1.05f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac;
     const float Vn = 56.0f * in.XM2;
@@ -453,9 +461,9 @@ std::string check(Report& rp, const ColumnShearType& type, const ColumnShearInpu
              F(j.ft2, 4, 2), R"(\times)", F(j.Ac, 10, 0), stirrups, R"(+0.056\times)", added,
              R"(]$\\[9pt])"});
     rp.book({R"(\indent$=\frac{1}{)", g, "}[", F(Vc, 10, 0), "+", F(Vs, 10, 0), "+", F(Vn, 10, 0),
-             "]=", F(Vcz / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+             "]=", Fwide(Vcz / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     rp.result({" VczE=[1/γRa]×[1.05/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.056△N=",
-               F(Vcz / 1000.0f, 7, 2), "kN"});
+               Fwide(Vcz / 1000.0f, 7, 2), "kN"});
   }
   const float Vcal = Vu1 + Vcz;
   const float Vu = std::min(Vcal, j.Vlim);
@@ -497,7 +505,10 @@ void QOVCV113(Report& rp, const ColumnShearType& type, const std::string& NAME,
 
   // 3 - 8. Input, the existing column and its capacity Vu0.
   book_input(rp, type, in, j);
-  existing_column(rp, type, in, j);
+  if (!existing_column(rp, type, in, j)) {
+    finish_calculation(rp, squeezed(basis::lines::stop_beyond(rp, "轴压比n=N/(fcA)")));
+    return;
+  }
 
   auto run = [&]() -> std::string {
     // 9. The jacket.

@@ -1,8 +1,11 @@
+#include <cmath>
+
 #include "methods/enlargement/qoven204.h"
 
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/second_order.h"
 #include "book/swritex.h"
 #include "book/texfigzh.h"
 #include "methods/enlargement/beam_lines.h"
@@ -56,6 +59,13 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
                  "置换混凝土法偏压柱设计(已知置换砼强度求置换深度)");
   book::TEXFIGZH(rp, in.IB, in.IH, 0);
 
+  // The end moments' ratio prints in F6.3: |Mn| of a hundred times Mm and
+  // more is no pair of end moments.
+  if (!lines::prints(r, 6, 3)) {
+    finish_calculation(rp, squeezed(lines::stop_beyond(rp, "弯矩比Mn/Mm")));
+    return;
+  }
+
   // 2, 3. Input and coefficients.
   book_input(rp, in, r, fy, fc0, fc);
 
@@ -67,6 +77,13 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     rp.result({" b=", F(in.IB, 6, 0), "; h=", F(in.IH, 6, 0), "; a=", I(in.IA, 3), "mm; 原C", I(in.IC0, 2),
                "mm; C", I(in.ICS, 2), "; Fy=", F(fy, 4, 0), "MPa; As=", F(in.AS, 7, 1), "; A\"s=",
                F(in.ASB, 7, 1), "mm^2"});
+    // e_i = e0 + e_a beyond what the steps print: a load so eccentric (M/N of
+    // ten metres) leaves what this method of columns treats.
+    if (!(std::abs(e0) + basis::additional_eccentricity(static_cast<float>(in.IH)) <= kLargestPrintedEi)) {
+      rp.book(R"(偏心距$e_0=M/N$过大，超出输出范围，无法计算！\\[9pt])");
+      rp.result(" 错误！偏心距e0=M/N过大，超出输出范围，无法计算！");
+      return "错误！偏心距e0=M/N过大，超出输出范围，无法计算！";
+    }
     float Nu0 = 0;
     std::string failure;
     if (!WUGEN(rp, in.IA, in.IB, in.IH, in.IC0, in.ISS, in.AS, in.ASB, e0, in.LC, r, Nu0, failure))
@@ -111,7 +128,7 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
       rp.book(R"($N_u=\alpha_1f_c b x+f_y(A^,_s-A_s)$\\[9pt])");
       rp.book({R"(\indent$=)", F(s.alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
                F(x, 6, 1), "+", F(fy, 4, 0), R"(\times()", F(in.ASB, 7, 1), "-", F(in.AS, 7, 1), ")=",
-               F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+               lines::Fwide(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
       rp.book({R"(置换深度$h_n=x=)", F(x, 9, 2), "mm;Nu=", F(Nu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
       rp.result({" 置换深度hn=x=", F(x, 9, 2), "mm; Nu=", F(Nu / 1000.0f, 12, 2), "kN"});
       brief = line({"置换深度hn=x=", F(x, 7, 1), "mm, Nu=", F(Nu / 1000.0f, 12, 2), "kN"});

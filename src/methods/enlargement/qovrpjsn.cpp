@@ -145,16 +145,20 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
   float e0 = 0;
   if (!m.seismic) {
     e0 = 1000.0f * Mm / N;
+    if (!basis::lines::prints(e0, 6, 1)) return fail_column(rp, basis::lines::beyond(kE0));
     rp.book({R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{)", F(Mm, 12, 2), R"(\times10^6}{)",
              F(1000.0f * N, 9, 0), "}=", F(e0, 6, 1), R"(mm$\\[9pt])"});
   } else {
     rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$,\ 代入方程计算。\\[9pt])"});
     e0 = m.gra * 1000.0f * Mm / N;
+    if (!basis::lines::prints(e0, 6, 1)) return fail_column(rp, basis::lines::beyond(kE0));
     rp.book({R"($e_0=\frac{\gamma_{Ra}M_m}{N}=\frac{)", F(m.gra, 7, 4), R"(\times)",
              F(1000.0f * Mm, 12, 2), "}{", F(N, 12, 2), "}=", F(e0, 6, 1), R"(mm$\\[9pt])"});
     rp.result({" 抗震设计, 取N=", F(N, 8, 2), "kN代入方程计算。"});
   }
-  const float e = eccentricity_e(rp, m, e0, Mn / Mm, N, false);
+  std::string stop;
+  const float e = eccentricity_e(rp, m, e0, Mn / Mm, N, false, stop);
+  if (!stop.empty()) return fail_column(rp, stop, false);
 
   // 6, 7. The cubic and its root.
   const Section c{m, 1000.0 * N, e, in.AS0, in.AS0B, in.AS, m.seismic ? "0.85" : "0.9"};

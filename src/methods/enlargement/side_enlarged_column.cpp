@@ -128,10 +128,11 @@ void book_column_coefficients(Report& rp, const EccentricColumnType& type,
 }
 
 float eccentricity_e(Report& rp, const SideEnlargedColumn& m, float e0, float ratio, float N,
-                     bool result_line) {
+                     bool result_line, std::string& stop) {
   float Cm = 0, ei = 0, eta = 0;
-  basis::ISDEFL(rp, basis::SecondOrderMethod{}, m.a, m.b, m.h, m.lc, 1, m.fcc, e0, ratio, N, Cm,
-                ei, eta);
+  stop = basis::ISDEFL(rp, basis::SecondOrderMethod{}, m.a, m.b, m.h, m.lc, 1, m.fcc, e0, ratio, N, Cm,
+                       ei, eta);
+  if (!stop.empty()) return 0.0f;
   const float e = ei + 0.5f * static_cast<float>(m.h) - static_cast<float>(m.a);
   rp.book({R"(由GB50367式(5.4.3-1),\ $e=e_i+0.5h_c-a=)", F(ei, 9, 1), R"(+0.5\times)", I(m.h, 4),
            "-", I(m.a, 3), "=", F(e, 9, 1), R"(mm$\\[9pt])"});

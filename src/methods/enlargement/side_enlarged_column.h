@@ -49,9 +49,10 @@ void result_fcc(Report& rp, const SideEnlargedColumn& m);
 void book_column_coefficients(Report& rp, const EccentricColumnType& type,
                               const SideEnlargedColumn& m);
 // ISDEFL (symmetric jacket, psi = 1.2) and e = ei + 0.5h - a with its book
-// line (and its result-file line when `result_line`); returns e.
+// line (and its result-file line when `result_line`); returns e. `stop`
+// gets ISDEFL's stop ("" when none; nothing more is written then).
 float eccentricity_e(Report& rp, const SideEnlargedColumn& m, float e0, float ratio, float N,
-                     bool result_line);
+                     bool result_line, std::string& stop);
 
 // Stress of the far-side bars at the depth x: sigma_s of the added bars held
 // to -fpy ... fy, sigma_s0 of the existing ones held to -fy0 ... fy0
@@ -67,5 +68,8 @@ void finish_column(Report& rp, const std::string& summary);
 // The end of a calculation that failed: its reason in the status line,
 // unsqueezed, and in the result file unless a kernel wrote it there already.
 void fail_column(Report& rp, const std::string& reason, bool result_line = true);
+// The eccentricity e0 = M/N by its name, for a value beyond its column
+// (F6.1, mm): a load so eccentric leaves what this method of columns treats.
+inline constexpr const char* kE0 = "偏心距e0=M/N";
 
 }  // namespace qov::enlargement

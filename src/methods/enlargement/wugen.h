@@ -30,11 +30,15 @@ struct CompressionZone {
   std::string failure;     // the brief line of an unsolved quadratic
 };
 
-// Accidental eccentricity and the second-order decision (book only).
+// Accidental eccentricity and the second-order decision (book only); a
+// slenderness beyond its record leaves `failure` set (and `solved` false).
 void eccentricity_steps(Report& rp, const EccentricSection& s, CompressionZone& z);
+// The largest initial eccentricity e_i = e0 + e_a the steps print (F6.1), mm.
+inline constexpr float kLargestPrintedEi = 9999.9f;
 // Cm, zeta_c, eta_ns, ei and e, and the quadratic in x; after
-// eccentricity_steps. An unsolved quadratic is reported in both streams and
-// leaves `failure` set.
+// eccentricity_steps (nothing after a failure there). An unsolved quadratic,
+// or eta_ns beyond its record, is reported in both streams and leaves
+// `failure` set.
 void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZone& z);
 
 // E8 alone: the root of x^2 + B x + C = 0 (B and C divided by A), or its

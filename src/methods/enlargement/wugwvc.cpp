@@ -133,16 +133,17 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
            I(in.IBF, 4), "-", I(in.IB, 4), R"()\times)", I(in.IHF, 5), "=", F(A, 12, 0),
            R"(mm^2$\\[9pt])"});
 
-  // 6. Shear-span ratio, held to 1.5 .. 2.2 (JGJ3-2010 7.2.10).
+  // 6. Shear-span ratio, held to 1.5 .. 2.2 (JGJ3-2010 7.2.10); a small
+  // shear gives a ratio of 10 and more, printed in full before it is held.
   const float bar0 = FASGJ(rp, in.IDG);
   w.hw0 = in.IH - in.IA;
   w.lambda = in.M / (w.Vj * static_cast<float>(w.hw0) / 1000.0f);
   w.lam = std::clamp(w.lambda, 1.5f, 2.2f);
   rp.book({R"($A_{sh}=nA_{s10}=)", I(in.MZS, 2), R"(\times)", F(bar0, 6, 1), "=", F(w.Ash0, 7, 1),
-           R"(mm^2,\ \lambda=\frac{M}{V_jh_0}=\frac{)", F(in.M, 8, 2), "}{", F(w.Vj, 7, 2), R"(\times)",
+           R"(mm^2,\ \lambda=\frac{M}{V_jh_0}=\frac{)", F(in.M, 8, 2), "}{", lines::Fwide(w.Vj, 7, 2), R"(\times)",
            F(static_cast<float>(w.hw0) / 1000.0f, 7, 3), "}=", F(w.lambda, 9, 2), R"($\\[9pt])"});
-  rp.result({" Ash=nAs1=", I(in.MZS, 2), "×", F(bar0, 5, 1), "=", F(w.Ash0, 6, 1), "mm^2; λ=M/(V×h0)=",
-             F(w.lambda, 4, 2), ";取λ=", F(w.lam, 3, 1)});
+  rp.result({" Ash=nAs1=", I(in.MZS, 2), "×", F(bar0, 5, 1), "=", lines::Fwide(w.Ash0, 6, 1), "mm^2; λ=M/(V×h0)=",
+             lines::Fwide(w.lambda, 4, 2), ";取λ=", F(w.lam, 3, 1)});
   const float rho = w.Ash0 / (static_cast<float>(in.JS) * static_cast<float>(in.IB));
   rp.book(R"(截面限制条件, 依据《高规》JGJ3(7.2.7-1或2)\\[9pt])");
 
@@ -167,7 +168,8 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
                                 I(in.IB, 4) + R"(\times)" + I(w.hw0, 5) + (tension ? "-" : "+") +
                                 R"(0.13\times)" + F(1000.0f * Nabs, 9, 0) + areas + F(Aw, 12, 0) + "}{" +
                                 F(A, 12, 0) + R"(})$\\[9pt])";
-    const std::string bars = "$+" + F(w.fy0, 4, 0) + areas + F(w.Ash0, 7, 1) + "}{" + I(in.JS, 3) +
+    // The spacings' list goes up to 1000 mm.
+    const std::string bars = "$+" + F(w.fy0, 4, 0) + areas + F(w.Ash0, 7, 1) + "}{" + lines::Iwide(in.JS, 3) +
                              R"(}\times)" + I(w.hw0, 5);
     if (!tension) {
       Vu = Vc + Vs;
@@ -219,7 +221,8 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
               R"($\\[9pt])");
       rp.book(numbers);
       rp.book(bars);
-      rp.book({R"(\indent$=\frac{1}{0.85}[)", F(Vc, 9, 1), "+", F(Vs, 9, 1), "]=", F(Vu / 1000.0f, 9, 2),
+      // (the shares of a wall of metres, in N, printed in full)
+      rp.book({R"(\indent$=\frac{1}{0.85}[)", lines::Fwide(Vc, 9, 1), "+", lines::Fwide(Vs, 9, 1), "]=", F(Vu / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
     } else {
       rp.result(" Vu=(1/γRa)[(0.4Ft0×bw×hw0-0.1N×Aw/A)/(λ-0.5)+0.8Fyh×Ash×hw0/s]");
@@ -246,9 +249,9 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
   // 9, 10. Capacity and decision.
   w.Vr = std::min(Vlim, Vu) / 1000.0f;
   rp.result({" 取[V]和Vu较小值, 得剪力墙受剪承载力=", F(w.Vr, 9, 2), "kN,水平分布筋的配筋率ρ_sh=",
-             F(100.0f * rho, 6, 4), "%"});
+             lines::Fwide(100.0f * rho, 6, 4), "%"});
   rp.book({R"(取$[V]$和$V_u$较小值,\ 原剪力墙受剪承载力=$)", F(w.Vr, 9, 2), R"(kN$\\[9pt])"});
-  rp.book({R"(原水平分布筋的配筋率$\rho_{sh}=\frac{A_{sh}}{bs}=)", F(100.0f * rho, 6, 4), R"(\%$\\[9pt])"});
+  rp.book({R"(原水平分布筋的配筋率$\rho_{sh}=\frac{A_{sh}}{bs}=)", lines::Fwide(100.0f * rho, 6, 4), R"(\%$\\[9pt])"});
   const std::string vj = F(w.Vj, 9, 2);
   if (w.Vj <= w.Vr) {
     rp.book({R"(原剪力墙受剪承载力≥$V=)", vj, R"(kN$,\ 满足要求，不需加固！\\[9pt])"});
@@ -327,7 +330,8 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
                            F(A, 12, 0) + R"(})$\\[9pt])";
     const std::string n1 = R"(0.13\times)" + F(1000.0f * std::fabs(N1), 9, 0) + frac + F(Aw, 12, 0) + "}{" +
                            F(A, 12, 0) + R"(})$\\[9pt])";
-    const std::string bars0 = "$+" + F(w.fy0, 4, 0) + frac + F(w.Ash0, 7, 1) + "}{" + I(in.JS, 3) + R"(}\times)" +
+    // (the existing spacings' list goes up to 1000 mm)
+    const std::string bars0 = "$+" + F(w.fy0, 4, 0) + frac + F(w.Ash0, 7, 1) + "}{" + lines::Iwide(in.JS, 3) + R"(}\times)" +
                               I(w.hw0, 5);
     const std::string bars1 = R"($+0.9\times)" + F(w.fy1, 4, 0) + frac + F(w.Ash1, 7, 1) + "}{" + I(in.JS1, 3) +
                               R"(}\times)" + I(w.hw0, 5);
@@ -423,7 +427,7 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
               R"((0.4f_tb_wh_{w0}+0.1N_0\frac{A_w}{A})+0.8f_{yh}\frac{A_{sh}}{s}h_{w0}]$\\[9pt])");
       rp.book(R"(\indent$=\frac{1}{)" + d + R"(}[\frac{1}{)" + t0 + R"(+0.1\times)" + n0);
       rp.book(R"(\indent$+0.8\times)" + bars0);
-      rp.book({R"(\indent$=\frac{1}{)", d, "}[", F(Vc0, 9, 1), "+", F(Vs0e, 9, 1), "]=", F(VEu0 / 1000.0f, 9, 2),
+      rp.book({R"(\indent$=\frac{1}{)", d, "}[", lines::Fwide(Vc0, 9, 1), "+", lines::Fwide(Vs0e, 9, 1), "]=", F(VEu0 / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
       rp.result(" Veu1=(1/γRa)[(0.4αc×Ft×bw×hw0+0.1N0×Aw/A)/(λ-0.5)+0.8αs×Fyh1×Ash1×hw0/s]");
       rp.book(R"($V_{Eu1}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
@@ -431,7 +435,7 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
               R"(+0.8\alpha_sf_{yh1}\frac{A_{sh1}}{s1}h_{w0}]$\\[9pt])");
       rp.book(R"(\indent$=\frac{1}{)" + d + R"(}[\frac{1}{)" + t1 + R"(+0.1\times)" + n1);
       rp.book(R"(\indent$+0.8\times0.9\times)" + bars1);
-      rp.book({R"(\indent$=\frac{1}{)", d, "}[", F(Vc1, 9, 1), "+", F(Vs1e, 9, 1), "]=", F(VEu1 / 1000.0f, 9, 2),
+      rp.book({R"(\indent$=\frac{1}{)", d, "}[", lines::Fwide(Vc1, 9, 1), "+", lines::Fwide(Vs1e, 9, 1), "]=", F(VEu1 / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
     } else {
       rp.result(" Veu0=(1/γRa)[(0.4Ft0×bw×hw0-0.1N0×Aw/A)/(λ-0.5)+0.8Fy×h×Ash×hw0/s]");
@@ -458,12 +462,12 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
       rp.book(R"(\indent$+0.8\times0.9\times)" + bars1);
       if (Vc1 >= 0.0f) {
         VEu1 = (Vc1 + Vs1e) / w.gra;
-        rp.book({R"(\indent$=\frac{1}{)", g, "}[", F(Vc1, 9, 1), "+", F(Vs1e, 9, 1), "]=", F(VEu1 / 1000.0f, 9, 2),
+        rp.book({R"(\indent$=\frac{1}{)", g, "}[", lines::Fwide(Vc1, 9, 1), "+", lines::Fwide(Vs1e, 9, 1), "]=", F(VEu1 / 1000.0f, 9, 2),
                  R"(kN$\\[9pt])"});
       } else {
         VEu1 = Vs1e / w.gra;
-        rp.book({R"(\indent$=\frac{1}{)", g, "}[", F(Vc1, 9, 1), "+", F(Vs1e, 9, 1),
-                 R"(]$\ 取\ $V_{Eu1}=\frac{1}{)", g, "}[", F(Vs1e, 9, 1), "]=", F(VEu1 / 1000.0f, 9, 2),
+        rp.book({R"(\indent$=\frac{1}{)", g, "}[", lines::Fwide(Vc1, 9, 1), "+", lines::Fwide(Vs1e, 9, 1),
+                 R"(]$\ 取\ $V_{Eu1}=\frac{1}{)", g, "}[", lines::Fwide(Vs1e, 9, 1), "]=", F(VEu1 / 1000.0f, 9, 2),
                  R"(kN$\\[9pt])"});
       }
     }

@@ -109,7 +109,9 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
 
     // Second-order effect, asymmetric strengthening (GB50367-2013 5.4.3).
     float Cm = 1.0f, ei = 0, eta = 1.0f;
-    ISDEFL(rp, SecondOrderMethod{"N", true}, a, b, h, lc, 2, fc, e0, r, N, Cm, ei, eta);
+    if (std::string stop = ISDEFL(rp, SecondOrderMethod{"N", true}, a, b, h, lc, 2, fc, e0, r, N, Cm, ei, eta);
+        !stop.empty())
+      return stop;
     const float e = ei + 0.5f * fl(h) - fl(a);
     rp.result({" 偏心距 e=ei+h/2-a=", F(ei, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", F(e, 9, 1), "mm"});
     rp.book({R"(偏心距$e=e_i+h/2-a_s=)", F(ei, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", F(e, 9, 1),

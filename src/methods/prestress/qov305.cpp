@@ -54,6 +54,10 @@ void QOV305(Report& rp, const std::string& NAME, const StrutColumn& in, int& NER
 
   // GB50010-2010 table 6.2.15 by l0 over the smaller side.
   const float ratio = static_cast<float>(l0) / bmin;
+  if (!lines::prints(ratio, 6, 1)) {
+    end(rp, lines::stop_beyond(rp, kSlenderness));
+    return;
+  }
   const float phi = GETRPHI(rp, 1, 1, ratio);
   rp.book({R"(长细比$l_0/bhmin=)", I(l0, 7), "/", F(bmin, 6, 0), "=", F(ratio, 6, 1),
            R"(,\ \varphi=)", F(phi, 5, 3), R"($\\[9pt])"});
@@ -76,7 +80,12 @@ void QOV305(Report& rp, const std::string& NAME, const StrutColumn& in, int& NER
   }
 
   rp.book(R"(计算预应力控制值\\[9pt])");
-  const float scon = control_stress(rp, lateral, l0, ix, fpy, R"(横向张拉法,\ 取$l=l_0/2=)", 1);
+  const std::optional<float> limit = control_stress(rp, lateral, l0, ix, fpy, R"(横向张拉法,\ 取$l=l_0/2=)", 1);
+  if (!limit) {
+    end(rp, lines::beyond(kStrutSlenderness));
+    return;
+  }
+  const float scon = *limit;
 
   if (static_cast<float>(sp) > scon) {
     rp.book(R"($\sigma^,_p>\sigma^,_{con}$,\ 不符合要求。\\[9pt])");

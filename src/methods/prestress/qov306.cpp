@@ -57,8 +57,12 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
   // GB50010-2010 6.2.3, 6.2.4: the column's own deflection under N01.
   rp.book(R"(3、判断是否考虑自身挠曲二阶效应\\[9pt])");
   float Cm = 0.0f, ei = 0.0f, eta_ns = 0.0f;
-  ISDEFL(rp, SecondOrderMethod{"N_{01}"}, as, b, h, l0, 0, fc0, e0, ratio, N01 / 1000.0f, Cm, ei,
-         eta_ns);
+  if (const std::string stop = ISDEFL(rp, SecondOrderMethod{"N_{01}"}, as, b, h, l0, 0, fc0, e0, ratio,
+                                      N01 / 1000.0f, Cm, ei, eta_ns);
+      !stop.empty()) {
+    finish_as_written(rp, stop);
+    return;
+  }
 
   // Large eccentricity by the eccentricity first, then by N01 <= N_b
   // (GB50010-2010 6.2.17: x <= xi_b h0 for a symmetric section).

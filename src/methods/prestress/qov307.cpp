@@ -57,6 +57,12 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
   // eta_s = 1 + (l0/h)^2 zeta_c / [1500 (e0 + ea)/h0], ea = max(h/30, 20).
   const float ea = basis::additional_eccentricity(fh);
   const float ic = 0.289f * fh;
+  // e_i = e0 + e_a of 10 m and more (F6.1): a load so eccentric leaves what
+  // this method of columns treats.
+  if (!lines::prints(e0 + ea, 6, 1)) {
+    finish(rp, lines::stop_beyond(rp, "偏心距e0=M/N"));
+    return;
+  }
   rp.book({"$e_a=", F(ea, 6, 1), R"(mm$\\[9pt])"});
   float zeta = basis::zeta_c_of_force(fc0, fb, fh, N01);
   const std::string zeta_line = line({R"($\zeta_c=0.5f_cA/N=0.5\times)", F(fc0, 4, 1), R"(\times)",
@@ -74,6 +80,12 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
   rp.result({" ea=", F(ea, 6, 1), "mm; ei=e0+ea=", F(e0 + ea, 6, 1), " mm"});
   const float slender = fl0 / fh;
   const float eta_s = 1.0f + slender * slender * zeta / (1500.0f * (e0 + ea) / fh0);
+  // eta_s of 10 and more (F5.3), or e_i = eta_s e0 + e_a of 10 m (F6.1): a
+  // column so slender that this method leaves it.
+  if (!lines::prints(eta_s, 5, 3) || !lines::prints(eta_s * e0 + ea, 6, 1)) {
+    finish(rp, lines::stop_beyond(rp, "偏心距增大系数ηs", R"(偏心距增大系数$\eta_s$)"));
+    return;
+  }
   rp.book({R"(\indent$=1+\frac{1}{1500\times()", F(e0, 6, 1), "+", F(ea, 6, 1), ")/", I(h0, 4),
            R"(}(\frac{)", I(l0, 7), "}{", I(h, 4), R"(})^2\times)", F(zeta, 5, 3), "=",
            F(eta_s, 5, 3), R"($\\[9pt])"});
@@ -85,7 +97,9 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
                                       "mm; ηs=", F(eta_s, 9, 3)});
   rp.result(" " + magnified);
   rp.status(magnified);
-  rp.result({" 计入ηs后ei=", F(ei, 6, 1), "mm; e\"=", F(ei - 0.5f * fh + as, 7, 2), " mm"});
+  // e" = ei - h/2 + a's: a deep section in small eccentricity gives metres
+  // below zero, printed in full before the check below refuses it.
+  rp.result({" 计入ηs后ei=", F(ei, 6, 1), "mm; e\"=", lines::Fwide(ei - 0.5f * fh + as, 7, 2), " mm"});
 
   // Large eccentricity by the eccentricity first, then by N01 <= N_b
   // (GB50010-2010 6.2.17: x <= xi_b h0 for a symmetric section). The strut

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/kernel_lines.h"
 #include "basis/bars.h"
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
@@ -178,8 +179,8 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       // The compression bars do not yield: x is taken as 2a', the moment of
       // the existing bars about the compression bars (GB50010-2010 6.2.14).
       if (flanged) {
-        rp.result({" 算出的x=", F(x, 6, 1), "mm, 取x=2a\"=", F(two_a, 7, 2), "mm"});
-        rp.book({"算出的$x=", F(x, 6, 1), R"(mm,\ $取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
+        rp.result({" 算出的x=", lines::Fwide(x, 6, 1), "mm, 取x=2a\"=", F(two_a, 7, 2), "mm"});
+        rp.book({"算出的$x=", lines::Fwide(x, 6, 1), R"(mm,\ $取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
       } else {
         rp.book({R"($x<2a^,=)", I(2 * ap2, 3), R"(mm$\\[9pt])"});
         rp.result({" x=", F(x, 5, 1), "<2a\"=", I(2 * ap2, 3), "mm"});

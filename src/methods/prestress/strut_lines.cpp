@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "book/swritex.h"
 #include "platform/line.h"
@@ -65,14 +66,19 @@ void strut_coefficients(Report& rp, float fc0, float fy0, float fpy) {
   rp.book({R"(\hspace{2em}3、角钢抗压强度$f_{py}=)", F(fpy, 4, 0), R"(N/mm^2$\\)"});
 }
 
-float control_stress(Report& rp, bool lateral, int l0, float ix, float fpy,
-                     const char* lateral_lead, int jacking_i_decimals) {
+std::optional<float> control_stress(Report& rp, bool lateral, int l0, float ix, float fpy,
+                                    const char* lateral_lead, int jacking_i_decimals) {
   // The angles buckle between the column's mid-height and its ends (lateral
   // tensioning) or over the whole length (jacking); i is that of one angle
   // and the pair is counted twice.
   const float fl0 = static_cast<float>(l0);
   const int l = lateral ? l0 / 2 : l0;
   const float lambda = lateral ? fl0 / (4.0f * ix) : fl0 / (2.0f * ix);
+  // A slenderness of 1000 and more (F5.1): far beyond the table of phi.
+  if (!basis::lines::prints(lambda, 5, 1)) {
+    basis::lines::stop_beyond(rp, kStrutSlenderness, R"(角钢长细比$\lambda$)");
+    return std::nullopt;
+  }
   rp.book({lateral ? lateral_lead : R"(顶升法,\ 取$l=l_0=)", I(l, 5),
            R"(mm$,\ 长细比$\lambda=l/i=\frac{)", I(l, 5), R"(}{2\times)",
            F(ix, 6, lateral ? 1 : jacking_i_decimals), "}=", F(lambda, 5, 1), R"($\\[9pt])"});
@@ -110,7 +116,12 @@ bool strut_prestress(Report& rp, const StrutColumn& in, float ix, float fpy,
   const int sp = in.ISGMP, l0 = in.LC;
   rp.book(R"(5、计算预应力控制值\\[9pt])");
   const bool lateral = in.KEY == 1;
-  const float scon = control_stress(rp, lateral, l0, ix, fpy, R"(取$l=l_0/2=)", 0);
+  const std::optional<float> limit = control_stress(rp, lateral, l0, ix, fpy, R"(取$l=l_0/2=)", 0);
+  if (!limit) {
+    status = basis::lines::beyond(kStrutSlenderness);
+    return false;
+  }
+  const float scon = *limit;
   if (static_cast<float>(sp) > scon) {
     rp.book(R"($\sigma^,_p>\sigma^,_{con}$,\ 不符合要求。\\[9pt])");
     rp.result({" σ\"p>σ\"con=", F(scon, 5, 1), "MPa, 不符合要求。"});
@@ -160,7 +171,7 @@ bool column_loads(Report& rp, const StrutColumn& in, float fpy, float Ap, float&
   M01 = 1.0e6f * in.XM2 - 0.45f * fpy * Ap * static_cast<float>(in.IH);
   rp.book({R"($M_{01}=M-0.9f^,_{py}A^,_ph/2=)", F(in.XM2, 10, 0), R"(\times10^6-0.9\times)",
            F(fpy, 4, 0), R"(\times)", F(Ap, 7, 1), R"(\times)", I(in.IH, 4), R"(/2$\\[9pt])"});
-  rp.book({"$=", F(M01 / 1.0e6f, 7, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.book({"$=", basis::lines::Fwide(M01 / 1.0e6f, 7, 2), R"(kN\bullet m$\\[9pt])"});
   if (M01 < 0.0f) {
     // The strut's moment about the centre exceeds the load's: the column
     // bends towards the strut, whose side is then no longer the compression
@@ -172,7 +183,13 @@ bool column_loads(Report& rp, const StrutColumn& in, float fpy, float Ap, float&
   }
   rp.book(R"(2、对原柱截面偏心受压承载力进行验算\\[9pt])");
   e0 = M01 / N01;
-  rp.book({R"($e_0=\frac{M_{01}}{N_{01}}=\frac{)", F(M01 / 1.0e6f, 8, 2), R"(\times10^6}{)",
+  // An eccentricity of 10 m and more (the checks print e0 in F6.1): a load
+  // so eccentric leaves what this method of columns treats.
+  if (!basis::lines::prints(e0, 6, 1)) {
+    status = basis::lines::stop_beyond(rp, "偏心距e0=M01/N01", R"(偏心距$e_0=M_{01}/N_{01}$)");
+    return false;
+  }
+  rp.book({R"($e_0=\frac{M_{01}}{N_{01}}=\frac{)", basis::lines::Fwide(M01 / 1.0e6f, 8, 2), R"(\times10^6}{)",
            F(N01 / 1000.0f, 12, 2), R"(\times10^3}=)", F(e0, 8, 1), R"(mm$\\[9pt])"});
   return true;
 }

@@ -6,6 +6,7 @@
 // 7.4.2, GB50010-2010 6.2.17). Lengths in mm, forces in N, moments in N*mm,
 // stresses in N/mm2 unless a name says otherwise.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "book/texfigcg.h"
@@ -36,8 +37,11 @@ void strut_coefficients(Report& rp, float fc0, float fy0, float fpy);
 // over its buckling length: l0/2 for lateral tensioning, l0 for jacking.
 // `lateral_lead` opens the lateral tensioning's length line; the jacking
 // line prints i with `jacking_i_decimals`.
-float control_stress(Report& rp, bool lateral, int l0, float ix, float fpy,
-                     const char* lateral_lead, int jacking_i_decimals);
+// None for a slenderness beyond its column: the stop naming it
+// (lines::beyond(kStrutSlenderness)) is written.
+std::optional<float> control_stress(Report& rp, bool lateral, int l0, float ix, float fpy,
+                                    const char* lateral_lead, int jacking_i_decimals);
+inline constexpr const char* kStrutSlenderness = "角钢长细比λ";
 
 // Jacking: dL = L sigma'p / (beta4 Ea) + a1 with its book lines (mm).
 float jacking_shortening(Report& rp, int l0, int sp);

@@ -99,6 +99,9 @@ void accept(const HoopBeamType& type, std::string& NAME, int& NERR, HoopBeam& x)
   // ratio and the kernels divide by it).
   if (x.h >= 50 && x.a >= x.h) checks.reject("a应小于h！");
   WDialogGetInteger(kFlange, x.hf);
+  // A flange deeper than h0 leaves the web h_w = h0 - h'f of the section
+  // limit (hw/b) below zero: no T section has one.
+  if (x.a < x.h && x.hf > x.h - x.a) checks.reject("翼缘高度t不能大于截面有效高度h0！");
   GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu);
   reject_below_c15(x.fcu, NERR);
   GTCOMBGJ(kStirrups, BAR_GRADES, x.stirrup);

@@ -91,6 +91,9 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   auto run = [&]() -> std::string {
     rp.book(R"(一、计算原柱压弯承载力\\[9pt])");
     float e0 = 1000.0f * Mm / N;
+    // An eccentricity of 10 m and more (F6.1 in the second-order step): a
+    // load so eccentric leaves what this method of columns treats.
+    if (!lines::prints(e0, 6, 1)) return lines::stop_beyond(rp, "偏心距e0=M/N");
     const std::string e0_line = line({R"($e_0=\frac{M_m}{N}=\frac{)", F(Mm, 12, 3), R"(\times10^6}{)", F(Nn, 9, 0),
                                       "}=", F(e0, 7, 1), R"(mm$\\[9pt])"});
     rp.book(e0_line);
@@ -128,7 +131,9 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // GB50010-2010 6.2.3, 6.2.4 with psi = 1.2 of a symmetric jacket
     // (GB50367-2013 5.4.3).
     float Cm = 1.0f, ei = 0, eta = 1.0f;
-    ISDEFL(rp, SecondOrderMethod{}, as, b, h, in.lc, 1, fc, e0, ratio, N, Cm, ei, eta);
+    if (std::string stop = ISDEFL(rp, SecondOrderMethod{}, as, b, h, in.lc, 1, fc, e0, ratio, N, Cm, ei, eta);
+        !stop.empty())
+      return stop;
     const float e = ei + 0.5f * fh - faa;
     rp.book({R"(偏心距$e=e_i+h/2-a_a=)", F(ei, 9, 1), "+", I(h, 4), "/2-", I(aa, 3), "=", F(e, 9, 1),
              R"(mm$\\[9pt])"});

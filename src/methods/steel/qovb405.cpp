@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/kernel_lines.h"
 #include "basis/bmmu0.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/materials.h"
@@ -92,19 +93,19 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // Moment increase, limited to 40 % without steel on the compression face.
     const float R = (M - Mu0k) * 100.0f / Mu0k;
     rp.result({" 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(", F(M, 12, 2), "-", F(Mu0k, 9, 2), ")/",
-               F(Mu0k, 9, 2), "}×100%=", F(R, 7, 1), "%"});
+               F(Mu0k, 9, 2), "}×100%=", lines::Fwide(R, 7, 1), "%"});
     rp.book(R"(弯矩提高系数：\\[9pt])");
     const std::string fraction = line({R"($\frac{M-M_{u0}}{M_{u0}}\times100\%=\frac{)", F(M, 12, 2),
                                        "-", F(Mu0k, 9, 2), "}{", F(Mu0k, 9, 2),
-                                       R"(}\times100\%=)", F(R, 7, 1), R"(\%$)"});
+                                       R"(}\times100\%=)", lines::Fwide(R, 7, 1), R"(\%$)"});
     // (two records: a formula may not follow another one directly)
     if (Aspp > 0.01f) {
       rp.book(fraction + R"(\\[9pt])");
     } else if (R > 40.1f) {
       rp.book(fraction);
       rp.book(R"($>40\%$不符合粘钢板加固梁的条件！\\[9pt])");
-      rp.result({" 弯矩提高系数", F(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
-      return line({"弯矩提高系数", F(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
+      rp.result({" 弯矩提高系数", lines::Fwide(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
+      return line({"弯矩提高系数", lines::Fwide(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
     } else {
       rp.book(fraction);
       rp.book(R"($\leq 40\%$\\[9pt])");
@@ -201,16 +202,16 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     const float h0x = static_cast<float>(angles ? h - aa : h - a);
     const float xi = x / h0x, xifb = 0.85f * m.xib;
     if (xi > xifb) {
-      rp.book({R"($\xi=x/h_0=)", F(x, 7, 1), "/", F(h0x, 7, 1), "=", F(xi, 5, 3),
+      rp.book({R"($\xi=x/h_0=)", Ffit(x, 7, 1), "/", F(h0x, 7, 1), "=", F(xi, 5, 3),
                R"(> \xi_{b,f}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=", F(xifb, 6, 4),
                R"($\\[9pt])"});
       rp.book(R"($\xi>0.85\xi_b$原截面(接近)超筋不能仅在受拉区粘钢板加固。\\[9pt])");
-      rp.result({" ξ>0.85ξb=", F(xifb, 6, 4), ", 取ξ=", F(xi, 6, 4), ",x=", F(x, 7, 1), "mm"});
+      rp.result({" ξ>0.85ξb=", F(xifb, 6, 4), ", 取ξ=", F(xi, 6, 4), ",x=", Ffit(x, 7, 1), "mm"});
       rp.result(" ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘钢板加固。");
       return "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘钢板加固。";
     }
     rp.result({" ξ≤0.85ξb=", F(xifb, 6, 4), ", 满足要求。"});
-    rp.book({R"($\xi=x/h_0=)", F(x, 7, 1), "/", F(h0x, 7, 1), "=", F(xi, 5, 3),
+    rp.book({R"($\xi=x/h_0=)", Ffit(x, 7, 1), "/", F(h0x, 7, 1), "=", F(xi, 5, 3),
              R"(\leq \xi_{fb}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=", F(xifb, 6, 4),
              R"(,\ $满足要求。\\[5pt])"});
 
@@ -236,12 +237,12 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       psi = (0.00264f * static_cast<float>(hpsi) / x - 0.0033f - eps0) / (fsp / kEsp);
       rp.book(std::string(R"($\psi_{sp}=\frac{0.8\epsilon_{cu})") + H +
               R"(/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
-      rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(hpsi, 4), "/", F(x, 7, 2), "-0.0033-",
-               F(eps0, 7, 5), "}{", F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=", F(psi, 9, 4),
+      rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(hpsi, 4), "/", Ffit(x, 7, 2), "-0.0033-",
+               F(eps0, 7, 5), "}{", F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=", Ffit(psi, 9, 4),
                R"($\\[9pt])"});
       rp.result({angles ? " ψsp=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)="
                         : " ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fpy/Esp)=",
-                 F(psi, 7, 3)});
+                 Ffit(psi, 7, 3)});
       if (psi > 1.0f) {
         psi = 1.0f;
         rp.book(R"($\psi_{sp}>1$,\ 取$\psi_{sp}=1.0$\\[5pt])");
@@ -273,7 +274,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
               R"(-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}+)" + g + R"(f^,_{sp}A^,_{sp}}{)" + g +
               R"(\psi_{sp}f_{sp}}$\\[9pt])");
       std::string s = line({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)",
-                            I(static_cast<int>(bx_), 4), R"(\times)", F(x, 7, 1)});
+                            I(static_cast<int>(bx_), 4), R"(\times)", Ffit(x, 7, 1)});
       if (flange)
         append(s, {"+", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
                    R"()\times)", I(hf, 4)});
@@ -282,7 +283,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       if (seismic) append(s, {F(gra, 6, 4), R"(\times)"});
       append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), "}{"});
       if (seismic) append(s, {F(gra, 6, 4), R"(\times)"});
-      append(s, {F(psi, 7, 3), R"(\times)", F(fsp, 4, 0), R"(}$\\[9pt])"});
+      append(s, {Ffit(psi, 7, 3), R"(\times)", F(fsp, 4, 0), R"(}$\\[9pt])"});
       rp.book(s);
       rp.book({R"(\indent$=)", F(Asp, 7, 2), R"(mm^2$\\[9pt])"});
       const std::string gr = seismic ? "γRa×" : "";
@@ -311,9 +312,9 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.result({" Asp=[", gr, "M-Fy0×As0×(h01-a\")-", gr, "Fsp×A\"sp×a\"]/[", gr, "ψsp×Fsp×(h0-a\")]=",
                  F(Asp, 7, 1), "mm^2"});
     }
-    rp.result({" Mu0=", F(Mu0k, 7, 1), "kN·m,提高", F(R, 5, 1), "%,受拉钢板或角钢Asp=", F(Asp, 7, 1),
+    rp.result({" Mu0=", F(Mu0k, 7, 1), "kN·m,提高", Ffit(R, 5, 1), "%,受拉钢板或角钢Asp=", F(Asp, 7, 1),
                "mm^2"});
-    return line({"Mu0=", F(Mu0k, 7, 1), "kN·m,提高", F(R, 5, 1), "%,受拉钢板或角钢Asp=", F(Asp, 7, 1),
+    return line({"Mu0=", F(Mu0k, 7, 1), "kN·m,提高", Ffit(R, 5, 1), "%,受拉钢板或角钢Asp=", F(Asp, 7, 1),
                   "mm^2"});
   };
   finish(rp, run(), 2);

@@ -1,5 +1,6 @@
 #include "methods/steel/qovb406.h"
 
+#include "basis/kernel_lines.h"
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
 #include "basis/fibre_wire_rope.h"
@@ -62,6 +63,9 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.fcu, in.bar, web, over, gb608,
             As0, As0p, fc0, x_e, Mu0);
       Mu0r = Mu0;
+      // A capacity of 100 MN m and more (F8.2, kN m): a section beyond what
+      // this method of beams treats.
+      if (!lines::prints(Mu0 / 0.75f / 1.0e6f, 8, 2)) return lines::stop_beyond(rp, "原梁受弯承载力Mu0");
       if (seismic) {
         Mu0r = Mu0 / 0.75f;
         rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", F(Mu0 / 1.0e6f, 8, 2), "/0.75=",
@@ -123,12 +127,12 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     {
       std::string s = line({"$", g, R"(\psi_{sp}f_{sp}A_{sp}=)", F(k * fsp * Asp, 10, 0), "N,\\ "});
       if (flange_term) append(s, {R"(\alpha_1f_{c0}(b^,_f-b)h^,_f=)", F(fb, 10, 0), "N,\\ "});
-      append(s, {"f_{y0}A_{s0}=", F(fy0 * As0, 10, 0), "N,\\ x_0=", F(x0, 7, 1), R"(mm$\\[9pt])"});
+      append(s, {"f_{y0}A_{s0}=", F(fy0 * As0, 10, 0), "N,\\ x_0=", Ffit(x0, 7, 1), R"(mm$\\[9pt])"});
       rp.book(s);
     }
     rp.result(" x0=(" + gr + "ψsp×Fpy×Asp+Fy×As" + (flange_term ? "-α1×Fc×(B\"f-B)h\"f" : "") +
               "-Fy×Asb-" + gr + "Fpy×Aspb)/(α1×Fc×" + (tee && !web_x0 ? "B\"f" : "B") + ")=" +
-              line({F(x0, 7, 1)}) + "mm");
+              line({Ffit(x0, 7, 1)}) + "mm");
 
     float x = 0, Mu = 0;
     const float x2a = static_cast<float>(2 * ap);
@@ -162,13 +166,13 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       float psi = psi_of(x0);
       rp.book(std::string(R"($\psi_{sp}=\frac{0.8\epsilon_{cu})") + H +
               R"(/x_0-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
-      rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(hpsi, 4), "/", F(x0, 7, 2), "-0.0033-",
+      rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(hpsi, 4), "/", Ffit(x0, 7, 2), "-0.0033-",
                F(eps0 * 1.0e4f, 7, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=",
-               F(psi, 9, 5), R"($\\[9pt])"});
+               Ffit(psi, 9, 5), R"($\\[9pt])"});
       if (angles)
-        rp.result({" ψsp=(0.8×0.0033×h0/x0-0.0033-εsp0)/(Fpy/Esp)=", F(psi, 7, 3)});
+        rp.result({" ψsp=(0.8×0.0033×h0/x0-0.0033-εsp0)/(Fpy/Esp)=", Ffit(psi, 7, 3)});
       else
-        rp.result({" ψsp=(0.8×0.0033×h/x0-0.0033-εsp0)/(Fpy/Esp)=", F(psi, 9, 5)});
+        rp.result({" ψsp=(0.8×0.0033×h/x0-0.0033-εsp0)/(Fpy/Esp)=", Ffit(psi, 9, 5)});
       if (psi > 1.0f) {
         psi = 1.0f;
         rp.book(R"($\psi_{sp}>1$,\ 取$\psi_{sp}=1.0$\\[9pt])");
@@ -188,11 +192,11 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         x = depth(psi, web_x);
         rp.result(" x=(" + gr + "ψsp×Fpy×Asp+Fy×As" + (tee && web_x ? "-α1×Fc×(B\"f-B)h\"f" : "") +
                   "-Fy×Asb-" + gr + "Fpy×Aspb)/(α1×Fc×" + (tee && !web_x ? "B\"f" : "B") + ")=" +
-                  line({F(x, 7, 1)}) + "mm");
+                  line({Ffit(x, 7, 1)}) + "mm");
         rp.book({R"($x=\frac{)", F(k * psi * fsp * Asp, 10, 0), "+", F(fy0 * As0, 10, 0), "-",
                  F(fy0 * As0p, 10, 0), "-", F(k * fsp * Aspp, 10, 0),
                  tee && web_x ? line({"-", F(fb, 10, 0)}) : std::string(), "}{",
-                 F(a1 * fc0 * static_cast<float>(tee && !web_x ? bf : b), 8, 1), "}=", F(x, 7, 1),
+                 F(a1 * fc0 * static_cast<float>(tee && !web_x ? bf : b), 8, 1), "}=", Ffit(x, 7, 1),
                  R"(mm$\\[9pt])"});
         if (!(x > 0.0f)) {
           rp.book(R"(求得的受压区高度$x\leq0$,\ 受压区钢材过多,\ 不能按此式复核！\\[9pt])");
@@ -203,7 +207,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         const float psi2 = psi_of(x);
         rp.book(std::string(R"($\psi_{sp}=\frac{0.8\epsilon_{cu})") + H +
                 R"(/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
-        rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(hpsi, 4), "/", F(x, 7, 2), "-0.0033-",
+        rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(hpsi, 4), "/", Ffit(x, 7, 2), "-0.0033-",
                  F(eps0 * 1.0e4f, 7, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=",
                  F(psi2, 9, 5), R"($\\[9pt])"});
         // The record of the second factor reads as that of the first.
@@ -212,9 +216,9 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                    F(psi2, 7, 3)});
         if (psi2 >= 1.0f) {
           x = 0.5f * (x0 + x);
-          rp.book({R"(取$\psi_{sp}=1.0$,\ 代回是无限往复,\ 故取上两次平均值$x=)", F(x, 7, 1),
+          rp.book({R"(取$\psi_{sp}=1.0$,\ 代回是无限往复,\ 故取上两次平均值$x=)", Ffit(x, 7, 1),
                    R"(mm$\\[9pt])"});
-          rp.result({" 取ψsp=1, 代回是无限往复, 故取上两次平均值x=", F(x, 7, 1), "mm"});
+          rp.result({" 取ψsp=1, 代回是无限往复, 故取上两次平均值x=", Ffit(x, 7, 1), "mm"});
         }
       }
 
@@ -224,16 +228,16 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       const float xi = x / static_cast<float>(hxi), xifb = 0.85f * m.xib;
       if (xi <= xifb) {
         rp.result({" ξ=", F(xi, 7, 3), "≤0.85ξb=", F(xifb, 6, 4), ", 满足要求。"});
-        rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", F(x, 7, 1), "}{", I(hxi, 4), "}=", F(xi, 7, 3),
+        rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", Ffit(x, 7, 1), "}{", I(hxi, 4), "}=", F(xi, 7, 3),
                  R"( \leq \xi_{fb}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=", F(xifb, 6, 4),
                  R"(,\ $满足要求。\\[9pt])"});
       } else {
         x = xifb * static_cast<float>(h - a);
-        rp.result({" ξ=", F(xi, 6, 4), ">0.85ξb=", F(xifb, 6, 4), ", 是超筋梁，取x=0.85ξbh=", F(x, 7, 1),
+        rp.result({" ξ=", lines::Fwide(xi, 6, 4), ">0.85ξb=", F(xifb, 6, 4), ", 是超筋梁，取x=0.85ξbh=", Ffit(x, 7, 1),
                    "mm"});
-        rp.book({R"($\xi=)", F(xi, 5, 3), R"(> \xi_{b,f}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=",
+        rp.book({R"($\xi=)", lines::Fwide(xi, 5, 3), R"(> \xi_{b,f}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=",
                  F(xifb, 6, 4), R"($\\[9pt])"});
-        rp.book({R"(属超筋梁,\ 取$x=0.85\xi_bh_0=)", F(x, 7, 1), R"(mm$\\[9pt])"});
+        rp.book({R"(属超筋梁,\ 取$x=0.85\xi_bh_0=)", Ffit(x, 7, 1), R"(mm$\\[9pt])"});
       }
 
       // 5. Capacity by moments about the tension steel (9.2.3-1); the
@@ -257,8 +261,8 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       if (flange) rp.book(R"(\begin{small})");
       rp.book(seismic ? "$M_{uE}=[" + eq + R"(]/\gamma_{Ra}$\\[9pt])" : "$M_u=" + eq + R"($\\[9pt])");
       std::string s = line({R"(\indent$=)", seismic ? "[" : "", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1),
-                            R"(\times)", I(bw, 4), R"(\times)", F(x, 7, 1), R"(\times()", I(hd, 4), "-",
-                            F(x, 7, 1), "/2)"});
+                            R"(\times)", I(bw, 4), R"(\times)", Ffit(x, 7, 1), R"(\times()", I(hd, 4), "-",
+                            Ffit(x, 7, 1), "/2)"});
       if (flange)
         append(s, {"+", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(bf - b, 4), R"(\times)",
                    I(hf, 4), R"(\times()", I(hd, 4), "-", I(hf, 4), "/2)"});
@@ -266,7 +270,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                  ")+"});
       if (seismic) append(s, {F(gra, 6, 4), R"(\times)"});
       append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(hd, 4), "-", F(fy0, 4, 0),
-                 R"(\times)", F(As0, 7, 1), R"(\times)", I(a - aa, 3)});
+                 R"(\times)", F(As0, 7, 1), R"(\times)", lines::Iwide(a - aa, 3)});
       if (seismic) append(s, {R"(]/)", F(gra, 6, 4)});
       append(s, {"=", F(Mu / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
       rp.book(s);
@@ -283,10 +287,10 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     std::string summary;
     if (Aspp > 0.01f || (Mu - Mu0r) / Mu0r <= 0.4f) {
       const int w = Aspp > 0.01f ? 12 : 9;
-      rp.book({"$x=", F(x, 9, 1), R"(mm$,\ 弯矩提高)", F(R, 9, 1), R"($\%, Mu=)", F(Muk, 12, 2),
+      rp.book({"$x=", Ffit(x, 9, 1), R"(mm$,\ 弯矩提高)", F(R, 9, 1), R"($\%, Mu=)", F(Muk, 12, 2),
                R"(kN\bullet m$\\[9pt])"});
-      rp.result({" x=", F(x, 9, 1), "mm,弯矩提高", F(R, 9, 1), "%, Mu=", F(Muk, w, 2), "kN·m"});
-      summary = line({"x=", F(x, 9, 1), "mm,弯矩提高=", F(R, 9, 1), "%, Mu=", F(Muk, w, 2),
+      rp.result({" x=", Ffit(x, 9, 1), "mm,弯矩提高", F(R, 9, 1), "%, Mu=", F(Muk, w, 2), "kN·m"});
+      summary = line({"x=", Ffit(x, 9, 1), "mm,弯矩提高=", F(R, 9, 1), "%, Mu=", F(Muk, w, 2),
                       "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
     } else {
       const float M14 = 1.4f * Mu0rk;
@@ -296,8 +300,8 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       Mu = 1.4f * Mu0r;
     }
     if (seismic) {
-      rp.result({" x=", F(x, 6, 1), "mm, Mu=", F(Mu / 1.0e6f, 9, 2), "kN·m"});
-      summary = line({"x=", F(x, 6, 1), "mm, Mu=", F(Mu / 1.0e6f, 9, 2), "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
+      rp.result({" x=", Ffit(x, 6, 1), "mm, Mu=", F(Mu / 1.0e6f, 9, 2), "kN·m"});
+      summary = line({"x=", Ffit(x, 6, 1), "mm, Mu=", F(Mu / 1.0e6f, 9, 2), "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
     }
     return summary;
   };

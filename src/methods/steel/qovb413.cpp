@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/kernel_lines.h"
 #include "basis/bmmu0.h"
 #include "basis/equal_angles.h"
 #include "basis/fibre_wire_rope.h"
@@ -86,6 +87,10 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       const float asp = CALALFF(1, rho);
       rp.book({R"(查GB50367-2013表9.2.9，得$\alpha_{sp}=)", F(asp, 5, 2), R"($\\[9pt])"});
       eps0 = asp * M0k * 1.0e6f / (m.Es * As0 * static_cast<float>(h0));
+      // A strain of 1 % and more (F6.3 of 10^-4): bars far past yield under
+      // M0k alone, a beam this method does not strengthen.
+      if (!lines::prints(eps0 * 1.0e4f, 6, 3))
+        return lines::stop_beyond(rp, "初始应变εsp0", R"(初始应变$\epsilon_{sp,0}$)");
       rp.book(R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_sh_{01}}$)");
       rp.book({R"($=\frac{)", F(asp, 5, 2), R"(\times)", F(M0k, 7, 2), R"(\times10^6}{)", F(m.Es, 8, 0),
                R"(\times)", F(As0, 7, 1), R"(\times)", I(h0, 4), "}=", F(eps0 * 1.0e4f, 8, 3),
@@ -211,9 +216,9 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                F(m.xib, 5, 3), "=", F(xifb, 6, 4), R"(,\ $满足要求。\\[9pt])"});
     } else {
       const float xl = xifb * static_cast<float>(h0);
-      rp.result({" ξ=", F(xi, 6, 4), ">0.85ξb=", F(xifb, 6, 4), ", 是超筋梁，取x=0.85ξbh_0=", F(xl, 7, 1),
+      rp.result({" ξ=", lines::Fwide(xi, 6, 4), ">0.85ξb=", F(xifb, 6, 4), ", 是超筋梁，取x=0.85ξbh_0=", F(xl, 7, 1),
                  "mm"});
-      rp.book({R"($\xi=)", F(x, 6, 1), "/", I(h0, 4), "=", F(xi, 5, 3), R"(> \xi_{b,f}=0.85\xi_b=0.85\times)",
+      rp.book({R"($\xi=)", lines::Fwide(x, 6, 1), "/", I(h0, 4), "=", lines::Fwide(xi, 5, 3), R"(> \xi_{b,f}=0.85\xi_b=0.85\times)",
                F(m.xib, 5, 3), "=", F(xifb, 5, 3), R"($\\[9pt])"});
       rp.book({R"(属超筋梁,\ 取$x=0.85\xi_bh_0=)", F(xifb, 5, 3), R"(\times)", I(h0, 4), "=", F(xl, 7, 1),
                R"(mm$\\[9pt])"});

@@ -5,6 +5,7 @@
 #include "basis/bars.h"
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "book/swritex.h"
 #include "methods/steel/bspfig.h"
@@ -80,49 +81,53 @@ std::string check_bolts(Report& rp, const SidePlateBeam& x) {
   // ① Shear capacity of one bolt, alpha_v f_ub = 0.5 x 1.22 f_yb.
   rp.book(R"(①单个锚栓所能提供的抗剪承载力\\[9pt])");
   const float Rby = 0.61f * 3.1416f * fyb * db * db / 4.0f;
+  // A bolt of a thousand tonnes (F9.0): bolts this method does not treat.
+  if (!lines::prints(Rby, 9, 0)) return lines::stop_beyond(rp, "单个锚栓抗剪承载力Rby");
   rp.book({R"($R_{by}=\alpha_vf_{ub}\frac{\pi d^2_b}{4}=0.5\times1.22f_{yb}\frac{\pi d^2_b}{4}=0.5\times1.22\times)",
            I(x.fyb, 4), R"(\times\frac{3.1416\times)", I(x.db, 3), "^2}{4}=", F(Rby, 9, 0), R"(N$\\[9pt])"});
   rp.result({" 单个锚栓所能提供的抗剪承载力Rby=", F(Rby, 9, 0), "N"});
 
-  // ② Fewest bolts in the group under four-point loading, gamma_b = 1.5.
+  // ② Fewest bolts in the group under four-point loading, gamma_b = 1.5 (a
+  // thick plate on small bolts asks for a thousand and more: printed in full).
   rp.book(R"(②简支梁四点加载方式锚栓群内锚栓个数最小值$m$\\[9pt])");
   const float mb = 1.5f * fyp * tp * hp / Rby;
   rp.book({R"($m_b=\gamma_b\frac{f_{yp}t_ph_p}{R_{by}}=1.5\times\frac{)", I(x.fyp, 4), R"(\times)", I(x.tp, 2),
-           R"(\times)", I(x.hp, 4), "}{", F(Rby, 9, 0), "}=", F(mb, 6, 1), R"($个\\[9pt])"});
-  rp.book({R"( 简支梁四点加载方式锚栓群内锚栓个数最小值$m_b=)", F(mb, 6, 1), R"($\\[9pt])"});
+           R"(\times)", I(x.hp, 4), "}{", F(Rby, 9, 0), "}=", Ffit(mb, 6, 1), R"($个\\[9pt])"});
+  rp.book({R"( 简支梁四点加载方式锚栓群内锚栓个数最小值$m_b=)", Ffit(mb, 6, 1), R"($\\[9pt])"});
   if (static_cast<float>(x.m) < mb) {
-    rp.book({R"(现锚栓群内锚栓个数$n=)", I(x.m, 3), R"($,\ 少于$m_b=)", F(mb, 5, 1), R"($，\ 不满足要求。\\[9pt])"});
-    rp.result({" 现锚栓个数n=", I(x.m, 3), ",少于mb=", F(mb, 5, 1), "不满足要求。"});
-    return line({"现锚栓个数n=", I(x.m, 3), ",少于mb=", F(mb, 5, 1), "不满足要求。"});
+    rp.book({R"(现锚栓群内锚栓个数$n=)", I(x.m, 3), R"($,\ 少于$m_b=)", Ffit(mb, 5, 1), R"($，\ 不满足要求。\\[9pt])"});
+    rp.result({" 现锚栓个数n=", I(x.m, 3), ",少于mb=", Ffit(mb, 5, 1), "不满足要求。"});
+    return line({"现锚栓个数n=", I(x.m, 3), ",少于mb=", Ffit(mb, 5, 1), "不满足要求。"});
   }
-  rp.book({R"(现锚栓群内锚栓个数$n=)", I(x.m, 3), R"($,\ 多于$m_b=)", F(mb, 5, 1), R"($，\ 满足要求。\\[9pt])"});
-  rp.result({" 现锚栓个数n=", I(x.m, 3), ",多于mb=", F(mb, 5, 1), "满足要求。"});
+  rp.book({R"(现锚栓群内锚栓个数$n=)", I(x.m, 3), R"($,\ 多于$m_b=)", Ffit(mb, 5, 1), R"($，\ 满足要求。\\[9pt])"});
+  rp.result({" 现锚栓个数n=", I(x.m, 3), ",多于mb=", Ffit(mb, 5, 1), "满足要求。"});
 
-  // ③ Out-of-plane stiffness of a plate, E = 2.0e5, nu = 0.25.
+  // ③ Out-of-plane stiffness of a plate, E = 2.0e5, nu = 0.25 (a plate of
+  // 40 mm and more has a D of 1000e6 N mm and more, printed in full).
   rp.book(R"(③梁侧钢板平面外弯曲刚度$D$\\[9pt])");
   const float D = tp * tp * tp * 200000.0f / 11.25f;
   rp.book({R"($D=\frac{Et^3_p}{12(1-\nu^2)}=\frac{2.0\times10^5\times)", I(x.tp, 3), R"(^3}{12(1-0.25^2)}=)",
-           F(D / 1.0e6f, 7, 3), R"(\times10^6N\bullet mm$\\[9pt])"});
-  rp.result({" 梁侧钢板平面外弯曲刚度D=", F(D / 1.0e6f, 7, 3), "×10^6N·mm"});
+           Ffit(D / 1.0e6f, 7, 3), R"(\times10^6N\bullet mm$\\[9pt])"});
+  rp.result({" 梁侧钢板平面外弯曲刚度D=", Ffit(D / 1.0e6f, 7, 3), "×10^6N·mm"});
 
   // ④ Least ratio factor k0 of the bolt spacing to the plate width.
   rp.book(R"(④由锚栓间距与梁侧钢板宽度之比确定的比例因子的最小值$k_0$\\[9pt])");
   const float k0 = fyp * tp * hp * hp / (9.86965f * D);
   rp.book({R"($k_0=f_{yp}\frac{t_ph^2_p}{\pi^2D}=)", I(x.fyp, 4), R"(\times\frac{)", I(x.tp, 3), R"(\times)",
-           I(x.hp, 4), R"(^2}{3.1416^2\times)", F(D / 1.0e6f, 7, 3), R"(\times10^6}=)", F(k0, 7, 2),
+           I(x.hp, 4), R"(^2}{3.1416^2\times)", Ffit(D / 1.0e6f, 7, 3), R"(\times10^6}=)", Ffit(k0, 7, 2),
            R"($\\[9pt])"});
-  rp.result({" 由锚栓间距与梁侧钢板宽度之比确定的比例因子的最小值k0=", F(k0, 7, 2)});
+  rp.result({" 由锚栓间距与梁侧钢板宽度之比确定的比例因子的最小值k0=", Ffit(k0, 7, 2)});
 
   // ⑤ Largest bolt spacing that keeps the plate from buckling.
   rp.book(R"(⑤梁侧钢板不发生平面外受压屈曲的锚栓间距最大值$s_b$\\[9pt])");
   if (k0 <= 4.0f) {
-    rp.book({R"(由锚栓间距与梁侧钢板宽度之比确定的$k_0=)", F(k0, 7, 2), R"(\leq 4.0$太小，不满足要求！\\[9pt])"});
+    rp.book({R"(由锚栓间距与梁侧钢板宽度之比确定的$k_0=)", Ffit(k0, 7, 2), R"(\leq 4.0$太小，不满足要求！\\[9pt])"});
     rp.result(" 锚栓间距与梁侧钢板宽度之比确定的k0(≤4)太小，不满足要求！");
     return "锚栓间距与梁侧钢板宽度之比确定的k0(≤4)太小，不满足要求！";
   }
   const float sbr = 0.75f * hp * (std::sqrt(k0) - std::sqrt(k0 - 4.0f));
-  rp.book({R"($s_b=0.75h_p(\sqrt{k_0}-\sqrt{k_0-4})=0.75\times)", I(x.hp, 4), R"(\times(\sqrt{)", F(k0, 6, 2),
-           R"(}-\sqrt{)", F(k0, 6, 2), "-4})=", F(sbr, 7, 1), R"(mm$\\[9pt])"});
+  rp.book({R"($s_b=0.75h_p(\sqrt{k_0}-\sqrt{k_0-4})=0.75\times)", I(x.hp, 4), R"(\times(\sqrt{)", Ffit(k0, 6, 2),
+           R"(}-\sqrt{)", Ffit(k0, 6, 2), "-4})=", F(sbr, 7, 1), R"(mm$\\[9pt])"});
   rp.result({" 梁侧钢板不发生平面外受压屈曲的锚栓间距最大值Sbr=", F(sbr, 7, 1), "mm"});
   if (static_cast<float>(x.sb) <= sbr) {
     rp.book({R"(现锚栓的水平间距$s_b=)", I(x.sb, 3), R"(mm$,\ 小于$s_{br}=)", F(sbr, 5, 1),
@@ -213,9 +218,9 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
     rp.book(R"(箍筋包围的混凝土受到的围压应力\\[9pt])");
     const float Asv = FASGJ(rp, x.d), Asb = bolt_area(rp, x.db);
     rp.result({" 单肢箍截面积Asv=", F(Asv, 7, 1), "mm^2"});
-    rp.result({" 单锚栓截面积Asb=", F(Asb, 7, 1), "mm^2"});
+    rp.result({" 单锚栓截面积Asb=", Ffit(Asb, 7, 1), "mm^2"});
     rp.book({R"(单肢箍截面积$A_{sv}=)", F(Asv, 7, 1), R"(mm^2$\\[9pt])"});
-    rp.book({R"(单锚栓截面积$A_{sb}=)", F(Asb, 7, 1), R"(mm^2$\\[9pt])"});
+    rp.book({R"(单锚栓截面积$A_{sb}=)", Ffit(Asb, 7, 1), R"(mm^2$\\[9pt])"});
     const float core = static_cast<float>(x.h - 2 * x.c);
     const float sb = static_cast<float>(x.sb) * (has_rib(x) ? 1.0f : 1.5f);
     const float p1 = 2.0f * fys * Asv / (core * static_cast<float>(x.sv));
@@ -224,10 +229,14 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
     rp.book(R"($p=\frac{2f_{ys}A_{sv}}{(h-2c)S_v}+\frac{n_bf_{yb}A_{sb}}{(h-2c)S_b}$\\[9pt])");
     rp.book({R"($=\frac{2\times)", F(fys, 5, 0), R"(\times)", F(Asv, 7, 1), "}{(", I(x.h, 4), R"(-2\times)", I(x.c, 3),
              R"()\times)", I(x.sv, 3), R"(}+\frac{)", I(x.nb, 2), R"(\times)", I(x.fyb, 4), R"(\times)",
-             F(Asb, 7, 1), "}{(", I(x.h, 4), R"(-2\times)", I(x.c, 3), R"()\times)",
-             has_rib(x) ? "" : R"(1.5\times)", I(x.sb, 3), "}=", F(p1, 7, 2), "+", F(p2, 7, 2), "=", F(p, 7, 2),
-             R"(MPa$\\[9pt])"});
-    rp.result({" 箍筋包围的混凝土受到的围压应力p=", F(p, 7, 2), "MPa"});
+             Ffit(Asb, 7, 1), "}{(", I(x.h, 4), R"(-2\times)", I(x.c, 3), R"()\times)",
+             has_rib(x) ? "" : R"(1.5\times)", I(x.sb, 3), "}=", Ffit(p1, 7, 2), "+", Ffit(p2, 7, 2), "=",
+             Ffit(p, 7, 2), R"(MPa$\\[9pt])"});
+    rp.result({" 箍筋包围的混凝土受到的围压应力p=", Ffit(p, 7, 2), "MPa"});
+    // A confining pressure of 100 MPa and more, several times what any
+    // concrete takes (the strength gain beta prints it in F5.2): stirrups
+    // and bolts this method does not treat.
+    if (!lines::prints(p, 5, 2)) return lines::stop_beyond(rp, "围压应力p");
 
     rp.book(R"(受压混凝土强化系数\\[9pt])");
     const float beta = 1.0f + 3.7f * std::pow(p / fc, 0.86f);

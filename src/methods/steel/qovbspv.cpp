@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/kernel_lines.h"
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
 #include "basis/materials.h"
@@ -156,7 +157,7 @@ void write(Report& rp, const Span& s, const Pass& p) {
   rp.book({R"($=\frac{2}{)", I(in.lds, 4), R"(}\times[)", F(p.Pc, 8, 1), R"(\times\frac{)", F(p.x, 7, 1), "}{2}+",
            F(p.Pst, 8, 1), R"(\times()", I(h0, 4), "-", F(p.x, 7, 1), ")+", F(p.Tp, 8, 1), R"(\times)",
            F(p.z1, 7, 1), R"($\\[9pt])"});
-  rp.book({"$+(", F(s.Vd, 7, 1), R"(+\frac{)", F(p.Tv, 7, 1), R"(}{2})\times\frac{)", I(h0, 4), "-", F(p.x, 7, 1),
+  rp.book({"$+(", F(s.Vd, 7, 1), R"(+\frac{)", lines::Fwide(p.Tv, 7, 1), R"(}{2})\times\frac{)", I(h0, 4), "-", F(p.x, 7, 1),
            R"(}{\tan)", al, "}]=", F(p.Pu, 9, 0), R"(N$\\[9pt])"});
   rp.result({" 支座反力Pu=", F(p.Pu, 9, 0), "N"});
 
@@ -198,6 +199,25 @@ void write(Report& rp, const Span& s, const Pass& p) {
 }
 
 // The line that announces the depth of the next pass.
+// The first value of a pass beyond the column that prints it ("" when all
+// print): forces of 100 MN and more, stresses of 10 GPa, no beam this method
+// treats.
+std::string unprintable(const Pass& p) {
+  const struct {
+    float v;
+    int w, d;
+    const char* name;
+  } values[] = {{p.x, 6, 1, "剪压区高度x"},        {p.Tv, 9, 0, "箍筋拉力Tv"},
+                {p.Ap, 7, 1, "钢板面积Ap"},        {p.Tp, 8, 1, "钢板拉力Tp"},
+                {p.Pst, 8, 1, "受拉纵筋拉力Pst"},  {p.Pc, 8, 1, "剪压区混凝土轴压力Pc"},
+                {p.z1, 7, 1, "钢板拉力作用点距离z1"}, {p.Pu, 9, 0, "支座反力Pu"},
+                {p.Vc, 9, 0, "剪压区混凝土剪力Vc"}, {p.sigma, 6, 1, "剪压区混凝土压应力"},
+                {p.tau, 6, 1, "剪压区混凝土剪应力"}, {p.L, 6, 3, "剪压区混凝土剪应力限值"}};
+  for (const auto& v : values)
+    if (!lines::prints(v.v, v.w, v.d)) return v.name;
+  return "";
+}
+
 void announce(Report& rp, bool above, bool mean, float x) {
   const char* tex = above ? R"($\frac{\tau_c}{f_c}> [\frac{\tau_c}{f_c}]$)" : R"($\frac{\tau_c}{f_c}< [\frac{\tau_c}{f_c}]$)";
   const char* out = above ? " τc/Fc> [τc/Fc], 再次计算, 假设$x=" : " τc/Fc< [τc/Fc], 再次计算, 假设$x=";
@@ -257,7 +277,10 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
     rp.book({R"(\>集中荷载作用点至支座的距离$L_{ds}=)", I(x.lds, 5), R"(mm$\\)"});
   }
   rp.book(R"(\end{tabbing})");
-  rp.result({" b=", I(x.b, 5), "mm, h=", I(x.h, 5), "mm, a=", I(x.a, 3), "mm, Lds=", I(x.lds, 3), "mm"});
+  rp.result({" b=", I(x.b, 5), "mm, h=", I(x.h, 5), "mm, a=", I(x.a, 3), "mm, Lds=",
+             // A shear span of a metre and more (up to 9999 mm as the field
+             // takes it) gets a fourth digit.
+             lines::Iwide(x.lds, 3), "mm"});
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   rp.book({"\\hspace{4em}\\=\t梁两侧加固用钢板总厚度：$t_p=", I(x.tp, 3), R"(mm$\\)"});
@@ -295,6 +318,10 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
     rp.book({R"($\alpha_E=E_s/E_c=)", F(s.Es, 9, 0), "/", F(Ec, 9, 0), "=", F(s.alphaE, 6, 2), R"($\\[9pt])"});
     rp.book({R"($V_d=\alpha_Ef_tA_s=)", F(s.alphaE, 6, 2), R"(\times)", F(ft, 5, 2), R"(\times)", F(x.As, 7, 1), "=",
              F(s.Vd, 9, 0), R"(N$\\[9pt])"});
+    // Bolts of 100 MN and more (Rby, nb x 0.8 x Rby in F9.0, N): beyond
+    // any beam this method treats.
+    if (!lines::prints(s.Rby, 9, 0) || !lines::prints(s.B, 9, 0))
+      return lines::stop_beyond(rp, "锚栓抗剪承载力nb×βb×Rby", R"(锚栓抗剪承载力$n_b\beta_bR_{by}$)");
     rp.book(R"( 单个锚栓所能提供的抗剪承载力$R_{by}$\\[9pt])");
     rp.book({R"($R_{by}=\alpha_vf_{ub}\frac{\pi d^2_b}{4}=0.5\times1.22f_{yb}\frac{\pi d^2_b}{4}=0.5\times1.22\times)",
              I(x.fyb, 4), R"(\times\frac{3.1416\times)", I(x.db, 3), "^2}{4}=", F(s.Rby, 9, 0), R"(N$\\[9pt])"});
@@ -332,6 +359,7 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
         (k % 2 == 1 ? xodd : xeven) = next;
       }
       if (!takes(s, next)) {
+        if (const std::string what = unprintable(p); !what.empty()) return lines::stop_beyond(rp, what);
         if (stepped) announce(rp, led_above, led_mean, xc);
         write(rp, s, p);
         return outside(next);
@@ -339,6 +367,7 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
       xc = next;
       stepped = true, led_above = above, led_mean = mean;
     }
+    if (const std::string what = unprintable(p); !what.empty()) return lines::stop_beyond(rp, what);
     if (stepped) announce(rp, led_above, led_mean, xc);
     write(rp, s, p);
     if (p.verdict == Pass::TooFewBolts) return "剪压区锚栓抗剪承载力不满足要求，即锚栓数量不足。";
@@ -356,10 +385,10 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
     rp.book({R"($V_b=V_{b0}+T_p\cos\alpha=)", F(Vb0, 9, 0), "+", F(share, 9, 0), "=", F(Vb, 9, 0), R"(N$\\[9pt])"});
     const float gain = Vb0 > 0.0f ? (Vb - Vb0) * 100.0f / Vb0 : 0.0f;
     rp.result({" 加固后梁的受剪承载力Vb=", F(Vb / 1000.0f, 9, 2), "kN"});
-    rp.book({"$x=", F(p.x, 6, 1), R"(mm$,\ 受剪承载力提高)", F(gain, 5, 1), R"($\%, V_b=)", F(Vb / 1000.0f, 9, 2),
+    rp.book({"$x=", F(p.x, 6, 1), R"(mm$,\ 受剪承载力提高)", lines::Fwide(gain, 5, 1), R"($\%, V_b=)", F(Vb / 1000.0f, 9, 2),
              R"(kN$\\[9pt])"});
-    rp.result({" x=", F(p.x, 6, 1), "mm,受剪承载力提高", F(gain, 5, 1), "%, Vb=", F(Vb / 1000.0f, 9, 2), "kN"});
-    return line({"x=", F(p.x, 6, 1), "mm,受剪承载力提高", F(gain, 5, 1), "%, Vb=", F(Vb / 1000.0f, 9, 2), "kN"});
+    rp.result({" x=", F(p.x, 6, 1), "mm,受剪承载力提高", lines::Fwide(gain, 5, 1), "%, Vb=", F(Vb / 1000.0f, 9, 2), "kN"});
+    return line({"x=", F(p.x, 6, 1), "mm,受剪承载力提高", lines::Fwide(gain, 5, 1), "%, Vb=", F(Vb / 1000.0f, 9, 2), "kN"});
   };
   finish(rp, run(), 2);
 }

@@ -5,6 +5,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
 #include "basis/rcbmv.h"
+#include "basis/output_limits.h"
 #include "basis/seismic.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
@@ -47,7 +48,7 @@ void book_input(Report& rp, const HoopBeamType& type, const HoopBeam& x) {
   rp.book({R"(\>扁钢箍高度：\ $h_{sp}=)", I(x.hsp, 4), R"(mm$\\)"});
   rp.book({R"(\>扁钢箍板厚度：\ $t=)", I(x.t, 4), R"(mm$\\)"});
   rp.book({R"(\>扁钢箍板宽度：\ $w_{sp}=)", I(x.w, 4), R"(mm$\\)"});
-  if (type.check) rp.book({R"(\>加固扁钢缀板间距$s_a=)", F(x.load, 7, 2), R"(mm$\\)"});
+  if (type.check) rp.book({R"(\>加固扁钢缀板间距$s_a=)", Ffit(x.load, 7, 2), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
 }
 
@@ -111,24 +112,24 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
     Vbsp = v.gra * (V1000 - v.Vb0);
     ratio = Vbsp / (0.8f * fsp * psi * hsp);
     rp.book({R"($V_{b,sp}=\gamma_{Ra}(V-V_{b0})=)", F(v.gra, 7, 4), R"(\times()", F(V1000, 9, 0), "-",
-             F(v.Vb0, 9, 0), ")=", F(Vbsp, 9, 0), R"(N$\\[9pt])"});
+             Ffit(v.Vb0, 9, 0), ")=", Ffit(Vbsp, 9, 0), R"(N$\\[9pt])"});
     rp.book(R"($\frac{A_{sp}}{s_{sp}}=\frac{V_{b,sp}}{0.8f_{sp}\psi_{vb}h_{sp}}$)");
-    rp.book({R"($=\frac{)", F(Vbsp, 9, 0), R"(}{0.8\times)", F(fsp, 4, 0), R"(\times)", F(psi, 5, 2),
-             R"(\times)", I(x.hsp, 4), "}=", F(ratio, 9, 3), R"(mm$\\[9pt])"});
+    rp.book({R"($=\frac{)", Ffit(Vbsp, 9, 0), R"(}{0.8\times)", F(fsp, 4, 0), R"(\times)", F(psi, 5, 2),
+             R"(\times)", I(x.hsp, 4), "}=", Ffit(ratio, 9, 3), R"(mm$\\[9pt])"});
     rp.result(" Asp/Ssp=γRa×(V-Vb0)/(0.8Fsp×ψvb×Hsp)");
-    rp.result({" =", F(Vbsp, 9, 0), "/(0.8×", F(fsp, 4, 0), "×", F(psi, 5, 2), "×", I(x.hsp, 4), ")=",
-               F(ratio, 12, 3), "mm"});
+    rp.result({" =", Ffit(Vbsp, 9, 0), "/(0.8×", F(fsp, 4, 0), "×", F(psi, 5, 2), "×", I(x.hsp, 4), ")=",
+               Ffit(ratio, 12, 3), "mm"});
   } else {
     Vbsp = V1000 - v.Vb0;
     ratio = Vbsp / (fsp * psi * hsp);
-    rp.book({R"($V_{b,sp}=V-V_{b0}=)", F(V1000, 15, 0), "-", F(v.Vb0, 9, 0), "=", F(Vbsp, 9, 0),
+    rp.book({R"($V_{b,sp}=V-V_{b0}=)", F(V1000, 15, 0), "-", Ffit(v.Vb0, 9, 0), "=", Ffit(Vbsp, 9, 0),
              R"(N$\\[9pt])"});
     rp.book(R"($\frac{A_{sp}}{s_{sp}}=\frac{V_{b,sp}}{f_{sp}\psi_{vb}h_{sp}}$)");
-    rp.book({R"($=\frac{)", F(Vbsp, 9, 0), "}{", F(fsp, 4, 0), R"(\times)", F(psi, 5, 2), R"(\times)",
-             I(x.hsp, 4), "}=", F(ratio, 12, 3), R"(mm$\\[9pt])"});
+    rp.book({R"($=\frac{)", Ffit(Vbsp, 9, 0), "}{", F(fsp, 4, 0), R"(\times)", F(psi, 5, 2), R"(\times)",
+             I(x.hsp, 4), "}=", Ffit(ratio, 12, 3), R"(mm$\\[9pt])"});
     rp.result(" Asp/Ssp=(V-Vb0)/(Fsp×ψvb×Hsp)");
-    rp.result({" =", F(Vbsp, 9, 0), "/(", F(fsp, 4, 0), "×", F(psi, 5, 2), "×", I(x.hsp, 4), ")=",
-               F(ratio, 12, 3), "mm"});
+    rp.result({" =", Ffit(Vbsp, 9, 0), "/(", F(fsp, 4, 0), "×", F(psi, 5, 2), "×", I(x.hsp, 4), ")=",
+               Ffit(ratio, 12, 3), "mm"});
   }
   rp.book({R"(3、加固后截面所能承受的剪力$V=)", F(V, 9, 2), R"(kN$\\[9pt])"});
   const float Vcs = v.Vb0 / 1000.0f;
@@ -141,32 +142,35 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
              R"(kN$,扁钢箍按构造要求设置\\[9pt])"});
     rp.result({" Vb0=", F(Vcs, 9, 2), "kN≥V=", F(V, 9, 2), "kN,扁钢箍按构造要求设置"});
   } else {
+    // (a beam that needs few strips gives a spacing of metres: printed in full)
     const float sa = 2.0f * static_cast<float>(x.t) * static_cast<float>(x.w) / ratio;
     rp.book({R"(扁钢间距$s_a=\frac{2\times t\times w}{\frac{A_{sp}}{s_{sp}}}=)", R"(\frac{2\times)", I(x.t, 2),
-             R"(\times)", I(x.w, 3), "}{", F(ratio, 9, 3), "}=", F(sa, 6, 1), R"(mm$\\[9pt])"});
-    rp.result({" 扁钢间距Sa=(2t×w×Ssp)/Asp=(2×", I(x.t, 2), "×", I(x.w, 3), ")/", F(ratio, 9, 3), "=",
-               F(sa, 6, 1), "mm"});
+             R"(\times)", I(x.w, 3), "}{", Ffit(ratio, 9, 3), "}=", Ffit(sa, 6, 1), R"(mm$\\[9pt])"});
+    rp.result({" 扁钢间距Sa=(2t×w×Ssp)/Asp=(2×", I(x.t, 2), "×", I(x.w, 3), ")/", Ffit(ratio, 9, 3), "=",
+               Ffit(sa, 6, 1), "mm"});
     if (fits) {
       rp.result(" 加固后受剪承载力满足剪压比要求");
       rp.book(R"(加固后受剪承载力满足剪压比要求\\[9pt])");
-      rp.result({" Vcs=", F(Vcs, 7, 1), "kN,扁钢间距s=", F(sa, 8, 1), "mm,且满足剪压比要求"});
-      return line({"Vcs=", F(Vcs, 7, 1), "kN,扁钢间距s=", F(sa, 7, 1), "mm,且满足剪压比要求"});
+      rp.result({" Vcs=", Ffit(Vcs, 7, 1), "kN,扁钢间距s=", F(sa, 8, 1), "mm,且满足剪压比要求"});
+      return line({"Vcs=", Ffit(Vcs, 7, 1), "kN,扁钢间距s=", F(sa, 7, 1), "mm,且满足剪压比要求"});
     }
   }
   if (fits) {
     rp.result(" 加固后受剪承载力满足剪压比要求");
     rp.book(R"(加固后受剪承载力满足剪压比要求\\[9pt])");
-    rp.result({" Vcs=", F(Vcs, 7, 1), "kN≥V,扁钢箍按构造要求设置,且满足剪压比要求"});
-    return line({"Vcs=", F(Vcs, 7, 1), "kN≥V,扁钢箍按构造要求设置,且满足剪压比要求"});
+    rp.result({" Vcs=", Ffit(Vcs, 7, 1), "kN≥V,扁钢箍按构造要求设置,且满足剪压比要求"});
+    return line({"Vcs=", Ffit(Vcs, 7, 1), "kN≥V,扁钢箍按构造要求设置,且满足剪压比要求"});
   }
   rp.result(" 加固后受剪承载力不满足剪压比要求");
   rp.book(R"(加固后受剪承载力不满足剪压比要求\\[9pt])");
-  rp.result({" Vcs=", F(Vcs, 7, 1), "kN,Ab,sp/ssp=", F(ratio, 9, 2), "mm,不满足剪压比要求,[V]=",
+  rp.result({" Vcs=", Ffit(Vcs, 7, 1), "kN,Ab,sp/ssp=", F(ratio, 9, 2), "mm,不满足剪压比要求,[V]=",
              F(v.Vlim / 1000.0f, 9, 2), "kN"});
-  return line({"Vcs=", F(Vcs, 7, 1), "kN,Ab,sp/ssp=", F(ratio, 9, 2), "mm,不满足剪压比要求"});
+  return line({"Vcs=", Ffit(Vcs, 7, 1), "kN,Ab,sp/ssp=", F(ratio, 9, 2), "mm,不满足剪压比要求"});
 }
 
-// 408: the capacity with strips S_a apart; returns the summary.
+// 408: the capacity with strips S_a apart; returns the summary. The shares
+// and the limit of a beam of metres, and a spacing of 10 m and more, are
+// printed in full.
 std::string check(Report& rp, const HoopBeam& x, const Shares& v, float fsp, float psi) {
   rp.book(R"(2、扁钢缀板承担剪力\\[9pt])");
   const float Sa = x.load;
@@ -174,9 +178,9 @@ std::string check(Report& rp, const HoopBeam& x, const Shares& v, float fsp, flo
   const float k = v.seismic ? 0.8f : 1.0f;
   const float Va = psi * k * fsp * Aa * static_cast<float>(x.hsp) / Sa;
   const std::string values = Fw(fsp, 4, 0) + "×2×" + Iw(x.t, 2) + "×" + Iw(x.w, 4) + "×" + Iw(x.hsp, 4) + "/" +
-                             Fw(Sa, 6, 1) + "=" + Fw(Va / 1000.0f, 9, 2);
+                             Ffit(Sa, 6, 1) + "=" + Fw(Va / 1000.0f, 9, 2);
   const std::string tex = Fw(fsp, 4, 0) + R"(\times2\times)" + Iw(x.t, 2) + R"(\times)" + Iw(x.w, 4) +
-                          R"(\times)" + Iw(x.hsp, 4) + "/" + Fw(Sa, 6, 1) + "=" + Fw(Va / 1000.0f, 9, 2);
+                          R"(\times)" + Iw(x.hsp, 4) + "/" + Ffit(Sa, 6, 1) + "=" + Fw(Va / 1000.0f, 9, 2);
   if (v.seismic) {
     rp.book({R"($V_a=\psi_{vb}0.8f_{ay}\frac{A_a}{s_a} h_{sp}=)", F(psi, 5, 2), R"(\times0.8\times)", tex,
              R"(kN$\\[9pt])"});
@@ -192,19 +196,19 @@ std::string check(Report& rp, const HoopBeam& x, const Shares& v, float fsp, flo
   // (gamma_RE), also for A-class buildings.
   float Vu = v.seismic ? Vcs + Va1 / 0.85f : Vcs + Va1;
   if (v.seismic) {
-    rp.result({" Vu=Vcs+Va/0.85=", F(Vcs, 7, 2), "+", F(Va1, 7, 2), "=", F(Vu, 9, 2), "kN"});
-    rp.book({R"($V_u=V_u+V_a/\gamma_{Ra}=)", F(Vcs, 7, 2), "+", F(Va1, 7, 2), "/0.85=", F(Vu, 9, 2),
+    rp.result({" Vu=Vcs+Va/0.85=", Ffit(Vcs, 7, 2), "+", Ffit(Va1, 7, 2), "=", Ffit(Vu, 9, 2), "kN"});
+    rp.book({R"($V_u=V_u+V_a/\gamma_{Ra}=)", Ffit(Vcs, 7, 2), "+", Ffit(Va1, 7, 2), "/0.85=", Ffit(Vu, 9, 2),
              R"(kN$\\[9pt])"});
   } else {
-    rp.result({" Vu=Vcs+Va=", F(Vcs, 7, 2), "+", F(Va1, 7, 2), "=", F(Vu, 9, 2), "kN"});
-    rp.book({R"($V_u=V_u+V_a=)", F(Vcs, 7, 2), "+", F(Va1, 7, 2), "=", F(Vu, 9, 2), R"(kN$\\[9pt])"});
+    rp.result({" Vu=Vcs+Va=", Ffit(Vcs, 7, 2), "+", Ffit(Va1, 7, 2), "=", Ffit(Vu, 9, 2), "kN"});
+    rp.book({R"($V_u=V_u+V_a=)", Ffit(Vcs, 7, 2), "+", Ffit(Va1, 7, 2), "=", Ffit(Vu, 9, 2), R"(kN$\\[9pt])"});
   }
   const float limit = v.Vlim / 1000.0f;
   if (Vu > limit) {
     Vu = limit;
-    rp.book({R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=)", F(limit, 7, 2), R"(kN$\\[9pt])"});
+    rp.book({R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=)", Ffit(limit, 7, 2), R"(kN$\\[9pt])"});
   }
-  return line({"扁钢缀板加固梁的受剪承载力Vu=", F(Vu, 8, 2), " kN"});
+  return line({"扁钢缀板加固梁的受剪承载力Vu=", Ffit(Vu, 8, 2), " kN"});
 }
 
 }  // namespace

@@ -81,12 +81,12 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                "kN·m"});
     if (!seismic) {
       e0 = 1000.0f * Mm / N;
-      rp.book({R"(非抗震设计,\ $e_0=M_m/N=)", F(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=", F(e0, 10, 1),
+      rp.book({R"(非抗震设计,\ $e_0=M_m/N=)", lines::Fwide(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=", F(e0, 10, 1),
                R"(mm$\\[9pt])"});
     } else {
       rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$,\ 代入方程计算。\\[9pt])"});
       e0 = gra * 1000.0f * Mm / N;
-      rp.book({R"($e_0=\gamma_{Ra}M_m/N=)", F(gra, 9, 2), R"(\times)", F(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=",
+      rp.book({R"($e_0=\gamma_{Ra}M_m/N=)", F(gra, 9, 2), R"(\times)", lines::Fwide(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=",
                F(e0, 10, 1), R"(mm$\\[9pt])"});
       rp.result({" 抗震设计, 取N=", F(N, 8, 2), "kN代入方程计算。"});
       if (m.older)
@@ -96,7 +96,10 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // The member's own second-order effect (GB50010-2010 6.2.3, 6.2.4).
     rp.result({" Ac=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
     float Cm = 1.0f, ei = 0, eta = 1.0f;
-    ISDEFL(rp, SecondOrderMethod{"N", false}, as, b, h, in.lc, 2, fc, e0, ratio, N, Cm, ei, eta);
+    if (std::string stop =
+            ISDEFL(rp, SecondOrderMethod{"N", false}, as, b, h, in.lc, 2, fc, e0, ratio, N, Cm, ei, eta);
+        !stop.empty())
+      return stop;
     rp.book("考虑自身挠曲二阶效应后的弯矩设计值：");
     float M = Cm * eta * Mm;
     rp.book({R"($M=C_m\eta_{ns}M_m=)", F(Cm, 5, 3), R"(\times)", F(eta, 5, 3), R"(\times)", F(Mm, 9, 2), "=",
@@ -138,35 +141,41 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                  "mm, 不是大偏心受压，不能用此法加固！"});
       return line({"X＞ξb×h0=", F(xb, 7, 1), "mm,不是大偏压,不能用此法加固！"});
     }
+    // A plate area of 0.1 m2 and more (F7.1, mm2): a load this method of
+    // bonded plates does not carry; a negative one (no plate needed) is
+    // printed as wide as it needs.
+    const char* const kPlateArea = "所需粘钢截面积Asp";
     float Asp = 0;
     const float fh0 = static_cast<float>(h0), fas = static_cast<float>(as);
     if (x >= 2.0f * fas) {
       // Moments about the tension bars (GB50367-2013 8.2, GB50010-2010 6.2.17-2).
       Asp = (Nn * e - a1 * fc * fb * x * (fh0 - 0.5f * x) - fy * As * (fh0 - fas)) / (fsp * fas);
+      if (Asp > 0.0f && !lines::prints(Asp, 7, 1)) return lines::stop_beyond(rp, kPlateArea);
       rp.book(m.older ? R"($A_{sp}=\frac{Ne-\alpha_1f_{cm}bx(h_0-x/2)-f_yA^,_s(h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])"
                       : R"($A_{sp}=\frac{Ne-\alpha_1f_cbx(h_0-x/2)-f_yA^,_s(h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])");
       rp.book({R"($=\frac{)", F(Nn, 12, 0), R"(\times)", F(e, 7, 1), "-", F(a1, 5, 3), R"(\times)", F(fc, 4, 1),
                R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), R"(\times()", F(fh0, 7, 1), "-", F(x, 7, 1), "/2)-",
                F(fy, 5, 0), R"(\times)", F(As, 7, 1), R"(\times()", F(fh0, 7, 1), "-", I(as, 3), ")}{", F(fsp, 7, 0),
                R"(\times)", I(as, 3), R"(}$\\[9pt])"});
-      rp.book({"$=", F(Asp, 7, 1), R"(mm^2$\\[9pt])"});
+      rp.book({"$=", lines::Fwide(Asp, 7, 1), R"(mm^2$\\[9pt])"});
       rp.result({m.older ? " Asp=[Ne-α1×Fcm×b×x×(h0-x/2)-FyA\"s(h0-a\")]/(Fsp×a)="
                          : " Asp=[Ne-α1×Fc×b×x×(h0-x/2)-FyA\"s(h0-a\")]/(Fsp×a)=",
-                 F(Asp, 7, 1), "mm^2"});
+                 lines::Fwide(Asp, 7, 1), "mm^2"});
     } else {
       // A shallow zone: moments about the compression bars
       // (GB50010-2010 6.2.14, 6.2.17-3).
       const float ep = ei - 0.5f * fh + fas;
       Asp = (Nn * ep - fy * As * (fh0 - fas)) / (fsp * (fh - fas));
+      if (Asp > 0.0f && !lines::prints(Asp, 7, 1)) return lines::stop_beyond(rp, kPlateArea);
       rp.book({"$x=", F(x, 7, 1), "mm<2a^,_s=", I(2 * as, 4), R"(mm$,\ 依照GB50010-2010第6.2.14条\\[9pt])"});
       rp.book({R"(偏心距$e^,=e_i-h/2+a^,_s=)", F(ei, 9, 1), "-", I(h, 4), "/2+", I(as, 4), "=", F(ep, 9, 1),
                R"(mm$\\[9pt])"});
       rp.book(R"($A_{sp}=\frac{Ne^,-f_yA_s(h_0-a^,_s)}{f_{sp}(h-a^,_s)}$\\[9pt])");
       rp.book({R"($=\frac{)", F(Nn, 12, 0), R"(\times)", F(ep, 7, 1), "-", F(fy, 5, 0), R"(\times)", F(As, 7, 1),
                R"(\times()", F(fh0, 7, 1), "-", I(as, 3), ")}{", F(fsp, 7, 0), R"(\times()", I(h, 5), "-", I(as, 3),
-               ")}=", F(Asp, 7, 1), R"(mm^2$\\[9pt])"});
+               ")}=", lines::Fwide(Asp, 7, 1), R"(mm^2$\\[9pt])"});
       rp.result({" x＜2a\"=", I(2 * as, 4), "mm, 依照GB50010-2010第6.2.14条"});
-      rp.result({" Asp=[Ne\"-Fy×As×(h0-a\")]/[Fsp×(h-a\")]=", F(Asp, 7, 1), "mm^2"});
+      rp.result({" Asp=[Ne\"-Fy×As×(h0-a\")]/[Fsp×(h-a\")]=", lines::Fwide(Asp, 7, 1), "mm^2"});
     }
     // No plate needed by the equilibrium: not a design area.
     if (Asp <= 0.0f) {

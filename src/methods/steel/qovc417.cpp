@@ -1,5 +1,6 @@
 #include "methods/steel/qovc417.h"
 
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/stability.h"
 #include "methods/steel/flexure_lines.h"
@@ -22,7 +23,10 @@ void QOVC417(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
 
   // The existing column alone (GB50010-2010 6.2.15).
   float Nu0 = 0;
-  COLUMN0(rp, circular_column(in.jacket) ? 0 : in.D1, in.D1, in.fcu0, in.bar, in.l0, in.As, Nu0);
+  if (!COLUMN0(rp, circular_column(in.jacket) ? 0 : in.D1, in.D1, in.fcu0, in.bar, in.l0, in.As, Nu0)) {
+    finish(rp, lines::beyond(kSlenderness), 2);
+    return;
+  }
   if (Nu0 >= in.N) {
     rp.book({R"(原柱承载力$N_{u0}=)", F(Nu0, 12, 2), R"(kN\geq N=)", F(in.N, 12, 2),
              R"(kN,$不必加固！\\)"});

@@ -107,6 +107,12 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
   rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm, Hn=", I(x.Hn, 6), "mm"});
   rp.result({" C", I(x.fcu, 2), "; Fc=", F(fc, 5, 1), "; Ft=", F(ft, 5, 2), "MPa; βc=", F(bc, 5, 2), "; Fyv=",
              F(fyv, 4, 0), "MPa"});
+  // An axial ratio beyond what its record prints (|n| of 100 and more, a
+  // tension of 10 and more): a load no section of this size takes.
+  if (!lines::prints(N / (fb * fh * fc), 6, 3)) {
+    finish(rp, lines::stop_beyond(rp, "轴压比n=N/(fcbh)"), 2);
+    return;
+  }
   rp.result({" 轴压比n=", F(N / (fb * fh * fc), 6, 3), " 柱截面x,y方向尺寸=", F(fb, 6, 0), "mm;", F(fh, 6, 0),
              "mm; a=", I(a, 3), "mm"});
   rp.book({"$h_0=", I(h, 4), "-", I(a, 3), "=", I(h0, 5), R"(mm,\ A_{sv}=)", I(x.legs, 2), R"(\times)",
@@ -160,41 +166,45 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
       rp.book(seismic ? R"(按JGJ116-2009式(6.3.5-3)得\\[9pt])"
                       : R"(按JGJ116-2009式(6.3.5-3),并取静力下扁钢强度折减系数0.9得\\[9pt])");
       const float AaSa = Va / (k * fay * fh);
-      const std::string ratio = seismic ? Fw(AaSa, 9, 3) : Fw(AaSa, 6, 3);
+      const std::string ratio = seismic ? Ffit(AaSa, 9, 3) : Ffit(AaSa, 6, 3);
       rp.book({R"($\frac{A_a}{s_a}=\frac{V_a}{)", kt, R"(f_{ay}h}=\frac{)", F(Va, 11, 0), "}{", kt, R"(\times)",
                F(fay, 4, 0), R"(\times)", I(h, 4), "}=", ratio, R"(mm$\\[9pt])"});
       rp.result({" Aa/sa=Va/(", kt, "×Fay×h)=", F(Va, 11, 0), "/(", kt, "×", F(fay, 4, 0), "×", I(h, 4), ")=",
                  ratio, "mm"});
       const float sa = 2.0f * static_cast<float>(x.t) * static_cast<float>(x.w) / AaSa;
       rp.book({R"(扁钢缀板间距$s_a=\frac{2\times t\times w}{\frac{A_a}{s_a}}=\frac{2\times)", I(x.t, 2),
-               R"(\times)", I(x.w, 3), "}{", F(AaSa, 9, 3), "}=", F(sa, 6, 1), R"(mm$\\[9pt])"});
+               R"(\times)", I(x.w, 3), "}{", F(AaSa, 9, 3), "}=", Ffit(sa, 6, 1), R"(mm$\\[9pt])"});
       rp.result({" 扁钢缀板间距sa=2×t×w/{Aa/sa}=2×", I(x.t, 2), "×", I(x.w, 3), "/{", F(AaSa, 9, 3), "}=",
-                 F(sa, 6, 1), "mm"});
+                 Ffit(sa, 6, 1), "mm"});
       return line({"扁钢缀板承担Va=", F(Va / 1000.0f, 9, 2), "kN, 缀板用量Aa/s=", F(AaSa, 9, 3), "mm,缀板s=",
-                   F(sa, 6, 1), "mm"});
+                   Ffit(sa, 6, 1), "mm"});
     }
 
-    // 11. The capacity with the given strips.
+    // 11. The capacity with the given strips (the shares and the limit of a
+    // column of metres printed in full).
     rp.book(seismic ? R"(按JGJ116-2009式(6.3.5-3)得扁钢缀板承担剪力\\[9pt])"
                     : R"(按JGJ116-2009式(6.3.5-3),并取静力下扁钢强度折减系数0.9得扁钢缀板承担剪力\\[9pt])");
     const float Va = k * fay * (2.0f * static_cast<float>(x.t) * static_cast<float>(x.w) / S) * fh;
+    // A share of 10^7 kN and more (F9.2), from strips a hair apart: strips
+    // this method does not treat.
+    if (!lines::prints(Va / 1000.0f, 9, 2)) return lines::stop_beyond(rp, "扁钢缀板承担剪力Va");
     const std::string values = Fw(fay, 4, 0) + "×2×" + Iw(x.t, 2) + "×" + Iw(x.w, 3) + "×" + Iw(h, 4) + "/" +
-                               Fw(S, 6, 1) + "=" + Fw(Va / 1000.0f, 9, 2);
+                               Ffit(S, 6, 1) + "=" + Fw(Va / 1000.0f, 9, 2);
     rp.result({" Va=", kt, "Fay×h×Aa/sa=", kt, "×", values, "kN"});
     rp.book({R"($V_a=)", kt, R"(f_{ay}\frac{A_a}{s_a} h=)", kt, R"(\times)", F(fay, 4, 0), R"(\times2\times)",
-             I(x.t, 2), R"(\times)", I(x.w, 3), R"(\times)", I(h, 4), "/", F(S, 6, 1), "=", F(Va / 1000.0f, 9, 2),
+             I(x.t, 2), R"(\times)", I(x.w, 3), R"(\times)", I(h, 4), "/", Ffit(S, 6, 1), "=", F(Va / 1000.0f, 9, 2),
              R"(kN$\\[9pt])"});
     rp.book(R"(4、扁钢缀板加固柱的受剪承载力\\[9pt])");
     rp.result(" 4、扁钢缀板加固柱的受剪承载力");
     const float sum = Vu + Va / 1000.0f;
-    rp.book({"$V_u=V_u+V_a=", F(Vu, 7, 2), "+", F(Va / 1000.0f, 7, 2), "=", F(sum, 9, 2), R"(kN$\\[9pt])"});
-    rp.result({" Vu=Vcs+Va=", F(Vu, 7, 2), "+", F(Va / 1000.0f, 7, 2), "=", F(sum, 9, 2), "kN"});
+    rp.book({"$V_u=V_u+V_a=", Ffit(Vu, 7, 2), "+", Ffit(Va / 1000.0f, 7, 2), "=", Ffit(sum, 9, 2), R"(kN$\\[9pt])"});
+    rp.result({" Vu=Vcs+Va=", Ffit(Vu, 7, 2), "+", Ffit(Va / 1000.0f, 7, 2), "=", Ffit(sum, 9, 2), "kN"});
     Vu = sum;
     if (Vu > limit) {
       Vu = limit;
-      rp.book({R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=)", F(limit, 7, 2), R"(kN$\\[9pt])"});
+      rp.book({R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=)", Ffit(limit, 7, 2), R"(kN$\\[9pt])"});
     }
-    return line({"扁钢缀板加固柱的受剪承载力Vu=", F(Vu, 8, 2), " kN"});
+    return line({"扁钢缀板加固柱的受剪承载力Vu=", Ffit(Vu, 8, 2), " kN"});
   };
   finish(rp, run(), 2);
 }

@@ -1,6 +1,7 @@
 #include "methods/steel/qovwbxf.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
@@ -84,7 +85,7 @@ void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, con
   auto run = [&]() -> std::string {
     // Capacity of the existing column (GB50010-2010 6.2.15).
     float N0 = 0;
-    COLUMN0(rp, b, h, in.fcu, in.bar, in.l0, As0p, N0);
+    if (!COLUMN0(rp, b, h, in.fcu, in.bar, in.l0, As0p, N0)) return lines::beyond(kSlenderness);
     const float N = in.load;
     if (type.design) {
       if (N <= N0) {
@@ -113,13 +114,19 @@ void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, con
       const float t1 = 1000.0f * N / (0.9f * phi), t2 = psi * fc0 * Ac0, t3 = fy0 * As0p;
       const float den = alpha * fa;
       const float Aa = (t1 - t2 - t3) / den;
+      // A required area beyond F9.1 (ten square metres of steel, or none at
+      // all for a steel strength of 0) is a load this method does not
+      // treat; a large negative one (a section of metres under a small load)
+      // asks for no steel and is printed in full.
+      if (!std::isfinite(Aa) || (Aa > 0.0f && !lines::prints(Aa, 9, 1)))
+        return lines::stop_beyond(rp, "所需型钢截面积A'a", R"(所需型钢截面积$A^,_a$)");
       rp.book(R"($A^,_a=\frac{N/(0.9\varphi)-\psi_{sc}f_{c0}A_{c0}-f^,_{y0}A^,_{s0}}{\alpha_af^,_a}$\\[9pt])");
       rp.book({R"($=\frac{)", F(1000.0f * N, 12, 0), R"(/(0.9\times)", F(phi, 9, 4), ")-", F(psi, 3, 1), R"(\times)",
-               F(fc0, 4, 1), R"(\times)", F(Ac0, 8, 0), "-", F(fy0, 4, 0), R"(\times)", F(As0p, 9, 1), "}{",
+               F(fc0, 4, 1), R"(\times)", lines::Fwide(Ac0, 8, 0), "-", F(fy0, 4, 0), R"(\times)", F(As0p, 9, 1), "}{",
                F(alpha, 3, 1), R"(\times)", I(in.fa, 4), R"(}$\\[9pt])"});
       rp.book({R"($=\frac{)", F(t1, 12, 0), "-", F(t2, 12, 0), "-", F(t3, 12, 0), "}{", F(den, 9, 1), "}=",
-               F(Aa, 12, 2), R"(mm^2$\\[9pt])"});
-      rp.result({" A\"a=[N/(0.9φ)-ψsc×Fc0×Ac0-Fy0×As0]/(αa×Fa)=", F(Aa, 9, 1), "mm^2"});
+               lines::Fwide(Aa, 12, 2), R"(mm^2$\\[9pt])"});
+      rp.result({" A\"a=[N/(0.9φ)-ψsc×Fc0×Ac0-Fy0×As0]/(αa×Fa)=", lines::Fwide(Aa, 9, 1), "mm^2"});
       // No area needed: the existing column with the confinement of the
       // frame carries N; the sections are set by the detailing rules.
       if (Aa <= 0.0f) {
