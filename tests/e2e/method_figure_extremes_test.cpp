@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "book/book_file.h"
+#include "book/extremes_book.h"
 #include "book/picture_check.h"
 #include "book/swritex.h"
 #include "methods/anchors/qovembsl.h"
@@ -32,11 +33,6 @@ constexpr int SMAX = 9999;
 // "\begin{picture}(120,120)(-10,-10)" with the margins of its dimension
 // lines and labels.
 constexpr Frame kFrame{-20, -20, 140, 120};
-
-struct Figure {
-  std::string what;
-  std::function<void(qov::Report&)> draw;
-};
 
 struct Routine {
   const char* name;
@@ -136,19 +132,7 @@ TEST_P(MethodFigureExtremes, PicturesAreSound) {
 
 TEST_P(MethodFigureExtremes, BookOfAllExtremesTypesets) {
   const Routine& r = GetParam();
-  BookFile book(std::string("extremes_") + r.name + ".tex");
-  qov::book::TEXHEAD2(book.rp, 2026, 3, 7, r.code, standards_of(r.code), "KL1", "截面示意图");
-  // At most 150 figures, evenly through the table (the first and the last
-  // among them), each in a paragraph of its own.
-  const std::size_t n = r.figures.size(), step = (n + 149) / 150;
-  for (std::size_t i = 0; i < n; i += step) {
-    r.figures[i].draw(book.rp);
-    book.rp.book("\\par");
-  }
-  if ((n - 1) % step != 0) r.figures.back().draw(book.rp);
-  book.rp.book("\\end{document}");
-  book.close();
-  auto tex = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
+  auto tex = typeset_extremes(r.name, r.code, r.figures);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
 
