@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "book/book_file.h"
+#include "book/extremes_book.h"
 #include "book/picture_check.h"
 #include "book/texcpfig.h"
 #include "book/texfig0101.h"
@@ -47,11 +48,6 @@ constexpr int HI = 9999999;
 // its labels and dimension lines use: the height dimension right of the
 // picture up to x = 136, the width label below it down to y = -18.
 constexpr Frame kFrame{-20, -20, 140, 120};
-
-struct Figure {
-  std::string what;
-  std::function<void(qov::Report&)> draw;
-};
 
 // The faults of the pictures in a book's records.
 using Checker = std::vector<std::string> (*)(const std::vector<std::string>&, Frame);
@@ -392,19 +388,7 @@ TEST_P(FigureExtremes, PicturesAreSound) {
 
 TEST_P(FigureExtremes, BookOfAllExtremesTypesets) {
   const Routine& r = GetParam();
-  BookFile book(std::string("extremes_") + r.name + ".tex");
-  TEXHEAD2(book.rp, 2026, 3, 7, r.code, standards_of(r.code), "KL1", "截面示意图");
-  // At most 150 figures, evenly through the table (the first and the last
-  // among them), each in a paragraph of its own.
-  const std::size_t n = r.figures.size(), step = (n + 149) / 150;
-  for (std::size_t i = 0; i < n; i += step) {
-    r.figures[i].draw(book.rp);
-    book.rp.book("\\par");
-  }
-  if ((n - 1) % step != 0) r.figures.back().draw(book.rp);
-  book.rp.book("\\end{document}");
-  book.close();
-  auto tex = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
+  auto tex = typeset_extremes(r.name, r.code, r.figures);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
 

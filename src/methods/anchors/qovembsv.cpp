@@ -176,7 +176,11 @@ void TEXFIGEMBSV(Report& rp, const int& JY, const int& JX, const int& N, const i
   book::begin_picture(rp);
   rp.book(R"(\thicklines)");
   rp.book(R"(\color{blue})");
-  book::TEXRECTANGLE(rp, 50 - C, 50 - E, 50 + C, 50 + E);
+  // The plate about the group, drawn at least LEAST_SIDE across each way
+  // (one row of anchors, or rows very close, would give it no height); the
+  // anchors keep their places about the centre.
+  const int Cp = std::max(C, book::LEAST_SIDE / 2), Ep = std::max(E, book::LEAST_SIDE / 2);
+  book::TEXRECTANGLE(rp, 50 - Cp, 50 - Ep, 50 + Cp, 50 + Ep);
   rp.book(R"(\color{black})");
 
   // The loads of at least 0.01: T, Vy, Vx.

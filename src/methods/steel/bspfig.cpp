@@ -76,9 +76,14 @@ void TEXFIGBSP(Report& rp, int code, int b, int h, int& work, int ap_top, int hp
   const float B = static_cast<float>(b) * s, H = static_cast<float>(h) * s;
   auto scaled = [s](int mm) { return itrunc(static_cast<float>(mm) * s); };
 
-  // The section centred on (50, 50) of the frame.
-  const int Y0 = itrunc(50.0f - H / 2.0f), Hi = itrunc(H), Bi = itrunc(B);
-  const int XL = itrunc(50.0f - B / 2.0f), XR = XL + Bi, YT = Y0 + Hi;
+  // The section centred on (50, 50) of the frame; a slender one is drawn at
+  // least LEAST_SIDE wide and high (its bars sit 5 inside the corners), its
+  // labels keep the true sizes.
+  int Y0 = itrunc(50.0f - H / 2.0f), Hi = itrunc(H), Bi = itrunc(B);
+  int XL = itrunc(50.0f - B / 2.0f);
+  if (Bi < LEAST_SIDE) Bi = LEAST_SIDE, XL = 50 - Bi / 2;
+  if (Hi < LEAST_SIDE) Hi = LEAST_SIDE, Y0 = 50 - Hi / 2;
+  const int XR = XL + Bi, YT = Y0 + Hi;
 
   begin_picture(rp);
   rp.book("\\thicklines");
@@ -89,12 +94,16 @@ void TEXFIGBSP(Report& rp, int code, int b, int h, int& work, int ap_top, int hp
   put_dot(rp, XL + 5, YT - 5, 4, dot);
   put_dot(rp, XR - 5, YT - 5, 4, dot);
 
-  // The plates, held within the height of the section.
+  // The plates, held within the height of the section: a plate of some
+  // height at least LEAST_PART high (its top no lower than that above the
+  // soffit), one of none not drawn.
   rp.book("\\color{magenta}");
-  const int top = YT - std::clamp(scaled(ap_top), 0, Hi);
-  const int plate = std::clamp(scaled(hp), 0, top - Y0);
-  put_line(rp, XL - 2, top, DOWN, plate, {4, 4, 3});
-  put_line(rp, XR + 2, top, DOWN, plate, {4, 4, 3});
+  if (hp > 0) {
+    const int top = YT - std::clamp(scaled(ap_top), 0, Hi - LEAST_PART);
+    const int plate = std::clamp(scaled(hp), LEAST_PART, top - Y0);
+    put_line(rp, XL - 2, top, DOWN, plate, {4, 4, 3});
+    put_line(rp, XR + 2, top, DOWN, plate, {4, 4, 3});
+  }
 
   // The ribs, held within the frame.
   if (code == 414) {
@@ -105,8 +114,8 @@ void TEXFIGBSP(Report& rp, int code, int b, int h, int& work, int ap_top, int hp
   }
 
   rp.book("\\color{black}");
-  rp.book({"\\put(", Iw(XL + Bi / 2 - 10, 4), ",-4){", Iw(b, 4), "}"});
-  rp.book({"\\put(75,50){", Iw(h, 4), "}"});
+  rp.book({"\\put(", Iw(XL + Bi / 2 - 10, 4), ",-4){", size_label(b, 4), "}"});
+  rp.book({"\\put(75,50){", size_label(h, 4), "}"});
   rp.book("\\thinlines");
   width_dimension(rp, XL, XR, Bi, -5, -8, {4, 4, 3});
   height_dimension(rp, 98, 75, 28, Y0, Hi, {4, 4, 3});

@@ -27,8 +27,11 @@ TEST(TEXFIGIR, InvertedTeeAndTheHeightDimensionInsideTheFrame) {
   ASSERT_GE(l.size(), 3u);
   EXPECT_EQ(l[0], R"(\begin{picture}(120,120)(0,0))");
   EXPECT_EQ(l[1], R"(\put(  36,  90){\line(1,0){ 28}})");
-  // The bottom flange: from (xBR, YBF) = (73, 37) down 17.
-  EXPECT_EQ(l[6], R"(\put(  73,  37){\line(0,-1){ 17}})");
+  // No top flange: its sides of no length are left out, so the top line is
+  // followed by the web's right side from (64, 90) down to YBF = 37, 53 long;
+  // then the bottom flange: out 9 to (73, 37) and down 17.
+  EXPECT_EQ(l[2], R"(\put(  64,  90){\line(0,-1){ 53}})");
+  EXPECT_EQ(l[4], R"(\put(  73,  37){\line(0,-1){ 17}})");
   EXPECT_EQ(l.back(), R"(\ \\[9pt])");
   // Every put of the picture lies inside the 120 x 120 frame.
   for (const std::string& s : l) {
@@ -39,30 +42,39 @@ TEST(TEXFIGIR, InvertedTeeAndTheHeightDimensionInsideTheFrame) {
   }
 }
 
-// A bottom flange narrower than the web is no flange: the flange segments
-// are written with length 0. E = 600, k = 100/800: B = 31, xBR = 50 + 15 = 65.
-TEST(TEXFIGIR, RectangleWritesZeroLengthFlangeSegments) {
+// A bottom flange narrower than the web is no flange: the outline is the
+// rectangle alone, its four sides, and no side of no length is written.
+// E = 600, k = 100/800: B = 31, H = 75; xWL = 50 - 15 = 35, Y0 = 20.
+TEST(TEXFIGIR, RectangleWritesOnlyItsFourSides) {
   qov::MemoryReport rp;
   qov::frp::TEXFIGIR(rp, 4, 250, 600, 0, 0, 0, 0);
   const auto& l = rp.book_records();
-  EXPECT_EQ(l[6], R"(\put(  65,  20){\line(0,-1){  0}})");
+  ASSERT_GE(l.size(), 5u);
+  EXPECT_EQ(l[1], R"(\put(  35,  95){\line(1,0){ 30}})");
+  EXPECT_EQ(l[4], R"(\put(  35,  20){\line(0,1){ 75}})");
+  EXPECT_EQ(l[5], R"(\thinlines)");
+  for (const auto& s : l) EXPECT_EQ(s.find("){  0}}"), std::string::npos) << s;
 }
 
 // A bottom flange as thick as the section or thicker (and one far beyond any
-// int once scaled) is drawn the full height: b 250, h 600, bf 400, E = 650,
-// k = 100/850, B = 29, H = 70, Wb = 47; hf 700 gives trunc(82.35) = 82 > 70,
-// taken as 70, so YBF = YT = 90 and the flange side runs from (73, 90) down
-// 70; no segment has a negative length.
+// int once scaled) is drawn all but 3 units of the height, the web keeping
+// those 3 between flange and top: b 250, h 600, bf 400, E = 650, k = 100/850,
+// B = 29, H = 70, Wb = 47; hf 700 gives trunc(82.35) = 82, taken as 70 - 3 =
+// 67, so YBF = 87: the web's side from (64, 90) down 3, the flange's from
+// (73, 87) down 67; no segment has a length of 0 or less.
 TEST(TEXFIGIR, FlangeThickerThanTheSectionStaysInsideTheOutline) {
   for (int hf : {700, 2000000000}) {
     SCOPED_TRACE(hf);
     qov::MemoryReport rp;
     qov::frp::TEXFIGIR(rp, 4, 250, 600, 400, hf, 0, 0);
     const auto& l = rp.book_records();
-    ASSERT_GE(l.size(), 13u);
-    EXPECT_EQ(l[4], R"(\put(  64,  90){\line(0,-1){  0}})");
-    EXPECT_EQ(l[6], R"(\put(  73,  90){\line(0,-1){ 70}})");
-    for (std::size_t i = 1; i <= 12; ++i) EXPECT_EQ(l[i].find("{-"), std::string::npos) << l[i];
+    ASSERT_GE(l.size(), 11u);
+    EXPECT_EQ(l[2], R"(\put(  64,  90){\line(0,-1){  3}})");
+    EXPECT_EQ(l[4], R"(\put(  73,  87){\line(0,-1){ 67}})");
+    for (std::size_t i = 1; i <= 10; ++i) {
+      EXPECT_EQ(l[i].find("{-"), std::string::npos) << l[i];
+      EXPECT_EQ(l[i].find("){  0}}"), std::string::npos) << l[i];
+    }
   }
 }
 
