@@ -56,9 +56,9 @@ DialogSpec make_dialog_148() {
           c(1078, K::Label, "预应力筋锚固点高度a", 334, 73, 104, 12),
           sub(1079, "b", 438, 77, 6, 9),
           c(1081, K::Label, "/mm", 444, 73, 21, 12),
-          whole(1086, K::IntegerEdit, "0", 466, 71, 54, 12),
+          printed_as(whole(1086, K::IntegerEdit, "0", 466, 71, 54, 12), "I4"),  // a_b
           c(1085, K::Label, "预应力筋斜段水平长L", 334, 87, 128, 12),
-          whole(1119, K::IntegerEdit, "0", 466, 85, 54, 12),
+          printed_as(whole(1119, K::IntegerEdit, "0", 466, 85, 54, 12), "I5"),  // L
           // Output and buttons
           // Within the height 160 a redraw returns the dialog to.
           c(1024, K::GroupBox, "输出结果", 2, 126, 320, 34),
@@ -69,6 +69,9 @@ DialogSpec make_dialog_148() {
           c(1050, K::MultiLineEdit, "等待计算", 2, 165, 523, 132),
       },
   });
+  // a is printed I3 in the book.
+  for (ControlSpec& c : d.controls)
+    if (c.id == 1042) c = printed_as(c, "I3");
   // The record each numeric field is stored in.
   for (ControlSpec& c : d.controls) {
     if (c.kind == K::IntegerEdit || c.kind == K::IntegerSpin)

@@ -1,0 +1,104 @@
+// Accepted input that a record cannot print, for the prestressed ties and
+// struts and the eccentric columns: a value beyond what the method treats
+// stops the calculation with the value named in the result file, the book
+// and the status line; a field takes no more than its records print; a
+// negative size is refused at "计算". Each case starts from the type's defaults
+// or the fill fuzzer's seed of it (a calculated case) with the fields of the
+// case typed over it; the expected numbers are worked out by hand in the
+// comments.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+#include "e2e/wired_fields.h"
+#include "shell/types.h"
+
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+struct Case {
+  const char* what;
+  int code;
+  bool seed;                        // from the seed (else the defaults)
+  const char* script;               // qov-script lines over it
+  std::vector<std::string> result;  // lines of the result file, in order
+  const char* status;               // the last status line
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
+class PrintableResultsE : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PrintableResultsE, PrintInFullOrStopNamingTheValue) {
+  const Case& c = GetParam();
+  const qov::shell::TypeRow& row = *qov::shell::find_type(c.code);
+  Session s;
+  const auto [input, seed] = qov::e2e::calculated_case(c.code);
+  if (c.seed) s.put_bytes(input, seed);
+  s.open(c.code).set(1029, "Z1").script(c.script).press(row.calc_button);
+  const Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(row.result);
+  qov::e2e::expect_in_order(result, c.result);
+  ASSERT_FALSE(r.statuses().empty()) << r.trace;
+  EXPECT_EQ(r.statuses().back(), c.status) << r.trace;
+  EXPECT_EQ(result.find("**"), std::string::npos) << result;
+  EXPECT_EQ(s.book("Z1", c.code).find("**"), std::string::npos);
+  // The book typesets, every character with a glyph.
+  const auto tex = s.typeset("Z1", c.code, "e2e-printable-e");
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintableResultsE,
+    ::testing::Values(
+        // 304, defaults (level 0.65, a_p = 50 mm) with a strand of f_ptk =
+        // 1720 N/mm2 (sigma_con = 0.65 x 1720 = 1118), h'f = 0 and Ap = 500 mm2.
+        // A level of 9.99 gives sigma_con = 9.99 x 1720 = 17182.8
+        // N/mm2, beyond the F6.1 that prints it.
+        Case{"304 sigma_con of 17182.8",
+             304, false,
+             "set 1122 0\nset 1023 500\nchoose 1037 7\nset 1021 9.99",
+             {" 错误！预应力筋张拉控制应力σcon=17182.8，超出输出范围，无法计算！"},
+             "错误！预应力筋张拉控制应力σcon=17182.8，超出输出范围，无法计算！"},
+        // 304, the same with a_b = 9999 mm (the top of its field):
+        // hp = a_b + a_p = 9999 + 50 = 10049 mm, beyond the I4 that prints it.
+        Case{"304 hp of 10049 mm",
+             304, false,
+             "set 1122 0\nset 1023 500\nchoose 1037 7\nset 1086 9999",
+             {" 预应力筋应力值σp=σcon-σl=1118.0- 55.90=1062.1N/mm^2",
+              " 错误！预应力筋倾斜段高度差hp=10049，超出输出范围，无法计算！"},
+             "错误！预应力筋倾斜段高度差hp=10049，超出输出范围，无法计算！"}));
+
+// A size beyond the columns that print it, or a negative one, is refused at
+// "计算" with a message box.
+TEST(PrintableResultsE, AFieldTakesNoMoreThanItsRecordsPrint) {
+  struct Refused {
+    int code;
+    int field;
+    const char* text;
+    const char* message;
+  };
+  const Refused cases[] = {
+      // 304: a_b printed I4, L I5, a I3.
+      {304, 1086, "10000", "输入框“预应力筋锚固点高度ab/mm”中的10000超出允许范围（整数0～9999），请改正！"},
+      {304, 1119, "100000", "输入框“预应力筋斜段水平长L”中的100000超出允许范围（整数0～99999），请改正！"},
+      {304, 1042, "1000", "输入框“a”中的1000超出允许范围（整数0～999），请改正！"},
+  };
+  for (const Refused& c : cases) {
+    SCOPED_TRACE(c.code);
+    SCOPED_TRACE(c.field);
+    const qov::shell::TypeRow& row = *qov::shell::find_type(c.code);
+    Session s;
+    s.open(c.code).set(1029, "Z1").set(c.field, c.text).press(row.calc_button);
+    const Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
+    EXPECT_EQ(r.boxes[0].message, c.message);
+  }
+}
+
+}  // namespace
