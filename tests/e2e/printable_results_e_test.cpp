@@ -78,26 +78,33 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PrintableResultsE, AFieldTakesNoMoreThanItsRecordsPrint) {
   struct Refused {
     int code;
-    int field;
-    const char* text;
+    const char* script;  // qov-script lines over the defaults
     const char* message;
   };
   const Refused cases[] = {
       // 304: a_b printed I4, L I5, a I3.
-      {304, 1086, "10000", "输入框“预应力筋锚固点高度ab/mm”中的10000超出允许范围（整数0～9999），请改正！"},
-      {304, 1119, "100000", "输入框“预应力筋斜段水平长L”中的100000超出允许范围（整数0～99999），请改正！"},
-      {304, 1042, "1000", "输入框“a”中的1000超出允许范围（整数0～999），请改正！"},
+      {304, "set 1086 10000", "输入框“预应力筋锚固点高度ab/mm”中的10000超出允许范围（整数0～9999），请改正！"},
+      {304, "set 1119 100000", "输入框“预应力筋斜段水平长L”中的100000超出允许范围（整数0～99999），请改正！"},
+      {304, "set 1042 1000", "输入框“a”中的1000超出允许范围（整数0～999），请改正！"},
+      // 207, rectangular (b'f = h'f = 0), a' = 0, h = 500, a = 40, As0 = 1000: a replaced depth hn of 501 mm
+      // lies partly outside the section; with a = 300 a depth of 450
+      // (<= h) puts the band's centroid below the bars: h0n = 500 - 300 -
+      // 0.5 x 450 = -25 mm.
+      {207, "set 1059 0\nset 1090 0\nset 1057 0\nset 1119 500\nset 1042 40\nset 1007 1000\nset 1089 501", "置换深度hn不能大于梁高h ！"},
+      {207, "set 1059 0\nset 1090 0\nset 1057 0\nset 1119 500\nset 1042 300\nset 1007 1000\nset 1089 450", "置换深度hn不能大于2(h-a) ！"},
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.code);
-    SCOPED_TRACE(c.field);
+    SCOPED_TRACE(c.script);
     const qov::shell::TypeRow& row = *qov::shell::find_type(c.code);
     Session s;
-    s.open(c.code).set(1029, "Z1").set(c.field, c.text).press(row.calc_button);
+    s.open(c.code).set(1029, "Z1").script(c.script).press(row.calc_button);
     const Outcome r = s.run();
     ASSERT_EQ(r.status, 0) << r.trace;
     ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
-    EXPECT_EQ(r.boxes[0].message, c.message);
+    EXPECT_EQ(r.boxes[0].message, c.message) << r.trace;
+    ASSERT_FALSE(r.statuses().empty()) << r.trace;
+    EXPECT_EQ(r.statuses().back(), "输入数据有误，或超出软件能力！") << r.trace;
   }
 }
 
