@@ -71,7 +71,29 @@ INSTANTIATE_TEST_SUITE_P(
              "set 1122 0\nset 1023 500\nchoose 1037 7\nset 1086 9999",
              {" 预应力筋应力值σp=σcon-σl=1118.0- 55.90=1062.1N/mm^2",
               " 错误！预应力筋倾斜段高度差hp=10049，超出输出范围，无法计算！"},
-             "错误！预应力筋倾斜段高度差hp=10049，超出输出范围，无法计算！"}));
+             "错误！预应力筋倾斜段高度差hp=10049，超出输出范围，无法计算！"},
+        // 306, seed (400 x 500 of C30, fy0 = 300, N = 800 kN, M = 300 kN m)
+        // with a = a' = 249 mm (just below h/2): h0 = 251, h0 - a' = 2 mm.
+        // The column's share N01 = 517877 N, e = 463.1 + 250 - 249 = 464.1,
+        // x = 517877 / (1.0 x 14.3 x 400) = 90.5 mm; A's = As = (517877 x
+        // 464.1 - 517877 x (251 - 45.3)) / (300 x 2) = 133.80e6 / 600 =
+        // 223000 mm2 (223002.2 unrounded): a required area engineers meet,
+        // printed in the eight columns it needs.
+        Case{"306 As of 223002 mm2",
+             306, true,
+             "set 1057 249",
+             {" e=ei+0.5hc-a^,_s=  463.1+0.5× 500-249=  464.1mm",
+              " A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]=223002.2mm^2",
+              " 算出加固后原柱需要配筋As>As0, 不满足承载力要求！"},
+             "加固后柱需要As>As0, 不满足要求！"},
+        // 307, seed with h = 91 mm and l0 = 99999 mm: i = 0.289 x 91 =
+        // 26.3 mm, l0/i = 99999 / 26.3 = 3802, beyond the F5.1 that prints it.
+        Case{"307 l0/i of 3802",
+             307, true,
+             "set 1089 91\nset 1042 99999",
+             {" 错误！长细比lo/i过大，超出输出范围，无法计算！"},
+             "错误！长细比lo/i过大，超出输出范围，无法计算！"}));
+
 
 // A size beyond the columns that print it, or a negative one, is refused at
 // "计算" with a message box.
