@@ -37,7 +37,7 @@ DialogSpec make_dialog_148() {
           c(1052, K::ComboBox, "", 271, 44, 52, 150),
           c(1075, K::Label, "集中力到", 237, 70, 46, 12),
           c(1080, K::Label, "支座距离", 237, 83, 46, 12),
-          whole(1120, K::IntegerEdit, "0", 285, 76, 42, 12),
+          printed_as(whole(1120, K::IntegerEdit, "0", 285, 76, 42, 12), "I5"),  // L_ds
           c(1060, K::CheckBox, "集中力为主的独立梁", 128, 110, 116, 12),
           // Tie
           c(1063, K::GroupBox, "预应力筋参数(输入)（截面积Ap/mm^2）", 330, 3, 195, 103),
@@ -69,9 +69,6 @@ DialogSpec make_dialog_148() {
           c(1050, K::MultiLineEdit, "等待计算", 2, 165, 523, 132),
       },
   });
-  // a is printed I3 in the book.
-  for (ControlSpec& c : d.controls)
-    if (c.id == 1042) c = printed_as(c, "I3");
   // The record each numeric field is stored in.
   for (ControlSpec& c : d.controls) {
     if (c.kind == K::IntegerEdit || c.kind == K::IntegerSpin)

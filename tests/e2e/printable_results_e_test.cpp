@@ -90,6 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
              "小偏心受压柱用此法加固还不能计算！",
              {R"($e=e_i+0.5h_c-a_s= 5030.7+0.5\times 600- 40= 5290.7mm$\\[9pt])",
               R"($e^,=0.5h_c-e_i-a^,_s=0.5\times 600- 5030.7- 40=-4770.7mm$\\[9pt])"}},
+        // 301, defaults with h = 9999 and a_p = 1000 mm (the tops of their
+        // fields), As0 = 1000, M = 100, a' = 0: hp = h + a_p = 10999 mm,
+        // beyond the I4 that prints it.
+        Case{"301 hp of 10999 mm",
+             301, false,
+             "set 1123 9999\nset 1089 1000\nset 1007 1000\nset 1019 100\nset 1057 0",
+             {" 错误！预应力钢绞线重心至梁顶的距离hp=10999，超出输出范围，无法计算！"},
+             "错误！预应力钢绞线重心至梁顶的距离hp=10999，超出输出范围，无法计算！", {}},
         // 306, seed (400 x 500 of C30, fy0 = 300, N = 800 kN, M = 300 kN m)
         // with a = a' = 249 mm (just below h/2): h0 = 251, h0 - a' = 2 mm.
         // The column's share N01 = 517877 N, e = 463.1 + 250 - 249 = 464.1,
@@ -126,6 +134,9 @@ TEST(PrintableResultsE, AFieldTakesNoMoreThanItsRecordsPrint) {
       {304, "set 1086 10000", "输入框“预应力筋锚固点高度ab/mm”中的10000超出允许范围（整数0～9999），请改正！"},
       {304, "set 1119 100000", "输入框“预应力筋斜段水平长L”中的100000超出允许范围（整数0～99999），请改正！"},
       {304, "set 1042 1000", "输入框“a”中的1000超出允许范围（整数0～999），请改正！"},
+      // 301 to 303: a printed I3; 304: L_ds printed I5.
+      {302, "set 1042 1000", "输入框“a”中的1000超出允许范围（整数0～999），请改正！"},
+      {304, "set 1120 100000", "输入框“支座距离”中的100000超出允许范围（整数0～99999），请改正！"},
       // 207, rectangular (b'f = h'f = 0), a' = 0, h = 500, a = 40, As0 = 1000: a replaced depth hn of 501 mm
       // lies partly outside the section; with a = 300 a depth of 450
       // (<= h) puts the band's centroid below the bars: h0n = 500 - 300 -
