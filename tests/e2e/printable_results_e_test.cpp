@@ -137,6 +137,10 @@ TEST(PrintableResultsE, AFieldTakesNoMoreThanItsRecordsPrint) {
       // 301 to 303: a printed I3; 304: L_ds printed I5.
       {302, "set 1042 1000", "输入框“a”中的1000超出允许范围（整数0～999），请改正！"},
       {304, "set 1120 100000", "输入框“支座距离”中的100000超出允许范围（整数0～99999），请改正！"},
+      // 204, 205: a printed I3; 206, 207 and 301 to 303: 2a' printed I3.
+      {205, "set 1042 1000", "输入框“a (mm)”中的1000超出允许范围（整数0～999），请改正！"},
+      {207, "set 1057 500", "输入框“a'”中的500超出允许范围（整数0～499），请改正！"},
+      {301, "set 1057 500", "输入框“a'”中的500超出允许范围（整数0～499），请改正！"},
       // 207, rectangular (b'f = h'f = 0), a' = 0, h = 500, a = 40, As0 = 1000: a replaced depth hn of 501 mm
       // lies partly outside the section; with a = 300 a depth of 450
       // (<= h) puts the band's centroid below the bars: h0n = 500 - 300 -
