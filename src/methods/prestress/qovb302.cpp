@@ -239,7 +239,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
            R"(N/mm^2$\\[9pt])"});
   const float Apt = dN / (scmin - sl);
   rp.book({R"($A_{pt}=\frac{\Delta N}{\sigma_{c,min}-\sigma_l}=\frac{)", F(dN, 9, 0), "}{", F(scmin, 6, 2),
-           "-", F(sl, 6, 2), "}=", F(Apt, 7, 1), R"(mm^2$\\[9pt])"});
+           "-", F(sl, 6, 2), "}=", lines::Fwide(Apt, 7, 1), R"(mm^2$\\[9pt])"});
   const int nb = n > 0 ? n : 2;
   const int d = IFINDSD(rp, Apt / static_cast<float>(nb));
   if (d <= 40) {

@@ -391,17 +391,17 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     finish(rp, kTooMany);
     return;
   }
-  rp.book({"选", I(n, 2), "根直径", F(d, 8, 1), R"(mm钢筋,\ $A_p=)", F(Ap_sel, 12, 1), R"(mm^2$\\[9pt])"});
-  rp.result({" 选", I(n, 2), "根直径", F(d, 8, 1), "mm钢筋, Ap=", F(Ap_sel, 12, 1), "mm^2"});
+  rp.book({"选", Ifit(n, 2), "根直径", F(d, 8, 1), R"(mm钢筋,\ $A_p=)", F(Ap_sel, 12, 1), R"(mm^2$\\[9pt])"});
+  rp.result({" 选", Ifit(n, 2), "根直径", F(d, 8, 1), "mm钢筋, Ap=", F(Ap_sel, 12, 1), "mm^2"});
   rp.book(R"(拉杆应施加的预应力\\[9pt])");
   float sp = sl + N / Ap_sel;
   const std::string first = line({R"($\sigma_p=\sigma_l+\frac{N}{A_p}=)", F(sl, 7, 2), R"(+\frac{)",
-                                  F(N, 9, 0), "}{", F(Ap_sel, 8, 1), "}=", F(sp, 8, 2), "N/mm^2$"});
-  const std::string first8 = line({" σp=σl+N/Ap=", F(sl, 7, 2), "+", F(N, 9, 0), "/", F(Ap_sel, 8, 1),
-                                   "=", F(sp, 8, 2), "N/mm^2"});
+                                  Ffit(N, 9, 0), "}{", F(Ap_sel, 8, 1), "}=", Ffit(sp, 8, 2), "N/mm^2$"});
+  const std::string first8 = line({" σp=σl+N/Ap=", F(sl, 7, 2), "+", Ffit(N, 9, 0), "/", F(Ap_sel, 8, 1),
+                                   "=", Ffit(sp, 8, 2), "N/mm^2"});
   auto chosen = [&] {
-    return line({"Ap=", F(Ap, 9, 1), "可配", I(n, 2), "φ", F(d, 4, 1), "mm,Ap=", F(Ap_sel, 8, 1),
-                 "mm^2,σp=", F(sp, 8, 1), "MPa"});
+    return line({"Ap=", F(Ap, 9, 1), "可配", Ifit(n, 2), "φ", F(d, 4, 1), "mm,Ap=", F(Ap_sel, 8, 1),
+                 "mm^2,σp=", Ffit(sp, 8, 1), "MPa"});
   };
   if (sp <= spe) {
     rp.book({first, R"($\leq \sigma_{pe}=)", F(spe, 8, 2), R"(N/mm^2$,\ 满足要求\\[9pt])"});
