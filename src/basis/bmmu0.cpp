@@ -54,10 +54,10 @@ float write_mu_rect(Report& rp, float alpha1, float fc, int b, float x, int h0, 
   const float Mu = alpha1 * fc * b * x * (h0 - x / 2.0f) + fy * As_p * (h0 - a_sp);
   rp.book({R"(\indent$=)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
            R"(\times)", F(x, 9, book_decimals), R"(\times()", I(h0, 4), R"(-0.5\times)",
-           F(x, 7, book_decimals), ")+", F(fy, 5, 0), R"(\times)", F(As_p, 9, 1), R"(\times()",
+           Ffit(x, 7, book_decimals), ")+", F(fy, 5, 0), R"(\times)", F(As_p, 9, 1), R"(\times()",
            I(h0, 4), "-", I(a_sp, 3), ")=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
   rp.result({" =", F(alpha1, 4, 2), "×", F(fc, 4, 1), "×", I(b, 4), "×", F(x, 9, 2), "×(",
-             I(h0, 4), "-0.5×", F(x, 7, 2), ")+", F(fy, 5, 0), "×", F(As_p, 9, 1), "×(",
+             I(h0, 4), "-0.5×", Ffit(x, 7, 2), ")+", F(fy, 5, 0), "×", F(As_p, 9, 1), "×(",
              I(h0, 4), "-", I(a_sp, 3), ")=", F(Mu / M6, 12, 2), "kN·m"});
   return Mu;
 }
@@ -178,7 +178,7 @@ void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp,
         rp.book(R"($M_{u0}=\alpha_1f_{c0}b^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
         rp.result(" Mu0=α1×Fc×b\"f×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")");
         rp.result({" =", F(alpha1, 4, 2), "×", F(fc, 4, 1), "×", I(b_fp, 4), "×", F(x, 9, 2),
-                   "×(", I(h0, 4), "-0.5×", F(x, 7, 2), ")+", F(fy, 5, 0), "×", F(As_p, 9, 1),
+                   "×(", I(h0, 4), "-0.5×", Ffit(x, 7, 2), ")+", F(fy, 5, 0), "×", F(As_p, 9, 1),
                    "×(", I(h0, 4), "-", I(a_sp, 3), ")=", F(Mu / M6, 12, 2), "kN·m"});
         rp.book({R"(\indent$=)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b_fp, 4),
                  R"(\times)", F(x, 8, 1), R"(\times()", I(h0, 4), "-", F(x, 8, 1), "/2)+",

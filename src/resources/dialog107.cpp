@@ -28,7 +28,7 @@ DialogSpec make_dialog_107() {
           c(1074, K::Label, "u", 184, 45, 10, 12),
           whole(1091, K::IntegerEdit, "0", 200, 43, 30, 12, 99999),
           c(1010, K::Label, "a'", 132, 59, 10, 12),
-          printed_as(whole(1057, K::IntegerSpin, "0", 144, 57, 36, 12, 9999), "I3"),  // a', printed I3
+          whole(1057, K::IntegerSpin, "0", 144, 57, 36, 12, 499),  // a', 2a' printed I3
           // Strengths
           c(1009, K::GroupBox, "强度/MPa(输入)", 128, 75, 104, 45),
           c(1016, K::Label, "混凝土", 132, 88, 38, 12),

@@ -55,7 +55,7 @@ DialogSpec make_dialog_108() {
           c(1014, K::Label, "a"),
           printed_as(length(1042, K::IntegerSpin, "0"), "I3"),
           c(1016, K::Label, "a'"),
-          printed_as(length(1057, K::IntegerSpin, "0"), "I3"),
+          int_field(1057, K::IntegerSpin, "0", "I6", 0, 499),  // a', 2a' printed I3
           c(1009, K::GroupBox, "强度/MPa(输入)"),
           c(1071, K::Label, "混凝土"),
           c(1035, K::ComboBox, ""),

@@ -34,7 +34,7 @@ DialogSpec make_dialog_130() {
           c(1005, K::Label, "lc"),
           int_field(1057, K::IntegerEdit, "0", "I7"),
           c(1006, K::Label, "a (mm)"),
-          int_field(1042, K::IntegerSpin, "40", "I5"),
+          printed_as(int_field(1042, K::IntegerSpin, "40", "I5"), "I3"),  // a, printed I3
           c(1009, K::GroupBox, "强度(输入)"),
           c(1008, K::Label, "混凝土"),
           combo(1035),

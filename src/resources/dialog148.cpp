@@ -37,7 +37,7 @@ DialogSpec make_dialog_148() {
           c(1052, K::ComboBox, "", 271, 44, 52, 150),
           c(1075, K::Label, "集中力到", 237, 70, 46, 12),
           c(1080, K::Label, "支座距离", 237, 83, 46, 12),
-          whole(1120, K::IntegerEdit, "0", 285, 76, 42, 12),
+          printed_as(whole(1120, K::IntegerEdit, "0", 285, 76, 42, 12), "I5"),  // L_ds
           c(1060, K::CheckBox, "集中力为主的独立梁", 128, 110, 116, 12),
           // Tie
           c(1063, K::GroupBox, "预应力筋参数(输入)（截面积Ap/mm^2）", 330, 3, 195, 103),
@@ -56,9 +56,9 @@ DialogSpec make_dialog_148() {
           c(1078, K::Label, "预应力筋锚固点高度a", 334, 73, 104, 12),
           sub(1079, "b", 438, 77, 6, 9),
           c(1081, K::Label, "/mm", 444, 73, 21, 12),
-          whole(1086, K::IntegerEdit, "0", 466, 71, 54, 12),
+          printed_as(whole(1086, K::IntegerEdit, "0", 466, 71, 54, 12), "I4"),  // a_b
           c(1085, K::Label, "预应力筋斜段水平长L", 334, 87, 128, 12),
-          whole(1119, K::IntegerEdit, "0", 466, 85, 54, 12),
+          printed_as(whole(1119, K::IntegerEdit, "0", 466, 85, 54, 12), "I5"),  // L
           // Output and buttons
           // Within the height 160 a redraw returns the dialog to.
           c(1024, K::GroupBox, "输出结果", 2, 126, 320, 34),

@@ -25,8 +25,8 @@ inline Controls head() {
 }
 
 // The section's frame (`frame_h` high) with b, h, a, b'f and h'f, b, h and
-// h'f in the fields `b`, `h` and `hf`; b, h, b'f and h'f as far as the
-// records of the result file and the book print them (I4).
+// h'f in the fields `b`, `h` and `hf`; b, h and b'f as far as the
+// records of the result file and the book print them (I4), a and h'f as far as I3.
 inline Controls section(int frame_h, int b, int h, int hf) {
   return {
       c(1001, K::GroupBox, "尺寸/mm(输入)", 128, 3, 104, frame_h),
@@ -35,13 +35,13 @@ inline Controls section(int frame_h, int b, int h, int hf) {
       c(1005, K::Label, "h", 132, 31, 10, 12),
       printed_as(whole(h, K::IntegerEdit, "0", 144, 29, 36, 12), "I4"),
       c(1006, K::Label, "a", 132, 45, 10, 12),
-      whole(1042, K::IntegerSpin, "0", 144, 43, 36, 12, 9999),
+      printed_as(whole(1042, K::IntegerSpin, "0", 144, 43, 36, 12), "I3"),  // a, printed I3
       c(1011, K::Label, "b'", 184, 17, 9, 12),
       sub(1004, "f", 193, 21, 6, 9),
       printed_as(whole(1059, K::IntegerEdit, "0", 200, 15, 30, 12, 99999), "I4"),
       c(1022, K::Label, "h'", 184, 31, 9, 12),
       sub(1031, "f", 193, 35, 6, 9),
-      printed_as(whole(hf, K::IntegerEdit, "0", 200, 29, 30, 12, 99999), "I4"),
+      printed_as(whole(hf, K::IntegerEdit, "0", 200, 29, 30, 12, 99999), "I3"),
   };
 }
 

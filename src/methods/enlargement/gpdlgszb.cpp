@@ -93,6 +93,14 @@ void GPDLGSZB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     check_flange_pair(IBF, IHF, NERR);
   }
   WDialogGetInteger(dlg108::kDepth, IHN);
+  // The given replaced band lies within the section, its centroid above the
+  // tension bars (h0n = h - a - hn/2 >= 0, the band force's lever arm).
+  if (CODE == 207 && IH >= 50 && IA < IH) {
+    if (IHN > IH)
+      checks.reject("置换深度hn不能大于梁高h ！");
+    else if (IHN > 2 * (IH - IA))
+      checks.reject("置换深度hn不能大于2(h-a) ！");
+  }
   WDialogGetReal(dlg108::kTensionBars, AS);
   if (AS < 0.1f) checks.reject("纵向受拉钢筋截面积As不能是0 ！");
   WDialogGetReal(dlg108::kCompressionBars, ASB);

@@ -127,9 +127,9 @@ void existing_column(Report& rp, const Check& c) {
   rp.book(R"($x>\xi_bh_0,\ x<(2\beta_1-\xi_b)h_0$,\ 小偏心受压\\[9pt])");
   rp.book(R"(3、以小偏压的平衡方程重新计算受压区高度\\[9pt])");
   const float e = c.ei + 0.5f * c.fh - c.fa, eb = 0.5f * c.fh - c.ei - c.fa;
-  rp.book({"$e=e_i+0.5h_c-a_s=", basis::lines::Fwide(c.ei, 7, 1), R"(+0.5\times)", I(c.h, 4), "-", I(c.a, 3), "=", F(e, 7, 1),
+  rp.book({"$e=e_i+0.5h_c-a_s=", basis::lines::Fwide(c.ei, 7, 1), R"(+0.5\times)", I(c.h, 4), "-", I(c.a, 3), "=", lines::Fwide(e, 7, 1),
            R"(mm$\\[9pt])"});
-  rp.book({R"($e^,=0.5h_c-e_i-a^,_s=0.5\times)", I(c.h, 4), "-", basis::lines::Fwide(c.ei, 7, 1), "-", I(c.a, 3), "=", F(eb, 7, 1),
+  rp.book({R"($e^,=0.5h_c-e_i-a^,_s=0.5\times)", I(c.h, 4), "-", basis::lines::Fwide(c.ei, 7, 1), "-", I(c.a, 3), "=", lines::Fwide(eb, 7, 1),
            R"(mm$\\[9pt])"});
   rp.book(R"(4、再次确定方程$Ax^2+Bx+C=0$的系数,\ $A=1/2$\\[9pt])");
   const float k = c.a10 * c.fc0 * c.fb;
@@ -138,11 +138,11 @@ void existing_column(Report& rp, const Check& c) {
   rp.book(R"($B=(1-\frac{1}{\xi_b-\beta_1}\frac{f_yA_s}{\alpha_1f_{c0}bh})e-h_0$\\[9pt])");
   rp.book({R"(\indent$=(1-\frac{1}{)", F(c.xib0, 5, 3), "-", F(c.b10, 4, 2), R"(}\frac{)", F(c.fy, 4, 0),
            R"(\times)", F(c.As, 9, 1), "}{", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)", I(c.b, 4),
-           R"(\times)", I(c.h, 4), "})", F(e, 6, 1), "-", I(c.h0, 4), "=", lines::Fwide(B2, 6, 1), R"($\\[9pt])"});
+           R"(\times)", I(c.h, 4), "})", lines::Fwide(e, 6, 1), "-", I(c.h0, 4), "=", lines::Fwide(B2, 6, 1), R"($\\[9pt])"});
   rp.book(R"($C=\frac{1}{\alpha_1f_{c0}b}(\frac{\beta_1}{\xi_b-\beta_1}f_yA_se+f^,_yA^,_se^,)$\\[9pt])");
   rp.book({R"(\indent$=\frac{)", F(c.fy, 4, 0), "}{", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)",
            I(c.b, 4), R"(}(\frac{)", F(c.b10, 4, 2), "}{", F(c.xib0, 5, 3), "-", F(c.b10, 4, 2), "}", F(c.As, 9, 1),
-           R"(\times)", F(e, 6, 1), "+", F(c.Asb, 9, 1), R"(\times)", F(eb, 6, 1), ")=", lines::Fwide(C2, 9, 0),
+           R"(\times)", lines::Fwide(e, 6, 1), "+", F(c.Asb, 9, 1), R"(\times)", lines::Fwide(eb, 6, 1), ")=", lines::Fwide(C2, 9, 0),
            R"($\\[9pt])"});
   // x^2/2 + B x + C = 0: a root needs B^2 - 2C >= 0.
   const float D = B2 * B2 - 2.0f * C2;

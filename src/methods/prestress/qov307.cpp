@@ -73,6 +73,12 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
   } else {
     rp.book(zeta_line + R"($\\[9pt])");
   }
+  // A slenderness l0/i of 1000 and more (F5.1; l0/h is 0.289 of it) is no
+  // column this method treats.
+  if (!lines::prints(fl0 / ic, 5, 1)) {
+    finish(rp, lines::stop_beyond(rp, "长细比lo/i"));
+    return;
+  }
   rp.result({" 长细比lo/i=", F(fl0 / ic, 5, 1), "; lo/h=", F(fl0 / fh, 5, 1), "; ζc=", F(zeta, 9, 3),
              "; M/N=", F(e0, 7, 1), " mm"});
   rp.book(R"(根据混凝土规范式(B.0.4-2)\\[9pt])");

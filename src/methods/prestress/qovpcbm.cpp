@@ -6,6 +6,7 @@
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/transformed_section.h"
 #include "methods/prestress/tendons.h"
 #include "methods/prestress/tie_lines.h"
@@ -99,6 +100,9 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
 
   book_head(rp, CODE, NAME, "无粘结钢绞线下撑式拉杆预应力加固梁受弯承载力设计", b, h, bf, hf, u,
             a, ap, Asp);
+  // h up to 9999 and a_p up to 1000 mm: a tendon depth beyond the I4 that
+  // prints it is no beam this method treats.
+  if (!prints(static_cast<long long>(hp), 4)) return stop(rp, beyond_output("预应力钢绞线重心至梁顶的距离hp", hp));
 
   // Input.
   book_section(rp, b, h, bf, hf);
@@ -220,7 +224,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
                  I(width, 4), R"(\times)", I(hp, 4), "=", F(q.B, 10, 0), R"($\\[9pt])"});
       }
       const std::string L1 =
-          line({F(in.XM2, 7, 2), R"(\times10^6-)", F(fy, 5, 0), R"(\times)", F(Asp, 8, 1),
+          line({basis::Ffit(in.XM2, 7, 2), R"(\times10^6-)", F(fy, 5, 0), R"(\times)", F(Asp, 8, 1),
                 R"(\times()", I(hp, 4), "-", I(ap2, 4), ")+", F(fy, 5, 0), R"(\times)",
                 F(As, 8, 1), R"(\times()", I(hp, 4), "-", I(h0, 4), R"()$\\[9pt])"});
       if (!flanged || !overhang) {
@@ -269,8 +273,8 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
         return false;
       }
       x = (-B - sq) / 2.0f;
-      rp.book({R"($x=\frac{-B-\sqrt{B^2-4C}}{2}=\frac{-()", F(B, 8, 1), R"()-\sqrt{()", F(B, 8, 1),
-               R"()^2-4\times()", F(C, 11, 0), ")}}{2}=", F(x, 6, 1), R"(mm$\\[9pt])"});
+      rp.book({R"($x=\frac{-B-\sqrt{B^2-4C}}{2}=\frac{-()", Ffit(B, 8, 1), R"()-\sqrt{()", Ffit(B, 8, 1),
+               R"()^2-4\times()", Ffit(C, 11, 0), ")}}{2}=", Ffit(x, 6, 1), R"(mm$\\[9pt])"});
       return true;
     };
 
@@ -305,11 +309,11 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
         return;
       }
       Ap = (M - fy * As * static_cast<float>(h - a - ap2)) / den;
-      rp.book({R"($A_p=\frac{M-f_yA_s(h-a-a^,)}{\sigma_p(h-a_p-a^,)}=\frac{)", F(in.XM2, 7, 2),
+      rp.book({R"($A_p=\frac{M-f_yA_s(h-a-a^,)}{\sigma_p(h-a_p-a^,)}=\frac{)", basis::Ffit(in.XM2, 7, 2),
                R"(\times10^6-)", F(fy, 5, 1), R"(\times)", F(As, 8, 1), R"(\times()", I(h, 4), "-",
                I(a, 3), "-", I(ap2, 3), ")}{", F(spe, 7, 1), R"(\times[)", I(h, 4), "-(", I(-ap, 5),
                ")-", I(ap2, 3), "]}=", F(Ap, 8, 1), R"(mm^2$\\[9pt])"});
-      rp.result({" x=", F(x, 5, 1), "<2a\"=", I(2 * ap2, 3), "mm"});
+      rp.result({" x=", Ffit(x, 5, 1), "<2a\"=", I(2 * ap2, 3), "mm"});
       rp.result(" Ap=[M-Fy×As×(h-a-a\")]/[σp×(h-a_p-a\")]");
       rp.result({" =[", F(in.XM2, 9, 2), "×10^6-", F(fy, 6, 1), "×", F(As, 9, 1), "×(", I(h, 4), "-",
                  I(a, 3), "-", I(ap2, 3), ")]/{", F(spe, 7, 1), "×[", I(h, 4), "-(", I(-ap, 5), ")-",
@@ -387,17 +391,17 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     finish(rp, kTooMany);
     return;
   }
-  rp.book({"选", I(n, 2), "根直径", F(d, 8, 1), R"(mm钢筋,\ $A_p=)", F(Ap_sel, 12, 1), R"(mm^2$\\[9pt])"});
-  rp.result({" 选", I(n, 2), "根直径", F(d, 8, 1), "mm钢筋, Ap=", F(Ap_sel, 12, 1), "mm^2"});
+  rp.book({"选", Ifit(n, 2), "根直径", F(d, 8, 1), R"(mm钢筋,\ $A_p=)", F(Ap_sel, 12, 1), R"(mm^2$\\[9pt])"});
+  rp.result({" 选", Ifit(n, 2), "根直径", F(d, 8, 1), "mm钢筋, Ap=", F(Ap_sel, 12, 1), "mm^2"});
   rp.book(R"(拉杆应施加的预应力\\[9pt])");
   float sp = sl + N / Ap_sel;
   const std::string first = line({R"($\sigma_p=\sigma_l+\frac{N}{A_p}=)", F(sl, 7, 2), R"(+\frac{)",
-                                  F(N, 9, 0), "}{", F(Ap_sel, 8, 1), "}=", F(sp, 8, 2), "N/mm^2$"});
-  const std::string first8 = line({" σp=σl+N/Ap=", F(sl, 7, 2), "+", F(N, 9, 0), "/", F(Ap_sel, 8, 1),
-                                   "=", F(sp, 8, 2), "N/mm^2"});
+                                  Ffit(N, 9, 0), "}{", F(Ap_sel, 8, 1), "}=", Ffit(sp, 8, 2), "N/mm^2$"});
+  const std::string first8 = line({" σp=σl+N/Ap=", F(sl, 7, 2), "+", Ffit(N, 9, 0), "/", F(Ap_sel, 8, 1),
+                                   "=", Ffit(sp, 8, 2), "N/mm^2"});
   auto chosen = [&] {
-    return line({"Ap=", F(Ap, 9, 1), "可配", I(n, 2), "φ", F(d, 4, 1), "mm,Ap=", F(Ap_sel, 8, 1),
-                 "mm^2,σp=", F(sp, 8, 1), "MPa"});
+    return line({"Ap=", F(Ap, 9, 1), "可配", Ifit(n, 2), "φ", F(d, 4, 1), "mm,Ap=", F(Ap_sel, 8, 1),
+                 "mm^2,σp=", Ffit(sp, 8, 1), "MPa"});
   };
   if (sp <= spe) {
     rp.book({first, R"($\leq \sigma_{pe}=)", F(spe, 8, 2), R"(N/mm^2$,\ 满足要求\\[9pt])"});

@@ -5,6 +5,7 @@
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "methods/prestress/tendons.h"
 #include "methods/prestress/tie_lines.h"
 
@@ -74,6 +75,9 @@ void SPCB304(Report& rp, const std::string& NAME, const SaggingTieShear& in) {
   const TendonKind* kind = tendon_kind(in.ISS);
   const int fptk = kind ? kind->base : in.ISS;
   const float scon = in.SCC * static_cast<float>(fptk);
+  // A control stress beyond the F6.1 that prints it (a level far above 1,
+  // sigma_con > 10^4 N/mm2) is no tendon the method treats.
+  if (!prints(scon, 6, 1)) return stop(rp, beyond_output("预应力筋张拉控制应力σcon", scon));
   rp.book({R"(预应力筋张拉控制应力$\sigma_{con}=)", F(in.SCC, 4, 2), "f_{ptk}=", F(in.SCC, 4, 2),
            R"(\times)", I(fptk, 4), "=", F(scon, 6, 1), R"(N/mm^2$\\[9pt])"});
   const float sl = 0.05f * scon;
@@ -87,6 +91,8 @@ void SPCB304(Report& rp, const std::string& NAME, const SaggingTieShear& in) {
 
   // Inclination of the tie near the support.
   const int hp = ab + ap;
+  // a_b up to 9999 and a_p up to 1000 mm: a rise beyond the I4 that prints it.
+  if (!prints(static_cast<long long>(hp), 4)) return stop(rp, beyond_output("预应力筋倾斜段高度差hp", hp));
   rp.book({R"(预应力筋倾斜段高度差$h_p=a_b+a_p=)", I(ab, 4), "+(", I(ap, 6), ")=", I(hp, 4),
            R"(mm$\\[9pt])"});
   rp.book(R"(支座区段预应力筋与梁纵向轴线的夹角$\alpha$\\[9pt])");

@@ -221,7 +221,7 @@ float required_bars(Report& rp, float N01, float ei, int h, int as, float alpha1
   rp.book({R"(\indent$=\frac{)", F(N01, 10, 0), R"(\times)", F(e, 7, 1), "-", F(alpha1, 4, 2),
            R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1), R"(\times()",
            I(h0, 4), R"(-0.5\times)", F(x, 6, 1), ")}{", F(fy0, 4, 0), R"(\times()", I(h0, 4), "-",
-           I(as, 3), ")}=", F(As, 9, 1), R"(mm^2$\\[9pt])"});
+           I(as, 3), ")}=", basis::lines::Fwide(As, 9, 1), R"(mm^2$\\[9pt])"});
   return As;
 }
 

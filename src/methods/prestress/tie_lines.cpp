@@ -58,4 +58,10 @@ void finish_as_written(Report& rp, const std::string& summary) {
   rp.close();
 }
 
+void stop(Report& rp, const std::string& reason) {
+  basis::lines::fault(rp, reason);
+  rp.book(R"(\end{document})");
+  rp.close();
+}
+
 }  // namespace qov::prestress

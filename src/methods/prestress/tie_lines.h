@@ -33,5 +33,8 @@ void book_grades(Report& rp, int concrete, int bar_grade);
 void finish(Report& rp, const std::string& summary);
 // The same with the summary put in as it stands (95 columns).
 void finish_as_written(Report& rp, const std::string& summary);
+// A calculation stopped: the reason in the result file, the book and the
+// status line, "\end{document}", and both files closed.
+void stop(Report& rp, const std::string& reason);
 
 }  // namespace qov::prestress
