@@ -129,7 +129,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // The numbers of the equation: the A's0 term only from 0.1 mm2, the A'sp
     // term only from 0.1 mm2.
     auto numbers = [&](int width, const std::string& flange) {
-      std::string s = line({"$", F(M, 7, 2), R"(\times10^6=)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1),
+      std::string s = line({"$", lines::Fwide(M, 7, 2), R"(\times10^6=)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1),
                             R"(\times)", I(width, 4), "x(", I(hd, 4), "-0.5x)"});
       s += flange;
       if (As0p >= 0.1f)
