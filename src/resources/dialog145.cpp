@@ -3,7 +3,7 @@
 // the field the type does not read). Placed by the layout rule; the field
 // table gives every numeric field the range its record of the input-data
 // file holds (a, b, h I5, l0 I9, the areas F8.1, N F8.2, M F10.3), each
-// narrowed to what the result file and book print: b, h I4, a I3, l0 I5 (the
+// narrowed to what the result file and book print: b, h I4, a I3 and 2a F4.0 (up to 499), l0 I5 (the
 // formula of eta), the areas F7.1, M F6.2.
 #include "resources/builtin.h"
 #include "resources/controls.h"
@@ -15,6 +15,13 @@ namespace qov {
 namespace {
 
 using namespace controls;
+
+// a = a': printed I3, and 2a' as F4.0 (up to 999 mm): up to 499 mm.
+ControlSpec cover_to_bars() {
+  ControlSpec s = printed_as(int_field(dlg145::kCover, K::IntegerSpin, "40", "I5"), "I3");
+  s.hi = 499;
+  return s;
+}
 
 DialogSpec make_dialog_145() {
   using namespace dlg145;
@@ -33,7 +40,7 @@ DialogSpec make_dialog_145() {
           c(1006, K::Label, "lo"),
           printed_as(int_field(kLength, K::IntegerEdit, "3000", "I9"), "I5"),
           c(1014, K::Label, "a=a'"),
-          printed_as(int_field(kCover, K::IntegerSpin, "40", "I5"), "I3"),
+          cover_to_bars(),
           c(1009, K::GroupBox, "强度/MPa(输入)"),
           c(1010, K::Label, "混凝土"),
           combo(kConcrete),

@@ -82,6 +82,8 @@ TEST(PrintableResultsF, AFieldTakesNoMoreThanItsRecordsPrint) {
       {1203, 1059, "10000", "输入框“b”中的10000超出允许范围（整数0～9999），请改正！"},
       // 1203: l0 printed I5 in the magnifier's formula (up to 99999 mm).
       {1203, 1057, "100000", "输入框“lo”中的100000超出允许范围（整数0～99999），请改正！"},
+      // 1203: a = a' printed I3 and 2a' F4.0 (up to 999 mm): a up to 499.
+      {1203, 1042, "500", "输入框“a=a'”中的500超出允许范围（整数0～499），请改正！"},
       // 1203: As and A's printed F7.1 (up to 99999.9 mm2).
       {1203, 1017, "100000", "输入框“As”中的100000超出允许范围（0.0～99999.9），请改正！"},
       // 1101 and 1102: A's0 printed F7.1 (up to 99999.9 mm2).

@@ -209,11 +209,11 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                 R"(/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
         rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(hpsi, 4), "/", Ffit(x, 7, 2), "-0.0033-",
                  F(eps0 * 1.0e4f, 7, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=",
-                 F(psi2, 9, 5), R"($\\[9pt])"});
+                 Ffit(psi2, 9, 5), R"($\\[9pt])"});
         // The record of the second factor reads as that of the first.
         rp.result({angles ? " ψsp=(0.8×0.0033×h0/x0-0.0033-εsp0)/(Fpy/Esp)="
                           : " ψsp=(0.8×0.0033×h/x0-0.0033-εsp0)/(Fpy/Esp)=",
-                   F(psi2, 7, 3)});
+                   Ffit(psi2, 7, 3)});
         if (psi2 >= 1.0f) {
           x = 0.5f * (x0 + x);
           rp.book({R"(取$\psi_{sp}=1.0$,\ 代回是无限往复,\ 故取上两次平均值$x=)", Ffit(x, 7, 1),
