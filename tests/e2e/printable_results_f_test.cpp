@@ -68,7 +68,22 @@ INSTANTIATE_TEST_SUITE_P(
               " N×e0=      10.×12180178.0=     121801776.=      121.80kN·m"},
              {R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{N}=\frac{290.\times 1000.0\times( 460- 40)}{      10.}=12180000.0mm$\\[9pt])",
               R"($e_i=\eta e_i-   11.8=12180198.0mm$\\[9pt])",
-              R"($M=Ne_0=      10.\times12180178.0=     121801776.=      121.80kN\bullet m$\\[9pt])"}}));
+              R"($M=Ne_0=      10.\times12180178.0=     121801776.=      121.80kN\bullet m$\\[9pt])"}},
+        // 410, b 300, h 600, a = a' 40 (h0 560), C20, bars 270, As0 = A's0 =
+        // 10000 mm2, N = 100 kN, M = 25.9 kN m: e0 = 25.9e3 / 100 = 259 mm <=
+        // 0.5 (560 - 40) = 260, small eccentric tension (6.2.23-1, -2):
+        //   e = 300 - 259 - 40 = 1.0 mm, e' = 300 + 259 - 40 = 519.0 mm,
+        //   Nu  = 270 x 10000 x 520 / 1.0 = 1404000.00 kN (beyond F8.2),
+        //   Nu1 = 270 x 10000 x 520 / 519 = 2705.20 kN, the smaller governs.
+        Case{"410 Nu of 1404000 kN about the near bars",
+             410,
+             "set 1086 300\nset 1089 600\nset 1057 40\nset 1042 3000\nset 1007 10000\nset 1019 10000\n"
+             "set 1015 100\nset 1017 25.9",
+             {" e0= 259.0 mm; e=   1.0 mm; e\"= 519.0 mm",
+              " Nu=1404000000.0 Nu1=2705202.2N, 取小者",
+              " 小偏心受拉e0=   259.0 mm; Nu=2705.20kN"},
+             {R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{270.\times10000.0\times( 560- 40)}{    1.0}=1404000.00kN$\\[9pt])",
+              R"(取两者较小者，得$N_u= 2705.20kN$\\[9pt])"}}));
 
 TEST(PrintableResultsF, AFieldTakesNoMoreThanItsRecordsPrint) {
   struct Refused {
