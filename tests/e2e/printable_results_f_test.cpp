@@ -83,8 +83,24 @@ INSTANTIATE_TEST_SUITE_P(
               " Nu=1404000000.0 Nu1=2705202.2N, 取小者",
               " 小偏心受拉e0=   259.0 mm; Nu=2705.20kN"},
              {R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{270.\times10000.0\times( 560- 40)}{    1.0}=1404000.00kN$\\[9pt])",
-              R"(取两者较小者，得$N_u= 2705.20kN$\\[9pt])"}}));
-
+              R"(取两者较小者，得$N_u= 2705.20kN$\\[9pt])"}},
+        // 405, a beam 1000 x 3000, a 60, C20 (fc0 9.6), bars 270, As0 14000 mm2,
+        // M0k 1000, M = 12000 kN m, a plate on the soffit (fsp 215):
+        //   x0 = 270 x 14000 / (9.6 x 1000) = 393.75 mm,
+        //   Mu0 = 9.6 x 1000 x 393.75 x (2940 - 196.875) = 10369.01 kN m,
+        //   (12000 - 10369.01) / 10369.01 = 15.7 % <= 40 %;
+        //   A = 4800, B = -9.6 x 1000 x 3000 = -28800000,
+        //   C = 12000e6 + 270 x 14000 x 60 = 12226800000,
+        //   x = (28800000 - sqrt(8.2944e14 - 2.3475456e14)) / 9600 = 459.77 mm,
+        //   Asp = (9.6 x 1000 x 459.77 - 270 x 14000) / 215 = 2948 mm2;
+        // M of 12000 kN m in the equation's numbers beyond its F7.2.
+        Case{"405 M of 12000 kN m in the depth equation",
+             405,
+             "set 1089 1000\nset 1119 3000\nset 1042 60\nset 1007 14000\nset 1015 0\nset 1017 1000\nset 1019 12000",
+             {" A=  4800.0, B= -28800000.0, C=  12226799616., x=   459.8mm",
+              " Mu0=10369.0kN·m,提高 15.7%,受拉钢板或角钢Asp= 2948.0mm^2"},
+             {R"($12000.00\times10^6=1.00\times 9.6\times1000x(3000-0.5x)+0-270.\times14000.0\times  60$\\[9pt])",
+              R"(求解二次方程,\ 得：$x= 459.77mm$\\[9pt])"}}));
 TEST(PrintableResultsF, AFieldTakesNoMoreThanItsRecordsPrint) {
   struct Refused {
     int code;
