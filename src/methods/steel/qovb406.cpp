@@ -148,12 +148,12 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       Mu = t1 + t2 + t3;
       rp.book(std::string(R"($M_u=f_{y0}A_{s0}(h_{01}-a^,))") + (seismic ? R"(/\gamma_{Ra})" : "") +
               R"(+\psi_{sp}f_{sp}A_{sp}(h-a_a-a^,)+f^,_{sp}A^,_{sp}a^,$\\[9pt])");
-      rp.book({R"(\indent$=)", F(t1 / 1.0e6f, 7, 2), R"(\times10^6+)", F(t2 / 1.0e6f, 7, 2),
-               R"(\times10^6+)", F(t3 / 1.0e6f, 7, 2), R"(\times10^6$\\[9pt])"});
-      rp.book({R"(\indent$=)", F(Mu / 1.0e6f, 7, 2), R"(\times10^6N\bullet mm=)", F(Mu / 1.0e6f, 7, 2),
+      rp.book({R"(\indent$=)", Ffit(t1 / 1.0e6f, 7, 2), R"(\times10^6+)", Ffit(t2 / 1.0e6f, 7, 2),
+               R"(\times10^6+)", Ffit(t3 / 1.0e6f, 7, 2), R"(\times10^6$\\[9pt])"});
+      rp.book({R"(\indent$=)", Ffit(Mu / 1.0e6f, 7, 2), R"(\times10^6N\bullet mm=)", Ffit(Mu / 1.0e6f, 7, 2),
                R"(kN\bullet m$\\[9pt])"});
       rp.result(std::string(" Mu=Fy0×As0×(h0-a\")") + (seismic ? "/γRa×" : "") +
-                "+ψsp×Fsp×Asp×(h-a\")+Fsp×A\"sp×a\"=" + line({F(Mu / 1.0e6f, 7, 2)}) + "kN·m");
+                "+ψsp×Fsp×Asp×(h-a\")+Fsp×A\"sp×a\"=" + line({Ffit(Mu / 1.0e6f, 7, 2)}) + "kN·m");
     } else {
       // psi_sp of 9.2.3-3 for the first depth, held to 0 ... 1: a factor
       // below 0 would have the bonded steel in compression.
