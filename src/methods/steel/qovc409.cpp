@@ -118,7 +118,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       M = Ms;
     }
     e0 = 1000.0f * M / N;
-    rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(1000.0f * M, 12, 0), "}{", F(N, 9, 2), "}=", F(e0, 6, 1),
+    rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(1000.0f * M, 12, 0), "}{", F(N, 9, 2), "}=", lines::Fwide(e0, 6, 1),
              R"(mm$\\[9pt])"});
     ei = e0 + ea;
     rp.book({"$e_i=e_0+e_a=", F(e0, 7, 1), "+", F(ea, 7, 1), "=", F(ei, 7, 1), R"(mm$\\[9pt])"});
