@@ -91,10 +91,10 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
       rp.book(R"($M_{u0}=\alpha_{10}f_{cm}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
       if (grade <= 50)
         rp.book({R"(\indent$=1\times)", F(fcm, 4, 1), R"(\times)", I(b, 4), R"(\times)",
-                 F(xu, 6, 2), R"(\times()", I(h0, 4), R"(-0.5\times)", F(xu, 7, 2), ")+",
+                 Ffit(xu, 6, 2), R"(\times()", I(h0, 4), R"(-0.5\times)", Ffit(xu, 7, 2), ")+",
                  F(fy, 5, 0), R"(\times)", F(As_p, 9, 1), R"(\times()", I(h0, 4), "-", I(a_sp, 3),
                  R"()$\\[9pt])"});
-      rp.book({R"(\indent$=)", F(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.book({R"(\indent$=)", Ffit(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
     }
     rp.status(brief);
     rp.result({" 原梁能承担弯矩 Mu=", F(Mu / M6, 9, 1), "kN·m"});

@@ -60,7 +60,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
   } else {
     rp.book({R"($M_n/M_m=)", F(ratio, 6, 3), R"(,\ N=)", F(N, 12, 2), R"(kN$\\[9pt])"});
     rp.book({R"(抗震设计,\ $n=\frac{N}{f_cbh}=\frac{)", F(Nn, 12, 0), "}{", F(fc, 4, 1),
-             R"(\times)", I(b, 4), R"(\times)", I(h, 4), "}=", F(n, 5, 2),
+             R"(\times)", I(b, 4), R"(\times)", I(h, 4), "}=", lines::Fwide(n, 5, 2),
              (n < 0.15f ? R"(,\ $按规范应取$\gamma_{RE}=0.75$\\[9pt])"
                         : R"(,\ $按规范应取$\gamma_{RE}=0.80$\\[9pt])")});
   }
@@ -192,7 +192,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
                  R"(\times)", lines::Fwide(x, 6, 1), R"(\times()", I(h0, 4), R"(-0.5\times)", lines::Fwide(x, 6, 1), ")+",
                  F(fy, 4, 0), R"(\times)", F(As_p, 9, 1), R"(\times()", I(h0, 4), "-", I(a_s, 3),
                  ")}{", F(Nn, 9, 0), R"(}$\\[9pt])"});
-        rp.book({R"(\indent$=)", F(e, 10, 1), R"(mm$\\[9pt])"});
+        rp.book({R"(\indent$=)", lines::Fwide(e, 10, 1), R"(mm$\\[9pt])"});
         rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(h, 4), R"(}{30},\ 20\}=)",
                  F(ea, 7, 1), R"(mm$\\[9pt])"});
         e0_out = e + a_s - h / 2.0f - ea;
@@ -208,17 +208,17 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
         rp.book(seismic ? R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{\gamma_{RE}N}=\frac{)"
                        : R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{N}=\frac{)");
         rp.book({F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(a_s, 3),
-                 ")}{", F(Nn, 9, 0), "}=", F(ep, 10, 1), R"(mm$\\[9pt])"});
+                 ")}{", F(Nn, 9, 0), "}=", lines::Fwide(ep, 10, 1), R"(mm$\\[9pt])"});
         ei = ep + h / 2.0f - a_s;
         e0_out = ei - ea;
-        rp.book({R"($e_i=e^,+h/2-a_s=)", F(ep, 10, 1), "+", I(h, 4), "/2-", I(a_s, 3), "=",
-                 F(ei, 10, 1), R"(mm$\\[9pt])"});
-        rp.book({R"($e_0=e_i-e_a=)", F(ei, 10, 1), "-", F(ea, 6, 1), "=", F(e0_out, 10, 1),
+        rp.book({R"($e_i=e^,+h/2-a_s=)", lines::Fwide(ep, 10, 1), "+", I(h, 4), "/2-", I(a_s, 3), "=",
+                 lines::Fwide(ei, 10, 1), R"(mm$\\[9pt])"});
+        rp.book({R"($e_0=e_i-e_a=)", lines::Fwide(ei, 10, 1), "-", F(ea, 6, 1), "=", lines::Fwide(e0_out, 10, 1),
                  R"(mm$\\[9pt])"});
       }
       if (e0_out < 0.0f) {
         e0_out = ei;
-        rp.book({R"(取$e_0=e_i=)", F(ei, 10, 1), R"(mm$\\[9pt])"});
+        rp.book({R"(取$e_0=e_i=)", lines::Fwide(ei, 10, 1), R"(mm$\\[9pt])"});
       }
     }
   }
@@ -229,9 +229,9 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
     M = Nn * e0_out;
     e0 = e0_out;
     rp.book(R"(④计算弯矩$M$\\[9pt])");
-    rp.book({R"($M=Ne_0=)", F(Nn, 9, 0), R"(\times)", F(e0_out, 9, 1), "=", F(M, 15, 0), "=",
+    rp.book({R"($M=Ne_0=)", F(Nn, 9, 0), R"(\times)", lines::Fwide(e0_out, 9, 1), "=", F(M, 15, 0), "=",
              F(M / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
-    rp.result({" M=N×e0=", F(Nn, 9, 0), "×", F(e0_out, 9, 1), "=", F(M, 15, 0), "=",
+    rp.result({" M=N×e0=", F(Nn, 9, 0), "×", lines::Fwide(e0_out, 9, 1), "=", F(M, 15, 0), "=",
                F(M / 1.0e6f, 12, 2), "kN·m"});
   }
 
@@ -379,13 +379,13 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
     const std::string gre = seismic ? R"(}{\gamma_{RE}e)" : "}{e";
     if (e > 0.0f)
       rp.book({R"($N_u=\frac{f_yA^,_s(h_0-a_s))", gre, "}=\\frac{", F(fy, 4, 0), R"(\times)",
-               F(As_p, 7, 1), R"(\times)", a_h0, div, lines::Fwide(e, 7, 1), "}=", F(Nua / 1000.0f, 8, 2),
+               F(As_p, 7, 1), R"(\times)", a_h0, div, lines::Fwide(e, 7, 1), "}=", lines::Fwide(Nua / 1000.0f, 8, 2),
                R"(kN$\\[9pt])"});
     else
       rp.book(R"($e\leq0$,\ $N_u$不受$Ne\leq f_yA^,_s(h_0-a_s)$控制\\[9pt])");
     if (ep > 0.0f)
       rp.book({R"($N_{u1}=\frac{f_yA_s(h_0-a_s))", gre, "^,}=\\frac{", F(fy, 4, 0), R"(\times)",
-               F(As, 7, 1), R"(\times)", a_h0, div, lines::Fwide(ep, 7, 1), "}=", F(Nu1 / 1000.0f, 8, 2),
+               F(As, 7, 1), R"(\times)", a_h0, div, lines::Fwide(ep, 7, 1), "}=", lines::Fwide(Nu1 / 1000.0f, 8, 2),
                R"(kN$\\[9pt])"});
     else
       rp.book(R"($e^,\leq0$,\ $N_u$不受$Ne^,\leq f_yA_s(h_0-a_s)$控制\\[9pt])");
@@ -393,7 +393,7 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
     if (ep <= 0.0f) Nu1 = Nua;
     rp.result({" Nu=", lines::Fwide(Nua, 9, 1), " Nu1=", lines::Fwide(Nu1, 9, 1), "N, 取小者"});
     Nu = Nu1 < Nua ? Nu1 : Nua;
-    rp.book({R"(取两者较小者，得$N_u=)", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+    rp.book({R"(取两者较小者，得$N_u=)", lines::Fwide(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     brief = "小偏心受拉e0=" + brief_e0 + " mm; Nu=" + lines::Fwide(Nu / 1000.0f, 7, 2) + "kN";
     rp.result({" ", brief});
   } else {
@@ -435,7 +435,7 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
       rp.book({"<", two_a, R"($\\[9pt])"});
       Nu = fy * As * z / ep;
       rp.book({R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)", F(fy, 4, 0), R"(\times)",
-               F(As, 7, 1), R"(\times)", a_h0, "}{", lines::Fwide(ep, 7, 1), "}=", F(Nu / 1000.0f, 8, 2),
+               F(As, 7, 1), R"(\times)", a_h0, "}{", lines::Fwide(ep, 7, 1), "}=", lines::Fwide(Nu / 1000.0f, 8, 2),
                R"(kN$\\[9pt])"});
     } else if (xi <= xib) {
       rp.book({R"(\geq)", two_a, R"($,\ 且$\leq\xi_b=)", F(xib, 5, 3), R"($\\[9pt])"});
@@ -443,10 +443,10 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
       if (seismic) {
         Nu = Nu / 0.85f;
         rp.book({R"($N_u=(f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0)/\gamma_{RE}=()", bars, lines::Fwide(xi, 5, 3),
-                 R"(\times)", I(h0, 4), ")/0.85=", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+                 R"(\times)", I(h0, 4), ")/0.85=", lines::Fwide(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
       } else {
         rp.book({R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0=)", bars, lines::Fwide(xi, 5, 3), R"(\times)",
-                 I(h0, 4), "=", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+                 I(h0, 4), "=", lines::Fwide(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
       }
     } else {
       // Compression zone beyond xi_b h0: both conditions at x = xi_b h0. The
@@ -476,7 +476,7 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
         rp.book({"$=[", conc, lines::Fwide(e, 7, 1), "=", F(Nu1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
       }
       if (Nu1 < Nu) Nu = Nu1;
-      rp.book({R"(取两者较小者，得$N_u=)", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+      rp.book({R"(取两者较小者，得$N_u=)", lines::Fwide(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     }
     brief = "大偏拉e0=" + brief_e0 + "mm;Nu=" + lines::Fwide(Nu / 1000.0f, 7, 2) +
             (Nu / 1000.0f >= N ? "kN≥N满足。" : "kN＜N不满足。");

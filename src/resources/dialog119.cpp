@@ -20,6 +20,13 @@ ControlSpec real(int id, const char* text, const char* format) {
   return real_field(id, text, format, "F11.2");
 }
 
+// a = a': printed I3, and 2a' as I3 by 410 (up to 999 mm): up to 499 mm.
+ControlSpec cover_to_bars() {
+  ControlSpec s = printed_as(length(1057, K::IntegerSpin, "25"), "I3");
+  s.hi = 499;
+  return s;
+}
+
 DialogSpec make_dialog_119() {
   DialogSpec d;
   d.id = 119;
@@ -40,7 +47,7 @@ DialogSpec make_dialog_119() {
           c(1005, K::Label, "h"),
           printed_as(length(1089, K::IntegerEdit, "0"), "I4"),
           c(1006, K::Label, "a=a'"),
-          length(1057, K::IntegerSpin, "25"),
+          cover_to_bars(),
           c(1012, K::GroupBox, "强度/MPa(输入)"),
           c(1071, K::Label, "混凝土"),
           combo(1035),

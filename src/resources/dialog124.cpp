@@ -48,7 +48,7 @@ DialogSpec make_dialog_124() {
           c(1014, K::Label, "As0"),
           printed_as(real(kAs, "0.0", "(F9.1)", -1), "F7.1"),
           c(1022, K::Label, "A's0"),
-          real(kAsp, "0.0", "(F9.1)", -1),
+          printed_as(real(kAsp, "0.0", "(F9.1)", -1), "F7.1"),
           c(kLoadGroup, K::GroupBox, "M和重要性(输入)"),
           c(kMomentLabel, K::Label, "M/kN·m"),
           printed_as(real(kMoment, "0.00", "(F11.2)", 1.0e8), "F7.2"),

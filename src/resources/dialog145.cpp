@@ -2,8 +2,9 @@
 // B-class building (codes 1203 and 1204; the shell adapts labels and hides
 // the field the type does not read). Placed by the layout rule; the field
 // table gives every numeric field the range its record of the input-data
-// file holds (a, b, h I5, l0 I9, the areas F8.1, N F8.2, M F10.3), M
-// narrowed to what the book prints.
+// file holds (a, b, h I5, l0 I9, the areas F8.1, N F8.2, M F10.3), each
+// narrowed to what the result file and book print: b, h I4, a I3 and 2a F4.0 (up to 499), l0 I5 (the
+// formula of eta), the areas F7.1, M F6.2.
 #include "resources/builtin.h"
 #include "resources/controls.h"
 #include "resources/dialog145_fields.h"
@@ -14,6 +15,13 @@ namespace qov {
 namespace {
 
 using namespace controls;
+
+// a = a': printed I3, and 2a' as F4.0 (up to 999 mm): up to 499 mm.
+ControlSpec cover_to_bars() {
+  ControlSpec s = printed_as(int_field(dlg145::kCover, K::IntegerSpin, "40", "I5"), "I3");
+  s.hi = 499;
+  return s;
+}
 
 DialogSpec make_dialog_145() {
   using namespace dlg145;
@@ -26,13 +34,13 @@ DialogSpec make_dialog_145() {
       {
           c(1001, K::GroupBox, "尺寸/mm(输入)"),
           c(1002, K::Label, "b"),
-          int_field(kWidth, K::IntegerEdit, "400", "I5"),
+          printed_as(int_field(kWidth, K::IntegerEdit, "400", "I5"), "I4"),
           c(1005, K::Label, "h"),
-          int_field(kHeight, K::IntegerEdit, "500", "I5"),
+          printed_as(int_field(kHeight, K::IntegerEdit, "500", "I5"), "I4"),
           c(1006, K::Label, "lo"),
-          int_field(kLength, K::IntegerEdit, "3000", "I9"),
+          printed_as(int_field(kLength, K::IntegerEdit, "3000", "I9"), "I5"),
           c(1014, K::Label, "a=a'"),
-          int_field(kCover, K::IntegerSpin, "40", "I5"),
+          cover_to_bars(),
           c(1009, K::GroupBox, "强度/MPa(输入)"),
           c(1010, K::Label, "混凝土"),
           combo(kConcrete),
@@ -40,9 +48,9 @@ DialogSpec make_dialog_145() {
           combo(kBarStrength),
           c(1063, K::GroupBox, "As/mm^2(输入)"),
           c(1020, K::Label, "As"),
-          real_field(kAs, "0.0", "(F8.1)", "F8.1"),
+          printed_as(real_field(kAs, "0.0", "(F8.1)", "F8.1"), "F7.1"),
           c(1022, K::Label, "A's"),
-          real_field(kAsp, "0.0", "(F8.1)", "F8.1"),
+          printed_as(real_field(kAsp, "0.0", "(F8.1)", "F8.1"), "F7.1"),
           c(1012, K::GroupBox, "作用(输入)"),
           c(1008, K::Label, "N拉为正/kN"),
           real_field(kAxialForce, "0.00", "(F9.2)", "F8.2"),

@@ -213,7 +213,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", lines::Fwide(x, 6, 1),
              R"(\times()", F(h0, 6, 1), R"(-0.5\times)", lines::Fwide(x, 6, 1), ")+", F(fy, 4, 0), R"(\times)", F(As, 9, 1),
              R"(\times()", F(h0, 6, 1), "-", I(as, 3), R"()$\\[9pt])"});
-    const std::string sig = s.sigs0 < 0.0f ? line({"(", F(s.sigs0, 7, 1), ")"}) : line({F(s.sigs0, 7, 1)});
+    const std::string sig = s.sigs0 < 0.0f ? line({"(", lines::Fwide(s.sigs0, 7, 1), ")"}) : line({lines::Fwide(s.sigs0, 7, 1)});
     rp.book({R"(\indent$-)", sig, R"(\times)", F(As, 7, 1), R"(\times()", I(as, 3), "-", F(aa, 5, 1),
              R"()+0.9\times)", F(fa, 4, 0), R"(\times)", F(Aa, 9, 1), R"(\times()", F(h0, 6, 1), "-", F(aa, 5, 1),
              R"()$\\[9pt])"});

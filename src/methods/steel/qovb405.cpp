@@ -129,7 +129,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // The numbers of the equation: the A's0 term only from 0.1 mm2, the A'sp
     // term only from 0.1 mm2.
     auto numbers = [&](int width, const std::string& flange) {
-      std::string s = line({"$", F(M, 7, 2), R"(\times10^6=)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1),
+      std::string s = line({"$", lines::Fwide(M, 7, 2), R"(\times10^6=)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1),
                             R"(\times)", I(width, 4), "x(", I(hd, 4), "-0.5x)"});
       s += flange;
       if (As0p >= 0.1f)
@@ -202,16 +202,16 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     const float h0x = static_cast<float>(angles ? h - aa : h - a);
     const float xi = x / h0x, xifb = 0.85f * m.xib;
     if (xi > xifb) {
-      rp.book({R"($\xi=x/h_0=)", Ffit(x, 7, 1), "/", F(h0x, 7, 1), "=", F(xi, 5, 3),
+      rp.book({R"($\xi=x/h_0=)", Ffit(x, 7, 1), "/", F(h0x, 7, 1), "=", Ffit(xi, 5, 3),
                R"(> \xi_{b,f}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=", F(xifb, 6, 4),
                R"($\\[9pt])"});
       rp.book(R"($\xi>0.85\xi_b$原截面(接近)超筋不能仅在受拉区粘钢板加固。\\[9pt])");
-      rp.result({" ξ>0.85ξb=", F(xifb, 6, 4), ", 取ξ=", F(xi, 6, 4), ",x=", Ffit(x, 7, 1), "mm"});
+      rp.result({" ξ>0.85ξb=", F(xifb, 6, 4), ", 取ξ=", Ffit(xi, 6, 4), ",x=", Ffit(x, 7, 1), "mm"});
       rp.result(" ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘钢板加固。");
       return "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘钢板加固。";
     }
     rp.result({" ξ≤0.85ξb=", F(xifb, 6, 4), ", 满足要求。"});
-    rp.book({R"($\xi=x/h_0=)", Ffit(x, 7, 1), "/", F(h0x, 7, 1), "=", F(xi, 5, 3),
+    rp.book({R"($\xi=x/h_0=)", Ffit(x, 7, 1), "/", F(h0x, 7, 1), "=", Ffit(xi, 5, 3),
              R"(\leq \xi_{fb}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=", F(xifb, 6, 4),
              R"(,\ $满足要求。\\[5pt])"});
 
@@ -285,7 +285,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       if (seismic) append(s, {F(gra, 6, 4), R"(\times)"});
       append(s, {Ffit(psi, 7, 3), R"(\times)", F(fsp, 4, 0), R"(}$\\[9pt])"});
       rp.book(s);
-      rp.book({R"(\indent$=)", F(Asp, 7, 2), R"(mm^2$\\[9pt])"});
+      rp.book({R"(\indent$=)", Ffit(Asp, 7, 2), R"(mm^2$\\[9pt])"});
       const std::string gr = seismic ? "γRa×" : "";
       const std::string wr = tee && !flange ? "b\"f" : "b";
       rp.result(" Asp=(α1×fc0×" + wr + "×x" + (flange ? "+α1×fc0×(b\"f-b)×h\"f" : "") +

@@ -148,12 +148,12 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       Mu = t1 + t2 + t3;
       rp.book(std::string(R"($M_u=f_{y0}A_{s0}(h_{01}-a^,))") + (seismic ? R"(/\gamma_{Ra})" : "") +
               R"(+\psi_{sp}f_{sp}A_{sp}(h-a_a-a^,)+f^,_{sp}A^,_{sp}a^,$\\[9pt])");
-      rp.book({R"(\indent$=)", F(t1 / 1.0e6f, 7, 2), R"(\times10^6+)", F(t2 / 1.0e6f, 7, 2),
-               R"(\times10^6+)", F(t3 / 1.0e6f, 7, 2), R"(\times10^6$\\[9pt])"});
-      rp.book({R"(\indent$=)", F(Mu / 1.0e6f, 7, 2), R"(\times10^6N\bullet mm=)", F(Mu / 1.0e6f, 7, 2),
+      rp.book({R"(\indent$=)", Ffit(t1 / 1.0e6f, 7, 2), R"(\times10^6+)", Ffit(t2 / 1.0e6f, 7, 2),
+               R"(\times10^6+)", Ffit(t3 / 1.0e6f, 7, 2), R"(\times10^6$\\[9pt])"});
+      rp.book({R"(\indent$=)", Ffit(Mu / 1.0e6f, 7, 2), R"(\times10^6N\bullet mm=)", Ffit(Mu / 1.0e6f, 7, 2),
                R"(kN\bullet m$\\[9pt])"});
       rp.result(std::string(" Mu=Fy0×As0×(h0-a\")") + (seismic ? "/γRa×" : "") +
-                "+ψsp×Fsp×Asp×(h-a\")+Fsp×A\"sp×a\"=" + line({F(Mu / 1.0e6f, 7, 2)}) + "kN·m");
+                "+ψsp×Fsp×Asp×(h-a\")+Fsp×A\"sp×a\"=" + line({Ffit(Mu / 1.0e6f, 7, 2)}) + "kN·m");
     } else {
       // psi_sp of 9.2.3-3 for the first depth, held to 0 ... 1: a factor
       // below 0 would have the bonded steel in compression.
@@ -209,11 +209,11 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                 R"(/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
         rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(hpsi, 4), "/", Ffit(x, 7, 2), "-0.0033-",
                  F(eps0 * 1.0e4f, 7, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=",
-                 F(psi2, 9, 5), R"($\\[9pt])"});
+                 Ffit(psi2, 9, 5), R"($\\[9pt])"});
         // The record of the second factor reads as that of the first.
         rp.result({angles ? " ψsp=(0.8×0.0033×h0/x0-0.0033-εsp0)/(Fpy/Esp)="
                           : " ψsp=(0.8×0.0033×h/x0-0.0033-εsp0)/(Fpy/Esp)=",
-                   F(psi2, 7, 3)});
+                   Ffit(psi2, 7, 3)});
         if (psi2 >= 1.0f) {
           x = 0.5f * (x0 + x);
           rp.book({R"(取$\psi_{sp}=1.0$,\ 代回是无限往复,\ 故取上两次平均值$x=)", Ffit(x, 7, 1),

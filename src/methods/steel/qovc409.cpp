@@ -81,13 +81,13 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                "kN·m"});
     if (!seismic) {
       e0 = 1000.0f * Mm / N;
-      rp.book({R"(非抗震设计,\ $e_0=M_m/N=)", lines::Fwide(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=", F(e0, 10, 1),
+      rp.book({R"(非抗震设计,\ $e_0=M_m/N=)", lines::Fwide(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=", lines::Fwide(e0, 10, 1),
                R"(mm$\\[9pt])"});
     } else {
       rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$,\ 代入方程计算。\\[9pt])"});
       e0 = gra * 1000.0f * Mm / N;
       rp.book({R"($e_0=\gamma_{Ra}M_m/N=)", F(gra, 9, 2), R"(\times)", lines::Fwide(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=",
-               F(e0, 10, 1), R"(mm$\\[9pt])"});
+               lines::Fwide(e0, 10, 1), R"(mm$\\[9pt])"});
       rp.result({" 抗震设计, 取N=", F(N, 8, 2), "kN代入方程计算。"});
       if (m.older)
         rp.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", F(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
@@ -118,7 +118,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       M = Ms;
     }
     e0 = 1000.0f * M / N;
-    rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(1000.0f * M, 12, 0), "}{", F(N, 9, 2), "}=", F(e0, 6, 1),
+    rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(1000.0f * M, 12, 0), "}{", F(N, 9, 2), "}=", lines::Fwide(e0, 6, 1),
              R"(mm$\\[9pt])"});
     ei = e0 + ea;
     rp.book({"$e_i=e_0+e_a=", F(e0, 7, 1), "+", F(ea, 7, 1), "=", F(ei, 7, 1), R"(mm$\\[9pt])"});

@@ -132,7 +132,7 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book(R"($A_{sp}=\frac{N-f_{y0}A_{s0}+\alpha_1f_{c0}bx+f^,_{y0}A^,_{s0}}{f_{sp}}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), "-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "+", F(a1, 4, 2),
                R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", lines::Fwide(x, 7, 1), "+", F(fy, 4, 0), R"(\times)",
-               F(Asp0, 7, 1), "}{", F(fsp, 7, 0), "}=", F(Asp, 7, 1), R"(mm^2$\\[9pt])"});
+               F(Asp0, 7, 1), "}{", F(fsp, 7, 0), "}=", lines::Fwide(Asp, 7, 1), R"(mm^2$\\[9pt])"});
     } else {
       // GB50010-2010 6.2.23: moments about the compression bars.
       rp.result({" x＜2a\"=", I(2 * a, 3), "mm"});
@@ -148,7 +148,7 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book(R"($A_{sp}=\frac{Ne^,-f_{y0}A_{s0}(h_0-a^,)}{f_{sp}(h-a)}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), R"(\times)", lines::Fwide(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",
                F(As, 7, 1), R"(\times()", F(fh0, 7, 1), "-", I(a, 3), ")}{", F(fsp, 7, 0), R"(\times()", I(h, 5), "-",
-               I(a, 3), ")}=", F(Asp, 7, 1), R"(mm^2$\\[9pt])"});
+               I(a, 3), ")}=", lines::Fwide(Asp, 7, 1), R"(mm^2$\\[9pt])"});
     }
     // No plate needed by the equilibrium: not a design area.
     if (Asp <= 0.0f) {
@@ -156,8 +156,8 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.result(" 计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。");
       return "计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。";
     }
-    rp.result({" 大偏心受拉, 所需粘钢截面积Asp=", F(Asp, 7, 1), "mm^2"});
-    return line({"大偏心受拉, 所需粘钢Asp=", F(Asp, 7, 1), "mm^2"});
+    rp.result({" 大偏心受拉, 所需粘钢截面积Asp=", lines::Fwide(Asp, 7, 1), "mm^2"});
+    return line({"大偏心受拉, 所需粘钢Asp=", lines::Fwide(Asp, 7, 1), "mm^2"});
   };
   finish(rp, run(), 2);
 }

@@ -15,6 +15,7 @@
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "methods/wire_mortar/mortar_lines.h"
@@ -175,7 +176,7 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
     rp.book({R"($x<2a^,=)", I(2LL * ap, 4), R"(mm$\\[9pt])"});
   }
   const float xi = x / static_cast<float>(h0);
-  rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", F(x, 7, 1), "}{", I(h0, 4), "}=", F(xi, 5, 3)});
+  rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", basis::Ffit(x, 7, 1), "}{", I(h0, 4), "}=", basis::Ffit(xi, 5, 3)});
   if (in.KZY == 0 || in.KZY == 1) {
     const char* k = limit_text(in.KZY);
     const float limit = (in.KZY == 1 ? 0.90f : 0.95f) * xib;
