@@ -91,8 +91,8 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
     xn = 2.0f * (fy * As * h0 - M) / (fy * As);
     rp.book({R"($x_n=2\frac{f_yA_sh_0-M}{f_yA_s}=2\times\frac{)", F(fy, 4, 0), R"(\times)",
              F(As, 8, 1), R"(\times)", I(h0, 4), "-", F(in.XM2, 8, 2), R"(\times10^6}{)",
-             F(fy, 4, 0), R"(\times)", F(As, 8, 1), "}=", F(xn, 9, 1), R"(mm$\\[9pt])"});
-    rp.result({" x=2×(Fy×As×h0-M)/(Fy×As)=", F(xn, 9, 1), "mm"});
+             F(fy, 4, 0), R"(\times)", F(As, 8, 1), "}=", Ffit(xn, 9, 1), R"(mm$\\[9pt])"});
+    rp.result({" x=2×(Fy×As×h0-M)/(Fy×As)=", Ffit(xn, 9, 1), "mm"});
   } else {
     rp.book({R"($x_n=2\frac{f_yA_sh_0-f^,_yA^,_sa^,-M}{f_yA_s-f^,_yA^,_s})", R"($\\[9pt])"});
     const std::string formula = " x=2(Fy×As×h0-Fy×A\"s×a\"-M)/(Fy×As-F\"y×A\"s)";

@@ -121,8 +121,8 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
   }
   z.e = z.ei + 0.5f * fh - static_cast<float>(s.a);
   z.eb = z.ei - 0.5f * fh + static_cast<float>(s.a);
-  rp.book({"$e=e_i+h/2-a_s=", F(z.ei, 6, 1), "+", I(s.h, 4), "/2-", I(s.a, 4), "=", F(z.e, 7, 1),
-           R"(mm$\\[9pt])"});
+  rp.book({"$e=e_i+h/2-a_s=", basis::Ffit(z.ei, 6, 1), "+", I(s.h, 4), "/2-", I(s.a, 4), "=",
+           basis::Ffit(z.e, 7, 1), R"(mm$\\[9pt])"});
   rp.result({" Cm=", F(Cm, 5, 3), "; ηns=", F(eta, 6, 3), "; ea=", F(z.ea, 6, 1), "mm; ei=e0+ea=",
              F(ei0, 6, 1), "mm"});
   rp.status(line({"Cm=", F(Cm, 5, 3), ";ηns=", F(eta, 6, 3), "; ea=", F(z.ea, 6, 1), "mm; ei=e0+ea=",

@@ -4,6 +4,7 @@
 
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/seismic.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
@@ -127,8 +128,8 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
                F(a1, 5, 2), R"(\times)", F(fc, 5, 2), R"(\times)", I(b, 5), R"(\times)", F(ep, 7, 1),
                R"(}$\\[9pt])"});
       rp.book(R"(\end{small})");
-      rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});
-      rp.result({" x=", F(x, 7, 1), "mm"});
+      rp.book({"$=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+      rp.result({" x=", basis::Ffit(x, 7, 1), "mm"});
       // The sheet's lever arm about the compression bars h - a' is h0 (a = a').
       Nu = (fy * As0 * fl(h0 - a) + sheet * fl(h0)) / ep;
       rp.book(seismic ? R"($N_u=[f_yA_s(h_0-a^,)+\gamma_{Ra}f_fA_f(h-a^,)]/e^,$\\[9pt])"

@@ -412,10 +412,10 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   rp.book({first, R"($>\sigma_{pe}=)", F(spe, 8, 2), R"(N/mm^2$,\ 不合要求\\[9pt])"});
   rp.result(first8 + "＞σpe");
   Ap = N / (spe - sl);
-  rp.result({" 重算钢绞线面积Ap=N/(σpe-σl)=", F(N, 9, 0), "/{", F(spe, 8, 2), "-", F(sl, 7, 2), "}=",
-             F(Ap, 7, 1), "mm^2"});
-  rp.book({R"(重算钢绞线面积$A_p=\frac{N}{\sigma_{pe}-\sigma_l}=\frac{)", F(N, 9, 0), "}{",
-           F(spe, 8, 2), "-", F(sl, 7, 2), "}=", F(Ap, 7, 1), R"(mm^2$\\[9pt])"});
+  rp.result({" 重算钢绞线面积Ap=N/(σpe-σl)=", Ffit(N, 9, 0), "/{", F(spe, 8, 2), "-", F(sl, 7, 2), "}=",
+             Ffit(Ap, 7, 1), "mm^2"});
+  rp.book({R"(重算钢绞线面积$A_p=\frac{N}{\sigma_{pe}-\sigma_l}=\frac{)", Ffit(N, 9, 0), "}{",
+           F(spe, 8, 2), "-", F(sl, 7, 2), "}=", Ffit(Ap, 7, 1), R"(mm^2$\\[9pt])"});
 
   // Second choice.
   if (Ap / static_cast<float>(n) > 285.0f) n += 2;
