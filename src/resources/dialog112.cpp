@@ -35,9 +35,9 @@ DialogSpec make_dialog_112() {
       // The existing column
       c(1001, K::GroupBox, "原柱信息(尺寸/mm)(输入)"),
       c(1004, K::Label, "截面宽度b"),
-      whole(1120, K::IntegerEdit, "400"),
+      printed_as(whole(1120, K::IntegerEdit, "400"), "I4"),  // b, printed I4
       c(1005, K::Label, "截面高度h"),
-      whole(1121, K::IntegerEdit, "400"),
+      printed_as(whole(1121, K::IntegerEdit, "400"), "I4"),  // h (D of a round column), printed I4
       c(1006, K::Label, "箍筋直径d"),
       diameter,
       c(1010, K::Label, "箍筋间距s"),

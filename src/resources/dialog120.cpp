@@ -28,7 +28,7 @@ DialogSpec make_dialog_120() {
   d.controls = join({
       member_head("构件名:"),
       flanged_section(kWidth, kHeight, kFlangeHeight),
-      bar_areas(),
+      bar_areas("F7.1"),
       moment_group("M或Arw(输入)", kMoment0),
       {
           unit(1020, "M/kN·m"),

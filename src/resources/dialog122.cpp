@@ -35,7 +35,7 @@ DialogSpec make_dialog_122() {
           c(1004, K::Label, "截面高h"),
           printed_as(whole(1089, K::IntegerEdit, "0"), "I4"),
           c(1005, K::Label, "倒角半径"),
-          whole(1042, K::IntegerSpin, "20", 10, 1000),
+          printed_as(whole(1042, K::IntegerSpin, "20", 10, 1000), "I3"),  // corner radius, printed I3
           c(1010, K::Label, "计算长度"),
           whole(1059, K::IntegerEdit, "0"),
           // Fibre sheet

@@ -32,9 +32,9 @@ DialogSpec make_dialog_161() {
           // Section
           c(1001, K::GroupBox, "尺寸/mm(输入)"),
           c(1002, K::Label, "b"),
-          whole(1042, K::IntegerEdit, "50"),
+          printed_as(whole(1042, K::IntegerEdit, "50"), "I4"),  // b, printed I4
           c(1004, K::Label, "h"),
-          whole(1119, K::IntegerEdit, "50"),
+          printed_as(whole(1119, K::IntegerEdit, "50"), "I4"),  // h, printed I4
           c(1005, K::Label, "a"),
           whole(1057, K::IntegerSpin, "0"),
           c(1006, K::Label, "a'"),

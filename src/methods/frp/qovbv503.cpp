@@ -6,6 +6,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/rcbmv.h"
 #include "basis/seismic.h"
 #include "basis/shearspan.h"
@@ -287,7 +288,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
     if (in.IGM == 1) {
       const float V07 = 0.7f * ft * bh0 / 1000.0f;  // kN
       if (VI <= V07) {
-        rp.book({R"($0.7f_tbh_0=)", F(V07, 7, 2), R"(kN,\ V_i\leq 0.7f_tbh_0$,\ )",
+        rp.book({R"($0.7f_tbh_0=)", basis::Ffit(V07, 7, 2), R"(kN,\ V_i\leq 0.7f_tbh_0$,\ )",
                  R"(不计二次受力影响。$\psi_v=1.00$\\[9pt])"});
       } else {
         psiv = 1.0f - (VI - V07) / (V - V07);
@@ -298,9 +299,9 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
     }
     Afs = Vbf / (eta * psiv * sfvd * hfe);
     rp.result({" Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=", F(Vbf, 9, 0), "/(", F(eta, 4, 2), "×", F(psiv, 4, 2), "×",
-               F(sfvd, 7, 1), "×", F(hfe, 5, 1), ")=", F(Afs, 6, 3), "mm"});
+               F(sfvd, 7, 1), "×", basis::Ffit(hfe, 5, 1), ")=", F(Afs, 6, 3), "mm"});
     rp.book({R"($\frac{A_f}{s_f}=\frac{V_{bf}}{\eta \psi_v \sigma_{fvd}h_{fe}}=\frac{)", F(Vbf, 9, 0), "}{",
-             F(eta, 4, 1), R"(\times)", F(psiv, 4, 2), R"(\times)", F(sfvd, 7, 1), R"(\times)", F(hfe, 6, 1),
+             F(eta, 4, 1), R"(\times)", F(psiv, 4, 2), R"(\times)", F(sfvd, 7, 1), R"(\times)", basis::Ffit(hfe, 6, 1),
              "}=", F(Afs, 7, 3), R"(mm$\\[9pt])"});
   }
 

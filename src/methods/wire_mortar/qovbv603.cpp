@@ -197,25 +197,25 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
     }
     const float need = Vbr / (psi * frw * static_cast<float>(hrw));
     rp.result({" Arw/Srw=Vbr/(ψvb×Frw×hrw)=", F(Vbr, 9, 0), "/(", F(psi, 4, 2), "×", F(frw, 5, 0),
-               "×", I(hrw, 4), ")=", F(need, 5, 3), "mm"});
+               "×", I(hrw, 4), ")=", basis::Ffit(need, 5, 3), "mm"});
     rp.book(R"($\frac{A_{rw}}{s_{rw}}=\frac{V_{br}}{\psi_{vb}f_{rw}h_{rw}}=$)");
     rp.book({R"($\frac{)", F(Vbr, 9, 0), "}{", F(psi, 4, 2), R"(\times)", F(frw, 5, 0), R"(\times)",
-             I(hrw, 4), "}=", F(need, 5, 3), R"(mm$\\[9pt])"});
-    rp.result({" 剪力满足剪压比要求！V≤[V]=", F(Vlim / 1000.0f, 9, 1), "kN; Af/Sf=", F(need, 5, 3),
+             I(hrw, 4), "}=", basis::Ffit(need, 5, 3), R"(mm$\\[9pt])"});
+    rp.result({" 剪力满足剪压比要求！V≤[V]=", F(Vlim / 1000.0f, 9, 1), "kN; Af/Sf=", basis::Ffit(need, 5, 3),
                " mm"});
-    finish(rp, line({"V≤[V]=", F(Vlim / 1000.0f, 8, 1), "kN;钢丝绳用量Arw/Srw=", F(need, 5, 3),
+    finish(rp, line({"V≤[V]=", F(Vlim / 1000.0f, 8, 1), "kN;钢丝绳用量Arw/Srw=", basis::Ffit(need, 5, 3),
                      "mm"}));
     return;
   }
 
   // 12. 604: the mesh's share and the capacity, bounded by [V].
   Vbr = psi * frw * ratio * static_cast<float>(hrw);
-  rp.result({" Vbr=ψvb×Frw×hrw×Arw/Srw=", F(Vbr / 1000.0f, 7, 2), "kN"});
+  rp.result({" Vbr=ψvb×Frw×hrw×Arw/Srw=", basis::Ffit(Vbr / 1000.0f, 7, 2), "kN"});
   rp.book(R"($V_{br}=\psi_{vb}f_{rw}\frac{A_{rw}}{s_{rw}}h_{rw}=$)");
   rp.book({"$", F(psi, 4, 2), R"(\times)", F(frw, 5, 0), R"(\times)", F(ratio, 6, 3), R"(\times)",
-           I(hrw, 4), "=", F(Vbr / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+           I(hrw, 4), "=", basis::Ffit(Vbr / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
   float Vu = Vb0 + Vbr;
-  rp.book({R"($V_u=V_{b0}+V_{br}=)", F(Vb0 / 1000.0f, 8, 2), "+", F(Vbr / 1000.0f, 8, 2), "=",
+  rp.book({R"($V_u=V_{b0}+V_{br}=)", F(Vb0 / 1000.0f, 8, 2), "+", basis::Ffit(Vbr / 1000.0f, 8, 2), "=",
            F(Vu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
   if (Vu > Vlim) {
     rp.book({R"($V_u>[V]=)", F(Vlim / 1000.0f, 8, 2), R"(kN$,\ 取$V_u=[V]$\\[9pt])"});
