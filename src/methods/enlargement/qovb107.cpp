@@ -229,14 +229,14 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
                "+1)=", F(Vc0 / 1000.0f, 12, 2), "kN"});
     rp.book({R"($V_{c0}=\frac{1.75}{\lambda+1.0}f_{t0}bh_{01}=\frac{1.75}{)", F(lam, 4, 2),
              R"(+1}\times)", F(ft1, 4, 2), R"(\times)", I(b1, 4), R"(\times)", I(h01, 4), "=",
-             F(Vc0 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+             basis::Ffit(Vc0 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     float Vu0 = Vc0 + Vs0;
     rp.book(
         R"($V_{u0}=\frac{1.75}{\lambda+1.0}f_{t1}b_1h_{01}+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
-    rp.book({R"(\indent$=)", F(Vc0, 9, 2), "+", F(fyv1, 4, 0), R"(\times\frac{)", basis::lines::Fwide(Asv1, 8, 1),
+    rp.book({R"(\indent$=)", basis::Ffit(Vc0, 9, 2), "+", F(fyv1, 4, 0), R"(\times\frac{)", basis::lines::Fwide(Asv1, 8, 1),
              "}{", I(s1, 3), R"(}\times)", I(h01, 4), "=", F(Vu0 / 1000.0f, 12, 2),
              R"(kN$\\[9pt])"});
-    rp.result({" =", F(Vc0, 9, 2), "+", F(fyv1, 4, 0), "×", basis::lines::Fwide(Asv1, 8, 1), "×", I(h01, 4), "/",
+    rp.result({" =", basis::Ffit(Vc0, 9, 2), "+", F(fyv1, 4, 0), "×", basis::lines::Fwide(Asv1, 8, 1), "×", I(h01, 4), "/",
                I(s1, 3), "=", F(Vu0 / 1000.0f, 12, 2), "kN"});
     limit_existing(Vu0);
     strengthened_heading();

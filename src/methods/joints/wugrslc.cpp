@@ -15,6 +15,7 @@
 
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/texfig0101.h"
 #include "methods/joints/appraisal.h"
 #include "methods/joints/appraisal_lines.h"
@@ -90,7 +91,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
   }
   const float e0 = 1000.0f * M / N;
   rp.book(R"(①求偏心距\\[9pt])");
-  rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^3}{)", F(N, 6, 1), "}=",
+  rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^3}{)", basis::Ffit(N, 6, 1), "}=",
            F(e0, 7, 1), R"(mm$\\[9pt])"});
   const int half = in.IH / 2 - in.IA;
   const std::string g = seismic ? line({F(gamma, 6, 4), R"(\times)"}) : "";
