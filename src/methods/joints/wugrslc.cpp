@@ -122,10 +122,10 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
     rp.book({seismic ? R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{\gamma_{Ra}e^,}=\frac{)"
                      : R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e^,}=\frac{)",
              F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
-             ")}{", g, F(ep, 7, 1), "}=", F(nu1 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+             ")}{", g, F(ep, 7, 1), "}=", basis::Ffit(nu1 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     rp.book({R"(取两者较小者，得$N_u=)", F(nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     rp.result({" e0=", F(e0, 6, 1), " mm; e=", F(e, 6, 1), " mm; e\"=", F(ep, 6, 1), " mm"});
-    rp.result({" Nu=", F(nua, 9, 1), " Nu1=", F(nu1, 9, 1), "N, 取小者"});
+    rp.result({" Nu=", basis::Ffit(nua, 9, 1), " Nu1=", basis::Ffit(nu1, 9, 1), "N, 取小者"});
     rp.result({" 小偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", F(nu / 1000.0f, 7, 2), "kN"});
     text = line({"小偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", F(nu / 1000.0f, 7, 2), "kN"});
   } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "basis/output_limits.h"
 #include "basis/stability.h"
 #include "platform/line.h"
 
@@ -45,7 +46,7 @@ float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnT
   rp.book(type.design ? R"($N_{1k}=0.9\phi (f_{ck}bh+f_{yk}(A^,_s+A_s))$\\[9pt])"
                       : R"($N_{1k}=0.9\phi (f_cbh+f^,_yA^,_s)$\\[9pt])");
   rp.book({R"($=0.9\times)", F(phi, 5, 3), R"(\times()", F(fck, 4, 1), R"(\times)", I(in.IB, 4),
-           R"(\times)", I(in.IH, 4), "+", I(in.IS0, 3), R"(\times)", F(As2, 7, 1), ")=",
+           R"(\times)", I(in.IH, 4), "+", I(in.IS0, 3), R"(\times)", basis::Ffit(As2, 7, 1), ")=",
            F(N1k / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   const float beta = 1000.0f * Nok / N1k;
   const int d = type.design ? 2 : 3;
