@@ -23,7 +23,7 @@ DialogSpec make_dialog_116() {
       column_section(),
       {
           c(1020, K::Label, "卸载后Nok/kN"),
-          real(kAxial, "(F9.2)"),
+          printed_as(real(kAxial, "(F9.2)"), "F7.2"),  // the book prints N0k in F7.2
           c(1026, K::Label, "e0/mm"),
           printed_as(real(kMoment, "(F9.1)", -1.0e15), "F6.1"),  // e = e0 + ea + ... prints e0 in F6.1
           c(1027, K::Label, "Mn/Mm"),
