@@ -40,7 +40,7 @@ float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnT
   rp.book(R"(1、原柱轴心受压承载力标准值\\[9pt])");
   const float lambda = static_cast<float>(in.LH0) / std::min(b, h);
   const float phi = basis::GETRPHI(rp, 1, 1, lambda);
-  rp.book({R"(设$l_0=l_c,\ l_c/b=)", F(lambda, 5, 1), R"(;\ \phi=)", F(phi, 5, 3), R"($\\[9pt])"});
+  rp.book({R"(设$l_0=l_c,\ l_c/b=)", basis::Ffit(lambda, 5, 1), R"(;\ \phi=)", F(phi, 5, 3), R"($\\[9pt])"});
   const float As2 = 2.0f * in.AS0;
   const float N1k = 0.9f * phi * (fck * b * h + static_cast<float>(in.IS0) * As2);
   rp.book(type.design ? R"($N_{1k}=0.9\phi (f_{ck}bh+f_{yk}(A^,_s+A_s))$\\[9pt])"

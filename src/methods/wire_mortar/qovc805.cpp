@@ -153,7 +153,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   int flag = 0;
   basis::RCENM(rp, a, b, h, in.IC0, in.IS0, in.KDZ, As0, As0, e0, N, in.LABC, lc, rm, flag, Mu0);
   if (Mu0 / 1.0e6f >= Mm) {
-    rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu0 / 1.0e6f, 7, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
+    rp.book({R"(原柱压弯承载力$M_{u0}=)", basis::Ffit(Mu0 / 1.0e6f, 7, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
              R"(kN\bullet m,$不必加固！\\)"});
     rp.result({" 原柱压弯承载力Mu0=", F(Mu0 / 1.0e6f, 12, 2), "kN·m≥M=", F(Mm, 12, 2),
                "kN·m,不必加固！"});
@@ -231,7 +231,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       return;
     } else {
       const float Ase = top / (mu * fye * f(h0));
-      rp.book({R"($=\frac{)", F(A, 9, 0), R"(\times)", F(e, 7, 1), "-", F(A, 9, 0), R"(\times)",
+      rp.book({R"($=\frac{)", F(A, 9, 0), R"(\times)", basis::Ffit(e, 7, 1), "-", F(A, 9, 0), R"(\times)",
                I(h0, 4), "+", F(A, 9, 0), R"(^2/(2\times)", F(B, 13, 0), ")-", F(C, 12, 0), "}{",
                F(mu, 4, 2), R"(\times)", F(fye, 4, 0), R"(\times)", I(h0, 4), "}=", F(Ase, 9, 1),
                R"(mm^2$\\[9pt])"});
@@ -274,7 +274,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book({R"(过渡变量$B=\alpha_1b=)", F(k.alpha1, 4, 2), R"(\times)", I(b, 4), "=", F(Bs, 8, 1),
            R"(mm$\\[9pt])"});
   rp.book({R"(过渡变量$C=f_yA_s(h_0-a_s)-Ne=)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1),
-           R"(\times()", I(h0, 4), "-", I(a, 3), ")-", F(A, 9, 0), R"(\times)", F(e, 7, 1), "=",
+           R"(\times()", I(h0, 4), "-", I(a, 3), ")-", F(A, 9, 0), R"(\times)", basis::Ffit(e, 7, 1), "=",
            F(C, 14, 0), R"(N\bullet mm$\\[9pt])"});
   const float p = (0.5f * A1 - f(h0) * A2) / (0.5f * A2);
   const float q = -(C + f(h0) * A1) / (0.5f * A2);

@@ -14,6 +14,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/second_order.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
@@ -210,7 +211,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book(R"(3、求加固柱的相对受压区高度\\[9pt])");
   const float A = 0.5f * a1 * fcc * f(b) * f(h0) * f(h0);
   rp.book({R"($A=0.5\alpha_1f_{cc}bh_0^2=0.5\times)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2),
-           R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "^2=", F(A, 12, 0), R"($\\[9pt])"});
+           R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "^2=", basis::Ffit(A, 12, 0), R"($\\[9pt])"});
   const bool large = e0 >= e0b;
   const float steel = fy * As0 + mesh;
   float B = 0, C = 0;
@@ -219,9 +220,9 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     rp.result(" e0≥e_{0b}, 属于大偏压");
     B = a1 * fcc * f(b) * f(h0) * (e - f(h0));
     C = -(fy * As0 * f(h0 - a) + mesh * f(h0));
-    rp.result({" 方程系数：A=0.5α1×Fcc×b×h0^2=", F(A, 12, 0), "N-mm"});
-    rp.result({" 方程系数：B=α1×Fcc×b×h0×(e-h0)=", F(B, 12, 0), "N-mm"});
-    rp.result({" 方程系数：C=Fy×As×(h0-a", kQ, ")-μ×Fye×Ase×h0=", F(C, 12, 0), "N-mm"});
+    rp.result({" 方程系数：A=0.5α1×Fcc×b×h0^2=", basis::Ffit(A, 12, 0), "N-mm"});
+    rp.result({" 方程系数：B=α1×Fcc×b×h0×(e-h0)=", basis::Ffit(B, 12, 0), "N-mm"});
+    rp.result({" 方程系数：C=Fy×As×(h0-a", kQ, ")-μ×Fye×Ase×h0=", basis::Ffit(C, 12, 0), "N-mm"});
     rp.book({R"($B=\alpha_1f_{cc}bh_0(e-h_0)=)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
              I(b, 4), R"(\times)", I(h0, 4), R"(\times()", F(e, 7, 1), "-", I(h0, 4), ")=",
              F(B, 14, 0), R"($\\[9pt])"});
