@@ -218,11 +218,11 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
              F(vc0, 11, 0), "-", F(vs0, 11, 0), R"(-0.5\times)", F(vc1, 11, 0),
              R"(}{0.5\times)", F(fyv1, 4, 0), R"(\times()", I(hb0, 4), "-", I(in.IAB, 3),
              R"()}$\\[9pt])"});
-    rp.book({"$=", F(need, 9, 3), R"(mm^2/mm$\\[9pt])"});
-    rp.result({" Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=", F(need, 7, 3),
+    rp.book({"$=", basis::Ffit(need, 9, 3), R"(mm^2/mm$\\[9pt])"});
+    rp.result({" Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=", basis::Ffit(need, 7, 3),
                "mm^2/mm"});
     if (need > 0.0f) {
-      status = line({"[Vj]=", F(limit1 / 1000.0f, 9, 2), "kN, Asv1/s1=", F(need, 7, 3), "mm"});
+      status = line({"[Vj]=", F(limit1 / 1000.0f, 9, 2), "kN, Asv1/s1=", basis::Ffit(need, 7, 3), "mm"});
     } else {
       // Old core and new concrete carry the shear: the new stirrups are
       // those of the detailing rules.

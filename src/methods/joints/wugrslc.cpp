@@ -124,10 +124,10 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
              F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
              ")}{", g, F(ep, 7, 1), "}=", basis::Ffit(nu1 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     rp.book({R"(取两者较小者，得$N_u=)", F(nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
-    rp.result({" e0=", F(e0, 6, 1), " mm; e=", F(e, 6, 1), " mm; e\"=", F(ep, 6, 1), " mm"});
+    rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1), " mm"});
     rp.result({" Nu=", basis::Ffit(nua, 9, 1), " Nu1=", basis::Ffit(nu1, 9, 1), "N, 取小者"});
-    rp.result({" 小偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", F(nu / 1000.0f, 7, 2), "kN"});
-    text = line({"小偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", F(nu / 1000.0f, 7, 2), "kN"});
+    rp.result({" 小偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2), "kN"});
+    text = line({"小偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2), "kN"});
   } else {
     // 7. Large eccentric tension.
     const float e = e0 - 0.5f * h + a, ep = e0 + 0.5f * h - a;
@@ -206,11 +206,11 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
       rp.book(R"($N_u>N$,\ 满足强度要求。\\[9pt])");
     else
       rp.book(R"($N_u=N$,\ 满足强度要求。\\[9pt])");
-    rp.result({" e0=", F(e0, 6, 1), " mm; e=", F(e, 6, 1), " mm; e\"=", F(ep, 6, 1), " mm,ξ=",
-               F(xi, 5, 3)});
-    rp.result({" 大偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", F(nu / 1000.0f, 7, 2),
+    rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1), " mm,ξ=",
+               basis::Ffit(xi, 5, 3)});
+    rp.result({" 大偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
                ok ? "kN, 满足强度要求。" : "kN, 不满足强度要求。"});
-    text = line({"大偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", F(nu / 1000.0f, 7, 2),
+    text = line({"大偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
                  ok ? "kN,满足要求。" : "kN,不满足要求。"});
   }
 

@@ -120,7 +120,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book(R"(原柱混凝土净截面面积\\[9pt])");
   const float Ac = f(b) * f(h) - 0.86f * f(r) * f(r) - 2.0f * As0;
   rp.book({R"($A_c=bh-(4-\pi)r^2-A^,_s=)", I(b, 5), R"(\times)", I(h, 5), R"(-0.86\times)", I(r, 3),
-           "^2-", F(2.0f * As0, 7, 1), "=", F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
+           "^2-", basis::Ffit(2.0f * As0, 7, 1), "=", F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
   if (!(Ac > 0)) {
     stop_as(rp, R"(原柱净截面面积$A_c\leq0$,\ 无法计算！)", "原柱净截面面积Ac≤0, 无法计算！");
     return;
