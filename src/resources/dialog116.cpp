@@ -33,7 +33,7 @@ DialogSpec make_dialog_116() {
           c(1031, K::Label, "水平筋φ"),
           combo(kHoopDiameter),
           c(1032, K::Label, "Sh"),
-          int_field(kHoopSpacing, K::IntegerEdit, "0", "I6", 0, 9000000),
+          printed_as(int_field(kHoopSpacing, K::IntegerEdit, "0", "I6", 0, 9000000), "I3"),
           c(1030, K::Label, "纵筋Ase=A'se"),
           printed_as(real(kMeshArea, "(F9.1)"), "F7.1"),  // the book prints Ase in F7.1
       },

@@ -1,6 +1,6 @@
 // The controls that the HPFL eccentric-column dialogs 153 (code 805) and 116
 // (code 806) share: integers kept in I6 records, reals in F9.2. Both books
-// print b, h (I4), r, t (I3), lc (I7) and As0 (F7.1).
+// print b, h (I4), a, r, t (I3), lc (I7) and As0 (F7.1).
 #pragma once
 #include "resources/builtin.h"
 #include "resources/controls.h"
@@ -30,7 +30,7 @@ inline Controls column_section() {
       c(1005, K::Label, "既有h"),
       printed_as(whole(kHeight, K::IntegerEdit), "I4"),
       c(1016, K::Label, "a=a'"),
-      whole(kCover, K::IntegerSpin),
+      printed_as(whole(kCover, K::IntegerSpin), "I3"),
       c(1018, K::Label, "倒角r"),
       printed_as(whole(kRadius, K::IntegerSpin), "I3"),
       c(1022, K::Label, "复合砂浆层厚/mm"),
