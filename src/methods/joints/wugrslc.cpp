@@ -138,10 +138,10 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
     rp.book({R"($e_0>0.5(h_0-a^,_s)=0.5\times()", I(ih0, 4), "-", I(in.IA, 3), ")=", I(half, 4),
              R"(mm$属于大偏心受拉\\[9pt])"});
     rp.book(R"(②计算配筋\\[9pt])");
-    rp.book({R"($e=e_0-h/2+a_s=)", F(e0, 7, 1), R"(-0.5\times)", I(in.IH, 5), "+", I(in.IA, 3),
-             "=", F(e, 6, 1), R"(mm$\\[9pt])"});
-    rp.book({R"($e^,=e_0+h/2-a^,_s=)", F(e0, 7, 1), R"(+0.5\times)", I(in.IH, 5), "-",
-             I(in.IA, 3), "=", F(ep, 6, 1), R"(mm$\\[9pt])"});
+    rp.book({R"($e=e_0-h/2+a_s=)", basis::Ffit(e0, 7, 1), R"(-0.5\times)", I(in.IH, 5), "+", I(in.IA, 3),
+             "=", basis::Ffit(e, 6, 1), R"(mm$\\[9pt])"});
+    rp.book({R"($e^,=e_0+h/2-a^,_s=)", basis::Ffit(e0, 7, 1), R"(+0.5\times)", I(in.IH, 5), "-",
+             I(in.IA, 3), "=", basis::Ffit(ep, 6, 1), R"(mm$\\[9pt])"});
     rp.book(R"($\xi=(1+\frac{e}{h_0})-\sqrt{(1+\frac{e}{h_0})^2-)"
             R"(\frac{2(f_yA_se-f^,_yA^,_se^,)}{f_{cm}bh^2_0}}$\\[9pt])");
     rp.book({R"(\indent$=(1+\frac{)", F(e, 7, 1), "}{", I(ih0, 4), R"(})-\sqrt{(1+\frac{)",

@@ -128,8 +128,14 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book(R"(2、混凝土有效约束面积\\[9pt])");
   const float Ae = Ac - ((f(b) - 2.0f * f(r)) * (f(b) - 2.0f * f(r)) +
                          (f(h) - 2.0f * f(r)) * (f(h) - 2.0f * f(r))) / 3.0f;
+  // A section far wider than deep (or the reverse) leaves no effectively
+  // confined core: a negative Ke would lower fc instead of raising it.
+  if (!(Ae > 0)) {
+    stop_as(rp, R"(混凝土有效约束面积$A_e\leq0$,\ 无法计算！)", "混凝土有效约束面积Ae≤0, 无法计算！");
+    return;
+  }
   const float Ke = Ae / Ac;
-  rp.book({R"(径向有效约束率$K_e=\frac{A_e}{A_c}=\frac{)", F(Ae, 9, 0), "}{", F(Ac, 9, 0), "}=",
+  rp.book({R"(径向有效约束率$K_e=\frac{A_e}{A_c}=\frac{)", basis::Ffit(Ae, 9, 0), "}{", basis::Ffit(Ac, 9, 0), "}=",
            F(Ke, 5, 2), R"($\\[9pt])"});
 
   // 6. Confined strength from the given transverse mesh.
