@@ -328,10 +328,10 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
     rp.book({R"($[V]=[V_1]+)", F(k, 4, 2), R"(\alpha_c\beta_{c2}f_{c2}A_c/\gamma_{Ra}=)",
              F(V1, 12, 0), "+", F(k, 4, 2), R"(\times0.7\times)", F(bc2, 4, 2), R"(\times)",
              F(fc2, 4, 1), R"(\times)", basis::lines::Fwide(Ac, 9, 0), "/", F(gra, 6, 4), "=",
-             F(Vlim / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+             basis::Ffit(Vlim / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     rp.result({" [V]=[V1]+", F(k, 4, 2), "αc×βc×Fc2×Ac/γRa=", F(V1, 12, 0), "+", F(k, 4, 2),
                "×0.7×", F(bc2, 4, 2), "×", F(fc2, 4, 1), "×", basis::lines::Fwide(Ac, 9, 0), "/", F(gra, 6, 4),
-               "=", F(Vlim / 1000.0f, 7, 2), "kN"});
+               "=", basis::Ffit(Vlim / 1000.0f, 7, 2), "kN"});
     if (design) {
       if (section_passes(Vlim)) {
         const float Vc = 0.42f * (fb1 * ft1 * fh01 + 0.7f * ft2 * Ac) + Vs0;

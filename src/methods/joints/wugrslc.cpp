@@ -92,7 +92,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float e0 = 1000.0f * M / N;
   rp.book(R"(①求偏心距\\[9pt])");
   rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^3}{)", basis::Ffit(N, 6, 1), "}=",
-           F(e0, 7, 1), R"(mm$\\[9pt])"});
+           basis::Ffit(e0, 7, 1), R"(mm$\\[9pt])"});
   const int half = in.IH / 2 - in.IA;
   const std::string g = seismic ? line({F(gamma, 6, 4), R"(\times)"}) : "";
   const float lever = h0 - a;
@@ -116,7 +116,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
       rp.book({seismic ? R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{\gamma_{Ra}e}=\frac{)"
                        : R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{)",
                F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
-               ")}{", g, F(e, 7, 1), "}=", F(nua / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+               ")}{", g, F(e, 7, 1), "}=", basis::Ffit(nua / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     else
       rp.book(R"($e=0$,\ 由$N_{u1}$控制\\[9pt])");
     rp.book({seismic ? R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{\gamma_{Ra}e^,}=\frac{)"

@@ -82,9 +82,9 @@ float eccentricity(Report& rp, const HpflColumnInput& in, float e0, float fc, fl
            R"()}\times(\frac{)", I(in.LH0, 7), "}{", F(ht, 6, 0), R"(})^2\times)", F(zeta, 5, 3), "=",
            F(eta, 6, 3), R"($\\[9pt])"});
   const float e = eta * e0 + ea + half;
-  rp.result({" e=ηns×e0+ea+(h)/2-a=", F(eta, 5, 3), "×", basis::Ffit(e0, 6, 1), "+", F(ea, 6, 1), "+", I(h, 4),
+  rp.result({" e=ηns×e0+ea+(h)/2-a=", basis::Ffit(eta, 5, 3), "×", basis::Ffit(e0, 6, 1), "+", F(ea, 6, 1), "+", I(h, 4),
              "/2-", I(a, 4), "=", basis::Ffit(e, 7, 1), "mm"});
-  rp.book({R"(偏心距$e=\eta_{ns}e_0+e_a+\frac{h}{2}-a_s=)", F(eta, 5, 3), R"(\times)", basis::Ffit(e0, 6, 1),
+  rp.book({R"(偏心距$e=\eta_{ns}e_0+e_a+\frac{h}{2}-a_s=)", basis::Ffit(eta, 5, 3), R"(\times)", basis::Ffit(e0, 6, 1),
            "+", F(ea, 6, 1), R"(+\frac{)", I(h, 4), "}{2}-", I(a, 4), "=", basis::Ffit(e, 7, 1),
            R"(mm$\\[9pt])"});
   return e;

@@ -147,10 +147,10 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book(R"($\sigma_r=\frac{1}{2(b+h)}K_e\psi_0f_{yh}b\rho_t$\\[9pt])");
   rp.book({R"($=\frac{1}{2\times()", I(b, 4), "+", I(h, 4), R"()}\times)", F(Ke, 5, 2), R"(\times)",
            F(k.psi0, 4, 2), R"(\times)", F(fye, 4, 0), R"(\times)", I(b, 4), R"(\times)",
-           F(rho, 6, 4), "=", F(sr, 5, 3), R"(N/mm^2$\\[9pt])"});
+           F(rho, 6, 4), "=", basis::Ffit(sr, 5, 3), R"(N/mm^2$\\[9pt])"});
   const float fcc = fc + 4.0f * mu * sr;
   rp.book({R"($f_{cc}=f_c+4\mu\sigma_r=)", F(fc, 4, 1), R"(+4\times)", F(mu, 5, 3), R"(\times)",
-           F(sr, 5, 3), "=", F(fcc, 5, 2), R"(N/mm^2$\\[9pt])"});
+           basis::Ffit(sr, 5, 3), "=", F(fcc, 5, 2), R"(N/mm^2$\\[9pt])"});
   if (!(fcc > 0)) {
     stop_as(rp, R"($f_{cc}\leq0$,\ 无法计算！)", "Fcc≤0, 无法计算！");
     return;
@@ -200,17 +200,17 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
              R"()}\times(\frac{)", I(lc, 7), "}{", I(ht, 5), R"(})^2\times)", F(zeta, 5, 3), "=",
              F(eta, 6, 3), R"($\\[9pt])"});
     e = eta * e0 + ea + half;
-    rp.result({" e=ηns×e0+ea+(h+2tm)/2-a=", F(eta, 5, 3), "×", F(e0, 6, 1), "+", F(ea, 6, 1), "+",
-               I(ht, 4), "/2-", I(a, 4), "=", F(e, 7, 1), "mm"});
-    rp.book({R"(偏心距$e=\eta_{ns}e_0+e_a+\frac{h+2t_m}{2}-a_s=)", F(eta, 5, 3), R"(\times)",
+    rp.result({" e=ηns×e0+ea+(h+2tm)/2-a=", basis::Ffit(eta, 5, 3), "×", F(e0, 6, 1), "+", F(ea, 6, 1), "+",
+               I(ht, 4), "/2-", I(a, 4), "=", basis::Ffit(e, 7, 1), "mm"});
+    rp.book({R"(偏心距$e=\eta_{ns}e_0+e_a+\frac{h+2t_m}{2}-a_s=)", basis::Ffit(eta, 5, 3), R"(\times)",
              F(e0, 6, 1), "+", F(ea, 6, 1), R"(+\frac{)", I(ht, 4), "}{2}-", I(a, 4), "=",
-             F(e, 7, 1), R"(mm$\\[9pt])"});
+             basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
   } else {
     e = e0 + ea + half;
     rp.result({" e=e0+ea+(h+2tm)/2-a=", F(e0, 6, 1), "+", F(ea, 6, 1), "+", I(ht, 4), "/2-",
-               I(a, 4), "=", F(e, 7, 1), "mm"});
+               I(a, 4), "=", basis::Ffit(e, 7, 1), "mm"});
     rp.book({R"(偏心距$e=e_0+e_a+\frac{h+2t_m}{2}-a_s=)", F(e0, 6, 1), "+", F(ea, 6, 1),
-             R"(+\frac{)", I(ht, 4), "}{2}-", I(a, 4), "=", F(e, 7, 1), R"(mm$\\[9pt])"});
+             R"(+\frac{)", I(ht, 4), "}{2}-", I(a, 4), "=", basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
   }
 
   // 10.-12. The quadratic in xi.
@@ -230,7 +230,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     rp.result({" 方程系数：B=α1×Fcc×b×h0×(e-h0)=", basis::Ffit(B, 12, 0), "N-mm"});
     rp.result({" 方程系数：C=Fy×As×(h0-a", kQ, ")-μ×Fye×Ase×h0=", basis::Ffit(C, 12, 0), "N-mm"});
     rp.book({R"($B=\alpha_1f_{cc}bh_0(e-h_0)=)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
-             I(b, 4), R"(\times)", I(h0, 4), R"(\times()", F(e, 7, 1), "-", I(h0, 4), ")=",
+             I(b, 4), R"(\times)", I(h0, 4), R"(\times()", basis::Ffit(e, 7, 1), "-", I(h0, 4), ")=",
              F(B, 14, 0), R"($\\[9pt])"});
     rp.book({R"($C=-[f_yA_s(h_0-a_s)+\mu f_{ye}A^,_{se}h_0]=-[)", F(fy, 4, 0), R"(\times)",
              F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")+", F(mu, 5, 3), R"(\times)",
