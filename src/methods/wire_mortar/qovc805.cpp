@@ -80,7 +80,7 @@ float eccentricity(Report& rp, const HpflColumnInput& in, float e0, float fc, fl
   rp.book(R"($\eta_{ns}=1+\frac{h_0}{1300(e_0+e_a)}(\frac{l_c}{h+2t_m})^2\zeta_c$\\[9pt])");
   rp.book({R"($=1+\frac{)", I(h0, 4), R"(}{1300\times()", basis::Ffit(e0, 6, 1), "+", F(ea, 6, 1),
            R"()}\times(\frac{)", I(in.LH0, 7), "}{", F(ht, 6, 0), R"(})^2\times)", F(zeta, 5, 3), "=",
-           F(eta, 6, 3), R"($\\[9pt])"});
+           basis::Ffit(eta, 6, 3), R"($\\[9pt])"});
   const float e = eta * e0 + ea + half;
   rp.result({" e=ηns×e0+ea+(h)/2-a=", basis::Ffit(eta, 5, 3), "×", basis::Ffit(e0, 6, 1), "+", F(ea, 6, 1), "+", I(h, 4),
              "/2-", I(a, 4), "=", basis::Ffit(e, 7, 1), "mm"});

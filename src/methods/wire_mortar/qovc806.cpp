@@ -52,7 +52,7 @@ bool own_effect(Report& rp, const HpflColumnInput& in) {
   const float limit = 34.0f - 12.0f * rm, ratio = f(in.LH0) / i;
   const bool consider = ratio > limit;
   rp.book({consider ? R"(但$\frac{l_c}{i}=\frac{)" : R"(且$\frac{l_c}{i}=\frac{)", I(in.LH0, 7), "}{",
-           F(i, 7, 2), "}=", F(ratio, 6, 2), consider ? ">" : R"(\leq )", "34-12(M_n/M_m)=",
+           F(i, 7, 2), "}=", basis::Ffit(ratio, 6, 2), consider ? ">" : R"(\leq )", "34-12(M_n/M_m)=",
            F(limit, 6, 2),
            consider ? R"($考虑自身挠曲二阶效应\\[9pt])" : R"($不考虑自身挠曲二阶效应\\[9pt])"});
   return consider;
@@ -150,7 +150,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
            F(rho, 6, 4), "=", basis::Ffit(sr, 5, 3), R"(N/mm^2$\\[9pt])"});
   const float fcc = fc + 4.0f * mu * sr;
   rp.book({R"($f_{cc}=f_c+4\mu\sigma_r=)", F(fc, 4, 1), R"(+4\times)", F(mu, 5, 3), R"(\times)",
-           basis::Ffit(sr, 5, 3), "=", F(fcc, 5, 2), R"(N/mm^2$\\[9pt])"});
+           basis::Ffit(sr, 5, 3), "=", basis::Ffit(fcc, 5, 2), R"(N/mm^2$\\[9pt])"});
   if (!(fcc > 0)) {
     stop_as(rp, R"($f_{cc}\leq0$,\ 无法计算！)", "Fcc≤0, 无法计算！");
     return;
@@ -165,12 +165,12 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
                     (a1 * fcc * f(b) * xh0);
   rp.book(R"($e_{0b}=\frac{\alpha_1f_{cc}b\xi_bh_0(h/2-\xi_bh_0/2)+2f_yA_s(h/2-a_s)+\mu f_{ye}A^,_{se}h})"
           R"({\alpha_1f_{cc}b\xi_bh_0}$\\[9pt])");
-  rp.book({"$=[", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)", I(b, 4), R"(\times)",
+  rp.book({"$=[", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)", I(b, 4), R"(\times)",
            F(xib, 5, 3), R"(\times)", I(h0, 4), R"(\times()", F(hh, 6, 1), "-", F(xh0 / 2.0f, 6, 1),
            R"()+2\times)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", F(hh, 6, 1), "-",
            I(a, 3), R"()$\\[9pt])"});
   rp.book({"$+", F(mu, 5, 3), R"(\times)", F(fye, 4, 0), R"(\times)", F(Ase, 7, 1), R"(\times)",
-           I(h, 4), "]/(", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)", I(b, 4), R"(\times)",
+           I(h, 4), "]/(", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)", I(b, 4), R"(\times)",
            F(xib, 5, 3), R"(\times)", I(h0, 4), R"()$\\[9pt])"});
   rp.book({"$=", F(e0b, 7, 2), R"(mm$\\[9pt])"});
 
@@ -188,7 +188,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
         basis::own_deflection(zc, f(lc), f(ht), f(h0), e0 + ea, basis::EtaProduct::FactorFirst);
     const float zeta = own.zeta;
     rp.book({R"($\zeta_c=0.2+2.7\frac{e_0+e_a}{h_0}=0.2+2.7\times\frac{)", F(e0, 6, 1), "+",
-             F(ea, 6, 1), "}{", I(h0, 4), "}=", F(zc, 6, 3), R"($\\[9pt])"});
+             F(ea, 6, 1), "}{", I(h0, 4), "}=", basis::Ffit(zc, 6, 3), R"($\\[9pt])"});
     if (zc > 1.0f) rp.book(R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
     rp.result({" ζc=0.2+2.7×(e0+ea)/h0=", F(zc, 9, 3), zc > 1.0f ? "; 取ζc=1.0" : ""});
     const float c = own.k;
@@ -198,7 +198,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     rp.book(R"($\eta_{ns}=1+\frac{h_0}{1300(e_0+e_a)}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
     rp.book({R"($=1+\frac{)", I(h0, 4), R"(}{1300\times()", F(e0, 6, 1), "+", F(ea, 6, 1),
              R"()}\times(\frac{)", I(lc, 7), "}{", I(ht, 5), R"(})^2\times)", F(zeta, 5, 3), "=",
-             F(eta, 6, 3), R"($\\[9pt])"});
+             basis::Ffit(eta, 6, 3), R"($\\[9pt])"});
     e = eta * e0 + ea + half;
     rp.result({" e=ηns×e0+ea+(h+2tm)/2-a=", basis::Ffit(eta, 5, 3), "×", F(e0, 6, 1), "+", F(ea, 6, 1), "+",
                I(ht, 4), "/2-", I(a, 4), "=", basis::Ffit(e, 7, 1), "mm"});
@@ -216,7 +216,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // 10.-12. The quadratic in xi.
   rp.book(R"(3、求加固柱的相对受压区高度\\[9pt])");
   const float A = 0.5f * a1 * fcc * f(b) * f(h0) * f(h0);
-  rp.book({R"($A=0.5\alpha_1f_{cc}bh_0^2=0.5\times)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2),
+  rp.book({R"($A=0.5\alpha_1f_{cc}bh_0^2=0.5\times)", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2),
            R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "^2=", basis::Ffit(A, 12, 0), R"($\\[9pt])"});
   const bool large = e0 >= e0b;
   const float steel = fy * As0 + mesh;
@@ -229,7 +229,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     rp.result({" 方程系数：A=0.5α1×Fcc×b×h0^2=", basis::Ffit(A, 12, 0), "N-mm"});
     rp.result({" 方程系数：B=α1×Fcc×b×h0×(e-h0)=", basis::Ffit(B, 12, 0), "N-mm"});
     rp.result({" 方程系数：C=Fy×As×(h0-a", kQ, ")-μ×Fye×Ase×h0=", basis::Ffit(C, 12, 0), "N-mm"});
-    rp.book({R"($B=\alpha_1f_{cc}bh_0(e-h_0)=)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
+    rp.book({R"($B=\alpha_1f_{cc}bh_0(e-h_0)=)", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)",
              I(b, 4), R"(\times)", I(h0, 4), R"(\times()", basis::Ffit(e, 7, 1), "-", I(h0, 4), ")=",
              F(B, 14, 0), R"($\\[9pt])"});
     rp.book({R"($C=-[f_yA_s(h_0-a_s)+\mu f_{ye}A^,_{se}h_0]=-[)", F(fy, 4, 0), R"(\times)",
@@ -263,7 +263,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   if (large) {
     rp.book(R"(代入CECS242-2016公式(5.5.5-1)得\\[9pt])");
     const float Nu = Nc;
-    rp.book({R"($N_u=\alpha_1f_{cc}b\xi h_0=)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
+    rp.book({R"($N_u=\alpha_1f_{cc}b\xi h_0=)", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)",
              I(b, 4), R"(\times)", F(xi, 5, 3), R"(\times)", I(h0, 4), "=", F(Nu / 1000.0f, 9, 2),
              R"(kN$\\[9pt])"});
     rp.result({" Nu=α1×Fcc×b×ξ×h0=", F(Nu / 1000.0f, 9, 2), "kN, 大偏心受压"});
@@ -275,7 +275,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
                F(Nu / 1000.0f, 9, 2), "kN"});
     rp.book(R"($N_u=\alpha_1f_{cc}b\xi h_0+f_yA_s+\mu f_{ye}A^,_{se}-(f_yA_s+\mu f_{ye}A^,_{se}))"
             R"(\frac{\xi-0.8}{\xi_b-0.8}$\\[9pt])");
-    rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)", I(b, 4),
+    rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)", I(b, 4),
              R"(\times)", F(xi, 5, 3), R"(\times)", I(h0, 4), "+", F(fy, 4, 0), R"(\times)",
              F(As0, 7, 1), "+", F(mu, 5, 3), R"(\times)", F(fye, 4, 0), R"(\times)", F(Ase, 7, 1),
              R"($\\[9pt])"});
