@@ -277,7 +277,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
     rp.book({"$", F(A, 12, 5), "M^2_{m0}", (B < 0.0f ? "-" : "+"), F(std::fabs(B), 12, 0),
              "M_{m0}-", F(std::fabs(C) / 1.0e12f, 12, 5), R"(\times10^{12}=0$\\[9pt])"});
     const float Sq = std::sqrt(B * B - 4.0f * A * C);
-    rp.result({" 解方程A=", F(A, 10, 7), "; B=", F(B, 11, 0), "; C=", qov::Ew(C, 15, 6), "; Sq=",
+    rp.result({" 解方程A=", F(A, 10, 7), "; B=", Ffit(B, 11, 0), "; C=", qov::Ew(C, 15, 6), "; Sq=",
                F(Sq, 11, 0)});
     const float Mm0 = (Sq - B) / (2.0f * A);
     rp.book({R"(解方程，得$M_{m0}=)", F(Mm0 / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});

@@ -23,9 +23,9 @@ DialogSpec make_dialog_116() {
       column_section(),
       {
           c(1020, K::Label, "卸载后Nok/kN"),
-          real(kAxial, "(F9.2)"),
+          printed_as(real(kAxial, "(F9.2)"), "F7.2"),  // the book prints N0k in F7.2
           c(1026, K::Label, "e0/mm"),
-          real(kMoment, "(F9.1)", -1.0e15),
+          printed_as(real(kMoment, "(F9.1)", -1.0e15), "F6.1"),  // e = e0 + ea + ... prints e0 in F6.1
           c(1027, K::Label, "Mn/Mm"),
           real(kRatio, "(F9.2)", -1.0e15),
           c(kDeflection, K::CheckBox, "考虑柱挠曲效应"),
@@ -33,9 +33,9 @@ DialogSpec make_dialog_116() {
           c(1031, K::Label, "水平筋φ"),
           combo(kHoopDiameter),
           c(1032, K::Label, "Sh"),
-          int_field(kHoopSpacing, K::IntegerEdit, "0", "I6", 0, 9000000),
+          printed_as(int_field(kHoopSpacing, K::IntegerEdit, "0", "I6", 0, 9000000), "I3"),
           c(1030, K::Label, "纵筋Ase=A'se"),
-          real(kMeshArea, "(F9.1)"),
+          printed_as(real(kMeshArea, "(F9.1)"), "F7.1"),  // the book prints Ase in F7.1
       },
       status_row(),
   });

@@ -23,9 +23,9 @@ DialogSpec make_dialog_153() {
       column_section(),
       {
           c(1020, K::Label, "轴力N/kN"),
-          real(kAxial, "(F9.2)"),
+          printed_as(real(kAxial, "(F9.2)"), "F7.2"),  // the book prints N in F7.2
           c(1026, K::Label, "弯矩Mm/kN·m"),
-          real(kMoment, "(F9.2)", -1.0e15),
+          printed_as(real(kMoment, "(F9.2)", -1.0e15), "F7.2"),  // and Mm in F7.2
           c(1027, K::Label, "弯矩Mn/kN·m"),
           real(kRatio, "(F9.2)", -1.0e15),
           c(1030, K::Label, "加固前Nok/kN"),

@@ -1,5 +1,6 @@
 // The controls that the HPFL eccentric-column dialogs 153 (code 805) and 116
-// (code 806) share: integers kept in I6 records, reals in F9.2.
+// (code 806) share: integers kept in I6 records, reals in F9.2. Both books
+// print b, h (I4), a, r, t (I3), lc (I7) and As0 (F7.1).
 #pragma once
 #include "resources/builtin.h"
 #include "resources/controls.h"
@@ -25,17 +26,17 @@ inline Controls column_section() {
   return {
       c(1001, K::GroupBox, "尺寸/mm(输入)"),
       c(1002, K::Label, "既有b"),
-      whole(kWidth, K::IntegerEdit),
+      printed_as(whole(kWidth, K::IntegerEdit), "I4"),
       c(1005, K::Label, "既有h"),
-      whole(kHeight, K::IntegerEdit),
+      printed_as(whole(kHeight, K::IntegerEdit), "I4"),
       c(1016, K::Label, "a=a'"),
-      whole(kCover, K::IntegerSpin),
+      printed_as(whole(kCover, K::IntegerSpin), "I3"),
       c(1018, K::Label, "倒角r"),
-      whole(kRadius, K::IntegerSpin),
+      printed_as(whole(kRadius, K::IntegerSpin), "I3"),
       c(1022, K::Label, "复合砂浆层厚/mm"),
-      whole(kMortar, K::IntegerEdit),
+      printed_as(whole(kMortar, K::IntegerEdit), "I3"),
       c(1023, K::Label, "柱计算长度lc/mm"),
-      whole(kLength, K::IntegerEdit),
+      printed_as(whole(kLength, K::IntegerEdit), "I7"),
       c(1009, K::GroupBox, "强度/MPa(输入)"),
       c(1010, K::Label, "既有混凝土"),
       combo(kConcrete),
@@ -45,7 +46,7 @@ inline Controls column_section() {
       combo(kMeshSteel),
       c(1063, K::GroupBox, "其他输入"),
       c(1014, K::Label, "As0=A's0/mm^2"),
-      real(kAs, "(F9.1)"),
+      printed_as(real(kAs, "(F9.1)"), "F7.1"),
   };
 }
 

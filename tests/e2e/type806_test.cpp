@@ -114,3 +114,24 @@ TEST(Type806, SmallEccentricityWithTheOwnEffect) {
   });
   expect_typesets(s);
 }
+
+// A section 9999 wide and 600 deep leaves no effectively confined core:
+//   Ac = 9999 x 600 - 0.86 x 30^2 - 2 x 1256 = 5996114
+//   Ae = 5996114 - [(9999 - 60)^2 + (600 - 60)^2] / 3 = 5996114 - 33025107 < 0
+// A negative Ke would lower fc; the check stops instead.
+TEST(Type806, NoEffectivelyConfinedCoreStops) {
+  Session s;
+  s.open(806);
+  s.set(1029, "Z806").set(1119, 9999).set(1090, 600).set(1057, 40).set(1086, 30).set(1089, 25);
+  s.set(1042, 4000).choose(1035, 14).choose(1036, 4).choose(1037, 2).set(1007, 1256.0);
+  s.set(1015, 500.0).set(1017, 500.0).set(1021, 0.5).set(1019, 300.0).check(1060, true);
+  s.choose(1051, 3).set(1059, 100);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {" 混凝土有效约束面积Ae≤0, 无法计算！"});
+  EXPECT_EQ(r.statuses().back(), "混凝土有效约束面积Ae≤0, 无法计算！");
+  const std::string book = s.book("Z806", 806);
+  EXPECT_EQ(book.find("K_e="), std::string::npos);
+  expect_typesets(s);
+}

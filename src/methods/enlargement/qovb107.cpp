@@ -229,14 +229,14 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
                "+1)=", F(Vc0 / 1000.0f, 12, 2), "kN"});
     rp.book({R"($V_{c0}=\frac{1.75}{\lambda+1.0}f_{t0}bh_{01}=\frac{1.75}{)", F(lam, 4, 2),
              R"(+1}\times)", F(ft1, 4, 2), R"(\times)", I(b1, 4), R"(\times)", I(h01, 4), "=",
-             F(Vc0 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+             basis::Ffit(Vc0 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     float Vu0 = Vc0 + Vs0;
     rp.book(
         R"($V_{u0}=\frac{1.75}{\lambda+1.0}f_{t1}b_1h_{01}+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
-    rp.book({R"(\indent$=)", F(Vc0, 9, 2), "+", F(fyv1, 4, 0), R"(\times\frac{)", basis::lines::Fwide(Asv1, 8, 1),
+    rp.book({R"(\indent$=)", basis::Ffit(Vc0, 9, 2), "+", F(fyv1, 4, 0), R"(\times\frac{)", basis::lines::Fwide(Asv1, 8, 1),
              "}{", I(s1, 3), R"(}\times)", I(h01, 4), "=", F(Vu0 / 1000.0f, 12, 2),
              R"(kN$\\[9pt])"});
-    rp.result({" =", F(Vc0, 9, 2), "+", F(fyv1, 4, 0), "×", basis::lines::Fwide(Asv1, 8, 1), "×", I(h01, 4), "/",
+    rp.result({" =", basis::Ffit(Vc0, 9, 2), "+", F(fyv1, 4, 0), "×", basis::lines::Fwide(Asv1, 8, 1), "×", I(h01, 4), "/",
                I(s1, 3), "=", F(Vu0 / 1000.0f, 12, 2), "kN"});
     limit_existing(Vu0);
     strengthened_heading();
@@ -328,10 +328,10 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
     rp.book({R"($[V]=[V_1]+)", F(k, 4, 2), R"(\alpha_c\beta_{c2}f_{c2}A_c/\gamma_{Ra}=)",
              F(V1, 12, 0), "+", F(k, 4, 2), R"(\times0.7\times)", F(bc2, 4, 2), R"(\times)",
              F(fc2, 4, 1), R"(\times)", basis::lines::Fwide(Ac, 9, 0), "/", F(gra, 6, 4), "=",
-             F(Vlim / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+             basis::Ffit(Vlim / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     rp.result({" [V]=[V1]+", F(k, 4, 2), "αc×βc×Fc2×Ac/γRa=", F(V1, 12, 0), "+", F(k, 4, 2),
                "×0.7×", F(bc2, 4, 2), "×", F(fc2, 4, 1), "×", basis::lines::Fwide(Ac, 9, 0), "/", F(gra, 6, 4),
-               "=", F(Vlim / 1000.0f, 7, 2), "kN"});
+               "=", basis::Ffit(Vlim / 1000.0f, 7, 2), "kN"});
     if (design) {
       if (section_passes(Vlim)) {
         const float Vc = 0.42f * (fb1 * ft1 * fh01 + 0.7f * ft2 * Ac) + Vs0;

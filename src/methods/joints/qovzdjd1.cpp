@@ -144,9 +144,9 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   rp.book(R"(新加混凝土对原节点核心区混凝土约束系数：\\[9pt])");
   rp.book({R"($\psi_c=1+0.1\frac{b_1h_1-b_ch_c}{b_ch_c}=1+0.1\times\frac{)", I(in.IB, 4),
            R"(\times)", I(in.IH, 4), "-", I(in.IB0, 4), R"(\times)", I(in.IH0, 4), "}{",
-           I(in.IB0, 4), R"(\times)", I(in.IH0, 4), "}=", F(psi_c, 5, 3), R"($\\[9pt])"});
+           I(in.IB0, 4), R"(\times)", I(in.IH0, 4), "}=", basis::Ffit(psi_c, 5, 3), R"($\\[9pt])"});
   rp.result({" ψc=1+0.1(b1×h1-bc×hc)/(bc×hc)=1+0.1×", F(added, 9, 0), "/", F(bc * hc, 9, 0), "=",
-             F(psi_c, 5, 3)});
+             basis::Ffit(psi_c, 5, 3)});
   rp.book(R"(取新旧混凝土共同作用系数$\psi_1=0.5$\\)");
 
   // Axial force, at most 0.5 f_c0 b_c h_c (tension enters with its sign).
@@ -202,7 +202,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
              R"(+f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}+$\\[9pt])"});
     rp.book(R"($\psi_11.1f_{t1}(b_1h_1-b_ch_c)+\psi_1f_{yv1}A_{sv1}\frac{(h_{b0}-a^,)}{s_1}]$\\[9pt])");
     const float vj = (psi_c * vc0 + vs0 + 0.5f * vc1 + 0.5f * vs1) / gra;
-    rp.book({R"($V_{j}=\frac{1}{)", F(gra, 6, 4), "}[", F(psi_c, 5, 3), R"(\times)", F(vc0, 11, 0),
+    rp.book({R"($V_{j}=\frac{1}{)", F(gra, 6, 4), "}[", basis::Ffit(psi_c, 5, 3), R"(\times)", F(vc0, 11, 0),
              "+", F(vs0, 11, 0), R"(+0.5\times)", F(vc1, 11, 0), R"(+0.5\times)", F(vs1, 11, 0),
              R"(]$\\[9pt])"});
     rp.book({"$=", F(vj / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
@@ -214,15 +214,15 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
              R"(f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}-\psi_11.1f_{t1}(b_{1j}h_{1j}-b_jh_j)})",
              R"({\psi_1f_{yv1}(h_{b0}-a^,)}$\\[9pt])"});
     const float need = (gra * v - psi_c * vc0 - vs0 - 0.5f * vc1) / (0.5f * fyv1 * lever);
-    rp.book({R"($=\frac{)", F(gra, 6, 4), R"(\times)", F(v, 9, 0), "-", F(psi_c, 5, 3), R"(\times)",
+    rp.book({R"($=\frac{)", F(gra, 6, 4), R"(\times)", F(v, 9, 0), "-", basis::Ffit(psi_c, 5, 3), R"(\times)",
              F(vc0, 11, 0), "-", F(vs0, 11, 0), R"(-0.5\times)", F(vc1, 11, 0),
              R"(}{0.5\times)", F(fyv1, 4, 0), R"(\times()", I(hb0, 4), "-", I(in.IAB, 3),
              R"()}$\\[9pt])"});
-    rp.book({"$=", F(need, 9, 3), R"(mm^2/mm$\\[9pt])"});
-    rp.result({" Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=", F(need, 7, 3),
+    rp.book({"$=", basis::Ffit(need, 9, 3), R"(mm^2/mm$\\[9pt])"});
+    rp.result({" Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=", basis::Ffit(need, 7, 3),
                "mm^2/mm"});
     if (need > 0.0f) {
-      status = line({"[Vj]=", F(limit1 / 1000.0f, 9, 2), "kN, Asv1/s1=", F(need, 7, 3), "mm"});
+      status = line({"[Vj]=", F(limit1 / 1000.0f, 9, 2), "kN, Asv1/s1=", basis::Ffit(need, 7, 3), "mm"});
     } else {
       // Old core and new concrete carry the shear: the new stirrups are
       // those of the detailing rules.

@@ -15,6 +15,7 @@
 
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/texfig0101.h"
 #include "methods/joints/appraisal.h"
 #include "methods/joints/appraisal_lines.h"
@@ -90,8 +91,8 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
   }
   const float e0 = 1000.0f * M / N;
   rp.book(R"(①求偏心距\\[9pt])");
-  rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^3}{)", F(N, 6, 1), "}=",
-           F(e0, 7, 1), R"(mm$\\[9pt])"});
+  rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^3}{)", basis::Ffit(N, 6, 1), "}=",
+           basis::Ffit(e0, 7, 1), R"(mm$\\[9pt])"});
   const int half = in.IH / 2 - in.IA;
   const std::string g = seismic ? line({F(gamma, 6, 4), R"(\times)"}) : "";
   const float lever = h0 - a;
@@ -115,18 +116,18 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
       rp.book({seismic ? R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{\gamma_{Ra}e}=\frac{)"
                        : R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{)",
                F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
-               ")}{", g, F(e, 7, 1), "}=", F(nua / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+               ")}{", g, F(e, 7, 1), "}=", basis::Ffit(nua / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     else
       rp.book(R"($e=0$,\ 由$N_{u1}$控制\\[9pt])");
     rp.book({seismic ? R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{\gamma_{Ra}e^,}=\frac{)"
                      : R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e^,}=\frac{)",
              F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
-             ")}{", g, F(ep, 7, 1), "}=", F(nu1 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+             ")}{", g, F(ep, 7, 1), "}=", basis::Ffit(nu1 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     rp.book({R"(取两者较小者，得$N_u=)", F(nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
-    rp.result({" e0=", F(e0, 6, 1), " mm; e=", F(e, 6, 1), " mm; e\"=", F(ep, 6, 1), " mm"});
-    rp.result({" Nu=", F(nua, 9, 1), " Nu1=", F(nu1, 9, 1), "N, 取小者"});
-    rp.result({" 小偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", F(nu / 1000.0f, 7, 2), "kN"});
-    text = line({"小偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", F(nu / 1000.0f, 7, 2), "kN"});
+    rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1), " mm"});
+    rp.result({" Nu=", basis::Ffit(nua, 9, 1), " Nu1=", basis::Ffit(nu1, 9, 1), "N, 取小者"});
+    rp.result({" 小偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2), "kN"});
+    text = line({"小偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2), "kN"});
   } else {
     // 7. Large eccentric tension.
     const float e = e0 - 0.5f * h + a, ep = e0 + 0.5f * h - a;
@@ -137,10 +138,10 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
     rp.book({R"($e_0>0.5(h_0-a^,_s)=0.5\times()", I(ih0, 4), "-", I(in.IA, 3), ")=", I(half, 4),
              R"(mm$属于大偏心受拉\\[9pt])"});
     rp.book(R"(②计算配筋\\[9pt])");
-    rp.book({R"($e=e_0-h/2+a_s=)", F(e0, 7, 1), R"(-0.5\times)", I(in.IH, 5), "+", I(in.IA, 3),
-             "=", F(e, 6, 1), R"(mm$\\[9pt])"});
-    rp.book({R"($e^,=e_0+h/2-a^,_s=)", F(e0, 7, 1), R"(+0.5\times)", I(in.IH, 5), "-",
-             I(in.IA, 3), "=", F(ep, 6, 1), R"(mm$\\[9pt])"});
+    rp.book({R"($e=e_0-h/2+a_s=)", basis::Ffit(e0, 7, 1), R"(-0.5\times)", I(in.IH, 5), "+", I(in.IA, 3),
+             "=", basis::Ffit(e, 6, 1), R"(mm$\\[9pt])"});
+    rp.book({R"($e^,=e_0+h/2-a^,_s=)", basis::Ffit(e0, 7, 1), R"(+0.5\times)", I(in.IH, 5), "-",
+             I(in.IA, 3), "=", basis::Ffit(ep, 6, 1), R"(mm$\\[9pt])"});
     rp.book(R"($\xi=(1+\frac{e}{h_0})-\sqrt{(1+\frac{e}{h_0})^2-)"
             R"(\frac{2(f_yA_se-f^,_yA^,_se^,)}{f_{cm}bh^2_0}}$\\[9pt])");
     rp.book({R"(\indent$=(1+\frac{)", F(e, 7, 1), "}{", I(ih0, 4), R"(})-\sqrt{(1+\frac{)",
@@ -205,11 +206,11 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
       rp.book(R"($N_u>N$,\ 满足强度要求。\\[9pt])");
     else
       rp.book(R"($N_u=N$,\ 满足强度要求。\\[9pt])");
-    rp.result({" e0=", F(e0, 6, 1), " mm; e=", F(e, 6, 1), " mm; e\"=", F(ep, 6, 1), " mm,ξ=",
-               F(xi, 5, 3)});
-    rp.result({" 大偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", F(nu / 1000.0f, 7, 2),
+    rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1), " mm,ξ=",
+               basis::Ffit(xi, 5, 3)});
+    rp.result({" 大偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
                ok ? "kN, 满足强度要求。" : "kN, 不满足强度要求。"});
-    text = line({"大偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", F(nu / 1000.0f, 7, 2),
+    text = line({"大偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
                  ok ? "kN,满足要求。" : "kN,不满足要求。"});
   }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "basis/output_limits.h"
 #include "basis/stability.h"
 #include "platform/line.h"
 
@@ -39,21 +40,21 @@ float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnT
   rp.book(R"(1、原柱轴心受压承载力标准值\\[9pt])");
   const float lambda = static_cast<float>(in.LH0) / std::min(b, h);
   const float phi = basis::GETRPHI(rp, 1, 1, lambda);
-  rp.book({R"(设$l_0=l_c,\ l_c/b=)", F(lambda, 5, 1), R"(;\ \phi=)", F(phi, 5, 3), R"($\\[9pt])"});
+  rp.book({R"(设$l_0=l_c,\ l_c/b=)", basis::Ffit(lambda, 5, 1), R"(;\ \phi=)", F(phi, 5, 3), R"($\\[9pt])"});
   const float As2 = 2.0f * in.AS0;
   const float N1k = 0.9f * phi * (fck * b * h + static_cast<float>(in.IS0) * As2);
   rp.book(type.design ? R"($N_{1k}=0.9\phi (f_{ck}bh+f_{yk}(A^,_s+A_s))$\\[9pt])"
                       : R"($N_{1k}=0.9\phi (f_cbh+f^,_yA^,_s)$\\[9pt])");
   rp.book({R"($=0.9\times)", F(phi, 5, 3), R"(\times()", F(fck, 4, 1), R"(\times)", I(in.IB, 4),
-           R"(\times)", I(in.IH, 4), "+", I(in.IS0, 3), R"(\times)", F(As2, 7, 1), ")=",
+           R"(\times)", I(in.IH, 4), "+", I(in.IS0, 3), R"(\times)", basis::Ffit(As2, 7, 1), ")=",
            F(N1k / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   const float beta = 1000.0f * Nok / N1k;
   const int d = type.design ? 2 : 3;
   rp.book({R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N_{1k}=)", F(Nok, 9, 2), "/",
-           F(N1k / 1000.0f, 9, 2), "=", F(beta, d + 3, d), R"($\\[9pt])"});
+           F(N1k / 1000.0f, 9, 2), "=", basis::Ffit(beta, d + 3, d), R"($\\[9pt])"});
   if (type.design)
     rp.result({" 柱第一次受力的应力水平指标β=Nok/N1k=", F(Nok, 9, 2), "/", F(N1k / 1000.0f, 9, 2),
-               "=", F(beta, 5, 2)});
+               "=", basis::Ffit(beta, 5, 2)});
   rp.book(R"(按照CECS242-2016公式(5.5.1)得\\[9pt])");
   const float mu = hpfl_mu(beta);
   if (beta <= 0.2f)

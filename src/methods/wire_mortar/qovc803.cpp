@@ -144,8 +144,8 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
     rp.book({R"($=0.3\times)", F(mu, 5, 3), R"(\times()", F(fye, 4, 0), R"(\times)", F(in.ASE, 7, 1),
              "+", F(fmc, 4, 1), R"(\times[2\times)", I(tm, 3), R"(\times()", I(b, 4), "+", I(h, 4),
              ")-", F(in.ASE, 7, 1), R"(])$\\[9pt])"});
-    rp.book({"$=", F(N2 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
-    rp.result({" N2=k×μ×F\"ye×A\"se+Fmc×[2×tm×(b+h)-A\"se]=", F(N2 / 1000.0f, 7, 2), "kN"});
+    rp.book({"$=", basis::Ffit(N2 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+    rp.result({" N2=k×μ×F\"ye×A\"se+Fmc×[2×tm×(b+h)-A\"se]=", basis::Ffit(N2 / 1000.0f, 7, 2), "kN"});
   } else {
     rp.book(R"(据CECS242-2016公式(5.5.2-3)\\)");
     rp.book(R"($N_2=k\mu [f^,_{ye}A^,_{se}+f_{mc}(\pi Dt_m-A^,_{se})]$\\[9pt])");

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/rcenm.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
@@ -57,10 +58,10 @@ float eccentricity(Report& rp, const HpflColumnInput& in, float e0, float fc, fl
   const float half = f(h) / 2.0f - f(a);
   if (in.KZY != 1) {
     const float e = e0 + ea + half;
-    rp.result({" e=e0+ea+(h)/2-a=", F(e0, 6, 1), "+", F(ea, 6, 1), "+", I(h, 4), "/2-", I(a, 4), "=",
-               F(e, 7, 1), "mm"});
-    rp.book({R"(偏心距$e=e_0+e_a+\frac{h}{2}-a_s=)", F(e0, 6, 1), "+", F(ea, 6, 1), R"(+\frac{)",
-             I(h, 4), "}{2}-", I(a, 4), "=", F(e, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" e=e0+ea+(h)/2-a=", basis::Ffit(e0, 6, 1), "+", F(ea, 6, 1), "+", I(h, 4), "/2-", I(a, 4), "=",
+               basis::Ffit(e, 7, 1), "mm"});
+    rp.book({R"(偏心距$e=e_0+e_a+\frac{h}{2}-a_s=)", basis::Ffit(e0, 6, 1), "+", F(ea, 6, 1), R"(+\frac{)",
+             I(h, 4), "}{2}-", I(a, 4), "=", basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
     return e;
   }
   const float zc = basis::zeta_c_of_force(fc, f(in.IB), f(h), N);
@@ -74,17 +75,17 @@ float eccentricity(Report& rp, const HpflColumnInput& in, float e0, float fc, fl
   rp.result({" Cm=", F(1.0f, 5, 3), "; ζc=0.5×Fc×Ac/N=", F(zc, 8, 3), zc > 1.0f ? "; 取ζc=1.0" : ""});
   const float c = own.k;
   const float eta = own.eta_ns;
-  rp.result({" h0/[1300×(e0+ea)]=", F(f(h0), 5, 0), "/[1300×(", F(e0, 6, 1), "+", F(ea, 6, 1), ")]=",
+  rp.result({" h0/[1300×(e0+ea)]=", F(f(h0), 5, 0), "/[1300×(", basis::Ffit(e0, 6, 1), "+", F(ea, 6, 1), ")]=",
              F(c, 7, 5)});
   rp.book(R"($\eta_{ns}=1+\frac{h_0}{1300(e_0+e_a)}(\frac{l_c}{h+2t_m})^2\zeta_c$\\[9pt])");
-  rp.book({R"($=1+\frac{)", I(h0, 4), R"(}{1300\times()", F(e0, 6, 1), "+", F(ea, 6, 1),
+  rp.book({R"($=1+\frac{)", I(h0, 4), R"(}{1300\times()", basis::Ffit(e0, 6, 1), "+", F(ea, 6, 1),
            R"()}\times(\frac{)", I(in.LH0, 7), "}{", F(ht, 6, 0), R"(})^2\times)", F(zeta, 5, 3), "=",
-           F(eta, 6, 3), R"($\\[9pt])"});
+           basis::Ffit(eta, 6, 3), R"($\\[9pt])"});
   const float e = eta * e0 + ea + half;
-  rp.result({" e=ηns×e0+ea+(h)/2-a=", F(eta, 5, 3), "×", F(e0, 6, 1), "+", F(ea, 6, 1), "+", I(h, 4),
-             "/2-", I(a, 4), "=", F(e, 7, 1), "mm"});
-  rp.book({R"(偏心距$e=\eta_{ns}e_0+e_a+\frac{h}{2}-a_s=)", F(eta, 5, 3), R"(\times)", F(e0, 6, 1),
-           "+", F(ea, 6, 1), R"(+\frac{)", I(h, 4), "}{2}-", I(a, 4), "=", F(e, 7, 1),
+  rp.result({" e=ηns×e0+ea+(h)/2-a=", basis::Ffit(eta, 5, 3), "×", basis::Ffit(e0, 6, 1), "+", F(ea, 6, 1), "+", I(h, 4),
+             "/2-", I(a, 4), "=", basis::Ffit(e, 7, 1), "mm"});
+  rp.book({R"(偏心距$e=\eta_{ns}e_0+e_a+\frac{h}{2}-a_s=)", basis::Ffit(eta, 5, 3), R"(\times)", basis::Ffit(e0, 6, 1),
+           "+", F(ea, 6, 1), R"(+\frac{)", I(h, 4), "}{2}-", I(a, 4), "=", basis::Ffit(e, 7, 1),
            R"(mm$\\[9pt])"});
   return e;
 }
@@ -152,7 +153,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   int flag = 0;
   basis::RCENM(rp, a, b, h, in.IC0, in.IS0, in.KDZ, As0, As0, e0, N, in.LABC, lc, rm, flag, Mu0);
   if (Mu0 / 1.0e6f >= Mm) {
-    rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu0 / 1.0e6f, 7, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
+    rp.book({R"(原柱压弯承载力$M_{u0}=)", basis::Ffit(Mu0 / 1.0e6f, 7, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
              R"(kN\bullet m,$不必加固！\\)"});
     rp.result({" 原柱压弯承载力Mu0=", F(Mu0 / 1.0e6f, 12, 2), "kN·m≥M=", F(Mm, 12, 2),
                "kN·m,不必加固！"});
@@ -230,7 +231,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       return;
     } else {
       const float Ase = top / (mu * fye * f(h0));
-      rp.book({R"($=\frac{)", F(A, 9, 0), R"(\times)", F(e, 7, 1), "-", F(A, 9, 0), R"(\times)",
+      rp.book({R"($=\frac{)", F(A, 9, 0), R"(\times)", basis::Ffit(e, 7, 1), "-", F(A, 9, 0), R"(\times)",
                I(h0, 4), "+", F(A, 9, 0), R"(^2/(2\times)", F(B, 13, 0), ")-", F(C, 12, 0), "}{",
                F(mu, 4, 2), R"(\times)", F(fye, 4, 0), R"(\times)", I(h0, 4), "}=", F(Ase, 9, 1),
                R"(mm^2$\\[9pt])"});
@@ -245,7 +246,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book(R"(原柱混凝土倒角后的净截面面积\\[9pt])");
   const float Ac = f(b) * f(h) - 0.86f * f(r) * f(r) - 2.0f * As0;
   rp.book({R"($A_c=bh-(4-\pi)r^2-(A^,_s+A_s)=)", I(b, 3), R"(\times)", I(h, 3), R"(-0.86\times)",
-           I(r, 3), "^2-", F(2.0f * As0, 7, 1), "=", F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
+           I(r, 3), "^2-", basis::Ffit(2.0f * As0, 7, 1), "=", F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
   if (!(Ac > 0)) {
     stop_as(rp, R"(原柱净截面面积$A_c\leq0$,\ 无法计算！)", "原柱净截面面积Ac≤0, 无法计算！");
     return;
@@ -273,7 +274,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book({R"(过渡变量$B=\alpha_1b=)", F(k.alpha1, 4, 2), R"(\times)", I(b, 4), "=", F(Bs, 8, 1),
            R"(mm$\\[9pt])"});
   rp.book({R"(过渡变量$C=f_yA_s(h_0-a_s)-Ne=)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1),
-           R"(\times()", I(h0, 4), "-", I(a, 3), ")-", F(A, 9, 0), R"(\times)", F(e, 7, 1), "=",
+           R"(\times()", I(h0, 4), "-", I(a, 3), ")-", F(A, 9, 0), R"(\times)", basis::Ffit(e, 7, 1), "=",
            F(C, 14, 0), R"(N\bullet mm$\\[9pt])"});
   const float p = (0.5f * A1 - f(h0) * A2) / (0.5f * A2);
   const float q = -(C + f(h0) * A1) / (0.5f * A2);

@@ -14,6 +14,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/second_order.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
@@ -51,7 +52,7 @@ bool own_effect(Report& rp, const HpflColumnInput& in) {
   const float limit = 34.0f - 12.0f * rm, ratio = f(in.LH0) / i;
   const bool consider = ratio > limit;
   rp.book({consider ? R"(但$\frac{l_c}{i}=\frac{)" : R"(且$\frac{l_c}{i}=\frac{)", I(in.LH0, 7), "}{",
-           F(i, 7, 2), "}=", F(ratio, 6, 2), consider ? ">" : R"(\leq )", "34-12(M_n/M_m)=",
+           F(i, 7, 2), "}=", basis::Ffit(ratio, 6, 2), consider ? ">" : R"(\leq )", "34-12(M_n/M_m)=",
            F(limit, 6, 2),
            consider ? R"($考虑自身挠曲二阶效应\\[9pt])" : R"($不考虑自身挠曲二阶效应\\[9pt])"});
   return consider;
@@ -119,7 +120,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book(R"(原柱混凝土净截面面积\\[9pt])");
   const float Ac = f(b) * f(h) - 0.86f * f(r) * f(r) - 2.0f * As0;
   rp.book({R"($A_c=bh-(4-\pi)r^2-A^,_s=)", I(b, 5), R"(\times)", I(h, 5), R"(-0.86\times)", I(r, 3),
-           "^2-", F(2.0f * As0, 7, 1), "=", F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
+           "^2-", basis::Ffit(2.0f * As0, 7, 1), "=", F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
   if (!(Ac > 0)) {
     stop_as(rp, R"(原柱净截面面积$A_c\leq0$,\ 无法计算！)", "原柱净截面面积Ac≤0, 无法计算！");
     return;
@@ -127,8 +128,14 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book(R"(2、混凝土有效约束面积\\[9pt])");
   const float Ae = Ac - ((f(b) - 2.0f * f(r)) * (f(b) - 2.0f * f(r)) +
                          (f(h) - 2.0f * f(r)) * (f(h) - 2.0f * f(r))) / 3.0f;
+  // A section far wider than deep (or the reverse) leaves no effectively
+  // confined core: a negative Ke would lower fc instead of raising it.
+  if (!(Ae > 0)) {
+    stop_as(rp, R"(混凝土有效约束面积$A_e\leq0$,\ 无法计算！)", "混凝土有效约束面积Ae≤0, 无法计算！");
+    return;
+  }
   const float Ke = Ae / Ac;
-  rp.book({R"(径向有效约束率$K_e=\frac{A_e}{A_c}=\frac{)", F(Ae, 9, 0), "}{", F(Ac, 9, 0), "}=",
+  rp.book({R"(径向有效约束率$K_e=\frac{A_e}{A_c}=\frac{)", basis::Ffit(Ae, 9, 0), "}{", basis::Ffit(Ac, 9, 0), "}=",
            F(Ke, 5, 2), R"($\\[9pt])"});
 
   // 6. Confined strength from the given transverse mesh.
@@ -140,10 +147,10 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book(R"($\sigma_r=\frac{1}{2(b+h)}K_e\psi_0f_{yh}b\rho_t$\\[9pt])");
   rp.book({R"($=\frac{1}{2\times()", I(b, 4), "+", I(h, 4), R"()}\times)", F(Ke, 5, 2), R"(\times)",
            F(k.psi0, 4, 2), R"(\times)", F(fye, 4, 0), R"(\times)", I(b, 4), R"(\times)",
-           F(rho, 6, 4), "=", F(sr, 5, 3), R"(N/mm^2$\\[9pt])"});
+           F(rho, 6, 4), "=", basis::Ffit(sr, 5, 3), R"(N/mm^2$\\[9pt])"});
   const float fcc = fc + 4.0f * mu * sr;
   rp.book({R"($f_{cc}=f_c+4\mu\sigma_r=)", F(fc, 4, 1), R"(+4\times)", F(mu, 5, 3), R"(\times)",
-           F(sr, 5, 3), "=", F(fcc, 5, 2), R"(N/mm^2$\\[9pt])"});
+           basis::Ffit(sr, 5, 3), "=", basis::Ffit(fcc, 5, 2), R"(N/mm^2$\\[9pt])"});
   if (!(fcc > 0)) {
     stop_as(rp, R"($f_{cc}\leq0$,\ 无法计算！)", "Fcc≤0, 无法计算！");
     return;
@@ -158,12 +165,12 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
                     (a1 * fcc * f(b) * xh0);
   rp.book(R"($e_{0b}=\frac{\alpha_1f_{cc}b\xi_bh_0(h/2-\xi_bh_0/2)+2f_yA_s(h/2-a_s)+\mu f_{ye}A^,_{se}h})"
           R"({\alpha_1f_{cc}b\xi_bh_0}$\\[9pt])");
-  rp.book({"$=[", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)", I(b, 4), R"(\times)",
+  rp.book({"$=[", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)", I(b, 4), R"(\times)",
            F(xib, 5, 3), R"(\times)", I(h0, 4), R"(\times()", F(hh, 6, 1), "-", F(xh0 / 2.0f, 6, 1),
            R"()+2\times)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", F(hh, 6, 1), "-",
            I(a, 3), R"()$\\[9pt])"});
   rp.book({"$+", F(mu, 5, 3), R"(\times)", F(fye, 4, 0), R"(\times)", F(Ase, 7, 1), R"(\times)",
-           I(h, 4), "]/(", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)", I(b, 4), R"(\times)",
+           I(h, 4), "]/(", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)", I(b, 4), R"(\times)",
            F(xib, 5, 3), R"(\times)", I(h0, 4), R"()$\\[9pt])"});
   rp.book({"$=", F(e0b, 7, 2), R"(mm$\\[9pt])"});
 
@@ -181,7 +188,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
         basis::own_deflection(zc, f(lc), f(ht), f(h0), e0 + ea, basis::EtaProduct::FactorFirst);
     const float zeta = own.zeta;
     rp.book({R"($\zeta_c=0.2+2.7\frac{e_0+e_a}{h_0}=0.2+2.7\times\frac{)", F(e0, 6, 1), "+",
-             F(ea, 6, 1), "}{", I(h0, 4), "}=", F(zc, 6, 3), R"($\\[9pt])"});
+             F(ea, 6, 1), "}{", I(h0, 4), "}=", basis::Ffit(zc, 6, 3), R"($\\[9pt])"});
     if (zc > 1.0f) rp.book(R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
     rp.result({" ζc=0.2+2.7×(e0+ea)/h0=", F(zc, 9, 3), zc > 1.0f ? "; 取ζc=1.0" : ""});
     const float c = own.k;
@@ -191,26 +198,26 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     rp.book(R"($\eta_{ns}=1+\frac{h_0}{1300(e_0+e_a)}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
     rp.book({R"($=1+\frac{)", I(h0, 4), R"(}{1300\times()", F(e0, 6, 1), "+", F(ea, 6, 1),
              R"()}\times(\frac{)", I(lc, 7), "}{", I(ht, 5), R"(})^2\times)", F(zeta, 5, 3), "=",
-             F(eta, 6, 3), R"($\\[9pt])"});
+             basis::Ffit(eta, 6, 3), R"($\\[9pt])"});
     e = eta * e0 + ea + half;
-    rp.result({" e=ηns×e0+ea+(h+2tm)/2-a=", F(eta, 5, 3), "×", F(e0, 6, 1), "+", F(ea, 6, 1), "+",
-               I(ht, 4), "/2-", I(a, 4), "=", F(e, 7, 1), "mm"});
-    rp.book({R"(偏心距$e=\eta_{ns}e_0+e_a+\frac{h+2t_m}{2}-a_s=)", F(eta, 5, 3), R"(\times)",
+    rp.result({" e=ηns×e0+ea+(h+2tm)/2-a=", basis::Ffit(eta, 5, 3), "×", F(e0, 6, 1), "+", F(ea, 6, 1), "+",
+               I(ht, 4), "/2-", I(a, 4), "=", basis::Ffit(e, 7, 1), "mm"});
+    rp.book({R"(偏心距$e=\eta_{ns}e_0+e_a+\frac{h+2t_m}{2}-a_s=)", basis::Ffit(eta, 5, 3), R"(\times)",
              F(e0, 6, 1), "+", F(ea, 6, 1), R"(+\frac{)", I(ht, 4), "}{2}-", I(a, 4), "=",
-             F(e, 7, 1), R"(mm$\\[9pt])"});
+             basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
   } else {
     e = e0 + ea + half;
     rp.result({" e=e0+ea+(h+2tm)/2-a=", F(e0, 6, 1), "+", F(ea, 6, 1), "+", I(ht, 4), "/2-",
-               I(a, 4), "=", F(e, 7, 1), "mm"});
+               I(a, 4), "=", basis::Ffit(e, 7, 1), "mm"});
     rp.book({R"(偏心距$e=e_0+e_a+\frac{h+2t_m}{2}-a_s=)", F(e0, 6, 1), "+", F(ea, 6, 1),
-             R"(+\frac{)", I(ht, 4), "}{2}-", I(a, 4), "=", F(e, 7, 1), R"(mm$\\[9pt])"});
+             R"(+\frac{)", I(ht, 4), "}{2}-", I(a, 4), "=", basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
   }
 
   // 10.-12. The quadratic in xi.
   rp.book(R"(3、求加固柱的相对受压区高度\\[9pt])");
   const float A = 0.5f * a1 * fcc * f(b) * f(h0) * f(h0);
-  rp.book({R"($A=0.5\alpha_1f_{cc}bh_0^2=0.5\times)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2),
-           R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "^2=", F(A, 12, 0), R"($\\[9pt])"});
+  rp.book({R"($A=0.5\alpha_1f_{cc}bh_0^2=0.5\times)", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2),
+           R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "^2=", basis::Ffit(A, 12, 0), R"($\\[9pt])"});
   const bool large = e0 >= e0b;
   const float steel = fy * As0 + mesh;
   float B = 0, C = 0;
@@ -219,11 +226,11 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     rp.result(" e0≥e_{0b}, 属于大偏压");
     B = a1 * fcc * f(b) * f(h0) * (e - f(h0));
     C = -(fy * As0 * f(h0 - a) + mesh * f(h0));
-    rp.result({" 方程系数：A=0.5α1×Fcc×b×h0^2=", F(A, 12, 0), "N-mm"});
-    rp.result({" 方程系数：B=α1×Fcc×b×h0×(e-h0)=", F(B, 12, 0), "N-mm"});
-    rp.result({" 方程系数：C=Fy×As×(h0-a", kQ, ")-μ×Fye×Ase×h0=", F(C, 12, 0), "N-mm"});
-    rp.book({R"($B=\alpha_1f_{cc}bh_0(e-h_0)=)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
-             I(b, 4), R"(\times)", I(h0, 4), R"(\times()", F(e, 7, 1), "-", I(h0, 4), ")=",
+    rp.result({" 方程系数：A=0.5α1×Fcc×b×h0^2=", basis::Ffit(A, 12, 0), "N-mm"});
+    rp.result({" 方程系数：B=α1×Fcc×b×h0×(e-h0)=", basis::Ffit(B, 12, 0), "N-mm"});
+    rp.result({" 方程系数：C=Fy×As×(h0-a", kQ, ")-μ×Fye×Ase×h0=", basis::Ffit(C, 12, 0), "N-mm"});
+    rp.book({R"($B=\alpha_1f_{cc}bh_0(e-h_0)=)", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)",
+             I(b, 4), R"(\times)", I(h0, 4), R"(\times()", basis::Ffit(e, 7, 1), "-", I(h0, 4), ")=",
              F(B, 14, 0), R"($\\[9pt])"});
     rp.book({R"($C=-[f_yA_s(h_0-a_s)+\mu f_{ye}A^,_{se}h_0]=-[)", F(fy, 4, 0), R"(\times)",
              F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")+", F(mu, 5, 3), R"(\times)",
@@ -256,7 +263,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   if (large) {
     rp.book(R"(代入CECS242-2016公式(5.5.5-1)得\\[9pt])");
     const float Nu = Nc;
-    rp.book({R"($N_u=\alpha_1f_{cc}b\xi h_0=)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
+    rp.book({R"($N_u=\alpha_1f_{cc}b\xi h_0=)", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)",
              I(b, 4), R"(\times)", F(xi, 5, 3), R"(\times)", I(h0, 4), "=", F(Nu / 1000.0f, 9, 2),
              R"(kN$\\[9pt])"});
     rp.result({" Nu=α1×Fcc×b×ξ×h0=", F(Nu / 1000.0f, 9, 2), "kN, 大偏心受压"});
@@ -268,7 +275,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
                F(Nu / 1000.0f, 9, 2), "kN"});
     rp.book(R"($N_u=\alpha_1f_{cc}b\xi h_0+f_yA_s+\mu f_{ye}A^,_{se}-(f_yA_s+\mu f_{ye}A^,_{se}))"
             R"(\frac{\xi-0.8}{\xi_b-0.8}$\\[9pt])");
-    rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)", I(b, 4),
+    rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)", I(b, 4),
              R"(\times)", F(xi, 5, 3), R"(\times)", I(h0, 4), "+", F(fy, 4, 0), R"(\times)",
              F(As0, 7, 1), "+", F(mu, 5, 3), R"(\times)", F(fye, 4, 0), R"(\times)", F(Ase, 7, 1),
              R"($\\[9pt])"});
