@@ -157,7 +157,7 @@ void write(Report& rp, const Span& s, const Pass& p) {
   rp.book({R"($=\frac{2}{)", I(in.lds, 4), R"(}\times[)", F(p.Pc, 8, 1), R"(\times\frac{)", F(p.x, 7, 1), "}{2}+",
            F(p.Pst, 8, 1), R"(\times()", I(h0, 4), "-", F(p.x, 7, 1), ")+", F(p.Tp, 8, 1), R"(\times)",
            F(p.z1, 7, 1), R"($\\[9pt])"});
-  rp.book({"$+(", F(s.Vd, 7, 1), R"(+\frac{)", lines::Fwide(p.Tv, 7, 1), R"(}{2})\times\frac{)", I(h0, 4), "-", F(p.x, 7, 1),
+  rp.book({"$+(", lines::Fwide(s.Vd, 7, 1), R"(+\frac{)", lines::Fwide(p.Tv, 7, 1), R"(}{2})\times\frac{)", I(h0, 4), "-", F(p.x, 7, 1),
            R"(}{\tan)", al, "}]=", F(p.Pu, 9, 0), R"(N$\\[9pt])"});
   rp.result({" 支座反力Pu=", F(p.Pu, 9, 0), "N"});
 
