@@ -101,7 +101,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
   rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
            I(h0, 4), R"(\times)", F(xib, 5, 3), "+", F(fy, 4, 0), R"(\times()", F(As_p, 7, 1), "-",
            F(As, 7, 1), ")=", F(Nb / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-  rp.result({" Nb=", F(Nb / 1000.0f, 8, 1), " kN"});
+  rp.result({" Nb=", Ffit(Nb / 1000.0f, 8, 1), " kN"});
   const bool small = Nn > Nb;
 
   float x = 0.0f;

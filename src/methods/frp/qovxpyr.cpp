@@ -232,7 +232,7 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   const float Nb = alpha1 * fc * static_cast<float>(b) * static_cast<float>(h0) * xib;
   rp.book({R"($N_b=\alpha_1f_cbh_0\xi_b+f_y(A^,_s-A_s)=)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)",
            I(b, 4), R"(\times)", I(h0, 4), R"(\times)", F(xib, 5, 3), "=", F(Nb / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-  rp.result({" Nb=", F(Nb / 1000.0f, 8, 1), " kN"});
+  rp.result({" Nb=", basis::Ffit(Nb / 1000.0f, 8, 1), " kN"});
   if (Nn <= Nb) {
     rp.book(R"($N\leq N_b$,\ 原柱是大偏心受压，不能用此法加固。\\[9pt])");
     rp.result(" N≤Nb, 原柱是大偏心受压，不能用此法加固。");

@@ -214,7 +214,7 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
     rp.book({R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()", F(emax, 9, 1), "-", F(ea, 5, 1), ")/",
              F(etans, 5, 3), "=", F(e2max, 9, 1), R"(mm$\\[9pt])"});
     rp.book({R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(Nn, 12, 1), R"(\times)", F(e2max, 9, 1), "=",
-             F(M2max / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+             basis::Ffit(M2max / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
     if (M2max >= M) {
       rp.book(R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])");
       rp.result(" Mmmax≥M, 原柱承担力足够，不需要加固！");
@@ -267,9 +267,9 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
     rp.result({" 加固后柱端能承担的最大偏心距e_{2max}=(e_{max}-e_a)/η=(", F(emax, 9, 1), "-", F(ea, 5, 1), ")/",
                F(eta, 5, 3), "=", F(e2max, 9, 1), "mm"});
     rp.book({R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(Nn, 12, 1), R"(\times)", F(e2max, 9, 1), "=",
-             F(M2max / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+             basis::Ffit(M2max / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
     rp.result({" 加固后柱端能承担的最大弯矩M_{2max}=Ne_{2max}=", F(Nn, 12, 1), "×", F(e2max, 9, 1), "=",
-               F(M2max / 1.0e6f, 9, 2), "kN·m"});
+               basis::Ffit(M2max / 1.0e6f, 9, 2), "kN·m"});
   }
 
   // 14. The verdict.
@@ -277,11 +277,11 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   if (emax > 0.0f && M2max >= M) {
     rp.book(R"($M_{mmax}\geq M$,\ 加固后柱承担力足够！\\[9pt])");
     rp.result(" Mmmax≥M, 加固后柱承担力足够！");
-    summary = line({"Mmmax=", F(M2max / 1.0e6f, 9, 2), "kN·m≥M, 加固后柱承担力足够！"});
+    summary = line({"Mmmax=", basis::Ffit(M2max / 1.0e6f, 9, 2), "kN·m≥M, 加固后柱承担力足够！"});
   } else {
     rp.book(R"($M_{mmax}< M$,\ 加固后柱承担力不足，需继续加固！\\[9pt])");
     rp.result(" Mmmax＜M, 加固后柱承担力不足，需继续加固！");
-    summary = line({"Mmmax=", F(M2max / 1.0e6f, 9, 2), "kN·m＜M, 加固后柱承担力不足！"});
+    summary = line({"Mmmax=", basis::Ffit(M2max / 1.0e6f, 9, 2), "kN·m＜M, 加固后柱承担力不足！"});
   }
 
   if (fcc <= fc) {

@@ -104,7 +104,7 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float limit = 0.25f * fc * b * h0;
   rp.book(R"(①计算静载下柱斜截面受剪尺寸限制条件\\[9pt])");
   rp.book({R"($[V]=0.25f_cbh_0=0.25\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
-           I(ih0, 4), "=", F(limit / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
+           I(ih0, 4), "=", basis::Ffit(limit / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
   rp.result(" 非抗震设计");
   rp.result(" ①计算静载下柱斜截面受剪尺寸限制条件");
   rp.result({" [V]=0.25×fc×b×h0=0.25×", F(fc, 4, 1), "×", F(b, 5, 0), "×", F(h0, 5, 0), "=",
@@ -158,7 +158,7 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(③计算地震下柱斜截面受剪尺寸限制条件\\[9pt])");
   rp.book({"$[V]=", F(betae, 4, 2), R"(f_cbh_0/\gamma_{RE}=)", F(betae, 4, 2), R"(\times)",
            F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4), "/", F(gra, 6, 4), "=",
-           F(limite / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
+           basis::Ffit(limite / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
   rp.result(" 抗震设计");
   rp.result(" ③计算地震下柱斜截面受剪尺寸限制条件");
   rp.result({" [Vy]=s×Fc×b×h0/γRE=", F(betae, 4, 2), "×", F(fc, 4, 1), "×", F(b, 5, 0), "×",

@@ -215,13 +215,13 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   rp.book({"$", F(psi, 4, 2), R"(\times)", F(frw, 5, 0), R"(\times)", F(ratio, 6, 3), R"(\times)",
            I(hrw, 4), "=", basis::Ffit(Vbr / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
   float Vu = Vb0 + Vbr;
-  rp.book({R"($V_u=V_{b0}+V_{br}=)", F(Vb0 / 1000.0f, 8, 2), "+", basis::Ffit(Vbr / 1000.0f, 8, 2), "=",
-           F(Vu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  rp.book({R"($V_u=V_{b0}+V_{br}=)", basis::Ffit(Vb0 / 1000.0f, 8, 2), "+", basis::Ffit(Vbr / 1000.0f, 8, 2), "=",
+           basis::Ffit(Vu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
   if (Vu > Vlim) {
     rp.book({R"($V_u>[V]=)", F(Vlim / 1000.0f, 8, 2), R"(kN$,\ 取$V_u=[V]$\\[9pt])"});
     Vu = Vlim;
   }
-  rp.book({R"($V_u$取$[V]$和$V_{b0}+V_{br}$的较小值,\ $V_u=)", F(Vu / 1000.0f, 8, 2),
+  rp.book({R"($V_u$取$[V]$和$V_{b0}+V_{br}$的较小值,\ $V_u=)", basis::Ffit(Vu / 1000.0f, 8, 2),
            R"(kN$\\[9pt])"});
   rp.result({" Vu=min([V],Vb0+Vbr)=", F(Vu / 1000.0f, 12, 2), "kN"});
   finish(rp, line({"Vu=min([V],Vb0+Vbr)=", F(Vu / 1000.0f, 12, 2), "kN"}));
