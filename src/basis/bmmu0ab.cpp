@@ -134,7 +134,7 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
       rp.book({R"(\indent$=\frac{)", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-", F(As_p, 9, 1),
                ")-", F(alpha1, 4, 2), R"(\times)", F(fcm, 4, 1), R"(\times()", I(b_fp, 5), "-",
                I(b, 4), R"()\times)", I(h_fp, 5), "}{", F(alpha1, 4, 2), R"(\times)", F(fcm, 4, 1),
-               R"(\times)", I(b, 4), "}=", lines::Fwide(x, 6, 1), R"(mm$\\[9pt])"});
+               R"(\times)", I(b, 4), "}=", basis::Ffit(x, 6, 1), R"(mm$\\[9pt])"});
       const std::string flange_head = R"(\indent$+)" + F(alpha1, 5, 3) + R"(\times)" +
                                       F(fcm, 4, 1) + R"(\times()" + I(b_fp, 5) + "-" +
                                       I(b, 4) + R"()\times)";

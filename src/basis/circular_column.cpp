@@ -40,10 +40,10 @@ std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& sele
   float ratio;
   if (Mm != 0.0f) {
     ratio = Mn / Mm;
-    rp.book({"$M_n/M_m=", F(Mn, 8, 2), "/", lines::Fwide(Mm, 7, 2), "=", F(ratio, 6, 3), "$\\\\[9pt]"});
+    rp.book({"$M_n/M_m=", F(Mn, 8, 2), "/", basis::Ffit(Mm, 7, 2), "=", F(ratio, 6, 3), "$\\\\[9pt]"});
   } else {
     ratio = 1.0f;
-    rp.book({"$M_n/M_m=", F(Mn, 8, 2), "/", lines::Fwide(Mm, 7, 2), "$,\\ $M_m=0$,\\ 取$M_n/M_m=",
+    rp.book({"$M_n/M_m=", F(Mn, 8, 2), "/", basis::Ffit(Mm, 7, 2), "$,\\ $M_m=0$,\\ 取$M_n/M_m=",
              F(ratio, 6, 3), "$\\\\[9pt]"});
   }
   const float limit = 34.0f - 12.0f * ratio;
@@ -103,7 +103,7 @@ std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& sele
       own_deflection(zeta, lc, static_cast<float>(h), static_cast<float>(h0), ei);
   // (a zeta_c above 1 is taken as 1: its value is printed as wide as it needs)
   rp.book({"$\\zeta_c=0.5f_cA/N=0.5\\times", F(fc, 4, 1), "\\times", F(A, 12, 0), "/",
-           F(N * 1000.0f, 9, 0), "=", lines::Fwide(zeta, 7, 3), "$"});
+           F(N * 1000.0f, 9, 0), "=", basis::Ffit(zeta, 7, 3), "$"});
   if (zeta > 1.0f) {
     zeta = own.zeta;
     rp.book("$>1.0$,\\ 取$\\zeta_c=1.0$\\\\[9pt]");
@@ -125,7 +125,7 @@ std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& sele
   rp.result(" ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2");
   // (an e0 = M/N of 10 m and more, a column in nearly pure bending, printed
   // in full)
-  rp.result({" =1+", F(static_cast<float>(h0), 5, 0), "/[1300×(", lines::Fwide(e0, 7, 2), "+", F(ea, 6, 2),
+  rp.result({" =1+", F(static_cast<float>(h0), 5, 0), "/[1300×(", basis::Ffit(e0, 7, 2), "+", F(ea, 6, 2),
              ")]×", F(zeta, 6, 3), "×(", F(lc, 6, 0), "/", I(h, 4), ")^2=", F(eta_ns, 7, 5)});
 
   // 6.2.4-1: M = Cm eta_ns M2, taken as M2 when Cm eta_ns < 1.
@@ -213,17 +213,17 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
     rp.book({"\\indent$=1+\\frac{1}{1300\\times(", F(e2, 9, 1), "+", F(ea, 6, 1), ")/", I(h0, 4),
              "}(\\frac{", I(lc, 7), "}{", I(D, 4), "})^2\\times", F(zeta, 5, 3), "=",
              F(eta_ns, 5, 3), "$\\\\[9pt]"});
-    rp.result({" h0/[1300×(e2+ea)]=", F(static_cast<float>(h0), 5, 0), "/[1300×(", lines::Fwide(e2, 9, 2),
+    rp.result({" h0/[1300×(e2+ea)]=", F(static_cast<float>(h0), 5, 0), "/[1300×(", basis::Ffit(e2, 9, 2),
                "+", F(ea, 6, 2), ")]=", F(own.k, 7, 5)});
   }
 
   // emax = eta_ns e2max + ea.
   const float e2max = (emax - ea) / eta_ns;
-  rp.book({"原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\\eta_{ns}=(", lines::Fwide(emax, 9, 1), "-",
-           F(ea, 5, 1), ")/", F(eta_ns, 5, 3), "=", lines::Fwide(e2max, 9, 1), "mm$\\\\[9pt]"});
+  rp.book({"原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\\eta_{ns}=(", basis::Ffit(emax, 9, 1), "-",
+           F(ea, 5, 1), ")/", F(eta_ns, 5, 3), "=", basis::Ffit(e2max, 9, 1), "mm$\\\\[9pt]"});
   M2max = N * 1000.0f * e2max;
   rp.book({"原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=", F(N * 1000.0f, 12, 1), "\\times",
-           lines::Fwide(e2max, 9, 1), "=", F(M2max / 1.0e6f, 9, 2), "kN\\bullet m$\\\\[9pt]"});
+           basis::Ffit(e2max, 9, 1), "=", F(M2max / 1.0e6f, 9, 2), "kN\\bullet m$\\\\[9pt]"});
   return "";
 }
 

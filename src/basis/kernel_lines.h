@@ -50,12 +50,9 @@ inline void fault(Report& rp, const std::string& reason) {
   rp.status(reason);
 }
 
-// Whether Fw.d prints `v` (no asterisks); Fw.d and Iw widened as far as the
-// value needs (a value that fits prints as before), for a value a message
-// reports where the input lies beyond what the method treats.
+// Whether Fw.d prints `v` (no asterisks); `basis::Ffit`/`Ifit` widen a
+// value as far as it needs.
 using basis::prints;
-inline std::string Fwide(double v, int w, int d) { return basis::Ffit(v, w, d); }
-inline std::string Iwide(long long v, int w) { return basis::Ifit(v, w); }
 
 // The message of a value beyond the column its records print it in: input
 // outside what the method treats. `what` names the value ("轴压比n").

@@ -116,7 +116,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   const float Asv = n * FASGJ(rp, d);
 
   // 2, 3. Section and materials.
-  rp.result({" b=", I(b, 4), "; h=", lines::Iwide(h, 4), "; h0=", I(h0, 4), "; t=", I(t, 4), "; hw=", I(hw, 4),
+  rp.result({" b=", I(b, 4), "; h=", basis::Ifit(h, 4), "; h0=", I(h0, 4), "; t=", I(t, 4), "; hw=", I(hw, 4),
              (d == 7 ? std::string("; 箍筋直径=6.5 mm") : "; 箍筋直径=" + I(d, 2) + " mm")});
   rp.result({" C", I(grade, 2), "; α1=", F(alpha1, 5, 3), (v103 ? "; Fc0=" : "; Fc="), F(fc, 5, 1),
              "; 箍筋Fyv=", F(fyv, 6, 0), "MPa; s=", I(s, 4), " mm"});

@@ -60,7 +60,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
   } else {
     rp.book({R"($M_n/M_m=)", F(ratio, 6, 3), R"(,\ N=)", F(N, 12, 2), R"(kN$\\[9pt])"});
     rp.book({R"(抗震设计,\ $n=\frac{N}{f_cbh}=\frac{)", F(Nn, 12, 0), "}{", F(fc, 4, 1),
-             R"(\times)", I(b, 4), R"(\times)", I(h, 4), "}=", lines::Fwide(n, 5, 2),
+             R"(\times)", I(b, 4), R"(\times)", I(h, 4), "}=", basis::Ffit(n, 5, 2),
              (n < 0.15f ? R"(,\ $按规范应取$\gamma_{RE}=0.75$\\[9pt])"
                         : R"(,\ $按规范应取$\gamma_{RE}=0.80$\\[9pt])")});
   }
@@ -80,7 +80,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
     const float limit = 34.0f - 12.0f * ratio;
     const float slender = lc / i;
     const std::string head =
-        R"($\frac{l_c}{i}=\frac{)" + I(lc, 7) + "}{" + F(i, 7, 2) + "}=" + lines::Fwide(slender, 6, 2);
+        R"($\frac{l_c}{i}=\frac{)" + I(lc, 7) + "}{" + F(i, 7, 2) + "}=" + basis::Ffit(slender, 6, 2);
     if (slender <= limit) {
       rp.book({"且", head, R"(\leq 34-12(M_n/M_m)=)", F(limit, 6, 2),
                R"($不考虑自身挠曲二阶效应\\[9pt])"});
@@ -125,7 +125,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
              F(fy, 4, 0), R"(\times)", F(As, 7, 1), "}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
              R"(\times)", I(b, 4), R"(\times)", I(h0, 4), R"(-\frac{1}{)", F(xib, 5, 3),
              R"(-0.8}\times)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(})\times)", I(h0, 4), "=",
-             lines::Fwide(x, 7, 1), R"(mm$\\[9pt])"});
+             basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
 
     const float e = (a1 * fc * b * x * (h0 - 0.5f * x) + fy * As_p * (h0 - a_s)) / Nn;
     rp.book(R"(③计算偏心距$e_0$\\[9pt])");
@@ -133,18 +133,18 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
                ? R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{\gamma_{RE}N}$\\[9pt])"
                : R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])");
     rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
-             R"(\times)", lines::Fwide(x, 7, 1), R"(\times()", I(h0, 4), R"(-0.5\times)", lines::Fwide(x, 7, 1), ")+",
+             R"(\times)", basis::Ffit(x, 7, 1), R"(\times()", I(h0, 4), R"(-0.5\times)", basis::Ffit(x, 7, 1), ")+",
              F(fy, 4, 0), R"(\times)", F(As_p, 7, 1), R"(\times()", I(h0, 4), "-", I(a_s, 3), ")}{",
              F(Nn, 9, 0), R"(}$\\[9pt])"});
     rp.book({R"(\indent$=)", F(e, 10, 1), R"(mm$\\[9pt])"});
 
     float ei = e - h / 2.0f + a_s;
-    rp.book({R"($e_i=e-h/2+a_s=)", lines::Fwide(e, 7, 1), "-", I(h, 4), "/2+", I(a_s, 3), "=", lines::Fwide(ei, 7, 1),
+    rp.book({R"($e_i=e-h/2+a_s=)", basis::Ffit(e, 7, 1), "-", I(h, 4), "/2+", I(a_s, 3), "=", basis::Ffit(ei, 7, 1),
              R"(mm$\\[9pt])"});
     if (ei >= 0.0f) {
       if (ei >= ea) {
         e0_out = ei - ea;
-        rp.book({R"($e_0=e_i-e_a=)", lines::Fwide(ei, 7, 1), "-", F(ea, 7, 1), "=", lines::Fwide(e0_out, 7, 1),
+        rp.book({R"($e_0=e_i-e_a=)", basis::Ffit(ei, 7, 1), "-", F(ea, 7, 1), "=", basis::Ffit(e0_out, 7, 1),
                  R"(mm$\\[9pt])"});
       } else {
         e0_out = 0.0f;
@@ -153,7 +153,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
     } else {
       // Reverse bending: the far face governs, ei taken by its size.
       ei = -ei;
-      rp.book({R"(反向弯曲,\ 取$e_i=)", lines::Fwide(ei, 7, 1), R"(mm$\\[9pt])"});
+      rp.book({R"(反向弯曲,\ 取$e_i=)", basis::Ffit(ei, 7, 1), R"(mm$\\[9pt])"});
       if (ea <= ei) {
         e0_out = ei - ea;
         rp.book({R"(偏心距再减去$e_a=)", F(ea, 6, 1), R"(mm$\\[9pt])"});
@@ -171,7 +171,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
     rp.result(" x=(N-F\"y×A\"s+Fy×As)/(α1×Fcb)");
     rp.book(R"($x=\frac{N-f^,_yA^,_s+f_yA_s}{\alpha_1f_cb}=\frac{)");
     rp.book({F(Nn, 12, 0), "+", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-", F(As_p, 9, 1), ")}{",
-             F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "}=", lines::Fwide(x, 6, 1),
+             F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "}=", basis::Ffit(x, 6, 1),
              R"(mm$\\[9pt])"});
     const float xb = xib * h0;
     if (x > xb) {
@@ -189,36 +189,36 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
         rp.book(R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])");
         const float e = (a1 * fc * b * x * (h0 - 0.5f * x) + fy * As_p * (h0 - a_s)) / Nn;
         rp.book({R"(\indent$=\frac{)", F(a1, 4, 1), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
-                 R"(\times)", lines::Fwide(x, 6, 1), R"(\times()", I(h0, 4), R"(-0.5\times)", lines::Fwide(x, 6, 1), ")+",
+                 R"(\times)", basis::Ffit(x, 6, 1), R"(\times()", I(h0, 4), R"(-0.5\times)", basis::Ffit(x, 6, 1), ")+",
                  F(fy, 4, 0), R"(\times)", F(As_p, 9, 1), R"(\times()", I(h0, 4), "-", I(a_s, 3),
                  ")}{", F(Nn, 9, 0), R"(}$\\[9pt])"});
-        rp.book({R"(\indent$=)", lines::Fwide(e, 10, 1), R"(mm$\\[9pt])"});
+        rp.book({R"(\indent$=)", basis::Ffit(e, 10, 1), R"(mm$\\[9pt])"});
         rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(h, 4), R"(}{30},\ 20\}=)",
                  F(ea, 7, 1), R"(mm$\\[9pt])"});
         e0_out = e + a_s - h / 2.0f - ea;
-        rp.book({R"($e_0=e+a_s-h/2-e_a=)", lines::Fwide(e, 7, 1), "+", I(a_s, 3), "-", I(h, 4), "/2-",
-                 F(ea, 6, 1), "=", lines::Fwide(e0_out, 7, 1), R"(mm$\\[9pt])"});
+        rp.book({R"($e_0=e+a_s-h/2-e_a=)", basis::Ffit(e, 7, 1), "+", I(a_s, 3), "-", I(h, 4), "/2-",
+                 F(ea, 6, 1), "=", basis::Ffit(e0_out, 7, 1), R"(mm$\\[9pt])"});
         rp.result(" e=[α1×Fc×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"_s)]/N");
         ei = ei_in;
       } else {
         // Compression bars short of yield: moments about them (6.2.14).
-        rp.book({R"($x\leq 2a^,_s=)", lines::Fwide(two_a, 4, 0), R"(mm$\\[9pt])"});
+        rp.book({R"($x\leq 2a^,_s=)", basis::Ffit(two_a, 4, 0), R"(mm$\\[9pt])"});
         rp.book(R"(③计算偏心距$e^,$\\[9pt])");
         const float ep = fy * As * (h0 - a_s) / Nn;
         rp.book(seismic ? R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{\gamma_{RE}N}=\frac{)"
                        : R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{N}=\frac{)");
         rp.book({F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(a_s, 3),
-                 ")}{", F(Nn, 9, 0), "}=", lines::Fwide(ep, 10, 1), R"(mm$\\[9pt])"});
+                 ")}{", F(Nn, 9, 0), "}=", basis::Ffit(ep, 10, 1), R"(mm$\\[9pt])"});
         ei = ep + h / 2.0f - a_s;
         e0_out = ei - ea;
-        rp.book({R"($e_i=e^,+h/2-a_s=)", lines::Fwide(ep, 10, 1), "+", I(h, 4), "/2-", I(a_s, 3), "=",
-                 lines::Fwide(ei, 10, 1), R"(mm$\\[9pt])"});
-        rp.book({R"($e_0=e_i-e_a=)", lines::Fwide(ei, 10, 1), "-", F(ea, 6, 1), "=", lines::Fwide(e0_out, 10, 1),
+        rp.book({R"($e_i=e^,+h/2-a_s=)", basis::Ffit(ep, 10, 1), "+", I(h, 4), "/2-", I(a_s, 3), "=",
+                 basis::Ffit(ei, 10, 1), R"(mm$\\[9pt])"});
+        rp.book({R"($e_0=e_i-e_a=)", basis::Ffit(ei, 10, 1), "-", F(ea, 6, 1), "=", basis::Ffit(e0_out, 10, 1),
                  R"(mm$\\[9pt])"});
       }
       if (e0_out < 0.0f) {
         e0_out = ei;
-        rp.book({R"(取$e_0=e_i=)", lines::Fwide(ei, 10, 1), R"(mm$\\[9pt])"});
+        rp.book({R"(取$e_0=e_i=)", basis::Ffit(ei, 10, 1), R"(mm$\\[9pt])"});
       }
     }
   }
@@ -229,9 +229,9 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
     M = Nn * e0_out;
     e0 = e0_out;
     rp.book(R"(④计算弯矩$M$\\[9pt])");
-    rp.book({R"($M=Ne_0=)", F(Nn, 9, 0), R"(\times)", lines::Fwide(e0_out, 9, 1), "=", F(M, 15, 0), "=",
+    rp.book({R"($M=Ne_0=)", F(Nn, 9, 0), R"(\times)", basis::Ffit(e0_out, 9, 1), "=", F(M, 15, 0), "=",
              F(M / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
-    rp.result({" M=N×e0=", F(Nn, 9, 0), "×", lines::Fwide(e0_out, 9, 1), "=", F(M, 15, 0), "=",
+    rp.result({" M=N×e0=", F(Nn, 9, 0), "×", basis::Ffit(e0_out, 9, 1), "=", F(M, 15, 0), "=",
                F(M / 1.0e6f, 12, 2), "kN·m"});
   }
 
@@ -345,18 +345,18 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
   if (!seismic) {
     e0 = 1000.0f * M / N;
     rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^3}{)", F(N, 9, 1), "}=",
-             lines::Fwide(e0, 7, 1), R"(mm$\\[9pt])"});
+             basis::Ffit(e0, 7, 1), R"(mm$\\[9pt])"});
   } else {
     e0 = 1000.0f * gamma_ra * M / N;
     rp.book({R"($e_0=\frac{\gamma_{Ra}M}{N}=\frac{)", F(gamma_ra, 6, 4), R"(\times)", F(M, 12, 2),
-             R"(\times10^3}{)", F(N, 9, 1), "}=", lines::Fwide(e0, 7, 1), R"(mm$\\[9pt])"});
+             R"(\times10^3}{)", F(N, 9, 1), "}=", basis::Ffit(e0, 7, 1), R"(mm$\\[9pt])"});
   }
 
   // 6. Small eccentric tension when N lies between the two bar layers.
   const int limit = h / 2 - a_s;
   const std::string a_h0 = "(" + I(h0, 4) + "-" + I(a_s, 3) + ")";
   const float z = static_cast<float>(h0 - a_s);  // lever arm of the bar layers
-  const std::string brief_e0 = lines::Fwide(e0, 8, 1);  // any M/N of a tension
+  const std::string brief_e0 = basis::Ffit(e0, 8, 1);  // any M/N of a tension
   std::string brief;
   if (e0 <= 0.5f * h - a_s) {
     // 7. Small eccentric tension, 6.2.23-1 and -2.
@@ -365,11 +365,11 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
     rp.book(R"(②计算配筋\\[9pt])");
     const float e = 0.5f * h - e0 - a_s;
     const float ep = 0.5f * h + e0 - a_s;
-    rp.book({R"($e=h/2-e_0-a_s=0.5\times)", I(h, 5), "-", lines::Fwide(e0, 7, 1), "-", I(a_s, 3), "=",
-             lines::Fwide(e, 6, 1), R"(mm$\\[9pt])"});
-    rp.book({R"($e^,=h/2+e_0-a_s=0.5\times)", I(h, 5), "+", lines::Fwide(e0, 7, 1), "-", I(a_s, 3), "=",
-             lines::Fwide(ep, 6, 1), R"(mm$\\[9pt])"});
-    rp.result({" e0=", lines::Fwide(e0, 6, 1), " mm; e=", lines::Fwide(e, 6, 1), " mm; e\"=", lines::Fwide(ep, 6, 1), " mm"});
+    rp.book({R"($e=h/2-e_0-a_s=0.5\times)", I(h, 5), "-", basis::Ffit(e0, 7, 1), "-", I(a_s, 3), "=",
+             basis::Ffit(e, 6, 1), R"(mm$\\[9pt])"});
+    rp.book({R"($e^,=h/2+e_0-a_s=0.5\times)", I(h, 5), "+", basis::Ffit(e0, 7, 1), "-", I(a_s, 3), "=",
+             basis::Ffit(ep, 6, 1), R"(mm$\\[9pt])"});
+    rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1), " mm"});
     // N acting on a bar layer (e or e' = 0) sets no limit by the moment
     // about that layer: the other condition governs alone.
     const float g = seismic ? 0.85f : 1.0f;
@@ -379,22 +379,22 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
     const std::string gre = seismic ? R"(}{\gamma_{RE}e)" : "}{e";
     if (e > 0.0f)
       rp.book({R"($N_u=\frac{f_yA^,_s(h_0-a_s))", gre, "}=\\frac{", F(fy, 4, 0), R"(\times)",
-               F(As_p, 7, 1), R"(\times)", a_h0, div, lines::Fwide(e, 7, 1), "}=", lines::Fwide(Nua / 1000.0f, 8, 2),
+               F(As_p, 7, 1), R"(\times)", a_h0, div, basis::Ffit(e, 7, 1), "}=", basis::Ffit(Nua / 1000.0f, 8, 2),
                R"(kN$\\[9pt])"});
     else
       rp.book(R"($e\leq0$,\ $N_u$不受$Ne\leq f_yA^,_s(h_0-a_s)$控制\\[9pt])");
     if (ep > 0.0f)
       rp.book({R"($N_{u1}=\frac{f_yA_s(h_0-a_s))", gre, "^,}=\\frac{", F(fy, 4, 0), R"(\times)",
-               F(As, 7, 1), R"(\times)", a_h0, div, lines::Fwide(ep, 7, 1), "}=", lines::Fwide(Nu1 / 1000.0f, 8, 2),
+               F(As, 7, 1), R"(\times)", a_h0, div, basis::Ffit(ep, 7, 1), "}=", basis::Ffit(Nu1 / 1000.0f, 8, 2),
                R"(kN$\\[9pt])"});
     else
       rp.book(R"($e^,\leq0$,\ $N_u$不受$Ne^,\leq f_yA_s(h_0-a_s)$控制\\[9pt])");
     if (e <= 0.0f) Nua = Nu1;
     if (ep <= 0.0f) Nu1 = Nua;
-    rp.result({" Nu=", lines::Fwide(Nua, 9, 1), " Nu1=", lines::Fwide(Nu1, 9, 1), "N, 取小者"});
+    rp.result({" Nu=", basis::Ffit(Nua, 9, 1), " Nu1=", basis::Ffit(Nu1, 9, 1), "N, 取小者"});
     Nu = Nu1 < Nua ? Nu1 : Nua;
-    rp.book({R"(取两者较小者，得$N_u=)", lines::Fwide(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
-    brief = "小偏心受拉e0=" + brief_e0 + " mm; Nu=" + lines::Fwide(Nu / 1000.0f, 7, 2) + "kN";
+    rp.book({R"(取两者较小者，得$N_u=)", basis::Ffit(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+    brief = "小偏心受拉e0=" + brief_e0 + " mm; Nu=" + basis::Ffit(Nu / 1000.0f, 7, 2) + "kN";
     rp.result({" ", brief});
   } else {
     // 8. Large eccentric tension, 6.2.23-3 and -4.
@@ -403,10 +403,10 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
     rp.book(R"(②计算配筋\\[9pt])");
     const float e = e0 - 0.5f * h + a_s;
     const float ep = e0 + 0.5f * h - a_s;
-    rp.book({R"($e=e_0-h/2+a^,_s=)", lines::Fwide(e0, 7, 1), R"(-0.5\times)", I(h, 5), "+", I(a_s, 3), "=",
-             lines::Fwide(e, 6, 1), R"(mm$\\[9pt])"});
-    rp.book({R"($e^,=e_0+h/2-a^,_s=)", lines::Fwide(e0, 7, 1), R"(+0.5\times)", I(h, 5), "-", I(a_s, 3), "=",
-             lines::Fwide(ep, 6, 1), R"(mm$\\[9pt])"});
+    rp.book({R"($e=e_0-h/2+a^,_s=)", basis::Ffit(e0, 7, 1), R"(-0.5\times)", I(h, 5), "+", I(a_s, 3), "=",
+             basis::Ffit(e, 6, 1), R"(mm$\\[9pt])"});
+    rp.book({R"($e^,=e_0+h/2-a^,_s=)", basis::Ffit(e0, 7, 1), R"(+0.5\times)", I(h, 5), "-", I(a_s, 3), "=",
+             basis::Ffit(ep, 6, 1), R"(mm$\\[9pt])"});
     // xi from the two equilibrium conditions; when the bars As are too
     // strong for any depth of the compression zone (the root would be
     // imaginary) the root is taken as zero: xi = 1 + e/h0, beyond xi_b.
@@ -416,14 +416,14 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
     const float xi = k - std::sqrt(root);
     rp.book(R"($\xi=(1+\frac{e}{h_0})-\sqrt{(1+\frac{e}{h_0})^2-)"
            R"(\frac{2(f_yA_se-f^,_yA^,_se^,)}{\alpha_1f_cbh^2_0}}$\\[9pt])");
-    rp.book({R"(\indent$=(1+\frac{)", lines::Fwide(e, 7, 1), "}{", I(h0, 4), R"(})-\sqrt{(1+\frac{)",
-             lines::Fwide(e, 7, 1), "}{", I(h0, 4), R"(})^2-\frac{2()", F(fy, 4, 0), R"(\times)", F(As, 7, 1),
-             R"(\times)", lines::Fwide(e, 7, 1), "-", F(fyp, 4, 0), R"(\times)", F(As_p, 7, 1), R"(\times)",
-             lines::Fwide(ep, 7, 1), ")}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+    rp.book({R"(\indent$=(1+\frac{)", basis::Ffit(e, 7, 1), "}{", I(h0, 4), R"(})-\sqrt{(1+\frac{)",
+             basis::Ffit(e, 7, 1), "}{", I(h0, 4), R"(})^2-\frac{2()", F(fy, 4, 0), R"(\times)", F(As, 7, 1),
+             R"(\times)", basis::Ffit(e, 7, 1), "-", F(fyp, 4, 0), R"(\times)", F(As_p, 7, 1), R"(\times)",
+             basis::Ffit(ep, 7, 1), ")}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
              R"(\times)", I(h0, 4), R"(^2}}$\\[9pt])"});
-    rp.book({R"(\indent$=)", lines::Fwide(xi, 7, 3)});
-    rp.result({" e0=", lines::Fwide(e0, 6, 1), " mm; e=", lines::Fwide(e, 6, 1), " mm; e\"=", lines::Fwide(ep, 6, 1), " mm,ξ=",
-               lines::Fwide(xi, 5, 3)});
+    rp.book({R"(\indent$=)", basis::Ffit(xi, 7, 3)});
+    rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1), " mm,ξ=",
+               basis::Ffit(xi, 5, 3)});
     const float r2a = 2.0f * a_s / h0;
     const std::string two_a =
         R"(\frac{2a^,_s}{h_0}=\frac{2\times)" + I(a_s, 3) + "}{" + I(h0, 4) + "}=" + F(r2a, 7, 3);
@@ -435,18 +435,18 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
       rp.book({"<", two_a, R"($\\[9pt])"});
       Nu = fy * As * z / ep;
       rp.book({R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)", F(fy, 4, 0), R"(\times)",
-               F(As, 7, 1), R"(\times)", a_h0, "}{", lines::Fwide(ep, 7, 1), "}=", lines::Fwide(Nu / 1000.0f, 8, 2),
+               F(As, 7, 1), R"(\times)", a_h0, "}{", basis::Ffit(ep, 7, 1), "}=", basis::Ffit(Nu / 1000.0f, 8, 2),
                R"(kN$\\[9pt])"});
     } else if (xi <= xib) {
       rp.book({R"(\geq)", two_a, R"($,\ 且$\leq\xi_b=)", F(xib, 5, 3), R"($\\[9pt])"});
       Nu = fy * As - fyp * As_p - a1 * fc * b * xi * h0;
       if (seismic) {
         Nu = Nu / 0.85f;
-        rp.book({R"($N_u=(f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0)/\gamma_{RE}=()", bars, lines::Fwide(xi, 5, 3),
-                 R"(\times)", I(h0, 4), ")/0.85=", lines::Fwide(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+        rp.book({R"($N_u=(f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0)/\gamma_{RE}=()", bars, basis::Ffit(xi, 5, 3),
+                 R"(\times)", I(h0, 4), ")/0.85=", basis::Ffit(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
       } else {
-        rp.book({R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0=)", bars, lines::Fwide(xi, 5, 3), R"(\times)",
-                 I(h0, 4), "=", lines::Fwide(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+        rp.book({R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0=)", bars, basis::Ffit(xi, 5, 3), R"(\times)",
+                 I(h0, 4), "=", basis::Ffit(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
       }
     } else {
       // Compression zone beyond xi_b h0: both conditions at x = xi_b h0. The
@@ -467,18 +467,18 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
                  R"(kN$\\[9pt])"});
         rp.book(
             {R"($N_{u1}=[\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)]/(\gamma_{RE}e)=[)",
-             conc, R"((0.85\times)", lines::Fwide(e, 7, 1), ")=", F(Nu1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+             conc, R"((0.85\times)", basis::Ffit(e, 7, 1), ")=", F(Nu1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
       } else {
         rp.book(R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi_bh_0$\\[9pt])");
         rp.book({"$=", bars, F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(Nu / 1000.0f, 12, 2),
                  R"(kN$\\[9pt])"});
         rp.book(R"($N_{u1}=[\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)]/e$\\[9pt])");
-        rp.book({"$=[", conc, lines::Fwide(e, 7, 1), "=", F(Nu1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+        rp.book({"$=[", conc, basis::Ffit(e, 7, 1), "=", F(Nu1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
       }
       if (Nu1 < Nu) Nu = Nu1;
-      rp.book({R"(取两者较小者，得$N_u=)", lines::Fwide(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+      rp.book({R"(取两者较小者，得$N_u=)", basis::Ffit(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     }
-    brief = "大偏拉e0=" + brief_e0 + "mm;Nu=" + lines::Fwide(Nu / 1000.0f, 7, 2) +
+    brief = "大偏拉e0=" + brief_e0 + "mm;Nu=" + basis::Ffit(Nu / 1000.0f, 7, 2) +
             (Nu / 1000.0f >= N ? "kN≥N满足。" : "kN＜N不满足。");
     rp.result({" ", brief});
   }

@@ -131,9 +131,9 @@ std::string ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const
       zeta = zeta_c_of_force(fc, static_cast<float>(b), static_cast<float>(h), N * 1000.0f);
       rp.book({std::string("$\\zeta_c=\\frac{0.5f_cA_c}{"), how.force, "}=\\frac{0.5\\times",
                F(fc, 6, 3), "\\times", I(static_cast<long long>(b) * h, 12), "}{",
-               F(N * 1000.0f, 12, 0), "}=", lines::Fwide(zeta, 10, 3), "$"});
+               F(N * 1000.0f, 12, 0), "}=", basis::Ffit(zeta, 10, 3), "$"});
       // (a zeta_c above 1 is taken as 1: its value is printed as wide as it needs)
-      plain_line = " Cm=" + F(Cm, 5, 3) + "; ζc=0.5×Fc×Ac/N=" + lines::Fwide(zeta, 8, 3);
+      plain_line = " Cm=" + F(Cm, 5, 3) + "; ζc=0.5×Fc×Ac/N=" + basis::Ffit(zeta, 8, 3);
     } else {
       zeta = zeta_c_of_eccentricity(ei, static_cast<float>(h0));
       rp.book({"$\\zeta_c=0.2+2.7\\frac{e_i}{h_0}=0.2+2.7\\times\\frac{", F(ei, 9, 1), "}{",

@@ -45,7 +45,7 @@ std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/
   if (!basis::lines::prints(n, 5, 3)) return basis::lines::stop_beyond(rp, "圆环轴压比N/(0.9fcA)");
   rp.book({"$34-12M_n/M_m=", F(L, 6, 1),
            lci > L ? R"($,\ 所以$l_c/i>34-12M_n/M_m$\\[9pt])" : R"($,\ 所以$l_c/i\leq34-12M_n/M_m$\\[9pt])"});
-  rp.book({"$M_n/M_m=", F(Mn, 8, 2), "/", basis::lines::Fwide(Mm, 7, 2), "=", F(r, 6, 3), R"($\\[9pt])"});
+  rp.book({"$M_n/M_m=", F(Mn, 8, 2), "/", basis::Ffit(Mm, 7, 2), "=", F(r, 6, 3), R"($\\[9pt])"});
   rp.book({"$N/(0.9f_cA)=", F(1000.0f * N, 9, 0), R"(/(0.9\times)", F(fc, 4, 1), R"(\times)",
            F(A, 9, 0), ")=", F(n, 5, 3), R"($\\[9pt])"});
   if (r <= 0.9f && n <= 0.9f && lci <= L) {
@@ -86,7 +86,7 @@ std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/
       basis::own_deflection(zeta, lc, fD, static_cast<float>(h0), ei,
                             basis::EtaProduct::DepthFirst);
   const std::string zeta_line = "$\\zeta_c=0.5f_cA/N=0.5\\times" + F(fc, 4, 1) + "\\times" +
-                                F(A, 12, 0) + "/" + F(1000.0f * N, 9, 0) + "=" + basis::lines::Fwide(zeta, 7, 3) + "$";
+                                F(A, 12, 0) + "/" + F(1000.0f * N, 9, 0) + "=" + basis::Ffit(zeta, 7, 3) + "$";
   if (zeta > 1.0f) {
     rp.book({zeta_line, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])"});
     zeta = own.zeta;
@@ -105,7 +105,7 @@ std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/
            R"(}\times(\frac{)", F(lc, 6, 0), "}{", I(D, 4), R"(})^2\times)", F(zeta, 6, 3), "=",
            F(eta_ns, 5, 3), R"($\\[9pt])"});
   rp.result(" ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2");
-  rp.result({" =1+", F(static_cast<float>(h0), 5, 0), "/[1300×(", basis::lines::Fwide(e0, 7, 1), "+", F(ea, 6, 2), ")]×",
+  rp.result({" =1+", F(static_cast<float>(h0), 5, 0), "/[1300×(", basis::Ffit(e0, 7, 1), "+", F(ea, 6, 2), ")]×",
              F(zeta, 6, 3), "×(", F(lc, 6, 0), "/", I(D, 4), ")^2=", F(eta_ns, 7, 3)});
 
   // 6.2.4-1: M = Cm eta_ns Mm, not below Mm.
@@ -134,8 +134,8 @@ float GETRN1(Report& rp, const float& alpha, const float& e) {
   rp.book({R"($n_1=\frac{sin\pi \alpha(2.5\alpha-1)-\alpha(sin\pi \alpha+sin1.5\pi \alpha)})"
            R"({\pi (2.5\alpha-1)e_i/r_s-(sin\pi \alpha+sin1.5\pi \alpha)}=\frac{)",
            F(s, 6, 3), R"(\times()", F(t, 6, 3), ")-", F(alpha, 6, 3), R"(\times()", F(S, 6, 3),
-           R"()}{3.1416\times()", F(t, 6, 3), R"()\times)", basis::lines::Fwide(e, 6, 3), "-(", F(S, 6, 3), ")}=",
-           basis::lines::Fwide(n1, 7, 4), R"($\\[9pt])"});
+           R"()}{3.1416\times()", F(t, 6, 3), R"()\times)", basis::Ffit(e, 6, 3), "-(", F(S, 6, 3), ")}=",
+           basis::Ffit(n1, 7, 4), R"($\\[9pt])"});
   return n1;
 }
 
@@ -171,9 +171,9 @@ std::string design_ring(Report& rp, const Ring& r) {
   // (the area of a circle above 3.5 m across printed in full)
   const float n1b = 1000.0f * r.N2 / (0.9f * r.alpha1 * r.fc * r.A);
   rp.result({" RN1B=n_{1b}=N/(0.9α1×Fc×A)=", F(1000.0f * r.N2, 10, 1), "/(0.9×", F(r.alpha1, 6, 2),
-             "×", F(r.fc, 5, 1), "×", basis::lines::Fwide(r.A, 9, 1), ")=", F(n1b, 9, 4)});
+             "×", F(r.fc, 5, 1), "×", basis::Ffit(r.A, 9, 1), ")=", F(n1b, 9, 4)});
   rp.book({R"(方程左端$n_{1b}=N/(0.9\alpha_1 f_cA)=)", F(1000.0f * r.N2, 10, 1), R"(/(0.9\times)",
-           F(r.alpha1, 6, 2), R"(\times)", F(r.fc, 5, 1), R"(\times)", basis::lines::Fwide(r.A, 9, 1), ")=", F(n1b, 9, 4),
+           F(r.alpha1, 6, 2), R"(\times)", F(r.fc, 5, 1), R"(\times)", basis::Ffit(r.A, 9, 1), ")=", F(n1b, 9, 4),
            R"($\\[9pt])"});
 
   // 5. The bounds of alpha: 0.1 and 0.55.
@@ -229,18 +229,18 @@ std::string design_ring(Report& rp, const Ring& r) {
   const float s1 = (spa - pa * e) / nonzero(T * e - S);
   rp.book({R"($s_1=\frac{sin\pi \alpha-\pi \alpha e_i/r_s}{\pi (2.5\alpha-1)e_i/r_s-)"
            R"((\ sin\pi \alpha+sin1.5\pi \alpha)}=\frac{)",
-           F(spa, 6, 3), "-", F(pa, 6, 3), R"(\times)", basis::lines::Fwide(e, 7, 3), "}{", F(T, 9, 3), R"(\times)",
-           basis::lines::Fwide(e, 7, 3), "-", F(S, 6, 3), "}=", F(s1, 6, 3), R"($\\[9pt])"});
-  rp.result({" =(", F(spa, 6, 3), "-", F(pa, 6, 3), "×", basis::lines::Fwide(e, 7, 3), ")/{", F(T, 9, 3), "×", basis::lines::Fwide(e, 7, 3),
+           F(spa, 6, 3), "-", F(pa, 6, 3), R"(\times)", basis::Ffit(e, 7, 3), "}{", F(T, 9, 3), R"(\times)",
+           basis::Ffit(e, 7, 3), "-", F(S, 6, 3), "}=", F(s1, 6, 3), R"($\\[9pt])"});
+  rp.result({" =(", F(spa, 6, 3), "-", F(pa, 6, 3), "×", basis::Ffit(e, 7, 3), ")/{", F(T, 9, 3), "×", basis::Ffit(e, 7, 3),
              "-", F(S, 6, 3), "}=", F(s1, 6, 3)});
 
   // 10. The bar area; a negative s1 asks for no bars. (The area of a ring
   // of metres, and its bars, printed in full.)
   float As2 = s1 * r.fc * r.A / r.fy;
-  rp.result({" As2=s1×Fc×Ac/Fy=", F(s1, 5, 3), "×", F(r.fc, 5, 2), "×", basis::lines::Fwide(r.A, 9, 1), "/", F(r.fy, 5, 1),
-             "=", basis::lines::Fwide(As2, 9, 1), "mm^2"});
-  rp.book({R"($A_{s2}=s_1f_cA_c/f_y=)", F(s1, 5, 3), R"(\times)", F(r.fc, 5, 2), R"(\times)", basis::lines::Fwide(r.A, 9, 1),
-           "/", F(r.fy, 5, 1), "=", basis::lines::Fwide(As2, 9, 1), R"(mm^2$\\[9pt])"});
+  rp.result({" As2=s1×Fc×Ac/Fy=", F(s1, 5, 3), "×", F(r.fc, 5, 2), "×", basis::Ffit(r.A, 9, 1), "/", F(r.fy, 5, 1),
+             "=", basis::Ffit(As2, 9, 1), "mm^2"});
+  rp.book({R"($A_{s2}=s_1f_cA_c/f_y=)", F(s1, 5, 3), R"(\times)", F(r.fc, 5, 2), R"(\times)", basis::Ffit(r.A, 9, 1),
+           "/", F(r.fy, 5, 1), "=", basis::Ffit(As2, 9, 1), R"(mm^2$\\[9pt])"});
   if (As2 < 0.0f) {
     rp.book(R"($A_{s2}<0$,\ 按计算不需配筋，取$A_{s2}=0$，按构造或最小配筋率配筋\\[9pt])");
     rp.result(" As2<0, 按计算不需配筋，取As2=0，按构造或最小配筋率配筋");
@@ -251,8 +251,8 @@ std::string design_ring(Report& rp, const Ring& r) {
   // (a ring of metres takes a hundred bars and more: their count and area
   // printed in full).
   int nb = basis::IFDNBAR(r.D2, 40.0f);
-  rp.book({R"(试配的纵筋根数Nbar=)", basis::lines::Iwide(nb, 2), R"(\\[9pt])"});
-  rp.result({" 试配的纵筋根数 NBAR=", basis::lines::Iwide(nb, 2)});
+  rp.book({R"(试配的纵筋根数Nbar=)", basis::Ifit(nb, 2), R"(\\[9pt])"});
+  rp.result({" 试配的纵筋根数 NBAR=", basis::Ifit(nb, 2)});
   int d = 0;
   float Asp = 0, per_bar = As2 / static_cast<float>(nb);
   basis::FDASD1T(nb, per_bar, d, Asp, kDiameters, kAreas);
@@ -269,11 +269,11 @@ std::string design_ring(Report& rp, const Ring& r) {
   }
 
   // 14, 15. The bars chosen.
-  rp.result({" N=", F(r.N, 8, 1), " M2=", F(r.M, 8, 1), " bars", basis::lines::Iwide(nb, 2), "D", I(d, 2), " As=",
-             basis::lines::Fwide(Asp, 7, 1), "mm^2,ρ=", F(100.0f * rho, 4, 2), "%"});
-  rp.book({" 配筋结果：", basis::lines::Iwide(nb, 3), "根，直径D", I(d, 2), "钢筋，$A_s=", basis::lines::Fwide(Asp, 7, 1),
+  rp.result({" N=", F(r.N, 8, 1), " M2=", F(r.M, 8, 1), " bars", basis::Ifit(nb, 2), "D", I(d, 2), " As=",
+             basis::Ffit(Asp, 7, 1), "mm^2,ρ=", F(100.0f * rho, 4, 2), "%"});
+  rp.book({" 配筋结果：", basis::Ifit(nb, 3), "根，直径D", I(d, 2), "钢筋，$A_s=", basis::Ffit(Asp, 7, 1),
            R"(mm^2,\ \rho_s=)", F(100.0f * rho, 4, 2), R"(\%$\\[9pt])"});
-  brief = basis::lines::Iwide(nb, 2) + "根" + I(d, 2) + "mm直径钢筋,As=" + basis::lines::Fwide(Asp, 7, 1) + "mm^2,ρ=" +
+  brief = basis::Ifit(nb, 2) + "根" + I(d, 2) + "mm直径钢筋,As=" + basis::Ffit(Asp, 7, 1) + "mm^2,ρ=" +
           F(100.0f * rho, 5, 2) + "%";
   if (Asmin <= As2) {
     rp.book(R"($\rho>\rho_{min}$\\[9pt])");

@@ -33,7 +33,7 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
   const std::string g = F(gamma, 6, 4);
 
   // 1. Section area.
-  rp.book({R"($A=\pi D_1^2/4=3.1416\times)", I(D, 4), R"(\times)", I(D, 4), "/4=", basis::lines::Fwide(A, 9, 0),
+  rp.book({R"($A=\pi D_1^2/4=3.1416\times)", I(D, 4), R"(\times)", I(D, 4), "/4=", basis::Ffit(A, 9, 0),
            R"(mm^2$\\[9pt])"});
 
   // 2. Section limit.
@@ -44,15 +44,15 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
     rp.result({" [V1]=0.25βc×fc×b×h10=0.25×", F(fc, 4, 1), "×", F(b, 6, 1), "×", F(h0, 6, 1), "=",
                F(V1, 12, 1), "N"});
     rp.book({R"($[V_1]=0.25\beta_cf_cbh_{10}=0.25\times)", F(bc, 4, 2), R"(\times)", F(fc, 6, 1),
-             R"(\times)", F(b, 6, 1), R"(\times)", F(h0, 6, 1), "=", basis::lines::Fwide(V1 / 1000.0f, 12, 1),
+             R"(\times)", F(b, 6, 1), R"(\times)", F(h0, 6, 1), "=", basis::Ffit(V1 / 1000.0f, 12, 1),
              R"(kN$\\[9pt])"});
-    rp.status(" [Vy]=" + basis::lines::Fwide(V1 / 1000.0f, 12, 1) + " kN");
+    rp.status(" [Vy]=" + basis::Ffit(V1 / 1000.0f, 12, 1) + " kN");
   } else {
     rp.result(" 1、计算地震下柱斜截面受剪尺寸限制条件");
     rp.book(R"(1、计算地震下柱斜截面受剪尺寸限制条件\\[9pt])");
     // The ratio of this column, Hn/(2 h0), as the caller found it.
     rp.book({R"($\lambda=\frac{H_n}{2h_0}=\frac{)", I(Hn, 6), R"(}{2\times)", F(h0, 6, 1), "}=",
-             basis::lines::Fwide(lambda, 6, 2), R"($\\[9pt])"});
+             basis::Ffit(lambda, 6, 2), R"($\\[9pt])"});
     if (k == Case::Seismic) {
       const float sc = lambda > 2.0f ? 0.2f : 0.15f;
       V1 = sc * bc * fc * b * h0 / 0.85f;
@@ -60,15 +60,15 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
                  F(h0, 6, 1), "/0.85=", F(V1, 12, 1), "N"});
       rp.book({"$[V_{1E}]=", F(sc, 4, 2), R"(\beta_cf_cbh_0/\gamma_{RE}=)", F(sc, 4, 2), R"(\times)",
                F(bc, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", F(b, 6, 1), R"(\times)",
-               F(h0, 6, 1), "/0.85=", basis::lines::Fwide(V1 / 1000.0f, 9, 1), R"(kN$\\[9pt])"});
-      rp.status(" 截面限制条件! [Vy]=" + basis::lines::Fwide(V1 / 1000.0f, 9, 1) + " kN");
+               F(h0, 6, 1), "/0.85=", basis::Ffit(V1 / 1000.0f, 9, 1), R"(kN$\\[9pt])"});
+      rp.status(" 截面限制条件! [Vy]=" + basis::Ffit(V1 / 1000.0f, 9, 1) + " kN");
     } else {
       V1 = 0.2f * bc * fc * b * h0 / gamma;
       rp.result({" [Vy]=0.2Fc×b×h0/γRa=0.2×", F(fc, 4, 1), "×", F(b, 5, 0), "×", F(h0, 5, 0), "/",
                  F(gamma, 7, 4), "=", F(V1, 12, 1), "N"});
       rp.book({R"($[V_{1E}]=0.2f_cbh_0/\gamma_{Ra}=0.2\times)", F(fc, 4, 1), R"(\times)", F(b, 6, 1),
-               R"(\times)", F(h0, 6, 1), "/", g, "=", basis::lines::Fwide(V1 / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
-      rp.status(" 截面限制条件! [Vy]=" + basis::lines::Fwide(V1 / 1000.0f, 6, 1) + " kN");
+               R"(\times)", F(h0, 6, 1), "/", g, "=", basis::Ffit(V1 / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
+      rp.status(" 截面限制条件! [Vy]=" + basis::Ffit(V1 / 1000.0f, 6, 1) + " kN");
     }
   }
 
@@ -77,7 +77,7 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
     rp.result(" 2、计算受剪承载力");
     rp.book(R"(2、计算受剪承载力\\[9pt])");
     rp.result({" N/(FcA)=", F(N / (fc * A), 6, 3), "; Ft×b×h0y=", F(ft * b * h0, 15, 1)});
-    rp.result({" 柱净高Hn＝", I(Hn, 6), "mm; λy＝0.5Hn/h0=", basis::lines::Fwide(lambda, 7, 2)});
+    rp.result({" 柱净高Hn＝", I(Hn, 6), "mm; λy＝0.5Hn/h0=", basis::Ffit(lambda, 7, 2)});
   } else {
     rp.result(" 2、确定加固前柱的受剪承载力");
     rp.book(R"(2、确定加固前柱的受剪承载力\\[9pt])");
@@ -86,7 +86,7 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
   // 4. Shear-span ratio held to the kernel's range (1.4 .. 3 in the
   // appraisal, 1 .. 3 otherwise).
   const std::string head = R"($\lambda_1=\frac{H_n}{2h_{10}}=\frac{)" + I(Hn, 6) + R"(}{2\times)" +
-                           F(h0, 6, 1) + "}=" + basis::lines::Fwide(lambda, 6, 2);
+                           F(h0, 6, 1) + "}=" + basis::Ffit(lambda, 6, 2);
   const float low = k == Case::Appraisal ? 1.4f : 1.0f;
   float lam = lambda;
   if (lambda > 3.0f) {
@@ -109,7 +109,7 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
   // 6. The axial compression counts up to 0.3 fc A.
   const float Nmax = 0.3f * fc * A;
   rp.book({(k == Case::Static ? R"($0.3f_cA_1=0.3\times)" : R"($0.3f_cA=0.3\times)"), F(fc, 4, 1),
-           R"(\times)", basis::lines::Fwide(A, 9, 0), "=", basis::lines::Fwide(Nmax, 9, 0), R"(N$\\[9pt])"});
+           R"(\times)", basis::Ffit(A, 9, 0), "=", basis::Ffit(Nmax, 9, 0), R"(N$\\[9pt])"});
   const float Nused = N <= Nmax ? N : Nmax;
 
   // 7 - 9. Formula and numbers.
@@ -151,8 +151,8 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
   rp.book({R"(\indent$=)", F(Vcal / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
 
   // 10. Summary.
-  const std::string terms = basis::lines::Fwide(Vc / 1000.0f, 9, 2) + "+" + basis::lines::Fwide(Vn / 1000.0f, 9, 2) + "+" +
-                            basis::lines::Fwide(Vs / 1000.0f, 9, 2);
+  const std::string terms = basis::Ffit(Vc / 1000.0f, 9, 2) + "+" + basis::Ffit(Vn / 1000.0f, 9, 2) + "+" +
+                            basis::Ffit(Vs / 1000.0f, 9, 2);
   if (k == Case::Static)
     rp.result({" Vcal=Vc+Vn+Vs=", terms, "=", F(Vcal / 1000.0f, 9, 2), "kN"});
   else

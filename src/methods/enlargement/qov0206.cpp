@@ -98,9 +98,9 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
     const std::string formula = " x=2(Fy×As×h0-Fy×A\"s×a\"-M)/(Fy×As-F\"y×A\"s)";
     const float D = fy * As - fy * Asp;
     if (D < 1.0f) {
-      rp.result({" 分母(Fy×As-F\"y×A\"s)=", basis::lines::Fwide(D, 9, 6), "接近0，输入数据有误？"});
-      rp.book({R"( 分母$=)", basis::lines::Fwide(D, 9, 6), R"($接近0，输入数据有误？\\[9pt])"});
-      brief = "分母(Fy×As-F\"y×A\"s)=" + basis::lines::Fwide(D, 9, 6) + "接近0，输入数据有误？";
+      rp.result({" 分母(Fy×As-F\"y×A\"s)=", basis::Ffit(D, 9, 6), "接近0，输入数据有误？"});
+      rp.book({R"( 分母$=)", basis::Ffit(D, 9, 6), R"($接近0，输入数据有误？\\[9pt])"});
+      brief = "分母(Fy×As-F\"y×A\"s)=" + basis::Ffit(D, 9, 6) + "接近0，输入数据有误？";
       finish_calculation(rp, gb_pad(brief, 95));
       return;
     }

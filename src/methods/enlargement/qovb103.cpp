@@ -142,12 +142,12 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
     if (KDZ == 0) {
       s = DEFVSCALE(rp, b, hw);
       Hv = (Vn - V1) / (0.7f * s * bc2 * fc * b) + h01;
-      rp.result({hv_line, lines::Fwide(Hv, 7, 1), "mm"});
+      rp.result({hv_line, basis::Ffit(Hv, 7, 1), "mm"});
       rp.book(R"(由截面限制条件确定有效高度至少需要增加到\\[9pt])");
       rp.book({R"($h_v=(V-[V1])/(\alpha_c)", F(s, 4, 2), R"(\beta_{c2}f_cb)+h_{01}$\\[9pt])"});
       rp.book({"$=(", F(Vn, 12, 0), "-", F(V1, 12, 0), R"()/(0.7\times)", F(s, 4, 2), R"(\times)",
                F(bc2, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), ")+", I(h01, 4), "=",
-               lines::Fwide(Hv, 7, 1), R"(mm$\\[9pt])"});
+               basis::Ffit(Hv, 7, 1), R"(mm$\\[9pt])"});
     } else {
       // GB50010-2010 11.3.3: 0.20 (span/depth above 2.5) or 0.15, over gamma_Ra.
       // The Chinese comma stands outside the formula: no math font has it.
@@ -160,12 +160,12 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
       }
       rp.book(R"(由截面限制条件确定有效高度至少需要增加到\\[9pt])");
       Hv = (Vn - V1) / (0.7f * s * bc2 * fc * b / gra) + h01;
-      rp.result({hv_line, lines::Fwide(Hv, 7, 1), "mm"});
+      rp.result({hv_line, basis::Ffit(Hv, 7, 1), "mm"});
       rp.book({R"($h_v=(V-[V1])/(\alpha_c)", F(s, 4, 2),
                R"(\beta_{c2}f_cb/\gamma_{Ra})+h_{01}$\\[9pt])"});
       rp.book({"$=(", F(Vn, 12, 0), "-", F(V1, 12, 0), R"()/(0.7\times)", F(s, 4, 2), R"(\times)",
                F(bc2, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "/", F(gra, 6, 4),
-               ")+", I(h01, 4), "=", lines::Fwide(Hv, 7, 1), R"(mm$\\[9pt])"});
+               ")+", I(h01, 4), "=", basis::Ffit(Hv, 7, 1), R"(mm$\\[9pt])"});
     }
   } else {
     rp.result({" [V1]>", F(V, 9, 2), "kN,原截面对加固后剪力满足截面限制条件。"});

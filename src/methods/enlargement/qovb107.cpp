@@ -146,13 +146,13 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
       const float Ac = first + second;
       const std::string ratio = F(static_cast<float>(h0 - t) / fb2, 7, 2);
       if (seismic)
-        rp.result({" hw/b2=", ratio, " Ac=b2×(h0-h01)+(b2-b)×(h01-t)=", basis::lines::Fwide(Ac, 9, 0), "mm^2"});
+        rp.result({" hw/b2=", ratio, " Ac=b2×(h0-h01)+(b2-b)×(h01-t)=", basis::Ffit(Ac, 9, 0), "mm^2"});
       else
         rp.result({" hw/b2=", I(h0 - t, 4), "/", I(b2, 4), "=", ratio});
       rp.book(R"($A_c=b_2(h_0-h_{01})+(b_2-b_1)(h_{01}-t)$\\[9pt])");
       rp.book({R"(\indent$=)", I(b2, 4), R"(\times()", I(h0, 4), "-", I(h01, 4), ")+(", I(b2, 4),
                "-", I(b1, 4), ")(", I(h01, 4), "-", I(t, 3), R"()$\\[9pt])"});
-      rp.book({R"(\indent$=)", F(first, 9, 0), "+", F(second, 9, 0), "=", basis::lines::Fwide(Ac, 9, 0),
+      rp.book({R"(\indent$=)", F(first, 9, 0), "+", F(second, 9, 0), "=", basis::Ffit(Ac, 9, 0),
                R"(mm^2$\\[9pt])"});
       return Ac;
     }
@@ -160,7 +160,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
         static_cast<float>(static_cast<long long>(b1) * (static_cast<long long>(a) + h0 - h01));
     rp.result({" hw/b=", I(h0, 5), "/", I(b1, 4), "=", F(fh0 / fb1, 7, 2)});
     rp.book({R"($A_c=b(a+h_0-h_{01})=)", I(b1, 4), R"(\times()", I(a, 3), "+", I(h0, 4), "-",
-             I(h01, 4), ")=", basis::lines::Fwide(Ac, 9, 0), R"(mm^2$\\[9pt])"});
+             I(h01, 4), ")=", basis::Ffit(Ac, 9, 0), R"(mm^2$\\[9pt])"});
     return Ac;
   };
 
@@ -186,15 +186,15 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
       rp.book({R"(\indent$=)", F(q, width, 4), R"(mm^2/mm$\\[9pt])"});
       brief = "h=" + I(h, 5) + "mm, " + name + "=" + F(q, width, 4) + "mm^2/mm";
     } else {
-      if (to_result) rp.result({head8, basis::lines::Fwide(q, 9, 4), "mm^2/mm, 须按构造配箍筋。"});
-      rp.book({R"(\indent$=)", basis::lines::Fwide(q, 9, 4), R"(mm^2/mm$,\ 须按构造配箍筋。\\[9pt])"});
+      if (to_result) rp.result({head8, basis::Ffit(q, 9, 4), "mm^2/mm, 须按构造配箍筋。"});
+      rp.book({R"(\indent$=)", basis::Ffit(q, 9, 4), R"(mm^2/mm$,\ 须按构造配箍筋。\\[9pt])"});
       brief = "h=" + I(h, 5) + "mm, 须按构造配箍筋。";
     }
   };
   // Check: the new stirrups' line of Vu.
   auto new_stirrups_line = [&](const char* close) {
-    rp.book({R"(\indent$+0.9\times)", F(fyv2, 4, 0), R"(\times)", basis::lines::Fwide(asv2, 6, 3), R"(\times)",
-             I(h0, 4), "+", F(fyv1, 4, 0), R"(\times\frac{)", basis::lines::Fwide(Asv1, 6, 1), "}{", I(s1, 3),
+    rp.book({R"(\indent$+0.9\times)", F(fyv2, 4, 0), R"(\times)", basis::Ffit(asv2, 6, 3), R"(\times)",
+             I(h0, 4), "+", F(fyv1, 4, 0), R"(\times\frac{)", basis::Ffit(Asv1, 6, 1), "}{", I(s1, 3),
              R"(}\times)", I(h01, 4), close, R"($\\[9pt])"});
   };
   // Check: Vu at most [V].
@@ -211,7 +211,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
   };
   const std::string ac_tex = R"(\times)" + I(b1, 4) + R"(\times)" + I(h01, 4) +
                              R"(+0.7\times)" + F(ft2, 4, 2) + R"(\times)";
-  const std::string existing_stirrups = R"(\times\frac{)" + basis::lines::Fwide(Asv1, 6, 1) + "}{" + I(s1, 3) +
+  const std::string existing_stirrups = R"(\times\frac{)" + basis::Ffit(Asv1, 6, 1) + "}{" + I(s1, 3) +
                                         R"(}\times)" + I(h01, 4);
 
   if (!seismic && JIZONG == 1) {
@@ -233,10 +233,10 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
     float Vu0 = Vc0 + Vs0;
     rp.book(
         R"($V_{u0}=\frac{1.75}{\lambda+1.0}f_{t1}b_1h_{01}+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
-    rp.book({R"(\indent$=)", basis::Ffit(Vc0, 9, 2), "+", F(fyv1, 4, 0), R"(\times\frac{)", basis::lines::Fwide(Asv1, 8, 1),
+    rp.book({R"(\indent$=)", basis::Ffit(Vc0, 9, 2), "+", F(fyv1, 4, 0), R"(\times\frac{)", basis::Ffit(Asv1, 8, 1),
              "}{", I(s1, 3), R"(}\times)", I(h01, 4), "=", F(Vu0 / 1000.0f, 12, 2),
              R"(kN$\\[9pt])"});
-    rp.result({" =", basis::Ffit(Vc0, 9, 2), "+", F(fyv1, 4, 0), "×", basis::lines::Fwide(Asv1, 8, 1), "×", I(h01, 4), "/",
+    rp.result({" =", basis::Ffit(Vc0, 9, 2), "+", F(fyv1, 4, 0), "×", basis::Ffit(Asv1, 8, 1), "×", I(h01, 4), "/",
                I(s1, 3), "=", F(Vu0 / 1000.0f, 12, 2), "kN"});
     limit_existing(Vu0);
     strengthened_heading();
@@ -255,7 +255,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
                R"(\alpha_cf_tA_c)-f_{yv0}\frac{A_{sv0}}{s_0}h_{01}}{\alpha_sf_{yv}h_t}$\\[9pt])");
         rp.book({R"(\indent$=\frac{)", F(Vn, 11, 0), "-", F(acv, 5, 3), R"(\times()", I(b1, 4),
                  R"(\times)", F(ft1, 4, 2), R"(\times)", I(h01, 4), R"(+0.7\times)", F(ft2, 4, 2),
-                 R"(\times)", basis::lines::Fwide(Ac, 9, 0), ")-", F(fyv1, 4, 0), existing_stirrups, R"(}{0.9\times)",
+                 R"(\times)", basis::Ffit(Ac, 9, 0), ")-", F(fyv1, 4, 0), existing_stirrups, R"(}{0.9\times)",
                  F(fyv2, 4, 0), R"(\times)", I(h0, 4), R"(}$\\[9pt])"});
         report_stirrups(q, " Asv/s=", "Asv/s", true, 12);
       }
@@ -264,7 +264,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
       rp.result(" Vu=αcv(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h_01×Asv0/s0");
       rp.book(R"($V_u=\alpha_{cv}(f_{t1}bh_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv})"
              R"(\frac{A_{sv2}}{s2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
-      rp.book({R"(\indent$=)", F(acv, 5, 3), R"(\times()", F(ft1, 4, 2), ac_tex, basis::lines::Fwide(Ac, 8, 0),
+      rp.book({R"(\indent$=)", F(acv, 5, 3), R"(\times()", F(ft1, 4, 2), ac_tex, basis::Ffit(Ac, 8, 0),
                R"()$\\[9pt])"});
       new_stirrups_line("");
       limit_strengthened(Vu, Vlim, "Vu", 2);
@@ -275,10 +275,10 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
     rp.result(" Vu0=0.7Ft1×b1×h01+Fyv1×Asv1×h01/s1");
     rp.book(R"($V_{u0}=0.7f_{t1}b_1h_{01}+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
     rp.book({R"(\indent$=0.7\times)", F(ft1, 4, 2), R"(\times)", I(b1, 4), R"(\times)", I(h01, 4),
-             "+", F(fyv1, 4, 0), R"(\times\frac{)", basis::lines::Fwide(Asv1, 8, 1), "}{", I(s1, 3), R"(}\times)",
+             "+", F(fyv1, 4, 0), R"(\times\frac{)", basis::Ffit(Asv1, 8, 1), "}{", I(s1, 3), R"(}\times)",
              I(h01, 4), "=", F(Vu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" =0.7×", F(ft1, 4, 2), "×", I(b1, 4), "×", I(h01, 4), "+", F(fyv1, 4, 0), "×",
-               basis::lines::Fwide(Asv1, 8, 1), "×", I(h01, 4), "/", I(s1, 3), "=", F(Vu0 / 1000.0f, 12, 2), "kN"});
+               basis::Ffit(Asv1, 8, 1), "×", I(h01, 4), "/", I(s1, 3), "=", F(Vu0 / 1000.0f, 12, 2), "kN"});
     limit_existing(Vu0);
     strengthened_heading();
     const float k2 = basis::FDSCALE(rp, b2, h0, t, 2);
@@ -286,10 +286,10 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
     const float Vlim = V1 + k2 * 0.7f * bc2 * fc2 * Ac;
     const std::string values = F(V1, 12, 0) + "+" + F(0.7f * k2, 5, 3);
     rp.book({R"($[V]=[V_1]+)", F(k2, 4, 2), R"(\alpha_c\beta_{c2}f_{c2}A_c=)", values, R"(\times)",
-             F(bc2, 4, 2), R"(\times)", F(fc2, 4, 1), R"(\times)", basis::lines::Fwide(Ac, 9, 0), "=",
+             F(bc2, 4, 2), R"(\times)", F(fc2, 4, 1), R"(\times)", basis::Ffit(Ac, 9, 0), "=",
              F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" [V]=[V1]+", F(k2, 4, 2), "αc×βc2×Fc2×Ac=", values, "×", F(bc2, 4, 2), "×",
-               F(fc2, 4, 1), "×", basis::lines::Fwide(Ac, 9, 0), "=", F(Vlim / 1000.0f, 12, 2), "kN"});
+               F(fc2, 4, 1), "×", basis::Ffit(Ac, 9, 0), "=", F(Vlim / 1000.0f, 12, 2), "kN"});
     if (design) {
       if (section_passes(Vlim)) {
         const float Vc = 0.7f * (fb1 * ft1 * fh01 + 0.7f * ft2 * Ac) + Vs0;
@@ -298,7 +298,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
                R"(\alpha_cf_{t2}A_c)-f_{yv1}\frac{A_{sv1}}{s_1}h_{01}}{\alpha_sf_{yv2}h_0}$\\[9pt])");
         rp.book({R"(\indent$=\frac{)", F(Vn, 11, 0), R"(-0.7\times()", I(b1, 4), R"(\times)",
                  F(ft1, 4, 2), R"(\times)", I(h01, 4), R"(+0.7\times)", F(ft2, 4, 2), R"(\times)",
-                 basis::lines::Fwide(Ac, 9, 0), ")-", F(fyv1, 4, 0), existing_stirrups, R"(}{0.9\times)",
+                 basis::Ffit(Ac, 9, 0), ")-", F(fyv1, 4, 0), existing_stirrups, R"(}{0.9\times)",
                  F(fyv2, 4, 0), R"(\times)", I(h0, 4), R"(}$\\[9pt])"});
         report_stirrups(q, "", "Asv2/s2", false, 12);
       }
@@ -307,7 +307,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
       rp.result(" Vu=0.7(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h_01×Asv0/s0");
       rp.book(R"($V_u=0.7(f_{t1}b_1h_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv2})"
              R"(\frac{A_{sv2}}{s_2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
-      rp.book({R"(\indent$=0.7\times()", F(ft1, 4, 2), ac_tex, basis::lines::Fwide(Ac, 8, 0), R"()$\\[9pt])"});
+      rp.book({R"(\indent$=0.7\times()", F(ft1, 4, 2), ac_tex, basis::Ffit(Ac, 8, 0), R"()$\\[9pt])"});
       new_stirrups_line("");
       limit_strengthened(Vu, Vlim, "V_u", 1);
     }
@@ -327,10 +327,10 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
     const float Vlim = V1 + k * 0.7f * bc2 * fc2 * Ac / gra;
     rp.book({R"($[V]=[V_1]+)", F(k, 4, 2), R"(\alpha_c\beta_{c2}f_{c2}A_c/\gamma_{Ra}=)",
              F(V1, 12, 0), "+", F(k, 4, 2), R"(\times0.7\times)", F(bc2, 4, 2), R"(\times)",
-             F(fc2, 4, 1), R"(\times)", basis::lines::Fwide(Ac, 9, 0), "/", F(gra, 6, 4), "=",
+             F(fc2, 4, 1), R"(\times)", basis::Ffit(Ac, 9, 0), "/", F(gra, 6, 4), "=",
              basis::Ffit(Vlim / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     rp.result({" [V]=[V1]+", F(k, 4, 2), "αc×βc×Fc2×Ac/γRa=", F(V1, 12, 0), "+", F(k, 4, 2),
-               "×0.7×", F(bc2, 4, 2), "×", F(fc2, 4, 1), "×", basis::lines::Fwide(Ac, 9, 0), "/", F(gra, 6, 4),
+               "×0.7×", F(bc2, 4, 2), "×", F(fc2, 4, 1), "×", basis::Ffit(Ac, 9, 0), "/", F(gra, 6, 4),
                "=", basis::Ffit(Vlim / 1000.0f, 7, 2), "kN"});
     if (design) {
       if (section_passes(Vlim)) {
@@ -343,7 +343,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
         rp.book(R"(\begin{small})");
         rp.book({R"(\indent$=\frac{)", F(gra, 6, 4), R"(\times)", F(Vn, 11, 0), R"(-0.42\times()",
                  I(b1, 4), R"(\times)", F(ft1, 4, 2), R"(\times)", I(h01, 4), R"(+0.7\times)",
-                 F(ft2, 4, 2), R"(\times)", basis::lines::Fwide(Ac, 9, 0), ")-", F(fyv1, 4, 0), existing_stirrups,
+                 F(ft2, 4, 2), R"(\times)", basis::Ffit(Ac, 9, 0), ")-", F(fyv1, 4, 0), existing_stirrups,
                  R"(}{0.9\times)", F(fyv2, 4, 0), R"(\times)", I(h0, 4), R"(}$\\[9pt])"});
         rp.book(R"(\end{small})");
         report_stirrups(q, head8, "Asv2/s2", true, 9);
@@ -355,7 +355,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
           R"($V_u=\frac{1}{\gamma_{Ra}}[0.42(f_{t2}b_1h_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv2})"
           R"(\frac{A_{sv2}}{s_2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}]$\\[9pt])");
       rp.book({R"(\indent$=\frac{1}{)", F(gra, 6, 4), R"(}[0.42\times()", F(ft1, 4, 2), ac_tex,
-               basis::lines::Fwide(Ac, 8, 0), R"()$\\[9pt])"});
+               basis::Ffit(Ac, 8, 0), R"()$\\[9pt])"});
       new_stirrups_line("]");
       limit_strengthened(Vu, Vlim, "Vu", 1);
     }

@@ -165,7 +165,7 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
         rp.book(R"(求得$f_t=\infty$MPa,需要混凝土强度等级超过C80\\[9pt])");
         brief = "求得Ft=" + inf + "MPa,需混凝土超过C80";
       } else {
-        rp.book({fraction, "=", basis::lines::Fwide(ft, 5, 3), R"(MPa$\\[9pt])"});
+        rp.book({fraction, "=", basis::Ffit(ft, 5, 3), R"(MPa$\\[9pt])"});
         const int g = basis::IFTTOCS(ft);
         if (g <= 80) {
           rp.result({" 求得Ft=", F(ft, 6, 3), "MPa,需要混凝土强度等级为：C", I(g, 2)});

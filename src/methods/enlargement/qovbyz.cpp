@@ -193,7 +193,7 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
     rp.result(" 3、计算截面受弯承载力Mu");
     rp.book(mu_head);
     if (2.0f * ap > x) {
-      if (ap > 0) rp.book({"$x<2a^,=", basis::lines::Iwide(2 * ap, 3), R"(mm$\\[9pt])"});
+      if (ap > 0) rp.book({"$x<2a^,=", basis::Ifit(2 * ap, 3), R"(mm$\\[9pt])"});
       Mu = fy0 * As0 * (h0 - ap);
       rp.book({R"($M_u=f_{y0}A_{s0}(h_0-a^,)=)", F(fy0, 4, 0), R"(\times)", F(As0, 8, 1),
                R"(\times()", I(h0, 4), "-", I(ap, 3), ")=", F(Mu, 13, 0),
@@ -225,17 +225,17 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   const float rho = Asv / (static_cast<float>(in.JS) * b);
   const float V = 1.2f * ft0 * b * h0 + 0.85f * fyv * (Asv / in.JS) * h0;
   rp.book({R"($V=1.2\times)", F(ft0, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
-           R"(+0.85\times)", F(fyv, 4, 0), R"(\times\frac{)", basis::lines::Fwide(Asv, 6, 1), "}{", I(in.JS, 4),
-           R"(}\times)", I(h0, 4), "=", basis::lines::Fwide(V / 1000, 8, 2), R"(kN$\\[9pt])"});
+           R"(+0.85\times)", F(fyv, 4, 0), R"(\times\frac{)", basis::Ffit(Asv, 6, 1), "}{", I(in.JS, 4),
+           R"(}\times)", I(h0, 4), "=", basis::Ffit(V / 1000, 8, 2), R"(kN$\\[9pt])"});
   rp.result(" V=1.2Ft0×B×H0+0.85Fyv×H0×JZS×Ag/S");
   rp.result({" =1.2×", F(ft0, 4, 2), "×", I(b, 4), "×", I(h0, 4), "+0.85×", F(fyv, 4, 0), "×",
              I(h0, 4), "×", I(in.JZS, 2), "×", F(Asv1, 6, 1), "/", I(in.JS, 4), "=",
-             basis::lines::Fwide(V / 1000, 8, 2), "kN"});
+             basis::Ffit(V / 1000, 8, 2), "kN"});
   const float Vu = Vlim < V ? Vlim : V;
-  rp.book({R"($V_u$取截面限制条件和受剪承载力二者较小值=)", basis::lines::Fwide(Vu / 1000, 8, 2),
-           R"($kN, \rho_{sv}=)", basis::lines::Fwide(100 * rho, 5, 3), R"(\%$\\[9pt])"});
-  rp.result({" Vu取截面限制条件和受剪承载力二者较小值=", basis::lines::Fwide(Vu / 1000, 8, 2), "kN,ρsv=",
-             basis::lines::Fwide(100 * rho, 5, 3), "%"});
+  rp.book({R"($V_u$取截面限制条件和受剪承载力二者较小值=)", basis::Ffit(Vu / 1000, 8, 2),
+           R"($kN, \rho_{sv}=)", basis::Ffit(100 * rho, 5, 3), R"(\%$\\[9pt])"});
+  rp.result({" Vu取截面限制条件和受剪承载力二者较小值=", basis::Ffit(Vu / 1000, 8, 2), "kN,ρsv=",
+             basis::Ffit(100 * rho, 5, 3), "%"});
 
   rp.result({" x=", F(x, 7, 1), "mm, 加固后梁Mu=", F(Mu / M6, 8, 1), "kN·m；Vu=",
              F(Vu / 1000, 9, 1), "kN"});

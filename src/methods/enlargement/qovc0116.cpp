@@ -147,7 +147,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     e0 = gra * Mm * 1000.0f / N;
     rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$,\ 代入方程计算。\\[9pt])"});
     rp.book({R"($e_0=\frac{\gamma_{Ra}M_m}{N}=\frac{)", F(gra, 12, 4), R"(\times)",
-             F(Mm * 1000.0f, 12, 2), "}{", F(N, 12, 2), "}=", basis::lines::Fwide(e0, 6, 1),
+             F(Mm * 1000.0f, 12, 2), "}{", F(N, 12, 2), "}=", basis::Ffit(e0, 6, 1),
              R"(mm$\\[9pt])"});  // (beyond F6.1 the second-order step stops at it)
     rp.result({" e0=γRa×Mm/N=", F(gra * Mm * 1000.0f, 12, 2), "/", F(N, 12, 2), "=", F(e0, 12, 1),
                "mm"});
@@ -187,8 +187,8 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     rp.book({R"($=\frac{)", F(Nn, 11, 0), R"(\times)", F(e, 7, 1), "-", F(fy0, 4, 0), R"(\times)",
              F(in.AS0, 7, 1), R"(\times[()", I(h0, 4), "-", I(a, 3), ")-(", I(d, 3), "-", I(a, 3),
              ")]}{", F(alpha1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)",
-             I(h0, 4), "^2}=", basis::lines::Fwide(as, 5, 3), R"($\\[9pt])"});
-    rp.result({" αs={N×e-F\"y0×A\"s0[(h0-a\"1)-(d-a)]}/{α1×Fc×b×h0^2}=", basis::lines::Fwide(as, 5, 3)});
+             I(h0, 4), "^2}=", basis::Ffit(as, 5, 3), R"($\\[9pt])"});
+    rp.result({" αs={N×e-F\"y0×A\"s0[(h0-a\"1)-(d-a)]}/{α1×Fc×b×h0^2}=", basis::Ffit(as, 5, 3)});
     if (1.0 - 2.0 * as <= 0.0) {
       rp.book(R"( x的二次方程根号下数$1-2\alpha_s$小于0！求解失败\\[9pt])");
       rp.result(" x的二次方程根号下数小于0！求解失败");
@@ -197,7 +197,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     }
     const double xi = 1.0 - std::sqrt(1.0 - 2.0 * as);
     rp.result({" ξ=1-√(1-2αs)=", F(xi, 6, 3)});
-    rp.book({R"($\xi=1-\sqrt{1-2\alpha_s}=1-\sqrt{1-2\times)", basis::lines::Fwide(as, 5, 3), "}=", F(xi, 6, 3),
+    rp.book({R"($\xi=1-\sqrt{1-2\alpha_s}=1-\sqrt{1-2\times)", basis::Ffit(as, 5, 3), "}=", F(xi, 6, 3),
              R"($\\[9pt])"});
     const float x = static_cast<float>(xi * h0);
     rp.book({R"($x=\xi h_{0}=)", F(xi, 5, 3), R"(\times)", I(h0, 4), "=", F(x, 7, 1), R"(mm$\\[9pt])"});

@@ -191,14 +191,14 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
         basis::own_deflection(zeta, flc, fD1, static_cast<float>(h0), e2 + ea,
                               basis::EtaProduct::FactorLast);
     rp.book({R"($\zeta_c=\frac{0.5f_{c1}A_c}{N}=\frac{0.5\times)", F(fc1, 6, 3), R"(\times)",
-             F(A1, 12, 0), "}{", F(N1 * 1000.0f, 12, 0), "}=", basis::lines::Fwide(zeta, 10, 3), "$"});
+             F(A1, 12, 0), "}{", F(N1 * 1000.0f, 12, 0), "}=", basis::Ffit(zeta, 10, 3), "$"});
     if (zeta > 1.0f) {
       rp.book(R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
-      rp.result({" ζc=0.5×Fc1×Ac/N1=", basis::lines::Fwide(zeta, 8, 3), "; 取ζc=1.0"});
+      rp.result({" ζc=0.5×Fc1×Ac/N1=", basis::Ffit(zeta, 8, 3), "; 取ζc=1.0"});
       zeta = own.zeta;
     } else {
       rp.book(R"(\\[9pt])");
-      rp.result({" ζc=0.5×Fc1×Ac/N1=", basis::lines::Fwide(zeta, 8, 3)});
+      rp.result({" ζc=0.5×Fc1×Ac/N1=", basis::Ffit(zeta, 8, 3)});
     }
     const float k = own.k;
     eta = own.eta_ns;
@@ -208,9 +208,9 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
     rp.book(R"($\eta_{ns}=1+\frac{1}{1300(e_2+e_a)/h_0}(\frac{l_c}{h})^2)"
             R"(\zeta_c$\\[9pt])");
     rp.book({R"(\indent$=1+\frac{1}{1300\times()", F(e2, 9, 1), "+", F(ea, 6, 1), ")/", I(h0, 4),
-             R"(}(\frac{)", F(flc, 7, 0), "}{", I(D1, 4), R"(})^2\times)", basis::lines::Fwide(zeta, 5, 3), "=",
+             R"(}(\frac{)", F(flc, 7, 0), "}{", I(D1, 4), R"(})^2\times)", basis::Ffit(zeta, 5, 3), "=",
              F(eta, 5, 3), R"($\\[9pt])"});
-    rp.result({" h0/[1300×(e2+ea)]=", F(static_cast<float>(h0), 5, 0), "/[1300×(", basis::lines::Fwide(e2, 9, 2), "+",
+    rp.result({" h0/[1300×(e2+ea)]=", F(static_cast<float>(h0), 5, 0), "/[1300×(", basis::Ffit(e2, 9, 2), "+",
                F(ea, 6, 2), ")]=", F(k, 7, 5)});
   }
 

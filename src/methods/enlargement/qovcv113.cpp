@@ -22,7 +22,7 @@ namespace qov::enlargement {
 using namespace qov::basis;
 using lines::F;
 using lines::I;
-using lines::Fwide;
+using basis::Ffit;
 
 namespace {
 
@@ -94,7 +94,7 @@ void book_input(Report& rp, const ColumnShearType& type, const ColumnShearInput&
   rp.book(R"(\begin{tabbing})");
   j.as = j.seismic ? 0.85f : 0.9f;
   DEFVGRA(rp, in.KDZ, in.LABC, j.gra);
-  if (type.design) rp.book({R"(\hspace{4em}剪力设计值$V=)", basis::lines::Fwide(in.V, 7, 2), R"(kN$\\)"});
+  if (type.design) rp.book({R"(\hspace{4em}剪力设计值$V=)", basis::Ffit(in.V, 7, 2), R"(kN$\\)"});
   rp.result({" 轴向压力：N=", F(in.ZL, 9, 2), "kN"});
   rp.book({R"(\hspace{4em}轴向压力$N=)", F(in.ZL, 9, 2), R"(kN$\\)"});
   rp.book({R"(\hspace{4em}加固增加的轴向压力$\Delta N=)", F(in.XM2, 9, 2), R"(kN$\\)"});
@@ -378,7 +378,7 @@ std::string design(Report& rp, const ColumnShearInput& in, const Jacket& j) {
   const float lam = std::clamp(j.lambda1, 1.0f, 3.0f);
   const int h20 = in.IH2 - in.IA;
   const float Vcz = 1000.0f * in.V - j.Vu0;
-  const std::string cz = Fwide(in.V, 7, 2) + "-" + Fwide(j.Vu0 / 1000.0f, 7, 2) + "=" + F(Vcz / 1000.0f, 9, 2);
+  const std::string cz = Ffit(in.V, 7, 2) + "-" + Ffit(j.Vu0 / 1000.0f, 7, 2) + "=" + F(Vcz / 1000.0f, 9, 2);
   const std::string below = "}{" + F(j.as, 5, 2) + R"(\times)" + F(j.fyv2, 4, 0) + R"(\times)" +
                             I(h20, 4) + "}";
   const float steel = j.as * j.fyv2 * static_cast<float>(h20);
@@ -447,9 +447,9 @@ std::string check(Report& rp, const ColumnShearType& type, const ColumnShearInpu
       rp.book(R"(\indent$=\frac{1.75}{4})" + numbers);
     }
     rp.book({R"(\indent$=)", F(Vc, 10, 0), "+", F(Vs, 10, 0), "+", F(Vn, 10, 0), "=",
-             Fwide(Vcz / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+             Ffit(Vcz / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     if (l2 >= 3.0f)
-      rp.result({" Vcz=[1.75/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.07△N=", Fwide(Vcz / 1000.0f, 7, 2), "kN"});
+      rp.result({" Vcz=[1.75/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.07△N=", Ffit(Vcz / 1000.0f, 7, 2), "kN"});
   } else {
     const float Vc = 1.05f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac;
     const float Vn = 56.0f * in.XM2;
@@ -461,9 +461,9 @@ std::string check(Report& rp, const ColumnShearType& type, const ColumnShearInpu
              F(j.ft2, 4, 2), R"(\times)", F(j.Ac, 10, 0), stirrups, R"(+0.056\times)", added,
              R"(]$\\[9pt])"});
     rp.book({R"(\indent$=\frac{1}{)", g, "}[", F(Vc, 10, 0), "+", F(Vs, 10, 0), "+", F(Vn, 10, 0),
-             "]=", Fwide(Vcz / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+             "]=", Ffit(Vcz / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     rp.result({" VczE=[1/γRa]×[1.05/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.056△N=",
-               Fwide(Vcz / 1000.0f, 7, 2), "kN"});
+               Ffit(Vcz / 1000.0f, 7, 2), "kN"});
   }
   const float Vcal = Vu1 + Vcz;
   const float Vu = std::min(Vcal, j.Vlim);

@@ -67,12 +67,12 @@ bool second_root(Report& rp, float B, float C, float& x) {
     return false;
   }
   const float sq = std::sqrt(D);
-  rp.book({R"($A=1,\ B=)", lines::Fwide(B, 12, 0), R"(,\ C=)", lines::Fwide(C, 15, 0), R"(,\ \sqrt{B^2-4C}=)", lines::Fwide(sq, 15, 1),
+  rp.book({R"($A=1,\ B=)", basis::Ffit(B, 12, 0), R"(,\ C=)", basis::Ffit(C, 15, 0), R"(,\ \sqrt{B^2-4C}=)", basis::Ffit(sq, 15, 1),
            R"($\\[9pt])"});
-  rp.result({" 再次解方程A=1; B=", lines::Fwide(B, 11, 0), "; C=", lines::Fwide(C, 15, 0), "; Sq=", lines::Fwide(sq, 15, 1)});
+  rp.result({" 再次解方程A=1; B=", basis::Ffit(B, 11, 0), "; C=", basis::Ffit(C, 15, 0), "; Sq=", basis::Ffit(sq, 15, 1)});
   x = (-B + sq) / 2.0f;
-  rp.book({R"($x_n=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", lines::Fwide(B, 8, 1), R"()+\sqrt{()", lines::Fwide(B, 8, 1),
-           R"()^2-4\times()", lines::Fwide(C, 11, 0), ")}}{2}=", basis::lines::Fwide(x, 6, 1), R"(mm$\\[9pt])"});
+  rp.book({R"($x_n=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", basis::Ffit(B, 8, 1), R"()+\sqrt{()", basis::Ffit(B, 8, 1),
+           R"()^2-4\times()", basis::Ffit(C, 11, 0), ")}}{2}=", basis::Ffit(x, 6, 1), R"(mm$\\[9pt])"});
   return true;
 }
 
@@ -83,14 +83,14 @@ void existing_column(Report& rp, const Check& c) {
   float B = c.a10 * c.fc0 * c.fb * (c.ei - 0.5f * c.fh);
   float C = c.fy * (c.Asb * (c.ei - 0.5f * c.fh + c.fa) - c.As * (c.ei + 0.5f * c.fh - c.fa));
   rp.book({R"($A=0.5\alpha_1f_{c0}b=0.5\times)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)",
-           I(c.b, 4), "=", lines::Fwide(A, 7, 1), R"($\\[9pt])"});
+           I(c.b, 4), "=", basis::Ffit(A, 7, 1), R"($\\[9pt])"});
   rp.book({R"($B=\alpha_1f_{c0}b(e_i-0.5h)=)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)",
-           I(c.b, 4), R"(\times()", basis::lines::Fwide(c.ei, 6, 1), R"(-0.5\times)", I(c.h, 4), ")=", lines::Fwide(B, 10, 0), R"($\\[9pt])"});
+           I(c.b, 4), R"(\times()", basis::Ffit(c.ei, 6, 1), R"(-0.5\times)", I(c.h, 4), ")=", basis::Ffit(B, 10, 0), R"($\\[9pt])"});
   rp.book(R"($C=f_y[A^,_s(e_i-0.5h+a^,_s)-A_s(e_i+0.5h-a_s)]$\\[9pt])");
-  rp.book({R"(\indent$=)", F(c.fy, 4, 0), R"(\times[)", F(c.Asb, 9, 1), R"(\times()", basis::lines::Fwide(c.ei, 6, 1),
-           R"(-0.5\times)", I(c.h, 4), "+", I(c.a, 3), ")-", F(c.As, 9, 1), R"(\times()", basis::lines::Fwide(c.ei, 9, 1),
+  rp.book({R"(\indent$=)", F(c.fy, 4, 0), R"(\times[)", F(c.Asb, 9, 1), R"(\times()", basis::Ffit(c.ei, 6, 1),
+           R"(-0.5\times)", I(c.h, 4), "+", I(c.a, 3), ")-", F(c.As, 9, 1), R"(\times()", basis::Ffit(c.ei, 9, 1),
            R"(+0.5\times)", I(c.h, 4), "-", I(c.a, 4), R"()]$\\[9pt])"});
-  rp.book({R"(\indent$=)", lines::Fwide(C, 15, 0), R"($\\[9pt])"});
+  rp.book({R"(\indent$=)", basis::Ffit(C, 15, 0), R"($\\[9pt])"});
   rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
   CompressionZone z;
   solve_zone(rp, B / A, C / A, z);
@@ -101,9 +101,9 @@ void existing_column(Report& rp, const Check& c) {
     rp.book(R"(3、计算承载力$N_u$\\[9pt])");
     rp.book(R"($x\leq2a^,_s$,\ 大偏心受压\\[9pt])");
     rp.book({R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)", F(c.fy, 4, 0), R"(\times)", F(c.As, 9, 1),
-             R"(\times()", I(c.h0, 4), "-", I(c.a, 3), ")}{", basis::lines::Fwide(c.eb, 7, 1), "}=", basis::lines::Fwide(Nu0 / 1000.0f, 12, 2),
+             R"(\times()", I(c.h0, 4), "-", I(c.a, 3), ")}{", basis::Ffit(c.eb, 7, 1), "}=", basis::Ffit(Nu0 / 1000.0f, 12, 2),
              R"(kN$\\[9pt])"});
-    rp.result({" Nu=", basis::lines::Fwide(Nu0 / 1000.0f, 12, 2), " kN"});
+    rp.result({" Nu=", basis::Ffit(Nu0 / 1000.0f, 12, 2), " kN"});
     return;
   }
   if (x <= c.xib0 * fh0) {
@@ -112,24 +112,24 @@ void existing_column(Report& rp, const Check& c) {
     rp.book(R"($x>2a^,_s,\ x\leq\xi_bh_0$,\ 大偏心受压\\[9pt])");
     rp.book(R"($N_u=\alpha_1f_{c0}bx+f_y(A^,_s-A_s)$\\[9pt])");
     rp.book({R"(\indent$=)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
-             basis::lines::Fwide(x, 6, 1), "+", F(c.fy, 4, 0), R"(\times()", F(c.Asb, 7, 1), "-", F(c.As, 7, 1), ")=",
-             basis::lines::Fwide(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
-    rp.result({" x=", basis::lines::Fwide(x, 9, 2), "mm; Nu=", basis::lines::Fwide(Nu0 / 1000.0f, 12, 2), " kN"});
+             basis::Ffit(x, 6, 1), "+", F(c.fy, 4, 0), R"(\times()", F(c.Asb, 7, 1), "-", F(c.As, 7, 1), ")=",
+             basis::Ffit(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+    rp.result({" x=", basis::Ffit(x, 9, 2), "mm; Nu=", basis::Ffit(Nu0 / 1000.0f, 12, 2), " kN"});
     return;
   }
   const float xiy = 2.0f * c.b10 - c.xib0;
   if (x >= xiy * fh0) {
     rp.book(R"($x\geq\xi_yh_0$待开发\\[9pt])");
-    rp.result({" x=", basis::lines::Fwide(x, 15, 2), "≥ξy待开发"});
+    rp.result({" x=", basis::Ffit(x, 15, 2), "≥ξy待开发"});
     return;
   }
   // Small eccentricity (6.2.8), the existing concrete throughout.
   rp.book(R"($x>\xi_bh_0,\ x<(2\beta_1-\xi_b)h_0$,\ 小偏心受压\\[9pt])");
   rp.book(R"(3、以小偏压的平衡方程重新计算受压区高度\\[9pt])");
   const float e = c.ei + 0.5f * c.fh - c.fa, eb = 0.5f * c.fh - c.ei - c.fa;
-  rp.book({"$e=e_i+0.5h_c-a_s=", basis::lines::Fwide(c.ei, 7, 1), R"(+0.5\times)", I(c.h, 4), "-", I(c.a, 3), "=", lines::Fwide(e, 7, 1),
+  rp.book({"$e=e_i+0.5h_c-a_s=", basis::Ffit(c.ei, 7, 1), R"(+0.5\times)", I(c.h, 4), "-", I(c.a, 3), "=", basis::Ffit(e, 7, 1),
            R"(mm$\\[9pt])"});
-  rp.book({R"($e^,=0.5h_c-e_i-a^,_s=0.5\times)", I(c.h, 4), "-", basis::lines::Fwide(c.ei, 7, 1), "-", I(c.a, 3), "=", lines::Fwide(eb, 7, 1),
+  rp.book({R"($e^,=0.5h_c-e_i-a^,_s=0.5\times)", I(c.h, 4), "-", basis::Ffit(c.ei, 7, 1), "-", I(c.a, 3), "=", basis::Ffit(eb, 7, 1),
            R"(mm$\\[9pt])"});
   rp.book(R"(4、再次确定方程$Ax^2+Bx+C=0$的系数,\ $A=1/2$\\[9pt])");
   const float k = c.a10 * c.fc0 * c.fb;
@@ -138,11 +138,11 @@ void existing_column(Report& rp, const Check& c) {
   rp.book(R"($B=(1-\frac{1}{\xi_b-\beta_1}\frac{f_yA_s}{\alpha_1f_{c0}bh})e-h_0$\\[9pt])");
   rp.book({R"(\indent$=(1-\frac{1}{)", F(c.xib0, 5, 3), "-", F(c.b10, 4, 2), R"(}\frac{)", F(c.fy, 4, 0),
            R"(\times)", F(c.As, 9, 1), "}{", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)", I(c.b, 4),
-           R"(\times)", I(c.h, 4), "})", lines::Fwide(e, 6, 1), "-", I(c.h0, 4), "=", lines::Fwide(B2, 6, 1), R"($\\[9pt])"});
+           R"(\times)", I(c.h, 4), "})", basis::Ffit(e, 6, 1), "-", I(c.h0, 4), "=", basis::Ffit(B2, 6, 1), R"($\\[9pt])"});
   rp.book(R"($C=\frac{1}{\alpha_1f_{c0}b}(\frac{\beta_1}{\xi_b-\beta_1}f_yA_se+f^,_yA^,_se^,)$\\[9pt])");
   rp.book({R"(\indent$=\frac{)", F(c.fy, 4, 0), "}{", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)",
            I(c.b, 4), R"(}(\frac{)", F(c.b10, 4, 2), "}{", F(c.xib0, 5, 3), "-", F(c.b10, 4, 2), "}", F(c.As, 9, 1),
-           R"(\times)", lines::Fwide(e, 6, 1), "+", F(c.Asb, 9, 1), R"(\times)", lines::Fwide(eb, 6, 1), ")=", lines::Fwide(C2, 9, 0),
+           R"(\times)", basis::Ffit(e, 6, 1), "+", F(c.Asb, 9, 1), R"(\times)", basis::Ffit(eb, 6, 1), ")=", basis::Ffit(C2, 9, 0),
            R"($\\[9pt])"});
   // x^2/2 + B x + C = 0: a root needs B^2 - 2C >= 0.
   const float D = B2 * B2 - 2.0f * C2;
@@ -152,14 +152,14 @@ void existing_column(Report& rp, const Check& c) {
     return;
   }
   const float xs = -B2 + std::sqrt(D);
-  rp.book({R"($x=-B+\sqrt{B^2-2C}=-()", lines::Fwide(B2, 8, 1), R"()+\sqrt{()", lines::Fwide(B2, 8, 1), R"()^2-2\times()",
-           lines::Fwide(C2, 11, 0), ")}=", basis::lines::Fwide(xs, 6, 1), R"(mm$\\[9pt])"});
+  rp.book({R"($x=-B+\sqrt{B^2-2C}=-()", basis::Ffit(B2, 8, 1), R"()+\sqrt{()", basis::Ffit(B2, 8, 1), R"()^2-2\times()",
+           basis::Ffit(C2, 11, 0), ")}=", basis::Ffit(xs, 6, 1), R"(mm$\\[9pt])"});
   const float xi = xs / fh0;
   if (!(xi > c.xib0 && xi < xiy)) {
     // The root leaves the range of the small-eccentricity equation: no
     // capacity is found for this path.
     rp.book({R"($\xi=)", F(xi, 5, 3), R"($不在$\xi_b$与$\xi_y$之间,\ 待开发\\[9pt])"});
-    rp.result({" x=", basis::lines::Fwide(xs, 9, 2), "mm; ξ不在ξb与ξy之间, 待开发"});
+    rp.result({" x=", basis::Ffit(xs, 9, 2), "mm; ξ不在ξb与ξy之间, 待开发"});
     return;
   }
   rp.book({R"($\xi_b<\xi=)", F(xi, 5, 3), R"(<\xi_y=2\beta_1-\xi_b=2\times)", F(c.b10, 4, 2), "-", F(c.xib0, 5, 3),
@@ -167,10 +167,10 @@ void existing_column(Report& rp, const Check& c) {
   const float Nu0 = (k * xs * (fh0 - 0.5f * xs) + c.fy * c.Asb * (fh0 - c.fa)) / e;
   rp.book(R"($N_u=\frac{\alpha_1f_{c0}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{e}$\\[9pt])");
   rp.book({R"(\indent$=\frac{)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
-           basis::lines::Fwide(xs, 6, 1), R"(\times()", I(c.h0, 4), R"(-0.5\times)", basis::lines::Fwide(xs, 6, 1), ")+", F(c.fy, 4, 0), R"(\times)",
+           basis::Ffit(xs, 6, 1), R"(\times()", I(c.h0, 4), R"(-0.5\times)", basis::Ffit(xs, 6, 1), ")+", F(c.fy, 4, 0), R"(\times)",
            F(c.Asb, 9, 1), R"(\times()", I(c.h0, 4), "-", I(c.a, 3), ")}{", F(e, 7, 1), R"(}$\\[9pt])"});
-  rp.book({R"(\indent$=)", basis::lines::Fwide(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
-  rp.result({" x=", basis::lines::Fwide(xs, 9, 2), "mm; Nu=", basis::lines::Fwide(Nu0 / 1000.0f, 12, 2), " kN"});
+  rp.book({R"(\indent$=)", basis::Ffit(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  rp.result({" x=", basis::Ffit(xs, 9, 2), "mm; Nu=", basis::Ffit(Nu0 / 1000.0f, 12, 2), " kN"});
 }
 
 // Step 7: the strengthened column; returns the summary.
@@ -189,11 +189,11 @@ std::string strengthened_column(Report& rp, const Check& c) {
   float B = k * (c.e - c.fh0);
   float C = c.fy * (c.Asb - c.As) * c.e - c.fy * c.Asb * (c.fh0 - c.fa);
   rp.book({R"($A=0.5\alpha_1f_cb=0.5\times)", F(c.a1, 4, 2), R"(\times)", F(c.fc, 4, 1), R"(\times)", I(c.b, 4), "=",
-           lines::Fwide(A, 9, 0), R"($\\[9pt])"});
-  rp.result({" A=0.5×α1Fc×b=0.5×", F(c.a1, 4, 2), "×", F(c.fc, 4, 1), "×", I(c.b, 4), "=", lines::Fwide(A, 9, 0)});
+           basis::Ffit(A, 9, 0), R"($\\[9pt])"});
+  rp.result({" A=0.5×α1Fc×b=0.5×", F(c.a1, 4, 2), "×", F(c.fc, 4, 1), "×", I(c.b, 4), "=", basis::Ffit(A, 9, 0)});
   rp.book({R"($B=\alpha_1f_cb(e-h_0)=)", F(c.a1, 4, 2), R"(\times)", F(c.fc, 4, 1), R"(\times)", I(c.b, 4),
-           R"(\times()", basis::lines::Fwide(c.e, 7, 1), "-", I(c.h0, 4), ")=", lines::Fwide(B, 12, 0), R"($\\[9pt])"});
-  rp.book({R"($C=f^,_y(A^,_s-A_s)e-f^,_yA^,_s(h_0-a^,)=)", lines::Fwide(C, 20, 0), R"($\\[9pt])"});
+           R"(\times()", basis::Ffit(c.e, 7, 1), "-", I(c.h0, 4), ")=", basis::Ffit(B, 12, 0), R"($\\[9pt])"});
+  rp.book({R"($C=f^,_y(A^,_s-A_s)e-f^,_yA^,_s(h_0-a^,)=)", basis::Ffit(C, 20, 0), R"($\\[9pt])"});
   rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
   float xn = 0;
   const std::string failure = "标准二次方程根号下小于0, 可能截面尺寸过小！";
@@ -204,9 +204,9 @@ std::string strengthened_column(Report& rp, const Check& c) {
     rp.book(R"($N_u=\alpha_1f_c b x_n+f^,_yA^,_s-f_yA_s$\\[9pt])");
     Nu = k * xn + c.fy * c.Asb - c.fy * c.As;
     rp.book({R"(\indent$=)", F(c.a1, 4, 2), R"(\times)", F(c.fc, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
-             basis::lines::Fwide(xn, 7, 1), "+", F(c.fy, 4, 0), R"(\times)", F(c.Asb, 7, 1), "-", F(c.fy, 4, 0), R"(\times)",
+             basis::Ffit(xn, 7, 1), "+", F(c.fy, 4, 0), R"(\times)", F(c.Asb, 7, 1), "-", F(c.fy, 4, 0), R"(\times)",
              F(c.As, 7, 1), R"($\\[9pt])"});
-    rp.book({R"(\indent$=)", basis::lines::Fwide(Nu / 1000.0f, 12, 2), R"(\times10^3N$\\[9pt])"});
+    rp.book({R"(\indent$=)", basis::Ffit(Nu / 1000.0f, 12, 2), R"(\times10^3N$\\[9pt])"});
   } else {
     // The replaced band over hn and the existing concrete below it.
     rp.book(R"($x_n>h_n$,\ 重求$x_n$\\[9pt])");
@@ -218,33 +218,33 @@ std::string strengthened_column(Report& rp, const Check& c) {
     const float t3 = c.fy * c.Asb * (c.e - c.fh0 + c.fa), t4 = c.fy * c.As * c.e;
     C = t1 + t2 + t3 - t4;
     rp.book({R"($A=0.5\alpha_{10}f_{c0}b=0.5\times)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)",
-             I(c.b, 4), "=", lines::Fwide(A, 9, 0), R"($\\[9pt])"});
+             I(c.b, 4), "=", basis::Ffit(A, 9, 0), R"($\\[9pt])"});
     rp.book({R"($B=\alpha_{01}f_{c0}b(e-h_0)=)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)", I(c.b, 4),
-             R"(\times()", basis::lines::Fwide(c.e, 7, 1), "-", I(c.h0, 4), ")=", lines::Fwide(B, 10, 0), R"($\\[9pt])"});
+             R"(\times()", basis::Ffit(c.e, 7, 1), "-", I(c.h0, 4), ")=", basis::Ffit(B, 10, 0), R"($\\[9pt])"});
     rp.book(R"($C=\alpha_1f_cbh_n(e-h_{0n})+\alpha_{10}f_{c0}bh_n(h_0-0.5h_n-e))"
             R"(+f^,_yA^,_s(e-h_0+a^,_s)-f_yA_se$\\[9pt])");
     rp.book({R"(\indent$=)", F(c.a1, 4, 2), R"(\times)", F(c.fc, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
-             I(c.hn, 4), R"(\times()", basis::lines::Fwide(c.e, 7, 1), "-", F(h0n, 6, 1), R"()$\\[9pt])"});
+             I(c.hn, 4), R"(\times()", basis::Ffit(c.e, 7, 1), "-", F(h0n, 6, 1), R"()$\\[9pt])"});
     rp.book({R"(\indent$+)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
-             I(c.hn, 4), R"(\times()", I(c.h0, 4), R"(-0.5\times)", I(c.hn, 4), "-", basis::lines::Fwide(c.e, 7, 1), R"()$\\[9pt])"});
-    rp.book({R"(\indent$+)", F(c.fy, 4, 0), R"(\times)", F(c.Asb, 7, 1), R"(\times()", basis::lines::Fwide(c.e, 7, 1), "-", I(c.h0, 4),
-             "+", I(c.a, 3), ")-", F(c.fy, 4, 0), R"(\times)", F(c.As, 7, 1), R"(\times)", basis::lines::Fwide(c.e, 7, 1),
+             I(c.hn, 4), R"(\times()", I(c.h0, 4), R"(-0.5\times)", I(c.hn, 4), "-", basis::Ffit(c.e, 7, 1), R"()$\\[9pt])"});
+    rp.book({R"(\indent$+)", F(c.fy, 4, 0), R"(\times)", F(c.Asb, 7, 1), R"(\times()", basis::Ffit(c.e, 7, 1), "-", I(c.h0, 4),
+             "+", I(c.a, 3), ")-", F(c.fy, 4, 0), R"(\times)", F(c.As, 7, 1), R"(\times)", basis::Ffit(c.e, 7, 1),
              R"($\\[9pt])"});
     // The four terms in 12 columns: a term of a common column takes 11.
-    rp.book({R"(\indent$=)", basis::lines::Fwide(t1, 12, 0), "+(", basis::lines::Fwide(t2, 12, 0), ")+", basis::lines::Fwide(t3, 12, 0), "-", basis::lines::Fwide(t4, 12, 0),
+    rp.book({R"(\indent$=)", basis::Ffit(t1, 12, 0), "+(", basis::Ffit(t2, 12, 0), ")+", basis::Ffit(t3, 12, 0), "-", basis::Ffit(t4, 12, 0),
              R"($\\[9pt])"});
     rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
     if (!second_root(rp, B / A, C / A, xn)) return failure;
     rp.book(R"(代入规范GB50367-2013公式(6.2.2-1)，得\\[9pt])");
     rp.book(R"($N_u=\alpha_1f_cbh_n+\alpha_{10}f_{c0}b(x_n-h_n)+f^,_yA^,_s-f_yA_s$\\[9pt])");
     Nu = k * fhn + k0 * (xn - fhn) + c.fy * c.Asb - c.fy * c.As;
-    rp.result({" Nu=α1×fc×b×hn+α10×fc0×b×(Xn-hn)+f\"y×A\"s-fy×As=", basis::lines::Fwide(Nu / 1000.0f, 9, 2), "kN"});
+    rp.result({" Nu=α1×fc×b×hn+α10×fc0×b×(Xn-hn)+f\"y×A\"s-fy×As=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN"});
     rp.book({R"(\indent$=)", F(c.a1, 4, 2), R"(\times)", F(c.fc, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
              I(c.hn, 4), "+", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)", I(c.b, 4), R"(\times()",
-             basis::lines::Fwide(xn, 7, 1), "-", I(c.hn, 4), R"()$\\[9pt])"});
+             basis::Ffit(xn, 7, 1), "-", I(c.hn, 4), R"()$\\[9pt])"});
     rp.book({R"(\indent$+)", F(c.fy, 4, 0), R"(\times)", F(c.Asb, 7, 1), "-", F(c.fy, 4, 0), R"(\times)",
              F(c.As, 7, 1), R"($\\[9pt])"});
-    rp.book({R"(\indent$=)", basis::lines::Fwide(Nu / 1000.0f, 12, 2), R"(\times10^3N$\\[9pt])"});
+    rp.book({R"(\indent$=)", basis::Ffit(Nu / 1000.0f, 12, 2), R"(\times10^3N$\\[9pt])"});
   }
   // The large-eccentricity equations hold for xn up to xi_b h0 only
   // (GB50010-2010 6.2.17): a deeper zone is a small eccentricity.
@@ -253,8 +253,8 @@ std::string strengthened_column(Report& rp, const Check& c) {
     rp.book(small + R"(\\[9pt])");
     return small;
   }
-  rp.result({" 加固后是大偏心受压,Xn=", basis::lines::Fwide(xn, 6, 1), "mm, Nu=", basis::lines::Fwide(Nu / 1000.0f, 12, 2), "kN"});
-  return line({"加固后是大偏心受压,Xn=", basis::lines::Fwide(xn, 6, 1), "mm, Nu=", basis::lines::Fwide(Nu / 1000.0f, 12, 2), "kN"});
+  rp.result({" 加固后是大偏心受压,Xn=", basis::Ffit(xn, 6, 1), "mm, Nu=", basis::Ffit(Nu / 1000.0f, 12, 2), "kN"});
+  return line({"加固后是大偏心受压,Xn=", basis::Ffit(xn, 6, 1), "mm, Nu=", basis::Ffit(Nu / 1000.0f, 12, 2), "kN"});
 }
 
 }  // namespace
@@ -305,12 +305,12 @@ void QOVEN(Report& rp, const std::string& NAME, const ReplacedColumnInput& in) {
   }
   c.e = c.ei + 0.5f * c.fh - c.fa;
   c.eb = c.ei - 0.5f * c.fh + c.fa;
-  rp.book({"$e=e_i+h/2-a_s=", basis::lines::Fwide(c.ei, 6, 1), "+", I(c.h, 4), "/2-", I(c.a, 4), "=", basis::lines::Fwide(c.e, 7, 1),
+  rp.book({"$e=e_i+h/2-a_s=", basis::Ffit(c.ei, 6, 1), "+", I(c.h, 4), "/2-", I(c.a, 4), "=", basis::Ffit(c.e, 7, 1),
            R"(mm$\\[9pt])"});
-  rp.result({" Cm=", F(Cm, 5, 3), "; ηns=", F(eta, 6, 3), "; ea=", F(ea, 6, 1), "mm; ei=e0+ea=", basis::lines::Fwide(c.ei, 6, 1),
+  rp.result({" Cm=", F(Cm, 5, 3), "; ηns=", F(eta, 6, 3), "; ea=", F(ea, 6, 1), "mm; ei=e0+ea=", basis::Ffit(c.ei, 6, 1),
              "mm"});
   rp.status(line({"Cm=", F(Cm, 5, 3), ";ηns=", F(eta, 6, 3), "; ea=", F(ea, 6, 1), "mm; ei=e0+ea=",
-                  basis::lines::Fwide(c.ei, 6, 1), "mm"}));
+                  basis::Ffit(c.ei, 6, 1), "mm"}));
 
   // 6, 7. The existing column (reported only) and the strengthened one.
   existing_column(rp, c);

@@ -128,7 +128,7 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
       rp.book(R"($N_u=\alpha_1f_c b x+f_y(A^,_s-A_s)$\\[9pt])");
       rp.book({R"(\indent$=)", F(s.alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
                F(x, 6, 1), "+", F(fy, 4, 0), R"(\times()", F(in.ASB, 7, 1), "-", F(in.AS, 7, 1), ")=",
-               lines::Fwide(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+               basis::Ffit(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
       rp.book({R"(置换深度$h_n=x=)", F(x, 9, 2), "mm;Nu=", F(Nu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
       rp.result({" 置换深度hn=x=", F(x, 9, 2), "mm; Nu=", F(Nu / 1000.0f, 12, 2), "kN"});
       brief = line({"置换深度hn=x=", F(x, 7, 1), "mm, Nu=", F(Nu / 1000.0f, 12, 2), "kN"});

@@ -28,11 +28,11 @@ Quartic quartic(Report& rp, const SideEnlargedColumn& m, double N, double e, dou
   Quartic q{};
   q.A = static_cast<float>(0.5 * a1 * fcc * b * (fy + 660.0));
   rp.book({R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2),
-           R"(\times)", I(m.b, 4), R"(\times()", F(fy, 4, 0), "+660)=", basis::lines::Fwide(q.A, 9, 0), R"($\\[9pt])"});
+           R"(\times)", I(m.b, 4), R"(\times()", F(fy, 4, 0), "+660)=", basis::Ffit(q.A, 9, 0), R"($\\[9pt])"});
   q.B = static_cast<float>(-a1 * fcc * b * (924.0 * h0 + fy * a));
   rp.book(R"($B=-\alpha_1f_{cc}b(924h_0+f^,_ya^,)$\\[9pt])");
   rp.book({"$=-", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)", I(m.b, 4), R"(\times(924\times)",
-           I(m.h0, 4), "+", F(fy, 5, 0), R"(\times)", I(m.a, 3), ")=", basis::lines::Fwide(q.B, 15, 0), R"($\\[9pt])"});
+           I(m.h0, 4), "+", F(fy, 5, 0), R"(\times)", I(m.a, 3), ")=", basis::Ffit(q.B, 15, 0), R"($\\[9pt])"});
   q.C = static_cast<float>(528.0 * a1 * fcc * b * h0 * h0 +
                            (660.0 + fy) * (N * e - fy0 * As0 * (h0 - d) - 660.0 * As0 * (d - a)) +
                            fy * (h0 - a) * ((660.0 + fy0) * As0 - N));
@@ -46,7 +46,7 @@ Quartic quartic(Report& rp, const SideEnlargedColumn& m, double N, double e, dou
            R"()-660\times)", F(As0, 7, 1), R"(\times()", I(m.d, 4), "-", I(m.a, 3), R"()]$\\[9pt])"});
   rp.book({"$+", F(fy, 5, 0), R"(\times()", I(m.h0, 4), "-", I(m.a, 3), ")[(660+", F(fy0, 5, 0),
            R"()\times)", F(As0, 7, 1), "-", F(N, 11, 0), R"(]$\\[9pt])"});
-  rp.book({"$=", basis::lines::Fwide(q.C, 18, 0), R"($\\[9pt])"});
+  rp.book({"$=", basis::Ffit(q.C, 18, 0), R"($\\[9pt])"});
   q.D = static_cast<float>(528.0 * ((660.0 * h01 + 660.0 * h0 + fy * h01) * As0 * (d - a) -
                                     h01 * As0 * fy * (h0 - a) + h0 * fy0 * As0 * (h0 - d) -
                                     N * e * h0));
@@ -59,11 +59,11 @@ Quartic quartic(Report& rp, const SideEnlargedColumn& m, double N, double e, dou
            I(m.h0, 4), "-", I(m.a, 3), ")+", I(m.h0, 4), R"(\times)", F(fy0, 5, 0), R"(\times)",
            F(As0, 7, 1), R"(\times()", I(m.h0, 4), "-", I(m.d, 3), R"()$\\[9pt])"});
   rp.book({"$-", F(N, 11, 0), R"(\times)", F(e, 7, 1), R"(\times)", I(m.h0, 4), "]=",
-           basis::lines::Fwide(q.D, 20, 0), R"($\\[9pt])"});
+           basis::Ffit(q.D, 20, 0), R"($\\[9pt])"});
   q.E = static_cast<float>(-278784.0 * h0 * h01 * As0 * (d - a));
   rp.book(R"($E=-528^2h_0h_{01}A_{s0}(d-a)$\\[9pt])");
   rp.book({R"($=-528^2\times)", I(m.h0, 4), R"(\times)", I(m.h01, 4), R"(\times)", F(As0, 7, 1),
-           R"(\times()", I(m.d, 4), "-", I(m.a, 3), ")=", basis::lines::Fwide(q.E, 20, 0), R"($\\[9pt])"});
+           R"(\times()", I(m.d, 4), "-", I(m.a, 3), ")=", basis::Ffit(q.E, 20, 0), R"($\\[9pt])"});
   return q;
 }
 

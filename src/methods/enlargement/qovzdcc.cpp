@@ -37,7 +37,7 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
            I(m.b, 4), "=", F(A, 10, 1), R"($\\[9pt])"});
   B = a1 * fcc * b * (e - h0);
   rp.book({R"($B=\alpha_1f_{cc}b(e-h_0)=)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
-           I(m.b, 4), R"(\times()", basis::lines::Fwide(e, 9, 1), "-", I(m.h0, 4), ")=", F(B, 13, 1), R"($\\[9pt])"});
+           I(m.b, 4), R"(\times()", basis::Ffit(e, 9, 1), "-", I(m.h0, 4), ")=", F(B, 13, 1), R"($\\[9pt])"});
   const double t1 = k * m.fy * c.Asp * (e - h0 + a), t2 = m.fy0 * c.Asp0 * (e - h0 + d);
   const double t3 = k * 660.0 * c.As * e, t4 = 660.0 * c.As0 * (e - d + a);
   C = t1 + t2 + t3 + t4;
@@ -46,28 +46,28 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
            R"(E_s\epsilon_{cu}A_se+E_{s0}\epsilon_{cu}A_{s0}(e-d+a)$\\[9pt])"});
   rp.book(R"(\end{small})");
   rp.book({R"(\indent$=)", kt, R"(\times)", F(m.fy, 4, 0), R"(\times)", F(c.Asp, 7, 1), R"(\times()",
-           basis::lines::Fwide(e, 9, 1), "-", I(m.h0, 4), "+", I(m.a, 3), R"()$\\[9pt])"});
-  rp.book({"$+", F(m.fy0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"(\times()", basis::lines::Fwide(e, 9, 1), "-",
+           basis::Ffit(e, 9, 1), "-", I(m.h0, 4), "+", I(m.a, 3), R"()$\\[9pt])"});
+  rp.book({"$+", F(m.fy0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"(\times()", basis::Ffit(e, 9, 1), "-",
            I(m.h0, 4), "+", I(m.d, 3), ")", R"()$\\[9pt])"});
-  rp.book({R"(\indent$+)", kt, R"(\times660\times)", F(c.As, 7, 1), R"(\times)", basis::lines::Fwide(e, 9, 1),
-           R"(+660\times)", F(c.As0, 7, 1), R"(\times()", basis::lines::Fwide(e, 9, 1), "-", I(m.d, 4), "+", I(m.a, 3),
+  rp.book({R"(\indent$+)", kt, R"(\times660\times)", F(c.As, 7, 1), R"(\times)", basis::Ffit(e, 9, 1),
+           R"(+660\times)", F(c.As0, 7, 1), R"(\times()", basis::Ffit(e, 9, 1), "-", I(m.d, 4), "+", I(m.a, 3),
            R"()$\\[9pt])"});
   const int w = c.seismic ? 15 : 14;
-  rp.book({R"(\indent$=)", basis::lines::Fwide(t1, w, 0), "+(", basis::lines::Fwide(t2, w, 0), ")+", basis::lines::Fwide(t3, w, 0), "+", basis::lines::Fwide(t4, w, 0), "=",
-           basis::lines::Fwide(C, w, 0), R"($\\[9pt])"});
+  rp.book({R"(\indent$=)", basis::Ffit(t1, w, 0), "+(", basis::Ffit(t2, w, 0), ")+", basis::Ffit(t3, w, 0), "+", basis::Ffit(t4, w, 0), "=",
+           basis::Ffit(C, w, 0), R"($\\[9pt])"});
   D = -528.0 * (k * c.As * h0 * e + c.As0 * h01 * (e + a - d));
   if (c.seismic) {
     rp.book(R"($D=-0.8\times660(0.85A_sh_0e+A_{s0}h_{01}(e+a-d))$\\[9pt])");
     rp.book({R"(\indent$=-0.8\times660(0.85\times)", F(c.As, 7, 1), R"(\times)", I(m.h0, 4),
-             R"(\times)", basis::lines::Fwide(e, 9, 1), "+", F(c.As0, 9, 1), R"(\times)", I(m.h01, 4), R"(\times()",
-             basis::lines::Fwide(e, 9, 1), "-", basis::lines::Fwide(m.s, 4, 0), R"())$\\[9pt])"});
+             R"(\times)", basis::Ffit(e, 9, 1), "+", F(c.As0, 9, 1), R"(\times)", I(m.h01, 4), R"(\times()",
+             basis::Ffit(e, 9, 1), "-", basis::Ffit(m.s, 4, 0), R"())$\\[9pt])"});
   } else {
     rp.book(R"($D=-0.8\times660\times[0.9A_sh_0e+A_{s0}h_{01}(e+a-d)]$\\[9pt])");
     rp.book({R"(\indent$=-0.8\times660\times[0.9\times)", F(c.As, 7, 1), R"(\times)", I(m.h0, 4),
-             R"(\times)", basis::lines::Fwide(e, 9, 1), "+", F(c.As0, 9, 1), R"(\times)", I(m.h01, 4), R"(\times()",
-             basis::lines::Fwide(e, 9, 1), "-", basis::lines::Fwide(m.s, 4, 0), R"()]$\\[9pt])"});
+             R"(\times)", basis::Ffit(e, 9, 1), "+", F(c.As0, 9, 1), R"(\times)", I(m.h01, 4), R"(\times()",
+             basis::Ffit(e, 9, 1), "-", basis::Ffit(m.s, 4, 0), R"()]$\\[9pt])"});
   }
-  rp.book({R"(\indent$=)", basis::lines::Fwide(D, 20, 0), R"($\\[9pt])"});
+  rp.book({R"(\indent$=)", basis::Ffit(D, 20, 0), R"($\\[9pt])"});
 }
 
 // The constant terms when the added far-side bars yield (their stress ss
@@ -84,22 +84,22 @@ void yielded_terms(Report& rp, const Section& c, float ss, double& C2, double& D
            R"(-f_{y0}A^,_{s0}(h_0-a^,_0-e)$\\[9pt])"});
   // A compressive stress is subtracted in brackets, with its sign.
   const std::string sigma = ss < 0.0f ? "(" + F(ss, 5, 0) + ")" : F(ss, 5, 0);
-  rp.book({R"(\indent$=660\times)", F(c.As0, 7, 1), R"(\times()", basis::lines::Fwide(e, 9, 1), "-", F(s, 4, 0),
+  rp.book({R"(\indent$=660\times)", F(c.As0, 7, 1), R"(\times()", basis::Ffit(e, 9, 1), "-", F(s, 4, 0),
            ")-"});
   if (c.seismic) {
-    rp.book({sigma, R"(\times0.85\times)", F(c.As, 7, 1), R"(\times)", basis::lines::Fwide(e, 7, 1),
+    rp.book({sigma, R"(\times0.85\times)", F(c.As, 7, 1), R"(\times)", basis::Ffit(e, 7, 1),
              R"($\\[9pt])"});
     rp.book({R"(\indent$-0.85\times)", F(m.fy, 4, 0), R"(\times)", F(c.Asp, 7, 1), R"(\times()",
-             I(m.h0, 4), "-", I(m.a, 3), "-", basis::lines::Fwide(e, 9, 1), ")-", F(m.fy0, 4, 0), R"(\times)",
-             F(c.Asp0, 7, 1), R"(\times()", I(m.h0, 4), "-", I(m.d, 3), "-", basis::lines::Fwide(e, 9, 1),
+             I(m.h0, 4), "-", I(m.a, 3), "-", basis::Ffit(e, 9, 1), ")-", F(m.fy0, 4, 0), R"(\times)",
+             F(c.Asp0, 7, 1), R"(\times()", I(m.h0, 4), "-", I(m.d, 3), "-", basis::Ffit(e, 9, 1),
              R"()$\\[9pt])"});
   } else {
-    rp.book({sigma, R"(\times0.9\times)", F(c.As, 9, 1), R"(\times)", basis::lines::Fwide(e, 9, 1),
+    rp.book({sigma, R"(\times0.9\times)", F(c.As, 9, 1), R"(\times)", basis::Ffit(e, 9, 1),
              R"($\\[9pt])"});
     rp.book({R"(\indent$-0.9\times)", F(m.fy, 4, 0), R"(\times)", F(c.Asp, 7, 1), R"(\times()",
-             I(m.h0, 4), "-", I(m.a, 3), "-", basis::lines::Fwide(e, 9, 1), R"()$\\[9pt])"});
+             I(m.h0, 4), "-", I(m.a, 3), "-", basis::Ffit(e, 9, 1), R"()$\\[9pt])"});
     rp.book({"$-", F(m.fy0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"(\times()", I(m.h0, 4), "-",
-             I(m.d, 3), "-", basis::lines::Fwide(e, 9, 1), R"()$\\[9pt])"});
+             I(m.d, 3), "-", basis::Ffit(e, 9, 1), R"()$\\[9pt])"});
   }
   const bool a_side = h0 - a - e >= 0.0, d_side = h0 - d - e >= 0.0;
   if (a_side || !d_side) {
@@ -111,7 +111,7 @@ void yielded_terms(Report& rp, const Section& c, float ss, double& C2, double& D
   D2 = -528.0 * c.As0 * h01 * (e - s);
   rp.book(R"($D=-0.8\times660A_{s0}h_{01}(e-s)$\\[9pt])");
   rp.book({R"(\indent$=-0.8\times660\times)", F(c.As0, 7, 1), R"(\times)", I(m.h01, 4), R"(\times()",
-           basis::lines::Fwide(e, 9, 1), "-", F(s, 4, 0), ")=", basis::lines::Fwide(D2, 20, 0), R"($\\[9pt])"});
+           basis::Ffit(e, 9, 1), "-", F(s, 4, 0), ")=", basis::Ffit(D2, 20, 0), R"($\\[9pt])"});
 }
 
 // The depth of the second cubic: the last real, positive root beyond a;
@@ -139,7 +139,7 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   // 110 and 111: a value beyond F8.3 is printed in full, and the
   // second-order step stops at it).
   rp.result(" 增截面柱加固设计承载力计算");
-  rp.result({" e0=", F(e0, 8, 2), " mm; Mn/Mm=", basis::lines::Fwide(ratio, 8, 3)});
+  rp.result({" e0=", F(e0, 8, 2), " mm; Mn/Mm=", basis::Ffit(ratio, 8, 3)});
   rp.result({" b=", F(m.b, 5, 0), "mm; a=a\"=", F(m.a, 4, 0), "mm; h=", F(m.h, 6, 0), "mm; h0=",
              F(m.h0, 6, 0), "mm; b1=", I(m.b1, 4), "mm; h1=", I(m.h1, 4), "mm; d=d\"=", I(m.d, 3),
              "mm"});
@@ -148,8 +148,8 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   rp.book(R"(\begin{tabbing})");
   rp.book({m.seismic ? R"(\hspace{4em}\=\ 偏心距$e_{0E}=)" : R"(\hspace{4em}\=\ 偏心距$e_0=)",
            F(e0, 9, 2), R"(mm$\\)"});
-  rp.result({" 柱两端弯矩比值Mn/Mm=", basis::lines::Fwide(ratio, 8, 3)});
-  rp.book({R"(\>柱两端弯矩比值$ M_n/M_m=)", basis::lines::Fwide(ratio, 8, 3), R"($\\)"});
+  rp.result({" 柱两端弯矩比值Mn/Mm=", basis::Ffit(ratio, 8, 3)});
+  rp.book({R"(\>柱两端弯矩比值$ M_n/M_m=)", basis::Ffit(ratio, 8, 3), R"($\\)"});
   rp.book(R"(\end{tabbing})");
 
   // 3, 4. Coefficients, gamma_Ra for an assumed axial ratio of 0.2.
@@ -171,7 +171,7 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
     rp.book({R"(静载下的偏心距$e_0=\gamma_{Ra}e_{0E}=)", F(m.gra, 6, 4), R"(\times)", F(e0E, 9, 2),
              "=", F(e0, 9, 2), R"(mm$\\)"});
   }
-  rp.book({"$s=a_0-a=", I(m.d, 3), "-", I(m.a, 3), "=", basis::lines::Iwide(m.s, 3), R"(mm$\\[9pt])"});
+  rp.book({"$s=a_0-a=", I(m.d, 3), "-", I(m.a, 3), "=", basis::Ifit(m.s, 3), R"(mm$\\[9pt])"});
 
   // 6. Second-order effect, the axial force not given.
   rp.book(R"(1、判断是否考虑二阶效应\\[9pt])");
@@ -202,7 +202,7 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   if (ss >= m.fy || ss <= -m.fy) {
     double C2 = 0, D2 = 0;
     yielded_terms(rp, c, ss, C2, D2);
-    rp.result({" A=", basis::lines::Fwide(A0, 7, 1), ", B=", basis::lines::Fwide(B0, 10, 0), ", C=", basis::lines::Fwide(C2, 18, 0), ", D=", basis::lines::Fwide(D2, 24, 0)});
+    rp.result({" A=", basis::Ffit(A0, 7, 1), ", B=", basis::Ffit(B0, 10, 0), ", C=", basis::Ffit(C2, 18, 0), ", D=", basis::Ffit(D2, 24, 0)});
     second_depth(A0, B0, C2, D2, m.a, x);
     rp.result({" x=", F(x, 7, 1), "mm"});
     rp.book({"$x=", F(x, 7, 1), R"(mm$\\[9pt])"});

@@ -59,17 +59,17 @@ void input_lines(Report& rp, const Beam& m, const TensionEnlargementInput& in) {
   if (m.Asp0 > 0.01f)
     rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(m.ap, 3), R"(mm$\\)"});
   if (m.code == 101)
-    rp.result({" Fy0=", F(m.fy0, 4, 0), "; Fy=", F(m.fy, 4, 0), "MPa, Mok=", basis::lines::Fwide(m.M0k, 7, 2),
+    rp.result({" Fy0=", F(m.fy0, 4, 0), "; Fy=", F(m.fy, 4, 0), "MPa, Mok=", basis::Ffit(m.M0k, 7, 2),
                "kN·m; M=", F(m.M, 9, 2), "kN·m"});
   else
-    rp.result({" Fy0=", F(m.fy0, 4, 0), "; Fy=", F(m.fy, 4, 0), "MPa, Mok=", basis::lines::Fwide(m.M0k, 7, 2),
+    rp.result({" Fy0=", F(m.fy0, 4, 0), "; Fy=", F(m.fy, 4, 0), "MPa, Mok=", basis::Ffit(m.M0k, 7, 2),
                "kN·m; 后配As=", F(m.M, 9, 2), "mm^2"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
   if (m.M0k > 0.1f)
     rp.book({R"(\hspace{4em}\=\ 考虑二次受力,\ 作用在原截面上的弯矩标准值$ M_{0k}=)",
-             basis::lines::Fwide(m.M0k, 7, 2), R"(kN\bullet m$\\)"});
+             basis::Ffit(m.M0k, 7, 2), R"(kN\bullet m$\\)"});
   else
     rp.book(R"(\hspace{4em}\=\ 不考虑二次受力\\)");
   if (m.seismic) {
@@ -145,13 +145,13 @@ float limit_depth(Report& rp, const Beam& m) {
   } else {
     rp.book(R"(由GB50367-2013式(5.2.4-3)\\[7pt])");
     const float es0 = m.M0k * M6 / (0.85f * m.h01 * m.As0 * m.Es0);
-    rp.book({R"($\epsilon_{s0}=\frac{M_{0k}}{0.85h_{01}A_{s0}E_{s0}}=\frac{)", basis::lines::Fwide(m.M0k, 7, 2),
+    rp.book({R"($\epsilon_{s0}=\frac{M_{0k}}{0.85h_{01}A_{s0}E_{s0}}=\frac{)", basis::Ffit(m.M0k, 7, 2),
              R"(\times10^6}{0.85\times)", I(m.h01, 4), R"(\times)", F(m.As0, 7, 1), R"(\times)",
-             F(m.Es0, 8, 0), "}=", basis::lines::Fwide(es0, 8, 5), R"($\\[9pt])"});
+             F(m.Es0, 8, 0), "}=", basis::Ffit(es0, 8, 5), R"($\\[9pt])"});
     rp.book(R"(由GB50367-2013式(5.2.4-2)新增钢筋的初始应变值\\[9pt])");
     es1 = (1.6f * m.h0 / m.h01 - 0.6f) * es0;
     rp.book({R"($\epsilon_{s1}=(\frac{1.6h_0}{h_{01}}-0.6)\epsilon_{s0}=(\frac{1.6\times)",
-             I(m.h0, 4), "}{", I(m.h01, 4), R"(}-0.6)\times)", basis::lines::Fwide(es0, 8, 5), "=", basis::lines::Fwide(es1, 8, 5),
+             I(m.h0, 4), "}{", I(m.h01, 4), R"(}-0.6)\times)", basis::Ffit(es0, 8, 5), "=", basis::Ffit(es1, 8, 5),
              R"($\\[9pt])"});
   }
   rp.book(R"(2、加固后截面最大受压区高度\\)");
@@ -159,7 +159,7 @@ float limit_depth(Report& rp, const Beam& m) {
   const float xib = basis::balanced_height(0.8f, 0.9f * m.fy, m.Es, 0.0033f, es1);
   rp.book({R"($\xi_b=\frac{0.8}{1+\frac{0.9f_y}{0.0033E_s}+\frac{\epsilon_{s1}}{0.0033}}=)",
            R"(\frac{0.8}{1+\frac{0.9\times)", F(m.fy, 4, 0), R"(}{0.0033\times)", F(m.Es, 8, 0),
-           R"(}+\frac{)", basis::lines::Fwide(es1, 8, 5), "}{0.0033}}=", F(xib, 5, 3), R"($\\[9pt])"});
+           R"(}+\frac{)", basis::Ffit(es1, 8, 5), "}{0.0033}}=", F(xib, 5, 3), R"($\\[9pt])"});
   rp.result({" ξb=0.8/(1+0.9*Fy/(0.0033×Es)+ε1/0.0033)=", F(xib, 5, 3)});
   return xib;
 }
@@ -187,22 +187,22 @@ void within_limit_lines(Report& rp, float xib, int h0) {
 float existing_bar_stress(Report& rp, const Beam& m, float x, float xib0) {
   const float ratio = x / m.h01;
   if (ratio <= xib0) {
-    rp.book({"$x/h_{01}=", basis::lines::Fwide(x, 7, 1), "/", F(m.h01, 7, 1), "=", basis::lines::Fwide(ratio, 5, 3),
+    rp.book({"$x/h_{01}=", basis::Ffit(x, 7, 1), "/", F(m.h01, 7, 1), "=", basis::Ffit(ratio, 5, 3),
              R"(\leq \xi_{b0}=)", F(xib0, 5, 3), R"($\\[9pt])"});
-    rp.result({" x/h01=", basis::lines::Fwide(x, 7, 1), "/", F(m.h01, 7, 1), "=", basis::lines::Fwide(ratio, 5, 3), "≤ξb0=",
+    rp.result({" x/h01=", basis::Ffit(x, 7, 1), "/", F(m.h01, 7, 1), "=", basis::Ffit(ratio, 5, 3), "≤ξb0=",
                F(xib0, 5, 3)});
     return m.fy0;
   }
-  rp.book({"$x/h_{01}=", basis::lines::Fwide(x, 7, 1), "/", F(m.h01, 7, 1), "=", basis::lines::Fwide(ratio, 5, 3), R"(> \xi_{b0}=)",
+  rp.book({"$x/h_{01}=", basis::Ffit(x, 7, 1), "/", F(m.h01, 7, 1), "=", basis::Ffit(ratio, 5, 3), R"(> \xi_{b0}=)",
            F(xib0, 5, 3), R"($\\[9pt])"});
-  rp.result({" x/h01=", basis::lines::Fwide(x, 7, 1), "/", F(m.h01, 7, 1), "=", basis::lines::Fwide(ratio, 5, 3), ">ξb0=",
+  rp.result({" x/h01=", basis::Ffit(x, 7, 1), "/", F(m.h01, 7, 1), "=", basis::Ffit(ratio, 5, 3), ">ξb0=",
              F(xib0, 5, 3)});
   float s = (0.8f * m.h01 / x - 1.0f) * 0.0033f * m.Es0;
   rp.book({R"($\sigma_{s0}=(0.8h_{01}/x-1)\times0.0033E_{s0}=(0.8\times)", F(m.h01, 7, 1), "/",
-           basis::lines::Fwide(x, 7, 1), R"(-1)\times0.0033\times)", F(m.Es0, 9, 0), "=", basis::lines::Fwide(s, 6, 1),
+           basis::Ffit(x, 7, 1), R"(-1)\times0.0033\times)", F(m.Es0, 9, 0), "=", basis::Ffit(s, 6, 1),
            R"(MPa$\\[9pt])"});
-  rp.result({" σs0=(0.8×h01/x-1)×0.0033×Es0=(0.8×", F(m.h01, 7, 1), "/", basis::lines::Fwide(x, 7, 1),
-             "-1)×0.0033×", F(m.Es0, 9, 0), "=", basis::lines::Fwide(s, 6, 1), "MPa"});
+  rp.result({" σs0=(0.8×h01/x-1)×0.0033×Es0=(0.8×", F(m.h01, 7, 1), "/", basis::Ffit(x, 7, 1),
+             "-1)×0.0033×", F(m.Es0, 9, 0), "=", basis::Ffit(s, 6, 1), "MPa"});
   if (s > m.fy0) {
     s = m.fy0;
     rp.result(" 若σs0>f_{y0}取σs0=f_{y0}");
@@ -229,9 +229,9 @@ bool solve(Report& rp, float A, float B, float C, int h0, float& x) {
   x = static_cast<float>((r - B) / (2.0 * A));
   if (x <= 0.0f || x >= h0) x = static_cast<float>((-B - r) / (2.0 * A));
   const float xi = x / h0;
-  rp.book({"方程：$Ax^2+Bx+C=0", R"($,\ 解得$x=)", basis::lines::Fwide(x, 12, 1), R"(mm,\ \xi=)", F(xi, 5, 3),
+  rp.book({"方程：$Ax^2+Bx+C=0", R"($,\ 解得$x=)", basis::Ffit(x, 12, 1), R"(mm,\ \xi=)", F(xi, 5, 3),
            R"($\\[9pt])"});
-  rp.result({" x=", basis::lines::Fwide(x, 9, 1), "mm,ξ=", F(xi, 5, 3)});
+  rp.result({" x=", basis::Ffit(x, 9, 1), "mm,ξ=", F(xi, 5, 3)});
   return true;
 }
 
@@ -247,12 +247,12 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
   float C = Mg + m.fy0 * m.As0 * (m.h0 - m.h01) - m.fy0 * m.Asp0 * (m.h0 - m.ap);
   const char* wname = m.flanged ? "b^,_f" : "b";
   rp.book({R"($A=0.5\alpha_1f_c)", wname, R"(=0.5\times)", F(m.alpha1, 4, 2), R"(\times)",
-           F(m.fc, 4, 1), R"(\times)", I(w, 4), "=", basis::lines::Fwide(A, 9, 0), R"($\\[9pt])"});
-  rp.result({" A=0.5×α1×Fc×b=", basis::lines::Fwide(A, 9, 0)});
+           F(m.fc, 4, 1), R"(\times)", I(w, 4), "=", basis::Ffit(A, 9, 0), R"($\\[9pt])"});
+  rp.result({" A=0.5×α1×Fc×b=", basis::Ffit(A, 9, 0)});
   rp.book({R"($B=-\alpha_1f_c)", wname, R"(h_0=-)", F(m.alpha1, 4, 2), R"(\times)",
-           F(m.fc, 4, 1), R"(\times)", I(w, 4), R"(\times)", I(m.h0, 4), "=", basis::lines::Fwide(B, 11, 0),
+           F(m.fc, 4, 1), R"(\times)", I(w, 4), R"(\times)", I(m.h0, 4), "=", basis::Ffit(B, 11, 0),
            R"($\\[9pt])"});
-  if (!m.flanged) rp.result({" B=-α1×Fc×b×h0=", basis::lines::Fwide(B, 11, 0)});
+  if (!m.flanged) rp.result({" B=-α1×Fc×b×h0=", basis::Ffit(B, 11, 0)});
   const std::string mterm = m.seismic ? F(m.gra, 6, 4) + R"(\times)" + F(m.M, 10, 2)
                                       : F(m.M, 12, 2);
   const std::string mterm_result = m.seismic ? F(m.gra, 6, 4) + "×" + F(m.M, 10, 2) : F(m.M, 12, 2);
@@ -260,11 +260,11 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
            R"(f_{y0}A_{s0}(h_0-h_{01})-f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])"});
   rp.book({R"(\indent$=)", mterm, R"(\times10^6+)", F(m.fy0, 4, 0), R"(\times)", F(m.As0, 9, 1),
            R"(\times()", I(m.h0, 4), "-", I(m.h01, 4), ")-", F(m.fy0, 4, 0), R"(\times)",
-           F(m.Asp0, 9, 1), R"(\times()", I(m.h0, 4), "-", I(m.ap, 4), ")=", basis::lines::Fwide(C, 12, 0),
+           F(m.Asp0, 9, 1), R"(\times()", I(m.h0, 4), "-", I(m.ap, 4), ")=", basis::Ffit(C, 12, 0),
            R"($\\[9pt])"});
   rp.result({m.seismic ? " C=γRa×M+Fy0×As0(h0-h01)-F\"y0×A\"s0(h0-a\")="
                        : " C=M+Fy0×As0(h0-h01)-F\"y0×A\"s0(h0-a\")=",
-             basis::lines::Fwide(C, 12, 0)});
+             basis::Ffit(C, 12, 0)});
   const double D = static_cast<double>(B) * B - 4.0 * A * C;
   if (D < 0.0) {
     rp.result({" B×B-4×A×C=", F(D, 20, 0)});
@@ -285,13 +285,13 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
     const float half_hf = static_cast<float>(m.hf / 2);
     C -= m.alpha1 * m.fc * (m.bf - m.b) * m.hf * (m.h0 - half_hf);
     rp.book({R"($A=0.5\alpha_1f_cb=0.5\times)", F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1),
-             R"(\times)", I(m.b, 4), "=", basis::lines::Fwide(A, 9, 0), R"($\\[9pt])"});
-    rp.result({" A=0.5×α1×Fc×b=", basis::lines::Fwide(A, 9, 0)});
+             R"(\times)", I(m.b, 4), "=", basis::Ffit(A, 9, 0), R"($\\[9pt])"});
+    rp.result({" A=0.5×α1×Fc×b=", basis::Ffit(A, 9, 0)});
     rp.book({R"($B=-\alpha_1f_cbh_0=-)", F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1),
-             R"(\times)", I(m.b, 4), R"(\times)", I(m.h0, 4), "=", basis::lines::Fwide(B, 11, 0), R"($\\[9pt])"});
-    rp.result({" B=-α1×Fc×b×h0=", basis::lines::Fwide(B, 11, 0)});
+             R"(\times)", I(m.b, 4), R"(\times)", I(m.h0, 4), "=", basis::Ffit(B, 11, 0), R"($\\[9pt])"});
+    rp.result({" B=-α1×Fc×b×h0=", basis::Ffit(B, 11, 0)});
     rp.book(R"($C=C-\alpha_1f_c(b^,_f-b)h^,_f(h_0-h^,_f/2)$\\[9pt])");
-    rp.book({R"(\indent$=)", basis::lines::Fwide(C, 15, 0), R"($\\[9pt])"});
+    rp.book({R"(\indent$=)", basis::Ffit(C, 15, 0), R"($\\[9pt])"});
     rp.book(R"(再次解方程,\ 求截面受压区高度$x$\\[7pt])");
     const double D2 = static_cast<double>(B) * B - 4.0 * A * C;
     if (D2 <= 0.0) {
@@ -318,7 +318,7 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
     // The compression bars do not yield: moments about them.
     x = 2.0f * m.ap;
     rp.book({R"(取$x=2a^,=)", I(2 * m.ap, 4), R"(mm$\\[9pt])"});
-    rp.result({" 取x=2a\"=", basis::lines::Fwide(x, 5, 0), "mm"});
+    rp.result({" 取x=2a\"=", basis::Ffit(x, 5, 0), "mm"});
     rp.book(R"(对受压钢筋合力点起矩，得：\\[9pt])");
     As = (Mg - s0 * m.As0 * (m.h01 - m.ap)) / (0.9f * m.fy * (m.h0 - m.ap));
     rp.book({"$A_s=\\frac{", m.seismic ? R"(\gamma_{Ra}M-)" : "M-", s0_book,
@@ -338,19 +338,19 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
       Cc = m.alpha1 * m.fc * m.b * x;
       cbook = R"(\alpha_1f_cbx)";
       cval = F(m.alpha1, 4, 2) + R"(\times)" + F(m.fc, 4, 1) + R"(\times)" + I(m.b, 4) +
-             R"(\times)" + basis::lines::Fwide(x, 7, 1);
+             R"(\times)" + basis::Ffit(x, 7, 1);
     } else if (x <= m.hf) {
       rp.result(" x≤h\"f, 属于第一类T形截面");
       Cc = m.alpha1 * m.fc * m.bf * x;
       cbook = R"(\alpha_1f_cb^,_fx)";
       cval = F(m.alpha1, 4, 2) + R"(\times)" + F(m.fc, 4, 1) + R"(\times)" + I(m.bf, 4) +
-             R"(\times)" + basis::lines::Fwide(x, 7, 1);
+             R"(\times)" + basis::Ffit(x, 7, 1);
     } else {
       rp.result(" x>h\"f, 属于第二类T形截面");
       Cc = m.alpha1 * m.fc * (m.b * x + static_cast<float>(m.bf - m.b) * m.hf);
       cbook = R"(\alpha_1f_c[bx+(b^,_f-b)h^,_f])";
       cval = F(m.alpha1, 4, 2) + R"(\times)" + F(m.fc, 4, 1) + R"(\times[)" + I(m.b, 4) +
-             R"(\times)" + basis::lines::Fwide(x, 7, 1) + "+(" + I(m.bf, 4) + "-" + I(m.b, 4) + R"()\times)" +
+             R"(\times)" + basis::Ffit(x, 7, 1) + "+(" + I(m.bf, 4) + "-" + I(m.b, 4) + R"()\times)" +
              I(m.hf, 4) + "]";
     }
     As = (Cc - s0 * m.As0 + m.fy0 * m.Asp0) / (0.9f * m.fy);
@@ -360,15 +360,15 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
              F(As, 9, 1), R"(mm^2$\\[9pt])"});
   }
   const float xh0 = x / m.h0;
-  rp.result({" 加固后x/h0=", basis::lines::Fwide(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3)});
-  rp.book({"加固后$x/h_0=", basis::lines::Fwide(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3), R"($\\[9pt])"});
+  rp.result({" 加固后x/h0=", basis::Ffit(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3)});
+  rp.book({"加固后$x/h_0=", basis::Ffit(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3), R"($\\[9pt])"});
   if (As > 0.0f) {
     rp.result({" As=", F(As, 9, 1), "mm^2"});
-    brief = "x=" + basis::lines::Fwide(x, 7, 1) + "mm, 需补配As=" + F(As, 8, 1) + "mm^2,x/h0=" + F(xh0, 5, 3);
+    brief = "x=" + basis::Ffit(x, 7, 1) + "mm, 需补配As=" + F(As, 8, 1) + "mm^2,x/h0=" + F(xh0, 5, 3);
   } else {
     rp.result({" As=", F(As, 9, 1), "mm^2，现有承载力足够，无须加固"});
     rp.book({"$As=", F(As, 9, 1), R"(mm^2$,\ 现有承载力足够，无须加固\\[9pt])"});
-    brief = "x=" + basis::lines::Fwide(x, 7, 1) + "mm, 现有承载力足够，无须加固";
+    brief = "x=" + basis::Ffit(x, 7, 1) + "mm, 现有承载力足够，无须加固";
   }
 }
 
@@ -389,8 +389,8 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
              F(m.fy0, 4, 0), R"(\times)", F(m.As0, 9, 1), R"(+0.9\times)", F(m.fy, 4, 0),
              R"(\times)", F(As, 9, 1), "-", F(m.fy0, 4, 0), R"(\times)", F(m.Asp0, 9, 1), "}{",
              F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1), R"(\times)", I(m.b, 4), "}=",
-             basis::lines::Fwide(x, 7, 1), R"(mm$\\[9pt])"});
-    rp.result({" x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)=", basis::lines::Fwide(x, 7, 1), "mm"});
+             basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)=", basis::Ffit(x, 7, 1), "mm"});
     s0 = existing_bar_stress(rp, m, x, xib0);
     if (!within_limit(rp, x, xib, m.h0, 9, brief)) return;
     rp.book(R"(4、计算截面受弯承载力$M_u$\\[7pt])");
@@ -402,11 +402,11 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
              y ? "f_{y0}A_{s0}" : R"(\sigma_{s0}A_{s0})",
              R"((h_{01}-x/2)+f^,_{y0}A^,_{s0}(x/2-a^,))", gra_book, R"($\\[9pt])"});
     rp.book({R"(\indent$=)", m.seismic ? "[" : "", R"(0.9\times)", F(m.fy, 4, 0), R"(\times)",
-             F(As, 7, 1), R"(\times()", I(m.h0, 4), "-", basis::lines::Fwide(x, 6, 1), "/2)+",
+             F(As, 7, 1), R"(\times()", I(m.h0, 4), "-", basis::Ffit(x, 6, 1), "/2)+",
              y ? F(s0, 4, 0) : F(s0, 6, 1), R"(\times)", F(m.As0, 9, 1), R"(\times()",
-             I(m.h01, 4), "-", basis::lines::Fwide(x, 6, 1), R"(/2)$\\[9pt])"});
+             I(m.h01, 4), "-", basis::Ffit(x, 6, 1), R"(/2)$\\[9pt])"});
     rp.book({R"(\indent$+)", F(m.fy0, 4, 0), R"(\times)", F(m.Asp0, 9, 1), R"(\times()",
-             basis::lines::Fwide(x, 7, 1), "/2-", I(m.ap, 3), ")", m.seismic ? "]/" + F(m.gra, 6, 4) : "", "=",
+             basis::Ffit(x, 7, 1), "/2-", I(m.ap, 3), ")", m.seismic ? "]/" + F(m.gra, 6, 4) : "", "=",
              F(Mu / M6, 12, 2), R"(kN$\\[9pt])"});
     std::string r = std::string(" Mu=") + (m.seismic ? "[" : "") + "0.9Fy×As×(h0-x/2)+" +
                     (y ? "Fy0×As0" : "σs0×As0") + "×(h01-x/2)+F\"y0×A\"s0×" + "(x/2-a\")" +
@@ -420,8 +420,8 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
              F(m.fy, 4, 0), R"(\times)", F(As, 9, 1), "-", F(m.fy0, 4, 0), R"(\times)",
              F(m.Asp0, 9, 1), "}{", F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1), R"(\times)",
              I(m.bf, 4), R"(}$\\[9pt])"});
-    rp.book({R"(\indent$=)", basis::lines::Fwide(x, 6, 1), R"(mm$\\[9pt])"});
-    rp.result({" x=[Fy0×As0+αs×Fy×As-F^,_{y0}×A^,_{s0}", "]/(α1×Fc×b^,_f)=", basis::lines::Fwide(x, 7, 1), "mm"});
+    rp.book({R"(\indent$=)", basis::Ffit(x, 6, 1), R"(mm$\\[9pt])"});
+    rp.result({" x=[Fy0×As0+αs×Fy×As-F^,_{y0}×A^,_{s0}", "]/(α1×Fc×b^,_f)=", basis::Ffit(x, 7, 1), "mm"});
     if (x < 2.0f * m.ap) {
       x = 2.0f * m.ap;
       rp.book({R"($x<2a^,$,\ 取$x=2a^,=)", I(2 * m.ap, 3), R"(mm$\\[9pt])"});
@@ -438,9 +438,9 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
                F(m.fc, 4, 1), R"(\times()", I(m.bf, 4), "-", I(m.b, 4), R"()\times)",
                I(m.hf, 4), "}{", F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1), R"(\times)",
                I(m.b, 4), R"(}$\\[9pt])"});
-      rp.book({R"(\indent$=)", basis::lines::Fwide(x, 6, 1), R"(mm$\\[9pt])"});
+      rp.book({R"(\indent$=)", basis::Ffit(x, 6, 1), R"(mm$\\[9pt])"});
       rp.result({" x=[Fy0×As0+αs×Fy×As-F\"y0×A\"s0", "-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)=",
-                 basis::lines::Fwide(x, 7, 1), "mm"});
+                 basis::Ffit(x, 7, 1), "mm"});
     }
     s0 = existing_bar_stress(rp, m, x, xib0);
     rp.result(" 4、计算截面受弯承载力Mu");
@@ -464,12 +464,12 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
         rp.book({"$=", F(Mu / M6, 9, 2), R"(kN\bullet m$\\[9pt])"});
       } else {
         rp.book({R"(\indent$=0.9\times)", F(m.fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()",
-                 I(m.h0, 4), R"(-0.5\times)", basis::lines::Fwide(x, 6, 1), ")+", sv, R"(\times)", F(m.As0, 9, 1),
-                 R"(\times()", I(m.h01, 4), R"(-0.5\times)", basis::lines::Fwide(x, 6, 1), R"()$\\[9pt])"});
+                 I(m.h0, 4), R"(-0.5\times)", basis::Ffit(x, 6, 1), ")+", sv, R"(\times)", F(m.As0, 9, 1),
+                 R"(\times()", I(m.h01, 4), R"(-0.5\times)", basis::Ffit(x, 6, 1), R"()$\\[9pt])"});
         rp.book({R"(\indent$+)", F(m.fy0, 4, 0), R"(\times)", F(m.Asp0, 9, 1), R"(\times(0.5\times)",
-                 basis::lines::Fwide(x, 6, 1), "-", I(m.ap, 3), ")+", F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1),
+                 basis::Ffit(x, 6, 1), "-", I(m.ap, 3), ")+", F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1),
                  R"(\times()", I(m.bf, 4), "-", I(m.b, 4), R"()\times)", I(m.hf, 4),
-                 R"(\times(0.5\times)", basis::lines::Fwide(x, 6, 1), R"(-0.5\times)", I(m.hf, 4), R"()$\\[9pt])"});
+                 R"(\times(0.5\times)", basis::Ffit(x, 6, 1), R"(-0.5\times)", I(m.hf, 4), R"()$\\[9pt])"});
         rp.book({R"(\indent$=)", F(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
       }
       if (m.seismic)
@@ -485,22 +485,22 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
                R"((h_{01}-x/2)+\alpha_sf_yA_s(h_0-x/2))", m.seismic ? "]/\\gamma_{Ra}" : "",
                R"($\\[9pt])"});
       rp.book({"$=", m.seismic ? "[" : "", sv, R"(\times)", F(m.As0, 9, 1), R"(\times()",
-               I(m.h01, 4), "-", basis::lines::Fwide(x, 6, 1), R"(/2)+0.9\times)", F(m.fy, 4, 0), R"(\times)",
-               F(As, 7, 1), R"(\times()", I(m.h0, 4), "-", basis::lines::Fwide(x, 6, 1), "/2)",
+               I(m.h01, 4), "-", basis::Ffit(x, 6, 1), R"(/2)+0.9\times)", F(m.fy, 4, 0), R"(\times)",
+               F(As, 7, 1), R"(\times()", I(m.h0, 4), "-", basis::Ffit(x, 6, 1), "/2)",
                m.seismic ? "]/" + F(m.gra, 7, 4) : "", R"($\\[9pt])"});
       rp.book({"$=", F(Mu / M6, 8, 1), R"(kN\bullet m$\\[9pt])"});
       rp.result(std::string(" Mu=") + (m.seismic ? "[" : "") + (y ? "Fy0×As0" : "σs0×As0") +
                 "×(h01-0.5x)+αs×Fy×As×(h0-0.5x)" + (m.seismic ? "]/γRa" : ""));
       rp.result({" =", m.seismic ? "[" : "", sv, "×", F(m.As0, 9, 1), "×(", I(m.h01, 4), "-",
-                 basis::lines::Fwide(x, 6, 1), "/2)+0.9×", F(m.fy, 4, 0), "×", F(As, 7, 1), "×(", I(m.h0, 4), "-",
-                 basis::lines::Fwide(x, 6, 1), "/2)", m.seismic ? "]/" + F(m.gra, 7, 4) : ""});
+                 basis::Ffit(x, 6, 1), "/2)+0.9×", F(m.fy, 4, 0), "×", F(As, 7, 1), "×(", I(m.h0, 4), "-",
+                 basis::Ffit(x, 6, 1), "/2)", m.seismic ? "]/" + F(m.gra, 7, 4) : ""});
       rp.result({" =", F(Mu / M6, 8, 1), "kN·m"});
     }
   }
   const float xh0 = x / m.h0;
-  rp.result({" 加固后x/h0=", basis::lines::Fwide(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3)});
-  rp.book({"加固后$x/h_0=", basis::lines::Fwide(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3), R"($\\[9pt])"});
-  brief = "x=" + basis::lines::Fwide(x, 7, 1) + "mm, 加固后梁Mu=" + F(Mu / M6, 8, 1) + "kN·m,x/h0=" + F(xh0, 5, 3);
+  rp.result({" 加固后x/h0=", basis::Ffit(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3)});
+  rp.book({"加固后$x/h_0=", basis::Ffit(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3), R"($\\[9pt])"});
+  brief = "x=" + basis::Ffit(x, 7, 1) + "mm, 加固后梁Mu=" + F(Mu / M6, 8, 1) + "kN·m,x/h0=" + F(xh0, 5, 3);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 置换用混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
-  rp.book({R"(\>置换用混凝土厚度)", basis::lines::Iwide(hn, 3), R"(mm\\)"});
+  rp.book({R"(\>置换用混凝土厚度)", basis::Ifit(hn, 3), R"(mm\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -102,9 +102,9 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
                                      : a1 * fc * w * hn;
   const float T = fy * (As - Asp);
   rp.book({R"($\alpha_1f_c)", wb, "h_n=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)",
-           I(w, 4), R"(\times)", I(hn, 4), "=", basis::lines::Fwide(C / 1000, 7, 1), R"(\times10^3N$\\[9pt])"});
+           I(w, 4), R"(\times)", I(hn, 4), "=", basis::Ffit(C / 1000, 7, 1), R"(\times10^3N$\\[9pt])"});
   rp.book({R"($f_yA_s-f^,_yA^,_s=)", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1),
-           ")=", basis::lines::Fwide(T / 1000, 7, 1), R"(\times10^3N$\\[9pt])"});
+           ")=", basis::Ffit(T / 1000, 7, 1), R"(\times10^3N$\\[9pt])"});
 
   float xn = 0.0f, Mu = 0.0f;
   const std::string two_a = I(2 * ap, 3);
@@ -148,7 +148,7 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
     rp.book({flanged ? R"($x_n=\frac{f_yA_s-f^,_yA^,_s}{\alpha_1f_cb^,_f}=\frac{)"
                      : R"($x_n=\frac{f_yA_s-f^,_yA^,_s}{\alpha_1f_cb}=\frac{)",
              F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1), ")}{", F(a1, 4, 2),
-             R"(\times)", F(fc, 4, 1), R"(\times)", I(w, 4), "}=", basis::lines::Fwide(xn, 7, 2), R"(mm$\\[9pt])"});
+             R"(\times)", F(fc, 4, 1), R"(\times)", I(w, 4), "}=", basis::Ffit(xn, 7, 2), R"(mm$\\[9pt])"});
     if (flanged && xn > hf) {
       // The zone passes the flange within the layer (GB50010-2010 6.2.11-2):
       // the web b below the flange.

@@ -118,11 +118,11 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
                  : 2.0f * tf * (static_cast<float>(in.IB0) + Df - 2.0f * tf);
   }
   if (type.code == 201)
-    rp.result({" Ac0=", basis::lines::Fwide(A0, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
+    rp.result({" Ac0=", basis::Ffit(A0, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
   else if (type.code == 202)
-    rp.result({" Ac=", basis::lines::Fwide(A0, 9, 0), "mm^2; Ath=", basis::lines::Fwide(Azh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
+    rp.result({" Ac=", basis::Ffit(A0, 9, 0), "mm^2; Ath=", basis::Ffit(Azh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
   else
-    rp.result({" Ac0=", basis::lines::Fwide(A0, 9, 0), "; Ath=", basis::lines::Fwide(Azh, 9, 0), " mm^2"});
+    rp.result({" Ac0=", basis::Ffit(A0, 9, 0), "; Ath=", basis::Ffit(Azh, 9, 0), " mm^2"});
 
   // 9. The stability factor of the column.
   float phi = 0;
@@ -146,14 +146,14 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   if (type.code == 203) {
     const Replaced r = replaced_band(rp, in, t);
     const float Nu = 0.9f * phi * (ac * fc * r.Azh + fc0 * r.Ac0 + fy0 * in.AS0) / 1000.0f;
-    rp.result({" Nu=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=", basis::lines::Fwide(Nu, 9, 2), "kN"});
+    rp.result({" Nu=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=", basis::Ffit(Nu, 9, 2), "kN"});
     rp.book(R"($N=0.9\varphi(f_{c0}A_{c0}+\alpha_cf_cA_{zh}+f^,_{y0}A^,_{s0})$\\[9pt])");
     rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times()", F(fc0, 4, 1), R"(\times)",
-             basis::lines::Fwide(r.Ac0, 9, 0), "+", F(ac, 3, 1), R"(\times)", F(fc, 4, 1), R"(\times)", basis::lines::Fwide(r.Azh, 9, 1),
-             "+", F(fy0, 4, 0), R"(\times)", F(in.AS0, 9, 0), ")=", basis::lines::Fwide(Nu, 9, 2), R"(kN$\\[9pt])"});
-    rp.result({" 置换混凝土柱的轴心受压承载力N=", basis::lines::Fwide(Nu, 9, 2), "kN"});
-    rp.book({R"(置换混凝土柱的轴心受压承载力$N=)", basis::lines::Fwide(Nu, 9, 2), R"(kN$\\[9pt])"});
-    finish_calculation(rp, squeezed("置换混凝土柱轴压承载力N=" + basis::lines::Fwide(Nu, 9, 2) + "kN"));
+             basis::Ffit(r.Ac0, 9, 0), "+", F(ac, 3, 1), R"(\times)", F(fc, 4, 1), R"(\times)", basis::Ffit(r.Azh, 9, 1),
+             "+", F(fy0, 4, 0), R"(\times)", F(in.AS0, 9, 0), ")=", basis::Ffit(Nu, 9, 2), R"(kN$\\[9pt])"});
+    rp.result({" 置换混凝土柱的轴心受压承载力N=", basis::Ffit(Nu, 9, 2), "kN"});
+    rp.book({R"(置换混凝土柱的轴心受压承载力$N=)", basis::Ffit(Nu, 9, 2), R"(kN$\\[9pt])"});
+    finish_calculation(rp, squeezed("置换混凝土柱轴压承载力N=" + basis::Ffit(Nu, 9, 2) + "kN"));
     return;
   }
 
@@ -164,7 +164,7 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
         (1000.0f * N / (0.9f * phi) - fy0 * in.AS0 - fc0 * r.Ac0) / (ac * r.Azh);
     rp.result({" Fc=[N/(0.9φ)-Fc0×Ac0-Fy0×As0]/(αc×Azh)=", F(fcr, 9, 2), "MPa"});
     rp.book(R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_cA_{zh}}$\\[9pt])");
-    rp.book({R"(\indent$=\frac{\frac{)", basis::lines::Fwide(1000.0f * N, 12, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-",
+    rp.book({R"(\indent$=\frac{\frac{)", basis::Ffit(1000.0f * N, 12, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-",
              F(fc0, 4, 1), R"(\times)", F(r.Ac0, 9, 0), "-", F(fy0, 4, 0), R"(\times)",
              F(in.AS0, 12, 1), "}{", F(ac, 3, 1), R"(\times)", F(r.Azh, 9, 0), "}=", F(fcr, 9, 2),
              R"(MPa$\\[9pt])"});
@@ -200,17 +200,17 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     return;
   }
   rp.result(" Azh=[N/(0.9φ)-Fy0As0-Fc0×Ac0]/(αcFc-Fc0)");
-  rp.result({" =[", basis::lines::Fwide(1000.0f * N, 12, 0), "/(0.9×", F(phi, 5, 3), ")-", F(fy0, 4, 0), "×",
-             F(in.AS0, 12, 1), "-", F(fc0, 4, 1), "×", basis::lines::Fwide(A0, 8, 0), "]/(", F(ac, 3, 1), "×",
+  rp.result({" =[", basis::Ffit(1000.0f * N, 12, 0), "/(0.9×", F(phi, 5, 3), ")-", F(fy0, 4, 0), "×",
+             F(in.AS0, 12, 1), "-", F(fc0, 4, 1), "×", basis::Ffit(A0, 8, 0), "]/(", F(ac, 3, 1), "×",
              F(fc, 4, 1), "-", F(fc0, 4, 1), ")"});
-  rp.result({" =[", basis::lines::Fwide(Nd, 11, 0), "-", basis::lines::Fwide(fy0 * in.AS0, 11, 0), "-", basis::lines::Fwide(fc0 * A0, 11, 0), "]/",
-             F(k, 4, 1), "=", basis::lines::Fwide(Azh, 14, 1), "mm^2"});
+  rp.result({" =[", basis::Ffit(Nd, 11, 0), "-", basis::Ffit(fy0 * in.AS0, 11, 0), "-", basis::Ffit(fc0 * A0, 11, 0), "]/",
+             F(k, 4, 1), "=", basis::Ffit(Azh, 14, 1), "mm^2"});
   rp.book(R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_cf_c-f_{c0}}$\\[9pt])");
-  rp.book({R"(\indent$=\frac{\frac{)", basis::lines::Fwide(1000.0f * N, 12, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-",
-           F(fy0, 4, 0), R"(\times)", F(in.AS0, 12, 1), "-", F(fc0, 4, 1), R"(\times)", basis::lines::Fwide(A0, 8, 0),
+  rp.book({R"(\indent$=\frac{\frac{)", basis::Ffit(1000.0f * N, 12, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-",
+           F(fy0, 4, 0), R"(\times)", F(in.AS0, 12, 1), "-", F(fc0, 4, 1), R"(\times)", basis::Ffit(A0, 8, 0),
            "}{", F(ac, 3, 1), R"(\times)", F(fc, 4, 1), "-", F(fc0, 4, 1), R"(}$\\[9pt])"});
-  rp.book({R"(\indent$=\frac{)", basis::lines::Fwide(Nd, 14, 0), "-", basis::lines::Fwide(fy0 * in.AS0, 11, 0), "-", basis::lines::Fwide(fc0 * A0, 11, 0),
-           "}{", F(k, 4, 1), "}=", basis::lines::Fwide(Azh, 14, 0), R"(mm^2$\\[9pt])"});
+  rp.book({R"(\indent$=\frac{)", basis::Ffit(Nd, 14, 0), "-", basis::Ffit(fy0 * in.AS0, 11, 0), "-", basis::Ffit(fc0 * A0, 11, 0),
+           "}{", F(k, 4, 1), "}=", basis::Ffit(Azh, 14, 0), R"(mm^2$\\[9pt])"});
 
   // The thickness of a band of that area: a circle pi t (D - t), a rectangle
   // 2t (b + h - 2t). An area not below the whole section fits no band (its
@@ -219,14 +219,14 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   if (circle) {
     const float q = 4.0f * Azh / 3.1416f;
     if (q >= Df * Df) {
-      rp.book({R"($D^2-4A_{zh}/\pi=)", I(D, 4), R"(^2-4\times)", basis::lines::Fwide(Azh, 12, 0), "/3.1416=,",
-               basis::lines::Fwide(Df * Df - q, 7, 1), R"($\\[9pt])"});
+      rp.book({R"($D^2-4A_{zh}/\pi=)", I(D, 4), R"(^2-4\times)", basis::Ffit(Azh, 12, 0), "/3.1416=,",
+               basis::Ffit(Df * Df - q, 7, 1), R"($\\[9pt])"});
       too_large_area(rp);
       return;
     }
     T = (Df - std::sqrt(Df * Df - q)) / 2.0f;
     rp.book({R"($T_{zh}=\frac{D-\sqrt{D^2-4A_{zh}/\pi}}{2}=\frac{)", I(D, 4), R"(-\sqrt{)", I(D, 4),
-             R"(^2-4\times)", basis::lines::Fwide(Azh, 12, 0), R"(/3.1416}}{2}=)", F(T, 7, 1), R"(mm$\\[9pt])"});
+             R"(^2-4\times)", basis::Ffit(Azh, 12, 0), R"(/3.1416}}{2}=)", F(T, 7, 1), R"(mm$\\[9pt])"});
   } else {
     const int s = in.IB0 + in.IH0;
     const float sf = static_cast<float>(s);
@@ -236,12 +236,12 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     }
     T = (sf - std::sqrt(sf * sf - 4.0f * Azh)) / 4.0f;
     rp.book({R"($T_{zh}=\frac{b+h-\sqrt{(b+h)^2-4A_{zh}}}{4}=\frac{)", I(s, 4), R"(-\sqrt{)", I(s, 4),
-             R"(^2-4\times)", basis::lines::Fwide(Azh, 12, 0), R"(}}{4}=)", F(T, 7, 1), R"(mm$\\[9pt])"});
+             R"(^2-4\times)", basis::Ffit(Azh, 12, 0), R"(}}{4}=)", F(T, 7, 1), R"(mm$\\[9pt])"});
   }
   const int Tzh = static_cast<int>(T) + 1;
   rp.book({R"(置换厚$T_{zh}=)", I(Tzh, 3), R"(mm$\\[9pt])"});
   rp.result({" 置换混凝土厚度Tzh=", I(Tzh, 3), "mm"});
-  finish_calculation(rp, squeezed("置换Azh=" + basis::lines::Fwide(Azh, 7, 0) + "mm^2;置换厚" + I(Tzh, 3) + "mm"));
+  finish_calculation(rp, squeezed("置换Azh=" + basis::Ffit(Azh, 7, 0) + "mm^2;置换厚" + I(Tzh, 3) + "mm"));
 }
 
 }  // namespace qov::enlargement

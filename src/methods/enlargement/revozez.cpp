@@ -162,11 +162,11 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   float Asp = (Nd - fc0 * a.Ac0 - fy0 * in.AS0 - 0.8f * fc * a.Ac) / (0.8f * fy);
   // A section of metres under a small load needs no bars by far: its
   // negative area, and its areas of 10^8 mm2, are printed in full.
-  rp.result({" A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=", basis::lines::Fwide(Asp, 9, 1), "mm^2"});
+  rp.result({" A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=", basis::Ffit(Asp, 9, 1), "mm^2"});
   rp.book(R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}A_{c0}-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8f^,_y}$\\[9pt])");
   rp.book({R"(\indent$=\frac{\frac{)", F(1000.0f * N, 12, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-",
-           F(fc0, 4, 1), R"(\times)", basis::lines::Fwide(a.Ac0, 8, 0), "-", F(fy0, 4, 0), R"(\times)",
-           F(in.AS0, 12, 1), R"(-0.8\times)", F(fc, 4, 1), R"(\times)", basis::lines::Fwide(a.Ac, 8, 0),
+           F(fc0, 4, 1), R"(\times)", basis::Ffit(a.Ac0, 8, 0), "-", F(fy0, 4, 0), R"(\times)",
+           F(in.AS0, 12, 1), R"(-0.8\times)", F(fc, 4, 1), R"(\times)", basis::Ffit(a.Ac, 8, 0),
            R"(}{0.8\times)", F(fy, 4, 0), R"(}$\\[9pt])"});
   rp.book({R"(\indent$=)", F(Asp, 12, 2), R"(mm^2$\\[9pt])"});
 
@@ -176,8 +176,8 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   const float rho1 = Asp / (a.Ac0 + a.Ac);
   if (rho1 > 0.03f && rho1 <= 0.05f) {
     const float p = 100.0f * rho1;
-    rp.result({" 配筋率=", basis::lines::Fwide(p, 5, 2), "% 大于 3%, 截面积扣除钢筋面积再算"});
-    rp.book({" 配筋率=", basis::lines::Fwide(p, 5, 2), R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])"});
+    rp.result({" 配筋率=", basis::Ffit(p, 5, 2), "% 大于 3%, 截面积扣除钢筋面积再算"});
+    rp.book({" 配筋率=", basis::Ffit(p, 5, 2), R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])"});
     // The new concrete less the bars: 0.8 fc (Ac - A's) + 0.8 f'y A's; the
     // area is printed wider than the seven columns that overflow above 9999.99.
     Asp = (Nd - fc0 * a.Ac0 - fy0 * in.AS0 - 0.8f * fc * a.Ac) / (0.8f * (fy - fc));
@@ -196,9 +196,9 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     return;
   } else if (a.Ac > 0.0f && Asp / a.Ac > 0.05f) {
     const float p = 100.0f * Asp / a.Ac;
-    rp.result({" 配筋率=", basis::lines::Fwide(p, 6, 2), "% 大于 5%, 截面太小，请增大后再算"});
-    rp.book({" 配筋率=", basis::lines::Fwide(p, 6, 2), R"(\%$>$5\%, 截面太小，请增大后再算\\[9pt])"});
-    finish_calculation(rp, squeezed("配筋率=" + basis::lines::Fwide(p, 6, 2) + "% 大于 5%, 截面太小，请增大后再算"));
+    rp.result({" 配筋率=", basis::Ffit(p, 6, 2), "% 大于 5%, 截面太小，请增大后再算"});
+    rp.book({" 配筋率=", basis::Ffit(p, 6, 2), R"(\%$>$5\%, 截面太小，请增大后再算\\[9pt])"});
+    finish_calculation(rp, squeezed("配筋率=" + basis::Ffit(p, 6, 2) + "% 大于 5%, 截面太小，请增大后再算"));
     return;
   }
 
@@ -224,16 +224,16 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   const double rho = 100.0 * As / (static_cast<double>(a.Ac0) + a.Ac);
   // (the bars of a section of metres, a hundred and more, printed in full)
   if (rho <= 5.0) {
-    rp.book({"可选配", basis::lines::Iwide(n, 2), "根", I(d, 2), "mm直径钢筋,$A_s=", basis::lines::Fwide(As, 7, 1), R"(mm^2$\\[9pt])"});
+    rp.book({"可选配", basis::Ifit(n, 2), "根", I(d, 2), "mm直径钢筋,$A_s=", basis::Ffit(As, 7, 1), R"(mm^2$\\[9pt])"});
     rp.book({R"(截面总配筋率$\rho=)", F(rho, 5, 2), R"(\%$\\[9pt])"});
-    rp.result({" 可选配", basis::lines::Iwide(n, 2), "φ", I(d, 2), "钢筋,A\"s=", basis::lines::Fwide(As, 7, 1), "mm^2, ρ=", F(rho, 5, 2),
+    rp.result({" 可选配", basis::Ifit(n, 2), "φ", I(d, 2), "钢筋,A\"s=", basis::Ffit(As, 7, 1), "mm^2, ρ=", F(rho, 5, 2),
                "%"});
-    finish_calculation(rp, squeezed("As=" + basis::lines::Fwide(Asp, 7, 1) + "mm^2"));
+    finish_calculation(rp, squeezed("As=" + basis::Ffit(Asp, 7, 1) + "mm^2"));
     return;
   }
-  rp.book({R"(截面总配筋率$\rho=)", basis::lines::Fwide(rho, 5, 2), R"(\%$,\ 超过5\%表明截面太小，承载力不足！\\[9pt])"});
-  rp.result({" ρ=", basis::lines::Fwide(rho, 5, 2), "%,超过5%表明截面太小，承载力不足！"});
-  finish_calculation(rp, squeezed("ρ=" + basis::lines::Fwide(rho, 5, 2) + "%,超过5%表明截面太小，承载力不足！"));
+  rp.book({R"(截面总配筋率$\rho=)", basis::Ffit(rho, 5, 2), R"(\%$,\ 超过5\%表明截面太小，承载力不足！\\[9pt])"});
+  rp.result({" ρ=", basis::Ffit(rho, 5, 2), "%,超过5%表明截面太小，承载力不足！"});
+  finish_calculation(rp, squeezed("ρ=" + basis::Ffit(rho, 5, 2) + "%,超过5%表明截面太小，承载力不足！"));
 }
 
 }  // namespace qov::enlargement

@@ -45,7 +45,7 @@ void eccentricity_steps(Report& rp, const EccentricSection& s, CompressionZone& 
 }
 
 // The coefficients of the quadratics in x and the capacities in the book
-// are printed as wide as a deep or large section needs (Fwide: a value that
+// are printed as wide as a deep or large section needs (Ffit: a value that
 // fits prints as before).
 void solve_zone(Report& rp, float B, float C, CompressionZone& z) {
   const float D = B * B - 4.0f * C;
@@ -57,12 +57,12 @@ void solve_zone(Report& rp, float B, float C, CompressionZone& z) {
     return;
   }
   const float sq = std::sqrt(D);
-  rp.book({R"($A=1,\ B=)", basis::lines::Fwide(B, 12, 1), R"(,\ C=)", basis::lines::Fwide(C, 15, 0), R"(,\ \sqrt{B^2-4C}=)", basis::lines::Fwide(sq, 15, 1),
+  rp.book({R"($A=1,\ B=)", basis::Ffit(B, 12, 1), R"(,\ C=)", basis::Ffit(C, 15, 0), R"(,\ \sqrt{B^2-4C}=)", basis::Ffit(sq, 15, 1),
            R"($\\[9pt])"});
-  rp.result({" 首次解方程A=1; B=", basis::lines::Fwide(B, 11, 0), "; C=", basis::lines::Fwide(C, 15, 0), "; Sq=", basis::lines::Fwide(sq, 15, 1)});
+  rp.result({" 首次解方程A=1; B=", basis::Ffit(B, 11, 0), "; C=", basis::Ffit(C, 15, 0), "; Sq=", basis::Ffit(sq, 15, 1)});
   z.x = (-B + sq) / 2.0f;
-  rp.book({R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", basis::lines::Fwide(B, 8, 1), R"()+\sqrt{()", basis::lines::Fwide(B, 8, 1), R"()^2-4\times()",
-           basis::lines::Fwide(C, 11, 0), ")}}{2}=", basis::lines::Fwide(z.x, 6, 1), R"(mm$\\[9pt])"});
+  rp.book({R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", basis::Ffit(B, 8, 1), R"()+\sqrt{()", basis::Ffit(B, 8, 1), R"()^2-4\times()",
+           basis::Ffit(C, 11, 0), ")}}{2}=", basis::Ffit(z.x, 6, 1), R"(mm$\\[9pt])"});
   z.solved = true;
 }
 
@@ -135,13 +135,13 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
   float C = s.fy * (s.Asb * (z.ei - 0.5f * fh + static_cast<float>(s.a)) -
                     s.As * (z.ei + 0.5f * fh - static_cast<float>(s.a)));
   rp.book({"$A=0.5\\times", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), "=",
-           basis::lines::Fwide(A, 7, 1), R"($\\[9pt])"});
+           basis::Ffit(A, 7, 1), R"($\\[9pt])"});
   rp.book({"$B=", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times()",
-           F(z.ei, 6, 1), R"(-0.5\times)", I(s.h, 4), ")=", basis::lines::Fwide(B, 10, 0), R"($\\[9pt])"});
+           F(z.ei, 6, 1), R"(-0.5\times)", I(s.h, 4), ")=", basis::Ffit(B, 10, 0), R"($\\[9pt])"});
   rp.book({"$C=", F(s.fy, 4, 0), R"(\times[)", F(s.Asb, 9, 1), R"(\times()", F(z.ei, 6, 1), R"(-0.5\times)",
            I(s.h, 4), "+", I(s.a, 3), ")-", F(s.As, 9, 1), R"(\times()", F(z.ei, 6, 1), R"(+0.5\times)",
            I(s.h, 4), "-", I(s.a, 4), R"()]$\\[9pt])"});
-  rp.book({R"(\indent$=)", basis::lines::Fwide(C, 15, 0), R"($\\[9pt])"});
+  rp.book({R"(\indent$=)", basis::Ffit(C, 15, 0), R"($\\[9pt])"});
   B /= A;
   C /= A;
   rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
@@ -196,7 +196,7 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
     rp.book(R"($N_u=\alpha_1f_c b x+f_y(A^,_s-A_s)$\\[9pt])");
     rp.book({R"(\indent$=)", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
              F(x, 6, 1), "+", F(s.fy, 4, 0), R"(\times()", F(Asb, 7, 1), "-", F(As, 7, 1), ")=",
-             basis::lines::Fwide(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+             basis::Ffit(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     rp.result({" x=", F(x, 9, 2), "mm; Nu=", F(Nu0 / 1000.0f, 12, 2), "kN"});
     return true;
   }
@@ -205,9 +205,9 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
   rp.book(R"($x>\xi_bh_0,\ x<(2\beta_1-\xi_b)h_0$,\ 小偏心受压\\[9pt])");
   rp.book(R"(④以小偏压的平衡方程重新计算受压区高度\\[9pt])");
   const float e = z.ei + 0.5f * fh - fa, eb = 0.5f * fh - z.ei - fa;
-  rp.book({"$e=e_i+0.5h_c-a_s=", F(z.ei, 7, 1), R"(+0.5\times)", I(h, 4), "-", I(a, 3), "=", basis::lines::Fwide(e, 7, 1),
+  rp.book({"$e=e_i+0.5h_c-a_s=", F(z.ei, 7, 1), R"(+0.5\times)", I(h, 4), "-", I(a, 3), "=", basis::Ffit(e, 7, 1),
            R"(mm$\\[9pt])"});
-  rp.book({R"($e^,=0.5h_c-e_i-a^,_s=0.5\times)", I(h, 4), "-", F(z.ei, 7, 1), "-", I(a, 3), "=", basis::lines::Fwide(eb, 7, 1),
+  rp.book({R"($e^,=0.5h_c-e_i-a^,_s=0.5\times)", I(h, 4), "-", F(z.ei, 7, 1), "-", I(a, 3), "=", basis::Ffit(eb, 7, 1),
            R"(mm$\\[9pt])"});
   const float k = s.alpha1 * s.fc * fb;
   const float B = (1.0f - s.fy * As / ((xib - b1) * k * fh)) * e - fh0;
@@ -217,11 +217,11 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
   rp.book({R"(\indent$=(1-\frac{1}{)", F(xib, 5, 3), "-", F(b1, 4, 2), R"(}\frac{)", F(s.fy, 4, 0), R"(\times)",
            F(As, 9, 1), "}{", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
            // B of a deep section (-h0 and more) widens its column.
-           I(h, 4), "})", basis::lines::Fwide(e, 6, 1), "-", I(h0, 4), "=", basis::lines::Fwide(B, 6, 1), R"($\\[9pt])"});
+           I(h, 4), "})", basis::Ffit(e, 6, 1), "-", I(h0, 4), "=", basis::Ffit(B, 6, 1), R"($\\[9pt])"});
   rp.book(R"($C=\frac{1}{\alpha_1f_cb}(\frac{\beta_1}{\xi_b-\beta_1}f_yA_se+f^,_yA^,_se^,)$\\[9pt])");
   rp.book({R"(\indent$=\frac{)", F(s.fy, 4, 0), "}{", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)",
            I(b, 4), R"(}(\frac{)", F(b1, 4, 2), "}{", F(xib, 5, 3), "-", F(b1, 4, 2), "}", F(As, 9, 1),
-           R"(\times)", basis::lines::Fwide(e, 6, 1), "+", F(Asb, 9, 1), R"(\times)", basis::lines::Fwide(eb, 6, 1), ")=", basis::lines::Fwide(C, 9, 0),
+           R"(\times)", basis::Ffit(e, 6, 1), "+", F(Asb, 9, 1), R"(\times)", basis::Ffit(eb, 6, 1), ")=", basis::Ffit(C, 9, 0),
            R"($\\[9pt])"});
   // x^2/2 + B x + C = 0: a root needs B^2 - 2C >= 0.
   const float D = B * B - 2.0f * C;
@@ -232,11 +232,11 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
     return false;
   }
   float xs = -B + std::sqrt(D);
-  rp.book({R"($x=-B+\sqrt{B^2-2C}=-()", basis::lines::Fwide(B, 8, 1), R"()+\sqrt{()", basis::lines::Fwide(B, 8, 1), R"()^2-2\times()", basis::lines::Fwide(C, 11, 0),
-           ")}=", basis::lines::Fwide(xs, 6, 1), R"(mm$\\[9pt])"});
+  rp.book({R"($x=-B+\sqrt{B^2-2C}=-()", basis::Ffit(B, 8, 1), R"()+\sqrt{()", basis::Ffit(B, 8, 1), R"()^2-2\times()", basis::Ffit(C, 11, 0),
+           ")}=", basis::Ffit(xs, 6, 1), R"(mm$\\[9pt])"});
   float sigma;
   if (xs <= fh0) {
-    rp.book({"$x=", basis::lines::Fwide(xs, 7, 1), R"(\leq h_0=)", F(fh0, 7, 1), R"(mm$\\[9pt])"});
+    rp.book({"$x=", basis::Ffit(xs, 7, 1), R"(\leq h_0=)", F(fh0, 7, 1), R"(mm$\\[9pt])"});
     const float xi = xs / fh0;
     sigma = s.fy * (xi - b1) / (xib - b1);
     // sigma_s in 6 columns: -fy itself takes six.
@@ -249,18 +249,18 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
     }
     Nu0 = s.alpha1 * s.fc * fb * xs + s.fy * Asb - sigma * As;
     rp.book({R"($N_{u0}=\alpha_1f_c b x+f^,_yA^,_s-\sigma_s A_s=)", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1),
-             R"(\times)", I(b, 4), R"(\times)", basis::lines::Fwide(xs, 7, 1), "+", F(s.fy, 4, 0), R"(\times)", F(Asb, 9, 1), "-(",
+             R"(\times)", I(b, 4), R"(\times)", basis::Ffit(xs, 7, 1), "+", F(s.fy, 4, 0), R"(\times)", F(Asb, 9, 1), "-(",
              F(sigma, 6, 1), R"()\times)", F(As, 9, 1), R"($\\[9pt])"});
   } else {
     xs = fh;
     sigma = -s.fy;
     Nu0 = s.fc * fb * fh + s.fy * Asb + s.fy * As;
     rp.book({R"($N_{u0}=f_c b x+f^,_yA^,_s-\sigma_s A_s=)", F(s.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
-             basis::lines::Fwide(xs, 7, 1), "+", F(s.fy, 4, 0), R"(\times)", F(Asb, 9, 1), "-(", F(sigma, 6, 1), R"()\times)",
+             basis::Ffit(xs, 7, 1), "+", F(s.fy, 4, 0), R"(\times)", F(Asb, 9, 1), "-(", F(sigma, 6, 1), R"()\times)",
              F(As, 9, 1), R"($\\[9pt])"});
   }
-  rp.book({R"(\indent$=)", basis::lines::Fwide(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
-  rp.result({" x=", basis::lines::Fwide(xs, 9, 2), "mm;原柱承载力Nu0=", F(Nu0 / 1000.0f, 12, 2), "kN"});
+  rp.book({R"(\indent$=)", basis::Ffit(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  rp.result({" x=", basis::Ffit(xs, 9, 2), "mm;原柱承载力Nu0=", F(Nu0 / 1000.0f, 12, 2), "kN"});
   return true;
 }
 

@@ -140,10 +140,10 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
   w.lambda = in.M / (w.Vj * static_cast<float>(w.hw0) / 1000.0f);
   w.lam = std::clamp(w.lambda, 1.5f, 2.2f);
   rp.book({R"($A_{sh}=nA_{s10}=)", I(in.MZS, 2), R"(\times)", F(bar0, 6, 1), "=", F(w.Ash0, 7, 1),
-           R"(mm^2,\ \lambda=\frac{M}{V_jh_0}=\frac{)", F(in.M, 8, 2), "}{", lines::Fwide(w.Vj, 7, 2), R"(\times)",
+           R"(mm^2,\ \lambda=\frac{M}{V_jh_0}=\frac{)", F(in.M, 8, 2), "}{", basis::Ffit(w.Vj, 7, 2), R"(\times)",
            F(static_cast<float>(w.hw0) / 1000.0f, 7, 3), "}=", F(w.lambda, 9, 2), R"($\\[9pt])"});
-  rp.result({" Ash=nAs1=", I(in.MZS, 2), "×", F(bar0, 5, 1), "=", lines::Fwide(w.Ash0, 6, 1), "mm^2; λ=M/(V×h0)=",
-             lines::Fwide(w.lambda, 4, 2), ";取λ=", F(w.lam, 3, 1)});
+  rp.result({" Ash=nAs1=", I(in.MZS, 2), "×", F(bar0, 5, 1), "=", basis::Ffit(w.Ash0, 6, 1), "mm^2; λ=M/(V×h0)=",
+             basis::Ffit(w.lambda, 4, 2), ";取λ=", F(w.lam, 3, 1)});
   const float rho = w.Ash0 / (static_cast<float>(in.JS) * static_cast<float>(in.IB));
   rp.book(R"(截面限制条件, 依据《高规》JGJ3(7.2.7-1或2)\\[9pt])");
 
@@ -169,7 +169,7 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
                                 R"(0.13\times)" + F(1000.0f * Nabs, 9, 0) + areas + F(Aw, 12, 0) + "}{" +
                                 F(A, 12, 0) + R"(})$\\[9pt])";
     // The spacings' list goes up to 1000 mm.
-    const std::string bars = "$+" + F(w.fy0, 4, 0) + areas + F(w.Ash0, 7, 1) + "}{" + lines::Iwide(in.JS, 3) +
+    const std::string bars = "$+" + F(w.fy0, 4, 0) + areas + F(w.Ash0, 7, 1) + "}{" + basis::Ifit(in.JS, 3) +
                              R"(}\times)" + I(w.hw0, 5);
     if (!tension) {
       Vu = Vc + Vs;
@@ -222,7 +222,7 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
       rp.book(numbers);
       rp.book(bars);
       // (the shares of a wall of metres, in N, printed in full)
-      rp.book({R"(\indent$=\frac{1}{0.85}[)", lines::Fwide(Vc, 9, 1), "+", lines::Fwide(Vs, 9, 1), "]=", F(Vu / 1000.0f, 9, 2),
+      rp.book({R"(\indent$=\frac{1}{0.85}[)", basis::Ffit(Vc, 9, 1), "+", basis::Ffit(Vs, 9, 1), "]=", F(Vu / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
     } else {
       rp.result(" Vu=(1/γRa)[(0.4Ft0×bw×hw0-0.1N×Aw/A)/(λ-0.5)+0.8Fyh×Ash×hw0/s]");
@@ -249,9 +249,9 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
   // 9, 10. Capacity and decision.
   w.Vr = std::min(Vlim, Vu) / 1000.0f;
   rp.result({" 取[V]和Vu较小值, 得剪力墙受剪承载力=", F(w.Vr, 9, 2), "kN,水平分布筋的配筋率ρ_sh=",
-             lines::Fwide(100.0f * rho, 6, 4), "%"});
+             basis::Ffit(100.0f * rho, 6, 4), "%"});
   rp.book({R"(取$[V]$和$V_u$较小值,\ 原剪力墙受剪承载力=$)", F(w.Vr, 9, 2), R"(kN$\\[9pt])"});
-  rp.book({R"(原水平分布筋的配筋率$\rho_{sh}=\frac{A_{sh}}{bs}=)", lines::Fwide(100.0f * rho, 6, 4), R"(\%$\\[9pt])"});
+  rp.book({R"(原水平分布筋的配筋率$\rho_{sh}=\frac{A_{sh}}{bs}=)", basis::Ffit(100.0f * rho, 6, 4), R"(\%$\\[9pt])"});
   const std::string vj = F(w.Vj, 9, 2);
   if (w.Vj <= w.Vr) {
     rp.book({R"(原剪力墙受剪承载力≥$V=)", vj, R"(kN$,\ 满足要求，不需加固！\\[9pt])"});
@@ -331,7 +331,7 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
     const std::string n1 = R"(0.13\times)" + F(1000.0f * std::fabs(N1), 9, 0) + frac + F(Aw, 12, 0) + "}{" +
                            F(A, 12, 0) + R"(})$\\[9pt])";
     // (the existing spacings' list goes up to 1000 mm)
-    const std::string bars0 = "$+" + F(w.fy0, 4, 0) + frac + F(w.Ash0, 7, 1) + "}{" + lines::Iwide(in.JS, 3) + R"(}\times)" +
+    const std::string bars0 = "$+" + F(w.fy0, 4, 0) + frac + F(w.Ash0, 7, 1) + "}{" + basis::Ifit(in.JS, 3) + R"(}\times)" +
                               I(w.hw0, 5);
     const std::string bars1 = R"($+0.9\times)" + F(w.fy1, 4, 0) + frac + F(w.Ash1, 7, 1) + "}{" + I(in.JS1, 3) +
                               R"(}\times)" + I(w.hw0, 5);
@@ -427,7 +427,7 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
               R"((0.4f_tb_wh_{w0}+0.1N_0\frac{A_w}{A})+0.8f_{yh}\frac{A_{sh}}{s}h_{w0}]$\\[9pt])");
       rp.book(R"(\indent$=\frac{1}{)" + d + R"(}[\frac{1}{)" + t0 + R"(+0.1\times)" + n0);
       rp.book(R"(\indent$+0.8\times)" + bars0);
-      rp.book({R"(\indent$=\frac{1}{)", d, "}[", lines::Fwide(Vc0, 9, 1), "+", lines::Fwide(Vs0e, 9, 1), "]=", F(VEu0 / 1000.0f, 9, 2),
+      rp.book({R"(\indent$=\frac{1}{)", d, "}[", basis::Ffit(Vc0, 9, 1), "+", basis::Ffit(Vs0e, 9, 1), "]=", F(VEu0 / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
       rp.result(" Veu1=(1/γRa)[(0.4αc×Ft×bw×hw0+0.1N0×Aw/A)/(λ-0.5)+0.8αs×Fyh1×Ash1×hw0/s]");
       rp.book(R"($V_{Eu1}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
@@ -435,7 +435,7 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
               R"(+0.8\alpha_sf_{yh1}\frac{A_{sh1}}{s1}h_{w0}]$\\[9pt])");
       rp.book(R"(\indent$=\frac{1}{)" + d + R"(}[\frac{1}{)" + t1 + R"(+0.1\times)" + n1);
       rp.book(R"(\indent$+0.8\times0.9\times)" + bars1);
-      rp.book({R"(\indent$=\frac{1}{)", d, "}[", lines::Fwide(Vc1, 9, 1), "+", lines::Fwide(Vs1e, 9, 1), "]=", F(VEu1 / 1000.0f, 9, 2),
+      rp.book({R"(\indent$=\frac{1}{)", d, "}[", basis::Ffit(Vc1, 9, 1), "+", basis::Ffit(Vs1e, 9, 1), "]=", F(VEu1 / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
     } else {
       rp.result(" Veu0=(1/γRa)[(0.4Ft0×bw×hw0-0.1N0×Aw/A)/(λ-0.5)+0.8Fy×h×Ash×hw0/s]");
@@ -462,12 +462,12 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
       rp.book(R"(\indent$+0.8\times0.9\times)" + bars1);
       if (Vc1 >= 0.0f) {
         VEu1 = (Vc1 + Vs1e) / w.gra;
-        rp.book({R"(\indent$=\frac{1}{)", g, "}[", lines::Fwide(Vc1, 9, 1), "+", lines::Fwide(Vs1e, 9, 1), "]=", F(VEu1 / 1000.0f, 9, 2),
+        rp.book({R"(\indent$=\frac{1}{)", g, "}[", basis::Ffit(Vc1, 9, 1), "+", basis::Ffit(Vs1e, 9, 1), "]=", F(VEu1 / 1000.0f, 9, 2),
                  R"(kN$\\[9pt])"});
       } else {
         VEu1 = Vs1e / w.gra;
-        rp.book({R"(\indent$=\frac{1}{)", g, "}[", lines::Fwide(Vc1, 9, 1), "+", lines::Fwide(Vs1e, 9, 1),
-                 R"(]$\ 取\ $V_{Eu1}=\frac{1}{)", g, "}[", lines::Fwide(Vs1e, 9, 1), "]=", F(VEu1 / 1000.0f, 9, 2),
+        rp.book({R"(\indent$=\frac{1}{)", g, "}[", basis::Ffit(Vc1, 9, 1), "+", basis::Ffit(Vs1e, 9, 1),
+                 R"(]$\ 取\ $V_{Eu1}=\frac{1}{)", g, "}[", basis::Ffit(Vs1e, 9, 1), "]=", F(VEu1 / 1000.0f, 9, 2),
                  R"(kN$\\[9pt])"});
       }
     }

@@ -147,24 +147,24 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
              R"(-\frac{0.8}{)", F(xib, 5, 3), R"(-0.8}\times)", F(fy, 4, 0), R"(\times)",
              F(As, 7, 1), "}{", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4),
              R"(-\frac{1}{)", F(xib, 5, 3), R"(-0.8}\times)", F(fy, 4, 0), R"(\times)",
-             F(As, 7, 1), R"(})\times)", I(ih0, 4), "=", basis::lines::Fwide(x, 7, 1), R"(mm$\\[9pt])"});
+             F(As, 7, 1), R"(})\times)", I(ih0, 4), "=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
     rp.book(R"(③计算偏心距$e_0$\\[9pt])");
     rp.book({R"($e=\frac{f_{cm}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)})", e_den});
-    rp.book({R"(\indent$=\frac{)", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", basis::lines::Fwide(x, 7, 1),
-             R"(\times()", I(ih0, 4), R"(-0.5\times)", basis::lines::Fwide(x, 7, 1), ")+", F(fy, 4, 0), R"(\times)",
+    rp.book({R"(\indent$=\frac{)", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", basis::Ffit(x, 7, 1),
+             R"(\times()", I(ih0, 4), R"(-0.5\times)", basis::Ffit(x, 7, 1), ")+", F(fy, 4, 0), R"(\times)",
              F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3), ")}{", g, F(n1, 9, 0),
              R"(}$\\[9pt])"});
     rp.book({R"(\indent$=)", F(e, 10, 1), R"(mm$\\[9pt])"});
-    rp.book({R"($\eta e_i=e-h/2+a_s=)", basis::lines::Fwide(e, 7, 1), "-", I(in.IH, 4), "/2+", I(in.IA, 3), "=",
-             basis::lines::Fwide(eta_ei, 7, 1), R"(mm$\\[9pt])"});
+    rp.book({R"($\eta e_i=e-h/2+a_s=)", basis::Ffit(e, 7, 1), "-", I(in.IH, 4), "/2+", I(in.IA, 3), "=",
+             basis::Ffit(eta_ei, 7, 1), R"(mm$\\[9pt])"});
     GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, N, delta);
     const float ei = eta_ei - delta;
-    rp.book({R"($e_i=\eta e_i-)", F(delta, 7, 1), "=", basis::lines::Fwide(ei, 7, 1), R"(mm$\\[9pt])"});
+    rp.book({R"($e_i=\eta e_i-)", F(delta, 7, 1), "=", basis::Ffit(ei, 7, 1), R"(mm$\\[9pt])"});
     if (ei >= 0.0f) {
-      rp.book({"$e_0=e_i-e_a=", basis::lines::Fwide(ei, 7, 1), "-", F(ea, 7, 1), "=", basis::lines::Fwide(ei - ea, 7, 1),
+      rp.book({"$e_0=e_i-e_a=", basis::Ffit(ei, 7, 1), "-", F(ea, 7, 1), "=", basis::Ffit(ei - ea, 7, 1),
                R"(mm$\\[9pt])"});
     } else {
-      rp.book({R"(反向弯曲,\ 取$e_i=)", basis::lines::Fwide(std::fabs(ei), 7, 1), R"(mm$\\[9pt])"});
+      rp.book({R"(反向弯曲,\ 取$e_i=)", basis::Ffit(std::fabs(ei), 7, 1), R"(mm$\\[9pt])"});
       if (ea <= std::fabs(ei))
         rp.book({R"(偏心距再减去$e_a=)", F(ea, 6, 1), R"(mm$\\[9pt])"});
       else
@@ -179,11 +179,11 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
     rp.book(seismic ? R"($x=\frac{\gamma_{Ra}N-f^,_yA^,_s+f_yA_s}{f_{cm}b}=\frac{)"
                     : R"($x=\frac{N-f^,_yA^,_s+f_yA_s}{f_{cm}b}=\frac{)");
     rp.book({F(gn, 12, 0), "+", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1), ")}{",
-             F(fcm, 4, 1), R"(\times)", I(in.IB, 4), "}=", basis::lines::Fwide(x, 6, 1), R"(mm$\\[9pt])"});
+             F(fcm, 4, 1), R"(\times)", I(in.IB, 4), "}=", basis::Ffit(x, 6, 1), R"(mm$\\[9pt])"});
     if (seismic)
       rp.result({" x=(γRE×N-F\"y×A\"s+Fy×As)/(Fcm×b)", F(gn, 12, 0), "+", F(fy, 4, 0), "×(",
                  F(As, 7, 1), "-", F(Asp, 7, 1), ")/(", F(fcm, 4, 1), "×", I(in.IB, 4), ")=",
-                 basis::lines::Fwide(x, 6, 1), "mm"});
+                 basis::Ffit(x, 6, 1), "mm"});
     else
       rp.result(" x=(N-F\"y×A\"s+Fy×As)/(Fcm×b)");
     const std::string bound = line({R"($x\leq \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(ih0, 4),
@@ -195,12 +195,12 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
       rp.book(R"(③计算偏心距$e_0$\\[9pt])");
       rp.book({R"($e=\frac{f_{cm}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)})", e_den});
       rp.book({R"(\indent$=\frac{)", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
-               basis::lines::Fwide(x, 6, 1), R"(\times()", I(ih0, 4), R"(-0.5\times)", basis::lines::Fwide(x, 6, 1), ")+",
+               basis::Ffit(x, 6, 1), R"(\times()", I(ih0, 4), R"(-0.5\times)", basis::Ffit(x, 6, 1), ")+",
                F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
                ")}{", F(gn, 9, 0), R"(}$\\[9pt])"});
       rp.book({R"(\indent$=)", F(e, 10, 1), R"(mm$\\[9pt])"});
-      rp.book({R"($\eta e_i=e-h/2+a_s=)", basis::lines::Fwide(e, 7, 1), "-", I(in.IH, 4), "/2+", I(in.IA, 3), "=",
-               basis::lines::Fwide(eta_ei, 7, 1), R"(mm$\\[9pt])"});
+      rp.book({R"($\eta e_i=e-h/2+a_s=)", basis::Ffit(e, 7, 1), "-", I(in.IH, 4), "/2+", I(in.IA, 3), "=",
+               basis::Ffit(eta_ei, 7, 1), R"(mm$\\[9pt])"});
       rp.result(seismic ? " e=[Fcm×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"s)]/(γRa×N)"
                         : " e=[Fcm×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"s)]/N");
     } else {
@@ -221,20 +221,20 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
   // 9. Closing steps for both cases.
   const float ei = eta_ei - delta;
   float e0 = ei - ea;
-  rp.book({R"($e_i=\eta e_i-)", F(delta, 7, 1), "=", basis::lines::Fwide(ei, 7, 1), R"(mm$\\[9pt])"});
-  rp.book({"$e_0=e_i-e_a=", basis::lines::Fwide(ei, 7, 1), "-", F(ea, 6, 1), "=", basis::lines::Fwide(e0, 7, 1), R"(mm$\\[9pt])"});
-  rp.result({" ei=η×ei-", F(delta, 7, 1), "=", basis::lines::Fwide(ei, 7, 1), "mm"});
-  rp.result({" e0=ei-ea=", basis::lines::Fwide(ei, 7, 1), "-", F(ea, 6, 1), "=", basis::lines::Fwide(e0, 7, 1), "mm"});
+  rp.book({R"($e_i=\eta e_i-)", F(delta, 7, 1), "=", basis::Ffit(ei, 7, 1), R"(mm$\\[9pt])"});
+  rp.book({"$e_0=e_i-e_a=", basis::Ffit(ei, 7, 1), "-", F(ea, 6, 1), "=", basis::Ffit(e0, 7, 1), R"(mm$\\[9pt])"});
+  rp.result({" ei=η×ei-", F(delta, 7, 1), "=", basis::Ffit(ei, 7, 1), "mm"});
+  rp.result({" e0=ei-ea=", basis::Ffit(ei, 7, 1), "-", F(ea, 6, 1), "=", basis::Ffit(e0, 7, 1), "mm"});
   if (e0 < 0.0f) {
     e0 = ei;
-    rp.book({"取$e_0=e_i=", basis::lines::Fwide(ei, 7, 1), R"(mm$\\[9pt])"});
-    rp.result({" 取e0=ei=", basis::lines::Fwide(ei, 7, 1), "mm"});
+    rp.book({"取$e_0=e_i=", basis::Ffit(ei, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" 取e0=ei=", basis::Ffit(ei, 7, 1), "mm"});
   }
   const float m = n1 * e0;
   rp.book(R"(④计算弯矩\\[9pt])");
-  rp.book({"$M=Ne_0=", F(n1, 9, 0), R"(\times)", basis::lines::Fwide(e0, 9, 1), "=", F(m, 15, 0), "=",
+  rp.book({"$M=Ne_0=", F(n1, 9, 0), R"(\times)", basis::Ffit(e0, 9, 1), "=", F(m, 15, 0), "=",
            F(m / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
-  rp.result({" N×e0=", F(n1, 9, 0), "×", basis::lines::Fwide(e0, 9, 1), "=", F(m, 15, 0), "=", F(m / 1.0e6f, 12, 2),
+  rp.result({" N×e0=", F(n1, 9, 0), "×", basis::Ffit(e0, 9, 1), "=", F(m, 15, 0), "=", F(m / 1.0e6f, 12, 2),
              "kN·m"});
   // A negative eccentricity left after the second-order increment leaves no
   // moment for the column to carry: no negative capacity is reported.

@@ -98,7 +98,7 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
              "-", I(as, 3), "=", F(e, 7, 1), "mm"});
   rp.result({" x=N01/(α1×Fc×b)=", F(N01, 10, 0), "/(", F(alpha1, 4, 2), "×", F(fc0, 4, 1), "×",
              I(b, 4), ")=", F(x, 7, 1), "mm"});
-  rp.result({" A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]=", lines::Fwide(As, 7, 1), "mm^2"});
+  rp.result({" A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]=", basis::Ffit(As, 7, 1), "mm^2"});
   if (As > in.AS0) {
     rp.book(R"($A_s>A_{s0}$,\ 不满足承载力要求！\\[9pt])");
     rp.result(" 算出加固后原柱需要配筋As>As0, 不满足承载力要求！");

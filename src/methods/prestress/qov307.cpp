@@ -105,7 +105,7 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
   rp.status(magnified);
   // e" = ei - h/2 + a's: a deep section in small eccentricity gives metres
   // below zero, printed in full before the check below refuses it.
-  rp.result({" 计入ηs后ei=", F(ei, 6, 1), "mm; e\"=", lines::Fwide(ei - 0.5f * fh + as, 7, 2), " mm"});
+  rp.result({" 计入ηs后ei=", F(ei, 6, 1), "mm; e\"=", basis::Ffit(ei - 0.5f * fh + as, 7, 2), " mm"});
 
   // Large eccentricity by the eccentricity first, then by N01 <= N_b
   // (GB50010-2010 6.2.17: x <= xi_b h0 for a symmetric section). The strut

@@ -102,7 +102,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   };
   auto book_x = [&](int w, float x) {
     rp.book({"$x=", I(hp, 4), R"(\times[1-$\\[9pt])"});
-    rp.book({R"($\sqrt{1-\frac{2[)", lines::Fwide(M2, w == bf ? 12 : 7, 2), R"(\times10^6-)", F(fy, 4, 0),
+    rp.book({R"($\sqrt{1-\frac{2[)", basis::Ffit(M2, w == bf ? 12 : 7, 2), R"(\times10^6-)", F(fy, 4, 0),
              R"(\times)", F(Asp, 7, 1), R"(\times()", I(hp, 4), "-", I(ap2, 4), ")+", F(fy, 4, 0),
              R"(\times)", F(As, 7, 1), R"(\times()", I(hp, 4), "-", I(h0, 4), ")]}{", F(a1, 4, 2),
              R"(\times)", F(fc, 4, 1), R"(\times)", I(w, 4), R"(\times)", I(hp, 4), R"(^2}}]$\\[9pt])"});
@@ -137,13 +137,13 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       const float Mfl = a1 * fc * (bf - b) * hff * (hp - hff / 2.0f);
       rp.book(R"(其中$\alpha_1f_{c0}(b^,_f-b)h^,_f(h_p-0.5h^,_f)$\\[9pt])");
       rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), "(", I(bf, 4), "-", I(b, 4),
-               R"()\times)", I(hf, 3), R"(\times()", I(hp, 4), "-", I(hf, 3), "/2)=", lines::Fwide(Mfl, 12, 0),
+               R"()\times)", I(hf, 3), R"(\times()", I(hp, 4), "-", I(hf, 3), "/2)=", basis::Ffit(Mfl, 12, 0),
                R"($\\[9pt])"});
       rp.result(" 其中α1×Fc0×(b\"f-b)×h\"f×(hp-0.5h\"f)");
       rp.result({" =", F(a1, 4, 2), "×", F(fc, 4, 1), "×(", I(bf, 4), "-", I(b, 4), ")×", I(hf, 3),
-                 "×(", I(hp, 4), "-", I(hf, 3), "/2)=", lines::Fwide(Mfl, 12, 0)});
+                 "×(", I(hp, 4), "-", I(hf, 3), "/2)=", basis::Ffit(Mfl, 12, 0)});
       rp.book({R"($f^,_{y0}A^,_{s0}(h_p-a^,)=)", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()",
-               I(hp, 4), "-", I(ap2, 4), ")=", lines::Fwide(Ms, 12, 1), R"($\\[9pt])"});
+               I(hp, 4), "-", I(ap2, 4), ")=", basis::Ffit(Ms, 12, 1), R"($\\[9pt])"});
       const float R = 1.0f - 2.0f * (M - Mfl - Ms + Mt) / (a1 * fc * b * static_cast<float>(hp) * hp);
       if (R <= 0.0f) {
         rp.book(R"(\end{small})");
@@ -152,7 +152,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       }
       x = static_cast<float>(hp) * (1.0f - std::sqrt(R));
       rp.book({"$x=", I(hp, 4), R"(\times[1-$\\[9pt])"});
-      rp.book({R"($\sqrt{1-\frac{2[)", lines::Fwide(M2, 7, 2), R"(\times10^6-)", lines::Fwide(Mfl, 12, 0), "-", lines::Fwide(Ms, 12, 1),
+      rp.book({R"($\sqrt{1-\frac{2[)", basis::Ffit(M2, 7, 2), R"(\times10^6-)", basis::Ffit(Mfl, 12, 0), "-", basis::Ffit(Ms, 12, 1),
                "+", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(hp, 4), "-", I(h0, 4),
                ")]}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
                I(hp, 4), R"(^2}}]$\\[9pt])"});
@@ -183,11 +183,11 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       // The compression bars do not yield: x is taken as 2a', the moment of
       // the existing bars about the compression bars (GB50010-2010 6.2.14).
       if (flanged) {
-        rp.result({" 算出的x=", lines::Fwide(x, 6, 1), "mm, 取x=2a\"=", F(two_a, 7, 2), "mm"});
-        rp.book({"算出的$x=", lines::Fwide(x, 6, 1), R"(mm,\ $取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
+        rp.result({" 算出的x=", basis::Ffit(x, 6, 1), "mm, 取x=2a\"=", F(two_a, 7, 2), "mm"});
+        rp.book({"算出的$x=", basis::Ffit(x, 6, 1), R"(mm,\ $取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
       } else {
         rp.book({R"($x<2a^,=)", I(2 * ap2, 3), R"(mm$\\[9pt])"});
-        rp.result({" x=", lines::Fwide(x, 5, 1), "<2a\"=", I(2 * ap2, 3), "mm"});
+        rp.result({" x=", basis::Ffit(x, 5, 1), "<2a\"=", I(2 * ap2, 3), "mm"});
         rp.book({R"(取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
       }
       x = two_a;
@@ -239,7 +239,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
            R"(N/mm^2$\\[9pt])"});
   const float Apt = dN / (scmin - sl);
   rp.book({R"($A_{pt}=\frac{\Delta N}{\sigma_{c,min}-\sigma_l}=\frac{)", F(dN, 9, 0), "}{", F(scmin, 6, 2),
-           "-", F(sl, 6, 2), "}=", lines::Fwide(Apt, 7, 1), R"(mm^2$\\[9pt])"});
+           "-", F(sl, 6, 2), "}=", basis::Ffit(Apt, 7, 1), R"(mm^2$\\[9pt])"});
   const int nb = n > 0 ? n : 2;
   const int d = IFINDSD(rp, Apt / static_cast<float>(nb));
   if (d <= 40) {

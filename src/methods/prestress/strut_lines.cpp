@@ -171,7 +171,7 @@ bool column_loads(Report& rp, const StrutColumn& in, float fpy, float Ap, float&
   M01 = 1.0e6f * in.XM2 - 0.45f * fpy * Ap * static_cast<float>(in.IH);
   rp.book({R"($M_{01}=M-0.9f^,_{py}A^,_ph/2=)", F(in.XM2, 10, 0), R"(\times10^6-0.9\times)",
            F(fpy, 4, 0), R"(\times)", F(Ap, 7, 1), R"(\times)", I(in.IH, 4), R"(/2$\\[9pt])"});
-  rp.book({"$=", basis::lines::Fwide(M01 / 1.0e6f, 7, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.book({"$=", basis::Ffit(M01 / 1.0e6f, 7, 2), R"(kN\bullet m$\\[9pt])"});
   if (M01 < 0.0f) {
     // The strut's moment about the centre exceeds the load's: the column
     // bends towards the strut, whose side is then no longer the compression
@@ -189,7 +189,7 @@ bool column_loads(Report& rp, const StrutColumn& in, float fpy, float Ap, float&
     status = basis::lines::stop_beyond(rp, "偏心距e0=M01/N01", R"(偏心距$e_0=M_{01}/N_{01}$)");
     return false;
   }
-  rp.book({R"($e_0=\frac{M_{01}}{N_{01}}=\frac{)", basis::lines::Fwide(M01 / 1.0e6f, 8, 2), R"(\times10^6}{)",
+  rp.book({R"($e_0=\frac{M_{01}}{N_{01}}=\frac{)", basis::Ffit(M01 / 1.0e6f, 8, 2), R"(\times10^6}{)",
            F(N01 / 1000.0f, 12, 2), R"(\times10^3}=)", F(e0, 8, 1), R"(mm$\\[9pt])"});
   return true;
 }
@@ -221,7 +221,7 @@ float required_bars(Report& rp, float N01, float ei, int h, int as, float alpha1
   rp.book({R"(\indent$=\frac{)", F(N01, 10, 0), R"(\times)", F(e, 7, 1), "-", F(alpha1, 4, 2),
            R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1), R"(\times()",
            I(h0, 4), R"(-0.5\times)", F(x, 6, 1), ")}{", F(fy0, 4, 0), R"(\times()", I(h0, 4), "-",
-           I(as, 3), ")}=", basis::lines::Fwide(As, 9, 1), R"(mm^2$\\[9pt])"});
+           I(as, 3), ")}=", basis::Ffit(As, 9, 1), R"(mm^2$\\[9pt])"});
   return As;
 }
 

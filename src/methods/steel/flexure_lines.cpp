@@ -65,10 +65,10 @@ bool solve_depth(float A, float B, float C, int ap, int h, float& x) {
 }
 
 void report_depth(Report& rp, float A, float B, float C, float x) {
-  rp.book({"$A=", lines::Fwide(A, 8, 1), R"(,\ B=)", lines::Fwide(B, 12, 1), R"(,\ C=)", lines::Fwide(C, 14, 0), R"(,\ x=)", lines::Fwide(x, 8, 1),
+  rp.book({"$A=", basis::Ffit(A, 8, 1), R"(,\ B=)", basis::Ffit(B, 12, 1), R"(,\ C=)", basis::Ffit(C, 14, 0), R"(,\ x=)", basis::Ffit(x, 8, 1),
            R"(mm$\\[9pt])"});
-  rp.book({R"(求解二次方程,\ 得：$x=)", lines::Fwide(x, 7, 2), R"(mm$\\[9pt])"});
-  rp.result({" A=", lines::Fwide(A, 8, 1), ", B=", lines::Fwide(B, 12, 1), ", C=", lines::Fwide(C, 14, 0), ", x=", lines::Fwide(x, 8, 1), "mm"});
+  rp.book({R"(求解二次方程,\ 得：$x=)", basis::Ffit(x, 7, 2), R"(mm$\\[9pt])"});
+  rp.result({" A=", basis::Ffit(A, 8, 1), ", B=", basis::Ffit(B, 12, 1), ", C=", basis::Ffit(C, 14, 0), ", x=", basis::Ffit(x, 8, 1), "mm"});
 }
 
 std::string no_real_depth(Report& rp) {

@@ -99,19 +99,19 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const float Nn = 1000.0f * N;
     rp.book(R"(确定方程$Ax^2+Bx+C=0$的系数$A,\ B,\ C$\\[9pt])");
     const float A = a1 * fc * fb;
-    rp.book({"$A=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "=", lines::Fwide(A, 7, 1), R"($\\[9pt])"});
+    rp.book({"$A=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "=", basis::Ffit(A, 7, 1), R"($\\[9pt])"});
     const float B = (fy + 0.0033f * Es) * As + 0.9f * (fa + 679.8f) * Aa - Nn;
     rp.book({"$B=(", F(fy, 4, 0), "+", F(Es, 9, 0), R"(\times0.0033)\times)", F(As, 7, 1), R"(+0.9\times()",
              F(fa, 4, 0), "+", F(206000.0f, 9, 0), R"(\times0.0033)\times)", F(Aa, 7, 1), R"($\\[9pt])"});
-    rp.book({R"(\indent$-)", F(Nn, 10, 0), "=", lines::Fwide(B, 11, 0), R"($\\[9pt])"});
+    rp.book({R"(\indent$-)", F(Nn, 10, 0), "=", basis::Ffit(B, 11, 0), R"($\\[9pt])"});
     const float C = -0.00264f * (Es * As * fh01 + 185400.0f * Aa * h0);
     rp.book({R"($C=-0.8\times0.0033\times()", F(Es, 9, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(h01, 4),
              R"(+0.9\times)", F(206000.0f, 9, 0), R"(\times)", F(Aa, 7, 1), R"(\times)", F(h0, 6, 1), R"()$\\[9pt])"});
-    rp.book({"$=", lines::Fwide(C, 18, 0), R"($\\[9pt])"});
+    rp.book({"$=", basis::Ffit(C, 18, 0), R"($\\[9pt])"});
     // C < 0: one positive root, formed without cancellation.
     const float root = std::sqrt(B * B - 4.0f * A * C);
     float x = B >= 0.0f ? -2.0f * C / (B + root) : (root - B) / (2.0f * A);
-    rp.book({R"(求解，得$x=)", lines::Fwide(x, 7, 1), R"(mm$\\[9pt])"});
+    rp.book({R"(求解，得$x=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
 
     // Stresses of the tension-side bars and angles at a depth (GB50010-2010
     // 6.2.8), each held to its strength.
@@ -119,14 +119,14 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       Stresses s;
       s.sigs0 = (0.8f * fh01 / depth - 1.0f) * 0.0033f * Es;
       rp.book({R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu})", R"(=(\frac{0.8\times)", I(h01, 4), "}{",
-               F(depth, 7, 1), R"(}-1)\times)", F(Es, 9, 0), R"(\times0.0033=)", lines::Fwide(s.sigs0, 7, 1), R"($\\[9pt])"});
+               F(depth, 7, 1), R"(}-1)\times)", F(Es, 9, 0), R"(\times0.0033=)", basis::Ffit(s.sigs0, 7, 1), R"($\\[9pt])"});
       if (s.sigs0 > fy) {
         s.sigs0 = fy, s.state = 2;
         rp.book(R"($\sigma_{s0}>f_{y0}$,\ 取$\sigma_{s0}=f_{y0}$\\[9pt])");
       }
       s.siga = (0.8f * h0 / depth - 1.0f) * 0.0033f * 206000.0f;
       rp.book({R"($\sigma_a=(\frac{0.8h_0}{x}-1)E_a\epsilon_{cu})", R"(=(\frac{0.8\times)", F(h0, 9, 1), "}{",
-               F(depth, 9, 1), R"(}-1)\times)", F(206000.0f, 9, 0), R"(\times0.0033=)", lines::Fwide(s.siga, 7, 1),
+               F(depth, 9, 1), R"(}-1)\times)", F(206000.0f, 9, 0), R"(\times0.0033=)", basis::Ffit(s.siga, 7, 1),
                R"($\\[9pt])"});
       if (s.siga > fa) {
         s.siga = fa;
@@ -161,7 +161,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book({R"($-0.9\times)", F(fa, 4, 0), R"(\times)", F(Aa, 8, 1), R"(\times()", F(h0, 7, 1), "-", I(as, 3),
                R"()-0.9\times)", F(fa, 4, 0), R"(\times)", F(Aa, 7, 1), R"(\times()", I(as, 4), "-", F(aa, 5, 1),
                R"()$\\[9pt])"});
-      rp.book({"$=", lines::Fwide(c1, 12, 0), "-", lines::Fwide(c2, 12, 0), "-", lines::Fwide(c3, 12, 0), "-", lines::Fwide(c4, 12, 0), "=", lines::Fwide(C2, 12, 0),
+      rp.book({"$=", basis::Ffit(c1, 12, 0), "-", basis::Ffit(c2, 12, 0), "-", basis::Ffit(c3, 12, 0), "-", basis::Ffit(c4, 12, 0), "=", basis::Ffit(C2, 12, 0),
                R"($\\[9pt])"});
       const float D = B2 * B2 - 4.0f * A2 * C2;
       if (D < -0.001f) {
@@ -190,7 +190,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     } else if (s.state == 1) {
       if (!moment_depth(false, 0.0f, x)) return failure;
     }
-    rp.book({R"(重新解方程，求得$x=)", lines::Fwide(x, 7, 1), R"(mm$\\[9pt])"});
+    rp.book({R"(重新解方程，求得$x=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
     s = stresses(x);
     if (s.state == 1) {
       // The second pass tests the discriminant as the first does.
@@ -210,10 +210,10 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const float Muk = Mu / 1.0e6f;
     rp.book(std::string(R"($\alpha_1)") + fc_name + R"(bx(h_0-x/2)+f^,_{y0}A^,_{s0}(h_0-a^,_{s0})-)" +
             R"(\sigma_{s0}A_{s0}(a_{s0}-a_a)+\alpha_af^,_aA^,_a(h_0-a^,_a)$\\[9pt])");
-    rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", lines::Fwide(x, 6, 1),
-             R"(\times()", F(h0, 6, 1), R"(-0.5\times)", lines::Fwide(x, 6, 1), ")+", F(fy, 4, 0), R"(\times)", F(As, 9, 1),
+    rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", basis::Ffit(x, 6, 1),
+             R"(\times()", F(h0, 6, 1), R"(-0.5\times)", basis::Ffit(x, 6, 1), ")+", F(fy, 4, 0), R"(\times)", F(As, 9, 1),
              R"(\times()", F(h0, 6, 1), "-", I(as, 3), R"()$\\[9pt])"});
-    const std::string sig = s.sigs0 < 0.0f ? line({"(", lines::Fwide(s.sigs0, 7, 1), ")"}) : line({lines::Fwide(s.sigs0, 7, 1)});
+    const std::string sig = s.sigs0 < 0.0f ? line({"(", basis::Ffit(s.sigs0, 7, 1), ")"}) : line({basis::Ffit(s.sigs0, 7, 1)});
     rp.book({R"(\indent$-)", sig, R"(\times)", F(As, 7, 1), R"(\times()", I(as, 3), "-", F(aa, 5, 1),
              R"()+0.9\times)", F(fa, 4, 0), R"(\times)", F(Aa, 9, 1), R"(\times()", F(h0, 6, 1), "-", F(aa, 5, 1),
              R"()$\\[9pt])"});

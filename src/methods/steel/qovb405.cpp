@@ -93,19 +93,19 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // Moment increase, limited to 40 % without steel on the compression face.
     const float R = (M - Mu0k) * 100.0f / Mu0k;
     rp.result({" 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(", F(M, 12, 2), "-", F(Mu0k, 9, 2), ")/",
-               F(Mu0k, 9, 2), "}×100%=", lines::Fwide(R, 7, 1), "%"});
+               F(Mu0k, 9, 2), "}×100%=", basis::Ffit(R, 7, 1), "%"});
     rp.book(R"(弯矩提高系数：\\[9pt])");
     const std::string fraction = line({R"($\frac{M-M_{u0}}{M_{u0}}\times100\%=\frac{)", F(M, 12, 2),
                                        "-", F(Mu0k, 9, 2), "}{", F(Mu0k, 9, 2),
-                                       R"(}\times100\%=)", lines::Fwide(R, 7, 1), R"(\%$)"});
+                                       R"(}\times100\%=)", basis::Ffit(R, 7, 1), R"(\%$)"});
     // (two records: a formula may not follow another one directly)
     if (Aspp > 0.01f) {
       rp.book(fraction + R"(\\[9pt])");
     } else if (R > 40.1f) {
       rp.book(fraction);
       rp.book(R"($>40\%$不符合粘钢板加固梁的条件！\\[9pt])");
-      rp.result({" 弯矩提高系数", lines::Fwide(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
-      return line({"弯矩提高系数", lines::Fwide(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
+      rp.result({" 弯矩提高系数", basis::Ffit(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
+      return line({"弯矩提高系数", basis::Ffit(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
     } else {
       rp.book(fraction);
       rp.book(R"($\leq 40\%$\\[9pt])");
@@ -129,7 +129,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // The numbers of the equation: the A's0 term only from 0.1 mm2, the A'sp
     // term only from 0.1 mm2.
     auto numbers = [&](int width, const std::string& flange) {
-      std::string s = line({"$", lines::Fwide(M, 7, 2), R"(\times10^6=)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1),
+      std::string s = line({"$", basis::Ffit(M, 7, 2), R"(\times10^6=)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1),
                             R"(\times)", I(width, 4), "x(", I(hd, 4), "-0.5x)"});
       s += flange;
       if (As0p >= 0.1f)

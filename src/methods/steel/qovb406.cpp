@@ -233,9 +233,9 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                  R"(,\ $满足要求。\\[9pt])"});
       } else {
         x = xifb * static_cast<float>(h - a);
-        rp.result({" ξ=", lines::Fwide(xi, 6, 4), ">0.85ξb=", F(xifb, 6, 4), ", 是超筋梁，取x=0.85ξbh=", Ffit(x, 7, 1),
+        rp.result({" ξ=", basis::Ffit(xi, 6, 4), ">0.85ξb=", F(xifb, 6, 4), ", 是超筋梁，取x=0.85ξbh=", Ffit(x, 7, 1),
                    "mm"});
-        rp.book({R"($\xi=)", lines::Fwide(xi, 5, 3), R"(> \xi_{b,f}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=",
+        rp.book({R"($\xi=)", basis::Ffit(xi, 5, 3), R"(> \xi_{b,f}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=",
                  F(xifb, 6, 4), R"($\\[9pt])"});
         rp.book({R"(属超筋梁,\ 取$x=0.85\xi_bh_0=)", Ffit(x, 7, 1), R"(mm$\\[9pt])"});
       }
@@ -270,7 +270,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                  ")+"});
       if (seismic) append(s, {F(gra, 6, 4), R"(\times)"});
       append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(hd, 4), "-", F(fy0, 4, 0),
-                 R"(\times)", F(As0, 7, 1), R"(\times)", lines::Iwide(a - aa, 3)});
+                 R"(\times)", F(As0, 7, 1), R"(\times)", basis::Ifit(a - aa, 3)});
       if (seismic) append(s, {R"(]/)", F(gra, 6, 4)});
       append(s, {"=", F(Mu / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
       rp.book(s);

@@ -132,12 +132,12 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     float x0 = x_of(1.0f);
     rp.book("$x_0=" + x_formula("sp") + R"($\\[9pt])");
     rp.book(R"($=\frac{)" + x_numbers(1.0f) + R"(}$\\[9pt])");
-    rp.book({"$=", lines::Fwide(x0, 7, 1), R"(mm$\\[9pt])"});
+    rp.book({"$=", basis::Ffit(x0, 7, 1), R"(mm$\\[9pt])"});
     const float x2a = static_cast<float>(2 * ap);
     if (x0 < x2a) {
       x0 = x2a;
-      rp.result({" x<2a\"取x=2a\"=", lines::Fwide(x0, 7, 0)});
-      rp.book({R"($x<2a^,$,\ 取$x=2a^,=)", lines::Fwide(x0, 7, 0), R"(mm$\\[9pt])"});
+      rp.result({" x<2a\"取x=2a\"=", basis::Ffit(x0, 7, 0)});
+      rp.book({R"($x<2a^,$,\ 取$x=2a^,=)", basis::Ffit(x0, 7, 0), R"(mm$\\[9pt])"});
     }
     // A depth at or below 0: the compression steel alone balances the
     // tension, and no strain-lag factor follows from it.
@@ -153,40 +153,40 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     float psi0 = psi_of(x0);
     rp.book(std::string(R"($\psi_{sp0}=\frac{0.8\epsilon_{cu}h_0/x-\epsilon_{cu}-\epsilon_{sp,0}})") + fE +
             R"($\\[9pt])");
-    rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", F(ha, 6, 1), "/", lines::Fwide(x0, 7, 1), "-0.0033-",
+    rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", F(ha, 6, 1), "/", basis::Ffit(x0, 7, 1), "-0.0033-",
              F(eps0 * 1.0e4f, 7, 3), R"(\times10^{-4}}{)", seismic ? R"(0.8\times)" : "", F(fsp, 4, 0), "/",
-             F(kEsp, 8, 0), "}=", lines::Fwide(psi0_raw, 8, 4), R"($\\[9pt])"});
-    if (!seismic) rp.result({" ψsp0=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)=", lines::Fwide(psi0_raw, 8, 3)});
+             F(kEsp, 8, 0), "}=", basis::Ffit(psi0_raw, 8, 4), R"($\\[9pt])"});
+    if (!seismic) rp.result({" ψsp0=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)=", basis::Ffit(psi0_raw, 8, 3)});
     if (psi0_raw > 1.0f) rp.book(R"($\psi_{sp0}>1$,\ 取$\psi_{sp}=1.0$\\[9pt])");
     if (psi0_raw < 0.0f) rp.book(R"($\psi_{sp0}<0$,\ 取$\psi_{sp}=0$\\[9pt])");
 
     float x = x0, psi = 1.0f;
     auto book_psi = [&](const char* name, const char* xname, float value) {
       rp.book(std::string(R"($\psi_{)") + name + R"(}=\frac{0.8\epsilon_{cu}h_0/)" + xname +
-              R"(-\epsilon_{cu}-\epsilon_{sp,0}})" + fE + "=" + line({lines::Fwide(value, 6, 3)}) + R"($\\[9pt])");
+              R"(-\epsilon_{cu}-\epsilon_{sp,0}})" + fE + "=" + line({basis::Ffit(value, 6, 3)}) + R"($\\[9pt])");
     };
     if (psi0 >= 1.0f) {
       rp.book(R"($\psi_{sp0}$与原假设的相同,\ $x$不必重算。\\[9pt])");
     } else {
       rp.book(R"($\psi_{sp0}<1$与原假设的不相同,\ 下面重算$x$。\\[9pt])");
       const float x1 = x_of(psi0);
-      rp.book({R"($x_1=\frac{)", x_numbers(psi0), "}=", lines::Fwide(x1, 7, 1), R"(mm$\\[9pt])"});
+      rp.book({R"($x_1=\frac{)", x_numbers(psi0), "}=", basis::Ffit(x1, 7, 1), R"(mm$\\[9pt])"});
       if (!(x1 > 0.0f)) return no_depth();
       rp.book(R"(由求得的$x$求$\psi_{sp}$\\[9pt])");
       const float psi1 = psi_of(x1);
-      rp.book({R"($\psi_{sp1}=\frac{0.8\times0.0033\times)", F(ha, 6, 1), "/", lines::Fwide(x1, 9, 2), "-0.0033-",
+      rp.book({R"($\psi_{sp1}=\frac{0.8\times0.0033\times)", F(ha, 6, 1), "/", basis::Ffit(x1, 9, 2), "-0.0033-",
                F(eps0 * 1.0e4f, 6, 3), R"(\times10^{-4}}{)", seismic ? R"(0.8\times)" : "", F(fsp, 4, 0), "/",
-               F(kEsp, 8, 0), "}=", lines::Fwide(psi1, 7, 4), R"($\\[9pt])"});
+               F(kEsp, 8, 0), "}=", basis::Ffit(psi1, 7, 4), R"($\\[9pt])"});
       if (std::fabs(psi1 - psi0) <= 0.01f) {
         rp.book(R"(两次计算的$\psi_{sp}$相差小于0.01,\ 结束迭代\\[9pt])");
         x = x1, psi = psi1;
       } else {
         const float x2 = 0.5f * (x0 + x1);
-        rp.book({R"(取$x_2=0.5(x_0+x_1)=)", lines::Fwide(x2, 6, 1), R"(mm$\\[9pt])"});
+        rp.book({R"(取$x_2=0.5(x_0+x_1)=)", basis::Ffit(x2, 6, 1), R"(mm$\\[9pt])"});
         const float psi2 = psi_of(x2);
         book_psi("sp2", "x_2", psi2);
         const float x3 = x_of(psi2);
-        rp.book("$x_3=" + x_formula("sp2") + "=" + line({lines::Fwide(x3, 6, 1)}) + R"(mm$\\[9pt])");
+        rp.book("$x_3=" + x_formula("sp2") + "=" + line({basis::Ffit(x3, 6, 1)}) + R"(mm$\\[9pt])");
         if (!(x3 > 0.0f)) return no_depth();
         const float psi3 = psi_of(x3);
         book_psi("sp3", "x_3", psi3);
@@ -195,7 +195,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
           x = x3, psi = psi3;
         } else {
           const float x4 = 0.5f * (x2 + x3);
-          rp.book({R"(取$x_4=0.5(x_2+x_3)=)", lines::Fwide(x4, 6, 1), R"(mm$\\[9pt])"});
+          rp.book({R"(取$x_4=0.5(x_2+x_3)=)", basis::Ffit(x4, 6, 1), R"(mm$\\[9pt])"});
           psi = psi_of(x4);
           book_psi("sp", "x_4", psi);
           x = x4;
@@ -216,9 +216,9 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                F(m.xib, 5, 3), "=", F(xifb, 6, 4), R"(,\ $满足要求。\\[9pt])"});
     } else {
       const float xl = xifb * static_cast<float>(h0);
-      rp.result({" ξ=", lines::Fwide(xi, 6, 4), ">0.85ξb=", F(xifb, 6, 4), ", 是超筋梁，取x=0.85ξbh_0=", F(xl, 7, 1),
+      rp.result({" ξ=", basis::Ffit(xi, 6, 4), ">0.85ξb=", F(xifb, 6, 4), ", 是超筋梁，取x=0.85ξbh_0=", F(xl, 7, 1),
                  "mm"});
-      rp.book({R"($\xi=)", lines::Fwide(x, 6, 1), "/", I(h0, 4), "=", lines::Fwide(xi, 5, 3), R"(> \xi_{b,f}=0.85\xi_b=0.85\times)",
+      rp.book({R"($\xi=)", basis::Ffit(x, 6, 1), "/", I(h0, 4), "=", basis::Ffit(xi, 5, 3), R"(> \xi_{b,f}=0.85\xi_b=0.85\times)",
                F(m.xib, 5, 3), "=", F(xifb, 5, 3), R"($\\[9pt])"});
       rp.book({R"(属超筋梁,\ 取$x=0.85\xi_bh_0=)", F(xifb, 5, 3), R"(\times)", I(h0, 4), "=", F(xl, 7, 1),
                R"(mm$\\[9pt])"});

@@ -77,14 +77,14 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
     rp.book(R"(2、计算加固梁受弯承载力\\[9pt])");
     const float R = (M - Mu0k) * 100.0f / Mu0k;
     rp.result({" 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(", F(M, 12, 2), "-", F(Mu0k, 9, 2), ")/",
-               F(Mu0k, 9, 2), "}×100%=", lines::Fwide(R, 7, 1), "%"});
+               F(Mu0k, 9, 2), "}×100%=", basis::Ffit(R, 7, 1), "%"});
     rp.book(R"(弯矩提高系数：\\[9pt])");
     rp.book({R"($\frac{M-M_{u0}}{M_{u0}}\times100\%=\frac{)", F(M, 12, 2), "-", F(Mu0k, 9, 2), "}{",
-             F(Mu0k, 9, 2), R"(}\times100\%=)", lines::Fwide(R, 7, 1), R"(\%$)"});
+             F(Mu0k, 9, 2), R"(}\times100\%=)", basis::Ffit(R, 7, 1), R"(\%$)"});
     if (R > 40.1f) {
       rp.book(R"($>40\%$不符合粘钢板加固梁的条件！\\[9pt])");
-      rp.result({" 弯矩提高系数", lines::Fwide(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
-      return line({"弯矩提高系数", lines::Fwide(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
+      rp.result({" 弯矩提高系数", basis::Ffit(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
+      return line({"弯矩提高系数", basis::Ffit(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
     }
     rp.book(R"($\leq 40\%$\\[9pt])");
 

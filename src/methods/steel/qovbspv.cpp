@@ -157,7 +157,7 @@ void write(Report& rp, const Span& s, const Pass& p) {
   rp.book({R"($=\frac{2}{)", I(in.lds, 4), R"(}\times[)", F(p.Pc, 8, 1), R"(\times\frac{)", F(p.x, 7, 1), "}{2}+",
            F(p.Pst, 8, 1), R"(\times()", I(h0, 4), "-", F(p.x, 7, 1), ")+", F(p.Tp, 8, 1), R"(\times)",
            F(p.z1, 7, 1), R"($\\[9pt])"});
-  rp.book({"$+(", lines::Fwide(s.Vd, 7, 1), R"(+\frac{)", lines::Fwide(p.Tv, 7, 1), R"(}{2})\times\frac{)", I(h0, 4), "-", F(p.x, 7, 1),
+  rp.book({"$+(", basis::Ffit(s.Vd, 7, 1), R"(+\frac{)", basis::Ffit(p.Tv, 7, 1), R"(}{2})\times\frac{)", I(h0, 4), "-", F(p.x, 7, 1),
            R"(}{\tan)", al, "}]=", F(p.Pu, 9, 0), R"(N$\\[9pt])"});
   rp.result({" 支座反力Pu=", F(p.Pu, 9, 0), "N"});
 
@@ -280,7 +280,7 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
   rp.result({" b=", I(x.b, 5), "mm, h=", I(x.h, 5), "mm, a=", I(x.a, 3), "mm, Lds=",
              // A shear span of a metre and more (up to 9999 mm as the field
              // takes it) gets a fourth digit.
-             lines::Iwide(x.lds, 3), "mm"});
+             basis::Ifit(x.lds, 3), "mm"});
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   rp.book({"\\hspace{4em}\\=\t梁两侧加固用钢板总厚度：$t_p=", I(x.tp, 3), R"(mm$\\)"});
@@ -385,10 +385,10 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
     rp.book({R"($V_b=V_{b0}+T_p\cos\alpha=)", F(Vb0, 9, 0), "+", F(share, 9, 0), "=", F(Vb, 9, 0), R"(N$\\[9pt])"});
     const float gain = Vb0 > 0.0f ? (Vb - Vb0) * 100.0f / Vb0 : 0.0f;
     rp.result({" 加固后梁的受剪承载力Vb=", F(Vb / 1000.0f, 9, 2), "kN"});
-    rp.book({"$x=", F(p.x, 6, 1), R"(mm$,\ 受剪承载力提高)", lines::Fwide(gain, 5, 1), R"($\%, V_b=)", F(Vb / 1000.0f, 9, 2),
+    rp.book({"$x=", F(p.x, 6, 1), R"(mm$,\ 受剪承载力提高)", basis::Ffit(gain, 5, 1), R"($\%, V_b=)", F(Vb / 1000.0f, 9, 2),
              R"(kN$\\[9pt])"});
-    rp.result({" x=", F(p.x, 6, 1), "mm,受剪承载力提高", lines::Fwide(gain, 5, 1), "%, Vb=", F(Vb / 1000.0f, 9, 2), "kN"});
-    return line({"x=", F(p.x, 6, 1), "mm,受剪承载力提高", lines::Fwide(gain, 5, 1), "%, Vb=", F(Vb / 1000.0f, 9, 2), "kN"});
+    rp.result({" x=", F(p.x, 6, 1), "mm,受剪承载力提高", basis::Ffit(gain, 5, 1), "%, Vb=", F(Vb / 1000.0f, 9, 2), "kN"});
+    return line({"x=", F(p.x, 6, 1), "mm,受剪承载力提高", basis::Ffit(gain, 5, 1), "%, Vb=", F(Vb / 1000.0f, 9, 2), "kN"});
   };
   finish(rp, run(), 2);
 }

@@ -81,13 +81,13 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                "kN·m"});
     if (!seismic) {
       e0 = 1000.0f * Mm / N;
-      rp.book({R"(非抗震设计,\ $e_0=M_m/N=)", lines::Fwide(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=", lines::Fwide(e0, 10, 1),
+      rp.book({R"(非抗震设计,\ $e_0=M_m/N=)", basis::Ffit(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=", basis::Ffit(e0, 10, 1),
                R"(mm$\\[9pt])"});
     } else {
       rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$,\ 代入方程计算。\\[9pt])"});
       e0 = gra * 1000.0f * Mm / N;
-      rp.book({R"($e_0=\gamma_{Ra}M_m/N=)", F(gra, 9, 2), R"(\times)", lines::Fwide(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=",
-               lines::Fwide(e0, 10, 1), R"(mm$\\[9pt])"});
+      rp.book({R"($e_0=\gamma_{Ra}M_m/N=)", F(gra, 9, 2), R"(\times)", basis::Ffit(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=",
+               basis::Ffit(e0, 10, 1), R"(mm$\\[9pt])"});
       rp.result({" 抗震设计, 取N=", F(N, 8, 2), "kN代入方程计算。"});
       if (m.older)
         rp.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", F(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
@@ -118,7 +118,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       M = Ms;
     }
     e0 = 1000.0f * M / N;
-    rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(1000.0f * M, 12, 0), "}{", F(N, 9, 2), "}=", lines::Fwide(e0, 6, 1),
+    rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(1000.0f * M, 12, 0), "}{", F(N, 9, 2), "}=", basis::Ffit(e0, 6, 1),
              R"(mm$\\[9pt])"});
     ei = e0 + ea;
     rp.book({"$e_i=e_0+e_a=", F(e0, 7, 1), "+", F(ea, 7, 1), "=", F(ei, 7, 1), R"(mm$\\[9pt])"});
@@ -157,10 +157,10 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), R"(\times()", F(fh0, 7, 1), "-", F(x, 7, 1), "/2)-",
                F(fy, 5, 0), R"(\times)", F(As, 7, 1), R"(\times()", F(fh0, 7, 1), "-", I(as, 3), ")}{", F(fsp, 7, 0),
                R"(\times)", I(as, 3), R"(}$\\[9pt])"});
-      rp.book({"$=", lines::Fwide(Asp, 7, 1), R"(mm^2$\\[9pt])"});
+      rp.book({"$=", basis::Ffit(Asp, 7, 1), R"(mm^2$\\[9pt])"});
       rp.result({m.older ? " Asp=[Ne-α1×Fcm×b×x×(h0-x/2)-FyA\"s(h0-a\")]/(Fsp×a)="
                          : " Asp=[Ne-α1×Fc×b×x×(h0-x/2)-FyA\"s(h0-a\")]/(Fsp×a)=",
-                 lines::Fwide(Asp, 7, 1), "mm^2"});
+                 basis::Ffit(Asp, 7, 1), "mm^2"});
     } else {
       // A shallow zone: moments about the compression bars
       // (GB50010-2010 6.2.14, 6.2.17-3).
@@ -173,9 +173,9 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book(R"($A_{sp}=\frac{Ne^,-f_yA_s(h_0-a^,_s)}{f_{sp}(h-a^,_s)}$\\[9pt])");
       rp.book({R"($=\frac{)", F(Nn, 12, 0), R"(\times)", F(ep, 7, 1), "-", F(fy, 5, 0), R"(\times)", F(As, 7, 1),
                R"(\times()", F(fh0, 7, 1), "-", I(as, 3), ")}{", F(fsp, 7, 0), R"(\times()", I(h, 5), "-", I(as, 3),
-               ")}=", lines::Fwide(Asp, 7, 1), R"(mm^2$\\[9pt])"});
+               ")}=", basis::Ffit(Asp, 7, 1), R"(mm^2$\\[9pt])"});
       rp.result({" x＜2a\"=", I(2 * as, 4), "mm, 依照GB50010-2010第6.2.14条"});
-      rp.result({" Asp=[Ne\"-Fy×As×(h0-a\")]/[Fsp×(h-a\")]=", lines::Fwide(Asp, 7, 1), "mm^2"});
+      rp.result({" Asp=[Ne\"-Fy×As×(h0-a\")]/[Fsp×(h-a\")]=", basis::Ffit(Asp, 7, 1), "mm^2"});
     }
     // No plate needed by the equilibrium: not a design area.
     if (Asp <= 0.0f) {

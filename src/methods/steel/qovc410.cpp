@@ -70,17 +70,17 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     float e0 = 0;
     if (!seismic) {
       e0 = 1000.0f * M / N;
-      rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^6}{)", F(Nn, 9, 0), "}=", lines::Fwide(e0, 6, 1),
+      rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^6}{)", F(Nn, 9, 0), "}=", basis::Ffit(e0, 6, 1),
                R"(mm$\\[9pt])"});
     } else {
       e0 = gra * 1000.0f * M / N;
       rp.book({R"($e_0=\frac{\gamma_{Ra}M}{N}=\frac{)", F(gra, 6, 4), R"(\times)", F(M, 12, 2), R"(\times10^6}{)",
-               F(Nn, 9, 0), "}=", lines::Fwide(e0, 6, 1), R"(mm$\\[9pt])"});
+               F(Nn, 9, 0), "}=", basis::Ffit(e0, 6, 1), R"(mm$\\[9pt])"});
     }
     rp.result({" Ac=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
     const float e = e0 - 0.5f * fh + fa_;
-    rp.result({" e=e0-h/2+a=", lines::Fwide(e0, 6, 1), "-", I(h, 4), "/2+", I(a, 4), "=", lines::Fwide(e, 7, 1), "mm"});
-    rp.book({R"(偏心距$e=e_0-h/2+a=)", lines::Fwide(e0, 6, 1), "-", I(h, 4), "/2+", I(a, 4), "=", lines::Fwide(e, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" e=e0-h/2+a=", basis::Ffit(e0, 6, 1), "-", I(h, 4), "/2+", I(a, 4), "=", basis::Ffit(e, 7, 1), "mm"});
+    rp.book({R"(偏心距$e=e_0-h/2+a=)", basis::Ffit(e0, 6, 1), "-", I(h, 4), "/2+", I(a, 4), "=", basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
 
     // A small eccentricity (N between the bars) is not strengthened this way.
     if (e0 <= 0.5f * fh - fa_) {
@@ -97,7 +97,7 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.book({R"(其中$f^,_{y0}A^,_{s0}(h-a^,)=)", F(fy, 4, 0), R"(\times)", F(Asp0, 7, 1), R"(\times()", I(h, 4), "-",
              I(a, 3), ")=", F(T, 12, 0), R"($\\[9pt])"});
     rp.book(R"(\begin{small})");
-    rp.book({"$x=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(Nn, 9, 0), R"(\times()", lines::Fwide(e, 7, 1), "-", I(a, 3),
+    rp.book({"$x=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(Nn, 9, 0), R"(\times()", basis::Ffit(e, 7, 1), "-", I(a, 3),
              ")+", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(a, 3), "-", F(T, 12, 0), "}{", F(a1, 4, 2),
              R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
     rp.book(R"(\end{small})");
@@ -109,7 +109,7 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     }
     const float x = fh * (1.0f - std::sqrt(R));
     rp.result({" x=", F(x, 11, 1), "mm"});
-    rp.book({"$=", lines::Fwide(x, 7, 1), R"(mm$\\[9pt])"});
+    rp.book({"$=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
 
     const float xb = m.xib * fh0;
     if (x > xb) {
@@ -126,29 +126,29 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       // GB50367-2013 (9.5.3-1): force equilibrium. In seismic design the
       // factor acts once, on the eccentricity of the action.
       rp.result({" x≥2a\"=", I(2 * a, 3), "mm"});
-      rp.book({"$x=", lines::Fwide(x, 7, 1), "mm>2a^,=", I(2 * a, 3), R"(mm$,\ 按GB50367-2013式(9.5.3-1)\\[9pt])"});
+      rp.book({"$x=", basis::Ffit(x, 7, 1), "mm>2a^,=", I(2 * a, 3), R"(mm$,\ 按GB50367-2013式(9.5.3-1)\\[9pt])"});
       Asp = (Nn - fy * As + a1 * fc * fb * x + fy * Asp0) / fsp;
       rp.result(" Asp=(N-Fy0×As0+α1×fc0×b×x+f\"y0×A\"s0)/fsp");
       rp.book(R"($A_{sp}=\frac{N-f_{y0}A_{s0}+\alpha_1f_{c0}bx+f^,_{y0}A^,_{s0}}{f_{sp}}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), "-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "+", F(a1, 4, 2),
-               R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", lines::Fwide(x, 7, 1), "+", F(fy, 4, 0), R"(\times)",
-               F(Asp0, 7, 1), "}{", F(fsp, 7, 0), "}=", lines::Fwide(Asp, 7, 1), R"(mm^2$\\[9pt])"});
+               R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", basis::Ffit(x, 7, 1), "+", F(fy, 4, 0), R"(\times)",
+               F(Asp0, 7, 1), "}{", F(fsp, 7, 0), "}=", basis::Ffit(Asp, 7, 1), R"(mm^2$\\[9pt])"});
     } else {
       // GB50010-2010 6.2.23: moments about the compression bars.
       rp.result({" x＜2a\"=", I(2 * a, 3), "mm"});
-      rp.book({"$x=", lines::Fwide(x, 7, 1), "mm<2a^,=", I(2 * a, 3), R"(mm$\\[9pt])"});
+      rp.book({"$x=", basis::Ffit(x, 7, 1), "mm<2a^,=", I(2 * a, 3), R"(mm$\\[9pt])"});
       rp.result(" 依照GB50010-2010第6.2.23条");
       rp.book(R"(依照GB50010-2010第6.2.23条\\[9pt])");
       const float ep = e0 + 0.5f * fh - fa_;
-      rp.result({" 偏心距e\"=e0+h/2-a=", lines::Fwide(e0, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", lines::Fwide(ep, 9, 1), "mm"});
-      rp.book({R"(偏心距$e^,=e_0+h/2-a=)", lines::Fwide(e0, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", lines::Fwide(ep, 9, 1),
+      rp.result({" 偏心距e\"=e0+h/2-a=", basis::Ffit(e0, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", basis::Ffit(ep, 9, 1), "mm"});
+      rp.book({R"(偏心距$e^,=e_0+h/2-a=)", basis::Ffit(e0, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", basis::Ffit(ep, 9, 1),
                R"(mm$\\[9pt])"});
       Asp = (Nn * ep - fy * As * (fh0 - fa_)) / (fsp * (fh - fa_));
       rp.result(" Asp=[Ne\"-Fy0×As0×(h0-a\")]/[Fsp×(h-a)]");
       rp.book(R"($A_{sp}=\frac{Ne^,-f_{y0}A_{s0}(h_0-a^,)}{f_{sp}(h-a)}$\\[9pt])");
-      rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), R"(\times)", lines::Fwide(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",
+      rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), R"(\times)", basis::Ffit(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",
                F(As, 7, 1), R"(\times()", F(fh0, 7, 1), "-", I(a, 3), ")}{", F(fsp, 7, 0), R"(\times()", I(h, 5), "-",
-               I(a, 3), ")}=", lines::Fwide(Asp, 7, 1), R"(mm^2$\\[9pt])"});
+               I(a, 3), ")}=", basis::Ffit(Asp, 7, 1), R"(mm^2$\\[9pt])"});
     }
     // No plate needed by the equilibrium: not a design area.
     if (Asp <= 0.0f) {
@@ -156,8 +156,8 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.result(" 计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。");
       return "计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。";
     }
-    rp.result({" 大偏心受拉, 所需粘钢截面积Asp=", lines::Fwide(Asp, 7, 1), "mm^2"});
-    return line({"大偏心受拉, 所需粘钢Asp=", lines::Fwide(Asp, 7, 1), "mm^2"});
+    rp.result({" 大偏心受拉, 所需粘钢截面积Asp=", basis::Ffit(Asp, 7, 1), "mm^2"});
+    return line({"大偏心受拉, 所需粘钢Asp=", basis::Ffit(Asp, 7, 1), "mm^2"});
   };
   finish(rp, run(), 2);
 }

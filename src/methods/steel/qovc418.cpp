@@ -26,11 +26,11 @@ bool existing_column_carries(Report& rp, const TubeJacketColumn& in, float fc1, 
   const float A1 = round ? 0.7854f * D1 * D1 : D1 * D1;
   const float n = 1000.0f * in.N / (fc1 * A1);
   if (n > 0.8f) {
-    rp.book({"$n=N/(f_{c1}A)=", lines::Fwide(1000.0f * in.N, 9, 0), "/(", F(fc1, 4, 1), R"(\times)",
-             F(A1, 9, 0), ")=", lines::Fwide(n, 5, 3), R"(>0.8$\\[9pt])"});
+    rp.book({"$n=N/(f_{c1}A)=", basis::Ffit(1000.0f * in.N, 9, 0), "/(", F(fc1, 4, 1), R"(\times)",
+             F(A1, 9, 0), ")=", basis::Ffit(n, 5, 3), R"(>0.8$\\[9pt])"});
     rp.book(round ? R"(原圆柱轴压比过大，不能计算其所受弯矩，放弃计算\\[9pt])"
                   : R"(原柱轴压比过大，不能计算其所受弯矩，放弃计算\\[9pt])");
-    rp.result({" n=N/(FcA)=", lines::Fwide(n, 5, 3),
+    rp.result({" n=N/(FcA)=", basis::Ffit(n, 5, 3),
                round ? ">0.8, 原圆柱轴压比过大，不能计算其所受弯矩，放弃计算"
                      : ">0.8, 原柱轴压比过大，不能计算其所受弯矩，放弃计算"});
     return false;
@@ -51,7 +51,7 @@ bool existing_column_carries(Report& rp, const TubeJacketColumn& in, float fc1, 
       return true;
     }
     rp.book({R"($e_0=\frac{M_m}{N}=\frac{)", F(in.Mm, 12, 3), R"(\times10^6}{)",
-             lines::Fwide(1000.0f * in.N, 9, 0), "}=", F(e0, 7, 1), R"(mm$\\[9pt])"});
+             basis::Ffit(1000.0f * in.N, 9, 0), "}=", F(e0, 7, 1), R"(mm$\\[9pt])"});
     // The bars of one face: a third of them on a wide section, 3/8 else.
     const float As1 = in.D1 > 490 ? in.As / 3.0f : 3.0f * in.As / 8.0f;
     if (in.D1 > 490)
@@ -151,9 +151,9 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
   rp.result(" 4、验算加固柱的压弯承载力");
   const float r = 1000.0f * in.N / s.Nu;
   const float eta2 = 2.0f * eta0;
-  rp.book({"$N/N_u=", F(1000.0f * in.N, 12, 0), "/", F(s.Nu, 12, 0), "=", lines::Fwide(r, 6, 3),
+  rp.book({"$N/N_u=", F(1000.0f * in.N, 12, 0), "/", F(s.Nu, 12, 0), "=", basis::Ffit(r, 6, 3),
            R"(; 2\eta_0=)", F(eta2, 5, 3), R"($\\[9pt])"});
-  rp.result({" N/Nu=", F(1000.0f * in.N, 12, 0), "/", F(s.Nu, 12, 0), "=", lines::Fwide(r, 6, 3), "; 2η0=",
+  rp.result({" N/Nu=", F(1000.0f * in.N, 12, 0), "/", F(s.Nu, 12, 0), "=", basis::Ffit(r, 6, 3), "; 2η0=",
              F(eta2, 5, 3)});
   float Mmax = 0, beta = 1.0f;
   if (r <= 1.0f) {
@@ -166,9 +166,9 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
       Mmax = Mu * (1.0f - r) / ((1.0f - eta2) * beta);
       rp.book(R"($N/N_u\geq 2\eta_0$,\ 根据T/CECS1217-2022式（4.3.1-1）解为：\\[9pt])");
       rp.book({R"($M=M_u\times\frac{1-N/N_u}{(1-2\eta_0)\beta_m}=)", F(Mu, 9, 2), R"(\times\frac{1-)",
-               lines::Fwide(r, 6, 3), "}{(1-", F(eta2, 6, 3), R"()\times)", F(beta, 5, 3), "}=", F(Mmax, 9, 2),
+               basis::Ffit(r, 6, 3), "}{(1-", F(eta2, 6, 3), R"()\times)", F(beta, 5, 3), "}=", F(Mmax, 9, 2),
                R"(kN\bullet m$\\[9pt])"});
-      rp.result({" M=Mu×{1-N/Nu}/{(1-2η0)βm}=", F(Mu, 9, 2), "×{1-", lines::Fwide(r, 6, 3), "}/{(1-",
+      rp.result({" M=Mu×{1-N/Nu}/{(1-2η0)βm}=", F(Mu, 9, 2), "×{1-", basis::Ffit(r, 6, 3), "}/{(1-",
                  F(eta2, 6, 3), ")×", F(beta, 5, 3), "}=", F(Mmax, 9, 2), "kN·m"});
     } else {
       Mmax = Mu / beta *
@@ -176,8 +176,8 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
       rp.book(R"($N/N_u<2\eta_0$,\ 根据T/CECS1217-2022式（4.3.1-2）解为：\\[9pt])");
       rp.book(R"($M_{max}=\frac{M_u}{\beta_m}\times[1+\frac{1-\zeta_0}{\eta^2_0}(\frac{N}{N_u})^2+\frac{2(\zeta_0-1)}{\eta_0}(\frac{N}{N_u})]$\\[9pt])");
       rp.book({R"($=\frac{)", F(Mu, 9, 2), "}{", F(beta, 5, 3), R"(}\times[1+\frac{1-)",
-               F(zeta0, 5, 3), "}{", F(eta0, 5, 3), "^2}(", lines::Fwide(r, 5, 3), R"()^2+\frac{2()",
-               F(zeta0, 5, 3), "-1)}{", F(eta0, 5, 3), "}(", lines::Fwide(r, 5, 3), ")]=", F(Mmax, 9, 2),
+               F(zeta0, 5, 3), "}{", F(eta0, 5, 3), "^2}(", basis::Ffit(r, 5, 3), R"()^2+\frac{2()",
+               F(zeta0, 5, 3), "-1)}{", F(eta0, 5, 3), "}(", basis::Ffit(r, 5, 3), ")]=", F(Mmax, 9, 2),
                R"(kN\bullet m$\\[9pt])"});
       rp.result({" M={Mu/βm}×[1+{1-ζ0}/{η0^2}(N/Nu)^2+(N/Nu)×2(ζ0-1)/η0]=", F(Mmax, 9, 2), "kN·m"});
     }
@@ -230,23 +230,23 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
     return;
   }
   rp.book({R"(欧拉临界力$N_E=\pi^2E_{sc}A/\lambda^2_{sc}=3.1416^2\times)", F(Esc, 9, 1), R"(\times)",
-           F(s.A, 12, 0), "/", F(s.lambda, 7, 2), "^2=", lines::Fwide(NE, 12, 1), R"(N$\\[9pt])"});
-  rp.result({" 欧拉临界力N_E=", lines::Fwide(NE, 12, 1), "N"});
+           F(s.A, 12, 0), "/", F(s.lambda, 7, 2), "^2=", basis::Ffit(NE, 12, 1), R"(N$\\[9pt])"});
+  rp.result({" 欧拉临界力N_E=", basis::Ffit(NE, 12, 1), "N"});
   const float NEk = NE / 1000.0f;
   const float d = 1.0f - phim * in.N / (NEk / 1.1f);
   const float phi = s.phi;
   const float phi3 = 2.0f * phi * phi * phi * eta0;
-  rp.book({"$N/N_u=", lines::Fwide(r, 6, 3), R"(; 2\varphi^3\eta_0=2\times)", F(phi, 5, 3), R"(^3\times)",
+  rp.book({"$N/N_u=", basis::Ffit(r, 6, 3), R"(; 2\varphi^3\eta_0=2\times)", F(phi, 5, 3), R"(^3\times)",
            F(eta0, 5, 3), "=", F(phi3, 5, 3), R"($\\[9pt])"});
-  rp.result({" N/Nu=", lines::Fwide(r, 6, 3), "; 2φ^3η0=2×", F(phi, 5, 3), "^3×", F(eta0, 5, 3), "=",
+  rp.result({" N/Nu=", basis::Ffit(r, 6, 3), "; 2φ^3η0=2×", F(phi, 5, 3), "^3×", F(eta0, 5, 3), "=",
              F(phi3, 5, 3)});
   float Sin = 0;
   bool in_plane = true;
   if (!(d > 0.0f)) {
     // N at or beyond NE/(1.1 phi_m): the amplified moment has no bound.
-    rp.book({R"($1-\varphi_mN/(N_E/1.1)=)", lines::Fwide(d, 7, 4),
+    rp.book({R"($1-\varphi_mN/(N_E/1.1)=)", basis::Ffit(d, 7, 4),
              R"(\leq0$,\ 不满足弯矩作用平面内的稳定性要求！\\[9pt])"});
-    rp.result({" 1-φmN/(N_E/1.1)=", lines::Fwide(d, 7, 4), "≤0, 不满足弯矩作用平面内的稳定性要求！"});
+    rp.result({" 1-φmN/(N_E/1.1)=", basis::Ffit(d, 7, 4), "≤0, 不满足弯矩作用平面内的稳定性要求！"});
     in_plane = false;
   } else if (r >= phi3) {
     const float t1 = r / phi;
@@ -254,12 +254,12 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
     Sin = t1 + t2;
     rp.book(R"($N/N_u\geq 2\varphi^3\eta_0$,\ T/CECS1217-2022式（4.3.5-1）左端为：\\[9pt])");
     rp.book(R"($\frac{N}{\varphi N_u}+(\frac{1-2\varphi^2\eta_0}{1-\varphi_mN/(N_E/1.1)})\frac{\beta_mM_m}{M_u}$\\[9pt])");
-    rp.book({R"($=\frac{)", lines::Fwide(r, 5, 3), "}{", F(phi, 5, 3), R"(}+(\frac{1-2\times)", F(phi, 5, 3),
+    rp.book({R"($=\frac{)", basis::Ffit(r, 5, 3), "}{", F(phi, 5, 3), R"(}+(\frac{1-2\times)", F(phi, 5, 3),
              R"(^2\times)", F(eta0, 5, 3), "}{1-", F(phim, 4, 2), R"(\times)", F(in.N, 9, 2), "/(",
-             lines::Fwide(NEk, 9, 2), R"(/1.1)})\frac{)", F(beta, 5, 3), R"(\times)", F(in.Mm, 9, 2), "}{",
+             basis::Ffit(NEk, 9, 2), R"(/1.1)})\frac{)", F(beta, 5, 3), R"(\times)", F(in.Mm, 9, 2), "}{",
              F(Mu, 9, 2), R"(}$\\[9pt])"});
-    rp.book({"$=", lines::Fwide(t1, 7, 4), "+", lines::Fwide(t2, 7, 4), "=", lines::Fwide(Sin, 5, 3), R"($\\[9pt])"});
-    rp.result({" N/(φNu)+({1-2φ^2η0}/{1-φmN/(N_E/1.1)})×{βm×Mm}/{Mu}=", lines::Fwide(Sin, 5, 3)});
+    rp.book({"$=", basis::Ffit(t1, 7, 4), "+", basis::Ffit(t2, 7, 4), "=", basis::Ffit(Sin, 5, 3), R"($\\[9pt])"});
+    rp.result({" N/(φNu)+({1-2φ^2η0}/{1-φmN/(N_E/1.1)})×{βm×Mm}/{Mu}=", basis::Ffit(Sin, 5, 3)});
   } else {
     const float t1 = (1.0f - zeta0) * r * r / (phi * phi * phi * eta0 * eta0);
     const float t2 = 2.0f * (zeta0 - 1.0f) * r / eta0;
@@ -268,24 +268,24 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
     rp.book(R"($N/N_u<2\varphi^3\eta_0$,\ T/CECS1217-2022式（4.3.5-2）左端为：\\[9pt])");
     rp.book(R"($-\frac{1-\zeta_0}{\varphi^3\eta^2_0}(\frac{N}{N_u})^2-\frac{2(\zeta_0-1)}{\eta_0}(\frac{N}{N_u})+\frac{1}{1-\varphi_mN/(N_E/1.1)}(\frac{\beta_mM_m}{M_u})$\\[9pt])");
     rp.book({R"($=-\frac{1-)", F(zeta0, 5, 3), "}{", F(phi, 5, 3), R"(^3\times)", F(eta0, 5, 3),
-             "^2}(", lines::Fwide(r, 5, 3), R"()^2-\frac{2\times()", F(zeta0, 5, 3), "-1)}{", F(eta0, 5, 3),
-             "}(", lines::Fwide(r, 5, 3), R"()$\\[9pt])"});
-    rp.book({R"($+\frac{1}{1-)", F(phim, 4, 2), R"(\times)", F(in.N, 9, 2), "/(", lines::Fwide(NEk, 9, 2),
+             "^2}(", basis::Ffit(r, 5, 3), R"()^2-\frac{2\times()", F(zeta0, 5, 3), "-1)}{", F(eta0, 5, 3),
+             "}(", basis::Ffit(r, 5, 3), R"()$\\[9pt])"});
+    rp.book({R"($+\frac{1}{1-)", F(phim, 4, 2), R"(\times)", F(in.N, 9, 2), "/(", basis::Ffit(NEk, 9, 2),
              R"(/1.1)}(\frac{)", F(beta, 5, 3), R"(\times)", F(in.Mm, 9, 2), "}{", F(Mu, 9, 2),
              R"(})$\\[9pt])"});
-    rp.book({"$=-(", lines::Fwide(t1, 7, 4), ")-(", lines::Fwide(t2, 7, 4), ")+", lines::Fwide(t3, 7, 4), "=", lines::Fwide(Sin, 5, 2),
+    rp.book({"$=-(", basis::Ffit(t1, 7, 4), ")-(", basis::Ffit(t2, 7, 4), ")+", basis::Ffit(t3, 7, 4), "=", basis::Ffit(Sin, 5, 2),
              R"($\\[9pt])"});
     rp.result({" -{1-ζ0}/{φ^3η0^2}(N/Nu)^2-2(ζ0-1)/{η0}(N/Nu)+1/{1-φmN/(N_E/1.1)}×({βm×Mm}/{Mu})=",
-               lines::Fwide(Sin, 5, 2)});
+               basis::Ffit(Sin, 5, 2)});
   }
   if (in_plane) {
     in_plane = Sin <= 1.0f;
     if (in_plane) {
-      rp.book({"$", lines::Fwide(Sin, 6, 2), R"(\leq 1$,\ 满足弯矩作用平面内的稳定性要求。\\[9pt])"});
-      rp.result({lines::Fwide(Sin, 6, 2), "≤1, 满足弯矩作用平面内的稳定性要求。"});
+      rp.book({"$", basis::Ffit(Sin, 6, 2), R"(\leq 1$,\ 满足弯矩作用平面内的稳定性要求。\\[9pt])"});
+      rp.result({basis::Ffit(Sin, 6, 2), "≤1, 满足弯矩作用平面内的稳定性要求。"});
     } else {
-      rp.book({"$", lines::Fwide(Sin, 6, 2), R"(>1$,\ 不满足弯矩作用平面内的稳定性要求！\\[9pt])"});
-      rp.result({lines::Fwide(Sin, 6, 2), "＞1, 不满足弯矩作用平面内的稳定性要求！"});
+      rp.book({"$", basis::Ffit(Sin, 6, 2), R"(>1$,\ 不满足弯矩作用平面内的稳定性要求！\\[9pt])"});
+      rp.result({basis::Ffit(Sin, 6, 2), "＞1, 不满足弯矩作用平面内的稳定性要求！"});
     }
   }
 
@@ -294,18 +294,18 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
   rp.book(R"(T/CECS1217-2022式（4.3.6）左端为：\\[9pt])");
   rp.result(" 6、验算加固柱弯矩作用平面外的稳定性");
   const float Sout = r / phi + beta * in.Mm / (1.4f * Mu);
-  rp.book({R"($\frac{N}{\varphi N_u}+\frac{\beta_mM_m}{1.4M_u}=\frac{)", lines::Fwide(r, 5, 3), "}{", F(phi, 5, 3),
+  rp.book({R"($\frac{N}{\varphi N_u}+\frac{\beta_mM_m}{1.4M_u}=\frac{)", basis::Ffit(r, 5, 3), "}{", F(phi, 5, 3),
            R"(}+\frac{)", F(beta, 5, 3), R"(\times)", F(in.Mm, 9, 2), R"(}{1.4\times)", F(Mu, 9, 2),
-           "}=", lines::Fwide(Sout, 6, 2), R"($\\[9pt])"});
-  rp.result({" N/{φN_u}+βmMm/{1.4Mu}=", lines::Fwide(r, 5, 3), "/{", F(phi, 5, 3), "}+/", F(beta, 5, 3), "×",
-             F(in.Mm, 9, 2), "/{1.4×", F(Mu, 9, 2), "}=", lines::Fwide(Sout, 6, 2)});
+           "}=", basis::Ffit(Sout, 6, 2), R"($\\[9pt])"});
+  rp.result({" N/{φN_u}+βmMm/{1.4Mu}=", basis::Ffit(r, 5, 3), "/{", F(phi, 5, 3), "}+/", F(beta, 5, 3), "×",
+             F(in.Mm, 9, 2), "/{1.4×", F(Mu, 9, 2), "}=", basis::Ffit(Sout, 6, 2)});
   const bool out_plane = Sout <= 1.0f;
   if (out_plane) {
-    rp.book({"$", lines::Fwide(Sout, 6, 2), R"(\leq 1$,\ 满足弯矩作用平面外的稳定性要求。\\[9pt])"});
-    rp.result({lines::Fwide(Sout, 6, 2), "≤1, 满足弯矩作用平面外的稳定性要求。"});
+    rp.book({"$", basis::Ffit(Sout, 6, 2), R"(\leq 1$,\ 满足弯矩作用平面外的稳定性要求。\\[9pt])"});
+    rp.result({basis::Ffit(Sout, 6, 2), "≤1, 满足弯矩作用平面外的稳定性要求。"});
   } else {
-    rp.book({"$", lines::Fwide(Sout, 6, 2), R"(>1$,\ 不满足弯矩作用平面外的稳定性要求！\\[9pt])"});
-    rp.result({lines::Fwide(Sout, 6, 2), "＞1, 不满足弯矩作用平面外的稳定性要求！"});
+    rp.book({"$", basis::Ffit(Sout, 6, 2), R"(>1$,\ 不满足弯矩作用平面外的稳定性要求！\\[9pt])"});
+    rp.result({basis::Ffit(Sout, 6, 2), "＞1, 不满足弯矩作用平面外的稳定性要求！"});
   }
   const char* verdict = !in_plane && !out_plane ? "kN·m,不满足面内、面外稳定要求！"
                         : !out_plane            ? "kN·m,不满足面外稳定要求！"

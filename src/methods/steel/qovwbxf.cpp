@@ -122,11 +122,11 @@ void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, con
         return lines::stop_beyond(rp, "所需型钢截面积A'a", R"(所需型钢截面积$A^,_a$)");
       rp.book(R"($A^,_a=\frac{N/(0.9\varphi)-\psi_{sc}f_{c0}A_{c0}-f^,_{y0}A^,_{s0}}{\alpha_af^,_a}$\\[9pt])");
       rp.book({R"($=\frac{)", F(1000.0f * N, 12, 0), R"(/(0.9\times)", F(phi, 9, 4), ")-", F(psi, 3, 1), R"(\times)",
-               F(fc0, 4, 1), R"(\times)", lines::Fwide(Ac0, 8, 0), "-", F(fy0, 4, 0), R"(\times)", F(As0p, 9, 1), "}{",
+               F(fc0, 4, 1), R"(\times)", basis::Ffit(Ac0, 8, 0), "-", F(fy0, 4, 0), R"(\times)", F(As0p, 9, 1), "}{",
                F(alpha, 3, 1), R"(\times)", I(in.fa, 4), R"(}$\\[9pt])"});
       rp.book({R"($=\frac{)", F(t1, 12, 0), "-", F(t2, 12, 0), "-", F(t3, 12, 0), "}{", F(den, 9, 1), "}=",
-               lines::Fwide(Aa, 12, 2), R"(mm^2$\\[9pt])"});
-      rp.result({" A\"a=[N/(0.9φ)-ψsc×Fc0×Ac0-Fy0×As0]/(αa×Fa)=", lines::Fwide(Aa, 9, 1), "mm^2"});
+               basis::Ffit(Aa, 12, 2), R"(mm^2$\\[9pt])"});
+      rp.result({" A\"a=[N/(0.9φ)-ψsc×Fc0×Ac0-Fy0×As0]/(αa×Fa)=", basis::Ffit(Aa, 9, 1), "mm^2"});
       // No area needed: the existing column with the confinement of the
       // frame carries N; the sections are set by the detailing rules.
       if (Aa <= 0.0f) {
