@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/drives.h"
+#include "shell/types.h"
 #include "platform/streams.h"
 #include "platform/text.h"
 #include "resources/layout.h"
@@ -309,6 +310,19 @@ bool DialogTest::preview_drawn(int dialog) const {
   auto& pics = tk::model().pictures;
   auto it = pics.find(tk::Target{dialog, 1003});
   return it != pics.end() && !it->second.ops.empty();
+}
+
+void expect_refused(const RefusedInput& c) {
+  SCOPED_TRACE(c.code);
+  const shell::TypeRow& row = *shell::find_type(c.code);
+  Session s;
+  s.open(c.code).set(1029, "Z1").set(c.field, c.text).press(row.calc_button);
+  const Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
+  EXPECT_EQ(r.boxes[0].message, c.message);
+  ASSERT_FALSE(r.statuses().empty()) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "输入数据有误，或超出软件能力！") << r.trace;
 }
 
 }  // namespace qov::e2e

@@ -140,6 +140,16 @@ std::vector<std::string> lines_of(const std::string& text);
 // (other lines may come between them); a test failure names the first missing.
 void expect_in_order(const std::string& text, const std::vector<std::string>& expected);
 
+// A value typed into a field beyond what its records print: "计算" is refused
+// with the one message box `message` and the status line says so.
+struct RefusedInput {
+  int code;
+  int field;
+  const char* text;
+  const char* message;
+};
+void expect_refused(const RefusedInput& c);
+
 // A dialog routine called directly on a dialog loaded by the test: a fresh
 // drive root with the working folder "D:\\qovPROJ\\", the headless front end
 // installed and the toolkit started.

@@ -166,12 +166,7 @@ namespace {
 // An input beyond what its records print, or beyond what the engineering
 // allows, is refused by its field's range: the calculation is refused.
 TEST(PrintableResultsC, AFieldTakesNoMoreThanItsRecordsPrint) {
-  struct Refused {
-    int code;
-    int field;
-    const char* text;
-    const char* message;
-  };
+  using Refused = qov::e2e::RefusedInput;
   const Refused cases[] = {
       // 519: sigma_con / f_fk, a plate is not stressed beyond its strength.
       {519, 1023, "1.5", "输入框“σcon/Ff”中的1.5超出允许范围（0.00～1.00），请改正！"},
@@ -184,18 +179,7 @@ TEST(PrintableResultsC, AFieldTakesNoMoreThanItsRecordsPrint) {
       // 701: b and h printed I4.
       {701, 1120, "10000", "输入框“截面高度h”中的10000超出允许范围（整数0～9999），请改正！"},
   };
-  for (const Refused& c : cases) {
-    SCOPED_TRACE(c.code);
-    const qov::shell::TypeRow& row = *qov::shell::find_type(c.code);
-    Session s;
-    s.open(c.code).set(1029, "Z1").set(c.field, c.text).press(row.calc_button);
-    const Outcome r = s.run();
-    ASSERT_EQ(r.status, 0) << r.trace;
-    ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
-    EXPECT_EQ(r.boxes[0].message, c.message);
-    ASSERT_FALSE(r.statuses().empty()) << r.trace;
-    EXPECT_EQ(r.statuses().back(), "输入数据有误，或超出软件能力！") << r.trace;
-  }
+  for (const Refused& c : cases) qov::e2e::expect_refused(c);
 }
 
 }  // namespace

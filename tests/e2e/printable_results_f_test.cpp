@@ -102,12 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
              {R"($12000.00\times10^6=1.00\times 9.6\times1000x(3000-0.5x)+0-270.\times14000.0\times  60$\\[9pt])",
               R"(求解二次方程,\ 得：$x= 459.77mm$\\[9pt])"}}));
 TEST(PrintableResultsF, AFieldTakesNoMoreThanItsRecordsPrint) {
-  struct Refused {
-    int code;
-    int field;
-    const char* text;
-    const char* message;
-  };
+  using Refused = qov::e2e::RefusedInput;
   const Refused cases[] = {
       // 1203 (and 1204): b and h printed I4 (up to 9999 mm).
       {1203, 1059, "10000", "输入框“b”中的10000超出允许范围（整数0～9999），请改正！"},
@@ -123,18 +118,7 @@ TEST(PrintableResultsF, AFieldTakesNoMoreThanItsRecordsPrint) {
       // 1101 and 1102: A's0 printed F7.1 (up to 99999.9 mm2).
       {1101, 1015, "100000", "输入框“A's0”中的100000超出允许范围（0.0～99999.9），请改正！"},
   };
-  for (const Refused& c : cases) {
-    SCOPED_TRACE(c.code);
-    const qov::shell::TypeRow& row = *qov::shell::find_type(c.code);
-    Session s;
-    s.open(c.code).set(1029, "Z1").set(c.field, c.text).press(row.calc_button);
-    const Outcome r = s.run();
-    ASSERT_EQ(r.status, 0) << r.trace;
-    ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
-    EXPECT_EQ(r.boxes[0].message, c.message);
-    ASSERT_FALSE(r.statuses().empty()) << r.trace;
-    EXPECT_EQ(r.statuses().back(), "输入数据有误，或超出软件能力！") << r.trace;
-  }
+  for (const Refused& c : cases) qov::e2e::expect_refused(c);
 }
 
 }  // namespace

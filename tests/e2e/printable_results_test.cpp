@@ -206,12 +206,7 @@ namespace {
 // A dimension beyond the columns that print it is refused by its field's
 // range: the calculation is refused.
 TEST(PrintableResults, AFieldTakesNoMoreThanItsRecordsPrint) {
-  struct Refused {
-    int code;
-    int field;
-    const char* text;
-    const char* message;
-  };
+  using Refused = qov::e2e::RefusedInput;
   const Refused cases[] = {
       // 503: h printed I4 (up to 9999 mm).
       {503, 1089, "10000", "输入框“h”中的10000超出允许范围（整数0～9999），请改正！"},
@@ -222,18 +217,7 @@ TEST(PrintableResults, AFieldTakesNoMoreThanItsRecordsPrint) {
       // 512: As0 = A's0 printed F7.1 (up to 99999.9 mm2).
       {512, 1007, "100000", "输入框“As0/mm^2”中的100000超出允许范围（0.0～99999.9），请改正！"},
   };
-  for (const Refused& c : cases) {
-    SCOPED_TRACE(c.code);
-    const qov::shell::TypeRow& row = *qov::shell::find_type(c.code);
-    Session s;
-    s.open(c.code).set(1029, "Z1").set(c.field, c.text).press(row.calc_button);
-    const Outcome r = s.run();
-    ASSERT_EQ(r.status, 0) << r.trace;
-    ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
-    EXPECT_EQ(r.boxes[0].message, c.message);
-    ASSERT_FALSE(r.statuses().empty()) << r.trace;
-    EXPECT_EQ(r.statuses().back(), "输入数据有误，或超出软件能力！") << r.trace;
-  }
+  for (const Refused& c : cases) qov::e2e::expect_refused(c);
 }
 
 }  // namespace
