@@ -103,6 +103,8 @@ class Session {
   Session& answer(bool yes);                         // the next Yes/No question
   Session& script(const std::string& lines);         // qov-script lines as they stand
   Session& keep_previews(bool on = true);            // fills Outcome::previews
+  // The qov-script lines queued for the next run() (to show a case).
+  const std::string& queued() const { return script_; }
 
   // Starts the program, replays the actions queued since the last run, ends
   // the program, and forgets the actions.

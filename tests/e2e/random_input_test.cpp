@@ -159,6 +159,9 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisks) {
       if (change) s.set(fields[k]->id, qov::e2e::typed(*fields[k], random_value(*fields[k], rng)));
     }
     s.press(row.calc_button);
+    // QOV_RANDOM_CASE=k prints case k's script, to replay it alone.
+    if (const char* shown = std::getenv("QOV_RANDOM_CASE"); shown && std::atoi(shown) == round)
+      std::fprintf(stderr, "CASE %d %d:\n%s", row.code, round, s.queued().c_str());
     const Outcome r = s.run();
     ASSERT_EQ(r.status, 0) << r.trace;
     // A refused input leaves no result file in the fresh folder, or the
