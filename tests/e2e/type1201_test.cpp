@@ -109,3 +109,29 @@ TEST(Type1201, SmallEccentricityShearGoverns) {
   auto tex = s.typeset("KZ2", 1201);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// The first column under N = 5000 kN (n = 5000000/(12.1 x 400 x 500) = 2.07):
+//   N > Nb = 1345960 N: xi = (-0.25 x 5000000 - 0.55 x 370 x 1000)
+//     /(-0.25 x 13.3 x 400 x 460 - 370 x 1000) = -1453500/-981800 = 1.4804;
+//   xi (1 - 0.5 xi) = 1.4804 x 0.2598 = 0.38459;
+//   Mcy = 155400000 + 0.38459 x 13.3 x 400 x 460^2 - 5000000 x (250 - 40)
+//       = 155.40 + 432.94 - 1050.00 = -461.66 kN m (-461.67 in single precision).
+// The force is beyond what the column carries with any moment: a negative
+// Vcy1 = 2 Mcy/Hn would be reported as the capacity. The calculation stops.
+TEST(Type1201, ForceBeyondTheColumnStopsInsteadOfANegativeCapacity) {
+  Session s;
+  s.open(1201).set(1029, "KZ3").set(1057, 4).set(1007, 5000.0).set(1015, 1000.0);
+  s.set(1059, 3000).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file("鉴定柱层间承载力.OUT");
+  expect_in_order(out, {
+      " N=  5000.00kN> ξbk×Fcmk×b×h0",
+      " Mcy=     -461.67kN·m",
+      " 错误！Mcy≤0，轴向压力超过柱的承载力，无法计算！",
+  });
+  EXPECT_EQ(out.find("Vcy"), std::string::npos) << out;
+  EXPECT_EQ(r.statuses().back(), "错误！Mcy≤0，轴向压力超过柱的承载力，无法计算！");
+  auto tex = s.typeset("KZ3", 1201);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

@@ -177,6 +177,16 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
     rp.result({" N=", F(in.ZL, 9, 2), "kN> ξbk×Fcmk×b×h0"});
     rp.result(" Mcy=Fyk×As(h0-a^,s)+ξ(1-0.5ξ)Fcmk×b×h^2-N(h/2-a^,s)");
   }
+  // An axial force beyond what the section carries with any moment leaves
+  // Mcy <= 0: the column has no storey shear capacity to report (a negative
+  // Vcy1 would be taken as the smaller shear).
+  if (mcy <= 0.0f) {
+    rp.result({" Mcy=", F(mcy / 1.0e6f, 12, 2), "kN·m"});
+    fault(rp, "错误！Mcy≤0，轴向压力超过柱的承载力，无法计算！");
+    rp.book(R"(\end{document})");
+    rp.close();
+    return;
+  }
   const float vcy1 = 2.0f * mcy / hn;
   // A column of metres (Mcy of 100000 kN m and more) and a clear height of
   // 100 m and more in full; a shear beyond its F9.1 (a clear height of
