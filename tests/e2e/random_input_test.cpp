@@ -8,8 +8,9 @@
 // else the defaults), picks list items, check boxes and radio buttons at
 // random, then gives one field (even cases) or about a third of the fields
 // (odd cases) a value drawn over the field's whole range: its bounds, uniform,
-// or spread evenly over the orders of magnitude. The seeds are fixed by the
-// code, so each type's cases are the same on every run.
+// or spread evenly over the orders of magnitude. Four draws of 150 cases per
+// type; their seeds are fixed by the code, so each type's cases are the same
+// on every run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -109,10 +110,12 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisks) {
   if (kKnownToOverflow.count(row.code) && !std::getenv("QOV_RANDOM_ALL")) GTEST_SKIP() << "known to print asterisks";
   const qov::DialogSpec& dialog = *qov::find_dialog(row.dialog);
   const auto [input, seed] = qov::e2e::calculated_case(row.code);
-  // QOV_RANDOM_SEED=n draws other cases (to look further for a type).
+  // Four draws of cases; QOV_RANDOM_SEED=n draws only the n-th (to look
+  // further for a type).
   const char* seed_text = std::getenv("QOV_RANDOM_SEED");
-  const unsigned extra = seed_text ? static_cast<unsigned>(std::strtoul(seed_text, nullptr, 10)) : 0u;
-  std::mt19937 rng(7919u * static_cast<unsigned>(row.code) + 104729u * extra);
+  std::vector<unsigned> draws = {0u, 1u, 2u, 3u};
+  if (seed_text) draws = {static_cast<unsigned>(std::strtoul(seed_text, nullptr, 10))};
+  std::mt19937 rng;
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
 
   // The dialog as it opens on the starting case: the lists' lengths and the
@@ -124,9 +127,13 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisks) {
 
   int calculated = 0, stopped = 0;
   constexpr int kCases = 150;
-  for (int round = 0; round < kCases; ++round) {
+  for (int k = 0; k < kCases * static_cast<int>(draws.size()); ++k) {
+    const unsigned draw = draws[static_cast<std::size_t>(k / kCases)];
+    const int round = k % kCases;
+    if (round == 0) rng.seed(7919u * static_cast<unsigned>(row.code) + 104729u * draw);
     const std::string member = "R" + std::to_string(round);
-    SCOPED_TRACE("code " + std::to_string(row.code) + " case " + std::to_string(round));
+    SCOPED_TRACE("code " + std::to_string(row.code) + " seed " + std::to_string(draw) + " case " +
+                 std::to_string(round));
     // The choices first (they enable and grey fields), then the fields the
     // choices leave typeable.
     std::string choices;
