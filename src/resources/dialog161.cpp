@@ -41,10 +41,10 @@ DialogSpec make_dialog_161() {
           whole(1059, K::IntegerSpin, "0"),
           c(1008, K::Label, "b'"),
           sub(1011, "f"),
-          whole(1086, K::IntegerEdit, "0"),
+          printed_as(whole(1086, K::IntegerEdit, "0"), "I4"),  // b'f, printed I4
           c(1012, K::Label, "h'"),
           sub(1014, "f"),
-          whole(1090, K::IntegerEdit, "0"),
+          printed_as(whole(1090, K::IntegerEdit, "0"), "I4"),  // h'f, printed I4
           // Strengths
           c(1009, K::GroupBox, "强度/MPa(输入)"),
           c(1016, K::Label, "混凝土"),
@@ -64,7 +64,7 @@ DialogSpec make_dialog_161() {
           unit(1022, "/kN·m"),
           real(1017, "0.00", "(F8.2)", 100000000.0),
           c(1030, K::Label, "纤维布宽/mm"),
-          whole(1121, K::IntegerEdit, "0"),
+          printed_as(whole(1121, K::IntegerEdit, "0"), "I5"),  // Bf, printed I5
           // Fibre
           c(1068, K::GroupBox, "纤维材(输入)"),
           fibre,
@@ -75,7 +75,7 @@ DialogSpec make_dialog_161() {
           c(1041, K::Label, "延伸长度L"),
           sub(1043, "d"),
           unit(1044, "/mm"),
-          whole(1120, K::IntegerEdit, "0"),
+          printed_as(whole(1120, K::IntegerEdit, "0"), "I5"),  // Ld, printed I5
           // Environment
           c(1027, K::GroupBox, "环境条件(输入)"),
           environment,

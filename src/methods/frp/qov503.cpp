@@ -60,9 +60,9 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   float rte = As / Ate;
   rp.book({R"($\rho_{te}=\frac{A_s}{0.5bh+(b_f-b)h_f}=\frac{)", F(As, 7, 1), R"(}{0.5\times)", I(b, 4),
            R"(\times)", I(h, 4), "+(", I(bf, 4), "-", I(b, 4), R"()\times)", F(hft, 5, 1), R"(}=\frac{)",
-           F(As, 7, 1), "}{", F(Ate, 10, 1), "}=", F(rte, 7, 5), R"($\\[9pt])"});
+           F(As, 7, 1), "}{", F(Ate, 10, 1), "}=", basis::Ffit(rte, 7, 5), R"($\\[9pt])"});
   rp.result({" ρte=As/[0.5bh+(bf-b)hf]=", F(As, 7, 1), "/[0.5×", I(b, 4), "×", I(h, 4), "+(", I(bf, 4),
-             "-", I(b, 4), ")×", F(hft, 5, 1), "]=", F(rte, 7, 5)});
+             "-", I(b, 4), ")×", F(hft, 5, 1), "]=", basis::Ffit(rte, 7, 5)});
   rte = basis::clamp_effective_ratio(rp, rte, {.result = " 取ρte=0.01"});
   const float rte0 = rte;
   auto bars_line = [&] {
@@ -80,10 +80,10 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
              F(ssq, 5, 1), "N/mm^2"});
   // 4. Strain distribution factor of the bars.
   float psi = psi_of(ftk, rte * ssq);
-  rp.result({" ψ=1.1-0.65F_tk/(ρte×σsq)=1.1-0.65×", F(ftk, 4, 2), "/(", F(rte, 7, 5), "×", F(ssq, 5, 1),
+  rp.result({" ψ=1.1-0.65F_tk/(ρte×σsq)=1.1-0.65×", F(ftk, 4, 2), "/(", basis::Ffit(rte, 7, 5), "×", F(ssq, 5, 1),
              ")=", basis::Ffit(psi, 9, 4)});
   rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", F(ftk, 4, 2), "}{",
-           F(rte, 7, 5), R"(\times)", F(ssq, 5, 1), "}=", basis::Ffit(psi, 9, 4), R"($\\[9pt])"});
+           basis::Ffit(rte, 7, 5), R"(\times)", F(ssq, 5, 1), "}=", basis::Ffit(psi, 9, 4), R"($\\[9pt])"});
   // A bar stress near zero gives a large negative psi, printed in full and
   // then held to 0.2.
   psi = held(rp, psi);
@@ -92,11 +92,11 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   const float w0 = 1.9f * psi * (ssq / Es) * (1.9f * fl(csu) + 0.08f * deq / rte);
   rp.book(R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sq}}{E_s}(1.9c_s+0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])");
   rp.book({R"(\indent$=1.9\times)", F(psi, 5, 3), R"(\times\frac{)", F(ssq, 7, 1), "}{", F(Es, 9, 0),
-           R"(}\times(1.9\times)", I(csu, 2), R"(+0.08\times\frac{)", F(deq, 5, 1), "}{", F(rte, 7, 5),
+           R"(}\times(1.9\times)", I(csu, 2), R"(+0.08\times\frac{)", F(deq, 5, 1), "}{", basis::Ffit(rte, 7, 5),
            "})=", F(w0, 9, 4), R"(mm$\\[9pt])"});
   rp.result(" Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es");
   rp.result({" =1.9×", F(psi, 9, 4), "×", F(ssq, 6, 1), "×(1.9×", I(csu, 3), "+0.08×", F(deq, 5, 2), "/",
-             F(rte, 7, 5), ")/", F(Es, 7, 0), "=", F(w0, 9, 4), "mm"});
+             basis::Ffit(rte, 7, 5), ")/", F(Es, 7, 0), "=", F(w0, 9, 4), "mm"});
 
   // After strengthening.
   rp.book(R"(梁截面（加固后）裂缝宽度计算：\\[9pt])");
@@ -132,18 +132,18 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   rte = (As + Af) / Ate;
   rp.book({R"($\rho_{te}=\frac{A_s+A_f}{0.5bh+(b_f-b)h_f}=)", R"(\frac{)", F(As, 7, 1), "+", F(Af, 8, 2),
            R"(}{0.5\times)", I(b, 4), R"(\times)", I(h, 4), "+(", I(bf, 4), "-", I(b, 4), R"()\times)",
-           F(hft, 5, 1), R"(}=\frac{)", basis::Ffit(As + Af, 7, 1), "}{", F(Ate, 10, 1), "}=", F(rte, 7, 5),
+           F(hft, 5, 1), R"(}=\frac{)", basis::Ffit(As + Af, 7, 1), "}{", F(Ate, 10, 1), "}=", basis::Ffit(rte, 7, 5),
            R"($\\[9pt])"});
   rp.result({" ρte=(As+Af)/[0.5bh+(bf-b)hf]=", F(As + Af, 9, 2), "/[0.5×", I(b, 4), "×", I(h, 4), "+(",
-             I(bf, 4), "-", I(b, 4), ")×", F(hft, 5, 1), "]=", F(rte, 7, 5)});
+             I(bf, 4), "-", I(b, 4), ")×", F(hft, 5, 1), "]=", basis::Ffit(rte, 7, 5)});
   // 11. Strain distribution factor with the sheet.
   const float share = 1.0f + 0.415f * Af / (As + Af);
   psi = psi_of(ftk, rte * ssq * share);
   rp.result(" ψ=1.1-0.65F_tk/{ρte×σsq×[1+0.415×Af/(As+Af)]}");
-  rp.result({" =1.1-0.65×", F(ftk, 4, 2), "/{", F(rte, 7, 5), "×", F(ssq, 5, 1), "×[1+0.415×", F(Af, 8, 2),
+  rp.result({" =1.1-0.65×", F(ftk, 4, 2), "/{", basis::Ffit(rte, 7, 5), "×", F(ssq, 5, 1), "×[1+0.415×", F(Af, 8, 2),
              "/(", F(As, 7, 1), "+", F(Af, 8, 2), ")]}=", basis::Ffit(psi, 9, 4)});
   rp.book(R"($\psi=1.1-\frac{0.65f_{tk}}{\rho_{te}\sigma_{sq}[1+0.415A_f/(A_s+A_f)]}$\\[9pt])");
-  rp.book({R"(\indent$=1.1-\frac{0.65\times)", F(ftk, 4, 2), "}{", F(rte, 7, 5), R"(\times)", F(ssq, 5, 1),
+  rp.book({R"(\indent$=1.1-\frac{0.65\times)", F(ftk, 4, 2), "}{", basis::Ffit(rte, 7, 5), R"(\times)", F(ssq, 5, 1),
            R"(\times[1+0.415\times)", F(Af, 8, 2), "/(", F(As, 7, 1), "+", F(Af, 8, 2), ")]}=", basis::Ffit(psi, 9, 4),
            R"($\\[9pt])"});
   psi = held(rp, psi);
@@ -167,12 +167,12 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   rp.book(
       R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sq}}{E_s}(1.9c_s+0.08\frac{d_{eq}}{\rho_{te}})\frac{1}{1+\beta}$\\[9pt])");
   rp.book({R"(\indent$=1.9\times)", F(psi, 5, 3), R"(\times\frac{)", F(ssq, 7, 1), "}{", F(Es, 9, 0),
-           R"(}\times(1.9\times)", I(csu, 2), R"(+0.08\times\frac{)", F(deq, 5, 1), "}{", F(rte, 7, 5),
+           R"(}\times(1.9\times)", I(csu, 2), R"(+0.08\times\frac{)", F(deq, 5, 1), "}{", basis::Ffit(rte, 7, 5),
            R"(})\times\frac{1}{1+)", F(beta, 6, 3), "}=", F(w, 9, 4), R"(mm$\\[9pt])"});
   if (!basis::prints(w, 9, 4)) return stop(rp, basis::beyond_output("裂缝宽度Wmax", w));
   rp.result(" Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/[Es×(1+β)]");
   rp.result({" =1.9×", F(psi, 9, 4), "×", F(ssq, 6, 1), "×(1.9×", I(csu, 3), "+0.08×", F(deq, 5, 2), "/",
-             F(rte, 7, 5), ")/[", F(Es, 7, 0), "×(1+", F(beta, 6, 3), ")]=", F(w, 9, 4), "mm"});
+             basis::Ffit(rte, 7, 5), ")/[", F(Es, 7, 0), "×(1+", F(beta, 6, 3), ")]=", F(w, 9, 4), "mm"});
 
   // 14. Summary.
   finish_book(rp, line({"输出Wmax=", F(w, 9, 4), " mm"}), 1);

@@ -5,6 +5,7 @@
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/seismic.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
@@ -128,11 +129,11 @@ void HEAD502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
     sheet.Af = fl(b) * tf + 2.0f * fl(hf) * tf * (1.0f - 0.5f * fl(hf) / fl(h));
     rp.book({R"(\>纤维布宽：\ $B_f=)", I(in.JBF, 5), R"(mm$,\ 梁侧纤维高度$h_f=(B_f-b)/2=)",
              F(fl(hf), 6, 0), R"(mm$\\)"});
-    rp.book({R"(\>纤维等效截面积$A_f=bt_f+2h_ft_f(1-0.5h_f/h)=)", F(sheet.Af, 7, 1), R"(mm^2$\\)"});
+    rp.book({R"(\>纤维等效截面积$A_f=bt_f+2h_ft_f(1-0.5h_f/h)=)", Ffit(sheet.Af, 7, 1), R"(mm^2$\\)"});
   } else {
     sheet.Af = fl(in.JBF) * tf;
     rp.book({R"(\>纤维布宽：\ $B_f=)", I(in.JBF, 5), R"(mm$,\ 纤维截面积$A_f=B_ft_f=)",
-             F(sheet.Af, 7, 2), R"(mm^2$\\)"});
+             Ffit(sheet.Af, 7, 2), R"(mm^2$\\)"});
   }
   rp.book({R"(\>复材片材从其充分利用截面到截断位置的延伸长度：\ $L_d=)", I(in.LF, 7), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
@@ -143,7 +144,7 @@ void HEAD502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   const float fc = older ? GETFCMA(rp, grade) : GETFC(rp, grade);
   const float ft = GETFT(rp, grade);
   const float Es = GETES(in.IS0), fy = GETFY(in.IS0);
-  rp.result({" Fy=", F(fy, 4, 0), "MPa, Mi=", F(in.XMK, 9, 2), "kN·m; JBF=", I(in.JBF, 6), "mm"});
+  rp.result({" Fy=", F(fy, 4, 0), "MPa, Mi=", Ffit(in.XMK, 9, 2), "kN·m; JBF=", I(in.JBF, 6), "mm"});
 
   // 5. Loads, seismic design and environment.
   rp.book(R"(3、荷载和地震设防信息\\)");
@@ -156,7 +157,7 @@ void HEAD502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
     rp.book(R"(\hspace{4em}\=\ 环境条件：\ 一般室外环境\\)");
   else
     rp.book(R"(\hspace{4em}\=\ 环境条件：\ 海洋环境、侵蚀性环境\\)");
-  rp.book({R"(\> 加固前作用在原截面上的弯矩标准值$ M_{i}=)", F(in.XMK, 7, 2), R"(kN\bullet m$\\)"});
+  rp.book({R"(\> 加固前作用在原截面上的弯矩标准值$ M_{i}=)", Ffit(in.XMK, 7, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
   const float ge = GETGAME(in.ISS, in.IHJ);
   rp.result({" b=", I(b, 4), "mm, h=", I(h, 5), "mm, a=", I(in.IA, 3), "mm, a\"=", I(in.IAB, 3),
@@ -219,10 +220,10 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
     }
     if (seismic) {
       const float Mu0E = Mu0 / 0.75f;
-      rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", F(Mu0 / 1.0e6f, 8, 2), "/0.75=",
-               F(Mu0E / 1.0e6f, 8, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", F(Mu0 / 1.0e6f, 8, 2), "/0.75=",
-                 F(Mu0E / 1.0e6f, 8, 2), "kN·m"});
+      rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", Ffit(Mu0 / 1.0e6f, 8, 2), "/0.75=",
+               Ffit(Mu0E / 1.0e6f, 8, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", Ffit(Mu0 / 1.0e6f, 8, 2), "/0.75=",
+                 Ffit(Mu0E / 1.0e6f, 8, 2), "kN·m"});
     }
   } else {
     DEFMGRA(rp, in.KDZ, in.LABC, 0, gra);
@@ -334,18 +335,18 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   auto sheet_numbers = [&] {
     return line({F(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), "+",
                  seismic ? Fw(gra, 6, 4) + R"(\times)" : std::string(), F(s, 6, 1), R"(\times)",
-                 F(Af, 6, 2)});
+                 Ffit(Af, 6, 2)});
   };
   auto sheet_numbers_plain = [&] {
     return line({F(fy, 4, 0), "×", F(As, 7, 1), "-", F(fy, 4, 0), "×", F(Asp, 7, 1), "+",
-                 seismic ? Fw(gra, 6, 4) + "×" : std::string(), F(s, 6, 1), "×", F(Af, 6, 2)});
+                 seismic ? Fw(gra, 6, 4) + "×" : std::string(), F(s, 6, 1), "×", Ffit(Af, 6, 2)});
   };
   const XFormula& xf = kX[tee ? 1 : 0][seismic ? 1 : 0];
   rp.book({xf.book, sheet_numbers(), "}{", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(w, 4),
-           "}=", F(x, 6, 1), R"(mm$\\[9pt])"});
+           "}=", Ffit(x, 6, 1), R"(mm$\\[9pt])"});
   rp.result(xf.result);
   rp.result({" ={", sheet_numbers_plain(), "}/{", F(om, 6, 3), "×", F(fc, 5, 1), "×", I(w, 4), "}=",
-             F(x, 6, 1), "mm"});
+             Ffit(x, 6, 1), "mm"});
 
   Zone zone = x < 2.0f * fl(ap) ? Zone::BelowTwoAp : tee ? Zone::FlangeFull : Zone::Full;
   if (tee && zone == Zone::FlangeFull && x > fl(hf)) {
@@ -363,10 +364,10 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
     }
     rp.book({R"($=\frac{)", sheet_numbers(), "-", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times()",
              I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 4), "}{", F(om, 6, 3), R"(\times)", F(fc, 5, 1),
-             R"(\times)", I(b, 4), "}=", F(x, 6, 1), R"(mm$\\[9pt])"});
+             R"(\times)", I(b, 4), "}=", Ffit(x, 6, 1), R"(mm$\\[9pt])"});
     rp.result({" ={", sheet_numbers_plain(), "-", F(om, 6, 3), "×", F(fc, 5, 1), "×(", I(bf, 4), "-",
                I(b, 4), ")×", I(hf, 4), "}/{", F(om, 6, 3), "×", F(fc, 5, 1), "×", I(b, 4), "}=",
-               F(x, 6, 1), "mm"});
+               Ffit(x, 6, 1), "mm"});
   }
   // The formulas hold for a compression zone within xi_b h0 (checked in
   // every case where the concrete zone counts).
@@ -422,13 +423,13 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
     numbers = zone == Zone::BelowTwoAp ? inner + "/" + Fw(gra, 6, 4) : "[" + inner + "]/" + Fw(gra, 6, 4);
   else
     numbers = inner;
-  numbers += line({"+", F(s, 6, 1), R"(\times)", F(Af, 6, 2), R"(\times)",
+  numbers += line({"+", F(s, 6, 1), R"(\times)", Ffit(Af, 6, 2), R"(\times)",
                    zone == Zone::BelowTwoAp ? line({"(", I(h, 4), "-", I(ap, 4), ")"}) : Iw(a, 4)});
   rp.book(mf.book);
   rp.book({R"(\indent$=)", numbers, "=", F(Mu / 1.0e6f, 15, 2), R"(kN\bullet m$\\[9pt])"});
-  rp.result({mf.result, F(Mu / 1.0e6f, 9, 2), "kN·m"});
+  rp.result({mf.result, Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});
   const std::string text =
-      line({"x=", F(x, 7, 1), seismic ? "mm; MuE=" : "mm; Mu=", F(Mu / 1.0e6f, 9, 2), "kN·m"});
+      line({"x=", Ffit(x, 7, 1), seismic ? "mm; MuE=" : "mm; Mu=", Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});
   rp.result(" " + text);
   finish_book(rp, text, 3);
 }

@@ -252,9 +252,9 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
              R"(N/mm^2$\\[9pt])"});
     rp.result({" 查GB50367-2013表10.3.3得ψvb=", F(psi, 4, 2), ", Ff=", F(ffp, 5, 0), "N/mm^2"});
     rp.result({" Af/Sf=Vbf/(ψvb×Ff×hf)=", F(Vbf, 9, 0), "/(", F(psi, 4, 2), "×", F(ffp, 5, 0), "×", I(hf, 4),
-               ")=", F(Afs, 5, 3), "mm"});
+               ")=", basis::Ffit(Afs, 5, 3), "mm"});
     rp.book({R"($\frac{A_f}{s_f}=\frac{V_{bf}}{\psi_{vb}f_fh_f}=$)", R"($\frac{)", F(Vbf, 9, 0), "}{",
-             F(psi, 4, 2), R"(\times)", F(ffp, 5, 0), R"(\times)", I(hf, 4), "}=", F(Afs, 5, 3),
+             F(psi, 4, 2), R"(\times)", F(ffp, 5, 0), R"(\times)", I(hf, 4), "}=", basis::Ffit(Afs, 5, 3),
              R"(mm$\\[9pt])"});
   } else {
     // 15. GB50608-2020 5.3.5.
@@ -299,17 +299,17 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
     }
     Afs = Vbf / (eta * psiv * sfvd * hfe);
     rp.result({" Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=", F(Vbf, 9, 0), "/(", F(eta, 4, 2), "×", F(psiv, 4, 2), "×",
-               F(sfvd, 7, 1), "×", basis::Ffit(hfe, 5, 1), ")=", F(Afs, 6, 3), "mm"});
+               F(sfvd, 7, 1), "×", basis::Ffit(hfe, 5, 1), ")=", basis::Ffit(Afs, 6, 3), "mm"});
     rp.book({R"($\frac{A_f}{s_f}=\frac{V_{bf}}{\eta \psi_v \sigma_{fvd}h_{fe}}=\frac{)", F(Vbf, 9, 0), "}{",
              F(eta, 4, 1), R"(\times)", F(psiv, 4, 2), R"(\times)", F(sfvd, 7, 1), R"(\times)", basis::Ffit(hfe, 6, 1),
-             "}=", F(Afs, 7, 3), R"(mm$\\[9pt])"});
+             "}=", basis::Ffit(Afs, 7, 3), R"(mm$\\[9pt])"});
   }
 
   // 16. Result.
   if (Vlim < Vb0)
     rp.book({R"($V_u>[V]=)", F(Vlim / 1000.0f, 8, 2), R"(kN$,\ 取$V_u=[V]$\\[9pt])"});
-  rp.result({" 剪力满足剪压比要求！V≤[V]=", F(Vlim / 1000.0f, 12, 1), "kN; Af/Sf=", F(Afs, 7, 3), " mm"});
-  finish_book(rp, line({"V≤[V]=", F(Vlim / 1000.0f, 12, 1), "kN;纤维布用量Af/Sf=", F(Afs, 7, 3), "mm"}), 2);
+  rp.result({" 剪力满足剪压比要求！V≤[V]=", F(Vlim / 1000.0f, 12, 1), "kN; Af/Sf=", basis::Ffit(Afs, 7, 3), " mm"});
+  finish_book(rp, line({"V≤[V]=", F(Vlim / 1000.0f, 12, 1), "kN;纤维布用量Af/Sf=", basis::Ffit(Afs, 7, 3), "mm"}), 2);
 }
 
 }  // namespace qov::frp

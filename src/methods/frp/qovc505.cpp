@@ -157,12 +157,15 @@ void QOVC505(Report& rp, const std::string& NAME, const ConfinedColumnInput& in)
     }
     const float sb = static_cast<float>(b - 2 * r), sh = static_cast<float>(h - 2 * r);
     kc = 1.0f - (sb * sb + sh * sh) / den;
+    // A corner radius beyond half the side leaves a core too small for the
+    // shape factor to mean anything: kc of -1 and below is beyond the method.
+    if (!prints(kc, 5, 3)) return stop(rp, beyond_output("kc", kc));
     rp.book(R"($k_c=1-\frac{(b-2r)^2+(h-2r)^2}{3A_{cor}(1-\rho_s)}$\\[9pt])");
-    rp.book({R"($k_c=1-\frac{()", I(b, 4), R"(-2\times)", I(r, 2), ")^2+(", I(h, 4), R"(-2\times)", I(r, 2),
+    rp.book({R"($k_c=1-\frac{()", I(b, 4), R"(-2\times)", Ifit(r, 2), ")^2+(", I(h, 4), R"(-2\times)", Ifit(r, 2),
              R"()^2}{3\times)", F(Acor, 11, 0), R"(\times(1-)", F(rhos, 6, 4), ")}=", F(kc, 5, 3),
              R"($\\[9pt])"});
     rp.result(" kc=1-[(b-2r)^2+(h-2r)^2]/[3Acor×(1-ρs)]");
-    rp.result({" =1-[(", I(b, 4), "-2×", I(r, 2), ")^2+(", I(h, 4), "-2×", I(r, 2), ")^2]/[3×", F(Acor, 11, 0),
+    rp.result({" =1-[(", I(b, 4), "-2×", Ifit(r, 2), ")^2+(", I(h, 4), "-2×", Ifit(r, 2), ")^2]/[3×", F(Acor, 11, 0),
                "×(1-", F(rhos, 6, 4), ")]=", F(kc, 5, 3)});
   }
   rp.book(R"(绕丝围束内原柱截面混凝土面积\\[9pt])");

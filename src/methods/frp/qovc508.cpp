@@ -99,8 +99,8 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     } else {
       rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$,\ 代入方程计算。\\[9pt])"});
       e0 = gra * 1000.0f * Mm / N;
-      rp.book({R"($e_0=\gamma_{Ra}M_m/N=)", F(gra, 7, 4), R"(\times)", F(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=",
-               F(e0, 7, 1), R"(mm$\\[9pt])"});
+      rp.book({R"($e_0=\gamma_{Ra}M_m/N=)", F(gra, 7, 4), R"(\times)", Ffit(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=",
+               Ffit(e0, 7, 1), R"(mm$\\[9pt])"});
       rp.result({" 抗震设计, 取N=", F(N, 8, 2), "kN代入方程计算。"});
       if (in.LABC <= 2)
         rp.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", F(fc, 4, 1), R"(N/mm^2$\\[9pt])"});

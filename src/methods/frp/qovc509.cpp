@@ -90,7 +90,7 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
              R"($\\[9pt])"});
     const float B = a1 * fc * fl(b) * (e - fl(h0));
     rp.book({R"($B=\alpha_1f_cb(e-h_0)=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times()",
-             F(e, 7, 1), "-", I(h0, 4), ")=", F(B, 12, 1), R"($\\[9pt])"});
+             Ffit(e, 7, 1), "-", I(h0, 4), ")=", Ffit(B, 12, 1), R"($\\[9pt])"});
     const float sheet = (seismic ? gra : 1.0f) * ff * Af;
     // gamma_Ra before ff in the echoes of seismic design.
     const std::string gbook = seismic ? line({F(gra, 6, 4), R"(\times)"}) : std::string();

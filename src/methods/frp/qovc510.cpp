@@ -4,6 +4,7 @@
 
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/rcenm.h"
 #include "basis/seismic.h"
 #include "book/swritex.h"
@@ -117,7 +118,7 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
                       : R"($A_f=\frac{Ne^,-f_{y0}A_{s0}(h_0-a^,)}{f_f(h-a)}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), R"(\times)", F(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",
                F(As0, 7, 1), R"(\times()", F(fl(h0), 7, 1), "-", I(a, 3), ")}{", gbook, F(ff, 7, 0), R"(\times()",
-               I(h, 5), "-", I(a, 3), ")}=", F(Af, 7, 1), R"(mm^2$\\[9pt])"});
+               I(h, 5), "-", I(a, 3), ")}=", Ffit(Af, 7, 1), R"(mm^2$\\[9pt])"});
     } else {
       // Moments about the tension bars, the sheet a from them.
       rp.result({" x=", F(x, 7, 1), "mm"});
@@ -133,10 +134,10 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
                F(fy, 4, 0), R"(\times)", F(Asp0, 7, 1), R"(\times()", F(fl(h0), 7, 1), "-", I(a, 3), ")}{", gbook,
                F(ff, 7, 0), R"(\times)", I(a, 3), R"(}$\\[9pt])"});
       rp.book(R"(\end{small})");
-      rp.book({R"(\indent$=)", F(Af, 7, 1), R"(mm^2$\\[9pt])"});
+      rp.book({R"(\indent$=)", Ffit(Af, 7, 1), R"(mm^2$\\[9pt])"});
     }
-    rp.result({" 大偏心受拉, 需纤维复合材截面积Af=", F(Af, 9, 1), "mm^2"});
-    return line({"大偏心受拉, 需纤维复合材截面积Af=", F(Af, 9, 1), "mm^2"});
+    rp.result({" 大偏心受拉, 需纤维复合材截面积Af=", Ffit(Af, 9, 1), "mm^2"});
+    return line({"大偏心受拉, 需纤维复合材截面积Af=", Ffit(Af, 9, 1), "mm^2"});
   };
   finish_book(rp, run(), 1);
 }

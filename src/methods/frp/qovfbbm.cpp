@@ -283,16 +283,16 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     mu_name = "Mu0E";
     if (in.LABC <= 2) {
       BMMU0AB(rp, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over_flag, As, Asp, x0, Mu);
-      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", F(Mu / 1.0e6f, 8, 2), "kN·m"});
+      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", basis::Ffit(Mu / 1.0e6f, 8, 2), "kN·m"});
     } else {
       float Mu0 = 0;
       BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, web_flag,
             over_flag, flag608, As, Asp, fc0, x0, Mu0);
       Mu = Mu0 / 0.75f;
-      rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", F(Mu0 / 1.0e6f, 8, 2), "/0.75=",
-               F(Mu / 1.0e6f, 8, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", F(Mu0 / 1.0e6f, 8, 2), "/0.75=",
-                 F(Mu / 1.0e6f, 8, 2), "kN·m"});
+      rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", basis::Ffit(Mu0 / 1.0e6f, 8, 2), "/0.75=",
+               basis::Ffit(Mu / 1.0e6f, 8, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", basis::Ffit(Mu0 / 1.0e6f, 8, 2), "/0.75=",
+                 basis::Ffit(Mu / 1.0e6f, 8, 2), "kN·m"});
     }
     if (M * 1.0e6f <= Mu) {
       stop(rp, "原梁抗震受弯承载力≥作用的抗震弯矩值，不必加固！");

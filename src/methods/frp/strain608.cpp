@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "basis/crack_width.h"
+#include "basis/output_limits.h"
 #include "platform/line.h"
 
 namespace qov::frp {
@@ -105,9 +106,9 @@ void CALEPSI(Report& rp, const int& a, const int& b, const int& b_fp, const int&
 
   // 1. Steel stress under Mi, eta = 0.87.
   const float ssi = Mi * 1.0e6f / (0.87f * As * fl(h0));
-  rp.book({R"($\sigma_{si}=\frac{M_i}{\eta A_sh_0}=\frac{)", F(Mi, 7, 2), R"(\times10^6}{0.87\times)",
+  rp.book({R"($\sigma_{si}=\frac{M_i}{\eta A_sh_0}=\frac{)", basis::Ffit(Mi, 7, 2), R"(\times10^6}{0.87\times)",
            F(As, 7, 1), R"(\times)", I(h0, 4), "}=", F(ssi, 7, 2), R"(N/mm^2$\\[9pt])"});
-  rp.result({" σsi=Mi/(η×AS×h0)=", F(Mi, 7, 2), "×10^6/(0.87×", F(As, 7, 1), "×", I(h0, 4), ")=",
+  rp.result({" σsi=Mi/(η×AS×h0)=", basis::Ffit(Mi, 7, 2), "×10^6/(0.87×", F(As, 7, 1), "×", I(h0, 4), ")=",
              F(ssi, 7, 2), "N/mm^2"});
 
   // 2. Effective tension area.
@@ -177,17 +178,17 @@ void CALEPSI(Report& rp, const int& a, const int& b, const int& b_fp, const int&
   // 9. Strain of the tension steel.
   const float esi = psi * ssi / Es;
   rp.book({R"($\epsilon_{si}=\frac{\psi M_i}{\eta E_sA_sh_0}=\frac{)", F(psi, 6, 3), R"(\times)",
-           F(Mi, 7, 2), R"(\times10^6}{0.87\times)", F(Es, 9, 0), R"(\times)", F(As, 7, 1),
+           basis::Ffit(Mi, 7, 2), R"(\times10^6}{0.87\times)", F(Es, 9, 0), R"(\times)", F(As, 7, 1),
            R"(\times)", I(h0, 4), "}=", F(esi, 7, 5), R"($\\[9pt])"});
-  rp.result({" εsi={ψ×Mi}/{η×Es×As×h0}={", F(psi, 6, 3), "×", F(Mi, 7, 2), "×10^6}/{0.87×",
+  rp.result({" εsi={ψ×Mi}/{η×Es×As×h0}={", F(psi, 6, 3), "×", basis::Ffit(Mi, 7, 2), "×10^6}/{0.87×",
              F(Es, 9, 0), "×", F(As, 7, 1), "×", I(h0, 4), "}=", F(esi, 7, 5)});
 
   // 10. Strain of the compression face.
   const float eci = Mi * 1.0e6f / (zeta * Ec * fl(b) * fl(h0) * fl(h0));
-  rp.book({R"($\epsilon_{ci}=\frac{M_i}{\zeta E_cbh^2_0}=\frac{)", F(Mi, 7, 2), R"(\times10^6}{)",
+  rp.book({R"($\epsilon_{ci}=\frac{M_i}{\zeta E_cbh^2_0}=\frac{)", basis::Ffit(Mi, 7, 2), R"(\times10^6}{)",
            F(zeta, 7, 3), R"(\times)", F(Ec, 9, 0), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
            "^2}=", F(eci, 7, 5), R"($\\[9pt])"});
-  rp.result({" εci={Mi}/{ζ×Ec×b×h^2_0}={", F(Mi, 7, 2), "×10^6}/{", F(zeta, 7, 3), "×", F(Ec, 9, 0),
+  rp.result({" εci={Mi}/{ζ×Ec×b×h^2_0}={", basis::Ffit(Mi, 7, 2), "×10^6}/{", F(zeta, 7, 3), "×", F(Ec, 9, 0),
              "×", I(b, 4), "×", I(h0, 4), "^2}=", F(eci, 7, 5)});
 
   // 11. Strain of the tension face, by plane sections.
@@ -206,17 +207,17 @@ void CALEPSM2(Report& rp, const int& b, const int& environment, const int& Ld, c
   if (b > 0 && Bf >= 0.0f && Bf <= 2.25f * fl(b)) {
     const float r = Bf / fl(b);
     bw = std::sqrt((2.25f - r) / (1.25f + r));
-    rp.book({R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}=\sqrt{\frac{2.25-)", F(Bf, 6, 2), "/",
-             I(b, 4), "}{1.25+", F(Bf, 6, 2), "/", I(b, 4), "}}=", F(bw, 8, 3), R"($\\[9pt])"});
+    rp.book({R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}=\sqrt{\frac{2.25-)", basis::Ffit(Bf, 6, 2), "/",
+             I(b, 4), "}{1.25+", basis::Ffit(Bf, 6, 2), "/", I(b, 4), "}}=", F(bw, 8, 3), R"($\\[9pt])"});
     rp.result({" βw=√{\\frac{2.25-B_f/b}{1.25+B_f/b}}=", F(bw, 8, 3)});
   } else if (b > 0 && Bf > 2.25f * fl(b)) {
-    rp.book({R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}$,\ $B_f=)", F(Bf, 6, 2),
+    rp.book({R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}$,\ $B_f=)", basis::Ffit(Bf, 6, 2),
              R"(mm>2.25b=2.25\times)", I(b, 4), R"(mm$,\ 根号下小于0,\ 取$\beta_w=0$\\[9pt])"});
-    rp.result({" βw: Bf=", F(Bf, 6, 2), "mm>2.25b=2.25×", I(b, 4), "mm, 根号下小于0, 取βw=0"});
+    rp.result({" βw: Bf=", basis::Ffit(Bf, 6, 2), "mm>2.25b=2.25×", I(b, 4), "mm, 根号下小于0, 取βw=0"});
   } else {
-    rp.book({R"($b=)", I(b, 4), R"(mm,\ B_f=)", F(Bf, 6, 2),
+    rp.book({R"($b=)", I(b, 4), R"(mm,\ B_f=)", basis::Ffit(Bf, 6, 2),
              R"(mm$,\ 不能计算$\beta_w$,\ 取$\beta_w=0$\\[9pt])"});
-    rp.result({" b=", I(b, 4), "mm, Bf=", F(Bf, 6, 2), "mm, 不能计算βw, 取βw=0"});
+    rp.result({" b=", I(b, 4), "mm, Bf=", basis::Ffit(Bf, 6, 2), "mm, 不能计算βw, 取βw=0"});
   }
 
   // 2. Environment factor gamma_ei.
