@@ -163,9 +163,9 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
   }
   rp.result(" 加固后受剪承载力不满足剪压比要求");
   rp.book(R"(加固后受剪承载力不满足剪压比要求\\[9pt])");
-  rp.result({" Vcs=", Ffit(Vcs, 7, 1), "kN,Ab,sp/ssp=", F(ratio, 9, 2), "mm,不满足剪压比要求,[V]=",
+  rp.result({" Vcs=", Ffit(Vcs, 7, 1), "kN,Ab,sp/ssp=", Ffit(ratio, 9, 2), "mm,不满足剪压比要求,[V]=",
              F(v.Vlim / 1000.0f, 9, 2), "kN"});
-  return line({"Vcs=", Ffit(Vcs, 7, 1), "kN,Ab,sp/ssp=", F(ratio, 9, 2), "mm,不满足剪压比要求"});
+  return line({"Vcs=", Ffit(Vcs, 7, 1), "kN,Ab,sp/ssp=", Ffit(ratio, 9, 2), "mm,不满足剪压比要求"});
 }
 
 // 408: the capacity with strips S_a apart; returns the summary. The shares
