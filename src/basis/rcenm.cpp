@@ -184,7 +184,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
       const float two_a = 2.0f * a_s;
       float ei;
       if (x > two_a) {
-        rp.book({R"($x>2a^,_s=)", F(two_a, 4, 0), R"(mm$\\[9pt])"});
+        rp.book({R"($x>2a^,_s=)", basis::Ffit(two_a, 4, 0), R"(mm$\\[9pt])"});
         rp.book(R"(③计算偏心距$e_0$\\[9pt])");
         rp.book(R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])");
         const float e = (a1 * fc * b * x * (h0 - 0.5f * x) + fy * As_p * (h0 - a_s)) / Nn;

@@ -83,6 +83,29 @@ INSTANTIATE_TEST_SUITE_P(
               " Vcs=30749.5kN,Ab,sp/ssp=-152424.28mm,不满足剪压比要求,[V]=   342.00kN"},
              {R"($V_{b,sp}=V-V_{b0}=        600000.-30749524.=-30149524.N$\\[9pt])"},
              "Vcs=30749.5kN,Ab,sp/ssp=-152424.28mm,不满足剪压比要求"},
+        // 407, 99 legs of 16 mm at s = 1 (V = 600 kN, h0 570):
+        //   Vb0 = 109725 + 270 x 99 x 201.1 x 570 / 1 = 3064089498 N
+        //       = 3064089.50 kN >= V: no spacing from the formula.
+        Case{"407 concrete and stirrups carrying 3.06e6 kN",
+             407,
+             "choose 1052 7\nset 1059 99\nset 1119 1\nset 1015 600",
+             {" Vb0=3064089.50kN≥V=   600.00kN,扁钢箍按构造要求设置",
+              " Vcs=3064089.5kN,Ab,sp/ssp=-25813.02mm,不满足剪压比要求,[V]=   342.00kN"},
+             {R"(混凝土和箍筋承担的剪力$V_{b0}=3064089.50kN\geq V=   600.00kN$,扁钢箍按构造要求设置\\[9pt])"},
+             "Vcs=3064089.5kN,Ab,sp/ssp=-25813.02mm,不满足剪压比要求"},
+        // 407, the defaults (h0 570) with V = 153.29 kN, just above
+        //   Vb0 = 0.7 x 1.10 x 250 x 570 + 270 x 56.6 x 570 / 200
+        //       = 109725 + 43553.7 = 153278.7 N:
+        //   Asp/ssp = 11.3 / (215 x 0.92 x 600) = 9.52e-5 mm,
+        //   sa = 2 x 4 x 40 / 9.52e-5 = 3.36e6 mm: strips by detailing only,
+        // the spacing the formula gives printed whole.
+        Case{"407 strip spacing of 3.4 km",
+             407,
+             "set 1015 153.29",
+             {" 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 40)/    0.000=3361779.2mm",
+              " Vcs=  153.3kN,扁钢间距s=3361779.2mm,且满足剪压比要求"},
+             {R"($V_{b,sp}=V-V_{b0}=        153290.-  153279.=      11.N$\\[9pt])"},
+             "Vcs=153.3kN,扁钢间距s=3361779.2mm,且满足剪压比要求"},
         // 409, b 400, C20 (fc 9.6), bars 270, with h = 625, As = A's =
         // 10000 mm2, lc = 9000 and N = 0.1 kN:
         //   x = 100 / (9.6 x 400) = 0.03 <= 2a', e' = 270 x 10000 x 545 / 100
@@ -101,6 +124,18 @@ INSTANTIATE_TEST_SUITE_P(
              {R"(由大偏心受压,\ $\zeta_c=12000.001,\ M=C_m\eta_{ns}M_m$得：)",
               R"($    12.22000M^2_{m0}-19129686016.M_{m0}-    39.85381\times10^{12}=0$\\[9pt])"},
              "Mum0=1471.53kN·m≥M=250.00,不必加固！"},
+        // 409, h = 5000, a = a' = 950 (h0 4050), As = A's = 1520, N = 8000 kN
+        // (Nb = 8957.95 kN: large eccentricity):
+        //   x = 8000000 / (9.6 x 400) = 2083.3 > 2a' = 1900 mm,
+        //   e = (3840 x 2083.3 x (4050 - 1041.7) + 270 x 1520 x 3100) / 8e6
+        //     = 3167.4 mm, e0 = 3167.4 + 950 - 2500 - 166.7 = 1450.7 mm.
+        Case{"409 2a' of 1900 mm",
+             409,
+             "set 1089 5000\nset 1057 950\nset 1015 8000",
+             {" M=N×e0= 8000000.×   1450.7=   11605573632.=    11605.57kN·m"},
+             {R"($x>2a^,_s=1900.mm$\\[9pt])",
+              R"($e_0=e+a_s-h/2-e_a= 3167.4+950-5000/2- 166.7= 1450.7mm$\\[9pt])"},
+             "Mum0=11605.57kN·m≥M=250.00,不必加固！"},
         // 410, b 400, a = a' 40, C20, bars 270, N 300 kN, with h = 9999,
         // As0 = 100, A's0 = 50000 mm2 and M = 3000 kN m: e0 = 10000 mm >
         // h/2 - a, large eccentric tension, and the bars' term
