@@ -191,6 +191,15 @@ INSTANTIATE_TEST_SUITE_P(
               R"(截面等效腹板宽度：\ $b=b^,_f-nb_R=3000- 1\times1088.4=1911.6mm$\\[9pt])",
               R"(截面受压翼缘高度：\ $h^,_f=h_1+(D-h_R)/2=1080.4mm$\\[9pt])"},
              "原梁受弯承载力足够，不必加固！"},
+        // 416, the defaults' eight holes of D = 10000 - 25 - 9845 = 130 in a
+        // slab 10000 deep: Mu0 = 14.3 x 1200 x 6.29 x (9980 - 3.15) =
+        // 1077.5 kN m >= M = 20; the depth echoed in five columns.
+        Case{"416 a slab 10000 mm deep",
+             416,
+             "set 1119 10000\nset 1090 9845",
+             {" 工字形截面尺寸b= 256.7mm, h=10000mm, b\"f= 1200mm, h\"f= 33.7mm, a= 20mm, a\"=  0mm"},
+             {R"(\>截面高度：\ $h=10000mm$\\)"},
+             "原梁受弯承载力足够，不必加固！"},
         // 416, the defaults (b'f 1200, h 180) with three holes of D = 30
         // (h1 0, h2 150): bR = 27.2, b = 1200 - 3 x 27.21 = 1118.4, h'f =
         // (30 - 26.0) / 2 = 2.0; x = 7.7 > h'f, so the flange term of the

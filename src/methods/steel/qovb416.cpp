@@ -34,7 +34,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
   rp.book(R"(1、原构件信息\\)");
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 截面受压翼缘宽度：\ $b^,_f=)", I(bf, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面高度：\ $h=)", I(h, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：\ $h=)", Ifit(h, 4), R"(mm$\\)"});
   rp.book({R"(\>截面圆孔上部高度：  \ $h_1=)", I(in.h1, 4), R"(mm$\\)"});
   rp.book({R"(\>截面圆孔下部高度：  \ $h_2=)", I(in.h2, 4), R"(mm$\\)"});
   rp.book({R"(\>圆孔直径：  \ $D=h-h_1-h_2=)", I(eq.D, 4), R"(mm$\\)"});
