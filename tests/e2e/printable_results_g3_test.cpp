@@ -163,6 +163,19 @@ INSTANTIATE_TEST_SUITE_P(
               " x=   1998.0mm,弯矩提高   5851.0%, Mu=1727584.62kN·m"},
              {R"($x=   1998.0mm$,\ 弯矩提高   5851.0$\%, Mu=1727584.62kN\bullet m$\\[9pt])"},
              "x=1998.0mm,弯矩提高   5851.0%, Mu=1727584.62kN·m,Lsp≥ 2545.5mm"},
+        // 413, a T beam b 250, h 5670 (h0 5630), b'f 321, h'f 5556, C20
+        // (fc 9.6), As0 = 99999.9 mm2 of 270: over-reinforced, x = xi_b h0 =
+        // 0.576 x 5630 = 3242.9 mm,
+        //   Mu0 = 9.6 x 250 x 3242.9 x (5630 - 1621.4)
+        //       + 9.6 x (321 - 250) x 5556 x (5630 - 0.5 x 5556)
+        //       = 31198.3 + 10800.4 = 41998.7 kN m;
+        // the flange depth in the lever arm printed whole.
+        Case{"413 flange 5556 mm deep",
+             413,
+             "set 1119 5670\nset 1059 321\nset 1090 5556\nset 1007 99999.9",
+             {" Mu0=α1Fcbx(h0-0.5x)+α1Fc(b\"f-b)h\"f(h0-0.5h\"f)=    41998.70kN·m"},
+             {R"(\indent$+1.000\times 9.6\times(  321- 250)\times5556.0\times(5630-0.5\times5556.0)$\\[9pt])"},
+             "x=2756.4mm,弯矩提高    -35.0%, Mu= 27310.04kN·m,Lsp≥ 2545.5mm"},
         // 414, the defaults (b 200, h 350, As 942, A's 226, bars 270, plates
         // 4 mm of 235 and 250 high) with stirrups of HPB300 and stiffeners
         // 500 x 500 (Ass = 250000 mm2):
