@@ -148,6 +148,15 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
   // 0.86/(rs/r) the area taken is As0/C = As0 (rs/r)/0.86.
   const int r = D / 2;
   const int rs = r - a;
+  // A column narrower than twice the cover puts the bars on a circle of
+  // negative radius: the ring of GB50010-2010 E.0.4 would get a negative
+  // area and lever arm.
+  if (rs < 0) {
+    const std::string why = "错误！纵筋所在圆周半径rs=r-a=" + std::to_string(rs) + "mm<0，无法计算！";
+    lines::stop_lines(rp, why);
+    M2max = 0.0f;
+    return why;
+  }
   const float q = static_cast<float>(rs) / static_cast<float>(r);
   rp.book({"折减系数$C=0.86/(r_s/r)=0.86/(", I(rs, 6), "/", I(r, 6), ")=0.86/", F(q, 12, 3),
            "$\\\\[9pt]"});

@@ -252,6 +252,17 @@ INSTANTIATE_TEST_SUITE_P(
              {" ζc=0.5×Fc0×Ac/N=11309.761; 取ζc=1.0"},
              {R"($\zeta_c=\frac{0.5f_{c0}A_c}{N}=\frac{0.5\times 9.600\times      70686.}{         30.}= 11309.761$)"},
              "Mu0=25.25kN·m≥Mm=1.00kN·m,不必加固！"},
+        // 418, an existing round column of D1 = 88 mm at N = 2.34 kN: its
+        // bars at a = 45 mm from the face lie on a circle of radius
+        //   rs = 88/2 - 45 = -1 mm:
+        // no bar ring to convert (the area As0 rs/r/0.86 would be negative),
+        // the calculation stops naming rs.
+        Case{"418 bars' circle of radius -1 mm",
+             418,
+             "set 1059 88\nset 1015 2.34",
+             {" 错误！纵筋所在圆周半径rs=r-a=-1mm<0，无法计算！"},
+             {"错误！纵筋所在圆周半径rs=r-a=-1mm<0，无法计算！\\\\[9pt]"},
+             "错误！纵筋所在圆周半径rs=r-a=-1mm<0，无法计算！"},
         // 418, N = 10 kN with end moments Mm = 99999.99 and Mn = -99999.99
         // kN m (reverse curvature): Mn/Mm = -1.000, 34 - 12 x (-1) = 46.0.
         Case{"418 Mn of -99999.99 kN m",
