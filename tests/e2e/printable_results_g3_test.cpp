@@ -136,6 +136,16 @@ INSTANTIATE_TEST_SUITE_P(
              {R"($x>2a^,_s=1900.mm$\\[9pt])",
               R"($e_0=e+a_s-h/2-e_a= 3167.4+950-5000/2- 166.7= 1450.7mm$\\[9pt])"},
              "Mum0=11605.57kN·m≥M=250.00,不必加固！"},
+        // 409, a column 60 x 200 (h0 160), C20 (fc 9.6), As = A's = 50000 mm2,
+        // N = 99999.99 kN, M = 40000 kN m: the plate's compression zone
+        //   x = 99999990 / (9.6 x 60) = 173611.1 mm > xi_b h0 = 92.2 mm,
+        // no large eccentricity: the method stops, its x printed whole.
+        Case{"409 depth x of 173611 mm",
+             409,
+             "set 1086 60\nset 1089 200\nset 1007 50000\nset 1015 99999.99\nset 1017 40000",
+             {" X＞ξb×h0=0.576×  160.0=   92.2mm, 不是大偏心受压，不能用此法加固！"},
+             {R"($x=N/(\alpha_1f_cb)=  99999992./(1.00\times 9.60\times  60)=173611.1mm$\\[9pt])"},
+             "X＞ξb×h0=92.2mm,不是大偏压,不能用此法加固！"},
         // 410, b 400, a = a' 40, C20, bars 270, N 300 kN, with h = 9999,
         // As0 = 100, A's0 = 50000 mm2 and M = 3000 kN m: e0 = 10000 mm >
         // h/2 - a, large eccentric tension, and the bars' term
