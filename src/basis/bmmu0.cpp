@@ -257,7 +257,7 @@ void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp,
         Mu = M1;
         rp.book({head_flange, R"($\\[9pt])"});
         rp.book(web_line);
-        rp.book({flange_head, F(h_fp, 5, 1), R"()$\\[9pt])"});
+        rp.book({flange_head, Ffit(h_fp, 5, 1), R"()$\\[9pt])"});
         rp.book({R"(\indent$=)", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
         rp.result({r_flange, "=", F(Mu / M6, 12, 2), "kN·m"});
       } else {
@@ -331,7 +331,7 @@ void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp,
               R"(+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
       rp.book({R"($=)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
                F(xw, 7, 1), R"(\times()", I(h0, 4), "-", F(xw, 7, 1), "/2)+", F(dflange, 10, 0),
-               R"(\times()", I(h0, 4), "-", I(u, 3), "-", F(h_fp, 5, 1), "/2)+", F(fy, 4, 0),
+               R"(\times()", I(h0, 4), "-", I(u, 3), "-", Ffit(h_fp, 5, 1), "/2)+", F(fy, 4, 0),
                R"(\times)", F(As_p, 7, 1), R"(\times()", I(h0, 4), "-", I(a_sp, 3), ")=",
                F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
       rp.result({" Mu0=α1Fcbx(h0-x/2)+α1Fc(b\"f-b)h\"f(h0-u-h\"f/2)+F\"yA\"s(h0-a\"s)=",

@@ -40,10 +40,10 @@ std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& sele
   float ratio;
   if (Mm != 0.0f) {
     ratio = Mn / Mm;
-    rp.book({"$M_n/M_m=", F(Mn, 8, 2), "/", basis::Ffit(Mm, 7, 2), "=", F(ratio, 6, 3), "$\\\\[9pt]"});
+    rp.book({"$M_n/M_m=", basis::Ffit(Mn, 8, 2), "/", basis::Ffit(Mm, 7, 2), "=", F(ratio, 6, 3), "$\\\\[9pt]"});
   } else {
     ratio = 1.0f;
-    rp.book({"$M_n/M_m=", F(Mn, 8, 2), "/", basis::Ffit(Mm, 7, 2), "$,\\ $M_m=0$,\\ 取$M_n/M_m=",
+    rp.book({"$M_n/M_m=", basis::Ffit(Mn, 8, 2), "/", basis::Ffit(Mm, 7, 2), "$,\\ $M_m=0$,\\ 取$M_n/M_m=",
              F(ratio, 6, 3), "$\\\\[9pt]"});
   }
   const float limit = 34.0f - 12.0f * ratio;
@@ -148,6 +148,15 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
   // 0.86/(rs/r) the area taken is As0/C = As0 (rs/r)/0.86.
   const int r = D / 2;
   const int rs = r - a;
+  // A column narrower than twice the cover puts the bars on a circle of
+  // negative radius: the ring of GB50010-2010 E.0.4 would get a negative
+  // area and lever arm.
+  if (rs < 0) {
+    const std::string why = "错误！纵筋所在圆周半径rs=r-a=" + std::to_string(rs) + "mm<0，无法计算！";
+    lines::stop_lines(rp, why);
+    M2max = 0.0f;
+    return why;
+  }
   const float q = static_cast<float>(rs) / static_cast<float>(r);
   rp.book({"折减系数$C=0.86/(r_s/r)=0.86/(", I(rs, 6), "/", I(r, 6), ")=0.86/", F(q, 12, 3),
            "$\\\\[9pt]"});
@@ -196,14 +205,14 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
     const OwnDeflection own =
         own_deflection(zeta, lcf, static_cast<float>(D), static_cast<float>(h0), e2 + ea);
     rp.book({"$\\zeta_c=\\frac{0.5f_{c0}A_c}{N}=\\frac{0.5\\times", F(fc, 6, 3), "\\times",
-             F(Ac, 12, 0), "}{", F(N * 1000.0f, 12, 0), "}=", F(zeta, 10, 3), "$"});
+             F(Ac, 12, 0), "}{", F(N * 1000.0f, 12, 0), "}=", basis::Ffit(zeta, 10, 3), "$"});
     if (zeta > 1.0f) {
       rp.book("$>1.0$,\\ 取$\\zeta_c=1.0$\\\\[9pt]");
-      rp.result({" ζc=0.5×Fc0×Ac/N=", F(zeta, 8, 3), "; 取ζc=1.0"});
+      rp.result({" ζc=0.5×Fc0×Ac/N=", basis::Ffit(zeta, 8, 3), "; 取ζc=1.0"});
       zeta = own.zeta;
     } else {
       rp.book("\\\\[9pt]");
-      rp.result({" ζc=0.5×Fc0×Ac/N=", F(zeta, 8, 3)});
+      rp.result({" ζc=0.5×Fc0×Ac/N=", basis::Ffit(zeta, 8, 3)});
     }
     eta_ns = own.eta_ns;
     if (!lines::prints(eta_ns, 5, 3))

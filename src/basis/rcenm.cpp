@@ -184,7 +184,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
       const float two_a = 2.0f * a_s;
       float ei;
       if (x > two_a) {
-        rp.book({R"($x>2a^,_s=)", F(two_a, 4, 0), R"(mm$\\[9pt])"});
+        rp.book({R"($x>2a^,_s=)", basis::Ffit(two_a, 4, 0), R"(mm$\\[9pt])"});
         rp.book(R"(③计算偏心距$e_0$\\[9pt])");
         rp.book(R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])");
         const float e = (a1 * fc * b * x * (h0 - 0.5f * x) + fy * As_p * (h0 - a_s)) / Nn;
@@ -254,9 +254,9 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
       rp.book({cm, R"(\\[9pt])"});
     }
     float zc = zeta_c_of_force(fc, static_cast<float>(b), static_cast<float>(h), Nn);
-    rp.book(small ? R"(由小偏心受压,\ $\zeta_c=0.5f_cA/N=)" + F(zc, 5, 3) +
+    rp.book(small ? R"(由小偏心受压,\ $\zeta_c=0.5f_cA/N=)" + basis::Ffit(zc, 5, 3) +
                        R"(,\ M=C_m\eta_{ns}M_m$得：)"
-                 : R"(由大偏心受压,\ $\zeta_c=)" + F(zc, 8, 3) + R"(,\ M=C_m\eta_{ns}M_m$得：)");
+                 : R"(由大偏心受压,\ $\zeta_c=)" + basis::Ffit(zc, 8, 3) + R"(,\ M=C_m\eta_{ns}M_m$得：)");
     rp.book(R"($\frac{M}{M_m}=C_m\eta_{ns}$\\[9pt])");
     if (zc > 1.0f) {
       zc = 1.0f;
@@ -274,11 +274,11 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
     const float B = 1300.0f * (Cm * ea - M / Nn) + Cm * zc * h0 * lh * lh;
     const float C = -1300.0f * ea * M;
     // B is shown with its own sign; C is never positive.
-    rp.book({"$", F(A, 12, 5), "M^2_{m0}", (B < 0.0f ? "-" : "+"), F(std::fabs(B), 12, 0),
-             "M_{m0}-", F(std::fabs(C) / 1.0e12f, 12, 5), R"(\times10^{12}=0$\\[9pt])"});
+    rp.book({"$", F(A, 12, 5), "M^2_{m0}", (B < 0.0f ? "-" : "+"), basis::Ffit(std::fabs(B), 12, 0),
+             "M_{m0}-", basis::Ffit(std::fabs(C) / 1.0e12f, 12, 5), R"(\times10^{12}=0$\\[9pt])"});
     const float Sq = std::sqrt(B * B - 4.0f * A * C);
     rp.result({" 解方程A=", F(A, 10, 7), "; B=", Ffit(B, 11, 0), "; C=", qov::Ew(C, 15, 6), "; Sq=",
-               F(Sq, 11, 0)});
+               Ffit(Sq, 11, 0)});
     const float Mm0 = (Sq - B) / (2.0f * A);
     rp.book({R"(解方程，得$M_{m0}=)", F(Mm0 / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
     rp.result({" x=", F(x, 9, 2), "mm; Mum0=", F(Mm0 / 1.0e6f, 12, 2), "kN·m"});

@@ -257,31 +257,31 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     const bool limited = Aspp < 0.1f && R > 40.0f;
     std::string summary;
     if (!limited) {
-      rp.book({"$x=", F(x, 9, 1), R"(mm$,\ 弯矩提高)", F(R, 9, 1), R"($\%, Mu=)", F(Muk, 9, 2),
+      rp.book({"$x=", F(x, 9, 1), R"(mm$,\ 弯矩提高)", basis::Ffit(R, 9, 1), R"($\%, Mu=)", basis::Ffit(Muk, 9, 2),
                R"(kN\bullet m$\\[9pt])"});
-      rp.result({" x=", F(x, 9, 1), "mm,弯矩提高", F(R, 9, 1), "%, Mu=", F(Muk, 9, 2), "kN·m"});
+      rp.result({" x=", F(x, 9, 1), "mm,弯矩提高", basis::Ffit(R, 9, 1), "%, Mu=", basis::Ffit(Muk, 9, 2), "kN·m"});
     } else {
       Muk = 1.4f * Mu0k;
-      rp.book({"$x=", F(x, 9, 1), R"(mm$,\ 采取弯矩提高40$\%, Mu=)", F(Muk, 9, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" x=", F(x, 9, 1), "mm,采取弯矩提高40%, Mu=", F(Muk, 9, 2), "kN·m"});
+      rp.book({"$x=", F(x, 9, 1), R"(mm$,\ 采取弯矩提高40$\%, Mu=)", basis::Ffit(Muk, 9, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" x=", F(x, 9, 1), "mm,采取弯矩提高40%, Mu=", basis::Ffit(Muk, 9, 2), "kN·m"});
     }
     if (seismic) {
       // The seismic capacity is the strengthened one over gamma_Ra.
       const float MuE = Muk / gra;
-      rp.book({R"(地震作用下受弯承载力$M_{uE}=M_u/\gamma_{Ra}=)", F(Muk, 9, 2), "/", F(gra, 6, 4), "=",
-               F(MuE, 9, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.book({R"(地震作用下受弯承载力$M_{uE}=M_u/\gamma_{Ra}=)", basis::Ffit(Muk, 9, 2), "/", F(gra, 6, 4), "=",
+               basis::Ffit(MuE, 9, 2), R"(kN\bullet m$\\[9pt])"});
       Muk = MuE;
-      rp.result({" x=", F(x, 9, 1), "mm, Mu=", F(Muk, 9, 2), "kN·m"});
+      rp.result({" x=", F(x, 9, 1), "mm, Mu=", basis::Ffit(Muk, 9, 2), "kN·m"});
     }
 
     // Extension length of the bonded steel with the leg thickness of the angle.
     const float lsp = extension_length(rp, in.fcu, fsp, t);
     if (seismic)
-      summary = line({"x=", F(x, 9, 1), "mm, Mu=", F(Muk, 9, 2), "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
+      summary = line({"x=", F(x, 9, 1), "mm, Mu=", basis::Ffit(Muk, 9, 2), "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
     else if (limited)
-      summary = line({"x=", F(x, 9, 1), "mm,采取弯矩提高40%, Mu=", F(Muk, 9, 2), "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
+      summary = line({"x=", F(x, 9, 1), "mm,采取弯矩提高40%, Mu=", basis::Ffit(Muk, 9, 2), "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
     else
-      summary = line({"x=", F(x, 9, 1), "mm,弯矩提高", F(R, 9, 1), "%, Mu=", F(Muk, 9, 2), "kN·m,Lsp≥",
+      summary = line({"x=", F(x, 9, 1), "mm,弯矩提高", basis::Ffit(R, 9, 1), "%, Mu=", basis::Ffit(Muk, 9, 2), "kN·m,Lsp≥",
                       F(lsp, 7, 1), "mm"});
     return summary;
   };

@@ -257,14 +257,14 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
              I(x.fyp, 4), R"(\times)", I(x.hp, 4), "}{", F(a1, 5, 2), R"(\times)", F(beta, 5, 2), R"(\times)",
              F(fc, 5, 1), R"(\times)", I(x.b, 4), R"(+4\times)", I(x.tp, 3), R"(\times)", I(x.fyp, 4),
              R"(}$\\[9pt])"});
-    rp.book({R"($=\frac{)", F(T1, 10, 0), "-", F(T2, 10, 0), "+", F(T3, 10, 0), "}{", F(D1, 10, 1), "+",
-             F(D2, 10, 0), R"(}=\frac{)", F(num, 10, 0), "}{", F(den, 10, 1), "}=", F(xc, 7, 1), R"(mm$\\[9pt])"});
-    rp.result({" 混凝土受压区高度x=", F(xc, 7, 1), "mm"});
+    rp.book({R"($=\frac{)", Ffit(T1, 10, 0), "-", Ffit(T2, 10, 0), "+", Ffit(T3, 10, 0), "}{", Ffit(D1, 10, 1), "+",
+             Ffit(D2, 10, 0), R"(}=\frac{)", Ffit(num, 10, 0), "}{", Ffit(den, 10, 1), "}=", Ffit(xc, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" 混凝土受压区高度x=", Ffit(xc, 7, 1), "mm"});
     // A depth outside the section has no capacity by these formulas.
     if (!(xc >= 0.0f && xc <= h)) {
-      rp.book({R"(混凝土受压区高度$x=)", F(xc, 7, 1), R"(mm$不在截面高度范围内，无法计算受弯承载力！\\[9pt])"});
-      rp.result({" 混凝土受压区高度x=", F(xc, 7, 1), "mm不在截面高度范围内，无法计算受弯承载力！"});
-      return line({"混凝土受压区高度x=", F(xc, 7, 1), "mm不在截面高度范围内，无法计算受弯承载力！"});
+      rp.book({R"(混凝土受压区高度$x=)", Ffit(xc, 7, 1), R"(mm$不在截面高度范围内，无法计算受弯承载力！\\[9pt])"});
+      rp.result({" 混凝土受压区高度x=", Ffit(xc, 7, 1), "mm不在截面高度范围内，无法计算受弯承载力！"});
+      return line({"混凝土受压区高度x=", Ffit(xc, 7, 1), "mm不在截面高度范围内，无法计算受弯承载力！"});
     }
 
     // Capacity of the strengthened beam.

@@ -34,7 +34,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
   rp.book(R"(1、原构件信息\\)");
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 截面受压翼缘宽度：\ $b^,_f=)", I(bf, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面高度：\ $h=)", I(h, 4), R"(mm$\\)"});
+  rp.book({R"(\>截面高度：\ $h=)", Ifit(h, 4), R"(mm$\\)"});
   rp.book({R"(\>截面圆孔上部高度：  \ $h_1=)", I(in.h1, 4), R"(mm$\\)"});
   rp.book({R"(\>截面圆孔下部高度：  \ $h_2=)", I(in.h2, 4), R"(mm$\\)"});
   rp.book({R"(\>圆孔直径：  \ $D=h-h_1-h_2=)", I(eq.D, 4), R"(mm$\\)"});
@@ -199,9 +199,9 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
     float psi = (0.00264f * static_cast<float>(h) / x - 0.0033f - eps0) / (fsp / kEsp);
     rp.book(R"($\psi_{sp}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
     rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(h, 4), "/", F(x, 7, 2), "-0.0033-", F(eps0, 7, 5), "}{",
-             F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=", F(psi, 9, 4),
+             F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=", Ffit(psi, 9, 4),
              psi > 1.0f ? R"(>1$,\ 取$\psi_{sp}=1.0$\\[5pt])" : R"($\\[9pt])"});
-    rp.result({" ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fpy/Esp)=", F(psi, 7, 3)});
+    rp.result({" ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fpy/Esp)=", Ffit(psi, 7, 3)});
     if (psi > 1.0f) {
       rp.result(" ψsp>1, 取ψsp=1");
       psi = 1.0f;
@@ -236,8 +236,8 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
                fy * As0 + fy * As0p) / (psi * fsp);
         rp.book(R"($A_{sp}=\frac{\alpha_1f_{c0}bx+\alpha_1f_{c0}(b^,_f-b)h^,_f-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}+f^,_{sp}A^,_{sp}}{\psi_{sp}f_{sp}}$\\[9pt])");
         rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
-                 F(x, 7, 1), "+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 3),
-                 R"()\times)", I(hf, 3), "-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), "}{", F(psi, 7, 3), R"(\times)",
+                 F(x, 7, 1), "+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4), "-", Ifit(b, 3),
+                 R"()\times)", Ifit(hf, 3), "-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), "}{", F(psi, 7, 3), R"(\times)",
                  F(fsp, 4, 0), R"(}$\\[9pt])"});
         rp.book({R"(\indent$+\frac{)", F(fy, 4, 0), R"(\times)", F(As0p, 7, 1), "}{", F(psi, 7, 3), R"(\times)",
                  F(fsp, 4, 0), R"(}$\\[9pt])"});

@@ -138,9 +138,9 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
     // The concrete and stirrups of the strengthened section carry V by
     // themselves (their share exceeds the existing capacity of WUGBMVC): no
     // spacing follows from the formula, the strips are detailed.
-    rp.book({R"(混凝土和箍筋承担的剪力$V_{b0}=)", F(Vcs, 9, 2), R"(kN\geq V=)", F(V, 9, 2),
+    rp.book({R"(混凝土和箍筋承担的剪力$V_{b0}=)", Ffit(Vcs, 9, 2), R"(kN\geq V=)", F(V, 9, 2),
              R"(kN$,扁钢箍按构造要求设置\\[9pt])"});
-    rp.result({" Vb0=", F(Vcs, 9, 2), "kN≥V=", F(V, 9, 2), "kN,扁钢箍按构造要求设置"});
+    rp.result({" Vb0=", Ffit(Vcs, 9, 2), "kN≥V=", F(V, 9, 2), "kN,扁钢箍按构造要求设置"});
   } else {
     // (a beam that needs few strips gives a spacing of metres: printed in full)
     const float sa = 2.0f * static_cast<float>(x.t) * static_cast<float>(x.w) / ratio;
@@ -151,8 +151,8 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
     if (fits) {
       rp.result(" 加固后受剪承载力满足剪压比要求");
       rp.book(R"(加固后受剪承载力满足剪压比要求\\[9pt])");
-      rp.result({" Vcs=", Ffit(Vcs, 7, 1), "kN,扁钢间距s=", F(sa, 8, 1), "mm,且满足剪压比要求"});
-      return line({"Vcs=", Ffit(Vcs, 7, 1), "kN,扁钢间距s=", F(sa, 7, 1), "mm,且满足剪压比要求"});
+      rp.result({" Vcs=", Ffit(Vcs, 7, 1), "kN,扁钢间距s=", Ffit(sa, 8, 1), "mm,且满足剪压比要求"});
+      return line({"Vcs=", Ffit(Vcs, 7, 1), "kN,扁钢间距s=", Ffit(sa, 7, 1), "mm,且满足剪压比要求"});
     }
   }
   if (fits) {
@@ -163,9 +163,9 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
   }
   rp.result(" 加固后受剪承载力不满足剪压比要求");
   rp.book(R"(加固后受剪承载力不满足剪压比要求\\[9pt])");
-  rp.result({" Vcs=", Ffit(Vcs, 7, 1), "kN,Ab,sp/ssp=", F(ratio, 9, 2), "mm,不满足剪压比要求,[V]=",
+  rp.result({" Vcs=", Ffit(Vcs, 7, 1), "kN,Ab,sp/ssp=", Ffit(ratio, 9, 2), "mm,不满足剪压比要求,[V]=",
              F(v.Vlim / 1000.0f, 9, 2), "kN"});
-  return line({"Vcs=", Ffit(Vcs, 7, 1), "kN,Ab,sp/ssp=", F(ratio, 9, 2), "mm,不满足剪压比要求"});
+  return line({"Vcs=", Ffit(Vcs, 7, 1), "kN,Ab,sp/ssp=", Ffit(ratio, 9, 2), "mm,不满足剪压比要求"});
 }
 
 // 408: the capacity with strips S_a apart; returns the summary. The shares

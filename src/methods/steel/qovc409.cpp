@@ -130,7 +130,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const float Nn = 1000.0f * N;
     const float x = Nn / (a1 * fc * fb);
     rp.book({R"($x=N/(\alpha_1f_cb)=)", F(Nn, 11, 0), "/(", F(a1, 4, 2), R"(\times)", F(fc, 5, 2), R"(\times)",
-             I(b, 4), ")=", F(x, 7, 1), R"(mm$\\[9pt])"});
+             I(b, 4), ")=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
     // The method holds for a large eccentricity only: x <= xi_b h0
     // (GB50010-2010 6.2.7).
     const float xb = m.xib * static_cast<float>(h0);

@@ -95,10 +95,10 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
             R"(f^,_{y0}A^,_{s0}(h-a^,)}{\alpha_1f_{c0}bh^2}}]$\\[9pt])");
     const float T = fy * Asp0 * (fh - fa_);
     rp.book({R"(其中$f^,_{y0}A^,_{s0}(h-a^,)=)", F(fy, 4, 0), R"(\times)", F(Asp0, 7, 1), R"(\times()", I(h, 4), "-",
-             I(a, 3), ")=", F(T, 12, 0), R"($\\[9pt])"});
+             I(a, 3), ")=", basis::Ffit(T, 12, 0), R"($\\[9pt])"});
     rp.book(R"(\begin{small})");
     rp.book({"$x=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(Nn, 9, 0), R"(\times()", basis::Ffit(e, 7, 1), "-", I(a, 3),
-             ")+", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(a, 3), "-", F(T, 12, 0), "}{", F(a1, 4, 2),
+             ")+", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(a, 3), "-", basis::Ffit(T, 12, 0), "}{", F(a1, 4, 2),
              R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
     rp.book(R"(\end{small})");
     const float R = 1.0f - 2.0f * (Nn * (e - fa_) + fy * As * fa_ - T) / (a1 * fc * fb * fh * fh);
