@@ -110,6 +110,20 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
   bool moment = true;  // steps 11 to 13 run on the section's eccentricity
   const std::string ea_advice = R"(偏心距再减去$e_a=)" + F(ea, 6, 1) + R"(mm$,\ 建议按轴压计算\\[9pt])";
 
+  // A force above the squash load N0 = alpha1 fc b h + fy (As + A's) has no
+  // compression zone within the section at any eccentricity: the existing
+  // column carries no moment (the equations below would find a depth beyond
+  // h and a reverse-bending eccentricity of metres).
+  const float N0 = a1 * fc * b * h + fy * (As + As_p);
+  if (small && Nn > N0) {
+    const std::string n0 = Ffit(N0 / 1000.0f, 12, 2);
+    rp.book({R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=)", n0,
+             R"(kN$,\ 原柱不能承受此轴力,\ 取$M_{u0}=0$\\[9pt])"});
+    rp.result({" N>N0=α1×Fc×b×h+F\"y×(As+A\"s)=", n0, "kN, 原柱不能承受此轴力, Mu0=0"});
+    lines::squeezed_status(rp, "小偏心受压,N>N0, 原柱不能承受此轴力, Mu0=0 kN·m", 1);
+    return;
+  }
+
   if (small) {
     // 9. Small eccentricity: bar stress sigma_s = fy (xi - 0.8)/(xi_b - 0.8).
     rp.book(seismic ? R"($\gamma_{RE}N>N_b$,\ 是小偏心受压。\\[9pt])"

@@ -149,3 +149,29 @@ TEST(Type409, ExistingColumnSuffices) {
   EXPECT_NE(r.statuses().back().find("kN·m≥M=150.00,不必加固！"), std::string::npos) << r.statuses().back();
   expect_typesets(s);
 }
+
+// A force far above what the existing column can carry at any eccentricity:
+// 100 x 500, C30, 1520 mm2 at each face, N = 99999 kN.
+//   Squash load N0 = 14.3 x 100 x 500 + 360 x (1520 + 1520)
+//                  = 715000 + 1094400 = 1809400 N = 1809.40 kN < N.
+// The small-eccentricity equations would put x far beyond h and read a
+// reverse-bending eccentricity of metres as a capacity of 10^5 kN m ("不必加固").
+// The existing column carries no moment: Mum0 = 0, strengthening is needed.
+TEST(Type409, ForceAboveTheSquashLoadLeavesNoExistingCapacity) {
+  Session s;
+  PlatedColumn x;
+  x.b = 100;
+  x.N = 99999.0;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file(kResult);
+  expect_in_order(out, {
+      " N>N0=α1×Fc×b×h+F\"y×(As+A\"s)=     1809.40kN, 原柱不能承受此轴力, Mu0=0",
+      " 原柱压弯承载力Mum0=        0.00kN·m＜Mm=      400.00kN·m,需要加固！",
+  });
+  EXPECT_EQ(out.find("不必加固"), std::string::npos) << out;
+  expect_in_order(s.book("Z1", 409), {
+      R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=     1809.40kN$,\ 原柱不能承受此轴力,\ 取$M_{u0}=0$\\[9pt])",
+  });
+  expect_typesets(s);
+}
