@@ -1,6 +1,7 @@
 #include "basis/hollow_core.h"
 
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 
 namespace qov::basis {
 
@@ -28,13 +29,13 @@ void CIRCHOLE(Report& rp, const int& a, const int& a_p, const int& bf_p, const i
   rp.book("根据截面积不变、截面惯性矩不变的原则，先将圆孔转换成矩形孔。\\\\[9pt]");
   rp.book("矩形孔宽度为$b_R$，高度为$h_R$，则$\\pi D^2/4=b_Rh_R,\\ "
          "\\pi D^4/64=b_Rh_R^3/12$\\\\[9pt]");
-  rp.book({"可解得：$h_R=0.866D=", F(hR, 5, 1), "mm,\\ b_R=0.907D=", F(bR, 5, 1), "mm$\\\\[9pt]"});
-  rp.book({"截面等效腹板宽度：\\ $b=b^,_f-nb_R=", I(bf_p, 4), "-", I(n, 2), "\\times", F(bR, 5, 1),
+  rp.book({"可解得：$h_R=0.866D=", Ffit(hR, 5, 1), "mm,\\ b_R=0.907D=", Ffit(bR, 5, 1), "mm$\\\\[9pt]"});
+  rp.book({"截面等效腹板宽度：\\ $b=b^,_f-nb_R=", I(bf_p, 4), "-", I(n, 2), "\\times", Ffit(bR, 5, 1),
            "=", F(b, 6, 1), "mm$\\\\[9pt]"});
   rp.book({"截面受压翼缘高度：\\ $h^,_f=h_1+(D-h_R)/2=", F(hf_p, 5, 1), "mm$\\\\[9pt]"});
 
   rp.result(" 根据截面积不变、截面惯性矩不变的原则，将圆孔转换成矩形孔。");
-  rp.result({" 矩形孔高h_R=0.866D=", F(hR, 5, 1), "mm, 矩形孔宽b_R=0.907D=", F(bR, 5, 1), "mm"});
+  rp.result({" 矩形孔高h_R=0.866D=", Ffit(hR, 5, 1), "mm, 矩形孔宽b_R=0.907D=", Ffit(bR, 5, 1), "mm"});
   rp.result({" 工字形截面尺寸b=", F(b, 6, 1), "mm, h=", I(h, 5), "mm, b\"f=", I(bf_p, 5),
              "mm, h\"f=", F(hf_p, 5, 1), "mm, a=", I(a, 3), "mm, a\"=", I(a_p, 3), "mm"});
 }

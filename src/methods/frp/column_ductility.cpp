@@ -1,5 +1,6 @@
 #include "methods/frp/column_ductility.h"
 
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "book/texcpfig.h"
 #include "book/texfigst.h"
@@ -137,11 +138,11 @@ bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, float fyv, f
              I(c, 3), ")=", F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
     rp.book({R"($\rho_{v,e}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{()", I(nb, 2), R"(\times)", F(ly, 7, 0),
              "+", I(nh, 2), R"(\times)", F(lx, 7, 0), R"()\times)", F(d, 4, 1), R"(^2\pi}{4\times)",
-             F(Acor, 12, 0), R"(\times)", I(s, 3), "}=", F(100.0f * rhove, 8, 4), R"(\%$\\[9pt])"});
+             F(Acor, 12, 0), R"(\times)", I(s, 3), "}=", basis::Ffit(100.0f * rhove, 8, 4), R"(\%$\\[9pt])"});
     rp.result({" Lx=", F(lx, 7, 0), "mm; Ly=", F(ly, 7, 0), "mm; Acor=", F(Acor, 12, 0), "mm^2"});
     rp.result(" ρv,e=(n×Ly+n×Lx)d^2×π/(4Acor×s)");
     rp.result({" =(", I(nb, 1), "×", F(ly, 7, 0), "+", I(nh, 1), "×", F(lx, 7, 0), ")×", F(d, 4, 1),
-               "^2×π/(4×", F(Acor, 12, 0), "×", I(s, 3), ")=", F(100.0f * rhove, 8, 4), "%"});
+               "^2×π/(4×", F(Acor, 12, 0), "×", I(s, 3), ")=", basis::Ffit(100.0f * rhove, 8, 4), "%"});
   } else {
     const float core = static_cast<float>(h - 2 * c);
     float lx = 3.1416f * (core + d);
@@ -168,12 +169,12 @@ bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, float fyv, f
     rp.book({R"($A_{cor}=\pi (D-2c)^2/4=3.1416\times()", I(h, 5), R"(-2\times)", I(c, 3), ")^2/4=",
              F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
     rp.book({R"($\rho_{v,e}=\frac{l_xd^2\pi}{4A_{cor}s}=\frac{)", F(lx, 7, 0), R"(\times)", F(d, 4, 1),
-             R"(^2\pi}{4\times)", F(Acor, 12, 0), R"(\times)", I(s, 3), "}=", F(100.0f * rhove, 8, 4),
+             R"(^2\pi}{4\times)", F(Acor, 12, 0), R"(\times)", I(s, 3), "}=", basis::Ffit(100.0f * rhove, 8, 4),
              R"(\%$\\[9pt])"});
     rp.result({" Acor=π(D-2c)^2/4=", F(Acor, 12, 0), "mm^2"});
     rp.result(" ρv,e=Lx×d^2×π/(4Acor×s)");
     rp.result({" =", F(lx, 7, 0), "×", F(d, 4, 1), "^2×π/(4×", F(Acor, 12, 0), "×", I(s, 3), ")=",
-               F(100.0f * rhove, 8, 4), "%"});
+               basis::Ffit(100.0f * rhove, 8, 4), "%"});
   }
 
   const float rhov = in.RHOV, existing = 100.0f * rhove;

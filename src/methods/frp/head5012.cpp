@@ -2,6 +2,7 @@
 
 #include "basis/fibre_wire_rope.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/seismic.h"
 #include "basis/type_rows.h"
 #include "book/swritex.h"
@@ -137,7 +138,7 @@ void HEAD5012(Report& rp, const int& CODE, const std::string& NAME, FrpBookInput
     else
       rp.book(R"(\hspace{4em}\=\ 构件重要性：\ 一般构件\\)");
     if (in.M1 > 0.1f)
-      rp.book({R"(\> 考虑二次受力,\ 作用在原截面上的弯矩标准值$ M_{0k}=)", F(in.M1, 7, 2),
+      rp.book({R"(\> 考虑二次受力,\ 作用在原截面上的弯矩标准值$ M_{0k}=)", basis::Ffit(in.M1, 7, 2),
                R"(kN\bullet m$\\)"});
     else
       rp.book(R"(\> 不考虑二次受力$ M_{0k}=0$\\)");

@@ -289,10 +289,10 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
       BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, web_flag,
             over_flag, flag608, As, Asp, fc0, x0, Mu0);
       Mu = Mu0 / 0.75f;
-      rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", F(Mu0 / 1.0e6f, 8, 2), "/0.75=",
-               F(Mu / 1.0e6f, 8, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", F(Mu0 / 1.0e6f, 8, 2), "/0.75=",
-                 F(Mu / 1.0e6f, 8, 2), "kN·m"});
+      rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", Ffit(Mu0 / 1.0e6f, 8, 2), "/0.75=",
+               Ffit(Mu / 1.0e6f, 8, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", Ffit(Mu0 / 1.0e6f, 8, 2), "/0.75=",
+                 Ffit(Mu / 1.0e6f, 8, 2), "kN·m"});
     }
     if (M * 1.0e6f <= Mu) {
       stop(rp, "原梁抗震受弯承载力≥作用的抗震弯矩值，不必加固！");

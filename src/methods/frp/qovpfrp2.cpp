@@ -273,6 +273,9 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
     const float ep = epn - ysn;
     const float e = ep + Mk * 1.0e6f / Np;
     rp.book({R"($e_p=e_{pn}-y_{sn}=)", F(ep, 7, 1), R"(mm$\\[5pt])"});
+    // A prestress all but taken by its losses leaves Np near zero and e of
+    // 10^6 m: beyond the method.
+    if (const std::string r = beyond("偏心距e/mm", e, 11, 1); !r.empty()) return stop(rp, r);
     rp.book({R"($e=e_p+M_k/N_p=)", F(e, 11, 1), R"(mm$\\[5pt])"});
     const float r = fl(h0) / e;
     float z = 0;

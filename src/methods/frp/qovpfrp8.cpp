@@ -195,7 +195,7 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
   rp.book(R"(混凝土有效预拉力\\[5pt])");
   m.Np = (m.scon - m.sl) * Af - m.sl3 * As;
   rp.book({R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=()", F(m.scon, 7, 2), "-", F(m.sl, 7, 2),
-           R"()\times)", F(Af, 7, 1), "-", F(m.sl3, 7, 2), R"(\times)", F(As, 7, 1), "=", F(m.Np, 11, 2),
+           R"()\times)", F(Af, 7, 1), "-", F(m.sl3, 7, 2), R"(\times)", F(As, 7, 1), "=", Ffit(m.Np, 11, 2),
            R"(N$\\[9pt])"});
   if (!(m.Np > 0.0f) || !((m.scon - m.sl) * Af > 0.0f)) {
     rp.book(std::string(kNoPrestress) + R"(\\[9pt])");
@@ -313,6 +313,9 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
     status = kNoRoot;
     return false;
   }
+  // A plate strain of 100 % and more (compression bars far above the
+  // tension bars) is beyond the method.
+  if (!prints(e1, 7, 5)) return beyond(rp, beyond_output("纤维板应变εfe,m1", e1));
 
   // 2. Debonding.
   float e2 = 0;
