@@ -91,6 +91,27 @@ INSTANTIATE_TEST_SUITE_P(
               " 原柱的体积配箍率不小于需要的体积配箍率，不需要加固！"},
              "原柱体积配箍率≥需要的,不需加固！",
              {R"($\rho_{v,e}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{( 2\times    16.+ 2\times    16.)\times 6.0^2\pi}{4\times        100.\times  1}=1809.5615\%$\\[9pt])"}},
+        // 516, the defaults with 99 layers of 9.999 mm, rc 50 and a target
+        // rho_v of 1 % (rho_v,f = 1 - 0.36006 = 0.63994 %):
+        //   Acor = 400^2 - 0.8584 x 50^2 = 157854,
+        //   rho_f = 2 x 99 x 9.999 x 800 / 157854 = 10.0336 = 1003.36 % (beyond F9.5),
+        //   sf = 0.66 x 10.0336 x 200 x 2300 / (0.0063994 x 270) = 1763000 mm.
+        Case{"516 fibre ratio of 1003 %",
+             516,
+             false,
+             "set 1057 99\nset 1015 9.999\nset 1090 50\nset 1007 1",
+             {" ρf=2nf×tf×(b+h)/Acor=1003.35846%", " 碳纤维布条带中心的间距sf≤1763002.mm"},
+             "碳纤维带中心的间距sf≤1763002.mm",
+             {R"($\rho_f=\frac{2n_ft_f(b+h)}{A_{cor}}=\frac{2\times99\times9.999\times( 400+ 400)}{    157854.}=1003.35846\%$\\[9pt])"}},
+        // 516, a column 89 x 9000 (rc 900, no less than h/10):
+        //   h/b = 9000 / 89 = 101.12 > 1.5 (beyond F5.2): not to be confined.
+        Case{"516 h/b of 101.12",
+             516,
+             false,
+             "set 1120 89\nset 1121 9000\nset 1090 900\nset 1057 3",
+             {" 柱截面宽b=   89mm; 截面高h= 9000mm; h/b=101.12, 纵筋保护层厚c= 40mm"},
+             "据GB50367-2013第10.4.2条不能计算",
+             {R"($h/b= 9000/  89=101.12>1.5$\\[9pt])"}},
         // 517, the defaults (400 x 400, faces built out into arcs with rc 40,
         // CFS2500 Ef 210000, eps_fe 0.005, tf 0.167, wf 200, fyv 270) with a
         // target rho_v of 0.361 % (rho_v,f = 0.00094 % as for 516 above):
@@ -185,6 +206,17 @@ INSTANTIATE_TEST_SUITE_P(
              {R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=( 660.00- 157.79)\times    0.1-  54.90\times    0.7=      11.79N$\\[9pt])",
               R"($e_p=e_{pn}-y_{sn}=  170.3mm$\\[5pt])",
               R"(错误！偏心距e/mm=4.56399e+09，超出输出范围，无法计算！\\[9pt])"}},
+        // 519, the seed's beam 85 deep (a 40, h0 45, b 200, a plate of 120
+        // mm2 at Ef 70000) with As 90000 mm2:
+        //   rho = (120 x 70000 / 200000 + 90000) / (200 x 45) = 90042 / 9000
+        //       = 10.0047: bars of ten times the section, beyond the method.
+        Case{"519 reinforcement ratio of 10",
+             519,
+             true,
+             "set 1121 85\nset 1007 90000",
+             {" 错误！配筋率ρ=10.0047，超出输出范围，无法计算！"},
+             "错误！配筋率ρ=10.0047，超出输出范围，无法计算！",
+             {R"(错误！配筋率$\rho$=10.0047，超出输出范围，无法计算！\\[9pt])"}},
         // 520, the seed's slab (h1 = h2 = 25) 1300 deep and 1500 wide with one
         // hole: D = 1300 - 25 - 25 = 1250 mm,
         //   hR = 0.866 x 1250 = 1082.5 mm, bR = 0.907 x 1250 = 1133.75 mm,
@@ -220,6 +252,20 @@ INSTANTIATE_TEST_SUITE_P(
              "错误！纤维板应变εfe,m1=319.993，超出输出范围，无法计算！",
              {R"($A=1,\ B=  -319.98871,\ C=       -1.45866,\ \sqrt{B^2-4C}=      319.99783$\\[9pt])",
               R"(错误！纤维板应变$\varepsilon_{fe}$,m1=319.993，超出输出范围，无法计算！\\[9pt])"}},
+        // 522, the seed with h 7979, a 999, h'f 2, lt 16339, a draw-in of 8,
+        // Af 3493.94 mm2, tf 9.999 and Mk 35811.83 kN m:
+        //   e = Mk / N0 = 35811.83e6 / 3267494.75 = 10960.0 mm,
+        //   f1 = 5 x 35811.83e6 x 6000^2 / (48 x 271823.281e12) = 0.494 mm;
+        // Mk printed in full beyond the F7.2 of these lines.
+        Case{"522 Mk of 35812 kN m",
+             522,
+             true,
+             "set 1121 7979\nset 1057 999\nset 1122 2\nset 1120 16339\nset 1123 8\nset 1043 3493.9397\n"
+             "set 1017 35811.832\nset 1048 9.999",
+             {" Mk=35811.83kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=  -1.1347mm"},
+             "Mu=43209.83kN·m;Wmax=-1.135mm,l/f=40487.1",
+             {R"($e=\frac{M_k}{N_0}=\frac{(35811.83)\times10^6}{ 3267494.75}=    10960.0mm$\\[9pt])",
+              R"($f_1=\frac{5M_kl^2}{48B}=\frac{5\times35811.83\times10^6\times  6000^2}{48\times271823.281\times10^{12}}=    0.494mm$\\[9pt])"}},
         // 601, seismic (class C), a beam 1000 x 9000, a 40 (h0 8960), C18
         // (fc 8.64), bars 270, As 60000, M0k 12000 and M 50000 kN m:
         //   x = 270 x 60000 / (8.64 x 1000) = 1875.0 mm,
@@ -235,6 +281,19 @@ INSTANTIATE_TEST_SUITE_P(
              "原梁抗震受弯承载力≥作用的抗震弯矩值，不必加固！",
              {R"(\> 考虑二次受力,\ 作用在原截面上的弯矩标准值$ M_{0k}=12000.00kN\bullet m$\\)",
               R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=129964.50/0.75=173286.00kN\bullet m$\\[9pt])"}},
+        // 601, the defaults (200 x 300, a 40, h0 260, C18, bars 270, Es
+        // 210000) with As 1 mm2, M0k 1000 and M 0.09 kN m (Mu0 0.07):
+        //   rho_te = 1 / (0.5 x 200 x 300) = 0.00003, alpha_rw = 0.75,
+        //   eps_f0 = 0.75 x 1000e6 / (210000 x 1 x 260) = 13.736: a strain of
+        //   1374 %, beyond the method.
+        Case{"601 initial strain of 13.7",
+             601,
+             false,
+             "set 1007 1\nset 1017 1000\nset 1019 0.09",
+             {" 错误！初始应变εf0=13.7363，超出输出范围，无法计算！"},
+             "错误！初始应变εf0=13.7363，超出输出范围，无法计算！",
+             {R"(查GB50367-2013表13.2.4,\ 得$\alpha_{rw}=0.750$\\[9pt])",
+              R"(错误！初始应变$\varepsilon_{f0}$=13.7363，超出输出范围，无法计算！\\[9pt])"}},
         // 604, the seed's beam 130 deep (a 35, h0 95) under a concentrated
         // load 99999 mm from the support:
         //   lambda = 99999 / 95 = 1052.62 (beyond F6.2) > 3, taken as 3.
@@ -244,7 +303,21 @@ INSTANTIATE_TEST_SUITE_P(
              "check 1060 1\nset 1119 130\nset 1059 99999",
              {" λ=1052.62; Vc=   21.3kN", " λ=   3.00; Vc=   21.3 kN"},
              "Vu=min([V],Vb0+Vbr)=69.92kN",
-             {R"($\lambda=\frac{a}{h_0}=\frac{99999}{  95}=1052.62>3$,\ 取$\lambda=3$\\[9pt])"}}));
+             {R"($\lambda=\frac{a}{h_0}=\frac{99999}{  95}=1052.62>3$,\ 取$\lambda=3$\\[9pt])"}},
+        // 604, the seed's beam 9000 x 7500 (a 50, h0 7450; mortar 30 mm:
+        // bm 9060, hm0 7510; C18 fc 8.64) with a mesh of Arw/srw 90 mm:
+        //   [V] = 0.25 x 1.00 x 8.64 x 9060 x 7510 = 146967.7 kN,
+        //   Vbr = 1.00 x 525 x 90 x 7500 = 354375.0 kN,
+        //   Vu = Vb0 + Vbr = 49199.95 + 354375.00 = 403574.9 kN > [V]: Vu = [V], the
+        // limit printed in full beyond F8.2.
+        Case{"604 section limit of 146968 kN",
+             604,
+             true,
+             "set 1057 9000\nset 1119 7500\nset 1042 50\nset 1007 90",
+             {" Vbr=ψvb×Frw×hrw×Arw/Srw=354375.00kN", " Vu=min([V],Vb0+Vbr)=   146967.69kN"},
+             "Vu=min([V],Vb0+Vbr)=146967.69kN",
+             {R"($V_u=V_{b0}+V_{br}=49199.95+354375.00=403574.94kN$\\[9pt])",
+              R"($V_u>[V]=146967.69kN$,\ 取$V_u=[V]$\\[9pt])"}}));
 
 TEST(PrintableResultsG5, AFieldTakesNoMoreThanItsRecordsPrint) {
   using Refused = qov::e2e::RefusedInput;

@@ -84,16 +84,16 @@ bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, float fyv, f
   if (!circle) {
     rp.book(R"(判断构件截面高宽比条件\\[9pt])");
     const float r = static_cast<float>(h) / static_cast<float>(b);
-    rp.result({" 柱截面宽b=", I(b, 5), "mm; 截面高h=", I(h, 5), "mm; h/b=", F(r, 5, 2), ", 纵筋保护层厚c=",
+    rp.result({" 柱截面宽b=", I(b, 5), "mm; 截面高h=", I(h, 5), "mm; h/b=", basis::Ffit(r, 5, 2), ", 纵筋保护层厚c=",
                I(c, 3), "mm"});
     if (r > 1.5f) {
-      rp.book({"$h/b=", I(h, 5), "/", I(b, 4), "=", F(r, 5, 2), R"(>1.5$\\[9pt])"});
+      rp.book({"$h/b=", I(h, 5), "/", I(b, 4), "=", basis::Ffit(r, 5, 2), R"(>1.5$\\[9pt])"});
       rp.book({kClause, R"(,\ 不能进行环向约束加固计算\\[9pt])"});
       rp.result({" ", kClause, ", 不能进行环向约束加固计算"});
       brief = "据GB50367-2013第10.4.2条不能计算";
       return false;
     }
-    rp.book({"$h/b=", I(h, 5), "/", I(b, 4), "=", F(r, 5, 2), R"(\leq 1.5$\\[9pt])"});
+    rp.book({"$h/b=", I(h, 5), "/", I(b, 4), "=", basis::Ffit(r, 5, 2), R"(\leq 1.5$\\[9pt])"});
     rp.book({kClause, R"(,\ 可进行环向约束加固计算\\[9pt])"});
   }
 
