@@ -228,6 +228,29 @@ INSTANTIATE_TEST_SUITE_P(
              {" 矩形孔高h_R=0.866D=1082.5mm, 矩形孔宽b_R=0.907D=1133.8mm"},
              "原梁能承担弯矩 Mu0=138.0kN·m>作用弯矩，不必加固！",
              {R"(可解得：$h_R=0.866D=1082.5mm,\ b_R=0.907D=1133.8mm$\\[9pt])"}},
+        // 520, the seed's slab 5000 deep and 1500 wide with h1 3600 (h2 25) and
+        // one hole: D = 5000 - 3600 - 25 = 1375, hR = 0.866 x 1375 = 1190.75,
+        //   h'f = h1 + D/2 - hR/2 = 3600 + 687 - 595.4 = 3691.6 mm (D halved in
+        //   whole mm), beyond the F5.1 that prints it.
+        Case{"520 flange of 3691.6 mm",
+             520,
+             true,
+             "set 1119 5000\nset 1059 3600\nset 1120 1\nset 1089 1500",
+             {" 工字形截面尺寸b= 252.9mm, h= 5000mm, b\"f= 1500mm, h\"f=3691.6mm, a= 20mm, a\"=  0mm"},
+             "原梁能承担弯矩 Mu0=537.6kN·m>作用弯矩，不必加固！",
+             {R"(截面受压翼缘高度：\ $h^,_f=h_1+(D-h_R)/2=3691.6mm$\\[9pt])"}},
+        // 521, the defaults (a circular column, C18 fc 8.64) with D 350, l0
+        // 3000 and N 99999 kN:
+        //   A0 = 0.7854 x 350^2 = 96211 mm2,
+        //   n0 = 99999e3 / (8.64 x 96211) = 120.30: an axial-load ratio of 120,
+        // beyond the method.
+        Case{"521 axial-load ratio of 120",
+             521,
+             false,
+             "set 1057 350\nset 1119 3000\nset 1015 99999",
+             {" A0=Ac=πD^2/4=      96211.mm^2", " 错误！轴压比n0=120.297，超出输出范围，无法计算！"},
+             "错误！轴压比n0=120.297，超出输出范围，无法计算！",
+             {R"(错误！轴压比n0=120.297，超出输出范围，无法计算！\\[9pt])"}},
         // 522, the seed with a web of 100 and a plate of 9900 mm2 (tf 9.99):
         //   sigma_l = 60.00 + 28.75 + 1915.96 + 27.00 = 2031.71 N/mm2 > sigma_con,
         //   Np = (1150.00 - 2031.71) x 9900 - 1915.96 x 1256 = -8728929 - 2406446
@@ -294,6 +317,18 @@ INSTANTIATE_TEST_SUITE_P(
              "错误！初始应变εf0=13.7363，超出输出范围，无法计算！",
              {R"(查GB50367-2013表13.2.4,\ 得$\alpha_{rw}=0.750$\\[9pt])",
               R"(错误！初始应变$\varepsilon_{f0}$=13.7363，超出输出范围，无法计算！\\[9pt])"}},
+        // 601, the defaults with As 1 mm2 and M 0.09 kN m (Mu0 0.07), no M0k:
+        // the mesh's compression zone x = 0.19 mm (printed 0.2) gives
+        //   psi_rw = (0.8 x 0.0033 x 300 / 0.1945 - 0.0033) / (1050 / 120000)
+        //          = 4.0686 / 0.00875 = 465.0 (beyond F7.4), taken as 1.0.
+        Case{"601 strain factor of 465 taken as 1",
+             601,
+             false,
+             "set 1007 1\nset 1019 0.09",
+             {" ψrw=(0.8εcu×IH/X-εcu-εf0)/(Frw/Erw)=464.9739", " 取ψrw=1.0"},
+             "Arw=[Fc0×b×x-Fy(As-A\"s)]/(ηr1×ψrw×Frw)=0.06mm^2",
+             {R"($\psi_{rw}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{f0}}{f_{rw}/E_{rw}}=\frac{0.8\times0.0033\times 300/    0.2-0.0033-0.00000}{1050./ 120000.}=464.9739$\\[9pt])",
+              R"(取$\psi_{rw}=1.0$\\[9pt])"}},
         // 604, the seed's beam 130 deep (a 35, h0 95) under a concentrated
         // load 99999 mm from the support:
         //   lambda = 99999 / 95 = 1052.62 (beyond F6.2) > 3, taken as 3.

@@ -124,8 +124,8 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
   float psi = (0.8f * kEpsCu * static_cast<float>(h) / x - kEpsCu - ef0) / (frw / Erw);
   rp.book({R"($\psi_{rw}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{f0}}{f_{rw}/E_{rw}}=\frac{0.8\times0.0033\times)",
            I(h, 4), "/", F(x, 7, 1), "-0.0033-", F(ef0, 7, 5), "}{", F(frw, 5, 0), "/", F(Erw, 8, 0), "}=",
-           F(psi, 7, 4), R"($\\[9pt])"});
-  rp.result({" ψrw=(0.8εcu×IH/X-εcu-εf0)/(Frw/Erw)=", F(psi, 7, 4)});
+           Ffit(psi, 7, 4), R"($\\[9pt])"});
+  rp.result({" ψrw=(0.8εcu×IH/X-εcu-εf0)/(Frw/Erw)=", Ffit(psi, 7, 4)});
   if (psi > 1.0f) {
     psi = 1.0f;
     rp.book(R"(取$\psi_{rw}=1.0$\\[9pt])");
