@@ -35,7 +35,7 @@ DialogSpec make_dialog_157() {
           c(1004, K::Label, "截面高度h"),
           printed_as(whole(1057, K::IntegerEdit, "50"), "I4"),
           c(1005, K::Label, "倒角半径r"),
-          printed_as(whole(1089, K::IntegerSpin, "0"), "I4"),
+          printed_as(whole(1089, K::IntegerSpin, "0"), "I3"),  // rc, printed I3 by the arcs
           c(1006, K::Label, "混凝土强度"),
           combo(1035),
           c(1008, K::Label, "柱计算长度H/mm"),

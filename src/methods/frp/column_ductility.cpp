@@ -1,5 +1,6 @@
 #include "methods/frp/column_ductility.h"
 
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "book/texcpfig.h"
 #include "book/texfigst.h"
@@ -83,16 +84,16 @@ bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, float fyv, f
   if (!circle) {
     rp.book(R"(判断构件截面高宽比条件\\[9pt])");
     const float r = static_cast<float>(h) / static_cast<float>(b);
-    rp.result({" 柱截面宽b=", I(b, 5), "mm; 截面高h=", I(h, 5), "mm; h/b=", F(r, 5, 2), ", 纵筋保护层厚c=",
+    rp.result({" 柱截面宽b=", I(b, 5), "mm; 截面高h=", I(h, 5), "mm; h/b=", basis::Ffit(r, 5, 2), ", 纵筋保护层厚c=",
                I(c, 3), "mm"});
     if (r > 1.5f) {
-      rp.book({"$h/b=", I(h, 5), "/", I(b, 4), "=", F(r, 5, 2), R"(>1.5$\\[9pt])"});
+      rp.book({"$h/b=", I(h, 5), "/", I(b, 4), "=", basis::Ffit(r, 5, 2), R"(>1.5$\\[9pt])"});
       rp.book({kClause, R"(,\ 不能进行环向约束加固计算\\[9pt])"});
       rp.result({" ", kClause, ", 不能进行环向约束加固计算"});
       brief = "据GB50367-2013第10.4.2条不能计算";
       return false;
     }
-    rp.book({"$h/b=", I(h, 5), "/", I(b, 4), "=", F(r, 5, 2), R"(\leq 1.5$\\[9pt])"});
+    rp.book({"$h/b=", I(h, 5), "/", I(b, 4), "=", basis::Ffit(r, 5, 2), R"(\leq 1.5$\\[9pt])"});
     rp.book({kClause, R"(,\ 可进行环向约束加固计算\\[9pt])"});
   }
 
@@ -137,11 +138,11 @@ bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, float fyv, f
              I(c, 3), ")=", F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
     rp.book({R"($\rho_{v,e}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{()", I(nb, 2), R"(\times)", F(ly, 7, 0),
              "+", I(nh, 2), R"(\times)", F(lx, 7, 0), R"()\times)", F(d, 4, 1), R"(^2\pi}{4\times)",
-             F(Acor, 12, 0), R"(\times)", I(s, 3), "}=", F(100.0f * rhove, 8, 4), R"(\%$\\[9pt])"});
+             F(Acor, 12, 0), R"(\times)", I(s, 3), "}=", basis::Ffit(100.0f * rhove, 8, 4), R"(\%$\\[9pt])"});
     rp.result({" Lx=", F(lx, 7, 0), "mm; Ly=", F(ly, 7, 0), "mm; Acor=", F(Acor, 12, 0), "mm^2"});
     rp.result(" ρv,e=(n×Ly+n×Lx)d^2×π/(4Acor×s)");
     rp.result({" =(", I(nb, 1), "×", F(ly, 7, 0), "+", I(nh, 1), "×", F(lx, 7, 0), ")×", F(d, 4, 1),
-               "^2×π/(4×", F(Acor, 12, 0), "×", I(s, 3), ")=", F(100.0f * rhove, 8, 4), "%"});
+               "^2×π/(4×", F(Acor, 12, 0), "×", I(s, 3), ")=", basis::Ffit(100.0f * rhove, 8, 4), "%"});
   } else {
     const float core = static_cast<float>(h - 2 * c);
     float lx = 3.1416f * (core + d);
@@ -168,12 +169,12 @@ bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, float fyv, f
     rp.book({R"($A_{cor}=\pi (D-2c)^2/4=3.1416\times()", I(h, 5), R"(-2\times)", I(c, 3), ")^2/4=",
              F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
     rp.book({R"($\rho_{v,e}=\frac{l_xd^2\pi}{4A_{cor}s}=\frac{)", F(lx, 7, 0), R"(\times)", F(d, 4, 1),
-             R"(^2\pi}{4\times)", F(Acor, 12, 0), R"(\times)", I(s, 3), "}=", F(100.0f * rhove, 8, 4),
+             R"(^2\pi}{4\times)", F(Acor, 12, 0), R"(\times)", I(s, 3), "}=", basis::Ffit(100.0f * rhove, 8, 4),
              R"(\%$\\[9pt])"});
     rp.result({" Acor=π(D-2c)^2/4=", F(Acor, 12, 0), "mm^2"});
     rp.result(" ρv,e=Lx×d^2×π/(4Acor×s)");
     rp.result({" =", F(lx, 7, 0), "×", F(d, 4, 1), "^2×π/(4×", F(Acor, 12, 0), "×", I(s, 3), ")=",
-               F(100.0f * rhove, 8, 4), "%"});
+               basis::Ffit(100.0f * rhove, 8, 4), "%"});
   }
 
   const float rhov = in.RHOV, existing = 100.0f * rhove;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "methods/frp/fibre608.h"
 #include "methods/frp/fibre_lists.h"
 #include "platform/line.h"
@@ -49,9 +50,9 @@ bool CALAC(Report& rp, const int& b, const int& h, const int& rc, float& Ac, flo
   const float r = static_cast<float>(rc);
   const float A1 = static_cast<float>(static_cast<long long>(b) * h) - 0.8584f * r * r;
   rp.result({" 倒角后截面积A1=b×h-(4-π)r^2=", I(b, 5), "×", I(h, 5), "-(4-π)×", I(rc, 3), "^2=",
-             F(A1, 9, 1), "mm^2"});
+             basis::Ffit(A1, 9, 1), "mm^2"});
   rp.book({R"(倒角后截面积$A_1=bh-(4-\pi)r_c^2=)", I(b, 5), R"(\times)", I(h, 5), R"(-(4-\pi)\times)",
-           I(rc, 3), "^2=", F(A1, 9, 1), R"(mm^2$\\[9pt])"});
+           I(rc, 3), "^2=", basis::Ffit(A1, 9, 1), R"(mm^2$\\[9pt])"});
   const float bx = static_cast<float>(b) - 0.594f * r;
   const float by = static_cast<float>(h) - 0.594f * r;
   if (!(bx > 0.0f) || !(by > 0.0f)) {
@@ -71,8 +72,8 @@ bool CALAC(Report& rp, const int& b, const int& h, const int& rc, float& Ac, flo
   const float Ay = (ty * Ry * Ry - bx * std::sqrt(Ry * Ry - bx * bx / 4.0f)) / 2.0f;
   rp.book({R"(圆心角$\theta_y=4arctan(2h_x/b_x)=4\times arctan()", F(2.0f * hx, 7, 1), "/", F(bx, 7, 1),
            ")=", F(ty, 7, 4), R"($弧度\\[9pt])"});
-  rp.book({R"(圆心角$\theta_y=)", F(ty, 7, 4), R"($弧度，弓形面积$A_y=)", F(Ay, 7, 2), R"(mm^2$\\[9pt])"});
-  rp.result({" 圆心角θy=", F(ty, 7, 4), "弧度，弓形面积Ay=", F(Ay, 7, 2), "mm^2"});
+  rp.book({R"(圆心角$\theta_y=)", F(ty, 7, 4), R"($弧度，弓形面积$A_y=)", basis::Ffit(Ay, 7, 2), R"(mm^2$\\[9pt])"});
+  rp.result({" 圆心角θy=", F(ty, 7, 4), "弧度，弓形面积Ay=", basis::Ffit(Ay, 7, 2), "mm^2"});
 
   const float hy = 0.05f * by;
   const float Rx = (4.0f * hy * hy + by * by) / (8.0f * hy);
@@ -84,17 +85,17 @@ bool CALAC(Report& rp, const int& b, const int& h, const int& rc, float& Ac, flo
   const float Ax = (tx * Rx * Rx - by * std::sqrt(Rx * Rx - by * by / 4.0f)) / 2.0f;
   rp.book({R"(圆心角$\theta_x=4arctan(2h_y/b_y)=4\times arctan()", F(2.0f * hy, 7, 1), "/", F(by, 7, 1),
            ")=", F(tx, 7, 4), R"($弧度\\[9pt])"});
-  rp.book({R"(圆心角$\theta_x=)", F(tx, 7, 4), R"($弧度，弓形面积$A_x=)", F(Ax, 7, 2), R"(mm^2$\\[9pt])"});
-  rp.result({" 圆心角θx=", F(tx, 7, 4), "弧度，弓形面积Ax=", F(Ax, 7, 2), "mm^2"});
+  rp.book({R"(圆心角$\theta_x=)", F(tx, 7, 4), R"($弧度，弓形面积$A_x=)", basis::Ffit(Ax, 7, 2), R"(mm^2$\\[9pt])"});
+  rp.result({" 圆心角θx=", F(tx, 7, 4), "弧度，弓形面积Ax=", basis::Ffit(Ax, 7, 2), "mm^2"});
 
   // The rounded rectangle with the four segments added and the corner
   // strips of width 0.297 rc that the arcs no longer reach taken off.
   Ac = A1 + 2.0f * (Ax + Ay - 0.297f * r * (bx + by + 0.594f * r));
   rp.book(R"(加固后截面积$A_c=A_1+2[A_x+A_y-0.297r_c(b_x+b_y+0.594r_c)]$\\[9pt])");
   rp.book({"$=", F(A1, 9, 0), "+2[", F(Ax, 9, 0), "+", F(Ay, 9, 0), R"(-0.297\times)", I(rc, 3),
-           R"(\times()", F(bx, 6, 1), "+", F(by, 6, 1), R"(+0.594\times)", I(rc, 3), ")]=", F(Ac, 9, 1),
+           R"(\times()", F(bx, 6, 1), "+", F(by, 6, 1), R"(+0.594\times)", I(rc, 3), ")]=", basis::Ffit(Ac, 9, 1),
            R"(mm^2$\\[9pt])"});
-  rp.result({" 加固后截面积Ac=A1+2[Ax+Ay-0.297rc×(bx+by+0.594×rc)]=", F(Ac, 9, 1), "mm^2"});
+  rp.result({" 加固后截面积Ac=A1+2[Ax+Ay-0.297rc×(bx+by+0.594×rc)]=", basis::Ffit(Ac, 9, 1), "mm^2"});
   u = 2.0f * (Ry * ty + Rx * tx);
   rp.book({R"(周长$u=2(R_y\theta_y+R_x\theta_x)=2\times()", F(Ry, 7, 1), R"(\times)", F(ty, 7, 4), "+",
            F(Rx, 7, 1), R"(\times)", F(tx, 7, 4), ")=", F(u, 8, 1), R"(mm$\\[9pt])"});

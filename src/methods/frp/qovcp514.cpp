@@ -67,17 +67,17 @@ void QOVCP514(Report& rp, const std::string& NAME, const ColumnDuctilityInput& i
     rp.book({R"(环向围束的有效约束系数$k_c=)", F(kc, 4, 2), R"($\\[9pt])"});
     rp.book(R"(由GB50367-2013式(10.4.4-3)\\[9pt])");
     rhof = 2.0f * static_cast<float>(nf) * tf * static_cast<float>(b + h) / Acor;
-    rp.result({" ρf=2nf×tf×(b+h)/Acor=", F(100.0f * rhof, 9, 5), "%"});
+    rp.result({" ρf=2nf×tf×(b+h)/Acor=", Ffit(100.0f * rhof, 9, 5), "%"});
     rp.book({R"($\rho_f=\frac{2n_ft_f(b+h)}{A_{cor}}=\frac{2\times)", I(nf, 2), R"(\times)", F(tf, 5, 3),
-             R"(\times()", I(b, 4), "+", I(h, 4), ")}{", F(Acor, 11, 0), "}=", F(100.0f * rhof, 9, 5),
+             R"(\times()", I(b, 4), "+", I(h, 4), ")}{", F(Acor, 11, 0), "}=", Ffit(100.0f * rhof, 9, 5),
              R"(\%$\\[9pt])"});
   } else {
     rp.book({R"(环向围束的有效约束系数$k_c=)", F(kc, 4, 2), R"($\\[9pt])"});
     rp.book(R"(由GB50367-2013式(10.4.4-2)\\[9pt])");
     rhof = 4.0f * static_cast<float>(nf) * tf / static_cast<float>(h);
-    rp.result({" ρ_f=4n_f×t_f/D=", F(100.0f * rhof, 9, 5), "%"});
+    rp.result({" ρ_f=4n_f×t_f/D=", Ffit(100.0f * rhof, 9, 5), "%"});
     rp.book({R"($\rho_f=\frac{4n_ft_f}{D}=\frac{4\times)", I(nf, 2), R"(\times)", F(tf, 5, 3), "}{", I(h, 5),
-             "}=", F(100.0f * rhof, 9, 5), R"(\%$\\[9pt])"});
+             "}=", Ffit(100.0f * rhof, 9, 5), R"(\%$\\[9pt])"});
   }
 
   // 4. GB50367-2013 (10.8.2-2): rho_v,f = kc rho_f bf ff / (sf fyv0).
@@ -85,10 +85,10 @@ void QOVCP514(Report& rp, const std::string& NAME, const ColumnDuctilityInput& i
   rp.book(R"(由GB50367-2013式(10.8.2-2)$\rho_{v,f}=k_c\rho_f\frac{b_ff_f}{s_ff_{yv0}}$\\[9pt])");
   rp.book(R"($s_f=k_c\rho_f\frac{b_ff_f}{\rho_{v,f}f_{yv0}}$)");
   rp.book({"$=", F(kc, 4, 2), R"(\times)", basis::Ffit(100.0f * rhof, 5, 3), R"(\%\times\frac{)", I(bf, 4), R"(\times)",
-           F(ff, 5, 0), "}{", F(rhovf, 8, 3), R"(\%\times)", F(fyv, 4, 0), "}=", F(sf, 8, 1), R"(mm$\\[9pt])"});
+           F(ff, 5, 0), "}{", F(rhovf, 8, 3), R"(\%\times)", F(fyv, 4, 0), "}=", Ffit(sf, 8, 1), R"(mm$\\[9pt])"});
   rp.result(" sf=kc×ρf×bf×ff/(ρv,f×Fyv0)");
-  rp.result({" 碳纤维布条带中心的间距sf≤", F(sf, 6, 0), "mm"});
-  finish_book(rp, line({"碳纤维带中心的间距sf≤", F(sf, 5, 0), "mm"}), 0);
+  rp.result({" 碳纤维布条带中心的间距sf≤", Ffit(sf, 6, 0), "mm"});
+  finish_book(rp, line({"碳纤维带中心的间距sf≤", Ffit(sf, 5, 0), "mm"}), 0);
 }
 
 void QOVCP516(Report& rp, const std::string& NAME, const ColumnDuctilityInput& in) {
@@ -167,8 +167,8 @@ void QOVCP516(Report& rp, const std::string& NAME, const ColumnDuctilityInput& i
   rp.book({R"($s_f=\frac{t_fuw_f}{A_c\rho_{v,f}}\bullet \frac{E_f\epsilon_{fe}}{f_{yv}}-w_f=\frac{)", F(tf, 6, 3),
            R"(\times)", F(u, 7, 1), R"(\times)", I(wf, 3), "}{", F(Ac, 9, 0), R"(\times)", F(0.01f * rhovf, 8, 5),
            R"(}\bullet \frac{)", F(Ef, 9, 0), R"(\times)", F(eps, 6, 4), "}{", F(fyv, 4, 0), "}-", I(wf, 4), "=",
-           F(sf, 6, 1), R"(mm$\\[9pt])"});
-  rp.result({" sf=Tf×u×Wf×Ef×εfe/(Ac×ρf×Fyv)-Wf=", F(sf, 7, 1), "mm"});
+           Ffit(sf, 6, 1), R"(mm$\\[9pt])"});
+  rp.result({" sf=Tf×u×Wf×Ef×εfe/(Ac×ρf×Fyv)-Wf=", Ffit(sf, 7, 1), "mm"});
   if (sf < 0.0f) {
     // Even strips edge to edge do not give the ratio: no spacing is a result.
     rp.book(R"($s_f<0$，纤维条带连续粘贴也不能满足需要的体积配箍率！\\[9pt])");
@@ -176,7 +176,7 @@ void QOVCP516(Report& rp, const std::string& NAME, const ColumnDuctilityInput& i
     finish_book(rp, "sf<0, 纤维条带连续粘贴也不能满足需要的体积配箍率！", 0);
     return;
   }
-  finish_book(rp, line({"纤维条带净间距sf≤", F(sf, 7, 1), "mm"}), 2);
+  finish_book(rp, line({"纤维条带净间距sf≤", Ffit(sf, 7, 1), "mm"}), 2);
 }
 
 }  // namespace qov::frp

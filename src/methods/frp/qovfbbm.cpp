@@ -124,8 +124,8 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
   float psi = (0.8f * kEpsCu * static_cast<float>(h) / x - kEpsCu - ef0) / (frw / Erw);
   rp.book({R"($\psi_{rw}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{f0}}{f_{rw}/E_{rw}}=\frac{0.8\times0.0033\times)",
            I(h, 4), "/", F(x, 7, 1), "-0.0033-", F(ef0, 7, 5), "}{", F(frw, 5, 0), "/", F(Erw, 8, 0), "}=",
-           F(psi, 7, 4), R"($\\[9pt])"});
-  rp.result({" ψrw=(0.8εcu×IH/X-εcu-εf0)/(Frw/Erw)=", F(psi, 7, 4)});
+           Ffit(psi, 7, 4), R"($\\[9pt])"});
+  rp.result({" ψrw=(0.8εcu×IH/X-εcu-εf0)/(Frw/Erw)=", Ffit(psi, 7, 4)});
   if (psi > 1.0f) {
     psi = 1.0f;
     rp.book(R"(取$\psi_{rw}=1.0$\\[9pt])");
@@ -463,7 +463,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     if (rope) {
       rp.book({R"(查GB50367-2013表13.2.4,\ 得$\alpha_{rw}=)", F(af, 5, 3), R"($\\[9pt])"});
     } else {
-      rp.book({R"($\sigma_{s0}=\frac{M_{0k}}{0.87A_sh_0}=\frac{)", F(M0k, 7, 2), R"(\times10^6}{0.87\times)",
+      rp.book({R"($\sigma_{s0}=\frac{M_{0k}}{0.87A_sh_0}=\frac{)", Ffit(M0k, 7, 2), R"(\times10^6}{0.87\times)",
                F(As, 8, 1), R"(\times)", I(h0, 4), "}=", F(ss0, 8, 1), R"(MPa$\\[9pt])"});
       rp.book({R"(查GB50367-2013表10.2.8,\ 得$\alpha_f=)", F(af, 5, 2), R"($\\[9pt])"});
     }
@@ -474,9 +474,14 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
                F(a0, 4, 2), "=", F(af, 5, 3), R"($\\[9pt])"});
     }
     ef0 = af * M0k * 1.0e6f / (Es * As * static_cast<float>(h0));
+    // A strain of 10 and more (bars of almost no area) is beyond the method.
+    if (!prints(ef0, 7, 5)) {
+      stop(rp, beyond_output("初始应变εf0", ef0));
+      return;
+    }
     rp.book(rope ? R"($\epsilon_{rw,0}=\frac{\alpha_{rw}M_{0k}}{E_sA_sh_0}=$)"
                  : R"($\epsilon_{f0}=\frac{\alpha_fM_{0k}}{E_sA_sh_0}=$)");
-    rp.book({R"($\frac{)", F(af, 5, 3), R"(\times)", F(M0k, 7, 2), R"(\times10^6}{)", F(Es, 7, 0),
+    rp.book({R"($\frac{)", F(af, 5, 3), R"(\times)", Ffit(M0k, 7, 2), R"(\times10^6}{)", F(Es, 7, 0),
              R"(\times)", F(As, 7, 1), R"(\times)", I(h0, 4), "}=", F(ef0, 7, 5), R"($\\[9pt])"});
     rp.result({" εf0=α1×M0k/(Es×As×H0)=", F(ef0, 10, 8)});
   }

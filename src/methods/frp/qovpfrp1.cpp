@@ -6,6 +6,7 @@
 #include "basis/bmmu0ab.h"
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/seismic.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
@@ -109,10 +110,10 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
     if (seismic) {
       const float Mu0 = Mr;
       Mr = Mu0 / 0.75f;
-      rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", F(Mu0 / 1.0e6f, 8, 2), "/0.75=",
-               F(Mr / 1.0e6f, 8, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", F(Mu0 / 1.0e6f, 8, 2), "/0.75=",
-                 F(Mr / 1.0e6f, 8, 2), "kN·m"});
+      rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", Ffit(Mu0 / 1.0e6f, 8, 2), "/0.75=",
+               Ffit(Mr / 1.0e6f, 8, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", Ffit(Mu0 / 1.0e6f, 8, 2), "/0.75=",
+                 Ffit(Mr / 1.0e6f, 8, 2), "kN·m"});
     }
   }
   if (over_flag == 1) {
@@ -156,7 +157,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
   } else {
     rp.book(R"($x=h(1-\sqrt{1-2\times\frac{M+f_{y0}A_sa-f^,_{y0}A^,_s(h-a^,)}{\alpha_1f_{c0}b^,_fh^2}})$\\[9pt])");
     rp.book(R"(\begin{small})");
-    rp.book({"$=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(M, 7, 2), R"(\times10^6+)",
+    rp.book({"$=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", Ffit(M, 7, 2), R"(\times10^6+)",
              F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(a, 3), "-", F(fy, 4, 0),
              R"(\times)", F(Asp, 7, 1), R"(\times()", I(h, 4), "-", I(ap, 3), ")}{", F(a1, 4, 2),
              R"(\times)", F(fc, 4, 1), R"(\times)", I(bf, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
@@ -174,7 +175,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
       rp.book(R"($x=h(1-\sqrt{1-2\times\frac{M+f_{y0}A_sa-f^,_{y0}A^,_s(h-a^,)-\alpha_1f_{c0}(b^,_f-b)h^,_f(h-h^,_f/2)}{\alpha_1f_{c0}bh^2}})$\\[9pt])");
       rp.book(R"(\end{small})");
       rp.book(R"(公式根号下分式的分子为：$F$\\[9pt])");
-      rp.book({"$F=", F(M, 7, 2), R"(\times10^6+)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)",
+      rp.book({"$F=", Ffit(M, 7, 2), R"(\times10^6+)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)",
                I(a, 3), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(h, 4), "-",
                I(ap, 3), R"()$\\[9pt])"});
       const float Fm = F1 - a1 * fc * static_cast<float>(bf - b) * static_cast<float>(hf) *
@@ -203,12 +204,12 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
   // 9. Relative depth.
   const float xi = x / static_cast<float>(h0), xfb = 0.85f * xib;
   if (xi <= xfb) {
-    rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", F(x, 7, 1), "}{", I(h0, 4), "}=", F(xi, 5, 3),
+    rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", F(x, 7, 1), "}{", I(h0, 4), "}=", Ffit(xi, 5, 3),
              R"(\leq \xi_{fb}=0.85\xi_b=0.85\times)", F(xib, 5, 3), "=", F(xfb, 6, 4),
              R"(,\ $满足要求。\\[9pt])"});
     rp.result({" ξ≤0.85ξb=", F(xfb, 6, 4), ", 满足要求。"});
   } else {
-    rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", F(x, 7, 1), "}{", I(h0, 4), "}=", F(xi, 5, 3),
+    rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", F(x, 7, 1), "}{", I(h0, 4), "}=", Ffit(xi, 5, 3),
              R"(> \xi_{b,f}=0.85\xi_b=0.85\times)", F(xib, 5, 3), "=", F(xfb, 6, 4),
              R"(,\ $不满足要求。\\[9pt])"});
     rp.result({" ξ>0.85ξb=", F(xfb, 6, 4), ", 不满足要求。"});
@@ -225,16 +226,16 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
     Af = (M * 1.0e6f - fy * As * static_cast<float>(h0 - ap)) / (ff * static_cast<float>(h - ap));
     const int w = seismic ? 8 : 7;
     rp.book(R"($A_{fe}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{f_f(h-a^,)}$\\[9pt])");
-    rp.book({R"(\indent$=\frac{)", F(M, 7, 2), R"(\times10^6-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1),
+    rp.book({R"(\indent$=\frac{)", Ffit(M, 7, 2), R"(\times10^6-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1),
              R"(\times()", I(h0, 4), "-", I(ap, 4), ")}{", F(ff, 5, 0), R"(\times()", I(h, 4), "-",
-             I(ap, 4), ")}=", F(Af, w, 2), R"(mm^2$\\[9pt])"});
+             I(ap, 4), ")}=", Ffit(Af, w, 2), R"(mm^2$\\[9pt])"});
     rp.result(" Afe=[M-fy0×As0×(h0-a\")]/[fsp×(h-a\")]");
-    rp.result({" =[", F(M, 7, 2), "×10^6-", F(fy, 4, 0), "×", F(As, 7, 1), "×(", I(h0, 4), "-",
-               I(ap, 4), ")]/[", F(ff, 5, 0), "×(", I(h, 4), "-", I(ap, 4), ")]=", F(Af, w, 2),
+    rp.result({" =[", Ffit(M, 7, 2), "×10^6-", F(fy, 4, 0), "×", F(As, 7, 1), "×(", I(h0, 4), "-",
+               I(ap, 4), ")]/[", F(ff, 5, 0), "×(", I(h, 4), "-", I(ap, 4), ")]=", Ffit(Af, w, 2),
                "mm^2"});
     status = line({seismic ? "Afe=[γRa×M-fy0×As0×(h0-a\")]/[fsp×(h-a\")]="
                            : "Afe=[M-fy0×As0×(h0-a\")]/[fsp×(h-a\")]=",
-                   F(Af, 7, 1), "mm^2"});
+                   Ffit(Af, 7, 1), "mm^2"});
   } else {
     rp.book(R"(由GB50367-2013式(11.2.4-2)\\[9pt])");
     if (!tee) {

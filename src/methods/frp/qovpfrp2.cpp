@@ -171,6 +171,9 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   rp.book(R"(预应力碳纤维复合板和钢筋的配筋率\\[9pt])");
   const float steel = Af * Ef / Es + As;
   const float rho = steel / (fl(b) * fl(h0));
+  // A ratio of 10 and more (bars of many times the section's area) is
+  // beyond the method.
+  if (const std::string r = beyond("配筋率ρ", rho, 7, 5); !r.empty()) return stop(rp, r);
   rp.book({R"($\rho=\frac{A_fE_f/E_s+A_s}{bh_0}=\frac{)", F(Af, 7, 1), R"(\times)", F(Ef, 7, 0), "/",
            F(Es, 8, 0), "+", F(As, 7, 1), "}{", I(b, 4), R"(\times)", I(h0, 4), "}=", F(rho, 7, 5),
            R"($\\[9pt])"});
@@ -273,6 +276,9 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
     const float ep = epn - ysn;
     const float e = ep + Mk * 1.0e6f / Np;
     rp.book({R"($e_p=e_{pn}-y_{sn}=)", F(ep, 7, 1), R"(mm$\\[5pt])"});
+    // A prestress all but taken by its losses leaves Np near zero and e of
+    // 10^6 m: beyond the method.
+    if (const std::string r = beyond("偏心距e/mm", e, 11, 1); !r.empty()) return stop(rp, r);
     rp.book({R"($e=e_p+M_k/N_p=)", F(e, 11, 1), R"(mm$\\[5pt])"});
     const float r = fl(h0) / e;
     float z = 0;

@@ -195,7 +195,7 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
   rp.book(R"(混凝土有效预拉力\\[5pt])");
   m.Np = (m.scon - m.sl) * Af - m.sl3 * As;
   rp.book({R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=()", F(m.scon, 7, 2), "-", F(m.sl, 7, 2),
-           R"()\times)", F(Af, 7, 1), "-", F(m.sl3, 7, 2), R"(\times)", F(As, 7, 1), "=", F(m.Np, 11, 2),
+           R"()\times)", F(Af, 7, 1), "-", F(m.sl3, 7, 2), R"(\times)", F(As, 7, 1), "=", Ffit(m.Np, 11, 2),
            R"(N$\\[9pt])"});
   if (!(m.Np > 0.0f) || !((m.scon - m.sl) * Af > 0.0f)) {
     rp.book(std::string(kNoPrestress) + R"(\\[9pt])");
@@ -313,6 +313,9 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
     status = kNoRoot;
     return false;
   }
+  // A plate strain of 100 % and more (compression bars far above the
+  // tension bars) is beyond the method.
+  if (!prints(e1, 7, 5)) return beyond(rp, beyond_output("纤维板应变εfe,m1", e1));
 
   // 2. Debonding.
   float e2 = 0;
@@ -442,7 +445,7 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
   rp.book({R"($N_0=(\sigma_{con}-\sigma_{l})A_f=()", F(m.scon, 7, 2), "-", F(m.sl, 7, 2), R"()\times)", F(Af, 7, 1),
            "=", Ffit(N0, 11, 2), R"(N$\\[9pt])"});
   const float e = Mk * 1.0e6f / N0;
-  rp.book({R"($e=\frac{M_k}{N_0}=\frac{()", F(Mk, 7, 2), R"()\times10^6}{)", Ffit(N0, 11, 2), "}=", F(e, 11, 1),
+  rp.book({R"($e=\frac{M_k}{N_0}=\frac{()", Ffit(Mk, 7, 2), R"()\times10^6}{)", Ffit(N0, 11, 2), "}=", F(e, 11, 1),
            R"(mm$\\[9pt])"});
 
   // 4. Lever arm (6.2.7-2). One beyond the F7.1 that prints it (e small
@@ -481,7 +484,7 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
   // A bar stress of 1000 N/mm2 and more, far beyond yield, is beyond the
   // method; a compression (the plate's prestress above the load) in full.
   if (ssk > 0.0f && !prints(ssk, 5, 1)) return beyond(rp, beyond_output("钢筋应力σsk", ssk)), "";
-  rp.book({R"($\sigma_{sk}=\frac{M_k-N_0z}{A_sz}+\sigma_{s0}=\frac{)", F(Mk, 7, 2), R"(\times10^6-)", Ffit(N0, 9, 1),
+  rp.book({R"($\sigma_{sk}=\frac{M_k-N_0z}{A_sz}+\sigma_{s0}=\frac{)", Ffit(Mk, 7, 2), R"(\times10^6-)", Ffit(N0, 9, 1),
            R"(\times)", Ffit(z, 6, 1), "}{", F(As, 7, 1), R"(\times)", Ffit(z, 6, 1), "}+(", F(ss0, 6, 1), ")=", Ffit(ssk, 6, 1),
            R"(N/mm^2$\\[9pt])"});
 
@@ -520,7 +523,7 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
   rp.book({R"($=1.5\times)", Ffit(psi, 6, 4), R"(\times\frac{)", Ffit(ssk, 9, 1), "}{", F(Es, 9, 0), R"(}(1.9\times)", I(cs, 2),
            "+", R"(\frac{0.08\times)", F(in.DEQ, 5, 2), "}{", F(rte, 6, 4), R"(})\frac{1}{1+)", Ffit(beta, 6, 3), "}=",
            Ffit(wmax, 9, 4), R"(mm$\\[9pt])"});
-  rp.result({" Mk=", F(Mk, 7, 2), "kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=", Ffit(wmax, 9, 4), "mm"});
+  rp.result({" Mk=", Ffit(Mk, 7, 2), "kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=", Ffit(wmax, 9, 4), "mm"});
 
   // 11. Short-term stiffness.
   rp.book(R"(加固后挠度计算\\[9pt])");
@@ -541,7 +544,7 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
     rp.book({R"($M_{cr}=(\sigma_{pc}+\gamma f_{tk})W_0=()", F(m.spc2, 6, 2), "+", F(gamma, 7, 2), R"(\times)",
              F(m.ftk, 5, 2), R"()\times)", Ffit(W0 / 1.0e6f, 8, 3), R"(\times10^6=)", Ffit(Mcr, 7, 2), R"(kN\bullet m$\\[9pt])"});
     const float kcr = Mcr / Mk;
-    rp.book({R"($\kappa_{cr}=M_{cr}/M_k=)", Ffit(Mcr, 7, 2), "/", F(Mk, 7, 2), "=", Ffit(kcr, 6, 3), R"($\\[9pt])"});
+    rp.book({R"($\kappa_{cr}=M_{cr}/M_k=)", Ffit(Mcr, 7, 2), "/", Ffit(Mk, 7, 2), "=", Ffit(kcr, 6, 3), R"($\\[9pt])"});
     const float rho = (As + Af) / (fl(b) * fl(h0));
     rp.book({R"($\rho=(A_s+A_f)/(bh_0)=()", F(As, 8, 1), "+", F(Af, 7, 1), ")/(", I(b, 4), R"(\times)", I(h0, 4), ")=",
              Ffit(rho, 7, 4), R"($\\[9pt])"});
@@ -568,7 +571,7 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
   // A deflection of a metre and more is beyond the method; a camber of 100 mm
   // and more is printed in full.
   if (!prints(f1, 9, 3)) return beyond(rp, beyond_output("挠度f1/mm", f1)), "";
-  rp.book({R"($f_1=\frac{5M_kl^2}{48B}=\frac{5\times)", F(Mk, 7, 2), R"(\times10^6\times)", I(l, 6), R"(^2}{48\times)",
+  rp.book({R"($f_1=\frac{5M_kl^2}{48B}=\frac{5\times)", Ffit(Mk, 7, 2), R"(\times10^6\times)", I(l, 6), R"(^2}{48\times)",
            Ffit(B / 1.0e12f, 7, 3), R"(\times10^{12}}=)", F(f1, 9, 3), R"(mm$\\[9pt])"});
   rp.result({" 加固后简支梁挠度f1=5Mk×Lo×Lo/(48B)=", F(f1, 9, 3), "mm"});
   const float sfp0 = m.scon - m.sl;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "book/texzdcfig.h"
@@ -146,6 +147,9 @@ void QOVXWZYB(Report& rp, const std::string& NAME, const AxialRatioInput& in) {
     return;
   }
   const float n0 = 1000.0f * N / (fc * A0), n = 1000.0f * N / (fcc * Ac);
+  // An axial-load ratio of 100 and more is beyond the method.
+  if (!prints(n0, 5, 2)) return frp::stop(rp, beyond_output("轴压比n0", n0));
+  if (!prints(n, 5, 2)) return frp::stop(rp, beyond_output("轴压比n", n));
   rp.book({R"(柱加固前轴压比$n_0=\frac{N}{f_cA_0}=\frac{)", F(N, 9, 2), R"(\times10^3}{)", F(fc, 5, 2), R"(\times)",
            F(A0, 9, 0), "}=", F(n0, 5, 2), R"($\\[9pt])"});
   rp.book({R"(柱加固后轴压比$n=\frac{N}{f_{cc}A_c}=\frac{)", F(N, 9, 2), R"(\times10^3}{)", F(fcc, 5, 2), R"(\times)",

@@ -218,7 +218,7 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   rp.book({R"($V_u=V_{b0}+V_{br}=)", basis::Ffit(Vb0 / 1000.0f, 8, 2), "+", basis::Ffit(Vbr / 1000.0f, 8, 2), "=",
            basis::Ffit(Vu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
   if (Vu > Vlim) {
-    rp.book({R"($V_u>[V]=)", F(Vlim / 1000.0f, 8, 2), R"(kN$,\ 取$V_u=[V]$\\[9pt])"});
+    rp.book({R"($V_u>[V]=)", basis::Ffit(Vlim / 1000.0f, 8, 2), R"(kN$,\ 取$V_u=[V]$\\[9pt])"});
     Vu = Vlim;
   }
   rp.book({R"($V_u$取$[V]$和$V_{b0}+V_{br}$的较小值,\ $V_u=)", basis::Ffit(Vu / 1000.0f, 8, 2),
