@@ -59,9 +59,10 @@ const CompressionCase kCompression[] = {
     {"small", 0, 3, 2000.0f, 0.5f, 3000, 0, 268.5285f, 134.2643f},
     // x = 4328960*460/4232600 = 470.4724; e = 227.0770; ei = 17.077 < ea: e0 = 0.
     {"small, ei below ea", 0, 3, 3500.0f, 0.5f, 3000, 0, 0.0f, 0.0f},
-    // x = 633.4928; e = 141.7996; ei = -68.2004: reverse bending, e0 = 68.2004 - 20;
-    // M = 5000000*48.2004 = 241.002 kN*m.
-    {"small, reverse bending", 0, 3, 5000.0f, 0.5f, 3000, 0, 241.0021f, 48.2004f},
+    // Above the squash load N0 = 14.3*400*500 + 360*2512 = 3764320 N: the
+    // equations would give x = 633.4928 > h and a reverse-bending e0 of 48.2
+    // (241 kN*m at 5000 kN); the column carries no moment, e0 stays as given.
+    {"small, above the squash load", 0, 3, 5000.0f, 0.5f, 3000, 0, 0.0f, 300.0f},
     // Seismic, A class: fc = fcm = 16.5. x = 800000/6600 = 121.2121;
     // e = 460 - 60.6061 + 189907200/800000 = 636.7779; e0 = 406.7779; M = 325.422 kN*m.
     {"seismic, A class takes fcm", 1, 1, 800.0f, 0.5f, 3000, 0, 325.4224f, 406.7779f},
@@ -189,7 +190,7 @@ TEST_F(RCENM_, SmallEccentricityLines) {
   EXPECT_EQ(status(), "小偏心受压Mu0=268.53kN·m");
 }
 
-TEST_F(RCENM_, SmallEccentricityAdviceAndReverseBending) {
+TEST_F(RCENM_, SmallEccentricityAdviceAndForceAboveTheSquashLoad) {
   int flag;
   float cap, e0;
   run(kCompression[7], flag, cap, e0);
@@ -199,9 +200,10 @@ TEST_F(RCENM_, SmallEccentricityAdviceAndReverseBending) {
 
   run(kCompression[8], flag, cap, e0);
   b = b9();
-  EXPECT_EQ(b[19], R"(反向弯曲,\ 取$e_i=   68.2mm$\\[9pt])");
-  EXPECT_EQ(b[20], R"(偏心距再减去$e_a=  20.0mm$\\[9pt])");
-  EXPECT_EQ(status(), "小偏心受压Mu0=241.00kN·m");
+  EXPECT_EQ(b[9], R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=     3764.32kN$,\ 原柱不能承受此轴力,\ 取$M_{u0}=0$\\[9pt])");
+  EXPECT_EQ(b.size(), 10u);
+  EXPECT_EQ(r8().back(), " N>N0=α1×Fc×b×h+F\"y×(As+A\"s)=     3764.32kN, 原柱不能承受此轴力, Mu0=0");
+  EXPECT_EQ(status(), "小偏心受压,N>N0, 原柱不能承受此轴力, Mu0=0 kN·m");
 }
 
 TEST_F(RCENM_, SeismicLines) {
