@@ -40,7 +40,7 @@ float shear_span(Report& rp, int a, float h0, const std::string& h0_text, float 
                  const std::string& lower_text, float& ratio) {
   ratio = a / h0;
   const std::string head =
-      R"($\lambda=\frac{a}{h_0}=\frac{)" + I(a, 5) + "}{" + h0_text + "}=" + F(ratio, 6, 2);
+      R"($\lambda=\frac{a}{h_0}=\frac{)" + I(a, 5) + "}{" + h0_text + "}=" + Ffit(ratio, 6, 2);
   if (ratio <= lower) {
     rp.book({head, "<", lower_text, R"($,\ 取$\lambda=)", lower_text, R"($\\[9pt])"});
     return lower;

@@ -212,16 +212,16 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
         q.A = 0.5f * a1 * fc * bf;
         q.B = -a1 * fc * bf * static_cast<float>(hp);
         rp.book({R"($A=0.5\alpha_1f_{c0}b^,_f=0.5\times)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
-                 R"(\times)", I(bf, 4), "=", F(q.A, 7, 1), R"($\\[9pt])"});
+                 R"(\times)", I(bf, 4), "=", Ffit(q.A, 7, 1), R"($\\[9pt])"});
         rp.book({R"($B=-\alpha_1f_{c0}b^,_fh_p=-)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
-                 R"(\times)", I(bf, 4), R"(\times)", I(hp, 4), "=", F(q.B, 10, 0), R"($\\[9pt])"});
+                 R"(\times)", I(bf, 4), R"(\times)", I(hp, 4), "=", Ffit(q.B, 10, 0), R"($\\[9pt])"});
       } else {
         q.A = 0.5f * a1 * fc * width;
         q.B = -a1 * fc * width * static_cast<float>(hp);
         rp.book({R"($A=0.5\alpha_1f_{c0}b=0.5\times)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
-                 R"(\times)", I(width, 4), "=", F(q.A, 7, 1), R"($\\[9pt])"});
+                 R"(\times)", I(width, 4), "=", Ffit(q.A, 7, 1), R"($\\[9pt])"});
         rp.book({R"($B=\alpha_1f_{c0}bh_p=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)",
-                 I(width, 4), R"(\times)", I(hp, 4), "=", F(q.B, 10, 0), R"($\\[9pt])"});
+                 I(width, 4), R"(\times)", I(hp, 4), "=", Ffit(q.B, 10, 0), R"($\\[9pt])"});
       }
       const std::string L1 =
           line({basis::Ffit(in.XM2, 7, 2), R"(\times10^6-)", F(fy, 5, 0), R"(\times)", F(Asp, 8, 1),
@@ -423,21 +423,21 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     finish(rp, kTooMany);
     return;
   }
-  rp.book({"选", I(n, 2), "根直径", F(d, 5, 1), R"(mm钢筋,\ $A_p=)", F(Ap_sel, 12, 1), R"(mm^2$\\[9pt])"});
-  rp.result({" 最终选", I(n, 2), "根直径", F(d, 8, 1), "mm钢筋, Ap=", F(Ap_sel, 12, 1), "mm^2"});
+  rp.book({"选", Ifit(n, 2), "根直径", F(d, 5, 1), R"(mm钢筋,\ $A_p=)", F(Ap_sel, 12, 1), R"(mm^2$\\[9pt])"});
+  rp.result({" 最终选", Ifit(n, 2), "根直径", F(d, 8, 1), "mm钢筋, Ap=", F(Ap_sel, 12, 1), "mm^2"});
   rp.book(R"(拉杆应施加的预应力\\[9pt])");
   sp = N / Ap_sel;
   if (sp <= spe) {
-    rp.result({" σp=N/Ap=", F(N, 9, 0), "/", F(Ap_sel, 8, 1), "=", F(sp, 8, 2), "N/mm^2<σpe=",
+    rp.result({" σp=N/Ap=", Ffit(N, 9, 0), "/", Ffit(Ap_sel, 8, 1), "=", F(sp, 8, 2), "N/mm^2<σpe=",
                F(spe, 8, 2), "N/mm^2"});
-    rp.book({R"($\sigma_p=\frac{N}{A_p}=\frac{)", F(N, 9, 0), "}{", F(Ap_sel, 8, 1), "}=", F(sp, 8, 2),
+    rp.book({R"($\sigma_p=\frac{N}{A_p}=\frac{)", Ffit(N, 9, 0), "}{", Ffit(Ap_sel, 8, 1), "}=", F(sp, 8, 2),
              R"(N/mm^2\leq \sigma_{pe}=)", F(spe, 8, 2), R"(N/mm^2$\\[9pt])"});
     finish(rp, chosen());
   } else {
     // The stress is tested, not assumed.
-    rp.result({" σp=N/Ap=", F(N, 9, 0), "/", F(Ap_sel, 8, 1), "=", F(sp, 8, 2), "N/mm^2＞σpe=",
+    rp.result({" σp=N/Ap=", Ffit(N, 9, 0), "/", Ffit(Ap_sel, 8, 1), "=", F(sp, 8, 2), "N/mm^2＞σpe=",
                F(spe, 8, 2), "N/mm^2, 不合要求"});
-    rp.book({R"($\sigma_p=\frac{N}{A_p}=\frac{)", F(N, 9, 0), "}{", F(Ap_sel, 8, 1), "}=", F(sp, 8, 2),
+    rp.book({R"($\sigma_p=\frac{N}{A_p}=\frac{)", Ffit(N, 9, 0), "}{", Ffit(Ap_sel, 8, 1), "}=", F(sp, 8, 2),
              R"(N/mm^2>\sigma_{pe}=)", F(spe, 8, 2), R"(N/mm^2$,\ 不合要求\\[9pt])"});
     finish(rp, line({"选配后σp=", F(sp, 8, 1), "MPa>σpe=", F(spe, 8, 1), "MPa,不合要求"}));
   }

@@ -56,7 +56,7 @@ float depth_below_flange(Report& rp, const Section& s, int hf_width) {
 
 void below_two_a(Report& rp, const Section& s, float x) {
   rp.book({R"($x<2a^,=)", I(s.ap2 + s.ap2, 3), R"(mm$\\[9pt])"});
-  rp.result({" x=", F(x, 5, 1), "<2a\"=", I(s.ap2 + s.ap2, 3), "mm"});
+  rp.result({" x=", basis::Ffit(x, 5, 1), "<2a\"=", I(s.ap2 + s.ap2, 3), "mm"});
 }
 
 // Moments about the compression bars: Mu = fy As (h0 - a') + spu Ap (hp - a').

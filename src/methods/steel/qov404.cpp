@@ -148,12 +148,12 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     auto moment_depth = [&](bool second, float near, float& depth) {
       if (second)
         rp.book({R"($A=\alpha_1f_{c0}b/2=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "/2=",
-                 F(A2, 7, 1), R"($\\[9pt])"});
+                 basis::Ffit(A2, 7, 1), R"($\\[9pt])"});
       else
-        rp.book({"$A=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "/2=", F(A2, 7, 1),
+        rp.book({"$A=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "/2=", basis::Ffit(A2, 7, 1),
                  R"($\\[9pt])"});
       rp.book({R"($B=-\alpha_1f_{c0}b(h-a_s)=-)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
-               R"(\times()", I(h, 4), "-", I(as, 3), ")=", F(B2, 12, 1), R"($\\[9pt])"});
+               R"(\times()", I(h, 4), "-", I(as, 3), ")=", basis::Ffit(B2, 12, 1), R"($\\[9pt])"});
       rp.book(R"($C=N(e-a_s+a_a)-f_{y0}A_{s0}(h-2a_s)-)"
               R"(0.9f_aA_a(h_0-a_s)-0.9f_aA_a(a_s-a_a)$\\[9pt])");
       rp.book({R"($=)", F(Nn, 12, 0), R"(\times()", F(e, 7, 1), "-", I(as, 3), "+", F(aa, 5, 1), ")-", F(fy, 4, 0),
