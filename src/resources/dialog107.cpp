@@ -78,7 +78,7 @@ DialogSpec make_dialog_107() {
           c(1085, K::Label, "筋水平段长度l2/mm", 462, 31, 80, 12),
           whole(1120, K::IntegerEdit, "0", 544, 29, 36, 12),
           c(1049, K::Label, "筋张拉长度l/mm", 462, 45, 80, 12),
-          whole(1122, K::IntegerEdit, "0", 544, 43, 36, 12),
+          printed_as(whole(1122, K::IntegerEdit, "0", 544, 43, 36, 12), "I5"),  // l, printed I5
           c(1073, K::Label, "转角θ/rad", 462, 59, 80, 12),
           ranged(1052, K::RealEdit, "0.0", 544, 57, 36, 12, 0, 99.99, "(f6.4)"),
           c(1081, K::Label, "系数K", 462, 73, 80, 12),

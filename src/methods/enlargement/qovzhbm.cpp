@@ -114,7 +114,7 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
     rp.book({"$x_n<2a^,=", two_a, R"(mm$\\[9pt])"});
     Mu = fy * As * (h0 - ap);
     rp.book({R"($M_u=f_yA_s(h_0-a^,)=)", F(fy, 4, 0), R"(\times)", F(As, 9, 1), R"(\times()",
-             I(h0, 4), "-", I(ap, 3), ")=", F(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
+             I(h0, 4), "-", I(ap, 3), ")=", basis::Ffit(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
     rp.result({" Mu=Fy×As×(h0-a\")=", F(fy, 4, 0), "×", F(As, 9, 1), "×(", I(h0, 4), "-",
                I(ap, 3), ")=", F(Mu / M6, 12, 2), "kN·m"});
   };

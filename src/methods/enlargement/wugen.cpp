@@ -240,8 +240,8 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
     const float xi = xs / fh0;
     sigma = s.fy * (xi - b1) / (xib - b1);
     // sigma_s in 6 columns: -fy itself takes six.
-    rp.book({R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=)", F(s.fy, 4, 0), R"(\times\frac{)", F(xi, 5, 3),
-             "-", F(b1, 4, 2), "}{", F(xib, 5, 3), "-", F(b1, 4, 2), "}=", F(sigma, 6, 1), R"(MPa$\\[9pt])"});
+    rp.book({R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=)", F(s.fy, 4, 0), R"(\times\frac{)", basis::Ffit(xi, 5, 3),
+             "-", F(b1, 4, 2), "}{", F(xib, 5, 3), "-", F(b1, 4, 2), "}=", basis::Ffit(sigma, 6, 1), R"(MPa$\\[9pt])"});
     if (sigma > s.fy) sigma = s.fy;
     if (sigma < -s.fy) {
       sigma = -s.fy;

@@ -61,7 +61,7 @@ struct Quadratic {
 }  // namespace
 
 void RFINDNPSD(Report& rp, const float& Ap, int& n, float& d, float& Ap_sel, int& err) {
-  rp.result({" ARS=", F(Ap, 9, 1), "mm^2"});
+  rp.result({" ARS=", basis::Ffit(Ap, 9, 1), "mm^2"});
   err = 0;
   for (const StrandBand& band : kBands) {
     if (Ap <= band.upto) {
@@ -172,7 +172,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     CALI0(rp, a, ap2, b, h, bf, hf, u, alphaE, As, Asp, An, In, y0);
     const float rise = static_cast<float>(mp + ap), half = static_cast<float>(l0) / 2.0f;
     const float alpha = std::atan2(rise, half);
-    rp.book({R"($\alpha=arctan[(m_p+a_p)/(l/2)]=arctan()", F(rise, 6, 1), "/", F(half, 9, 1), ")=",
+    rp.book({R"($\alpha=arctan[(m_p+a_p)/(l/2)]=arctan()", basis::Ffit(rise, 6, 1), "/", F(half, 9, 1), ")=",
              F(alpha, 9, 3), "rad=", F(alpha * 180.0f / 3.1416f, 5, 1), R"(^\circ$\\[5pt])"});
     if (static_cast<float>(mp) > static_cast<float>(ap) + y0) {
       rp.book(R"(预应力筋锚固点在截面重心轴以上的高度\\[5pt])");
@@ -194,7 +194,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     Ap = Mp / lever;
     rp.book({R"($A_p=\frac{M_p}{(y_0+a_p)\sigma_{pe}cos(\alpha)}=\frac{)", F(Mp, 15, 0), "}{[",
              F(y0, 7, 1), "+(", I(ap, 6), R"()]\times)", F(spe, 7, 1), R"(\times cos()",
-             F(alpha, 5, 3), ")}=", F(Ap, 9, 1), R"(mm^2$\\[5pt])"});
+             F(alpha, 5, 3), ")}=", Ffit(Ap, 9, 1), R"(mm^2$\\[5pt])"});
   } else {
     // Two struts or none: the compression depth from the moments about the
     // tendon (GB50367-2013 7.2.3).
@@ -312,12 +312,12 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       rp.book({R"($A_p=\frac{M-f_yA_s(h-a-a^,)}{\sigma_p(h-a_p-a^,)}=\frac{)", basis::Ffit(in.XM2, 7, 2),
                R"(\times10^6-)", F(fy, 5, 1), R"(\times)", F(As, 8, 1), R"(\times()", I(h, 4), "-",
                I(a, 3), "-", I(ap2, 3), ")}{", F(spe, 7, 1), R"(\times[)", I(h, 4), "-(", I(-ap, 5),
-               ")-", I(ap2, 3), "]}=", F(Ap, 8, 1), R"(mm^2$\\[9pt])"});
+               ")-", I(ap2, 3), "]}=", Ffit(Ap, 8, 1), R"(mm^2$\\[9pt])"});
       rp.result({" x=", Ffit(x, 5, 1), "<2a\"=", I(2 * ap2, 3), "mm"});
       rp.result(" Ap=[M-Fy×As×(h-a-a\")]/[σp×(h-a_p-a\")]");
       rp.result({" =[", F(in.XM2, 9, 2), "×10^6-", F(fy, 6, 1), "×", F(As, 9, 1), "×(", I(h, 4), "-",
                  I(a, 3), "-", I(ap2, 3), ")]/{", F(spe, 7, 1), "×[", I(h, 4), "-(", I(-ap, 5), ")-",
-                 I(ap2, 3), "]}=", F(Ap, 8, 1), "mm^2"});
+                 I(ap2, 3), "]}=", Ffit(Ap, 8, 1), "mm^2"});
     } else if (x > xlim) {
       rp.book({R"($x>0.85\xi_bh_0=0.85\times)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=",
                F(xlim, 7, 1), R"(mm$\\[9pt])"});
@@ -380,9 +380,9 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   rp.book({R"(预应力松弛损失：$\sigma_l=\sigma_{l4}=0.05\sigma_{pe}=0.05\times)", F(spe, 9, 1), "=",
            F(sl, 12, 2), R"(N/mm^2$\\[9pt])"});
   const float N = spe * Ap;
-  rp.book({R"(拉杆中的拉力为：$N=\sigma_{pe}A_p=)", F(spe, 7, 1), R"(\times)", F(Ap, 9, 1), "=",
+  rp.book({R"(拉杆中的拉力为：$N=\sigma_{pe}A_p=)", F(spe, 7, 1), R"(\times)", Ffit(Ap, 9, 1), "=",
            F(N, 12, 0), R"(N$\\[9pt])"});
-  rp.result({" 拉杆中的拉力为：N=σpe×Ap=", F(spe, 7, 1), "×", F(Ap, 9, 1), "=", F(N, 12, 0), "N"});
+  rp.result({" 拉杆中的拉力为：N=σpe×Ap=", F(spe, 7, 1), "×", Ffit(Ap, 9, 1), "=", F(N, 12, 0), "N"});
 
   // First choice of the tendon and its stress.
   int n = 2;
@@ -400,7 +400,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   const std::string first8 = line({" σp=σl+N/Ap=", F(sl, 7, 2), "+", Ffit(N, 9, 0), "/", F(Ap_sel, 8, 1),
                                    "=", Ffit(sp, 8, 2), "N/mm^2"});
   auto chosen = [&] {
-    return line({"Ap=", F(Ap, 9, 1), "可配", Ifit(n, 2), "φ", F(d, 4, 1), "mm,Ap=", F(Ap_sel, 8, 1),
+    return line({"Ap=", Ffit(Ap, 9, 1), "可配", Ifit(n, 2), "φ", F(d, 4, 1), "mm,Ap=", F(Ap_sel, 8, 1),
                  "mm^2,σp=", Ffit(sp, 8, 1), "MPa"});
   };
   if (sp <= spe) {

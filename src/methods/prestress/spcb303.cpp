@@ -117,10 +117,10 @@ bool existing_beam(Report& rp, Check303& c) {
   }
   if (in.XM0 * 1.0e6f > c.Mu0) {
     rp.book({R"(加固前原作用弯矩标准值:\ $M_{0k}=)", F(in.XM0, 7, 2),
-             R"(kN\bullet m$不得大于梁原有承载力$M_{u0}=)", F(Mu, 7, 2), R"(kN\bullet m$\\[9pt])"});
+             R"(kN\bullet m$不得大于梁原有承载力$M_{u0}=)", Ffit(Mu, 7, 2), R"(kN\bullet m$\\[9pt])"});
     rp.result({" 加固前原作用弯矩标准值: M0=", F(in.XM0, 7, 2), "kN·m不得大于梁原有承载力Mu0=",
-               F(Mu, 7, 2), "kN·m"});
-    c.brief = line({"M0k=", F(in.XM0, 7, 2), "kN·m不得大于Mu0=", F(Mu, 7, 2), "kN·m！"});
+               Ffit(Mu, 7, 2), "kN·m"});
+    c.brief = line({"M0k=", F(in.XM0, 7, 2), "kN·m不得大于Mu0=", Ffit(Mu, 7, 2), "kN·m！"});
     return false;
   }
   if (over > 0) {
@@ -142,7 +142,7 @@ void section_properties(Report& rp, Check303& c) {
   CALI0(rp, in.IA, in.IAB, in.IB, in.IH, in.IBF, in.IHF, in.IU, c.aE, in.AS, in.ASB, c.A0, c.I0,
         c.y0);
   c.EcI0 = c.Ec * 1000.0f * c.I0;
-  rp.book({R"(梁弯曲刚度$E_cI_0=)", F(c.Ec, 9, 0), R"(\times10^3\times)", F(c.I0, 9, 7), "=",
+  rp.book({R"(梁弯曲刚度$E_cI_0=)", F(c.Ec, 9, 0), R"(\times10^3\times)", Ffit(c.I0, 9, 7), "=",
            F(c.EcI0, 15, 1), R"(kN\bullet m^2$\\[9pt])"});
   rp.result({" 梁弯曲刚度E_cI_0=", F(c.EcI0, 15, 1), "kN·m^2"});
 }

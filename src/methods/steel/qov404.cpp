@@ -119,7 +119,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       Stresses s;
       s.sigs0 = (0.8f * fh01 / depth - 1.0f) * 0.0033f * Es;
       rp.book({R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu})", R"(=(\frac{0.8\times)", I(h01, 4), "}{",
-               F(depth, 7, 1), R"(}-1)\times)", F(Es, 9, 0), R"(\times0.0033=)", basis::Ffit(s.sigs0, 7, 1), R"($\\[9pt])"});
+               basis::Ffit(depth, 7, 1), R"(}-1)\times)", F(Es, 9, 0), R"(\times0.0033=)", basis::Ffit(s.sigs0, 7, 1), R"($\\[9pt])"});
       if (s.sigs0 > fy) {
         s.sigs0 = fy, s.state = 2;
         rp.book(R"($\sigma_{s0}>f_{y0}$,\ 取$\sigma_{s0}=f_{y0}$\\[9pt])");
