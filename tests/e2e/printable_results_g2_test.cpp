@@ -129,6 +129,32 @@ INSTANTIATE_TEST_SUITE_P(
              {R"(\indent$=10010.66mm$\\[9pt])",
               R"($h_{00}=h_0-h_n-(x_n-h_n)/2= 460- 150-(10010.7- 150)/2=-4620.3mm$\\[9pt])"},
              "Xn=10010.7mm>ξb×h0=265.0mm, 超筋，不满足要求"},
+        // 207, a T beam 250 x 5000 (a 40, h0 4960) with b'f 469, h'f 1200,
+        // C20 (fc0 9.6), bars 270 x 81070 mm2, none in compression:
+        //   x = 270 x 81070 / (9.6 x 469) = 4861.6 > h'f,
+        //   x = (21888900 - 9.6 x 219 x 1200) / (9.6 x 250) = 8069.2
+        //     > xi_b h0 = 0.576 x 4960 = 2857.0: x = 2857.0,
+        //   Mu0 = 9.6 x 250 x 2857.0 x (4960 - 1428.5)
+        //       + 9.6 x 219 x 1200 x (4960 - 600) = 35214.3 kN m;
+        // a flange of 1.2 m printed whole in its lever arm.
+        Case{"207 h'f of 1200 mm in the flange's lever arm",
+             207,
+             true,
+             "set 1119 5000\nset 1059 469\nset 1090 1200\nset 1057 0\nset 1007 81070",
+             {" Mu0=α1Fcbx(h0-0.5x)+α1Fc(b\"f-b)h\"f(h0-0.5h\"f)=    35214.34kN·m"},
+             {R"(\indent$+1.000\times 9.6\times(  469- 250)\times1200.0\times(4960-0.5\times1200.0)$\\[9pt])"},
+             "原梁能承担弯矩 Mu=35214.3kN·m>作用弯矩，不必加固！"},
+        // 207, a' = 499 mm beyond h0 = 460 with As 99999.9 (bars 270): the
+        // zone below 2a', the moment about the compression bars
+        //   Mu = 270 x 99999.9 x (460 - 499) = -1053.00 kN m,
+        // as the result file prints it; the book's line in full.
+        Case{"207 Mu of -1053 kN m about the compression bars",
+             207,
+             true,
+             "set 1059 9999\nset 1090 9999\nset 1057 499\nset 1007 99999.9\nset 1015 6\nset 1019 9999.99",
+             {" Mu=Fy×As×(h0-a\")=270.×  99999.9×( 460-499)=    -1053.00kN·m"},
+             {R"($M_u=f_yA_s(h_0-a^,)=270.\times  99999.9\times( 460-499)=-1053.00kN\bullet m$\\[9pt])"},
+             "Xn=245.3mm, 加固后梁能承担弯矩Mu=-1053.0kN·m,不满足要求"},
         // 301, a T beam h 3409 with b'f 4572 (C40, fc 19.1), the tendon 50 mm
         // under the soffit (hp = 3459): the quadratic of the rectangle b'f wide
         //   A = 0.5 x 1.00 x 19.1 x 4572 = 43662.6,
@@ -191,6 +217,21 @@ INSTANTIATE_TEST_SUITE_P(
              {R"($\lambda=\frac{a}{h_0}=\frac{99999}{  28.}=3571.39>3$,\ 取$\lambda=3$\\[9pt])"},
              "Vb0=23.90kN,[V]=12.10kN,加固后Vu=12.10kN",
              "预应力加固法混凝土强度等级不宜低于C20 ！"},
+        // 304, a tie falling towards the support (a_b 400, a_p -999: hp =
+        // -599 over L = 157, alpha = arctan(-599 / 157) = -75.3 deg), Ap
+        // 71736.1 mm2 at sigma_p = 3784.8 MPa:
+        //   Vbp = 0.8 x 3784.8 x 71736.1 x sin(-75.3) = -2.101e8 N
+        //   (-210108272 as printed), Vu = 195479 - 210108272 = -209912800 N;
+        // the dowel force printed whole.
+        Case{"304 Vbp of -2.1e8 N of a tie falling to the support",
+             304,
+             true,
+             "set 1059 8772\nset 1021 9.96\nset 1089 -999\nset 1023 71736.1\nset 1119 157",
+             {" Vbp=0.8×σp×Ap×sin(α)=0.8× 3784.8×71736.1×sin( -75.3)=-210108272.N",
+              " 加固后，梁总的受剪承载力Vu=Vb0+Vbp=   195479.+-210108272.=-209912800.N"},
+             {R"($V_{bp}=0.8\sigma_pA_p\sin\alpha=0.8\times 3784.8\times71736.1\times\sin -75.3=-210108272.N$\\[9pt])"},
+             "Vb0=195.48kN,[V]=285.12kN,加固后Vu=-209912.80kN",
+             "预应力加固法混凝土强度等级不宜低于C20 ！"},
         // 403, a column 9999 x 2079 (a 40, h01 2039), C30 (fc 14.3), bars 360
         // (xi_b = 0.8 / (1 + 360 / (200000 x 0.0033)) = 0.51765):
         //   Nb = 1.00 x 14.3 x 0.51765 x 9999 x 2039 = 150918887 N
@@ -216,6 +257,26 @@ INSTANTIATE_TEST_SUITE_P(
              {R"($=(\frac{0.8\times 499}{  505.3}-1)\times660=  -138.6MPa$\\[9pt])",
               R"($+\frac{-360.\times44916.3\times( 499-  1)+-138.6\times44916.3\times(  1-  1)}{0.9\times215.\times( 499-  1)}=        21043.2mm^2$\\[9pt])"},
              "小偏心受压, 需角钢Aa=A\"a=21043.2mm^2"},
+        // 403, a column 400 x 9999 with a = 948 (h0 9051), C30 (fc 14.3), N
+        // 21624.84 kN, symmetric bars:
+        //   x = 21624840 / (14.3 x 400) = 3780.6 mm > 2a's = 2 x 948 = 1896.
+        Case{"403 2a's of 1896 mm",
+             403,
+             true,
+             "set 1089 9999\nset 1057 948\nset 1015 21624.84",
+             {},
+             {R"($x>2a^,_s=1896.mm$\\[9pt])"},
+             "Mu0=64462.73kN·m≥M=400.00kN·m,不必加固！"},
+        // 404, seismic, a column 64 wide (h 500, a' 104: h01 396) under N =
+        // 99999.99 kN: the zone found is x = 107247.2 mm, and
+        //   sigma_s0 = (0.8 x 396 / 107247.2 - 1) x 200000 x 0.0033 = -658.1.
+        Case{"404 x of 107 m in the bars' stress",
+             404,
+             true,
+             "check 1060 1\nset 1086 64\nset 1057 104\nset 1042 73116\nset 1007 0.2\nset 1015 99999.99",
+             {},
+             {R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}=(\frac{0.8\times 396}{107247.2}-1)\times  200000.\times0.0033= -658.1$\\[9pt])"},
+             "Ne=63328.24>=-5215337.50,所选角钢不满足！"},
         // 404, a column 9999 wide (h 500, a 40), C45 (fc0 21.1):
         //   A = 1.00 x 21.1 x 9999 / 2 = 105489.5,
         //   B = -1.00 x 21.1 x 9999 x (500 - 40) = -97050293 (-97050296.0 in
@@ -277,6 +338,8 @@ TEST(PrintableResultsG2, AFieldTakesNoMoreThanItsRecordsPrint) {
       // 303: the anchor drop d_p printed I4 (-999 to 9999 mm).
       {303, 1121, "10000", "输入框“锚点下沉/mm”中的10000超出允许范围（整数-999～9999），请改正！"},
       {303, 1121, "-1000", "输入框“锚点下沉/mm”中的-1000超出允许范围（整数-999～9999），请改正！"},
+      // 303: the tie's length l printed I5 (up to 99999 mm).
+      {303, 1122, "100000", "输入框“筋张拉长度l/mm”中的100000超出允许范围（整数0～99999），请改正！"},
       // 403: the angles' centroid a_a printed I3 (up to 999 mm).
       {403, 1059, "1000", "输入框“设aa/mm”中的1000超出允许范围（整数0～999），请改正！"},
   };
