@@ -113,6 +113,20 @@ INSTANTIATE_TEST_SUITE_P(
               R"($C=360.\times[   1256.0\times(13089.6-0.5\times 600+ 40)-   1256.0\times(13089.6+0.5\times 600-  40)]$\\[9pt])"},
              "Nu=18.33kN＜N=1000.00kN,置换混凝土强度不足！",
              "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
+        // 204, a column 175 x 600 (a 39, h0 561) with As 10497.4 and A's
+        // 86402.0 mm2 (bars 360) under N = 999999.9 kN: the small-eccentricity
+        // root of the existing column is x = -883.7 mm, so
+        //   xi = -883.7 / 561 = -1.575,
+        //   sigma_s = 360 x (-1.575 - 0.80) / (0.518 - 0.80) = 3028.5 MPa
+        //   (xi_b = 0.5176 unrounded); xi printed with its sign.
+        Case{"204 xi of -1.575 in the bars' stress",
+             204,
+             false,
+             "choose 1036 2\nset 1086 175\nset 1042 39\nset 1017 10497.43\nset 1019 86401.99\nset 1015 999999.9",
+             {" x=  -883.74mm;原柱承载力Nu0=    25840.97kN"},
+             {R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{-1.575-0.80}{0.518-0.80}=3028.5MPa$\\[9pt])"},
+             "x=3158.8mm;置换混凝土法不适用于小偏压柱，请换加固方法！",
+             "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
         // 207, a T beam 250 x 500 (b'f 400, h'f 36, a = a' 40, h0 460), the
         // existing concrete C9 (fc0 4.2), As 40000, A's 0.2 mm2 (bars 270),
         // a 150 mm layer of C25 (fc 11.9):
@@ -207,6 +221,18 @@ INSTANTIATE_TEST_SUITE_P(
              {R"($\sigma_{l1}=(a/l)E_p=( 24/   3000)\times 195000.=1560.00MPa$\\[9pt])",
               R"($\sigma_{pe}=\sigma_{con}-\sigma_{l}= 823.2-1556.7=-733.5MPa$\\[9pt])"},
              "预应力损失不小于张拉控制应力，有效预应力σpe≤0，不能计算！"},
+        // 303, a span l0 = 64809 mm with the tendon's supports l2 = 1000 mm
+        // apart: the inclined part runs l1 = (64809 - 1000) / 2 = 31904 mm.
+        Case{"303 l1 of 31.9 m",
+             303,
+             true,
+             "choose 1039 1\nset 1042 82\nset 1007 99999\nset 1015 0.1\nset 1019 0.08\nset 1048 55.9\nset 1089 7\n"
+             "set 1023 99999\nset 1090 64809\nset 1052 0",
+             {},
+             {R"(\>梁计算跨度：\ $l_0=64809mm$\\)", R"(\>梁跨中预应力筋两支点间距离\ $l_2= 1000mm$\\)",
+              R"(\>梁端预应力钢筋倾斜段水平投影长：\ $l_1=31904mm$\\)"},
+             "原梁能承担弯矩 Mu=    368.8kN·m>作用弯矩，不必加固！",
+             "预应力加固法混凝土强度等级不宜低于C20 ！"},
         // 304, h 700 with a = 672 (h0 = 28 mm) and a shear span of 99999 mm:
         //   lambda = 99999 / 28 = 3571.39 > 3, taken as 3.
         Case{"304 lambda of 3571 taken as 3",
