@@ -70,7 +70,7 @@ DialogSpec make_dialog_101() {
           c(1008, K::Label, "设a"),
           sub(1011, "a"),
           unit(1010, "/mm"),
-          length(1059, K::IntegerSpin, "10"),
+          printed_as(length(1059, K::IntegerSpin, "10"), "I3"),  // a_a, printed I3
           c(1063, K::GroupBox, "其他(输入)"),
           c(1079, K::Label, "柱计算长度lc/mm"),
           printed_as(length(1042, K::IntegerEdit, "0"), "I5"),  // l0, printed I5

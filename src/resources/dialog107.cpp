@@ -67,18 +67,18 @@ DialogSpec make_dialog_107() {
           c(1047, K::Label, "Ap", 340, 59, 16, 12),
           ranged(1023, K::RealEdit, "0.0", 400, 57, 56, 12, 0, 99999.0, "(F7.1)"),
           c(1078, K::Label, "筋内缩值a", 340, 73, 58, 12),
-          whole(1086, K::IntegerSpin, "0", 400, 71, 56, 12),
+          printed_as(whole(1086, K::IntegerSpin, "0", 400, 71, 56, 12), "I3"),  // anchor set, printed I3
           c(1103, K::CheckBox, "低松驰绞线", 340, 85, 100, 12),
           c(1187, K::Label, "锚点下沉/mm", 340, 101, 58, 12),
-          ranged(1121, K::IntegerEdit, "0", 400, 99, 56, 12, -1000, 999999),
+          printed_as(ranged(1121, K::IntegerEdit, "0", 400, 99, 56, 12, -1000, 999999), "I4"),  // d_p, printed I4
           c(1071, K::Label, "支撑", 340, 115, 24, 12),
           c(1039, K::ComboBox, "", 400, 113, 58, 60),  // "跨中单支点" whole
           c(1055, K::Label, "跨度lo/mm", 462, 17, 80, 12),
-          whole(1090, K::IntegerEdit, "0", 544, 15, 36, 12),
+          printed_as(whole(1090, K::IntegerEdit, "0", 544, 15, 36, 12), "I5"),  // l0, printed I5
           c(1085, K::Label, "筋水平段长度l2/mm", 462, 31, 80, 12),
           whole(1120, K::IntegerEdit, "0", 544, 29, 36, 12),
           c(1049, K::Label, "筋张拉长度l/mm", 462, 45, 80, 12),
-          whole(1122, K::IntegerEdit, "0", 544, 43, 36, 12),
+          printed_as(whole(1122, K::IntegerEdit, "0", 544, 43, 36, 12), "I5"),  // l, printed I5
           c(1073, K::Label, "转角θ/rad", 462, 59, 80, 12),
           ranged(1052, K::RealEdit, "0.0", 544, 57, 36, 12, 0, 99.99, "(f6.4)"),
           c(1081, K::Label, "系数K", 462, 73, 80, 12),

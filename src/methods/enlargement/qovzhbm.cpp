@@ -114,7 +114,7 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
     rp.book({"$x_n<2a^,=", two_a, R"(mm$\\[9pt])"});
     Mu = fy * As * (h0 - ap);
     rp.book({R"($M_u=f_yA_s(h_0-a^,)=)", F(fy, 4, 0), R"(\times)", F(As, 9, 1), R"(\times()",
-             I(h0, 4), "-", I(ap, 3), ")=", F(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
+             I(h0, 4), "-", I(ap, 3), ")=", basis::Ffit(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
     rp.result({" Mu=Fy×As×(h0-a\")=", F(fy, 4, 0), "×", F(As, 9, 1), "×(", I(h0, 4), "-",
                I(ap, 3), ")=", F(Mu / M6, 12, 2), "kN·m"});
   };
@@ -132,7 +132,7 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
     rp.book(fl ? R"($M_u=\alpha_1f_cb^,_fx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])"
                : R"($M_u=\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
     rp.book({R"(\indent$=)", F(alpha, 4, 2), R"(\times)", F(f, 4, 1), R"(\times)", I(width, 4),
-             R"(\times)", F(xn, 7, 2), R"(\times()", I(h0, 4), R"(-0.5\times)", F(xn, 7, 2),
+             R"(\times)", basis::Ffit(xn, 7, 2), R"(\times()", I(h0, 4), R"(-0.5\times)", basis::Ffit(xn, 7, 2),
              R"()$\\[9pt])"});
     rp.book({R"(\indent$+)", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4), "-",
              I(ap, 3), ")=", F(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
@@ -155,8 +155,8 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
       const float Cf = a1 * fc * (bf - b) * hf;
       xn = (T - Cf) / (a1 * fc * b);
       rp.book({R"($x_n>h^,_f,\ x_n=\frac{f_yA_s-f^,_yA^,_s-\alpha_1f_c(b^,_f-b)h^,_f}{\alpha_1f_cb}=)",
-               F(xn, 7, 2), R"(mm$\\[9pt])"});
-      rp.result({" xn>h\"f, xn=(Fy×As-F\"y×A\"s-α1×Fc×(b\"f-b)h\"f)/(α1×Fc×b)=", F(xn, 7, 2), "mm"});
+               basis::Ffit(xn, 7, 2), R"(mm$\\[9pt])"});
+      rp.result({" xn>h\"f, xn=(Fy×As-F\"y×A\"s-α1×Fc×(b\"f-b)h\"f)/(α1×Fc×b)=", basis::Ffit(xn, 7, 2), "mm"});
       if (2.0f * ap > xn) {
         about_bars();
       } else {
@@ -165,7 +165,7 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
         Mu = a1 * fc * b * xn * (h0 - 0.5f * xn) + Cf * (h0 - 0.5f * hf) + fy * Asp * (h0 - ap);
         rp.book(R"($M_u=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
         rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
-                 R"(\times)", F(xn, 7, 2), R"(\times()", I(h0, 4), R"(-0.5\times)", F(xn, 7, 2),
+                 R"(\times)", basis::Ffit(xn, 7, 2), R"(\times()", I(h0, 4), R"(-0.5\times)", basis::Ffit(xn, 7, 2),
                  ")+", F(Cf, 10, 0), R"(\times()", I(h0, 4), R"(-0.5\times)", I(hf, 4), R"()$\\[9pt])"});
         rp.book({R"(\indent$+)", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4),
                  "-", I(ap, 3), ")=", F(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
@@ -194,22 +194,22 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
              R"(\times)", I(wz, 4), R"(\times)", I(hn, 4), "+", F(a10, 4, 2), R"(\times)",
              F(fc0, 4, 1), R"(\times)", I(wz, 4), R"(\times)", I(hn, 4), "}{", F(a10, 4, 2),
              R"(\times)", F(fc0, 4, 1), R"(\times)", I(wz, 4), R"(}$\\[9pt])"});
-    rp.book({R"(\indent$=)", F(xn, 7, 2), R"(mm$\\[9pt])"});
+    rp.book({R"(\indent$=)", basis::Ffit(xn, 7, 2), R"(mm$\\[9pt])"});
     if (2.0f * ap > xn) {
       about_bars();
     } else {
       rp.result({" xn≥2a\"=", two_a, "mm"});
       rp.book({R"($x_n\geq 2a^,=)", two_a, R"(mm$\\[9pt])"});
       const float h00 = h0 - hn - (xn - hn) / 2.0f;
-      rp.book({"$h_{00}=h_0-h_n-(x_n-h_n)/2=", I(h0, 4), "-", I(hn, 4), "-(", F(xn, 7, 1), "-",
-               I(hn, 4), ")/2=", F(h00, 7, 1), R"(mm$\\[9pt])"});
+      rp.book({"$h_{00}=h_0-h_n-(x_n-h_n)/2=", I(h0, 4), "-", I(hn, 4), "-(", basis::Ffit(xn, 7, 1), "-",
+               I(hn, 4), ")/2=", basis::Ffit(h00, 7, 1), R"(mm$\\[9pt])"});
       Mu = a1 * fc * wz * hn * h0n + a10 * fc0 * wz * (xn - hn) * h00 + fy * Asp * (h0 - ap);
       rp.book({R"($M_u=\alpha_1f_c)", wzb, "h_nh_{0n}+", R"(\alpha_{10}f_{c0})", wzb,
                R"((x_n-h_n)h_{00}+f^,_yA^,_s(h_0-a^,)$\\[9pt])"});
       rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(wz, 4),
                R"(\times)", I(hn, 4), R"(\times)", F(h0n, 6, 1), R"($\\[9pt])"});
       rp.book({R"(\indent$+)", F(a10, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(wz, 4),
-               R"(\times()", F(xn, 7, 1), "-", I(hn, 4), R"()\times)", F(h00, 7, 1),
+               R"(\times()", basis::Ffit(xn, 7, 1), "-", I(hn, 4), R"()\times)", basis::Ffit(h00, 7, 1),
                R"($\\[9pt])"});
       rp.book({R"(\indent$+)", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4),
                "-", I(ap, 3), ")=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
@@ -224,15 +224,15 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
   if (xn > xib * h0) {
     rp.book({R"($x_n> \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xib * h0, 7, 2),
              R"(mm$,\ 超筋，不满足要求！\\[9pt])"});
-    rp.result({" Xn=", F(xn, 7, 1), "mm>ξb×h0=", F(xib * h0, 7, 1), "mm, 超筋，不满足要求"});
-    brief = "Xn=" + F(xn, 7, 1) + "mm>ξb×h0=" + F(xib * h0, 7, 1) + "mm, 超筋，不满足要求";
+    rp.result({" Xn=", basis::Ffit(xn, 7, 1), "mm>ξb×h0=", F(xib * h0, 7, 1), "mm, 超筋，不满足要求"});
+    brief = "Xn=" + basis::Ffit(xn, 7, 1) + "mm>ξb×h0=" + F(xib * h0, 7, 1) + "mm, 超筋，不满足要求";
     finish_calculation(rp, squeezed(brief));
     return;
   }
   const bool ok = Mu / M6 >= M;
   rp.book(ok ? R"($M_u\ge M$,\ 加固后,\ 梁满足要求\\[9pt])"
              : R"($M_u<M$,\ 加固后,\ 梁不满足要求\\[9pt])");
-  brief = "Xn=" + F(xn, 7, 1) + "mm, 加固后梁能承担弯矩Mu=" + F(Mu / M6, 9, 1) +
+  brief = "Xn=" + basis::Ffit(xn, 7, 1) + "mm, 加固后梁能承担弯矩Mu=" + F(Mu / M6, 9, 1) +
           (ok ? "kN·m,满足要求" : "kN·m,不满足要求");
   rp.result(" " + brief);
   finish_calculation(rp, squeezed(brief));

@@ -162,6 +162,14 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     const Replaced r = replaced_band(rp, in, t);
     const float fcr =
         (1000.0f * N / (0.9f * phi) - fy0 * in.AS0 - fc0 * r.Ac0) / (ac * r.Azh);
+    // A strength of a million MPa (a slenderness of thousands, phi near 0)
+    // asks no concrete a grade can give.
+    if (!basis::prints(fcr, 9, 2)) {
+      const std::string why = basis::beyond_output("置换混凝土强度fc", fcr);
+      basis::lines::stop_lines(rp, why);
+      finish_calculation(rp, why);
+      return;
+    }
     rp.result({" Fc=[N/(0.9φ)-Fc0×Ac0-Fy0×As0]/(αc×Azh)=", F(fcr, 9, 2), "MPa"});
     rp.book(R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_cA_{zh}}$\\[9pt])");
     rp.book({R"(\indent$=\frac{\frac{)", basis::Ffit(1000.0f * N, 12, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-",
@@ -235,7 +243,8 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
       return;
     }
     T = (sf - std::sqrt(sf * sf - 4.0f * Azh)) / 4.0f;
-    rp.book({R"($T_{zh}=\frac{b+h-\sqrt{(b+h)^2-4A_{zh}}}{4}=\frac{)", I(s, 4), R"(-\sqrt{)", I(s, 4),
+    rp.book({R"($T_{zh}=\frac{b+h-\sqrt{(b+h)^2-4A_{zh}}}{4}=\frac{)", basis::Ifit(s, 4), R"(-\sqrt{)",
+             basis::Ifit(s, 4),
              R"(^2-4\times)", basis::Ffit(Azh, 12, 0), R"(}}{4}=)", F(T, 7, 1), R"(mm$\\[9pt])"});
   }
   const int Tzh = static_cast<int>(T) + 1;

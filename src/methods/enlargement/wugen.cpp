@@ -112,12 +112,12 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
   const float ei0 = z.ei;
   if (Cm * eta < 1.0f) {
     z.ei = s.e0 + z.ea;
-    rp.book({R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a=)", F(s.e0, 6, 1), "+", F(z.ea, 6, 1), "=", F(z.ei, 7, 1),
+    rp.book({R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a=)", basis::Ffit(s.e0, 6, 1), "+", F(z.ea, 6, 1), "=", basis::Ffit(z.ei, 7, 1),
              R"(mm$\\[9pt])"});
   } else {
     z.ei = Cm * eta * s.e0 + z.ea;
-    rp.book({R"($e_i=C_m\eta_{ns}e_0+e_a=)", F(Cm, 5, 3), R"(\times)", F(eta, 5, 3), R"(\times)", F(s.e0, 6, 1),
-             "+", F(z.ea, 6, 1), "=", F(z.ei, 7, 1), R"(mm$\\[9pt])"});
+    rp.book({R"($e_i=C_m\eta_{ns}e_0+e_a=)", F(Cm, 5, 3), R"(\times)", F(eta, 5, 3), R"(\times)", basis::Ffit(s.e0, 6, 1),
+             "+", F(z.ea, 6, 1), "=", basis::Ffit(z.ei, 7, 1), R"(mm$\\[9pt])"});
   }
   z.e = z.ei + 0.5f * fh - static_cast<float>(s.a);
   z.eb = z.ei - 0.5f * fh + static_cast<float>(s.a);
@@ -137,9 +137,9 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
   rp.book({"$A=0.5\\times", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), "=",
            basis::Ffit(A, 7, 1), R"($\\[9pt])"});
   rp.book({"$B=", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times()",
-           F(z.ei, 6, 1), R"(-0.5\times)", I(s.h, 4), ")=", basis::Ffit(B, 10, 0), R"($\\[9pt])"});
-  rp.book({"$C=", F(s.fy, 4, 0), R"(\times[)", F(s.Asb, 9, 1), R"(\times()", F(z.ei, 6, 1), R"(-0.5\times)",
-           I(s.h, 4), "+", I(s.a, 3), ")-", F(s.As, 9, 1), R"(\times()", F(z.ei, 6, 1), R"(+0.5\times)",
+           basis::Ffit(z.ei, 6, 1), R"(-0.5\times)", I(s.h, 4), ")=", basis::Ffit(B, 10, 0), R"($\\[9pt])"});
+  rp.book({"$C=", F(s.fy, 4, 0), R"(\times[)", F(s.Asb, 9, 1), R"(\times()", basis::Ffit(z.ei, 6, 1), R"(-0.5\times)",
+           I(s.h, 4), "+", I(s.a, 3), ")-", F(s.As, 9, 1), R"(\times()", basis::Ffit(z.ei, 6, 1), R"(+0.5\times)",
            I(s.h, 4), "-", I(s.a, 4), R"()]$\\[9pt])"});
   rp.book({R"(\indent$=)", basis::Ffit(C, 15, 0), R"($\\[9pt])"});
   B /= A;
@@ -240,8 +240,8 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
     const float xi = xs / fh0;
     sigma = s.fy * (xi - b1) / (xib - b1);
     // sigma_s in 6 columns: -fy itself takes six.
-    rp.book({R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=)", F(s.fy, 4, 0), R"(\times\frac{)", F(xi, 5, 3),
-             "-", F(b1, 4, 2), "}{", F(xib, 5, 3), "-", F(b1, 4, 2), "}=", F(sigma, 6, 1), R"(MPa$\\[9pt])"});
+    rp.book({R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=)", F(s.fy, 4, 0), R"(\times\frac{)", basis::Ffit(xi, 5, 3),
+             "-", F(b1, 4, 2), "}{", F(xib, 5, 3), "-", F(b1, 4, 2), "}=", basis::Ffit(sigma, 6, 1), R"(MPa$\\[9pt])"});
     if (sigma > s.fy) sigma = s.fy;
     if (sigma < -s.fy) {
       sigma = -s.fy;

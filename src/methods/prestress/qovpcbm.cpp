@@ -61,7 +61,7 @@ struct Quadratic {
 }  // namespace
 
 void RFINDNPSD(Report& rp, const float& Ap, int& n, float& d, float& Ap_sel, int& err) {
-  rp.result({" ARS=", F(Ap, 9, 1), "mm^2"});
+  rp.result({" ARS=", basis::Ffit(Ap, 9, 1), "mm^2"});
   err = 0;
   for (const StrandBand& band : kBands) {
     if (Ap <= band.upto) {
@@ -172,7 +172,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     CALI0(rp, a, ap2, b, h, bf, hf, u, alphaE, As, Asp, An, In, y0);
     const float rise = static_cast<float>(mp + ap), half = static_cast<float>(l0) / 2.0f;
     const float alpha = std::atan2(rise, half);
-    rp.book({R"($\alpha=arctan[(m_p+a_p)/(l/2)]=arctan()", F(rise, 6, 1), "/", F(half, 9, 1), ")=",
+    rp.book({R"($\alpha=arctan[(m_p+a_p)/(l/2)]=arctan()", basis::Ffit(rise, 6, 1), "/", F(half, 9, 1), ")=",
              F(alpha, 9, 3), "rad=", F(alpha * 180.0f / 3.1416f, 5, 1), R"(^\circ$\\[5pt])"});
     if (static_cast<float>(mp) > static_cast<float>(ap) + y0) {
       rp.book(R"(预应力筋锚固点在截面重心轴以上的高度\\[5pt])");
@@ -194,7 +194,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     Ap = Mp / lever;
     rp.book({R"($A_p=\frac{M_p}{(y_0+a_p)\sigma_{pe}cos(\alpha)}=\frac{)", F(Mp, 15, 0), "}{[",
              F(y0, 7, 1), "+(", I(ap, 6), R"()]\times)", F(spe, 7, 1), R"(\times cos()",
-             F(alpha, 5, 3), ")}=", F(Ap, 9, 1), R"(mm^2$\\[5pt])"});
+             F(alpha, 5, 3), ")}=", Ffit(Ap, 9, 1), R"(mm^2$\\[5pt])"});
   } else {
     // Two struts or none: the compression depth from the moments about the
     // tendon (GB50367-2013 7.2.3).
@@ -212,16 +212,16 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
         q.A = 0.5f * a1 * fc * bf;
         q.B = -a1 * fc * bf * static_cast<float>(hp);
         rp.book({R"($A=0.5\alpha_1f_{c0}b^,_f=0.5\times)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
-                 R"(\times)", I(bf, 4), "=", F(q.A, 7, 1), R"($\\[9pt])"});
+                 R"(\times)", I(bf, 4), "=", Ffit(q.A, 7, 1), R"($\\[9pt])"});
         rp.book({R"($B=-\alpha_1f_{c0}b^,_fh_p=-)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
-                 R"(\times)", I(bf, 4), R"(\times)", I(hp, 4), "=", F(q.B, 10, 0), R"($\\[9pt])"});
+                 R"(\times)", I(bf, 4), R"(\times)", I(hp, 4), "=", Ffit(q.B, 10, 0), R"($\\[9pt])"});
       } else {
         q.A = 0.5f * a1 * fc * width;
         q.B = -a1 * fc * width * static_cast<float>(hp);
         rp.book({R"($A=0.5\alpha_1f_{c0}b=0.5\times)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
-                 R"(\times)", I(width, 4), "=", F(q.A, 7, 1), R"($\\[9pt])"});
+                 R"(\times)", I(width, 4), "=", Ffit(q.A, 7, 1), R"($\\[9pt])"});
         rp.book({R"($B=\alpha_1f_{c0}bh_p=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)",
-                 I(width, 4), R"(\times)", I(hp, 4), "=", F(q.B, 10, 0), R"($\\[9pt])"});
+                 I(width, 4), R"(\times)", I(hp, 4), "=", Ffit(q.B, 10, 0), R"($\\[9pt])"});
       }
       const std::string L1 =
           line({basis::Ffit(in.XM2, 7, 2), R"(\times10^6-)", F(fy, 5, 0), R"(\times)", F(Asp, 8, 1),
@@ -312,12 +312,12 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       rp.book({R"($A_p=\frac{M-f_yA_s(h-a-a^,)}{\sigma_p(h-a_p-a^,)}=\frac{)", basis::Ffit(in.XM2, 7, 2),
                R"(\times10^6-)", F(fy, 5, 1), R"(\times)", F(As, 8, 1), R"(\times()", I(h, 4), "-",
                I(a, 3), "-", I(ap2, 3), ")}{", F(spe, 7, 1), R"(\times[)", I(h, 4), "-(", I(-ap, 5),
-               ")-", I(ap2, 3), "]}=", F(Ap, 8, 1), R"(mm^2$\\[9pt])"});
+               ")-", I(ap2, 3), "]}=", Ffit(Ap, 8, 1), R"(mm^2$\\[9pt])"});
       rp.result({" x=", Ffit(x, 5, 1), "<2a\"=", I(2 * ap2, 3), "mm"});
       rp.result(" Ap=[M-Fy×As×(h-a-a\")]/[σp×(h-a_p-a\")]");
       rp.result({" =[", F(in.XM2, 9, 2), "×10^6-", F(fy, 6, 1), "×", F(As, 9, 1), "×(", I(h, 4), "-",
                  I(a, 3), "-", I(ap2, 3), ")]/{", F(spe, 7, 1), "×[", I(h, 4), "-(", I(-ap, 5), ")-",
-                 I(ap2, 3), "]}=", F(Ap, 8, 1), "mm^2"});
+                 I(ap2, 3), "]}=", Ffit(Ap, 8, 1), "mm^2"});
     } else if (x > xlim) {
       rp.book({R"($x>0.85\xi_bh_0=0.85\times)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=",
                F(xlim, 7, 1), R"(mm$\\[9pt])"});
@@ -380,9 +380,9 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   rp.book({R"(预应力松弛损失：$\sigma_l=\sigma_{l4}=0.05\sigma_{pe}=0.05\times)", F(spe, 9, 1), "=",
            F(sl, 12, 2), R"(N/mm^2$\\[9pt])"});
   const float N = spe * Ap;
-  rp.book({R"(拉杆中的拉力为：$N=\sigma_{pe}A_p=)", F(spe, 7, 1), R"(\times)", F(Ap, 9, 1), "=",
+  rp.book({R"(拉杆中的拉力为：$N=\sigma_{pe}A_p=)", F(spe, 7, 1), R"(\times)", Ffit(Ap, 9, 1), "=",
            F(N, 12, 0), R"(N$\\[9pt])"});
-  rp.result({" 拉杆中的拉力为：N=σpe×Ap=", F(spe, 7, 1), "×", F(Ap, 9, 1), "=", F(N, 12, 0), "N"});
+  rp.result({" 拉杆中的拉力为：N=σpe×Ap=", F(spe, 7, 1), "×", Ffit(Ap, 9, 1), "=", F(N, 12, 0), "N"});
 
   // First choice of the tendon and its stress.
   int n = 2;
@@ -400,7 +400,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   const std::string first8 = line({" σp=σl+N/Ap=", F(sl, 7, 2), "+", Ffit(N, 9, 0), "/", F(Ap_sel, 8, 1),
                                    "=", Ffit(sp, 8, 2), "N/mm^2"});
   auto chosen = [&] {
-    return line({"Ap=", F(Ap, 9, 1), "可配", Ifit(n, 2), "φ", F(d, 4, 1), "mm,Ap=", F(Ap_sel, 8, 1),
+    return line({"Ap=", Ffit(Ap, 9, 1), "可配", Ifit(n, 2), "φ", F(d, 4, 1), "mm,Ap=", F(Ap_sel, 8, 1),
                  "mm^2,σp=", Ffit(sp, 8, 1), "MPa"});
   };
   if (sp <= spe) {
@@ -423,21 +423,21 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     finish(rp, kTooMany);
     return;
   }
-  rp.book({"选", I(n, 2), "根直径", F(d, 5, 1), R"(mm钢筋,\ $A_p=)", F(Ap_sel, 12, 1), R"(mm^2$\\[9pt])"});
-  rp.result({" 最终选", I(n, 2), "根直径", F(d, 8, 1), "mm钢筋, Ap=", F(Ap_sel, 12, 1), "mm^2"});
+  rp.book({"选", Ifit(n, 2), "根直径", F(d, 5, 1), R"(mm钢筋,\ $A_p=)", F(Ap_sel, 12, 1), R"(mm^2$\\[9pt])"});
+  rp.result({" 最终选", Ifit(n, 2), "根直径", F(d, 8, 1), "mm钢筋, Ap=", F(Ap_sel, 12, 1), "mm^2"});
   rp.book(R"(拉杆应施加的预应力\\[9pt])");
   sp = N / Ap_sel;
   if (sp <= spe) {
-    rp.result({" σp=N/Ap=", F(N, 9, 0), "/", F(Ap_sel, 8, 1), "=", F(sp, 8, 2), "N/mm^2<σpe=",
+    rp.result({" σp=N/Ap=", Ffit(N, 9, 0), "/", Ffit(Ap_sel, 8, 1), "=", F(sp, 8, 2), "N/mm^2<σpe=",
                F(spe, 8, 2), "N/mm^2"});
-    rp.book({R"($\sigma_p=\frac{N}{A_p}=\frac{)", F(N, 9, 0), "}{", F(Ap_sel, 8, 1), "}=", F(sp, 8, 2),
+    rp.book({R"($\sigma_p=\frac{N}{A_p}=\frac{)", Ffit(N, 9, 0), "}{", Ffit(Ap_sel, 8, 1), "}=", F(sp, 8, 2),
              R"(N/mm^2\leq \sigma_{pe}=)", F(spe, 8, 2), R"(N/mm^2$\\[9pt])"});
     finish(rp, chosen());
   } else {
     // The stress is tested, not assumed.
-    rp.result({" σp=N/Ap=", F(N, 9, 0), "/", F(Ap_sel, 8, 1), "=", F(sp, 8, 2), "N/mm^2＞σpe=",
+    rp.result({" σp=N/Ap=", Ffit(N, 9, 0), "/", Ffit(Ap_sel, 8, 1), "=", F(sp, 8, 2), "N/mm^2＞σpe=",
                F(spe, 8, 2), "N/mm^2, 不合要求"});
-    rp.book({R"($\sigma_p=\frac{N}{A_p}=\frac{)", F(N, 9, 0), "}{", F(Ap_sel, 8, 1), "}=", F(sp, 8, 2),
+    rp.book({R"($\sigma_p=\frac{N}{A_p}=\frac{)", Ffit(N, 9, 0), "}{", Ffit(Ap_sel, 8, 1), "}=", F(sp, 8, 2),
              R"(N/mm^2>\sigma_{pe}=)", F(spe, 8, 2), R"(N/mm^2$,\ 不合要求\\[9pt])"});
     finish(rp, line({"选配后σp=", F(sp, 8, 1), "MPa>σpe=", F(spe, 8, 1), "MPa,不合要求"}));
   }

@@ -5,6 +5,7 @@
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/transformed_section.h"
 #include "methods/prestress/spcb303_steps.h"
 #include "methods/prestress/tendons.h"
@@ -62,8 +63,8 @@ void book_input(Report& rp, Check303& c) {
   if (in.KS == 3) rp.book(R"(\>支撑形式：\ 跨内无支点\\)");
   if (in.KS == 1 || in.KS == 2)
     rp.book({R"(\>梁端预应力钢筋锚固点自梁顶的下沉距离：\ $d_p=)", I(in.MGH, 4), R"(mm$\\)"});
-  rp.book({R"(\>梁端预应力钢筋锚固点至梁底的距离：\ $m_p=h-d_p=)", I(c.mp, 4), R"(mm$\\)"});
-  rp.book({R"(\>梁端预应力钢筋倾斜段水平投影长：\ $l_1=)", I(c.l1, 4), R"(mm$\\)"});
+  rp.book({R"(\>梁端预应力钢筋锚固点至梁底的距离：\ $m_p=h-d_p=)", Ifit(c.mp, 4), R"(mm$\\)"});
+  rp.book({R"(\>梁端预应力钢筋倾斜段水平投影长：\ $l_1=)", Ifit(c.l1, 4), R"(mm$\\)"});
   rp.book({R"(\>张拉端锚具变形和预应力筋内缩值：\ $a=)", I(in.IAA, 4), R"(mm$\\)"});
   rp.book(in.KDS == 1 ? R"(\>低松驰预应力钢丝或钢绞线\\)" : R"(\>普通松驰预应力钢丝或钢绞线\\)");
   rp.book({R"(\>从张拉端至计算截面曲线孔道各部分切线的夹角之和：\ $\theta=)", F(in.THE, 6, 4),
@@ -116,10 +117,10 @@ bool existing_beam(Report& rp, Check303& c) {
   }
   if (in.XM0 * 1.0e6f > c.Mu0) {
     rp.book({R"(加固前原作用弯矩标准值:\ $M_{0k}=)", F(in.XM0, 7, 2),
-             R"(kN\bullet m$不得大于梁原有承载力$M_{u0}=)", F(Mu, 7, 2), R"(kN\bullet m$\\[9pt])"});
+             R"(kN\bullet m$不得大于梁原有承载力$M_{u0}=)", Ffit(Mu, 7, 2), R"(kN\bullet m$\\[9pt])"});
     rp.result({" 加固前原作用弯矩标准值: M0=", F(in.XM0, 7, 2), "kN·m不得大于梁原有承载力Mu0=",
-               F(Mu, 7, 2), "kN·m"});
-    c.brief = line({"M0k=", F(in.XM0, 7, 2), "kN·m不得大于Mu0=", F(Mu, 7, 2), "kN·m！"});
+               Ffit(Mu, 7, 2), "kN·m"});
+    c.brief = line({"M0k=", F(in.XM0, 7, 2), "kN·m不得大于Mu0=", Ffit(Mu, 7, 2), "kN·m！"});
     return false;
   }
   if (over > 0) {
@@ -141,7 +142,7 @@ void section_properties(Report& rp, Check303& c) {
   CALI0(rp, in.IA, in.IAB, in.IB, in.IH, in.IBF, in.IHF, in.IU, c.aE, in.AS, in.ASB, c.A0, c.I0,
         c.y0);
   c.EcI0 = c.Ec * 1000.0f * c.I0;
-  rp.book({R"(梁弯曲刚度$E_cI_0=)", F(c.Ec, 9, 0), R"(\times10^3\times)", F(c.I0, 9, 7), "=",
+  rp.book({R"(梁弯曲刚度$E_cI_0=)", F(c.Ec, 9, 0), R"(\times10^3\times)", Ffit(c.I0, 9, 7), "=",
            F(c.EcI0, 15, 1), R"(kN\bullet m^2$\\[9pt])"});
   rp.result({" 梁弯曲刚度E_cI_0=", F(c.EcI0, 15, 1), "kN·m^2"});
 }
@@ -210,25 +211,25 @@ bool losses(Report& rp, Check303& c) {
   rp.book(R"(①锚具变形损失\\[5pt])");
   const float l1 = static_cast<float>(in.IAA) * c.Ep / static_cast<float>(in.LX);
   rp.result({" σl1=(a/l)Es=(", I(in.IAA, 3), "/", I(in.LX, 6), ")×", F(c.Ep, 8, 0), "=",
-             F(l1, 7, 2), "MPa"});
+             Ffit(l1, 7, 2), "MPa"});
   rp.book({R"($\sigma_{l1}=(a/l)E_p=()", I(in.IAA, 3), "/", I(in.LX, 7), R"()\times)",
-           F(c.Ep, 8, 0), "=", F(l1, 7, 2), R"(MPa$\\[9pt])"});
+           F(c.Ep, 8, 0), "=", Ffit(l1, 7, 2), R"(MPa$\\[9pt])"});
 
   rp.book(R"(②预应力筋的摩擦损失\\[5pt])");
   rp.result(" ②预应力筋的摩擦损失");
   const float s = c.scon, k = in.RK, mu = in.UMU, th = in.THE;
   float l2 = 0.0f;
   auto with_angle = [&](const char* r8, const char* r9, float x, float loss) {
-    rp.result({r8, F(s, 7, 1), "×[1-1/e^(", F(k, 7, 4), "×", F(x, 5, 1), "+", F(mu, 5, 2), "×",
-               F(th, 6, 4), ")]=", F(loss, 6, 2), "MPa"});
-    rp.book({r9, F(s, 7, 1), R"(\times(1-1/e^{()", F(k, 7, 4), R"(\times)", F(x, 5, 1), "+",
-             F(mu, 5, 2), R"(\times)", F(th, 6, 4), ")})=", F(loss, 6, 2), R"(MPa$\\[9pt])"});
+    rp.result({r8, F(s, 7, 1), "×[1-1/e^(", F(k, 7, 4), "×", Ffit(x, 5, 1), "+", F(mu, 5, 2), "×",
+               F(th, 6, 4), ")]=", Ffit(loss, 6, 2), "MPa"});
+    rp.book({r9, F(s, 7, 1), R"(\times(1-1/e^{()", F(k, 7, 4), R"(\times)", Ffit(x, 5, 1), "+",
+             F(mu, 5, 2), R"(\times)", F(th, 6, 4), ")})=", Ffit(loss, 6, 2), R"(MPa$\\[9pt])"});
   };
   auto straight = [&](const char* r8, const char* r9, float x, float loss) {
-    rp.result({r8, F(s, 7, 1), "×[1-1/e^(", F(k, 7, 4), "×", F(x, 5, 1), ")]=", F(loss, 6, 2),
+    rp.result({r8, F(s, 7, 1), "×[1-1/e^(", F(k, 7, 4), "×", Ffit(x, 5, 1), ")]=", Ffit(loss, 6, 2),
                "MPa"});
-    rp.book({r9, F(s, 7, 1), R"(\times(1-1/e^{()", F(k, 7, 4), R"(\times)", F(x, 5, 1), ")})=",
-             F(loss, 6, 2), R"(MPa$\\[9pt])"});
+    rp.book({r9, F(s, 7, 1), R"(\times(1-1/e^{()", F(k, 7, 4), R"(\times)", Ffit(x, 5, 1), ")})=",
+             Ffit(loss, 6, 2), R"(MPa$\\[9pt])"});
   };
   if (in.KS == 1) {
     const float x = static_cast<float>(in.LX) * 0.5f / 1000.0f;
@@ -245,10 +246,10 @@ bool losses(Report& rp, Check303& c) {
     straight(" 跨内B-C点损失σl2c=σcon[1-1/e^(κx+μθ)]=",
              R"(跨内B-C点损失$\sigma_{l2c}=\sigma_{con}(1-1/e^{(\kappa x+\mu \times0)})=)", xc, l2c);
     l2 = l2b + l2c;
-    rp.result({" 跨中点C损失σl2=σl2b+σl2c=", F(l2b, 6, 2), "+", F(l2c, 6, 2), "=", F(l2, 6, 2),
+    rp.result({" 跨中点C损失σl2=σl2b+σl2c=", Ffit(l2b, 6, 2), "+", Ffit(l2c, 6, 2), "=", Ffit(l2, 6, 2),
                "MPa"});
-    rp.book({R"(跨中点C损失$\sigma_{l2}=\sigma_{l2b}+\sigma_{l2c}=)", F(l2b, 6, 2), "+",
-             F(l2c, 6, 2), "=", F(l2, 6, 2), R"(MPa$\\[9pt])"});
+    rp.book({R"(跨中点C损失$\sigma_{l2}=\sigma_{l2b}+\sigma_{l2c}=)", Ffit(l2b, 6, 2), "+",
+             Ffit(l2c, 6, 2), "=", Ffit(l2, 6, 2), R"(MPa$\\[9pt])"});
   } else {
     const float x = static_cast<float>(in.LX) / 2000.0f;
     l2 = friction(s, k, x, 0.0f, 0.0f);
@@ -261,15 +262,15 @@ bool losses(Report& rp, Check303& c) {
   const float l4 = relaxation(rp, c);
 
   const float lI = l1 + l2 + l4;
-  rp.book({R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}+\sigma_{l4}=)", F(l1, 6, 2),
-           "+", F(l2, 6, 2), "+", F(l4, 6, 2), "=", F(lI, 6, 2), R"(MPa$\\[9pt])"});
-  rp.result({" ④第一批预应力损失σlI=σl1+σl2+σl4=", F(l1, 6, 2), "+", F(l2, 6, 2), "+",
-             F(l4, 6, 2), "=", F(lI, 6, 2), "MPa"});
+  rp.book({R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}+\sigma_{l4}=)", Ffit(l1, 6, 2),
+           "+", Ffit(l2, 6, 2), "+", Ffit(l4, 6, 2), "=", Ffit(lI, 6, 2), R"(MPa$\\[9pt])"});
+  rp.result({" ④第一批预应力损失σlI=σl1+σl2+σl4=", Ffit(l1, 6, 2), "+", Ffit(l2, 6, 2), "+",
+             Ffit(l4, 6, 2), "=", Ffit(lI, 6, 2), "MPa"});
   c.spe = s - lI;
-  rp.result({" 水平拉杆跨中截面的有效预应力σpe=σcon-σi=", F(c.spe, 6, 1), "MPa"});
+  rp.result({" 水平拉杆跨中截面的有效预应力σpe=σcon-σi=", Ffit(c.spe, 6, 1), "MPa"});
   rp.book(R"(水平拉杆跨中截面的有效预应力\\[5pt])");
-  rp.book({R"($\sigma_{pe}=\sigma_{con}-\sigma_{l}=)", F(s, 6, 1), "-", F(lI, 6, 1), "=",
-           F(c.spe, 6, 1), R"(MPa$\\[9pt])"});
+  rp.book({R"($\sigma_{pe}=\sigma_{con}-\sigma_{l}=)", F(s, 6, 1), "-", Ffit(lI, 6, 1), "=",
+           Ffit(c.spe, 6, 1), R"(MPa$\\[9pt])"});
   if (!(c.spe > 0.0f)) {
     const char* why = "预应力损失不小于张拉控制应力，有效预应力σpe≤0，不能计算！";
     rp.book(R"(预应力损失不小于张拉控制应力，有效预应力$\sigma_{pe}\leq0$，不能计算！\\[9pt])");
@@ -279,10 +280,10 @@ bool losses(Report& rp, Check303& c) {
   }
   const bool strong = c.fptk > 700.0f;
   c.spu = c.spe + (strong ? 100.0f : 50.0f);
-  rp.book({R"(体外预应力筋的应力设计值$\sigma_{pu}=\sigma_{pe}+\Delta \sigma_{p}=)", F(c.spe, 6, 1),
-           strong ? "+100=" : "+50=", F(c.spu, 6, 1), R"(MPa$\\[9pt])"});
-  rp.result({" 体外预应力筋的应力设计值σpu=σpe+△σp=", F(c.spe, 6, 1), strong ? "+100=" : "+50=",
-             F(c.spu, 6, 1), "MPa"});
+  rp.book({R"(体外预应力筋的应力设计值$\sigma_{pu}=\sigma_{pe}+\Delta \sigma_{p}=)", Ffit(c.spe, 6, 1),
+           strong ? "+100=" : "+50=", Ffit(c.spu, 6, 1), R"(MPa$\\[9pt])"});
+  rp.result({" 体外预应力筋的应力设计值σpu=σpe+△σp=", Ffit(c.spe, 6, 1), strong ? "+100=" : "+50=",
+             Ffit(c.spu, 6, 1), "MPa"});
   return true;
 }
 

@@ -56,7 +56,7 @@ float depth_below_flange(Report& rp, const Section& s, int hf_width) {
 
 void below_two_a(Report& rp, const Section& s, float x) {
   rp.book({R"($x<2a^,=)", I(s.ap2 + s.ap2, 3), R"(mm$\\[9pt])"});
-  rp.result({" x=", F(x, 5, 1), "<2a\"=", I(s.ap2 + s.ap2, 3), "mm"});
+  rp.result({" x=", basis::Ffit(x, 5, 1), "<2a\"=", I(s.ap2 + s.ap2, 3), "mm"});
 }
 
 // Moments about the compression bars: Mu = fy As (h0 - a') + spu Ap (hp - a').
@@ -255,7 +255,7 @@ float mid_span_strut(Report& rp, Check303& c) {
   const float rise = static_cast<float>(c.mp + in.IAP);
   const float half = static_cast<float>(in.LH0) * 0.5f;
   c.alpha = std::atan2(rise, half);
-  rp.book({R"($\alpha=arctan[(m_p+a_p)/(l/2)]=arctan()", F(rise, 6, 1), "/", F(half, 9, 1), ")=",
+  rp.book({R"($\alpha=arctan[(m_p+a_p)/(l/2)]=arctan()", basis::Ffit(rise, 6, 1), "/", F(half, 9, 1), ")=",
            F(c.alpha, 9, 3), "rad=", F(c.alpha * 180.0f / 3.1416f, 5, 1), R"(^\circ$\\[5pt])"});
   rp.book(R"($M_p=\sigma_{pu}A_p(y_0+a_p)cos(\alpha)$\\[7pt])");
   const float Mp = (static_cast<float>(in.IAP) + c.y0) * in.AP * c.spu * std::cos(c.alpha);

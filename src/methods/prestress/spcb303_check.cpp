@@ -202,7 +202,7 @@ bool eccentric_section(Report& rp, Check303& c) {
   const bool top_bars = Asp > 0.01f;
   if (top_bars && x < 2.0f * a2) {
     rp.book({R"($x<2a^,=)", I(a2 + a2, 3), R"(mm$\\[9pt])"});
-    rp.result({" x=", F(x, 5, 1), "<2a\"=", I(a2 + a2, 3), "mm"});
+    rp.result({" x=", basis::Ffit(x, 5, 1), "<2a\"=", I(a2 + a2, 3), "mm"});
   } else {
     const float xlim = 0.85f * c.xib * static_cast<float>(h0);
     if (x <= xlim) {

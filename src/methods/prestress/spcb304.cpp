@@ -107,16 +107,16 @@ void SPCB304(Report& rp, const std::string& NAME, const SaggingTieShear& in) {
   rp.book(R"(采用体外预应力筋加固后，梁受剪承载力提高值（根据GB50367-2013式(7.2.4-2)）\\[9pt])");
   const float Vbp = 0.8f * sp * in.AP * std::sin(alpha);
   rp.result({" Vbp=0.8×σp×Ap×sin(α)=0.8×", F(sp, 7, 1), "×", F(in.AP, 7, 1), "×sin(", F(deg, 6, 1),
-             ")=", F(Vbp, 10, 0), "N"});
+             ")=", Ffit(Vbp, 10, 0), "N"});
   rp.book({R"($V_{bp}=0.8\sigma_pA_p\sin\alpha=0.8\times)", F(sp, 7, 1), R"(\times)",
-           F(in.AP, 7, 1), R"(\times\sin)", F(deg, 6, 1), "=", F(Vbp, 10, 0), R"(N$\\[9pt])"});
+           F(in.AP, 7, 1), R"(\times\sin)", F(deg, 6, 1), "=", Ffit(Vbp, 10, 0), R"(N$\\[9pt])"});
 
   rp.book(R"(加固后，梁总的受剪承载力\\[9pt])");
   float Vu = Vb0 + Vbp;
-  rp.book({R"($V_{u}=V_{b0}+V_{bp}=)", F(Vb0, 10, 0), "+", F(Vbp, 10, 0), "=", F(Vu, 10, 0),
+  rp.book({R"($V_{u}=V_{b0}+V_{bp}=)", Ffit(Vb0, 10, 0), "+", Ffit(Vbp, 10, 0), "=", Ffit(Vu, 10, 0),
            R"(N$\\[9pt])"});
-  rp.result({" 加固后，梁总的受剪承载力Vu=Vb0+Vbp=", F(Vb0, 10, 0), "+", F(Vbp, 10, 0), "=",
-             F(Vu, 10, 0), "N"});
+  rp.result({" 加固后，梁总的受剪承载力Vu=Vb0+Vbp=", Ffit(Vb0, 10, 0), "+", Ffit(Vbp, 10, 0), "=",
+             Ffit(Vu, 10, 0), "N"});
   if (Vu > Vlim) {
     Vu = Vlim;
     rp.book({R"(加固后，梁总的受剪承载力不能超过截面限制值$V_u=[V]=)", F(Vlim, 10, 0),

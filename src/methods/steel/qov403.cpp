@@ -149,7 +149,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     float Aa = 0;
     std::string kind;
     if (Nn <= Nb) {
-      rp.book(nb + line({F(Nb, 9, 0), R"(\ge N$,\ 属于大偏压\\[9pt])"}));
+      rp.book(nb + line({basis::Ffit(Nb, 9, 0), R"(\ge N$,\ 属于大偏压\\[9pt])"}));
       const float x = Nn / (a1 * fc * fb);
       rp.book({R"($x=\frac{N}{\alpha_1f_cb}=\frac{)", F(Nn, 11, 0), "}{", F(a1, 4, 2), R"(\times)", F(fc, 5, 2),
                R"(\times)", I(b, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
@@ -214,7 +214,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                                     F(x, 6, 1), R"(/2)}{0.9\times)", F(fa, 4, 0), R"(\times()", I(h0, 4), "-",
                                     I(aa, 3), R"()}$\\[9pt])"}));
       rp.book({R"($+\frac{-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(as, 3), ")+",
-               F(sigs0, 5, 1), R"(\times)", F(As, 7, 1), R"(\times()", I(as, 3), "-", I(aa, 3), R"()}{0.9\times)",
+               basis::Ffit(sigs0, 5, 1), R"(\times)", F(As, 7, 1), R"(\times()", I(as, 3), "-", I(aa, 3), R"()}{0.9\times)",
                F(fa, 4, 0), R"(\times()", I(h0, 4), "-", I(aa, 3), ")}=", F(Aa, 15, 1), R"(mm^2$\\[9pt])"});
       rp.result(" A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"a)+σs0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]");
       kind = "小偏心受压";

@@ -119,7 +119,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       Stresses s;
       s.sigs0 = (0.8f * fh01 / depth - 1.0f) * 0.0033f * Es;
       rp.book({R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu})", R"(=(\frac{0.8\times)", I(h01, 4), "}{",
-               F(depth, 7, 1), R"(}-1)\times)", F(Es, 9, 0), R"(\times0.0033=)", basis::Ffit(s.sigs0, 7, 1), R"($\\[9pt])"});
+               basis::Ffit(depth, 7, 1), R"(}-1)\times)", F(Es, 9, 0), R"(\times0.0033=)", basis::Ffit(s.sigs0, 7, 1), R"($\\[9pt])"});
       if (s.sigs0 > fy) {
         s.sigs0 = fy, s.state = 2;
         rp.book(R"($\sigma_{s0}>f_{y0}$,\ 取$\sigma_{s0}=f_{y0}$\\[9pt])");
@@ -148,12 +148,12 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     auto moment_depth = [&](bool second, float near, float& depth) {
       if (second)
         rp.book({R"($A=\alpha_1f_{c0}b/2=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "/2=",
-                 F(A2, 7, 1), R"($\\[9pt])"});
+                 basis::Ffit(A2, 7, 1), R"($\\[9pt])"});
       else
-        rp.book({"$A=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "/2=", F(A2, 7, 1),
+        rp.book({"$A=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "/2=", basis::Ffit(A2, 7, 1),
                  R"($\\[9pt])"});
       rp.book({R"($B=-\alpha_1f_{c0}b(h-a_s)=-)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
-               R"(\times()", I(h, 4), "-", I(as, 3), ")=", F(B2, 12, 1), R"($\\[9pt])"});
+               R"(\times()", I(h, 4), "-", I(as, 3), ")=", basis::Ffit(B2, 12, 1), R"($\\[9pt])"});
       rp.book(R"($C=N(e-a_s+a_a)-f_{y0}A_{s0}(h-2a_s)-)"
               R"(0.9f_aA_a(h_0-a_s)-0.9f_aA_a(a_s-a_a)$\\[9pt])");
       rp.book({R"($=)", F(Nn, 12, 0), R"(\times()", F(e, 7, 1), "-", I(as, 3), "+", F(aa, 5, 1), ")-", F(fy, 4, 0),

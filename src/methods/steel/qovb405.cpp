@@ -65,10 +65,10 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     float available = Mu0;
     if (seismic) {
       available = Mu0 / gra;
-      rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", F(Mu0k, 8, 2), "/",
-               F(gra, 6, 4), "=", F(available / 1.0e6f, 8, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa}=", F(Mu0k, 8, 2), "/", F(gra, 6, 4), "=",
-                 F(available / 1.0e6f, 8, 2), "kN·m"});
+      rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", Ffit(Mu0k, 8, 2), "/",
+               F(gra, 6, 4), "=", Ffit(available / 1.0e6f, 8, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa}=", Ffit(Mu0k, 8, 2), "/", F(gra, 6, 4), "=",
+                 Ffit(available / 1.0e6f, 8, 2), "kN·m"});
     }
 
     // 2. The strengthened beam.
@@ -188,7 +188,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     }
     if (!second_type && ap > 0 && x < static_cast<float>(2 * ap)) {
       x = static_cast<float>(2 * ap);
-      rp.book({R"($x<2a^,$取$x=2a^,=)", I(2 * ap, 3), R"(mm$\\[5pt])"});
+      rp.book({R"($x<2a^,$取$x=2a^,=)", Ifit(2 * ap, 3), R"(mm$\\[5pt])"});
     }
     // A compression zone that does not reach into the section: the equation
     // has no depth the plate could be designed for.
@@ -300,21 +300,21 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book(std::string(R"($A_{sp}=\frac{)") + (seismic ? R"(\gamma_{Ra}M)" : "M") +
               R"(-f_{y0}A_{s0}(h_{01}-a^,)-)" + g + R"(f^,_{sp}A^,_{sp}a^,}{)" + g +
               R"(\psi_{sp}f_{sp}(h-a_a-a^,)}$\\[9pt])");
-      rp.book({R"(\indent$=\frac{)", F(M, 7, 2), R"(\times10^6-)", F(fy0, 4, 0), R"(\times)",
+      rp.book({R"(\indent$=\frac{)", Ffit(M, 7, 2), R"(\times10^6-)", F(fy0, 4, 0), R"(\times)",
                F(As0, 7, 1), R"(\times()", I(h - a, 4), "-", I(ap, 3), ")-", F(k * fsp, 6, 1),
                R"(\times)", F(Aspp, 7, 1), R"(\times)", I(ap, 3), "}{", F(k * psi, 7, 3), R"(\times)",
                F(fsp, 4, 0), R"(\times()", I(h - aa, 4), "-", I(ap, 3), R"()}$\\[9pt])"});
-      rp.book({R"(\indent$=\frac{)", F(M, 7, 2), "-",
-               F(fy0 * As0 * static_cast<float>(h - a - ap) / 1.0e6f, 7, 2), "-",
-               F(k * fsp * Aspp * static_cast<float>(ap) / 1.0e6f, 7, 2), R"(}{)", F(den / 1.0e6f, 9, 5),
-               "}=", F(Asp, 7, 2), R"(mm^2$\\[9pt])"});
+      rp.book({R"(\indent$=\frac{)", Ffit(M, 7, 2), "-",
+               Ffit(fy0 * As0 * static_cast<float>(h - a - ap) / 1.0e6f, 7, 2), "-",
+               Ffit(k * fsp * Aspp * static_cast<float>(ap) / 1.0e6f, 7, 2), R"(}{)", F(den / 1.0e6f, 9, 5),
+               "}=", Ffit(Asp, 7, 2), R"(mm^2$\\[9pt])"});
       const std::string gr = seismic ? "γRa×" : "";
       rp.result({" Asp=[", gr, "M-Fy0×As0×(h01-a\")-", gr, "Fsp×A\"sp×a\"]/[", gr, "ψsp×Fsp×(h0-a\")]=",
-                 F(Asp, 7, 1), "mm^2"});
+                 Ffit(Asp, 7, 1), "mm^2"});
     }
-    rp.result({" Mu0=", F(Mu0k, 7, 1), "kN·m,提高", Ffit(R, 5, 1), "%,受拉钢板或角钢Asp=", F(Asp, 7, 1),
+    rp.result({" Mu0=", Ffit(Mu0k, 7, 1), "kN·m,提高", Ffit(R, 5, 1), "%,受拉钢板或角钢Asp=", Ffit(Asp, 7, 1),
                "mm^2"});
-    return line({"Mu0=", F(Mu0k, 7, 1), "kN·m,提高", Ffit(R, 5, 1), "%,受拉钢板或角钢Asp=", F(Asp, 7, 1),
+    return line({"Mu0=", Ffit(Mu0k, 7, 1), "kN·m,提高", Ffit(R, 5, 1), "%,受拉钢板或角钢Asp=", Ffit(Asp, 7, 1),
                   "mm^2"});
   };
   finish(rp, run(), 2);
