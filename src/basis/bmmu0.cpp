@@ -62,6 +62,20 @@ float write_mu_rect(Report& rp, float alpha1, float fc, int b, float x, int h0, 
   return Mu;
 }
 
+// Mu with x below 2a': the compression bars do not reach their yield
+// strength, moments about them (GB50010-2010 6.2.14). x far below 2a'
+// (compression bars of many times the tension bars) is printed in full.
+float write_mu_about_compression_bars(Report& rp, float fy, float As, float x, float two_a, int h0,
+                                      int a_sp) {
+  rp.result({" 算出的x=", Ffit(x, 6, 1), "mm, 2a\"=", F(two_a, 7, 2), "mm"});
+  rp.book({"算出的$x=", Ffit(x, 6, 1), R"(mm,\ x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
+  rp.book(R"(按照《混凝土结构设计规范》式(6.2.14)\\[9pt])");
+  const float Mu = fy * As * (h0 - a_sp);
+  rp.result(" 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")");
+  flexure::write_mu_tension_only(rp, fy, As, h0, a_sp, Mu, 5, 8);
+  return Mu;
+}
+
 // x of a T section whose zone reaches into the web: the formula and its
 // numbers to the book (x as wide as an over-reinforced section needs).
 void write_x_web(Report& rp, float fy, float As, float As_p, float alpha1, float fc, int b_fp,
@@ -109,15 +123,8 @@ void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp,
     rp.result({" αsmax=", F(asmax, 6, 3), "; ξb=", F(xib, 6, 3)});
 
     if (As_p > 0.01f && x < two_a) {
-      // The compression bars do not reach their yield strength: 6.2.14.
-      // x far below 2a' (compression bars of many times the tension bars) in full.
-      rp.result({" 算出的x=", Ffit(x, 6, 1), "mm, 2a\"=", F(two_a, 7, 2), "mm"});
       brief = "算出的x=" + Ffit(x, 6, 1) + "mm, 2a\"=" + F(two_a, 7, 2) + "mm";
-      rp.book({"算出的$x=", Ffit(x, 6, 1), R"(mm,\ x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
-      rp.book(R"(按照《混凝土结构设计规范》式(6.2.14)\\[9pt])");
-      Mu = fy * As * (h0 - a_sp);
-      rp.result(" 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")");
-      flexure::write_mu_tension_only(rp, fy, As, h0, a_sp, Mu, 5, 8);
+      Mu = write_mu_about_compression_bars(rp, fy, As, x, two_a, h0, a_sp);
     } else {
       float xu = x;
       const float xi = x / h0;
@@ -298,7 +305,13 @@ void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp,
     rp.book(R"($x<u$与$x>u$假定不符，重新求$x$\\[9pt])");
     const float xr = fy * (As - As_p) / (alpha1 * fc * b);
     write_x_rect(rp, grade, fy, As, As_p, alpha1, fc, b, xr);
-    Mu = write_mu_rect(rp, alpha1, fc, b, xr, h0, fy, As_p, a_sp, 1);
+    // Compression bars far above the tension bars put x below 2a' (even
+    // below zero): moments about them, as for the plain rectangle; the
+    // stress-block form would give a capacity of the wrong sign.
+    if (As_p > 0.01f && xr < two_a)
+      Mu = write_mu_about_compression_bars(rp, fy, As, xr, two_a, h0, a_sp);
+    else
+      Mu = write_mu_rect(rp, alpha1, fc, b, xr, h0, fy, As_p, a_sp, 1);
   } else if (x1 <= u + h_fp) {
     // The zone ends within the flange.
     lowered_moment(x1, R"(\alpha_1f_c(b^,_f-b)h^,_f(x/2-u-h^,_f/2)$\\[9pt])");

@@ -59,6 +59,12 @@ const FlexureCase kFlexure[] = {
     // x = 324000/3575 = 90.629, Mu = 3575*90.629*(560 - 45.315) = 166.758e6.
     {"lowered flange, zone above it", 0, 40, 35, 250, 600, 600, 100, 100.0f, 30, 400, 900.0f,
      0.0f, 96.096f, 166.758e6f, -1, 0, 0},
+    // Compression bars above the tension bars: x1 = (360*(900 - 2000) + 500500)/8580
+    // = 12.179 <= u; x = -396000/3575 = -110.769 < 2a' = 70: moments about the
+    // compression bars, Mu = 360*900*(560 - 35) = 170.100e6 (the stress block
+    // with a negative depth would read -243.7e6 + 378.0e6 = 134.3e6).
+    {"lowered flange, zone above it, x < 2a'", 0, 40, 35, 250, 600, 600, 100, 100.0f, 30, 400,
+     900.0f, 2000.0f, 12.179f, 170.100e6f, -1, 0, 0},
     // x1 = (720000 + 500500)/8580 = 142.249 in the flange:
     // Mu = 720000*(560 - 71.125) + 500500*(71.125 - 100 - 50) = 312.513e6.
     {"lowered flange, zone ends in it", 0, 40, 35, 250, 600, 600, 100, 100.0f, 30, 400, 2000.0f,
@@ -251,10 +257,24 @@ TEST_F(Bmmu0, OverReinforcedTSectionWithoutCompressionBars) {
   EXPECT_EQ(b[10], R"(\indent$=      685.39kN\bullet m$\\[9pt])");
 }
 
-TEST_F(Bmmu0, LoweredFlangeWithTheZoneEndingInIt) {
+TEST_F(Bmmu0, LoweredFlangeWithXBelowTwiceCoverTakesMomentAboutCompressionBars) {
   int web = -1, over, gb;
   float x, Mu;
   run(kFlexure[9], web, over, gb, x, Mu);
+  const Lines b = b9(), r = r8();
+  // x = -110.8 < 2a' = 70; Mu = 170.100e6.
+  ASSERT_GE(b.size(), 3u);
+  EXPECT_EQ(b[b.size() - 3], R"(算出的$x=-110.8mm,\ x=2a^,=   70.0mm$\\[9pt])");
+  EXPECT_EQ(b.back(), R"($M_{u0}=f_yA_s(h_0-a^,_s)= 360.\times   900.0\times( 560- 35)=      170.10kN\bullet m$\\[9pt])");
+  ASSERT_GE(r.size(), 2u);
+  EXPECT_EQ(r[r.size() - 2], " 算出的x=-110.8mm, 2a\"=  70.00mm");
+  EXPECT_EQ(r.back(), " 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")");
+}
+
+TEST_F(Bmmu0, LoweredFlangeWithTheZoneEndingInIt) {
+  int web = -1, over, gb;
+  float x, Mu;
+  run(kFlexure[10], web, over, gb, x, Mu);
   const Lines b = b9();
   // x1 = 142.25; the numbers line shows x to one decimal, 142.2.
   ASSERT_EQ(b.size(), 4u);
@@ -267,7 +287,7 @@ TEST_F(Bmmu0, LoweredFlangeWithTheZoneEndingInIt) {
 TEST_F(Bmmu0, LoweredFlangeOverReinforcedTakesMomentsAboutTheTensionBars) {
   int web = -1, over, gb;
   float x, Mu;
-  run(kFlexure[11], web, over, gb, x, Mu);
+  run(kFlexure[12], web, over, gb, x, Mu);
   const Lines b = b9();
   ASSERT_GE(b.size(), 2u);
   EXPECT_EQ(b[b.size() - 2], R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-x/2)+\alpha_{10}f_{c0}(b^,_f-b)h^,_f(h_0-u-h^,_f/2)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
