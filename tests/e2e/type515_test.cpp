@@ -186,3 +186,28 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"WeakWrap", "choose 1040 1\nchoose 1039 2\n", " Fcc＜Fc, 纤维约束太弱，没有效果。",
              "Fcc＜Fc, 纤维约束太弱，没有效果。"}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+// N = 4500 kN, above what the column carries at any eccentricity, before and
+// after wrapping (faces built out into arcs, as the first case):
+//   N0 = 14.3 x 400 x 500 + 360 x (1000 + 1000) = 2860000 + 720000 = 3580.00 kN;
+//   wrapped: alpha1 = 1.17 - 0.2 x 15.08/14.3 = 0.9591, alpha1 fcc = 14.463,
+//   N0 = 14.463 x 200000 + 720000 = 3612.6 kN (3612.77 with fcc unrounded) < 4500.
+// The small-eccentricity equations would put x beyond h and read a
+// reverse-bending eccentricity as a moment capacity; neither section has one.
+TEST(Type515, ForceAboveTheSquashLoadCarriesNoMoment) {
+  Session s;
+  Outcome r = calculate(s, "choose 1040 2\nchoose 1039 1\nset 1007 4500\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file(kResult);
+  expect_in_order(out, {
+      " N>N0=α1×Fc×b×h+F\"y×(As+A\"s)=     3580.00kN, 截面不能承受此轴力, M=0",
+      " N>N0=α1×Fcc×b×h+F\"y×(As+A\"s)=     3612.77kN, 截面不能承受此轴力, M=0",
+      " 柱加固前Mu0=     0.00; 加固后Mu=     0.00kN·m",
+  });
+  EXPECT_EQ(out.find("反向"), std::string::npos) << out;
+  EXPECT_EQ(r.statuses().back(), "柱加固前Mu0=     0.00; 加固后Mu=     0.00kN·m");
+  expect_in_order(s.book("Z515", 515), {
+      R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=     3580.00kN$,\ 截面不能承受此轴力,\ 取$M=0$\\[9pt])",
+  });
+  expect_typesets(s);
+}

@@ -67,6 +67,21 @@ struct Block {
   bool confined;
 };
 
+// A force above the squash load alpha1 fc b h + fy (As + A's) leaves no
+// compression zone within the section at any eccentricity: the section
+// carries no moment with it (the equations below would find x beyond h and
+// read a reverse-bending eccentricity as a capacity).
+bool above_squash_load(Report& rp, const Block& k, int b, int h, float Nn, float fy, float As) {
+  const float N0 = k.alpha1 * k.fc * static_cast<float>(b) * static_cast<float>(h) + 2.0f * fy * As;
+  if (Nn <= N0) return false;
+  const std::string n0 = Ffit(N0 / 1000.0f, 12, 2);
+  rp.book({k.confined ? R"($N>N_0=\alpha_1f_{cc}bh+f^,_y(A_s+A^,_s)=)" : R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=)", n0,
+           R"(kN$,\ 截面不能承受此轴力,\ 取$M=0$\\[9pt])"});
+  rp.result({k.confined ? " N>N0=α1×Fcc×b×h+F\"y×(As+A\"s)=" : " N>N0=α1×Fc×b×h+F\"y×(As+A\"s)=", n0,
+             "kN, 截面不能承受此轴力, M=0"});
+  return true;
+}
+
 // Each of depth, eccentricity and initial_eccentricity leaves in `beyond` the
 // stop message of a value beyond the F7.1 that prints it (an N far beyond what
 // the section carries, or almost nil), without printing it.
@@ -245,22 +260,26 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   rp.book(R"(②计算截面受压区高度\\[9pt])");
   Block plain{alpha1, fc, 0.8f, xib, false};
   std::string beyond;
-  float x = depth(rp, plain, b, h0, Nn, fy, As, beyond);
-  if (!beyond.empty()) return stop(rp, beyond);
-  rp.book(R"(③计算偏心距$e_0$\\[9pt])");
-  float e = eccentricity(rp, plain, b, h0, a, x, Nn, fy, As, in.KDZ, gammaRE, beyond);
-  if (!beyond.empty()) return stop(rp, beyond);
-  float e0 = initial_eccentricity(rp, e, h, a, ea, beyond);
-  if (!beyond.empty()) return stop(rp, beyond);
-  // e0 is printed F6.1 here, the moment F9.2 with the wrapped column's.
-  if (!prints(e0, 6, 1)) return stop(rp, beyond_output("偏心距e0/mm", e0));
-  rp.book(R"(④计算弯矩$M$\\[9pt])");
-  in.XMU = Nn * e0;
-  const float Mu1 = in.XMU / 1.0e6f;
-  if (!prints(Mu1, 9, 2)) return stop(rp, beyond_output("原柱受弯承载力Mu0/kN·m", Mu1));
-  rp.book({R"($M=Ne_0=)", F(Nn, 12, 0), R"(\times)", F(e0, 6, 1), "=", F(in.XMU, 16, 0), "=", F(Mu1, 12, 2),
-           R"(kN\bullet m$\\[9pt])"});
-  rp.result({" x=", F(x, 8, 2), "mm; e=", F(e, 8, 2), "mm; e0=", F(e0, 8, 2), "mm; M=", F(Mu1, 12, 2), " kN-m"});
+  float x = 0, e = 0, e0 = 0, Mu1 = 0;
+  in.XMU = 0;
+  if (!above_squash_load(rp, plain, b, h, Nn, fy, As)) {
+    x = depth(rp, plain, b, h0, Nn, fy, As, beyond);
+    if (!beyond.empty()) return stop(rp, beyond);
+    rp.book(R"(③计算偏心距$e_0$\\[9pt])");
+    e = eccentricity(rp, plain, b, h0, a, x, Nn, fy, As, in.KDZ, gammaRE, beyond);
+    if (!beyond.empty()) return stop(rp, beyond);
+    e0 = initial_eccentricity(rp, e, h, a, ea, beyond);
+    if (!beyond.empty()) return stop(rp, beyond);
+    // e0 is printed F6.1 here, the moment F9.2 with the wrapped column's.
+    if (!prints(e0, 6, 1)) return stop(rp, beyond_output("偏心距e0/mm", e0));
+    rp.book(R"(④计算弯矩$M$\\[9pt])");
+    in.XMU = Nn * e0;
+    Mu1 = in.XMU / 1.0e6f;
+    if (!prints(Mu1, 9, 2)) return stop(rp, beyond_output("原柱受弯承载力Mu0/kN·m", Mu1));
+    rp.book({R"($M=Ne_0=)", F(Nn, 12, 0), R"(\times)", F(e0, 6, 1), "=", F(in.XMU, 16, 0), "=", F(Mu1, 12, 2),
+             R"(kN\bullet m$\\[9pt])"});
+    rp.result({" x=", F(x, 8, 2), "mm; e=", F(e, 8, 2), "mm; e0=", F(e0, 8, 2), "mm; M=", F(Mu1, 12, 2), " kN-m"});
+  }
 
   // 10. The slenderness the sheet allows, on the shorter side.
   rp.book(R"(计算加固后柱受弯承载力\\[9pt])");
@@ -309,20 +328,24 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   // 13. The wrapped column's moment with N.
   rp.book(R"(④计算截面受压区高度\\[9pt])");
   Block confined{alpha1, fcc, 0.9f, xib, true};
-  x = depth(rp, confined, b, h0, Nn, fy, As, beyond);
-  if (!beyond.empty()) return stop(rp, beyond);
-  rp.book(R"(⑤计算偏心距$e_0$\\[9pt])");
-  e = eccentricity(rp, confined, b, h0, a, x, Nn, fy, As, in.KDZ, gammaRE, beyond);
-  if (!beyond.empty()) return stop(rp, beyond);
-  e0 = initial_eccentricity(rp, e, h, a, ea, beyond);
-  if (!beyond.empty()) return stop(rp, beyond);
-  rp.book(R"(⑥计算弯矩$M$\\[9pt])");
-  in.XMU = Nn * e0;
-  const float Mu = in.XMU / 1.0e6f;
-  if (!prints(Mu, 9, 2)) return stop(rp, beyond_output("加固后受弯承载力Mu/kN·m", Mu));
-  rp.book({R"($M=Ne_0=)", F(in.ZL, 12, 0), R"(\times)", F(e0 / 1000.0f, 8, 4), "=", F(Mu, 12, 2),
-           R"(kN\bullet m$\\[9pt])"});
-  rp.result({" x=", F(x, 8, 2), "mm; e=", F(e, 8, 2), "mm; e0=", F(e0, 8, 2), "mm; M=", F(Mu, 12, 2), " kN-m"});
+  float Mu = 0;
+  in.XMU = 0;
+  if (!above_squash_load(rp, confined, b, h, Nn, fy, As)) {
+    x = depth(rp, confined, b, h0, Nn, fy, As, beyond);
+    if (!beyond.empty()) return stop(rp, beyond);
+    rp.book(R"(⑤计算偏心距$e_0$\\[9pt])");
+    e = eccentricity(rp, confined, b, h0, a, x, Nn, fy, As, in.KDZ, gammaRE, beyond);
+    if (!beyond.empty()) return stop(rp, beyond);
+    e0 = initial_eccentricity(rp, e, h, a, ea, beyond);
+    if (!beyond.empty()) return stop(rp, beyond);
+    rp.book(R"(⑥计算弯矩$M$\\[9pt])");
+    in.XMU = Nn * e0;
+    Mu = in.XMU / 1.0e6f;
+    if (!prints(Mu, 9, 2)) return stop(rp, beyond_output("加固后受弯承载力Mu/kN·m", Mu));
+    rp.book({R"($M=Ne_0=)", F(in.ZL, 12, 0), R"(\times)", F(e0 / 1000.0f, 8, 4), "=", F(Mu, 12, 2),
+             R"(kN\bullet m$\\[9pt])"});
+    rp.result({" x=", F(x, 8, 2), "mm; e=", F(e, 8, 2), "mm; e0=", F(e0, 8, 2), "mm; M=", F(Mu, 12, 2), " kN-m"});
+  }
 
   // 14. Both capacities.
   rp.book({R"(柱加固前$M_{u1}=)", F(Mu1, 9, 2), R"($加固后$M_u=)", F(Mu, 9, 2), R"(kN\bullet m$\\[9pt])"});
