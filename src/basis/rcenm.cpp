@@ -184,7 +184,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
       const float two_a = 2.0f * a_s;
       float ei;
       if (x > two_a) {
-        rp.book({R"($x>2a^,_s=)", F(two_a, 4, 0), R"(mm$\\[9pt])"});
+        rp.book({R"($x>2a^,_s=)", basis::Ffit(two_a, 4, 0), R"(mm$\\[9pt])"});
         rp.book(R"(③计算偏心距$e_0$\\[9pt])");
         rp.book(R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])");
         const float e = (a1 * fc * b * x * (h0 - 0.5f * x) + fy * As_p * (h0 - a_s)) / Nn;
@@ -278,7 +278,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
              "M_{m0}-", F(std::fabs(C) / 1.0e12f, 12, 5), R"(\times10^{12}=0$\\[9pt])"});
     const float Sq = std::sqrt(B * B - 4.0f * A * C);
     rp.result({" 解方程A=", F(A, 10, 7), "; B=", Ffit(B, 11, 0), "; C=", qov::Ew(C, 15, 6), "; Sq=",
-               F(Sq, 11, 0)});
+               Ffit(Sq, 11, 0)});
     const float Mm0 = (Sq - B) / (2.0f * A);
     rp.book({R"(解方程，得$M_{m0}=)", F(Mm0 / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
     rp.result({" x=", F(x, 9, 2), "mm; Mum0=", F(Mm0 / 1.0e6f, 12, 2), "kN·m"});

@@ -125,7 +125,7 @@ std::string first_loading(Report& rp, const Hpfl& s) {
              I(s.h, 5), "-", I(s.ap, 3), ")",
              s.seismic ? line({"]/", F(s.gra, 7, 4)}) : std::string(), R"($\\[9pt])"});
     rp.book({s.seismic ? "$+[" : "$+", F(s.fmy, 4, 0), R"(\times)", basis::Ffit(s.Asm1, 7, 1),
-             R"(\times\frac{0.8\times()", I(s.h, 4), "-", I(2 * s.ap, 3), ")}{", I(s.h, 4),
+             R"(\times\frac{0.8\times()", I(s.h, 4), "-", basis::Ifit(2 * s.ap, 3), ")}{", I(s.h, 4),
              R"(}\times(0.6\times)", I(s.h, 4), R"(-0.2\times)", I(s.ap, 3), ")",
              s.seismic ? line({"]/", F(s.gra, 7, 4), "=", F(Mu / 1e6, 12, 2)})
                        : line({"=", basis::Ffit(Mu / 1e6, 7, 2)}),

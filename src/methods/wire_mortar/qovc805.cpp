@@ -255,6 +255,12 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book(R"(按照CECS242-2016公式(5.5.3-3)得\\[9pt])");
   const float Ae = Ac - ((f(b) - 2.0f * f(r)) * (f(b) - 2.0f * f(r)) +
                          (f(h) - 2.0f * f(r)) * (f(h) - 2.0f * f(r))) / 3.0f;
+  // A section far wider than deep (or the reverse) leaves no effectively
+  // confined core: a negative Ke would lower fc instead of raising it.
+  if (!(Ae > 0)) {
+    stop_as(rp, R"(混凝土有效约束面积$A_e\leq0$,\ 无法计算！)", "混凝土有效约束面积Ae≤0, 无法计算！");
+    return;
+  }
   rp.book({R"($A_e=A_c-\frac{(b-2r)^2+(h-2r)^2}{3}=)", F(Ac, 11, 0), R"(-\frac{()", I(b, 4),
            R"(-2\times)", I(r, 3), ")^2+(", I(h, 4), R"(-2\times)", I(r, 3), ")^2}{3}=", F(Ae, 11, 0),
            R"(mm^2$\\[9pt])"});
@@ -287,8 +293,11 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     return;
   }
   float xs = -p / 2.0f - std::sqrt(rad) / 2.0f;
+  // A root of -10^4 mm (or beyond any section) has no compression zone to
+  // stand for: an eccentricity far beyond the section's reach.
+  if (!basis::prints(xs, 7, 1)) return stop(rp, basis::beyond_output("受压区高度x", xs));
   rp.book({R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{)", F(-p, 12, 2), R"(}{2}-\frac{\sqrt{)",
-           F(rad, 16, 1), "}}{2}=", F(xs, 7, 1), R"(mm$\\[9pt])"});
+           basis::Ffit(rad, 16, 1), "}}{2}=", F(xs, 7, 1), R"(mm$\\[9pt])"});
   rp.result({" x=(-b-√{b^2-4c})/2=", F(xs, 7, 1), "mm"});
 
   // 15. Effective confinement and the lateral pressure per As1/sh.

@@ -172,7 +172,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book({"$+", F(mu, 5, 3), R"(\times)", F(fye, 4, 0), R"(\times)", F(Ase, 7, 1), R"(\times)",
            I(h, 4), "]/(", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)", I(b, 4), R"(\times)",
            F(xib, 5, 3), R"(\times)", I(h0, 4), R"()$\\[9pt])"});
-  rp.book({"$=", F(e0b, 7, 2), R"(mm$\\[9pt])"});
+  rp.book({"$=", basis::Ffit(e0b, 7, 2), R"(mm$\\[9pt])"});
 
   // 8. The member's own second-order effect, used only when asked for.
   if (!own_effect(rp, in)) in.KZY = 0;
