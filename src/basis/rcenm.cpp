@@ -256,7 +256,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
     float zc = zeta_c_of_force(fc, static_cast<float>(b), static_cast<float>(h), Nn);
     rp.book(small ? R"(由小偏心受压,\ $\zeta_c=0.5f_cA/N=)" + F(zc, 5, 3) +
                        R"(,\ M=C_m\eta_{ns}M_m$得：)"
-                 : R"(由大偏心受压,\ $\zeta_c=)" + F(zc, 8, 3) + R"(,\ M=C_m\eta_{ns}M_m$得：)");
+                 : R"(由大偏心受压,\ $\zeta_c=)" + Ffit(zc, 8, 3) + R"(,\ M=C_m\eta_{ns}M_m$得：)");
     rp.book(R"($\frac{M}{M_m}=C_m\eta_{ns}$\\[9pt])");
     if (zc > 1.0f) {
       zc = 1.0f;

@@ -70,9 +70,9 @@ float eccentricity(Report& rp, const HpflColumnInput& in, float e0, float fc, fl
                                                          basis::EtaProduct::FactorFirst);
   const float zeta = own.zeta;
   rp.book({R"($\zeta_c=\frac{0.5f_cA}{N}=\frac{0.5\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4),
-           R"(\times)", I(h, 4), "}{", F(N, 9, 0), "}=", F(zc, 8, 3), R"($\\[9pt])"});
+           R"(\times)", I(h, 4), "}{", F(N, 9, 0), "}=", basis::Ffit(zc, 8, 3), R"($\\[9pt])"});
   if (zc > 1.0f) rp.book(R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
-  rp.result({" Cm=", F(1.0f, 5, 3), "; ζc=0.5×Fc×Ac/N=", F(zc, 8, 3), zc > 1.0f ? "; 取ζc=1.0" : ""});
+  rp.result({" Cm=", F(1.0f, 5, 3), "; ζc=0.5×Fc×Ac/N=", basis::Ffit(zc, 8, 3), zc > 1.0f ? "; 取ζc=1.0" : ""});
   const float c = own.k;
   const float eta = own.eta_ns;
   rp.result({" h0/[1300×(e0+ea)]=", F(f(h0), 5, 0), "/[1300×(", basis::Ffit(e0, 6, 1), "+", F(ea, 6, 1), ")]=",
@@ -245,7 +245,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // 13. Small eccentricity: the net and the effectively confined section.
   rp.book(R"(原柱混凝土倒角后的净截面面积\\[9pt])");
   const float Ac = f(b) * f(h) - 0.86f * f(r) * f(r) - 2.0f * As0;
-  rp.book({R"($A_c=bh-(4-\pi)r^2-(A^,_s+A_s)=)", I(b, 3), R"(\times)", I(h, 3), R"(-0.86\times)",
+  rp.book({R"($A_c=bh-(4-\pi)r^2-(A^,_s+A_s)=)", basis::Ifit(b, 3), R"(\times)", basis::Ifit(h, 3), R"(-0.86\times)",
            I(r, 3), "^2-", basis::Ffit(2.0f * As0, 7, 1), "=", F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
   if (!(Ac > 0)) {
     stop_as(rp, R"(原柱净截面面积$A_c\leq0$,\ 无法计算！)", "原柱净截面面积Ac≤0, 无法计算！");
