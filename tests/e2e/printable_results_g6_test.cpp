@@ -81,6 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
              {" 一次受力计算,x= 894.8mm, Mu= 4952.94kN·m"},
              {R"($+270.\times11320.0\times\frac{0.8\times(2000-1200)}{2000}\times(0.6\times2000-0.2\times600)=4952.94kN\bullet m$\\[9pt])"},
              "一次受力,x=894.8mm, Mu=4952.94kN·m"},
+        // 801 as above under M0k = 1500 kN m (1500 / 3672 = 40.8 %: the
+        // second loading), x = 717.5 < 2a':
+        //   Mu = 3672.00e6 + 224.65e6 + 270 x 11320 x 0.4 (2000 - 1200) / 2000
+        //      x (4400 - 840) / 3 = 3672.00e6 + 224.65e6 + 580.31e6
+        //      = 4476.95 kN m; 2a' of 1200 mm in full.
+        Case{"801 2a' of 1200 mm, second loading",
+             801, false,
+             "set 1120 2000\nset 1059 600\nset 1007 10000\nset 1015 5000\nset 1017 1500",
+             {" 二次受力计算,x= 717.5mm, Mu= 4476.95kN·m"},
+             {R"(\indent$+270.\times11320.0\times\frac{0.4\times(2000-1200)}{2000}\frac{(2.2\times2000-1.4\times600)}{3}=4476.95kN\bullet m$\\[9pt])"},
+             "二次受力,x=717.5mm, Mu=4476.95kN·m"},
         // 802 from its seed (b 250, h 500) under a point load, a 450 (h0 50)
         // and a shear span of 99999 mm: lambda = 99999 / 50 = 1999.98, taken
         // as 3.
@@ -136,6 +147,20 @@ INSTANTIATE_TEST_SUITE_P(
              {" x=(-b-√{b^2-4c})/2=  702.5mm"},
              {R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{ 14161180.00}{2}-\frac{\sqrt{200499240370176.0}}{2}=  702.5mm$\\[9pt])"},
              "小偏压As1/s=6.59mm,纵向网筋按构造"},
+        // 805, h 9999, a 40 (h0 9959), C18 (alpha1 fc b = 4000 printed), As0
+        // 40000, lc 999999, N 9000, M 2000 kN m, large eccentricity:
+        //   C = 270 x 40000 x (9959 - 40) = 1.071252e11 N mm (beyond F12.0),
+        //   A'se = (9e6 x 29109.0 - 9e6 x 9959 + 9e6^2 / 8000 - 1.071252e11)
+        //        / (300 x 9959) = 7.53498e10 / 2987700 = 25220.0 mm2 (e of
+        //   29109.0 as the magnified eccentricity prints it).
+        Case{"805 C of 1.07e11 N mm",
+             805, false,
+             "choose 1037 3\ncheck 1103 1\nchoose 1040 1\nset 1090 9999\nset 1042 999999\nset 1007 40000\n"
+             "set 1015 9000\nset 1017 2000",
+             {" 大偏心受压Ase=  25220.0mm^2,横向网筋按构造配"},
+             {R"($=270.\times40000.0\times(9959- 40)=107125202944.N\bullet mm$\\[9pt])",
+              R"($=\frac{ 9000000.\times29109.0- 9000000.\times9959+ 9000000.^2/(2\times        4000.)-107125202944.}{1.00\times300.\times9959}=  25220.0mm^2$\\[9pt])"},
+             "大偏压Ase=25220.0mm^2,横网筋按构造"},
         // 805, b = h = 120, a 40 (h0 80), C18 (alpha1 fc b = 1037), As0 1,
         // N 50 kN, M 9999.99 kN m: x = 50000 / 1037 = 48.2 > 46.1, small
         // eccentricity with e = 199999.8 + 20 + 20 = 200059 mm;
@@ -186,6 +211,22 @@ INSTANTIATE_TEST_SUITE_P(
              {R"($+1.000\times360.\times99999.9\times 600]/(1.00\times15.33\times 400\times0.518\times 560)$\\[9pt])",
               R"($=12438.84mm$\\[9pt])"},
              "Nu=35216.04kN, 小偏心受压"},
+        // 806, the column of its tests widened to b = h = 9999 (A'se 300,
+        // HPB300 mesh): h + 2t = 10049 mm, ea = 9999 / 30 = 333.3,
+        //   e = 300 + 333.3 + 10049 / 2 - 40 = 5617.8 mm,
+        //   N1k = 0.9 x 1.000 x (20.1 x 9999^2 + 400 x 2512) = 0.9 x
+        //   2.010603e9 = 1809542.5 kN (beyond F9.2), beta = 500 / 1809542.5
+        //   = 0.000; Nu = 14.34 x 9999 x 0.872 x 9959 + ... = 1.2457e6 kN.
+        Case{"806 h + 2t of 10049 mm and N1k of 1.8e6 kN",
+             806, false,
+             "set 1119 9999\nset 1090 9999\nset 1057 40\nset 1086 30\nset 1089 25\nset 1042 4000\n"
+             "choose 1035 14\nchoose 1036 4\nchoose 1037 2\nset 1007 1256\nset 1015 500\nset 1017 300\n"
+             "set 1021 0.5\nset 1019 300\ncheck 1060 1\nchoose 1051 3\nset 1059 100",
+             {" e=e0+ea+(h+2tm)/2-a= 300.0+ 333.3+10049/2-  40= 5617.8mm"},
+             {R"($=0.9\times1.000\times(20.1\times9999\times9999+400\times 2512.0)=1809542.50kN$\\[9pt])",
+              R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N_{1k}=   500.00/1809542.50= 0.000$\\[9pt])",
+              R"(偏心距$e=e_0+e_a+\frac{h+2t_m}{2}-a_s= 300.0+ 333.3+\frac{10049}{2}-  40= 5617.8mm$\\[9pt])"},
+             "Nu=1245700.62kN, 小偏心受压"},
         // 1001, C25, one anchor with hef 1200 in a member 9999 thick, edges
         // 9999: s_cr,N = 3 x 1200 = 3600, A0_c,N = A_c,N = 3600^2
         // = 12960000 mm2 (beyond F9.1); psi_N = 0.95;

@@ -232,7 +232,7 @@ std::string second_loading(Report& rp, const Hpfl& s) {
                I(s.ap, 3), ")+", F(s.fmy, 4, 0), R"(\times)", basis::Ffit(s.Asm, 7, 1), R"(\times()",
                I(s.h, 4), "-", I(s.ap, 3), ")", s.seismic ? "]" : "", over, R"($\\[9pt])"});
       rp.book({s.seismic ? R"(\indent$+[)" : R"(\indent$+)", F(s.fmy, 4, 0), R"(\times)",
-               basis::Ffit(s.Asm1, 7, 1), R"(\times\frac{0.4\times()", I(s.h, 4), "-", I(2 * s.ap, 3),
+               basis::Ffit(s.Asm1, 7, 1), R"(\times\frac{0.4\times()", I(s.h, 4), "-", basis::Ifit(2 * s.ap, 3),
                ")}{", I(s.h, 4), R"(}\frac{(2.2\times)", I(s.h, 4), R"(-1.4\times)", I(s.ap, 3),
                ")}{3}", s.seismic ? "]" : "", over, "=",
                basis::Ffit(Mu / 1e6, s.seismic ? 12 : 7, 2), R"(kN\bullet m$\\[9pt])"});

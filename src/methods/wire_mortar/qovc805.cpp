@@ -216,7 +216,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     const float C = fy * As0 * f(h0 - a);
     rp.book(R"(中间变量$C=f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
     rp.book({"$=", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3),
-             ")=", F(C, 12, 0), R"(N\bullet mm$\\[9pt])"});
+             ")=", basis::Ffit(C, 12, 0), R"(N\bullet mm$\\[9pt])"});
     rp.book(R"(柱一侧所需加固层纵向网筋截面积：\\[9pt])");
     rp.book(R"($A^,_{se}=\frac{Ne-Nh_0+N^2/(2B)-C}{\mu f^,_{ye}h_0}$\\[9pt])");
     const float top = A * e - A * f(h0) + A * A / (2.0f * B) - C;
@@ -232,8 +232,8 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     } else {
       const float Ase = top / (mu * fye * f(h0));
       rp.book({R"($=\frac{)", F(A, 9, 0), R"(\times)", basis::Ffit(e, 7, 1), "-", F(A, 9, 0), R"(\times)",
-               I(h0, 4), "+", F(A, 9, 0), R"(^2/(2\times)", F(B, 13, 0), ")-", F(C, 12, 0), "}{",
-               F(mu, 4, 2), R"(\times)", F(fye, 4, 0), R"(\times)", I(h0, 4), "}=", F(Ase, 9, 1),
+               I(h0, 4), "+", F(A, 9, 0), R"(^2/(2\times)", F(B, 13, 0), ")-", basis::Ffit(C, 12, 0), "}{",
+               F(mu, 4, 2), R"(\times)", F(fye, 4, 0), R"(\times)", I(h0, 4), "}=", basis::Ffit(Ase, 9, 1),
                R"(mm^2$\\[9pt])"});
       rp.result({" 大偏心受压Ase=", F(Ase, 9, 1), "mm^2,横向网筋按构造配"});
       summary = line({"大偏压Ase=", F(Ase, 9, 1), "mm^2,横网筋按构造"});
