@@ -257,7 +257,7 @@ void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp,
         Mu = M1;
         rp.book({head_flange, R"($\\[9pt])"});
         rp.book(web_line);
-        rp.book({flange_head, F(h_fp, 5, 1), R"()$\\[9pt])"});
+        rp.book({flange_head, Ffit(h_fp, 5, 1), R"()$\\[9pt])"});
         rp.book({R"(\indent$=)", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
         rp.result({r_flange, "=", F(Mu / M6, 12, 2), "kN·m"});
       } else {

@@ -235,8 +235,8 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
                I(h0, 4), "+", F(A, 9, 0), R"(^2/(2\times)", F(B, 13, 0), ")-", basis::Ffit(C, 12, 0), "}{",
                F(mu, 4, 2), R"(\times)", F(fye, 4, 0), R"(\times)", I(h0, 4), "}=", basis::Ffit(Ase, 9, 1),
                R"(mm^2$\\[9pt])"});
-      rp.result({" 大偏心受压Ase=", F(Ase, 9, 1), "mm^2,横向网筋按构造配"});
-      summary = line({"大偏压Ase=", F(Ase, 9, 1), "mm^2,横网筋按构造"});
+      rp.result({" 大偏心受压Ase=", basis::Ffit(Ase, 9, 1), "mm^2,横向网筋按构造配"});
+      summary = line({"大偏压Ase=", basis::Ffit(Ase, 9, 1), "mm^2,横网筋按构造"});
     }
     finish(rp, summary);
     return;
@@ -346,12 +346,12 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     }
     const float need = (fcc - fc) / (4.0f * mu * kr);
     rp.result({" As1/sh=(Fcc-Fc)/(", F(kr, 7, 3), "×4μ)=(", F(fcc, 9, 2), "-", F(fc, 5, 2), ")/(",
-               F(kr, 6, 3), "×4×", F(mu, 4, 2), ")=", F(need, 6, 3), "mm^2/mm"});
+               F(kr, 6, 3), "×4×", F(mu, 4, 2), ")=", basis::Ffit(need, 6, 3), "mm^2/mm"});
     rp.book({R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k}=\frac{)", F(fcc, 9, 2), "-",
-             F(fc, 5, 2), R"(}{4\times)", F(mu, 4, 2), R"(\times)", F(kr, 6, 3), "}=", F(need, 6, 3),
+             F(fc, 5, 2), R"(}{4\times)", F(mu, 4, 2), R"(\times)", F(kr, 6, 3), "}=", basis::Ffit(need, 6, 3),
              R"(mm^2/mm$\\[9pt])"});
-    rp.result({" 小偏心受压As1/s=", F(need, 6, 3), "mm,纵向网筋按构造配"});
-    summary = line({"小偏压As1/s=", F(need, 5, 2), "mm,纵向网筋按构造"});
+    rp.result({" 小偏心受压As1/s=", basis::Ffit(need, 6, 3), "mm,纵向网筋按构造配"});
+    summary = line({"小偏压As1/s=", basis::Ffit(need, 5, 2), "mm,纵向网筋按构造"});
   } else {
     rp.book(R"($f_{cc}\leq f_c$,\ 计算不需要横向网筋。\\[9pt])");
     rp.result(" Fcc≤Fc, 计算不需要横向网筋。");
