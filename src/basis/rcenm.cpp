@@ -274,7 +274,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
     const float B = 1300.0f * (Cm * ea - M / Nn) + Cm * zc * h0 * lh * lh;
     const float C = -1300.0f * ea * M;
     // B is shown with its own sign; C is never positive.
-    rp.book({"$", F(A, 12, 5), "M^2_{m0}", (B < 0.0f ? "-" : "+"), F(std::fabs(B), 12, 0),
+    rp.book({"$", F(A, 12, 5), "M^2_{m0}", (B < 0.0f ? "-" : "+"), Ffit(std::fabs(B), 12, 0),
              "M_{m0}-", F(std::fabs(C) / 1.0e12f, 12, 5), R"(\times10^{12}=0$\\[9pt])"});
     const float Sq = std::sqrt(B * B - 4.0f * A * C);
     rp.result({" 解方程A=", F(A, 10, 7), "; B=", Ffit(B, 11, 0), "; C=", qov::Ew(C, 15, 6), "; Sq=",

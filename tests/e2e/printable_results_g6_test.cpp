@@ -189,6 +189,37 @@ INSTANTIATE_TEST_SUITE_P(
              {" 大偏心受压Ase=136753552.0mm^2,横向网筋按构造配"},
              {R"($=\frac{ 9999990.\times1330412.0- 9999990.\times 360+ 9999990.^2/(2\times       86391.)- 8639990784.}{1.00\times270.\times 360}=136753552.0mm^2$\\[9pt])"},
              "大偏压Ase=136753552.0mm^2,横网筋按构造"},
+        // 805 as above with As0 99999.9: e' = 270 x 99999.9 x 520 / 100
+        // = 1.403999e8, e0 = 1.404001e8 mm, M = 100 x 1.404001e8 = 14040.01
+        // kN m; B = 1300 (0.7 x 20 - 1.404001e8) + 0.7 x 560 x 50^2
+        // = -1.825191e11 (beyond F12.0 in the equation), C = -1300 x 20 x
+        // 1.404001e10 = -3.65040e14; Mu0 = 14040.01 >= M: no strengthening.
+        Case{"805 B of -1.8e11 in the equation of Mm0",
+             805, false,
+             "set 1042 30000\nset 1007 99999.9\nset 1015 0.1\nset 1017 9999.99",
+             {" 解方程A= 9.1000004; B=-182519136256.; C=  -0.365040E+15; Sq=182519169024."},
+             {R"($     9.10000M^2_{m0}-182519136256.M_{m0}-   365.04028\times10^{12}=0$\\[9pt])"},
+             "Mu0=14040.01kN·m≥N,不必加固！"},
+        // 805, b 400, h 600 (h0 560), As0 20, lc 999999, N 9999.99, M 9999.99
+        // kN m (e0 1000 mm) with the second-order effect: e = 104916.4 mm as
+        // the magnified eccentricity prints it;
+        //   C = 270 x 20 x 520 - 9999990 x 104916.4 = -1.04916e12 N mm, beyond
+        //   F14.0; the depth then lies at -132412 mm: the calculation stops.
+        Case{"805 C of -1.05e12 N mm, then x of -132412 mm stops",
+             805, false,
+             "check 1060 1\nset 1042 999999\nset 1007 20\nset 1015 9999.99\nset 1017 9999.99",
+             {" e=ηns×e0+ea+(h)/2-a=104.636×1000.0+  20.0+ 600/2-  40=104916.4mm",
+              " 错误！受压区高度x=-132412，超出输出范围，无法计算！"},
+             {R"(过渡变量$C=f_yA_s(h_0-a_s)-Ne=270.\times   20.0\times( 560- 40)- 9999990.\times104916.4=-1049160056832.N\bullet mm$\\[9pt])"},
+             "错误！受压区高度x=-132412，超出输出范围，无法计算！"},
+        // 805 with the end moments Mm = 9999.99 and Mn = -9999.99 kN m (double
+        // curvature), As0 1000, N 1000: Mn echoed in full.
+        Case{"805 Mn of -9999.99 kN m",
+             805, false,
+             "set 1007 1000\nset 1015 1000\nset 1017 9999.99\nset 1021 -9999.99",
+             {},
+             {R"(\hspace{4em}作用弯矩设计值：  \ $M_n=-9999.99kN\bullet m$\\)"},
+             "大偏压Ase=64313.9mm^2,横网筋按构造"},
         // 805, b = h = 120, a 40 (h0 80), C18 (alpha1 fc b = 1037), As0 1,
         // N 50 kN, M 9999.99 kN m: x = 50000 / 1037 = 48.2 > 46.1, small
         // eccentricity with e = 199999.8 + 20 + 20 = 200059 mm;
@@ -312,6 +343,15 @@ INSTANTIATE_TEST_SUITE_P(
              {R"(\indent$+1.000\times 7.7\times( 1700- 250)\times1100.0\times(8960-0.5\times1100.0)$\\[9pt])",
               R"(\indent$=   166234.08kN\bullet m$\\[9pt])"},
              "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力"},
+        // 1102, b 9999, h 8000 (h0 7960), C18 (fc0 8.64), As 50000, no
+        // ropes: x = 270 x 50000 / (8.64 x 9999) = 156.27 mm,
+        //   Mu = 13.5e6 x (7960 - 78.13) = 106405 kN m, beyond F9.2.
+        Case{"1102 Mu of 106405 kN m",
+             1102, false,
+             "set 1090 9999\nset 1120 8000\nset 1007 50000",
+             {" Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\"s)=106405.21kN·m"},
+             {R"(\indent$=106405.21kN\bullet m$\\[9pt])"},
+             "x=156.3mm,Mu=106405.21kN·m"},
         // 1102, h 150 (h00 110), As 100, A's 1000, a' 600: x = 270 x (100 -
         // 1000) / 2160 = -112.5 < 2a', taken 2a' = 1200 mm; xi = 1200 / 110
         // = 10.9091: a zone eleven times the depth; the calculation stops.

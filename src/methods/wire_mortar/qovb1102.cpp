@@ -47,8 +47,8 @@ void SB111A(Report& rp, const RopeSection& s, const float& x, float& Mu) {
            R"(\times)", F(x, 7, 1), R"(\times()", F(s.h0, 7, 1), "-", F(x, 6, 1), "/2)+",
            F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", F(s.h0, 7, 1), "-",
            I(s.ap, 3), R"()$\\[9pt])"});
-  rp.book({R"(\indent$=)", F(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
-  rp.result({" Mu=α1×Fc×b×x×(h0-x/2)+F", kQ, "y×A", kQ, "s×(h0-a", kQ, "s)=", F(Mu / 1.0e6f, 9, 2),
+  rp.book({R"(\indent$=)", basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.result({" Mu=α1×Fc×b×x×(h0-x/2)+F", kQ, "y×A", kQ, "s×(h0-a", kQ, "s)=", basis::Ffit(Mu / 1.0e6f, 9, 2),
              "kN·m"});
 }
 
@@ -67,9 +67,9 @@ void SB111B(Report& rp, const RopeSection& s, const float& x, float& Mu) {
            I(s.hf, 4), "/2)+", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()",
            F(s.h0, 7, 1), "-", I(s.ap, 3), R"()$\\[9pt])"});
   rp.book({R"(\indent$=)", F(Mw, 12, 0), "+", F(Mf, 12, 0), "+", F(Ms, 12, 0), "=",
-           F(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+           basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
   rp.result({" Mu=α1×Fc×b", kQ, "f×x×(h0-x/2)+α1×Fc×(b", kQ, "f-b)×", "h", kQ, "f×(h0-h", kQ,
-             "f/2)+F", kQ, "y×A", kQ, "s×(h0-a", kQ, "s)=", F(Mu / 1.0e6f, 9, 2), "kN·m"});
+             "f/2)+F", kQ, "y×A", kQ, "s×(h0-a", kQ, "s)=", basis::Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});
 }
 
 bool SB11A(Report& rp, const RopeSection& s, float& x, float& Mu) {
@@ -251,8 +251,8 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
         rp.book({R"(\indent$=)", F(fy, 4, 0), R"(\times)", F(As, 9, 1), R"(\times()", F(h0, 7, 1),
                  "-", I(ap, 3), ")+", F(fr, 6, 0), R"(\times)", F(Ar, 9, 1), R"(\times()",
                  I(h, 4), "-", I(ap, 3), R"()$\\[9pt])"});
-        rp.book({R"(\indent$=)", F(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
-        rp.result({" Mu=Fy×As×(h0-a", kQ, "s)+Fr×Ar×(h-a", kQ, "s)=", F(Mu / 1.0e6f, 9, 2),
+        rp.book({R"(\indent$=)", basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+        rp.result({" Mu=Fy×As×(h0-a", kQ, "s)+Fr×Ar×(h-a", kQ, "s)=", basis::Ffit(Mu / 1.0e6f, 9, 2),
                    "kN·m"});
       } else {
         Mu = a1 * fc0 * f(bf) * x * (h0 - x / 2.0f) + fy * Asp * (h0 - f(ap));
@@ -262,9 +262,9 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
                  R"(\times)", F(x, 7, 1), R"(\times()", F(h0, 7, 1), "-", F(x, 6, 1), "/2)+",
                  F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", F(h0, 7, 1), "-", I(ap, 3),
                  R"()$\\[9pt])"});
-        rp.book({R"(\indent$=)", F(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+        rp.book({R"(\indent$=)", basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
         rp.result({" Mu=α1×Fc×b", kQ, "f×x×(h0-x/2)+F", kQ, "y×A", kQ, "s×(h0-a", kQ, "s)=",
-                   F(Mu / 1.0e6f, 9, 2), "kN·m"});
+                   basis::Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});
       }
     } else {
       // Second class: the web takes what the flange overhang does not.
@@ -290,7 +290,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   }
 
   // 8. Summary; the increase should stay within 60 % (4.2.1-3).
-  std::string summary = line({"x=", F(x, 7, 1), "mm,Mu=", F(Mu / 1.0e6f, 8, 2), "kN·m"});
+  std::string summary = line({"x=", F(x, 7, 1), "mm,Mu=", basis::Ffit(Mu / 1.0e6f, 8, 2), "kN·m"});
   if (Mu > 1.6f * Mu0) {
     const float cap = 1.6f * Mu0 / 1.0e6f;
     rp.result(" 据JGJ/T325-2014第4.2.1-3条受弯承载力增量不宜超过60%，");

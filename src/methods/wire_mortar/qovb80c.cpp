@@ -265,11 +265,11 @@ std::string second_loading(Report& rp, const Hpfl& s) {
   rp.book({"$=-", F(s.fy, 4, 0), R"(\times()", F(s.As, 7, 1), "-", F(s.Asp, 7, 1), ")+",
            F(s.Esm, 9, 0), R"(\times()", basis::Ffit(s.Asm, 7, 2), R"(+0.4\times)", basis::Ffit(s.Asm1, 7, 2),
            R"()\times(0.0033+)", F(esm0, 7, 4), R"()$\\[9pt])"});
-  rp.book({"$=-", F(b1, 13, 1), "+", F(b2, 13, 1), "=", F(B, 13, 1), R"($\\[9pt])"});
+  rp.book({"$=-", basis::Ffit(b1, 13, 1), "+", basis::Ffit(b2, 13, 1), "=", basis::Ffit(B, 13, 1), R"($\\[9pt])"});
   float C = -s.Esm * (0.32f * s.Asm1 + 0.8f * s.Asm) * s.h * kEcu;
   rp.book(R"($C=-E_{sm}(0.32A_{sm1}+0.8A_{sm})h\epsilon_{cu}$\\[9pt])");
   rp.book({"$=-", F(s.Esm, 9, 0), R"(\times(0.32\times)", basis::Ffit(s.Asm1, 7, 2), R"(+0.8\times)",
-           basis::Ffit(s.Asm, 7, 2), R"()\times)", I(s.h, 4), R"(\times0.0033=)", F(C, 13, 1),
+           basis::Ffit(s.Asm, 7, 2), R"()\times)", I(s.h, 4), R"(\times0.0033=)", basis::Ffit(C, 13, 1),
            R"($\\[9pt])"});
   rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
   if (!(A > 0)) {

@@ -129,7 +129,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}作用压力设计值：  \ $N=)", F(N, 7, 2), R"(kN$\\)"});
   rp.book({R"(\hspace{4em}作用弯矩设计值：  \ $M_m=)", F(Mm, 7, 2), R"(kN\bullet m$\\)"});
-  rp.book({R"(\hspace{4em}作用弯矩设计值：  \ $M_n=)", F(Mn, 7, 2), R"(kN\bullet m$\\)"});
+  rp.book({R"(\hspace{4em}作用弯矩设计值：  \ $M_n=)", basis::Ffit(Mn, 7, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
 
   // 3. Seismic adjustment factor.
@@ -281,7 +281,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
            R"(mm$\\[9pt])"});
   rp.book({R"(过渡变量$C=f_yA_s(h_0-a_s)-Ne=)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1),
            R"(\times()", I(h0, 4), "-", I(a, 3), ")-", F(A, 9, 0), R"(\times)", basis::Ffit(e, 7, 1), "=",
-           F(C, 14, 0), R"(N\bullet mm$\\[9pt])"});
+           basis::Ffit(C, 14, 0), R"(N\bullet mm$\\[9pt])"});
   const float p = (0.5f * A1 - f(h0) * A2) / (0.5f * A2);
   const float q = -(C + f(h0) * A1) / (0.5f * A2);
   const float rad = p * p - 4.0f * q;
@@ -329,9 +329,9 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   }
   const float fcc = Ax * Ax / (2.0f * Bs * den);
   rp.result({" Fcc=A^2/[2B(A×h0+C)]=", F(Ax, 12, 0), "^2/[2×", F(Bs, 8, 1), "×(", F(Ax, 12, 0), "×",
-             I(h0, 4), "+", F(C, 14, 0), ")]=", F(fcc, 9, 2), "N/mm^2"});
+             I(h0, 4), "+", basis::Ffit(C, 14, 0), ")]=", F(fcc, 9, 2), "N/mm^2"});
   rp.book({R"($f_{cc}=\frac{A^2}{2B(Ah_0+C)}=\frac{)", F(Ax, 12, 0), R"(^2}{2\times)", F(Bs, 8, 1),
-           R"(\times()", F(Ax, 12, 0), R"(\times)", I(h0, 4), "+", F(C, 14, 0), ")}=", F(fcc, 9, 2),
+           R"(\times()", F(Ax, 12, 0), R"(\times)", I(h0, 4), "+", basis::Ffit(C, 14, 0), ")}=", F(fcc, 9, 2),
            R"(N/mm^2$\\[9pt])"});
   rp.book(R"(所需要的横向网筋配置量\\[9pt])");
   if (fcc > fc) {
