@@ -92,6 +92,19 @@ INSTANTIATE_TEST_SUITE_P(
              {" 二次受力计算,x= 717.5mm, Mu= 4476.95kN·m"},
              {R"(\indent$+270.\times11320.0\times\frac{0.4\times(2000-1200)}{2000}\frac{(2.2\times2000-1.4\times600)}{3}=4476.95kN\bullet m$\\[9pt])"},
              "二次受力,x=717.5mm, Mu=4476.95kN·m"},
+        // 801, h 6000 with As 48000, A's 35000, M0k 29000 kN m, mesh from
+        // its choices (Asm 2375.1, Asm1 135720 mm2): x beyond xi_b0 h0, the
+        // quadratic of the depth;
+        //   C = -210000 x (0.32 x 135720 + 0.8 x 2375.1) x 6000 x 0.0033
+        //     = -210000 x 45330.48 x 19.8 = -1.884841e11, beyond F13.1; its
+        //   A is not above 0, so the section cannot be solved.
+        Case{"801 C of -1.88e11 in the depth equation",
+             801, false,
+             "choose 1054 5\nchoose 1037 1\nset 1120 6000\nset 1007 48000\nset 1015 35000\nset 1017 29000\n"
+             "set 1119 0",
+             {" A_{sm}= 2375.1, A_{sm1}=135720.0mm^2", " 二次方程系数A不大于0, 可能截面尺寸过小！"},
+             {R"($=-  210000.\times(0.32\times135720.00+0.8\times2375.10)\times6000\times0.0033=-188484124672.0$\\[9pt])"},
+             "二次方程系数A不大于0, 可能截面尺寸过小！"},
         // 802 from its seed (b 250, h 500) under a point load, a 450 (h0 50)
         // and a shear span of 99999 mm: lambda = 99999 / 50 = 1999.98, taken
         // as 3.
