@@ -299,6 +299,25 @@ INSTANTIATE_TEST_SUITE_P(
               R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N_{1k}=   500.00/1809542.50= 0.000$\\[9pt])",
               R"(偏心距$e=e_0+e_a+\frac{h+2t_m}{2}-a_s= 300.0+ 333.3+\frac{10049}{2}-  40= 5617.8mm$\\[9pt])"},
              "Nu=1245700.62kN, 小偏心受压"},
+        // 806, the column of its tests with a = 580 (h0 20), As0 5000 and e0
+        // 5000 mm: e = 5000 + 20 + 325 - 580 = 4765.0, fcc = 15.04, large
+        // eccentricity;
+        //   A = 0.5 x 15.04 x 400 x 20^2 = 1203084,
+        //   B = 15.04 x 400 x 20 x (4765 - 20) = 5.708636e8,
+        //   C = -(360 x 5000 x (20 - 580) + 270 x 300 x 20) = 1.00638e9,
+        //   xi = (-5.708636e8 + sqrt(3.258853e17 - 4.84306e15)) / 2406168
+        //      = (-5.708636e8 + 5.666060e8) / 2406168 = -1.7695: bars beyond
+        //   the section's depth leave no compression zone; the calculation
+        //   stops.
+        Case{"806 xi of -1.77 stops",
+             806, false,
+             "set 1119 400\nset 1090 600\nset 1057 580\nset 1086 30\nset 1089 25\nset 1042 4000\n"
+             "choose 1035 14\nchoose 1036 4\nchoose 1037 2\nset 1007 5000\nset 1015 500\nset 1017 5000\n"
+             "set 1021 0.5\nset 1019 300\ncheck 1060 1\nchoose 1051 3\nset 1059 100",
+             {" 方程系数：C=Fy×As×(h0-a\")-μ×Fye×Ase×h0= 1006380032.N-mm",
+              " 错误！相对受压区高度ξ=-1.76951，超出输出范围，无法计算！"},
+             {R"(错误！相对受压区高度$\xi$=-1.76951，超出输出范围，无法计算！\\[9pt])", R"(\end{document})"},
+             "错误！相对受压区高度ξ=-1.76951，超出输出范围，无法计算！"},
         // 1001, C25, one anchor with hef 1200 in a member 9999 thick, edges
         // 9999: s_cr,N = 3 x 1200 = 3600, A0_c,N = A_c,N = 3600^2
         // = 12960000 mm2 (beyond F9.1); psi_N = 0.95;

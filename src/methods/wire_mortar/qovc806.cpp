@@ -254,6 +254,9 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     return;
   }
   const float xi = static_cast<float>((-B + std::sqrt(disc)) / (2.0 * A));
+  // A root of -1 and below (bars far beyond h0, a near h): no compression
+  // zone to stand for.
+  if (!basis::prints(xi, 5, 3)) return stop(rp, basis::beyond_output("相对受压区高度ξ", xi));
   rp.book({R"($\xi=\frac{-B+\sqrt{B^2-4AC}}{2A}=)", F(xi, 5, 3), R"($\\[9pt])"});
   rp.result({" ξ=(-B+√{B^2-4A×C})/(2A)=", F(xi, 5, 3)});
 
