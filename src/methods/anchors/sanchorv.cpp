@@ -312,7 +312,7 @@ void SANCHORV(Report& rp, const InputShear& in) {
     rp.book({R"(锚栓截面抵抗矩$W_{e1}=\frac{\pi d^3}{32}=\frac{3.1416\times)", I(d, 3), "^3}{32}=",
              F(We1, 9, 3), R"(mm^3$\\[9pt])"});
     rp.book({R"(锚栓承受的轴向拉应力$\sigma=\frac{N}{nA_s}=\frac{)", F(1000.0f * in.tension, 9, 0),
-             "}{", I(n, 2), R"(\times)", F(in.As, 8, 1), "}=", F(sigma, 9, 1),
+             "}{", I(n, 2), R"(\times)", F(in.As, 8, 1), "}=", basis::Ffit(sigma, 9, 1),
              R"(N/mm^2$\\[9pt])"});
     if (sigma >= fud_t) {
       rp.book(R"($\sigma\geq f_{ud,t}$锚栓承受的轴向拉应力过大，应增强锚栓！\\[9pt])");

@@ -93,7 +93,8 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
             const EccentricForceInput& in);
 // The second-order increment Delta of the eccentricity (mm) from the moment
 // magnifier eta = 1 + (l0/h)^2 zeta1 zeta2/(1400 e_i/h0): eta e_i = e_i + Delta.
-void GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& delta);
+// False after a stop (zeta2 of a slenderness beyond its print).
+bool GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& delta);
 // Relative depth of the balanced compression zone of the older code
 // (GBJ10-89): xi_b = 0.8/(1 + f_y/(0.0033 E_s)), E_s = 210000 N/mm2 for
 // plain bars (f_y up to 215 N/mm2), 200000 for the others; f_y in N/mm2.

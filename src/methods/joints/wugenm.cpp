@@ -21,12 +21,12 @@
 
 namespace qov::joints {
 
-void GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& delta) {
+bool GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& delta) {
   const int h0 = h - a;
   const float n1 = 1000.0f * N;
   float zeta1 = basis::zeta_c_of_force(fc, static_cast<float>(b), static_cast<float>(h), n1);
   rp.book({R"($\zeta_1=\frac{0.5f_cbh}{N}=\frac{0.5\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
-           R"(\times)", I(h, 4), "}{", F(n1, 12, 0), "}=", F(zeta1, 9, 3), R"($\\[9pt])"});
+           R"(\times)", I(h, 4), "}{", F(n1, 12, 0), "}=", basis::Ffit(zeta1, 9, 3), R"($\\[9pt])"});
   if (zeta1 > 1.0f) {
     zeta1 = 1.0f;
     rp.book(R"(取\ $\zeta_1=1$\\[9pt])");
@@ -37,6 +37,13 @@ void GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& 
     rp.book({R"($\ l_0/h=)", F(r, 7, 1), R"($小于15,\ 取\ $\zeta_2=1$\\[9pt])"});
   } else {
     zeta2 = 1.15f - 0.01f * r;
+    // l0/h beyond 215 drives zeta2 below -1: a slenderness no column has.
+    if (!basis::prints(zeta2, 5, 3)) {
+      basis::lines::fault(rp, basis::beyond_output("长细比影响系数ζ2", zeta2));
+      rp.book(R"(\end{document})");
+      rp.close();
+      return false;
+    }
     rp.book({R"($\zeta_2=1.15-0.01\frac{l_0}{h}=1.15-0.01\times\frac{)", I(l0, 6), "}{", I(h, 4),
              "}=", F(zeta2, 5, 3), R"($\\[9pt])"});
   }
@@ -44,7 +51,8 @@ void GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& 
   rp.book({R"($\eta=1+\frac{1}{1400e_i/h_0}(\frac{l_0}{h})^2)",
            R"(\zeta_1\zeta_2=1+\frac{1}{1400e_i/)", I(h0, 4), R"(}(\frac{)", I(l0, 5), "}{",
            I(h, 4), R"(})^2\times)", F(zeta1, 5, 3), R"(\times)", F(zeta2, 5, 3), "=1+",
-           F(delta, 7, 1), R"(/e_i$\\[9pt])"});
+           basis::Ffit(delta, 7, 1), R"(/e_i$\\[9pt])"});
+  return true;
 }
 
 float older_code_xib(float fy) {
@@ -74,7 +82,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
       gamma = ratio < 0.15f ? 0.75f : 0.8f;
   }
   rp.result({" b=", F(b, 6, 0), "; h=", F(h, 6, 0), "; a=", I(in.IA, 3), "mm; C", I(in.ICS, 2),
-             "; Fy=", F(fy, 4, 0), "MPa; As=", F(As, 7, 1), "; A\"s=", F(Asp, 7, 1), "mm^2"});
+             "; Fy=", basis::Ffit(fy, 4, 0), "MPa; As=", F(As, 7, 1), "; A\"s=", F(Asp, 7, 1), "mm^2"});
 
   // 2, 3. Book head, the section, input and coefficients.
   book_head(rp, type, NAME);
@@ -93,7 +101,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
   book_seismic_line(rp, seismic, in.LABC, gamma);
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\[9pt])");
-  rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{y}=)", F(fy, 5, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{y}=)", basis::Ffit(fy, 5, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、混凝土弯曲抗压强度$f_{cm}=)", F(fcm, 4, 1), R"(N/mm^2$\\)"});
 
   // 4. h0, e_a, the end moments.
@@ -119,11 +127,11 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(①判断大小偏压\\[9pt])");
   rp.book(R"($N_b=f_{cm}bh_0\xi_b+f_y(A^,_s-A_s)$\\[9pt])");
   rp.book({R"(\indent$=)", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4),
-           R"(\times)", F(xib, 5, 3), "+", F(fy, 4, 0), R"(\times()", F(Asp, 7, 1), "-",
+           R"(\times)", F(xib, 5, 3), "+", basis::Ffit(fy, 4, 0), R"(\times()", F(Asp, 7, 1), "-",
            F(As, 7, 1), ")=", F(nb / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   rp.result(" Nb=Fcm×b×h0×ξb+Fy×(A\"s-As)=");
   rp.result({" =", F(fcm, 4, 1), "×", I(in.IB, 4), "×", I(ih0, 4), "×", F(xib, 5, 3), "+",
-             F(fy, 4, 0), "×(", F(Asp, 7, 1), "-", F(As, 7, 1), ")=", F(nb / 1000.0f, 12, 2),
+             basis::Ffit(fy, 4, 0), "×(", F(Asp, 7, 1), "-", F(As, 7, 1), ")=", F(nb / 1000.0f, 12, 2),
              "kN"});
 
   const float gn = gamma * n1;
@@ -143,23 +151,23 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
                     : R"($x=(\frac{N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})");
     rp.book(R"({f_{cm}bh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])");
     const std::string g = seismic ? line({F(gamma, 6, 4), R"(\times)"}) : "";
-    rp.book({R"(\indent$=(\frac{)", g, F(n1, 12, 1), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1),
-             R"(-\frac{0.8}{)", F(xib, 5, 3), R"(-0.8}\times)", F(fy, 4, 0), R"(\times)",
+    rp.book({R"(\indent$=(\frac{)", g, F(n1, 12, 1), "-", basis::Ffit(fy, 4, 0), R"(\times)", F(Asp, 7, 1),
+             R"(-\frac{0.8}{)", F(xib, 5, 3), R"(-0.8}\times)", basis::Ffit(fy, 4, 0), R"(\times)",
              F(As, 7, 1), "}{", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4),
-             R"(-\frac{1}{)", F(xib, 5, 3), R"(-0.8}\times)", F(fy, 4, 0), R"(\times)",
+             R"(-\frac{1}{)", F(xib, 5, 3), R"(-0.8}\times)", basis::Ffit(fy, 4, 0), R"(\times)",
              F(As, 7, 1), R"(})\times)", I(ih0, 4), "=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
     rp.book(R"(③计算偏心距$e_0$\\[9pt])");
     rp.book({R"($e=\frac{f_{cm}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)})", e_den});
     rp.book({R"(\indent$=\frac{)", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", basis::Ffit(x, 7, 1),
-             R"(\times()", I(ih0, 4), R"(-0.5\times)", basis::Ffit(x, 7, 1), ")+", F(fy, 4, 0), R"(\times)",
+             R"(\times()", I(ih0, 4), R"(-0.5\times)", basis::Ffit(x, 7, 1), ")+", basis::Ffit(fy, 4, 0), R"(\times)",
              F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3), ")}{", g, F(n1, 9, 0),
              R"(}$\\[9pt])"});
-    rp.book({R"(\indent$=)", F(e, 10, 1), R"(mm$\\[9pt])"});
+    rp.book({R"(\indent$=)", basis::Ffit(e, 10, 1), R"(mm$\\[9pt])"});
     rp.book({R"($\eta e_i=e-h/2+a_s=)", basis::Ffit(e, 7, 1), "-", I(in.IH, 4), "/2+", I(in.IA, 3), "=",
              basis::Ffit(eta_ei, 7, 1), R"(mm$\\[9pt])"});
-    GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, N, delta);
+    if (!GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, N, delta)) return;
     const float ei = eta_ei - delta;
-    rp.book({R"($e_i=\eta e_i-)", F(delta, 7, 1), "=", basis::Ffit(ei, 7, 1), R"(mm$\\[9pt])"});
+    rp.book({R"($e_i=\eta e_i-)", basis::Ffit(delta, 7, 1), "=", basis::Ffit(ei, 7, 1), R"(mm$\\[9pt])"});
     if (ei >= 0.0f) {
       rp.book({"$e_0=e_i-e_a=", basis::Ffit(ei, 7, 1), "-", F(ea, 7, 1), "=", basis::Ffit(ei - ea, 7, 1),
                R"(mm$\\[9pt])"});
@@ -178,10 +186,10 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
     rp.book(R"(②计算截面受压区高度\\[9pt])");
     rp.book(seismic ? R"($x=\frac{\gamma_{Ra}N-f^,_yA^,_s+f_yA_s}{f_{cm}b}=\frac{)"
                     : R"($x=\frac{N-f^,_yA^,_s+f_yA_s}{f_{cm}b}=\frac{)");
-    rp.book({F(gn, 12, 0), "+", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1), ")}{",
+    rp.book({F(gn, 12, 0), "+", basis::Ffit(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1), ")}{",
              F(fcm, 4, 1), R"(\times)", I(in.IB, 4), "}=", basis::Ffit(x, 6, 1), R"(mm$\\[9pt])"});
     if (seismic)
-      rp.result({" x=(γRE×N-F\"y×A\"s+Fy×As)/(Fcm×b)", F(gn, 12, 0), "+", F(fy, 4, 0), "×(",
+      rp.result({" x=(γRE×N-F\"y×A\"s+Fy×As)/(Fcm×b)", F(gn, 12, 0), "+", basis::Ffit(fy, 4, 0), "×(",
                  F(As, 7, 1), "-", F(Asp, 7, 1), ")/(", F(fcm, 4, 1), "×", I(in.IB, 4), ")=",
                  basis::Ffit(x, 6, 1), "mm"});
     else
@@ -191,14 +199,14 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
     if (x > 2.0f * a) {
       const float e = (fcm * b * x * (h0 - 0.5f * x) + fy * Asp * (h0 - a)) / gn;
       eta_ei = e - h / 2.0f + a;
-      rp.book({bound, R"($x>2a^,_s=)", F(2.0f * a, 4, 0), R"(mm$\\[9pt])"});
+      rp.book({bound, R"($x>2a^,_s=)", basis::Ffit(2.0f * a, 4, 0), R"(mm$\\[9pt])"});
       rp.book(R"(③计算偏心距$e_0$\\[9pt])");
       rp.book({R"($e=\frac{f_{cm}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)})", e_den});
       rp.book({R"(\indent$=\frac{)", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
                basis::Ffit(x, 6, 1), R"(\times()", I(ih0, 4), R"(-0.5\times)", basis::Ffit(x, 6, 1), ")+",
-               F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
+               basis::Ffit(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
                ")}{", F(gn, 9, 0), R"(}$\\[9pt])"});
-      rp.book({R"(\indent$=)", F(e, 10, 1), R"(mm$\\[9pt])"});
+      rp.book({R"(\indent$=)", basis::Ffit(e, 10, 1), R"(mm$\\[9pt])"});
       rp.book({R"($\eta e_i=e-h/2+a_s=)", basis::Ffit(e, 7, 1), "-", I(in.IH, 4), "/2+", I(in.IA, 3), "=",
                basis::Ffit(eta_ei, 7, 1), R"(mm$\\[9pt])"});
       rp.result(seismic ? " e=[Fcm×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"s)]/(γRa×N)"
@@ -206,24 +214,24 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
     } else {
       const float ep = fy * As * (h0 - a) / gn;
       eta_ei = ep + h / 2.0f - a;
-      rp.book({bound, R"($x\leq 2a^,_s=)", F(2.0f * a, 4, 0), R"(mm$\\[9pt])"});
+      rp.book({bound, R"($x\leq 2a^,_s=)", basis::Ffit(2.0f * a, 4, 0), R"(mm$\\[9pt])"});
       rp.book(R"(③计算偏心距$e^,$\\[9pt])");
       rp.book({seismic ? R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{\gamma_{Ra}N}=\frac{)"
                        : R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{N}=\frac{)",
-               F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
-               ")}{", F(gn, 9, 0), "}=", F(ep, 10, 1), R"(mm$\\[9pt])"});
-      rp.book({R"($\eta e_i=e^,+h/2-a_s=)", F(ep, 10, 1), "+", I(in.IH, 4), "/2-", I(in.IA, 3),
-               "=", F(eta_ei, 10, 1), R"(mm$\\[9pt])"});
+               basis::Ffit(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
+               ")}{", F(gn, 9, 0), "}=", basis::Ffit(ep, 10, 1), R"(mm$\\[9pt])"});
+      rp.book({R"($\eta e_i=e^,+h/2-a_s=)", basis::Ffit(ep, 10, 1), "+", I(in.IH, 4), "/2-", I(in.IA, 3),
+               "=", basis::Ffit(eta_ei, 10, 1), R"(mm$\\[9pt])"});
     }
-    GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, N, delta);
+    if (!GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, N, delta)) return;
   }
 
   // 9. Closing steps for both cases.
   const float ei = eta_ei - delta;
   float e0 = ei - ea;
-  rp.book({R"($e_i=\eta e_i-)", F(delta, 7, 1), "=", basis::Ffit(ei, 7, 1), R"(mm$\\[9pt])"});
+  rp.book({R"($e_i=\eta e_i-)", basis::Ffit(delta, 7, 1), "=", basis::Ffit(ei, 7, 1), R"(mm$\\[9pt])"});
   rp.book({"$e_0=e_i-e_a=", basis::Ffit(ei, 7, 1), "-", F(ea, 6, 1), "=", basis::Ffit(e0, 7, 1), R"(mm$\\[9pt])"});
-  rp.result({" ei=η×ei-", F(delta, 7, 1), "=", basis::Ffit(ei, 7, 1), "mm"});
+  rp.result({" ei=η×ei-", basis::Ffit(delta, 7, 1), "=", basis::Ffit(ei, 7, 1), "mm"});
   rp.result({" e0=ei-ea=", basis::Ffit(ei, 7, 1), "-", F(ea, 6, 1), "=", basis::Ffit(e0, 7, 1), "mm"});
   if (e0 < 0.0f) {
     e0 = ei;

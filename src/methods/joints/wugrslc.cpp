@@ -68,8 +68,8 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.result({" C", I(in.ICS, 2), "; Fy=", I(in.ISS, 4), " N/mm^2; Fcm=", F(fcm, 4, 1),
              " N/mm^2; ξb=", F(xib, 5, 3)});
   rp.book(R"(五、计算系数\\[9pt])");
-  rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{y}=)", F(fy, 5, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原纵筋抗压强度$f^,_{y}=)", F(fyp, 5, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{y}=)", basis::Ffit(fy, 5, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原纵筋抗压强度$f^,_{y}=)", basis::Ffit(fyp, 5, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、混凝土弯曲抗压强度$f_{cm}=)", F(fcm, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\[9pt])");
 
@@ -108,26 +108,26 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
     rp.book({R"($e_0\leq 0.5(h_0-a^,_s)=0.5\times()", I(ih0, 4), "-", I(in.IA, 3), ")=", I(half, 4),
              R"(mm$属于小偏心受拉\\[9pt])"});
     rp.book(R"(②计算配筋\\[9pt])");
-    rp.book({R"($e=h/2-e_0-a_s=0.5\times)", I(in.IH, 5), "-", F(e0, 7, 1), "-", I(in.IA, 3), "=",
-             F(e, 6, 1), R"(mm$\\[9pt])"});
-    rp.book({R"($e^,=h/2+e_0-a_s=0.5\times)", I(in.IH, 5), "+", F(e0, 7, 1), "-", I(in.IA, 3),
-             "=", F(ep, 6, 1), R"(mm$\\[9pt])"});
+    rp.book({R"($e=h/2-e_0-a_s=0.5\times)", I(in.IH, 5), "-", basis::Ffit(e0, 7, 1), "-", I(in.IA, 3), "=",
+             basis::Ffit(e, 6, 1), R"(mm$\\[9pt])"});
+    rp.book({R"($e^,=h/2+e_0-a_s=0.5\times)", I(in.IH, 5), "+", basis::Ffit(e0, 7, 1), "-", I(in.IA, 3),
+             "=", basis::Ffit(ep, 6, 1), R"(mm$\\[9pt])"});
     if (e > 0.0f)
       rp.book({seismic ? R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{\gamma_{Ra}e}=\frac{)"
                        : R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{)",
-               F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
-               ")}{", g, F(e, 7, 1), "}=", basis::Ffit(nua / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+               basis::Ffit(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
+               ")}{", g, basis::Ffit(e, 7, 1), "}=", basis::Ffit(nua / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     else
       rp.book(R"($e=0$,\ 由$N_{u1}$控制\\[9pt])");
     rp.book({seismic ? R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{\gamma_{Ra}e^,}=\frac{)"
                      : R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e^,}=\frac{)",
-             F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
-             ")}{", g, F(ep, 7, 1), "}=", basis::Ffit(nu1 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
-    rp.book({R"(取两者较小者，得$N_u=)", F(nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+             basis::Ffit(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
+             ")}{", g, basis::Ffit(ep, 7, 1), "}=", basis::Ffit(nu1 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+    rp.book({R"(取两者较小者，得$N_u=)", basis::Ffit(nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1), " mm"});
     rp.result({" Nu=", basis::Ffit(nua, 9, 1), " Nu1=", basis::Ffit(nu1, 9, 1), "N, 取小者"});
-    rp.result({" 小偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2), "kN"});
-    text = line({"小偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2), "kN"});
+    rp.result({" 小偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2), "kN"});
+    text = line({"小偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2), "kN"});
   } else {
     // 7. Large eccentric tension.
     const float e = e0 - 0.5f * h + a, ep = e0 + 0.5f * h - a;
@@ -144,10 +144,10 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
              I(in.IA, 3), "=", basis::Ffit(ep, 6, 1), R"(mm$\\[9pt])"});
     rp.book(R"($\xi=(1+\frac{e}{h_0})-\sqrt{(1+\frac{e}{h_0})^2-)"
             R"(\frac{2(f_yA_se-f^,_yA^,_se^,)}{f_{cm}bh^2_0}}$\\[9pt])");
-    rp.book({R"(\indent$=(1+\frac{)", F(e, 7, 1), "}{", I(ih0, 4), R"(})-\sqrt{(1+\frac{)",
-             F(e, 7, 1), "}{", I(ih0, 4), R"(})^2-\frac{2()", F(fy, 4, 0), R"(\times)", F(As, 7, 1),
-             R"(\times)", F(e, 7, 1), "-", F(fyp, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times)",
-             F(ep, 7, 1), ")}{", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4),
+    rp.book({R"(\indent$=(1+\frac{)", basis::Ffit(e, 7, 1), "}{", I(ih0, 4), R"(})-\sqrt{(1+\frac{)",
+             basis::Ffit(e, 7, 1), "}{", I(ih0, 4), R"(})^2-\frac{2()", basis::Ffit(fy, 4, 0), R"(\times)", F(As, 7, 1),
+             R"(\times)", basis::Ffit(e, 7, 1), "-", basis::Ffit(fyp, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times)",
+             basis::Ffit(ep, 7, 1), ")}{", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4),
              R"(^2}}$\\[9pt])"});
     const float two_a = 2.0f * a / h0;
     const std::string head = g.empty() ? "$N_u=" : R"($N_u=()";
@@ -159,8 +159,8 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
                "}{", I(ih0, 4), "}=", F(two_a, 7, 3), R"($\\[9pt])"});
       rp.book({seismic ? R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{\gamma_{Ra}e^,}=\frac{)"
                        : R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)",
-               F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
-               ")}{", g, F(ep, 7, 1), "}=", F(nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+               basis::Ffit(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
+               ")}{", g, basis::Ffit(ep, 7, 1), "}=", basis::Ffit(nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     } else if (real && xi <= xib) {
       nu = (fy * As - fyp * Asp - fcm * b * xi * h0) / gamma;
       rp.book({R"(\indent$=)", F(xi, 7, 3), R"(\geq\frac{2a^,_s}{h_0}=\frac{2\times)",
@@ -168,9 +168,9 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
                F(xib, 5, 3), R"($\\[9pt])"});
       rp.book({seismic ? R"($N_u=(f_yA_s-f^,_yA^,_s-f_{cm}b\xi h_0)/\gamma_{Ra}=()"
                        : R"($N_u=f_yA_s-f^,_yA^,_s-f_{cm}b\xi h_0=)",
-               F(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", F(fyp, 4, 0), R"(\times)",
+               basis::Ffit(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", basis::Ffit(fyp, 4, 0), R"(\times)",
                F(Asp, 7, 1), "-", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
-               F(xi, 5, 3), R"(\times)", I(ih0, 4), tail, "=", F(nu / 1000.0f, 8, 2),
+               F(xi, 5, 3), R"(\times)", I(ih0, 4), tail, "=", basis::Ffit(nu / 1000.0f, 8, 2),
                R"(kN$\\[9pt])"});
     } else {
       // Beyond the balanced depth (or no depth balances the moments, the
@@ -187,17 +187,17 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
                  R"($计算\\[9pt])"});
       rp.book({seismic ? R"($N_u=(f_yA_s-f^,_yA^,_s-f_{cm}b\xi_bh_0)/\gamma_{Ra}=()"
                        : R"($N_u=f_yA_s-f^,_yA^,_s-f_{cm}b\xi_bh_0=)",
-               F(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", F(fyp, 4, 0), R"(\times)",
+               basis::Ffit(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", basis::Ffit(fyp, 4, 0), R"(\times)",
                F(Asp, 7, 1), "-", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
-               F(xib, 5, 3), R"(\times)", I(ih0, 4), tail, "=", F(na / 1000.0f, 8, 2),
+               F(xib, 5, 3), R"(\times)", I(ih0, 4), tail, "=", basis::Ffit(na / 1000.0f, 8, 2),
                R"(kN$\\[9pt])"});
       rp.book({seismic ? R"($N_{u1}=\frac{f_{cm}b\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)}{\gamma_{Ra}e}=\frac{)"
                        : R"($N_{u1}=\frac{f_{cm}b\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)}{e}=\frac{)",
                F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", F(xib, 5, 3), R"(\times)",
-               I(ih0, 4), R"(^2(1-0.5\times)", F(xib, 5, 3), ")+", F(fyp, 4, 0), R"(\times)",
-               F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3), ")}{", g, F(e, 7, 1),
-               "}=", F(nu1 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
-      rp.book({R"(取两者较小者，得$N_u=)", F(nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+               I(ih0, 4), R"(^2(1-0.5\times)", F(xib, 5, 3), ")+", basis::Ffit(fyp, 4, 0), R"(\times)",
+               F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3), ")}{", g, basis::Ffit(e, 7, 1),
+               "}=", basis::Ffit(nu1 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+      rp.book({R"(取两者较小者，得$N_u=)", basis::Ffit(nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     }
     const bool ok = nu / 1000.0f >= N;
     if (!ok)
@@ -208,9 +208,9 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
       rp.book(R"($N_u=N$,\ 满足强度要求。\\[9pt])");
     rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1), " mm,ξ=",
                basis::Ffit(xi, 5, 3)});
-    rp.result({" 大偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
+    rp.result({" 大偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
                ok ? "kN, 满足强度要求。" : "kN, 不满足强度要求。"});
-    text = line({"大偏心受拉e0=", F(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
+    text = line({"大偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
                  ok ? "kN,满足要求。" : "kN,不满足要求。"});
   }
 

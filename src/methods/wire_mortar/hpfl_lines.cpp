@@ -47,13 +47,13 @@ float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnT
                       : R"($N_{1k}=0.9\phi (f_cbh+f^,_yA^,_s)$\\[9pt])");
   rp.book({R"($=0.9\times)", F(phi, 5, 3), R"(\times()", F(fck, 4, 1), R"(\times)", I(in.IB, 4),
            R"(\times)", I(in.IH, 4), "+", I(in.IS0, 3), R"(\times)", basis::Ffit(As2, 7, 1), ")=",
-           F(N1k / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+           basis::Ffit(N1k / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   const float beta = 1000.0f * Nok / N1k;
   const int d = type.design ? 2 : 3;
   rp.book({R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N_{1k}=)", F(Nok, 9, 2), "/",
-           F(N1k / 1000.0f, 9, 2), "=", basis::Ffit(beta, d + 3, d), R"($\\[9pt])"});
+           basis::Ffit(N1k / 1000.0f, 9, 2), "=", basis::Ffit(beta, d + 3, d), R"($\\[9pt])"});
   if (type.design)
-    rp.result({" 柱第一次受力的应力水平指标β=Nok/N1k=", F(Nok, 9, 2), "/", F(N1k / 1000.0f, 9, 2),
+    rp.result({" 柱第一次受力的应力水平指标β=Nok/N1k=", F(Nok, 9, 2), "/", basis::Ffit(N1k / 1000.0f, 9, 2),
                "=", basis::Ffit(beta, 5, 2)});
   rp.book(R"(按照CECS242-2016公式(5.5.1)得\\[9pt])");
   const float mu = hpfl_mu(beta);

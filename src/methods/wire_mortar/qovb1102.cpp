@@ -47,8 +47,8 @@ void SB111A(Report& rp, const RopeSection& s, const float& x, float& Mu) {
            R"(\times)", F(x, 7, 1), R"(\times()", F(s.h0, 7, 1), "-", F(x, 6, 1), "/2)+",
            F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", F(s.h0, 7, 1), "-",
            I(s.ap, 3), R"()$\\[9pt])"});
-  rp.book({R"(\indent$=)", F(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
-  rp.result({" Mu=α1×Fc×b×x×(h0-x/2)+F", kQ, "y×A", kQ, "s×(h0-a", kQ, "s)=", F(Mu / 1.0e6f, 9, 2),
+  rp.book({R"(\indent$=)", basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.result({" Mu=α1×Fc×b×x×(h0-x/2)+F", kQ, "y×A", kQ, "s×(h0-a", kQ, "s)=", basis::Ffit(Mu / 1.0e6f, 9, 2),
              "kN·m"});
 }
 
@@ -67,15 +67,20 @@ void SB111B(Report& rp, const RopeSection& s, const float& x, float& Mu) {
            I(s.hf, 4), "/2)+", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()",
            F(s.h0, 7, 1), "-", I(s.ap, 3), R"()$\\[9pt])"});
   rp.book({R"(\indent$=)", F(Mw, 12, 0), "+", F(Mf, 12, 0), "+", F(Ms, 12, 0), "=",
-           F(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+           basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
   rp.result({" Mu=α1×Fc×b", kQ, "f×x×(h0-x/2)+α1×Fc×(b", kQ, "f-b)×", "h", kQ, "f×(h0-h", kQ,
-             "f/2)+F", kQ, "y×A", kQ, "s×(h0-a", kQ, "s)=", F(Mu / 1.0e6f, 9, 2), "kN·m"});
+             "f/2)+F", kQ, "y×A", kQ, "s×(h0-a", kQ, "s)=", basis::Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});
 }
 
-void SB11A(Report& rp, const RopeSection& s, float& x, float& Mu) {
+bool SB11A(Report& rp, const RopeSection& s, float& x, float& Mu) {
   const float xib = basis::CKMAX(s.fcu, s.IS0);
   const int h00 = s.h - s.a;
   const float xi = x / f(h00);
+  // A zone ten times the depth (2a' far beyond h): no section to check.
+  if (!basis::prints(xi, 5, 3)) {
+    stop(rp, basis::beyond_output("相对受压区高度ξ", xi));
+    return false;
+  }
   rp.book({R"($\xi=\frac{x}{h_{00}}=\frac{)", F(x, 7, 1), "}{", I(h00, 4), "}=", F(xi, 5, 3)});
   rp.result({" ξ=x/h00=", F(x, 7, 1), "/", I(h00, 4), "=", F(xi, 5, 3)});
   if (s.KZY == 0 || s.KZY == 1) {
@@ -100,6 +105,7 @@ void SB11A(Report& rp, const RopeSection& s, float& x, float& Mu) {
     SB111A(rp, s, x, Mu);
   else
     SB111B(rp, s, x, Mu);
+  return true;
 }
 
 void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBeamInput& in) {
@@ -191,7 +197,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   rp.book(R"($a=\frac{f_{y0}A_{s0}a_0+f_{rc}A_{rc}a_c+f_{rd}A_{rd}0})"
           R"({f_{y0}A_{s0}+f_{rc}A_{rc}+f_{rd}A_{rd}}$\\[9pt])");
   rp.book({R"($=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(a0, 3), "+",
-           F(fr, 6, 0), R"(\times)", F(Arc, 7, 2), R"(\times)", F(ac, 5, 1), "+0}{", F(fy, 4, 0),
+           F(fr, 6, 0), R"(\times)", F(Arc, 7, 2), R"(\times)", basis::Ffit(ac, 5, 1), "+0}{", F(fy, 4, 0),
            R"(\times)", F(As, 7, 1), "+", F(fr, 6, 0), R"(\times)", F(Arc, 7, 2), "+", F(fr, 6, 0),
            R"(\times)", F(Ard, 7, 2), "}=", F(a, 6, 1), R"(mm$\\[9pt])"});
   const float h0 = f(h) - a;
@@ -212,7 +218,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   const std::string numbers =
       line({R"(=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "+", F(fr, 6, 0), R"(\times)",
             F(Ar, 7, 2), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), "}{", F(a1, 4, 2),
-            R"(\times)", F(fc0, 4, 1), R"(\times)", I(bw, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
+            R"(\times)", F(fc0, 4, 1), R"(\times)", I(bw, 4), "}=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
   float Mu = 0;
   if (!tee) {
     rp.book(R"($x=\frac{f_{y0}A_{s0}+f_rA_r-f^,_{y0}A^,_s}{\alpha_1f_{c0}b}$\\[9pt])");
@@ -224,7 +230,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
       rp.book({R"($x<2a^,$,\ 取$x=2a^,=)", I(2LL * ap, 4), R"(mm$\\[9pt])"});
     }
     capacity_heading(rp);
-    SB11A(rp, s, x, Mu);
+    if (!SB11A(rp, s, x, Mu)) return;
   } else {
     rp.book(R"($x=\frac{f_{y0}A_{s0}+f_rA_r-f^,_{y0}A^,_s}{\alpha_1f_{c0}b^,_f}$\\[9pt])");
     rp.book("$" + numbers);
@@ -245,8 +251,8 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
         rp.book({R"(\indent$=)", F(fy, 4, 0), R"(\times)", F(As, 9, 1), R"(\times()", F(h0, 7, 1),
                  "-", I(ap, 3), ")+", F(fr, 6, 0), R"(\times)", F(Ar, 9, 1), R"(\times()",
                  I(h, 4), "-", I(ap, 3), R"()$\\[9pt])"});
-        rp.book({R"(\indent$=)", F(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
-        rp.result({" Mu=Fy×As×(h0-a", kQ, "s)+Fr×Ar×(h-a", kQ, "s)=", F(Mu / 1.0e6f, 9, 2),
+        rp.book({R"(\indent$=)", basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+        rp.result({" Mu=Fy×As×(h0-a", kQ, "s)+Fr×Ar×(h-a", kQ, "s)=", basis::Ffit(Mu / 1.0e6f, 9, 2),
                    "kN·m"});
       } else {
         Mu = a1 * fc0 * f(bf) * x * (h0 - x / 2.0f) + fy * Asp * (h0 - f(ap));
@@ -256,9 +262,9 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
                  R"(\times)", F(x, 7, 1), R"(\times()", F(h0, 7, 1), "-", F(x, 6, 1), "/2)+",
                  F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", F(h0, 7, 1), "-", I(ap, 3),
                  R"()$\\[9pt])"});
-        rp.book({R"(\indent$=)", F(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+        rp.book({R"(\indent$=)", basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
         rp.result({" Mu=α1×Fc×b", kQ, "f×x×(h0-x/2)+F", kQ, "y×A", kQ, "s×(h0-a", kQ, "s)=",
-                   F(Mu / 1.0e6f, 9, 2), "kN·m"});
+                   basis::Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});
       }
     } else {
       // Second class: the web takes what the flange overhang does not.
@@ -279,12 +285,12 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
       rp.book(R"(4、计算加固梁受弯承载力\\[9pt])");
       rp.result(" 4、计算加固梁受弯承载力");
       rp.book(R"(由JGJ/T325-2014式(4.2.5-4)(改正)\\[9pt])");
-      SB11A(rp, s, x, Mu);
+      if (!SB11A(rp, s, x, Mu)) return;
     }
   }
 
   // 8. Summary; the increase should stay within 60 % (4.2.1-3).
-  std::string summary = line({"x=", F(x, 7, 1), "mm,Mu=", F(Mu / 1.0e6f, 8, 2), "kN·m"});
+  std::string summary = line({"x=", F(x, 7, 1), "mm,Mu=", basis::Ffit(Mu / 1.0e6f, 8, 2), "kN·m"});
   if (Mu > 1.6f * Mu0) {
     const float cap = 1.6f * Mu0 / 1.0e6f;
     rp.result(" 据JGJ/T325-2014第4.2.1-3条受弯承载力增量不宜超过60%，");

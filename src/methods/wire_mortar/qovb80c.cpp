@@ -125,7 +125,7 @@ std::string first_loading(Report& rp, const Hpfl& s) {
              I(s.h, 5), "-", I(s.ap, 3), ")",
              s.seismic ? line({"]/", F(s.gra, 7, 4)}) : std::string(), R"($\\[9pt])"});
     rp.book({s.seismic ? "$+[" : "$+", F(s.fmy, 4, 0), R"(\times)", basis::Ffit(s.Asm1, 7, 1),
-             R"(\times\frac{0.8\times()", I(s.h, 4), "-", I(2 * s.ap, 3), ")}{", I(s.h, 4),
+             R"(\times\frac{0.8\times()", I(s.h, 4), "-", basis::Ifit(2 * s.ap, 3), ")}{", I(s.h, 4),
              R"(}\times(0.6\times)", I(s.h, 4), R"(-0.2\times)", I(s.ap, 3), ")",
              s.seismic ? line({"]/", F(s.gra, 7, 4), "=", F(Mu / 1e6, 12, 2)})
                        : line({"=", basis::Ffit(Mu / 1e6, 7, 2)}),
@@ -232,7 +232,7 @@ std::string second_loading(Report& rp, const Hpfl& s) {
                I(s.ap, 3), ")+", F(s.fmy, 4, 0), R"(\times)", basis::Ffit(s.Asm, 7, 1), R"(\times()",
                I(s.h, 4), "-", I(s.ap, 3), ")", s.seismic ? "]" : "", over, R"($\\[9pt])"});
       rp.book({s.seismic ? R"(\indent$+[)" : R"(\indent$+)", F(s.fmy, 4, 0), R"(\times)",
-               basis::Ffit(s.Asm1, 7, 1), R"(\times\frac{0.4\times()", I(s.h, 4), "-", I(2 * s.ap, 3),
+               basis::Ffit(s.Asm1, 7, 1), R"(\times\frac{0.4\times()", I(s.h, 4), "-", basis::Ifit(2 * s.ap, 3),
                ")}{", I(s.h, 4), R"(}\frac{(2.2\times)", I(s.h, 4), R"(-1.4\times)", I(s.ap, 3),
                ")}{3}", s.seismic ? "]" : "", over, "=",
                basis::Ffit(Mu / 1e6, s.seismic ? 12 : 7, 2), R"(kN\bullet m$\\[9pt])"});
@@ -265,11 +265,11 @@ std::string second_loading(Report& rp, const Hpfl& s) {
   rp.book({"$=-", F(s.fy, 4, 0), R"(\times()", F(s.As, 7, 1), "-", F(s.Asp, 7, 1), ")+",
            F(s.Esm, 9, 0), R"(\times()", basis::Ffit(s.Asm, 7, 2), R"(+0.4\times)", basis::Ffit(s.Asm1, 7, 2),
            R"()\times(0.0033+)", F(esm0, 7, 4), R"()$\\[9pt])"});
-  rp.book({"$=-", F(b1, 13, 1), "+", F(b2, 13, 1), "=", F(B, 13, 1), R"($\\[9pt])"});
+  rp.book({"$=-", basis::Ffit(b1, 13, 1), "+", basis::Ffit(b2, 13, 1), "=", basis::Ffit(B, 13, 1), R"($\\[9pt])"});
   float C = -s.Esm * (0.32f * s.Asm1 + 0.8f * s.Asm) * s.h * kEcu;
   rp.book(R"($C=-E_{sm}(0.32A_{sm1}+0.8A_{sm})h\epsilon_{cu}$\\[9pt])");
   rp.book({"$=-", F(s.Esm, 9, 0), R"(\times(0.32\times)", basis::Ffit(s.Asm1, 7, 2), R"(+0.8\times)",
-           basis::Ffit(s.Asm, 7, 2), R"()\times)", I(s.h, 4), R"(\times0.0033=)", F(C, 13, 1),
+           basis::Ffit(s.Asm, 7, 2), R"()\times)", I(s.h, 4), R"(\times0.0033=)", basis::Ffit(C, 13, 1),
            R"($\\[9pt])"});
   rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
   if (!(A > 0)) {

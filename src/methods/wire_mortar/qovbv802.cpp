@@ -181,7 +181,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
       ending = R"(>3$,\ 取$\lambda=3$\\[9pt])";
     }
     xi = ratio <= 1.5f ? ratio / 1.5f : 1.0f;
-    rp.book({R"($\lambda=\frac{a}{h_0}=\frac{)", I(ld, 7), "}{", I(h0, 4), "}=", F(ratio, 6, 2),
+    rp.book({R"($\lambda=\frac{a}{h_0}=\frac{)", I(ld, 7), "}{", I(h0, 4), "}=", basis::Ffit(ratio, 6, 2),
              ending});
   }
   const float nAsv1 = static_cast<float>(n) * Asv1;

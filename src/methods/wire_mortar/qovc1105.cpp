@@ -206,6 +206,9 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
     }
     CCPVE(rp, a, d, h, s, in.NB, rhosv);
   }
+  // A core of a few millimetres gives a hoop ratio of 100 % and more: the
+  // stirrups fill the core, beyond what the method treats.
+  if (!basis::prints(100.0f * rhosv, 6, 3)) return stop(rp, basis::beyond_output("原柱体积配箍率ρv,sv/%", 100.0f * rhosv));
 
   // 12. Stirrup characteristic value of the existing column.
   rp.book(R"(原柱的配箍特征值\\[9pt])");
@@ -230,6 +233,9 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
              R"(mm$\\[9pt])"});
   }
   const float rhor = ks * kr * Ar * ur * 0.4f * fr / (f(sr) * Ac * fyv);
+  if (!basis::prints(100.0f * rhor, 6, 3)) return stop(rp, basis::beyond_output("体积配箍率增量ρv,r/%", 100.0f * rhor));
+  if (!basis::prints(100.0f * (rhosv + rhor), 6, 3))
+    return stop(rp, basis::beyond_output("加固后体积配箍率ρv/%", 100.0f * (rhosv + rhor)));
   rp.book({R"($\rho_{v,r}=k_sk_r\frac{A_ru_r}{s_rA}\bullet \frac{\psi_ef_r}{f_{yv,0}}=)", F(ks, 3, 1),
            R"(\times)", F(kr, 5, 3), R"(\times\frac{)", F(Ar, 6, 2), R"(\times)", F(ur, 9, 0), "}{",
            I(sr, 3), R"(\times)", F(Ac, 12, 0), R"(}\bullet \frac{0.4\times)", F(fr, 6, 1), "}{",

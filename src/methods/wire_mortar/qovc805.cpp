@@ -70,9 +70,9 @@ float eccentricity(Report& rp, const HpflColumnInput& in, float e0, float fc, fl
                                                          basis::EtaProduct::FactorFirst);
   const float zeta = own.zeta;
   rp.book({R"($\zeta_c=\frac{0.5f_cA}{N}=\frac{0.5\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4),
-           R"(\times)", I(h, 4), "}{", F(N, 9, 0), "}=", F(zc, 8, 3), R"($\\[9pt])"});
+           R"(\times)", I(h, 4), "}{", F(N, 9, 0), "}=", basis::Ffit(zc, 8, 3), R"($\\[9pt])"});
   if (zc > 1.0f) rp.book(R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
-  rp.result({" Cm=", F(1.0f, 5, 3), "; ζc=0.5×Fc×Ac/N=", F(zc, 8, 3), zc > 1.0f ? "; 取ζc=1.0" : ""});
+  rp.result({" Cm=", F(1.0f, 5, 3), "; ζc=0.5×Fc×Ac/N=", basis::Ffit(zc, 8, 3), zc > 1.0f ? "; 取ζc=1.0" : ""});
   const float c = own.k;
   const float eta = own.eta_ns;
   rp.result({" h0/[1300×(e0+ea)]=", F(f(h0), 5, 0), "/[1300×(", basis::Ffit(e0, 6, 1), "+", F(ea, 6, 1), ")]=",
@@ -129,7 +129,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}作用压力设计值：  \ $N=)", F(N, 7, 2), R"(kN$\\)"});
   rp.book({R"(\hspace{4em}作用弯矩设计值：  \ $M_m=)", F(Mm, 7, 2), R"(kN\bullet m$\\)"});
-  rp.book({R"(\hspace{4em}作用弯矩设计值：  \ $M_n=)", F(Mn, 7, 2), R"(kN\bullet m$\\)"});
+  rp.book({R"(\hspace{4em}作用弯矩设计值：  \ $M_n=)", basis::Ffit(Mn, 7, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
 
   // 3. Seismic adjustment factor.
@@ -216,7 +216,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     const float C = fy * As0 * f(h0 - a);
     rp.book(R"(中间变量$C=f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
     rp.book({"$=", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3),
-             ")=", F(C, 12, 0), R"(N\bullet mm$\\[9pt])"});
+             ")=", basis::Ffit(C, 12, 0), R"(N\bullet mm$\\[9pt])"});
     rp.book(R"(柱一侧所需加固层纵向网筋截面积：\\[9pt])");
     rp.book(R"($A^,_{se}=\frac{Ne-Nh_0+N^2/(2B)-C}{\mu f^,_{ye}h_0}$\\[9pt])");
     const float top = A * e - A * f(h0) + A * A / (2.0f * B) - C;
@@ -232,11 +232,11 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     } else {
       const float Ase = top / (mu * fye * f(h0));
       rp.book({R"($=\frac{)", F(A, 9, 0), R"(\times)", basis::Ffit(e, 7, 1), "-", F(A, 9, 0), R"(\times)",
-               I(h0, 4), "+", F(A, 9, 0), R"(^2/(2\times)", F(B, 13, 0), ")-", F(C, 12, 0), "}{",
-               F(mu, 4, 2), R"(\times)", F(fye, 4, 0), R"(\times)", I(h0, 4), "}=", F(Ase, 9, 1),
+               I(h0, 4), "+", F(A, 9, 0), R"(^2/(2\times)", F(B, 13, 0), ")-", basis::Ffit(C, 12, 0), "}{",
+               F(mu, 4, 2), R"(\times)", F(fye, 4, 0), R"(\times)", I(h0, 4), "}=", basis::Ffit(Ase, 9, 1),
                R"(mm^2$\\[9pt])"});
-      rp.result({" 大偏心受压Ase=", F(Ase, 9, 1), "mm^2,横向网筋按构造配"});
-      summary = line({"大偏压Ase=", F(Ase, 9, 1), "mm^2,横网筋按构造"});
+      rp.result({" 大偏心受压Ase=", basis::Ffit(Ase, 9, 1), "mm^2,横向网筋按构造配"});
+      summary = line({"大偏压Ase=", basis::Ffit(Ase, 9, 1), "mm^2,横网筋按构造"});
     }
     finish(rp, summary);
     return;
@@ -245,7 +245,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // 13. Small eccentricity: the net and the effectively confined section.
   rp.book(R"(原柱混凝土倒角后的净截面面积\\[9pt])");
   const float Ac = f(b) * f(h) - 0.86f * f(r) * f(r) - 2.0f * As0;
-  rp.book({R"($A_c=bh-(4-\pi)r^2-(A^,_s+A_s)=)", I(b, 3), R"(\times)", I(h, 3), R"(-0.86\times)",
+  rp.book({R"($A_c=bh-(4-\pi)r^2-(A^,_s+A_s)=)", basis::Ifit(b, 3), R"(\times)", basis::Ifit(h, 3), R"(-0.86\times)",
            I(r, 3), "^2-", basis::Ffit(2.0f * As0, 7, 1), "=", F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
   if (!(Ac > 0)) {
     stop_as(rp, R"(原柱净截面面积$A_c\leq0$,\ 无法计算！)", "原柱净截面面积Ac≤0, 无法计算！");
@@ -255,6 +255,12 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book(R"(按照CECS242-2016公式(5.5.3-3)得\\[9pt])");
   const float Ae = Ac - ((f(b) - 2.0f * f(r)) * (f(b) - 2.0f * f(r)) +
                          (f(h) - 2.0f * f(r)) * (f(h) - 2.0f * f(r))) / 3.0f;
+  // A section far wider than deep (or the reverse) leaves no effectively
+  // confined core: a negative Ke would lower fc instead of raising it.
+  if (!(Ae > 0)) {
+    stop_as(rp, R"(混凝土有效约束面积$A_e\leq0$,\ 无法计算！)", "混凝土有效约束面积Ae≤0, 无法计算！");
+    return;
+  }
   rp.book({R"($A_e=A_c-\frac{(b-2r)^2+(h-2r)^2}{3}=)", F(Ac, 11, 0), R"(-\frac{()", I(b, 4),
            R"(-2\times)", I(r, 3), ")^2+(", I(h, 4), R"(-2\times)", I(r, 3), ")^2}{3}=", F(Ae, 11, 0),
            R"(mm^2$\\[9pt])"});
@@ -275,7 +281,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
            R"(mm$\\[9pt])"});
   rp.book({R"(过渡变量$C=f_yA_s(h_0-a_s)-Ne=)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1),
            R"(\times()", I(h0, 4), "-", I(a, 3), ")-", F(A, 9, 0), R"(\times)", basis::Ffit(e, 7, 1), "=",
-           F(C, 14, 0), R"(N\bullet mm$\\[9pt])"});
+           basis::Ffit(C, 14, 0), R"(N\bullet mm$\\[9pt])"});
   const float p = (0.5f * A1 - f(h0) * A2) / (0.5f * A2);
   const float q = -(C + f(h0) * A1) / (0.5f * A2);
   const float rad = p * p - 4.0f * q;
@@ -287,8 +293,11 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     return;
   }
   float xs = -p / 2.0f - std::sqrt(rad) / 2.0f;
+  // A root of -10^4 mm (or beyond any section) has no compression zone to
+  // stand for: an eccentricity far beyond the section's reach.
+  if (!basis::prints(xs, 7, 1)) return stop(rp, basis::beyond_output("受压区高度x", xs));
   rp.book({R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{)", F(-p, 12, 2), R"(}{2}-\frac{\sqrt{)",
-           F(rad, 16, 1), "}}{2}=", F(xs, 7, 1), R"(mm$\\[9pt])"});
+           basis::Ffit(rad, 16, 1), "}}{2}=", F(xs, 7, 1), R"(mm$\\[9pt])"});
   rp.result({" x=(-b-√{b^2-4c})/2=", F(xs, 7, 1), "mm"});
 
   // 15. Effective confinement and the lateral pressure per As1/sh.
@@ -320,9 +329,9 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   }
   const float fcc = Ax * Ax / (2.0f * Bs * den);
   rp.result({" Fcc=A^2/[2B(A×h0+C)]=", F(Ax, 12, 0), "^2/[2×", F(Bs, 8, 1), "×(", F(Ax, 12, 0), "×",
-             I(h0, 4), "+", F(C, 14, 0), ")]=", F(fcc, 9, 2), "N/mm^2"});
+             I(h0, 4), "+", basis::Ffit(C, 14, 0), ")]=", F(fcc, 9, 2), "N/mm^2"});
   rp.book({R"($f_{cc}=\frac{A^2}{2B(Ah_0+C)}=\frac{)", F(Ax, 12, 0), R"(^2}{2\times)", F(Bs, 8, 1),
-           R"(\times()", F(Ax, 12, 0), R"(\times)", I(h0, 4), "+", F(C, 14, 0), ")}=", F(fcc, 9, 2),
+           R"(\times()", F(Ax, 12, 0), R"(\times)", I(h0, 4), "+", basis::Ffit(C, 14, 0), ")}=", F(fcc, 9, 2),
            R"(N/mm^2$\\[9pt])"});
   rp.book(R"(所需要的横向网筋配置量\\[9pt])");
   if (fcc > fc) {
@@ -337,12 +346,12 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     }
     const float need = (fcc - fc) / (4.0f * mu * kr);
     rp.result({" As1/sh=(Fcc-Fc)/(", F(kr, 7, 3), "×4μ)=(", F(fcc, 9, 2), "-", F(fc, 5, 2), ")/(",
-               F(kr, 6, 3), "×4×", F(mu, 4, 2), ")=", F(need, 6, 3), "mm^2/mm"});
+               F(kr, 6, 3), "×4×", F(mu, 4, 2), ")=", basis::Ffit(need, 6, 3), "mm^2/mm"});
     rp.book({R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k}=\frac{)", F(fcc, 9, 2), "-",
-             F(fc, 5, 2), R"(}{4\times)", F(mu, 4, 2), R"(\times)", F(kr, 6, 3), "}=", F(need, 6, 3),
+             F(fc, 5, 2), R"(}{4\times)", F(mu, 4, 2), R"(\times)", F(kr, 6, 3), "}=", basis::Ffit(need, 6, 3),
              R"(mm^2/mm$\\[9pt])"});
-    rp.result({" 小偏心受压As1/s=", F(need, 6, 3), "mm,纵向网筋按构造配"});
-    summary = line({"小偏压As1/s=", F(need, 5, 2), "mm,纵向网筋按构造"});
+    rp.result({" 小偏心受压As1/s=", basis::Ffit(need, 6, 3), "mm,纵向网筋按构造配"});
+    summary = line({"小偏压As1/s=", basis::Ffit(need, 5, 2), "mm,纵向网筋按构造"});
   } else {
     rp.book(R"($f_{cc}\leq f_c$,\ 计算不需要横向网筋。\\[9pt])");
     rp.result(" Fcc≤Fc, 计算不需要横向网筋。");

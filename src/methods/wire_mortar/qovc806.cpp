@@ -172,7 +172,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book({"$+", F(mu, 5, 3), R"(\times)", F(fye, 4, 0), R"(\times)", F(Ase, 7, 1), R"(\times)",
            I(h, 4), "]/(", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)", I(b, 4), R"(\times)",
            F(xib, 5, 3), R"(\times)", I(h0, 4), R"()$\\[9pt])"});
-  rp.book({"$=", F(e0b, 7, 2), R"(mm$\\[9pt])"});
+  rp.book({"$=", basis::Ffit(e0b, 7, 2), R"(mm$\\[9pt])"});
 
   // 8. The member's own second-order effect, used only when asked for.
   if (!own_effect(rp, in)) in.KZY = 0;
@@ -201,16 +201,16 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
              basis::Ffit(eta, 6, 3), R"($\\[9pt])"});
     e = eta * e0 + ea + half;
     rp.result({" e=ηns×e0+ea+(h+2tm)/2-a=", basis::Ffit(eta, 5, 3), "×", F(e0, 6, 1), "+", F(ea, 6, 1), "+",
-               I(ht, 4), "/2-", I(a, 4), "=", basis::Ffit(e, 7, 1), "mm"});
+               basis::Ifit(ht, 4), "/2-", I(a, 4), "=", basis::Ffit(e, 7, 1), "mm"});
     rp.book({R"(偏心距$e=\eta_{ns}e_0+e_a+\frac{h+2t_m}{2}-a_s=)", basis::Ffit(eta, 5, 3), R"(\times)",
-             F(e0, 6, 1), "+", F(ea, 6, 1), R"(+\frac{)", I(ht, 4), "}{2}-", I(a, 4), "=",
+             F(e0, 6, 1), "+", F(ea, 6, 1), R"(+\frac{)", basis::Ifit(ht, 4), "}{2}-", I(a, 4), "=",
              basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
   } else {
     e = e0 + ea + half;
-    rp.result({" e=e0+ea+(h+2tm)/2-a=", F(e0, 6, 1), "+", F(ea, 6, 1), "+", I(ht, 4), "/2-",
+    rp.result({" e=e0+ea+(h+2tm)/2-a=", F(e0, 6, 1), "+", F(ea, 6, 1), "+", basis::Ifit(ht, 4), "/2-",
                I(a, 4), "=", basis::Ffit(e, 7, 1), "mm"});
     rp.book({R"(偏心距$e=e_0+e_a+\frac{h+2t_m}{2}-a_s=)", F(e0, 6, 1), "+", F(ea, 6, 1),
-             R"(+\frac{)", I(ht, 4), "}{2}-", I(a, 4), "=", basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
+             R"(+\frac{)", basis::Ifit(ht, 4), "}{2}-", I(a, 4), "=", basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
   }
 
   // 10.-12. The quadratic in xi.
@@ -231,10 +231,10 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     rp.result({" 方程系数：C=Fy×As×(h0-a", kQ, ")-μ×Fye×Ase×h0=", basis::Ffit(C, 12, 0), "N-mm"});
     rp.book({R"($B=\alpha_1f_{cc}bh_0(e-h_0)=)", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)",
              I(b, 4), R"(\times)", I(h0, 4), R"(\times()", basis::Ffit(e, 7, 1), "-", I(h0, 4), ")=",
-             F(B, 14, 0), R"($\\[9pt])"});
+             basis::Ffit(B, 14, 0), R"($\\[9pt])"});
     rp.book({R"($C=-[f_yA_s(h_0-a_s)+\mu f_{ye}A^,_{se}h_0]=-[)", F(fy, 4, 0), R"(\times)",
              F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")+", F(mu, 5, 3), R"(\times)",
-             F(fye, 4, 0), R"(\times)", F(Ase, 7, 1), R"(\times)", I(h0, 4), "]=", F(C, 14, 0),
+             F(fye, 4, 0), R"(\times)", F(Ase, 7, 1), R"(\times)", I(h0, 4), "]=", basis::Ffit(C, 14, 0),
              R"($\\[9pt])"});
   } else {
     rp.book(R"(判断大、小偏压,\ $e_0<e_{0b}$,\ 属于小偏压\\[9pt])");
@@ -242,10 +242,10 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     C = e * xib / (xib - 0.8f) * steel - fy * As0 * f(h0 - a) - mesh * f(h0);
     rp.book(R"($B=e\alpha_1f_{cc}bh_0+\frac{e(f_yA_s+\mu f_{ye}A^,_{se})}{0.8-\xi_b}-\alpha_1f_{cc}bh_0^2)"
             R"(=)");
-    rp.book({F(B, 14, 0), R"($\\[9pt])"});
+    rp.book({basis::Ffit(B, 14, 0), R"($\\[9pt])"});
     rp.book(R"($C=\frac{e\xi_b}{\xi_b-0.8}(f_yA_s+\mu f_{ye}A^,_{se})-f_yA_s(h_0-a_s)-\mu f_{ye}A^,_{se}h_0)"
             R"(=)");
-    rp.book({F(C, 18, 0), R"($\\[9pt])"});
+    rp.book({basis::Ffit(C, 18, 0), R"($\\[9pt])"});
   }
   // The discriminant in double: its products can pass the single range.
   const double disc = static_cast<double>(B) * B - 4.0 * static_cast<double>(A) * C;
@@ -254,6 +254,9 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     return;
   }
   const float xi = static_cast<float>((-B + std::sqrt(disc)) / (2.0 * A));
+  // A root of -1 and below (bars far beyond h0, a near h): no compression
+  // zone to stand for.
+  if (!basis::prints(xi, 5, 3)) return stop(rp, basis::beyond_output("相对受压区高度ξ", xi));
   rp.book({R"($\xi=\frac{-B+\sqrt{B^2-4AC}}{2A}=)", F(xi, 5, 3), R"($\\[9pt])"});
   rp.result({" ξ=(-B+√{B^2-4A×C})/(2A)=", F(xi, 5, 3)});
 
@@ -264,26 +267,26 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     rp.book(R"(代入CECS242-2016公式(5.5.5-1)得\\[9pt])");
     const float Nu = Nc;
     rp.book({R"($N_u=\alpha_1f_{cc}b\xi h_0=)", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)",
-             I(b, 4), R"(\times)", F(xi, 5, 3), R"(\times)", I(h0, 4), "=", F(Nu / 1000.0f, 9, 2),
+             I(b, 4), R"(\times)", F(xi, 5, 3), R"(\times)", I(h0, 4), "=", basis::Ffit(Nu / 1000.0f, 9, 2),
              R"(kN$\\[9pt])"});
-    rp.result({" Nu=α1×Fcc×b×ξ×h0=", F(Nu / 1000.0f, 9, 2), "kN, 大偏心受压"});
-    summary = line({"Nu=", F(Nu / 1000.0f, 9, 2), "kN, 大偏心受压"});
+    rp.result({" Nu=α1×Fcc×b×ξ×h0=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 大偏心受压"});
+    summary = line({"Nu=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 大偏心受压"});
   } else {
     rp.book(R"(代入CECS242-2016公式(5.5.5-1)，(5.5.5-9)，(5.5.5-10)得\\[9pt])");
     const float Nu = Nc + steel - (xi - 0.8f) / (xib - 0.8f) * steel;
     rp.result({" Nu=α1×Fcc×b×ξ×h0+Fy×As0+μ×Fye×Ase-(Fy×As0+μ×Fye×Ase)(ξ-0.8)/(ξb-0.8)=",
-               F(Nu / 1000.0f, 9, 2), "kN"});
+               basis::Ffit(Nu / 1000.0f, 9, 2), "kN"});
     rp.book(R"($N_u=\alpha_1f_{cc}b\xi h_0+f_yA_s+\mu f_{ye}A^,_{se}-(f_yA_s+\mu f_{ye}A^,_{se}))"
             R"(\frac{\xi-0.8}{\xi_b-0.8}$\\[9pt])");
     rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)", I(b, 4),
              R"(\times)", F(xi, 5, 3), R"(\times)", I(h0, 4), "+", F(fy, 4, 0), R"(\times)",
              F(As0, 7, 1), "+", F(mu, 5, 3), R"(\times)", F(fye, 4, 0), R"(\times)", F(Ase, 7, 1),
              R"($\\[9pt])"});
-    rp.book({R"(\indent$-()", F(steel, 12, 0), R"()\times\frac{)", F(xi, 5, 3), "-0.8}{",
+    rp.book({R"(\indent$-()", basis::Ffit(steel, 12, 0), R"()\times\frac{)", F(xi, 5, 3), "-0.8}{",
              F(xib, 5, 3), R"(-0.8}$\\[9pt])"});
-    rp.book({R"(\indent$=)", F(Nu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-    rp.result({" Nu=", F(Nu / 1000.0f, 9, 2), "kN, 小偏心受压"});
-    summary = line({"Nu=", F(Nu / 1000.0f, 9, 2), "kN, 小偏心受压"});
+    rp.book({R"(\indent$=)", basis::Ffit(Nu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" Nu=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 小偏心受压"});
+    summary = line({"Nu=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 小偏心受压"});
   }
   finish(rp, summary);
 }
