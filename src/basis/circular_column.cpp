@@ -196,14 +196,14 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
     const OwnDeflection own =
         own_deflection(zeta, lcf, static_cast<float>(D), static_cast<float>(h0), e2 + ea);
     rp.book({"$\\zeta_c=\\frac{0.5f_{c0}A_c}{N}=\\frac{0.5\\times", F(fc, 6, 3), "\\times",
-             F(Ac, 12, 0), "}{", F(N * 1000.0f, 12, 0), "}=", F(zeta, 10, 3), "$"});
+             F(Ac, 12, 0), "}{", F(N * 1000.0f, 12, 0), "}=", basis::Ffit(zeta, 10, 3), "$"});
     if (zeta > 1.0f) {
       rp.book("$>1.0$,\\ 取$\\zeta_c=1.0$\\\\[9pt]");
-      rp.result({" ζc=0.5×Fc0×Ac/N=", F(zeta, 8, 3), "; 取ζc=1.0"});
+      rp.result({" ζc=0.5×Fc0×Ac/N=", basis::Ffit(zeta, 8, 3), "; 取ζc=1.0"});
       zeta = own.zeta;
     } else {
       rp.book("\\\\[9pt]");
-      rp.result({" ζc=0.5×Fc0×Ac/N=", F(zeta, 8, 3)});
+      rp.result({" ζc=0.5×Fc0×Ac/N=", basis::Ffit(zeta, 8, 3)});
     }
     eta_ns = own.eta_ns;
     if (!lines::prints(eta_ns, 5, 3))

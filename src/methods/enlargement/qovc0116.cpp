@@ -200,7 +200,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     rp.book({R"($\xi=1-\sqrt{1-2\alpha_s}=1-\sqrt{1-2\times)", basis::Ffit(as, 5, 3), "}=", F(xi, 6, 3),
              R"($\\[9pt])"});
     const float x = static_cast<float>(xi * h0);
-    rp.book({R"($x=\xi h_{0}=)", F(xi, 5, 3), R"(\times)", I(h0, 4), "=", F(x, 7, 1), R"(mm$\\[9pt])"});
+    rp.book({R"($x=\xi h_{0}=)", basis::Ffit(xi, 5, 3), R"(\times)", I(h0, 4), "=", F(x, 7, 1), R"(mm$\\[9pt])"});
     const float As =
         static_cast<float>((static_cast<double>(alpha1) * fc0 * b * x - Nn) / (0.9 * fy));
     rp.result({" As=(α1×Fc×B×x-N)/(0.9×Fy)=", F(As, 12, 1), "mm^2"});

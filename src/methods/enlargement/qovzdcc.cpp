@@ -104,9 +104,9 @@ void yielded_terms(Report& rp, const Section& c, float ss, double& C2, double& D
   const bool a_side = h0 - a - e >= 0.0, d_side = h0 - d - e >= 0.0;
   if (a_side || !d_side) {
     const int w = c.seismic ? 11 : 15;
-    rp.book({R"(\indent$=)", F(T0, w, 0), "-", F(T1, w, 0), a_side ? "-" : "+",
-             F(std::fabs(T2), w, 0), d_side ? "-" : "+", F(std::fabs(T3), w, 0), "=",
-             F(C2, c.seismic ? 14 : 15, 0), R"($\\[9pt])"});
+    rp.book({R"(\indent$=)", basis::Ffit(T0, w, 0), "-", basis::Ffit(T1, w, 0), a_side ? "-" : "+",
+             basis::Ffit(std::fabs(T2), w, 0), d_side ? "-" : "+", basis::Ffit(std::fabs(T3), w, 0), "=",
+             basis::Ffit(C2, c.seismic ? 14 : 15, 0), R"($\\[9pt])"});
   }
   D2 = -528.0 * c.As0 * h01 * (e - s);
   rp.book(R"($D=-0.8\times660A_{s0}h_{01}(e-s)$\\[9pt])");

@@ -141,7 +141,7 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
   w.lam = std::clamp(w.lambda, 1.5f, 2.2f);
   rp.book({R"($A_{sh}=nA_{s10}=)", I(in.MZS, 2), R"(\times)", F(bar0, 6, 1), "=", F(w.Ash0, 7, 1),
            R"(mm^2,\ \lambda=\frac{M}{V_jh_0}=\frac{)", F(in.M, 8, 2), "}{", basis::Ffit(w.Vj, 7, 2), R"(\times)",
-           F(static_cast<float>(w.hw0) / 1000.0f, 7, 3), "}=", F(w.lambda, 9, 2), R"($\\[9pt])"});
+           F(static_cast<float>(w.hw0) / 1000.0f, 7, 3), "}=", basis::Ffit(w.lambda, 9, 2), R"($\\[9pt])"});
   rp.result({" Ash=nAs1=", I(in.MZS, 2), "×", F(bar0, 5, 1), "=", basis::Ffit(w.Ash0, 6, 1), "mm^2; λ=M/(V×h0)=",
              basis::Ffit(w.lambda, 4, 2), ";取λ=", F(w.lam, 3, 1)});
   const float rho = w.Ash0 / (static_cast<float>(in.JS) * static_cast<float>(in.IB));
