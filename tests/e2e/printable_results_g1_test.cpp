@@ -85,6 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
               " 加固后x/h0=  256.0/  460.0= 0.557"},
              {R"($= 165.0\times  18941.7\times( 400- 256.0/2)+0.9\times270.\times    0.0\times( 460- 256.0/2)$\\[9pt])"},
              "重新计算x"},
+        // 102, h01 7779, h 9999 (a 1), a' = 879 mm, A's0 = As0 = 99999.9
+        // mm2: x over b'f is below 2a' = 2 x 879 = 1758 mm (beyond I3), the
+        // depth taken.
+        Case{"102 2a' of 1758 mm",
+             102, true,
+             "choose 1035 24\nchoose 1036 5\nchoose 1040 3\nset 1086 7779\nset 1089 9999\nset 1057 1\n"
+             "set 1042 879\nset 1007 99999.9\nset 1015 99999.9",
+             {" x<2a\", 取x=2a\"=1758mm"},
+             {R"($x<2a^,$,\ 取$x=2a^,=1758mm$\\[9pt])"}},
         // 102, b 1000, h01 9000, h 9999 (h0 9959), b'f 1500, h'f 100, C18
         // (fc 8.64), bars 270: As0 2000, A's0 10, As 60000 mm2:
         //   N = 270 x 2000 + 0.9 x 270 x 60000 - 270 x 10 = 15117300 N,

@@ -427,8 +427,8 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
     const bool web = x > m.hf;
     if (x < 2.0f * m.ap) {
       x = 2.0f * m.ap;
-      rp.book({R"($x<2a^,$,\ 取$x=2a^,=)", I(2 * m.ap, 3), R"(mm$\\[9pt])"});
-      rp.result({" x<2a\", 取x=2a\"=", I(2 * m.ap, 3), "mm"});
+      rp.book({R"($x<2a^,$,\ 取$x=2a^,=)", basis::Ifit(2 * m.ap, 3), R"(mm$\\[9pt])"});
+      rp.result({" x<2a\", 取x=2a\"=", basis::Ifit(2 * m.ap, 3), "mm"});
     }
     if (web) {
       rp.result(" x>h\"f, 重新计算x");
