@@ -46,7 +46,7 @@ DialogSpec make_dialog_106() {
       sub(1041, "01", 203, 30, 7, 10),
       printed_as(whole(1089, K::IntegerEdit, "50", 214, 20, 40, 15, 99999), "I4"),
       c(1109, K::Label, "T,工形翼缘高度t", 134, 42, 79, 12),
-      printed_as(whole(1120, K::IntegerEdit, "0", 218, 40, 35, 15), "I3"),
+      whole(1120, K::IntegerEdit, "0", 218, 40, 35, 15),
       c(1008, K::Label, "加固后h", 134, 58, 40, 12),
       sub(1004, "0", 176, 64, 4, 9),
       printed_as(whole(1119, K::IntegerEdit, "0", 182, 58, 30, 15, 99999), "I4"),

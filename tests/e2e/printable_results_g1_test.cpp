@@ -117,6 +117,23 @@ INSTANTIATE_TEST_SUITE_P(
              "set 1015 9999.999",
              {" 由截面限制条件确定有效高度至少需要增加到Hv=85540.2mm", " 取两方法计算结果的较大值h0=  85540.2mm"},
              {R"($h_w/b=85541/  70=1222.01\geq6$\\[9pt])"}},
+        // 103, b 1322, h01 9999 with a flange t of 1689 mm (a slab over a
+        // deep beam): t printed whole in the section line, beyond its I3.
+        Case{"103 flange t of 1689 mm",
+             103, false,
+             "choose 1039 9\nchoose 1054 7\nchoose 1074 9\ncheck 1103 1\ncheck 1069 0\nset 1086 1322\n"
+             "set 1089 9999\nset 1120 1689\nset 1015 4723.89",
+             {" b=1322; h01= 9999, 翼缘高t=1689; 箍筋直径=16mm, 箍筋肢数= 2, 箍筋间距=170mm"},
+             {}},
+        // 107, b 200, h01 3000, h0 3500, a jacket b2 400, t 1500 mm:
+        //   Ac = 400 x (3500 - 3000) + (400 - 200)(3000 - 1500)
+        //      = 200000 + 300000 = 500000 mm2, t beyond its I3.
+        Case{"107 flange t of 1500 mm in Ac",
+             107, false,
+             "set 1086 200\nset 1089 3000\nset 1119 3500\nset 1090 400\nset 1120 1500\nset 1059 2\n"
+             "choose 1054 4\nset 1015 500",
+             {" b= 200; h01= 3000; h0= 3500, 翼缘高t=1500; 箍筋直径=10mm, 箍筋肢数= 2, 箍筋间距=100mm"},
+             {R"(\indent$= 400\times(3500-3000)+( 400- 200)(3000-1500)$\\[9pt])"}},
         // 108, a circular column (b 0) with l0 = 999999 mm and N = 99999.99
         // kN: phi = 0.0001 at l0/D = 1666.67, so N / (0.9 phi) is of 8.2e11 N
         // and A's = 3779498752 mm2 (beyond F12.2): 2406098 % of the new
@@ -233,9 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PrintableResultsG1, AFieldTakesNoMoreThanItsRecordsPrint) {
   using Refused = qov::e2e::RefusedInput;
   const Refused cases[] = {
-      // 103 to 107: the flange height t printed I3 (up to 999 mm).
-      {103, 1120, "1000", "输入框“T,工形翼缘高度t”中的1000超出允许范围（整数0～999），请改正！"},
-      // 116 and 117: a' (a1) printed I3 (up to 999 mm).
+      // 116 and 117: a' (a1) printed I3 (up to 999 mm), from 10 mm.
       {117, 1042, "1000", "输入框“a'1=a1”中的1000超出允许范围（整数10～999），请改正！"},
   };
   for (const Refused& c : cases) qov::e2e::expect_refused(c);

@@ -53,9 +53,9 @@ TEST(Dialog106, TitleSizeAndControls) {
 TEST(Dialog106, FieldTable) {
   const DialogSpec& d = d106();
   // As far as the I6 record holds, the digits the field shows, or what the
-  // result file and the book print (the sections in I4, the flange height
-  // in I3, the load's distance in I5, the stirrup legs in I1).
-  const std::pair<int, double> highest[] = {{1042, 99999}, {1120, 999}, {1089, 9999}, {1086, 9999},
+  // result file and the book print (the sections in I4, the load's distance
+  // in I5, the stirrup legs in I1).
+  const std::pair<int, double> highest[] = {{1042, 99999}, {1120, 999999}, {1089, 9999}, {1086, 9999},
                                             {1119, 9999},  {1090, 9999},    {1057, 999},  {1059, 9}};
   for (const auto& [id, hi] : highest) {
     const ControlSpec* c = d.find(id);
