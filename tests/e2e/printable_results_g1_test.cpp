@@ -67,6 +67,16 @@ INSTANTIATE_TEST_SUITE_P(
              "choose 1037 5\nchoose 1040 3\nset 1007 99999.9\nset 1015 109.3\nset 1017 0.3\nset 1019 27.6",
              {" x=  -1679.0mm,ξ=-3.650", " 取x=2a\"=  80.mm", " As=    103.2mm^2"},
              {R"(方程：$Ax^2+Bx+C=0$,\ 解得$x=     -1679.0mm,\ \xi=-3.650$\\[9pt])"}},
+        // 101 seismic, h01 8151, a' 999, C19, As0 91712.3, A's0 66247.3 mm2:
+        // the existing beam's Mu0 = 172075.20 kN m (over the web, x = 3609.5
+        // mm), its seismic capacity Mu0 / 0.75 = 229433.6 kN m, both beyond
+        // F8.2: no strengthening needed for M = 0.
+        Case{"101 seismic Mu0E of 229434 kN m",
+             101, true,
+             "choose 1035 7\nchoose 1037 1\ncheck 1060 1\nset 1086 8151\nset 1089 9999\nset 1042 999\n"
+             "set 1007 66247.3\nset 1015 91712.3",
+             {" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=172075.20/0.75=229433.61kN·m"},
+             {R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=172075.20/0.75=229433.61kN\bullet m$\\[9pt])"}},
         // 102, b'f 4983 with a flange of 2 mm, a' 128, C18 (fc 8.64), bars
         // 360 (As0 18941.7) under A's0 = 48945.4 mm2 (fy' 360), As 0:
         //   x = (360 x 18941.7 - 360 x 48945.4) / (8.64 x 4983) = -250.9 mm,
@@ -264,6 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PrintableResultsG1, AFieldTakesNoMoreThanItsRecordsPrint) {
   using Refused = qov::e2e::RefusedInput;
   const Refused cases[] = {
+      // 110 to 112: a = a' printed I3 in the book's formulas (up to 999 mm).
+      {110, 1059, "1000", "输入框“a=a'”中的1000超出允许范围（整数0～999），请改正！"},
       // 116 and 117: a' (a1) printed I3 (up to 999 mm), from 10 mm.
       {117, 1042, "1000", "输入框“a'1=a1”中的1000超出允许范围（整数10～999），请改正！"},
   };

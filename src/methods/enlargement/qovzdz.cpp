@@ -120,10 +120,10 @@ bool existing_capacity(Report& rp, const Beam& m, const TensionEnlargementInput&
     BMMU0(rp, false, 35, m.ap, m.b, m.h01 + 35, m.bf, 0, hf, in.IC0, in.IS0, web, over, gb,
           m.As0, m.Asp0, m.fc, x, Mu0);
     const float MuE = Mu0 / 0.75f;
-    rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", F(Mu0 / M6, 8, 2), "/0.75=",
-             F(MuE / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});
-    rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", F(Mu0 / M6, 8, 2), "/0.75=",
-               F(MuE / M6, 8, 2), "kN·m"});
+    rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", basis::Ffit(Mu0 / M6, 8, 2), "/0.75=",
+             basis::Ffit(MuE / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});
+    rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", basis::Ffit(Mu0 / M6, 8, 2), "/0.75=",
+               basis::Ffit(MuE / M6, 8, 2), "kN·m"});
     Mu0 = MuE;
   }
   if (over == 1) {
