@@ -171,6 +171,15 @@ INSTANTIATE_TEST_SUITE_P(
              "choose 1039 2\nchoose 1052 2\nset 1086 88\nset 1089 9936\nset 1090 9999\nset 1017 99999.99",
              {" 求解结束x=10754.5mm", " x=10754.5mm, As=A\"s=     68523.1mm^2"},
              {R"($+\frac{-360.\times 1256.0\times(9964- 90)+( -173.5)\times 1256.0\times(  90- 35)}{0.9\times360.\times(9964- 35)}= 68523.1mm^2$\\[9pt])"}},
+        // 110, h 9999 (a 76, h0 9923), N = 99999.99 kN, Mm = 99999.99 kN m:
+        // the quartic in x over its leading coefficient has D = -1.0364e12
+        // (beyond F15.1); its root x = 9385.5 mm.
+        Case{"110 quartic coefficient D of -1.04e12",
+             110, true,
+             "choose 1039 3\nset 1086 385\nset 1089 9999\nset 1090 9999\nset 1059 76\nset 1017 99999.99\n"
+             "set 1019 99999.99\nset 1021 9.39",
+             {" x=9385.5mm, As=A\"s=     99148.2mm^2"},
+             {R"(规一化得$A=1,\ B=-18031.8,\ C= 191576928.0,\ D=-1036403933184.0,\ E=     -152623759360.0$\\[9pt])"}},
         // 111, b 3205, h 9999 (h0 9964), A's0 5410.8 mm2, N 1200 kN: x =
         // 809.5 mm and A's = -136461.3 mm2 (beyond F8.1).
         Case{"111 A's of -136461 mm2",
@@ -188,6 +197,17 @@ INSTANTIATE_TEST_SUITE_P(
              "set 1007 7154.84\nset 1015 0.17",
              {" A=  778.0, B=   350107., C=       -865524158., D=          -379949404642."},
              {R"(\indent$=-1057765603.--142204324.+  49963681.+     73440.=   -865524158.$\\[9pt])"}},
+        // 112, seismic, h 550, d = d' 90 with a = a' 274 (h0 276): the
+        // distance between the two layers s = d - a = 90 - 274 = -184 mm
+        // (beyond F4.0 with its sign); e = 20.1 + 275 - 274 = 21.1 mm,
+        //   D = -0.8 x 660 x 1256.0 x 460 x (21.1 + 184) = -6.2556e10.
+        Case{"112 s of -184 mm",
+             112, true,
+             "choose 1035 5\nchoose 1039 3\ncheck 1060 1\nset 1059 274\nset 1015 9069.86\nset 1017 0.08",
+             {" A= 2539.4, B= -1294756., C=       -473038447., D=           -62556264651.",
+              " x=  786.5mm, Nu=     8765.45kN"},
+             {R"(\indent$=660\times 1256.0\times(     21.1--184.)-)",
+              R"(\indent$=-0.8\times660\times 1256.0\times 460\times(     21.1--184.)=       -62556264651.$\\[9pt])"}},
         // 116, seismic, b 162, h0 610: alpha_s = -2.545 (A's0 = 9999.9 mm2
         // carry the moment), xi = 1 - sqrt(1 + 5.090) = 1 - 2.468 = -1.468
         // (beyond F5.3), x = -1.468 x 610 = -895.3 mm: As < 0.

@@ -84,7 +84,7 @@ void yielded_terms(Report& rp, const Section& c, float ss, double& C2, double& D
            R"(-f_{y0}A^,_{s0}(h_0-a^,_0-e)$\\[9pt])"});
   // A compressive stress is subtracted in brackets, with its sign.
   const std::string sigma = ss < 0.0f ? "(" + F(ss, 5, 0) + ")" : F(ss, 5, 0);
-  rp.book({R"(\indent$=660\times)", F(c.As0, 7, 1), R"(\times()", basis::Ffit(e, 9, 1), "-", F(s, 4, 0),
+  rp.book({R"(\indent$=660\times)", F(c.As0, 7, 1), R"(\times()", basis::Ffit(e, 9, 1), "-", basis::Ffit(s, 4, 0),
            ")-"});
   if (c.seismic) {
     rp.book({sigma, R"(\times0.85\times)", F(c.As, 7, 1), R"(\times)", basis::Ffit(e, 7, 1),
@@ -111,7 +111,7 @@ void yielded_terms(Report& rp, const Section& c, float ss, double& C2, double& D
   D2 = -528.0 * c.As0 * h01 * (e - s);
   rp.book(R"($D=-0.8\times660A_{s0}h_{01}(e-s)$\\[9pt])");
   rp.book({R"(\indent$=-0.8\times660\times)", F(c.As0, 7, 1), R"(\times)", I(m.h01, 4), R"(\times()",
-           basis::Ffit(e, 9, 1), "-", F(s, 4, 0), ")=", basis::Ffit(D2, 20, 0), R"($\\[9pt])"});
+           basis::Ffit(e, 9, 1), "-", basis::Ffit(s, 4, 0), ")=", basis::Ffit(D2, 20, 0), R"($\\[9pt])"});
 }
 
 // The depth of the second cubic: the last real, positive root beyond a;
