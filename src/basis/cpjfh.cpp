@@ -56,10 +56,10 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
   float Nk = 0.7375402f * P + 0.625f * Q;
   const bool carried = Nk >= N;
   rp.result({" 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=",
-             F(Nk / 1000.0f, 9, 2), (carried ? "kN≥N" : "kN＜N")});
+             basis::Ffit(Nk / 1000.0f, 9, 2), (carried ? "kN≥N" : "kN＜N")});
   rp.book({R"(设$\alpha=0.625$则$N_k=\alpha\alpha_{11}f_{c1}A_1)"
            R"((1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_{y1}A_{s1}=)",
-           F(Nk / 1000.0f, 9, 2), (carried ? R"(kN\geq N$\\[9pt])" : R"(kN<N$\\[9pt])")});
+           basis::Ffit(Nk / 1000.0f, 9, 2), (carried ? R"(kN\geq N$\\[9pt])" : R"(kN<N$\\[9pt])")});
 
   float alpha = 0.625f;
   if (carried) {

@@ -15,7 +15,7 @@ void WYQ3(Report& rp, const int& start, const int& label, const double& A, doubl
   B /= A;
   C /= A;
   D /= A;
-  rp.book({"规一化得$A=1,\\ B=", F(B, 8, 1), ",\\ C=", F(C, 12, 1), ",\\ D=", F(D, 15, 1),
+  rp.book({"规一化得$A=1,\\ B=", basis::Ffit(B, 8, 1), ",\\ C=", basis::Ffit(C, 12, 1), ",\\ D=", basis::Ffit(D, 15, 1),
            "$\\\\[9pt]"});
   const std::string name = label == 1 ? "x1" : "x";
 
@@ -55,8 +55,8 @@ void WYQ4(Report& rp, const int& start, const int&, const float& A, float& B, fl
   C /= A;
   D /= A;
   E /= A;
-  rp.book({"规一化得$A=1,\\ B=", F(B, 8, 1), ",\\ C=", F(C, 12, 1), ",\\ D=", F(D, 15, 1), ",\\ E=",
-           F(E, 20, 1), "$\\\\[9pt]"});
+  rp.book({"规一化得$A=1,\\ B=", basis::Ffit(B, 8, 1), ",\\ C=", basis::Ffit(C, 12, 1), ",\\ D=", basis::Ffit(D, 15, 1), ",\\ E=",
+           basis::Ffit(E, 20, 1), "$\\\\[9pt]"});
 
   bool found = false;
   float previous = 0.0f;

@@ -25,7 +25,7 @@ float DEFVSCALE(Report& rp, const int& b, const int& hw) {
     return 0.25f;
   }
   const float r = static_cast<float>(hw) / static_cast<float>(b);
-  const std::string nums = I(hw, 5) + "/" + I(b, 4) + "=" + F(r, 6, 2);
+  const std::string nums = I(hw, 5) + "/" + I(b, 4) + "=" + basis::Ffit(r, 6, 2);
   if (r <= 4.0f) {
     rp.book({"$h_w/b=", nums, R"(\leq4$\\[9pt])"});
     return 0.25f;

@@ -56,7 +56,7 @@ DialogSpec make_dialog_105() {
           c(1016, K::Label, "d=d'"),
           printed_as(length(1057, K::IntegerSpin, "0"), "I3"),
           c(1018, K::Label, "a=a'"),
-          length(1059, K::IntegerSpin, "0"),
+          printed_as(length(1059, K::IntegerSpin, "0"), "I3"),
           c(1020, K::Label, "Lc"),
           length(1042, K::IntegerEdit, "0"),
           c(1009, K::GroupBox, "强度/MPa(输入)"),

@@ -49,7 +49,7 @@ DialogSpec make_dialog_135() {
           sub(1030, "1"),
           c(1032, K::Label, "=a'"),
           sub(1038, "1"),
-          length(1042, K::IntegerSpin, "10", 10),
+          printed_as(length(1042, K::IntegerSpin, "10", 10), "I3"),
           c(1009, K::GroupBox, "加固后"),
           c(1008, K::Label, "h"),
           sub(1016, "1"),

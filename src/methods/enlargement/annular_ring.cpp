@@ -160,12 +160,12 @@ std::string design_ring(Report& rp, const Ring& r) {
   const float ea = basis::additional_eccentricity(fD2);
   const float e0 = r.Mr / std::fabs(1000.0f * r.N2);
   const float ei = eta * e0 + ea;
-  rp.result({" e_i=ηns×e_0+e_a=", F(eta, 5, 3), "×", F(e0, 9, 1), "+", F(ea, 6, 1), "=", F(ei, 9, 1), "mm"});
-  rp.book({R"($e_i=\eta_{ns}e_0+e_a=)", F(eta, 5, 3), R"(\times)", F(e0, 9, 1), "+", F(ea, 6, 1), "=",
-           F(ei, 9, 1), R"(mm$\\[9pt])"});
+  rp.result({" e_i=ηns×e_0+e_a=", F(eta, 5, 3), "×", basis::Ffit(e0, 9, 1), "+", F(ea, 6, 1), "=", basis::Ffit(ei, 9, 1), "mm"});
+  rp.book({R"($e_i=\eta_{ns}e_0+e_a=)", F(eta, 5, 3), R"(\times)", basis::Ffit(e0, 9, 1), "+", F(ea, 6, 1), "=",
+           basis::Ffit(ei, 9, 1), R"(mm$\\[9pt])"});
   const float e = ei / rs;
-  rp.result({" e_i/r_s=", F(ei, 9, 1), "/", F(rs, 9, 1), "=", F(e, 9, 3)});
-  rp.book({"$e_i/r_s=", F(ei, 9, 1), "/", F(rs, 9, 1), "=", F(e, 9, 3), R"($\\[9pt])"});
+  rp.result({" e_i/r_s=", basis::Ffit(ei, 9, 1), "/", F(rs, 9, 1), "=", F(e, 9, 3)});
+  rp.book({"$e_i/r_s=", basis::Ffit(ei, 9, 1), "/", F(rs, 9, 1), "=", F(e, 9, 3), R"($\\[9pt])"});
 
   // 4. The axial ratio the ring must reach (E.0.3-1).
   // (the area of a circle above 3.5 m across printed in full)

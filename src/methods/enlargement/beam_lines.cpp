@@ -22,7 +22,7 @@ void result_section(Report& rp, int b, int h01, int h0, int IDG) {
 }
 
 std::string result_flange_stirrups(const ExistingBeam& beam) {
-  return ", 翼缘高t=" + I(beam.t, 3) + "; 箍筋直径=" + stirrup_diameter(beam.diameter) +
+  return ", 翼缘高t=" + basis::Ifit(beam.t, 3) + "; 箍筋直径=" + stirrup_diameter(beam.diameter) +
          "mm, 箍筋肢数=" + I(beam.legs, 2) + ", 箍筋间距=" + I(beam.spacing, 3) + "mm";
 }
 

@@ -151,7 +151,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
         rp.result({" hw/b2=", I(h0 - t, 4), "/", I(b2, 4), "=", ratio});
       rp.book(R"($A_c=b_2(h_0-h_{01})+(b_2-b_1)(h_{01}-t)$\\[9pt])");
       rp.book({R"(\indent$=)", I(b2, 4), R"(\times()", I(h0, 4), "-", I(h01, 4), ")+(", I(b2, 4),
-               "-", I(b1, 4), ")(", I(h01, 4), "-", I(t, 3), R"()$\\[9pt])"});
+               "-", I(b1, 4), ")(", I(h01, 4), "-", basis::Ifit(t, 3), R"()$\\[9pt])"});
       rp.book({R"(\indent$=)", F(first, 9, 0), "+", F(second, 9, 0), "=", basis::Ffit(Ac, 9, 0),
                R"(mm^2$\\[9pt])"});
       return Ac;

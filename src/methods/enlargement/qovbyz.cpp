@@ -176,7 +176,7 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
     rp.book({R"($M_u=f_{y0}A_{s0}(h_0-x/2)=)", F(fy0, 4, 0), R"(\times)", F(As0, 8, 1),
              R"(\times()", I(h0, 4), "-", F(x, 7, 1), "/2)=", F(Mu, 13, 0),
              R"(N\bullet mm$\\[9pt])"});
-    rp.result({" Mu=Fy0×As0×(h0-x/2)=", F(Mu, 12, 0)});
+    rp.result({" Mu=Fy0×As0×(h0-x/2)=", basis::Ffit(Mu, 12, 0)});
   } else {
     x = (fy0 * As0 - 0.9f * fy * As1) / (0.9f * alpha1 * fc * b);
     rp.book({R"($x=\frac{f_{y0}A_{s0}-0.9f^,_yA^,_{s1}}{0.9\alpha_1f_cb}=\frac{)", F(fy0, 4, 0),
@@ -206,7 +206,7 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
                R"(\times)", F(As0, 8, 1), R"(\times()", I(h0, 4), "-", F(x, 7, 1),
                R"(/2)+0.9\times)", F(fy, 4, 0), R"(\times)", F(As1, 8, 1), R"(\times()",
                F(x, 7, 1), "/2-", I(ap, 3), ")=", F(Mu, 13, 0), R"(N\bullet mm$\\[9pt])"});
-      rp.result({" Mu=Fy0×As0×(h0-x/2)+0.9×F\"y×A\"s×(X/2-a\")=", F(Mu, 12, 0)});
+      rp.result({" Mu=Fy0×As0×(h0-x/2)+0.9×F\"y×A\"s×(X/2-a\")=", basis::Ffit(Mu, 12, 0)});
     }
   }
 
@@ -237,10 +237,10 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   rp.result({" Vu取截面限制条件和受剪承载力二者较小值=", basis::Ffit(Vu / 1000, 8, 2), "kN,ρsv=",
              basis::Ffit(100 * rho, 5, 3), "%"});
 
-  rp.result({" x=", F(x, 7, 1), "mm, 加固后梁Mu=", F(Mu / M6, 8, 1), "kN·m；Vu=",
+  rp.result({" x=", basis::Ffit(x, 7, 1), "mm, 加固后梁Mu=", F(Mu / M6, 8, 1), "kN·m；Vu=",
              F(Vu / 1000, 9, 1), "kN"});
-  rp.book({"$x=", F(x, 7, 1), "mm$,加固后梁$M_u=", F(Mu / M6, 8, 1), R"(kN\bullet m$\\[9pt])"});
-  brief = "x=" + F(x, 7, 1) + "mm, 加固后梁Mu=" + F(Mu / M6, 8, 1) + "kN·m；Vu=" +
+  rp.book({"$x=", basis::Ffit(x, 7, 1), "mm$,加固后梁$M_u=", F(Mu / M6, 8, 1), R"(kN\bullet m$\\[9pt])"});
+  brief = "x=" + basis::Ffit(x, 7, 1) + "mm, 加固后梁Mu=" + F(Mu / M6, 8, 1) + "kN·m；Vu=" +
           F(Vu / 1000, 9, 1) + "kN";
   finish_calculation(rp, squeezed(squeezed(brief)));
 }

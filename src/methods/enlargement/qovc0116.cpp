@@ -200,19 +200,19 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     rp.book({R"($\xi=1-\sqrt{1-2\alpha_s}=1-\sqrt{1-2\times)", basis::Ffit(as, 5, 3), "}=", F(xi, 6, 3),
              R"($\\[9pt])"});
     const float x = static_cast<float>(xi * h0);
-    rp.book({R"($x=\xi h_{0}=)", F(xi, 5, 3), R"(\times)", I(h0, 4), "=", F(x, 7, 1), R"(mm$\\[9pt])"});
+    rp.book({R"($x=\xi h_{0}=)", basis::Ffit(xi, 5, 3), R"(\times)", I(h0, 4), "=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
     const float As =
         static_cast<float>((static_cast<double>(alpha1) * fc0 * b * x - Nn) / (0.9 * fy));
     rp.result({" As=(α1×Fc×B×x-N)/(0.9×Fy)=", F(As, 12, 1), "mm^2"});
     rp.book({R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{)", F(alpha1, 4, 2), R"(\times)",
-             F(fc0, 5, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), "-", F(Nn, 9, 0),
+             F(fc0, 5, 1), R"(\times)", I(b, 4), R"(\times)", basis::Ffit(x, 7, 1), "-", F(Nn, 9, 0),
              R"(}{0.9\times)", F(fy, 4, 0), "}=", F(As, 12, 1), R"(mm^2$\\[9pt])"});
     std::string summary;
     if (As > 0.0f) {
-      summary = "x=" + F(x, 6, 1) + "mm, 算得As=" + F(As, 12, 1) + "mm^2";
+      summary = "x=" + basis::Ffit(x, 6, 1) + "mm, 算得As=" + F(As, 12, 1) + "mm^2";
     } else {
       rp.book(R"(算得As<0,承载力足够，不必加固。\\[9pt])");
-      summary = "x=" + F(x, 6, 1) + "mm, 算得As<0,承载力足够，不必加固。";
+      summary = "x=" + basis::Ffit(x, 6, 1) + "mm, 算得As<0,承载力足够，不必加固。";
     }
     rp.result(" " + summary);
     finish_calculation(rp, squeezed(summary));

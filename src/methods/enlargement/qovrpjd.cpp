@@ -210,10 +210,10 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   rp.book({R"($+\frac{-)", F(m.fy0, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(m.h0, 4), "-",
            I(m.d, 3), ")+(", F(ss0, 7, 1), R"()\times)", F(As0, 7, 1), R"(\times()", I(m.d, 4), "-",
            I(m.a, 3), ")}{", k, R"(\times)", F(m.fy, 4, 0), R"(\times()", I(m.h0, 4), "-", I(m.a, 3),
-           ")}=", F(As, yield_case == 3 && m.seismic ? 12 : 8, 1), R"(mm^2$\\[9pt])"});
+           ")}=", basis::Ffit(As, yield_case == 3 && m.seismic ? 12 : 8, 1), R"(mm^2$\\[9pt])"});
 
   // 9. The result.
-  std::string summary = "x=" + F(x, 6, 1) + "mm, As=A\"s=" + F(As, 12, 1) + "mm^2";
+  std::string summary = "x=" + basis::Ffit(x, 6, 1) + "mm, As=A\"s=" + F(As, 12, 1) + "mm^2";
   if (As <= 0.0f) {
     summary += "，按构造配筋";
     rp.book(R"(算得$A_s=A^,_s<0$,\ 按构造配筋\\[9pt])");

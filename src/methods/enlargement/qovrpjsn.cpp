@@ -181,7 +181,7 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
   if (clamp == 0) {
     // 9. Both far-side bars elastic.
     Asp = near_side_bars(c, x, ss0);
-    rp.book({"$x=", F(x, 6, 1), R"(mm,\ A^,_s=)", F(Asp, 8, 1), R"(mm^2$\\[9pt])"});
+    rp.book({"$x=", F(x, 6, 1), R"(mm,\ A^,_s=)", basis::Ffit(Asp, 8, 1), R"(mm^2$\\[9pt])"});
   } else {
     // 10-13. A far-side bar at its limit: the stresses fixed, the quadratic;
     // the stresses once more at its root, and once more the quadratic when
@@ -220,11 +220,11 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
              I(m.h0, 4), "-", I(m.d, 3), ")+(", F(ss0, 7, 1), R"()\times)", F(c.As0, 7, 1),
              R"(\times()", I(m.d, 4), "-", I(m.a, 3), ")}{", c.k, R"(\times)", F(m.fy, 4, 0),
              R"(\times()", I(m.h0, 4), "-", I(m.a, 3), R"()}$\\[9pt])"});
-    rp.book({"$=", F(Asp, 8, 1), R"(mm^2$\\[9pt])"});
+    rp.book({"$=", basis::Ffit(Asp, 8, 1), R"(mm^2$\\[9pt])"});
   }
 
   // 15. The result; the concrete and the existing bars may already suffice.
-  std::string summary = "x=" + F(x, 6, 1) + "mm, A\"s=" + F(Asp, 12, 1) + "mm^2";
+  std::string summary = "x=" + basis::Ffit(x, 6, 1) + "mm, A\"s=" + F(Asp, 12, 1) + "mm^2";
   if (Asp <= 0.0) {
     summary += "，按构造配筋";
     rp.book(R"(算得$A^,_s\leq0$,\ 按构造配筋\\[9pt])");

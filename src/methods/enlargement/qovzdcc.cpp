@@ -84,7 +84,7 @@ void yielded_terms(Report& rp, const Section& c, float ss, double& C2, double& D
            R"(-f_{y0}A^,_{s0}(h_0-a^,_0-e)$\\[9pt])"});
   // A compressive stress is subtracted in brackets, with its sign.
   const std::string sigma = ss < 0.0f ? "(" + F(ss, 5, 0) + ")" : F(ss, 5, 0);
-  rp.book({R"(\indent$=660\times)", F(c.As0, 7, 1), R"(\times()", basis::Ffit(e, 9, 1), "-", F(s, 4, 0),
+  rp.book({R"(\indent$=660\times)", F(c.As0, 7, 1), R"(\times()", basis::Ffit(e, 9, 1), "-", basis::Ffit(s, 4, 0),
            ")-"});
   if (c.seismic) {
     rp.book({sigma, R"(\times0.85\times)", F(c.As, 7, 1), R"(\times)", basis::Ffit(e, 7, 1),
@@ -104,14 +104,14 @@ void yielded_terms(Report& rp, const Section& c, float ss, double& C2, double& D
   const bool a_side = h0 - a - e >= 0.0, d_side = h0 - d - e >= 0.0;
   if (a_side || !d_side) {
     const int w = c.seismic ? 11 : 15;
-    rp.book({R"(\indent$=)", F(T0, w, 0), "-", F(T1, w, 0), a_side ? "-" : "+",
-             F(std::fabs(T2), w, 0), d_side ? "-" : "+", F(std::fabs(T3), w, 0), "=",
-             F(C2, c.seismic ? 14 : 15, 0), R"($\\[9pt])"});
+    rp.book({R"(\indent$=)", basis::Ffit(T0, w, 0), "-", basis::Ffit(T1, w, 0), a_side ? "-" : "+",
+             basis::Ffit(std::fabs(T2), w, 0), d_side ? "-" : "+", basis::Ffit(std::fabs(T3), w, 0), "=",
+             basis::Ffit(C2, c.seismic ? 14 : 15, 0), R"($\\[9pt])"});
   }
   D2 = -528.0 * c.As0 * h01 * (e - s);
   rp.book(R"($D=-0.8\times660A_{s0}h_{01}(e-s)$\\[9pt])");
   rp.book({R"(\indent$=-0.8\times660\times)", F(c.As0, 7, 1), R"(\times)", I(m.h01, 4), R"(\times()",
-           basis::Ffit(e, 9, 1), "-", F(s, 4, 0), ")=", basis::Ffit(D2, 20, 0), R"($\\[9pt])"});
+           basis::Ffit(e, 9, 1), "-", basis::Ffit(s, 4, 0), ")=", basis::Ffit(D2, 20, 0), R"($\\[9pt])"});
 }
 
 // The depth of the second cubic: the last real, positive root beyond a;

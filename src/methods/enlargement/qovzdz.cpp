@@ -120,10 +120,10 @@ bool existing_capacity(Report& rp, const Beam& m, const TensionEnlargementInput&
     BMMU0(rp, false, 35, m.ap, m.b, m.h01 + 35, m.bf, 0, hf, in.IC0, in.IS0, web, over, gb,
           m.As0, m.Asp0, m.fc, x, Mu0);
     const float MuE = Mu0 / 0.75f;
-    rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", F(Mu0 / M6, 8, 2), "/0.75=",
-             F(MuE / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});
-    rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", F(Mu0 / M6, 8, 2), "/0.75=",
-               F(MuE / M6, 8, 2), "kN·m"});
+    rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", basis::Ffit(Mu0 / M6, 8, 2), "/0.75=",
+             basis::Ffit(MuE / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});
+    rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", basis::Ffit(Mu0 / M6, 8, 2), "/0.75=",
+               basis::Ffit(MuE / M6, 8, 2), "kN·m"});
     Mu0 = MuE;
   }
   if (over == 1) {
@@ -229,9 +229,9 @@ bool solve(Report& rp, float A, float B, float C, int h0, float& x) {
   x = static_cast<float>((r - B) / (2.0 * A));
   if (x <= 0.0f || x >= h0) x = static_cast<float>((-B - r) / (2.0 * A));
   const float xi = x / h0;
-  rp.book({"方程：$Ax^2+Bx+C=0", R"($,\ 解得$x=)", basis::Ffit(x, 12, 1), R"(mm,\ \xi=)", F(xi, 5, 3),
+  rp.book({"方程：$Ax^2+Bx+C=0", R"($,\ 解得$x=)", basis::Ffit(x, 12, 1), R"(mm,\ \xi=)", basis::Ffit(xi, 5, 3),
            R"($\\[9pt])"});
-  rp.result({" x=", basis::Ffit(x, 9, 1), "mm,ξ=", F(xi, 5, 3)});
+  rp.result({" x=", basis::Ffit(x, 9, 1), "mm,ξ=", basis::Ffit(xi, 5, 3)});
   return true;
 }
 
@@ -422,12 +422,14 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
              I(m.bf, 4), R"(}$\\[9pt])"});
     rp.book({R"(\indent$=)", basis::Ffit(x, 6, 1), R"(mm$\\[9pt])"});
     rp.result({" x=[Fy0×As0+αs×Fy×As-F^,_{y0}×A^,_{s0}", "]/(α1×Fc×b^,_f)=", basis::Ffit(x, 7, 1), "mm"});
+    // The zone lies within the flange when the depth over b'f does, even if
+    // x = 2a' is then taken below a thin flange.
+    const bool web = x > m.hf;
     if (x < 2.0f * m.ap) {
       x = 2.0f * m.ap;
-      rp.book({R"($x<2a^,$,\ 取$x=2a^,=)", I(2 * m.ap, 3), R"(mm$\\[9pt])"});
-      rp.result({" x<2a\", 取x=2a\"=", I(2 * m.ap, 3), "mm"});
+      rp.book({R"($x<2a^,$,\ 取$x=2a^,=)", basis::Ifit(2 * m.ap, 3), R"(mm$\\[9pt])"});
+      rp.result({" x<2a\", 取x=2a\"=", basis::Ifit(2 * m.ap, 3), "mm"});
     }
-    const bool web = x > m.hf;
     if (web) {
       rp.result(" x>h\"f, 重新计算x");
       rp.book(R"($x>h^,_f$,\ 重新计算$x$\\[9pt])");
@@ -470,7 +472,7 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
                  basis::Ffit(x, 6, 1), "-", I(m.ap, 3), ")+", F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1),
                  R"(\times()", I(m.bf, 4), "-", I(m.b, 4), R"()\times)", I(m.hf, 4),
                  R"(\times(0.5\times)", basis::Ffit(x, 6, 1), R"(-0.5\times)", I(m.hf, 4), R"()$\\[9pt])"});
-        rp.book({R"(\indent$=)", F(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
+        rp.book({R"(\indent$=)", basis::Ffit(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
       }
       if (m.seismic)
         rp.result(y ? " Mu=[αs×Fy×As(h0-0.5x)+Fy0×As0(h01-0.5x)+f^,_{y0}A^,_{s0}(0.5x-a^,)]/γRa"

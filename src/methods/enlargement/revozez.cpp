@@ -168,7 +168,7 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
            F(fc0, 4, 1), R"(\times)", basis::Ffit(a.Ac0, 8, 0), "-", F(fy0, 4, 0), R"(\times)",
            F(in.AS0, 12, 1), R"(-0.8\times)", F(fc, 4, 1), R"(\times)", basis::Ffit(a.Ac, 8, 0),
            R"(}{0.8\times)", F(fy, 4, 0), R"(}$\\[9pt])"});
-  rp.book({R"(\indent$=)", F(Asp, 12, 2), R"(mm^2$\\[9pt])"});
+  rp.book({R"(\indent$=)", basis::Ffit(Asp, 12, 2), R"(mm^2$\\[9pt])"});
 
   // 12. Ratio limits (GB50010-2010 6.2.15 and 9.3.1): above 3 % of the whole
   // section the new bars take their place in the new concrete; above 5 % of

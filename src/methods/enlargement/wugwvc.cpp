@@ -141,7 +141,7 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
   w.lam = std::clamp(w.lambda, 1.5f, 2.2f);
   rp.book({R"($A_{sh}=nA_{s10}=)", I(in.MZS, 2), R"(\times)", F(bar0, 6, 1), "=", F(w.Ash0, 7, 1),
            R"(mm^2,\ \lambda=\frac{M}{V_jh_0}=\frac{)", F(in.M, 8, 2), "}{", basis::Ffit(w.Vj, 7, 2), R"(\times)",
-           F(static_cast<float>(w.hw0) / 1000.0f, 7, 3), "}=", F(w.lambda, 9, 2), R"($\\[9pt])"});
+           F(static_cast<float>(w.hw0) / 1000.0f, 7, 3), "}=", basis::Ffit(w.lambda, 9, 2), R"($\\[9pt])"});
   rp.result({" Ash=nAs1=", I(in.MZS, 2), "×", F(bar0, 5, 1), "=", basis::Ffit(w.Ash0, 6, 1), "mm^2; λ=M/(V×h0)=",
              basis::Ffit(w.lambda, 4, 2), ";取λ=", F(w.lam, 3, 1)});
   const float rho = w.Ash0 / (static_cast<float>(in.JS) * static_cast<float>(in.IB));
@@ -210,7 +210,7 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
     const std::string numbers = R"(\indent$=\frac{1}{0.85}[\frac{1}{)" + lam + R"(-0.5}(0.4\times)" +
                                 F(w.ft0, 4, 2) + R"(\times)" + I(in.IB, 4) + R"(\times)" + I(w.hw0, 4) +
                                 (tension ? "-" : "+") + R"(0.1\times)" + F(1000.0f * Nabs, 12, 0) + areas +
-                                F(Aw, 9, 0) + "}{" + F(A, 9, 0) + R"(})$\\[9pt])";
+                                basis::Ffit(Aw, 9, 0) + "}{" + basis::Ffit(A, 9, 0) + R"(})$\\[9pt])";
     const std::string bars = R"(\indent$+0.8\times)" + F(w.fy0, 4, 0) + areas + F(w.Ash0, 8, 1) + "}{" +
                              I(in.JS, 4) + R"(}\times)" + I(w.hw0, 5) + R"(]$\\[9pt])";
     if (!tension) {
@@ -406,9 +406,9 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
     // The divisor as the compression lines show it: 0.85, or gamma_Ra of a
     // class A building.
     const std::string d = in.LABC == 1 ? g : std::string("0.85");
-    const std::string n0 = F(1000.0f * std::fabs(N0), 12, 0) + frac + F(Aw, 9, 0) + "}{" + F(A, 9, 0) +
+    const std::string n0 = F(1000.0f * std::fabs(N0), 12, 0) + frac + basis::Ffit(Aw, 9, 0) + "}{" + basis::Ffit(A, 9, 0) +
                            R"(})$\\[9pt])";
-    const std::string n1 = F(1000.0f * std::fabs(N1), 12, 0) + frac + F(Aw, 9, 0) + "}{" + F(A, 9, 0) +
+    const std::string n1 = F(1000.0f * std::fabs(N1), 12, 0) + frac + basis::Ffit(Aw, 9, 0) + "}{" + basis::Ffit(A, 9, 0) +
                            R"(})$\\[9pt])";
     const std::string bars0 = F(w.fy0, 4, 0) + frac + F(w.Ash0, 8, 1) + "}{" + I(in.JS, 4) + R"(}\times)" +
                               I(w.hw0, 5) + R"(]$\\[9pt])";
