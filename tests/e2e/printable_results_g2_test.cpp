@@ -293,6 +293,22 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              {R"($x>2a^,_s=1896.mm$\\[9pt])"},
              "Mu0=64462.73kN·m≥M=400.00kN·m,不必加固！"},
+        // 403 from its calculated case (400 wide, a 40, C30: fc 14.3, bars
+        // 360 x 1520 each side), seismic, h 9999 (h01 = 9959), a_a = 945
+        // (h0 = 9054), lc 99999, N = 89552.92 kN. The existing column's squash
+        // load is 14.3 x 400 x 9999 + 360 x 3040 = 58288.68 kN < N: Mu0 = 0,
+        // and the angles are designed in small eccentricity with xi = 1.062:
+        // x = 1.062 x 9959 = 10574.4 mm, beyond F6.1, printed whole in the
+        // angle-area line.
+        Case{"403 x beyond 9999.9 mm in the angle area",
+             403,
+             true,
+             "check 1060 1\nchoose 1037 5\nset 1089 9999\nset 1059 945\nset 1042 99999\nset 1015 89552.9219",
+             {},
+             {R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=    58288.68kN$,\ 原柱不能承受此轴力,\ 取$M_{u0}=0$\\[9pt])",
+              R"($x=\xi h_{01}=1.062\times9959=10574.4mm$\\[9pt])",
+              R"($=\frac{  89552920.\times 4394.6-1.00\times14.30\times 400\times10574.4\times(9054-10574.4/2)}{0.9\times410.\times(9054-945)}$\\[9pt])"},
+             "小偏心受压, 需角钢Aa=A\"a=53808.8mm^2"},
         // 404, seismic, a column 64 wide (h 500, a' 104: h01 396) under N =
         // 99999.99 kN: the zone found is x = 107247.2 mm, and
         //   sigma_s0 = (0.8 x 396 / 107247.2 - 1) x 200000 x 0.0033 = -658.1.

@@ -161,8 +161,8 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book(std::string(R"($A^,_a=\frac{Ne-\alpha_1)") + fc_name +
               R"(bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,_{s0}))" +
               R"(+f_{y0}A_{s0}(a_{s0}-a_a)}{\alpha_af^,_a(h_0-a^,_a)}$\\[9pt])");
-      rp.book(angle_numbers + line({R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1), R"(\times()", I(h0, 4), "-",
-                                    F(x, 6, 1), R"(/2)}{0.9\times)", F(fa, 4, 0), R"(\times()", I(h0, 4), "-",
+      rp.book(angle_numbers + line({R"(\times)", I(b, 4), R"(\times)", basis::Ffit(x, 6, 1), R"(\times()", I(h0, 4), "-",
+                                    basis::Ffit(x, 6, 1), R"(/2)}{0.9\times)", F(fa, 4, 0), R"(\times()", I(h0, 4), "-",
                                     I(aa, 3), R"()}$\\[9pt])"}));
       rp.book({R"($+\frac{-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(as, 3), ")+",
                F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(as, 3), "-", I(aa, 3), R"()}{0.9\times)",
@@ -210,8 +210,8 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book(std::string(R"($A^,_a=\frac{Ne-\alpha_1)") + fc_name +
               R"(bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,_{s0}))" +
               R"(+\sigma_{s0}A_{s0}(a_{s0}-a_a)}{\alpha_af^,_a(h_0-a^,_a)}$\\[9pt])");
-      rp.book(angle_numbers + line({R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1), R"(\times()", I(h0, 4), "-",
-                                    F(x, 6, 1), R"(/2)}{0.9\times)", F(fa, 4, 0), R"(\times()", I(h0, 4), "-",
+      rp.book(angle_numbers + line({R"(\times)", I(b, 4), R"(\times)", basis::Ffit(x, 6, 1), R"(\times()", I(h0, 4), "-",
+                                    basis::Ffit(x, 6, 1), R"(/2)}{0.9\times)", F(fa, 4, 0), R"(\times()", I(h0, 4), "-",
                                     I(aa, 3), R"()}$\\[9pt])"}));
       rp.book({R"($+\frac{-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(as, 3), ")+",
                basis::Ffit(sigs0, 5, 1), R"(\times)", F(As, 7, 1), R"(\times()", I(as, 3), "-", I(aa, 3), R"()}{0.9\times)",
