@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
-#include "e2e/wired_fields.h"
+#include "e2e/printable_case.h"
 #include "shell/types.h"
 
 using qov::e2e::Outcome;
@@ -20,39 +20,12 @@ using qov::e2e::Session;
 
 namespace {
 
-struct Case {
-  const char* what;
-  int code;
-  bool seed;                        // from the seed (else the defaults)
-  const char* script;               // qov-script lines over it
-  std::vector<std::string> result;  // lines of the result file, in order
-  const char* status;               // the last status line
-  std::vector<std::string> book;    // lines of the book, in order
-};
-void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+using Case = qov::e2e::PrintableCase;
 
 class PrintableResultsE : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PrintableResultsE, PrintInFullOrStopNamingTheValue) {
-  const Case& c = GetParam();
-  const qov::shell::TypeRow& row = *qov::shell::find_type(c.code);
-  Session s;
-  const auto [input, seed] = qov::e2e::calculated_case(c.code);
-  if (c.seed) s.put_bytes(input, seed);
-  s.open(c.code).set(1029, "Z1").script(c.script).press(row.calc_button);
-  const Outcome r = s.run();
-  ASSERT_EQ(r.status, 0) << r.trace;
-  const std::string result = s.file(row.result);
-  qov::e2e::expect_in_order(result, c.result);
-  ASSERT_FALSE(r.statuses().empty()) << r.trace;
-  EXPECT_EQ(r.statuses().back(), c.status) << r.trace;
-  EXPECT_EQ(result.find("**"), std::string::npos) << result;
-  const std::string book = s.book("Z1", c.code);
-  qov::e2e::expect_in_order(book, c.book);
-  EXPECT_EQ(book.find("**"), std::string::npos);
-  // The book typesets, every character with a glyph.
-  const auto tex = s.typeset("Z1", c.code, "e2e-printable-e");
-  EXPECT_TRUE(tex.ok) << tex.message;
+  qov::e2e::expect_printable(GetParam(), "e2e-printable-e");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,42 +35,49 @@ INSTANTIATE_TEST_SUITE_P(
         // 1720 N/mm2 (sigma_con = 0.65 x 1720 = 1118), h'f = 0 and Ap = 500 mm2.
         // A level of 9.99 gives sigma_con = 9.99 x 1720 = 17182.8
         // N/mm2, beyond the F6.1 that prints it.
-        Case{"304 sigma_con of 17182.8",
-             304, false,
-             "set 1122 0\nset 1023 500\nchoose 1037 7\nset 1021 9.99",
-             {" 错误！预应力筋张拉控制应力σcon=17182.8，超出输出范围，无法计算！"},
-             "错误！预应力筋张拉控制应力σcon=17182.8，超出输出范围，无法计算！", {}},
+        Case{.what = "304 sigma_con of 17182.8",
+             .code = 304,
+             .script = "set 1122 0\nset 1023 500\nchoose 1037 7\nset 1021 9.99",
+             .result = {" 错误！预应力筋张拉控制应力σcon=17182.8，超出输出范围，无法计算！"},
+             .status = "错误！预应力筋张拉控制应力σcon=17182.8，超出输出范围，无法计算！",
+             .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！"}},
         // 304, the same with a_b = 9999 mm (the top of its field):
         // hp = a_b + a_p = 9999 + 50 = 10049 mm, beyond the I4 that prints it.
-        Case{"304 hp of 10049 mm",
-             304, false,
-             "set 1122 0\nset 1023 500\nchoose 1037 7\nset 1086 9999",
-             {" 预应力筋应力值σp=σcon-σl=1118.0- 55.90=1062.1N/mm^2",
-              " 错误！预应力筋倾斜段高度差hp=10049，超出输出范围，无法计算！"},
-             "错误！预应力筋倾斜段高度差hp=10049，超出输出范围，无法计算！", {}},
+        Case{.what = "304 hp of 10049 mm",
+             .code = 304,
+             .script = "set 1122 0\nset 1023 500\nchoose 1037 7\nset 1086 9999",
+             .result = {" 预应力筋应力值σp=σcon-σl=1118.0- 55.90=1062.1N/mm^2",
+                        " 错误！预应力筋倾斜段高度差hp=10049，超出输出范围，无法计算！"},
+             .status = "错误！预应力筋倾斜段高度差hp=10049，超出输出范围，无法计算！",
+             .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！"}},
         // 205, 300 x 600, a = a' = 40 (h0 = 560), lc = 3000, existing C15,
         // replacement C20, HRB400, As = 3423.7, A's = 1256, e0 = 5000 mm,
         // Mn/Mm = 1: ea = 20, ei = 1.000 x 1.002 x 5000 + 20 = 5030.7 mm;
         // the existing concrete's small-eccentricity quadratic takes
         // e = 5030.7 + 300 - 40 = 5290.7 and e' = 0.5 x 600 - 5030.7 - 40 =
         // -4770.7 mm, printed in the seven columns it needs.
-        Case{"205 e' of -4770.7 mm",
-             205, false,
-             "set 1086 300\nset 1089 600\nset 1042 40\nset 1057 3000\nset 1015 5000\nset 1017 3423.7\n"
-             "set 1019 1256\nset 1021 1\nchoose 1035 7\nchoose 1037 1",
-             {" ei=Cm×ηns×e0+ea=1.000×1.002×5000.0+  20.0= 5030.7mm",
-              " 小偏心受压柱用此法加固还不能计算！"},
-             "小偏心受压柱用此法加固还不能计算！",
-             {R"($e=e_i+0.5h_c-a_s= 5030.7+0.5\times 600- 40= 5290.7mm$\\[9pt])",
-              R"($e^,=0.5h_c-e_i-a^,_s=0.5\times 600- 5030.7- 40=-4770.7mm$\\[9pt])"}},
+        Case{.what = "205 e' of -4770.7 mm",
+             .code = 205,
+             .script = "set 1086 300\nset 1089 600\nset 1042 40\nset 1057 3000\nset 1015 5000\nset 1017 3423.7\n"
+                       "set 1019 1256\nset 1021 1\nchoose 1035 7\nchoose 1037 1",
+             .result = {" ei=Cm×ηns×e0+ea=1.000×1.002×5000.0+  20.0= 5030.7mm",
+                        " 小偏心受压柱用此法加固还不能计算！"},
+             .status = "小偏心受压柱用此法加固还不能计算！",
+             .book = {R"($e=e_i+0.5h_c-a_s= 5030.7+0.5\times 600- 40= 5290.7mm$\\[9pt])",
+                      R"($e^,=0.5h_c-e_i-a^,_s=0.5\times 600- 5030.7- 40=-4770.7mm$\\[9pt])"},
+             // HRB400 in the replacement C20 and in the existing C15: the
+             // advice once for each concrete.
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！",
+                          "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 301, defaults with h = 9999 and a_p = 1000 mm (the tops of their
         // fields), As0 = 1000, M = 100, a' = 0: hp = h + a_p = 10999 mm,
         // beyond the I4 that prints it.
-        Case{"301 hp of 10999 mm",
-             301, false,
-             "set 1123 9999\nset 1089 1000\nset 1007 1000\nset 1019 100\nset 1057 0",
-             {" 错误！预应力钢绞线重心至梁顶的距离hp=10999，超出输出范围，无法计算！"},
-             "错误！预应力钢绞线重心至梁顶的距离hp=10999，超出输出范围，无法计算！", {}},
+        Case{.what = "301 hp of 10999 mm",
+             .code = 301,
+             .script = "set 1123 9999\nset 1089 1000\nset 1007 1000\nset 1019 100\nset 1057 0",
+             .result = {" 错误！预应力钢绞线重心至梁顶的距离hp=10999，超出输出范围，无法计算！"},
+             .status = "错误！预应力钢绞线重心至梁顶的距离hp=10999，超出输出范围，无法计算！",
+             .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！"}},
         // 306, seed (400 x 500 of C30, fy0 = 300, N = 800 kN, M = 300 kN m)
         // with a = a' = 249 mm (just below h/2): h0 = 251, h0 - a' = 2 mm.
         // The column's share N01 = 517877 N, e = 463.1 + 250 - 249 = 464.1,
@@ -105,20 +85,20 @@ INSTANTIATE_TEST_SUITE_P(
         // 464.1 - 517877 x (251 - 45.3)) / (300 x 2) = 133.80e6 / 600 =
         // 223000 mm2 (223002.2 unrounded): a required area engineers meet,
         // printed in the eight columns it needs.
-        Case{"306 As of 223002 mm2",
-             306, true,
-             "set 1057 249",
-             {" e=ei+0.5hc-a^,_s=  463.1+0.5× 500-249=  464.1mm",
-              " A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]=223002.2mm^2",
-              " 算出加固后原柱需要配筋As>As0, 不满足承载力要求！"},
-             "加固后柱需要As>As0, 不满足要求！", {}},
+        Case{.what = "306 As of 223002 mm2",
+             .code = 306, .seed = true,
+             .script = "set 1057 249",
+             .result = {" e=ei+0.5hc-a^,_s=  463.1+0.5× 500-249=  464.1mm",
+                        " A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]=223002.2mm^2",
+                        " 算出加固后原柱需要配筋As>As0, 不满足承载力要求！"},
+             .status = "加固后柱需要As>As0, 不满足要求！"},
         // 307, seed with h = 91 mm and l0 = 99999 mm: i = 0.289 x 91 =
         // 26.3 mm, l0/i = 99999 / 26.3 = 3802, beyond the F5.1 that prints it.
-        Case{"307 l0/i of 3802",
-             307, true,
-             "set 1089 91\nset 1042 99999",
-             {" 错误！长细比lo/i过大，超出输出范围，无法计算！"},
-             "错误！长细比lo/i过大，超出输出范围，无法计算！", {}}));
+        Case{.what = "307 l0/i of 3802",
+             .code = 307, .seed = true,
+             .script = "set 1089 91\nset 1042 99999",
+             .result = {" 错误！长细比lo/i过大，超出输出范围，无法计算！"},
+             .status = "错误！长细比lo/i过大，超出输出范围，无法计算！"}));
 
 
 // A size beyond the columns that print it, or a negative one, is refused at

@@ -10,41 +10,16 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
-#include "e2e/wired_fields.h"
-#include "shell/types.h"
-
-using qov::e2e::Outcome;
-using qov::e2e::Session;
+#include "e2e/printable_case.h"
 
 namespace {
 
-struct Case {
-  const char* what;
-  int code;
-  const char* script;               // qov-script lines over the defaults
-  std::vector<std::string> result;  // lines of the result file, in order
-  std::vector<std::string> book;    // lines of the book, in order
-};
-void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+using Case = qov::e2e::PrintableCase;
 
 class PrintableResultsF : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PrintableResultsF, PrintInFull) {
-  const Case& c = GetParam();
-  const qov::shell::TypeRow& row = *qov::shell::find_type(c.code);
-  Session s;
-  s.open(c.code).set(1029, "Z1").script(c.script).press(row.calc_button);
-  const Outcome r = s.run();
-  ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_TRUE(r.boxes.empty()) << r.trace;
-  const std::string result = s.file(row.result);
-  qov::e2e::expect_in_order(result, c.result);
-  EXPECT_EQ(result.find("**"), std::string::npos) << result;
-  const std::string book = s.book("Z1", c.code);
-  qov::e2e::expect_in_order(book, c.book);
-  EXPECT_EQ(book.find("**"), std::string::npos);
-  const auto tex = s.typeset("Z1", c.code, "e2e-printable-f");
-  EXPECT_TRUE(tex.ok) << tex.message;
+  qov::e2e::expect_printable(GetParam(), "e2e-printable-f");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,30 +35,30 @@ INSTANTIATE_TEST_SUITE_P(
         //   delta = 36 x 460 / 1400 = 11.8, ei = 12180198, e0 = ei - 20,
         //   M = 10 x 12180178 = 121.80 kN m: the bars' moment fy As (h0 - a')
         // at a vanishing N, with its eccentricity of 12 km printed whole.
-        Case{"1203 e0 of 12 km at N = 0.01 kN",
-             1203,
-             "set 1015 0.01\nset 1017 1000\nset 1019 1000",
-             {" ei=η×ei-   11.8=12180198.0mm",
-              " e0=ei-ea=12180198.0-  20.0=12180178.0mm",
-              " N×e0=      10.×12180178.0=     121801776.=      121.80kN·m"},
-             {R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{N}=\frac{290.\times 1000.0\times( 460- 40)}{      10.}=12180000.0mm$\\[9pt])",
-              R"($e_i=\eta e_i-   11.8=12180198.0mm$\\[9pt])",
-              R"($M=Ne_0=      10.\times12180178.0=     121801776.=      121.80kN\bullet m$\\[9pt])"}},
+        Case{.what = "1203 e0 of 12 km at N = 0.01 kN",
+             .code = 1203,
+             .script = "set 1015 0.01\nset 1017 1000\nset 1019 1000",
+             .result = {" ei=η×ei-   11.8=12180198.0mm",
+                        " e0=ei-ea=12180198.0-  20.0=12180178.0mm",
+                        " N×e0=      10.×12180178.0=     121801776.=      121.80kN·m"},
+             .book = {R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{N}=\frac{290.\times 1000.0\times( 460- 40)}{      10.}=12180000.0mm$\\[9pt])",
+                      R"($e_i=\eta e_i-   11.8=12180198.0mm$\\[9pt])",
+                      R"($M=Ne_0=      10.\times12180178.0=     121801776.=      121.80kN\bullet m$\\[9pt])"}},
         // 410, b 300, h 600, a = a' 40 (h0 560), C20, bars 270, As0 = A's0 =
         // 10000 mm2, N = 100 kN, M = 25.9 kN m: e0 = 25.9e3 / 100 = 259 mm <=
         // 0.5 (560 - 40) = 260, small eccentric tension (6.2.23-1, -2):
         //   e = 300 - 259 - 40 = 1.0 mm, e' = 300 + 259 - 40 = 519.0 mm,
         //   Nu  = 270 x 10000 x 520 / 1.0 = 1404000.00 kN (beyond F8.2),
         //   Nu1 = 270 x 10000 x 520 / 519 = 2705.20 kN, the smaller governs.
-        Case{"410 Nu of 1404000 kN about the near bars",
-             410,
-             "set 1086 300\nset 1089 600\nset 1057 40\nset 1042 3000\nset 1007 10000\nset 1019 10000\n"
-             "set 1015 100\nset 1017 25.9",
-             {" e0= 259.0 mm; e=   1.0 mm; e\"= 519.0 mm",
-              " Nu=1404000000.0 Nu1=2705202.2N, 取小者",
-              " 小偏心受拉e0=   259.0 mm; Nu=2705.20kN"},
-             {R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{270.\times10000.0\times( 560- 40)}{    1.0}=1404000.00kN$\\[9pt])",
-              R"(取两者较小者，得$N_u= 2705.20kN$\\[9pt])"}},
+        Case{.what = "410 Nu of 1404000 kN about the near bars",
+             .code = 410,
+             .script = "set 1086 300\nset 1089 600\nset 1057 40\nset 1042 3000\nset 1007 10000\nset 1019 10000\n"
+                       "set 1015 100\nset 1017 25.9",
+             .result = {" e0= 259.0 mm; e=   1.0 mm; e\"= 519.0 mm",
+                        " Nu=1404000000.0 Nu1=2705202.2N, 取小者",
+                        " 小偏心受拉e0=   259.0 mm; Nu=2705.20kN"},
+             .book = {R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{270.\times10000.0\times( 560- 40)}{    1.0}=1404000.00kN$\\[9pt])",
+                      R"(取两者较小者，得$N_u= 2705.20kN$\\[9pt])"}},
         // 405, a beam 1000 x 3000, a 60, C20 (fc0 9.6), bars 270, As0 14000 mm2,
         // M0k 1000, M = 12000 kN m, a plate on the soffit (fsp 215):
         //   x0 = 270 x 14000 / (9.6 x 1000) = 393.75 mm,
@@ -94,13 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
         //   x = (28800000 - sqrt(8.2944e14 - 2.3475456e14)) / 9600 = 459.77 mm,
         //   Asp = (9.6 x 1000 x 459.77 - 270 x 14000) / 215 = 2948 mm2;
         // M of 12000 kN m in the equation's numbers beyond its F7.2.
-        Case{"405 M of 12000 kN m in the depth equation",
-             405,
-             "set 1089 1000\nset 1119 3000\nset 1042 60\nset 1007 14000\nset 1015 0\nset 1017 1000\nset 1019 12000",
-             {" A=  4800.0, B= -28800000.0, C=  12226799616., x=   459.8mm",
-              " Mu0=10369.0kN·m,提高 15.7%,受拉钢板或角钢Asp= 2948.0mm^2"},
-             {R"($12000.00\times10^6=1.00\times 9.6\times1000x(3000-0.5x)+0-270.\times14000.0\times  60$\\[9pt])",
-              R"(求解二次方程,\ 得：$x= 459.77mm$\\[9pt])"}}));
+        Case{.what = "405 M of 12000 kN m in the depth equation",
+             .code = 405,
+             .script = "set 1089 1000\nset 1119 3000\nset 1042 60\nset 1007 14000\nset 1015 0\nset 1017 1000\nset 1019 12000",
+             .result = {" A=  4800.0, B= -28800000.0, C=  12226799616., x=   459.8mm",
+                        " Mu0=10369.0kN·m,提高 15.7%,受拉钢板或角钢Asp= 2948.0mm^2"},
+             .book = {R"($12000.00\times10^6=1.00\times 9.6\times1000x(3000-0.5x)+0-270.\times14000.0\times  60$\\[9pt])",
+                      R"(求解二次方程,\ 得：$x= 459.77mm$\\[9pt])"}}));
 TEST(PrintableResultsF, AFieldTakesNoMoreThanItsRecordsPrint) {
   using Refused = qov::e2e::RefusedInput;
   const Refused cases[] = {

@@ -10,46 +10,16 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
-#include "e2e/wired_fields.h"
-#include "shell/types.h"
-
-using qov::e2e::Outcome;
-using qov::e2e::Session;
+#include "e2e/printable_case.h"
 
 namespace {
 
-struct Case {
-  const char* what;
-  int code;
-  bool seed;                        // from the seed (else the defaults)
-  const char* script;               // qov-script lines over it
-  std::vector<std::string> result;  // lines of the result file, in order
-  std::vector<std::string> book;    // lines of the book, in order
-  const char* absent = nullptr;     // a text the result file must not hold
-};
-void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+using Case = qov::e2e::PrintableCase;
 
 class PrintableResultsG1 : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PrintableResultsG1, PrintInFull) {
-  const Case& c = GetParam();
-  const qov::shell::TypeRow& row = *qov::shell::find_type(c.code);
-  Session s;
-  const auto [input, seed] = qov::e2e::calculated_case(c.code);
-  if (c.seed) s.put_bytes(input, seed);
-  s.open(c.code).set(1029, "Z1").script(c.script).press(row.calc_button);
-  const Outcome r = s.run();
-  ASSERT_EQ(r.status, 0) << r.trace;
-  const std::string result = s.file(row.result);
-  qov::e2e::expect_in_order(result, c.result);
-  EXPECT_EQ(result.find("**"), std::string::npos) << result;
-  if (c.absent) EXPECT_EQ(result.find(c.absent), std::string::npos) << result;
-  const std::string book = s.book("Z1", c.code);
-  qov::e2e::expect_in_order(book, c.book);
-  EXPECT_EQ(book.find("**"), std::string::npos);
-  for (const std::string& line : r.statuses()) EXPECT_EQ(line.find("**"), std::string::npos) << line;
-  const auto tex = s.typeset("Z1", c.code, "e2e-printable-g1");
-  EXPECT_TRUE(tex.ok) << tex.message;
+  qov::e2e::expect_printable(GetParam(), "e2e-printable-g1");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,21 +32,21 @@ INSTANTIATE_TEST_SUITE_P(
         //   11088506.6; (2384640 + 11088506.6) / 5184 = 2599.0 >= h0, so
         //   x = (2384640 - 11088506.6) / 5184 = -1679.0 mm,
         //   xi = -1679.0 / 460 = -3.650 (beyond F5.3); then x < 2a': x = 80.
-        Case{"101 xi of -3.650 before x = 2a'",
-             101, true,
-             "choose 1037 5\nchoose 1040 3\nset 1007 99999.9\nset 1015 109.3\nset 1017 0.3\nset 1019 27.6",
-             {" x=  -1679.0mm,ξ=-3.650", " 取x=2a\"=  80.mm", " As=    103.2mm^2"},
-             {R"(方程：$Ax^2+Bx+C=0$,\ 解得$x=     -1679.0mm,\ \xi=-3.650$\\[9pt])"}},
+        Case{.what = "101 xi of -3.650 before x = 2a'",
+             .code = 101, .seed = true,
+             .script = "choose 1037 5\nchoose 1040 3\nset 1007 99999.9\nset 1015 109.3\nset 1017 0.3\nset 1019 27.6",
+             .result = {" x=  -1679.0mm,ξ=-3.650", " 取x=2a\"=  80.mm", " As=    103.2mm^2"},
+             .book = {R"(方程：$Ax^2+Bx+C=0$,\ 解得$x=     -1679.0mm,\ \xi=-3.650$\\[9pt])"}},
         // 101 seismic, h01 8151, a' 999, C19, As0 91712.3, A's0 66247.3 mm2:
         // the existing beam's Mu0 = 172075.20 kN m (over the web, x = 3609.5
         // mm), its seismic capacity Mu0 / 0.75 = 229433.6 kN m, both beyond
         // F8.2: no strengthening needed for M = 0.
-        Case{"101 seismic Mu0E of 229434 kN m",
-             101, true,
-             "choose 1035 7\nchoose 1037 1\ncheck 1060 1\nset 1086 8151\nset 1089 9999\nset 1042 999\n"
-             "set 1007 66247.3\nset 1015 91712.3",
-             {" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=172075.20/0.75=229433.61kN·m"},
-             {R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=172075.20/0.75=229433.61kN\bullet m$\\[9pt])"}},
+        Case{.what = "101 seismic Mu0E of 229434 kN m",
+             .code = 101, .seed = true,
+             .script = "choose 1035 7\nchoose 1037 1\ncheck 1060 1\nset 1086 8151\nset 1089 9999\nset 1042 999\n"
+                       "set 1007 66247.3\nset 1015 91712.3",
+             .result = {" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=172075.20/0.75=229433.61kN·m"},
+             .book = {R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=172075.20/0.75=229433.61kN\bullet m$\\[9pt])"}},
         // 102, b'f 4983 with a flange of 2 mm, a' 128, C18 (fc 8.64), bars
         // 360 (As0 18941.7) under A's0 = 48945.4 mm2 (fy' 360), As 0:
         //   x = (360 x 18941.7 - 360 x 48945.4) / (8.64 x 4983) = -250.9 mm,
@@ -84,26 +54,27 @@ INSTANTIATE_TEST_SUITE_P(
         // flanged one of the first kind (no depth over the web):
         //   s0 = (0.8 x 400 / 256 - 1) x 0.0033 x 200000 = 165.0 MPa,
         //   Mu = 165.0 x 18941.7 x (400 - 128) = 850.1 kN m.
-        Case{"102 thin flange: x = 2a' within the flange",
-             102, true,
-             "choose 1036 4\ncheck 1060 0\nset 1119 4983\nset 1090 2\nset 1042 128\nset 1007 48945.4\n"
-             "set 1015 18941.7",
-             {" x=[Fy0×As0+αs×Fy×As-F^,_{y0}×A^,_{s0}]/(α1×Fc×b^,_f)= -250.9mm",
-              " x<2a\", 取x=2a\"=256mm",
-              " σs0=(0.8×h01/x-1)×0.0033×Es0=(0.8×  400.0/  256.0-1)×0.0033×  200000.= 165.0MPa",
-              " =   850.1kN·m",
-              " 加固后x/h0=  256.0/  460.0= 0.557"},
-             {R"($= 165.0\times  18941.7\times( 400- 256.0/2)+0.9\times270.\times    0.0\times( 460- 256.0/2)$\\[9pt])"},
-             "重新计算x"},
+        Case{.what = "102 thin flange: x = 2a' within the flange",
+             .code = 102, .seed = true,
+             .script = "choose 1036 4\ncheck 1060 0\nset 1119 4983\nset 1090 2\nset 1042 128\nset 1007 48945.4\n"
+                       "set 1015 18941.7",
+             .result = {" x=[Fy0×As0+αs×Fy×As-F^,_{y0}×A^,_{s0}]/(α1×Fc×b^,_f)= -250.9mm",
+                        " x<2a\", 取x=2a\"=256mm",
+                        " σs0=(0.8×h01/x-1)×0.0033×Es0=(0.8×  400.0/  256.0-1)×0.0033×  200000.= 165.0MPa",
+                        " =   850.1kN·m",
+                        " 加固后x/h0=  256.0/  460.0= 0.557"},
+             .book = {R"($= 165.0\times  18941.7\times( 400- 256.0/2)+0.9\times270.\times    0.0\times( 460- 256.0/2)$\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
+             .absent = "重新计算x"},
         // 102, h01 7779, h 9999 (a 1), a' = 879 mm, A's0 = As0 = 99999.9
         // mm2: x over b'f is below 2a' = 2 x 879 = 1758 mm (beyond I3), the
         // depth taken.
-        Case{"102 2a' of 1758 mm",
-             102, true,
-             "choose 1035 24\nchoose 1036 5\nchoose 1040 3\nset 1086 7779\nset 1089 9999\nset 1057 1\n"
-             "set 1042 879\nset 1007 99999.9\nset 1015 99999.9",
-             {" x<2a\", 取x=2a\"=1758mm"},
-             {R"($x<2a^,$,\ 取$x=2a^,=1758mm$\\[9pt])"}},
+        Case{.what = "102 2a' of 1758 mm",
+             .code = 102, .seed = true,
+             .script = "choose 1035 24\nchoose 1036 5\nchoose 1040 3\nset 1086 7779\nset 1089 9999\nset 1057 1\n"
+                       "set 1042 879\nset 1007 99999.9\nset 1015 99999.9",
+             .result = {" x<2a\", 取x=2a\"=1758mm"},
+             .book = {R"($x<2a^,$,\ 取$x=2a^,=1758mm$\\[9pt])"}},
         // 102, b 1000, h01 9000, h 9999 (h0 9959), b'f 1500, h'f 100, C18
         // (fc 8.64), bars 270: As0 2000, A's0 10, As 60000 mm2:
         //   N = 270 x 2000 + 0.9 x 270 x 60000 - 270 x 10 = 15117300 N,
@@ -111,185 +82,189 @@ INSTANTIATE_TEST_SUITE_P(
         //   x = (15117300 - 8.64 x 500 x 100) / (8.64 x 1000) = 1699.7 mm,
         //   Mu = 14580000 x 9109.2 + 540000 x 8150.2 + 2700 x 809.8
         //      + 432000 x 799.8 = 137560 kN m (beyond F7.2).
-        Case{"102 Mu of 137560 kN m over the web",
-             102, true,
-             "set 1059 1000\nset 1086 9000\nset 1089 9999\nset 1119 1500\nset 1090 100\nset 1007 10\n"
-             "set 1015 2000\nset 1017 0.6\nset 1019 60000",
-             {" x=[Fy0×As0+αs×Fy×As-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)= 1699.7mm",
-              " =137560.31kN·m"},
-             {R"(\indent$=137560.31kN\bullet m$\\[9pt])"}},
+        Case{.what = "102 Mu of 137560 kN m over the web",
+             .code = 102, .seed = true,
+             .script = "set 1059 1000\nset 1086 9000\nset 1089 9999\nset 1119 1500\nset 1090 100\nset 1007 10\n"
+                       "set 1015 2000\nset 1017 0.6\nset 1019 60000",
+             .result = {" x=[Fy0×As0+αs×Fy×As-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)= 1699.7mm",
+                        " =137560.31kN·m"},
+             .book = {R"(\indent$=137560.31kN\bullet m$\\[9pt])"}},
         // 103, b 70, h01 5599, t 0, V 10000 kN: the section limit asks for
         // Hv = 85540.2 mm, so h0 = 85541 and hw/b = 85541 / 70 = 1222.01
         // (beyond F6.2).
-        Case{"103 hw/b of 1222 for the height the limit asks",
-             103, false,
-             "choose 1036 5\nchoose 1054 5\ncheck 1069 0\nset 1086 70\nset 1089 5599\nset 1059 1\nset 1042 0\n"
-             "set 1015 9999.999",
-             {" 由截面限制条件确定有效高度至少需要增加到Hv=85540.2mm", " 取两方法计算结果的较大值h0=  85540.2mm"},
-             {R"($h_w/b=85541/  70=1222.01\geq6$\\[9pt])"}},
+        Case{.what = "103 hw/b of 1222 for the height the limit asks",
+             .code = 103,
+             .script = "choose 1036 5\nchoose 1054 5\ncheck 1069 0\nset 1086 70\nset 1089 5599\nset 1059 1\nset 1042 0\n"
+                       "set 1015 9999.999",
+             .result = {" 由截面限制条件确定有效高度至少需要增加到Hv=85540.2mm", " 取两方法计算结果的较大值h0=  85540.2mm"},
+             .book = {R"($h_w/b=85541/  70=1222.01\geq6$\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 103, b 1322, h01 9999 with a flange t of 1689 mm (a slab over a
         // deep beam): t printed whole in the section line, beyond its I3.
-        Case{"103 flange t of 1689 mm",
-             103, false,
-             "choose 1039 9\nchoose 1054 7\nchoose 1074 9\ncheck 1103 1\ncheck 1069 0\nset 1086 1322\n"
-             "set 1089 9999\nset 1120 1689\nset 1015 4723.89",
-             {" b=1322; h01= 9999, 翼缘高t=1689; 箍筋直径=16mm, 箍筋肢数= 2, 箍筋间距=170mm"},
-             {}},
+        Case{.what = "103 flange t of 1689 mm",
+             .code = 103,
+             .script = "choose 1039 9\nchoose 1054 7\nchoose 1074 9\ncheck 1103 1\ncheck 1069 0\nset 1086 1322\n"
+                       "set 1089 9999\nset 1120 1689\nset 1015 4723.89",
+             .result = {" b=1322; h01= 9999, 翼缘高t=1689; 箍筋直径=16mm, 箍筋肢数= 2, 箍筋间距=170mm"}},
         // 107, b 200, h01 3000, h0 3500, a jacket b2 400, t 1500 mm:
         //   Ac = 400 x (3500 - 3000) + (400 - 200)(3000 - 1500)
         //      = 200000 + 300000 = 500000 mm2, t beyond its I3.
-        Case{"107 flange t of 1500 mm in Ac",
-             107, false,
-             "set 1086 200\nset 1089 3000\nset 1119 3500\nset 1090 400\nset 1120 1500\nset 1059 2\n"
-             "choose 1054 4\nset 1015 500",
-             {" b= 200; h01= 3000; h0= 3500, 翼缘高t=1500; 箍筋直径=10mm, 箍筋肢数= 2, 箍筋间距=100mm"},
-             {R"(\indent$= 400\times(3500-3000)+( 400- 200)(3000-1500)$\\[9pt])"}},
+        Case{.what = "107 flange t of 1500 mm in Ac",
+             .code = 107,
+             .script = "set 1086 200\nset 1089 3000\nset 1119 3500\nset 1090 400\nset 1120 1500\nset 1059 2\n"
+                       "choose 1054 4\nset 1015 500",
+             .result = {" b= 200; h01= 3000; h0= 3500, 翼缘高t=1500; 箍筋直径=10mm, 箍筋肢数= 2, 箍筋间距=100mm"},
+             .book = {R"(\indent$= 400\times(3500-3000)+( 400- 200)(3000-1500)$\\[9pt])"}},
         // 108, a circular column (b 0) with l0 = 999999 mm and N = 99999.99
         // kN: phi = 0.0001 at l0/D = 1666.67, so N / (0.9 phi) is of 8.2e11 N
         // and A's = 3779498752 mm2 (beyond F12.2): 2406098 % of the new
         // concrete, far above 5 %: the section is too small.
-        Case{"108 A's of 3.8e9 mm2 for a column of 1 km",
-             108, false,
-             "set 1059 0\nset 1089 0\nset 1042 999999\nset 1007 0.13\nset 1015 99999.99",
-             {" A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=3779498752.0mm^2",
-              " 配筋率=2406098.00% 大于 5%, 截面太小，请增大后再算"},
-             {R"(\indent$=3779498752.00mm^2$\\[9pt])"}},
+        Case{.what = "108 A's of 3.8e9 mm2 for a column of 1 km",
+             .code = 108,
+             .script = "set 1059 0\nset 1089 0\nset 1042 999999\nset 1007 0.13\nset 1015 99999.99",
+             .result = {" A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=3779498752.0mm^2",
+                        " 配筋率=2406098.00% 大于 5%, 截面太小，请增大后再算"},
+             .book = {R"(\indent$=3779498752.00mm^2$\\[9pt])"}},
         // 110, b = h = 9999 (h0 9964), N = 81050.09 kN: x = 654.5 mm and
         // the added bars come out at -110280.7 mm2 (beyond F8.1): the
         // concrete carries the load by far.
-        Case{"110 As of -110281 mm2",
-             110, true,
-             "choose 1052 2\ncheck 1060 0\nset 1089 9999\nset 1119 9999\nset 1090 9999\nset 1017 81050.09\n"
-             "set 1021 182.36",
-             {" x= 654.5mm, As=A\"s=   -110280.7mm^2，按构造配筋"},
-             {R"($+\frac{-300.\times 1256.0\times(9964- 90)+(  300.0)\times 1256.0\times(  90- 35)}{0.9\times360.\times(9964- 35)}=-110280.7mm^2$\\[9pt])"}},
+        Case{.what = "110 As of -110281 mm2",
+             .code = 110, .seed = true,
+             .script = "choose 1052 2\ncheck 1060 0\nset 1089 9999\nset 1119 9999\nset 1090 9999\nset 1017 81050.09\n"
+                       "set 1021 182.36",
+             .result = {" x= 654.5mm, As=A\"s=   -110280.7mm^2，按构造配筋"},
+             .book = {R"($+\frac{-300.\times 1256.0\times(9964- 90)+(  300.0)\times 1256.0\times(  90- 35)}{0.9\times360.\times(9964- 35)}=-110280.7mm^2$\\[9pt])"}},
         // 110, b 500, h 9999 (h0 9964), N = 99999.99 kN: the quartic gives
         // x = 10754.5 mm (beyond F6.1, a zone deeper than the section:
         // both far bars in compression, s = -170.8, s0 = -173.5 MPa).
-        Case{"110 x of 10754.5 mm",
-             110, true,
-             "choose 1039 2\nchoose 1052 2\nset 1086 88\nset 1089 9936\nset 1090 9999\nset 1017 99999.99",
-             {" 求解结束x=10754.5mm", " x=10754.5mm, As=A\"s=     68523.1mm^2"},
-             {R"($+\frac{-360.\times 1256.0\times(9964- 90)+( -173.5)\times 1256.0\times(  90- 35)}{0.9\times360.\times(9964- 35)}= 68523.1mm^2$\\[9pt])"}},
+        Case{.what = "110 x of 10754.5 mm",
+             .code = 110, .seed = true,
+             .script = "choose 1039 2\nchoose 1052 2\nset 1086 88\nset 1089 9936\nset 1090 9999\nset 1017 99999.99",
+             .result = {" 求解结束x=10754.5mm", " x=10754.5mm, As=A\"s=     68523.1mm^2"},
+             .book = {R"($+\frac{-360.\times 1256.0\times(9964- 90)+( -173.5)\times 1256.0\times(  90- 35)}{0.9\times360.\times(9964- 35)}= 68523.1mm^2$\\[9pt])"}},
         // 110, h 9999 (a 76, h0 9923), N = 99999.99 kN, Mm = 99999.99 kN m:
         // the quartic in x over its leading coefficient has D = -1.0364e12
         // (beyond F15.1); its root x = 9385.5 mm.
-        Case{"110 quartic coefficient D of -1.04e12",
-             110, true,
-             "choose 1039 3\nset 1086 385\nset 1089 9999\nset 1090 9999\nset 1059 76\nset 1017 99999.99\n"
-             "set 1019 99999.99\nset 1021 9.39",
-             {" x=9385.5mm, As=A\"s=     99148.2mm^2"},
-             {R"(规一化得$A=1,\ B=-18031.8,\ C= 191576928.0,\ D=-1036403933184.0,\ E=     -152623759360.0$\\[9pt])"}},
+        Case{.what = "110 quartic coefficient D of -1.04e12",
+             .code = 110, .seed = true,
+             .script = "choose 1039 3\nset 1086 385\nset 1089 9999\nset 1090 9999\nset 1059 76\nset 1017 99999.99\n"
+                       "set 1019 99999.99\nset 1021 9.39",
+             .result = {" x=9385.5mm, As=A\"s=     99148.2mm^2"},
+             .book = {R"(规一化得$A=1,\ B=-18031.8,\ C= 191576928.0,\ D=-1036403933184.0,\ E=     -152623759360.0$\\[9pt])"}},
         // 111, b 3205, h 9999 (h0 9964), A's0 5410.8 mm2, N 1200 kN: x =
         // 809.5 mm and A's = -136461.3 mm2 (beyond F8.1).
-        Case{"111 A's of -136461 mm2",
-             111, true,
-             "choose 1036 8\nset 1089 9999\nset 1119 3205\nset 1090 9999\nset 1015 5410.83",
-             {" x= 809.5mm, A\"s=   -136461.3mm^2，按构造配筋"},
-             {R"($=-136461.3mm^2$\\[9pt])"}},
+        Case{.what = "111 A's of -136461 mm2",
+             .code = 111, .seed = true,
+             .script = "choose 1036 8\nset 1089 9999\nset 1119 3205\nset 1090 9999\nset 1015 5410.83",
+             .result = {" x= 809.5mm, A\"s=   -136461.3mm^2，按构造配筋"},
+             .book = {R"($=-136461.3mm^2$\\[9pt])"}},
         // 112, seismic, b 99, h 550 (h0 515), d = d' = 999 mm, e = 740 mm,
         // As0 0.17 mm2: the terms of C, 660 As0 (e - s) - ... , with the
         // first of -1057765603 (beyond the seismic F11.0); their sum is
         // -1057765603 + 142204324 + 49963681 + 73440 = -865524158.
-        Case{"112 C's first term of -1.06e9",
-             112, true,
-             "choose 1036 6\ncheck 1060 1\nchoose 1040 2\nset 1086 84\nset 1119 99\nset 1057 999\n"
-             "set 1007 7154.84\nset 1015 0.17",
-             {" A=  778.0, B=   350107., C=       -865524158., D=          -379949404642."},
-             {R"(\indent$=-1057765603.--142204324.+  49963681.+     73440.=   -865524158.$\\[9pt])"}},
+        Case{.what = "112 C's first term of -1.06e9",
+             .code = 112, .seed = true,
+             .script = "choose 1036 6\ncheck 1060 1\nchoose 1040 2\nset 1086 84\nset 1119 99\nset 1057 999\n"
+                       "set 1007 7154.84\nset 1015 0.17",
+             .result = {" A=  778.0, B=   350107., C=       -865524158., D=          -379949404642."},
+             .book = {R"(\indent$=-1057765603.--142204324.+  49963681.+     73440.=   -865524158.$\\[9pt])"}},
         // 112, seismic, h 550, d = d' 90 with a = a' 274 (h0 276): the
         // distance between the two layers s = d - a = 90 - 274 = -184 mm
         // (beyond F4.0 with its sign); e = 20.1 + 275 - 274 = 21.1 mm,
         //   D = -0.8 x 660 x 1256.0 x 460 x (21.1 + 184) = -6.2556e10.
-        Case{"112 s of -184 mm",
-             112, true,
-             "choose 1035 5\nchoose 1039 3\ncheck 1060 1\nset 1059 274\nset 1015 9069.86\nset 1017 0.08",
-             {" A= 2539.4, B= -1294756., C=       -473038447., D=           -62556264651.",
-              " x=  786.5mm, Nu=     8765.45kN"},
-             {R"(\indent$=660\times 1256.0\times(     21.1--184.)-)",
-              R"(\indent$=-0.8\times660\times 1256.0\times 460\times(     21.1--184.)=       -62556264651.$\\[9pt])"}},
+        Case{.what = "112 s of -184 mm",
+             .code = 112, .seed = true,
+             .script = "choose 1035 5\nchoose 1039 3\ncheck 1060 1\nset 1059 274\nset 1015 9069.86\nset 1017 0.08",
+             .result = {" A= 2539.4, B= -1294756., C=       -473038447., D=           -62556264651.",
+                        " x=  786.5mm, Nu=     8765.45kN"},
+             .book = {R"(\indent$=660\times 1256.0\times(     21.1--184.)-)",
+                      R"(\indent$=-0.8\times660\times 1256.0\times 460\times(     21.1--184.)=       -62556264651.$\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 116, seismic, b 162, h0 610: alpha_s = -2.545 (A's0 = 9999.9 mm2
         // carry the moment), xi = 1 - sqrt(1 + 5.090) = 1 - 2.468 = -1.468
         // (beyond F5.3), x = -1.468 x 610 = -895.3 mm: As < 0.
-        Case{"116 xi of -1.468",
-             116, false,
-             "check 1060 1\nset 1089 162\nset 1007 9999.9",
-             {" ξ=1-√(1-2αs)=-1.468", " x=-895.3mm, 算得As<0,承载力足够，不必加固。"},
-             {R"($x=\xi h_{0}=-1.468\times 610= -895.3mm$\\[9pt])"}},
+        Case{.what = "116 xi of -1.468",
+             .code = 116,
+             .script = "check 1060 1\nset 1089 162\nset 1007 9999.9",
+             .result = {" ξ=1-√(1-2αs)=-1.468", " x=-895.3mm, 算得As<0,承载力足够，不必加固。"},
+             .book = {R"($x=\xi h_{0}=-1.468\times 610= -895.3mm$\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 116, C40, b 55, h0 610: alpha_s = -3.237, xi = 1 - sqrt(1 + 6.474)
         // = -1.734, x = -1.734 x 610 = -1057.7 mm (beyond F6.1): As < 0.
-        Case{"116 x of -1057.7 mm",
-             116, false,
-             "choose 1035 16\nset 1089 55\nset 1007 9999.9",
-             {" ξ=1-√(1-2αs)=-1.734", " x=-1057.7mm, 算得As<0,承载力足够，不必加固。"},
-             {R"($x=\xi h_{0}=-1.734\times 610=-1057.7mm$\\[9pt])"}},
+        Case{.what = "116 x of -1057.7 mm",
+             .code = 116,
+             .script = "choose 1035 16\nset 1089 55\nset 1007 9999.9",
+             .result = {" ξ=1-√(1-2αs)=-1.734", " x=-1057.7mm, 算得As<0,承载力足够，不必加固。"},
+             .book = {R"($x=\xi h_{0}=-1.734\times 610=-1057.7mm$\\[9pt])"}},
         // 118, M = 99999.99 kN m, V = 0.05 kN, hw0 = 473 mm:
         //   lambda = 99999.99 / (0.05 x 0.473) = 4228329.50 (beyond F9.2),
         // taken as 2.2.
-        Case{"118 lambda of 4.2e6",
-             118, false,
-             "choose 1054 2\nchoose 1053 3\nchoose 1051 1\nset 1086 573\nset 1057 16\nset 1007 99999.99\n"
-             "set 1017 0.05\nset 1123 996",
-             {" Ash=nAs1=16× 28.3= 452.8mm^2; λ=M/(V×h0)=4228329.50;取λ=2.2"},
-             {R"($A_{sh}=nA_{s10}=16\times  28.3=  452.8mm^2,\ \lambda=\frac{M}{V_jh_0}=\frac{99999.99}{   0.05\times  0.473}=4228329.50$\\[9pt])"}},
+        Case{.what = "118 lambda of 4.2e6",
+             .code = 118,
+             .script = "choose 1054 2\nchoose 1053 3\nchoose 1051 1\nset 1086 573\nset 1057 16\nset 1007 99999.99\n"
+                       "set 1017 0.05\nset 1123 996",
+             .result = {" Ash=nAs1=16× 28.3= 452.8mm^2; λ=M/(V×h0)=4228329.50;取λ=2.2"},
+             .book = {R"($A_{sh}=nA_{s10}=16\times  28.3=  452.8mm^2,\ \lambda=\frac{M}{V_jh_0}=\frac{99999.99}{   0.05\times  0.473}=4228329.50$\\[9pt])"}},
         // 118 seismic, a wall 200 x 3000 (Aw = 600000 mm2) between flanges
         // 6732 x 5833 and 9999 x 9999 mm:
         //   A = 600000 + (6732 - 200) x 5833 + (9999 - 200) x 9999
         //     = 600000 + 38101156 + 97980201 = 136681357 mm2 (beyond F9.0),
         //   Vc = 0.4 x 1.27 x 200 x 2900 + 0.1 x 87270 x 600000 / 136681357
         //      = 294640 + 38.3 = 294678.3 N (lambda 1.5).
-        Case{"118 A of the flanged wall",
-             118, false,
-             "check 1060 1\nchoose 1037 2\nchoose 1051 3\nchoose 1052 7\nset 1089 9999\nset 1119 9999\n"
-             "set 1090 6732\nset 1120 5833\nset 1015 87.27",
-             {" Vu=   591.34kN"},
-             {R"($=     600000.+(6732- 200)\times 5833+(9999- 200)\times 9999=  136681357.mm^2$\\[9pt])",
-              R"(\indent$=\frac{1}{0.85}[\frac{1}{1.50-0.5}(0.4\times1.27\times 200\times2900+0.1\times      87270.\times\frac{  600000.}{136681357.})$\\[9pt])",
-              R"(\indent$=\frac{1}{0.85}[ 294678.3+ 207964.8]=   591.34kN$\\[9pt])"}},
+        Case{.what = "118 A of the flanged wall",
+             .code = 118,
+             .script = "check 1060 1\nchoose 1037 2\nchoose 1051 3\nchoose 1052 7\nset 1089 9999\nset 1119 9999\n"
+                       "set 1090 6732\nset 1120 5833\nset 1015 87.27",
+             .result = {" Vu=   591.34kN"},
+             .book = {R"($=     600000.+(6732- 200)\times 5833+(9999- 200)\times 9999=  136681357.mm^2$\\[9pt])",
+                      R"(\indent$=\frac{1}{0.85}[\frac{1}{1.50-0.5}(0.4\times1.27\times 200\times2900+0.1\times      87270.\times\frac{  600000.}{136681357.})$\\[9pt])",
+                      R"(\indent$=\frac{1}{0.85}[ 294678.3+ 207964.8]=   591.34kN$\\[9pt])"}},
         // 119, b 5422, h0 3604, bars 435: As0 = 99999.9 mm2, x = 829.2 mm:
         //   Mu = 435 x 99999.9 x (3604 - 829.2 / 2) = 1.3874e11 N mm
         // (beyond F12.0; 138738.0 kN m).
-        Case{"119 Mu of 1.39e11 N mm",
-             119, true,
-             "choose 1036 5\nchoose 1037 3\nchoose 1051 1\nchoose 1054 2\nset 1042 5422\nset 1057 3524\n"
-             "set 1007 99999.9",
-             {" Mu=Fy0×As0×(h0-x/2)=138737975296.", " x=  829.2mm, 加固后梁Mu=138738.0kN·m；Vu=  24622.1kN"},
-             {R"($M_u=f_{y0}A_{s0}(h_0-x/2)=435.\times 99999.9\times(3604-  829.2/2)=138737975296.N\bullet mm$\\[9pt])"}},
+        Case{.what = "119 Mu of 1.39e11 N mm",
+             .code = 119, .seed = true,
+             .script = "choose 1036 5\nchoose 1037 3\nchoose 1051 1\nchoose 1054 2\nset 1042 5422\nset 1057 3524\n"
+                       "set 1007 99999.9",
+             .result = {" Mu=Fy0×As0×(h0-x/2)=138737975296.", " x=  829.2mm, 加固后梁Mu=138738.0kN·m；Vu=  24622.1kN"},
+             .book = {R"($M_u=f_{y0}A_{s0}(h_0-x/2)=435.\times 99999.9\times(3604-  829.2/2)=138737975296.N\bullet mm$\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 119, b 200, a' 999, As0 0.7, A's1 99999.9 mm2 (fy' 270), C25 new
         // concrete (fc 11.9):
         //   x = (360 x 0.7 - 0.9 x 270 x 99999.9) / (0.9 x 11.9 x 200)
         //     = -24299724 / 2142 = -11344.4 mm (beyond F7.1); x < 2a'.
-        Case{"119 x of -11344.4 mm",
-             119, true,
-             "choose 1036 4\nset 1089 999\nset 1007 0.7\nset 1015 99999.9",
-             {" x=-11344.4mm, 加固后梁Mu=    -0.1kN·m；Vu=    180.3kN"},
-             {R"($x=-11344.4mm$,加固后梁$M_u=    -0.1kN\bullet m$\\[9pt])"}},
+        Case{.what = "119 x of -11344.4 mm",
+             .code = 119, .seed = true,
+             .script = "choose 1036 4\nset 1089 999\nset 1007 0.7\nset 1015 99999.9",
+             .result = {" x=-11344.4mm, 加固后梁Mu=    -0.1kN·m；Vu=    180.3kN"},
+             .book = {R"($x=-11344.4mm$,加固后梁$M_u=    -0.1kN\bullet m$\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 120, D = 9693 mm, C55 (fc 25.3), As = 2306.4 mm2 (fy 270):
         //   A = 0.25 pi 9693^2 = 73791496 mm2,
         //   Nk = 0.73754 x 25.3 x 73791496 + 0.625 x 270 x 2306.4
         //      = 1376933 + 389 = 1377321 kN (beyond F9.2).
-        Case{"120 Nk of 1.38e6 kN",
-             120, true,
-             "choose 1035 23\nchoose 1036 2\nchoose 1037 10\nset 1042 9693\nset 1015 0.03\nset 1086 9999",
-             {" 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=1377321.38kN≥N"},
-             {R"(设$\alpha=0.625$则$N_k=\alpha\alpha_{11}f_{c1}A_1(1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_{y1}A_{s1}=1377321.38kN\geq N$\\[9pt])"}},
+        Case{.what = "120 Nk of 1.38e6 kN",
+             .code = 120, .seed = true,
+             .script = "choose 1035 23\nchoose 1036 2\nchoose 1037 10\nset 1042 9693\nset 1015 0.03\nset 1086 9999",
+             .result = {" 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=1377321.38kN≥N"},
+             .book = {R"(设$\alpha=0.625$则$N_k=\alpha\alpha_{11}f_{c1}A_1(1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_{y1}A_{s1}=1377321.38kN\geq N$\\[9pt])"}},
         // 120, D 600 (A 282744 mm2), fc0 11.44, N = 0.07 kN:
         //   zeta_c = 0.5 x 11.44 x 282744 / 70 = 23104.2 (beyond F8.3),
         // taken as 1.0.
-        Case{"120 zeta_c of 23104",
-             120, true,
-             "choose 1035 16\nchoose 1039 4\nset 1057 86\nset 1059 99999\nset 1015 0.07\nset 1017 999999.9",
-             {" ζc=0.5×Fc0×Ac/N=23104.225; 取ζc=1.0"},
-             {R"($\zeta_c=\frac{0.5f_{c0}A_c}{N}=\frac{0.5\times11.440\times     282744.}{         70.}= 23104.225$)"}},
+        Case{.what = "120 zeta_c of 23104",
+             .code = 120, .seed = true,
+             .script = "choose 1035 16\nchoose 1039 4\nset 1057 86\nset 1059 99999\nset 1015 0.07\nset 1017 999999.9",
+             .result = {" ζc=0.5×Fc0×Ac/N=23104.225; 取ζc=1.0"},
+             .book = {R"($\zeta_c=\frac{0.5f_{c0}A_c}{N}=\frac{0.5\times11.440\times     282744.}{         70.}= 23104.225$)"}},
         // 120, N = 0.12 kN: the ring takes N2 = 55.8 N with M = 596.3 kN m:
         //   e0 = 596299712 / 55.75 = 10695933 mm (beyond F9.1),
         //   ei = 1.000 x 10695933.0 + 26.7 = 10695960.0 mm.
-        Case{"120 e_i of 10.7 km",
-             120, true,
-             "choose 1039 4\nchoose 1040 8\ncheck 1060 0\nset 1015 0.12\nset 1017 45.88",
-             {" e_i=ηns×e_0+e_a=1.000×10695933.0+  26.7=10695960.0mm",
-              " e_i/r_s=10695960.0/    355.0=30129.465"},
-             {R"($e_i=\eta_{ns}e_0+e_a=1.000\times10695933.0+  26.7=10695960.0mm$\\[9pt])"}}));
+        Case{.what = "120 e_i of 10.7 km",
+             .code = 120, .seed = true,
+             .script = "choose 1039 4\nchoose 1040 8\ncheck 1060 0\nset 1015 0.12\nset 1017 45.88",
+             .result = {" e_i=ηns×e_0+e_a=1.000×10695933.0+  26.7=10695960.0mm",
+                        " e_i/r_s=10695960.0/    355.0=30129.465"},
+             .book = {R"($e_i=\eta_{ns}e_0+e_a=1.000\times10695933.0+  26.7=10695960.0mm$\\[9pt])"}}));
 
 TEST(PrintableResultsG1, AFieldTakesNoMoreThanItsRecordsPrint) {
   using Refused = qov::e2e::RefusedInput;

@@ -12,54 +12,16 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
-#include "e2e/wired_fields.h"
-#include "shell/types.h"
-
-using qov::e2e::Outcome;
-using qov::e2e::Session;
+#include "e2e/printable_case.h"
 
 namespace {
 
-struct Case {
-  const char* what;
-  int code;
-  bool seed;                        // from the seed (else the defaults)
-  const char* script;               // qov-script lines over it
-  std::vector<std::string> result;  // lines of the result file, in order
-  std::vector<std::string> book;    // lines of the book, in order
-  const char* status;               // the last status line
-  const char* warning = nullptr;    // the one message box the input draws
-};
-void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+using Case = qov::e2e::PrintableCase;
 
 class PrintableResultsG2 : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PrintableResultsG2, PrintInFullOrStopNamingTheValue) {
-  const Case& c = GetParam();
-  const qov::shell::TypeRow& row = *qov::shell::find_type(c.code);
-  Session s;
-  const auto [input, seed] = qov::e2e::calculated_case(c.code);
-  if (c.seed) s.put_bytes(input, seed);
-  s.open(c.code).set(1029, "Z1").script(c.script).press(row.calc_button);
-  const Outcome r = s.run();
-  ASSERT_EQ(r.status, 0) << r.trace;
-  if (c.warning) {
-    ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
-    EXPECT_EQ(r.boxes[0].message, c.warning);
-  } else {
-    EXPECT_TRUE(r.boxes.empty()) << r.trace;
-  }
-  const std::string result = s.file(row.result);
-  qov::e2e::expect_in_order(result, c.result);
-  EXPECT_EQ(result.find("**"), std::string::npos) << result;
-  const std::string book = s.book("Z1", c.code);
-  qov::e2e::expect_in_order(book, c.book);
-  EXPECT_EQ(book.find("**"), std::string::npos) << book;
-  ASSERT_FALSE(r.statuses().empty()) << r.trace;
-  EXPECT_EQ(r.statuses().back(), c.status) << r.trace;
-  EXPECT_EQ(r.statuses().back().find("**"), std::string::npos);
-  const auto tex = s.typeset("Z1", c.code, "e2e-printable-g2");
-  EXPECT_TRUE(tex.ok) << tex.message;
+  qov::e2e::expect_printable(GetParam(), "e2e-printable-g2");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,13 +35,12 @@ INSTANTIATE_TEST_SUITE_P(
         //   T = (10000 - sqrt(10000^2 - 4 x 539983)) / 4
         //     = (10000 - 9891.41) / 4 = 27.1 mm, Tzh = 28 mm;
         // b + h of 10000 mm printed whole.
-        Case{"201 b + h of 10000 mm in the band thickness",
-             201,
-             false,
-             "set 1059 9800\nset 1086 200\nset 1042 1000\nset 1015 20000\nchoose 1036 5",
-             {" =[  22222222.-    339120.-  18816000.]/ 5.7=      539982.7mm^2", " 置换混凝土厚度Tzh= 28mm"},
-             {R"($T_{zh}=\frac{b+h-\sqrt{(b+h)^2-4A_{zh}}}{4}=\frac{10000-\sqrt{10000^2-4\times     539983.}}{4}=   27.1mm$\\[9pt])"},
-             "置换Azh=539983.mm^2;置换厚 28mm"},
+        Case{.what = "201 b + h of 10000 mm in the band thickness",
+             .code = 201,
+             .script = "set 1059 9800\nset 1086 200\nset 1042 1000\nset 1015 20000\nchoose 1036 5",
+             .result = {" =[  22222222.-    339120.-  18816000.]/ 5.7=      539982.7mm^2", " 置换混凝土厚度Tzh= 28mm"},
+             .status = "置换Azh=539983.mm^2;置换厚 28mm",
+             .book = {R"($T_{zh}=\frac{b+h-\sqrt{(b+h)^2-4A_{zh}}}{4}=\frac{10000-\sqrt{10000^2-4\times     539983.}}{4}=   27.1mm$\\[9pt])"}},
         // 202, a round column D 500 so slender that phi is nothing: l0 =
         // 219964 = 0.866 x 500 x 508, l0/b = 508 beyond the table,
         //   phi = 1 / (1 + 0.002 x (508 - 8)^2) = 1 / 501,
@@ -88,14 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
         //   fc = (10000e3 x 501 / 0.9 - 270 x 1256 - 9.6 x 194782.3)
         //        / (0.8 x 1567.66) = 4436906 MPa
         // (4436918 in single precision): no concrete, the calculation stops.
-        Case{"202 a band strength of 4.4e6 MPa stops",
-             202,
-             false,
-             "set 1059 0\nset 1086 500\nset 1089 1\nset 1042 219964\nset 1015 10000",
-             {" 错误！置换混凝土强度fc=4436918，超出输出范围，无法计算！"},
-             {R"(既有混凝土面积$A_{c0}=A_0-A_{zh}=  194782.mm^2$\\[9pt])",
-              R"(错误！置换混凝土强度fc=4436918，超出输出范围，无法计算！\\[9pt])"},
-             "错误！置换混凝土强度fc=4436918，超出输出范围，无法计算！"},
+        Case{.what = "202 a band strength of 4.4e6 MPa stops",
+             .code = 202,
+             .script = "set 1059 0\nset 1086 500\nset 1089 1\nset 1042 219964\nset 1015 10000",
+             .result = {" 错误！置换混凝土强度fc=4436918，超出输出范围，无法计算！"},
+             .status = "错误！置换混凝土强度fc=4436918，超出输出范围，无法计算！",
+             .book = {R"(既有混凝土面积$A_{c0}=A_0-A_{zh}=  194782.mm^2$\\[9pt])",
+                      R"(错误！置换混凝土强度fc=4436918，超出输出范围，无法计算！\\[9pt])"}},
         // 204, the defaults (b 300, h 600, a 40: h0 560; C20, fc0 9.6; N 1000
         // kN) with Mm = 9000, Mn = -9000 kN m and lc = 90000 mm:
         //   e0 = 9000 mm, ea = 20, Cm = 0.7 + 0.3 x (-1) = 0.4 < 0.7: 0.7,
@@ -103,30 +63,28 @@ INSTANTIATE_TEST_SUITE_P(
         //   ei = 0.7 x 2.0745 x 9000 + 20 = 13089.6 mm,
         //   B = 1.00 x 9.6 x 300 x (13089.6 - 300) = 36833967 (36833972 in
         //   single precision); an eccentricity of 13 m printed whole.
-        Case{"204 ei of 13 m in the quadratic",
-             204,
-             false,
-             "set 1021 9000\nset 1023 -9000\nset 1057 90000",
-             {" Cm=0.700; ηns= 2.075; ea=  20.0mm; ei=e0+ea=9020.0mm"},
-             {R"($e_i=C_m\eta_{ns}e_0+e_a=0.700\times2.075\times9000.0+  20.0=13089.6mm$\\[9pt])",
-              R"($B=1.00\times 9.6\times 300\times(13089.6-0.5\times 600)= 36833972.$\\[9pt])",
-              R"($C=360.\times[   1256.0\times(13089.6-0.5\times 600+ 40)-   1256.0\times(13089.6+0.5\times 600-  40)]$\\[9pt])"},
-             "Nu=18.33kN＜N=1000.00kN,置换混凝土强度不足！",
-             "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
+        Case{.what = "204 ei of 13 m in the quadratic",
+             .code = 204,
+             .script = "set 1021 9000\nset 1023 -9000\nset 1057 90000",
+             .result = {" Cm=0.700; ηns= 2.075; ea=  20.0mm; ei=e0+ea=9020.0mm"},
+             .status = "Nu=18.33kN＜N=1000.00kN,置换混凝土强度不足！",
+             .book = {R"($e_i=C_m\eta_{ns}e_0+e_a=0.700\times2.075\times9000.0+  20.0=13089.6mm$\\[9pt])",
+                      R"($B=1.00\times 9.6\times 300\times(13089.6-0.5\times 600)= 36833972.$\\[9pt])",
+                      R"($C=360.\times[   1256.0\times(13089.6-0.5\times 600+ 40)-   1256.0\times(13089.6+0.5\times 600-  40)]$\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 204, a column 175 x 600 (a 39, h0 561) with As 10497.4 and A's
         // 86402.0 mm2 (bars 360) under N = 999999.9 kN: the small-eccentricity
         // root of the existing column is x = -883.7 mm, so
         //   xi = -883.7 / 561 = -1.575,
         //   sigma_s = 360 x (-1.575 - 0.80) / (0.518 - 0.80) = 3028.5 MPa
         //   (xi_b = 0.5176 unrounded); xi printed with its sign.
-        Case{"204 xi of -1.575 in the bars' stress",
-             204,
-             false,
-             "choose 1036 2\nset 1086 175\nset 1042 39\nset 1017 10497.43\nset 1019 86401.99\nset 1015 999999.9",
-             {" x=  -883.74mm;原柱承载力Nu0=    25840.97kN"},
-             {R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{-1.575-0.80}{0.518-0.80}=3028.5MPa$\\[9pt])"},
-             "x=3158.8mm;置换混凝土法不适用于小偏压柱，请换加固方法！",
-             "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
+        Case{.what = "204 xi of -1.575 in the bars' stress",
+             .code = 204,
+             .script = "choose 1036 2\nset 1086 175\nset 1042 39\nset 1017 10497.43\nset 1019 86401.99\nset 1015 999999.9",
+             .result = {" x=  -883.74mm;原柱承载力Nu0=    25840.97kN"},
+             .status = "x=3158.8mm;置换混凝土法不适用于小偏压柱，请换加固方法！",
+             .book = {R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{-1.575-0.80}{0.518-0.80}=3028.5MPa$\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 207, a T beam 250 x 500 (b'f 400, h'f 36, a = a' 40, h0 460), the
         // existing concrete C9 (fc0 4.2), As 40000, A's 0.2 mm2 (bars 270),
         // a 150 mm layer of C25 (fc 11.9):
@@ -135,14 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
         //      = 10511196 / 1050 = 10010.66 mm > xi_b h0 = 265: over-reinforced,
         //   h00 = 460 - 150 - (10010.66 - 150) / 2 = -4620.3 mm;
         // a zone of 10 m printed whole before the over-reinforced verdict.
-        Case{"207 xn of 10 m before the over-reinforced verdict",
-             207,
-             true,
-             "choose 1035 1\nset 1090 36\nset 1007 40000\nset 1015 0.2\nset 1019 9999.99",
-             {" Xn=10010.7mm>ξb×h0=  265.0mm, 超筋，不满足要求"},
-             {R"(\indent$=10010.66mm$\\[9pt])",
-              R"($h_{00}=h_0-h_n-(x_n-h_n)/2= 460- 150-(10010.7- 150)/2=-4620.3mm$\\[9pt])"},
-             "Xn=10010.7mm>ξb×h0=265.0mm, 超筋，不满足要求"},
+        Case{.what = "207 xn of 10 m before the over-reinforced verdict",
+             .code = 207, .seed = true,
+             .script = "choose 1035 1\nset 1090 36\nset 1007 40000\nset 1015 0.2\nset 1019 9999.99",
+             .result = {" Xn=10010.7mm>ξb×h0=  265.0mm, 超筋，不满足要求"},
+             .status = "Xn=10010.7mm>ξb×h0=265.0mm, 超筋，不满足要求",
+             .book = {R"(\indent$=10010.66mm$\\[9pt])",
+                      R"($h_{00}=h_0-h_n-(x_n-h_n)/2= 460- 150-(10010.7- 150)/2=-4620.3mm$\\[9pt])"}},
         // 207, a T beam 250 x 5000 (a 40, h0 4960) with b'f 469, h'f 1200,
         // C20 (fc0 9.6), bars 270 x 81070 mm2, none in compression:
         //   x = 270 x 81070 / (9.6 x 469) = 4861.6 > h'f,
@@ -151,38 +108,35 @@ INSTANTIATE_TEST_SUITE_P(
         //   Mu0 = 9.6 x 250 x 2857.0 x (4960 - 1428.5)
         //       + 9.6 x 219 x 1200 x (4960 - 600) = 35214.3 kN m;
         // a flange of 1.2 m printed whole in its lever arm.
-        Case{"207 h'f of 1200 mm in the flange's lever arm",
-             207,
-             true,
-             "set 1119 5000\nset 1059 469\nset 1090 1200\nset 1057 0\nset 1007 81070",
-             {" Mu0=α1Fcbx(h0-0.5x)+α1Fc(b\"f-b)h\"f(h0-0.5h\"f)=    35214.34kN·m"},
-             {R"(\indent$+1.000\times 9.6\times(  469- 250)\times1200.0\times(4960-0.5\times1200.0)$\\[9pt])"},
-             "原梁能承担弯矩 Mu=35214.3kN·m>作用弯矩，不必加固！"},
+        Case{.what = "207 h'f of 1200 mm in the flange's lever arm",
+             .code = 207, .seed = true,
+             .script = "set 1119 5000\nset 1059 469\nset 1090 1200\nset 1057 0\nset 1007 81070",
+             .result = {" Mu0=α1Fcbx(h0-0.5x)+α1Fc(b\"f-b)h\"f(h0-0.5h\"f)=    35214.34kN·m"},
+             .status = "原梁能承担弯矩 Mu=35214.3kN·m>作用弯矩，不必加固！",
+             .book = {R"(\indent$+1.000\times 9.6\times(  469- 250)\times1200.0\times(4960-0.5\times1200.0)$\\[9pt])"}},
         // 207, a' = 499 mm beyond h0 = 460 with As 99999.9 (bars 270): the
         // zone below 2a', the moment about the compression bars
         //   Mu = 270 x 99999.9 x (460 - 499) = -1053.00 kN m,
         // as the result file prints it; the book's line in full.
-        Case{"207 Mu of -1053 kN m about the compression bars",
-             207,
-             true,
-             "set 1059 9999\nset 1090 9999\nset 1057 499\nset 1007 99999.9\nset 1015 6\nset 1019 9999.99",
-             {" Mu=Fy×As×(h0-a\")=270.×  99999.9×( 460-499)=    -1053.00kN·m"},
-             {R"($M_u=f_yA_s(h_0-a^,)=270.\times  99999.9\times( 460-499)=-1053.00kN\bullet m$\\[9pt])"},
-             "Xn=245.3mm, 加固后梁能承担弯矩Mu=-1053.0kN·m,不满足要求"},
+        Case{.what = "207 Mu of -1053 kN m about the compression bars",
+             .code = 207, .seed = true,
+             .script = "set 1059 9999\nset 1090 9999\nset 1057 499\nset 1007 99999.9\nset 1015 6\nset 1019 9999.99",
+             .result = {" Mu=Fy×As×(h0-a\")=270.×  99999.9×( 460-499)=    -1053.00kN·m"},
+             .status = "Xn=245.3mm, 加固后梁能承担弯矩Mu=-1053.0kN·m,不满足要求",
+             .book = {R"($M_u=f_yA_s(h_0-a^,)=270.\times  99999.9\times( 460-499)=-1053.00kN\bullet m$\\[9pt])"}},
         // 301, a T beam h 3409 with b'f 4572 (C40, fc 19.1), the tendon 50 mm
         // under the soffit (hp = 3459): the quadratic of the rectangle b'f wide
         //   A = 0.5 x 1.00 x 19.1 x 4572 = 43662.6,
         //   B = -1.00 x 19.1 x 4572 x 3459 = -302057867 (-302057888 in
         //   single precision), beyond the F10.0 of the line.
-        Case{"301 B of -3.0e8 in the tendon's quadratic",
-             301,
-             true,
-             "choose 1035 16\nset 1123 3409\nset 1059 4572\nset 1091 0\nset 1057 0\nset 1007 0.1\nset 1019 0.6\n"
-             "set 1021 0.33",
-             {},
-             {R"($A=0.5\alpha_1f_{c0}b=0.5\times1.00\times19.1\times4572=43662.6$\\[9pt])",
-              R"($B=\alpha_1f_{c0}bh_p=1.00\times19.1\times4572\times3459=-302057888.$\\[9pt])"},
-             "Ap=0.3可配 2φ 8.6mm,Ap=75.4mm^2,σp=26.2MPa"},
+        Case{.what = "301 B of -3.0e8 in the tendon's quadratic",
+             .code = 301, .seed = true,
+             .script = "choose 1035 16\nset 1123 3409\nset 1059 4572\nset 1091 0\nset 1057 0\nset 1007 0.1\nset 1019 0.6\n"
+                       "set 1021 0.33",
+             .result = {},
+             .status = "Ap=0.3可配 2φ 8.6mm,Ap=75.4mm^2,σp=26.2MPa",
+             .book = {R"($A=0.5\alpha_1f_{c0}b=0.5\times1.00\times19.1\times4572=43662.6$\\[9pt])",
+                      R"($B=\alpha_1f_{c0}bh_p=1.00\times19.1\times4572\times3459=-302057888.$\\[9pt])"}},
         // 301, M = 99999.99 kN m on the seed's beam with threaded bars of
         // 40 mm (1256.64 mm2 each, sigma_pe = 0.65 x 930 = 604.5, sigma_l =
         // 0.05 x 604.5 = 30.23): the quadratic asks Ap = 454079.5 mm2,
@@ -192,16 +146,15 @@ INSTANTIATE_TEST_SUITE_P(
         //   382 x 1256.64 = 480036.5 mm2,
         //   sigma_p = 274491040 / 480036.5 = 571.81 MPa;
         // a count of 382 bars printed whole.
-        Case{"301 382 bars of 40 mm",
-             301,
-             true,
-             "choose 1035 21\nchoose 1037 9\nchoose 1039 1\nset 1057 1\nset 1007 3441.3584\nset 1015 99999.0\n"
-             "set 1019 99999.99",
-             {" 重算钢绞线面积Ap=N/(σpe-σl)=274491040./{  604.50-  30.23}=477978.4mm^2",
-              " 最终选382根直径    40.0mm钢筋, Ap=    480036.5mm^2",
-              " σp=N/Ap=274491040./480036.5=  571.81N/mm^2<σpe=  604.50N/mm^2"},
-             {R"(选382根直径 40.0mm钢筋,\ $A_p=    480036.5mm^2$\\[9pt])"},
-             "Ap=477978.4可配382φ40.0mm,Ap=480036.5mm^2,σp=571.8MPa"},
+        Case{.what = "301 382 bars of 40 mm",
+             .code = 301, .seed = true,
+             .script = "choose 1035 21\nchoose 1037 9\nchoose 1039 1\nset 1057 1\nset 1007 3441.3584\nset 1015 99999.0\n"
+                       "set 1019 99999.99",
+             .result = {" 重算钢绞线面积Ap=N/(σpe-σl)=274491040./{  604.50-  30.23}=477978.4mm^2",
+                        " 最终选382根直径    40.0mm钢筋, Ap=    480036.5mm^2",
+                        " σp=N/Ap=274491040./480036.5=  571.81N/mm^2<σpe=  604.50N/mm^2"},
+             .status = "Ap=477978.4可配382φ40.0mm,Ap=480036.5mm^2,σp=571.8MPa",
+             .book = {R"(选382根直径 40.0mm钢筋,\ $A_p=    480036.5mm^2$\\[9pt])"}},
         // 303, a strand 1960 at the level 0.42 (sigma_con = 823.2 MPa, Ep
         // 195000), the anchorage taking up a = 24 mm over l = 3000 mm:
         //   sigma_l1 = 24 / 3000 x 195000 = 1560.00 MPa,
@@ -210,89 +163,82 @@ INSTANTIATE_TEST_SUITE_P(
         //   sigma_lI = 1560.00 + 4.92 - 8.23 = 1556.69,
         //   sigma_pe = 823.2 - 1556.7 = -733.5 MPa: no prestress left.
         // Losses beyond 1000 MPa printed whole before the verdict.
-        Case{"303 an anchorage loss of 1560 MPa",
-             303,
-             true,
-             "choose 1035 16\nchoose 1036 1\nchoose 1037 9\nchoose 1039 2\nset 1007 28610.5\nset 1015 99999\n"
-             "set 1019 26602\nset 1021 0.42\nset 1023 278.3\nset 1086 24\nset 1090 14\nset 1120 14",
-             {" σl1=(a/l)Es=( 24/  3000)× 195000.=1560.00MPa",
-              " ④第一批预应力损失σlI=σl1+σl2+σl4=1560.00+  4.92+ -8.23=1556.69MPa",
-              " 水平拉杆跨中截面的有效预应力σpe=σcon-σi=-733.5MPa"},
-             {R"($\sigma_{l1}=(a/l)E_p=( 24/   3000)\times 195000.=1560.00MPa$\\[9pt])",
-              R"($\sigma_{pe}=\sigma_{con}-\sigma_{l}= 823.2-1556.7=-733.5MPa$\\[9pt])"},
-             "预应力损失不小于张拉控制应力，有效预应力σpe≤0，不能计算！"},
+        Case{.what = "303 an anchorage loss of 1560 MPa",
+             .code = 303, .seed = true,
+             .script = "choose 1035 16\nchoose 1036 1\nchoose 1037 9\nchoose 1039 2\nset 1007 28610.5\nset 1015 99999\n"
+                       "set 1019 26602\nset 1021 0.42\nset 1023 278.3\nset 1086 24\nset 1090 14\nset 1120 14",
+             .result = {" σl1=(a/l)Es=( 24/  3000)× 195000.=1560.00MPa",
+                        " ④第一批预应力损失σlI=σl1+σl2+σl4=1560.00+  4.92+ -8.23=1556.69MPa",
+                        " 水平拉杆跨中截面的有效预应力σpe=σcon-σi=-733.5MPa"},
+             .status = "预应力损失不小于张拉控制应力，有效预应力σpe≤0，不能计算！",
+             .book = {R"($\sigma_{l1}=(a/l)E_p=( 24/   3000)\times 195000.=1560.00MPa$\\[9pt])",
+                      R"($\sigma_{pe}=\sigma_{con}-\sigma_{l}= 823.2-1556.7=-733.5MPa$\\[9pt])"}},
         // 303, a span l0 = 64809 mm with the tendon's supports l2 = 1000 mm
         // apart: the inclined part runs l1 = (64809 - 1000) / 2 = 31904 mm.
-        Case{"303 l1 of 31.9 m",
-             303,
-             true,
-             "choose 1039 1\nset 1042 82\nset 1007 99999\nset 1015 0.1\nset 1019 0.08\nset 1048 55.9\nset 1089 7\n"
-             "set 1023 99999\nset 1090 64809\nset 1052 0",
-             {},
-             {R"(\>梁计算跨度：\ $l_0=64809mm$\\)", R"(\>梁跨中预应力筋两支点间距离\ $l_2= 1000mm$\\)",
-              R"(\>梁端预应力钢筋倾斜段水平投影长：\ $l_1=31904mm$\\)"},
-             "原梁能承担弯矩 Mu=    368.8kN·m>作用弯矩，不必加固！",
-             "预应力加固法混凝土强度等级不宜低于C20 ！"},
+        Case{.what = "303 l1 of 31.9 m",
+             .code = 303, .seed = true,
+             .script = "choose 1039 1\nset 1042 82\nset 1007 99999\nset 1015 0.1\nset 1019 0.08\nset 1048 55.9\nset 1089 7\n"
+                       "set 1023 99999\nset 1090 64809\nset 1052 0",
+             .result = {},
+             .status = "原梁能承担弯矩 Mu=    368.8kN·m>作用弯矩，不必加固！",
+             .book = {R"(\>梁计算跨度：\ $l_0=64809mm$\\)", R"(\>梁跨中预应力筋两支点间距离\ $l_2= 1000mm$\\)",
+                      R"(\>梁端预应力钢筋倾斜段水平投影长：\ $l_1=31904mm$\\)"},
+             .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！"}},
         // 304, h 700 with a = 672 (h0 = 28 mm) and a shear span of 99999 mm:
         //   lambda = 99999 / 28 = 3571.39 > 3, taken as 3.
-        Case{"304 lambda of 3571 taken as 3",
-             304,
-             true,
-             "check 1060 1\nchoose 1037 7\nset 1042 672\nset 1059 5720\nset 1090 10\nset 1120 99999\nset 1023 14",
-             {" λ=   3.00; Vc=1.75×Ft×B×h0/(λ+1)=    2.5 kN"},
-             {R"($\lambda=\frac{a}{h_0}=\frac{99999}{  28.}=3571.39>3$,\ 取$\lambda=3$\\[9pt])"},
-             "Vb0=23.90kN,[V]=12.10kN,加固后Vu=12.10kN",
-             "预应力加固法混凝土强度等级不宜低于C20 ！"},
+        Case{.what = "304 lambda of 3571 taken as 3",
+             .code = 304, .seed = true,
+             .script = "check 1060 1\nchoose 1037 7\nset 1042 672\nset 1059 5720\nset 1090 10\nset 1120 99999\nset 1023 14",
+             .result = {" λ=   3.00; Vc=1.75×Ft×B×h0/(λ+1)=    2.5 kN"},
+             .status = "Vb0=23.90kN,[V]=12.10kN,加固后Vu=12.10kN",
+             .book = {R"($\lambda=\frac{a}{h_0}=\frac{99999}{  28.}=3571.39>3$,\ 取$\lambda=3$\\[9pt])"},
+             .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！"}},
         // 304, a tie falling towards the support (a_b 400, a_p -999: hp =
         // -599 over L = 157, alpha = arctan(-599 / 157) = -75.3 deg), Ap
         // 71736.1 mm2 at sigma_p = 3784.8 MPa:
         //   Vbp = 0.8 x 3784.8 x 71736.1 x sin(-75.3) = -2.101e8 N
         //   (-210108272 as printed), Vu = 195479 - 210108272 = -209912800 N;
         // the dowel force printed whole.
-        Case{"304 Vbp of -2.1e8 N of a tie falling to the support",
-             304,
-             true,
-             "set 1059 8772\nset 1021 9.96\nset 1089 -999\nset 1023 71736.1\nset 1119 157",
-             {" Vbp=0.8×σp×Ap×sin(α)=0.8× 3784.8×71736.1×sin( -75.3)=-210108272.N",
-              " 加固后，梁总的受剪承载力Vu=Vb0+Vbp=   195479.+-210108272.=-209912800.N"},
-             {R"($V_{bp}=0.8\sigma_pA_p\sin\alpha=0.8\times 3784.8\times71736.1\times\sin -75.3=-210108272.N$\\[9pt])"},
-             "Vb0=195.48kN,[V]=285.12kN,加固后Vu=-209912.80kN",
-             "预应力加固法混凝土强度等级不宜低于C20 ！"},
+        Case{.what = "304 Vbp of -2.1e8 N of a tie falling to the support",
+             .code = 304, .seed = true,
+             .script = "set 1059 8772\nset 1021 9.96\nset 1089 -999\nset 1023 71736.1\nset 1119 157",
+             .result = {" Vbp=0.8×σp×Ap×sin(α)=0.8× 3784.8×71736.1×sin( -75.3)=-210108272.N",
+                        " 加固后，梁总的受剪承载力Vu=Vb0+Vbp=   195479.+-210108272.=-209912800.N"},
+             .status = "Vb0=195.48kN,[V]=285.12kN,加固后Vu=-209912.80kN",
+             .book = {R"($V_{bp}=0.8\sigma_pA_p\sin\alpha=0.8\times 3784.8\times71736.1\times\sin -75.3=-210108272.N$\\[9pt])"},
+             .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！"}},
         // 403, a column 9999 x 2079 (a 40, h01 2039), C30 (fc 14.3), bars 360
         // (xi_b = 0.8 / (1 + 360 / (200000 x 0.0033)) = 0.51765):
         //   Nb = 1.00 x 14.3 x 0.51765 x 9999 x 2039 = 150918887 N
         //   (150918896 in single precision) >= N: large eccentricity;
         // a balanced force of 151000 kN printed whole.
-        Case{"403 Nb of 151000 kN",
-             403,
-             true,
-             "choose 1037 3\nset 1086 9999\nset 1089 2079\nset 1042 96099",
-             {},
-             {R"($N_b=\alpha_1f_{c0}\xi_bbh_0=1.00\times14.30\times0.518\times9999\times 2039=150918896.\ge N$,\ 属于大偏压\\[9pt])"},
-             "大偏压, 需加角钢Aa=A\"a=1870.2mm^2"},
+        Case{.what = "403 Nb of 151000 kN",
+             .code = 403, .seed = true,
+             .script = "choose 1037 3\nset 1086 9999\nset 1089 2079\nset 1042 96099",
+             .result = {},
+             .status = "大偏压, 需加角钢Aa=A\"a=1870.2mm^2",
+             .book = {R"($N_b=\alpha_1f_{c0}\xi_bbh_0=1.00\times14.30\times0.518\times9999\times 2039=150918896.\ge N$,\ 属于大偏压\\[9pt])"}},
         // 403, the seismic column 400 x 500 with a = a_a = 1 mm (h01 = h0 =
         // 499), C40, bars 360 x 44916.3 mm2 each side, N = 39819.36 kN: small
         // eccentricity with x = 505.3 mm,
         //   sigma_s0 = (0.8 x 499 / 505.3 - 1) x 660 = -138.6 MPa,
         // a stress of three digits and its sign printed whole.
-        Case{"403 sigma_s0 of -138.6 MPa",
-             403,
-             true,
-             "choose 1035 20\ncheck 1060 1\nradio 1112\nset 1057 1\nset 1059 1\nset 1007 44916.3\nset 1015 39819.36",
-             {},
-             {R"($=(\frac{0.8\times 499}{  505.3}-1)\times660=  -138.6MPa$\\[9pt])",
-              R"($+\frac{-360.\times44916.3\times( 499-  1)+-138.6\times44916.3\times(  1-  1)}{0.9\times215.\times( 499-  1)}=        21043.2mm^2$\\[9pt])"},
-             "小偏心受压, 需角钢Aa=A\"a=21043.2mm^2"},
+        Case{.what = "403 sigma_s0 of -138.6 MPa",
+             .code = 403, .seed = true,
+             .script = "choose 1035 20\ncheck 1060 1\nradio 1112\nset 1057 1\nset 1059 1\nset 1007 44916.3\nset 1015 39819.36",
+             .result = {},
+             .status = "小偏心受压, 需角钢Aa=A\"a=21043.2mm^2",
+             .book = {R"($=(\frac{0.8\times 499}{  505.3}-1)\times660=  -138.6MPa$\\[9pt])",
+                      R"($+\frac{-360.\times44916.3\times( 499-  1)+-138.6\times44916.3\times(  1-  1)}{0.9\times215.\times( 499-  1)}=        21043.2mm^2$\\[9pt])"}},
         // 403, a column 400 x 9999 with a = 948 (h0 9051), C30 (fc 14.3), N
         // 21624.84 kN, symmetric bars:
         //   x = 21624840 / (14.3 x 400) = 3780.6 mm > 2a's = 2 x 948 = 1896.
-        Case{"403 2a's of 1896 mm",
-             403,
-             true,
-             "set 1089 9999\nset 1057 948\nset 1015 21624.84",
-             {},
-             {R"($x>2a^,_s=1896.mm$\\[9pt])"},
-             "Mu0=64462.73kN·m≥M=400.00kN·m,不必加固！"},
+        Case{.what = "403 2a's of 1896 mm",
+             .code = 403, .seed = true,
+             .script = "set 1089 9999\nset 1057 948\nset 1015 21624.84",
+             .result = {},
+             .status = "Mu0=64462.73kN·m≥M=400.00kN·m,不必加固！",
+             .book = {R"($x>2a^,_s=1896.mm$\\[9pt])"}},
         // 403 from its calculated case (400 wide, a 40, C30: fc 14.3, bars
         // 360 x 1520 each side), seismic, h 9999 (h01 = 9959), a_a = 945
         // (h0 = 9054), lc 99999, N = 89552.92 kN. The existing column's squash
@@ -300,59 +246,54 @@ INSTANTIATE_TEST_SUITE_P(
         // and the angles are designed in small eccentricity with xi = 1.062:
         // x = 1.062 x 9959 = 10574.4 mm, beyond F6.1, printed whole in the
         // angle-area line.
-        Case{"403 x beyond 9999.9 mm in the angle area",
-             403,
-             true,
-             "check 1060 1\nchoose 1037 5\nset 1089 9999\nset 1059 945\nset 1042 99999\nset 1015 89552.9219",
-             {},
-             {R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=    58288.68kN$,\ 原柱不能承受此轴力,\ 取$M_{u0}=0$\\[9pt])",
-              R"($x=\xi h_{01}=1.062\times9959=10574.4mm$\\[9pt])",
-              R"($=\frac{  89552920.\times 4394.6-1.00\times14.30\times 400\times10574.4\times(9054-10574.4/2)}{0.9\times410.\times(9054-945)}$\\[9pt])"},
-             "小偏心受压, 需角钢Aa=A\"a=53808.8mm^2"},
+        Case{.what = "403 x beyond 9999.9 mm in the angle area",
+             .code = 403, .seed = true,
+             .script = "check 1060 1\nchoose 1037 5\nset 1089 9999\nset 1059 945\nset 1042 99999\nset 1015 89552.9219",
+             .result = {},
+             .status = "小偏心受压, 需角钢Aa=A\"a=53808.8mm^2",
+             .book = {R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=    58288.68kN$,\ 原柱不能承受此轴力,\ 取$M_{u0}=0$\\[9pt])",
+                      R"($x=\xi h_{01}=1.062\times9959=10574.4mm$\\[9pt])",
+                      R"($=\frac{  89552920.\times 4394.6-1.00\times14.30\times 400\times10574.4\times(9054-10574.4/2)}{0.9\times410.\times(9054-945)}$\\[9pt])"}},
         // 404, seismic, a column 64 wide (h 500, a' 104: h01 396) under N =
         // 99999.99 kN: the zone found is x = 107247.2 mm, and
         //   sigma_s0 = (0.8 x 396 / 107247.2 - 1) x 200000 x 0.0033 = -658.1.
-        Case{"404 x of 107 m in the bars' stress",
-             404,
-             true,
-             "check 1060 1\nset 1086 64\nset 1057 104\nset 1042 73116\nset 1007 0.2\nset 1015 99999.99",
-             {},
-             {R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}=(\frac{0.8\times 396}{107247.2}-1)\times  200000.\times0.0033= -658.1$\\[9pt])"},
-             "Ne=63328.24>=-5215337.50,所选角钢不满足！"},
+        Case{.what = "404 x of 107 m in the bars' stress",
+             .code = 404, .seed = true,
+             .script = "check 1060 1\nset 1086 64\nset 1057 104\nset 1042 73116\nset 1007 0.2\nset 1015 99999.99",
+             .result = {},
+             .status = "Ne=63328.24>=-5215337.50,所选角钢不满足！",
+             .book = {R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}=(\frac{0.8\times 396}{107247.2}-1)\times  200000.\times0.0033= -658.1$\\[9pt])"}},
         // 404, a column 9999 wide (h 500, a 40), C45 (fc0 21.1):
         //   A = 1.00 x 21.1 x 9999 / 2 = 105489.5,
         //   B = -1.00 x 21.1 x 9999 x (500 - 40) = -97050293 (-97050296.0 in
         //   single precision), both beyond the columns of their lines.
-        Case{"404 A of 105489.5 in the depth equation",
-             404,
-             true,
-             "choose 1035 21\nchoose 1039 33\nset 1086 9999\nset 1007 0.3\nset 1015 61091.29",
-             {},
-             {R"($A=1.00\times21.1\times9999/2=105489.5$\\[9pt])",
-              R"($B=-\alpha_1f_{c0}b(h-a_s)=-1.00\times21.1\times9999\times( 500- 40)= -97050296.0$\\[9pt])"},
-             "根号下小于0，解方程失败！需要更强的加固。"},
+        Case{.what = "404 A of 105489.5 in the depth equation",
+             .code = 404, .seed = true,
+             .script = "choose 1035 21\nchoose 1039 33\nset 1086 9999\nset 1007 0.3\nset 1015 61091.29",
+             .result = {},
+             .status = "根号下小于0，解方程失败！需要更强的加固。",
+             .book = {R"($A=1.00\times21.1\times9999/2=105489.5$\\[9pt])",
+                      R"($B=-\alpha_1f_{c0}b(h-a_s)=-1.00\times21.1\times9999\times( 500- 40)= -97050296.0$\\[9pt])"}},
         // 405, a' = 753 mm: a zone below 2a' is taken as 2a' = 1506 mm.
-        Case{"405 2a' of 1506 mm",
-             405,
-             true,
-             "radio 1112\nset 1119 1208\nset 1059 9999\nset 1090 36\nset 1057 753\nset 1015 855.7\nset 1021 391\n"
-             "set 1086 0",
-             {" ξ>0.85ξb=0.4896, 取ξ=1.2894,x= 1506.0mm"},
-             {R"($x<2a^,$取$x=2a^,=1506mm$\\[5pt])"},
-             "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘钢板加固。"},
+        Case{.what = "405 2a' of 1506 mm",
+             .code = 405, .seed = true,
+             .script = "radio 1112\nset 1119 1208\nset 1059 9999\nset 1090 36\nset 1057 753\nset 1015 855.7\nset 1021 391\n"
+                       "set 1086 0",
+             .result = {" ξ>0.85ξb=0.4896, 取ξ=1.2894,x= 1506.0mm"},
+             .status = "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘钢板加固。",
+             .book = {R"($x<2a^,$取$x=2a^,=1506mm$\\[5pt])"}},
         // 405, seismic, a beam 9999 x 5311 (a 322, h0 4989), C25 (fc0 11.9),
         // bars 270 x 66916.5 mm2:
         //   x = 270 x 66916.5 / (11.9 x 9999) = 151.84 mm,
         //   Mu0 = 270 x 66916.5 x (4989 - 75.92) = 88766.84 kN m,
         //   Mu0E = 88766.84 / 0.75 = 118355.78 kN m.
-        Case{"405 Mu0E of 118356 kN m",
-             405,
-             true,
-             "choose 1035 17\nradio 1112\ncheck 1060 1\nset 1089 9999\nset 1119 5311\nset 1042 322\n"
-             "set 1007 66916.5\nset 1021 99.86",
-             {" 原梁抗震受弯承载力 Mu0E=Mu0/γRa}=88766.84/0.7500=118355.78kN·m"},
-             {R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=88766.84/0.7500=118355.78kN\bullet m$\\[9pt])"},
-             "原梁能承担弯矩 Mu0E=118355.78kN·m>作用弯矩，不必加固！"},
+        Case{.what = "405 Mu0E of 118356 kN m",
+             .code = 405, .seed = true,
+             .script = "choose 1035 17\nradio 1112\ncheck 1060 1\nset 1089 9999\nset 1119 5311\nset 1042 322\n"
+                       "set 1007 66916.5\nset 1021 99.86",
+             .result = {" 原梁抗震受弯承载力 Mu0E=Mu0/γRa}=88766.84/0.7500=118355.78kN·m"},
+             .status = "原梁能承担弯矩 Mu0E=118355.78kN·m>作用弯矩，不必加固！",
+             .book = {R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=88766.84/0.7500=118355.78kN\bullet m$\\[9pt])"}},
         // 405, seismic, a beam 250 x 9846 (a 40, h01 9806) with a' = 999,
         // As0 1473, A's0 1.4 (bars 270), A'sp 9999.9 (fsp 215), M 17765.43:
         //   gRa M = 0.75 x 17765.43 = 13324.07 kN m,
@@ -360,15 +301,14 @@ INSTANTIATE_TEST_SUITE_P(
         //   gRa f'sp A'sp a' = 0.75 x 215 x 9999.9 x 999 = 1610.87 kN m,
         //   den = 0.75 x 215 x (9846 - 999) = 1.42658e6,
         //   Asp = (13324.07 - 3502.63 - 1610.87) / 1.42658 = 5755.43 mm2.
-        Case{"405 gRa M of 13324 kN m about the compression bars",
-             405,
-             true,
-             "choose 1035 11\ncheck 1060 1\nchoose 1040 3\nset 1119 9846\nset 1057 999\nset 1015 1.4\n"
-             "set 1019 17765.43\nset 1021 9999.9\nset 1086 0",
-             {" Mu0= 3502.6kN·m,提高280.4%,受拉钢板或角钢Asp= 5755.4mm^2"},
-             {R"(\indent$=\frac{13324.07\times10^6-270.\times 1473.0\times(9806-999)- 161.2\times 9999.9\times999}{  0.750\times215.\times(9846-999)}$\\[9pt])",
-              R"(\indent$=\frac{13324.07-3502.63-1610.87}{  1.42658}=5755.43mm^2$\\[9pt])"},
-             "Mu0=3502.6kN·m,提高280.4%,受拉钢板或角钢Asp=5755.4mm^2"}));
+        Case{.what = "405 gRa M of 13324 kN m about the compression bars",
+             .code = 405, .seed = true,
+             .script = "choose 1035 11\ncheck 1060 1\nchoose 1040 3\nset 1119 9846\nset 1057 999\nset 1015 1.4\n"
+                       "set 1019 17765.43\nset 1021 9999.9\nset 1086 0",
+             .result = {" Mu0= 3502.6kN·m,提高280.4%,受拉钢板或角钢Asp= 5755.4mm^2"},
+             .status = "Mu0=3502.6kN·m,提高280.4%,受拉钢板或角钢Asp=5755.4mm^2",
+             .book = {R"(\indent$=\frac{13324.07\times10^6-270.\times 1473.0\times(9806-999)- 161.2\times 9999.9\times999}{  0.750\times215.\times(9846-999)}$\\[9pt])",
+                      R"(\indent$=\frac{13324.07-3502.63-1610.87}{  1.42658}=5755.43mm^2$\\[9pt])"}}));
 
 TEST(PrintableResultsG2, AFieldTakesNoMoreThanItsRecordsPrint) {
   using Refused = qov::e2e::RefusedInput;

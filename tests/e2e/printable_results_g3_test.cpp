@@ -10,44 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "e2e/e2e_support.h"
-#include "shell/types.h"
-
-using qov::e2e::Outcome;
-using qov::e2e::Session;
+#include "e2e/printable_case.h"
 
 namespace {
 
-struct Case {
-  const char* what;
-  int code;
-  const char* script;               // qov-script lines over the defaults
-  std::vector<std::string> result;  // lines of the result file, in order
-  std::vector<std::string> book;    // lines of the book, in order
-  const char* status;               // the last status line
-};
-void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+using Case = qov::e2e::PrintableCase;
 
 class PrintableResultsG3 : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PrintableResultsG3, PrintInFull) {
-  const Case& c = GetParam();
-  const qov::shell::TypeRow& row = *qov::shell::find_type(c.code);
-  Session s;
-  s.open(c.code).set(1029, "Z1").script(c.script).press(row.calc_button);
-  const Outcome r = s.run();
-  ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_TRUE(r.boxes.empty()) << r.trace;
-  const std::string result = s.file(row.result);
-  qov::e2e::expect_in_order(result, c.result);
-  EXPECT_EQ(result.find("**"), std::string::npos) << result;
-  ASSERT_FALSE(r.statuses().empty()) << r.trace;
-  EXPECT_EQ(r.statuses().back(), c.status) << r.trace;
-  const std::string book = s.book("Z1", c.code);
-  qov::e2e::expect_in_order(book, c.book);
-  EXPECT_EQ(book.find("**"), std::string::npos);
-  const auto tex = s.typeset("Z1", c.code, "e2e-printable-g3");
-  EXPECT_TRUE(tex.ok) << tex.message;
+  qov::e2e::expect_printable(GetParam(), "e2e-printable-g3");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,13 +33,13 @@ INSTANTIATE_TEST_SUITE_P(
         //   Vb0 = 9.63 + 270 x 56.6 x 80 / 200 = 15.74 kN,
         //   Asp/ssp = (300000 - 15738) / (215 x 0.92 x 600) = 2.395 mm;
         //   [V] = 0.25 x 9.6 x 250 x 80 = 48.0 kN < V: the limit fails.
-        Case{"407 shear-span ratio of 1125",
-             407,
-             "check 1060 1\nset 1042 520\nset 1057 90000",
-             {" =  284262./(215.× 0.92× 600)=       2.395mm",
-              " Vcs=   15.7kN,Ab,sp/ssp=     2.40mm,不满足剪压比要求,[V]=    48.00kN"},
-             {R"($\lambda=\frac{a}{h_0}=\frac{90000}{  80.}=1125.00>3$,\ 取$\lambda=3$\\[9pt])"},
-             "Vcs=15.7kN,Ab,sp/ssp=     2.40mm,不满足剪压比要求"},
+        Case{.what = "407 shear-span ratio of 1125",
+             .code = 407,
+             .script = "check 1060 1\nset 1042 520\nset 1057 90000",
+             .result = {" =  284262./(215.× 0.92× 600)=       2.395mm",
+                        " Vcs=   15.7kN,Ab,sp/ssp=     2.40mm,不满足剪压比要求,[V]=    48.00kN"},
+             .status = "Vcs=15.7kN,Ab,sp/ssp=     2.40mm,不满足剪压比要求",
+             .book = {R"($\lambda=\frac{a}{h_0}=\frac{90000}{  80.}=1125.00>3$,\ 取$\lambda=3$\\[9pt])"}},
         // 407, 99 legs of 16 mm (201.1) at 100 and strips 1 mm high, V =
         // 600 kN (a = 30, h0 570):
         //   Vc = 0.7 x 1.10 x 250 x 570 = 109.72 kN,
@@ -75,37 +47,37 @@ INSTANTIATE_TEST_SUITE_P(
         //   Asp/ssp = (600000 - 30749524) / (215 x 0.92 x 1) = -152424.28 mm:
         // the stirrups carry V, the section limit [V] = 0.25 x 9.6 x 250 x
         // 570 = 342.0 kN fails, and the ratio is shown whole.
-        Case{"407 strip area per spacing of -152424 mm",
-             407,
-             "choose 1052 7\nset 1059 99\nset 1119 100\nset 1086 1\nset 1015 600",
-             {" =-30149524./(215.× 0.92×   1)= -152424.281mm",
-              " Vb0= 30749.52kN≥V=   600.00kN,扁钢箍按构造要求设置",
-              " Vcs=30749.5kN,Ab,sp/ssp=-152424.28mm,不满足剪压比要求,[V]=   342.00kN"},
-             {R"($V_{b,sp}=V-V_{b0}=        600000.-30749524.=-30149524.N$\\[9pt])"},
-             "Vcs=30749.5kN,Ab,sp/ssp=-152424.28mm,不满足剪压比要求"},
+        Case{.what = "407 strip area per spacing of -152424 mm",
+             .code = 407,
+             .script = "choose 1052 7\nset 1059 99\nset 1119 100\nset 1086 1\nset 1015 600",
+             .result = {" =-30149524./(215.× 0.92×   1)= -152424.281mm",
+                        " Vb0= 30749.52kN≥V=   600.00kN,扁钢箍按构造要求设置",
+                        " Vcs=30749.5kN,Ab,sp/ssp=-152424.28mm,不满足剪压比要求,[V]=   342.00kN"},
+             .status = "Vcs=30749.5kN,Ab,sp/ssp=-152424.28mm,不满足剪压比要求",
+             .book = {R"($V_{b,sp}=V-V_{b0}=        600000.-30749524.=-30149524.N$\\[9pt])"}},
         // 407, 99 legs of 16 mm at s = 1 (V = 600 kN, h0 570):
         //   Vb0 = 109725 + 270 x 99 x 201.1 x 570 / 1 = 3064089498 N
         //       = 3064089.50 kN >= V: no spacing from the formula.
-        Case{"407 concrete and stirrups carrying 3.06e6 kN",
-             407,
-             "choose 1052 7\nset 1059 99\nset 1119 1\nset 1015 600",
-             {" Vb0=3064089.50kN≥V=   600.00kN,扁钢箍按构造要求设置",
-              " Vcs=3064089.5kN,Ab,sp/ssp=-25813.02mm,不满足剪压比要求,[V]=   342.00kN"},
-             {R"(混凝土和箍筋承担的剪力$V_{b0}=3064089.50kN\geq V=   600.00kN$,扁钢箍按构造要求设置\\[9pt])"},
-             "Vcs=3064089.5kN,Ab,sp/ssp=-25813.02mm,不满足剪压比要求"},
+        Case{.what = "407 concrete and stirrups carrying 3.06e6 kN",
+             .code = 407,
+             .script = "choose 1052 7\nset 1059 99\nset 1119 1\nset 1015 600",
+             .result = {" Vb0=3064089.50kN≥V=   600.00kN,扁钢箍按构造要求设置",
+                        " Vcs=3064089.5kN,Ab,sp/ssp=-25813.02mm,不满足剪压比要求,[V]=   342.00kN"},
+             .status = "Vcs=3064089.5kN,Ab,sp/ssp=-25813.02mm,不满足剪压比要求",
+             .book = {R"(混凝土和箍筋承担的剪力$V_{b0}=3064089.50kN\geq V=   600.00kN$,扁钢箍按构造要求设置\\[9pt])"}},
         // 407, the defaults (h0 570) with V = 153.29 kN, just above
         //   Vb0 = 0.7 x 1.10 x 250 x 570 + 270 x 56.6 x 570 / 200
         //       = 109725 + 43553.7 = 153278.7 N:
         //   Asp/ssp = 11.3 / (215 x 0.92 x 600) = 9.52e-5 mm,
         //   sa = 2 x 4 x 40 / 9.52e-5 = 3.36e6 mm: strips by detailing only,
         // the spacing the formula gives printed whole.
-        Case{"407 strip spacing of 3.4 km",
-             407,
-             "set 1015 153.29",
-             {" 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 40)/    0.000=3361779.2mm",
-              " Vcs=  153.3kN,扁钢间距s=3361779.2mm,且满足剪压比要求"},
-             {R"($V_{b,sp}=V-V_{b0}=        153290.-  153279.=      11.N$\\[9pt])"},
-             "Vcs=153.3kN,扁钢间距s=3361779.2mm,且满足剪压比要求"},
+        Case{.what = "407 strip spacing of 3.4 km",
+             .code = 407,
+             .script = "set 1015 153.29",
+             .result = {" 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 40)/    0.000=3361779.2mm",
+                        " Vcs=  153.3kN,扁钢间距s=3361779.2mm,且满足剪压比要求"},
+             .status = "Vcs=153.3kN,扁钢间距s=3361779.2mm,且满足剪压比要求",
+             .book = {R"($V_{b,sp}=V-V_{b0}=        153290.-  153279.=      11.N$\\[9pt])"}},
         // 409, b 400, C20 (fc 9.6), bars 270, with h = 625, As = A's =
         // 10000 mm2, lc = 9000 and N = 0.1 kN:
         //   x = 100 / (9.6 x 400) = 0.03 <= 2a', e' = 270 x 10000 x 545 / 100
@@ -116,47 +88,47 @@ INSTANTIATE_TEST_SUITE_P(
         //     = -19129686000, C = -1300 x 20.83 x 1471.53e6 = -3.985e13,
         //   Sq = sqrt(B^2 - 4 x 12.22 x C) = 19129737000;
         // a column at a vanishing N, its numbers printed whole.
-        Case{"409 zeta_c of 12000 and a root of 1.9e10",
-             409,
-             "set 1089 625\nset 1007 10000\nset 1042 9000\nset 1015 0.1",
-             {" M=N×e0=     100.×14715251.0=    1471525120.=     1471.53kN·m",
-              " 解方程A=12.2200003; B=-19129686016.; C=  -0.398538E+14; Sq=19129737216."},
-             {R"(由大偏心受压,\ $\zeta_c=12000.001,\ M=C_m\eta_{ns}M_m$得：)",
-              R"($    12.22000M^2_{m0}-19129686016.M_{m0}-    39.85381\times10^{12}=0$\\[9pt])"},
-             "Mum0=1471.53kN·m≥M=250.00,不必加固！"},
+        Case{.what = "409 zeta_c of 12000 and a root of 1.9e10",
+             .code = 409,
+             .script = "set 1089 625\nset 1007 10000\nset 1042 9000\nset 1015 0.1",
+             .result = {" M=N×e0=     100.×14715251.0=    1471525120.=     1471.53kN·m",
+                        " 解方程A=12.2200003; B=-19129686016.; C=  -0.398538E+14; Sq=19129737216."},
+             .status = "Mum0=1471.53kN·m≥M=250.00,不必加固！",
+             .book = {R"(由大偏心受压,\ $\zeta_c=12000.001,\ M=C_m\eta_{ns}M_m$得：)",
+                      R"($    12.22000M^2_{m0}-19129686016.M_{m0}-    39.85381\times10^{12}=0$\\[9pt])"}},
         // 409, h = 5000, a = a' = 950 (h0 4050), As = A's = 1520, N = 8000 kN
         // (Nb = 8957.95 kN: large eccentricity):
         //   x = 8000000 / (9.6 x 400) = 2083.3 > 2a' = 1900 mm,
         //   e = (3840 x 2083.3 x (4050 - 1041.7) + 270 x 1520 x 3100) / 8e6
         //     = 3167.4 mm, e0 = 3167.4 + 950 - 2500 - 166.7 = 1450.7 mm.
-        Case{"409 2a' of 1900 mm",
-             409,
-             "set 1089 5000\nset 1057 950\nset 1015 8000",
-             {" M=N×e0= 8000000.×   1450.7=   11605573632.=    11605.57kN·m"},
-             {R"($x>2a^,_s=1900.mm$\\[9pt])",
-              R"($e_0=e+a_s-h/2-e_a= 3167.4+950-5000/2- 166.7= 1450.7mm$\\[9pt])"},
-             "Mum0=11605.57kN·m≥M=250.00,不必加固！"},
+        Case{.what = "409 2a' of 1900 mm",
+             .code = 409,
+             .script = "set 1089 5000\nset 1057 950\nset 1015 8000",
+             .result = {" M=N×e0= 8000000.×   1450.7=   11605573632.=    11605.57kN·m"},
+             .status = "Mum0=11605.57kN·m≥M=250.00,不必加固！",
+             .book = {R"($x>2a^,_s=1900.mm$\\[9pt])",
+                      R"($e_0=e+a_s-h/2-e_a= 3167.4+950-5000/2- 166.7= 1450.7mm$\\[9pt])"}},
         // 409, a column 60 x 200 (h0 160), C20 (fc 9.6), As = A's = 50000 mm2,
         // N = 99999.99 kN, M = 40000 kN m: the plate's compression zone
         //   x = 99999990 / (9.6 x 60) = 173611.1 mm > xi_b h0 = 92.2 mm,
         // no large eccentricity: the method stops, its x printed whole.
-        Case{"409 depth x of 173611 mm",
-             409,
-             "set 1086 60\nset 1089 200\nset 1007 50000\nset 1015 99999.99\nset 1017 40000",
-             {" X＞ξb×h0=0.576×  160.0=   92.2mm, 不是大偏心受压，不能用此法加固！"},
-             {R"($x=N/(\alpha_1f_cb)=  99999992./(1.00\times 9.60\times  60)=173611.1mm$\\[9pt])"},
-             "X＞ξb×h0=92.2mm,不是大偏压,不能用此法加固！"},
+        Case{.what = "409 depth x of 173611 mm",
+             .code = 409,
+             .script = "set 1086 60\nset 1089 200\nset 1007 50000\nset 1015 99999.99\nset 1017 40000",
+             .result = {" X＞ξb×h0=0.576×  160.0=   92.2mm, 不是大偏心受压，不能用此法加固！"},
+             .status = "X＞ξb×h0=92.2mm,不是大偏压,不能用此法加固！",
+             .book = {R"($x=N/(\alpha_1f_cb)=  99999992./(1.00\times 9.60\times  60)=173611.1mm$\\[9pt])"}},
         // 410, b 400, a = a' 40, C20, bars 270, N 300 kN, with h = 9999,
         // As0 = 100, A's0 = 50000 mm2 and M = 3000 kN m: e0 = 10000 mm >
         // h/2 - a, large eccentric tension, and the bars' term
         //   f'y0 A's0 (h - a') = 270 x 50000 x 9959 = 134446500000 N mm.
-        Case{"410 compression bars' moment of 1.3e11 N mm",
-             410,
-             "set 1089 9999\nset 1007 100\nset 1019 50000\nset 1017 3000",
-             {" e0＞h/2-a, 是大偏拉", " 大偏心受拉, 所需粘钢截面积Asp= 1970.9mm^2"},
-             {R"(其中$f^,_{y0}A^,_{s0}(h-a^,)=270.\times50000.0\times(9999- 40)=134446497792.$\\[9pt])",
-              R"($x=9999\times[1-\sqrt{1-2\times\frac{  300000.\times( 5040.5- 40)+270.\times  100.0\times 40-134446497792.}{1.00\times  9.6\times 400\times9999^2}}]$\\[9pt])"},
-             "大偏心受拉, 所需粘钢Asp=1970.9mm^2"},
+        Case{.what = "410 compression bars' moment of 1.3e11 N mm",
+             .code = 410,
+             .script = "set 1089 9999\nset 1007 100\nset 1019 50000\nset 1017 3000",
+             .result = {" e0＞h/2-a, 是大偏拉", " 大偏心受拉, 所需粘钢截面积Asp= 1970.9mm^2"},
+             .status = "大偏心受拉, 所需粘钢Asp=1970.9mm^2",
+             .book = {R"(其中$f^,_{y0}A^,_{s0}(h-a^,)=270.\times50000.0\times(9999- 40)=134446497792.$\\[9pt])",
+                      R"($x=9999\times[1-\sqrt{1-2\times\frac{  300000.\times( 5040.5- 40)+270.\times  100.0\times 40-134446497792.}{1.00\times  9.6\times 400\times9999^2}}]$\\[9pt])"}},
         // 413, a beam 9999 x 9999, a 40, a' 999, C20 (fc 9.6), bars 270,
         // As0 12000, A's0 400, A'sp 300 mm2 of Q235 (215) on the top, two
         // L50x6 (1138 mm2, aa 8.6) below:
@@ -165,14 +137,14 @@ INSTANTIATE_TEST_SUITE_P(
         //      + 215 x 300 x 9999 - 270 x 12000 x 40 - 215 x 1138 x 8.6
         //      = 1726099.37 + 972 + 644.94 - 129.6 - 2.10 = 1727584.61 kN m,
         //   (1727584.61 - 29030.40) / 29030.40 = 5851.0 %.
-        Case{"413 Mu of 1.7e6 kN m",
-             413,
-             "set 1089 9999\nset 1119 9999\nset 1057 999\nset 1007 12000\nset 1015 400\nset 1021 300\n"
-             "choose 1037 1",
-             {" 原梁能承担弯矩 Mu0=     29030.4kN·m",
-              " x=   1998.0mm,弯矩提高   5851.0%, Mu=1727584.62kN·m"},
-             {R"($x=   1998.0mm$,\ 弯矩提高   5851.0$\%, Mu=1727584.62kN\bullet m$\\[9pt])"},
-             "x=1998.0mm,弯矩提高   5851.0%, Mu=1727584.62kN·m,Lsp≥ 2545.5mm"},
+        Case{.what = "413 Mu of 1.7e6 kN m",
+             .code = 413,
+             .script = "set 1089 9999\nset 1119 9999\nset 1057 999\nset 1007 12000\nset 1015 400\nset 1021 300\n"
+                       "choose 1037 1",
+             .result = {" 原梁能承担弯矩 Mu0=     29030.4kN·m",
+                        " x=   1998.0mm,弯矩提高   5851.0%, Mu=1727584.62kN·m"},
+             .status = "x=1998.0mm,弯矩提高   5851.0%, Mu=1727584.62kN·m,Lsp≥ 2545.5mm",
+             .book = {R"($x=   1998.0mm$,\ 弯矩提高   5851.0$\%, Mu=1727584.62kN\bullet m$\\[9pt])"}},
         // 413, a T beam b 250, h 5670 (h0 5630), b'f 321, h'f 5556, C20
         // (fc 9.6), As0 = 99999.9 mm2 of 270: over-reinforced, x = xi_b h0 =
         // 0.576 x 5630 = 3242.9 mm,
@@ -180,12 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
         //       + 9.6 x (321 - 250) x 5556 x (5630 - 0.5 x 5556)
         //       = 31198.3 + 10800.4 = 41998.7 kN m;
         // the flange depth in the lever arm printed whole.
-        Case{"413 flange 5556 mm deep",
-             413,
-             "set 1119 5670\nset 1059 321\nset 1090 5556\nset 1007 99999.9",
-             {" Mu0=α1Fcbx(h0-0.5x)+α1Fc(b\"f-b)h\"f(h0-0.5h\"f)=    41998.70kN·m"},
-             {R"(\indent$+1.000\times 9.6\times(  321- 250)\times5556.0\times(5630-0.5\times5556.0)$\\[9pt])"},
-             "x=2756.4mm,弯矩提高    -35.0%, Mu= 27310.04kN·m,Lsp≥ 2545.5mm"},
+        Case{.what = "413 flange 5556 mm deep",
+             .code = 413,
+             .script = "set 1119 5670\nset 1059 321\nset 1090 5556\nset 1007 99999.9",
+             .result = {" Mu0=α1Fcbx(h0-0.5x)+α1Fc(b\"f-b)h\"f(h0-0.5h\"f)=    41998.70kN·m"},
+             .status = "x=2756.4mm,弯矩提高    -35.0%, Mu= 27310.04kN·m,Lsp≥ 2545.5mm",
+             .book = {R"(\indent$+1.000\times 9.6\times(  321- 250)\times5556.0\times(5630-0.5\times5556.0)$\\[9pt])"}},
         // 414, the defaults (b 200, h 350, As 942, A's 226, bars 270, plates
         // 4 mm of 235 and 250 high) with stirrups of HPB300 and stiffeners
         // 500 x 500 (Ass = 250000 mm2):
@@ -193,94 +165,94 @@ INSTANTIATE_TEST_SUITE_P(
         //       / (alpha1 beta fc b + 4 x 4 x 235)
         //     = (193320 - 117500000 + 470000) / (4490.4 + 3760) = -14161.3 mm:
         // outside the section, the calculation stops naming it.
-        Case{"414 depth x of -14161 mm",
-             414,
-             "choose 1037 1\nset 1120 500\nset 1121 500",
-             {" 混凝土受压区高度x=-14161.3mm",
-              " 混凝土受压区高度x=-14161.3mm不在截面高度范围内，无法计算受弯承载力！"},
-             {R"($=\frac{   193320.-117500000.+   470000.}{    4490.4+     3760.}=\frac{-116836680.}{    8250.4}=-14161.3mm$\\[9pt])",
-              R"(混凝土受压区高度$x=-14161.3mm$不在截面高度范围内，无法计算受弯承载力！\\[9pt])"},
-             "混凝土受压区高度x=-14161.3mm不在截面高度范围内，无法计算受弯承载力！"},
+        Case{.what = "414 depth x of -14161 mm",
+             .code = 414,
+             .script = "choose 1037 1\nset 1120 500\nset 1121 500",
+             .result = {" 混凝土受压区高度x=-14161.3mm",
+                        " 混凝土受压区高度x=-14161.3mm不在截面高度范围内，无法计算受弯承载力！"},
+             .status = "混凝土受压区高度x=-14161.3mm不在截面高度范围内，无法计算受弯承载力！",
+             .book = {R"($=\frac{   193320.-117500000.+   470000.}{    4490.4+     3760.}=\frac{-116836680.}{    8250.4}=-14161.3mm$\\[9pt])",
+                      R"(混凝土受压区高度$x=-14161.3mm$不在截面高度范围内，无法计算受弯承载力！\\[9pt])"}},
         // 416, a slab 3000 wide, 2250 deep with one hole below h1 = 1000
         // and above h2 = 50: D = 1200,
         //   hR = 0.866 x 1200 = 1039.2, bR = 0.907 x 1200 = 1088.4,
         //   b = 3000 - 1088.4 = 1911.6, h'f = 1000 + (1200 - 1039.2)/2 = 1080.4.
-        Case{"416 a hole of 1200 mm",
-             416,
-             "set 1089 3000\nset 1119 2250\nset 1059 1000\nset 1090 50\nset 1120 1",
-             {" 矩形孔高h_R=0.866D=1039.2mm, 矩形孔宽b_R=0.907D=1088.4mm",
-              " 工字形截面尺寸b=1911.6mm, h= 2250mm, b\"f= 3000mm, h\"f=1080.4mm, a= 20mm, a\"=  0mm"},
-             {R"(可解得：$h_R=0.866D=1039.2mm,\ b_R=0.907D=1088.4mm$\\[9pt])",
-              R"(截面等效腹板宽度：\ $b=b^,_f-nb_R=3000- 1\times1088.4=1911.6mm$\\[9pt])",
-              R"(截面受压翼缘高度：\ $h^,_f=h_1+(D-h_R)/2=1080.4mm$\\[9pt])"},
-             "原梁受弯承载力足够，不必加固！"},
+        Case{.what = "416 a hole of 1200 mm",
+             .code = 416,
+             .script = "set 1089 3000\nset 1119 2250\nset 1059 1000\nset 1090 50\nset 1120 1",
+             .result = {" 矩形孔高h_R=0.866D=1039.2mm, 矩形孔宽b_R=0.907D=1088.4mm",
+                        " 工字形截面尺寸b=1911.6mm, h= 2250mm, b\"f= 3000mm, h\"f=1080.4mm, a= 20mm, a\"=  0mm"},
+             .status = "原梁受弯承载力足够，不必加固！",
+             .book = {R"(可解得：$h_R=0.866D=1039.2mm,\ b_R=0.907D=1088.4mm$\\[9pt])",
+                      R"(截面等效腹板宽度：\ $b=b^,_f-nb_R=3000- 1\times1088.4=1911.6mm$\\[9pt])",
+                      R"(截面受压翼缘高度：\ $h^,_f=h_1+(D-h_R)/2=1080.4mm$\\[9pt])"}},
         // 416, the defaults' eight holes of D = 10000 - 25 - 9845 = 130 in a
         // slab 10000 deep: Mu0 = 14.3 x 1200 x 6.29 x (9980 - 3.15) =
         // 1077.5 kN m >= M = 20; the depth echoed in five columns.
-        Case{"416 a slab 10000 mm deep",
-             416,
-             "set 1119 10000\nset 1090 9845",
-             {" 工字形截面尺寸b= 256.7mm, h=10000mm, b\"f= 1200mm, h\"f= 33.7mm, a= 20mm, a\"=  0mm"},
-             {R"(\>截面高度：\ $h=10000mm$\\)"},
-             "原梁受弯承载力足够，不必加固！"},
+        Case{.what = "416 a slab 10000 mm deep",
+             .code = 416,
+             .script = "set 1119 10000\nset 1090 9845",
+             .result = {" 工字形截面尺寸b= 256.7mm, h=10000mm, b\"f= 1200mm, h\"f= 33.7mm, a= 20mm, a\"=  0mm"},
+             .status = "原梁受弯承载力足够，不必加固！",
+             .book = {R"(\>截面高度：\ $h=10000mm$\\)"}},
         // 416, the defaults (b'f 1200, h 180) with three holes of D = 30
         // (h1 0, h2 150): bR = 27.2, b = 1200 - 3 x 27.21 = 1118.4, h'f =
         // (30 - 26.0) / 2 = 2.0; x = 7.7 > h'f, so the flange term of the
         // plate area carries b'f - b = 1200 - 1118 in four columns.
-        Case{"416 a web of 1118 mm",
-             416,
-             "set 1059 0\nset 1090 150\nset 1120 3",
-             {" x>h\"f, 属于第二类T形截面"},
-             {R"(\indent$=\frac{1.00\times14.3\times1118\times    7.7+1.00\times14.3\times(1200-1118)\times  2-270.\times  400.0}{  1.000\times215.}$\\[9pt])"},
-             "Mu0=16.9kN·m,提高 18.1%,受拉钢板Asp=   82.7mm^2"},
+        Case{.what = "416 a web of 1118 mm",
+             .code = 416,
+             .script = "set 1059 0\nset 1090 150\nset 1120 3",
+             .result = {" x>h\"f, 属于第二类T形截面"},
+             .status = "Mu0=16.9kN·m,提高 18.1%,受拉钢板Asp=   82.7mm^2",
+             .book = {R"(\indent$=\frac{1.00\times14.3\times1118\times    7.7+1.00\times14.3\times(1200-1118)\times  2-270.\times  400.0}{  1.000\times215.}$\\[9pt])"}},
         // 416, b'f = 9999, As0 = 100 and M = 5 kN m (C30, fc 14.3; h 180):
         //   A = 0.5 x 14.3 x 9999 = 71492.9, B = -14.3 x 9999 x 180,
         //   C = 5e6 + 270 x 100 x 20 = 5540000, x = 0.2154 mm,
         //   psi_sp = (0.00264 x 180 / 0.2154 - 0.0033) / (215 / 206000) = 2110.8,
         // beyond 1, taken as 1.
-        Case{"416 strain factor of 2110.8",
-             416,
-             "set 1089 9999\nset 1007 100\nset 1019 5",
-             {" ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fpy/Esp)=2110.831", " ψsp>1, 取ψsp=1"},
-             {R"(\indent$=\frac{0.8\times0.0033\times 180/   0.22-0.0033-0.00000}{215./ 206000.}=2110.8311>1$,\ 取$\psi_{sp}=1.0$\\[5pt])"},
-             "Mu0=4.3kN·m,提高 15.8%,受拉钢板Asp=   17.7mm^2"},
+        Case{.what = "416 strain factor of 2110.8",
+             .code = 416,
+             .script = "set 1089 9999\nset 1007 100\nset 1019 5",
+             .result = {" ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fpy/Esp)=2110.831", " ψsp>1, 取ψsp=1"},
+             .status = "Mu0=4.3kN·m,提高 15.8%,受拉钢板Asp=   17.7mm^2",
+             .book = {R"(\indent$=\frac{0.8\times0.0033\times 180/   0.22-0.0033-0.00000}{215./ 206000.}=2110.8311>1$,\ 取$\psi_{sp}=1.0$\\[5pt])"}},
         // 416, the defaults with M0k = 10000 and M = 20000 kN m: the slab
         // carries Mu0 = 14.3 x 1200 x 6.29 x (160 - 3.15) = 16.94 kN m, so
         // the moment before strengthening exceeds it; M0k printed whole.
-        Case{"416 M0k of 10000 kN m above Mu0",
-             416,
-             "set 1017 10000\nset 1019 20000",
-             {" 加固前原作用弯矩标准值: M0=10000.00kN·m不得大于梁原有承载力Mu0=  16.94kN·m"},
-             {R"(加固前原作用弯矩标准值:\ $M_0=10000.00kN\bullet m$不得大于梁原有承载力$M_{u0}=  16.94kN\bullet m$\\[9pt])"},
-             "M0k=10000.00kN·m不得大于Mu0=16.94kN·m！"},
+        Case{.what = "416 M0k of 10000 kN m above Mu0",
+             .code = 416,
+             .script = "set 1017 10000\nset 1019 20000",
+             .result = {" 加固前原作用弯矩标准值: M0=10000.00kN·m不得大于梁原有承载力Mu0=  16.94kN·m"},
+             .status = "M0k=10000.00kN·m不得大于Mu0=16.94kN·m！",
+             .book = {R"(加固前原作用弯矩标准值:\ $M_0=10000.00kN\bullet m$不得大于梁原有承载力$M_{u0}=  16.94kN\bullet m$\\[9pt])"}},
         // 418, the defaults (D1 300, C20: fc 9.6) with lc = 20000, N =
         // 0.03 kN and Mm = Mn = 1 kN m: Ac = 0.25 x pi x 300^2 = 70686 mm2,
         //   zeta_c = 0.5 x 9.6 x 70686 / 30 = 11309.76 (> 1: 1).
-        Case{"418 zeta_c of 11310",
-             418,
-             "set 1042 20000\nset 1015 0.03\nset 1019 1\nset 1021 1",
-             {" ζc=0.5×Fc0×Ac/N=11309.761; 取ζc=1.0"},
-             {R"($\zeta_c=\frac{0.5f_{c0}A_c}{N}=\frac{0.5\times 9.600\times      70686.}{         30.}= 11309.761$)"},
-             "Mu0=25.25kN·m≥Mm=1.00kN·m,不必加固！"},
+        Case{.what = "418 zeta_c of 11310",
+             .code = 418,
+             .script = "set 1042 20000\nset 1015 0.03\nset 1019 1\nset 1021 1",
+             .result = {" ζc=0.5×Fc0×Ac/N=11309.761; 取ζc=1.0"},
+             .status = "Mu0=25.25kN·m≥Mm=1.00kN·m,不必加固！",
+             .book = {R"($\zeta_c=\frac{0.5f_{c0}A_c}{N}=\frac{0.5\times 9.600\times      70686.}{         30.}= 11309.761$)"}},
         // 418, an existing round column of D1 = 88 mm at N = 2.34 kN: its
         // bars at a = 45 mm from the face lie on a circle of radius
         //   rs = 88/2 - 45 = -1 mm:
         // no bar ring to convert (the area As0 rs/r/0.86 would be negative),
         // the calculation stops naming rs.
-        Case{"418 bars' circle of radius -1 mm",
-             418,
-             "set 1059 88\nset 1015 2.34",
-             {" 错误！纵筋所在圆周半径rs=r-a=-1mm<0，无法计算！"},
-             {"错误！纵筋所在圆周半径rs=r-a=-1mm<0，无法计算！\\\\[9pt]"},
-             "错误！纵筋所在圆周半径rs=r-a=-1mm<0，无法计算！"},
+        Case{.what = "418 bars' circle of radius -1 mm",
+             .code = 418,
+             .script = "set 1059 88\nset 1015 2.34",
+             .result = {" 错误！纵筋所在圆周半径rs=r-a=-1mm<0，无法计算！"},
+             .status = "错误！纵筋所在圆周半径rs=r-a=-1mm<0，无法计算！",
+             .book = {"错误！纵筋所在圆周半径rs=r-a=-1mm<0，无法计算！\\\\[9pt]"}},
         // 418, N = 10 kN with end moments Mm = 99999.99 and Mn = -99999.99
         // kN m (reverse curvature): Mn/Mm = -1.000, 34 - 12 x (-1) = 46.0.
-        Case{"418 Mn of -99999.99 kN m",
-             418,
-             "set 1015 10\nset 1019 99999.99\nset 1021 -99999.99",
-             {" βm=0.6+0.4×Mn/Mm=0.6+0.4×(-99999.99)/ 99999.99=0.200"},
-             {R"($M_n/M_m=-99999.99/99999.99=-1.000$\\[9pt])",
-              R"($34-12M_n/M_m=  46.0$,\ 所以$l_c/i\leq34-12M_n/M_m$\\[9pt])"},
-             "Mmax=1635.68kN·m＜Mm=99999.99kN·m,还需要加固！"}));
+        Case{.what = "418 Mn of -99999.99 kN m",
+             .code = 418,
+             .script = "set 1015 10\nset 1019 99999.99\nset 1021 -99999.99",
+             .result = {" βm=0.6+0.4×Mn/Mm=0.6+0.4×(-99999.99)/ 99999.99=0.200"},
+             .status = "Mmax=1635.68kN·m＜Mm=99999.99kN·m,还需要加固！",
+             .book = {R"($M_n/M_m=-99999.99/99999.99=-1.000$\\[9pt])",
+                      R"($34-12M_n/M_m=  46.0$,\ 所以$l_c/i\leq34-12M_n/M_m$\\[9pt])"}}));
 
 }  // namespace

@@ -11,47 +11,16 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
-#include "e2e/wired_fields.h"
-#include "shell/types.h"
-
-using qov::e2e::Outcome;
-using qov::e2e::Session;
+#include "e2e/printable_case.h"
 
 namespace {
 
-struct Case {
-  const char* what;
-  int code;
-  bool seed;                        // from the seed (else the defaults)
-  const char* script;               // qov-script lines over it
-  std::vector<std::string> result;  // lines of the result file, in order
-  std::vector<std::string> book;    // lines of the book, in order
-  const char* status;               // the last status line
-};
-void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+using Case = qov::e2e::PrintableCase;
 
 class PrintableResultsG4 : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PrintableResultsG4, PrintInFullOrStopNamingTheValue) {
-  const Case& c = GetParam();
-  const qov::shell::TypeRow& row = *qov::shell::find_type(c.code);
-  Session s;
-  const auto [input, seed] = qov::e2e::calculated_case(c.code);
-  if (c.seed) s.put_bytes(input, seed);
-  s.open(c.code).set(1029, "Z1").script(c.script).press(row.calc_button);
-  const Outcome r = s.run();
-  ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_TRUE(r.boxes.empty()) << r.trace;
-  const std::string result = s.file(row.result);
-  qov::e2e::expect_in_order(result, c.result);
-  EXPECT_EQ(result.find("**"), std::string::npos) << result;
-  ASSERT_FALSE(r.statuses().empty()) << r.trace;
-  EXPECT_EQ(r.statuses().back(), c.status) << r.trace;
-  const std::string book = s.book("Z1", c.code);
-  qov::e2e::expect_in_order(book, c.book);
-  EXPECT_EQ(book.find("**"), std::string::npos);
-  const auto tex = s.typeset("Z1", c.code, "e2e-printable-g4");
-  EXPECT_TRUE(tex.ok) << tex.message;
+  qov::e2e::expect_printable(GetParam(), "e2e-printable-g4");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,25 +32,25 @@ INSTANTIATE_TEST_SUITE_P(
         // x = 270 x 2000 / (8.64 x 250) = 250.0 mm, Mu0 = 8.64 x 250 x 250 x
         // (560 - 125) = 234.90 kN m; x of the strengthened beam 350.6 mm
         // > 0.85 xi_b h0 stops the design.
-        Case{"501 M0k of 12346 kN m",
-             501, false,
-             "set 1007 2000\nset 1059 0\nset 1017 12345.67\nset 1019 300",
-             {" Fy=270.MPa, Mok=12345.67kN·m; M=   300.00kN·m"},
-             {R"(\> 考虑二次受力,\ 作用在原截面上的弯矩标准值$ M_{0k}=12345.67kN\bullet m$\\)"},
-             "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘纤维加固。"},
+        Case{.what = "501 M0k of 12346 kN m",
+             .code = 501,
+             .script = "set 1007 2000\nset 1059 0\nset 1017 12345.67\nset 1019 300",
+             .result = {" Fy=270.MPa, Mok=12345.67kN·m; M=   300.00kN·m"},
+             .status = "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘纤维加固。",
+             .book = {R"(\> 考虑二次受力,\ 作用在原截面上的弯矩标准值$ M_{0k}=12345.67kN\bullet m$\\)"}},
         // 501 in seismic design (class C: gamma_Ra 0.75), b 1000, h 6000
         // (h0 5960), As = 60000 mm2, a' = 0:
         //   x = 270 x 60000 / (8.64 x 1000) = 1875.0 mm,
         //   Mu0 = 8.64 x 1000 x 1875 x (5960 - 937.5) = 81364.50 kN m,
         //   Mu0E = 81364.50 / 0.75 = 108486.00 kN m (beyond F8.2) >= M.
-        Case{"501 Mu0E of 108486 kN m",
-             501, false,
-             "set 1042 1000\nset 1119 6000\nset 1007 60000\nset 1059 0\nset 1019 300\ncheck 1060 1\n"
-             "choose 1040 3",
-             {" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=81364.50/0.75=108486.00kN·m",
-              " 原梁抗震受弯承载力≥作用的抗震弯矩值，不必加固！"},
-             {R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=81364.50/0.75=108486.00kN\bullet m$\\[9pt])"},
-             "原梁抗震受弯承载力≥作用的抗震弯矩值，不必加固！"},
+        Case{.what = "501 Mu0E of 108486 kN m",
+             .code = 501,
+             .script = "set 1042 1000\nset 1119 6000\nset 1007 60000\nset 1059 0\nset 1019 300\ncheck 1060 1\n"
+                       "choose 1040 3",
+             .result = {" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=81364.50/0.75=108486.00kN·m",
+                        " 原梁抗震受弯承载力≥作用的抗震弯矩值，不必加固！"},
+             .status = "原梁抗震受弯承载力≥作用的抗震弯矩值，不必加固！",
+             .book = {R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=81364.50/0.75=108486.00kN\bullet m$\\[9pt])"}},
         // 502, the defaults (b 250, h 600, a = a' 40, C18: fc 8.64, bars
         // 270, CFS2500: ffd = 2500 / 1.4 = 1785.7) with As = 1000, A's =
         // 20000 mm2 and a sheet 250 mm wide of tf = 5 mm: Af = 1250.00 mm2
@@ -89,14 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
         //   x = (270 x 1000 - 270 x 20000 + 1785.71 x 1250) / (8.64 x 250)
         //     = -2897857 / 2160 = -1341.6 mm (beyond F6.1) < 2a',
         //   Mu = 270 x 1000 x 520 + 1785.71 x 1250 x 560 = 1390.40 kN m.
-        Case{"502 Af of 1250 mm2 and x of -1342 mm",
-             502, false,
-             "set 1007 1000\nset 1015 20000\nset 1121 250\nset 1021 5",
-             {" ={270.× 1000.0-270.×20000.0+1785.7×1250.00}/{ 1.000×  8.6× 250}=-1341.6mm",
-              " x=-1341.6mm; Mu=  1390.40kN·m"},
-             {R"(\>纤维布宽：\ $B_f=  250mm$,\ 纤维截面积$A_f=B_ft_f=1250.00mm^2$\\)",
-              R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{270.\times 1000.0-270.\times20000.0+1785.7\times1250.00}{ 1.000\times  8.6\times 250}=-1341.6mm$\\[9pt])"},
-             "x=-1341.6mm; Mu=1390.40kN·m"},
+        Case{.what = "502 Af of 1250 mm2 and x of -1342 mm",
+             .code = 502,
+             .script = "set 1007 1000\nset 1015 20000\nset 1121 250\nset 1021 5",
+             .result = {" ={270.× 1000.0-270.×20000.0+1785.7×1250.00}/{ 1.000×  8.6× 250}=-1341.6mm",
+                        " x=-1341.6mm; Mu=  1390.40kN·m"},
+             .status = "x=-1341.6mm; Mu=1390.40kN·m",
+             .book = {R"(\>纤维布宽：\ $B_f=  250mm$,\ 纤维截面积$A_f=B_ft_f=1250.00mm^2$\\)",
+                      R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{270.\times 1000.0-270.\times20000.0+1785.7\times1250.00}{ 1.000\times  8.6\times 250}=-1341.6mm$\\[9pt])"}},
         // 502, b 400, h 2000, As = 1000, A's = 20000 mm2, a sheet Bf = 1200
         // mm (within b + h/2) turned up the sides by hf = (1200 - 400) / 2 =
         // 400: Bf > 2.25 b = 900, beta_w = 0, with Bf beyond F6.2;
@@ -104,97 +73,95 @@ INSTANTIATE_TEST_SUITE_P(
         //      = 66.8 + 120.24 = 187.04 mm2,
         //   x = (270000 - 5400000 + 1785.71 x 187.04) / (8.64 x 400)
         //     = -4796000 / 3456 = -1387.7 mm.
-        Case{"502 sheet 1200 mm wide",
-             502, false,
-             "set 1042 400\nset 1119 2000\nset 1007 1000\nset 1015 20000\nset 1121 1200",
-             {" βw: Bf=1200.00mm>2.25b=2.25× 400mm, 根号下小于0, 取βw=0",
-              " ={270.× 1000.0-270.×20000.0+1785.7×187.04}/{ 1.000×  8.6× 400}=-1387.7mm"},
-             {R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}$,\ $B_f=1200.00mm>2.25b=2.25\times 400mm$,\ 根号下小于0,\ 取$\beta_w=0$\\[9pt])"},
-             "x=-1387.7mm; Mu=1173.04kN·m"},
+        Case{.what = "502 sheet 1200 mm wide",
+             .code = 502,
+             .script = "set 1042 400\nset 1119 2000\nset 1007 1000\nset 1015 20000\nset 1121 1200",
+             .result = {" βw: Bf=1200.00mm>2.25b=2.25× 400mm, 根号下小于0, 取βw=0",
+                        " ={270.× 1000.0-270.×20000.0+1785.7×187.04}/{ 1.000×  8.6× 400}=-1387.7mm"},
+             .status = "x=-1387.7mm; Mu=1173.04kN·m",
+             .book = {R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}$,\ $B_f=1200.00mm>2.25b=2.25\times 400mm$,\ 根号下小于0,\ 取$\beta_w=0$\\[9pt])"}},
         // 502, As = 1000 mm2, a' = 0 and Mi = 15000 kN m echoed in full:
         //   x0 = 270 x 1000 / (8.64 x 250) = 125.0 mm,
         //   Mu0 = 8.64 x 250 x 125 x (560 - 62.5) = 134.32 kN m,
         //   M0k > 0.5 Mu0: a prestressed method is needed.
-        Case{"502 Mi of 15000 kN m",
-             502, false,
-             "set 1007 1000\nset 1059 0\nset 1017 15000\nset 1121 200",
-             {" Fy=270.MPa, Mi= 15000.00kN·m; JBF=   200mm",
-              " 原梁受弯承载力Mu0=   134.32kN·m"},
-             {R"(\> 加固前作用在原截面上的弯矩标准值$ M_{i}=15000.00kN\bullet m$\\)"},
-             "M0k>0.5Mu0据GB50608-2020第5.2.7条不能用此法加固，须采用预应力方法加固"},
+        Case{.what = "502 Mi of 15000 kN m",
+             .code = 502,
+             .script = "set 1007 1000\nset 1059 0\nset 1017 15000\nset 1121 200",
+             .result = {" Fy=270.MPa, Mi= 15000.00kN·m; JBF=   200mm",
+                        " 原梁受弯承载力Mu0=   134.32kN·m"},
+             .status = "M0k>0.5Mu0据GB50608-2020第5.2.7条不能用此法加固，须采用预应力方法加固",
+             .book = {R"(\> 加固前作用在原截面上的弯矩标准值$ M_{i}=15000.00kN\bullet m$\\)"}},
         // 503, the seed (b 250, bf 400, a 60, Mq 10 kN m, a sheet of Af =
         // 60 mm2) made h = 70 without a flange (bf = hf = 0) and As = 87500 mm2:
         //   rho_te = 87500 / (0.5 x 250 x 70) = 87500 / 8750 = 10.00000,
         //   after strengthening (87500 + 60) / 8750 = 10.00686 (beyond F7.5).
-        Case{"503 rho_te of 10",
-             503, true,
-             "set 1089 70\nset 1086 0\nset 1019 0\nset 1017 87500",
-             {" ρte=As/[0.5bh+(bf-b)hf]=87500.0/[0.5× 250×  70+(   0- 250)×  0.0]=10.00000",
-              " ρte=(As+Af)/[0.5bh+(bf-b)hf]= 87560.00/[0.5× 250×  70+(   0- 250)×  0.0]=10.00686"},
-             {},
-             "输出Wmax=0.0059 mm"},
+        Case{.what = "503 rho_te of 10",
+             .code = 503, .seed = true,
+             .script = "set 1089 70\nset 1086 0\nset 1019 0\nset 1017 87500",
+             .result = {" ρte=As/[0.5bh+(bf-b)hf]=87500.0/[0.5× 250×  70+(   0- 250)×  0.0]=10.00000",
+                        " ρte=(As+Af)/[0.5bh+(bf-b)hf]= 87560.00/[0.5× 250×  70+(   0- 250)×  0.0]=10.00686"},
+             .status = "输出Wmax=0.0059 mm"},
         // 505, the defaults made b 9999, h 600, a 40 (h0 560) with V = 12000
         // kN: Vbf = 12000 - 4099.26 = 7900.74 kN, CFRP I (ff 1600, 0.56 ff
         // = 896), psi_vb 0.88, hf = h = 600 (no flange):
         //   Af/sf = 7900742 / (0.88 x 896 x 600) = 7900742 / 473088
         //         = 16.700 mm (beyond F5.3).
-        Case{"505 Af/sf of 16.7 mm",
-             505, false,
-             "set 1057 9999\nset 1089 600\nset 1042 40\nset 1007 12000",
-             {" Af/Sf=Vbf/(ψvb×Ff×hf)= 7900742./(0.88× 896.× 600)=16.700mm",
-              " 剪力满足剪压比要求！V≤[V]=     12094.8kN; Af/Sf= 16.700 mm"},
-             {R"($\frac{A_f}{s_f}=\frac{V_{bf}}{\psi_{vb}f_fh_f}=$$\frac{ 7900742.}{0.88\times 896.\times 600}=16.700mm$\\[9pt])"},
-             "V≤[V]=12094.8kN;纤维布用量Af/Sf=16.700mm"},
+        Case{.what = "505 Af/sf of 16.7 mm",
+             .code = 505,
+             .script = "set 1057 9999\nset 1089 600\nset 1042 40\nset 1007 12000",
+             .result = {" Af/Sf=Vbf/(ψvb×Ff×hf)= 7900742./(0.88× 896.× 600)=16.700mm",
+                        " 剪力满足剪压比要求！V≤[V]=     12094.8kN; Af/Sf= 16.700 mm"},
+             .status = "V≤[V]=12094.8kN;纤维布用量Af/Sf=16.700mm",
+             .book = {R"($\frac{A_f}{s_f}=\frac{V_{bf}}{\psi_{vb}f_fh_f}=$$\frac{ 7900742.}{0.88\times 896.\times 600}=16.700mm$\\[9pt])"}},
         // 506, the same beam by GB50608: sigma_fvd = 0.4 x 2500 / 1.4 =
         // 714.29 N/mm2, hfe = 600 - (600 - 0.9 x 560) = 504 mm, eta = 1:
         //   Af/sf = 7900742 / (714.29 x 504) = 7900742 / 360000 = 21.947 mm.
-        Case{"506 Af/sf of 21.9 mm",
-             506, false,
-             "set 1057 9999\nset 1089 600\nset 1042 40\nset 1007 12000",
-             {" Af/Sf=Vbf/(η×ψv×σfvd×Hfe)= 7900742./(1.00×1.00×  714.3×504.0)=21.947mm"},
-             {R"($\frac{A_f}{s_f}=\frac{V_{bf}}{\eta \psi_v \sigma_{fvd}h_{fe}}=\frac{ 7900742.}{ 1.0\times1.00\times  714.3\times 504.0}= 21.947mm$\\[9pt])"},
-             "V≤[V]=12094.8kN;纤维布用量Af/Sf=21.947mm"},
+        Case{.what = "506 Af/sf of 21.9 mm",
+             .code = 506,
+             .script = "set 1057 9999\nset 1089 600\nset 1042 40\nset 1007 12000",
+             .result = {" Af/Sf=Vbf/(η×ψv×σfvd×Hfe)= 7900742./(1.00×1.00×  714.3×504.0)=21.947mm"},
+             .status = "V≤[V]=12094.8kN;纤维布用量Af/Sf=21.947mm",
+             .book = {R"($\frac{A_f}{s_f}=\frac{V_{bf}}{\eta \psi_v \sigma_{fvd}h_{fe}}=\frac{ 7900742.}{ 1.0\times1.00\times  714.3\times 504.0}= 21.947mm$\\[9pt])"}},
         // 507, the defaults (h 400, no bars) made b 400 with a corner radius
         // r = 100 mm (beyond I2):
         //   Acor = 400 x 400 - 0.8584 x 100^2 = 151416 mm2,
         //   kc = 1 - (200^2 + 200^2) / (3 x 151416) = 1 - 0.17612 = 0.824.
-        Case{"507 corner radius of 100 mm",
-             507, false,
-             "set 1086 400\nset 1042 100",
-             {" =1-[( 400-2×100)^2+( 400-2×100)^2]/[3×    151416.×(1-0.0000)]=0.824"},
-             {R"($k_c=1-\frac{( 400-2\times100)^2+( 400-2\times100)^2}{3\times    151416.\times(1-0.0000)}=0.824$\\[9pt])"},
-             "ρf=0.000%, σl=0.000, Nu=1177.41kN"},
+        Case{.what = "507 corner radius of 100 mm",
+             .code = 507,
+             .script = "set 1086 400\nset 1042 100",
+             .result = {" =1-[( 400-2×100)^2+( 400-2×100)^2]/[3×    151416.×(1-0.0000)]=0.824"},
+             .status = "ρf=0.000%, σl=0.000, Nu=1177.41kN",
+             .book = {R"($k_c=1-\frac{( 400-2\times100)^2+( 400-2\times100)^2}{3\times    151416.\times(1-0.0000)}=0.824$\\[9pt])"}},
         // 507, b 297, h 400 with r = 350 mm, beyond half the side:
         //   Acor = 297 x 400 - 0.8584 x 350^2 = 118800 - 105154 = 13646 mm2,
         //   kc = 1 - (403^2 + 300^2) / (3 x 13646) = 1 - 252409 / 40938
         //      = -5.16564: no confinement the method can count.
-        Case{"507 kc of -5.17",
-             507, false,
-             "set 1086 297\nset 1042 350",
-             {" Acor=b×h-(4-π)r^2=  297×  400-(4-π)×350^2=     13646.mm^2",
-              " 错误！kc=-5.16564，超出输出范围，无法计算！"},
-             {},
-             "错误！kc=-5.16564，超出输出范围，无法计算！"},
+        Case{.what = "507 kc of -5.17",
+             .code = 507,
+             .script = "set 1086 297\nset 1042 350",
+             .result = {" Acor=b×h-(4-π)r^2=  297×  400-(4-π)×350^2=     13646.mm^2",
+                        " 错误！kc=-5.16564，超出输出范围，无法计算！"},
+             .status = "错误！kc=-5.16564，超出输出范围，无法计算！"},
         // 510, the seed (N = 400 kN) in seismic design (gamma_Ra 0.80) with
         // Mm = 1500 kN m: gamma_Ra Mm / N = 0.8 x 1500000.00 / 400 = 3000.0
         // mm, the moment in N mm beyond F9.2.
-        Case{"510 Mm of 1500 kN m in N mm",
-             510, true,
-             "check 1103 1\nset 1017 1500",
-             {" 抗震设计, 取N=  400.00kN代入方程计算。"},
-             {R"($e_0=\gamma_{Ra}M_m/N= 0.8000\times1500000.00/   400.00= 3000.0mm$\\[9pt])"},
-             "根号下(1.0-M)=-1.212小于零！请检查输入数据！"},
+        Case{.what = "510 Mm of 1500 kN m in N mm",
+             .code = 510, .seed = true,
+             .script = "check 1103 1\nset 1017 1500",
+             .result = {" 抗震设计, 取N=  400.00kN代入方程计算。"},
+             .status = "根号下(1.0-M)=-1.212小于零！请检查输入数据！",
+             .book = {R"($e_0=\gamma_{Ra}M_m/N= 0.8000\times1500000.00/   400.00= 3000.0mm$\\[9pt])"}},
         // 511, the seed (e0 = 0.8 x 1000 = 800 mm) made C70 (alpha1 0.96,
         // fc 31.8), b = h = 9999 (a 40, h0 9959): ea = 9999 / 30 = 333.3,
         // ei = 1133.3, e = 1133.3 + 4999.5 - 40 = 6092.8 mm,
         //   B = 0.96 x 31.8 x 9999 x (6092.8 - 9959) = 305249.5 x (-3866.2)
         //     = -1.18016e9 (beyond F12.1).
-        Case{"511 B of -1.18e9",
-             511, true,
-             "choose 1035 22\nset 1086 9999\nset 1089 9999",
-             {" 偏心距 e=ei+h/2-a=   1133.3+9999/2-  40=   6092.8mm"},
-             {R"($B=\alpha_1f_cb(e-h_0)=0.96\times31.8\times9999\times( 6092.8-9959)=-1180155520.0$\\[9pt])"},
-             "x=7737.8>ξbH0= 4788.4mm,小偏压不能用此法加固！"},
+        Case{.what = "511 B of -1.18e9",
+             .code = 511, .seed = true,
+             .script = "choose 1035 22\nset 1086 9999\nset 1089 9999",
+             .result = {" 偏心距 e=ei+h/2-a=   1133.3+9999/2-  40=   6092.8mm"},
+             .status = "x=7737.8>ξbH0= 4788.4mm,小偏压不能用此法加固！",
+             .book = {R"($B=\alpha_1f_cb(e-h_0)=0.96\times31.8\times9999\times( 6092.8-9959)=-1180155520.0$\\[9pt])"}},
         // 512, the seed (h 500, a 40, C30: fc 14.3, bars 360, As0 1256 mm2)
         // made b 9999, A's0 = 40000 mm2, N = 90000 kN, M = 36000 kN m, an
         // important member with glass fibre (ff 500): e0 = 400, e = 400 - 250
@@ -206,12 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
         //         - 360 x 40000 x 420) / (500 x 40)
         //      = (1.71e10 - 6.2758e9 - 6.048e9) / 20000 = 238815 mm2
         // (beyond F7.1).
-        Case{"512 Af of 238815 mm2",
-             512, true,
-             "check 1060 1\nchoose 1051 7\nset 1086 9999\nset 1019 40000\nset 1015 90000\nset 1017 36000",
-             {" x=  108.1mm", " 大偏心受拉, 需纤维复合材截面积Af= 238815.0mm^2"},
-             {R"(\indent$=238815.0mm^2$\\[9pt])"},
-             "大偏心受拉, 需纤维复合材截面积Af=238815.0mm^2"}));
+        Case{.what = "512 Af of 238815 mm2",
+             .code = 512, .seed = true,
+             .script = "check 1060 1\nchoose 1051 7\nset 1086 9999\nset 1019 40000\nset 1015 90000\nset 1017 36000",
+             .result = {" x=  108.1mm", " 大偏心受拉, 需纤维复合材截面积Af= 238815.0mm^2"},
+             .status = "大偏心受拉, 需纤维复合材截面积Af=238815.0mm^2",
+             .book = {R"(\indent$=238815.0mm^2$\\[9pt])"}}));
 
 TEST(PrintableResultsG4, AFieldTakesNoMoreThanItsRecordsPrint) {
   using Refused = qov::e2e::RefusedInput;

@@ -12,48 +12,16 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
-#include "e2e/wired_fields.h"
-#include "shell/types.h"
-
-using qov::e2e::Outcome;
-using qov::e2e::Session;
+#include "e2e/printable_case.h"
 
 namespace {
 
-struct Case {
-  const char* what;
-  int code;
-  bool seed;                        // from the seed (else the defaults)
-  const char* script;               // qov-script lines over it
-  std::vector<std::string> result;  // lines of the result file, in order
-  const char* status;               // the last status line
-  std::vector<std::string> book;    // lines of the book, in order
-};
-void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+using Case = qov::e2e::PrintableCase;
 
 class PrintableResultsG5 : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PrintableResultsG5, PrintInFullOrStopNamingTheValue) {
-  const Case& c = GetParam();
-  const qov::shell::TypeRow& row = *qov::shell::find_type(c.code);
-  Session s;
-  const auto [input, seed] = qov::e2e::calculated_case(c.code);
-  if (c.seed) s.put_bytes(input, seed);
-  s.open(c.code).set(1029, "Z1").script(c.script).press(row.calc_button);
-  const Outcome r = s.run();
-  ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_TRUE(r.boxes.empty()) << r.trace;
-  const std::string result = s.file(row.result);
-  qov::e2e::expect_in_order(result, c.result);
-  ASSERT_FALSE(r.statuses().empty()) << r.trace;
-  EXPECT_EQ(r.statuses().back(), c.status) << r.trace;
-  EXPECT_EQ(result.find("**"), std::string::npos) << result;
-  const std::string book = s.book("Z1", c.code);
-  qov::e2e::expect_in_order(book, c.book);
-  EXPECT_EQ(book.find("**"), std::string::npos);
-  // The book typesets, every character with a glyph.
-  const auto tex = s.typeset("Z1", c.code, "e2e-printable-g5");
-  EXPECT_TRUE(tex.ok) << tex.message;
+  qov::e2e::expect_printable(GetParam(), "e2e-printable-g5");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,48 +38,44 @@ INSTANTIATE_TEST_SUITE_P(
         //   sf = 0.66 x 0.0050534 x 200 x 2300 / (0.0000094 x 270) = 602450 mm:
         // the existing hoops all but give the ratio, so any spacing of the
         // strips will do; printed in full beyond the F6.0 of its line.
-        Case{"516 strip spacing of 602 m",
-             516,
-             false,
-             "set 1057 3\nset 1007 0.361",
-             {" ρf=2nf×tf×(b+h)/Acor=  0.50534%", " sf=kc×ρf×bf×ff/(ρv,f×Fyv0)", " 碳纤维布条带中心的间距sf≤602453.mm"},
-             "碳纤维带中心的间距sf≤602453.mm",
-             {R"($=0.66\times0.505\%\times\frac{ 200\times2300.}{   0.001\%\times270.}=602453.4mm$\\[9pt])"}},
+        Case{.what = "516 strip spacing of 602 m",
+             .code = 516,
+             .script = "set 1057 3\nset 1007 0.361",
+             .result = {" ρf=2nf×tf×(b+h)/Acor=  0.50534%", " sf=kc×ρf×bf×ff/(ρv,f×Fyv0)", " 碳纤维布条带中心的间距sf≤602453.mm"},
+             .status = "碳纤维带中心的间距sf≤602453.mm",
+             .book = {R"($=0.66\times0.505\%\times\frac{ 200\times2300.}{   0.001\%\times270.}=602453.4mm$\\[9pt])"}},
         // 516, a column 100 x 100 with c 45 and hoops d 6 at s 1 (3 layers):
         //   lx = ly = 100 - 2 (45 - 3) = 16, Acor = 10^2 = 100,
         //   rho_v,e = (2 x 16 + 2 x 16) x 36 x 3.1416 / (4 x 100 x 1) = 18.0956
         //   = 1809.56 %, beyond the F8.4 of its line, and more than any target:
         // no strengthening is needed.
-        Case{"516 existing hoop ratio of 1810 %",
-             516,
-             false,
-             "set 1120 100\nset 1121 100\nset 1042 45\nset 1086 1\nset 1057 3",
-             {" Lx=    16.mm; Ly=    16.mm; Acor=        100.mm^2",
-              " =(2×    16.+2×    16.)× 6.0^2×π/(4×        100.×  1)=1809.5615%",
-              " 原柱的体积配箍率不小于需要的体积配箍率，不需要加固！"},
-             "原柱体积配箍率≥需要的,不需加固！",
-             {R"($\rho_{v,e}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{( 2\times    16.+ 2\times    16.)\times 6.0^2\pi}{4\times        100.\times  1}=1809.5615\%$\\[9pt])"}},
+        Case{.what = "516 existing hoop ratio of 1810 %",
+             .code = 516,
+             .script = "set 1120 100\nset 1121 100\nset 1042 45\nset 1086 1\nset 1057 3",
+             .result = {" Lx=    16.mm; Ly=    16.mm; Acor=        100.mm^2",
+                        " =(2×    16.+2×    16.)× 6.0^2×π/(4×        100.×  1)=1809.5615%",
+                        " 原柱的体积配箍率不小于需要的体积配箍率，不需要加固！"},
+             .status = "原柱体积配箍率≥需要的,不需加固！",
+             .book = {R"($\rho_{v,e}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{( 2\times    16.+ 2\times    16.)\times 6.0^2\pi}{4\times        100.\times  1}=1809.5615\%$\\[9pt])"}},
         // 516, the defaults with 99 layers of 9.999 mm, rc 50 and a target
         // rho_v of 1 % (rho_v,f = 1 - 0.36006 = 0.63994 %):
         //   Acor = 400^2 - 0.8584 x 50^2 = 157854,
         //   rho_f = 2 x 99 x 9.999 x 800 / 157854 = 10.0336 = 1003.36 % (beyond F9.5),
         //   sf = 0.66 x 10.0336 x 200 x 2300 / (0.0063994 x 270) = 1763000 mm.
-        Case{"516 fibre ratio of 1003 %",
-             516,
-             false,
-             "set 1057 99\nset 1015 9.999\nset 1090 50\nset 1007 1",
-             {" ρf=2nf×tf×(b+h)/Acor=1003.35846%", " 碳纤维布条带中心的间距sf≤1763002.mm"},
-             "碳纤维带中心的间距sf≤1763002.mm",
-             {R"($\rho_f=\frac{2n_ft_f(b+h)}{A_{cor}}=\frac{2\times99\times9.999\times( 400+ 400)}{    157854.}=1003.35846\%$\\[9pt])"}},
+        Case{.what = "516 fibre ratio of 1003 %",
+             .code = 516,
+             .script = "set 1057 99\nset 1015 9.999\nset 1090 50\nset 1007 1",
+             .result = {" ρf=2nf×tf×(b+h)/Acor=1003.35846%", " 碳纤维布条带中心的间距sf≤1763002.mm"},
+             .status = "碳纤维带中心的间距sf≤1763002.mm",
+             .book = {R"($\rho_f=\frac{2n_ft_f(b+h)}{A_{cor}}=\frac{2\times99\times9.999\times( 400+ 400)}{    157854.}=1003.35846\%$\\[9pt])"}},
         // 516, a column 89 x 9000 (rc 900, no less than h/10):
         //   h/b = 9000 / 89 = 101.12 > 1.5 (beyond F5.2): not to be confined.
-        Case{"516 h/b of 101.12",
-             516,
-             false,
-             "set 1120 89\nset 1121 9000\nset 1090 900\nset 1057 3",
-             {" 柱截面宽b=   89mm; 截面高h= 9000mm; h/b=101.12, 纵筋保护层厚c= 40mm"},
-             "据GB50367-2013第10.4.2条不能计算",
-             {R"($h/b= 9000/  89=101.12>1.5$\\[9pt])"}},
+        Case{.what = "516 h/b of 101.12",
+             .code = 516,
+             .script = "set 1120 89\nset 1121 9000\nset 1090 900\nset 1057 3",
+             .result = {" 柱截面宽b=   89mm; 截面高h= 9000mm; h/b=101.12, 纵筋保护层厚c= 40mm"},
+             .status = "据GB50367-2013第10.4.2条不能计算",
+             .book = {R"($h/b= 9000/  89=101.12>1.5$\\[9pt])"}},
         // 517, the defaults (400 x 400, faces built out into arcs with rc 40,
         // CFS2500 Ef 210000, eps_fe 0.005, tf 0.167, wf 200, fyv 270) with a
         // target rho_v of 0.361 % (rho_v,f = 0.00094 % as for 516 above):
@@ -119,13 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
         //   sf = 0.167 x 1515.0 x 200 x 210000 x 0.005 / (159095 x 0.0000094 x 270)
         //      - 200 = 53131000 / 405.2 - 200 = 130937 mm,
         // beyond the F7.1 of the result line and the F6.1 of the book's.
-        Case{"517 clear strip spacing of 131 m",
-             517,
-             false,
-             "set 1007 0.361",
-             {" sf=Tf×u×Wf×Ef×εfe/(Ac×ρf×Fyv)-Wf=130936.6mm"},
-             "纤维条带净间距sf≤130936.6mm",
-             {R"($s_f=\frac{t_fuw_f}{A_c\rho_{v,f}}\bullet \frac{E_f\epsilon_{fe}}{f_{yv}}-w_f=\frac{ 0.167\times 1515.0\times200}{  159095.\times 0.00001}\bullet \frac{  210000.\times0.0050}{270.}- 200=130936.6mm$\\[9pt])"}},
+        Case{.what = "517 clear strip spacing of 131 m",
+             .code = 517,
+             .script = "set 1007 0.361",
+             .result = {" sf=Tf×u×Wf×Ef×εfe/(Ac×ρf×Fyv)-Wf=130936.6mm"},
+             .status = "纤维条带净间距sf≤130936.6mm",
+             .book = {R"($s_f=\frac{t_fuw_f}{A_c\rho_{v,f}}\bullet \frac{E_f\epsilon_{fe}}{f_{yv}}-w_f=\frac{ 0.167\times 1515.0\times200}{  159095.\times 0.00001}\bullet \frac{  210000.\times0.0050}{270.}- 200=130936.6mm$\\[9pt])"}},
         // 517, a column 9999 x 9999 with faces built out into arcs, rc 999,
         // target rho_v 1 % (single-precision areas near 10^8 step by 8 mm2):
         //   A1 = 9999^2 - 0.8584 x 999^2 = 99980001 - 856684 = 99123317 mm2,
@@ -135,18 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
         //   Ac = A1 + 2 (Ax + Ay - 0.297 x 999 x (2 x 9405.6 + 593.4)) = 9.943e7 mm2:
         // every area printed in full beyond its F9.1 or F7.2; the strips edge
         // to edge then fall short of the ratio (sf < 0).
-        Case{"517 areas of a 10 m column with arcs",
-             517,
-             false,
-             "set 1120 9999\nset 1121 9999\nset 1090 999\nset 1007 1",
-             {" 倒角后截面积A1=b×h-(4-π)r^2= 9999× 9999-(4-π)×999^2=99123312.0mm^2",
-              " 圆心角θy= 0.3987弧度，弓形面积Ay=2954720.00mm^2",
-              " 圆心角θx= 0.3987弧度，弓形面积Ax=2954720.00mm^2",
-              " 加固后截面积Ac=A1+2[Ax+Ay-0.297rc×(bx+by+0.594×rc)]=99427392.0mm^2"},
-             "sf<0, 纤维条带连续粘贴也不能满足需要的体积配箍率！",
-             {R"(倒角后截面积$A_1=bh-(4-\pi)r_c^2= 9999\times 9999-(4-\pi)\times999^2=99123312.0mm^2$\\[9pt])",
-              R"(圆心角$\theta_y= 0.3987$弧度，弓形面积$A_y=2954720.00mm^2$\\[9pt])",
-              R"($=99123312.+2[ 2954720.+ 2954720.-0.297\times999\times(9405.6+9405.6+0.594\times999)]=99427392.0mm^2$\\[9pt])"}},
+        Case{.what = "517 areas of a 10 m column with arcs",
+             .code = 517,
+             .script = "set 1120 9999\nset 1121 9999\nset 1090 999\nset 1007 1",
+             .result = {" 倒角后截面积A1=b×h-(4-π)r^2= 9999× 9999-(4-π)×999^2=99123312.0mm^2",
+                        " 圆心角θy= 0.3987弧度，弓形面积Ay=2954720.00mm^2",
+                        " 圆心角θx= 0.3987弧度，弓形面积Ax=2954720.00mm^2",
+                        " 加固后截面积Ac=A1+2[Ax+Ay-0.297rc×(bx+by+0.594×rc)]=99427392.0mm^2"},
+             .status = "sf<0, 纤维条带连续粘贴也不能满足需要的体积配箍率！",
+             .book = {R"(倒角后截面积$A_1=bh-(4-\pi)r_c^2= 9999\times 9999-(4-\pi)\times999^2=99123312.0mm^2$\\[9pt])",
+                      R"(圆心角$\theta_y= 0.3987$弧度，弓形面积$A_y=2954720.00mm^2$\\[9pt])",
+                      R"($=99123312.+2[ 2954720.+ 2954720.-0.297\times999\times(9405.6+9405.6+0.594\times999)]=99427392.0mm^2$\\[9pt])"}},
         // 518, a beam 300 x 1200, a = a' = 40 (h0 1160), C25 (fc 11.9), bars
         // 270, As 1000, A's 99999.9 mm2, M 12000 kN m, CFP plate ff 1150:
         //   F = 12000e6 + 270 x 1000 x 40 - 270 x 99999.9 x 1160 = -19309.2e6,
@@ -155,204 +117,188 @@ INSTANTIATE_TEST_SUITE_P(
         //   compression bars; xi = -2301.1 / 1160 = -1.984 (beyond F5.3),
         //   Afe = (12000e6 - 270 x 1000 x 1120) / (1150 x 1160) = 8768.82 mm2,
         // with M printed in full beyond the F7.2 of the plate's line.
-        Case{"518 M of 12000 kN m about the compression bars",
-             518,
-             false,
-             "set 1042 300\nset 1119 1200\nset 1057 40\nset 1059 40\nset 1007 1000\nset 1015 99999.9\n"
-             "set 1019 12000",
-             {" x= -2301.1mm", " x<2a\"=  80mm", " ξ≤0.85ξb=0.4896, 满足要求。",
-              " =[12000.00×10^6-270.× 1000.0×(1160-  40)]/[1150.×(1200-  40)]=8768.82mm^2"},
-             "Afe=[M-fy0×As0×(h0-a\")]/[fsp×(h-a\")]=8768.8mm^2",
-             {R"($\xi=\frac{x}{h_0}=\frac{-2301.1}{1160}=-1.984\leq \xi_{fb}=0.85\xi_b=0.85\times0.576=0.4896,\ $满足要求。\\[9pt])",
-              R"(\indent$=\frac{12000.00\times10^6-270.\times 1000.0\times(1160-  40)}{1150.\times(1200-  40)}=8768.82mm^2$\\[9pt])"}},
+        Case{.what = "518 M of 12000 kN m about the compression bars",
+             .code = 518,
+             .script = "set 1042 300\nset 1119 1200\nset 1057 40\nset 1059 40\nset 1007 1000\nset 1015 99999.9\n"
+                       "set 1019 12000",
+             .result = {" x= -2301.1mm", " x<2a\"=  80mm", " ξ≤0.85ξb=0.4896, 满足要求。",
+                        " =[12000.00×10^6-270.× 1000.0×(1160-  40)]/[1150.×(1200-  40)]=8768.82mm^2"},
+             .status = "Afe=[M-fy0×As0×(h0-a\")]/[fsp×(h-a\")]=8768.8mm^2",
+             .book = {R"($\xi=\frac{x}{h_0}=\frac{-2301.1}{1160}=-1.984\leq \xi_{fb}=0.85\xi_b=0.85\times0.576=0.4896,\ $满足要求。\\[9pt])",
+                      R"(\indent$=\frac{12000.00\times10^6-270.\times 1000.0\times(1160-  40)}{1150.\times(1200-  40)}=8768.82mm^2$\\[9pt])"}},
         // 518, the beam above with a flange 1000 x 150:
         //   x = 1200 (1 - sqrt(1 + 2 x 19309.2e6 / (11.9 x 1000 x 1200^2)))
         //     = 1200 (1 - 1.8038) = -964.5 mm <= h'f (first class), < 2a';
         //   Afe as above; M printed in full in the flange's depth equation.
-        Case{"518 M of 12000 kN m in the flanged depth equation",
-             518,
-             false,
-             "set 1042 300\nset 1119 1200\nset 1086 1000\nset 1090 150\nset 1057 40\nset 1059 40\n"
-             "set 1007 1000\nset 1015 99999.9\nset 1019 12000",
-             {" x=  -964.5mm", " x<2a\"=  80mm"},
-             "Afe=[M-fy0×As0×(h0-a\")]/[fsp×(h-a\")]=8768.8mm^2",
-             {R"($=1200\times[1-\sqrt{1-2\times\frac{12000.00\times10^6+270.\times 1000.0\times 40-270.\times99999.9\times(1200- 40)}{1.00\times11.9\times1000\times1200^2}}]$\\[9pt])",
-              R"($= -964.5mm\leq h^,_f$,\ 属于第一类T形截面\\[9pt])"}},
+        Case{.what = "518 M of 12000 kN m in the flanged depth equation",
+             .code = 518,
+             .script = "set 1042 300\nset 1119 1200\nset 1086 1000\nset 1090 150\nset 1057 40\nset 1059 40\n"
+                       "set 1007 1000\nset 1015 99999.9\nset 1019 12000",
+             .result = {" x=  -964.5mm", " x<2a\"=  80mm"},
+             .status = "Afe=[M-fy0×As0×(h0-a\")]/[fsp×(h-a\")]=8768.8mm^2",
+             .book = {R"($=1200\times[1-\sqrt{1-2\times\frac{12000.00\times10^6+270.\times 1000.0\times 40-270.\times99999.9\times(1200- 40)}{1.00\times11.9\times1000\times1200^2}}]$\\[9pt])",
+                      R"($= -964.5mm\leq h^,_f$,\ 属于第一类T形截面\\[9pt])"}},
         // 518, seismic (class C), a beam 1000 x 9000, a 40 (h0 8960), As 60000:
         //   x = 270 x 60000 / (11.9 x 1000) = 1361.3 mm,
         //   Mu0 = 270 x 60000 x (8960 - 680.67) = 134125.1 kN m,
         //   Mu0E = 134125.1 / 0.75 = 178833.5 kN m >= M (50000): no
         // strengthening; both capacities in full beyond their F8.2.
-        Case{"518 seismic capacity of 178833 kN m",
-             518,
-             false,
-             "check 1060 1\nchoose 1040 3\nset 1042 1000\nset 1119 9000\nset 1057 40\nset 1059 0\n"
-             "set 1007 60000\nset 1019 50000",
-             {" 原梁能承担弯矩 Mu0=    134125.1kN·m", " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=134125.11/0.75=178833.47kN·m"},
-             "原梁能承担弯矩 Mu0E=178833.47kN·m≥作用弯矩，不必加固！",
-             {R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=134125.11/0.75=178833.47kN\bullet m$\\[9pt])"}},
+        Case{.what = "518 seismic capacity of 178833 kN m",
+             .code = 518,
+             .script = "check 1060 1\nchoose 1040 3\nset 1042 1000\nset 1119 9000\nset 1057 40\nset 1059 0\n"
+                       "set 1007 60000\nset 1019 50000",
+             .result = {" 原梁能承担弯矩 Mu0=    134125.1kN·m", " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=134125.11/0.75=178833.47kN·m"},
+             .status = "原梁能承担弯矩 Mu0E=178833.47kN·m≥作用弯矩，不必加固！",
+             .book = {R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=134125.11/0.75=178833.47kN\bullet m$\\[9pt])"}},
         // 519, the seed with a plate of 0.1 mm2 (the field shows 0.1), bars
         // As 0.7 mm2 and Mk 53822.80 kN m:
         //   Np = (660.00 - 157.79) x 0.1 - 54.90 x 0.7 = 50.22 - 38.43 = 11.79 N,
         //   e = ep + Mk / Np = 170.3 + 53822.80e6 / 11.79 = 4.564e9 mm:
         // a plate whose losses leave it no force, beyond the method.
-        Case{"519 eccentricity of 4.6e9 mm under a vanishing prestress",
-             519,
-             true,
-             "choose 1035 23\nradio 1110\nset 1042 9175\nset 1089 973\nset 1120 1774\nset 1007 0.677696347\n"
-             "set 1043 0.0783262774\nset 1017 53822.8047",
-             {" 错误！偏心距e/mm=4.56399e+09，超出输出范围，无法计算！"},
-             "错误！偏心距e/mm=4.56399e+09，超出输出范围，无法计算！",
-             {R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=( 660.00- 157.79)\times    0.1-  54.90\times    0.7=      11.79N$\\[9pt])",
-              R"($e_p=e_{pn}-y_{sn}=  170.3mm$\\[5pt])",
-              R"(错误！偏心距e/mm=4.56399e+09，超出输出范围，无法计算！\\[9pt])"}},
+        Case{.what = "519 eccentricity of 4.6e9 mm under a vanishing prestress",
+             .code = 519, .seed = true,
+             .script = "choose 1035 23\nradio 1110\nset 1042 9175\nset 1089 973\nset 1120 1774\nset 1007 0.677696347\n"
+                       "set 1043 0.0783262774\nset 1017 53822.8047",
+             .result = {" 错误！偏心距e/mm=4.56399e+09，超出输出范围，无法计算！"},
+             .status = "错误！偏心距e/mm=4.56399e+09，超出输出范围，无法计算！",
+             .book = {R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=( 660.00- 157.79)\times    0.1-  54.90\times    0.7=      11.79N$\\[9pt])",
+                      R"($e_p=e_{pn}-y_{sn}=  170.3mm$\\[5pt])",
+                      R"(错误！偏心距e/mm=4.56399e+09，超出输出范围，无法计算！\\[9pt])"}},
         // 519, the seed's beam 85 deep (a 40, h0 45, b 200, a plate of 120
         // mm2 at Ef 70000) with As 90000 mm2:
         //   rho = (120 x 70000 / 200000 + 90000) / (200 x 45) = 90042 / 9000
         //       = 10.0047: bars of ten times the section, beyond the method.
-        Case{"519 reinforcement ratio of 10",
-             519,
-             true,
-             "set 1121 85\nset 1007 90000",
-             {" 错误！配筋率ρ=10.0047，超出输出范围，无法计算！"},
-             "错误！配筋率ρ=10.0047，超出输出范围，无法计算！",
-             {R"(错误！配筋率$\rho$=10.0047，超出输出范围，无法计算！\\[9pt])"}},
+        Case{.what = "519 reinforcement ratio of 10",
+             .code = 519, .seed = true,
+             .script = "set 1121 85\nset 1007 90000",
+             .result = {" 错误！配筋率ρ=10.0047，超出输出范围，无法计算！"},
+             .status = "错误！配筋率ρ=10.0047，超出输出范围，无法计算！",
+             .book = {R"(错误！配筋率$\rho$=10.0047，超出输出范围，无法计算！\\[9pt])"}},
         // 520, the seed's slab (h1 = h2 = 25) 1300 deep and 1500 wide with one
         // hole: D = 1300 - 25 - 25 = 1250 mm,
         //   hR = 0.866 x 1250 = 1082.5 mm, bR = 0.907 x 1250 = 1133.75 mm,
         // beyond the F5.1 that prints them.
-        Case{"520 equivalent hole of 1133.8 mm",
-             520,
-             true,
-             "set 1119 1300\nset 1120 1\nset 1089 1500",
-             {" 矩形孔高h_R=0.866D=1082.5mm, 矩形孔宽b_R=0.907D=1133.8mm"},
-             "原梁能承担弯矩 Mu0=138.0kN·m>作用弯矩，不必加固！",
-             {R"(可解得：$h_R=0.866D=1082.5mm,\ b_R=0.907D=1133.8mm$\\[9pt])"}},
+        Case{.what = "520 equivalent hole of 1133.8 mm",
+             .code = 520, .seed = true,
+             .script = "set 1119 1300\nset 1120 1\nset 1089 1500",
+             .result = {" 矩形孔高h_R=0.866D=1082.5mm, 矩形孔宽b_R=0.907D=1133.8mm"},
+             .status = "原梁能承担弯矩 Mu0=138.0kN·m>作用弯矩，不必加固！",
+             .book = {R"(可解得：$h_R=0.866D=1082.5mm,\ b_R=0.907D=1133.8mm$\\[9pt])"}},
         // 520, the seed's slab 5000 deep and 1500 wide with h1 3600 (h2 25) and
         // one hole: D = 5000 - 3600 - 25 = 1375, hR = 0.866 x 1375 = 1190.75,
         //   h'f = h1 + D/2 - hR/2 = 3600 + 687 - 595.4 = 3691.6 mm (D halved in
         //   whole mm), beyond the F5.1 that prints it.
-        Case{"520 flange of 3691.6 mm",
-             520,
-             true,
-             "set 1119 5000\nset 1059 3600\nset 1120 1\nset 1089 1500",
-             {" 工字形截面尺寸b= 252.9mm, h= 5000mm, b\"f= 1500mm, h\"f=3691.6mm, a= 20mm, a\"=  0mm"},
-             "原梁能承担弯矩 Mu0=537.6kN·m>作用弯矩，不必加固！",
-             {R"(截面受压翼缘高度：\ $h^,_f=h_1+(D-h_R)/2=3691.6mm$\\[9pt])"}},
+        Case{.what = "520 flange of 3691.6 mm",
+             .code = 520, .seed = true,
+             .script = "set 1119 5000\nset 1059 3600\nset 1120 1\nset 1089 1500",
+             .result = {" 工字形截面尺寸b= 252.9mm, h= 5000mm, b\"f= 1500mm, h\"f=3691.6mm, a= 20mm, a\"=  0mm"},
+             .status = "原梁能承担弯矩 Mu0=537.6kN·m>作用弯矩，不必加固！",
+             .book = {R"(截面受压翼缘高度：\ $h^,_f=h_1+(D-h_R)/2=3691.6mm$\\[9pt])"}},
         // 521, the defaults (a circular column, C18 fc 8.64) with D 350, l0
         // 3000 and N 99999 kN:
         //   A0 = 0.7854 x 350^2 = 96211 mm2,
         //   n0 = 99999e3 / (8.64 x 96211) = 120.30: an axial-load ratio of 120,
         // beyond the method.
-        Case{"521 axial-load ratio of 120",
-             521,
-             false,
-             "set 1057 350\nset 1119 3000\nset 1015 99999",
-             {" A0=Ac=πD^2/4=      96211.mm^2", " 错误！轴压比n0=120.297，超出输出范围，无法计算！"},
-             "错误！轴压比n0=120.297，超出输出范围，无法计算！",
-             {R"(错误！轴压比n0=120.297，超出输出范围，无法计算！\\[9pt])"}},
+        Case{.what = "521 axial-load ratio of 120",
+             .code = 521,
+             .script = "set 1057 350\nset 1119 3000\nset 1015 99999",
+             .result = {" A0=Ac=πD^2/4=      96211.mm^2", " 错误！轴压比n0=120.297，超出输出范围，无法计算！"},
+             .status = "错误！轴压比n0=120.297，超出输出范围，无法计算！",
+             .book = {R"(错误！轴压比n0=120.297，超出输出范围，无法计算！\\[9pt])"}},
         // 522, the seed with a web of 100 and a plate of 9900 mm2 (tf 9.99):
         //   sigma_l = 60.00 + 28.75 + 1915.96 + 27.00 = 2031.71 N/mm2 > sigma_con,
         //   Np = (1150.00 - 2031.71) x 9900 - 1915.96 x 1256 = -8728929 - 2406446
         //      = -1.1135e7 N (beyond F11.2), and the plate keeps no force.
-        Case{"522 negative prestress of -1.1e7 N",
-             522,
-             true,
-             "set 1042 100\nset 1043 9900\nset 1048 9.99",
-             {" 有效预拉力不得小于0，需要增大纤维板面积"},
-             "有效预拉力不得小于0，需要增大纤维板面积",
-             {R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=(1150.00-2031.71)\times 9900.0-1915.96\times 1256.0=-11135396.00N$\\[9pt])"}},
+        Case{.what = "522 negative prestress of -1.1e7 N",
+             .code = 522, .seed = true,
+             .script = "set 1042 100\nset 1043 9900\nset 1048 9.99",
+             .result = {" 有效预拉力不得小于0，需要增大纤维板面积"},
+             .status = "有效预拉力不得小于0，需要增大纤维板面积",
+             .book = {R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=(1150.00-2031.71)\times 9900.0-1915.96\times 1256.0=-11135396.00N$\\[9pt])"}},
         // 522, the seed with As 1 mm2, A's 40000 mm2 at a' = 1 and a plate of
         // 0.3 mm2: the crushing-strain equation eps^2 + B eps + C = 0 with
         // B = -319.98871, C = -1.45866 gives
         //   eps_fe,m1 = (319.98871 + sqrt(319.98871^2 + 4 x 1.45866)) / 2 = 319.993,
         // a plate strain of 32000 %, beyond the method.
-        Case{"522 plate strain of 320",
-             522,
-             true,
-             "set 1007 1\nset 1015 40000\nset 1059 1\nset 1043 0.3",
-             {" 错误！纤维板应变εfe,m1=319.993，超出输出范围，无法计算！"},
-             "错误！纤维板应变εfe,m1=319.993，超出输出范围，无法计算！",
-             {R"($A=1,\ B=  -319.98871,\ C=       -1.45866,\ \sqrt{B^2-4C}=      319.99783$\\[9pt])",
-              R"(错误！纤维板应变$\varepsilon_{fe}$,m1=319.993，超出输出范围，无法计算！\\[9pt])"}},
+        Case{.what = "522 plate strain of 320",
+             .code = 522, .seed = true,
+             .script = "set 1007 1\nset 1015 40000\nset 1059 1\nset 1043 0.3",
+             .result = {" 错误！纤维板应变εfe,m1=319.993，超出输出范围，无法计算！"},
+             .status = "错误！纤维板应变εfe,m1=319.993，超出输出范围，无法计算！",
+             .book = {R"($A=1,\ B=  -319.98871,\ C=       -1.45866,\ \sqrt{B^2-4C}=      319.99783$\\[9pt])",
+                      R"(错误！纤维板应变$\varepsilon_{fe}$,m1=319.993，超出输出范围，无法计算！\\[9pt])"}},
         // 522, the seed with h 7979, a 999, h'f 2, lt 16339, a draw-in of 8,
         // Af 3493.94 mm2, tf 9.999 and Mk 35811.83 kN m:
         //   e = Mk / N0 = 35811.83e6 / 3267494.75 = 10960.0 mm,
         //   f1 = 5 x 35811.83e6 x 6000^2 / (48 x 271823.281e12) = 0.494 mm;
         // Mk printed in full beyond the F7.2 of these lines.
-        Case{"522 Mk of 35812 kN m",
-             522,
-             true,
-             "set 1121 7979\nset 1057 999\nset 1122 2\nset 1120 16339\nset 1123 8\nset 1043 3493.9397\n"
-             "set 1017 35811.832\nset 1048 9.999",
-             {" Mk=35811.83kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=  -1.1347mm"},
-             "Mu=43209.83kN·m;Wmax=-1.135mm,l/f=40487.1",
-             {R"($e=\frac{M_k}{N_0}=\frac{(35811.83)\times10^6}{ 3267494.75}=    10960.0mm$\\[9pt])",
-              R"($f_1=\frac{5M_kl^2}{48B}=\frac{5\times35811.83\times10^6\times  6000^2}{48\times271823.281\times10^{12}}=    0.494mm$\\[9pt])"}},
+        Case{.what = "522 Mk of 35812 kN m",
+             .code = 522, .seed = true,
+             .script = "set 1121 7979\nset 1057 999\nset 1122 2\nset 1120 16339\nset 1123 8\nset 1043 3493.9397\n"
+                       "set 1017 35811.832\nset 1048 9.999",
+             .result = {" Mk=35811.83kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=  -1.1347mm"},
+             .status = "Mu=43209.83kN·m;Wmax=-1.135mm,l/f=40487.1",
+             .book = {R"($e=\frac{M_k}{N_0}=\frac{(35811.83)\times10^6}{ 3267494.75}=    10960.0mm$\\[9pt])",
+                      R"($f_1=\frac{5M_kl^2}{48B}=\frac{5\times35811.83\times10^6\times  6000^2}{48\times271823.281\times10^{12}}=    0.494mm$\\[9pt])"}},
         // 601, seismic (class C), a beam 1000 x 9000, a 40 (h0 8960), C18
         // (fc 8.64), bars 270, As 60000, M0k 12000 and M 50000 kN m:
         //   x = 270 x 60000 / (8.64 x 1000) = 1875.0 mm,
         //   Mu0 = 270 x 60000 x (8960 - 937.5) = 129964.5 kN m,
         //   Mu0E = 129964.5 / 0.75 = 173286.0 kN m >= M: no strengthening;
         // M0k and both capacities printed in full beyond their F7.2 and F8.2.
-        Case{"601 M0k of 12000 and a capacity of 173286 kN m",
-             601,
-             false,
-             "check 1060 1\nchoose 1040 3\nset 1042 1000\nset 1089 9000\nset 1007 60000\nset 1017 12000\n"
-             "set 1019 50000",
-             {" 原梁能承担弯矩 Mu0=    129964.5kN·m", " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=129964.50/0.75=173286.00kN·m"},
-             "原梁抗震受弯承载力≥作用的抗震弯矩值，不必加固！",
-             {R"(\> 考虑二次受力,\ 作用在原截面上的弯矩标准值$ M_{0k}=12000.00kN\bullet m$\\)",
-              R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=129964.50/0.75=173286.00kN\bullet m$\\[9pt])"}},
+        Case{.what = "601 M0k of 12000 and a capacity of 173286 kN m",
+             .code = 601,
+             .script = "check 1060 1\nchoose 1040 3\nset 1042 1000\nset 1089 9000\nset 1007 60000\nset 1017 12000\n"
+                       "set 1019 50000",
+             .result = {" 原梁能承担弯矩 Mu0=    129964.5kN·m", " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=129964.50/0.75=173286.00kN·m"},
+             .status = "原梁抗震受弯承载力≥作用的抗震弯矩值，不必加固！",
+             .book = {R"(\> 考虑二次受力,\ 作用在原截面上的弯矩标准值$ M_{0k}=12000.00kN\bullet m$\\)",
+                      R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=129964.50/0.75=173286.00kN\bullet m$\\[9pt])"}},
         // 601, the defaults (200 x 300, a 40, h0 260, C18, bars 270, Es
         // 210000) with As 1 mm2, M0k 1000 and M 0.09 kN m (Mu0 0.07):
         //   rho_te = 1 / (0.5 x 200 x 300) = 0.00003, alpha_rw = 0.75,
         //   eps_f0 = 0.75 x 1000e6 / (210000 x 1 x 260) = 13.736: a strain of
         //   1374 %, beyond the method.
-        Case{"601 initial strain of 13.7",
-             601,
-             false,
-             "set 1007 1\nset 1017 1000\nset 1019 0.09",
-             {" 错误！初始应变εf0=13.7363，超出输出范围，无法计算！"},
-             "错误！初始应变εf0=13.7363，超出输出范围，无法计算！",
-             {R"(查GB50367-2013表13.2.4,\ 得$\alpha_{rw}=0.750$\\[9pt])",
-              R"(错误！初始应变$\varepsilon_{f0}$=13.7363，超出输出范围，无法计算！\\[9pt])"}},
+        Case{.what = "601 initial strain of 13.7",
+             .code = 601,
+             .script = "set 1007 1\nset 1017 1000\nset 1019 0.09",
+             .result = {" 错误！初始应变εf0=13.7363，超出输出范围，无法计算！"},
+             .status = "错误！初始应变εf0=13.7363，超出输出范围，无法计算！",
+             .book = {R"(查GB50367-2013表13.2.4,\ 得$\alpha_{rw}=0.750$\\[9pt])",
+                      R"(错误！初始应变$\varepsilon_{f0}$=13.7363，超出输出范围，无法计算！\\[9pt])"}},
         // 601, the defaults with As 1 mm2 and M 0.09 kN m (Mu0 0.07), no M0k:
         // the mesh's compression zone x = 0.19 mm (printed 0.2) gives
         //   psi_rw = (0.8 x 0.0033 x 300 / 0.1945 - 0.0033) / (1050 / 120000)
         //          = 4.0686 / 0.00875 = 465.0 (beyond F7.4), taken as 1.0.
-        Case{"601 strain factor of 465 taken as 1",
-             601,
-             false,
-             "set 1007 1\nset 1019 0.09",
-             {" ψrw=(0.8εcu×IH/X-εcu-εf0)/(Frw/Erw)=464.9739", " 取ψrw=1.0"},
-             "Arw=[Fc0×b×x-Fy(As-A\"s)]/(ηr1×ψrw×Frw)=0.06mm^2",
-             {R"($\psi_{rw}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{f0}}{f_{rw}/E_{rw}}=\frac{0.8\times0.0033\times 300/    0.2-0.0033-0.00000}{1050./ 120000.}=464.9739$\\[9pt])",
-              R"(取$\psi_{rw}=1.0$\\[9pt])"}},
+        Case{.what = "601 strain factor of 465 taken as 1",
+             .code = 601,
+             .script = "set 1007 1\nset 1019 0.09",
+             .result = {" ψrw=(0.8εcu×IH/X-εcu-εf0)/(Frw/Erw)=464.9739", " 取ψrw=1.0"},
+             .status = "Arw=[Fc0×b×x-Fy(As-A\"s)]/(ηr1×ψrw×Frw)=0.06mm^2",
+             .book = {R"($\psi_{rw}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{f0}}{f_{rw}/E_{rw}}=\frac{0.8\times0.0033\times 300/    0.2-0.0033-0.00000}{1050./ 120000.}=464.9739$\\[9pt])",
+                      R"(取$\psi_{rw}=1.0$\\[9pt])"}},
         // 604, the seed's beam 130 deep (a 35, h0 95) under a concentrated
         // load 99999 mm from the support:
         //   lambda = 99999 / 95 = 1052.62 (beyond F6.2) > 3, taken as 3.
-        Case{"604 shear span ratio of 1052.62",
-             604,
-             true,
-             "check 1060 1\nset 1119 130\nset 1059 99999",
-             {" λ=1052.62; Vc=   21.3kN", " λ=   3.00; Vc=   21.3 kN"},
-             "Vu=min([V],Vb0+Vbr)=69.92kN",
-             {R"($\lambda=\frac{a}{h_0}=\frac{99999}{  95}=1052.62>3$,\ 取$\lambda=3$\\[9pt])"}},
+        Case{.what = "604 shear span ratio of 1052.62",
+             .code = 604, .seed = true,
+             .script = "check 1060 1\nset 1119 130\nset 1059 99999",
+             .result = {" λ=1052.62; Vc=   21.3kN", " λ=   3.00; Vc=   21.3 kN"},
+             .status = "Vu=min([V],Vb0+Vbr)=69.92kN",
+             .book = {R"($\lambda=\frac{a}{h_0}=\frac{99999}{  95}=1052.62>3$,\ 取$\lambda=3$\\[9pt])"}},
         // 604, the seed's beam 9000 x 7500 (a 50, h0 7450; mortar 30 mm:
         // bm 9060, hm0 7510; C18 fc 8.64) with a mesh of Arw/srw 90 mm:
         //   [V] = 0.25 x 1.00 x 8.64 x 9060 x 7510 = 146967.7 kN,
         //   Vbr = 1.00 x 525 x 90 x 7500 = 354375.0 kN,
         //   Vu = Vb0 + Vbr = 49199.95 + 354375.00 = 403574.9 kN > [V]: Vu = [V], the
         // limit printed in full beyond F8.2.
-        Case{"604 section limit of 146968 kN",
-             604,
-             true,
-             "set 1057 9000\nset 1119 7500\nset 1042 50\nset 1007 90",
-             {" Vbr=ψvb×Frw×hrw×Arw/Srw=354375.00kN", " Vu=min([V],Vb0+Vbr)=   146967.69kN"},
-             "Vu=min([V],Vb0+Vbr)=146967.69kN",
-             {R"($V_u=V_{b0}+V_{br}=49199.95+354375.00=403574.94kN$\\[9pt])",
-              R"($V_u>[V]=146967.69kN$,\ 取$V_u=[V]$\\[9pt])"}}));
+        Case{.what = "604 section limit of 146968 kN",
+             .code = 604, .seed = true,
+             .script = "set 1057 9000\nset 1119 7500\nset 1042 50\nset 1007 90",
+             .result = {" Vbr=ψvb×Frw×hrw×Arw/Srw=354375.00kN", " Vu=min([V],Vb0+Vbr)=   146967.69kN"},
+             .status = "Vu=min([V],Vb0+Vbr)=146967.69kN",
+             .book = {R"($V_u=V_{b0}+V_{br}=49199.95+354375.00=403574.94kN$\\[9pt])",
+                      R"($V_u>[V]=146967.69kN$,\ 取$V_u=[V]$\\[9pt])"}}));
 
 TEST(PrintableResultsG5, AFieldTakesNoMoreThanItsRecordsPrint) {
   using Refused = qov::e2e::RefusedInput;

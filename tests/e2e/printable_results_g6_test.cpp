@@ -11,50 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "e2e/e2e_support.h"
-#include "e2e/wired_fields.h"
-#include "shell/types.h"
-
-using qov::e2e::Outcome;
-using qov::e2e::Session;
+#include "e2e/printable_case.h"
 
 namespace {
 
-struct Case {
-  const char* what;
-  int code;
-  bool seed;                        // from the seed (else the defaults)
-  const char* script;               // qov-script lines over it
-  std::vector<std::string> result;  // lines of the result file, in order
-  std::vector<std::string> book;    // lines of the book, in order
-  const char* status;               // the last status line
-};
-void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+using Case = qov::e2e::PrintableCase;
 
 class PrintableResultsG6 : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PrintableResultsG6, PrintInFullOrStopNamingTheValue) {
-  const Case& c = GetParam();
-  const qov::shell::TypeRow& row = *qov::shell::find_type(c.code);
-  Session s;
-  if (c.seed) {
-    const auto [input, seed] = qov::e2e::calculated_case(c.code);
-    s.put_bytes(input, seed);
-  }
-  s.open(c.code).set(1029, "Z1").script(c.script).press(row.calc_button);
-  const Outcome r = s.run();
-  ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_TRUE(r.boxes.empty()) << r.trace;
-  const std::string result = s.file(row.result);
-  qov::e2e::expect_in_order(result, c.result);
-  EXPECT_EQ(result.find("**"), std::string::npos) << result;
-  ASSERT_FALSE(r.statuses().empty()) << r.trace;
-  EXPECT_EQ(r.statuses().back(), c.status) << r.trace;
-  const std::string book = s.book("Z1", c.code);
-  qov::e2e::expect_in_order(book, c.book);
-  EXPECT_EQ(book.find("**"), std::string::npos);
-  const auto tex = s.typeset("Z1", c.code, "e2e-printable-g6");
-  EXPECT_TRUE(tex.ok) << tex.message;
+  qov::e2e::expect_printable(GetParam(), "e2e-printable-g6");
 }
 
 // 806: the column of its own tests (400 x 600, a 40, r 30, t 25, lc 4000,
@@ -75,57 +41,57 @@ INSTANTIATE_TEST_SUITE_P(
         //      + 270 x 11320 x 0.8 (2000 - 1200) / 2000 x (1200 - 120)
         //      = 3672.00e6 + 224.65e6 + 1056.29e6 = 4952.94 kN m;
         // 2a' of 1200 mm in full.
-        Case{"801 2a' of 1200 mm",
-             801, false,
-             "set 1120 2000\nset 1059 600\nset 1007 10000\nset 1015 5000",
-             {" 一次受力计算,x= 894.8mm, Mu= 4952.94kN·m"},
-             {R"($+270.\times11320.0\times\frac{0.8\times(2000-1200)}{2000}\times(0.6\times2000-0.2\times600)=4952.94kN\bullet m$\\[9pt])"},
-             "一次受力,x=894.8mm, Mu=4952.94kN·m"},
+        Case{.what = "801 2a' of 1200 mm",
+             .code = 801,
+             .script = "set 1120 2000\nset 1059 600\nset 1007 10000\nset 1015 5000",
+             .result = {" 一次受力计算,x= 894.8mm, Mu= 4952.94kN·m"},
+             .status = "一次受力,x=894.8mm, Mu=4952.94kN·m",
+             .book = {R"($+270.\times11320.0\times\frac{0.8\times(2000-1200)}{2000}\times(0.6\times2000-0.2\times600)=4952.94kN\bullet m$\\[9pt])"}},
         // 801 as above under M0k = 1500 kN m (1500 / 3672 = 40.8 %: the
         // second loading), x = 717.5 < 2a':
         //   Mu = 3672.00e6 + 224.65e6 + 270 x 11320 x 0.4 (2000 - 1200) / 2000
         //      x (4400 - 840) / 3 = 3672.00e6 + 224.65e6 + 580.31e6
         //      = 4476.95 kN m; 2a' of 1200 mm in full.
-        Case{"801 2a' of 1200 mm, second loading",
-             801, false,
-             "set 1120 2000\nset 1059 600\nset 1007 10000\nset 1015 5000\nset 1017 1500",
-             {" 二次受力计算,x= 717.5mm, Mu= 4476.95kN·m"},
-             {R"(\indent$+270.\times11320.0\times\frac{0.4\times(2000-1200)}{2000}\frac{(2.2\times2000-1.4\times600)}{3}=4476.95kN\bullet m$\\[9pt])"},
-             "二次受力,x=717.5mm, Mu=4476.95kN·m"},
+        Case{.what = "801 2a' of 1200 mm, second loading",
+             .code = 801,
+             .script = "set 1120 2000\nset 1059 600\nset 1007 10000\nset 1015 5000\nset 1017 1500",
+             .result = {" 二次受力计算,x= 717.5mm, Mu= 4476.95kN·m"},
+             .status = "二次受力,x=717.5mm, Mu=4476.95kN·m",
+             .book = {R"(\indent$+270.\times11320.0\times\frac{0.4\times(2000-1200)}{2000}\frac{(2.2\times2000-1.4\times600)}{3}=4476.95kN\bullet m$\\[9pt])"}},
         // 801, h 6000 with As 48000, A's 35000, M0k 29000 kN m, mesh from
         // its choices (Asm 2375.1, Asm1 135720 mm2): x beyond xi_b0 h0, the
         // quadratic of the depth;
         //   C = -210000 x (0.32 x 135720 + 0.8 x 2375.1) x 6000 x 0.0033
         //     = -210000 x 45330.48 x 19.8 = -1.884841e11, beyond F13.1; its
         //   A is not above 0, so the section cannot be solved.
-        Case{"801 C of -1.88e11 in the depth equation",
-             801, false,
-             "choose 1054 5\nchoose 1037 1\nset 1120 6000\nset 1007 48000\nset 1015 35000\nset 1017 29000\n"
-             "set 1119 0",
-             {" A_{sm}= 2375.1, A_{sm1}=135720.0mm^2", " 二次方程系数A不大于0, 可能截面尺寸过小！"},
-             {R"($=-  210000.\times(0.32\times135720.00+0.8\times2375.10)\times6000\times0.0033=-188484124672.0$\\[9pt])"},
-             "二次方程系数A不大于0, 可能截面尺寸过小！"},
+        Case{.what = "801 C of -1.88e11 in the depth equation",
+             .code = 801,
+             .script = "choose 1054 5\nchoose 1037 1\nset 1120 6000\nset 1007 48000\nset 1015 35000\nset 1017 29000\n"
+                       "set 1119 0",
+             .result = {" A_{sm}= 2375.1, A_{sm1}=135720.0mm^2", " 二次方程系数A不大于0, 可能截面尺寸过小！"},
+             .status = "二次方程系数A不大于0, 可能截面尺寸过小！",
+             .book = {R"($=-  210000.\times(0.32\times135720.00+0.8\times2375.10)\times6000\times0.0033=-188484124672.0$\\[9pt])"}},
         // 802 from its seed (b 250, h 500) under a point load, a 450 (h0 50)
         // and a shear span of 99999 mm: lambda = 99999 / 50 = 1999.98, taken
         // as 3.
-        Case{"802 lambda of 1999.98",
-             802, true,
-             "check 1060 1\nset 1042 450\nset 1059 99999",
-             {" λ=   3.00; Vc=      5.6 kN"},
-             {R"($\lambda=\frac{a}{h_0}=\frac{  99999}{  50}=1999.98>3$,\ 取$\lambda=3$\\[9pt])"},
-             "γ≤0，加固前剪力V0k过大，钢筋网不能参与受剪！"},
+        Case{.what = "802 lambda of 1999.98",
+             .code = 802, .seed = true,
+             .script = "check 1060 1\nset 1042 450\nset 1059 99999",
+             .result = {" λ=   3.00; Vc=      5.6 kN"},
+             .status = "γ≤0，加固前剪力V0k过大，钢筋网不能参与受剪！",
+             .book = {R"($\lambda=\frac{a}{h_0}=\frac{  99999}{  50}=1999.98>3$,\ 取$\lambda=3$\\[9pt])"}},
         // 805, b 400, C18 (alpha1 fc b = 8.64 x 400 = 3456), bars 270, h 3000,
         // a 600 (h0 2400), As0 1000, N 4500, M 100 kN m:
         //   x = 4500000 / 3456 = 1302.1 > 2a' = 1200 mm (and < 0.576 x 2400),
         //   e = (3456 x 1302.08 x (2400 - 651.04) + 270 x 1000 x 1800) / 4.5e6
         //     = 1856.96, e0 = 1856.96 + 600 - 1500 - 100 = 857.0 mm,
         //   Mu0 = 4500 x 0.85696 = 3856.31 kN m >= M: no strengthening.
-        Case{"805 2a' of 1200 mm in the existing column",
-             805, false,
-             "set 1090 3000\nset 1057 600\nset 1015 4500\nset 1017 100\nset 1007 1000",
-             {" M=N×e0= 4500000.×    857.0=    3856312064.=     3856.31kN·m"},
-             {R"($x>2a^,_s=1200.mm$\\[9pt])"},
-             "Mu0=3856.31kN·m≥N,不必加固！"},
+        Case{.what = "805 2a' of 1200 mm in the existing column",
+             .code = 805,
+             .script = "set 1090 3000\nset 1057 600\nset 1015 4500\nset 1017 100\nset 1007 1000",
+             .result = {" M=N×e0= 4500000.×    857.0=    3856312064.=     3856.31kN·m"},
+             .status = "Mu0=3856.31kN·m≥N,不必加固！",
+             .book = {R"($x>2a^,_s=1200.mm$\\[9pt])"}},
         // 805, b 400, h 600, a 40 (h0 560), C18, As0 10000, lc 30000, N 0.1 kN,
         // M 9999.99 kN m: the existing column at N = 100 N is its bars,
         //   e' = 270 x 10000 x 520 / 100 = 14040000, M = 100 x 14040240
@@ -137,15 +103,15 @@ INSTANTIATE_TEST_SUITE_P(
         //   C = -1300 x 20 x 1.404024e9 = -3.65046e13,
         //   Sq = sqrt(B^2 - 4AC) = 1.82513e10 (1 + 2.0e-6) = 18251350016,
         //   Mm0 = (Sq - B) / (2A) = 2005.64 kN m; zeta_c and Sq in full.
-        Case{"805 zeta_c of 10368 and Sq of 1.8e10",
-             805, false,
-             "set 1042 30000\nset 1007 10000\nset 1015 0.1\nset 1017 9999.99",
-             {" 解方程A= 9.1000004; B=-18251313152.; C=  -0.365046E+14; Sq=18251350016.",
-              " x=     0.03mm; Mum0=     2005.64kN·m",
-              " Cm=1.000; ζc=0.5×Fc×Ac/N=10367.999; 取ζc=1.0"},
-             {R"(由大偏心受压,\ $\zeta_c=10367.999,\ M=C_m\eta_{ns}M_m$得：)",
-              R"($\zeta_c=\frac{0.5f_cA}{N}=\frac{0.5\times 8.6\times 400\times 600}{     100.}=10367.999$\\[9pt])"},
-             "大偏压Ase=56852.2mm^2,横网筋按构造"},
+        Case{.what = "805 zeta_c of 10368 and Sq of 1.8e10",
+             .code = 805,
+             .script = "set 1042 30000\nset 1007 10000\nset 1015 0.1\nset 1017 9999.99",
+             .result = {" 解方程A= 9.1000004; B=-18251313152.; C=  -0.365046E+14; Sq=18251350016.",
+                        " x=     0.03mm; Mum0=     2005.64kN·m",
+                        " Cm=1.000; ζc=0.5×Fc×Ac/N=10367.999; 取ζc=1.0"},
+             .status = "大偏压Ase=56852.2mm^2,横网筋按构造",
+             .book = {R"(由大偏心受压,\ $\zeta_c=10367.999,\ M=C_m\eta_{ns}M_m$得：)",
+                      R"($\zeta_c=\frac{0.5f_cA}{N}=\frac{0.5\times 8.6\times 400\times 600}{     100.}=10367.999$\\[9pt])"}},
         // 805, C60 (alpha1 0.98, fc 27.5, beta1 0.78, xi_b 0.556), h 800
         // (h0 760), As0 0.4, N 9000, M 200 kN m: small eccentricity
         // (x = 9e6 / 10780 = 834.9 > 422.9), e = 22.2 + 26.7 + 360 = 408.9,
@@ -154,26 +120,26 @@ INSTANTIATE_TEST_SUITE_P(
         //   b = A1 / A2 - 2 h0 = -1.41612e7, c = 9.94382e9,
         //   b^2 - 4c = 2.00538e14 - 3.978e10 = 2.00499e14: beyond F16.1,
         //   x = (14161180 - 14159776) / 2 = 702.5 mm.
-        Case{"805 radicand of 2.0e14",
-             805, false,
-             "choose 1035 20\nset 1090 800\nset 1015 9000\nset 1017 200\nset 1007 0.4",
-             {" x=(-b-√{b^2-4c})/2=  702.5mm"},
-             {R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{ 14161180.00}{2}-\frac{\sqrt{200499240370176.0}}{2}=  702.5mm$\\[9pt])"},
-             "小偏压As1/s=6.59mm,纵向网筋按构造"},
+        Case{.what = "805 radicand of 2.0e14",
+             .code = 805,
+             .script = "choose 1035 20\nset 1090 800\nset 1015 9000\nset 1017 200\nset 1007 0.4",
+             .result = {" x=(-b-√{b^2-4c})/2=  702.5mm"},
+             .status = "小偏压As1/s=6.59mm,纵向网筋按构造",
+             .book = {R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{ 14161180.00}{2}-\frac{\sqrt{200499240370176.0}}{2}=  702.5mm$\\[9pt])"}},
         // 805, h 9999, a 40 (h0 9959), C18 (alpha1 fc b = 4000 printed), As0
         // 40000, lc 999999, N 9000, M 2000 kN m, large eccentricity:
         //   C = 270 x 40000 x (9959 - 40) = 1.071252e11 N mm (beyond F12.0),
         //   A'se = (9e6 x 29109.0 - 9e6 x 9959 + 9e6^2 / 8000 - 1.071252e11)
         //        / (300 x 9959) = 7.53498e10 / 2987700 = 25220.0 mm2 (e of
         //   29109.0 as the magnified eccentricity prints it).
-        Case{"805 C of 1.07e11 N mm",
-             805, false,
-             "choose 1037 3\ncheck 1103 1\nchoose 1040 1\nset 1090 9999\nset 1042 999999\nset 1007 40000\n"
-             "set 1015 9000\nset 1017 2000",
-             {" 大偏心受压Ase=  25220.0mm^2,横向网筋按构造配"},
-             {R"($=270.\times40000.0\times(9959- 40)=107125202944.N\bullet mm$\\[9pt])",
-              R"($=\frac{ 9000000.\times29109.0- 9000000.\times9959+ 9000000.^2/(2\times        4000.)-107125202944.}{1.00\times300.\times9959}=  25220.0mm^2$\\[9pt])"},
-             "大偏压Ase=25220.0mm^2,横网筋按构造"},
+        Case{.what = "805 C of 1.07e11 N mm",
+             .code = 805,
+             .script = "choose 1037 3\ncheck 1103 1\nchoose 1040 1\nset 1090 9999\nset 1042 999999\nset 1007 40000\n"
+                       "set 1015 9000\nset 1017 2000",
+             .result = {" 大偏心受压Ase=  25220.0mm^2,横向网筋按构造配"},
+             .status = "大偏压Ase=25220.0mm^2,横网筋按构造",
+             .book = {R"($=270.\times40000.0\times(9959- 40)=107125202944.N\bullet mm$\\[9pt])",
+                      R"($=\frac{ 9000000.\times29109.0- 9000000.\times9959+ 9000000.^2/(2\times        4000.)-107125202944.}{1.00\times300.\times9959}=  25220.0mm^2$\\[9pt])"}},
         // 805, b 400, h 600 (h0 560), r 30, C18 (fc 8.64), As0 50000, N 1200,
         // M 9999.99 kN m with the second-order effect asked for: small
         // eccentricity (x = 1200000 / 3456 = 347.2 > 322.6);
@@ -182,13 +148,13 @@ INSTANTIATE_TEST_SUITE_P(
         //   = 0.02258,
         //   fcc = 7728654^2 / (800 x (7728654 x 560 - 3315989504)) = 73.78,
         //   As1/sh = (73.78 - 8.64) / (4 x 1.00 x 0.02258) = 721.24 mm2/mm.
-        Case{"805 As1/sh of 721 mm2/mm",
-             805, false,
-             "check 1060 1\nchoose 1040 3\nset 1007 50000\nset 1015 1200\nset 1017 9999.99",
-             {" As1/sh=(Fcc-Fc)/(  0.023×4μ)=(    73.78- 8.64)/( 0.023×4×1.00)=721.238mm^2/mm",
-              " 小偏心受压As1/s=721.238mm,纵向网筋按构造配"},
-             {R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k}=\frac{    73.78- 8.64}{4\times1.00\times 0.023}=721.238mm^2/mm$\\[9pt])"},
-             "小偏压As1/s=721.24mm,纵向网筋按构造"},
+        Case{.what = "805 As1/sh of 721 mm2/mm",
+             .code = 805,
+             .script = "check 1060 1\nchoose 1040 3\nset 1007 50000\nset 1015 1200\nset 1017 9999.99",
+             .result = {" As1/sh=(Fcc-Fc)/(  0.023×4μ)=(    73.78- 8.64)/( 0.023×4×1.00)=721.238mm^2/mm",
+                        " 小偏心受压As1/s=721.238mm,纵向网筋按构造配"},
+             .status = "小偏压As1/s=721.24mm,纵向网筋按构造",
+             .book = {R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k}=\frac{    73.78- 8.64}{4\times1.00\times 0.023}=721.238mm^2/mm$\\[9pt])"}},
         // 805, b 9999, h 400 (h0 360), bars 270, As0 99999.9, lc 999999,
         // N 9999.99, M 7000 kN m, large eccentricity with e as the magnified
         // eccentricity prints it (1330412.0 mm):
@@ -196,43 +162,43 @@ INSTANTIATE_TEST_SUITE_P(
         //   A'se = (9999990 x 1330412.0 - 9999990 x 360 + 9999990^2 /
         //   (2 x 86391) - 8.63999e9) / (270 x 360) = 1.3292445e13 / 97200
         //        = 136753554 mm2 (136753552 in single precision).
-        Case{"805 A'se of 1.37e8 mm2",
-             805, false,
-             "set 1119 9999\nset 1090 400\nset 1042 999999\nset 1007 99999.9\nset 1015 9999.99\nset 1017 7000",
-             {" 大偏心受压Ase=136753552.0mm^2,横向网筋按构造配"},
-             {R"($=\frac{ 9999990.\times1330412.0- 9999990.\times 360+ 9999990.^2/(2\times       86391.)- 8639990784.}{1.00\times270.\times 360}=136753552.0mm^2$\\[9pt])"},
-             "大偏压Ase=136753552.0mm^2,横网筋按构造"},
+        Case{.what = "805 A'se of 1.37e8 mm2",
+             .code = 805,
+             .script = "set 1119 9999\nset 1090 400\nset 1042 999999\nset 1007 99999.9\nset 1015 9999.99\nset 1017 7000",
+             .result = {" 大偏心受压Ase=136753552.0mm^2,横向网筋按构造配"},
+             .status = "大偏压Ase=136753552.0mm^2,横网筋按构造",
+             .book = {R"($=\frac{ 9999990.\times1330412.0- 9999990.\times 360+ 9999990.^2/(2\times       86391.)- 8639990784.}{1.00\times270.\times 360}=136753552.0mm^2$\\[9pt])"}},
         // 805 as above with As0 99999.9: e' = 270 x 99999.9 x 520 / 100
         // = 1.403999e8, e0 = 1.404001e8 mm, M = 100 x 1.404001e8 = 14040.01
         // kN m; B = 1300 (0.7 x 20 - 1.404001e8) + 0.7 x 560 x 50^2
         // = -1.825191e11 (beyond F12.0 in the equation), C = -1300 x 20 x
         // 1.404001e10 = -3.65040e14; Mu0 = 14040.01 >= M: no strengthening.
-        Case{"805 B of -1.8e11 in the equation of Mm0",
-             805, false,
-             "set 1042 30000\nset 1007 99999.9\nset 1015 0.1\nset 1017 9999.99",
-             {" 解方程A= 9.1000004; B=-182519136256.; C=  -0.365040E+15; Sq=182519169024."},
-             {R"($     9.10000M^2_{m0}-182519136256.M_{m0}-   365.04028\times10^{12}=0$\\[9pt])"},
-             "Mu0=14040.01kN·m≥N,不必加固！"},
+        Case{.what = "805 B of -1.8e11 in the equation of Mm0",
+             .code = 805,
+             .script = "set 1042 30000\nset 1007 99999.9\nset 1015 0.1\nset 1017 9999.99",
+             .result = {" 解方程A= 9.1000004; B=-182519136256.; C=  -0.365040E+15; Sq=182519169024."},
+             .status = "Mu0=14040.01kN·m≥N,不必加固！",
+             .book = {R"($     9.10000M^2_{m0}-182519136256.M_{m0}-   365.04028\times10^{12}=0$\\[9pt])"}},
         // 805, b 400, h 600 (h0 560), As0 20, lc 999999, N 9999.99, M 9999.99
         // kN m (e0 1000 mm) with the second-order effect: e = 104916.4 mm as
         // the magnified eccentricity prints it;
         //   C = 270 x 20 x 520 - 9999990 x 104916.4 = -1.04916e12 N mm, beyond
         //   F14.0; the depth then lies at -132412 mm: the calculation stops.
-        Case{"805 C of -1.05e12 N mm, then x of -132412 mm stops",
-             805, false,
-             "check 1060 1\nset 1042 999999\nset 1007 20\nset 1015 9999.99\nset 1017 9999.99",
-             {" e=ηns×e0+ea+(h)/2-a=104.636×1000.0+  20.0+ 600/2-  40=104916.4mm",
-              " 错误！受压区高度x=-132412，超出输出范围，无法计算！"},
-             {R"(过渡变量$C=f_yA_s(h_0-a_s)-Ne=270.\times   20.0\times( 560- 40)- 9999990.\times104916.4=-1049160056832.N\bullet mm$\\[9pt])"},
-             "错误！受压区高度x=-132412，超出输出范围，无法计算！"},
+        Case{.what = "805 C of -1.05e12 N mm, then x of -132412 mm stops",
+             .code = 805,
+             .script = "check 1060 1\nset 1042 999999\nset 1007 20\nset 1015 9999.99\nset 1017 9999.99",
+             .result = {" e=ηns×e0+ea+(h)/2-a=104.636×1000.0+  20.0+ 600/2-  40=104916.4mm",
+                        " 错误！受压区高度x=-132412，超出输出范围，无法计算！"},
+             .status = "错误！受压区高度x=-132412，超出输出范围，无法计算！",
+             .book = {R"(过渡变量$C=f_yA_s(h_0-a_s)-Ne=270.\times   20.0\times( 560- 40)- 9999990.\times104916.4=-1049160056832.N\bullet mm$\\[9pt])"}},
         // 805 with the end moments Mm = 9999.99 and Mn = -9999.99 kN m (double
         // curvature), As0 1000, N 1000: Mn echoed in full.
-        Case{"805 Mn of -9999.99 kN m",
-             805, false,
-             "set 1007 1000\nset 1015 1000\nset 1017 9999.99\nset 1021 -9999.99",
-             {},
-             {R"(\hspace{4em}作用弯矩设计值：  \ $M_n=-9999.99kN\bullet m$\\)"},
-             "大偏压Ase=64313.9mm^2,横网筋按构造"},
+        Case{.what = "805 Mn of -9999.99 kN m",
+             .code = 805,
+             .script = "set 1007 1000\nset 1015 1000\nset 1017 9999.99\nset 1021 -9999.99",
+             .result = {},
+             .status = "大偏压Ase=64313.9mm^2,横网筋按构造",
+             .book = {R"(\hspace{4em}作用弯矩设计值：  \ $M_n=-9999.99kN\bullet m$\\)"}},
         // 805, b = h = 120, a 40 (h0 80), C18 (alpha1 fc b = 1037), As0 1,
         // N 50 kN, M 9999.99 kN m: x = 50000 / 1037 = 48.2 > 46.1, small
         // eccentricity with e = 199999.8 + 20 + 20 = 200059 mm;
@@ -244,15 +210,15 @@ INSTANTIATE_TEST_SUITE_P(
         //   c = -(-1.00029e10 + 80 x 50694) / -7.5335 = -1.32726e9,
         //   x = 1762.3 - sqrt(3524.6^2 + 5.30904e9) / 2 = 1762.3 - 36474.2
         //     = -34711.9 mm: no compression zone; the calculation stops.
-        Case{"805 x of -34711.9 mm stops",
-             805, false,
-             "set 1119 120\nset 1090 120\nset 1015 50\nset 1017 9999.99\nset 1007 1",
-             {" e=ηns×e0+ea+(h)/2-a=1.000×199999.8+  20.0+ 120/2-  40=200059.0mm",
-              " 错误！受压区高度x=-34711.9，超出输出范围，无法计算！"},
-             {R"($a=1,\ b=\frac{(0.5A_1-h_0A_2)}{0.5A_2}=    -3524.60,\ c=-\frac{C+h_0A_1}{0.5A_2}=   -1327259136.0$\\[9pt])",
-              R"(错误！受压区高度x=-34711.9，超出输出范围，无法计算！\\[9pt])",
-              R"(\end{document})"},
-             "错误！受压区高度x=-34711.9，超出输出范围，无法计算！"},
+        Case{.what = "805 x of -34711.9 mm stops",
+             .code = 805,
+             .script = "set 1119 120\nset 1090 120\nset 1015 50\nset 1017 9999.99\nset 1007 1",
+             .result = {" e=ηns×e0+ea+(h)/2-a=1.000×199999.8+  20.0+ 120/2-  40=200059.0mm",
+                        " 错误！受压区高度x=-34711.9，超出输出范围，无法计算！"},
+             .status = "错误！受压区高度x=-34711.9，超出输出范围，无法计算！",
+             .book = {R"($a=1,\ b=\frac{(0.5A_1-h_0A_2)}{0.5A_2}=    -3524.60,\ c=-\frac{C+h_0A_1}{0.5A_2}=   -1327259136.0$\\[9pt])",
+                      R"(错误！受压区高度x=-34711.9，超出输出范围，无法计算！\\[9pt])",
+                      R"(\end{document})"}},
         // 805, b 400, h 2000, a 40 (h0 1960), r 30, C18, As0 1000, N 8000,
         // M 100 kN m: x = 8e6 / 3456 = 2314.8 > 0.576 x 1960, small
         // eccentricity;
@@ -260,15 +226,15 @@ INSTANTIATE_TEST_SUITE_P(
         //   Ae = 797226 - ((400 - 60)^2 + (2000 - 60)^2) / 3
         //      = 797226 - 1293067 < 0: no effectively confined core, a
         //   negative Ke would lower fc; the calculation stops.
-        Case{"805 Ae <= 0 stops",
-             805, false,
-             "set 1090 2000\nset 1015 8000\nset 1017 100\nset 1007 1000",
-             {" e=e0+ea+(h)/2-a=  12.5+  66.7+2000/2-  40= 1039.2mm",
-              " 混凝土有效约束面积Ae≤0, 无法计算！"},
-             {R"($A_c=bh-(4-\pi)r^2-(A^,_s+A_s)=400\times2000-0.86\times 30^2- 2000.0=    797226.mm^2$\\[9pt])",
-              R"(混凝土有效约束面积$A_e\leq0$,\ 无法计算！\\[9pt])",
-              R"(\end{document})"},
-             "混凝土有效约束面积Ae≤0, 无法计算！"},
+        Case{.what = "805 Ae <= 0 stops",
+             .code = 805,
+             .script = "set 1090 2000\nset 1015 8000\nset 1017 100\nset 1007 1000",
+             .result = {" e=e0+ea+(h)/2-a=  12.5+  66.7+2000/2-  40= 1039.2mm",
+                        " 混凝土有效约束面积Ae≤0, 无法计算！"},
+             .status = "混凝土有效约束面积Ae≤0, 无法计算！",
+             .book = {R"($A_c=bh-(4-\pi)r^2-(A^,_s+A_s)=400\times2000-0.86\times 30^2- 2000.0=    797226.mm^2$\\[9pt])",
+                      R"(混凝土有效约束面积$A_e\leq0$,\ 无法计算！\\[9pt])",
+                      R"(\end{document})"}},
         // 806 with A'se 99999.9 (k806): sigma_r = 0.427 x 2 x 360 x 400 x
         // 0.0041917 / 2000 = 0.2575, fcc = 14.3 + 4 x 0.2575 = 15.33,
         // xi_b = 0.8 / (1 + 360 / 660) = 0.5176;
@@ -276,29 +242,29 @@ INSTANTIATE_TEST_SUITE_P(
         //   e0b = (D x (300 - 144.94) + 2 x 360 x 1256 x 260
         //          + 360 x 99999.9 x 600) / D = 2.21107e10 / 1777555
         //       = 12438.84 mm, beyond F7.2.
-        Case{"806 e0b of 12438.84 mm",
-             806, false,
-             k806,
-             {" Nu= 35216.04kN, 小偏心受压"},
-             {R"($+1.000\times360.\times99999.9\times 600]/(1.00\times15.33\times 400\times0.518\times 560)$\\[9pt])",
-              R"($=12438.84mm$\\[9pt])"},
-             "Nu=35216.04kN, 小偏心受压"},
+        Case{.what = "806 e0b of 12438.84 mm",
+             .code = 806,
+             .script = k806,
+             .result = {" Nu= 35216.04kN, 小偏心受压"},
+             .status = "Nu=35216.04kN, 小偏心受压",
+             .book = {R"($+1.000\times360.\times99999.9\times 600]/(1.00\times15.33\times 400\times0.518\times 560)$\\[9pt])",
+                      R"($=12438.84mm$\\[9pt])"}},
         // 806, the column of its tests widened to b = h = 9999 (A'se 300,
         // HPB300 mesh): h + 2t = 10049 mm, ea = 9999 / 30 = 333.3,
         //   e = 300 + 333.3 + 10049 / 2 - 40 = 5617.8 mm,
         //   N1k = 0.9 x 1.000 x (20.1 x 9999^2 + 400 x 2512) = 0.9 x
         //   2.010603e9 = 1809542.5 kN (beyond F9.2), beta = 500 / 1809542.5
         //   = 0.000; Nu = 14.34 x 9999 x 0.872 x 9959 + ... = 1.2457e6 kN.
-        Case{"806 h + 2t of 10049 mm and N1k of 1.8e6 kN",
-             806, false,
-             "set 1119 9999\nset 1090 9999\nset 1057 40\nset 1086 30\nset 1089 25\nset 1042 4000\n"
-             "choose 1035 14\nchoose 1036 4\nchoose 1037 2\nset 1007 1256\nset 1015 500\nset 1017 300\n"
-             "set 1021 0.5\nset 1019 300\ncheck 1060 1\nchoose 1051 3\nset 1059 100",
-             {" e=e0+ea+(h+2tm)/2-a= 300.0+ 333.3+10049/2-  40= 5617.8mm"},
-             {R"($=0.9\times1.000\times(20.1\times9999\times9999+400\times 2512.0)=1809542.50kN$\\[9pt])",
-              R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N_{1k}=   500.00/1809542.50= 0.000$\\[9pt])",
-              R"(偏心距$e=e_0+e_a+\frac{h+2t_m}{2}-a_s= 300.0+ 333.3+\frac{10049}{2}-  40= 5617.8mm$\\[9pt])"},
-             "Nu=1245700.62kN, 小偏心受压"},
+        Case{.what = "806 h + 2t of 10049 mm and N1k of 1.8e6 kN",
+             .code = 806,
+             .script = "set 1119 9999\nset 1090 9999\nset 1057 40\nset 1086 30\nset 1089 25\nset 1042 4000\n"
+                       "choose 1035 14\nchoose 1036 4\nchoose 1037 2\nset 1007 1256\nset 1015 500\nset 1017 300\n"
+                       "set 1021 0.5\nset 1019 300\ncheck 1060 1\nchoose 1051 3\nset 1059 100",
+             .result = {" e=e0+ea+(h+2tm)/2-a= 300.0+ 333.3+10049/2-  40= 5617.8mm"},
+             .status = "Nu=1245700.62kN, 小偏心受压",
+             .book = {R"($=0.9\times1.000\times(20.1\times9999\times9999+400\times 2512.0)=1809542.50kN$\\[9pt])",
+                      R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N_{1k}=   500.00/1809542.50= 0.000$\\[9pt])",
+                      R"(偏心距$e=e_0+e_a+\frac{h+2t_m}{2}-a_s= 300.0+ 333.3+\frac{10049}{2}-  40= 5617.8mm$\\[9pt])"}},
         // 806, the column of its tests with a = 580 (h0 20), As0 5000 and e0
         // 5000 mm: e = 5000 + 20 + 325 - 580 = 4765.0, fcc = 15.04, large
         // eccentricity;
@@ -309,155 +275,155 @@ INSTANTIATE_TEST_SUITE_P(
         //      = (-5.708636e8 + 5.666060e8) / 2406168 = -1.7695: bars beyond
         //   the section's depth leave no compression zone; the calculation
         //   stops.
-        Case{"806 xi of -1.77 stops",
-             806, false,
-             "set 1119 400\nset 1090 600\nset 1057 580\nset 1086 30\nset 1089 25\nset 1042 4000\n"
-             "choose 1035 14\nchoose 1036 4\nchoose 1037 2\nset 1007 5000\nset 1015 500\nset 1017 5000\n"
-             "set 1021 0.5\nset 1019 300\ncheck 1060 1\nchoose 1051 3\nset 1059 100",
-             {" 方程系数：C=Fy×As×(h0-a\")-μ×Fye×Ase×h0= 1006380032.N-mm",
-              " 错误！相对受压区高度ξ=-1.76951，超出输出范围，无法计算！"},
-             {R"(错误！相对受压区高度$\xi$=-1.76951，超出输出范围，无法计算！\\[9pt])", R"(\end{document})"},
-             "错误！相对受压区高度ξ=-1.76951，超出输出范围，无法计算！"},
+        Case{.what = "806 xi of -1.77 stops",
+             .code = 806,
+             .script = "set 1119 400\nset 1090 600\nset 1057 580\nset 1086 30\nset 1089 25\nset 1042 4000\n"
+                       "choose 1035 14\nchoose 1036 4\nchoose 1037 2\nset 1007 5000\nset 1015 500\nset 1017 5000\n"
+                       "set 1021 0.5\nset 1019 300\ncheck 1060 1\nchoose 1051 3\nset 1059 100",
+             .result = {" 方程系数：C=Fy×As×(h0-a\")-μ×Fye×Ase×h0= 1006380032.N-mm",
+                        " 错误！相对受压区高度ξ=-1.76951，超出输出范围，无法计算！"},
+             .status = "错误！相对受压区高度ξ=-1.76951，超出输出范围，无法计算！",
+             .book = {R"(错误！相对受压区高度$\xi$=-1.76951，超出输出范围，无法计算！\\[9pt])", R"(\end{document})"}},
         // 1001, C25, one anchor with hef 1200 in a member 9999 thick, edges
         // 9999: s_cr,N = 3 x 1200 = 3600, A0_c,N = A_c,N = 3600^2
         // = 12960000 mm2 (beyond F9.1); psi_N = 0.95;
         //   Nct = 2.8 x 0.9 x 0.95 x sqrt(25) x 1200^1.5 = 497584 N,
         //   Nat = 370 x 10.0 = 3700 N governs.
-        Case{"1001 A0_cN of 12960000 mm2",
-             1001, false,
-             "set 1042 9999\nset 1089 1200\nset 1122 9999\nset 1123 9999",
-             {" 混凝土C25, A^0_cN=ScrN^2=3600.0^2=12960000.0mm^2",
-              " AcN=ScrN^2=3600.0^2=12960000.0mm^2",
-              " ψN=ψsh×ψeN×AcN/A^0_cN=0.95× 1.00×12960000.0/12960000.0= 0.95"},
-             {R"($A^0_{c,N}=s^2_{cr,N}=3600.0^2=12960000.0mm^2$\\[9pt])",
-              R"($A_{c,N}=s^2_{cr,N}=3600.0^2=12960000.0mm^2$\\[9pt])"},
-             "混凝土和钢材破坏较小值Nct=3.70kN"},
+        Case{.what = "1001 A0_cN of 12960000 mm2",
+             .code = 1001,
+             .script = "set 1042 9999\nset 1089 1200\nset 1122 9999\nset 1123 9999",
+             .result = {" 混凝土C25, A^0_cN=ScrN^2=3600.0^2=12960000.0mm^2",
+                        " AcN=ScrN^2=3600.0^2=12960000.0mm^2",
+                        " ψN=ψsh×ψeN×AcN/A^0_cN=0.95× 1.00×12960000.0/12960000.0= 0.95"},
+             .status = "混凝土和钢材破坏较小值Nct=3.70kN",
+             .book = {R"($A^0_{c,N}=s^2_{cr,N}=3600.0^2=12960000.0mm^2$\\[9pt])",
+                      R"($A_{c,N}=s^2_{cr,N}=3600.0^2=12960000.0mm^2$\\[9pt])"}},
         // 1003, an undercut anchor with a lever arm, hef 100, As 1.0 mm2,
         // N 20000 kN: sigma = 20000000 / (1 x 1.0) = 20000000.0 N/mm2 >=
         // f_ud,t: the anchor is to be strengthened.
-        Case{"1003 sigma of 2e7 N/mm2",
-             1003, false,
-             "choose 1051 3\nset 1007 1\nset 1015 20000\nset 1089 100",
-             {" σ≥f_ud,t，锚栓承受的轴向拉应力过大，应增强锚栓！"},
-             {R"(锚栓承受的轴向拉应力$\sigma=\frac{N}{nA_s}=\frac{20000000.}{ 1\times     1.0}=20000000.0N/mm^2$\\[9pt])"},
-             "锚栓拉应力σ≥f_ud,t，应增强锚栓！"},
+        Case{.what = "1003 sigma of 2e7 N/mm2",
+             .code = 1003,
+             .script = "choose 1051 3\nset 1007 1\nset 1015 20000\nset 1089 100",
+             .result = {" σ≥f_ud,t，锚栓承受的轴向拉应力过大，应增强锚栓！"},
+             .status = "锚栓拉应力σ≥f_ud,t，应增强锚栓！",
+             .book = {R"(锚栓承受的轴向拉应力$\sigma=\frac{N}{nA_s}=\frac{20000000.}{ 1\times     1.0}=20000000.0N/mm^2$\\[9pt])"}},
         // 1102, b 250, h 500, C18 (fc0 = 7.2 + 3/5 x 2.4 = 8.64), bars 270,
         // As 100, A's 90000, a' 40, no ropes:
         //   x = 270 x (100 - 90000) / (1 x 8.64 x 250) = -11237.5 mm (beyond
         //   F7.1), taken 2a' = 80: xi = 80 / 460 = 0.174.
-        Case{"1102 x of -11237.5 mm",
-             1102, false,
-             "set 1007 100\nset 1015 90000\nset 1057 40",
-             {" x=(Fy×As+Fr×Ar-Fy×A\"s)/(α1×Fc×b)=-11237.5mm", " ξ=x/h00=   80.0/ 460=0.174"},
-             {R"($x=\frac{270.\times  100.0+ 1122.\times   0.00-270.\times90000.0}{1.00\times 8.6\times 250}=-11237.5mm$\\[9pt])"},
-             "Mu＞1.6Mu0,取=1.6Mu0=18.1kN·m"},
+        Case{.what = "1102 x of -11237.5 mm",
+             .code = 1102,
+             .script = "set 1007 100\nset 1015 90000\nset 1057 40",
+             .result = {" x=(Fy×As+Fr×Ar-Fy×A\"s)/(α1×Fc×b)=-11237.5mm", " ξ=x/h00=   80.0/ 460=0.174"},
+             .status = "Mu＞1.6Mu0,取=1.6Mu0=18.1kN·m",
+             .book = {R"($x=\frac{270.\times  100.0+ 1122.\times   0.00-270.\times90000.0}{1.00\times 8.6\times 250}=-11237.5mm$\\[9pt])"}},
         // 1102, h 6000, As 1000, two side ropes (m 2, 2 x 2 x 5.37 = 21.48
         // mm2) at S 700: ac = 700 x 3 / 2 = 1050.0 mm (beyond F5.1), fr =
         // 1650 / 1.47 = 1122.4;
         //   a = (270 x 1000 x 40 + 1122.4 x 21.48 x 1050) / (270000 + 1122.4
         //     x 21.48) = 36115700 / 294110 = 122.8 mm.
-        Case{"1102 ac of 1050 mm",
-             1102, false,
-             "set 1120 6000\nset 1089 2\nset 1119 700\nset 1007 1000",
-             {" a=(Fy×As×a0+Fr×Arc×Acd)/(Fy×As+Fr×Arc+Fr×Ard)= 122.8mm"},
-             {R"($=\frac{270.\times 1000.0\times 40+ 1122.\times  21.48\times1050.0+0}{270.\times 1000.0+ 1122.\times  21.48+ 1122.\times   0.00}= 122.8mm$\\[9pt])"},
-             "x=136.2mm,Mu=1708.52kN·m"},
+        Case{.what = "1102 ac of 1050 mm",
+             .code = 1102,
+             .script = "set 1120 6000\nset 1089 2\nset 1119 700\nset 1007 1000",
+             .result = {" a=(Fy×As×a0+Fr×Arc×Acd)/(Fy×As+Fr×Arc+Fr×Ard)= 122.8mm"},
+             .status = "x=136.2mm,Mu=1708.52kN·m",
+             .book = {R"($=\frac{270.\times 1000.0\times 40+ 1122.\times  21.48\times1050.0+0}{270.\times 1000.0+ 1122.\times  21.48+ 1122.\times   0.00}= 122.8mm$\\[9pt])"}},
         // 1102, a T beam b 250, b'f 1700, h'f 1100, h 9000 (h0 8960), C16
         // (fc0 = 7.2 + 2.4 / 5 = 7.68), As 99999.9: x = 270 x 99999.9 /
         // (7.68 x 1700) = 2068.0 > h'f, x = (26999973 - 7.68 x 1450 x 1100)
         // / 1920 = 7682.5 > 0.576 x 8960 = 5161.0: over-reinforced;
         //   Mu0 = 1920 x 5161 x (8960 - 2580.5) + 12249600 x (8960 - 550)
         //       = 6.32146e10 + 1.03019e11 = 166234.08 kN m; h'f in full.
-        Case{"1102 h'f of 1100 mm in the existing beam",
-             1102, false,
-             "choose 1035 4\nset 1120 9000\nset 1059 1700\nset 1121 1100\nset 1007 99999.9",
-             {" x>ξb×h0=0.576×8960=5161.0mm,取x=5161.0mm"},
-             {R"(\indent$+1.000\times 7.7\times( 1700- 250)\times1100.0\times(8960-0.5\times1100.0)$\\[9pt])",
-              R"(\indent$=   166234.08kN\bullet m$\\[9pt])"},
-             "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力"},
+        Case{.what = "1102 h'f of 1100 mm in the existing beam",
+             .code = 1102,
+             .script = "choose 1035 4\nset 1120 9000\nset 1059 1700\nset 1121 1100\nset 1007 99999.9",
+             .result = {" x>ξb×h0=0.576×8960=5161.0mm,取x=5161.0mm"},
+             .status = "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力",
+             .book = {R"(\indent$+1.000\times 7.7\times( 1700- 250)\times1100.0\times(8960-0.5\times1100.0)$\\[9pt])",
+                      R"(\indent$=   166234.08kN\bullet m$\\[9pt])"}},
         // 1102, b 9999, h 8000 (h0 7960), C18 (fc0 8.64), As 50000, no
         // ropes: x = 270 x 50000 / (8.64 x 9999) = 156.27 mm,
         //   Mu = 13.5e6 x (7960 - 78.13) = 106405 kN m, beyond F9.2.
-        Case{"1102 Mu of 106405 kN m",
-             1102, false,
-             "set 1090 9999\nset 1120 8000\nset 1007 50000",
-             {" Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\"s)=106405.21kN·m"},
-             {R"(\indent$=106405.21kN\bullet m$\\[9pt])"},
-             "x=156.3mm,Mu=106405.21kN·m"},
+        Case{.what = "1102 Mu of 106405 kN m",
+             .code = 1102,
+             .script = "set 1090 9999\nset 1120 8000\nset 1007 50000",
+             .result = {" Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\"s)=106405.21kN·m"},
+             .status = "x=156.3mm,Mu=106405.21kN·m",
+             .book = {R"(\indent$=106405.21kN\bullet m$\\[9pt])"}},
         // 1102, h 150 (h00 110), As 100, A's 1000, a' 600: x = 270 x (100 -
         // 1000) / 2160 = -112.5 < 2a', taken 2a' = 1200 mm; xi = 1200 / 110
         // = 10.9091: a zone eleven times the depth; the calculation stops.
-        Case{"1102 xi of 10.9 stops",
-             1102, false,
-             "set 1120 150\nset 1007 100\nset 1015 1000\nset 1057 600",
-             {" x<2a\", 取x=2a\"=1200mm", " 错误！相对受压区高度ξ=10.9091，超出输出范围，无法计算！"},
-             {R"(错误！相对受压区高度$\xi$=10.9091，超出输出范围，无法计算！\\[9pt])", R"(\end{document})"},
-             "错误！相对受压区高度ξ=10.9091，超出输出范围，无法计算！"},
+        Case{.what = "1102 xi of 10.9 stops",
+             .code = 1102,
+             .script = "set 1120 150\nset 1007 100\nset 1015 1000\nset 1057 600",
+             .result = {" x<2a\", 取x=2a\"=1200mm", " 错误！相对受压区高度ξ=10.9091，超出输出范围，无法计算！"},
+             .status = "错误！相对受压区高度ξ=10.9091，超出输出范围，无法计算！",
+             .book = {R"(错误！相对受压区高度$\xi$=10.9091，超出输出范围，无法计算！\\[9pt])", R"(\end{document})"}},
         // 1105 from its seed (a circular column D 500, 10 mm hoops at 150, a
         // tie across) with a cover of 249: dcor = 500 - 2 x 249 = 2 mm,
         //   rho_vo = 4 x 78.54 / (2 x 150) = 1.04720,
         //   + 2 x 2 x 10^2 x pi / (4 x pi x 2^2 / 4 x 150) = 0.66667:
         //   rho_v,sv = 1.71387 = 171.387 %, the hoops fill the core; the
         //   calculation stops.
-        Case{"1105 rho_v,sv of 171 % stops",
-             1105, true,
-             "set 1042 249",
-             {" 错误！原柱体积配箍率ρv,sv/%=171.387，超出输出范围，无法计算！"},
-             {R"(外圈筋的配箍率+二直径长拉筋产生的配箍率$\rho_{v}= 1.71387$\\[9pt])", R"(\end{document})"},
-             "错误！原柱体积配箍率ρv,sv/%=171.387，超出输出范围，无法计算！"},
+        Case{.what = "1105 rho_v,sv of 171 % stops",
+             .code = 1105, .seed = true,
+             .script = "set 1042 249",
+             .result = {" 错误！原柱体积配箍率ρv,sv/%=171.387，超出输出范围，无法计算！"},
+             .status = "错误！原柱体积配箍率ρv,sv/%=171.387，超出输出范围，无法计算！",
+             .book = {R"(外圈筋的配箍率+二直径长拉筋产生的配箍率$\rho_{v}= 1.71387$\\[9pt])", R"(\end{document})"}},
         // 1203, C30 (fcm 16.5), bars of 1000 N/mm2 (one of the listed
         // strengths), As = A's = 1000, N 1000 kN:
         //   xi_b = 0.8 / (1 + 1000 / (0.0033 x 200000)) = 0.318,
         //   Nb = 16.5 x 400 x 460 x 0.318 = 965.67 kN < N; fy in full.
-        Case{"1203 fy of 1000 N/mm2",
-             1203, false,
-             "choose 1036 6\nchoose 1035 14\nset 1015 1000\nset 1017 1000\nset 1019 1000",
-             {" b=  400.; h=  500.; a= 40mm; C30; Fy=1000.MPa; As= 1000.0; A\"s= 1000.0mm^2",
-              " =16.5× 400× 460×0.318+1000.×( 1000.0- 1000.0)=      965.67kN"},
-             {R"(\indent$=16.5\times 400\times 460\times0.318+1000.\times( 1000.0- 1000.0)=      965.67kN$\\[9pt])"},
-             "小偏心受压Mu=558.10kN·m"},
+        Case{.what = "1203 fy of 1000 N/mm2",
+             .code = 1203,
+             .script = "choose 1036 6\nchoose 1035 14\nset 1015 1000\nset 1017 1000\nset 1019 1000",
+             .result = {" b=  400.; h=  500.; a= 40mm; C30; Fy=1000.MPa; As= 1000.0; A\"s= 1000.0mm^2",
+                        " =16.5× 400× 460×0.318+1000.×( 1000.0- 1000.0)=      965.67kN"},
+             .status = "小偏心受压Mu=558.10kN·m",
+             .book = {R"(\indent$=16.5\times 400\times 460\times0.318+1000.\times( 1000.0- 1000.0)=      965.67kN$\\[9pt])"}},
         // 1203, b 1000, C18 (fc 9.0), As = A's = 1000, N 0.01 kN:
         //   zeta1 = 0.5 x 9.0 x 1000 x 500 / 10 = 225000.000 (beyond F9.3),
         //   taken 1.
-        Case{"1203 zeta1 of 225000",
-             1203, false,
-             "set 1059 1000\nset 1015 0.01\nset 1017 1000\nset 1019 1000",
-             {},
-             {R"($\zeta_1=\frac{0.5f_cbh}{N}=\frac{0.5\times 9.0\times1000\times 500}{         10.}=225000.000$\\[9pt])",
-              R"(取\ $\zeta_1=1$\\[9pt])"},
-             "大偏心受压Mu=121.80kN·m"},
+        Case{.what = "1203 zeta1 of 225000",
+             .code = 1203,
+             .script = "set 1059 1000\nset 1015 0.01\nset 1017 1000\nset 1019 1000",
+             .result = {},
+             .status = "大偏心受压Mu=121.80kN·m",
+             .book = {R"($\zeta_1=\frac{0.5f_cbh}{N}=\frac{0.5\times 9.0\times1000\times 500}{         10.}=225000.000$\\[9pt])",
+                      R"(取\ $\zeta_1=1$\\[9pt])"}},
         // 1203, h 400, l0 99999, As = A's = 1000, N 1000 kN: l0/h = 250,
         // zeta2 = 1.15 - 0.01 x 249.9975 = -1.35: a slenderness no column
         // has; the calculation stops.
-        Case{"1203 zeta2 of -1.35 stops",
-             1203, false,
-             "set 1086 400\nset 1057 99999\nset 1015 1000\nset 1017 1000\nset 1019 1000",
-             {" 错误！长细比影响系数ζ2=-1.34997，超出输出范围，无法计算！"},
-             {R"(错误！长细比影响系数$\zeta_2$=-1.34997，超出输出范围，无法计算！\\[9pt])", R"(\end{document})"},
-             "错误！长细比影响系数ζ2=-1.34997，超出输出范围，无法计算！"},
+        Case{.what = "1203 zeta2 of -1.35 stops",
+             .code = 1203,
+             .script = "set 1086 400\nset 1057 99999\nset 1015 1000\nset 1017 1000\nset 1019 1000",
+             .result = {" 错误！长细比影响系数ζ2=-1.34997，超出输出范围，无法计算！"},
+             .status = "错误！长细比影响系数ζ2=-1.34997，超出输出范围，无法计算！",
+             .book = {R"(错误！长细比影响系数$\zeta_2$=-1.34997，超出输出范围，无法计算！\\[9pt])", R"(\end{document})"}},
         // 1204, C30, bars of 1000 N/mm2, As = A's = 2000, N 1000 kN, M 10 kN m:
         // e0 = 10 mm, small eccentric tension, e = 250 - 10 - 40 = 200,
         // e' = 220;
         //   Nu = 1000 x 2000 x 420 / 200 = 4200.00 kN,
         //   Nu1 = 1000 x 2000 x 420 / 220 = 3818.18 kN governs.
-        Case{"1204 fy of 1000 N/mm2",
-             1204, false,
-             "choose 1036 6\nchoose 1035 14\nset 1015 1000\nset 1021 10\nset 1017 2000\nset 1019 2000",
-             {" Nu=4200000.0 Nu1=3818181.8N, 取小者"},
-             {R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{1000.\times 2000.0\times( 460- 40)}{  200.0}= 4200.00kN$\\[9pt])"},
-             "小偏心受拉e0=10.0 mm; Nu=3818.18kN"},
+        Case{.what = "1204 fy of 1000 N/mm2",
+             .code = 1204,
+             .script = "choose 1036 6\nchoose 1035 14\nset 1015 1000\nset 1021 10\nset 1017 2000\nset 1019 2000",
+             .result = {" Nu=4200000.0 Nu1=3818181.8N, 取小者"},
+             .status = "小偏心受拉e0=10.0 mm; Nu=3818.18kN",
+             .book = {R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{1000.\times 2000.0\times( 460- 40)}{  200.0}= 4200.00kN$\\[9pt])"}},
         // 1204, C30 (fcm 16.5), bars 290, As = A's = 1000, N 1 kN, M 200 kN m:
         // e0 = 200000 mm, large eccentric tension, e = 200000 - 250 + 40 =
         // 199790.0, e' = 200210.0 (beyond F7.1);
         //   k = 1 + 199790 / 460 = 435.33, xi = k - sqrt(k^2 + 290 x 1000 x
         //   2 x 420 / (16.5 x 400 x 460^2)) = -0.1744 / (2k) = -0.000,
         //   Nu = 290 x 1000 x 420 / 200210 = 0.61 kN < N.
-        Case{"1204 e of 199790 mm",
-             1204, false,
-             "choose 1035 14\nset 1015 1\nset 1021 200\nset 1017 1000\nset 1019 1000",
-             {" e0=200000.0 mm; e=199790.0 mm; e\"=200210.0 mm,ξ=-.000"},
-             {R"(\indent$=(1+\frac{199790.0}{ 460})-\sqrt{(1+\frac{199790.0}{ 460})^2-\frac{2(290.\times 1000.0\times199790.0-290.\times 1000.0\times200210.0)}{16.5\times 400\times 460^2}}$\\[9pt])",
-              R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{290.\times 1000.0\times( 460- 40)}{200210.0}=    0.61kN$\\[9pt])"},
-             "大偏心受拉e0=200000.0 mm; Nu=0.61kN,不满足要求。"}));
+        Case{.what = "1204 e of 199790 mm",
+             .code = 1204,
+             .script = "choose 1035 14\nset 1015 1\nset 1021 200\nset 1017 1000\nset 1019 1000",
+             .result = {" e0=200000.0 mm; e=199790.0 mm; e\"=200210.0 mm,ξ=-.000"},
+             .status = "大偏心受拉e0=200000.0 mm; Nu=0.61kN,不满足要求。",
+             .book = {R"(\indent$=(1+\frac{199790.0}{ 460})-\sqrt{(1+\frac{199790.0}{ 460})^2-\frac{2(290.\times 1000.0\times199790.0-290.\times 1000.0\times200210.0)}{16.5\times 400\times 460^2}}$\\[9pt])",
+                      R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{290.\times 1000.0\times( 460- 40)}{200210.0}=    0.61kN$\\[9pt])"}}));
 
 }  // namespace

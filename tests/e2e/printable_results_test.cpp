@@ -10,46 +10,16 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
-#include "e2e/wired_fields.h"
-#include "shell/types.h"
-
-using qov::e2e::Outcome;
-using qov::e2e::Session;
+#include "e2e/printable_case.h"
 
 namespace {
 
-struct Case {
-  const char* what;
-  int code;
-  bool seed;                           // from the seed (else the defaults)
-  const char* script;                  // qov-script lines over it
-  std::vector<std::string> result;     // lines of the result file, in order
-  const char* status;                  // the last status line
-};
-void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+using Case = qov::e2e::PrintableCase;
 
 class PrintableResults : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PrintableResults, PrintInFullOrStopNamingTheValue) {
-  const Case& c = GetParam();
-  const qov::shell::TypeRow& row = *qov::shell::find_type(c.code);
-  Session s;
-  const auto [input, seed] = qov::e2e::calculated_case(c.code);
-  if (c.seed) s.put_bytes(input, seed);
-  s.open(c.code).set(1029, "Z1").script(c.script).press(row.calc_button);
-  const Outcome r = s.run();
-  ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_TRUE(r.boxes.empty()) << r.trace;
-  const std::string result = s.file(row.result);
-  qov::e2e::expect_in_order(result, c.result);
-  ASSERT_FALSE(r.statuses().empty()) << r.trace;
-  EXPECT_EQ(r.statuses().back(), c.status) << r.trace;
-  EXPECT_EQ(result.find("**"), std::string::npos) << result;
-  EXPECT_EQ(s.book("Z1", c.code).find("**"), std::string::npos);
-  // The book typesets, every character with a glyph (a value named with a
-  // Greek letter or mm^2 included).
-  const auto tex = s.typeset("Z1", c.code, "e2e-printable");
-  EXPECT_TRUE(tex.ok) << tex.message;
+  qov::e2e::expect_printable(GetParam(), "e2e-printable");
 }
 
 // 504: an inverted T beam 250 x 600 (bf 400, hf 150), l0 6000, a 60, As 1256, A's 0,
@@ -67,137 +37,139 @@ INSTANTIATE_TEST_SUITE_P(
         //    = 316364.04 mm2; h in the four columns it needs. The section
         // is too elongated for the hoops: Ae = 316364 - (1016^2 + 260^2) / 3
         // <= 0, so N3 = 0.
-        Case{"803 h of 1056 mm",
-             803, false,
-             "set 1007 92.6\nset 1086 1056",
-             {" 柱截面宽b=  300mm; 截面高h= 1056mm; 圆角半径r= 20mm",
-              " Ac=b×h-(4-π)r^2-A\"s=300×1056-(4-π)× 20^2-   92.6=    316364.mm^2"},
-             "原Nu=2436.2kN,加固后Nu=2738.6kN"},
+        Case{.what = "803 h of 1056 mm",
+             .code = 803,
+             .script = "set 1007 92.6\nset 1086 1056",
+             .result = {" 柱截面宽b=  300mm; 截面高h= 1056mm; 圆角半径r= 20mm",
+                        " Ac=b×h-(4-π)r^2-A\"s=300×1056-(4-π)× 20^2-   92.6=    316364.mm^2"},
+             .status = "原Nu=2436.2kN,加固后Nu=2738.6kN"},
         // 512, N = 300 kN (defaults) with M = 99999 kN m (the top of its
         // field): e0 = 99999 / 300 m = 333.33 m = 333330 mm, beyond the F6.1
         // that prints it (a tie loaded almost in pure bending).
-        Case{"512 e0 of 333.3 m",
-             512, false,
-             "set 1017 99999",
-             {" 错误！偏心距e0/mm=333330，超出输出范围，无法计算！"},
-             "错误！偏心距e0/mm=333330，超出输出范围，无法计算！"},
+        Case{.what = "512 e0 of 333.3 m",
+             .code = 512,
+             .script = "set 1017 99999",
+             .result = {" 错误！偏心距e0/mm=333330，超出输出范围，无法计算！"},
+             .status = "错误！偏心距e0/mm=333330，超出输出范围，无法计算！"},
         // 508, 100 x 100 of C18 (fc = 7.2 + 3/5 (9.6 - 7.2) = 8.64 N/mm2)
         // with N = 99999 kN (the top of its field): n = 99999000 / (8.64 x
         // 100 x 100) = 99999000 / 86400 = 1157.39, beyond the F6.3 of n.
-        Case{"508 axial ratio of 1157",
-             508, false,
-             "set 1086 100\nset 1089 100\nset 1007 99999",
-             {" 轴向压力N= 99999.00kN; 箍筋间距s=100mm", " 错误！轴压比n=1157.4，超出输出范围，无法计算！"},
-             "错误！轴压比n=1157.4，超出输出范围，无法计算！"},
+        Case{.what = "508 axial ratio of 1157",
+             .code = 508,
+             .script = "set 1086 100\nset 1089 100\nset 1007 99999",
+             .result = {" 轴向压力N= 99999.00kN; 箍筋间距s=100mm", " 错误！轴压比n=1157.4，超出输出范围，无法计算！"},
+             .status = "错误！轴压比n=1157.4，超出输出范围，无法计算！"},
         // 509: a fibre amount Af/sf of 150 mm, beyond its F6.3.
-        Case{"509 Af/sf of 150 mm",
-             509, true,
-             "set 1015 150",
-             {" 错误！纤维布用量Af/sf=150，超出输出范围，无法计算！"},
-             "错误！纤维布用量Af/sf=150，超出输出范围，无法计算！"},
+        Case{.what = "509 Af/sf of 150 mm",
+             .code = 509, .seed = true,
+             .script = "set 1015 150",
+             .result = {" 错误！纤维布用量Af/sf=150，超出输出范围，无法计算！"},
+             .status = "错误！纤维布用量Af/sf=150，超出输出范围，无法计算！"},
         // 503, 250 x 600, a = 60, As = 800 (seed) with Mq = 5000 kN m:
         // sigma_sq = 5000e6 / (0.87 x 540 x 800) = 5e9 / 375840 = 13303.6
         // N/mm2 (13303.53 in single precision), far beyond yield.
-        Case{"503 sigma_sq of 13303 N/mm2",
-             503, true,
-             "set 1007 5000",
-             {" 混凝土C25, Es= 200000.MPa, As= 800.0mm^2, 弯矩Mq=  5000.00kN·m",
-              " 错误！钢筋应力σsq=13303.5，超出输出范围，无法计算！"},
-             "错误！钢筋应力σsq=13303.5，超出输出范围，无法计算！"},
+        Case{.what = "503 sigma_sq of 13303 N/mm2",
+             .code = 503, .seed = true,
+             .script = "set 1007 5000",
+             .result = {" 混凝土C25, Es= 200000.MPa, As= 800.0mm^2, 弯矩Mq=  5000.00kN·m",
+                        " 错误！钢筋应力σsq=13303.5，超出输出范围，无法计算！"},
+             .status = "错误！钢筋应力σsq=13303.5，超出输出范围，无法计算！"},
         // 1007: psi_N = psi_br psi_w psi_T = 5.4 x 5.2 x 1.00 = 28.08, beyond
         // its F4.2 (the factors of the code lie near 1).
-        Case{"1007 psi_N of 28.08",
-             1007, true,
-             "set 1015 5.4\nset 1017 5.2",
-             {" 错误！修正系数ψN=28.08，超出输出范围，无法计算！"},
-             "错误！修正系数ψN=28.08，超出输出范围，无法计算！"},
+        Case{.what = "1007 psi_N of 28.08",
+             .code = 1007, .seed = true,
+             .script = "set 1015 5.4\nset 1017 5.2",
+             .result = {" 错误！修正系数ψN=28.08，超出输出范围，无法计算！"},
+             .status = "错误！修正系数ψN=28.08，超出输出范围，无法计算！"},
         // 504, the beam of 250 x 600 (a = 60, h0 = 540), l0 6000, As 1256,
         // Mq1 80, Mq2 150, with A's = 10000: rho'/rho = 10000 / 1256 = 7.962
         // and theta = 1.2 x (1.6 + 0.4 (1 - 7.962)) = 1.2 x -1.1847 = -1.4217
         // (1.2 for the flange in tension), beyond its F5.3 (the formula holds
         // for rho'/rho up to 1). sigma_sq = 80e6 / (0.87 x 540 x 1256) =
         // 135.6 N/mm2 before it prints.
-        Case{"504 theta of -1.42",
-             504, false, k504 "set 1017 10000\n",
-             {" 错误！θ=-1.42166，超出输出范围，无法计算！"},
-             "错误！θ=-1.42166，超出输出范围，无法计算！"},
+        Case{.what = "504 theta of -1.42",
+             .code = 504,
+             .script = k504 "set 1017 10000\n",
+             .result = {" 错误！θ=-1.42166，超出输出范围，无法计算！"},
+             .status = "错误！θ=-1.42166，超出输出范围，无法计算！"},
         // 504 with As = 100, A's = 10000, Mq1 = 20 and Mq2 = 30: sigma_sq =
         // 20e6 / (0.87 x 540 x 100) = 425.7 N/mm2, the added 10e6 / (0.87 x
         // 540 x Ase) with Ase > 100 below 213; rho'/rho = 10000 / 100 = 100,
         // beyond its F6.3.
-        Case{"504 rho'/rho of 100",
-             504, false, k504 "set 1015 100\nset 1017 10000\nset 1007 20\nset 1043 30\n",
-             {" 错误！ρ'/ρ=100，超出输出范围，无法计算！"},
-             "错误！ρ'/ρ=100，超出输出范围，无法计算！"},
+        Case{.what = "504 rho'/rho of 100",
+             .code = 504,
+             .script = k504 "set 1015 100\nset 1017 10000\nset 1007 20\nset 1043 30\n",
+             .result = {" 错误！ρ'/ρ=100，超出输出范围，无法计算！"},
+             .status = "错误！ρ'/ρ=100，超出输出范围，无法计算！"},
         // 503, 250 x 600 inverted T, a = 60 (h0 540), As = 1 mm2, Mq = 0.1
         // kN m (sigma_sq = 0.1e6 / (0.87 x 540 x 1) = 212.9 N/mm2 prints),
         // CFS2500 (Ef 210000) 0.334 x 250: Af = 83.5 mm2 and beta_f = 1.08 x
         // (1 + 1.15 x 60 / 540) x 210000 x 83.5 / (200000 x 1) = 1.218 x
         // 87.675 = 106.79, beyond its F6.3.
-        Case{"503 beta_f of 106.8",
-             503, false,
-             "set 1059 250\nset 1089 600\nset 1086 400\nset 1019 150\nset 1057 60\nset 1042 25\n"
-             "set 1015 20\nset 1017 1\nchoose 1035 3\nchoose 1036 2\nset 1007 0.1\nchoose 1037 1\n"
-             "set 1021 0.334\nset 1119 250\n",
-             {" 错误！βf=106.788，超出输出范围，无法计算！"},
-             "错误！βf=106.788，超出输出范围，无法计算！"},
+        Case{.what = "503 beta_f of 106.8",
+             .code = 503,
+             .script = "set 1059 250\nset 1089 600\nset 1086 400\nset 1019 150\nset 1057 60\nset 1042 25\n"
+                       "set 1015 20\nset 1017 1\nchoose 1035 3\nchoose 1036 2\nset 1007 0.1\nchoose 1037 1\n"
+                       "set 1021 0.334\nset 1119 250\n",
+             .result = {" 错误！βf=106.788，超出输出范围，无法计算！"},
+             .status = "错误！βf=106.788，超出输出范围，无法计算！"},
         // 507, a circular column of D = 200 wrapped by 10 layers of 9.99 mm:
         // rho_f = 4 x 10 x 9.99 / 200 = 1.998 = 199.8 %, beyond its F6.3;
         // the calculation stops before the ratio is printed.
-        Case{"507 rho_f of 199.8 %",
-             507, true,
-             "set 1015 9.99\nset 1057 10\nset 1089 200\nset 1059 1000",
-             {" 长细比l0/D=   1000/ 200=   5.0", " 错误！ρf/%=199.8，超出输出范围，无法计算！"},
-             "错误！ρf/%=199.8，超出输出范围，无法计算！"},
+        Case{.what = "507 rho_f of 199.8 %",
+             .code = 507, .seed = true,
+             .script = "set 1015 9.99\nset 1057 10\nset 1089 200\nset 1059 1000",
+             .result = {" 长细比l0/D=   1000/ 200=   5.0", " 错误！ρf/%=199.8，超出输出范围，无法计算！"},
+             .status = "错误！ρf/%=199.8，超出输出范围，无法计算！"},
         // 510, 300 x 500, a = 40 (h0 460), lc = 30000, N = 400, M = 1 kN m:
         // e0 = 2.5 mm, ei = 2.5 + 20 = 22.5, zeta_c = 0.5 x 14.3 x 300 x 500
         // / 400000 = 2.68 -> 1, eta_ns = 1 + (30000 / 500)^2 x 460 / (1300 x
         // 22.5) = 1 + 3600 x 0.015726 = 57.615, beyond its F5.3 (lc/i =
         // 30000 / (0.289 x 500) = 207.6 prints).
-        Case{"510 eta_ns of 57.6",
-             510, false,
-             "set 1086 300\nset 1089 500\nset 1057 40\nset 1042 30000\nchoose 1035 14\nchoose 1036 4\n"
-             "choose 1051 1\nchoose 1040 3\nset 1007 1256\nset 1015 400\nset 1017 1\nset 1019 1\n",
-             {" 错误！弯矩增大系数ηns=57.6154，超出输出范围，无法计算！"},
-             "错误！弯矩增大系数ηns=57.6154，超出输出范围，无法计算！"},
+        Case{.what = "510 eta_ns of 57.6",
+             .code = 510,
+             .script = "set 1086 300\nset 1089 500\nset 1057 40\nset 1042 30000\nchoose 1035 14\nchoose 1036 4\n"
+                       "choose 1051 1\nchoose 1040 3\nset 1007 1256\nset 1015 400\nset 1017 1\nset 1019 1\n",
+             .result = {" 错误！弯矩增大系数ηns=57.6154，超出输出范围，无法计算！"},
+             .status = "错误！弯矩增大系数ηns=57.6154，超出输出范围，无法计算！"},
         // 808 (seed: 250 x 500, h0 465, equivalent tension area As0 =
         // 2166.7 mm2) with M = 9999 kN m: sigma_sq = 9999e6 / (0.87 x 465 x
         // 2166.7) = 9999e6 / 876540 = 11407.5 N/mm2, far beyond yield.
-        Case{"808 sigma_sq of 11407 N/mm2",
-             808, true,
-             "set 1007 9999",
-             {" 错误！钢筋应力σsq=11407.5，超出输出范围，无法计算！"},
-             "错误！钢筋应力σsq=11407.5，超出输出范围，无法计算！"},
+        Case{.what = "808 sigma_sq of 11407 N/mm2",
+             .code = 808, .seed = true,
+             .script = "set 1007 9999",
+             .result = {" 错误！钢筋应力σsq=11407.5，超出输出范围，无法计算！"},
+             .status = "错误！钢筋应力σsq=11407.5，超出输出范围，无法计算！"},
         // 804 (seed: 500 x 300, c = 25, mortar tm = 30, hoops of 6.5 mm,
         // As1 = 33.2 mm2, fyh = 210, psi_0 = 2.0 for C <= 50) with the hoops
         // at sh = 1 mm: R = 0.5 sqrt(450^2 + 300^2) + 30 = 270.4 + 30 =
         // 300.4, rho_t = 2 x 33.2 / (1 x 300.4) = 0.2210, sigma_r = 0.5 x
         // 2.0 x 210 x 300 x 0.2210 / (500 + 300) = 17.406 N/mm2, printed in
         // the six columns it needs.
-        Case{"804 sigma_r of 17.4 N/mm2",
-             804, true,
-             "set 1090 1",
-             {" N3=4μ×σr×Ac=4×1.000×17.406× 500× 300= 10443.51kN"},
-             "原Nu=1754.7kN,加固后Nu=2281.1kN"},
+        Case{.what = "804 sigma_r of 17.4 N/mm2",
+             .code = 804, .seed = true,
+             .script = "set 1090 1",
+             .result = {" N3=4μ×σr×Ac=4×1.000×17.406× 500× 300= 10443.51kN"},
+             .status = "原Nu=1754.7kN,加固后Nu=2281.1kN"},
         // 804 on 100 x 100 (l0 500, short) with hoops of 12 mm (As1 =
         // 113.1) at sh = 1: R = 0.5 sqrt(50^2 + 100^2) + 30 = 55.9 + 30 =
         // 85.9, rho_t = 2 x 113.1 / 85.9 = 2.6332, sigma_r = 0.5 x 2.0 x 210
         // x 100 x 2.6332 / 200 = 276.49 N/mm2, beyond its F5.2.
-        Case{"804 sigma_r of 276 N/mm2",
-             804, true,
-             "set 1059 100\nset 1086 100\nset 1090 1\nchoose 1054 5\nset 1042 500",
-             {" 加固后长细比lo/d=   2.91", " 错误！σr/(N/mm^2)=276.49，超出输出范围，无法计算！"},
-             "错误！σr/(N/mm^2)=276.49，超出输出范围，无法计算！"},
+        Case{.what = "804 sigma_r of 276 N/mm2",
+             .code = 804, .seed = true,
+             .script = "set 1059 100\nset 1086 100\nset 1090 1\nchoose 1054 5\nset 1042 500",
+             .result = {" 加固后长细比lo/d=   2.91", " 错误！σr/(N/mm^2)=276.49，超出输出范围，无法计算！"},
+             .status = "错误！σr/(N/mm^2)=276.49，超出输出范围，无法计算！"},
         // 1205, 600 x 600, a = 40, 4 legs of 6 mm (Asv = 4 x 28.3 = 113.2
         // mm2) at s = 50, fyv = 1000 N/mm2 (the list's last item):
         // Vs = 1000 x 113.2 x 560 / 50 = 1267840 N, printed in the ten
         // columns it needs; fyv in five.
-        Case{"1205 Vs of 1267840 N",
-             1205, true,
-             "choose 1036 6\nset 1059 2500\nset 1086 50\nset 1057 4\nset 1015 1000",
-             {" C18; Fc=  9.0MPa; Fyv=1000.MPa",
-              " Vs=Fyv×Asv×h0/s=1000.×  113.2× 560/  50=1267840.00N"},
-             "静载下Vu=756.00, 地震下Vu=711.53kN"}));
+        Case{.what = "1205 Vs of 1267840 N",
+             .code = 1205, .seed = true,
+             .script = "choose 1036 6\nset 1059 2500\nset 1086 50\nset 1057 4\nset 1015 1000",
+             .result = {" C18; Fc=  9.0MPa; Fyv=1000.MPa",
+                        " Vs=Fyv×Asv×h0/s=1000.×  113.2× 560/  50=1267840.00N"},
+             .status = "静载下Vu=756.00, 地震下Vu=711.53kN"}));
 
 }  // namespace
 
