@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 78.54 mm2, rho_v,e = 50.27 x 36 x 3.1416 / (4 x 78.54 x 10) = 1.8096,
         // 180.96%: more steel than concrete, beyond the F6.3 of the ratio.
         Case{.what = "701 rho_v,e of 181%",
-             .code = 701, .seed = true,
+             .code = 701,
              .script = "set 1090 0\nset 1120 100\nset 1042 45\nset 1086 10",
              .result = {" =    50.× 6.0^2×π/(4×         79.× 10)=180.9562%",
                         " 错误！体积配箍率ρv,e/%=180.956，超出输出范围，无法计算！"},

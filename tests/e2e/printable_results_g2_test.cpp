@@ -130,14 +130,14 @@ INSTANTIATE_TEST_SUITE_P(
         //   B = -1.00 x 19.1 x 4572 x 3459 = -302057867 (-302057888 in
         //   single precision), beyond the F10.0 of the line.
         Case{.what = "301 B of -3.0e8 in the tendon's quadratic",
-             .code = 301, .seed = true,
+             .code = 301,
              .script = "choose 1035 16\nset 1123 3409\nset 1059 4572\nset 1091 0\nset 1057 0\nset 1007 0.1\nset 1019 0.6\n"
                        "set 1021 0.33",
              .result = {},
              .status = "Ap=0.3可配 2φ 8.6mm,Ap=75.4mm^2,σp=26.2MPa",
              .book = {R"($A=0.5\alpha_1f_{c0}b=0.5\times1.00\times19.1\times4572=43662.6$\\[9pt])",
                       R"($B=\alpha_1f_{c0}bh_p=1.00\times19.1\times4572\times3459=-302057888.$\\[9pt])"}},
-        // 301, M = 99999.99 kN m on the seed's beam with threaded bars of
+        // 301, M = 99999.99 kN m on the default beam with threaded bars of
         // 40 mm (1256.64 mm2 each, sigma_pe = 0.65 x 930 = 604.5, sigma_l =
         // 0.05 x 604.5 = 30.23): the quadratic asks Ap = 454079.5 mm2,
         //   N = 604.5 x 454079.5 = 274491040 N; 362 bars give
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         //   sigma_p = 274491040 / 480036.5 = 571.81 MPa;
         // a count of 382 bars printed whole.
         Case{.what = "301 382 bars of 40 mm",
-             .code = 301, .seed = true,
+             .code = 301,
              .script = "choose 1035 21\nchoose 1037 9\nchoose 1039 1\nset 1057 1\nset 1007 3441.3584\nset 1015 99999.0\n"
                        "set 1019 99999.99",
              .result = {" 重算钢绞线面积Ap=N/(σpe-σl)=274491040./{  604.50-  30.23}=477978.4mm^2",
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         //   sigma_pe = 823.2 - 1556.7 = -733.5 MPa: no prestress left.
         // Losses beyond 1000 MPa printed whole before the verdict.
         Case{.what = "303 an anchorage loss of 1560 MPa",
-             .code = 303, .seed = true,
+             .code = 303,
              .script = "choose 1035 16\nchoose 1036 1\nchoose 1037 9\nchoose 1039 2\nset 1007 28610.5\nset 1015 99999\n"
                        "set 1019 26602\nset 1021 0.42\nset 1023 278.3\nset 1086 24\nset 1090 14\nset 1120 14",
              .result = {" σl1=(a/l)Es=( 24/  3000)× 195000.=1560.00MPa",
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 303, a span l0 = 64809 mm with the tendon's supports l2 = 1000 mm
         // apart: the inclined part runs l1 = (64809 - 1000) / 2 = 31904 mm.
         Case{.what = "303 l1 of 31.9 m",
-             .code = 303, .seed = true,
+             .code = 303,
              .script = "choose 1039 1\nset 1042 82\nset 1007 99999\nset 1015 0.1\nset 1019 0.08\nset 1048 55.9\nset 1089 7\n"
                        "set 1023 99999\nset 1090 64809\nset 1052 0",
              .result = {},
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 304, h 700 with a = 672 (h0 = 28 mm) and a shear span of 99999 mm:
         //   lambda = 99999 / 28 = 3571.39 > 3, taken as 3.
         Case{.what = "304 lambda of 3571 taken as 3",
-             .code = 304, .seed = true,
+             .code = 304,
              .script = "check 1060 1\nchoose 1037 7\nset 1042 672\nset 1059 5720\nset 1090 10\nset 1120 99999\nset 1023 14",
              .result = {" λ=   3.00; Vc=1.75×Ft×B×h0/(λ+1)=    2.5 kN"},
              .status = "Vb0=23.90kN,[V]=12.10kN,加固后Vu=12.10kN",
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
         //   (-210108272 as printed), Vu = 195479 - 210108272 = -209912800 N;
         // the dowel force printed whole.
         Case{.what = "304 Vbp of -2.1e8 N of a tie falling to the support",
-             .code = 304, .seed = true,
+             .code = 304,
              .script = "set 1059 8772\nset 1021 9.96\nset 1089 -999\nset 1023 71736.1\nset 1119 157",
              .result = {" Vbp=0.8×σp×Ap×sin(α)=0.8× 3784.8×71736.1×sin( -75.3)=-210108272.N",
                         " 加固后，梁总的受剪承载力Vu=Vb0+Vbp=   195479.+-210108272.=-209912800.N"},

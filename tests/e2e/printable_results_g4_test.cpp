@@ -91,12 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                         " 原梁受弯承载力Mu0=   134.32kN·m"},
              .status = "M0k>0.5Mu0据GB50608-2020第5.2.7条不能用此法加固，须采用预应力方法加固",
              .book = {R"(\> 加固前作用在原截面上的弯矩标准值$ M_{i}=15000.00kN\bullet m$\\)"}},
-        // 503, the seed (b 250, bf 400, a 60, Mq 10 kN m, a sheet of Af =
+        // 503, the defaults (b 250, bf 400, a 60, Mq 10 kN m, a sheet of Af =
         // 60 mm2) made h = 70 without a flange (bf = hf = 0) and As = 87500 mm2:
         //   rho_te = 87500 / (0.5 x 250 x 70) = 87500 / 8750 = 10.00000,
         //   after strengthening (87500 + 60) / 8750 = 10.00686 (beyond F7.5).
         Case{.what = "503 rho_te of 10",
-             .code = 503, .seed = true,
+             .code = 503,
              .script = "set 1089 70\nset 1086 0\nset 1019 0\nset 1017 87500",
              .result = {" ρte=As/[0.5bh+(bf-b)hf]=87500.0/[0.5× 250×  70+(   0- 250)×  0.0]=10.00000",
                         " ρte=(As+Af)/[0.5bh+(bf-b)hf]= 87560.00/[0.5× 250×  70+(   0- 250)×  0.0]=10.00686"},

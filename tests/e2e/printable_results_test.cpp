@@ -65,11 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1015 150",
              .result = {" 错误！纤维布用量Af/sf=150，超出输出范围，无法计算！"},
              .status = "错误！纤维布用量Af/sf=150，超出输出范围，无法计算！"},
-        // 503, 250 x 600, a = 60, As = 800 (seed) with Mq = 5000 kN m:
+        // 503, 250 x 600, a = 60, As = 800 (the defaults) with Mq = 5000 kN m:
         // sigma_sq = 5000e6 / (0.87 x 540 x 800) = 5e9 / 375840 = 13303.6
         // N/mm2 (13303.53 in single precision), far beyond yield.
         Case{.what = "503 sigma_sq of 13303 N/mm2",
-             .code = 503, .seed = true,
+             .code = 503,
              .script = "set 1007 5000",
              .result = {" 混凝土C25, Es= 200000.MPa, As= 800.0mm^2, 弯矩Mq=  5000.00kN·m",
                         " 错误！钢筋应力σsq=13303.5，超出输出范围，无法计算！"},
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         // rho_f = 4 x 10 x 9.99 / 200 = 1.998 = 199.8 %, beyond its F6.3;
         // the calculation stops before the ratio is printed.
         Case{.what = "507 rho_f of 199.8 %",
-             .code = 507, .seed = true,
+             .code = 507,
              .script = "set 1015 9.99\nset 1057 10\nset 1089 200\nset 1059 1000",
              .result = {" 长细比l0/D=   1000/ 200=   5.0", " 错误！ρf/%=199.8，超出输出范围，无法计算！"},
              .status = "错误！ρf/%=199.8，超出输出范围，无法计算！"},
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Vs = 1000 x 113.2 x 560 / 50 = 1267840 N, printed in the ten
         // columns it needs; fyv in five.
         Case{.what = "1205 Vs of 1267840 N",
-             .code = 1205, .seed = true,
+             .code = 1205,
              .script = "choose 1036 6\nset 1059 2500\nset 1086 50\nset 1057 4\nset 1015 1000",
              .result = {" C18; Fc=  9.0MPa; Fyv=1000.MPa",
                         " Vs=Fyv×Asv×h0/s=1000.×  113.2× 560/  50=1267840.00N"},
