@@ -162,6 +162,23 @@ float initial_eccentricity(Report& rp, float e, int h, int a, float ea, std::str
   return 0.0f;
 }
 
+// The eccentricity e0 the section carries with N (its depth x and e on the
+// way) under the stress block `k`, the lines headed by `heading`; "" when
+// the calculation goes on, else the stop message of a value beyond its
+// record.
+std::string carried_eccentricity(Report& rp, const Block& k, int b, int h, int h0, int a, float ea, float Nn,
+                                 float fy, float As, int seismic, float gammaRE, const char* heading, float& x,
+                                 float& e, float& e0) {
+  std::string beyond;
+  x = depth(rp, k, b, h0, Nn, fy, As, beyond);
+  if (!beyond.empty()) return beyond;
+  rp.book(heading);
+  e = eccentricity(rp, k, b, h0, a, x, Nn, fy, As, seismic, gammaRE, beyond);
+  if (!beyond.empty()) return beyond;
+  e0 = initial_eccentricity(rp, e, h, a, ea, beyond);
+  return beyond;
+}
+
 // The stress and strain shape factors of GB50608-2020 5.4.3 and 5.4.6; the
 // faces built out into arcs raise both.
 float stress_shape(Report& rp, int rc, float bs, float bl, bool arcs) {
@@ -259,16 +276,11 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   // 6-9. The existing column's moment with N.
   rp.book(R"(②计算截面受压区高度\\[9pt])");
   Block plain{alpha1, fc, 0.8f, xib, false};
-  std::string beyond;
   float x = 0, e = 0, e0 = 0, Mu1 = 0;
   in.XMU = 0;
   if (!above_squash_load(rp, plain, b, h, Nn, fy, As)) {
-    x = depth(rp, plain, b, h0, Nn, fy, As, beyond);
-    if (!beyond.empty()) return stop(rp, beyond);
-    rp.book(R"(③计算偏心距$e_0$\\[9pt])");
-    e = eccentricity(rp, plain, b, h0, a, x, Nn, fy, As, in.KDZ, gammaRE, beyond);
-    if (!beyond.empty()) return stop(rp, beyond);
-    e0 = initial_eccentricity(rp, e, h, a, ea, beyond);
+    const std::string beyond = carried_eccentricity(rp, plain, b, h, h0, a, ea, Nn, fy, As, in.KDZ, gammaRE,
+                                                    R"(③计算偏心距$e_0$\\[9pt])", x, e, e0);
     if (!beyond.empty()) return stop(rp, beyond);
     // e0 is printed F6.1 here, the moment F9.2 with the wrapped column's.
     if (!prints(e0, 6, 1)) return stop(rp, beyond_output("偏心距e0/mm", e0));
@@ -331,12 +343,8 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   float Mu = 0;
   in.XMU = 0;
   if (!above_squash_load(rp, confined, b, h, Nn, fy, As)) {
-    x = depth(rp, confined, b, h0, Nn, fy, As, beyond);
-    if (!beyond.empty()) return stop(rp, beyond);
-    rp.book(R"(⑤计算偏心距$e_0$\\[9pt])");
-    e = eccentricity(rp, confined, b, h0, a, x, Nn, fy, As, in.KDZ, gammaRE, beyond);
-    if (!beyond.empty()) return stop(rp, beyond);
-    e0 = initial_eccentricity(rp, e, h, a, ea, beyond);
+    const std::string beyond = carried_eccentricity(rp, confined, b, h, h0, a, ea, Nn, fy, As, in.KDZ, gammaRE,
+                                                    R"(⑤计算偏心距$e_0$\\[9pt])", x, e, e0);
     if (!beyond.empty()) return stop(rp, beyond);
     rp.book(R"(⑥计算弯矩$M$\\[9pt])");
     in.XMU = Nn * e0;
