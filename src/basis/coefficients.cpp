@@ -87,9 +87,10 @@ float CALETAR1(Report& rp, const int& b, const int& h, const int& hr1) {
   float eta = 1.0f;
   if (col >= 0 && row >= 0) eta = kEtaR1[row > 10 ? 10 : row][col];
 
-  rp.book({"$h/b=", Fw(r1, 4, 1), ",\\ h_{r1}/h=", Fw(r2, 5, 2),
+  // A slab-like beam of h/b = 100 and more prints its ratio in full.
+  rp.book({"$h/b=", Ffit(r1, 4, 1), ",\\ h_{r1}/h=", Fw(r2, 5, 2),
            "$,\\ 查GB50367-2013表13.2.3,\\ $\\eta_{r1}=", Fw(eta, 4, 2), "$\\\\[5pt]"});
-  rp.result({" h/b=", Fw(r1, 4, 1), ", hr1/h=", Fw(r2, 5, 2), ", 查GB50367-2013表13.2.3, ηr1=",
+  rp.result({" h/b=", Ffit(r1, 4, 1), ", hr1/h=", Fw(r2, 5, 2), ", 查GB50367-2013表13.2.3, ηr1=",
              Fw(eta, 4, 2)});
   return eta;
 }

@@ -169,7 +169,31 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1036 6\nset 1059 2500\nset 1086 50\nset 1057 4\nset 1015 1000",
              .result = {" C18; Fc=  9.0MPa; Fyv=1000.MPa",
                         " Vs=Fyv×Asv×h0/s=1000.×  113.2× 560/  50=1267840.00N"},
-             .status = "静载下Vu=756.00, 地震下Vu=711.53kN"}));
+             .status = "静载下Vu=756.00, 地震下Vu=711.53kN"},
+        // 602 from its calculated case, a section 96 wide and 9999 deep (a
+        // 0, a' 40, C23, As 4.3, A's 27768.7): the side-mesh factor's table
+        // is read with h/b = 9999/96 = 104.2, beyond F4.1, printed whole; the
+        // ratio is past the table's last row (4.75), which it keeps.
+        Case{.what = "602 h/b of 104.2",
+             .code = 602, .seed = true,
+             .script = "radio 1112\ncheck 1103 0\nset 1089 96\nset 1120 9999\nset 1057 0\nset 1007 4.31691456\n"
+                       "set 1015 27768.6543\nset 1042 0",
+             .result = {" h/b=104.2, hr1/h= 0.03, 查GB50367-2013表13.2.3, ηr1=1.41"},
+             .book = {R"($h/b=104.2,\ h_{r1}/h= 0.03$,\ 查GB50367-2013表13.2.3,\ $\eta_{r1}=1.41$\\[5pt])"}},
+        // 302 from the defaults with a beam 9999 wide, hp 1740 (h 1690 with
+        // the tendon 50 below the soffit), As 0.17, A's 386.9, M = 82951.77 kN m:
+        // the existing beam carries almost nothing (Mu0 = 0.06 kN m), and the
+        // first estimate of the tendon area for dM = 82951.72 kN m is
+        //   Ap = 82951.72e6 / (435 x 0.8 x 1740) = 82951.72e6 / 605520
+        //      = 136992.5 mm2, beyond F7.1, printed whole.
+        Case{.what = "302 first tendon area of 136993 mm2",
+             .code = 302,
+             .script = "set 1119 9999\nset 1123 1690\nset 1042 101\nset 1059 0\nset 1125 0\nset 1057 499\n"
+                       "set 1007 0.167923972\nset 1015 386.895233\nset 1019 82951.7656",
+             .result = {" 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=136992.53mm^2"},
+             .book = {R"($A_{p,est}=\frac{\Delta M}{f_{py}\eta h_{02}}=\frac{    82951.72\times10^6}{ 435.\times0.8\times1740}=136992.5mm^2$\\[9pt])"},
+             .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！",
+                          "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}}));
 
 }  // namespace
 

@@ -222,8 +222,9 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   // GB50367-2013 (7.3.1-1) with eta = 0.8 and h02 = hp.
   const float Ap_est = dM / (fpy * 0.8f * static_cast<float>(hp));
   rp.book({R"($A_{p,est}=\frac{\Delta M}{f_{py}\eta h_{02}}=\frac{)", F(dM / M6, 12, 2), R"(\times10^6}{)",
-           F(fpy, 5, 0), R"(\times0.8\times)", I(hp, 4), "}=", F(Ap_est, 7, 1), R"(mm^2$\\[9pt])"});
-  rp.result({" 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=", F(Ap_est, 9, 2), "mm^2"});
+           F(fpy, 5, 0), R"(\times0.8\times)", I(hp, 4), "}=", basis::Ffit(Ap_est, 7, 1), R"(mm^2$\\[9pt])"});
+  // The area for a moment of tens of thousands of kN m in full.
+  rp.result({" 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=", basis::Ffit(Ap_est, 9, 2), "mm^2"});
   const float dN = fpy * Ap_est;
   rp.book({R"($\Delta N=f_{py}A_{p,est}=)", F(fpy, 5, 0), R"(\times)", F(Ap_est, 12, 2), "=", F(dN, 11, 0),
            R"(N$\\[9pt])"});
