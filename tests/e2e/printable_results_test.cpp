@@ -193,7 +193,29 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=136992.53mm^2"},
              .book = {R"($A_{p,est}=\frac{\Delta M}{f_{py}\eta h_{02}}=\frac{    82951.72\times10^6}{ 435.\times0.8\times1740}=136992.5mm^2$\\[9pt])"},
              .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！",
-                          "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}}));
+                          "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 303 from the defaults with a basket zone in a T section 9999 wide
+        // (web 200, u 165): a tendon area Ap = 15726.30 mm2 typed, which the
+        // lines before print F7.1 and the moment's first terms F7.2: printed
+        // whole there too (sigma_pu = 228.8 and x = 194.1 as the lines above
+        // show: 165 <= x <= 265, the zone ends in the flange).
+        Case{.what = "303 Ap of 15726.30 mm2 in the basket moment",
+             .code = 303,
+             .script = "choose 1035 10\nchoose 1036 3\ncheck 1060 0\nset 1042 87\nset 1059 9999\nset 1091 165\n"
+                       "set 1007 0.167716905\nset 1015 647.142151\nset 1019 2253.63525\nset 1023 15726.3203\n"
+                       "set 1086 1\nset 1052 0.106199734",
+             .book = {R"($=  228.8\times15726.30\times( 750-  194.1/2)+300.\times    0.2\times( 613-  194.1/2)$\\[9pt])"}},
+        // 901 from its calculated case with a joint 9999 x 6403 (fc 31.80 of
+        // concrete item 22, eta_j 1.5, gamma_Ra 0.85, as the line prints them):
+        //   [Vj] = 0.3 x 1.50 x 31.80 x 9999 x 6403 / 0.85
+        //        = 916177737 / 0.85 = 1077856161 N = 1077856.16 kN
+        //   (1077856.12 in single precision), beyond F9.2, printed whole.
+        Case{.what = "901 [Vj] of 1077856 kN",
+             .code = 901, .seed = true,
+             .script = "choose 1039 3\ncheck 1060 0\nchoose 1035 22\nset 1122 9999\nset 1123 6403\nset 1120 9499\n"
+                       "set 1121 9999\nset 1057 13\nset 1043 -9999.99\nset 1046 0.0317837223",
+             .result = {" [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=1077856.12kN"},
+             .book = {R"($[V_j]=0.3\eta_j f_cb_jh_j/\gamma_{Ra}=0.3\times1.50\times31.80\times9999\times 6403./0.8500=  1077856.12kN$\\[9pt])"}}));
 
 }  // namespace
 

@@ -78,8 +78,9 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
   rp.book({R"($[V_j]=0.3\eta_j f_cb_jh_j/\gamma_{Ra}=0.3\times)", F(in.eta, 4, 2), R"(\times)",
            F(fc, 5, 2), R"(\times)", I(out.bj, 4), R"(\times)", F(hc, 6, 0), "/", F(g, 6, 4), "=",
            F(out.limit / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-  rp.result({" [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=", F(out.limit / 1000.0f, 9, 2), "kN"});
-  rp.status(line({"[Vj]=0.3ηj×βc×Fc×bj×hj/γRa=", F(out.limit / 1000.0f, 9, 2), "kN"}));
+  // A joint of metres (a limit of a million kN and more) in full.
+  rp.result({" [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=", basis::Ffit(out.limit / 1000.0f, 9, 2), "kN"});
+  rp.status(line({"[Vj]=0.3ηj×βc×Fc×bj×hj/γRa=", basis::Ffit(out.limit / 1000.0f, 9, 2), "kN"}));
 
   // Capacity.
   const int hb0 = in.hb - in.as;

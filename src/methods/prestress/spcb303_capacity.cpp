@@ -168,7 +168,8 @@ float t_section(Report& rp, Check303& c, const Section& s) {
 
 // The basket section's moment terms of the tie and the bottom bars at x/2.
 std::string basket_first_terms(const Section& s, float x) {
-  return line({"$=", F(s.spu, 7, 1), R"(\times)", F(s.Ap, 7, 2), R"(\times()", I(s.hp, 4), "-",
+  // A tendon area of 10000 mm2 and more (the lines above print it F7.1) in full.
+  return line({"$=", F(s.spu, 7, 1), R"(\times)", basis::Ffit(s.Ap, 7, 2), R"(\times()", I(s.hp, 4), "-",
                F(x, 7, 1), "/2)+", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()",
                I(s.h0, 4), "-", F(x, 7, 1), R"(/2)$\\[9pt])"});
 }
