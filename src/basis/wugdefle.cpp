@@ -49,7 +49,7 @@ void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& gr
              I(b, 4), R"(\times)", I(h, 4), "+(", F(bf, 6, 1), "-", I(b, 4), R"()\times)",
              F(hf, 5, 1), "}=", Ffit(rte, 7, 5), R"($\\[9pt])"});
   }
-  rp.result({" 纵筋配筋率ρ=", Ffit(rho, 8, 5), "; ρ\"=", F(rho_p, 8, 5), "; ρte=", Ffit(rte, 8, 5)});
+  rp.result({" 纵筋配筋率ρ=", Ffit(rho, 8, 5), "; ρ\"=", Ffit(rho_p, 8, 5), "; ρte=", Ffit(rte, 8, 5)});
 
   // 3. Bar stress under the quasi-permanent moment.
   // A caller stops on a stress beyond the F5.1 that prints it (far beyond

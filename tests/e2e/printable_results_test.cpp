@@ -215,7 +215,41 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1039 3\ncheck 1060 0\nchoose 1035 22\nset 1122 9999\nset 1123 6403\nset 1120 9499\n"
                        "set 1121 9999\nset 1057 13\nset 1043 -9999.99\nset 1046 0.0317837223",
              .result = {" [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=1077856.12kN"},
-             .book = {R"($[V_j]=0.3\eta_j f_cb_jh_j/\gamma_{Ra}=0.3\times1.50\times31.80\times9999\times 6403./0.8500=  1077856.12kN$\\[9pt])"}}));
+             .book = {R"($[V_j]=0.3\eta_j f_cb_jh_j/\gamma_{Ra}=0.3\times1.50\times31.80\times9999\times 6403./0.8500=  1077856.12kN$\\[9pt])"}},
+        // 403 from its calculated case (C30: fc 14.3, a column 7959 wide with
+        // h01 = 460, a's 40, e = 42.0 mm, xi_b 0.576 as printed) under N =
+        // 99999.99 kN: Nb = 14.3 x 7959 x 460 x 0.576 = 30156078 N < N, and
+        //   xi = 0.576 + (99999992 - 30156078)
+        //        / [(99999992 x 42.0 - 0.43 x 14.3 x 7959 x 460^2)/(0.224 x 420)
+        //           + 14.3 x 7959 x 460]
+        //      = 0.576 + 69843914/(-65430300 + 52354302) = 0.576 - 5.341 = -4.765,
+        // printed with its sign before the stop for x <= 0.
+        Case{.what = "403 xi of -4.765 before the stop",
+             .code = 403, .seed = true,
+             .script = "choose 1036 2\nradio 1112\nset 1086 7959\nset 1059 232\nset 1015 99999.99",
+             .status = "求得的受压区高度x≤0, 不能计算！",
+             .book = {R"(\indent$=-4.765$\\[9pt])", R"(求得的受压区高度$x\leq0$,\ 不能计算！\\[9pt])"}},
+        // 605 from its calculated case with a section 51 wide, 103 deep and h0
+        // = 4 mm, A's = 83245.16 mm2 typed: rho' = 83245.16/(51 x 4) = 408.065,
+        // beyond F8.5 (the section check that follows reads it as typed).
+        Case{.what = "605 rho' of 408.06",
+             .code = 605, .seed = true,
+             .script = "set 1121 51\nset 1122 103\nset 1059 468\nset 1042 99\nset 1057 473\nset 1015 83245.1641\n"
+                       "set 1086 4894\nset 1119 999\nset 1120 20",
+             .result = {" 纵筋配筋率ρ= 7.45098; ρ\"=408.06473; ρte= 0.57872"}},
+        // 513 from its calculated case, 55 wide (fc 9.6, h0 460), e0 = 8170.54
+        // mm, A's = 96094.1 mm2: e = 8170.5 - 250 + 40 = 7960.5 mm and the
+        // quadratic normalised by A = 264.0 has B = -16841.1, C = -1072529280:
+        //   x = [16841.1 - sqrt(283621649 + 4290117120)]/2
+        //     = (16841.1 - 67629.4)/2 = -25394.2 mm,
+        // printed whole; below 2a' the routine solves again about A's.
+        Case{.what = "513 x of -25394.2 mm",
+             .code = 513, .seed = true,
+             .script = "choose 1035 8\ncheck 1103 0\nchoose 1051 5\nset 1086 55\nset 1042 75691\nset 1019 96094.0625\n"
+                       "set 1015 8170.53516",
+             .result = {" x=[-B-√(B*B-4C)]/2=-25394.2mm"},
+             .book = {R"($x=[-B-\sqrt{B^2-4\times C}]/2=-25394.2mm$\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}}));
 
 }  // namespace
 

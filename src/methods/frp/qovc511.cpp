@@ -92,8 +92,9 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     const float disc = Bn * Bn - 4.0f * Cn;
     if (!(disc >= 0.0f)) return negative_radicand_stop(rp, disc);
     float x = (-Bn - std::sqrt(disc)) / 2.0f;  // the smaller root
-    rp.book({R"($x=[-B-\sqrt{B^2-4\times C}]/2=)", F(x, 7, 1), R"(mm$\\[9pt])"});
-    rp.result({" x=[-B-√(B*B-4C)]/2=", F(x, 7, 1), "mm"});
+    // A root of metres (the equation's branch is checked below) in full.
+    rp.book({R"($x=[-B-\sqrt{B^2-4\times C}]/2=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" x=[-B-√(B*B-4C)]/2=", basis::Ffit(x, 7, 1), "mm"});
 
     const float xb = xib * fl(h0);
     if (x > xb) {

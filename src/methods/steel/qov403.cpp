@@ -188,7 +188,8 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                R"(\times)", F(e, 7, 1), R"(-0.43\times)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
                R"(\times)", I(h01, 4), "^2}{(", F(b1, 4, 2), "-", F(xib, 5, 3), ")(", I(h01, 4), "-", I(as, 3), ")}+",
                F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h01, 4), R"(}$\\[9pt])"});
-      rp.book({R"(\indent$=)", F(xi, 5, 3), R"($\\[9pt])"});
+      // A negative xi (stopped below as x <= 0) printed with its sign.
+      rp.book({R"(\indent$=)", basis::Ffit(xi, 5, 3), R"($\\[9pt])"});
       rp.result({" x=(Ne-0.43α1Fcbh01^2)/[(β1-ξb)(h01-a)]=", F(T, 16, 1), "mm"});
       rp.result({" ξ=", F(xi, 16, 3), ", x=", F(x, 7, 1), "mm"});
       // A depth that is not positive gives no stresses (the strain
