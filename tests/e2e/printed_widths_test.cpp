@@ -26,6 +26,15 @@ namespace {
 
 bool has_stars(const std::string& text) { return text.find("**") != std::string::npos; }
 
+// No number printed as asterisks in the result file `out`, the book of
+// `member` and `code`, or any status line of `r`.
+void expect_no_stars(const Session& s, const Outcome& r, const std::string& out, const std::string& member,
+                     int code) {
+  EXPECT_FALSE(has_stars(out)) << out;
+  EXPECT_FALSE(has_stars(s.book(member, code)));
+  for (const std::string& status : r.statuses()) EXPECT_FALSE(has_stars(status)) << status;
+}
+
 }  // namespace
 
 // Mm and Mn print as F8.2 ("Mm=99999.99kN·m"): 100000 is refused by the field
@@ -102,9 +111,7 @@ TEST(PrintedWidths, AnEccentricityBeyondItsColumnStops204) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string out = s.file("置换法偏压柱设计.OUT");
   EXPECT_EQ(lines_of(out).back(), " 错误！偏心距e0=M/N过大，超出输出范围，无法计算！");
-  EXPECT_FALSE(has_stars(out)) << out;
-  EXPECT_FALSE(has_stars(s.book("P1", 204)));
-  for (const std::string& status : r.statuses()) EXPECT_FALSE(has_stars(status)) << status;
+  expect_no_stars(s, r, out, "P1", 204);
   EXPECT_EQ(r.statuses().back(), "错误！偏心距e0=M/N过大，超出输出范围，无法计算！");
   auto tex = s.typeset("P1", 204);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -158,8 +165,7 @@ TEST(PrintedWidths, ALongShearSpanAndALargeStirrupForcePrintIn415) {
   const std::string out = s.file("BSP梁的受剪复核.OUT");
   const std::string book = s.book("L1", 415);
   expect_in_order(out, {" b=  200mm, h=  400mm, a= 40mm, Lds=1200mm"});
-  EXPECT_FALSE(has_stars(out)) << out;
-  EXPECT_FALSE(has_stars(book));
+  expect_no_stars(s, r, out, "L1", 415);
   const std::string Tv = number_after(out, "箍筋拉力Tv=");  // F9.0: "123456."
   ASSERT_FALSE(Tv.empty()) << out;
   EXPECT_GT(std::stod(Tv), 1e5) << out;
@@ -182,8 +188,7 @@ TEST(PrintedWidths, BoltsBeyondTheirColumnStop415) {
   const std::string out = s.file("BSP梁的受剪复核.OUT");
   EXPECT_EQ(lines_of(out).back(), " " + why) << out;
   EXPECT_EQ(r.statuses().back(), why);
-  EXPECT_FALSE(has_stars(out));
-  EXPECT_FALSE(has_stars(s.book("L1", 415)));
+  expect_no_stars(s, r, out, "L1", 415);
   auto tex = s.typeset("L1", 415);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
@@ -204,8 +209,7 @@ TEST(PrintedWidths, AnAxialRatioBeyondItsColumnStops411) {
   const std::string out = s.file("柱斜截面粘钢设计.OUT");
   EXPECT_NE(out.find(why), std::string::npos) << out << r.trace;
   EXPECT_EQ(r.statuses().back(), why) << r.trace;
-  EXPECT_FALSE(has_stars(out));
-  EXPECT_FALSE(has_stars(s.book("Z1", 411)));
+  expect_no_stars(s, r, out, "Z1", 411);
   auto tex = s.typeset("Z1", 411);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
@@ -256,8 +260,7 @@ TEST(PrintedWidths, ValuesBeyondTheirColumnsStopNamed) {
     const std::string out = s.file(c.result);
     EXPECT_NE(out.find(c.why), std::string::npos) << out << r.trace;
     EXPECT_EQ(r.statuses().back(), c.why) << r.trace;
-    EXPECT_FALSE(has_stars(out)) << out;
-    EXPECT_FALSE(has_stars(s.book("M1", c.code)));
+    expect_no_stars(s, r, out, "M1", c.code);
     auto tex = s.typeset("M1", c.code);
     EXPECT_TRUE(tex.ok) << tex.message;
   }
@@ -284,6 +287,6 @@ TEST(PrintedWidths, TheStiffnessOfAThickPlatePrintsWhole414) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string out = s.file("BSPR梁的受弯设计.OUT");
   EXPECT_NE(out.find(" 梁侧钢板平面外弯曲刚度D=1137.778×10^6N·mm"), std::string::npos) << out;
-  EXPECT_FALSE(has_stars(out)) << out;
+  expect_no_stars(s, r, out, "M1", 414);
   EXPECT_NE(s.book("M1", 414).find("=1137.778\\times10^6N\\bullet mm$"), std::string::npos);
 }

@@ -25,6 +25,7 @@
 #include "gui/front_end.h"
 #include "shell/menu.h"
 #include "toolkit/model.h"
+#include "toolkit/toolkit.h"
 
 namespace qov::gui::test {
 
@@ -152,6 +153,23 @@ inline std::function<bool()> close_program(QtFrontEnd& front) {
     front.user_action(0, [](tk::Model& m) { m.user_close(); });
     return true;
   };
+}
+
+// The main window and a result viewer on "D:\\qovPROJ\\a.out", which is
+// written below `root` (the test's drive root) with `bytes`; the viewer's
+// handle. The caller syncs the front end.
+inline int open_result_viewer(const std::filesystem::path& root, const std::string& bytes) {
+  std::filesystem::create_directories(root / "D" / "qovPROJ");
+  {
+    std::ofstream out(root / "D" / "qovPROJ" / "a.out", std::ios::binary);
+    out << bytes;
+  }
+  WinKitStart();
+  WindowOpen2(39, -1, -1, 1180, -1, 0, "混凝土结构加固计算软件20250119");
+  int handle = 0;
+  WindowOpenChild2(handle, 23, "查看详细结果：a.out");
+  WEditFile("D:\\qovPROJ\\a.out", 1, 0, 8965, 4);
+  return handle;
 }
 
 class GuiTest : public ::testing::Test {

@@ -235,16 +235,9 @@ TEST_F(GuiTest, TheMainWindowAndItsWholeMenuBarFitTheScreen) {
 // long text: each whole on the screen.
 TEST_F(GuiTest, TheResultViewerTheEditorAndAMessageBoxFitTheScreen) {
   TempRoot root;
-  std::filesystem::create_directories(root.path() / "D" / "qovPROJ");
-  {
-    std::ofstream out(root.path() / "D" / "qovPROJ" / "a.out", std::ios::binary);
-    for (int i = 0; i < 120; ++i) out << std::string(110, '8') << "\r\n";
-  }
-  WinKitStart();
-  WindowOpen2(39, -1, -1, 1180, -1, 0, "混凝土结构加固计算软件20250119");
-  int handle = 0;
-  WindowOpenChild2(handle, 23, "查看详细结果：a.out");
-  WEditFile("D:\\qovPROJ\\a.out", 1, 0, 8965, 4);
+  std::string lines;
+  for (int i = 0; i < 120; ++i) lines += std::string(110, '8') + "\r\n";
+  const int handle = open_result_viewer(root.path(), lines);
   front->sync();
   process_events();
   ASSERT_NE(front->main_window(), nullptr);

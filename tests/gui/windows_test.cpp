@@ -75,16 +75,7 @@ TEST_F(GuiTest, WMessageBoxIsModalAndReturnsTheAnswer) {
 
 TEST_F(GuiTest, TheResultViewerShowsTheFileAndItsCloseButtonAsksToClose) {
   TempRoot root;
-  std::filesystem::create_directories(root.path() / "D" / "qovPROJ");
-  {
-    std::ofstream out(root.path() / "D" / "qovPROJ" / "a.out", std::ios::binary);
-    out << utf8_to_gbk(" 梁斜截面加固设计结果\r\n V = 150.000 kN\r\n");
-  }
-  WinKitStart();
-  WindowOpen2(39, -1, -1, 1180, -1, 0, "混凝土结构加固计算软件20250119");
-  int handle = 0;
-  WindowOpenChild2(handle, 23, "查看详细结果：a.out");
-  WEditFile("D:\\qovPROJ\\a.out", 1, 0, 8965, 4);
+  const int handle = open_result_viewer(root.path(), utf8_to_gbk(" 梁斜截面加固设计结果\r\n V = 150.000 kN\r\n"));
   front->sync();
   TextWindow* v = front->viewer(handle);
   ASSERT_NE(v, nullptr);
