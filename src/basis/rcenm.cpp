@@ -114,7 +114,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
   // compression zone within the section at any eccentricity: the existing
   // column carries no moment (the equations below would find a depth beyond
   // h and a reverse-bending eccentricity of metres).
-  const float N0 = a1 * fc * b * h + fy * (As + As_p);
+  const float N0 = squash_load(a1, fc, static_cast<float>(b), static_cast<float>(h), fy, As, As_p);
   if (small && Nn > N0) {
     const std::string n0 = Ffit(N0 / 1000.0f, 12, 2);
     rp.book({R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=)", n0,

@@ -8,6 +8,14 @@
 
 namespace qov::basis {
 
+// The squash load of a rectangular section (N): alpha1 fc b h + fy (As + A's),
+// the largest compression it carries at any eccentricity (the whole section
+// at the stress block's strength and every bar yielding). fc the concrete's
+// strength (N/mm2; a confined fcc with its alpha1), lengths in mm, areas in mm2.
+inline float squash_load(float alpha1, float fc, float b, float h, float fy, float As, float As_p) {
+  return alpha1 * fc * b * h + fy * (As + As_p);
+}
+
 // Eccentric compression, symmetric bars (As = A's): for the axial force N
 // (kN) the eccentricity the section carries and its moment M = N e0, and, when
 // the member's own second-order effect counts (flag 1), the largest end moment
@@ -18,6 +26,7 @@ namespace qov::basis {
 // length, ratio = Mn/Mm.
 // A width b <= 0, a flag kdz other than 0 and 1, or N <= 0 is reported in
 // both files and the status line and gives flag 0, e0 = 0 and capacity 0.
+// An N above the squash load gives capacity 0 and leaves e0 as given.
 void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& grade,
            const int& bar_grade, const int& kdz, const float& As, const float& As_p, float& e0,
            const float& N, const int& labc, const int& lc, const float& ratio, int& flag,

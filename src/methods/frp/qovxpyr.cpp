@@ -6,6 +6,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/rcenm.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "methods/frp/column_wrap.h"
@@ -72,7 +73,7 @@ struct Block {
 // carries no moment with it (the equations below would find x beyond h and
 // read a reverse-bending eccentricity as a capacity).
 bool above_squash_load(Report& rp, const Block& k, int b, int h, float Nn, float fy, float As) {
-  const float N0 = k.alpha1 * k.fc * static_cast<float>(b) * static_cast<float>(h) + 2.0f * fy * As;
+  const float N0 = basis::squash_load(k.alpha1, k.fc, static_cast<float>(b), static_cast<float>(h), fy, As, As);
   if (Nn <= N0) return false;
   const std::string n0 = Ffit(N0 / 1000.0f, 12, 2);
   rp.book({k.confined ? R"($N>N_0=\alpha_1f_{cc}bh+f^,_y(A_s+A^,_s)=)" : R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=)", n0,
