@@ -310,15 +310,15 @@ TEST(Records, GoodShortAndMalformed) {
   {
     // A value record over two lines.
     ValueReader r("  1,  2,\n  3.0E+01,\n");
-    int a, b;
-    float c;
+    int a = 0, b = 0;
+    float c = 0;
     EXPECT_TRUE(r.get(a) && r.get(b) && r.get(c));
     EXPECT_FLOAT_EQ(c, 30.0f);
   }
   {
     // Short: the record ends before the values asked for.
     ValueReader r("  1,  2,");
-    int a, b, c = 77;
+    int a = 0, b = 0, c = 77;
     EXPECT_TRUE(r.get(a) && r.get(b));
     EXPECT_FALSE(r.get(c));
     EXPECT_EQ(c, 77);
@@ -328,7 +328,7 @@ TEST(Records, GoodShortAndMalformed) {
   {
     // Malformed: a text where an integer belongs, and a real for an integer.
     ValueReader r("  1,  x2,  3");
-    int a, b;
+    int a = 0, b = 0;
     EXPECT_TRUE(r.get(a));
     EXPECT_FALSE(r.get(b));
     EXPECT_FALSE(r.get(a));  // stays failed
@@ -338,7 +338,7 @@ TEST(Records, GoodShortAndMalformed) {
   {
     // Short record running into the header line is malformed, not guessed.
     ValueReader r("  1,\n 这是QOV-BMV屏幕交互输入形成的输入数据文件\n");
-    int a, b;
+    int a = 0, b = 0;
     EXPECT_TRUE(r.get(a));
     EXPECT_FALSE(r.get(b));
   }

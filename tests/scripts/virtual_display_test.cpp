@@ -6,6 +6,7 @@
 // runtime folder when none is set.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -74,11 +75,19 @@ struct EnvSetting {
 };
 
 // Starts the script with default signal dispositions, as from a terminal, or
-// with INT and QUIT ignored, as a shell starts a job in the background.
+// with INT and QUIT ignored, as a shell starts a job in the background. What
+// the script prints goes to the file `output` (by default nowhere), so that
+// its banner does not read, in the test program's output, as if the program
+// had been started.
 pid_t start(const std::vector<std::string>& args, bool as_background_job = false,
-            const std::vector<EnvSetting>& env = {}) {
+            const std::vector<EnvSetting>& env = {}, const std::string& output = "/dev/null") {
   const pid_t pid = fork();
   if (pid == 0) {
+    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (out < 0) _exit(126);
+    dup2(out, STDOUT_FILENO);
+    dup2(out, STDERR_FILENO);
+    close(out);
     for (int s : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE}) signal(s, SIG_DFL);
     if (as_background_job) signal(SIGINT, SIG_IGN), signal(SIGQUIT, SIG_IGN);
     for (const EnvSetting& e : env) {
@@ -199,12 +208,14 @@ TEST_P(StartScript, AnEndingSignalStopsABackgroundStartAndRemovesTheRuntimeFolde
   if (sc.virtual_display && !have_xvfb()) GTEST_SKIP() << "Xvfb is not installed";
   TempDir tmp;
   const std::string seen = (tmp.path / "runtime").string();
+  const std::string printed = (tmp.path / "printed").string();
   const pid_t script = start(
       {kStart, "/bin/sh", "-c", "echo \"$XDG_RUNTIME_DIR\" >" + seen + " && exec /bin/sleep 300"},
       /*as_background_job=*/true,
       {{"XDG_RUNTIME_DIR", nullptr},
        {"WAYLAND_DISPLAY", nullptr},
-       {"DISPLAY", sc.virtual_display ? nullptr : ":79"}});
+       {"DISPLAY", sc.virtual_display ? nullptr : ":79"}},
+      printed);
   ASSERT_GT(script, 0);
   std::vector<pid_t> started;
   ASSERT_TRUE(wait_for([&] {
@@ -227,6 +238,9 @@ TEST_P(StartScript, AnEndingSignalStopsABackgroundStartAndRemovesTheRuntimeFolde
   EXPECT_EQ(WEXITSTATUS(status), 128 + sc.signal);
   for (pid_t p : started) EXPECT_TRUE(wait_for([&] { return !running(p); }, 5000)) << "process " << p << " left running";
   EXPECT_FALSE(fs::exists(runtime.substr(0, runtime.size() - 1))) << runtime;
+  // Without a desktop display the script says where the program runs.
+  EXPECT_EQ(read_file(printed).find("No desktop display") != std::string::npos, sc.virtual_display)
+      << read_file(printed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, StartScript,

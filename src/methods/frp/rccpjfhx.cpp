@@ -13,7 +13,6 @@ namespace qov::frp {
 namespace {
 
 const float kPi = 3.1415925f;  // area and resistance
-const float kPiM = 3.1416f;    // the moment formula as the book prints it
 
 // Halvings of the bracket before the search gives up: at a float's
 // resolution alpha stops moving after some 25, so the bound is never reached
