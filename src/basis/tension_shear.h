@@ -6,7 +6,9 @@
 // stirrups' term Vs/gamma. The clauses ask that term to be at least
 // 0.36 ft b h0; stirrups that give less are reported short of it by the
 // caller, and the capacity stays what they carry (a check credits no shear
-// that the member has no steel for). Forces in N, gamma 1 for static design.
+// that the member has no steel for). A wall in tension (6.3.22) is bounded
+// by its horizontal bars' term the same way. Forces in N, gamma 1 for static
+// design.
 #pragma once
 
 namespace qov::basis {

@@ -361,7 +361,8 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
     // The new layer as the existing part: in tension its capacity is not
     // taken below its bars' term (GB50010-2010 6.3.22), a negative concrete
     // term is dropped.
-    const TensionShear t1 = tension ? tension_shear(Vc1 + Vs1, Vs1, 1.0f) : TensionShear{Vc1 + Vs1, Vs1, false};
+    const TensionShear t1 =
+        tension ? tension_shear(Vc1 + Vs1, Vs1, 1.0f) : TensionShear{Vc1 + Vs1, Vs1, false};
     const float Vu1 = t1.capacity;
     if (!tension) {
       rp.result(" Vu1=(0.5αc×Ft0×bw×hw0+0.13N1×Aw/A)/(λ-0.5)+αs×Fyh×Ash0×hw0/s");
