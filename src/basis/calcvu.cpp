@@ -8,6 +8,7 @@
 #include "basis/bars.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
+#include "basis/tension_shear.h"
 
 namespace qov::basis {
 
@@ -17,6 +18,46 @@ using lines::I;
 namespace {
 
 enum class Case { Static, Seismic, Appraisal };
+
+// Under tension the capacity is not taken below the stirrups' term
+// (GB50010-2010 6.3.14, static; 11.4.8, seismic; the appraisal's older-code
+// formula likewise, after 11.4.8): Vcal in N is raised to it, with the line
+// that says so. Stirrups short of 0.36 ft b h10 (static and seismic design)
+// are named; their term is still what is taken.
+void tension_bound(Report& rp, Case k, float& Vcal, float Vs, float ft, int b, int h10,
+                   float gamma) {
+  const float divisor = k == Case::Static ? 1.0f : k == Case::Seismic ? 0.85f : gamma;
+  const TensionShear t = tension_shear(Vcal, Vs, divisor);
+  if (!t.bounded) return;
+  Vcal = t.capacity;
+  const std::string value = Ffit(Vcal / 1000.0f, 9, 2);
+  switch (k) {
+    case Case::Static:
+      rp.result({" Vcal＜Fyv×Asv/s×h10, 按GB50010-2010第6.3.14条取Vcal=Fyv×Asv/s×h10=", value, "kN"});
+      rp.book({R"($V_{cal}<f_{yv}\frac{A_{sv}}{s}h_{10}$,\ 按GB50010-2010第6.3.14条取)",
+               R"($V_{cal}=f_{yv}\frac{A_{sv}}{s}h_{10}=)", value, R"(kN$\\[9pt])"});
+      break;
+    case Case::Seismic:
+      rp.result({" Vcal＜Fyv×Asv/s×h10/γRE, 按GB50010-2010第11.4.8条取Vcal=Fyv×Asv/s×h10/γRE=", value,
+                 "kN"});
+      rp.book({R"($V_{cal}<\frac{1}{\gamma_{RE}}f_{yv}\frac{A_{sv}}{s}h_{10}$,\ 按GB50010-2010第11.4.8条取)",
+               R"($V_{cal}=\frac{1}{0.85}f_{yv}\frac{A_{sv}}{s}h_{10}=)", value, R"(kN$\\[9pt])"});
+      break;
+    case Case::Appraisal:
+      rp.result({" Vcal＜Fyv×Asv/s×h0/γRa, 参照GB50010-2010第11.4.8条取Vcal=Fyv×Asv/s×h0/γRa=", value, "kN"});
+      rp.book({R"($V_{cal}<\frac{1}{\gamma_{Ra}}f_{yv}\frac{A_{sv}}{s}h_0$,\ 参照GB50010-2010第11.4.8条取)",
+               R"($V_{cal}=\frac{1}{)", F(gamma, 6, 4), R"(}f_{yv}\frac{A_{sv}}{s}h_0=)", value,
+               R"(kN$\\[9pt])"});
+      return;  // the older code's fc, no ft: no least stirrups' term
+  }
+  const float least = least_stirrup_shear(ft, static_cast<float>(b), static_cast<float>(h10));
+  if (Vs >= least) return;
+  const char* clause = k == Case::Static ? "第6.3.14条" : "第11.4.8条";
+  const std::string vs = Ffit(Vs / 1000.0f, 9, 2), lv = Ffit(least / 1000.0f, 9, 2);
+  rp.result({" Fyv×Asv/s×h10=", vs, "kN＜0.36Ft×b×h10=", lv, "kN, 箍筋不满足GB50010-2010", clause, "的要求"});
+  rp.book({R"($f_{yv}\frac{A_{sv}}{s}h_{10}=)", vs, R"(kN<0.36f_tb_1h_{10}=)", lv,
+           R"(kN$,\ 箍筋不满足GB50010-2010)", clause, R"(的要求\\[9pt])"});
+}
 
 void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, int Hn, float bc,
                   float lambda1, float fc, float ft, float fyv, float N, float gamma, float& V1,
@@ -163,6 +204,9 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
     rp.result({" Vcal=(Vc+Vn+Vs)/γRa=(", terms, ")/",
                (k == Case::Seismic ? std::string("0.85") : F(gamma, 7, 4)), "=",
                F(Vcal / 1000.0f, 9, 2), "kN"});
+
+  // 8. Under tension not below the stirrups' term.
+  if (tension) tension_bound(rp, k, Vcal, Vs, ft, b, h10, gamma);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 // height Hn (integers, mm); beta_c; lambda1 = Hn/(2 h10), held to 1 .. 3 inside;
 // strengths in N/mm2; N axial force in N, compression positive. Out: the
 // section limit V1 and the capacity Vcal, in N (Vcal is not capped by V1).
+// Under tension (N < 0) Vcal is not taken below the stirrups' term
+// (GB50010-2010 6.3.14 and 11.4.8, basis/tension_shear.h), with the line
+// that says so.
 // Records go through the report; the section limit goes to the status line.
 // A width b <= 0, or stirrups (n > 0) without a positive spacing, is reported
 // in the three outputs and gives zero results.

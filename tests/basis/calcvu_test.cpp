@@ -38,6 +38,10 @@ const ColumnCase kColumn[] = {
     {"static, N above 0.3 fc A", kStatic, 2.0f, 1.0e6f, 657800.0f, 463437.07f},
     // Tension: 153486.67 - 0.2*200000 + 249890.4 = 363377.07.
     {"static, tension", kStatic, 2.0f, -200000.0f, 657800.0f, 363377.07f},
+    // Tension of 760 kN: 153486.67 - 152000 + 249890.4 = 251377.07, above Vs: kept.
+    {"static, tension within the concrete term", kStatic, 2.0f, -760000.0f, 657800.0f, 251377.07f},
+    // 780 kN: 153486.67 - 156000 + 249890.4 = 247377.07 < Vs: Vs taken (6.3.14).
+    {"static, tension beyond the concrete term", kStatic, 2.0f, -780000.0f, 657800.0f, 249890.4f},
     // lambda exactly 2: s = 0.15, [V1] = 0.15*14.3*400*460/0.85 = 464329.41;
     // Vcal = (1.05/3*263120 + 0.056*500000 + 249890.4)/0.85 = (92092 + 28000 + 249890.4)/0.85
     // = 435273.41.
@@ -49,6 +53,8 @@ const ColumnCase kColumn[] = {
     {"seismic, lambda below 1", kSeismic, 0.8f, 500000.0f, 464329.41f, 489445.18f},
     // Tension: (92092 - 0.2*200000 + 249890.4)/0.85 = 355273.41.
     {"seismic, tension", kSeismic, 2.0f, -200000.0f, 464329.41f, 355273.41f},
+    // 3000 kN: (92092 - 600000 + 249890.4)/0.85 < Vs/0.85 = 293988.71, taken (11.4.8).
+    {"seismic, large tension", kSeismic, 2.0f, -3.0e6f, 464329.41f, 293988.71f},
     // [V1E] = 0.2*15*400*460/0.75 = 736000;
     // Vcal = (0.16*15*400*460/3.5 + 0.056*500000 + 249890.4)/0.75
     // = (126171.43 + 28000 + 249890.4)/0.75 = 538749.10.
@@ -57,6 +63,8 @@ const ColumnCase kColumn[] = {
     {"appraisal, lambda above 3", kAppraisal, 3.5f, 500000.0f, 736000.0f, 501364.98f},
     // Tension: (126171.43 - 0.16*200000 + 249890.4)/0.75 = 458749.10.
     {"appraisal, tension", kAppraisal, 2.0f, -200000.0f, 736000.0f, 458749.10f},
+    // 3000 kN: (126171.43 - 480000 + 249890.4)/0.75 < Vs/0.75 = 333187.2, taken.
+    {"appraisal, large tension", kAppraisal, 2.0f, -3.0e6f, 736000.0f, 333187.2f},
 };
 
 }  // namespace
@@ -127,6 +135,25 @@ TEST_F(Calcvu, StaticTensionAndLambdaEndings) {
   EXPECT_EQ(b9()[3], R"($\lambda_1=\frac{H_n}{2h_{10}}=\frac{  1840}{2\times 460}=  3.50>3$,\ 取$\lambda_1=3$\\[9pt])");
   run(kStatic, 3.0f, 0.0f, V1, Vcal);
   EXPECT_EQ(b9()[3], R"($\lambda_1=\frac{H_n}{2h_{10}}=\frac{  1840}{2\times 460}=  3.00$\\[9pt])");
+}
+
+// Vs = 249.89 kN is above 0.36 ft b h10 = 0.36 x 263120 = 94723.2: the
+// bound alone, no shortfall of the stirrups.
+TEST_F(Calcvu, TensionBeyondTheConcreteTermTakesTheStirrupsTerm) {
+  float V1, Vcal;
+  run(kStatic, 2.0f, -780000.0f, V1, Vcal);
+  Lines r = r8();
+  ASSERT_EQ(r.size(), 7u);
+  EXPECT_EQ(r[5], " Vcal=Vc+Vn+Vs=   153.49-   156.00+   249.89=   247.38kN");
+  EXPECT_EQ(r[6], " Vcal＜Fyv×Asv/s×h10, 按GB50010-2010第6.3.14条取Vcal=Fyv×Asv/s×h10=   249.89kN");
+  EXPECT_EQ(b9().back(),
+            R"($V_{cal}<f_{yv}\frac{A_{sv}}{s}h_{10}$,\ 按GB50010-2010第6.3.14条取$V_{cal}=f_{yv}\frac{A_{sv}}{s}h_{10}=   249.89kN$\\[9pt])");
+
+  run(kStatic, 2.0f, -760000.0f, V1, Vcal);
+  r = r8();
+  ASSERT_EQ(r.size(), 6u);
+  EXPECT_EQ(r[5], " Vcal=Vc+Vn+Vs=   153.49-   152.00+   249.89=   251.38kN");
+  EXPECT_EQ(b9().back(), R"(\indent$=   251.38kN$\\[9pt])");
 }
 
 TEST_F(Calcvu, SeismicLines) {

@@ -7,6 +7,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/tension_shear.h"
 #include "book/swritex.h"
 #include "book/texfigi.h"
 #include "methods/enlargement/beam_lines.h"
@@ -357,9 +358,12 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
         rp.book({"$=", F(Vc0, 12, 0), "+", F(Vs0, 12, 0), "=", F((Vc0 + Vs0) / 1000.0f, 9, 2),
                  R"($\ 取\ $V_{u0}=)", F(Vs0, 12, 0), "=", F(Vs0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     }
-    // The new layer: a negative concrete term in tension stays in the sum
-    // (the lower capacity).
-    const float Vu1 = Vc1 + Vs1;
+    // The new layer as the existing part: in tension its capacity is not
+    // taken below its bars' term (GB50010-2010 6.3.22), a negative concrete
+    // term is dropped.
+    const TensionShear t1 =
+        tension ? tension_shear(Vc1 + Vs1, Vs1, 1.0f) : TensionShear{Vc1 + Vs1, Vs1, false};
+    const float Vu1 = t1.capacity;
     if (!tension) {
       rp.result(" Vu1=(0.5αc×Ft0×bw×hw0+0.13N1×Aw/A)/(λ-0.5)+αs×Fyh×Ash0×hw0/s");
       rp.book(R"($V_{u1}=\frac{1}{\lambda-0.5}(0.5\alpha_cf_tb_wh_{w0}+0.13N_1\frac{A_w}{A})+\alpha_sf_{yh}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
@@ -369,7 +373,15 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
     }
     rp.book({R"($=\frac{1}{)", lam, R"(-0.5}(0.5\times0.7\times)", F(w.ft1, 4, 2), R"(\times)", I(b1, 4),
              R"(\times)", I(w.hw0, 5), sign, n1});
-    rp.book({bars1, "=", F(Vu1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    if (t1.bounded) {
+      rp.book(bars1 + R"($\\[9pt])");
+      rp.book({"$=", F(Vc1, 12, 0), "+", F(Vs1, 12, 0), R"($\ 取\ $V_{u1}=)", F(Vs1, 12, 0), "=",
+               F(Vs1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      rp.result({" Vu1的混凝土项＜0, 按GB50010-2010第6.3.22条取Vu1=αs×Fyh1×Ash1×hw0/s1=", F(Vu1 / 1000.0f, 9, 2),
+                 "kN"});
+    } else {
+      rp.book({bars1, "=", F(Vu1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    }
     Vu = Vu0 + Vu1;
     const std::string sum = F(Vu0 / 1000.0f, 9, 2) + "+" + F(Vu1 / 1000.0f, 9, 2) + "=" + F(Vu / 1000.0f, 9, 2);
     rp.book({R"($V_u=V_{u0}+V_{u1}=)", sum, R"(kN$\\[9pt])"});

@@ -10,7 +10,8 @@
 //   V_calE = (0.16/(lambda + 1.5) f_c b h0 + f_yv A_sv h0/s + 0.056 N)/gamma_Ra,
 //           or - 0.2 N under tension, not below f_yv A_sv h0/s;
 // lambda = H_n/(2 h0) taken within 1 ... 3; each capacity the smaller of the
-// limit and the calculated value.
+// limit and the calculated value. Under tension without stirrups (no legs)
+// the floor is nothing: a capacity of zero or less stops the calculation.
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +19,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/tension_shear.h"
 #include "book/texfigst.h"
 #include "methods/joints/appraisal.h"
 #include "methods/joints/appraisal_lines.h"
@@ -81,6 +83,13 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
     rp.book(R"(\end{document})");
     rp.close();
   };
+  // A tension beyond what the section carries in shear (stirrups without
+  // legs): the capacity is named no value.
+  auto no_capacity = [&](const char* what) {
+    basis::lines::fault(rp, std::string("错误！") + what + "≤0，轴向拉力超过柱的受剪承载力，无法计算！");
+    rp.book(R"(\end{document})");
+    rp.close();
+  };
   if (!basis::prints(ratio, 6, 3)) return beyond("轴压比n", ratio);
   rp.result({" 轴压比n=", F(ratio, 6, 3), " 柱截面x,y方向尺寸=", F(b, 6, 0), "mm;", F(h, 6, 0),
              "mm; a=", I(in.IA, 3), "mm"});
@@ -139,12 +148,17 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
              F(std::fabs(vn) / 1000.0f, 9, 2), "+", F(vs / 1000.0f, 9, 2), "=",
              F(vcal / 1000.0f, 9, 2), "kN"});
   // Under tension the capacity is not taken below the stirrups' share
-  // (GBJ10-89 4.2.11), as with earthquake action below.
-  if (tension && vcal < vs) {
-    vcal = vs;
-    rp.book({R"(公式右端小于$1.25f_{yv}A_{sv}h_0/s=)", F(vs / 1000.0f, 9, 2),
-             R"(kN$,\ 取此值做为抗力值\\[9pt])"});
-    rp.result({" 公式右端小于1.25FyvAsvh0/s=", F(vs / 1000.0f, 9, 2), "kN, 取此值做为抗力值"});
+  // (GBJ10-89 4.2.11), as with earthquake action below. Without stirrups
+  // (no legs) that share is nothing: a capacity of zero or less is no result.
+  if (tension) {
+    const basis::TensionShear t = basis::tension_shear(vcal, vs, 1.0f);
+    if (t.capacity <= 0.0f) return no_capacity("Vcal");
+    if (t.bounded) {
+      vcal = t.capacity;
+      rp.book({R"(公式右端小于$1.25f_{yv}A_{sv}h_0/s=)", F(vs / 1000.0f, 9, 2),
+               R"(kN$,\ 取此值做为抗力值\\[9pt])"});
+      rp.result({" 公式右端小于1.25FyvAsvh0/s=", F(vs / 1000.0f, 9, 2), "kN, 取此值做为抗力值"});
+    }
   }
   const float vu = limit < vcal ? limit : vcal;
   rp.book({R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_u=)", F(vu / 1000.0f, 9, 2),
@@ -190,11 +204,17 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.result({" Vcal=(Vc+Vn+Vs)/γRa=(", F(vce / 1000.0f, 9, 2), tension ? "-" : "+",
              F(std::fabs(vne) / 1000.0f, 9, 2), "+", F(vse / 1000.0f, 9, 2), ")/", F(gra, 6, 4),
              "=", F(vcale / 1000.0f, 9, 2), "kN"});
-  if (tension && vcale < vse) {
-    vcale = vse;
-    rp.book({R"(公式右端小于$f_{yv}A_{sv}h_0/s=)", F(vse / 1000.0f, 9, 2),
-             R"(kN$,\ 取此值做为抗力值\\[9pt])"});
-    rp.result({" 公式右端小于FyvAsvh0/sY=", F(vse / 1000.0f, 9, 2), "kN, 取此值做为抗力值"});
+  // The floor with earthquake action is the stirrups' term itself, not
+  // divided by gamma_Ra.
+  if (tension) {
+    const basis::TensionShear t = basis::tension_shear(vcale, vse, 1.0f);
+    if (t.capacity <= 0.0f) return no_capacity("地震下Vcal");
+    if (t.bounded) {
+      vcale = t.capacity;
+      rp.book({R"(公式右端小于$f_{yv}A_{sv}h_0/s=)", F(vse / 1000.0f, 9, 2),
+               R"(kN$,\ 取此值做为抗力值\\[9pt])"});
+      rp.result({" 公式右端小于FyvAsvh0/sY=", F(vse / 1000.0f, 9, 2), "kN, 取此值做为抗力值"});
+    }
   }
   const float vue = limite <= vcale ? limite : vcale;
   rp.book({R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_u=)", F(vue / 1000.0f, 9, 2),

@@ -1,0 +1,201 @@
+// Columns and walls in shear under axial tension. The tension takes 0.2 N
+// from the capacity (GB50010-2010 6.3.14, static; 11.4.8, seismic); once the
+// concrete term and the tension together fall below zero, the capacity is the
+// stirrups' term alone, with the line that says so, and a strengthening
+// carries the design shear less that capacity. Stirrups short of the clauses'
+// 0.36 ft b h0 are named; their term is still all that is taken. Where no
+// stirrups leave a capacity of zero or less, the calculation stops without
+// naming one. Each case starts from the type's defaults with the fields of
+// the case typed over it; the numbers are worked out by hand in the comments
+// (forces in N unless kN is named).
+#include <gtest/gtest.h>
+
+#include "e2e/e2e_support.h"
+#include "e2e/printable_case.h"
+
+namespace {
+
+using Case = qov::e2e::PrintableCase;
+
+class ShearUnderTension : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ShearUnderTension, TheStirrupsTermBoundsTheCapacity) {
+  qov::e2e::expect_printable(GetParam(), "e2e-shear-under-tension");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShearUnderTension,
+    ::testing::Values(
+        // 509, static, b 6631, h 400, a 390 (h10 = 10), C18 (ft = 0.91 +
+        // 0.6 x 0.19 = 1.024), stirrups d 6 (Asv = 2 x 28.3 = 56.6) at 140,
+        // Hn 3000, N = -21123.99 kN, no fibre:
+        //   lambda = 3000/(2 x 10) = 150, taken 3;
+        //   Vc = 1.75/4 x 1.024 x 6631 x 10 = 29707.9; Vn = -0.2 x 21123990 = -4224798;
+        //   Vs = 270 x 56.6 x 10/140 = 1091.6;
+        //   Vc + Vn + Vs = -4193998.5 < Vs: Vcal = Vs = 1.09 kN
+        //   (0.36 ft b h10 = 0.36 x 1.024 x 6631 x 10 = 24444.5 > Vs: named);
+        //   [V1] = 0.25 x 8.64 x 6631 x 10 = 143.2 kN; Vu = 1.09 kN + Vcf 0.
+        Case{.what = "509 tension of 21124 kN on a column of h10 = 10",
+             .code = 509,
+             .script = "check 1060 0\nchoose 1051 6\nchoose 1037 6\nset 1007 -21123.99\nset 1042 390\n"
+                       "set 1086 6631",
+             .result = {" Vcal=Vc+Vn+Vs=    29.71-  4224.80+     1.09= -4194.00kN",
+                        " Vcal＜Fyv×Asv/s×h10, 按GB50010-2010第6.3.14条取Vcal=Fyv×Asv/s×h10=     1.09kN",
+                        " Fyv×Asv/s×h10=     1.09kN＜0.36Ft×b×h10=    24.44kN, 箍筋不满足GB50010-2010第6.3.14条的要求",
+                        " Vu取[Vy]和计算值Vcal的较小者，即Vu=     1.09kN",
+                        " Vu=Vu+Vcf=     1.09+     0.00=       1.09kN"},
+             .status = "碳纤维加固梁的受剪承载力Vu=1.09 kN",
+             .book = {R"(\indent$= -4194.00kN$\\[9pt])",
+                      R"($V_{cal}<f_{yv}\frac{A_{sv}}{s}h_{10}$,\ 按GB50010-2010第6.3.14条取$V_{cal}=f_{yv}\frac{A_{sv}}{s}h_{10}=     1.09kN$\\[9pt])",
+                      R"($f_{yv}\frac{A_{sv}}{s}h_{10}=     1.09kN<0.36f_tb_1h_{10}=    24.44kN$,\ 箍筋不满足GB50010-2010第6.3.14条的要求\\[9pt])",
+                      R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_u=     1.09kN$\\[9pt])"}},
+        // 411, static, b 9999, h 500, a 40 (h10 = 460), C20 (ft 1.10), stirrups
+        // d 6 at 100 (Asv 56.6), Hn 3000, Q460 strips (fay 410) 14 x 40,
+        // V = 10000.00 kN, N = -99999.99 kN:
+        //   lambda = 3000/920 = 3.26, taken 3;
+        //   Vc = 1.75/4 x 1.10 x 9999 x 460 = 2213528.6; Vn = -0.2 x 99999990 = -19999998;
+        //   Vs = 270 x 56.6 x 460/100 = 70297.2;
+        //   Vc + Vn + Vs = -17716172 < Vs: Vcal = Vs = 70.30 kN
+        //   (0.36 x 1.10 x 9999 x 460 = 1821417.8 > Vs: named);
+        //   Vu = 70.30 kN; Va = 10000.00 - 70.30 = 9929.70 kN (not V plus the
+        //   17716 kN of a negative capacity);
+        //   Aa/sa = 9929702/(0.9 x 410 x 500) = 53.820; sa = 2 x 14 x 40/53.820 = 20.8.
+        Case{.what = "411 tension of 100000 kN",
+             .code = 411,
+             .script = "choose 1053 7\nchoose 1037 5\nchoose 1039 1\nset 1086 9999\nset 1015 9999.999\n"
+                       "set 1007 -99999.99",
+             .result = {" Vcal=Vc+Vn+Vs=  2213.53- 20000.00+    70.30=-17716.17kN",
+                        " Vcal＜Fyv×Asv/s×h10, 按GB50010-2010第6.3.14条取Vcal=Fyv×Asv/s×h10=    70.30kN",
+                        " Fyv×Asv/s×h10=    70.30kN＜0.36Ft×b×h10=  1821.42kN, 箍筋不满足GB50010-2010第6.3.14条的要求",
+                        " Vu取[Vy]和计算值Vcal的较小者，即Vu=    70.30kN",
+                        " Va=V-Vu= 10000.00-    70.30=  9929.70kN",
+                        " Aa/sa=Va/(0.9×Fay×h)=   9929702./(0.9×410.× 500)=53.820mm"},
+             .status = "扁钢缀板承担Va=9929.70kN, 缀板用量Aa/s=53.820mm,缀板s=  20.8mm",
+             .book = {R"($V_a=V-V_u= 10000.00-    70.30=  9929.70kN$\\[9pt])"},
+             .absent = "--"},
+        // 412, the column of the 411 case with strips at S = 100:
+        //   Vu = 70.30 kN as there; Va = 0.9 x 410 x 2 x 14 x 40 x 500/100 = 2066400;
+        //   Vu = 70.30 + 2066.40 = 2136.70 kN < [V1] = 0.25 x 9.6 x 9999 x 460 = 11038.9 kN.
+        Case{.what = "412 tension of 100000 kN",
+             .code = 412,
+             .script = "choose 1053 7\nchoose 1037 5\nchoose 1039 1\nset 1086 9999\nset 1015 100\n"
+                       "set 1007 -99999.99",
+             .result = {" Vcal＜Fyv×Asv/s×h10, 按GB50010-2010第6.3.14条取Vcal=Fyv×Asv/s×h10=    70.30kN",
+                        " Vu取[Vy]和计算值Vcal的较小者，即Vu=    70.30kN",
+                        " Va=0.9Fay×h×Aa/sa=0.9×410.×2×14× 40× 500/ 100.0=  2066.40kN",
+                        " Vu=Vcs+Va=  70.30+2066.40=  2136.70kN"},
+             .status = "扁钢缀板加固柱的受剪承载力Vu=2136.70 kN",
+             .book = {R"($V_u=V_u+V_a=  70.30+2066.40=  2136.70kN$\\[9pt])"}},
+        // 508, static, b 9999, h 400, a 40 (h10 = 360), C18 (ft 1.024), stirrups
+        // d 6 at 100, Hn 3000, carbon sheet (ff 2300, half 1150), V = 5600 kN,
+        // N = -99999.99 kN:
+        //   lambda = 3000/720 = 4.17, taken 3;
+        //   Vc = 1.75/4 x 1.024 x 9999 x 360 = 1612638.7; Vn = -19999998;
+        //   Vs = 270 x 56.6 x 360/100 = 55015.2;
+        //   Vc + Vn + Vs = -18332344 < Vs: Vcal = Vs = 55.02 kN
+        //   (0.36 x 1.024 x 9999 x 360 = 1326971.3 > Vs: named);
+        //   Vcf = 5600.00 - 55.02 = 5544.98 kN;
+        //   Af/sf = 5544985/(0.95 x 1150 x 400) = 12.689 mm.
+        Case{.what = "508 tension of 100000 kN",
+             .code = 508,
+             .script = "check 1060 0\nset 1086 9999\nset 1015 5600\nset 1007 -99999.99",
+             .result = {" Vcal=Vc+Vn+Vs=  1612.64- 20000.00+    55.02=-18332.34kN",
+                        " Vcal＜Fyv×Asv/s×h10, 按GB50010-2010第6.3.14条取Vcal=Fyv×Asv/s×h10=    55.02kN",
+                        " Fyv×Asv/s×h10=    55.02kN＜0.36Ft×b×h10=  1326.97kN, 箍筋不满足GB50010-2010第6.3.14条的要求",
+                        " Vu取[Vy]和计算值Vcal的较小者，即Vu=    55.02kN",
+                        " Vcf=V-Vu=  5600.00-    55.02=  5544.98kN",
+                        " Af/sf=Vcf/(ψvc×Ff×h)=   5544985./( 0.95×1150.× 400)=         12.689mm"},
+             .status = "碳纤维承担剪力Vcf=5544.98kN, 碳纤维布用量Af/sf=12.689mm",
+             .absent = "--"},
+        // 412, seismic, C-class building, the defaults (400 x 500, a 40, C20,
+        // d 6 at 100, Q235 strips 4 x 40 at S = 100) under N = -2000 kN:
+        //   Vc = 1.05/4 x 1.10 x 400 x 460 = 53130; Vn = -400000; Vs = 70297.2;
+        //   (Vc + Vn + Vs)/0.85 = -325379.8 < Vs/0.85 = 82702.6: Vcal = 82.70 kN
+        //   (0.36 x 1.10 x 400 x 460 = 72864 > Vs: named, 11.4.8);
+        //   [V1] = 0.20 x 9.6 x 400 x 460/0.85 = 415.62 kN;
+        //   Va = 0.7 x 215 x 2 x 4 x 40 x 500/100 = 240800; Vu = 82.70 + 240.80 = 323.50 kN.
+        Case{.what = "412 seismic, tension of 2000 kN",
+             .code = 412,
+             .script = "check 1060 1\nchoose 1040 3\nset 1015 100\nset 1007 -2000",
+             .result = {" Vcal=(Vc+Vn+Vs)/γRa=(    53.13-   400.00+    70.30)/0.85=  -325.38kN",
+                        " Vcal＜Fyv×Asv/s×h10/γRE, 按GB50010-2010第11.4.8条取Vcal=Fyv×Asv/s×h10/γRE=    82.70kN",
+                        " Fyv×Asv/s×h10=    70.30kN＜0.36Ft×b×h10=    72.86kN, 箍筋不满足GB50010-2010第11.4.8条的要求",
+                        " Vu取[Vy]和计算值Vcal的较小者，即Vu=    82.70kN",
+                        " Vu=Vcs+Va=  82.70+ 240.80=   323.50kN"},
+             .status = "扁钢缀板加固柱的受剪承载力Vu=323.50 kN",
+             .book = {R"($V_{cal}<\frac{1}{\gamma_{RE}}f_{yv}\frac{A_{sv}}{s}h_{10}$,\ 按GB50010-2010第11.4.8条取$V_{cal}=\frac{1}{0.85}f_{yv}\frac{A_{sv}}{s}h_{10}=    82.70kN$\\[9pt])"}},
+        // 509, seismic appraisal of a B-class building (older-code fc = 9.0 for
+        // C18, gamma_Ra 0.85), the defaults (400 x 400, a 40, d 6 at 100),
+        // Af/sf = 0.5, N = -2000 kN:
+        //   Vc = 0.16 x 9.0 x 400 x 360/4.5 = 46080; Vn = -0.16 x 2000000 = -320000;
+        //   Vs = 55015.2; (Vc + Vn + Vs)/0.85 = -257535.1 < Vs/0.85 = 64723.8:
+        //   Vcal = 64.72 kN (no ft: no least term);
+        //   Vcf = 0.5 x 0.95 x 1150 x 400 = 218500; Vu = 64.72 + 218.50 = 283.22 kN
+        //   < [Vy] = 0.2 x 9.0 x 400 x 360/0.85 = 304.94 kN.
+        Case{.what = "509 B-class appraisal, tension of 2000 kN",
+             .code = 509,
+             .script = "check 1060 1\nchoose 1040 2\nset 1015 0.5\nset 1007 -2000",
+             .result = {" Vcal=(Vc+Vn+Vs)/γRa=(    46.08-   320.00+    55.02)/ 0.8500=  -257.54kN",
+                        " Vcal＜Fyv×Asv/s×h0/γRa, 参照GB50010-2010第11.4.8条取Vcal=Fyv×Asv/s×h0/γRa=    64.72kN",
+                        " Vu取[Vy]和计算值Vcal的较小者，即Vu=    64.72kN",
+                        " Vu=Vu+Vcf=    64.72+   218.50=     283.22kN"},
+             .status = "碳纤维加固梁的受剪承载力Vu=283.22 kN",
+             .book = {R"($V_{cal}<\frac{1}{\gamma_{Ra}}f_{yv}\frac{A_{sv}}{s}h_0$,\ 参照GB50010-2010第11.4.8条取$V_{cal}=\frac{1}{0.8500}f_{yv}\frac{A_{sv}}{s}h_0=    64.72kN$\\[9pt])"},
+             .absent = "箍筋不满足"},
+        // 412, the defaults under N = -100 kN: the concrete term outlasts the
+        // tension and nothing is bounded:
+        //   Vc = 1.75/4 x 1.10 x 400 x 460 = 88550; Vn = -20000; Vs = 70297.2;
+        //   Vcal = 138847.2 > Vs.
+        Case{.what = "412 tension of 100 kN, no bound",
+             .code = 412,
+             .script = "set 1007 -100",
+             .result = {" Vcal=Vc+Vn+Vs=    88.55-    20.00+    70.30=   138.85kN",
+                        " Vu取[Vy]和计算值Vcal的较小者，即Vu=   138.85kN"},
+             .status = "扁钢缀板加固柱的受剪承载力Vu=293.65 kN",
+             .absent = "第6.3.14条"},
+        // 1205, B-class building, 600 x 600, a 40 (h0 560), older-code C20
+        // (fc 10.0), Hn 1000 (lambda 0.89, taken 1), stirrups of no legs at 200,
+        // N = -2000 kN:
+        //   Vc = 0.2 x 10 x 600 x 560/2.5 = 268800; Vn = -400000; Vs = 0;
+        //   Vcal = -131200, and no stirrups to take: no capacity to name.
+        Case{.what = "1205 no stirrups, tension of 2000 kN",
+             .code = 1205,
+             .script = "choose 1035 8\nchoose 1036 1\nset 1057 0\nset 1086 200\nset 1059 1000\n"
+                       "set 1015 -2000\nchoose 1040 2",
+             .result = {" Vcal=Vc+Vn+Vs=   268.80-   400.00+     0.00=  -131.20kN",
+                        " 错误！Vcal≤0，轴向拉力超过柱的受剪承载力，无法计算！"},
+             .status = "错误！Vcal≤0，轴向拉力超过柱的受剪承载力，无法计算！",
+             .warnings = {"箍筋肢数不能是 0！"},
+             .absent = "即Vu="},
+        // 1205, the same with N = -1300 kN: without earthquake action
+        //   Vcal = 268800 - 260000 = 8800 > 0, Vu = 8.80 kN;
+        // with it VcE = 0.16 x 10 x 600 x 560/2.5 = 215040,
+        //   VcalE = (215040 - 260000)/0.85 = -52894: stops there.
+        Case{.what = "1205 no stirrups, seismic capacity of no value",
+             .code = 1205,
+             .script = "choose 1035 8\nchoose 1036 1\nset 1057 0\nset 1086 200\nset 1059 1000\n"
+                       "set 1015 -1300\nchoose 1040 2",
+             .result = {" Vu取[Vy]和计算值Vcal的较小者，即Vu=     8.80kN",
+                        " Vcal=(Vc+Vn+Vs)/γRa=(   215.04-   260.00+     0.00)/0.8500=   -52.89kN",
+                        " 错误！地震下Vcal≤0，轴向拉力超过柱的受剪承载力，无法计算！"},
+             .status = "错误！地震下Vcal≤0，轴向拉力超过柱的受剪承载力，无法计算！",
+             .warnings = {"箍筋肢数不能是 0！"}},
+        // 118, static, the defaults (web 200, wall 3000, hw0 2900, C25 ft 1.27
+        // both, bars 2 x d 6 at 200 existing, 1 x d 6 at 200 new, fy 270,
+        // layer 100, lambda taken 1.5) under N = -9999.99 kN, V = 500 kN:
+        //   N1 = 11.9 x 100 x 9999.99/(11.9 x 200 + 11.9 x 100) = 3333.33 kN;
+        //   Vc1 = (0.35 x 1.27 x 100 x 2900 - 0.13 x 3333330 x 1)/(1.5 - 0.5) = -304428;
+        //   Vs1 = 0.9 x 270 x 28.3 x 2900/200 = 99715: Vu1 = Vs1 = 99.72 kN
+        //   (not -204.71, which left the thickened wall weaker than the old);
+        //   Vu0 = Vs0 = 270 x 56.6 x 2900/200 = 221589 (its own floor);
+        //   Vu = 221.59 + 99.72 = 321.30 kN < V.
+        Case{.what = "118 new layer under tension of 10000 kN",
+             .code = 118,
+             .script = "set 1015 -9999.99",
+             .result = {" Vu1的混凝土项＜0, 按GB50010-2010第6.3.22条取Vu1=αs×Fyh1×Ash1×hw0/s1=    99.72kN",
+                        " Vu=Vu0+Vu1=   221.59+    99.72=   321.30kN"},
+             .status = "剪力墙受剪承载力=321.30kN＜V=500.00kN，加固后仍不满足要求！",
+             .book = {R"($=    -304428.+      99715.$\ 取\ $V_{u1}=      99715.=    99.72kN$\\[9pt])",
+                      R"($V_u=V_{u0}+V_{u1}=   221.59+    99.72=   321.30kN$\\[9pt])"}}));
+
+}  // namespace
