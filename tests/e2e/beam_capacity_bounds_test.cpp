@@ -1,6 +1,6 @@
 // Beams and eccentric columns whose section, bars or strengthening leave no
 // capacity the method can give (types 205-207, 405, 406, 413, 505, 506,
-// 601-603 and 801): geometry that cannot be (bars or a flange reaching past
+// 601-603, 605 and 801): geometry that cannot be (bars or a flange reaching past
 // the effective depth, angles above the compression bars) is refused at
 // "计算" with a message box naming the fields; a strengthened section that
 // the method holds at its limit depth and that comes out no stronger than
@@ -268,6 +268,13 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1120 600\nset 1007 1500\nset 1015 3000\nset 1059 40",
              .result = {" = 255.78kN·m"},
              .status = "x<2a\"=80mm, Mu=255.78kN·m"},
+
+        // 605: a flange 900 deep in a beam 300 high (b'f 400).
+        Case{.what = "605 h'f above h refused",
+             .code = 605,
+             .script = "set 1007 1000\nset 1021 100\nset 1059 400\nset 1123 900",
+             .status = kRefusedLine,
+             .refused = "h’f不能大于h！"},
 
         // ---- 603, mesh in shear --------------------------------------------
         // a 600 in a beam 600 high.
