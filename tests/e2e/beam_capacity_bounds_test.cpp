@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 406,
              .script = "set 1057 40\nset 1015 5000\nset 1086 559",
              .status = "x=80.0mm,弯矩提高=0.1%, Mu=207.02kN·m,Lsp≥ 2154.5mm"},
-        // 406 (the reproducer): 250 x 600, a 278 (h0 322), C20 (9.6), bars
+        // 406: 250 x 600, a 278 (h0 322), C20 (9.6), bars
         // 270, As0 1473, angles a_a 26 with Asp 12472.26 and t 96:
         //   Mu0 = 9.6 x 250 x 165.7 x (322 - 82.9) = 95.11 kN m;
         //   the angles make the section over-reinforced, x is held at
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "加固后是超筋梁，仅梁底加强不能提高梁的受弯承载力",
              .book = {R"($M_u=    87.13kN\bullet m\leq M_{u0}=    95.11kN\bullet m$,\ 加固后是超筋梁，仅梁底加强不能提高梁的受弯承载力\\[9pt])"},
              .absent = "弯矩提高"},
-        // 413 (the reproducer): b 7862, h 600, a 550 (h0 50), C20, HRB400
+        // 413: b 7862, h 600, a 550 (h0 50), C20, HRB400
         // (fy 360), As0 26339.7, two L50x6 (Asp 1138, a_a = 14.6 - 6 = 8.6),
         // A'sp 36.6 on the top, seismic design of a class B building (fcm
         // 11.0, 0.8 on the bonded steel):
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1007 1000\nset 1019 100\nset 1057 300",
              .status = kRefusedLine,
              .refused = "a或a'过大，截面有效高度h0不能小于等于0 ！"},
-        // 602 (the reproducer): h 863 with h'f 1177.
+        // 602: h 863 with h'f 1177.
         Case{.what = "602 h'f above h refused",
              .code = 602,
              .script = "radio 1115\nchoose 1040 2\nchoose 1035 16\nchoose 1052 2\nchoose 1054 2\ncheck 1103 1\n"
@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
              .status = kRefusedLine,
              .refused = "a应小于h！"}));
 
-// 207 (the reproducer): h 360, a 229 (h0 131) with a' 234 beyond it; the
+// 207: h 360, a 229 (h0 131) with a' 234 beyond it; the
 // capacity about the compression bars would be 270 x 0.4 x (131 - 234)
 // below zero. The input is refused, with the advice on HRB400 in C20
 // concrete after it.
