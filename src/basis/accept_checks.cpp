@@ -63,6 +63,11 @@ void check_compression_bars(float ASB, int IAB, int& NERR) {
   if (ASB <= 0 && IAB != 0) checks.reject("A's=0.0，a'应填 0 ！");
 }
 
+void check_effective_depth(int IA, int IAB, int IH, float ASB, int& NERR) {
+  if (IA >= IH || (ASB > 0.0f && static_cast<long long>(IA) + IAB >= IH))
+    Rejections(NERR).reject("a或a'过大，截面有效高度h0不能小于等于0 ！");
+}
+
 void check_flange_width(int IBF, int IB, int& NERR) {
   if (IBF > 0 && IBF <= IB) Rejections(NERR).reject("b'f应大于b或为0！");
 }

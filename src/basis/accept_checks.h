@@ -69,6 +69,11 @@ void read_section_size(int width_field, int height_field, int& b, int& h, const 
 // A's = 0 wants a' = 0 (NERR = 1).
 void check_compression_bars(float ASB, int IAB, int& NERR);
 
+// The tension bars lie inside the section: h0 = h - a above zero, and above
+// a' when there are compression bars (A's > 0), a + a' formed in 64 bits
+// (NERR = 1).
+void check_effective_depth(int IA, int IAB, int IH, float ASB, int& NERR);
+
 // A compression flange b'f wider than b or none (`check_width`), and b'f and
 // h'f both 0 or both above 0 (NERR = 1); each half alone for a dialog that
 // makes other checks between them.

@@ -100,8 +100,14 @@ TEST(Dialog118, AcceptChecks) {
        {{"提醒！", "箍筋肢数确实是 0 （无箍筋）吗？"}}, true},
       {"no stirrups, seismic", 604, [](Session& s) { s.set(1086, 0).check(1069, true); },
        {{"错误", "抗震设计时，箍筋肢数不能是 0 ！"}}, false},
-      {"h'f equal to h", 604, [](Session& s) { s.set(1090, 500).script("radio 1112\n"); }, {},
+      // The flange ends at the tension bars at most: h0 = 500 - 35 = 465.
+      {"h'f equal to h0", 604, [](Session& s) { s.set(1090, 465).script("radio 1112\n"); }, {},
        true},
+      {"h'f above h0", 604, [](Session& s) { s.set(1090, 466).script("radio 1112\n"); },
+       {kError("H'f不得大于h0！")}, false},
+      {"h'f equal to h", 604, [](Session& s) { s.set(1090, 500).script("radio 1112\n"); },
+       {kError("H'f不得大于h0！")}, false},
+      {"a equal to h", 603, [](Session& s) { s.set(1042, 500); }, {kError("a应小于h！")}, false},
       {"h'f above h", 604, [](Session& s) { s.set(1090, 501).script("radio 1112\n"); },
        {kError("H'f不得大于h！")}, false},
   };

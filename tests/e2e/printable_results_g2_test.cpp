@@ -91,15 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
         //   fy As - f'y A's = 270 x 39999.8 = 10799946 N,
         //   xn = (10799946 - 11.9 x 250 x 150 + 4.2 x 250 x 150) / (4.2 x 250)
         //      = 10511196 / 1050 = 10010.66 mm > xi_b h0 = 265: over-reinforced,
-        //   h00 = 460 - 150 - (10010.66 - 150) / 2 = -4620.3 mm;
-        // a zone of 10 m printed whole before the over-reinforced verdict.
+        // a zone of 10 m printed whole in the over-reinforced verdict, which
+        // comes before a moment is formed (its arm h00 = 460 - 150 - (10010.66
+        // - 150) / 2 = -4620.3 mm would give Mu below zero).
         Case{.what = "207 xn of 10 m before the over-reinforced verdict",
              .code = 207, .seed = true,
              .script = "choose 1035 1\nset 1090 36\nset 1007 40000\nset 1015 0.2\nset 1019 9999.99",
              .result = {" Xn=10010.7mm>ξb×h0=  265.0mm, 超筋，不满足要求"},
              .status = "Xn=10010.7mm>ξb×h0=265.0mm, 超筋，不满足要求",
              .book = {R"(\indent$=10010.66mm$\\[9pt])",
-                      R"($h_{00}=h_0-h_n-(x_n-h_n)/2= 460- 150-(10010.7- 150)/2=-4620.3mm$\\[9pt])"}},
+                      R"($x_n> \xi_bh_0=0.576\times 460= 264.96mm$,\ 超筋，不满足要求！\\[9pt])"},
+             .absent = "Mu="},
         // 207, a T beam 250 x 5000 (a 40, h0 4960) with b'f 469, h'f 1200,
         // C20 (fc0 9.6), bars 270 x 81070 mm2, none in compression:
         //   x = 270 x 81070 / (9.6 x 469) = 4861.6 > h'f,
@@ -114,16 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" Mu0=α1Fcbx(h0-0.5x)+α1Fc(b\"f-b)h\"f(h0-0.5h\"f)=    35214.34kN·m"},
              .status = "原梁能承担弯矩 Mu=35214.3kN·m>作用弯矩，不必加固！",
              .book = {R"(\indent$+1.000\times 9.6\times(  469- 250)\times1200.0\times(4960-0.5\times1200.0)$\\[9pt])"}},
-        // 207, a' = 499 mm beyond h0 = 460 with As 99999.9 (bars 270): the
-        // zone below 2a', the moment about the compression bars
-        //   Mu = 270 x 99999.9 x (460 - 499) = -1053.00 kN m,
-        // as the result file prints it; the book's line in full.
-        Case{.what = "207 Mu of -1053 kN m about the compression bars",
+        // 207, a' = 499 mm beyond h0 = 460 (a + a' = 539 > h = 500): the
+        // moment about the compression bars would be 270 x 99999.9 x (460 -
+        // 499) = -1053.00 kN m; the compression bars below the tension bars
+        // are refused.
+        Case{.what = "207 a' beyond h0 refused",
              .code = 207, .seed = true,
-             .script = "set 1059 9999\nset 1090 9999\nset 1057 499\nset 1007 99999.9\nset 1015 6\nset 1019 9999.99",
-             .result = {" Mu=Fy×As×(h0-a\")=270.×  99999.9×( 460-499)=    -1053.00kN·m"},
-             .status = "Xn=245.3mm, 加固后梁能承担弯矩Mu=-1053.0kN·m,不满足要求",
-             .book = {R"($M_u=f_yA_s(h_0-a^,)=270.\times  99999.9\times( 460-499)=-1053.00kN\bullet m$\\[9pt])"}},
+             .script = "set 1090 100\nset 1057 499\nset 1007 99999.9\nset 1015 6\nset 1019 9999.99",
+             .refused = "a+a'应小于梁高h ！"},
         // 301, a T beam h 3409 with b'f 4572 (C40, fc 19.1), the tendon 50 mm
         // under the soffit (hp = 3459): the quadratic of the rectangle b'f wide
         //   A = 0.5 x 1.00 x 19.1 x 4572 = 43662.6,

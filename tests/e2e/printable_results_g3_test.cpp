@@ -151,12 +151,15 @@ INSTANTIATE_TEST_SUITE_P(
         //   Mu0 = 9.6 x 250 x 3242.9 x (5630 - 1621.4)
         //       + 9.6 x (321 - 250) x 5556 x (5630 - 0.5 x 5556)
         //       = 31198.3 + 10800.4 = 41998.7 kN m;
-        // the flange depth in the lever arm printed whole.
+        // the flange depth in the lever arm printed whole. The angles leave
+        // the section over-reinforced (x held at 0.85 xi_b h0 = 2756.4 mm),
+        // Mu = 27310.04 kN m is below Mu0: they do not raise the capacity.
         Case{.what = "413 flange 5556 mm deep",
              .code = 413,
              .script = "set 1119 5670\nset 1059 321\nset 1090 5556\nset 1007 99999.9",
-             .result = {" Mu0=α1Fcbx(h0-0.5x)+α1Fc(b\"f-b)h\"f(h0-0.5h\"f)=    41998.70kN·m"},
-             .status = "x=2756.4mm,弯矩提高    -35.0%, Mu= 27310.04kN·m,Lsp≥ 2545.5mm",
+             .result = {" Mu0=α1Fcbx(h0-0.5x)+α1Fc(b\"f-b)h\"f(h0-0.5h\"f)=    41998.70kN·m",
+                        " Mu≤Mu0, 加固后是超筋梁，仅梁底加强不能提高梁的受弯承载力"},
+             .status = "加固后是超筋梁，仅梁底加强不能提高梁的受弯承载力",
              .book = {R"(\indent$+1.000\times 9.6\times(  321- 250)\times5556.0\times(5630-0.5\times5556.0)$\\[9pt])"}},
         // 414, the defaults (b 200, h 350, As 942, A's 226, bars 270, plates
         // 4 mm of 235 and 250 high) with stirrups of HPB300 and stiffeners

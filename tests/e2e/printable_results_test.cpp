@@ -230,11 +230,12 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "求得的受压区高度x≤0, 不能计算！",
              .book = {R"(\indent$=-4.765$\\[9pt])", R"(求得的受压区高度$x\leq0$,\ 不能计算！\\[9pt])"}},
         // 605 from its calculated case with a section 51 wide, 103 deep and h0
-        // = 4 mm, A's = 83245.16 mm2 typed: rho' = 83245.16/(51 x 4) = 408.065,
-        // beyond F8.5 (the section check that follows reads it as typed).
+        // = 4 mm (a' = 3 above it), A's = 83245.16 mm2 typed: rho' =
+        // 83245.16/(51 x 4) = 408.065, beyond F8.5 (the section check that
+        // follows reads it as typed).
         Case{.what = "605 rho' of 408.06",
              .code = 605, .seed = true,
-             .script = "set 1121 51\nset 1122 103\nset 1059 468\nset 1042 99\nset 1057 473\nset 1015 83245.1641\n"
+             .script = "set 1121 51\nset 1122 103\nset 1059 468\nset 1042 99\nset 1057 3\nset 1015 83245.1641\n"
                        "set 1086 4894\nset 1119 999\nset 1120 20",
              .result = {" 纵筋配筋率ρ= 7.45098; ρ\"=408.06473; ρte= 0.57872"}},
         // 513 from its calculated case, 55 wide (fc 9.6, h0 460), e0 = 8170.54

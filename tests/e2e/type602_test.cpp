@@ -222,8 +222,6 @@ TEST(Type602, StopsSayWhyAndCloseTheBook) {
   };
   Beam over;  // x0 = 360 x 3000 / 2860 = 377.6 > 0.518 x 360
   over.As = 3000;
-  Beam deep;  // a = h: no effective height
-  deep.a = 400;
   // A second-type T section whose zone is deeper than xi_b h: 100 x 300,
   // b'f 600, h'f 50, C20 (9.6), As 948 HRB335 (fy 300, xi_b = 0.55): x0 =
   // 284400 / 5760 = 49.4 within the flange; 20 strands of 4.5 mm (frw 1670)
@@ -235,8 +233,6 @@ TEST(Type602, StopsSayWhyAndCloseTheBook) {
   const Case cases[] = {
       {"over-reinforced", over, " 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力",
        "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力"},
-      {"a not below h", deep, " 错误！a=400mm不小于h=400mm，无法计算！",
-       "错误！a=400mm不小于h=400mm，无法计算！"},
       {"second-type T beyond xi_b h", tee, " x>ξ\"b, 待开发，请与作者联系",
        "x>ξ\"b, 待开发，请与作者联系"},
   };

@@ -173,15 +173,15 @@ TEST(Type605, CompressionBarsAboveTensionBarsHoldThetaAt16) {
   expect_typesets(s);
 }
 
-// Tension bars at the top face (a = h) leave no effective depth: the
-// calculation stops rather than divide by h0 = 0.
-TEST(Type605, BarsAtTheTopStop) {
+// Tension bars at the top face (a = h) leave no effective depth: the input
+// is refused at "计算" rather than divided by h0 = 0.
+TEST(Type605, BarsAtTheTopAreRefused) {
   Beam x;
   x.h = 90, x.a = 90;
   Session s;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 受拉钢筋合力点至砼近边距离a不小于梁高h, 无法计算！");
-  EXPECT_EQ(r.statuses().back(), "受拉钢筋合力点至砼近边距离a不小于梁高h, 无法计算！");
-  expect_typesets(s);
+  ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
+  EXPECT_EQ(r.boxes[0].message, "a或a'过大，截面有效高度h0不能小于等于0 ！");
+  EXPECT_EQ(r.statuses().back(), "输入数据有误，或超出软件能力！");
 }

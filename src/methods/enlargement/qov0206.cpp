@@ -97,6 +97,22 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
     rp.book({R"($x_n=2\frac{f_yA_sh_0-f^,_yA^,_sa^,-M}{f_yA_s-f^,_yA^,_s})", R"($\\[9pt])"});
     const std::string formula = " x=2(Fy×As×h0-Fy×A\"s×a\"-M)/(Fy×As-F\"y×A\"s)";
     const float D = fy * As - fy * Asp;
+    if (D <= -1.0f) {
+      // Compression bars of more force than the tension bars: the bars alone
+      // balance, no concrete is in compression (GB50010-2010 6.2.14 takes
+      // Mu = fy As (h0 - a') whatever the concrete), and replacing the
+      // concrete does not raise the capacity.
+      const std::string forces = "F\"y×A\"s=" + basis::Ffit(fy * Asp / 1000.0f, 9, 1) + "kN>Fy×As=" +
+                                 basis::Ffit(fy * As / 1000.0f, 9, 1) + "kN";
+      const char* why = "，受压钢筋多于受拉钢筋，置换混凝土不能提高受弯承载力！";
+      rp.result({" ", forces, why});
+      rp.book({"$f^,_yA^,_s=", basis::Ffit(fy * Asp / 1000.0f, 9, 1), "kN>f_yA_s=",
+               basis::Ffit(fy * As / 1000.0f, 9, 1), "kN$", why, R"(\\[9pt])"});
+      brief = forces + why;
+      in.IHN = 0;
+      finish_calculation(rp, gb_pad(brief, 95));
+      return;
+    }
     if (D < 1.0f) {
       rp.result({" 分母(Fy×As-F\"y×A\"s)=", basis::Ffit(D, 9, 6), "接近0，输入数据有误？"});
       rp.book({R"( 分母$=)", basis::Ffit(D, 9, 6), R"($接近0，输入数据有误？\\[9pt])"});

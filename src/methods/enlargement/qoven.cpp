@@ -57,6 +57,18 @@ void book_input(Report& rp, const ReplacedColumnInput& in, const Check& c) {
   rp.book({R"(\hspace{3.5em}置换混凝土抗压强度$f_{c}=)", F(c.fc, 4, 1), R"(N/mm^2$\\)"});
 }
 
+// GB50010-2010 6.2.17 with a zone below 2a's: the compression bars do not
+// yield, the capacity is taken about them, Nu = fy As (h0 - a's) / e' (N;
+// the concrete, existing or replaced, not counted). The formula line of the
+// book with its numbers; returns Nu.
+float capacity_about_bars(Report& rp, const Check& c) {
+  const float Nu = c.fy * c.As * (c.fh0 - c.fa) / c.eb;
+  rp.book({R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)", F(c.fy, 4, 0), R"(\times)", F(c.As, 9, 1),
+           R"(\times()", I(c.h0, 4), "-", I(c.a, 3), ")}{", basis::Ffit(c.eb, 7, 1), "}=", basis::Ffit(Nu / 1000.0f, 12, 2),
+           R"(kN$\\[9pt])"});
+  return Nu;
+}
+
 // The quadratic's root: the book and result lines of the strengthened
 // column's solutions.
 bool second_root(Report& rp, float B, float C, float& x) {
@@ -97,12 +109,9 @@ void existing_column(Report& rp, const Check& c) {
   if (!z.solved) return;
   const float x = z.x, fh0 = c.fh0;
   if (x <= 2.0f * c.fa) {
-    const float Nu0 = c.fy * c.As * (fh0 - c.fa) / c.eb;
     rp.book(R"(3、计算承载力$N_u$\\[9pt])");
     rp.book(R"($x\leq2a^,_s$,\ 大偏心受压\\[9pt])");
-    rp.book({R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)", F(c.fy, 4, 0), R"(\times)", F(c.As, 9, 1),
-             R"(\times()", I(c.h0, 4), "-", I(c.a, 3), ")}{", basis::Ffit(c.eb, 7, 1), "}=", basis::Ffit(Nu0 / 1000.0f, 12, 2),
-             R"(kN$\\[9pt])"});
+    const float Nu0 = capacity_about_bars(rp, c);
     rp.result({" Nu=", basis::Ffit(Nu0 / 1000.0f, 12, 2), " kN"});
     return;
   }
@@ -198,8 +207,29 @@ std::string strengthened_column(Report& rp, const Check& c) {
   float xn = 0;
   const std::string failure = "标准二次方程根号下小于0, 可能截面尺寸过小！";
   if (!second_root(rp, B / A, C / A, xn)) return failure;
+  // Compression bars of more force than the zone needs (a root below 2a's,
+  // even below zero): the capacity about them, as for the existing column
+  // (N acting beyond them, e' > 0).
+  if (xn < 2.0f * c.fa && c.eb > 0.0f) {
+    rp.book(R"($x_n<2a^,_s$,\ 按规范GB50010-2010第6.2.17条,\ 对受压钢筋合力点取矩\\[9pt])");
+    const float Nu = capacity_about_bars(rp, c);
+    const std::string brief =
+        line({"加固后是大偏心受压,xn<2a\"=", I(2 * c.a, 4), "mm, Nu=", basis::Ffit(Nu / 1000.0f, 12, 2), "kN"});
+    rp.result(" " + brief);
+    return brief;
+  }
+  // The large-eccentricity equations hold for xn up to xi_b h0 only
+  // (GB50010-2010 6.2.17): a deeper zone is a small eccentricity, said
+  // before a capacity is formed (the formulas would give one below zero).
+  auto too_deep = [&] {
+    if (!(xn > c.xib * c.fh0)) return false;
+    rp.result(" " + small);
+    rp.book(small + R"(\\[9pt])");
+    return true;
+  };
   float Nu;
   if (xn <= static_cast<float>(c.hn)) {
+    if (too_deep()) return small;
     rp.book(R"($x_n\le h_n$,\ 代入规范GB50010-2010公式(6.2.17-1)，得\\[9pt])");
     rp.book(R"($N_u=\alpha_1f_c b x_n+f^,_yA^,_s-f_yA_s$\\[9pt])");
     Nu = k * xn + c.fy * c.Asb - c.fy * c.As;
@@ -235,6 +265,7 @@ std::string strengthened_column(Report& rp, const Check& c) {
              R"($\\[9pt])"});
     rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
     if (!second_root(rp, B / A, C / A, xn)) return failure;
+    if (too_deep()) return small;
     rp.book(R"(代入规范GB50367-2013公式(6.2.2-1)，得\\[9pt])");
     rp.book(R"($N_u=\alpha_1f_cbh_n+\alpha_{10}f_{c0}b(x_n-h_n)+f^,_yA^,_s-f_yA_s$\\[9pt])");
     Nu = k * fhn + k0 * (xn - fhn) + c.fy * c.Asb - c.fy * c.As;
@@ -245,13 +276,6 @@ std::string strengthened_column(Report& rp, const Check& c) {
     rp.book({R"(\indent$+)", F(c.fy, 4, 0), R"(\times)", F(c.Asb, 7, 1), "-", F(c.fy, 4, 0), R"(\times)",
              F(c.As, 7, 1), R"($\\[9pt])"});
     rp.book({R"(\indent$=)", basis::Ffit(Nu / 1000.0f, 12, 2), R"(\times10^3N$\\[9pt])"});
-  }
-  // The large-eccentricity equations hold for xn up to xi_b h0 only
-  // (GB50010-2010 6.2.17): a deeper zone is a small eccentricity.
-  if (xn > c.xib * c.fh0) {
-    rp.result(" " + small);
-    rp.book(small + R"(\\[9pt])");
-    return small;
   }
   rp.result({" 加固后是大偏心受压,Xn=", basis::Ffit(xn, 6, 1), "mm, Nu=", basis::Ffit(Nu / 1000.0f, 12, 2), "kN"});
   return line({"加固后是大偏心受压,Xn=", basis::Ffit(xn, 6, 1), "mm, Nu=", basis::Ffit(Nu / 1000.0f, 12, 2), "kN"});

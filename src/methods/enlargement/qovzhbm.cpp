@@ -108,6 +108,19 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
 
   float xn = 0.0f, Mu = 0.0f;
   const std::string two_a = I(2 * ap, 3);
+  // GB50010-2010 6.2.7: a zone deeper than xi_b h0 is over-reinforced and
+  // gives no capacity of the formulas below (their lever arms run out): the
+  // check stops before a moment is formed.
+  const float xib = CKMAX(static_cast<float>(in.ICS), in.IS0);
+  auto over_reinforced = [&] {
+    if (!(xn > xib * h0)) return false;
+    rp.book({R"($x_n> \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xib * h0, 7, 2),
+             R"(mm$,\ 超筋，不满足要求！\\[9pt])"});
+    rp.result({" Xn=", basis::Ffit(xn, 7, 1), "mm>ξb×h0=", F(xib * h0, 7, 1), "mm, 超筋，不满足要求"});
+    brief = "Xn=" + basis::Ffit(xn, 7, 1) + "mm>ξb×h0=" + F(xib * h0, 7, 1) + "mm, 超筋，不满足要求";
+    finish_calculation(rp, squeezed(brief));
+    return true;
+  };
   // Mu taken about the compression bars when they do not yield (GB50010-2010 6.2.14).
   auto about_bars = [&] {
     rp.result({" xn<2a\"=", two_a, "mm"});
@@ -157,6 +170,7 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
       rp.book({R"($x_n>h^,_f,\ x_n=\frac{f_yA_s-f^,_yA^,_s-\alpha_1f_c(b^,_f-b)h^,_f}{\alpha_1f_cb}=)",
                basis::Ffit(xn, 7, 2), R"(mm$\\[9pt])"});
       rp.result({" xn>h\"f, xn=(Fy×As-F\"y×A\"s-α1×Fc×(b\"f-b)h\"f)/(α1×Fc×b)=", basis::Ffit(xn, 7, 2), "mm"});
+      if (over_reinforced()) return;
       if (2.0f * ap > xn) {
         about_bars();
       } else {
@@ -173,6 +187,7 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
                    F(Mu / M6, 12, 2), "kN·m"});
       }
     } else {
+      if (over_reinforced()) return;
       one_block(w, a1, fc);
     }
   } else {
@@ -195,6 +210,7 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
              F(fc0, 4, 1), R"(\times)", I(wz, 4), R"(\times)", I(hn, 4), "}{", F(a10, 4, 2),
              R"(\times)", F(fc0, 4, 1), R"(\times)", I(wz, 4), R"(}$\\[9pt])"});
     rp.book({R"(\indent$=)", basis::Ffit(xn, 7, 2), R"(mm$\\[9pt])"});
+    if (over_reinforced()) return;
     if (2.0f * ap > xn) {
       about_bars();
     } else {
@@ -218,21 +234,14 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
     }
   }
 
-  // GB50010-2010 6.2.7: a zone deeper than xi_b h0 is over-reinforced and
-  // gives no capacity of the formulas above.
-  const float xib = CKMAX(static_cast<float>(in.ICS), in.IS0);
-  if (xn > xib * h0) {
-    rp.book({R"($x_n> \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xib * h0, 7, 2),
-             R"(mm$,\ 超筋，不满足要求！\\[9pt])"});
-    rp.result({" Xn=", basis::Ffit(xn, 7, 1), "mm>ξb×h0=", F(xib * h0, 7, 1), "mm, 超筋，不满足要求"});
-    brief = "Xn=" + basis::Ffit(xn, 7, 1) + "mm>ξb×h0=" + F(xib * h0, 7, 1) + "mm, 超筋，不满足要求";
-    finish_calculation(rp, squeezed(brief));
-    return;
-  }
   const bool ok = Mu / M6 >= M;
   rp.book(ok ? R"($M_u\ge M$,\ 加固后,\ 梁满足要求\\[9pt])"
              : R"($M_u<M$,\ 加固后,\ 梁不满足要求\\[9pt])");
-  brief = "Xn=" + basis::Ffit(xn, 7, 1) + "mm, 加固后梁能承担弯矩Mu=" + F(Mu / M6, 9, 1) +
+  // Compression bars of more force than the tension bars leave no depth of
+  // concrete in compression (the equilibrium gives one below zero): the
+  // verdict names the bound that Mu was taken at.
+  const std::string depth = xn < 0.0f ? "xn<2a\"=" + two_a : "Xn=" + basis::Ffit(xn, 7, 1);
+  brief = depth + "mm, 加固后梁能承担弯矩Mu=" + F(Mu / M6, 9, 1) +
           (ok ? "kN·m,满足要求" : "kN·m,不满足要求");
   rp.result(" " + brief);
   finish_calculation(rp, squeezed(brief));

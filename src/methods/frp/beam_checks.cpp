@@ -7,13 +7,6 @@
 
 namespace qov::frp {
 
-void check_effective_depth(int IA, int IAB, int IH, float ASB, int& NERR) {
-  if (IA >= IH || (ASB > 0.0f && static_cast<long long>(IA) + IAB >= IH)) {
-    basis::input_message("a或a'过大，截面有效高度h0不能小于等于0 ！");
-    NERR = 1;
-  }
-}
-
 void accept_flange_and_depths(int IB, int IH, float ASB, int& IHF, int& IBF, int& IA, int& IAB,
                               int& NERR) {
   static_assert(dlg104::kFlangeDepth == dlg161::kFlangeDepth &&
@@ -30,7 +23,7 @@ void accept_flange_and_depths(int IB, int IH, float ASB, int& IHF, int& IBF, int
     basis::input_message("h’f不能大于h！");
     NERR = 1;
   }
-  check_effective_depth(IA, IAB, IH, ASB, NERR);
+  basis::check_effective_depth(IA, IAB, IH, ASB, NERR);
 }
 
 }  // namespace qov::frp

@@ -4,15 +4,10 @@
 
 namespace qov::frp {
 
-// The tension bars lie inside the section: h0 = h - a above zero, and above
-// a' when there are compression bars (A's > 0), a + a' formed in 64 bits
-// (NERR = 1).
-void check_effective_depth(int IA, int IAB, int IH, float ASB, int& NERR);
-
 // The compression flange h'f, b'f and the bars' depths a, a' of the beam
 // dialogs 104 and 161 (the same fields in both), read after b x h and A's and
 // checked in the dialogs' order: b'f wider than b or none, A's with a', b'f
-// and h'f together, h'f below h, then h0 as check_effective_depth.
+// and h'f together, h'f below h, then h0 as basis::check_effective_depth.
 void accept_flange_and_depths(int IB, int IH, float ASB, int& IHF, int& IBF, int& IA, int& IAB,
                               int& NERR);
 

@@ -85,6 +85,15 @@ std::string moment_above_capacity(Report& rp, float M0k, float Mu0) {
   return line({"M0k=", basis::Ffit(M0k, 7, 2), "kN·m不得大于Mu0=", basis::Ffit(Mu0k, 7, 2), "kN·m！"});
 }
 
+std::string over_reinforced_after(Report& rp, float Mu, float Mu0, bool top_steel) {
+  const std::string why = top_steel ? "加固后是超筋梁，所粘钢材不能提高梁的受弯承载力"
+                                    : "加固后是超筋梁，仅梁底加强不能提高梁的受弯承载力";
+  rp.book({"$M_u=", basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m\leq M_{u0}=)", basis::Ffit(Mu0 / 1.0e6f, 9, 2),
+           R"(kN\bullet m$,\ )", why, R"(\\[9pt])"});
+  rp.result(" Mu≤Mu0, " + why);
+  return why;
+}
+
 float extension_length(Report& rp, int fcu, float fsp, int t) {
   rp.result(" 计算钢板粘贴延伸长度");
   rp.book(R"(计算钢板粘贴延伸长度\\[9pt])");

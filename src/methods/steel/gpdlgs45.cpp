@@ -110,7 +110,12 @@ void accept(const Beam110Type& type, std::string& NAME, int& NERR, Beam110& x) {
     GTCOMBSL(kAngle, basis::equal_angle_list(), x.angle);
   } else {
     WDialogGetInteger(kAa, x.aa);
-    if (x.aa >= x.h && x.h >= 50) checks.reject("角钢重心至梁底距离aa应小于h！");
+    if (x.aa >= x.h && x.h >= 50)
+      checks.reject("角钢重心至梁底距离aa应小于h！");
+    // The angles lie below the compression bars: the lever arm h - a_a - a'
+    // of their force about the bars (GB50367-2013 9.2.3) is positive.
+    else if (x.h >= 50 && x.ap > 0 && static_cast<long long>(x.aa) + x.ap >= x.h)
+      checks.reject("角钢重心至梁底距离aa应小于h-a'！");
   }
   GTCOMABC(kClass, BUILDING_CLASSES, x.labc);
   WDialogGetCheckBox(kSeismic, x.seismic);

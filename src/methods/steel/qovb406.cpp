@@ -135,6 +135,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
               line({Ffit(x0, 7, 1)}) + "mm");
 
     float x = 0, Mu = 0;
+    bool held = false;  // x held at 0.85 xi_b h (over-reinforced)
     const float x2a = static_cast<float>(2 * ap);
     // A depth at or below 0 (the compression steel alone balances the
     // tension) is taken about the compression resultant as x0 < 2a' is.
@@ -232,6 +233,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                  R"( \leq \xi_{fb}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=", F(xifb, 6, 4),
                  R"(,\ $满足要求。\\[9pt])"});
       } else {
+        held = true;
         x = xifb * static_cast<float>(h - a);
         rp.result({" ξ=", basis::Ffit(xi, 6, 4), ">0.85ξb=", F(xifb, 6, 4), ", 是超筋梁，取x=0.85ξbh=", Ffit(x, 7, 1),
                    "mm"});
@@ -276,6 +278,11 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book(s);
       if (flange) rp.book(R"(\end{small})");
     }
+
+    // With x held the bars and the plate no longer yield together: a
+    // capacity no more than the existing one says that the plate does not
+    // raise it (not that it lowers it).
+    if (held && Mu <= Mu0r) return over_reinforced_after(rp, Mu, Mu0r, Aspp > 0.01f);
 
     // 6. Extension length of the plate, GB50367-2013 (9.2.5).
     const float lsp = extension_length(rp, in.fcu, fsp, in.tsp);

@@ -210,6 +210,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book({R"($x<2a^,$,\ 取$x=2a^,,\ \xi=x/h_0=)", F(r, 7, 3), R"($\\[9pt])"});
     }
     const float xi = x / static_cast<float>(h0), xifb = 0.85f * m.xib;
+    const bool held = xi > xifb;  // x held at 0.85 xi_b h0 (over-reinforced)
     if (xi <= xifb) {
       rp.result({" ξ=", F(xi, 7, 3), "≤0.85ξb=", F(xifb, 6, 4), ", 满足要求。"});
       rp.book({R"($\xi=)", F(x, 6, 1), "/", I(h0, 4), "=", F(xi, 5, 3), R"( \leq \xi_{fb}=0.85\xi_b=0.85\times)",
@@ -248,6 +249,10 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                R"(\times)", F(As0, 7, 1), R"(\times)", I(a, 3), "-", F(psi, 7, 4), R"(\times)", F(fsp, 4, 0),
                R"(\times)", F(Asp, 7, 1), R"(\times)", F(aa, 5, 1), R"($\\[9pt])"});
     rp.book({R"(\indent$=)", F(Mu / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
+    // With x held the bars and the angles no longer yield together: a
+    // capacity no more than the existing one (even below zero) says that the
+    // angles do not raise it.
+    if (held && Mu <= Mu0) return over_reinforced_after(rp, Mu, Mu0, Aspp >= 0.1f);
 
     // Increase over the existing capacity, at most 40 % without steel on the
     // compression face (GB50367-2013 9.2.1).

@@ -144,6 +144,13 @@ void DLGF605(const int& MODE, const int& LPATH, std::string& PATH, const int& CO
   check_compression_bars(in.ASB, in.IAB, NERR);
   WDialogGetInteger(kFlangeWidth, in.IBF);
   check_flange(in.IBF, in.IHF, in.IB, NERR);
+  // The flange and the bars lie inside the section: h'f below h, h0 = h - a
+  // above zero and above a'.
+  if (in.IHF >= in.IH) {
+    input_message("h’f不能大于h！");
+    NERR = 1;
+  }
+  if (in.IH >= 50) check_effective_depth(in.IA, in.IAB, in.IH, in.ASB, NERR);
   WDialogGetInteger(kSpan, in.LH0);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
   reject_below_c15(in.ICS, NERR);

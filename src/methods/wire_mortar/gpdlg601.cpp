@@ -136,6 +136,7 @@ void GPDLG601(const int& MODE, const int& LPATH, std::string& PATH, const int& C
     input_message("hr1不能大于h！");
     NERR = 1;
   }
+  if (in.IH >= 50) check_effective_depth(in.IA, in.IAB, in.IH, in.ASB, NERR);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
   reject_below_c15(in.ICS, NERR);
   GTCOMBGJ(kBarSteel, BAR_GRADES, in.IS0);

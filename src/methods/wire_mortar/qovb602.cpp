@@ -38,7 +38,7 @@ const char* const kQ = "\"";  // a prime in the result file
 
 float wire_rope_modulus(float frw) { return frw <= 1140.0f ? 110000.0f : 120000.0f; }
 
-float BMMU(Report& rp, const MeshSection& s, std::string& summary) {
+float BMMU(Report& rp, const MeshSection& s, std::string& summary, bool& held) {
   const int h0 = s.h - s.a;
   const bool seismic = s.KDZ == 1;
   const float g = seismic ? s.gra : 1.0f;
@@ -56,6 +56,7 @@ float BMMU(Report& rp, const MeshSection& s, std::string& summary) {
            R"(\times)", I(s.b, 4), "}=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
   // 2. Depth limit 0.85 xi_b h0.
   const float xlim = 0.85f * s.xib * h0;
+  held = x > xlim;
   if (x <= xlim) {
     rp.result({" x≤0.85ξb×h0=0.85×", F(s.xib, 5, 3), "×", I(h0, 4), "=", F(xlim, 6, 1), "mm"});
     rp.book({R"($x\leq 0.85\xi_bh_0=0.85\times)", F(s.xib, 5, 3), R"(\times)", I(h0, 4), "mm=",
@@ -104,7 +105,11 @@ float BMMU(Report& rp, const MeshSection& s, std::string& summary) {
     }
   }
   rp.result({" =", basis::Ffit(Mu / 1e6, 7, 2), "kN·m"});
-  summary = line({"x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+  // Compression bars of more force than the tension bars and the mesh leave
+  // no depth of concrete (the equilibrium gives one below zero): the summary
+  // names the bound Mu was taken at.
+  const std::string depth = x < 0 ? line({"x<2a", kQ, "=", I(2 * s.ap, 4)}) : "x=" + basis::Ffit(x, 6, 1);
+  summary = line({depth, "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
   return Mu;
 }
 
@@ -326,12 +331,13 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
                 .frw = frw, .xib = xib, .As = As, .Asp = Asp, .Arw = Arw, .eta = eta,
                 .gra = gra, .psi = psi};
   const float mesh = eta * psi * frw * Arw;
+  bool held = false;  // x held at 0.85 xi_b h0 (over-reinforced)
   if (!flanged) {
     const bool seismic = in.KDZ == 1;
     rp.result({" x={Fy(As-A", kQ, "s)+", seismic ? "γRa×" : "", "ηr1×ψrw×Frw×Arw}/{α1×Fc×b}"});
     rp.book({R"($x=\frac{f_y(A_s-A^,_s)+)", seismic ? R"(\gamma_{Ra})" : "",
              R"(\eta_{r1}\psi_{rw}f_{rw}A_{rw}}{\alpha_1f_cb}$\\[9pt])"});
-    Mu = BMMU(rp, s, summary);
+    Mu = BMMU(rp, s, summary, held);
   } else if (F_flag == 1) {
     // The zone reaches below the flange (GB50010-2010 6.2.11-2 with the mesh).
     rp.book(R"($x=\frac{f_y(A_s-A^,_s)-\alpha_1f_ch^,_f(b^,_f-b)+)"
@@ -362,7 +368,7 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
       rp.result({" α1×Fc×b", kQ, "f×h", kQ, "f+Fy×A", kQ, "s≥Fy×As+ηr1×ψrw×Frw×Arw",
                  ", 属于是第一类T形梁"});
       s.b = bf;
-      Mu = BMMU(rp, s, summary);
+      Mu = BMMU(rp, s, summary, held);
     } else {
       rp.result({" α1×Fc×b", kQ, "f×h", kQ, "f+Fy×A", kQ, "s<Fy×As+ηr1×ψrw×Frw×Arw"});
       rp.book(R"($\alpha_1f_cb^,_fh^,_f+f_yA^,_s< f_yA_s+\eta_{r1}\psi_{rw}f_{rw}A_{rw}$)"
@@ -423,6 +429,18 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
       rp.result({" x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
       summary = line({"x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
     }
+  }
+
+  // With x held the bars and the mesh no longer yield together: a capacity
+  // no more than the existing one (even below zero) says that the mesh does
+  // not raise it, not that it lowers it.
+  if (held && !(Mu > Mu0)) {
+    const std::string why = "加固后是超筋梁，仅梁底加强不能提高梁的受弯承载力";
+    rp.book({"$M_u=", basis::Ffit(Mu / 1e6, 9, 2), R"(kN\bullet m\leq M_{u0}=)", basis::Ffit(Mu0 / 1e6, 9, 2),
+             R"(kN\bullet m$,\ )", why, R"(\\[9pt])"});
+    rp.result(" Mu≤Mu0, " + why);
+    finish(rp, why);
+    return;
   }
 
   // 10. GB50367-2013 13.2.2: the capacity raised by no more than 40 %.

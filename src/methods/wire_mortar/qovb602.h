@@ -22,8 +22,9 @@ struct MeshSection {
 };
 
 // Depth x and capacity Mu (N*mm) of the rectangular zone, with its book and
-// result-file lines; `summary` gets "x=...mm, Mu=...kN·m".
-float BMMU(Report& rp, const MeshSection& s, std::string& summary);
+// result-file lines; `summary` gets "x=...mm, Mu=...kN·m" ("x<2a"=...mm"
+// for a depth below zero). `held`: x was held at 0.85 xi_b h0.
+float BMMU(Report& rp, const MeshSection& s, std::string& summary, bool& held);
 
 // Elastic modulus Erw (N/mm2) of the wire rope of strength frw: 1.1e5 up to
 // 1140 N/mm2, 1.2e5 above.
