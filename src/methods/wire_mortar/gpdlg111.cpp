@@ -141,6 +141,12 @@ void GPDLG111(const int& MODE, const int& LPATH, std::string& PATH, const RopeBe
   WDialogGetInteger(kCover, in.IA);
   WDialogGetInteger(kCoverTop, in.IAB);
   check_compression_bars(in.ASB, in.IAB, NERR);
+  // The compression bars lie above the tension bars: a' < h0 = h - a, else
+  // the lever arm h0 - a' of every capacity is zero or negative.
+  if (in.IAB > 0 && in.IH >= 50 && static_cast<long long>(in.IA) + in.IAB >= in.IH) {
+    input_message("a+a'应小于h！");
+    NERR = 1;
+  }
   WDialogGetInteger(kFlangeWidth, in.IBF);
   check_flange(in.IBF, in.IHF, in.IB, NERR);
   if (in.IHF >= in.IH) {

@@ -289,7 +289,12 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
     }
   }
 
-  // 8. Summary; the increase should stay within 60 % (4.2.1-3).
+  // 8. A capacity of zero or less: the compression bars lie below the
+  // resultant of the bars and the side ropes (a' beyond h0), whose lever arm
+  // h0 - a' turns negative. No capacity to name.
+  if (!(Mu > 0.0f)) return stop(rp, "错误！Mu≤0，受压钢筋合力点低于加固后受拉合力点，无法计算！");
+
+  // 9. Summary; the increase should stay within 60 % (4.2.1-3).
   std::string summary = line({"x=", F(x, 7, 1), "mm,Mu=", basis::Ffit(Mu / 1.0e6f, 8, 2), "kN·m"});
   if (Mu > 1.6f * Mu0) {
     const float cap = 1.6f * Mu0 / 1.0e6f;
