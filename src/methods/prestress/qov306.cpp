@@ -106,12 +106,21 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
     return;
   }
 
-  // The strut's prestress against its control stress.
+  // The strut's prestress against its control stress. The bars' verdict
+  // goes into the status line before the summary only when the strut passes
+  // too: a strut stressed beyond its control stress leaves the one verdict
+  // that it does not.
   const StrutMovementTexts texts{"加固后As≤As0,满足！顶升量△L=", "加固后As≤As0,满足！张拉△H=", 6};
   if (!strut_prestress(rp, in, ix, fpy, texts, status)) {
     finish_as_written(rp, status);
     return;
   }
+  if (As <= 0.0f)
+    rp.status(large ? "加角钢后As≤0,按构造配筋,满足要求！" : "加角钢后算出As≤0,按构造配筋,满足承载力要求！");
+  else
+    rp.status(large ? line({"加角钢后As=", F(As, 7, 1), "≤As0=", F(in.AS0, 7, 1), "mm^2,满足要求！"})
+                    : line({"加角钢后算出As=", F(As, 7, 1), "≤As0=", F(in.AS0, 7, 1),
+                            "mm^2,满足承载力要求！"}));
   finish_as_written(rp, lines::squeezed(status, 2));
 }
 

@@ -141,9 +141,13 @@ void GPDLG111(const int& MODE, const int& LPATH, std::string& PATH, const RopeBe
   WDialogGetInteger(kCover, in.IA);
   WDialogGetInteger(kCoverTop, in.IAB);
   check_compression_bars(in.ASB, in.IAB, NERR);
-  // The compression bars lie above the tension bars: a' < h0 = h - a, else
-  // the lever arm h0 - a' of every capacity is zero or negative.
-  if (in.IAB > 0 && in.IH >= 50 && static_cast<long long>(in.IA) + in.IAB >= in.IH) {
+  // The tension bars lie within the height (h0 = h - a > 0) and the
+  // compression bars above them (a' < h0), else the lever arms h0 and
+  // h0 - a' of every capacity are zero or negative.
+  if (in.IH >= 50 && in.IA >= in.IH) {
+    input_message("a应小于梁高h ！");
+    NERR = 1;
+  } else if (in.IAB > 0 && in.IH >= 50 && static_cast<long long>(in.IA) + in.IAB >= in.IH) {
     input_message("a+a'应小于h！");
     NERR = 1;
   }
