@@ -239,6 +239,32 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "错误！Mu≤0，受压钢筋合力点低于加固后受拉合力点，无法计算！",
              .absent = "Mu=α1×Fc×b×x×(h0-x/2)"},
 
+        // 1101 from its defaults (250 x 500, a 40, C18 fc0 8.64, HPB300 fy
+        // 270, rope 1650: fr 1122.4, important member) with As 100, A's
+        // 5000 at a' = 40 and M = 20 kN m:
+        //   Mu0 = 270 x 100 x (460 - 40) = 11.34 kN m (x0 < 2a');
+        //   D = 1 - 2 (20e6 + 270 x 100 x 40 - 270 x 5000 x 460) /
+        //       (8.64 x 250 x 500^2) = 1 + 1199.84e6 / 540e6 = 3.2219,
+        //   x = 500 (1 - 1.7950) = -397.5 mm: no depth; moments about the
+        //   compression bars,
+        //   Ar = (20e6 - 270 x 100 x 420) / (1122.4 x 460) = 16.77 mm2;
+        //   M > 1.6 Mu0 = 18.1 kN m: the advice. The summary names 2a' = 80.
+        Case{.what = "1101 negative root of x named by 2a'",
+             .code = 1101,
+             .script = "set 1057 40\nset 1015 5000\nset 1007 100\nset 1017 20",
+             .result = {" x<2a\"=  80mm", " Ar=[M-FyAs(h0-a\")]/[Fr(h-a\")]=   16.77mm^2"},
+             .status = "x<2a\"=80mm,Ar=16.77mm^2,取1.6Mu0=18.1kN·m"},
+        // 1105 from its defaults with b 400, h 500 and a cover c = 200 =
+        // b / 2: no stirrup core (b - 2c = 0); stopped before any core
+        // length or area is printed.
+        Case{.what = "1105 cover of half the width stops without a core",
+             .code = 1105,
+             .script = "set 1090 400\nset 1120 500\nset 1042 200",
+             .result = {" 保护层厚度不小于截面边长之半, 箍筋核心面积为0, 无法计算！"},
+             .status = "保护层厚度不小于截面边长之半, 箍筋核心面积为0, 无法计算！",
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
+             .absent = "Acor"},
+
         // ---- 601 (calculated by 501's routine): Mu in full ----
         // A B-class building (Mu0E = Mu / 0.75), b'f 7503, h 9824,
         // a 999 (h0 8825), C23 (fcm 12.5), HRB400 (fy 360), As 99999.9,
