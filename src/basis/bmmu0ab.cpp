@@ -113,18 +113,20 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
       Mu = fy * As * (h0 - a_sp);
       flexure::write_x_against_2a(rp, false, a_sp);
       flexure::write_mu_tension_only(rp, fy, As, h0, a_sp, Mu, 4, 7);
-      rp.result({" Mu=Fy×As×(h0-a\")=", F(Mu / M6, 8, 2), "kN·m"});
+      rp.result({" Mu=Fy×As×(h0-a\")=", Ffit(Mu / M6, 8, 2), "kN·m"});
     } else if (x <= h_fp) {
       // Within the flange: a rectangle b'f wide; the compression bars add nothing here.
       rp.book(R"($M_{u0}=\alpha_1f_{c0}b^,_fx(h_0-0.5x)$\\[9pt])");
       Mu = alpha1 * fcm * b_fp * x * (h0 - x / 2.0f);
+      // A deep wide flange gives x of 1000 mm and Mu of 10^5 kN m and more:
+      // printed in full.
       const std::string nums = F(alpha1, 4, 2) + "×" + F(fcm, 4, 1) + "×" + I(b_fp, 5) + "×" +
-                               F(x, 6, 2) + "×(" + I(h0, 4) + "-0.5×" + F(x, 6, 2) + ")=" +
-                               F(Mu / M6, 8, 2);
+                               Ffit(x, 6, 2) + "×(" + I(h0, 4) + "-0.5×" + Ffit(x, 6, 2) + ")=" +
+                               Ffit(Mu / M6, 8, 2);
       rp.result({" Mu=α1×fc×b\"f×x(h0-0.5x)=", nums, "kN·m"});
       rp.book({R"(\indent$=)", F(alpha1, 4, 2), R"(\times)", F(fcm, 4, 1), R"(\times)", I(b_fp, 5),
-               R"(\times)", F(x, 6, 2), R"(\times()", I(h0, 4), R"(-0.5\times)", F(x, 6, 2), ")=",
-               F(Mu / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});
+               R"(\times)", Ffit(x, 6, 2), R"(\times()", I(h0, 4), R"(-0.5\times)", Ffit(x, 6, 2), ")=",
+               Ffit(Mu / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});
     } else {
       const float dflange = alpha1 * fcm * (b_fp - b) * h_fp;  // alpha1 fcm (b'f - b) h'f
       rp.book(
@@ -149,8 +151,8 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
               R"($M_{u0}=\alpha_1f_{cm0}bx(h_0-0.5x)+\alpha_1f_{cm0}(b^,_f-b)h^,_f(h_0-0.5h^,_f)$\\[9pt])");
           rp.book(web_line);
           rp.book({flange_head, I(h_fp, 4), R"(\times()", I(h0, 4), R"(-0.5\times)", I(h_fp, 5),
-                   ")=", F(Mu / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});
-          rp.result({" Mu=α1Fcm0bx(h0-0.5x)+α1Fcm0(b\"f-b)h\"f(h0-0.5h\"f)=", F(Mu / M6, 8, 2),
+                   ")=", Ffit(Mu / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});
+          rp.result({" Mu=α1Fcm0bx(h0-0.5x)+α1Fcm0(b\"f-b)h\"f(h0-0.5h\"f)=", Ffit(Mu / M6, 8, 2),
                      "kN·m"});
         } else if (x >= two_a) {
           Mu = M1 + fy * As_p * (h0 - a_sp);
@@ -163,9 +165,9 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
           rp.book({flange_head, I(h_fp, 5), R"(\times()", I(h0, 4), R"(-0.5\times)", F(h_fp, 6, 1),
                    R"()$\\[9pt])"});
           rp.book({R"(\indent$+)", F(fy, 5, 0), R"(\times)", F(As_p, 7, 1), R"(\times()", I(h0, 4),
-                   "-", I(a_sp, 4), ")=", F(Mu / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});
+                   "-", I(a_sp, 4), ")=", Ffit(Mu / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});
           rp.result({" Mu=α1Fcm0bx(h0-0.5x)+α1Fcm0(b\"f-b)h\"f(h0-0.5h\"f)+F\"yA\"s(h0-a\"s)=",
-                     F(Mu / M6, 8, 2), "kN·m"});
+                     Ffit(Mu / M6, 8, 2), "kN·m"});
         } else {
           Mu = fy * As * (h0 - a_sp);
           flexure::write_x_against_2a(rp, false, a_sp);
@@ -189,8 +191,8 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
               R"($M_{u0}=\alpha_1f_{cm}bx(h_0-0.5x)+\alpha_1f_{cm}(b^,_f-b)h^,_f(h_0-0.5h^,_f)$\\[9pt])");
           rp.book(web_line);
           rp.book(flange_line);
-          rp.book({R"(\indent$=)", F(Mu / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});
-          rp.result({" Mu=α1Fcmbx(h0-0.5x)+α1Fcm(b\"f-b)h\"f(h0-0.5h\"f)", F(Mu / M6, 8, 2),
+          rp.book({R"(\indent$=)", Ffit(Mu / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});
+          rp.result({" Mu=α1Fcmbx(h0-0.5x)+α1Fcm(b\"f-b)h\"f(h0-0.5h\"f)", Ffit(Mu / M6, 8, 2),
                      "kN·m"});
         } else {
           Mu = M1 + fy * As_p * (h0 - a_sp);

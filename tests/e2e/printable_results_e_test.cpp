@@ -33,14 +33,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 304, defaults (level 0.65, a_p = 50 mm) with a strand of f_ptk =
         // 1720 N/mm2 (sigma_con = 0.65 x 1720 = 1118), h'f = 0 and Ap = 500 mm2.
-        // A level of 9.99 gives sigma_con = 9.99 x 1720 = 17182.8
-        // N/mm2, beyond the F6.1 that prints it.
-        Case{.what = "304 sigma_con of 17182.8",
+        // A level of 9.99 (sigma_con = 9.99 x 1720 = 17182.8 N/mm2, ten
+        // times what the strand takes) is refused; in C30, without the
+        // advice on C18.
+        Case{.what = "304 level 9.99 refused",
              .code = 304,
-             .script = "set 1122 0\nset 1023 500\nchoose 1037 7\nset 1021 9.99",
-             .result = {" 错误！预应力筋张拉控制应力σcon=17182.8，超出输出范围，无法计算！"},
-             .status = "错误！预应力筋张拉控制应力σcon=17182.8，超出输出范围，无法计算！",
-             .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！"}},
+             .script = "set 1122 0\nset 1023 500\nchoose 1037 7\nset 1021 9.99\nchoose 1035 14",
+             .result = {"输入数据有误，或超出软件能力！"},
+             .status = "输入数据有误，或超出软件能力！",
+             .refused = "预应力程度不能大于 1 (σcon不能超过预应力筋强度) ！"},
         // 304, the same with a_b = 9999 mm (the top of its field):
         // hp = a_b + a_p = 9999 + 50 = 10049 mm, beyond the I4 that prints it.
         Case{.what = "304 hp of 10049 mm",

@@ -139,22 +139,27 @@ INSTANTIATE_TEST_SUITE_P(
                       R"($B=\alpha_1f_{c0}bh_p=1.00\times19.1\times4572\times3459=-302057888.$\\[9pt])"}},
         // 301, M = 99999.99 kN m on the default beam with threaded bars of
         // 40 mm (1256.64 mm2 each, sigma_pe = 0.65 x 930 = 604.5, sigma_l =
-        // 0.05 x 604.5 = 30.23): the quadratic asks Ap = 454079.5 mm2,
-        //   N = 604.5 x 454079.5 = 274491040 N; 362 bars give
-        //   sigma_p = 30.23 + 274491040 / 454903.7 = 633.63 > 604.5, so
-        //   Ap = 274491040 / (604.50 - 30.23) = 477978.4 mm2, 382 bars:
-        //   382 x 1256.64 = 480036.5 mm2,
-        //   sigma_p = 274491040 / 480036.5 = 571.81 MPa;
-        // a count of 382 bars printed whole.
-        Case{.what = "301 382 bars of 40 mm",
+        // 0.05 x 604.5 = 30.23), C65 (Ec 36500), HPB300 bars (Es 210000):
+        // the transformed section counts them by alpha_E = 210000 / 36500
+        // = 5.753, y0 = (0.14 x 350 + 0.02 x 650 + 4.753 x 3441.36e-6 x 40
+        //   + 4.753 x 99999e-6 x 699) / 0.65170 = 606.0 mm;
+        //   Ap = 99387.66e6 / [(606.0 + 50) x 604.5 x cos(0.983)]
+        //      = 451842.1 mm2, N = 604.5 x 451842.1 = 273138560 N;
+        //   360 bars give sigma_p = 30.23 + 273138560 / 452390.4 = 633.99
+        //   > 604.5, so Ap = 273138560 / (604.50 - 30.23) = 475623.2 mm2,
+        //   380 bars (475623.2 / 378 = 1258.3 > 1256.6):
+        //   380 x 1256.64 = 477523.2 mm2,
+        //   sigma_p = 273138560 / 477523.2 = 571.99 MPa;
+        // a count of 380 bars printed whole.
+        Case{.what = "301 380 bars of 40 mm",
              .code = 301,
              .script = "choose 1035 21\nchoose 1037 9\nchoose 1039 1\nset 1057 1\nset 1007 3441.3584\nset 1015 99999.0\n"
                        "set 1019 99999.99",
-             .result = {" 重算钢绞线面积Ap=N/(σpe-σl)=274491040./{  604.50-  30.23}=477978.4mm^2",
-                        " 最终选382根直径    40.0mm钢筋, Ap=    480036.5mm^2",
-                        " σp=N/Ap=274491040./480036.5=  571.81N/mm^2<σpe=  604.50N/mm^2"},
-             .status = "Ap=477978.4可配382φ40.0mm,Ap=480036.5mm^2,σp=571.8MPa",
-             .book = {R"(选382根直径 40.0mm钢筋,\ $A_p=    480036.5mm^2$\\[9pt])"}},
+             .result = {" 重算钢绞线面积Ap=N/(σpe-σl)=273138560./{  604.50-  30.23}=475623.2mm^2",
+                        " 最终选380根直径    40.0mm钢筋, Ap=    477523.2mm^2",
+                        " σp=N/Ap=273138560./477523.2=  571.99N/mm^2<σpe=  604.50N/mm^2"},
+             .status = "Ap=475623.2可配380φ40.0mm,Ap=477523.2mm^2,σp=572.0MPa",
+             .book = {R"(选380根直径 40.0mm钢筋,\ $A_p=    477523.2mm^2$\\[9pt])"}},
         // 303, a strand 1960 at the level 0.42 (sigma_con = 823.2 MPa, Ep
         // 195000), the anchorage taking up a = 24 mm over l = 3000 mm:
         //   sigma_l1 = 24 / 3000 x 195000 = 1560.00 MPa,
@@ -194,19 +199,15 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"($\lambda=\frac{a}{h_0}=\frac{99999}{  28.}=3571.39>3$,\ 取$\lambda=3$\\[9pt])"},
              .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！"}},
         // 304, a tie falling towards the support (a_b 400, a_p -999: hp =
-        // -599 over L = 157, alpha = arctan(-599 / 157) = -75.3 deg), Ap
-        // 71736.1 mm2 at sigma_p = 3784.8 MPa:
-        //   Vbp = 0.8 x 3784.8 x 71736.1 x sin(-75.3) = -2.101e8 N
-        //   (-210108272 as printed), Vu = 195479 - 210108272 = -209912800 N;
-        // the dowel force printed whole.
-        Case{.what = "304 Vbp of -2.1e8 N of a tie falling to the support",
+        // -599 over L = 157) would take shear away (Vbp = 0.8 sigma_p Ap
+        // sin(-75.3 deg) < 0): the anchorage below the tie at mid-span is
+        // refused (in C30, at a level within the strand's strength).
+        Case{.what = "304 a tie falling to the support refused",
              .code = 304,
-             .script = "set 1059 8772\nset 1021 9.96\nset 1089 -999\nset 1023 71736.1\nset 1119 157",
-             .result = {" Vbp=0.8×σp×Ap×sin(α)=0.8× 3784.8×71736.1×sin( -75.3)=-210108272.N",
-                        " 加固后，梁总的受剪承载力Vu=Vb0+Vbp=   195479.+-210108272.=-209912800.N"},
-             .status = "Vb0=195.48kN,[V]=285.12kN,加固后Vu=-209912.80kN",
-             .book = {R"($V_{bp}=0.8\sigma_pA_p\sin\alpha=0.8\times 3784.8\times71736.1\times\sin -75.3=-210108272.N$\\[9pt])"},
-             .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！"}},
+             .script = "choose 1035 14\nset 1059 8772\nset 1021 0.96\nset 1089 -999\nset 1023 71736.1\nset 1119 157",
+             .result = {"输入数据有误，或超出软件能力！"},
+             .status = "输入数据有误，或超出软件能力！",
+             .refused = "锚固点高度不能低于跨中预应力筋！"},
         // 403, a column 9999 x 2079 (a 40, h01 2039), C30 (fc 14.3), bars 360
         // (xi_b = 0.8 / (1 + 360 / (200000 x 0.0033)) = 0.51765):
         //   Nb = 1.00 x 14.3 x 0.51765 x 9999 x 2039 = 150918887 N

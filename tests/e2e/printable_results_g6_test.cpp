@@ -350,15 +350,15 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\"s)=106405.21kN·m"},
              .status = "x=156.3mm,Mu=106405.21kN·m",
              .book = {R"(\indent$=106405.21kN\bullet m$\\[9pt])"}},
-        // 1102, h 150 (h00 110), As 100, A's 1000, a' 600: x = 270 x (100 -
-        // 1000) / 2160 = -112.5 < 2a', taken 2a' = 1200 mm; xi = 1200 / 110
-        // = 10.9091: a zone eleven times the depth; the calculation stops.
-        Case{.what = "1102 xi of 10.9 stops",
+        // 1102, h 150 (h00 110), As 100, A's 1000, a' 600: the compression
+        // bars 490 mm below the soffit (x = 2a' = 1200 mm, xi = 1200 / 110
+        // = 10.9 before the refusal): a + a' = 640 >= h is refused.
+        Case{.what = "1102 a' below the soffit refused",
              .code = 1102,
              .script = "set 1120 150\nset 1007 100\nset 1015 1000\nset 1057 600",
-             .result = {" x<2a\", 取x=2a\"=1200mm", " 错误！相对受压区高度ξ=10.9091，超出输出范围，无法计算！"},
-             .status = "错误！相对受压区高度ξ=10.9091，超出输出范围，无法计算！",
-             .book = {R"(错误！相对受压区高度$\xi$=10.9091，超出输出范围，无法计算！\\[9pt])", R"(\end{document})"}},
+             .result = {"输入数据有误，或超出软件能力！"},
+             .status = "输入数据有误，或超出软件能力！",
+             .refused = "a+a'应小于h！"},
         // 1105 from its seed (a circular column D 500, 10 mm hoops at 150, a
         // tie across) with a cover of 249: dcor = 500 - 2 x 249 = 2 mm,
         //   rho_vo = 4 x 78.54 / (2 x 150) = 1.04720,

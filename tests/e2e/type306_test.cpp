@@ -145,7 +145,7 @@ TEST(Type306, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
 //   Cm = 1.0; zeta_c = 1430000 / 799779 = 1.788 -> 1
 //   eta_ns = 1 + 64 x 460 / (1300 x 82.45) = 1.275; ei = 1.275 x 62.45 + 20 = 99.6 <= 138
 //   e = 99.6 + 210 = 309.6; x = 799779 / 5720 = 139.8
-//   As = 799779 x (309.6 - (460 - 69.9)) / 126000 = -510.9 <= 1520
+//   As = 799779 x (309.6 - (460 - 69.9)) / 126000 = -510.9 <= 0: by detailing
 //   The strut's own steel: lambda = 4000 / (2 x 19.3) = 103.6,
 //   lambda_n = 103.6 / 3.1416 x sqrt(305 / 206000) = 1.2692,
 //   phi1 = (2.95674 - 1.51606) / 3.22194 = 0.447; sigma'con = 0.447 x 0.75 x 305 = 102.3
@@ -164,6 +164,7 @@ TEST(Type306, SmallEccentricityBelowNbIsCheckedWithTheStrutsOwnSteel) {
       " e=ei+0.5hc-a\"s=   99.6+0.5× 500- 40=  309.6mm",
       " x=N01/(α1×Fc×b)=   799779./(1.00×14.3× 400)=  139.8mm",
       " A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]= -510.9mm^2",
+      " 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可, 满足承载力要求！",
       " σ\"p≤σ\"con=102.3MPa, 符合要求。",
       " △L=(Lσ\"p)/(0.9Ea)+4=  5.3mm",
       " 加固后原柱需要配筋As≤As0满足要求！顶升量△L=  5.3mm",
@@ -171,7 +172,8 @@ TEST(Type306, SmallEccentricityBelowNbIsCheckedWithTheStrutsOwnSteel) {
   EXPECT_EQ(lines_of(result).back(), " 加固后原柱需要配筋As≤As0满足要求！顶升量△L=  5.3mm");
   const auto statuses = r.statuses();
   ASSERT_GE(statuses.size(), 2u);
-  EXPECT_EQ(statuses[statuses.size() - 2], "加角钢后算出As= -510.9≤As0= 1520.0mm^2,满足承载力要求！");
+  // The need of -510.9 mm2 is no area: the bars by detailing.
+  EXPECT_EQ(statuses[statuses.size() - 2], "加角钢后算出As≤0,按构造配筋,满足承载力要求！");
   EXPECT_EQ(statuses.back(), "加固后As≤As0,满足！顶升量△L=5.3mm");
   const std::string book = s.book("Z306J", 306);
   expect_in_order(book, {

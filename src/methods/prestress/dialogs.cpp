@@ -149,12 +149,21 @@ void read_bars(SaggingTieBeam& v, int& NERR) {
   check_compression_bars(v.ASB, v.IAB, NERR);
 }
 
+// The prestress level is sigma_con over the tie's strength (f_ptk, the
+// yield strength of threaded and ordinary bars): above 1 the tie would be
+// stressed beyond what it can take.
+void check_level_within_strength(float level, int& NERR) {
+  if (level > 1.0f) Rejections(NERR).reject("预应力程度不能大于 1 (σcon不能超过预应力筋强度) ！");
+}
+
 // Checks shared by codes 301, 302 and 303 that keep the calculation away
-// from a zero or negative effective depth and a tie without prestress.
+// from a zero or negative effective depth and a tie without prestress or
+// stressed beyond its strength.
 void check_depth_and_level(const SaggingTieBeam& v, int& NERR) {
   const Rejections checks(NERR);
   if (v.IA >= v.IH && v.IH >= 50) checks.reject("a应小于梁高h ！");
   if (v.SSP <= 0.0f) checks.reject("预应力程度应大于 0 ！");
+  check_level_within_strength(v.SSP, NERR);
 }
 
 }  // namespace
@@ -471,6 +480,11 @@ void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   GTCOMPCJ(kTendon, TENDON_KINDS, v.ISS);
   WDialogGetInteger(kAnchor, v.IAA);
   WDialogGetReal(kLevel, v.SCC);
+  check_level_within_strength(v.SCC, NERR);
+  // A sagging tie: the anchorage at the ends lies above the tie at mid-span
+  // (hp = a_b + ap >= 0), else the inclined part pulls the beam's ends down
+  // and takes shear away.
+  if (static_cast<long long>(v.IAA) + v.IAP < 0) checks.reject("锚固点高度不能低于跨中预应力筋！");
   WDialogGetInteger(kInclined, v.LH0);
   // The tie's angle is arctan(hp/L).
   if (v.LH0 <= 0) checks.reject("预应力筋斜段水平长L不能是0 ！");

@@ -1,9 +1,12 @@
 #include "methods/prestress/gpdlg305.h"
 
+#include <string>
+
 #include "basis/accept_checks.h"
 #include "basis/equal_angles.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
+#include "basis/materials.h"
 #include "basis/selection_lists.h"
 #include "platform/fortran.h"
 #include "preview/qovfig.h"
@@ -41,6 +44,14 @@ void defaults305() {
 }
 
 }  // namespace
+
+void check_strut_prestress(int ISGMP, int IQH, int& NERR) {
+  const int fak = static_cast<int>(GETFAK(IQH));
+  if (ISGMP > fak)
+    Rejections(NERR).reject("输入的 σ'p 不能大于型钢屈服强度 " + std::to_string(fak) + " MPa！");
+  else if (ISGMP > 80)
+    input_message("输入的 σ'p 不宜大于 80 MPa！", "警告！");
+}
 
 void GPDLG305(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
               std::string& NAME, int& NERR, StrutColumn& v) {
@@ -83,7 +94,8 @@ void GPDLG305(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   if (v.LC == 0) checks.reject("柱高不能是 0 ！");
   read_section_size(kB, kH, v.IB, v.IH, "输入的", NERR);
   WDialogGetInteger(kPrestress, v.ISGMP);
-  if (v.ISGMP > 80) input_message("输入的 σ'p 不宜大于 80 MPa！", "警告！");
+  GTCOMBGQ(kSteel, STEEL_SECTION_GRADES, v.IQH);
+  check_strut_prestress(v.ISGMP, v.IQH, NERR);
   WDialogGetReal(kAs0, v.AS0);
   if (v.AS0 < 0.1f) checks.reject("纵向受压钢筋截面积A’s0不能是0 ！");
   WDialogGetReal(kForce, v.ZL);
@@ -92,7 +104,6 @@ void GPDLG305(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   GTCOMBGJ(kBars, BAR_GRADES, v.IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
   warn_hrb400_below_c25(v.IS0, v.IC0);
-  GTCOMBGQ(kSteel, STEEL_SECTION_GRADES, v.IQH);
   GTCOMBSL(kAngle, equal_angle_list(), v.ISS);
   WDialogGetRadioButton(kLateral, v.KEY);
   NAME = member_name(kMemberName);

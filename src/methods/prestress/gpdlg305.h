@@ -15,6 +15,12 @@
 
 namespace qov::prestress {
 
+// The prestress sigma'p of the angle struts (dialog 101, codes 305 to 307)
+// within the yield strength f_ak of their steel class IQH: a strut cannot
+// be stressed beyond it (a rejection counted in NERR); above 80 N/mm2 and
+// within f_ak a warning.
+void check_strut_prestress(int ISGMP, int IQH, int& NERR);
+
 // "qov305IN.TXT"; v.LC holds l0.
 void GPDLG305(const int& MODE, const int& LPATH, std::string& PATH, const int& CODE,
               std::string& NAME, int& NERR, StrutColumn& v);

@@ -6,6 +6,7 @@
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
 #include "basis/type_rows.h"
+#include "methods/prestress/gpdlg305.h"
 #include "platform/fortran.h"
 #include "preview/qovfig.h"
 #include "resources/dialog101_fields.h"
@@ -112,7 +113,8 @@ void GPDLG306(const int& MODE, const int& LPATH, std::string& PATH, const StrutC
   // The bars of both faces must leave a lever arm h0 - a's = h - 2a_s.
   if (2LL * v.IA >= v.IH) checks.reject("a应小于h/2！");
   WDialogGetInteger(kPrestress, v.ISGMP);
-  if (v.ISGMP > 80) input_message("输入的 σ'p 不宜大于 80 MPa！", "警告！");
+  GTCOMBGQ(kSteel, kSteel306, v.IQH);
+  check_strut_prestress(v.ISGMP, v.IQH, NERR);
   WDialogGetReal(kAs0, v.AS0);
   if (v.AS0 < 0.1f) checks.reject("纵向钢筋截面积As不能是0 ！");
   WDialogGetReal(kForce, v.ZL);
@@ -131,7 +133,6 @@ void GPDLG306(const int& MODE, const int& LPATH, std::string& PATH, const StrutC
   GTCOMBGJ(kBars, BAR_GRADES, v.IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).
   warn_hrb400_below_c25(v.IS0, v.IC0);
-  GTCOMBGQ(kSteel, kSteel306, v.IQH);
   GTCOMBSL(kAngle, equal_angle_list(), v.ISS);
   WDialogGetRadioButton(kLateral, v.KEY);
   NAME = member_name(kMemberName);

@@ -99,23 +99,28 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
   rp.result({" x=N01/(α1×Fc×b)=", F(N01, 10, 0), "/(", F(alpha1, 4, 2), "×", F(fc0, 4, 1), "×",
              I(b, 4), ")=", F(x, 7, 1), "mm"});
   rp.result({" A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]=", basis::Ffit(As, 7, 1), "mm^2"});
-  if (As > in.AS0) {
+  if (!existing_bars_suffice(rp, As, in.AS0)) {
     rp.book(R"($A_s>A_{s0}$,\ 不满足承载力要求！\\[9pt])");
     rp.result(" 算出加固后原柱需要配筋As>As0, 不满足承载力要求！");
     finish_as_written(rp, "加固后柱需要As>As0, 不满足要求！");
     return;
   }
-  rp.book(R"($A_s\leq A_{s0}$,\ 满足承载力要求！\\[9pt])");
-  rp.status(large ? line({"加角钢后As=", F(As, 7, 1), "≤As0=", F(in.AS0, 7, 1), "mm^2,满足要求！"})
-                  : line({"加角钢后算出As=", F(As, 7, 1), "≤As0=", F(in.AS0, 7, 1),
-                          "mm^2,满足承载力要求！"}));
 
-  // The strut's prestress against its control stress.
+  // The strut's prestress against its control stress. The bars' verdict
+  // goes into the status line before the summary only when the strut passes
+  // too: a strut stressed beyond its control stress leaves the one verdict
+  // that it does not.
   const StrutMovementTexts texts{"加固后As≤As0,满足！顶升量△L=", "加固后As≤As0,满足！张拉△H=", 6};
   if (!strut_prestress(rp, in, ix, fpy, texts, status)) {
     finish_as_written(rp, status);
     return;
   }
+  if (As <= 0.0f)
+    rp.status(large ? "加角钢后As≤0,按构造配筋,满足要求！" : "加角钢后算出As≤0,按构造配筋,满足承载力要求！");
+  else
+    rp.status(large ? line({"加角钢后As=", F(As, 7, 1), "≤As0=", F(in.AS0, 7, 1), "mm^2,满足要求！"})
+                    : line({"加角钢后算出As=", F(As, 7, 1), "≤As0=", F(in.AS0, 7, 1),
+                            "mm^2,满足承载力要求！"}));
   finish_as_written(rp, lines::squeezed(status, 2));
 }
 

@@ -132,13 +132,12 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
   rp.book(R"($N_b\ge N_{01}$,\ 确认是大偏心受压状态\\[9pt])");
   float e = 0.0f, x = 0.0f;
   const float As = required_bars(rp, N01, ei, h, as, alpha1, fc0, b, fy0, 10, e, x);
-  if (As > in.AS0) {
+  if (!existing_bars_suffice(rp, As, in.AS0)) {
     rp.book(R"($A_s>A_{s0}$,\ 不满足承载力要求！\\[9pt])");
     rp.result(" 算出加固后原柱需要配筋As>As0, 不满足承载力要求！");
     finish(rp, "加固后柱需要As>As0, 不满足要求！");
     return;
   }
-  rp.book(R"($A_s\leq A_{s0}$,\ 满足承载力要求！\\[9pt])");
 
   // The strut's prestress against its control stress.
   const StrutMovementTexts texts{"加固后As≤As0,满足！顶升△L=", "加固后As≤As0,满足!张拉△H=", 5};

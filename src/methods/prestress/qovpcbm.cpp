@@ -7,7 +7,6 @@
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
-#include "basis/transformed_section.h"
 #include "methods/prestress/tendons.h"
 #include "methods/prestress/tie_lines.h"
 
@@ -88,12 +87,8 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   const int h0 = h - a;
   const float xib = CKMAX(fcu, in.IS0);
   const float Ec = GETEC(rp, fcu);
-  // The modulus of the tendon's own steel (wires 2.05e5, strands 1.95e5,
-  // threaded bars 2.0e5).
   const TendonKind* kind = tendon_kind(in.ISS);
-  const float Es = kind ? kind->Es : GETES(in.ISS);
   const bool threaded = kind && kind->threaded;
-  const float alphaE = Es / Ec;
   const float a1 = alpha_1(in.IC0);
   const int hp = h + ap;
   const int mp = h;
@@ -166,10 +161,9 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   if (in.KS == 1) {
     // One strut at mid-span: the tie force about the transformed section's
     // centroid carries the moment the beam lacks.
-    rp.book({R"($\alpha_E=E_s/E_c=)", F(Es, 9, 0), "/", F(Ec, 9, 0), "=", F(alphaE, 5, 3),
-             R"($\\[9pt])"});
-    float An = 0.0f, In = 0.0f, y0 = 0.0f;
-    CALI0(rp, a, ap2, b, h, bf, hf, u, alphaE, As, Asp, An, In, y0);
+    // The transformed section of the existing beam counts its bars by their
+    // own modulus (as 303 does).
+    const float y0 = transformed_beam(rp, in, Ec).y0;
     const float rise = static_cast<float>(mp + ap), half = static_cast<float>(l0) / 2.0f;
     const float alpha = std::atan2(rise, half);
     rp.book({R"($\alpha=arctan[(m_p+a_p)/(l/2)]=arctan()", basis::Ffit(rise, 6, 1), "/", F(half, 9, 1), ")=",

@@ -6,7 +6,6 @@
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
-#include "basis/transformed_section.h"
 #include "methods/prestress/spcb303_steps.h"
 #include "methods/prestress/tendons.h"
 #include "methods/prestress/tie_lines.h"
@@ -27,10 +26,7 @@ void prepare(Report& rp, Check303& c) {
   c.fptk = static_cast<float>(in.ISS == 1577 ? 1570 : in.ISS == 1866 ? 1860 : in.ISS);
   c.a1 = alpha_1(in.IC0);
   c.Ec = GETEC(rp, fcu);
-  // The modular ratio of the transformed section counts the existing bars:
-  // their own modulus, not the tie's.
-  c.Es = GETES(in.IS0);
-  c.aE = c.Es / c.Ec;
+  c.Es = transformed_section_Es(in);
   c.h0 = in.IH - in.IA;
   c.hp = in.IH + in.IAP;
   c.l3 = in.L2 / 2;
@@ -137,10 +133,8 @@ bool existing_beam(Report& rp, Check303& c) {
 void section_properties(Report& rp, Check303& c) {
   const SaggingTieBeam& in = c.in;
   rp.book(R"(2)截面几何特性计算\\[5pt])");
-  rp.book({R"($\alpha_E=E_s/E_c=)", F(c.Es, 9, 0), "/", F(c.Ec, 9, 0), "=", F(c.aE, 5, 3),
-           R"($\\[9pt])"});
-  CALI0(rp, in.IA, in.IAB, in.IB, in.IH, in.IBF, in.IHF, in.IU, c.aE, in.AS, in.ASB, c.A0, c.I0,
-        c.y0);
+  const TransformedBeam t = transformed_beam(rp, in, c.Ec);
+  c.aE = t.aE, c.A0 = t.A0, c.I0 = t.I0, c.y0 = t.y0;
   c.EcI0 = c.Ec * 1000.0f * c.I0;
   rp.book({R"(梁弯曲刚度$E_cI_0=)", F(c.Ec, 9, 0), R"(\times10^3\times)", Ffit(c.I0, 9, 7), "=",
            F(c.EcI0, 15, 1), R"(kN\bullet m^2$\\[9pt])"});

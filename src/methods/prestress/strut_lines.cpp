@@ -225,4 +225,15 @@ float required_bars(Report& rp, float N01, float ei, int h, int as, float alpha1
   return As;
 }
 
+bool existing_bars_suffice(Report& rp, float As, float As0) {
+  if (As <= 0.0f) {
+    rp.book(R"(计算所需钢筋截面积$A_s\leq0$,\ 原柱钢筋按构造配置即可,\ 满足承载力要求！\\[9pt])");
+    rp.result(" 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可, 满足承载力要求！");
+    return true;
+  }
+  if (As > As0) return false;
+  rp.book(R"($A_s\leq A_{s0}$,\ 满足承载力要求！\\[9pt])");
+  return true;
+}
+
 }  // namespace qov::prestress

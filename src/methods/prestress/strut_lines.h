@@ -88,4 +88,11 @@ float balanced_force(Report& rp, float alpha1, float fc0, int b, float xib, int 
 float required_bars(Report& rp, float N01, float ei, int h, int as, float alpha1, float fc0,
                     int b, float fy0, int x_width, float& e, float& x);
 
+// The existing column's bars against the area it needs. A need of zero or
+// less (the concrete alone carries N01 at ei) reads "按构造" and satisfies;
+// As <= As0 satisfies; As > As0 does not. The book's verdict and, for a
+// need of zero or less, the result file's line are written here; false when
+// the bars do not suffice (the caller writes that verdict and ends).
+bool existing_bars_suffice(Report& rp, float As, float As0);
+
 }  // namespace qov::prestress

@@ -1,6 +1,8 @@
 #include "methods/prestress/tie_lines.h"
 
 #include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "basis/transformed_section.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "platform/text.h"
@@ -16,6 +18,18 @@ void book_head(Report& rp, int code, const std::string& name, const char* title,
                       gb_pad(title, 70));
   int scratch = a;
   qov::book::TEXFIGPC(rp, code, b, h, bf, hf, u, scratch, ap, As_p, 0.0f);
+}
+
+float transformed_section_Es(const SaggingTieBeam& in) { return basis::GETES(in.IS0); }
+
+TransformedBeam transformed_beam(Report& rp, const SaggingTieBeam& in, float Ec) {
+  TransformedBeam t;
+  t.Es = transformed_section_Es(in);
+  t.aE = t.Es / Ec;
+  rp.book({R"($\alpha_E=E_s/E_c=)", F(t.Es, 9, 0), "/", F(Ec, 9, 0), "=", F(t.aE, 5, 3), R"($\\[9pt])"});
+  basis::CALI0(rp, in.IA, in.IAB, in.IB, in.IH, in.IBF, in.IHF, in.IU, t.aE, in.AS, in.ASB, t.A0, t.I0,
+               t.y0);
+  return t;
 }
 
 void book_section(Report& rp, int b, int h, int bf, int hf) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "methods/prestress/inputs.h"
 #include "platform/report.h"
 
 namespace qov::prestress {
@@ -27,6 +28,19 @@ void book_non_seismic(Report& rp);
 
 // "\>混凝土强度等级：\ C20\\" and the bar grade line (HPB below 301, else HRB).
 void book_grades(Report& rp, int concrete, int bar_grade);
+
+// The modulus Es (N/mm2) that counts the existing beam's bars in its
+// transformed section: the bars' own (GETES of their grade), not the tie's.
+float transformed_section_Es(const SaggingTieBeam& in);
+
+// The transformed section of the existing beam (CALI0) with its bars counted
+// through alpha_E = Es/Ec (Es of transformed_section_Es), the alpha_E line
+// in the book first: A0 (m2), I0 (m4) about its centroid, y0 (mm above the
+// soffit).
+struct TransformedBeam {
+  float Es = 0, aE = 0, A0 = 0, I0 = 0, y0 = 0;
+};
+TransformedBeam transformed_beam(Report& rp, const SaggingTieBeam& in, float Ec);
 
 // The summary squeezed by four ACOMP calls into the status line,
 // "\end{document}", and both files closed.

@@ -141,6 +141,16 @@ void GPDLG111(const int& MODE, const int& LPATH, std::string& PATH, const RopeBe
   WDialogGetInteger(kCover, in.IA);
   WDialogGetInteger(kCoverTop, in.IAB);
   check_compression_bars(in.ASB, in.IAB, NERR);
+  // The tension bars lie within the height (h0 = h - a > 0) and the
+  // compression bars above them (a' < h0), else the lever arms h0 and
+  // h0 - a' of every capacity are zero or negative.
+  if (in.IH >= 50 && in.IA >= in.IH) {
+    input_message("a应小于梁高h ！");
+    NERR = 1;
+  } else if (in.IAB > 0 && in.IH >= 50 && static_cast<long long>(in.IA) + in.IAB >= in.IH) {
+    input_message("a+a'应小于h！");
+    NERR = 1;
+  }
   WDialogGetInteger(kFlangeWidth, in.IBF);
   check_flange(in.IBF, in.IHF, in.IB, NERR);
   if (in.IHF >= in.IH) {

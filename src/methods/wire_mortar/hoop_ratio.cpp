@@ -16,6 +16,12 @@ float f(long long v) { return static_cast<float>(v); }
 
 bool rectangular_hoop_ratio(Report& rp, int b, int h, int c, float d, int NB, int NH, int s,
                             const char* symbol, int w, int dec, float& rho) {
+  // A cover of half a side or more leaves no core: no core lengths or area
+  // to print.
+  if (b - 2LL * c <= 0 || h - 2LL * c <= 0) {
+    stop(rp, "保护层厚度不小于截面边长之半, 箍筋核心面积为0, 无法计算！");
+    return false;
+  }
   const float lx = f(b - 2LL * c) + d, ly = f(h - 2LL * c) + d;
   const float Acor = f((static_cast<long long>(b) - 2LL * c) * (static_cast<long long>(h) - 2LL * c));
   rp.book({R"($l_x=b-2(a-d/2)=)", I(b, 5), R"(-2\times()", I(c, 3), "-", F(d, 4, 1), "/2)=",
@@ -25,10 +31,6 @@ bool rectangular_hoop_ratio(Report& rp, int b, int h, int c, float d, int NB, in
   rp.book({R"($A_{cor}=(b-2a)(h-2a)=()", I(b, 5), R"(-2\times)", I(c, 3), R"()\times()", I(h, 5),
            R"(-2\times)", I(c, 3), ")=", F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
   rp.result({" Lx=", F(lx, 7, 0), " mm; Ly=", F(ly, 7, 0), " mm; Acor=", F(Acor, 12, 0), " mm^2"});
-  if (b - 2LL * c <= 0 || h - 2LL * c <= 0) {
-    stop(rp, "保护层厚度不小于截面边长之半, 箍筋核心面积为0, 无法计算！");
-    return false;
-  }
   rho = (f(NB) * ly + f(NH) * lx) * d * d * 3.1416f / (4.0f * Acor * f(s));
   rp.book({R"($\rho_{v,)", symbol, R"(}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{()", I(NB, 2),
            R"(\times)", F(ly, 7, 0), "+", I(NH, 2), R"(\times)", F(lx, 7, 0), R"()\times)", F(d, 4, 1),

@@ -37,6 +37,15 @@ void capacity_heading(Report& rp) {
   rp.book(R"(4、计算加固梁受弯承载力\\[9pt])");
 }
 
+// A capacity of zero or less has no value to name: the compression bars lie
+// below the resultant of the bars and the side ropes (a' beyond h0), whose
+// lever arm h0 - a' turns negative. The calculation stops (true).
+bool no_capacity(Report& rp, float Mu) {
+  if (Mu > 0.0f) return false;
+  stop(rp, "错误！Mu≤0，受压钢筋合力点低于加固后受拉合力点，无法计算！");
+  return true;
+}
+
 }  // namespace
 
 void SB111A(Report& rp, const RopeSection& s, const float& x, float& Mu) {
@@ -47,6 +56,7 @@ void SB111A(Report& rp, const RopeSection& s, const float& x, float& Mu) {
            R"(\times)", F(x, 7, 1), R"(\times()", F(s.h0, 7, 1), "-", F(x, 6, 1), "/2)+",
            F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", F(s.h0, 7, 1), "-",
            I(s.ap, 3), R"()$\\[9pt])"});
+  if (no_capacity(rp, Mu)) return;
   rp.book({R"(\indent$=)", basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
   rp.result({" Mu=α1×Fc×b×x×(h0-x/2)+F", kQ, "y×A", kQ, "s×(h0-a", kQ, "s)=", basis::Ffit(Mu / 1.0e6f, 9, 2),
              "kN·m"});
@@ -66,6 +76,7 @@ void SB111B(Report& rp, const RopeSection& s, const float& x, float& Mu) {
            I(s.bf, 4), "-", I(s.b, 4), R"()\times)", I(s.hf, 4), R"(\times()", F(s.h0, 7, 1), "-",
            I(s.hf, 4), "/2)+", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()",
            F(s.h0, 7, 1), "-", I(s.ap, 3), R"()$\\[9pt])"});
+  if (no_capacity(rp, Mu)) return;
   rp.book({R"(\indent$=)", F(Mw, 12, 0), "+", F(Mf, 12, 0), "+", F(Ms, 12, 0), "=",
            basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
   rp.result({" Mu=α1×Fc×b", kQ, "f×x×(h0-x/2)+α1×Fc×(b", kQ, "f-b)×", "h", kQ, "f×(h0-h", kQ,
@@ -105,7 +116,7 @@ bool SB11A(Report& rp, const RopeSection& s, float& x, float& Mu) {
     SB111A(rp, s, x, Mu);
   else
     SB111B(rp, s, x, Mu);
-  return true;
+  return Mu > 0.0f;  // else stopped, the capacity unnamed
 }
 
 void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBeamInput& in) {
@@ -251,6 +262,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
         rp.book({R"(\indent$=)", F(fy, 4, 0), R"(\times)", F(As, 9, 1), R"(\times()", F(h0, 7, 1),
                  "-", I(ap, 3), ")+", F(fr, 6, 0), R"(\times)", F(Ar, 9, 1), R"(\times()",
                  I(h, 4), "-", I(ap, 3), R"()$\\[9pt])"});
+        if (no_capacity(rp, Mu)) return;
         rp.book({R"(\indent$=)", basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
         rp.result({" Mu=Fy×As×(h0-a", kQ, "s)+Fr×Ar×(h-a", kQ, "s)=", basis::Ffit(Mu / 1.0e6f, 9, 2),
                    "kN·m"});
@@ -262,6 +274,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
                  R"(\times)", F(x, 7, 1), R"(\times()", F(h0, 7, 1), "-", F(x, 6, 1), "/2)+",
                  F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", F(h0, 7, 1), "-", I(ap, 3),
                  R"()$\\[9pt])"});
+        if (no_capacity(rp, Mu)) return;
         rp.book({R"(\indent$=)", basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
         rp.result({" Mu=α1×Fc×b", kQ, "f×x×(h0-x/2)+F", kQ, "y×A", kQ, "s×(h0-a", kQ, "s)=",
                    basis::Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});

@@ -24,9 +24,11 @@ struct RopeSection {
 // measured on h00 = h - a of the existing bars; x capped there) and the
 // capacity Mu (N*mm) of the rectangle (SB111A) or of the T section of the
 // second class (SB111B).
-// False after a stop (a relative depth beyond its print).
+// False after a stop (a relative depth beyond its print, a capacity of zero
+// or less).
 bool SB11A(Report& rp, const RopeSection& s, float& x, float& Mu);
 // JGJ/T325-2014 (4.2.5-2): Mu = alpha1 fc0 b x (h0 - x/2) + f'y A's (h0 - a').
+// A capacity of zero or less stops the calculation without naming it (both).
 void SB111A(Report& rp, const RopeSection& s, const float& x, float& Mu);
 // The same with the flange overhang alpha1 fc0 (b'f - b) h'f (h0 - h'f/2).
 void SB111B(Report& rp, const RopeSection& s, const float& x, float& Mu);
