@@ -243,9 +243,8 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   // A negative root x (the compression bars alone outweigh the tension
   // side) is no depth of the section: the summary names the bound 2a' that
   // the rope area was taken about instead.
-  const std::string depth =
-      x < 0.0f ? line({"x<2a", kQ, "=", I(2LL * ap, 4), "mm"}) : line({"x=", F(x, 7, 1), "mm"});
-  const std::string result = line({depth, ",Ar=", F(Ar, 8, 2), "mm^2"});
+  const std::string depth = x < 0.0f ? line({"x<2a", kQ, "=", I(2LL * ap, 4)}) : line({"x=", F(x, 7, 1)});
+  const std::string result = line({depth, "mm,Ar=", F(Ar, 8, 2), "mm^2"});
 
   // 11.4 The increase of capacity should not exceed 60 % (JGJ/T325-2014
   // 4.2.1-3): an advice; Ar stays the area that carries M, and the status
