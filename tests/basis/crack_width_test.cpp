@@ -63,4 +63,21 @@ TEST_F(CrackWidth, EffectiveRatioIsRaisedTo001WithItsLines) {
   }
 }
 
+// A tension-bar stress of zero or less: no crack, said in both files; a bar
+// in tension, however little, writes nothing and goes on to the width.
+TEST_F(CrackWidth, BarsNotInTensionDoNotCrack) {
+  struct Case {
+    float ssk;
+    bool none;
+  };
+  const Case cases[] = {{-170.6f, true}, {0.0f, true}, {0.1f, false}, {250.0f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ssk);
+    EXPECT_EQ(qov::basis::no_crack(rp, c.ssk), c.none);
+    EXPECT_EQ(r8(), c.none ? std::vector<std::string>{" σsk≤0, 受拉钢筋未受拉, 不出现裂缝"} : std::vector<std::string>{});
+    EXPECT_EQ(b9(), c.none ? std::vector<std::string>{R"($\sigma_{sk}\leq0$,\ 受拉钢筋未受拉,\ 不出现裂缝\\[9pt])"}
+                           : std::vector<std::string>{});
+  }
+}
+
 }  // namespace

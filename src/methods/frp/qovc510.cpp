@@ -100,19 +100,24 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
                                (a1 * fc * fl(b) * fl(h) * fl(h));
     if (!(R >= 0.0f)) return negative_radicand_stop(rp, R);
     const float x = fl(h) * (1.0f - std::sqrt(R));
+    const bool shallow = x < 2.0f * fl(a);
+    if (shallow) {
+      rp.result({" x=", F(x, 7, 1), "mm<2a\"=", I(2 * a, 3), "mm"});
+      rp.book({"$=", F(x, 7, 1), "mm<2a^,=", I(2 * a, 3), R"(mm$\\[9pt])"});
+    } else {
+      rp.result({" x=", F(x, 7, 1), "mm"});
+      rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});
+    }
     // Beyond xi_b h0 the tension bars do not yield and a sheet on the tension
     // face adds nothing the equilibrium above stands for: as the check (513).
-    rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});
     if (std::string stop = balanced_depth_stop(rp, x, CKMAX(fl(fcu), in.IS0), h0); !stop.empty()) return stop;
 
     const std::string gbook = seismic ? line({F(gra, 6, 4), R"(\times)"}) : std::string();
     const float ffr = (seismic ? gra : 1.0f) * ff;  // gamma_Ra f_f in seismic design
     float Af = 0;
-    if (x < 2.0f * fl(a)) {
+    if (shallow) {
       // The compression bars do not yield: moments about them
       // (GB50010-2010 6.2.23).
-      rp.result({" x=", F(x, 7, 1), "mm<2a\"=", I(2 * a, 3), "mm"});
-      rp.book({"$x=", F(x, 7, 1), "mm<2a^,=", I(2 * a, 3), R"(mm$\\[9pt])"});
       rp.result(" 依照GB50010-2010第6.2.23条");
       rp.book(R"(依照GB50010-2010第6.2.23条\\[9pt])");
       const float ep = tension_e_prime(rp, e0, h, a);
@@ -125,7 +130,6 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
                I(h, 5), "-", I(a, 3), ")}=", Ffit(Af, 7, 1), R"(mm^2$\\[9pt])"});
     } else {
       // Moments about the tension bars, the sheet a from them.
-      rp.result({" x=", F(x, 7, 1), "mm"});
       Af = (Nn * e - a1 * fc * fl(b) * x * (fl(h0) - x / 2.0f) - fy * Asp0 * fl(h0 - a)) / (ffr * fl(a));
       rp.result(seismic ? " Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(γRa×Ff×a)"
                         : " Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)");
