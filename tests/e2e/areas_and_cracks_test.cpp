@@ -105,6 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" M=N×e0=  215000.×      0.0=             0.=        0.00kN·m"},
              .book = {R"(偏心距再减去$e_a=  20.0mm$,\ 建议按轴压计算\\[9pt])", R"(二、柱压弯承载力加固设计\\[9pt])"},
              .absent = "不必加固"},
+        // 805 (defaults 400 x 600) with a = a' = 350 > h/2 = 300: the two bar
+        // layers change sides and h0 - a' = 250 - 350 = -100 mm is no lever.
+        // With N = 50 kN, Mm = 20, Mn = 10, As0 = 1000: x = 50000 / (8.64 x
+        // 400) = 14.5 <= 2a, e' = 270 x 1000 x (-100) / 50000 = -540, ei =
+        // -540 + 300 - 350 = -590 mm, and the existing column was said to
+        // carry Mu0 = 50 x (-0.590) = -29.50 kN m. Refused at "计算".
+        Case{.what = "805 a beyond h/2 refused",
+             .code = 805,
+             .script = "set 1057 350\nset 1007 1000\nset 1015 50\nset 1017 20\nset 1021 10",
+             .refused = "a=a'应小于h/2！"},
         // 405 (seed: 250 x 600, a = 40, h0 = 560, C20 fc = 9.6, fy = 270,
         // As0 = 1473 mm2, M = 200 kN m; Q235 fsp = 215): x0 = 270 x 1473 /
         // (9.6 x 250) = 165.7 mm, Mu0 = 9.6 x 250 x 165.71 x (560 - 82.86) =
