@@ -115,6 +115,24 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 805,
              .script = "set 1057 350\nset 1007 1000\nset 1015 50\nset 1017 20\nset 1021 10",
              .refused = "a=a'应小于h/2！"},
+        // 804 (defaults: 300 x 400, tm = 25, M35 fmc = 16.7) with A's =
+        // 1256, N0 = 300 kN, A'se = 0 and a cover c = 150: R' = 0.5 sqrt((400
+        // - 300)^2 + 300^2) = 158.1, R = 183.1 mm, 3.14 x 183.1^2 = 105273 <
+        // b h = 120000: the circle lies inside the section, and the mortar's
+        // "area" of -14727 mm2 gave N2 = 0.3 x 16.7 x (-14727) = -73.72 kN.
+        // Refused at "计算".
+        Case{.what = "804 circle inside the section refused",
+             .code = 804,
+             .script = "set 1007 1256\nset 1015 300\nset 1017 0\nset 1119 150",
+             .refused = "保护层c过大或砂浆厚tm过小，加固后圆截面面积3.14R^2不大于bh+A'se ！"},
+        // 804 as above with c = 30 (the default): 2R' = sqrt(340^2 + 300^2) =
+        // sqrt(205600) = 453.4, R = 226.72 + 25 = 251.72 mm, 3.14 x 251.72^2 =
+        // 198958 > 120000: N2 = 0.3 x 1 x 16.7 x 78958 = 395.6 kN.
+        Case{.what = "804 circle round the section",
+             .code = 804,
+             .script = "set 1007 1256\nset 1015 300\nset 1017 0",
+             .result = {" 矩形截面外截圆直径D=  453.4mm, 外截圆周长=     1424.mm",
+                        " N2=k×μ×(F\"ye×A\"se+Fmc×(3.14×R^2-b×h-A\"se))=     395.55kN"}},
         // 405 (seed: 250 x 600, a = 40, h0 = 560, C20 fc = 9.6, fy = 270,
         // As0 = 1473 mm2, M = 200 kN m; Q235 fsp = 215): x0 = 270 x 1473 /
         // (9.6 x 250) = 165.7 mm, Mu0 = 9.6 x 250 x 165.71 x (560 - 82.86) =
