@@ -24,6 +24,13 @@ bool no_crack(Report& rp, float ssk) {
   return true;
 }
 
+float clamp_cracking_ratio(Report& rp, float kcr) {
+  if (!(kcr > 1.0f)) return kcr;
+  rp.book(R"($\kappa_{cr}>1.0$,\ 取$\kappa_{cr}=1.0$\\[9pt])");
+  rp.result(" κcr>1.0, 取 κcr=1.0");
+  return 1.0f;
+}
+
 float clamp_effective_ratio(Report& rp, float rte, const EffectiveRatioLines& lines) {
   if (!(rte < 0.01f)) return rte;
   rp.book(lines.book);

@@ -80,4 +80,21 @@ TEST_F(CrackWidth, BarsNotInTensionDoNotCrack) {
   }
 }
 
+// kappa_cr = Mcr / Mk above 1 (the member does not crack under Mk) is taken
+// at 1.0 with its lines; at 1.0 and below it stands, with no line.
+TEST_F(CrackWidth, CrackingRatioIsHeldTo1) {
+  struct Case {
+    float kcr, taken;
+    bool line;
+  };
+  const Case cases[] = {{1.265f, 1.0f, true}, {1.0001f, 1.0f, true}, {1.0f, 1.0f, false}, {0.42f, 0.42f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kcr);
+    EXPECT_EQ(qov::basis::clamp_cracking_ratio(rp, c.kcr), c.taken);
+    EXPECT_EQ(r8(), c.line ? std::vector<std::string>{" κcr>1.0, 取 κcr=1.0"} : std::vector<std::string>{});
+    EXPECT_EQ(b9(), c.line ? std::vector<std::string>{R"($\kappa_{cr}>1.0$,\ 取$\kappa_{cr}=1.0$\\[9pt])"}
+                           : std::vector<std::string>{});
+  }
+}
+
 }  // namespace

@@ -133,6 +133,22 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1007 1256\nset 1015 300\nset 1017 0",
              .result = {" 矩形截面外截圆直径D=  453.4mm, 外截圆周长=     1424.mm",
                         " N2=k×μ×(F\"ye×A\"se+Fmc×(3.14×R^2-b×h-A\"se))=     395.55kN"}},
+        // 519 (seed: h = 400, C30 Ec = 30000, ftk = 2.01, Mk = 80.50 kN m,
+        // l = 4000) made 1159 wide, repeated loads: I = 1159 x 400^3 / 12 =
+        // 6.18e9 mm4, W = 30.91e6 mm3; sigma_ck - sigma_pc = 2.60 - 0.18 =
+        // 2.42 > ftk: cracked, but Mcr = (0.18 + 1.55 x 2.01) x 30.91e6 =
+        // 101.85 kN m > Mk: kappa_cr = 1.265, taken 1.0 (it gave Bs =
+        // 0.85 Ec I / (1.265 - 0.265 x 13.657) = -66.89e12 and f = -2.006 mm).
+        // Bs = 0.85 x 30000 x 6.18e9 = 157.62e12, f = 5 x 80.5e6 x 4000^2 /
+        // (48 x 157.624e12) = 0.851 mm = l / 4699.3.
+        Case{.what = "519 kappa_cr held to 1.0",
+             .code = 519, .seed = true,
+             .script = "check 1060 1\nset 1042 1159",
+             .result = {" Mk=  80.50kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=   0.3692mm", " κcr>1.0, 取 κcr=1.0",
+                        " 加固后简支梁挠度f=5Mk×Lo×Lo/(48Bs)=    0.851mm=Lo/   4699.3",
+                        " 梁裂缝Wmax=   0.369mm,简支梁挠度f=  0.85mm"},
+             .status = "梁裂缝Wmax=0.369mm,简支梁挠度f=0.85mm",
+             .book = {R"($\kappa_{cr}=M_{cr}/M_k=  1.265$\\[9pt])", R"($\kappa_{cr}>1.0$,\ 取$\kappa_{cr}=1.0$\\[9pt])"}},
         // 405 (seed: 250 x 600, a = 40, h0 = 560, C20 fc = 9.6, fy = 270,
         // As0 = 1473 mm2, M = 200 kN m; Q235 fsp = 215): x0 = 270 x 1473 /
         // (9.6 x 250) = 165.7 mm, Mu0 = 9.6 x 250 x 165.71 x (560 - 82.86) =

@@ -361,8 +361,9 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
            R"(,\ \gamma_f=0$\\[9pt])"});
   // Without a moment there is no deflection to check.
   if (!(Mk > 0.0f)) return stop(rp, "错误！弯矩标准组合值Mk应大于0，无法计算挠度！");
-  const float kcr = Mcr / (Mk * 1.0e6f);
+  float kcr = Mcr / (Mk * 1.0e6f);
   rp.book({R"($\kappa_{cr}=M_{cr}/M_k=)", Ffit(kcr, 7, 3), R"($\\[9pt])"});
+  kcr = basis::clamp_cracking_ratio(rp, kcr);
   rp.book(R"(抗弯刚度\\[5pt])");
   rp.book(R"(据GB50367-2013式(11.2.9-2)\\[5pt])");
   float Bs = 0;
