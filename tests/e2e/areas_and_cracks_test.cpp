@@ -110,10 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
         // With N = 50 kN, Mm = 20, Mn = 10, As0 = 1000: x = 50000 / (8.64 x
         // 400) = 14.5 <= 2a, e' = 270 x 1000 x (-100) / 50000 = -540, ei =
         // -540 + 300 - 350 = -590 mm, and the existing column was said to
-        // carry Mu0 = 50 x (-0.590) = -29.50 kN m. Refused at "计算".
+        // carry Mu0 = 50 x (-0.590) = -29.50 kN m (-88.50 with a = 450 over lc
+        // = 999999). Refused at "计算"; lc keeps its range (0 .. 999999, I6 in
+        // the file, I7 in the records): a column of a kilometre has an end
+        // moment capacity of 0 by eta_ns, which is what the method says.
         Case{.what = "805 a beyond h/2 refused",
              .code = 805,
-             .script = "set 1057 350\nset 1007 1000\nset 1015 50\nset 1017 20\nset 1021 10",
+             .script = "set 1057 350\nset 1007 1000\nset 1015 50\nset 1017 20\nset 1021 10\nset 1042 999999",
              .refused = "a=a'应小于h/2！"},
         // 804 (defaults: 300 x 400, tm = 25, M35 fmc = 16.7) with A's =
         // 1256, N0 = 300 kN, A'se = 0 and a cover c = 150: R' = 0.5 sqrt((400
