@@ -17,6 +17,20 @@ float clamp_strain_factor(Report& rp, float psi, const StrainFactorLines& lines)
   return psi;
 }
 
+bool no_crack(Report& rp, float ssk) {
+  if (ssk > 0.0f) return false;
+  rp.book(R"($\sigma_{sk}\leq0$,\ 受拉钢筋未受拉,\ 不出现裂缝\\[9pt])");
+  rp.result(" σsk≤0, 受拉钢筋未受拉, 不出现裂缝");
+  return true;
+}
+
+float clamp_cracking_ratio(Report& rp, float kcr) {
+  if (!(kcr > 1.0f)) return kcr;
+  rp.book(R"($\kappa_{cr}>1.0$,\ 取$\kappa_{cr}=1.0$\\[9pt])");
+  rp.result(" κcr>1.0, 取 κcr=1.0");
+  return 1.0f;
+}
+
 float clamp_effective_ratio(Report& rp, float rte, const EffectiveRatioLines& lines) {
   if (!(rte < 0.01f)) return rte;
   rp.book(lines.book);

@@ -23,6 +23,19 @@ inline float bar_stress_sq(float Mq, float h0, float As) { return Mq * 1.0e6f / 
 // each with its `lines`; within, no line.
 float clamp_strain_factor(Report& rp, float psi, const StrainFactorLines& lines = {});
 
+// A tension-bar stress sigma_sk (N/mm2) of zero or less under the
+// characteristic load: the bars are not in tension and the member does not
+// crack, so there is no crack width to compute (GB50010-2010 7.1.2 is for
+// bars in tension). Writes the lines that say so and returns true; false,
+// with no line, for a bar in tension.
+bool no_crack(Report& rp, float ssk);
+
+// The ratio kappa_cr = Mcr / Mk of a prestressed member's stiffness taken at
+// 1.0 at most (GB50010-2010 7.2.3: a member the characteristic moment does
+// not crack has the uncracked stiffness 0.85 Ec I0), with the lines that say
+// so when it is lowered.
+float clamp_cracking_ratio(Report& rp, float kcr);
+
 // The line that says rho_te was taken at 0.01, in the book and in the result
 // file.
 struct EffectiveRatioLines {

@@ -69,7 +69,6 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
   const int h0 = h - a_s;
   rp.book({R"($h_0=h-a_s=)", I(h, 5), "-", I(a_s, 3), "=", I(h0, 5), R"(mm$\\[9pt])"});
   rp.book({R"($e_a$取$\frac{h}{30}$和$20mm$的较大值，即取$e_a=)", F(ea, 7, 1), R"(mm$\\[9pt])"});
-  const float ei_in = e0 + ea;
 
   // 6. The member's own second-order effect (6.2.3).
   if (ratio > 0.9f) {
@@ -108,6 +107,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
   float e0_out = e0;  // the eccentricity the section carries
   float ei_brief = 0.0f;
   bool moment = true;  // steps 11 to 13 run on the section's eccentricity
+  bool no_moment = false;  // large eccentricity whose ei falls short of ea
   const std::string ea_advice = R"(偏心距再减去$e_a=)" + F(ea, 6, 1) + R"(mm$,\ 建议按轴压计算\\[9pt])";
 
   // A force above the squash load N0 = alpha1 fc b h + fy (As + A's) has no
@@ -196,7 +196,6 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
       rp.book({R"($x\leq \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 6, 1),
                R"(mm$,\ 且)"});
       const float two_a = 2.0f * a_s;
-      float ei;
       if (x > two_a) {
         rp.book({R"($x>2a^,_s=)", basis::Ffit(two_a, 4, 0), R"(mm$\\[9pt])"});
         rp.book(R"(③计算偏心距$e_0$\\[9pt])");
@@ -213,7 +212,6 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
         rp.book({R"($e_0=e+a_s-h/2-e_a=)", basis::Ffit(e, 7, 1), "+", I(a_s, 3), "-", I(h, 4), "/2-",
                  F(ea, 6, 1), "=", basis::Ffit(e0_out, 7, 1), R"(mm$\\[9pt])"});
         rp.result(" e=[α1×Fc×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"_s)]/N");
-        ei = ei_in;
       } else {
         // Compression bars short of yield: moments about them (6.2.14).
         rp.book({R"($x\leq 2a^,_s=)", basis::Ffit(two_a, 4, 0), R"(mm$\\[9pt])"});
@@ -223,16 +221,21 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
                        : R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{N}=\frac{)");
         rp.book({F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(a_s, 3),
                  ")}{", F(Nn, 9, 0), "}=", basis::Ffit(ep, 10, 1), R"(mm$\\[9pt])"});
-        ei = ep + h / 2.0f - a_s;
+        const float ei = ep + h / 2.0f - a_s;
         e0_out = ei - ea;
         rp.book({R"($e_i=e^,+h/2-a_s=)", basis::Ffit(ep, 10, 1), "+", I(h, 4), "/2-", I(a_s, 3), "=",
                  basis::Ffit(ei, 10, 1), R"(mm$\\[9pt])"});
         rp.book({R"($e_0=e_i-e_a=)", basis::Ffit(ei, 10, 1), "-", F(ea, 6, 1), "=", basis::Ffit(e0_out, 10, 1),
                  R"(mm$\\[9pt])"});
       }
+      // The section carries at N no more than the additional eccentricity:
+      // it has no moment left for the design's e0 (taking the design's own
+      // ei here would report the demand as the capacity). As the small
+      // eccentricity does: e0 = 0, checked as an axially loaded member.
       if (e0_out < 0.0f) {
-        e0_out = ei;
-        rp.book({R"(取$e_0=e_i=)", basis::Ffit(ei, 10, 1), R"(mm$\\[9pt])"});
+        e0_out = 0.0f;
+        no_moment = true;
+        rp.book(ea_advice);
       }
     }
   }
@@ -305,7 +308,8 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
 
   // 14.
   const std::string mu = F(capacity / 1.0e6f, 12, 2);
-  if (!small) lines::squeezed_status(rp, "大偏心受压Mu0=" + mu + "kN·m", 1);
+  if (!small && no_moment) lines::squeezed_status(rp, "大偏心受压,Mu0=0 kN·m, 建议按轴压计算", 1);
+  else if (!small) lines::squeezed_status(rp, "大偏心受压Mu0=" + mu + "kN·m", 1);
   else if (ea < ei_brief) lines::squeezed_status(rp, "小偏心受压Mu0=" + mu + "kN·m", 1);
   else lines::squeezed_status(rp, "小偏心受压,Mu0=0 kN·m, 建议按轴压计算", 1);
 }

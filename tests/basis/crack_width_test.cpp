@@ -63,4 +63,38 @@ TEST_F(CrackWidth, EffectiveRatioIsRaisedTo001WithItsLines) {
   }
 }
 
+// A tension-bar stress of zero or less: no crack, said in both files; a bar
+// in tension, however little, writes nothing and goes on to the width.
+TEST_F(CrackWidth, BarsNotInTensionDoNotCrack) {
+  struct Case {
+    float ssk;
+    bool none;
+  };
+  const Case cases[] = {{-170.6f, true}, {0.0f, true}, {0.1f, false}, {250.0f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ssk);
+    EXPECT_EQ(qov::basis::no_crack(rp, c.ssk), c.none);
+    EXPECT_EQ(r8(), c.none ? std::vector<std::string>{" σsk≤0, 受拉钢筋未受拉, 不出现裂缝"} : std::vector<std::string>{});
+    EXPECT_EQ(b9(), c.none ? std::vector<std::string>{R"($\sigma_{sk}\leq0$,\ 受拉钢筋未受拉,\ 不出现裂缝\\[9pt])"}
+                           : std::vector<std::string>{});
+  }
+}
+
+// kappa_cr = Mcr / Mk above 1 (the member does not crack under Mk) is taken
+// at 1.0 with its lines; at 1.0 and below it stands, with no line.
+TEST_F(CrackWidth, CrackingRatioIsHeldTo1) {
+  struct Case {
+    float kcr, taken;
+    bool line;
+  };
+  const Case cases[] = {{1.265f, 1.0f, true}, {1.0001f, 1.0f, true}, {1.0f, 1.0f, false}, {0.42f, 0.42f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kcr);
+    EXPECT_EQ(qov::basis::clamp_cracking_ratio(rp, c.kcr), c.taken);
+    EXPECT_EQ(r8(), c.line ? std::vector<std::string>{" κcr>1.0, 取 κcr=1.0"} : std::vector<std::string>{});
+    EXPECT_EQ(b9(), c.line ? std::vector<std::string>{R"($\kappa_{cr}>1.0$,\ 取$\kappa_{cr}=1.0$\\[9pt])"}
+                           : std::vector<std::string>{});
+  }
+}
+
 }  // namespace

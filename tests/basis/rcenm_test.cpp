@@ -206,6 +206,29 @@ TEST_F(RCENM_, SmallEccentricityAdviceAndForceAboveTheSquashLoad) {
   EXPECT_EQ(status(), "小偏心受压,N>N0, 原柱不能承受此轴力, Mu0=0 kN·m");
 }
 
+// Large eccentricity whose section carries no more than ea: 1000 x 60, a_s = 5
+// (h0 = 55), C18 (fc = 8.64), HPB300 (fy = 270, xi_b = 0.576), As = A's = 10,
+// N = 215 kN: x = 215000/8640 = 24.88 within 2a_s = 10 .. xi_b h0 = 31.7;
+// e = (8640*24.88*(55 - 12.44) + 270*10*50)/215000 = 43.2, e0 = 43.2 + 5 - 30
+// - 20 = -1.8 < 0. The design's own e0 (139.5 from Mm = 30 kN*m) is no
+// capacity: e0 = 0, M = 0, with the advice, with and without the member's
+// own second-order effect (lc 500: lc/i = 28.8 <= 34; lc 5000: 288 > 34).
+TEST_F(RCENM_, LargeEccentricityShortOfEaCarriesNoMoment) {
+  for (int lc : {500, 5000}) {
+    SCOPED_TRACE(lc);
+    int flag = -1;
+    float cap = -1.0f, e0 = 139.53f;
+    RCENM(rp, 5, 1000, 60, 18, 300, 0, 10.0f, 10.0f, e0, 215.0f, 3, lc, 0.0f, flag, cap);
+    EXPECT_EQ(flag, lc == 500 ? 0 : 1);
+    EXPECT_EQ(cap, 0.0f);
+    EXPECT_EQ(e0, 0.0f);
+    bool advice = false;
+    for (const std::string& line : b9()) advice = advice || line == R"(偏心距再减去$e_a=  20.0mm$,\ 建议按轴压计算\\[9pt])";
+    EXPECT_TRUE(advice);
+    EXPECT_EQ(status(), "大偏心受压,Mu0=0 kN·m, 建议按轴压计算");
+  }
+}
+
 TEST_F(RCENM_, SeismicLines) {
   int flag;
   float cap, e0;

@@ -119,13 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
         //   about the compression bars,
         //   Asp = (220 - 206.81 - 215 x 2000 x 40 / 10^6) x 10^6 / (215 x 560)
         //       = (220 - 206.81 - 17.20) / 0.12040 = -33.30 mm2:
-        //   no tension plate needed, "按构造".
+        //   no tension plate needed, "按构造"; the summary keeps Mu0 and the
+        //   increase asked, 220 / 206.81 - 1 = 6.4 %.
         Case{.what = "405 Asp of -33.3 mm2",
              .code = 405,
              .script = "set 1057 40\nset 1015 1473\nset 1021 2000\nset 1019 220",
              .result = {" Asp=[M-Fy0×As0×(h01-a\")-Fsp×A\"sp×a\"]/[ψsp×Fsp×(h0-a\")]=  -33.3mm^2",
                         " 计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。"},
-             .status = "计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。",
+             .status = "Mu0=206.8kN·m,提高  6.4%,计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。",
              .book = {R"(\indent$=\frac{ 220.00- 206.81-  17.20}{  0.12040}= -33.30mm^2$\\[9pt])",
                       R"(计算所需粘钢截面积$A_{sp}\leq0$,\ 按构造粘贴钢板。\\[9pt])"},
              .absent = "受拉钢板或角钢Asp="},

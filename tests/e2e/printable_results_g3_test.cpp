@@ -45,15 +45,16 @@ INSTANTIATE_TEST_SUITE_P(
         //   Vc = 0.7 x 1.10 x 250 x 570 = 109.72 kN,
         //   Vs = 270 x 99 x 201.1 x 570 / 100 = 30639.80 kN, Vb0 = 30749.52 kN,
         //   Asp/ssp = (600000 - 30749524) / (215 x 0.92 x 1) = -152424.28 mm:
-        // the stirrups carry V, the section limit [V] = 0.25 x 9.6 x 250 x
-        // 570 = 342.0 kN fails, and the ratio is shown whole.
+        // the stirrups carry V (strips detailed), the section limit [V] =
+        // 0.25 x 9.6 x 250 x 570 = 342.0 kN fails, and the ratio is shown
+        // whole in its formula line; the verdict names no negative area.
         Case{.what = "407 strip area per spacing of -152424 mm",
              .code = 407,
              .script = "choose 1052 7\nset 1059 99\nset 1119 100\nset 1086 1\nset 1015 600",
              .result = {" =-30149524./(215.× 0.92×   1)= -152424.281mm",
                         " Vb0= 30749.52kN≥V=   600.00kN,扁钢箍按构造要求设置",
-                        " Vcs=30749.5kN,Ab,sp/ssp=-152424.28mm,不满足剪压比要求,[V]=   342.00kN"},
-             .status = "Vcs=30749.5kN,Ab,sp/ssp=-152424.28mm,不满足剪压比要求",
+                        " Vcs=30749.5kN≥V,扁钢箍按构造要求设置,但不满足剪压比要求,[V]=   342.00kN"},
+             .status = "Vcs=30749.5kN≥V,扁钢箍按构造要求设置,但不满足剪压比要求",
              .book = {R"($V_{b,sp}=V-V_{b0}=        600000.-30749524.=-30149524.N$\\[9pt])"}},
         // 407, 99 legs of 16 mm at s = 1 (V = 600 kN, h0 570):
         //   Vb0 = 109725 + 270 x 99 x 201.1 x 570 / 1 = 3064089498 N
@@ -62,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 407,
              .script = "choose 1052 7\nset 1059 99\nset 1119 1\nset 1015 600",
              .result = {" Vb0=3064089.50kN≥V=   600.00kN,扁钢箍按构造要求设置",
-                        " Vcs=3064089.5kN,Ab,sp/ssp=-25813.02mm,不满足剪压比要求,[V]=   342.00kN"},
-             .status = "Vcs=3064089.5kN,Ab,sp/ssp=-25813.02mm,不满足剪压比要求",
+                        " Vcs=3064089.5kN≥V,扁钢箍按构造要求设置,但不满足剪压比要求,[V]=   342.00kN"},
+             .status = "Vcs=3064089.5kN≥V,扁钢箍按构造要求设置,但不满足剪压比要求",
              .book = {R"(混凝土和箍筋承担的剪力$V_{b0}=3064089.50kN\geq V=   600.00kN$,扁钢箍按构造要求设置\\[9pt])"}},
         // 407, the defaults (h0 570) with V = 153.29 kN, just above
         //   Vb0 = 0.7 x 1.10 x 250 x 570 + 270 x 56.6 x 570 / 200

@@ -231,13 +231,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Af 3493.94 mm2, tf 9.999 and Mk 35811.83 kN m:
         //   e = Mk / N0 = 35811.83e6 / 3267494.75 = 10960.0 mm,
         //   f1 = 5 x 35811.83e6 x 6000^2 / (48 x 271823.281e12) = 0.494 mm;
-        // Mk printed in full beyond the F7.2 of these lines.
+        // Mk printed in full beyond the F7.2 of these lines. The plate's
+        // prestress leaves the bars in compression (sigma_sk <= 0): no crack,
+        // where a width of -1.1347 mm was printed.
         Case{.what = "522 Mk of 35812 kN m",
              .code = 522, .seed = true,
              .script = "set 1121 7979\nset 1057 999\nset 1122 2\nset 1120 16339\nset 1123 8\nset 1043 3493.9397\n"
                        "set 1017 35811.832\nset 1048 9.999",
-             .result = {" Mk=35811.83kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=  -1.1347mm"},
-             .status = "Mu=43209.83kN·m;Wmax=-1.135mm,l/f=40487.1",
+             .result = {" Fy=360.MPa; Mk= 35811.83,M_G1k=    20.00kN·m", " σsk≤0, 受拉钢筋未受拉, 不出现裂缝"},
+             .status = "Mu=43209.83kN·m;不出现裂缝,l/f=40487.1",
              .book = {R"($e=\frac{M_k}{N_0}=\frac{(35811.83)\times10^6}{ 3267494.75}=    10960.0mm$\\[9pt])",
                       R"($f_1=\frac{5M_kl^2}{48B}=\frac{5\times35811.83\times10^6\times  6000^2}{48\times271823.281\times10^{12}}=    0.494mm$\\[9pt])"}},
         // 601, seismic (class C), a beam 1000 x 9000, a 40 (h0 8960), C18

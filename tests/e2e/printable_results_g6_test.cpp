@@ -272,18 +272,15 @@ INSTANTIATE_TEST_SUITE_P(
         //   B = 15.04 x 400 x 20 x (4765 - 20) = 5.708636e8,
         //   C = -(360 x 5000 x (20 - 580) + 270 x 300 x 20) = 1.00638e9,
         //   xi = (-5.708636e8 + sqrt(3.258853e17 - 4.84306e15)) / 2406168
-        //      = (-5.708636e8 + 5.666060e8) / 2406168 = -1.7695: bars beyond
-        //   the section's depth leave no compression zone; the calculation
-        //   stops.
+        //      = (-5.708636e8 + 5.666060e8) / 2406168 = -1.7695: the bars of
+        //   a = a' = 580 > h/2 = 300 change sides (h0 - a' = -560) and leave
+        //   no compression zone. The dialog refuses such an a at "计算".
         Case{.what = "806 xi of -1.77 stops",
              .code = 806,
              .script = "set 1119 400\nset 1090 600\nset 1057 580\nset 1086 30\nset 1089 25\nset 1042 4000\n"
                        "choose 1035 14\nchoose 1036 4\nchoose 1037 2\nset 1007 5000\nset 1015 500\nset 1017 5000\n"
                        "set 1021 0.5\nset 1019 300\ncheck 1060 1\nchoose 1051 3\nset 1059 100",
-             .result = {" 方程系数：C=Fy×As×(h0-a\")-μ×Fye×Ase×h0= 1006380032.N-mm",
-                        " 错误！相对受压区高度ξ=-1.76951，超出输出范围，无法计算！"},
-             .status = "错误！相对受压区高度ξ=-1.76951，超出输出范围，无法计算！",
-             .book = {R"(错误！相对受压区高度$\xi$=-1.76951，超出输出范围，无法计算！\\[9pt])", R"(\end{document})"}},
+             .refused = "a=a'应小于h/2！"},
         // 1001, C25, one anchor with hef 1200 in a member 9999 thick, edges
         // 9999: s_cr,N = 3 x 1200 = 3600, A0_c,N = A_c,N = 3600^2
         // = 12960000 mm2 (beyond F9.1); psi_N = 0.95;

@@ -125,7 +125,8 @@ TEST(Type407, ConcentratedLoadInterpolatesTheReductionFactor) {
 // = 1216253 N, Vb0 = 1356393 N above V = 600 kN, while the existing
 // capacity is held to [V] = 500.50 kN. The strips need no spacing from the
 // formula: Vb,sp = 600000 - 1356393.6 = -756393.6, Asp/ssp = -756393.6/98900
-// = -7.648; V >= [V] fails the section limit.
+// = -7.648 (strips detailed); V >= [V] fails the section limit, and the
+// verdict says both without the negative ratio.
 TEST(Type407, ConcreteAndStirrupsCarryingVNeedNoSpacing) {
   Session s;
   StripBeam x;
@@ -136,11 +137,12 @@ TEST(Type407, ConcreteAndStirrupsCarryingVNeedNoSpacing) {
   expect_in_order(out, {
       " Vb0=  1356.39kN≥V=   600.00kN,扁钢箍按构造要求设置",
       " 加固后受剪承载力不满足剪压比要求",
-      " Vcs= 1356.4kN,Ab,sp/ssp=    -7.65mm,不满足剪压比要求,[V]=   500.50kN",
+      " Vcs= 1356.4kN≥V,扁钢箍按构造要求设置,但不满足剪压比要求,[V]=   500.50kN",
   });
   EXPECT_EQ(out.find("扁钢间距Sa"), std::string::npos);
   EXPECT_EQ(out.find("nan"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "Vcs=1356.4kN,Ab,sp/ssp=    -7.65mm,不满足剪压比要求");
+  EXPECT_EQ(out.find("Ab,sp/ssp"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "Vcs=1356.4kN≥V,扁钢箍按构造要求设置,但不满足剪压比要求");
   expect_typesets(s, 407);
 }
 

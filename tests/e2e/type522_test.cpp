@@ -200,27 +200,30 @@ TEST(Type522, HandCheckedBranches) {
   {
     // As 2250 (x0 = 226.6 <= 231.9), Af 700 at 0.6 ffk in three plates, tf 3.6:
     //   x = 443.6 > xi_b h0 = 0.51765 x 560 = 289.9: x = 289.9, Mu = 517.46
-    //   the large prestress leaves the bars in compression: sigma_sk = -93.1,
-    //   wmax = -0.0652 (no cracks), Bs = 0.85 Ec I0 = 136.40e12
+    //   the large prestress leaves the bars in compression: sigma_sk = -93.1
+    //   <= 0, no crack (the width formula gave -0.0652), Bs = 0.85 Ec I0 =
+    //   136.40e12
     //   f1 = 12.371, fv = 0.90 x ... = 11.0764, f = 1.295 = l / 4632.8
     Beam x;
     x.As = 2250.0, x.Af = 700.0, x.psi = 0.6, x.tf = 3.6, x.layers = 3;
     cases.push_back({"compression zone beyond xi_b, no cracks",
                      x,
                      {" 加纤维板后x= 443.6>ξb×h0= 0.518× 560= 289.9mm不符合要求！", " 令x=ξb×h0= 0.518× 560= 289.9mm",
-                      " Mk= 250.00kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=  -0.0652mm"},
-                     "Mu=517.46kN·m;Wmax=-0.065mm,l/f=4632.8",
-                     {R"(要求不出现裂缝构件$B_s=0.85E_cI_0=0.85\times   30000.\times     5.35\times10^9=   136.40\times10^{12}N\bullet mm^2$\\[9pt])"}});
+                      " σsk≤0, 受拉钢筋未受拉, 不出现裂缝"},
+                     "Mu=517.46kN·m;不出现裂缝,l/f=4632.8",
+                     {R"($\sigma_{sk}\leq0$,\ 受拉钢筋未受拉,\ 不出现裂缝\\[9pt])", R"(要求不出现裂缝构件$B_s=0.85E_cI_0=0.85\times   30000.\times     5.35\times10^9=   136.40\times10^{12}N\bullet mm^2$\\[9pt])"}});
   }
   {
     // Mk 30, Mq 20, Af 240 at 0.7 ffk, no temperature difference: the camber
-    // fv = 5.970 exceeds f1 = 1.477, the net deflection is upward.
+    // fv = 5.970 exceeds f1 = 1.477, the net deflection is upward; the bars
+    // stay in compression (sigma_sk <= 0, the width formula gave -0.248):
+    // no crack.
     Beam x;
     x.Af = 240.0, x.psi = 0.7, x.dT = 0, x.Mk = 30.0, x.Mq = 20.0;
     cases.push_back({"camber above the deflection",
                      x,
                      {" 扣除反拱后简支梁在均布荷载作用下的挠度为：f=f1-fv= -4.494mm≤0, 梁跨中上拱"},
-                     "Mu=394.56kN·m;Wmax=-0.248mm,f=-4.494mm≤0,梁跨中上拱",
+                     "Mu=394.56kN·m;不出现裂缝,f=-4.494mm≤0,梁跨中上拱",
                      {R"(扣除反拱后简支梁在均布荷载作用下的挠度为：$f=f_1-f_v= -4.494mm\leq0$,\ 梁跨中上拱\\[9pt])"}});
   }
   for (double As : {2500.0, 2945.0}) {

@@ -88,4 +88,10 @@ std::string second_order_beyond(float e0, int h, int h0, int lc, float zeta) {
   return "";
 }
 
+std::string detailing_sheet(Report& rp) {
+  rp.book(R"(计算所需纤维复合材截面积$A_f\leq0$,\ 按构造粘贴纤维复合材。\\[9pt])");
+  rp.result(" 计算所需纤维复合材截面积Af≤0, 按构造粘贴纤维复合材。");
+  return "计算所需纤维复合材截面积Af≤0, 按构造粘贴纤维复合材。";
+}
+
 }  // namespace qov::frp

@@ -40,6 +40,22 @@ struct EccentricFrpType {
 // The row of a code 510..513 (510's for any other number).
 const EccentricFrpType& eccentric_frp_type(int code);
 
+// GB50010-2010 6.2.14, 6.2.17 and 6.2.23 with a sheet at the tension face: a
+// compression zone shallower than 2a' leaves the compression bars short of
+// yield, and the moments about them, N e' = fy As0 (h0 - a') + ff Af (h - a'),
+// give the sheet area Af (mm2) for the force N (N) acting e' (mm) from those
+// bars. fy the bars' strength, ff the sheet's (times gamma_Ra in seismic
+// design), N/mm2; As0 the tension bars, mm2; a = a', h0 and h in mm.
+inline float sheet_area_about_compression_bars(float N, float ep, float fy, float As0, int h0, int a, int h,
+                                               float ff) {
+  return (N * ep - fy * As0 * static_cast<float>(h0 - a)) / (ff * static_cast<float>(h - a));
+}
+
+// The required sheet area Af (mm2) of zero or less: the existing bars and
+// concrete carry the load by the equilibrium, the sheet is detailing only. The lines,
+// returned as the status line.
+std::string detailing_sheet(Report& rp);
+
 // "四、输入信息" and "1、原构件信息" of a column with symmetric bars: section,
 // a, grades (the bar-grade line under `bar_label`), lc and As0 = A's0; of a
 // tension member (512, 513) a = a' and the two faces' bars As0 and A's0.

@@ -157,21 +157,42 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
              R"(mm$,\ 确认是属于大偏压\\[9pt])"});
     rp.result({" x=", F(x, 6, 1), " mm; ξ=", F(x / fl(h0), 5, 3)});
 
-    // Force balance; the symmetric bars cancel.
     float Af = 0;
-    if (!seismic) {
+    if (x < 2.0f * fl(a)) {
+      // The compression bars do not yield: moments about them, N e' with
+      // e' = ei - h/2 + a' (GB50010-2010 6.2.14, 6.2.17).
+      rp.result({" x=", F(x, 7, 1), "mm<2a\"=", I(2 * a, 3), "mm"});
+      rp.book({"$x=", F(x, 7, 1), "mm<2a^,=", I(2 * a, 3), R"(mm$\\[9pt])"});
+      rp.result(" 依照GB50010-2010第6.2.14条");
+      rp.book(R"(依照GB50010-2010第6.2.14条\\[9pt])");
+      const float ep = ei - 0.5f * fl(h) + fl(a);
+      rp.result({" 偏心距e\"=ei-h/2+a=", F(ei, 9, 1), "-", I(h, 4), "/2+", I(a, 4), "=", F(ep, 9, 1), "mm"});
+      rp.book({R"(偏心距$e^,=e_i-h/2+a^,=)", F(ei, 9, 1), "-", I(h, 4), "/2+", I(a, 4), "=", F(ep, 9, 1),
+               R"(mm$\\[9pt])"});
+      Af = sheet_area_about_compression_bars(Nn, ep, fy, As0, h0, a, h, seismic ? gra * ff : ff);
+      rp.result(seismic ? " Af=[Ne\"-Fy0×As0×(h0-a\")]/[γRa×Ff×(h-a)]" : " Af=[Ne\"-Fy0×As0×(h0-a\")]/[Ff×(h-a)]");
+      rp.book(seismic ? R"($A_f=\frac{Ne^,-f_{y0}A_{s0}(h_0-a^,)}{\gamma_{Ra}f_f(h-a)}$\\[9pt])"
+                      : R"($A_f=\frac{Ne^,-f_{y0}A_{s0}(h_0-a^,)}{f_f(h-a)}$\\[9pt])");
+      rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), R"(\times)", F(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",
+               F(As0, 7, 1), R"(\times()", F(fl(h0), 7, 1), "-", I(a, 3), ")}{",
+               seismic ? line({F(gra, 6, 4), R"(\times)"}) : std::string(), F(ff, 7, 0), R"(\times()", I(h, 5), "-",
+               I(a, 3), ")}=", Ffit(Af, 7, 1), R"(mm^2$\\[9pt])"});
+    } else if (!seismic) {
+      // Force balance; the symmetric bars cancel.
       Af = (a1 * fc * fl(b) * x - Nn) / ff;
       rp.book({R"($A_f=\frac{\alpha_1f_{c0}bx-N}{f_f}=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 5, 1), R"(\times)",
-               I(b, 4), R"(\times)", F(x, 7, 1), "-", F(Nn, 10, 0), "}{", F(ff, 7, 0), "}=", F(Af, 7, 1),
+               I(b, 4), R"(\times)", F(x, 7, 1), "-", F(Nn, 10, 0), "}{", F(ff, 7, 0), "}=", Ffit(Af, 7, 1),
                R"(mm^2$\\[9pt])"});
     } else {
       Af = (a1 * fc * fl(b) * x - Nn) / (gra * ff);
       rp.book({R"($A_f=\frac{\alpha_1f_{c0}bx-N}{\gamma_{Ra}f_f}=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 5, 1),
                R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), "-", F(Nn, 10, 0), "}{", F(gra, 6, 4), R"(\times)",
-               F(ff, 7, 0), "}=", F(Af, 7, 1), R"(mm^2$\\[9pt])"});
+               F(ff, 7, 0), "}=", Ffit(Af, 7, 1), R"(mm^2$\\[9pt])"});
     }
-    rp.result({" 大偏心受压, 所需纤维复合材截面积Af=", F(Af, 9, 1), "mm^2"});
-    return line({"大偏心受压, 所需纤维复合材截面积Af=", F(Af, 9, 1), "mm^2"});
+    // No sheet needed by the equilibrium: not a design area.
+    if (Af <= 0.0f) return detailing_sheet(rp);
+    rp.result({" 大偏心受压, 所需纤维复合材截面积Af=", Ffit(Af, 9, 1), "mm^2"});
+    return line({"大偏心受压, 所需纤维复合材截面积Af=", Ffit(Af, 9, 1), "mm^2"});
   };
   finish_book(rp, run(), 1);
 }

@@ -100,19 +100,28 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
                                (a1 * fc * fl(b) * fl(h) * fl(h));
     if (!(R >= 0.0f)) return negative_radicand_stop(rp, R);
     const float x = fl(h) * (1.0f - std::sqrt(R));
+    const bool shallow = x < 2.0f * fl(a);
+    if (shallow) {
+      rp.result({" x=", F(x, 7, 1), "mm<2a\"=", I(2 * a, 3), "mm"});
+      rp.book({"$=", F(x, 7, 1), "mm<2a^,=", I(2 * a, 3), R"(mm$\\[9pt])"});
+    } else {
+      rp.result({" x=", F(x, 7, 1), "mm"});
+      rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});
+    }
+    // Beyond xi_b h0 the tension bars do not yield and a sheet on the tension
+    // face adds nothing the equilibrium above stands for: as the check (513).
+    if (std::string stop = balanced_depth_stop(rp, x, CKMAX(fl(fcu), in.IS0), h0); !stop.empty()) return stop;
 
     const std::string gbook = seismic ? line({F(gra, 6, 4), R"(\times)"}) : std::string();
     const float ffr = (seismic ? gra : 1.0f) * ff;  // gamma_Ra f_f in seismic design
     float Af = 0;
-    if (x < 2.0f * fl(a)) {
+    if (shallow) {
       // The compression bars do not yield: moments about them
       // (GB50010-2010 6.2.23).
-      rp.result({" x=", F(x, 7, 1), "mm<2a\"=", I(2 * a, 3), "mm"});
-      rp.book({"$=", F(x, 7, 1), "mm<2a^,=", I(2 * a, 3), R"(mm$\\[9pt])"});
       rp.result(" 依照GB50010-2010第6.2.23条");
       rp.book(R"(依照GB50010-2010第6.2.23条\\[9pt])");
       const float ep = tension_e_prime(rp, e0, h, a);
-      Af = (Nn * ep - fy * As0 * fl(h0 - a)) / (ffr * fl(h - a));
+      Af = sheet_area_about_compression_bars(Nn, ep, fy, As0, h0, a, h, ffr);
       rp.result(seismic ? " Af=[Ne\"-Fy0×As0×(h0-a\")]/[γRa×Ff×(h-a)]" : " Af=[Ne^,-Fy0×As0×(h0-a^,)]/[Ff×(h-a)]");
       rp.book(seismic ? R"($A_f=\frac{Ne^,-f_{y0}A_{s0}(h_0-a^,)}{\gamma_{Ra}f_f(h-a)}$\\[9pt])"
                       : R"($A_f=\frac{Ne^,-f_{y0}A_{s0}(h_0-a^,)}{f_f(h-a)}$\\[9pt])");
@@ -121,8 +130,6 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
                I(h, 5), "-", I(a, 3), ")}=", Ffit(Af, 7, 1), R"(mm^2$\\[9pt])"});
     } else {
       // Moments about the tension bars, the sheet a from them.
-      rp.result({" x=", F(x, 7, 1), "mm"});
-      rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});
       Af = (Nn * e - a1 * fc * fl(b) * x * (fl(h0) - x / 2.0f) - fy * Asp0 * fl(h0 - a)) / (ffr * fl(a));
       rp.result(seismic ? " Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(γRa×Ff×a)"
                         : " Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)");
@@ -136,6 +143,7 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       rp.book(R"(\end{small})");
       rp.book({R"(\indent$=)", Ffit(Af, 7, 1), R"(mm^2$\\[9pt])"});
     }
+    if (Af <= 0.0f) return detailing_sheet(rp);
     rp.result({" 大偏心受拉, 需纤维复合材截面积Af=", Ffit(Af, 9, 1), "mm^2"});
     return line({"大偏心受拉, 需纤维复合材截面积Af=", Ffit(Af, 9, 1), "mm^2"});
   };

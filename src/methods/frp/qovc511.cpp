@@ -96,15 +96,7 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     rp.book({R"($x=[-B-\sqrt{B^2-4\times C}]/2=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
     rp.result({" x=[-B-√(B*B-4C)]/2=", basis::Ffit(x, 7, 1), "mm"});
 
-    const float xb = xib * fl(h0);
-    if (x > xb) {
-      rp.book({R"($x>\xi_bh_0=)", F(xib, 5, 3), R"(\times)", F(fl(h0), 7, 1), "=", F(xb, 7, 1),
-               R"(mm$不符合要求\\[9pt])"});
-      rp.result({" X＞ξb×h0=", F(xib, 5, 3), "×", F(fl(h0), 7, 1), "=", F(xb, 7, 1), "mm不符合要求"});
-      return line({"X＞ξb×h0=", F(xib, 5, 3), "×", F(fl(h0), 7, 1), "=", F(xb, 7, 1), "mm不符合要求"});
-    }
-    rp.book({R"($x\leq \xi_bh_0=)", F(xib, 5, 3), R"(\times)", F(fl(h0), 7, 1), "=", F(xb, 7, 1), R"(mm$\\[9pt])"});
-    rp.result({" x≤ξb×h0=", F(xib, 5, 3), "×", F(fl(h0), 7, 1), "=", F(xb, 7, 1), "mm"});
+    if (std::string stop = balanced_depth_stop(rp, x, xib, h0); !stop.empty()) return stop;
 
     // The force between the bar layers (possible when gamma_Ra e0E falls to
     // h/2 - a or below): small-eccentricity tension, whatever the depth.

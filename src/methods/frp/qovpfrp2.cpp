@@ -264,7 +264,7 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   if (const std::string r = beyond("混凝土法向应力σck", sck, 7, 2); !r.empty()) return stop(rp, r);
   if (const std::string r = beyond("σck-σpc", sck - spc, 7, 2); !r.empty()) return stop(rp, r);
   rp.book({R"($\sigma_{ck}=M_k/W=)", F(sck, 7, 2), R"(N/mm^2$\\[9pt])"});
-  const bool cracked = sck - spc > ftk;
+  bool cracked = sck - spc > ftk;
   rp.book({R"($\sigma_{ck}-\sigma_{pc}=)", F(sck, 7, 2), "-", F(spc, 7, 2), "=", F(sck - spc, 7, 2),
            cracked ? "> f_{tk}=" : R"(\leq f_{tk}=)", F(ftk, 5, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(cracked ? R"(梁开裂，以下计算裂缝宽度\\[5pt])" : R"(梁不开裂\\[5pt])");
@@ -303,36 +303,42 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
     // tension) is printed in full.
     if (ssk > 0.0f && !prints(ssk, 5, 1)) return stop(rp, beyond_output("钢筋应力σsk", ssk));
     rp.book({R"($\sigma_{sk}=\frac{M_k-N_p(z-e_p)}{(A_fE_f/E_s+A_s)z}=)", F(ssk, 7, 1), R"(N/mm^2$\\[9pt])"});
-    rp.book(R"(据GB50367-2013式(11.2.8-4)\\[5pt])");
-    float rte = (As + Af * Ef / Es) / (0.5f * fl(b) * fl(h));
-    rp.book({R"($\rho_{te}=\frac{A_s+A_fE_f/E_s}{0.5bh}=)", F(rte, 7, 4), R"($\\[9pt])"});
-    rp.result({" ρte=(As+Af×Ef/Es)/(0.5b×h)=(", F(As, 7, 1), "+", F(Af, 7, 1), "×", F(Ef, 9, 0), "/",
-               F(Es, 9, 0), ")/(0.5×", I(b, 4), "×", I(h, 4), ")=", F(rte, 7, 4)});
-    rte = basis::clamp_effective_ratio(rp, rte, {.book = kEffectiveRatioBook5pt});
-
-    // 12. Strain non-uniformity of the bars (11.2.8-2).
-    rp.book(R"(据GB50367-2013式(11.2.8-2)\\[5pt])");
-    float psi = 1.0f;
-    if (in.KCF == 1) {
-      rp.book(R"(直接承受重复荷载,\ 取$\psi=1.0$\\[9pt])");
-      rp.result(" 直接承受重复荷载, 取 ψ=1.0");
+    // Bars not in tension under Mk: the concrete's tensile stress cracks no
+    // section the bars cross.
+    if (basis::no_crack(rp, ssk)) {
+      cracked = false;
     } else {
-      psi = 1.1f - 0.65f * ftk / (rte * ssk);
-      // Before it is held to 0.2 .. 1.0: in full.
-      rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=)", Ffit(psi, 9, 4), R"($\\[9pt])"});
-      rp.result({" ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×", F(ftk, 4, 2), "/(", F(rte, 6, 4), "×", Ffit(ssk, 5, 1),
-                 ")=", Ffit(psi, 6, 4)});
-      psi = basis::clamp_strain_factor(rp, psi);
-    }
+      rp.book(R"(据GB50367-2013式(11.2.8-4)\\[5pt])");
+      float rte = (As + Af * Ef / Es) / (0.5f * fl(b) * fl(h));
+      rp.book({R"($\rho_{te}=\frac{A_s+A_fE_f/E_s}{0.5bh}=)", F(rte, 7, 4), R"($\\[9pt])"});
+      rp.result({" ρte=(As+Af×Ef/Es)/(0.5b×h)=(", F(As, 7, 1), "+", F(Af, 7, 1), "×", F(Ef, 9, 0), "/",
+                 F(Es, 9, 0), ")/(0.5×", I(b, 4), "×", I(h, 4), ")=", F(rte, 7, 4)});
+      rte = basis::clamp_effective_ratio(rp, rte, {.book = kEffectiveRatioBook5pt});
 
-    // 13. Maximum crack width (11.2.8-1).
-    rp.book(R"(据GB50367-2013式(11.2.8-1)\\[5pt])");
-    wmax = 1.5f * psi * ssk * (1.9f * fl(cs) + 0.08f * in.DEQ / rte) / Es;
-    rp.book({R"($w_{max}=1.5\psi\frac{\sigma_{sk}}{E_s}(1.9c_s+0.08\frac{d_{eq}}{\rho_{te}})=1.5\times)",
-             F(psi, 5, 3), R"(\times\frac{)", F(ssk, 9, 1), "}{", F(Es, 9, 0), R"(}(1.9\times)", I(cs, 2),
-             R"(+\frac{0.08\times)", F(in.DEQ, 5, 1), "}{", F(rte, 6, 4), "})=", F(wmax, 9, 4),
-             R"(mm$\\[9pt])"});
-    rp.result({" Mk=", Ffit(Mk, 7, 2), "kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=", F(wmax, 9, 4), "mm"});
+      // 12. Strain non-uniformity of the bars (11.2.8-2).
+      rp.book(R"(据GB50367-2013式(11.2.8-2)\\[5pt])");
+      float psi = 1.0f;
+      if (in.KCF == 1) {
+        rp.book(R"(直接承受重复荷载,\ 取$\psi=1.0$\\[9pt])");
+        rp.result(" 直接承受重复荷载, 取 ψ=1.0");
+      } else {
+        psi = 1.1f - 0.65f * ftk / (rte * ssk);
+        // Before it is held to 0.2 .. 1.0: in full.
+        rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=)", Ffit(psi, 9, 4), R"($\\[9pt])"});
+        rp.result({" ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×", F(ftk, 4, 2), "/(", F(rte, 6, 4), "×", Ffit(ssk, 5, 1),
+                   ")=", Ffit(psi, 6, 4)});
+        psi = basis::clamp_strain_factor(rp, psi);
+      }
+
+      // 13. Maximum crack width (11.2.8-1).
+      rp.book(R"(据GB50367-2013式(11.2.8-1)\\[5pt])");
+      wmax = 1.5f * psi * ssk * (1.9f * fl(cs) + 0.08f * in.DEQ / rte) / Es;
+      rp.book({R"($w_{max}=1.5\psi\frac{\sigma_{sk}}{E_s}(1.9c_s+0.08\frac{d_{eq}}{\rho_{te}})=1.5\times)",
+               F(psi, 5, 3), R"(\times\frac{)", F(ssk, 9, 1), "}{", F(Es, 9, 0), R"(}(1.9\times)", I(cs, 2),
+               R"(+\frac{0.08\times)", F(in.DEQ, 5, 1), "}{", F(rte, 6, 4), "})=", F(wmax, 9, 4),
+               R"(mm$\\[9pt])"});
+      rp.result({" Mk=", Ffit(Mk, 7, 2), "kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=", F(wmax, 9, 4), "mm"});
+    }
   }
 
   // 14. Deflection (GB50367-2013 11.2.9, GB50010-2010 7.2.4).
@@ -355,8 +361,9 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
            R"(,\ \gamma_f=0$\\[9pt])"});
   // Without a moment there is no deflection to check.
   if (!(Mk > 0.0f)) return stop(rp, "错误！弯矩标准组合值Mk应大于0，无法计算挠度！");
-  const float kcr = Mcr / (Mk * 1.0e6f);
+  float kcr = Mcr / (Mk * 1.0e6f);
   rp.book({R"($\kappa_{cr}=M_{cr}/M_k=)", Ffit(kcr, 7, 3), R"($\\[9pt])"});
+  kcr = basis::clamp_cracking_ratio(rp, kcr);
   rp.book(R"(抗弯刚度\\[5pt])");
   rp.book(R"(据GB50367-2013式(11.2.9-2)\\[5pt])");
   float Bs = 0;

@@ -488,42 +488,44 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
            R"(\times)", Ffit(z, 6, 1), "}{", F(As, 7, 1), R"(\times)", Ffit(z, 6, 1), "}+(", F(ss0, 6, 1), ")=", Ffit(ssk, 6, 1),
            R"(N/mm^2$\\[9pt])"});
 
-  // 7. to 10. Crack width (6.2.8).
-  rp.book(R"(据GB50367-2013式(11.2.8-4)\\[5pt])");
-  float rte = (As + Af * kEf / Es) / (0.5f * fl(b) * fl(h));
-  rp.book({R"($\rho_{te}=\frac{A_s+A_fE_f/E_s}{A_{te}}=\frac{)", F(As, 7, 1), "+", F(Af, 7, 1), R"(\times)",
-           F(kEf, 9, 0), "/", F(Es, 9, 0), R"(}{0.5\times)", I(b, 4), R"(\times)", I(h, 4), "}=", F(rte, 7, 4),
-           R"($\\[9pt])"});
-  rp.result({" ρte=(As+Af×Ef/Es)/(0.5b×h)=(", F(As, 7, 1), "+", F(Af, 7, 1), "×", F(kEf, 9, 0), "/", F(Es, 9, 0),
-             ")/(0.5×", I(b, 4), "×", I(h, 4), ")=", F(rte, 7, 4)});
-  rte = basis::clamp_effective_ratio(rp, rte, {.book = kEffectiveRatioBook5pt});
-  rp.book(R"(据GB50608-2020式(6.2.8-2)\\[5pt])");
-  rp.book(R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk})"
-          R"([1+0.415A_f/(A_s+A_f)]}$\\[9pt])");
-  float psi = 1.1f - 0.65f * m.ftk / (rte * ssk * (1.0f + 0.415f * Af / (As + Af)));
-  rp.book({R"($=1.1-0.65\times\frac{)", F(m.ftk, 4, 2), "}{", F(rte, 6, 4), R"(\times)", Ffit(ssk, 5, 1),
-           R"(\times[1+0.415\times)", F(Af, 8, 1), "/(", F(As, 7, 1), "+", F(Af, 7, 1), ")]}=", Ffit(psi, 9, 4),
-           R"($\\[9pt])"});
-  rp.result({" ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×", F(m.ftk, 4, 2), "/(", F(rte, 6, 4), "×", Ffit(ssk, 5, 1), ")=",
-             Ffit(psi, 6, 4)});
-  psi = basis::clamp_strain_factor(rp, psi);
-  rp.book(R"(据GB50608-2020式(6.2.8-3)\\[5pt])");
-  const float beta = Af / (As + Af) * ((0.35f * Af / As + 0.05f) * in.DEQ / m.tf - 1.0f);
-  rp.book({R"($\beta=\frac{A_f}{A_s+A_f}[(0.35\frac{A_f}{A_s}+0.05)\frac{d_{eq}}{t_f}-1])"
-           R"(=\frac{)",
-           F(Af, 7, 1), "}{", F(As, 7, 1), "+", F(Af, 7, 1), R"(}[(0.35\times\frac{)", F(Af, 7, 1), "}{", F(As, 7, 1),
-           R"(}+0.05)\frac{)", F(in.DEQ, 6, 2), "}{", F(m.tf, 7, 3), "}-1]=", Ffit(beta, 6, 3), R"($\\[9pt])"});
-  rp.book(R"(据GB50608-2020式(6.2.8-1)\\[5pt])");
-  rp.book(R"($w_{max}=1.5\psi\frac{\sigma_{sk}}{E_s}(1.9c_s+)"
-          R"(0.08\frac{d_{eq}}{\rho_{te}})\frac{1}{1+\beta}$\\[9pt])");
-  const float wmax = 1.5f * psi * (ssk / Es) * (1.9f * fl(cs) + 0.08f * in.DEQ / rte) / (1.0f + beta);
-  // A crack of a metre is beyond the method; a negative width (the bars in
-  // compression) is printed in full.
-  if (wmax > 0.0f && !prints(wmax, 7, 3)) return beyond(rp, beyond_output("裂缝宽度Wmax/mm", wmax)), "";
-  rp.book({R"($=1.5\times)", Ffit(psi, 6, 4), R"(\times\frac{)", Ffit(ssk, 9, 1), "}{", F(Es, 9, 0), R"(}(1.9\times)", I(cs, 2),
-           "+", R"(\frac{0.08\times)", F(in.DEQ, 5, 2), "}{", F(rte, 6, 4), R"(})\frac{1}{1+)", Ffit(beta, 6, 3), "}=",
-           Ffit(wmax, 9, 4), R"(mm$\\[9pt])"});
-  rp.result({" Mk=", Ffit(Mk, 7, 2), "kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=", Ffit(wmax, 9, 4), "mm"});
+  // 7. to 10. Crack width (6.2.8); bars not in tension do not crack.
+  float wmax = 0;
+  if (!basis::no_crack(rp, ssk)) {
+    rp.book(R"(据GB50367-2013式(11.2.8-4)\\[5pt])");
+    float rte = (As + Af * kEf / Es) / (0.5f * fl(b) * fl(h));
+    rp.book({R"($\rho_{te}=\frac{A_s+A_fE_f/E_s}{A_{te}}=\frac{)", F(As, 7, 1), "+", F(Af, 7, 1), R"(\times)",
+             F(kEf, 9, 0), "/", F(Es, 9, 0), R"(}{0.5\times)", I(b, 4), R"(\times)", I(h, 4), "}=", F(rte, 7, 4),
+             R"($\\[9pt])"});
+    rp.result({" ρte=(As+Af×Ef/Es)/(0.5b×h)=(", F(As, 7, 1), "+", F(Af, 7, 1), "×", F(kEf, 9, 0), "/", F(Es, 9, 0),
+               ")/(0.5×", I(b, 4), "×", I(h, 4), ")=", F(rte, 7, 4)});
+    rte = basis::clamp_effective_ratio(rp, rte, {.book = kEffectiveRatioBook5pt});
+    rp.book(R"(据GB50608-2020式(6.2.8-2)\\[5pt])");
+    rp.book(R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk})"
+            R"([1+0.415A_f/(A_s+A_f)]}$\\[9pt])");
+    float psi = 1.1f - 0.65f * m.ftk / (rte * ssk * (1.0f + 0.415f * Af / (As + Af)));
+    rp.book({R"($=1.1-0.65\times\frac{)", F(m.ftk, 4, 2), "}{", F(rte, 6, 4), R"(\times)", Ffit(ssk, 5, 1),
+             R"(\times[1+0.415\times)", F(Af, 8, 1), "/(", F(As, 7, 1), "+", F(Af, 7, 1), ")]}=", Ffit(psi, 9, 4),
+             R"($\\[9pt])"});
+    rp.result({" ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×", F(m.ftk, 4, 2), "/(", F(rte, 6, 4), "×", Ffit(ssk, 5, 1), ")=",
+               Ffit(psi, 6, 4)});
+    psi = basis::clamp_strain_factor(rp, psi);
+    rp.book(R"(据GB50608-2020式(6.2.8-3)\\[5pt])");
+    const float beta = Af / (As + Af) * ((0.35f * Af / As + 0.05f) * in.DEQ / m.tf - 1.0f);
+    rp.book({R"($\beta=\frac{A_f}{A_s+A_f}[(0.35\frac{A_f}{A_s}+0.05)\frac{d_{eq}}{t_f}-1])"
+             R"(=\frac{)",
+             F(Af, 7, 1), "}{", F(As, 7, 1), "+", F(Af, 7, 1), R"(}[(0.35\times\frac{)", F(Af, 7, 1), "}{", F(As, 7, 1),
+             R"(}+0.05)\frac{)", F(in.DEQ, 6, 2), "}{", F(m.tf, 7, 3), "}-1]=", Ffit(beta, 6, 3), R"($\\[9pt])"});
+    rp.book(R"(据GB50608-2020式(6.2.8-1)\\[5pt])");
+    rp.book(R"($w_{max}=1.5\psi\frac{\sigma_{sk}}{E_s}(1.9c_s+)"
+            R"(0.08\frac{d_{eq}}{\rho_{te}})\frac{1}{1+\beta}$\\[9pt])");
+    wmax = 1.5f * psi * (ssk / Es) * (1.9f * fl(cs) + 0.08f * in.DEQ / rte) / (1.0f + beta);
+    // A crack of a metre is beyond the method.
+    if (!prints(wmax, 7, 3)) return beyond(rp, beyond_output("裂缝宽度Wmax/mm", wmax)), "";
+    rp.book({R"($=1.5\times)", Ffit(psi, 6, 4), R"(\times\frac{)", Ffit(ssk, 9, 1), "}{", F(Es, 9, 0), R"(}(1.9\times)", I(cs, 2),
+             "+", R"(\frac{0.08\times)", F(in.DEQ, 5, 2), "}{", F(rte, 6, 4), R"(})\frac{1}{1+)", Ffit(beta, 6, 3), "}=",
+             Ffit(wmax, 9, 4), R"(mm$\\[9pt])"});
+    rp.result({" Mk=", Ffit(Mk, 7, 2), "kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=", Ffit(wmax, 9, 4), "mm"});
+  }
 
   // 11. Short-term stiffness.
   rp.book(R"(加固后挠度计算\\[9pt])");
@@ -543,8 +545,9 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
     const float Mcr = (m.spc2 + gamma * m.ftk) * W0 / 1.0e6f;
     rp.book({R"($M_{cr}=(\sigma_{pc}+\gamma f_{tk})W_0=()", F(m.spc2, 6, 2), "+", F(gamma, 7, 2), R"(\times)",
              F(m.ftk, 5, 2), R"()\times)", Ffit(W0 / 1.0e6f, 8, 3), R"(\times10^6=)", Ffit(Mcr, 7, 2), R"(kN\bullet m$\\[9pt])"});
-    const float kcr = Mcr / Mk;
+    float kcr = Mcr / Mk;
     rp.book({R"($\kappa_{cr}=M_{cr}/M_k=)", Ffit(Mcr, 7, 2), "/", Ffit(Mk, 7, 2), "=", Ffit(kcr, 6, 3), R"($\\[9pt])"});
+    kcr = basis::clamp_cracking_ratio(rp, kcr);
     const float rho = (As + Af) / (fl(b) * fl(h0));
     rp.book({R"($\rho=(A_s+A_f)/(bh_0)=()", F(As, 8, 1), "+", F(Af, 7, 1), ")/(", I(b, 4), R"(\times)", I(h0, 4), ")=",
              Ffit(rho, 7, 4), R"($\\[9pt])"});
@@ -587,18 +590,19 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
   const float f = f1 - fv;
   if (f > 0.0f && !prints(f, 7, 3)) return beyond(rp, beyond_output("挠度f/mm", f)), "";
   const float Mu = m.Mu / 1.0e6f;
+  const std::string crack = wmax > 0.0f ? line({"Wmax=", Ffit(wmax, 7, 3), "mm"}) : std::string("不出现裂缝");
   if (f > 0.0f) {
     const float lf = fl(l) / f;
     rp.book({R"(扣除反拱后简支梁在均布荷载作用下的挠度为：$f=f_1-f_v=)", Ffit(f, 7, 3), "mm=l/", Ffit(lf, 9, 1),
              R"($\\[9pt])"});
     rp.result({" 扣除反拱后简支梁在均布荷载作用下的挠度为：f=f1-fv=", Ffit(f, 7, 3), "mm=l/", Ffit(lf, 9, 1)});
-    return line({"Mu=", Ffit(Mu, 9, 2), "kN·m;Wmax=", Ffit(wmax, 7, 3), "mm,l/f=", Ffit(lf, 9, 1)});
+    return line({"Mu=", Ffit(Mu, 9, 2), "kN·m;", crack, ",l/f=", Ffit(lf, 9, 1)});
   }
   // The camber outweighs the deflection: the beam stays cambered, and l/f
   // has no meaning.
   rp.book({R"(扣除反拱后简支梁在均布荷载作用下的挠度为：$f=f_1-f_v=)", Ffit(f, 7, 3), R"(mm\leq0$,\ 梁跨中上拱\\[9pt])"});
   rp.result({" 扣除反拱后简支梁在均布荷载作用下的挠度为：f=f1-fv=", Ffit(f, 7, 3), "mm≤0, 梁跨中上拱"});
-  return line({"Mu=", Ffit(Mu, 9, 2), "kN·m;Wmax=", Ffit(wmax, 7, 3), "mm,f=", Ffit(f, 7, 3), "mm≤0,梁跨中上拱"});
+  return line({"Mu=", Ffit(Mu, 9, 2), "kN·m;", crack, ",f=", Ffit(f, 7, 3), "mm≤0,梁跨中上拱"});
 }
 
 }  // namespace

@@ -37,6 +37,21 @@ std::string negative_radicand_stop(Report& rp, float radicand) {
   return line({"根号下小于零(=", basis::Ffit(radicand, 12, 3), ")，求解失败！"});
 }
 
+std::string balanced_depth_stop(Report& rp, float x, float xib, int h0) {
+  const float d = static_cast<float>(h0);
+  const float xb = xib * d;
+  const std::string values = line({F(xib, 5, 3), "×", F(d, 7, 1), "=", F(xb, 7, 1)});
+  const std::string tex = line({F(xib, 5, 3), R"(\times)", F(d, 7, 1), "=", F(xb, 7, 1)});
+  if (x > xb) {
+    rp.book({R"($x>\xi_bh_0=)", tex, R"(mm$不符合要求\\[9pt])"});
+    rp.result({" X＞ξb×h0=", values, "mm不符合要求"});
+    return line({"X＞ξb×h0=", values, "mm不符合要求"});
+  }
+  rp.book({R"($x\leq \xi_bh_0=)", tex, R"(mm$\\[9pt])"});
+  rp.result({" x≤ξb×h0=", values, "mm"});
+  return "";
+}
+
 std::string tension_input_beyond(const EccentricFrpInput& in, bool check) {
   using basis::beyond_output;
   using basis::prints;

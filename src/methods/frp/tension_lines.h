@@ -28,6 +28,12 @@ std::string small_tension_stop(Report& rp);
 // the status line.
 std::string negative_radicand_stop(Report& rp, float radicand);
 
+// The depth x (mm) of the compression zone against xi_b h0 (the tension
+// bars yield only within it, GB50010-2010 6.2.23): within, the line that says
+// so and ""; beyond, the stop lines ("X＞ξb×h0=...不符合要求"), returned as
+// the status line.
+std::string balanced_depth_stop(Report& rp, float x, float xib, int h0);
+
 // Input beyond what the records of 512 and 513 print (b, h I4; a up to 499
 // by 2a' I3; As0, A's0 F7.1; 512: N F8.2, M F9.2; 513: Af F7.2) or an
 // eccentricity e0 of 10 m or more (F6.1): the message that names the value,

@@ -312,12 +312,12 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.result({" Asp=[", gr, "M-Fy0×As0×(h01-a\")-", gr, "Fsp×A\"sp×a\"]/[", gr, "ψsp×Fsp×(h0-a\")]=",
                  Ffit(Asp, 7, 1), "mm^2"});
     }
-    // No tension steel needed by the equations (the compression-face steel
-    // and the existing bars carry M): not a design area.
+    // No tension steel needed by the equilibrium (the compression steel and
+    // the existing bars carry M): not a design area, as 409 and 410 say.
     if (Asp <= 0.0f) {
       rp.book(R"(计算所需粘钢截面积$A_{sp}\leq0$,\ 按构造粘贴钢板。\\[9pt])");
       rp.result(" 计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。");
-      return "计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。";
+      return line({"Mu0=", Ffit(Mu0k, 7, 1), "kN·m,提高", Ffit(R, 5, 1), "%,计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。"});
     }
     rp.result({" Mu0=", Ffit(Mu0k, 7, 1), "kN·m,提高", Ffit(R, 5, 1), "%,受拉钢板或角钢Asp=", Ffit(Asp, 7, 1),
                "mm^2"});

@@ -163,6 +163,13 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
   }
   rp.result(" 加固后受剪承载力不满足剪压比要求");
   rp.book(R"(加固后受剪承载力不满足剪压比要求\\[9pt])");
+  if (ratio <= 0.0f) {
+    // No strip area is required, but the section is too small for V: the
+    // verdict says both, and names no negative area.
+    rp.result({" Vcs=", Ffit(Vcs, 7, 1), "kN≥V,扁钢箍按构造要求设置,但不满足剪压比要求,[V]=",
+               F(v.Vlim / 1000.0f, 9, 2), "kN"});
+    return line({"Vcs=", Ffit(Vcs, 7, 1), "kN≥V,扁钢箍按构造要求设置,但不满足剪压比要求"});
+  }
   rp.result({" Vcs=", Ffit(Vcs, 7, 1), "kN,Ab,sp/ssp=", Ffit(ratio, 9, 2), "mm,不满足剪压比要求,[V]=",
              F(v.Vlim / 1000.0f, 9, 2), "kN"});
   return line({"Vcs=", Ffit(Vcs, 7, 1), "kN,Ab,sp/ssp=", Ffit(ratio, 9, 2), "mm,不满足剪压比要求"});

@@ -143,6 +143,15 @@ void DLG804(const int& MODE, const int& LPATH, std::string& PATH, const AxialTyp
   }
   WDialogGetReal(kForce, in.ZL);
   WDialogGetReal(kMeshBars, in.ASE);
+  // 804: the circle of R = R' + tm must leave the mortar an area beside the
+  // rectangle and the mesh (a cover c of a quarter of the side and more puts
+  // the circle inside the section).
+  if (type.to_circle && in.IB >= 50 && in.IH >= 50 &&
+      !(wrap_mortar_area(circle_through_long_faces(in.IB, in.IH, in.IC) + static_cast<float>(in.IT), in.IB,
+                         in.IH, in.ASE) > 0.0f)) {
+    input_message("保护层c过大或砂浆厚tm过小，加固后圆截面面积3.14R^2不大于bh+A'se ！");
+    NERR = 1;
+  }
   GTCOMBGJ(kBarsNew, BAR_GRADES, in.ISS);
   GTCOMBGJ(kMeshTransverse, BAR_GRADES, in.JSS);
   GTCOMBCO(kConcreteOld, CONCRETE_GRADES_C13_C80, in.IC0);

@@ -2,6 +2,7 @@
 // it: 129 (column shear check, 807) and 137 (axially loaded member, 803 and
 // 804).
 #pragma once
+#include <cmath>
 
 namespace qov::wire_mortar {
 
@@ -59,5 +60,22 @@ struct AxialType {
 
 // The row of 803, or of 804 for any other number.
 const AxialType& axial_type(int code);
+
+// 804 (CECS242-2016 5.5.2): the radius R' (mm) of the circle through the four
+// points of the long faces of a b x h rectangle c from their ends, R' =
+// 0.5 sqrt((L - 2c)^2 + S^2) with L the longer and S the shorter side (the
+// squares formed in whole millimetres); the strengthened circle has R = R' + tm.
+inline float circle_through_long_faces(int b, int h, int c) {
+  const long long L = h >= b ? h : b, S = h >= b ? b : h;
+  const long long Lc = L - 2LL * c;
+  return 0.5f * std::sqrt(static_cast<float>(Lc * Lc + S * S));
+}
+
+// The area (mm2) the mortar of the circle of radius R (mm) round a b x h
+// rectangle fills beside the longitudinal mesh A'se (mm2): 3.14 R^2 - b h -
+// A'se, with 3.14 for pi as the method writes it.
+inline float wrap_mortar_area(float R, int b, int h, float Ase) {
+  return 3.14f * R * R - static_cast<float>(static_cast<long long>(b) * h) - Ase;
+}
 
 }  // namespace qov::wire_mortar

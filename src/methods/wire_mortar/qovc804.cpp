@@ -101,8 +101,7 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   rp.book(R"(3、计算$N_2$\\[9pt])");
   rp.book(R"(矩形截面外截圆半径\\)");
   const int L = h >= b ? h : b, S = h >= b ? b : h;
-  const long long Lc = L - 2LL * c;
-  const float R1 = 0.5f * std::sqrt(static_cast<float>(Lc * Lc + static_cast<long long>(S) * S));
+  const float R1 = circle_through_long_faces(b, h, c);
   rp.book({R"($R^,=0.5\sqrt{(h-2c)^2+b^2}=0.5\times\sqrt{()", I(L, 4), R"(-2\times)", I(c, 3), ")^2+",
            I(S, 4), "^2}=", F(R1, 7, 1), R"(mm$\\[9pt])"});
   rp.result({" 矩形截面外截圆直径D=", F(2.0f * R1, 7, 1), "mm, 外截圆周长=", F(6.28f * R1, 10, 0),
@@ -110,7 +109,7 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   const float R = R1 + static_cast<float>(tm);
   rp.book({R"(方柱或矩形截面柱加固成圆柱后的半径$R=R^,+t_m=)", F(R1, 7, 1), "+", I(tm, 3), "=",
            F(R, 7, 1), R"(mm$\\[9pt])"});
-  const float N2 = 0.3f * mu * (fye * in.ASE + fmc * (3.14f * R * R - A - in.ASE));
+  const float N2 = 0.3f * mu * (fye * in.ASE + fmc * wrap_mortar_area(R, b, h, in.ASE));
   rp.book(R"($N_2=k\mu [f^,_{ye}A^,_{se}+f_{mc}(3.14R^2-bh-A^,_{se})]$\\[9pt])");
   rp.book({R"($=0.3\times)", F(mu, 5, 3), R"(\times[)", F(fye, 4, 0), R"(\times)", F(in.ASE, 7, 1),
            "+", F(fmc, 4, 1), R"(\times(3.14\times)", F(R, 7, 1), "^2-", I(b, 4), R"(\times)",
