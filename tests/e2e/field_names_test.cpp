@@ -50,7 +50,7 @@ std::string half_above(double v) {
   return buf;
 }
 
-// ---- the names in the refusals the issue met, and their like ----------------
+// ---- names a new user met in refusals, and their like ----------------------
 
 class NamedRefusal : public ::testing::TestWithParam<RefusedInput> {};
 
