@@ -121,9 +121,50 @@ DialogWindow::DialogWindow(QtFrontEnd& front, int id, const DialogSpec& spec, QW
   setSizeGripEnabled(false);
   setFixedSize(px_x(spec.width), px_y(spec.height));
   for (const ControlSpec& c : spec.controls) build(c);
+  close_up_labels();
   // Frames lie under the controls they hold.
   for (const ControlSpec& c : spec.controls)
     if (c.kind == ControlKind::GroupBox) controls_[c.id]->lower();
+}
+
+// A label that runs into the label before it in the resource (a subscript
+// after its letter, "s0/mm^2" after "原A'", "/mm" after a subscript) goes on
+// where the text before it ends on this screen: the resource gives a label
+// the room of a wider face than this one, and a subscript at the end of its
+// letter's box would stand apart from the letter. Labels only move left, into
+// the room the label before them leaves empty; one after a label that shows
+// nothing stays where the resource puts it.
+void DialogWindow::close_up_labels() {
+  std::vector<const ControlSpec*> labels;
+  for (const ControlSpec& c : spec_.controls)
+    if (c.kind == ControlKind::Label && c.w > 0) labels.push_back(&c);
+  std::stable_sort(labels.begin(), labels.end(), [](auto* a, auto* b) { return a->x < b->x; });
+  for (const ControlSpec* l : labels) {
+    QWidget* w = controls_.at(l->id);
+    const Rect r = face_rect(*l);
+    int x = px_x(r.x);
+    // The label it runs into from the left: the one whose box ends nearest
+    // its start, on its row.
+    const ControlSpec* before = nullptr;
+    for (const ControlSpec* p : labels) {
+      const Rect q = face_rect(*p);
+      if (p == l || q.x >= r.x || q.y >= r.bottom() || q.bottom() <= r.y) continue;
+      if (std::abs(q.right() - r.x) > 3) continue;
+      if (!before || q.right() > face_rect(*before).right()) before = p;
+    }
+    if (before) {
+      auto* b = static_cast<QLabel*>(controls_.at(before->id));
+      const int advance = QFontMetrics(b->font()).horizontalAdvance(b->text());
+      if (!b->isHidden() && advance > 0) {
+        const int ink = std::min(advance, b->width());
+        int end = b->x() + ink;
+        if (before->align == Align::Right) end = b->x() + b->width();
+        else if (before->align == Align::Center) end = b->x() + (b->width() + ink) / 2;
+        x = std::min(x, end + 1);
+      }
+    }
+    if (w->x() != x) w->move(x, w->y());
+  }
 }
 
 void DialogWindow::build(const ControlSpec& c) {
@@ -284,6 +325,7 @@ void DialogWindow::sync(const tk::Dialog& d) {
   const QSize size(px_x(d.width), px_y(d.height));
   if (this->size() != size) setFixedSize(size);
 
+  bool relabelled = false;
   for (const auto& [fid, f] : d.fields) {
     QWidget* w = control(fid);
     if (!w || !f.spec) continue;
@@ -297,7 +339,10 @@ void DialogWindow::sync(const tk::Dialog& d) {
       }
       case ControlKind::Label: {
         auto* l = static_cast<QLabel*>(w);
-        if (l->text() != text) l->setText(text);
+        if (l->text() != text) {
+          l->setText(text);
+          relabelled = true;
+        }
         break;
       }
       case ControlKind::IntegerEdit:
@@ -360,8 +405,13 @@ void DialogWindow::sync(const tk::Dialog& d) {
     if (w->isEnabled() != enabled) w->setEnabled(enabled);
     // Controls outside the dialog's current height are hidden.
     const bool visible = f.state != 3 && face_rect(c).bottom() <= d.height;
-    if (w->isHidden() == visible) w->setVisible(visible);
+    if (w->isHidden() == visible) {
+      w->setVisible(visible);
+      relabelled |= c.kind == ControlKind::Label;
+    }
   }
+  // Labels whose texts a type changed go on where the new texts end.
+  if (relabelled) close_up_labels();
 
   if (d.shown) {
     if (!placed_ || d.x != placed_x_ || d.y != placed_y_) {

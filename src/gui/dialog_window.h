@@ -39,6 +39,7 @@ class DialogWindow : public QDialog {
 
  private:
   void build(const ControlSpec& c);
+  void close_up_labels();
   void text_edited(int field, const QString& text);
   void restore_text(int field);
   void act(const std::function<void(tk::Model&)>& action);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/fortran.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::preview {
@@ -121,14 +122,14 @@ void height_label(float x, float y, int mm) {
 }
 
 void named_label(float x, float y, const char* name, int mm) {
-  // The digits (or the field's asterisks) end where the centred field of
-  // kLabelDigits columns does.
-  const float ink = static_cast<float>(std::min<std::size_t>(std::to_string(mm).size(), kLabelDigits));
-  const float start = x + (static_cast<float>(kLabelDigits) / 2.0f - ink) * kLabelColumn;
+  // One text, so that the name and the digits keep the spacing of the face
+  // they are drawn in: right-aligned where the digits of the centred field
+  // of kLabelDigits columns end.
+  std::string digits = Iw(mm, kLabelDigits);
+  digits.erase(0, digits.find_first_not_of(' '));
   WinGrTextOrient(2, 0.0f, 0, 1);
-  WinGrText(start - 5.0f, y, name);
+  WinGrText(x + kLabelDigits / 2.0f * kLabelColumn, y, std::string(name) + digits);
   WinGrTextOrient(1, 0.0f, 0, 1);
-  label(x, y, mm);
 }
 
 void anchor_set_up() {

@@ -96,8 +96,8 @@ void beam_bars(int k, float xl, float xr, float yb, float yt);
 void label(float x, float y, int mm);
 // A height label: the text turned to 90 degrees for the value and back to 0.
 void height_label(float x, float y, int mm);
-// A label after a name ("D=" and the value): the value as label() draws it,
-// the name right-aligned just before its first digit.
+// A label after a name ("D=" and the value): the name and the value's digits
+// as one text, ending where the digits of label() at (x, y) end.
 void named_label(float x, float y, const char* name, int mm);
 
 // The anchor figures (FIGANCHOR1, FIGANCHORV, SFIGEMBED) set up apart: the

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "preview/canvas.h"
@@ -249,35 +250,65 @@ void FIGTZ(const OneFaceWork& work, const int& k, const int& b, const int& h, co
 namespace {
 
 // A face of length `side` built out into a circular arc on a chord 0.594 r
-// shorter, rising a twentieth of the chord; angles in degrees.
+// shorter, rising a twentieth of the chord: the arc's radius, the angle
+// between the chord and the radius to either end, and the angle the arc
+// spans (the two add up to a right angle with half the span); degrees.
 struct Bulge {
   float chord, rise, radius, half_angle, sweep;
 };
 
 Bulge bulge(float side, float r) {
+  constexpr float kDegrees = 180.0f / 3.14159265f;
   Bulge a;
   a.chord = side - 0.594f * r;
   a.rise = a.chord / 20.0f;
   a.radius = (4.0f * a.rise * a.rise + a.chord * a.chord) / (8.0f * a.rise);
-  a.half_angle = std::acos(a.chord / 2.0f / a.radius) * 180.0f / 3.1416f;
-  a.sweep = 4.0f * std::atan(2.0f * a.rise / a.chord) * 180.0f / 3.1416f;
+  a.sweep = 4.0f * std::atan(2.0f * a.rise / a.chord) * kDegrees;
+  a.half_angle = 90.0f - a.sweep / 2.0f;
   return a;
 }
 
 }  // namespace
 
-// An arc about (x, y) of radius r from `start` through `sweep` degrees
-// counter-clockwise, as a chain of short lines: the arc alone, without the
-// radii of its sector.
-static void arc_line(float x, float y, float r, float start, float sweep) {
+// The points of an arc about (x, y) of radius r from `start` through `sweep`
+// degrees counter-clockwise, at 24 equal steps, its start included.
+static std::vector<std::pair<float, float>> arc_points(float x, float y, float r, float start, float sweep) {
   constexpr int kPieces = 24;
   constexpr float kDegree = 3.14159265f / 180.0f;
-  float xa = x + r * std::cos(start * kDegree), ya = y + r * std::sin(start * kDegree);
-  for (int i = 1; i <= kPieces; ++i) {
+  std::vector<std::pair<float, float>> points;
+  for (int i = 0; i <= kPieces; ++i) {
     const float a = (start + sweep * static_cast<float>(i) / kPieces) * kDegree;
-    const float xb = x + r * std::cos(a), yb = y + r * std::sin(a);
-    line(xa, ya, xb, yb);
-    xa = xb, ya = yb;
+    points.emplace_back(x + r * std::cos(a), y + r * std::sin(a));
+  }
+  return points;
+}
+
+// An arc as a chain of short lines: the arc alone, without the radii of its
+// sector.
+static void arc_line(float x, float y, float r, float start, float sweep) {
+  const auto p = arc_points(x, y, r, start, sweep);
+  for (std::size_t i = 1; i < p.size(); ++i) line(p[i - 1].first, p[i - 1].second, p[i].first, p[i].second);
+}
+
+// A path drawn as a broken line of its own: dashes `on` units long along it,
+// `off` apart, each dash solid and following the path's bends (a broken line
+// style would start its pattern anew on every short line of a curve).
+static void broken_path(const std::vector<std::pair<float, float>>& p, float on, float off) {
+  float phase = 0.0f;  // how far into the current dash and gap
+  for (std::size_t i = 1; i < p.size(); ++i) {
+    const float dx = p[i].first - p[i - 1].first, dy = p[i].second - p[i - 1].second;
+    const float length = std::hypot(dx, dy);
+    float t = 0.0f;
+    while (t < length) {
+      const float step = std::min(length - t, phase < on ? on - phase : on + off - phase);
+      if (phase < on && step > 0.0f) {
+        const float a = t / length, b = (t + step) / length;
+        line(p[i - 1].first + a * dx, p[i - 1].second + a * dy, p[i - 1].first + b * dx, p[i - 1].second + b * dy);
+      }
+      t += step;
+      phase += step;
+      if (phase >= on + off) phase = 0.0f;
+    }
   }
 }
 
@@ -328,25 +359,48 @@ void SFIG520(const int& code, const int& b, const int& h, const int& r, const in
     IGrColourN(160);
   } else if (kind == 0 || kind == 2) {
     if (x1 > x0 && y1 > y0) rectangle(x0, y0, x1, y1);
-    wrap();
-    IGrColourN(160);
+    // Each face built out into an arc on the chord between the points c
+    // inside the corners both ways (the middles of corners rounded to r),
+    // rising a twentieth of the chord: the four arcs meet at those points
+    // and close round the section. In the order they run round it
+    // counter-clockwise: top (from its right end), left, bottom, right, each
+    // about its centre from its start angle through its sweep.
     const Bulge across = bulge(fb, fr), along = bulge(fh, fr);
-    const float c = 0.297f * fr;
-    const float xm = x0 + fb / 2.0f, ym = y0 + fh / 2.0f;
-    // A face whose chord vanishes (a side of 0.594 r) has no arc: its radius
-    // would be 0/0. The top and bottom arcs are placed by r b / h and are left
-    // out too for a section of no height.
-    if (across.chord != 0.0f && h != 0) {
-      const float lift = 0.05f * across.chord - c + 1.85f * fr * fb / fh;
-      arc_line(xm, y1 + lift - across.radius, across.radius, across.half_angle, across.sweep);
-      arc_line(xm, y0 - lift + across.radius, across.radius, across.half_angle + 180.0f, across.sweep);
-    }
-    if (along.chord != 0.0f) {
-      // The side arcs take the width's rise in their centre offset.
-      const float xr = x1 + 0.05f * across.chord - c - 0.1f * fr - along.radius;
-      arc_line(xr, ym, along.radius, along.half_angle - 90.0f, along.sweep);
-      const float xl = x0 - 0.05f * across.chord + c - 0.1f * fr + along.radius;
-      arc_line(xl, ym, along.radius, along.half_angle + 90.0f, along.sweep);
+    if (across.chord > 0.0f && along.chord > 0.0f) {
+      const float c = 0.297f * fr;
+      const float xm = x0 + fb / 2.0f, ym = y0 + fh / 2.0f;
+      struct Face {
+        float x, y, radius, start, sweep;
+      };
+      const Face faces[] = {
+          {xm, y1 - c + across.rise - across.radius, across.radius, across.half_angle, across.sweep},
+          {x0 + c - along.rise + along.radius, ym, along.radius, along.half_angle + 90.0f, along.sweep},
+          {xm, y0 + c - across.rise + across.radius, across.radius, across.half_angle + 180.0f, across.sweep},
+          {x1 - c + along.rise - along.radius, ym, along.radius, along.half_angle - 90.0f, along.sweep},
+      };
+      // Where the faces meet, in the same order: the end of each face.
+      const float corners[][2] = {{x0 + c, y1 - c}, {x0 + c, y0 + c}, {x1 - c, y0 + c}, {x1 - c, y1 - c}};
+      // The sheet, broken, a gap g outside the built-out faces all round and
+      // clear of the section's corners by 20: each face's arc g further out,
+      // and where two faces meet an arc of radius g about that point, from
+      // the end of one face's direction to the start of the next one's.
+      const float g = 20.0f + 1.4142f * c;
+      std::vector<std::pair<float, float>> sheet;
+      for (int i = 0; i < 4; ++i) {
+        const Face& f = faces[i];
+        const Face& next = faces[(i + 1) % 4];
+        const auto face = arc_points(f.x, f.y, f.radius + g, f.start, f.sweep);
+        const float from = f.start + f.sweep;
+        float to = next.start;
+        while (to < from) to += 360.0f;
+        const auto corner = arc_points(corners[i][0], corners[i][1], g, from, to - from);
+        sheet.insert(sheet.end(), face.begin() + (sheet.empty() ? 0 : 1), face.end());
+        sheet.insert(sheet.end(), corner.begin() + 1, corner.end());
+      }
+      IGrColourN(192);
+      broken_path(sheet, 40.0f, 25.0f);
+      IGrColourN(160);
+      for (const Face& f : faces) arc_line(f.x, f.y, f.radius, f.start, f.sweep);
     }
     IGrColourN(160);
   } else {

@@ -42,9 +42,10 @@ void FIGTZ(const OneFaceWork& work, const int& k, const int& b, const int& h, co
 // Rectangular column b x h wrapped with fibre sheet, full size up to 600 mm
 // (else 600 / (larger side + 100)), r drawn at most half the shorter side
 // (kind 1) or a tenth of it (kinds 0 and 2):
-// kind 1 rounded corners of radius r, kind 0 or 2 the faces built out into
-// shallow arcs; the wrap in broken lines. Any other kind draws nothing. The
-// code is not read.
+// kind 1 rounded corners of radius r, the wrap in broken lines just outside
+// the faces; kind 0 or 2 the faces built out into shallow arcs that meet 0.297
+// r inside the corners, the wrap in broken lines round them at one gap all
+// round. Any other kind draws nothing. The code is not read.
 void SFIG520(const int& code, const int& b, const int& h, const int& r, const int& kind);
 
 // Rectangular beam b x h with a wire-rope mesh 18 units outside both sides up

@@ -77,6 +77,13 @@ inline ControlSpec radio(int id, const char* text, int group = 1) {
 
 // A numeric field taking values within [lo, hi] (hi < lo: no upper bound),
 // a real one shown in the display format `format` such as "(F9.2)".
+// A field that its labels do not name on their own, named `name` in the
+// messages about its text.
+inline ControlSpec named(ControlSpec s, const char* name) {
+  s.name = name;
+  return s;
+}
+
 inline ControlSpec bounded(ControlSpec s, double lo, double hi, const char* format = "") {
   s.has_range = true;
   s.lo = lo;

@@ -23,7 +23,8 @@ DialogSpec make_dialog_104() {
   d.width = 540;  // the groups are laid out within it
   d.height = 300;
 
-  ControlSpec layers = whole(1089, K::IntegerSpin, "1");
+  // The number of layers stands inside the phrase "粘" n "层厚" t "纤维布；".
+  ControlSpec layers = named(whole(1089, K::IntegerSpin, "1"), "纤维布层数");
   layers.lo = 1;
   layers.hi = 4;
 

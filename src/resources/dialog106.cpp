@@ -38,6 +38,11 @@ DialogSpec make_dialog_106() {
   distance_label.align = Align::Right;
 
   d.controls = {
+      // Member name, first in the table: the dialog opens with the cursor in
+      // it. 2 units narrower than 92, so that it ends before group box 1001
+      // begins.
+      c(1038, K::Label, "构件名", 4, 4, 34, 12),
+      c(1029, K::Edit, "长≤12英文字符", 39, 3, 90, 15),
       // Section dimensions
       c(1001, K::GroupBox, "截面尺寸/mm(输入)", 130, 3, 129, 90),
       c(1002, K::Label, "b", 134, 23, 6, 12),
@@ -82,10 +87,7 @@ DialogSpec make_dialog_106() {
       c(1103, K::CheckBox, "抗震设计", 444, 37, 68, 13),
       c(1069, K::CheckBox, "跨高比>2.5", 444, 52, 75, 13),
       c(1040, K::ComboBox, "", 460, 68, 56, 270),
-      // Member name and preview
-      c(1038, K::Label, "构件名", 4, 4, 34, 12),
-      // 2 units narrower than 92, so that it ends before group box 1001 begins.
-      c(1029, K::Edit, "长≤12英文字符", 39, 3, 90, 15),
+      // Preview
       c(1003, K::Picture, "", 2, 20, 125, 99),
       c(1110, K::Label, "T形t=h'f; 工形t=hf+h'f-a", 8, 122, 114, 12),
       // Output and buttons

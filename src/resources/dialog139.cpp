@@ -24,6 +24,9 @@ DialogSpec make_dialog_139() {
   product.font_size = 10;
 
   d.controls = {
+      // The member name first: the dialog opens with the cursor in it.
+      c(1020, K::Label, "构件名:", 4, 4, 40, 12),
+      c(1029, K::Edit, "长≤12英文字符", 46, 3, 102, 14),
       c(1003, K::Picture, "", 3, 20, 148, 136),
       c(1001, K::GroupBox, "至各边距离/mm (输入)", 154, 38, 135, 70),
       c(1002, K::Label, "上边、右边宽均>1.5hef", 168, 56, 116, 12),
@@ -71,11 +74,9 @@ DialogSpec make_dialog_139() {
       c(1072, K::Label, "v", 249, 117, 4, 8),
       c(1054, K::ComboBox, "", 322, 114, 36, 220),
       c(1075, K::Label, "u, v", 307, 120, 13, 8),
-      c(1020, K::Label, "构件名:", 4, 4, 40, 12),
-      c(1029, K::Edit, "长≤12英文字符", 46, 3, 102, 14),
-      printed_as(whole(1122, 170, 72, 36, 15), "I4"),
-      printed_as(whole(1121, 248, 72, 36, 15), "I4"),
-      printed_as(whole(1123, 208, 89, 36, 15), "I4"),
+      named(printed_as(whole(1122, 170, 72, 36, 15), "I4"), "至左边距离"),
+      named(printed_as(whole(1121, 248, 72, 36, 15), "I4"), "至右边距离"),
+      named(printed_as(whole(1123, 208, 89, 36, 15), "I4"), "至下边距离"),
   };
   return d;
 }

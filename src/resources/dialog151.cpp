@@ -23,6 +23,9 @@ DialogSpec make_dialog_151() {
   product.font_size = 10;
 
   d.controls = {
+      // The member name first: the dialog opens with the cursor in it.
+      c(1031, K::Label, "构件名：", 4, 3, 48, 15),
+      c(1029, K::Edit, "长≤12英文字符", 52, 3, 96, 14),
       c(1003, K::Picture, "", 3, 20, 148, 146),
       c(1009, K::GroupBox, "强度/MPa（输入）", 154, 3, 239, 33),
       c(1014, K::Label, "混凝土", 157, 18, 34, 12),
@@ -71,11 +74,9 @@ DialogSpec make_dialog_151() {
       // The lever L printed I5, l0 = L + d/2 F6.0: L up to 9999.
       printed_as(whole(1090, 470, 139, 34, 15), "I4"),
       c(1060, K::CheckBox, "基材表面有压紧螺帽", 10, 169, 134, 14),
-      c(1031, K::Label, "构件名：", 4, 3, 48, 15),
-      c(1029, K::Edit, "长≤12英文字符", 52, 3, 96, 14),
-      printed_as(whole(1121, 248, 72, 36, 15), "I4"),
-      printed_as(whole(1122, 170, 72, 36, 15), "I4"),
-      printed_as(whole(1123, 206, 94, 36, 15), "I4"),
+      named(printed_as(whole(1121, 248, 72, 36, 15), "I4"), "至右边距离"),
+      named(printed_as(whole(1122, 170, 72, 36, 15), "I4"), "至左边距离"),
+      named(printed_as(whole(1123, 206, 94, 36, 15), "I4"), "至下边距离"),
   };
   return d;
 }

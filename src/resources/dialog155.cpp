@@ -69,7 +69,8 @@ DialogSpec make_dialog_155() {
           // Plate (416) or fibre sheets (520)
           c(1063, K::GroupBox, "加固用钢板参数(输入)"),
           c(1032, K::Label, "粘"),
-          whole(1121, K::IntegerSpin, "0", kI6),
+          // The layers of 520 inside the phrase "粘" n "层厚" t.
+          named(whole(1121, K::IntegerSpin, "0", kI6), "纤维布层数"),
           c(1078, K::Label, "钢号"),
           combo(1037),
           c(1044, K::Label, "纤维材选择："),

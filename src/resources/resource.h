@@ -61,6 +61,12 @@ struct ControlSpec {
   // Label whose text a calculation type replaces with a longer one: that
   // text, so that the layout rule makes room for it.
   std::string_view widest;
+  // Name of a field whose labels do not name it on their own, for the
+  // messages about its text: a field inside a phrase of labels ("粘" n "层厚"
+  // t "纤维布；" names the number of layers), or named by a word that means
+  // something only with the caption of its group ("左" of the edge
+  // distances). Empty: the field is named by its labels (field_label).
+  std::string_view name;
 };
 
 // Copied as plain bytes: a dialog's table of controls is one block.

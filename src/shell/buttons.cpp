@@ -1,7 +1,9 @@
 #include "shell/buttons.h"
 
 #include <cctype>
+#include <cmath>
 
+#include "platform/decimal.h"
 #include "platform/folder_lock.h"
 #include "platform/streams.h"
 #include "platform/text.h"
@@ -75,16 +77,25 @@ std::string field_text_message(const tk::Dialog& d, int id, tk::TextProblem prob
   if (label.empty()) label = "编号" + std::to_string(id);
   const std::string field = "输入框“" + label + "”";
   const ControlSpec& c = *f->spec;
+  std::string range;
+  if (!c.has_range) range = "";
+  else if (c.hi < c.lo) range = "不小于" + range_end_text(c, c.lo);
+  else range = range_end_text(c, c.lo) + "～" + range_end_text(c, c.hi);
   switch (problem) {
     case tk::TextProblem::Empty:
       return field + "是空的，请输入数值！";
     case tk::TextProblem::NoNumber:
       return field + "中的“" + f->text + "”不是一个完整的数，请改正！";
+    case tk::TextProblem::NotWhole: {
+      // A number in an integer field written as a real: say that the field
+      // takes whole numbers, and which one a whole value is written as.
+      double value = 0;
+      parse_decimal_real(trim(f->text), value);
+      const std::string takes = field + "只取整数" + (range.empty() ? "" : "（" + range + "）") + "，其中的" + f->text;
+      if (value == std::floor(value)) return takes + "请写成" + std::to_string(static_cast<long long>(value)) + "！";
+      return takes + "不是整数，请改正！";
+    }
     default: {
-      std::string range;
-      if (!c.has_range) range = "";
-      else if (c.hi < c.lo) range = "不小于" + range_end_text(c, c.lo);
-      else range = range_end_text(c, c.lo) + "～" + range_end_text(c, c.hi);
       const char* kind = c.kind == ControlKind::RealEdit ? "" : "整数";
       return field + "中的" + f->text + "超出允许范围（" + kind + range + "），请改正！";
     }

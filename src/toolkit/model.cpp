@@ -1,6 +1,9 @@
 #include "toolkit/model.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/decimal.h"
 #include "platform/fortran.h"
@@ -229,52 +232,159 @@ TextProblem text_problem(const Field& f, const std::string& text) {
   } else {
     long long v = 0;
     if (!parse_decimal_integer(t, v) || v < -2147483648LL || v > 2147483647LL) {
-      // A real, or an integer beyond 32 bits, written into an integer field.
+      // A real, or an integer beyond 32 bits, written into an integer field:
+      // a whole number beyond the range is outside it; any other number is
+      // not written as the whole number the field takes.
       double r = 0;
-      return parse_decimal_real(t, r) ? TextProblem::OutOfRange : TextProblem::NoNumber;
+      if (!parse_decimal_real(t, r)) return TextProblem::NoNumber;
+      const bool whole = r == std::floor(r);
+      const bool within = r >= -2147483648.0 && r <= 2147483647.0 && within_range(f, r);
+      return whole && !within ? TextProblem::OutOfRange : TextProblem::NotWhole;
     }
   }
   return accepts(f, t) ? TextProblem::None : TextProblem::OutOfRange;
 }
+
+namespace {
+
+// A label ends with a mark that is no part of the field's name ("箍筋：",
+// "d，"): the name without it.
+std::string without_closing_mark(std::string name) {
+  static const char* const kMarks[] = {"，", "：", "；", "。", ",", ":", ";"};
+  for (bool cut = true; cut;) {
+    cut = false;
+    for (const char* m : kMarks) {
+      const std::size_t n = std::strlen(m);
+      if (name.size() > n && name.compare(name.size() - n, n, m) == 0) {
+        name = rtrim(name.substr(0, name.size() - n));
+        cut = true;
+      }
+    }
+  }
+  return name;
+}
+
+// A label that heads a column of fields names its own field after a colon
+// ("根数: 梁底"): its text up to the colon and the blanks after it ("根数: "),
+// which the fields under it take before their own labels ("梁侧"). "" for a
+// label with no text after a colon.
+std::string heading_of(const std::string& text) {
+  for (const char* colon : {"：", ":"}) {
+    const std::size_t at = text.find(colon);
+    if (at == std::string::npos || at == 0) continue;
+    std::size_t after = at + std::strlen(colon);
+    while (after < text.size() && text[after] == ' ') ++after;
+    if (after < text.size()) return text.substr(0, after);
+  }
+  return "";
+}
+
+}  // namespace
 
 std::string field_label(const Dialog& d, int id) {
   if (!d.spec) return "";
   const auto& controls = d.spec->controls;
   const ControlSpec* field = d.spec->find(id);
   if (!field) return "";
+  if (!field->name.empty()) return std::string(field->name);
+  auto shown = [&](const ControlSpec& c) {
+    auto it = d.fields.find(c.id);
+    return it == d.fields.end() || it->second.visible();
+  };
   auto text_of = [&](const ControlSpec& c) {
     auto it = d.fields.find(c.id);
     return trim(it != d.fields.end() ? it->second.text : c.text);
   };
-  // The labels on the field's row that end just left of it: the nearest one,
-  // and the ones that run into it from the left (a letter and its subscript,
-  // "b'" and "f"), in their order.
-  const Rect f = face_rect(*field);
-  auto beside = [&](const ControlSpec& l) {
-    return l.kind == ControlKind::Label && l.w > 0 && l.y < f.bottom() && l.y + l.h > f.y &&
-           l.x + l.w <= f.x + 3 && l.x + l.w >= f.x - 20 && !trim(text_of(l)).empty();
+  auto is_label = [&](const ControlSpec& l) {
+    return l.kind == ControlKind::Label && l.w > 0 && shown(l) && !text_of(l).empty();
   };
-  std::vector<const ControlSpec*> row;
-  for (const ControlSpec& l : controls)
-    if (beside(l)) row.push_back(&l);
-  if (!row.empty()) {
-    std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->x < b->x; });
-    std::string name = text_of(*row.back());
-    int left = row.back()->x;
-    // Further labels that end where the name begins.
+  const Rect f = face_rect(*field);
+  // The group box the field stands in (the smallest that holds it): its
+  // labels name it, not those of a group beside it.
+  const ControlSpec* box = nullptr;
+  for (const ControlSpec& g : controls)
+    if (g.kind == ControlKind::GroupBox && g.w > 0 && shown(g) && face_rect(g).contains(f) &&
+        (!box || face_rect(*box).contains(face_rect(g))))
+      box = &g;
+  auto in_box = [&](const ControlSpec& c) { return !box || face_rect(*box).contains(face_rect(c)); };
+  // Whether a control other than the field takes input in the band of rows
+  // of `r`, between x0 and x1.
+  auto input_in = [&](const Rect& r, int x0, int x1) {
+    for (const ControlSpec& c : controls) {
+      if (&c == field || !is_input_kind(c.kind) || c.w <= 0 || !shown(c) || !in_box(c)) continue;
+      const Rect o = face_rect(c);
+      if (o.y < r.bottom() && o.bottom() > r.y && o.x < x1 && o.right() > x0) return true;
+    }
+    return false;
+  };
+  auto above = [](const Rect& upper, const Rect& lower, int gap) {
+    return upper.bottom() <= lower.y + 1 && lower.y - upper.bottom() <= gap;
+  };
+
+  // The labels of the field's row (their middle within its height) that end
+  // left of it with no other input between: the nearest names it; with it
+  // the ones that run into it from the left (a letter and its subscript,
+  // "b'" and "f"), in their order.
+  const ControlSpec* nearest = nullptr;
+  for (const ControlSpec& l : controls) {
+    if (!is_label(l) || !in_box(l)) continue;
+    const Rect r = face_rect(l);
+    const int middle2 = 2 * r.y + r.h;
+    if (middle2 < 2 * f.y || middle2 > 2 * f.bottom() || r.right() > f.x + 3) continue;
+    if (input_in(f, r.right() - 3, f.x)) continue;
+    if (!nearest || r.x > nearest->x) nearest = &l;
+  }
+  if (nearest) {
+    std::string name = text_of(*nearest);
+    const ControlSpec* first = nearest;
+    int left = nearest->x;
     for (bool grew = true; grew;) {
       grew = false;
       for (const ControlSpec& l : controls) {
-        if (l.kind != ControlKind::Label || l.w <= 0 || l.y >= f.bottom() || l.y + l.h <= f.y) continue;
-        const int end = l.x + l.w;
-        if (l.x < left && end >= left - 3 && end <= left + 3) {
+        if (!is_label(l) || &l == first) continue;
+        const Rect r = face_rect(l);
+        if (r.y >= face_rect(*first).bottom() || r.bottom() <= face_rect(*first).y) continue;
+        if (r.x < left && r.right() >= left - 3 && r.right() <= left + 3) {
           name = text_of(l) + name;
-          left = l.x;
+          left = r.x;
+          first = &l;
           grew = true;
         }
       }
     }
-    return name;
+    // A label in two lines: the line right above or below the first label,
+    // as wide and with no field of its own.
+    const Rect r0 = face_rect(*first);
+    for (const ControlSpec& l : controls) {
+      if (!is_label(l) || &l == first || !in_box(l)) continue;
+      if (std::abs(l.x - first->x) > 2 || std::abs(l.w - first->w) > 2) continue;
+      const Rect r = face_rect(l);
+      if (input_in(r, r.right() - 3, f.right())) continue;
+      if (above(r, r0, 3)) name = text_of(l) + name;
+      else if (above(r0, r, 3)) name += text_of(l);
+    }
+    // The heading of the column the field's label stands in ("根数: " over
+    // "梁侧"), unless the label carries it.
+    const ControlSpec* row = first;
+    for (int step = 0; step < 12 && heading_of(text_of(*row)).empty(); ++step) {
+      const ControlSpec* up = nullptr;
+      for (const ControlSpec& l : controls) {
+        if (!is_label(l) || !in_box(l) || std::abs(l.x - row->x) > 2) continue;
+        if (!above(face_rect(l), face_rect(*row), 6)) continue;
+        // The labels of a column of fields: one with no field on its row
+        // ends the column.
+        const Rect r = face_rect(l);
+        if (!input_in(r, r.right() - 3, r.right() + 200)) continue;
+        up = &l;
+      }
+      if (!up) break;
+      row = up;
+    }
+    if (row != first) {
+      const std::string heading = heading_of(text_of(*row));
+      if (!heading.empty()) name = heading + name;
+    }
+    return without_closing_mark(name);
   }
   // Else the labels right before it in the resource, else the caption of the
   // group box it stands in.
@@ -284,7 +394,7 @@ std::string field_label(const Dialog& d, int id) {
   while (first > 0 && controls[first - 1].kind == ControlKind::Label) --first;
   std::string name;
   for (std::size_t i = first; i < at; ++i) name += text_of(controls[i]);
-  if (!name.empty()) return name;
+  if (!name.empty()) return without_closing_mark(name);
   for (std::size_t i = at; i-- > 0;)
     if (controls[i].kind == ControlKind::GroupBox) return text_of(controls[i]);
   return "";

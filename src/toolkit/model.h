@@ -309,15 +309,22 @@ PixelSize target_pixels(const std::map<int, Dialog>& dialogs, const Target& t);
 // user may clear a field before typing; "计算" refuses it (text_problem).
 bool accepts(const Field& f, const std::string& text);
 // What is wrong with the text of a numeric field as the value of a
-// calculation: nothing (a whole number of the field's kind within its range,
-// or a field that is not numeric), no text, a text that is no number (or only
-// its beginning, such as "9e" or "12.5.3"), or a number outside the range (a
-// real in an integer field included).
-enum class TextProblem { None, Empty, NoNumber, OutOfRange };
+// calculation: nothing (a number of the field's kind within its range, or a
+// field that is not numeric), no text, a text that is no number (or only its
+// beginning, such as "9e" or "12.5.3"), a number outside the range, or, in an
+// integer field, a number written as a real ("1.5", "250.", "1e3"): one that
+// is no whole number, or a whole number within the range written with a
+// point or an exponent (a whole number beyond the range is outside it).
+enum class TextProblem { None, Empty, NoNumber, OutOfRange, NotWhole };
 TextProblem text_problem(const Field& f, const std::string& text);
-// The name dialog `d` gives field `id` on the screen: the texts of the labels
-// right before it in its resource, as they stand now (a letter and its
-// subscript joined), else the caption of its group box; "" when it has none.
+// The name dialog `d` gives field `id` on the screen, as its labels read
+// whole where they stand now: the label on its row nearest before it with
+// the labels that run into that one (a letter and its subscript joined), the
+// other line of a label in two lines, and the heading of the column it
+// stands in ("根数: " over "梁侧"), without a closing mark ("箍筋："); the
+// field's own name instead where the resource gives one (a field inside a
+// phrase of labels); else the labels right before it in the resource, else
+// the caption of its group box; "" when it has none.
 std::string field_label(const Dialog& d, int id);
 // Does numeric field `field` of the current dialog take `value` by its range?
 // True for a field without a range or a control that is no field.

@@ -97,8 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{102, 1015, "12.5.3", "输入框“原As0/mm^2”中的“12.5.3”不是一个完整的数", "AsTwoPoints"},
         TextCase{102, 1015, "", "输入框“原As0/mm^2”是空的", "AsEmpty"},
         TextCase{102, 1015, "100000", "输入框“原As0/mm^2”中的100000超出允许范围", "AsJustPastRange"},
-        TextCase{102, 1059, "1e3", "输入框“梁宽b”中的1e3超出允许范围（整数", "WidthAsExponent"},
-        TextCase{102, 1059, "250.", "输入框“梁宽b”中的250.超出允许范围（整数", "WidthWithPoint"},
+        // b takes whole numbers: a whole number written as a real is named
+        // as the one to write, a fraction as no whole number, and only a
+        // whole number beyond 0..9999 as outside the range.
+        TextCase{102, 1059, "1e3", "输入框“梁宽b”只取整数（0～9999），其中的1e3请写成1000！", "WidthAsExponent"},
+        TextCase{102, 1059, "250.", "输入框“梁宽b”只取整数（0～9999），其中的250.请写成250！", "WidthWithPoint"},
+        TextCase{102, 1059, "1.5", "输入框“梁宽b”只取整数（0～9999），其中的1.5不是整数，请改正！", "WidthAsFraction"},
+        TextCase{102, 1059, "12000.5", "输入框“梁宽b”只取整数（0～9999），其中的12000.5不是整数", "WidthAsFractionPastRange"},
+        TextCase{102, 1059, "1e5", "输入框“梁宽b”中的1e5超出允许范围（整数0～9999）", "WidthAsExponentPastRange"},
         TextCase{102, 1059, "10000", "输入框“梁宽b”中的10000超出允许范围（整数0～9999）", "WidthJustPastRange"},
         TextCase{103, 1015, "1e1", "", "ShearOfTenAsExponent"},
         // Negative values an edited input-data file brings into fields whose
