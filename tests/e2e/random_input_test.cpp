@@ -48,8 +48,8 @@ const std::set<int> kKnownToOverflow = {};
 // area or crack width as a result: their results are checked for asterisks
 // and signed zeros, not for negative results, until mended (each entry is a
 // type to mend, not a tolerance; QOV_RANDOM_ALL=1 checks them too).
-const std::set<int> kKnownNegative = {102, 118, 119, 205, 206, 207, 304, 306, 307, 405, 407, 410, 411, 412,
-                                      413, 415, 508, 509, 510, 512, 519, 522, 601, 602, 801, 905, 1102, 1205};
+const std::set<int> kKnownNegative = {205, 206, 207, 304, 306, 307, 405, 407, 410, 411, 412, 413,
+                                      508, 509, 510, 512, 519, 522, 601, 602, 801, 1102, 1205};
 
 // Whether a line shows a number as asterisks: a Fortran edit descriptor too
 // narrow for its value fills its width with them ("Lds=***mm", "n=*"). A
@@ -376,7 +376,8 @@ bool shows_signed_zero(const std::string& line) {
 // (按构造, the minimum bars) or reads it as no strengthening needed.
 bool stops(std::string_view text) {
   for (const char* mark :
-       {"错误", "无法计算", "按构造", "不能用此法", "待开发", "超出输出范围", "最小钢筋", "不必加固", "承载力足够"})
+       {"错误", "无法计算", "按构造", "不能用此法", "待开发", "超出输出范围", "超出计算范围", "最小钢筋", "不必加固",
+        "承载力足够"})
     if (text.find(mark) != std::string_view::npos) return true;
   return false;
 }
@@ -426,18 +427,18 @@ std::string first_negative(const std::vector<std::string>& lines) {
 }
 std::string first_negative(const std::string& text) { return first_negative(qov::e2e::lines_of(text)); }
 
-// A capacity: Mu..., Nu..., Vu..., Vcs..., Vcal..., the concrete's, the
-// stirrups' and a joint's shear (Vc, Vs, Vj...), an existing beam's or a
-// tie's (Vb0, Vbp), a column's yield moment Mcy. An area: A, a prime or
+// A capacity: Mu..., Nu..., Vu..., Vcs..., Vcal..., a joint's Vj..., a
+// beam's Vb and Vb0, a column's yield moment Mcy. An area: A, a prime or
 // none, then a subscript (As, A's, Af, Asp, Absp, Ap, A'a, Asv, Ac, Ae...).
 // A crack width: Wmax. Not named here, so never looked at: the design forces
-// (M, N, V), the axial term Vn, differences (Va=V-Vu, Vbr=V-Vb0), the
+// (M, N, V), the terms of a capacity (Vc, Vs, the axial term Vn, a tie's
+// Vbp, a free body's forces), differences (Va=V-Vu, Vbr=V-Vb0), the
 // coefficients of a quadratic (A, B, C), eccentricities, stresses, strains.
 bool result_name(const std::string& n) {
   auto starts = [&](std::string_view p) { return n.rfind(p, 0) == 0; };
   for (std::string_view p : {"Mu", "Nu", "Vu", "Vcs", "Vcal", "Vj", "Wmax", "wmax"})
     if (starts(p)) return true;
-  for (std::string_view p : {"Mcy", "Vc", "Vc0", "Vc1", "Vs", "Vs0", "Vb0", "Vbp", "Vp"})
+  for (std::string_view p : {"Mcy", "Vb", "Vb0"})
     if (n == p) return true;
   const std::size_t sub = n.size() > 1 && n[1] == '\'' ? 2 : 1;
   return !n.empty() && n[0] == 'A' && sub < n.size() && std::islower(static_cast<unsigned char>(n[sub]));
@@ -484,6 +485,7 @@ TEST(RandomInputNegative, FindsNegativeResultsAndSignedZeros) {
       {{" Mcy=   -50210.70kN·m", " 错误！Mcy≤0，轴向压力超过柱的承载力，无法计算！"}, ""},
       {{" x= 155.4mm, As=A\"s=     -3879.4mm^2，按构造配筋"}, ""},
       {{" Asv/s=  -0.4235mm^2/mm, 须按构造配箍筋。"}, ""},
+      {{" 剪压区混凝土剪力Vc=   -4526.N", " 剪压区高度x=   0.0mm超出计算范围，无法达到受剪极限状态！"}, ""},
       {{" 错误！有效高度h0=h-a=   -342mm，无法计算！"}, ""},
       {{" As=(α1×Fc×B×x-N)/(0.9×Fy)=      -987.2mm^2", " x= 155.0mm, 算得As<0,承载力足够，不必加固。"}, ""},
       {{" A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)= -2116.7mm^2", " 按4根最小钢筋直径12mm确定钢筋截面积As=452mm^2"}, ""},
@@ -491,6 +493,8 @@ TEST(RandomInputNegative, FindsNegativeResultsAndSignedZeros) {
       // stresses, differences, the terms of a sum, a quadratic's
       // coefficients, a bolt's signed share.
       {{" Vn=-0.2N=-4224.80kN"}, ""},
+      {{" 剪压区混凝土剪力Vc=    -515.N", " 加固后梁的受剪承载力Vb=   377.41kN"}, ""},
+      {{" 加固后梁的受剪承载力Vb=   -77.41kN"}, " 加固后梁的受剪承载力Vb=   -77.41kN"},
       {{" 柱端弯矩Mm= -250.00kN·m, Mn= -120.00kN·m; 轴向拉力N= -500.00kN"}, ""},
       {{" e0=  -35.0mm; σs=  -120.5N/mm^2; ξ=-0.120"}, ""},
       {{" Va=V-Vu= 10000.00-  17716.17= -7716.17kN"}, ""},

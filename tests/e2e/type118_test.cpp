@@ -138,19 +138,22 @@ TEST(Type118, SeismicClassAAmplified) {
 // Existing: Vc = 355600 - 130 x 3000 = -34400 < 0: Vu = Vs = 380268.
 // Thickened: N0 = -1874.02, N1 = -1125.98 kN;
 //   Vc0 = 355600 - 130 x 1874.02 = 111978; Vu0 = 111978 + 380268 = 492246
-//   Vu1 = 140140 - 130 x 1125.98 + 712152 = 705915 (the negative concrete
-//   term of the new layer stays in the sum); Vu = 1198161
+//   Vc1 = 140140 - 130 x 1125.98 = -6238 < 0: the new layer is bounded as
+//   the existing part, Vu1 = Vs1 = 0.9 x 270 x 157 / 150 x 2800 = 712152
+//   (JGJ3-2010 7.2.11; the negative term once stayed in the sum, 705915);
+//   Vu = 492246 + 712152 = 1204398
 TEST(Type118, StaticTension) {
   Session s;
   enter_wall(s, "W3", -3000.0, 600.0).calculate();
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "剪力墙受剪承载力=1198.16kN≥V=600.00kN，加固后满足要求！");
+  EXPECT_EQ(r.statuses().back(), "剪力墙受剪承载力=1204.40kN≥V=600.00kN，加固后满足要求！");
   expect_in_order(s.book("W3", 118), {
       R"($=     -34400.+     380268.$\ 取\ $     380268.=   380.27kN$\\[9pt])",
       R"($N_0=\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\frac{11.9\times 200\times  3000.00}{11.9\times 200+14.3\times 100}= -1874.02kN$\\[9pt])",
       R"($=     111978.+     380268.=   492.25kN$\\[9pt])",
-      R"($+0.9\times270.\times\frac{  157.0}{150}\times 2800=   705.91kN$\\[9pt])",
+      R"($+0.9\times270.\times\frac{  157.0}{150}\times 2800$\\[9pt])",
+      R"($=      -6238.+     712152.=   705.91$\ 取\ $V_{u1}=     712152.=   712.15kN$\\[9pt])",
   });
   auto tex = s.typeset("W3", 118);
   EXPECT_TRUE(tex.ok) << tex.message;

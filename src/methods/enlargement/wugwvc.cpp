@@ -357,9 +357,10 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
         rp.book({"$=", F(Vc0, 12, 0), "+", F(Vs0, 12, 0), "=", F((Vc0 + Vs0) / 1000.0f, 9, 2),
                  R"($\ 取\ $V_{u0}=)", F(Vs0, 12, 0), "=", F(Vs0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     }
-    // The new layer: a negative concrete term in tension stays in the sum
-    // (the lower capacity).
-    const float Vu1 = Vc1 + Vs1;
+    // The new layer in tension is bounded as the existing part is
+    // (JGJ3-2010 7.2.11, GB50010-2010 6.3.23): a concrete term below zero
+    // leaves the bars' term alone.
+    const float Vu1 = tension && Vc1 < 0.0f ? Vs1 : Vc1 + Vs1;
     if (!tension) {
       rp.result(" Vu1=(0.5αc×Ft0×bw×hw0+0.13N1×Aw/A)/(λ-0.5)+αs×Fyh×Ash0×hw0/s");
       rp.book(R"($V_{u1}=\frac{1}{\lambda-0.5}(0.5\alpha_cf_tb_wh_{w0}+0.13N_1\frac{A_w}{A})+\alpha_sf_{yh}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
@@ -369,7 +370,13 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
     }
     rp.book({R"($=\frac{1}{)", lam, R"(-0.5}(0.5\times0.7\times)", F(w.ft1, 4, 2), R"(\times)", I(b1, 4),
              R"(\times)", I(w.hw0, 5), sign, n1});
-    rp.book({bars1, "=", F(Vu1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    if (!tension || Vc1 >= 0.0f) {
+      rp.book({bars1, "=", F(Vu1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    } else {
+      rp.book(bars1 + R"($\\[9pt])");
+      rp.book({"$=", basis::Ffit(Vc1, 12, 0), "+", F(Vs1, 12, 0), "=", F((Vc1 + Vs1) / 1000.0f, 9, 2),
+               R"($\ 取\ $V_{u1}=)", F(Vs1, 12, 0), "=", F(Vs1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    }
     Vu = Vu0 + Vu1;
     const std::string sum = F(Vu0 / 1000.0f, 9, 2) + "+" + F(Vu1 / 1000.0f, 9, 2) + "=" + F(Vu / 1000.0f, 9, 2);
     rp.book({R"($V_u=V_{u0}+V_{u1}=)", sum, R"(kN$\\[9pt])"});
