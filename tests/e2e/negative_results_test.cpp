@@ -88,6 +88,23 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1007 1000\nset 1015 402\nset 1089 119",
              .result = {" Mu=Fy0×As0×(h0-a\")=270.×  1000.0×( 480- 119)=          97.kN·m"},
              .status = "x=80.4mm, 加固后梁Mu=97.5kN·m；Vu=180.3kN"},
+        // 404 (seed: column 400 x 500, h0 486.5 to the angles, C30 fc 14.3,
+        // bars 360 As0 = A's0 = 1520 at 40, angles fa 215, Aa 2300 at 13.5;
+        // e = 420 + 250 - 13.5 = 656.5 mm) under N = 99999.99 kN:
+        //   5720 x^2 + B x + C = 0 with B = 1020 x 1520 + 0.9 x 894.8 x 2300
+        //   - 99999990 = -96597360 and C = -916854400 gives x = 16897.1 mm,
+        //   about 35 h0: Mu = 14.3 x 400 x 16897.1 x (486.5 - 8448.6) + ...
+        //   = -769543 + 481 = about -769066 kN m <= 0: the check stops
+        //   naming it (it compared N e = 65650 with -769065.75 kN m).
+        Case{.what = "404 capacity below zero under a force beyond the section",
+             .code = 404,
+             .seed = true,
+             .script = "set 1015 99999.99",
+             .result = {" 错误！Mu≤0，轴向压力超过柱的承载力，无法计算！"},
+             .status = "错误！Mu≤0，轴向压力超过柱的承载力，无法计算！",
+             .book = {R"(\indent$=     -769065.75kN\bullet m$\\[9pt])",
+                      R"(错误！Mu≤0，轴向压力超过柱的承载力，无法计算！\\[9pt])"},
+             .absent = "所选角钢"},
         // 905 (seed: column bc 200 x hc 300 enlarged to 400 x 400, C18 ft
         // 1.024 both, joint stirrups 4 legs of 6 mm (Asvj = 113.2) and new
         // two-leg 6 mm (56.6) at 100, fyv 210, hb0 - a's = 260 - 40, class C
