@@ -48,8 +48,8 @@ const std::set<int> kKnownToOverflow = {};
 // area or crack width as a result: their results are checked for asterisks
 // and signed zeros, not for negative results, until mended (each entry is a
 // type to mend, not a tolerance; QOV_RANDOM_ALL=1 checks them too).
-const std::set<int> kKnownNegative = {205, 206, 207, 304, 306, 307, 405, 407, 410, 411, 412, 413,
-                                      508, 509, 510, 512, 519, 522, 601, 602, 801, 1102, 1205};
+const std::set<int> kKnownNegative = {205, 206, 207, 302, 304, 306, 307, 405, 407, 410, 411, 412, 413,
+                                      416, 508, 509, 510, 512, 519, 522, 601, 602, 801, 1102, 1205};
 
 // Whether a line shows a number as asterisks: a Fortran edit descriptor too
 // narrow for its value fills its width with them ("Lds=***mm", "n=*"). A
@@ -263,6 +263,8 @@ bool digit(char32_t c) { return c >= '0' && c <= '9'; }
 // numbers.
 std::string term_name(const std::vector<char32_t>& u, std::size_t from, std::size_t to) {
   while (to > from && (u[to - 1] == ' ' || u[to - 1] == '\t')) --to;
+  // A capacity named in words alone ("得剪力墙受剪承载力=").
+  if (to >= from + 3 && u[to - 3] == U'承' && u[to - 2] == U'载' && u[to - 1] == U'力') return "承载力";
   std::size_t start = to;
   while (start > from && name_char(u[start - 1])) --start;
   while (start < to && (digit(u[start]) || u[start] == '\'')) ++start;  // a coefficient before it
@@ -428,7 +430,8 @@ std::string first_negative(const std::vector<std::string>& lines) {
 std::string first_negative(const std::string& text) { return first_negative(qov::e2e::lines_of(text)); }
 
 // A capacity: Mu..., Nu..., Vu..., Vcs..., Vcal..., a joint's Vj..., a
-// beam's Vb and Vb0, a column's yield moment Mcy. An area: A, a prime or
+// beam's Vb and Vb0, a column's yield moment Mcy, one named in words
+// ("…受剪承载力="). An area: A, a prime or
 // none, then a subscript (As, A's, Af, Asp, Absp, Ap, A'a, Asv, Ac, Ae...).
 // A crack width: Wmax. Not named here, so never looked at: the design forces
 // (M, N, V), the terms of a capacity (Vc, Vs, the axial term Vn, a tie's
@@ -438,7 +441,7 @@ bool result_name(const std::string& n) {
   auto starts = [&](std::string_view p) { return n.rfind(p, 0) == 0; };
   for (std::string_view p : {"Mu", "Nu", "Vu", "Vcs", "Vcal", "Vj", "Wmax", "wmax"})
     if (starts(p)) return true;
-  for (std::string_view p : {"Mcy", "Vb", "Vb0"})
+  for (std::string_view p : {"Mcy", "Vb", "Vb0", "承载力"})
     if (n == p) return true;
   const std::size_t sub = n.size() > 1 && n[1] == '\'' ? 2 : 1;
   return !n.empty() && n[0] == 'A' && sub < n.size() && std::islower(static_cast<unsigned char>(n[sub]));
@@ -508,6 +511,8 @@ TEST(RandomInputNegative, FindsNegativeResultsAndSignedZeros) {
         R"($=    -240610.+     221589.=   -19.02$\ 取\ $V_{u0}=     221589.=   221.59kN$\\[9pt])"}, ""},
       {{" Vu=Vu0+Vu1=   221.59+  -587.14=  -365.55kN", " 取[V]和Vu较小值, 得剪力墙受剪承载力=  -365.55kN"},
        " Vu=Vu0+Vu1=   221.59+  -587.14=  -365.55kN"},
+      {{" 取[V]和Vu较小值, 得剪力墙受剪承载力=  -365.55kN"}, " 取[V]和Vu较小值, 得剪力墙受剪承载力=  -365.55kN"},
+      {{" 原梁受剪承载力提高=  -12.5%"}, ""},
       {{R"( 每个锚栓承受的剪力V^V_{si,x}=Vx/n=     0.07/ 8=    -0.01kN(取负号))"}, ""},
       {{R"($B_s=\frac{0.85E_cI}{\kappa_{cr}+(1-\kappa_{cr})\omega}=66.89\times10^{12}N\bullet mm^2$\\[9pt])"}, ""},
       // A minus on a number printed as zero, wherever it stands; a minus
