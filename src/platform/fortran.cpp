@@ -32,6 +32,15 @@ std::string right(std::string_view s, int w) {
   return r;
 }
 
+// A number whose every digit prints as zero is zero as printed: it carries no
+// minus sign ("-0.00" of -0.001 in F6.2 prints " 0.00", as an exact zero).
+std::string_view unsigned_zero(std::string_view s) {
+  if (s.empty() || s[0] != '-') return s;
+  for (char c : s)
+    if (c >= '1' && c <= '9') return s;
+  return s.substr(1);
+}
+
 std::string fit(std::string_view s, int w) {
   if (static_cast<int>(s.size()) > w) {
     // An optional leading zero is dropped before giving up: ".50" in F3.2.
@@ -95,12 +104,12 @@ std::string Fw(double value, int w, int d) {
     if (r.ec != std::errc()) {
       std::string s = print("%.*f", d, value);
       if (d == 0) s += '.';
-      return fit(s, w);
+      return fit(unsigned_zero(s), w);
     }
     end = r.ptr;
   }
   if (d == 0) *end++ = '.';
-  return fit(std::string_view(buf, static_cast<std::size_t>(end - buf)), w);
+  return fit(unsigned_zero(std::string_view(buf, static_cast<std::size_t>(end - buf))), w);
 }
 
 std::string Ew(double value, int w, int d) {
@@ -127,7 +136,7 @@ std::string Ew(double value, int w, int d) {
   else std::snprintf(eb, sizeof eb, "%c%03d", exp10 < 0 ? '-' : '+', ae);
   e = eb;
   std::string s = std::string(neg ? "-" : "") + "0." + digits + e;
-  return fit(s, w);
+  return fit(unsigned_zero(s), w);
 }
 
 std::string Aw(std::string_view text, int w) { return gb_right(text, w); }

@@ -229,15 +229,17 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" Mu=Fy0×As0×(h0-x/2)=138737975296.", " x=  829.2mm, 加固后梁Mu=138738.0kN·m；Vu=  24622.1kN"},
              .book = {R"($M_u=f_{y0}A_{s0}(h_0-x/2)=435.\times 99999.9\times(3604-  829.2/2)=138737975296.N\bullet mm$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
-        // 119, b 200, a' 999, As0 0.7, A's1 99999.9 mm2 (fy' 270), C25 new
+        // 119, b 200, h0 480, a' 119 (inside the new layer of 120; a' of 999
+        // is refused), As0 0.7, A's1 99999.9 mm2 (fy' 270), C25 new
         // concrete (fc 11.9):
         //   x = (360 x 0.7 - 0.9 x 270 x 99999.9) / (0.9 x 11.9 x 200)
-        //     = -24299724 / 2142 = -11344.4 mm (beyond F7.1); x < 2a'.
+        //     = -24299724 / 2142 = -11344.4 mm (beyond F7.1); x < 2a':
+        //   Mu = 360 x 0.7 x (480 - 119) = 90972 N mm = 0.1 kN m.
         Case{.what = "119 x of -11344.4 mm",
              .code = 119, .seed = true,
-             .script = "choose 1036 4\nset 1089 999\nset 1007 0.7\nset 1015 99999.9",
-             .result = {" x=-11344.4mm, 加固后梁Mu=    -0.1kN·m；Vu=    180.3kN"},
-             .book = {R"($x=-11344.4mm$,加固后梁$M_u=    -0.1kN\bullet m$\\[9pt])"},
+             .script = "choose 1036 4\nset 1089 119\nset 1007 0.7\nset 1015 99999.9",
+             .result = {" x=-11344.4mm, 加固后梁Mu=     0.1kN·m；Vu=    180.3kN"},
+             .book = {R"($x=-11344.4mm$,加固后梁$M_u=     0.1kN\bullet m$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 120, D = 9693 mm, C55 (fc 25.3), As = 2306.4 mm2 (fy 270):
         //   A = 0.25 pi 9693^2 = 73791496 mm2,

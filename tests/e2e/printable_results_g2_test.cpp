@@ -257,12 +257,15 @@ INSTANTIATE_TEST_SUITE_P(
                       R"($=\frac{  89552920.\times 4394.6-1.00\times14.30\times 400\times10574.4\times(9054-10574.4/2)}{0.9\times410.\times(9054-945)}$\\[9pt])"}},
         // 404, seismic, a column 64 wide (h 500, a' 104: h01 396) under N =
         // 99999.99 kN: the zone found is x = 107247.2 mm, and
-        //   sigma_s0 = (0.8 x 396 / 107247.2 - 1) x 200000 x 0.0033 = -658.1.
+        //   sigma_s0 = (0.8 x 396 / 107247.2 - 1) x 200000 x 0.0033 = -658.1;
+        //   the concrete term a1 fc b x (h0 - x/2), with h0 - x/2 about
+        //   -53200 mm, makes Mu = -5215337.50 kN m <= 0 (it was compared with
+        //   N e = 63328.24), and the check stops naming it.
         Case{.what = "404 x of 107 m in the bars' stress",
              .code = 404, .seed = true,
              .script = "check 1060 1\nset 1086 64\nset 1057 104\nset 1042 73116\nset 1007 0.2\nset 1015 99999.99",
-             .result = {},
-             .status = "Ne=63328.24>=-5215337.50,所选角钢不满足！",
+             .result = {" 错误！Mu≤0，轴向压力超过柱的承载力，无法计算！"},
+             .status = "错误！Mu≤0，轴向压力超过柱的承载力，无法计算！",
              .book = {R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}=(\frac{0.8\times 396}{107247.2}-1)\times  200000.\times0.0033= -658.1$\\[9pt])"}},
         // 404, a column 9999 wide (h 500, a 40), C45 (fc0 21.1):
         //   A = 1.00 x 21.1 x 9999 / 2 = 105489.5,

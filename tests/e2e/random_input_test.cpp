@@ -1,8 +1,10 @@
 // Random input over the whole range each field accepts, calculated end to end
 // for every wired type: whatever a dialog lets through, no number is printed
-// as asterisks (a value beyond its column) in the result file, the book or
-// any status line. A refused input (a message box) or a calculation that
-// stops with a message naming the value is no fault.
+// as asterisks (a value beyond its column), no capacity, required area or
+// crack width is presented negative as a result, and no number that prints as
+// zero carries a minus sign, in the result file, the book or any status line.
+// A refused input (a message box), a calculation that stops with a message
+// naming the value, or a required area that goes to "按构造" is no fault.
 //
 // Each case starts from a calculated case of the type (the fill fuzzer's seed,
 // else the defaults), picks list items, check boxes and radio buttons at
@@ -42,6 +44,13 @@ using qov::ControlSpec;
 // runs them too).
 const std::set<int> kKnownToOverflow = {};
 
+// Types whose accepted input still presents a negative capacity, required
+// area or crack width as a result: their results are checked for asterisks
+// and signed zeros, not for negative results, until mended (each entry is a
+// type to mend, not a tolerance; QOV_RANDOM_ALL=1 checks them too).
+const std::set<int> kKnownNegative = {205, 206, 207, 302, 304, 306, 307, 405, 407, 410, 411, 412, 413,
+                                      416, 508, 509, 510, 512, 519, 522, 601, 602, 801, 1102, 1205};
+
 // Whether a line shows a number as asterisks: a Fortran edit descriptor too
 // narrow for its value fills its width with them ("Lds=***mm", "n=*"). A
 // lone '*' after an operand is a product ("0.9*Fy"), after a letter or a
@@ -72,6 +81,455 @@ TEST(RandomInputOverflow, FindsTheNumbersFortranCannotPrint) {
   EXPECT_EQ(first_overflow(" x= 12.5; n=* \n"), " x= 12.5; n=* ");
   EXPECT_EQ(first_overflow(" e0≤0.5*h-a, 小偏心受拉不能用此法加固！\n"), "");
   EXPECT_EQ(first_overflow(" a=*mm\n"), " a=*mm");
+}
+
+// ---- Results the engineering cannot give --------------------------------------
+//
+// A capacity (Mu, Nu, Vu, Vcs, ...), a required area (As, A's, Af, Asp, Ap,
+// ...) or a crack width (Wmax) printed negative as a result, and a number
+// printed as zero with a minus sign ("-0.00", "-.000"). A negative result
+// followed in the same text (the result file, the book, the status lines) by
+// the calculation's stop or its "按构造" line is the method's own way out and
+// no fault. Inputs, eccentricities, stresses, terms of a sum and differences
+// may be negative and are not looked at.
+
+// UTF-8 code point at s[i] and its length.
+char32_t code_point(const std::string& s, std::size_t i, std::size_t& n) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  if (b < 0x80 || i + 1 >= s.size()) return n = 1, b;
+  if ((b & 0xE0) == 0xC0) return n = 2, ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3Fu);
+  if ((b & 0xF0) == 0xE0 && i + 2 < s.size())
+    return n = 3, ((b & 0x0Fu) << 12) | ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 6) |
+                      (static_cast<unsigned char>(s[i + 2]) & 0x3Fu);
+  if (i + 3 < s.size())
+    return n = 4, ((b & 0x07u) << 18) | ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 12) |
+                      ((static_cast<unsigned char>(s[i + 2]) & 0x3Fu) << 6) |
+                      (static_cast<unsigned char>(s[i + 3]) & 0x3Fu);
+  return n = 1, b;
+}
+
+void replace_all(std::string& s, const std::string& from, const std::string& to) {
+  for (std::size_t i = s.find(from); i != std::string::npos; i = s.find(from, i + to.size()))
+    s.replace(i, from.size(), to);
+}
+
+// The end of the brace group that opens at s[open] (npos: none).
+std::size_t group_end(const std::string& s, std::size_t open) {
+  int depth = 0;
+  for (std::size_t i = open; i < s.size(); ++i) {
+    if (s[i] == '{') ++depth;
+    if (s[i] == '}' && --depth == 0) return i;
+  }
+  return std::string::npos;
+}
+
+// Whether a brace group holds one name (A_{b,sp}, s_{sp}, M_{u0}).
+bool one_name(std::string_view g) {
+  for (char c : g)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '{' && c != '}' && c != '\'' && c != ',')
+      return false;
+  return !g.empty();
+}
+
+// \frac{a}{b} as a/b, each part in brackets unless it is one name:
+// \frac{A_{b,sp}}{s_{sp}} -> A_{b,sp}/s_{sp}, \frac{V}{f_{sp}bh} -> V/(f_{sp}bh).
+std::string fractions(std::string s) {
+  for (std::size_t at = s.find("\\frac"); at != std::string::npos; at = s.find("\\frac", at)) {
+    std::size_t a = at + 5;
+    while (a < s.size() && s[a] == ' ') ++a;
+    const std::size_t a_end = a < s.size() && s[a] == '{' ? group_end(s, a) : std::string::npos;
+    std::size_t b = a_end == std::string::npos ? a_end : a_end + 1;
+    while (b < s.size() && s[b] == ' ') ++b;
+    const std::size_t b_end = b < s.size() && s[b] == '{' ? group_end(s, b) : std::string::npos;
+    if (b_end == std::string::npos) {
+      at += 5;
+      continue;
+    }
+    const std::string num = s.substr(a + 1, a_end - a - 1), den = s.substr(b + 1, b_end - b - 1);
+    const std::string text = (one_name(num) ? num : "(" + num + ")") + "/" + (one_name(den) ? den : "(" + den + ")");
+    s.replace(at, b_end + 1 - at, text);
+  }
+  return s;
+}
+
+// A line as its quantities read, in one spelling for the result file and the
+// book: LaTeX's commands, braces, subscripts and math shifts gone, its Greek
+// letters and relations as the result file writes them, every prime one "'"
+// (A"s, A’s, A′s, A^,_s, A^{\prime}_s), a subscript split by a comma joined
+// (Ab,sp -> Absp).
+std::string plain(std::string s) {
+  // The book's line end ("\\[9pt]") ends no formula: the next line may go on.
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+  if (!s.empty() && s.back() == ']') {
+    const std::size_t open = s.rfind("\\\\[");
+    if (open != std::string::npos && s.find(']', open) == s.size() - 1) s.erase(open);
+  }
+  if (s.size() >= 2 && s.compare(s.size() - 2, 2, "\\\\") == 0) s.erase(s.size() - 2);
+  static const std::pair<const char*, const char*> kTex[] = {
+      {"\\\\", ";"},        {"\\=", " "},          {"\\>", " "},        {"\\left", ""},      {"\\right", ""},
+      {"\\times", "×"},     {"\\cdot", "·"},       {"\\bullet", "·"},   {"\\leqslant", "≤"}, {"\\geqslant", "≥"},
+      {"\\leq", "≤"},       {"\\geq", "≥"},        {"\\le", "≤"},       {"\\ge", "≥"},       {"\\neq", "≠"},
+      {"\\prime", "'"},     {"^,", "'"},           {"\\sigma", "σ"},    {"\\psi", "ψ"},      {"\\xi", "ξ"},
+      {"\\rho", "ρ"},       {"\\alpha", "α"},      {"\\beta", "β"},     {"\\gamma", "γ"},    {"\\delta", "δ"},
+      {"\\varepsilon", "ε"}, {"\\epsilon", "ε"},   {"\\eta", "η"},      {"\\lambda", "λ"},   {"\\mu", "μ"},
+      {"\\varphi", "φ"},    {"\\phi", "φ"},        {"\\theta", "θ"},    {"\\tau", "τ"},      {"\\omega", "ω"},
+      {"\\Delta", "Δ"},     {"\\triangle", "△"},   {"\\zeta", "ζ"},     {"\\nu", "ν"},       {"\\kappa", "κ"},
+      {"\\ ", " "},         {"\\,", " "},          {"\\;", " "},        {"\\!", ""},         {"\\quad", " "},
+      {"’", "'"},           {"′", "'"},            {"\"", "'"},         {"＝", "="},         {"''", "'"},
+  };
+  for (const auto& [from, to] : kTex) replace_all(s, from, to);
+  s = fractions(s);
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '\\') {  // any other command: its name goes, its arguments stay
+      const std::size_t name = i + 1;
+      while (i + 1 < s.size() && std::isalpha(static_cast<unsigned char>(s[i + 1]))) ++i;
+      const std::string_view command = std::string_view(s).substr(name, i + 1 - name);
+      // but those of layout: \begin{small}, \hspace{4em}
+      if ((command == "begin" || command == "end" || command == "hspace" || command == "vspace") &&
+          i + 1 < s.size() && s[i + 1] == '{') {
+        const std::size_t end = group_end(s, i + 1);
+        if (end != std::string::npos) i = end;
+      }
+      out += ' ';
+      continue;
+    }
+    if (c == '$' || c == '{' || c == '}' || c == '_' || c == '^') continue;
+    out += c;
+  }
+  // Ab,sp/ssp: a subscript after a comma belongs to the name.
+  for (std::size_t i = 1; i + 1 < out.size(); ++i)
+    if (out[i] == ',' && std::isalpha(static_cast<unsigned char>(out[i - 1])) &&
+        std::islower(static_cast<unsigned char>(out[i + 1]))) {
+      std::size_t j = i + 1;
+      while (j < out.size() && std::isalpha(static_cast<unsigned char>(out[j]))) ++j;
+      if (j < out.size() && (out[j] == '/' || out[j] == '=' || out[j] == ' ')) out.erase(i, 1);
+    }
+  return out;
+}
+
+// Characters of a quantity's name: ASCII letters and digits, the prime, Greek.
+bool name_char(char32_t c) {
+  return (c < 0x80 && (std::isalnum(static_cast<int>(c)) || c == '\'')) || (c >= 0x370 && c <= 0x3FF) ||
+         c == U'△';
+}
+// Where a chain of "=" ends on the left: punctuation, a relation, an opening
+// bracket that is not closed inside the chain.
+bool chain_end(char32_t c) {
+  switch (c) {
+    case ',': case ';': case ':': case '!': case '?': case '<': case '>': case '|':
+    case U'，': case U'；': case U'：': case U'。': case U'！': case U'、': case U'？': case U'≤':
+    case U'≥': case U'＞': case U'＜': case U'≠': case U'（': case U'）': case U'【': case U'】':
+      return true;
+    default:
+      return false;
+  }
+}
+// What stands before a name in an expression: an operator, a bracket
+// (a product: "(d-a)As0").
+bool operator_char(char32_t c) {
+  return c == '+' || c == '-' || c == '*' || c == '/' || c == '(' || c == '[' || c == ')' || c == ']' ||
+         c == U'×' || c == U'·' || c == U'−' || c == U'÷';
+}
+
+// The code points of `s`.
+std::vector<char32_t> code_points(const std::string& s) {
+  std::vector<char32_t> out;
+  for (std::size_t i = 0, n = 0; i < s.size(); i += n) out.push_back(code_point(s, i, n));
+  return out;
+}
+std::string utf8(const std::vector<char32_t>& u, std::size_t from, std::size_t to) {
+  std::string out;
+  for (std::size_t i = from; i < to; ++i) {
+    const char32_t c = u[i];
+    if (c < 0x80) out += static_cast<char>(c);
+    else if (c < 0x800) out += static_cast<char>(0xC0 | (c >> 6)), out += static_cast<char>(0x80 | (c & 0x3F));
+    else if (c < 0x10000)
+      out += static_cast<char>(0xE0 | (c >> 12)), out += static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+          out += static_cast<char>(0x80 | (c & 0x3F));
+    else
+      out += static_cast<char>(0xF0 | (c >> 18)), out += static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+          out += static_cast<char>(0x80 | ((c >> 6) & 0x3F)), out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+bool digit(char32_t c) { return c >= '0' && c <= '9'; }
+
+// The name a term of a chain gives its value: "Mu0" of "原梁能承担弯矩Mu0",
+// of "1.6Mu0" and of "4200000.0 Nu1"; "Asp" of "Asp/ssp" (an area per
+// spacing); none ("") of an expression ("Vc+Vn+Vs", "Fy×As×(h0-a')") or of
+// numbers.
+std::string term_name(const std::vector<char32_t>& u, std::size_t from, std::size_t to) {
+  while (to > from && (u[to - 1] == ' ' || u[to - 1] == '\t')) --to;
+  // A capacity named in words alone ("得剪力墙受剪承载力=").
+  if (to >= from + 3 && u[to - 3] == U'承' && u[to - 2] == U'载' && u[to - 1] == U'力') return "承载力";
+  std::size_t start = to;
+  while (start > from && name_char(u[start - 1])) --start;
+  while (start < to && (digit(u[start]) || u[start] == '\'')) ++start;  // a coefficient before it
+  if (start == to) return "";
+  std::size_t before = start;
+  while (before > from && digit(u[before - 1])) --before;
+  if (before > from && u[before - 1] == '.') {  // 1.6Mu0
+    while (before > from && (digit(u[before - 1]) || u[before - 1] == '.')) --before;
+  }
+  while (before > from && (u[before - 1] == ' ' || u[before - 1] == '\t')) --before;
+  if (before > from && operator_char(u[before - 1])) {
+    // A ratio of two names: the area per spacing is the area's.
+    if (u[before - 1] == '/') {
+      std::size_t a = before - 1, b = a;
+      while (b > from && name_char(u[b - 1])) --b;
+      std::size_t c = b;
+      while (c > from && (u[c - 1] == ' ' || u[c - 1] == '\t')) --c;
+      if (b < a && !digit(u[b]) && (c == from || !operator_char(u[c - 1]))) return utf8(u, b, a);
+    }
+    return "";
+  }
+  return utf8(u, start, to);
+}
+
+struct Negative {
+  std::string name;  // the quantity the chain names ("" none)
+  double value;
+  std::size_t end;   // the byte after the number in the plain line
+};
+
+// Every number printed with a minus sign right after an "=" of `line` (a
+// plain line), with the name of its chain: the term right before the "="
+// when that names one quantity, else the terms before it, right to left (the
+// formula before its numbers: "Mu=Fy×As×(h0-a')=270.×...=-0.02").
+std::vector<Negative> negatives(const std::string& line) {
+  const std::vector<char32_t> u = code_points(line);
+  std::vector<std::size_t> byte(u.size() + 1, 0);
+  for (std::size_t i = 0, b = 0; i < u.size(); ++i) {
+    byte[i] = b;
+    b += utf8(u, i, i + 1).size();
+    byte[i + 1] = b;
+  }
+  std::vector<Negative> out;
+  for (std::size_t p = 0; p < u.size(); ++p) {
+    if (u[p] != '=') continue;
+    std::size_t q = p + 1;
+    while (q < u.size() && u[q] == ' ') ++q;
+    if (q >= u.size() || u[q] != '-') continue;
+    std::size_t e = q + 1;
+    while (e < u.size() && (digit(u[e]) || u[e] == '.')) ++e;
+    if (e == q + 1 || (e == q + 2 && u[q + 1] == '.')) continue;
+    if (e + 3 < u.size() && u[e] == 'E' && (u[e + 1] == '+' || u[e + 1] == '-') && digit(u[e + 2])) {
+      e += 2;
+      while (e < u.size() && digit(u[e])) ++e;
+    }
+    // The number is the value only when the term ends with it (and its
+    // unit): "-36689.+ 44318." is a sum; "-66.89×10^12" a value.
+    std::size_t after = e;
+    while (after < u.size() && u[after] == ' ') ++after;
+    const bool power = after + 2 < u.size() && u[after] == U'×' && u[after + 1] == '1' && u[after + 2] == '0';
+    if (after < u.size() && operator_char(u[after]) && u[after] != ')' && u[after] != ']' && !power) continue;
+    const double value = std::strtod(utf8(u, q, e).c_str(), nullptr);
+    // The chain to the left: its terms, right to left.
+    std::string name;
+    std::size_t right = p;
+    for (;;) {
+      std::size_t left = right;
+      int depth = 0;
+      while (left > 0) {
+        const char32_t c = u[left - 1];
+        if (c == '=' && depth == 0) break;
+        if (c == ')' || c == ']') ++depth;
+        if (c == '(' || c == '[') {
+          if (depth == 0) break;
+          --depth;
+        }
+        if (chain_end(c) && depth == 0) break;
+        --left;
+      }
+      name = term_name(u, left, right);
+      if (!name.empty() || left == 0 || u[left - 1] != '=') break;
+      right = left - 1;
+    }
+    out.push_back({name, value, byte[e]});
+  }
+  return out;
+}
+
+// Whether `line` prints a number that reads zero with a minus sign: "-0.00",
+// "-.000", "-0.", "-0.000E+00". A minus after a digit, a letter or a closing
+// bracket is a subtraction ("0.0033-0.00000"), not a sign.
+bool shows_signed_zero(const std::string& line) {
+  for (std::size_t i = line.find('-'); i != std::string::npos; i = line.find('-', i + 1)) {
+    const char before = i > 0 ? line[i - 1] : ' ';
+    if (std::isalnum(static_cast<unsigned char>(before)) || before == ')' || before == ']' || before == '}' ||
+        before == '.')
+      continue;
+    std::size_t j = i + 1;
+    bool digits = false, zero = true;
+    while (j < line.size() && (std::isdigit(static_cast<unsigned char>(line[j])) || line[j] == '.')) {
+      if (line[j] != '.') digits = true;
+      if (line[j] != '.' && line[j] != '0') zero = false;
+      ++j;
+    }
+    if (digits && zero) return true;
+  }
+  return false;
+}
+
+// Where a calculation stops, hands a required area to the detailing rules
+// (按构造, the minimum bars) or reads it as no strengthening needed.
+bool stops(std::string_view text) {
+  for (const char* mark :
+       {"错误", "无法计算", "不能计算", "按构造", "不能用此法", "待开发", "超出输出范围", "超出计算范围", "最小钢筋",
+        "不必加固", "承载力足够"})
+    if (text.find(mark) != std::string_view::npos) return true;
+  return false;
+}
+
+bool result_name(const std::string& n);
+
+// The first line of `text` (lines of the result file, the book or the status
+// lines) that presents a negative capacity, required area or crack width as
+// a result, or a signed zero; "" when there is none.
+// A line that begins with "=" or an operator goes on with the formula of the
+// line before ("x=[360.×(800.0-0.0)+...]/(1.00×14.3×250)", " =  264.8mm").
+bool goes_on(const std::string& p) {
+  const std::size_t i = p.find_first_not_of(" \t");
+  return i != std::string::npos && (p[i] == '=' || p[i] == '+' || p[i] == '-' || p.compare(i, 2, "×") == 0);
+}
+
+std::vector<Negative> negatives_of(const std::string& p, const std::string& before) {
+  if (before.empty()) return negatives(p);
+  std::vector<Negative> out;
+  for (Negative n : negatives(before + p)) {
+    if (n.end <= before.size()) continue;
+    n.end -= before.size();
+    out.push_back(n);
+  }
+  return out;
+}
+
+std::string first_negative(const std::vector<std::string>& lines) {
+  std::string before;  // the formula the line goes on with
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (shows_signed_zero(lines[i])) return lines[i];
+    const std::string p = plain(lines[i]);
+    before = goes_on(p) ? before : "";
+    const std::vector<Negative> found = negatives_of(p, before);
+    before += p;
+    for (const Negative& n : found) {
+      if (!result_name(n.name)) continue;
+      // A bound taken right after the value ("= -19.02 取 Vu0= 221.59kN"), a
+      // stop or detailing in the same line or any line after it.
+      const std::string_view rest = std::string_view(p).substr(n.end);
+      bool handled = stops(rest) || rest.find("取") != std::string_view::npos;
+      for (std::size_t j = i + 1; j < lines.size() && !handled; ++j) handled = stops(lines[j]);
+      if (!handled) return lines[i];
+    }
+  }
+  return "";
+}
+std::string first_negative(const std::string& text) { return first_negative(qov::e2e::lines_of(text)); }
+
+// A capacity: Mu..., Nu..., Vu..., Vcs..., Vcal..., a joint's Vj..., a
+// beam's Vb and Vb0, a column's yield moment Mcy, one named in words
+// ("…受剪承载力="). An area: A, a prime or
+// none, then a subscript (As, A's, Af, Asp, Absp, Ap, A'a, Asv, Ac, Ae...).
+// A crack width: Wmax. Not named here, so never looked at: the design forces
+// (M, N, V), the terms of a capacity (Vc, Vs, the axial term Vn, a tie's
+// Vbp, a free body's forces), differences (Va=V-Vu, Vbr=V-Vb0), the
+// coefficients of a quadratic (A, B, C), eccentricities, stresses, strains.
+bool result_name(const std::string& n) {
+  auto starts = [&](std::string_view p) { return n.rfind(p, 0) == 0; };
+  for (std::string_view p : {"Mu", "Nu", "Vu", "Vcs", "Vcal", "Vj", "Wmax", "wmax"})
+    if (starts(p)) return true;
+  for (std::string_view p : {"Mcy", "Vb", "Vb0", "承载力"})
+    if (n == p) return true;
+  const std::size_t sub = n.size() > 1 && n[1] == '\'' ? 2 : 1;
+  return !n.empty() && n[0] == 'A' && sub < n.size() && std::islower(static_cast<unsigned char>(n[sub]));
+}
+
+// Lines of the result file, the book and the status line as the types print
+// them: a negative capacity, area or crack width presented as the result is
+// found, with the line that shows it; the method's own stop or "按构造" after
+// it, a negative input, eccentricity, stress, term of a sum or difference is
+// not; and no number is printed as zero with a minus sign.
+TEST(RandomInputNegative, FindsNegativeResultsAndSignedZeros) {
+  struct Case {
+    std::vector<std::string> lines;
+    const char* found;  // "" none
+  };
+  const Case cases[] = {
+      // Capacities: the chain's name, not its terms or its numbers.
+      {{" Vcal=Vc+Vn+Vs= 29.71- 4224.80+ 1.09= -4194.00kN"}, " Vcal=Vc+Vn+Vs= 29.71- 4224.80+ 1.09= -4194.00kN"},
+      {{"碳纤维加固梁的受剪承载力Vu=-4194.00 kN"}, "碳纤维加固梁的受剪承载力Vu=-4194.00 kN"},
+      {{" 原梁能承担弯矩Mu0= -14553.0kN·m"}, " 原梁能承担弯矩Mu0= -14553.0kN·m"},
+      {{"Mu＞1.6Mu0,取=1.6Mu0=-23284.8kN·m"}, "Mu＞1.6Mu0,取=1.6Mu0=-23284.8kN·m"},
+      {{"x=22.0mm, Mu= -5456.71kN·m,Lsp≥ 2545.5mm"}, "x=22.0mm, Mu= -5456.71kN·m,Lsp≥ 2545.5mm"},
+      {{" Mu=Fy×As×(h0-a\")=270.×1.7×( 460-499)=-0.02kN·m"}, " Mu=Fy×As×(h0-a\")=270.×1.7×( 460-499)=-0.02kN·m"},
+      {{" Nu=4200000.0 Nu1=-3818181.8N"}, " Nu=4200000.0 Nu1=-3818181.8N"},
+      {{R"($V_j=\frac{1}{\gamma_{Ra}}(\psi_cV_{c0}+V_{s0})=-344.57kN$\\[9pt])"},
+       R"($V_j=\frac{1}{\gamma_{Ra}}(\psi_cV_{c0}+V_{s0})=-344.57kN$\\[9pt])"},
+      // Areas and crack widths, in the result file and the book.
+      {{"加角钢后算出As= -139.1≤As0= 1783.9mm^2,满足承载力要求！"}, "加角钢后算出As= -139.1≤As0= 1783.9mm^2,满足承载力要求！"},
+      {{" Vcs= 3853.8kN,Ab,sp/ssp=   -35.93mm,不满足剪压比要求"}, " Vcs= 3853.8kN,Ab,sp/ssp=   -35.93mm,不满足剪压比要求"},
+      {{R"($\frac{A_{b,sp}}{s_{sp}}=\frac{V_{b,sp}}{f_{sp}\psi_{vb}h_{sp}}=\frac{-3553833.}{215.\times 0.92\times 500}=-35.934mm$\\[9pt])"},
+       R"($\frac{A_{b,sp}}{s_{sp}}=\frac{V_{b,sp}}{f_{sp}\psi_{vb}h_{sp}}=\frac{-3553833.}{215.\times 0.92\times 500}=-35.934mm$\\[9pt])"},
+      {{"大偏心受拉, 需纤维复合材截面积Af=-25555.2mm^2"}, "大偏心受拉, 需纤维复合材截面积Af=-25555.2mm^2"},
+      {{" A\"s=(N-α1×Fc×B×x-F\"y0×A\"s0+σs0×As0)/(0.9×Fy)=     -289.5mm^2"},
+       " A\"s=(N-α1×Fc×B×x-F\"y0×A\"s0+σs0×As0)/(0.9×Fy)=     -289.5mm^2"},
+      {{R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{1.00\times  8.6\times 400\times  213.7- 1000000.}{0.9\times360.}=      -807.4mm^2$\\[9pt])"},
+       R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{1.00\times  8.6\times 400\times  213.7- 1000000.}{0.9\times360.}=      -807.4mm^2$\\[9pt])"},
+      {{" Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es= -0.1438mm"}, " Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es= -0.1438mm"},
+      // A formula that goes on in the next line: the value is its name's.
+      {{R"($A^,_s=\frac{N/(0.9\varphi)-f_{c0}A_{c0}}{0.8f^,_y}$\\[9pt])", R"(\indent$=  -184921.69mm^2$\\[9pt])"},
+       R"(\indent$=  -184921.69mm^2$\\[9pt])"},
+      {{" x=[360.×(  800.0-    0.0)-1.00×14.3×( 400- 250)× 60]/(1.00×14.3× 250)", " =  -264.8mm"}, ""},
+      {{"\\begin{small}", "$= -218.5mm<2a^,= 82mm$\\\\[9pt]"}, ""},
+      // Followed by the method's stop or its detailing: no fault.
+      {{" Mcy=   -50210.70kN·m", " 错误！Mcy≤0，轴向压力超过柱的承载力，无法计算！"}, ""},
+      {{" x= 155.4mm, As=A\"s=     -3879.4mm^2，按构造配筋"}, ""},
+      {{" Asv/s=  -0.4235mm^2/mm, 须按构造配箍筋。"}, ""},
+      {{" 剪压区混凝土剪力Vc=   -4526.N", " 剪压区高度x=   0.0mm超出计算范围，无法达到受剪极限状态！"}, ""},
+      {{" Nu=α1×fc×b×hn+α10×fc0×b×(Xn-hn)+f\"y×A\"s-fy×As= -5139.06kN", " 小偏心受压柱用此法加固还不能计算！"}, ""},
+      {{" 错误！有效高度h0=h-a=   -342mm，无法计算！"}, ""},
+      {{" As=(α1×Fc×B×x-N)/(0.9×Fy)=      -987.2mm^2", " x= 155.0mm, 算得As<0,承载力足够，不必加固。"}, ""},
+      {{" A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)= -2116.7mm^2", " 按4根最小钢筋直径12mm确定钢筋截面积As=452mm^2"}, ""},
+      // What may be negative: the axial term, inputs, eccentricities,
+      // stresses, differences, the terms of a sum, a quadratic's
+      // coefficients, a bolt's signed share.
+      {{" Vn=-0.2N=-4224.80kN"}, ""},
+      {{" 剪压区混凝土剪力Vc=    -515.N", " 加固后梁的受剪承载力Vb=   377.41kN"}, ""},
+      {{" 加固后梁的受剪承载力Vb=   -77.41kN"}, " 加固后梁的受剪承载力Vb=   -77.41kN"},
+      {{" 柱端弯矩Mm= -250.00kN·m, Mn= -120.00kN·m; 轴向拉力N= -500.00kN"}, ""},
+      {{" e0=  -35.0mm; σs=  -120.5N/mm^2; ξ=-0.120"}, ""},
+      {{" Va=V-Vu= 10000.00-  17716.17= -7716.17kN"}, ""},
+      {{" Vbr=V-Vb0=     0.01-   155.60=  -155.59kN"}, ""},
+      {{" ΔM=M-fy0As0(h0-y'0) =        0.00×10^6-270.×   27.9×(4612-   40.0)=      -34.44kN·m"}, ""},
+      {{R"($V_{cs}=0.7f_tbh_0+f_{yv}\frac{A_{sh}}{s_h}h_{w0}$\\[9pt])",
+        R"($=     -36689.+      44318.$\ 取\ $      44318.=    44.32kN$\\[9pt])"}, ""},
+      {{" C=N(e-h0+a)+(h0-a')(f'y0A's0-σs0As0)", " -(h0-d')f'y0A's0+σs0(d-a)As0=    -588438117."}, ""},
+      {{" A=    19283.73; B=      9416.; C=         -6600."}, ""},
+      {{R"($V_{u0}=\frac{1}{\lambda-0.5}(0.5f_tb_wh_{w0}-0.13N\frac{A_w}{A})+f_{yh}\frac{A_{sh}}{s}h_{w0}$\\[9pt])",
+        R"($=    -240610.+     221589.=   -19.02$\ 取\ $V_{u0}=     221589.=   221.59kN$\\[9pt])"}, ""},
+      {{" Vu=Vu0+Vu1=   221.59+  -587.14=  -365.55kN", " 取[V]和Vu较小值, 得剪力墙受剪承载力=  -365.55kN"},
+       " Vu=Vu0+Vu1=   221.59+  -587.14=  -365.55kN"},
+      {{" 取[V]和Vu较小值, 得剪力墙受剪承载力=  -365.55kN"}, " 取[V]和Vu较小值, 得剪力墙受剪承载力=  -365.55kN"},
+      {{" 原梁受剪承载力提高=  -12.5%"}, ""},
+      {{R"( 每个锚栓承受的剪力V^V_{si,x}=Vx/n=     0.07/ 8=    -0.01kN(取负号))"}, ""},
+      {{R"($B_s=\frac{0.85E_cI}{\kappa_{cr}+(1-\kappa_{cr})\omega}=66.89\times10^{12}N\bullet mm^2$\\[9pt])"}, ""},
+      // A minus on a number printed as zero, wherever it stands; a minus
+      // after a digit subtracts.
+      {{" 轴向压力N=    -0.00kN"}, " 轴向压力N=    -0.00kN"},
+      {{" e0=200000.0 mm; e=199790.0 mm; e\"=200210.0 mm,ξ=-.000"}, " e0=200000.0 mm; e=199790.0 mm; e\"=200210.0 mm,ξ=-.000"},
+      {{" Vcal=Vc+Vn+Vs=    82.43+    -0.00+    70.30=   152.73kN"}, " Vcal=Vc+Vn+Vs=    82.43+    -0.00+    70.30=   152.73kN"},
+      {{R"(\>轴向压力$N=    -0.00kN$\\)"}, R"(\>轴向压力$N=    -0.00kN$\\)"},
+      {{" 再次解方程A=1; B=          0.; C=            -0.; Sq=            1.3"},
+       " 再次解方程A=1; B=          0.; C=            -0.; Sq=            1.3"},
+      {{" Ne=  -0.000E+00"}, " Ne=  -0.000E+00"},
+      {{R"(\indent$=\frac{0.8\times0.0033\times 180/   7.32-0.0033-0.00000}{215./ 206000.}=  59.0108>1$)"}, ""},
+      {{" =1-[( 400-2×100)^2]/[3×    151416.×(1-0.0000)]=0.824; e=-0.001"}, ""},
+      {{" Ne=  -0.100E-29; 0.100E-02"}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(first_negative(c.lines), c.found) << c.lines.back();
 }
 
 // A value for field `c` over its whole range.
@@ -105,9 +563,11 @@ INSTANTIATE_TEST_SUITE_P(Types, RandomInput, ::testing::ValuesIn(qov::e2e::wired
                            return "code" + std::to_string(info.param);
                          });
 
-TEST_P(RandomInput, AcceptedInputPrintsNoAsterisks) {
+TEST_P(RandomInput, AcceptedInputPrintsNoAsterisksNegativeResultOrSignedZero) {
   // QOV_RANDOM_ALL=1 runs the known types as well (to see which are mended).
-  if (kKnownToOverflow.count(row.code) && !std::getenv("QOV_RANDOM_ALL")) GTEST_SKIP() << "known to print asterisks";
+  const bool all = std::getenv("QOV_RANDOM_ALL") != nullptr;
+  if (kKnownToOverflow.count(row.code) && !all) GTEST_SKIP() << "known to print asterisks";
+  const bool check_negatives = !kKnownNegative.count(row.code) || all;
   const qov::DialogSpec& dialog = *qov::find_dialog(row.dialog);
   const auto [input, seed] = qov::e2e::calculated_case(row.code);
   // Four draws of cases; QOV_RANDOM_SEED=n draws only the n-th (to look
@@ -168,7 +628,10 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisks) {
     s.press(row.calc_button);
     // QOV_RANDOM_CASE=k prints case k's script, to replay it alone.
     if (const char* shown = std::getenv("QOV_RANDOM_CASE"); shown && std::atoi(shown) == round)
-      std::fprintf(stderr, "CASE %d %d:\n%s", row.code, round, s.queued().c_str());
+      std::fprintf(stderr, "CASE %d %d:\n%s%s", row.code, round,
+                   input.empty() ? "" : ("# in D:\\qovPROJ\\" + input + ": tests/fuzz/corpus/fill/t" +
+                                        std::to_string(row.code) + " without its first two bytes\n").c_str(),
+                   s.queued().c_str());
     const Outcome r = s.run();
     ASSERT_EQ(r.status, 0) << r.trace;
     // A refused input leaves no result file in the fresh folder, or the
@@ -180,13 +643,26 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisks) {
       ++stopped;
       if (std::getenv("QOV_SHOW_STOPS")) std::fprintf(stderr, "STOP %d %s", row.code, result.c_str());
     }
-    std::string bad = first_overflow(s.file(row.result));
-    if (bad.empty()) bad = first_overflow(s.book(member, row.code));
-    for (const std::string& status : r.statuses())
+    const std::string result_text = s.file(row.result), book_text = s.book(member, row.code);
+    const std::vector<std::string> statuses = r.statuses();
+    std::string bad = first_overflow(result_text);
+    if (bad.empty()) bad = first_overflow(book_text);
+    for (const std::string& status : statuses)
       if (bad.empty()) bad = first_overflow(status);
-    // QOV_RANDOM_EVERY=1 lists every case's line instead of failing on the first.
+    if (check_negatives) {
+      if (bad.empty()) bad = first_negative(result_text);
+      if (bad.empty()) bad = first_negative(book_text);
+      if (bad.empty()) bad = first_negative(statuses);
+    } else {  // a known type: a sign on a zero all the same
+      for (const std::string& l : qov::e2e::lines_of(result_text + "\n" + book_text))
+        if (bad.empty() && shows_signed_zero(l)) bad = l;
+      for (const std::string& l : statuses)
+        if (bad.empty() && shows_signed_zero(l)) bad = l;
+    }
+    // QOV_RANDOM_EVERY=1 lists every case's line instead of failing on the
+    // first (FLAGGED code seed case: line).
     if (std::getenv("QOV_RANDOM_EVERY")) {
-      if (!bad.empty()) std::fprintf(stderr, "OVERFLOW %d case %d: %s\n", row.code, round, bad.c_str());
+      if (!bad.empty()) std::fprintf(stderr, "FLAGGED %d seed %u case %d: %s\n", row.code, draw, round, bad.c_str());
       continue;
     }
     EXPECT_EQ(bad, "") << r.trace;

@@ -122,9 +122,9 @@ TEST(Type905, CapacityOfTheEnlargedJoint) {
 //   existing core: [Vj] = 0.3 x 1.25 x 15.0 x 400 x 500/0.85 = 1323.53 kN;
 //     Vcs = (0.1 x 1.25 x 15.0 x 400 x 500 + 0 + 313872)/0.85 = 810.44 kN (tension as 0);
 //   [Vj1] = 0.3 x 1.00 x 15.0 x 600 x 700/0.85 = 2223.53 kN;
-//   Vc0 = 0.1 x 1.25 x 15.0 x 400 x 500 + 0.1 x 1.25 x (-200000) x 400/400 = 350000 N
-//     (the tension enters with its sign);
-//   Vj = (1.11 x 350000 + 313872 + 0.5 x 413820 + 0.5 x 293904)/0.85 = 1056234/0.85 = 1242.63 kN.
+//   Vc0 = 0.1 x 1.25 x 15.0 x 400 x 500 + 0 = 375000 N (the tension taken as 0,
+//     GB50010-2010 11.6.4, as in the existing core; with its sign it gave 350000);
+//   Vj = (1.11 x 375000 + 313872 + 0.5 x 413820 + 0.5 x 293904)/0.85 = 1083984/0.85 = 1275.28 kN.
 TEST(Type905, BClassBuildingUnderTension) {
   Session s;
   s.open(905);
@@ -141,15 +141,17 @@ TEST(Type905, BClassBuildingUnderTension) {
       " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1323.53kN",
       " Vcs=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=   810.44kN",
       " [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  2223.53kN",
-      " Vj=[ψc×Vc0+Vs0+0.5×Vc1+0.5×Fyv1×Asv1×(hb0-a\")/s1]/γRa=  1242.63kN",
+      " 轴向力为拉力，取N=0",
+      " Vj=[ψc×Vc0+Vs0+0.5×Vc1+0.5×Fyv1×Asv1×(hb0-a\")/s1]/γRa=  1275.28kN",
   });
-  EXPECT_EQ(r.statuses().back(), "[Vj]=2223.53kN, Vj=1242.63kN");
+  EXPECT_EQ(r.statuses().back(), "[Vj]=2223.53kN, Vj=1275.28kN");
   expect_in_order(s.book("JD5B", 905), {
       R"(\>轴向拉力：\ $N=     200.00kN$\\)",
       R"(\>2、原混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c}=15.00N/mm^2$\\)",
       R"(\>原混凝土抗拉强度设计值（据GB50023表A.0.2-2）$f_{t}= 1.50N/mm^2$\\)",
-      R"($=0.1\times1.25\times15.0\times 400\times 500+0.1\times1.25\times   -200000.\times\frac{ 400}{ 400}=    350000.N$\\[9pt])",
-      R"($=  1242.63kN$\\[9pt])",
+      R"(轴向力为拉力，取$N=0$\\[9pt])",
+      R"($=0.1\times1.25\times15.0\times 400\times 500+0.1\times1.25\times         0.\times\frac{ 400}{ 400}=    375000.N$\\[9pt])",
+      R"($=  1275.28kN$\\[9pt])",
   });
   auto tex = s.typeset("JD5B", 905);
   EXPECT_TRUE(tex.ok) << tex.message;

@@ -24,13 +24,38 @@ TEST(Fortran, FixedPoint) {
       {0.5, 5, 2, " 0.50"},
       {0.5, 3, 2, ".50"},           // no room for the leading zero
       {-0.5, 4, 2, "-.50"},
-      {-0.001, 6, 2, " -0.00"},
+      {-0.01, 6, 2, " -0.01"},
       {12345.6, 6, 2, "******"},    // does not fit
       {999.996, 6, 2, "******"},    // rounds up to 1000.00
       {0.0, 6, 3, " 0.000"},
       {static_cast<float>(0.1), 12, 9, " 0.100000001"},  // the float's own binary value
   };
   for (const auto& c : cases) EXPECT_EQ(Fw(c.v, c.w, c.d), c.out) << c.v << " F" << c.w << "." << c.d;
+}
+
+// A value that prints as zero in every digit carries no minus sign, in every
+// descriptor and every path of the formatting; the width and every other
+// byte stay as they were, and a value with one digit other than zero keeps it.
+TEST(Fortran, ZeroAsPrintedHasNoSign) {
+  const FCase fixed[] = {
+      {-0.001, 6, 2, "  0.00"},   // was " -0.00"
+      {-0.0049, 5, 2, " 0.00"},   // just below the half of the last decimal
+      {-0.0051, 5, 2, "-0.01"},   // just above it: a digit, the sign stays
+      {-0.0, 8, 2, "    0.00"},   // a negative zero from a product
+      {-0.0004, 5, 3, "0.000"},   // was "-.000" (no room for the zero before)
+      {-0.0004, 4, 3, ".000"},    // was "****": without the sign it fits
+      {-0.4, 3, 0, " 0."},        // Fw.0: "-0." was the minus of a zero
+      {-0.5, 4, 0, "  0."},       // printf rounds the tie to the even 0
+      {-0.6, 4, 0, " -1."},
+      {-1e-300, 6, 2, "  0.00"},  // no float: the library's digits
+      {-0.00001, 9, 5, " -0.00001"},
+  };
+  for (const auto& c : fixed) EXPECT_EQ(Fw(c.v, c.w, c.d), c.out) << c.v << " F" << c.w << "." << c.d;
+  // Past any small buffer: printf's own text.
+  EXPECT_EQ(Fw(-0.0, 410, 400), "        0." + std::string(400, '0'));
+  EXPECT_EQ(Ew(-0.0, 10, 3), " 0.000E+00");       // was "-0.000E+00"
+  EXPECT_EQ(Ew(-1e-30, 10, 3), "-0.100E-29");      // a value, however small, keeps its sign
+  EXPECT_EQ(Iw(-0, 3), "  0");
 }
 
 // The digits of Fw.d are those of printf's "%.*f" for any value: random
@@ -50,6 +75,8 @@ TEST(Fortran, FixedPointDigitsAreThoseOfPrintf) {
       std::snprintf(buf, sizeof buf, "%.*f", d, v);
       std::string want = buf;
       if (d == 0) want += '.';
+      // A value printed as zero drops printf's minus sign.
+      if (want[0] == '-' && want.find_first_of("123456789") == std::string::npos) want.erase(0, 1);
       ASSERT_EQ(Fw(v, 400, d), std::string(400 - want.size(), ' ') + want) << v << " d=" << d;
     }
   }

@@ -100,6 +100,8 @@ void GPDLGBYZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   if (AS0 < 0.1f) checks.reject("纵向受拉钢筋截面积As0不能是0 ！");
   WDialogGetReal(dlg156::kCompressionBars, ASB);
   check_compression_bars(ASB, IAB, NERR);
+  // The new compression bars lie in the new layer.
+  if (ASB > 0.0f && IDH > 100 && IAB >= IDH) checks.reject("新筋距梁顶a'应小于压区增高d ！");
   GTCOMBCO(dlg156::kConcreteOld, CONCRETE_GRADES_C13_C80, IC0);
   GTCOMBGJ(dlg156::kBarsOld, BAR_GRADES, IS0);
   // GB50010-2010 4.1.2: HRB400 and above want concrete of C25 or more (advice).

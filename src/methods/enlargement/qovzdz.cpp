@@ -499,6 +499,14 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
       rp.result({" =", F(Mu / M6, 8, 1), "kN·m"});
     }
   }
+  // A capacity of zero or less (the existing bars stressed in compression by
+  // a block that reaches them, and too few added bars) is none: the check
+  // stops naming it.
+  if (!(Mu > 0.0f)) {
+    brief = "错误！加固后梁受弯承载力Mu≤0，无法计算！";
+    basis::lines::stop_lines(rp, brief);
+    return;
+  }
   const float xh0 = x / m.h0;
   rp.result({" 加固后x/h0=", basis::Ffit(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3)});
   rp.book({"加固后$x/h_0=", basis::Ffit(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3), R"($\\[9pt])"});

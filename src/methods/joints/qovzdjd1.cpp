@@ -149,13 +149,19 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
              basis::Ffit(psi_c, 5, 3)});
   rp.book(R"(取新旧混凝土共同作用系数$\psi_1=0.5$\\)");
 
-  // Axial force, at most 0.5 f_c0 b_c h_c (tension enters with its sign).
+  // Axial force of the upper column, at most 0.5 f_c0 b_c h_c; a tension
+  // counts as 0 (GB50011-2010 D.1.3, GB50010-2010 11.6.4), as in the
+  // existing core's capacity.
   float n = 1000.0f * in.ZL;
   const float nmax = 0.5f * fc0 * bc * hc;
   if (n > nmax) {
     n = nmax;
     rp.book({R"(取$N=0.5f_{c0}bh=0.5\times)", F(fc0, 4, 1), R"(\times)", I(in.IB0, 4), R"(\times)",
              I(in.IH0, 4), "=", F(n, 12, 2), R"(N$\\[9pt])"});
+  } else if (n < 0.0f) {
+    n = 0.0f;
+    rp.book(R"(轴向力为拉力，取$N=0$\\[9pt])");
+    rp.result(" 轴向力为拉力，取N=0");
   }
 
   float vc0 = 0;

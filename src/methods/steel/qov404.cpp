@@ -218,6 +218,14 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
              R"()+0.9\times)", F(fa, 4, 0), R"(\times)", F(Aa, 9, 1), R"(\times()", F(h0, 6, 1), "-", F(aa, 5, 1),
              R"()$\\[9pt])"});
     rp.book({R"(\indent$=)", F(Muk, 15, 2), R"(kN\bullet m$\\[9pt])"});
+    // A compression depth of about 2 h0 and more (an axial force beyond what
+    // the section carries) leaves no moment capacity: the check stops naming
+    // it rather than comparing N e with it.
+    if (!(Muk > 0.0f)) {
+      const std::string why = "错误！Mu≤0，轴向压力超过柱的承载力，无法计算！";
+      basis::lines::stop_lines(rp, why);
+      return why;
+    }
     if (Muk < Ne) {
       rp.book({"$Ne=", F(Ne, 12, 2), ">", F(Muk, 15, 2), R"($,\ 所选角钢不满足承载力要求！\\[9pt])"});
       rp.result({" N×e=", F(Ne, 12, 2), "＞", F(Muk, 15, 2), "kN·m, 所选角钢不满足承载力要求！"});

@@ -1,0 +1,132 @@
+// Accepted input never presents a capacity below zero as the result: where
+// the design code bounds a term, the bound is applied with a record that says
+// so; geometry no section can have is refused at "计算"; a capacity of zero
+// or less from possible input stops the calculation naming it. Each case
+// starts from the type's defaults or the fill fuzzer's seed of it (a
+// calculated case) with the fields of the case typed over it; the numbers
+// are worked out by hand in the comments.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/printable_case.h"
+
+namespace {
+
+using Case = qov::e2e::PrintableCase;
+
+class NegativeResults : public ::testing::TestWithParam<Case> {};
+
+TEST_P(NegativeResults, BoundRefusedOrStopped) { qov::e2e::expect_printable(GetParam(), "e2e-negative-results"); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NegativeResults,
+    ::testing::Values(
+        // 118 (defaults: wall hw 3000, hw0 2900, no flanges, C25 existing
+        // fc0 11.9 ft0 1.27, two 6 mm bars (56.6 mm2) at 200, V 500 kN,
+        // lambda 1.5; new layer t 100 of C40, fc1 19.1 ft1 1.71, one 6 mm
+        // bar (28.3 mm2) at 200, bars 270) with bw 82 and N = -9999.99 kN:
+        //   A = Aw = (82 + 100) x 3000 = 546000 mm2,
+        //   N0 = 11.9 x 82 x 9999.99 / (11.9 x 82 + 19.1 x 100) = -3381.38 kN,
+        //   N1 = 19.1 x 100 x 9999.99 / 2885.8 = -6618.61 kN;
+        //   Vc0 = 0.5 x 1.27 x 82 x 2900 - 0.13 x 3381381 = -288577 N < 0,
+        //     Vu0 = Vs0 = 270 x 56.6 / 200 x 2900 = 221589 N (JGJ3-2010 7.2.11);
+        //   Vc1 = 0.35 x 1.71 x 100 x 2900 - 0.13 x 6618609 = -686854 N < 0,
+        //     Vu1 = Vs1 = 0.9 x 270 x 28.3 / 200 x 2900 = 99715 N (the same
+        //     bound, JGJ3-2010 7.2.11; before: Vu1 = -587.14 kN and
+        //     Vu = -365.55 kN);
+        //   Vu = 221.59 + 99.72 = 321.30 kN < [V] = 1815.3 kN, < V = 500 kN.
+        Case{.what = "118 new layer's concrete term below zero under tension",
+             .code = 118,
+             .script = "choose 1039 3\nchoose 1036 5\nset 1059 82\nset 1015 -9999.99",
+             .result = {" N1=Fc1×B1×N/(Fc0×Bw+Fc1×B1)= -6618.61kN",
+                        " Vu1的混凝土项＜0, 按GB50010-2010第6.3.22条取Vu1=αs×Fyh1×Ash1×hw0/s1=    99.72kN",
+                        " Vu=Vu0+Vu1=   221.59+    99.72=   321.30kN",
+                        " 取[V]和Vu较小值, 得剪力墙受剪承载力=   321.30kN",
+                        " 加固后剪力墙受剪承载力＜V=   500.00kN，仍不满足要求！"},
+             .status = "剪力墙受剪承载力=321.30kN＜V=500.00kN，加固后仍不满足要求！",
+             .book = {R"($=    -288577.+     221589.=   -66.99$\ 取\ $V_{u0}=     221589.=   221.59kN$\\[9pt])",
+                      R"($=    -686854.+      99715.$\ 取\ $V_{u1}=      99715.=    99.72kN$\\[9pt])",
+                      R"($V_u=V_{u0}+V_{u1}=   221.59+    99.72=   321.30kN$\\[9pt])"},
+             .absent = "-365.55"},
+        // 102 (seed: b 200, h 500, h0 460, b'f 600, h'f 80, C55 fc0 25.3,
+        // existing bars 435, no added bars) with h01 86, a' 41, A's0 =
+        // 15488.2, As0 = 15658.4 mm2:
+        //   x = 435 x (15658.4 - 15488.2) / (0.99 x 25.3 x 600) = 4.9 mm
+        //     < 2a' = 82, x = 82; x / h01 = 82 / 86 = 0.953 > xi_b0 = 0.473,
+        //   sigma_s0 = (0.8 x 86 / 82 - 1) x 0.0033 x 200000 = -106.2 MPa,
+        //   Mu = -106.2 x 15658.4 x (86 - 41) + 0 = -74.9 kN m <= 0: the
+        //   check stops naming it (it printed "加固后梁Mu=-74.9kN·m").
+        Case{.what = "102 capacity of -74.9 kN m",
+             .code = 102,
+             .seed = true,
+             .script = "choose 1035 19\nchoose 1036 5\nchoose 1037 3\nset 1086 86\nset 1042 41\n"
+                       "set 1007 15488.1553\nset 1015 15658.4004",
+             .result = {" σs0=(0.8×h01/x-1)×0.0033×Es0=(0.8×   86.0/   82.0-1)×0.0033×  200000.=-106.2MPa",
+                        " =   -74.9kN·m", " 错误！加固后梁受弯承载力Mu≤0，无法计算！"},
+             .status = "错误！加固后梁受弯承载力Mu≤0，无法计算！",
+             .book = {R"($=   -74.9kN\bullet m$\\[9pt])", R"(错误！加固后梁受弯承载力Mu≤0，无法计算！\\[9pt])"},
+             .absent = "加固后x/h0"},
+        // 119 (seed: b 200, h1 400, new layer d 120, a 40, h0 = 520 - 40 =
+        // 480) with new compression bars A's1 = 402 mm2 at a' = 120 from the
+        // top: the bars would lie at the bottom face of the new layer or
+        // below it, in the existing concrete, and with a' beyond h0 the
+        // capacity fy0 As0 (h0 - a') came out negative; refused.
+        Case{.what = "119 a' of the new bars not inside the new layer",
+             .code = 119,
+             .seed = true,
+             .script = "set 1007 1000\nset 1015 402\nset 1089 120",
+             .refused = "新筋距梁顶a'应小于压区增高d ！"},
+        // 119 as above with a' = 119, inside the layer: C25 new concrete
+        // (fc 11.9), bars 270, As0 = 1000:
+        //   x = (270 x 1000 - 0.9 x 270 x 402) / (0.9 x 1.00 x 11.9 x 200)
+        //     = 172314 / 2142 = 80.4 mm < 2a' = 238: moments about A's1,
+        //   Mu = 270 x 1000 x (480 - 119) = 97.47e6 N mm = 97.5 kN m.
+        Case{.what = "119 a' of 119 inside a layer of 120",
+             .code = 119,
+             .seed = true,
+             .script = "set 1007 1000\nset 1015 402\nset 1089 119",
+             .result = {" Mu=Fy0×As0×(h0-a\")=270.×  1000.0×( 480- 119)=          97.kN·m"},
+             .status = "x=80.4mm, 加固后梁Mu=97.5kN·m；Vu=180.3kN"},
+        // 404 (seed: column 400 x 500, h0 486.5 to the angles, C30 fc 14.3,
+        // bars 360 As0 = A's0 = 1520 at 40, angles fa 215, Aa 2300 at 13.5;
+        // e = 420 + 250 - 13.5 = 656.5 mm) under N = 99999.99 kN:
+        //   5720 x^2 + B x + C = 0 with B = 1020 x 1520 + 0.9 x 894.8 x 2300
+        //   - 99999990 = -96597360 and C = -916854400 gives x = 16897.1 mm,
+        //   about 35 h0: Mu = 14.3 x 400 x 16897.1 x (486.5 - 8448.6) + ...
+        //   = -769543 + 481 = about -769066 kN m <= 0: the check stops
+        //   naming it (it compared N e = 65650 with -769065.75 kN m).
+        Case{.what = "404 capacity below zero under a force beyond the section",
+             .code = 404,
+             .seed = true,
+             .script = "set 1015 99999.99",
+             .result = {" 错误！Mu≤0，轴向压力超过柱的承载力，无法计算！"},
+             .status = "错误！Mu≤0，轴向压力超过柱的承载力，无法计算！",
+             .book = {R"(\indent$=     -769065.75kN\bullet m$\\[9pt])",
+                      R"(错误！Mu≤0，轴向压力超过柱的承载力，无法计算！\\[9pt])"},
+             .absent = "所选角钢"},
+        // 905 (seed: column bc 200 x hc 300 enlarged to 400 x 400, C18 ft
+        // 1.024 both, joint stirrups 4 legs of 6 mm (Asvj = 113.2) and new
+        // two-leg 6 mm (56.6) at 100, fyv 210, hb0 - a's = 260 - 40, class C
+        // gamma_Ra 0.85, eta_j 1.00) under a tension N = -9999.99 kN, taken
+        // as 0 (GB50010-2010 11.6.4):
+        //   Vc0 = 1.1 x 1.00 x 1.024 x 200 x 300 + 0 = 67584 N (before:
+        //     67584 - 0.05 x 9999990 = -432416 N and Vj = -450.34 kN),
+        //   Vs0 = 210 x 113.2 x 220 / 100 = 52298 N,
+        //   Vc1 = 1.1 x 1.024 x (160000 - 60000) = 112640 N,
+        //   Vs1 = 210 x 56.6 x 220 / 100 = 26149 N, psi_c = 1.167,
+        //   Vj = (1.1667 x 67584 + 52298 + 0.5 x 112640 + 0.5 x 26149) / 0.85
+        //      = 200540 / 0.85 = 235.93 kN.
+        Case{.what = "905 tension taken as 0 in the old core",
+             .code = 905,
+             .seed = true,
+             .script = "set 1043 -9999.99",
+             .result = {" 轴向力为拉力，取N=0",
+                        " Vj=[ψc×Vc0+Vs0+0.5×Vc1+0.5×Fyv1×Asv1×(hb0-a\")/s1]/γRa=   235.93kN"},
+             .status = "[Vj]=487.91kN, Vj=235.93kN",
+             .book = {R"(轴向力为拉力，取$N=0$\\[9pt])",
+                      R"($=1.1\times1.00\times1.02\times 200\times 300+0.05\times1.00\times         0.\times\frac{ 200}{ 200}=     67584.N$\\[9pt])",
+                      R"($=   235.93kN$\\[9pt])"}}));
+
+}  // namespace
