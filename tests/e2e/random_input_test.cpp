@@ -48,8 +48,7 @@ const std::set<int> kKnownToOverflow = {};
 // area or crack width as a result: their results are checked for asterisks
 // and signed zeros, not for negative results, until mended (each entry is a
 // type to mend, not a tolerance; QOV_RANDOM_ALL=1 checks them too).
-const std::set<int> kKnownNegative = {205, 206, 207, 302, 304, 306, 307, 405, 407, 410, 411, 412, 413,
-                                      416, 508, 509, 510, 512, 519, 522, 601, 602, 801, 1102, 1205};
+const std::set<int> kKnownNegative = {};
 
 // Whether a line shows a number as asterisks: a Fortran edit descriptor too
 // narrow for its value fills its width with them ("Lds=***mm", "n=*"). A
@@ -375,11 +374,12 @@ bool shows_signed_zero(const std::string& line) {
 }
 
 // Where a calculation stops, hands a required area to the detailing rules
-// (按构造, the minimum bars) or reads it as no strengthening needed.
+// (按构造, the minimum bars), reads it as no strengthening needed, or finds
+// that the strengthening cannot raise the capacity (an over-reinforced beam).
 bool stops(std::string_view text) {
   for (const char* mark :
        {"错误", "无法计算", "不能计算", "按构造", "不能用此法", "待开发", "超出输出范围", "超出计算范围", "最小钢筋",
-        "不必加固", "承载力足够"})
+        "不必加固", "承载力足够", "不能提高"})
     if (text.find(mark) != std::string_view::npos) return true;
   return false;
 }
@@ -421,6 +421,9 @@ std::string first_negative(const std::vector<std::string>& lines) {
       // stop or detailing in the same line or any line after it.
       const std::string_view rest = std::string_view(p).substr(n.end);
       bool handled = stops(rest) || rest.find("取") != std::string_view::npos;
+      // Or a bound on the same name in the line after it ("Vcal＜…, 按…取Vcal=").
+      if (!handled && i + 1 < lines.size() && !n.name.empty())
+        handled = plain(lines[i + 1]).find("取" + n.name + "=") != std::string::npos;
       for (std::size_t j = i + 1; j < lines.size() && !handled; ++j) handled = stops(lines[j]);
       if (!handled) return lines[i];
     }
@@ -460,6 +463,15 @@ TEST(RandomInputNegative, FindsNegativeResultsAndSignedZeros) {
   const Case cases[] = {
       // Capacities: the chain's name, not its terms or its numbers.
       {{" Vcal=Vc+Vn+Vs= 29.71- 4224.80+ 1.09= -4194.00kN"}, " Vcal=Vc+Vn+Vs= 29.71- 4224.80+ 1.09= -4194.00kN"},
+      // ... unless the line after it takes the code's bound for that name.
+      {{" Vcal=(Vc+Vn+Vs)/γRa=(   424.84- 18594.20+   484.57)/0.85=-20805.63kN",
+        " Vcal＜Fyv×Asv/s×h10/γRE, 按GB50010-2010第11.4.8条取Vcal=Fyv×Asv/s×h10/γRE=   570.08kN"},
+       ""},
+      {{" Vcal=Vc+Vn+Vs= 29.71- 4224.80+ 1.09= -4194.00kN", " 取Vu=   1.09kN"},
+       " Vcal=Vc+Vn+Vs= 29.71- 4224.80+ 1.09= -4194.00kN"},
+      {{R"(\indent$=      -73.45kN\bullet m$\\[9pt])",
+        R"($M_u=   -73.45kN\bullet m\leq M_{u0}=   797.59kN\bullet m$,\ 加固后是超筋梁，仅梁底加强不能提高梁的受弯承载力\\[9pt])"},
+       ""},
       {{"碳纤维加固梁的受剪承载力Vu=-4194.00 kN"}, "碳纤维加固梁的受剪承载力Vu=-4194.00 kN"},
       {{" 原梁能承担弯矩Mu0= -14553.0kN·m"}, " 原梁能承担弯矩Mu0= -14553.0kN·m"},
       {{"Mu＞1.6Mu0,取=1.6Mu0=-23284.8kN·m"}, "Mu＞1.6Mu0,取=1.6Mu0=-23284.8kN·m"},
