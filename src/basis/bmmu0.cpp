@@ -87,12 +87,11 @@ void write_x_web(Report& rp, float fy, float As, float As_p, float alpha1, float
            R"(\times)", I(b, 4), "}=", Ffit(x, 6, 1), R"(mm$\\[9pt])"});
 }
 
-}  // namespace
-
-void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp, const int& b,
-           const int& h, const int& b_fp, const int& u, const float& h_fp, const int& grade,
-           const int& bar_grade, int& web_flag, int& over_flag, int& gb50608_flag, const float& As,
-           const float& As_p, const float& fc, float& x, float& Mu) {
+// The capacity by the section's case, as the clauses give it.
+void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp, const int& b,
+                    const int& h, const int& b_fp, const int& u, const float& h_fp, const int& grade,
+                    const int& bar_grade, int& web_flag, int& over_flag, int& gb50608_flag, const float& As,
+                    const float& As_p, const float& fc, float& x, float& Mu) {
   over_flag = 0;
   gb50608_flag = 0;
   if (b <= 0) {
@@ -350,6 +349,25 @@ void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp,
       rp.result({" Mu0=α1Fcbx(h0-x/2)+α1Fc(b\"f-b)h\"f(h0-u-h\"f/2)+F\"yA\"s(h0-a\"s)=",
                  F(Mu / M6, 12, 2), "kN·m"});
     }
+  }
+}
+
+}  // namespace
+
+void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp, const int& b,
+           const int& h, const int& b_fp, const int& u, const float& h_fp, const int& grade,
+           const int& bar_grade, int& web_flag, int& over_flag, int& gb50608_flag, const float& As,
+           const float& As_p, const float& fc, float& x, float& Mu) {
+  mu0_of_section(rp, fibre_limit, a_s, a_sp, b, h, b_fp, u, h_fp, grade, bar_grade, web_flag, over_flag,
+                 gb50608_flag, As, As_p, fc, x, Mu);
+  // A compression zone deeper than the tension bars lie (bars a little below
+  // the top face, a zone held in a wide flange) puts the bars' lever arm
+  // h0 - x/2 below zero: the section carries no sagging moment, and a
+  // negative figure is no capacity.
+  if (gb50608_flag == 0 && Mu < 0.0f) {
+    rp.book(R"(算得原梁受弯承载力$M_{u0}<0$,\ 取$M_{u0}=0$\\[9pt])");
+    rp.result(" 算得原梁受弯承载力Mu0<0, 取Mu0=0");
+    Mu = 0.0f;
   }
 }
 

@@ -428,10 +428,15 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
     // xi from the two equilibrium conditions; when the bars As are too
     // strong for any depth of the compression zone (the root would be
     // imaginary) the root is taken as zero: xi = 1 + e/h0, beyond xi_b.
-    const float k = 1.0f + e / h0;
-    float root = k * k - 2.0f * (fy * As * e - fyp * As_p * ep) / (a1 * fc * b * h0 * h0);
-    if (root < 0.0f) root = 0.0f;
-    const float xi = k - std::sqrt(root);
+    // The root is taken as c/(k + sqrt(k^2 - c)), the same number as
+    // k - sqrt(k^2 - c) without the cancellation of two near numbers: at an
+    // eccentricity of kilometres k is in the thousands and the difference
+    // kept no digit of xi (Nu came out below zero).
+    const double k = 1.0 + static_cast<double>(e) / h0;
+    const double c = 2.0 * (static_cast<double>(fy) * As * e - static_cast<double>(fyp) * As_p * ep) /
+                     (static_cast<double>(a1) * fc * b * h0 * h0);
+    const double root = k * k - c;
+    const float xi = static_cast<float>(root <= 0.0 ? k : c / (k + std::sqrt(root)));
     rp.book(R"($\xi=(1+\frac{e}{h_0})-\sqrt{(1+\frac{e}{h_0})^2-)"
            R"(\frac{2(f_yA_se-f^,_yA^,_se^,)}{\alpha_1f_cbh^2_0}}$\\[9pt])");
     rp.book({R"(\indent$=(1+\frac{)", basis::Ffit(e, 7, 1), "}{", I(h0, 4), R"(})-\sqrt{(1+\frac{)",

@@ -127,6 +127,51 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "[Vj]=487.91kN, Vj=235.93kN",
              .book = {R"(轴向力为拉力，取$N=0$\\[9pt])",
                       R"($=1.1\times1.00\times1.02\times 200\times 300+0.05\times1.00\times         0.\times\frac{ 200}{ 200}=     67584.N$\\[9pt])",
-                      R"($=   235.93kN$\\[9pt])"}}));
+                      R"($=   235.93kN$\\[9pt])"}},
+        // 522 (seed: b 250, h 600, b'f 800, As 1256 of 360, no A's, C30 fc
+        // 14.3) with the tension bars' cover a = 590 (h0 = 10):
+        //   x = 360 x 1256 / (1.0 x 14.3 x 800) = 452160 / 11440 = 39.52 mm,
+        //   Mu0 = 11440 x 39.52 x (10 - 0.5 x 39.52) = 452109 x (-9.76)
+        //       = -4.41 kN m: a zone deeper than the bars carries no moment,
+        //   taken as 0.
+        Case{.what = "522 existing capacity below zero taken as 0",
+             .code = 522,
+             .seed = true,
+             .script = "set 1057 590",
+             .result = {" =1.00×14.3× 800×    39.52×(  10-0.5×  39.52)+ 360.×      0.0×(  10-  0)=       -4.41kN·m",
+                        " 算得原梁受弯承载力Mu0<0, 取Mu0=0"}},
+        // 416 (seed: slab h 180, b'f 1200, holes converted to an I section,
+        // C30 fc 14.3) with a = 177 (h0 = 3) and h'f 26:
+        //   x = fy As / (14.3 x 1200) = 6.29 mm (fy As = 107935 N),
+        //   Mu0 = 107935 x (3 - 0.5 x 6.29) = 107935 x (-0.145) = -0.02 kN m,
+        //   taken as 0; a slab that carries nothing cannot be raised by the
+        //   40 % a bonded plate may give (before: the ratio (M - Mu0)/Mu0
+        //   divided by 0 and printed asterisks).
+        Case{.what = "416 no existing capacity: no increase ratio",
+             .code = 416,
+             .seed = true,
+             .script = "choose 1037 1\nset 1042 177\nset 1090 132",
+             .result = {" 算得原梁受弯承载力Mu0<0, 取Mu0=0",
+                        " 原梁受弯承载力Mu0=0, 弯矩提高系数无限大, 不符合粘钢板加固梁条件！"},
+             .status = "原梁受弯承载力Mu0=0, 弯矩提高系数无限大, 不符合粘钢板加固梁条件！",
+             .book = {R"(算得原梁受弯承载力$M_{u0}<0$,\ 取$M_{u0}=0$\\[9pt])",
+                      R"(原梁受弯承载力$M_{u0}=0$,\ 弯矩提高系数无限大,\ 不符合粘钢板加固梁的条件！\\[9pt])"}},
+        // 410 (seed: b 400, h 500, a = a' = 40, As 1520, A's 628 of 360,
+        // M 300 kN m) in C18 (fc 8.6, a warning for the bars' grade) with
+        // a tension N = 0.14 kN:
+        //   e0 = 300e6 / 140 = 2142857 mm, e = e0 - 250 + 40 = 2142647 mm;
+        //   at such an eccentricity the section carries about its bending
+        //   capacity over e: x = 0.202 x 460 = 92.9 mm,
+        //   Nu e = 8.6 x 400 x 92.9 x (460 - 46.5) + 360 x 628 x 420
+        //        = 132.1e6 + 95.0e6 = 227.1e6 N mm, Nu = 106 N = 0.11 kN
+        //   (before: the root taken as the difference of two numbers near
+        //   4659 kept no digit and gave Nu = -0.25 kN).
+        Case{.what = "410 eccentric tension of kilometres",
+             .code = 410,
+             .seed = true,
+             .script = "choose 1035 10\nset 1015 0.14",
+             .result = {" e0=2142857.2 mm; e=2142647.2 mm; e\"=2143067.2 mm,ξ=0.202",
+                        " 大偏拉e0=2142857.2mm;Nu=   0.11kN＜N不满足。"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}}));
 
 }  // namespace

@@ -421,9 +421,12 @@ std::string first_negative(const std::vector<std::string>& lines) {
       // stop or detailing in the same line or any line after it.
       const std::string_view rest = std::string_view(p).substr(n.end);
       bool handled = stops(rest) || rest.find("取") != std::string_view::npos;
-      // Or a bound on the same name in the line after it ("Vcal＜…, 按…取Vcal=").
-      if (!handled && i + 1 < lines.size() && !n.name.empty())
-        handled = plain(lines[i + 1]).find("取" + n.name + "=") != std::string::npos;
+      // Or a bound on the same value in the line after it ("Vcal＜…, 按…取Vcal=",
+      // "公式右端小于…, 取此值做为抗力值").
+      if (!handled && i + 1 < lines.size() && !n.name.empty()) {
+        const std::string next = plain(lines[i + 1]);
+        handled = next.find("取" + n.name + "=") != std::string::npos || next.find("取此值") != std::string::npos;
+      }
       for (std::size_t j = i + 1; j < lines.size() && !handled; ++j) handled = stops(lines[j]);
       if (!handled) return lines[i];
     }
@@ -466,6 +469,12 @@ TEST(RandomInputNegative, FindsNegativeResultsAndSignedZeros) {
       // ... unless the line after it takes the code's bound for that name.
       {{" Vcal=(Vc+Vn+Vs)/γRa=(   424.84- 18594.20+   484.57)/0.85=-20805.63kN",
         " Vcal＜Fyv×Asv/s×h10/γRE, 按GB50010-2010第11.4.8条取Vcal=Fyv×Asv/s×h10/γRE=   570.08kN"},
+       ""},
+      {{" Vcal=Vc+Vn+Vs=   134.40-  3021.02+  1524.79= -1361.84kN",
+        " 公式右端小于1.25FyvAsvh0/s=  1524.79kN, 取此值做为抗力值"},
+       ""},
+      {{" =1.00×14.3× 800×    39.52×(  10-0.5×  39.52)+ 360.×      0.0×(  10-  0)=       -4.41kN·m",
+        " 算得原梁受弯承载力Mu0<0, 取Mu0=0"},
        ""},
       {{" Vcal=Vc+Vn+Vs= 29.71- 4224.80+ 1.09= -4194.00kN", " 取Vu=   1.09kN"},
        " Vcal=Vc+Vn+Vs= 29.71- 4224.80+ 1.09= -4194.00kN"},

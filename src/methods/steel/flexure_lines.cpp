@@ -85,6 +85,13 @@ std::string moment_above_capacity(Report& rp, float M0k, float Mu0) {
   return line({"M0k=", basis::Ffit(M0k, 7, 2), "kN·m不得大于Mu0=", basis::Ffit(Mu0k, 7, 2), "kN·m！"});
 }
 
+std::string no_increase_from_nothing(Report& rp) {
+  const char* const why = "原梁受弯承载力Mu0=0, 弯矩提高系数无限大, 不符合粘钢板加固梁条件！";
+  rp.book(R"(原梁受弯承载力$M_{u0}=0$,\ 弯矩提高系数无限大,\ 不符合粘钢板加固梁的条件！\\[9pt])");
+  rp.result(std::string(" ") + why);
+  return why;
+}
+
 std::string over_reinforced_after(Report& rp, float Mu, float Mu0, bool top_steel) {
   const std::string why = top_steel ? "加固后是超筋梁，所粘钢材不能提高梁的受弯承载力"
                                     : "加固后是超筋梁，仅梁底加强不能提高梁的受弯承载力";

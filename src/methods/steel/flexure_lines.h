@@ -44,6 +44,10 @@ std::string no_real_depth(Report& rp);
 // M0k above the existing capacity Mu0 (N*mm): the reason in both files;
 // returns the summary.
 std::string moment_above_capacity(Report& rp, float M0k, float Mu0);
+// An existing beam that carries no moment (Mu0 = 0): bonded steel, which may
+// raise the capacity by 40 % at most, cannot give it one. The outcome in both
+// files; returns the summary.
+std::string no_increase_from_nothing(Report& rp);
 // A strengthened section held at x = 0.85 xi_b h0 (over-reinforced) whose
 // capacity Mu (N*mm) comes out no more than the existing Mu0: the bonded
 // steel does not raise the capacity. The outcome in both files (Mu named in

@@ -90,25 +90,31 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                "=", F(Mg, 8, 2), R"(kN\bullet m$\\[9pt])"});
       M = Mg;
     }
-    // Moment increase, limited to 40 % without steel on the compression face.
-    const float R = (M - Mu0k) * 100.0f / Mu0k;
-    rp.result({" 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(", F(M, 12, 2), "-", F(Mu0k, 9, 2), ")/",
-               F(Mu0k, 9, 2), "}×100%=", basis::Ffit(R, 7, 1), "%"});
-    rp.book(R"(弯矩提高系数：\\[9pt])");
-    const std::string fraction = line({R"($\frac{M-M_{u0}}{M_{u0}}\times100\%=\frac{)", F(M, 12, 2),
-                                       "-", F(Mu0k, 9, 2), "}{", F(Mu0k, 9, 2),
-                                       R"(}\times100\%=)", basis::Ffit(R, 7, 1), R"(\%$)"});
-    // (two records: a formula may not follow another one directly)
-    if (Aspp > 0.01f) {
-      rp.book(fraction + R"(\\[9pt])");
-    } else if (R > 40.1f) {
-      rp.book(fraction);
-      rp.book(R"($>40\%$不符合粘钢板加固梁的条件！\\[9pt])");
-      rp.result({" 弯矩提高系数", basis::Ffit(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
-      return line({"弯矩提高系数", basis::Ffit(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
-    } else {
-      rp.book(fraction);
-      rp.book(R"($\leq 40\%$\\[9pt])");
+    // Moment increase, limited to 40 % without steel on the compression face;
+    // a beam that carries no moment of its own needs one without bound (with
+    // steel on the compression face no limit applies and there is no ratio
+    // to give).
+    if (Mu0k <= 0.0f && Aspp <= 0.01f) return no_increase_from_nothing(rp);
+    const float R = Mu0k > 0.0f ? (M - Mu0k) * 100.0f / Mu0k : 0.0f;
+    if (Mu0k > 0.0f) {
+      rp.result({" 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(", F(M, 12, 2), "-", F(Mu0k, 9, 2), ")/",
+                 F(Mu0k, 9, 2), "}×100%=", basis::Ffit(R, 7, 1), "%"});
+      rp.book(R"(弯矩提高系数：\\[9pt])");
+      const std::string fraction = line({R"($\frac{M-M_{u0}}{M_{u0}}\times100\%=\frac{)", F(M, 12, 2),
+                                         "-", F(Mu0k, 9, 2), "}{", F(Mu0k, 9, 2),
+                                         R"(}\times100\%=)", basis::Ffit(R, 7, 1), R"(\%$)"});
+      // (two records: a formula may not follow another one directly)
+      if (Aspp > 0.01f) {
+        rp.book(fraction + R"(\\[9pt])");
+      } else if (R > 40.1f) {
+        rp.book(fraction);
+        rp.book(R"($>40\%$不符合粘钢板加固梁的条件！\\[9pt])");
+        rp.result({" 弯矩提高系数", basis::Ffit(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
+        return line({"弯矩提高系数", basis::Ffit(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
+      } else {
+        rp.book(fraction);
+        rp.book(R"($\leq 40\%$\\[9pt])");
+      }
     }
 
     // 3. Depth of the compression zone from the moment equation about the
@@ -317,7 +323,12 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     if (Asp <= 0.0f) {
       rp.book(R"(计算所需粘钢截面积$A_{sp}\leq0$,\ 按构造粘贴钢板。\\[9pt])");
       rp.result(" 计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。");
+      if (Mu0k <= 0.0f) return "Mu0=0, 计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。";
       return line({"Mu0=", Ffit(Mu0k, 7, 1), "kN·m,提高", Ffit(R, 5, 1), "%,计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。"});
+    }
+    if (Mu0k <= 0.0f) {  // no ratio to a capacity of nothing
+      rp.result({" Mu0=0, 受拉钢板或角钢Asp=", Ffit(Asp, 7, 1), "mm^2"});
+      return line({"Mu0=0, 受拉钢板或角钢Asp=", Ffit(Asp, 7, 1), "mm^2"});
     }
     rp.result({" Mu0=", Ffit(Mu0k, 7, 1), "kN·m,提高", Ffit(R, 5, 1), "%,受拉钢板或角钢Asp=", Ffit(Asp, 7, 1),
                "mm^2"});

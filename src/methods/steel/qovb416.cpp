@@ -75,6 +75,9 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
     }
 
     rp.book(R"(2、计算加固梁受弯承载力\\[9pt])");
+    // A beam that carries no moment of its own (Mu0 = 0) would need an
+    // increase without bound: beyond the 40 % a bonded plate may give.
+    if (Mu0k <= 0.0f) return no_increase_from_nothing(rp);
     const float R = (M - Mu0k) * 100.0f / Mu0k;
     rp.result({" 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(", F(M, 12, 2), "-", F(Mu0k, 9, 2), ")/",
                F(Mu0k, 9, 2), "}×100%=", basis::Ffit(R, 7, 1), "%"});
