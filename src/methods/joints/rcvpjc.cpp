@@ -150,16 +150,22 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   // Under tension the capacity is not taken below the stirrups' share
   // (GBJ10-89 4.2.11), as with earthquake action below. Without stirrups
   // (no legs) that share is nothing: a capacity of zero or less is no result.
-  if (tension) {
-    const basis::TensionShear t = basis::tension_shear(vcal, vs, 1.0f);
-    if (t.capacity <= 0.0f) return no_capacity("Vcal");
+  // The capacity v held to the stirrups' term vs under tension, with the
+  // record naming that term; false when there is no capacity left (no
+  // stirrups).
+  auto bounded_by_stirrups = [&](float& v, float vs_term, const char* book_head, const char* result_head) {
+    if (!tension) return true;
+    const basis::TensionShear t = basis::tension_shear(v, vs_term, 1.0f);
+    if (t.capacity <= 0.0f) return false;
     if (t.bounded) {
-      vcal = t.capacity;
-      rp.book({R"(公式右端小于$1.25f_{yv}A_{sv}h_0/s=)", F(vs / 1000.0f, 9, 2),
-               R"(kN$,\ 取此值做为抗力值\\[9pt])"});
-      rp.result({" 公式右端小于1.25FyvAsvh0/s=", F(vs / 1000.0f, 9, 2), "kN, 取此值做为抗力值"});
+      v = t.capacity;
+      rp.book({book_head, F(vs_term / 1000.0f, 9, 2), R"(kN$,\ 取此值做为抗力值\\[9pt])"});
+      rp.result({result_head, F(vs_term / 1000.0f, 9, 2), "kN, 取此值做为抗力值"});
     }
-  }
+    return true;
+  };
+  if (!bounded_by_stirrups(vcal, vs, R"(公式右端小于$1.25f_{yv}A_{sv}h_0/s=)", " 公式右端小于1.25FyvAsvh0/s="))
+    return no_capacity("Vcal");
   const float vu = limit < vcal ? limit : vcal;
   rp.book({R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_u=)", F(vu / 1000.0f, 9, 2),
            R"(kN$\\[9pt])"});
@@ -206,16 +212,8 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
              "=", F(vcale / 1000.0f, 9, 2), "kN"});
   // The floor with earthquake action is the stirrups' term itself, not
   // divided by gamma_Ra.
-  if (tension) {
-    const basis::TensionShear t = basis::tension_shear(vcale, vse, 1.0f);
-    if (t.capacity <= 0.0f) return no_capacity("地震下Vcal");
-    if (t.bounded) {
-      vcale = t.capacity;
-      rp.book({R"(公式右端小于$f_{yv}A_{sv}h_0/s=)", F(vse / 1000.0f, 9, 2),
-               R"(kN$,\ 取此值做为抗力值\\[9pt])"});
-      rp.result({" 公式右端小于FyvAsvh0/sY=", F(vse / 1000.0f, 9, 2), "kN, 取此值做为抗力值"});
-    }
-  }
+  if (!bounded_by_stirrups(vcale, vse, R"(公式右端小于$f_{yv}A_{sv}h_0/s=)", " 公式右端小于FyvAsvh0/sY="))
+    return no_capacity("地震下Vcal");
   const float vue = limite <= vcale ? limite : vcale;
   rp.book({R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_u=)", F(vue / 1000.0f, 9, 2),
            R"(kN$\\[9pt])"});
