@@ -172,6 +172,22 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1035 10\nset 1015 0.14",
              .result = {" e0=2142857.2 mm; e=2142647.2 mm; e\"=2143067.2 mm,ξ=0.202",
                         " 大偏拉e0=2142857.2mm;Nu=   0.11kN＜N不满足。"},
-             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}}));
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 303 (defaults: T beam b 200, h 700, b'f 2778, a = a' = 40, h0 =
+        // 660; a concrete below C20, which draws a warning) with bars As = A's of 99999 mm2 and M 99999.99 kN m: the zone
+        // below the flange comes out x = 74893.6 mm, beyond the section; it is
+        // limited as in a T of the first kind, x = 0.85 xi_b h0 = 0.85 x
+        // 0.576 x 660 = 323.1 mm, and Mu stays a capacity (before:
+        // -4468068.00 kN m).
+        Case{.what = "303 second-kind T depth limited",
+             .code = 303,
+             .script = "choose 1035 5\nchoose 1037 5\ncheck 1103 0\nset 1059 2778\nset 1125 33\n"
+                       "set 1007 99999.0\nset 1015 99999.0\nset 1019 99999.99\nset 1023 99999.0",
+             .result = {" x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc0×b)=74893.6mm",
+                        " 取x=  323.1mm", " 现加固配筋不满足受弯承载力要求！"},
+             .status = "现加固配筋不满足受弯承载力要求！",
+             .book = {R"($x>0.85\xi_bh_0=0.85\times0.576\times 660mm=  323.1mm$\\[9pt])"},
+             .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！"},
+             .absent = "-4468068"}));
 
 }  // namespace

@@ -148,6 +148,9 @@ float t_section(Report& rp, Check303& c, const Section& s) {
   rp.book(R"($x>h^,_f$\, 是第2类T形梁,\ 重求$x$\\[9pt])");
   x = depth_below_flange(rp, s, 4);
   rp.result({" x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc0×b)=", F(x, 7, 1), "mm"});
+  // The depth is limited here as in the first kind: a zone beyond the
+  // section (tendons and bars stronger than all its concrete) is no depth.
+  limit_depth(rp, c, x, c.brief, 7);
   const int half = s.hf / 2;
   const float Mu = s.a1 * s.fc * s.b * x * (s.hp - x / 2.0f) +
                    s.a1 * s.fc * (s.bf - s.b) * s.hf * static_cast<float>(s.hp - half) +
@@ -288,6 +291,14 @@ bool flexural_capacity(Report& rp, Check303& c) {
   else
     Mu = basket(rp, c, s);
 
+  // The bottom bars' arm below the tendon taken from a small capacity can
+  // leave none: no capacity to compare.
+  if (Mu <= 0.0f) {
+    rp.result({" 错误！Mu=", basis::Ffit(Mu / kM, 12, 2), "kN·m≤0，无法计算！"});
+    rp.book({R"(错误！$M_u=)", basis::Ffit(Mu / kM, 12, 2), R"(kN\bullet m\leq0$，无法计算！\\[9pt])"});
+    c.brief = "错误！Mu≤0，无法计算！";
+    return false;
+  }
   if (Mu / kM >= in.XM2) {
     rp.result(" 现加固配筋满足受弯承载力要求！");
     rp.book(R"($M_u\ge M$,\ 现加固配筋满足受弯承载力要求！\\[9pt])");
