@@ -188,6 +188,15 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "现加固配筋不满足受弯承载力要求！",
              .book = {R"($x>0.85\xi_bh_0=0.85\times0.576\times 660mm=  323.1mm$\\[9pt])"},
              .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！"},
-             .absent = "-4468068"}));
+             .absent = "-4468068"},
+        // 112 (seed: column enlarged to h = 550) with the existing bars d =
+        // 536 from each enlarged face: 2d = 1072 > 550, the far bars would lie
+        // 14 mm from the near face, above the near ones (before: Nu =
+        // -123.50 kN).
+        Case{.what = "112 existing bars changing sides refused",
+             .code = 112,
+             .seed = true,
+             .script = "set 1057 536",
+             .refused = "d应小于加固后截面高h的一半！"}));
 
 }  // namespace
