@@ -158,16 +158,23 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1036 8\nset 1089 9999\nset 1119 3205\nset 1090 9999\nset 1015 5410.83",
              .result = {" x= 809.5mm, A\"s=   -136461.3mm^2，按构造配筋"},
              .book = {R"($=-136461.3mm^2$\\[9pt])"}},
-        // 112, seismic, b 99, h 550 (h0 515), d = d' = 999 mm, e = 740 mm,
-        // As0 0.17 mm2: the terms of C, 660 As0 (e - s) - ... , with the
-        // first of -1057765603 (beyond the seismic F11.0); their sum is
-        // -1057765603 + 142204324 + 49963681 + 73440 = -865524158.
-        Case{.what = "112 C's first term of -1.06e9",
+        // 112, seismic, b 99, h 550 (h0 515), d = d' = 270 mm (s = d - a =
+        // 235), As0 7154.8 mm2, e0 large enough that ei = 4020.0 and e =
+        // 4020.0 + 275 - 35 = 4260.0 mm: the last term of C,
+        //   660 As0 (e - s) = 660 x 7154.8 x (4260.0 - 235) = 19006725681
+        // (beyond the seismic F11.0), printed in full. (d beyond h/2, where
+        // the first term once came out -1057765603, is refused.)
+        Case{.what = "112 C's term of 1.90e10",
+             .code = 112, .seed = true,
+             .script = "choose 1036 6\ncheck 1060 1\nchoose 1040 2\nset 1086 84\nset 1119 99\nset 1057 270\n"
+                       "set 1007 7154.84\nset 1015 0.17\nset 1017 5000",
+             .result = {" 由GB50367式(5.4.3-1), e=ei+0.5hc-a=   4020.0+0.5× 550- 35=   4260.0mm"},
+             .book = {R"(\indent$=     726395060.+(        240900.)+    1500832122.+   19006725681.=   21234193764.$\\[9pt])"}},
+        Case{.what = "112 d beyond h/2 refused",
              .code = 112, .seed = true,
              .script = "choose 1036 6\ncheck 1060 1\nchoose 1040 2\nset 1086 84\nset 1119 99\nset 1057 999\n"
                        "set 1007 7154.84\nset 1015 0.17",
-             .result = {" A=  778.0, B=   350107., C=       -865524158., D=          -379949404642."},
-             .book = {R"(\indent$=-1057765603.--142204324.+  49963681.+     73440.=   -865524158.$\\[9pt])"}},
+             .refused = "d应小于加固后截面高h的一半！"},
         // 112, seismic, h 550, d = d' 90 with a = a' 274 (h0 276): the
         // distance between the two layers s = d - a = 90 - 274 = -184 mm
         // (beyond F4.0 with its sign); e = 20.1 + 275 - 274 = 21.1 mm,
