@@ -43,16 +43,7 @@ TEST_F(GuiTest, Frp608DialogsAsTheirTypesOpenThem) {
     front = std::make_unique<QtFrontEnd>();
     front->install();
     ASSERT_TRUE(make_folder("D:\\qovPROJ\\"));
-    shell::reset_state();
-    shell::input_pool() = shell::Pool{};
-    shell::preview_vars() = shell::PreviewVars{};
-    WinKitStart();
-    auto& st = shell::state();
-    st.PATH = gb_pad("D:\\qovPROJ\\", 100);
-    st.LPATH = 11;
-    shell::open_calculation(c.code);
-    front->sync();
-    process_events();
+    open_calculation_in(*front, c.code);
     DialogWindow* d = front->dialog_window(c.dialog);
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());

@@ -23,7 +23,11 @@
 #include <unistd.h>
 
 #include "gui/front_end.h"
+#include "platform/text.h"
 #include "shell/menu.h"
+#include "shell/open.h"
+#include "shell/pool.h"
+#include "shell/state.h"
 #include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
@@ -139,6 +143,22 @@ class Steps {
   std::size_t next_ = 0;
   int ticks_ = 0, max_ticks_;
 };
+
+// The shell started afresh on the working folder "D:\\qovPROJ\\" (below the
+// test's drive root), calculation type `code`'s dialog opened as its menu
+// item opens it, and the front end brought up to date with it.
+inline void open_calculation_in(QtFrontEnd& front, int code) {
+  shell::reset_state();
+  shell::input_pool() = shell::Pool{};
+  shell::preview_vars() = shell::PreviewVars{};
+  WinKitStart();
+  auto& st = shell::state();
+  st.PATH = gb_pad("D:\\qovPROJ\\", 100);
+  st.LPATH = 11;
+  shell::open_calculation(code);
+  front.sync();
+  process_events();
+}
 
 // Steps of the user at the program's main window: choosing "输入及计算" of
 // calculation type `code` in the menu, and closing the window.

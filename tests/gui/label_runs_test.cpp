@@ -50,16 +50,7 @@ TEST_F(GuiTest, LabelsThatRunIntoOneAnotherReadAsOne) {
     tk::reset_model();
     front = std::make_unique<QtFrontEnd>();
     front->install();
-    shell::reset_state();
-    shell::input_pool() = shell::Pool{};
-    shell::preview_vars() = shell::PreviewVars{};
-    WinKitStart();
-    auto& st = shell::state();
-    st.PATH = gb_pad("D:\\qovPROJ\\", 100);
-    st.LPATH = 11;
-    shell::open_calculation(row.code);
-    front->sync();
-    process_events();
+    open_calculation_in(*front, row.code);
     DialogWindow* d = front->dialog_window(row.dialog);
     ASSERT_NE(d, nullptr);
     const QImage img = d->grab().toImage();

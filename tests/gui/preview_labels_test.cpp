@@ -45,17 +45,8 @@ int ink_runs(const QImage& img, int y0, int y1) {
 TEST_F(GuiTest, TheNameOfADimensionLabelStandsClearOfItsDigits) {
   TempRoot root;
   ASSERT_TRUE(make_folder("D:\\qovPROJ\\"));
-  shell::reset_state();
-  shell::input_pool() = shell::Pool{};
-  shell::preview_vars() = shell::PreviewVars{};
-  WinKitStart();
-  auto& st = shell::state();
-  st.PATH = gb_pad("D:\\qovPROJ\\", 100);
-  st.LPATH = 11;
   // 417 opens with the round tube D = 400 and its label "D=400" under it.
-  shell::open_calculation(417);
-  front->sync();
-  process_events();
+  open_calculation_in(*front, 417);
   DialogWindow* d = front->dialog_window(165);
   ASSERT_NE(d, nullptr);
   const QImage img = d->control(1003)->grab().toImage();

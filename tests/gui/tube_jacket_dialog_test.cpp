@@ -40,16 +40,7 @@ TEST_F(GuiTest, Dialog165AsEachTypeOpensIt) {
   tk::reset_model();
   front = std::make_unique<QtFrontEnd>();
   front->install();
-  shell::reset_state();
-  shell::input_pool() = shell::Pool{};
-  shell::preview_vars() = shell::PreviewVars{};
-  WinKitStart();
-  auto& s = shell::state();
-  s.PATH = gb_pad("D:\\qovPROJ\\", 100);
-  s.LPATH = 11;
-  shell::open_calculation(c.code);
-  front->sync();
-  process_events();
+  open_calculation_in(*front, c.code);
   DialogWindow* d = front->dialog_window(165);
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(d->isVisible());

@@ -73,16 +73,7 @@ TEST_F(GuiTest, Dialog120AsType601OpensIt) {
       "     1520.00,      226.00,       60.00,      380.00,  140000.\n"
       " 这是QOV-601屏幕交互输入形成的输入数据文件\n"
       " IB,IH,IBF,IHF,IA,IAB,ICS,IS0,ISS,IH1,KDP,KDZ,LABC,AS,ASB,XMK,Afe\n"));
-  shell::reset_state();
-  shell::input_pool() = shell::Pool{};
-  shell::preview_vars() = shell::PreviewVars{};
-  WinKitStart();
-  auto& st = shell::state();
-  st.PATH = gb_pad("D:\\qovPROJ\\", 100);
-  st.LPATH = 11;
-  shell::open_calculation(601);
-  front->sync();
-  process_events();
+  open_calculation_in(*front, 601);
   DialogWindow* d = front->dialog_window(120);
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(d->isVisible());
