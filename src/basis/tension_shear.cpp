@@ -3,11 +3,9 @@
 namespace qov::basis {
 
 TensionShear tension_shear(float calculated, float Vs, float gamma) {
-  TensionShear t;
-  t.floor = Vs / gamma;
-  t.bounded = calculated < t.floor;
-  t.capacity = t.bounded ? t.floor : calculated;
-  return t;
+  const float floor = Vs / gamma;
+  if (calculated < floor) return {floor, true};
+  return {calculated, false};
 }
 
 float least_stirrup_shear(float ft, float b, float h0) { return 0.36f * ft * b * h0; }

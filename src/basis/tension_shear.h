@@ -14,9 +14,8 @@
 namespace qov::basis {
 
 struct TensionShear {
-  float capacity = 0;  // the capacity taken, N: the calculated one or the floor
-  float floor = 0;     // the stirrups' term Vs/gamma, N
-  bool bounded = false;  // the calculated capacity fell below the floor
+  float capacity = 0;    // the capacity taken, N: the calculated one or Vs/gamma
+  bool bounded = false;  // the calculated capacity fell below Vs/gamma
 };
 
 // `calculated` the capacity with the tension term (already divided by gamma),

@@ -336,13 +336,17 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
                               I(w.hw0, 5);
     const std::string bars1 = R"($+0.9\times)" + F(w.fy1, 4, 0) + frac + F(w.Ash1, 7, 1) + "}{" + I(in.JS1, 3) +
                               R"(}\times)" + I(w.hw0, 5);
-    float Vu0;
+    // In tension neither part's capacity is taken below its bars' term: a
+    // negative concrete term is dropped (GB50010-2010 6.3.22).
+    auto capacity = [&](float Vc, float Vs) {
+      return tension ? tension_shear(Vc + Vs, Vs, 1.0f) : TensionShear{Vc + Vs, false};
+    };
+    const TensionShear t0 = capacity(Vc0, Vs0);
+    const float Vu0 = t0.capacity;
     if (!tension) {
-      Vu0 = Vc0 + Vs0;
       rp.result(" Vu0=(0.5Ft0×bw×hw0+0.13N0×Aw/A)/(λ-0.5)+Fyh×Ash0×hw0/s");
       rp.book(R"($V_{u0}=\frac{1}{\lambda-0.5}(0.5f_tb_wh_{w0}+0.13N_0\frac{A_w}{A})+f_{yh}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
     } else {
-      Vu0 = Vc0 >= 0.0f ? Vc0 + Vs0 : Vs0;
       rp.result(" Vu0=(0.5Ft×bw×hw0-0.13N0×Aw/A)/(λ-0.5)+Fyh×Ash×hw0/s");
       rp.book(R"($V_{u0}=\frac{1}{\lambda-0.5}(0.5f_tb_wh_{w0}-0.13N_0\frac{A_w}{A})+f_{yh}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
     }
@@ -352,17 +356,14 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
       rp.book({bars0, "=", F(Vu0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     } else {
       rp.book(bars0 + R"($\\[9pt])");
-      if (Vc0 >= 0.0f)
+      if (!t0.bounded)
         rp.book({"$=", F(Vc0, 12, 0), "+", F(Vs0, 12, 0), "=", F(Vu0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
       else
         rp.book({"$=", F(Vc0, 12, 0), "+", F(Vs0, 12, 0), "=", F((Vc0 + Vs0) / 1000.0f, 9, 2),
                  R"($\ 取\ $V_{u0}=)", F(Vs0, 12, 0), "=", F(Vs0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     }
-    // The new layer as the existing part: in tension its capacity is not
-    // taken below its bars' term (GB50010-2010 6.3.22), a negative concrete
-    // term is dropped.
-    const TensionShear t1 =
-        tension ? tension_shear(Vc1 + Vs1, Vs1, 1.0f) : TensionShear{Vc1 + Vs1, Vs1, false};
+    // The new layer as the existing part.
+    const TensionShear t1 = capacity(Vc1, Vs1);
     const float Vu1 = t1.capacity;
     if (!tension) {
       rp.result(" Vu1=(0.5αc×Ft0×bw×hw0+0.13N1×Aw/A)/(λ-0.5)+αs×Fyh×Ash0×hw0/s");
