@@ -88,6 +88,20 @@ std::string second_order_beyond(float e0, int h, int h0, int lc, float zeta) {
   return "";
 }
 
+float write_sheet_area_about_compression_bars(Report& rp, const char* result_formula, float N, float ep, float fy,
+                                              float As0, int h0, int a, int h, float ff, float gamma) {
+  const bool seismic = gamma > 0.0f;
+  const float Af = sheet_area_about_compression_bars(N, ep, fy, As0, h0, a, h, seismic ? gamma * ff : ff);
+  rp.result(result_formula);
+  rp.book(seismic ? R"($A_f=\frac{Ne^,-f_{y0}A_{s0}(h_0-a^,)}{\gamma_{Ra}f_f(h-a)}$\\[9pt])"
+                  : R"($A_f=\frac{Ne^,-f_{y0}A_{s0}(h_0-a^,)}{f_f(h-a)}$\\[9pt])");
+  rp.book({R"(\indent$=\frac{)", F(N, 10, 0), R"(\times)", F(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",
+           F(As0, 7, 1), R"(\times()", F(static_cast<float>(h0), 7, 1), "-", I(a, 3), ")}{",
+           seismic ? line({F(gamma, 6, 4), R"(\times)"}) : std::string(), F(ff, 7, 0), R"(\times()", I(h, 5), "-",
+           I(a, 3), ")}=", basis::Ffit(Af, 7, 1), R"(mm^2$\\[9pt])"});
+  return Af;
+}
+
 std::string detailing_sheet(Report& rp) {
   rp.book(R"(计算所需纤维复合材截面积$A_f\leq0$,\ 按构造粘贴纤维复合材。\\[9pt])");
   rp.result(" 计算所需纤维复合材截面积Af≤0, 按构造粘贴纤维复合材。");

@@ -50,6 +50,11 @@ inline float sheet_area_about_compression_bars(float N, float ep, float fy, floa
                                                float ff) {
   return (N * ep - fy * As0 * static_cast<float>(h0 - a)) / (ff * static_cast<float>(h - a));
 }
+// That area with its formula and its numbers in the book and `result_formula`
+// in the result file; `gamma` is gamma_Ra in seismic design, else 0 (no
+// factor), `ff` the sheet's strength without it. Returns Af (mm2).
+float write_sheet_area_about_compression_bars(Report& rp, const char* result_formula, float N, float ep, float fy,
+                                              float As0, int h0, int a, int h, float ff, float gamma);
 
 // The required sheet area Af (mm2) of zero or less: the existing bars and
 // concrete carry the load by the equilibrium, the sheet is detailing only. The lines,

@@ -169,14 +169,9 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       rp.result({" 偏心距e\"=ei-h/2+a=", F(ei, 9, 1), "-", I(h, 4), "/2+", I(a, 4), "=", F(ep, 9, 1), "mm"});
       rp.book({R"(偏心距$e^,=e_i-h/2+a^,=)", F(ei, 9, 1), "-", I(h, 4), "/2+", I(a, 4), "=", F(ep, 9, 1),
                R"(mm$\\[9pt])"});
-      Af = sheet_area_about_compression_bars(Nn, ep, fy, As0, h0, a, h, seismic ? gra * ff : ff);
-      rp.result(seismic ? " Af=[Ne\"-Fy0×As0×(h0-a\")]/[γRa×Ff×(h-a)]" : " Af=[Ne\"-Fy0×As0×(h0-a\")]/[Ff×(h-a)]");
-      rp.book(seismic ? R"($A_f=\frac{Ne^,-f_{y0}A_{s0}(h_0-a^,)}{\gamma_{Ra}f_f(h-a)}$\\[9pt])"
-                      : R"($A_f=\frac{Ne^,-f_{y0}A_{s0}(h_0-a^,)}{f_f(h-a)}$\\[9pt])");
-      rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), R"(\times)", F(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",
-               F(As0, 7, 1), R"(\times()", F(fl(h0), 7, 1), "-", I(a, 3), ")}{",
-               seismic ? line({F(gra, 6, 4), R"(\times)"}) : std::string(), F(ff, 7, 0), R"(\times()", I(h, 5), "-",
-               I(a, 3), ")}=", Ffit(Af, 7, 1), R"(mm^2$\\[9pt])"});
+      Af = write_sheet_area_about_compression_bars(
+          rp, seismic ? " Af=[Ne\"-Fy0×As0×(h0-a\")]/[γRa×Ff×(h-a)]" : " Af=[Ne\"-Fy0×As0×(h0-a\")]/[Ff×(h-a)]", Nn,
+          ep, fy, As0, h0, a, h, ff, seismic ? gra : 0.0f);
     } else if (!seismic) {
       // Force balance; the symmetric bars cancel.
       Af = (a1 * fc * fl(b) * x - Nn) / ff;

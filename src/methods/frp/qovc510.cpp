@@ -121,13 +121,9 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       rp.result(" 依照GB50010-2010第6.2.23条");
       rp.book(R"(依照GB50010-2010第6.2.23条\\[9pt])");
       const float ep = tension_e_prime(rp, e0, h, a);
-      Af = sheet_area_about_compression_bars(Nn, ep, fy, As0, h0, a, h, ffr);
-      rp.result(seismic ? " Af=[Ne\"-Fy0×As0×(h0-a\")]/[γRa×Ff×(h-a)]" : " Af=[Ne^,-Fy0×As0×(h0-a^,)]/[Ff×(h-a)]");
-      rp.book(seismic ? R"($A_f=\frac{Ne^,-f_{y0}A_{s0}(h_0-a^,)}{\gamma_{Ra}f_f(h-a)}$\\[9pt])"
-                      : R"($A_f=\frac{Ne^,-f_{y0}A_{s0}(h_0-a^,)}{f_f(h-a)}$\\[9pt])");
-      rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), R"(\times)", F(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",
-               F(As0, 7, 1), R"(\times()", F(fl(h0), 7, 1), "-", I(a, 3), ")}{", gbook, F(ff, 7, 0), R"(\times()",
-               I(h, 5), "-", I(a, 3), ")}=", Ffit(Af, 7, 1), R"(mm^2$\\[9pt])"});
+      Af = write_sheet_area_about_compression_bars(
+          rp, seismic ? " Af=[Ne\"-Fy0×As0×(h0-a\")]/[γRa×Ff×(h-a)]" : " Af=[Ne^,-Fy0×As0×(h0-a^,)]/[Ff×(h-a)]", Nn,
+          ep, fy, As0, h0, a, h, ff, seismic ? gra : 0.0f);
     } else {
       // Moments about the tension bars, the sheet a from them.
       Af = (Nn * e - a1 * fc * fl(b) * x * (fl(h0) - x / 2.0f) - fy * Asp0 * fl(h0 - a)) / (ffr * fl(a));
