@@ -68,6 +68,10 @@ void check_effective_depth(int IA, int IAB, int IH, float ASB, int& NERR) {
     Rejections(NERR).reject("a或a'过大，截面有效高度h0不能小于等于0 ！");
 }
 
+void check_flange_depth(int IHF, int IH, int& NERR) {
+  if (IHF >= IH) Rejections(NERR).reject("h’f不能大于h！");
+}
+
 void check_flange_width(int IBF, int IB, int& NERR) {
   if (IBF > 0 && IBF <= IB) Rejections(NERR).reject("b'f应大于b或为0！");
 }

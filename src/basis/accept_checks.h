@@ -73,6 +73,8 @@ void check_compression_bars(float ASB, int IAB, int& NERR);
 // a' when there are compression bars (A's > 0), a + a' formed in 64 bits
 // (NERR = 1).
 void check_effective_depth(int IA, int IAB, int IH, float ASB, int& NERR);
+// A compression flange h'f deep inside the height h: h'f < h (NERR = 1).
+void check_flange_depth(int IHF, int IH, int& NERR);
 
 // A compression flange b'f wider than b or none (`check_width`), and b'f and
 // h'f both 0 or both above 0 (NERR = 1); each half alone for a dialog that

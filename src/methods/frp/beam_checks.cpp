@@ -19,10 +19,7 @@ void accept_flange_and_depths(int IB, int IH, float ASB, int& IHF, int& IBF, int
   WDialogGetInteger(dlg104::kCoverTop, IAB);
   basis::check_compression_bars(ASB, IAB, NERR);
   basis::check_flange_pair(IBF, IHF, NERR);
-  if (IHF >= IH) {
-    basis::input_message("h’f不能大于h！");
-    NERR = 1;
-  }
+  basis::check_flange_depth(IHF, IH, NERR);
   basis::check_effective_depth(IA, IAB, IH, ASB, NERR);
 }
 

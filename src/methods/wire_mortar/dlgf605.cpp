@@ -146,10 +146,7 @@ void DLGF605(const int& MODE, const int& LPATH, std::string& PATH, const int& CO
   check_flange(in.IBF, in.IHF, in.IB, NERR);
   // The flange and the bars lie inside the section: h'f below h, h0 = h - a
   // above zero and above a'.
-  if (in.IHF >= in.IH) {
-    input_message("h’f不能大于h！");
-    NERR = 1;
-  }
+  check_flange_depth(in.IHF, in.IH, NERR);
   if (in.IH >= 50) check_effective_depth(in.IA, in.IAB, in.IH, in.ASB, NERR);
   WDialogGetInteger(kSpan, in.LH0);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);

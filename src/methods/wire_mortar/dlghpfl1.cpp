@@ -161,10 +161,7 @@ void DLGHPFL1(const int& MODE, const int& LPATH, std::string& PATH, const Mortar
   check_flange(in.IBF, in.IHF, in.IB, NERR, type.wire_rope);
   // The flange and the bars lie inside the section: h'f below h, h0 = h - a
   // above zero and above a' (the lever arm of GB50010-2010 6.2.14).
-  if (in.IHF >= in.IH) {
-    input_message("h’f不能大于h！");
-    NERR = 1;
-  }
+  check_flange_depth(in.IHF, in.IH, NERR);
   if (in.IH >= 50) check_effective_depth(in.IA, in.IAB, in.IH, in.ASB, NERR);
   WDialogGetCheckBox(type.seismic_box, in.KDZ);
   GTCOMABC(kBuildingClass, BUILDING_CLASSES, in.LABC);

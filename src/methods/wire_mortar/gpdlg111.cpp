@@ -153,10 +153,7 @@ void GPDLG111(const int& MODE, const int& LPATH, std::string& PATH, const RopeBe
   }
   WDialogGetInteger(kFlangeWidth, in.IBF);
   check_flange(in.IBF, in.IHF, in.IB, NERR);
-  if (in.IHF >= in.IH) {
-    input_message("h’f不能大于h！");
-    NERR = 1;
-  }
+  check_flange_depth(in.IHF, in.IH, NERR);
   WDialogGetCheckBox(kImportant, in.KZY);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
   reject_below_c15(in.ICS, NERR);

@@ -128,10 +128,7 @@ void GPDLG601(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   WDialogGetInteger(kFlangeWidth, in.IBF);
   check_flange(in.IBF, in.IHF, in.IB, NERR);
   WDialogGetInteger(kSideHeight, in.IH1);
-  if (in.IHF >= in.IH) {
-    input_message("h’f不能大于h！");
-    NERR = 1;
-  }
+  check_flange_depth(in.IHF, in.IH, NERR);
   if (in.IH1 >= in.IH) {
     input_message("hr1不能大于h！");
     NERR = 1;
