@@ -48,4 +48,13 @@ void write_mu_tension_only(Report& rp, float fy, float As, int h0, int a_sp, flo
            R"(kN\bullet m$\\[9pt])"});
 }
 
+std::string over_reinforced_after(Report& rp, float Mu, float Mu0, bool top_steel) {
+  const std::string why = top_steel ? "加固后是超筋梁，所粘钢材不能提高梁的受弯承载力"
+                                    : "加固后是超筋梁，仅梁底加强不能提高梁的受弯承载力";
+  rp.book({"$M_u=", Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m\leq M_{u0}=)", Ffit(Mu0 / 1.0e6f, 9, 2),
+           R"(kN\bullet m$,\ )", why, R"(\\[9pt])"});
+  rp.result(" Mu≤Mu0, " + why);
+  return why;
+}
+
 }  // namespace qov::basis::flexure

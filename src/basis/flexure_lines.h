@@ -33,4 +33,11 @@ void write_x_against_2a(Report& rp, bool at_least, int a_sp);
 void write_mu_tension_only(Report& rp, float fy, float As, int h0, int a_sp, float Mu, int fy_width,
                            int as_width);
 
+// A strengthened section held at x = 0.85 xi_b h0 (over-reinforced) whose
+// capacity Mu (N*mm) comes out no more than the existing Mu0: the
+// strengthening does not raise the capacity. The outcome in both files (Mu
+// named in the book); returns the summary. `top_steel`: steel bonded on the
+// compression face as well.
+std::string over_reinforced_after(Report& rp, float Mu, float Mu0, bool top_steel);
+
 }  // namespace qov::basis::flexure

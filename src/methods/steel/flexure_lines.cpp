@@ -92,14 +92,6 @@ std::string no_increase_from_nothing(Report& rp) {
   return why;
 }
 
-std::string over_reinforced_after(Report& rp, float Mu, float Mu0, bool top_steel) {
-  const std::string why = top_steel ? "加固后是超筋梁，所粘钢材不能提高梁的受弯承载力"
-                                    : "加固后是超筋梁，仅梁底加强不能提高梁的受弯承载力";
-  rp.book({"$M_u=", basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m\leq M_{u0}=)", basis::Ffit(Mu0 / 1.0e6f, 9, 2),
-           R"(kN\bullet m$,\ )", why, R"(\\[9pt])"});
-  rp.result(" Mu≤Mu0, " + why);
-  return why;
-}
 
 float extension_length(Report& rp, int fcu, float fsp, int t) {
   rp.result(" 计算钢板粘贴延伸长度");

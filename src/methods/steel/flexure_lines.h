@@ -48,12 +48,6 @@ std::string moment_above_capacity(Report& rp, float M0k, float Mu0);
 // raise the capacity by 40 % at most, cannot give it one. The outcome in both
 // files; returns the summary.
 std::string no_increase_from_nothing(Report& rp);
-// A strengthened section held at x = 0.85 xi_b h0 (over-reinforced) whose
-// capacity Mu (N*mm) comes out no more than the existing Mu0: the bonded
-// steel does not raise the capacity. The outcome in both files (Mu named in
-// the book); returns the summary. `top_steel`: steel bonded on the
-// compression face as well.
-std::string over_reinforced_after(Report& rp, float Mu, float Mu0, bool top_steel);
 // Extension length of the bonded steel beyond its theoretical cut-off,
 // GB50367-2013 (9.2.5): lsp = 200 + fsp t / fbd with fbd = 0.5 ft held to
 // 0.5 ... 0.8 N/mm2; t the plate or leg thickness (mm). Returns lsp (mm).

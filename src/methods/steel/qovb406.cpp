@@ -8,6 +8,7 @@
 #include "basis/seismic.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
+#include "basis/flexure_lines.h"
 #include "methods/steel/flexure_lines.h"
 #include "toolkit/toolkit.h"
 
@@ -282,7 +283,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // With x held the bars and the plate no longer yield together: a
     // capacity no more than the existing one says that the plate does not
     // raise it (not that it lowers it).
-    if (held && Mu <= Mu0r) return over_reinforced_after(rp, Mu, Mu0r, Aspp > 0.01f);
+    if (held && Mu <= Mu0r) return flexure::over_reinforced_after(rp, Mu, Mu0r, Aspp > 0.01f);
 
     // 6. Extension length of the plate, GB50367-2013 (9.2.5).
     const float lsp = extension_length(rp, in.fcu, fsp, in.tsp);

@@ -10,6 +10,7 @@
 #include "basis/seismic.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
+#include "basis/flexure_lines.h"
 #include "methods/steel/flexure_lines.h"
 #include "toolkit/toolkit.h"
 
@@ -252,7 +253,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // With x held the bars and the angles no longer yield together: a
     // capacity no more than the existing one (even below zero) says that the
     // angles do not raise it.
-    if (held && Mu <= Mu0) return over_reinforced_after(rp, Mu, Mu0, Aspp >= 0.1f);
+    if (held && Mu <= Mu0) return flexure::over_reinforced_after(rp, Mu, Mu0, Aspp >= 0.1f);
 
     // Increase over the existing capacity, at most 40 % without steel on the
     // compression face (GB50367-2013 9.2.1).

@@ -19,6 +19,7 @@
 #include "basis/coefficients.h"
 #include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
+#include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/seismic.h"
 #include "book/swritex.h"
@@ -435,11 +436,7 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   // no more than the existing one (even below zero) says that the mesh does
   // not raise it, not that it lowers it.
   if (held && !(Mu > Mu0)) {
-    const std::string why = "加固后是超筋梁，仅梁底加强不能提高梁的受弯承载力";
-    rp.book({"$M_u=", basis::Ffit(Mu / 1e6, 9, 2), R"(kN\bullet m\leq M_{u0}=)", basis::Ffit(Mu0 / 1e6, 9, 2),
-             R"(kN\bullet m$,\ )", why, R"(\\[9pt])"});
-    rp.result(" Mu≤Mu0, " + why);
-    finish(rp, why);
+    finish(rp, basis::flexure::over_reinforced_after(rp, Mu, Mu0, false));
     return;
   }
 
