@@ -157,6 +157,12 @@ TEST(Type605, TBeamWithSideMeshAndNoMomentBefore) {
 // 7.2.5) rather than fall below it (0 at rho'/rho = 5 would divide).
 //   As0 300, A's0 1600 on 200 x 500, a 40: rho'/rho = 5.333, theta by the
 //   formula 1.6 + 0.4 (1 - 5.333) = -0.133, taken 1.6.
+//   Before strengthening rho_te = 300/50000 = 0.0060 < 0.01 is raised to 0.01
+//   (GB50010-2010 7.1.2) as after it: sigma_sq = 40e6/(0.87 x 460 x 300) =
+//   333.17, psi = 1.1 - 1.3065/3.3317 = 0.7079, D = 0.8141 + 0.2 + 6 x
+//   6.667 x 0.00326 = 1.1445, Bs0 = 2e5 x 300 x 460^2/1.1445 = 11.09e12,
+//   Bl0 = 11.09e12/1.6 = 6.933e12, f1 = 5 x 40e6 x 6000^2/(48 x 6.933e12) =
+//   21.635 mm (15.951 with rho_te = 0.0060); f = 21.635 + 22.236 = 43.870 mm.
 TEST(Type605, CompressionBarsAboveTensionBarsHoldThetaAt16) {
   Beam x;
   x.ap = 35, x.As = 300, x.Asp = 1600;
@@ -164,9 +170,13 @@ TEST(Type605, CompressionBarsAboveTensionBarsHoldThetaAt16) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
+      " 纵筋配筋率ρ= 0.00326; ρ\"= 0.01739; ρte= 0.00600",
+      " ρte<0.01, 取ρte=0.01",
+      " Mq=   40.00kN·m; σsq=   333.17MPa; ψ=   0.7079",
       " ρ\"/ρ= 5.333 θ=-.133",
       " ρ\">ρ, 取 θ=1.6",
-      " 总挠度f=f1+f2=   15.951+   22.236=   38.187mm",
+      " 加固前简支梁跨中挠度f1=5Mq×Lo×Lo/(48B)=   21.635mm; Fmax=Lo/    277.3",
+      " 总挠度f=f1+f2=   21.635+   22.236=   43.870mm",
   });
   expect_in_order(s.book("L605", 605), {R"($\rho^,>\rho$,\ 取$\theta=1.6$\\[9pt])"});
   EXPECT_EQ(r.statuses().back().find("总挠度Fmax="), 0u) << r.statuses().back();

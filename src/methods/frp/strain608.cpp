@@ -123,11 +123,13 @@ void CALEPSI(Report& rp, const int& a, const int& b, const int& b_fp, const int&
     rp.result({" Ate=0.5bh=0.5×", I(b, 4), "×", I(h, 4), "=", F(Ate, 9, 0), "mm^2"});
   }
 
-  // 3. Reinforcement ratio of the effective tension area.
-  const float rte = As / Ate;
+  // 3. Reinforcement ratio of the effective tension area, 0.01 at least
+  // (GB50010-2010 7.1.2).
+  float rte = As / Ate;
   rp.book({R"($\rho_{te}=A_s/A_{te}=)", F(As, 7, 1), "/", F(Ate, 9, 0), "=", F(rte, 9, 5),
            R"($\\[9pt])"});
   rp.result({" ρte=As/Ate=", F(As, 7, 1), "/", F(Ate, 9, 0), "=", F(rte, 9, 5)});
+  rte = basis::clamp_effective_ratio(rp, rte, {.result = " ρte<0.01, 取ρte=0.01"});
 
   // 4. Strain distribution factor of the tension steel, 0.2 .. 1.0 (a product
   // sigma_si*rho_te lost to underflow stands for its lower limit).
