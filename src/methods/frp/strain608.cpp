@@ -290,4 +290,11 @@ void CAL2EPSM1(Report& rp, const int& /*a_sp*/, const int& b, const int& b_fp, c
   solve(rp, h, A, B, C, P, eps_i, flag, x, eps_fem1);
 }
 
+float hold_block_factor(Report& rp, float omega) {
+  if (!(omega > 1.0f)) return omega;
+  rp.book(R"($\omega>1.0$,\ 取$\omega=1.0$\\[9pt])");
+  rp.result(" ω>1.0, 取ω=1.0");
+  return 1.0f;
+}
+
 }  // namespace qov::frp
