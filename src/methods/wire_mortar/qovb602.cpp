@@ -153,7 +153,7 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   basis::GETFFS60(in.ISS, frw);
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 钢绞线强度标准值：)", F(frw, 5, 0), R"(\\)"});
+  rp.book({R"(\hspace{4em}\=\ 钢丝绳抗拉强度设计值：$f_{rw}=)", F(frw, 5, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\>钢筋网片的钢筋直径：  \ $d=)", F(in.DG, 5, 1), R"(mm$\\)"});
   rp.book({R"(\>梁底钢筋网片的钢筋根数： \ $J=)", I(in.JS, 3), R"($\\)"});
   rp.book({R"(\>钢筋网片的钢筋间距（梁侧）：  \ )", I(in.MH, 3), R"(mm\\)"});
@@ -183,7 +183,7 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   const float xib = basis::CKMAX(static_cast<float>(in.ICS), in.IS0);
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}钢筋网片的钢筋抗拉强度$f_{my}=)", F(frw, 5, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}钢丝绳网片的抗拉强度设计值$f_{rw}=)", F(frw, 5, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢丝绳弹性模量$E_{rw}=)", F(Erw, 9, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
