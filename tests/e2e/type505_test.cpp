@@ -143,7 +143,9 @@ class StripShearStops : public ::testing::TestWithParam<ShearStop> {};
 //   Vi 200 > 0.7 x 276.57 = 193.6.
 //   506, t 520: hfe = 80 - 96 < 0.
 //   505 in seismic design (class C, L/h > 2.5): [V] = 0.2 x 11.9 x 250 x 560 / 0.85 = 392.0;
-//     Vb0 = (0.6 x 0.7 x 1.27 x 250 x 560 + 152107) / 0.85 = 266.80, Vbf = 83.20
+//     Vb0 = (0.6 x 0.7 x 1.27 x 250 x 560 + 152107) / 0.85 = 266.80; the sheet's
+//     share and Vb0 one capacity divided once by 0.85: Vbf = 0.85 x (350 - 266.80)
+//     = 70.72 kN; Af/sf = 70717 / (0.88 x 896 x 600) = 0.149 mm
 TEST_P(StripShearStops, ReasonInResultAndStatus) {
   const ShearStop& c = GetParam();
   Session s;
@@ -171,6 +173,6 @@ INSTANTIATE_TEST_SUITE_P(
              " hfe≤0, 翼缘过厚，纤维有效粘贴高度为零，不能用此法加固！",
              "hfe≤0, 翼缘过厚，纤维有效粘贴高度为零，不能用此法加固！"},
         ShearStop{"SeismicDesign", 505, "check 1069 1\ncheck 1070 1\nchoose 1039 1\nradio 1110\nchoose 1052 2",
-             " 剪力满足剪压比要求！V≤[V]=       392.0kN; Af/Sf=  0.176 mm",
-             "V≤[V]=392.0kN;纤维布用量Af/Sf=0.176mm"}),
+             " 剪力满足剪压比要求！V≤[V]=       392.0kN; Af/Sf=  0.149 mm",
+             "V≤[V]=392.0kN;纤维布用量Af/Sf=0.149mm"}),
     [](const ::testing::TestParamInfo<ShearStop>& i) { return std::string(i.param.name); });
