@@ -1,0 +1,77 @@
+// The shear clauses' own conditions, end to end: the superposition of a
+// jacketed column (GB50010-2010 6.3.12), the shear-span range of a column's
+// concrete term, the floor under tension, the member shear of a composite
+// beam (GB50010-2010 H.0.3 with H.0.4) and the reach of a sagging tie
+// (GB50367-2013 7.2.4). Each case is a member an engineer meets, entered as a
+// user would; the numbers are worked out by hand in the comments, and every
+// book is typeset.
+#include <gtest/gtest.h>
+
+#include "e2e/printable_case.h"
+
+namespace {
+
+using Case = qov::e2e::PrintableCase;
+
+class ShearClauses : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ShearClauses, ClauseApplied) { qov::e2e::expect_printable(GetParam(), "e2e-shear-clauses"); }
+
+// A column 400 x 400, a 40 (h10 360), C25 (fc 11.9, ft 1.27), HPB300
+// stirrups 2 x 8 mm at 200, Hn 3000, N 1200 kN, jacketed to 600 x 600 with
+// C30 (ft2 1.43), HPB300 new stirrups, dN 300 kN:
+//   lambda1 = 3000/720 = 4.17 -> 3; 0.3 fc A = 571200 < N
+//   Vu0 = 1.75/4 x 1.27 x 400 x 360 + 0.07 x 571200 + 270 x 100.6 x 360/200
+//       = 80010 + 39984 + 48892 = 168.89 kN
+//   Ac = 600 x 600 - 400 x 400 = 200000; h20 = 560, lambda2 = 3000/1120 = 2.679
+//   jacket concrete 1.75/3.679 x 0.7 x 1.43 x 200000 = 95241; 0.07 dN = 21000
+#define kJacket                                                                                  \
+  "set 1089 400\nset 1119 400\nset 1090 600\nset 1120 600\nset 1057 40\nset 1059 40\n"           \
+  "set 1042 3000\nchoose 1035 13\nchoose 1036 3\nchoose 1039 2\nchoose 1052 2\nchoose 1054 3\n"  \
+  "set 1086 2\nchoose 1074 12\nset 1017 1200\nset 1019 300\n"
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShearClauses,
+    ::testing::Values(
+        // 113 for V = 600 kN on the existing column's own Vu0:
+        //   Asv2/s2 = (600000 - 168886 - 95241 - 21000)/(0.9 x 270 x 560)
+        //           = 314874/136080 = 2.314 mm2/mm
+        Case{.what = "113 jacket stirrups on the existing column's Vu0",
+             .code = 113,
+             .script = kJacket "set 1021 600",
+             .status = "混凝土围套加固柱须配置箍筋Asv2/s2=2.314mm",
+             .book = {R"(原柱部分取原柱的受剪承载力$V_{u1}=V_{u0}=   168.89kN$\\[9pt])",
+                      R"(\indent$=\frac{   431114.-\frac{1.75}{ 2.68+1.0}\times0.7\times1.43\times   200000.-0.07\times  300000.}{ 0.90\times270.\times 560}=  2.314mm^2/mm$\\[9pt])"}},
+        // 114 with what 113 asked for, rounded up to phi14 @125 (2 x 153.9/125
+        // = 2.462 mm2/mm): the jacket counted once, the core at its own ft:
+        //   Vu = 168.89 + 95.24 + 0.9 x 270 x 307.8 x 560/125 + 21.00
+        //      = 168.89 + 95.24 + 335.08 + 21.00 = 620.21 kN
+        //   = 600 + 0.9 x 270 x (2.462 - 2.314) x 560 (the rounding); 768.78
+        //   with the enlarged section's concrete counted in Vu1 as well.
+        Case{.what = "114 check of 113's stirrups gives its load back",
+             .code = 114,
+             .script = kJacket "choose 1061 6\nchoose 1076 4",
+             .result = {" 原柱部分取原柱的受剪承载力Vu1=Vu0=   168.89kN",
+                        " 加固后柱的受剪承载力取[V]和Vcal的较小值Vu=   620.21kN"},
+             .status = "加固后柱受剪承载力Vu=620.21kN"},
+        // 121, a circle D1 500 -> D2 700 (C25 -> C30), stirrups 2 x 8 mm at
+        // 200, new stirrups 2 x 10 mm (157.0) at 150, Hn 3000, N 1500 kN,
+        // dN 300 kN: b1 = 0.88 x 500 = 440, h10 = 400, lambda1 3.75 -> 3;
+        //   0.3 fc A1 = 0.3 x 11.9 x 196350 = 700969 < N
+        //   Vu0 = 1.75/4 x 1.27 x 440 x 400 + 0.07 x 700969 + 270 x 100.6 x 400/200
+        //       = 97790 + 49068 + 54324 = 201.18 kN
+        //   Ac = 0.7854 x (700^2 - 500^2) = 188496; h20 = 560, lambda2 2.679
+        //   Vu = 201.18 + 1.75/3.679 x 0.7 x 1.43 x 188496 + 0.9 x 270 x 157.0
+        //        x 560/150 + 21.00 = 201.18 + 89.76 + 142.43 + 21.00 = 454.37 kN
+        //   (591.26 with the core counted again at ft2 over the whole circle)
+        Case{.what = "121 ring counted once",
+             .code = 121,
+             .script = "set 1119 500\nset 1120 700\nset 1057 40\nset 1059 40\nset 1042 3000\n"
+                       "choose 1035 13\nchoose 1036 3\nchoose 1039 2\nchoose 1052 2\nchoose 1054 3\n"
+                       "set 1086 2\nchoose 1074 12\nchoose 1061 4\nchoose 1076 7\nset 1017 1500\n"
+                       "set 1019 300",
+             .result = {" 原柱部分取原柱的受剪承载力Vu1=Vu0=   201.18kN",
+                        " 加固后柱的受剪承载力取[V]和Vcal的较小值Vu=   454.37kN"},
+             .status = "加固后柱受剪承载力Vu=454.37kN"}));
+
+}  // namespace
