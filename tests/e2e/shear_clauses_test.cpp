@@ -72,6 +72,38 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1019 300",
              .result = {" 原柱部分取原柱的受剪承载力Vu1=Vu0=   201.18kN",
                         " 加固后柱的受剪承载力取[V]和Vcal的较小值Vu=   454.37kN"},
-             .status = "加固后柱受剪承载力Vu=454.37kN"}));
+             .status = "加固后柱受剪承载力Vu=454.37kN"},
+        // 1201, a class A captive column 400 x 500, a 40 (h0 460), C20 (fck
+        // 13.5), fyk 335 bars 942 each face, stirrups fyvk 235 d8 2 legs at
+        // 100, Hn 600 (held by a sill wall), N 800 kN:
+        //   lambda = 600/920 = 0.65, taken as 1 as in the seismic column
+        //   formula the appraisal takes over (and 1205 for the same term):
+        //   Vc = 0.16/(1 + 1.5) x 13.5 x 400 x 460 = 158.98 kN
+        //   Vcy2 = 158.98 + 0.056 x 800 + 235 x 100.6 x 460/100 = 158.98 + 44.80
+        //        + 108.75 = 312.53 kN < Vcy1 = 930.7 kN (338.22 with lambda 0.65)
+        Case{.what = "1201 short column lambda held at 1",
+             .code = 1201,
+             .script = "set 1086 400\nset 1089 500\nset 1042 40\nchoose 1035 8\nchoose 1036 3\n"
+                       "choose 1037 1\nchoose 1039 3\nset 1057 2\nchoose 1052 1\nset 1007 800\n"
+                       "set 1015 942\nset 1059 600",
+             .result = {" λ=Hn/(2h0)=  0.65<1, 取λ=1",
+                        " Vcy2=(Vc+Vn+Vs)=(   158.98+    44.80+   108.75)=   312.52kN"},
+             .status = "Vcy取Vcy1和Vcy2较小者，Vcy=312.5kN",
+             .book = {R"($\lambda=\frac{H_n}{2h_0}=\frac{   600}{2\times 460}=  0.65<1$,\ 取$\lambda=1$\\[9pt])"}},
+        // 1205, a class B column 400 x 400, a 40 (h0 360), C20 (fc 10.0),
+        // stirrups fyv 210 d8 4 legs (201.2) at 100, Hn 3000, tension 400 kN:
+        //   seismic: (Vc + Vn + Vs)/0.85 = (51.20 - 80.00 + 152.11)/0.85
+        //   = 145.07 kN falls below the stirrups' term, which bounds it divided
+        //   by the same gamma_Ra: 210 x 201.2 x 360/100/0.85 = 152.11/0.85
+        //   = 178.95 kN (152.11 undivided).
+        Case{.what = "1205 tension floor divided by gamma_Ra",
+             .code = 1205,
+             .script = "set 1089 400\nset 1119 400\nset 1042 40\nchoose 1035 8\nchoose 1036 1\n"
+                       "set 1059 3000\nchoose 1039 3\nset 1057 4\nset 1086 100\nset 1015 -400\n"
+                       "choose 1040 2",
+             .result = {" 公式右端小于FyvAsvh0/(s×γRa)=   178.95kN, 取此值做为抗力值",
+                        " Vu取[Vy]和计算值Vcal的较小者，即Vu=   178.95kN"},
+             .status = "静载下Vu=190.13, 地震下Vu=178.95kN",
+             .book = {R"(公式右端小于$f_{yv}A_{sv}h_0/(s\gamma_{Ra})=   178.95kN$,\ 取此值做为抗力值\\[9pt])"}}));
 
 }  // namespace
