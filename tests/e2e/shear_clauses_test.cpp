@@ -104,6 +104,22 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" 公式右端小于FyvAsvh0/(s×γRa)=   178.95kN, 取此值做为抗力值",
                         " Vu取[Vy]和计算值Vcal的较小者，即Vu=   178.95kN"},
              .status = "静载下Vu=190.13, 地震下Vu=178.95kN",
-             .book = {R"(公式右端小于$f_{yv}A_{sv}h_0/(s\gamma_{Ra})=   178.95kN$,\ 取此值做为抗力值\\[9pt])"}}));
+             .book = {R"(公式右端小于$f_{yv}A_{sv}h_0/(s\gamma_{Ra})=   178.95kN$,\ 取此值做为抗力值\\[9pt])"}},
+        // 119, a beam 250 x 500, C25 (ft 1.27), 1520 mm2 HRB400 at a 40,
+        // stirrups 2 x 8 mm HPB300 at 200, a 120 mm C30 layer on top (h0 580):
+        //   the joint (H.0.4): 1.2 x 1.27 x 250 x 580 + 0.85 x 270 x 100.6/200
+        //     x 580 = 287.93 kN
+        //   the composite beam (H.0.3 by 6.3.4, the lower grade C25):
+        //     0.7 x 1.27 x 250 x 580 + 270 x 100.6/200 x 580 = 128.90 + 78.77
+        //     = 207.67 kN, the smaller: Vu = 207.7 kN (287.9 from the joint alone)
+        Case{.what = "119 member shear of the composite beam",
+             .code = 119,
+             .script = "set 1042 250\nset 1057 500\nset 1059 120\nset 1086 40\nset 1089 0\n"
+                       "choose 1035 13\nchoose 1036 4\nchoose 1037 2\nchoose 1040 3\nchoose 1051 4\n"
+                       "set 1007 1520\nset 1015 0\nchoose 1054 3\nset 1119 2\nchoose 1074 12",
+             .result = {" =1.2×1.27× 250× 580+0.85×270.× 580× 2×  50.3/ 200=  287.93kN",
+                        " Vu取截面限制条件、叠合面和斜截面受剪承载力三者较小值=  207.67kN(斜截面受剪承载力),ρsv=0.201%"},
+             .status = "x=176.7mm, 加固后梁Mu=269.0kN·m；Vu=207.7kN",
+             .book = {R"(叠合梁斜截面受剪承载力，由GB50010-2010第H.0.3条按式(6.3.4-2)，混凝土取C25\\[9pt])"}}));
 
 }  // namespace
