@@ -120,6 +120,37 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" =1.2×1.27× 250× 580+0.85×270.× 580× 2×  50.3/ 200=  287.93kN",
                         " Vu取截面限制条件、叠合面和斜截面受剪承载力三者较小值=  207.67kN(斜截面受剪承载力),ρsv=0.201%"},
              .status = "x=176.7mm, 加固后梁Mu=269.0kN·m；Vu=207.7kN",
-             .book = {R"(叠合梁斜截面受剪承载力，由GB50010-2010第H.0.3条按式(6.3.4-2)，混凝土取C25\\[9pt])"}}));
+             .book = {R"(叠合梁斜截面受剪承载力，由GB50010-2010第H.0.3条按式(6.3.4-2)，混凝土取C25\\[9pt])"}},
+        // 304, a beam 250 x 600, a 40 (h0 560), C30, HPB300 stirrups 2 x 8 mm
+        // at 200, a point load 2400 mm from the support; the tie (2 strands
+        // 1860, 280 mm2, level 0.60, ap 50, anchorage 450 above the soffit)
+        // inclined over L = 1600 mm:
+        //   lambda = 2400/560 = 4.3 -> 3: Vb0 = 1.75/4 x 1.43 x 250 x 560 + 270
+        //     x 100.6 x 560/200 = 87.59 + 76.05 = 163.64 kN
+        //   the sections between the strut (1600) and the load (2400) carry
+        //   the same shear with no vertical component of the tie: Vu = Vb0
+        //   = 163.64 kN (234.48 with Vbp = 70.84 kN over the whole span).
+        Case{.what = "304 point load beyond the strut",
+             .code = 304,
+             .script = "set 1057 250\nset 1121 600\nset 1042 40\nset 1059 0\nset 1122 0\n"
+                       "choose 1035 14\nchoose 1036 2\nset 1090 2\nchoose 1039 3\nchoose 1052 12\n"
+                       "check 1060 1\nset 1120 2400\nchoose 1037 8\nset 1021 0.60\nset 1089 50\n"
+                       "set 1023 280\nset 1086 450\nset 1119 1600",
+             .result = {" 集中力至支座距离Lds= 2400mm>L= 1600mm, 斜段以外至集中力之间的截面无拉杆竖向分力，取Vu=Vb0=   163641.N"},
+             .status = "Vb0=163.64kN,[V]=500.50kN,加固后Vu=163.64kN"},
+        // 304 under general load, anchorage a_b = 500 mm: the calculation takes
+        // it as the height above the soffit (hp = a_b + ap = 550 mm over L =
+        // 2000: alpha = 15.4 deg, Vbp = 68.2 kN, Vu = 297.83 kN), and the book
+        // names it so.
+        Case{.what = "304 anchorage height named as computed",
+             .code = 304,
+             .script = "set 1057 250\nset 1121 600\nset 1042 40\nset 1059 0\nset 1122 0\n"
+                       "choose 1035 14\nchoose 1036 2\nset 1090 2\nchoose 1039 3\nchoose 1052 9\n"
+                       "choose 1037 8\nset 1021 0.65\nset 1089 50\nset 1023 280\nset 1086 500\n"
+                       "set 1119 2000",
+             .status = "Vb0=229.61kN,[V]=500.50kN,加固后Vu=297.83kN",
+             .book = {R"(\>梁端预应力钢筋锚固点至梁底的距离：\ $a_b= 500mm$\\)",
+                      R"(预应力筋倾斜段高度差$h_p=a_b+a_p= 500+(    50)= 550mm$\\[9pt])"},
+             .absent = "至梁顶"}));
 
 }  // namespace
