@@ -102,6 +102,27 @@ TEST(Type506, StaticDesign) {
   expect_typesets(s, 506);
 }
 
+// 506 as above in seismic design (class C, L/h > 2.5): the existing beam's
+// Vb0 = (0.42 x 1.27 x 250 x 560 + 152107)/0.85 = 266.80 kN, and the sheet's
+// share divided by the same 0.85 (one capacity, GB50011-2010 5.4.2):
+//   Vbf = 0.85 x (350 - 266.80) = 70.72 kN
+//   Af/sf = 70717 / (1.0 x 1.0 x 714.3 x 504) = 0.196 mm
+TEST(Type506, SeismicDesignDividesTheSheetShareAlike) {
+  Session s;
+  Outcome r = calculate(s, 506,
+                        "choose 1037 1\nchoose 1039 1\nchoose 1052 1\nset 1015 100\n"
+                        "check 1034 1\nchoose 1040 3\ncheck 1070 1\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult506), {
+      " Vbf=γRa×(V-Vb0)=0.8500×(   350.00-   266.80)=    70.72kN",
+      " Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=   70717./(1.00×1.00×  714.3×504.0)= 0.196mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "V≤[V]=392.0kN;纤维布用量Af/Sf=0.196mm");
+  expect_in_order(s.book("L505", 506),
+                  {R"($V_{bf}=\gamma_{Ra}(V-V_{b0})=0.8500\times(   350.00-   266.80)=    70.72kN$\\[9pt])"});
+  expect_typesets(s, 506);
+}
+
 // 506 on a T beam (t 100) with Vi 150 above 0.7 ft b h0: the secondary load
 // reduces psi_v.
 //   hf = 500 > 300: eta = 1.0; hfe = 500 - 96 = 404
