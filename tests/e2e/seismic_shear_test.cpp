@@ -26,6 +26,18 @@ TEST_P(SeismicShear, OneCapacityDividedOnce) { qov::e2e::expect_printable(GetPar
   "choose 1036 2\nchoose 1037 1\nchoose 1052 3\nset 1059 2\nset 1119 200\nset 1086 500\n"        \
   "choose 1053 1\nchoose 1054 5\ncheck 1103 1\nchoose 1040 1\ncheck 1069 1\n"
 
+// A column 400 x 400, a 40 (h10 360), C25, HPB300 stirrups 2 x 8 mm at 200,
+// Hn 3000, N 1200 kN, jacketed to 600 x 600 in C30 with HPB300 stirrups,
+// dN 300 kN; seismic, class C (gamma_Ra 0.85, alpha_s 0.85):
+//   Vu0E = (1.05/4 x 1.27 x 400 x 360 + 0.056 x 571200 + 48892)/0.85
+//        = (48006 + 31987 + 48892)/0.85 = 151.63 kN
+//   jacket concrete 1.05/3.679 x 0.7 x 1.43 x 200000 = 57145 (lambda2 2.679);
+//   0.056 dN = 16800
+#define kSeismicJacket                                                                           \
+  "set 1089 400\nset 1119 400\nset 1090 600\nset 1120 600\nset 1057 40\nset 1059 40\n"           \
+  "set 1042 3000\nchoose 1035 13\nchoose 1036 3\nchoose 1039 2\nchoose 1052 2\nchoose 1054 3\n"  \
+  "set 1086 2\nchoose 1074 12\nset 1017 1200\nset 1019 300\ncheck 1060 1\nchoose 1040 3\n"
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SeismicShear,
     ::testing::Values(
@@ -84,6 +96,25 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" 查GB50367-2013表10.5.2，按λ=1.22, n=0.600线性插值得ψvc=0.465",
                         " Af/sf=Vcf/(ψvc×Ff×h)=    202879./(0.465×1150.× 500)=          0.759mm"},
              .status = "碳纤维承担剪力Vcf=202.88kN, 碳纤维布用量Af/sf=0.759mm",
-             .book = {R"(查GB50367-2013表10.5.2，按$\lambda=1.22,\ n=0.600$线性插值得$\psi_{vc}=0.465$\\[9pt])"}}));
+             .book = {R"(查GB50367-2013表10.5.2，按$\lambda=1.22,\ n=0.600$线性插值得$\psi_{vc}=0.465$\\[9pt])"}},
+        // 113 for V = 450 kN: the jacket carries 0.85 x (450 - 151.63) = 253.61 kN
+        //   Asv2/s2 = (253615 - 57145 - 16800)/(0.85 x 270 x 560) = 179670/128520
+        //           = 1.398 mm2/mm
+        Case{.what = "113 seismic jacket on the existing column's Vu0E",
+             .code = 113,
+             .script = kSeismicJacket "set 1021 450",
+             .status = "混凝土围套加固柱须配置箍筋Asv2/s2=1.398mm"},
+        // 114 with that rounded up to phi12 @150 (2 x 113.1/150 = 1.508):
+        //   Vcz = (57145 + 0.85 x 270 x 226.2 x 560/150 + 16800)/0.85
+        //       = (57145 + 193808 + 16800)/0.85 = 315.00 kN, divided as Vu0E is
+        //   Vu = 151.63 + 315.00 = 466.63 kN = 450 + (1.508 - 1.398) x 128520/0.85
+        //   (the rounding).
+        Case{.what = "114 seismic check of 113's jacket",
+             .code = 114,
+             .script = kSeismicJacket "choose 1061 5\nchoose 1076 7",
+             .result = {" 原柱部分取原柱的受剪承载力Vu1=Vu0=   151.63kN",
+                        " VczE=[1/γRa]×[1.05/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.056△N= 315.00kN",
+                        " 加固后柱的受剪承载力取[V]和VcalE的较小值Vu=   466.63kN"},
+             .status = "增截面柱加固柱的Vu=466.63kN"}));
 
 }  // namespace
