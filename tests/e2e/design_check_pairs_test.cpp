@@ -19,6 +19,7 @@
 // with). The rounding of each row is in its comment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <regex>
@@ -36,7 +37,7 @@ namespace {
 // and the script lines that enter it.
 struct Choice {
   double value;
-  const char* script;
+  std::string script;
 };
 
 struct Row {
@@ -159,6 +160,60 @@ const std::vector<Choice> kNewConcrete105 = {{1.27, "choose 1039 2"}, {1.43, "ch
                                              {1.57, "choose 1039 4"}, {1.71, "choose 1039 5"},
                                              {1.80, "choose 1039 6"}, {1.89, "choose 1039 7"}};
 
+// 108 -> 109: column 400 x 400 of C25 with 1256 mm2 (HRB400), jacketed to
+// 550 x 550 in C30 with HRB400 bars, l0 4500 (phi 0.998). 108 prints the
+// added bars A's to 0.1 mm2, 109 takes them to 0.1 mm2:
+// dNu/dA's = 0.9 phi 0.8 f'y = 0.9 x 0.998 x 0.8 x 360 = 0.259 kN per mm2.
+#define kColumn108                                                                  \
+  "set 1029 Z1\nset 1059 400\nset 1086 400\nset 1089 550\nset 1119 550\nchoose 1035 13\n" \
+  "choose 1040 3\nchoose 1036 3\nchoose 1051 4\nset 1042 4500\nset 1007 1256\n"
+
+// 110 / 111 -> 112: column 400 x 400 of C30 with 1256 mm2 of HRB400 on each
+// face, jacketed all round to 500 x 500 in C35 (d = d' 90 from the new faces,
+// new bars at a = a' 40), HRB400 new bars, lc 4000, Mn = Mm; the check at
+// e0 = M/N with Mn/Mm = 1.
+#define kColumn110                                                                  \
+  "set 1029 Z1\nset 1086 400\nset 1089 400\nset 1119 500\nset 1090 500\nset 1057 90\n" \
+  "set 1059 40\nset 1042 4000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\n"          \
+  "choose 1052 2\nset 1007 1256\n"
+
+// 113 -> 114: column 400 x 400, a 40, C25, HPB300 stirrups 2 x 8 mm @200,
+// Hn 3000, N 1200 kN, jacketed to 600 x 600 (h0 560) in C30 with HPB300
+// stirrups, dN 300 kN. 114 takes the new stirrups as a diameter and a
+// spacing, two legs.
+#define kColumn113                                                                  \
+  "set 1029 Z1\nset 1089 400\nset 1119 400\nset 1090 600\nset 1120 600\nset 1057 40\n" \
+  "set 1059 40\nset 1042 3000\nchoose 1035 13\nchoose 1036 3\nchoose 1039 2\n"          \
+  "choose 1052 2\nchoose 1054 3\nset 1086 2\nchoose 1074 12\nset 1017 1200\nset 1019 300\n"
+
+// Two-legged stirrups of 8 ... 16 mm at 100 ... 200 mm as 114 lists them
+// (items of the diameter and spacing lists), smallest Asv/s first.
+std::vector<Choice> two_leg_stirrups() {
+  const double d[] = {8, 10, 12, 14, 16};
+  const int s[] = {100, 110, 120, 125, 130, 140, 150, 160, 170, 180, 190, 200};
+  std::vector<Choice> out;
+  for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 12; ++j)
+      out.push_back({2 * 3.14159265 * d[i] * d[i] / 4 / s[j],
+                     "choose 1061 " + std::to_string(i + 3) + "\nchoose 1076 " + std::to_string(j + 1)});
+  std::sort(out.begin(), out.end(), [](const Choice& a, const Choice& b) { return a.value < b.value; });
+  return out;
+}
+
+// 201 / 202 -> 203: column 300 x 400 of C20 (fc0 9.6) with 1256 mm2 of
+// HRB335, l0 3000 (phi 0.98), propped while the concrete is replaced
+// (alpha_c 1.0). 201 prints the thickness t to whole mm (rounded to the
+// nearest), 203 takes whole mm. Azh = 2 t (b + h) - 4 t^2.
+#define kColumn201                                                                  \
+  "set 1029 Z1\nset 1059 300\nset 1086 400\nset 1042 3000\nset 1007 1256\nchoose 1035 12\n" \
+  "choose 1051 2\nchoose 1040 3\n"
+
+// The replacement grades 203 offers with their fc (GB50010-2010 4.1.4-1).
+const std::vector<Choice> kReplacement203 = {{9.6, "choose 1036 1"},  {11.9, "choose 1036 2"},
+                                             {14.3, "choose 1036 3"}, {16.7, "choose 1036 4"},
+                                             {19.1, "choose 1036 5"}, {21.1, "choose 1036 6"},
+                                             {23.1, "choose 1036 7"}};
+
 const Row kRows[] = {
     // M = 330 kN m: x = 212.2 mm, x/h01 = 0.42 below xi_b0 (existing bars at yield).
     {"101/102 static", 101, kBeam101 "check 1060 0\nset 1019 330", R"(需补配As=([0-9.]+)mm)", 0.1, 0.1, {},
@@ -193,6 +248,37 @@ const Row kRows[] = {
      kBeam106 "set 1015 {A}", R"(即V_?u=\s*([0-9.]+)kN)", 350, 201.6, 0.006},
     {"106/107 seismic", 106, kBeam106 kSeismic103 "set 1015 350", R"(Asv2/s2=([0-9.]+)mm)", 0.0001, 0.001, {},
      107, kBeam106 kSeismic103 "set 1015 {A}", R"(即V_?u=\s*([0-9.]+)kN)", 350, 237.2, 0.006},
+    // N = 4000 kN: A's = 1880.3 mm2 (ratio below 3 %).
+    {"108/109 static", 108, kColumn108 "set 1015 4000", R"(STATUS As=([0-9.]+)mm)", 0.1, 0.1, {}, 109,
+     kColumn108 "set 1015 {A}", R"(Nu=([0-9.]+)kN)", 4000, 0.259, 0.006},
+    // Small eccentricity: N = 3000 kN, M = 150 kN m (e0 = 50 mm): x = 339.5
+    // mm, As = A's = 105.3 mm2, rounded up to 0.1 mm2. dNu/dAs (both faces)
+    // at most (0.9 f'y) (h0 - a')/e = 324 x 420/301.9 = 0.45 kN per mm2. The
+    // check finds x by a search that stops within 0.1 mm: alpha1 fcc b x 0.1
+    // = 14.67 x 500 x 0.1 = 0.73 kN more.
+    {"110/112 static, small eccentricity", 110, kColumn110 "set 1017 3000\nset 1019 150\nset 1021 150",
+     R"(As=A"s=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     kColumn110 "set 1015 1256\nset 1023 {A}\nset 1043 {A}\nset 1017 50\nset 1019 1",
+     R"(Nu=\s*([0-9.]+)kN)", 3000, 0.45, 0.74},
+    // V = 600 kN: Asv2/s2 = 2.314 mm2/mm, rounded up to 2 x 14 @125 (2.463).
+    // dVu/d(Asv2/s2) at most fyv h0 = 270 x 560 = 151.2 kN per mm2/mm.
+    {"113/114 static", 113, kColumn113 "set 1021 600", R"(Asv2/s2=([0-9.]+)mm)", 0.001, 0, two_leg_stirrups(),
+     114, kColumn113 "{A}", R"(Vu=([0-9.]+)kN)", 600, 151.2, 0.006},
+    // Seismic, class C: the jacket's share divided by gamma_RE 0.85 as the
+    // existing part is: 151.2/0.85 = 177.9.
+    {"113/114 seismic", 113, kColumn113 "check 1060 1\nchoose 1040 3\nset 1021 500", R"(Asv2/s2=([0-9.]+)mm)",
+     0.001, 0, two_leg_stirrups(), 114, kColumn113 "check 1060 1\nchoose 1040 3\n{A}", R"(Vu=([0-9.]+)kN)", 500,
+     177.9, 0.006},
+    // 201, C30 replacement, N = 1600 kN: t = 50.7 mm, printed 51, rounded up
+    // to 52 mm. dNu/dt = 0.9 phi (fc - fc0) dAzh/dt = 0.882 x 4.7 x (2 x 700
+    // - 8 x 51) = 4.11 kN per mm.
+    {"201/203 static", 201, kColumn201 "choose 1036 3\nset 1015 1600", R"(置换厚\s*([0-9.]+)mm)", 1, 1, {}, 203,
+     kColumn201 "choose 1036 3\nset 1089 {A}", R"(承载力N=([0-9.]+)kN)", 1600, 4.11, 0.006},
+    // 202, t = 60 mm, N = 1600 kN: fc = 13.70 N/mm2, rounded up to C30 (14.3).
+    // dNu/dfc = 0.9 phi Azh = 0.882 x (2 x 60 x 700 - 4 x 3600) = 61.4 kN per
+    // N/mm2.
+    {"202/203 static", 202, kColumn201 "set 1089 60\nset 1015 1600", R"(Fc=([0-9.]+)MPa)", 0.01, 0,
+     kReplacement203, 203, kColumn201 "{A}\nset 1089 60", R"(承载力N=([0-9.]+)kN)", 1600, 61.4, 0.006},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, DesignCheckPair, ::testing::ValuesIn(kRows));
