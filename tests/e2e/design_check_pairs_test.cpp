@@ -56,6 +56,14 @@ struct Row {
   double load;
   double slope;
   double eps;
+  // Where the load the check must give back is read from what a type
+  // prints (group 1; nullptr: `load` itself): the check's own demand (a
+  // check at the design's N that compares N e with its capacity), or the
+  // design's own capacity (a design that sizes for more than `load`, which
+  // it must at least reach).
+  const char* check_load = nullptr;
+  const char* design_load = nullptr;
+  int check_press = 1113;  // the check's calculate button
 };
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.what; }
@@ -113,12 +121,22 @@ TEST_P(DesignCheckPair, CheckGivesTheDesignLoadBack) {
     a = pick->value;
     check_script = replaced(check_script, "{A}", pick->script);
   }
-  const Outcome c = s.run_script("open " + std::to_string(r.check) + "\n" + check_script + "\npress 1113\n");
+  double load = r.load;
+  if (r.design_load) {
+    load = last_value(d.trace, r.design_load);
+    ASSERT_GE(load, r.load) << d.trace;
+  }
+  const Outcome c = s.run_script("open " + std::to_string(r.check) + "\n" + check_script + "\npress " +
+                                 std::to_string(r.check_press) + "\n");
   ASSERT_EQ(c.status, 0) << c.trace;
   const double cap = last_value(c.trace, r.capacity);
   ASSERT_FALSE(std::isnan(cap)) << "capacity not found\n" << c.trace;
-  const double upper = r.load + r.slope * (a - q + r.unit / 2) + r.eps;
-  EXPECT_GE(cap, r.load - r.eps) << "q = " << q << ", A = " << a << "\n" << c.trace;
+  if (r.check_load) {
+    load = last_value(c.trace, r.check_load);
+    ASSERT_FALSE(std::isnan(load)) << "load not found\n" << c.trace;
+  }
+  const double upper = load + r.slope * (a - q + r.unit / 2) + r.eps;
+  EXPECT_GE(cap, load - r.eps) << "q = " << q << ", A = " << a << "\n" << c.trace;
   EXPECT_LE(cap, upper) << "q = " << q << ", A = " << a << "\n" << c.trace;
 }
 
@@ -214,6 +232,39 @@ const std::vector<Choice> kReplacement203 = {{9.6, "choose 1036 1"},  {11.9, "ch
                                              {19.1, "choose 1036 5"}, {21.1, "choose 1036 6"},
                                              {23.1, "choose 1036 7"}};
 
+// 204 -> 205: a column 400 x 500 (a 40, h0 460) of C20 with As = A's = 1256
+// (HRB400), lc 3000, whose compression zone is replaced by C40 (fc 19.1).
+// 204 takes the replacement depth hn as the depth x of the zone at this
+// eccentricity (the whole zone in new concrete) and prints that section's
+// Nu, which is at least N; 205 takes hn in whole mm and must give that Nu
+// back. dNu/dhn = (fc - fc0) b = (19.1 - 9.6) x 400 = 3.8 kN per mm.
+#define kColumn204                                                                  \
+  "set 1029 Z1\nset 1086 400\nset 1089 500\nset 1057 3000\nset 1042 40\nchoose 1035 12\n" \
+  "choose 1036 2\nset 1017 1256\nset 1019 1256\nchoose 1037 5\n"
+
+// 401 -> 402: column 500 x 500 of C20 with 1964 mm2 of HPB300, l0 3000
+// (phi 1.0), Q235 sections f'a 210, alpha_a 0.9. 402 takes A'a as typed:
+// dNu/dA'a = 0.9 phi alpha_a f'a = 0.9 x 0.9 x 210 = 0.170 kN per mm2.
+#define kColumn401                                                                  \
+  "set 1029 Z1\nset 1059 500\nset 1086 500\nchoose 1035 12\nchoose 1036 2\nset 1057 210\n" \
+  "choose 1051 1\nset 1042 3000\nset 1007 1964\n"
+
+// 403 -> 404: column 400 x 500 (a 40) of C30 with 1520 mm2 of HRB400 each
+// face, lc 3000, Q235 angles, N 800 kN, Mm 530, Mn 371 kN m (e0 662.5 mm,
+// Mn/Mm 0.7). 404 takes two angles a face and a_a = z0 - t from the angle;
+// it compares N e with the moment the section carries about the far
+// angles at this N, and prints both.
+#define kColumn403                                                                  \
+  "set 1029 Z1\nset 1086 400\nset 1089 500\nset 1057 40\nset 1042 3000\nchoose 1035 18\n" \
+  "choose 1036 4\nchoose 1037 1\nset 1007 1520\n"
+
+// 405 -> 406 / 413: beam 250 x 600 (a = a' 40) of C30 with As0 1473 and
+// A's0 402 (HRB400), Q235 steel bonded under the soffit, nothing at bonding.
+#define kBeam405                                                                    \
+  "set 1029 L1\nset 1089 250\nset 1119 600\nset 1042 40\nset 1059 0\nset 1090 0\n"   \
+  "set 1057 40\nchoose 1035 18\nchoose 1036 4\nset 1007 1473\nset 1015 402\nset 1017 0\n" \
+  "choose 1037 1\nset 1021 0\n"
+
 const Row kRows[] = {
     // M = 330 kN m: x = 212.2 mm, x/h01 = 0.42 below xi_b0 (existing bars at yield).
     {"101/102 static", 101, kBeam101 "check 1060 0\nset 1019 330", R"(需补配As=([0-9.]+)mm)", 0.1, 0.1, {},
@@ -279,6 +330,37 @@ const Row kRows[] = {
     // N/mm2.
     {"202/203 static", 202, kColumn201 "set 1089 60\nset 1015 1600", R"(Fc=([0-9.]+)MPa)", 0.01, 0,
      kReplacement203, 203, kColumn201 "{A}\nset 1089 60", R"(承载力N=([0-9.]+)kN)", 1600, 61.4, 0.006},
+    // N = 900, M = 315 kN m (e0 350 mm): hn = x = 124.40 mm with Nu =
+    // 950.41 kN; 205 at hn 125 mm: at most 950.41 + 3.8 x 0.6 = 952.7 kN.
+    {"204/205 static", 204, kColumn204 "set 1015 900\nset 1021 315\nset 1023 315", R"(置换深度hn=x=\s*([0-9.]+)mm)",
+     0.01, 1, {}, 205, kColumn204 "set 1059 {A}\nset 1015 350\nset 1021 1", R"(Nu=\s*([0-9.]+)\s*kN)", 900, 3.8,
+     0.006, nullptr, R"(Nu=\s*([0-9.]+)kN\s*$)", 1123},
+    // N = 3500 kN: A'a = 3802.2 mm2, rounded up to 0.1 mm2.
+    {"401/402 static", 401, kColumn401 "set 1015 3500", R"(=([0-9.]+)mm\^2)", 0.1, 0.1, {}, 402,
+     kColumn401 "set 1015 {A}", R"(Nu=0.9φ\S*=([0-9.]+)kN)", 3500, 0.170, 0.006},
+    // a_a 13 mm: A'a = 1876.6 mm2 a face, rounded up to 2 L70x7 (1884, a_a =
+    // 19.9 - 7 = 12.9, 0.1 mm nearer the face than the design's 13).
+    // dMu/dA'a at most 0.9 x 215 x (h0 - a'a) = 193.5 x 474 = 0.092 kN m per
+    // mm2; the 0.1 mm of a_a adds at most (0.9 x 215 x 1884 x 2 + fc b x) x
+    // 0.1 mm < 0.2 kN m (with the printed N e, eps 0.21).
+    {"403/404 static", 403, kColumn403 "set 1059 13\nradio 1112\ncheck 1060 0\nset 1015 800\nset 1017 530\nset 1019 371",
+     R"(A"a=\s*([0-9.]+)mm)", 0.1, 0, {{1884, "choose 1039 18"}}, 404,
+     kColumn403 "{A}\ncheck 1060 0\nset 1015 800\nset 1017 662.5\nset 1019 0.7",
+     R"(N×e=\s*[0-9.]+\S*\s*([0-9.]+)kN·m)", 0, 0.092, 0.21, R"(N×e=\s*([0-9.]+))"},
+    // M = 340 kN m: Asp = 686.8 mm2, rounded up to 0.1 mm2; a 4 mm plate.
+    // dMu/dAsp at most fsp h = 215 x 600 = 0.129 kN m per mm2.
+    {"405/406 static", 405, kBeam405 "set 1086 0\ncheck 1060 0\nset 1019 340", R"(Asp=([0-9.]+)mm)", 0.1, 0.1, {},
+     406, kBeam405 "set 1086 0\ncheck 1060 0\nset 1120 4\nset 1019 {A}", R"(Mu=\s*([0-9.]+)kN)", 340, 0.129, 0.006},
+    // Seismic, class C (gamma_RE 0.75): 0.129/0.75 = 0.172.
+    {"405/406 seismic", 405, kBeam405 "set 1086 0\ncheck 1060 1\nchoose 1040 3\nset 1019 420", R"(Asp=([0-9.]+)mm)",
+     0.1, 0.1, {}, 406, kBeam405 "set 1086 0\ncheck 1060 1\nchoose 1040 3\nset 1120 4\nset 1019 {A}",
+     R"(Mu=\s*([0-9.]+)kN)", 420, 0.172, 0.006},
+    // Angles at the bottom corners, a_a 9 mm, M = 360 kN m: Asp = 914.9 mm2,
+    // rounded up to 2 L50x5 (960.6, a_a = 14.2 - 5 = 9.2). dMu/dA at most
+    // 0.129 kN m per mm2; the angles' 0.2 mm higher centroid takes off at
+    // most 215 x 960.6 x 0.2 = 0.04 kN m.
+    {"405/413 static", 405, kBeam405 "set 1086 9\ncheck 1060 0\nset 1019 360", R"(Asp=([0-9.]+)mm)", 0.1, 0,
+     {{960.6, "choose 1039 1"}}, 413, kBeam405 "{A}\ncheck 1060 0", R"(Mu=\s*([0-9.]+)kN)", 360, 0.129, 0.05},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, DesignCheckPair, ::testing::ValuesIn(kRows));
