@@ -46,8 +46,9 @@ struct Row {
   std::string design_script;  // the member and the load, "计算" not pressed
   const char* read;           // regex; group 1 is q in the design's trace
   double unit;                // the precision q is printed to
-  // Rounding: to a multiple of `step` (the check's field takes "{A}" in
-  // check_script), or, with step 0, to the first choice covering q.
+  // Rounding: up to a multiple of `step` (the check's field takes "{A}" in
+  // check_script), down to a multiple of -step where a smaller value is
+  // more (a spacing), or, with step 0, to the first choice covering q.
   double step;
   std::vector<Choice> choices;
   int check;
@@ -104,11 +105,14 @@ TEST_P(DesignCheckPair, CheckGivesTheDesignLoadBack) {
   ASSERT_FALSE(std::isnan(q)) << "design value not found\n" << d.trace;
   // The smallest size the check accepts that covers what the design solved
   // for (the printed q plus half its unit).
-  const double need = q + r.unit / 2;
+  const double need = r.step < 0 ? q - r.unit / 2 : q + r.unit / 2;
   double a = 0;
   std::string check_script = r.check_script;
   if (r.step > 0) {
     a = std::ceil(need / r.step - 1e-9) * r.step;
+    check_script = replaced(check_script, "{A}", text_of(a));
+  } else if (r.step < 0) {
+    a = std::floor(need / -r.step + 1e-9) * -r.step;
     check_script = replaced(check_script, "{A}", text_of(a));
   } else {
     const Choice* pick = nullptr;
@@ -135,7 +139,9 @@ TEST_P(DesignCheckPair, CheckGivesTheDesignLoadBack) {
     load = last_value(c.trace, r.check_load);
     ASSERT_FALSE(std::isnan(load)) << "load not found\n" << c.trace;
   }
-  const double upper = load + r.slope * (a - q + r.unit / 2) + r.eps;
+  // How far the size built lies beyond what the design solved for.
+  const double beyond = r.step < 0 ? q - a + r.unit / 2 : a - q + r.unit / 2;
+  const double upper = load + r.slope * beyond + r.eps;
   EXPECT_GE(cap, load - r.eps) << "q = " << q << ", A = " << a << "\n" << c.trace;
   EXPECT_LE(cap, upper) << "q = " << q << ", A = " << a << "\n" << c.trace;
 }
@@ -265,6 +271,107 @@ const std::vector<Choice> kReplacement203 = {{9.6, "choose 1036 1"},  {11.9, "ch
   "set 1057 40\nchoose 1035 18\nchoose 1036 4\nset 1007 1473\nset 1015 402\nset 1017 0\n" \
   "choose 1037 1\nset 1021 0\n"
 
+// 407 -> 408: beam 250 x 600 (a 40) of C30, HPB300 stirrups 2 x 8 mm @200,
+// Q235 strips 4 x 60 mm as U-hoops anchored by adhesive (psi_vb 0.92)
+// reaching 500 mm up from the soffit. 407 prints the strips' spacing s to
+// 0.1 mm and 408 takes s to 0.1 mm: rounded down. The strips carry Va =
+// psi_vb 0.8 fa 2 A hsp / s, so dVu/ds = -Va/s (Va divided by gamma_Ra
+// where seismic).
+#define kBeam407                                                                    \
+  "set 1029 L1\nset 1089 250\nset 1090 600\nset 1120 0\nset 1042 40\nchoose 1039 2\n"  \
+  "choose 1035 18\nchoose 1036 2\nchoose 1037 1\nchoose 1052 3\nset 1059 2\nset 1119 200\n" \
+  "set 1086 500\nchoose 1053 1\nchoose 1054 5\n"
+
+// 411 -> 412: column 400 x 500 (a 40) of C30, N 800 kN, Hn 3000, HPB300
+// stirrups 2 x 8 mm @100, Q235 strips; 412 takes the clear spacing of the
+// strips S to 0.1 mm: rounded down; dVu/dS = -Va/S.
+#define kColumn411                                                                  \
+  "set 1029 Z1\nset 1086 400\nset 1089 500\nset 1042 40\nchoose 1035 18\nchoose 1036 2\n"  \
+  "choose 1037 1\nchoose 1039 3\nset 1057 2\nchoose 1052 1\nset 1007 800\nset 1059 3000\n" \
+  "choose 1053 3\nchoose 1054 6\n"
+
+// 508 -> 509: column 400 x 500 (a 40) of C30, N 800 kN, Hn 3000, HPB300
+// stirrups 2 x 8 mm @200, carbon sheet; 509 takes Af/sf to 0.001 mm.
+// Vcf = psi_vc ff (Af/sf) h: 508 prints Vcf = 116.41 kN for 0.238 mm, so
+// dVu/d(Af/sf) = 116.41/0.2375 = 490 kN per mm, 500 taken (seismic, class
+// C, divided by gamma_RE 0.85: 121.16/0.2475/0.85 = 576, 580 taken).
+#define kColumn508                                                                  \
+  "set 1029 Z1\nset 1086 400\nset 1089 500\nset 1042 40\nchoose 1035 14\nchoose 1039 3\n"  \
+  "choose 1036 2\nchoose 1051 1\nset 1057 2\nchoose 1037 12\nset 1059 3000\nset 1007 800\n"
+
+// 512 -> 513: column 300 x 500 (a = a' 40) of C30 with As = A's = 942
+// (HRB400), lc 4000, carbon sheet on the tension face, N 300 kN (tension),
+// M 150 kN m: 513 at e0 500 mm with Af to 0.1 mm2. Moments about the
+// compression bars: N e' = ff Af (h - a') + fy As (h0 - a'), e' = e0 + h/2
+// - a' = 710 mm, so dNu/dAf = ff (h - a')/e' = 2300 x 460/710 = 1.49 kN
+// per mm2 (seismic divided by gamma_RE 0.85: 1.75).
+#define kColumn512                                                                  \
+  "set 1029 Z1\nset 1086 300\nset 1089 500\nset 1057 40\nchoose 1035 14\nchoose 1036 4\n"  \
+  "set 1042 4000\nset 1007 942\nset 1019 942\nchoose 1051 1\n"
+
+// 603 -> 604: beam 250 x 600 (a 40) of C30, HPB300 stirrups 2 x 8 mm @200,
+// a mortar layer 30 mm with steel-wire-rope mesh; 604 takes Arw/Srw to
+// 0.001 mm. Vbr = psi_vb frw hrw Arw/Srw: 604 prints 104.26 kN at 0.331
+// mm, dVu/d(Arw/Srw) = 315 kN per mm (seismic, class C, span/depth above
+// 2.5: 52.13/0.331/0.85 = 185.3).
+#define kBeam603                                                                    \
+  "set 1029 L1\nset 1057 250\nset 1119 600\nset 1042 40\nset 1089 30\nset 1090 0\n"    \
+  "choose 1054 3\nset 1086 2\nchoose 1074 12\nchoose 1035 14\nchoose 1036 2\ncheck 1060 0\n" \
+  "choose 1037 2\nradio 1111\ncheck 1070 0\n"
+
+// 904 -> 905: joint of a column 400 x 400 enlarged to 520 x 520 and beams
+// 250 x 600 (a = a' 40), e0 0, old C20 with HPB235 4 x 8 mm @100, new C30,
+// HRB400 stirrups, upper-column N 1500 kN (0.5 fc A = 800 kN taken). 905
+// takes two-legged stirrups as a diameter and a spacing in whole mm.
+// dVj/d(Asv1/s1) = 0.5 fyv1 (hb0 - a')/gamma_Ra = 0.5 x 360 x 520/0.85 =
+// 110.1 kN per mm2/mm (class B; class C gamma_RE 0.85 alike).
+#define kJoint904                                                                   \
+  "set 1029 J1\nset 1122 400\nset 1123 400\nset 1120 250\nset 1121 600\nset 1057 40\n"  \
+  "set 1059 40\nset 1042 0\nset 1119 520\nset 1090 520\nset 1043 1500\nchoose 1035 8\n"  \
+  "choose 1027 14\nchoose 1052 1\nchoose 1054 3\nset 1086 4\nchoose 1097 1\nchoose 1062 4\n"
+
+// Two-legged stirrups of 10, 12 or 14 mm at 60 ... 200 mm (whole mm) as
+// 905 takes them, smallest Asv/s first.
+std::vector<Choice> joint_stirrups() {
+  const double d[] = {10, 12, 14};
+  std::vector<Choice> out;
+  for (int i = 0; i < 3; ++i)
+    for (int s = 60; s <= 200; ++s)
+      out.push_back({2 * 3.14159265 * d[i] * d[i] / 4 / s,
+                     "choose 1061 " + std::to_string(i + 4) + "\nset 1089 " + std::to_string(s)});
+  std::sort(out.begin(), out.end(), [](const Choice& a, const Choice& b) { return a.value < b.value; });
+  return out;
+}
+
+// 1101 -> 1102: beam 250 x 500 (a 40) of C30 with As0 1017 (HRB400), ropes
+// of frk 1650 (fr 1122.45) along the soffit. 1102 takes n ropes of a
+// diameter (areas 5.37, 12.08, 14.92, 18.06, 21.49, 29.25 mm2 of 3.0 ...
+// 7.0 mm). dMu/dAr at most fr h = 1122.45 x 500 = 0.561 kN m per mm2.
+#define kBeam1101                                                                   \
+  "set 1029 L1\nset 1090 250\nset 1120 500\nset 1042 40\nset 1057 0\nset 1059 0\n"    \
+  "set 1121 0\nchoose 1035 14\nchoose 1036 4\nset 1007 1017\nset 1015 0\ncheck 1060 0\n" \
+  "choose 1037 2\n"
+
+std::vector<Choice> soffit_ropes() {
+  const double area[] = {5.37, 12.08, 14.92, 18.06, 21.49, 29.25};
+  std::vector<Choice> out;
+  for (int i = 0; i < 6; ++i)
+    for (int n = 2; n <= 40; ++n)
+      out.push_back({n * area[i], "choose 1040 " + std::to_string(i + 1) + "\nset 1086 " + std::to_string(n) +
+                                      "\nset 1089 0\nset 1119 0"});
+  std::sort(out.begin(), out.end(), [](const Choice& a, const Choice& b) { return a.value < b.value; });
+  return out;
+}
+
+// 1103 -> 1104: beam 250 x 600 (a 35) of C30, HPB300 stirrups 2 x 8 mm
+// @200, closed hoops of 4.5 mm ropes (frk 1650) over 600 mm, general load;
+// 1104 takes the spacing Sr to 0.1 mm: rounded down. Vbr = 81.9 kN at Sr =
+// 75.5 mm: dVu/dSr = -Vbr/Sr, 1.09 kN per mm.
+#define kBeam1103                                                                   \
+  "set 1029 L1\nset 1042 250\nset 1059 600\nset 1057 35\nset 1090 0\nchoose 1054 3\n"  \
+  "set 1086 2\nchoose 1074 12\nchoose 1035 14\nchoose 1036 2\nchoose 1037 2\nchoose 1040 2\n" \
+  "set 1119 600\ncheck 1103 0\ncheck 1060 0\nset 1089 0\nradio 1110\n"
+
 const Row kRows[] = {
     // M = 330 kN m: x = 212.2 mm, x/h01 = 0.42 below xi_b0 (existing bars at yield).
     {"101/102 static", 101, kBeam101 "check 1060 0\nset 1019 330", R"(需补配As=([0-9.]+)mm)", 0.1, 0.1, {},
@@ -330,8 +437,8 @@ const Row kRows[] = {
     // N/mm2.
     {"202/203 static", 202, kColumn201 "set 1089 60\nset 1015 1600", R"(Fc=([0-9.]+)MPa)", 0.01, 0,
      kReplacement203, 203, kColumn201 "{A}\nset 1089 60", R"(承载力N=([0-9.]+)kN)", 1600, 61.4, 0.006},
-    // N = 900, M = 315 kN m (e0 350 mm): hn = x = 124.40 mm with Nu =
-    // 950.41 kN; 205 at hn 125 mm: at most 950.41 + 3.8 x 0.6 = 952.7 kN.
+    // N = 900, M = 315 kN m (e0 350 mm): hn = x = 127.09 mm with Nu =
+    // 970.93 kN; 205 at hn 128 mm: at most 970.93 + 3.8 x 0.92 = 974.4 kN.
     {"204/205 static", 204, kColumn204 "set 1015 900\nset 1021 315\nset 1023 315", R"(置换深度hn=x=\s*([0-9.]+)mm)",
      0.01, 1, {}, 205, kColumn204 "set 1059 {A}\nset 1015 350\nset 1021 1", R"(Nu=\s*([0-9.]+)\s*kN)", 900, 3.8,
      0.006, nullptr, R"(Nu=\s*([0-9.]+)kN\s*$)", 1123},
@@ -361,6 +468,66 @@ const Row kRows[] = {
     // most 215 x 960.6 x 0.2 = 0.04 kN m.
     {"405/413 static", 405, kBeam405 "set 1086 9\ncheck 1060 0\nset 1019 360", R"(Asp=([0-9.]+)mm)", 0.1, 0,
      {{960.6, "choose 1039 1"}}, 413, kBeam405 "{A}\ncheck 1060 0", R"(Mu=\s*([0-9.]+)kN)", 360, 0.129, 0.05},
+    // V = 400 kN: s = 258.3 mm, taken 258.2; Va = 400 - 216.2 = 183.8 kN,
+    // 183.8/258.3 = 0.712 kN per mm.
+    {"407/408 static", 407, kBeam407 "check 1103 0\nset 1015 400", R"(扁钢间距s=\s*([0-9.]+)mm)", 0.1, -0.1, {},
+     408, kBeam407 "check 1103 0\nset 1015 {A}", R"(受剪承载力Vu=([0-9.]+)\s*kN)", 400, 0.712, 0.006},
+    // Seismic, class C (gamma_Ra 0.85), span/depth above 2.5: s = 211.1 mm;
+    // Va/gamma_Ra = 400 - 188.4 = 211.6 kN, 1.003 kN per mm.
+    {"407/408 seismic, class C", 407, kBeam407 "check 1103 1\nchoose 1040 3\ncheck 1069 1\nset 1015 400",
+     R"(扁钢间距s=\s*([0-9.]+)mm)", 0.1, -0.1, {}, 408,
+     kBeam407 "check 1103 1\nchoose 1040 3\ncheck 1069 1\nset 1015 {A}", R"(受剪承载力Vu=([0-9.]+)\s*kN)", 400,
+     1.003, 0.006},
+    // Class A (gamma_Ra 0.7225): s = 473.9 mm; Va/gamma_Ra = 400 - 289.1 =
+    // 110.9 kN, 0.234 kN per mm.
+    {"407/408 seismic, class A", 407, kBeam407 "check 1103 1\nchoose 1040 1\ncheck 1069 1\nset 1015 400",
+     R"(扁钢间距s=\s*([0-9.]+)mm)", 0.1, -0.1, {}, 408,
+     kBeam407 "check 1103 1\nchoose 1040 1\ncheck 1069 1\nset 1015 {A}", R"(受剪承载力Vu=([0-9.]+)\s*kN)", 400,
+     0.234, 0.006},
+    // V = 450 kN: S = 603.4 mm, taken 603.3; Va = 153.94 kN, 0.255 kN per mm.
+    {"411/412 static", 411, kColumn411 "check 1060 0\nset 1015 450", R"(缀板s=\s*([0-9.]+)mm)", 0.1, -0.1, {}, 412,
+     kColumn411 "check 1060 0\nset 1015 {A}", R"(受剪承载力Vu=([0-9.]+)\s*kN)", 450, 0.255, 0.006},
+    // Seismic, class C: S = 502.8 mm; Va = 143.69 kN before gamma_Ra 0.85:
+    // 143.69/0.85/502.8 = 0.336 kN per mm.
+    {"411/412 seismic", 411, kColumn411 "check 1060 1\nchoose 1040 3\nset 1015 450", R"(缀板s=\s*([0-9.]+)mm)", 0.1,
+     -0.1, {}, 412, kColumn411 "check 1060 1\nchoose 1040 3\nset 1015 {A}", R"(受剪承载力Vu=([0-9.]+)\s*kN)", 450,
+     0.336, 0.006},
+    // V = 350 kN: Af/sf = 0.238 mm, rounded up to 0.239.
+    {"508/509 static", 508, kColumn508 "check 1060 0\nset 1015 350", R"(Af/sf=([0-9.]+)mm)", 0.001, 0.001, {}, 509,
+     kColumn508 "check 1060 0\nset 1015 {A}", R"(受剪承载力Vu=([0-9.]+)\s*kN)", 350, 500, 0.006},
+    {"508/509 seismic", 508, kColumn508 "check 1060 1\nchoose 1040 3\nset 1015 350", R"(Af/sf=([0-9.]+)mm)", 0.001,
+     0.001, {}, 509, kColumn508 "check 1060 1\nchoose 1040 3\nset 1015 {A}", R"(受剪承载力Vu=([0-9.]+)\s*kN)", 350,
+     580, 0.006},
+    // Af = 66.7 mm2, rounded up to 0.1 mm2.
+    {"512/513 static", 512, kColumn512 "check 1103 0\nset 1015 300\nset 1017 150", R"(截面积Af=([0-9.]+)mm)", 0.1,
+     0.1, {}, 513, kColumn512 "check 1103 0\nset 1015 500\nset 1017 {A}", R"(受拉承载力N=([0-9.]+)kN)", 300, 1.49,
+     0.006},
+    {"512/513 seismic", 512, kColumn512 "check 1103 1\nchoose 1040 3\nset 1015 300\nset 1017 150",
+     R"(截面积Af=([0-9.]+)mm)", 0.1, 0.1, {}, 513,
+     kColumn512 "check 1103 1\nchoose 1040 3\nset 1015 500\nset 1017 {A}", R"(受拉承载力N=([0-9.]+)kN)", 300, 1.75,
+     0.006},
+    // V = 320 kN: Arw/Srw = 0.330 mm, rounded up to 0.331.
+    {"603/604 static", 603, kBeam603 "check 1103 0\ncheck 1069 0\nchoose 1040 3\nset 1007 320",
+     R"(Arw/Srw=([0-9.]+)mm)", 0.001, 0.001, {}, 604,
+     kBeam603 "check 1103 0\ncheck 1069 0\nchoose 1040 3\nset 1007 {A}", R"(Vu=min\S*=([0-9.]+)kN)", 320, 315,
+     0.006},
+    {"603/604 seismic", 603, kBeam603 "check 1103 1\ncheck 1069 1\nchoose 1040 3\nset 1007 320",
+     R"(Arw/Srw=([0-9.]+)mm)", 0.001, 0.001, {}, 604,
+     kBeam603 "check 1103 1\ncheck 1069 1\nchoose 1040 3\nset 1007 {A}", R"(Vu=min\S*=([0-9.]+)kN)", 320, 185.3,
+     0.006},
+    // Class B, Vj = 800 kN: Asv1/s1 = 1.293 mm2/mm, rounded up to 2 x 12 mm
+    // @170 (1.3305).
+    {"904/905 class B", 904, kJoint904 "choose 1040 2\nset 1046 800", R"(Asv1/s1=([0-9.]+)mm)", 0.001, 0,
+     joint_stirrups(), 905, kJoint904 "choose 1040 2\n{A}", R"(Vj=([0-9.]+)kN)", 800, 110.1, 0.01},
+    {"904/905 class C", 904, kJoint904 "choose 1040 3\nset 1046 800", R"(Asv1/s1=([0-9.]+)mm)", 0.001, 0,
+     joint_stirrups(), 905, kJoint904 "choose 1040 3\n{A}", R"(Vj=([0-9.]+)kN)", 800, 110.1, 0.01},
+    // M = 230 kN m: Ar = 195.02 mm2, rounded up to 11 ropes of 5.5 mm
+    // (198.66).
+    {"1101/1102 static", 1101, kBeam1101 "set 1017 230", R"(Ar=([0-9.]+)mm)", 0.01, 0, soffit_ropes(), 1102,
+     kBeam1101 "{A}", R"(Mu=([0-9.]+)kN)", 230, 0.561, 0.006},
+    // V = 300 kN: Sr = 75.5 mm, taken 75.4.
+    {"1103/1104 static", 1103, kBeam1103 "set 1007 300", R"(间距Sr=([0-9.]+)mm)", 0.1, -0.1, {}, 1104,
+     kBeam1103 "set 1007 {A}", R"(Vu=min\S*=([0-9.]+)kN)", 300, 1.09, 0.006},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, DesignCheckPair, ::testing::ValuesIn(kRows));
