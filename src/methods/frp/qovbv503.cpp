@@ -198,7 +198,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   if (!seismic)
     BMVB0(rp, in.JIZONG, s, n, in.LDIS, t, Asv1, b, fl(h0), grade, fyv, Vb0, Vlim);
   else if (in.LABC < 3)
-    BMVB0EAB(rp, in.JIZONG, s, n, in.LDIS, Asv1, b, fl(h0), GETFCA(rp, grade), fyv, gra, Vb0, Vlim);
+    BMVB0EAB(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, fl(h0), GETFCA(rp, grade), fyv, gra, Vb0, Vlim);
   else
     BMVB0E(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, fl(h0), grade, fyv, Vb0, Vlim);
 
