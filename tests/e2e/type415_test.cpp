@@ -67,7 +67,10 @@ const char* const kOut = "BSP梁的受剪复核.OUT";
 //      = 719108 N; Vc = 359554 - 8980 - 284552 cos alpha - 95067 = 8344 N
 //   sigma_c = (333282 - 360 x 226)/(200 x 60.5 - 226) = 21.2 >= fc: [tau/fc] = 0.044
 //   tau_c = 8344/(12100 + 5.667 x 226) = 0.62; tau/fc = 0.0436, within 0.001 of 0.044
-//   Vb = 132756 + 284552 cos alpha = 132756 + 247162 = 379918 N (+186.2 %)
+//   Vb = 132756 + 284552 cos alpha = 132756 + 247162 = 379918 N, above the
+//   section limit of the beam (GB50010-2010 6.3.1, hw/b = 360/200 = 1.8):
+//   [V] = 0.25 x 1.00 x 14.3 x 200 x 360 = 257400 N: Vb = 257.40 kN
+//   (+(257400 - 132756)/132756 = 93.9 %)
 TEST(Type415, SearchEndsAtTheMeanOfASwing) {
   Session s;
   Outcome r = calculate(s, ShearSpan{});
@@ -98,12 +101,13 @@ TEST(Type415, SearchEndsAtTheMeanOfASwing) {
       " 根据剪压区混凝土压剪强度准则计算最大允许剪应力[τc/Fc]=0.044",
       " τc/Fc≈[τc/Fc], 达到受剪极限状态, 不再迭代。",
       " 钢板提供的受剪承载力Tp×cosα=  284552.×cos 29.70=  247162.N",
-      " 加固后梁的受剪承载力Vb=   379.92kN",
-      " x=  60.5mm,受剪承载力提高186.2%, Vb=   379.92kN",
+      " Vb>[V], 取截面限制条件允许的剪力Vb=[V]=   257.40kN",
+      " 加固后梁的受剪承载力Vb=   257.40kN",
+      " x=  60.5mm,受剪承载力提高 93.9%, Vb=   257.40kN",
   });
   // One pass written, not 42.
   EXPECT_EQ(out.find("假设$x=x_0"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "x=60.5mm,受剪承载力提高186.2%, Vb=379.92kN");
+  EXPECT_EQ(r.statuses().back(), "x=60.5mm,受剪承载力提高 93.9%, Vb=257.40kN");
   expect_in_order(s.book("L1", 415), {
       R"({锚固钢板侧面加固梁受剪承载力复核                                      }\\)",
       R"(\>集中荷载作用下的独立梁\\)",
@@ -112,6 +116,7 @@ TEST(Type415, SearchEndsAtTheMeanOfASwing) {
       R"($x\le a^,_p,\ A_p=t_p(d_b-a^,_p)/\sin\alpha= 6\times( 350- 100)/\sin(  0.52)= 3027.2mm^2$\\[9pt])",
       R"($=0.044$\\[9pt])",
       R"($V_b=V_{b0}+T_p\cos\alpha=  132756.+  247162.=  379918.N$\\[9pt])",
+      R"($V_b>[V]$,\ 取截面限制条件允许的剪力$V_b=[V]=   257.40kN$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);

@@ -381,8 +381,16 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
              F(share, 9, 0), R"(N$\\[9pt])"});
     rp.result({" 钢板提供的受剪承载力Tp×cosα=", F(p.Tp, 9, 0), "×cos", F(p.deg, 6, 2), "=", F(share, 9, 0), "N"});
     rp.book(R"(加固后梁的受剪承载力$V_b$\\[9pt])");
-    const float Vb = Vb0 + share;
+    float Vb = Vb0 + share;
     rp.book({R"($V_b=V_{b0}+T_p\cos\alpha=)", F(Vb0, 9, 0), "+", F(share, 9, 0), "=", F(Vb, 9, 0), R"(N$\\[9pt])"});
+    // The plates leave the section b x h0 as it was: the capacity is held to
+    // its limit [V] (GB50010-2010 6.3.1, found with the existing beam).
+    if (Vlim > 0.0f && Vb > Vlim) {
+      Vb = Vlim;
+      rp.book({R"($V_b>[V]$,\ 取截面限制条件允许的剪力$V_b=[V]=)", F(Vlim / 1000.0f, 9, 2),
+               R"(kN$\\[9pt])"});
+      rp.result({" Vb>[V], 取截面限制条件允许的剪力Vb=[V]=", F(Vlim / 1000.0f, 9, 2), "kN"});
+    }
     const float gain = Vb0 > 0.0f ? (Vb - Vb0) * 100.0f / Vb0 : 0.0f;
     rp.result({" 加固后梁的受剪承载力Vb=", F(Vb / 1000.0f, 9, 2), "kN"});
     rp.book({"$x=", F(p.x, 6, 1), R"(mm$,\ 受剪承载力提高)", basis::Ffit(gain, 5, 1), R"($\%, V_b=)", F(Vb / 1000.0f, 9, 2),
