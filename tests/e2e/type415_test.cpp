@@ -139,10 +139,14 @@ TEST(Type415, TooFewBoltsEndTheSearch) {
 }
 
 // Plates 8 thick from a'_p 50, 300 wide, the load at 800, stirrups at 200:
-// the shear force of the zone turns negative as x falls, tau_c/fc stays
-// below the criterion and the search runs down to x = 2; at x = 1 the
-// concrete of the zone (200 x 1) no longer outweighs A'_s = 226, and the
-// search stops there, reported, instead of dividing by b x - A'_s <= 0.
+// the shear force of the zone is negative and tau_c/fc stays below the
+// criterion, so the search runs down to x = 2; at x = 1 the concrete of the
+// zone (200 x 1) no longer outweighs A'_s = 226, and the search stops there
+// instead of dividing by b x - A'_s <= 0. No depth the formulas take gives
+// the concrete a positive shear (Vc = Pu/2 - Vd - Tp cos(alpha) - Tv is
+// -64.4 kN at x = 1, -125.5 kN at 51, -216.9 kN at 326; from 351 the plates
+// lie above the zone): the plates are too strong for the method, and the
+// stop says so.
 TEST(Type415, SearchLeavingTheSectionIsReported) {
   Session s;
   ShearSpan x;
@@ -151,8 +155,9 @@ TEST(Type415, SearchLeavingTheSectionIsReported) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string out = s.file(kOut);
   expect_in_order(out, {" τc/Fc< [τc/Fc], 再次计算, 假设$x=x_0-1=     2.0mm",
-                        " 剪压区高度x=   1.0mm超出计算范围，无法达到受剪极限状态！"});
+                        " 剪压区高度x取任何值时剪压区混凝土剪力Vc均≤0（钢板、箍筋和纵筋销栓力之和超过支座反力的一半），",
+                        " 剪压区混凝土达不到受剪极限状态，本方法不适用！"});
   EXPECT_EQ(out.find("nan"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "剪压区高度x=1.0mm超出计算范围，无法达到受剪极限状态！");
+  EXPECT_EQ(r.statuses().back(), "钢板过强, 剪压区混凝土剪力Vc≤0, 本方法不适用！");
   expect_typesets(s);
 }
