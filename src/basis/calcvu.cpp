@@ -106,7 +106,7 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
     } else {
       V1 = seismic_shear_limit(sc, bc, fc, b, h10, gamma);
       // The branch taken: the shear span against 2.
-      const std::string lt = Ffit(lambda1, 6, 2);
+      const std::string lt = Ffit(lambda1, 6, 3);
       if (sc > 0.175f) {
         rp.result({" λ=Hn/(2h0)=", lt, "＞2, 截面限制系数取0.2"});
         rp.book({R"($\lambda=)", lt, R"(>2$,\ 截面限制系数取0.2\\[9pt])"});

@@ -68,7 +68,7 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
     } else {
       V1 = basis::seismic_shear_limit(sc, bc, fc, b, h0, gamma);
       // The branch taken: the shear span against 2.
-      const std::string lt = basis::Ffit(lambda, 6, 2);
+      const std::string lt = basis::Ffit(lambda, 6, 3);
       if (sc > 0.175f) {
         rp.result({" λ=Hn/(2h0)=", lt, "＞2, 截面限制系数取0.2"});
         rp.book({R"($\lambda=)", lt, R"(>2$,\ 截面限制系数取0.2\\[9pt])"});

@@ -115,15 +115,15 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
   float V1;
   if (!seismic) {
     const float k1 = basis::FDSCALE(rp, b1, h01, t, 1);
-    V1 = k1 * Z;
+    V1 = basis::static_shear_limit(bc1, fc1, fb1, fh01, static_cast<float>(h01 - t));
     rp.book({"$[V_1]=", F(k1, 4, 2), R"(\beta_{c1}f_{c1}b_1h_{01}=)", F(k1, 4, 2), zbook, "=",
              F(V1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" hw/b1=", I(h01 - t, 5), "/", I(b1, 4), "=",
                F(static_cast<float>(h01 - t) / fb1, 7, 2), "; [V1]=", F(k1, 4, 2), "×",
                F(Z, 11, 0), "=", F(V1 / 1000.0f, 9, 1), " kN"});
   } else {
-    const float k = KGB == 1 ? 0.20f : 0.15f;
-    V1 = k * Z / gra;
+    const float k = basis::seismic_beam_limit_coefficient(KGB == 1);
+    V1 = basis::seismic_shear_limit(k, bc1, fc1, fb1, fh01, gra);
     rp.book({"$[V_1]=", F(k, 4, 2), R"(\beta_{c1}f_{c1}b_1h_{01}/\gamma_{Ra}=)", F(k, 4, 2), zbook,
              "/", F(gra, 6, 4), "=", F(V1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   }

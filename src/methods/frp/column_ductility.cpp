@@ -75,15 +75,15 @@ void echo_hoop_strength(Report& rp, float fyv) {
   rp.book(R"(六、计算\\)");
 }
 
-bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, float fyv, float& rhovf,
-                        std::string& brief) {
+bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, bool side_limit, float fyv,
+                        float& rhovf, std::string& brief) {
   const int b = in.IB, h = in.IH, c = in.IA, s = in.JS, nb = in.NB, nh = in.NH;
   const bool circle = b == 0;
   const float d = hoop_diameter(in.ID);
 
   // GB50367-2013 10.4.2: a rectangle whose longer side is at most 1.5 times
-  // the shorter, whichever of b and h the dialog names first, and at most
-  // 600 mm.
+  // the shorter, whichever of b and h the dialog names first, and (the
+  // GB50367 method) at most 600 mm.
   if (!circle) {
     rp.book(R"(判断构件截面高宽比条件\\[9pt])");
     const int hl = b > h ? b : h, bs = b > h ? h : b;
@@ -98,7 +98,7 @@ bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, float fyv, f
       brief = "据GB50367-2013第10.4.2条不能计算";
       return false;
     }
-    if (hl > 600) {
+    if (side_limit && hl > 600) {
       rp.book({"$h=", I(hl, 5), R"(mm>600mm$(截面长边)\\[9pt])"});
       rp.book({kClause, R"(,\ 不能进行环向约束加固计算\\[9pt])"});
       rp.result({" 截面长边h=", I(hl, 5), "mm>600mm"});
