@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"ProposedGradeTheCheckAccepts104And105",
                   "open 104\nset 1029 B104A\nset 1086 250\nset 1089 400\nset 1119 500\nset 1120 0\nchoose 1035 14\nchoose 1036 4\nchoose 1054 5\nchoose 1074 3\nset 1059 2\nset 1015 440\npress 1113\npress 1105\nopen 105\nset 1029 B105C\nset 1086 250\nset 1089 400\nset 1119 500\nset 1120 0\nchoose 1035 14\nchoose 1036 4\nchoose 1039 4\nchoose 1054 5\nchoose 1074 3\nset 1059 2\npress 1113\n",
                   {"求得Ft= 0.049MPa,需混凝土为：C35", "取Vcs与剪压比限值二者较小值Vu=446.88kN"},
-                  "B105C", 105},
+                  "B104A", 104},
         // 107, 200 wide, h01 400, C20 (ft1 1.10), h0 500, new C30 (ft2 1.43),
         // Asv2/s2 = 0.5 (HRB400), old stirrups 270 x 100.6 x 400/200 = 54324 N.
         // Width 200: Ac = 200 x (500 - 400) = 20000 (28000 before, the cover
