@@ -89,15 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" x=[Fy0×As0+αs×Fy×As-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)= 1699.7mm",
                         " =137560.31kN·m"},
              .book = {R"(\indent$=137560.31kN\bullet m$\\[9pt])"}},
-        // 103, b 70, h01 5599, t 0, V 10000 kN: the section limit asks for
-        // Hv = 85540.2 mm, so h0 = 85541 and hw/b = 85541 / 70 = 1222.01
-        // (beyond F6.2).
-        Case{.what = "103 hw/b of 1222 for the height the limit asks",
+        // 103, b 70, h01 5599, t 0, V 10000 kN: the section limit of the
+        // strengthened section with the existing C18 (fc0 8.64) asks, with
+        // hw/b >= 6, for Hv = 9999999 / (0.20 x 8.64 x 70) = 82672.0 mm, and
+        // hw/b = 82672 / 70 = 1181.03 (beyond F6.2).
+        Case{.what = "103 hw/b of 1181 for the height the limit asks",
              .code = 103,
              .script = "choose 1036 5\nchoose 1054 5\ncheck 1069 0\nset 1086 70\nset 1089 5599\nset 1059 1\nset 1042 0\n"
                        "set 1015 9999.999",
-             .result = {" 由截面限制条件确定有效高度至少需要增加到Hv=85540.2mm", " 取两方法计算结果的较大值h0=  85540.2mm"},
-             .book = {R"($h_w/b=85541/  70=1222.01\geq6$\\[9pt])"},
+             .result = {" 由截面限制条件确定有效高度至少需要增加到Hv=82672.0mm", " 取两方法计算结果的较大值h0=  82672.0mm"},
+             .book = {R"($h_w/b=82672/  70=1181.03\geq6$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 103, b 1322, h01 9999 with a flange t of 1689 mm (a slab over a
         // deep beam): t printed whole in the section line, beyond its I3.
