@@ -148,10 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"剪力不满足截面限制条件！[V]=500.5 kN"},
                   "L603V", 603},
         // 604, B class, span/depth <= 2.5: 0.15 x 15.0 x 250 x 560/0.85
-        // = 370.59 kN < Vb0 + Vbr = 718.2 kN (the kernel took 0.20: 494.12 kN).
+        // = 370.59 kN < Vb0 + Vbr/0.85 = 245.72 + 472.50/0.85 = 801.61 kN (the
+        // kernel took 0.20: 494.12 kN).
         LimitCase{"ClassBShortBeamMesh604",
                   "open 604\nset 1029 P604B\nset 1057 250\nset 1119 600\nset 1042 40\nset 1089 30\nset 1090 0\nchoose 1054 3\nset 1086 2\nchoose 1074 12\nchoose 1035 14\nchoose 1036 2\nset 1007 1.5\ncheck 1103 0\ncheck 1060 0\nchoose 1037 2\nradio 1111\ncheck 1069 1\nchoose 1040 2\ncheck 1070 0\npress 1113\n",
-                  {"Vu=min([V],Vb0+Vbr)=370.59kN"},
+                  {"Vu=min([V],Vb0+Vbr/γRa)=370.59kN"},
                   "P604B", 604},
         // 516: 350 x 600 and 600 x 350 alike, 600/350 = 1.71 > 1.5, refused
         // (the wide one was designed before); 700 x 700 exceeds the 600 mm side.
