@@ -293,8 +293,9 @@ TEST(AnchorsHostile, LargestValuesGiveNumbersAndTypesetBooks) {
   s.set(1057, 9999).set(1059, 9999).set(1086, 9999).set(1007, "9999.9");
   s.choose(1035, 13).choose(1036, 13).choose(1037, 4).choose(1051, 2).choose(1052, 3);
   s.calculate().press(2);
+  // (the undercut anchor FZA: a seismic zone takes no expansion anchor)
   Shear big{1003, "BIG3", 9999, 9999, 9999, 6000, 9999, 9999, 90, 9999,
-            "9999.9", 13, 13, 4, 5, 2, 4, 3};
+            "9999.9", 13, 13, 4, 3, 2, 4, 3};
   enter(s, big);
   s.check(1060, true).set(1090, 9999).set(1015, "9999.9");
   s.calculate();
