@@ -160,15 +160,17 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1059 100\nset 1086 100\nset 1090 1\nchoose 1054 5\nset 1042 500",
              .result = {" 加固后长细比lo/d=   2.91", " 错误！σr/(N/mm^2)=276.49，超出输出范围，无法计算！"},
              .status = "错误！σr/(N/mm^2)=276.49，超出输出范围，无法计算！"},
-        // 1205, 600 x 600, a = 40, 4 legs of 6 mm (Asv = 4 x 28.3 = 113.2
-        // mm2) at s = 50, fyv = 1000 N/mm2 (the list's last item):
-        // Vs = 1000 x 113.2 x 560 / 50 = 1267840 N, printed in the ten
-        // columns it needs; fyv in five.
-        Case{.what = "1205 Vs of 1267840 N",
+        // 1205, 600 x 600, a = 40, 12 legs of 6 mm (Asv = 12 x 28.3 = 339.6
+        // mm2) at s = 50, fyv = 1000 N/mm2 (the list's last item) taken at
+        // 360 in the shear (GB50010-2010 4.2.3):
+        // Vs = 360 x 339.6 x 560 / 50 = 1369267 N, printed in the ten
+        // columns it needs; the strength chosen in five.
+        Case{.what = "1205 Vs of 1369267 N",
              .code = 1205,
-             .script = "choose 1036 6\nset 1059 2500\nset 1086 50\nset 1057 4\nset 1015 1000",
-             .result = {" C18; Fc=  9.0MPa; Fyv=1000.MPa",
-                        " Vs=Fyv×Asv×h0/s=1000.×  113.2× 560/  50=1267840.00N"},
+             .script = "choose 1036 6\nset 1059 2500\nset 1086 50\nset 1057 12\nset 1015 1000",
+             .result = {" 箍筋强度1000.N/mm^2用于受剪时取360.N/mm^2 (GB50010-2010第4.2.3条)",
+                        " C18; Fc=  9.0MPa; Fyv=360.MPa",
+                        " Vs=Fyv×Asv×h0/s= 360.×  339.6× 560/  50=1369267.00N"},
              .status = "静载下Vu=756.00, 地震下Vu=711.53kN"},
         // 602 from its calculated case, a section 96 wide and 9999 deep (a
         // 0, a' 40, C23, As 4.3, A's 27768.7): the side-mesh factor's table

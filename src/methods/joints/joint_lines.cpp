@@ -27,6 +27,14 @@ std::string eta_refusal(basis::EtaBar bar, bool enlarged) {
   return {};
 }
 
+void book_stirrup_strength_cap(Report& rp, float chosen, float used) {
+  if (!(used < chosen)) return;
+  rp.result({" 箍筋强度", F(chosen, 5, 0), "N/mm^2用于受剪时取", F(used, 4, 0),
+             "N/mm^2 (GB50010-2010第4.2.3条)"});
+  rp.book({R"(\hspace{3.5em}箍筋强度$)", F(chosen, 5, 0), R"(N/mm^2$用于受剪时取$)", F(used, 4, 0),
+           R"(N/mm^2$ (GB50010-2010第4.2.3条)\\)"});
+}
+
 void book_existing_joint(Report& rp, const JointInput& in, float fyv) {
   rp.book(R"(四、输入信息\\)");
   rp.book(R"(1、原构件信息\\)");

@@ -20,6 +20,12 @@ void book_axial_force(Report& rp, float N, bool first);
 // width is the enlarged one.
 std::string eta_refusal(basis::EtaBar bar, bool enlarged);
 
+// The record of a stirrup strength chosen above what a shear capacity takes
+// (GB50010-2010 4.2.3: at most 360 N/mm2), in the result file and the book
+// (an indented line after the strength's coefficient line); nothing when the
+// strength is taken as chosen.
+void book_stirrup_strength_cap(Report& rp, float chosen, float used);
+
 // The book head of a joint calculation with today's date.
 void book_head(Report& rp, const JointType& type, const std::string& name);
 

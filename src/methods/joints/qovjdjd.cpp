@@ -42,10 +42,6 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
                F(in.ETA, 4, 2), "; 箍筋:肢数=", I(in.JZS, 2), ", 直径=", I(in.JG, 2), ", s=",
                I(in.JS, 3), "mm"});
 
-  if (fyv < fyv_chosen)
-    rp.result({" 箍筋强度", F(fyv_chosen, 5, 0), "N/mm^2用于受剪时取", F(fyv, 4, 0),
-               "N/mm^2 (GB50010-2010第4.2.3条)"});
-
   book_head(rp, type, NAME);
   book::TEXFIGJ0(rp, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM);
   book_existing_joint(rp, in, fyv_chosen);
@@ -59,10 +55,7 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
 
   rp.book(R"(五、计算系数\\[9pt])");
   rp.book({R"(\hspace{2em}1、箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
-  if (fyv < fyv_chosen) {
-    rp.book({R"(\hspace{3.5em}箍筋强度$)", F(fyv_chosen, 5, 0),
-             R"(N/mm^2$用于受剪时取360N/mm$^2$ (GB50010-2010第4.2.3条)\\)"});
-  }
+  book_stirrup_strength_cap(rp, fyv_chosen, fyv);
   rp.book({R"(\hspace{2em}2、混凝土抗压强度设计值（据《建筑抗震鉴定标准》表A.0.2-2）$f_{c}=)",
            F(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、约束影响系数$\eta_j=)", F(in.ETA, 4, 2), R"($\\)"});
