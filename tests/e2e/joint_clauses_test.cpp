@@ -291,3 +291,39 @@ TEST(JointClauses, EnlargedJointHeldToItsSectionLimit) {
       " 作用剪力超出增大节点加固后的截面抗力(尺寸限制)",
   });
 }
+
+// The joint of a grade-one frame of intensity 9 enlarged (905, C class):
+// column 400 x 500 of C30 (ft0 1.43) enlarged to 600 x 700 in C40 (ft1
+// 1.71), beams 250 x 600, a = a' = 40, old HRB335 d8 4 legs at 100 (Vs0 =
+// 300 x 201.2 x 520/100 = 313872 N), new HRB400 two-leg d10 at 100 (Vs1 =
+// 360 x 157.0 x 520/100 = 293904 N), N = 1000 kN, eta_j 1.00. The old core's
+// share has no axial term (11.6.4-1):
+//   Vc0 = 0.9 x 1.00 x 1.43 x 400 x 500 = 257400 N (by 11.6.4-2 it was 364600);
+//   existing core: Vcs = (257400 + 313872)/0.85 = 672.08 kN;
+//   psi_c = 1.110; Vc1 = 1.1 x 1.71 x (600 x 700 - 400 x 500) = 413820 N;
+//   Vj = (1.11 x 257400 + 313872 + 0.5 x 413820 + 0.5 x 293904)/0.85
+//      = 953448/0.85 = 1121.70 kN.
+TEST(JointClauses, EnlargedJointOfAGradeOneFrameOfIntensity9) {
+  Session s;
+  s.open(905);
+  s.set(1029, "JD9").set(1122, 400).set(1123, 500).set(1120, 250).set(1121, 600);
+  s.set(1119, 600).set(1090, 700).set(1043, 1000.0);
+  s.choose(1035, 14).choose(1027, 16).choose(1052, 3).choose(1054, 3).choose(1040, 3);
+  s.choose(1062, 4).choose(1061, 4).set(1089, 100).check(1103, true);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("增大截面节点复核.OUT"), {
+      " 9度的一级抗震框架节点",
+      " Vcs=[0.9ηj×Ft×Bj×Hj+Fyv×Asvj×(Hb0-a\")/s]/γRa=   672.08kN",
+      " Vj=[ψc×Vc0+Vs0+0.5×Vc1+0.5×Fyv1×Asv1×(hb0-a\")/s1]/γRa=  1121.70kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "[Vj]=2119.76kN, Vj=1121.70kN");
+  expect_in_order(s.book("JD9", 905), {
+      R"(\hspace{4em}\=\ 9度的一级抗震框架节点\\)",
+      R"($0.9\eta_jf_{t0}b_jh_j=0.9\times1.00\times1.43\times 400\times 500=    257400.N$\\[9pt])",
+  });
+  auto tex = s.typeset("JD9", 905);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
