@@ -162,3 +162,31 @@ TEST(Type1202, OverReinforcedSupportIsHeldToTheBalancedDepth) {
   auto tex = s.typeset("KL4", 1202);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// The stirrup strength "1000" of the appraisal list enters the shear at
+// 360 N/mm2 (GB50010-2010 4.2.3); the beam of the defaults as above:
+//   V = 0.07 x 9 x 300 x 710 + 1.5 x 360 x 56.6 x 710/100 = 134190 + 217004
+//     = 351.19 kN < [V] = 479.25 kN (with 1000 N/mm2 [V] governed);
+//   VE = (107352 + 1.2 x 360 x 56.6 x 7.1)/0.85 = 280956/0.85 = 330.54 kN
+//     < [V]E = 451.06 kN.
+TEST(Type1202, StirrupStrengthOfTheShearAtMost360) {
+  Session s;
+  s.open(1202).set(1029, "KL2F").set(1059, 0).set(1086, 2).set(1007, 2000.0);
+  s.set(1015, 600.0).set(1017, 1500.0).choose(1037, 6).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("鉴定计算梁承载力.OUT"), {
+      " 箍筋强度1000.N/mm^2用于受剪时取360.N/mm^2 (GB50010-2010第4.2.3条)",
+      " C18; Fcm= 10.0MPa; Fy= 290; Fyv= 360.MPa",
+      " Vu取V和[V]的较小者，即Vu=   351.19kN",
+      " Vu取V和[V]的较小者，即Vu=   330.54kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "梁端Me-=503.2;Me+=155.4跨中M=277.3,V=351.2;Ve=330.5kN");
+  expect_in_order(s.book("KL2F", 1202), {
+      R"(\hspace{2em}2、原箍筋抗拉强度$f_{yv}= 360.N/mm^2$\\)",
+      R"(\hspace{3.5em}箍筋强度$1000.N/mm^2$用于受剪时取$360.N/mm^2$ (GB50010-2010第4.2.3条)\\)",
+  });
+  auto tex = s.typeset("KL2F", 1202);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

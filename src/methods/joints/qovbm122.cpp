@@ -24,6 +24,7 @@
 #include "book/texfigcg.h"
 #include "methods/joints/appraisal.h"
 #include "methods/joints/appraisal_lines.h"
+#include "methods/joints/joint_lines.h"
 
 namespace qov::joints {
 
@@ -146,7 +147,10 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
 
   const float grade = static_cast<float>(in.ICS);
   const float fcm = basis::GETFCMA(rp, grade), fc = basis::GETFCA(rp, grade);
-  const float fy = static_cast<float>(in.ISS), fyv = static_cast<float>(in.JSS);
+  // The stirrup strength chosen, at most 360 N/mm2 in the shear (GB50010-2010
+  // 4.2.3).
+  const float fy = static_cast<float>(in.ISS), fyv_chosen = static_cast<float>(in.JSS);
+  const float fyv = basis::stirrup_shear_strength(fyv_chosen);
   const float asv1 = basis::FASGJ(rp, in.IDG);
   const float asv = static_cast<float>(in.JZS) * asv1;
   const float gamma_m = a_class ? 0.6375f : 0.75f, gamma_v = a_class ? 0.7225f : 0.85f;
@@ -154,6 +158,7 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{y}=)", F(fy, 5, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
+  book_stirrup_strength_cap(rp, fyv_chosen, fyv);
   rp.book({R"(\hspace{2em}3、混凝土弯曲抗压强度$f_{cm}=)", F(fcm, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   rp.result({" b=", I(in.IB, 5), "mm, h=", I(in.IH, 5), "mm, a=", I(in.IA, 3), "mm"});

@@ -65,13 +65,16 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(\end{tabbing})");
 
   const float fc = basis::GETFCA(rp, static_cast<float>(in.ICS));
-  const float fyv = static_cast<float>(in.JSS);
+  // The strength chosen, at most 360 N/mm2 in the shear (GB50010-2010 4.2.3).
+  const float fyv_chosen = static_cast<float>(in.JSS);
+  const float fyv = basis::stirrup_shear_strength(fyv_chosen);
   const float asv1 = basis::FASGJ(rp, in.IDG);
   const float asv = static_cast<float>(in.JZS) * asv1;
   const float area = b * h;
   const float ratio = n1 / (fc * area);
   rp.book(R"(五、计算系数\\[9pt])");
   rp.book({R"(\hspace{2em}1、箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
+  book_stirrup_strength_cap(rp, fyv_chosen, fyv);
   rp.book({R"(\hspace{2em}2、混凝土抗压强度设计值$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\[9pt])");
   const int ih0 = in.IH - in.IA;
