@@ -43,6 +43,9 @@ int IFCTOCS(const float& fc);
 float GETFY(const int& grade);
 // fyv, design strength of stirrup steel.
 float GETFYV(const int& grade);
+// The design strength of transverse bars in a shear, torsion or punching
+// capacity, GB50010-2010 4.2.3: a value above 360 N/mm2 is taken as 360.
+inline float stirrup_shear_strength(float fyv) { return fyv > 360.0f ? 360.0f : fyv; }
 // Es, elastic modulus of bar, wire-rope and prestressing steel, by grade number.
 float GETES(const int& grade);
 // f, design strength of structural steel, class 1..5 (Q235, Q355, Q390, Q420, Q460).

@@ -89,15 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" x=[Fy0×As0+αs×Fy×As-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)= 1699.7mm",
                         " =137560.31kN·m"},
              .book = {R"(\indent$=137560.31kN\bullet m$\\[9pt])"}},
-        // 103, b 70, h01 5599, t 0, V 10000 kN: the section limit asks for
-        // Hv = 85540.2 mm, so h0 = 85541 and hw/b = 85541 / 70 = 1222.01
-        // (beyond F6.2).
-        Case{.what = "103 hw/b of 1222 for the height the limit asks",
+        // 103, b 70, h01 5599, t 0, V 10000 kN: the section limit of the
+        // strengthened section with the existing C18 (fc0 8.64) asks, with
+        // hw/b >= 6, for Hv = 9999999 / (0.20 x 8.64 x 70) = 82672.0 mm, and
+        // hw/b = 82672 / 70 = 1181.03 (beyond F6.2).
+        Case{.what = "103 hw/b of 1181 for the height the limit asks",
              .code = 103,
              .script = "choose 1036 5\nchoose 1054 5\ncheck 1069 0\nset 1086 70\nset 1089 5599\nset 1059 1\nset 1042 0\n"
                        "set 1015 9999.999",
-             .result = {" 由截面限制条件确定有效高度至少需要增加到Hv=85540.2mm", " 取两方法计算结果的较大值h0=  85540.2mm"},
-             .book = {R"($h_w/b=85541/  70=1222.01\geq6$\\[9pt])"},
+             .result = {" 由截面限制条件确定有效高度至少需要增加到Hv=82672.0mm", " 取两方法计算结果的较大值h0=  82672.0mm"},
+             .book = {R"($h_w/b=82672/  70=1181.03\geq6$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 103, b 1322, h01 9999 with a flange t of 1689 mm (a slab over a
         // deep beam): t printed whole in the section line, beyond its I3.
@@ -204,14 +205,14 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" ξ=1-√(1-2αs)=-1.734", " x=-1057.7mm, 算得As<0,承载力足够，不必加固。"},
              .book = {R"($x=\xi h_{0}=-1.734\times 610=-1057.7mm$\\[9pt])"}},
         // 118, M = 99999.99 kN m, V = 0.05 kN, hw0 = 473 mm:
-        //   lambda = 99999.99 / (0.05 x 0.473) = 4228329.50 (beyond F9.2),
-        // taken as 2.2.
+        //   lambda = M/(V hw0) = 99999.99 / (0.05 x 0.473) = 4228329.50 (beyond
+        // F9.2), taken as 2.2.
         Case{.what = "118 lambda of 4.2e6",
              .code = 118,
              .script = "choose 1054 2\nchoose 1053 3\nchoose 1051 1\nset 1086 573\nset 1057 16\nset 1007 99999.99\n"
                        "set 1017 0.05\nset 1123 996",
              .result = {" Ash=nAs1=16× 28.3= 452.8mm^2; λ=M/(V×h0)=4228329.50;取λ=2.2"},
-             .book = {R"($A_{sh}=nA_{s10}=16\times  28.3=  452.8mm^2,\ \lambda=\frac{M}{V_jh_0}=\frac{99999.99}{   0.05\times  0.473}=4228329.50$\\[9pt])"}},
+             .book = {R"($A_{sh}=nA_{s10}=16\times  28.3=  452.8mm^2,\ \lambda=\frac{M}{Vh_0}=\frac{99999.99}{   0.05\times  0.473}=4228329.50$\\[9pt])"}},
         // 118 seismic, a wall 200 x 3000 (Aw = 600000 mm2) between flanges
         // 6732 x 5833 and 9999 x 9999 mm:
         //   A = 600000 + (6732 - 200) x 5833 + (9999 - 200) x 9999

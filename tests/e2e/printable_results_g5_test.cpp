@@ -291,19 +291,21 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" λ=1052.62; Vc=   21.3kN", " λ=   3.00; Vc=   21.3 kN"},
              .status = "Vu=min([V],Vb0+Vbr)=69.92kN",
              .book = {R"($\lambda=\frac{a}{h_0}=\frac{99999}{  95}=1052.62>3$,\ 取$\lambda=3$\\[9pt])"}},
-        // 604, the seed's beam 9000 x 7500 (a 50, h0 7450; mortar 30 mm:
-        // bm 9060, hm0 7510; C18 fc 8.64) with a mesh of Arw/srw 90 mm:
-        //   [V] = 0.25 x 1.00 x 8.64 x 9060 x 7510 = 146967.7 kN,
+        // 604, the seed's beam 9000 x 7500 (a 50, h0 7450; C18 fc 8.64) with a
+        // mesh of Arw/srw 90 mm; the limit on the beam's own section
+        // (GB50367-2013 13.3.2, hw/b = 0.83):
+        //   [V] = 0.25 x 1.00 x 8.64 x 9000 x 7450 = 144828.0 kN (144827.98 in
+        //   single precision),
         //   Vbr = 1.00 x 525 x 90 x 7500 = 354375.0 kN,
         //   Vu = Vb0 + Vbr = 49199.95 + 354375.00 = 403574.9 kN > [V]: Vu = [V], the
         // limit printed in full beyond F8.2.
-        Case{.what = "604 section limit of 146968 kN",
+        Case{.what = "604 section limit of 144828 kN",
              .code = 604, .seed = true,
              .script = "set 1057 9000\nset 1119 7500\nset 1042 50\nset 1007 90",
-             .result = {" Vbr=ψvb×Frw×hrw×Arw/Srw=354375.00kN", " Vu=min([V],Vb0+Vbr)=   146967.69kN"},
-             .status = "Vu=min([V],Vb0+Vbr)=146967.69kN",
+             .result = {" Vbr=ψvb×Frw×hrw×Arw/Srw=354375.00kN", " Vu=min([V],Vb0+Vbr)=   144827.98kN"},
+             .status = "Vu=min([V],Vb0+Vbr)=144827.98kN",
              .book = {R"($V_u=V_{b0}+V_{br}=49199.95+354375.00=403574.94kN$\\[9pt])",
-                      R"($V_u>[V]=146967.69kN$,\ 取$V_u=[V]$\\[9pt])"}}));
+                      R"($V_u>[V]=144827.98kN$,\ 取$V_u=[V]$\\[9pt])"}}));
 
 TEST(PrintableResultsG5, AFieldTakesNoMoreThanItsRecordsPrint) {
   using Refused = qov::e2e::RefusedInput;

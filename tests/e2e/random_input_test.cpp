@@ -379,7 +379,7 @@ bool shows_signed_zero(const std::string& line) {
 bool stops(std::string_view text) {
   for (const char* mark :
        {"错误", "无法计算", "不能计算", "按构造", "不能用此法", "待开发", "超出输出范围", "超出计算范围", "最小钢筋",
-        "不必加固", "承载力足够", "不能提高"})
+        "不必加固", "承载力足够", "不能提高", "本方法不适用"})
     if (text.find(mark) != std::string_view::npos) return true;
   return false;
 }
@@ -510,6 +510,7 @@ TEST(RandomInputNegative, FindsNegativeResultsAndSignedZeros) {
       {{" x= 155.4mm, As=A\"s=     -3879.4mm^2，按构造配筋"}, ""},
       {{" Asv/s=  -0.4235mm^2/mm, 须按构造配箍筋。"}, ""},
       {{" 剪压区混凝土剪力Vc=   -4526.N", " 剪压区高度x=   0.0mm超出计算范围，无法达到受剪极限状态！"}, ""},
+      {{" 剪压区混凝土剪力Vc=   -4526.N", " 剪压区混凝土达不到受剪极限状态，本方法不适用！"}, ""},
       {{" Nu=α1×fc×b×hn+α10×fc0×b×(Xn-hn)+f\"y×A\"s-fy×As= -5139.06kN", " 小偏心受压柱用此法加固还不能计算！"}, ""},
       {{" 错误！有效高度h0=h-a=   -342mm，无法计算！"}, ""},
       {{" As=(α1×Fc×B×x-N)/(0.9×Fy)=      -987.2mm^2", " x= 155.0mm, 算得As<0,承载力足够，不必加固。"}, ""},

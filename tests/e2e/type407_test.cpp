@@ -209,8 +209,9 @@ TEST(Type407, SeismicDesignTakesGammaRa) {
 }
 
 // Seismic check of an A-class building (gamma_Ra 0.7225, fc of the older
-// code 15.0): the strips' share is divided by the same gamma_Ra as the
-// concrete and stirrups, the factor 407 designs with:
+// code 15.0), span over depth above 2.5 (limit 0.20): the strips' share is
+// divided by the same gamma_Ra as the concrete and stirrups, the factor 407
+// designs with:
 //   Vb0 = (0.056 x 15.0 x 250 x 560 + 1.2 x 270 x 100.6 x 560/200)/0.7225
 //       = (117600 + 91263.4)/0.7225 = 289.08 kN (289.09 in single precision)
 //   Va = 1.0 x 0.8 x 215 x 480 x 500/200 = 206400 N
@@ -219,7 +220,7 @@ TEST(Type407, SeismicDesignTakesGammaRa) {
 TEST(Type408, SeismicClassATakesGammaRa) {
   Session s;
   StripBeam x;
-  x.load = 200.0, x.anchorage = 1, x.seismic = true, x.labc = 1;
+  x.load = 200.0, x.anchorage = 1, x.seismic = true, x.labc = 1, x.span_depth = true;
   Outcome r = calculate(s, 408, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string out = s.file("粘钢板梁受剪复核.OUT");

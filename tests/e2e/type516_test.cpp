@@ -209,10 +209,21 @@ INSTANTIATE_TEST_SUITE_P(
         Stop{"TallRectangle517", 517, "set 1120 300\nset 1121 460\nset 1090 46\n",
              " 据《混凝土结构加固设计规范》GB50367-2013第10.4.2条, 不能进行环向约束加固计算",
              "据GB50367-2013第10.4.2条不能计算"},
-        // A rectangle wider than high passes the proportion check.
+        // A rectangle wider than high: the longer side over the shorter,
+        // 460 / 300 = 1.53 > 1.5, is refused as the tall one is.
         Stop{"WideRectangle516", 516, "set 1120 460\nset 1121 300\nset 1090 46\nset 1007 0.5\n",
-             " 柱截面宽b=  460mm; 截面高h=  300mm; h/b= 0.65, 纵筋保护层厚c= 30mm",
+             " 长边/短边=  460/ 300= 1.53>1.5", "据GB50367-2013第10.4.2条不能计算"},
+        Stop{"WideRectangle517", 517, "set 1120 460\nset 1121 300\nset 1090 46\n",
+             " 据《混凝土结构加固设计规范》GB50367-2013第10.4.2条, 不能进行环向约束加固计算",
+             "据GB50367-2013第10.4.2条不能计算"},
+        // 440 / 300 = 1.47 <= 1.5 passes the proportion check whichever side
+        // is named first (the ratio printed is the longer side over the shorter).
+        Stop{"WideRectangleWithin516", 516, "set 1120 440\nset 1121 300\nset 1090 46\nset 1007 0.5\n",
+             " 柱截面宽b=  440mm; 截面高h=  300mm; h/b= 1.47, 纵筋保护层厚c= 30mm",
              "原柱体积配箍率≥需要的,不需加固！"},
+        // A 700 x 700 square: the longer side above the 600 mm the clause allows.
+        Stop{"LargeSquare516", 516, "set 1120 700\nset 1121 700\nset 1090 70\n",
+             " 截面长边h=  700mm>600mm", "据GB50367-2013第10.4.2条不能计算"},
         // rho_v,e = 0.9079 % >= 0.9 %
         Stop{"EnoughHoops517", 517, "set 1007 0.9\n", " 原柱的体积配箍率不小于需要的体积配箍率，不需要加固！",
              "原柱体积配箍率≥需要的,不需加固！"},

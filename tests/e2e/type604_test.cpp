@@ -81,10 +81,11 @@ TEST(Type604, StaticConcentratedLoadUHoopsOnAFrameBeam) {
   expect_typesets(s, "L604", 604);
 }
 
-// A large ratio: Vb0 + Vbr above the strengthened section's limit.
+// A large ratio: Vb0 + Vbr above the section limit, taken on the beam's own
+// section (GB50367-2013 13.3.2).
 //   Arw/srw = 5 on a general load with ring hoops (psi 1.00), a frame beam:
 //   Vbr = 1.00 x 300 x 5 x 500 = 750 kN; Vb0 = 179.52 kN; Vu = 929.52 kN
-//   > [V] = 581.83 kN: Vu = 581.83 kN.
+//   > [V] = 0.25 x 1.00 x 14.3 x 250 x 465 = 415.59 kN: Vu = 415.59 kN.
 TEST(Type604, CapacityHeldToTheSectionLimit) {
   Session s;
   Beam x;
@@ -94,12 +95,12 @@ TEST(Type604, CapacityHeldToTheSectionLimit) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " Vbr=ψvb×Frw×hrw×Arw/Srw= 750.00kN",
-      " Vu=min([V],Vb0+Vbr)=      581.83kN",
+      " Vu=min([V],Vb0+Vbr)=      415.59kN",
   });
-  EXPECT_EQ(r.statuses().back(), "Vu=min([V],Vb0+Vbr)=581.83kN");
+  EXPECT_EQ(r.statuses().back(), "Vu=min([V],Vb0+Vbr)=415.59kN");
   expect_in_order(s.book("L604", 604), {
       R"($V_u=V_{b0}+V_{br}=  179.52+  750.00=  929.52kN$\\[9pt])",
-      R"($V_u>[V]=  581.83kN$,\ 取$V_u=[V]$\\[9pt])",
+      R"($V_u>[V]=  415.59kN$,\ 取$V_u=[V]$\\[9pt])",
   });
   expect_typesets(s, "L604", 604);
 }

@@ -19,6 +19,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/shear_limits.h"
 #include "basis/tension_shear.h"
 #include "book/texfigst.h"
 #include "methods/joints/appraisal.h"
@@ -64,13 +65,16 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(\end{tabbing})");
 
   const float fc = basis::GETFCA(rp, static_cast<float>(in.ICS));
-  const float fyv = static_cast<float>(in.JSS);
+  // The strength chosen, at most 360 N/mm2 in the shear (GB50010-2010 4.2.3).
+  const float fyv_chosen = static_cast<float>(in.JSS);
+  const float fyv = basis::stirrup_shear_strength(fyv_chosen);
   const float asv1 = basis::FASGJ(rp, in.IDG);
   const float asv = static_cast<float>(in.JZS) * asv1;
   const float area = b * h;
   const float ratio = n1 / (fc * area);
   rp.book(R"(五、计算系数\\[9pt])");
   rp.book({R"(\hspace{2em}1、箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
+  book_stirrup_strength_cap(rp, fyv_chosen, fyv);
   rp.book({R"(\hspace{2em}2、混凝土抗压强度设计值$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\[9pt])");
   const int ih0 = in.IH - in.IA;
@@ -110,7 +114,7 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
            I(in.JZS, 2), R"(\times)", F(asv1, 8, 1), "=", F(asv, 8, 1), R"(mm^2$\\[9pt])"});
 
   // 4. Without earthquake action.
-  const float limit = 0.25f * fc * b * h0;
+  const float limit = basis::static_shear_limit(1.0f, fc, b, h0, 0.0f);  // the 0.25 band printed
   rp.book(R"(①计算静载下柱斜截面受剪尺寸限制条件\\[9pt])");
   rp.book({R"($[V]=0.25f_cbh_0=0.25\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
            I(ih0, 4), "=", basis::Ffit(limit / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
@@ -176,8 +180,8 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
 
   // 5. With earthquake action.
   const float gra = a_class ? 0.7225f : 0.85f;
-  const float betae = lambda > 2.0f ? 0.2f : 0.15f;
-  const float limite = betae * fc * b * h0 / gra;
+  const float betae = basis::seismic_column_limit_coefficient(lambda);
+  const float limite = basis::seismic_shear_limit(betae, 1.0f, fc, b, h0, gra);
   rp.book(R"(③计算地震下柱斜截面受剪尺寸限制条件\\[9pt])");
   rp.book({"$[V]=", F(betae, 4, 2), R"(f_cbh_0/\gamma_{RE}=)", F(betae, 4, 2), R"(\times)",
            F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4), "/", F(gra, 6, 4), "=",

@@ -289,7 +289,7 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
     rp.book(R"(二、加固后截面受剪承载力计算\\[9pt])");
     rp.book(R"(1、混凝土、箍筋承担和剪力\\[9pt])");
     if (older)
-      BMVB0EAB(rp, x.concentrated, x.s, x.legs, x.load_a, Asv1, x.b, h0, fc, fyv, v.gra, v.Vb0, v.Vlim);
+      BMVB0EAB(rp, x.concentrated, x.s, x.legs, x.span_depth, x.load_a, Asv1, x.b, h0, fc, fyv, v.gra, v.Vb0, v.Vlim);
     else if (v.seismic)
       BMVB0E(rp, x.concentrated, x.s, x.legs, x.span_depth, x.load_a, Asv1, x.b, h0, cube, fyv, v.Vb0, v.Vlim);
     else
