@@ -178,11 +178,34 @@ TEST_P(DesignCheckPair, CheckGivesTheDesignLoadBack) {
   "set 1120 0\nchoose 1035 13\nchoose 1036 2\nchoose 1039 3\nchoose 1037 4\n"          \
   "choose 1054 3\nchoose 1074 12\nset 1059 2\ncheck 1060 0\nset 1042 1000\n"
 
-// The concrete grades 105 accepts for the new layer (not below the
-// existing C25) with their ft (GB50010-2010 table 4.1.4-2).
-const std::vector<Choice> kNewConcrete105 = {{1.27, "choose 1039 2"}, {1.43, "choose 1039 3"},
-                                             {1.57, "choose 1039 4"}, {1.71, "choose 1039 5"},
-                                             {1.80, "choose 1039 6"}, {1.89, "choose 1039 7"}};
+// The grades of the new layer on the C25 beam with their ft (GB50010-2010
+// table 4.1.4-2): 104 asks one grade above the existing concrete (GB50367-2013
+// 4.1.2), C30 at least.
+const std::vector<Choice> kNewConcrete105 = {{1.43, "choose 1039 3"}, {1.57, "choose 1039 4"},
+                                             {1.71, "choose 1039 5"}, {1.80, "choose 1039 6"},
+                                             {1.89, "choose 1039 7"}};
+
+// Near the section limit: 250 x h01 400 to h0 500 of C30, HRB400 stirrups
+// 2 x 12 mm @120; 104 asks C35 at least (one grade above C30).
+#define kBeam104Limit                                                              \
+  "set 1029 L1\nset 1086 250\nset 1089 400\nset 1119 500\nset 1120 0\nchoose 1035 14\n" \
+  "choose 1036 4\nchoose 1054 5\nchoose 1074 3\nset 1059 2\n"
+const std::vector<Choice> kNewConcrete105Limit = {{1.57, "choose 1039 4"}, {1.71, "choose 1039 5"}};
+
+// Near the section limit: 200 x h01 400 of C15 (fc0 7.2), HPB235 stirrups
+// 2 x 10 mm @100, new C30; the limit 0.25 fc0 b h0 = 360 h0 N/mm governs.
+#define kBeam103Limit                                                              \
+  "set 1029 L1\nset 1086 200\nset 1089 400\nset 1120 0\nchoose 1035 3\nchoose 1036 1\n" \
+  "choose 1039 3\nchoose 1054 4\nchoose 1074 1\nset 1059 2\n"
+
+// Near the section limit: 200 x h01 400 of C15, HPB300 2 x 8 mm @200,
+// jacketed to 300 wide, h0 500, new C30 and HRB400 stirrups: [V] = 0.25 x
+// 7.2 x 300 x 500 = 270 kN. dVu/d(Asv2/s2) at most 360 x 500 = 180 kN per
+// mm2/mm.
+#define kBeam106Limit                                                              \
+  "set 1029 L1\nset 1086 200\nset 1089 400\nset 1119 500\nset 1057 40\nset 1090 300\n" \
+  "set 1120 0\nchoose 1035 3\nchoose 1036 2\nchoose 1039 3\nchoose 1037 4\n"          \
+  "choose 1054 3\nchoose 1074 12\nset 1059 2\ncheck 1060 0\nset 1042 1000\n"
 
 // 108 -> 109: column 400 x 400 of C25 with 1256 mm2 (HRB400), jacketed to
 // 550 x 550 in C30 with HRB400 bars, l0 4500 (phi 0.998). 108 prints the
@@ -390,12 +413,12 @@ const Row kRows[] = {
     // /0.85 = 379.3 N per mm: 0.38 kN/mm.
     {"103/105 seismic", 103, kBeam103 kSeismic103 "choose 1039 3\nset 1015 300", R"(h0需增加到\s*([0-9.]+)mm)", 1,
      1, {}, 105, kBeam103 kSeismic103 "choose 1039 3\nset 1119 {A}", R"(Vu=\s*([0-9.]+)kN)", 300, 0.38, 0.006},
-    // 104 at h0 600, V = 250 kN: ft = 1.014 MPa (C20), below the existing
-    // C25, which is the least grade 105 takes: rounded up to C25 (ft 1.27).
+    // 104 at h0 600, V = 250 kN: ft = 1.014 MPa would do; 104 asks C30 (one
+    // grade above the existing C25): rounded up to C30 (ft 1.43).
     // dVu/dft = 0.7 x 250 x 0.7 x (600 - 460) = 17150 N per MPa: 17.15
-    // kN/MPa, so C25 gives 250 + 17.15 x 0.256 = 254.4 kN.
+    // kN/MPa, so C30 gives 250 + 17.15 x 0.416 = 257.14 kN (17.2 taken).
     {"104/105 static", 104, kBeam103 "set 1119 600\nset 1015 250", R"(求得Ft=\s*([0-9.]+)MPa)", 0.001, 0,
-     kNewConcrete105, 105, kBeam103 "{A}\nset 1119 600", R"(Vu=\s*([0-9.]+)kN)", 250, 17.15, 0.006},
+     kNewConcrete105, 105, kBeam103 "{A}\nset 1119 600", R"(Vu=\s*([0-9.]+)kN)", 250, 17.2, 0.006},
     // 104 at h0 700, V = 285 kN: a grade above C25.
     // dVu/dft = 0.7 x 250 x 0.7 x 240 = 29400 N per MPa: 29.4 kN/MPa.
     {"104/105 static, a grade above the existing", 104, kBeam103 "set 1119 700\nset 1015 285",
@@ -528,6 +551,29 @@ const Row kRows[] = {
     // V = 300 kN: Sr = 75.5 mm, taken 75.4.
     {"1103/1104 static", 1103, kBeam1103 "set 1007 300", R"(间距Sr=([0-9.]+)mm)", 0.1, -0.1, {}, 1104,
      kBeam1103 "set 1007 {A}", R"(Vu=min\S*=([0-9.]+)kN)", 300, 1.09, 0.006},
+    // Section limit: V = 240 kN needs h0 = 240000/360 = 666.7 mm, printed
+    // "667."; rounded up to 668: [V] = 360 x 668 = 240.48 kN (0.36 kN/mm).
+    {"103/105 at the section limit", 103, kBeam103Limit "set 1015 240", R"(h0需增加到\s*([0-9.]+)mm)", 1, 1, {},
+     105, kBeam103Limit "set 1119 {A}", R"(Vu=\s*([0-9.]+)kN)", 240, 0.36, 0.006},
+    // Section limit: V = 440 kN against 0.25 x 14.3 x 250 x 500 = 446.9 kN;
+    // ft = 0.049 would do, 104 asks C35 (ft 1.57). The capacity is the limit
+    // 446.88 kN, within 440 + 0.7 x 250 x 0.7 x 100 x (1.57 - 0.049) = 458.6.
+    {"104/105 at the section limit", 104, kBeam104Limit "set 1015 440", R"(求得Ft=\s*([0-9.]+)MPa)", 0.001, 0,
+     kNewConcrete105Limit, 105, kBeam104Limit "{A}", R"(Vu=\s*([0-9.]+)kN)", 440, 12.25, 0.006},
+    // Section limit: V = 265 kN: Asv2/s2 = 0.6831 mm2/mm, rounded up to
+    // 0.684.
+    {"106/107 at the section limit", 106, kBeam106Limit "set 1015 265", R"(Asv2/s2=([0-9.]+)mm)", 0.0001, 0.001, {},
+     107, kBeam106Limit "set 1015 {A}", R"(即V_?u=\s*([0-9.]+)kN)", 265, 180, 0.006},
+    // Section limit 0.25 x 14.3 x 250 x 560 = 500.5 kN: V = 490 kN,
+    // Arw/Srw = 0.869 mm, rounded up to 0.870.
+    {"603/604 at the section limit", 603, kBeam603 "check 1103 0\ncheck 1069 0\nchoose 1040 3\nset 1007 490",
+     R"(Arw/Srw=([0-9.]+)mm)", 0.001, 0.001, {}, 604,
+     kBeam603 "check 1103 0\ncheck 1069 0\nchoose 1040 3\nset 1007 {A}", R"(Vu=min\S*=([0-9.]+)kN)", 490, 315,
+     0.006},
+    // The enlarged joint's limit [Vj1] = 936.0 kN: Vj = 930 kN, Asv1/s1 =
+    // 2.473 mm2/mm, rounded up to 2 x 14 mm @124 (2.483).
+    {"904/905 at the joint's limit", 904, kJoint904 "choose 1040 2\nset 1046 930", R"(Asv1/s1=([0-9.]+)mm)", 0.001, 0,
+     joint_stirrups(), 905, kJoint904 "choose 1040 2\n{A}", R"(Vj=([0-9.]+)kN)", 930, 110.1, 0.01},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, DesignCheckPair, ::testing::ValuesIn(kRows));
