@@ -521,7 +521,8 @@ const Row kRows[] = {
     {"508/509 seismic", 508, kColumn508 "check 1060 1\nchoose 1040 3\nset 1015 350", R"(Af/sf=([0-9.]+)mm)", 0.001,
      0.001, {}, 509, kColumn508 "check 1060 1\nchoose 1040 3\nset 1015 {A}", R"(受剪承载力Vu=([0-9.]+)\s*kN)", 350,
      580, 0.006},
-    // Af = 66.7 mm2, rounded up to 0.1 mm2.
+    // Af = 66.7 mm2 (x < 2a': moments about the compression bars, as the
+    // 1.49 above), rounded up to 0.1 mm2.
     {"512/513 static", 512, kColumn512 "check 1103 0\nset 1015 300\nset 1017 150", R"(截面积Af=([0-9.]+)mm)", 0.1,
      0.1, {}, 513, kColumn512 "check 1103 0\nset 1015 500\nset 1017 {A}", R"(受拉承载力N=([0-9.]+)kN)", 300, 1.49,
      0.006},
@@ -574,6 +575,28 @@ const Row kRows[] = {
     // 2.473 mm2/mm, rounded up to 2 x 14 mm @124 (2.483).
     {"904/905 at the joint's limit", 904, kJoint904 "choose 1040 2\nset 1046 930", R"(Asv1/s1=([0-9.]+)mm)", 0.001, 0,
      joint_stirrups(), 905, kJoint904 "choose 1040 2\n{A}", R"(Vj=([0-9.]+)kN)", 930, 110.1, 0.01},
+    // x < 2a': A's0 = As0 = 1473 leaves no concrete in compression (x = 0):
+    // both take moments about the compression bars. M = 340 kN m: Asp =
+    // 533.7 mm2, rounded up to 0.1 mm2; dMu/dAsp = fsp (h - a') = 215 x 560
+    // = 0.120 kN m per mm2.
+    {"405/406 static, x < 2a'", 405,
+     kBeam405 "set 1086 0\ncheck 1060 0\nset 1015 1473\nset 1019 340", R"(Asp=([0-9.]+)mm)", 0.1, 0.1, {}, 406,
+     kBeam405 "set 1086 0\ncheck 1060 0\nset 1015 1473\nset 1120 4\nset 1019 {A}", R"(Mu=\s*([0-9.]+)kN)", 340,
+     0.120, 0.006},
+    // x >= 2a': N = 50 kN, M = 350 kN m (e0 7000 mm): x = 101.2 mm, Af =
+    // 210.5 mm2, rounded up to 0.1 mm2. dNu/dAf at most ff (h - x/2)/(e0 -
+    // h/2 + x/2) = 2300 x 449.4/6800.6 = 0.152 kN per mm2 (0.16 taken).
+    {"512/513 static, x above 2a'", 512, kColumn512 "check 1103 0\nset 1015 50\nset 1017 350",
+     R"(截面积Af=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 513, kColumn512 "check 1103 0\nset 1015 7000\nset 1017 {A}",
+     R"(受拉承载力N=([0-9.]+)kN)", 50, 0.16, 0.006},
+    // Section limit 0.25 x 14.3 x 250 x 560 = 500.5 kN: V = 495 kN, s =
+    // 170.3 mm, taken 170.2; Va = 495 - 216.2 = 278.8 kN, 1.64 kN per mm.
+    {"407/408 at the section limit", 407, kBeam407 "check 1103 0\nset 1015 495", R"(扁钢间距s=\s*([0-9.]+)mm)", 0.1,
+     -0.1, {}, 408, kBeam407 "check 1103 0\nset 1015 {A}", R"(受剪承载力Vu=([0-9.]+)\s*kN)", 495, 1.64, 0.006},
+    // Section limit [V] = 505.0 kN: V = 500 kN, Sr = 21.9 mm, taken 21.8;
+    // Vbr = 500 - 218.1 = 281.9 kN, 281.9/21.85 = 12.9 kN per mm.
+    {"1103/1104 at the section limit", 1103, kBeam1103 "set 1007 500", R"(间距Sr=([0-9.]+)mm)", 0.1, -0.1, {}, 1104,
+     kBeam1103 "set 1007 {A}", R"(Vu=min\S*=([0-9.]+)kN)", 500, 12.9, 0.006},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, DesignCheckPair, ::testing::ValuesIn(kRows));
