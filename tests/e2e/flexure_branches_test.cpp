@@ -1,0 +1,177 @@
+// The branches of the flexure clauses that the main formulas leave out,
+// through whole calculations: a compression zone shallower than twice the
+// cover of the compression bars (x < 2a', GB50010-2010 6.2.14: moments about
+// the compression bars, each tension force at its own level) and one deeper
+// than the limit depth (x > xi_b h0 or 0.85 xi_b h0: the zone held there, the
+// tension steel below yield, or the clause's stop). Each case starts from the
+// type's defaults with the fields of the member typed over them; every case
+// shows the record of the branch taken in the result file and the book, and
+// the status line. The numbers are worked out by hand in the comments.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+#include "e2e/printable_case.h"
+
+namespace {
+
+using Case = qov::e2e::PrintableCase;
+
+// The record of the branch x < 2a' as the result file and the book write it.
+std::string below_result(const char* x, const char* twice) {
+  return std::string(" x=") + x + "mm<2a\"=" + twice +
+         "mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩";
+}
+std::string below_book(const char* x, const char* twice) {
+  return std::string("$x=") + x + "mm<2a^,=" + twice +
+         R"(mm$,\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])";
+}
+
+class Reproducers : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Reproducers, TakeTheClausesBranch) { qov::e2e::expect_printable(GetParam(), "e2e-flexure-branches"); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Reproducers,
+    ::testing::Values(
+        // 102: 250 x 700 (h01 565, a 40, a' 120), C30, HRB400, As0 = 300,
+        // A's0 = 1900, M0k = 100, no added bars.
+        //   x = (360 x 300 + 0 - 360 x 1900) / (14.3 x 250) = -161.1 mm: no
+        //   zone at all, the branch x < 2a' = 240 (it printed "x/h01=-.285"
+        //   and stopped with "Mu<=0"). About the compression bars:
+        //   Mu = 360 x 300 x (565 - 120) + 0 = 48.06 kN*m (= the existing Mu0).
+        Case{.what = "102 x below 2a' with no zone",
+             .code = 102,
+             .script = "set 1059 250\nset 1086 565\nset 1089 700\nset 1119 0\nset 1090 0\nchoose 1035 14\n"
+                       "choose 1036 4\nchoose 1037 4\nset 1057 40\nset 1042 120\nset 1007 1900\nset 1015 300\n"
+                       "set 1017 100\nset 1019 0",
+             .result = {" x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)≤0",
+                        " x<2a\"=240mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " Mu=Fy0×As0×(h01-a\")+αs×Fy×As×(h0-a\")=    48.06kN·m"},
+             .status = "x<2a'=240mm, 加固后梁Mu=48.1kN·m",
+             .book = {R"($x<2a^,=240mm$(受压区高度不为正),\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])",
+                      R"(\indent$=360.\times    300.0\times( 565-120)+0.9\times360.\times    0.0\times( 660-120)=    48.06kN\bullet m$\\[9pt])"},
+             .absent = "x/h01="},
+        // 413: 250 x 600, a = a' = 40, C30, HRB400 As0 = A's0 = 1964, two
+        // angles L50x5 (Q235, fsp 215, A = 2 x 480 = 960, aa = 14.2 - 5 = 9.2,
+        // h - aa = 590.8), M0k = 0.
+        //   x0 = (215 x 960 + 360 x 1964 - 360 x 1964) / (14.3 x 250) = 57.7
+        //   < 2a' = 80, psi_sp = 1 (it took x = 2a' with moments about the
+        //   soffit: 514.73). About the compression bars:
+        //   Mu = 360 x 1964 x (560 - 40) + 215 x 960 x (590.8 - 40)
+        //      = 367.66 + 113.69 = 481.35 kN*m.
+        Case{.what = "413 x below 2a'",
+             .code = 413,
+             .script = "set 1089 250\nset 1119 600\nset 1042 40\nset 1059 0\nset 1090 0\nset 1057 40\n"
+                       "choose 1035 18\nchoose 1036 4\nset 1007 1964\nset 1015 1964\nset 1017 0\nchoose 1037 1\n"
+                       "set 1021 0\nchoose 1039 1",
+             .result = {below_result("  57.7", "80"),
+                        " Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-aa-a\")=   481.35kN·m"},
+             .status = "x=57.7<2a'=80mm,弯矩提高     30.9%, Mu=481.35kN·m,Lsp≥ 1703.5mm",
+             .book = {below_book("  57.7", "80")},
+             .absent = "取x=2a"},
+        // 1102 rectangle 250 x 500, a = a' = 40, C30, As = 942, A's = 628
+        // (HRB400), 8 soffit ropes of 5.0 mm (Ar = 119.36, fr = 1650 / 1.47 =
+        // 1122.45), no side ropes.
+        //   x = (360 x 942 + 1122.45 x 119.36 - 360 x 628) / 3575 = 69.1 < 80
+        //   (it took x = 2a' in the block: 220.87). About the compression bars:
+        //   Mu = 360 x 942 x 420 + 1122.45 x 119.36 x 460 = 142.43 + 61.63
+        //      = 204.06 kN*m.
+        Case{.what = "1102 rectangle x below 2a'",
+             .code = 1102,
+             .script = "set 1090 250\nset 1120 500\nset 1042 40\nset 1057 40\nset 1059 0\nset 1121 0\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 942\nset 1015 628\ncheck 1060 0\nchoose 1037 2\n"
+                       "choose 1040 3\nset 1086 8\nset 1089 0\nset 1119 0",
+             .result = {below_result("  69.1", "80"),
+                        " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=   204.06kN·m"},
+             .status = "x=69.1<2a'=80mm,Mu=204.06kN·m",
+             .book = {below_book("  69.1", "80")},
+             .absent = "取x=2a"},
+        // 1102 T beam 250 x 600, flange 1000 x 100, a = a' = 40, C30, As = 1520,
+        // A's = 402, 8 soffit ropes of 5.0 mm (119.36) and 3 on each side at 50
+        // mm (89.52, centroid ac = 100 above the soffit).
+        //   x = (547200 + 1122.45 x 208.88 - 144720) / 14300 = 44.5 < 80, in the
+        //   flange. Each tension force at its own level about the compression
+        //   bars (it put the bars at the combined centroid and every rope at the
+        //   soffit: 415.37):
+        //   360 x 1520 x 520 + 1122.45 x 119.36 x 560 + 1122.45 x 89.52 x 460
+        //   = 284.54 + 75.03 + 46.22 = 405.79 kN*m.
+        Case{.what = "1102 tee with side ropes x below 2a'",
+             .code = 1102,
+             .script = "set 1090 250\nset 1120 600\nset 1042 40\nset 1057 40\nset 1059 1000\nset 1121 100\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 1520\nset 1015 402\ncheck 1060 0\nchoose 1037 2\n"
+                       "choose 1040 3\nset 1086 8\nset 1089 3\nset 1119 50",
+             .result = {" x=   44.5mm<h\"_f, 属于第一类T形截面", below_result("  44.5", "80"),
+                        " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=   405.79kN·m"},
+             .status = "x=44.5<2a'=80mm,Mu=405.79kN·m",
+             .book = {below_book("  44.5", "80"),
+                      R"(\indent$=360.\times   1520.0\times( 600- 40- 40)+ 1122.\times  119.36\times( 600- 40)+ 1122.\times   89.52\times( 600-100.0- 40)$\\[9pt])"}},
+        // The same beam with the soffit ropes only: x = (547200 + 133977 -
+        // 144720) / 14300 = 37.5; 284.54 + 75.03 = 359.57 kN*m (was 363.88).
+        Case{.what = "1102 tee soffit ropes x below 2a'",
+             .code = 1102,
+             .script = "set 1090 250\nset 1120 600\nset 1042 40\nset 1057 40\nset 1059 1000\nset 1121 100\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 1520\nset 1015 402\ncheck 1060 0\nchoose 1037 2\n"
+                       "choose 1040 3\nset 1086 8\nset 1089 0\nset 1119 0",
+             .result = {below_result("  37.5", "80"),
+                        " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=   359.57kN·m"},
+             .status = "x=37.5<2a'=80mm,Mu=359.57kN·m"},
+        // 601 T beam 250 x 600, flange 1000 x 100, a = a' = 40, C30, As0 =
+        // 1473, A's0 = 628 (HRB400), M0k = 0, M = 380, rope mesh 1050 at the
+        // soffit: x = 32.9 < 2a' = 80 (psi_rw = 1, eta = 1). About the
+        // compression bars, as the rectangle (it used the flange block:
+        // 158.46):
+        //   Arw = (380e6 - 360 x 1473 x 520) / (1050 x 560) = 104.26e6 / 588000
+        //       = 177.30 mm2.
+        Case{.what = "601 tee x below 2a'",
+             .code = 601,
+             .script = "set 1042 250\nset 1089 600\nset 1057 40\nset 1059 40\nset 1086 1000\nset 1090 100\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 1473\nset 1015 628\nset 1017 0\nset 1019 380\n"
+                       "set 1119 0\nradio 1112",
+             .result = {below_result("  32.9", "80"), " Arw=[M-Fy×As(h0-a\")]/[ηr1×ψrw×Frw(h-a\")]=  177.30mm^2"},
+             .status = "Arw=[M-Fy×As×(h0-a\")]/[ηr1×ψrw×Frw×(h-a\")]=177.30mm^2",
+             .book = {below_book("  32.9", "80")}},
+        // 404 column 400 x 500, a = a' = 40, C30, HRB400 As0 = A's0 = 942 per
+        // face, lc 4000, 2 L50x5 per face (Aa = 960, aa = 9.2, h0 = 490.8),
+        // N = 300, e0 = 1150, Mn/Mm 0.5 (ei = 1170).
+        //   x = 300000 / 5720 = 52.4 < 2a' = 80 (it took x = 80 about the
+        //   tension angles and passed: 423.24 <= 438.18). GB50010-2010 6.2.17
+        //   with 6.2.14: e' = 1170 - 250 + 40 = 960, N e' = 288.00 kN*m against
+        //   360 x 942 x 420 + 0.9 x 215 x 960 x 450.8 = 142.43 + 83.74 = 226.17:
+        //   not enough.
+        Case{.what = "404 x below 2a'",
+             .code = 404,
+             .script = "set 1086 400\nset 1089 500\nset 1057 40\nchoose 1035 18\nchoose 1036 4\nchoose 1037 1\n"
+                       "choose 1039 1\nset 1042 4000\nset 1007 942\nset 1015 300\nset 1017 1150\nset 1019 0.5",
+             .result = {below_result("  52.4", "80"),
+                        " e\"=ei-h/2+a\"=    960.0mm, M\"u=Fy0×As0×(h01-a\")+αa×Fa×Aa×(h0-a\")=   226.17kN·m",
+                        " N×e\"=      288.00＞   226.17kN·m, 所选角钢不满足承载力要求！"},
+             .status = "x=52.4<2a'=80mm,Ne'=288.00>226.17,所选角钢不满足！",
+             .book = {below_book("  52.4", "80")}},
+        // 403, the same column designed for N = 300, Mm = 345, Mn = 172.5 with
+        // aa = 12 (h0 = 488): x = 52.4 < 80; about the compression bars
+        //   A'a = (300000 x 960 - 360 x 942 x 420) / (0.9 x 215 x (488 - 40))
+        //       = 145.57e6 / 86688 = 1679.2 mm2 (it gave 1535.6, and 404 passed
+        //   960.6).
+        Case{.what = "403 x below 2a'",
+             .code = 403,
+             .script = "set 1086 400\nset 1089 500\nset 1057 40\nset 1059 12\nchoose 1035 18\nchoose 1036 4\n"
+                       "choose 1037 1\nset 1042 4000\nset 1007 942\nset 1015 300\nset 1017 345\nset 1019 172.5",
+             .result = {below_result("  52.4", "80"),
+                        " e\"=ei-h/2+a\"=    960.0mm, A\"a=[N×e\"-Fy0×As0(h01-a\")]/[αa×Fa(h0-a\")]=      1679.2mm^2"},
+             .status = "大偏压,x=52.4<2a'=80mm, 需加角钢Aa=A\"a=1679.2mm^2",
+             .book = {below_book("  52.4", "80")}},
+        // 404 with what 403 asks, rounded up to the angles: 2 L75x6 per face
+        // (2 x 880 = 1760 mm2, aa = 20.7 - 6 = 14.7, h0 = 485.3): x = 52.4 <
+        // 80; 142.43 + 0.9 x 215 x 1760 x 445.3 = 142.43 + 151.65 = 294.08
+        // >= N e' = 288.00: the check accepts what the design asked.
+        Case{.what = "404 checks what 403 designed",
+             .code = 404,
+             .script = "set 1086 400\nset 1089 500\nset 1057 40\nchoose 1035 18\nchoose 1036 4\nchoose 1037 1\n"
+                       "choose 1039 21\nset 1042 4000\nset 1007 942\nset 1015 300\nset 1017 1150\nset 1019 0.5",
+             .result = {below_result("  52.4", "80"), " N×e\"=      288.00≤   294.08kN·m, 所选角钢满足承载力要求！"},
+             .status = "x=52.4<2a'=80mm,Ne'=288.00<=294.08,所选角钢满足！"}));
+
+}  // namespace
