@@ -163,6 +163,55 @@ INSTANTIATE_TEST_SUITE_P(
                         " e\"=ei-h/2+a\"=    960.0mm, A\"a=[N×e\"-Fy0×As0(h01-a\")]/[αa×Fa(h0-a\")]=      1679.2mm^2"},
              .status = "大偏压,x=52.4<2a'=80mm, 需加角钢Aa=A\"a=1679.2mm^2",
              .book = {below_book("  52.4", "80")}},
+        // 805 column 400 x 400, a = a' = 40, C30, As0 = A's0 = 763 (HRB400),
+        // mesh HRB400 (fye 360), t = 30, lc = 4000, N = 300, Mm = Mn = 150
+        // (e0 = 500, ea = 20), Nok = 150 (mu = 1), no second-order effect.
+        //   x = 300000 / 5720 = 52.4 < 2a' = 80 (it used the block about the
+        //   tension bars: 123.2). GB50010-2010 6.2.17 with 6.2.14:
+        //   e' = 680 - 360 + 40 = 360, A'se = (300000 x 360 - 360 x 763 x 320)
+        //   / (1 x 360 x 360) = (108.0e6 - 87.90e6) / 129600 = 155.1 mm2.
+        Case{.what = "805 x below 2a'",
+             .code = 805,
+             .script = "set 1119 400\nset 1090 400\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
+                       "choose 1037 4\nset 1089 30\nset 1042 4000\nset 1007 763\nset 1015 300\nset 1017 150\n"
+                       "set 1021 150\nset 1019 150\ncheck 1060 0",
+             .result = {" e=e0+ea+(h)/2-a= 500.0+  20.0+ 400/2-  40=  680.0mm", below_result("  52.4", "80"),
+                        " e\"=e-h0+a\"=  360.0mm", " 大偏心受压Ase=    155.1mm^2,横向网筋按构造配"},
+             .status = "大偏压,x=52.4<2a'=80mm,Ase=155.1mm^2,横网筋按构造",
+             .book = {below_book("  52.4", "80"),
+                      R"($=\frac{  300000.\times  360.0-360.\times  763.0\times( 360- 40)}{1.00\times360.\times( 400- 40)}=    155.1mm^2$\\[9pt])"}},
+        // 806 with what 805 asks, rounded up: A'se = 156, e0 = 500, Nok = 150,
+        // transverse d6 @100. The quadratic gives xi = 0.142, x = 51.2 < 80:
+        //   Nu = (360 x 763 x 320 + 1 x 360 x 156 x 360) / 360
+        //      = (87.90e6 + 20.22e6) / 360 = 300.32 kN >= 300: design and check
+        //   agree.
+        Case{.what = "806 x below 2a' checks what 805 designed",
+             .code = 806,
+             .script = "set 1119 400\nset 1090 400\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
+                       "choose 1037 4\nset 1089 30\nset 1042 4000\nset 1007 763\nset 1015 150\nset 1017 500\n"
+                       "set 1021 1\nset 1019 156\nchoose 1051 1\nset 1059 100\ncheck 1060 0",
+             .result = {below_result("  51.2", "80"),
+                        " e\"=e-h0+a\"=  360.0mm, Nu=[Fy×As0×(h0-a\")+μ×Fye×Ase×(h-a\")]/e\"=   300.32kN, 大偏心受压"},
+             .status = "x=51.2<2a'=80mm,Nu=300.32kN, 大偏心受压",
+             .book = {below_book("  51.2", "80")}},
+        // The pair 805 -> 806 at 400 x 500, As0 = A's0 = 1140, N = 800, Mm = Mn
+        // = 320 (e0 = 400), Nok = 400 (mu = 1): 805 asks A'se = 118.2 with
+        // e = 400 + 20 + 500/2 - 40 = 630; 806 with A'se = 120 measured e from
+        // (h + 2t)/2 (660 mm) and gave 736.01 kN. From h/2 as 805 (the layers
+        // on both faces leave the centroid h/2 - a from the bars): e = 630,
+        // fcc = 15.034 (A = 0.5 x 15.034 x 400 x 460^2 = 636.26e6),
+        // B = 15.034 x 400 x 460 x 170 = 470.28e6, C = -(360 x 1140 x 420
+        // + 360 x 120 x 460) = -192.24e6, xi = (-470.28e6 + 842.87e6) /
+        // 1272.52e6 = 0.2928, Nu = 15.034 x 400 x 0.2928 x 460 = 809.97 kN.
+        Case{.what = "806 checks what 805 designed, e from h/2",
+             .code = 806,
+             .script = "set 1119 400\nset 1090 500\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
+                       "choose 1037 4\nset 1089 30\nset 1042 4000\nset 1007 1140\nset 1015 400\nset 1017 400\n"
+                       "set 1021 1\nset 1019 120\nchoose 1051 1\nset 1059 100\ncheck 1060 0",
+             .result = {" e=e0+ea+(h)/2-a= 400.0+  20.0+ 500/2-  40=  630.0mm",
+                        " Nu=α1×Fcc×b×ξ×h0=   809.97kN, 大偏心受压"},
+             .status = "Nu=809.97kN, 大偏心受压",
+             .book = {R"(偏心距$e=e_0+e_a+\frac{h}{2}-a_s= 400.0+  20.0+\frac{ 500}{2}-  40=  630.0mm$\\[9pt])"}},
         // 404 with what 403 asks, rounded up to the angles: 2 L75x6 per face
         // (2 x 880 = 1760 mm2, aa = 20.7 - 6 = 14.7, h0 = 485.3): x = 52.4 <
         // 80; 142.43 + 0.9 x 215 x 1760 x 445.3 = 142.43 + 151.65 = 294.08
