@@ -71,7 +71,7 @@ void write_below_twice_cover(Report& rp, float x, int a_sp) {
 
 std::string below_twice_cover_brief(float x, int a_sp) {
   const std::string twice = Ifit(2LL * a_sp, 1);
-  if (x > 0.0f) return "x=" + Ffit(x, 1, 1) + "<2a'=" + twice + "mm";
+  if (x > 0.0f) return "x=" + Ffit(x, 3, 1) + "<2a'=" + twice + "mm";
   return "x<2a'=" + twice + "mm";
 }
 

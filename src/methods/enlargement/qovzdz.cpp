@@ -337,12 +337,14 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
 
   rp.book(R"(5、计算截面增大法所需受拉钢筋截面积$A_s$\\[7pt])");
   const float xib0 = CKMAX(static_cast<float>(in.IC0), in.IS0);
-  const float s0 = existing_bar_stress(rp, m, x, xib0);
+  const bool about_bars = basis::branches::below_twice_cover(x, m.ap, m.Asp0);
+  // A zone of no depth (the compression bars outweigh the tension, the branch
+  // x < 2a' follows): the existing bars yield, no ratio x/h01 to print.
+  const float s0 = about_bars && !(x > 0.0f) ? m.fy0 : existing_bar_stress(rp, m, x, xib0);
   const bool yields = s0 == m.fy0;
   const std::string s0_book = yields ? "f_{y0}A_{s0}" : R"(\sigma_{s0}A_{s0})";
   const std::string s0_val = yields ? F(s0, 4, 0) : F(s0, 6, 1);
   float As = 0.0f;
-  const bool about_bars = basis::branches::below_twice_cover(x, m.ap, m.Asp0);
   if (about_bars) {
     // The compression bars do not yield: moments about them.
     basis::flexure::write_below_twice_cover(rp, x, m.ap);
@@ -388,13 +390,16 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
              F(As, 9, 1), R"(mm^2$\\[9pt])"});
   }
   const float xh0 = x / m.h0;
-  rp.result({" 加固后x/h0=", basis::Ffit(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3)});
-  rp.book({"加固后$x/h_0=", basis::Ffit(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3), R"($\\[9pt])"});
+  // No relative depth of a zone of no depth (the branch names it).
+  if (x > 0.0f) {
+    rp.result({" 加固后x/h0=", basis::Ffit(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3)});
+    rp.book({"加固后$x/h_0=", basis::Ffit(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3), R"($\\[9pt])"});
+  }
   const std::string depth =
       about_bars ? basis::flexure::below_twice_cover_brief(x, m.ap) : "x=" + basis::Ffit(x, 7, 1) + "mm";
   if (As > 0.0f) {
     rp.result({" As=", F(As, 9, 1), "mm^2"});
-    brief = depth + ", 需补配As=" + F(As, 8, 1) + "mm^2,x/h0=" + F(xh0, 5, 3);
+    brief = depth + ", 需补配As=" + F(As, 8, 1) + "mm^2" + (x > 0.0f ? ",x/h0=" + F(xh0, 5, 3) : std::string());
   } else {
     rp.result({" As=", F(As, 9, 1), "mm^2，现有承载力足够，无须加固"});
     rp.book({"$As=", F(As, 9, 1), R"(mm^2$,\ 现有承载力足够，无须加固\\[9pt])"});
