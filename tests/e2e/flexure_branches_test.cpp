@@ -212,6 +212,61 @@ INSTANTIATE_TEST_SUITE_P(
                         " Nu=α1×Fcc×b×ξ×h0=   809.97kN, 大偏心受压"},
              .status = "Nu=809.97kN, 大偏心受压",
              .book = {R"(偏心距$e=e_0+e_a+\frac{h}{2}-a_s= 400.0+  20.0+\frac{ 500}{2}-  40=  630.0mm$\\[9pt])"}},
+        // 801 first loading: 250 x 600, a 40 (h0 560), C25 (fc 11.9), As 2350
+        // (HRB400), no A's, M0k 50; mesh HRB400 (fmy 360) 12 mm (113.1) at 50
+        // (Asm 678.6) and 100 (Asm1 1357.2), M30 (fmc 14.3), t1 30.
+        //   x = (846000 + 244296 + 390874 - 0) / (2975 + 858 + 651.5) = 330.3
+        //   > xi_b h = 0.5176 x 600 = 310.6 (it kept every tension force at
+        //   yield with x = 310.6: 513.04). Held there: C = (2975 + 858) x
+        //   310.6 = 1190.5 kN; T = 846000 + 244296 + 0.8 x 360 x 1357.2 x
+        //   289.4 / 600 = 1278.8 kN (C/T = 0.931); the tension resultant at
+        //   dT = (846000 x 560 + 244296 x 600 + 188530 x 484.2) / 1278826 =
+        //   556.5, Mu = 1190.5 x (556.5 - 155.3) = 477.60 kN*m.
+        Case{.what = "801 first loading x above xi_b h",
+             .code = 801,
+             .script = "set 1089 250\nset 1120 600\nset 1057 40\nset 1059 0\nchoose 1035 13\nchoose 1036 4\n"
+                       "set 1007 2350\nset 1015 0\nset 1017 50\nchoose 1052 4\nchoose 1054 5\nset 1042 50\n"
+                       "set 1090 100\nchoose 1037 1\nset 1119 30",
+             .result = {" x=  330.3mm>ξb×h=  310.6mm, 按CECS242-2016第5.3.1条取x=ξb×h=  310.6mm, "
+                        "受拉钢筋未达屈服，其合力与受压区合力平衡",
+                        " C=   1190.5kN, T=   1278.8kN, C/T= 0.931, Mu=C(dT-xc)= 477.60kN·m"},
+             .status = "一次受力,x=310.6mm, Mu=477.60kN·m",
+             .book = {R"($x=  330.3mm>\xi_bh_{m0}=  310.6mm$,\ 按CECS242-2016第5.3.1条取$x=\xi_bh_{m0}=  310.6mm$,\ 受拉钢筋未达屈服，其合力与受压区合力平衡\\[9pt])"}},
+        // 801 second loading: 250 x 600, C30, As 2700, M0k 300; mesh 10 mm
+        // (78.5) at 50 (Asm 471.0) and 100 (Asm1 942.0), t1 30: eps_sm0 =
+        // 0.0012706, xi'_b = 0.414; x = 258.2 in (xi'_b h = 248.6, xi_b0 h0 =
+        // 289.9]: the bars yield, the mesh does not (it took the mesh at fmy
+        // with x = 248.6: 534.48). The mesh-elastic equations (5.3.3-2 with
+        // 5.3.3-3): x = 254.3, eps_sm1 = (480 - 254.3) x 0.0033 / 254.3 -
+        // 0.0012706 = 0.0016593, sigma = 331.9 MPa; Mu = 972000 x (560 -
+        // 127.15) + 331.9 x 471 x (600 - 127.15) + 331.9 x 942 x 0.4 x 345.7/600
+        // x (1320 - 178.0)/3 = 420.73 + 73.92 + 27.43 = 522.09 kN*m.
+        Case{.what = "801 second loading mesh below yield",
+             .code = 801,
+             .script = "set 1089 250\nset 1120 600\nset 1057 40\nset 1059 0\nchoose 1035 14\nchoose 1036 4\n"
+                       "set 1007 2700\nset 1015 0\nset 1017 300\nchoose 1052 4\nchoose 1054 4\nset 1042 50\n"
+                       "set 1090 100\nchoose 1037 3\nset 1119 30",
+             .result = {" x>ξ\"b×h=0.414× 600= 248.6mm, 网筋未达屈服，其应力按平截面假定", " x= 254.3mm",
+                        " 二次受力计算,x= 254.3mm, Mu=  522.09kN·m",
+                        " x≤ξb0×h0=0.518× 560= 289.9mm, 钢筋屈服, 网筋应力Esm×εsm1= 331.9MPa"},
+             .status = "二次受力,x=254.3mm>ξ'b×h(网筋未屈服), Mu=522.09kN·m"},
+        // 602 T beam 250 x 600, flange 500 x 80, C30, As 3081 (two rows, a 60,
+        // h0 540), M0k 150; 20 soffit wires of 4.5 mm (192.4), 4 a side at 30,
+        // eta_r1 1.70, psi_rw 0.248: the zone below the flange,
+        //   x = (1109160 - 286000 + 1.70 x 0.248 x 1050 x 192.4) / 3575 = 254.1
+        //   > 0.85 xi_b h0 = 0.85 x 0.5176 x 540 = 237.6 (the limit the
+        //   rectangle takes; it had none: 523.24). Held there:
+        //   Mu = 3575 x 237.6 x (600 - 118.8) + 14.3 x 250 x 80 x (600 - 40)
+        //      - 360 x 3081 x 60 = 408.74 + 160.16 - 66.55 = 502.35 kN*m.
+        Case{.what = "602 flanged x above 0.85 xi_b h0",
+             .code = 602,
+             .script = "set 1089 250\nset 1120 600\nset 1057 60\nset 1059 0\nset 1086 500\nset 1121 80\n"
+                       "choose 1035 14\nchoose 1036 4\nradio 1112\nset 1007 3081\nset 1015 0\nset 1017 150\n"
+                       "choose 1052 2\nchoose 1054 6\nset 1042 20\nset 1090 4\nset 1119 30",
+             .result = {" x=  254.1mm>0.85ξb×h0=  237.6mm, 按GB50367-2013第13.2.3条取x=0.85ξb×h0=  237.6mm, "
+                        "受拉钢筋未达屈服，其合力与受压区合力平衡",
+                        " = 502.35kN·m"},
+             .status = "x=0.85ξb×h0=237.6mm, Mu=502.35kN·m"},
         // 404 with what 403 asks, rounded up to the angles: 2 L75x6 per face
         // (2 x 880 = 1760 mm2, aa = 20.7 - 6 = 14.7, h0 = 485.3): x = 52.4 <
         // 80; 142.43 + 0.9 x 215 x 1760 x 445.3 = 142.43 + 151.65 = 294.08

@@ -19,6 +19,7 @@
 #include "basis/coefficients.h"
 #include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
+#include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/seismic.h"
@@ -343,7 +344,18 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
     // The zone reaches below the flange (GB50010-2010 6.2.11-2 with the mesh).
     rp.book(R"($x=\frac{f_y(A_s-A^,_s)-\alpha_1f_ch^,_f(b^,_f-b)+)"
             R"(\eta_{r1}\psi_{rw}f_{rw}A_{rw}}{\alpha_1f_cb}$\\[9pt])");
-    const float x = (fy * (As - Asp) - a1 * fc * hf * (bf - b) + mesh) / (a1 * fc * b);
+    float x = (fy * (As - Asp) - a1 * fc * hf * (bf - b) + mesh) / (a1 * fc * b);
+    // The depth limit 0.85 xi_b h0 of GB50367-2013 13.2.3 (10.2.3-4), as the
+    // rectangle: beyond it the zone is held there and the moments are taken
+    // about the soffit, the mesh's force what balances.
+    const float xlim = 0.85f * xib * static_cast<float>(h0);
+    const basis::branches::Depth depth = basis::branches::held_to_limit(x, xlim);
+    if (depth.held) {
+      rp.book({"$x=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+      basis::flexure::write_depth_held(rp, x, xlim, "0.85ξb×h0", R"(0.85\xi_bh_0)", "GB50367-2013第13.2.3条");
+      x = depth.x;
+      held = true;
+    }
     Mu = a1 * fc * b * x * (h - x / 2) + a1 * fc * (bf - b) * hf * (h - hf / 2.0f) +
          fy * Asp * (h - ap) - fy * As * (h - h0);
     rp.result({" Mu=α1×Fc×b×x(h-x/2)+α1×Fc×h", kQ, "f(b", kQ, "f-b)(h-h", kQ, "f/2)+F", kQ,
@@ -358,8 +370,9 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
              ")-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h, 4), "-",
              F(static_cast<float>(h0), 7, 1), ")=", basis::Ffit(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
     rp.result({" =", basis::Ffit(Mu / 1e6, 7, 2), "kN·m"});
-    rp.result({" x=", basis::Ffit(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 12, 2), "kN·m"});
-    summary = line({"x=", basis::Ffit(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 12, 2), "kN·m"});
+    const char* xname = depth.held ? "x=0.85ξb×h0=" : "x=";
+    rp.result({" ", xname, basis::Ffit(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 12, 2), "kN·m"});
+    summary = line({xname, basis::Ffit(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 12, 2), "kN·m"});
   } else {
     rp.book(R"(判断是第一还是第二类T形梁\\[9pt])");
     const float L = a1 * fc * bf * hf + fy * Asp, R = fy * As + mesh;

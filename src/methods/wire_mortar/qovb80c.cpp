@@ -172,10 +172,10 @@ std::string first_loading(Report& rp, const Hpfl& s) {
 
 // The mesh below yield with the bars yielding (CECS242-2016 5.3.3-2 and
 // 5.3.3-3 together, the mesh strain eps_sm1 = (0.8h - x) eps_cu / x - eps_sm0
-// by plane sections, GB50010-2010 6.2.8): a quadratic in x. `beyond`: x was
-// beyond xi_b0 h0 already, where the bars do not yield either (the result
-// then says it may be wrong). Returns the summary.
-std::string mesh_elastic(Report& rp, const Hpfl& s, float esm0, bool beyond) {
+// by plane sections, GB50010-2010 6.2.8): a quadratic in x. A depth found
+// beyond xi_b0 h0, where the bars do not yield either, is said to be
+// possibly wrong. Returns the summary.
+std::string mesh_elastic(Report& rp, const Hpfl& s, float esm0) {
   const float g = s.seismic ? s.gra : 1.0f;
   const float xb0 = s.xib * s.h0;
   float x = 0.0f;
@@ -272,7 +272,7 @@ std::string mesh_elastic(Report& rp, const Hpfl& s, float esm0, bool beyond) {
            R"($\\[9pt])"});
   rp.book({R"(\indent$=)", F(Mu / 1e6, 12, 2), R"(kN\bullet m$\\[9pt])"});
   rp.result({" 二次受力计算,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
-  if (!beyond && x <= xb0) {
+  if (x <= xb0) {
     rp.result({" x≤ξb0×h0=", F(s.xib, 5, 3), "×", I(s.h0, 4), "=", F(xb0, 6, 1), "mm, 钢筋屈服, 网筋应力Esm×εsm1=",
                basis::Ffit(s.Esm * esm1, 6, 1), "MPa"});
     rp.book({R"($x\leq\xi_{b0}h_0=)", F(xb0, 6, 1), R"(mm$,\ 钢筋屈服,\ 网筋应力$E_{sm}\epsilon_{sm1}=)",
@@ -338,7 +338,7 @@ std::string second_loading(Report& rp, const Hpfl& s) {
       rp.book({R"($x>\xi^,_bh=)", F(xibp, 5, 3), R"(\times)", I(s.h, 4), "mm=", F(xbp, 6, 1),
                R"(mm$,\ 网筋未达屈服，其应力按平截面假定\\[9pt])"});
       rp.result({" x>ξ", kQ, "b×h=", F(xibp, 5, 3), "×", I(s.h, 4), "=", F(xbp, 6, 1), "mm, 网筋未达屈服，其应力按平截面假定"});
-      return mesh_elastic(rp, s, esm0, false);
+      return mesh_elastic(rp, s, esm0);
     }
     const std::string open = s.seismic ? R"(\indent$=[)" : R"(\indent$=)";
     const std::string over = s.seismic ? line({"/", F(s.gra, 7, 4)}) : std::string();
@@ -405,7 +405,7 @@ std::string second_loading(Report& rp, const Hpfl& s) {
   rp.result({" x＞ξb0×h0=", F(s.xib, 5, 3), "×", I(s.h0, 4), "=", F(xb0, 6, 1), "mm"});
   rp.book({R"($x>\xi_{b0}h_0=)", F(s.xib, 5, 3), R"(\times)", I(s.h0, 4), "mm=", F(xb0, 6, 1),
            R"(mm$\\[9pt])"});
-  return mesh_elastic(rp, s, esm0, true);
+  return mesh_elastic(rp, s, esm0);
 }
 
 
