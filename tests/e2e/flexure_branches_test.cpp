@@ -267,6 +267,37 @@ INSTANTIATE_TEST_SUITE_P(
                         "受拉钢筋未达屈服，其合力与受压区合力平衡",
                         " = 502.35kN·m"},
              .status = "x=0.85ξb×h0=237.6mm, Mu=502.35kN·m"},
+        // 206: 250 x 500, a 60 (h0 440), C15 (fc0 7.2), HRB400 As 2281 (fy As
+        // = 821.16 kN), C35 (fc 16.7) replacing, M = 220.
+        //   xn = 2 (440 - 220e6 / 821160) = 344.2 > xi_b h0 = 0.5176 x 440 =
+        //   227.8: the lever arm suffices for any zone within the limit (it
+        //   stopped: "受拉钢筋不能承担作用弯矩"); the existing concrete's own
+        //   zone 821160 / 1800 = 456.2 is what lies beyond it. With x = 227.76:
+        //   hn = (821160 - 7.2 x 250 x 227.76) / (250 x (16.7 - 7.2))
+        //      = 411192 / 2375 = 173.13 mm.
+        Case{.what = "206 xn beyond xi_b h0 names the replacement depth",
+             .code = 206,
+             .script = "set 1086 250\nset 1119 500\nset 1042 60\nset 1057 0\nchoose 1035 7\nchoose 1036 4\n"
+                       "choose 1037 4\nset 1007 2281\nset 1015 0\nset 1019 220",
+             .result = {" x=2×(Fy×As×h0-M)/(Fy×As)=    344.2mm",
+                        " xn=  344.2mm>ξb×h0=0.518× 440=  227.8mm, 力臂足够; 原混凝土受压区"
+                        "x0=(Fy×As-F\"y×A\"s)/(α1×Fc0×b)=  456.2mm>ξb×h0, 取x=ξb×h0求置换深度",
+                        " hn=(Fy×As-α1×Fc0×b×x)/(α1×b×(Fc-Fc0))=      173.13mm"},
+             .status = "xn取ξb×h0=  227.8mm,置换混凝土厚度hn= 173.13mm",
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
+             .absent = "不能承担"},
+        // 207 with the 173.13 mm rounded up to 174: the C35 part carries
+        // 16.7 x 250 x 174 = 726450 N, the C15 below it 94710 N over
+        // 94710 / 1800 = 52.6 mm: xn = 226.6 <= 227.8;
+        //   Mu = 726450 x (440 - 87) + 94710 x (440 - 174 - 26.3) = 256.44
+        //      + 22.70 = 279.14 kN*m >= 220: design and check agree.
+        Case{.what = "207 checks what 206 designed",
+             .code = 207,
+             .script = "set 1086 250\nset 1119 500\nset 1059 0\nset 1090 0\nset 1042 60\nset 1057 0\n"
+                       "set 1089 174\nchoose 1035 7\nchoose 1036 4\nchoose 1037 4\nset 1007 2281\nset 1015 0\n"
+                       "set 1019 220",
+             .status = "Xn=226.6mm, 加固后梁能承担弯矩Mu=279.1kN·m,满足要求",
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 404 with what 403 asks, rounded up to the angles: 2 L75x6 per face
         // (2 x 880 = 1760 mm2, aa = 20.7 - 6 = 14.7, h0 = 485.3): x = 52.4 <
         // 80; 142.43 + 0.9 x 215 x 1760 x 445.3 = 142.43 + 151.65 = 294.08
