@@ -298,6 +298,79 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1019 220",
              .status = "Xn=226.6mm, 加固后梁能承担弯矩Mu=279.1kN·m,满足要求",
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 303, one strut at mid-span: 250 x 600, C30, HRB400 As 2281 (a 65,
+        // h0 535), A's 226 (a' 35), span 6000, M0k 150, M 420; 2 strands of
+        // 1860 (Ap 280) at level 0.65, ap 50 (hp 650), sigma_pu = 1074.3.
+        //   x = (1074.3 x 280 + 360 x 2281 - 360 x 226) / 3575 = 291.1 > 0.85
+        //   x 0.518 x 535 = 235.4 (it took Mu0 + Mp = 459, "满足", with no depth
+        //   check). The mid-span section as two struts take it (7.2.3-1):
+        //   Mu = 3575 x 235.4 x (650 - 117.7) + 360 x 226 x 615 - 360 x 2281
+        //      x 115 = 447.96 + 50.04 - 94.43 = 403.56 kN*m < 420.
+        Case{.what = "303 one strut, the mid-span depth beyond 0.85 xi_b h0",
+             .code = 303,
+             .script = "set 1119 250\nset 1123 600\nset 1059 0\nset 1125 0\nset 1091 0\nset 1042 65\nset 1057 35\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 2281\nset 1015 226\nset 1017 150\nset 1019 420\n"
+                       "set 1043 0\nset 1048 0\nchoose 1037 8\nset 1021 0.65\nset 1089 50\nset 1023 280\n"
+                       "set 1086 5\ncheck 1103 1\nset 1121 100\nchoose 1039 1\nset 1090 6000\nset 1120 0\n"
+                       "set 1122 6200\nset 1052 0.17\nset 1027 0.004\nset 1026 0.2\ncheck 1060 1",
+             .result = {" 跨中截面x=  291.1mm>0.85ξb×h0=  235.4mm, 按GB50367-2013第7.2.3条复核跨中截面",
+                        " Mu=α1×Fc0×b×x×(hp-x/2)+F\"y×A\"s×(hp-a\")-Fy0×As0×(hp-h0)=      403.56kN·m",
+                        " 跨中截面承载力控制, Mu=      403.56kN·m<Mu0+Mp", " 现加固配筋不满足受弯承载力要求！"},
+             .status = "现加固配筋不满足受弯承载力要求！"},
+        // 303 section check under the tie force, x < 2a': 300 x 650, C35,
+        // As 1256 (a 45, h0 605), A's 942 (a' 45), N = 254.946 kN, e0 =
+        // 1321.8, e = 1601.8, Ne = 408.36 kN*m; x = 73.5 < 2a' = 90. GB50010
+        // 6.2.17 with 6.2.14 (it counted the tie again as a bar at sigma_con:
+        // 457.88, "满足"): N e' <= fy As (h0 - a'), about the tension bars
+        //   Mu = 360 x 1256 x 560 + 254946 x 560 = 253.21 + 142.77 = 395.98
+        //   < Ne = 408.36 kN*m: not adequate.
+        Case{.what = "303 section check x below 2a', the tie counted once",
+             .code = 303,
+             .script = "set 1119 300\nset 1123 650\nset 1059 0\nset 1125 0\nset 1091 0\nset 1042 45\nset 1057 45\n"
+                       "choose 1035 15\nchoose 1036 4\nset 1007 1256\nset 1015 942\nset 1017 150\nset 1019 432\n"
+                       "set 1043 0\nset 1048 0\nchoose 1037 8\nset 1021 0.60\nset 1089 50\nset 1023 280\n"
+                       "set 1086 5\ncheck 1103 1\nset 1121 100\nchoose 1039 2\nset 1090 7200\nset 1120 2400\n"
+                       "set 1122 7400\nset 1052 0.20\nset 1027 0.004\nset 1026 0.2\ncheck 1060 1",
+             .result = {below_result("  73.5", "90"), " Ne\"≤Fy×As×(h0-a\"), 即Mu=Fy×As×(h0-a\")+N×(h0-a\")",
+                        " =360.0× 1256.0×( 605- 45)+  254946.×( 605- 45)=      395.98kN·m",
+                        " Mu<Ne, 不满足正截面承载力要求！"},
+             .status = "Mu<Ne, 不满足正截面承载力要求！"},
+        // 303 basket section, x inside the ledge: b 250, h 700, ledge 490 x
+        // 120 under u = 150, C30, As 1964 (a 65, h0 635), A's 226 (a' 35),
+        // Ap 280 (hp 750), sigma_pu 1019.1: x = 203.5 (150 <= x <= 270). The
+        // ledge compressed over x - u = 53.5 only, as the balance of x has it
+        // (the moment took the whole 120: 522.86):
+        //   285348 x (750 - 101.75) + 707040 x (635 - 101.75) + 81360 x
+        //   (101.75 - 35) - 14.3 x 240 x 53.5 x 75 = 184.98 + 377.03 + 5.43
+        //   - 13.77 = 553.68 kN*m.
+        Case{.what = "303 basket, the ledge strip the balance gives",
+             .code = 303,
+             .script = "set 1119 250\nset 1123 700\nset 1059 490\nset 1125 120\nset 1091 150\nset 1042 65\n"
+                       "set 1057 35\nchoose 1035 14\nchoose 1036 4\nset 1007 1964\nset 1015 226\nset 1017 200\n"
+                       "set 1019 480\nset 1043 0\nset 1048 0\nchoose 1037 8\nset 1021 0.60\nset 1089 50\n"
+                       "set 1023 280\nset 1086 5\ncheck 1103 1\nset 1121 100\nchoose 1039 2\nset 1090 7800\n"
+                       "set 1120 2600\nset 1122 8000\nset 1052 0.20\nset 1027 0.004\nset 1026 0.2\ncheck 1060 1",
+             .result = {" Mu=σpu×Ap×(hp-x/2)+Fy×As×(h0-x/2)+F\"yA\"s(x/2-a\")-α1×Fc0×(b\"f-b)×(x-u)×u/2=      553.68kN·m"},
+             .status = "Mu=553.68kN·m≥M, 加固配筋满足受弯承载力要求！"},
+        // 303 basket section, x below the ledge: b 250, h 600, ledge 450 x 100
+        // under u = 100, As 2281 (a 60, h0 540), A's 226, Ap 420 (hp 650),
+        // sigma_pu 1019.1, M 560: x = 246.7 held at the bound 0.4 h0 = 216.0
+        // of T/CECS 1111-2022 5.2.1 the book cites (it then took moments about
+        // x/2 with the full tension: 580.66, "满足"). With the zone held the
+        // tie is below sigma_pu: moments about the tie, as 7.2.3-1:
+        //   3575 x 216 x (650 - 108) + 286000 x (650 - 150) + 81360 x 615
+        //   - 821160 x 110 = 418.55 + 143.00 + 50.04 - 90.33 = 521.24 < 560.
+        Case{.what = "303 basket below the ledge, the zone held",
+             .code = 303,
+             .script = "set 1119 250\nset 1123 600\nset 1059 450\nset 1125 100\nset 1091 100\nset 1042 60\n"
+                       "set 1057 35\nchoose 1035 14\nchoose 1036 4\nset 1007 2281\nset 1015 226\nset 1017 200\n"
+                       "set 1019 560\nset 1043 0\nset 1048 0\nchoose 1037 8\nset 1021 0.60\nset 1089 50\n"
+                       "set 1023 420\nset 1086 5\ncheck 1103 1\nset 1121 100\nchoose 1039 2\nset 1090 7800\n"
+                       "set 1120 2600\nset 1122 8000\nset 1052 0.20\nset 1027 0.004\nset 1026 0.2\ncheck 1060 1",
+             .result = {" 受压区高度受限，预应力筋未达σpu，对预应力筋合力点取矩",
+                        " Mu=α1×Fc0×b×x×(hp-x/2)+α1×Fc0×(b\"f-b)h\"f(hp-u-h\"f/2)+F\"yA\"s(hp-a\")-FyAs(hp-h0)=      521.24kN·m",
+                        " 现加固配筋不满足受弯承载力要求！"},
+             .status = "现加固配筋不满足受弯承载力要求！"},
         // 404 with what 403 asks, rounded up to the angles: 2 L75x6 per face
         // (2 x 880 = 1760 mm2, aa = 20.7 - 6 = 14.7, h0 = 485.3): x = 52.4 <
         // 80; 142.43 + 0.9 x 215 x 1760 x 445.3 = 142.43 + 151.65 = 294.08
