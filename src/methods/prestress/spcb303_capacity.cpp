@@ -219,9 +219,11 @@ float basket(Report& rp, Check303& c, const Section& s) {
     rp.book({"$x=", F(x, 7, 1), "<u=", I(s.u, 4), R"($上式不在适用范围内。需要重新求解$x$\\[9pt])"});
     rp.result({" x=", F(x, 7, 1), "<u=", I(s.u, 4), ",上式不在适用范围内。需要重新求解x"});
     x = depth_in_web(rp, s);
-    if (x < 2.0f * s.ap2) {
-      rp.book(R"($x<2a^,$据T/CECS\ 1111-2022第5.2.1条取$x=2a^,\\[9pt]$)");
-      x = 2.0f * s.ap2;
+    // x < 2a' (T/CECS 1111-2022 5.2.1 as GB50010-2010 6.2.14): moments about
+    // the compression bars.
+    if (basis::branches::below_twice_cover(x, s.ap2, s.Asp)) {
+      below_two_a(rp, s, x);
+      return two_bar(rp, s);
     }
     const float Mu = s.spu * s.Ap * (s.hp - x / 2.0f) + s.fy * s.As * (h0 - x / 2.0f) +
                      s.fy * s.Asp * (x / 2.0f - s.ap2);
