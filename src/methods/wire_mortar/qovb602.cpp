@@ -71,9 +71,14 @@ float BMMU(Report& rp, const MeshSection& s, std::string& summary, bool& held) {
     x = xlim;
   }
   float Mu = 0;
-  if (x < 2 * s.ap) {
-    // 3. Moments about the compression bars.
-    Mu = s.fy * s.As * (h0 - s.ap) + g * s.eta * s.psi * s.frw * s.Arw * (s.h - s.ap);
+  if (basis::branches::below_twice_cover(x, s.ap, s.Asp)) {
+    // 3. x < 2a' (GB50010-2010 6.2.14 in the form of GB50367-2013 13.2.3):
+    // moments about the compression bars, the bars at h0 and the mesh at h.
+    basis::flexure::write_below_twice_cover(rp, x, s.ap);
+    Mu = static_cast<float>(basis::branches::moment_about_compression_bars(
+        {{static_cast<double>(s.fy) * s.As, static_cast<double>(h0)},
+         {static_cast<double>(g) * s.eta * s.psi * s.frw * s.Arw, static_cast<double>(s.h)}},
+        s.ap));
     const char* gra_name = seismic ? "γRa×" : "";
     rp.result({" Mu=Fy×As×(h0-a", kQ, ")+", gra_name, "ηr1×ψrw×Frw×Arw×(h-a", kQ, ")"});
     rp.book({R"($M_u=f_yA_s(h_0-a^,)+)", seismic ? R"(\gamma_{Ra})" : "",
