@@ -110,7 +110,7 @@ std::string first_loading(Report& rp, const Hpfl& s) {
     rp.result({" C=", basis::Ffit(C / 1e3f, 9, 1), "kN, T=", basis::Ffit(T / 1e3f, 9, 1), "kN, C/T=",
                F(C / T, 6, 3), ", Mu=C(dT-xc)", s.seismic ? "/γRa" : "", "=", basis::Ffit(Mu / 1e6, 7, 2),
                "kN·m"});
-  } else if (2 * s.ap <= x) {
+  } else if (!basis::branches::below_twice_cover(x, s.ap, s.Asp)) {
     Mu = (s.fy * s.As * (s.h0 - x / 2) + s.fmy * s.Asm * (s.h - x / 2) +
           s.fmy * s.Asm1 * 0.8f * (s.h - x) / s.h * (0.6f * s.h - 0.1f * x) +
           s.fy * s.Asp * (x / 2 - s.ap)) / g;
@@ -167,7 +167,7 @@ std::string first_loading(Report& rp, const Hpfl& s) {
              R"(kN\bullet m$\\[9pt])"});
   }
   rp.result({" 一次受力计算,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
-  return line({"一次受力,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+  return line({"一次受力,", basis::branches::below_twice_cover(x, s.ap, s.Asp) ? basis::flexure::below_twice_cover_brief(x, s.ap) : line({"x=", basis::Ffit(x, 6, 1), "mm"}), ", Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
 }
 
 // The mesh below yield with the bars yielding (CECS242-2016 5.3.3-2 and
@@ -343,7 +343,7 @@ std::string second_loading(Report& rp, const Hpfl& s) {
     const std::string open = s.seismic ? R"(\indent$=[)" : R"(\indent$=)";
     const std::string over = s.seismic ? line({"/", F(s.gra, 7, 4)}) : std::string();
     float Mu = 0;
-    if (2 * s.ap <= x) {
+    if (!basis::branches::below_twice_cover(x, s.ap, s.Asp)) {
       Mu = (s.fy * s.As * (s.h0 - x / 2) + s.fmy * s.Asm * (s.h - x / 2) +
             s.fmy * s.Asm1 * 0.4f * (s.h - x) / s.h * (2.2f * s.h - 0.7f * x) / 3 +
             s.fy * s.Asp * (x / 2 - s.ap)) / g;
@@ -397,7 +397,7 @@ std::string second_loading(Report& rp, const Hpfl& s) {
     }
     rp.result({" 据CECS242-2016公式(5.3.2-1), Mu=", basis::Ffit(Mu / 1e6, 7, 2), "kN·m"});
     rp.result({" 二次受力计算,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
-    return line({"二次受力,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+    return line({"二次受力,", basis::branches::below_twice_cover(x, s.ap, s.Asp) ? basis::flexure::below_twice_cover_brief(x, s.ap) : line({"x=", basis::Ffit(x, 6, 1), "mm"}), ", Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
   }
 
   // 4. Beyond the balanced depth of the existing bars: x from the quadratic
