@@ -331,7 +331,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1043 0\nset 1048 0\nchoose 1037 8\nset 1021 0.60\nset 1089 50\nset 1023 280\n"
                        "set 1086 5\ncheck 1103 1\nset 1121 100\nchoose 1039 2\nset 1090 7200\nset 1120 2400\n"
                        "set 1122 7400\nset 1052 0.20\nset 1027 0.004\nset 1026 0.2\ncheck 1060 1",
-             .result = {below_result("  73.5", "90"), " Ne\"≤Fy×As×(h0-a\"), 即Mu=Fy×As×(h0-a\")+N×(h0-a\")",
+             .result = {below_result("  79.0", "90"), below_result("  73.5", "90"),
+                        " Ne\"≤Fy×As×(h0-a\"), 即Mu=Fy×As×(h0-a\")+N×(h0-a\")",
                         " =360.0× 1256.0×( 605- 45)+  254946.×( 605- 45)=      395.98kN·m",
                         " Mu<Ne, 不满足正截面承载力要求！"},
              .status = "Mu<Ne, 不满足正截面承载力要求！"},
@@ -371,6 +372,147 @@ INSTANTIATE_TEST_SUITE_P(
                         " Mu=α1×Fc0×b×x×(hp-x/2)+α1×Fc0×(b\"f-b)h\"f(hp-u-h\"f/2)+F\"yA\"s(hp-a\")-FyAs(hp-h0)=      521.24kN·m",
                         " 现加固配筋不满足受弯承载力要求！"},
              .status = "现加固配筋不满足受弯承载力要求！"},
+
+        // ---- Every flexure type: x < 2a' and x beyond its limit ----
+        // 101 on the beam of 102 above (h01 565, h 700, h0 660, a' 120, As0 300,
+        // A's0 1900, M0k 100, xi_b = 0.283 with the lag), M = 120: the root
+        // x = -94.6 is no zone: the branch x < 2a' = 240, moments about the
+        // compression bars: As = (120e6 - 360 x 300 x 445) / (0.9 x 360 x 540)
+        // = 71.94e6 / 174960 = 411.2 mm2; no x/h0 printed.
+        Case{.what = "101 x below 2a'",
+             .code = 101,
+             .script = "set 1059 250\nset 1086 565\nset 1089 700\nset 1119 0\nset 1090 0\nchoose 1035 14\nchoose 1036 4\nchoose 1037 4\nset 1057 40\nset 1042 120\nset 1007 1900\nset 1015 300\nset 1017 100\nset 1019 120",
+             .result = {" x<2a\"=240mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " As=    411.2mm^2"},
+             .status = "x<2a'=240mm, 需补配As=411.2mm^2",
+             .absent = "加固后x/h0"},
+        // 101, the same beam with As0 1473, A's0 402 at a' 35, M = 600: C =
+        // 600e6 + 360 x 1473 x 95 - 360 x 402 x 625 = 559.926e6, x = (2359500 -
+        // sqrt(2359500^2 - 7150 x 559.926e6)) / 3575 = 310.2 > xi_b h0 = 0.454 x
+        // 660 = 299.54: the clause's stop (GB50367-2013 5.2.3).
+        Case{.what = "101 x beyond xi_b h0",
+             .code = 101,
+             .script = "set 1059 250\nset 1086 565\nset 1089 700\nset 1119 0\nset 1090 0\nchoose 1035 14\nchoose 1036 4\nchoose 1037 4\nset 1057 40\nset 1042 35\nset 1007 402\nset 1015 1473\nset 1017 100\nset 1019 600",
+             .result = {" x=    310.2mm,ξ=0.470", " x>ξb×h0=0.454× 660= 299.54mm, 不满足要求！"}},
+        // 102, the same beam with 6000 mm2 added: x = (360 x 1473 + 0.9 x 360
+        // x 6000 - 360 x 402) / 3575 = 651.6 > 299.54: the clause's stop.
+        Case{.what = "102 x beyond xi_b h0",
+             .code = 102,
+             .script = "set 1059 250\nset 1086 565\nset 1089 700\nset 1119 0\nset 1090 0\nchoose 1035 14\nchoose 1036 4\nchoose 1037 4\nset 1057 40\nset 1042 35\nset 1007 402\nset 1015 1473\nset 1017 100\nset 1019 6000",
+             .result = {" x>ξb×h0=0.454× 660=   299.54mm, 不满足要求！"}},
+        // 1101 rectangle 250 x 500, a = a' = 40, C30, As 942, A's 628, M 180:
+        // x = 52.9 < 80: Ar = (180e6 - 360 x 942 x 420) / (1122.45 x 460) =
+        // 37.57e6 / 516327 = 72.76 mm2.
+        Case{.what = "1101 x below 2a'",
+             .code = 1101,
+             .script = "set 1090 250\nset 1120 500\nset 1042 40\nset 1057 40\nset 1059 0\nset 1121 0\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 942\nset 1015 628\ncheck 1060 0\nchoose 1037 2\n"
+                       "set 1017 180",
+             .result = {below_result("  52.9", "80"), " Ar=[M-FyAs(h0-a\")]/[Fr(h-a\")]=   72.76mm^2"},
+             .status = "x=52.9<2a'=80mm,Ar=72.76mm^2"},
+        // 1101 with As 2000 and M 420: x = 500 (1 - sqrt(1 - 2 x 344.8e6 /
+        // 893.75e6)) = 261.0, xi = 0.567 > 0.95 xi_b = 0.4918: the stop of
+        // JGJ/T325-2014 4.2.5.
+        Case{.what = "1101 x beyond 0.95 xi_b h0",
+             .code = 1101,
+             .script = "set 1090 250\nset 1120 500\nset 1042 40\nset 1057 40\nset 1059 0\nset 1121 0\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 2000\nset 1015 628\ncheck 1060 0\nchoose 1037 2\n"
+                       "set 1017 420",
+             .status = "ξ>0.95ξb,原截面(接近)超筋不能仅在受拉区采用PSWR法加固。"},
+        // 1102 with As 2800: a = 360 x 2800 x 40 / 1141977 = 35.3, h0 = 464.7;
+        // x = (1008000 + 133977 - 226080) / 3575 = 256.2 > 0.95 x 0.5176 x 460
+        // = 226.2: held there, about the tension resultant
+        //   Mu = 3575 x 226.2 x (464.7 - 113.1) + 360 x 628 x 424.7 = 284.32
+        //      + 96.02 = 380.35 kN*m.
+        Case{.what = "1102 x beyond 0.95 xi_b h0",
+             .code = 1102,
+             .script = "set 1090 250\nset 1120 500\nset 1042 40\nset 1057 40\nset 1059 0\nset 1121 0\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 2800\nset 1015 628\ncheck 1060 0\nchoose 1037 2\n"
+                       "choose 1040 3\nset 1086 8\nset 1089 0\nset 1119 0",
+             .result = {" ξ>0.95ξb=0.4918, 不满足要求。取0.95ξb"},
+             .status = "x=226.2mm,Mu=380.35kN·m"},
+        // 413, 250 x 600, C30, As0 2200, no A's, two L75x5 (A 1482, aa 15.4):
+        // x = (360 x 2200 + 215 x 1482) / 3575 = 310.7, xi = 0.555 > 0.85 x
+        // 0.5176 = 0.440: held at 246.4 (psi_sp = 1 there);
+        //   Mu = 3575 x 246.4 x 476.8 - 360 x 2200 x 40 - 215 x 1482 x 15.4
+        //      = 420.01 - 31.68 - 4.91 = 383.42 kN*m.
+        Case{.what = "413 x beyond 0.85 xi_b h0",
+             .code = 413,
+             .script = "set 1089 250\nset 1119 600\nset 1042 40\nset 1059 0\nset 1090 0\nset 1057 0\n"
+                       "choose 1035 18\nchoose 1036 4\nset 1007 2200\nset 1015 0\nset 1017 0\nchoose 1037 1\n"
+                       "set 1021 0\nchoose 1039 20",
+             .result = {" ξ=0.5548>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh_0=  246.4mm"},
+             .status = "x=246.4mm,弯矩提高      7.8%, Mu=   383.42kN·m,Lsp≥ 1703.5mm"},
+        // 601 rectangle 250 x 600, C30, As0 2700, M = 560: x = 442.0, xi =
+        // 0.789 > 0.85 xi_b = 0.440: the stop of GB50367-2013 13.2.
+        Case{.what = "601 x beyond 0.85 xi_b h0",
+             .code = 601,
+             .script = "set 1042 250\nset 1089 600\nset 1057 40\nset 1059 0\nset 1086 0\nset 1090 0\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 2700\nset 1015 0\nset 1017 0\nset 1019 560\n"
+                       "set 1119 0\nradio 1112",
+             .result = {" ξ>0.85ξb=0.4400, 取ξ=0.4400,x=  246.4mm"},
+             .status = "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘钢丝绳网加固。"},
+        // 602 rectangle 250 x 600 (a 60, h0 540), As 942, A's 1520 (a' 40),
+        // M0k 150, 20 wires of 4.5 mm (192.4): x = 37.9 < 80 (psi_rw = 1):
+        //   Mu = 360 x 942 x 500 + 1.70 x 1050 x 192.4 x 560 = 169.56 + 192.32
+        //      = 361.88 kN*m, above 1.4 Mu0 = 1.4 x 169.56 = 237.38.
+        Case{.what = "602 x below 2a'",
+             .code = 602,
+             .script = "set 1089 250\nset 1120 600\nset 1057 60\nset 1059 40\nset 1086 0\nset 1121 0\n"
+                       "choose 1035 14\nchoose 1036 4\nradio 1112\nset 1007 942\nset 1015 1520\nset 1017 150\n"
+                       "choose 1052 2\nchoose 1054 6\nset 1042 20\nset 1090 4\nset 1119 30",
+             .result = {below_result("  37.9", "80")},
+             .status = "Mu=361.88kN·m不应＞1.4Mu0=237.38kN·m！"},
+        // 602 rectangle with As 2600: x = 279.1 > 0.85 x 0.5176 x 540 = 237.6,
+        // held: Mu = 3575 x 237.6 x 481.2 - 360 x 2600 x 60 = 408.74 - 56.16 =
+        // 352.58 <= Mu0 = 382.9: the strengthening does not raise it.
+        Case{.what = "602 x beyond 0.85 xi_b h0",
+             .code = 602,
+             .script = "set 1089 250\nset 1120 600\nset 1057 60\nset 1059 0\nset 1086 0\nset 1121 0\n"
+                       "choose 1035 14\nchoose 1036 4\nradio 1112\nset 1007 2600\nset 1015 0\nset 1017 150\n"
+                       "choose 1052 2\nchoose 1054 6\nset 1042 20\nset 1090 4\nset 1119 30",
+             .result = {" x>0.85ξb×h0,取x=0.85ξb×h0=0.85×0.518× 540= 237.6mm"},
+             .status = "加固后是超筋梁，仅梁底加强不能提高梁的受弯承载力"},
+        // 801 second loading, 250 x 500 (a 35, h0 465), a' 60, C30, HRB335
+        // As 1520, A's 402, M0k 80; mesh 6.5 mm at 120 / 200, t1 25: x = 85.0
+        // < 120: Mu = 300 x 1520 x 405 + 270 x 102.4 x 440 + 270 x 132.8 x 0.4
+        // x 380/500 x (1100 + 96)/3 = 184.68 + 12.16 + 3.69 = 200.53 kN*m.
+        Case{.what = "801 x below 2a'",
+             .code = 801,
+             .script = "set 1089 250\nset 1120 500\nset 1057 35\nset 1059 60\nchoose 1035 14\nchoose 1036 3\n"
+                       "set 1007 1520\nset 1015 402\nset 1017 80\nchoose 1052 2\nchoose 1054 2\nset 1042 120\n"
+                       "set 1090 200\nchoose 1037 2\nset 1119 25",
+             .result = {below_result("  85.0", "120"), " 据CECS242-2016公式(5.3.2-1), Mu= 200.53kN·m"},
+             .status = "二次受力,x=85.0<2a'=120mm, Mu=200.53kN·m"},
+        // 303 with two struts (the beam of the one-strut case): x = 291.1 >
+        // 235.4, held; Mu = 403.56 kN*m by (7.2.3-1) < 420.
+        Case{.what = "303 x beyond 0.85 xi_b h0",
+             .code = 303,
+             .script = "set 1119 250\nset 1123 600\nset 1059 0\nset 1125 0\nset 1091 0\nset 1042 65\nset 1057 35\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 2281\nset 1015 226\nset 1017 150\nset 1019 420\n"
+                       "set 1043 0\nset 1048 0\nchoose 1037 8\nset 1021 0.65\nset 1089 50\nset 1023 280\n"
+                       "set 1086 5\ncheck 1103 1\nset 1121 100\nchoose 1039 2\nset 1090 6000\nset 1120 2000\n"
+                       "set 1122 6200\nset 1052 0.17\nset 1027 0.004\nset 1026 0.2\ncheck 1060 1",
+             .result = {" 取x=  235.4mm", " Mu=α1×Fc0×b×x×(hp-x/2)+F\"y×A\"s×(hp-a\")-Fy0×As0×(hp-h0)=      403.56kN·m"},
+             .status = "现加固配筋不满足受弯承载力要求！"},
+        // 403 at N = 2500 kN, Mm 250, Mn 125: N > Nb = 14.3 x 0.5176 x 400 x
+        // 460 = 1362 kN: small eccentricity, xi = 0.714 by GB50010 (6.2.17-8),
+        // the far steel's stress from the plane sections (6.2.8).
+        Case{.what = "403 x beyond xi_b h0",
+             .code = 403,
+             .script = "set 1086 400\nset 1089 500\nset 1057 40\nset 1059 12\nchoose 1035 18\nchoose 1036 4\n"
+                       "choose 1037 1\nset 1042 4000\nset 1007 942\nset 1015 2500\nset 1017 250\nset 1019 125",
+             .result = {" 小偏心受压, 所需角钢截面积Aa=A\"a=      1485.3mm^2"},
+             .status = "小偏心受压, 需角钢Aa=A\"a=1485.3mm^2"},
+        // 805 at N = 2000, Mm = Mn = 200: x = 2000000 / 5720 = 349.7 > xi_b h0
+        // = 0.518 x 360 = 186.4: small eccentricity, the transverse mesh.
+        Case{.what = "805 x beyond xi_b h0",
+             .code = 805,
+             .script = "set 1119 400\nset 1090 400\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
+                       "choose 1037 4\nset 1089 30\nset 1042 4000\nset 1007 763\nset 1015 2000\nset 1017 200\n"
+                       "set 1021 200\nset 1019 150\ncheck 1060 0",
+             .result = {" x>ξb×h0=0.518× 360=   186.4mm, 是小偏心受压"},
+             .status = "小偏压As1/s=2.01mm,纵向网筋按构造"},
         // 404 with what 403 asks, rounded up to the angles: 2 L75x6 per face
         // (2 x 880 = 1760 mm2, aa = 20.7 - 6 = 14.7, h0 = 485.3): x = 52.4 <
         // 80; 142.43 + 0.9 x 215 x 1760 x 445.3 = 142.43 + 151.65 = 294.08
