@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 801,
              .script = "set 1120 2000\nset 1059 600\nset 1007 10000\nset 1015 5000",
              .result = {" 一次受力计算,x= 894.8mm, Mu= 4952.94kN·m"},
-             .status = "一次受力,x=894.8mm, Mu=4952.94kN·m",
+             .status = "一次受力,x=894.8<2a'=1200mm, Mu=4952.94kN·m",
              .book = {R"($+270.\times11320.0\times\frac{0.8\times(2000-1200)}{2000}\times(0.6\times2000-0.2\times600)=4952.94kN\bullet m$\\[9pt])"}},
         // 801 as above under M0k = 1500 kN m (1500 / 3672 = 40.8 %: the
         // second loading), x = 717.5 < 2a':
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 801,
              .script = "set 1120 2000\nset 1059 600\nset 1007 10000\nset 1015 5000\nset 1017 1500",
              .result = {" 二次受力计算,x= 717.5mm, Mu= 4476.95kN·m"},
-             .status = "二次受力,x=717.5mm, Mu=4476.95kN·m",
+             .status = "二次受力,x=717.5<2a'=1200mm, Mu=4476.95kN·m",
              .book = {R"(\indent$+270.\times11320.0\times\frac{0.4\times(2000-1200)}{2000}\frac{(2.2\times2000-1.4\times600)}{3}=4476.95kN\bullet m$\\[9pt])"}},
         // 801, h 6000 with As 48000, A's 35000, M0k 29000 kN m, mesh from
         // its choices (Asm 2375.1, Asm1 135720 mm2): x beyond xi_b0 h0, the

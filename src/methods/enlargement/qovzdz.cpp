@@ -395,15 +395,20 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
     rp.result({" 加固后x/h0=", basis::Ffit(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3)});
     rp.book({"加固后$x/h_0=", basis::Ffit(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3), R"($\\[9pt])"});
   }
-  const std::string depth =
-      about_bars ? basis::flexure::below_twice_cover_brief(x, m.ap) : "x=" + basis::Ffit(x, 7, 1) + "mm";
+  // The depth as the summary names it, without its unit: the branch x < 2a'
+  // by its bound.
+  std::string depth = "x=" + basis::Ffit(x, 7, 1);
+  if (about_bars) {
+    depth = basis::flexure::below_twice_cover_brief(x, m.ap);
+    depth.resize(depth.size() - 2);  // the "mm" the texts below write
+  }
   if (As > 0.0f) {
     rp.result({" As=", F(As, 9, 1), "mm^2"});
-    brief = depth + ", 需补配As=" + F(As, 8, 1) + "mm^2" + (x > 0.0f ? ",x/h0=" + F(xh0, 5, 3) : std::string());
+    brief = depth + "mm, 需补配As=" + F(As, 8, 1) + (x > 0.0f ? "mm^2,x/h0=" + F(xh0, 5, 3) : std::string("mm^2"));
   } else {
     rp.result({" As=", F(As, 9, 1), "mm^2，现有承载力足够，无须加固"});
     rp.book({"$As=", F(As, 9, 1), R"(mm^2$,\ 现有承载力足够，无须加固\\[9pt])"});
-    brief = depth + ", 现有承载力足够，无须加固";
+    brief = depth + "mm, 现有承载力足够，无须加固";
   }
 }
 
@@ -411,7 +416,6 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
 // depth (the compression bars alone outweigh the tension, the branch x < 2a'
 // follows), "<=0" in place of a negative depth.
 std::string x_book(float x) { return x > 0.0f ? "=" + basis::Ffit(x, 7, 1) + "mm" : R"(\leq0)"; }
-std::string x_result(float x) { return x > 0.0f ? "=" + basis::Ffit(x, 7, 1) + "mm" : "≤0"; }
 
 // The close of code 102: the relative depth and the summary, x < 2a' named
 // by its branch.
@@ -452,7 +456,10 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
              R"(\times)", F(As, 9, 1), "-", F(m.fy0, 4, 0), R"(\times)", F(m.Asp0, 9, 1), "}{",
              F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1), R"(\times)", I(m.b, 4), "}",
              x_book(x), R"($\\[9pt])"});
-    rp.result({" x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)", x_result(x)});
+    if (x > 0.0f)
+      rp.result({" x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)=", basis::Ffit(x, 7, 1), "mm"});
+    else
+      rp.result(" x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)≤0");
     if (basis::branches::below_twice_cover(x, m.ap, m.Asp0)) {
       Mu = capacity_about_compression_bars(rp, m, x, As);
       return close_check(rp, m, x, Mu, brief);
@@ -487,7 +494,10 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
              F(m.Asp0, 9, 1), "}{", F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1), R"(\times)",
              I(m.bf, 4), R"(}$\\[9pt])"});
     rp.book({R"(\indent$x)", x_book(x), R"($\\[9pt])"});
-    rp.result({" x=[Fy0×As0+αs×Fy×As-F^,_{y0}×A^,_{s0}", "]/(α1×Fc×b^,_f)", x_result(x)});
+    if (x > 0.0f)
+      rp.result({" x=[Fy0×As0+αs×Fy×As-F^,_{y0}×A^,_{s0}", "]/(α1×Fc×b^,_f)=", basis::Ffit(x, 7, 1), "mm"});
+    else
+      rp.result(" x=[Fy0×As0+αs×Fy×As-F^,_{y0}×A^,_{s0}]/(α1×Fc×b^,_f)≤0");
     const bool web = x > m.hf;
     if (!web && basis::branches::below_twice_cover(x, m.ap, m.Asp0)) {
       Mu = capacity_about_compression_bars(rp, m, x, As);

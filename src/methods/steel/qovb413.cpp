@@ -79,7 +79,8 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
           As0p, fc, x_e, Mu0);
 
     // The close: the increase over the existing capacity, the seismic
-    // capacity and the extension length; `depth` names the depth or its branch.
+    // capacity and the extension length; `depth` names the depth or its branch
+    // (without its unit).
     auto close = [&](float Mu, const std::string& depth) -> std::string {
       // Increase over the existing capacity, at most 40 % without steel on the
       // compression face (GB50367-2013 9.2.1).
@@ -89,13 +90,13 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       const bool limited = Aspp < 0.1f && R > 40.0f;
       std::string summary;
       if (!limited) {
-        rp.book({"$", depth, R"($,\ 弯矩提高)", basis::Ffit(R, 9, 1), R"($\%, Mu=)", basis::Ffit(Muk, 9, 2),
+        rp.book({"$", depth, R"(mm$,\ 弯矩提高)", basis::Ffit(R, 9, 1), R"($\%, Mu=)", basis::Ffit(Muk, 9, 2),
                  R"(kN\bullet m$\\[9pt])"});
-        rp.result({" ", depth, ",弯矩提高", basis::Ffit(R, 9, 1), "%, Mu=", basis::Ffit(Muk, 9, 2), "kN·m"});
+        rp.result({" ", depth, "mm,弯矩提高", basis::Ffit(R, 9, 1), "%, Mu=", basis::Ffit(Muk, 9, 2), "kN·m"});
       } else {
         Muk = 1.4f * Mu0k;
-        rp.book({"$", depth, R"($,\ 采取弯矩提高40$\%, Mu=)", basis::Ffit(Muk, 9, 2), R"(kN\bullet m$\\[9pt])"});
-        rp.result({" ", depth, ",采取弯矩提高40%, Mu=", basis::Ffit(Muk, 9, 2), "kN·m"});
+        rp.book({"$", depth, R"(mm$,\ 采取弯矩提高40$\%, Mu=)", basis::Ffit(Muk, 9, 2), R"(kN\bullet m$\\[9pt])"});
+        rp.result({" ", depth, "mm,采取弯矩提高40%, Mu=", basis::Ffit(Muk, 9, 2), "kN·m"});
       }
       if (seismic) {
         // The seismic capacity is the strengthened one over gamma_Ra.
@@ -103,17 +104,17 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         rp.book({R"(地震作用下受弯承载力$M_{uE}=M_u/\gamma_{Ra}=)", basis::Ffit(Muk, 9, 2), "/", F(gra, 6, 4), "=",
                  basis::Ffit(MuE, 9, 2), R"(kN\bullet m$\\[9pt])"});
         Muk = MuE;
-        rp.result({" ", depth, ", Mu=", basis::Ffit(Muk, 9, 2), "kN·m"});
+        rp.result({" ", depth, "mm, Mu=", basis::Ffit(Muk, 9, 2), "kN·m"});
       }
 
       // Extension length of the bonded steel with the leg thickness of the angle.
       const float lsp = extension_length(rp, in.fcu, fsp, t);
       if (seismic)
-        summary = line({depth, ", Mu=", basis::Ffit(Muk, 9, 2), "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
+        summary = line({depth, "mm, Mu=", basis::Ffit(Muk, 9, 2), "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
       else if (limited)
-        summary = line({depth, ",采取弯矩提高40%, Mu=", basis::Ffit(Muk, 9, 2), "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
+        summary = line({depth, "mm,采取弯矩提高40%, Mu=", basis::Ffit(Muk, 9, 2), "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
       else
-        summary = line({depth, ",弯矩提高", basis::Ffit(R, 9, 1), "%, Mu=", basis::Ffit(Muk, 9, 2), "kN·m,Lsp≥",
+        summary = line({depth, "mm,弯矩提高", basis::Ffit(R, 9, 1), "%, Mu=", basis::Ffit(Muk, 9, 2), "kN·m,Lsp≥",
                         F(lsp, 7, 1), "mm"});
       return summary;
     };
@@ -264,7 +265,9 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                R"(\times)", F(Asp, 7, 1), R"(\times()", F(ha, 7, 1), "-", I(ap, 3), ")=",
                basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
       rp.result({" Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-aa-a\")=", basis::Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});
-      return close(Mu, flexure::below_twice_cover_brief(x, ap));
+      std::string depth = flexure::below_twice_cover_brief(x, ap);
+      depth.resize(depth.size() - 2);  // the "mm" the close writes
+      return close(Mu, depth);
     }
     const float xi = x / static_cast<float>(h0), xifb = 0.85f * m.xib;
     const bool held = xi > xifb;  // x held at 0.85 xi_b h0 (over-reinforced)
@@ -311,7 +314,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // angles do not raise it.
     if (held && Mu <= Mu0) return flexure::over_reinforced_after(rp, Mu, Mu0, Aspp >= 0.1f);
 
-    return close(Mu, line({"x=", F(x, 9, 1), "mm"}));
+    return close(Mu, line({"x=", F(x, 9, 1)}));
   };
   finish(rp, run(), 1);  // one squeeze: the gap after "x="
 }

@@ -243,9 +243,12 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   // A negative root x (the compression bars alone outweigh the tension
   // side) is no depth of the section: the summary names the bound 2a' that
   // the rope area was taken about instead.
-  const std::string depth = about_bars ? basis::flexure::below_twice_cover_brief(x, ap)
-                                       : line({"x=", F(x, 7, 1), "mm"});
-  const std::string result = line({depth, ",Ar=", F(Ar, 8, 2), "mm^2"});
+  std::string depth = line({"x=", F(x, 7, 1)});
+  if (about_bars) {
+    depth = basis::flexure::below_twice_cover_brief(x, ap);
+    depth.resize(depth.size() - 2);  // the "mm" written below
+  }
+  const std::string result = line({depth, "mm,Ar=", F(Ar, 8, 2), "mm^2"});
 
   // 11.4 The increase of capacity should not exceed 60 % (JGJ/T325-2014
   // 4.2.1-3): an advice; Ar stays the area that carries M, and the status

@@ -267,14 +267,16 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
             R"(\times)", F(fc0, 4, 1), R"(\times)", I(bw, 4), "}",
             x > 0.0f ? "=" + basis::Ffit(x, 7, 1) + "mm" : R"(\leq0)", R"($\\[9pt])"});
   // A zone of no positive depth (the compression bars outweigh the tension)
-  // is named as such, the branch x < 2a' following.
-  const std::string x_text = x > 0.0f ? "=" + basis::Ffit(x, 8, 1) + "mm" : "≤0";
+  // is named as such in the lines below, the branch x < 2a' following.
   float Mu = 0;
   bool about_bars = false;  // x < 2a': moments about the compression bars
   if (!tee) {
     rp.book(R"($x=\frac{f_{y0}A_{s0}+f_rA_r-f^,_{y0}A^,_s}{\alpha_1f_{c0}b}$\\[9pt])");
     rp.book("$x" + numbers);
-    rp.result({" x=(Fy×As+Fr×Ar-Fy×A", kQ, "s)/(α1×Fc×b)", x_text});
+    if (x > 0.0f)
+      rp.result({" x=(Fy×As+Fr×Ar-Fy×A", kQ, "s)/(α1×Fc×b)=", F(x, 8, 1), "mm"});
+    else
+      rp.result({" x=(Fy×As+Fr×Ar-Fy×A", kQ, "s)/(α1×Fc×b)≤0"});
     about_bars = bars && x < 2.0f * f(ap);
     if (about_bars) {
       if (!about_compression_bars(rp, s, ropes, x, Mu)) return;
@@ -285,7 +287,10 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   } else {
     rp.book(R"($x=\frac{f_{y0}A_{s0}+f_rA_r-f^,_{y0}A^,_s}{\alpha_1f_{c0}b^,_f}$\\[9pt])");
     rp.book("$" + numbers);
-    rp.result({" x=(Fy×As+Fr×Ar-Fy×A", kQ, "s)/(α1×Fc×b", kQ, "f)", x_text});
+    if (x > 0.0f)
+      rp.result({" x=(Fy×As+Fr×Ar-Fy×A", kQ, "s)/(α1×Fc×b", kQ, "f)=", F(x, 8, 1), "mm"});
+    else
+      rp.result({" x=(Fy×As+Fr×Ar-Fy×A", kQ, "s)/(α1×Fc×b", kQ, "f)≤0"});
     about_bars = bars && x < 2.0f * f(ap) && x <= f(hf);
     if (x <= f(hf)) {
       // First class: the flange holds the whole zone; no relative-depth limit.

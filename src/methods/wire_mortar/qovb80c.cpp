@@ -167,7 +167,9 @@ std::string first_loading(Report& rp, const Hpfl& s) {
              R"(kN\bullet m$\\[9pt])"});
   }
   rp.result({" 一次受力计算,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
-  return line({"一次受力,", basis::branches::below_twice_cover(x, s.ap, s.Asp) ? basis::flexure::below_twice_cover_brief(x, s.ap) : line({"x=", basis::Ffit(x, 6, 1), "mm"}), ", Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+  if (basis::branches::below_twice_cover(x, s.ap, s.Asp))
+    return line({"一次受力,", basis::flexure::below_twice_cover_brief(x, s.ap), ", Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+  return line({"一次受力,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
 }
 
 // The mesh below yield with the bars yielding (CECS242-2016 5.3.3-2 and
@@ -397,7 +399,9 @@ std::string second_loading(Report& rp, const Hpfl& s) {
     }
     rp.result({" 据CECS242-2016公式(5.3.2-1), Mu=", basis::Ffit(Mu / 1e6, 7, 2), "kN·m"});
     rp.result({" 二次受力计算,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
-    return line({"二次受力,", basis::branches::below_twice_cover(x, s.ap, s.Asp) ? basis::flexure::below_twice_cover_brief(x, s.ap) : line({"x=", basis::Ffit(x, 6, 1), "mm"}), ", Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+    if (basis::branches::below_twice_cover(x, s.ap, s.Asp))
+      return line({"二次受力,", basis::flexure::below_twice_cover_brief(x, s.ap), ", Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+    return line({"二次受力,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
   }
 
   // 4. Beyond the balanced depth of the existing bars: x from the quadratic
