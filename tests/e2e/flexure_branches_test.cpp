@@ -29,12 +29,12 @@ std::string below_book(const char* x, const char* twice) {
          R"(mm$,\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])";
 }
 
-class Reproducers : public ::testing::TestWithParam<Case> {};
+class EveryFlexureType : public ::testing::TestWithParam<Case> {};
 
-TEST_P(Reproducers, TakeTheClausesBranch) { qov::e2e::expect_printable(GetParam(), "e2e-flexure-branches"); }
+TEST_P(EveryFlexureType, TakesTheClausesBranch) { qov::e2e::expect_printable(GetParam(), "e2e-flexure-branches"); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Reproducers,
+    Cases, EveryFlexureType,
     ::testing::Values(
         // 102: 250 x 700 (h01 565, a 40, a' 120), C30, HRB400, As0 = 300,
         // A's0 = 1900, M0k = 100, no added bars.
