@@ -249,8 +249,11 @@ std::string mesh_elastic(Report& rp, const Hpfl& s, float esm0) {
   }
   // The capacity with the mesh at the strain found; in a seismic design the
   // same expression divided by gamma_Ra.
-  const float Mu = (s.fy * s.As * (s.h0 - x / 2) + s.Esm * esm1 * s.Asm * (s.h - x / 2) +
-                    s.Esm * esm1 * s.Asm1 * 0.4f * (s.h - x) / s.h * (2.2f * s.h - 0.7f * x) / 3 +
+  // The mesh's stress by plane sections (GB50010-2010 6.2.8-1 with the lag
+  // eps_sm0), no tension beyond fmy and no compression.
+  const float sm = static_cast<float>(basis::branches::plane_section_stress(x, s.h, 0.8, kEcu, s.Esm, s.fmy, 0.0, esm0));
+  const float Mu = (s.fy * s.As * (s.h0 - x / 2) + sm * s.Asm * (s.h - x / 2) +
+                    sm * s.Asm1 * 0.4f * (s.h - x) / s.h * (2.2f * s.h - 0.7f * x) / 3 +
                     s.fy * s.Asp * (x / 2 - s.ap)) / g;
   if (s.seismic) {
     rp.book(R"($M_u=[f_yA_s(h_0-x/2)+E_{sm}\epsilon_{sm}A_{sm}(h_{m0}-x/2)$\\[9pt])");
@@ -276,9 +279,9 @@ std::string mesh_elastic(Report& rp, const Hpfl& s, float esm0) {
   rp.result({" 二次受力计算,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
   if (x <= xb0) {
     rp.result({" x≤ξb0×h0=", F(s.xib, 5, 3), "×", I(s.h0, 4), "=", F(xb0, 6, 1), "mm, 钢筋屈服, 网筋应力Esm×εsm1=",
-               basis::Ffit(s.Esm * esm1, 6, 1), "MPa"});
+               basis::Ffit(sm, 6, 1), "MPa"});
     rp.book({R"($x\leq\xi_{b0}h_0=)", F(xb0, 6, 1), R"(mm$,\ 钢筋屈服,\ 网筋应力$E_{sm}\epsilon_{sm1}=)",
-             basis::Ffit(s.Esm * esm1, 6, 1), R"(MPa$\\[9pt])"});
+             basis::Ffit(sm, 6, 1), R"(MPa$\\[9pt])"});
     return line({"二次受力,x=", basis::Ffit(x, 6, 1), "mm>ξ'b×h(网筋未屈服), Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
   }
   rp.result(" x>ξb0×h0, 可能有误！");
