@@ -234,4 +234,11 @@ void CALCVUEAB(Report& rp, const int& a, const int& b, const int& h, const int& 
                gamma_ra, V1E, Vcal);
 }
 
+float axial_increment_counted(float N, float dN, float Nmax) {
+  if (!(dN > 0.0f)) return dN;
+  const float room = Nmax - (N > 0.0f ? N : 0.0f);
+  if (!(room > 0.0f)) return 0.0f;
+  return dN < room ? dN : room;
+}
+
 }  // namespace qov::basis

@@ -52,8 +52,9 @@ float GETFAK(const int& steel_class);
 // "Q235" ... "Q460" of the steel class 1 ... 5 as the books name them
 // (another class: "Q235").
 const char* steel_grade_name(int steel_class);
-// Standard tensile strength of the wire rope of the wire-rope mesh method,
-// kind 1..5 (1000, 1050, 1100, 1200, 1670 N/mm2).
+// Tensile strength of the wire rope of the wire-rope mesh method, kind 1..5
+// (1000, 1050, 1100, 1200, 1670 N/mm2), the design value f_rw the methods
+// calculate with.
 void GETFFS60(const int& kind, float& fs);
 
 // ---- section coefficients by concrete and bar grade -------------------------

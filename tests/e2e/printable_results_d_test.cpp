@@ -239,15 +239,16 @@ INSTANTIATE_TEST_SUITE_P(
         //   Ac = 300 x 1500 - (4 - pi) 20^2 - 92.6 = 449564 mm2,
         //   Ae = 449564 - (1460^2 + 260^2) / 3 = 449564 - 733066 <= 0:
         // the unconfined arcs cover the whole elongated section, the hoops
-        // confine nothing (no negative Ke or sigma_r): N3 = 0 and
-        //   Nu = 0.9 (3831.05 + 450.90 + 0) = 3853.76 kN.
+        // confine nothing (no negative Ke or sigma_r): N3 = 0 and, phi =
+        // 0.98 on the layer's share too,
+        //   Nu = 0.9 [3831.05 + 0.98 x (450.90 + 0)] = 3845.64 kN.
         Case{.what = "803 elongated section confines nothing",
              .code = 803,
              .script = "set 1007 92.6\nset 1086 1500",
              .result = {" Ac=b×h-(4-π)r^2-A\"s=300×1500-(4-π)× 20^2-   92.6=    449564.mm^2",
                         " Ae≤0, 截面过扁，横向网筋无有效约束，N3=0kN",
-                        " 原柱Nu=  3451.27kN,加固后Nu=0.9(N1+N2+N3)=  3853.76kN"},
-             .status = "原Nu=3451.3kN,加固后Nu=3853.8kN",
+                        " 原柱Nu=  3451.27kN,加固后Nu=0.9[N1+φ(N2+N3)]=  3845.64kN"},
+             .status = "原Nu=3451.3kN,加固后Nu=3845.6kN",
              .book = {R"(\indent$=  449564.-\frac{( 300-2\times 20)^2+(1500-2\times 20)^2}{3}\leq0$,\ 截面过扁，横向网筋无有效约束，$N_3=0$\\[9pt])"}},
         // 504, an inverted T 250 x 600 (bf 400, hf 150), h0 540, l0 6000,
         // C30, As 1256 and A's = 7536 = 6 As, Mq1 80, Mq2 150 kN m:

@@ -232,12 +232,15 @@ INSTANTIATE_TEST_SUITE_P(
                       R"(\indent$=\frac{1}{0.85}[ 294678.3+ 207964.8]=   591.34kN$\\[9pt])"}},
         // 119, b 5422, h0 3604, bars 435: As0 = 99999.9 mm2, x = 829.2 mm:
         //   Mu = 435 x 99999.9 x (3604 - 829.2 / 2) = 1.3874e11 N mm
-        // (beyond F12.0; 138738.0 kN m).
+        // (beyond F12.0; 138738.0 kN m); the composite beam's own shear
+        // (GB50010-2010 H.0.3 by 6.3.4, the existing C18, ft 1.024) governs:
+        //   0.7 x 1.024 x 5422 x 3604 + 300 x 66.4 x 3604/100 = 14006.9 + 717.9
+        //   = 14724.8 kN (the joint's H.0.4 gives 24622.1).
         Case{.what = "119 Mu of 1.39e11 N mm",
              .code = 119, .seed = true,
              .script = "choose 1036 5\nchoose 1037 3\nchoose 1051 1\nchoose 1054 2\nset 1042 5422\nset 1057 3524\n"
                        "set 1007 99999.9",
-             .result = {" Mu=Fy0×As0×(h0-x/2)=138737975296.", " x=  829.2mm, 加固后梁Mu=138738.0kN·m；Vu=  24622.1kN"},
+             .result = {" Mu=Fy0×As0×(h0-x/2)=138737975296.", " x=  829.2mm, 加固后梁Mu=138738.0kN·m；Vu=  14724.8kN"},
              .book = {R"($M_u=f_{y0}A_{s0}(h_0-x/2)=435.\times 99999.9\times(3604-  829.2/2)=138737975296.N\bullet mm$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 119, b 200, h0 480, a' 119 (inside the new layer of 120; a' of 999
@@ -245,11 +248,13 @@ INSTANTIATE_TEST_SUITE_P(
         // concrete (fc 11.9):
         //   x = (360 x 0.7 - 0.9 x 270 x 99999.9) / (0.9 x 11.9 x 200)
         //     = -24299724 / 2142 = -11344.4 mm (beyond F7.1); x < 2a':
-        //   Mu = 360 x 0.7 x (480 - 119) = 90972 N mm = 0.1 kN m.
+        //   Mu = 360 x 0.7 x (480 - 119) = 90972 N mm = 0.1 kN m;
+        //   Vu = 0.7 x 1.024 x 200 x 480 + 270 x 56.6 x 480/100 = 68.81 + 73.35
+        //   = 142.2 kN (the composite beam's own shear, below the joint's 180.3).
         Case{.what = "119 x of -11344.4 mm",
              .code = 119, .seed = true,
              .script = "choose 1036 4\nset 1089 119\nset 1007 0.7\nset 1015 99999.9",
-             .result = {" x=-11344.4mm, 加固后梁Mu=     0.1kN·m；Vu=    180.3kN"},
+             .result = {" x=-11344.4mm, 加固后梁Mu=     0.1kN·m；Vu=    142.2kN"},
              .book = {R"($x=-11344.4mm$,加固后梁$M_u=     0.1kN\bullet m$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 120, D = 9693 mm, C55 (fc 25.3), As = 2306.4 mm2 (fy 270):

@@ -36,13 +36,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Ac = 300 x 1056 - (4 - pi) 20^2 - 92.6 = 316800 - 343.36 - 92.6
         //    = 316364.04 mm2; h in the four columns it needs. The section
         // is too elongated for the hoops: Ae = 316364 - (1016^2 + 260^2) / 3
-        // <= 0, so N3 = 0.
+        // <= 0, so N3 = 0. phi = 0.98 (l0/b = 10) reduces N2 as well:
+        // Nu = 0.9 x (2703.22 + 0.98 x 339.68) = 2732.49 kN (2738.6 with phi
+        // on N1 alone).
         Case{.what = "803 h of 1056 mm",
              .code = 803,
              .script = "set 1007 92.6\nset 1086 1056",
              .result = {" 柱截面宽b=  300mm; 截面高h= 1056mm; 圆角半径r= 20mm",
                         " Ac=b×h-(4-π)r^2-A\"s=300×1056-(4-π)× 20^2-   92.6=    316364.mm^2"},
-             .status = "原Nu=2436.2kN,加固后Nu=2738.6kN"},
+             .status = "原Nu=2436.2kN,加固后Nu=2732.5kN"},
         // 512, N = 300 kN (defaults) with M = 99999 kN m (the top of its
         // field): e0 = 99999 / 300 m = 333.33 m = 333330 mm, beyond the F6.1
         // that prints it (a tie loaded almost in pure bending).
@@ -149,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "804 sigma_r of 17.4 N/mm2",
              .code = 804, .seed = true,
              .script = "set 1090 1",
-             .result = {" N3=4μ×σr×Ac=4×1.000×17.406× 500× 300= 10443.51kN"},
+             .result = {" N3=4μ×σr×A=4×1.000×17.406× 500× 300= 10443.51kN"},
              .status = "原Nu=1754.7kN,加固后Nu=2281.1kN"},
         // 804 on 100 x 100 (l0 500, short) with hoops of 12 mm (As1 =
         // 113.1) at sh = 1: R = 0.5 sqrt(50^2 + 100^2) + 30 = 55.9 + 30 =

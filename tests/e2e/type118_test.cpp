@@ -104,10 +104,11 @@ TEST(Type118, ExistingWallSuffices) {
 
 // Seismic, class A, amplification 1.2: the shear compared is V x 1.2 =
 // 1200 kN (JGJ3-2010 7.2.6).
-// Existing wall (gamma_RE 0.85): lambda = 2000/(1200 x 2.8) = 0.60 -> 1.5, s 0.15
-//   [V] = 0.15 x 11.9 x 200 x 2800/0.85 = 1176000
-//   Vu = (0.4 x 1.27 x 200 x 2800 + 100 x 1000 + 0.8 x 380268)/0.85
-//      = (384480 + 304214)/0.85 = 810228 < 1200000
+// Existing wall, divided by the same gamma_Ra 0.7225 as the thickened one
+// (one factor in the type): lambda = 2000/(1200 x 2.8) = 0.60 -> 1.5, s 0.15
+//   [V] = 0.15 x 11.9 x 200 x 2800/0.7225 = 1383529
+//   Vu = (0.4 x 1.27 x 200 x 2800 + 100 x 1000 + 0.8 x 380268)/0.7225
+//      = (384480 + 304214)/0.7225 = 953210 < 1200000
 // Thickened (gamma_Ra 0.7225):
 //   [V] = 0.15 x (11.9 x 200 + 0.8 x 14.3 x 100) x 2800/0.7225 = 2048554
 //   VEu0 = (284480 + 100 x 624.67 + 304214)/0.7225 = 901262
@@ -124,7 +125,7 @@ TEST(Type118, SeismicClassAAmplified) {
       R"(\hspace{4em}\=\ 抗震设计：A类建筑,\ $\gamma_{Ra}= 0.7225$\\)",
       R"(\>强剪系数=1.2\\)",
       R"(剪力计算值：$V_j=V\times1.2=     1200.00kN$\\[9pt])",
-      R"(\indent$=\frac{1}{0.85}[ 384480.0+ 304214.4]=   810.23kN$\\[9pt])",
+      R"(\indent$=\frac{1}{ 0.7225}[ 384480.0+ 304214.4]=   953.21kN$\\[9pt])",
       R"($=0.15\times(1.00\times11.9\times 200+1.00\times0.8\times14.3\times 100)\times 2800/ 0.7225=   2048.6kN$\\[9pt])",
       R"(\indent$=\frac{1}{ 0.7225}[ 346947.2+ 304214.4]=   901.26kN$\\[9pt])",
       R"(\indent$=\frac{1}{ 0.7225}[ 149644.8+ 569721.6]=   995.66kN$\\[9pt])",

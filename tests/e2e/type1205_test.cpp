@@ -111,6 +111,11 @@ TEST(Type1205, TensionInAnAClassBuildingWithAShortSpan) {
   EXPECT_TRUE(tex.ok) << tex.message;
 }
 
+// A class A column (gamma_Ra 0.7225) under a tension of 2000 kN: the formula
+// falls below the stirrups' term, which is taken; with earthquake action that
+// term is divided by gamma_Ra as the capacity it bounds:
+//   static: 1.25 fyv Asv h0/s = 41.60 kN
+//   seismic: fyv Asv h0/s / gamma_Ra = 33.28/0.7225 = 46.06 kN
 TEST(Type1205, LargeTensionKeepsTheStirrupShare) {
   Session s;
   s.open(1205).set(1029, "KZ7").choose(1035, 8).choose(1036, 1).set(1057, 2);
@@ -122,14 +127,14 @@ TEST(Type1205, LargeTensionKeepsTheStirrupShare) {
       " 公式右端小于1.25FyvAsvh0/s=    41.60kN, 取此值做为抗力值",
       " Vu取[Vy]和计算值Vcal的较小者，即Vu=    41.60kN",
       " Vcal=(Vc+Vn+Vs)/γRa=(   215.04-   400.00+    33.28)/0.7225=  -209.94kN",
-      " 公式右端小于FyvAsvh0/sY=    33.28kN, 取此值做为抗力值",
-      " Vu取[Vy]和计算值Vcal的较小者，即Vu=    33.28kN",
+      " 公式右端小于FyvAsvh0/(s×γRa)=    46.06kN, 取此值做为抗力值",
+      " Vu取[Vy]和计算值Vcal的较小者，即Vu=    46.06kN",
   });
-  EXPECT_EQ(r.statuses().back(), "静载下Vu=41.60, 地震下Vu=33.28kN");
+  EXPECT_EQ(r.statuses().back(), "静载下Vu=41.60, 地震下Vu=46.06kN");
   expect_in_order(s.book("KZ7", 1205), {
       R"(公式右端小于$1.25f_{yv}A_{sv}h_0/s=    41.60kN$,\ 取此值做为抗力值\\[9pt])",
       R"(\indent$=  -209.94kN$\\[9pt])",
-      R"(公式右端小于$f_{yv}A_{sv}h_0/s=    33.28kN$,\ 取此值做为抗力值\\[9pt])",
+      R"(公式右端小于$f_{yv}A_{sv}h_0/(s\gamma_{Ra})=    46.06kN$,\ 取此值做为抗力值\\[9pt])",
   });
   auto tex = s.typeset("KZ7", 1205);
   EXPECT_TRUE(tex.ok) << tex.message;

@@ -232,6 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
 // 517 on a circle with a glass product and the axial-load ratio above 0.5:
 // eps_fe = 0.008 x 0.8 = 0.0064 (GB50608-2020 table 5.5.2).
 //   u = 3.1416 x 500 = 1570.8
+// The book gives GFS1500's own characteristic strength, 1500 MPa (the one
+// the calculation takes).
 TEST(Type517, GlassOnACircleAboveHalfTheAxialRatio) {
   Session s;
   Outcome r = calculate(s, 517, "set 1120 0\nset 1121 500\nset 1089 4\nset 1119 4\nchoose 1040 5\n"
@@ -240,7 +242,7 @@ TEST(Type517, GlassOnACircleAboveHalfTheAxialRatio) {
   ASSERT_TRUE(r.boxes.empty()) << r.trace;
   EXPECT_NE(s.file(kResult517).find(" 轴压比＞0.5\n"), std::string::npos);
   expect_in_order(s.book("Z516", 517), {
-      R"(\hspace{4em}\=\ 玻璃纤维布:GFS1500,\ 抗拉强度标准值$f_{fk}=1000.MPa$(一般构件)\\)",
+      R"(\hspace{4em}\=\ 玻璃纤维布:GFS1500,\ 抗拉强度标准值$f_{fk}=1500.MPa$\\)",
       R"(\>轴压比＞0.5\\)",
       R"(据截面形状、纤维种类、轴压比查GB50608表5.5.2得$\epsilon_{fe}= 0.0064$\\[9pt])",
       R"(周长$u=\pi D=3.1416\times  500= 1570.8mm$\\[9pt])",

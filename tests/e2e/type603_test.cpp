@@ -151,8 +151,9 @@ TEST(Type603, StirrupsCarryTheShareOfTheMesh) {
 //   Strengthened limit: 0.20 x 14.3 x 310 x 525 / 0.85 = 547.61 kN >= V.
 //   BMVB0E: existing limit 0.20 x 14.3 x 250 x 465 / 0.85 = 391.15 kN;
 //     Vb0 = (0.42 x 1.43 x 250 x 465 + 63152) / 0.85 = 156.44 kN.
-//   Vbr = 300 - 156.44 = 143.56 kN; Arw/srw = 143563 / (1.00 x 600 x 500)
-//     = 0.479 mm, and the result line shows the existing section's limit.
+//   The mesh's share and Vb0 make one capacity divided once by 0.85:
+//   Vbr = 0.85 x (300 - 156.44) = 122.03 kN; Arw/srw = 122028 / (1.00 x 600 x 500)
+//     = 0.407 mm, and the result line shows the existing section's limit.
 TEST(Type603, SeismicClassCGeneralLoad) {
   Session s;
   Beam x;
@@ -164,10 +165,10 @@ TEST(Type603, SeismicClassCGeneralLoad) {
   expect_in_order(result, {
       " 跨高比L/h＞2.5",
       " L/h＞2.5; [V]=    547.6 kN",
-      " Vbr=V-Vb0=   300.00-   156.44=   143.56kN",
-      " 剪力满足剪压比要求！V≤[V]=    391.1kN; Af/Sf=0.479 mm",
+      " Vbr=γRa×(V-Vb0)=0.8500×(   300.00-   156.44)=   122.03kN",
+      " 剪力满足剪压比要求！V≤[V]=    391.1kN; Af/Sf=0.407 mm",
   });
-  EXPECT_EQ(r.statuses().back(), "V≤[V]=391.1kN;钢丝绳用量Arw/Srw=0.479mm");
+  EXPECT_EQ(r.statuses().back(), "V≤[V]=391.1kN;钢丝绳用量Arw/Srw=0.407mm");
   expect_in_order(s.book("L603", 603), {
       R"(\hspace{4em}C类建筑,\ 后续使用所限50年,\ $\gamma_{Ra}=\gamma_{RE}=0.85$\\[9pt])",
       R"(\>跨高比L/h＞2.5\\)",

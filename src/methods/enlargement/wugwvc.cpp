@@ -195,52 +195,55 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
       }
     }
   } else {
-    // 8. Seismic (7.2.7-2, 7.2.10-3, 7.2.11-3), gamma_RE 0.85 for the
-    // existing wall.
+    // 8. Seismic (7.2.7-2, 7.2.10-3, 7.2.11-3), divided by gamma_Ra: the
+    // factor of the thickened wall below, 0.85 gamma_RE for an A-class
+    // building (one factor in the type, basis/seismic_shear.h), shown as
+    // the thickened wall's lines show it.
+    const std::string g = in.LABC == 1 ? F(w.gra, 7, 4) : std::string("0.85");
     const bool wide = w.lambda > 2.5f;
     const char* s = wide ? "0.20" : "0.15";
-    Vlim = (wide ? 0.2f : 0.15f) * w.bc0 * w.fc0 * fIB * fh / 0.85f;
+    Vlim = (wide ? 0.2f : 0.15f) * w.bc0 * w.fc0 * fIB * fh / w.gra;
     rp.result({" [V]=", s, "βc×Fc×bw×hw0/γRa=", s, "×", F(w.bc0, 4, 2), "×", F(w.fc0, 4, 1), "×", I(in.IB, 4),
-               "×", I(w.hw0, 4), "/0.85=", F(Vlim / 1000.0f, 9, 1), "kN"});
-    rp.book({R"($[V]=\frac{)", s, R"(\beta_cf_cb_wh_{w0}}{\gamma_{RE}}=\frac{)", s, R"(\times)", F(w.bc0, 4, 2),
-             R"(\times)", F(w.fc0, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(w.hw0, 5), "}{0.85}=",
+               "×", I(w.hw0, 4), "/", g, "=", F(Vlim / 1000.0f, 9, 1), "kN"});
+    rp.book({R"($[V]=\frac{)", s, R"(\beta_cf_cb_wh_{w0}}{\gamma_{Ra}}=\frac{)", s, R"(\times)", F(w.bc0, 4, 2),
+             R"(\times)", F(w.fc0, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(w.hw0, 5), "}{", g, "}=",
              F(Vlim / 1000.0f, 9, 1), R"(kN$\\[9pt])"});
     const float Vc = concrete({0.4f, 100.0f, w.ft0, in.IB, in.ZL}, w, static_cast<float>(Aw),
                               static_cast<float>(A));
     const float Vs = 0.8f * w.fy0 * w.Ash0 * fh / static_cast<float>(in.JS);
-    const std::string numbers = R"(\indent$=\frac{1}{0.85}[\frac{1}{)" + lam + R"(-0.5}(0.4\times)" +
+    const std::string numbers = R"(\indent$=\frac{1}{)" + g + R"(}[\frac{1}{)" + lam + R"(-0.5}(0.4\times)" +
                                 F(w.ft0, 4, 2) + R"(\times)" + I(in.IB, 4) + R"(\times)" + I(w.hw0, 4) +
                                 (tension ? "-" : "+") + R"(0.1\times)" + F(1000.0f * Nabs, 12, 0) + areas +
                                 basis::Ffit(Aw, 9, 0) + "}{" + basis::Ffit(A, 9, 0) + R"(})$\\[9pt])";
     const std::string bars = R"(\indent$+0.8\times)" + F(w.fy0, 4, 0) + areas + F(w.Ash0, 8, 1) + "}{" +
                              I(in.JS, 4) + R"(}\times)" + I(w.hw0, 5) + R"(]$\\[9pt])";
     if (!tension) {
-      Vu = (Vc + Vs) / 0.85f;
+      Vu = (Vc + Vs) / w.gra;
       rp.result(" Vu=(1/γRa)[(0.4Ft×bw×hw0+0.1N×Aw/A)/(λ-0.5)+0.8Fyh×Ash×hw0/s]");
-      rp.book(R"($V_u=\frac{1}{\gamma_{RE}}[\frac{1}{\lambda-0.5})"
+      rp.book(R"($V_u=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
               R"((0.4f_tb_wh_{w0}+0.1N\frac{A_w}{A})+0.8f_{yh}\frac{A_{sh}}{s}h_{w0}])"
               R"($\\[9pt])");
       rp.book(numbers);
       rp.book(bars);
       // (the shares of a wall of metres, in N, printed in full)
-      rp.book({R"(\indent$=\frac{1}{0.85}[)", basis::Ffit(Vc, 9, 1), "+", basis::Ffit(Vs, 9, 1), "]=", F(Vu / 1000.0f, 9, 2),
+      rp.book({R"(\indent$=\frac{1}{)", g, "}[", basis::Ffit(Vc, 9, 1), "+", basis::Ffit(Vs, 9, 1), "]=", F(Vu / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
     } else {
       rp.result(" Vu=(1/γRa)[(0.4Ft0×bw×hw0-0.1N×Aw/A)/(λ-0.5)+0.8Fyh×Ash×hw0/s]");
-      rp.book(R"($V_u=\frac{1}{\gamma_{RE}}[\frac{1}{\lambda-0.5})"
+      rp.book(R"($V_u=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
               R"((0.4f_tb_wh_{w0}-0.1N\frac{A_w}{A})+0.8f_{yh}\frac{A_{sh}}{s}h_{w0}])"
               R"($\\[9pt])");
       rp.book(numbers);
       rp.book(bars);
       if (Vc >= 0.0f) {
-        Vu = (Vc + Vs) / 0.85f;
-        rp.book({R"(\indent$=\frac{1}{0.85}[)", F(Vc, 12, 0), "+", F(Vs, 12, 0), "]=", F(Vu / 1000.0f, 9, 2),
+        Vu = (Vc + Vs) / w.gra;
+        rp.book({R"(\indent$=\frac{1}{)", g, "}[", F(Vc, 12, 0), "+", F(Vs, 12, 0), "]=", F(Vu / 1000.0f, 9, 2),
                  R"(kN$\\[9pt])"});
       } else {
-        Vu = Vs / 0.85f;
+        Vu = Vs / w.gra;
         // The clause in text, the formula after it in math again.
-        rp.book({R"(\indent$=\frac{1}{0.85}[)", F(Vc, 12, 0), "+", F(Vs, 12, 0),
-                 R"(]$\ 取\ $V_u=\frac{1}{0.85}[)", F(Vs, 12, 0), "]=", F(Vu / 1000.0f, 9, 2),
+        rp.book({R"(\indent$=\frac{1}{)", g, "}[", F(Vc, 12, 0), "+", F(Vs, 12, 0),
+                 R"(]$\ 取\ $V_u=\frac{1}{)", g, "}[", F(Vs, 12, 0), "]=", F(Vu / 1000.0f, 9, 2),
                  R"(kN$\\[9pt])"});
       }
     }

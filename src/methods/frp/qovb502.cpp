@@ -324,6 +324,7 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
     rp.result({" ω=0.5+0.5×ε_{f,md}/ε_{fe,m1}=", F(om, 5, 3)});
     rp.book({R"($\omega=0.5+0.5\frac{\epsilon_{f,md}}{\epsilon_{fe,m1}}=0.5+0.5\times\frac{)",
              F(efmd, 9, 5), "}{", F(e1, 9, 5), "}=", F(om, 5, 3), R"($\\[9pt])"});
+    om = hold_block_factor(rp, om);
   }
   rp.book(R"(由《混凝土结构加固设计规范》GB50608-2020式(5.2.4-4)\\[9pt])");
 

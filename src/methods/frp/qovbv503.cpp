@@ -9,6 +9,7 @@
 #include "basis/output_limits.h"
 #include "basis/rcbmv.h"
 #include "basis/seismic.h"
+#include "basis/seismic_shear.h"
 #include "basis/shearspan.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
@@ -226,10 +227,20 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   }
 
   // 13. Share of the sheet.
-  const float Vbf = VN - Vb0;
-  rp.book({R"($V_{bf}=V-V_{b0}=)", F(V, 9, 2), "-", F(Vb0 / 1000.0f, 9, 2), "=", F(Vbf / 1000.0f, 9, 2),
-           R"(kN$\\[9pt])"});
-  rp.result({" Vbf=V-Vb0=", F(V, 9, 2), "-", F(Vb0 / 1000.0f, 9, 2), "=", F(Vbf / 1000.0f, 9, 2), "kN"});
+  // Seismic: the sheet's share and the existing beam's capacity Vb0 make one
+  // capacity divided once by gamma_Ra (basis/seismic_shear.h), so the sheet
+  // carries gamma_Ra (V - Vb0).
+  const float Vbf = seismic_added_share(VN, Vb0, seismic ? gra : 1.0f);
+  if (seismic) {
+    rp.book({R"($V_{bf}=\gamma_{Ra}(V-V_{b0})=)", F(gra, 6, 4), R"(\times()", F(V, 9, 2), "-",
+             F(Vb0 / 1000.0f, 9, 2), ")=", F(Vbf / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    rp.result({" Vbf=γRa×(V-Vb0)=", F(gra, 6, 4), "×(", F(V, 9, 2), "-", F(Vb0 / 1000.0f, 9, 2), ")=",
+               F(Vbf / 1000.0f, 9, 2), "kN"});
+  } else {
+    rp.book({R"($V_{bf}=V-V_{b0}=)", F(V, 9, 2), "-", F(Vb0 / 1000.0f, 9, 2), "=", F(Vbf / 1000.0f, 9, 2),
+             R"(kN$\\[9pt])"});
+    rp.result({" Vbf=V-Vb0=", F(V, 9, 2), "-", F(Vb0 / 1000.0f, 9, 2), "=", F(Vbf / 1000.0f, 9, 2), "kN"});
+  }
   rp.book(R"(4、碳纤维布用量\\[9pt])");
 
   float Afs = 0;

@@ -185,9 +185,12 @@ void QOVDEFLE(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   rp.result({" ρ=Ase/(b×h0)=", F(rho, 7, 5)});
   const float rhop = Asp / (fl(b) * fl(h0));
   const float Ate = bf < b ? 0.5f * fl(b) * fl(h) : 0.5f * fl(b) * fl(h) + (fl(bf) - fl(b)) * hf;
-  const float rte = Ase / Ate;
+  // rho_te of the equivalent steel, 0.01 at least as before strengthening
+  // (GB50010-2010 7.1.2).
+  float rte = Ase / Ate;
   rp.book({R"($\rho_{te}=\frac{A_{se}}{A_{te}}=)", F(rte, 7, 5), R"($\\[9pt])"});
   rp.result({" ρte=Ase/Ate=", F(rte, 7, 5)});
+  rte = basis::clamp_effective_ratio(rp, rte, {.result = " ρte<0.01, 取ρte=0.01"});
   const float dM = Mq2 - Mq1;
   const float ssq = dM * 1.0e6f / (0.87f * fl(h0) * Ase);
   rp.book({R"($\sigma_{sq}=\frac{M_{q2}-M_{q1}}{0.87h_0A_{se}}=\frac{()", F(Mq2, 8, 2), "-", F(Mq1, 7, 2),

@@ -137,7 +137,7 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   float Vbr = 0.0f;
   if (design) {
     rp.book(R"(3、预应力高强钢丝绳须承载剪力\\[9pt])");
-    if (nothing_to_carry(rp, in.VB, V, Vb0, Vbr)) return;
+    if (nothing_to_carry(rp, in.VB, V, Vb0, 1.0f, Vbr)) return;
     rp.book(R"(4、预应力高强钢丝绳间距\\[9pt])");
   }
 

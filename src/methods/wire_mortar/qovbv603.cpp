@@ -8,7 +8,9 @@
 //   Vb0 of the existing beam (GB50010-2010, or GB50023-2009 for A- and
 //     B-class buildings); (13.3.3-2): Vbr = psi_vb frw Arw hrw / srw with
 //     frw = 0.25 fu (frame beam, cantilever) or 0.50 fu, hrw = h - tf.
-//   603: Arw/srw = (V - Vb0) / (psi_vb frw hrw); 604: Vu = min([V], Vb0 + Vbr).
+//   603: Arw/srw = (V - Vb0) / (psi_vb frw hrw); 604: Vu = min([V], Vb0 + Vbr);
+//     seismic: Vb0 and Vbr one capacity divided once by gamma_Ra, so
+//     gamma_Ra (V - Vb0) for 603 and Vb0 + Vbr / gamma_Ra for 604.
 #include "methods/wire_mortar/qovbv603.h"
 
 #include "basis/bars.h"
@@ -20,6 +22,7 @@
 #include "basis/output_limits.h"
 #include "basis/rcbmv.h"
 #include "basis/seismic.h"
+#include "basis/seismic_shear.h"
 #include "basis/shearspan.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
@@ -168,11 +171,13 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
                   fyv, Vb0, Vlim);
   }
 
-  // 9. 603: what the mesh must carry.
+  // 9. 603: what the mesh must carry. Seismic: the mesh's share and Vb0
+  // make one capacity divided once by gamma_Ra (basis/seismic_shear.h).
+  const float g = seismic ? gra : 1.0f;
   float Vbr = 0.0f;
   if (design) {
     rp.book(R"(3、钢丝绳网片承载剪力\\[9pt])");
-    if (nothing_to_carry(rp, in.VB, V, Vb0, Vbr)) return;
+    if (nothing_to_carry(rp, in.VB, V, Vb0, g, Vbr)) return;
     rp.book(R"(4、钢丝绳网片用量\\[9pt])");
   }
 
@@ -214,17 +219,27 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   rp.book(R"($V_{br}=\psi_{vb}f_{rw}\frac{A_{rw}}{s_{rw}}h_{rw}=$)");
   rp.book({"$", F(psi, 4, 2), R"(\times)", F(frw, 5, 0), R"(\times)", F(ratio, 6, 3), R"(\times)",
            I(hrw, 4), "=", basis::Ffit(Vbr / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
-  float Vu = Vb0 + Vbr;
-  rp.book({R"($V_u=V_{b0}+V_{br}=)", basis::Ffit(Vb0 / 1000.0f, 8, 2), "+", basis::Ffit(Vbr / 1000.0f, 8, 2), "=",
-           basis::Ffit(Vu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  float Vu = basis::seismic_strengthened_capacity(Vb0, Vbr, g);
+  if (seismic) {
+    rp.book({R"($V_u=V_{b0}+V_{br}/\gamma_{Ra}=)", basis::Ffit(Vb0 / 1000.0f, 8, 2), "+",
+             basis::Ffit(Vbr / 1000.0f, 8, 2), "/", F(g, 6, 4), "=", basis::Ffit(Vu / 1000.0f, 8, 2),
+             R"(kN$\\[9pt])"});
+    rp.result({" Vu=Vb0+Vbr/γRa=", basis::Ffit(Vb0 / 1000.0f, 8, 2), "+", basis::Ffit(Vbr / 1000.0f, 8, 2), "/",
+               F(g, 6, 4), "=", basis::Ffit(Vu / 1000.0f, 8, 2), "kN"});
+  } else {
+    rp.book({R"($V_u=V_{b0}+V_{br}=)", basis::Ffit(Vb0 / 1000.0f, 8, 2), "+", basis::Ffit(Vbr / 1000.0f, 8, 2),
+             "=", basis::Ffit(Vu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  }
   if (Vu > Vlim) {
     rp.book({R"($V_u>[V]=)", basis::Ffit(Vlim / 1000.0f, 8, 2), R"(kN$,\ 取$V_u=[V]$\\[9pt])"});
     Vu = Vlim;
   }
-  rp.book({R"($V_u$取$[V]$和$V_{b0}+V_{br}$的较小值,\ $V_u=)", basis::Ffit(Vu / 1000.0f, 8, 2),
+  rp.book({seismic ? R"($V_u$取$[V]$和$V_{b0}+V_{br}/\gamma_{Ra}$的较小值,\ $V_u=)"
+                   : R"($V_u$取$[V]$和$V_{b0}+V_{br}$的较小值,\ $V_u=)", basis::Ffit(Vu / 1000.0f, 8, 2),
            R"(kN$\\[9pt])"});
-  rp.result({" Vu=min([V],Vb0+Vbr)=", F(Vu / 1000.0f, 12, 2), "kN"});
-  finish(rp, line({"Vu=min([V],Vb0+Vbr)=", F(Vu / 1000.0f, 12, 2), "kN"}));
+  const char* const taken = seismic ? "Vu=min([V],Vb0+Vbr/γRa)=" : "Vu=min([V],Vb0+Vbr)=";
+  rp.result({" ", taken, F(Vu / 1000.0f, 12, 2), "kN"});
+  finish(rp, line({taken, F(Vu / 1000.0f, 12, 2), "kN"}));
 }
 
 }  // namespace qov::wire_mortar
