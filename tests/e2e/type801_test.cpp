@@ -164,8 +164,14 @@ TEST(Type801, SecondLoadingSeismicWithinTheBalancedDepth) {
 //   eps_sm1 = (400 - 243.7) x 0.0033 / 243.7 - 0.0005693 = 0.0015470
 //   Mu = 540000 x (460 - 121.85) + 2e5 x 0.001547 x 251.5 x (500 - 121.85)
 //        + 2e5 x 0.001547 x 503 x 0.4 x (500 - 243.7)/500 x (1100 - 170.6)/3
-//      = 182.60e6 + 29.43e6 + 9.89e6 = 221.91 kN*m; x > 238.1 still: the
-//   bars below yield, the result possibly wrong.
+//      = 182.60e6 + 29.43e6 + 9.89e6 = 221.91 kN*m with the bars at fy; but
+//   x = 243.7 > 238.1: the bars below yield too (it printed that number,
+//   "possibly wrong"). The zone held at xi_b0 h0 = 238.1 (GB50010 6.2.10):
+//   sigma_sm = 2e5 x (0.0033 x (400/238.1 - 1) - 0.0005693) = 334.8 MPa,
+//   C = 2666 x 238.1 = 634.8 kN, T = 540000 + 334.8 x 251.5 + 0.4 x 334.8 x
+//   503 x 261.9/500 = 540000 + 84202 + 35287 = 659.5 kN, the tension at
+//   dT = (540000 x 460 + 84202 x 500 + 35287 x 430.16) / 659489 = 463.5,
+//   Mu = 634.8 x (463.5 - 119.05) = 218.67 kN*m (291.55 seismic, / 0.75).
 TEST(Type801, SecondLoadingBeyondTheBalancedDepthSolvesTheQuadratic) {
   Session s;
   Beam x;
@@ -182,12 +188,13 @@ TEST(Type801, SecondLoadingBeyondTheBalancedDepthSolvesTheQuadratic) {
         " 解方程A=1; B=       -35.; C=        -50757.; Sq=          452.0",
         " x= 243.7mm",
         " 据CECS242-2016公式(5.3.3-3),εsm1=(0.8h-x)εcu/x-εsm0=0.0015470",
-        // 221.91 / 0.75 = 295.88 in the seismic design
-        seismic ? " 二次受力计算,x= 243.7mm, Mu=  295.88kN·m"
-                : " 二次受力计算,x= 243.7mm, Mu=  221.91kN·m",
-        " x>ξb0×h0, 可能有误！",
+        " x=  243.7mm>ξb0×h0=  238.1mm, 按CECS242-2016第5.3.3条取x=ξb0×h0=  238.1mm, "
+        "受拉钢筋未达屈服，其合力与受压区合力平衡",
+        seismic ? " σsm= 334.8MPa, C=    634.8kN, T=    659.5kN, Mu=C(dT-xc)/γRa= 291.55kN·m"
+                : " σsm= 334.8MPa, C=    634.8kN, T=    659.5kN, Mu=C(dT-xc)= 218.67kN·m",
     });
-    EXPECT_EQ(r.statuses().back(), "x>ξb0×h0, 可能有误！");
+    EXPECT_EQ(r.statuses().back(), seismic ? "二次受力,x=ξb0×h0=238.1mm, Mu=291.55kN·m"
+                                           : "二次受力,x=ξb0×h0=238.1mm, Mu=218.67kN·m");
     expect_typesets(s, "L801");
   }
 }

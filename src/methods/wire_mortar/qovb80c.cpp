@@ -172,11 +172,42 @@ std::string first_loading(Report& rp, const Hpfl& s) {
   return line({"一次受力,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
 }
 
+// x beyond xi_b0 h0 in the second loading (GB50010-2010 6.2.10 as 5.3.3
+// limits it): the existing bars do not yield; the zone is held at xi_b0 h0,
+// the mesh at its plane-section stress there, and the compression the zone
+// develops (concrete, side mortar, compression bars) balances the tension at
+// the levels of its forces, each scaled by C / T: Mu = C (dT - xc).
+std::string held_at_bars_limit(Report& rp, const Hpfl& s, float esm0, float x_found) {
+  const float g = s.seismic ? s.gra : 1.0f;
+  const float x = s.xib * s.h0;
+  basis::flexure::write_depth_held(rp, x_found, x, "ξb0×h0", R"(\xi_{b0}h_0)", "CECS242-2016第5.3.3条");
+  const float sm = static_cast<float>(basis::branches::plane_section_stress(x, s.h, 0.8, kEcu, s.Esm, s.fmy, 0.0, esm0));
+  const float T3 = 0.4f * sm * s.Asm1 * (s.h - x) / s.h;  // the side mesh below the zone
+  const float Cc = (s.alpha1 * s.fc * s.b + 2 * s.alpha1 * s.fmc * s.t1) * x;
+  const float Cs = s.fy * s.Asp, C = Cc + Cs;
+  const float xc = (Cc * x / 2 + Cs * s.ap) / C;
+  const float T = s.fy * s.As + sm * s.Asm + T3;
+  const float Mu = static_cast<float>(basis::branches::moment_at_depth_limit(
+                       C, xc, {{static_cast<double>(s.fy) * s.As, static_cast<double>(s.h0)},
+                               {static_cast<double>(sm) * s.Asm, static_cast<double>(s.h)},
+                               {T3, x / 2.0 + (2.2 * s.h - 0.7 * x) / 3.0}})) /
+                   g;
+  rp.book({R"($\sigma_{sm}=E_{sm}[\epsilon_{cu}(0.8h/x-1)-\epsilon_{sm0}]=)", basis::Ffit(sm, 6, 1),
+           R"(MPa$,\ $C=(\alpha_1f_cb+2\alpha_1f_{mc}t_1)x+f^,_yA^,_s=)", basis::Ffit(C / 1e3f, 9, 1),
+           R"(kN$,\ $T=f_yA_s+\sigma_{sm}[A_{sm}+0.4A_{sm1}(h-x)/h]=)", basis::Ffit(T / 1e3f, 9, 1), R"(kN$\\[9pt])"});
+  rp.book({s.seismic ? "$M_u=C(d_T-x_c)/\\gamma_{Ra}=" : "$M_u=C(d_T-x_c)=", basis::Ffit(Mu / 1e6, 7, 2),
+           R"(kN\bullet m$\\[9pt])"});
+  rp.result({" σsm=", basis::Ffit(sm, 6, 1), "MPa, C=", basis::Ffit(C / 1e3f, 9, 1), "kN, T=", basis::Ffit(T / 1e3f, 9, 1),
+             "kN, Mu=C(dT-xc)", s.seismic ? "/γRa" : "", "=", basis::Ffit(Mu / 1e6, 7, 2), "kN·m"});
+  rp.result({" 二次受力计算,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+  return line({"二次受力,x=ξb0×h0=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+}
+
 // The mesh below yield with the bars yielding (CECS242-2016 5.3.3-2 and
 // 5.3.3-3 together, the mesh strain eps_sm1 = (0.8h - x) eps_cu / x - eps_sm0
 // by plane sections, GB50010-2010 6.2.8): a quadratic in x. A depth found
-// beyond xi_b0 h0, where the bars do not yield either, is said to be
-// possibly wrong. Returns the summary.
+// beyond xi_b0 h0, where the bars do not yield either, is held there.
+// Returns the summary.
 std::string mesh_elastic(Report& rp, const Hpfl& s, float esm0) {
   const float g = s.seismic ? s.gra : 1.0f;
   const float xb0 = s.xib * s.h0;
@@ -247,6 +278,7 @@ std::string mesh_elastic(Report& rp, const Hpfl& s, float esm0) {
     rp.book(R"($\epsilon_{sm1}<0$,\ 取$\epsilon_{sm1}=0$\\[9pt])");
     esm1 = 0;
   }
+  if (x > xb0) return held_at_bars_limit(rp, s, esm0, x);
   // The capacity with the mesh at the strain found; in a seismic design the
   // same expression divided by gamma_Ra.
   // The mesh's stress by plane sections (GB50010-2010 6.2.8-1 with the lag
@@ -277,15 +309,11 @@ std::string mesh_elastic(Report& rp, const Hpfl& s, float esm0) {
            R"($\\[9pt])"});
   rp.book({R"(\indent$=)", F(Mu / 1e6, 12, 2), R"(kN\bullet m$\\[9pt])"});
   rp.result({" 二次受力计算,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
-  if (x <= xb0) {
-    rp.result({" x≤ξb0×h0=", F(s.xib, 5, 3), "×", I(s.h0, 4), "=", F(xb0, 6, 1), "mm, 钢筋屈服, 网筋应力Esm×εsm1=",
-               basis::Ffit(sm, 6, 1), "MPa"});
-    rp.book({R"($x\leq\xi_{b0}h_0=)", F(xb0, 6, 1), R"(mm$,\ 钢筋屈服,\ 网筋应力$E_{sm}\epsilon_{sm1}=)",
-             basis::Ffit(sm, 6, 1), R"(MPa$\\[9pt])"});
-    return line({"二次受力,x=", basis::Ffit(x, 6, 1), "mm>ξ'b×h(网筋未屈服), Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
-  }
-  rp.result(" x>ξb0×h0, 可能有误！");
-  return "x>ξb0×h0, 可能有误！";
+  rp.result({" x≤ξb0×h0=", F(s.xib, 5, 3), "×", I(s.h0, 4), "=", F(xb0, 6, 1), "mm, 钢筋屈服, 网筋应力Esm×εsm1=",
+             basis::Ffit(sm, 6, 1), "MPa"});
+  rp.book({R"($x\leq\xi_{b0}h_0=)", F(xb0, 6, 1), R"(mm$,\ 钢筋屈服,\ 网筋应力$E_{sm}\epsilon_{sm1}=)",
+           basis::Ffit(sm, 6, 1), R"(MPa$\\[9pt])"});
+  return line({"二次受力,x=", basis::Ffit(x, 6, 1), "mm>ξ'b×h(网筋未屈服), Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
 }
 
 // Second loading, CECS242-2016 5.3.2 to 5.3.4; returns the summary.
