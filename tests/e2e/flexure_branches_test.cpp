@@ -484,6 +484,21 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1090 200\nchoose 1037 2\nset 1119 25",
              .result = {below_result("  85.0", "120"), " 据CECS242-2016公式(5.3.2-1), Mu= 200.53kN·m"},
              .status = "二次受力,x=85.0<2a'=120mm, Mu=200.53kN·m"},
+        // 801 second loading beyond xi_b0 h0: 200 x 500, a 40, C25, As 1500,
+        // M0k 60, mesh 8 mm HRB400 at 50 / 100, M30 10 mm (the beam of type
+        // 801's own test): x = 243.7 > 0.5176 x 460 = 238.1, the bars below
+        // yield: held there, sigma_sm = 334.8, C = 634.8 kN, T = 659.5 kN,
+        // Mu = 634.8 x (463.5 - 119.05) = 218.67 kN*m.
+        Case{.what = "801 second loading x beyond xi_b0 h0",
+             .code = 801,
+             .script = "set 1089 200\nset 1120 500\nset 1057 40\nset 1059 0\nchoose 1035 13\nchoose 1036 4\n"
+                       "set 1007 1500\nset 1015 0\nset 1017 60\nchoose 1052 4\nchoose 1054 3\nset 1042 50\n"
+                       "set 1090 100\nchoose 1037 1\nset 1119 10",
+             .result = {" x=  243.7mm>ξb0×h0=  238.1mm, 按CECS242-2016第5.3.3条取x=ξb0×h0=  238.1mm, "
+                        "受拉钢筋未达屈服，其合力与受压区合力平衡",
+                        " σsm= 334.8MPa, C=    634.8kN, T=    659.5kN, Mu=C(dT-xc)= 218.67kN·m"},
+             .status = "二次受力,x=ξb0×h0=238.1mm, Mu=218.67kN·m",
+             .book = {R"($x=  243.7mm>\xi_{b0}h_0=  238.1mm$,\ 按CECS242-2016第5.3.3条取$x=\xi_{b0}h_0=  238.1mm$,\ 受拉钢筋未达屈服，其合力与受压区合力平衡\\[9pt])"}},
         // 303 with two struts (the beam of the one-strut case): x = 291.1 >
         // 235.4, held; Mu = 403.56 kN*m by (7.2.3-1) < 420.
         Case{.what = "303 x beyond 0.85 xi_b h0",
