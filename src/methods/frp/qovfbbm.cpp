@@ -521,8 +521,9 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   if (bars_govern) {
     // Moments about the compression bars.
     rp.book(R"(对受压钢筋合力点起矩，得：\\[9pt])");
-    Afe = (M * 1.0e6f - fy0 * As * static_cast<float>(h0 - ap)) /
-          (psi * ff * static_cast<float>(h - ap));
+    Afe = static_cast<float>(branches::area_about_compression_bars(
+        M * 1.0e6, {{static_cast<double>(fy0) * As, static_cast<double>(h0)}},
+        static_cast<double>(psi) * ff, h, ap));
     if (seismic) {
       // M is gamma_Ra*M already (step 8): the numerator shows the product,
       // and gamma_Ra is not applied a second time in the denominator.
