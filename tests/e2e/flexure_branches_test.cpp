@@ -528,6 +528,28 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1021 200\nset 1019 150\ncheck 1060 0",
              .result = {" x>ξb×h0=0.518× 360=   186.4mm, 是小偏心受压"},
              .status = "小偏压As1/s=2.01mm,纵向网筋按构造"},
+        // 206, 250 x 500 (h0 440), C15, As 1520, A's 1000 (a' 40), M = 222:
+        //   xn = 2 (547200 x 440 - 360000 x 40 - 222e6) / 187200 = 46.7 < 2a'
+        //   = 80 (it asked hn = 43.45 mm, which 207 then finds short): by
+        //   GB50010-2010 6.2.14 Mu = 360 x 1520 x 400 = 218.88 kN*m < 222
+        //   whatever the concrete (xn < 2a' is M > fy As (h0 - a')).
+        Case{.what = "206 xn below 2a'",
+             .code = 206,
+             .script = "set 1086 250\nset 1119 500\nset 1042 60\nset 1057 40\nchoose 1035 7\nchoose 1036 4\n"
+                       "choose 1037 4\nset 1007 1520\nset 1015 1000\nset 1019 222",
+             .result = {below_result("  46.7", "80"),
+                        " Mu=Fy×As×(h0-a\")=   218.88kN·m<M, 受拉钢筋不能承担作用弯矩，置换混凝土不能提高受弯承载力！"},
+             .status = "x=46.7<2a'=80mm,Mu=Fy×As×(h0-a')=218.88kN·m<M,置换混凝土不能提高受弯承载力！",
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 207 on that beam with 44 mm of C35: xn = 45.9 < 80, Mu = 218.88
+        // kN*m < 222: the check agrees with the design.
+        Case{.what = "207 agrees with 206 below 2a'",
+             .code = 207,
+             .script = "set 1086 250\nset 1119 500\nset 1059 0\nset 1090 0\nset 1042 60\nset 1057 40\n"
+                       "set 1089 44\nchoose 1035 7\nchoose 1036 4\nchoose 1037 4\nset 1007 1520\nset 1015 1000\n"
+                       "set 1019 222",
+             .status = "Xn=45.9mm, 加固后梁能承担弯矩Mu=218.9kN·m,不满足要求",
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 404 with what 403 asks, rounded up to the angles: 2 L75x6 per face
         // (2 x 880 = 1760 mm2, aa = 20.7 - 6 = 14.7, h0 = 485.3): x = 52.4 <
         // 80; 142.43 + 0.9 x 215 x 1760 x 445.3 = 142.43 + 151.65 = 294.08

@@ -3,6 +3,7 @@
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
 #include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "book/swritex.h"
@@ -138,6 +139,23 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
     rp.result({" ", why, ", 受拉钢筋不能承担作用弯矩，不满足要求！"});
     rp.book({R"($x_n\leq0$)", R"(,\ 受拉钢筋不能承担作用弯矩，不满足要求！\\[9pt])"});
     brief = why + ",受拉钢筋不能承担作用弯矩，不满足要求！";
+    in.IHN = 0;
+    finish_calculation(rp, gb_pad(brief, 95));
+    return;
+  }
+  // xn < 2a' (GB50010-2010 6.2.14): the compression bars do not yield and the
+  // moment about them, fy As (h0 - a'), is what the section carries whatever
+  // its concrete; xn < 2a' is exactly M > fy As (h0 - a'): no replacement
+  // carries M.
+  if (basis::branches::below_twice_cover(xn, ap, Asp)) {
+    basis::flexure::write_below_twice_cover(rp, xn, ap);
+    const float Mu2 = static_cast<float>(
+        basis::branches::moment_about_compression_bars({{static_cast<double>(fy) * As, static_cast<double>(h0)}}, ap));
+    rp.book({R"($M_u=f_yA_s(h_0-a^,)=)", F(fy, 4, 0), R"(\times)", F(As, 8, 1), R"(\times()", I(h0, 4), "-", I(ap, 3),
+             ")=", basis::Ffit(Mu2 / M6, 9, 2), R"(kN\bullet m<M$,\ 受拉钢筋不能承担作用弯矩，置换混凝土不能提高受弯承载力！\\[9pt])"});
+    rp.result({" Mu=Fy×As×(h0-a\")=", basis::Ffit(Mu2 / M6, 9, 2), "kN·m<M, 受拉钢筋不能承担作用弯矩，置换混凝土不能提高受弯承载力！"});
+    brief = basis::flexure::below_twice_cover_brief(xn, ap) + ",Mu=Fy×As×(h0-a')=" + basis::Ffit(Mu2 / M6, 1, 2) +
+            "kN·m<M,置换混凝土不能提高受弯承载力！";
     in.IHN = 0;
     finish_calculation(rp, gb_pad(brief, 95));
     return;
