@@ -138,17 +138,18 @@ INSTANTIATE_TEST_SUITE_P(
         //   < 2a' = 1998 (GB50010-2010 6.2.14; the block at x = 2a' gave
         //   1727584.62 kN m, 5851 %), psi_sp = 1; about the compression bars:
         //   Mu = 270 x 12000 x (9959 - 999) + 215 x 1138 x (9990.4 - 999)
-        //      = 29030.40 + 2199.93 = 31230.33 kN m, (31230.33 - 29030.40) /
-        //   29030.40 = 7.6 %, printed in full.
-        Case{.what = "413 Mu of 31230 kN m about the compression bars",
+        //      + 215 x 300 x 999 (the top steel at the face, yielding)
+        //      = 29030.40 + 2199.93 + 64.44 = 31294.76 kN m, (31294.76 -
+        //   29030.40) / 29030.40 = 7.8 %, printed in full.
+        Case{.what = "413 Mu of 31295 kN m about the compression bars",
              .code = 413,
              .script = "set 1089 9999\nset 1119 9999\nset 1057 999\nset 1007 12000\nset 1015 400\nset 1021 300\n"
                        "choose 1037 1",
              .result = {" 原梁能承担弯矩 Mu0=     29030.4kN·m",
                         " x=  34.5mm<2a\"=1998mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
-                        " x=34.5<2a'=1998mm,弯矩提高      7.6%, Mu= 31230.33kN·m"},
-             .status = "x=34.5<2a'=1998mm,弯矩提高      7.6%, Mu=31230.33kN·m,Lsp≥ 2545.5mm",
-             .book = {R"($x=34.5<2a'=1998mm$,\ 弯矩提高      7.6$\%, Mu= 31230.33kN\bullet m$\\[9pt])"}},
+                        " x=34.5<2a'=1998mm,弯矩提高      7.8%, Mu= 31294.76kN·m"},
+             .status = "x=34.5<2a'=1998mm,弯矩提高      7.8%, Mu=31294.76kN·m,Lsp≥ 2545.5mm",
+             .book = {R"($x=34.5<2a'=1998mm$,\ 弯矩提高      7.8$\%, Mu= 31294.76kN\bullet m$\\[9pt])"}},
         // 413, a T beam b 250, h 5670 (h0 5630), b'f 321, h'f 5556, C20
         // (fc 9.6), As0 = 99999.9 mm2 of 270: over-reinforced, x = xi_b h0 =
         // 0.576 x 5630 = 3242.9 mm,

@@ -246,25 +246,28 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
 
     }
 
-    // x < 2a' (GB50010-2010 6.2.14 in the form of GB50367-2013 9.2.3): the
-    // compression bars do not yield; moments about them, the existing bars at
-    // h0 and the angles at h - a_a (the steel on the compression face, as the
-    // concrete, taken to act at the compression bars):
-    //   Mu = fy0 As0 (h0 - a') + psi_sp f_sp A_sp (h - a_a - a').
+    // x < 2a' (GB50010-2010 6.2.14 in the form of GB50367-2013 9.2.3, as the
+    // design 405 takes it): the compression bars do not yield; moments about
+    // them, the existing bars at h0, the angles at h - a_a and the steel on
+    // the compression face (at the extreme fibre, yielding) a' above them:
+    //   Mu = fy0 As0 (h0 - a') + psi_sp f_sp A_sp (h - a_a - a') + f'sp A'sp a'.
     if (branches::below_twice_cover(x, ap, As0p)) {
       flexure::write_below_twice_cover(rp, x, ap);
       const float Mu = static_cast<float>(branches::moment_about_compression_bars(
           {{static_cast<double>(fy) * As0, static_cast<double>(h0)},
-           {static_cast<double>(kE) * psi * fsp * Asp, static_cast<double>(ha)}},
+           {static_cast<double>(kE) * psi * fsp * Asp, static_cast<double>(ha)},
+           {-static_cast<double>(kE) * fsp * Aspp, 0.0}},
           ap));
       rp.book(std::string(R"($M_u=f_{y0}A_{s0}(h_0-a^,)+)") + e8 +
-              (seismic ? R"(f_{sp}\psi_{sp}A_{sp}(h-a_a-a^,)$\\[9pt])"
-                       : R"(\psi_{sp}f_{sp}A_{sp}(h-a_a-a^,)$\\[9pt])"));
+              (seismic ? R"(f_{sp}\psi_{sp}A_{sp}(h-a_a-a^,)+0.8f^,_{sp}A^,_{sp}a^,$\\[9pt])"
+                       : R"(\psi_{sp}f_{sp}A_{sp}(h-a_a-a^,)+f^,_{sp}A^,_{sp}a^,$\\[9pt])"));
       rp.book({R"(\indent$=)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h0, 4), "-",
                I(ap, 3), ")+", seismic ? R"(0.8\times)" : "", F(psi, 7, 4), R"(\times)", F(fsp, 4, 0),
-               R"(\times)", F(Asp, 7, 1), R"(\times()", F(ha, 7, 1), "-", I(ap, 3), ")=",
-               basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-aa-a\")=", basis::Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});
+               R"(\times)", F(Asp, 7, 1), R"(\times()", F(ha, 7, 1), "-", I(ap, 3), ")+",
+               seismic ? R"(0.8\times)" : "", F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(ap, 3),
+               "=", basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-aa-a\")+F\"sp×A\"sp×a\"=", basis::Ffit(Mu / 1.0e6f, 9, 2),
+                 "kN·m"});
       std::string depth = flexure::below_twice_cover_brief(x, ap);
       depth.resize(depth.size() - 2);  // the "mm" the close writes
       return close(Mu, depth);
