@@ -10,6 +10,8 @@
 #include "basis/coefficients.h"
 #include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
+#include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/hollow_core.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
@@ -142,8 +144,13 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
   float Arw = 0;
   std::string text;     // status line
   std::string written;  // result file, when it differs from " " + text
-  if (!tee && 2 * ap > x) {
-    Arw = (M * 1.0e6f - fy0 * As * static_cast<float>(h - a - ap)) / (D * static_cast<float>(h - ap));
+  // x < 2a' (GB50010-2010 6.2.14, the form of GB50367-2013 13.2.3 about the
+  // compression bars), a rectangle or a T section alike: the compression
+  // bars do not yield; moments about them, the bars at h0 and the mesh at h.
+  if (branches::below_twice_cover(x, ap, Asp)) {
+    flexure::write_below_twice_cover(rp, x, ap);
+    Arw = static_cast<float>(branches::area_about_compression_bars(
+        M * 1.0e6, {{static_cast<double>(fy0) * As, static_cast<double>(h0)}}, D, h, ap));
     rp.book(R"($A_{rwE}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{\eta_{r1}\psi_{rw}f_{rw}(h-a^,)}$\\[9pt])");
     rp.book({R"(\indent$=\frac{)", F(M, 8, 2), R"(\times10^6-)", F(fy0, 4, 0), R"(\times)", F(As, 7, 1),
              R"(\times()", I(h0, 4), "-", I(ap, 3), ")}{", F(eta, 4, 2), R"(\times)", F(psi, 7, 4),
@@ -514,8 +521,9 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   if (bars_govern) {
     // Moments about the compression bars.
     rp.book(R"(对受压钢筋合力点起矩，得：\\[9pt])");
-    Afe = (M * 1.0e6f - fy0 * As * static_cast<float>(h0 - ap)) /
-          (psi * ff * static_cast<float>(h - ap));
+    Afe = static_cast<float>(branches::area_about_compression_bars(
+        M * 1.0e6, {{static_cast<double>(fy0) * As, static_cast<double>(h0)}},
+        static_cast<double>(psi) * ff, h, ap));
     if (seismic) {
       // M is gamma_Ra*M already (step 8): the numerator shows the product,
       // and gamma_Ra is not applied a second time in the denominator.
