@@ -94,4 +94,44 @@ INSTANTIATE_TEST_SUITE_P(
                       R"($e_0<0$,\ 截面在此轴力下不能承担弯矩，取$M_u=0$，建议按轴压计算\\[9pt])"},
              .absent = "30.99"}));
 
+INSTANTIATE_TEST_SUITE_P(
+    InFull, SoundAnswers,
+    ::testing::Values(
+        // 801 (seismic) with h0 = 7743 mm and a seismic capacity Mu0 =
+        // 419561.77 kN m of the existing beam: the mesh limit of CECS242-2016
+        // (5.2.2-8) Asm,max = 0.4 x 419561.77e6/(210 x 7743) = 167824.7e6 /
+        // 1626030 = 103211.3 mm2, in full (was "*******" before the verdict
+        // that compares with it).
+        Case{.what = "801 Asm,max of 103211 mm2",
+             .code = 801,
+             .script = "choose 1040 1\nchoose 1036 5\nchoose 1035 9\nchoose 1054 2\nchoose 1052 1\nchoose 1037 3\n"
+                       "check 1060 1\nset 1059 587\nset 1119 0\nset 1015 1033.1\nset 1089 2990\nset 1042 60\n"
+                       "set 1017 213.96\nset 1090 2\nset 1057 379\nset 1120 8122\nset 1007 85924.4",
+             .result = {" A_{sm,max}=(0.4×Mu0)/(Fmy×h0)=(0.4×   419561.77×10^6)/( 210.×7743)=103211.3mm^2",
+                        " A_{sm}≤A_{sm,max}, 满足CECS242-2016式(5.2.2-8)要求。"},
+             .book = {R"($A_{sm,max}=\frac{0.4M_{u0}}{f_{my}{h_0}}=\frac{0.4\times   419561.77\times10^6}{ 210.\times7743}=103211.3mm^2$\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 1102, a T section: the three terms of Mu, 100876427264 +
+        // 7160096256 + 73093292032 = 181129815552 N mm = 181129.81 kN m, the
+        // first in full (was "************").
+        Case{.what = "1102 web term of 1.0e11 N mm",
+             .code = 1102,
+             .script = "choose 1040 5\nchoose 1037 2\ncheck 1060 1\nchoose 1036 1\nchoose 1035 5\nset 1015 37373.3\n"
+                       "set 1059 7245\nset 1089 17\nset 1090 2723\nset 1007 86430.0\nset 1086 11\nset 1057 399\n"
+                       "set 1042 5\nset 1121 20\nset 1119 29\nset 1120 9728",
+             .status = "x=479.3mm,Mu=181129.81kN·m",
+             .book = {R"(\indent$=100876427264.+ 7160096256.+73093292032.=181129.81kN\bullet m$\\[9pt])"}},
+        // 120, a ring of D2 = 710 about D1 = 469: A2 = pi (710^2 - 469^2)/4 =
+        // 223163 mm2; 18 bars of 40 mm, As = 22609.8 mm2: rho = 22609.8 /
+        // 223163 = 10.13 %, the same in the result file, the book and the
+        // status line (the result file and the book printed "****").
+        Case{.what = "120 rho of 10.13 %",
+             .code = 120,
+             .script = "choose 1036 3\ncheck 1060 0\nchoose 1037 10\nchoose 1035 22\nchoose 1039 3\nchoose 1040 1\n"
+                       "set 1015 6666.89\nset 1017 5736.3\nset 1059 2598\nset 1086 710\nset 1042 469\nset 1057 21\n"
+                       "set 1021 1147.59\nset 1089 70\nset 1019 1667.11",
+             .result = {" N=  6666.9 M2=  1667.1 bars18D40 As=22609.8mm^2,ρ=10.13%"},
+             .status = "18根40mm直径钢筋,As=22609.8mm^2,ρ=10.13%",
+             .book = {R"( 配筋结果： 18根，直径D40钢筋，$A_s=22609.8mm^2,\ \rho_s=10.13\%$\\[9pt])"}}));
+
 }  // namespace

@@ -481,9 +481,9 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
            basis::Ffit(Asm, 7, 1), R"(mm^2$\\[9pt])"});
   const float Asm_max = 0.4f * Mu0 / (fmy * h0);
   rp.result({" A_{sm,max}=(0.4×Mu0)/(Fmy×h0)=(0.4×", F(Mu0 / 1e6, 12, 2), "×10^6)/(",
-             F(fmy, 5, 0), "×", I(h0, 4), ")=", F(Asm_max, 7, 1), "mm^2"});
+             F(fmy, 5, 0), "×", I(h0, 4), ")=", basis::Ffit(Asm_max, 7, 1), "mm^2"});
   rp.book({R"($A_{sm,max}=\frac{0.4M_{u0}}{f_{my}{h_0}}=\frac{0.4\times)", F(Mu0 / 1e6, 12, 2),
-           R"(\times10^6}{)", F(fmy, 5, 0), R"(\times)", I(h0, 4), "}=", F(Asm_max, 7, 1),
+           R"(\times10^6}{)", F(fmy, 5, 0), R"(\times)", I(h0, 4), "}=", basis::Ffit(Asm_max, 7, 1),
            R"(mm^2$\\[9pt])"});
   if (Asm > Asm_max) {
     rp.book(R"($A_{sm}>A_{sm,max}$,\ 不满足CECS242-2016式(5.2.2-8)要求。\\[9pt])");
