@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "e2e/e2e_support.h"
 #include "e2e/printable_case.h"
+#include "e2e/wired_fields.h"
+#include "shell/types.h"
 
 namespace {
 
@@ -133,5 +136,128 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" N=  6666.9 M2=  1667.1 bars18D40 As=22609.8mm^2,ρ=10.13%"},
              .status = "18根40mm直径钢筋,As=22609.8mm^2,ρ=10.13%",
              .book = {R"( 配筋结果： 18根，直径D40钢筋，$A_s=22609.8mm^2,\ \rho_s=10.13\%$\\[9pt])"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    BranchesNamed, SoundAnswers,
+    ::testing::Values(
+        // 302, a second-type T beam with A's0 = 87786.3 mm2 (C15 fc 6.7, hp
+        // 2108): the compression bars outweigh the tension side and the web
+        // root comes out x = -4425.2 mm; the status names the branch, x <
+        // 2a' = 2 x 87 = 174 mm, not the root.
+        Case{.what = "302 root below zero",
+             .code = 302,
+             .script = "choose 1037 2\nchoose 1035 2\nchoose 1036 4\nset 1089 28\nset 1119 495\nset 1019 465.37\n"
+                       "set 1015 87786.3\nset 1021 0.55\nset 1125 41\nset 1057 87\nset 1123 2080\nset 1042 327\n"
+                       "set 1059 505\nset 1007 6.9",
+             .status = "x<2a\"=174mm,Ap=1744.8mm^2,可配2φ36,Ap=2035.8mm^2",
+             .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！", "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 119, A's1 = 99999.9 mm2 on a 9999 mm wide beam: x = (435 x 29023.5
+        // - 0.9 x 360 x 99999.9)/(0.9 x 11.9 x 9999) = -184.7 mm < 2a' = 2 x
+        // 553 = 1106 mm: Mu about the compression bars; the closing lines name
+        // that branch.
+        Case{.what = "119 root below zero",
+             .code = 119,
+             .script = "choose 1074 2\nchoose 1037 3\nchoose 1051 4\nchoose 1040 2\nchoose 1035 13\nchoose 1036 5\n"
+                       "choose 1054 5\nset 1089 553\nset 1007 29023.5\nset 1057 4708\nset 1059 589\nset 1042 9999\n"
+                       "set 1015 99999.9\nset 1086 374\nset 1119 2",
+             .result = {" x<2a\"=1106mm, 加固后梁Mu= 55172.2kN·m；Vu=  77600.5kN"},
+             .status = "x<2a\"=1106mm, 加固后梁Mu=55172.2kN·m；Vu=77600.5kN",
+             .book = {R"($x<2a^,=1106mm$,加固后梁$M_u= 55172.2kN\bullet m$\\[9pt])"}},
+        // 116 with A's0 = 9999.9 mm2: alpha_s = -0.984, xi = 1 - sqrt(1 + 1.968)
+        // = -0.723, x = -0.723 x 610 = -440.9 mm; As < 0: the status says the
+        // root is below zero, not x = -440.9.
+        Case{.what = "116 root below zero",
+             .code = 116,
+             .script = "choose 1036 2\nset 1007 9999.9",
+             .result = {" x<0, 算得As<0,承载力足够，不必加固。"},
+             .status = "x<0, 算得As<0,承载力足够，不必加固。",
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 504 (M 9999 on As 6059.5): psi = 1.1 - 0.65 x 1.78/(0.01 x 0.2) =
+        // -595.06 < 0.2, taken 0.2 with its record in the result file too.
+        Case{.what = "504 psi taken 0.2",
+             .code = 504,
+             .script = "choose 1037 8\nset 1042 225\nset 1015 6059.50\nset 1043 289.22\nset 1019 0.0\nset 1089 9999",
+             .result = {" ψ=1.1-0.65Ftk/(ρte×σsq)=-595.0585", " ψ<0.2, 取ψ=0.2"},
+             .book = {R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])"},
+             .warnings = {"bf与hf应同为0或同＞0！"}},
+        // 205, 400 x 500 (h0 460), HRB400 bars with xi_b = 0.5176: ei = 322.0 >
+        // 0.3 h0 = 138, but the replaced zone reaches xn = 238.7 mm > xi_b h0
+        // = 0.5176 x 460 = 238.1 mm: small eccentricity, said with the
+        // comparison that decided it.
+        Case{.what = "205 xn above xi_b h0",
+             .code = 205,
+             .script = "set 1086 400\nset 1089 500\nset 1057 4000\nset 1042 40\nset 1017 1256\nset 1019 1256\n"
+                       "set 1015 300\nset 1021 0.8\nset 1059 120",
+             .result = {" xn=  238.7mm>ξb×h0=0.5176× 460=  238.1mm, 小偏心受压柱用此法加固还不能计算！"},
+             .status = "xn=238.7mm>ξb×h0=0.5176× 460=238.1mm, 小偏心受压柱用此法加固还不能计算！",
+             .book = {R"($x_n=  238.7mm>\xi_bh_0=0.5176\times 460=  238.1mm$,\ 小偏心受压柱用此法加固还不能计算！\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 514: the bar area, a field whose label is its unit, is named by its
+        // group in the message that refuses it.
+        Case{.what = "514 bar area named by its group",
+             .code = 514,
+             .script = "set 1017 -1",
+             .refused = "输入框“纵筋As(输入)”中的-1超出允许范围（0.0～999999.9），请改正！"},
+        // 416, the first opening's slab with A's0 = 200 at a' = 20: the root
+        // of 8580 x^2 - 3088800 x + 13520000 = 0 is x = 4.43 mm <= h'f = 33:
+        // a first-type T section (the class of the root, not of 2a' = 40 >
+        // h'f), then x < 2a': moments about the compression bars.
+        Case{.what = "416 class of the root, then 2a'",
+             .code = 416,
+             .script = "set 1015 200\nset 1057 20",
+             .result = {" A=  8580.0, B=  -3088800.0, C=     13520000., x=     4.4mm",
+                        " x≤h\"f, 属于第一类T形截面", " 取x=2a\"=  40.mm"},
+             .status = "Mu0=15.1kN·m,提高 32.3%,受拉钢板Asp=  141.9mm^2",
+             .absent = "第二类T形截面"},
+        // 512, 300 x 500, C30, HRB400, As0 942 and A's0 4000, N 255 kN, M 136
+        // kN m: e0 = 533.3, e = 323.3, e' = 743.3; the existing member's
+        // xi = -0.537 and the sheet's depth x = -220.3 mm are roots below
+        // zero: the lines name the branch, xi < 2a'/h0 = 80/460 = 0.174 and x
+        // < 2a' = 80 mm (moments about the compression bars).
+        Case{.what = "512 roots below zero",
+             .code = 512,
+             .script = "set 1086 300\nset 1089 500\nset 1057 40\nchoose 1035 14\nchoose 1036 4\nset 1042 4000\n"
+                       "set 1007 942\nset 1015 255\nset 1017 136\nset 1019 4000\nchoose 1051 1",
+             .result = {" e0= 533.3 mm; e= 323.3 mm; e\"= 743.3 mm,ξ<2a\"/h0=0.174", " x<2a\"= 80mm"},
+             .book = {R"(\indent$\xi)", R"(<\frac{2a^,_s}{h_0}=\frac{2\times 40}{ 460}=  0.174$\\[9pt])",
+                      R"($<2a^,= 80mm$\\[9pt])"},
+             .absent = "-220.3"}));
+
+// The existing beam's summary on the way (the kernel of every beam type):
+// a root below zero is named as the branch x < 2a', in every status line.
+// 809 from its fill seed with h 969, b 9999 (as a', a root of -26.4 mm
+// against 2a' = 1938 mm) and 801 from its fill seed with A's 19525.9 mm2
+// (x = -162.8 mm in the first loading's closing line).
+TEST(SoundAnswersStatus, NoStatusLineShowsADepthBelowZero) {
+  struct Case {
+    int code;
+    const char* script;
+    const char* branch;  // the status line that names the branch
+  };
+  const Case cases[] = {
+      {809, "choose 1036 3\nchoose 1037 3\nchoose 1039 5\nset 1090 9999\nset 1042 0\nset 1119 969\nset 1015 13525.0068\n",
+       "x<2a\"=1938.00mm, 对受压钢筋合力点取矩"},
+      {801, "choose 1036 2\nchoose 1052 2\ncheck 1060 0\nset 1089 1941\nset 1007 3866.0249\nset 1015 19525.8594\n"
+            "set 1042 712\n",
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    qov::e2e::Session s;
+    const auto [input, seed] = qov::e2e::calculated_case(c.code);
+    ASSERT_FALSE(input.empty());
+    s.put_bytes(input, seed);
+    s.open(c.code).set(1029, "Z1").script(c.script).press(qov::shell::find_type(c.code)->calc_button);
+    const qov::e2e::Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    bool named = c.branch == nullptr;
+    for (const std::string& line : r.statuses()) {
+      EXPECT_EQ(line.find("x=-"), std::string::npos) << line;
+      EXPECT_EQ(line.find("x= -"), std::string::npos) << line;
+      named = named || line == c.branch;
+    }
+    EXPECT_TRUE(named) << r.trace;
+  }
+}
 
 }  // namespace

@@ -317,9 +317,11 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
            "-", F(mu, 9, 2), "}{", F(mu, 9, 2), R"(}\times100\%=)", basis::Ffit(r, 7, 1), R"(\%$)"});
   if (r > 40.1f) {
     rp.book(R"($>40\%$\\[9pt])");
-    rp.book(R"(不符合粘纤维加固梁的条件！\\[5pt])");
-    rp.result({" 弯矩提高系数", basis::Ffit(r, 7, 1), "%>40%, 不符合粘纤维加固梁的条件！"});
-    finish(rp, line({"弯矩提高系数", basis::Ffit(r, 7, 1), "%>40%, 不符合粘纤维加固梁的条件！"}));
+    // (the method named: the sheet's, or the wire-rope mesh's)
+    const std::string unfit = rope ? "不符合粘钢丝绳网加固梁的条件！" : "不符合粘纤维加固梁的条件！";
+    rp.book(unfit + R"(\\[5pt])");
+    rp.result({" 弯矩提高系数", basis::Ffit(r, 7, 1), "%>40%, ", unfit});
+    finish(rp, line({"弯矩提高系数", basis::Ffit(r, 7, 1), "%>40%, ", unfit}));
     return;
   }
   rp.book(R"($\leq 40\%$\\[9pt])");
