@@ -223,6 +223,23 @@ INSTANTIATE_TEST_SUITE_P(
                       R"($<2a^,= 80mm$\\[9pt])"},
              .absent = "-220.3"}));
 
+INSTANTIATE_TEST_SUITE_P(
+    Stops, SoundAnswers,
+    ::testing::Values(
+        // 501, 250 x 600 (a 40, a' 40), C23 with HRB400 bars As 1256 on the
+        // (10.2.3-2) path (x = 135.1 mm, xi = 0.241): GB50010 4.1.2 does not
+        // use HRB400 and above below C25, and the calculation ends with that
+        // stop (it went on to "Afe=58.4mm^2,...纤维布总宽=350.mm").
+        Case{.what = "501 stop that ends the calculation",
+             .code = 501,
+             .script = "set 1042 250\nset 1119 600\nset 1057 40\nset 1059 40\nchoose 1035 11\nchoose 1036 4\n"
+                       "set 1007 1256\nset 1015 226\nset 1017 80\nset 1019 260\nset 1089 1\nchoose 1052 2\nradio 1111",
+             .result = {" HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
+             .status = "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！",
+             .book = {R"(HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！\\[9pt])", R"(\end{document})"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
+             .absent = "Afe"}));
+
 // The existing beam's summary on the way (the kernel of every beam type):
 // a root below zero is named as the branch x < 2a', in every status line.
 // 809 from its fill seed with h 969, b 9999 (as a', a root of -26.4 mm

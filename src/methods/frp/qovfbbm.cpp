@@ -536,11 +536,15 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     }
   } else {
     rp.book(R"(由GB50367-2013式(10.2.3-2)\\[9pt])");
-    // GB50010-2010 4.1.2 advises against HRB400 and above on concrete below
-    // C25; the existing beam is what it is, the design goes on.
+    // GB50010-2010 4.1.2: HRB400 and above are not to be used with concrete
+    // below C25; the sheet is not designed on such a beam, the calculation
+    // ends with the stop.
     if (in.IS0 > 359 && in.ICS <= 24) {
-      rp.result(" HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
-      rp.book(R"(HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！\\[9pt])");
+      const char* const why = "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！";
+      rp.result(std::string(" ") + why);
+      rp.book(std::string(why) + R"(\\[9pt])");
+      finish(rp, why);
+      return;
     }
     const float fcx = a1 * fc0;
     if (!tee) {
