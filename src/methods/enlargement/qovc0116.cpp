@@ -213,8 +213,8 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     } else {
       rp.book(R"(算得As<0,承载力足够，不必加固。\\[9pt])");
       // (a root below zero is no depth: the summary says so)
-      summary = (x < 0.0f ? std::string("x<0") : "x=" + basis::Ffit(x, 6, 1) + "mm") +
-                ", 算得As<0,承载力足够，不必加固。";
+      summary = x < 0.0f ? std::string("x<0, 算得As<0,承载力足够，不必加固。")
+                         : "x=" + basis::Ffit(x, 6, 1) + "mm, 算得As<0,承载力足够，不必加固。";
     }
     rp.result(" " + summary);
     finish_calculation(rp, squeezed(summary));

@@ -318,10 +318,10 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   if (r > 40.1f) {
     rp.book(R"($>40\%$\\[9pt])");
     // (the method named: the sheet's, or the wire-rope mesh's)
-    const std::string unfit = rope ? "不符合粘钢丝绳网加固梁的条件！" : "不符合粘纤维加固梁的条件！";
-    rp.book(unfit + R"(\\[5pt])");
-    rp.result({" 弯矩提高系数", basis::Ffit(r, 7, 1), "%>40%, ", unfit});
-    finish(rp, line({"弯矩提高系数", basis::Ffit(r, 7, 1), "%>40%, ", unfit}));
+    rp.book(rope ? R"(不符合粘钢丝绳网加固梁的条件！\\[5pt])" : R"(不符合粘纤维加固梁的条件！\\[5pt])");
+    const char* unfit = rope ? "%>40%, 不符合粘钢丝绳网加固梁的条件！" : "%>40%, 不符合粘纤维加固梁的条件！";
+    rp.result({" 弯矩提高系数", basis::Ffit(r, 7, 1), unfit});
+    finish(rp, line({"弯矩提高系数", basis::Ffit(r, 7, 1), unfit}));
     return;
   }
   rp.book(R"($\leq 40\%$\\[9pt])");
@@ -540,10 +540,9 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     // below C25; the sheet is not designed on such a beam, the calculation
     // ends with the stop.
     if (in.IS0 > 359 && in.ICS <= 24) {
-      const char* const why = "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！";
-      rp.result(std::string(" ") + why);
-      rp.book(std::string(why) + R"(\\[9pt])");
-      finish(rp, why);
+      rp.result(" HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+      rp.book(R"(HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！\\[9pt])");
+      finish(rp, "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
       return;
     }
     const float fcx = a1 * fc0;

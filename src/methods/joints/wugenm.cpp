@@ -238,9 +238,11 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
   }
 
   // 10, 11. Conclusion into the status line.
-  const char* kind = small ? "小偏心受压" : "大偏心受压";
-  const std::string text = e0 < 0.0f ? line({kind, ",Mu=0 kN·m, 建议按轴压计算"})
-                                     : line({kind, "Mu=", F(m / 1.0e6f, 8, 2), "kN·m"});
+  std::string text;
+  if (e0 >= 0.0f)
+    text = line({small ? "小偏心受压Mu=" : "大偏心受压Mu=", F(m / 1.0e6f, 8, 2), "kN·m"});
+  else
+    text = small ? "小偏心受压,Mu=0 kN·m, 建议按轴压计算" : "大偏心受压,Mu=0 kN·m, 建议按轴压计算";
   basis::lines::squeezed_status(rp, text, 1);
   rp.book(R"(\end{document})");
   rp.close();

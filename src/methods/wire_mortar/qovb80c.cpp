@@ -56,11 +56,9 @@ std::string diameter_text(int IDG) {
 }
 
 // First loading, CECS242-2016 5.3.1; returns the summary.
-// The depth in the closing lines: a root below zero is no depth, the lines
-// name the branch that took the capacity about the compression bars.
-std::string depth(const Hpfl& s, float x) {
-  return x < 0.0f ? line({"x<2a", kQ, "=", basis::Ifit(2 * s.ap, 4)}) : line({"x=", basis::Ffit(x, 6, 1)});
-}
+// The branch that took the capacity about the compression bars, named in
+// the closing lines in place of a root below zero.
+std::string below_two_a(const Hpfl& s) { return line({"x<2a", kQ, "=", basis::Ifit(2 * s.ap, 4)}); }
 
 std::string first_loading(Report& rp, const Hpfl& s) {
   rp.book(R"(据CECS242-2016公式(5.3.1-2)\\[9pt])");
@@ -137,8 +135,12 @@ std::string first_loading(Report& rp, const Hpfl& s) {
                        : line({"=", basis::Ffit(Mu / 1e6, 7, 2)}),
              R"(kN\bullet m$\\[9pt])"});
   }
-  rp.result({" 一次受力计算,", depth(s, x), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
-  return line({"一次受力,", depth(s, x), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+  if (x < 0.0f) {  // a root below zero is no depth: the lines name the branch
+    rp.result({" 一次受力计算,", below_two_a(s), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+    return line({"一次受力,", below_two_a(s), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+  }
+  rp.result({" 一次受力计算,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+  return line({"一次受力,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
 }
 
 // Second loading, CECS242-2016 5.3.2 to 5.3.4; returns the summary.
@@ -244,8 +246,12 @@ std::string second_loading(Report& rp, const Hpfl& s) {
                basis::Ffit(Mu / 1e6, s.seismic ? 12 : 7, 2), R"(kN\bullet m$\\[9pt])"});
     }
     rp.result({" 据CECS242-2016公式(5.3.2-1), Mu=", basis::Ffit(Mu / 1e6, 7, 2), "kN·m"});
-    rp.result({" 二次受力计算,", depth(s, x), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
-    return line({"二次受力,", depth(s, x), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+    if (x < 0.0f) {  // a root below zero is no depth: the lines name the branch
+      rp.result({" 二次受力计算,", below_two_a(s), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+      return line({"二次受力,", below_two_a(s), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+    }
+    rp.result({" 二次受力计算,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+    return line({"二次受力,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
   }
 
   // 4. Beyond the balanced depth of the existing bars: x from the quadratic
