@@ -221,7 +221,20 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" e0= 533.3 mm; e= 323.3 mm; e\"= 743.3 mm,ξ<2a\"/h0=0.174", " x<2a\"= 80mm"},
              .book = {R"(\indent$\xi)", R"(<\frac{2a^,_s}{h_0}=\frac{2\times 40}{ 460}=  0.174$\\[9pt])",
                       R"($<2a^,= 80mm$\\[9pt])"},
-             .absent = "-220.3"}));
+             .absent = "-220.3"},
+        // 410 (seed: 400 x 500, a 40, N 300 kN, e = 790 mm) in C45 (fc 21.1)
+        // with A's0 = 38314.1 mm2 of fy0 435 (HRB500): the term f'y0 A's0
+        // (h - a') = 435 x 38314.1 x 460 = 7666651648 N mm
+        // outweighs N (e - a) + fy0 As0 a, the root of the depth is below
+        // zero: the lines say x < 0 and name the branch, x < 2a' = 80 mm
+        // (moments about the compression bars), not x = -916.7 mm.
+        Case{.what = "410 root below zero",
+             .code = 410, .seed = true,
+             .script = "choose 1035 21\nchoose 1036 5\nset 1019 38314.1055",
+             .result = {" x<0", " x＜2a\"= 80mm"},
+             .status = "大偏心受拉, 所需粘钢Asp=862.4mm^2",
+             .book = {R"($<0$\\[9pt])", R"($x<2a^,= 80mm$\\[9pt])"},
+             .absent = "-916.7"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Stops, SoundAnswers,
