@@ -234,7 +234,19 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" x<0", " x＜2a\"= 80mm"},
              .status = "大偏心受拉, 所需粘钢Asp=862.4mm^2",
              .book = {R"($<0$\\[9pt])", R"($x<2a^,= 80mm$\\[9pt])"},
-             .absent = "-916.7"}));
+             .absent = "-916.7"},
+        // 522 (defaults) with Af 240 at 0.7 ffk, no temperature difference,
+        // Mk 105.37 and Mq 20: the deflection f1 = 7.191 mm and the camber of
+        // the prestress fv = 7.1918 mm cancel, f = f1 - fv prints as 0.000:
+        // neither a sag nor a camber (it was "f=0.000mm≤0,梁跨中上拱").
+        Case{.what = "522 net deflection of zero",
+             .code = 522,
+             .script = "set 1043 240\nset 1023 0.7\nset 1086 0\nset 1017 105.37\nset 1021 20",
+             .result = {" 加固后简支梁挠度f1=5Mk×Lo×Lo/(48B)=    7.191mm", " 预应力引起的梁跨中反拱变形为：fv= 7.1918",
+                        " 扣除反拱后简支梁在均布荷载作用下的挠度为：f=f1-fv=0.000mm, 反拱与挠度相抵，梁跨中无挠度"},
+             .status = "Mu=139.47kN·m;不出现裂缝,f=0.000mm,反拱与挠度相抵，梁跨中无挠度",
+             .book = {R"(扣除反拱后简支梁在均布荷载作用下的挠度为：$f=f_1-f_v=0.000mm$,\ 反拱与挠度相抵，梁跨中无挠度\\[9pt])"},
+             .absent = "上拱"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Stops, SoundAnswers,
