@@ -455,7 +455,7 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
     const std::string bars = F(fy, 4, 0) + R"(\times)" + F(As, 7, 1) + "-" + F(fyp, 4, 0) +
                              R"(\times)" + F(As_p, 7, 1) + "-" + F(a1, 4, 2) + R"(\times)" +
                              F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)";
-    if (xi < r2a) {
+    if (xi < r2a || xi < 0.0f) {
       // Compression bars short of yield: moments about them, no gamma_RE.
       rp.book({"<", two_a, R"($\\[9pt])"});
       Nu = fy * As * z / ep;
