@@ -67,6 +67,17 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"($e_{2max}<0$,\ 加固后柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])",
                       R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2755160.0\times      0.0=     0.00kN\bullet m$\\[9pt])"},
              .absent = "-18.52"},
+        // The same column under N = 2650 kN with l0 = 0 (eta = 1): the
+        // wrapped circle carries N at emax = 49.80e6/2650000 = 18.8 mm < ea =
+        // 20: e2max = -1.2 < 0, taken 0; out of plane Nu = 0.9 x 1.0 x (14.82
+        // x 125664 + 210 x 5225.7) = 2663.86 kN >= N, so the status line is
+        // the end-moment verdict, which names the branch.
+        Case{.what = "514 status of a column with no end moment",
+             .code = 514,
+             .script = "choose 1039 2\nchoose 1036 1\nset 1015 2650\nset 1007 0.569\nset 1017 5225.7\nset 1059 0",
+             .result = {" 加固后柱端能承担的最大偏心距e_{2max}=(e_{max}-e_a)/η=(     18.8- 20.0)/1.000=     -1.2mm",
+                        " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0", " 轴心受压承载力Nu≥N满足要求。"},
+             .status = "e2max<0, 加固后柱不能承担柱端弯矩，Mmmax=0, 加固后柱承担力不足！"},
         // 120, the existing circle of 4391 mm under N = 22502.21 kN: it
         // carries N at emax = 0.0 mm < ea = 20 mm, eta_ns = 1.014: e2max =
         // (0.0 - 20)/1.014 = -19.7 < 0, taken 0, M2max = 0 (was -443.87
