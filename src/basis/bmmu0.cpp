@@ -129,8 +129,9 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
     rp.result({" αsmax=", F(asmax, 6, 3), "; ξb=", F(xib, 6, 3)});
 
     if (As_p > 0.01f && x < two_a) {
-      brief = x > 0.0f ? "算出的x=" + Ffit(x, 6, 1) + "mm, 2a\"=" + F(two_a, 7, 2) + "mm"
-                       : "算出的x≤0, 2a\"=" + F(two_a, 7, 2) + "mm";
+      // (a root below zero is no depth: the summary names the branch)
+      brief = x < 0.0f ? "x<2a\"=" + F(two_a, 7, 2) + "mm, 对受压钢筋合力点取矩"
+                       : "算出的x=" + Ffit(x, 6, 1) + "mm, 2a\"=" + F(two_a, 7, 2) + "mm";
       Mu = write_mu_about_compression_bars(rp, fy, As, x, two_a, h0, a_sp);
     } else {
       float xu = x;

@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         // (fc 11.9), bars 270, As0 = 1000:
         //   x = (270 x 1000 - 0.9 x 270 x 402) / (0.9 x 1.00 x 11.9 x 200)
         //     = 172314 / 2142 = 80.4 mm < 2a' = 238: moments about A's1,
-        //   Mu = 270 x 1000 x (480 - 119) = 97.47e6 N mm = 97.5 kN m;
+        //   Mu = 270 x 1000 x (480 - 119) = 97.47e6 N mm = 97.5 kN m; the
+        //   status names that branch;
         //   Vu = 0.7 x 1.024 x 200 x 480 + 270 x 56.6 x 480/100 = 142.2 kN (the
         //   composite beam's own shear, GB50010-2010 H.0.3).
         Case{.what = "119 a' of 119 inside a layer of 120",
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
              .seed = true,
              .script = "set 1007 1000\nset 1015 402\nset 1089 119",
              .result = {" Mu=Fy0×As0×(h0-a\")=270.×  1000.0×( 480- 119)=          97.kN·m"},
-             .status = "x=80.4mm, 加固后梁Mu=97.5kN·m；Vu=142.2kN"},
+             .status = "x<2a\"=238mm, 加固后梁Mu=97.5kN·m；Vu=142.2kN"},
         // 404 (seed: column 400 x 500, h0 486.5 to the angles, C30 fc 14.3,
         // bars 360 As0 = A's0 = 1520 at 40, angles fa 215, Aa 2300 at 13.5;
         // e = 420 + 250 - 13.5 = 656.5 mm) under N = 99999.99 kN:

@@ -194,19 +194,21 @@ INSTANTIATE_TEST_SUITE_P(
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 116, seismic, b 162, h0 610: alpha_s = -2.545 (A's0 = 9999.9 mm2
         // carry the moment), xi = 1 - sqrt(1 + 5.090) = 1 - 2.468 = -1.468
-        // (beyond F5.3), x = -1.468 x 610 = -895.3 mm: As < 0.
+        // (beyond F5.3), x = -1.468 x 610 = -895.3 mm: As < 0 (the summary
+        // says the root is below zero).
         Case{.what = "116 xi of -1.468",
              .code = 116,
              .script = "check 1060 1\nset 1089 162\nset 1007 9999.9",
-             .result = {" ξ=1-√(1-2αs)=-1.468", " x=-895.3mm, 算得As<0,承载力足够，不必加固。"},
+             .result = {" ξ=1-√(1-2αs)=-1.468", " x<0, 算得As<0,承载力足够，不必加固。"},
              .book = {R"($x=\xi h_{0}=-1.468\times 610= -895.3mm$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 116, C40, b 55, h0 610: alpha_s = -3.237, xi = 1 - sqrt(1 + 6.474)
         // = -1.734, x = -1.734 x 610 = -1057.7 mm (beyond F6.1): As < 0.
+        // (the summary says the root is below zero)
         Case{.what = "116 x of -1057.7 mm",
              .code = 116,
              .script = "choose 1035 16\nset 1089 55\nset 1007 9999.9",
-             .result = {" ξ=1-√(1-2αs)=-1.734", " x=-1057.7mm, 算得As<0,承载力足够，不必加固。"},
+             .result = {" ξ=1-√(1-2αs)=-1.734", " x<0, 算得As<0,承载力足够，不必加固。"},
              .book = {R"($x=\xi h_{0}=-1.734\times 610=-1057.7mm$\\[9pt])"}},
         // 118, M = 99999.99 kN m, V = 0.05 kN, hw0 = 473 mm:
         //   lambda = M/(V hw0) = 99999.99 / (0.05 x 0.473) = 4228329.50 (beyond
@@ -249,14 +251,15 @@ INSTANTIATE_TEST_SUITE_P(
         // concrete (fc 11.9):
         //   x = (360 x 0.7 - 0.9 x 270 x 99999.9) / (0.9 x 11.9 x 200)
         //     = -24299724 / 2142 = -11344.4 mm (beyond F7.1); x < 2a':
-        //   Mu = 360 x 0.7 x (480 - 119) = 90972 N mm = 0.1 kN m;
+        //   Mu = 360 x 0.7 x (480 - 119) = 90972 N mm = 0.1 kN m; the
+        //   closing lines name that branch, x < 2a' = 238 mm;
         //   Vu = 0.7 x 1.024 x 200 x 480 + 270 x 56.6 x 480/100 = 68.81 + 73.35
         //   = 142.2 kN (the composite beam's own shear, below the joint's 180.3).
         Case{.what = "119 x of -11344.4 mm",
              .code = 119, .seed = true,
              .script = "choose 1036 4\nset 1089 119\nset 1007 0.7\nset 1015 99999.9",
-             .result = {" x=-11344.4mm, 加固后梁Mu=     0.1kN·m；Vu=    142.2kN"},
-             .book = {R"($x=-11344.4mm$,加固后梁$M_u=     0.1kN\bullet m$\\[9pt])"},
+             .result = {" x<2a\"=238mm, 加固后梁Mu=     0.1kN·m；Vu=    142.2kN"},
+             .book = {R"($x<2a^,=238mm$,加固后梁$M_u=     0.1kN\bullet m$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 120, D = 9693 mm, C55 (fc 25.3), As = 2306.4 mm2 (fy 270):
         //   A = 0.25 pi 9693^2 = 73791496 mm2,

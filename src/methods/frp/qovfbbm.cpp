@@ -324,9 +324,11 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
            "-", F(mu, 9, 2), "}{", F(mu, 9, 2), R"(}\times100\%=)", basis::Ffit(r, 7, 1), R"(\%$)"});
   if (r > 40.1f) {
     rp.book(R"($>40\%$\\[9pt])");
-    rp.book(R"(不符合粘纤维加固梁的条件！\\[5pt])");
-    rp.result({" 弯矩提高系数", basis::Ffit(r, 7, 1), "%>40%, 不符合粘纤维加固梁的条件！"});
-    finish(rp, line({"弯矩提高系数", basis::Ffit(r, 7, 1), "%>40%, 不符合粘纤维加固梁的条件！"}));
+    // (the method named: the sheet's, or the wire-rope mesh's)
+    rp.book(rope ? R"(不符合粘钢丝绳网加固梁的条件！\\[5pt])" : R"(不符合粘纤维加固梁的条件！\\[5pt])");
+    const char* unfit = rope ? "%>40%, 不符合粘钢丝绳网加固梁的条件！" : "%>40%, 不符合粘纤维加固梁的条件！";
+    rp.result({" 弯矩提高系数", basis::Ffit(r, 7, 1), unfit});
+    finish(rp, line({"弯矩提高系数", basis::Ffit(r, 7, 1), unfit}));
     return;
   }
   rp.book(R"($\leq 40\%$\\[9pt])");
@@ -542,11 +544,14 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     }
   } else {
     rp.book(R"(由GB50367-2013式(10.2.3-2)\\[9pt])");
-    // GB50010-2010 4.1.2 advises against HRB400 and above on concrete below
-    // C25; the existing beam is what it is, the design goes on.
+    // GB50010-2010 4.1.2: HRB400 and above are not to be used with concrete
+    // below C25; the sheet is not designed on such a beam, the calculation
+    // ends with the stop.
     if (in.IS0 > 359 && in.ICS <= 24) {
       rp.result(" HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
       rp.book(R"(HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！\\[9pt])");
+      finish(rp, "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+      return;
     }
     const float fcx = a1 * fc0;
     if (!tee) {

@@ -111,7 +111,7 @@ void SB111B(Report& rp, const RopeSection& s, const float& x, float& Mu) {
            I(s.hf, 4), "/2)+", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()",
            F(s.h0, 7, 1), "-", I(s.ap, 3), R"()$\\[9pt])"});
   if (no_capacity(rp, Mu)) return;
-  rp.book({R"(\indent$=)", F(Mw, 12, 0), "+", F(Mf, 12, 0), "+", F(Ms, 12, 0), "=",
+  rp.book({R"(\indent$=)", basis::Ffit(Mw, 12, 0), "+", basis::Ffit(Mf, 12, 0), "+", basis::Ffit(Ms, 12, 0), "=",
            basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
   rp.result({" Mu=α1×Fc×b", kQ, "f×x×(h0-x/2)+α1×Fc×(b", kQ, "f-b)×", "h", kQ, "f×(h0-h", kQ,
              "f/2)+F", kQ, "y×A", kQ, "s×(h0-a", kQ, "s)=", basis::Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});

@@ -58,6 +58,10 @@ std::string diameter_text(int IDG) {
 }
 
 // First loading, CECS242-2016 5.3.1; returns the summary.
+// The branch that took the capacity about the compression bars, named in
+// the closing lines in place of a root below zero.
+std::string below_two_a(const Hpfl& s) { return line({"x<2a", kQ, "=", basis::Ifit(2 * s.ap, 4)}); }
+
 std::string first_loading(Report& rp, const Hpfl& s) {
   rp.book(R"(据CECS242-2016公式(5.3.1-2)\\[9pt])");
   rp.book(R"($x=\frac{f_yA_s+f_{my}A_{sm}+0.8f_{my1}A_{sm1}-f^,_yA^,_s})"
@@ -165,6 +169,10 @@ std::string first_loading(Report& rp, const Hpfl& s) {
              s.seismic ? line({"]/", F(s.gra, 7, 4), "=", F(Mu / 1e6, 12, 2)})
                        : line({"=", basis::Ffit(Mu / 1e6, 7, 2)}),
              R"(kN\bullet m$\\[9pt])"});
+  }
+  if (x < 0.0f) {  // a root below zero is no depth: the lines name the branch
+    rp.result({" 一次受力计算,", below_two_a(s), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+    return line({"一次受力,", below_two_a(s), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
   }
   rp.result({" 一次受力计算,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
   if (basis::branches::below_twice_cover(x, s.ap, s.Asp))
@@ -429,6 +437,10 @@ std::string second_loading(Report& rp, const Hpfl& s) {
                basis::Ffit(Mu / 1e6, s.seismic ? 12 : 7, 2), R"(kN\bullet m$\\[9pt])"});
     }
     rp.result({" 据CECS242-2016公式(5.3.2-1), Mu=", basis::Ffit(Mu / 1e6, 7, 2), "kN·m"});
+    if (x < 0.0f) {  // a root below zero is no depth: the lines name the branch
+      rp.result({" 二次受力计算,", below_two_a(s), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+      return line({"二次受力,", below_two_a(s), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+    }
     rp.result({" 二次受力计算,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
     if (basis::branches::below_twice_cover(x, s.ap, s.Asp))
       return line({"二次受力,", basis::flexure::below_twice_cover_brief(x, s.ap), ", Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
@@ -586,9 +598,9 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
            basis::Ffit(Asm, 7, 1), R"(mm^2$\\[9pt])"});
   const float Asm_max = 0.4f * Mu0 / (fmy * h0);
   rp.result({" A_{sm,max}=(0.4×Mu0)/(Fmy×h0)=(0.4×", F(Mu0 / 1e6, 12, 2), "×10^6)/(",
-             F(fmy, 5, 0), "×", I(h0, 4), ")=", F(Asm_max, 7, 1), "mm^2"});
+             F(fmy, 5, 0), "×", I(h0, 4), ")=", basis::Ffit(Asm_max, 7, 1), "mm^2"});
   rp.book({R"($A_{sm,max}=\frac{0.4M_{u0}}{f_{my}{h_0}}=\frac{0.4\times)", F(Mu0 / 1e6, 12, 2),
-           R"(\times10^6}{)", F(fmy, 5, 0), R"(\times)", I(h0, 4), "}=", F(Asm_max, 7, 1),
+           R"(\times10^6}{)", F(fmy, 5, 0), R"(\times)", I(h0, 4), "}=", basis::Ffit(Asm_max, 7, 1),
            R"(mm^2$\\[9pt])"});
   if (Asm > Asm_max) {
     rp.book(R"($A_{sm}>A_{sm,max}$,\ 不满足CECS242-2016式(5.2.2-8)要求。\\[9pt])");
