@@ -444,16 +444,18 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
              R"(\times)", basis::Ffit(e, 7, 1), "-", F(fyp, 4, 0), R"(\times)", F(As_p, 7, 1), R"(\times)",
              basis::Ffit(ep, 7, 1), ")}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
              R"(\times)", I(h0, 4), R"(^2}}$\\[9pt])"});
-    rp.book({R"(\indent$=)", basis::Ffit(xi, 7, 3)});
-    rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1), " mm,ξ=",
-               basis::Ffit(xi, 5, 3)});
     const float r2a = 2.0f * a_s / h0;
+    // A root below zero is no relative depth: the lines name the branch it
+    // takes (below 2a's/h0) instead.
+    rp.book(xi < 0.0f ? std::string(R"(\indent$\xi)") : R"(\indent$=)" + basis::Ffit(xi, 7, 3));
+    rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1), " mm,",
+               xi < 0.0f ? "ξ<2a\"/h0=" + F(r2a, 5, 3) : "ξ=" + basis::Ffit(xi, 5, 3)});
     const std::string two_a =
         R"(\frac{2a^,_s}{h_0}=\frac{2\times)" + I(a_s, 3) + "}{" + I(h0, 4) + "}=" + F(r2a, 7, 3);
     const std::string bars = F(fy, 4, 0) + R"(\times)" + F(As, 7, 1) + "-" + F(fyp, 4, 0) +
                              R"(\times)" + F(As_p, 7, 1) + "-" + F(a1, 4, 2) + R"(\times)" +
                              F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)";
-    if (xi < r2a) {
+    if (xi < r2a || xi < 0.0f) {
       // Compression bars short of yield: moments about them, no gamma_RE.
       rp.book({"<", two_a, R"($\\[9pt])"});
       Nu = fy * As * z / ep;

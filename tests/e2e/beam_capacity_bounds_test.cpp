@@ -102,13 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
         // 1256, a C55 layer: the root with the replaced band and the
         // existing concrete below it is xn = (-60 + 4515.4) / 2 = 2227.7 mm,
         // far beyond xi_b h0: a small eccentricity, said before a capacity
-        // is formed (Nu = -5139.06 kN by the large-eccentricity formula).
+        // is formed (Nu = -5139.06 kN by the large-eccentricity formula),
+        // with the comparison that decided it: xn = 2227.6 > xi_b h0 =
+        // 0.4733 x 560 = 265.0 mm.
         Case{.what = "205 zone beyond xi_b h0 before Nu",
              .code = 205,
              .script = "choose 1036 3\nchoose 1037 8\nset 1017 28883.6",
              .result = {" 再次解方程A=1; B=        60.; C=      -5096368.; Sq=         4515.4",
-                        " 小偏心受压柱用此法加固还不能计算！"},
-             .status = "小偏心受压柱用此法加固还不能计算！",
+                        " xn= 2227.6mm>ξb×h0=0.4733× 560=  265.0mm, 小偏心受压柱用此法加固还不能计算！"},
+             .status = "xn=2227.6mm>ξb×h0=0.4733× 560=265.0mm, 小偏心受压柱用此法加固还不能计算！",
              .warnings = {kHrb400},
              .absent = "Nu=α1"},
 

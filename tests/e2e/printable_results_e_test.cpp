@@ -56,14 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Mn/Mm = 1: ea = 20, ei = 1.000 x 1.002 x 5000 + 20 = 5030.7 mm;
         // the existing concrete's small-eccentricity quadratic takes
         // e = 5030.7 + 300 - 40 = 5290.7 and e' = 0.5 x 600 - 5030.7 - 40 =
-        // -4770.7 mm, printed in the seven columns it needs.
+        // -4770.7 mm, printed in the seven columns it needs; the replaced
+        // zone then reaches xn = 378.3 > xi_b h0 = 0.5176 x 560 = 289.9 mm.
         Case{.what = "205 e' of -4770.7 mm",
              .code = 205,
              .script = "set 1086 300\nset 1089 600\nset 1042 40\nset 1057 3000\nset 1015 5000\nset 1017 3423.7\n"
                        "set 1019 1256\nset 1021 1\nchoose 1035 7\nchoose 1037 1",
              .result = {" ei=Cm×ηns×e0+ea=1.000×1.002×5000.0+  20.0= 5030.7mm",
-                        " 小偏心受压柱用此法加固还不能计算！"},
-             .status = "小偏心受压柱用此法加固还不能计算！",
+                        " xn=  378.3mm>ξb×h0=0.5176× 560=  289.9mm, 小偏心受压柱用此法加固还不能计算！"},
+             .status = "xn=378.3mm>ξb×h0=0.5176× 560=289.9mm, 小偏心受压柱用此法加固还不能计算！",
              .book = {R"($e=e_i+0.5h_c-a_s= 5030.7+0.5\times 600- 40= 5290.7mm$\\[9pt])",
                       R"($e^,=0.5h_c-e_i-a^,_s=0.5\times 600- 5030.7- 40=-4770.7mm$\\[9pt])"},
              // HRB400 in the replacement C20 and in the existing C15: the

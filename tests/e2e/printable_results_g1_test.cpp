@@ -31,11 +31,15 @@ INSTANTIATE_TEST_SUITE_P(
         //   C = -11310617600 (the huge compression bars), sqrt(B^2 - 4AC) =
         //   11088506.6; (2384640 + 11088506.6) / 5184 = 2599.0 >= h0, so
         //   x = (2384640 - 11088506.6) / 5184 = -1679.0 mm,
-        //   xi = -1679.0 / 460 = -3.650 (beyond F5.3); then x < 2a': x = 80.
-        Case{.what = "101 xi of -3.650 before x = 2a'",
+        //   xi = -1679.0 / 460 = -3.650 (beyond F5.3); no zone: the branch
+        //   x < 2a' = 80 (GB50010-2010 6.2.14), moments about the compression
+        //   bars, no relative depth printed after it.
+        Case{.what = "101 xi of -3.650 before x < 2a'",
              .code = 101, .seed = true,
              .script = "choose 1037 5\nchoose 1040 3\nset 1007 99999.9\nset 1015 109.3\nset 1017 0.3\nset 1019 27.6",
-             .result = {" x=  -1679.0mm,ξ=-3.650", " 取x=2a\"=  80.mm", " As=    103.2mm^2"},
+             .result = {" x=  -1679.0mm,ξ=-3.650",
+                        " x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " As=    103.2mm^2"},
              .book = {R"(方程：$Ax^2+Bx+C=0$,\ 解得$x=     -1679.0mm,\ \xi=-3.650$\\[9pt])"}},
         // 101 seismic, h01 8151, a' 999, C19, As0 91712.3, A's0 66247.3 mm2:
         // the existing beam's Mu0 = 172075.20 kN m (over the web, x = 3609.5
@@ -49,32 +53,32 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=172075.20/0.75=229433.61kN\bullet m$\\[9pt])"}},
         // 102, b'f 4983 with a flange of 2 mm, a' 128, C18 (fc 8.64), bars
         // 360 (As0 18941.7) under A's0 = 48945.4 mm2 (fy' 360), As 0:
-        //   x = (360 x 18941.7 - 360 x 48945.4) / (8.64 x 4983) = -250.9 mm,
-        // within the flange; x < 2a': x = 256 mm, and the section stays a
-        // flanged one of the first kind (no depth over the web):
-        //   s0 = (0.8 x 400 / 256 - 1) x 0.0033 x 200000 = 165.0 MPa,
-        //   Mu = 165.0 x 18941.7 x (400 - 128) = 850.1 kN m.
-        Case{.what = "102 thin flange: x = 2a' within the flange",
+        //   x = (360 x 18941.7 - 360 x 48945.4) / (8.64 x 4983) = -250.9 mm:
+        // no zone, the branch x < 2a' = 256 (GB50010-2010 6.2.14; it took
+        // x = 256 in the block, the bars at 165.0 MPa, and 850.1 kN m), no
+        // depth over the web; moments about the compression bars:
+        //   Mu = 360 x 18941.7 x (400 - 128) = 1854.77 kN m.
+        Case{.what = "102 thin flange: x below 2a' within the flange",
              .code = 102, .seed = true,
              .script = "choose 1036 4\ncheck 1060 0\nset 1119 4983\nset 1090 2\nset 1042 128\nset 1007 48945.4\n"
                        "set 1015 18941.7",
-             .result = {" x=[Fy0×As0+αs×Fy×As-F^,_{y0}×A^,_{s0}]/(α1×Fc×b^,_f)= -250.9mm",
-                        " x<2a\", 取x=2a\"=256mm",
-                        " σs0=(0.8×h01/x-1)×0.0033×Es0=(0.8×  400.0/  256.0-1)×0.0033×  200000.= 165.0MPa",
-                        " =   850.1kN·m",
-                        " 加固后x/h0=  256.0/  460.0= 0.557"},
-             .book = {R"($= 165.0\times  18941.7\times( 400- 256.0/2)+0.9\times270.\times    0.0\times( 460- 256.0/2)$\\[9pt])"},
+             .result = {" x=[Fy0×As0+αs×Fy×As-F^,_{y0}×A^,_{s0}]/(α1×Fc×b^,_f)≤0",
+                        " x<2a\"=256mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " Mu=Fy0×As0×(h01-a\")+αs×Fy×As×(h0-a\")=  1854.77kN·m"},
+             .status = "x<2a'=256mm, 加固后梁Mu=1854.8kN·m",
+             .book = {R"(\indent$=360.\times  18941.7\times( 400-128)+0.9\times270.\times    0.0\times( 460-128)=  1854.77kN\bullet m$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
              .absent = "重新计算x"},
         // 102, h01 7779, h 9999 (a 1), a' = 879 mm, A's0 = As0 = 99999.9
-        // mm2: x over b'f is below 2a' = 2 x 879 = 1758 mm (beyond I3), the
-        // depth taken.
+        // mm2: x over b'f is 0, below 2a' = 2 x 879 = 1758 mm (beyond I3),
+        // the branch named: Mu = 435 x 99999.9 x (7779 - 879) = 300149.70 kN m.
         Case{.what = "102 2a' of 1758 mm",
              .code = 102, .seed = true,
              .script = "choose 1035 24\nchoose 1036 5\nchoose 1040 3\nset 1086 7779\nset 1089 9999\nset 1057 1\n"
                        "set 1042 879\nset 1007 99999.9\nset 1015 99999.9",
-             .result = {" x<2a\", 取x=2a\"=1758mm"},
-             .book = {R"($x<2a^,$,\ 取$x=2a^,=1758mm$\\[9pt])"}},
+             .result = {" x<2a\"=1758mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " Mu=Fy0×As0×(h01-a\")+αs×Fy×As×(h0-a\")=300149.70kN·m"},
+             .book = {R"($x<2a^,=1758mm$(受压区高度不为正),\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])"}},
         // 102, b 1000, h01 9000, h 9999 (h0 9959), b'f 1500, h'f 100, C18
         // (fc 8.64), bars 270: As0 2000, A's0 10, As 60000 mm2:
         //   N = 270 x 2000 + 0.9 x 270 x 60000 - 270 x 10 = 15117300 N,
@@ -190,19 +194,21 @@ INSTANTIATE_TEST_SUITE_P(
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 116, seismic, b 162, h0 610: alpha_s = -2.545 (A's0 = 9999.9 mm2
         // carry the moment), xi = 1 - sqrt(1 + 5.090) = 1 - 2.468 = -1.468
-        // (beyond F5.3), x = -1.468 x 610 = -895.3 mm: As < 0.
+        // (beyond F5.3), x = -1.468 x 610 = -895.3 mm: As < 0 (the summary
+        // says the root is below zero).
         Case{.what = "116 xi of -1.468",
              .code = 116,
              .script = "check 1060 1\nset 1089 162\nset 1007 9999.9",
-             .result = {" ξ=1-√(1-2αs)=-1.468", " x=-895.3mm, 算得As<0,承载力足够，不必加固。"},
+             .result = {" ξ=1-√(1-2αs)=-1.468", " x<0, 算得As<0,承载力足够，不必加固。"},
              .book = {R"($x=\xi h_{0}=-1.468\times 610= -895.3mm$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 116, C40, b 55, h0 610: alpha_s = -3.237, xi = 1 - sqrt(1 + 6.474)
         // = -1.734, x = -1.734 x 610 = -1057.7 mm (beyond F6.1): As < 0.
+        // (the summary says the root is below zero)
         Case{.what = "116 x of -1057.7 mm",
              .code = 116,
              .script = "choose 1035 16\nset 1089 55\nset 1007 9999.9",
-             .result = {" ξ=1-√(1-2αs)=-1.734", " x=-1057.7mm, 算得As<0,承载力足够，不必加固。"},
+             .result = {" ξ=1-√(1-2αs)=-1.734", " x<0, 算得As<0,承载力足够，不必加固。"},
              .book = {R"($x=\xi h_{0}=-1.734\times 610=-1057.7mm$\\[9pt])"}},
         // 118, M = 99999.99 kN m, V = 0.05 kN, hw0 = 473 mm:
         //   lambda = M/(V hw0) = 99999.99 / (0.05 x 0.473) = 4228329.50 (beyond
@@ -245,14 +251,15 @@ INSTANTIATE_TEST_SUITE_P(
         // concrete (fc 11.9):
         //   x = (360 x 0.7 - 0.9 x 270 x 99999.9) / (0.9 x 11.9 x 200)
         //     = -24299724 / 2142 = -11344.4 mm (beyond F7.1); x < 2a':
-        //   Mu = 360 x 0.7 x (480 - 119) = 90972 N mm = 0.1 kN m;
+        //   Mu = 360 x 0.7 x (480 - 119) = 90972 N mm = 0.1 kN m; the
+        //   closing lines name that branch, x < 2a' = 238 mm;
         //   Vu = 0.7 x 1.024 x 200 x 480 + 270 x 56.6 x 480/100 = 68.81 + 73.35
         //   = 142.2 kN (the composite beam's own shear, below the joint's 180.3).
         Case{.what = "119 x of -11344.4 mm",
              .code = 119, .seed = true,
              .script = "choose 1036 4\nset 1089 119\nset 1007 0.7\nset 1015 99999.9",
-             .result = {" x=-11344.4mm, 加固后梁Mu=     0.1kN·m；Vu=    142.2kN"},
-             .book = {R"($x=-11344.4mm$,加固后梁$M_u=     0.1kN\bullet m$\\[9pt])"},
+             .result = {" x<2a\"=238mm, 加固后梁Mu=     0.1kN·m；Vu=    142.2kN"},
+             .book = {R"($x<2a^,=238mm$,加固后梁$M_u=     0.1kN\bullet m$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 120, D = 9693 mm, C55 (fc 25.3), As = 2306.4 mm2 (fy 270):
         //   A = 0.25 pi 9693^2 = 73791496 mm2,

@@ -75,7 +75,8 @@ TEST(Type1203, LargeEccentricityWithoutEarthquake) {
 // With l0 = 20000 and N = 1000 kN (no seismic design) the column is in
 // large eccentricity with x = 250 > 80, e = 456.8, eta ei = 246.8, and the
 // increment Delta = 1600 x 0.9 x 0.75 x 460/1400 = 354.9 leaves ei = -108.1:
-// e0 = ei < 0, no moment capacity.
+// e0 = ei - ea = -128.1 < 0, no moment capacity (Mu = 0, said in the result
+// file, the book and the status line alike).
 TEST(Type1203, SmallEccentricityOfASlenderSeismicColumn) {
   Session s;
   s.open(1203).set(1029, "Z4").set(1057, 8000).set(1017, 1000.0).set(1019, 1000.0);
@@ -94,7 +95,7 @@ TEST(Type1203, SmallEccentricityOfASlenderSeismicColumn) {
       R"($x=(\frac{\gamma_{Ra}N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})",
       R"({f_{cm}bh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])",
       R"($\zeta_2=1.15-0.01\frac{l_0}{h}=1.15-0.01\times\frac{  8000}{ 500}=0.990$\\[9pt])",
-      R"($e_0=e_i-e_a=   68.5-   20.0=   48.5mm$\\[9pt])",
+      R"($e_0=e_i-e_a=   68.5-  20.0=   48.5mm$\\[9pt])",
   });
   auto tex = s.typeset("Z4", 1203);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -107,10 +108,15 @@ TEST(Type1203, NoCapacityLeftAfterTheSecondOrderIncrement) {
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("单偏压柱复核弯矩.out"), {
-      " 取e0=ei= -108.1mm",
-      " M<0, 取Mu=0",
+      " ei=η×ei-  354.9= -108.1mm",
+      " e0=ei-ea= -108.1-  20.0= -128.1mm",
+      " e0<0, 截面在此轴力下不能承担弯矩，取Mu=0，建议按轴压计算",
   });
   EXPECT_EQ(r.statuses().back(), "大偏心受压,Mu=0 kN·m, 建议按轴压计算");
+  expect_in_order(s.book("Z5", 1203), {
+      R"($e_0=e_i-e_a= -108.1-  20.0= -128.1mm$\\[9pt])",
+      R"($e_0<0$,\ 截面在此轴力下不能承担弯矩，取$M_u=0$，建议按轴压计算\\[9pt])",
+  });
   auto tex = s.typeset("Z5", 1203);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

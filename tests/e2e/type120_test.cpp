@@ -177,7 +177,8 @@ TEST(Type120, Hpb300NewBarsTakeTheirOwnStrength) {
 //   alpha = 0.8398 (the kernel's search), sin(pi alpha) = 0.482:
 //   M = (0.667 x 9.6 x 282743 x 300 x 0.482^3 + 210 x 2015.5 x 260 x 0.482)
 //     / 3.1416 = 36.29 kN*m; emax = 36.30e6/3e6 = 12.1 < ea = 20: no end
-//     moment is left, so the column needs strengthening.
+//     moment is left, so the column needs strengthening:
+//     e2max = (12.1 - 20)/eta_ns < 0, taken 0, M2max = 0.
 TEST(Type120, Hpb235ExistingBarsTakeTheirOwnStrength) {
   Session s;
   Outcome r = calculate(s, "Y8", "choose 1036 1\nset 1019 15\nset 1021 0\n");
@@ -188,11 +189,15 @@ TEST(Type120, Hpb235ExistingBarsTakeTheirOwnStrength) {
       " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=  2266.47kN＜N",
       " =(0.667×1.00× 9.60×     282743.× 300× 0.482^3+ 210.×   2015.5× 260× 0.482)/3.1416",
       " =       36.30kN·m",
+      " e2max<0, 原柱不能承担柱端弯矩，取e2max=0",
       " Mmmax＜M, 原柱承担力不足，需要加固！",
   });
   expect_in_order(s.book("Y8", 120), {
       R"(\>纵筋强度等级：  \ HPB235,\ 纵筋截面积$A_s=   2000.0mm^2$\\)",
       R"(\hspace{2em}2、原纵筋抗拉强度设计值$f_{y1}=210.N/mm^2$\\)",
+      R"($e_{2max}<0$,\ 原柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])",
+      R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   3000000.0\times      0.0=     0.00kN\bullet m$\\[9pt])",
+      R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])",
   });
   expect_typesets(s, "Y8");
 }

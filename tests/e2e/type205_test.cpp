@@ -95,15 +95,17 @@ TEST(Type205, ZoneWithinTheReplacedBand) {
 }
 
 // e0 = 100: ei = 120 <= 0.3 x 560 = 168, a small eccentricity: the existing
-// column's capacity is still written, then the message.
+// column's capacity is still written, then the message with the comparison
+// that decided it.
 TEST(Type205, SmallEccentricity) {
   Session s;
   enter_column(s, "Q3", 100.0, 150);
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "小偏心受压柱用此法加固还不能计算！");
+  EXPECT_EQ(r.statuses().back(), "ei=120.0mm≤0.3h0=168.0mm, 小偏心受压柱用此法加固还不能计算！");
   const std::string result = s.file(kResult);
-  EXPECT_NE(result.find(" 小偏心受压柱用此法加固还不能计算！\n"), std::string::npos) << result;
+  EXPECT_NE(result.find(" ei=  120.0mm≤0.3h0= 168.0mm, 小偏心受压柱用此法加固还不能计算！\n"), std::string::npos)
+      << result;
   auto tex = s.typeset("Q3", 205);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

@@ -270,11 +270,11 @@ std::string design_ring(Report& rp, const Ring& r) {
 
   // 14, 15. The bars chosen.
   rp.result({" N=", F(r.N, 8, 1), " M2=", F(r.M, 8, 1), " bars", basis::Ifit(nb, 2), "D", I(d, 2), " As=",
-             basis::Ffit(Asp, 7, 1), "mm^2,ρ=", F(100.0f * rho, 4, 2), "%"});
+             basis::Ffit(Asp, 7, 1), "mm^2,ρ=", basis::Ffit(100.0f * rho, 4, 2), "%"});
   rp.book({" 配筋结果：", basis::Ifit(nb, 3), "根，直径D", I(d, 2), "钢筋，$A_s=", basis::Ffit(Asp, 7, 1),
-           R"(mm^2,\ \rho_s=)", F(100.0f * rho, 4, 2), R"(\%$\\[9pt])"});
+           R"(mm^2,\ \rho_s=)", basis::Ffit(100.0f * rho, 4, 2), R"(\%$\\[9pt])"});
   brief = basis::Ifit(nb, 2) + "根" + I(d, 2) + "mm直径钢筋,As=" + basis::Ffit(Asp, 7, 1) + "mm^2,ρ=" +
-          F(100.0f * rho, 5, 2) + "%";
+          basis::Ffit(100.0f * rho, 5, 2) + "%";
   if (Asmin <= As2) {
     rp.book(R"($\rho>\rho_{min}$\\[9pt])");
   } else {

@@ -145,6 +145,7 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   };
   const char* const mu_head = R"(3、计算截面受弯承载力$M_u$\\[7pt])";
   float x = 0.0f, Mu = 0.0f;
+  bool about_bars = false;  // x < 2a': the capacity about the compression bars
   if (As1 < 0.1f) {
     x = fy0 * As0 / (0.9f * alpha1 * fc * b);
     rp.book({R"($x=\frac{f_{y0}A_{s0}}{0.9\alpha_1f_cb}=\frac{)", F(fy0, 4, 0), R"(\times)",
@@ -196,6 +197,7 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
     rp.result(" 3、计算截面受弯承载力Mu");
     rp.book(mu_head);
     if (2.0f * ap > x) {
+      about_bars = true;
       if (ap > 0) rp.book({"$x<2a^,=", basis::Ifit(2 * ap, 3), R"(mm$\\[9pt])"});
       Mu = fy0 * As0 * (h0 - ap);
       rp.book({R"($M_u=f_{y0}A_{s0}(h_0-a^,)=)", F(fy0, 4, 0), R"(\times)", F(As0, 8, 1),
@@ -254,11 +256,13 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   rp.result({" Vu取截面限制条件、叠合面和斜截面受剪承载力三者较小值=", basis::Ffit(Vu / 1000, 8, 2), "kN(", taken,
              "),ρsv=", basis::Ffit(100 * rho, 5, 3), "%"});
 
-  rp.result({" x=", basis::Ffit(x, 7, 1), "mm, 加固后梁Mu=", F(Mu / M6, 8, 1), "kN·m；Vu=",
-             F(Vu / 1000, 9, 1), "kN"});
-  rp.book({"$x=", basis::Ffit(x, 7, 1), "mm$,加固后梁$M_u=", F(Mu / M6, 8, 1), R"(kN\bullet m$\\[9pt])"});
-  brief = "x=" + basis::Ffit(x, 7, 1) + "mm, 加固后梁Mu=" + F(Mu / M6, 8, 1) + "kN·m；Vu=" +
-          F(Vu / 1000, 9, 1) + "kN";
+  // The depth, or where x fell below 2a' the branch that took the capacity
+  // about the compression bars (a root below zero is no depth).
+  const std::string depth = about_bars ? "x<2a\"=" + basis::Ifit(2 * ap, 3) : "x=" + basis::Ffit(x, 7, 1);
+  rp.result({" ", depth, "mm, 加固后梁Mu=", F(Mu / M6, 8, 1), "kN·m；Vu=", F(Vu / 1000, 9, 1), "kN"});
+  rp.book({"$", about_bars ? "x<2a^,=" + basis::Ifit(2 * ap, 3) : "x=" + basis::Ffit(x, 7, 1), "mm$,加固后梁$M_u=",
+           F(Mu / M6, 8, 1), R"(kN\bullet m$\\[9pt])"});
+  brief = depth + "mm, 加固后梁Mu=" + F(Mu / M6, 8, 1) + "kN·m；Vu=" + F(Vu / 1000, 9, 1) + "kN";
   finish_calculation(rp, squeezed(squeezed(brief)));
 }
 

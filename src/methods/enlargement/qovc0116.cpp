@@ -212,7 +212,9 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
       summary = "x=" + basis::Ffit(x, 6, 1) + "mm, 算得As=" + F(As, 12, 1) + "mm^2";
     } else {
       rp.book(R"(算得As<0,承载力足够，不必加固。\\[9pt])");
-      summary = "x=" + basis::Ffit(x, 6, 1) + "mm, 算得As<0,承载力足够，不必加固。";
+      // (a root below zero is no depth: the summary says so)
+      summary = x < 0.0f ? std::string("x<0, 算得As<0,承载力足够，不必加固。")
+                         : "x=" + basis::Ffit(x, 6, 1) + "mm, 算得As<0,承载力足够，不必加固。";
     }
     rp.result(" " + summary);
     finish_calculation(rp, squeezed(summary));

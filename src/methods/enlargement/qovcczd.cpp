@@ -127,14 +127,21 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   if (std::string stop = basis::CCIRCFH(rp, a1, D1, lc, in.KDZ, A1, As, fc1, fy1, Mn, M, N, Mmax);
       !stop.empty())
     return finish_calculation(rp, stop);
-  if (M * 1.0e6f <= Mmax) {
+  // (a column that carries no end moment under N, Mmax = 0, is not enough
+  // whatever the moment)
+  if (Mmax > 0.0f && M * 1.0e6f <= Mmax) {
     rp.book(R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])");
     rp.result(" Mmmax≥M, 原柱承担力足够，不需要加固！");
     finish_calculation(rp, squeezed("Mmmax≥M, 原柱承担力足够，不需要加固！"));
     return;
   }
-  rp.book(R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])");
-  rp.result(" Mmmax＜M, 原柱承担力不足，需要加固！");
+  if (M * 1.0e6f > Mmax) {
+    rp.book(R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])");
+    rp.result(" Mmmax＜M, 原柱承担力不足，需要加固！");
+  } else {
+    rp.book(R"($M_{mmax}=0$,\ 原柱承担力不足，需要加固！\\[9pt])");
+    rp.result(" Mmmax=0, 原柱承担力不足，需要加固！");
+  }
   rp.result(" 2、加固计算：");
   rp.book(R"(2、加固计算：\\[9pt])");
 
@@ -217,17 +224,13 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   // 12. The largest end moment of the existing circle under N1. An
   // eccentricity below ea (a circle that cannot carry N1 with any moment)
   // leaves it no end moment: the ring is not given more than the whole one.
-  float e2max = (emax - ea) / eta;
+  const basis::EndEccentricity e2max = basis::largest_end_eccentricity(emax, ea, eta);
   rp.book({R"(柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()", F(emax, 9, 1), "-",
-           F(ea, 5, 1), ")/", F(eta, 5, 3), "=", F(e2max, 9, 1), R"(mm$\\[9pt])"});
-  if (e2max < 0.0f) {
-    rp.book(R"($e_{2max}<0$,\ 原圆柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])");
-    rp.result(" e2max<0, 原圆柱不能承担柱端弯矩，取e2max=0");
-    e2max = 0.0f;
-  }
-  const float M2max = N1 * 1000.0f * e2max;
+           F(ea, 5, 1), ")/", F(eta, 5, 3), "=", F(e2max.found, 9, 1), R"(mm$\\[9pt])"});
+  if (e2max.none()) basis::lines::no_end_moment(rp, "原圆柱");
+  const float M2max = N1 * 1000.0f * e2max.taken;
   rp.book({R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(N1 * 1000.0f, 12, 1), R"(\times)",
-           F(e2max, 9, 1), "=", F(M2max / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+           F(e2max.taken, 9, 1), "=", F(M2max / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
 
   // 13. The ring's moment, at least 0.3 M.
   float Mr = 0;

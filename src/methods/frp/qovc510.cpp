@@ -102,8 +102,10 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     const float x = fl(h) * (1.0f - std::sqrt(R));
     const bool shallow = x < 2.0f * fl(a);
     if (shallow) {
-      rp.result({" x=", F(x, 7, 1), "mm<2a\"=", I(2 * a, 3), "mm"});
-      rp.book({"$=", F(x, 7, 1), "mm<2a^,=", I(2 * a, 3), R"(mm$\\[9pt])"});
+      // (a root below zero is no depth: the line names the branch alone)
+      const std::string depth = x < 0.0f ? std::string() : line({"=", F(x, 7, 1), "mm"});
+      rp.result({" x", depth, "<2a\"=", I(2 * a, 3), "mm"});
+      rp.book({"$", depth, "<2a^,=", I(2 * a, 3), R"(mm$\\[9pt])"});
     } else {
       rp.result({" x=", F(x, 7, 1), "mm"});
       rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});

@@ -21,7 +21,7 @@ float crack_psi(Report& rp, float ftk, float rte, float ssq) {
   rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", F(ftk, 4, 2), "}{",
            F(rte, 7, 5), R"(\times)", F(ssq, 7, 1), "}=", basis::Ffit(psi, 6, 4), R"($\\[9pt])"});
   rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=", basis::Ffit(psi, 6, 4)});
-  return basis::clamp_strain_factor(rp, psi, {.below_result = nullptr, .above_result = nullptr});
+  return basis::clamp_strain_factor(rp, psi, {.below_result = " ψ<0.2, 取ψ=0.2", .above_result = " ψ>1.0, 取ψ=1.0"});
 }
 
 // Bs = Es As h0^2 / (1.15 psi + 0.2 + 6 alpha_E rho / (1 + 3.5 gamma'_f)); an

@@ -594,6 +594,13 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
   if (f > 0.0f && !prints(f, 7, 3)) return beyond(rp, beyond_output("挠度f/mm", f)), "";
   const float Mu = m.Mu / 1.0e6f;
   const std::string crack = wmax > 0.0f ? line({"Wmax=", Ffit(wmax, 7, 3), "mm"}) : std::string("不出现裂缝");
+  // A net deflection that prints as zero is neither a sag nor a camber: the
+  // camber cancels the deflection (and l/f has no value).
+  if (std::fabs(f) < 0.0005f) {
+    rp.book(R"(扣除反拱后简支梁在均布荷载作用下的挠度为：$f=f_1-f_v=0.000mm$,\ 反拱与挠度相抵，梁跨中无挠度\\[9pt])");
+    rp.result(" 扣除反拱后简支梁在均布荷载作用下的挠度为：f=f1-fv=0.000mm, 反拱与挠度相抵，梁跨中无挠度");
+    return line({"Mu=", Ffit(Mu, 9, 2), "kN·m;", crack, ",f=0.000mm,反拱与挠度相抵，梁跨中无挠度"});
+  }
   if (f > 0.0f) {
     const float lf = fl(l) / f;
     rp.book({R"(扣除反拱后简支梁在均布荷载作用下的挠度为：$f=f_1-f_v=)", Ffit(f, 7, 3), "mm=l/", Ffit(lf, 9, 1),

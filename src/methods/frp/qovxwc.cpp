@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "basis/cpjfh.h"
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/second_order.h"
 #include "basis/output_limits.h"
@@ -209,13 +210,17 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   // cannot carry N at all (emax = 0, reported above) carries none.
   // An eccentricity of 10 km and more (N almost nil) is beyond its F9.1.
   if (!prints(emax, 9, 1)) return stop(rp, beyond_output("原柱最大偏心距emax/mm", emax));
+  // A column that cannot take N even at ea carries no end moment: not
+  // enough, whatever the moment.
   if (emax > 0.0f) {
-    const float e2max = (emax - ea) / etans, M2max = Nn * e2max;
+    const basis::EndEccentricity e2max = basis::largest_end_eccentricity(emax, ea, etans);
+    const float M2max = Nn * e2max.taken;
     rp.book({R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()", F(emax, 9, 1), "-", F(ea, 5, 1), ")/",
-             F(etans, 5, 3), "=", F(e2max, 9, 1), R"(mm$\\[9pt])"});
-    rp.book({R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(Nn, 12, 1), R"(\times)", F(e2max, 9, 1), "=",
+             F(etans, 5, 3), "=", F(e2max.found, 9, 1), R"(mm$\\[9pt])"});
+    if (e2max.none()) basis::lines::no_end_moment(rp, "原柱");
+    rp.book({R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(Nn, 12, 1), R"(\times)", F(e2max.taken, 9, 1), "=",
              basis::Ffit(M2max / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
-    if (M2max >= M) {
+    if (!e2max.none() && M2max >= M) {
       rp.book(R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])");
       rp.result(" Mmmax≥M, 原柱承担力足够，不需要加固！");
       finish_book(rp, "Mmmax≥M, 原柱承担力足够，不需要加固！", 0);
@@ -257,31 +262,37 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
 
   // 10-13. Its capacity for the end moment; none when it cannot carry N.
   float M2max = 0.0f;
+  bool carries = false;  // an end moment at N (emax > ea)
   if (emax > 0.0f) {
     const float eta = wrapped_magnifier(rp, in, fc, fcc, A, Nn, epsk, eps, betaj, e2 + ea);
     if (!prints(eta, 5, 3)) return stop(rp, beyond_output("弯矩增大系数η", eta));
-    const float e2max = (emax - ea) / eta;
-    M2max = Nn * e2max;
+    const basis::EndEccentricity e2max = basis::largest_end_eccentricity(emax, ea, eta);
+    carries = !e2max.none();
+    M2max = Nn * e2max.taken;
     rp.book({R"(加固后柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta=()", F(emax, 9, 1), "-", F(ea, 5, 1), ")/",
-             F(eta, 5, 3), "=", F(e2max, 9, 1), R"(mm$\\[9pt])"});
+             F(eta, 5, 3), "=", F(e2max.found, 9, 1), R"(mm$\\[9pt])"});
     rp.result({" 加固后柱端能承担的最大偏心距e_{2max}=(e_{max}-e_a)/η=(", F(emax, 9, 1), "-", F(ea, 5, 1), ")/",
-               F(eta, 5, 3), "=", F(e2max, 9, 1), "mm"});
-    rp.book({R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(Nn, 12, 1), R"(\times)", F(e2max, 9, 1), "=",
+               F(eta, 5, 3), "=", F(e2max.found, 9, 1), "mm"});
+    if (e2max.none()) basis::lines::no_end_moment(rp, "加固后柱");
+    rp.book({R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(Nn, 12, 1), R"(\times)", F(e2max.taken, 9, 1), "=",
              basis::Ffit(M2max / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
-    rp.result({" 加固后柱端能承担的最大弯矩M_{2max}=Ne_{2max}=", F(Nn, 12, 1), "×", F(e2max, 9, 1), "=",
+    rp.result({" 加固后柱端能承担的最大弯矩M_{2max}=Ne_{2max}=", F(Nn, 12, 1), "×", F(e2max.taken, 9, 1), "=",
                basis::Ffit(M2max / 1.0e6f, 9, 2), "kN·m"});
   }
 
-  // 14. The verdict.
+  // 14. The verdict; a wrapped column that carries no end moment is not
+  // enough whatever the moment.
   std::string summary;
-  if (emax > 0.0f && M2max >= M) {
+  if (carries && M2max >= M) {
     rp.book(R"($M_{mmax}\geq M$,\ 加固后柱承担力足够！\\[9pt])");
     rp.result(" Mmmax≥M, 加固后柱承担力足够！");
     summary = line({"Mmmax=", basis::Ffit(M2max / 1.0e6f, 9, 2), "kN·m≥M, 加固后柱承担力足够！"});
   } else {
     rp.book(R"($M_{mmax}< M$,\ 加固后柱承担力不足，需继续加固！\\[9pt])");
     rp.result(" Mmmax＜M, 加固后柱承担力不足，需继续加固！");
-    summary = line({"Mmmax=", basis::Ffit(M2max / 1.0e6f, 9, 2), "kN·m＜M, 加固后柱承担力不足！"});
+    summary = emax > 0.0f && !carries
+                  ? "e2max<0, 加固后柱不能承担柱端弯矩，Mmmax=0, 加固后柱承担力不足！"
+                  : line({"Mmmax=", basis::Ffit(M2max / 1.0e6f, 9, 2), "kN·m＜M, 加固后柱承担力不足！"});
   }
 
   if (fcc <= fc) {

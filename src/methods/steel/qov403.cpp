@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/rcenm.h"
 #include "basis/second_order.h"
@@ -155,6 +157,30 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                R"(\times)", I(b, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
       rp.book(R"(3、大偏心受压, 所需角钢截面积$A_a=A^,_a$\\[9pt])");
       rp.book({"$h_0=h-a_a=", I(h, 4), "-", I(aa, 3), "=", I(h0, 4), R"(mm$\\[9pt])"});
+      // x < 2a' (GB50010-2010 6.2.17 with 6.2.14): the compression bars do
+      // not yield; moments about them, e' = ei - h/2 + a':
+      //   A'a = [N e' - fy0 As0 (h01 - a')] / [0.9 fa (h0 - a')].
+      if (branches::below_twice_cover(x, fas, As)) {
+        basis::flexure::write_below_twice_cover(rp, x, as);
+        const float ep = ei - 0.5f * fh + fas;
+        rp.book({R"(偏心距$e^,=e_i-h/2+a^,=)", F(ei, 9, 1), "-", I(h, 4), "/2+", I(as, 3), "=", F(ep, 9, 1),
+                 R"(mm$\\[9pt])"});
+        Aa = static_cast<float>(branches::area_about_compression_bars(
+            static_cast<double>(Nn) * ep, {{static_cast<double>(fy) * As, static_cast<double>(h01)}}, 0.9 * fa,
+            fh0, fas));
+        rp.book(R"($A^,_a=\frac{Ne^,-f_{y0}A_{s0}(h_{01}-a^,)}{\alpha_af_a(h_0-a^,)}$\\[9pt])");
+        rp.book({R"(\indent$=\frac{)", F(Nn, 11, 0), R"(\times)", F(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",
+                 F(As, 7, 1), R"(\times()", I(h01, 4), "-", I(as, 3), R"()}{0.9\times)", F(fa, 4, 0),
+                 R"(\times()", I(h0, 4), "-", I(as, 3), ")}=", F(Aa, 12, 1), R"(mm^2$\\[9pt])"});
+        rp.result({" e\"=ei-h/2+a\"=", F(ep, 9, 1), "mm, A\"a=[N×e\"-Fy0×As0(h01-a\")]/[αa×Fa(h0-a\")]=",
+                   F(Aa, 12, 1), "mm^2"});
+        kind = "大偏心受压";
+        if (Aa > 0.0f) {
+          rp.result({" 大偏心受压, 所需角钢截面积Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
+          return line({"大偏压,", basis::flexure::below_twice_cover_brief(x, as), ", 需加角钢Aa=A\"a=",
+                       F(Aa, 12, 1), "mm^2"});
+        }
+      } else {
       rp.book(R"(据GB50367-2013式(8.2.2-2)\\[9pt])");
       Aa = (Nn * e - a1 * fc * fb * x * (fh0 - 0.5f * x) - fy * As * (fh0 - fas) + fy * As * (fas - faa)) /
            (0.9f * fa * (fh0 - faa));
@@ -172,6 +198,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       if (Aa > 0.0f) {
         rp.result({" 大偏心受压, 所需角钢截面积Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
         return line({"大偏压, 需加角钢Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
+      }
       }
     } else {
       rp.book(nb + line({F(Nb, 12, 0), R"(<N$,\ 属于小偏压\\[9pt])"}));

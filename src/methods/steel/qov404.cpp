@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "basis/equal_angles.h"
+#include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
@@ -197,9 +199,34 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       const float first = x;
       if (!moment_depth(true, first, x)) return failure;
     }
-    if (s.state != 0 && x < 2.0f * fas) {
-      x = 2.0f * fas;
-      rp.book({R"( 取$x=2a^,=)", I(2 * as, 4), R"(mm$\\[9pt])"});
+    // x < 2a' (GB50010-2010 6.2.17 with 6.2.14, GB50367-2013 9.3.2): the
+    // compression bars do not yield; moments about them, N e' against the
+    // tension bars at h01 and the tension angles at h0:
+    //   N e' <= fy0 As0 (h01 - a') + 0.9 fa Aa (h0 - a'), e' = ei - h/2 + a'.
+    if (branches::below_twice_cover(x, fas, As)) {
+      basis::flexure::write_below_twice_cover(rp, x, as);
+      const float ep = ei - 0.5f * fh + fas;
+      rp.book({R"(偏心距$e^,=e_i-h/2+a^,=)", F(ei, 9, 1), "-", I(h, 4), "/2+", I(as, 3), "=", F(ep, 9, 1),
+               R"(mm$\\[9pt])"});
+      const float Nep = N * ep / 1000.0f;
+      const float Mup = static_cast<float>(branches::moment_about_compression_bars(
+                            {{static_cast<double>(fy) * As, fh01}, {0.9 * fa * Aa, h0}}, fas)) /
+                        1.0e6f;
+      rp.book(R"($M^,_u=f_{y0}A_{s0}(h_{01}-a^,)+\alpha_af_aA_a(h_0-a^,)$\\[9pt])");
+      rp.book({R"(\indent$=)", F(fy, 4, 0), R"(\times)", F(As, 9, 1), R"(\times()", I(h01, 4), "-", I(as, 3),
+               R"()+0.9\times)", F(fa, 4, 0), R"(\times)", F(Aa, 9, 1), R"(\times()", F(h0, 6, 1), "-",
+               I(as, 3), ")=", basis::Ffit(Mup, 9, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" e\"=ei-h/2+a\"=", F(ep, 9, 1), "mm, M\"u=Fy0×As0×(h01-a\")+αa×Fa×Aa×(h0-a\")=",
+                 basis::Ffit(Mup, 9, 2), "kN·m"});
+      const std::string depth = basis::flexure::below_twice_cover_brief(x, as) + ",";
+      if (Mup < Nep) {
+        rp.book({"$Ne^,=", F(Nep, 12, 2), ">", basis::Ffit(Mup, 9, 2), R"($,\ 所选角钢不满足承载力要求！\\[9pt])"});
+        rp.result({" N×e\"=", F(Nep, 12, 2), "＞", basis::Ffit(Mup, 9, 2), "kN·m, 所选角钢不满足承载力要求！"});
+        return line({depth, "Ne'=", basis::Ffit(Nep, 1, 2), ">", basis::Ffit(Mup, 1, 2), ",所选角钢不满足！"});
+      }
+      rp.book({"$Ne^,=", F(Nep, 12, 2), R"(\le)", basis::Ffit(Mup, 9, 2), R"($,\ 所选角钢满足承载力要求！\\[9pt])"});
+      rp.result({" N×e\"=", F(Nep, 12, 2), "≤", basis::Ffit(Mup, 9, 2), "kN·m, 所选角钢满足承载力要求！"});
+      return line({depth, "Ne'=", basis::Ffit(Nep, 1, 2), "<=", basis::Ffit(Mup, 1, 2), ",所选角钢满足！"});
     }
 
     // 3. N e against the capacity about the tension-side angles.

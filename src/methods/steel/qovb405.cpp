@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/flexure_branches.h"
 #include "basis/kernel_lines.h"
 #include "basis/bmmu0.h"
 #include "basis/fibre_wire_rope.h"
@@ -299,10 +300,13 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     } else {
       // Moments about the compression bars (x < 2a').
       rp.book(R"(对受压钢筋合力点起矩，得：\\[5pt])");
-      const float num = M * 1.0e6f - fy0 * As0 * static_cast<float>(h - a - ap) -
-                        k * fsp * Aspp * static_cast<float>(ap);
+      // GB50010-2010 6.2.14: the existing bars at h - a, the compression-face
+      // steel a' above the bars (a compression force at the face), the
+      // bonded steel at h - a_a.
       const float den = k * psi * fsp * static_cast<float>(h - aa - ap);
-      Asp = num / den;
+      Asp = static_cast<float>(branches::area_about_compression_bars(
+          M * 1.0e6, {{static_cast<double>(fy0) * As0, static_cast<double>(h - a)}, {-static_cast<double>(k) * fsp * Aspp, 0.0}},
+          static_cast<double>(k) * psi * fsp, h - aa, ap));
       rp.book(std::string(R"($A_{sp}=\frac{)") + (seismic ? R"(\gamma_{Ra}M)" : "M") +
               R"(-f_{y0}A_{s0}(h_{01}-a^,)-)" + g + R"(f^,_{sp}A^,_{sp}a^,}{)" + g +
               R"(\psi_{sp}f_{sp}(h-a_a-a^,)}$\\[9pt])");

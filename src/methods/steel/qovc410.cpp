@@ -108,8 +108,15 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       return line({"根号下小于零(=", F(R, 12, 3), ")，求解失败！"});
     }
     const float x = fh * (1.0f - std::sqrt(R));
-    rp.result({" x=", F(x, 11, 1), "mm"});
-    rp.book({"$=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+    // A root below zero is no depth: the lines say so and name the branch
+    // (x < 2a') below.
+    if (x < 0.0f) {
+      rp.result(" x<0");
+      rp.book(R"($<0$\\[9pt])");
+    } else {
+      rp.result({" x=", F(x, 11, 1), "mm"});
+      rp.book({"$=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+    }
 
     const float xb = m.xib * fh0;
     if (x > xb) {
@@ -136,7 +143,8 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     } else {
       // GB50010-2010 6.2.23: moments about the compression bars.
       rp.result({" x＜2a\"=", I(2 * a, 3), "mm"});
-      rp.book({"$x=", basis::Ffit(x, 7, 1), "mm<2a^,=", I(2 * a, 3), R"(mm$\\[9pt])"});
+      rp.book({"$x", x < 0.0f ? std::string() : "=" + basis::Ffit(x, 7, 1) + "mm", "<2a^,=", I(2 * a, 3),
+               R"(mm$\\[9pt])"});
       rp.result(" 依照GB50010-2010第6.2.23条");
       rp.book(R"(依照GB50010-2010第6.2.23条\\[9pt])");
       const float ep = e0 + 0.5f * fh - fa_;

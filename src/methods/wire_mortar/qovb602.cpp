@@ -19,6 +19,7 @@
 #include "basis/coefficients.h"
 #include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
+#include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/seismic.h"
@@ -71,9 +72,15 @@ float BMMU(Report& rp, const MeshSection& s, std::string& summary, bool& held) {
     x = xlim;
   }
   float Mu = 0;
-  if (x < 2 * s.ap) {
-    // 3. Moments about the compression bars.
-    Mu = (s.fy * s.As * (h0 - s.ap) + s.eta * s.psi * s.frw * s.Arw * (s.h - s.ap)) / g;
+  if (basis::branches::below_twice_cover(x, s.ap, s.Asp)) {
+    // 3. x < 2a' (GB50010-2010 6.2.14 in the form of GB50367-2013 13.2.3):
+    // moments about the compression bars, the bars at h0 and the mesh at h.
+    basis::flexure::write_below_twice_cover(rp, x, s.ap);
+    Mu = static_cast<float>(basis::branches::moment_about_compression_bars(
+             {{static_cast<double>(s.fy) * s.As, static_cast<double>(h0)},
+              {static_cast<double>(s.eta) * s.psi * s.frw * s.Arw, static_cast<double>(s.h)}},
+             s.ap)) /
+         g;
     if (seismic) {
       rp.result({" MuE=[Fy×As×(h0-a", kQ, ")+ηr1×ψrw×Frw×Arw×(h-a", kQ, ")]/γRa"});
       rp.book(R"($M_{uE}=[f_yA_s(h_0-a^,)+\eta_{r1}\psi_{rw}f_{rw}A_{rw}(h-a^,)]/\gamma_{Ra}$\\[9pt])");
@@ -346,7 +353,18 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
     // The zone reaches below the flange (GB50010-2010 6.2.11-2 with the mesh).
     rp.book(R"($x=\frac{f_y(A_s-A^,_s)-\alpha_1f_ch^,_f(b^,_f-b)+)"
             R"(\eta_{r1}\psi_{rw}f_{rw}A_{rw}}{\alpha_1f_cb}$\\[9pt])");
-    const float x = (fy * (As - Asp) - a1 * fc * hf * (bf - b) + mesh) / (a1 * fc * b);
+    float x = (fy * (As - Asp) - a1 * fc * hf * (bf - b) + mesh) / (a1 * fc * b);
+    // The depth limit 0.85 xi_b h0 of GB50367-2013 13.2.3 (10.2.3-4), as the
+    // rectangle: beyond it the zone is held there and the moments are taken
+    // about the soffit, the mesh's force what balances.
+    const float xlim = 0.85f * xib * static_cast<float>(h0);
+    const basis::branches::Depth depth = basis::branches::held_to_limit(x, xlim);
+    if (depth.held) {
+      rp.book({"$x=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+      basis::flexure::write_depth_held(rp, x, xlim, "0.85ξb×h0", R"(0.85\xi_bh_0)", "GB50367-2013第13.2.3条");
+      x = depth.x;
+      held = true;
+    }
     Mu = a1 * fc * b * x * (h - x / 2) + a1 * fc * (bf - b) * hf * (h - hf / 2.0f) +
          fy * Asp * (h - ap) - fy * As * (h - h0);
     rp.result({" Mu=α1×Fc×b×x(h-x/2)+α1×Fc×h", kQ, "f(b", kQ, "f-b)(h-h", kQ, "f/2)+F", kQ,
@@ -371,8 +389,13 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
                  "kN·m"});
       Mu = MuE;
     }
-    rp.result({" x=", basis::Ffit(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 12, 2), "kN·m"});
-    summary = line({"x=", basis::Ffit(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 12, 2), "kN·m"});
+    if (depth.held) {
+      rp.result({" x=0.85ξb×h0=", basis::Ffit(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 12, 2), "kN·m"});
+      summary = line({"x=0.85ξb×h0=", basis::Ffit(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 12, 2), "kN·m"});
+    } else {
+      rp.result({" x=", basis::Ffit(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 12, 2), "kN·m"});
+      summary = line({"x=", basis::Ffit(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 12, 2), "kN·m"});
+    }
   } else {
     rp.book(R"(判断是第一还是第二类T形梁\\[9pt])");
     const float L = a1 * fc * bf * hf + fy * Asp, R = fy * As + mesh;

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/rcenm.h"
@@ -211,6 +213,39 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const float e = eccentricity(rp, in, 1000.0f * Mm / N, fc, A);
 
   std::string summary;
+  // 12. x < 2a' (GB50010-2010 6.2.17 with 6.2.14, the branch the large
+  // eccentricity of CECS242-2016 5.5 follows): the compression bars do not
+  // yield; moments about them, e' = e - h0 + a' = ei - h/2 + a', the bars at
+  // h0 and the tension mesh at the face h:
+  //   A'se = [N e' - fy As0 (h0 - a')] / [mu fye (h - a')].
+  if (large && basis::branches::below_twice_cover(x, a, As0)) {
+    basis::flexure::write_below_twice_cover(rp, x, a);
+    const float ep = e - f(h0) + f(a);
+    rp.book({R"(偏心距$e^,=e-h_0+a^,_s=)", basis::Ffit(e, 7, 1), "-", I(h0, 4), "+", I(a, 3), "=",
+             basis::Ffit(ep, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" e\"=e-h0+a\"=", basis::Ffit(ep, 7, 1), "mm"});
+    if (mu <= 0.0f) {
+      no_usable_layer(rp);
+      return;
+    }
+    const float Ase = static_cast<float>(basis::branches::area_about_compression_bars(
+        static_cast<double>(A) * ep, {{static_cast<double>(fy) * As0, static_cast<double>(h0)}},
+        static_cast<double>(mu) * fye, h, a));
+    rp.book(R"($A^,_{se}=\frac{Ne^,-f_yA_s(h_0-a^,_s)}{\mu f_{ye}(h-a^,_s)}$\\[9pt])");
+    rp.book({R"($=\frac{)", F(A, 9, 0), R"(\times)", basis::Ffit(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",
+             F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")}{", F(mu, 4, 2), R"(\times)", F(fye, 4, 0),
+             R"(\times()", I(h, 4), "-", I(a, 3), ")}=", basis::Ffit(Ase, 9, 1), R"(mm^2$\\[9pt])"});
+    const std::string depth = basis::flexure::below_twice_cover_brief(x, a);
+    if (!(Ase > 0.0f)) {
+      rp.book(R"($A^,_{se}\leq0$,\ 计算不需要纵向网筋，按构造配置。\\[9pt])");
+      rp.result(" 大偏心受压, 计算不需要纵向网筋, 按构造配");
+      finish(rp, "大偏压," + depth + ",计算不需要纵向网筋,按构造配");
+      return;
+    }
+    rp.result({" 大偏心受压Ase=", basis::Ffit(Ase, 9, 1), "mm^2,横向网筋按构造配"});
+    finish(rp, line({"大偏压,", depth, ",Ase=", basis::Ffit(Ase, 9, 1), "mm^2,横网筋按构造"}));
+    return;
+  }
   if (large) {
     // 12. The longitudinal mesh of one side.
     const float C = fy * As0 * f(h0 - a);
