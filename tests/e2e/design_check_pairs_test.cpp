@@ -395,6 +395,24 @@ std::vector<Choice> soffit_ropes() {
   "set 1086 2\nchoose 1074 12\nchoose 1035 14\nchoose 1036 2\nchoose 1037 2\nchoose 1040 2\n" \
   "set 1119 600\ncheck 1103 0\ncheck 1060 0\nset 1089 0\nradio 1110\n"
 
+// 404 prints "N×e=…≤…kN·m" (moments about the far angles) or, with x < 2a',
+// "Ne'=…<=…" (about the near bars): the demand, then the capacity.
+const char* const kNeDemand = R"((?:N×e|Ne')=\s*([0-9.]+))";
+const char* const kNeCapacity = R"((?:N×e|Ne')=\s*[0-9.]+\s*(?:≤|<=|＞|>)\s*([0-9.]+))";
+
+// 805 -> 806: column 400 x 500 (a 40, corner radius 25) of C30 with As0 =
+// A's0 = 1140 (HRB400), HRB400 mesh in 30 mm of mortar, lc 4000, Nok 400
+// kN. 806 takes A'se to 0.1 mm2 and the transverse mesh built by
+// detailing, 6 mm @300. 805 sizes the mesh with fcc = fc (its transverse
+// mesh "by detailing"); 806 credits that transverse mesh's confinement,
+// fcc = fc + 4 mu sigma_r = 14.55 against 14.3 N/mm2 (from its A = 0.5
+// fcc b h0^2 = 615537472): at most 0.245 x 400 x x (x = 0.300 x 460 = 138
+// mm) = 13.5 kN more. dNu/dA'se at most fye h0/(e - h0 + x) = 360 x 460 /
+// (630 - 460 + 138) = 0.54 kN per mm2.
+#define kColumn805                                                                  \
+  "set 1029 P1\nset 1119 400\nset 1090 500\nset 1057 40\nset 1086 25\nchoose 1035 14\n" \
+  "choose 1036 4\nchoose 1037 4\nset 1089 30\nset 1007 1140\n"
+
 const Row kRows[] = {
     // M = 330 kN m: x = 212.2 mm, x/h01 = 0.42 below xi_b0 (existing bars at yield).
     {"101/102 static", 101, kBeam101 "check 1060 0\nset 1019 330", R"(需补配As=([0-9.]+)mm)", 0.1, 0.1, {},
@@ -476,7 +494,7 @@ const Row kRows[] = {
     {"403/404 static", 403, kColumn403 "set 1059 13\nradio 1112\ncheck 1060 0\nset 1015 800\nset 1017 530\nset 1019 371",
      R"(A"a=\s*([0-9.]+)mm)", 0.1, 0, {{1884, "choose 1039 18"}}, 404,
      kColumn403 "{A}\ncheck 1060 0\nset 1015 800\nset 1017 662.5\nset 1019 0.7",
-     R"(N×e=\s*[0-9.]+\S*\s*([0-9.]+)kN·m)", 0, 0.092, 0.21, R"(N×e=\s*([0-9.]+))"},
+     kNeCapacity, 0, 0.092, 0.21, kNeDemand},
     // M = 340 kN m: Asp = 686.8 mm2, rounded up to 0.1 mm2; a 4 mm plate.
     // dMu/dAsp at most fsp h = 215 x 600 = 0.129 kN m per mm2.
     {"405/406 static", 405, kBeam405 "set 1086 0\ncheck 1060 0\nset 1019 340", R"(Asp=([0-9.]+)mm)", 0.1, 0.1, {},
@@ -597,6 +615,36 @@ const Row kRows[] = {
     // Vbr = 500 - 218.1 = 281.9 kN, 281.9/21.85 = 12.9 kN per mm.
     {"1103/1104 at the section limit", 1103, kBeam1103 "set 1007 500", R"(间距Sr=([0-9.]+)mm)", 0.1, -0.1, {}, 1104,
      kBeam1103 "set 1007 {A}", R"(Vu=min\S*=([0-9.]+)kN)", 500, 12.9, 0.006},
+    // x < 2a': A's0 = As0 = 1473; M = 330 kN m: x = 54.3 mm < 80, As =
+    // 510.9 mm2; both about the compression bars. dMu/dAs = 0.9 fy (h0 -
+    // a') = 324 x 520 = 0.168 kN m per mm2.
+    {"101/102 static, x < 2a'", 101, kBeam101 "set 1007 1473\ncheck 1060 0\nset 1019 330", R"(需补配As=([0-9.]+)mm)",
+     0.1, 0.1, {}, 102, kBeam101 "set 1007 1473\ncheck 1060 0\nset 1019 {A}", R"(Mu=[^\n]*=\s*([0-9.]+)kN)", 330,
+     0.168, 0.006},
+    // x < 2a': 942 mm2 a face, lc 4000, N 300 kN, Mm 345, Mn 172.5 kN m
+    // (e0 1150, Mn/Mm 0.5), a_a 11 mm: x = 52.4 mm, A'a = 1675.5 mm2 a face,
+    // rounded up to 2 L63x7 (1682, a_a = 18.2 - 7 = 11.2). Both about the
+    // near bars: dMu/dA'a = 0.9 x 215 x (h0 - a') = 193.5 x 448.8 = 0.087 kN
+    // m per mm2; the 0.2 mm of a_a takes some off.
+    {"403/404 static, x < 2a'", 403,
+     kColumn403 "set 1042 4000\nset 1007 942\nset 1059 11\nradio 1112\ncheck 1060 0\nset 1015 300\nset 1017 345\n"
+     "set 1019 172.5",
+     R"(A"a=\s*([0-9.]+)mm)", 0.1, 0, {{1682, "choose 1039 13"}}, 404,
+     kColumn403 "set 1042 4000\nset 1007 942\n{A}\ncheck 1060 0\nset 1015 300\nset 1017 1150\nset 1019 0.5",
+     kNeCapacity, 0, 0.087, 0.011, kNeDemand},
+    // N 800 kN, Mm = Mn = 320 kN m (e0 400 mm), no second-order effect:
+    // A'se = 118.2 mm2 a side, rounded up to 0.1 mm2.
+    {"805/806 static", 805, kColumn805 "set 1042 4000\nset 1015 800\nset 1017 320\nset 1021 320\nset 1019 400\n"
+     "check 1060 0\ncheck 1103 0",
+     R"(Ase=([0-9.]+)mm)", 0.1, 0.1, {}, 806,
+     kColumn805 "set 1042 4000\nset 1015 400\nset 1017 400\nset 1021 1\nset 1019 {A}\nchoose 1051 1\nset 1059 300\n"
+     "check 1060 0",
+     R"(Nu=([0-9.]+)kN)", 800, 0.54, 13.5},
+    // x < 2a': A's0 = As0 = 1017 (a' 40); M = 230 kN m: x = 44.6 mm, Ar =
+    // 147.64 mm2, rounded up to 10 ropes of 5.0 mm (149.2).
+    {"1101/1102 static, x < 2a'", 1101, kBeam1101 "set 1057 40\nset 1015 1017\nset 1017 230", R"(Ar=([0-9.]+)mm)",
+     0.01, 0, soffit_ropes(), 1102, kBeam1101 "set 1057 40\nset 1015 1017\n{A}", R"(Mu=([0-9.]+)kN)", 230, 0.561,
+     0.006},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, DesignCheckPair, ::testing::ValuesIn(kRows));
