@@ -413,6 +413,15 @@ const char* const kNeCapacity = R"((?:N×e|Ne')=\s*[0-9.]+\s*(?:≤|<=|＞|>)\s*
   "set 1029 P1\nset 1119 400\nset 1090 500\nset 1057 40\nset 1086 25\nchoose 1035 14\n" \
   "choose 1036 4\nchoose 1037 4\nset 1089 30\nset 1007 1140\n"
 
+// 206 -> 207: beam 250 x 500 (a = a' 40, h0 460) of C15 (fc0 7.2) with As
+// 1473 and A's 226 (HRB400), the compression zone replaced by C30 (fc
+// 14.3); 207 takes hn in whole mm. With T = fy As - f'y A's and r = fc/fc0,
+// GB50367-2013 6.2.3 gives M(hn) = M00 + (r - 1)(T hn - alpha1 fc b hn^2/2):
+// dMu/dhn = (r - 1)(T - alpha1 fc b hn).
+#define kBeam206                                                                    \
+  "set 1029 L1\nset 1086 250\nset 1119 500\nset 1042 40\nset 1057 40\nchoose 1035 7\n"  \
+  "choose 1036 4\nchoose 1037 3\nset 1007 1473\n"
+
 const Row kRows[] = {
     // M = 330 kN m: x = 212.2 mm, x/h01 = 0.42 below xi_b0 (existing bars at yield).
     {"101/102 static", 101, kBeam101 "check 1060 0\nset 1019 330", R"(需补配As=([0-9.]+)mm)", 0.1, 0.1, {},
@@ -645,6 +654,19 @@ const Row kRows[] = {
     {"1101/1102 static, x < 2a'", 1101, kBeam1101 "set 1057 40\nset 1015 1017\nset 1017 230", R"(Ar=([0-9.]+)mm)",
      0.01, 0, soffit_ropes(), 1102, kBeam1101 "set 1057 40\nset 1015 1017\n{A}", R"(Mu=([0-9.]+)kN)", 230, 0.561,
      0.006},
+    // M = 200 kN m: T = 448920 N, M00 = 448920 x 460 - 448920^2 / 3600 +
+    // 360 x 226 x 420 = 184.69 kN m; hn = (448920 - sqrt(448920^2 - 7150 x
+    // 15.31e6 / 0.98611)) / 3575 = 41.40 mm, rounded up to 42. dMu/dhn =
+    // 0.98611 x (448920 - 3575 x 41.4) = 0.297 kN m per mm.
+    {"206/207 static", 206, kBeam206 "set 1015 226\nset 1019 200", R"(置换混凝土厚度hn=\s*([0-9.]+)mm)", 0.01, 1, {}, 207,
+     kBeam206 "set 1015 226\nset 1059 0\nset 1090 0\nset 1089 {A}\nset 1019 200", R"(Mu=α1[^\n]*=\s*([0-9.]+)kN)",
+     200, 0.297, 0.006},
+    // No compression bars, M = 170 kN m (a' 0): hn = 53.45 mm, rounded up to
+    // 54; dMu/dhn = 0.98611 x (452160 - 3575 x 53.45) = 0.258 kN m per mm.
+    {"206/207 static, no compression bars", 206, kBeam206 "set 1057 0\nset 1007 1256\nset 1015 0\nset 1019 170",
+     R"(置换混凝土厚度hn=\s*([0-9.]+)mm)", 0.01, 1, {}, 207,
+     kBeam206 "set 1057 0\nset 1007 1256\nset 1015 0\nset 1059 0\nset 1090 0\nset 1089 {A}\nset 1019 170",
+     R"(Mu=α1[^\n]*=\s*([0-9.]+)kN)", 170, 0.258, 0.006},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, DesignCheckPair, ::testing::ValuesIn(kRows));
