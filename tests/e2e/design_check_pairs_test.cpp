@@ -422,6 +422,19 @@ const char* const kNeCapacity = R"((?:N×e|Ne')=\s*[0-9.]+\s*(?:≤|<=|＞|>)\s*
   "set 1029 L1\nset 1086 250\nset 1119 500\nset 1042 40\nset 1057 40\nchoose 1035 7\n"  \
   "choose 1036 4\nchoose 1037 3\nset 1007 1473\n"
 
+// Transverse mesh bars of 8, 10 or 12 mm at 30 ... 200 mm (whole mm) as 806
+// takes them (items of its diameter list), smallest As1/sh first.
+std::vector<Choice> transverse_mesh() {
+  const double d[] = {8, 10, 12};
+  std::vector<Choice> out;
+  for (int i = 0; i < 3; ++i)
+    for (int s = 30; s <= 200; ++s)
+      out.push_back({3.14159265 * d[i] * d[i] / 4 / s,
+                     "choose 1051 " + std::to_string(i + 3) + "\nset 1059 " + std::to_string(s)});
+  std::sort(out.begin(), out.end(), [](const Choice& a, const Choice& b) { return a.value < b.value; });
+  return out;
+}
+
 const Row kRows[] = {
     // M = 330 kN m: x = 212.2 mm, x/h01 = 0.42 below xi_b0 (existing bars at yield).
     {"101/102 static", 101, kBeam101 "check 1060 0\nset 1019 330", R"(需补配As=([0-9.]+)mm)", 0.1, 0.1, {},
@@ -667,6 +680,19 @@ const Row kRows[] = {
      R"(置换混凝土厚度hn=\s*([0-9.]+)mm)", 0.01, 1, {}, 207,
      kBeam206 "set 1057 0\nset 1007 1256\nset 1015 0\nset 1059 0\nset 1090 0\nset 1089 {A}\nset 1019 170",
      R"(Mu=α1[^\n]*=\s*([0-9.]+)kN)", 170, 0.258, 0.006},
+    // Small eccentricity with the member's own second-order effect: N 2000
+    // kN, Mm = Mn = 300 kN m (e0 150), lc 6000. 805 takes zeta_c = 0.5 fc A/N
+    // = 0.715 and asks the transverse mesh As1/sh = 1.677 mm2/mm (the
+    // longitudinal mesh by detailing, none counted); rounded up to 10 mm @46
+    // (1.707), no longitudinal mesh in 806, which finds zeta_c with Nu.
+    // dNu/d(As1/sh) at most 4 mu 0.649 b h0 = 4 x 0.649 x 400 x 460 = 478 kN
+    // per mm2/mm (fcc = fc + 4 mu sigma_r, sigma_r = 0.649 As1/sh).
+    {"805/806 small eccentricity, second order", 805,
+     kColumn805 "set 1042 6000\nset 1015 2000\nset 1017 300\nset 1021 300\nset 1019 400\ncheck 1060 1\n"
+     "check 1103 0",
+     R"(As1/s=\s*([0-9.]+)mm)", 0.001, 0, transverse_mesh(), 806,
+     kColumn805 "set 1042 6000\nset 1015 400\nset 1017 150\nset 1021 1\nset 1019 0\n{A}\ncheck 1060 1",
+     R"(Nu=([0-9.]+)kN)", 2000, 478, 0.006},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, DesignCheckPair, ::testing::ValuesIn(kRows));
