@@ -32,14 +32,15 @@ INSTANTIATE_TEST_SUITE_P(
         // the existing circle carries N at emax = 13.1 mm, below ea =
         // max(400/30, 20) = 20 mm: e2max = (13.1 - 20)/1.000 = -6.9 < 0,
         // taken 0, M2max = 0. The wrap is too weak to raise fc (fcc = 6.51 <
-        // 8.64): the wrapped circle carries N at emax = 0.02e6/2e6 = 0.0 mm,
-        // e2max = (0.0 - 20)/1.000 = -20.0 < 0, taken 0: M2max = 0 < M.
+        // 8.64): the wrapped circle (glass indoors, eps_ru = 0.014/(1.4 x
+        // 1.25) = 0.0080) carries N at emax = 0.1 mm, e2max = (0.1 - 20)/1.000
+        // = -19.9 < 0, taken 0: M2max = 0 < M.
         Case{.what = "514 no end moment at N, weak wrap",
              .code = 514,
              .script = "choose 1036 4\nchoose 1037 5\nset 1059 0\nset 1007 0.030\nset 1019 99999.99",
              .result = {" e2max<0, 原柱不能承担柱端弯矩，取e2max=0",
                         " Mmmax＜M, 原柱承担力不足，需要加固！",
-                        " 加固后柱端能承担的最大偏心距e_{2max}=(e_{max}-e_a)/η=(      0.0- 20.0)/1.000=    -20.0mm",
+                        " 加固后柱端能承担的最大偏心距e_{2max}=(e_{max}-e_a)/η=(      0.1- 20.0)/1.000=    -19.9mm",
                         " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0",
                         " 加固后柱端能承担的最大弯矩M_{2max}=Ne_{2max}=   2000000.0×      0.0=     0.00kN·m",
                         " Mmmax＜M, 加固后柱承担力不足，需继续加固！"},
@@ -52,30 +53,32 @@ INSTANTIATE_TEST_SUITE_P(
                       R"($M_{mmax}< M$,\ 加固后柱承担力不足，需继续加固！\\[9pt])"},
              .absent = "-39.98"},
         // 514 under N = 2755.16 kN with a 0.569 mm sheet and As = 5225.7 mm2:
-        // the wrapped circle carries N at emax = 33.85e6/2755160 = 12.3 mm
-        // (the status line on the way: "可承担Mmax=33.85kN·m或Emax=12.3mm"),
-        // eta = 1.147: e2max = (12.3 - 20)/1.147 = -6.7 < 0, taken 0; the
-        // column carries no end moment at this N (was -18.52 kN m).
+        // the wrapped circle (carbon outdoors, eps_ru = 0.005952/(1.4 x 1.1) =
+        // 0.003865) carries N at emax = 39.74e6/2755160 = 14.4 mm (the status
+        // line on the way: "可承担Mmax=39.74kN·m或Emax=14.4mm"), eta = 1.163:
+        // e2max = (14.4 - 20)/1.163 = -4.8 < 0, taken 0; the column carries no
+        // end moment at this N (was -18.52 kN m).
         Case{.what = "514 wrapped circle below ea",
              .code = 514,
              .script = "choose 1039 2\nchoose 1036 1\nset 1015 2755.16\nset 1007 0.569\nset 1017 5225.7",
-             .result = {" Emax(=η×e0+ea)=Mmax/N=        33.9×10^6/    2755160.=     12.3mm",
-                        " 加固后柱端能承担的最大偏心距e_{2max}=(e_{max}-e_a)/η=(     12.3- 20.0)/1.147=     -6.7mm",
+             .result = {" Emax(=η×e0+ea)=Mmax/N=        39.7×10^6/    2755160.=     14.4mm",
+                        " 加固后柱端能承担的最大偏心距e_{2max}=(e_{max}-e_a)/η=(     14.4- 20.0)/1.163=     -4.8mm",
                         " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0",
                         " 加固后柱端能承担的最大弯矩M_{2max}=Ne_{2max}=   2755160.0×      0.0=     0.00kN·m",
                         " Mmmax＜M, 加固后柱承担力不足，需继续加固！"},
              .book = {R"($e_{2max}<0$,\ 加固后柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])",
                       R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2755160.0\times      0.0=     0.00kN\bullet m$\\[9pt])"},
              .absent = "-18.52"},
-        // The same column under N = 2650 kN with l0 = 0 (eta = 1): the
-        // wrapped circle carries N at emax = 49.80e6/2650000 = 18.8 mm < ea =
-        // 20: e2max = -1.2 < 0, taken 0; out of plane Nu = 0.9 x 1.0 x (14.82
-        // x 125664 + 210 x 5225.7) = 2663.86 kN >= N, so the status line is
-        // the end-moment verdict, which names the branch.
+        // The same column under N = 2690 kN with l0 = 0 (eta = 1): the
+        // wrapped circle carries N at emax = 49.51e6/2690000 = 18.4 mm < ea =
+        // 20: e2max = -1.6 < 0, taken 0; out of plane (fcc held to 1.75 fc =
+        // 15.12) Nu = 0.9 x 1.0 x (15.12 x 125664 + 210 x 5225.7) = 2697.7 kN
+        // >= N, so the status line is the end-moment verdict, which names the
+        // branch.
         Case{.what = "514 status of a column with no end moment",
              .code = 514,
-             .script = "choose 1039 2\nchoose 1036 1\nset 1015 2650\nset 1007 0.569\nset 1017 5225.7\nset 1059 0",
-             .result = {" 加固后柱端能承担的最大偏心距e_{2max}=(e_{max}-e_a)/η=(     18.8- 20.0)/1.000=     -1.2mm",
+             .script = "choose 1039 2\nchoose 1036 1\nset 1015 2690\nset 1007 0.569\nset 1017 5225.7\nset 1059 0",
+             .result = {" 加固后柱端能承担的最大偏心距e_{2max}=(e_{max}-e_a)/η=(     18.4- 20.0)/1.000=     -1.6mm",
                         " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0", " 轴心受压承载力Nu≥N满足要求。"},
              .status = "e2max<0, 加固后柱不能承担柱端弯矩，Mmmax=0, 加固后柱承担力不足！"},
         // 120, the existing circle of 4391 mm under N = 22502.21 kN: it
@@ -165,14 +168,17 @@ INSTANTIATE_TEST_SUITE_P(
         // 119, A's1 = 99999.9 mm2 on a 9999 mm wide beam: x = (435 x 29023.5
         // - 0.9 x 360 x 99999.9)/(0.9 x 11.9 x 9999) = -184.7 mm < 2a' = 2 x
         // 553 = 1106 mm: Mu about the compression bars; the closing lines name
-        // that branch.
+        // that branch. Vu is the beam's own diagonal shear (C25, ft 1.27, h0
+        // 4923, stirrups 300 x 226.2 at 110): 0.7 x 1.27 x 9999 x 4923 + 300 x
+        // 226.2 x 4923/110 = 43761.1 + 3037.0 = 46798.1 kN, below the joint's
+        // 77600.5 kN.
         Case{.what = "119 root below zero",
              .code = 119,
              .script = "choose 1074 2\nchoose 1037 3\nchoose 1051 4\nchoose 1040 2\nchoose 1035 13\nchoose 1036 5\n"
                        "choose 1054 5\nset 1089 553\nset 1007 29023.5\nset 1057 4708\nset 1059 589\nset 1042 9999\n"
                        "set 1015 99999.9\nset 1086 374\nset 1119 2",
-             .result = {" x<2a\"=1106mm, 加固后梁Mu= 55172.2kN·m；Vu=  77600.5kN"},
-             .status = "x<2a\"=1106mm, 加固后梁Mu=55172.2kN·m；Vu=77600.5kN",
+             .result = {" x<2a\"=1106mm, 加固后梁Mu= 55172.2kN·m；Vu=  46798.1kN"},
+             .status = "x<2a\"=1106mm, 加固后梁Mu=55172.2kN·m；Vu=46798.1kN",
              .book = {R"($x<2a^,=1106mm$,加固后梁$M_u= 55172.2kN\bullet m$\\[9pt])"}},
         // 116 with A's0 = 9999.9 mm2: alpha_s = -0.984, xi = 1 - sqrt(1 + 1.968)
         // = -0.723, x = -0.723 x 610 = -440.9 mm; As < 0: the status says the
