@@ -6,17 +6,20 @@
 //
 // A row runs the design type on its member and load, reads the designed
 // quantity q from what the design prints (status line or result box), rounds
-// it up to what the check accepts (A), runs the check type on the same member
-// with A, and reads the check's capacity C. It asserts
+// it up to what the check accepts (A; a spacing is rounded down), runs the
+// check type on the same member with A, and reads the check's capacity C. It
+// asserts
 //
-//   load - eps  <=  C  <=  load + slope x (A - q + unit/2) + eps
+//   load - eps  <=  C  <=  load + slope x (|A - q| + unit/2) + eps
 //
 // where `unit` is the precision the design prints q to (the printed q may
 // lie half a unit below the value the design solved for), `slope` is an upper
 // bound of dC/dq worked out by hand from the check's formula (the arithmetic
 // in the row's comment), and `eps` is half the unit the capacity is printed to
 // (plus half that of the load where the check prints the load it compares
-// with). The rounding of each row is in its comment.
+// with). The rounding of each row is in its comment. Where the two types of
+// a pair follow two codes (501 by GB50367, 502 by GB50608), each is held to
+// its own code's value instead (the last test).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -696,5 +699,53 @@ const Row kRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, DesignCheckPair, ::testing::ValuesIn(kRows));
+
+}  // namespace
+
+namespace {
+
+// 501 designs a bonded fibre sheet by GB50367-2013, 502 checks one by
+// GB50608-2020: the two codes credit the sheet differently, so the check of
+// what 501 asks does not give its moment back, and each is held to its own
+// code. Beam 250 x 600 (a 40, h0 560) of C30 with As 1256 (HRB400), no
+// compression bars, nothing acting at bonding, a general member, M = 250 kN m.
+//
+// 501 (GB50367-2013 10.2.3), carbon sheet grade I, ff = 2300 N/mm2, one layer
+// of 0.167 mm:
+//   Mu0 = 14.3 x 250 x 126.48 x (560 - 63.24) = 224.62 kN m < 250
+//   x^2 - 1200 x + 2 (250e6 + 452160 x 40) / 3575 = 0: x = 600 - sqrt(360000
+//     - 149977) = 141.7 mm <= 0.85 xi_b h0 = 246.4
+//   psi_f = (0.8 x 0.0033 x 600 / 141.7 - 0.0033) / 0.01 = 0.788
+//   Af = (3575 x 141.7 - 452160) / (0.788 x 2300) = 30.1 mm2, a sheet
+//   30.07 / 0.167 + 0.5 = 181 mm wide.
+// 502 (GB50608-2020 5.2.5) on that sheet, CFS3500 (the GB50608 carbon sheet
+// of grade I strength: ffk 3500, Ef 230000), Ld 800, indoor:
+//   Af = 181 x 0.167 = 30.23 mm2; Ef Af = 6952210
+//   eps_fe,m1 from Ef Af e^2 + (0.0033 Ef Af + 452160) e + (452160 x 0.0033
+//     - 0.8 x 0.0033 x 14.3 x 250 x 600) = 0: 0.00787
+//   beta_w = sqrt((2.25 - 181/250) / (1.25 + 181/250)) = 0.879
+//   eps_fe,m2 = (1.1 / sqrt(230000 x 0.167) - 0.2 / 800) x 0.879 x 1.43
+//             = 0.00674 (intermediate-crack debonding governs)
+//   sigma = 230000 x 0.006743 = 1550.8 N/mm2; omega = 0.5 + 0.5 x 0.006743 /
+//   0.007872 = 0.928; x = (452160 + 1550.8 x 30.23) / (0.928 x 14.3 x 250)
+//   = 150.4 mm; Mu = 3317.5 x 150.4 x (560 - 75.2) + 46876 x 40 = 243.81 kN m.
+// GB50367 credits the sheet psi_f ff = 0.788 x 2300 = 1812 N/mm2, GB50608
+// 1551 N/mm2 (the debonding strain): 243.81 kN m against the 250 designed.
+TEST(DesignCheckPairOfTwoCodes, FibreSheetOnABeam501By50367And502By50608) {
+  Session s;
+  const char* const beam =
+      "set 1029 L1\nset 1042 250\nset 1119 600\nset 1057 40\nset 1059 0\nset 1086 0\nset 1090 0\n"
+      "choose 1035 14\nchoose 1036 4\nset 1007 1256\nset 1015 0\nset 1017 0\n";
+  const Outcome d = s.run_script(std::string("open 501\n") + beam +
+                                 "choose 1037 1\nchoose 1052 2\nset 1089 1\nradio 1111\nradio 1112\n"
+                                 "check 1060 0\nchoose 1040 3\nset 1019 250\npress 1113\n");
+  ASSERT_EQ(d.status, 0) << d.trace;
+  EXPECT_EQ(d.statuses().back(), "Afe=30.1mm^2,应粘贴面积:30.1mm^2,纤维布总宽=181.mm");
+  const Outcome c = s.run_script(std::string("open 502\n") + beam +
+                                 "choose 1037 3\nchoose 1039 1\nset 1120 800\ncheck 1060 0\nchoose 1040 3\n"
+                                 "check 1103 0\nset 1121 181\nset 1021 0.167\npress 1113\n");
+  ASSERT_EQ(c.status, 0) << c.trace;
+  EXPECT_EQ(c.statuses().back(), "x=150.4mm; Mu=243.81kN·m");
+}
 
 }  // namespace
