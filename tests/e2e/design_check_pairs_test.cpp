@@ -696,6 +696,18 @@ const Row kRows[] = {
      R"(As1/s=\s*([0-9.]+)mm)", 0.001, 0, transverse_mesh(), 806,
      kColumn805 "set 1042 6000\nset 1015 400\nset 1017 150\nset 1021 1\nset 1019 0\n{A}\ncheck 1060 1",
      R"(Nu=([0-9.]+)kN)", 2000, 478, 0.006},
+    // Class B (the appraisal's class A/B kernel; gamma_Ra 0.85 on the mesh's
+    // share as on the beam's): Arw/Srw = 0.401 mm, rounded up to 0.402;
+    // 157.5/0.85 = 185.3 kN per mm as in class C.
+    {"603/604 seismic, class B", 603, kBeam603 "check 1103 1\ncheck 1069 1\nchoose 1040 2\nset 1007 320",
+     R"(Arw/Srw=([0-9.]+)mm)", 0.001, 0.001, {}, 604,
+     kBeam603 "check 1103 1\ncheck 1069 1\nchoose 1040 2\nset 1007 {A}", R"(Vu=min\S*=([0-9.]+)kN)", 320, 185.3,
+     0.006},
+    // Class A (gamma_Ra 0.85 x 0.85 = 0.7225), Vj = 1000 kN: Asv1/s1 = 1.747
+    // mm2/mm, rounded up to 2 x 14 mm @176 (1.7494); 0.5 x 360 x 520/0.7225
+    // = 129.5 kN per mm2/mm.
+    {"904/905 class A", 904, kJoint904 "choose 1040 1\nset 1046 1000", R"(Asv1/s1=([0-9.]+)mm)", 0.001, 0,
+     joint_stirrups(), 905, kJoint904 "choose 1040 1\n{A}", R"(Vj=([0-9.]+)kN)", 1000, 129.5, 0.01},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, DesignCheckPair, ::testing::ValuesIn(kRows));
