@@ -75,24 +75,31 @@ TEST(Type409, DesignsThePlate) {
 }
 
 // Seismic design, class C: axial ratio 800000 / (14.3 x 200000) = 0.28 >=
-// 0.15, gamma_Ra = gamma_RE = 0.8. Mm 500, Mn 300 (Cm 0.88 taken as 1).
-//   M = 0.8 x 500 = 400: e0, ei, e and x as above, Asp = 4897.7 mm2: the
-//   factor acts on the action once and the plate is not divided by it again.
-TEST(Type409, SeismicFactorsTheActionOnce) {
+// 0.15, gamma_Ra = gamma_RE = 0.8. gamma_Ra S <= R (GB50011-2010 5.4.2): N
+// 800, Mm 500, Mn 300 times 0.8 together, 640, 400, 240, and the static
+// design at those actions (Cm 0.88 taken as 1, M = 400):
+//   e0 = 400e6 / 640e3 = 625, ei = 645, e = 645 + 250 - 40 = 855
+//   x = 640000 / 5720 = 111.89
+//   Asp = [640000 x 855 - 5720 x 111.89 x (460 - 55.94) - 360 x 1520 x 420] / (215 x 40)
+//       = (547.20e6 - 258.60e6 - 229.82e6) / 8600 = 6834.9 mm2
+// The existing column at 640 kN carries Mum0 = 341.22 kN m < 400.
+TEST(Type409, SeismicFactorsTheActionsOnce) {
   Session s;
   PlatedColumn x;
   x.seismic = true, x.m = 500, x.second = 300;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 抗震设计, 取N=  800.00kN代入方程计算。",
-      " Asp=[Ne-α1×Fc×b×x×(h0-x/2)-FyA\"s(h0-a\")]/(Fsp×a)= 4897.7mm^2",
+      " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×   800.00=   640.00kN",
+      " Mm=γRa×Mm=0.8000×   500.00=   400.00kN·m",
+      " Mn=γRa×Mn=0.8000×   300.00=   240.00kN·m",
+      " 原柱压弯承载力Mum0=      341.22kN·m＜Mm=      400.00kN·m,需要加固！",
+      " Asp=[Ne-α1×Fc×b×x×(h0-x/2)-FyA\"s(h0-a\")]/(Fsp×a)= 6834.9mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "大偏心受压, 所需粘钢Asp=4897.7mm^2");
+  EXPECT_EQ(r.statuses().back(), "大偏心受压, 所需粘钢Asp=6834.9mm^2");
   expect_in_order(s.book("Z1", 409), {
-      R"($e_0=\gamma_{Ra}M_m/N=     0.80\times500000.00/   800.00=     500.0mm$\\[9pt])",
-      R"(抗震设计时,\ 要对M进行折减，取$M=\gamma_{Ra}M=0.8000\times   500.00=   400.00kN\bullet m$\\[9pt])",
-      R"(偏心距$e=e_i+h/2-a_s=    520.0+ 500/2-  40=    730.0mm$\\[9pt])",
+      R"(抗震设计,\ $e_0=\gamma_{Ra}M_m/(\gamma_{Ra}N)=400000.00/   640.00=     625.0mm$\\[9pt])",
+      R"(偏心距$e=e_i+h/2-a_s=    645.0+ 500/2-  40=    855.0mm$\\[9pt])",
   });
   expect_typesets(s);
 }
