@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "basis/concrete_factors.h"
+#include "basis/face_layer.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
@@ -146,7 +147,10 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     rp.book({R"(\indent$=)", I(h, 4), R"(\times[1-\sqrt{1-2\frac{)", F(Nn, 9, 0), R"(\times()", F(e, 7, 1), "+",
              I(a, 3), ")-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")}{",
              F(a1, 4, 2), R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
-    const float M = 2.0f * (Nn * (e + fl(a)) - fy * As0 * fl(h0 - a)) / (a1 * fc * fl(b) * fl(h) * fl(h));
+    // The force and moment equations together (GB50367-2013 10.6): the
+    // moments about the sheet at the tension face.
+    const FaceLayerDepth depth = face_layer_depth(Nn, e, fl(h), fl(a), fl(a), fl(b), a1, fc, fy, As0, fy, As0);
+    const float M = 1.0f - depth.radicand;
     rp.result({" M=2(N×(e+a)-Fy0×As0×(H0-a))/(α1×FC×B×H^2)=", F(M, 11, 3)});
     // No real depth when the radicand 1 - M is negative.
     if (!(M <= 1.0f)) {
@@ -154,7 +158,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       rp.book({R"(根号下值$=)", F(1.0f - M, 11, 3), R"($小于零！请检查输入数据！\\[9pt])"});
       return line({"根号下(1.0-M)=", F(1.0f - M, 11, 3), "小于零！请检查输入数据！"});
     }
-    const float x = fl(h) * (1.0f - std::sqrt(1.0f - M));
+    const float x = depth.x;
     rp.result({" x=HC×[1-√(1.0-M)]=", F(x, 11, 1), "mm"});
     rp.book({R"(\indent$=)", F(x, 7, 1), R"(mm$\\[9pt])"});
     const float xb = xib * fl(h0);

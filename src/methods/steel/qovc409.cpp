@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "basis/face_layer.h"
 #include "basis/kernel_lines.h"
 #include "basis/rcenm.h"
 #include "basis/second_order.h"
@@ -111,11 +112,30 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.book({R"(偏心距$e=e_i+h/2-a_s=)", F(ei, 9, 1), "+", I(h, 4), "/2-", I(as, 4), "=", F(e, 9, 1),
              R"(mm$\\[9pt])"});
 
-    // Depth of the compression zone of a large eccentricity.
+    // Depth of the compression zone of a large eccentricity: the force and
+    // the moment equations of GB50367-2013 9.3 solved together (the plate's
+    // force taken out by the moments about the plate at the tension face).
     const float Nn = 1000.0f * N;
-    const float x = Nn / (a1 * fc * fb);
-    rp.book({R"($x=N/(\alpha_1f_cb)=)", F(Nn, 11, 0), "/(", F(a1, 4, 2), R"(\times)", F(fc, 5, 2), R"(\times)",
-             I(b, 4), ")=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+    const float fas_ = static_cast<float>(as);
+    const basis::FaceLayerDepth depth =
+        basis::face_layer_depth(Nn, e, fh, fas_, fas_, fb, a1, fc, fy, As, fy, As);
+    rp.book(R"(由GB50367-2013第9.3节的力平衡与力矩平衡方程联立(对钢板合力点取矩)得：\\[9pt])");
+    rp.book(R"($x=h[1-\sqrt{1-2\frac{N(e+a)-f^,_yA^,_s(h-a^,)+f_yA_sa}{\alpha_1f_cbh^2}}]$\\[9pt])");
+    rp.book({R"(\indent$=)", I(h, 4), R"(\times[1-\sqrt{1-2\frac{)", F(Nn, 11, 0), R"(\times()", F(e, 7, 1), "+",
+             I(as, 3), ")-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h, 4), "-", I(as, 3), ")+",
+             F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(as, 3), "}{", F(a1, 4, 2), R"(\times)",
+             F(fc, 5, 2), R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
+    // No depth within the section carries the moment: not a large
+    // eccentricity.
+    if (depth.radicand < 0.0f) {
+      rp.book({R"(根号下数值$=)", basis::Ffit(depth.radicand, 8, 3),
+               R"(<0$,\ 受压区超出截面,\ 不是大偏心受压，不能用此法加固！\\[9pt])"});
+      rp.result({" 根号下数值=", basis::Ffit(depth.radicand, 8, 3), "<0, 受压区超出截面, 不是大偏心受压，不能用此法加固！"});
+      return line({"根号下=", basis::Ffit(depth.radicand, 8, 3), "<0,不是大偏压,不能用此法加固！"});
+    }
+    const float x = depth.x;
+    rp.book({R"(\indent$=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" x=h[1-√(1-2[N(e+a)-F\"y×A\"s(h-a\")+Fy×As×a]/(α1×Fc×b×h^2))]=", basis::Ffit(x, 7, 1), "mm"});
     // The method holds for a large eccentricity only: x <= xi_b h0
     // (GB50010-2010 6.2.7).
     const float xb = m.xib * static_cast<float>(h0);
