@@ -255,12 +255,14 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "错误！纵筋所在圆周半径rs=r-a=-1mm<0，无法计算！",
              .book = {"错误！纵筋所在圆周半径rs=r-a=-1mm<0，无法计算！\\\\[9pt]"}},
         // 418, N = 10 kN with end moments Mm = 99999.99 and Mn = -99999.99
-        // kN m (reverse curvature): Mn/Mm = -1.000, 34 - 12 x (-1) = 46.0.
+        // kN m (reverse curvature): Mn/Mm = -1.000, 34 - 12 x (-1) = 46.0;
+        // beta_m = 0.200 is for the stability checks, the end section's
+        // capacity Mmax = 1635.68 x 0.200 = 327.14 kN m (without beta_m).
         Case{.what = "418 Mn of -99999.99 kN m",
              .code = 418,
              .script = "set 1015 10\nset 1019 99999.99\nset 1021 -99999.99",
              .result = {" βm=0.6+0.4×Mn/Mm=0.6+0.4×(-99999.99)/ 99999.99=0.200"},
-             .status = "Mmax=1635.68kN·m＜Mm=99999.99kN·m,还需要加固！",
+             .status = "Mmax=327.14kN·m＜Mm=99999.99kN·m,还需要加固！",
              .book = {R"($M_n/M_m=-99999.99/99999.99=-1.000$\\[9pt])",
                       R"($34-12M_n/M_m=  46.0$,\ 所以$l_c/i\leq34-12M_n/M_m$\\[9pt])"}}));
 
