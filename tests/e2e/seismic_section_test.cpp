@@ -159,6 +159,21 @@ const char* const kBeamAngles = KBEAM "set 1086 9";                // angles, aa
 const char* const kBeamPlate406 = KBEAM "set 1086 0\nset 1120 4\nset 1019 600";  // 600 mm2, 4 mm
 const char* const kBeamAngles413 = KBEAM "choose 1039 1";          // 2 L50x5
 
+// The FRP beam of 501: 250 x 600, a 40, C30, HRB400 As 1256, CFRP one
+// layer of 0.111, important member, one row.
+const char* const kBeam501 =
+    "set 1029 L501\nset 1042 250\nset 1119 600\nset 1057 40\nset 1059 0\nset 1086 0\nset 1090 0\n"
+    "choose 1035 14\nchoose 1036 4\nset 1007 1256\nset 1015 0\nset 1017 0\nchoose 1037 1\nset 1089 1\n"
+    "choose 1052 1\nradio 1110\nradio 1112";
+
+// The GB50608 beam of 502: the T beam of its seismic case (200 x 500,
+// b'f 600, h'f 80, As 1520, A's 226, a moment of 60 at bonding, CFS3500
+// 300 wide turned up the sides, outdoors).
+const char* const kBeam502 =
+    "set 1029 L502\nset 1042 200\nset 1119 500\nset 1057 60\nset 1059 35\nset 1086 600\nset 1090 80\n"
+    "choose 1035 14\nchoose 1036 4\nset 1007 1520\nset 1015 226\nset 1017 60\nset 1121 300\n"
+    "choose 1037 3\nset 1021 0.167\nchoose 1039 2\nset 1120 600\ncheck 1103 0";
+
 const char* const kOn1060 = "check 1060 1\nchoose 1040 3";
 const char* const kOff1060 = "check 1060 0";
 const char* const kOn1103 = "check 1103 1\nchoose 1040 3";
@@ -213,6 +228,12 @@ INSTANTIATE_TEST_SUITE_P(
         // 406: a 4 mm plate of 600 mm2 (0.75): MuE = Mu / 0.75.
         SeismicRow{.what = "406", .code = 406, .member = kBeamPlate406, .seismic = kOn1060,
                    .still = kOff1060, .gamma = 0.75, .seismic_key = "Mu=", .static_key = "Mu="},
+        // 501: a fibre sheet for M 360 (flexure, 0.75): the design for 270.
+        SeismicRow{.what = "501", .code = 501, .member = kBeam501, .seismic = kOn1060, .still = kOff1060,
+                   .actions = {{1019, 360}}, .gamma = 0.75},
+        // 502: the GB50608 check (0.75): MuE = Mu / 0.75.
+        SeismicRow{.what = "502", .code = 502, .member = kBeam502, .seismic = kOn1060, .still = kOff1060,
+                   .gamma = 0.75, .seismic_key = "MuE=", .static_key = "Mu="},
         // 413: 2 L50x5 at the bottom corners (0.75): MuE = Mu / 0.75.
         SeismicRow{.what = "413", .code = 413, .member = kBeamAngles413, .seismic = kOn1060,
                    .still = kOff1060, .gamma = 0.75, .seismic_key = "Mu=", .static_key = "Mu="}),
