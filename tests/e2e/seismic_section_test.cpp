@@ -231,6 +231,16 @@ INSTANTIATE_TEST_SUITE_P(
         // 501: a fibre sheet for M 360 (flexure, 0.75): the design for 270.
         SeismicRow{.what = "501", .code = 501, .member = kBeam501, .seismic = kOn1060, .still = kOff1060,
                    .actions = {{1019, 360}}, .gamma = 0.75},
+        // 1203: the appraisal of a slender column (400 x 500, l0 8000, class B)
+        // at N 2500 (0.80): the whole check at 2000 kN, Mu = gamma N e0 / gamma.
+        SeismicRow{.what = "1203", .code = 1203, .member = "set 1029 Z4\nset 1057 8000\nset 1017 1000\nset 1019 1000",
+                   .seismic = "check 1060 1\nchoose 1040 2", .still = kOff1060, .actions = {{1015, 2500}},
+                   .seismic_key = "Mu=", .static_key = "Mu="},
+        // 1204: the appraisal of a member in tension (N 100, M 200: e0 2000,
+        // class B, 0.85): Nu over gamma_Ra.
+        SeismicRow{.what = "1204", .code = 1204, .member = "set 1029 L5\nset 1017 3000\nset 1019 400",
+                   .seismic = "check 1060 1\nchoose 1040 2", .still = kOff1060,
+                   .actions = {{1015, 100}, {1021, 200}}, .gamma = 0.85, .seismic_key = "Nu=", .static_key = "Nu="},
         // 502: the GB50608 check (0.75): MuE = Mu / 0.75.
         SeismicRow{.what = "502", .code = 502, .member = kBeam502, .seismic = kOn1060, .still = kOff1060,
                    .gamma = 0.75, .seismic_key = "MuE=", .static_key = "Mu="},
