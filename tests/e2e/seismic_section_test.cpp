@@ -231,6 +231,12 @@ INSTANTIATE_TEST_SUITE_P(
         // 501: a fibre sheet for M 360 (flexure, 0.75): the design for 270.
         SeismicRow{.what = "501", .code = 501, .member = kBeam501, .seismic = kOn1060, .still = kOff1060,
                    .actions = {{1019, 360}}, .gamma = 0.75},
+        // 514: a circular column 500 wrapped in CFRP, N 3000, Mm 200 (the
+        // existing circle's ratio 1.07: 0.80).
+        SeismicRow{.what = "514", .code = 514,
+                   .member = "set 1029 Y514\nset 1042 500\nset 1057 40\nset 1059 4000\nchoose 1035 14\n"
+                             "choose 1036 4\nset 1017 3000\nchoose 1037 1\nset 1007 0.334\nchoose 1039 1",
+                   .seismic = "check 1060 1", .still = kOff1060, .actions = {{1015, 3000}, {1019, 200}}},
         // 1203: the appraisal of a slender column (400 x 500, l0 8000, class B)
         // at N 2500 (0.80): the whole check at 2000 kN, Mu = gamma N e0 / gamma.
         SeismicRow{.what = "1203", .code = 1203, .member = "set 1029 Z4\nset 1057 8000\nset 1017 1000\nset 1019 1000",
