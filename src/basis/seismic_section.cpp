@@ -12,19 +12,21 @@ SectionActions seismic_section_actions(float gra, const SectionActions& entered)
 
 float seismic_axial_capacity(float gra, float Nu) { return Nu / gra; }
 
-void write_seismic_axial_force(Report& rp, float gra, float N, float Ns) {
-  rp.result({" 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=", Fw(gra, 6, 4), "×",
-             Ffit(N, 9, 2), "=", Ffit(Ns, 9, 2), "kN"});
-  rp.book({R"(抗震设计,\ 按$\gamma_{Ra}S\leq R$(GB50011-2010\ 5.4.2)轴力与弯矩同乘$\gamma_{Ra}$:\ )",
-           R"(取$N=\gamma_{Ra}N=)", Fw(gra, 6, 4), R"(\times)", Ffit(N, 9, 2), "=", Ffit(Ns, 9, 2),
+void write_seismic_axial_force(Report& rp, float gra, float N, float Ns, const SeismicFactorName& g) {
+  const std::string r = g.result, b = g.book;
+  rp.result({" 抗震设计, 按", r, "·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘", r, ": 取N=", r, "×N=", Fw(gra, 6, 4),
+             "×", Ffit(N, 9, 2), "=", Ffit(Ns, 9, 2), "kN"});
+  rp.book({R"(抗震设计,\ 按$)", b, R"(S\leq R$(GB50011-2010\ 5.4.2)轴力与弯矩同乘$)", b, R"($:\ )",
+           R"(取$N=)", b, "N=", Fw(gra, 6, 4), R"(\times)", Ffit(N, 9, 2), "=", Ffit(Ns, 9, 2),
            R"(kN$\\[9pt])"});
 }
 
 void write_seismic_moment(Report& rp, const std::string& result_name, const std::string& book_name,
-                          float gra, float M, float Ms) {
-  rp.result({" ", result_name, "=γRa×", result_name, "=", Fw(gra, 6, 4), "×", Ffit(M, 9, 2), "=",
+                          float gra, float M, float Ms, const SeismicFactorName& g) {
+  const std::string r = g.result, b = g.book;
+  rp.result({" ", result_name, "=", r, "×", result_name, "=", Fw(gra, 6, 4), "×", Ffit(M, 9, 2), "=",
              Ffit(Ms, 9, 2), "kN·m"});
-  rp.book({"$", book_name, R"(=\gamma_{Ra})", book_name, "=", Fw(gra, 6, 4), R"(\times)", Ffit(M, 9, 2),
+  rp.book({"$", book_name, "=", b, book_name, "=", Fw(gra, 6, 4), R"(\times)", Ffit(M, 9, 2),
            "=", Ffit(Ms, 9, 2), R"(kN\bullet m$\\[9pt])"});
 }
 

@@ -42,15 +42,25 @@ SectionActions seismic_section_actions(float gra, const SectionActions& entered)
 // with the static Nu at e0 (gra = 1: Nu itself).
 float seismic_axial_capacity(float gra, float Nu);
 
+// The factor as the records name it: gamma_Ra of the strengthening codes (by
+// the building class), or gamma_RE itself where a type takes no class.
+struct SeismicFactorName {
+  const char* result;  // "γRa"
+  const char* book;    // "\gamma_{Ra}"
+};
+inline constexpr SeismicFactorName kGammaRa{"γRa", "\\gamma_{Ra}"};
+inline constexpr SeismicFactorName kGammaRE{"γRE", "\\gamma_{RE}"};
+
 // Records of the rule, to the result file and the book (the caller places
 // them where its calculation takes the actions):
 //  - the rule and the axial force: "抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)
 //    轴力与弯矩同乘γRa: 取N=γRa×N=...kN";
-void write_seismic_axial_force(Report& rp, float gra, float N, float Ns);
+void write_seismic_axial_force(Report& rp, float gra, float N, float Ns,
+                               const SeismicFactorName& g = kGammaRa);
 //  - one moment, named as the type names it (`result_name` in the result
 //    file, e.g. "Mm"; `book_name` in the book's maths, e.g. "M_m");
 void write_seismic_moment(Report& rp, const std::string& result_name, const std::string& book_name,
-                          float gra, float M, float Ms);
+                          float gra, float M, float Ms, const SeismicFactorName& g = kGammaRa);
 //  - the eccentricity that both keep, for a type that takes N and e0.
 void write_seismic_eccentricity(Report& rp, float e0);
 //  - the closing line: the static formulas follow with these actions.

@@ -116,9 +116,9 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   if (in.KDZ == 1) {
     const float gre = seismic_gamma(rp, N, fc1, A1);
     const basis::SectionActions s = basis::seismic_section_actions(gre, {N, Mm, Mn});
-    basis::write_seismic_axial_force(rp, gre, N, s.N);
-    basis::write_seismic_moment(rp, "Mm", "M_m", gre, Mm, s.Mm);
-    basis::write_seismic_moment(rp, "Mn", "M_n", gre, Mn, s.Mn);
+    basis::write_seismic_axial_force(rp, gre, N, s.N, basis::kGammaRE);
+    basis::write_seismic_moment(rp, "Mm", "M_m", gre, Mm, s.Mm, basis::kGammaRE);
+    basis::write_seismic_moment(rp, "Mn", "M_n", gre, Mn, s.Mn, basis::kGammaRE);
     basis::write_seismic_static_follows(rp);
     N = s.N, Mm = s.Mm, Mn = s.Mn;
   }
