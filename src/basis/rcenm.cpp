@@ -51,18 +51,18 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
   // 3. Additional eccentricity ea = max(h/30, 20) (6.2.5), radius of gyration.
   const float ea = additional_eccentricity(static_cast<float>(h));
   const float i = 0.289f * h;
-  const float n = Nn / (fc * b * h);
 
   // 4. Design situation.
   if (!seismic) {
     rp.book(
         {R"($M_n/M_m=)", F(ratio, 6, 3), R"(,\ N=)", F(N, 12, 2), R"(kN$,\ 非抗震设计\\[9pt])"});
   } else {
+    // The caller passes the seismic actions already times gamma_Ra (S <= R /
+    // gamma_RE, GB50011-2010 5.4.2): N here is gamma_Ra N, and gamma_RE was
+    // chosen by the axial ratio of the entered force.
     rp.book({R"($M_n/M_m=)", F(ratio, 6, 3), R"(,\ N=)", F(N, 12, 2), R"(kN$\\[9pt])"});
-    rp.book({R"(抗震设计,\ $n=\frac{N}{f_cbh}=\frac{)", F(Nn, 12, 0), "}{", F(fc, 4, 1),
-             R"(\times)", I(b, 4), R"(\times)", I(h, 4), "}=", basis::Ffit(n, 5, 2),
-             (n < 0.15f ? R"(,\ $按规范应取$\gamma_{RE}=0.75$\\[9pt])"
-                        : R"(,\ $按规范应取$\gamma_{RE}=0.80$\\[9pt])")});
+    rp.book({R"(抗震设计,\ 按$\gamma_{Ra}S\leq R$以$\gamma_{Ra}N=)", F(N, 12, 2),
+             R"(kN$与$\gamma_{Ra}M$验算原构件\\[9pt])"});
   }
 
   // 5.

@@ -164,15 +164,16 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" x= 809.5mm, A\"s=   -136461.3mm^2，按构造配筋"},
              .book = {R"($=-136461.3mm^2$\\[9pt])"}},
         // 112, seismic, b 99, h 550 (h0 515), d = d' = 270 mm (s = d - a =
-        // 235), As0 7154.8 mm2, e0 large enough that ei = 4020.0 and e =
-        // 4020.0 + 275 - 35 = 4260.0 mm: the last term of C,
+        // 235), As0 7154.8 mm2, e0 4000 (gamma_Ra leaves it as entered) so
+        // that ei = 4020.0 and e = 4020.0 + 275 - 35 = 4260.0 mm: the last
+        // term of C,
         //   660 As0 (e - s) = 660 x 7154.8 x (4260.0 - 235) = 19006725681
         // (beyond the seismic F11.0), printed in full. (d beyond h/2, where
         // the first term once came out -1057765603, is refused.)
         Case{.what = "112 C's term of 1.90e10",
              .code = 112, .seed = true,
              .script = "choose 1036 6\ncheck 1060 1\nchoose 1040 2\nset 1086 84\nset 1119 99\nset 1057 270\n"
-                       "set 1007 7154.84\nset 1015 0.17\nset 1017 5000",
+                       "set 1007 7154.84\nset 1015 0.17\nset 1017 4000",
              .result = {" 由GB50367式(5.4.3-1), e=ei+0.5hc-a=   4020.0+0.5× 550- 35=   4260.0mm"},
              .book = {R"(\indent$=     726395060.+(        240900.)+    1500832122.+   19006725681.=   21234193764.$\\[9pt])"}},
         Case{.what = "112 d beyond h/2 refused",
@@ -180,27 +181,31 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1036 6\ncheck 1060 1\nchoose 1040 2\nset 1086 84\nset 1119 99\nset 1057 999\n"
                        "set 1007 7154.84\nset 1015 0.17",
              .refused = "d应小于加固后截面高h的一半！"},
-        // 112, seismic, h 550, d = d' 90 with a = a' 274 (h0 276): the
-        // distance between the two layers s = d - a = 90 - 274 = -184 mm
-        // (beyond F4.0 with its sign); e = 20.1 + 275 - 274 = 21.1 mm,
-        //   D = -0.8 x 660 x 1256.0 x 460 x (21.1 + 184) = -6.2556e10.
+        // 112, seismic, h 550, d = d' 90 with a = a' 274 (h0 276), e0 0.064
+        // (gamma_Ra leaves it as entered): the distance between the two
+        // layers s = d - a = 90 - 274 = -184 mm (beyond F4.0 with its sign);
+        // e = 20.064 + 275 - 274 = 21.1 mm,
+        //   D = -0.8 x 660 x 1256.0 x 460 x (21.064 + 184) = -6.2555e10.
         Case{.what = "112 s of -184 mm",
              .code = 112, .seed = true,
-             .script = "choose 1035 5\nchoose 1039 3\ncheck 1060 1\nset 1059 274\nset 1015 9069.86\nset 1017 0.08",
-             .result = {" A= 2539.4, B= -1294756., C=       -473038447., D=           -62556264651.",
-                        " x=  786.5mm, Nu=     8765.45kN"},
+             .script = "choose 1035 5\nchoose 1039 3\ncheck 1060 1\nset 1059 274\nset 1015 9069.86\nset 1017 0.064",
+             .result = {" A= 2539.4, B= -1294777., C=       -473059071., D=           -62555045092.",
+                        " x=  786.5mm, Nu=     8765.52kN"},
              .book = {R"(\indent$=660\times 1256.0\times(     21.1--184.)-)",
-                      R"(\indent$=-0.8\times660\times 1256.0\times 460\times(     21.1--184.)=       -62556264651.$\\[9pt])"},
+                      R"(\indent$=-0.8\times660\times 1256.0\times 460\times(     21.1--184.)=       -62555045092.$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
-        // 116, seismic, b 162, h0 610: alpha_s = -2.545 (A's0 = 9999.9 mm2
-        // carry the moment), xi = 1 - sqrt(1 + 5.090) = 1 - 2.468 = -1.468
-        // (beyond F5.3), x = -1.468 x 610 = -895.3 mm: As < 0 (the summary
+        // 116, seismic, b 162, h0 610, C18 (fc 8.64): N 1000, Mm 300 times
+        // gamma_Ra 0.80 together, 800 and 240: e0 = 300, ei = 321.67,
+        // e = 606.67; alpha_s = (800e3 x 606.67 - 360 x 9999.9 x 520) /
+        // (8.64 x 162 x 610^2) = -1386.7e6 / 520.9e6 = -2.662 (A's0 = 9999.9
+        // mm2 carry the moment), xi = 1 - sqrt(1 + 5.324) = 1 - 2.515 = -1.515
+        // (beyond F5.3), x = -1.515 x 610 = -924.1 mm: As < 0 (the summary
         // says the root is below zero).
-        Case{.what = "116 xi of -1.468",
+        Case{.what = "116 xi of -1.515",
              .code = 116,
              .script = "check 1060 1\nset 1089 162\nset 1007 9999.9",
-             .result = {" ξ=1-√(1-2αs)=-1.468", " x<0, 算得As<0,承载力足够，不必加固。"},
-             .book = {R"($x=\xi h_{0}=-1.468\times 610= -895.3mm$\\[9pt])"},
+             .result = {" ξ=1-√(1-2αs)=-1.515", " x<0, 算得As<0,承载力足够，不必加固。"},
+             .book = {R"($x=\xi h_{0}=-1.515\times 610= -924.1mm$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 116, C40, b 55, h0 610: alpha_s = -3.237, xi = 1 - sqrt(1 + 6.474)
         // = -1.734, x = -1.734 x 610 = -1057.7 mm (beyond F6.1): As < 0.

@@ -130,19 +130,20 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "小偏压As1/s=6.59mm,纵向网筋按构造",
              .book = {R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{ 14161180.00}{2}-\frac{\sqrt{200499240370176.0}}{2}=  702.5mm$\\[9pt])"}},
         // 805, h 9999, a 40 (h0 9959), C18 (alpha1 fc b = 4000 printed), As0
-        // 40000, lc 999999, N 9000, M 2000 kN m, large eccentricity:
+        // 40000, lc 999999, seismic class A (gamma_Ra 0.68): N 9000, M 2000
+        // kN m times 0.68 together, 6120 and 1360; large eccentricity:
         //   C = 270 x 40000 x (9959 - 40) = 1.071252e11 N mm (beyond F12.0),
-        //   A'se = (9e6 x 29109.0 - 9e6 x 9959 + 9e6^2 / 8000 - 1.071252e11)
-        //        / (300 x 9959) = 7.53498e10 / 2987700 = 25220.0 mm2 (e of
-        //   29109.0 as the magnified eccentricity prints it).
+        //   A'se = (6.12e6 x 35861.8 - 6.12e6 x 9959 + 6.12e6^2 / 8000 - 1.071252e11)
+        //        / (300 x 9959) = 5.6081e10 / 2987700 = 18770.8 mm2 (e of
+        //   35861.8 as the magnified eccentricity prints it).
         Case{.what = "805 C of 1.07e11 N mm",
              .code = 805,
              .script = "choose 1037 3\ncheck 1103 1\nchoose 1040 1\nset 1090 9999\nset 1042 999999\nset 1007 40000\n"
                        "set 1015 9000\nset 1017 2000",
-             .result = {" 大偏心受压Ase=  25220.0mm^2,横向网筋按构造配"},
-             .status = "大偏压Ase=25220.0mm^2,横网筋按构造",
+             .result = {" 大偏心受压Ase=  18770.8mm^2,横向网筋按构造配"},
+             .status = "大偏压Ase=18770.8mm^2,横网筋按构造",
              .book = {R"($=270.\times40000.0\times(9959- 40)=107125202944.N\bullet mm$\\[9pt])",
-                      R"($=\frac{ 9000000.\times29109.0- 9000000.\times9959+ 9000000.^2/(2\times        4000.)-107125202944.}{1.00\times300.\times9959}=  25220.0mm^2$\\[9pt])"}},
+                      R"($=\frac{ 6120000.\times35861.8- 6120000.\times9959+ 6120000.^2/(2\times        4000.)-107125202944.}{1.00\times300.\times9959}=  18770.8mm^2$\\[9pt])"}},
         // 805, b 400, h 600 (h0 560), r 30, C18 (fc 8.64), As0 50000, N 1200,
         // M 9999.99 kN m with the second-order effect asked for: small
         // eccentricity (x = 1200000 / 3456 = 347.2 > 322.6);

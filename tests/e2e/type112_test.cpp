@@ -113,27 +113,30 @@ TEST(Type112, YieldingAddedBarsGiveTheSecondCubic) {
 }
 
 // Seismic design (C class): the assumed axial ratio 0.2 gives gamma_Ra 0.80;
-// fcc = 0.5 (11.9 + 0.85 x 14.3) = 12.03, k 0.85; e0E 600: e0 = 480, ei 500,
-// e = 740 > h0 - a = 480 and > h0 - d = 425: both terms with "+".
-//   root 219.7 yields; second cubic: one real root 207.8
-//   Nu = 6013.75 x 207.8 + 0.85 x 360 x 628 + 376800 - 0.85 x 360 x 628
-//        - 300 x 1256 = 1249.9 kN
-TEST(Type112, SeismicEccentricityByGammaRa) {
+// fcc = 0.5 (11.9 + 0.85 x 14.3) = 12.03, k 0.85 (the seismic share of the
+// added concrete and bars). gamma_Ra N <= Nu at the entered e0 (GB50011-2010
+// 5.4.2): e0 600 stays, ei 620, e = 620 + 275 - 35 = 860.
+//   root 209.1 yields; second cubic: one real root 195.1
+//   Nu = 6013.75 x 195.15 + 0.85 x 360 x 628 + 376800 - 0.85 x 360 x 628
+//        - 300 x 1256 = 1173.58 kN; NuE = 1173.58 / 0.80 = 1466.97 kN
+TEST(Type112, SeismicCapacityOverGammaRa) {
   Session s;
   Column x;
   x.N = 600, x.seismic = true;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=207.8mm, Nu=1249.90kN");
+  EXPECT_EQ(r.statuses().back(), "x=195.1mm, NuE=Nu/γRa=1466.97kN");
   expect_in_order(s.file(kResult), {
-      " 静载下的偏心距e0=γRa×e0E=0.8000×   600.00=   480.00mm",
+      " 偏心距e0=M/N=   600.00mm不变",
       " C=660As0(e-s)-0.85Fy×As×e-0.85Fy×A\"s(h0-a\"-e)-Fy0×A\"s0(h0-a\"0-e)",
-      " 抗震设计, 取Nu= 1249.90kN",
+      " x=  195.1mm, Nu=     1173.58kN",
+      " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=  1173.58/0.8000=  1466.97kN",
   });
   expect_in_order(s.book("Z3", 112), {
       R"(\hspace{4em}\=\ 偏心距$e_{0E}=   600.00mm$\\)",
       R"($D=-0.8\times660(0.85A_sh_0e+A_{s0}h_{01}(e+a-d))$\\[9pt])",
       R"($N_u=\alpha_1f_{cc}bx+0.85f^,_yA^,_s+f^,_{y0}A^,_{s0}-0.85\sigma_sA_s-\sigma_{s0}A_{s0}$\\[9pt])",
+      R"(抗震设计,\ 按$\gamma_{Ra}N\leq N_u$(GB50011-2010\ 5.4.2):\ $N_{uE}=N_u/\gamma_{Ra}=  1173.58/0.8000=  1466.97kN$\\[9pt])",
   });
   expect_typesets(s);
 }

@@ -217,26 +217,33 @@ TEST(Type120, ExistingColumnSuffices) {
 }
 
 // Seismic, N 450: the axial ratio of the existing circle with its own
-// concrete, n = 450000 / (9.6 x 282744) = 0.166 >= 0.15: M = 0.8 x 600 =
-// 480 (with the ring's 11.9 it would be 0.134 and 0.75). The ring then gets
-// N2 = 450 - 240.94 = 209.06 at an eccentricity e = 4.146 where n1 at
-// alpha = 0.55 is below n1b (negative): the advice to design for axial
-// compression.
+// concrete, n = 450000 / (9.6 x 282744) = 0.166 >= 0.15: gamma_RE 0.80 (with
+// the ring's 11.9 it would be 0.134 and 0.75). gamma_RE S <= R (GB50011-2010
+// 5.4.2): N 450, Mm 600, Mn 400 times 0.80 together, 360, 480, 320, and the
+// static design at those actions:
+//   N1 = 9.6 x 282744 x 360 / (2714342 + 0.9 x 11.9 x 219912) = 192.75,
+//   N2 = 360 - 192.75 = 167.25
+//   the ring at e = 5.269 rs: n1b = 167250 / (0.9 x 11.9 x 219912) = 0.0710
+//   and n1 at alpha = 0.55 below it (negative): the advice to design for
+//   axial compression.
 TEST(Type120, SeismicRatioOfTheExistingConcrete) {
   Session s;
   Outcome r = calculate(s, "Y3", "set 1015 450\ncheck 1060 1\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 抗震设计",
-      " 抗震计算相当于将作用弯矩乘以γRE=0.8(n≥0.15), M=0.8Me=   480.00kN·m用于计算",
-      " RN1B=n_{1b}=N/(0.9α1×Fc×A)=  209063.0/(0.9×  1.00× 11.9× 219912.0)=   0.0888",
-      " α = 0.5500，RN2=         -0.1364",
+      " 抗震设计, n=N/(Fc1×A1)=0.166≥0.15, γRE=0.80",
+      " 抗震设计, 按γRE·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRE: 取N=γRE×N=0.8000×   450.00=   360.00kN",
+      " Mm=γRE×Mm=0.8000×   600.00=   480.00kN·m",
+      " Mn=γRE×Mn=0.8000×   400.00=   320.00kN·m",
+      " RN1B=n_{1b}=N/(0.9α1×Fc×A)=  167250.4/(0.9×  1.00× 11.9× 219912.0)=   0.0710",
+      " α = 0.5500，RN2=         -0.0980",
       " α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。",
   });
   EXPECT_EQ(r.statuses().back(), "α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。");
   expect_in_order(s.book("Y3", 120), {
       R"(\hspace{4em}\=\ 抗震设计\\)",
-      R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.8(n\geq 0.15),\ M=0.8M_e=   480.00kN\bullet m$用于计算\\[9pt])",
+      R"(抗震设计,\ $n=N/(f_{c1}A_1)=0.166\geq0.15,\ \gamma_{RE}=0.80$\\[9pt])",
       R"($\alpha=0.55$,\ 轴向抗力仍偏小，建议使用轴心受压计算。\\[9pt])",
   });
   expect_typesets(s, "Y3");

@@ -38,6 +38,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
                LABC, LDIS, V] = in;
   const bool design = type.designs_jacket;
   const bool seismic = KDZ > 0;
+  const bool long_span = KGB == 1;  // span over depth above 2.5 (a copy the lambdas can name)
   const int b1 = IB, b2 = IB2, h0 = IH0, h01 = IH01, a = IA, t = IT, n1 = JZS, s1 = JS;
   const float fb1 = static_cast<float>(b1), fb2 = static_cast<float>(b2),
               fh0 = static_cast<float>(h0), fh01 = static_cast<float>(h01);
@@ -122,7 +123,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
                F(static_cast<float>(h01 - t) / fb1, 7, 2), "; [V1]=", F(k1, 4, 2), "×",
                F(Z, 11, 0), "=", F(V1 / 1000.0f, 9, 1), " kN"});
   } else {
-    const float k = basis::seismic_beam_limit_coefficient(KGB == 1);
+    const float k = basis::seismic_beam_limit_coefficient(long_span);
     V1 = basis::seismic_shear_limit(k, bc1, fc1, fb1, fh01, gra);
     rp.book({"$[V_1]=", F(k, 4, 2), R"(\beta_{c1}f_{c1}b_1h_{01}/\gamma_{Ra}=)", F(k, 4, 2), zbook,
              "/", F(gra, 6, 4), "=", F(V1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
@@ -186,12 +187,12 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
                  F(Vlim / 1000.0f, 12, 2), "kN"});
       return Vlim;
     }
-    const float k = basis::seismic_beam_limit_coefficient(KGB == 1);
+    const float k = basis::seismic_beam_limit_coefficient(long_span);
     const float Vlim = basis::seismic_shear_limit(k, bc1, fc1, fb2, fh0, gra);
-    rp.book({KGB == 1 ? R"(跨高比$>2.5$,\ )" : R"(跨高比$\leq2.5$,\ )", "$[V]=", F(k, 4, 2),
+    rp.book({long_span ? R"(跨高比$>2.5$,\ )" : R"(跨高比$\leq2.5$,\ )", "$[V]=", F(k, 4, 2),
              R"(\beta_{c1}f_{c1}b_2h_0/\gamma_{Ra}=)", F(k, 4, 2), R"(\times)", whole_tex, "/",
              F(gra, 6, 4), "=", basis::Ffit(Vlim / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
-    rp.result({(KGB == 1 ? " 跨高比＞2.5; [V]=" : " 跨高比≤2.5; [V]="), F(k, 4, 2),
+    rp.result({(long_span ? " 跨高比＞2.5; [V]=" : " 跨高比≤2.5; [V]="), F(k, 4, 2),
                "βc1×Fc1×b2×h0/γRa=", F(k, 4, 2), "×", whole, "/", F(gra, 6, 4), "=",
                basis::Ffit(Vlim / 1000.0f, 7, 2), "kN"});
     return Vlim;

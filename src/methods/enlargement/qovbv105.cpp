@@ -113,7 +113,7 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
         {" hw/b=", I(h0 - t, 5), "/", I(b, 4), "=", F(static_cast<float>(h0 - t) / fb, 7, 2)});
     const float s = basis::FDSCALE(rp, b, h0, t, 0);
     Vlim = basis::static_shear_limit(bc0, fc0, fb, fh0, static_cast<float>(h0 - t));
-    rp.book({R"(按GB50367-2013第5.3.1条，取原混凝土强度$f_{c0}$和加固后截面$bh_0$\\[9pt])"});
+    rp.book(R"(按GB50367-2013第5.3.1条，取原混凝土强度$f_{c0}$和加固后截面$bh_0$\\[9pt])");
     rp.book({"$[V]=", F(s, 4, 2), R"(\beta_{c0}f_{c0}bh_0=)", F(s, 4, 2), R"(\times)", whole_tex,
              "=", F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" [V]=", F(s, 4, 2), "βc0×Fc0×b×h0=", F(s, 4, 2), "×", whole, "=",

@@ -8,6 +8,7 @@
 #include "basis/materials.h"
 #include "basis/second_order.h"
 #include "basis/output_limits.h"
+#include "basis/seismic_section.h"
 #include "basis/stability.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
@@ -124,7 +125,7 @@ float wrapped_magnifier(Report& rp, const WrappedCircleInput& in, float fc, floa
 void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   const int D = in.IH, a = in.IA, h0 = D - a, lc = in.LH0;
   const float fcu = static_cast<float>(in.ICS), fD = static_cast<float>(D), As = in.AS;
-  const float Nn = 1000.0f * in.ZL;
+  float Nn = 1000.0f * in.ZL;  // N; seismic: gamma_RE N (step 3)
 
   // 1. Materials (GB50010-2010 table 4.2.3-1), head and figure.
   int year = 0, month = 0, day = 0;
@@ -143,19 +144,21 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   if (2 * a >= D)
     return stop(rp, "错误！纵筋中心至截面近边距离a=" + std::to_string(a) + "mm，不小于半径D/2，无法计算！");
 
-  // 3. GB50011-2010 5.4.2: the seismic check as the moment times gamma_RE.
+  // 3. Seismic design: gamma_RE by the axial ratio (0.75 below 0.15, else
+  // 0.80, GB50011-2010 table 5.4.2); gamma_RE S <= R: N and the moment times
+  // gamma_RE together, the static check follows (5.4.2).
   if (in.KDZ == 1) {
-    const bool high = Nn / (fc * A) >= 0.15f;
-    in.XM *= high ? 0.8f : 0.75f;
-    if (high) {
-      rp.result({" 抗震计算相当于将作用弯矩乘以γRE=0.8(n≥0.15), M=0.8Me=", F(in.XM, 15, 2), "kN·m用于计算"});
-      rp.book({R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.8(n\geq 0.15),\ M=0.8M_e=)", F(in.XM, 15, 2),
-               R"(kN\bullet m$用于计算\\[9pt])"});
-    } else {
-      rp.result({" 抗震计算相当于将作用弯矩乘以γRE=0.75(n<0.15), M=0.75Me=", F(in.XM, 15, 2), "kN·m用于计算"});
-      rp.book({R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.75(n<0.15),\ M=0.75M_e=)", F(in.XM, 15, 2),
-               R"(kN\bullet m$用于计算\\[9pt])"});
-    }
+    const float n = Nn / (fc * A);
+    const float gre = n >= 0.15f ? 0.8f : 0.75f;
+    rp.result({" 抗震设计, n=N/(Fc×A)=", Ffit(n, 5, 3), n >= 0.15f ? "≥0.15, γRE=0.80" : "<0.15, γRE=0.75"});
+    rp.book({R"(抗震设计,\ $n=N/(f_cA)=)", Ffit(n, 5, 3),
+             n >= 0.15f ? R"(\geq0.15,\ \gamma_{RE}=0.80$\\[9pt])" : R"(<0.15,\ \gamma_{RE}=0.75$\\[9pt])"});
+    const basis::SectionActions act = basis::seismic_section_actions(gre, {in.ZL, in.XM, 0.0f});
+    basis::write_seismic_axial_force(rp, gre, in.ZL, act.N, basis::kGammaRE);
+    basis::write_seismic_moment(rp, "Mm", "M_m", gre, in.XM, act.Mm, basis::kGammaRE);
+    basis::write_seismic_static_follows(rp);
+    in.ZL = act.N, in.XM = act.Mm;
+    Nn = 1000.0f * in.ZL;
   }
   // The sign of an end moment only gives its direction on the symmetric
   // section: the demand is its size.

@@ -165,7 +165,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
     rp.book({R"(\indent$=)", basis::Ffit(e, 10, 1), R"(mm$\\[9pt])"});
     rp.book({R"($\eta e_i=e-h/2+a_s=)", basis::Ffit(e, 7, 1), "-", I(in.IH, 4), "/2+", I(in.IA, 3), "=",
              basis::Ffit(eta_ei, 7, 1), R"(mm$\\[9pt])"});
-    if (!GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, N, delta)) return;
+    if (!GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, gamma * N, delta)) return;
   } else {
     // 8. Large eccentricity.
     const float x = (gn - fy * Asp + fy * As) / (fcm * b);
@@ -211,7 +211,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
       rp.book({R"($\eta e_i=e^,+h/2-a_s=)", basis::Ffit(ep, 10, 1), "+", I(in.IH, 4), "/2-", I(in.IA, 3),
                "=", basis::Ffit(eta_ei, 10, 1), R"(mm$\\[9pt])"});
     }
-    if (!GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, N, delta)) return;
+    if (!GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, gamma * N, delta)) return;
   }
 
   // 9. Closing steps for both cases.

@@ -8,6 +8,7 @@
 #include "basis/rcenm.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
+#include "basis/seismic_section.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "methods/steel/column_lines.h"
@@ -49,8 +50,8 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   const bool seismic = in.seismic == 1;
   const ColumnMaterials m = column_materials(rp, in, true);
   const float a1 = m.alpha1, b1 = m.beta1, fc = m.fc, fy = m.fy, fa = m.fa, xib = m.xib;
-  const float N = in.N, As = in.As0;
-  float Mm = in.e0, Mn = in.second;
+  const float As = in.As0;
+  float N = in.N, Mm = in.e0, Mn = in.second;
   const float fb = static_cast<float>(b), fh = static_cast<float>(h);
   const float fh0 = static_cast<float>(h0), fh01 = static_cast<float>(h01);
   const float fas = static_cast<float>(as), faa = static_cast<float>(aa);
@@ -81,12 +82,13 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
 
   rp.book(R"(六、计算\\)");
   if (seismic) {
-    // The seismic action: gamma_Ra on the moments, N as it stands.
-    rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$\\[9pt])"});
-    rp.book({R"(\indent\indent$M_m=\gamma_{Ra} M_m=)", F(gra, 4, 2), R"(\times)", F(Mm, 12, 2), "=",
-             F(gra * Mm, 12, 2), R"(kN\bullet m$,\ 代入方程计算。\\[9pt])"});
-    Mm *= gra, Mn *= gra;
-    rp.result({" 抗震设计, 取N=", F(N, 12, 2), "kN, M2=γRa×M2=", F(Mm, 12, 2), "kN·m, 代入方程计算。"});
+    // gamma_Ra S <= R (GB50011-2010 5.4.2): N and the moments times gamma_Ra
+    // together; the static design follows.
+    const basis::SectionActions s = basis::seismic_section_actions(gra, {N, Mm, Mn});
+    basis::write_seismic_axial_force(rp, gra, N, s.N);
+    basis::write_seismic_moment(rp, "M2", "M_m", gra, Mm, s.Mm);
+    basis::write_seismic_static_follows(rp);
+    N = s.N, Mm = s.Mm, Mn = s.Mn;
   }
   const float Nn = 1000.0f * N;
 
@@ -106,25 +108,12 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0k, N, in.labc, in.lc, ratio, flag, Mu0);
     Mu0 /= 1.0e6f;
     const bool enough = Mu0 >= Mm;
-    if (!seismic) {
-      rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu0, 12, 2), enough ? R"(kN\bullet m\geq M=)" : R"(kN\bullet m<M=)",
-               F(Mm, 12, 2), enough ? R"(kN\bullet m,$不必加固！\\)" : R"(kN\bullet m,$需要加固！\\)"});
-      rp.result({" 原柱压弯承载力Mu0=", F(Mu0, 12, 2), enough ? "kN·m≥M=" : "kN·m＜M=", F(Mm, 12, 2),
-                 enough ? "kN·m,不必加固！" : "kN·m,需要加固！"});
-      if (enough) return line({"Mu0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"});
-    } else {
-      // The capacity over gamma_Ra against the entered moment.
-      const float MuE = Mu0 / gra, Me = Mm / gra;
-      rp.book({R"(原柱抗震设计的压弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", F(Mu0, 12, 2), "/", F(gra, 7, 4), "=",
-               F(MuE, 12, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.book({R"(原柱压弯承载力$M_{u0}=)", F(MuE, 12, 2), enough ? R"(kN\bullet m\geq M=)" : R"(kN\bullet m<M=)",
-               F(Me, 12, 2), enough ? R"(kN\bullet m,$不必加固！\\[9pt])" : R"(kN\bullet m,$需要加固！\\[9pt])"});
-      rp.result({"原柱抗震设计的压弯承载力Mu0E=M_{u0}/γRa=", F(Mu0, 12, 2), "/", F(gra, 7, 4), "=", F(MuE, 12, 2),
-                 "kN·m"});
-      rp.result({" 原柱压弯承载力Mu0=", F(MuE, 12, 2), enough ? "kN·m≥M=" : "kN·m＜M=", F(Me, 12, 2),
-                 enough ? "kN·m,不必加固！" : "kN·m,需要加固！"});
-      if (enough) return line({"Mu0=", F(MuE, 12, 2), "kN·m>=", F(Me, 12, 2), "kN·m,不必加固！"});
-    }
+    // Under seismic design Mu0 is that at gamma_Ra N against gamma_Ra M.
+    rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu0, 12, 2), enough ? R"(kN\bullet m\geq M=)" : R"(kN\bullet m<M=)",
+             F(Mm, 12, 2), enough ? R"(kN\bullet m,$不必加固！\\)" : R"(kN\bullet m,$需要加固！\\)"});
+    rp.result({" 原柱压弯承载力Mu0=", F(Mu0, 12, 2), enough ? "kN·m≥M=" : "kN·m＜M=", F(Mm, 12, 2),
+               enough ? "kN·m,不必加固！" : "kN·m,需要加固！"});
+    if (enough) return line({"Mu0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"});
 
     rp.book(R"(二、柱压弯承载力加固设计\\[9pt])");
     rp.book(e0_line);

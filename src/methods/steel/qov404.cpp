@@ -8,6 +8,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
+#include "basis/seismic_section.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "methods/steel/column_lines.h"
@@ -34,7 +35,8 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   const bool seismic = in.seismic == 1;
   const ColumnMaterials m = column_materials(rp, in, true);
   const float a1 = m.alpha1, fc = m.fc, fy = m.fy, fa = m.fa, Es = m.Es;
-  const float N = in.N, As = in.As0, ratio = in.second;
+  const float As = in.As0, ratio = in.second;
+  float N = in.N;  // kN; under seismic design gamma_Ra N (step 6)
   const float fb = static_cast<float>(b), fh = static_cast<float>(h);
   const float fas = static_cast<float>(as), fh01 = static_cast<float>(h01);
   const char* fc_name = m.older ? "f_{cm}" : "f_{c0}";
@@ -76,15 +78,15 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.book({R"(\hspace{3.5em}加固后截面高度$h_0=h-a_{a}=)", I(h, 4), "-", F(aa, 5, 1), "=", F(h0, 7, 1), R"(mm$\\)"});
 
     rp.book(R"(六、计算\\)");
-    float e0 = in.e0;
+    const float e0 = in.e0;
     if (seismic) {
-      // The entered eccentricity is that of the seismic action.
-      e0 = gra * in.e0;
-      rp.book({R"(静载下的偏心距$e_0=\gamma_{Ra}e_{0E}=)", F(gra, 6, 4), R"(\times)", F(in.e0, 9, 2), "=", F(e0, 9, 2),
-               R"(mm$\\)"});
-      rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$,\ 代入方程计算。\\)"});
-      rp.result({" 静载下的偏心距e0=γRa×e0E=", F(gra, 6, 4), "×", F(in.e0, 9, 2), "=", F(e0, 9, 2), "mm"});
-      rp.result({" 抗震设计, 取N=", F(N, 8, 2), "kN, e0=", F(e0, 8, 2), "mm, 代入方程计算。"});
+      // gamma_Ra S <= R (GB50011-2010 5.4.2): N and N e0 times gamma_Ra
+      // together, so e0 stays; the static check follows.
+      const basis::SectionActions s = basis::seismic_section_actions(gra, {N, N * e0 / 1000.0f, 0.0f});
+      basis::write_seismic_axial_force(rp, gra, N, s.N);
+      basis::write_seismic_eccentricity(rp, e0);
+      basis::write_seismic_static_follows(rp);
+      N = s.N;
     }
     rp.book(R"(1、确定是否考虑二阶效应\\)");
     rp.result({" Ac=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});

@@ -9,6 +9,7 @@
 #include "basis/fibre_wire_rope.h"
 #include "basis/materials.h"
 #include "basis/seismic.h"
+#include "basis/seismic_section.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "basis/flexure_lines.h"
@@ -29,8 +30,9 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   const float a1 = m.alpha1, fc = m.fc0, fy = m.fy0, fsp = m.fsp;
   const float As0 = in.As0, As0p = in.As0p, Aspp = in.Aspp, M0k = in.M0k;
   const int h0 = h - a;
-  // 0.8 on the bonded steel in seismic design (GB50367-2013 9.2.3).
-  const float kE = seismic ? 0.8f : 1.0f;
+  // Seismic design: gamma_Ra M <= Mu (GB50011-2010 5.4.2), the factor on the
+  // whole capacity at the end; the angles count at their full strength as in
+  // the design (405).
   const ExistingSection sec{b, h, bf, hf, a, ap, in.rows, in.fcu, in.bar, As0, As0p};
 
   int year = 0, month = 0, day = 0;
@@ -101,8 +103,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       if (seismic) {
         // The seismic capacity is the strengthened one over gamma_Ra.
         const float MuE = Muk / gra;
-        rp.book({R"(地震作用下受弯承载力$M_{uE}=M_u/\gamma_{Ra}=)", basis::Ffit(Muk, 9, 2), "/", F(gra, 6, 4), "=",
-                 basis::Ffit(MuE, 9, 2), R"(kN\bullet m$\\[9pt])"});
+        basis::write_seismic_moment_capacity(rp, gra, Muk, MuE);
         Muk = MuE;
         rp.result({" ", depth, "mm, Mu=", basis::Ffit(Muk, 9, 2), "kN·m"});
       }
@@ -146,32 +147,28 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-2),\ 先取$\psi_{sp}=1.0$\\[9pt])");
     const float den = a1 * fc * static_cast<float>(b);
     auto x_of = [&](float psi) {
-      return (kE * fsp * psi * Asp + fy * As0 - fy * As0p - kE * fsp * Aspp) / den;
+      return (fsp * psi * Asp + fy * As0 - fy * As0p - fsp * Aspp) / den;
     };
     auto psi_of = [&](float x) {
-      const float p = (0.00264f * ha / x - 0.0033f - eps0) / (kE * fsp / kEsp);
+      const float p = (0.00264f * ha / x - 0.0033f - eps0) / (fsp / kEsp);
       return p > 1.0f ? 1.0f : p < 0.0f ? 0.0f : p;
     };
-    const char* e8 = seismic ? R"(0.8)" : "";
-    // The force equation for x with the factor psi_{name}: psi before f_sp in
-    // static design, 0.8 f_sp before psi in seismic design.
+    // The force equation for x with the factor psi_{name}.
     auto x_formula = [&](const char* name) {
       const std::string psi = std::string(R"(\psi_{)") + name + "}";
-      return std::string(R"(\frac{)") + (seismic ? "0.8f_{sp}" + psi : psi + "f_{sp}") +
-             R"(A_{sp}+f_{y0}A_{s0})" + R"(-f^,_{y0}A^,_{s0}-)" + e8 + R"(f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b})";
+      return std::string(R"(\frac{)") + psi + "f_{sp}" +
+             R"(A_{sp}+f_{y0}A_{s0})" + R"(-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b})";
     };
     // The numbers of the fraction, "numerator}{denominator".
     auto x_numbers = [&](float psi) {
       std::string s;
-      if (seismic) s += R"(0.8\times)";
       append(s, {F(fsp, 4, 0), R"(\times)", F(psi, 5, 2), R"(\times)", F(Asp, 9, 1), "+", F(fy, 4, 0),
                  R"(\times)", F(As0, 9, 1), "-", F(fy, 4, 0), R"(\times)", F(As0p, 9, 1), "-"});
-      if (seismic) s += R"(0.8\times)";
       append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 9, 1), "}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
                  R"(\times)", I(b, 4)});
       return s;
     };
-    const std::string fE = seismic ? R"({0.8f_{sp}/E_{sp}})" : R"({f_{sp}/E_{sp}})";
+    const std::string fE = R"({f_{sp}/E_{sp}})";
     float x0 = x_of(1.0f);
     rp.book("$x_0=" + x_formula("sp") + R"($\\[9pt])");
     rp.book(R"($=\frac{)" + x_numbers(1.0f) + R"(}$\\[9pt])");
@@ -195,14 +192,14 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     float x = x0, psi = 1.0f;
     if (!bars_only) {
     rp.book(R"(由初次求得的$x$求$\psi_{sp0}$\\[9pt])");
-    const float psi0_raw = (0.00264f * ha / x0 - 0.0033f - eps0) / (kE * fsp / kEsp);
+    const float psi0_raw = (0.00264f * ha / x0 - 0.0033f - eps0) / (fsp / kEsp);
     float psi0 = psi_of(x0);
     rp.book(std::string(R"($\psi_{sp0}=\frac{0.8\epsilon_{cu}h_0/x-\epsilon_{cu}-\epsilon_{sp,0}})") + fE +
             R"($\\[9pt])");
     rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", F(ha, 6, 1), "/", basis::Ffit(x0, 7, 1), "-0.0033-",
-             F(eps0 * 1.0e4f, 7, 3), R"(\times10^{-4}}{)", seismic ? R"(0.8\times)" : "", F(fsp, 4, 0), "/",
+             F(eps0 * 1.0e4f, 7, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/",
              F(kEsp, 8, 0), "}=", basis::Ffit(psi0_raw, 8, 4), R"($\\[9pt])"});
-    if (!seismic) rp.result({" ψsp0=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)=", basis::Ffit(psi0_raw, 8, 3)});
+    rp.result({" ψsp0=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)=", basis::Ffit(psi0_raw, 8, 3)});
     if (psi0_raw > 1.0f) rp.book(R"($\psi_{sp0}>1$,\ 取$\psi_{sp}=1.0$\\[9pt])");
     if (psi0_raw < 0.0f) rp.book(R"($\psi_{sp0}<0$,\ 取$\psi_{sp}=0$\\[9pt])");
 
@@ -216,7 +213,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book(R"(由求得的$x$求$\psi_{sp}$\\[9pt])");
       const float psi1 = psi_of(x1);
       rp.book({R"($\psi_{sp1}=\frac{0.8\times0.0033\times)", F(ha, 6, 1), "/", basis::Ffit(x1, 9, 2), "-0.0033-",
-               F(eps0 * 1.0e4f, 6, 3), R"(\times10^{-4}}{)", seismic ? R"(0.8\times)" : "", F(fsp, 4, 0), "/",
+               F(eps0 * 1.0e4f, 6, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/",
                F(kEsp, 8, 0), "}=", basis::Ffit(psi1, 7, 4), R"($\\[9pt])"});
       if (std::fabs(psi1 - psi0) <= 0.01f) {
         rp.book(R"(两次计算的$\psi_{sp}$相差小于0.01,\ 结束迭代\\[9pt])");
@@ -255,16 +252,14 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       flexure::write_below_twice_cover(rp, x, ap);
       const float Mu = static_cast<float>(branches::moment_about_compression_bars(
           {{static_cast<double>(fy) * As0, static_cast<double>(h0)},
-           {static_cast<double>(kE) * psi * fsp * Asp, static_cast<double>(ha)},
-           {-static_cast<double>(kE) * fsp * Aspp, 0.0}},
+           {static_cast<double>(psi) * fsp * Asp, static_cast<double>(ha)},
+           {-static_cast<double>(fsp) * Aspp, 0.0}},
           ap));
-      rp.book(std::string(R"($M_u=f_{y0}A_{s0}(h_0-a^,)+)") + e8 +
-              (seismic ? R"(f_{sp}\psi_{sp}A_{sp}(h-a_a-a^,)+0.8f^,_{sp}A^,_{sp}a^,$\\[9pt])"
-                       : R"(\psi_{sp}f_{sp}A_{sp}(h-a_a-a^,)+f^,_{sp}A^,_{sp}a^,$\\[9pt])"));
+      rp.book(R"($M_u=f_{y0}A_{s0}(h_0-a^,)+\psi_{sp}f_{sp}A_{sp}(h-a_a-a^,)+f^,_{sp}A^,_{sp}a^,$\\[9pt])");
       rp.book({R"(\indent$=)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h0, 4), "-",
-               I(ap, 3), ")+", seismic ? R"(0.8\times)" : "", F(psi, 7, 4), R"(\times)", F(fsp, 4, 0),
+               I(ap, 3), ")+", F(psi, 7, 4), R"(\times)", F(fsp, 4, 0),
                R"(\times)", F(Asp, 7, 1), R"(\times()", F(ha, 7, 1), "-", I(ap, 3), ")+",
-               seismic ? R"(0.8\times)" : "", F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(ap, 3),
+               F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(ap, 3),
                "=", basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
       rp.result({" Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-aa-a\")+F\"sp×A\"sp×a\"=", basis::Ffit(Mu / 1.0e6f, 9, 2),
                  "kN·m"});
@@ -287,7 +282,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book({R"(属超筋梁,\ 取$x=0.85\xi_bh_0=)", F(xifb, 5, 3), R"(\times)", I(h0, 4), "=", F(xl, 7, 1),
                R"(mm$\\[9pt])"});
       x = xl;
-      // The factor of this depth, with 0.8 on the steel in seismic design only.
+      // The factor of this depth.
       psi = psi_of(x);
       book_psi("sp", "x", psi);
     }
@@ -295,22 +290,16 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // Capacity by moments about the soffit (9.2.3-1).
     rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-1)\\[9pt])");
     const float Mu = a1 * fc * static_cast<float>(b) * x * (static_cast<float>(h) - 0.5f * x) +
-                     fy * As0p * static_cast<float>(h - ap) + kE * fsp * Aspp * static_cast<float>(h) -
-                     fy * As0 * static_cast<float>(a) - kE * psi * fsp * Asp * aa;
-    rp.book(std::string(R"($M_u=\alpha_1f_{c0}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+)") + e8 +
-            R"(f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-)" + e8 +
-            (seismic ? R"(f_{sp}\psi_{sp}A_{sp}a_a$\\[9pt])" : R"(\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])"));
+                     fy * As0p * static_cast<float>(h - ap) + fsp * Aspp * static_cast<float>(h) -
+                     fy * As0 * static_cast<float>(a) - psi * fsp * Asp * aa;
+    rp.book(R"($M_u=\alpha_1f_{c0}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-)"
+            R"(\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])");
     rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1),
              R"(\times()", I(h, 4), "-", F(x, 7, 1), "/2)+", F(fy, 4, 0), R"(\times)", F(As0p, 7, 1), R"(\times()",
              I(h, 4), "-", I(ap, 3), R"()$\\[9pt])"});
-    if (seismic)
-      rp.book({R"(\indent$+0.8\times)", F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(h, 4), "-",
-               F(fy, 5, 0), R"(\times)", F(As0, 7, 1), R"(\times)", I(a, 3), R"(-0.8\times)", F(fsp, 4, 0),
-               R"(\times)", F(psi, 7, 4), R"(\times)", F(Asp, 7, 1), R"(\times)", F(aa, 5, 1), R"($\\[9pt])"});
-    else
-      rp.book({R"(\indent$+)", F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(h, 4), "-", F(fy, 5, 0),
-               R"(\times)", F(As0, 7, 1), R"(\times)", I(a, 3), "-", F(psi, 7, 4), R"(\times)", F(fsp, 4, 0),
-               R"(\times)", F(Asp, 7, 1), R"(\times)", F(aa, 5, 1), R"($\\[9pt])"});
+    rp.book({R"(\indent$+)", F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(h, 4), "-", F(fy, 5, 0),
+             R"(\times)", F(As0, 7, 1), R"(\times)", I(a, 3), "-", F(psi, 7, 4), R"(\times)", F(fsp, 4, 0),
+             R"(\times)", F(Asp, 7, 1), R"(\times)", F(aa, 5, 1), R"($\\[9pt])"});
     rp.book({R"(\indent$=)", F(Mu / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
     // With x held the bars and the angles no longer yield together: a
     // capacity no more than the existing one (even below zero) says that the

@@ -20,6 +20,7 @@
 #include "basis/rcenm.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
+#include "basis/seismic_section.h"
 #include "basis/stability.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
@@ -97,8 +98,8 @@ float eccentricity(Report& rp, const HpflColumnInput& in, float e0, float fc, fl
 void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const int a = in.IA, b = in.IB, h = in.IH, r = in.IRS, t = in.IT, lc = in.LH0;
   const int h0 = h - a;
-  const float As0 = in.AS0, Nok = in.ASB, Mn = in.XM1, N = in.ZL;
-  float Mm = in.E0;
+  const float As0 = in.AS0, Nok = in.ASB;
+  float Mm = in.E0, Mn = in.XM1, N = in.ZL;  // kN*m, kN; seismic: times gamma_Ra (step 3)
   const bool seismic = in.KDZ == 1, older = seismic && in.LABC <= 2;
   const float fcu = f(in.IC0);
 
@@ -138,6 +139,17 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   float gra = 1.0f;
   basis::DEFGRA(rp, in.KDZ, in.LABC, f(b), f(h), fc, N, gra);
   if (no_depth(rp, h, a)) return;
+  if (seismic) {
+    // gamma_Ra S <= R (GB50011-2010 5.4.2): N and the moments times gamma_Ra
+    // together; the existing column and the mesh follow the static formulas.
+    const basis::SectionActions s = basis::seismic_section_actions(gra, {N, Mm, Mn});
+    basis::write_seismic_axial_force(rp, gra, N, s.N);
+    basis::write_seismic_moment(rp, "Mm", "M_m", gra, Mm, s.Mm);
+    basis::write_seismic_moment(rp, "Mn", "M_n", gra, Mn, s.Mn);
+    basis::write_seismic_static_follows(rp);
+    N = s.N, Mm = s.Mm, Mn = s.Mn;
+    in.ZL = N, in.E0 = Mm, in.XM1 = Mn;
+  }
 
   // 4. Coefficients.
   rp.book(R"(五、计算系数\\)");
@@ -163,17 +175,6 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     return;
   }
   rp.book(R"(二、柱压弯承载力加固设计\\[9pt])");
-
-  // 7. Seismic design: M taken as gamma_Ra Mm from here on.
-  if (seismic) {
-    rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$\\[9pt])"});
-    const float Ms = gra * Mm;
-    rp.book({R"(\indent\indent$M=\gamma_{Ra} M=)", F(gra, 4, 2), R"(\times)", F(Mm, 7, 2), "=",
-             F(Ms, 8, 2), R"(kN\bullet m$,\ 代入方程计算。\\[9pt])"});
-    rp.result({" 抗震设计, 取N=", F(N, 8, 2), "kN, M2=γRa×M2=", F(Ms, 8, 2), "kN·m, 代入方程计算。"});
-    Mm = Ms;
-    in.E0 = Ms;
-  }
 
   // 8./9. Stress level of the first loading and mu.
   rp.result({" 既有混凝土C", I(in.IC0, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(lc, 7), "mm"});
