@@ -330,7 +330,7 @@ const std::vector<Choice> kReplacement203 = {{9.6, "choose 1036 1"},  {11.9, "ch
 // M 150 kN m: 513 at e0 500 mm with Af to 0.1 mm2. Moments about the
 // compression bars: N e' = ff Af (h - a') + fy As (h0 - a'), e' = e0 + h/2
 // - a' = 710 mm, so dNu/dAf = ff (h - a')/e' = 2300 x 460/710 = 1.49 kN
-// per mm2 (seismic divided by gamma_RE 0.85: 1.75).
+// per mm2 (seismic: the static capacity divided by gamma_RE 0.85, NuE, 1.75).
 #define kColumn512                                                                  \
   "set 1029 Z1\nset 1086 300\nset 1089 500\nset 1057 40\nchoose 1035 14\nchoose 1036 4\n"  \
   "set 1042 4000\nset 1007 942\nset 1019 942\nchoose 1051 1\n"
@@ -571,8 +571,8 @@ const Row kRows[] = {
      0.006},
     {"512/513 seismic", 512, kColumn512 "check 1103 1\nchoose 1040 3\nset 1015 300\nset 1017 150",
      R"(截面积Af=([0-9.]+)mm)", 0.1, 0.1, {}, 513,
-     kColumn512 "check 1103 1\nchoose 1040 3\nset 1015 500\nset 1017 {A}", R"(受拉承载力N=([0-9.]+)kN)", 300, 1.75,
-     0.006},
+     kColumn512 "check 1103 1\nchoose 1040 3\nset 1015 500\nset 1017 {A}", R"(NuE=Nu/γRa=[^\n]*=\s*([0-9.]+)kN)", 300,
+     1.75, 0.006},
     // V = 320 kN: Arw/Srw = 0.330 mm, rounded up to 0.331.
     {"603/604 static", 603, kBeam603 "check 1103 0\ncheck 1069 0\nchoose 1040 3\nset 1007 320",
      R"(Arw/Srw=([0-9.]+)mm)", 0.001, 0.001, {}, 604,
