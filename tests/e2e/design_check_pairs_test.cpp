@@ -708,6 +708,20 @@ const Row kRows[] = {
     // = 129.5 kN per mm2/mm.
     {"904/905 class A", 904, kJoint904 "choose 1040 1\nset 1046 1000", R"(Asv1/s1=([0-9.]+)mm)", 0.001, 0,
      joint_stirrups(), 905, kJoint904 "choose 1040 1\n{A}", R"(Vj=([0-9.]+)kN)", 1000, 129.5, 0.01},
+    // Seismic, class C: M = 480 kN m asks what 0.75 x 480 = 360 kN m asks
+    // statically, 914.9 mm2, rounded up to 2 L50x5 (960.6); 413 divides the
+    // static capacity by gamma_RE 0.75: 0.129/0.75 = 0.172 kN m per mm2.
+    {"405/413 seismic", 405, kBeam405 "set 1086 9\ncheck 1060 1\nchoose 1040 3\nset 1019 480", R"(Asp=([0-9.]+)mm)",
+     0.1, 0, {{960.6, "choose 1039 1"}}, 413, kBeam405 "{A}\ncheck 1060 1\nchoose 1040 3", R"(Mu=\s*([0-9.]+)kN)",
+     480, 0.172, 0.07},
+    // Seismic, class C: N 800 kN, Mm 642, Mn 449.4 kN m (e0 802.5, Mn/Mm
+    // 0.7), a_a 13: A'a = 1879.4 mm2, rounded up to 2 L70x7 (1884); both take
+    // gamma_RE N and gamma_RE M (404 prints N e at 0.8 x 800 = 640 kN).
+    {"403/404 seismic", 403,
+     kColumn403 "set 1059 13\nradio 1112\ncheck 1060 1\nchoose 1040 3\nset 1015 800\nset 1017 642\nset 1019 449.4",
+     R"(A"a=\s*([0-9.]+)mm)", 0.1, 0, {{1884, "choose 1039 18"}}, 404,
+     kColumn403 "{A}\ncheck 1060 1\nchoose 1040 3\nset 1015 800\nset 1017 802.5\nset 1019 0.7", kNeCapacity, 0, 0.092,
+     0.21, kNeDemand},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, DesignCheckPair, ::testing::ValuesIn(kRows));
