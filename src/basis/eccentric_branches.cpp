@@ -1,0 +1,70 @@
+#include "basis/eccentric_branches.h"
+
+#include <algorithm>
+
+namespace qov::basis {
+
+EccentricBranch eccentric_branch(double x, double xb, double two_ap) {
+  if (x > xb) return EccentricBranch::SmallEccentricity;
+  if (x < two_ap) return EccentricBranch::BelowTwiceCover;
+  return EccentricBranch::LargeEccentricity;
+}
+
+double eccentricity_about_compression_bars(double ei, double h, double ap) {
+  return ei - 0.5 * h + ap;
+}
+
+double capacity_about_compression_bars(double tension_moment, double ep) {
+  return ep > 0.0 ? tension_moment / ep : 0.0;
+}
+
+double area_about_compression_bars(double N, double ep, double other, double f, double z) {
+  return f > 0.0 && z > 0.0 ? (N * ep - other) / (f * z) : 0.0;
+}
+
+double bar_stress_by_xi(double xi, double xib, double beta1, double fy, double fyc) {
+  const double s = fy * (xi - beta1) / (xib - beta1);
+  return std::clamp(s, -fyc, fy);
+}
+
+double bar_stress_by_plane_sections(double x, double h0i, double beta1, double Es, double ecu,
+                                    double fy, double fyc) {
+  if (!(x > 0.0)) return fy;
+  const double s = Es * ecu * (beta1 * h0i / x - 1.0);
+  return std::clamp(s, -fyc, fy);
+}
+
+bool bar_stress_at_bound(double sigma, double fy, double fyc) {
+  return sigma >= fy || sigma <= -fyc;
+}
+
+double depth_where_rising(const std::function<double(double)>& f, double lo, double hi) {
+  if (f(lo) >= 0.0) return lo;
+  if (f(hi) < 0.0) return lo - 1.0;
+  while (hi - lo > 0.01) {
+    const double mid = 0.5 * (lo + hi);
+    (f(mid) >= 0.0 ? hi : lo) = mid;
+  }
+  return 0.5 * (lo + hi);
+}
+
+SmallEccentricityResult small_eccentricity_capacity(const SmallEccentricitySection& s, double e) {
+  SmallEccentricityResult r;
+  auto sigma = [&](double x) { return bar_stress_by_xi(x / s.h0, s.xib, s.beta1, s.fy, s.fyc); };
+  // N eliminated from the two equilibria; it falls as x deepens (the
+  // concrete's lever and the far bars' tension both shrink): its negative
+  // rises.
+  auto rising = [&](double x) {
+    return -(s.alpha1_fc_b * x * (s.h0 - 0.5 * x - e) + s.fyc * s.Asp * (s.h0 - s.ap - e) +
+             sigma(x) * s.As * e);
+  };
+  const double lo = s.xib * s.h0, hi = s.h;
+  const double x = depth_where_rising(rising, lo, hi);
+  if (x < lo) return r;
+  r.x = x;
+  r.sigma_s = sigma(x);
+  r.Nu = (s.alpha1_fc_b * x * (s.h0 - 0.5 * x) + s.fyc * s.Asp * (s.h0 - s.ap)) / e;
+  return r;
+}
+
+}  // namespace qov::basis
