@@ -52,6 +52,50 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "x=294.1mm, 算得As=570.3mm^2",
              .book = {R"($\xi= 0.561>\xi_b= 0.518$,\ 小偏心受压,\ 远侧钢筋应力按GB50367-2013式(5.4.2-3)、(5.4.2-4)\\[9pt])",
                       R"(解得$x=  294.1mm,\ \sigma_{s0}=  165.9MPa,\ \sigma_s=  345.4MPa$\\[9pt])"},
-             .absent = "不必加固"}));
+             .absent = "不必加固"},
+        // 306, the dialog's defaults: 300 x 400 C18 (fc 8.64), a = a' = 40
+        // (h0 = 360), HPB300 (fy0 270), the column's share N01 = 79797 N,
+        // ei = e0 + ea = 575.95 + 20 = 596.0 (Cm eta_ns < 1):
+        //   x = N01 / (alpha1 fc0 b) = 79797 / 2592 = 30.8 < 2a' = 80:
+        // GB50010-2010 6.2.17 about the compression bars,
+        //   e' = 596.0 - 200 + 40 = 436.0,
+        //   A's = As = N01 e' / [fy (h0 - a')] = 79797 x 436.0 / (270 x 320) = 402.6
+        // (the program gave 379.9 from the concrete block at x = 30.8).
+        Case{.what = "306 x below 2a'",
+             .code = 306,
+             .script = "",
+             .result = {" x=   30.8mm<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+                        " e\"=ei-h/2+a\"=  596.0-  400/2+ 40=  436.0mm",
+                        " A\"s=As=N01×e\"/[Fy(h0-a\"s)]=  402.6mm^2"},
+             .book = {R"($x=   30.8mm<2a^,=  80mm$,\ 按GB50010-2010第6.2.17条对受压钢筋合力点取矩\\[9pt])",
+                      R"($A^,_s=A_s=\frac{N_{01}e^,}{f_y(h_0-a^,_s)}$\\[9pt])"},
+             .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！"}},
+        // 307, the defaults with As0 = 402 mm2: eta_s = 1.023, ei = 1.023 x
+        // 575.95 + 20 = 609.0, x = 30.8 < 80, e' = 609.0 - 200 + 40 = 449.0,
+        //   As = 79797 x 449.0 / (270 x 320) = 414.7 > As0 = 402: not enough
+        // (the program said 392.0 <= 402, "满足").
+        Case{.what = "307 x below 2a' turns the verdict",
+             .code = 307,
+             .script = "set 1007 402",
+             .result = {" e\"=ei-h/2+a\"=  609.0-  400/2+ 40=  449.0mm",
+                        " A\"s=As=N01×e\"/[Fy(h0-a\"s)]=  414.7mm^2",
+                        " 算出加固后原柱需要配筋As>As0, 不满足承载力要求！"},
+             .status = "加固后柱需要As>As0, 不满足要求！",
+             .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！"}},
+        // 307, 300 x 400 C30 (fc 14.3), HRB400, As0 = 763, l0 4000, N = 500,
+        // M = 60: N01 = 500000 - 0.9 x 215 x 1138 = 279797 N, e0 = 57.0,
+        // eta_s = 1.312, ei = 94.8 <= 0.3 h0 = 108 (the first guess only);
+        // N_b = 14.3 x 300 x 0.518 x 360 = 799.5 kN >= N01: xi <= xi_b,
+        // x = 279797 / 4290 = 65.2 < 80: e' = 94.8 - 200 + 40 = -65.2, As < 0:
+        // no bars needed (the program refused it as small eccentricity).
+        Case{.what = "307 decided by xi, not by ei",
+             .code = 307,
+             .script = "set 1086 300\nset 1089 400\nset 1057 40\nchoose 1035 14\nchoose 1036 4\n"
+                       "choose 1039 2\nset 1042 4000\nset 1007 763\nset 1015 500\nset 1017 60",
+             .result = {" Nb=       799.5 kN", " Nb≥N01,确认是大偏心受压状态",
+                        " x=   65.2mm<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+                        " e\"=ei-h/2+a\"=   94.8-  400/2+ 40=  -65.2mm",
+                        " 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可, 满足承载力要求！"},
+             .absent = "此加固方法不能用于小偏心受压状态"}));
 
 }  // namespace

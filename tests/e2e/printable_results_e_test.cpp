@@ -82,15 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
         // 306, seed (400 x 500 of C30, fy0 = 300, N = 800 kN, M = 300 kN m)
         // with a = a' = 249 mm (just below h/2): h0 = 251, h0 - a' = 2 mm.
         // The column's share N01 = 517877 N, e = 463.1 + 250 - 249 = 464.1,
-        // x = 517877 / (1.0 x 14.3 x 400) = 90.5 mm; A's = As = (517877 x
-        // 464.1 - 517877 x (251 - 45.3)) / (300 x 2) = 133.80e6 / 600 =
-        // 223000 mm2 (223002.2 unrounded): a required area engineers meet,
-        // printed in the eight columns it needs.
-        Case{.what = "306 As of 223002 mm2",
+        // x = 517877 / (1.0 x 14.3 x 400) = 90.5 mm < 2a' = 498: moments
+        // about the compression bars (GB50010-2010 6.2.17), e' = 463.1 - 250
+        // + 249 = 462.1, A's = As = 517877 x 462.1 / (300 x 2) = 398848 mm2
+        // (398848.2 unrounded): a required area printed in the eight columns
+        // it needs.
+        Case{.what = "306 As of 398848 mm2",
              .code = 306, .seed = true,
              .script = "set 1057 249",
-             .result = {" e=ei+0.5hc-a^,_s=  463.1+0.5× 500-249=  464.1mm",
-                        " A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]=223002.2mm^2",
+             .result = {" x=   90.5mm<2a\"= 498mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+                        " e=ei+0.5hc-a^,_s=  463.1+0.5× 500-249=  464.1mm",
+                        " A\"s=As=N01×e\"/[Fy(h0-a\"s)]=398848.2mm^2",
                         " 算出加固后原柱需要配筋As>As0, 不满足承载力要求！"},
              .status = "加固后柱需要As>As0, 不满足要求！"},
         // 307, seed with h = 91 mm and l0 = 99999 mm: i = 0.289 x 91 =
