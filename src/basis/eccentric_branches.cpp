@@ -59,11 +59,19 @@ SmallEccentricityResult small_eccentricity_capacity(const SmallEccentricitySecti
              sigma(x) * s.As * e);
   };
   const double lo = s.xib * s.h0, hi = s.h;
-  const double x = depth_where_rising(rising, lo, hi);
-  if (x < lo) return r;
+  double x = depth_where_rising(rising, lo, hi);
+  if (x < lo) {
+    // No depth within the section balances both: the whole section is in
+    // compression, the moments about the far bars at x = h.
+    x = hi;
+    r.whole_section = true;
+  }
   r.x = x;
   r.sigma_s = sigma(x);
   r.Nu = (s.alpha1_fc_b * x * (s.h0 - 0.5 * x) + s.fyc * s.Asp * (s.h0 - s.ap)) / e;
+  // With the whole section in compression the forces bound it as well.
+  if (r.whole_section)
+    r.Nu = std::min(r.Nu, s.alpha1_fc_b * x + s.fyc * s.Asp - r.sigma_s * s.As);
   return r;
 }
 

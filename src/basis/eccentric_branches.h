@@ -72,7 +72,9 @@ double depth_where_rising(const std::function<double(double)>& f, double lo, dou
 // with N eliminated: alpha1 fc b x (h0 - x/2 - e) + f'y A's (h0 - a's - e)
 // + sigma_s(x) As e = 0 (check of a given section, the capacity then
 // Nu = [alpha1 fc b x (h0 - x/2) + f'y A's (h0 - a's)] / e). The depth lies
-// between xi_b h0 and the section's depth h; below zero: none.
+// between xi_b h0 and the section's depth h; where none within it balances
+// both, the whole section is in compression and x = h (`whole_section`),
+// the capacity then the smaller of the moments' and the forces' one.
 struct SmallEccentricitySection {
   double alpha1_fc_b;  // alpha1 fc b, N/mm
   double h, h0, ap;    // depth, effective depth, compression bars' cover, mm
@@ -81,9 +83,10 @@ struct SmallEccentricitySection {
   double xib, beta1;   // balanced relative depth and the block factor
 };
 struct SmallEccentricityResult {
-  double x = -1.0;      // depth, mm (below zero: no root in the range)
-  double sigma_s = 0;   // far bars' stress (6.2.8-3), N/mm2
-  double Nu = 0;        // capacity, N
+  double x = 0;              // depth, mm
+  double sigma_s = 0;        // far bars' stress (6.2.8-3), N/mm2
+  double Nu = 0;             // capacity, N
+  bool whole_section = false;  // no depth within h balances: x = h
 };
 SmallEccentricityResult small_eccentricity_capacity(const SmallEccentricitySection& s, double e);
 

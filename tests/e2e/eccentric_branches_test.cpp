@@ -53,6 +53,33 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"($\xi= 0.561>\xi_b= 0.518$,\ 小偏心受压,\ 远侧钢筋应力按GB50367-2013式(5.4.2-3)、(5.4.2-4)\\[9pt])",
                       R"(解得$x=  294.1mm,\ \sigma_{s0}=  165.9MPa,\ \sigma_s=  345.4MPa$\\[9pt])"},
              .absent = "不必加固"},
+        // 204: existing 400 x 500 C25 (fc 11.9), HRB400, As = A's = 1256, a = a'
+        // = 40 (h0 460), lc 3000, N = 1350 kN, Mm = Mn = 342 kN m; C30
+        // replacement. e0 = 253.33, ea = 20, Cm = 1, eta_ns = 1 + 36 /
+        // (1300 x 273.33 / 460) = 1.047: ei = Cm eta_ns e0 + ea = 285.1 (the
+        // status line said "ei=e0+ea=273.3"), e = 285.1 + 250 - 40 = 495.1.
+        // The first depth xi = 0.542 > xi_b = 0.8 / (1 + 360/660) = 0.5176:
+        // small eccentricity, GB50010-2010 6.2.17 with sigma_s of (6.2.8-3):
+        //   4760 x (460 - x/2 - 495.1) + 452160 x (420 - 495.1)
+        //   + sigma_s x 1256 x 495.1 = 0, sigma_s = 360 (x/460 - 0.8)/(0.5176 - 0.8)
+        //   x = 243.1, sigma_s = 346.2, Nu0 = 4760 x 243.1 + 452160 - 346.2 x 1256
+        //   = 1174.5 kN < 1350 (1174.8 with xi_b rounded to 0.518; the program
+        //   took +f'y A's e' and h for h0 and gave 1454.11, "不必加固").
+        // Replaced with C30 the zone x = 224.93 <= xi_b h0 carries 14.3 x 400 x
+        // 224.93 = 1286.6 kN < 1350: the replacement concrete is too weak.
+        Case{.what = "204 existing column in small eccentricity",
+             .code = 204,
+             .script = "set 1086 400\nset 1089 500\nset 1057 3000\nset 1042 40\nchoose 1035 17\nchoose 1036 2\n"
+                       "set 1017 1256\nset 1019 1256\nset 1015 1350\nset 1021 342\nset 1023 342\nchoose 1037 3",
+             .result = {" Cm=1.000; ηns= 1.047; ea=  20.0mm; ei=Cmηns×e0+ea= 285.1mm",
+                        " ξ= 0.542>ξb= 0.518, 小偏心受压, 远侧钢筋应力按GB50010-2010式(6.2.8-3)",
+                        " 小偏心受压, x=   243.10mm; σs=  346.2MPa; Nu=     1174.51kN",
+                        " x=   243.10mm;原柱承载力Nu0=     1174.51kN",
+                        " 置换深度hn=x=   224.93mm; Nu=     1286.60kN"},
+             .book = {R"($\xi= 0.542>\xi_b= 0.518$,\ 小偏心受压,\ 远侧钢筋应力按GB50010-2010式(6.2.8-3)\\[9pt])",
+                      R"(解得$x=  243.1mm$\\[9pt])",
+                      R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.528-0.80}{0.518-0.80}= 346.2MPa$\\[9pt])"},
+             .absent = "不必加固"},
         // 306, the dialog's defaults: 300 x 400 C18 (fc 8.64), a = a' = 40
         // (h0 = 360), HPB300 (fy0 270), the column's share N01 = 79797 N,
         // ei = e0 + ea = 575.95 + 20 = 596.0 (Cm eta_ns < 1):
