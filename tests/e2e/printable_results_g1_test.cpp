@@ -177,15 +177,20 @@ INSTANTIATE_TEST_SUITE_P(
              .refused = "d应小于加固后截面高h的一半！"},
         // 112, seismic, h 550, d = d' 90 with a = a' 274 (h0 276): the
         // distance between the two layers s = d - a = 90 - 274 = -184 mm
-        // (beyond F4.0 with its sign); e = 20.1 + 275 - 274 = 21.1 mm,
-        //   D = -0.8 x 660 x 1256.0 x 460 x (21.1 + 184) = -6.2556e10.
+        // (beyond F4.0 with its sign), printed in the first cubic's D line;
+        // e = 20.1 + 275 - 274 = 21.1 mm. The root 786.1 puts both far
+        // layers beyond yield; held to fy and fy0 (GB50367-2013 5.4.2) no
+        // depth within h balances the moments: the whole section in
+        // compression, x = h = 550. The axial check perpendicular to the
+        // bending plane (GB50010-2010 6.2.17, lc/b = 3000/500 = 6, phi 1)
+        // governs: Nu = 6342.92 kN.
         Case{.what = "112 s of -184 mm",
              .code = 112, .seed = true,
              .script = "choose 1035 5\nchoose 1039 3\ncheck 1060 1\nset 1059 274\nset 1015 9069.86\nset 1017 0.08",
-             .result = {" A= 2539.4, B= -1294756., C=       -473038447., D=           -62556264651.",
-                        " x=  786.5mm, Nu=     8765.45kN"},
-             .book = {R"(\indent$=660\times 1256.0\times(     21.1--184.)-)",
-                      R"(\indent$=-0.8\times660\times 1256.0\times 460\times(     21.1--184.)=       -62556264651.$\\[9pt])"},
+             .result = {" 截面全部受压, 取x=h", " Nu⊥<Nu, 取Nu=Nu⊥=     6342.92kN",
+                        " x=  550.0mm, Nu=     6342.92kN"},
+             .book = {R"($s=a_0-a= 90-274=-184mm$\\[9pt])",
+                      R"(\indent$=-0.8\times660(0.85\times  628.0\times 276\times     21.1+   1256.0\times 460\times(     21.1--184.))$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 116, seismic, b 162, h0 610: alpha_s = -2.545 (A's0 = 9999.9 mm2
         // carry the moment), xi = 1 - sqrt(1 + 5.090) = -1.468: no depth, the
