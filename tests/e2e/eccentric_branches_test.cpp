@@ -80,6 +80,67 @@ INSTANTIATE_TEST_SUITE_P(
                       R"(解得$x=  243.1mm$\\[9pt])",
                       R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.528-0.80}{0.518-0.80}= 346.2MPa$\\[9pt])"},
              .absent = "不必加固"},
+        // 112: 400 x 400 C30 (fc0 14.3) jacketed to 600 x 600 with C35 (fc
+        // 16.7), d = 135, a = 40 (h0 560, h01 465, s 95), As0 = A's0 = 1256
+        // HRB400, the As = A's = 1525.1 that 110 designs for N = 800 kN at
+        // e0 = 600 (lc 4000, Mn/Mm 1): fcc = 0.5 (14.3 + 0.9 x 16.7) = 14.665,
+        // e = 1022.2. The first cubic's root puts both far layers beyond
+        // yield; GB50367-2013 5.4.2 holds sigma_s at 360 and sigma_s0 at 360,
+        // the steel forces cancel, N = 8799 x, and about the added far bars
+        //   8799 x (1022.2 - 560 + x/2) = 0.9 x 360 x 1525.1 x 520
+        //     + 360 x 1256 x 425 - 360 x 1256 x 95 = 406.2e6: x = 90.9,
+        //   Nu = 8799 x 90.9 = 800.05 kN, the design's load (the second cubic
+        //   kept the existing far bars elastic, 740 MPa: 1543.17 kN).
+        Case{.what = "112 far bars held at yield: the check gives 110's load back",
+             .code = 112,
+             .script = "set 1086 400\nset 1089 400\nset 1119 600\nset 1090 600\nset 1057 135\nset 1059 40\n"
+                       "set 1042 4000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1256\n"
+                       "set 1015 1256\nset 1023 1525.1\nset 1043 1525.1\nset 1017 600\nset 1019 1",
+             .result = {" 远侧钢筋应力超过其强度, 按GB50367-2013第5.4.2条取σs≤fy、σs0≤fy0, 重求x",
+                        " x=   90.9mm, Nu=      800.05kN"},
+             .status = "x=90.9mm, Nu=800.05kN"},
+        // 112, the same column with 1256 mm2 of new bars a face, e0 = 5 mm and
+        // lc 9000: perpendicular to the bending plane (GB50010-2010 6.2.17)
+        // lc/b = 9000/600 = 15, phi = 0.895 (6.2.15); GB50367-2013 (5.3.1):
+        //   Nu_perp = 0.9 x 0.895 x [14.3 x 160000 + 360 x 2512
+        //             + 0.8 x (16.7 x 200000 + 360 x 2512)] = 5306.45 kN,
+        // below the in-plane 6165.16 kN: it governs.
+        Case{.what = "112 axial check perpendicular to the bending plane",
+             .code = 112,
+             .script = "set 1086 400\nset 1089 400\nset 1119 600\nset 1090 600\nset 1057 135\nset 1059 40\n"
+                       "set 1042 9000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1256\n"
+                       "set 1015 1256\nset 1023 1256\nset 1043 1256\nset 1017 5\nset 1019 1",
+             .result = {" 垂直于弯矩作用平面: l0/b= 15.00; φ=0.895; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     5306.45kN",
+                        " Nu⊥<Nu, 取Nu=Nu⊥=     5306.45kN"},
+             .status = "x=555.5mm, Nu=5306.45kN"},
+        // 111: 400 x 400 C25 jacketed to 600 x 600 with C35, d = 140, a = 40,
+        // As0 = A's0 = 1256 HRB335, new far bars 1256 HRB400, lc 4000, N =
+        // 4000, Mm = 400, Mn = 320: e = 380. The cubic's C with the existing
+        // far bars' term negative (they pull, 100 mm nearer the load):
+        //   C = 379.59e6 - 165.79e6 = 213.80e6, root x = 405.0 (405.1),
+        //   sigma_s = 70, sigma_s0 = -60 (elastic),
+        //   A's = (1520.0 - 1169.7 - 158.3 - 7.6)e6 / (0.9 x 360 x 520) = 1094 mm2
+        // (1419.2 with the wrong sign).
+        Case{.what = "111 cubic with the far bars' sign",
+             .code = 111,
+             .script = "set 1086 400\nset 1089 400\nset 1119 600\nset 1090 600\nset 1057 140\nset 1059 40\n"
+                       "set 1042 4000\nchoose 1035 13\nchoose 1036 4\nchoose 1039 1\nchoose 1052 2\nset 1007 1256\n"
+                       "set 1015 1256\nset 1023 1256\nset 1017 4000\nset 1019 400\nset 1021 320",
+             .result = {" x= 405.1mm, A\"s=      1093.8mm^2"},
+             .status = "x=405.1mm, A\"s=1093.8mm^2"},
+        // 109: 400 x 400 C25 (fc0 11.9), 1256 mm2 HRB335, jacketed to 550 x
+        // 550 with C30 (fc 14.3) and the 10008 mm2 of HRB400 that 108 designs
+        // for N = 6000 kN (lc 4500, phi 0.998): 10008 / 302500 = 3.31 % > 3 %:
+        // the new bars out of the new concrete (GB50010-2010 6.2.15), as 108:
+        //   0.9 x 0.998 x [11.9 x 160000 + 300 x 1256 + 0.8 x 14.3 x 132492
+        //   + 0.8 x 360 x 10008] = 6000.0 kN (6102.86 on the gross area).
+        Case{.what = "109 above 3 % of bars gives 108's load back",
+             .code = 109,
+             .script = "set 1059 400\nset 1086 400\nset 1089 550\nset 1119 550\nchoose 1035 13\nchoose 1040 3\n"
+                       "choose 1036 3\nchoose 1051 4\nset 1042 4500\nset 1007 1256\nset 1015 10008",
+             .result = {" 配筋率= 3.31% 大于 3%, 截面积扣除钢筋面积再算",
+                        " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×(Ac-As)+0.8Fy×As]=   6000.0kN"},
+             .status = "φ=0.998; Nu=6000.00kN"},
         // 306, the dialog's defaults: 300 x 400 C18 (fc 8.64), a = a' = 40
         // (h0 = 360), HPB300 (fy0 270), the column's share N01 = 79797 N,
         // ei = e0 + ea = 575.95 + 20 = 596.0 (Cm eta_ns < 1):

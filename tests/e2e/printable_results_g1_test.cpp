@@ -151,13 +151,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1019 99999.99\nset 1021 9.39",
              .result = {" x=9385.5mm, As=A\"s=     99148.2mm^2"},
              .book = {R"(规一化得$A=1,\ B=-18031.8,\ C= 191576928.0,\ D=-1036403933184.0,\ E=     -152623759360.0$\\[9pt])"}},
-        // 111, b 3205, h 9999 (h0 9964), A's0 5410.8 mm2, N 1200 kN: x =
-        // 809.5 mm and A's = -136461.3 mm2 (beyond F8.1).
-        Case{.what = "111 A's of -136461 mm2",
+        // 111, b 3205, h 9999 (h0 9964), A's0 5410.8 mm2, N 1200 kN: both far
+        // layers held at their strength, x = 809.5 mm (to 0.01 mm) and A's =
+        // -136462.0 mm2 (beyond F8.1).
+        Case{.what = "111 A's of -136462 mm2",
              .code = 111, .seed = true,
              .script = "choose 1036 8\nset 1089 9999\nset 1119 3205\nset 1090 9999\nset 1015 5410.83",
-             .result = {" x= 809.5mm, A\"s=   -136461.3mm^2，按构造配筋"},
-             .book = {R"($=-136461.3mm^2$\\[9pt])"}},
+             .result = {" x= 809.5mm, A\"s=   -136462.0mm^2，按构造配筋"},
+             .book = {R"($=-136462.0mm^2$\\[9pt])"}},
         // 112, seismic, b 99, h 550 (h0 515), d = d' = 270 mm (s = d - a =
         // 235), As0 7154.8 mm2, e0 large enough that ei = 4020.0 and e =
         // 4020.0 + 275 - 35 = 4260.0 mm: the last term of C,
