@@ -141,6 +141,39 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" 配筋率= 3.31% 大于 3%, 截面积扣除钢筋面积再算",
                         " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×(Ac-As)+0.8Fy×As]=   6000.0kN"},
              .status = "φ=0.998; Nu=6000.00kN"},
+        // 511: 400 x 600 C30, a = a' = 50 (h0 550), HRB400 As0 = A's0 = 1520,
+        // CFRP I (ff 2300) Af = 100, lc 4500, e0 = 4000, Mn/Mm = 0.75:
+        // Cm = 0.925, eta_ns = 1 + 56.25 / (1300 x 4020 / 550) = 1.0059,
+        // psi Cm eta_ns = 1.3 x 0.930 = 1.210: ei = 1.210 x 4000 + 20 = 4858.5
+        // (GB50367-2013 5.4.3, as 510 takes it). The zone x = 55.7 < 2a' = 100:
+        // GB50010-2010 6.2.17 about the compression bars,
+        //   e' = 4858.5 - 300 + 50 = 4608.5,
+        //   Nu = (360 x 1520 x 500 + 2300 x 100 x 550) / 4608.5 = 86.8 kN
+        // (the force balance with yielding compression bars gave 108.0 kN;
+        // with ei = e0 + ea the same branch gives 106.1 kN).
+        Case{.what = "511 x below 2a'",
+             .code = 511,
+             .script = "set 1086 400\nset 1089 600\nset 1057 50\nchoose 1035 14\nchoose 1036 4\nset 1042 4500\n"
+                       "set 1007 1520\nset 1015 4000\nset 1017 100\nset 1019 0.75\nchoose 1051 1",
+             .result = {" x=   55.7mm<2a\"= 100mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+                        " e\"=ei-h/2+a\"= 4858.5-  600/2+ 50= 4608.5mm",
+                        " Nu=[Fy×As×(h0-a\")+Ff×Af×(h-a\")]/e\"=   86818.N"},
+             .status = "x<2a\"=100mm,大偏压, Nu=86.8kN"},
+        // 511 with the sheet 510 designs for N = 800 kN, Mm = 420, Mn = 315
+        // (400 x 600 C30, a 40, As0 = A's0 = 1256 HRB400, lc 4800, Af = 127.5):
+        // e0 = 525, Cm = 0.925, eta_ns = 1.051, psi Cm eta_ns = 1.263,
+        //   ei = 1.263 x 525 + 20 = 683.2 (as 510), e = 943.2,
+        //   2860 x^2 + 5720 (943.2 - 560) x - [2300 x 127.5 x 983.2
+        //   + 360 x 1256 x 520] = 0: x = 191.1,
+        //   Nu = 14.3 x 400 x 191.1 - 2300 x 127.5 = 800.0 kN, the design's load
+        // (without psi: 1041.9 kN).
+        Case{.what = "511 gives 510's load back",
+             .code = 511,
+             .script = "set 1086 400\nset 1089 600\nset 1057 40\nchoose 1035 14\nchoose 1036 4\nset 1042 4800\n"
+                       "set 1007 1256\nset 1015 525\nset 1017 127.5\nset 1019 0.75\nchoose 1051 1",
+             .result = {" 偏心距 e=ei+h/2-a=    683.2+ 600/2-  40=    943.2mm",
+                        " x=[-B+√(B*B-4C)]/2=  191.1mm"},
+             .status = "x=191.1mm,大偏压, Nu=  800.0kN"},
         // 306, the dialog's defaults: 300 x 400 C18 (fc 8.64), a = a' = 40
         // (h0 = 360), HPB300 (fy0 270), the column's share N01 = 79797 N,
         // ei = e0 + ea = 575.95 + 20 = 596.0 (Cm eta_ns < 1):
