@@ -174,6 +174,24 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" 偏心距 e=ei+h/2-a=    683.2+ 600/2-  40=    943.2mm",
                         " x=[-B+√(B*B-4C)]/2=  191.1mm"},
              .status = "x=191.1mm,大偏压, Nu=  800.0kN"},
+        // 515: 400 x 500 C30, a = a' = 40 (h0 460), HRB400 As = A's = 1256,
+        // CFS3000 0.334 mm with arcs, lc 3600, N = 1400 kN. The existing
+        // column: Nb = 1362 kN < N, small eccentricity, Mu0 = 337.47. Wrapped:
+        // fcc = 15.24, alpha1 = 0.957, beta1 = 0.9, xi_b = 0.700 (the
+        // confinement deepens it), Nb = 0.957 x 15.24 x 400 x 0.700 x 460 =
+        // 1877 kN >= N: large eccentricity (GB50010-2010 6.2.17 with fcc):
+        //   x = 1400000 / (0.957 x 15.24 x 400) = 240.0 (2a' = 80 < x)
+        //   e = (1400000 x 340.0 + 452160 x 420) / 1400000 = 475.6,
+        //   ei = 475.6 - 250 + 40 = 265.6, e0 = 245.6, Mu = 343.87 kN m
+        // (the small-eccentricity equations gave sigma_s = 535 MPa and 387.78).
+        Case{.what = "515 confinement puts the section in large eccentricity",
+             .code = 515,
+             .script = "set 1042 400\nset 1057 500\nset 1059 40\nset 1086 3600\nchoose 1035 14\nchoose 1036 4\n"
+                       "set 1007 1400\nchoose 1040 2\nset 1017 1256\nset 1089 50\nchoose 1037 2\nset 1019 0.334\n"
+                       "choose 1039 1",
+             .result = {" N≤Nb=α1×Fcc×ξb×b×h0=   1877.3kN, 大偏心受压(GB50010-2010第6.2.17条)",
+                        " x=  240.05mm; e=  475.62mm; e0=  245.62mm; M=      343.87 kN-m"},
+             .status = "柱加固前Mu0=   337.47; 加固后Mu=   343.87kN·m"},
         // 306, the dialog's defaults: 300 x 400 C18 (fc 8.64), a = a' = 40
         // (h0 = 360), HPB300 (fy0 270), the column's share N01 = 79797 N,
         // ei = e0 + ea = 575.95 + 20 = 596.0 (Cm eta_ns < 1):
