@@ -192,6 +192,26 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" N≤Nb=α1×Fcc×ξb×b×h0=   1877.3kN, 大偏心受压(GB50010-2010第6.2.17条)",
                         " x=  240.05mm; e=  475.62mm; e0=  245.62mm; M=      343.87 kN-m"},
              .status = "柱加固前Mu0=   337.47; 加固后Mu=   343.87kN·m"},
+        // 117: 400 x 500 C30 with a 150 mm layer of C35 on its compression
+        // side, new HRB400 bars at a' = 40, the existing ones (1256 a face,
+        // HRB400) at d' = 190 below the new face, a = 40 (h1 650, h0 610), lc
+        // 4000, N = 1600, Mm = 500, Mn = 400: ei = 334.2, e = 619.2, fcc =
+        // (14.3 + 0.9 x 16.7)/2 = 14.665. The existing compression bars by
+        // plane sections (GB50010-2010 6.2.8; the rule taken here, the bars
+        // lying deep below the new face), sigma's0 = 660 (1 - 0.8 x 190/x):
+        //   5866 x (x/2 - 40) + 1.6e6 x 49.2 + sigma's0 x 1256 x 150
+        //   - 360 x 1256 x 570 = 0: x = 253.7, sigma's0 = 264.5 MPa,
+        //   A's = (1.6e6 - 5866 x 253.7 - 264.5 x 1256 + 360 x 1256) / 324 = 715.5
+        // (the bars at 360 MPa gave x = 238.8 and 614.5 mm2, 14 % short).
+        Case{.what = "117 existing compression bars below yield",
+             .code = 117,
+             .script = "set 1089 400\nset 1119 500\nset 1042 40\nset 1057 650\nset 1059 190\nchoose 1035 14\n"
+                       "choose 1039 4\nchoose 1036 2\nchoose 1037 2\nset 1017 1600\nset 1019 500\nset 1021 400\n"
+                       "set 1007 1256\nset 1086 4000",
+             .result = {" x=  253.7mm; σ\"s0=  264.5MPa; σs0=  360.0MPa",
+                        " x= 253.7mm, 算得A\"s=       715.5mm^2"},
+             .status = "x=253.7mm, 算得A\"s=715.5mm^2",
+             .book = {R"($Ne=\alpha_1f_{cc}bx(h_0-x/2)+0.9f^,_{y}A^,_{s}(h_0-a^,)+\sigma^,_{s0}A^,_{s0}(h_0-d^,)$\\[9pt])"}},
         // 306, the dialog's defaults: 300 x 400 C18 (fc 8.64), a = a' = 40
         // (h0 = 360), HPB300 (fy0 270), the column's share N01 = 79797 N,
         // ei = e0 + ea = 575.95 + 20 = 596.0 (Cm eta_ns < 1):

@@ -380,51 +380,54 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     rp.result({" 取σs0=Fy0=", F(ss0, 8, 0), "MPa"});
     rp.book({R"(取$\sigma_{s0}=f_{y0}=)", F(ss0, 8, 0), R"(MPa$\\[9pt])"});
   }
-  rp.result(" 将σs0代入下面方程组");
-  rp.book(R"(将$\sigma_{s0}$代入下面方程组\\[9pt])");
-  rp.book(R"($N=\alpha_1f_{cc}bx+0.9f^,_{y}A^,_{s}+f^,_{y0}A^,_{s0}-)"
-          R"(f_{y0}A_{s0}$\\[9pt])");
-  rp.book(R"(因$f^,_{y0}A^,_{s0}=f_{y0}A_{s0}$上式成为：\\[9pt])");
-  rp.book(R"($N=\alpha_1f_{cc}bx+0.9f^,_{y}A^,_{s}$\\[9pt])");
-  rp.book(R"($Ne=\alpha_1f_{cc}bx(h_0-x/2)+0.9f^,_{y}A^,_{s}(h_0-a^,)+)"
-          R"(f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])");
-  rp.result(" 联立得到x二次方程，可求出二次方程系数");
-  rp.book(R"(联立得到$x$二次方程，可求出二次方程系数\\[9pt])");
-
-  // The quadratic of the two equilibria with A's eliminated; the tension
-  // bars act at sigma_s0 (at f_y0 the last term vanishes).
-  book_A_B(rp, alpha1, fcc, b, a, A, B);
-  const double t4 = (fy0d - ss0) * As0 * (h0 - a);
-  const double Cq = t1 - t2 + t4;
-  if (ss0 == fy0) {
-    rp.book(R"($C=N(e-h_0+a^,)-f^,_{y0}A^,_{s0}(h_0-d^,)$\\[9pt])");
-    rp.book({"$=", F(Nn, 11, 0), R"(\times()", F(e, 7, 1), "-", I(h0, 4), "+", I(a, 3), ")-",
-             F(fy0, 4, 0), R"(\times)", F(As0, 9, 1), R"(\times()", I(h0, 4), "-", I(d, 3), ")=",
-             F(Cq, 15, 0), R"($\\[9pt])"});
-  } else {
-    rp.book(R"($C=N(e-h_0+a^,)-f^,_{y0}A^,_{s0}(h_0-d^,)+(f_{y0}-\sigma_{s0})A_{s0}(h_0-a^,)$\\[9pt])");
-    rp.book({"$=", F(Nn, 11, 0), R"(\times()", F(e, 7, 1), "-", I(h0, 4), "+", I(a, 3), ")-",
-             F(fy0, 4, 0), R"(\times)", F(As0, 9, 1), R"(\times()", I(h0, 4), "-", I(d, 3), ")+(",
-             F(fy0, 4, 0), "-", F(ss0, 7, 1), R"()\times)", F(As0, 9, 1), R"(\times()", I(h0, 4),
-             "-", I(a, 3), ")=", F(Cq, 15, 0), R"($\\[9pt])"});
+  // The existing compression bars lie d' below the new face, deeper than the
+  // new ones: by plane sections (GB50010-2010 6.2.8, the strain rule of
+  // GB50367-2013 5.4.2) their stress is Es0 eps_cu (1 - 0.8 d'/x), held to
+  // f'y0, and the tension bars' sigma_s0 likewise; the depth from the two
+  // equilibria with A's eliminated (moments about the new bars' level less
+  // the forces times h0 - a'), rising with x:
+  //   G = alpha1 fcc b x (x/2 - a') + N (e - h0 + a') + sigma's0 A's0 (d' - a')
+  //       - sigma_s0 As0 (h0 - a')
+  // (taken at f'y0 they were credited up to half as much again as they carry).
+  constexpr double kEcu = 0.0033;
+  const double kb = static_cast<double>(alpha1) * fcc * b;
+  auto ss0_of = [&](double xx) {
+    return basis::bar_stress_by_plane_sections(xx, h0, 0.8, Es0d, kEcu, fy0d, fy0d);
+  };
+  auto sc0_of = [&](double xx) {  // compressive positive
+    return -basis::bar_stress_by_plane_sections(xx, d, 0.8, Es0d, kEcu, fy0d, fy0d);
+  };
+  auto rising = [&](double xx) {
+    return kb * xx * (0.5 * xx - a) + Nn * (e - h0 + a) + sc0_of(xx) * As0 * (d - a) -
+           ss0_of(xx) * As0 * (h0 - a);
+  };
+  rp.result(" 原受压钢筋应力σ\"s0按平截面假定(GB50010-2010第6.2.8条), 不超过F\"y0, 与σs0一并代入下面方程组");
+  rp.book(R"(原受压钢筋应力$\sigma^,_{s0}$按平截面假定(GB50010-2010第6.2.8条)：\\[9pt])");
+  rp.book(R"($\sigma^,_{s0}=E_{s0}\epsilon_{cu}(1-\frac{0.8d^,}{x})\leq f^,_{y0}$,\ )"
+          R"($\sigma_{s0}=(\frac{0.8h_{0}}{x}-1)E_{s0}\epsilon_{cu}\leq f_{y0}$\\[9pt])");
+  rp.book(R"($N=\alpha_1f_{cc}bx+0.9f^,_{y}A^,_{s}+\sigma^,_{s0}A^,_{s0}-\sigma_{s0}A_{s0}$\\[9pt])");
+  rp.book(R"($Ne=\alpha_1f_{cc}bx(h_0-x/2)+0.9f^,_{y}A^,_{s}(h_0-a^,)+\sigma^,_{s0}A^,_{s0}(h_0-d^,)$\\[9pt])");
+  rp.book(R"(消去$A^,_s$得：$\alpha_1f_{cc}bx(x/2-a^,)+N(e-h_0+a^,)+\sigma^,_{s0}A^,_{s0}(d^,-a^,))"
+          R"(-\sigma_{s0}A_{s0}(h_0-a^,)=0$\\[9pt])");
+  double xr = basis::depth_where_rising(rising, 0.01, static_cast<double>(h1));
+  if (xr < 0.01) {
+    xr = h1;
+    rp.result(" 截面全部受压, 取x=h1");
+    rp.book(R"(截面全部受压,\ 取$x=h_1$\\[9pt])");
   }
-  const double disc = static_cast<double>(B) * B - 4.0 * static_cast<double>(A) * Cq;
-  if (disc <= 0.0) {
-    rp.book(R"(根号下数据小于0，求解$x$失败！\\[9pt])");
-    rp.result(" 根号下数据小于0，求解x失败！");
-    finish_calculation(rp, squeezed("根号下数据小于0，求解x失败！"));
-    return;
-  }
-  x = static_cast<float>((std::sqrt(disc) - B) / (2.0 * A));
-  rp.book({R"(解得到$x=)", F(x, 10, 1), R"(mm$\\[9pt])"});
-  const float Asp = static_cast<float>(
-      (Nn - static_cast<double>(alpha1) * fcc * b * x - fy0d * As0 + ss0 * As0) / (0.9 * fy));
-  rp.book(R"($A^,_s=\frac{N-\alpha_1f_{cc}bx-f^,_{y0}A^,_{s0}+\sigma_{s0}A_{s0}}{0.9f^,_y}$\\[9pt])");
+  x = static_cast<float>(xr);
+  const double sc0 = sc0_of(xr);
+  ss0 = static_cast<float>(ss0_of(xr));
+  rp.book({R"(解得$x=)", F(x, 10, 1), R"(mm,\ \sigma^,_{s0}=)", F(sc0, 7, 1), R"(MPa,\ \sigma_{s0}=)", F(ss0, 7, 1),
+           R"(MPa$\\[9pt])"});
+  rp.result({" x=", F(x, 7, 1), "mm; σ\"s0=", F(sc0, 7, 1), "MPa; σs0=", F(ss0, 7, 1), "MPa"});
+  const float Asp = static_cast<float>((Nn - kb * x - sc0 * As0 + ss0 * As0) / (0.9 * fy));
+  rp.book(R"($A^,_s=\frac{N-\alpha_1f_{cc}bx-\sigma^,_{s0}A^,_{s0}+\sigma_{s0}A_{s0}}{0.9f^,_y}$\\[9pt])");
   rp.book({R"($=\frac{)", F(Nn, 12, 0), "-", F(alpha1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
-           I(b, 4), R"(\times)", F(x, 7, 1), "-", F(fy0, 4, 0), R"(\times)", F(As0, 9, 1), "+",
+           I(b, 4), R"(\times)", F(x, 7, 1), "-", F(sc0, 7, 1), R"(\times)", F(As0, 9, 1), "+",
            F(ss0, 7, 1), R"(\times)", F(As0, 9, 1), R"(}{0.9\times)", F(fy, 4, 0), R"(}$\\[9pt])"});
   rp.book({"$=", F(Asp, 12, 1), R"(mm^2$\\[9pt])"});
-  rp.result({" A\"s=(N-α1×Fc×B×x-F\"y0×A\"s0+σs0×As0)/(0.9×Fy)=", F(Asp, 12, 1), "mm^2"});
+  rp.result({" A\"s=(N-α1×Fc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=", F(Asp, 12, 1), "mm^2"});
   std::string summary;
   if (Asp > 0.0f) {
     summary = "x=" + F(x, 6, 1) + "mm, 算得A\"s=" + F(Asp, 12, 1) + "mm^2";
