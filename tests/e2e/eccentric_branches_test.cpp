@@ -212,6 +212,26 @@ INSTANTIATE_TEST_SUITE_P(
                         " x= 253.7mm, 算得A\"s=       715.5mm^2"},
              .status = "x=253.7mm, 算得A\"s=715.5mm^2",
              .book = {R"($Ne=\alpha_1f_{cc}bx(h_0-x/2)+0.9f^,_{y}A^,_{s}(h_0-a^,)+\sigma^,_{s0}A^,_{s0}(h_0-d^,)$\\[9pt])"}},
+        // 120: D 400 C20 (2036 mm2 HRB335) in a ring to D 600 of C30 (fc 14.3,
+        // A = 157080) with HRB400 at 40 (rs = 260), lc 4000, N = 3500, Mm =
+        // 150, Mn = 90: the ring's share N2 = 2192.0 kN at ei = 80.6 (e =
+        // 0.310), n = 2192.0e3 / (0.9 x 14.3 x 157080) = 1.0843. n1(0.55) =
+        // 0.402 < n: alpha beyond 0.55, GB50010-2010 E.0.3 with alpha_t nil
+        // above 2/3: 1.0843 = alpha (1 + s), 1.0843 pi 0.310 = sin(pi alpha)
+        // (1 + s): alpha = 0.743, s1 = (1.0843 - 0.743)/0.743 = 0.460,
+        //   As2 = 0.460 x 14.3 x 157080 / 360 = 2870 mm2
+        // (with this method's concrete at the bar circle and As2 = s1 fc A /
+        // fy; 2650 with the concrete at the mean radius and 0.9 fc: the
+        // program advised an axial design, 954 mm2, the moment left out).
+        Case{.what = "120 ring solved on to alpha = 1",
+             .code = 120,
+             .script = "set 1042 400\nset 1057 40\nset 1059 4000\nchoose 1035 12\nchoose 1036 3\nset 1015 3500\n"
+                       "set 1019 150\nset 1021 90\nset 1017 2036\nset 1086 600\nset 1089 40\nchoose 1037 3\n"
+                       "choose 1039 4\nchoose 1040 1\ncheck 1060 0",
+             .result = {" α=0.55时抗力不足, 按GB50010-2010附录E.0.3在0~1之间求α(α>2/3时取αt=0)",
+                        " 解出α= 0.743, αt= 0.000, s1=(n-α)/(α-αt)=  0.460",
+                        " As2=s1×Fc×Ac/Fy=0.460×14.30× 157080.0/360.0=   2870.4mm^2"},
+             .absent = "建议使用轴心受压计算"},
         // 306, the dialog's defaults: 300 x 400 C18 (fc 8.64), a = a' = 40
         // (h0 = 360), HPB300 (fy0 270), the column's share N01 = 79797 N,
         // ei = e0 + ea = 575.95 + 20 = 596.0 (Cm eta_ns < 1):

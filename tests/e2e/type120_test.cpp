@@ -214,9 +214,16 @@ TEST(Type120, ExistingColumnSuffices) {
 // Seismic, N 450: the axial ratio of the existing circle with its own
 // concrete, n = 450000 / (9.6 x 282744) = 0.166 >= 0.15: M = 0.8 x 600 =
 // 480 (with the ring's 11.9 it would be 0.134 and 0.75). The ring then gets
-// N2 = 450 - 240.94 = 209.06 at an eccentricity e = 4.146 where n1 at
-// alpha = 0.55 is below n1b (negative): the advice to design for axial
-// compression.
+// N2 = 450 - 240.94 = 209.06 at e = ei/rs = 4.146 where n1 at alpha = 0.55
+// is below n1b (negative, past the pole of its quotient): the ring is
+// solved over the whole range of GB50010-2010 E.0.3 (alpha_t = 1 - 1.5
+// alpha, nil above 2/3), n = 0.0888:
+//   R = (alpha - alpha_t)(sin(pi alpha) - 0.0888 pi 4.146)
+//       + (0.0888 - alpha)(sin(pi alpha) + sin(pi alpha_t)) = 0
+//   alpha = 0.228, alpha_t = 0.658: (-0.430)(0.657 - 1.157) + (-0.139)(0.657 + 0.879) = 0
+//   s1 = (0.0888 - 0.228) / (0.228 - 0.658) = 0.325,
+//   As2 = 0.325 x 11.9 x 219912 / 300 = 2833 mm2: 12 bars of 18 (3054 mm2)
+// (the advice to design for axial compression dropped the 480 kN m).
 TEST(Type120, SeismicRatioOfTheExistingConcrete) {
   Session s;
   Outcome r = calculate(s, "Y3", "set 1015 450\ncheck 1060 1\n");
@@ -226,14 +233,17 @@ TEST(Type120, SeismicRatioOfTheExistingConcrete) {
       " 抗震计算相当于将作用弯矩乘以γRE=0.8(n≥0.15), M=0.8Me=   480.00kN·m用于计算",
       " RN1B=n_{1b}=N/(0.9α1×Fc×A)=  209063.0/(0.9×  1.00× 11.9× 219912.0)=   0.0888",
       " α = 0.5500，RN2=         -0.1364",
-      " α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。",
+      " α=0.55时抗力不足, 按GB50010-2010附录E.0.3在0~1之间求α(α>2/3时取αt=0)",
+      " 解出α= 0.228, αt= 0.658, s1=(n-α)/(α-αt)=  0.325",
+      " As2=s1×Fc×Ac/Fy=0.325×11.90× 219912.0/300.0=   2833.0mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。");
+  EXPECT_EQ(r.statuses().back(), "12根18mm直径钢筋,As=3054.0mm^2,ρ=1.39%");
   expect_in_order(s.book("Y3", 120), {
       R"(\hspace{4em}\=\ 抗震设计\\)",
       R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.8(n\geq 0.15),\ M=0.8M_e=   480.00kN\bullet m$用于计算\\[9pt])",
-      R"($\alpha=0.55$,\ 轴向抗力仍偏小，建议使用轴心受压计算。\\[9pt])",
+      R"(解得$\alpha= 0.228,\ \alpha_t= 0.658,\ s_1=\frac{n-\alpha}{\alpha-\alpha_t}=  0.325$\\[9pt])",
   });
+  EXPECT_EQ(s.file(kResult).find("建议使用轴心受压计算"), std::string::npos);
   expect_typesets(s, "Y3");
 }
 

@@ -139,6 +139,119 @@ float GETRN1(Report& rp, const float& alpha, const float& e) {
   return n1;
 }
 
+// Steps 10 to 15: the bars of the ring for the steel share s1 at alpha.
+std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
+  std::string brief;
+  // 10. The bar area; a negative s1 asks for no bars. (The area of a ring
+  // of metres, and its bars, printed in full.)
+  float As2 = s1 * r.fc * r.A / r.fy;
+  rp.result({" As2=s1×Fc×Ac/Fy=", F(s1, 5, 3), "×", F(r.fc, 5, 2), "×", basis::Ffit(r.A, 9, 1), "/", F(r.fy, 5, 1),
+             "=", basis::Ffit(As2, 9, 1), "mm^2"});
+  rp.book({R"($A_{s2}=s_1f_cA_c/f_y=)", F(s1, 5, 3), R"(\times)", F(r.fc, 5, 2), R"(\times)", basis::Ffit(r.A, 9, 1),
+           "/", F(r.fy, 5, 1), "=", basis::Ffit(As2, 9, 1), R"(mm^2$\\[9pt])"});
+  if (As2 < 0.0f) {
+    rp.book(R"($A_{s2}<0$,\ 按计算不需配筋，取$A_{s2}=0$，按构造或最小配筋率配筋\\[9pt])");
+    rp.result(" As2<0, 按计算不需配筋，取As2=0，按构造或最小配筋率配筋");
+    As2 = 0.0f;
+  }
+
+  // 11, 12. Bars about 200 mm apart on the circle 40 mm inside the face
+  // (a ring of metres takes a hundred bars and more: their count and area
+  // printed in full).
+  int nb = basis::IFDNBAR(r.D2, 40.0f);
+  rp.book({R"(试配的纵筋根数Nbar=)", basis::Ifit(nb, 2), R"(\\[9pt])"});
+  rp.result({" 试配的纵筋根数 NBAR=", basis::Ifit(nb, 2)});
+  int d = 0;
+  float Asp = 0, per_bar = As2 / static_cast<float>(nb);
+  basis::FDASD1T(nb, per_bar, d, Asp, kDiameters, kAreas);
+  float rho = Asp / r.A;
+  // A ratio beyond its record (10 % and more, F4.2): no ring of this
+  // section.
+  if (!basis::lines::prints(100.0f * rho, 4, 2))
+    return basis::lines::stop_beyond(rp, "配筋率ρ");
+
+  // 13. The target minimum ratio.
+  const float rho_min = r.PJLMIN / 100.0f, Asmin = rho_min * r.A;
+  if (rho_min > rho) {
+    rp.book(R"(计算配筋小于目标最小配筋率，采用以下最小配筋\\[9pt])");
+    rp.result(" 计算配筋小于目标最小配筋率，采用以下最小配筋");
+    per_bar = Asmin / static_cast<float>(nb);
+    basis::FDASD1T(nb, per_bar, d, Asp, kDiameters, kAreas);
+    rho = Asp / r.A;
+  }
+
+  // 14, 15. The bars chosen.
+  rp.result({" N=", F(r.N, 8, 1), " M2=", F(r.M, 8, 1), " bars", basis::Ifit(nb, 2), "D", I(d, 2), " As=",
+             basis::Ffit(Asp, 7, 1), "mm^2,ρ=", F(100.0f * rho, 4, 2), "%"});
+  rp.book({" 配筋结果：", basis::Ifit(nb, 3), "根，直径D", I(d, 2), "钢筋，$A_s=", basis::Ffit(Asp, 7, 1),
+           R"(mm^2,\ \rho_s=)", F(100.0f * rho, 4, 2), R"(\%$\\[9pt])"});
+  brief = basis::Ifit(nb, 2) + "根" + I(d, 2) + "mm直径钢筋,As=" + basis::Ffit(Asp, 7, 1) + "mm^2,ρ=" +
+          F(100.0f * rho, 5, 2) + "%";
+  if (Asmin <= As2) {
+    rp.book(R"($\rho>\rho_{min}$\\[9pt])");
+  } else {
+    rp.book({R"($\alpha=)", F(alpha, 5, 3), R"($,\ 按最小配筋取率$A_s=)", F(Asmin, 9, 1),
+             R"(mm^2$\\[9pt])"});
+    rp.result({" α=", F(alpha, 5, 3), ",按最小配筋率取As=", F(Asmin, 9, 1), "mm^2"});
+  }
+  return brief;
+}
+
+// The ring whose n1 at alpha = 0.55 stays below n1b (GB50010-2010 E.0.3
+// with alpha_t = max(0, 1 - 1.5 alpha), the tension share nil above 2/3):
+// the force relation n = alpha + (alpha - alpha_t) s and the moment relation
+// n pi e = sin(pi alpha) + s (sin(pi alpha) + sin(pi alpha_t)) with s
+// eliminated, times (alpha - alpha_t) so that no pole is left,
+//   R = (alpha - alpha_t)(sin(pi alpha) - n pi e) + (n - alpha)(sin(pi alpha) + sin(pi alpha_t)),
+// stepped from alpha = 0.02 up to 1 and halved where it changes sign; then
+// s from the force relation.
+std::string deep_ring(Report& rp, const Ring& r, float n1b, float e) {
+  const double n = n1b, pi = 3.14159265358979;
+  auto tension = [](double a) { return std::max(0.0, 1.0 - 1.5 * a); };
+  auto residual = [&](double a) {
+    const double at = tension(a);
+    return (a - at) * (std::sin(pi * a) - n * pi * e) + (n - a) * (std::sin(pi * a) + std::sin(pi * at));
+  };
+  rp.result(" α=0.55时抗力不足, 按GB50010-2010附录E.0.3在0~1之间求α(α>2/3时取αt=0)");
+  rp.book(R"($\alpha=0.55$时抗力不足,\ 按GB50010-2010附录E.0.3在$0\sim1$之间求$\alpha$($\alpha>2/3$时取$\alpha_t=0$)：\\[9pt])");
+  rp.book(R"($n=\alpha+(\alpha-\alpha_t)s,\ \ n\pi e_i/r_s=\sin\pi\alpha+s(\sin\pi\alpha+\sin\pi\alpha_t),\ )"
+          R"(\alpha_t=1-1.5\alpha\geq0$\\[9pt])");
+  double lo = 0.02, hi = -1.0;
+  for (double a = 0.025; a <= 1.0 + 1e-9; a += 0.005) {
+    if ((residual(a) >= 0.0) != (residual(lo) >= 0.0)) {
+      hi = a;
+      break;
+    }
+    lo = a;
+  }
+  if (hi < 0.0) {
+    const std::string why = "α=1时轴向抗力仍不足, 圆环截面过小, 请增大截面。";
+    rp.book(R"($\alpha=1$时轴向抗力仍不足,\ 圆环截面过小,\ 请增大截面。\\[9pt])");
+    rp.result(" " + why);
+    return why;
+  }
+  const bool rising = residual(hi) >= 0.0;
+  for (int k = 0; k < 40; ++k) {
+    const double mid = 0.5 * (lo + hi);
+    ((residual(mid) >= 0.0) == rising ? hi : lo) = mid;
+  }
+  const double a = 0.5 * (lo + hi), at = tension(a);
+  // At alpha_t = alpha (alpha = 0.4) the force relation leaves s open: the
+  // moment relation gives it.
+  const double share = std::fabs(a - at) > 1e-6
+                           ? (n - a) / (a - at)
+                           : (n * pi * e - std::sin(pi * a)) / (std::sin(pi * a) + std::sin(pi * at));
+  const float alpha = static_cast<float>(a), s1 = static_cast<float>(share);
+  // A steel share beyond its record (ten times the concrete's): no ring of
+  // this section carries the load.
+  if (!basis::lines::prints(s1, 5, 3)) return basis::lines::stop_beyond(rp, "钢筋特征值s1");
+  rp.result({" 解出α=", F(alpha, 6, 3), ", αt=", F(static_cast<float>(at), 6, 3), ", s1=(n-α)/(α-αt)=",
+             F(s1, 7, 3)});
+  rp.book({R"(解得$\alpha=)", F(alpha, 6, 3), R"(,\ \alpha_t=)", F(static_cast<float>(at), 6, 3),
+           R"(,\ s_1=\frac{n-\alpha}{\alpha-\alpha_t}=)", F(s1, 7, 3), R"($\\[9pt])"});
+  return ring_bars(rp, r, alpha, s1);
+}
+
 std::string design_ring(Report& rp, const Ring& r) {
   const float fD1 = static_cast<float>(r.D1), fD2 = static_cast<float>(r.D2);
   const float flc = static_cast<float>(r.lc);
@@ -176,15 +289,14 @@ std::string design_ring(Report& rp, const Ring& r) {
            F(r.alpha1, 6, 2), R"(\times)", F(r.fc, 5, 1), R"(\times)", basis::Ffit(r.A, 9, 1), ")=", F(n1b, 9, 4),
            R"($\\[9pt])"});
 
-  // 5. The bounds of alpha: 0.1 and 0.55.
+  // 5. The bounds of alpha: 0.1 and 0.55; a ring that needs more
+  // compression than alpha = 0.55 gives is solved on to alpha = 1
+  // (GB50010-2010 E.0.3, the tension share alpha_t = 1 - 1.5 alpha taken as
+  // zero above 2/3).
   GETRN1(rp, 0.1f, e);
   const float RN2 = GETRN1(rp, 0.55f, e);
   rp.result({" α = 0.5500，RN2=", F(RN2, 16, 4)});
-  if (RN2 < n1b) {
-    rp.book(R"($\alpha=0.55$,\ 轴向抗力仍偏小，建议使用轴心受压计算。\\[9pt])");
-    rp.result(" α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。");
-    return "α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。";
-  }
+  if (RN2 < n1b) return deep_ring(rp, r, n1b, e);
 
   // 6. Halving between the bounds until n1(alpha) is within 0.01 of n1b,
   // each step keeping the half that holds the root.
@@ -234,55 +346,7 @@ std::string design_ring(Report& rp, const Ring& r) {
   rp.result({" =(", F(spa, 6, 3), "-", F(pa, 6, 3), "×", basis::Ffit(e, 7, 3), ")/{", F(T, 9, 3), "×", basis::Ffit(e, 7, 3),
              "-", F(S, 6, 3), "}=", F(s1, 6, 3)});
 
-  // 10. The bar area; a negative s1 asks for no bars. (The area of a ring
-  // of metres, and its bars, printed in full.)
-  float As2 = s1 * r.fc * r.A / r.fy;
-  rp.result({" As2=s1×Fc×Ac/Fy=", F(s1, 5, 3), "×", F(r.fc, 5, 2), "×", basis::Ffit(r.A, 9, 1), "/", F(r.fy, 5, 1),
-             "=", basis::Ffit(As2, 9, 1), "mm^2"});
-  rp.book({R"($A_{s2}=s_1f_cA_c/f_y=)", F(s1, 5, 3), R"(\times)", F(r.fc, 5, 2), R"(\times)", basis::Ffit(r.A, 9, 1),
-           "/", F(r.fy, 5, 1), "=", basis::Ffit(As2, 9, 1), R"(mm^2$\\[9pt])"});
-  if (As2 < 0.0f) {
-    rp.book(R"($A_{s2}<0$,\ 按计算不需配筋，取$A_{s2}=0$，按构造或最小配筋率配筋\\[9pt])");
-    rp.result(" As2<0, 按计算不需配筋，取As2=0，按构造或最小配筋率配筋");
-    As2 = 0.0f;
-  }
-
-  // 11, 12. Bars about 200 mm apart on the circle 40 mm inside the face
-  // (a ring of metres takes a hundred bars and more: their count and area
-  // printed in full).
-  int nb = basis::IFDNBAR(r.D2, 40.0f);
-  rp.book({R"(试配的纵筋根数Nbar=)", basis::Ifit(nb, 2), R"(\\[9pt])"});
-  rp.result({" 试配的纵筋根数 NBAR=", basis::Ifit(nb, 2)});
-  int d = 0;
-  float Asp = 0, per_bar = As2 / static_cast<float>(nb);
-  basis::FDASD1T(nb, per_bar, d, Asp, kDiameters, kAreas);
-  float rho = Asp / r.A;
-
-  // 13. The target minimum ratio.
-  const float rho_min = r.PJLMIN / 100.0f, Asmin = rho_min * r.A;
-  if (rho_min > rho) {
-    rp.book(R"(计算配筋小于目标最小配筋率，采用以下最小配筋\\[9pt])");
-    rp.result(" 计算配筋小于目标最小配筋率，采用以下最小配筋");
-    per_bar = Asmin / static_cast<float>(nb);
-    basis::FDASD1T(nb, per_bar, d, Asp, kDiameters, kAreas);
-    rho = Asp / r.A;
-  }
-
-  // 14, 15. The bars chosen.
-  rp.result({" N=", F(r.N, 8, 1), " M2=", F(r.M, 8, 1), " bars", basis::Ifit(nb, 2), "D", I(d, 2), " As=",
-             basis::Ffit(Asp, 7, 1), "mm^2,ρ=", F(100.0f * rho, 4, 2), "%"});
-  rp.book({" 配筋结果：", basis::Ifit(nb, 3), "根，直径D", I(d, 2), "钢筋，$A_s=", basis::Ffit(Asp, 7, 1),
-           R"(mm^2,\ \rho_s=)", F(100.0f * rho, 4, 2), R"(\%$\\[9pt])"});
-  brief = basis::Ifit(nb, 2) + "根" + I(d, 2) + "mm直径钢筋,As=" + basis::Ffit(Asp, 7, 1) + "mm^2,ρ=" +
-          F(100.0f * rho, 5, 2) + "%";
-  if (Asmin <= As2) {
-    rp.book(R"($\rho>\rho_{min}$\\[9pt])");
-  } else {
-    rp.book({R"($\alpha=)", F(alpha, 5, 3), R"($,\ 按最小配筋取率$A_s=)", F(Asmin, 9, 1),
-             R"(mm^2$\\[9pt])"});
-    rp.result({" α=", F(alpha, 5, 3), ",按最小配筋率取As=", F(Asmin, 9, 1), "mm^2"});
-  }
-  return brief;
+  return ring_bars(rp, r, alpha, s1);
 }
 
 }  // namespace qov::enlargement
