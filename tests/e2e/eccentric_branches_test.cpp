@@ -1,5 +1,8 @@
 // The branches of the eccentric-compression clauses beside their main
-// formula, end to end: a compression zone shallower than twice the
+// formula, end to end, one table over the column types: for each type a
+// member whose depth falls below 2a' and one whose depth passes xi_b h0
+// where the type has that branch, each showing the record of the branch
+// taken, and the members of the defects these branches mend: a compression zone shallower than twice the
 // compression bars' cover (GB50010-2010 6.2.17 about the compression bars,
 // e' = ei - h/2 + a') and one deeper than xi_b h0 (small eccentricity, the
 // far bars below yield by 6.2.8 or plane sections). Each case types a member
@@ -232,6 +235,39 @@ INSTANTIATE_TEST_SUITE_P(
                         " 解出α= 0.743, αt= 0.000, s1=(n-α)/(α-αt)=  0.460",
                         " As2=s1×Fc×Ac/Fy=0.460×14.30× 157080.0/360.0=   2870.4mm^2"},
              .absent = "建议使用轴心受压计算"},
+        // 116 (the branch below 2a'): 400 x 600 C30 enlarged to h1 = 650, a =
+        // a'1 = 40, d = 90 (h0 610, h01 560), As0 = A's0 = 1256 HRB400, lc
+        // 3000, N = 1000, Mm = 150, Mn = 120: e0 = 150, ei = 171.67, e = 456.67,
+        //   alpha_s = (456.67e6 - 360 x 1256 x 520) / (14.3 x 400 x 610^2) = 0.1041,
+        //   x = 0.110 x 610 = 67.2 < 2a'1 = 80: about the compression bars,
+        //   e' = 171.67 - 325 + 40 = -113.3, As = [N e' - 360 x 1256 x 520]
+        //   / (0.9 x 360 x 570) < 0: the column suffices.
+        Case{.what = "116 x below 2a'",
+             .code = 116,
+             .script = "set 1089 400\nset 1119 600\nset 1042 40\nset 1057 650\nset 1059 90\nchoose 1035 14\n"
+                       "choose 1036 2\nchoose 1037 2\nset 1017 1000\nset 1019 150\nset 1021 120\nset 1007 1256\n"
+                       "set 1086 3000",
+             .result = {" x=   67.2mm<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+                        " e\"=ei-h/2+a\"=  171.7-  650/2+ 40= -113.3mm"},
+             .status = "x=67.2mm, 算得As<0,承载力足够，不必加固。"},
+        // 110 (the branch below 2a'): the column of 112 above (600 x 600,
+        // fcc 14.665, a 40, d 135, As0 = A's0 = 1256) under N = 500 kN, Mm = Mn
+        // = 300: e0 = 600, ei = 762.2, e = 1022.2; the far bars yield and x =
+        // 500000 / 8799 = 56.8 < 2a' = 80: about the added compression bars
+        // (GB50010-2010 6.2.17; the existing near bars at d' = 135, about the
+        // neutral axis, not counted), e' = 762.2 - 300 + 40 = 502.2,
+        //   As = A's = (500000 x 502.2 - 360 x 1256 x 425) / (0.9 x 360 x 520)
+        //      = (251.1e6 - 192.17e6) / 168480 = 349.9 mm2
+        // (the concrete block at x with those bars at yield in compression gave 570.9).
+        Case{.what = "110 x below 2a'",
+             .code = 110,
+             .script = "set 1086 400\nset 1089 400\nset 1119 600\nset 1090 600\nset 1057 135\nset 1059 40\n"
+                       "set 1042 4000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1256\n"
+                       "set 1017 500\nset 1019 300\nset 1021 300",
+             .result = {" x=   56.8mm<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+                        " e\"=ei-h/2+a\"=  762.2-  600/2+ 40=  502.2mm",
+                        " As=A\"s=[N×e\"-Fy0×As0×(h01-a\")]/[0.9Fy×(h0-a\")]=    349.9mm^2"},
+             .status = "x<2a\"=80mm, As=A\"s=349.9mm^2"},
         // 306, the dialog's defaults: 300 x 400 C18 (fc 8.64), a = a' = 40
         // (h0 = 360), HPB300 (fy0 270), the column's share N01 = 79797 N,
         // ei = e0 + ea = 575.95 + 20 = 596.0 (Cm eta_ns < 1):
