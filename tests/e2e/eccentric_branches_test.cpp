@@ -268,6 +268,21 @@ INSTANTIATE_TEST_SUITE_P(
                         " e\"=ei-h/2+a\"=  762.2-  600/2+ 40=  502.2mm",
                         " As=A\"s=[N×e\"-Fy0×As0×(h01-a\")]/[0.9Fy×(h0-a\")]=    349.9mm^2"},
              .status = "x<2a\"=80mm, As=A\"s=349.9mm^2"},
+        // 403: 400 x 500 C30, a = a' = 40 (h01 460), As0 = A's0 = 942 HRB400,
+        // angles Q235 (fa 215) at aa = 12, lc 4000, N = 300, Mm = 345, Mn =
+        // 172.5: e0 = 1150, ei = 1170, x = 300000 / (14.3 x 400) = 52.4 < 2a's
+        // = 80: GB50010-2010 6.2.17 about the compression bars,
+        //   e' = 1170 - 250 + 40 = 960.0,
+        //   Aa = (300000 x 960.0 - 360 x 942 x 420) / [0.9 x 215 x (500 - 12 - 40)]
+        //      = (288.0e6 - 142.43e6) / 86688 = 1679.2 mm2
+        // (the concrete block at x gave 1535.6).
+        Case{.what = "403 x below 2a'",
+             .code = 403,
+             .script = "set 1086 400\nset 1089 500\nset 1057 40\nset 1059 12\nchoose 1035 18\nchoose 1036 4\n"
+                       "choose 1037 1\nset 1042 4000\nset 1007 942\nset 1015 300\nset 1017 345\nset 1019 172.5",
+             .result = {" x=   52.4mm<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+                        " e\"=ei-h/2+a\"= 1170.0-  500/2+ 40=  960.0mm",
+                        " Aa=A\"a=[N×e\"-Fy0×As0×(h01-a\"s)]/[0.9Fa×(h-aa-a\"s)]=      1679.2mm^2"}},
         // 306, the dialog's defaults: 300 x 400 C18 (fc 8.64), a = a' = 40
         // (h0 = 360), HPB300 (fy0 270), the column's share N01 = 79797 N,
         // ei = e0 + ea = 575.95 + 20 = 596.0 (Cm eta_ns < 1):

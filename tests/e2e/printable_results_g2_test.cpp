@@ -219,12 +219,15 @@ INSTANTIATE_TEST_SUITE_P(
         // (xi_b = 0.8 / (1 + 360 / (200000 x 0.0033)) = 0.51765):
         //   Nb = 1.00 x 14.3 x 0.51765 x 9999 x 2039 = 150918887 N
         //   (150918896 in single precision) >= N: large eccentricity;
-        // a balanced force of 151000 kN printed whole.
+        // a balanced force of 151000 kN printed whole. The zone x = 800000 /
+        // (14.3 x 9999) = 5.6 < 2a's = 80: the angles from the moments about
+        // the compression bars (GB50010-2010 6.2.17), e' = 3891.3 - 1039.5 +
+        // 40 = 2891.8 mm: 1940.7 mm2 (the concrete block at x gave 1870.2).
         Case{.what = "403 Nb of 151000 kN",
              .code = 403, .seed = true,
              .script = "choose 1037 3\nset 1086 9999\nset 1089 2079\nset 1042 96099",
-             .result = {},
-             .status = "大偏压, 需加角钢Aa=A\"a=1870.2mm^2",
+             .result = {" x=    5.6mm<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩"},
+             .status = "大偏压x<2a\", 需加角钢Aa=A\"a=1940.7mm^2",
              .book = {R"($N_b=\alpha_1f_{c0}\xi_bbh_0=1.00\times14.30\times0.518\times9999\times 2039=150918896.\ge N$,\ 属于大偏压\\[9pt])"}},
         // 403, the seismic column 400 x 500 with a = a_a = 1 mm (h01 = h0 =
         // 499), C40, bars 360 x 44916.3 mm2 each side, N = 39819.36 kN: small

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "basis/eccentric_branch_lines.h"
+#include "basis/eccentric_branches.h"
 #include "basis/kernel_lines.h"
 #include "basis/rcenm.h"
 #include "basis/second_order.h"
@@ -155,23 +157,45 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                R"(\times)", I(b, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
       rp.book(R"(3、大偏心受压, 所需角钢截面积$A_a=A^,_a$\\[9pt])");
       rp.book({"$h_0=h-a_a=", I(h, 4), "-", I(aa, 3), "=", I(h0, 4), R"(mm$\\[9pt])"});
-      rp.book(R"(据GB50367-2013式(8.2.2-2)\\[9pt])");
-      Aa = (Nn * e - a1 * fc * fb * x * (fh0 - 0.5f * x) - fy * As * (fh0 - fas) + fy * As * (fas - faa)) /
-           (0.9f * fa * (fh0 - faa));
-      rp.book(std::string(R"($A^,_a=\frac{Ne-\alpha_1)") + fc_name +
-              R"(bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,_{s0}))" +
-              R"(+f_{y0}A_{s0}(a_{s0}-a_a)}{\alpha_af^,_a(h_0-a^,_a)}$\\[9pt])");
-      rp.book(angle_numbers + line({R"(\times)", I(b, 4), R"(\times)", basis::Ffit(x, 6, 1), R"(\times()", I(h0, 4), "-",
-                                    basis::Ffit(x, 6, 1), R"(/2)}{0.9\times)", F(fa, 4, 0), R"(\times()", I(h0, 4), "-",
-                                    I(aa, 3), R"()}$\\[9pt])"}));
-      rp.book({R"($+\frac{-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(as, 3), ")+",
-               F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(as, 3), "-", I(aa, 3), R"()}{0.9\times)",
-               F(fa, 4, 0), R"(\times()", I(h0, 4), "-", I(aa, 3), ")}=", F(Aa, 15, 1), R"(mm^2$\\[9pt])"});
-      rp.result(" A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"0)+Fy0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]");
-      kind = "大偏心受压";
-      if (Aa > 0.0f) {
-        rp.result({" 大偏心受压, 所需角钢截面积Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
-        return line({"大偏压, 需加角钢Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
+      if (x < 2.0f * fas) {
+        // x < 2a's: GB50010-2010 6.2.17 about the existing compression bars
+        // (the concrete and the compression angles outside them, a couple
+        // of the same sense, not counted):
+        //   N e' = fy0 As0 (h01 - a's) + 0.9 fa Aa (h - aa - a's),
+        //   e' = ei - h/2 + a's.
+        const double ep = basis::eccentricity_about_compression_bars(ei, h, as);
+        basis::lines::below_twice_cover_lines(rp, x, 2 * as, ei, h, as, ep);
+        const double known = static_cast<double>(fy) * As * (h01 - as);
+        Aa = static_cast<float>(basis::area_about_compression_bars(Nn, ep, known, 0.9 * fa, h - aa - as));
+        rp.book({R"($A_a=A^,_a=\frac{Ne^,-f_{y0}A_{s0}(h_{01}-a^,_s)}{0.9f_a(h-a_a-a^,_s)}=\frac{)", F(Nn, 11, 0),
+                 R"(\times)", basis::Ffit(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()",
+                 I(h01, 4), "-", I(as, 3), R"()}{0.9\times)", F(fa, 4, 0), R"(\times()", I(h, 4), "-", I(aa, 3), "-",
+                 I(as, 3), ")}=", F(Aa, 15, 1), R"(mm^2$\\[9pt])"});
+        rp.result({" Aa=A\"a=[N×e\"-Fy0×As0×(h01-a\"s)]/[0.9Fa×(h-aa-a\"s)]=", F(Aa, 12, 1), "mm^2"});
+        kind = "大偏心受压";
+        if (Aa > 0.0f) {
+          rp.result({" 大偏心受压, 所需角钢截面积Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
+          return line({"大偏压x<2a\", 需加角钢Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
+        }
+      } else {
+        rp.book(R"(据GB50367-2013式(8.2.2-2)\\[9pt])");
+        Aa = (Nn * e - a1 * fc * fb * x * (fh0 - 0.5f * x) - fy * As * (fh0 - fas) + fy * As * (fas - faa)) /
+             (0.9f * fa * (fh0 - faa));
+        rp.book(std::string(R"($A^,_a=\frac{Ne-\alpha_1)") + fc_name +
+                R"(bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,_{s0}))" +
+                R"(+f_{y0}A_{s0}(a_{s0}-a_a)}{\alpha_af^,_a(h_0-a^,_a)}$\\[9pt])");
+        rp.book(angle_numbers + line({R"(\times)", I(b, 4), R"(\times)", basis::Ffit(x, 6, 1), R"(\times()", I(h0, 4), "-",
+                                      basis::Ffit(x, 6, 1), R"(/2)}{0.9\times)", F(fa, 4, 0), R"(\times()", I(h0, 4), "-",
+                                      I(aa, 3), R"()}$\\[9pt])"}));
+        rp.book({R"($+\frac{-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(as, 3), ")+",
+                 F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(as, 3), "-", I(aa, 3), R"()}{0.9\times)",
+                 F(fa, 4, 0), R"(\times()", I(h0, 4), "-", I(aa, 3), ")}=", F(Aa, 15, 1), R"(mm^2$\\[9pt])"});
+        rp.result(" A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"0)+Fy0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]");
+        kind = "大偏心受压";
+        if (Aa > 0.0f) {
+          rp.result({" 大偏心受压, 所需角钢截面积Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
+          return line({"大偏压, 需加角钢Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
+        }
       }
     } else {
       rp.book(nb + line({F(Nb, 12, 0), R"(<N$,\ 属于小偏压\\[9pt])"}));
