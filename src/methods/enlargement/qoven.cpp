@@ -140,12 +140,11 @@ void existing_column(Report& rp, const Check& c) {
 std::string strengthened_column(Report& rp, const Check& c) {
   rp.book(R"(加固后的承载力计算\\[9pt])");
   const std::string small = "小偏心受压柱用此法加固还不能计算！";
-  if (c.ei <= 0.3f * c.fh0) {
-    rp.result(" " + small);
-    rp.book(small + R"(\\[9pt])");
-    return small;
-  }
-  rp.book(R"($e_i>0.3h_0$,\ 按大偏心受压计算\\[9pt])");
+  // The depth decides the branch (GB50010-2010 6.2.17), ei against 0.3 h0
+  // only leads the first guess: the large-eccentricity equations first,
+  // their depth beyond xi_b h0 is the small eccentricity this method leaves.
+  rp.book(c.ei > 0.3f * c.fh0 ? R"($e_i>0.3h_0$,\ 按大偏心受压计算\\[9pt])"
+                              : R"($e_i\leq0.3h_0$,\ 先按大偏心受压求$x_n$,\ 以$x_n$与$\xi_bh_0$判断\\[9pt])");
   // The replacement concrete over the whole zone: moments about As.
   const float k = c.a1 * c.fc * c.fb;
   float A = 0.5f * k;
