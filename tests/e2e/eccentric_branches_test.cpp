@@ -283,6 +283,20 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" x=   52.4mm<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
                         " e\"=ei-h/2+a\"= 1170.0-  500/2+ 40=  960.0mm",
                         " Aa=A\"a=[N×e\"-Fy0×As0×(h01-a\"s)]/[0.9Fa×(h-aa-a\"s)]=      1679.2mm^2"}},
+        // 112 with the 349.9 mm2 a face that 110 designs below 2a' for N = 500
+        // kN (e0 = 600): the far bars yield, x = 48.6 < 2a' = 80: about the
+        // added compression bars (GB50010-2010 6.2.17, as the design),
+        //   Nu = (0.9 x 360 x 349.9 x 520 + 360 x 1256 x 425) / 502.2
+        //      = (58.95e6 + 192.17e6) / 502.2 = 500.0 kN, the design's load
+        // (the concrete block at x with the near bars at yield gave 427.9).
+        Case{.what = "112 x below 2a' gives 110's load back",
+             .code = 112,
+             .script = "set 1086 400\nset 1089 400\nset 1119 600\nset 1090 600\nset 1057 135\nset 1059 40\n"
+                       "set 1042 4000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1256\n"
+                       "set 1015 1256\nset 1023 349.9\nset 1043 349.9\nset 1017 600\nset 1019 1",
+             .result = {" x=   48.6mm<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+                        " Nu=[0.9Fy×As×(h0-a\")+Fy0×As0×(h01-a\")]/e\"=      500.01kN"},
+             .status = "x=48.6mm, Nu=500.01kN"},
         // 306, the dialog's defaults: 300 x 400 C18 (fc 8.64), a = a' = 40
         // (h0 = 360), HPB300 (fy0 270), the column's share N01 = 79797 N,
         // ei = e0 + ea = 575.95 + 20 = 596.0 (Cm eta_ns < 1):

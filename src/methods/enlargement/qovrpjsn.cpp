@@ -187,7 +187,7 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
     ss0 = static_cast<float>(ss0_of(xr));
     rp.book({R"(由GB50367式(5.4.2-1),\ 式(5.4.2-2)得$x=)", F(x, 7, 1), R"(mm$\\[9pt])"});
     far_side_stress_lines(rp, ss, ss0);
-    if (x < 2.0f * static_cast<float>(m.a)) {
+    if (x < 2.0f * static_cast<float>(m.a) && ss > 0.0f) {
       // The added compression bars do not yield: GB50010-2010 6.2.17 about
       // them, where A's has no lever; the far layers at their strength
       // must carry N e' (the existing near bars, about the neutral axis,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/eccentric_branch_lines.h"
 #include "basis/eccentric_branches.h"
 #include "basis/jacketed_axial.h"
 #include "basis/stability.h"
@@ -186,18 +187,38 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
     far_side_stress_lines(rp, ss, ss0);
   }
 
-  // 9. The capacity.
+  // 9. The capacity; below 2a' about the added compression bars
+  // (GB50010-2010 6.2.17: the concrete and the existing near bars, about the
+  // neutral axis, not counted), as the design (110) takes it:
+  //   Nu e' = k fy As (h0 - a') + fy0 As0 (h01 - a'), e' = e - h0 + a'.
   const char* kt = m.seismic ? "0.85" : "0.9";
-  double Nu = static_cast<double>(m.alpha1) * m.fcc * m.b * x + m.k * m.fy * c.Asp +
-              m.fy0 * c.Asp0 - static_cast<double>(m.k) * ss * c.As - ss0 * c.As0;
-  rp.result({" Nu=α1×Fcc×b×x+", kt, "F\"y×A\"s+F\"y0×A\"s0", "-", kt, "σs×As-σs0×As0"});
-  rp.book({R"($N_u=\alpha_1f_{cc}bx+)", kt, R"(f^,_yA^,_s+f^,_{y0}A^,_{s0})", "-", kt,
-           R"(\sigma_sA_s-\sigma_{s0}A_{s0}$\\[9pt])"});
-  rp.book({R"(\indent$=)", F(m.alpha1, 4, 2), R"(\times)", F(m.fcc, 5, 2), R"(\times)", I(m.b, 4),
-           R"(\times)", F(x, 7, 1), "+", kt, R"(\times)", F(m.fy, 4, 0), R"(\times)", F(c.Asp, 7, 1),
-           "+", F(m.fy0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"($\\[9pt])"});
-  rp.book({R"(\indent$-)", kt, R"(\times)", F(ss, 7, 1), R"(\times)", F(c.As, 7, 1), "-",
-           F(ss0, 7, 1), R"(\times)", F(c.As0, 7, 1), "=", F(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
+  double Nu = 0;
+  // (The branch of a section in large eccentricity: far bars in tension and
+  // the force beyond the compression bars.)
+  const double ei = c.e - 0.5 * m.h + m.a;
+  const double ep = basis::eccentricity_about_compression_bars(ei, m.h, m.a);
+  if (x < 2.0f * static_cast<float>(m.a) && ss > 0.0f && ep > 0.0) {
+    basis::lines::below_twice_cover_lines(rp, x, 2 * m.a, ei, m.h, m.a, ep);
+    const double moment = static_cast<double>(m.k) * m.fy * c.As * (m.h0 - m.a) +
+                          static_cast<double>(m.fy0) * c.As0 * (m.h01 - m.a);
+    Nu = basis::capacity_about_compression_bars(moment, ep);
+    rp.result({" Nu=[", kt, "Fy×As×(h0-a\")+Fy0×As0×(h01-a\")]/e\"=", basis::Ffit(Nu / 1000.0, 12, 2), "kN"});
+    rp.book({R"($N_u=\frac{)", kt, R"(f_yA_s(h_0-a^,)+f_{y0}A_{s0}(h_{01}-a^,)}{e^,}=\frac{)", kt, R"(\times)",
+             F(m.fy, 4, 0), R"(\times)", F(c.As, 7, 1), R"(\times()", I(m.h0, 4), "-", I(m.a, 3), ")+",
+             F(m.fy0, 4, 0), R"(\times)", F(c.As0, 7, 1), R"(\times()", I(m.h01, 4), "-", I(m.a, 3), ")}{",
+             basis::Ffit(ep, 7, 1), "}=", basis::Ffit(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
+  } else {
+    Nu = static_cast<double>(m.alpha1) * m.fcc * m.b * x + m.k * m.fy * c.Asp +
+         m.fy0 * c.Asp0 - static_cast<double>(m.k) * ss * c.As - ss0 * c.As0;
+    rp.result({" Nu=α1×Fcc×b×x+", kt, "F\"y×A\"s+F\"y0×A\"s0", "-", kt, "σs×As-σs0×As0"});
+    rp.book({R"($N_u=\alpha_1f_{cc}bx+)", kt, R"(f^,_yA^,_s+f^,_{y0}A^,_{s0})", "-", kt,
+             R"(\sigma_sA_s-\sigma_{s0}A_{s0}$\\[9pt])"});
+    rp.book({R"(\indent$=)", F(m.alpha1, 4, 2), R"(\times)", F(m.fcc, 5, 2), R"(\times)", I(m.b, 4),
+             R"(\times)", F(x, 7, 1), "+", kt, R"(\times)", F(m.fy, 4, 0), R"(\times)", F(c.Asp, 7, 1),
+             "+", F(m.fy0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"($\\[9pt])"});
+    rp.book({R"(\indent$-)", kt, R"(\times)", F(ss, 7, 1), R"(\times)", F(c.As, 7, 1), "-",
+             F(ss0, 7, 1), R"(\times)", F(c.As0, 7, 1), "=", F(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
+  }
 
   // 10. GB50010-2010 6.2.17: the axial check perpendicular to the bending
   // plane, phi of 6.2.15 by lc/b, with GB50367-2013 (5.3.1) for the jacketed
