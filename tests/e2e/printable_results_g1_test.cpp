@@ -136,11 +136,15 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"($+\frac{-300.\times 1256.0\times(9964- 90)+(  300.0)\times 1256.0\times(  90- 35)}{0.9\times360.\times(9964- 35)}=-110280.7mm^2$\\[9pt])"}},
         // 110, b 500, h 9999 (h0 9964), N = 99999.99 kN: the quartic gives
         // x = 10754.5 mm (beyond F6.1, a zone deeper than the section:
-        // both far bars in compression, s = -170.8, s0 = -173.5 MPa).
+        // both far bars in compression, s = -170.8, s0 = -173.5 MPa). The
+        // axial check perpendicular to the bending plane (GB50010-2010 6.2.17)
+        // gives 88173.08 kN < N: the new bars' total the axial check asks,
+        // 190231.0 mm2, printed whole in the summary.
         Case{.what = "110 x of 10754.5 mm",
              .code = 110, .seed = true,
              .script = "choose 1039 2\nchoose 1052 2\nset 1086 88\nset 1089 9936\nset 1090 9999\nset 1017 99999.99",
-             .result = {" 求解结束x=10754.5mm", " x=10754.5mm, As=A\"s=     68523.1mm^2"},
+             .result = {" 求解结束x=10754.5mm",
+                        " x=10754.5mm, As=A\"s=     68523.1mm^2, Nu⊥<N, 新增纵筋总面积需≥190231.0mm^2"},
              .book = {R"($+\frac{-360.\times 1256.0\times(9964- 90)+( -173.5)\times 1256.0\times(  90- 35)}{0.9\times360.\times(9964- 35)}= 68523.1mm^2$\\[9pt])"}},
         // 110, h 9999 (a 76, h0 9923), N = 99999.99 kN, Mm = 99999.99 kN m:
         // the quartic in x over its leading coefficient has D = -1.0364e12

@@ -1,5 +1,6 @@
 #include "methods/enlargement/qovrpjd.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "basis/eccentric_branch_lines.h"
@@ -213,6 +214,7 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
       summary += "，按构造配筋";
       rp.book(R"(算得$A_s=A^,_s<0$,\ 按构造配筋\\[9pt])");
     }
+    summary += perpendicular_axial_check(rp, m, 2.0 * As0, 2.0 * std::max(0.0f, As), Nn);
     rp.result(" " + summary);
     finish_column(rp, summary);
     return;
@@ -247,6 +249,7 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
     summary += "，按构造配筋";
     rp.book(R"(算得$A_s=A^,_s<0$,\ 按构造配筋\\[9pt])");
   }
+  summary += perpendicular_axial_check(rp, m, 2.0 * As0, 2.0 * std::max(0.0f, As), Nn);
   rp.result(" " + summary);
   finish_column(rp, summary);
 }

@@ -1,5 +1,6 @@
 #include "methods/enlargement/qovrpjsn.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "basis/eccentric_branch_lines.h"
@@ -235,6 +236,7 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
     summary += "，按构造配筋";
     rp.book(R"(算得$A^,_s\leq0$,\ 按构造配筋\\[9pt])");
   }
+  summary += perpendicular_axial_check(rp, m, in.AS0 + in.AS0B, in.AS + std::max(0.0, Asp), c.N);
   rp.result(" " + summary);
   finish_column(rp, summary);
 }
