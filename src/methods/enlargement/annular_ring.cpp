@@ -139,6 +139,8 @@ float GETRN1(Report& rp, const float& alpha, const float& e) {
   return n1;
 }
 
+namespace {
+
 // Steps 10 to 15: the bars of the ring for the steel share s1 at alpha.
 std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
   std::string brief;
@@ -251,6 +253,8 @@ std::string deep_ring(Report& rp, const Ring& r, float n1b, float e) {
            R"(,\ s_1=\frac{n-\alpha}{\alpha-\alpha_t}=)", F(s1, 7, 3), R"($\\[9pt])"});
   return ring_bars(rp, r, alpha, s1);
 }
+
+}  // namespace
 
 std::string design_ring(Report& rp, const Ring& r) {
   const float fD1 = static_cast<float>(r.D1), fD2 = static_cast<float>(r.D2);

@@ -77,7 +77,8 @@ void ISDEFL2(Report& rp, const int& a, const int& h, const int& lc, const int& f
   if (!counts || factor < 1.0f) {
     ei = e0 + ea;
     if (counts) rp.book({R"($\psi C_m\eta_{ns}=)", F(factor, 6, 3), R"(<1$\\[9pt])"});
-    rp.book({R"(不考虑自身挠曲二阶效应,\ $e_i=e_0)"
+    // (psi Cm eta_ns < 1, or the deflection not counted: Cm eta_ns < 1 too)
+    rp.book({R"(不考虑自身挠曲二阶效应,\ $C_m\eta_{ns}<1,\ e_i=e_0)"
              R"(+e_a=)",
              F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1), R"(mm$\\[9pt])"});
   } else {
