@@ -297,6 +297,18 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" x=   48.6mm<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
                         " Nu=[0.9Fy×As×(h0-a\")+Fy0×As0×(h01-a\")]/e\"=      500.01kN"},
              .status = "x=48.6mm, Nu=500.01kN"},
+        // 205, the column of 204 above checked at e0 = 253.3 (C30 replacement,
+        // Mn/Mm = 1): ei = 1.047 x 253.3 + 20 = 285.1, e = 495.1; the first
+        // depth xi = 0.542 > xi_b: small eccentricity, the same equations as
+        // 204 (GB50010-2010 6.2.17 with sigma_s of 6.2.8-3): x = 243.1,
+        // sigma_s = 346.1, Nu0 = 1174.6 kN (204 gives 1174.5 at e0 = 253.33).
+        Case{.what = "205 existing column in small eccentricity",
+             .code = 205,
+             .script = "set 1086 400\nset 1089 500\nset 1042 40\nset 1057 3000\nset 1015 253.33\nset 1017 1256\n"
+                       "set 1019 1256\nset 1021 1\nchoose 1035 17\nchoose 1037 3",
+             .result = {" ξ= 0.542>ξb= 0.518, 小偏心受压, 远侧钢筋应力按GB50010-2010式(6.2.8-3)",
+                        " 小偏心受压, x=   243.12mm; σs=  346.1MPa; Nu=     1174.62kN"},
+             .status = "小偏心受压柱用此法加固还不能计算！"},
         // 306, the dialog's defaults: 300 x 400 C18 (fc 8.64), a = a' = 40
         // (h0 = 360), HPB300 (fy0 270), the column's share N01 = 79797 N,
         // ei = e0 + ea = 575.95 + 20 = 596.0 (Cm eta_ns < 1):
