@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "basis/concrete_factors.h"
+#include "basis/eccentric_branches.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/second_order.h"
@@ -62,7 +63,8 @@ void book_input(Report& rp, const ReplacedColumnInput& in, const Check& c) {
 // the concrete, existing or replaced, not counted). The formula line of the
 // book with its numbers; returns Nu.
 float capacity_about_bars(Report& rp, const Check& c) {
-  const float Nu = c.fy * c.As * (c.fh0 - c.fa) / c.eb;
+  const float Nu = static_cast<float>(basis::capacity_about_compression_bars(
+      static_cast<double>(c.fy) * c.As * (c.fh0 - c.fa), c.eb));
   rp.book({R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)", F(c.fy, 4, 0), R"(\times)", F(c.As, 9, 1),
            R"(\times()", I(c.h0, 4), "-", I(c.a, 3), ")}{", basis::Ffit(c.eb, 7, 1), "}=", basis::Ffit(Nu / 1000.0f, 12, 2),
            R"(kN$\\[9pt])"});
@@ -281,7 +283,7 @@ void QOVEN(Report& rp, const std::string& NAME, const ReplacedColumnInput& in) {
     return;
   }
   c.e = c.ei + 0.5f * c.fh - c.fa;
-  c.eb = c.ei - 0.5f * c.fh + c.fa;
+  c.eb = static_cast<float>(basis::eccentricity_about_compression_bars(c.ei, c.fh, c.fa));
   rp.book({"$e=e_i+h/2-a_s=", basis::Ffit(c.ei, 6, 1), "+", I(c.h, 4), "/2-", I(c.a, 4), "=", basis::Ffit(c.e, 7, 1),
            R"(mm$\\[9pt])"});
   // The ei the steps go on with, by the name of its formula.

@@ -122,7 +122,7 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
              "+", F(z.ea, 6, 1), "=", basis::Ffit(z.ei, 7, 1), R"(mm$\\[9pt])"});
   }
   z.e = z.ei + 0.5f * fh - static_cast<float>(s.a);
-  z.eb = z.ei - 0.5f * fh + static_cast<float>(s.a);
+  z.eb = static_cast<float>(basis::eccentricity_about_compression_bars(z.ei, fh, s.a));
   rp.book({"$e=e_i+h/2-a_s=", basis::Ffit(z.ei, 6, 1), "+", I(s.h, 4), "/2-", I(s.a, 4), "=",
            basis::Ffit(z.e, 7, 1), R"(mm$\\[9pt])"});
   // The ei the steps go on with, by the name of its formula.
@@ -233,7 +233,8 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
   const float fa = static_cast<float>(a);
   if (x <= 2.0f * fa) {
     // 4. Large eccentricity, compression bars not yielding: moments about A's.
-    Nu0 = s.fy * As * (fh0 - fa) / z.eb;
+    Nu0 = static_cast<float>(
+        basis::capacity_about_compression_bars(static_cast<double>(s.fy) * As * (fh0 - fa), z.eb));
     rp.book(R"(④计算承载力$N_u$\\[9pt])");
     rp.book(R"($x\leq2a^,_s$,\ 大偏心受压\\[9pt])");
     rp.book({R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)", F(s.fy, 4, 0), R"(\times)", F(As, 9, 1), R"(\times()",
