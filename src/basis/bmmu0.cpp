@@ -67,8 +67,15 @@ float write_mu_rect(Report& rp, float alpha1, float fc, int b, float x, int h0, 
 // (compression bars of many times the tension bars) is printed in full.
 float write_mu_about_compression_bars(Report& rp, float fy, float As, float x, float two_a, int h0,
                                       int a_sp) {
-  rp.result({" 算出的x=", Ffit(x, 6, 1), "mm, 2a\"=", F(two_a, 7, 2), "mm"});
-  rp.book({"算出的$x=", Ffit(x, 6, 1), R"(mm,\ x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
+  // A depth of zero or less is no zone (the compression bars alone outweigh
+  // the tension bars): named as such, never as a negative depth.
+  if (x > 0.0f) {
+    rp.result({" 算出的x=", Ffit(x, 6, 1), "mm, 2a\"=", F(two_a, 7, 2), "mm"});
+    rp.book({"算出的$x=", Ffit(x, 6, 1), R"(mm,\ x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
+  } else {
+    rp.result({" 算出的x≤0, 2a\"=", F(two_a, 7, 2), "mm"});
+    rp.book({R"(算出的$x\leq0<2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
+  }
   rp.book(R"(按照《混凝土结构设计规范》式(6.2.14)\\[9pt])");
   const float Mu = fy * As * (h0 - a_sp);
   rp.result(" 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")");
@@ -122,7 +129,9 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
     rp.result({" αsmax=", F(asmax, 6, 3), "; ξb=", F(xib, 6, 3)});
 
     if (As_p > 0.01f && x < two_a) {
-      brief = "算出的x=" + Ffit(x, 6, 1) + "mm, 2a\"=" + F(two_a, 7, 2) + "mm";
+      // (a root below zero is no depth: the summary names the branch)
+      brief = x < 0.0f ? "x<2a\"=" + F(two_a, 7, 2) + "mm, 对受压钢筋合力点取矩"
+                       : "算出的x=" + Ffit(x, 6, 1) + "mm, 2a\"=" + F(two_a, 7, 2) + "mm";
       Mu = write_mu_about_compression_bars(rp, fy, As, x, two_a, h0, a_sp);
     } else {
       float xu = x;

@@ -65,7 +65,9 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
     if (As_p > 0.01f && x < two_a) {
       // The compression bars do not reach their yield strength.
       rp.result({" 算出的x=", Ffit(x, 6, 1), "mm, 取x=2a^,=", F(two_a, 7, 2), "mm"});
-      brief = "算出的x=" + Ffit(x, 6, 1) + "mm,取x=2a\"=" + F(two_a, 7, 2) + "mm";
+      // (a root below zero is no depth: the summary names the branch)
+      brief = x < 0.0f ? "x<2a\"=" + F(two_a, 7, 2) + "mm, 对受压钢筋合力点取矩"
+                       : "算出的x=" + Ffit(x, 6, 1) + "mm,取x=2a\"=" + F(two_a, 7, 2) + "mm";
       rp.book({"算出的$x=", Ffit(x, 6, 1), R"(mm,\ $取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
       rp.book({std::string(kE021), R"(\\[9pt])"});
       Mu = fy * As * (h0 - a_sp);

@@ -8,6 +8,7 @@
 #include "basis/output_limits.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/shear_limits.h"
 
 namespace qov::basis {
 
@@ -132,8 +133,8 @@ void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const 
   const float Asv = n * Asv1;
 
   // Section limit, GB50010-2010 11.3.3.
-  const float coef = kgb == 1 ? 0.20f : 0.15f;
-  V = coef * bc * fc * b * h0 / 0.85f;
+  const float coef = seismic_beam_limit_coefficient(kgb == 1);
+  V = seismic_shear_limit(coef, bc, fc, static_cast<float>(b), h0, 0.85f);
   rp.book({"$[V]=", F(coef, 4, 2), R"(\beta_cf_cbh_0/0.85=)", F(coef, 4, 2), R"(\times)",
            F(bc, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", F(b, 5, 0), R"(\times)", F(h0, 5, 0),
            "/0.85=", F(V / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
@@ -169,10 +170,15 @@ void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const 
              "kN"});
 }
 
-void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, const int& a,
-              const float& Asv1, const int& b, const float& h0, const float& fc,
+void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, const int& kgb,
+              const int& a, const float& Asv1, const int& b, const float& h0, const float& fc,
               const float& fyv, const float& gamma_ra, float& Vb0, float& V) {
-  if (!input_ok(rp, load_case, b, n, s)) {
+  bool ok = input_ok(rp, load_case, b, n, s);
+  if (ok && kgb != 0 && kgb != 1) {
+    lines::fault_flag(rp, "跨高比标志KGB", kgb);
+    ok = false;
+  }
+  if (!ok) {
     Vb0 = 0.0f;
     V = 0.0f;
     return;
@@ -180,11 +186,17 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
   const float Asv = n * Asv1;
   const std::string g = F(gamma_ra, 6, 4);
 
-  // Section limit of the appraisal.
-  V = 0.2f * fc * b * h0 / gamma_ra;
-  rp.book({R"($[V]=0.2f_cbh_0/\gamma_{Ra}=0.2\times)", F(fc, 4, 1), R"(\times)", F(b, 5, 0),
+  // Section limit of the appraisal (GB50023-2009, the older code's form):
+  // 0.20 for a span-to-depth ratio above 2.5, 0.15 for one not above.
+  const float coef = seismic_beam_limit_coefficient(kgb == 1);
+  V = seismic_shear_limit(coef, 1.0f, fc, static_cast<float>(b), h0, gamma_ra);
+  rp.book({kgb == 1 ? R"(跨高比$>2.5$,\ $[V]=0.2f_cbh_0/\gamma_{Ra}=0.2\times)"
+                   : R"(跨高比$\leq2.5$,\ $[V]=0.15f_cbh_0/\gamma_{Ra}=0.15\times)",
+           F(fc, 4, 1), R"(\times)", F(b, 5, 0),
            R"(\times)", F(h0, 5, 0), "/", g, "=", Ffit(V / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
-  rp.result({" h0=", F(h0, 6, 0), "; hw/b=", F(h0 / b, 7, 2), "; [V]=0.2fcbh0/", g, "=",
+  rp.result({" h0=", F(h0, 6, 0), "; hw/b=", F(h0 / b, 7, 2),
+             kgb == 1 ? "; 跨高比＞2.5" : "; 跨高比≤2.5",
+             kgb == 1 ? "; [V]=0.2fcbh0/" : "; [V]=0.15fcbh0/", g, "=",
              F(V / 1000.0f, 9, 1), " kN"});
 
   const float Vs = stirrup_term(fyv, Asv, h0, s);

@@ -8,6 +8,7 @@
 #include "basis/bars.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
+#include "basis/shear_limits.h"
 #include "basis/tension_shear.h"
 
 namespace qov::basis {
@@ -79,7 +80,8 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
   if (k == Case::Static) {
     rp.result(" 1、计算静载下柱斜截面受剪尺寸限制条件");
     rp.book(R"(1、计算静载下柱斜截面受剪尺寸限制条件\\[9pt])");
-    V1 = 0.25f * bc * fc * b * h10;
+    // GB50010-2010 6.3.1 in the band hw/b <= 4 that the records print (0.25).
+    V1 = static_shear_limit(bc, fc, static_cast<float>(b), static_cast<float>(h10), 0.0f);
     rp.book({R"($[V_1]=0.25\beta_cf_cbh_{10}=0.25\times)", F(bc, 4, 2), R"(\times)", F(fc, 4, 1),
              R"(\times)", I(b, 4), R"(\times)", I(h10, 4), "=", F(V1 / 1000.0f, 12, 1),
              R"(kN$\\[9pt])"});
@@ -90,9 +92,11 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
     rp.result(" 1、计算地震下柱斜截面受剪尺寸限制条件");
     rp.book(R"(1、计算地震下柱斜截面受剪尺寸限制条件\\[9pt])");
     rp.book({lambda_head, R"($\\[9pt])"});
+    // GB50010-2010 11.4.6 (C class) and GB50023-2009 (A and B class): 0.20
+    // above lambda 2, 0.15 for a short column.
+    const float sc = seismic_column_limit_coefficient(lambda1);
     if (k == Case::Seismic) {
-      const float sc = lambda1 > 2.0f ? 0.20f : 0.15f;
-      V1 = sc * bc * fc * b * h10 / 0.85f;
+      V1 = seismic_shear_limit(sc, bc, fc, b, h10, 0.85f);
       rp.result({" [V1]=sβc×Fc×b1×h10/γRa=", F(sc, 4, 2), "×", F(fc, 4, 1), "×", F(b, 5, 0),
                  "×", F(h10, 5, 0), "/0.85=", F(V1, 12, 1), "N"});
       rp.book({"$[V_1]=", F(sc, 4, 2), R"(\beta_cf_cb_1h_{10}/\gamma_{RE}=)", F(sc, 4, 2),
@@ -100,12 +104,24 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
                R"(\times)", I(h10, 4), "/0.85=", F(V1 / 1000.0f, 9, 1), R"(kN$\\[9pt])"});
       rp.status(" 截面限制条件! [Vy]=" + F(V1 / 1000.0f, 9, 1) + " kN");
     } else {
-      V1 = bc * 0.2f * fc * b * h10 / gamma;
-      rp.result({" [Vy]=0.2Fc×b×h0/γRa=0.2×", F(fc, 4, 1), "×", F(b, 5, 0), "×", F(h10, 5, 0),
-                 "/", F(gamma, 7, 4), "=", F(V1, 12, 1), "N"});
-      rp.book({R"($[V_{1E}]=0.2f_cb_1h_{10}/\gamma_{Ra}=0.2\times)", F(fc, 4, 1), R"(\times)",
-               I(b, 4), R"(\times)", I(h10, 4), "/", g, "=", Ffit(V1 / 1000.0f, 7, 1),
-               R"(kN$\\[9pt])"});
+      V1 = seismic_shear_limit(sc, bc, fc, b, h10, gamma);
+      // The branch taken: the shear span against 2.
+      const std::string lt = Ffit(lambda1, 6, 3);
+      if (sc > 0.175f) {
+        rp.result({" λ=Hn/(2h0)=", lt, "＞2, 截面限制系数取0.2"});
+        rp.book({R"($\lambda=)", lt, R"(>2$,\ 截面限制系数取0.2\\[9pt])"});
+      } else {
+        rp.result({" λ=Hn/(2h0)=", lt, "≤2, 短柱截面限制系数取0.15"});
+        rp.book({R"($\lambda=)", lt, R"(\leq2$,\ 短柱截面限制系数取0.15\\[9pt])"});
+      }
+      rp.result({sc > 0.175f ? " [Vy]=0.2Fc×b×h0/γRa=0.2×" : " [Vy]=0.15Fc×b×h0/γRa=0.15×",
+                 F(fc, 4, 1), "×", F(b, 5, 0), "×", F(h10, 5, 0), "/", F(gamma, 7, 4), "=",
+                 F(V1, 12, 1), "N"});
+      rp.book({sc > 0.175f ? R"($[V_{1E}]=0.2f_cb_1h_{10}/\gamma_{Ra}=0.2\times)"
+                           : R"($[V_{1E}]=0.15f_cb_1h_{10}/\gamma_{Ra}=0.15\times)",
+               F(fc, 4, 1),
+               R"(\times)", I(b, 4), R"(\times)", I(h10, 4), "/", g, "=",
+               Ffit(V1 / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
       rp.status(" 截面限制条件! [Vy]=" + Ffit(V1 / 1000.0f, 6, 1) + " kN");
     }
   }
@@ -232,6 +248,13 @@ void CALCVUEAB(Report& rp, const int& a, const int& b, const int& h, const int& 
                float& V1E, float& Vcal) {
   column_shear(rp, Case::Appraisal, a, b, h, d, s, n, Hn, beta_c, lambda1, fc, 0.0f, fyv, N,
                gamma_ra, V1E, Vcal);
+}
+
+float axial_increment_counted(float N, float dN, float Nmax) {
+  if (!(dN > 0.0f)) return dN;
+  const float room = Nmax - (N > 0.0f ? N : 0.0f);
+  if (!(room > 0.0f)) return 0.0f;
+  return dN < room ? dN : room;
 }
 
 }  // namespace qov::basis

@@ -34,4 +34,11 @@ void CALCVUEAB(Report& rp, const int& a, const int& b, const int& h, const int& 
                const float& fc, const float& fyv, const float& N, const float& gamma_ra,
                float& V1E, float& Vcal);
 
+// The part of an axial compression increment dN (a jacket's or a layer's)
+// that the shear formula counts when the column already carries N: GB50010-
+// 2010 6.3.12 counts the axial compression up to Nmax = 0.3 fc A, and N takes
+// its part first (a tension N leaves the whole of Nmax). An increment of zero
+// or less is counted as it is. Forces in one unit.
+float axial_increment_counted(float N, float dN, float Nmax);
+
 }  // namespace qov::basis

@@ -226,13 +226,15 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
                "+", F(ea, 6, 2), ")]=", F(own.k, 7, 5)});
   }
 
-  // emax = eta_ns e2max + ea.
-  const float e2max = (emax - ea) / eta_ns;
+  // emax = eta_ns e2max + ea; a column that cannot take N at ea carries no
+  // end moment.
+  const EndEccentricity e2max = largest_end_eccentricity(emax, ea, eta_ns);
   rp.book({"原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\\eta_{ns}=(", basis::Ffit(emax, 9, 1), "-",
-           F(ea, 5, 1), ")/", F(eta_ns, 5, 3), "=", basis::Ffit(e2max, 9, 1), "mm$\\\\[9pt]"});
-  M2max = N * 1000.0f * e2max;
+           F(ea, 5, 1), ")/", F(eta_ns, 5, 3), "=", basis::Ffit(e2max.found, 9, 1), "mm$\\\\[9pt]"});
+  if (e2max.none()) lines::no_end_moment(rp, "原柱");
+  M2max = N * 1000.0f * e2max.taken;
   rp.book({"原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=", F(N * 1000.0f, 12, 1), "\\times",
-           basis::Ffit(e2max, 9, 1), "=", F(M2max / 1.0e6f, 9, 2), "kN\\bullet m$\\\\[9pt]"});
+           basis::Ffit(e2max.taken, 9, 1), "=", F(M2max / 1.0e6f, 9, 2), "kN\\bullet m$\\\\[9pt]"});
   return "";
 }
 

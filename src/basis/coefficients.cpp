@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basis/output_limits.h"
+#include "basis/shear_limits.h"
 #include "platform/fortran.h"
 #include "platform/streams.h"
 
@@ -20,16 +21,10 @@ float FDSCALE(Report& rp, const int& b, const int& h0, const int& t, const int& 
   const std::string w = label == 1 ? "b_1" : label == 2 ? "b_2" : "b";
   // A width widened beyond 9999 mm in the columns it needs.
   const std::string fraction = "h_w/" + w + "=" + Iw(hw, 5) + "/" + Ifit(b, 4) + "=" + Fw(r, 6, 2);
-  if (b == 0 || r <= 4) {
-    rp.book({"$", fraction, "\\leq4$\\\\[9pt]"});
-    return 0.25f;
-  }
-  if (r < 6) {
-    rp.book({"$4< ", fraction, "<6$\\\\[9pt]"});
-    return 0.025f * (14 - r);
-  }
-  rp.book({"$", fraction, "\\geq6$\\\\[9pt]"});
-  return 0.2f;
+  if (b == 0 || r <= 4) rp.book({"$", fraction, "\\leq4$\\\\[9pt]"});
+  else if (r < 6) rp.book({"$4< ", fraction, "<6$\\\\[9pt]"});
+  else rp.book({"$", fraction, "\\geq6$\\\\[9pt]"});
+  return b == 0 ? 0.25f : static_limit_coefficient(r);
 }
 
 namespace {

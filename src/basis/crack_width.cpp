@@ -1,5 +1,7 @@
 #include "basis/crack_width.h"
 
+#include "platform/line.h"
+
 namespace qov::basis {
 
 float clamp_strain_factor(Report& rp, float psi, const StrainFactorLines& lines) {
@@ -36,6 +38,27 @@ float clamp_effective_ratio(Report& rp, float rte, const EffectiveRatioLines& li
   rp.book(lines.book);
   rp.result(lines.result);
   return 0.01f;
+}
+
+int plasticity_height(Report& rp, int h) {
+  if (h < 400) {
+    rp.book(R"($h<400mm$,\ 计算$\gamma$时取$h=400mm$\\[9pt])");
+    rp.result(" h<400mm, 计算γ时取h=400mm");
+    return 400;
+  }
+  if (h > 1600) {
+    rp.book(R"($h>1600mm$,\ 计算$\gamma$时取$h=1600mm$\\[9pt])");
+    rp.result(" h>1600mm, 计算γ时取h=1600mm");
+    return 1600;
+  }
+  return h;
+}
+
+float creep_loss_precompression(Report& rp, float spc, const char* tex, const char* plain) {
+  if (!(spc < 0.0f)) return spc;
+  rp.book(line({"$", tex, R"(<0$,\ 为拉应力,\ 计算收缩徐变损失时取$)", tex, R"(=0$(GB50010-2010第10.2.5条)\\[9pt])"}));
+  rp.result(line({" ", plain, "<0, 为拉应力, 计算收缩徐变损失时取", plain, "=0"}));
+  return 0.0f;
 }
 
 }  // namespace qov::basis

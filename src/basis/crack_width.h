@@ -50,4 +50,25 @@ inline constexpr const char* kEffectiveRatioBook5pt = R"($\rho_{te}<0.01$,\ 取$
 // at least (GB50010-2010 7.1.2-4), with its `lines` when it is raised.
 float clamp_effective_ratio(Report& rp, float rte, const EffectiveRatioLines& lines = {});
 
+// The section height h (mm) of the plasticity factor gamma = (0.7 + 120/h)
+// gamma_m of the cracking moment, taken within 400 .. 1600 (GB50010-2010
+// 7.2.4), with the line that says so when it is moved.
+int plasticity_height(Report& rp, int h);
+
+// The long-term stiffness (N mm2) of a prestressed flexural member under the
+// characteristic moment Mk with the quasi-permanent part Mq (kN m, Mk > 0):
+// B = Mk Bs / (Mq (theta - 1) + Mk) with theta = 2.0 (GB50010-2010 7.2.2-1,
+// 7.2.5).
+inline constexpr float kPrestressedTheta = 2.0f;
+inline float prestressed_long_term_stiffness(float Bs, float Mk, float Mq) {
+  return Mk * Bs / (Mq * (kPrestressedTheta - 1.0f) + Mk);
+}
+
+// The concrete precompression sigma_pc (N/mm2) at the tendon that the
+// shrinkage-and-creep loss sigma_l5 takes: a tensile value is taken as zero
+// (GB50010-2010 10.2.5; the loss formula is for a compressive stress), with
+// the lines that say so, `tex` and `plain` the symbol in the book and in the
+// result file.
+float creep_loss_precompression(Report& rp, float spc, const char* tex, const char* plain);
+
 }  // namespace qov::basis

@@ -57,4 +57,31 @@ std::string over_reinforced_after(Report& rp, float Mu, float Mu0, bool top_stee
   return why;
 }
 
+void write_below_twice_cover(Report& rp, float x, int a_sp) {
+  const std::string twice = Ifit(2LL * a_sp, 1);
+  const char* why = "受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩";
+  if (x > 0.0f) {
+    rp.book({"$x=", Ffit(x, 6, 1), R"(mm<2a^,=)", twice, R"(mm$,\ )", why, R"(\\[9pt])"});
+    rp.result({" x=", Ffit(x, 6, 1), "mm<2a\"=", twice, "mm, ", why});
+  } else {
+    rp.book({R"($x<2a^,=)", twice, R"(mm$(受压区高度不为正),\ )", why, R"(\\[9pt])"});
+    rp.result({" x<2a\"=", twice, "mm(受压区高度不为正), ", why});
+  }
+}
+
+std::string below_twice_cover_brief(float x, int a_sp) {
+  const std::string twice = Ifit(2LL * a_sp, 1);
+  if (x > 0.0f) return "x=" + Ffit(x, 3, 1) + "<2a'=" + twice + "mm";
+  return "x<2a'=" + twice + "mm";
+}
+
+void write_depth_held(Report& rp, float x, float limit, const std::string& name,
+                      const std::string& book_name, const std::string& clause) {
+  rp.book({"$x=", Ffit(x, 7, 1), "mm>", book_name, "=", Ffit(limit, 7, 1), R"(mm$,\ 按)", clause,
+           R"(取$x=)", book_name, "=", Ffit(limit, 7, 1),
+           R"(mm$,\ 受拉钢筋未达屈服，其合力与受压区合力平衡\\[9pt])"});
+  rp.result({" x=", Ffit(x, 7, 1), "mm>", name, "=", Ffit(limit, 7, 1), "mm, 按", clause, "取x=",
+             name, "=", Ffit(limit, 7, 1), "mm, 受拉钢筋未达屈服，其合力与受压区合力平衡"});
+}
+
 }  // namespace qov::basis::flexure

@@ -40,4 +40,17 @@ void write_mu_tension_only(Report& rp, float fy, float As, int h0, int a_sp, flo
 // compression face as well.
 std::string over_reinforced_after(Report& rp, float Mu, float Mu0, bool top_steel);
 
+// The branch x < 2a's (GB50010-2010 6.2.14) taken: to the book and the
+// result file. A zone of no positive depth (the compression bars alone
+// outweigh the tension) is named by the bound alone, never by a negative x.
+void write_below_twice_cover(Report& rp, float x, int a_sp);
+// The same branch for the status line: "x=52.4<2a'=80mm" or "x<2a'=80mm".
+std::string below_twice_cover_brief(float x, int a_sp);
+
+// The branch x beyond its limit `limit` (mm; `name` the limit as the clause
+// writes it, "0.85ξb×h0" in the result file, `book_name` in TeX), the zone
+// held there with the tension steel below yield: to the book and the result file.
+void write_depth_held(Report& rp, float x, float limit, const std::string& name,
+                      const std::string& book_name, const std::string& clause);
+
 }  // namespace qov::basis::flexure

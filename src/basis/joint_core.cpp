@@ -39,6 +39,33 @@ int band_legs(int side) {
 
 }  // namespace
 
+EtaBar joint_eta_bar(float eta_j, bool one_side, int bb, int bc, int e0, NinthGradeOne ninth) {
+  if (eta_j <= 1.0f) return EtaBar::None;
+  if (one_side) return EtaBar::OneSide;
+  if (2 * bb < bc) return EtaBar::NarrowBeam;
+  if (e0 != 0) return EtaBar::Eccentric;
+  if (eta_j > 1.3f && ninth == NinthGradeOne::Yes) return EtaBar::NinthTakes125;
+  if (eta_j < 1.3f && ninth == NinthGradeOne::No) return EtaBar::NinthOnly;
+  return EtaBar::None;
+}
+
+float joint_section_limit(float eta_j, float beta_c, float fc, float bj, float hj, float gamma) {
+  return 0.3f * eta_j * beta_c * fc * bj * hj / gamma;
+}
+
+float joint_concrete_share(JointFormula formula, float eta_j, float fc, float ft, float bj,
+                           float hj, float N, float bc) {
+  switch (formula) {
+    case JointFormula::Appraisal:
+      return 0.1f * eta_j * fc * bj * hj + 0.1f * eta_j * N * bj / bc;
+    case JointFormula::NinthGradeOne:
+      return 0.9f * eta_j * ft * bj * hj;
+    case JointFormula::Other:
+      break;
+  }
+  return 1.1f * eta_j * ft * bj * hj + 0.05f * eta_j * N * bj / bc;
+}
+
 void CALRSVC(const int& d, const float& D, float& c, const float& s, float& rho_v) {
   if (c <= 30.0f) c = 30.0f;
   float k;  // inner ties, in core diameters

@@ -1,14 +1,57 @@
-// Core of a beam-column joint on a circular column under seismic action
-// (GB50010-2010 11.6.3 to 11.6.8): effective area, section limit, the shear
-// carried by the concrete and the upper column's axial force, and the hoops
-// by detailing or by calculation. Lengths in mm, forces in N, stresses in
-// N/mm2. Records go through the report.
+// Core of a beam-column joint under seismic action (GB50010-2010 11.6.3 to
+// 11.6.8): the rules every joint shares (the confinement factor eta_j, the
+// section limit, the share of the concrete and the upper column's axial
+// force), and the core of a circular column with its hoops by detailing or by
+// calculation. Lengths in mm, forces in N, stresses in N/mm2. Records go
+// through the report.
 #pragma once
 #include <string>
 
 #include "platform/report.h"
 
 namespace qov::basis {
+
+// Whether a joint belongs to a grade-one frame of intensity 9, the joints
+// of GB50010-2010 (11.6.4-1); Unknown where the type does not ask.
+enum class NinthGradeOne { No, Yes, Unknown };
+
+// What of a joint's own inputs rules out the confinement factor eta_j chosen
+// for it (GB50010-2010 11.6.3): 1.50 asks for beams on all four sides, each
+// at least half as wide as the column's side (2 b_b >= b_c), their axes on
+// the column's (e_0 = 0), a cast-in-place slab and transverse beams at least
+// 3/4 as deep as the frame beams; a joint of intensity 9 takes 1.25 in its
+// place. 1.00 asks for nothing. The slab and the transverse beams are no
+// inputs: the engineer answers for them.
+enum class EtaBar {
+  None,           // the factor chosen may be used
+  OneSide,        // beams on one side only in the direction of the check
+  NarrowBeam,     // 2 b_b < b_c
+  Eccentric,      // e_0 != 0
+  NinthTakes125,  // 1.50 for a grade-one frame of intensity 9
+  NinthOnly,      // 1.25 for a joint outside intensity 9
+};
+// eta_j the factor chosen (1.00, 1.25 or 1.50); one_side beams on one side
+// only; bb, bc the widths of the beam and of the column (as built: the
+// enlarged width of an enlarged joint); e0 the beam's eccentricity.
+EtaBar joint_eta_bar(float eta_j, bool one_side, int bb, int bc, int e0, NinthGradeOne ninth);
+
+// Section limit of a joint core, GB50010-2010 (11.6.3):
+// [V_j] = 0.3 eta_j beta_c f_c b_j h_j / gamma (N).
+float joint_section_limit(float eta_j, float beta_c, float fc, float bj, float hj, float gamma);
+
+// The formula of a joint core's seismic shear capacity: GB50023-2009
+// (E.0.8-2) for A- and B-class buildings (older-code f_c), GB50010-2010
+// (11.6.4-1) for a grade-one frame of intensity 9, (11.6.4-2) otherwise.
+enum class JointFormula { Appraisal, NinthGradeOne, Other };
+
+// The share of the concrete and of the upper column's axial force N (N, as
+// the caller caps it: compression at most 0.5 f_c b_c h_c, tension 0) in the
+// capacity of a joint core, before the stirrups and 1/gamma (N):
+//   Appraisal:     0.1 eta_j f_c b_j h_j + 0.1 eta_j N b_j/b_c
+//   NinthGradeOne: 0.9 eta_j f_t b_j h_j (no axial term)
+//   Other:         1.1 eta_j f_t b_j h_j + 0.05 eta_j N b_j/b_c
+float joint_concrete_share(JointFormula formula, float eta_j, float fc, float ft, float bj,
+                           float hj, float N, float bc);
 
 // D column diameter; d stirrup diameter (7 = 6.5 mm; a detailing minimum is
 // used but not written back); n legs of one layer (in and out: at least 2, the

@@ -50,6 +50,14 @@ inline void fault(Report& rp, const std::string& reason) {
   rp.status(reason);
 }
 
+// The record of a column that carries no end moment under its axial force:
+// its largest end eccentricity e2max came out below zero and is taken as 0
+// (largest_end_eccentricity); `column` names it ("原柱", "加固后柱").
+inline void no_end_moment(Report& rp, const std::string& column) {
+  rp.result(" e2max<0, " + column + "不能承担柱端弯矩，取e2max=0");
+  rp.book("$e_{2max}<0$,\\ " + column + "不能承担柱端弯矩，取$e_{2max}=0$\\\\[9pt]");
+}
+
 // Whether Fw.d prints `v` (no asterisks); `basis::Ffit`/`Ifit` widen a
 // value as far as it needs.
 using basis::prints;

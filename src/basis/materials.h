@@ -43,6 +43,9 @@ int IFCTOCS(const float& fc);
 float GETFY(const int& grade);
 // fyv, design strength of stirrup steel.
 float GETFYV(const int& grade);
+// The design strength of transverse bars in a shear, torsion or punching
+// capacity, GB50010-2010 4.2.3: a value above 360 N/mm2 is taken as 360.
+inline float stirrup_shear_strength(float fyv) { return fyv > 360.0f ? 360.0f : fyv; }
 // Es, elastic modulus of bar, wire-rope and prestressing steel, by grade number.
 float GETES(const int& grade);
 // f, design strength of structural steel, class 1..5 (Q235, Q355, Q390, Q420, Q460).
@@ -52,8 +55,9 @@ float GETFAK(const int& steel_class);
 // "Q235" ... "Q460" of the steel class 1 ... 5 as the books name them
 // (another class: "Q235").
 const char* steel_grade_name(int steel_class);
-// Standard tensile strength of the wire rope of the wire-rope mesh method,
-// kind 1..5 (1000, 1050, 1100, 1200, 1670 N/mm2).
+// Tensile strength of the wire rope of the wire-rope mesh method, kind 1..5
+// (1000, 1050, 1100, 1200, 1670 N/mm2), the design value f_rw the methods
+// calculate with.
 void GETFFS60(const int& kind, float& fs);
 
 // ---- section coefficients by concrete and bar grade -------------------------

@@ -9,6 +9,7 @@
 #include "basis/bars.h"
 #include "basis/concrete_factors.h"
 #include "basis/output_limits.h"
+#include "basis/shear_limits.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 
@@ -26,16 +27,10 @@ float DEFVSCALE(Report& rp, const int& b, const int& hw) {
   }
   const float r = static_cast<float>(hw) / static_cast<float>(b);
   const std::string nums = I(hw, 5) + "/" + I(b, 4) + "=" + basis::Ffit(r, 6, 2);
-  if (r <= 4.0f) {
-    rp.book({"$h_w/b=", nums, R"(\leq4$\\[9pt])"});
-    return 0.25f;
-  }
-  if (r < 6.0f) {
-    rp.book({"$4< h_w/b=", nums, R"(<6$\\[9pt])"});
-    return 0.025f * (14.0f - r);
-  }
-  rp.book({"$h_w/b=", nums, R"(\geq6$\\[9pt])"});
-  return 0.2f;
+  if (r <= 4.0f) rp.book({"$h_w/b=", nums, R"(\leq4$\\[9pt])"});
+  else if (r < 6.0f) rp.book({"$4< h_w/b=", nums, R"(<6$\\[9pt])"});
+  else rp.book({"$h_w/b=", nums, R"(\geq6$\\[9pt])"});
+  return static_limit_coefficient(r);
 }
 
 void WUGBMVC(Report& rp, const int& b, const int& h, const int& t, const int& grade,
@@ -162,7 +157,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
     rp.result({" ", vname, "=", F(coef, 4, 2), "βc×Fc0×b×", rh0, "=", nr, "=",
                Ffit(V / 1000.0f, 12, 2), "kN"});
   } else {
-    const float coef = kgb == 1 ? 0.20f : 0.15f;
+    const float coef = seismic_beam_limit_coefficient(kgb == 1);
     V = coef * P / gamma;
     const std::string nb = F(coef, 4, 2) + R"(\times)" + F(bc, 4, 2) + R"(\times)" +
                            F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4);

@@ -51,18 +51,18 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
   // 3. Additional eccentricity ea = max(h/30, 20) (6.2.5), radius of gyration.
   const float ea = additional_eccentricity(static_cast<float>(h));
   const float i = 0.289f * h;
-  const float n = Nn / (fc * b * h);
 
   // 4. Design situation.
   if (!seismic) {
     rp.book(
         {R"($M_n/M_m=)", F(ratio, 6, 3), R"(,\ N=)", F(N, 12, 2), R"(kN$,\ 非抗震设计\\[9pt])"});
   } else {
+    // The caller passes the seismic actions already times gamma_Ra (S <= R /
+    // gamma_RE, GB50011-2010 5.4.2): N here is gamma_Ra N, and gamma_RE was
+    // chosen by the axial ratio of the entered force.
     rp.book({R"($M_n/M_m=)", F(ratio, 6, 3), R"(,\ N=)", F(N, 12, 2), R"(kN$\\[9pt])"});
-    rp.book({R"(抗震设计,\ $n=\frac{N}{f_cbh}=\frac{)", F(Nn, 12, 0), "}{", F(fc, 4, 1),
-             R"(\times)", I(b, 4), R"(\times)", I(h, 4), "}=", basis::Ffit(n, 5, 2),
-             (n < 0.15f ? R"(,\ $按规范应取$\gamma_{RE}=0.75$\\[9pt])"
-                        : R"(,\ $按规范应取$\gamma_{RE}=0.80$\\[9pt])")});
+    rp.book({R"(抗震设计,\ 按$\gamma_{Ra}S\leq R$以$\gamma_{Ra}N=)", F(N, 12, 2),
+             R"(kN$与$\gamma_{Ra}M$验算原构件\\[9pt])"});
   }
 
   // 5.
@@ -444,16 +444,18 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
              R"(\times)", basis::Ffit(e, 7, 1), "-", F(fyp, 4, 0), R"(\times)", F(As_p, 7, 1), R"(\times)",
              basis::Ffit(ep, 7, 1), ")}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
              R"(\times)", I(h0, 4), R"(^2}}$\\[9pt])"});
-    rp.book({R"(\indent$=)", basis::Ffit(xi, 7, 3)});
-    rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1), " mm,ξ=",
-               basis::Ffit(xi, 5, 3)});
     const float r2a = 2.0f * a_s / h0;
+    // A root below zero is no relative depth: the lines name the branch it
+    // takes (below 2a's/h0) instead.
+    rp.book(xi < 0.0f ? std::string(R"(\indent$\xi)") : R"(\indent$=)" + basis::Ffit(xi, 7, 3));
+    rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1), " mm,",
+               xi < 0.0f ? "ξ<2a\"/h0=" + F(r2a, 5, 3) : "ξ=" + basis::Ffit(xi, 5, 3)});
     const std::string two_a =
         R"(\frac{2a^,_s}{h_0}=\frac{2\times)" + I(a_s, 3) + "}{" + I(h0, 4) + "}=" + F(r2a, 7, 3);
     const std::string bars = F(fy, 4, 0) + R"(\times)" + F(As, 7, 1) + "-" + F(fyp, 4, 0) +
                              R"(\times)" + F(As_p, 7, 1) + "-" + F(a1, 4, 2) + R"(\times)" +
                              F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)";
-    if (xi < r2a) {
+    if (xi < r2a || xi < 0.0f) {
       // Compression bars short of yield: moments about them, no gamma_RE.
       rp.book({"<", two_a, R"($\\[9pt])"});
       Nu = fy * As * z / ep;

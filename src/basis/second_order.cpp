@@ -43,6 +43,11 @@ float additional_eccentricity(float h) {
   return ea < 20.0f ? 20.0f : ea;
 }
 
+EndEccentricity largest_end_eccentricity(float emax, float ea, float eta) {
+  const float found = (emax - ea) / eta;
+  return {.found = found, .taken = found < 0.0f ? 0.0f : found};
+}
+
 float zeta_c_of_force(float fc, float b, float h, float N) { return 0.5f * fc * b * h / N; }
 
 float zeta_c_of_eccentricity(float ei, float h0) { return 0.2f + 2.7f * ei / h0; }

@@ -13,6 +13,19 @@ namespace qov::basis {
 // section of depth h (mm) in the plane of bending.
 float additional_eccentricity(float h);
 
+// The largest end eccentricity e2max (mm) of a column whose section carries
+// N at the eccentricity emax (mm), emax = eta e2max + ea (GB50010-2010 6.2.4
+// with the additional eccentricity ea of 6.2.5 and the second-order factor
+// eta): e2max = (emax - ea)/eta. Below zero (emax < ea: the section cannot
+// take N even at the additional eccentricity) the column carries no end
+// moment at this N: e2max is taken as 0. Pure: the caller writes the records.
+struct EndEccentricity {
+  float found = 0;  // (emax - ea)/eta as computed
+  float taken = 0;  // found, 0 when found is below zero
+  bool none() const { return found < 0.0f; }
+};
+EndEccentricity largest_end_eccentricity(float emax, float ea, float eta);
+
 // GB50010-2010 6.2.4-4: zeta_c = 0.5 fc A / N, with fc in N/mm2, N in newtons
 // and the area A in mm2, of a rectangle as the product b h (multiplied in
 // that order). Not held to 1 here.

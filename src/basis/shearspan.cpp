@@ -26,4 +26,9 @@ float FDPSIGSS(const int& kind, const float& lambda) {
   return kind == 1 ? by_shear_span(lambda, 0.60f, 0.95f) : by_shear_span(lambda, 0.50f, 0.80f);
 }
 
+float column_shear_span(float lambda) {
+  if (!(lambda > 1.0f)) return 1.0f;
+  return lambda < 3.0f ? lambda : 3.0f;
+}
+
 }  // namespace qov::basis

@@ -19,4 +19,11 @@ float FDPSI6(const int& kind, const float& lambda);
 // other kind (0.50 .. 0.80).
 float FDPSIGSS(const int& kind, const float& lambda);
 
+// The shear-span ratio of a column as its concrete term takes it: within 1
+// and 3 (GB50010-2010 6.3.12 and 11.4.7; the appraisal formulas of
+// GB50023-2009 take the same range). Below 1 the formulas, fitted to tests
+// of lambda 1 and more, would credit a short column with more concrete
+// shear than it has.
+float column_shear_span(float lambda);
+
 }  // namespace qov::basis

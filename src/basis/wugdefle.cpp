@@ -50,6 +50,8 @@ void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& gr
              F(hf, 5, 1), "}=", Ffit(rte, 7, 5), R"($\\[9pt])"});
   }
   rp.result({" 纵筋配筋率ρ=", Ffit(rho, 8, 5), "; ρ\"=", Ffit(rho_p, 8, 5), "; ρte=", Ffit(rte, 8, 5)});
+  // 0.01 at least (GB50010-2010 7.1.2).
+  rte = clamp_effective_ratio(rp, rte, {.result = " ρte<0.01, 取ρte=0.01"});
 
   // 3. Bar stress under the quasi-permanent moment.
   // A caller stops on a stress beyond the F5.1 that prints it (far beyond

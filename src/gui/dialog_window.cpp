@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -311,6 +312,21 @@ void DialogWindow::settle_edits() {
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* e) {
+  // An edit field the dialog gives the focus (on opening, by Tab, when the
+  // window comes back) shows its whole text selected, so that the first key
+  // typed replaces it; a click puts the cursor where it clicks.
+  if (e->type() == QEvent::FocusIn) {
+    const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+    QWidget* w = qobject_cast<QWidget*>(watched);
+    while (w && !w->property(kFieldProperty).isValid()) w = w->parentWidget();
+    if (w && why != Qt::MouseFocusReason && why != Qt::PopupFocusReason && why != Qt::MenuBarFocusReason) {
+      if (QLineEdit* edit = line_edit_of(w)) {
+        const int field = w->property(kFieldProperty).toInt();
+        edit->selectAll();
+        front_.user_action(id_, [field](tk::Model& m) { m.dialog_focus(field); });
+      }
+    }
+  }
   if (e->type() == QEvent::FocusOut) {
     QWidget* w = qobject_cast<QWidget*>(watched);
     while (w && !w->property(kFieldProperty).isValid()) w = w->parentWidget();

@@ -53,7 +53,8 @@ DialogSpec make_dialog_158() {
           // The bars
           c(1110, K::GroupBox, "纵筋As(输入)"),
           c(1111, K::Label, "mm^2"),
-          real_field(1017, "0.0", "(F9.1)", "F9.1"),
+          // (its label is the unit: the field is named by its group)
+          named(real_field(1017, "0.0", "(F9.1)", "F9.1"), "纵筋As(输入)"),
           // The sheet
           c(1112, K::GroupBox, "纤维布信息(尺寸/mm)(输入)"),
           c(1114, K::Label, "型号"),

@@ -111,6 +111,7 @@ struct Pool {
   int KCF = 0;      // repeated-load flag (check box "重复荷载")
   int KD = 0;       // flag of the post-installed bars
   int KDMG = 0;     // joint already damaged by an earthquake (check box; 901, 902)
+  int KD9 = 0;      // joint of a grade-one frame of intensity 9 (check box; 903-905)
   int KDP = 0;      // bar layers: one row or two (radio)
   int KDS = 0;      // low-relaxation strand flag (301/303); plate value (414)
   int KDZ = 0;      // seismic-design flag (check box "抗震设计"); tensioning method in 305-307

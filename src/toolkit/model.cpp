@@ -72,6 +72,24 @@ void Model::user_focus(int id) {
   if (!d) return;
   if (d->focus != id && reports_fields(*this)) post(kFieldChanged, current_dialog, d->focus, id);
   d->focus = id;
+  if (d->selected != id) d->selected = 0;
+}
+
+void Model::dialog_focus(int id) {
+  Dialog* d = current();
+  if (!d) return;
+  user_focus(id);
+  const Field* f = d->field(id);
+  d->selected = f && f->spec && takes_keys(f->spec->kind) ? id : 0;
+}
+
+bool Model::user_type(const std::string& keys) {
+  Dialog* d = current();
+  if (!d) return false;
+  const Field* f = d->field(d->focus);
+  if (!f || !f->spec || !takes_keys(f->spec->kind)) return false;
+  const std::string text = d->selected == d->focus ? keys : f->text + keys;
+  return user_set_text(d->focus, text);
 }
 
 namespace {
@@ -89,6 +107,7 @@ bool Model::user_set_text(int id, const std::string& text) {
   // that is no number in the field's range (text_problem), and until then it
   // reads as 0.
   f->text = rtrim(text);
+  current()->selected = 0;
   changed_inside(*this, id);
   return true;
 }

@@ -162,6 +162,12 @@ struct Field {
   bool visible() const { return state != 3 && !hidden_by_size; }
 };
 
+// Whether a control of kind `k` holds text the user types (an edit field).
+inline bool takes_keys(ControlKind k) {
+  return k == ControlKind::Edit || k == ControlKind::IntegerEdit || k == ControlKind::RealEdit ||
+         k == ControlKind::IntegerSpin;
+}
+
 struct Dialog {
   const DialogSpec* spec = nullptr;
   std::string title;
@@ -169,6 +175,10 @@ struct Dialog {
   bool shown = false;
   int x = -1, y = -1, mode = 0;     // WDialogShow arguments
   int focus = 0;                    // field that has the focus
+  // The edit field whose whole text is selected: the dialog gave it the
+  // focus (on opening, by Tab), so that the first key typed replaces the
+  // text; 0 none (a click, or text typed, ends the selection).
+  int selected = 0;
   IdMap<Field> fields;              // by control id
   Field* field(int id);
   // Sets radio button `f` and clears the other buttons of its group.
@@ -276,6 +286,13 @@ class Model {
   // Moves the focus to `field` (event with the two different fields when the
   // focus was elsewhere and field-change reporting is on).
   void user_focus(int field);
+  // The dialog gives `field` the focus (Tab, or the window coming back): as
+  // user_focus, and an edit field's whole text is selected.
+  void dialog_focus(int field);
+  // Keys typed into the field that has the focus: they replace its text
+  // when the whole of it is selected, else they go on at its end. False
+  // (nothing typed) when the focus is in no field the user can type into.
+  bool user_type(const std::string& keys);
   // Types `text` into an edit field: the field shows it whatever it is (a
   // numeric field's text that is no number in its range reads as 0 and is
   // refused at "计算", see text_problem). False (field unchanged) when the user

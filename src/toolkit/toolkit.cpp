@@ -213,6 +213,9 @@ void WDialogShow(int x, int y, int focus, int mode) {
   d->y = y;
   d->mode = mode;
   d->focus = focus;
+  // The field the dialog opens with the focus in shows its text selected.
+  const Field* f = focus > 0 ? d->field(focus) : nullptr;
+  d->selected = f && f->spec && qov::tk::takes_keys(f->spec->kind) ? focus : 0;
   notify();
 }
 

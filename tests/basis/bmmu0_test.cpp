@@ -262,12 +262,13 @@ TEST_F(Bmmu0, LoweredFlangeWithXBelowTwiceCoverTakesMomentAboutCompressionBars) 
   float x, Mu;
   run(kFlexure[9], web, over, gb, x, Mu);
   const Lines b = b9(), r = r8();
-  // x = -110.8 < 2a' = 70; Mu = 170.100e6.
+  // x = -110.8 < 2a' = 70, no zone at all (named so, not as a negative
+  // depth); Mu = 170.100e6.
   ASSERT_GE(b.size(), 3u);
-  EXPECT_EQ(b[b.size() - 3], R"(算出的$x=-110.8mm,\ x=2a^,=   70.0mm$\\[9pt])");
+  EXPECT_EQ(b[b.size() - 3], R"(算出的$x\leq0<2a^,=   70.0mm$\\[9pt])");
   EXPECT_EQ(b.back(), R"($M_{u0}=f_yA_s(h_0-a^,_s)= 360.\times   900.0\times( 560- 35)=      170.10kN\bullet m$\\[9pt])");
   ASSERT_GE(r.size(), 2u);
-  EXPECT_EQ(r[r.size() - 2], " 算出的x=-110.8mm, 2a\"=  70.00mm");
+  EXPECT_EQ(r[r.size() - 2], " 算出的x≤0, 2a\"=  70.00mm");
   EXPECT_EQ(r.back(), " 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")");
 }
 

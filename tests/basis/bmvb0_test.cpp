@@ -118,25 +118,37 @@ TEST_F(Bmvb0, SeismicGeneralLoadWithLowSpanToDepthRatio) {
 TEST_F(Bmvb0, AppraisalGeneralLoad) {
   float Vb0, V;
   // fc = 15.0 (older code, C30), gamma_Ra = 0.75, b = 250, h0 = 500.
-  BMVB0EAB(rp, 0, 200, 2, 0, 50.3f, 250, 500.0f, 15.0f, 270.0f, 0.75f, Vb0, V);
+  BMVB0EAB(rp, 0, 200, 2, 1, 0, 50.3f, 250, 500.0f, 15.0f, 270.0f, 0.75f, Vb0, V);
   // [V] = 0.2*15*250*500/0.75 = 500000;
   // Vb0 = (0.056*15*250*500 + 1.2*270*100.6*500/200)/0.75 = (105000 + 81486)/0.75 = 248648.
   EXPECT_NEAR(V, 500000.0f, 0.1f);
   EXPECT_NEAR(Vb0, 248648.0f, 0.1f);
   const Lines b = b9(), r = r8();
   ASSERT_EQ(b.size(), 3u);
-  EXPECT_EQ(b[0], R"($[V]=0.2f_cbh_0/\gamma_{Ra}=0.2\times15.0\times 250.\times 500./0.7500= 500.00kN$\\[9pt])");
+  EXPECT_EQ(b[0], R"(跨高比$>2.5$,\ $[V]=0.2f_cbh_0/\gamma_{Ra}=0.2\times15.0\times 250.\times 500./0.7500= 500.00kN$\\[9pt])");
   EXPECT_EQ(b[1], R"($V_{b0}=\frac{1}{\gamma_{Ra}}(0.056f_cbh_0+1.2f_{yv}\frac{A_{sv}}{s}h_0)$\\[9pt])");
   EXPECT_EQ(b[2], R"($=\frac{1}{0.7500}(0.056\times15.0\times 250.\times 500.+1.2\times270.\times\frac{  100.6}{200}\times 500.)= 248.65kN$\\[9pt])");
   ASSERT_EQ(r.size(), 3u);
-  EXPECT_EQ(r[0], " h0=  500.; hw/b=   2.00; [V]=0.2fcbh0/0.7500=    500.0 kN");
+  EXPECT_EQ(r[0], " h0=  500.; hw/b=   2.00; 跨高比＞2.5; [V]=0.2fcbh0/0.7500=    500.0 kN");
   EXPECT_EQ(r[1], " Vb0=(0.056×Fc×b×h0+1.2Fyv×Asv×h0/s)/γ_Ra");
   EXPECT_EQ(r[2], " =(0.056×15.0× 250× 500.+1.2×270.×100.6× 500./200)/0.7500= 248.65 kN");
 }
 
+TEST_F(Bmvb0, AppraisalShortSpanTakesPointFifteen) {
+  float Vb0, V;
+  // Span-to-depth ratio not above 2.5 (kgb = 0): [V] = 0.15*15*250*500/0.75 = 375000;
+  // the capacity is that of the run above, 248648.
+  BMVB0EAB(rp, 0, 200, 2, 0, 0, 50.3f, 250, 500.0f, 15.0f, 270.0f, 0.75f, Vb0, V);
+  EXPECT_NEAR(V, 375000.0f, 0.1f);
+  EXPECT_NEAR(Vb0, 248648.0f, 0.1f);
+  const Lines b = b9(), r = r8();
+  EXPECT_EQ(b[0], R"(跨高比$\leq2.5$,\ $[V]=0.15f_cbh_0/\gamma_{Ra}=0.15\times15.0\times 250.\times 500./0.7500= 375.00kN$\\[9pt])");
+  EXPECT_EQ(r[0], " h0=  500.; hw/b=   2.00; 跨高比≤2.5; [V]=0.15fcbh0/0.7500=    375.0 kN");
+}
+
 TEST_F(Bmvb0, AppraisalConcentratedLoadHoldsLambdaAtOnePointFour) {
   float Vb0, V;
-  BMVB0EAB(rp, 1, 200, 2, 700, 50.3f, 250, 500.0f, 15.0f, 270.0f, 0.75f, Vb0, V);
+  BMVB0EAB(rp, 1, 200, 2, 1, 700, 50.3f, 250, 500.0f, 15.0f, 270.0f, 0.75f, Vb0, V);
   // a/h0 = 1.4 exactly takes the note; Vc = 0.16*15*250*500/(1.4 + 1.5) = 103448.28;
   // Vb0 = (103448.28 + 270*100.6*500/200)/0.75 = (103448.28 + 67905)/0.75 = 228471.03.
   EXPECT_NEAR(Vb0, 228471.03f, 0.1f);
@@ -189,7 +201,7 @@ TEST_F(Bmvb0, InputTheFormulasCannotTakeIsReportedWithZeroResults) {
     b9();
 
     Vb0 = V = 1.0f;
-    BMVB0EAB(rp, row.load_case, row.s, row.n, 0, 50.3f, row.b, 500.0f, 15.0f, 270.0f, 0.75f, Vb0,
+    BMVB0EAB(rp, row.load_case, row.s, row.n, 1, 0, 50.3f, row.b, 500.0f, 15.0f, 270.0f, 0.75f, Vb0,
              V);
     EXPECT_EQ(Vb0, 0.0f) << reason;
     EXPECT_EQ(V, 0.0f) << reason;

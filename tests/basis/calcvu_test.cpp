@@ -55,16 +55,17 @@ const ColumnCase kColumn[] = {
     {"seismic, tension", kSeismic, 2.0f, -200000.0f, 464329.41f, 355273.41f},
     // 3000 kN: (92092 - 600000 + 249890.4)/0.85 < Vs/0.85 = 293988.71, taken (11.4.8).
     {"seismic, large tension", kSeismic, 2.0f, -3.0e6f, 464329.41f, 293988.71f},
-    // [V1E] = 0.2*15*400*460/0.75 = 736000;
+    // lambda exactly 2 is a short column: [V1E] = 0.15*15*400*460/0.75 = 552000;
     // Vcal = (0.16*15*400*460/3.5 + 0.056*500000 + 249890.4)/0.75
     // = (126171.43 + 28000 + 249890.4)/0.75 = 538749.10.
-    {"appraisal", kAppraisal, 2.0f, 500000.0f, 736000.0f, 538749.10f},
-    // lambda 3.5 -> 3: (441600/4.5 + 28000 + 249890.4)/0.75 = 501364.98.
+    {"appraisal", kAppraisal, 2.0f, 500000.0f, 552000.0f, 538749.10f},
+    // lambda 3.5 > 2: [V1E] = 0.2*15*400*460/0.75 = 736000;
+    // lambda -> 3: (441600/4.5 + 28000 + 249890.4)/0.75 = 501364.98.
     {"appraisal, lambda above 3", kAppraisal, 3.5f, 500000.0f, 736000.0f, 501364.98f},
     // Tension: (126171.43 - 0.16*200000 + 249890.4)/0.75 = 458749.10.
-    {"appraisal, tension", kAppraisal, 2.0f, -200000.0f, 736000.0f, 458749.10f},
+    {"appraisal, tension", kAppraisal, 2.0f, -200000.0f, 552000.0f, 458749.10f},
     // 3000 kN: (126171.43 - 480000 + 249890.4)/0.75 < Vs/0.75 = 333187.2, taken.
-    {"appraisal, large tension", kAppraisal, 2.0f, -3.0e6f, 736000.0f, 333187.2f},
+    {"appraisal, large tension", kAppraisal, 2.0f, -3.0e6f, 552000.0f, 333187.2f},
 };
 
 }  // namespace
@@ -186,24 +187,37 @@ TEST_F(Calcvu, SeismicTensionShowsTheTensionTermInItsNumbers) {
   EXPECT_EQ(r8().back(), " Vcal=(Vc+Vn+Vs)/γRa=(    92.09-    40.00+   249.89)/0.85=   355.27kN");
 
   run(kAppraisal, 2.0f, -200000.0f, V1, Vcal);
-  const Lines ab = b9();
-  EXPECT_EQ(ab[6], R"($V_{cal}=\frac{1}{\gamma_{Ra}}[\frac{0.16}{\lambda+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0-0.16N]$\\[9pt])");
-  EXPECT_EQ(ab[7], R"(\indent$=\frac{1}{0.7500}[\frac{0.16}{2.00+1.5}\times15.0\times 400\times 460+270.\times\frac{  201.2}{ 100}\times 460-0.16\times     200000.]$\\[9pt])");
+  const Lines ab = b9();  // one line more: the short column's limit coefficient
+  EXPECT_EQ(ab[7], R"($V_{cal}=\frac{1}{\gamma_{Ra}}[\frac{0.16}{\lambda+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0-0.16N]$\\[9pt])");
+  EXPECT_EQ(ab[8], R"(\indent$=\frac{1}{0.7500}[\frac{0.16}{2.00+1.5}\times15.0\times 400\times 460+270.\times\frac{  201.2}{ 100}\times 460-0.16\times     200000.]$\\[9pt])");
 }
 
 TEST_F(Calcvu, AppraisalLines) {
   float V1, Vcal;
+  // lambda 2 is not above 2: the short column's 0.15 (GB50023-2009, as
+  // GB50010-2010 11.4.6), [V1E] = 0.15*15*400*460/0.75 = 552000 N.
   run(kAppraisal, 2.0f, 500000.0f, V1, Vcal);
   const Lines b = b9(), r = r8();
-  ASSERT_EQ(b.size(), 9u);
-  EXPECT_EQ(b[2], R"($[V_{1E}]=0.2f_cb_1h_{10}/\gamma_{Ra}=0.2\times15.0\times 400\times 460/0.7500=  736.0kN$\\[9pt])");
-  EXPECT_EQ(b[5], R"($0.3f_cA=0.3\times15.0\times 400\times 500=  900000.N$\\[9pt])");
-  EXPECT_EQ(b[6], R"($V_{cal}=\frac{1}{\gamma_{Ra}}[\frac{0.16}{\lambda+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0+0.056N]$\\[9pt])");
-  EXPECT_EQ(b[7], R"(\indent$=\frac{1}{0.7500}[\frac{0.16}{2.00+1.5}\times15.0\times 400\times 460+270.\times\frac{  201.2}{ 100}\times 460+0.056\times     500000.]$\\[9pt])");
-  EXPECT_EQ(b[8], R"(\indent$=   538.75kN$\\[9pt])");
-  EXPECT_EQ(r[1], " [Vy]=0.2Fc×b×h0/γRa=0.2×15.0× 400.× 460./ 0.7500=    736000.0N");
-  EXPECT_EQ(r[3], " Vcal=(Vc+Vn+Vs)/γRa=(   126.17+    28.00+   249.89)/ 0.7500=   538.75kN");
-  EXPECT_EQ(status(), " 截面限制条件! [Vy]= 736.0 kN");
+  ASSERT_EQ(b.size(), 10u);
+  EXPECT_EQ(b[2], R"($\lambda= 2.000\leq2$,\ 短柱截面限制系数取0.15\\[9pt])");
+  EXPECT_EQ(b[3], R"($[V_{1E}]=0.15f_cb_1h_{10}/\gamma_{Ra}=0.15\times15.0\times 400\times 460/0.7500=  552.0kN$\\[9pt])");
+  EXPECT_EQ(b[6], R"($0.3f_cA=0.3\times15.0\times 400\times 500=  900000.N$\\[9pt])");
+  EXPECT_EQ(b[7], R"($V_{cal}=\frac{1}{\gamma_{Ra}}[\frac{0.16}{\lambda+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0+0.056N]$\\[9pt])");
+  EXPECT_EQ(b[8], R"(\indent$=\frac{1}{0.7500}[\frac{0.16}{2.00+1.5}\times15.0\times 400\times 460+270.\times\frac{  201.2}{ 100}\times 460+0.056\times     500000.]$\\[9pt])");
+  EXPECT_EQ(b[9], R"(\indent$=   538.75kN$\\[9pt])");
+  EXPECT_EQ(r[1], " λ=Hn/(2h0)= 2.000≤2, 短柱截面限制系数取0.15");
+  EXPECT_EQ(r[2], " [Vy]=0.15Fc×b×h0/γRa=0.15×15.0× 400.× 460./ 0.7500=    552000.0N");
+  EXPECT_EQ(r[4], " Vcal=(Vc+Vn+Vs)/γRa=(   126.17+    28.00+   249.89)/ 0.7500=   538.75kN");
+  EXPECT_EQ(status(), " 截面限制条件! [Vy]= 552.0 kN");
+
+  // lambda 2.01 is above 2: 0.2, [V1E] = 0.2*15*400*460/0.75 = 736000 N.
+  run(kAppraisal, 2.01f, 500000.0f, V1, Vcal);
+  const Lines b2 = b9(), r2 = r8();
+  EXPECT_EQ(b2[2], R"($\lambda= 2.010>2$,\ 截面限制系数取0.2\\[9pt])");
+  EXPECT_EQ(b2[3], R"($[V_{1E}]=0.2f_cb_1h_{10}/\gamma_{Ra}=0.2\times15.0\times 400\times 460/0.7500=  736.0kN$\\[9pt])");
+  EXPECT_EQ(r2[1], " λ=Hn/(2h0)= 2.010＞2, 截面限制系数取0.2");
+  EXPECT_EQ(r2[2], " [Vy]=0.2Fc×b×h0/γRa=0.2×15.0× 400.× 460./ 0.7500=    736000.0N");
+  EXPECT_EQ(V1, 736000.0f);
 }
 
 TEST_F(Calcvu, ZeroWidthOrSpacingIsReportedWithZeroResults) {

@@ -78,7 +78,7 @@ TEST(KernelBooks, ShearOfExistingBeams) {
       for (int a : {300, 1000, 2000}) {
         BMVB0(rp, lc, 200, 2, a, 100, 50.3f, 250, 465.0f, 30.0f, 270.0f, Vu, V);
         BMVB0E(rp, lc, 200, 2, lc, a, 50.3f, 250, 465.0f, 80.0f, 270.0f, Vu, V);
-        BMVB0EAB(rp, lc, 200, 2, a, 50.3f, 250, 465.0f, 15.0f, 270.0f, 0.75f, Vu, V);
+        BMVB0EAB(rp, lc, 200, 2, 1, a, 50.3f, 250, 465.0f, 15.0f, 270.0f, 0.75f, Vu, V);
         BMVB00(rp, lc, 200, 2, a, 0, 50.3f, 250, 465, 30.0f, 270.0f, Vu);
       }
       for (int kdz = 0; kdz <= 1; ++kdz)

@@ -235,15 +235,15 @@ TEST_F(RCENM_, SeismicLines) {
   run(kCompression[9], flag, cap, e0);
   Lines b = b9();
   EXPECT_EQ(b[0], R"($M_n/M_m= 0.500,\ N=      800.00kN$\\[9pt])");
-  // n = 800000/(16.5*400*500) = 0.24 >= 0.15.
-  EXPECT_EQ(b[1], R"(抗震设计,\ $n=\frac{N}{f_cbh}=\frac{     800000.}{16.5\times 400\times 500}= 0.24,\ $按规范应取$\gamma_{RE}=0.80$\\[9pt])");
+  // The force given is gamma_Ra N (the caller chose gamma_Ra by the ratio of
+  // the entered force and scaled N and M together).
+  EXPECT_EQ(b[1], R"(抗震设计,\ 按$\gamma_{Ra}S\leq R$以$\gamma_{Ra}N=      800.00kN$与$\gamma_{Ra}M$验算原构件\\[9pt])");
 
   // x = 69.930 <= 2a's under seismic design: the e' formula over gamma_RE N.
   const CompressionCase c = {"", 1, 3, 400.0f, 0.5f, 3000, 0, 0.0f, 0.0f};
   run(c, flag, cap, e0);
   b = b9();
-  // n = 400000/(14.3*200000) = 0.14 < 0.15.
-  EXPECT_EQ(b[1], R"(抗震设计,\ $n=\frac{N}{f_cbh}=\frac{     400000.}{14.3\times 400\times 500}= 0.14,\ $按规范应取$\gamma_{RE}=0.75$\\[9pt])");
+  EXPECT_EQ(b[1], R"(抗震设计,\ 按$\gamma_{Ra}S\leq R$以$\gamma_{Ra}N=      400.00kN$与$\gamma_{Ra}M$验算原构件\\[9pt])");
   EXPECT_EQ(b[17], R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{\gamma_{RE}N}=\frac{)");
   EXPECT_EQ(b[18], R"(360.\times 1256.0\times( 460- 40)}{  400000.}=     474.8mm$\\[9pt])");
   EXPECT_EQ(b[19], R"($e_i=e^,+h/2-a_s=     474.8+ 500/2- 40=     684.8mm$\\[9pt])");

@@ -142,15 +142,17 @@ INSTANTIATE_TEST_SUITE_P(
         // 2.42 > ftk: cracked, but Mcr = (0.18 + 1.55 x 2.01) x 30.91e6 =
         // 101.85 kN m > Mk: kappa_cr = 1.265, taken 1.0 (it gave Bs =
         // 0.85 Ec I / (1.265 - 0.265 x 13.657) = -66.89e12 and f = -2.006 mm).
-        // Bs = 0.85 x 30000 x 6.18e9 = 157.62e12, f = 5 x 80.5e6 x 4000^2 /
-        // (48 x 157.624e12) = 0.851 mm = l / 4699.3.
+        // Bs = 0.85 x 30000 x 6.18e9 = 157.62e12; the long-term stiffness with
+        // Mq = Mk (the dialog has none), theta = 2.0: B = Bs / 2 = 78.812e12,
+        // f = 5 x 80.5e6 x 4000^2 / (48 x 78.812e12) = 1.702 mm = l / 2349.7.
         Case{.what = "519 kappa_cr held to 1.0",
              .code = 519, .seed = true,
              .script = "check 1060 1\nset 1042 1159",
              .result = {" Mk=  80.50kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=   0.3692mm", " κcr>1.0, 取 κcr=1.0",
-                        " 加固后简支梁挠度f=5Mk×Lo×Lo/(48Bs)=    0.851mm=Lo/   4699.3",
-                        " 梁裂缝Wmax=   0.369mm,简支梁挠度f=  0.85mm"},
-             .status = "梁裂缝Wmax=0.369mm,简支梁挠度f=0.85mm",
+                        " 长期刚度B=Mk×Bs/[Mq(θ-1)+Mk]= 78.812×10^12N·mm^2",
+                        " 加固后简支梁挠度f=5Mk×Lo×Lo/(48B)=    1.702mm=Lo/   2349.7",
+                        " 梁裂缝Wmax=   0.369mm,简支梁挠度f=  1.70mm"},
+             .status = "梁裂缝Wmax=0.369mm,简支梁挠度f=1.70mm",
              .book = {R"($\kappa_{cr}=M_{cr}/M_k=  1.265$\\[9pt])", R"($\kappa_{cr}>1.0$,\ 取$\kappa_{cr}=1.0$\\[9pt])"}},
         // 405 (seed: 250 x 600, a = 40, h0 = 560, C20 fc = 9.6, fy = 270,
         // As0 = 1473 mm2, M = 200 kN m; Q235 fsp = 215): x0 = 270 x 1473 /

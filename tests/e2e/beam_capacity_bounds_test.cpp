@@ -102,13 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
         // 1256, a C55 layer: the root with the replaced band and the
         // existing concrete below it is xn = (-60 + 4515.4) / 2 = 2227.7 mm,
         // far beyond xi_b h0: a small eccentricity, said before a capacity
-        // is formed (Nu = -5139.06 kN by the large-eccentricity formula).
+        // is formed (Nu = -5139.06 kN by the large-eccentricity formula),
+        // with the comparison that decided it: xn = 2227.6 > xi_b h0 =
+        // 0.4733 x 560 = 265.0 mm.
         Case{.what = "205 zone beyond xi_b h0 before Nu",
              .code = 205,
              .script = "choose 1036 3\nchoose 1037 8\nset 1017 28883.6",
              .result = {" 再次解方程A=1; B=        60.; C=      -5096368.; Sq=         4515.4",
-                        " 小偏心受压柱用此法加固还不能计算！"},
-             .status = "小偏心受压柱用此法加固还不能计算！",
+                        " xn= 2227.6mm>ξb×h0=0.4733× 560=  265.0mm, 小偏心受压柱用此法加固还不能计算！"},
+             .status = "xn=2227.6mm>ξb×h0=0.4733× 560=265.0mm, 小偏心受压柱用此法加固还不能计算！",
              .warnings = {kHrb400},
              .absent = "Nu=α1"},
 
@@ -164,22 +166,23 @@ INSTANTIATE_TEST_SUITE_P(
         // 413: b 7862, h 600, a 550 (h0 50), C20, HRB400
         // (fy 360), As0 26339.7, two L50x6 (Asp 1138, a_a = 14.6 - 6 = 8.6),
         // A'sp 36.6 on the top, seismic design of a class B building (fcm
-        // 11.0, 0.8 on the bonded steel):
+        // 11.0; the bonded steel at its full strength, gamma_Ra on the whole
+        // capacity):
         //   Mu0 = 11.0 x 7862 x 25.9 x (50 - 12.9) = 82.95 kN m (x = xi_b h0);
         //   x held at 0.85 xi_b h0 = 0.85 x 0.518 x 50 = 22.0 mm,
-        //   Mu = 11.0 x 7862 x 22.0 x (600 - 11.0) + 0.8 x 215 x 36.6 x 600
-        //        - 360 x 26339.7 x 550 - 0.8 x 1.0 x 215 x 1138 x 8.6
-        //      = 1120.5 + 3.8 - 5215.3 - 1.7 = -4092.5 kN m <= Mu0:
+        //   Mu = 11.0 x 7862 x 22.0 x (600 - 11.0) + 215 x 36.6 x 600
+        //        - 360 x 26339.7 x 550 - 1.0 x 215 x 1138 x 8.6
+        //      = 1120.5 + 4.7 - 5215.3 - 2.1 = -4092.0 kN m <= Mu0:
         //   the strengthening does not raise the capacity; no capacity of
-        //   -5456.71 kN m (Mu / 0.75) is named as the result.
-        Case{.what = "413 Mu of -4092.5 kN m held at 0.85 xi_b h0",
+        //   -5456.0 kN m (Mu / 0.75) is named as the result.
+        Case{.what = "413 Mu of -4092.0 kN m held at 0.85 xi_b h0",
              .code = 413,
              .script = "choose 1036 4\nchoose 1040 2\ncheck 1060 1\nset 1042 550\nset 1021 36.6\nset 1089 7862\n"
                        "set 1007 26339.7",
              .result = {" 原梁能承担弯矩 Mu0=        83.0kN·m",
                         " Mu≤Mu0, 加固后是超筋梁，所粘钢材不能提高梁的受弯承载力"},
              .status = "加固后是超筋梁，所粘钢材不能提高梁的受弯承载力",
-             .book = {R"($M_u= -4092.53kN\bullet m\leq M_{u0}=    82.95kN\bullet m$,\ 加固后是超筋梁，所粘钢材不能提高梁的受弯承载力\\[9pt])"},
+             .book = {R"($M_u= -4092.01kN\bullet m\leq M_{u0}=    82.95kN\bullet m$,\ 加固后是超筋梁，所粘钢材不能提高梁的受弯承载力\\[9pt])"},
              .warnings = {kHrb400},
              .absent = "Mu= -"},
 

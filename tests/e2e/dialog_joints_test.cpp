@@ -239,8 +239,13 @@ TEST_F(JointDialog, FileRoundTrip) {
     std::function<void()> edit;
   };
   for (const Case& c : std::vector<Case>{
-           {901, [] { put(1122, 450), tick(1103), put(1119, 45), choose(1062, 5), choose(1039, 3); }},
-           {903, [] { put(1122, 450), choose(1062, 4), put(1043, "-25.5"), tick(1060); }},
+           // (eta_j 1.50 with beams half the column's width, 225 of 450)
+           {901, [] {
+              put(1122, 450), put(1120, 225), tick(1103), put(1119, 45), choose(1062, 5),
+                  choose(1039, 3);
+            }},
+           // (1103: a grade-one frame of intensity 9, kept in the slot NF)
+           {903, [] { put(1122, 450), choose(1062, 4), put(1043, "-25.5"), tick(1060), tick(1103); }},
            {905, [] { put(1122, 450), put(1119, 650), choose(1061, 2), put(1089, 120); }},
            {1206, [] { put(1122, 450), choose(1035, 20), choose(1052, 4), choose(1040, 1); }}}) {
     SCOPED_TRACE(c.code);
@@ -259,6 +264,8 @@ TEST_F(JointDialog, FileRoundTrip) {
     EXPECT_EQ(in.LABC, stored.LABC);
     EXPECT_EQ(in.ETA, stored.ETA);
     EXPECT_EQ(in.ZL, stored.ZL);
+    EXPECT_EQ(in.N9, stored.N9);
+    if (c.code == 903) EXPECT_EQ(in.N9, 1);
     EXPECT_EQ(field(1122).text, "450");
     // Reading the fields again gives the same values.
     JointInput before = in;

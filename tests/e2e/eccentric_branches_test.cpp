@@ -280,9 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 403,
              .script = "set 1086 400\nset 1089 500\nset 1057 40\nset 1059 12\nchoose 1035 18\nchoose 1036 4\n"
                        "choose 1037 1\nset 1042 4000\nset 1007 942\nset 1015 300\nset 1017 345\nset 1019 172.5",
-             .result = {" x=   52.4mm<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
-                        " e\"=ei-h/2+a\"= 1170.0-  500/2+ 40=  960.0mm",
-                        " Aa=A\"a=[N×e\"-Fy0×As0×(h01-a\"s)]/[0.9Fa×(h-aa-a\"s)]=      1679.2mm^2"}},
+             .result = {" x=  52.4mm<2a\"=80mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " e\"=ei-h/2+a\"=    960.0mm, A\"a=[N×e\"-Fy0×As0(h01-a\")]/[αa×Fa(h0-a\")]=      1679.2mm^2"}},
         // 112 with the 349.9 mm2 a face that 110 designs below 2a' for N = 500
         // kN (e0 = 600): the far bars yield, x = 48.6 < 2a' = 80: about the
         // added compression bars (GB50010-2010 6.2.17, as the design),
@@ -308,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1019 1256\nset 1021 1\nchoose 1035 17\nchoose 1037 3",
              .result = {" ξ= 0.542>ξb= 0.518, 小偏心受压, 远侧钢筋应力按GB50010-2010式(6.2.8-3)",
                         " 小偏心受压, x=   243.12mm; σs=  346.1MPa; Nu=     1174.62kN"},
-             .status = "小偏心受压柱用此法加固还不能计算！"},
+             .status = "xn=243.4mm>ξb×h0=0.5176× 460=238.1mm, 小偏心受压柱用此法加固还不能计算！"},
         // 306, the dialog's defaults: 300 x 400 C18 (fc 8.64), a = a' = 40
         // (h0 = 360), HPB300 (fy0 270), the column's share N01 = 79797 N,
         // ei = e0 + ea = 575.95 + 20 = 596.0 (Cm eta_ns < 1):

@@ -53,8 +53,9 @@ void expect_box_is_file(const Outcome& r, const Lines& file) {
 //   Jacket: hw/b2 = (550 - 100)/350 = 1.29 <= 4 -> k2 = 0.25;
 //     b1 < b2: Ac = 350 x (550 - 450) + (350 - 250) x (450 - 100)
 //                 = 35000 + 35000 = 70000 mm2;
-//     [V] = [V1] + 0.25 x 0.7 x 1.00 x 14.3 x 70000 = 334687.5 + 175175
-//         = 509862.5 N = 509.86 kN >= V = 300 kN: the section passes.
+//     [V] by GB50367-2013 5.3.1 on the whole strengthened section with the
+//     existing concrete: 0.25 x 1.00 x 11.9 x 350 x 550 = 572687.5 N
+//         = 572.69 kN >= V = 300 kN: the section passes.
 //   Vc = 0.7 x (250 x 1.27 x 450 + 0.7 x 1.43 x 70000) + 35658
 //      = 0.7 x (142875 + 70070) + 35658 = 149061.5 + 35658 = 184719.5 N;
 //   Asv2/s2 = (300000 - 184719.5) / (0.9 x 360 x 550) = 115280.5 / 178200
@@ -91,7 +92,7 @@ TEST(HandCheck, Type106StaticGeneralLoadWidenedTBeam) {
       " 原梁受剪承载力是二者的较小值，即Vu0=      135.67kN",
       " 加固后梁的承载力",
       " hw/b2= 450/ 350=   1.29",
-      " [V]=[V1]+0.25αc×βc2×Fc2×Ac=     334688.+0.175×1.00×14.3×   70000.=      509.86kN",
+      " [V]=0.25βc1×Fc1×b2×h0=0.25×1.00×11.9× 350× 550=      572.69kN",
   }));
   ASSERT_FALSE(r.statuses().empty());
   EXPECT_EQ(r.statuses().back(), "h=585mm, Asv2/s2=0.6469mm^2/mm");
@@ -124,11 +125,12 @@ TEST(HandCheck, Type106StaticGeneralLoadWidenedTBeam) {
       R"(\indent$=0.7\times1.27\times 250\times 450+210.\times\frac{    56.6}{150}\times 450=      135.67kN$\\[9pt])",
       R"(原梁受剪承载力是二者的较小值，即$V_{u0}=      135.67kN$\\[9pt])",
       R"(2、加固后梁的承载力\\[9pt])",
-      R"($h_w/b_2=  450/ 350=  1.29\leq4$\\[9pt])",
       R"($A_c=b_2(h_0-h_{01})+(b_2-b_1)(h_{01}-t)$\\[9pt])",
       R"(\indent$= 350\times( 550- 450)+( 350- 250)( 450-100)$\\[9pt])",
       R"(\indent$=   35000.+   35000.=   70000.mm^2$\\[9pt])",
-      R"($[V]=[V_1]+0.25\alpha_c\beta_{c2}f_{c2}A_c=     334688.+0.175\times1.00\times14.3\times   70000.=      509.86kN$\\[9pt])",
+      R"(按GB50367-2013第5.3.1条，取原混凝土强度$f_{c1}$和加固后截面$b_2h_0$\\[9pt])",
+      R"($h_w/b_2=  450/ 350=  1.29\leq4$\\[9pt])",
+      R"($[V]=0.25\beta_{c1}f_{c1}b_2h_0=0.25\times1.00\times11.9\times 350\times 550=      572.69kN$\\[9pt])",
       R"(作用剪力不大于$[V]$,\ 满足截面限制条件。\\[9pt])",
       R"($\frac{A_{sv2}}{s_2}=\frac{V-\alpha_{cv}(b_1f_{t1}h_{01}+\alpha_cf_{t2}A_c)-f_{yv1}\frac{A_{sv1}}{s_1}h_{01}}{\alpha_sf_{yv2}h_0}$\\[9pt])",
       R"(\indent$=\frac{    300000.-0.7\times( 250\times1.27\times 450+0.7\times1.43\times   70000.)-210.\times\frac{  56.6}{150}\times 450}{0.9\times360.\times 550}$\\[9pt])",
@@ -152,15 +154,15 @@ TEST(HandCheck, Type106StaticGeneralLoadWidenedTBeam) {
 //     Vs = 300 x 100.6 x 460 / 150 = 92552 N;
 //     Vcs = 72165.9 + 92552 / 0.85 = 72165.9 + 108884.7 = 181050.6 N < [V1]:
 //     Vu0 = 181.05 kN.
-//   Strengthened beam, the appraisal values of the B-class building for the
-//   strengths (ft0 1.30, ft 1.50; fc0 12.5 and fc 15.0 printed), the section
-//   limit with the current fc of the new grade (fcs 14.3, beta_c 1.00):
-//     [V] = [V1] + 0.15 x 0.7 x 1.00 x 14.3 x 250 x 100 / 0.85
-//         = 241500 + 37537.5 / 0.85 = 241500 + 44161.8 = 285661.8 N (285.66 kN);
-//     Vcs = [0.42 x 250 x (1.30 x 460 + 0.7 x 1.50 x 100)
+//   Strengthened beam: the existing concrete at the appraisal's older-code
+//   values of the B-class building (ft0 1.30, fc0 12.5), the new concrete at
+//   today's (ft 1.43, fc 14.3 printed); the section limit by GB50367-2013
+//   5.3.1 on the whole section with the existing concrete:
+//     [V] = 0.15 x 1.00 x 12.5 x 250 x 560 / 0.85 = 262500 / 0.85 = 308823.5 N (308.82 kN);
+//     Vcs = [0.42 x 250 x (1.30 x 460 + 0.7 x 1.43 x 100)
 //            + 300 x 100.6 x 560 / 150] / 0.85
-//         = (0.42 x 250 x 703 + 112672) / 0.85 = (73815 + 112672) / 0.85
-//         = 186487 / 0.85 = 219396.5 N (219.40 kN) < [V]: Vu = 219.40 kN.
+//         = (0.42 x 250 x 698.1 + 112672) / 0.85 = (73300.5 + 112672) / 0.85
+//         = 185972.5 / 0.85 = 218791.2 N (218.79 kN) < [V]: Vu = 218.79 kN.
 TEST(HandCheck, Type105SeismicClassB) {
   Session s;
   s.open(105);
@@ -180,7 +182,7 @@ TEST(HandCheck, Type105SeismicClassB) {
   const Lines file = lines_of(s.file("增大梁受剪Ｕ复核.OUT"));
   EXPECT_EQ(file, (Lines{
       " b= 250; h01=  460; h0=  560; 箍筋直径= 8 mm",
-      " 原有砼C25; 后浇砼C30; Fc= 15.0; 箍筋Fyv0=  300.MPa",
+      " 原有砼C25; 后浇砼C30; Fc= 14.3; 箍筋Fyv0=  300.MPa",
       " 受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接",
       " 抗震设计：B类建筑, γRa= 0.8500",
       " b= 250; h= 500; h0= 460; t=   0; hw= 460; 箍筋直径= 8 mm",
@@ -191,13 +193,13 @@ TEST(HandCheck, Type105SeismicClassB) {
       " Vc=0.42×Ft0×B×H01/γRa=   72.2; Vs=    92.55kN",
       " Vcs=Vc+Fyv×Asv×h01/(0.8500s)=       72.17+300.×  100.6× 460/(0.8500× 150)=      181.05kN",
       " 原梁承载力Vu0=      181.05kN",
-      " [V]=     241500.+0.15×0.7×1.00×14.3× 250× 100/0.8500=      285.66 kN",
+      " 跨高比≤2.5; [V]=0.15βc0×Fc0×b×h0/γRa=0.15×1.00×12.5× 250× 560/0.8500=      308.82 kN",
       " Vcs=0.42b[Ft0×h01+0.7Ft×(h0-h01)]/γRa+Fyv0×Asv0×h0/(s0×γRa)",
-      " Vcs=      219.40kN",
-      " 取Vcs与剪压比限值二者较小值Vu=      219.40kN",
+      " Vcs=      218.79kN",
+      " 取Vcs与剪压比限值二者较小值Vu=      218.79kN",
   }));
   ASSERT_FALSE(r.statuses().empty());
-  EXPECT_EQ(r.statuses().back(), "取Vcs与剪压比限值二者较小值Vu=219.40kN");
+  EXPECT_EQ(r.statuses().back(), "取Vcs与剪压比限值二者较小值Vu=218.79kN");
   expect_box_is_file(r, file);
 
   expect_in_order(s.book("L105", 105), {
@@ -215,7 +217,7 @@ TEST(HandCheck, Type105SeismicClassB) {
       R"(\>一般荷载梁\\)",
       R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv0}=300.N/mm^2$\\)",
       R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=12.5N/mm^2$\\)",
-      R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=15.0N/mm^2$\\)",
+      R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=14.3N/mm^2$\\)",
       R"(一、原构件截面受剪承载力计算\\[9pt])",
       R"(抗震设计,\ 一般荷载梁,\ 跨高比≤2.5\\[9pt])",
       R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{    100.6}{ 250\times 150}=  0.268\%$\\[9pt])",
@@ -228,12 +230,12 @@ TEST(HandCheck, Type105SeismicClassB) {
       R"(原梁承载力$V_{u0}=      181.05kN$\\[9pt])",
       R"(二、加固后截面受剪承载力计算\\[9pt])",
       R"(1、验算截面尺寸\\[9pt])",
-      R"($[V]=[V_{1E}]+0.15\alpha_c\beta_cf_{c}A_c/\gamma_{Ra}=     241500.+0.15\times0.7\times1.00\times14.3\times 250\times 100/0.8500=      285.66kN$\\[9pt])",
+      R"($[V]=0.15\beta_{c0}f_{c0}bh_0/\gamma_{Ra}=0.15\times1.00\times12.5\times 250\times 560/0.8500=      308.82kN$\\[9pt])",
       R"(2、判别配箍是否足够\\[9pt])",
       R"($V_c=\frac{0.42}{\gamma_{Ra}}b[f_{t0}h_{01}+0.7f_t(h_0-h_{01})]+\frac{f_{yv0}}{\gamma_{Ra}}\frac{A_{sv0}}{s_0}h_0$\\[9pt])",
-      R"(\indent$=\frac{0.42}{0.8500}\times 250\times[1.30\times 460+0.7\times1.50\times( 560- 460)]+\frac{300.}{0.8500}\times\frac{  100.6}{ 150}\times 560$\\[9pt])",
-      R"(\indent$=      219.40kN$\\[9pt])",
-      R"(取与剪压比限值二者较小值$V_u=      219.40kN$\\[9pt])",
+      R"(\indent$=\frac{0.42}{0.8500}\times 250\times[1.30\times 460+0.7\times1.43\times( 560- 460)]+\frac{300.}{0.8500}\times\frac{  100.6}{ 150}\times 560$\\[9pt])",
+      R"(\indent$=      218.79kN$\\[9pt])",
+      R"(取与剪压比限值二者较小值$V_u=      218.79kN$\\[9pt])",
       R"(\end{document})",
   });
   auto tex = s.typeset("L105", 105);

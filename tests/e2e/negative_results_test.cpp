@@ -54,20 +54,21 @@ INSTANTIATE_TEST_SUITE_P(
         // existing bars 435, no added bars) with h01 86, a' 41, A's0 =
         // 15488.2, As0 = 15658.4 mm2:
         //   x = 435 x (15658.4 - 15488.2) / (0.99 x 25.3 x 600) = 4.9 mm
-        //     < 2a' = 82, x = 82; x / h01 = 82 / 86 = 0.953 > xi_b0 = 0.473,
-        //   sigma_s0 = (0.8 x 86 / 82 - 1) x 0.0033 x 200000 = -106.2 MPa,
-        //   Mu = -106.2 x 15658.4 x (86 - 41) + 0 = -74.9 kN m <= 0: the
-        //   check stops naming it (it printed "加固后梁Mu=-74.9kN·m").
-        Case{.what = "102 capacity of -74.9 kN m",
+        //     < 2a' = 82. With x = 2a' in the block the existing bars came out
+        //   in compression (sigma_s0 = -106.2 MPa) and Mu = -74.9 kN m; by
+        //   GB50010-2010 6.2.14 the compression bars do not yield and the
+        //   moment is taken about them, the existing bars (x / h01 = 0.057)
+        //   yielding: Mu = 435 x 15658.4 x (86 - 41) + 0 = 306.51 kN m.
+        Case{.what = "102 x below 2a' where the block gave -74.9 kN m",
              .code = 102,
              .seed = true,
              .script = "choose 1035 19\nchoose 1036 5\nchoose 1037 3\nset 1086 86\nset 1042 41\n"
                        "set 1007 15488.1553\nset 1015 15658.4004",
-             .result = {" σs0=(0.8×h01/x-1)×0.0033×Es0=(0.8×   86.0/   82.0-1)×0.0033×  200000.=-106.2MPa",
-                        " =   -74.9kN·m", " 错误！加固后梁受弯承载力Mu≤0，无法计算！"},
-             .status = "错误！加固后梁受弯承载力Mu≤0，无法计算！",
-             .book = {R"($=   -74.9kN\bullet m$\\[9pt])", R"(错误！加固后梁受弯承载力Mu≤0，无法计算！\\[9pt])"},
-             .absent = "加固后x/h0"},
+             .result = {" x=   4.9mm<2a\"=82mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " Mu=Fy0×As0×(h01-a\")+αs×Fy×As×(h0-a\")=   306.51kN·m"},
+             .status = "x=4.9<2a'=82mm, 加固后梁Mu=306.5kN·m",
+             .book = {R"(\indent$=435.\times  15658.4\times(  86- 41)+0.9\times300.\times    0.0\times( 460- 41)=   306.51kN\bullet m$\\[9pt])"},
+             .absent = "σs0="},
         // 119 (seed: b 200, h1 400, new layer d 120, a 40, h0 = 520 - 40 =
         // 480) with new compression bars A's1 = 402 mm2 at a' = 120 from the
         // top: the bars would lie at the bottom face of the new layer or
@@ -82,13 +83,16 @@ INSTANTIATE_TEST_SUITE_P(
         // (fc 11.9), bars 270, As0 = 1000:
         //   x = (270 x 1000 - 0.9 x 270 x 402) / (0.9 x 1.00 x 11.9 x 200)
         //     = 172314 / 2142 = 80.4 mm < 2a' = 238: moments about A's1,
-        //   Mu = 270 x 1000 x (480 - 119) = 97.47e6 N mm = 97.5 kN m.
+        //   Mu = 270 x 1000 x (480 - 119) = 97.47e6 N mm = 97.5 kN m; the
+        //   status names that branch;
+        //   Vu = 0.7 x 1.024 x 200 x 480 + 270 x 56.6 x 480/100 = 142.2 kN (the
+        //   composite beam's own shear, GB50010-2010 H.0.3).
         Case{.what = "119 a' of 119 inside a layer of 120",
              .code = 119,
              .seed = true,
              .script = "set 1007 1000\nset 1015 402\nset 1089 119",
              .result = {" Mu=Fy0×As0×(h0-a\")=270.×  1000.0×( 480- 119)=          97.kN·m"},
-             .status = "x=80.4mm, 加固后梁Mu=97.5kN·m；Vu=180.3kN"},
+             .status = "x<2a\"=238mm, 加固后梁Mu=97.5kN·m；Vu=142.2kN"},
         // 404 (seed: column 400 x 500, h0 486.5 to the angles, C30 fc 14.3,
         // bars 360 As0 = A's0 = 1520 at 40, angles fa 215, Aa 2300 at 13.5;
         // e = 420 + 250 - 13.5 = 656.5 mm) under N = 99999.99 kN:

@@ -227,16 +227,19 @@ INSTANTIATE_TEST_SUITE_P(
         // each side at S = 125 (ac = 125), none on the soffit:
         //   a = (270 x 100 x 40 + 1122 x 58.5 x 125) / (27000 + 65660)
         //     = 100.2 mm, h0 = 399.8 mm, below a' = 440;
-        //   x = 2a' = 880 > 0.90 x 0.576 x 460 = 238.5 mm: x = 238.5;
-        //   Mu = 3575 x 238.5 x (399.8 - 119.3) + 270 x 99999.9 x
-        //        (399.8 - 440) = 239.2e6 - 1086.2e6 = -847.0e6 N mm <= 0:
-        //   stopped without a value.
+        //   x = (27000 + 65660 - 27000000) / 3575 < 0 < 2a' = 880 (it took
+        //   x = 2a' = 880, held at 0.90 xi_b h0 = 238.5, and found
+        //   3575 x 238.5 x (399.8 - 119.3) + 270 x 99999.9 x (399.8 - 440)
+        //   = -847.0e6 N mm); GB50010-2010 6.2.14, moments about the
+        //   compression bars, each tension force at its own level:
+        //   Mu = 270 x 100 x (500 - 40 - 440) + 1122 x 58.5 x (500 - 125 - 440)
+        //      = 0.54e6 - 4.27e6 = -3.73e6 N mm <= 0: stopped without a value.
         Case{.what = "1102 Mu of -847 kN m stops",
              .code = 1102,
              .script = "choose 1035 14\nchoose 1040 6\nset 1057 440\nset 1015 99999.9\nset 1007 100\n"
                        "set 1089 1\nset 1119 125\nset 1086 0",
              .result = {" a=(Fy×As×a0+Fr×Arc×Acd)/(Fy×As+Fr×Arc+Fr×Ard)= 100.2mm",
-                        " ξ>0.90ξb=0.5184, 不满足要求。取0.90ξb",
+                        " x<2a\"=880mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
                         " 错误！Mu≤0，受压钢筋合力点低于加固后受拉合力点，无法计算！"},
              .status = "错误！Mu≤0，受压钢筋合力点低于加固后受拉合力点，无法计算！",
              .absent = "Mu=α1×Fc×b×x×(h0-x/2)"},
@@ -254,8 +257,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "1101 negative root of x named by 2a'",
              .code = 1101,
              .script = "set 1057 40\nset 1015 5000\nset 1007 100\nset 1017 20",
-             .result = {" x<2a\"=  80mm", " Ar=[M-FyAs(h0-a\")]/[Fr(h-a\")]=   16.77mm^2"},
-             .status = "x<2a\"=80mm,Ar=16.77mm^2,取1.6Mu0=18.1kN·m"},
+             .result = {" x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " Ar=[M-FyAs(h0-a\")]/[Fr(h-a\")]=   16.77mm^2"},
+             .status = "x<2a'=80mm,Ar=16.77mm^2,取1.6Mu0=18.1kN·m"},
         // 1105 from its defaults with b 400, h 500 and a cover c = 200 =
         // b / 2: no stirrup core (b - 2c = 0); stopped before any core
         // length or area is printed.

@@ -186,14 +186,17 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"(\>\hspace{3.5em}c1=1500mm, c2=1500mm,,上、右边距离大于$1.5h_{ef}$\\)"}},
         // 1002, one anchor (defaults: edges 450, 450, 600; hef 300) in a 600
         // member with c1 = 2000: A0 = 4.5 x 2000^2 = 18000000 mm2 in full;
-        // h < 1.5 c1 and c2 < 1.5 c1: AcV = 600 x (1.5 x 2000 + 450)
-        // = 2070000 mm2.
+        // h < 1.5 c1 and both side edges 450 < 1.5 c1 cut the projection:
+        // AcV = (450 + 450) x min(600, 3000) = 540000 mm2 (GB50367 16.3.10);
+        // psi_v = 0.75 x 1.71 x 540000/18000000 = 0.0385 (0.15 with one side
+        // cut, 2070000 mm2); Vc = 17955 N, the steel (220 x 10.0 = 2200 N)
+        // governs.
         Case{.what = "1002 A0 of 18000000 mm2",
              .code = 1002,
              .script = "set 1042 600\nset 1123 2000",
              .result = {" 混凝土C25, A^0_cV=4.5(c1)^2=4.5×2000^2=18000000.0mm^2",
-                        " AcV=h(1.5c1+c2)= 600×(1.5×2000+ 450)=2070000.0mm^2",
-                        " = 0.75× 1.71× 1.00× 1.00× 1.00× 2070000.0/18000000.0= 0.15"},
+                        " AcV=(c2+c2')min(h,1.5c1)=( 450+ 450)×  600.0= 540000.0mm^2",
+                        " = 0.75× 1.71× 1.00× 1.00× 1.00×  540000.0/18000000.0= 0.04"},
              .status = "混凝土和钢材破坏较小值V=2.20kN"},
         // 1003: the lever L is printed I5 and l0 = L + d/2 F6.0: L up to 9999.
         Case{.what = "1003 lever of 10 m refused",
@@ -239,15 +242,16 @@ INSTANTIATE_TEST_SUITE_P(
         //   Ac = 300 x 1500 - (4 - pi) 20^2 - 92.6 = 449564 mm2,
         //   Ae = 449564 - (1460^2 + 260^2) / 3 = 449564 - 733066 <= 0:
         // the unconfined arcs cover the whole elongated section, the hoops
-        // confine nothing (no negative Ke or sigma_r): N3 = 0 and
-        //   Nu = 0.9 (3831.05 + 450.90 + 0) = 3853.76 kN.
+        // confine nothing (no negative Ke or sigma_r): N3 = 0 and, phi =
+        // 0.98 on the layer's share too,
+        //   Nu = 0.9 [3831.05 + 0.98 x (450.90 + 0)] = 3845.64 kN.
         Case{.what = "803 elongated section confines nothing",
              .code = 803,
              .script = "set 1007 92.6\nset 1086 1500",
              .result = {" Ac=b×h-(4-π)r^2-A\"s=300×1500-(4-π)× 20^2-   92.6=    449564.mm^2",
                         " Ae≤0, 截面过扁，横向网筋无有效约束，N3=0kN",
-                        " 原柱Nu=  3451.27kN,加固后Nu=0.9(N1+N2+N3)=  3853.76kN"},
-             .status = "原Nu=3451.3kN,加固后Nu=3853.8kN",
+                        " 原柱Nu=  3451.27kN,加固后Nu=0.9[N1+φ(N2+N3)]=  3845.64kN"},
+             .status = "原Nu=3451.3kN,加固后Nu=3845.6kN",
              .book = {R"(\indent$=  449564.-\frac{( 300-2\times 20)^2+(1500-2\times 20)^2}{3}\leq0$,\ 截面过扁，横向网筋无有效约束，$N_3=0$\\[9pt])"}},
         // 504, an inverted T 250 x 600 (bf 400, hf 150), h0 540, l0 6000,
         // C30, As 1256 and A's = 7536 = 6 As, Mq1 80, Mq2 150 kN m:

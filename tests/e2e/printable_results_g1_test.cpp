@@ -31,11 +31,15 @@ INSTANTIATE_TEST_SUITE_P(
         //   C = -11310617600 (the huge compression bars), sqrt(B^2 - 4AC) =
         //   11088506.6; (2384640 + 11088506.6) / 5184 = 2599.0 >= h0, so
         //   x = (2384640 - 11088506.6) / 5184 = -1679.0 mm,
-        //   xi = -1679.0 / 460 = -3.650 (beyond F5.3); then x < 2a': x = 80.
-        Case{.what = "101 xi of -3.650 before x = 2a'",
+        //   xi = -1679.0 / 460 = -3.650 (beyond F5.3); no zone: the branch
+        //   x < 2a' = 80 (GB50010-2010 6.2.14), moments about the compression
+        //   bars, no relative depth printed after it.
+        Case{.what = "101 xi of -3.650 before x < 2a'",
              .code = 101, .seed = true,
              .script = "choose 1037 5\nchoose 1040 3\nset 1007 99999.9\nset 1015 109.3\nset 1017 0.3\nset 1019 27.6",
-             .result = {" x=  -1679.0mm,ξ=-3.650", " 取x=2a\"=  80.mm", " As=    103.2mm^2"},
+             .result = {" x=  -1679.0mm,ξ=-3.650",
+                        " x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " As=    103.2mm^2"},
              .book = {R"(方程：$Ax^2+Bx+C=0$,\ 解得$x=     -1679.0mm,\ \xi=-3.650$\\[9pt])"}},
         // 101 seismic, h01 8151, a' 999, C19, As0 91712.3, A's0 66247.3 mm2:
         // the existing beam's Mu0 = 172075.20 kN m (over the web, x = 3609.5
@@ -49,32 +53,32 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=172075.20/0.75=229433.61kN\bullet m$\\[9pt])"}},
         // 102, b'f 4983 with a flange of 2 mm, a' 128, C18 (fc 8.64), bars
         // 360 (As0 18941.7) under A's0 = 48945.4 mm2 (fy' 360), As 0:
-        //   x = (360 x 18941.7 - 360 x 48945.4) / (8.64 x 4983) = -250.9 mm,
-        // within the flange; x < 2a': x = 256 mm, and the section stays a
-        // flanged one of the first kind (no depth over the web):
-        //   s0 = (0.8 x 400 / 256 - 1) x 0.0033 x 200000 = 165.0 MPa,
-        //   Mu = 165.0 x 18941.7 x (400 - 128) = 850.1 kN m.
-        Case{.what = "102 thin flange: x = 2a' within the flange",
+        //   x = (360 x 18941.7 - 360 x 48945.4) / (8.64 x 4983) = -250.9 mm:
+        // no zone, the branch x < 2a' = 256 (GB50010-2010 6.2.14; it took
+        // x = 256 in the block, the bars at 165.0 MPa, and 850.1 kN m), no
+        // depth over the web; moments about the compression bars:
+        //   Mu = 360 x 18941.7 x (400 - 128) = 1854.77 kN m.
+        Case{.what = "102 thin flange: x below 2a' within the flange",
              .code = 102, .seed = true,
              .script = "choose 1036 4\ncheck 1060 0\nset 1119 4983\nset 1090 2\nset 1042 128\nset 1007 48945.4\n"
                        "set 1015 18941.7",
-             .result = {" x=[Fy0×As0+αs×Fy×As-F^,_{y0}×A^,_{s0}]/(α1×Fc×b^,_f)= -250.9mm",
-                        " x<2a\", 取x=2a\"=256mm",
-                        " σs0=(0.8×h01/x-1)×0.0033×Es0=(0.8×  400.0/  256.0-1)×0.0033×  200000.= 165.0MPa",
-                        " =   850.1kN·m",
-                        " 加固后x/h0=  256.0/  460.0= 0.557"},
-             .book = {R"($= 165.0\times  18941.7\times( 400- 256.0/2)+0.9\times270.\times    0.0\times( 460- 256.0/2)$\\[9pt])"},
+             .result = {" x=[Fy0×As0+αs×Fy×As-F^,_{y0}×A^,_{s0}]/(α1×Fc×b^,_f)≤0",
+                        " x<2a\"=256mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " Mu=Fy0×As0×(h01-a\")+αs×Fy×As×(h0-a\")=  1854.77kN·m"},
+             .status = "x<2a'=256mm, 加固后梁Mu=1854.8kN·m",
+             .book = {R"(\indent$=360.\times  18941.7\times( 400-128)+0.9\times270.\times    0.0\times( 460-128)=  1854.77kN\bullet m$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
              .absent = "重新计算x"},
         // 102, h01 7779, h 9999 (a 1), a' = 879 mm, A's0 = As0 = 99999.9
-        // mm2: x over b'f is below 2a' = 2 x 879 = 1758 mm (beyond I3), the
-        // depth taken.
+        // mm2: x over b'f is 0, below 2a' = 2 x 879 = 1758 mm (beyond I3),
+        // the branch named: Mu = 435 x 99999.9 x (7779 - 879) = 300149.70 kN m.
         Case{.what = "102 2a' of 1758 mm",
              .code = 102, .seed = true,
              .script = "choose 1035 24\nchoose 1036 5\nchoose 1040 3\nset 1086 7779\nset 1089 9999\nset 1057 1\n"
                        "set 1042 879\nset 1007 99999.9\nset 1015 99999.9",
-             .result = {" x<2a\", 取x=2a\"=1758mm"},
-             .book = {R"($x<2a^,$,\ 取$x=2a^,=1758mm$\\[9pt])"}},
+             .result = {" x<2a\"=1758mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " Mu=Fy0×As0×(h01-a\")+αs×Fy×As×(h0-a\")=300149.70kN·m"},
+             .book = {R"($x<2a^,=1758mm$(受压区高度不为正),\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])"}},
         // 102, b 1000, h01 9000, h 9999 (h0 9959), b'f 1500, h'f 100, C18
         // (fc 8.64), bars 270: As0 2000, A's0 10, As 60000 mm2:
         //   N = 270 x 2000 + 0.9 x 270 x 60000 - 270 x 10 = 15117300 N,
@@ -89,15 +93,16 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" x=[Fy0×As0+αs×Fy×As-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)= 1699.7mm",
                         " =137560.31kN·m"},
              .book = {R"(\indent$=137560.31kN\bullet m$\\[9pt])"}},
-        // 103, b 70, h01 5599, t 0, V 10000 kN: the section limit asks for
-        // Hv = 85540.2 mm, so h0 = 85541 and hw/b = 85541 / 70 = 1222.01
-        // (beyond F6.2).
-        Case{.what = "103 hw/b of 1222 for the height the limit asks",
+        // 103, b 70, h01 5599, t 0, V 10000 kN: the section limit of the
+        // strengthened section with the existing C18 (fc0 8.64) asks, with
+        // hw/b >= 6, for Hv = 9999999 / (0.20 x 8.64 x 70) = 82672.0 mm, and
+        // hw/b = 82672 / 70 = 1181.03 (beyond F6.2).
+        Case{.what = "103 hw/b of 1181 for the height the limit asks",
              .code = 103,
              .script = "choose 1036 5\nchoose 1054 5\ncheck 1069 0\nset 1086 70\nset 1089 5599\nset 1059 1\nset 1042 0\n"
                        "set 1015 9999.999",
-             .result = {" 由截面限制条件确定有效高度至少需要增加到Hv=85540.2mm", " 取两方法计算结果的较大值h0=  85540.2mm"},
-             .book = {R"($h_w/b=85541/  70=1222.01\geq6$\\[9pt])"},
+             .result = {" 由截面限制条件确定有效高度至少需要增加到Hv=82672.0mm", " 取两方法计算结果的较大值h0=  82672.0mm"},
+             .book = {R"($h_w/b=82672/  70=1181.03\geq6$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 103, b 1322, h01 9999 with a flange t of 1689 mm (a slab over a
         // deep beam): t printed whole in the section line, beyond its I3.
@@ -164,15 +169,16 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" x= 809.5mm, A\"s=   -136462.0mm^2，按构造配筋"},
              .book = {R"($=-136462.0mm^2$\\[9pt])"}},
         // 112, seismic, b 99, h 550 (h0 515), d = d' = 270 mm (s = d - a =
-        // 235), As0 7154.8 mm2, e0 large enough that ei = 4020.0 and e =
-        // 4020.0 + 275 - 35 = 4260.0 mm: the last term of C,
+        // 235), As0 7154.8 mm2, e0 4000 (gamma_Ra leaves it as entered) so
+        // that ei = 4020.0 and e = 4020.0 + 275 - 35 = 4260.0 mm: the last
+        // term of C,
         //   660 As0 (e - s) = 660 x 7154.8 x (4260.0 - 235) = 19006725681
         // (beyond the seismic F11.0), printed in full. (d beyond h/2, where
         // the first term once came out -1057765603, is refused.)
         Case{.what = "112 C's term of 1.90e10",
              .code = 112, .seed = true,
              .script = "choose 1036 6\ncheck 1060 1\nchoose 1040 2\nset 1086 84\nset 1119 99\nset 1057 270\n"
-                       "set 1007 7154.84\nset 1015 0.17\nset 1017 5000",
+                       "set 1007 7154.84\nset 1015 0.17\nset 1017 4000",
              .result = {" 由GB50367式(5.4.3-1), e=ei+0.5hc-a=   4020.0+0.5× 550- 35=   4260.0mm"},
              .book = {R"(\indent$=     726395060.+(        240900.)+    1500832122.+   19006725681.=   21234193764.$\\[9pt])"}},
         Case{.what = "112 d beyond h/2 refused",
@@ -197,19 +203,20 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"($s=a_0-a= 90-274=-184mm$\\[9pt])",
                       R"(\indent$=-0.8\times660(0.85\times  628.0\times 276\times     21.1+   1256.0\times 460\times(     21.1--184.))$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
-        // 116, seismic, b 162, h0 610: alpha_s = -2.545 (A's0 = 9999.9 mm2
-        // carry the moment), xi = 1 - sqrt(1 + 5.090) = -1.468: no depth, the
+        // 116, seismic, b 162, h0 610: N and the moments times gamma_Ra = 0.8
+        // (N 800, Mm 240: e0 300, ei 321.7): alpha_s = -2.662 (A's0 = 9999.9
+        // mm2 carry the moment), xi = 1 - sqrt(1 + 5.324) < 0: no depth, the
         // branch x < 2a'1 of GB50010-2010 6.2.17 (said as x <= 0, no negative
-        // depth printed): e' = ei - h1/2 + a'1 = 261.7 - 325 + 40 = -23.3,
+        // depth printed): e' = ei - h1/2 + a'1 = 321.7 - 325 + 40 = 36.7,
         // As = [N e' - fy0 As0 (h01 - a'1)] / [0.9 fy (h0 - a'1)]
-        //    = (-23.3e6 - 360 x 9999.9 x 520) / (0.9 x 360 x 570) = -10262.7 < 0.
+        //    = (800000 x 36.7 - 360 x 9999.9 x 520) / (0.9 x 360 x 570) = -9977.5 < 0.
         Case{.what = "116 xi of -1.468",
              .code = 116,
              .script = "check 1060 1\nset 1089 162\nset 1007 9999.9",
              .result = {" x≤0<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
-                        " e\"=ei-h/2+a\"=  261.7-  650/2+ 40=  -23.3mm",
-                        " As=[N×e\"-Fy0×As0×(h01-a\"1)]/[0.9×Fy×(h0-a\"1)]=    -10262.7mm^2",
-                        " x≤0, 算得As<0,承载力足够，不必加固。"},
+                        " e\"=ei-h/2+a\"=  321.7-  650/2+ 40=   36.7mm",
+                        " As=[N×e\"-Fy0×As0×(h01-a\"1)]/[0.9×Fy×(h0-a\"1)]=     -9977.5mm^2",
+                        " x<0, 算得As<0,承载力足够，不必加固。"},
              .book = {R"($x\leq0<2a^,=  80mm$,\ 按GB50010-2010第6.2.17条对受压钢筋合力点取矩\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 116, C40, b 55, h0 610: alpha_s = -3.237, xi = 1 - sqrt(1 + 6.474)
@@ -220,17 +227,17 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1035 16\nset 1089 55\nset 1007 9999.9",
              .result = {" e\"=ei-h/2+a\"=  321.7-  650/2+ 40=   36.7mm",
                         " As=[N×e\"-Fy0×As0×(h01-a\"1)]/[0.9×Fy×(h0-a\"1)]=     -9937.8mm^2",
-                        " x≤0, 算得As<0,承载力足够，不必加固。"},
+                        " x<0, 算得As<0,承载力足够，不必加固。"},
              .absent = "-1057.7"},
         // 118, M = 99999.99 kN m, V = 0.05 kN, hw0 = 473 mm:
-        //   lambda = 99999.99 / (0.05 x 0.473) = 4228329.50 (beyond F9.2),
-        // taken as 2.2.
+        //   lambda = M/(V hw0) = 99999.99 / (0.05 x 0.473) = 4228329.50 (beyond
+        // F9.2), taken as 2.2.
         Case{.what = "118 lambda of 4.2e6",
              .code = 118,
              .script = "choose 1054 2\nchoose 1053 3\nchoose 1051 1\nset 1086 573\nset 1057 16\nset 1007 99999.99\n"
                        "set 1017 0.05\nset 1123 996",
              .result = {" Ash=nAs1=16× 28.3= 452.8mm^2; λ=M/(V×h0)=4228329.50;取λ=2.2"},
-             .book = {R"($A_{sh}=nA_{s10}=16\times  28.3=  452.8mm^2,\ \lambda=\frac{M}{V_jh_0}=\frac{99999.99}{   0.05\times  0.473}=4228329.50$\\[9pt])"}},
+             .book = {R"($A_{sh}=nA_{s10}=16\times  28.3=  452.8mm^2,\ \lambda=\frac{M}{Vh_0}=\frac{99999.99}{   0.05\times  0.473}=4228329.50$\\[9pt])"}},
         // 118 seismic, a wall 200 x 3000 (Aw = 600000 mm2) between flanges
         // 6732 x 5833 and 9999 x 9999 mm:
         //   A = 600000 + (6732 - 200) x 5833 + (9999 - 200) x 9999
@@ -247,12 +254,15 @@ INSTANTIATE_TEST_SUITE_P(
                       R"(\indent$=\frac{1}{0.85}[ 294678.3+ 207964.8]=   591.34kN$\\[9pt])"}},
         // 119, b 5422, h0 3604, bars 435: As0 = 99999.9 mm2, x = 829.2 mm:
         //   Mu = 435 x 99999.9 x (3604 - 829.2 / 2) = 1.3874e11 N mm
-        // (beyond F12.0; 138738.0 kN m).
+        // (beyond F12.0; 138738.0 kN m); the composite beam's own shear
+        // (GB50010-2010 H.0.3 by 6.3.4, the existing C18, ft 1.024) governs:
+        //   0.7 x 1.024 x 5422 x 3604 + 300 x 66.4 x 3604/100 = 14006.9 + 717.9
+        //   = 14724.8 kN (the joint's H.0.4 gives 24622.1).
         Case{.what = "119 Mu of 1.39e11 N mm",
              .code = 119, .seed = true,
              .script = "choose 1036 5\nchoose 1037 3\nchoose 1051 1\nchoose 1054 2\nset 1042 5422\nset 1057 3524\n"
                        "set 1007 99999.9",
-             .result = {" Mu=Fy0×As0×(h0-x/2)=138737975296.", " x=  829.2mm, 加固后梁Mu=138738.0kN·m；Vu=  24622.1kN"},
+             .result = {" Mu=Fy0×As0×(h0-x/2)=138737975296.", " x=  829.2mm, 加固后梁Mu=138738.0kN·m；Vu=  14724.8kN"},
              .book = {R"($M_u=f_{y0}A_{s0}(h_0-x/2)=435.\times 99999.9\times(3604-  829.2/2)=138737975296.N\bullet mm$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 119, b 200, h0 480, a' 119 (inside the new layer of 120; a' of 999
@@ -260,12 +270,15 @@ INSTANTIATE_TEST_SUITE_P(
         // concrete (fc 11.9):
         //   x = (360 x 0.7 - 0.9 x 270 x 99999.9) / (0.9 x 11.9 x 200)
         //     = -24299724 / 2142 = -11344.4 mm (beyond F7.1); x < 2a':
-        //   Mu = 360 x 0.7 x (480 - 119) = 90972 N mm = 0.1 kN m.
+        //   Mu = 360 x 0.7 x (480 - 119) = 90972 N mm = 0.1 kN m; the
+        //   closing lines name that branch, x < 2a' = 238 mm;
+        //   Vu = 0.7 x 1.024 x 200 x 480 + 270 x 56.6 x 480/100 = 68.81 + 73.35
+        //   = 142.2 kN (the composite beam's own shear, below the joint's 180.3).
         Case{.what = "119 x of -11344.4 mm",
              .code = 119, .seed = true,
              .script = "choose 1036 4\nset 1089 119\nset 1007 0.7\nset 1015 99999.9",
-             .result = {" x=-11344.4mm, 加固后梁Mu=     0.1kN·m；Vu=    180.3kN"},
-             .book = {R"($x=-11344.4mm$,加固后梁$M_u=     0.1kN\bullet m$\\[9pt])"},
+             .result = {" x<2a\"=238mm, 加固后梁Mu=     0.1kN·m；Vu=    142.2kN"},
+             .book = {R"($x<2a^,=238mm$,加固后梁$M_u=     0.1kN\bullet m$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 120, D = 9693 mm, C55 (fc 25.3), As = 2306.4 mm2 (fy 270):
         //   A = 0.25 pi 9693^2 = 73791496 mm2,

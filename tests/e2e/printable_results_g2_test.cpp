@@ -219,24 +219,27 @@ INSTANTIATE_TEST_SUITE_P(
         // (xi_b = 0.8 / (1 + 360 / (200000 x 0.0033)) = 0.51765):
         //   Nb = 1.00 x 14.3 x 0.51765 x 9999 x 2039 = 150918887 N
         //   (150918896 in single precision) >= N: large eccentricity;
-        // a balanced force of 151000 kN printed whole. The zone x = 800000 /
-        // (14.3 x 9999) = 5.6 < 2a's = 80: the angles from the moments about
-        // the compression bars (GB50010-2010 6.2.17), e' = 3891.3 - 1039.5 +
-        // 40 = 2891.8 mm: 1940.7 mm2 (the concrete block at x gave 1870.2).
+        // a balanced force of 151000 kN printed whole. With the seed's N =
+        // 800 kN, x = 800000 / (14.3 x 9999) = 5.6 < 2a' = 80 (GB50010-2010
+        // 6.2.17 with 6.2.14; the block at x = 5.6 gave 1870.2 mm2): e' = 3891.3
+        // - 1039.5 + 40 = 2891.8 mm, angles of Q390 (fa 345) at aa = 15:
+        //   A'a = (800000 x 2891.8 - 360 x 1520 x 1999) / (0.9 x 345 x (2064 - 40))
+        //       = 1219.59e6 / 628452 = 1940.7 mm2.
         Case{.what = "403 Nb of 151000 kN",
              .code = 403, .seed = true,
              .script = "choose 1037 3\nset 1086 9999\nset 1089 2079\nset 1042 96099",
-             .result = {" x=    5.6mm<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩"},
-             .status = "大偏压x<2a\", 需加角钢Aa=A\"a=1940.7mm^2",
+             .result = {" e\"=ei-h/2+a\"=   2891.8mm, A\"a=[N×e\"-Fy0×As0(h01-a\")]/[αa×Fa(h0-a\")]=      1940.7mm^2"},
+             .status = "大偏压,x=5.6<2a'=80mm, 需加角钢Aa=A\"a=1940.7mm^2",
              .book = {R"($N_b=\alpha_1f_{c0}\xi_bbh_0=1.00\times14.30\times0.518\times9999\times 2039=150918896.\ge N$,\ 属于大偏压\\[9pt])"}},
         // 403, the seismic column 400 x 500 with a = a_a = 1 mm (h01 = h0 =
-        // 499), C40, bars 360 x 44916.3 mm2 each side, N = 39819.36 kN: small
+        // 499), C40, bars 360 x 44916.3 mm2 each side, N = 49774.2 kN, which
+        // gamma_Ra 0.80 makes 39819.36 kN (the moment 320): small
         // eccentricity with x = 505.3 mm,
         //   sigma_s0 = (0.8 x 499 / 505.3 - 1) x 660 = -138.6 MPa,
         // a stress of three digits and its sign printed whole.
         Case{.what = "403 sigma_s0 of -138.6 MPa",
              .code = 403, .seed = true,
-             .script = "choose 1035 20\ncheck 1060 1\nradio 1112\nset 1057 1\nset 1059 1\nset 1007 44916.3\nset 1015 39819.36",
+             .script = "choose 1035 20\ncheck 1060 1\nradio 1112\nset 1057 1\nset 1059 1\nset 1007 44916.3\nset 1015 49774.2",
              .result = {},
              .status = "小偏心受压, 需角钢Aa=A\"a=21043.2mm^2",
              .book = {R"($=(\frac{0.8\times 499}{  505.3}-1)\times660=  -138.6MPa$\\[9pt])",
@@ -254,29 +257,31 @@ INSTANTIATE_TEST_SUITE_P(
         // 360 x 1520 each side), seismic, h 9999 (h01 = 9959), a_a = 945
         // (h0 = 9054), lc 99999, N = 89552.92 kN. The existing column's squash
         // load is 14.3 x 400 x 9999 + 360 x 3040 = 58288.68 kN < N: Mu0 = 0,
-        // and the angles are designed in small eccentricity with xi = 1.062:
-        // x = 1.062 x 9959 = 10574.4 mm, beyond F6.1, printed whole in the
+        // and the angles are designed in small eccentricity at gamma_Ra N =
+        // 71642.34 kN and gamma_Ra M = 320 kN m with xi = 1.030:
+        // x = 1.030 x 9959 = 10253.4 mm, beyond F6.1, printed whole in the
         // angle-area line.
         Case{.what = "403 x beyond 9999.9 mm in the angle area",
              .code = 403, .seed = true,
              .script = "check 1060 1\nchoose 1037 5\nset 1089 9999\nset 1059 945\nset 1042 99999\nset 1015 89552.9219",
              .result = {},
-             .status = "小偏心受压, 需角钢Aa=A\"a=53808.8mm^2",
+             .status = "小偏心受压, 需角钢Aa=A\"a=26724.4mm^2",
              .book = {R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=    58288.68kN$,\ 原柱不能承受此轴力,\ 取$M_{u0}=0$\\[9pt])",
-                      R"($x=\xi h_{01}=1.062\times9959=10574.4mm$\\[9pt])",
-                      R"($=\frac{  89552920.\times 4394.6-1.00\times14.30\times 400\times10574.4\times(9054-10574.4/2)}{0.9\times410.\times(9054-945)}$\\[9pt])"}},
+                      R"($x=\xi h_{01}=1.030\times9959=10253.4mm$\\[9pt])",
+                      R"($=\frac{  71642336.\times 4397.2-1.00\times14.30\times 400\times10253.4\times(9054-10253.4/2)}{0.9\times410.\times(9054-945)}$\\[9pt])"}},
         // 404, seismic, a column 64 wide (h 500, a' 104: h01 396) under N =
-        // 99999.99 kN: the zone found is x = 107247.2 mm, and
-        //   sigma_s0 = (0.8 x 396 / 107247.2 - 1) x 200000 x 0.0033 = -658.1;
+        // 99999.99 kN, gamma_Ra N = 79999.99 kN: the zone found is
+        // x = 85395.5 mm, and
+        //   sigma_s0 = (0.8 x 396 / 85395.5 - 1) x 200000 x 0.0033 = -657.6;
         //   the concrete term a1 fc b x (h0 - x/2), with h0 - x/2 about
         //   -53200 mm, makes Mu = -5215337.50 kN m <= 0 (it was compared with
         //   N e = 63328.24), and the check stops naming it.
-        Case{.what = "404 x of 107 m in the bars' stress",
+        Case{.what = "404 x of 85 m in the bars' stress",
              .code = 404, .seed = true,
              .script = "check 1060 1\nset 1086 64\nset 1057 104\nset 1042 73116\nset 1007 0.2\nset 1015 99999.99",
              .result = {" 错误！Mu≤0，轴向压力超过柱的承载力，无法计算！"},
              .status = "错误！Mu≤0，轴向压力超过柱的承载力，无法计算！",
-             .book = {R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}=(\frac{0.8\times 396}{107247.2}-1)\times  200000.\times0.0033= -658.1$\\[9pt])"}},
+             .book = {R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}=(\frac{0.8\times 396}{85395.5}-1)\times  200000.\times0.0033= -657.6$\\[9pt])"}},
         // 404, a column 9999 wide (h 500, a 40), C45 (fc0 21.1):
         //   A = 1.00 x 21.1 x 9999 / 2 = 105489.5,
         //   B = -1.00 x 21.1 x 9999 x (500 - 40) = -97050293 (-97050296.0 in
@@ -312,17 +317,18 @@ INSTANTIATE_TEST_SUITE_P(
         // As0 1473, A's0 1.4 (bars 270), A'sp 9999.9 (fsp 215), M 17765.43:
         //   gRa M = 0.75 x 17765.43 = 13324.07 kN m,
         //   fy0 As0 (h01 - a') = 270 x 1473 x 8807 = 3502.63 kN m,
-        //   gRa f'sp A'sp a' = 0.75 x 215 x 9999.9 x 999 = 1610.87 kN m,
-        //   den = 0.75 x 215 x (9846 - 999) = 1.42658e6,
-        //   Asp = (13324.07 - 3502.63 - 1610.87) / 1.42658 = 5755.43 mm2.
+        //   f'sp A'sp a' = 215 x 9999.9 x 999 = 2147.83 kN m (the steel at
+        //   its full strength: gamma_Ra acts on M alone),
+        //   den = 215 x (9846 - 999) = 1.90210e6,
+        //   Asp = (13324.07 - 3502.63 - 2147.83) / 1.90210 = 4034.27 mm2.
         Case{.what = "405 gRa M of 13324 kN m about the compression bars",
              .code = 405, .seed = true,
              .script = "choose 1035 11\ncheck 1060 1\nchoose 1040 3\nset 1119 9846\nset 1057 999\nset 1015 1.4\n"
                        "set 1019 17765.43\nset 1021 9999.9\nset 1086 0",
-             .result = {" Mu0= 3502.6kN·m,提高280.4%,受拉钢板或角钢Asp= 5755.4mm^2"},
-             .status = "Mu0=3502.6kN·m,提高280.4%,受拉钢板或角钢Asp=5755.4mm^2",
-             .book = {R"(\indent$=\frac{13324.07\times10^6-270.\times 1473.0\times(9806-999)- 161.2\times 9999.9\times999}{  0.750\times215.\times(9846-999)}$\\[9pt])",
-                      R"(\indent$=\frac{13324.07-3502.63-1610.87}{  1.42658}=5755.43mm^2$\\[9pt])"}}));
+             .result = {" Mu0= 3502.6kN·m,提高280.4%,受拉钢板或角钢Asp= 4034.3mm^2"},
+             .status = "Mu0=3502.6kN·m,提高280.4%,受拉钢板或角钢Asp=4034.3mm^2",
+             .book = {R"(\indent$=\frac{13324.07\times10^6-270.\times 1473.0\times(9806-999)- 215.0\times 9999.9\times999}{  1.000\times215.\times(9846-999)}$\\[9pt])",
+                      R"(\indent$=\frac{13324.07-3502.63-2147.83}{  1.90210}=4034.27mm^2$\\[9pt])"}}));
 
 TEST(PrintableResultsG2, AFieldTakesNoMoreThanItsRecordsPrint) {
   using Refused = qov::e2e::RefusedInput;

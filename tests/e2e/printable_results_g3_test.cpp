@@ -110,15 +110,18 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"($x>2a^,_s=1900.mm$\\[9pt])",
                       R"($e_0=e+a_s-h/2-e_a= 3167.4+950-5000/2- 166.7= 1450.7mm$\\[9pt])"}},
         // 409, a column 60 x 200 (h0 160), C20 (fc 9.6), As = A's = 50000 mm2,
-        // N = 99999.99 kN, M = 40000 kN m: the plate's compression zone
-        //   x = 99999990 / (9.6 x 60) = 173611.1 mm > xi_b h0 = 92.2 mm,
-        // no large eccentricity: the method stops, its x printed whole.
-        Case{.what = "409 depth x of 173611 mm",
+        // N = 99999.99 kN, M = 40000 kN m: e0 400, ei 420, e = 480; the
+        // force and moment equations together (GB50367-2013 9.3) leave
+        //   1 - 2 [1e8 x 520 - 270 x 50000 x 160 + 270 x 50000 x 40]
+        //     / (9.6 x 60 x 200^2) = 1 - 2 x 50.38e9 / 23.04e6 = -4372.263,
+        // no depth within the section: the method stops, the radicand
+        // printed whole.
+        Case{.what = "409 radicand of -4372",
              .code = 409,
              .script = "set 1086 60\nset 1089 200\nset 1007 50000\nset 1015 99999.99\nset 1017 40000",
-             .result = {" X＞ξb×h0=0.576×  160.0=   92.2mm, 不是大偏心受压，不能用此法加固！"},
-             .status = "X＞ξb×h0=92.2mm,不是大偏压,不能用此法加固！",
-             .book = {R"($x=N/(\alpha_1f_cb)=  99999992./(1.00\times 9.60\times  60)=173611.1mm$\\[9pt])"}},
+             .result = {" 根号下数值=-4372.263<0, 受压区超出截面, 不是大偏心受压，不能用此法加固！"},
+             .status = "根号下=-4372.263<0,不是大偏压,不能用此法加固！",
+             .book = {R"(根号下数值$=-4372.263<0$,\ 受压区超出截面,\ 不是大偏心受压，不能用此法加固！\\[9pt])"}},
         // 410, b 400, a = a' 40, C20, bars 270, N 300 kN, with h = 9999,
         // As0 = 100, A's0 = 50000 mm2 and M = 3000 kN m: e0 = 10000 mm >
         // h/2 - a, large eccentric tension, and the bars' term
@@ -133,19 +136,23 @@ INSTANTIATE_TEST_SUITE_P(
         // 413, a beam 9999 x 9999, a 40, a' 999, C20 (fc 9.6), bars 270,
         // As0 12000, A's0 400, A'sp 300 mm2 of Q235 (215) on the top, two
         // L50x6 (1138 mm2, aa 8.6) below:
-        //   Mu0 = 270 x 12000 x (9959 - 999) = 29030.40 kN m, x = 2a' = 1998,
-        //   Mu = 9.6 x 9999 x 1998 x (9999 - 999) + 270 x 400 x 9000
-        //      + 215 x 300 x 9999 - 270 x 12000 x 40 - 215 x 1138 x 8.6
-        //      = 1726099.37 + 972 + 644.94 - 129.6 - 2.10 = 1727584.61 kN m,
-        //   (1727584.61 - 29030.40) / 29030.40 = 5851.0 %.
-        Case{.what = "413 Mu of 1.7e6 kN m",
+        //   Mu0 = 270 x 12000 x (9959 - 999) = 29030.40 kN m;
+        //   x0 = (215 x 1138 + 270 x 11600 - 215 x 300) / (9.6 x 9999) = 34.5
+        //   < 2a' = 1998 (GB50010-2010 6.2.14; the block at x = 2a' gave
+        //   1727584.62 kN m, 5851 %), psi_sp = 1; about the compression bars:
+        //   Mu = 270 x 12000 x (9959 - 999) + 215 x 1138 x (9990.4 - 999)
+        //      + 215 x 300 x 999 (the top steel at the face, yielding)
+        //      = 29030.40 + 2199.93 + 64.44 = 31294.76 kN m, (31294.76 -
+        //   29030.40) / 29030.40 = 7.8 %, printed in full.
+        Case{.what = "413 Mu of 31295 kN m about the compression bars",
              .code = 413,
              .script = "set 1089 9999\nset 1119 9999\nset 1057 999\nset 1007 12000\nset 1015 400\nset 1021 300\n"
                        "choose 1037 1",
              .result = {" 原梁能承担弯矩 Mu0=     29030.4kN·m",
-                        " x=   1998.0mm,弯矩提高   5851.0%, Mu=1727584.62kN·m"},
-             .status = "x=1998.0mm,弯矩提高   5851.0%, Mu=1727584.62kN·m,Lsp≥ 2545.5mm",
-             .book = {R"($x=   1998.0mm$,\ 弯矩提高   5851.0$\%, Mu=1727584.62kN\bullet m$\\[9pt])"}},
+                        " x=  34.5mm<2a\"=1998mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " x=34.5<2a'=1998mm,弯矩提高      7.8%, Mu= 31294.76kN·m"},
+             .status = "x=34.5<2a'=1998mm,弯矩提高      7.8%, Mu=31294.76kN·m,Lsp≥ 2545.5mm",
+             .book = {R"($x=34.5<2a'=1998mm$,\ 弯矩提高      7.8$\%, Mu= 31294.76kN\bullet m$\\[9pt])"}},
         // 413, a T beam b 250, h 5670 (h0 5630), b'f 321, h'f 5556, C20
         // (fc 9.6), As0 = 99999.9 mm2 of 270: over-reinforced, x = xi_b h0 =
         // 0.576 x 5630 = 3242.9 mm,
@@ -163,20 +170,22 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "加固后是超筋梁，仅梁底加强不能提高梁的受弯承载力",
              .book = {R"(\indent$+1.000\times 9.6\times(  321- 250)\times5556.0\times(5630-0.5\times5556.0)$\\[9pt])"}},
         // 414, the defaults (b 200, h 350, As 942, A's 226, bars 270, plates
-        // 4 mm of 235 and 250 high) with stirrups of HPB300 and stiffeners
-        // 500 x 500 (Ass = 250000 mm2):
+        // 4 mm of 235 and 250 high at a'p 50) with stirrups of HPB300 and
+        // stiffeners 500 x 500 (Ass = 250000 mm2): with the plates yielding
+        // both ways x = (193320 - 117500000 + 2 x 4 x 235 x 350) / 8250.4 < a'p,
+        // so the plates are wholly in tension:
         //   x = (270 x (942 - 226) - 2 x 235 x 250000 + 2 x 4 x 235 x 250)
-        //       / (alpha1 beta fc b + 4 x 4 x 235)
-        //     = (193320 - 117500000 + 470000) / (4490.4 + 3760) = -14161.3 mm:
+        //       / (alpha1 beta fc b)
+        //     = (193320 - 117500000 + 470000) / 4490.4 = -26019.3 mm:
         // outside the section, the calculation stops naming it.
-        Case{.what = "414 depth x of -14161 mm",
+        Case{.what = "414 depth x of -26019 mm",
              .code = 414,
              .script = "choose 1037 1\nset 1120 500\nset 1121 500",
-             .result = {" 混凝土受压区高度x=-14161.3mm",
-                        " 混凝土受压区高度x=-14161.3mm不在截面高度范围内，无法计算受弯承载力！"},
-             .status = "混凝土受压区高度x=-14161.3mm不在截面高度范围内，无法计算受弯承载力！",
-             .book = {R"($=\frac{   193320.-117500000.+   470000.}{    4490.4+     3760.}=\frac{-116836680.}{    8250.4}=-14161.3mm$\\[9pt])",
-                      R"(混凝土受压区高度$x=-14161.3mm$不在截面高度范围内，无法计算受弯承载力！\\[9pt])"}},
+             .result = {" 混凝土受压区高度x=-26019.3mm",
+                        " 混凝土受压区高度x=-26019.3mm不在截面高度范围内，无法计算受弯承载力！"},
+             .status = "混凝土受压区高度x=-26019.3mm不在截面高度范围内，无法计算受弯承载力！",
+             .book = {R"($=\frac{   193320.-117500000.+   470000.}{    4490.4+        0.}=\frac{-116836680.}{    4490.4}=-26019.3mm$\\[9pt])",
+                      R"(混凝土受压区高度$x=-26019.3mm$不在截面高度范围内，无法计算受弯承载力！\\[9pt])"}},
         // 416, a slab 3000 wide, 2250 deep with one hole below h1 = 1000
         // and above h2 = 50: D = 1200,
         //   hR = 0.866 x 1200 = 1039.2, bR = 0.907 x 1200 = 1088.4,
@@ -250,12 +259,14 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "错误！纵筋所在圆周半径rs=r-a=-1mm<0，无法计算！",
              .book = {"错误！纵筋所在圆周半径rs=r-a=-1mm<0，无法计算！\\\\[9pt]"}},
         // 418, N = 10 kN with end moments Mm = 99999.99 and Mn = -99999.99
-        // kN m (reverse curvature): Mn/Mm = -1.000, 34 - 12 x (-1) = 46.0.
+        // kN m (reverse curvature): Mn/Mm = -1.000, 34 - 12 x (-1) = 46.0;
+        // beta_m = 0.200 is for the stability checks, the end section's
+        // capacity Mmax = 1635.68 x 0.200 = 327.14 kN m (without beta_m).
         Case{.what = "418 Mn of -99999.99 kN m",
              .code = 418,
              .script = "set 1015 10\nset 1019 99999.99\nset 1021 -99999.99",
              .result = {" βm=0.6+0.4×Mn/Mm=0.6+0.4×(-99999.99)/ 99999.99=0.200"},
-             .status = "Mmax=1635.68kN·m＜Mm=99999.99kN·m,还需要加固！",
+             .status = "Mmax=327.14kN·m＜Mm=99999.99kN·m,还需要加固！",
              .book = {R"($M_n/M_m=-99999.99/99999.99=-1.000$\\[9pt])",
                       R"($34-12M_n/M_m=  46.0$,\ 所以$l_c/i\leq34-12M_n/M_m$\\[9pt])"}}));
 

@@ -143,25 +143,28 @@ INSTANTIATE_TEST_SUITE_P(
                         " 错误！kc=-5.16564，超出输出范围，无法计算！"},
              .status = "错误！kc=-5.16564，超出输出范围，无法计算！"},
         // 510, the seed (N = 400 kN) in seismic design (gamma_Ra 0.80) with
-        // Mm = 1500 kN m: gamma_Ra Mm / N = 0.8 x 1500000.00 / 400 = 3000.0
-        // mm, the moment in N mm beyond F9.2.
-        Case{.what = "510 Mm of 1500 kN m in N mm",
+        // Mm = 1500 kN m: both times 0.80, e0 = 1200e6 / 320e3 = 3750.0 mm,
+        // ei = 3770.0, e = 3980.0; M = 2 (320000 x 4020 - Fy0 As0 (h0 - a'))
+        // / (a1 fc b h^2) beyond 1: no real depth, named.
+        Case{.what = "510 seismic e0 of 3750 mm",
              .code = 510, .seed = true,
              .script = "check 1103 1\nset 1017 1500",
-             .result = {" 抗震设计, 取N=  400.00kN代入方程计算。"},
-             .status = "根号下(1.0-M)=-1.212小于零！请检查输入数据！",
-             .book = {R"($e_0=\gamma_{Ra}M_m/N= 0.8000\times1500000.00/   400.00= 3000.0mm$\\[9pt])"}},
-        // 511, the seed (e0 = 0.8 x 1000 = 800 mm) made C70 (alpha1 0.96,
-        // fc 31.8), b = h = 9999 (a 40, h0 9959): ea = 9999 / 30 = 333.3,
-        // ei = 1133.3, e = 1133.3 + 4999.5 - 40 = 6092.8 mm,
-        //   B = 0.96 x 31.8 x 9999 x (6092.8 - 9959) = 305249.5 x (-3866.2)
-        //     = -1.18016e9 (beyond F12.1).
-        Case{.what = "511 B of -1.18e9",
+             .result = {" Mm=γRa×Mm=0.8000×  1500.00=  1200.00kN·m",
+                        " 偏心距 e=ei+h/2-a=   3770.0+ 500/2-  40=   3980.0mm"},
+             .status = "根号下(1.0-M)=-1.172小于零！请检查输入数据！",
+             .book = {R"(抗震设计,\ $e_0=\frac{\gamma_{Ra}M}{\gamma_{Ra}N}=\frac{     1200.00\times10^6}{  320000.}=3750.0mm$\\[9pt])"}},
+        // 511, the seed (seismic, e0 = 1000 mm, which gamma_Ra leaves as it
+        // is) made C70 (alpha1 0.96, fc 31.8), b = h = 9999 (a 40, h0 9959):
+        // ea = 9999 / 30 = 333.3, ei = 1333.3, e = 1333.3 + 4999.5 - 40 =
+        // 6292.8 mm,
+        //   B = 0.96 x 31.8 x 9999 x (6292.8 - 9959) = 305249.5 x (-3666.2)
+        //     = -1.11911e9 (beyond F12.1).
+        Case{.what = "511 B of -1.12e9",
              .code = 511, .seed = true,
              .script = "choose 1035 22\nset 1086 9999\nset 1089 9999",
-             .result = {" 偏心距 e=ei+h/2-a=   1133.3+9999/2-  40=   6092.8mm"},
-             .status = "x=7737.8>ξbH0= 4788.4mm,小偏压不能用此法加固！",
-             .book = {R"($B=\alpha_1f_cb(e-h_0)=0.96\times31.8\times9999\times( 6092.8-9959)=-1180155520.0$\\[9pt])"}},
+             .result = {" 偏心距 e=ei+h/2-a=   1333.3+9999/2-  40=   6292.8mm"},
+             .status = "x=7338.5>ξbH0= 4788.4mm,小偏压不能用此法加固！",
+             .book = {R"($B=\alpha_1f_cb(e-h_0)=0.96\times31.8\times9999\times( 6292.8-9959)=-1119105664.0$\\[9pt])"}},
         // 512, the seed (h 500, a 40, C30: fc 14.3, bars 360, As0 1256 mm2)
         // made b 9999, A's0 = 40000 mm2, N = 90000 kN, M = 36000 kN m, an
         // important member with glass fibre (ff 500): e0 = 400, e = 400 - 250

@@ -151,19 +151,22 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "原梁能承担弯矩 Mu0E=178833.47kN·m≥作用弯矩，不必加固！",
              .book = {R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=134125.11/0.75=178833.47kN\bullet m$\\[9pt])"}},
         // 519, the seed with a plate of 0.1 mm2 (the field shows 0.1), bars
-        // As 0.7 mm2 and Mk 53822.80 kN m:
-        //   Np = (660.00 - 157.79) x 0.1 - 54.90 x 0.7 = 50.22 - 38.43 = 11.79 N,
-        //   e = ep + Mk / Np = 170.3 + 53822.80e6 / 11.79 = 4.564e9 mm:
+        // As 0.7 mm2 and Mk 53822.80 kN m: sigma_pcI = -0.03 N/mm2, a
+        // tension, is taken as 0 in the creep loss (GB50010-2010 10.2.5):
+        //   sigma_l3 = 55 / (1 + 15 x 0.0000) = 55.00,
+        //   Np = (660.00 - 157.89) x 0.1 - 55.00 x 0.7 = 50.21 - 38.50 = 11.71 N,
+        //   e = ep + Mk / Np = 171.5 + 53822.80e6 / 11.71 = 4.596e9 mm:
         // a plate whose losses leave it no force, beyond the method.
         Case{.what = "519 eccentricity of 4.6e9 mm under a vanishing prestress",
              .code = 519, .seed = true,
              .script = "choose 1035 23\nradio 1110\nset 1042 9175\nset 1089 973\nset 1120 1774\nset 1007 0.677696347\n"
                        "set 1043 0.0783262774\nset 1017 53822.8047",
-             .result = {" 错误！偏心距e/mm=4.56399e+09，超出输出范围，无法计算！"},
-             .status = "错误！偏心距e/mm=4.56399e+09，超出输出范围，无法计算！",
-             .book = {R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=( 660.00- 157.79)\times    0.1-  54.90\times    0.7=      11.79N$\\[9pt])",
-                      R"($e_p=e_{pn}-y_{sn}=  170.3mm$\\[5pt])",
-                      R"(错误！偏心距e/mm=4.56399e+09，超出输出范围，无法计算！\\[9pt])"}},
+             .result = {" σpcI<0, 为拉应力, 计算收缩徐变损失时取σpcI=0",
+                        " 错误！偏心距e/mm=4.59577e+09，超出输出范围，无法计算！"},
+             .status = "错误！偏心距e/mm=4.59577e+09，超出输出范围，无法计算！",
+             .book = {R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=( 660.00- 157.89)\times    0.1-  55.00\times    0.7=      11.71N$\\[9pt])",
+                      R"($e_p=e_{pn}-y_{sn}=  171.5mm$\\[5pt])",
+                      R"(错误！偏心距e/mm=4.59577e+09，超出输出范围，无法计算！\\[9pt])"}},
         // 519, the seed's beam 85 deep (a 40, h0 45, b 200, a plate of 120
         // mm2 at Ef 70000) with As 90000 mm2:
         //   rho = (120 x 70000 / 200000 + 90000) / (200 x 45) = 90042 / 9000
@@ -288,19 +291,21 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" λ=1052.62; Vc=   21.3kN", " λ=   3.00; Vc=   21.3 kN"},
              .status = "Vu=min([V],Vb0+Vbr)=69.92kN",
              .book = {R"($\lambda=\frac{a}{h_0}=\frac{99999}{  95}=1052.62>3$,\ 取$\lambda=3$\\[9pt])"}},
-        // 604, the seed's beam 9000 x 7500 (a 50, h0 7450; mortar 30 mm:
-        // bm 9060, hm0 7510; C18 fc 8.64) with a mesh of Arw/srw 90 mm:
-        //   [V] = 0.25 x 1.00 x 8.64 x 9060 x 7510 = 146967.7 kN,
+        // 604, the seed's beam 9000 x 7500 (a 50, h0 7450; C18 fc 8.64) with a
+        // mesh of Arw/srw 90 mm; the limit on the beam's own section
+        // (GB50367-2013 13.3.2, hw/b = 0.83):
+        //   [V] = 0.25 x 1.00 x 8.64 x 9000 x 7450 = 144828.0 kN (144827.98 in
+        //   single precision),
         //   Vbr = 1.00 x 525 x 90 x 7500 = 354375.0 kN,
         //   Vu = Vb0 + Vbr = 49199.95 + 354375.00 = 403574.9 kN > [V]: Vu = [V], the
         // limit printed in full beyond F8.2.
-        Case{.what = "604 section limit of 146968 kN",
+        Case{.what = "604 section limit of 144828 kN",
              .code = 604, .seed = true,
              .script = "set 1057 9000\nset 1119 7500\nset 1042 50\nset 1007 90",
-             .result = {" Vbr=ψvb×Frw×hrw×Arw/Srw=354375.00kN", " Vu=min([V],Vb0+Vbr)=   146967.69kN"},
-             .status = "Vu=min([V],Vb0+Vbr)=146967.69kN",
+             .result = {" Vbr=ψvb×Frw×hrw×Arw/Srw=354375.00kN", " Vu=min([V],Vb0+Vbr)=   144827.98kN"},
+             .status = "Vu=min([V],Vb0+Vbr)=144827.98kN",
              .book = {R"($V_u=V_{b0}+V_{br}=49199.95+354375.00=403574.94kN$\\[9pt])",
-                      R"($V_u>[V]=146967.69kN$,\ 取$V_u=[V]$\\[9pt])"}}));
+                      R"($V_u>[V]=144827.98kN$,\ 取$V_u=[V]$\\[9pt])"}}));
 
 TEST(PrintableResultsG5, AFieldTakesNoMoreThanItsRecordsPrint) {
   using Refused = qov::e2e::RefusedInput;

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 801,
              .script = "set 1120 2000\nset 1059 600\nset 1007 10000\nset 1015 5000",
              .result = {" 一次受力计算,x= 894.8mm, Mu= 4952.94kN·m"},
-             .status = "一次受力,x=894.8mm, Mu=4952.94kN·m",
+             .status = "一次受力,x=894.8<2a'=1200mm, Mu=4952.94kN·m",
              .book = {R"($+270.\times11320.0\times\frac{0.8\times(2000-1200)}{2000}\times(0.6\times2000-0.2\times600)=4952.94kN\bullet m$\\[9pt])"}},
         // 801 as above under M0k = 1500 kN m (1500 / 3672 = 40.8 %: the
         // second loading), x = 717.5 < 2a':
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 801,
              .script = "set 1120 2000\nset 1059 600\nset 1007 10000\nset 1015 5000\nset 1017 1500",
              .result = {" 二次受力计算,x= 717.5mm, Mu= 4476.95kN·m"},
-             .status = "二次受力,x=717.5mm, Mu=4476.95kN·m",
+             .status = "二次受力,x=717.5<2a'=1200mm, Mu=4476.95kN·m",
              .book = {R"(\indent$+270.\times11320.0\times\frac{0.4\times(2000-1200)}{2000}\frac{(2.2\times2000-1.4\times600)}{3}=4476.95kN\bullet m$\\[9pt])"}},
         // 801, h 6000 with As 48000, A's 35000, M0k 29000 kN m, mesh from
         // its choices (Asm 2375.1, Asm1 135720 mm2): x beyond xi_b0 h0, the
@@ -103,13 +103,16 @@ INSTANTIATE_TEST_SUITE_P(
         //   C = -1300 x 20 x 1.404024e9 = -3.65046e13,
         //   Sq = sqrt(B^2 - 4AC) = 1.82513e10 (1 + 2.0e-6) = 18251350016,
         //   Mm0 = (Sq - B) / (2A) = 2005.64 kN m; zeta_c and Sq in full.
+        //   The strengthened x = 100 / 5720 = 0.0 < 2a' = 80: the branch of
+        //   GB50010-2010 6.2.14 (a = a', so h - a' = h0 and the area is the
+        //   large-eccentricity one's to six digits).
         Case{.what = "805 zeta_c of 10368 and Sq of 1.8e10",
              .code = 805,
              .script = "set 1042 30000\nset 1007 10000\nset 1015 0.1\nset 1017 9999.99",
              .result = {" 解方程A= 9.1000004; B=-18251313152.; C=  -0.365046E+14; Sq=18251350016.",
                         " x=     0.03mm; Mum0=     2005.64kN·m",
                         " Cm=1.000; ζc=0.5×Fc×Ac/N=10367.999; 取ζc=1.0"},
-             .status = "大偏压Ase=56852.2mm^2,横网筋按构造",
+             .status = "大偏压,x=0.0<2a'=80mm,Ase=56852.2mm^2,横网筋按构造",
              .book = {R"(由大偏心受压,\ $\zeta_c=10367.999,\ M=C_m\eta_{ns}M_m$得：)",
                       R"($\zeta_c=\frac{0.5f_cA}{N}=\frac{0.5\times 8.6\times 400\times 600}{     100.}=10367.999$\\[9pt])"}},
         // 805, C60 (alpha1 0.98, fc 27.5, beta1 0.78, xi_b 0.556), h 800
@@ -127,19 +130,20 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "小偏压As1/s=6.59mm,纵向网筋按构造",
              .book = {R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{ 14161180.00}{2}-\frac{\sqrt{200499240370176.0}}{2}=  702.5mm$\\[9pt])"}},
         // 805, h 9999, a 40 (h0 9959), C18 (alpha1 fc b = 4000 printed), As0
-        // 40000, lc 999999, N 9000, M 2000 kN m, large eccentricity:
+        // 40000, lc 999999, seismic class A (gamma_Ra 0.68): N 9000, M 2000
+        // kN m times 0.68 together, 6120 and 1360; large eccentricity:
         //   C = 270 x 40000 x (9959 - 40) = 1.071252e11 N mm (beyond F12.0),
-        //   A'se = (9e6 x 29109.0 - 9e6 x 9959 + 9e6^2 / 8000 - 1.071252e11)
-        //        / (300 x 9959) = 7.53498e10 / 2987700 = 25220.0 mm2 (e of
-        //   29109.0 as the magnified eccentricity prints it).
+        //   A'se = (6.12e6 x 35861.8 - 6.12e6 x 9959 + 6.12e6^2 / 8000 - 1.071252e11)
+        //        / (300 x 9959) = 5.6081e10 / 2987700 = 18770.8 mm2 (e of
+        //   35861.8 as the magnified eccentricity prints it).
         Case{.what = "805 C of 1.07e11 N mm",
              .code = 805,
              .script = "choose 1037 3\ncheck 1103 1\nchoose 1040 1\nset 1090 9999\nset 1042 999999\nset 1007 40000\n"
                        "set 1015 9000\nset 1017 2000",
-             .result = {" 大偏心受压Ase=  25220.0mm^2,横向网筋按构造配"},
-             .status = "大偏压Ase=25220.0mm^2,横网筋按构造",
+             .result = {" 大偏心受压Ase=  18770.8mm^2,横向网筋按构造配"},
+             .status = "大偏压Ase=18770.8mm^2,横网筋按构造",
              .book = {R"($=270.\times40000.0\times(9959- 40)=107125202944.N\bullet mm$\\[9pt])",
-                      R"($=\frac{ 9000000.\times29109.0- 9000000.\times9959+ 9000000.^2/(2\times        4000.)-107125202944.}{1.00\times300.\times9959}=  25220.0mm^2$\\[9pt])"}},
+                      R"($=\frac{ 6120000.\times35861.8- 6120000.\times9959+ 6120000.^2/(2\times        4000.)-107125202944.}{1.00\times300.\times9959}=  18770.8mm^2$\\[9pt])"}},
         // 805, b 400, h 600 (h0 560), r 30, C18 (fc 8.64), As0 50000, N 1200,
         // M 9999.99 kN m with the second-order effect asked for: small
         // eccentricity (x = 1200000 / 3456 = 347.2 > 322.6);
@@ -241,30 +245,37 @@ INSTANTIATE_TEST_SUITE_P(
         //   D = 15.33 x 400 x 0.5176 x 560 = 1777555,
         //   e0b = (D x (300 - 144.94) + 2 x 360 x 1256 x 260
         //          + 360 x 99999.9 x 600) / D = 2.21107e10 / 1777555
-        //       = 12438.84 mm, beyond F7.2.
+        //       = 12438.84 mm, beyond F7.2. e0 < e0b: small eccentricity with
+        //   e = 300 + 20 + 600/2 - 40 = 580 mm (from h/2, as 805 measures it;
+        //   from (h + 2t)/2 it was 605 and Nu 35216.04), the quadratic's
+        //   xi = 0.7815; steel = 360 x 1256 + 360 x 99999.9 = 36452124 N,
+        //   Nu = 15.33 x 400 x 560 x 0.7815 + 36452124 x (1 + (0.7815 - 0.8)
+        //   / 0.28235) = 2.6836e6 + 34.0590e6 = 36742.55 kN.
         Case{.what = "806 e0b of 12438.84 mm",
              .code = 806,
              .script = k806,
-             .result = {" Nu= 35216.04kN, 小偏心受压"},
-             .status = "Nu=35216.04kN, 小偏心受压",
+             .result = {" e=e0+ea+(h)/2-a= 300.0+  20.0+ 600/2-  40=  580.0mm", " Nu= 36742.55kN, 小偏心受压"},
+             .status = "Nu=36742.55kN, 小偏心受压",
              .book = {R"($+1.000\times360.\times99999.9\times 600]/(1.00\times15.33\times 400\times0.518\times 560)$\\[9pt])",
                       R"($=12438.84mm$\\[9pt])"}},
         // 806, the column of its tests widened to b = h = 9999 (A'se 300,
-        // HPB300 mesh): h + 2t = 10049 mm, ea = 9999 / 30 = 333.3,
-        //   e = 300 + 333.3 + 10049 / 2 - 40 = 5617.8 mm,
+        // HPB300 mesh): ea = 9999 / 30 = 333.3,
+        //   e = 300 + 333.3 + 9999 / 2 - 40 = 5592.8 mm (from h/2, as 805;
+        //   from (h + 2t)/2 = 10049/2 it was 5617.8 and Nu 1.2457e6 kN),
         //   N1k = 0.9 x 1.000 x (20.1 x 9999^2 + 400 x 2512) = 0.9 x
         //   2.010603e9 = 1809542.5 kN (beyond F9.2), beta = 500 / 1809542.5
-        //   = 0.000; Nu = 14.34 x 9999 x 0.872 x 9959 + ... = 1.2457e6 kN.
-        Case{.what = "806 h + 2t of 10049 mm and N1k of 1.8e6 kN",
+        //   = 0.000; xi = 0.877, Nu = 14.34 x 9999 x 0.877 x 9959 + ...
+        //   = 1.2529e6 kN.
+        Case{.what = "806 h of 9999 mm and N1k of 1.8e6 kN",
              .code = 806,
              .script = "set 1119 9999\nset 1090 9999\nset 1057 40\nset 1086 30\nset 1089 25\nset 1042 4000\n"
                        "choose 1035 14\nchoose 1036 4\nchoose 1037 2\nset 1007 1256\nset 1015 500\nset 1017 300\n"
                        "set 1021 0.5\nset 1019 300\ncheck 1060 1\nchoose 1051 3\nset 1059 100",
-             .result = {" e=e0+ea+(h+2tm)/2-a= 300.0+ 333.3+10049/2-  40= 5617.8mm"},
-             .status = "Nu=1245700.62kN, 小偏心受压",
+             .result = {" e=e0+ea+(h)/2-a= 300.0+ 333.3+9999/2-  40= 5592.8mm"},
+             .status = "Nu=1252867.75kN, 小偏心受压",
              .book = {R"($=0.9\times1.000\times(20.1\times9999\times9999+400\times 2512.0)=1809542.50kN$\\[9pt])",
                       R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N_{1k}=   500.00/1809542.50= 0.000$\\[9pt])",
-                      R"(偏心距$e=e_0+e_a+\frac{h+2t_m}{2}-a_s= 300.0+ 333.3+\frac{10049}{2}-  40= 5617.8mm$\\[9pt])"}},
+                      R"(偏心距$e=e_0+e_a+\frac{h}{2}-a_s= 300.0+ 333.3+\frac{9999}{2}-  40= 5592.8mm$\\[9pt])"}},
         // 806, the column of its tests with a = 580 (h0 20), As0 5000 and e0
         // 5000 mm: e = 5000 + 20 + 325 - 580 = 4765.0, fcc = 15.04, large
         // eccentricity;
@@ -307,13 +318,17 @@ INSTANTIATE_TEST_SUITE_P(
         // 1102, b 250, h 500, C18 (fc0 = 7.2 + 3/5 x 2.4 = 8.64), bars 270,
         // As 100, A's 90000, a' 40, no ropes:
         //   x = 270 x (100 - 90000) / (1 x 8.64 x 250) = -11237.5 mm (beyond
-        //   F7.1), taken 2a' = 80: xi = 80 / 460 = 0.174.
-        Case{.what = "1102 x of -11237.5 mm",
+        //   F7.1): no zone, printed as such, the branch x < 2a' = 80 (GB50010-2010
+        //   6.2.14; it took x = 80 in the block and capped at 1.6 Mu0 = 18.1):
+        //   Mu = 270 x 100 x (500 - 40 - 40) = 11.34 kN m (= Mu0).
+        Case{.what = "1102 x of -11237.5 mm named by its branch",
              .code = 1102,
              .script = "set 1007 100\nset 1015 90000\nset 1057 40",
-             .result = {" x=(Fy×As+Fr×Ar-Fy×A\"s)/(α1×Fc×b)=-11237.5mm", " ξ=x/h00=   80.0/ 460=0.174"},
-             .status = "Mu＞1.6Mu0,取=1.6Mu0=18.1kN·m",
-             .book = {R"($x=\frac{270.\times  100.0+ 1122.\times   0.00-270.\times90000.0}{1.00\times 8.6\times 250}=-11237.5mm$\\[9pt])"}},
+             .result = {" x=(Fy×As+Fr×Ar-Fy×A\"s)/(α1×Fc×b)≤0",
+                        " x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=    11.34kN·m"},
+             .status = "x<2a'=80mm,Mu=11.34kN·m",
+             .book = {R"($x=\frac{270.\times  100.0+ 1122.\times   0.00-270.\times90000.0}{1.00\times 8.6\times 250}\leq0$\\[9pt])"}},
         // 1102, h 6000, As 1000, two side ropes (m 2, 2 x 2 x 5.37 = 21.48
         // mm2) at S 700: ac = 700 x 3 / 2 = 1050.0 mm (beyond F5.1), fr =
         // 1650 / 1.47 = 1122.4;

@@ -36,13 +36,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Ac = 300 x 1056 - (4 - pi) 20^2 - 92.6 = 316800 - 343.36 - 92.6
         //    = 316364.04 mm2; h in the four columns it needs. The section
         // is too elongated for the hoops: Ae = 316364 - (1016^2 + 260^2) / 3
-        // <= 0, so N3 = 0.
+        // <= 0, so N3 = 0. phi = 0.98 (l0/b = 10) reduces N2 as well:
+        // Nu = 0.9 x (2703.22 + 0.98 x 339.68) = 2732.49 kN (2738.6 with phi
+        // on N1 alone).
         Case{.what = "803 h of 1056 mm",
              .code = 803,
              .script = "set 1007 92.6\nset 1086 1056",
              .result = {" 柱截面宽b=  300mm; 截面高h= 1056mm; 圆角半径r= 20mm",
                         " Ac=b×h-(4-π)r^2-A\"s=300×1056-(4-π)× 20^2-   92.6=    316364.mm^2"},
-             .status = "原Nu=2436.2kN,加固后Nu=2738.6kN"},
+             .status = "原Nu=2436.2kN,加固后Nu=2732.5kN"},
         // 512, N = 300 kN (defaults) with M = 99999 kN m (the top of its
         // field): e0 = 99999 / 300 m = 333.33 m = 333330 mm, beyond the F6.1
         // that prints it (a tie loaded almost in pure bending).
@@ -149,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "804 sigma_r of 17.4 N/mm2",
              .code = 804, .seed = true,
              .script = "set 1090 1",
-             .result = {" N3=4μ×σr×Ac=4×1.000×17.406× 500× 300= 10443.51kN"},
+             .result = {" N3=4μ×σr×A=4×1.000×17.406× 500× 300= 10443.51kN"},
              .status = "原Nu=1754.7kN,加固后Nu=2281.1kN"},
         // 804 on 100 x 100 (l0 500, short) with hoops of 12 mm (As1 =
         // 113.1) at sh = 1: R = 0.5 sqrt(50^2 + 100^2) + 30 = 55.9 + 30 =
@@ -160,15 +162,17 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1059 100\nset 1086 100\nset 1090 1\nchoose 1054 5\nset 1042 500",
              .result = {" 加固后长细比lo/d=   2.91", " 错误！σr/(N/mm^2)=276.49，超出输出范围，无法计算！"},
              .status = "错误！σr/(N/mm^2)=276.49，超出输出范围，无法计算！"},
-        // 1205, 600 x 600, a = 40, 4 legs of 6 mm (Asv = 4 x 28.3 = 113.2
-        // mm2) at s = 50, fyv = 1000 N/mm2 (the list's last item):
-        // Vs = 1000 x 113.2 x 560 / 50 = 1267840 N, printed in the ten
-        // columns it needs; fyv in five.
-        Case{.what = "1205 Vs of 1267840 N",
+        // 1205, 600 x 600, a = 40, 12 legs of 6 mm (Asv = 12 x 28.3 = 339.6
+        // mm2) at s = 50, fyv = 1000 N/mm2 (the list's last item) taken at
+        // 360 in the shear (GB50010-2010 4.2.3):
+        // Vs = 360 x 339.6 x 560 / 50 = 1369267 N, printed in the ten
+        // columns it needs; the strength chosen in five.
+        Case{.what = "1205 Vs of 1369267 N",
              .code = 1205,
-             .script = "choose 1036 6\nset 1059 2500\nset 1086 50\nset 1057 4\nset 1015 1000",
-             .result = {" C18; Fc=  9.0MPa; Fyv=1000.MPa",
-                        " Vs=Fyv×Asv×h0/s=1000.×  113.2× 560/  50=1267840.00N"},
+             .script = "choose 1036 6\nset 1059 2500\nset 1086 50\nset 1057 12\nset 1015 1000",
+             .result = {" 箍筋强度1000.N/mm^2用于受剪时取360.N/mm^2 (GB50010-2010第4.2.3条)",
+                        " C18; Fc=  9.0MPa; Fyv=360.MPa",
+                        " Vs=Fyv×Asv×h0/s= 360.×  339.6× 560/  50=1369267.00N"},
              .status = "静载下Vu=756.00, 地震下Vu=711.53kN"},
         // 602 from its calculated case, a section 96 wide and 9999 deep (a
         // 0, a' 40, C23, As 4.3, A's 27768.7): the side-mesh factor's table
@@ -205,17 +209,20 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1007 0.167716905\nset 1015 647.142151\nset 1019 2253.63525\nset 1023 15726.3203\n"
                        "set 1086 1\nset 1052 0.106199734",
              .book = {R"($=  228.8\times15726.30\times( 750-  194.1/2)+300.\times    0.2\times( 613-  194.1/2)$\\[9pt])"}},
-        // 901 from its calculated case with a joint 9999 x 6403 (fc 31.80 of
-        // concrete item 22, eta_j 1.5, gamma_Ra 0.85, as the line prints them):
-        //   [Vj] = 0.3 x 1.50 x 31.80 x 9999 x 6403 / 0.85
-        //        = 916177737 / 0.85 = 1077856161 N = 1077856.16 kN
-        //   (1077856.12 in single precision), beyond F9.2, printed whole.
-        Case{.what = "901 [Vj] of 1077856 kN",
+        // 901 from its calculated case with a joint 9999 x 7403 (fc 31.80 of
+        // concrete item 22, C70: beta_c = 1 - 20 x 0.00667 = 0.8666, eta_j 1.5
+        // with beams 9499 >= 9999/2 on the column's axis, gamma_Ra 0.85, as the
+        // line prints them):
+        //   [Vj] = 0.3 x 1.50 x 0.8666 x 31.80 x 9999 x 7403 / 0.85
+        //        = 917957630 / 0.85 = 1079950153 N = 1079950.15 kN (1079950.38 in
+        // single precision),
+        // beyond F9.2, printed whole.
+        Case{.what = "901 [Vj] of 1079950 kN",
              .code = 901, .seed = true,
-             .script = "choose 1039 3\ncheck 1060 0\nchoose 1035 22\nset 1122 9999\nset 1123 6403\nset 1120 9499\n"
+             .script = "choose 1039 3\ncheck 1060 0\nchoose 1035 22\nset 1122 9999\nset 1123 7403\nset 1120 9499\n"
                        "set 1121 9999\nset 1057 13\nset 1043 -9999.99\nset 1046 0.0317837223",
-             .result = {" [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=1077856.12kN"},
-             .book = {R"($[V_j]=0.3\eta_j f_cb_jh_j/\gamma_{Ra}=0.3\times1.50\times31.80\times9999\times 6403./0.8500=  1077856.12kN$\\[9pt])"}},
+             .result = {" [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=1079950.38kN"},
+             .book = {R"($[V_j]=0.3\eta_j f_cb_jh_j/\gamma_{Ra}=0.3\times1.50\times0.867\times31.80\times9999\times 7403./0.8500=  1079950.38kN$\\[9pt])"}},
         // 403 from its calculated case (C30: fc 14.3, a column 7959 wide with
         // h01 = 460, a's 40, e = 42.0 mm, xi_b 0.576 as printed) under N =
         // 99999.99 kN: Nb = 14.3 x 7959 x 460 x 0.576 = 30156078 N < N, and

@@ -1,8 +1,9 @@
 // Random input over the whole range each field accepts, calculated end to end
 // for every wired type: whatever a dialog lets through, no number is printed
 // as asterisks (a value beyond its column), no capacity, required area or
-// crack width is presented negative as a result, and no number that prints as
-// zero carries a minus sign, in the result file, the book or any status line.
+// crack width is presented negative as a result, no status line shows a
+// compression depth below zero, and no number that prints as zero carries a
+// minus sign, in the result file, the book or any status line.
 // A refused input (a message box), a calculation that stops with a message
 // naming the value, or a required area that goes to "按构造" is no fault.
 //
@@ -290,6 +291,8 @@ std::string term_name(const std::vector<char32_t>& u, std::size_t from, std::siz
 
 struct Negative {
   std::string name;  // the quantity the chain names ("" none)
+  std::string first; // the name of its first term, the result it defines
+                     // ("M2max" of "M2max=Ne2max=...=-443.87")
   double value;
   std::size_t end;   // the byte after the number in the plain line
 };
@@ -297,7 +300,8 @@ struct Negative {
 // Every number printed with a minus sign right after an "=" of `line` (a
 // plain line), with the name of its chain: the term right before the "="
 // when that names one quantity, else the terms before it, right to left (the
-// formula before its numbers: "Mu=Fy×As×(h0-a')=270.×...=-0.02").
+// formula before its numbers: "Mu=Fy×As×(h0-a')=270.×...=-0.02"), and the
+// name of its first term.
 std::vector<Negative> negatives(const std::string& line) {
   const std::vector<char32_t> u = code_points(line);
   std::vector<std::size_t> byte(u.size() + 1, 0);
@@ -327,7 +331,7 @@ std::vector<Negative> negatives(const std::string& line) {
     if (after < u.size() && operator_char(u[after]) && u[after] != ')' && u[after] != ']' && !power) continue;
     const double value = std::strtod(utf8(u, q, e).c_str(), nullptr);
     // The chain to the left: its terms, right to left.
-    std::string name;
+    std::string name, first;
     std::size_t right = p;
     for (;;) {
       std::size_t left = right;
@@ -343,11 +347,19 @@ std::vector<Negative> negatives(const std::string& line) {
         if (chain_end(c) && depth == 0) break;
         --left;
       }
-      name = term_name(u, left, right);
-      if (!name.empty() || left == 0 || u[left - 1] != '=') break;
+      const std::string here = term_name(u, left, right);
+      if (name.empty()) name = here;
+      first = here;
+      if (left == 0 || u[left - 1] != '=') break;
+      // Past a named term only when the term is that name alone ("Ne2max"
+      // of "M2max=Ne2max=..."; not "0.719mm,f", a value before the name).
+      std::size_t a = left, b = right;
+      while (a < b && (u[a] == ' ' || u[a] == '\t')) ++a;
+      while (b > a && (u[b - 1] == ' ' || u[b - 1] == '\t')) --b;
+      if (!here.empty() && utf8(u, a, b) != here) break;
       right = left - 1;
     }
-    out.push_back({name, value, byte[e]});
+    out.push_back({name, first, value, byte[e]});
   }
   return out;
 }
@@ -379,7 +391,7 @@ bool shows_signed_zero(const std::string& line) {
 bool stops(std::string_view text) {
   for (const char* mark :
        {"错误", "无法计算", "不能计算", "按构造", "不能用此法", "待开发", "超出输出范围", "超出计算范围", "最小钢筋",
-        "不必加固", "承载力足够", "不能提高"})
+        "不必加固", "承载力足够", "不能提高", "本方法不适用"})
     if (text.find(mark) != std::string_view::npos) return true;
   return false;
 }
@@ -416,7 +428,7 @@ std::string first_negative(const std::vector<std::string>& lines) {
     const std::vector<Negative> found = negatives_of(p, before);
     before += p;
     for (const Negative& n : found) {
-      if (!result_name(n.name)) continue;
+      if (!result_name(n.name) && !result_name(n.first)) continue;
       // A bound taken right after the value ("= -19.02 取 Vu0= 221.59kN"), a
       // stop or detailing in the same line or any line after it.
       const std::string_view rest = std::string_view(p).substr(n.end);
@@ -447,10 +459,55 @@ bool result_name(const std::string& n) {
   auto starts = [&](std::string_view p) { return n.rfind(p, 0) == 0; };
   for (std::string_view p : {"Mu", "Nu", "Vu", "Vcs", "Vcal", "Vj", "Wmax", "wmax"})
     if (starts(p)) return true;
-  for (std::string_view p : {"Mcy", "Vb", "Vb0", "承载力"})
+  // (the largest moment a column carries under its axial force, at its end
+  // or at its section)
+  for (std::string_view p : {"Mcy", "Vb", "Vb0", "承载力", "Mmax", "M2max", "Mmmax"})
     if (n == p) return true;
   const std::size_t sub = n.size() > 1 && n[1] == '\'' ? 2 : 1;
   return !n.empty() && n[0] == 'A' && sub < n.size() && std::islower(static_cast<unsigned char>(n[sub]));
+}
+
+// A compression depth (x, xn, Xn, x1, ...) or relative depth (ξ) that a
+// status line prints below zero: no section has one. The status names the
+// branch the rule took instead ("x<2a\"=  80mm"). "" when there is none.
+bool depth_name(const std::string& n) {
+  if (n.rfind("ξ", 0) == 0) return true;
+  if (n.empty() || (n[0] != 'x' && n[0] != 'X')) return false;
+  for (std::size_t i = 1; i < n.size(); ++i)
+    if (!std::isdigit(static_cast<unsigned char>(n[i])) && n[i] != 'n' && n[i] != 'b') return false;
+  return true;
+}
+std::string first_negative_depth(const std::vector<std::string>& statuses) {
+  for (const std::string& line : statuses) {
+    // A stop may name the root that made it stop ("x=-1831.3mm不在截面高度
+    // 范围内，无法计算").
+    if (line.find("无法计算") != std::string::npos || line.find("不能计算") != std::string::npos ||
+        line.find("错误") != std::string::npos)
+      continue;
+    for (const Negative& n : negatives(plain(line)))
+      if (depth_name(n.name)) return line;
+  }
+  return "";
+}
+
+TEST(RandomInputNegative, FindsNegativeDepthsInStatusLines) {
+  struct Case {
+    const char* line;
+    bool found;
+  };
+  const Case cases[] = {
+      {"x=-4425.2mm,Ap=1744.8mm^2,可配2φ36,Ap=2035.8mm^2", true},
+      {"x= -184.7mm, 加固后梁Mu=55172.2kN·m；Vu=77600.5kN", true},
+      {"算出的x= -28.4mm", true},
+      {"加固后是大偏心受压,Xn=  -33.8mm, Nu=  120.00kN", true},
+      {"ξ=-.091", true},
+      {"x<2a\"= 1106mm, 加固后梁Mu=55172.2kN·m", false},
+      {"x= 106.1 mm; ξ=0.024", false},
+      {"e0= -35.0mm; σs=-120.5N/mm^2", false},
+      {"Mn/Mm=-0.500", false},
+      {"混凝土受压区高度x=-1831.3mm不在截面高度范围内，无法计算受弯承载力！", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(first_negative_depth({c.line}), c.found ? c.line : "") << c.line;
 }
 
 // Lines of the result file, the book and the status line as the types print
@@ -507,9 +564,20 @@ TEST(RandomInputNegative, FindsNegativeResultsAndSignedZeros) {
       {{"\\begin{small}", "$= -218.5mm<2a^,= 82mm$\\\\[9pt]"}, ""},
       // Followed by the method's stop or its detailing: no fault.
       {{" Mcy=   -50210.70kN·m", " 错误！Mcy≤0，轴向压力超过柱的承载力，无法计算！"}, ""},
+      // The largest end moment of a column, in the book too; its record
+      // "取e2max=0" after the eccentricity that went below zero.
+      {{R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=  22502210.0\times    -19.7=  -443.87kN\bullet m$\\[9pt])"},
+       R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=  22502210.0\times    -19.7=  -443.87kN\bullet m$\\[9pt])"},
+      {{" 加固后柱端能承担的最大弯矩M_{2max}=Ne_{2max}=   2000000.0×    -20.0=   -39.98kN·m"},
+       " 加固后柱端能承担的最大弯矩M_{2max}=Ne_{2max}=   2000000.0×    -20.0=   -39.98kN·m"},
+      {{" 加固后柱端能承担的最大偏心距e_{2max}=(e_{max}-e_a)/η=(     12.3- 20.0)/1.147=     -6.7mm",
+        " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0",
+        " 加固后柱端能承担的最大弯矩M_{2max}=Ne_{2max}=   2755160.0×      0.0=     0.00kN·m"},
+       ""},
       {{" x= 155.4mm, As=A\"s=     -3879.4mm^2，按构造配筋"}, ""},
       {{" Asv/s=  -0.4235mm^2/mm, 须按构造配箍筋。"}, ""},
       {{" 剪压区混凝土剪力Vc=   -4526.N", " 剪压区高度x=   0.0mm超出计算范围，无法达到受剪极限状态！"}, ""},
+      {{" 剪压区混凝土剪力Vc=   -4526.N", " 剪压区混凝土达不到受剪极限状态，本方法不适用！"}, ""},
       {{" Nu=α1×fc×b×hn+α10×fc0×b×(Xn-hn)+f\"y×A\"s-fy×As= -5139.06kN", " 小偏心受压柱用此法加固还不能计算！"}, ""},
       {{" 错误！有效高度h0=h-a=   -342mm，无法计算！"}, ""},
       {{" As=(α1×Fc×B×x-N)/(0.9×Fy)=      -987.2mm^2", " x= 155.0mm, 算得As<0,承载力足够，不必加固。"}, ""},
@@ -518,6 +586,7 @@ TEST(RandomInputNegative, FindsNegativeResultsAndSignedZeros) {
       // stresses, differences, the terms of a sum, a quadratic's
       // coefficients, a bolt's signed share.
       {{" Vn=-0.2N=-4224.80kN"}, ""},
+      {{"Mu=2666.52kN·m;Wmax=0.719mm,f=-0.060mm≤0,梁跨中上拱"}, ""},
       {{" 剪压区混凝土剪力Vc=    -515.N", " 加固后梁的受剪承载力Vb=   377.41kN"}, ""},
       {{" 加固后梁的受剪承载力Vb=   -77.41kN"}, " 加固后梁的受剪承载力Vb=   -77.41kN"},
       {{" 柱端弯矩Mm= -250.00kN·m, Mn= -120.00kN·m; 轴向拉力N= -500.00kN"}, ""},
@@ -674,6 +743,7 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisksNegativeResultOrSignedZero) {
       if (bad.empty()) bad = first_negative(result_text);
       if (bad.empty()) bad = first_negative(book_text);
       if (bad.empty()) bad = first_negative(statuses);
+      if (bad.empty()) bad = first_negative_depth(statuses);
     } else {  // a known type: a sign on a zero all the same
       for (const std::string& l : qov::e2e::lines_of(result_text + "\n" + book_text))
         if (bad.empty() && shows_signed_zero(l)) bad = l;

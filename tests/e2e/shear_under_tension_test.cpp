@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " Fyv×Asv/s×h10=    55.02kN＜0.36Ft×b×h10=  1326.97kN, 箍筋不满足GB50010-2010第6.3.14条的要求",
                         " Vu取[Vy]和计算值Vcal的较小者，即Vu=    55.02kN",
                         " Vcf=V-Vu=  5600.00-    55.02=  5544.98kN",
-                        " Af/sf=Vcf/(ψvc×Ff×h)=   5544985./( 0.95×1150.× 400)=         12.689mm"},
+                        " Af/sf=Vcf/(ψvc×Ff×h)=   5544985./(0.950×1150.× 400)=         12.689mm"},
              .status = "碳纤维承担剪力Vcf=5544.98kN, 碳纤维布用量Af/sf=12.689mm",
              .absent = "--"},
         // 412, seismic, C-class building, the defaults (400 x 500, a 40, C20,
@@ -113,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         //   (Vc + Vn + Vs)/0.85 = -325379.8 < Vs/0.85 = 82702.6: Vcal = 82.70 kN
         //   (0.36 x 1.10 x 400 x 460 = 72864 > Vs: named, 11.4.8);
         //   [V1] = 0.20 x 9.6 x 400 x 460/0.85 = 415.62 kN;
-        //   Va = 0.7 x 215 x 2 x 4 x 40 x 500/100 = 240800; Vu = 82.70 + 240.80 = 323.50 kN.
+        //   Va = 0.7 x 215 x 2 x 4 x 40 x 500/100 = 240800, divided by the same
+        //   gamma_Ra as the column's share: Vu = 82.70 + 240.80/0.85 = 366.00 kN.
         Case{.what = "412 seismic, tension of 2000 kN",
              .code = 412,
              .script = "check 1060 1\nchoose 1040 3\nset 1015 100\nset 1007 -2000",
@@ -121,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                         " Vcal＜Fyv×Asv/s×h10/γRE, 按GB50010-2010第11.4.8条取Vcal=Fyv×Asv/s×h10/γRE=    82.70kN",
                         " Fyv×Asv/s×h10=    70.30kN＜0.36Ft×b×h10=    72.86kN, 箍筋不满足GB50010-2010第11.4.8条的要求",
                         " Vu取[Vy]和计算值Vcal的较小者，即Vu=    82.70kN",
-                        " Vu=Vcs+Va=  82.70+ 240.80=   323.50kN"},
-             .status = "扁钢缀板加固柱的受剪承载力Vu=323.50 kN",
+                        " Vu=Vcs+Va/γRa=  82.70+ 240.80/0.8500=   366.00kN"},
+             .status = "扁钢缀板加固柱的受剪承载力Vu=366.00 kN",
              .book = {R"($V_{cal}<\frac{1}{\gamma_{RE}}f_{yv}\frac{A_{sv}}{s}h_{10}$,\ 按GB50010-2010第11.4.8条取$V_{cal}=\frac{1}{0.85}f_{yv}\frac{A_{sv}}{s}h_{10}=    82.70kN$\\[9pt])"}},
         // 509, seismic appraisal of a B-class building (older-code fc = 9.0 for
         // C18, gamma_Ra 0.85), the defaults (400 x 400, a 40, d 6 at 100),
@@ -130,16 +131,17 @@ INSTANTIATE_TEST_SUITE_P(
         //   Vc = 0.16 x 9.0 x 400 x 360/4.5 = 46080; Vn = -0.16 x 2000000 = -320000;
         //   Vs = 55015.2; (Vc + Vn + Vs)/0.85 = -257535.1 < Vs/0.85 = 64723.8:
         //   Vcal = 64.72 kN (no ft: no least term);
-        //   Vcf = 0.5 x 0.95 x 1150 x 400 = 218500; Vu = 64.72 + 218.50 = 283.22 kN
-        //   < [Vy] = 0.2 x 9.0 x 400 x 360/0.85 = 304.94 kN.
+        //   Vcf = 0.5 x 0.95 x 1150 x 400 = 218500, divided by the same gamma_Ra:
+        //   Vu = 64.72 + 218.50/0.85 = 321.78 kN > [Vy] = 0.2 x 9.0 x 400 x 360/0.85
+        //   = 304.94 kN, which is taken.
         Case{.what = "509 B-class appraisal, tension of 2000 kN",
              .code = 509,
              .script = "check 1060 1\nchoose 1040 2\nset 1015 0.5\nset 1007 -2000",
              .result = {" Vcal=(Vc+Vn+Vs)/γRa=(    46.08-   320.00+    55.02)/ 0.8500=  -257.54kN",
                         " Vcal＜Fyv×Asv/s×h0/γRa, 参照GB50010-2010第11.4.8条取Vcal=Fyv×Asv/s×h0/γRa=    64.72kN",
                         " Vu取[Vy]和计算值Vcal的较小者，即Vu=    64.72kN",
-                        " Vu=Vu+Vcf=    64.72+   218.50=     283.22kN"},
-             .status = "碳纤维加固梁的受剪承载力Vu=283.22 kN",
+                        " Vu=Vu+Vcf/γRa=    64.72+   218.50/0.8500=     321.78kN"},
+             .status = "碳纤维加固梁的受剪承载力Vu=304.94 kN",
              .book = {R"($V_{cal}<\frac{1}{\gamma_{Ra}}f_{yv}\frac{A_{sv}}{s}h_0$,\ 参照GB50010-2010第11.4.8条取$V_{cal}=\frac{1}{0.8500}f_{yv}\frac{A_{sv}}{s}h_0=    64.72kN$\\[9pt])"},
              .absent = "箍筋不满足"},
         // 412, the defaults under N = -100 kN: the concrete term outlasts the

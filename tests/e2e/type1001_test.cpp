@@ -169,3 +169,48 @@ TEST(Type1001, BothEdgesAtTheLimitTakeTheCornerArea) {
   auto tex = s.typeset("MDC", 1001);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// In a seismic zone a load-bearing connection takes no expansion anchor
+// (GB50367-2013 16.1.4, 16.1.5: undercut anchors and special cone-shaped
+// adhesive anchors only). One M16 anchor, grade 5.8, As = 157, hef = 150,
+// in a C30 member 400 thick, 450 from the left and lower edges, e0 = 0: the
+// sleeve expansion anchor (item 5) is refused in intensities 6, 7 and 8
+// (before, intensity 8 gave Nct = 24.09 kN with no word on the anchor); it
+// is calculated without seismic fortification, and the undercut anchor HDA
+// (item 1) is calculated in intensity 8. The shear dialog of 1002 refuses it
+// the same way.
+TEST(Type1001, ExpansionAnchorRefusedInASeismicZone) {
+  const std::string message =
+      "抗震设防区承重结构的连接不得采用膨胀型锚栓，应采用后扩底锚栓或特殊倒锥形化学锚栓"
+      "(GB50367-2013第16.1.4、16.1.5条) ！";
+  struct Case {
+    int product, seismic;
+    bool refused;
+  };
+  for (const Case& c : std::vector<Case>{
+           {5, 2, true}, {5, 3, true}, {5, 4, true}, {5, 1, false}, {1, 4, false}}) {
+    SCOPED_TRACE(std::to_string(c.product) + " " + std::to_string(c.seismic));
+    Session s;
+    enter(s, {"MA1001E", 450, 450, 150, 400, 0, 0, 0, "157", 3, 6, 2, c.product, 1, c.seismic});
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    if (c.refused) {
+      ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
+      EXPECT_EQ(r.boxes[0].message, message);
+      EXPECT_EQ(r.statuses().back(), "输入数据有误，或超出软件能力！");
+    } else {
+      EXPECT_TRUE(r.boxes.empty()) << r.trace;
+      EXPECT_NE(s.file("锚栓受拉抗力计算.OUT").find("Nct="), std::string::npos);
+    }
+  }
+
+  Session s;
+  s.script(
+      "open 1002\nset 1029 M1002E\nset 1122 300\nset 1121 300\nset 1123 200\nset 1042 400\n"
+      "set 1057 0\nset 1086 100\nset 1089 150\nchoose 1035 3\nchoose 1036 6\nchoose 1037 2\n"
+      "choose 1051 5\nchoose 1052 1\nchoose 1053 4\nchoose 1054 1\nset 1119 0\nset 1007 157\n"
+      "press 1113\n");
+  Outcome r = s.run();
+  ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
+  EXPECT_EQ(r.boxes[0].message, message);
+}

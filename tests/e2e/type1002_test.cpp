@@ -40,12 +40,13 @@ void enter(Session& s, const Shear& a) {
 
 // One HDA anchor M12, grade 5.8, As = 84.3, in C30, c1 = 420 to the loaded
 // edge, 450 to both ends, h = 300, hef = 200, static, alpha 0, e_v 0, psi_u,v 1.
-//   A0c,V = 4.5 x 420^2 = 793800; c2 = 450 < 630 and h = 300 < 630:
-//   Ac,V = 300 x (630 + 450) = 324000 (GB50367 16.3.10-3).
+//   A0c,V = 4.5 x 420^2 = 793800; both ends 450 < 1.5 c1 = 630 and h = 300 <
+//   630: each end cuts the projection (GB50367 16.3.10):
+//   Ac,V = (450 + 450) x min(300, 630) = 270000 (one end only: 324000).
 //   psi_s,v = 0.7 + 0.2 x 450 / 420 = 0.9143; psi_h,v = (630/300)^0.333 = 1.2803.
-//   psi_v = 0.9143 x 1.2803 x 324000 / 793800 = 0.4778.
-//   Vc = 0.18 x 0.4778 x sqrt(30) x 420^1.5 x 12^0.3 x 200^0.2
-//      = 0.086 x 5.4772 x 8607.4 x 2.1074 x 2.8854 = 24654 N.
+//   psi_v = 0.9143 x 1.2803 x 270000 / 793800 = 0.3982.
+//   Vc = 0.18 x 0.3982 x sqrt(30) x 420^1.5 x 12^0.3 x 200^0.2
+//      = 0.0717 x 5.4772 x 8607.4 x 2.1074 x 2.8854 = 20545 N.
 //   Va = 1.0 x 180 x 1 x 84.3 = 15174 N governs: 15.17 kN.
 const Shear kSingle{1002, "MV1", 450, 450, 420, 200, 300, 0, 0, 400, "84.3", 3, 4, 2, 1, 1, 1, 1};
 
@@ -69,16 +70,16 @@ TEST(Type1002, SingleAnchorFailsInTheSteel) {
       " 重型自切底锚栓HDA, 机械锚栓",
       " 混凝土C30, A^0_cV=4.5(c1)^2=4.5× 420^2= 793800.0mm^2",
       " 锚栓直径d0=12mm",
-      " AcV=h(1.5c1+c2)= 300×(1.5× 420+ 450)= 324000.0mm^2",
+      " AcV=(c2+c2')min(h,1.5c1)=( 450+ 450)×  300.0= 270000.0mm^2",
       " ψsv=0.7+0.2×c2/c1=0.7+0.2× 450/ 420= 0.91",
       " ψhv=(1.5×c1/h)^(1/3)=(1.5× 420/ 300)^(1/3)= 1.28",
       " ψav=1",
       " ψev=1/[1+(2ev/)3c1))]=1",
       " ψv=ψsv×ψhv×ψav×ψev×ψuv×AcV/A^0_cV",
-      " = 0.91× 1.28× 1.00× 1.00× 1.00×  324000.0/  793800.0= 0.48",
+      " = 0.91× 1.28× 1.00× 1.00× 1.00×  270000.0/  793800.0= 0.40",
       " 基材混凝土的受剪承载力设计值Vc",
       " Vc=0.18ψv√(Fcuk)×c1^(1.5)×d0^(0.3)×hef^(0.2)",
-      " =0.18× 0.48×√( 30.)× 420^(1.5)×  12^(0.3)× 200^(0.2)=     24654.N",
+      " =0.18× 0.40×√( 30.)× 420^(1.5)×  12^(0.3)× 200^(0.2)=     20545.N",
       " 无杠杆臂锚栓受剪承载力设计值，据GB50367-2013式(16.2.4-1)",
       " Va=ψE×Fudv×n×As=1.00×180.×1×  84.3=     15174.N",
       " 取二者较小值, V=   15174.N"}));
@@ -95,9 +96,9 @@ TEST(Type1002, SingleAnchorFailsInTheSteel) {
       R"(\>锚栓(群)形式：单锚栓,\ $n=1$\\)",
       R"(\hspace{4em}\=\ 非地震设防，构件厚度$h=  300mm,\ \psi_{u,v}=1.0$\\)",
       R"(锚栓直径$d_0=12mm$\\[9pt])",
-      R"(单锚栓$c_2<1.5c_1$,\ 且$h<1.5c_1$,\ 据GB50367-2013式(16.3.10-3)为：\\[9pt])",
-      R"($A_{c,V}=h(1.5c_1+c_2)= 300\times(1.5\times 420+ 450)=   324000.mm^2$\\[9pt])",
-      R"(\indent$=0.18\times 0.48\times\sqrt{ 30.}\times 420^{1.5}\times12^{0.3}\times 200^{0.2}=     24654.N$\\[9pt])",
+      R"(锚栓两侧边距均小于$1.5c_1$,\ 投影面积被构件两侧边截断,\ 据GB50367-2013第16.3.10条为：\\[9pt])",
+      R"($A_{c,V}=(c_2+c^,_2)\min(h,1.5c_1)=( 450+ 450)\times  300.0=   270000.mm^2$\\[9pt])",
+      R"(\indent$=0.18\times 0.40\times\sqrt{ 30.}\times 420^{1.5}\times12^{0.3}\times 200^{0.2}=     20545.N$\\[9pt])",
       R"($V^a=\psi_{E,v}f_{ud,v}nA_s=1.00\times180.\times1\times  84.3=   15174.N$\\[9pt])",
       R"(取混凝土破坏和钢材破坏二者较小值,\ $V=   15174.N$\\[9pt])",
       R"(\end{document})",
@@ -109,15 +110,17 @@ TEST(Type1002, SingleAnchorFailsInTheSteel) {
 // A pair of FZA anchors (M12, 5.8, As = 84.3) in C30 at s2 = 1300, 300 from the
 // left end and 500 from the right end, c1 = 420, h = 300, hef = 200,
 // intensity 7, alpha 60, e_v = 210, psi_u,v = 1.2.
-//   s2 = 1300 >= 3c1 = 1260 and c2 = 300 < 630: the two breakout bodies stand
-//   apart, the first cut by the end: Ac,V = (300 + 630 + 1260) x min(300, 630)
-//   = 2190 x 300 = 657000.
+//   s2 = 1300 >= 3c1 = 1260: the two breakout bodies stand apart, and both
+//   ends (300 and 500 < 630) cut them: Ac,V = (300 + min(1300, 1260) + 500) x
+//   min(300, 630) = 2060 x 300 = 618000 (one end only: 657000).
 //   psi_s,v = 0.7 + 0.2 x 300/420 = 0.8429; psi_h,v = 1.2803;
 //   psi_alpha,v = 1/(cos 60 + 0.5 sin 60) = 1/(0.5 + 0.4330) = 1.0718;
 //   psi_e,v = 1/(1 + 420/1260) = 0.750;
-//   psi_v = 0.8429 x 1.2803 x 1.0718 x 0.75 x 1.2 x 657000/793800 = 0.8615.
-//   Vc = 0.18 x 0.8615 x 5.4772 x 8607.4 x 2.1074 x 2.8854 = 44456 N.
-//   Va = 0.8 x 180 x 2 x 84.3 = 24278 N governs: 24.28 kN.
+//   psi_v = 0.8429 x 1.2803 x 1.0718 x 0.75 x 1.2 x 618000/793800 = 0.8104.
+//   Vc = 0.18 x 0.8104 x 5.4772 x 8607.4 x 2.1074 x 2.8854 = 41817 N.
+//   Steel: V acts 210 off the pair's centre: the loaded anchor takes
+//   (0.5 + 210/1300) V = 0.6615 V; Va = 0.8 x 180 x 2 x 84.3 = 24278 N for
+//   the two alike, 24278/(2 x 0.6615) = 18350 N governs: 18.35 kN.
 TEST(Type1002, WidePairNearAnEndIsNotReportedAsZero) {
   Session s;
   enter(s, {1002, "MV2", 300, 500, 420, 200, 300, 210, 60, 1300, "84.3", 3, 4, 2, 3, 2, 3, 2});
@@ -129,22 +132,24 @@ TEST(Type1002, WidePairNearAnEndIsNotReportedAsZero) {
       " 双锚栓, 有效锚固深度hef= 200mm, As=  84.3mm^2, s2=1300mm",
       " 地震设防烈度7度，构件厚度h=  300mm, ψuv=1.2",
       " 模扩底锚栓FZA, 机械锚栓",
-      " AcV=(c2+4.5c1)min(h,1.5c1)=( 300+4.5× 420)×  300.0= 657000.0mm^2",
+      " AcV=(c2+min(s2,3c1)+c2')min(h,1.5c1)=( 300+ 1260.0+ 500)×  300.0= 618000.0mm^2",
       " ψsv=0.7+0.2×c2/c1=0.7+0.2× 300/ 420= 0.84",
       " ψav=1/(cos 60度+0.5sin 60度)=1.072",
       " ψev=1/[1+(2× 210/(3× 420))]= 0.750",
-      " = 0.84× 1.28× 1.07× 0.75× 1.20×  657000.0/  793800.0= 0.86",
-      " =0.18× 0.86×√( 30.)× 420^(1.5)×  12^(0.3)× 200^(0.2)=     44456.N",
+      " = 0.84× 1.28× 1.07× 0.75× 1.20×  618000.0/  793800.0= 0.81",
+      " =0.18× 0.81×√( 30.)× 420^(1.5)×  12^(0.3)× 200^(0.2)=     41817.N",
       " Va=ψE×Fudv×n×As=0.80×180.×2×  84.3=     24278.N",
-      " 取二者较小值, V=   24278.N",
+      " 剪力偏心ev= 210mm, 受力最大锚栓Vh=(0.5+ev/s2)V= 0.662V",
+      " Va=Va/[n(0.5+ev/s2)]=   24278./(2× 0.662)=     18350.N",
+      " 取二者较小值, V=   18350.N",
   });
-  EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值V=24.28kN");
+  EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值V=18.35kN");
   expect_in_order(s.book("MV2", 1002), {
       R"(\>锚栓(群)左、右、上、下边的尺寸,$c_2=  300,  500,  600,,c_1=  420mm$\\)",
       R"(\>锚栓间距$s_2=1300mm$\\)",
-      R"(群锚栓$s_2\ge 3.0c_1$,\ 且$c_2<1.5c_1$,\ 据GB50367-2013式(16.3.10)精神为：\\[9pt])",
+      R"(锚栓两侧边距均小于$1.5c_1$,\ 投影面积被构件两侧边截断,\ 据GB50367-2013第16.3.10条为：\\[9pt])",
       R"($\psi_{\alpha,v}=1/(cos 60^\circ+0.5sin 60^\circ)=1.072$\\[9pt])",
-      R"(取混凝土破坏和钢材破坏二者较小值,\ $V=   24278.N$\\[9pt])",
+      R"(取混凝土破坏和钢材破坏二者较小值,\ $V=   18350.N$\\[9pt])",
   });
   auto tex = s.typeset("MV2", 1002, "e2e1002");
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -212,7 +217,7 @@ TEST(Type1003, LeverArmWithoutNut) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   const std::string result = s.file("有杠杆臂锚栓受剪.OUT");
   expect_in_order(result, {
-      " =0.18× 0.48×√( 30.)× 420^(1.5)×  12^(0.3)× 200^(0.2)=     24654.N",
+      " =0.18× 0.40×√( 30.)× 420^(1.5)×  12^(0.3)× 200^(0.2)=     20545.N",
       " 有杠杆臂锚栓受剪承载力设计值，据GB50367-2013式(16.2.4-2)",
       " Va=1.2×n×ψE×We1×Fudt×(1-σ/Fudt)Am/L0",
       " =1.2×1×1.00×  169.646×310.×(1-  59.3/310.)× 1./   26.=      1963.N",
@@ -293,8 +298,9 @@ TEST(AnchorsHostile, LargestValuesGiveNumbersAndTypesetBooks) {
   s.set(1057, 9999).set(1059, 9999).set(1086, 9999).set(1007, "9999.9");
   s.choose(1035, 13).choose(1036, 13).choose(1037, 4).choose(1051, 2).choose(1052, 3);
   s.calculate().press(2);
+  // (the undercut anchor FZA: a seismic zone takes no expansion anchor)
   Shear big{1003, "BIG3", 9999, 9999, 9999, 6000, 9999, 9999, 90, 9999,
-            "9999.9", 13, 13, 4, 5, 2, 4, 3};
+            "9999.9", 13, 13, 4, 3, 2, 4, 3};
   enter(s, big);
   s.check(1060, true).set(1090, 9999).set(1015, "9999.9");
   s.calculate();
@@ -311,4 +317,61 @@ TEST(AnchorsHostile, LargestValuesGiveNumbersAndTypesetBooks) {
   EXPECT_TRUE(t1.ok) << t1.message;
   auto t3 = s.typeset("BIG3", 1003, "e2e-hostile");
   EXPECT_TRUE(t3.ok) << t3.message;
+}
+
+// Two M16 anchors of 1003 (HDA, grade 5.8: fud,t = 310, As = 157 each),
+// hef 125, C30, static, s2 = 150 along the edge, c1 = 200, 300 to both ends,
+// h = 300; no clamping nut, L = 20 (l0 = 20 + 0.5 x 16 = 28), no tension; the
+// shear acts e_v = 50 off the pair's centre.
+//   One anchor: Va1 = 1.2 x (pi 16^3/32 = 402.12) x 310 x 1/28 = 5342.5 N.
+//   A rigid plate shares V as V/2 each and the torsion V x 50 as +-V x 50/150:
+//   the loaded anchor takes (0.5 + 50/150) V = 0.833 V, so V <= 5342.5/0.833
+//   = 6411 N (the pair's two anchors alike gave 10685 N, +66.7 %).
+//   Vc = 18028 N (psi_e,v = 1/(1 + 100/600) = 0.857) does not govern.
+// Two M12 anchors of 1002 (HDA, 5.8, As = 84.3), hef 100, C30, across a beam
+// 300 wide: 100 to both side faces, s2 = 100, c1 = 150, h = 600.
+//   Both faces within 1.5 c1 = 225 cut the projection (GB50367 16.3.10):
+//   Ac,V = (100 + 100 + 100) x min(600, 225) = 67500 (the far face uncut:
+//   (225 + 100 + 100) x 225 = 95625, +42 %); A0c,V = 4.5 x 150^2 = 101250;
+//   psi_s,v = 0.7 + 0.2 x 100/150 = 0.833; psi_h,v = (225/600)^(1/3) < 1: 1;
+//   psi_v = 0.833 x 67500/101250 = 0.556;
+//   Vc = 0.18 x 0.556 x sqrt(30) x 150^1.5 x 12^0.3 x 100^0.2 = 5327 N
+//   (steel 1.0 x 180 x 2 x 84.3 = 30348 N).
+TEST(Type1002, EccentricPairAndNarrowMember) {
+  Session s;
+  enter(s, {1003, "A1003E", 300, 300, 200, 125, 300, 50, 0, 150, "157", 3, 6, 2, 1, 2, 1, 1});
+  s.check(1060, false).set(1090, 20).set(1015, 0.0);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("有杠杆臂锚栓受剪.OUT"), {
+      " =0.18× 1.07×√( 30.)× 200^(1.5)×  16^(0.3)× 125^(0.2)=     18028.N",
+      " =1.2×2×1.00×  402.125×310.×(1-   0.0/310.)× 1./   28.=     10685.N",
+      " 剪力偏心ev=  50mm, 受力最大锚栓Vh=(0.5+ev/s2)V= 0.833V",
+      " Va=Va/[n(0.5+ev/s2)]=   10685./(2× 0.833)=      6411.N",
+      " 取二者较小值, V=    6411.N",
+  });
+  EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值V=6.41kN");
+  expect_in_order(s.book("A1003E", 1003), {
+      R"(剪力偏心$e_v=  50mm$,\ 受力最大锚栓承受的剪力$V^h=(\frac{1}{2}+\frac{e_v}{s_2})V=(0.5+  50/ 150)V= 0.833V$\\[9pt])",
+      R"(取混凝土破坏和钢材破坏二者较小值,\ $V=    6411.N$\\[9pt])",
+  });
+  auto tex = s.typeset("A1003E", 1003, "e2e1003");
+  EXPECT_TRUE(tex.ok) << tex.message;
+
+  enter(s, {1002, "M1002N", 100, 100, 150, 100, 600, 0, 0, 100, "84.3", 3, 4, 2, 1, 2, 1, 1});
+  s.calculate();
+  r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("锚栓受剪抗力计算.OUT"), {
+      " AcV=(c2+min(s2,3c1)+c2')min(h,1.5c1)=( 100+  100.0+ 100)×  225.0=  67500.0mm^2",
+      " = 0.83× 1.00× 1.00× 1.00× 1.00×   67500.0/  101250.0= 0.56",
+      " =0.18× 0.56×√( 30.)× 150^(1.5)×  12^(0.3)× 100^(0.2)=      5327.N",
+      " 取二者较小值, V=    5327.N",
+  });
+  EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值V=5.33kN");
+  tex = s.typeset("M1002N", 1002, "e2e1002");
+  EXPECT_TRUE(tex.ok) << tex.message;
 }

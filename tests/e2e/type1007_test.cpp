@@ -50,7 +50,8 @@ void enter(Session& s, const Bar& b) {
 //   alpha_spt = 1.00 (d 25, c 30, stirrups 8);
 //   fbd: s1 = 200 >= 7d = 175 and s2 = 100 >= 3.5d = 87.5: 4.5;
 //   ls = 0.2 x 1.00 x 25 x 360 / 4.5 = 1800 / 4.5 = 400 mm;
-//   N = 360 x 490.875 = 176715 N; ld = 1.10 x 1.25 x 400 = 550 mm.
+//   N = 360 x 490.875 = 176715 N; ld = 1.10 x 1.25 x 400 = 550 mm, above
+//   the least anchorage max(0.3 x 400, 10 x 25, 100) = 250 mm (GB50367 15.3.1).
 TEST(Type1007, SeismicSiteLowGradeTopTier) {
   Session s;
   enter(s, {"ZJ1", 14, 2, 9, 2, 2, 2, 2, 200, 100, false, "1.0", "1.1", "1.0"});
@@ -66,7 +67,8 @@ TEST(Type1007, SeismicSiteLowGradeTopTier) {
                       " C30混凝土, s1≥7d且, s2≥3.5d, Fbd=4.5N/mm^2",
                       " ls=0.2×αspt×d×Fy/Fbd=0.2×1.00×25×360./4.500=  400.mm",
                       " N^b_t=Fy×As=360.×  490.9=  176715.N",
-                      " ld=ψ_N×ψae×ls=1.10×1.25×  400.=  550.mm"}));
+                      " ld=ψ_N×ψae×ls=1.10×1.25×  400.=  550.mm",
+                      " lmin=max(0.3ls,10d,100)=max(  120.,250,100)=  250.mm (GB50367-2013第15.3.1条)"}));
   ASSERT_FALSE(r.statuses().empty());
   EXPECT_EQ(r.statuses().back(), "N^b_t=176.7kN, Ld=550.mm");
   const std::vector<std::string> box = lines_of(r.result_box());
@@ -128,7 +130,9 @@ TEST(Type1007, SeismicSiteLowGradeTopTier) {
 //   alpha_spt = 1.25 (d 32, c 25, stirrups 6);
 //   fbd: s1 = 200 < 7d = 224; s1 >= 6d = 192 and s2 = 100 >= 3d = 96: 4.775;
 //   ls = 0.2 x 1.25 x 32 x 435 / (0.8 x 4.775) = 3480 / 3.82 = 911 mm;
-//   N = 435 x 804.25 = 349849 N; ld = 1.50 x 1.00 x 910.99 = 1366 mm.
+//   N = 435 x 804.25 = 349849 N; ld = 1.50 x 1.00 x 910.99 = 1366 mm, above
+//   the least anchorage of a cantilever 1.5 x max(0.3 x 911, 10 x 32, 100)
+//   = 1.5 x 320 = 480 mm (GB50367 15.3.1).
 TEST(Type1007, FastCuringCantileverMiddleTier) {
   Session s;
   enter(s, {"ZJ2", 17, 3, 11, 1, 1, 3, 1, 200, 100, true, "1.5", "1.0", "1.0"});
@@ -143,7 +147,8 @@ TEST(Type1007, FastCuringCantileverMiddleTier) {
                 R"( C45混凝土, s1≥6d且, s2≥3d,\ Fbd=4.775N/mm^2)",
                 " ls=0.2×αspt×d×Fy/(0.8×Fbd)=0.2×1.25×32×435./(0.8×4.775)=  911.mm",
                 " N^b_t=Fy×As=435.×  804.2=  349849.N",
-                " ld=ψ_N×ψae×ls=1.50×1.00×  911.= 1366.mm"}));
+                " ld=ψ_N×ψae×ls=1.50×1.00×  911.= 1366.mm",
+                " lmin=1.5×max(0.3ls,10d,100)=1.5×max(  273.,320,100)=  480.mm (GB50367-2013第15.3.1条)"}));
   EXPECT_EQ(r.statuses().back(), "N^b_t=349.8kN, Ld=1366.mm");
   expect_in_order(s.book("ZJ2", 1007), {
       R"(\>采用快固型胶粘剂\\)",
@@ -161,7 +166,8 @@ TEST(Type1007, FastCuringCantileverMiddleTier) {
 // intensity 6 or less, every factor 1.0.
 //   As = 0.7854 x 144 = 113.1; psi_ae = 1.10; alpha_spt = 1.00 (d <= 20);
 //   fbd = 2.70 (C25, the only tier); ls = 0.2 x 1 x 12 x 360 / 2.7 = 320 mm;
-//   N = 360 x 113.0976 = 40715 N; ld = 1.00 x 1.10 x 320 = 352 mm.
+//   N = 360 x 113.0976 = 40715 N; ld = 1.00 x 1.10 x 320 = 352 mm, above
+//   the least anchorage max(0.3 x 320, 10 x 12, 100) = 120 mm (GB50367 15.3.1).
 TEST(Type1007, LowGradeAtTheLeastSpacings) {
   Session s;
   enter(s, {"ZJ3", 13, 2, 3, 1, 3, 1, 1, 60, 30, false, "1.0", "1.0", "1.0"});
@@ -176,7 +182,8 @@ TEST(Type1007, LowGradeAtTheLeastSpacings) {
                 R"( C25混凝土, s1≥5d, s2≥2.5d,\ Fbd=2.70N/mm^2)",
                 " ls=0.2×αspt×d×Fy/Fbd=0.2×1.00×12×360./2.700=  320.mm",
                 " N^b_t=Fy×As=360.×  113.1=   40715.N",
-                " ld=ψ_N×ψae×ls=1.00×1.10×  320.=  352.mm"}));
+                " ld=ψ_N×ψae×ls=1.00×1.10×  320.=  352.mm",
+                " lmin=max(0.3ls,10d,100)=max(   96.,120,100)=  120.mm (GB50367-2013第15.3.1条)"}));
   EXPECT_EQ(r.statuses().back(), "N^b_t=40.7kN, Ld=352.mm");
   expect_in_order(s.book("ZJ3", 1007), {
       R"(\hspace{4em}\=\ 设防烈度：6度或低于6度\\)",
@@ -185,5 +192,45 @@ TEST(Type1007, LowGradeAtTheLeastSpacings) {
       R"(\hspace{2em}C25混凝土,\ $s_1\geq 5d$且,\ $s_2\geq 2.5d,\ f_{bd}=2.7N/mm^2$\\)",
   });
   auto tex = s.typeset("ZJ3", 1007);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// A bar of 8 mm, HRB335 (fy 300), in C40 at s1 = 60 (>= 7d), s2 = 30 (>= 3.5d),
+// cover 25, stirrups 6, intensity 6 or less, every factor 1.0:
+//   fbd = 5.0; ls = 0.2 x 1.00 x 8 x 300/5.0 = 96 mm; ld = 1.0 x 1.0 x 96 = 96 mm
+//   is below the least anchorage of a bonded bar in tension (GB50367-2013
+//   15.3.1): max(0.3 x 96, 10 x 8, 100) = 100 mm, so ld = 100 mm. As a
+//   cantilever (psi_br 1.5): psi_N = 1.5, ld = 1.5 x 96 = 144 mm against
+//   1.5 x 100 = 150 mm: ld = 150 mm.
+TEST(Type1007, LeastAnchorageOfABondedBar) {
+  Session s;
+  enter(s, {"ZJ1007", 16, 1, 1, 1, 1, 1, 1, 60, 30, false, "1.0", "1.0", "1.0"});
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " ls=0.2×αspt×d×Fy/Fbd=0.2×1.00× 8×300./5.000=   96.mm",
+      " ld=ψ_N×ψae×ls=1.00×1.00×   96.=   96.mm",
+      " lmin=max(0.3ls,10d,100)=max(   29., 80,100)=  100.mm (GB50367-2013第15.3.1条)",
+      " ld<lmin, 取ld=lmin=  100.mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "N^b_t=15.1kN, Ld=100.mm");
+  expect_in_order(s.book("ZJ1007", 1007), {
+      R"(最小锚固深度$l_{min}=\max(0.3l_s,10d,100)=\max(   29., 80,100)=  100.mm$\ (GB50367-2013第15.3.1条)\\[9pt])",
+      R"($l_d<l_{min}$,\ 取$l_d=l_{min}=  100.mm$\\[9pt])",
+  });
+  auto tex = s.typeset("ZJ1007", 1007);
+  EXPECT_TRUE(tex.ok) << tex.message;
+
+  enter(s, {"ZJ1007C", 16, 1, 1, 1, 1, 1, 1, 60, 30, false, "1.5", "1.0", "1.0"});
+  r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " ld=ψ_N×ψae×ls=1.50×1.00×   96.=  144.mm",
+      " lmin=1.5×max(0.3ls,10d,100)=1.5×max(   29., 80,100)=  150.mm (GB50367-2013第15.3.1条)",
+      " ld<lmin, 取ld=lmin=  150.mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "N^b_t=15.1kN, Ld=150.mm");
+  tex = s.typeset("ZJ1007C", 1007);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

@@ -239,12 +239,13 @@ TEST(Type101, CompressionBarsGovernWithTheFormulaAndItsValues) {
       " x=     82.5mm,ξ=0.179",
       " x<ξb×h0=0.537× 460= 246.83mm, 满足要求！",
       " x/h01=   82.5/  400.0=0.206≤ξb0=0.576",
-      " 取x=2a\"= 120.mm",
+      " x=  82.5mm<2a\"=120mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
       " As=[M-fy0×As0×(h01-a\")]/[0.9×fy×(h0-a\")]",
       " =[      100.00×10^6-270.×    603.0×( 400- 60)]/[0.9×360.×( 460- 60)]=    344.5mm^2",
-      " 加固后x/h0=  120.0/  460.0= 0.261",
+      " 加固后x/h0=   82.5/  460.0= 0.179",
       " As=    344.5mm^2",
   }));
-  EXPECT_EQ(r.statuses().back(), "x=120.0mm, 需补配As=344.5mm^2,x/h0=0.261");
+  // The depth stays the one of equilibrium (82.5 mm), the branch named.
+  EXPECT_EQ(r.statuses().back(), "x=82.5<2a'=120mm, 需补配As=344.5mm^2,x/h0=0.179");
   expect_typesets(s);
 }

@@ -106,15 +106,15 @@ void expect_typesets(const Session& s, const std::string& name) {
 //     [V1] = 0.25 x 1.00 x 9.6 x 200 x 400 = 192000 N
 //     Vcs = 0.7 x 1.10 x 200 x 400 + 270 x 100.6 x 400 / 200 = 61600 + 54324 = 115924 N
 //     Vu0 = 115.92 kN < 250 kN: strengthening needed.
-//   Section limit: [V1] < 250000, hw = 400 + 40 - 0 = 440, 440/200 = 2.20 -> s = 0.25
-//     Hv = (250000 - 192000) / (0.7 x 0.25 x 1.00 x 14.3 x 200) + 400
-//        = 58000 / 500.5 + 400 = 515.88 mm
+//   Section limit, GB50367-2013 5.3.1 (the existing fc0 over the strengthened
+//   b h0): [V1] < 250000; 0.25 x 1.00 x 9.6 x 200 x Hv = 250000 gives
+//     Hv = 250000 / 480 = 520.83 mm, hw/b = 520/200 = 2.60 <= 4 (0.25 holds)
 //   Capacity: h0 = (250000 - 0.7 x 1.10 x 200 x 400 + 0.49 x 1.43 x 200 x 400)
 //                  / (0.49 x 1.43 x 200 + 270 x 100.6 / 200)
 //               = (250000 - 61600 + 56056) / (140.14 + 135.81) = 244456 / 275.95 = 885.87 mm
 //   Adopted 885.87, h0n = 885 + 1 = 886; hw/b = 886/200 = 4.43
 //     s2 = 0.025 x (14 - 4.43) = 0.23925 (printed 0.24), not 0.25: re-check
-//     [V] = 0.23925 x 1.00 x 9.6 x 885.87 x 200 = 0.23925 x 1700872 = 406933 N = 406.93 kN >= 250
+//     [V] = 0.23925 x 1.00 x 9.6 x 886 x 200 = 0.23925 x 1701120 = 406993 N = 406.99 kN >= 250
 TEST(Type103, StaticGeneralLoadCapacityGoverns) {
   Session s;
   Outcome r = calculate(s, Beam{});
@@ -128,10 +128,10 @@ TEST(Type103, StaticGeneralLoadCapacityGoverns) {
       " 受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接",
       " [V1]=0.25βc×Fc0×b×h01=0.25×1.00× 9.6× 200× 400=      192.00kN",
       " Vcs=Vc+Vb+Fyv×Asv×h01/s=       61.60+   0.00+270.×  100.6× 400/ 200=      115.92kN",
-      " 由截面限制条件确定有效高度至少需要增加到Hv=  515.9mm",
+      " 由截面限制条件确定有效高度至少需要增加到Hv=  520.8mm",
       " h0=(V-αcv×Ft0×b×h01+αcv×αc×Ft×b×h01)/(αcv×αc×Ft×b+Fyv0×Asv0/s0)=    885.9mm",
       " 取两方法计算结果的较大值h0=    885.9mm",
-      " hw/b=  886/ 200=   4.43; [V]=    406.9 kN",
+      " hw/b=  886/ 200=   4.43; [V]=    407.0 kN",
       " 截面有效高度h0需增加到    886.mm,且满足截面限制条件",
   });
   // The last line is the outcome; nothing follows it.
@@ -167,9 +167,10 @@ TEST(Type103, StaticGeneralLoadCapacityGoverns) {
       R"(一、原构件截面受剪承载力计算\\[9pt])",
       R"(③$V_u$取$V_{cs}$和剪压比算出的剪力的较小值，$V_{u0}=      115.92kN$\\[9pt])",
       R"(二、加固后截面受剪承载力计算\\[9pt])",
-      R"($h_w/b=  440/ 200=  2.20\leq4$\\[9pt])",
-      R"($h_v=(V-[V1])/(\alpha_c0.25\beta_{c2}f_cb)+h_{01}$\\[9pt])",
-      R"($=(     250000.-     192000.)/(0.7\times0.25\times1.00\times14.3\times 200)+ 400=  515.9mm$\\[9pt])",
+      R"(按GB50367-2013第5.3.1条，取原混凝土强度$f_{c0}$和加固后截面$bh_0$\\[9pt])",
+      R"($h_w/b=  520/ 200=  2.60\leq4$\\[9pt])",
+      R"($h_v=V/(0.25\beta_{c0}f_{c0}b)$\\[9pt])",
+      R"($=     250000./(0.25\times1.00\times 9.6\times 200)=  520.8mm$\\[9pt])",
       R"(由《混凝土结构加固设计规范》GB50367-2013式(5.3.2-1)\\[9pt])",
       R"(\indent$=\frac{    250000.-0.7\times 1.10\times 200\times 400+0.7\times0.7\times1.43\times 200\times 400})",
       R"({0.7\times0.7\times1.43\times 200+270.\times\frac{  100.6}{ 200}}=    885.9mm$\\[9pt])",
@@ -178,7 +179,7 @@ TEST(Type103, StaticGeneralLoadCapacityGoverns) {
       R"($4< h_w/b=  886/ 200=  4.43<6$\\[9pt])",
       R"(取值或插值$0.24b\beta_{c0}f_{c0}h_0=)",
       R"(0.24\times 200\times1.00\times 9.6\times  886$\\[9pt])",
-      R"(\indent$=      406.93kN$)",
+      R"(\indent$=      406.99kN$)",
       R"($\geq V$,\ 满足截面限制条件！\\[9pt])",
       R"(\end{document})",
   });
@@ -289,7 +290,8 @@ TEST(Type103, SectionLimitCoefficientIsThisCalculationsOwn) {
 //             = 245668.75 / 245.294 = 1001.53; Vc = 62562.5 N
 //   a = 1400: 3.50 -> 3, as a = 1200.
 // The existing section: [V1] = 0.25 x 9.6 x 250 x 400 = 240000 < 250000;
-// Hv = 10000 / (0.7 x 0.25 x 14.3 x 250) + 400 = 415.98, below every h0.
+// Hv by GB50367-2013 5.3.1 with the existing fc0: 250000 / (0.25 x 9.6 x 250)
+// = 416.67 (hw/b = 1.67 <= 4), below every h0.
 struct LoadCase {
   int a;
   const char* lambda_line;
@@ -312,7 +314,7 @@ TEST_P(Type103Concentrated, LambdaIsHeldAndEntersTheHeight) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " 非抗震设计, 集中力为主, a=" + qov::Iw(c.a, 5) + "mm, V=    250.00kN",
-      " 由截面限制条件确定有效高度至少需要增加到Hv=  416.0mm",
+      " 由截面限制条件确定有效高度至少需要增加到Hv=  416.7mm",
       std::string(" h0=(V-αcv×Ft0×b×h01+αcv×αc×Ft×b×h01)/(αcv×αc×Ft×b+Fyv0×Asv0/s0)=") + c.h0 + "mm",
       c.result_line,
       std::string(" 取两方法计算结果的较大值h0=") + c.h0 + "mm",
@@ -348,12 +350,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // T section, flange t = 100: 200 x h01 600, C20/C30, 2 x 8 mm HPB300 at 200, V = 300 kN.
 //   Existing: hw = 600 - 100 = 500, 2.50 -> 0.25; [V1] = 0.25 x 9.6 x 200 x 600 = 288000 N
-//   Section limit: hw = 600 + 40 - 100 = 540, 2.70 -> 0.25
-//     Hv = 12000 / 500.5 + 600 = 623.98 mm
+//   Section limit, GB50367-2013 5.3.1: 0.25 x 9.6 x 200 x Hv = 300000,
+//     Hv = 625.0 mm, hw = 625 - 100 = 525, 2.62 <= 4 (the book shows the whole
+//     millimetres of 624.99994: 524)
 //   Capacity: h0 = (300000 - 0.7 x 1.10 x 200 x 600 + 0.49 x 1.43 x 200 x 600) / 275.95
 //               = (300000 - 92400 + 84084) / 275.95 = 291684 / 275.95 = 1057.02 mm
 //   h0n = 1058; hw = 1058 - 100 = 958, 958/200 = 4.79 -> s2 = 0.025 x 9.21 = 0.23025
-//   [V] = 0.23025 x 9.6 x 1057.02 x 200 = 0.23025 x 2029474 = 467286 N; 1057.02/200 = 5.29
+//   [V] = 0.23025 x 9.6 x 1058 x 200 = 0.23025 x 2031360 = 467721 N; 1057.02/200 = 5.29
 TEST(Type103, TSectionFlangeReducesTheWebHeight) {
   Session s;
   Beam x;
@@ -363,33 +366,39 @@ TEST(Type103, TSectionFlangeReducesTheWebHeight) {
   expect_in_order(s.file(kResult), {
       " b= 200; h01=  600, 翼缘高t=100; 箍筋直径= 8mm, 箍筋肢数= 2, 箍筋间距=200mm",
       " [V1]=0.25βc×Fc0×b×h01=0.25×1.00× 9.6× 200× 600=      288.00kN",
-      " 由截面限制条件确定有效高度至少需要增加到Hv=  624.0mm",
+      " 由截面限制条件确定有效高度至少需要增加到Hv=  625.0mm",
       " 取两方法计算结果的较大值h0=   1057.0mm",
-      " hw/b= 1058/ 200=   5.29; [V]=    467.3 kN",
+      " hw/b= 1058/ 200=   5.29; [V]=    467.7 kN",
       " 截面有效高度h0需增加到   1057.mm,且满足截面限制条件",
   });
   expect_in_order(s.book("TL1", 103), {
       R"(\>T、或工字形截面翼缘高度：  \ $t= 100mm$\\)",
-      R"($h_w/b=  540/ 200=  2.70\leq4$\\[9pt])",
+      R"($h_w/b=  524/ 200=  2.62\leq4$\\[9pt])",
       R"($4< h_w/b=  958/ 200=  4.79<6$\\[9pt])",
       R"(取值或插值$0.23b\beta_{c0}f_{c0}h_0=)",
       R"(0.23\times 200\times1.00\times 9.6\times 1058$\\[9pt])",
-      R"(\indent$=      467.29kN$)",
+      R"(\indent$=      467.72kN$)",
   });
   EXPECT_EQ(qov::shell::input_pool().IH0, 1058);
   expect_typesets(s, "TL1");
 }
 
-// The section limit at the new height governs: strong stirrups, C20 existing
-// and C40 new concrete (fc 19.1, ft 1.71), 4 legs of 10 mm HRB400 (fyv 360)
-// at 100, V = 600 kN. HRB400 with C20 is advised against, not rejected.
+// The section limit governs the height: strong stirrups, C20 existing and C40
+// new concrete (fc 19.1, ft 1.71), 4 legs of 10 mm HRB400 (fyv 360) at 100,
+// V = 600 kN. HRB400 with C20 is advised against, not rejected.
 //   [V1] = 192000 N; Vcs = 61600 + 360 x 314 x 400 / 100 = 513760 N; Vu0 = 192 kN
-//   Hv = (600000 - 192000) / (0.7 x 0.25 x 19.1 x 200) + 400 = 408000 / 668.5 + 400 = 1010.32
+//   Section limit, GB50367-2013 5.3.1 with the existing fc0 = 9.6 over b h0:
+//     hw/b <= 4: 600000 / (0.25 x 9.6 x 200) = 1250 -> 6.25 > 4, not this band;
+//     4 < hw/b < 6: h0^2 - 2800 h0 + 40 x 200 x 600000 / 1920 = 0 has no root
+//       (2800^2 = 7.84e6 < 1.0e7);
+//     hw/b >= 6: Hv = 600000 / (0.20 x 9.6 x 200) = 1562.5 mm, 7.81 >= 6.
 //   Capacity: h0 = (600000 - 61600 + 0.49 x 1.71 x 200 x 400) / (0.49 x 1.71 x 200 + 360 x 314 / 100)
 //               = 605432 / 1297.98 = 466.4, below Hv: Hv is adopted
-//   h0n = 1011, 1011/200 = 5.055 -> s2 = 0.025 x 8.945 = 0.223625
-//   [V] = 0.223625 x 9.6 x 1010.32 x 200 = 0.223625 x 1939815 = 433792 N < 600000
-TEST(Type103, SectionLimitAtTheNewHeightIsNotMet) {
+//   h0n = 1563, 1563/200 = 7.82 -> s2 = 0.20 = s: no second check; the limit
+//   at 1562.5 mm is 0.20 x 9.6 x 200 x 1562.5 = 600000 N = V.
+//   (The program used to find 1010.3 mm with the new concrete's fc and then
+//   fail its own check at that height.)
+TEST(Type103, SectionLimitGovernsTheHeight) {
   Session s;
   Beam x;
   x.name = "KL9", x.cs = 40, x.s0 = 400, x.d = 10, x.n = 4, x.s = 100, x.V = 600.0;
@@ -402,19 +411,18 @@ TEST(Type103, SectionLimitAtTheNewHeightIsNotMet) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " 原有砼C20; 后浇砼C40; Fc= 19.1; 箍筋Fyv0=  360.MPa;剪力设计值V=   600.00 kN",
-      " 由截面限制条件确定有效高度至少需要增加到Hv= 1010.3mm",
+      " 由截面限制条件确定有效高度至少需要增加到Hv= 1562.5mm",
       " h0=(V-αcv×Ft0×b×h01+αcv×αc×Ft×b×h01)/(αcv×αc×Ft×b+Fyv0×Asv0/s0)=    466.4mm",
-      " 取两方法计算结果的较大值h0=   1010.3mm",
-      " hw/b= 1011/ 200=   5.05; [V]=    433.8 kN",
-      "剪力不满足截面限制条件！[V]=0.22βc×Fc×b×h0=    433.8 kN",
+      " 取两方法计算结果的较大值h0=   1562.5mm",
+      " 剪压比限制条件未变，不必再验算。",
   });
-  EXPECT_EQ(r.statuses().back(), "剪力不满足截面限制条件！[V]=    433.8 kN");
+  EXPECT_EQ(qov::shell::input_pool().IH0, 1563);
   expect_in_order(s.book("KL9", 103), {
       R"(\>钢筋强度等级：  \ HRB400\\)",
-      R"($=(     600000.-     192000.)/(0.7\times0.25\times1.00\times19.1\times 200)+ 400= 1010.3mm$\\[9pt])",
-      R"(取值或插值$0.22b\beta_{c0}f_{c0}h_0=)",
-      R"(\indent$=      433.79kN$)",
-      R"($< V$不满足截面限制条件！\\[9pt])",
+      R"($h_w/b= 1562/ 200=  7.81\geq6$\\[9pt])",
+      R"($h_v=V/(0.20\beta_{c0}f_{c0}b)$\\[9pt])",
+      R"($=     600000./(0.20\times1.00\times 9.6\times 200)= 1562.5mm$\\[9pt])",
+      R"(剪压比限制条件未变，不必再验算。\\[9pt])",
   });
   expect_typesets(s, "KL9");
 }
@@ -444,12 +452,13 @@ TEST(Type103, ExistingBeamNeedsNoStrengthening) {
 // Beam 200 x 400, C20/C30, 2 x 8 mm HPB300 at 200, V = 250 kN.
 //   C, span/depth > 2.5 (0.20):
 //     [V1] = 0.20 x 9.6 x 200 x 400 / 0.85 = 180706 N
-//     Hv = (250000 - 180706) / (0.7 x 0.20 x 14.3 x 200 / 0.85) + 400 = 69294 / 471.06 + 400 = 547.10
+//     Hv by GB50367-2013 5.3.1 with the existing fc0 over b h0:
+//       0.85 x 250000 / (0.20 x 1.00 x 9.6 x 200) = 212500 / 384 = 553.39
 //     h0 = (0.85 x 250000 - 0.42 x 1.10 x 200 x 400 + 0.294 x 1.43 x 200 x 400)
 //          / (0.294 x 1.43 x 200 + 135.81) = (212500 - 36960 + 33633.6) / 219.894 = 951.25
 //   A, span/depth <= 2.5 (0.15):
 //     [V1] = 0.15 x 9.6 x 200 x 400 / 0.7225 = 159446 N
-//     Hv = (250000 - 159446) / (0.7 x 0.15 x 14.3 x 200 / 0.7225) + 400 = 90554 / 415.64 + 400 = 617.87
+//     Hv = 0.7225 x 250000 / (0.15 x 1.00 x 10.0 x 200) = 180625 / 300 = 602.08
 //     h0 = (0.7225 x 250000 - 36960 + 33633.6) / 219.894 = 177298.6 / 219.894 = 806.29
 //   In seismic design s2 = s: the section limit is not checked again.
 struct SeismicCase {
@@ -504,13 +513,13 @@ INSTANTIATE_TEST_SUITE_P(
         SeismicCase{3, true, " 抗震设计：C类建筑, γRa= 0.8500",
                     R"(\hspace{3.5em} 原混凝土抗压强度$f_{c0}= 9.6N/mm^2$\\)",
                     R"(抗震设计，跨高比＞$2.5$，$s=0.20/\gamma_{Ra}$\\[9pt])",
-                    R"($=(     250000.-     180706.)/(0.7\times0.20\times1.00\times14.3\times 200/0.8500)+ 400=  547.1mm$\\[9pt])",
-                    "  547.1", "    951.2"},
+                    R"($=0.8500\times     250000./(0.20\times1.00\times 9.6\times 200)=  553.4mm$\\[9pt])",
+                    "  553.4", "    951.2"},
         SeismicCase{1, false, " 抗震设计：A类建筑, γRa= 0.7225",
                     R"(\hspace{3.5em} 原混凝土抗压强度$f_{c0}=10.0N/mm^2$\\)",
                     R"(抗震设计，跨高比≤$2.5$，$s=0.15/\gamma_{Ra}$\\[9pt])",
-                    R"($=(     250000.-     159446.)/(0.7\times0.15\times1.00\times14.3\times 200/0.7225)+ 400=  617.9mm$\\[9pt])",
-                    "  617.9", "    806.3"}),
+                    R"($=0.7225\times     250000./(0.15\times1.00\times10.0\times 200)=  602.1mm$\\[9pt])",
+                    "  602.1", "    806.3"}),
     [](const ::testing::TestParamInfo<SeismicCase>& i) {
       return i.param.labc == 1 ? std::string("ClassA") : std::string("ClassC");
     });

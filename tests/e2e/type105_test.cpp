@@ -23,8 +23,8 @@ using qov::e2e::Session;
 //     = 0.126 %: reported, and the calculation goes on.
 //     [V1] = 0.25 x 9.6 x 200 x 400 = 192000 N (hw/b = 300/200 = 1.5);
 //     Vu0 = 0.7 x 1.10 x 200 x 400 + 210 x 56.6 x 400/250 = 61600 + 19017.6 = 80.62 kN.
-//   hw/b = (520 - 100)/200 = 2.10 -> 0.25;
-//     [V] = 192000 + 0.25 x 0.7 x 1.00 x 14.3 x 200 x 120 = 252060 N.
+//   hw/b = (520 - 100)/200 = 2.10 -> 0.25; GB50367-2013 5.3.1 on the whole
+//     section with the existing concrete: [V] = 0.25 x 1.00 x 9.6 x 200 x 520 = 249600 N.
 //   Vcs = 0.7 x 200 x (1.10 x 400 + 0.7 x 1.43 x 120) + 210 x 56.6 x 520/250
 //       = 78416.8 + 24722.9 = 103139.7 N < [V]: Vu = 103.14 kN.
 TEST(Type105, StaticCheckOfATBeamWithStirrupsBelowTheMinimum) {
@@ -55,7 +55,7 @@ TEST(Type105, StaticCheckOfATBeamWithStirrupsBelowTheMinimum) {
             (std::vector<std::string>{
                 " 原梁承载力Vu0=       80.62kN",
                 " hw/b=  420/ 200=   2.10",
-                " [V]=     192000.+0.25×0.7×1.00×14.3× 200× 120=    252.1 kN",
+                " [V]=0.25βc0×Fc0×b×h0=0.25×1.00× 9.6× 200× 520=    249.6 kN",
                 " Vsc=0.7b[Ft0×h01+αc×Ft(h0-h01)]+Fyv0×h0×Asv0/s0",
                 " =0.7× 200×[1.10× 400+0.7×1.43×( 520- 400)]+210.× 520×  56.6/250=      103.14 kN",
                 " Vcs=      103.14kN",
@@ -75,8 +75,9 @@ TEST(Type105, StaticCheckOfATBeamWithStirrupsBelowTheMinimum) {
       R"(\>后浇混凝土强度等级：\ C30\\)",
       R"(\>一般荷载梁\\)",
       R"(原梁承载力$V_{u0}=       80.62kN$\\[9pt])",
-      R"($h_w/b_1=  420/ 200=  2.10\leq4$\\[9pt])",
-      R"($[V]=[V_1]+0.25\alpha_c\beta_{c}f_{c}A_c=     192000.+0.25\times0.7\times1.00\times14.3\times 200\times 120=      252.06kN$\\[9pt])",
+      R"($h_w/b=  420/ 200=  2.10\leq4$\\[9pt])",
+      R"(按GB50367-2013第5.3.1条，取原混凝土强度$f_{c0}$和加固后截面$bh_0$\\[9pt])",
+      R"($[V]=0.25\beta_{c0}f_{c0}bh_0=0.25\times1.00\times 9.6\times 200\times 520=      249.60kN$\\[9pt])",
       R"(\indent$=0.7\times 200\times[1.10\times 400+0.7\times1.43\times( 520- 400)]+210.\times\frac{  56.6}{250}\times 520$\\[9pt])",
       R"(\indent$=      103.14kN$\\[9pt])",
       R"(取与剪压比限值二者较小值$V_u=      103.14kN$\\[9pt])",

@@ -24,7 +24,8 @@ using qov::e2e::Session;
 //   [V1]: hw/b1 = 310/200 = 1.55 -> 0.25; 0.25 x 1.00 x 9.6 x 200 x 400 = 192000 N.
 //   Vu0 = 0.7 x 1.10 x 200 x 400 + 72432 = 134032 N.
 //   Ac = 300 x 100 + 100 x 310 = 61000 mm2; hw/b2 = 410/300 = 1.37 -> 0.25;
-//   [V] = 192000 + 0.25 x 0.7 x 1.00 x 14.3 x 61000 = 344652.5 N >= 250000.
+//   [V] by GB50367-2013 5.3.1, the whole section b2 h0 with the existing
+//     concrete: 0.25 x 1.00 x 9.6 x 300 x 500 = 360000 N >= 250000.
 //   Asv2/s2 = [250000 - 0.7 x (200 x 1.10 x 400 + 0.7 x 1.43 x 61000) - 72432]
 //             /(0.9 x 270 x 500) = (250000 - 104342.7 - 72432)/121500 = 0.6027.
 TEST(Type106, StaticDesignOfAWidenedTBeam) {
@@ -59,7 +60,7 @@ TEST(Type106, StaticDesignOfAWidenedTBeam) {
       " 原梁受剪承载力是二者的较小值，即Vu0=      134.03kN",
       " 加固后梁的承载力",
       " hw/b2= 410/ 300=   1.37",
-      " [V]=[V1]+0.25αc×βc2×Fc2×Ac=     192000.+0.175×1.00×14.3×   61000.=      344.65kN",
+      " [V]=0.25βc1×Fc1×b2×h0=0.25×1.00× 9.6× 300× 500=      360.00kN",
   }));
   ASSERT_FALSE(r.statuses().empty());
   EXPECT_EQ(r.statuses().back(), "h=540mm, Asv2/s2=0.6027mm^2/mm");
@@ -73,7 +74,8 @@ TEST(Type106, StaticDesignOfAWidenedTBeam) {
       R"(\>受拉钢筋合力点至砼近边距离：\ $a= 40mm$\\)",
       R"(\>一般荷载梁,\ $V=     250.000kN$\\)",
       R"(\indent$=   30000.+   31000.=   61000.mm^2$\\[9pt])",
-      R"($[V]=[V_1]+0.25\alpha_c\beta_{c2}f_{c2}A_c=     192000.+0.175\times1.00\times14.3\times   61000.=      344.65kN$\\[9pt])",
+      R"(按GB50367-2013第5.3.1条，取原混凝土强度$f_{c1}$和加固后截面$b_2h_0$\\[9pt])",
+      R"($[V]=0.25\beta_{c1}f_{c1}b_2h_0=0.25\times1.00\times 9.6\times 300\times 500=      360.00kN$\\[9pt])",
       R"(作用剪力不大于$[V]$,\ 满足截面限制条件。\\[9pt])",
       R"(\indent$=\frac{    250000.-0.7\times( 200\times1.10\times 400+0.7\times1.43\times   61000.)-270.\times\frac{ 100.6}{150}\times 400}{0.9\times270.\times 500}$\\[9pt])",
       R"(\indent$=      0.6027mm^2/mm$\\[9pt])",

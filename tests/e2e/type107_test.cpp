@@ -23,8 +23,9 @@ using qov::e2e::Session;
 // 2.5; Asv2/s2 = 0.5 mm2/mm.
 //   Vs0 = 72432 N; [V1] = 0.15 x 1.00 x 9.6 x 200 x 400/0.85 = 135529.4 N;
 //   Vu0 = (0.42 x 1.10 x 200 x 400 + 72432)/0.85 = 109392/0.85 = 128.70 kN;
-//   Ac = 61000 mm2; [V] = 135529.4 + 0.15 x 0.7 x 1.00 x 14.3 x 61000/0.85
-//      = 135529.4 + 107754.7 = 243.28 kN;
+//   Ac = 61000 mm2; [V] by GB50367-2013 5.3.1 on the whole section b2 h0
+//      with the existing concrete: 0.15 x 1.00 x 9.6 x 300 x 500/0.85
+//      = 216000/0.85 = 254.12 kN;
 //   Vu = [0.42 x (200 x 1.10 x 400 + 0.7 x 1.43 x 61000) + 0.9 x 270 x 0.5 x 500
 //        + 72432]/0.85 = (62605.6 + 60750 + 72432)/0.85 = 230.34 kN < [V].
 TEST(Type107, SeismicCheckOfAWidenedTBeam) {
@@ -58,12 +59,12 @@ TEST(Type107, SeismicCheckOfAWidenedTBeam) {
       " 原梁受剪承载力是二者的较小值，即Vu0=      128.70kN",
       " 加固后梁的承载力",
       " hw/b2=   1.37 Ac=b2×(h0-h01)+(b2-b)×(h01-t)=   61000.mm^2",
-      " [V]=[V1]+0.15αc×βc×Fc2×Ac/γRa=     135529.+0.15×0.7×1.00×14.3×   61000./0.8500= 243.28kN",
+      " 跨高比≤2.5; [V]=0.15βc1×Fc1×b2×h0/γRa=0.15×1.00× 9.6× 300× 500/0.8500= 254.12kN",
       " 加固后梁受剪承载力是二者的较小值，即Vu=      230.34kN",
-      " [V]=       243.3kN;受剪承载力Vu=       230.3 kN",
+      " [V]=       254.1kN;受剪承载力Vu=       230.3 kN",
   }));
   ASSERT_FALSE(r.statuses().empty());
-  EXPECT_EQ(r.statuses().back(), "[V]=243.3kN;受剪承载力Vu=230.3 kN");
+  EXPECT_EQ(r.statuses().back(), "[V]=254.1kN;受剪承载力Vu=230.3 kN");
   const std::vector<std::string> box = lines_of(r.result_box());
   ASSERT_EQ(box.size(), file.size());
   for (std::size_t i = 0; i < box.size(); ++i) EXPECT_EQ(qov::rtrim(box[i]), file[i]);
@@ -74,7 +75,8 @@ TEST(Type107, SeismicCheckOfAWidenedTBeam) {
       R"(\>跨高比L/h≤2.5\\)",
       R"(\>一般荷载梁,\ 已知加固的箍筋量$Asv_2/s_2=       0.500mm$\\)",
       R"($[V_1]=0.15\beta_{c1}f_{c1}b_1h_{01}/\gamma_{Ra}=0.15\times1.00\times 9.6\times 200\times 400/0.8500=      135.53kN$\\[9pt])",
-      R"($[V]=[V_1]+0.15\alpha_c\beta_{c2}f_{c2}A_c/\gamma_{Ra}=     135529.+0.15\times0.7\times1.00\times14.3\times   61000./0.8500= 243.28kN$\\[9pt])",
+      R"(按GB50367-2013第5.3.1条，取原混凝土强度$f_{c1}$和加固后截面$b_2h_0$\\[9pt])",
+      R"(跨高比$\leq2.5$,\ $[V]=0.15\beta_{c1}f_{c1}b_2h_0/\gamma_{Ra}=0.15\times1.00\times 9.6\times 300\times 500/0.8500= 254.12kN$\\[9pt])",
       R"(\indent$=\frac{1}{0.8500}[0.42\times(1.10\times 200\times 400+0.7\times1.43\times  61000.)$\\[9pt])",
       R"(\indent$+0.9\times270.\times 0.500\times 500+270.\times\frac{ 100.6}{150}\times 400]$\\[9pt])",
       R"(\indent$=      230.34kN$\\[9pt])",

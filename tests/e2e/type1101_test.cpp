@@ -172,12 +172,12 @@ TEST(Type1101, MomentsAboutTheCompressionBars) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("PSWR梁正截面设计.OUT"), {
       " x=    77.7mm",
-      " x<2a\"=  80mm",
+      " x=  77.7mm<2a\"=80mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
       " Ar=[M-FyAs(h0-a\")]/[Fr(h-a\")]=   50.80mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "x=77.7mm,Ar=50.80mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=77.7<2a'=80mm,Ar=50.80mm^2");
   expect_in_order(s.book("L111", 1101), {
-      R"($x<2a^,=  80mm$\\[9pt])",
+      R"($x=  77.7mm<2a^,=80mm$,\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])",
       R"(\indent$=\frac{   180.00\times10^6-360.\times   1017.0\times( 460.0- 40)}{ 1122.\times( 500- 40)}=   50.80mm^2$\\[9pt])",
   });
   expect_typesets(s, 1101);
@@ -280,9 +280,12 @@ TEST(Type1102, RectangleWithSideRopes) {
 // 1102 with compression bars and x < 2a': a = a' = 40, As 1017, A's 402,
 // two soffit ropes of 3.0 mm (Ard = 10.74), no side ropes.
 //   a = 360 x 1017 x 40 / (366120 + 1122.45 x 10.74) = 14644800 / 378175 = 38.7
-//   h0 = 461.3; x = (366120 + 12055 - 144720) / 3575 = 65.3 < 80: x = 80
-//   Mu = 3575 x 80 x (461.27 - 40) + 360 x 402 x (461.27 - 40) = 181.45
-TEST(Type1102, RectangleTakesTwiceAPrime) {
+//   h0 = 461.3; x = (366120 + 12055 - 144720) / 3575 = 65.3 < 2a' = 80
+//   (GB50010-2010 6.2.14): moments about the compression bars, each tension
+//   force at its own level (the block at x = 2a' gave 181.45, +13.9 %):
+//   Mu = 360 x 1017 x (500 - 40 - 40) + 1122.45 x 10.74 x (500 - 40)
+//      = 153.77 + 5.55 = 159.32 kN*m
+TEST(Type1102, RectangleAboutTheCompressionBars) {
   Session s;
   Beam x;
   x.ap = 40, x.Asp = 402, x.diameter = 1, x.n = 2, x.m = 0, x.S = 0;
@@ -291,11 +294,11 @@ TEST(Type1102, RectangleTakesTwiceAPrime) {
   expect_in_order(s.file("PSWR梁正截面复核.OUT"), {
       " h0=h-a=  500-  38.7= 461.3mm",
       " x=(Fy×As+Fr×Ar-Fy×A\"s)/(α1×Fc×b)=    65.3mm",
-      " x<2a\", 取x=2a\"=  80mm",
-      " ξ=x/h00=   80.0/ 460=0.174",
-      " Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\"s)=   181.45kN·m",
+      " x=  65.3mm<2a\"=80mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+      " 4、计算加固梁受弯承载力",
+      " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=   159.32kN·m",
   });
-  EXPECT_EQ(r.statuses().back(), "x=80.0mm,Mu=181.45kN·m");
+  EXPECT_EQ(r.statuses().back(), "x=65.3<2a'=80mm,Mu=159.32kN·m");
   expect_typesets(s, 1102);
 }
 
@@ -303,8 +306,10 @@ TEST(Type1102, RectangleTakesTwiceAPrime) {
 // h'f 100, a = a' = 40, As 1473, A's 226, 4 ropes of 4.5 mm (Ar 48.32).
 //   a = 360 x 1473 x 40 / (530280 + 54237) = 21211200 / 584517 = 36.3;
 //   h0 = 563.7; x = (530280 + 54237 - 81360) / (14.3 x 600) = 503157 / 8580
-//   = 58.6 < 2a' = 80, <= h'f: moments about the compression bars
-//   Mu = 360 x 1473 x (563.71 - 40) + 1122.45 x 48.32 x (600 - 40) = 308.09
+//   = 58.6 < 2a' = 80, <= h'f: moments about the compression bars, the bars
+//   at their own level h - a (not at the combined centroid 563.7, 308.09):
+//   Mu = 360 x 1473 x (600 - 40 - 40) + 1122.45 x 48.32 x (600 - 40)
+//      = 275.75 + 30.37 = 306.12 kN*m
 TEST(Type1102, FirstClassTeeAboutTheCompressionBars) {
   Session s;
   Beam x;
@@ -313,15 +318,15 @@ TEST(Type1102, FirstClassTeeAboutTheCompressionBars) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("PSWR梁正截面复核.OUT"), {
       " x=(Fy×As+Fr×Ar-Fy×A\"s)/(α1×Fc×b\"f)=    58.6mm",
-      " x<2a\"=  80mm",
       " x=   58.6mm<h\"_f, 属于第一类T形截面",
+      " x=  58.6mm<2a\"=80mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
       " 4、计算加固梁受弯承载力",
-      " Mu=Fy×As×(h0-a\"s)+Fr×Ar×(h-a\"s)=   308.09kN·m",
+      " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=   306.12kN·m",
   });
-  EXPECT_EQ(r.statuses().back(), "x=58.6mm,Mu=308.09kN·m");
+  EXPECT_EQ(r.statuses().back(), "x=58.6<2a'=80mm,Mu=306.12kN·m");
   expect_in_order(s.book("L111", 1102), {
       R"($x=   58.6mm\leq h^,_f$,\ 属于第一类T形截面\\[9pt])",
-      R"($M_u=f_yA_s(h_0-a^,_s)+f_rA_r(h-a^,_s)$\\[9pt])",
+      R"($M_u=f_yA_s(h-a_s-a^,_s)+f_rA_{rd}(h-a^,_s)+f_rA_{rc}(h-a_c-a^,_s)$\\[9pt])",
   });
   expect_typesets(s, 1102);
 }

@@ -171,26 +171,32 @@ TEST(Type110, QuadraticWithoutRootFails) {
 }
 
 // Seismic design of a C-class building: fcc = 0.5 (11.9 + 0.85 x 14.3) =
-// 12.03; n = 1.2e6 / (12.03 x 275000) = 0.363 >= 0.15: gamma_Ra = 0.80;
-// Mm = 0.8 x 600 = 480, Mn 384, N 1200 as it is: e0 400, e 660.
-//   case 2: x = 1.2e6 / (12.0275 x 500) = 199.5 (so that 6013.75 x = 1.2e6)
-//   As = [1.2e6 x 660 - 1.2e6 x (515 - 99.77) - 376800 x 425 + 376800 x 55]
-//      / (0.85 x 360 x 480) = (792.0 - 498.3 - 160.1 + 20.7)e6 / 146880 = 1050.6
+// 12.03 (the seismic share 0.85 of the added concrete and bars);
+// n = 1.2e6 / (12.03 x 275000) = 0.363 >= 0.15: gamma_Ra = 0.80.
+// gamma_Ra S <= R (GB50011-2010 5.4.2): N 1200, Mm 600, Mn 480 times 0.80
+// together, 960, 480, 384: e0 = 500, ei = 520, e = 520 + 275 - 35 = 760.
+//   case 2: x = 960000 / (12.0275 x 500) = 159.6
+//   As = [960000 x 760 - 960000 x (515 - 79.82) - 376800 x 425 + 376800 x 55]
+//      / (0.85 x 360 x 480) = (729.6 - 417.8 - 160.1 + 20.7)e6 / 146880 = 1173.8
 //   (the yielding case with k = 0.85 writes the symmetric formula line)
-TEST(Type110, SeismicDesignScalesTheMoments) {
+TEST(Type110, SeismicDesignScalesTheAxialForceAndTheMoments) {
   Session s;
   Column x;
   x.N = 1200, x.Mm = 600, x.Mn = 480, x.seismic = true;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=199.5mm, As=A\"s=1050.6mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=159.6mm, As=A\"s=1173.8mm^2");
   expect_in_order(s.file(kResult), {
       " 抗震设计：C类建筑, γRa= 0.8000",
-      " 抗震设计, 取N=     1200.00kN, Mm=γRa×Mm=      480.00kN·m, 代入方程计算。",
+      " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×  1200.00=   960.00kN",
+      " Mm=γRa×Mm=0.8000×   600.00=   480.00kN·m",
+      " Mn=γRa×Mn=0.8000×   480.00=   384.00kN·m",
+      " ei=e0+ea=    500.0+     20.0=    520.0mm",
+      " x= 159.6mm, As=A\"s=      1173.8mm^2",
   });
   expect_in_order(s.book("Z1", 110), {
       R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{cm}+0.85f_c)=12.03N/mm^2$\\)",
-      R"(\indent\indent$M_m=\gamma_{Ra} M_m=0.80\times      600.00=      480.00kN\bullet m$,\ 代入方程计算。\\[9pt])",
+      R"($M_m=\gamma_{Ra}M_m=0.8000\times   600.00=   480.00kN\bullet m$\\[9pt])",
       R"($A_s=A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-0.5x)-f^,_{y0}A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.85f^,_y(h_0-a^,)}$\\[9pt])",
   });
   expect_typesets(s);

@@ -163,25 +163,32 @@ TEST(Type111, NegativeAreaIsDetailing) {
 
 // Seismic design of a B-class building: fc0 = fcm(C25) = 13.5, fcc = 0.5 x
 // (13.5 + 0.85 x 14.3) = 12.83; n = 1.8e6 / (12.83 x 275000) = 0.51: gamma_Ra
-// 0.80; e0 = 0.8 x 600e3 / 1800 = 266.7, e = 526.7; k 0.85. As 2500:
-//   root 300.9 with sigma_s 243.9, sigma_s0 147.4 (elastic):
-//   A's = [1.8e6 x 526.67 - 6413.75 x 300.9 x 364.55 - 376800 x 425
-//         + 147.4 x 1256 x 55] / (0.85 x 360 x 480) = 643.3
+// 0.80. gamma_Ra S <= R (GB50011-2010 5.4.2): N 1800, Mm 600, Mn 480 times
+// 0.80 together, 1440, 480, 384: e0 = 480e6 / 1440e3 = 333.3, ei = 353.3,
+// e = 353.3 + 275 - 35 = 593.3; k 0.85. As 2500:
+//   root 288.3 (the existing far bars' term of C negative) with sigma_s 283.2,
+//   sigma_s0 182.5 (elastic):
+//   A's = [1.44e6 x 593.33 - 6413.75 x 288.3 x 370.85 - 376800 x 425
+//         + 182.5 x 1256 x 55] / (0.85 x 360 x 480)
+//       = (854.40 - 685.74 - 160.14 + 12.61)e6 / 146880 = 143.9
 TEST(Type111, SeismicDesignOfAClassBBuilding) {
   Session s;
   Column x;
   x.As = 2500, x.N = 1800, x.Mm = 600, x.Mn = 480, x.seismic = true, x.building = 2;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=300.9mm, A\"s=643.3mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=288.3mm, A\"s=143.9mm^2");
   expect_in_order(s.file(kResult), {
       " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fcm+0.85Fc)=12.83N/mm^2",
-      " 抗震设计, 取N= 1800.00kN代入方程计算。",
+      " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×  1800.00=  1440.00kN",
+      " Mm=γRa×Mm=0.8000×   600.00=   480.00kN·m",
+      " ei=e0+ea=    333.3+     20.0=    353.3mm",
+      " 确定作用力远侧钢筋应力σs= 283.2, σs0= 182.5N/mm^2",
   });
   expect_in_order(s.book("Z2", 111), {
       R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=13.5N/mm^2$\\[9pt])",
       R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=13.5N/mm^2$\\)",
-      R"($e_0=\frac{\gamma_{Ra}M_m}{N}=\frac{ 0.8000\times   600000.00}{     1800.00}= 266.7mm$\\[9pt])",
+      R"(抗震设计,\ $e_0=\frac{M}{N}=\frac{      480.00\times10^6}{ 1440000.}= 333.3mm$\\[9pt])",
       R"($C=N(e-h_0+a)+(h_0-a^,)(f^,_{y0}A^,_{s0}+0.85E_s\epsilon_{cu}A_s+E_{s0}\epsilon_{cu}A_{s0})$\\[9pt])",
   });
   expect_typesets(s);

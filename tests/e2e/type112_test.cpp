@@ -115,22 +115,25 @@ TEST(Type112, YieldingFarLayersHeldAtTheirStrength) {
 }
 
 // Seismic design (C class): the assumed axial ratio 0.2 gives gamma_Ra 0.80;
-// fcc = 0.5 (11.9 + 0.85 x 14.3) = 12.03, k 0.85; e0E 600: e0 = 480, ei 500,
-// e = 740. Root 219.7: both far layers beyond yield, held:
-//   6013.75 x (740 - 515 + x/2) + 192168 x 260 + 376800 x 315
-//   - 192168 x 740 - 376800 x 685 = 0
-//   3006.875 x^2 + 1353094 x - 231.656e6 = 0: x = 132.3,
-//   Nu = 6013.75 x 132.3 = 795.67 kN (1249.90 before).
-TEST(Type112, SeismicEccentricityByGammaRa) {
+// fcc = 0.5 (11.9 + 0.85 x 14.3) = 12.03, k 0.85 (the seismic share of the
+// added concrete and bars). gamma_Ra N <= Nu at the entered e0 (GB50011-2010
+// 5.4.2): e0 600 stays, ei 620, e = 620 + 275 - 35 = 860. The first root
+// puts both far layers beyond yield; held there (GB50367-2013 5.4.2),
+//   6013.75 x (860 - 515 + x/2) + 192168 x 380 + 376800 x 435
+//   - 192168 x 860 - 376800 x 805 = 0
+//   3006.875 x^2 + 2074744 x - 231.66e6 = 0: x = 97.8,
+//   Nu = 6013.75 x 97.8 = 588.09 kN; NuE = 588.09 / 0.80 = 735.12 kN.
+TEST(Type112, SeismicCapacityOverGammaRa) {
   Session s;
   Column x;
   x.N = 600, x.seismic = true;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=132.3mm, Nu=795.67kN");
+  EXPECT_EQ(r.statuses().back(), "x=97.8mm, NuE=Nu/γRa=735.12kN");
   expect_in_order(s.file(kResult), {
-      " 静载下的偏心距e0=γRa×e0E=0.8000×   600.00=   480.00mm",
-      " 抗震设计, 取Nu=  795.67kN",
+      " 偏心距e0=M/N=   600.00mm不变",
+      " x=   97.8mm, Nu=      588.09kN",
+      " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   588.09/0.8000=   735.12kN",
   });
   expect_in_order(s.book("Z3", 112), {
       R"(\hspace{4em}\=\ 偏心距$e_{0E}=   600.00mm$\\)",

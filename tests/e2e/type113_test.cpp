@@ -46,10 +46,12 @@ const char* const kLimit =
 }  // namespace
 
 // V = 400 kN, static. [V] = 797650 N >= V.
-//   lambda = lambda1 = 3.26 -> 3; h20 = 600 - 40 = 560
+//   The existing part is Vu0 (GB50010-2010 6.3.12 superposition, as 114
+//   checks it); the jacket's concrete takes the strengthened column's ratio
+//   lambda2 = 3000/(2 x 560) = 2.679 (h20 = 600 - 40 = 560), as 114 does:
 //   Vcz = 400000 - 199707.6 = 200292.4
-//   Asv2/s2 = (200292.4 - 1.75/4 x 0.7 x 1.43 x 100000 - 70 x 100)
-//             /(0.9 x 270 x 560) = (200292.4 - 43793.75 - 7000)/136080 = 1.099
+//   Asv2/s2 = (200292.4 - 1.75/3.679 x 0.7 x 1.43 x 100000 - 70 x 100)
+//             /(0.9 x 270 x 560) = (200292.4 - 47620.4 - 7000)/136080 = 1.070
 TEST(Type113, StaticDesign) {
   Session s;
   enter_enlarged_column(s, 113, "Z3").set(1021, 400.0).calculate();
@@ -61,16 +63,18 @@ TEST(Type113, StaticDesign) {
                 " [V]≥V, 满足截面限制条件。\n"
                 " 4、钢筋混凝土围套加固柱须配置的箍筋\n"
                 " λ=Hn/(2h0)=  3000/(2× 560.0)=  2.68\n"
+                " 原柱部分取原柱的受剪承载力Vu1=Vu0=   199.71kN\n"
                 " 取λ= 2.68, Asv2=2×  50.3= 100.6mm^2\n"
                 " Vcz=V-Vu0= 400.00- 199.71=   200.29kN\n"
-                " Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(Fyv2×h0)=  1.099mm^2/mm\n");
-  EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=1.099mm");
+                " Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(Fyv2×h0)=  1.070mm^2/mm\n");
+  EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=1.070mm");
   expect_in_order(s.book("Z3", 113), {
       R"(\hspace{4em}剪力设计值$V= 400.00kN$\\)",
       R"($[V]=[V_1]+0.7\times0.25\beta_{c2}f_{c2}A_c=$\\[9pt])",
       R"($=    547400.0+0.175\times1.00\times14.3\times  100000.=       797.7kN$\\[9pt])",
       R"($[V]\geq V$,\ 满足截面限制条件。\\[9pt])",
-      R"(\indent$=\frac{   200292.-\frac{1.75}{ 3.00+1.0}\times0.7\times1.43\times   100000.-0.07\times  100000.}{ 0.90\times270.\times 560}=  1.099mm^2/mm$\\[9pt])",
+      R"(原柱部分取原柱的受剪承载力$V_{u1}=V_{u0}=   199.71kN$\\[9pt])",
+      R"(\indent$=\frac{   200292.-\frac{1.75}{ 2.68+1.0}\times0.7\times1.43\times   100000.-0.07\times  100000.}{ 0.90\times270.\times 560}=  1.070mm^2/mm$\\[9pt])",
       R"(\end{document})",
   });
   auto tex = s.typeset("Z3", 113);
@@ -80,7 +84,8 @@ TEST(Type113, StaticDesign) {
 // A short column, Hn = 600: lambda1 = 300/460 = 0.652. The kernel takes 1:
 //   Vc = 1.75/2 x 1.27 x 400 x 460 = 204470; Vu0 = 204470 + 35000 + 62472.6
 //      = 301942.6
-// and so does the design (GB50010-2010 6.3.12 bounds lambda at 1):
+// and the design takes lambda2 = 300/560 = 0.536 as 1 (GB50010-2010 6.3.12
+// bounds lambda at 1) in the jacket's concrete:
 //   Asv2/s2 = (400000 - 301942.6 - 1.75/2 x 0.7 x 1.43 x 100000 - 7000)
 //             /136080 = (98057.4 - 87587.5 - 7000)/136080 = 0.025
 // (with 0.652 itself the concrete would take 106038 and the ratio be < 0).
@@ -91,7 +96,7 @@ TEST(Type113, ShortColumnTakesLambdaOne) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=0.025mm");
   expect_in_order(s.book("Z4", 113), {
-      R"(取$\lambda_1=1,\ V_{c1}=\frac{1.75}{2}f_tb_1h_{10}=\frac{1.75}{2}\times1.27\times 400\times 460.0=   204.47kN$\\[9pt])",
+      R"(原柱部分取原柱的受剪承载力$V_{u1}=V_{u0}=   301.94kN$\\[9pt])",
       R"(\indent$=\frac{    98057.-\frac{1.75}{ 1.00+1.0}\times0.7\times1.43\times   100000.-0.07\times  100000.}{ 0.90\times270.\times 560}=  0.025mm^2/mm$\\[9pt])",
   });
 }
@@ -129,18 +134,19 @@ TEST(Type113, SectionLimitExceeded) {
 //   lambda1 3.26 > 2: [V1E] = 0.2 x 11.9 x 400 x 460/0.85 = 515200 N
 //   Vcal = (1.05/4 x 1.27 x 400 x 460 + 0.056 x 500000 + 62472.6)/0.85
 //        = (61341 + 28000 + 62472.6)/0.85 = 178604.2 N = Vu0
-//   Vcz = 250000 - 178604.2 = 71395.8
-//   Asv2/s2 = (0.85 x 71395.8 - 1.05/4 x 0.7 x 1.43 x 100000 - 56 x 100)
-//             /(0.85 x 270 x 560) = (60686.4 - 26276.25 - 5600)/128520 = 0.224
+//   Vcz = 250000 - 178604.2 = 71395.8; the jacket carries 0.85 x Vcz (its
+//   share divided by the same gamma_Ra as Vu0), its concrete at lambda2 2.679:
+//   Asv2/s2 = (0.85 x 71395.8 - 1.05/3.679 x 0.7 x 1.43 x 100000 - 56 x 100)
+//             /(0.85 x 270 x 560) = (60686.4 - 28572.2 - 5600)/128520 = 0.206
 TEST(Type113, SeismicDesign) {
   Session s;
   enter_enlarged_column(s, 113, "Z7").set(1021, 250.0).check(1060, true).calculate();
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=0.224mm");
+  EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=0.206mm");
   const std::string result = s.file(kResult);
   EXPECT_NE(result.find(" VczE=V-Vu0E= 250.00- 178.60=    71.40kN\n"
-                        " Asv/s=(γRa×Vcze-(1.05/(DLAMY+1.0))×0.7×Ft2×Ac-0.056×DZ)/(αs×Fyv2×h0)=  0.224mm\n"),
+                        " Asv/s=(γRa×Vcze-(1.05/(DLAMY+1.0))×0.7×Ft2×Ac-0.056×DZ)/(αs×Fyv2×h0)=  0.206mm\n"),
             std::string::npos)
       << result;
   auto tex = s.typeset("Z7", 113);

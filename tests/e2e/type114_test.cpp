@@ -23,11 +23,13 @@ using qov::e2e::Session;
 //   Ac = 500 x 600 - 400 x 500 = 100000
 //   [V] = 547400 + 0.175 x 14.3 x 100000 = 797650 N
 //   h20 = 560, lambda2 = 1500/560 = 2.679
-//   Vc1 = 102235 (lambda1 > 3); Vc2 = 1.75/3.679 x 1.43 x 500 x 560 = 190481
-//   Vu1 = 199707.6 - 102235 + 190481 = 287954
+//   GB50010-2010 6.3.12 superposition: the existing column keeps its own
+//   capacity, Vu1 = Vu0 = 199707.6 (its core not again at the jacket's
+//   strength), and the jacket adds
 //   Vcz = 1.75/3.679 x 0.7 x 1.43 x 100000 + 0.9 x 270 x 100.6 x 560/100
 //         + 70 x 100 = 47620 + 136896 + 7000 = 191516
-//   Vu = min(287954 + 191516, 797650) = 479470 N
+//   Vu = min(199708 + 191516, 797650) = 391224 N (479470 with the whole
+//   enlarged section's concrete counted again in Vu1)
 TEST(Type114, StaticCheck) {
   Session s;
   enter_enlarged_column(s, 114, "Z1").calculate();
@@ -55,9 +57,10 @@ TEST(Type114, StaticCheck) {
             " [V]=[V1]+0.175βc2×Fc2×Ac=    547400.0+0.175×1.00× 14.3×  100000.=      797.65kN\n"
             " 4、钢筋混凝土围套承担剪力\n"
             " λ=Hn/(2h0)=  3000/(2× 560.0)=  2.68\n"
+            " 原柱部分取原柱的受剪承载力Vu1=Vu0=   199.71kN\n"
             " 取λ= 2.68, Asv2=2×  50.3= 100.6mm^2\n"
-            " 加固后柱的受剪承载力取[V]和Vcal的较小值Vu=   479.47kN\n");
-  EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力Vu=479.47kN");
+            " 加固后柱的受剪承载力取[V]和Vcal的较小值Vu=   391.22kN\n");
+  EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力Vu=391.22kN");
   expect_in_order(s.book("Z1", 114), {
       "{增大截面法加固柱受剪承载力复核" + std::string(40, ' ') + R"(}\\)",
       R"(\>原箍筋直径$d_1= 8mm$,\ 2肢,\ 间距$s_1=200mm$\\)",
@@ -65,12 +68,10 @@ TEST(Type114, StaticCheck) {
       R"(\hspace{2em}$h_{10}=h_1-a_{s1}= 500- 40= 460.0mm,\ A_{sv}= 2\times  50.3= 100.6mm^2$\\[9pt])",
       R"($[V]=[V_1]+0.7\times0.25\beta_{c2}f_{c2}A_c=    547400.0+0.175\times1.00\times14.3\times  100000.=       797.7kN$\\[9pt])",
       R"($h_{20}=h_2-a_{s}= 600- 40= 560.0mm$\\[9pt])",
-      R"(取$\lambda_1=3,\ V_{c1}=\frac{1.75}{4}f_tb_1h_{10}=\frac{1.75}{4}\times1.27\times 400\times 460.0=   102.23kN$\\[9pt])",
-      R"($V_{c2}=\frac{1.75}{\lambda_2+1.0}f_{t2}b_2h_{20}=\frac{1.75}{2.679+1.0}\times1.43\times 500\times 560.0=   190.48kN$\\[9pt])",
-      R"($V_{u1}=V_{cal1}-V_{c1}+V_{c2}=   199.71-   102.23+   190.48=   287.95kN$\\[9pt])",
+      R"(原柱部分取原柱的受剪承载力$V_{u1}=V_{u0}=   199.71kN$\\[9pt])",
       R"(\indent$=\frac{1.75}{ 2.68+1.0}\times0.7\times1.43\times   100000.+ 0.90\times270.\times100.6\times 560.0/ 100+0.07\times  100000.$\\[9pt])",
       R"(\indent$=    47620.+   136896.+     7000.= 191.52kN$\\[9pt])",
-      R"(加固后柱的受剪承载力取$[V]$和$V_{cal}$的较小值$V_u=   479.47kN$\\[9pt])",
+      R"(加固后柱的受剪承载力取$[V]$和$V_{cal}$的较小值$V_u=   391.22kN$\\[9pt])",
       R"(\end{document})",
   });
   EXPECT_EQ(s.file("qov-0114.TXT"),
@@ -88,21 +89,22 @@ TEST(Type114, StaticCheck) {
 //   Vu0 = (81777.8 + 28000 + 62472.6)/0.7225 = 238408 N
 //   lambda1 > 2: s = 0.2; [V] = 636678 + 0.7 x 0.2 x 14.3 x 100000/0.7225
 //         = 636678 + 277094 = 913772 N
-//   Vc1 = 81777.8 (3); Vc2 = 0.16/(2.679 + 1.5) x 14.3 x 500 x 560 = 153320
-//   Vu1 = 238408 + (153320 - 81778)/0.7225 = 337428
+//   Vu1 = Vu0 = 238408 (the existing column's own capacity)
 //   Vcz = (1.05/3.679 x 0.7 x 1.43 x 100000 + 0.85 x 270 x 100.6 x 560/100
-//         + 56 x 100)/0.7225 = (28572 + 129291 + 5600)/0.7225 = 226246
-//   Vu = min(337428 + 226246, 913772) = 563674 N
+//         + 56 x 100)/0.7225 = (28572 + 129291 + 5600)/0.7225 = 226246,
+//   the jacket divided by the same gamma_Ra as Vu0
+//   Vu = min(238408 + 226246, 913772) = 464654 N (464.66 in single precision)
 TEST(Type114, SeismicClassA) {
   Session s;
   enter_enlarged_column(s, 114, "Z2").choose(1040, 1).check(1060, true).calculate();
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "增截面柱加固柱的Vu=563.67kN");
+  EXPECT_EQ(r.statuses().back(), "增截面柱加固柱的Vu=464.66kN");
   expect_in_order(s.book("Z2", 114), {
-      R"(取$\lambda_1=3,\ V_{c1}=\frac{0.16}{4.5}f_cb_1h_{10}=\frac{0.16}{4.5}\times12.5\times 400\times 460.0=    81.78kN$\\[9pt])",
-      R"($V_{u1}=V_{cal1}-V_{c1}/ \gamma_{Ra}+V_{c2}/ \gamma_{Ra}=   238.41-    81.78/ 0.7225+   153.32/ 0.7225=   337.42kN$\\[9pt])",
-      R"(加固后柱的受剪承载力取$[V]$和$V_{calE}$的较小值$V_{uE}=   563.67kN$\\[9pt])",
+      R"(原柱部分取原柱的受剪承载力$V_{u1}=V_{u0}=   238.41kN$\\[9pt])",
+      R"(\indent$=\frac{1}{0.7225}[    28572.+   129291.+     5600.]= 226.25kN$\\[9pt])",
+      R"(加固后柱的受剪承载力计算值$V_{calE}=V_{u1}+V_{czE}=   238.41+   226.25=   464.66kN$\\[9pt])",
+      R"(加固后柱的受剪承载力取$[V]$和$V_{calE}$的较小值$V_{uE}=   464.66kN$\\[9pt])",
   });
   auto tex = s.typeset("Z2", 114);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -110,19 +112,22 @@ TEST(Type114, SeismicClassA) {
 
 // A short column, Hn = 1000: lambda1 = 500/460 = 1.087, lambda2 = 500/560
 // = 0.893.
-// Seismic, class B (gamma_Ra 0.85, fc1 12.5 from the older table): Vc1 takes
-// lambda 1 below 1.4 and Vc2 lambda 1 at or below 1:
-//   Vc1 = 0.16/2.5 x 12.5 x 400 x 460 = 147200
-//   Vc2 = 0.16/2.5 x 14.3 x 500 x 560 = 256256
+// Seismic, class B (gamma_Ra 0.85, fc1 12.5 from the older table): the
+// existing column's own capacity (its kernel at lambda1 1.09)
+//   Vu0 = (0.16/(1.087 + 1.5) x 12.5 x 400 x 460 + 270 x 100.6 x 460/200
+//          + 0.056 x 500000)/0.85 = (142250 + 62473 + 28000)/0.85 = 273.79 kN
+// and the jacket's concrete at lambda2 0.893 taken as 1:
+//   Vcz = (1.05/2 x 0.7 x 1.43 x 100000 + 129291 + 5600)/0.85 = 220.52 kN
+//   Vu = 273.79 + 220.52 = 494.32 kN
 TEST(Type114, ShortColumnSeismicClassB) {
   Session s;
   enter_enlarged_column(s, 114, "Z8").set(1042, 1000).choose(1040, 2).check(1060, true).calculate();
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.book("Z8", 114), {
-      R"(取$\lambda_1=1,\ V_{c1}=\frac{0.16}{2.5}f_cb_1h_{10}=\frac{0.16}{2.5}\times  12.5\times 400\times 460.0=   147.20kN$\\[9pt])",
-      R"(取$\lambda_2=1,\ V_{c2}=\frac{0.16}{2.5}f_{c2}b_2h_{20}=\frac{0.16}{2.5}\times14.3\times 500\times 560.0=   256.26kN$\\[9pt])",
+      R"(原柱部分取原柱的受剪承载力$V_{u1}=V_{u0}=   273.79kN$\\[9pt])",
       R"(\indent$=\frac{1}{0.8500}[\frac{1.05}{ 1.00+1.0}\times0.7\times1.43\times   100000.+ 0.85\times270.\times100.6\times 560.0/ 100+0.056\times  100000.]$\\[9pt])",
+      R"(加固后柱的受剪承载力取$[V]$和$V_{calE}$的较小值$V_{uE}=   494.32kN$\\[9pt])",
   });
   auto tex = s.typeset("Z8", 114);
   EXPECT_TRUE(tex.ok) << tex.message;

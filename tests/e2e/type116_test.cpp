@@ -129,11 +129,13 @@ TEST(Type116, ExistingSectionSuffices) {
 }
 
 // Seismic design, class C: gamma_Ra by the axial ratio n = 1e6 / (14.3 x 400
-// x 600) = 0.291 >= 0.15: 0.80; e0 = 0.8 x 600 = 480, ei = 501.67,
-// e = 786.67; alpha_s = (786.67e6 - 235.12e6) / 2128.41e6 = 0.2591,
-// xi = 1 - sqrt(0.4817) = 0.3059, x = 186.6;
-// As = (14.3 x 400 x 186.6 - 1e6) / 324 = 208.2
-TEST(Type116, SeismicDesignScalesTheMoment) {
+// x 600) = 0.291 >= 0.15: 0.80. gamma_Ra S <= R: N and the moments times 0.80
+// together, N = 800, Mm = 480, Mn = 384; e0 = 480e6 / 800e3 = 600 as static,
+// ei = 621.67, e = 906.67; alpha_s = (800e3 x 906.67 - 235.12e6) / 2128.41e6
+// = 490.21e6 / 2128.41e6 = 0.2303, xi = 1 - sqrt(0.5394) = 0.2656,
+// x = 162.0; As = (14.3 x 400 x 162.0 - 800e3) / 324 = 391.0 (the static
+// design at 800 kN and 480 kN m).
+TEST(Type116, SeismicDesignScalesTheAxialForceAndTheMoments) {
   Session s;
   Column x;
   x.seismic = true;
@@ -141,10 +143,19 @@ TEST(Type116, SeismicDesignScalesTheMoment) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 抗震设计：C类建筑, γRa= 0.8000",
-      " e0=γRa×Mm/N=   480000.00/     1000.00=       480.0mm",
-      " 抗震设计, 取N= 1000.00kN代入方程计算。",
+      " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×  1000.00=   800.00kN",
+      " Mm=γRa×Mm=0.8000×   600.00=   480.00kN·m",
+      " Mn=γRa×Mn=0.8000×   480.00=   384.00kN·m",
+      " 以上述作用按非抗震公式计算。",
+      " e0=Mm/N=   480000.00/      800.00=       600.0mm",
+      " x= 162.0mm, 算得As=       391.0mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "x=186.6mm, 算得As=208.2mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=162.0mm, 算得As=391.0mm^2");
+  expect_in_order(s.book("Z6", 116), {
+      R"(抗震设计,\ 按$\gamma_{Ra}S\leq R$(GB50011-2010\ 5.4.2)轴力与弯矩同乘$\gamma_{Ra}$:\ 取$N=\gamma_{Ra}N=0.8000\times  1000.00=   800.00kN$\\[9pt])",
+      R"($M_m=\gamma_{Ra}M_m=0.8000\times   600.00=   480.00kN\bullet m$\\[9pt])",
+      R"($x=\xi h_{0}=0.266\times 610=  162.0mm$\\[9pt])",
+  });
   expect_typesets(s);
 }
 

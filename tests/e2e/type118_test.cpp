@@ -4,7 +4,9 @@
 // out by hand; the books are typeset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "e2e/e2e_support.h"
 
@@ -70,7 +72,7 @@ TEST(Type118, StaticCompression) {
   expect_in_order(s.book("W1", 118), {
       R"(\>水平钢筋直径：\ $d= 8mm$,\ 一层内根数：\ $n=  2$,\ 竖向间距：$s= 200mm$\\)",
       R"(\>新增水平钢筋直径：\ $d=10mm$,\ 一层内根数：\ $n=  2$,\ 竖向间距：$s= 150mm$\\)",
-      R"($A_{sh}=nA_{s10}= 2\times  50.3=  100.6mm^2,\ \lambda=\frac{M}{V_jh_0}=\frac{ 2000.00}{1000.00\times  2.800}=     0.71$\\[9pt])",
+      R"($A_{sh}=nA_{s10}= 2\times  50.3=  100.6mm^2,\ \lambda=\frac{M}{Vh_0}=\frac{ 2000.00}{1000.00\times  2.800}=     0.71$\\[9pt])",
       R"($+270.\times\frac{  100.6}{200}\times 2800=   865.87kN$\\[9pt])",
       R"($N_0=\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\frac{11.9\times 200\times  1000.00}{11.9\times 200+14.3\times 100}=   624.67kN$\\[9pt])",
       R"($A_{sh1}=n_1A_{s11}= 2\times     78.5=    157.0mm^2$\\[9pt])",
@@ -104,10 +106,11 @@ TEST(Type118, ExistingWallSuffices) {
 
 // Seismic, class A, amplification 1.2: the shear compared is V x 1.2 =
 // 1200 kN (JGJ3-2010 7.2.6).
-// Existing wall (gamma_RE 0.85): lambda = 2000/(1200 x 2.8) = 0.60 -> 1.5, s 0.15
-//   [V] = 0.15 x 11.9 x 200 x 2800/0.85 = 1176000
-//   Vu = (0.4 x 1.27 x 200 x 2800 + 100 x 1000 + 0.8 x 380268)/0.85
-//      = (384480 + 304214)/0.85 = 810228 < 1200000
+// Existing wall, divided by the same gamma_Ra 0.7225 as the thickened one
+// (one factor in the type): lambda = 2000/(1200 x 2.8) = 0.60 -> 1.5, s 0.15
+//   [V] = 0.15 x 11.9 x 200 x 2800/0.7225 = 1383529
+//   Vu = (0.4 x 1.27 x 200 x 2800 + 100 x 1000 + 0.8 x 380268)/0.7225
+//      = (384480 + 304214)/0.7225 = 953210 < 1200000
 // Thickened (gamma_Ra 0.7225):
 //   [V] = 0.15 x (11.9 x 200 + 0.8 x 14.3 x 100) x 2800/0.7225 = 2048554
 //   VEu0 = (284480 + 100 x 624.67 + 304214)/0.7225 = 901262
@@ -124,7 +127,7 @@ TEST(Type118, SeismicClassAAmplified) {
       R"(\hspace{4em}\=\ 抗震设计：A类建筑,\ $\gamma_{Ra}= 0.7225$\\)",
       R"(\>强剪系数=1.2\\)",
       R"(剪力计算值：$V_j=V\times1.2=     1200.00kN$\\[9pt])",
-      R"(\indent$=\frac{1}{0.85}[ 384480.0+ 304214.4]=   810.23kN$\\[9pt])",
+      R"(\indent$=\frac{1}{ 0.7225}[ 384480.0+ 304214.4]=   953.21kN$\\[9pt])",
       R"($=0.15\times(1.00\times11.9\times 200+1.00\times0.8\times14.3\times 100)\times 2800/ 0.7225=   2048.6kN$\\[9pt])",
       R"(\indent$=\frac{1}{ 0.7225}[ 346947.2+ 304214.4]=   901.26kN$\\[9pt])",
       R"(\indent$=\frac{1}{ 0.7225}[ 149644.8+ 569721.6]=   995.66kN$\\[9pt])",
@@ -233,4 +236,104 @@ TEST(Type118, FlangeWithinTheThickenedWeb) {
       R"($=     600000.+(   0- 200)\times    0+( 250- 200)\times  400=     620000.mm^2$\\[9pt])",
       R"($=     900000.+(   0- 200- 100)\times    0+( 250- 200- 100)\times  400=     900000.mm^2$\\[9pt])",
   });
+}
+
+namespace {
+
+// `text` stood in the status line during the run.
+void expect_status(const Outcome& r, const std::string& text) {
+  const std::vector<std::string> all = r.statuses();
+  EXPECT_NE(std::find(all.begin(), all.end(), text), all.end()) << r.trace;
+}
+
+}  // namespace
+
+// The axial force a wall's shear counts is at most 0.2 fc bw hw (JGJ3-2010
+// 7.2.10, GB50010-2010 6.3.21), for the existing wall and for the thickened
+// one. Wall 200 x 3000, a 200 (hw0 2800), C25 (fc 11.9, ft 1.27), bars d6
+// (2 x 28.3 = 56.6 mm2) at 200, HPB300 (270); thickened by 100 of C25 with
+// one d6 a layer at 200; static, M 2400 kN*m, V 900 kN.
+//   lambda = 2400/(900 x 2.8) = 0.95 -> 1.5.
+//   N = 1500 kN > 0.2 x 11.9 x 200 x 3000 = 1428 kN: N = 1428 kN (uncapped
+//   764.55 kN); Vu = 0.5 x 1.27 x 200 x 2800 + 0.13 x 1428000
+//   + 270 x 56.6 x 2800/200 = 355600 + 185640 + 213948 = 755.19 kN < 900.
+//   N = 2500 kN: the existing wall as above; the thickened wall counts at
+//   most 0.2 x (11.9 x 200 + 11.9 x 100) x 3000 = 2142 kN: N0 = 1428,
+//   N1 = 714 kN; Vu0 = 755188; Vu1 = 0.35 x 1.27 x 100 x 2800 + 0.13 x 714000
+//   + 0.9 x 270 x 28.3 x 2800/200 = 124460 + 92820 + 96278 = 313558;
+//   Vu = 1068.74 kN.
+TEST(Type118, AxialForceCountedAtMostTwoTenthsFcBwHw) {
+  const std::string wall =
+      "open 118\nset 1059 200\nset 1086 3000\nset 1089 0\nset 1119 0\nset 1090 0\nset 1120 0\n"
+      "set 1042 200\nset 1057 2\nset 1007 2400\nset 1017 900\nset 1121 100\nset 1122 1\n"
+      "set 1123 200\n";
+  Session s;
+  s.script(wall + "set 1029 Q118\nset 1015 1500\npress 1113\n");
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " N=  1500.00kN>0.2Fc×bw×hw=0.2×11.9× 200× 3000=  1428.00kN, 取N=  1428.00kN "
+      "(JGJ3-2010第7.2.10条)",
+      " Vu=   755.19kN",
+  });
+  expect_status(r, "Vu0=755.19kN, 剪力墙受剪承载力=755.19kN＜V=   900.00kN，需要加固！");
+  expect_in_order(s.book("Q118", 118), {
+      R"($N=  1500.00kN>0.2f_cb_wh_w=0.2\times11.9\times 200\times 3000=  1428.00kN$,\ 取$N=  1428.00kN$\ (JGJ3-2010第7.2.10条)\\[9pt])",
+  });
+  auto tex = s.typeset("Q118", 118);
+  EXPECT_TRUE(tex.ok) << tex.message;
+
+  s.script(wall + "set 1029 Q118N\nset 1015 2500\npress 1113\n");
+  r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " N=  2500.00kN>0.2Fc×bw×hw=0.2×11.9× 200× 3000=  1428.00kN, 取N=  1428.00kN "
+      "(JGJ3-2010第7.2.10条)",
+      " Vu=   755.19kN",
+      " N=  2500.00kN>0.2(Fc0×bw+Fc1×b1)hw=0.2×(11.9× 200+11.9× 100)× 3000=  2142.00kN, "
+      "取N=  2142.00kN (JGJ3-2010第7.2.10条)",
+      " N0=Fc0×Bw×N/(Fc0×Bw+Fc1×B1)=  1428.00kN",
+      " N1=Fc1×B1×N/(Fc0×Bw+Fc1×B1)=   714.00kN",
+      " Vu=Vu0+Vu1=   755.19+   313.56=  1068.74kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "剪力墙受剪承载力=1068.74kN≥V=900.00kN，加固后满足要求！");
+  tex = s.typeset("Q118N", 118);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// Seismic, class C: wall 200 x 3000, a 200 (hw0 2800), C30 (fc 14.3, ft
+// 1.43), HPB300 2 x d8 (100.6 mm2) at 200, computed M 3300 kN*m and V 600 kN,
+// N 1500 kN (below 0.2 x 14.3 x 200 x 3000 = 1716 kN), shear factor 1.4.
+// The shear span comes from the computed M and V (JGJ3-2010 7.2.10), not
+// from the amplified shear V = 1.4 x 600 = 840 kN:
+//   lambda = 3300/(600 x 2.8) = 1.964 (from 840 kN it was 1.40, held at 1.5,
+//   and the wall "不需加固" at 911.22 kN);
+//   Vu = [(0.4 x 1.43 x 200 x 2800 + 0.1 x 1500000)/(1.964 - 0.5)
+//        + 0.8 x 270 x 100.6 x 2800/200]/0.85
+//      = (321.26 + 304.21)/0.85 = 735.77 kN < 840 kN: the wall is strengthened.
+TEST(Type118, SeismicShearSpanFromTheComputedForces) {
+  Session s;
+  s.script(
+      "open 118\nset 1029 Q118S\nset 1059 200\nset 1086 3000\nset 1089 0\nset 1119 0\n"
+      "set 1090 0\nset 1120 0\nset 1042 200\nchoose 1035 3\nchoose 1040 2\nchoose 1037 3\n"
+      "choose 1039 3\nset 1057 2\nset 1007 3300\nset 1015 1500\nset 1017 600\ncheck 1060 1\n"
+      "choose 1053 3\nchoose 1054 3\nset 1121 100\nchoose 1036 4\nset 1122 2\nset 1123 200\n"
+      "press 1113\n");
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " Ash=nAs1= 2× 50.3= 100.6mm^2; λ=M/(V×h0)=1.96;取λ=2.0",
+      " Vu=   735.77kN",
+      " 原剪力墙受剪承载力＜V=   840.00kN，需要加固！",
+  });
+  expect_status(r, "Vu0=735.77kN, 剪力墙受剪承载力=735.77kN＜V=   840.00kN，需要加固！");
+  expect_in_order(s.book("Q118S", 118), {
+      R"(剪力计算值：$V_j=V\times1.4=      840.00kN$\\[9pt])",
+      R"($A_{sh}=nA_{s10}= 2\times  50.3=  100.6mm^2,\ \lambda=\frac{M}{Vh_0}=\frac{ 3300.00}{ 600.00\times  2.800}=     1.96$\\[9pt])",
+  });
+  auto tex = s.typeset("Q118S", 118);
+  EXPECT_TRUE(tex.ok) << tex.message;
 }

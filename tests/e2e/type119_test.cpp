@@ -59,8 +59,11 @@ void expect_typesets(const Session& s) {
 //   x = 376800 / (11.235 x 200) = 167.7 <= 264
 //   Mu = 376800 x (480 - 83.85) = 149.27e6 N*mm
 //   [V] = 0.25 x 1.00 x 9.6 x 200 x 480 = 230.40 kN (520 / 200 = 2.6 <= 4)
-//   V = 1.2 x 1.10 x 200 x 480 + 0.85 x 270 x 100.6 / 200 x 480 = 126720 + 55411 = 182.13 kN
-//   Vu = 182.13 kN
+//   the joint (H.0.4): V = 1.2 x 1.10 x 200 x 480 + 0.85 x 270 x 100.6 / 200 x 480
+//     = 126720 + 55411 = 182.13 kN
+//   the composite beam itself (H.0.3 by 6.3.4, C20 the lower grade):
+//     Vcs = 0.7 x 1.10 x 200 x 480 + 270 x 100.6 / 200 x 480 = 73920 + 65189 = 139.11 kN
+//   Vu = min(230.40, 182.13, 139.11) = 139.11 kN
 TEST(Type119, LayerWithoutBarsTakesTheMeanStrength) {
   Session s;
   Outcome r = calculate(s, Beam{});
@@ -79,9 +82,12 @@ TEST(Type119, LayerWithoutBarsTakesTheMeanStrength) {
       " x=(Fy0×As0)/(α1×Fc×b)=(300.× 1256.0)/(1.00×11.2× 200)=    167.7mm",
       " 3、计算截面受弯承载力Mu",
       " V=1.2Ft0×B×H0+0.85Fyv×H0×JZS×Ag/S",
-      " x=  167.7mm, 加固后梁Mu=   149.3kN·m；Vu=    182.1kN",
+      " 叠合梁斜截面受剪承载力(GB50010-2010 H.0.3, 6.3.4)，混凝土取C20",
+      " Vb0=Vc+Fyv×Asv×h0/s=       73.92+270.× 100.6× 480/ 200=      139.11kN",
+      " Vu取截面限制条件、叠合面和斜截面受剪承载力三者较小值=  139.11kN(斜截面受剪承载力),ρsv=0.252%",
+      " x=  167.7mm, 加固后梁Mu=   149.3kN·m；Vu=    139.1kN",
   });
-  EXPECT_EQ(r.statuses().back(), "x=167.7mm, 加固后梁Mu=149.3kN·m；Vu=182.1kN");
+  EXPECT_EQ(r.statuses().back(), "x=167.7mm, 加固后梁Mu=149.3kN·m；Vu=139.1kN");
   expect_in_order(s.book("L4", 119), {
       R"({梁仅在受压区增大截面加固承载力复核                                    }\\)",
       R"(\>箍筋肢数Jz=   2,\ 箍筋直径d= 8mm,\ 间距s=200mm\\)",
@@ -89,6 +95,8 @@ TEST(Type119, LayerWithoutBarsTakesTheMeanStrength) {
       R"($1.25x\geq d,\ and\ (f_{c0}+0.9f_c)/2=11.2<0.9f_c$\\[9pt])",
       R"($[V]=0.25\beta_cf_cbh_0=0.25\times1.00\times 9.6\times 200\times 480=      230.40kN$\\[9pt])",
       R"($V=1.2\times1.10\times 200\times 480+0.85\times270.\times\frac{ 100.6}{ 200}\times 480=  182.13kN$\\[9pt])",
+      R"(叠合梁斜截面受剪承载力，由GB50010-2010第H.0.3条按式(6.3.4-2)，混凝土取C20\\[9pt])",
+      R"($V_c=0.7f_tbh_0=0.7\times1.10\times 200\times  480=  73.92kN$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
@@ -97,13 +105,14 @@ TEST(Type119, LayerWithoutBarsTakesTheMeanStrength) {
 // New bars 402 mm2 HRB400 at a' 35:
 //   x = (376800 - 0.9 x 360 x 402) / 2574 = 246552 / 2574 = 95.8 >= 2a' = 70
 //   Mu = 376800 x (480 - 47.89) + 130248 x (47.89 - 35) = 162.82e6 + 1.68e6 = 164.5 kN*m
+//   Vu = 139.1 kN as above (the new bars add no shear)
 TEST(Type119, LayerWithNewCompressionBars) {
   Session s;
   Beam x;
   x.As1 = 402, x.ap = 35;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=95.8mm, 加固后梁Mu=164.5kN·m；Vu=182.1kN");
+  EXPECT_EQ(r.statuses().back(), "x=95.8mm, 加固后梁Mu=164.5kN·m；Vu=139.1kN");
   expect_typesets(s);
 }
 

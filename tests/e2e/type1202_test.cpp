@@ -27,7 +27,8 @@ using qov::e2e::Session;
 //   Shear: h0/b = 2.37, beta_v = 0.25: [V] = 0.25 x 9 x 300 x 710 = 479.25 kN;
 //     V = 0.07 x 9 x 300 x 710 + 1.5 x 210 x 56.6 x 710/100 = 134190 + 126585.9
 //       = 260.78 kN = Vu.
-//   Seismic: [V]E = 0.2 x 9 x 300 x 710/0.85 = 451.06 kN;
+//   Seismic: the dialog has no span, so the short beam's 0.15 is taken (the
+//     safe side): [V]E = 0.15 x 9 x 300 x 710/0.85 = 287550/0.85 = 338.29 kN;
 //     VE = (107352 + 1.2 x 210 x 56.6 x 7.1)/0.85 = 245.44 kN = VuE.
 TEST(Type1202, BClassBeamWithoutTopBarsAtMidSpan) {
   Session s;
@@ -56,7 +57,8 @@ TEST(Type1202, BClassBeamWithoutTopBarsAtMidSpan) {
       " [V]=0.25Fc×b×h0=0.25× 9.0× 300× 710=   479.25kN",
       " =0.07× 9.0× 300× 710.+1.5× 210× 2×  28.3× 710./100=   260.78kN",
       " Vu取V和[V]的较小者，即Vu=   260.78kN",
-      " [V]=0.2Fc×b×h0/γRa=0.2× 9.0× 300× 710/0.85=   451.06kN",
+      " 未输入梁的跨高比，按跨高比不大于2.5取0.15（偏于安全）",
+      " [V]=0.15Fc×b×h0/γRa=0.15× 9.0× 300× 710/0.85=   338.29kN",
       " =(0.056× 9.0× 300× 710.+1.2× 210× 2×  28.3× 710./100)/0.8500=   245.44kN",
       " Vu取V和[V]的较小者，即Vu=   245.44kN",
   });
@@ -72,7 +74,8 @@ TEST(Type1202, BClassBeamWithoutTopBarsAtMidSpan) {
       R"($x=-135.3mm<2a^,$\\[9pt])",
       R"(无地震作用组合下：$M_{0}=f_yA_s(h_0-a^,)= 290.\times    600.0\times( 710- 40)=   116.58kN\bullet m$\\[9pt])",
       R"($[V]=0.25f_{c}bh_0=0.25\times 9.0\times 300\times 710=   479.25kN$\\[9pt])",
-      R"($[V]=0.2f_{c}bh_0/\gamma_{Ra}=0.2\times 9.0\times 300\times 710/0.85=   451.06kN$\\[9pt])",
+      R"(未输入梁的跨高比，按跨高比不大于2.5取$0.15$（偏于安全）\\[9pt])",
+      R"($[V]=0.15f_{c}bh_0/\gamma_{Ra}=0.15\times 9.0\times 300\times 710/0.85=   338.29kN$\\[9pt])",
       R"($V_{u}$取$V$和$[V]$的较小者，即$V_{u}=   245.44kN$\\[9pt])",
       R"(\end{document})",
   });
@@ -92,8 +95,8 @@ TEST(Type1202, BClassBeamWithoutTopBarsAtMidSpan) {
 //   Shear: h0/b = 4.71, beta_v = 0.25 - 0.025 x 0.71 = 0.232:
 //     [V] = 0.2323 x 12.5 x 120 x 565 = 196.87 kN < V = 59325 + 1.5 x 210 x 100.6
 //     x 5.65 = 238.37 kN: Vu = 196.87.
-//   Seismic: [V]E = 0.2 x 12.5 x 120 x 565/0.7225 = 234.60 kN
-//     < VE = (47460 + 143234.3)/0.7225 = 263.94 kN: VuE = 234.60.
+//   Seismic (0.15, no span in the dialog): [V]E = 0.15 x 12.5 x 120 x 565/0.7225
+//     = 127125/0.7225 = 175.95 kN < VE = (47460 + 143234.3)/0.7225 = 263.94 kN: VuE = 175.95.
 TEST(Type1202, AClassBeamWhereTheLimitsGovern) {
   Session s;
   s.open(1202).set(1029, "KL3").set(1089, 120).set(1119, 600).set(1042, 35).set(1057, 35);
@@ -110,10 +113,10 @@ TEST(Type1202, AClassBeamWhereTheLimitsGovern) {
       " 无地震作用组合下：M0=Fy×As(h0-a\")= 310.×    600.0×( 565- 35)=    98.58kN·m",
       " [V]=0.23Fc×b×h0=0.23×12.5× 120× 565=   196.87kN",
       " Vu取V和[V]的较小者，即Vu=   196.87kN",
-      " [V]=0.2Fc×b×h0/γRa=0.2×12.5× 120× 565/0.7225=   234.60kN",
-      " Vu取V和[V]的较小者，即Vu=   234.60kN",
+      " [V]=0.15Fc×b×h0/γRa=0.15×12.5× 120× 565/0.7225=   175.95kN",
+      " Vu取V和[V]的较小者，即Vu=   175.95kN",
   });
-  EXPECT_EQ(r.statuses().back(), "梁端Me-=231.3;Me+=128.9跨中M=98.6,V=196.9;Ve=234.6kN");
+  EXPECT_EQ(r.statuses().back(), "梁端Me-=231.3;Me+=128.9跨中M=98.6,V=196.9;Ve=176.0kN");
   expect_in_order(s.book("KL3", 1202), {
       R"(\hspace{4em}\=\ 先进行非抗震设计,\ 再抗震设计: A类建筑,\ $\gamma_{Ra}=0.7225$\\)",
       R"(\hspace{2em}3、混凝土弯曲抗压强度$f_{cm}=13.5N/mm^2$\\)",
@@ -157,5 +160,33 @@ TEST(Type1202, OverReinforcedSupportIsHeldToTheBalancedDepth) {
   // The other two sections are within the balanced depth: one such record.
   EXPECT_EQ(book.find(R"(取$x=\xi_bh_0)", book.find("②正弯矩")), std::string::npos);
   auto tex = s.typeset("KL4", 1202);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The stirrup strength "1000" of the appraisal list enters the shear at
+// 360 N/mm2 (GB50010-2010 4.2.3); the beam of the defaults as above:
+//   V = 0.07 x 9 x 300 x 710 + 1.5 x 360 x 56.6 x 710/100 = 134190 + 217004
+//     = 351.19 kN < [V] = 479.25 kN (with 1000 N/mm2 [V] governed);
+//   VE = (107352 + 1.2 x 360 x 56.6 x 7.1)/0.85 = 280956/0.85 = 330.54 kN
+//     < [V]E = 451.06 kN.
+TEST(Type1202, StirrupStrengthOfTheShearAtMost360) {
+  Session s;
+  s.open(1202).set(1029, "KL2F").set(1059, 0).set(1086, 2).set(1007, 2000.0);
+  s.set(1015, 600.0).set(1017, 1500.0).choose(1037, 6).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("鉴定计算梁承载力.OUT"), {
+      " 箍筋强度1000.N/mm^2用于受剪时取360.N/mm^2 (GB50010-2010第4.2.3条)",
+      " C18; Fcm= 10.0MPa; Fy= 290; Fyv= 360.MPa",
+      " Vu取V和[V]的较小者，即Vu=   351.19kN",
+      " Vu取V和[V]的较小者，即Vu=   330.54kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "梁端Me-=503.2;Me+=155.4跨中M=277.3,V=351.2;Ve=330.5kN");
+  expect_in_order(s.book("KL2F", 1202), {
+      R"(\hspace{2em}2、原箍筋抗拉强度$f_{yv}= 360.N/mm^2$\\)",
+      R"(\hspace{3.5em}箍筋强度$1000.N/mm^2$用于受剪时取$360.N/mm^2$ (GB50010-2010第4.2.3条)\\)",
+  });
+  auto tex = s.typeset("KL2F", 1202);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

@@ -69,13 +69,16 @@ TEST(Type1203, LargeEccentricityWithoutEarthquake) {
 //   x = 460 (1700000 - 290000 + 0.8 x 290000/0.2442)/(1840000 + 290000/0.2442)
 //     = 460 x 2360000/3027500 = 358.6;
 //   e = (4000 x 358.6 x (460 - 179.3) + 121800000)/1700000 = 308.5;
-//   eta ei = 98.5; zeta1 = 900000/2500000 = 0.36, l0/h = 16: zeta2 = 0.99;
-//   Delta = 256 x 0.36 x 0.99 x 460/1400 = 30.0; ei = 68.5 > ea, e0 = 48.5;
-//   Mu = 2500000 x 48.5 = 121.27 kN m.
+//   eta ei = 98.5; the second-order step at the same gamma N (the whole
+//   check at gamma_Ra N, GB50011-2010 5.4.2): zeta1 = 900000/1700000 = 0.529,
+//   l0/h = 16: zeta2 = 0.99;
+//   Delta = 256 x 0.529 x 0.99 x 460/1400 = 44.1; ei = 54.4 > ea, e0 = 34.4;
+//   Mu = gamma N e0 / gamma = 2500000 x 34.4 = 86.00 kN m.
 // With l0 = 20000 and N = 1000 kN (no seismic design) the column is in
 // large eccentricity with x = 250 > 80, e = 456.8, eta ei = 246.8, and the
 // increment Delta = 1600 x 0.9 x 0.75 x 460/1400 = 354.9 leaves ei = -108.1:
-// e0 = ei < 0, no moment capacity.
+// e0 = ei - ea = -128.1 < 0, no moment capacity (Mu = 0, said in the result
+// file, the book and the status line alike).
 TEST(Type1203, SmallEccentricityOfASlenderSeismicColumn) {
   Session s;
   s.open(1203).set(1029, "Z4").set(1057, 8000).set(1017, 1000.0).set(1019, 1000.0);
@@ -84,17 +87,18 @@ TEST(Type1203, SmallEccentricityOfASlenderSeismicColumn) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file("单偏压柱复核弯矩.out"), {
-      " ei=η×ei-   30.0=   68.5mm",
-      " e0=ei-ea=   68.5-  20.0=   48.5mm",
+      " ei=η×ei-   44.1=   54.4mm",
+      " e0=ei-ea=   54.4-  20.0=   34.4mm",
   });
-  EXPECT_EQ(r.statuses().back(), "小偏心受压Mu=121.27kN·m");
+  EXPECT_EQ(r.statuses().back(), "小偏心受压Mu=86.00kN·m");
   expect_in_order(s.book("Z4", 1203), {
       R"(\>抗震设计: A类建筑,\ $\gamma_{Ra}=0.6800$\\)",
       R"($\gamma_{Ra}N>N_b$,\ 是小偏心受压。\\[9pt])",
       R"($x=(\frac{\gamma_{Ra}N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})",
       R"({f_{cm}bh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])",
+      R"($\zeta_1=\frac{0.5f_cbh}{N}=\frac{0.5\times 9.0\times 400\times 500}{    1700000.}=    0.529$\\[9pt])",
       R"($\zeta_2=1.15-0.01\frac{l_0}{h}=1.15-0.01\times\frac{  8000}{ 500}=0.990$\\[9pt])",
-      R"($e_0=e_i-e_a=   68.5-   20.0=   48.5mm$\\[9pt])",
+      R"($e_0=e_i-e_a=   54.4-  20.0=   34.4mm$\\[9pt])",
   });
   auto tex = s.typeset("Z4", 1203);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -107,10 +111,15 @@ TEST(Type1203, NoCapacityLeftAfterTheSecondOrderIncrement) {
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("单偏压柱复核弯矩.out"), {
-      " 取e0=ei= -108.1mm",
-      " M<0, 取Mu=0",
+      " ei=η×ei-  354.9= -108.1mm",
+      " e0=ei-ea= -108.1-  20.0= -128.1mm",
+      " e0<0, 截面在此轴力下不能承担弯矩，取Mu=0，建议按轴压计算",
   });
   EXPECT_EQ(r.statuses().back(), "大偏心受压,Mu=0 kN·m, 建议按轴压计算");
+  expect_in_order(s.book("Z5", 1203), {
+      R"($e_0=e_i-e_a= -108.1-  20.0= -128.1mm$\\[9pt])",
+      R"($e_0<0$,\ 截面在此轴力下不能承担弯矩，取$M_u=0$，建议按轴压计算\\[9pt])",
+  });
   auto tex = s.typeset("Z5", 1203);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

@@ -111,6 +111,11 @@ TEST(Type1205, TensionInAnAClassBuildingWithAShortSpan) {
   EXPECT_TRUE(tex.ok) << tex.message;
 }
 
+// A class A column (gamma_Ra 0.7225) under a tension of 2000 kN: the formula
+// falls below the stirrups' term, which is taken; with earthquake action that
+// term is divided by gamma_Ra as the capacity it bounds:
+//   static: 1.25 fyv Asv h0/s = 41.60 kN
+//   seismic: fyv Asv h0/s / gamma_Ra = 33.28/0.7225 = 46.06 kN
 TEST(Type1205, LargeTensionKeepsTheStirrupShare) {
   Session s;
   s.open(1205).set(1029, "KZ7").choose(1035, 8).choose(1036, 1).set(1057, 2);
@@ -122,15 +127,44 @@ TEST(Type1205, LargeTensionKeepsTheStirrupShare) {
       " 公式右端小于1.25FyvAsvh0/s=    41.60kN, 取此值做为抗力值",
       " Vu取[Vy]和计算值Vcal的较小者，即Vu=    41.60kN",
       " Vcal=(Vc+Vn+Vs)/γRa=(   215.04-   400.00+    33.28)/0.7225=  -209.94kN",
-      " 公式右端小于FyvAsvh0/sY=    33.28kN, 取此值做为抗力值",
-      " Vu取[Vy]和计算值Vcal的较小者，即Vu=    33.28kN",
+      " 公式右端小于FyvAsvh0/(s×γRa)=    46.06kN, 取此值做为抗力值",
+      " Vu取[Vy]和计算值Vcal的较小者，即Vu=    46.06kN",
   });
-  EXPECT_EQ(r.statuses().back(), "静载下Vu=41.60, 地震下Vu=33.28kN");
+  EXPECT_EQ(r.statuses().back(), "静载下Vu=41.60, 地震下Vu=46.06kN");
   expect_in_order(s.book("KZ7", 1205), {
       R"(公式右端小于$1.25f_{yv}A_{sv}h_0/s=    41.60kN$,\ 取此值做为抗力值\\[9pt])",
       R"(\indent$=  -209.94kN$\\[9pt])",
-      R"(公式右端小于$f_{yv}A_{sv}h_0/s=    33.28kN$,\ 取此值做为抗力值\\[9pt])",
+      R"(公式右端小于$f_{yv}A_{sv}h_0/(s\gamma_{Ra})=    46.06kN$,\ 取此值做为抗力值\\[9pt])",
   });
   auto tex = s.typeset("KZ7", 1205);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The stirrup strength "1000" of the appraisal list enters the shear at
+// 360 N/mm2 (GB50010-2010 4.2.3); the column of the first case:
+//   Vs = 1.25 x 360 x 201.2 x 560/100 = 507024 N; Vcal = 166.02 + 56.00 +
+//   507.02 = 729.05 kN < [V] = 756.0 kN;
+//   VsE = 360 x 201.2 x 5.6 = 405619 N; VcalE = (132.82 + 44.80 + 405.62)/0.85
+//   = 686.16 kN < [V]E = 711.53 kN (with 1000 N/mm2 both limits governed).
+TEST(Type1205, StirrupStrengthOfTheShearAtMost360) {
+  Session s;
+  s.open(1205).set(1029, "KZ5F").choose(1039, 3).set(1057, 4).set(1086, 100);
+  s.set(1059, 2400).set(1015, 800.0).choose(1036, 6).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("鉴定柱受剪承载力.out"), {
+      " 箍筋强度1000.N/mm^2用于受剪时取360.N/mm^2 (GB50010-2010第4.2.3条)",
+      " C18; Fc=  9.0MPa; Fyv=360.MPa",
+      " Vcal=Vc+Vn+Vs=   166.02+    56.00+   507.02=   729.05kN",
+      " Vs=Fyv×Asv×h0/s= 360.×  201.2× 560/ 100=405619.19N",
+      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   686.16kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "静载下Vu=729.05, 地震下Vu=686.16kN");
+  expect_in_order(s.book("KZ5F", 1205), {
+      R"(\hspace{2em}1、箍筋抗拉强度$f_{yv}= 360.N/mm^2$\\)",
+      R"(\hspace{3.5em}箍筋强度$1000.N/mm^2$用于受剪时取$360.N/mm^2$ (GB50010-2010第4.2.3条)\\)",
+  });
+  auto tex = s.typeset("KZ5F", 1205);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

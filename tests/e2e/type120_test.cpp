@@ -177,7 +177,8 @@ TEST(Type120, Hpb300NewBarsTakeTheirOwnStrength) {
 //   alpha = 0.8398 (the kernel's search), sin(pi alpha) = 0.482:
 //   M = (0.667 x 9.6 x 282743 x 300 x 0.482^3 + 210 x 2015.5 x 260 x 0.482)
 //     / 3.1416 = 36.29 kN*m; emax = 36.30e6/3e6 = 12.1 < ea = 20: no end
-//     moment is left, so the column needs strengthening.
+//     moment is left, so the column needs strengthening:
+//     e2max = (12.1 - 20)/eta_ns < 0, taken 0, M2max = 0.
 TEST(Type120, Hpb235ExistingBarsTakeTheirOwnStrength) {
   Session s;
   Outcome r = calculate(s, "Y8", "choose 1036 1\nset 1019 15\nset 1021 0\n");
@@ -188,11 +189,15 @@ TEST(Type120, Hpb235ExistingBarsTakeTheirOwnStrength) {
       " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=  2266.47kN＜N",
       " =(0.667×1.00× 9.60×     282743.× 300× 0.482^3+ 210.×   2015.5× 260× 0.482)/3.1416",
       " =       36.30kN·m",
+      " e2max<0, 原柱不能承担柱端弯矩，取e2max=0",
       " Mmmax＜M, 原柱承担力不足，需要加固！",
   });
   expect_in_order(s.book("Y8", 120), {
       R"(\>纵筋强度等级：  \ HPB235,\ 纵筋截面积$A_s=   2000.0mm^2$\\)",
       R"(\hspace{2em}2、原纵筋抗拉强度设计值$f_{y1}=210.N/mm^2$\\)",
+      R"($e_{2max}<0$,\ 原柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])",
+      R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   3000000.0\times      0.0=     0.00kN\bullet m$\\[9pt])",
+      R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])",
   });
   expect_typesets(s, "Y8");
 }
@@ -212,38 +217,45 @@ TEST(Type120, ExistingColumnSuffices) {
 }
 
 // Seismic, N 450: the axial ratio of the existing circle with its own
-// concrete, n = 450000 / (9.6 x 282744) = 0.166 >= 0.15: M = 0.8 x 600 =
-// 480 (with the ring's 11.9 it would be 0.134 and 0.75). The ring then gets
-// N2 = 450 - 240.94 = 209.06 at e = ei/rs = 4.146 where n1 at alpha = 0.55
-// is below n1b (negative, past the pole of its quotient): the ring is
-// solved over the whole range of GB50010-2010 E.0.3 (alpha_t = 1 - 1.5
-// alpha, nil above 2/3), n = 0.0888:
-//   R = (alpha - alpha_t)(sin(pi alpha) - 0.0888 pi 4.146)
-//       + (0.0888 - alpha)(sin(pi alpha) + sin(pi alpha_t)) = 0
-//   alpha = 0.228, alpha_t = 0.658: (-0.430)(0.657 - 1.157) + (-0.139)(0.657 + 0.879) = 0
-//   s1 = (0.0888 - 0.228) / (0.228 - 0.658) = 0.325,
-//   As2 = 0.325 x 11.9 x 219912 / 300 = 2833 mm2: 12 bars of 18 (3054 mm2)
-// (the advice to design for axial compression dropped the 480 kN m).
+// concrete, n = 450000 / (9.6 x 282744) = 0.166 >= 0.15: gamma_RE 0.80 (with
+// the ring's 11.9 it would be 0.134 and 0.75). gamma_RE S <= R (GB50011-2010
+// 5.4.2): N 450, Mm 600, Mn 400 times 0.80 together, 360, 480, 320, and the
+// static design at those actions:
+//   N1 = 9.6 x 282744 x 360 / (2714342 + 0.9 x 11.9 x 219912) = 192.75,
+//   N2 = 360 - 192.75 = 167.25
+//   the ring at e = 5.269 rs: n1b = 167250 / (0.9 x 11.9 x 219912) = 0.0710
+//   and n1 at alpha = 0.55 below it (negative, past the pole of its
+//   quotient): the ring solved over the whole range of GB50010-2010 E.0.3
+//   (alpha_t = 1 - 1.5 alpha, nil above 2/3),
+//   R = (alpha - alpha_t)(sin(pi alpha) - 0.0710 pi 5.269)
+//       + (0.0710 - alpha)(sin(pi alpha) + sin(pi alpha_t)) = 0:
+//   alpha = 0.224, alpha_t = 0.664: (-0.440)(0.647 - 1.175) + (-0.153)(0.647 + 0.870) = 0
+//   s1 = (0.0710 - 0.224) / (0.224 - 0.664) = 0.348,
+//   As2 = 0.348 x 11.9 x 219912 / 300 = 3036 mm2: 12 bars of 18 (3054 mm2)
+// (the advice to design for axial compression left the 480 kN m out).
 TEST(Type120, SeismicRatioOfTheExistingConcrete) {
   Session s;
   Outcome r = calculate(s, "Y3", "set 1015 450\ncheck 1060 1\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 抗震设计",
-      " 抗震计算相当于将作用弯矩乘以γRE=0.8(n≥0.15), M=0.8Me=   480.00kN·m用于计算",
-      " RN1B=n_{1b}=N/(0.9α1×Fc×A)=  209063.0/(0.9×  1.00× 11.9× 219912.0)=   0.0888",
-      " α = 0.5500，RN2=         -0.1364",
+      " 抗震设计, n=N/(Fc1×A1)=0.166≥0.15, γRE=0.80",
+      " 抗震设计, 按γRE·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRE: 取N=γRE×N=0.8000×   450.00=   360.00kN",
+      " Mm=γRE×Mm=0.8000×   600.00=   480.00kN·m",
+      " Mn=γRE×Mn=0.8000×   400.00=   320.00kN·m",
+      " RN1B=n_{1b}=N/(0.9α1×Fc×A)=  167250.4/(0.9×  1.00× 11.9× 219912.0)=   0.0710",
+      " α = 0.5500，RN2=         -0.0980",
       " α=0.55时抗力不足, 按GB50010-2010附录E.0.3在0~1之间求α(α>2/3时取αt=0)",
-      " 解出α= 0.228, αt= 0.658, s1=(n-α)/(α-αt)=  0.325",
-      " As2=s1×Fc×Ac/Fy=0.325×11.90× 219912.0/300.0=   2833.0mm^2",
+      " 解出α= 0.224, αt= 0.664, s1=(n-α)/(α-αt)=  0.348",
+      " As2=s1×Fc×Ac/Fy=0.348×11.90× 219912.0/300.0=   3036.4mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "12根18mm直径钢筋,As=3054.0mm^2,ρ=1.39%");
+  EXPECT_EQ(s.file(kResult).find("建议使用轴心受压计算"), std::string::npos);
   expect_in_order(s.book("Y3", 120), {
       R"(\hspace{4em}\=\ 抗震设计\\)",
-      R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.8(n\geq 0.15),\ M=0.8M_e=   480.00kN\bullet m$用于计算\\[9pt])",
-      R"(解得$\alpha= 0.228,\ \alpha_t= 0.658,\ s_1=\frac{n-\alpha}{\alpha-\alpha_t}=  0.325$\\[9pt])",
+      R"(抗震设计,\ $n=N/(f_{c1}A_1)=0.166\geq0.15,\ \gamma_{RE}=0.80$\\[9pt])",
+      R"(解得$\alpha= 0.224,\ \alpha_t= 0.664,\ s_1=\frac{n-\alpha}{\alpha-\alpha_t}=  0.348$\\[9pt])",
   });
-  EXPECT_EQ(s.file(kResult).find("建议使用轴心受压计算"), std::string::npos);
   expect_typesets(s, "Y3");
 }
 

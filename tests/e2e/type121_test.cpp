@@ -26,11 +26,13 @@ const char* const kResult = "圆形柱斜截面复核.OUT";
 //   Ac = (700^2 - 500^2) x 0.7854 = 188496
 //   [V] = 492800 + 0.7 x 0.2 x 14.3 x 188496/0.85 = 936764 N
 //   h20 = 0.8 x 700 = 560, lambda2 = 2.679; b2 = 0.88 x 700 = 616
-//   Vc1 = 58674 (3); Vc2 = 1.05/3.679 x 1.43 x 616 x 560 = 140800
-//   Vu1 = 165880 + (140800 - 58674)/0.85 = 262498
+//   GB50010-2010 6.3.12 superposition: the existing column keeps its own
+//   capacity, Vu1 = Vu0 = 165880 (the core not counted again at ft2 over
+//   the whole enlarged circle), and the ring adds, divided alike,
 //   Vcz = (1.05/3.679 x 0.7 x 1.43 x 188496 + 0.85 x 270 x 100.6 x 560/100
 //         + 5600)/0.85 = (53858 + 129291 + 5600)/0.85 = 222057
-//   Vu = min(262498 + 222057, 936764) = 484555 N
+//   Vu = min(165880 + 222057, 936764) = 387937 N (484555 with the core
+//   counted twice)
 TEST(Type121, SeismicClassC) {
   Session s;
   enter_enlarged_column(s, 121, "C1").check(1060, true).calculate();
@@ -55,10 +57,11 @@ TEST(Type121, SeismicClassC) {
             " [V]=[V1]+0.7×0.20βc2×Fc2×Ac/γRa=    492799.9+0.7×0.20×1.00× 14.3×  188496./0.8500=      936.76kN\n"
             " 4、钢筋混凝土围套承担剪力\n"
             " λ=Hn/(2h0)=  3000/(2× 560.0)=  2.68\n"
+            " 原柱部分取原柱的受剪承载力Vu1=Vu0=   165.88kN\n"
             " 取λ= 2.68, Asv2=2×  50.3= 100.6mm^2\n"
             " VczE=[1/γRa]×[1.05/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.056△N= 222.06kN\n"
-            " 加固后柱的受剪承载力取[V]和VcalE的较小值Vu=   484.56kN\n");
-  EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力VuE=484.56kN");
+            " 加固后柱的受剪承载力取[V]和VcalE的较小值Vu=   387.94kN\n");
+  EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力VuE=387.94kN");
   expect_in_order(s.book("C1", 121), {
       R"(\hspace{4em}\=\ 截面直径：\ $D_1= 500mm$\\)",
       R"(\hspace{4em}\=\ 增大截面后柱直径$D_2=   700mm$\\)",
@@ -70,9 +73,9 @@ TEST(Type121, SeismicClassC) {
       R"(\indent$=\frac{1}{0.85}[\frac{1.05}{3.00+1}\times1.27\times 440.0\times 400.0+270.\times\frac{  100.6}{ 200}\times 400.0+0.056\times     500000.]$\\[9pt])",
       R"($A_c=\pi (D_2^2-D_1^2)/4=3.1416( 700\times 700- 500\times 500)/4=   188496.mm^2$\\[9pt])",
       R"($h_{20}=1.6r_2=1.6\times   700/2= 560.0mm$\\[9pt])",
-      R"($V_{c2}=\frac{1.05}{\lambda_2+1.0}f_{t2}b_2h_{20}=\frac{1.05}{2.679+1.0}\times1.43\times 616\times 560.0=   140.80kN$\\[9pt])",
+      R"(原柱部分取原柱的受剪承载力$V_{u1}=V_{u0}=   165.88kN$\\[9pt])",
       R"(\indent$=\frac{1}{0.8500}[    53858.+   129291.+     5600.]= 222.06kN$\\[9pt])",
-      R"(加固后柱的受剪承载力取$[V]$和$V_{calE}$的较小值$V_{uE}=   484.56kN$\\[9pt])",
+      R"(加固后柱的受剪承载力取$[V]$和$V_{calE}$的较小值$V_{uE}=   387.94kN$\\[9pt])",
   });
   auto tex = s.typeset("C1", 121);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -81,16 +84,15 @@ TEST(Type121, SeismicClassC) {
 // Static: [V1] = 0.25 x 11.9 x 440 x 400 = 523600 N;
 //   Vcal = 1.75/4 x 1.27 x 440 x 400 + 35000 + 54324 = 97790 + 89324 = 187114
 //   [V] = 523600 + 0.175 x 14.3 x 188496 = 995315 N
-//   Vc1 = 97790 (3); Vc2 = 1.75/3.679 x 1.43 x 616 x 560 = 234667
-//   Vu1 = 187114 - 97790 + 234667 = 323991
+//   Vu1 = Vu0 = 187114 (the existing column's own capacity)
 //   Vcz = 1.75/3.679 x 0.7 x 1.43 x 188496 + 0.9 x 270 x 100.6 x 560/100 + 7000
-//       = 89763 + 136896 + 7000 = 233659;  Vu = 557650 N
+//       = 89763 + 136896 + 7000 = 233659;  Vu = 187114 + 233659 = 420773 N
 TEST(Type121, Static) {
   Session s;
   enter_enlarged_column(s, 121, "C2").calculate();
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力Vu=557.66kN");
+  EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力Vu=420.77kN");
   expect_in_order(s.book("C2", 121), {
       R"($[V_1]=0.25\beta_cf_cbh_{10}=0.25\times1.00\times  11.9\times 440.0\times 400.0=       523.6kN$\\[9pt])",
       R"($0.3f_cA_1=0.3\times11.9\times  196350.=  700969.N$\\[9pt])",
@@ -104,13 +106,16 @@ TEST(Type121, Static) {
 // 1.4 .. 3 in the kernel:
 //   [V1E] = 0.2 x 12.5 x 440 x 400/0.7225 = 608997 N
 //   Vcal = (0.16/4.5 x 12.5 x 440 x 400 + 28000 + 54324)/0.7225
-//        = (78222 + 82324)/0.7225 = 222210 N
+//        = (78222 + 82324)/0.7225 = 222210 N = Vu1
+//   Vcz = (1.05/3.679 x 0.7 x 1.43 x 188496 + 0.85 x 270 x 100.6 x 560/100
+//         + 5600)/0.7225 = (53858 + 129291 + 5600)/0.7225 = 261244
+//   Vu = 222210 + 261244 = 483454 N
 TEST(Type121, SeismicClassA) {
   Session s;
   enter_enlarged_column(s, 121, "C3").choose(1040, 1).check(1060, true).calculate();
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力VuE=636.62kN");
+  EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力VuE=483.45kN");
   expect_in_order(s.book("C3", 121), {
       R"($[V_{1E}]=0.2f_cbh_0/\gamma_{Ra}=0.2\times12.5\times 440.0\times 400.0/0.7225=  609.0kN$\\[9pt])",
       R"(\indent$=\frac{1}{0.7225}[\frac{0.16}{3.00+1.5}\times12.5\times 440.0\times 400.0+270.\times\frac{  100.6}{ 200}\times 400.0+0.056\times     500000.]$\\[9pt])",

@@ -102,7 +102,7 @@ TEST(Type301, TwoStrutsRectangleStrandsAtTheFirstChoice) {
       R"(\hspace{4em}\=\ 预应力钢绞线重心至梁底的距离：\ $a_p=   100mm$\\)",
       R"(\>预应力钢绞线重心至梁顶的距离：\ $h_p=h+a_p= 700mm$\\)",
       R"(\>支撑形式：\ 跨内双支点\\)",
-      R"(\>梁端预应力钢筋锚固点至梁顶的距离：\ $m_p=h= 600mm$\\)",
+      R"(\>梁端预应力钢筋锚固点至梁底的距离：\ $m_p=h= 600mm$\\)",
       R"(\>加固后弯矩设计值:\ $ M=   400.00kN\bullet m$\\)",
       R"(\hspace{2em}3、钢绞线1860MPa,\ 设计值$f_{py}=1320.MPa$\\)",
       R"(\hspace{3.5em}有效预应力水平0.60,有效预应力应力$\sigma_{pe}=0.60\times 1860= 1116.0N/mm^2$\\)",
@@ -163,7 +163,7 @@ TEST(Type301, MidSpanStrutThreadedBarsAtTheSecondChoice) {
   expect_in_order(book, {
       R"(\>受压钢筋合力点至砼近边距离：\ $a^,= 35mm$\\)",
       R"(\>支撑形式：\ 跨中单支点\\)",
-      R"(\>梁端预应力钢筋锚固点至梁顶的距离：\ $m_p=h= 500mm$\\)",
+      R"(\>梁端预应力钢筋锚固点至梁底的距离：\ $m_p=h= 500mm$\\)",
       R"(\>梁计算跨度：\ $l_0= 6000mm$\\)",
       R"($\alpha_E=E_s/E_c=  200000./   28000.=7.143$\\[9pt])",
       R"($\alpha=arctan[(m_p+a_p)/(l/2)]=arctan( 650.0/   3000.0)=    0.213rad= 12.2^\circ$\\[5pt])",

@@ -535,7 +535,9 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "Mu=184.36kN·m≥M, 加固配筋满足受弯承载力要求！",
                  " 预应力加固花篮梁的裂缝宽度和挠度计算待开发！", "5)新增荷载作用下",
-                 R"($x<2a^,$据T/CECS\ 1111-2022第5.2.1条取$x=2a^,\\[9pt]$)"},
+                 // x = 68.8 < 2a' = 80: moments about the compression bars (the
+                 // same 184.36 as x = 2a' about x/2 gave).
+                 R"($x=  68.8mm<2a^,=80mm$,\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])"},
         EarlyEnd{"FlangeZoneDeeperThanTheLimit",
                  [](Beam& t) { t.h = 300, t.bf = 500, t.hf = 150, t.Ap = 450, t.M = 250; },
                  "现加固配筋不满足受弯承载力要求！", " 现加固配筋不满足受弯承载力要求！",

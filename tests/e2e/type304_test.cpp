@@ -114,28 +114,29 @@ TEST(Type304, GeneralLoadTieAddsItsVerticalComponent) {
 // An independent beam under a point load 1000 mm from the support, the
 // stirrups of 6.5 mm, a tie of HRB400 bars; the section limit governs.
 // 200 x 500, a = 40 (h0 = 460), C25, 2 legs of 6.5 mm HPB235 at 200; level
-// 0.5, Ap = 2000, ap = 100, a_b = 300, L = 400.
+// 0.5, Ap = 5000, ap = 100, a_b = 300, L = 1000 (the tie inclined as far
+// as the load: every section of the shear span gets its vertical component).
 //   [V] = 0.25 x 1.0 x 11.9 x 200 x 460 = 273700 N (hw/b = 2.30)
 //   lambda = 1000 / 460 = 2.174; Vc = 1.75/3.174 x 1.27 x 200 x 460 = 64422 N
 //   Vs = 210 x 66.4 x 460 / 200 = 32071 N; Vb0 = 96494 N
 //   sigma_con = 0.5 x 400 = 200; sigma_p = 200 - 10 = 190 N/mm2
-//   hp = 300 + 100 = 400 = L: alpha = 45 deg
-//   Vbp = 0.8 x 190 x 2000 x 0.70711 = 214960 N
-//   Vb0 + Vbp = 311454 N > [V]: Vu = 273700 N
+//   hp = 300 + 100 = 400: alpha = arctan(400/1000) = 21.8 deg
+//   Vbp = 0.8 x 190 x 5000 x 0.37139 = 282257 N
+//   Vb0 + Vbp = 378751 N > [V]: Vu = 273700 N
 TEST(Type304, PointLoadOnAnIndependentBeamHeldToTheSectionLimit) {
   Session s;
   Beam x;
   x.b = 200, x.h = 500, x.concrete_item = 13, x.stirrup_item = 1, x.diameter_item = 2;
   x.point_load = true, x.load_distance = 1000;
-  x.tendon_item = 1, x.level = 0.5, x.Ap = 2000.0, x.ap = 100, x.ab = 300, x.L = 400;
+  x.tendon_item = 1, x.level = 0.5, x.Ap = 5000.0, x.ap = 100, x.ab = 300, x.L = 1000;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " HRB钢筋400MPa, 设计值Fpy= 360.MPa",
       " 预应力筋应力值σp=σcon-σl= 200.0- 10.00= 190.0N/mm^2",
-      " 支座区段预应力筋与梁纵向轴线的夹角α=arctan(hp/L)= 45.0度",
-      " Vbp=0.8×σp×Ap×sin(α)=0.8×  190.0× 2000.0×sin(  45.0)=   214960.N",
+      " 支座区段预应力筋与梁纵向轴线的夹角α=arctan(hp/L)= 21.8度",
+      " Vbp=0.8×σp×Ap×sin(α)=0.8×  190.0× 5000.0×sin(  21.8)=   282257.N",
       " 加固后，梁总的受剪承载力不能超过截面限制值Vu=[V]=   273700.N",
   });
   EXPECT_EQ(r.statuses().back(), "Vb0=96.49kN,[V]=273.70kN,加固后Vu=273.70kN");

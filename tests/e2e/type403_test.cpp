@@ -74,23 +74,32 @@ TEST(Type403, LargeEccentricity) {
   expect_typesets(s);
 }
 
-// Seismic design, class C, gamma_RE 0.8 (axial ratio 0.28): Mm 500, Mn 375
-// become 400 and 300, so the design is that of the static case above; the
-// verdict prints the capacity over gamma_Ra against the entered 500.
-TEST(Type403, SeismicFactorsTheMoments) {
+// Seismic design, class C, gamma_RE 0.8 (axial ratio 0.28): gamma_Ra S <= R
+// multiplies N 800, Mm 500, Mn 375 together: 640, 400, 300 (GB50011-2010
+// 5.4.2), and the design is the static one at those actions:
+//   e0 = 400e6 / 640e3 = 625, ei = 645, e = 645 + 250 - 15 = 880
+//   x = 640000 / 5720 = 111.89
+//   A'a = [640000 x 880 - 640000 x (485 - 55.94) - 547200 x 445 + 547200 x 25] / 90945
+//       = (563.2e6 - 274.60e6 - 243.50e6 + 13.68e6) / 90945 = 646.3 mm2
+// The existing column carries Mu0 = 341.22 kN m at 640 kN (less than 400).
+TEST(Type403, SeismicFactorsTheAxialForceAndTheMoments) {
   Session s;
   PlatedColumn x;
   x.seismic = true, x.m = 500, x.second = 375;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  const std::string result = s.file(kResult);
-  expect_in_order(result, {
-      " 抗震设计, 取N=      800.00kN, M2=γRa×M2=      400.00kN·m, 代入方程计算。",
-      " 大偏心受压, 所需角钢截面积Aa=A\"a=       463.1mm^2",
+  expect_in_order(s.file(kResult), {
+      " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×   800.00=   640.00kN",
+      " M2=γRa×M2=0.8000×   500.00=   400.00kN·m",
+      " 以上述作用按非抗震公式计算。",
+      " 原柱压弯承载力Mu0=      341.22kN·m＜M=      400.00kN·m,需要加固！",
+      " N×e=      640.00×  0.8800=      563.20kN·m",
+      " 大偏心受压, 所需角钢截面积Aa=A\"a=       646.3mm^2",
   });
-  EXPECT_NE(result.find("kN·m＜M=      500.00kN·m,需要加固！"), std::string::npos) << result;
+  EXPECT_EQ(r.statuses().back(), "大偏压, 需加角钢Aa=A\"a=646.3mm^2");
   expect_in_order(s.book("Z1", 403), {
-      R"(\indent\indent$M_m=\gamma_{Ra} M_m=0.80\times      500.00=      400.00kN\bullet m$,\ 代入方程计算。\\[9pt])",
+      R"($M_m=\gamma_{Ra}M_m=0.8000\times   500.00=   400.00kN\bullet m$\\[9pt])",
+      R"(以上述作用按非抗震公式计算。\\[9pt])",
   });
   expect_typesets(s);
 }

@@ -101,22 +101,29 @@ TEST(Type404, AnglesDoNotSuffice) {
   expect_typesets(s);
 }
 
-// Seismic design, class C: gamma_Ra 0.8 (axial ratio 0.28); the entered
-// e0E 500 becomes e0 = 400, and the check is that of the first case.
-TEST(Type404, SeismicReducesTheEccentricity) {
+// Seismic design, class C: gamma_Ra 0.8 (axial ratio 0.28). gamma_Ra S <= R
+// (GB50011-2010 5.4.2) multiplies N and N e0 together: N = 640, e0 = 500
+// stays; ei = 520, e = 520 + 250 - 13.5 = 756.5, Ne = 640 x 0.7565 = 484.16.
+//   B = 1550400 + 1852236 - 640000 = 2762636; x = 226.1, sigma_s0 = (368 /
+//   226.1 - 1) x 660 = 414.4 > 360: state 2, x = 640000 / 5720 = 111.89
+//   Mu = 640000 x (486.5 - 55.94) + 547200 x 446.5 - 547200 x 26.5
+//        + 0.9 x 215 x 2300 x 473 = 715.89 kN*m >= Ne
+TEST(Type404, SeismicScalesTheAxialForceAndKeepsTheEccentricity) {
   Session s;
   PlatedColumn x = column(23, 500);
   x.seismic = true;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 静载下的偏心距e0=γRa×e0E=0.8000×   500.00=   400.00mm",
-      " 抗震设计, 取N=  800.00kN, e0=  400.00mm, 代入方程计算。",
-      " N×e=      525.20≤         773.59kN·m, 所选角钢满足承载力要求！",
+      " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×   800.00=   640.00kN",
+      " 偏心距e0=M/N=   500.00mm不变",
+      " 以上述作用按非抗震公式计算。",
+      " N×e=      484.16≤         715.89kN·m, 所选角钢满足承载力要求！",
   });
+  EXPECT_EQ(r.statuses().back(), "Ne=484.16<=715.89,所选角钢满足！");
   expect_in_order(s.book("Z1", 404), {
       R"(\>偏心距$e_{0E}=   500.00mm$\\)",
-      R"(静载下的偏心距$e_0=\gamma_{Ra}e_{0E}=0.8000\times   500.00=   400.00mm$\\)",
+      R"(偏心距$e_0=M/N=   500.00mm$不变\\[9pt])",
   });
   expect_typesets(s);
 }

@@ -94,9 +94,11 @@ TEST(Type405, StaticPlateOnARectangle) {
 //   rho_te = 1964 / (0.5 x 250 x 700) = 0.02245 -> alpha_sp = 1.15 + 0.05 x
 //     0.245 = 1.16; eps0 = 1.16 x 100e6 / (2e5 x 1964 x 640) = 0.00046
 //   psi = (0.00264 x 670 / 80 - 0.0033 - 0.00046) / (305 / 206000) = 12.39 -> 1
-//   x < 2a' with A's0: moments about the compression bars
-//     Asp = (450e6 - 360 x 1964 x 600) / (0.75 x 1 x 305 x (700 - 30 - 40))
-//         = 25776000 / 144112.5 = 178.9 mm2
+//   x < 2a' with A's0: moments about the compression bars; gamma_Ra acts on
+//   M alone (gamma_Ra M <= Mu, GB50011-2010 5.4.2), the angles at their
+//   full strength:
+//     Asp = (450e6 - 360 x 1964 x 600) / (1 x 305 x (700 - 30 - 40))
+//         = 25776000 / 192150 = 134.1 mm2
 TEST(Type405, SeismicTeeWithAnglesAndCompressionBars) {
   Session s;
   Beam x;
@@ -113,14 +115,14 @@ TEST(Type405, SeismicTeeWithAnglesAndCompressionBars) {
       " εsp0=αsp×M0k/(Es×As×h0)=0.00046",
       " ψsp=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)= 12.392",
       " ψsp>1, 取ψsp=1",
-      " Asp=[γRa×M-Fy0×As0×(h01-a\")-γRa×Fsp×A\"sp×a\"]/[γRa×ψsp×Fsp×(h0-a\")]=  178.9mm^2",
+      " Asp=[γRa×M-Fy0×As0×(h01-a\")-Fsp×A\"sp×a\"]/[ψsp×Fsp×(h0-a\")]=  134.1mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "Mu0=424.2kN·m,提高  6.1%,受拉钢板或角钢Asp=178.9mm^2");
+  EXPECT_EQ(r.statuses().back(), "Mu0=424.2kN·m,提高  6.1%,受拉钢板或角钢Asp=134.1mm^2");
   expect_in_order(s.book("L1", 405), {
       R"(\hspace{4em}\=\ 抗震设计,\ C类建筑,\ 后续使用所限50年,\ $\gamma_{Ra}=\gamma_{RE}=0.75$\\)",
       R"(抗震设计,\ 以下的$M$代表的是$\gamma_{Ra}M=0.7500\times  600.00=  450.00kN\bullet m$\\[9pt])",
       R"($h_0=h-a_a= 700- 30= 670mm$\\[9pt])",
-      R"($\gamma_{Ra}M=\alpha_1f_{c0}b^,_fx(h_0-0.5x)+f^,_{y0}A^,_{s0}(h_0-a^,)+\gamma_{Ra}f^,_{sp}A^,_{sp}h_0-f_{y0}A_{s0}(a-a_a)$\\[9pt])",
+      R"($\gamma_{Ra}M=\alpha_1f_{c0}b^,_fx(h_0-0.5x)+f^,_{y0}A^,_{s0}(h_0-a^,)+f^,_{sp}A^,_{sp}h_0-f_{y0}A_{s0}(a-a_a)$\\[9pt])",
       R"($x<2a^,$取$x=2a^,= 80mm$\\[5pt])",
       R"(\indent$=\frac{0.8\times0.0033\times 670/  80.00-0.0033-0.00046}{305./ 206000.}=  12.3922$\\[9pt])",
       R"(对受压钢筋合力点起矩，得：\\[5pt])",

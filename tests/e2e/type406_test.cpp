@@ -87,10 +87,14 @@ TEST(Type406, StaticPlateOnARectangle) {
 //   (560 - 46.73) + 360 x 402 x 520 = 273.15; Mu0E = 273.15 / 0.6375 = 428.47
 //   rho = 1473 / 75000 = 0.01964 -> alpha_sp = 0.90 + 0.25 x 0.964 = 1.14
 //   eps0 = 1.141 x 150e6 / (2e5 x 1473 x 560) = 10.374e-4
-//   x0 = (0.6375 x 215 x 1200 + 530280 - 360 x 402) / 3575 = 550035 / 3575 = 153.9
-//   psi = (0.00264 x 600 / 153.86 - 0.0033 - 0.0010374) / 0.0010437 = 5.71 -> 1
-//   MuE = [3575 x 153.86 x (600 - 76.93) + 360 x 402 x 560 - 360 x 1473 x 40]
-//         / 0.6375 = 545.16 kN*m; lsp = 200 + 215 x 6 / 0.715 = 2004.2 mm
+//   gamma_Ra M <= Mu (GB50011-2010 5.4.2): the static capacity with the
+//   plate at its full strength, then divided by gamma_Ra once:
+//   x0 = (215 x 1200 + 530280 - 360 x 402) / 3575 = 643560 / 3575 = 180.0
+//   psi = (0.00264 x 600 / 180.02 - 0.0033 - 0.0010374) / 0.0010437 = 4.27 -> 1
+//   Mu = 3575 x 180.02 x (600 - 90.01) + 360 x 402 x 560 - 360 x 1473 x 40
+//      = 388.04 kN*m; MuE = 388.04 / 0.6375 = 608.69 kN*m
+//   (608.69 - 428.47) / 428.47 = 42.1 % > 40 %: Mu = 1.4 x 428.47 = 599.86;
+//   lsp = 200 + 215 x 6 / 0.715 = 2004.2 mm
 TEST(Type406, SeismicClassAUsesTheAppraisalCapacity) {
   Session s;
   Beam x = plate(1200);
@@ -100,17 +104,18 @@ TEST(Type406, SeismicClassAUsesTheAppraisalCapacity) {
   expect_in_order(s.file(kResult), {
       " 原梁能承担弯矩 Mu=    273.1kN·m",
       " εsp0=αsp×M0k/(Es×As×h0)=0.00103742",
-      " x0=(γRa×ψsp×Fpy×Asp+Fy×As-Fy×Asb-γRa×Fpy×Aspb)/(α1×Fc×B)=  153.9mm",
-      " x=    153.9mm,弯矩提高     27.2%, Mu=   545.16kN·m",
-      " x= 153.9mm, Mu=   545.16kN·m",
+      " x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  180.0mm",
+      " 抗震设计, 按γRa·M≤Mu(GB50011-2010 5.4.2): MuE=Mu/γRa=   388.04/0.6375=   608.69kN·m",
+      " 弯矩提高系数>40.0%, 取Mu=1.4Mu0=      599.86kN·m",
+      " x= 180.0mm, Mu=   599.86kN·m",
   });
-  EXPECT_EQ(r.statuses().back(), "x=153.9mm, Mu=545.16kN·m,Lsp≥ 2004.2mm");
+  EXPECT_EQ(r.statuses().back(), "x=180.0mm, Mu=599.86kN·m,Lsp≥ 2004.2mm");
   expect_in_order(s.book("L1", 406), {
       R"(\hspace{4em}\=\ 抗震设计,\ A类建筑,\ 后续使用所限30年,\ $\gamma_{Ra}=0.85\gamma_{RE}=0.85\times0.75=0.6375$\\)",
       R"(抗震设计时$M_{u0E}=\frac{M_u}{0.85\gamma_{RE}}=\frac{M_u}{0.6375}=\frac{  273.15}{0.6375}=  428.47kN\bullet m$\\[9pt])",
       R"($=\frac{ 1.14\times 150.00\times10^6}{ 200000.\times 1473.0\times 560}=  10.374\times10^{-4}$\\[9pt])",
-      R"(地震作用下受弯承载力\\[9pt])",
-      R"($M_{uE}=[\alpha_1f_{c0}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+\gamma_{Ra}f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a]/\gamma_{Ra}$\\[9pt])",
+      R"($M_u=\alpha_1f_{c0}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a$\\[9pt])",
+      R"(抗震设计,\ 按$\gamma_{Ra}M\leq M_u$(GB50011-2010\ 5.4.2):\ $M_{uE}=M_u/\gamma_{Ra}=   388.04/0.6375=   608.69kN\bullet m$\\[9pt])",
   });
   expect_typesets(s, "L1");
 }

@@ -209,22 +209,29 @@ TEST(Type407, SeismicDesignTakesGammaRa) {
 }
 
 // Seismic check of an A-class building (gamma_Ra 0.7225, fc of the older
-// code): Vb0 = (0.056 fc b h0 + 1.2 fyv Asv h0/s)/0.7225 from BMVB0EAB;
-// Va = 1.0 x 0.8 x 215 x 480 x 500/200 = 206400 N, taken as Va/0.85 = 242.82 kN.
-TEST(Type408, SeismicClassATakesTheFixed085) {
+// code 15.0), span over depth above 2.5 (limit 0.20): the strips' share is
+// divided by the same gamma_Ra as the concrete and stirrups, the factor 407
+// designs with:
+//   Vb0 = (0.056 x 15.0 x 250 x 560 + 1.2 x 270 x 100.6 x 560/200)/0.7225
+//       = (117600 + 91263.4)/0.7225 = 289.08 kN (289.09 in single precision)
+//   Va = 1.0 x 0.8 x 215 x 480 x 500/200 = 206400 N
+//   Vu = 289.09 + 206.40/0.7225 = 289.09 + 285.67 = 574.76 kN
+//     < [V] = 0.2 x 15.0 x 250 x 560/0.7225 = 581.3 kN
+TEST(Type408, SeismicClassATakesGammaRa) {
   Session s;
   StripBeam x;
-  x.load = 200.0, x.anchorage = 1, x.seismic = true, x.labc = 1;
+  x.load = 200.0, x.anchorage = 1, x.seismic = true, x.labc = 1, x.span_depth = true;
   Outcome r = calculate(s, 408, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string out = s.file("粘钢板梁受剪复核.OUT");
   expect_in_order(out, {
       " Va=ψvb×0.8×Fay×Hsp×Aa/Sa= 1.00×0.8×215.×2× 4×  60× 500/ 200.0=   206.40kN",
       " 扁钢缀板加固梁的受剪承载力",
+      " Vu=Vcs+Va/γRa= 289.09+ 206.40/0.7225=   574.76kN",
   });
-  EXPECT_NE(out.find("+ 206.40=   "), std::string::npos) << out;
+  EXPECT_EQ(r.statuses().back(), "扁钢缀板加固梁的受剪承载力Vu=574.76 kN");
   const std::string book = s.book("L1", 408);
   EXPECT_EQ(book.find(R"(原混凝土抗拉强度)"), std::string::npos);
-  EXPECT_NE(book.find(R"(/0.85=)"), std::string::npos);
+  expect_in_order(book, {R"($V_u=V_u+V_a/\gamma_{Ra}= 289.09+ 206.40/0.7225=   574.76kN$\\[9pt])"});
   expect_typesets(s, 408);
 }

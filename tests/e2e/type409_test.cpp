@@ -38,9 +38,12 @@ void expect_typesets(const Session& s) {
 
 // N 800, Mm 400, Mn 300: Cm = 0.925 < 1, M = Mm = 400.
 //   e0 = 400000 / 800 = 500; ei = 520; e = 520 + 250 - 40 = 730
-//   x = 800000 / (14.3 x 400) = 139.86 (80 <= x <= 238.1)
-//   Asp = [800000 x 730 - 800000 x (460 - 69.93) - 360 x 1520 x 420] / (215 x 40)
-//       = (584000000 - 312055944 - 229824000) / 8600 = 4897.7 mm2
+//   x by the force and moment equations together (GB50367-2013 9.3), the
+//   moments about the plate: S = 800000 x 770 - 360 x 1520 x 460
+//   + 360 x 1520 x 40 = 386.18e6, x = 500 [1 - sqrt(1 - 2 x 386.18e6 /
+//   (14.3 x 400 x 500^2))] = 500 (1 - 0.67815) = 160.9 (80 <= x <= 238.1)
+//   Asp = [800000 x 730 - 5720 x 160.9 x (460 - 80.46) - 360 x 1520 x 420] / (215 x 40)
+//       = (5720 x 160.9 - 800000) / 215 = 560.4 mm2
 TEST(Type409, DesignsThePlate) {
   Session s;
   Outcome r = calculate(s, PlatedColumn{});
@@ -52,10 +55,11 @@ TEST(Type409, DesignsThePlate) {
       " 既有纵向钢筋面积As0=A’s0=  1520.0mm^2, 轴心压力N=   800.00kN, M2=   400.00kN·m",
       " Ac=  200000. mm^2; N=    800.00 kN",
       " Cm×ηns<1.0, 取Cm×ηns=1.0, M=Mm=   400.00kN·m",
-      " Asp=[Ne-α1×Fc×b×x×(h0-x/2)-FyA\"s(h0-a\")]/(Fsp×a)= 4897.7mm^2",
-      " 大偏心受压, 所需粘钢截面积Asp=  4897.7mm^2",
+      " x=h[1-√(1-2[N(e+a)-F\"y×A\"s(h-a\")+Fy×As×a]/(α1×Fc×b×h^2))]=  160.9mm",
+      " Asp=[Ne-α1×Fc×b×x×(h0-x/2)-FyA\"s(h0-a\")]/(Fsp×a)=  560.4mm^2",
+      " 大偏心受压, 所需粘钢截面积Asp=   560.4mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "大偏心受压, 所需粘钢Asp=4897.7mm^2");
+  EXPECT_EQ(r.statuses().back(), "大偏心受压, 所需粘钢Asp=560.4mm^2");
   expect_in_order(s.book("Z1", 409), {
       R"({粘钢板法加固偏压柱正截面承载力设计                                    }\\)",
       R"(\>纵筋强度等级：  \ HRB400\\)",
@@ -67,32 +71,40 @@ TEST(Type409, DesignsThePlate) {
       R"($C_m\eta_{ns}<1.0$,\ 取$C_m\eta_{ns}=1.0$,\ $M=M_m=   400.00kN\bullet m$\\[9pt])",
       R"($e_i=e_0+e_a=  500.0+   20.0=  520.0mm$\\[9pt])",
       R"(偏心距$e=e_i+h/2-a_s=    520.0+ 500/2-  40=    730.0mm$\\[9pt])",
-      R"($x=N/(\alpha_1f_cb)=    800000./(1.00\times14.30\times 400)=  139.9mm$\\[9pt])",
-      R"($= 4897.7mm^2$\\[9pt])",
+      R"(由GB50367-2013第9.3节的力平衡与力矩平衡方程联立(对钢板合力点取矩)得：\\[9pt])",
+      R"(\indent$=  160.9mm$\\[9pt])",
+      R"($=  560.4mm^2$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
 }
 
 // Seismic design, class C: axial ratio 800000 / (14.3 x 200000) = 0.28 >=
-// 0.15, gamma_Ra = gamma_RE = 0.8. Mm 500, Mn 300 (Cm 0.88 taken as 1).
-//   M = 0.8 x 500 = 400: e0, ei, e and x as above, Asp = 4897.7 mm2: the
-//   factor acts on the action once and the plate is not divided by it again.
-TEST(Type409, SeismicFactorsTheActionOnce) {
+// 0.15, gamma_Ra = gamma_RE = 0.8. gamma_Ra S <= R (GB50011-2010 5.4.2): N
+// 800, Mm 500, Mn 300 times 0.8 together, 640, 400, 240, and the static
+// design at those actions (Cm 0.88 taken as 1, M = 400):
+//   e0 = 400e6 / 640e3 = 625, ei = 645, e = 645 + 250 - 40 = 855
+//   S = 640000 x 895 - 360 x 1520 x 460 + 360 x 1520 x 40 = 342.98e6,
+//   x = 500 [1 - sqrt(1 - 2 x 342.98e6 / 1.43e9)] = 500 (1 - 0.72132) = 139.3
+//   Asp = (5720 x 139.34 - 640000) / 215 = 730.2 mm2
+// The existing column at 640 kN carries Mum0 = 341.22 kN m < 400.
+TEST(Type409, SeismicFactorsTheActionsOnce) {
   Session s;
   PlatedColumn x;
   x.seismic = true, x.m = 500, x.second = 300;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 抗震设计, 取N=  800.00kN代入方程计算。",
-      " Asp=[Ne-α1×Fc×b×x×(h0-x/2)-FyA\"s(h0-a\")]/(Fsp×a)= 4897.7mm^2",
+      " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×   800.00=   640.00kN",
+      " Mm=γRa×Mm=0.8000×   500.00=   400.00kN·m",
+      " Mn=γRa×Mn=0.8000×   300.00=   240.00kN·m",
+      " 原柱压弯承载力Mum0=      341.22kN·m＜Mm=      400.00kN·m,需要加固！",
+      " Asp=[Ne-α1×Fc×b×x×(h0-x/2)-FyA\"s(h0-a\")]/(Fsp×a)=  730.2mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "大偏心受压, 所需粘钢Asp=4897.7mm^2");
+  EXPECT_EQ(r.statuses().back(), "大偏心受压, 所需粘钢Asp=730.2mm^2");
   expect_in_order(s.book("Z1", 409), {
-      R"($e_0=\gamma_{Ra}M_m/N=     0.80\times500000.00/   800.00=     500.0mm$\\[9pt])",
-      R"(抗震设计时,\ 要对M进行折减，取$M=\gamma_{Ra}M=0.8000\times   500.00=   400.00kN\bullet m$\\[9pt])",
-      R"(偏心距$e=e_i+h/2-a_s=    520.0+ 500/2-  40=    730.0mm$\\[9pt])",
+      R"(抗震设计,\ $e_0=\gamma_{Ra}M_m/(\gamma_{Ra}N)=400000.00/   640.00=     625.0mm$\\[9pt])",
+      R"(偏心距$e=e_i+h/2-a_s=    645.0+ 500/2-  40=    855.0mm$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -120,8 +132,11 @@ TEST(Type409, ShallowZoneTakesMomentsAboutTheCompressionBars) {
   expect_typesets(s);
 }
 
-// N 2000: x = 2000000 / 5720 = 349.7 > xi_b h0 = 238.1: not a large
-// eccentricity, the method does not apply and no area is reported.
+// N 2000, Mm 600: e0 300, ei 320, e = 530; the moments about the plate
+// S = 2e6 x 570 - 360 x 1520 x 460 + 360 x 1520 x 40 = 910.2e6 leave the
+// radicand 1 - 2 x 910.2e6 / 1.43e9 = -0.273: no depth within the section
+// carries the moment, not a large eccentricity: the method does not apply
+// and no area is reported.
 TEST(Type409, SmallEccentricityIsRefused) {
   Session s;
   PlatedColumn x;
@@ -129,7 +144,24 @@ TEST(Type409, SmallEccentricityIsRefused) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
-  expect_in_order(result, {" X＞ξb×h0=0.518×  460.0=  238.1mm, 不是大偏心受压，不能用此法加固！"});
+  expect_in_order(result, {" 根号下数值=  -0.273<0, 受压区超出截面, 不是大偏心受压，不能用此法加固！"});
+  EXPECT_EQ(result.find("所需粘钢"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "根号下=-0.273<0,不是大偏压,不能用此法加固！");
+  expect_typesets(s);
+}
+
+// N 1000, Mm 530, Mn 0: e0 530, ei 550, e = 760; S = 1e6 x 800
+// - 229.82e6 = 570.18e6, x = 500 [1 - sqrt(1 - 2 x 570.18e6 / 1.43e9)]
+// = 500 (1 - 0.4500) = 275.0 > xi_b h0 = 238.1: not a large eccentricity.
+TEST(Type409, DepthBeyondTheBalancedDepthIsRefused) {
+  Session s;
+  PlatedColumn x;
+  x.N = 1000, x.m = 530, x.second = 0;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {" x=h[1-√(1-2[N(e+a)-F\"y×A\"s(h-a\")+Fy×As×a]/(α1×Fc×b×h^2))]=  275.0mm",
+                           " X＞ξb×h0=0.518×  460.0=  238.1mm, 不是大偏心受压，不能用此法加固！"});
   EXPECT_EQ(result.find("所需粘钢"), std::string::npos);
   EXPECT_EQ(r.statuses().back(), "X＞ξb×h0=238.1mm,不是大偏压,不能用此法加固！");
   expect_typesets(s);

@@ -100,25 +100,30 @@ TEST(Type410, DeepZoneByForceEquilibrium) {
   expect_typesets(s);
 }
 
-// Seismic design, class C: gamma_Ra 0.85 of a tension member. N 300, M 300,
-// A's0 628:
-//   e0 = 0.85 x 1000 = 850; e = 640
-//   R = 1 - 2 (300000 x 600 + 21888000 - 103996800) / 1.43e9 = 0.863089
-//   x = 500 (1 - 0.929026) = 35.5 < 80; e' = 850 + 210 = 1060
-//   Asp = (300000 x 1060 - 229824000) / 98900 = 891.6 mm2: the factor acts
-//   on the eccentricity once, the plate is not divided by it again.
-TEST(Type410, SeismicFactorsTheActionOnce) {
+// Seismic design, class C: gamma_Ra 0.85 of a tension member. gamma_Ra S <= R
+// (GB50011-2010 5.4.2): N 300 and M 300 times 0.85 together, 255 and 255,
+// A's0 628; the existing member and the plate by the static formulas:
+//   e0 = 255e6 / 255e3 = 1000; e = 1000 - 250 + 40 = 790
+//   R = 1 - 2 (255000 x 750 + 21888000 - 103996800) / 1.43e9 = 0.847355
+//   x = 500 (1 - 0.920519) = 39.7 < 80; e' = 1000 + 210 = 1210
+//   Asp = (255000 x 1210 - 229824000) / 98900 = 796.0 mm2
+TEST(Type410, SeismicFactorsTheActionsOnce) {
   Session s;
   PlatedColumn x = member(300, 300, 628);
   x.seismic = true;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " e=e0-h/2+a= 850.0- 500/2+  40=  640.0mm",
-      " 大偏心受拉, 所需粘钢截面积Asp=  891.6mm^2",
+      " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8500×   300.00=   255.00kN",
+      " M=γRa×M=0.8500×   300.00=   255.00kN·m",
+      " 以上述作用按非抗震公式计算。",
+      " e=e0-h/2+a=1000.0- 500/2+  40=  790.0mm",
+      " 大偏心受拉, 所需粘钢截面积Asp=  796.0mm^2",
   });
+  EXPECT_EQ(r.statuses().back(), "大偏心受拉, 所需粘钢Asp=796.0mm^2");
   expect_in_order(s.book("Z1", 410), {
-      R"($e_0=\frac{\gamma_{Ra}M}{N}=\frac{0.8500\times      300.00\times10^6}{  300000.}= 850.0mm$\\[9pt])",
+      R"($M=\gamma_{Ra}M=0.8500\times   300.00=   255.00kN\bullet m$\\[9pt])",
+      R"($e_0=\frac{M}{N}=\frac{      255.00\times10^6}{  255000.}=1000.0mm$\\[9pt])",
   });
   expect_typesets(s);
 }

@@ -86,8 +86,12 @@ TEST(Type411, StaticDesignWithTheReducedStripStrength) {
   expect_typesets(s, 411);
 }
 
-// Seismic, class C: Va = 400 - 261.19 = 138.81 kN
-//   Aa/sa = 138810/(0.7 x 215 x 500) = 1.845 mm; sa = 320/1.845 = 173.5 mm
+// Seismic, class C (gamma_Ra 0.85): the strips' share and the column's
+// Vu = 261.19 kN (already divided) make one capacity divided once, so the
+// strips carry gamma_Ra (V - Vu) = 0.85 x (400 - 261.19) = 117.99 kN
+//   Aa/sa = 117986/(0.7 x 215 x 500) = 1.568 mm; sa = 320/1.568 = 204.1 mm
+// and 412 with those strips gives the load back:
+//   Va = 0.7 x 215 x 320/204.1 x 500 = 117980 N; Vu = 261.19 + 117.98/0.85 = 399.99 kN
 TEST(Type411, SeismicDesignTakesTheFactor07) {
   Session s;
   Column x;
@@ -96,12 +100,22 @@ TEST(Type411, SeismicDesignTakesTheFactor07) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("柱斜截面粘钢设计.OUT"), {
       " Vu取[Vy]和计算值Vcal的较小者，即Vu=   261.19kN",
-      " Va=V-Vu=   400.00-   261.19=   138.81kN",
-      " Aa/sa=Va/(0.7×Fay×h)=    138807./(0.7×215.× 500)=    1.845mm",
-      " 扁钢缀板间距sa=2×t×w/{Aa/sa}=2× 4× 40/{    1.845}= 173.5mm",
+      " Va=γRa×(V-Vu)=0.8500×(   400.00-   261.19)=   117.99kN",
+      " Aa/sa=Va/(0.7×Fay×h)=    117986./(0.7×215.× 500)=    1.568mm",
+      " 扁钢缀板间距sa=2×t×w/{Aa/sa}=2× 4× 40/{    1.568}= 204.1mm",
   });
-  expect_in_order(s.book("Z1", 411), {R"(按JGJ116-2009式(6.3.5-3)得\\[9pt])"});
+  expect_in_order(s.book("Z1", 411), {
+      R"($V_a=\gamma_{Ra}(V-V_u)=0.8500\times(   400.00-   261.19)=   117.99kN$\\[9pt])",
+      R"(按JGJ116-2009式(6.3.5-3)得\\[9pt])",
+  });
   expect_typesets(s, 411);
+
+  Session c;
+  x.load = 204.1;
+  Outcome k = calculate(c, 412, x);
+  ASSERT_EQ(k.status, 0) << k.trace;
+  expect_in_order(c.file("柱斜截面粘钢复核.OUT"), {" Vu=Vcs+Va/γRa= 261.19+ 117.98/0.8500=   399.99kN"});
+  expect_typesets(c, 412);
 }
 
 // V 200 <= Vu 275.06: the column needs no strips.

@@ -81,8 +81,8 @@ TEST(Type413, StaticAnglesOnARectangle) {
 
 // Two L63x6 of Q460 (A1 729, t 6, z0 17.8: Asp 1458, a_a 11.8, h_a 588.2,
 // fsp 410) with M0k 200 and a top plate A'sp 100: the iteration, each
-// factor held to 1, and the over-reinforced depth with the factor of static
-// design (f_sp/E_sp, without 0.8).
+// factor held to 1, and the over-reinforced depth with the factor
+// f_sp/E_sp.
 //   eps0 = 1.141 x 200e6 / (2e5 x 1473 x 560) = 13.832e-4; 410/206000 = 0.00199
 //   x0 = (410 x 1458 + 530280 - 410 x 100) / 3575 = 304.07
 //   psi0 = (0.00264 x 588.2 / 304.07 - 0.0033 - 0.0013832) / 0.00199 = 0.213
@@ -125,18 +125,19 @@ TEST(Type413, IterationHoldsEachFactorToOne) {
   expect_typesets(s, "L1");
 }
 
-// Seismic check of a B-class building: fcm 16.5 of the older code, 0.8 on the
-// bonded steel, the 40 % limit, then the capacity over gamma_Ra = 0.75 (the
-// book names it M_u/gamma_Ra). Two L75x8 (A1 1150, t 8, z0 21.5: Asp 2300,
-// a_a 13.5, h_a 586.5), 2 x 16 top bars (402, a' 40), M0k 50.
+// Seismic check of a B-class building: fcm 16.5 of the older code, the
+// angles at their full strength as in the design (405), the 40 % limit, then
+// the capacity over gamma_Ra = 0.75 once (gamma_Ra M <= Mu, GB50011-2010
+// 5.4.2). Two L75x8 (A1 1150, t 8, z0 21.5: Asp 2300, a_a 13.5, h_a 586.5),
+// 2 x 16 top bars (402, a' 40), M0k 50.
 //   Mu0: x = 360 x 1071 / (16.5 x 250) = 93.47; Mu0 = 4125 x 93.47 x
 //     (560 - 46.73) + 360 x 402 x 520 = 273.15 kN*m
 //   eps0 = 1.141 x 50e6 / 1.64976e11 = 3.458e-4
-//   x0 = (0.8 x 215 x 2300 + 360 x 1473 - 360 x 402) / 4125 = 781160 / 4125 = 189.4
-//   psi0 = (0.00264 x 586.5 / 189.37 - 0.0033 - 0.000346) / (0.8 x 215 / 206000)
-//        = 5.43 -> 1; xi = 189.4 / 560 = 0.338
-//   Mu = 4125 x 189.37 x (600 - 94.69) + 360 x 402 x 560 - 360 x 1473 x 40
-//        - 0.8 x 215 x 2300 x 13.5 = 449.22 kN*m > 1.4 x 273.15 = 382.41
+//   x0 = (215 x 2300 + 360 x 1473 - 360 x 402) / 4125 = 880060 / 4125 = 213.3
+//   psi0 = (0.00264 x 586.5 / 213.35 - 0.0033 - 0.000346) / (215 / 206000)
+//        = 3.46 -> 1; xi = 213.3 / 560 = 0.381
+//   Mu = 4125 x 213.35 x (600 - 106.68) + 360 x 402 x 560 - 360 x 1473 x 40
+//        - 215 x 2300 x 13.5 = 487.3 kN*m > 1.4 x 273.15 = 382.41
 //   MuE = 382.41 / 0.75 = 509.88 kN*m; lsp = 200 + 215 x 8 / 0.715 = 2605.6 mm
 TEST(Type413, SeismicClassBUsesFcmAndDividesTheLimitedCapacity) {
   Session s;
@@ -146,21 +147,22 @@ TEST(Type413, SeismicClassBUsesFcmAndDividesTheLimitedCapacity) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 角钢23:L75×8, Ap1=1150mm^2, z0=21.5mm, ix=22.8mm",
-      " ξ=  0.338≤0.85ξb=0.4400, 满足要求。",
-      " x=    189.4mm,采取弯矩提高40%, Mu=   382.41kN·m",
-      " x=    189.4mm, Mu=   509.88kN·m",
+      " ψsp0=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)=   3.460",
+      " ξ=  0.381≤0.85ξb=0.4400, 满足要求。",
+      " x=    213.3mm,采取弯矩提高40%, Mu=   382.41kN·m",
+      " 抗震设计, 按γRa·M≤Mu(GB50011-2010 5.4.2): MuE=Mu/γRa=   382.41/0.7500=   509.88kN·m",
+      " x=    213.3mm, Mu=   509.88kN·m",
       " Lsp≥200+Fsp×tsp/Fbd=200+ 215.×  8/0.715= 2605.6mm",
   });
-  EXPECT_EQ(r.statuses().back(), "x=189.4mm, Mu=   509.88kN·m,Lsp≥ 2605.6mm");
+  EXPECT_EQ(r.statuses().back(), "x=213.3mm, Mu=   509.88kN·m,Lsp≥ 2605.6mm");
   expect_in_order(s.book("L1", 413), {
       R"(\hspace{4em}\=\ 抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.75$\\)",
       R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
-      R"($x_0=\frac{0.8f_{sp}\psi_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-0.8f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b}$\\[9pt])",
-      R"($=  189.4mm$\\[9pt])",
-      R"($M_u=\alpha_1f_{c0}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+0.8f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-0.8f_{sp}\psi_{sp}A_{sp}a_a$\\[9pt])",
-      R"(\indent$=      449.22kN\bullet m$\\[9pt])",
-      R"($x=    189.4mm$,\ 采取弯矩提高40$\%, Mu=   382.41kN\bullet m$\\[9pt])",
-      R"(地震作用下受弯承载力$M_{uE}=M_u/\gamma_{Ra}=   382.41/0.7500=   509.88kN\bullet m$\\[9pt])",
+      R"($x_0=\frac{\psi_{sp}f_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b}$\\[9pt])",
+      R"($=  213.3mm$\\[9pt])",
+      R"($M_u=\alpha_1f_{c0}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])",
+      R"($x=    213.3mm$,\ 采取弯矩提高40$\%, Mu=   382.41kN\bullet m$\\[9pt])",
+      R"(抗震设计,\ 按$\gamma_{Ra}M\leq M_u$(GB50011-2010\ 5.4.2):\ $M_{uE}=M_u/\gamma_{Ra}=   382.41/0.7500=   509.88kN\bullet m$\\[9pt])",
   });
   expect_typesets(s, "L1");
 }

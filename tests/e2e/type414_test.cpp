@@ -15,11 +15,15 @@
 //   6 >= 1.2 x 4 and 40 >= 6 x 4.
 //   p = 2 x 270 x 50.3/(350 x 100) + 2 x 640 x 201.1/(350 x 300) = 0.78 + 2.45 = 3.23 MPa
 //   beta = 1 + 3.7 (3.2276/14.3)^0.86 = 2.03
-//   x = (257760 - 112800 + 564000)/(2.0286 x 14.3 x 200 + 3760) = 708960/9561.8 = 74.1 >= 70
+//   x by the force equation of the same stress blocks as Mu (the plates
+//   yield in compression above x, in tension below it):
+//   x = [257760 - 112800 + 2 x 4 x 235 x (300 + 2 x 50)]/(2.0286 x 14.3 x 200 + 3760)
+//     = 896960/9561.8 = 93.8 >= 70 (and >= a'p = 50)
 //   Mu = 0.5 beta fc b x^2 + 360 x 226 (x - 35) + 360 x 942 (400 - x - 40)
-//        + 2 x 235 x 240 (x - 40) + 235 x 4 (x - 50)^2 + 235 x 4 (400 - x - 50)^2 = 192.00 kN*m
+//        + 2 x 235 x 240 (x - 40) + 235 x 4 (x - 50)^2 + 235 x 4 (400 - x - 50)^2
+//      = 25.53 + 4.79 + 90.27 + 6.07 + 1.80 + 61.70 = 190.15 kN*m
 //   Mu0 (x0 = 257760/2860 = 90.1) = 14.3 x 200 x 90.1 x (360 - 45.06) + 360 x 226 x 325 = 107.62 kN*m
-//   gain (192.00 - 107.62)/107.62 = 78.4 %
+//   gain (190.15 - 107.62)/107.62 = 76.7 %
 #include <gtest/gtest.h>
 
 #include "e2e/steel_support.h"
@@ -86,12 +90,13 @@ TEST(Type414, RibbedPlatesRaiseTheCapacity) {
       " 单锚栓截面积Asb=  201.1mm^2",
       " 箍筋包围的混凝土受到的围压应力p=   3.23MPa",
       "受压混凝土强化系数β=1.0+3.7×(p/Fc)^(0.86)= 2.03",
-      " 混凝土受压区高度x=   74.1mm",
+      " 钢板在x以上受压、以下受拉: x=[FyAs-F\"yA\"s-2FypAss+2tpFyp(hp+2a\"p)]/(α1βFcb+4tpFyp)",
+      " 混凝土受压区高度x=   93.8mm",
       " x≥2a\"s= 70mm",
-      " 加固后梁的受弯承载力Mu=   192.00kN·m",
-      " x=     74.1mm,弯矩提高     78.4%, Mu=   192.00kN·m",
+      " 加固后梁的受弯承载力Mu=   190.15kN·m",
+      " x=     93.8mm,弯矩提高     76.7%, Mu=   190.15kN·m",
   });
-  EXPECT_EQ(r.statuses().back(), "x=74.1mm,弯矩提高=78.4%, Mu=192.00kN·m");
+  EXPECT_EQ(r.statuses().back(), "x=93.8mm,弯矩提高=76.7%, Mu=190.15kN·m");
   expect_in_order(s.book("L1", 414), {
       R"({约束屈曲锚固钢板侧面加固梁受弯承载力设计                              }\\)",
       R"(\begin{picture}(120,120)(-10,-10))",
@@ -100,10 +105,39 @@ TEST(Type414, RibbedPlatesRaiseTheCapacity) {
       R"(\hspace{2em}3、箍筋抗拉强度$f_{ys}=270.MPa$\\)",
       R"(\hspace{2em}4、加固后截面高度$h_0=h-a_s=  400- 40=  360mm$\\)",
       R"(加劲肋厚度$t_{st}=  6mm\ge 1.2t_p$,\ 满足要求。\\[9pt])",
+      R"($x=\frac{f_yA_s-f^,_yA^,_s-2f_{yp}A_{ss}+2t_pf_{yp}(h_p+2a^,_p)}{\alpha_1\beta f_cb+4t_pf_{yp}}$\\[9pt])",
       R"($x\ge 2a^,_s= 70mm$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
+}
+
+// The reported beam: 250 x 600, a = a' = 40, C30, HRB400 As 1473, A's 402,
+// HPB300 stirrups 8 @150, cover 25; two Q235 plates 6 x 370 at 150 below the
+// top (a'p) and 80 above the soffit, no rib; 24 bolts M12 (fyb 640) in two
+// rows at 200: p = 1.21 MPa, beta = 1.44. The force equation of the blocks
+// whose moments give Mu:
+//   5152.4 x + 144720 + 2 x 6 x 235 (x - 150) = 530280 + 2 x 6 x 235 (520 - x)
+//   x = 2274960 / 10792.4 = 210.8 mm (the term 4 tp fyp a'p = 846000 included;
+//   without it 132.4 mm, above the plates, which the moments then counted
+//   as compressed);
+//   Mu about the neutral axis = 114.48 + 24.72 + 185.17 + 140.02 = 464.4 kN m
+//   (497.55 before, 7.1 % on the unsafe side).
+TEST(Type414, DepthInEquilibriumWithThePlates) {
+  Session s;
+  const Outcome r = s.run_script(
+      "open 414\nset 1029 L414X\nset 1093 250\nset 1094 600\nset 1042 40\nset 1057 40\nchoose 1035 14\n"
+      "choose 1036 4\nchoose 1037 2\nchoose 1039 3\nchoose 1052 7\nset 1086 25\nset 1007 1473\nset 1015 402\n"
+      "set 1127 6\nset 1059 370\nset 1089 80\nset 1119 150\nset 1090 235\nset 1120 0\nset 1121 0\nset 1122 0\n"
+      "set 1123 12\nset 1033 24\nset 1125 2\nset 1091 640\nset 1092 200\npress 1113\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "x=210.8mm,弯矩提高=71.8%, Mu=464.39kN·m");
+  expect_in_order(s.file(kOut), {" 混凝土受压区高度x=  210.8mm", " 加固后梁的受弯承载力Mu=   464.39kN·m"});
+  expect_in_order(s.book("L414X", 414), {
+      R"($=\frac{   385560.-        0.+  1889400.}{    5152.8+     5640.}=\frac{  2274960.}{   10792.8}=  210.8mm$\\[9pt])",
+  });
+  auto tex = s.typeset("L414X", 414);
+  EXPECT_TRUE(tex.ok) << tex.message;
 }
 
 // m 5 < mb 5.4: the calculation ends with the bolt verdict.

@@ -67,7 +67,10 @@ const char* const kOut = "BSP梁的受剪复核.OUT";
 //      = 719108 N; Vc = 359554 - 8980 - 284552 cos alpha - 95067 = 8344 N
 //   sigma_c = (333282 - 360 x 226)/(200 x 60.5 - 226) = 21.2 >= fc: [tau/fc] = 0.044
 //   tau_c = 8344/(12100 + 5.667 x 226) = 0.62; tau/fc = 0.0436, within 0.001 of 0.044
-//   Vb = 132756 + 284552 cos alpha = 132756 + 247162 = 379918 N (+186.2 %)
+//   Vb = 132756 + 284552 cos alpha = 132756 + 247162 = 379918 N, above the
+//   section limit of the beam (GB50010-2010 6.3.1, hw/b = 360/200 = 1.8):
+//   [V] = 0.25 x 1.00 x 14.3 x 200 x 360 = 257400 N: Vb = 257.40 kN
+//   (+(257400 - 132756)/132756 = 93.9 %)
 TEST(Type415, SearchEndsAtTheMeanOfASwing) {
   Session s;
   Outcome r = calculate(s, ShearSpan{});
@@ -98,12 +101,13 @@ TEST(Type415, SearchEndsAtTheMeanOfASwing) {
       " 根据剪压区混凝土压剪强度准则计算最大允许剪应力[τc/Fc]=0.044",
       " τc/Fc≈[τc/Fc], 达到受剪极限状态, 不再迭代。",
       " 钢板提供的受剪承载力Tp×cosα=  284552.×cos 29.70=  247162.N",
-      " 加固后梁的受剪承载力Vb=   379.92kN",
-      " x=  60.5mm,受剪承载力提高186.2%, Vb=   379.92kN",
+      " Vb>[V], 取截面限制条件允许的剪力Vb=[V]=   257.40kN",
+      " 加固后梁的受剪承载力Vb=   257.40kN",
+      " x=  60.5mm,受剪承载力提高 93.9%, Vb=   257.40kN",
   });
   // One pass written, not 42.
   EXPECT_EQ(out.find("假设$x=x_0"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "x=60.5mm,受剪承载力提高186.2%, Vb=379.92kN");
+  EXPECT_EQ(r.statuses().back(), "x=60.5mm,受剪承载力提高 93.9%, Vb=257.40kN");
   expect_in_order(s.book("L1", 415), {
       R"({锚固钢板侧面加固梁受剪承载力复核                                      }\\)",
       R"(\>集中荷载作用下的独立梁\\)",
@@ -112,6 +116,7 @@ TEST(Type415, SearchEndsAtTheMeanOfASwing) {
       R"($x\le a^,_p,\ A_p=t_p(d_b-a^,_p)/\sin\alpha= 6\times( 350- 100)/\sin(  0.52)= 3027.2mm^2$\\[9pt])",
       R"($=0.044$\\[9pt])",
       R"($V_b=V_{b0}+T_p\cos\alpha=  132756.+  247162.=  379918.N$\\[9pt])",
+      R"($V_b>[V]$,\ 取截面限制条件允许的剪力$V_b=[V]=   257.40kN$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
@@ -134,10 +139,14 @@ TEST(Type415, TooFewBoltsEndTheSearch) {
 }
 
 // Plates 8 thick from a'_p 50, 300 wide, the load at 800, stirrups at 200:
-// the shear force of the zone turns negative as x falls, tau_c/fc stays
-// below the criterion and the search runs down to x = 2; at x = 1 the
-// concrete of the zone (200 x 1) no longer outweighs A'_s = 226, and the
-// search stops there, reported, instead of dividing by b x - A'_s <= 0.
+// the shear force of the zone is negative and tau_c/fc stays below the
+// criterion, so the search runs down to x = 2; at x = 1 the concrete of the
+// zone (200 x 1) no longer outweighs A'_s = 226, and the search stops there
+// instead of dividing by b x - A'_s <= 0. No depth the formulas take gives
+// the concrete a positive shear (Vc = Pu/2 - Vd - Tp cos(alpha) - Tv is
+// -64.4 kN at x = 1, -125.5 kN at 51, -216.9 kN at 326; from 351 the plates
+// lie above the zone): the plates are too strong for the method, and the
+// stop says so.
 TEST(Type415, SearchLeavingTheSectionIsReported) {
   Session s;
   ShearSpan x;
@@ -146,8 +155,9 @@ TEST(Type415, SearchLeavingTheSectionIsReported) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string out = s.file(kOut);
   expect_in_order(out, {" τc/Fc< [τc/Fc], 再次计算, 假设$x=x_0-1=     2.0mm",
-                        " 剪压区高度x=   1.0mm超出计算范围，无法达到受剪极限状态！"});
+                        " 剪压区高度x取任何值时剪压区混凝土剪力Vc均≤0（钢板、箍筋和纵筋销栓力之和超过支座反力的一半），",
+                        " 剪压区混凝土达不到受剪极限状态，本方法不适用！"});
   EXPECT_EQ(out.find("nan"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "剪压区高度x=1.0mm超出计算范围，无法达到受剪极限状态！");
+  EXPECT_EQ(r.statuses().back(), "钢板过强, 剪压区混凝土剪力Vc≤0, 本方法不适用！");
   expect_typesets(s);
 }

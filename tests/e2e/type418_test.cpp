@@ -62,7 +62,8 @@ Column square_column() {
 //   Wsc = 3.1416 x 400^3 / 32 = 6283200; gamma_m = 1.22 + 0.44 ln 1.713 = 1.457
 //   Mu = 1.457 x 6283200 x 35.615 = 326.00 kN*m
 //   r = 2000000 / 4758240 = 0.420 >= 2 eta0 = 0.375: (4.3.1-1),
-//   beta_m = 0.6 + 0.4 x 100/150 = 0.867, Mmax = 326.00 x 0.580 / (0.625 x 0.867) = 348.79
+//   the end section carries Mm itself (beta_m = 0.6 + 0.4 x 100/150 = 0.867
+//   is for the stability checks): Mmax = 326.00 x 0.580 / 0.625 = 302.29
 //   kE = 0.68 x 206000 / 157.45 = 889.7; Esc = 1.3 x 889.7 x 35.62 = 41192
 //   NE = 9.86965 x 41192 x 125664 / 30^2 = 56.77e6 N; d = 1 - 0.4 x 2000 / (56766 / 1.1) = 0.9845
 //   2 phi^3 eta0 = 0.295 <= r: (4.3.5-1) 0.4554 + 0.6806 x 0.867 x 150 / 326.00 / 0.9845 = 0.731
@@ -84,20 +85,21 @@ TEST(Type418, CircularJacketPassesBothStabilityChecks) {
       " 加固柱的受弯承载力Mu=γm×Wsc×Fsc=1.457×    6283200.×35.615=   326.00kN·m",
       " N/Nu=    2000000./    4758240.= 0.420; 2η0=0.375",
       " βm=0.6+0.4×Mn/Mm=0.6+0.4×(   100.00)/   150.00=0.867",
-      " M=Mu×{1-N/Nu}/{(1-2η0)βm}=   326.00×{1- 0.420}/{(1- 0.375)×0.867}=   348.79kN·m",
-      " 加固柱在N=  2000.00kN下, Mmax=   348.79kN·m",
-      " 加固柱的承载力Mmax=   348.79kN·m≥Mm=      150.00kN·m,加固后满足要求！",
+      " 截面强度验算取端截面弯矩Mm, 等效弯矩系数βm仅用于稳定验算",
+      " M=Mu×{1-N/Nu}/{1-2η0}=   326.00×{1- 0.420}/{1- 0.375}=   302.29kN·m",
+      " 加固柱在N=  2000.00kN下, Mmax=   302.29kN·m",
+      " 加固柱的承载力Mmax=   302.29kN·m≥Mm=      150.00kN·m,加固后满足要求！",
       " 圆形外套钢管附加挠度影响系数φm=0.4",
       " N/Nu= 0.420; 2φ^3η0=2×0.923^3×0.187=0.295",
       " N/(φNu)+({1-2φ^2η0}/{1-φmN/(N_E/1.1)})×{βm×Mm}/{Mu}=0.731",
       "  0.73≤1, 满足弯矩作用平面内的稳定性要求。",
       " 6、验算加固柱弯矩作用平面外的稳定性",
       "  0.74≤1, 满足弯矩作用平面外的稳定性要求。",
-      " Mmax=   348.79kN·m,满足面内、面外稳定要求！",
+      " Mmax=   302.29kN·m,满足面内、面外稳定要求！",
   });
-  EXPECT_EQ(lines_of(result).back(), " Mmax=   348.79kN·m,满足面内、面外稳定要求！");
+  EXPECT_EQ(lines_of(result).back(), " Mmax=   302.29kN·m,满足面内、面外稳定要求！");
   ASSERT_FALSE(r.statuses().empty());
-  EXPECT_EQ(r.statuses().back(), "Mmax=348.79kN·m,满足面内、面外稳定要求！");
+  EXPECT_EQ(r.statuses().back(), "Mmax=302.29kN·m,满足面内、面外稳定要求！");
   const std::string book = s.book("Z418", 418);
   expect_in_order(book, {
       "{\t外套钢管混凝土加固混凝土偏压柱正截面承载力复核" + std::string(23, ' ') + "}\\\\",
@@ -118,7 +120,8 @@ TEST(Type418, CircularJacketPassesBothStabilityChecks) {
 //   eta0 = 0.1 + 0.1 x 1.312^-0.8 = 0.180; zeta0 = 1 + 0.23 x 1.312^-0.92 = 1.179
 //   Wsc = 500^3 / 6 = 20833333; gamma_m = 1.22 + 0.44 ln 1.412 = 1.372; Mu = 941.09
 //   r = 1500 / 8875.08 = 0.169 < 0.361; beta_m = 0.6 - 0.2 = 0.4
-//   Mmax = 941.09 / 0.4 x [1 - 0.179 x 0.169^2 / 0.180^2 + 0.358 x 0.169 / 0.180] = 2772.60
+//   Mmax = 941.09 x [1 - 0.179 x 0.169^2 / 0.180^2 + 0.358 x 0.169 / 0.180] = 1109.04
+//   (beta_m only in the stability checks)
 //   2 phi^3 eta0 = 0.282 > r: (4.3.5-2)
 //   -(-0.2010) - 0.3356 + 0.4 x 400 / 941.09 / 0.9956 = 0.04; out 0.1835 + 0.1214 = 0.30
 TEST(Type418, SquareJacketByTheSecondFormulas) {
@@ -134,15 +137,15 @@ TEST(Type418, SquareJacketByTheSecondFormulas) {
       " 加固柱的受弯承载力Mu=γm×Wsc×Fsc=1.372×   20833334.×32.931=   941.09kN·m",
       " N/Nu=    1500000./    8875083.= 0.169; 2η0=0.361",
       " βm=0.6+0.4×Mn/Mm=0.6+0.4×(  -200.00)/   400.00=0.400",
-      " M={Mu/βm}×[1+{1-ζ0}/{η0^2}(N/Nu)^2+(N/Nu)×2(ζ0-1)/η0]=  2772.60kN·m",
+      " M=Mu×[1+{1-ζ0}/{η0^2}(N/Nu)^2+(N/Nu)×2(ζ0-1)/η0]=  1109.04kN·m",
       " 方形外套钢管附加挠度影响系数φm=0.25",
       " -{1-ζ0}/{φ^3η0^2}(N/Nu)^2-2(ζ0-1)/{η0}(N/Nu)+1/{1-φmN/(N_E/1.1)}×({βm×Mm}/{Mu})= 0.04",
       "  0.04≤1, 满足弯矩作用平面内的稳定性要求。",
       "  0.30≤1, 满足弯矩作用平面外的稳定性要求。",
-      " Mmax=  2772.60kN·m,满足面内、面外稳定要求！",
+      " Mmax=  1109.04kN·m,满足面内、面外稳定要求！",
   });
   ASSERT_FALSE(r.statuses().empty());
-  EXPECT_EQ(r.statuses().back(), "Mmax=2772.60kN·m,满足面内、面外稳定要求！");
+  EXPECT_EQ(r.statuses().back(), "Mmax=1109.04kN·m,满足面内、面外稳定要求！");
   const std::string book = s.book("Z418S", 418);
   expect_in_order(book, {
       R"(取截面一侧纵筋面积$A_s=A^,_s=3\times 1964.0/8=  736.5mm^2,\ a=45mm$\\[9pt])",
@@ -151,6 +154,34 @@ TEST(Type418, SquareJacketByTheSecondFormulas) {
       R"(\end{document})",
   });
   expect_typesets(s, "Z418S");
+}
+
+// The reported column: 400 x 400 C20 (1256 mm2, grade 300, l0 4500) in a
+// square Q235 tube of 500 inside, t 8, filled with C40; N 2000, Mm 900,
+// Mn -450 (double curvature): Mu = 718.35 kN m, N/Nu = 0.287 < 2 eta0 =
+// 0.388, zeta0 = 1.215, eta0 = 0.194. The end section carries Mm itself;
+// beta_m = 0.6 + 0.4 x (-0.5) = 0.400 belongs to the member's stability:
+//   Mmax = 718.35 x [1 - 0.215 x 0.2866^2 / 0.194^2 + 0.430 x 0.2866 / 0.194]
+//        = 718.35 x (1 - 0.4675 + 0.6334) = 837.5 kN m < 900: not adequate
+//   (2094.05 with Mu / beta_m, 2.9 times the section's bending capacity).
+TEST(Type418, EndMomentFactorStaysOutOfTheSectionStrength) {
+  Session s;
+  const Outcome r = s.run_script(
+      "open 418\nset 1029 KZ418B\nset 1059 400\nset 1086 500\nset 1017 8\nchoose 1035 12\nchoose 1037 1\n"
+      "choose 1051 2\nset 1042 4500\nset 1007 1256\nset 1015 2000\nset 1019 900\nset 1021 -450\npress 1113\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "Mmax=837.62kN·m＜Mm=900.00kN·m,还需要加固！");
+  expect_in_order(s.file(kResult), {
+      " βm=0.6+0.4×Mn/Mm=0.6+0.4×(  -450.00)/   900.00=0.400",
+      " 截面强度验算取端截面弯矩Mm, 等效弯矩系数βm仅用于稳定验算",
+      " M=Mu×[1+{1-ζ0}/{η0^2}(N/Nu)^2+(N/Nu)×2(ζ0-1)/η0]=   837.62kN·m",
+      " 加固柱的承载力Mmax=      837.62kN·m＜Mm=      900.00kN·m,还需要加固！",
+  });
+  expect_in_order(s.book("KZ418B", 418), {
+      R"(截面强度验算取端截面弯矩$M_m$,\ 等效弯矩系数$\beta_m$仅用于下面的稳定验算\\[9pt])",
+      R"($M_{max}=M_u\times[1+\frac{1-\zeta_0}{\eta^2_0}(\frac{N}{N_u})^2+\frac{2(\zeta_0-1)}{\eta_0}(\frac{N}{N_u})]$\\[9pt])",
+  });
+  expect_typesets(s, "KZ418B");
 }
 
 // A circular existing column that is checked (N = 500: n = 500000 / (9.6 x

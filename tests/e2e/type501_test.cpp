@@ -247,14 +247,13 @@ TEST(Type501, Stops) {
 }
 
 // HRB400 bars on C20 concrete: the dialog advises against it without
-// counting an error, and the design goes on (GB50010 4.1.2 is advice for
-// the existing beam). 250 x 600, a 40, As 1256, M 250, fc 9.6.
+// counting an error; on the (10.2.3-2) path the calculation then ends with
+// the stop of GB50010 4.1.2 (HRB400 and above are not used below C25): no
+// sheet is designed. 250 x 600, a 40, As 1256, M 250, fc 9.6.
 //   Mu0 = 452160 x (560 - 94.2) = 210.62 kN*m; r = 18.7 %
 //   x = 600 [1 - sqrt(1 - 2 x 268086400 / (9.6 x 250 x 600^2))] = 230.4 mm
-//   xi = 0.411 <= 0.4403
-//   psi_f = (0.00264 x 600 / 230.41 - 0.0033) / 0.007 = 0.511
-//   Afe = (9.6 x 250 x 230.41 - 452160) / (0.5107 x 1600) = 123.4 mm2
-TEST(Type501, HighGradeBarsOnLowConcreteAreAdvice) {
+//   xi = 0.411 <= 0.4403, then the stop (the design went on to Afe = 123.4)
+TEST(Type501, HighGradeBarsOnLowConcreteEndTheDesign) {
   Session s;
   Beam x;
   x.concrete = 20, x.M = 250.0;
@@ -267,7 +266,12 @@ TEST(Type501, HighGradeBarsOnLowConcreteAreAdvice) {
       " x=   230.4mm",
       " HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！",
   });
-  EXPECT_EQ(r.statuses().back().substr(0, 14), "Afe=123.4mm^2,");
+  EXPECT_EQ(lines_of(result).back(), " HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  EXPECT_EQ(result.find("Afe"), std::string::npos) << result;
+  EXPECT_EQ(r.statuses().back(), "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+  const std::string book = s.book("L501", 501);
+  expect_in_order(book, {R"(HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！\\[9pt])", R"(\end{document})"});
+  EXPECT_EQ(book.find("A_{fe}"), std::string::npos);
   expect_typesets(s, "L501");
 }
 

@@ -115,15 +115,17 @@ TEST(Type502, StaticRectangularBeam) {
 //     zeta = 2.2727 x 6.6667 x 0.017273 / (0.2 x 2.2727 + 6 x 6.6667 x 0.017273) = 0.228
 //     eps_si = 0.683 x 103.12 / 200000 = 0.00035; eps_ci = 60e6 / (0.2285 x 30000 x 200 x 440^2) = 0.00023
 //     eps_i = 500 x (0.000226 + 0.000352) / 440 - 0.000226 = 0.00043
-//   A = 0.75 x 230000 x 49.27 = 8498213; over the flange: eps_fe,m1 = 0.01528, x = 69.4 < 80
-//     (A printed 8498212., its single-precision value)
+//   gamma_Ra M <= Mu (GB50011-2010 5.4.2): the static capacity with the sheet
+//   at its full stiffness and strength, then divided by gamma_Ra once.
+//   A = 230000 x 49.27 = 11330949; over the flange: eps_fe,m1 = 0.01431, x = 73.2 < 80
 //   beta_w = sqrt(0.75 / 2.75) = 0.522; eps_fe,m2 = (1.1/sqrt(38410) - 0.2/600) x 0.522 x 1.43 / 1.2
-//     = 0.00329 < 0.5 eps_fe,m1: taken as 0.00764
-//   sigma = 230000 x 0.0076405 = 1757.3; omega = 0.5 + 0.5 x 0.5 = 0.750
-//   x = (547200 - 81360 + 0.75 x 1757.3 x 49.27) / (0.75 x 14.3 x 600) = 530777 / 6435 = 82.5 > 80
-//   x = (530777 - 0.75 x 14.3 x 400 x 80) / (0.75 x 14.3 x 200) = 187577 / 2145 = 87.4 <= 0.518 x 440
-//   MuE = [0.75 x 14.3 x 200 x 87.4 x (440 - 43.7) + 0.75 x 14.3 x 400 x 80 x 400
-//          + 360 x 226 x 405] / 0.75 + 1757.3 x 49.27 x 60 = 331.28 kN*m
+//     = 0.00329 < 0.5 eps_fe,m1: taken as 0.00715
+//   sigma = 230000 x 0.0071550 = 1645.7; omega = 0.5 + 0.5 x 0.5 = 0.750
+//   x = (547200 - 81360 + 1645.7 x 49.27) / (0.75 x 14.3 x 600) = 546924 / 6435 = 85.0 > 80
+//   x = (546924 - 0.75 x 14.3 x 400 x 80) / (0.75 x 14.3 x 200) = 203724 / 2145 = 95.0 <= 0.518 x 440
+//   Mu = 0.75 x 14.3 x 200 x 95.0 x (440 - 47.5) + 0.75 x 14.3 x 400 x 80 x 400
+//        + 360 x 226 x 405 + 1645.7 x 49.27 x 60 = 255.04 kN*m
+//   MuE = 255.04 / 0.75 = 340.06 kN*m
 TEST(Type502, SeismicTeeWithInitialStrain) {
   Session s;
   Outcome r = calculate(s,
@@ -137,22 +139,23 @@ TEST(Type502, SeismicTeeWithInitialStrain) {
       " 原梁受弯承载力Mu0=   221.62kN·m",
       " 矩形ρ=As/(b×h0)=  0.01727",  // 1520 / (200 x 440) = 0.017273, the ratio alone
       " εi=h(εci+εsi)/h_0-εci=0.00043",
-      " ε_{fe,m1}=  0.01528, x=     69.4mm",
+      " ε_{fe,m1}=  0.01431, x=     73.2mm",
       " βw=√{\\frac{2.25-B_f/b}{1.25+B_f/b}}=   0.522",
-      " ε_{fe,m2}<0.5ε_{fe,m1}取ε_{fe,m2}=0.5ε_{fe,m1}=  0.00764",
+      " ε_{fe,m2}<0.5ε_{fe,m1}取ε_{fe,m2}=0.5ε_{fe,m1}=  0.00715",
       " ω=0.5+0.5×ε_{f,md}/ε_{fe,m1}=0.750",
-      " x={Fy×As-F\"y×A\"s+γRa×σ_{f,md}×Af}/{ω×Fc×b\"f}",
+      " x={Fy×As-F\"y×A\"s+σ_{f,md}×Af}/{ω×Fc×b\"f}",
       " 求出的x>h\"f, 不符合假定，重求",
-      " MuE=[ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")]/γRa+σ_{f,md}×Af×(h_{fe}-h0)=   331.28kN·m",
-      " x=   87.4mm; MuE=   331.28kN·m",
+      " Mu=ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)=   255.04kN·m",
+      " 抗震设计, 按γRa·M≤Mu(GB50011-2010 5.4.2): MuE=Mu/γRa=   255.04/0.7500=   340.06kN·m",
+      " x=   95.0mm; MuE=   340.06kN·m",
   });
-  EXPECT_EQ(r.statuses().back(), "x=87.4mm; MuE=331.28kN·m");
+  EXPECT_EQ(r.statuses().back(), "x=95.0mm; MuE=340.06kN·m");
   expect_in_order(s.book("L502", 502), {
       R"(\>纤维布宽：\ $B_f=  300mm$,\ 梁侧纤维高度$h_f=(B_f-b)/2=   50.mm$\\)",
       R"(\>纤维等效截面积$A_f=bt_f+2h_ft_f(1-0.5h_f/h)=   49.3mm^2$\\)",
       R"(\hspace{4em}\=\ 环境条件：\ 一般室外环境\\)",
       R"(矩形$\rho=A_s/(bh_0)=  0.01727$\\[9pt])",
-      R"($A=\gamma_{RE}E_fA_f=0.75\times  230000.\times   49.3=    8498212.$\\[9pt])",
+      R"($A=E_fA_f=  230000.\times   49.3=   11330949.$\\[9pt])",
   });
   expect_typesets(s);
 }

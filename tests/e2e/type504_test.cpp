@@ -117,3 +117,43 @@ TEST(Type504, InvertedTeeWithoutCompressionBars) {
   });
   expect_typesets(s);
 }
+
+// After strengthening rho_te of the equivalent steel below 0.01 is raised to
+// 0.01 as before it (GB50010-2010 7.1.2): b 250, h 600, a 40, l0 6000, As 603,
+// no compression bars, C30, Mq1 20, Mq2 80; CFS3000 (Ef 210000) 200 x 0.167.
+//   Existing: rho_te = 603/75000 = 0.00804 < 0.01: 0.01; f1 = 2.39 mm
+//   Ase = 603 + 1.05 x 33.4 = 638.07; rho = 638.07/(250 x 560) = 0.00456
+//   rho_te = 638.07/75000 = 0.00851 < 0.01: 0.01
+//   sigma_sq = 60e6/(0.87 x 560 x 638.07) = 193.0
+//   psi = 1.1 - 0.65 x 2.01/(0.01 x 193.0) = 0.4231
+//   den = 1.15 x 0.4231 + 0.2 + 6 x 6.667 x 0.00456 = 0.8689
+//   Bs = 200000 x 638.07 x 560^2/0.8689 = 46.06e12; theta = 2.0, B = 23.03e12
+//   f2 = 5 x 60e6 x 6000^2/(48 x 23.03e12) = 9.77 mm; f = 2.39 + 9.77 = 12.16 mm
+//   (10.62 mm with rho_te = 0.00851 as it stands: 12.7 % less)
+TEST(Type504, RatioRaisedToOnePercentAfterStrengthening) {
+  Session s;
+  Outcome r = calculate(s,
+                        "set 1029 L504\nset 1059 250\nset 1089 600\nset 1042 40\nchoose 1035 3\n"
+                        "choose 1037 2\nset 1119 200\nset 1015 603\nset 1017 0\nset 1086 0\n"
+                        "set 1019 0\nset 1090 0\nset 1023 0\nchoose 1036 2\nset 1057 6000\n"
+                        "set 1021 0.167\nset 1007 20\nset 1043 80\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_EQ(r.boxes.size(), 0u) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 加固前简支梁跨中挠度F1=5Mq×Lo×Lo/(48B)=   2.39mm; F1=Lo/   2511.8",
+      " 换算受拉钢筋截面面积：Ase=As+Af×Ef/Es=  638.07mm^2",
+      " ρte=Ase/Ate=0.00851",
+      " ρte<0.01, 取ρte=0.01",
+      " σsq=(Mq2-Mq1)/(0.87h0×Ase)=193.0N/mm^2",
+      " ψ=1.1-0.65Ftk/(ρte×σsq)=0.4231",
+      " 短期刚度分母=     0.8689",
+      " 长期刚度B=(短期刚度/θ)=      23.030×10^12N·mm^2",
+      " 加固后由新增荷载引起的简支梁跨中挠度F2=5(Mq2-Mq1)×Lo×Lo/(48B)=   9.77mm; Fmax=Lo/    493.5",
+  });
+  EXPECT_EQ(r.statuses().back(), "加固后简支梁跨中总挠度f=12.16mm");
+  expect_in_order(s.book("L504", 504), {
+      R"($\rho_{te}=\frac{A_{se}}{A_{te}}=0.00851$\\[9pt])",
+      R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])",
+  });
+  expect_typesets(s);
+}

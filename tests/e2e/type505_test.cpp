@@ -102,6 +102,27 @@ TEST(Type506, StaticDesign) {
   expect_typesets(s, 506);
 }
 
+// 506 as above in seismic design (class C, L/h > 2.5): the existing beam's
+// Vb0 = (0.42 x 1.27 x 250 x 560 + 152107)/0.85 = 266.80 kN, and the sheet's
+// share divided by the same 0.85 (one capacity, GB50011-2010 5.4.2):
+//   Vbf = 0.85 x (350 - 266.80) = 70.72 kN
+//   Af/sf = 70717 / (1.0 x 1.0 x 714.3 x 504) = 0.196 mm
+TEST(Type506, SeismicDesignDividesTheSheetShareAlike) {
+  Session s;
+  Outcome r = calculate(s, 506,
+                        "choose 1037 1\nchoose 1039 1\nchoose 1052 1\nset 1015 100\n"
+                        "check 1034 1\nchoose 1040 3\ncheck 1070 1\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult506), {
+      " Vbf=γRa×(V-Vb0)=0.8500×(   350.00-   266.80)=    70.72kN",
+      " Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=   70717./(1.00×1.00×  714.3×504.0)= 0.196mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "V≤[V]=392.0kN;纤维布用量Af/Sf=0.196mm");
+  expect_in_order(s.book("L505", 506),
+                  {R"($V_{bf}=\gamma_{Ra}(V-V_{b0})=0.8500\times(   350.00-   266.80)=    70.72kN$\\[9pt])"});
+  expect_typesets(s, 506);
+}
+
 // 506 on a T beam (t 100) with Vi 150 above 0.7 ft b h0: the secondary load
 // reduces psi_v.
 //   hf = 500 > 300: eta = 1.0; hfe = 500 - 96 = 404
@@ -143,7 +164,9 @@ class StripShearStops : public ::testing::TestWithParam<ShearStop> {};
 //   Vi 200 > 0.7 x 276.57 = 193.6.
 //   506, t 520: hfe = 80 - 96 < 0.
 //   505 in seismic design (class C, L/h > 2.5): [V] = 0.2 x 11.9 x 250 x 560 / 0.85 = 392.0;
-//     Vb0 = (0.6 x 0.7 x 1.27 x 250 x 560 + 152107) / 0.85 = 266.80, Vbf = 83.20
+//     Vb0 = (0.6 x 0.7 x 1.27 x 250 x 560 + 152107) / 0.85 = 266.80; the sheet's
+//     share and Vb0 one capacity divided once by 0.85: Vbf = 0.85 x (350 - 266.80)
+//     = 70.72 kN; Af/sf = 70717 / (0.88 x 896 x 600) = 0.149 mm
 TEST_P(StripShearStops, ReasonInResultAndStatus) {
   const ShearStop& c = GetParam();
   Session s;
@@ -171,6 +194,6 @@ INSTANTIATE_TEST_SUITE_P(
              " hfe≤0, 翼缘过厚，纤维有效粘贴高度为零，不能用此法加固！",
              "hfe≤0, 翼缘过厚，纤维有效粘贴高度为零，不能用此法加固！"},
         ShearStop{"SeismicDesign", 505, "check 1069 1\ncheck 1070 1\nchoose 1039 1\nradio 1110\nchoose 1052 2",
-             " 剪力满足剪压比要求！V≤[V]=       392.0kN; Af/Sf=  0.176 mm",
-             "V≤[V]=392.0kN;纤维布用量Af/Sf=0.176mm"}),
+             " 剪力满足剪压比要求！V≤[V]=       392.0kN; Af/Sf=  0.149 mm",
+             "V≤[V]=392.0kN;纤维布用量Af/Sf=0.149mm"}),
     [](const ::testing::TestParamInfo<ShearStop>& i) { return std::string(i.param.name); });

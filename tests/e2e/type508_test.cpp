@@ -8,9 +8,9 @@
 // HPB300 stirrups (fyv 270) of 8 mm (50.3) in two legs at 100 (Asv 100.6),
 // Hn 3000, N 500 kN, fibre sheet kind 1 of an ordinary member (ff 2300,
 // ff' = 0.5 x 2300 = 1150).
-//   lambda = 3000/(2 x 460) = 3.26 (>= 2.8: the last row of table 10.5.2)
+//   lambda = 3000/(2 x 460) = 3.26 (>= 3: the row lambda >= 3 of table 10.5.2)
 //   n = 500000/(14.3 x 400 x 500) = 0.1748
-//   psi_vc = 0.95 - (0.1748 - 0.1)/0.2 x (0.95 - 0.84) = 0.9088 (printed 0.91)
+//   psi_vc = 0.95 - (0.174825 - 0.1)/0.2 x (0.95 - 0.84) = 0.90885 (printed 0.909)
 //   static:  [V1] = 0.25 x 14.3 x 400 x 460 = 657800 N
 //            Vc = 1.75/(3 + 1) x 1.43 x 400 x 460 = 115115 (lambda taken as 3)
 //            Vn = 0.07 x 500000 = 35000; Vs = 270 x 100.6 x 460/100 = 124945.2
@@ -77,7 +77,8 @@ TEST(Type508, StaticDesignGivesTheFibreAmount) {
       " Vu取[Vy]和计算值Vcal的较小者，即Vu=   275.06kN",
       " 3、碳纤维布承担剪力",
       " Vcf=V-Vu=   400.00-   275.06=   124.94kN",
-      " Af/sf=Vcf/(ψvc×Ff×h)=    124940./( 0.91×1150.× 500)=          0.239mm",
+      " 查GB50367-2013表10.5.2，按λ=3.00, n=0.175线性插值得ψvc=0.909",
+      " Af/sf=Vcf/(ψvc×Ff×h)=    124940./(0.909×1150.× 500)=          0.239mm",
   });
   EXPECT_EQ(r.statuses().back(), "碳纤维承担剪力Vcf=124.94kN, 碳纤维布用量Af/sf=0.239mm");
   expect_in_order(s.book("Z1", 508), {
@@ -92,17 +93,21 @@ TEST(Type508, StaticDesignGivesTheFibreAmount) {
       R"($h_0= 500- 40=  460mm,\ A_{sv}= 2\times  50.3= 100.6mm^2$\\[9pt])",
       R"($V_{cf}=V-V_u=   400.00-   275.06=   124.94kN$\\[9pt])",
       R"(4、碳纤维布用量\\[9pt])",
-      R"(查GB50367-2013表10.5.2得$\psi_{vc}= 0.91$\\[9pt])",
+      R"(查GB50367-2013表10.5.2，按$\lambda=3.00,\ n=0.175$线性插值得$\psi_{vc}=0.909$\\[9pt])",
       R"($f_f=0.5\times2300.=1150.N/mm^2$\\[9pt])",
-      R"($\frac{A_f}{s_f}=\frac{V_{cf}}{\psi_{vc}f_f h}=\frac{    124940.}{ 0.91\times1150.\times 500}=          0.239mm$\\[9pt])",
+      R"($\frac{A_f}{s_f}=\frac{V_{cf}}{\psi_{vc}f_f h}=\frac{    124940.}{0.909\times1150.\times 500}=          0.239mm$\\[9pt])",
       R"(\end{document})",
   });
   EXPECT_EQ(s.book("Z1", 508).find("A_f/s_f="), std::string::npos);
   expect_typesets(s, 508);
 }
 
-// Seismic, class C: Vcf = 400 - 261.19 = 138.81 kN
-//   Af/sf = 138807/(0.9088 x 1150 x 500) = 0.266 mm
+// Seismic, class C: the hoops' share and the column's Vu = 261.19 kN
+// (already divided) make one capacity divided once by gamma_Ra = 0.85:
+//   Vcf = 0.85 x (400 - 261.19) = 117.99 kN
+//   Af/sf = 117986/(0.90885 x 1150 x 500) = 0.226 mm
+// and 509 with that amount gives the load back (rounding up 0.2258 to 0.226):
+//   Vcf = 0.226 x 0.90885 x 1150 x 500 = 118.10 kN; Vu = 261.19 + 118.10/0.85 = 400.14 kN
 TEST(Type508, SeismicDesignOfAClassCBuilding) {
   Session s;
   Column x;
@@ -111,11 +116,21 @@ TEST(Type508, SeismicDesignOfAClassCBuilding) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kDesign), {
       " Vu取[Vy]和计算值Vcal的较小者，即Vu=   261.19kN",
-      " Vcf=V-Vu=   400.00-   261.19=   138.81kN",
-      " Af/sf=Vcf/(ψvc×Ff×h)=    138807./( 0.91×1150.× 500)=          0.266mm",
+      " Vcf=γRa×(V-Vu)=0.8500×(   400.00-   261.19)=   117.99kN",
+      " Af/sf=Vcf/(ψvc×Ff×h)=    117986./(0.909×1150.× 500)=          0.226mm",
   });
-  EXPECT_EQ(r.statuses().back(), "碳纤维承担剪力Vcf=138.81kN, 碳纤维布用量Af/sf=0.266mm");
+  EXPECT_EQ(r.statuses().back(), "碳纤维承担剪力Vcf=117.99kN, 碳纤维布用量Af/sf=0.226mm");
+  expect_in_order(s.book("Z1", 508),
+                  {R"($V_{cf}=\gamma_{Ra}(V-V_u)=0.8500\times(   400.00-   261.19)=   117.99kN$\\[9pt])"});
   expect_typesets(s, 508);
+
+  Session c;
+  x.load = 0.226;
+  Outcome k = calculate(c, 509, x);
+  ASSERT_EQ(k.status, 0) << k.trace;
+  expect_in_order(c.file(kCheck), {" Vu=Vu+Vcf/γRa=   261.19+   118.10/0.8500=     400.14kN"});
+  EXPECT_EQ(k.statuses().back(), "碳纤维加固梁的受剪承载力Vu=400.14 kN");
+  expect_typesets(c, 509);
 }
 
 // Stirrups of 6.5 mm (33.2): Vs = 270 x 66.4 x 460/100 = 82468.8
@@ -153,7 +168,7 @@ TEST(Type508, ShearAboveTheSectionLimitIsRefused) {
   expect_typesets(s, 508);
 }
 
-// Check, Af/sf 0.2: Vcf = 0.2 x 0.9088 x 1150 x 500 = 104517 N = 104.52 kN
+// Check, Af/sf 0.2: Vcf = 0.2 x 0.90885 x 1150 x 500 = 104519 N = 104.52 kN
 //   Vu = 275.06 + 104.52 = 379.58 kN <= [V1] 657.80
 TEST(Type509, StaticCheckAddsTheFibre) {
   Session s;
@@ -166,7 +181,7 @@ TEST(Type509, StaticCheckAddsTheFibre) {
       " 轴向压力：N=   500.00kN",
       " Vu取[Vy]和计算值Vcal的较小者，即Vu=   275.06kN",
       " 3、碳纤维布承担剪力",
-      " 碳纤维布承担剪力Vcf=(Af/sf)×ψvc×Ff×h= 0.200× 0.91×1150.× 500=   104.52kN",
+      " 碳纤维布承担剪力Vcf=(Af/sf)×ψvc×Ff×h= 0.200×0.909×1150.× 500=   104.52kN",
       " 4、碳纤维布加固梁的受剪承载力",
       " Vu=Vu+Vcf=   275.06+   104.52=     379.58kN",
   });
@@ -175,9 +190,9 @@ TEST(Type509, StaticCheckAddsTheFibre) {
   expect_in_order(s.book("Z1", 509), {
       R"({粘纤维复合材法加固柱受剪承载力复核                                    }\\)",
       R"(\>纤维量：\ $A_f/s_f=     0.20mm$\\)",
-      R"(查GB50367-2013表10.5.2得$\psi_{vc}= 0.91$\\[9pt])",
+      R"(查GB50367-2013表10.5.2，按$\lambda=3.00,\ n=0.175$线性插值得$\psi_{vc}=0.909$\\[9pt])",
       R"($f_f=0.5\times2300.=1150.N/mm^2$\\[9pt])",
-      R"(碳纤维布承担剪力$V_{cf}=\frac{A_f}{s_f}\psi_{vc}f_f h= 0.200\times 0.91\times1150.\times 500=   104.52kN$\\[9pt])",
+      R"(碳纤维布承担剪力$V_{cf}=\frac{A_f}{s_f}\psi_{vc}f_f h= 0.200\times0.909\times1150.\times 500=   104.52kN$\\[9pt])",
       R"($V_u=V_u+V_{cf}=   275.06+   104.52=     379.58kN$\\[9pt])",
   });
   expect_typesets(s, 509);
@@ -189,7 +204,8 @@ TEST(Type509, StaticCheckAddsTheFibre) {
 //   Vc = 0.16 x 15 x 400 x 460/(3 + 1.5) = 98133.3; Vn = -0.16 x 100000 = -16000
 //   Vcal = (98133.3 - 16000 + 124945.2)/0.85 = 243621.8 N, Vu = 243.62 kN
 //   n = -100000/(14.3 x 400 x 500) < 0.1: psi_vc = 0.95
-//   Vcf = 2 x 0.95 x 1150 x 500 = 1092500 N; Vu = 243.62 + 1092.50 = 1336.12
+//   Vcf = 2 x 0.95 x 1150 x 500 = 1092500 N, divided as Vu is:
+//   Vu = 243.62 + 1092.50/0.85 = 243.62 + 1285.29 = 1528.92
 //   > [V1] 649.41: the capacity is the limit.
 TEST(Type509, TensionCheckOfAClassBBuildingHeldToTheSectionLimit) {
   Session s;
@@ -204,8 +220,8 @@ TEST(Type509, TensionCheckOfAClassBBuildingHeldToTheSectionLimit) {
       " 轴向拉力N=   100.00kN; 箍筋间距s=100mm",
       " 轴向拉力：N=   100.00kN",
       " Vu取[Vy]和计算值Vcal的较小者，即Vu=   243.62kN",
-      " 碳纤维布承担剪力Vcf=(Af/sf)×ψvc×Ff×h= 2.000× 0.95×1150.× 500=  1092.50kN",
-      " Vu=Vu+Vcf=   243.62+  1092.50=    1336.12kN",
+      " 碳纤维布承担剪力Vcf=(Af/sf)×ψvc×Ff×h= 2.000×0.950×1150.× 500=  1092.50kN",
+      " Vu=Vu+Vcf/γRa=   243.62+  1092.50/0.8500=    1528.92kN",
   });
   EXPECT_EQ(r.statuses().back(), "碳纤维加固梁的受剪承载力Vu=649.41 kN");
   expect_in_order(s.book("Z1", 509), {

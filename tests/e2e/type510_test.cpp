@@ -110,18 +110,24 @@ TEST(Type510, HandCheckedBranches) {
   }
   {
     // Seismic design of a C-class building: gamma_Ra = 0.80 (axial-load
-    // ratio 400000 / (14.3 x 150000) = 0.19, not below 0.15).
-    //   e0 = 0.80 x 320e3 / 400 = 640; the kernel's ei = 824.1
-    //   e = 824.1 + 210 = 1034.1; M = 2 (400000 x 1074.1 - 189907200) / 1.0725e9 = 0.447
-    //   x = 500 (1 - sqrt(0.55295)) = 128.2
-    //   Af = (14.3 x 300 x 128.20 - 400000) / (0.80 x 2300) = 149965 / 1840 = 81.5 mm2
+    // ratio 400000 / (14.3 x 150000) = 0.19, not below 0.15). gamma_Ra S <= R
+    // (GB50011-2010 5.4.2): N 400, Mm 320, Mn 250 times 0.80 together, 320,
+    // 256, 200; then the static design:
+    //   the existing column at 320 kN: Mm0 = 250.71 < 256 kN m
+    //   e0 = 256e6 / 320e3 = 800; psi Cm eta_ns = 1.3 x 0.934 x 1.0276: ei = 1018.6
+    //   e = 1018.6 + 210 = 1228.6; M = 2 (320000 x 1268.6 - 189907200) / 1.0725e9 = 0.403
+    //   x = 500 (1 - sqrt(0.597)) = 113.6
+    //   Af = (14.3 x 300 x 113.6 - 320000) / 2300 = 72.8 mm2 (the sheet at its
+    //   full strength: gamma_Ra acts once, on the actions)
     Column x;
     x.seismic = true;
     cases.push_back({"seismic C class",
                      x,
-                     {" 抗震设计：C类建筑, γRa= 0.8000", " 抗震设计, 取N=  400.00kN代入方程计算。",
-                      " 偏心距 e=ei+h/2-a=    824.1+ 500/2-  40=   1034.1mm", " x= 128.2 mm; ξ=0.279"},
-                     "大偏心受压, 所需纤维复合材截面积Af=81.5mm^2"});
+                     {" 抗震设计：C类建筑, γRa= 0.8000",
+                      " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×   400.00=   320.00kN",
+                      " Mm=γRa×Mm=0.8000×   320.00=   256.00kN·m", " Mm0是两个中较小的=      250.71kN·m",
+                      " 偏心距 e=ei+h/2-a=   1018.6+ 500/2-  40=   1228.6mm", " x= 113.6 mm; ξ=0.247"},
+                     "大偏心受压, 所需纤维复合材截面积Af=72.8mm^2"});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -188,10 +194,14 @@ TEST(Type511, LargeEccentricityCheck) {
 }
 
 // Seismic design (C class): DEFGRA is given an assumed force whose axial
-// ratio exceeds 0.15, so gamma_Ra = 0.80; e0 = 0.80 x 1000 = 800 then as above
-// (ei = 1018.2, e = 1228.2) with the sheet term 0.80 x 2300 x 163.1 = 300104:
-//   C = -(300104 x 1268.2 + 189907200) = -570.50e6; C' = -265967
-//   x = (-1536.4 + sqrt(2360525 + 1063868)) / 2 = 157.1; Nu = 4290 x 157.1 - 300104 = 373.7 kN
+// ratio exceeds 0.15, so gamma_Ra = 0.80. gamma_Ra N <= Nu at the entered
+// e0 = 1000 (GB50011-2010 5.4.2): e0 stays; eta_ns = 1 + 64 x 460 / (1300 x
+// 1020) = 1.0222, psi Cm eta_ns = 1.3 x 0.934 x 1.0222 = 1.241 (as 510
+// takes it): ei = 1261.2, e = 1471.2; the sheet at its full strength:
+//   B' = 4290 x (1471.2 - 460) / 2145 = 2022.4
+//   C = -(2300 x 163.1 x 1511.2 + 189907200) = -756.81e6; C' = -352825
+//   x = (-2022.4 + sqrt(2022.4^2 + 4 x 352825)) / 2 = 161.6
+//   Nu = 4290 x 161.6 - 375130 = 317.94 kN; NuE = 317.94 / 0.80 = 397.43 kN
 // A small eccentricity: e0 = 100, Af 163.1, Mn/Mm 1.0 (> 0.9: second-order
 // effect counted): x above xi_b h0 = 238.1 stops the check.
 TEST(Type511, Seismic) {
@@ -201,12 +211,15 @@ TEST(Type511, Seismic) {
     ASSERT_EQ(r.status, 0) << r.trace;
     EXPECT_TRUE(r.boxes.empty()) << r.trace;
     const std::string result = s.file(kResult511);
-    expect_in_order(result, {" 静载下的偏心距e0=γRa×e0E=0.8000×  1000.00=   800.00mm",
-                             " x=[-B+√(B*B-4C)]/2=  157.1mm"});
-    EXPECT_EQ(r.statuses().back(), "x=157.1mm,大偏压, Nu=  373.7kN");
+    expect_in_order(result, {" 偏心距e0=M/N=  1000.00mm不变", " 偏心距 e=ei+h/2-a=   1261.2+ 500/2-  40=   1471.2mm",
+                             " x=[-B+√(B*B-4C)]/2=  161.6mm",
+                             " Nu=α1×fc×b×x-Ff×Af=1.00×14.3× 300×   161.6- 2300.×   163.1=  317940.N",
+                             " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   317.94/0.8000=   397.43kN"});
+    EXPECT_EQ(r.statuses().back(), "x=161.6mm,大偏压, NuE=Nu/γRa=397.43kN");
     const std::string book = s.book("Z511", 511);
     expect_in_order(book, {R"(\hspace{4em}\=\ 轴压比未知，偏安全假设轴压比大于0.15\\)",
-                           R"($C=-[\gamma_{Ra}f_fA_f(e+a)+f^,_yA^,_s(h_0-a^,)]$\\[9pt])"});
+                           R"($C=-[f_fA_f(e+a)+f^,_yA^,_s(h_0-a^,)]$\\[9pt])",
+                           R"(抗震设计,\ 按$\gamma_{Ra}N\leq N_u$(GB50011-2010\ 5.4.2):\ $N_{uE}=N_u/\gamma_{Ra}=   317.94/0.8000=   397.43kN$\\[9pt])"});
     auto tex = s.typeset("Z511", 511);
     EXPECT_TRUE(tex.ok) << tex.message;
   }

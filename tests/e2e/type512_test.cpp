@@ -139,20 +139,24 @@ INSTANTIATE_TEST_SUITE_P(
        {R"($=  216.7mm$\\[9pt])", R"($A_f=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{f_fa}$\\[9pt])", R"(\begin{small})",
         R"(\indent$=\frac{   600000.\times  790.0-1.00\times 14.3\times 300\times  216.7\times(  460.0-  216.7/2)-360.\times  628.0\times(  460.0- 40)}{  2300.\times 40}$\\[9pt])",
         R"(\indent$=  566.8mm^2$\\[9pt])"}},
-      // Seismic (C class), a member in tension: gamma_Ra = 0.85.
-      //   e0 = 0.85 x 600e3 / 600 = 850, e = 640
-      //   M' = 2 (600000 x 600 + 18086400 - 103996800) / 1.0725e9 = 0.51112, x = 500 (1 - sqrt(0.48888)) = 150.4
-      //   Af = (600000 x 640 - 4290 x 150.40 x (460 - 75.20) - 94953600) / (0.85 x 2300 x 40)
-      //      = (384000000 - 248280749 - 94953600) / 78200 = 521.3 mm2
-      Case{"seismic: gamma_Ra on e0 and on the sheet",
+      // Seismic (C class), a member in tension: gamma_Ra = 0.85. gamma_Ra S <= R
+      // (GB50011-2010 5.4.2): N 600 and M 600 times 0.85 together, 510 and 510:
+      //   e0 = 1000, e = 790 (the existing member carries 156.95 kN < 510)
+      //   M' = 2 (510000 x 750 + 18086400 - 103996800) / 1.0725e9 = 0.55308,
+      //   x = 500 (1 - sqrt(0.44692)) = 165.7
+      //   Af = (510000 x 790 - 4290 x 165.74 x (460 - 82.87) - 94953600) / (2300 x 40)
+      //      = (402900000 - 268150000 - 94953600) / 92000 = 432.6 mm2
+      Case{"seismic: gamma_Ra on N and M together",
        {600.0, 600.0, true},
-       {" 偏心距e=e0-h/2+a=    850.0- 500/2+  40=    640.0mm", " x=  150.4mm",
-        " Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(γRa×Ff×a)",
-        " 大偏心受拉, 需纤维复合材截面积Af=    521.3mm^2"},
-       "大偏心受拉, 需纤维复合材截面积Af=521.3mm^2",
-       {R"($e_0=\frac{\gamma_{Ra}M}{N}=\frac{0.8500\times      600.00\times10^6}{  600000.}= 850.0mm$\\[9pt])",
-        R"($A_f=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{\gamma_{Ra}f_fa}$\\[9pt])",
-        R"(\indent$=\frac{   600000.\times  640.0-1.00\times 14.3\times 300\times  150.4\times(  460.0-  150.4/2)-360.\times  628.0\times(  460.0- 40)}{0.8500\times  2300.\times 40}$\\[9pt])"}},
+       {" 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8500×   600.00=   510.00kN",
+        " 偏心距e=e0-h/2+a=   1000.0- 500/2+  40=    790.0mm", " x=  165.7mm",
+        " Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)",
+        " 大偏心受拉, 需纤维复合材截面积Af=    432.6mm^2"},
+       "大偏心受拉, 需纤维复合材截面积Af=432.6mm^2",
+       {R"($M=\gamma_{Ra}M=0.8500\times   600.00=   510.00kN\bullet m$\\[9pt])",
+        R"($e_0=\frac{M}{N}=\frac{      510.00\times10^6}{  510000.}=1000.0mm$\\[9pt])",
+        R"($A_f=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{f_fa}$\\[9pt])",
+        R"(\indent$=\frac{   510000.\times  790.0-1.00\times 14.3\times 300\times  165.7\times(  460.0-  165.7/2)-360.\times  628.0\times(  460.0- 40)}{  2300.\times 40}$\\[9pt])"}},
       // N 200, M 20: e0 = 100 <= 210, small-eccentricity capacity of the
       // existing member min(360 x 628 x 420 / 110, 360 x 1256 x 420 / 310) = 612.60 kN.
       Case{"existing member suffices",

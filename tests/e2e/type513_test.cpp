@@ -131,34 +131,38 @@ INSTANTIATE_TEST_SUITE_P(
        {R"($x>a^,$,\ 有一侧纵筋受压,\ 即为大偏心受拉。\\[9pt])", R"($x$代入GB50367-2013式(10.7.3-1)得\\[9pt])",
         R"($N_u=f_yA_s+f_fA_f-\alpha_1f_c b x-f^,_yA^,_s$\\[9pt])",
         R"($=  360.\times 1256.0+    2300.\times 500.00-1.00\times 14.3\times 300\times  191.0-360.\times  628.0$\\[9pt])"}},
-      // Seismic (C class), tension: gamma_Ra = 0.85; e0 = 0.85 x 1000 = 850, e = 640
-      //   B' = -2 (640 + 460) = -2200; sheet 0.85 x 2300 x 500 = 977500
-      //   C = 360 x 1256 x 640 + 977500 x 600 - 360 x 628 x 1060 = 636237600, C' = 296614.3
-      //   x = (2200 - sqrt(4840000 - 1186457)) / 2 = 144.3
-      //   Nu = 452160 + 977500 - 4290 x 144.29 - 226080 = 584.59 kN
-      Case{"seismic: gamma_Ra on e0 and on the sheet", 1000.0, 500.0, true,
-       {" 静载下的偏心距e0=γRa×e0E=0.8500×  1000.00=   850.00mm",
-        " 偏心距e=e0-h/2+a=    850.0- 500/2+  40=    640.0mm", " x=[-B-√(B*B-4C)]/2=  144.3mm",
-        " Nu=Fy0×As0+γRa×Fsp×Af-α1×fc0×b×x-F\"y0×A\"s0", " 大偏心受拉, 受拉承载力N=   584.59kN"},
-       "大偏心受拉, 受拉承载力N=584.59kN",
+      // Seismic (C class), tension: gamma_Ra = 0.85. gamma_Ra N <= Nu at the
+      // entered e0 (GB50011-2010 5.4.2): e0 = 1000 stays, the static check
+      // of the case above (x = 191.0, Nu = 556.54 kN, the sheet at its full
+      // strength), then NuE = 556.54 / 0.85 = 654.75 kN.
+      Case{"seismic: the static capacity over gamma_Ra", 1000.0, 500.0, true,
+       {" 偏心距e0=M/N=  1000.00mm不变",
+        " 偏心距e=e0-h/2+a=   1000.0- 500/2+  40=    790.0mm", " x=[-B-√(B*B-4C)]/2=  191.0mm",
+        " Nu=Fy0×As0+Fsp×Af-α1×fc0×b×x-F\"y0×A\"s0", " 大偏心受拉, 受拉承载力N=   556.54kN",
+        " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   556.54/0.8500=   654.75kN"},
+       "大偏心受拉, NuE=Nu/γRa=654.75kN",
        {R"(\>偏心距$e_{0E}=  1000.00mm$\\)",
-        R"(静载下的偏心距$e_0=\gamma_{Ra}e_{0E}=0.8500\times  1000.00=   850.00mm$\\)",
-        R"($C=f_yA_se+\gamma_{Ra}f_fA_f(e-a)-f^,_yA^,_s(h_0-a^,+e)$\\[9pt])",
-        R"($N_u=f_yA_s+\gamma_{Ra}f_fA_f-\alpha_1f_c b x-f^,_yA^,_s$\\[9pt])"}},
+        R"(偏心距$e_0=M/N=  1000.00mm$不变\\[9pt])",
+        R"($C=f_yA_se+f_fA_f(e-a)-f^,_yA^,_s(h_0-a^,+e)$\\[9pt])",
+        R"($N_u=f_yA_s+f_fA_f-\alpha_1f_c b x-f^,_yA^,_s$\\[9pt])",
+        R"(抗震设计,\ 按$\gamma_{Ra}N\leq N_u$(GB50011-2010\ 5.4.2):\ $N_{uE}=N_u/\gamma_{Ra}=   556.54/0.8500=   654.75kN$\\[9pt])"}},
       // Af 800: C = 357206400 + 2300 x 800 x 750 - 273556800 = 1463649600, C' = 682354.1
       //   x = (2500 - sqrt(6250000 - 2729416.5)) / 2 = 311.8 > 238.1
       Case{"x above xi_b h0", 1000.0, 800.0, false,
        {" x=[-B-√(B*B-4C)]/2=  311.8mm", " X＞ξb×h0=0.518×  460.0=  238.1mm不符合要求"},
        "X＞ξb×h0=0.518×  460.0=238.1mm不符合要求",
        {R"($x>\xi_bh_0=0.518\times  460.0=  238.1mm$不符合要求\\[9pt])"}},
-      // e0E 220 > h/2 - a = 210 passes the dialog; e0 = 0.85 x 220 = 187 <= 210.
-      // With Af 2000 the smaller root is x = -156.7 < 2a', but the force lies
-      // between the bar layers: small-eccentricity tension.
-      Case{"seismic e0 at small eccentricity", 220.0, 2000.0, true,
-       {" 静载下的偏心距e0=γRa×e0E=0.8500×   220.00=   187.00mm", " x=[-B-√(B*B-4C)]/2= -156.7mm",
-        " e0≤0.5*h-a, 小偏心受拉不能用此法加固！"},
-       "e0≤0.5*h-a, 小偏心受拉不能用此法加固！",
-       {R"(小偏拉柱不能用此法加固！\\[9pt])"}}));
+      // e0E 220 > h/2 - a = 210 passes the dialog and gamma_Ra leaves it as
+      // entered: a large eccentricity (it was 0.85 x 220 = 187, small, under
+      // the eccentricity scaled by gamma_Ra). Af 100: e = 10, e' = 430; the
+      // depth x = -125.1 < 2a': moments about the compression bars,
+      //   Nu = [360 x 1256 x 420 + 2300 x 100 x 460] / 430 = 687.69 kN,
+      //   NuE = 687.69 / 0.85 = 809.05 kN.
+      Case{"seismic e0 kept as entered", 220.0, 100.0, true,
+       {" 偏心距e0=M/N=   220.00mm不变", " 偏心距e\"=e0+h/2-a=    220.0+ 500/2-  40=    430.0mm",
+        " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   687.69/0.8500=   809.05kN"},
+       "大偏心受拉, NuE=Nu/γRa=809.05kN",
+       {R"(偏心距$e_0=M/N=   220.00mm$不变\\[9pt])"}}));
 
 // Af 3000: C' = 2451584.9 and B'^2 - 4 C' = 6250000 - 9806339.6 < 0: no depth
 // of the compression zone balances the moments; the check stops with the

@@ -82,6 +82,7 @@ TEST(Type514, WrapFallsShort) {
             " L0/h≤[L0/h], 柱长细比≤允许的柱长细比, 可以用此法加固！\n"
             " 几何参数R=r=  500/2=  250.mm\n"
             " 约束刚度参数：βj=Ef×Tf/(Fck×R)=  210000.×0.334/( 20.1× 250.)=   13.958\n"
+            " εru=εru,k/(γf×γe)= 0.005952/(1.4×1.0)= 0.004252\n"
             " 复材约束混凝土的轴心抗压强度设计值\n"
             " Fcc=14.3+3.5×  210000.× 0.334×( 1.000-6.5/13.958)× 0.004252/ 250.=  16.53MPa\n"
             " Fcc≤1.75Fc, 满足GB50608-2020第5.4.4条要求。\n"
@@ -121,11 +122,15 @@ TEST(Type514, WrapFallsShort) {
   expect_typesets(s);
 }
 
-// Seismic, Mm 140: n = 3e6/(14.3 x 196350) = 1.07 >= 0.15, Mm = 0.8 x 140 = 112.
-//   e2 = 37.3; eta_ns = 1 + 64 x 0.468 x 460/(1300 x 57.33) = 1.185; M2max = 3e6 x 27.21 = 81.64 < 112
-//   wrapped as above with ei = 57.33: eta = 1 + 0.0080763 x 460 x 64 x 0.8599/(8.3 x 57.33) = 1.430;
-//   e2max = 56.04/1.430 = 39.2; M2max = 117.59 >= 112: enough
-TEST(Type514, SeismicWrapEnough) {
+// Seismic, Mm 140: n = 3e6/(14.3 x 196350) = 1.07 >= 0.15, gamma_RE 0.80.
+// gamma_RE S <= R (GB50011-2010 5.4.2): N and Mm times 0.80 together, 2400
+// kN and 112 kN m, then the static check:
+//   the existing circle at 2400 kN: alpha = 0.5832, M = 222.85 kN m, emax = 92.9
+//   e2 = 112e3 / 2400 = 46.7; zeta_c = 0.5 x 14.3 x 196350 / 2.4e6 = 0.585
+//   eta_ns = 1 + 64 x 0.585 x 460 / (1300 x 66.67) = 1.199
+//   e2max = (92.9 - 20.0) / 1.199 = 60.8; M2max = 2400 x 60.8 = 145.87 >= 112:
+//   the existing column suffices (at 3000 kN with 112 kN m it fell short).
+TEST(Type514, SeismicExistingColumnSuffices) {
   Session s;
   Outcome r = calculate(s, "set 1019 140\ncheck 1060 1\n");
   ASSERT_EQ(r.status, 0) << r.trace;
@@ -133,18 +138,16 @@ TEST(Type514, SeismicWrapEnough) {
   expect_in_order(s.file(kResult), {
       " 抗震设计",
       " 轴向压力N=  3000.00kN, 柱端弯矩Mm=   140.00kN·m",
-      " 抗震计算相当于将作用弯矩乘以γRE=0.8(n≥0.15), M=0.8Me=         112.00kN·m用于计算",
-      " Mmmax＜M, 原柱承担力不足，需要加固！",
-      " η=1+{1.25×εccu+0.0017}/{8.3ei}×H0×(L0/h)^2×ζ1×ζ2= 1.430",
-      " 加固后柱端能承担的最大弯矩M_{2max}=Ne_{2max}=   3000000.0×     39.2=   117.59kN·m",
-      " Mmmax≥M, 加固后柱承担力足够！",
-      " 轴心受压承载力Nu≥N满足要求。",
+      " 抗震设计, n=N/(Fc×A)=1.068≥0.15, γRE=0.80",
+      " 抗震设计, 按γRE·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRE: 取N=γRE×N=0.8000×  3000.00=  2400.00kN",
+      " Mm=γRE×Mm=0.8000×   140.00=   112.00kN·m",
+      " 迭代至抗力与作用力  2400.00kN相差不到200N, α= 0.5832",
+      " Mmmax≥M, 原柱承担力足够，不需要加固！",
   });
-  EXPECT_EQ(r.statuses().back(), "Mmmax=117.59kN·m≥M, 加固后柱承担力足够！");
+  EXPECT_EQ(r.statuses().back(), "Mmmax≥M, 原柱承担力足够，不需要加固！");
   expect_in_order(s.book("Y514", 514), {
-      R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.8(n\geq 0.15),\ M=0.8M_e=         112.00kN\bullet m$用于计算\\[9pt])",
-      R"($e_2=M_m/N=   112.00\times10^3/  3000.00=     37.3mm$\\[9pt])",
-      R"($M_{mmax}\geq M$,\ 加固后柱承担力足够！\\[9pt])",
+      R"($e_2=M_m/N=   112.00\times10^3/  2400.00=     46.7mm$\\[9pt])",
+      R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2400000.0\times     60.8=   145.87kN\bullet m$\\[9pt])",
   });
   expect_typesets(s);
 }

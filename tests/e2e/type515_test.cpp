@@ -71,6 +71,7 @@ TEST(Type515, ArcFaces) {
             " L0/h≤[L0/h], 柱长细比≤允许的柱长细比, 可以用此法加固！\n"
             " 几何参数R=√(B×B+H×H)=  320.mm\n"
             " 约束刚度参数：βj=Ef×Tf/(Fck×R)=  210000.×0.334/( 20.1× 320.)=   10.900\n"
+            " εru=εru,k/(γf×γe)= 0.005952/(1.4×1.0)= 0.004252\n"
             " 应力截面形状系数：Ksσ=  0.836\n"
             " 复材约束混凝土的轴心抗压强度设计值\n"
             " Fcc=14.3+3.5×  210000.× 0.334×( 0.836-6.5/10.900)× 0.004252/ 320.=  15.08MPa\n"
@@ -150,6 +151,58 @@ TEST(Type515, EccentricityBelowTheAccidentalOne) {
   expect_typesets(s);
 }
 
+// The glass sheet GFS1500 (ffk 1500, Ef 75000) takes the environment factor
+// gamma_e of GB50608-2020 that every fibre type of the program takes (the
+// bonded sheets' table): glass 1.25 indoors, 1.4 outdoors; carbon 1.0 and
+// 1.1. The book gives the product's own ffk = 1500 MPa. 400 x 500, a 40,
+// lc 2800, C30, HRB400 As = A's = 1256, rc 50, arc faces, tf 0.9, N 3000 kN.
+//   Existing: x = 416.1, e = 263.2, e0 = 33.2 mm, Mu0 = 99.58 kN*m
+//   eps_ru,k = 0.7 x 1500/75000 = 0.0140; beta_j = 75000 x 0.9/(20.1 x 320.2) = 10.489
+//   indoors: eps_ru = 0.0140/(1.4 x 1.25) = 0.00800 (0.00909 with 1.1)
+//     fcc = 14.3 + 3.5 x (75000 x 0.9/320.2) x (0.836 - 6.5/10.489) x 0.00800 = 15.58
+//     eps_cc,u = 0.0033 + 0.6 x 1.554 x 10.489^0.8 x 0.00800^1.45 = 0.00887
+//     alpha1 = 1.17 - 0.2 x 15.58/14.3 = 0.952; xi_b = 0.9/(1 + 360/(200000 x 0.00887)) = 0.748
+//     x = [(3.0e6 - 452160) - 0.9 x 452160/(0.748 - 0.9)] x 460 /
+//         [0.952 x 15.58 x 400 x 460 - 452160/(0.748 - 0.9)] = 421.4
+//     e = [0.952 x 15.58 x 400 x 421.4 x (460 - 210.7) + 452160 x 420]/3.0e6 = 271.0
+//     e0 = 271.0 - 250 + 40 - 20 = 41.0; Mu = 3000 x 0.0410 = 123.1 kN*m (128.02 with 1.1)
+//   outdoors: eps_ru = 0.0140/(1.4 x 1.4) = 0.007143, fcc = 15.44, Mu = 119.30 kN*m
+TEST(Type515, GlassTakesTheEnvironmentFactorOfEveryFibreType) {
+  const char* const kGlass =
+      "set 1086 2800\nset 1017 1256\nchoose 1037 5\nset 1019 0.9\nchoose 1040 2\n";
+  struct Exposure {
+    const char* choose, *strain, *fcc, *moment, *status;
+  };
+  for (const Exposure& e :
+       {Exposure{"choose 1039 1\n", " εru=εru,k/(γf×γe)= 0.014000/(1.4×1.25)= 0.008000",
+                 " Fcc=14.3+3.5×   75000.× 0.900×( 0.836-6.5/10.489)× 0.008000/ 320.=  15.58MPa",
+                 " x=  421.40mm; e=  271.05mm; e0=   41.05mm; M=      123.14 kN-m",
+                 "柱加固前Mu0=    99.58; 加固后Mu=   123.14kN·m"},
+        Exposure{"choose 1039 2\n", " εru=εru,k/(γf×γe)= 0.014000/(1.4×1.4)= 0.007143",
+                 " Fcc=14.3+3.5×   75000.× 0.900×( 0.836-6.5/10.489)× 0.007143/ 320.=  15.44MPa",
+                 " x=  423.15mm; e=  269.77mm; e0=   39.77mm; M=      119.30 kN-m",
+                 "柱加固前Mu0=    99.58; 加固后Mu=   119.30kN·m"}}) {
+    Session s;
+    Outcome r = calculate(s, std::string(kGlass) + e.choose);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    ASSERT_TRUE(r.boxes.empty()) << r.trace;
+    expect_in_order(s.file(kResult), {
+        " 玻璃纤维布:GFS1500, 抗拉强度标准值Ff=1500.MPa",
+        " x=  416.13mm; e=  263.19mm; e0=   33.19mm; M=       99.58 kN-m",
+        " εru,k=0.7Ffk/Ef=0.7× 1500./   75000.= 0.014000",
+        e.strain,
+        e.fcc,
+        e.moment,
+    });
+    EXPECT_EQ(r.statuses().back(), e.status);
+    expect_in_order(s.book("Z515", 515), {
+        R"(\hspace{4em}\=\ 玻璃纤维布:GFS1500,\ 抗拉强度标准值$f_{fk}=1500.MPa$\\)",
+        R"($\epsilon_{ru,k}=0.7f_{fk}/E_f=0.7\times 1500./   75000.= 0.014000$\\[9pt])",
+    });
+    expect_typesets(s);
+  }
+}
+
 namespace {
 
 struct Case {
@@ -185,8 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
         // lc 4200: 4200/400 = 10.50 > 10.27.
         Case{"TooSlender", "set 1086 4200\n", " L0/h＞[L0/h], 柱长细比＞允许的柱长细比, 不能用此法加固！",
              "柱长细比＞允许的柱长细比, 不能用此法加固！"},
-        // Rounded corners outdoors: ks_sigma = 0.536 < 6.5/beta_j = 0.596, eps_ru = 0.005952/1.75;
-        // fcc = 14.3 + 3.5 x 219.1 x (0.536 - 0.596) x 0.003401 = 14.14 < fc: the wrap gives nothing.
+        // Rounded corners outdoors: ks_sigma = 0.536 < 6.5/beta_j = 0.596, eps_ru = 0.005952/(1.4 x 1.1)
+        // = 0.003865; fcc = 14.3 + 3.5 x 219.1 x (0.536 - 0.596) x 0.003865 = 14.12 < fc: the wrap
+        // gives nothing.
         Case{"WeakWrap", "choose 1040 1\nchoose 1039 2\n", " Fcc＜Fc, 纤维约束太弱，没有效果。",
              "Fcc＜Fc, 纤维约束太弱，没有效果。"}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });

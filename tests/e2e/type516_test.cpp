@@ -209,10 +209,21 @@ INSTANTIATE_TEST_SUITE_P(
         Stop{"TallRectangle517", 517, "set 1120 300\nset 1121 460\nset 1090 46\n",
              " 据《混凝土结构加固设计规范》GB50367-2013第10.4.2条, 不能进行环向约束加固计算",
              "据GB50367-2013第10.4.2条不能计算"},
-        // A rectangle wider than high passes the proportion check.
+        // A rectangle wider than high: the longer side over the shorter,
+        // 460 / 300 = 1.53 > 1.5, is refused as the tall one is.
         Stop{"WideRectangle516", 516, "set 1120 460\nset 1121 300\nset 1090 46\nset 1007 0.5\n",
-             " 柱截面宽b=  460mm; 截面高h=  300mm; h/b= 0.65, 纵筋保护层厚c= 30mm",
+             " 长边/短边=  460/ 300= 1.53>1.5", "据GB50367-2013第10.4.2条不能计算"},
+        Stop{"WideRectangle517", 517, "set 1120 460\nset 1121 300\nset 1090 46\n",
+             " 据《混凝土结构加固设计规范》GB50367-2013第10.4.2条, 不能进行环向约束加固计算",
+             "据GB50367-2013第10.4.2条不能计算"},
+        // 440 / 300 = 1.47 <= 1.5 passes the proportion check whichever side
+        // is named first (the ratio printed is the longer side over the shorter).
+        Stop{"WideRectangleWithin516", 516, "set 1120 440\nset 1121 300\nset 1090 46\nset 1007 0.5\n",
+             " 柱截面宽b=  440mm; 截面高h=  300mm; h/b= 1.47, 纵筋保护层厚c= 30mm",
              "原柱体积配箍率≥需要的,不需加固！"},
+        // A 700 x 700 square: the longer side above the 600 mm the clause allows.
+        Stop{"LargeSquare516", 516, "set 1120 700\nset 1121 700\nset 1090 70\n",
+             " 截面长边h=  700mm>600mm", "据GB50367-2013第10.4.2条不能计算"},
         // rho_v,e = 0.9079 % >= 0.9 %
         Stop{"EnoughHoops517", 517, "set 1007 0.9\n", " 原柱的体积配箍率不小于需要的体积配箍率，不需要加固！",
              "原柱体积配箍率≥需要的,不需加固！"},
@@ -232,6 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
 // 517 on a circle with a glass product and the axial-load ratio above 0.5:
 // eps_fe = 0.008 x 0.8 = 0.0064 (GB50608-2020 table 5.5.2).
 //   u = 3.1416 x 500 = 1570.8
+// The book gives GFS1500's own characteristic strength, 1500 MPa (the one
+// the calculation takes).
 TEST(Type517, GlassOnACircleAboveHalfTheAxialRatio) {
   Session s;
   Outcome r = calculate(s, 517, "set 1120 0\nset 1121 500\nset 1089 4\nset 1119 4\nchoose 1040 5\n"
@@ -240,7 +253,7 @@ TEST(Type517, GlassOnACircleAboveHalfTheAxialRatio) {
   ASSERT_TRUE(r.boxes.empty()) << r.trace;
   EXPECT_NE(s.file(kResult517).find(" 轴压比＞0.5\n"), std::string::npos);
   expect_in_order(s.book("Z516", 517), {
-      R"(\hspace{4em}\=\ 玻璃纤维布:GFS1500,\ 抗拉强度标准值$f_{fk}=1000.MPa$(一般构件)\\)",
+      R"(\hspace{4em}\=\ 玻璃纤维布:GFS1500,\ 抗拉强度标准值$f_{fk}=1500.MPa$\\)",
       R"(\>轴压比＞0.5\\)",
       R"(据截面形状、纤维种类、轴压比查GB50608表5.5.2得$\epsilon_{fe}= 0.0064$\\[9pt])",
       R"(周长$u=\pi D=3.1416\times  500= 1570.8mm$\\[9pt])",

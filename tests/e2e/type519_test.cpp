@@ -70,7 +70,11 @@ Outcome calculate(Session& s, const Beam& x) {
 //   alpha_E = 6.67; omega = 1 + 0.21 / (6.667 x 0.011109) - 0.7 = 3.136
 //   kappa = 42.509 / 150 = 0.283
 //   Bs = 0.85 x 30000 x 2.0833e9 / (0.2834 + 0.7166 x 3.1356) = 20.99e12
-//   f = 5 x 150e6 x 6000^2 / (48 x 20.995e12) = 26.79 mm = l / 223.9
+//   long-term stiffness of a prestressed member (GB50010-2010 7.2.2-1,
+//   theta = 2.0): the dialog gives no Mq, taken Mq = Mk (safe side):
+//   B = Mk Bs / (Mk (2 - 1) + Mk) = Bs / 2 = 10.497e12
+//   f = 5 x 150e6 x 6000^2 / (48 x 10.497e12) = 53.58 mm = l / 112.0
+//   (26.79 mm from the short-term stiffness alone)
 TEST(Type519, CrackedRectangle) {
   Session s;
   Outcome r = calculate(s, Beam{});
@@ -87,11 +91,13 @@ TEST(Type519, CrackedRectangle) {
       " ρte=(As+Af×Ef/Es)/(0.5b×h)=(  942.0+  100.0×  160000./  200000.)/(0.5× 200× 500)= 0.0204",
       " ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×2.01/(0.0204×335.7)=0.9096",
       " Mk= 150.00kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=   0.2881mm",
-      " 加固后简支梁挠度f=5Mk×Lo×Lo/(48Bs)=   26.792mm=Lo/    223.9",
-      " 梁裂缝Wmax=   0.288mm,简支梁挠度f= 26.79mm",
+      " 未输入准永久组合弯矩, 偏于安全取Mq=Mk, θ=2.0",
+      " 长期刚度B=Mk×Bs/[Mq(θ-1)+Mk]= 10.497×10^12N·mm^2",
+      " 加固后简支梁挠度f=5Mk×Lo×Lo/(48B)=   53.585mm=Lo/    112.0",
+      " 梁裂缝Wmax=   0.288mm,简支梁挠度f= 53.58mm",
   });
-  EXPECT_EQ(lines_of(result).back(), " 梁裂缝Wmax=   0.288mm,简支梁挠度f= 26.79mm");
-  EXPECT_EQ(r.statuses().back(), "梁裂缝Wmax=0.288mm,简支梁挠度f=26.79mm");
+  EXPECT_EQ(lines_of(result).back(), " 梁裂缝Wmax=   0.288mm,简支梁挠度f= 53.58mm");
+  EXPECT_EQ(r.statuses().back(), "梁裂缝Wmax=0.288mm,简支梁挠度f=53.58mm");
   const std::string book = s.book("P519", 519);
   expect_in_order(book, {
       R"(控制应力$\sigma_{con}=\psi \times f_{fk}=0.60\times 2400.= 1440.MPa$\\[7pt])",
@@ -99,6 +105,8 @@ TEST(Type519, CrackedRectangle) {
       R"($\sigma_{pcI}\leq 0.5f_{cuk}$,\ 满足要求\\[5pt])",
       R"($\sigma_{l}=\sigma_{lI}+\sigma_{l2}+\sigma_{l3}+\sigma_{l4}=  66.67+  31.68+  82.86+  28.80= 210.01N/mm^2$\\[9pt])",
       R"(梁开裂，以下计算裂缝宽度\\[5pt])",
+      R"(未输入准永久组合弯矩,\ 偏于安全取$M_q=M_k$\\[5pt])",
+      R"($B=\frac{M_kB_s}{M_q(\theta -1)+M_k}=\frac{ 150.00\times 20.995\times10^{12}}{ 150.00\times(2-1)+ 150.00}= 10.497\times10^{12}N\bullet mm^2$\\[9pt])",
   });
   EXPECT_EQ(lines_of(book).back(), R"(\end{document})");
   auto tex = s.typeset("P519", 519);
@@ -134,16 +142,17 @@ TEST(Type519, HandCheckedBranches) {
     //   epn = (104466 x 307.14 - 70245 x 267.14) / 34222 = 389.2
     //   sigma_pc = 34222 / 140000 + 34222 x 389.25 / 10.612e6 = 1.50
     //   sigma_ck = 35e6 / 10.612e6 = 3.30; 3.30 - 1.50 = 1.80 <= 2.01: no cracks
-    //   Bs = 0.85 x 30000 x 3.2595e9 = 83.12e12
-    //   f = 5 x 35e6 x 6000^2 / (48 x 83.118e12) = 1.579 mm = l / 3799.7
+    //   Bs = 0.85 x 30000 x 3.2595e9 = 83.12e12; B = Bs / 2 = 41.559e12 (Mq = Mk)
+    //   f = 5 x 35e6 x 6000^2 / (48 x 41.559e12) = 3.158 mm = l / 1899.8
     Beam x;
     x.bf = 600, x.hf = 100, x.slip = 9, x.flat = false, x.plate = 2, x.important = true, x.Mk = 35.0;
     cases.push_back({"T section without cracks, wave anchor",
                      x,
                      {" 纤维品种2:碳纤维条形板高强II级2000, 设计值Ff=1000.MPa(重要构件)",
-                      " 加固后简支梁挠度f=5Mk×Lo×Lo/(48Bs)=    1.579mm=Lo/   3799.7",
-                      " 梁不开裂,简支梁跨中挠度f=  1.58mm"},
-                     "梁不开裂,简支梁跨中挠度f=1.58mm",
+                      " 长期刚度B=Mk×Bs/[Mq(θ-1)+Mk]= 41.559×10^12N·mm^2",
+                      " 加固后简支梁挠度f=5Mk×Lo×Lo/(48B)=    3.158mm=Lo/   1899.8",
+                      " 梁不开裂,简支梁跨中挠度f=  3.16mm"},
+                     "梁不开裂,简支梁跨中挠度f=3.16mm",
                      {R"(\>构件类型: 重要构件\\)", R"(\>锚具类型: 波形锚具\\)",
                       R"($\sigma_{l1}=\frac{q}{l}E_f=\frac{1}{  4800}\times  140000.=   29.2MPa$\\[9pt])",
                       R"(梁不开裂\\[5pt])", R"($\kappa_{cr}=M_{cr}/M_k=  1.314$\\[9pt])",
@@ -161,27 +170,30 @@ TEST(Type519, HandCheckedBranches) {
     //   psi = 1.0 (repeated load)
     //   wmax = 1.5 x 1.0 x 366.63 x (47.5 + 0.08 x 20 / 0.02044) / 200000 = 0.3459
     //   Mcr = (0.537 + 1.457 x 2.01) x 8.3333e6 = 28.88e6; kappa = 0.1925
-    //   Bs = 53.125e12 / (0.19255 + 0.80745 x 3.1356) = 19.50e12; f = 28.85 mm
+    //   Bs = 53.125e12 / (0.19255 + 0.80745 x 3.1356) = 19.50e12; B = Bs / 2
+    //   = 9.750e12 (Mq = Mk); f = 57.69 mm
     Beam x;
     x.slip = 0, x.dT = 0, x.psi = 0.3, x.repeated = true;
     cases.push_back({"repeated load, least loss",
                      x,
                      {" 直接承受重复荷载, 取 ψ=1.0", " Mk= 150.00kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=   0.3459mm",
-                      " 梁裂缝Wmax=   0.346mm,简支梁挠度f= 28.85mm"},
-                     "梁裂缝Wmax=0.346mm,简支梁挠度f=28.85mm",
+                      " 长期刚度B=Mk×Bs/[Mq(θ-1)+Mk]=  9.750×10^12N·mm^2",
+                      " 梁裂缝Wmax=   0.346mm,简支梁挠度f= 57.69mm"},
+                     "梁裂缝Wmax=0.346mm,简支梁挠度f=57.69mm",
                      {R"(取$\sigma_{l}=80.0N/mm^2$\\[9pt])", R"(直接承受重复荷载,\ 取$\psi=1.0$\\[9pt])"}});
   }
   {
     // A plate of 10 mm2 on 2000 mm2 of bars: the shrinkage loss of the bars
     // outweighs the plate's force.
     //   NpI = 10 x (720 - 82.51) = 6375; sigma_pcI = 0.0637 + (6375 x 250 - 10e6) / 8.3333e6 = -0.945
-    //   sigma_l3 = (55 - 300 x 0.945 / 30) / (1 + 15 x 0.021826) = 34.32
-    //   Np = (720 - 145.62) x 10 - 34.32 x 2000 = -62887 <= 0
+    //   a tension, taken as 0 in the loss (GB50010-2010 10.2.5):
+    //   sigma_l3 = 55 / (1 + 15 x 0.021826) = 41.43
+    //   Np = (720 - 152.74) x 10 - 41.43 x 2000 = -77188 <= 0
     Beam x;
     x.As = 2000.0, x.Af = 10.0, x.psi = 0.3;
     cases.push_back({"no effective prestress",
                      x,
-                     {" 有效预拉力不得小于0，需要增大纤维板面积"},
+                     {" σpcI<0, 为拉应力, 计算收缩徐变损失时取σpcI=0", " 有效预拉力不得小于0，需要增大纤维板面积"},
                      "有效预拉力不得小于0，需要增大纤维板面积",
                      {R"(有效预拉力不得小于0，需要增大纤维板面积\\[9pt])"}});
   }
@@ -202,4 +214,89 @@ TEST(Type519, HandCheckedBranches) {
     auto tex = s.typeset("P519", 519);
     EXPECT_TRUE(tex.ok) << tex.message;
   }
+}
+
+// The deflection takes the long-term stiffness of a prestressed member
+// (GB50010-2010 7.2.2-1 with theta = 2.0 of 7.2.5), and the plasticity factor
+// h at least 400 (7.2.4). Beam 250 x 350, a 40, a' 35, cs 30, deq 20, C30,
+// HRB400 As 942, A's 226, span 4200; plate kind 1 (2400 MPa) of 60 mm2 at
+// 0.6 ffk, flat anchor 2 mm over lt 4000, dT 10; Mk 70, MG1k 5.
+//   W = 250 x 350^2 / 6 = 5.104e6; I = 250 x 350^3 / 12 = 0.8932e9
+//   h = 350 < 400: gamma = (0.7 + 120/400) x 1.55 = 1.55 (1.62 with h = 350)
+//   Mcr = (0.97 + 1.55 x 2.01) x 5.104e6 = 20.86e6; kappa_cr = 20.86/70 = 0.298
+//   omega = 1 + 0.21/(6.667 x 0.01277) - 0.7 = 2.766
+//   Bs = 0.85 x 30000 x 0.8932e9 / (0.298 + 0.702 x 2.766) = 10.17e12
+//   no quasi-permanent moment in the dialog: Mq = Mk (the safe side),
+//   B = 70 x 10.17e12 / (70 x (2 - 1) + 70) = 5.085e12
+//   f = 5 x 70e6 x 4200^2 / (48 x 5.085e12) = 25.30 mm = l/166.0
+//   (12.55 mm from Bs alone with gamma = 1.62)
+TEST(Type519, LongTermStiffnessWithMqTakenAsMk) {
+  Beam x;
+  x.b = 250, x.h = 350, x.ap = 35, x.span = 4200, x.lt = 4000, x.cover = 30, x.dT = 10;
+  x.Asp = 226.0, x.Af = 60.0, x.Mk = 70.0, x.MG1k = 5.0;
+  Session s;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " h<400mm, 计算γ时取h=400mm",
+      " 未输入准永久组合弯矩, 偏于安全取Mq=Mk, θ=2.0",
+      " 长期刚度B=Mk×Bs/[Mq(θ-1)+Mk]=  5.085×10^12N·mm^2",
+      " 加固后简支梁挠度f=5Mk×Lo×Lo/(48B)=   25.295mm=Lo/    166.0",
+  });
+  EXPECT_EQ(r.statuses().back(), "梁裂缝Wmax=0.222mm,简支梁挠度f=25.29mm");
+  expect_in_order(s.book("P519", 519), {
+      R"($h<400mm$,\ 计算$\gamma$时取$h=400mm$\\[9pt])",
+      R"($\gamma=(0.7+120/h)\gamma_m=(0.7+120/ 400)\times1.55= 1.55$\\[9pt])",
+      R"($B_s=\frac{0.85E_cI}{\kappa_{cr}+(1-\kappa_{cr})\omega}= 10.17\times10^{12}N\bullet mm^2$\\[9pt])",
+      R"(未输入准永久组合弯矩,\ 偏于安全取$M_q=M_k$\\[5pt])",
+      R"($B=\frac{M_kB_s}{M_q(\theta -1)+M_k}=\frac{  70.00\times 10.170\times10^{12}}{  70.00\times(2-1)+  70.00}=  5.085\times10^{12}N\bullet mm^2$\\[9pt])",
+      R"($f=\frac{5M_kl^2}{48B}=\frac{5\times  70.00\times10^6\times  4200^2}{48\times  5.085\times10^{12}}=   25.295mm=l/    166.0$\\[9pt])",
+  });
+  auto tex = s.typeset("P519", 519);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// A tensile concrete stress at the plate under the self-weight at anchoring
+// enters the shrinkage-and-creep loss as zero (GB50010-2010 10.2.5: the loss
+// formula is for a compressive stress). T beam 250 x 600, b'f 1500, h'f 100,
+// a 40, a' 35, cs 30, deq 22, C30 (ftk 2.01), HRB400 As 1520, A's 226, span
+// 6300; plate kind 1 (Ef 160000) of 70 mm2 at 0.6 x 2400 = 1440, flat anchor 2
+// mm over lt 6000, dT 10; Mk 230, MG1k 80.
+//   sigma_pcI = -1.56 N/mm2 (tension): taken 0
+//   sigma_l3 = 55 / (1 + 15 x 0.01126) = 47.05 (33.73 with -1.56)
+//   sigma_l = 53.33 + 31.68 + 47.05 + 14.40 = 146.47
+//   Np = (1440 - 146.47) x 70 - 47.05 x 1520 = 19024 N
+//   e = 12280 mm, z = 487.2; sigma_sk = (230e6 - 19024 x (487.2 - 190.3)) /
+//     (1576 x 487.2) = 292.2
+//   psi = 1.1 - 0.65 x 2.01 / (0.02101 x 292.2) = 0.887
+//   wmax = 1.5 x 0.887 x 292.2 / 200000 x (1.9 x 30 + 0.08 x 22 / 0.02101) = 0.274 mm
+//   Mcr = (0.57 + 1.35 x 2.01) x 21.43e6 = 70.37e6; kappa_cr = 0.306; Bs = 92.04e12
+//   B = Bs / 2 = 46.02e12 (Mq = Mk); f = 5 x 230e6 x 6300^2 / (48 x 46.02e12) = 20.66 mm
+//   (0.258 mm and 19.92 mm with the tension as it stands; with the lighter
+//   dead load of 34 kN m, sigma_pcI = +0.59: 0.280 mm and 20.94 mm)
+TEST(Type519, TensionAtThePlateTakenAsZeroInTheCreepLoss) {
+  Beam x;
+  x.b = 250, x.h = 600, x.ap = 35, x.bf = 1500, x.hf = 100, x.span = 6300, x.lt = 6000, x.cover = 30;
+  x.dT = 10, x.As = 1520.0, x.Asp = 226.0, x.Af = 70.0, x.deq = 22.0, x.Mk = 230.0, x.MG1k = 80.0;
+  Session s;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " σpcI<0, 为拉应力, 计算收缩徐变损失时取σpcI=0",
+      " Mk= 230.00kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=   0.2737mm",
+      " 长期刚度B=Mk×Bs/[Mq(θ-1)+Mk]= 46.020×10^12N·mm^2",
+      " 梁裂缝Wmax=   0.274mm,简支梁挠度f= 20.66mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "梁裂缝Wmax=0.274mm,简支梁挠度f=20.66mm");
+  expect_in_order(s.book("P519", 519), {
+      R"($\sigma_{pcI}=\frac{N_{pI}}{A}+\frac{N_{pI}y_d-M_{G1k}}{W}=  -1.56N/mm^2$\\[9pt])",
+      R"($\sigma_{pcI}<0$,\ 为拉应力,\ 计算收缩徐变损失时取$\sigma_{pcI}=0$(GB50010-2010第10.2.5条)\\[9pt])",
+      R"($\sigma_{l3}=\frac{55+300\sigma_{pcI}/f_{cu}}{1+15\rho}=\frac{55+300\times   0.00/ 30}{1+15\times 0.0113}=  47.05N/mm^2$\\[9pt])",
+      R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=(1440.00- 146.47)\times   70.0-  47.05\times 1520.0=   19024.40N$\\[9pt])",
+  });
+  auto tex = s.typeset("P519", 519);
+  EXPECT_TRUE(tex.ok) << tex.message;
 }

@@ -199,7 +199,11 @@ TEST(Type522, HandCheckedBranches) {
   }
   {
     // As 2250 (x0 = 226.6 <= 231.9), Af 700 at 0.6 ffk in three plates, tf 3.6:
-    //   x = 443.6 > xi_b h0 = 0.51765 x 560 = 289.9: x = 289.9, Mu = 517.46
+    //   omega = 0.5 + 0.5 (ffd/Ef)/eps_fep,m1 = 1.114 > 1: 1.0 (a block of
+    //   more than the concrete's strength has no meaning, GB50608-2020 5.2.4)
+    //   x = 443.6 x 1.114 = 494.2 > xi_b h0 = 0.51765 x 560 = 289.9: x = 289.9,
+    //   Mu = 14.3 x 250 x 289.9 x (560 - 144.95) + 38.26e6 = 430.16 + 38.26
+    //      = 468.40 kN m (517.46 with omega = 1.114)
     //   the large prestress leaves the bars in compression: sigma_sk = -93.1
     //   <= 0, no crack (the width formula gave -0.0652), Bs = 0.85 Ec I0 =
     //   136.40e12
@@ -208,9 +212,11 @@ TEST(Type522, HandCheckedBranches) {
     x.As = 2250.0, x.Af = 700.0, x.psi = 0.6, x.tf = 3.6, x.layers = 3;
     cases.push_back({"compression zone beyond xi_b, no cracks",
                      x,
-                     {" 加纤维板后x= 443.6>ξb×h0= 0.518× 560= 289.9mm不符合要求！", " 令x=ξb×h0= 0.518× 560= 289.9mm",
+                     {" ω=0.5+0.5×(Ffd/Ef)/ε_{fep,m1}=1.114", " ω>1.0, 取ω=1.0",
+                      " 加纤维板后x= 494.2>ξb×h0= 0.518× 560= 289.9mm不符合要求！", " 令x=ξb×h0= 0.518× 560= 289.9mm",
+                      " Mu=ω×Fc×b×x×(h0-x)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)=   468.40kN·m",
                       " σsk≤0, 受拉钢筋未受拉, 不出现裂缝"},
-                     "Mu=517.46kN·m;不出现裂缝,l/f=4632.8",
+                     "Mu=468.40kN·m;不出现裂缝,l/f=4632.8",
                      {R"($\sigma_{sk}\leq0$,\ 受拉钢筋未受拉,\ 不出现裂缝\\[9pt])", R"(要求不出现裂缝构件$B_s=0.85E_cI_0=0.85\times   30000.\times     5.35\times10^9=   136.40\times10^{12}N\bullet mm^2$\\[9pt])"}});
   }
   {
@@ -263,4 +269,37 @@ TEST(Type522, HandCheckedBranches) {
     auto tex = s.typeset("P522", 522);
     EXPECT_TRUE(tex.ok) << tex.message;
   }
+}
+
+// The compression-block factor omega is held to 1.0 (GB50608-2020 5.2.4): a
+// factor above one would make the block stronger than the concrete. Beam 250
+// x 600, a 65, a' 40, C30, HRB400 As 2454, A's 402, cs 30, deq 25, span
+// 6000; one CFP2300 plate of 70 mm2 (tf 1.4) at 0.5 ffk over lt 6000, anchor
+// slip 1, Ld 1000, dT 10, indoors; Mk 260, MG1k 20, Mq 210.
+//   omega = 0.5 + 0.5 (ffd/Ef)/eps_fep,m1 = 1.058 > 1: 1.0
+//   sigma_f,md = 1615.9; x = (360 x 2454 - 360 x 402 + 1615.9 x 70)/(1.0 x 14.3 x 250)
+//     = (883440 - 144720 + 113113)/3575 = 238.3 mm <= xi_b h0
+//   Mu = 3575 x 238.3 x (535 - 119.2) + 360 x 402 x 495 + 1615.9 x 70 x 65
+//      = 354.22 + 71.64 + 7.35 = 433.2 kN m (438.76 with omega = 1.058)
+TEST(Type522, CompressionBlockFactorHeldToOne) {
+  Beam x;
+  x.a = 65, x.ap = 40, x.lt = 6000, x.slip = 1, x.cover = 30, x.dT = 10, x.Ld = 1000;
+  x.As = 2454.0, x.Asp = 402.0, x.Af = 70.0, x.deq = 25.0, x.tf = 1.4;
+  x.Mk = 260.0, x.MG1k = 20.0, x.Mq = 210.0;
+  Session s;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " ω=0.5+0.5×(Ffd/Ef)/ε_{fep,m1}=1.058",
+      " ω>1.0, 取ω=1.0",
+      " ={360.× 2454.0-360.×  402.0+1615.9× 70.00}/{ 1.000× 14.3× 250}= 238.3mm",
+      " Mu=ω×Fc×b×x×(h0-x)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)=   433.23kN·m",
+  });
+  EXPECT_EQ(r.statuses().back(), "Mu=433.23kN·m;Wmax=0.151mm,l/f=282.3");
+  expect_in_order(s.book("P522", 522), {
+      R"($\omega>1.0$,\ 取$\omega=1.0$\\[9pt])",
+  });
+  auto tex = s.typeset("P522", 522);
+  EXPECT_TRUE(tex.ok) << tex.message;
 }

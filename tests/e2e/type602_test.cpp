@@ -67,7 +67,8 @@ bool has_line(const std::string& text, const std::string& line) {
 
 // Static design, rectangle 200 x 400, a = 40 (h0 = 360), C30, 603 mm2 of
 // HRB400 in one row, no compression bars, M0k = 0; 20 strands of 3.2 mm at
-// the soffit (frw 1050), no side strands.
+// the soffit (frw 1050, the design strength the calculation takes and the
+// book names so), no side strands.
 //   Existing: x0 = 360 x 603 / (14.3 x 200) = 217080 / 2860 = 75.90 mm
 //     Mu0 = 217080 x (360 - 37.95) = 69.91 kN*m
 //   eta_r1 = 1.0 (hr1 = 0); eps_rw0 = 0; Arw = 20 x 4.71 = 94.20 mm2
@@ -109,9 +110,10 @@ TEST(Type602, StaticRectangleAboveOnePointThreeMu0) {
       R"({钢丝绳网片-聚合物砂浆加固(PSCM)梁正截面受弯承载力复核                 }\\)",
       R"(\indent《混凝土结构加固设计规范》GB50367-2013②\\)",
       R"(\>受拉钢筋截面积：\ $A_s=  603.0mm^2$,\ 单排配置\\)",
-      R"(\hspace{4em}\=\ 钢绞线强度标准值：1050.\\)",
+      R"(\hspace{4em}\=\ 钢丝绳抗拉强度设计值：$f_{rw}=1050.N/mm^2$\\)",
       R"(\hspace{4em}\=\ 非抗震设计\\)",
       R"(\>不计二次受力影响。\\)",
+      R"(\hspace{3.5em}钢丝绳网片的抗拉强度设计值$f_{rw}=1050.N/mm^2$\\)",
       R"(\hspace{3.5em}钢丝绳弹性模量$E_{rw}=  110000.N/mm^2$\\)",
       R"($h_{r1}=0mm,\ \eta_{r1}=1.0$\\[5pt])",
       R"($A=\eta_{r1}f^2_{rw}A_{rw}/E_{rw}=1.00\times1050.^2\times  94.20/  110000.=      944.14$\\[9pt])",

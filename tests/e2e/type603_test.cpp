@@ -61,8 +61,9 @@ void expect_typesets(const Session& s, const std::string& name, int code) {
 //   Existing (WUGBMVC): [V] = 0.25 x 14.3 x 250 x 465 = 415.59 kN;
 //     Vc = 0.7 x 1.43 x 250 x 465 = 116366; Vs = 270 x 100.6 x 465 / 200
 //     = 63152; Vu0 = 179.52 kN < 300: strengthening needed.
-//   bm = 250 + 60 = 310, hm = 500 + 60 = 560, hm0 = 525; (525 - 0)/310 <= 4:
-//     [V] = 0.25 x 14.3 x 310 x 525 = 581.83 kN >= V.
+//   Section limit on the beam's own section (GB50367-2013 13.3.2; the mortar
+//     adds no concrete): hw/b = 465/250 = 1.86 <= 4,
+//     [V] = 0.25 x 1.00 x 14.3 x 250 x 465 = 415.59 kN >= V.
 //   Vb0 = 179.52 kN; Vbr = 300 - 179.52 = 120.48 kN.
 //   General load: lambda 3, ring psi_vb = 1.00; frw = 0.50 x 1200 = 600.
 //   Arw/srw = 120482 / (1.00 x 600 x 500) = 0.402 mm.
@@ -76,14 +77,14 @@ TEST(Type603, StaticGeneralLoadRing) {
       " b= 250; h=  500; a= 35; hrw=  500; 箍筋直径= 8 mm",
       " 原有砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa;剪力设计值V=   300.00 kN",
       " 钢丝绳网片环形箍, 钢丝强度1200.MPa",
-      " hw/b=  465/  310.0=   1.50; [V]=    581.8 kN",
+      " hw/b=  465/ 250=   1.86; [V]=    415.6 kN",
       " Vbr=V-Vb0=   300.00-   179.52=   120.48kN",
       " 查GB50367-2013表13,3,3得ψvb=1.00, Ff= 600.N/mm^2",
       " Arw/Srw=Vbr/(ψvb×Frw×hrw)=  120482./(1.00× 600.× 500)=0.402mm",
-      " 剪力满足剪压比要求！V≤[V]=    581.8kN; Af/Sf=0.402 mm",
+      " 剪力满足剪压比要求！V≤[V]=    415.6kN; Af/Sf=0.402 mm",
   });
   ASSERT_FALSE(r.statuses().empty());
-  EXPECT_EQ(r.statuses().back(), "V≤[V]=581.8kN;钢丝绳用量Arw/Srw=0.402mm");
+  EXPECT_EQ(r.statuses().back(), "V≤[V]=415.6kN;钢丝绳用量Arw/Srw=0.402mm");
   const std::string book = s.book("L603", 603);
   expect_in_order(book, {
       R"({钢丝绳网片-聚合物砂浆加固(PSCM)受弯构件斜截面设计                     }\\)",
@@ -94,7 +95,9 @@ TEST(Type603, StaticGeneralLoadRing) {
       R"(\hspace{4em}\=\ 一般荷载梁,\ $V=      300.00kN$\\)",
       R"(\>此构件不是框架梁也不是悬臂构件\\)",
       R"(\hspace{4em}\=\ 非抗震设计\\)",
-      R"($[V]=0.25\beta_{c0}f_{c0}bh_{m0}=0.25\times1.00\times14.3\times 310\times 525=      581.83kN$\\[9pt])",
+      R"(按GB50367-2013第13.3.2条，取原梁截面$bh_0$和原混凝土强度\\[9pt])",
+      R"($h_w/b=  465/ 250=  1.86\leq4$\\[9pt])",
+      R"($[V]=0.25\beta_{c0}f_{c0}bh_0=0.25\times1.00\times14.3\times 250\times 465=      415.59kN$\\[9pt])",
       R"($[V]\geq V$满足截面限制条件！\\[9pt])",
       R"(查GB50367-2013表13.3.3得：$\psi_{vb}=1.00$,\ $f_{rw}=0.50\times1200.= 600.N/mm^2$\\[9pt])",
       R"($\frac{  120482.}{1.00\times 600.\times 500}=0.402mm$\\[9pt])",
@@ -119,16 +122,15 @@ TEST(Type603, ExistingBeamSuffices) {
   expect_typesets(s, "L603", 603);
 }
 
-// Heavy stirrups on a small section: the existing section's limit holds Vu0
-// below V while the stirrups' Vb0 exceeds it, so the mesh has nothing to
-// carry (the stop in place of a negative mesh ratio).
+// Heavy stirrups on a small section: the section limit of the beam's own
+// section (GB50367-2013 13.3.2) is below V, so no mesh is designed (the mesh
+// and the mortar do not enlarge the strut).
 //   200 x 400, a 35 (h0 365), C25, HRB400 4 legs of 12 mm at 100, tm 30.
 //   Existing [V] = 0.25 x 11.9 x 200 x 365 = 217.18 kN = Vu0 < V = 250.
-//   Strengthened: bm 260, hm0 = 460 - 35 = 425: [V] = 0.25 x 11.9 x 260 x 425
-//     = 328.74 kN >= V.
-//   Vb0 = 0.7 x 1.27 x 200 x 365 + 360 x 452.4 x 365 / 100 = 64897 + 594454
-//     = 659.35 kN; Vbr = 250 - 659.35 = -409.35 kN <= 0.
-TEST(Type603, StirrupsCarryTheShareOfTheMesh) {
+//   Strengthened: hw/b = 365/200 = 1.83 <= 4, [V] = 0.25 x 1.00 x 11.9 x 200
+//     x 365 = 217.18 kN < V = 250 kN: the section is too small. (The
+//     thickened section's 328.74 kN was taken before.)
+TEST(Type603, SectionTooSmallWhateverTheStirrups) {
   Session s;
   Beam x;
   x.b = 200, x.h = 400, x.concrete_item = 13, x.steel_item = 4, x.stirrup_item = 5;
@@ -137,22 +139,22 @@ TEST(Type603, StirrupsCarryTheShareOfTheMesh) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " hw/b=  365/  260.0=   1.40; [V]=    328.7 kN",
-      " Vbr=V-Vb0=   250.00-   659.35=  -409.35kN",
-      " 原梁受剪承载力足够，不需要加固",
+      " hw/b=  365/ 200=   1.83; [V]=    217.2 kN",
+      "剪力不满足截面限制条件！[V]=0.25βc×Fc×b×h0=    217.2 kN",
   });
-  EXPECT_EQ(lines_of(result).back(), " 原梁受剪承载力足够，不需要加固");
-  EXPECT_EQ(r.statuses().back(), "原梁受剪承载力足够，不需要加固");
+  EXPECT_EQ(r.statuses().back(), "剪力不满足截面限制条件！[V]=217.2 kN");
   expect_typesets(s, "L603", 603);
 }
 
 // Seismic design of a C-class building, general load, L/h > 2.5, the beam of
 // the first case.
-//   Strengthened limit: 0.20 x 14.3 x 310 x 525 / 0.85 = 547.61 kN >= V.
+//   Section limit on the beam's own section (GB50367-2013 13.3.2, 0.20 of
+//   GB50010-2010 11.3.3): 0.20 x 14.3 x 250 x 465 / 0.85 = 391.15 kN >= V.
 //   BMVB0E: existing limit 0.20 x 14.3 x 250 x 465 / 0.85 = 391.15 kN;
 //     Vb0 = (0.42 x 1.43 x 250 x 465 + 63152) / 0.85 = 156.44 kN.
-//   Vbr = 300 - 156.44 = 143.56 kN; Arw/srw = 143563 / (1.00 x 600 x 500)
-//     = 0.479 mm, and the result line shows the existing section's limit.
+//   The mesh's share and Vb0 make one capacity divided once by 0.85:
+//   Vbr = 0.85 x (300 - 156.44) = 122.03 kN; Arw/srw = 122028 / (1.00 x 600 x 500)
+//     = 0.407 mm, and the result line shows the existing section's limit.
 TEST(Type603, SeismicClassCGeneralLoad) {
   Session s;
   Beam x;
@@ -163,15 +165,15 @@ TEST(Type603, SeismicClassCGeneralLoad) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " 跨高比L/h＞2.5",
-      " L/h＞2.5; [V]=    547.6 kN",
-      " Vbr=V-Vb0=   300.00-   156.44=   143.56kN",
-      " 剪力满足剪压比要求！V≤[V]=    391.1kN; Af/Sf=0.479 mm",
+      " L/h＞2.5; [V]=    391.1 kN",
+      " Vbr=γRa×(V-Vb0)=0.8500×(   300.00-   156.44)=   122.03kN",
+      " 剪力满足剪压比要求！V≤[V]=    391.1kN; Af/Sf=0.407 mm",
   });
-  EXPECT_EQ(r.statuses().back(), "V≤[V]=391.1kN;钢丝绳用量Arw/Srw=0.479mm");
+  EXPECT_EQ(r.statuses().back(), "V≤[V]=391.1kN;钢丝绳用量Arw/Srw=0.407mm");
   expect_in_order(s.book("L603", 603), {
       R"(\hspace{4em}C类建筑,\ 后续使用所限50年,\ $\gamma_{Ra}=\gamma_{RE}=0.85$\\[9pt])",
       R"(\>跨高比L/h＞2.5\\)",
-      R"($[V]=0.20\beta_cf_cbh_0/0.85=0.20\times1.00\times14.3\times 310\times 525/0.85=   547.61kN$\\[9pt])",
+      R"($[V]=0.20\beta_cf_cbh_0/\gamma_{Ra}=0.20\times1.00\times14.3\times 250\times 465/0.8500=   391.15kN$\\[9pt])",
   });
   expect_typesets(s, "L603", 603);
 }

@@ -25,6 +25,7 @@ struct Beam {
   bool frame = true, point = true;
   int distance = 930;
   bool ring = false;
+  bool seismic = false, span = false;  // seismic design (class C), L/h > 2.5
 };
 
 Outcome calculate(Session& s, const Beam& x) {
@@ -33,7 +34,7 @@ Outcome calculate(Session& s, const Beam& x) {
   s.set(1090, x.tf).choose(1054, 3).set(1086, 2).choose(1074, 12);
   s.choose(1035, 14).choose(1036, 2).choose(1037, 4);
   s.set(1007, x.ratio).check(1103, x.frame).check(1060, x.point).set(1059, x.distance);
-  s.check(1069, false).choose(1040, 3).check(1070, false);
+  s.check(1069, x.seismic).choose(1040, 3).check(1070, x.span);
   s.script(std::string("radio ") + (x.ring ? "1111" : "1112") + "\n");
   s.calculate();
   return s.run();
@@ -80,10 +81,11 @@ TEST(Type604, StaticConcentratedLoadUHoopsOnAFrameBeam) {
   expect_typesets(s, "L604", 604);
 }
 
-// A large ratio: Vb0 + Vbr above the strengthened section's limit.
+// A large ratio: Vb0 + Vbr above the section limit, taken on the beam's own
+// section (GB50367-2013 13.3.2).
 //   Arw/srw = 5 on a general load with ring hoops (psi 1.00), a frame beam:
 //   Vbr = 1.00 x 300 x 5 x 500 = 750 kN; Vb0 = 179.52 kN; Vu = 929.52 kN
-//   > [V] = 581.83 kN: Vu = 581.83 kN.
+//   > [V] = 0.25 x 1.00 x 14.3 x 250 x 465 = 415.59 kN: Vu = 415.59 kN.
 TEST(Type604, CapacityHeldToTheSectionLimit) {
   Session s;
   Beam x;
@@ -93,12 +95,39 @@ TEST(Type604, CapacityHeldToTheSectionLimit) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " Vbr=ψvb×Frw×hrw×Arw/Srw= 750.00kN",
-      " Vu=min([V],Vb0+Vbr)=      581.83kN",
+      " Vu=min([V],Vb0+Vbr)=      415.59kN",
   });
-  EXPECT_EQ(r.statuses().back(), "Vu=min([V],Vb0+Vbr)=581.83kN");
+  EXPECT_EQ(r.statuses().back(), "Vu=min([V],Vb0+Vbr)=415.59kN");
   expect_in_order(s.book("L604", 604), {
       R"($V_u=V_{b0}+V_{br}=  179.52+  750.00=  929.52kN$\\[9pt])",
-      R"($V_u>[V]=  581.83kN$,\ 取$V_u=[V]$\\[9pt])",
+      R"($V_u>[V]=  415.59kN$,\ 取$V_u=[V]$\\[9pt])",
+  });
+  expect_typesets(s, "L604", 604);
+}
+
+// The beam that 603 designs in seismic design (class C, general load, L/h >
+// 2.5, a ring mesh on a beam that is no frame beam: psi_vb 1.00, frw = 0.50 x
+// 1200 = 600) checked with the mesh 603 asked for, Arw/srw = 0.407 mm:
+//   Vb0 = (0.42 x 1.43 x 250 x 465 + 63151.7)/0.85 = (69820.9 + 63151.7)/0.85
+//       = 156.438 kN (BMVB0E)
+//   Vbr = 1.00 x 600 x 0.407 x 500 = 122.10 kN, divided by the same 0.85:
+//   Vu = 156.438 + 122.10/0.85 = 156.438 + 143.647 = 300.08 kN, the 300 kN 603
+//   designed for (rounding 0.4067 up to 0.407), below the limit 391.15 kN.
+TEST(Type604, SeismicCheckOfTheMesh603Designs) {
+  Session s;
+  Beam x;
+  x.frame = false, x.point = false, x.ring = true, x.seismic = true, x.span = true, x.ratio = 0.407;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " Vbr=ψvb×Frw×hrw×Arw/Srw= 122.10kN",
+      " Vu=Vb0+Vbr/γRa=  156.44+  122.10/0.8500=  300.08kN",
+      " Vu=min([V],Vb0+Vbr/γRa)=      300.08kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "Vu=min([V],Vb0+Vbr/γRa)=300.08kN");
+  expect_in_order(s.book("L604", 604), {
+      R"($V_u=V_{b0}+V_{br}/\gamma_{Ra}=  156.44+  122.10/0.8500=  300.08kN$\\[9pt])",
   });
   expect_typesets(s, "L604", 604);
 }

@@ -49,7 +49,7 @@ void expect_typesets(const Session& s) {
 //   D = 0.5134 + 0.2 + 6 x 6.667 x 0.01024 = 1.1230, Bs0 = 2e5 x 942 x 460^2
 //   / 1.1230 = 35.50e12, theta 2.0, Bl0 17.75e12,
 //   f1 = 5 x 40e6 x 6000^2 / (48 x 17.75e12) = 8.451, l0/f1 = 710.0.
-//   After: Arw 39.4, As = 942 + 0.6 x 39.4 = 965.6; y = (65 x 360 x 942 +
+//   After: Arw 39.4 mm2, As = 942 + 0.6 x 39.4 = 965.6; y (mm) = (65 x 360 x 942 +
 //   12.5 x 1050 x 39.4) / (339120 + 41370) = 59.3, h'0 = 525 - 59.3 = 465.7;
 //   rho1 = 965.6/(200 x 465.7) = 0.0104, rho_te = 965.6/52500 = 0.0184,
 //   sigma = 80e6/(0.87 x 465.7 x 965.6) = 204.5, psi = 1.1 - 1.3065/3.761 =
@@ -91,7 +91,8 @@ TEST(Type605, RectangularBeamWithSoffitMesh) {
       R"($f_1=\frac{5M_ql^2_0}{48B_l}=\frac{5\times  40.00\times10^6\times 6000.^2}{48\times      17.750\times10^{12}}=       8.451mm;\ f_{max}=l_0/    710.0$\\[9pt])",
       R"(梁底$A_{rw0}= 10\times  3.94=    39.4mm^2,\ )",
       R"($梁侧$A_{rw1}=  0\times  3.94=     0.0mm^2$\\[9pt])",
-      R"(钢筋重心至梁底距离$=\frac{(a+t)f_yA_{s0}+tf_{rw}A_{sm}/2+[t+(m+1)s]f_{rw}A_{sm1}/2}{f_yA_{s0}+f_{rw}A_{sm}}=   59.3mm^2$\\[9pt])",
+      R"(新增纵向受拉钢丝绳网片截面面积$A_{rw}=A_{rw0}+A_{rw1}=    39.4mm^2$\\[9pt])",
+      R"(钢筋重心至梁底距离$=\frac{(a+t)f_yA_{s0}+tf_{rw}A_{rw0}/2+[t+(m+1)s]f_{rw}A_{rw1}/2}{f_yA_{s0}+f_{rw}A_{rw}}=   59.3mm$\\[9pt])",
       R"(加固截面有效高度$h_0=   465.7mm$\\[9pt])",
       R"(总挠度$f=f_1+f_2=    8.451+   10.602=   19.052mm$\\[9pt])",
       R"(\end{document})",
@@ -157,6 +158,12 @@ TEST(Type605, TBeamWithSideMeshAndNoMomentBefore) {
 // 7.2.5) rather than fall below it (0 at rho'/rho = 5 would divide).
 //   As0 300, A's0 1600 on 200 x 500, a 40: rho'/rho = 5.333, theta by the
 //   formula 1.6 + 0.4 (1 - 5.333) = -0.133, taken 1.6.
+//   Before strengthening rho_te = 300/50000 = 0.0060 < 0.01 is raised to 0.01
+//   (GB50010-2010 7.1.2) as after it: sigma_sq = 40e6/(0.87 x 460 x 300) =
+//   333.17, psi = 1.1 - 1.3065/3.3317 = 0.7079, D = 0.8141 + 0.2 + 6 x
+//   6.667 x 0.00326 = 1.1445, Bs0 = 2e5 x 300 x 460^2/1.1445 = 11.09e12,
+//   Bl0 = 11.09e12/1.6 = 6.933e12, f1 = 5 x 40e6 x 6000^2/(48 x 6.933e12) =
+//   21.635 mm (15.951 with rho_te = 0.0060); f = 21.635 + 22.236 = 43.870 mm.
 TEST(Type605, CompressionBarsAboveTensionBarsHoldThetaAt16) {
   Beam x;
   x.ap = 35, x.As = 300, x.Asp = 1600;
@@ -164,9 +171,13 @@ TEST(Type605, CompressionBarsAboveTensionBarsHoldThetaAt16) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
+      " 纵筋配筋率ρ= 0.00326; ρ\"= 0.01739; ρte= 0.00600",
+      " ρte<0.01, 取ρte=0.01",
+      " Mq=   40.00kN·m; σsq=   333.17MPa; ψ=   0.7079",
       " ρ\"/ρ= 5.333 θ=-.133",
       " ρ\">ρ, 取 θ=1.6",
-      " 总挠度f=f1+f2=   15.951+   22.236=   38.187mm",
+      " 加固前简支梁跨中挠度f1=5Mq×Lo×Lo/(48B)=   21.635mm; Fmax=Lo/    277.3",
+      " 总挠度f=f1+f2=   21.635+   22.236=   43.870mm",
   });
   expect_in_order(s.book("L605", 605), {R"($\rho^,>\rho$,\ 取$\theta=1.6$\\[9pt])"});
   EXPECT_EQ(r.statuses().back().find("总挠度Fmax="), 0u) << r.statuses().back();

@@ -58,7 +58,7 @@ TEST(Type701, SquareColumn) {
       " Lx=   348. mm; Ly=   348. mm; Acor=     115600. mm^2",
       " ρv,e=(n×Ly+n×Lx)d^2×π/(4Acor×s)",
       " =(2×   348.+2×   348.)× 8.0^2×π/(4×     115600.×100)=  0.6053%",
-      " 环向围束的有效约束系数ψv,s=0.55, 单根钢丝截面面积Ass= 12.6mm^2",
+      " 正方形截面, 环向围束的有效约束系数ψv,s=0.55, 单根钢丝截面面积Ass= 12.6mm^2",
       " 绕丝围束内原柱截面混凝土面积Acor=bh-(4-π)r^2= 159914.2mm^2",
       " 绕丝的周长l_{ss}=   1598.1mm",
       " 计算结果：ρv,e= 0.605%,ρv,s= 0.256%,ρv=0.8ρv,e+ρv,s= 0.740%",
@@ -96,7 +96,7 @@ TEST(Type701, CircularColumnWithThreeLegs) {
       " Lx=Lx+2(D-2c)=   1414.+2×( 500-2× 30)=       2294.mm",
       " Acor=π(D-2c)^2/4=     152053.mm^2",
       " =  2294.×10.0^2×π/(4×     152053.×100)=  1.1848%",
-      " 环向围束的有效约束系数ψv,s=0.75, 单根钢丝截面面积Ass= 19.6mm^2",
+      " 圆形截面, 环向围束的有效约束系数ψv,s=0.75, 单根钢丝截面面积Ass= 19.6mm^2",
       " 绕丝围束内原柱截面混凝土面积Acor=π×D^2/4= 196350.0mm^2",
       " 计算结果：ρv,e= 1.185%,ρv,s= 0.471%,ρv=0.8ρv,e+ρv,s= 1.419%",
   });
@@ -105,6 +105,36 @@ TEST(Type701, CircularColumnWithThreeLegs) {
       R"(\hspace{4em}\=\ 截面直径：\ $D=h= 500mm$\\)",
       R"(\>原箍筋肢数：两方向各\  3肢\\)",
       R"(绕丝的周长$l_{ss}=\pi D=3.1416\times  500=   1570.8mm$\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
+// A rectangle 400 x 500 confines less than a square: the winding's
+// effective confinement factor is 0.35 (GB50367-2013 14.2.1: 0.75 circle,
+// 0.55 square, 0.35 rectangle). c 30, 8 mm stirrups at 100 with 2 legs each
+// way, HPB300 (fyv 270), wire 4 mm at 30, r 10.
+//   lx = 400 - 2 (30 - 4) = 348, ly = 448; Acor = 340 x 440 = 149600
+//   rho_v,e = (2 x 448 + 2 x 348) x 64 x 3.1416 / (4 x 149600 x 100) = 0.535 %
+//   Ass = 12.57; Acor,s = 200000 - 0.8584 x 100 = 199914.2; cw = 27;
+//   lss = 62.832 + 4 sqrt(190^2 + 27^2) + 4 sqrt(240^2 + 27^2) = 1796.5
+//   rho_v,s = 0.35 x 12.57 x 1796.5 x 300 / (30 x 199914.2 x 270) = 0.146 %
+//   (0.314 % with the circle's 0.75, more than the square's 0.256 %)
+//   rho_v = 0.8 x 0.535 + 0.146 = 0.574 %
+TEST(Type701, RectangleConfinesLessThanASquare) {
+  Session s;
+  Column x;
+  x.h = 500;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 矩形截面, 环向围束的有效约束系数ψv,s=0.35, 单根钢丝截面面积Ass= 12.6mm^2",
+      " 计算结果：ρv,e= 0.535%,ρv,s= 0.146%,ρv=0.8ρv,e+ρv,s= 0.574%",
+  });
+  EXPECT_EQ(r.statuses().back(), "ρv,e= 0.535%,ρv,s= 0.146%,总ρv= 0.574%");
+  expect_in_order(s.book("W701", 701), {
+      R"(矩形截面,\ 环向围束的有效约束系数$\psi_{v,s}=0.35$,\ 单根钢丝截面面积$A_{ss}= 12.6mm^2$\\[9pt])",
+      R"($\rho_v=0.8\rho_{v,e}+\rho_{v,s}=0.8\times 0.535+ 0.146= 0.574\%$\\[9pt])",
   });
   expect_typesets(s);
 }

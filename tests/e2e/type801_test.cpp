@@ -153,14 +153,25 @@ TEST(Type801, SecondLoadingSeismicWithinTheBalancedDepth) {
 //   Asm = 5 x 50.3 = 251.5 <= 0.4 x 187.14e6 / (360 x 460) = 452.0; Asm1 = 503.0
 //   eps_s0 = 60e6 / (0.87 x 2e5 x 1500 x 460) = 0.0004998; eps_sm0 = 0.0005693
 //   x = (540000 + 90540 + 72432) / (2380 + 286 + 144.86) = 250.1 > 0.518 x 460 = 238.1
-//   A = 2380 + 286 - 2e5 x 503 x 0.0038693 / 500 = 1887.5
-//   B = -540000 + 2e5 x (251.5 + 201.2) x 0.0038693 = -189675
+//   The balance (2380 + 286) x = 540000 + 2e5 eps_sm1 [251.5 + 0.4 x 503
+//   (500 - x)/500], eps_sm1 x = 0.8 x 500 x 0.0033 - 0.0038693 x:
+//   A = 2380 + 286 - 0.4 x 2e5 x 503 x 0.0038693 / 500 = 2354.6
+//   B = -540000 + 2e5 x (452.7 x 0.0038693 + 0.32 x 503 x 0.0033) = -83440
 //   C = -2e5 x (0.32 x 503 + 0.8 x 251.5) x 500 x 0.0033 = -119512800
-//   B/A = -100.49, C/A = -63318.0, sqrt(D) = 513.2, x = (513.2 + 100.49)/2 = 306.8
-//   eps_sm1 = (400 - 306.84) x 0.0033 / 306.84 - 0.0005693 = 0.0004326
-//   Mu = 540000 x (460 - 153.42) + 2e5 x 0.0004326 x 251.5 x (500 - 153.42)
-//        + 2e5 x 0.0004326 x 503 x 0.4 x (500 - 306.84)/500 x (1100 - 214.8)/3
-//      = 165.55e6 + 7.54e6 + 1.98e6 = 175.08 kN*m, now written to the result file.
+//   B/A = -35.44, C/A = -50757, sqrt(D) = 452.0, x = (452.0 + 35.44)/2 = 243.7
+//   (without the side mesh's factor 0.4 and its term 0.32 Asm1 eps_cu the
+//   quadratic gave 306.8 and 175.08)
+//   eps_sm1 = (400 - 243.7) x 0.0033 / 243.7 - 0.0005693 = 0.0015470
+//   Mu = 540000 x (460 - 121.85) + 2e5 x 0.001547 x 251.5 x (500 - 121.85)
+//        + 2e5 x 0.001547 x 503 x 0.4 x (500 - 243.7)/500 x (1100 - 170.6)/3
+//      = 182.60e6 + 29.43e6 + 9.89e6 = 221.91 kN*m with the bars at fy; but
+//   x = 243.7 > 238.1: the bars below yield too (it printed that number,
+//   "possibly wrong"). The zone held at xi_b0 h0 = 238.1 (GB50010 6.2.10):
+//   sigma_sm = 2e5 x (0.0033 x (400/238.1 - 1) - 0.0005693) = 334.8 MPa,
+//   C = 2666 x 238.1 = 634.8 kN, T = 540000 + 334.8 x 251.5 + 0.4 x 334.8 x
+//   503 x 261.9/500 = 540000 + 84202 + 35287 = 659.5 kN, the tension at
+//   dT = (540000 x 460 + 84202 x 500 + 35287 x 430.16) / 659489 = 463.5,
+//   Mu = 634.8 x (463.5 - 119.05) = 218.67 kN*m (291.55 seismic, / 0.75).
 TEST(Type801, SecondLoadingBeyondTheBalancedDepthSolvesTheQuadratic) {
   Session s;
   Beam x;
@@ -174,15 +185,16 @@ TEST(Type801, SecondLoadingBeyondTheBalancedDepthSolvesTheQuadratic) {
     const std::string result = s.file(kResult);
     expect_in_order(result, {
         " x＞ξb0×h0=0.518× 460= 238.1mm",
-        " 解方程A=1; B=      -100.; C=        -63318.; Sq=          513.2",
-        " x= 306.8mm",
-        " 据CECS242-2016公式(5.3.3-3),εsm1=(0.8h-x)εcu/x-εsm0=0.0004326",
-        // 175.08 / 0.75 = 233.44 in the seismic design
-        seismic ? " 二次受力计算,x= 306.8mm, Mu=  233.44kN·m"
-                : " 二次受力计算,x= 306.8mm, Mu=  175.08kN·m",
-        " x>ξb0×h0, 可能有误！",
+        " 解方程A=1; B=       -35.; C=        -50757.; Sq=          452.0",
+        " x= 243.7mm",
+        " 据CECS242-2016公式(5.3.3-3),εsm1=(0.8h-x)εcu/x-εsm0=0.0015470",
+        " x=  243.7mm>ξb0×h0=  238.1mm, 按CECS242-2016第5.3.3条取x=ξb0×h0=  238.1mm, "
+        "受拉钢筋未达屈服，其合力与受压区合力平衡",
+        seismic ? " σsm= 334.8MPa, C=    634.8kN, T=    659.5kN, Mu=C(dT-xc)/γRa= 291.55kN·m"
+                : " σsm= 334.8MPa, C=    634.8kN, T=    659.5kN, Mu=C(dT-xc)= 218.67kN·m",
     });
-    EXPECT_EQ(r.statuses().back(), "x>ξb0×h0, 可能有误！");
+    EXPECT_EQ(r.statuses().back(), seismic ? "二次受力,x=ξb0×h0=238.1mm, Mu=291.55kN·m"
+                                           : "二次受力,x=ξb0×h0=238.1mm, Mu=218.67kN·m");
     expect_typesets(s, "L801");
   }
 }

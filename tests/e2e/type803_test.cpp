@@ -54,7 +54,9 @@ void expect_typesets(const Session& s, int code) {
 //   l0/(b + 2tm) = 8.33 <= 14: Ae = 118401 - (360^2 + 260^2)/3 = 52668, Ke =
 //     0.445; rho_t = 2 x 28.3 x 700/(50 x 300 x 400) = 0.0066; sigma_r = 0.445 x
 //     2 x 270 x 300 x 0.0066/1400 = 0.340; N3 = 4 x 0.340 x 120000 = 163.15 kN
-//   Nu = 0.9 x (2102.38 + 302.02 + 163.15) = 2310.80 kN <= 1.3 N'1 = 2486.0
+//   phi = 0.98 < 1 reduces the layer's shares as well:
+//   Nu = 0.9 x [2102.38 + 0.98 x (302.02 + 163.15)] = 0.9 x 2558.25 = 2302.42 kN
+//     <= 1.3 N'1 = 2486.0 (2310.80 kN with phi on N1 alone)
 TEST(Type803, Rectangle) {
   Session s;
   Outcome r = calculate(s, Column{});
@@ -71,10 +73,11 @@ TEST(Type803, Rectangle) {
       " N1=φ(Fc×Ac+F\"y×A\"s)=0.980×14.3×  118401.+360.× 1256.0)=  2102.38kN",
       " N2=k×μ×F\"ye×A\"se+Fmc×[2×tm×(b+h)-A\"se]= 302.02kN",
       " 加固后长细比l0/b=   8.33",
-      " N3=4μσr×Ac=4×1.000×0.340× 300× 400=   163.15kN",
-      " 原柱Nu=  1912.32kN,加固后Nu=0.9(N1+N2+N3)=  2310.80kN",
+      " N3=4μσr×A=4×1.000×0.340× 300× 400=   163.15kN",
+      " 稳定系数φ=0.980<1.0, 加固层承担的N2、N3同样乘以φ",
+      " 原柱Nu=  1912.32kN,加固后Nu=0.9[N1+φ(N2+N3)]=  2302.42kN",
   });
-  EXPECT_EQ(r.statuses().back(), "原Nu=1912.3kN,加固后Nu=2310.8kN");
+  EXPECT_EQ(r.statuses().back(), "原Nu=1912.3kN,加固后Nu=2302.4kN");
   expect_in_order(s.book("Z", 803), {
       R"({水泥复合砂浆钢筋网加固(HPFL)轴压构件正截面承载力                      }\\)",
       R"(\>钢筋网片箍筋强度等级：  \ HPB300\\)",
@@ -83,7 +86,8 @@ TEST(Type803, Rectangle) {
       R"(加固后柱长细比$\frac{l_0}{b+2t_m}=\frac{  3000}{ 300+2\times 30}=   8.3$$\leq 14$,\ 可以考虑横向网筋的约束作用\\[9pt])",
       R"(\indent$=  118401.-\frac{( 300-2\times 20)^2+( 400-2\times 20)^2}{3}=   52668.mm^2$\\[9pt])",
       R"(\indent$=\frac{ 0.44\times2.0\times270.\times 300\times0.0066}{2\times( 300+ 400)}= 0.340N/mm^2$\\[9pt])",
-      R"($N_u=0.9(N_1+N_2+N_3)=0.9\times( 2102.38+  302.02+  163.15)= 2310.80kN$\\[9pt])",
+      R"(稳定系数$\varphi=0.980<1.0$,\ 加固层承担的$N_2$、$N_3$同样乘以$\varphi$\\[9pt])",
+      R"($N_u=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[ 2102.38+0.980\times(  302.02+  163.15)]= 2302.42kN$\\[9pt])",
       R"($N_u\leq 1.3N^,_1$,\ 计算完毕。\\[9pt])",
   });
   expect_typesets(s, 803);
@@ -94,7 +98,8 @@ TEST(Type803, Rectangle) {
 //   Ac = 196250 - 1256 = 194994; N1 = 14.3 x 194994 + 452160 = 3240.57 kN
 //   N2 = 0.3 x (216000 + 19.1 x (3.14 x 500 x 30 - 600)) = 331.24 kN
 //   l0/(D + 2tm) = 5.4 <= 12: rho_t = 4 x 28.3/(50 x 500) = 0.00453, sigma_r =
-//     0.25 x 2 x 270 x 0.00453 = 0.611; N3 = 0.611 x 3.1416 x 500^2 = 480.10 kN
+//     0.25 x 2 x 270 x 0.00453 = 0.611; N3 = 4 mu sigma_r A with the gross
+//     circle A = pi D^2/4: N3 = 0.611 x 3.1416 x 500^2 = 480.10 kN
 //   Nu = 0.9 x (3240.57 + 331.24 + 480.10) = 3646.73 kN <= 1.3 x 2932.68
 TEST(Type803, Circle) {
   Session s;
@@ -111,7 +116,7 @@ TEST(Type803, Circle) {
       " 加固后柱长细比l0/(D+2tm)=  3000/( 500+2× 30)=   5.4",
       " ρt=(4As1)/(Sh×d)=(4×   28.3)/( 50× 500)=0.00453",
       " σr=0.25×Ke×ψ0×Fyh×ρt=0.25×1×2.0×270.×0.00453=0.611",
-      " N3=4μ×σr×Ac=4×1.000×0.611×  194994.=   480.10kN",
+      " N3=4μ×σr×A=μ×σr×π×D^2=1.000×0.611×3.1416× 500^2=   480.10kN",
       " 原柱Nu=  2932.68kN,加固后Nu=0.9(N1+N2+N3)=  3646.73kN",
   });
   EXPECT_EQ(r.statuses().back(), "原Nu=2932.7kN,加固后Nu=3646.7kN");
@@ -124,7 +129,8 @@ TEST(Type803, Circle) {
 
 // 803, l0 = 8000 with N0k = 1500: lambda = 26.7, phi = 0.587; N'1k = 1538.80,
 // beta = 0.975 >= 0.7: mu = 0, N2 = 0; l0/(b + 2tm) = 22.2 > 14: N3 = 0;
-// Nu = 0.9 x 1258.57 = 1132.71 kN.
+// Nu = 0.9 x [1258.57 + 0.587 x (0 + 0)] = 1132.71 kN. The result line of
+// N3 = 0 is plain text (no TeX space).
 TEST(Type803, SlenderColumnUnderHighStress) {
   Session s;
   Column x;
@@ -134,10 +140,50 @@ TEST(Type803, SlenderColumnUnderHighStress) {
   expect_in_order(s.file(result_file(803)), {
       " 因β≥0.7, 加固层材料强度利用系数μ=0",
       " N2=k×μ×F\"ye×A\"se+Fmc×[2×tm×(b+h)-A\"se]=   0.00kN",
-      R"( 长细比>14,\ 不能考虑横向网筋的约束作用, N_3=0kN)",
-      " 原柱Nu=  1144.79kN,加固后Nu=0.9(N1+N2+N3)=  1132.71kN",
+      " 长细比>14, 不能考虑横向网筋的约束作用, N3=0kN",
+      " 稳定系数φ=0.587<1.0, 加固层承担的N2、N3同样乘以φ",
+      " 原柱Nu=  1144.79kN,加固后Nu=0.9[N1+φ(N2+N3)]=  1132.71kN",
   });
   EXPECT_EQ(r.statuses().back(), "原Nu=1144.8kN,加固后Nu=1132.7kN");
+}
+
+// 803, a slender square column: the stability factor reduces every share,
+// the mortar-and-mesh layer's as the existing column's (as the concrete
+// jacket's formula, GB50367-2013 5.3.1, does). 400 x 400, r 25, C25 (fc
+// 11.9), HRB335 (f'y 300) A's = 1256, l0 8000; mortar 30 mm of M35 (fmc
+// 16.7), mesh bars 400 (f'ye 360) A'se = 628, hoops 6 mm at 50; N0k 400.
+//   l0/b = 20: phi = 0.75; N'1 = 0.9 x 0.75 x (11.9 x 160000 + 300 x 1256) = 1539.5 kN
+//   Ac = 160000 - 0.8584 x 625 - 1256 = 158208
+//   N1 = 0.75 x (11.9 x 158208 + 300 x 1256) = 1694.60 kN
+//   N2 = 0.3 x (360 x 628 + 16.7 x (2 x 30 x 800 - 628)) = 305.16 kN
+//   l0/(b + 2 tm) = 8000/460 = 17.39 > 14: N3 = 0
+//   Nu = 0.9 x [1694.60 + 0.75 x (305.16 + 0)] = 1731.12 kN
+//   (1799.78 kN with phi on N1 alone, 4 % more)
+TEST(Type803, SlenderColumnPhiOnEveryShare) {
+  Session s;
+  s.open(803);
+  s.set(1029, "Z").set(1059, 400).set(1086, 400).set(1089, 30).set(1120, 25);
+  s.choose(1035, 13).choose(1036, 2).choose(1040, 3).choose(1051, 4).choose(1052, 2);
+  s.choose(1054, 1).set(1090, 50).set(1042, 8000);
+  s.set(1007, 1256.0).set(1017, 628.0).set(1015, 400.0);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(result_file(803)), {
+      " 加固前长细比lo/b=  20.00 稳定系数φ= 0.750",
+      " N1=φ(Fc×Ac+F\"y×A\"s)=0.750×11.9×  158208.+300.× 1256.0)=  1694.60kN",
+      " N2=k×μ×F\"ye×A\"se+Fmc×[2×tm×(b+h)-A\"se]= 305.16kN",
+      " 长细比>14, 不能考虑横向网筋的约束作用, N3=0kN",
+      " 稳定系数φ=0.750<1.0, 加固层承担的N2、N3同样乘以φ",
+      " 原柱Nu=  1539.54kN,加固后Nu=0.9[N1+φ(N2+N3)]=  1731.12kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "原Nu=1539.5kN,加固后Nu=1731.1kN");
+  expect_in_order(s.book("Z", 803), {
+      R"(稳定系数$\varphi=0.750<1.0$,\ 加固层承担的$N_2$、$N_3$同样乘以$\varphi$\\[9pt])",
+      R"($N_u=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[ 1694.60+0.750\times(  305.16+    0.00)]= 1731.12kN$\\[9pt])",
+  });
+  expect_typesets(s, 803);
 }
 
 // 804: the 300 x 400 column (cover 30) wrapped into a circle.
@@ -145,8 +191,8 @@ TEST(Type803, SlenderColumnUnderHighStress) {
 //   N2 = 0.3 x (216000 + 19.1 x (3.14 x 256.7^2 - 120000 - 600)) = 559.50 kN
 //   l0/2R = 5.84 <= 12: rho_t = 2 x 28.3/(50 x 256.7) = 0.0044; sigma_r =
 //     0.5 x 2 x 270 x 300 x 0.00441/700 = 0.51; N3 = 4 x 0.510 x 120000 = 244.92
-//   Nu = 0.9 x (2102.38 + 559.50 + 244.92) = 2616.12 kN above 1.3 N'1 =
-//     2486.01, which is taken.
+//   Nu = 0.9 x [2102.38 + 0.98 x (559.50 + 244.92)] = 0.9 x 2890.71 = 2601.64 kN
+//     above 1.3 N'1 = 2486.01, which is taken.
 TEST(Type804, CappedAt13TimesTheExistingColumn) {
   Session s;
   Column x;
@@ -161,9 +207,10 @@ TEST(Type804, CappedAt13TimesTheExistingColumn) {
       " 矩形截面外截圆直径D=  453.4mm, 外截圆周长=     1424.mm",
       " N2=k×μ×(F\"ye×A\"se+Fmc×(3.14×R^2-b×h-A\"se))=     559.50kN",
       " 加固后长细比lo/d=   5.84",
-      " N3=4μ×σr×Ac=4×1.000×0.510× 300× 400=   244.92kN",
+      " N3=4μ×σr×A=4×1.000×0.510× 300× 400=   244.92kN",
       " N1=  2102.38kN, N2=   559.50kN, N3=   244.92kN",
-      " 原柱Nu=  1912.32kN,加固后Nu=0.9(N1+N2+N3)=  2486.01kN",
+      " 稳定系数φ=0.980<1.0, 加固层承担的N2、N3同样乘以φ",
+      " 原柱Nu=  1912.32kN,加固后Nu=0.9[N1+φ(N2+N3)]=  2486.01kN",
   });
   EXPECT_EQ(r.statuses().back(), "原Nu=1912.3kN,加固后Nu=2486.0kN");
   expect_in_order(s.book("Z", 804), {
@@ -173,7 +220,7 @@ TEST(Type804, CappedAt13TimesTheExistingColumn) {
       R"(方柱或矩形截面柱加固成圆柱后的半径$R=R^,+t_m=  226.7+ 30=  256.7mm$\\[9pt])",
       R"(加固后柱长细比$\frac{l_0}{2R}=\frac{  3000}{2\times 256.7}=   5.8$$\leq 12$,\ 可以考虑横向网筋的约束作用\\[9pt])",
       R"($\rho_t=\frac{2A_{s1}}{S_hR}=\frac{2\times    28.3}{ 50\times  256.7}=0.0044$\\[9pt])",
-      R"($N_u=0.9(N_1+N_2+N_3)=0.9\times( 2102.38+  559.50+  244.92)= 2616.12kN$\\[9pt])",
+      R"($N_u=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[ 2102.38+0.980\times(  559.50+  244.92)]= 2601.64kN$\\[9pt])",
       R"($N_u> 1.3N^,_1$,\ 取$N_u=1.3N^,_1= 2486.01kN$\\[9pt])",
   });
   expect_typesets(s, 804);
@@ -189,7 +236,7 @@ TEST(Type804, WiderThanHighAndSlender) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(result_file(804)), {
       " 矩形截面外截圆直径D=  453.4mm, 外截圆周长=     1424.mm",
-      R"( 长细比>12,\ 不能考虑横向网筋的约束作用, N_3=0kN)",
+      " 长细比>12, 不能考虑横向网筋的约束作用, N3=0kN",
   });
   expect_in_order(s.book("Z", 804), {
       R"($R^,=0.5\sqrt{(h-2c)^2+b^2}=0.5\times\sqrt{( 400-2\times 30)^2+ 300^2}=  226.7mm$\\[9pt])",

@@ -144,10 +144,13 @@ TEST(Type805, SmallEccentricity) {
   expect_typesets(s);
 }
 
-// Seismic design of a B-class building: fcm 16.5 replaces fc, gamma_Ra 0.80
-// turns Mm into 440 after the check of the existing column.
-//   x = 800000 / 6600 = 121.21; e = 550 + 20 + 260 = 830
-//   A'se = (664e6 - 448e6 + 6.4e11 / 13200 - 235123200) / 151200 = 194.2
+// Seismic design of a B-class building: fcm 16.5 replaces fc, gamma_Ra 0.80.
+// gamma_Ra S <= R (GB50011-2010 5.4.2): N 800, Mm 550, Mn 400 times 0.80
+// together, 640, 440, 320, before the check of the existing column (Mm0
+// 383.29 < 440 at 640 kN), then the static design:
+//   x = 640000 / 6600 = 96.97; e0 = 440e6 / 640e3 = 687.5, e = 687.5 + 20 + 260 = 967.5
+//   A'se = (640000 x 967.5 - 640000 x 560 + 640000^2 / 13200 - 235123200) / 151200
+//        = (619.2e6 - 358.4e6 + 31.03e6 - 235.12e6) / 151200 = 375.0
 TEST(Type805, SeismicBClassBuilding) {
   Session s;
   Column c;
@@ -155,14 +158,16 @@ TEST(Type805, SeismicBClassBuilding) {
   Outcome r = calculate(s, c);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 抗震设计, 取N=  800.00kN, M2=γRa×M2=  440.00kN·m, 代入方程计算。",
-      " 柱截面受压区高度x=A/B=  800000./        6600.=   121.21mm",
-      " e=e0+ea+(h)/2-a= 550.0+  20.0+ 600/2-  40=  830.0mm",
-      " 大偏心受压Ase=    194.2mm^2,横向网筋按构造配",
+      " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×   800.00=   640.00kN",
+      " Mm=γRa×Mm=0.8000×   550.00=   440.00kN·m",
+      " Mm0=M=      383.29kN·m",
+      " 柱截面受压区高度x=A/B=  640000./        6600.=    96.97mm",
+      " e=e0+ea+(h)/2-a= 687.5+  20.0+ 600/2-  40=  967.5mm",
+      " 大偏心受压Ase=    375.0mm^2,横向网筋按构造配",
   });
   expect_in_order(s.book("Z805", 805), {
+      R"($M_m=\gamma_{Ra}M_m=0.8000\times   550.00=   440.00kN\bullet m$\\[9pt])",
       R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
-      R"(\indent\indent$M=\gamma_{Ra} M=0.80\times 550.00=  440.00kN\bullet m$,\ 代入方程计算。\\[9pt])",
   });
   expect_typesets(s);
 }

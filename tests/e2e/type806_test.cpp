@@ -44,12 +44,14 @@ void expect_typesets(const Session& s) {
 
 // e0 500 >= e0b: large eccentricity. Mn/Mm 0.5: lc/i = 23.07 <= 28, the
 // own effect not counted (KZY cleared).
-//   e = 500 + 20 + 325 - 40 = 805
+//   e = ei + h/2 - a = 500 + 20 + 300 - 40 = 780 (about the bars, as 805:
+//   the layers on both faces leave the centroid h/2 - a from them; measured
+//   from (h + 2t)/2 it was 805 and Nu 881.69)
 //   A = 0.5 x 15.07 x 400 x 560^2 = 945345664
-//   B = 15.07 x 400 x 560 x (805 - 560) = 827177472
+//   B = 15.07 x 400 x 560 x (780 - 560) = 742771584
 //   C = -(360 x 1256 x 520 + 270 x 300 x 560) = -280483200
-//   xi = (-827.18e6 + sqrt(6.842e17 + 1.0606e18)) / 1.8907e9 = 0.261
-//   Nu = 15.07 x 400 x 0.26114 x 560 = 881.69 kN
+//   xi = (-742.77e6 + sqrt(5.5171e17 + 1.0606e18)) / 1.8907e9 = 0.279
+//   Nu = 15.07 x 400 x 0.27873 x 560 = 941.07 kN
 TEST(Type806, LargeEccentricity) {
   Session s;
   Outcome r = calculate(s, 500, 0.5);
@@ -58,15 +60,15 @@ TEST(Type806, LargeEccentricity) {
   expect_in_order(s.file(kResult), {
       " 既有混凝土C30; Fy0=360.MPa; Lo=   4000mm",
       " 既有纵向钢筋面积As0=A’s0=  1256.0mm^2, 轴压力Nok=   500.00kN, e0=   500.00mm",
-      " e=e0+ea+(h+2tm)/2-a= 500.0+  20.0+ 650/2-  40=  805.0mm",
+      " e=e0+ea+(h)/2-a= 500.0+  20.0+ 600/2-  40=  780.0mm",
       " e0≥e_{0b}, 属于大偏压",
       " 方程系数：A=0.5α1×Fcc×b×h0^2=  945345664.N-mm",
-      " 方程系数：B=α1×Fcc×b×h0×(e-h0)=  827177472.N-mm",
+      " 方程系数：B=α1×Fcc×b×h0×(e-h0)=  742771584.N-mm",
       " 方程系数：C=Fy×As×(h0-a\")-μ×Fye×Ase×h0= -280483200.N-mm",
-      " ξ=(-B+√{B^2-4A×C})/(2A)=0.261",
-      " Nu=α1×Fcc×b×ξ×h0=   881.69kN, 大偏心受压",
+      " ξ=(-B+√{B^2-4A×C})/(2A)=0.279",
+      " Nu=α1×Fcc×b×ξ×h0=   941.07kN, 大偏心受压",
   });
-  EXPECT_EQ(r.statuses().back(), "Nu=881.69kN, 大偏心受压");
+  EXPECT_EQ(r.statuses().back(), "Nu=941.07kN, 大偏心受压");
   expect_in_order(s.book("Z806", 806), {
       R"({水泥复合砂浆钢筋网加固(HPFL)偏压柱正截面承载力复核（已知e0求N）       }\\)",
       R"(\>纵筋强度等级：  \ HRB400\\)",
@@ -79,7 +81,7 @@ TEST(Type806, LargeEccentricity) {
       R"($M_n/M_m\leq 0.9$\\[9pt])",
       R"(且$\frac{l_c}{i}=\frac{   4000}{ 173.40}= 23.07\leq 34-12(M_n/M_m)= 28.00$不考虑自身挠曲二阶效应\\[9pt])",
       R"(判断大、小偏压,\ $e_0\geq e_{0b}$,\ 属于大偏压\\[9pt])",
-      R"($N_u=\alpha_1f_{cc}b\xi h_0=1.00\times15.07\times 400\times0.261\times 560=   881.69kN$\\[9pt])",
+      R"($N_u=\alpha_1f_{cc}b\xi h_0=1.00\times15.07\times 400\times0.279\times 560=   941.07kN$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
@@ -87,13 +89,14 @@ TEST(Type806, LargeEccentricity) {
 
 // e0 60 < e0b: small eccentricity; Mn/Mm 0.95 > 0.9: the own effect counts.
 //   zeta_c = 0.2 + 2.7 x 80 / 560 = 0.586; eta_ns = 1 + 560 / (1300 x 80)
-//   x (4000 / 650)^2 x 0.586 = 1.119; e = 1.119 x 60 + 20 + 325 - 40 = 372.2
+//   x (4000 / 650)^2 x 0.586 = 1.119; e = 1.119 x 60 + 20 + 300 - 40 = 347.2
+//   (from h/2, as the large eccentricity above)
 //   fy As + mu fye A'se = 452160 + 81000 = 533160
-//   B = 372.17 x 3376240 + 372.17 x 533160 / 0.2824 - 1890695000 = 68.58e6
-//   C = 372.17 x 0.5176 / (0.5176 - 0.8) x 533160 - 235123200 - 45360000
-//     = -644.26e6
-//   xi = (-68.58e6 + sqrt(4.70e15 + 2.4362e18)) / 1.8907e9 = 0.790
-//   Nu = 6029 x 0.79005 x 560 + 533160 - 533160 x 0.035 = 3181.81 kN
+//   B = 347.17 x 3376240 + 347.17 x 533160 / 0.2824 - 1890695000 = -63.12e6
+//   C = 347.17 x 0.5176 / (0.5176 - 0.8) x 533160 - 235123200 - 45360000
+//     = -619.74e6
+//   xi = (63.12e6 + sqrt(3.98e15 + 2.3435e18)) / 1.8907e9 = 0.844
+//   Nu = 3376240 x 0.84375 + 533160 + 533160 x 0.0438 / 0.2824 = 3464.48 kN
 TEST(Type806, SmallEccentricityWithTheOwnEffect) {
   Session s;
   Outcome r = calculate(s, 60, 0.95);
@@ -101,16 +104,16 @@ TEST(Type806, SmallEccentricityWithTheOwnEffect) {
   expect_in_order(s.file(kResult), {
       " ζc=0.2+2.7×(e0+ea)/h0=    0.586",
       " h0/[1300×(e0+ea)]= 560./[1300×(  60.0+  20.0)]=0.00538",
-      " e=ηns×e0+ea+(h+2tm)/2-a=1.119×  60.0+  20.0+ 650/2-  40=  372.2mm",
-      " ξ=(-B+√{B^2-4A×C})/(2A)=0.790",
-      " Nu=α1×Fcc×b×ξ×h0+Fy×As0+μ×Fye×Ase-(Fy×As0+μ×Fye×Ase)(ξ-0.8)/(ξb-0.8)=  3181.81kN",
-      " Nu=  3181.81kN, 小偏心受压",
+      " e=ηns×e0+ea+(h)/2-a=1.119×  60.0+  20.0+ 600/2-  40=  347.2mm",
+      " ξ=(-B+√{B^2-4A×C})/(2A)=0.844",
+      " Nu=α1×Fcc×b×ξ×h0+Fy×As0+μ×Fye×Ase-(Fy×As0+μ×Fye×Ase)(ξ-0.8)/(ξb-0.8)=  3464.48kN",
+      " Nu=  3464.48kN, 小偏心受压",
   });
-  EXPECT_EQ(r.statuses().back(), "Nu=3181.81kN, 小偏心受压");
+  EXPECT_EQ(r.statuses().back(), "Nu=3464.48kN, 小偏心受压");
   expect_in_order(s.book("Z806", 806), {
       R"($M_n/M_m>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])",
       R"(判断大、小偏压,\ $e_0<e_{0b}$,\ 属于小偏压\\[9pt])",
-      R"(\indent$=     3181.81kN$\\[9pt])",
+      R"(\indent$=     3464.48kN$\\[9pt])",
   });
   expect_typesets(s);
 }

@@ -133,22 +133,67 @@ TEST(Type807, AppraisalClassA) {
   expect_typesets(s, 807);
 }
 
-// The static column with dN = 5000 kN: Vcm = 56.36 + 0.07 x 5000 = 406.36 kN,
-// Vu0 + Vcm = 585.64 kN above [Vy] = 514.80 kN, which is taken.
-TEST(Type807, SectionLimit) {
+// The static column with dN = 5000 kN: GB50010-2010 6.3.12 counts the axial
+// compression up to 0.3 fc A = 0.3 x 14.3 x 400 x 400 = 686400 N, of which
+// N = 500000 takes its part first; dN counts 186400:
+//   Vcm = 56.36 + 0.07 x 186.4 = 56.36 + 13.05 = 69.41 kN (406.36 uncapped)
+//   Vu = 179.28 + 69.41 = 248.69 kN
+TEST(Type807, AxialIncrementHeldToTheRatioLimit) {
   Session s;
   Column x;
   x.dN = 5000;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " Vcm=      406.36kN",
-      " Vu=Vu0+Vcm=      179.28+      406.36=      585.64kN",
+      " N+△N≤0.3fcA: 0.3fcA-N=0.3×14.3× 400× 400-    500000.=    186400.N, 取△N=    186400.N",
+      " Vcm=       69.41kN",
+      " Vu=Vu0+Vcm=      179.28+       69.41=      248.69kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "HPFL加固柱的Vu=248.69kN");
+  expect_in_order(s.book("Z807", 807), {
+      R"(加固增加的轴力受$N+\Delta N\leq0.3f_cA$限制，取$\Delta N=    186400.N$\\[9pt])",
+      R"(\indent$+0.9\times0.833\times 1.00\times270.\times\frac{   56.6}{100}\times 400+0.07\times  186400.$\\[9pt])",
+  });
+  expect_typesets(s, 807);
+}
+
+// The same with the mesh bars 12 mm apart:
+//   0.9 x 0.83266 x 270 x 56.6 x 400/12 = 381740; Vcm = 10.55 + 381.74 + 13.05
+//   = 405.34 kN; Vu0 + Vcm = 584.63 kN above [Vy] = 514.80 kN, which is taken.
+TEST(Type807, SectionLimit) {
+  Session s;
+  Column x;
+  x.dN = 5000;
+  x.sh = 12;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " Vcm=      405.34kN",
+      " Vu=Vu0+Vcm=      179.28+      405.34=      584.63kN",
       " 受剪承载力应不大于剪压比限值Vu=[Vy]=      514.80kN",
   });
   EXPECT_EQ(r.statuses().back(), "HPFL加固柱的Vu=514.80kN");
   expect_in_order(s.book("Z807", 807),
                   {R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=      514.80kN$\\[9pt])"});
+  expect_typesets(s, 807);
+}
+
+// A short column, Hn 600: lambda = 300/360 = 0.833. The existing column's
+// kernel and the layer's concrete term take lambda = 1 (GB50010-2010
+// 6.3.12); xi keeps the ratio: 0.833/1.5 = 0.556.
+//   Vu0 = 1.75/2 x 1.43 x 400 x 360 + 35000 + 48892 = 264.07 kN
+//   gamma = 1 - 0.3 x 100/264.07 = 0.886
+//   Vcm = 0.5 x 0.8864 x 3.5/2 x 1.71 x 40 x 400 = 21220
+//       + 0.9 x 0.8864 x 0.5556 x 270 x 56.6 x 400/100 = 27092 -> 48.31 kN
+//   Vu = 264.07 + 48.31 = 312.38 kN
+TEST(Type807, ShortColumnTakesLambdaOne) {
+  Session s;
+  Column x;
+  x.Hn = 600;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {" 下式计算中取λ=1", " Vu=Vu0+Vcm=      264.07+       48.31=      312.38kN"});
+  expect_in_order(s.book("Z807", 807), {R"(下式计算中取$\lambda=1$\\[9pt])"});
   expect_typesets(s, 807);
 }
 

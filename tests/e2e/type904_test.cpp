@@ -118,40 +118,42 @@ TEST(Type905, CapacityOfTheEnlargedJoint) {
 }
 
 // 905 for a B-class building (GB50023: fc0 = 15.0, ft0 = 1.50 for C30;
-// gamma_Ra 0.85), eta_j 1.25 and a tension of 200 kN in the upper column:
-//   existing core: [Vj] = 0.3 x 1.25 x 15.0 x 400 x 500/0.85 = 1323.53 kN;
-//     Vcs = (0.1 x 1.25 x 15.0 x 400 x 500 + 0 + 313872)/0.85 = 810.44 kN (tension as 0);
+// gamma_Ra 0.85), eta_j 1.00 (beams 250 wide, less than half the enlarged
+// column's 600: GB50010-2010 11.6.3 leaves no other) and a tension of 200 kN
+// in the upper column:
+//   existing core: [Vj] = 0.3 x 1.00 x 15.0 x 400 x 500/0.85 = 1058.82 kN;
+//     Vcs = (0.1 x 1.00 x 15.0 x 400 x 500 + 0 + 313872)/0.85 = 722.20 kN (tension as 0);
 //   [Vj1] = 0.3 x 1.00 x 15.0 x 600 x 700/0.85 = 2223.53 kN;
-//   Vc0 = 0.1 x 1.25 x 15.0 x 400 x 500 + 0 = 375000 N (the tension taken as 0,
-//     GB50010-2010 11.6.4, as in the existing core; with its sign it gave 350000);
-//   Vj = (1.11 x 375000 + 313872 + 0.5 x 413820 + 0.5 x 293904)/0.85 = 1083984/0.85 = 1275.28 kN.
+//   Vc0 = 0.1 x 1.00 x 15.0 x 400 x 500 + 0 = 300000 N (the tension taken as 0,
+//     GB50010-2010 11.6.4, as in the existing core);
+//   Vj = (1.11 x 300000 + 313872 + 0.5 x 413820 + 0.5 x 293904)/0.85 = 1000734/0.85 = 1177.33 kN.
 TEST(Type905, BClassBuildingUnderTension) {
   Session s;
   s.open(905);
   s.set(1029, "JD5B").set(1122, 400).set(1123, 500).set(1120, 250).set(1121, 600);
   s.set(1119, 600).set(1090, 700).set(1043, -200.0);
   s.choose(1035, 14).choose(1027, 16).choose(1052, 3).choose(1054, 3).choose(1040, 2);
-  s.choose(1039, 2).choose(1062, 4).choose(1061, 4).set(1089, 100);
+  s.choose(1039, 1).choose(1062, 4).choose(1061, 4).set(1089, 100);
   s.calculate();
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file("增大截面节点复核.OUT"), {
       " 抗震设计：B类建筑, γRa= 0.8500",
-      " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1323.53kN",
-      " Vcs=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=   810.44kN",
+      " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1058.82kN",
+      " Vcs=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=   722.20kN",
       " [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  2223.53kN",
       " 轴向力为拉力，取N=0",
-      " Vj=[ψc×Vc0+Vs0+0.5×Vc1+0.5×Fyv1×Asv1×(hb0-a\")/s1]/γRa=  1275.28kN",
+      " Vj=[ψc×Vc0+Vs0+0.5×Vc1+0.5×Fyv1×Asv1×(hb0-a\")/s1]/γRa=  1177.33kN",
   });
-  EXPECT_EQ(r.statuses().back(), "[Vj]=2223.53kN, Vj=1275.28kN");
+  EXPECT_EQ(r.statuses().back(), "[Vj]=2223.53kN, Vj=1177.33kN");
   expect_in_order(s.book("JD5B", 905), {
       R"(\>轴向拉力：\ $N=     200.00kN$\\)",
       R"(\>2、原混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c}=15.00N/mm^2$\\)",
       R"(\>原混凝土抗拉强度设计值（据GB50023表A.0.2-2）$f_{t}= 1.50N/mm^2$\\)",
       R"(轴向力为拉力，取$N=0$\\[9pt])",
-      R"($=0.1\times1.25\times15.0\times 400\times 500+0.1\times1.25\times         0.\times\frac{ 400}{ 400}=    375000.N$\\[9pt])",
-      R"($=  1275.28kN$\\[9pt])",
+      R"($=0.1\times1.00\times15.0\times 400\times 500+0.1\times1.00\times         0.\times\frac{ 400}{ 400}=    300000.N$\\[9pt])",
+      R"($=  1177.33kN$\\[9pt])",
   });
   auto tex = s.typeset("JD5B", 905);
   EXPECT_TRUE(tex.ok) << tex.message;

@@ -92,10 +92,12 @@ TEST_F(GuiTest, AnchorDialogsCalculateInTheRealWindow) {
   // Nct = 2.8 x 0.9 x 1.3458 x sqrt(30) x 200^1.5 = 52541 N > Nat = 310 x 2
   // x 84.3 = 52266 N.
   EXPECT_EQ(runs[0].summary, "混凝土和钢材破坏较小值Nct=52.27kN");
-  // A pair at s2 = 400, c1 = 420, 450 to both ends, h = 300: Ac,V = (630 + 400
-  // + 450) x 300 = 444000, psi_v = 0.9143 x 1.2803 x 444000/793800 = 0.6548,
-  // Vc = 33.8 kN > Va = 180 x 2 x 84.3 = 30348 N.
-  EXPECT_EQ(runs[1].summary, "混凝土和钢材破坏较小值V=30.35kN");
+  // A pair at s2 = 400, c1 = 420, 450 to both side faces (each within 1.5 c1
+  // = 630, so both cut the projection), h = 300: Ac,V = (450 + 400 + 450) x
+  // 300 = 390000, psi_v = 0.9143 x 1.2803 x 390000/793800 = 0.5751,
+  // Vc = 29.68 kN (33.79 kN x 390000/444000 with the area uncut) < Va = 180
+  // x 2 x 84.3 = 30348 N.
+  EXPECT_EQ(runs[1].summary, "混凝土和钢材破坏较小值V=29.68kN");
   EXPECT_EQ(runs[2].summary, "混凝土和钢材破坏较小值V=1.96kN");
 }
 

@@ -1,5 +1,7 @@
 // A dialog opened from the menu has the cursor in the member name: what the
 // user types first is the member's name, and the inputs keep their values.
+// The field the dialog gives the focus (on opening, by Tab) shows its whole
+// text selected: the first key replaces the hint "长≤12英文字符".
 #include <QApplication>
 #include <QLineEdit>
 
@@ -57,6 +59,70 @@ TEST_F(GuiTest, ANameTypedFirstLandsInTheMemberName) {
     EXPECT_TRUE(driver.finished());
     EXPECT_EQ(name, "KL1");
     EXPECT_EQ(first_input_after, first_input_before);
+  }
+}
+
+// Keys typed into a freshly opened dialog, with no click and no Ctrl+A
+// first: they replace the member name's hint (the book of 1004 was named
+// "KLX长≤12英文字符sa04.tex"); Tab then gives the next edit field the focus
+// with its text selected, and the digits typed replace its value.
+TEST_F(GuiTest, TheFirstKeysReplaceTheSelectedText) {
+  for (int code : {103, 105, 107, 1001, 1002, 1003, 1004}) {
+    SCOPED_TRACE(code);
+    TempRoot root;
+    tk::reset_model();
+    front = std::make_unique<QtFrontEnd>();
+    front->install();
+    std::string hint, name, tabbed_text;
+    int tabbed = 0;
+    auto field_text = [&](int id) {
+      const tk::Dialog* d = tk::model().current();
+      if (!d || !d->fields.count(id)) return std::string("<no field>");
+      return d->fields.at(id).text;
+    };
+    Steps driver({
+        open_type(*front, code),
+        [&] {
+          QWidget* w = QApplication::focusWidget();
+          if (!w || !w->window()->isVisible() || !tk::model().current()) return false;
+          hint = field_text(kMemberName);
+          type_text(w, "KLX");
+          return true;
+        },
+        [&] {
+          name = field_text(kMemberName);
+          press_key(QApplication::focusWidget(), Qt::Key_Tab);
+          return true;
+        },
+        [&] {
+          // On by Tab past the lists and boxes to the next edit field.
+          for (int i = 0; i < 40 && !qobject_cast<QLineEdit*>(QApplication::focusWidget()); ++i)
+            press_key(QApplication::focusWidget(), Qt::Key_Tab);
+          return true;
+        },
+        [&] {
+          QWidget* w = QApplication::focusWidget();
+          while (w && !w->property("qovField").isValid()) w = w->parentWidget();
+          if (!w) return false;
+          tabbed = w->property("qovField").toInt();
+          if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            if (e->text().isEmpty() || e->selectedText() != e->text()) return true;  // fails below
+          type_text(QApplication::focusWidget(), "250");
+          return true;
+        },
+        [&] {
+          tabbed_text = field_text(tabbed);
+          front->user_action(0, [](tk::Model& m) { m.user_close(); });
+          return true;
+        },
+    });
+    driver.start();
+    shell::QOV();
+    EXPECT_TRUE(driver.finished());
+    EXPECT_EQ(hint, "长≤12英文字符");
+    EXPECT_EQ(name, "KLX");
+    EXPECT_NE(tabbed, kMemberName);
+    EXPECT_EQ(tabbed_text, "250") << tabbed;
   }
 }
 

@@ -68,17 +68,20 @@ TEST_F(GuiTest, Dialog134ForTheAppraisalJoint) {
 
 TEST_F(GuiTest, Dialog103ForEnlargedJoints) {
   DialogWindow* d = open_joint(*front, 905, 103, "QOV-905 框架节点增大截面抗震加固复核", {1044, 1030},
-                               {1103, 1046, 1053, 1060});
+                               {1046, 1053, 1060});
   ASSERT_NE(d, nullptr);
-  for (int id : {1119, 1090, 1027, 1061, 1089, 1062}) EXPECT_TRUE(d->control(id)->isVisible()) << id;
+  // (1103: the box of a grade-one frame of intensity 9)
+  for (int id : {1119, 1090, 1027, 1061, 1089, 1062, 1103})
+    EXPECT_TRUE(d->control(id)->isVisible()) << id;
   EXPECT_FALSE(d->control(1046)->isVisible());
   save_screenshot(d, "dialog103-905.png");
 
   d = open_joint(*front, 903, 103, "QOV-903 框架节点外粘型钢抗震加固",
                  {1030, 1047, 1186, 1187, 1188, 1081, 1004, 1080, 1085, 1041},
-                 {1053, 1103, 1089, 1119, 1090, 1027, 1067, 1061, 1042});
+                 {1053, 1089, 1119, 1090, 1027, 1067, 1061, 1042});
   ASSERT_NE(d, nullptr);
   EXPECT_FALSE(d->control(1119)->isVisible());
+  EXPECT_TRUE(d->control(1103)->isVisible());
   save_screenshot(d, "dialog103-903.png");
 }
 

@@ -453,4 +453,30 @@ TEST(ToolkitIdMap, KeepsIdentifiersInOrderAndTheLastOfARepeat) {
   EXPECT_EQ(all, (std::vector<std::pair<int, int>>{{-1, 4}, {0, 6}, {3, 3}, {5, 5}}));
 }
 
+// The field a dialog gives the focus shows its whole text selected: the
+// first keys replace it; after a click, or once typed into, keys go on at the
+// end. A check box given the focus has no text to select.
+TEST_F(ToolkitModel, KeysReplaceTheTextTheDialogSelected) {
+  WDialogPutString(1029, "长≤12英文字符");
+  WDialogShow(-1, 125, 1029, 2);
+  EXPECT_EQ(model().current()->selected, 1029);
+  EXPECT_TRUE(model().user_type("KL"));
+  EXPECT_TRUE(model().user_type("X"));
+  EXPECT_EQ(field(1029).text, "KLX");  // replaced once, then typed on
+  EXPECT_EQ(model().current()->selected, 0);
+
+  model().dialog_focus(1086);  // Tab
+  EXPECT_EQ(model().current()->selected, 1086);
+  EXPECT_TRUE(model().user_type("250"));
+  EXPECT_EQ(field(1086).text, "250");
+
+  model().user_focus(1029);  // a click: the cursor at the end
+  EXPECT_TRUE(model().user_type("2"));
+  EXPECT_EQ(field(1029).text, "KLX2");
+
+  model().dialog_focus(1010);
+  EXPECT_EQ(model().current()->selected, 0);
+  EXPECT_FALSE(model().user_type("1"));
+}
+
 }  // namespace

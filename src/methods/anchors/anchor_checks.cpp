@@ -13,6 +13,16 @@ void check_product(int MPP, int& NERR) {
   if (MPP < 1 || MPP > 5) Rejections(NERR).reject("请选择锚栓品牌 ！");
 }
 
+void check_anchor_for_seismic(int MPP, int KSK, int& NERR) {
+  constexpr int kExpansionSleeve = 5;  // "后膨胀套筒锚栓FHII-S"
+  constexpr int kNoSeismic = 5;
+  if (MPP == kExpansionSleeve && KSK != kNoSeismic) {
+    Rejections(NERR).reject(
+        "抗震设防区承重结构的连接不得采用膨胀型锚栓，应采用后扩底锚栓或特殊倒锥形化学锚栓"
+        "(GB50367-2013第16.1.4、16.1.5条) ！");
+  }
+}
+
 void check_thickness(int IH, int& NERR) {
   if (IH < 100) Rejections(NERR).reject("构件厚度不能小于100mm(GB50367-2013第16.4.1条) ！");
 }

@@ -8,6 +8,12 @@ namespace qov::anchors {
 // An anchor brand of the list (1 to 5) is chosen.
 void check_product(int MPP, int& NERR);
 
+// In a seismic zone (KSK 6 to 8, intensity 6 to 8; 5 none) a load-bearing
+// connection takes no expansion anchor, only undercut anchors and special
+// cone-shaped adhesive anchors (GB50367-2013 16.1.4, 16.1.5): the sleeve
+// expansion anchor of the list (MPP 5) is refused there.
+void check_anchor_for_seismic(int MPP, int KSK, int& NERR);
+
 // The member is at least 100 mm thick (GB50367-2013 16.4.1).
 void check_thickness(int IH, int& NERR);
 

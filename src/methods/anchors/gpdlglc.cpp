@@ -103,6 +103,7 @@ void GPDLGLC(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
   check_product(MPP, NERR);
   GTCOMMGS(kCount, kCountItems124, JZS);
   GTCOMCSK(kSeismic, kSeismicItems, KSK);
+  check_anchor_for_seismic(MPP, KSK, NERR);
 
   WDialogGetInteger(kThickness, IH);
   check_thickness(IH, NERR);

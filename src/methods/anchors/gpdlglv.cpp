@@ -129,6 +129,7 @@ void GPDLGLV(const int& MODE, const int& LPATH, std::string& PATH, const AnchorS
   check_product(MPP, NERR);
   GTCOMMG(kCount, kCountItems12, JZS);
   GTCOMCSK(kSeismic, kSeismicItems, KSK);
+  check_anchor_for_seismic(MPP, KSK, NERR);
   GTCMPSIV(kPsiUvList, kPsiUvItems, PSIUV);
   check_thickness(IH, NERR);
   WDialogGetInteger(kEccentricity, IE);

@@ -1,5 +1,6 @@
 #include "methods/anchors/qovembed.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "basis/kernel_lines.h"
@@ -232,18 +233,40 @@ void QOVEMBED(Report& rp, const BarInput& in) {
   rp.book({R"($N^b_t=f_yA_s=)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "=", F(Nt, 9, 0),
            R"(N$\\[9pt])"});
   rp.result({" N^b_t=Fy×As=", F(fy, 4, 0), "×", F(As, 7, 1), "=", F(Nt, 9, 0), "N"});
-  const float ld = psiN * ae.value * ls;
+  const float ld_calc = psiN * ae.value * ls;
   rp.book(R"(植筋锚固深度设计值\\)");
   rp.book({R"($l_d=\psi_N\psi_{ae}l_s=)", F(psiN, 4, 2), R"(\times)", F(ae.value, 4, 2), R"(\times)",
-           F(ls, 6, 0), "=", F(ld, 6, 0), R"(mm$\\[9pt])"});
+           F(ls, 6, 0), "=", F(ld_calc, 6, 0), R"(mm$\\[9pt])"});
   rp.result({" ld=ψ_N×ψae×ls=", F(psiN, 4, 2), "×", F(ae.value, 4, 2), "×", F(ls, 6, 0), "=",
-             F(ld, 6, 0), "mm"});
+             F(ld_calc, 6, 0), "mm"});
+  // The least anchorage (GB50367-2013 15.3.1), 1.5 times in a cantilever
+  // member (psi_br 1.5; the dialog takes psi_br above 1.4 as one).
+  const bool cantilever = in.psi_br > 1.4f;
+  const float lmin = least_bar_anchorage(ls, d, cantilever);
+  const char* times = cantilever ? "1.5" : "";
+  rp.book({R"(最小锚固深度$l_{min}=)", cantilever ? R"(1.5\times)" : "",
+           R"(\max(0.3l_s,10d,100)=)", times, cantilever ? R"(\times)" : "", R"(\max()",
+           F(0.3f * ls, 6, 0), ",", I(10 * d, 3), ",100)=", F(lmin, 6, 0),
+           R"(mm$\ (GB50367-2013第15.3.1条)\\[9pt])"});
+  rp.result({" lmin=", cantilever ? "1.5×" : "", "max(0.3ls,10d,100)=", times,
+             cantilever ? "×" : "", "max(", F(0.3f * ls, 6, 0), ",", I(10 * d, 3), ",100)=",
+             F(lmin, 6, 0), "mm (GB50367-2013第15.3.1条)"});
+  const float ld = std::max(ld_calc, lmin);
+  if (ld_calc < lmin) {
+    rp.book({R"($l_d<l_{min}$,\ 取$l_d=l_{min}=)", F(ld, 6, 0), R"(mm$\\[9pt])"});
+    rp.result({" ld<lmin, 取ld=lmin=", F(ld, 6, 0), "mm"});
+  }
 
   // 8. Status line.
   basis::lines::squeezed_status(
       rp, line({"N^b_t=", F(Nt / 1000.0f, 6, 1), "kN, Ld=", F(ld, 6, 0), "mm"}), 2);
   rp.book(R"(\end{document})");
   rp.close();
+}
+
+float least_bar_anchorage(float ls, int d, bool cantilever) {
+  const float least = std::max({0.3f * ls, 10.0f * static_cast<float>(d), 100.0f});
+  return cantilever ? 1.5f * least : least;
 }
 
 }  // namespace qov::anchors

@@ -41,6 +41,12 @@ FactorLines alpha_spt(int d, int c, int stirrup);
 // (GB50367-2013 table 15.2.4); N/mm2.
 FactorLines bond_strength(int concrete, int d, int s1, int s2);
 
+// The least anchorage depth of a bonded bar in tension (mm), GB50367-2013
+// 15.3.1: max(0.3 ls, 10 d, 100 mm), times 1.5 in a cantilever member (the
+// members of psi_br 1.5). The clause states it for bars placed by detailing;
+// a bar placed by calculation is taken no shorter either.
+float least_bar_anchorage(float ls, int d, bool cantilever);
+
 // Writes the result file, the book and the status line, and closes both files.
 void QOVEMBED(Report& rp, const BarInput& in);
 

@@ -15,8 +15,13 @@ namespace qov::anchors {
 
 using basis::Ffit;
 
+float loaded_anchor_share(int n, int ev, int s2) {
+  if (n < 2 || s2 <= 0) return 1.0f;
+  return 0.5f + static_cast<float>(std::abs(ev)) / static_cast<float>(s2);
+}
+
 void CALACV(Report& rp, const int& c1, const int& c2, const int& s1, const int& s2,
-            const int& h, const int& n, float& AcV) {
+            const int& h, const int& n, float& AcV, int c2_other) {
   (void)s1;
   rp.book(R"(混凝土破坏锥体的侧向实际投影面积值计算\\[9pt])");
   if (n < 1) return;
@@ -28,6 +33,28 @@ void CALACV(Report& rp, const int& c1, const int& c2, const int& s1, const int& 
   // The areas of an edge distance of metres in full.
   auto book_ac = [](float a) { return line({"=", Ffit(a, 10, 0), R"(mm^2$\\[9pt])"}); };
   auto result_ac = [](float a) { return line({"=", Ffit(a, 9, 1), "mm^2"}); };
+
+  if (static_cast<float>(c2_other) < c15) {
+    // Both side faces within 1.5 c1: each cuts its side of the projection
+    // (GB50367-2013 16.3.10), the body as deep as the member allows.
+    const float hv = std::min(fh, c15);
+    const std::string C2o = Iw(c2_other, 4), HV = Fw(hv, 7, 1);
+    rp.book(R"(锚栓两侧边距均小于$1.5c_1$,\ 投影面积被构件两侧边截断,\ 据GB50367-2013第16.3.10条为：\\[9pt])");
+    if (n == 1) {
+      AcV = (fc2 + static_cast<float>(c2_other)) * hv;
+      rp.book({R"($A_{c,V}=(c_2+c^,_2)\min(h,1.5c_1)=()", C2, "+", C2o, R"()\times)", HV,
+               book_ac(AcV)});
+      rp.result({" AcV=(c2+c2')min(h,1.5c1)=(", C2, "+", C2o, ")×", HV, result_ac(AcV)});
+    } else {
+      const float span = std::min(fs2, c30);
+      AcV = (fc2 + span + static_cast<float>(c2_other)) * hv;
+      rp.book({R"($A_{c,V}=(c_2+\min(s_2,3c_1)+c^,_2)\min(h,1.5c_1)=()", C2, "+",
+               F(span, 7, 1), "+", C2o, R"()\times)", HV, book_ac(AcV)});
+      rp.result({" AcV=(c2+min(s2,3c1)+c2')min(h,1.5c1)=(", C2, "+", F(span, 7, 1), "+", C2o,
+                 ")×", HV, result_ac(AcV)});
+    }
+    return;
+  }
 
   if (n == 1) {
     if (fc2 >= c15 && fh >= c15) {
@@ -196,7 +223,7 @@ void SANCHORV(Report& rp, const InputShear& in) {
   if (error == 0) {
     const int c2 = std::min(left, right);
     float AcV = 0.0f;
-    CALACV(rp, c1, c2, in.s1, s2, h, n, AcV);
+    CALACV(rp, c1, c2, in.s1, s2, h, n, AcV, std::max(left, right));
 
     // GB50367-2013 (16.3.7-2): side edge c2.
     rp.book(R"(据GB50367-2013式(16.3.7-2)计算边距比$c_2/c_1$对受剪承载力的影响系数$\psi_{s,v}$\\[9pt])");
@@ -336,6 +363,21 @@ void SANCHORV(Report& rp, const InputShear& in) {
                  "×(1-", F(sigma, 6, 1), "/", F(fud_t, 4, 0), ")×", F(am, 3, 0), "/", F(l0, 6, 0),
                  "=", F(Va, 11, 0), "N"});
     }
+  }
+
+  // A shear off the centre of two anchors loads one of them more than V/2:
+  // the group carries what that anchor's steel allows.
+  const float share = loaded_anchor_share(n, ev, s2);
+  if (capacity && n == 2 && share > 0.5f) {
+    const float Va1 = Va / fn;
+    Va = Va1 / share;
+    rp.book({R"(剪力偏心$e_v=)", I(ev, 4), R"(mm$,\ 受力最大锚栓承受的剪力$V^h=(\frac{1}{2}+\frac{e_v}{s_2})V=(0.5+)",
+             I(std::abs(ev), 4), "/", I(s2, 4), ")V=", F(share, 6, 3), R"(V$\\[9pt])"});
+    rp.book({R"($V^a=\frac{V^a}{n(0.5+e_v/s_2)}=\frac{)", F(Va1 * fn, 9, 0), "}{", I(n, 1),
+             R"(\times)", F(share, 6, 3), "}=", F(Va, 9, 0), R"(N$\\[9pt])"});
+    rp.result({" 剪力偏心ev=", I(ev, 4), "mm, 受力最大锚栓Vh=(0.5+ev/s2)V=", F(share, 6, 3), "V"});
+    rp.result({" Va=Va/[n(0.5+ev/s2)]=", F(Va1 * fn, 9, 0), "/(", I(n, 1), "×", F(share, 6, 3),
+               ")=", F(Va, 11, 0), "N"});
   }
 
   if (!steel) {

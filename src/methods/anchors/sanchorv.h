@@ -41,8 +41,17 @@ void SANCHORV(Report& rp, const InputShear& in);
 
 // Side projected area Ac,V of the breakout body (mm2), GB50367-2013 16.3.8 to
 // 16.3.10, with its lines; a count below 1 writes the heading only and leaves
-// AcV.
+// AcV. c2 is the nearer side edge, c2_other the farther: when it too is
+// within 1.5 c1 (a member narrower than the body) both side faces cut the
+// projection.
 void CALACV(Report& rp, const int& c1, const int& c2, const int& s1, const int& s2,
-            const int& h, const int& n, float& AcV);
+            const int& h, const int& n, float& AcV, int c2_other = 1 << 30);
+
+// The share of a shear V that the most loaded of n anchors (1 or 2) takes
+// when V acts ev off the group's centre along the line of the anchors at
+// spacing s2 (a rigid plate: V/n and the torsion V ev shared as the anchors'
+// distances to the centre, GB50367-2013 F.2.2, F.2.4): 1 for one anchor,
+// 1/2 + |ev|/s2 for two.
+float loaded_anchor_share(int n, int ev, int s2);
 
 }  // namespace qov::anchors

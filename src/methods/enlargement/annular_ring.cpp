@@ -167,10 +167,6 @@ std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
   float Asp = 0, per_bar = As2 / static_cast<float>(nb);
   basis::FDASD1T(nb, per_bar, d, Asp, kDiameters, kAreas);
   float rho = Asp / r.A;
-  // A ratio beyond its record (10 % and more, F4.2): no ring of this
-  // section.
-  if (!basis::lines::prints(100.0f * rho, 4, 2))
-    return basis::lines::stop_beyond(rp, "配筋率ρ");
 
   // 13. The target minimum ratio.
   const float rho_min = r.PJLMIN / 100.0f, Asmin = rho_min * r.A;
@@ -184,11 +180,11 @@ std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
 
   // 14, 15. The bars chosen.
   rp.result({" N=", F(r.N, 8, 1), " M2=", F(r.M, 8, 1), " bars", basis::Ifit(nb, 2), "D", I(d, 2), " As=",
-             basis::Ffit(Asp, 7, 1), "mm^2,ρ=", F(100.0f * rho, 4, 2), "%"});
+             basis::Ffit(Asp, 7, 1), "mm^2,ρ=", basis::Ffit(100.0f * rho, 4, 2), "%"});
   rp.book({" 配筋结果：", basis::Ifit(nb, 3), "根，直径D", I(d, 2), "钢筋，$A_s=", basis::Ffit(Asp, 7, 1),
-           R"(mm^2,\ \rho_s=)", F(100.0f * rho, 4, 2), R"(\%$\\[9pt])"});
+           R"(mm^2,\ \rho_s=)", basis::Ffit(100.0f * rho, 4, 2), R"(\%$\\[9pt])"});
   brief = basis::Ifit(nb, 2) + "根" + I(d, 2) + "mm直径钢筋,As=" + basis::Ffit(Asp, 7, 1) + "mm^2,ρ=" +
-          F(100.0f * rho, 5, 2) + "%";
+          basis::Ffit(100.0f * rho, 5, 2) + "%";
   if (Asmin <= As2) {
     rp.book(R"($\rho>\rho_{min}$\\[9pt])");
   } else {

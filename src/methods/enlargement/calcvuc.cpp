@@ -7,6 +7,7 @@
 
 #include "basis/bars.h"
 #include "basis/kernel_lines.h"
+#include "basis/shear_limits.h"
 
 namespace qov::enlargement {
 
@@ -40,7 +41,7 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
   if (k == Case::Static) {
     rp.result(" 1、计算静载下柱斜截面受剪尺寸限制条件");
     rp.book(R"(1、计算静载下柱斜截面受剪尺寸限制条件\\[9pt])");
-    V1 = 0.25f * bc * fc * b * h0;
+    V1 = basis::static_shear_limit(bc, fc, b, h0, 0.0f);  // the 0.25 band printed
     rp.result({" [V1]=0.25βc×fc×b×h10=0.25×", F(fc, 4, 1), "×", F(b, 6, 1), "×", F(h0, 6, 1), "=",
                F(V1, 12, 1), "N"});
     rp.book({R"($[V_1]=0.25\beta_cf_cbh_{10}=0.25\times)", F(bc, 4, 2), R"(\times)", F(fc, 6, 1),
@@ -53,9 +54,11 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
     // The ratio of this column, Hn/(2 h0), as the caller found it.
     rp.book({R"($\lambda=\frac{H_n}{2h_0}=\frac{)", I(Hn, 6), R"(}{2\times)", F(h0, 6, 1), "}=",
              basis::Ffit(lambda, 6, 2), R"($\\[9pt])"});
+    // GB50010-2010 11.4.6 (C class) and GB50023-2009 (A and B class): 0.20
+    // above lambda 2, 0.15 for a short column.
+    const float sc = basis::seismic_column_limit_coefficient(lambda);
     if (k == Case::Seismic) {
-      const float sc = lambda > 2.0f ? 0.2f : 0.15f;
-      V1 = sc * bc * fc * b * h0 / 0.85f;
+      V1 = basis::seismic_shear_limit(sc, bc, fc, b, h0, 0.85f);
       rp.result({" [V1]=sβc×Fc×b×h0/γRa=", F(sc, 4, 2), "×", F(fc, 4, 1), "×", F(b, 6, 1), "×",
                  F(h0, 6, 1), "/0.85=", F(V1, 12, 1), "N"});
       rp.book({"$[V_{1E}]=", F(sc, 4, 2), R"(\beta_cf_cbh_0/\gamma_{RE}=)", F(sc, 4, 2), R"(\times)",
@@ -63,10 +66,22 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
                F(h0, 6, 1), "/0.85=", basis::Ffit(V1 / 1000.0f, 9, 1), R"(kN$\\[9pt])"});
       rp.status(" 截面限制条件! [Vy]=" + basis::Ffit(V1 / 1000.0f, 9, 1) + " kN");
     } else {
-      V1 = 0.2f * bc * fc * b * h0 / gamma;
-      rp.result({" [Vy]=0.2Fc×b×h0/γRa=0.2×", F(fc, 4, 1), "×", F(b, 5, 0), "×", F(h0, 5, 0), "/",
-                 F(gamma, 7, 4), "=", F(V1, 12, 1), "N"});
-      rp.book({R"($[V_{1E}]=0.2f_cbh_0/\gamma_{Ra}=0.2\times)", F(fc, 4, 1), R"(\times)", F(b, 6, 1),
+      V1 = basis::seismic_shear_limit(sc, bc, fc, b, h0, gamma);
+      // The branch taken: the shear span against 2.
+      const std::string lt = basis::Ffit(lambda, 6, 3);
+      if (sc > 0.175f) {
+        rp.result({" λ=Hn/(2h0)=", lt, "＞2, 截面限制系数取0.2"});
+        rp.book({R"($\lambda=)", lt, R"(>2$,\ 截面限制系数取0.2\\[9pt])"});
+      } else {
+        rp.result({" λ=Hn/(2h0)=", lt, "≤2, 短柱截面限制系数取0.15"});
+        rp.book({R"($\lambda=)", lt, R"(\leq2$,\ 短柱截面限制系数取0.15\\[9pt])"});
+      }
+      rp.result({sc > 0.175f ? " [Vy]=0.2Fc×b×h0/γRa=0.2×" : " [Vy]=0.15Fc×b×h0/γRa=0.15×",
+                 F(fc, 4, 1), "×", F(b, 5, 0), "×", F(h0, 5, 0), "/", F(gamma, 7, 4), "=",
+                 F(V1, 12, 1), "N"});
+      rp.book({sc > 0.175f ? R"($[V_{1E}]=0.2f_cbh_0/\gamma_{Ra}=0.2\times)"
+                           : R"($[V_{1E}]=0.15f_cbh_0/\gamma_{Ra}=0.15\times)",
+               F(fc, 4, 1), R"(\times)", F(b, 6, 1),
                R"(\times)", F(h0, 6, 1), "/", g, "=", basis::Ffit(V1 / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
       rp.status(" 截面限制条件! [Vy]=" + basis::Ffit(V1 / 1000.0f, 6, 1) + " kN");
     }

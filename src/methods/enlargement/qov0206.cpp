@@ -2,6 +2,8 @@
 
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
+#include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "book/swritex.h"
@@ -128,21 +130,52 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
     rp.result({formula, "=", F(xn, 12, 1), "mm"});
   }
 
-  // The depth must lie within the section's limit depth (GB50010-2010 6.2.7):
-  // a depth not above zero, or beyond xi_b h0, is no section that carries M.
+  // The depth must be positive: xn <= 0 says M > fy As h0, more than the
+  // tension bars carry at any lever arm (GB50010-2010 6.2.10).
   const float xib = CKMAX(static_cast<float>(in.ICS), in.IS0);
   const float xb = xib * h0;
-  if (xn <= 0.0f || xn > xb) {
-    const std::string why = xn <= 0.0f ? "xn≤0" : "xn>ξb×h0=" + F(xb, 7, 1) + "mm";
+  if (xn <= 0.0f) {
+    const std::string why = "xn≤0";
     rp.result({" ", why, ", 受拉钢筋不能承担作用弯矩，不满足要求！"});
-    rp.book({xn <= 0.0f ? R"($x_n\leq0$)"
-                        : R"($x_n>\xi_bh_0=)" + F(xib, 5, 3) + R"(\times)" + I(h0, 4) + "=" +
-                              F(xb, 7, 1) + "mm$",
-             R"(,\ 受拉钢筋不能承担作用弯矩，不满足要求！\\[9pt])"});
+    rp.book({R"($x_n\leq0$)", R"(,\ 受拉钢筋不能承担作用弯矩，不满足要求！\\[9pt])"});
     brief = why + ",受拉钢筋不能承担作用弯矩，不满足要求！";
     in.IHN = 0;
     finish_calculation(rp, gb_pad(brief, 95));
     return;
+  }
+  // xn < 2a' (GB50010-2010 6.2.14): the compression bars do not yield and the
+  // moment about them, fy As (h0 - a'), is what the section carries whatever
+  // its concrete; xn < 2a' is exactly M > fy As (h0 - a'): no replacement
+  // carries M.
+  if (basis::branches::below_twice_cover(xn, ap, Asp)) {
+    basis::flexure::write_below_twice_cover(rp, xn, ap);
+    const float Mu2 = static_cast<float>(
+        basis::branches::moment_about_compression_bars({{static_cast<double>(fy) * As, static_cast<double>(h0)}}, ap));
+    rp.book({R"($M_u=f_yA_s(h_0-a^,)=)", F(fy, 4, 0), R"(\times)", F(As, 8, 1), R"(\times()", I(h0, 4), "-", I(ap, 3),
+             ")=", basis::Ffit(Mu2 / M6, 9, 2), R"(kN\bullet m<M$,\ 受拉钢筋不能承担作用弯矩，置换混凝土不能提高受弯承载力！\\[9pt])"});
+    rp.result({" Mu=Fy×As×(h0-a\")=", basis::Ffit(Mu2 / M6, 9, 2), "kN·m<M, 受拉钢筋不能承担作用弯矩，置换混凝土不能提高受弯承载力！"});
+    brief = basis::flexure::below_twice_cover_brief(xn, ap) + ",Mu=Fy×As×(h0-a')=" + basis::Ffit(Mu2 / M6, 1, 2) +
+            "kN·m<M,置换混凝土不能提高受弯承载力！";
+    in.IHN = 0;
+    finish_calculation(rp, gb_pad(brief, 95));
+    return;
+  }
+  // xn is the deepest zone whose lever arm h0 - xn/2 still carries M with the
+  // bars at fy. Beyond xi_b h0 (GB50010-2010 6.2.10-3) it only says that any
+  // zone within the limit carries M: the zone is held at xi_b h0, where the
+  // bars yield, and the replacement is the depth that brings the zone there
+  // (the existing concrete's own zone fy As / (alpha1 fc0 b) being deeper).
+  const basis::branches::Depth depth = basis::branches::held_to_limit(xn, xb);
+  if (depth.held) {
+    const float x0 = (fy * As - fy * Asp) / (alpha1 * fc0 * b);
+    rp.result({" xn=", F(xn, 7, 1), "mm>ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xb, 7, 1),
+               "mm, 力臂足够; 原混凝土受压区x0=(Fy×As-F\"y×A\"s)/(α1×Fc0×b)=", F(x0, 7, 1),
+               "mm>ξb×h0, 取x=ξb×h0求置换深度"});
+    rp.book({R"($x_n>\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 7, 1),
+             R"(mm$,\ 受拉钢筋屈服时力臂足够；原混凝土受压区$x_0=\frac{f_yA_s-f^,_yA^,_s}{\alpha_1f_{c0}b}=)",
+             F(x0, 7, 1), R"(mm>\xi_bh_0$,\ 取$x_n=\xi_bh_0=)", F(xb, 7, 1),
+             R"(mm$求置换深度\\[9pt])"});
+    xn = depth.x;
   }
 
   // GB50367-2013 (6.2.3-2): the depth of the replacement concrete.
@@ -170,7 +203,7 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
       double_lines();
       rp.result({double_result, F(hn, 12, 2), "mm"});
     }
-    brief = "xn=" + F(xn, 7, 1) + "mm,置换混凝土厚度hn=" + F(hn, 7, 2) + "mm";
+    brief = (depth.held ? "xn取ξb×h0=" : "xn=") + F(xn, 7, 1) + "mm,置换混凝土厚度hn=" + F(hn, 7, 2) + "mm";
     in.IHN = hn > 0.0f ? static_cast<int>(hn) : 0;
   } else {
     double_lines();

@@ -10,6 +10,7 @@
 #include "basis/rcbmv.h"
 #include "basis/rcbmv103.h"
 #include "basis/seismic.h"
+#include "basis/shear_limits.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
 #include "methods/enlargement/beam_lines.h"
@@ -27,15 +28,6 @@ namespace {
 std::string F(double v, int w, int d) { return Fw(v, w, d); }
 std::string I(long long v, int w) { return Iw(v, w); }
 
-// Section-limit coefficient of GB50010-2010 6.3.1 by hw/b, as DEFVSCALE
-// gives it, for a comparison that writes no book line.
-float section_coefficient(int b, int hw) {
-  const float r = static_cast<float>(hw) / static_cast<float>(b);
-  if (r <= 4.0f) return 0.25f;
-  if (r < 6.0f) return 0.025f * (14.0f - r);
-  return 0.2f;
-}
-
 }  // namespace
 
 void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInput& in) {
@@ -48,7 +40,7 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
   const bool older = KDZ > 0 && (LABC == 1 || LABC == 2);
   const float fc0 = older ? GETFCA(rp, c0) : GETFC(rp, c0);
   const float ft0 = older ? GETFTA(rp, c0) : GETFT(rp, c0);
-  const float bc0 = beta_c(IC0), bc2 = beta_c(ICS);
+  const float bc0 = beta_c(IC0);
   // New concrete.
   const float fc = GETFC(rp, cs), ft = GETFT(rp, cs);
   const float fyv0 = GETFYV(IS0);
@@ -130,42 +122,39 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
     return finish();
   }
 
-  // 6. Height required by the section limit (GB50367-2013 5.3.1): the new
-  // layer adds 0.7 s beta_c2 fc b (h0 - h01) to the limit [V1] of the
-  // existing section.
+  // 6. Height required by the section limit, GB50367-2013 5.3.1: the whole
+  // strengthened section b h0 with the existing concrete's fc, the
+  // coefficient by hw/b (hw = h0 - t) of GB50010-2010 6.3.1, or in seismic
+  // design by the span-to-depth ratio of 11.3.3 over gamma_Ra.
   rp.book(R"(二、加固后截面受剪承载力计算\\[9pt])");
   rp.book(R"(1、由截面限制条件计算加固所需截面有效高度\\[9pt])");
   const int hw = h01 + 40 - t;  // web height of the existing section
   float s = 0.0f, Hv = 0.0f;
   const std::string hv_line = " 由截面限制条件确定有效高度至少需要增加到Hv=";
   if (V1 < Vn) {
+    rp.book(R"(按GB50367-2013第5.3.1条，取原混凝土强度$f_{c0}$和加固后截面$bh_0$\\[9pt])");
     if (KDZ == 0) {
-      s = DEFVSCALE(rp, b, hw);
-      Hv = (Vn - V1) / (0.7f * s * bc2 * fc * b) + h01;
+      Hv = least_h0_static_limit(Vn, bc0, fc0, static_cast<float>(b), static_cast<float>(t));
+      // The band of hw/b at that height, in the book; the coefficient at Hv.
+      (void)DEFVSCALE(rp, b, static_cast<int>(std::min(Hv, 2.0e9f)) - t);
+      s = static_limit_coefficient((Hv - static_cast<float>(t)) / static_cast<float>(b));
       rp.result({hv_line, basis::Ffit(Hv, 7, 1), "mm"});
       rp.book(R"(由截面限制条件确定有效高度至少需要增加到\\[9pt])");
-      rp.book({R"($h_v=(V-[V1])/(\alpha_c)", F(s, 4, 2), R"(\beta_{c2}f_cb)+h_{01}$\\[9pt])"});
-      rp.book({"$=(", F(Vn, 12, 0), "-", F(V1, 12, 0), R"()/(0.7\times)", F(s, 4, 2), R"(\times)",
-               F(bc2, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), ")+", I(h01, 4), "=",
-               basis::Ffit(Hv, 7, 1), R"(mm$\\[9pt])"});
+      rp.book({R"($h_v=V/()", F(s, 4, 2), R"(\beta_{c0}f_{c0}b)$\\[9pt])"});
+      rp.book({"$=", F(Vn, 12, 0), "/(", F(s, 4, 2), R"(\times)", F(bc0, 4, 2), R"(\times)",
+               F(fc0, 4, 1), R"(\times)", I(b, 4), ")=", basis::Ffit(Hv, 7, 1), R"(mm$\\[9pt])"});
     } else {
-      // GB50010-2010 11.3.3: 0.20 (span/depth above 2.5) or 0.15, over gamma_Ra.
       // The Chinese comma stands outside the formula: no math font has it.
-      if (KGB == 1) {
-        s = 0.20f;
-        rp.book(R"(抗震设计，跨高比＞$2.5$，$s=0.20/\gamma_{Ra}$\\[9pt])");
-      } else {
-        s = 0.15f;
-        rp.book(R"(抗震设计，跨高比≤$2.5$，$s=0.15/\gamma_{Ra}$\\[9pt])");
-      }
+      s = seismic_beam_limit_coefficient(KGB == 1);
+      rp.book(KGB == 1 ? R"(抗震设计，跨高比＞$2.5$，$s=0.20/\gamma_{Ra}$\\[9pt])"
+                       : R"(抗震设计，跨高比≤$2.5$，$s=0.15/\gamma_{Ra}$\\[9pt])");
       rp.book(R"(由截面限制条件确定有效高度至少需要增加到\\[9pt])");
-      Hv = (Vn - V1) / (0.7f * s * bc2 * fc * b / gra) + h01;
+      Hv = least_h0_seismic_limit(Vn, s, bc0, fc0, static_cast<float>(b), gra);
       rp.result({hv_line, basis::Ffit(Hv, 7, 1), "mm"});
-      rp.book({R"($h_v=(V-[V1])/(\alpha_c)", F(s, 4, 2),
-               R"(\beta_{c2}f_cb/\gamma_{Ra})+h_{01}$\\[9pt])"});
-      rp.book({"$=(", F(Vn, 12, 0), "-", F(V1, 12, 0), R"()/(0.7\times)", F(s, 4, 2), R"(\times)",
-               F(bc2, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "/", F(gra, 6, 4),
-               ")+", I(h01, 4), "=", basis::Ffit(Hv, 7, 1), R"(mm$\\[9pt])"});
+      rp.book({R"($h_v=\gamma_{Ra}V/()", F(s, 4, 2), R"(\beta_{c0}f_{c0}b)$\\[9pt])"});
+      rp.book({"$=", F(gra, 6, 4), R"(\times)", F(Vn, 12, 0), "/(", F(s, 4, 2), R"(\times)",
+               F(bc0, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), ")=",
+               basis::Ffit(Hv, 7, 1), R"(mm$\\[9pt])"});
     }
   } else {
     rp.result({" [V1]>", F(V, 9, 2), "kN,原截面对加固后剪力满足截面限制条件。"});
@@ -173,7 +162,8 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
     rp.book({"$[V1]>", F(V, 9, 2), R"(kN$,原截面对加固后剪力满足截面限制条件。\\[9pt])"});
     Hv = static_cast<float>(h01);
     // The coefficient of the existing section, for the comparison of step 9.
-    s = KDZ == 0 ? section_coefficient(b, hw) : (KGB == 1 ? 0.20f : 0.15f);
+    s = KDZ == 0 ? static_limit_coefficient(static_cast<float>(hw) / static_cast<float>(b))
+                 : seismic_beam_limit_coefficient(KGB == 1);
   }
 
   // 7. Height required by the capacity, GB50367-2013 formula (5.3.2-1):
@@ -251,8 +241,8 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
   rp.book(R"(3、再次验算截面尺寸限制条件\\[9pt])");
   const int h0n = static_cast<int>(std::min(h0, 2.0e9f)) + 1;
   IH0 = h0n;
-  const float W = bc0 * fc0 * h0 * b;
-  const float s2 = KDZ == 0 ? DEFVSCALE(rp, b, h0n - t) : (KGB == 1 ? 0.20f : 0.15f);
+  const float W = bc0 * fc0 * static_cast<float>(h0n) * static_cast<float>(b);
+  const float s2 = KDZ == 0 ? DEFVSCALE(rp, b, h0n - t) : seismic_beam_limit_coefficient(KGB == 1);
   if (std::fabs(s2 - s) < 0.0001f) {
     rp.result(" 剪压比限制条件未变，不必再验算。");
     rp.book(R"(剪压比限制条件未变，不必再验算。\\[9pt])");

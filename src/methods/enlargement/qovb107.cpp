@@ -5,7 +5,8 @@
 //     V <= alpha_cv (ft1 b1 h01 + alpha_c ft2 Ac) + alpha_s fyv2 Asv2/s2 h0 + Vs0,
 //   alpha_cv = 0.7, or 1.75/(lambda+1) with 1.5 <= lambda <= 3 for a dominant
 //   concentrated load; seismic 0.42 and everything divided by gamma_Ra
-//   (GB50010-2010 11.3.4). Section limits by GB50010-2010 6.3.1 and 11.3.3.
+//   (GB50010-2010 11.3.4). Section limits by GB50010-2010 6.3.1 and 11.3.3;
+//   the strengthened beam's by GB50367-2013 5.3.1 (b2 h0, the existing fc).
 #include "methods/enlargement/qovb107.h"
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/shear_limits.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
 #include "methods/enlargement/beam_lines.h"
@@ -36,19 +38,21 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
                LABC, LDIS, V] = in;
   const bool design = type.designs_jacket;
   const bool seismic = KDZ > 0;
+  const bool long_span = KGB == 1;  // span over depth above 2.5 (a copy the lambdas can name)
   const int b1 = IB, b2 = IB2, h0 = IH0, h01 = IH01, a = IA, t = IT, n1 = JZS, s1 = JS;
   const float fb1 = static_cast<float>(b1), fb2 = static_cast<float>(b2),
               fh0 = static_cast<float>(h0), fh01 = static_cast<float>(h01);
 
   // Materials; the seismic appraisal of an A- or B-class building takes the
-  // older code's concrete strengths.
+  // older code's strengths for the existing concrete. The new concrete is
+  // cast and specified to today's code.
   const float g1 = static_cast<float>(IC0), g2 = static_cast<float>(ICS);
   const bool older = seismic && (LABC == 1 || LABC == 2);
   const float fc1 = older ? basis::GETFCA(rp, g1) : basis::GETFC(rp, g1);
   const float ft1 = older ? basis::GETFTA(rp, g1) : basis::GETFT(rp, g1);
-  const float fc2 = older ? basis::GETFCA(rp, g2) : basis::GETFC(rp, g2);
-  const float ft2 = older ? basis::GETFTA(rp, g2) : basis::GETFT(rp, g2);
-  const float bc1 = basis::beta_c(IC0), bc2 = basis::beta_c(ICS);
+  const float fc2 = basis::GETFC(rp, g2);
+  const float ft2 = basis::GETFT(rp, g2);
+  const float bc1 = basis::beta_c(IC0);
   const float As1 = basis::FASGJ(rp, IDG);
   const float Asv1 = static_cast<float>(n1) * As1;
   const float fyv1 = basis::GETFYV(IS0), fyv2 = basis::GETFYV(ISS);
@@ -112,15 +116,15 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
   float V1;
   if (!seismic) {
     const float k1 = basis::FDSCALE(rp, b1, h01, t, 1);
-    V1 = k1 * Z;
+    V1 = basis::static_shear_limit(bc1, fc1, fb1, fh01, static_cast<float>(h01 - t));
     rp.book({"$[V_1]=", F(k1, 4, 2), R"(\beta_{c1}f_{c1}b_1h_{01}=)", F(k1, 4, 2), zbook, "=",
              F(V1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" hw/b1=", I(h01 - t, 5), "/", I(b1, 4), "=",
                F(static_cast<float>(h01 - t) / fb1, 7, 2), "; [V1]=", F(k1, 4, 2), "×",
                F(Z, 11, 0), "=", F(V1 / 1000.0f, 9, 1), " kN"});
   } else {
-    const float k = KGB == 1 ? 0.20f : 0.15f;
-    V1 = k * Z / gra;
+    const float k = basis::seismic_beam_limit_coefficient(long_span);
+    V1 = basis::seismic_shear_limit(k, bc1, fc1, fb1, fh01, gra);
     rp.book({"$[V_1]=", F(k, 4, 2), R"(\beta_{c1}f_{c1}b_1h_{01}/\gamma_{Ra}=)", F(k, 4, 2), zbook,
              "/", F(gra, 6, 4), "=", F(V1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   }
@@ -156,12 +160,42 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
                R"(mm^2$\\[9pt])"});
       return Ac;
     }
-    const float Ac =
-        static_cast<float>(static_cast<long long>(b1) * (static_cast<long long>(a) + h0 - h01));
+    // Not widened: the layer under the beam, h0 - h01 deep (the bars' cover
+    // a is the same under the old and the new bars).
+    const float Ac = static_cast<float>(static_cast<long long>(b1) * (h0 - h01));
     rp.result({" hw/b=", I(h0, 5), "/", I(b1, 4), "=", F(fh0 / fb1, 7, 2)});
-    rp.book({R"($A_c=b(a+h_0-h_{01})=)", I(b1, 4), R"(\times()", I(a, 3), "+", I(h0, 4), "-",
-             I(h01, 4), ")=", basis::Ffit(Ac, 9, 0), R"(mm^2$\\[9pt])"});
+    rp.book({R"($A_c=b(h_0-h_{01})=)", I(b1, 4), R"(\times()", I(h0, 4), "-", I(h01, 4), ")=",
+             basis::Ffit(Ac, 9, 0), R"(mm^2$\\[9pt])"});
     return Ac;
+  };
+  // The section limit of the strengthened beam, GB50367-2013 5.3.1: the
+  // whole section b2 x h0 with the existing concrete's fc (the coefficient by
+  // hw/b2 of GB50010-2010 6.3.1; seismic by the span-to-depth ratio of
+  // 11.3.3, over gamma_Ra).
+  auto strengthened_limit = [&]() -> float {
+    const std::string whole =
+        F(bc1, 4, 2) + "×" + F(fc1, 4, 1) + "×" + I(b2, 4) + "×" + I(h0, 4);
+    const std::string whole_tex = F(bc1, 4, 2) + R"(\times)" + F(fc1, 4, 1) + R"(\times)" +
+                                  I(b2, 4) + R"(\times)" + I(h0, 4);
+    rp.book(R"(按GB50367-2013第5.3.1条，取原混凝土强度$f_{c1}$和加固后截面$b_2h_0$\\[9pt])");
+    if (!seismic) {
+      const float k2 = basis::FDSCALE(rp, b2, h0, t, 2);
+      const float Vlim = basis::static_shear_limit(bc1, fc1, fb2, fh0, static_cast<float>(h0 - t));
+      rp.book({"$[V]=", F(k2, 4, 2), R"(\beta_{c1}f_{c1}b_2h_0=)", F(k2, 4, 2), R"(\times)",
+               whole_tex, "=", F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+      rp.result({" [V]=", F(k2, 4, 2), "βc1×Fc1×b2×h0=", F(k2, 4, 2), "×", whole, "=",
+                 F(Vlim / 1000.0f, 12, 2), "kN"});
+      return Vlim;
+    }
+    const float k = basis::seismic_beam_limit_coefficient(long_span);
+    const float Vlim = basis::seismic_shear_limit(k, bc1, fc1, fb2, fh0, gra);
+    rp.book({long_span ? R"(跨高比$>2.5$,\ )" : R"(跨高比$\leq2.5$,\ )", "$[V]=", F(k, 4, 2),
+             R"(\beta_{c1}f_{c1}b_2h_0/\gamma_{Ra}=)", F(k, 4, 2), R"(\times)", whole_tex, "/",
+             F(gra, 6, 4), "=", basis::Ffit(Vlim / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+    rp.result({(long_span ? " 跨高比＞2.5; [V]=" : " 跨高比≤2.5; [V]="), F(k, 4, 2),
+               "βc1×Fc1×b2×h0/γRa=", F(k, 4, 2), "×", whole, "/", F(gra, 6, 4), "=",
+               basis::Ffit(Vlim / 1000.0f, 7, 2), "kN"});
+    return Vlim;
   };
 
   std::string brief;
@@ -240,13 +274,8 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
                I(s1, 3), "=", F(Vu0 / 1000.0f, 12, 2), "kN"});
     limit_existing(Vu0);
     strengthened_heading();
-    const float k2 = basis::FDSCALE(rp, b2, h0, t, 2);
     const float Ac = added_area();
-    // The whole strengthened section with the existing concrete's fc.
-    const float Vlim = k2 * bc2 * fc1 * fb2 * fh0;
-    rp.book({"$[V]=", F(k2, 4, 2), R"(\beta_cf_{c0}b_2h_0=)", F(k2, 4, 2), R"(\times)",
-             F(bc2, 4, 2), R"(\times)", F(fc1, 4, 1), R"(\times)", I(b2, 4), R"(\times)", I(h0, 4),
-             "=", F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    const float Vlim = strengthened_limit();
     if (design) {
       if (section_passes(Vlim)) {
         const float Vc = acv * (fb1 * ft1 * fh01 + 0.7f * ft2 * Ac) + Vs0;
@@ -281,15 +310,8 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
                basis::Ffit(Asv1, 8, 1), "×", I(h01, 4), "/", I(s1, 3), "=", F(Vu0 / 1000.0f, 12, 2), "kN"});
     limit_existing(Vu0);
     strengthened_heading();
-    const float k2 = basis::FDSCALE(rp, b2, h0, t, 2);
     const float Ac = added_area();
-    const float Vlim = V1 + k2 * 0.7f * bc2 * fc2 * Ac;
-    const std::string values = F(V1, 12, 0) + "+" + F(0.7f * k2, 5, 3);
-    rp.book({R"($[V]=[V_1]+)", F(k2, 4, 2), R"(\alpha_c\beta_{c2}f_{c2}A_c=)", values, R"(\times)",
-             F(bc2, 4, 2), R"(\times)", F(fc2, 4, 1), R"(\times)", basis::Ffit(Ac, 9, 0), "=",
-             F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-    rp.result({" [V]=[V1]+", F(k2, 4, 2), "αc×βc2×Fc2×Ac=", values, "×", F(bc2, 4, 2), "×",
-               F(fc2, 4, 1), "×", basis::Ffit(Ac, 9, 0), "=", F(Vlim / 1000.0f, 12, 2), "kN"});
+    const float Vlim = strengthened_limit();
     if (design) {
       if (section_passes(Vlim)) {
         const float Vc = 0.7f * (fb1 * ft1 * fh01 + 0.7f * ft2 * Ac) + Vs0;
@@ -323,15 +345,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
     limit_existing(Vu0);
     strengthened_heading();
     const float Ac = added_area();
-    const float k = KGB == 1 ? 0.20f : 0.15f;
-    const float Vlim = V1 + k * 0.7f * bc2 * fc2 * Ac / gra;
-    rp.book({R"($[V]=[V_1]+)", F(k, 4, 2), R"(\alpha_c\beta_{c2}f_{c2}A_c/\gamma_{Ra}=)",
-             F(V1, 12, 0), "+", F(k, 4, 2), R"(\times0.7\times)", F(bc2, 4, 2), R"(\times)",
-             F(fc2, 4, 1), R"(\times)", basis::Ffit(Ac, 9, 0), "/", F(gra, 6, 4), "=",
-             basis::Ffit(Vlim / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
-    rp.result({" [V]=[V1]+", F(k, 4, 2), "αc×βc×Fc2×Ac/γRa=", F(V1, 12, 0), "+", F(k, 4, 2),
-               "×0.7×", F(bc2, 4, 2), "×", F(fc2, 4, 1), "×", basis::Ffit(Ac, 9, 0), "/", F(gra, 6, 4),
-               "=", basis::Ffit(Vlim / 1000.0f, 7, 2), "kN"});
+    const float Vlim = strengthened_limit();
     if (design) {
       if (section_passes(Vlim)) {
         const float Vc = 0.42f * (fb1 * ft1 * fh01 + 0.7f * ft2 * Ac) + Vs0;

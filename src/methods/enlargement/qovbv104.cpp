@@ -166,7 +166,18 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
         brief = "求得Ft=" + inf + "MPa,需混凝土超过C80";
       } else {
         rp.book({fraction, "=", basis::Ffit(ft, 5, 3), R"(MPa$\\[9pt])"});
-        const int g = basis::IFTTOCS(ft);
+        const int found = basis::IFTTOCS(ft);
+        // GB50367-2013 4.1.2: the new concrete one grade above the existing
+        // one and not below C20 (the check, 105, accepts no lower grade); C80
+        // is the last grade the tables hold.
+        const int least = IC0 + 5 > 80 ? 80 : IC0 + 5 > 20 ? IC0 + 5 : 20;
+        const int g = found < least ? least : found;
+        if (found < least) {
+          rp.result({" 求得Ft对应C", I(found, 2), ", 按GB50367-2013第4.1.2条新混凝土应比原混凝土C",
+                     I(IC0, 2), "提高一级且不低于C20"});
+          rp.book({"求得$f_t$对应C", I(found, 2), ",\\ 按GB50367-2013第4.1.2条新混凝土应比原混凝土C",
+                   I(IC0, 2), R"(提高一级且不低于C20\\[9pt])"});
+        }
         if (g <= 80) {
           rp.result({" 求得Ft=", F(ft, 6, 3), "MPa,需要混凝土强度等级为：C", I(g, 2)});
           rp.book(

@@ -1,8 +1,9 @@
 // Type 105: shear capacity of a beam strengthened by a concrete layer in the
 // tension zone with welded U-stirrups.
 //   Existing beam: [V1] and Vu0 (RCBV103).
-//   Section limit of the strengthened section (GB50010-2010 6.3.1, 11.3.3):
-//     [V] = [V1] + 0.7 s beta_c fc b (h0 - h01)        (/gamma_Ra, seismic)
+//   Section limit of the strengthened section (GB50367-2013 5.3.1 with the
+//   coefficients of GB50010-2010 6.3.1 and 11.3.3):
+//     [V] = s beta_c0 fc0 b h0                          (/gamma_Ra, seismic)
 //   GB50367-2013 (5.3.2-1): Vcs = alpha_cv b [ft0 h01 + alpha_c ft (h0 - h01)]
 //     + fyv0 Asv0 h0 / s0, alpha_c = 0.7; seismic 0.42 for the concrete and
 //     both terms divided by gamma_Ra.
@@ -17,6 +18,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/rcbmv103.h"
+#include "basis/shear_limits.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
 #include "methods/enlargement/beam_lines.h"
@@ -39,14 +41,15 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
   const int b = IB, h0 = IH0, h01 = IH01, t = IT, n = JZS, s0 = JS, a = LDIS;
   const int dh = h0 - h01;
   const float g0 = static_cast<float>(IC0), gs = static_cast<float>(ICS);
-  // Seismic appraisal of an A- or B-class building takes the older code's values.
+  // Seismic appraisal of an A- or B-class building takes the older code's
+  // values for the existing concrete; the new concrete is cast and specified
+  // to today's code (as 103 designs it).
   const bool older = KDZ >= 1 && (LABC == 1 || LABC == 2);
   const float ft0 = older ? basis::GETFTA(rp, g0) : basis::GETFT(rp, g0);
   const float fc0 = older ? basis::GETFCA(rp, g0) : basis::GETFC(rp, g0);
-  const float ft = older ? basis::GETFTA(rp, gs) : basis::GETFT(rp, gs);
-  const float fc = older ? basis::GETFCA(rp, gs) : basis::GETFC(rp, gs);
-  const float fcs = basis::GETFC(rp, gs);
-  const float bc = basis::beta_c(ICS);
+  const float ft = basis::GETFT(rp, gs);
+  const float fc = basis::GETFC(rp, gs);
+  const float bc0 = basis::beta_c(IC0);
   const float fyv0 = basis::GETFYV(IS0);
   const float gra = LABC == 1 ? 0.7225f : 0.85f;
 
@@ -98,28 +101,33 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
   rp.book(R"(1、验算截面尺寸\\[9pt])");
   const float fb = static_cast<float>(b), fh0 = static_cast<float>(h0),
               fh01 = static_cast<float>(h01), fdh = static_cast<float>(dh);
+  // GB50367-2013 5.3.1: the whole strengthened section b x h0 with the
+  // existing concrete's fc (seismic: the coefficient of GB50010-2010 11.3.3
+  // by the span-to-depth ratio, over gamma_Ra).
   float Vlim;
+  const std::string whole = F(bc0, 4, 2) + "×" + F(fc0, 4, 1) + "×" + I(b, 4) + "×" + I(h0, 4);
+  const std::string whole_tex = F(bc0, 4, 2) + R"(\times)" + F(fc0, 4, 1) + R"(\times)" +
+                                I(b, 4) + R"(\times)" + I(h0, 4);
   if (KDZ == 0) {
     rp.result(
         {" hw/b=", I(h0 - t, 5), "/", I(b, 4), "=", F(static_cast<float>(h0 - t) / fb, 7, 2)});
-    const float s = basis::FDSCALE(rp, b, h0, t, 1);
-    Vlim = V1 + 0.7f * s * bc * fcs * fb * fdh;
-    rp.book({R"($[V]=[V_1]+)", F(s, 4, 2), R"(\alpha_c\beta_{c}f_{c}A_c=)", F(V1, 12, 0), "+",
-             F(s, 4, 2), R"(\times0.7\times)", F(bc, 4, 2), R"(\times)", F(fcs, 4, 1), R"(\times)",
-             I(b, 4), R"(\times)", I(dh, 4), "=", F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-    rp.result({" [V]=", F(V1, 12, 0), "+", F(s, 4, 2), "×0.7×", F(bc, 4, 2), "×", F(fcs, 4, 1),
-               "×", I(b, 4), "×", I(dh, 4), "=", F(Vlim / 1000.0f, 9, 1), " kN"});
+    const float s = basis::FDSCALE(rp, b, h0, t, 0);
+    Vlim = basis::static_shear_limit(bc0, fc0, fb, fh0, static_cast<float>(h0 - t));
+    rp.book(R"(按GB50367-2013第5.3.1条，取原混凝土强度$f_{c0}$和加固后截面$bh_0$\\[9pt])");
+    rp.book({"$[V]=", F(s, 4, 2), R"(\beta_{c0}f_{c0}bh_0=)", F(s, 4, 2), R"(\times)", whole_tex,
+             "=", F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" [V]=", F(s, 4, 2), "βc0×Fc0×b×h0=", F(s, 4, 2), "×", whole, "=",
+               F(Vlim / 1000.0f, 9, 1), " kN"});
   } else {
-    const float s = KGB == 1 ? 0.20f : 0.15f;
-    Vlim = V1 + 0.7f * s * bc * fcs * fb * fdh / gra;
-    const std::string nb = F(s, 4, 2) + R"(\times0.7\times)" + F(bc, 4, 2) + R"(\times)" +
-                           F(fcs, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" + I(dh, 4) + "/" +
-                           F(gra, 6, 4);
-    const std::string nr = F(s, 4, 2) + "×0.7×" + F(bc, 4, 2) + "×" + F(fcs, 4, 1) + "×" +
-                           I(b, 4) + "×" + I(dh, 4) + "/" + F(gra, 6, 4);
-    rp.book({R"($[V]=[V_{1E}]+)", F(s, 4, 2), R"(\alpha_c\beta_cf_{c}A_c/\gamma_{Ra}=)",
-             F(V1, 12, 0), "+", nb, "=", F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-    rp.result({" [V]=", F(V1, 12, 0), "+", nr, "=", F(Vlim / 1000.0f, 12, 2), " kN"});
+    const float s = basis::seismic_beam_limit_coefficient(KGB == 1);
+    Vlim = basis::seismic_shear_limit(s, bc0, fc0, fb, fh0, gra);
+    rp.book({KGB == 1 ? R"(跨高比$>2.5$,\ )" : R"(跨高比$\leq2.5$,\ )",
+             R"(取原混凝土强度$f_{c0}$和加固后截面$bh_0$\\[9pt])"});
+    rp.book({"$[V]=", F(s, 4, 2), R"(\beta_{c0}f_{c0}bh_0/\gamma_{Ra}=)", F(s, 4, 2), R"(\times)",
+             whole_tex, "/", F(gra, 6, 4), "=", F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({(KGB == 1 ? " 跨高比＞2.5; [V]=" : " 跨高比≤2.5; [V]="), F(s, 4, 2),
+               "βc0×Fc0×b×h0/γRa=", F(s, 4, 2), "×", whole, "/", F(gra, 6, 4), "=",
+               F(Vlim / 1000.0f, 12, 2), " kN"});
   }
 
   // 6. Shear resistance, GB50367-2013 (5.3.2-1).

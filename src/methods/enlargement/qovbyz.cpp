@@ -1,6 +1,9 @@
 #include "methods/enlargement/qovbyz.h"
 
+#include <algorithm>
+
 #include "basis/bars.h"
+#include "basis/bmvb0.h"
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
@@ -142,6 +145,7 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   };
   const char* const mu_head = R"(3、计算截面受弯承载力$M_u$\\[7pt])";
   float x = 0.0f, Mu = 0.0f;
+  bool about_bars = false;  // x < 2a': the capacity about the compression bars
   if (As1 < 0.1f) {
     x = fy0 * As0 / (0.9f * alpha1 * fc * b);
     rp.book({R"($x=\frac{f_{y0}A_{s0}}{0.9\alpha_1f_cb}=\frac{)", F(fy0, 4, 0), R"(\times)",
@@ -193,6 +197,7 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
     rp.result(" 3、计算截面受弯承载力Mu");
     rp.book(mu_head);
     if (2.0f * ap > x) {
+      about_bars = true;
       if (ap > 0) rp.book({"$x<2a^,=", basis::Ifit(2 * ap, 3), R"(mm$\\[9pt])"});
       Mu = fy0 * As0 * (h0 - ap);
       rp.book({R"($M_u=f_{y0}A_{s0}(h_0-a^,)=)", F(fy0, 4, 0), R"(\times)", F(As0, 8, 1),
@@ -218,30 +223,46 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   rp.book({"$[V]=", F(k, 4, 2), R"(\beta_cf_cbh_0=)", F(k, 4, 2), R"(\times)", F(bc, 4, 2),
            R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
            F(Vlim / 1000, 12, 2), R"(kN$\\[9pt])"});
-  rp.book(R"(由GB50010-2010式(H.0.4-1)\\[9pt])");
+  // The joint between the old concrete and the new layer (GB50010-2010
+  // H.0.4) and the diagonal shear of the composite beam itself (H.0.3, by
+  // 6.3.4 under general load); both with the tensile strength of the lower
+  // of the two concretes. The beam carries the smaller of the two.
+  const int low_grade = in.IC0 < in.ICS ? in.IC0 : in.ICS;
+  const float ft = in.ICS < in.IC0 ? GETFT(rp, static_cast<float>(in.ICS)) : ft0;
+  rp.book(R"(叠合面受剪承载力，由GB50010-2010式(H.0.4-1)\\[9pt])");
   rp.book(R"($V=1.2f_{t0}bh_0+0.85f_{yv}\frac{A_{sv}}{s}h_0$\\[9pt])");
   // (the stirrups and shear of a beam of metres printed in full)
   const float Asv = in.JZS * Asv1;
   const float rho = Asv / (static_cast<float>(in.JS) * b);
-  const float V = 1.2f * ft0 * b * h0 + 0.85f * fyv * (Asv / in.JS) * h0;
-  rp.book({R"($V=1.2\times)", F(ft0, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
+  const float V = 1.2f * ft * b * h0 + 0.85f * fyv * (Asv / in.JS) * h0;
+  rp.book({R"($V=1.2\times)", F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
            R"(+0.85\times)", F(fyv, 4, 0), R"(\times\frac{)", basis::Ffit(Asv, 6, 1), "}{", I(in.JS, 4),
            R"(}\times)", I(h0, 4), "=", basis::Ffit(V / 1000, 8, 2), R"(kN$\\[9pt])"});
   rp.result(" V=1.2Ft0×B×H0+0.85Fyv×H0×JZS×Ag/S");
-  rp.result({" =1.2×", F(ft0, 4, 2), "×", I(b, 4), "×", I(h0, 4), "+0.85×", F(fyv, 4, 0), "×",
+  rp.result({" =1.2×", F(ft, 4, 2), "×", I(b, 4), "×", I(h0, 4), "+0.85×", F(fyv, 4, 0), "×",
              I(h0, 4), "×", I(in.JZS, 2), "×", F(Asv1, 6, 1), "/", I(in.JS, 4), "=",
              basis::Ffit(V / 1000, 8, 2), "kN"});
-  const float Vu = Vlim < V ? Vlim : V;
-  rp.book({R"($V_u$取截面限制条件和受剪承载力二者较小值=)", basis::Ffit(Vu / 1000, 8, 2),
-           R"($kN, \rho_{sv}=)", basis::Ffit(100 * rho, 5, 3), R"(\%$\\[9pt])"});
-  rp.result({" Vu取截面限制条件和受剪承载力二者较小值=", basis::Ffit(Vu / 1000, 8, 2), "kN,ρsv=",
-             basis::Ffit(100 * rho, 5, 3), "%"});
+  rp.book({R"(叠合梁斜截面受剪承载力，由GB50010-2010第H.0.3条按式(6.3.4-2)，混凝土取C)", I(low_grade, 2),
+           R"(\\[9pt])"});
+  rp.result({" 叠合梁斜截面受剪承载力(GB50010-2010 H.0.3, 6.3.4)，混凝土取C", I(low_grade, 2)});
+  float Vcs = 0.0f;
+  BMVB00(rp, 0, in.JS, in.JZS, 0, 0, Asv1, b, h0, static_cast<float>(low_grade), fyv, Vcs);
+  const float Vu = std::min({Vlim, V, Vcs});
+  const char* const taken = Vlim <= std::min(V, Vcs) ? "截面限制条件"
+                            : Vcs <= V               ? "斜截面受剪承载力"
+                                                     : "叠合面受剪承载力";
+  rp.book({R"($V_u$取截面限制条件、叠合面和斜截面受剪承载力三者较小值=)", basis::Ffit(Vu / 1000, 8, 2),
+           R"($kN$（)", taken, R"(）$, \rho_{sv}=)", basis::Ffit(100 * rho, 5, 3), R"(\%$\\[9pt])"});
+  rp.result({" Vu取截面限制条件、叠合面和斜截面受剪承载力三者较小值=", basis::Ffit(Vu / 1000, 8, 2), "kN(", taken,
+             "),ρsv=", basis::Ffit(100 * rho, 5, 3), "%"});
 
-  rp.result({" x=", basis::Ffit(x, 7, 1), "mm, 加固后梁Mu=", F(Mu / M6, 8, 1), "kN·m；Vu=",
-             F(Vu / 1000, 9, 1), "kN"});
-  rp.book({"$x=", basis::Ffit(x, 7, 1), "mm$,加固后梁$M_u=", F(Mu / M6, 8, 1), R"(kN\bullet m$\\[9pt])"});
-  brief = "x=" + basis::Ffit(x, 7, 1) + "mm, 加固后梁Mu=" + F(Mu / M6, 8, 1) + "kN·m；Vu=" +
-          F(Vu / 1000, 9, 1) + "kN";
+  // The depth, or where x fell below 2a' the branch that took the capacity
+  // about the compression bars (a root below zero is no depth).
+  const std::string depth = about_bars ? "x<2a\"=" + basis::Ifit(2 * ap, 3) : "x=" + basis::Ffit(x, 7, 1);
+  rp.result({" ", depth, "mm, 加固后梁Mu=", F(Mu / M6, 8, 1), "kN·m；Vu=", F(Vu / 1000, 9, 1), "kN"});
+  rp.book({"$", about_bars ? "x<2a^,=" + basis::Ifit(2 * ap, 3) : "x=" + basis::Ffit(x, 7, 1), "mm$,加固后梁$M_u=",
+           F(Mu / M6, 8, 1), R"(kN\bullet m$\\[9pt])"});
+  brief = depth + "mm, 加固后梁Mu=" + F(Mu / M6, 8, 1) + "kN·m；Vu=" + F(Vu / 1000, 9, 1) + "kN";
   finish_calculation(rp, squeezed(squeezed(brief)));
 }
 

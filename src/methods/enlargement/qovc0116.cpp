@@ -10,6 +10,7 @@
 #include "basis/polynomial_roots.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
+#include "basis/seismic_section.h"
 #include "book/swritex.h"
 #include "book/texfig0101.h"
 #include "methods/enlargement/beam_lines.h"
@@ -108,10 +109,10 @@ std::string area_summary(Report& rp, float x, float As) {
   const bool depth = x > 0.0f;
   if (As > 0.0f)
     return depth ? "x=" + basis::Ffit(x, 6, 1) + "mm, 算得As=" + F(As, 12, 1) + "mm^2"
-                 : "x≤0, 算得As=" + F(As, 12, 1) + "mm^2";
+                 : "x<0, 算得As=" + F(As, 12, 1) + "mm^2";
   rp.book(R"(算得As<0,承载力足够，不必加固。\\[9pt])");
   return depth ? "x=" + basis::Ffit(x, 6, 1) + "mm, 算得As<0,承载力足够，不必加固。"
-               : std::string("x≤0, 算得As<0,承载力足够，不必加固。");
+               : std::string("x<0, 算得As<0,承载力足够，不必加固。");
 }
 
 // x < 2a'1: GB50010-2010 6.2.17 about the existing compression bars,
@@ -223,8 +224,9 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   const bool top = type.compression_side;
   const int a = in.IA0, d = in.IA, b = in.IB, h1 = in.IH1;
   const int h0 = h1 - a;
-  const float N = in.ZL, Mm = in.XM2, Mn = in.XM1;  // kN, kN*m
-  const double Nn = 1000.0 * N;                       // N
+  // kN, kN*m; under seismic design gamma_Ra times each (step 8)
+  float N = in.ZL, Mm = in.XM2, Mn = in.XM1;
+  double Nn = 1000.0 * N;  // N
   const float Es0 = basis::GETES(in.IS0);
 
   // 1, 2. The input, the book head and the section.
@@ -275,7 +277,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     return;
   }
 
-  // 8. The initial eccentricity, the moment by gamma_Ra under seismic design.
+  // 8. The initial eccentricity; under seismic design of the actions times gamma_Ra.
   rp.book(R"(1、判断是否考虑二阶效应\\[9pt])");
   float e0 = 0;
   if (in.KDZ == 0) {
@@ -284,14 +286,19 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
              "}=", F(e0, 12, 1), R"(mm$\\[9pt])"});
     rp.result({" e0=Mm/N=", F(Mm * 1000.0f, 12, 2), "/", F(N, 12, 2), "=", F(e0, 12, 1), "mm"});
   } else {
-    e0 = gra * Mm * 1000.0f / N;
-    rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$,\ 代入方程计算。\\[9pt])"});
-    rp.book({R"($e_0=\frac{\gamma_{Ra}M_m}{N}=\frac{)", F(gra, 12, 4), R"(\times)",
-             F(Mm * 1000.0f, 12, 2), "}{", F(N, 12, 2), "}=", basis::Ffit(e0, 6, 1),
-             R"(mm$\\[9pt])"});  // (beyond F6.1 the second-order step stops at it)
-    rp.result({" e0=γRa×Mm/N=", F(gra * Mm * 1000.0f, 12, 2), "/", F(N, 12, 2), "=", F(e0, 12, 1),
-               "mm"});
-    rp.result({" 抗震设计, 取N=", F(N, 8, 2), "kN代入方程计算。"});
+    // gamma_Ra S <= R: N and the moments times gamma_Ra together, then the
+    // static calculation (GB50011-2010 5.4.2).
+    const basis::SectionActions s = basis::seismic_section_actions(gra, {N, Mm, Mn});
+    basis::write_seismic_axial_force(rp, gra, N, s.N);
+    basis::write_seismic_moment(rp, "Mm", "M_m", gra, Mm, s.Mm);
+    basis::write_seismic_moment(rp, "Mn", "M_n", gra, Mn, s.Mn);
+    basis::write_seismic_static_follows(rp);
+    N = s.N, Mm = s.Mm, Mn = s.Mn;
+    Nn = 1000.0 * N;
+    e0 = Mm * 1000.0f / N;
+    rp.book({R"($e_0=\frac{M_m}{N}=\frac{)", F(Mm, 12, 2), R"(\times10^6}{)", F(Nn, 9, 0), "}=",
+             basis::Ffit(e0, 6, 1), R"(mm$\\[9pt])"});  // (beyond F6.1 the second-order step stops at it)
+    rp.result({" e0=Mm/N=", F(Mm * 1000.0f, 12, 2), "/", F(N, 12, 2), "=", F(e0, 12, 1), "mm"});
   }
 
   // 9. The eccentricity does not decide the branch: the depth x does

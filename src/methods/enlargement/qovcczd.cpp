@@ -9,6 +9,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/second_order.h"
+#include "basis/seismic_section.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
 #include "methods/enlargement/annular_ring.h"
@@ -58,22 +59,15 @@ void book_input(Report& rp, const CircularEnlargementInput& in) {
   rp.book(R"(\end{tabbing})");
 }
 
-// Seismic design: the moment by gamma_RE, 0.75 below the axial ratio 0.15
-// (GB50011-2010 5.4.2); n of the existing column with its own concrete.
-float seismic_moment(Report& rp, float Mm, float N, float fc1, float A1) {
+// Seismic design: gamma_RE, 0.75 below the axial ratio 0.15, else 0.80
+// (GB50011-2010 table 5.4.2); n of the existing column with its own concrete.
+float seismic_gamma(Report& rp, float N, float fc1, float A1) {
   const float n = N * 1000.0f / (fc1 * A1);
-  if (n < 0.15f) {
-    const float M = 0.75f * Mm;
-    rp.result({" 抗震计算相当于将作用弯矩乘以γRE=0.75(n<0.15), M=0.75Me=", F(M, 9, 2), "kN·m用于计算"});
-    rp.book({R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.75(n<0.15),\ M=0.75M_e=)", F(M, 9, 2),
-             R"(kN\bullet m$用于计算\\[9pt])"});
-    return M;
-  }
-  const float M = 0.8f * Mm;
-  rp.result({" 抗震计算相当于将作用弯矩乘以γRE=0.8(n≥0.15), M=0.8Me=", F(M, 9, 2), "kN·m用于计算"});
-  rp.book({R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.8(n\geq 0.15),\ M=0.8M_e=)", F(M, 9, 2),
-           R"(kN\bullet m$用于计算\\[9pt])"});
-  return M;
+  const bool low = n < 0.15f;
+  rp.result({" 抗震设计, n=N/(Fc1×A1)=", basis::Ffit(n, 5, 3), low ? "<0.15, γRE=0.75" : "≥0.15, γRE=0.80"});
+  rp.book({R"(抗震设计,\ $n=N/(f_{c1}A_1)=)", basis::Ffit(n, 5, 3), low ? R"(<0.15,\ \gamma_{RE}=0.75$\\[9pt])"
+                                                       : R"(\geq0.15,\ \gamma_{RE}=0.80$\\[9pt])"});
+  return low ? 0.75f : 0.80f;
 }
 
 // The lines of a ring moment of 0.3 M.
@@ -87,7 +81,7 @@ void ring_takes_three_tenths(Report& rp, float Mr) {
 
 void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput& in) {
   const int a1 = in.IA, D1 = in.ID1, D2 = in.ID2, lc = in.LH0;
-  const float N = in.ZL, Mm = in.XM2, Mn = in.XM1;  // kN, kN*m
+  float N = in.ZL, Mm = in.XM2, Mn = in.XM1;  // kN, kN*m; seismic: times gamma_RE (step 3)
 
   // 1. Materials: the design strengths of the bars by GB50010-2010 table
   // 4.2.3-1 (HPB235 210, HPB300 270, HRB335 300, HRB400 360, HRB500 435).
@@ -117,8 +111,18 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   rp.result(" 1、计算原柱承载力");
   rp.book(R"(1、计算原柱承载力\\)");
 
-  // 3. The design moment.
-  const float M = in.KDZ == 1 ? seismic_moment(rp, Mm, N, fc1, A1) : Mm;
+  // 3. The design actions. Seismic: gamma_RE S <= R (GB50011-2010 5.4.2),
+  // N and the moments times gamma_RE together; the static design follows.
+  if (in.KDZ == 1) {
+    const float gre = seismic_gamma(rp, N, fc1, A1);
+    const basis::SectionActions s = basis::seismic_section_actions(gre, {N, Mm, Mn});
+    basis::write_seismic_axial_force(rp, gre, N, s.N, basis::kGammaRE);
+    basis::write_seismic_moment(rp, "Mm", "M_m", gre, Mm, s.Mm, basis::kGammaRE);
+    basis::write_seismic_moment(rp, "Mn", "M_n", gre, Mn, s.Mn, basis::kGammaRE);
+    basis::write_seismic_static_follows(rp);
+    N = s.N, Mm = s.Mm, Mn = s.Mn;
+  }
+  const float M = Mm;
 
   // 4. The existing column alone; CCIRCFH leaves in As the bar area of its
   // circular-section capacity.
@@ -127,14 +131,21 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   if (std::string stop = basis::CCIRCFH(rp, a1, D1, lc, in.KDZ, A1, As, fc1, fy1, Mn, M, N, Mmax);
       !stop.empty())
     return finish_calculation(rp, stop);
-  if (M * 1.0e6f <= Mmax) {
+  // (a column that carries no end moment under N, Mmax = 0, is not enough
+  // whatever the moment)
+  if (Mmax > 0.0f && M * 1.0e6f <= Mmax) {
     rp.book(R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])");
     rp.result(" Mmmax≥M, 原柱承担力足够，不需要加固！");
     finish_calculation(rp, squeezed("Mmmax≥M, 原柱承担力足够，不需要加固！"));
     return;
   }
-  rp.book(R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])");
-  rp.result(" Mmmax＜M, 原柱承担力不足，需要加固！");
+  if (M * 1.0e6f > Mmax) {
+    rp.book(R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])");
+    rp.result(" Mmmax＜M, 原柱承担力不足，需要加固！");
+  } else {
+    rp.book(R"($M_{mmax}=0$,\ 原柱承担力不足，需要加固！\\[9pt])");
+    rp.result(" Mmmax=0, 原柱承担力不足，需要加固！");
+  }
   rp.result(" 2、加固计算：");
   rp.book(R"(2、加固计算：\\[9pt])");
 
@@ -217,17 +228,13 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   // 12. The largest end moment of the existing circle under N1. An
   // eccentricity below ea (a circle that cannot carry N1 with any moment)
   // leaves it no end moment: the ring is not given more than the whole one.
-  float e2max = (emax - ea) / eta;
+  const basis::EndEccentricity e2max = basis::largest_end_eccentricity(emax, ea, eta);
   rp.book({R"(柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()", F(emax, 9, 1), "-",
-           F(ea, 5, 1), ")/", F(eta, 5, 3), "=", F(e2max, 9, 1), R"(mm$\\[9pt])"});
-  if (e2max < 0.0f) {
-    rp.book(R"($e_{2max}<0$,\ 原圆柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])");
-    rp.result(" e2max<0, 原圆柱不能承担柱端弯矩，取e2max=0");
-    e2max = 0.0f;
-  }
-  const float M2max = N1 * 1000.0f * e2max;
+           F(ea, 5, 1), ")/", F(eta, 5, 3), "=", F(e2max.found, 9, 1), R"(mm$\\[9pt])"});
+  if (e2max.none()) basis::lines::no_end_moment(rp, "原圆柱");
+  const float M2max = N1 * 1000.0f * e2max.taken;
   rp.book({R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(N1 * 1000.0f, 12, 1), R"(\times)",
-           F(e2max, 9, 1), "=", F(M2max / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+           F(e2max.taken, 9, 1), "=", F(M2max / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
 
   // 13. The ring's moment, at least 0.3 M.
   float Mr = 0;

@@ -9,6 +9,8 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/seismic.h"
+#include "basis/seismic_shear.h"
+#include "basis/shearspan.h"
 #include "book/swritex.h"
 #include "book/texfig1a.h"
 #include "book/texzdcfig.h"
@@ -270,47 +272,14 @@ void section_limit(Report& rp, const ColumnShearType& type, Jacket& j) {
              "×", ac, "/", F(j.gra, 6, 4), "=", F(j.Vlim / 1000.0f, 12, 2), "kN"});
 }
 
-// One concrete term of step 14: coefficient c over (lambda + add), held to
-// [low, 3]; the book line of the clamped or the plain case.
-struct Term {
-  const char* coef;     // "0.16", "1.05", "1.75"
-  float c;
-  float add;            // 1.5 or 1
-  const char* add_one;  // the "+add" after a clamped 1 ("2.5", "2" or "2.0")
-  const char* add_three;  // after 3 ("4.5", "4", "4.0")
-  const char* plus;     // the "+1.5", "+1" or "+1.0" after lambda
-  const char* strength; // f_c, f_t, f_{c2}, f_{t2}
-  const char* sym;      // "b_1h_{10}", "bh_{10}", "b_2h_{20}"
-  const char* sym_plain;  // the same in the plain formula
-  int lambda_index;     // 1 or 2
-  int strength_decimals;
-  int strength_width;
-};
-
-float concrete_term(Report& rp, const Term& t, float lambda, bool clamp_low, bool clamp_high,
-                    float low_value, float strength, float width, float depth) {
-  float lam = lambda;
-  if (clamp_low) lam = low_value;
-  else if (clamp_high) lam = 3.0f;
-  const float V = t.c / (lam + t.add) * strength * width * depth;
-  const std::string idx = t.lambda_index == 1 ? "1" : "2";
-  const std::string values = R"(\times)" + F(strength, t.strength_width, t.strength_decimals) +
-                             R"(\times)" + I(std::lround(width), 4) + R"(\times)" + F(depth, 6, 1) +
-                             "=" + F(V / 1000.0f, 9, 2) + R"(kN$\\[9pt])";
-  const std::string name = "V_{c" + idx + "}";
-  if (clamp_low || clamp_high) {
-    const char* den = clamp_low ? t.add_one : t.add_three;
-    rp.book({R"(取$\lambda_)", idx, clamp_low ? "=1" : "=3", R"(,\ )", name, R"(=\frac{)", t.coef,
-             "}{", den, "}", t.strength, t.sym, R"(=\frac{)", t.coef, "}{", den, "}", values});
-  } else {
-    rp.book({"$", name, R"(=\frac{)", t.coef, R"(}{\lambda_)", idx, t.plus, "}", t.strength,
-             t.sym_plain, R"(=\frac{)", t.coef, "}{", F(lambda, 5, 3), t.plus, "}", values});
-  }
-  return V;
-}
-
-// Steps 13 and 14: the enlarged section's ratio and the capacity Vu1 of the
-// existing part of the strengthened column.
+// Steps 13 and 14: the enlarged section's ratio and the existing part Vu1 of
+// the strengthened column. By the superposition of GB50010-2010 6.3.12 the
+// existing column keeps its own capacity Vu0 (its concrete at its own
+// strength over its own section, its stirrups, its axial force) and the
+// jacket adds its concrete (alpha_c = 0.7 of the new concrete over the
+// jacket's area), its stirrups (alpha_s) and the axial increment: the jacket
+// is counted once and the old core never at the new concrete's strength.
+// 113 designs on the same Vu0, so a design and its check agree.
 float existing_part(Report& rp, const ColumnShearType& type, const ColumnShearInput& in, Jacket& j) {
   if (type.circular) {
     j.h20 = 0.8f * static_cast<float>(in.IH2);
@@ -325,66 +294,35 @@ float existing_part(Report& rp, const ColumnShearType& type, const ColumnShearIn
   rp.book({R"($\lambda_2=\frac{H_n}{2h_{20}}=\frac{)", I(in.LC, 6), R"(}{2\times)", F(j.h20, 6, 1),
            "}=", F(j.lambda2, 6, 2), R"($\\[9pt])"});
 
-  const float l1 = j.lambda1, l2 = j.lambda2;
-  if (l1 >= 3.0f && l2 >= 3.0f) {
-    rp.book(R"($\lambda_2\geq 3.0\ and\ \lambda_1\geq 3.0$ 未加固部分受剪承载力不变\\[9pt])");
-    rp.book({R"($V_{u1}=V_{cal1}=)", F(j.Vu0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-    return j.Vu0;
-  }
-  float Vc1, Vc2;
-  if (j.older) {
-    // The existing concrete by its older-code fc, the new by the current one.
-    const Term t1{"0.16", 0.16f, 1.5f, "2.5", "4.5", "+1.5", "f_c", "b_1h_{10}", "bh_{10}", 1, 1, 6};
-    const Term t2{"0.16", 0.16f, 1.5f, "2.5", "4.5", "+1.5", "f_{c2}", "b_2h_{20}", "b_2h_{20}", 2, 1, 4};
-    // The lambda > 3 line of Vc1 shows f_c in 4 columns.
-    Term t1high = t1;
-    t1high.strength_width = 4;
-    Vc1 = concrete_term(rp, l1 > 3.0f ? t1high : t1, l1, l1 < 1.4f, l1 > 3.0f, 1.0f, j.fc1, j.bw1,
-                        j.h10);
-    Vc2 = concrete_term(rp, t2, l2, l2 <= 1.0f, l2 >= 3.0f, 1.0f, j.fc2, j.bw2, j.h20);
-  } else {
-    const char* c = j.seismic ? "1.05" : "1.75";
-    const float cv = j.seismic ? 1.05f : 1.75f;
-    const Term t1{c, cv, 1.0f, "2", "4", "+1", "f_t", "b_1h_{10}", "b_1h_{10}", 1, 2, 4};
-    const Term t2{c, cv, 1.0f, "2.0", "4.0", "+1.0", "f_{t2}", "b_2h_{20}", "b_2h_{20}", 2, 2, 4};
-    Vc1 = concrete_term(rp, t1, l1, l1 < 1.0f, l1 > 3.0f, 1.0f, j.ft1, j.bw1, j.h10);
-    Vc2 = concrete_term(rp, t2, l2, l2 <= 1.0f, l2 >= 3.0f, 1.0f, j.ft2, j.bw2, j.h20);
-  }
-  float Vu1;
-  if (j.seismic) {
-    Vu1 = j.Vu0 - Vc1 / j.gra + Vc2 / j.gra;
-    const std::string g = F(j.gra, 7, 4);
-    rp.book({R"($V_{u1}=V_{cal1}-V_{c1}/ \gamma_{Ra}+V_{c2}/ \gamma_{Ra}=)", F(j.Vu0 / 1000.0f, 9, 2),
-             "-", F(Vc1 / 1000.0f, 9, 2), "/", g, "+", F(Vc2 / 1000.0f, 9, 2), "/", g, "=",
-             F(Vu1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-  } else {
-    Vu1 = j.Vu0 - Vc1 + Vc2;
-    rp.book({R"($V_{u1}=V_{cal1}-V_{c1}+V_{c2}=)", F(j.Vu0 / 1000.0f, 9, 2), "-",
-             F(Vc1 / 1000.0f, 9, 2), "+", F(Vc2 / 1000.0f, 9, 2), "=", F(Vu1 / 1000.0f, 9, 2),
-             R"(kN$\\[9pt])"});
-  }
+  const std::string vu0 = F(j.Vu0 / 1000.0f, 9, 2);
+  rp.book({R"(原柱部分取原柱的受剪承载力$V_{u1}=V_{u0}=)", vu0, R"(kN$\\[9pt])"});
+  rp.result({" 原柱部分取原柱的受剪承载力Vu1=Vu0=", vu0, "kN"});
   const float bar2 = j.Asv2 / 2.0f;
-  rp.book({R"(取$\lambda_2=)", F(j.lambda2, 5, 2), R"(,\ A_{sv2}=2\times)", F(bar2, 6, 1), "=",
+  const float lam = basis::column_shear_span(j.lambda2);
+  rp.book({R"(取$\lambda_2=)", F(lam, 5, 2), R"(,\ A_{sv2}=2\times)", F(bar2, 6, 1), "=",
            F(j.Asv2, 6, 1), R"(mm^2$\\[9pt])"});
-  rp.result({" 取λ=", F(j.lambda2, 5, 2), ", Asv2=2×", F(bar2, 6, 1), "=", F(j.Asv2, 6, 1), "mm^2"});
-  return Vu1;
+  rp.result({" 取λ=", F(lam, 5, 2), ", Asv2=2×", F(bar2, 6, 1), "=", F(j.Asv2, 6, 1), "mm^2"});
+  return j.Vu0;
 }
 
 // Step 15 (113): the stirrups the jacket needs for V, on the existing
 // column's Vu0; returns the summary.
 std::string design(Report& rp, const ColumnShearInput& in, const Jacket& j) {
-  // GB50010-2010 6.3.12 takes the shear-span ratio of a column between 1
-  // and 3.
-  const float lam = std::clamp(j.lambda1, 1.0f, 3.0f);
+  // GB50010-2010 6.3.12 takes the shear-span ratio of the strengthened
+  // column between 1 and 3, the ratio 114 checks with.
+  const float lam = basis::column_shear_span(j.lambda2);
   const int h20 = in.IH2 - in.IA;
+  // What the jacket must carry: V less Vu0 (seismic: gamma_Ra times that,
+  // basis/seismic_shear.h, as 114 divides the jacket's share).
   const float Vcz = 1000.0f * in.V - j.Vu0;
+  const float share = basis::seismic_added_share(1000.0f * in.V, j.Vu0, j.seismic ? j.gra : 1.0f);
   const std::string cz = Ffit(in.V, 7, 2) + "-" + Ffit(j.Vu0 / 1000.0f, 7, 2) + "=" + F(Vcz / 1000.0f, 9, 2);
   const std::string below = "}{" + F(j.as, 5, 2) + R"(\times)" + F(j.fyv2, 4, 0) + R"(\times)" +
                             I(h20, 4) + "}";
   const float steel = j.as * j.fyv2 * static_cast<float>(h20);
   float q;
   if (!j.seismic) {
-    q = (Vcz - 1.75f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac - 70.0f * in.XM2) / steel;
+    q = (share - 1.75f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac - 70.0f * in.XM2) / steel;
     rp.result({" Vcz=V-Vu0=", cz, "kN"});
     rp.book({R"($V_{cz}=V-V_{u0}=)", cz, R"(kN$\\[9pt])"});
     rp.book(R"($\frac{A_{sv2}}{s_2}=\frac{V_{cz}-\frac{1.75}{\lambda+1.0})"
@@ -395,7 +333,7 @@ std::string design(Report& rp, const ColumnShearInput& in, const Jacket& j) {
              R"(mm^2/mm$\\[9pt])"});
     rp.result({" Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(Fyv2×h0)=", F(q, 7, 3), "mm^2/mm"});
   } else {
-    q = (j.gra * Vcz - 1.05f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac - 56.0f * in.XM2) / steel;
+    q = (share - 1.05f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac - 56.0f * in.XM2) / steel;
     rp.result({" VczE=V-Vu0E=", cz, "kN"});
     rp.book({R"($V_{czE}=V-V_{u0E}=)", cz, R"(kN$\\[9pt])"});
     rp.book(R"($\frac{A_{sv2}}{s_2}=\frac{\gamma_{Ra}V_{czE}-\frac{1.05}{\lambda+1.0})"
@@ -422,7 +360,7 @@ std::string check(Report& rp, const ColumnShearType& type, const ColumnShearInpu
   const float s2 = static_cast<float>(in.JS1);
   const float Vs = in.JS1 > 0 ? j.as * j.fyv2 * j.Asv2 * j.h20 / s2 : 0.0f;
   const float l2 = j.lambda2;
-  const float lam = std::clamp(l2, 1.0f, 3.0f);
+  const float lam = basis::column_shear_span(l2);
   const std::string stirrups = "+" + F(j.as, 5, 2) + R"(\times)" + F(j.fyv2, 4, 0) + R"(\times)" +
                                F(j.Asv2, 5, 1) + R"(\times)" + F(j.h20, 6, 1) + "/" + I(in.JS1, 4);
   const std::string added = F(1000.0f * in.XM2, 9, 0);
@@ -453,7 +391,8 @@ std::string check(Report& rp, const ColumnShearType& type, const ColumnShearInpu
   } else {
     const float Vc = 1.05f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac;
     const float Vn = 56.0f * in.XM2;
-    Vcz = (Vc + Vs + Vn) / j.gra;
+    // The jacket's share divided as Vu0 is (basis/seismic_shear.h).
+    Vcz = basis::seismic_strengthened_capacity(0.0f, Vc + Vs + Vn, j.gra);
     const std::string g = F(j.gra, 6, 4);
     rp.book(R"($V_{czE}=\frac{1}{\gamma_{Ra}}[\frac{1.05}{\lambda_2+1.0})"
             R"(\alpha_cf_{t2}A_c+\alpha_sf_{yv2}\frac{A_{sv2}}{s_2}h_{20}+0.056\Delta N]$\\[9pt])");

@@ -176,15 +176,20 @@ std::string strengthened_column(Report& rp, const Check& c) {
   // The large-eccentricity equations hold for xn up to xi_b h0 only
   // (GB50010-2010 6.2.17): a deeper zone is a small eccentricity, said
   // before a capacity is formed (the formulas would give one below zero).
+  std::string deep;  // the stop of a zone deeper than xi_b h0, with its comparison
   auto too_deep = [&] {
-    if (!(xn > c.xib * c.fh0)) return false;
-    rp.result(" " + small);
-    rp.book(small + R"(\\[9pt])");
+    const float xb = c.xib * c.fh0;
+    if (!(xn > xb)) return false;
+    deep = line({"xn=", basis::Ffit(xn, 7, 1), "mm>ξb×h0=", F(c.xib, 6, 4), "×", I(c.h0, 4), "=", F(xb, 7, 1),
+                 "mm, ", small});
+    rp.result(" " + deep);
+    rp.book({R"($x_n=)", basis::Ffit(xn, 7, 1), R"(mm>\xi_bh_0=)", F(c.xib, 6, 4), R"(\times)", I(c.h0, 4), "=",
+             F(xb, 7, 1), R"(mm$,\ )", small, R"(\\[9pt])"});
     return true;
   };
   float Nu;
   if (xn <= static_cast<float>(c.hn)) {
-    if (too_deep()) return small;
+    if (too_deep()) return deep;
     rp.book(R"($x_n\le h_n$,\ 代入规范GB50010-2010公式(6.2.17-1)，得\\[9pt])");
     rp.book(R"($N_u=\alpha_1f_c b x_n+f^,_yA^,_s-f_yA_s$\\[9pt])");
     Nu = k * xn + c.fy * c.Asb - c.fy * c.As;
@@ -220,7 +225,7 @@ std::string strengthened_column(Report& rp, const Check& c) {
              R"($\\[9pt])"});
     rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
     if (!second_root(rp, B / A, C / A, xn)) return failure;
-    if (too_deep()) return small;
+    if (too_deep()) return deep;
     rp.book(R"(代入规范GB50367-2013公式(6.2.2-1)，得\\[9pt])");
     rp.book(R"($N_u=\alpha_1f_cbh_n+\alpha_{10}f_{c0}b(x_n-h_n)+f^,_yA^,_s-f_yA_s$\\[9pt])");
     Nu = k * fhn + k0 * (xn - fhn) + c.fy * c.Asb - c.fy * c.As;

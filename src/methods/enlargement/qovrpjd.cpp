@@ -7,6 +7,7 @@
 #include "basis/eccentric_branches.h"
 #include "basis/kernel_lines.h"
 #include "basis/polynomial_roots.h"
+#include "basis/seismic_section.h"
 #include "methods/enlargement/side_enlarged_column.h"
 
 namespace qov::enlargement {
@@ -118,16 +119,16 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   result_column_coefficients(rp, m, m.fc);
   book_column_coefficients(rp, type, m);
 
-  // 4. Seismic design: the moments by gamma_Ra, N as it is.
+  // 4. Seismic design: gamma_Ra S <= R (GB50011-2010 5.4.2), N and the
+  // moments times gamma_Ra together; the static equations follow (with the
+  // seismic share 0.85 of the added concrete and bars, m.k).
   if (m.seismic) {
-    rp.book({R"(抗震设计,\ 取$N=)", F(N, 12, 2), R"(kN$\\[9pt])"});
-    const float Mm0 = Mm;
-    Mm *= m.gra;
-    rp.book({R"(\indent\indent$M_m=\gamma_{Ra} M_m=)", F(m.gra, 4, 2), R"(\times)", F(Mm0, 12, 2),
-             "=", F(Mm, 12, 2), R"(kN\bullet m$,\ 代入方程计算。\\[9pt])"});
-    Mn *= m.gra;
-    rp.result({" 抗震设计, 取N=", F(N, 12, 2), "kN, Mm=γRa×Mm=", F(Mm, 12, 2),
-               "kN·m, 代入方程计算。"});
+    const basis::SectionActions s = basis::seismic_section_actions(m.gra, {N, Mm, Mn});
+    basis::write_seismic_axial_force(rp, m.gra, N, s.N);
+    basis::write_seismic_moment(rp, "Mm", "M_m", m.gra, Mm, s.Mm);
+    basis::write_seismic_moment(rp, "Mn", "M_n", m.gra, Mn, s.Mn);
+    basis::write_seismic_static_follows(rp);
+    N = s.N, Mm = s.Mm, Mn = s.Mn;
   }
   rp.book({R"($\alpha_1=)", F(m.alpha1, 4, 2), R"(,\ f_{cc}=)", F(m.fcc, 5, 2), R"(,\ f_{y0}=)",
            F(m.fy0, 4, 0), R"(,\ f_y=)", F(m.fy, 4, 0), R"(,\ f^,_y=)", F(m.fy, 4, 0),

@@ -7,6 +7,7 @@
 #include "basis/eccentric_branches.h"
 #include "basis/kernel_lines.h"
 #include "basis/polynomial_roots.h"
+#include "basis/seismic_section.h"
 #include "methods/enlargement/side_enlarged_column.h"
 
 namespace qov::enlargement {
@@ -82,7 +83,7 @@ double near_side_bars(const Section& c, float x, float ss0) {
 
 void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& in) {
   const EccentricColumnType& type = eccentric_column_type(111);
-  const float N = in.ZL, Mm = in.XM2, Mn = in.XM1;  // kN, kN*m
+  float N = in.ZL, Mm = in.XM2, Mn = in.XM1;  // kN, kN*m; seismic: times gamma_Ra (step 4)
   SideEnlargedColumn m = side_enlarged_column(rp, in);
 
   // 1, 2. The input.
@@ -111,23 +112,23 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
     return;
   }
 
-  // 4, 5. The eccentricity (under seismic design gamma_Ra M, N as it is) and
-  // the second-order effect.
-  rp.book(R"(1、判断是否考虑二阶效应\\[9pt])");
-  float e0 = 0;
-  if (!m.seismic) {
-    e0 = 1000.0f * Mm / N;
-    if (!basis::lines::prints(e0, 6, 1)) return fail_column(rp, basis::lines::beyond(kE0));
-    rp.book({R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{)", F(Mm, 12, 2), R"(\times10^6}{)",
-             F(1000.0f * N, 9, 0), "}=", F(e0, 6, 1), R"(mm$\\[9pt])"});
-  } else {
-    rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$,\ 代入方程计算。\\[9pt])"});
-    e0 = m.gra * 1000.0f * Mm / N;
-    if (!basis::lines::prints(e0, 6, 1)) return fail_column(rp, basis::lines::beyond(kE0));
-    rp.book({R"($e_0=\frac{\gamma_{Ra}M_m}{N}=\frac{)", F(m.gra, 7, 4), R"(\times)",
-             F(1000.0f * Mm, 12, 2), "}{", F(N, 12, 2), "}=", F(e0, 6, 1), R"(mm$\\[9pt])"});
-    rp.result({" 抗震设计, 取N=", F(N, 8, 2), "kN代入方程计算。"});
+  // 4, 5. The eccentricity and the second-order effect. Under seismic design
+  // gamma_Ra S <= R (GB50011-2010 5.4.2): N and the moments times gamma_Ra
+  // together, then the static equations (with the seismic share 0.85 of the
+  // added concrete and bars, m.k).
+  if (m.seismic) {
+    const basis::SectionActions s = basis::seismic_section_actions(m.gra, {N, Mm, Mn});
+    basis::write_seismic_axial_force(rp, m.gra, N, s.N);
+    basis::write_seismic_moment(rp, "Mm", "M_m", m.gra, Mm, s.Mm);
+    basis::write_seismic_moment(rp, "Mn", "M_n", m.gra, Mn, s.Mn);
+    basis::write_seismic_static_follows(rp);
+    N = s.N, Mm = s.Mm, Mn = s.Mn;
   }
+  rp.book(R"(1、判断是否考虑二阶效应\\[9pt])");
+  const float e0 = 1000.0f * Mm / N;
+  if (!basis::lines::prints(e0, 6, 1)) return fail_column(rp, basis::lines::beyond(kE0));
+  rp.book({m.seismic ? R"(抗震设计,\ $e_0=\frac{M}{N}=\frac{)" : R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{)", F(Mm, 12, 2),
+           R"(\times10^6}{)", F(1000.0f * N, 9, 0), "}=", F(e0, 6, 1), R"(mm$\\[9pt])"});
   std::string stop;
   const float e = eccentricity_e(rp, m, e0, Mn / Mm, N, false, stop);
   if (!stop.empty()) return fail_column(rp, stop, false);

@@ -9,6 +9,7 @@
 #include "basis/stability.h"
 #include "basis/kernel_lines.h"
 #include "basis/polynomial_roots.h"
+#include "basis/seismic_section.h"
 #include "methods/enlargement/pr3.h"
 #include "methods/enlargement/side_enlarged_column.h"
 
@@ -78,7 +79,7 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
 
 void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in) {
   const EccentricColumnType& type = eccentric_column_type(112);
-  float e0 = in.ZL;
+  const float e0 = in.ZL;
   const float ratio = in.XM2;
   SideEnlargedColumn m = side_enlarged_column(rp, in);
 
@@ -108,16 +109,9 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   rp.book({R"(假设轴压比$=0.2,\ N=0.2f_{cc}A=0.2\times)", F(m.fcc, 4, 1), R"(\times)", F(area, 9, 0),
            "=", F(Na, 12, 2), R"(kN$\\[9pt])"});
 
-  // 5. Under seismic design the eccentricity of the seismic combination
-  // times gamma_Ra.
-  if (m.seismic) {
-    const float e0E = e0;
-    e0 = m.gra * e0E;
-    rp.result({" 静载下的偏心距e0=γRa×e0E=", F(m.gra, 6, 4), "×", F(e0E, 9, 2), "=", F(e0, 9, 2),
-               "mm"});
-    rp.book({R"(静载下的偏心距$e_0=\gamma_{Ra}e_{0E}=)", F(m.gra, 6, 4), R"(\times)", F(e0E, 9, 2),
-             "=", F(e0, 9, 2), R"(mm$\\)"});
-  }
+  // 5. Under seismic design gamma_Ra N <= Nu at the entered e0
+  // (GB50011-2010 5.4.2): e0 stays, Nu is divided by gamma_Ra in step 10.
+  if (m.seismic) basis::write_seismic_eccentricity(rp, e0);
   rp.book({"$s=a_0-a=", I(m.d, 3), "-", I(m.a, 3), "=", basis::Ifit(m.s, 3), R"(mm$\\[9pt])"});
 
   // 6. Second-order effect, the axial force not given.
@@ -241,12 +235,16 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
     rp.result({" Nu⊥<Nu, 取Nu=Nu⊥=", F(Nu / 1000.0, 12, 2), "kN"});
     rp.book({R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=)", F(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
   }
-  if (m.seismic) rp.result({" 抗震设计, 取Nu=", F(Nu / 1000.0, 8, 2), "kN"});
 
-  // 11. The result.
+  // 11. The result; under seismic design the capacity over gamma_Ra.
   rp.book({"$x=", F(x, 7, 1), R"(mm,\ N_u=)", F(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
-  const std::string summary = "x=" + F(x, 7, 1) + "mm, Nu=" + F(Nu / 1000.0, 12, 2) + "kN";
+  std::string summary = "x=" + F(x, 7, 1) + "mm, Nu=" + F(Nu / 1000.0, 12, 2) + "kN";
   rp.result(" " + summary);
+  if (m.seismic) {
+    const float Nuk = static_cast<float>(Nu / 1000.0);
+    summary = "x=" + F(x, 7, 1) + "mm, " +
+              basis::write_seismic_axial_capacity(rp, m.gra, Nuk, basis::seismic_axial_capacity(m.gra, Nuk));
+  }
   finish_column(rp, summary);
 }
 

@@ -6,6 +6,8 @@
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
 #include "basis/concrete_factors.h"
+#include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "book/swritex.h"
@@ -235,6 +237,32 @@ bool solve(Report& rp, float A, float B, float C, int h0, float& x) {
   return true;
 }
 
+// x < 2a' (GB50010-2010 6.2.14 in the form of GB50367-2013 5.2.3): the
+// compression bars do not yield; moments about them, the existing bars
+// (yielding in so shallow a zone) at h01 and the added ones at h0:
+// Mu = [fy0 As0 (h01 - a') + alpha_s fy As (h0 - a')] / gamma_Ra.
+float capacity_about_compression_bars(Report& rp, const Beam& m, float x, float As) {
+  basis::flexure::write_below_twice_cover(rp, x, m.ap);
+  const float gamma = m.seismic ? m.gra : 1.0f;
+  const double Mu = basis::branches::moment_about_compression_bars(
+                        {{static_cast<double>(m.fy0) * m.As0, static_cast<double>(m.h01)},
+                         {0.9 * m.fy * As, static_cast<double>(m.h0)}},
+                        m.ap) /
+                    gamma;
+  rp.book(R"(4、计算截面受弯承载力$M_u$\\[7pt])");
+  rp.book({m.seismic ? "$M_u=[" : "$M_u=", R"(f_{y0}A_{s0}(h_{01}-a^,)+\alpha_sf_yA_s(h_0-a^,))",
+           m.seismic ? R"(]/\gamma_{Ra})" : "", R"($\\[9pt])"});
+  rp.book({R"(\indent$=)", m.seismic ? "[" : "", F(m.fy0, 4, 0), R"(\times)", F(m.As0, 9, 1),
+           R"(\times()", I(m.h01, 4), "-", I(m.ap, 3), R"()+0.9\times)", F(m.fy, 4, 0),
+           R"(\times)", F(As, 7, 1), R"(\times()", I(m.h0, 4), "-", I(m.ap, 3), ")",
+           m.seismic ? "]/" + F(m.gra, 6, 4) : "", "=", basis::Ffit(Mu / M6, 9, 2),
+           R"(kN\bullet m$\\[9pt])"});
+  rp.result({std::string(" Mu=") + (m.seismic ? "[" : "") + "Fy0×As0×(h01-a\")+αs×Fy×As×(h0-a\")" +
+                 (m.seismic ? "]/γRa" : "") + "=",
+             basis::Ffit(Mu / M6, 9, 2), "kN·m"});
+  return static_cast<float>(Mu);
+}
+
 // Code 101: the area of the added tension bars for the design moment.
 void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float xib,
             std::string& brief) {
@@ -309,18 +337,20 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
 
   rp.book(R"(5、计算截面增大法所需受拉钢筋截面积$A_s$\\[7pt])");
   const float xib0 = CKMAX(static_cast<float>(in.IC0), in.IS0);
-  const float s0 = existing_bar_stress(rp, m, x, xib0);
+  const bool about_bars = basis::branches::below_twice_cover(x, m.ap, m.Asp0);
+  // A zone of no depth (the compression bars outweigh the tension, the branch
+  // x < 2a' follows): the existing bars yield, no ratio x/h01 to print.
+  const float s0 = about_bars && !(x > 0.0f) ? m.fy0 : existing_bar_stress(rp, m, x, xib0);
   const bool yields = s0 == m.fy0;
   const std::string s0_book = yields ? "f_{y0}A_{s0}" : R"(\sigma_{s0}A_{s0})";
   const std::string s0_val = yields ? F(s0, 4, 0) : F(s0, 6, 1);
   float As = 0.0f;
-  if (m.Asp0 > 0.0f && x < 2.0f * m.ap) {
+  if (about_bars) {
     // The compression bars do not yield: moments about them.
-    x = 2.0f * m.ap;
-    rp.book({R"(取$x=2a^,=)", I(2 * m.ap, 4), R"(mm$\\[9pt])"});
-    rp.result({" 取x=2a\"=", basis::Ffit(x, 5, 0), "mm"});
-    rp.book(R"(对受压钢筋合力点起矩，得：\\[9pt])");
-    As = (Mg - s0 * m.As0 * (m.h01 - m.ap)) / (0.9f * m.fy * (m.h0 - m.ap));
+    basis::flexure::write_below_twice_cover(rp, x, m.ap);
+    As = static_cast<float>(basis::branches::area_about_compression_bars(
+        Mg, {{static_cast<double>(s0) * m.As0, static_cast<double>(m.h01)}}, 0.9 * m.fy, m.h0,
+        m.ap));
     rp.book({"$A_s=\\frac{", m.seismic ? R"(\gamma_{Ra}M-)" : "M-", s0_book,
              R"((h_{01}-a^,)}{0.9f_y(h_0-a^,)}=\frac{)", mterm, R"(\times10^6-)", s0_val,
              R"(\times)", F(m.As0, 9, 1), R"(\times()", I(m.h01, 4), "-", I(m.ap, 3),
@@ -360,16 +390,52 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
              F(As, 9, 1), R"(mm^2$\\[9pt])"});
   }
   const float xh0 = x / m.h0;
-  rp.result({" 加固后x/h0=", basis::Ffit(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3)});
-  rp.book({"加固后$x/h_0=", basis::Ffit(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3), R"($\\[9pt])"});
+  // No relative depth of a zone of no depth (the branch names it).
+  if (x > 0.0f) {
+    rp.result({" 加固后x/h0=", basis::Ffit(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3)});
+    rp.book({"加固后$x/h_0=", basis::Ffit(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3), R"($\\[9pt])"});
+  }
+  // The depth as the summary names it, without its unit: the branch x < 2a'
+  // by its bound.
+  std::string depth = "x=" + basis::Ffit(x, 7, 1);
+  if (about_bars) {
+    depth = basis::flexure::below_twice_cover_brief(x, m.ap);
+    depth.resize(depth.size() - 2);  // the "mm" the texts below write
+  }
   if (As > 0.0f) {
     rp.result({" As=", F(As, 9, 1), "mm^2"});
-    brief = "x=" + basis::Ffit(x, 7, 1) + "mm, 需补配As=" + F(As, 8, 1) + "mm^2,x/h0=" + F(xh0, 5, 3);
+    brief = depth + "mm, 需补配As=" + F(As, 8, 1) + (x > 0.0f ? "mm^2,x/h0=" + F(xh0, 5, 3) : std::string("mm^2"));
   } else {
     rp.result({" As=", F(As, 9, 1), "mm^2，现有承载力足够，无须加固"});
     rp.book({"$As=", F(As, 9, 1), R"(mm^2$,\ 现有承载力足够，无须加固\\[9pt])"});
-    brief = "x=" + basis::Ffit(x, 7, 1) + "mm, 现有承载力足够，无须加固";
+    brief = depth + "mm, 现有承载力足够，无须加固";
   }
+}
+
+// The depth of the zone as a result: "=52.4mm", or, for a zone of no positive
+// depth (the compression bars alone outweigh the tension, the branch x < 2a'
+// follows), "<=0" in place of a negative depth.
+std::string x_book(float x) { return x > 0.0f ? "=" + basis::Ffit(x, 7, 1) + "mm" : R"(\leq0)"; }
+
+// The close of code 102: the relative depth and the summary, x < 2a' named
+// by its branch.
+void close_check(Report& rp, const Beam& m, float x, float Mu, std::string& brief) {
+  // A capacity of zero or less (the existing bars stressed in compression by
+  // a block that reaches them, and too few added bars) is none: the check
+  // stops naming it.
+  if (!(Mu > 0.0f)) {
+    brief = "错误！加固后梁受弯承载力Mu≤0，无法计算！";
+    basis::lines::stop_lines(rp, brief);
+    return;
+  }
+  if (basis::branches::below_twice_cover(x, m.ap, m.Asp0)) {
+    brief = basis::flexure::below_twice_cover_brief(x, m.ap) + ", 加固后梁Mu=" + F(Mu / M6, 8, 1) + "kN·m";
+    return;
+  }
+  const float xh0 = x / m.h0;
+  rp.result({" 加固后x/h0=", basis::Ffit(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3)});
+  rp.book({"加固后$x/h_0=", basis::Ffit(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3), R"($\\[9pt])"});
+  brief = "x=" + basis::Ffit(x, 7, 1) + "mm, 加固后梁Mu=" + F(Mu / M6, 8, 1) + "kN·m,x/h0=" + F(xh0, 5, 3);
 }
 
 // Code 102: the capacity of the enlarged section with the given added bars.
@@ -388,9 +454,16 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
     rp.book({R"($x=\frac{f_{y0}A_{s0}+\alpha_sf_yA_s-f^,_{y0}A^,_{s0}}{\alpha_1f_cb}=\frac{)",
              F(m.fy0, 4, 0), R"(\times)", F(m.As0, 9, 1), R"(+0.9\times)", F(m.fy, 4, 0),
              R"(\times)", F(As, 9, 1), "-", F(m.fy0, 4, 0), R"(\times)", F(m.Asp0, 9, 1), "}{",
-             F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1), R"(\times)", I(m.b, 4), "}=",
-             basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
-    rp.result({" x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)=", basis::Ffit(x, 7, 1), "mm"});
+             F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1), R"(\times)", I(m.b, 4), "}",
+             x_book(x), R"($\\[9pt])"});
+    if (x > 0.0f)
+      rp.result({" x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)=", basis::Ffit(x, 7, 1), "mm"});
+    else
+      rp.result(" x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)≤0");
+    if (basis::branches::below_twice_cover(x, m.ap, m.Asp0)) {
+      Mu = capacity_about_compression_bars(rp, m, x, As);
+      return close_check(rp, m, x, Mu, brief);
+    }
     s0 = existing_bar_stress(rp, m, x, xib0);
     if (!within_limit(rp, x, xib, m.h0, 9, brief)) return;
     rp.book(R"(4、计算截面受弯承载力$M_u$\\[7pt])");
@@ -420,15 +493,15 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
              F(m.fy, 4, 0), R"(\times)", F(As, 9, 1), "-", F(m.fy0, 4, 0), R"(\times)",
              F(m.Asp0, 9, 1), "}{", F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1), R"(\times)",
              I(m.bf, 4), R"(}$\\[9pt])"});
-    rp.book({R"(\indent$=)", basis::Ffit(x, 6, 1), R"(mm$\\[9pt])"});
-    rp.result({" x=[Fy0×As0+αs×Fy×As-F^,_{y0}×A^,_{s0}", "]/(α1×Fc×b^,_f)=", basis::Ffit(x, 7, 1), "mm"});
-    // The zone lies within the flange when the depth over b'f does, even if
-    // x = 2a' is then taken below a thin flange.
+    rp.book({R"(\indent$x)", x_book(x), R"($\\[9pt])"});
+    if (x > 0.0f)
+      rp.result({" x=[Fy0×As0+αs×Fy×As-F^,_{y0}×A^,_{s0}", "]/(α1×Fc×b^,_f)=", basis::Ffit(x, 7, 1), "mm"});
+    else
+      rp.result(" x=[Fy0×As0+αs×Fy×As-F^,_{y0}×A^,_{s0}]/(α1×Fc×b^,_f)≤0");
     const bool web = x > m.hf;
-    if (x < 2.0f * m.ap) {
-      x = 2.0f * m.ap;
-      rp.book({R"($x<2a^,$,\ 取$x=2a^,=)", basis::Ifit(2 * m.ap, 3), R"(mm$\\[9pt])"});
-      rp.result({" x<2a\", 取x=2a\"=", basis::Ifit(2 * m.ap, 3), "mm"});
+    if (!web && basis::branches::below_twice_cover(x, m.ap, m.Asp0)) {
+      Mu = capacity_about_compression_bars(rp, m, x, As);
+      return close_check(rp, m, x, Mu, brief);
     }
     if (web) {
       rp.result(" x>h\"f, 重新计算x");
@@ -443,6 +516,11 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
       rp.book({R"(\indent$=)", basis::Ffit(x, 6, 1), R"(mm$\\[9pt])"});
       rp.result({" x=[Fy0×As0+αs×Fy×As-F\"y0×A\"s0", "-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)=",
                  basis::Ffit(x, 7, 1), "mm"});
+      // The web's zone below a flange thinner than 2a'.
+      if (basis::branches::below_twice_cover(x, m.ap, m.Asp0)) {
+        Mu = capacity_about_compression_bars(rp, m, x, As);
+        return close_check(rp, m, x, Mu, brief);
+      }
     }
     s0 = existing_bar_stress(rp, m, x, xib0);
     rp.result(" 4、计算截面受弯承载力Mu");
@@ -499,18 +577,7 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
       rp.result({" =", F(Mu / M6, 8, 1), "kN·m"});
     }
   }
-  // A capacity of zero or less (the existing bars stressed in compression by
-  // a block that reaches them, and too few added bars) is none: the check
-  // stops naming it.
-  if (!(Mu > 0.0f)) {
-    brief = "错误！加固后梁受弯承载力Mu≤0，无法计算！";
-    basis::lines::stop_lines(rp, brief);
-    return;
-  }
-  const float xh0 = x / m.h0;
-  rp.result({" 加固后x/h0=", basis::Ffit(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3)});
-  rp.book({"加固后$x/h_0=", basis::Ffit(x, 7, 1), "/", F(m.h0, 7, 1), "=", F(xh0, 6, 3), R"($\\[9pt])"});
-  brief = "x=" + basis::Ffit(x, 7, 1) + "mm, 加固后梁Mu=" + F(Mu / M6, 8, 1) + "kN·m,x/h0=" + F(xh0, 5, 3);
+  close_check(rp, m, x, Mu, brief);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/tension_shear.h"
+#include "basis/wall_shear.h"
 #include "book/swritex.h"
 #include "book/texfigi.h"
 #include "methods/enlargement/beam_lines.h"
@@ -103,6 +104,22 @@ float concrete(const Layer& l, const Wall& w, float Aw, float A) {
   return (l.c * l.ft * static_cast<float>(l.b) * static_cast<float>(w.hw0) + axial) / (w.lam - 0.5f);
 }
 
+// The axial force the shear capacity counts (kN, compression positive): a
+// compression above 0.2 (f_c b) h_w is taken at that (JGJ3-2010 7.2.10,
+// GB50010-2010 6.3.21 and 11.7.4), with its record. `fcb` is the sum of f_c b
+// over the wall's layers (N/mm); `result` and `book` show the bound with its
+// numbers, up to the "=" before its value.
+float counted_axial(Report& rp, float N, float fcb, int hw, const std::string& result,
+                    const std::string& book) {
+  const float cap = wall_axial_cap(fcb, static_cast<float>(hw)) / 1000.0f;
+  if (N <= cap) return N;
+  rp.result({" N=", F(N, 9, 2), "kN>", result, "=", F(cap, 9, 2), "kN, 取N=", F(cap, 9, 2),
+             "kN (JGJ3-2010第7.2.10条)"});
+  rp.book({"$N=", F(N, 9, 2), "kN>", book, "=", F(cap, 9, 2), R"(kN$,\ 取$N=)", F(cap, 9, 2),
+           R"(kN$\ (JGJ3-2010第7.2.10条)\\[9pt])"});
+  return cap;
+}
+
 // Steps 3 to 10: the coefficients and the existing wall. Returns whether it
 // carries the shear, with the summary in `brief`.
 bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& brief) {
@@ -134,14 +151,16 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
            I(in.IBF, 4), "-", I(in.IB, 4), R"()\times)", I(in.IHF, 5), "=", F(A, 12, 0),
            R"(mm^2$\\[9pt])"});
 
-  // 6. Shear-span ratio, held to 1.5 .. 2.2 (JGJ3-2010 7.2.10); a small
-  // shear gives a ratio of 10 and more, printed in full before it is held.
+  // 6. Shear-span ratio from the computed M and V of the section, before any
+  // amplification of the shear, held to 1.5 .. 2.2 (JGJ3-2010 7.2.10); a
+  // small shear gives a ratio of 10 and more, printed in full before it is
+  // held.
   const float bar0 = FASGJ(rp, in.IDG);
   w.hw0 = in.IH - in.IA;
-  w.lambda = in.M / (w.Vj * static_cast<float>(w.hw0) / 1000.0f);
+  w.lambda = in.M / (in.V * static_cast<float>(w.hw0) / 1000.0f);
   w.lam = std::clamp(w.lambda, 1.5f, 2.2f);
   rp.book({R"($A_{sh}=nA_{s10}=)", I(in.MZS, 2), R"(\times)", F(bar0, 6, 1), "=", F(w.Ash0, 7, 1),
-           R"(mm^2,\ \lambda=\frac{M}{V_jh_0}=\frac{)", F(in.M, 8, 2), "}{", basis::Ffit(w.Vj, 7, 2), R"(\times)",
+           R"(mm^2,\ \lambda=\frac{M}{Vh_0}=\frac{)", F(in.M, 8, 2), "}{", basis::Ffit(in.V, 7, 2), R"(\times)",
            F(static_cast<float>(w.hw0) / 1000.0f, 7, 3), "}=", basis::Ffit(w.lambda, 9, 2), R"($\\[9pt])"});
   rp.result({" Ash=nAs1=", I(in.MZS, 2), "×", F(bar0, 5, 1), "=", basis::Ffit(w.Ash0, 6, 1), "mm^2; λ=M/(V×h0)=",
              basis::Ffit(w.lambda, 4, 2), ";取λ=", F(w.lam, 3, 1)});
@@ -150,7 +169,12 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
 
   const float fIB = static_cast<float>(in.IB), fh = static_cast<float>(w.hw0);
   const bool tension = in.ZL < 0.0f;
-  const float Nabs = std::fabs(in.ZL);
+  const float N = counted_axial(
+      rp, in.ZL, w.fc0 * fIB, in.IH,
+      "0.2Fc×bw×hw=0.2×" + F(w.fc0, 4, 1) + "×" + I(in.IB, 4) + "×" + I(in.IH, 5),
+      R"(0.2f_cb_wh_w=0.2\times)" + F(w.fc0, 4, 1) + R"(\times)" + I(in.IB, 4) + R"(\times)" +
+          I(in.IH, 5));
+  const float Nabs = std::fabs(N);
   const std::string lam = F(w.lam, 4, 2);
   const std::string areas = R"(\times\frac{)";
   float Vlim, Vu;
@@ -162,7 +186,7 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
     rp.book({R"($[V]=0.25\beta_{c0}f_{c0}b_wh_{w0}=0.25\times)", F(w.bc0, 4, 2), R"(\times)", F(w.fc0, 4, 1),
              R"(\times)", I(in.IB, 4), R"(\times)", I(w.hw0, 5), "=", F(Vlim / 1000.0f, 9, 1),
              R"(kN$\\[9pt])"});
-    const float Vc = concrete({0.5f, 130.0f, w.ft0, in.IB, in.ZL}, w, static_cast<float>(Aw),
+    const float Vc = concrete({0.5f, 130.0f, w.ft0, in.IB, N}, w, static_cast<float>(Aw),
                               static_cast<float>(A));
     const float Vs = w.fy0 * w.Ash0 * fh / static_cast<float>(in.JS);
     const std::string numbers = R"($=\frac{1}{)" + lam + R"(-0.5}(0.5\times)" + F(w.ft0, 4, 2) + R"(\times)" +
@@ -195,52 +219,55 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
       }
     }
   } else {
-    // 8. Seismic (7.2.7-2, 7.2.10-3, 7.2.11-3), gamma_RE 0.85 for the
-    // existing wall.
+    // 8. Seismic (7.2.7-2, 7.2.10-3, 7.2.11-3), divided by gamma_Ra: the
+    // factor of the thickened wall below, 0.85 gamma_RE for an A-class
+    // building (one factor in the type, basis/seismic_shear.h), shown as
+    // the thickened wall's lines show it.
+    const std::string g = in.LABC == 1 ? F(w.gra, 7, 4) : std::string("0.85");
     const bool wide = w.lambda > 2.5f;
     const char* s = wide ? "0.20" : "0.15";
-    Vlim = (wide ? 0.2f : 0.15f) * w.bc0 * w.fc0 * fIB * fh / 0.85f;
+    Vlim = (wide ? 0.2f : 0.15f) * w.bc0 * w.fc0 * fIB * fh / w.gra;
     rp.result({" [V]=", s, "βc×Fc×bw×hw0/γRa=", s, "×", F(w.bc0, 4, 2), "×", F(w.fc0, 4, 1), "×", I(in.IB, 4),
-               "×", I(w.hw0, 4), "/0.85=", F(Vlim / 1000.0f, 9, 1), "kN"});
-    rp.book({R"($[V]=\frac{)", s, R"(\beta_cf_cb_wh_{w0}}{\gamma_{RE}}=\frac{)", s, R"(\times)", F(w.bc0, 4, 2),
-             R"(\times)", F(w.fc0, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(w.hw0, 5), "}{0.85}=",
+               "×", I(w.hw0, 4), "/", g, "=", F(Vlim / 1000.0f, 9, 1), "kN"});
+    rp.book({R"($[V]=\frac{)", s, R"(\beta_cf_cb_wh_{w0}}{\gamma_{Ra}}=\frac{)", s, R"(\times)", F(w.bc0, 4, 2),
+             R"(\times)", F(w.fc0, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(w.hw0, 5), "}{", g, "}=",
              F(Vlim / 1000.0f, 9, 1), R"(kN$\\[9pt])"});
-    const float Vc = concrete({0.4f, 100.0f, w.ft0, in.IB, in.ZL}, w, static_cast<float>(Aw),
+    const float Vc = concrete({0.4f, 100.0f, w.ft0, in.IB, N}, w, static_cast<float>(Aw),
                               static_cast<float>(A));
     const float Vs = 0.8f * w.fy0 * w.Ash0 * fh / static_cast<float>(in.JS);
-    const std::string numbers = R"(\indent$=\frac{1}{0.85}[\frac{1}{)" + lam + R"(-0.5}(0.4\times)" +
+    const std::string numbers = R"(\indent$=\frac{1}{)" + g + R"(}[\frac{1}{)" + lam + R"(-0.5}(0.4\times)" +
                                 F(w.ft0, 4, 2) + R"(\times)" + I(in.IB, 4) + R"(\times)" + I(w.hw0, 4) +
                                 (tension ? "-" : "+") + R"(0.1\times)" + F(1000.0f * Nabs, 12, 0) + areas +
                                 basis::Ffit(Aw, 9, 0) + "}{" + basis::Ffit(A, 9, 0) + R"(})$\\[9pt])";
     const std::string bars = R"(\indent$+0.8\times)" + F(w.fy0, 4, 0) + areas + F(w.Ash0, 8, 1) + "}{" +
                              I(in.JS, 4) + R"(}\times)" + I(w.hw0, 5) + R"(]$\\[9pt])";
     if (!tension) {
-      Vu = (Vc + Vs) / 0.85f;
+      Vu = (Vc + Vs) / w.gra;
       rp.result(" Vu=(1/γRa)[(0.4Ft×bw×hw0+0.1N×Aw/A)/(λ-0.5)+0.8Fyh×Ash×hw0/s]");
-      rp.book(R"($V_u=\frac{1}{\gamma_{RE}}[\frac{1}{\lambda-0.5})"
+      rp.book(R"($V_u=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
               R"((0.4f_tb_wh_{w0}+0.1N\frac{A_w}{A})+0.8f_{yh}\frac{A_{sh}}{s}h_{w0}])"
               R"($\\[9pt])");
       rp.book(numbers);
       rp.book(bars);
       // (the shares of a wall of metres, in N, printed in full)
-      rp.book({R"(\indent$=\frac{1}{0.85}[)", basis::Ffit(Vc, 9, 1), "+", basis::Ffit(Vs, 9, 1), "]=", F(Vu / 1000.0f, 9, 2),
+      rp.book({R"(\indent$=\frac{1}{)", g, "}[", basis::Ffit(Vc, 9, 1), "+", basis::Ffit(Vs, 9, 1), "]=", F(Vu / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
     } else {
       rp.result(" Vu=(1/γRa)[(0.4Ft0×bw×hw0-0.1N×Aw/A)/(λ-0.5)+0.8Fyh×Ash×hw0/s]");
-      rp.book(R"($V_u=\frac{1}{\gamma_{RE}}[\frac{1}{\lambda-0.5})"
+      rp.book(R"($V_u=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
               R"((0.4f_tb_wh_{w0}-0.1N\frac{A_w}{A})+0.8f_{yh}\frac{A_{sh}}{s}h_{w0}])"
               R"($\\[9pt])");
       rp.book(numbers);
       rp.book(bars);
       if (Vc >= 0.0f) {
-        Vu = (Vc + Vs) / 0.85f;
-        rp.book({R"(\indent$=\frac{1}{0.85}[)", F(Vc, 12, 0), "+", F(Vs, 12, 0), "]=", F(Vu / 1000.0f, 9, 2),
+        Vu = (Vc + Vs) / w.gra;
+        rp.book({R"(\indent$=\frac{1}{)", g, "}[", F(Vc, 12, 0), "+", F(Vs, 12, 0), "]=", F(Vu / 1000.0f, 9, 2),
                  R"(kN$\\[9pt])"});
       } else {
-        Vu = Vs / 0.85f;
+        Vu = Vs / w.gra;
         // The clause in text, the formula after it in math again.
-        rp.book({R"(\indent$=\frac{1}{0.85}[)", F(Vc, 12, 0), "+", F(Vs, 12, 0),
-                 R"(]$\ 取\ $V_u=\frac{1}{0.85}[)", F(Vs, 12, 0), "]=", F(Vu / 1000.0f, 9, 2),
+        rp.book({R"(\indent$=\frac{1}{)", g, "}[", F(Vc, 12, 0), "+", F(Vs, 12, 0),
+                 R"(]$\ 取\ $V_u=\frac{1}{)", g, "}[", F(Vs, 12, 0), "]=", F(Vu / 1000.0f, 9, 2),
                  R"(kN$\\[9pt])"});
       }
     }
@@ -290,8 +317,14 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
   // 12. Axial shares by fc times thickness.
   const float fIB = static_cast<float>(in.IB), fb1 = static_cast<float>(b1), fh = static_cast<float>(w.hw0);
   const float den = w.fc0 * fIB + w.fc1 * fb1;
-  const float N0 = w.fc0 * fIB * in.ZL / den, N1 = w.fc1 * fb1 * in.ZL / den;
-  const float Nabs = std::fabs(in.ZL);
+  const float N = counted_axial(
+      rp, in.ZL, den, in.IH,
+      "0.2(Fc0×bw+Fc1×b1)hw=0.2×(" + F(w.fc0, 4, 1) + "×" + I(in.IB, 4) + "+" + F(w.fc1, 4, 1) +
+          "×" + I(b1, 4) + ")×" + I(in.IH, 5),
+      R"(0.2(f_{c0}b_w+f_{c1}b_1)h_w=0.2\times()" + F(w.fc0, 4, 1) + R"(\times)" + I(in.IB, 4) +
+          "+" + F(w.fc1, 4, 1) + R"(\times)" + I(b1, 4) + R"()\times)" + I(in.IH, 5));
+  const float N0 = w.fc0 * fIB * N / den, N1 = w.fc1 * fb1 * N / den;
+  const float Nabs = std::fabs(N);
   rp.result({" N0=Fc0×Bw×N/(Fc0×Bw+Fc1×B1)=", F(N0, 9, 2), "kN"});
   rp.result({" N1=Fc1×B1×N/(Fc0×Bw+Fc1×B1)=", F(N1, 9, 2), "kN"});
   const std::string shares = "}{" + F(w.fc0, 4, 1) + R"(\times)" + I(in.IB, 4) + "+" + F(w.fc1, 4, 1) +

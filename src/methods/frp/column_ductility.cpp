@@ -1,6 +1,7 @@
 #include "methods/frp/column_ductility.h"
 
 #include "basis/output_limits.h"
+#include "basis/shear_limits.h"
 #include "book/swritex.h"
 #include "book/texcpfig.h"
 #include "book/texfigst.h"
@@ -74,26 +75,38 @@ void echo_hoop_strength(Report& rp, float fyv) {
   rp.book(R"(六、计算\\)");
 }
 
-bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, float fyv, float& rhovf,
-                        std::string& brief) {
+bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, bool side_limit, float fyv,
+                        float& rhovf, std::string& brief) {
   const int b = in.IB, h = in.IH, c = in.IA, s = in.JS, nb = in.NB, nh = in.NH;
   const bool circle = b == 0;
   const float d = hoop_diameter(in.ID);
 
-  // GB50367-2013 10.4.2: a rectangle no higher than 1.5 times its width.
+  // GB50367-2013 10.4.2: a rectangle whose longer side is at most 1.5 times
+  // the shorter, whichever of b and h the dialog names first, and (the
+  // GB50367 method) at most 600 mm.
   if (!circle) {
     rp.book(R"(判断构件截面高宽比条件\\[9pt])");
-    const float r = static_cast<float>(h) / static_cast<float>(b);
+    const int hl = b > h ? b : h, bs = b > h ? h : b;
+    const float r = basis::long_over_short(static_cast<float>(b), static_cast<float>(h));
     rp.result({" 柱截面宽b=", I(b, 5), "mm; 截面高h=", I(h, 5), "mm; h/b=", basis::Ffit(r, 5, 2), ", 纵筋保护层厚c=",
                I(c, 3), "mm"});
     if (r > 1.5f) {
-      rp.book({"$h/b=", I(h, 5), "/", I(b, 4), "=", basis::Ffit(r, 5, 2), R"(>1.5$\\[9pt])"});
+      rp.book({"$h/b=", I(hl, 5), "/", I(bs, 4), "=", basis::Ffit(r, 5, 2), R"(>1.5$\\[9pt])"});
       rp.book({kClause, R"(,\ 不能进行环向约束加固计算\\[9pt])"});
+      rp.result({" 长边/短边=", I(hl, 5), "/", I(bs, 4), "=", basis::Ffit(r, 5, 2), ">1.5"});
       rp.result({" ", kClause, ", 不能进行环向约束加固计算"});
       brief = "据GB50367-2013第10.4.2条不能计算";
       return false;
     }
-    rp.book({"$h/b=", I(h, 5), "/", I(b, 4), "=", basis::Ffit(r, 5, 2), R"(\leq 1.5$\\[9pt])"});
+    if (side_limit && hl > 600) {
+      rp.book({"$h=", I(hl, 5), R"(mm>600mm$(截面长边)\\[9pt])"});
+      rp.book({kClause, R"(,\ 不能进行环向约束加固计算\\[9pt])"});
+      rp.result({" 截面长边h=", I(hl, 5), "mm>600mm"});
+      rp.result({" ", kClause, ", 不能进行环向约束加固计算"});
+      brief = "据GB50367-2013第10.4.2条不能计算";
+      return false;
+    }
+    rp.book({"$h/b=", I(hl, 5), "/", I(bs, 4), "=", basis::Ffit(r, 5, 2), R"(\leq 1.5$\\[9pt])"});
     rp.book({kClause, R"(,\ 可进行环向约束加固计算\\[9pt])"});
   }
 

@@ -47,12 +47,13 @@ void column_ductility_head(Report& rp, const ColumnDuctilityType& type, const st
 void echo_existing_column(Report& rp, const ColumnDuctilityInput& in);
 // "五、计算系数" with fyv, and "六、计算".
 void echo_hoop_strength(Report& rp, float fyv);
-// The proportions of a rectangle (GB50367-2013 10.4.2), the existing
-// volumetric hoop ratio and the ratio rho_v,f (%) the strips must add. False
-// when the calculation ends here (proportions, a core that is not there, or
-// an existing ratio that reaches the target): the reason is written and
-// `brief` holds the summary.
-bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, float fyv, float& rhovf,
-                        std::string& brief);
+// The proportions of a rectangle (GB50367-2013 10.4.2: the longer side at
+// most 1.5 times the shorter and, with `side_limit` (the GB50367 method),
+// at most 600 mm), the existing volumetric hoop ratio and the ratio rho_v,f
+// (%) the strips must add. False when the calculation ends here (proportions,
+// a core that is not there, or an existing ratio that reaches the target):
+// the reason is written and `brief` holds the summary.
+bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, bool side_limit, float fyv,
+                        float& rhovf, std::string& brief);
 
 }  // namespace qov::frp

@@ -30,8 +30,6 @@ void WRITEXW50608(Report& rp, const int& kind, std::string& designation, float& 
     if (kind == 1)
       rp.book({head, R"(,\ 抗拉强度标准值$f_{fk}=)", F(ffk, 5, 0), R"(MPa,\ E_f=)", F(Ef, 9, 1),
                R"(MPa$\\)"});
-    else if (kind == 5)  // the book of this product cites the ordinary-member strength
-      rp.book({head, R"(,\ 抗拉强度标准值$f_{fk}=)", F(1000, 5, 0), R"(MPa$(一般构件)\\)"});
     else
       rp.book({head, R"(,\ 抗拉强度标准值$f_{fk}=)", F(ffk, 5, 0), R"(MPa$\\)"});
     if (kind == 1)

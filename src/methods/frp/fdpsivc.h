@@ -4,11 +4,12 @@
 
 namespace qov::frp {
 
-// psi_vc by the shear span ratio lambda (row of the table) and the axial-load
-// ratio n (linear between the columns n = 0.1, 0.3, 0.5, 0.7, 0.9; the end
-// value outside them; tension, n < 0, takes the first column). The rows hold
-// for lambda <= 1.2, <= 1.8, <= 2.2, < 2.8 and >= 2.8: a ratio on the shared
-// bound 1.8 or 2.2 takes the lower row, the smaller factor.
+// psi_vc by the shear span ratio lambda and the axial-load ratio n. The
+// table has two rows, lambda <= 1 and lambda >= 3, and the columns
+// n <= 0.1, 0.3, 0.5, 0.7 and >= 0.9; values between are interpolated
+// linearly in lambda and in n, as the table's note says. A lambda below 1
+// takes the first row, one above 3 the second; n at most 0.1 (tension
+// included) the first column, n at least 0.9 the last.
 float FDPSIVC(const float& lambda, const float& n);
 
 }  // namespace qov::frp

@@ -128,7 +128,8 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
     rp.book({R"($E_f<210000MPa$,\ 取$A_f=A_f\times E_f/210000=)", F(Af, 8, 2),
              R"(mm^2,\ t_f=t_f\times E_f/210000=)", F(tf, 7, 3), R"(mm$\\[9pt])"});
   }
-  // 10. Reinforcement ratio with the sheet (no lower limit).
+  // 10. Reinforcement ratio with the sheet, 0.01 at least as before
+  // strengthening (GB50010-2010 7.1.2).
   rte = (As + Af) / Ate;
   rp.book({R"($\rho_{te}=\frac{A_s+A_f}{0.5bh+(b_f-b)h_f}=)", R"(\frac{)", F(As, 7, 1), "+", F(Af, 8, 2),
            R"(}{0.5\times)", I(b, 4), R"(\times)", I(h, 4), "+(", I(bf, 4), "-", I(b, 4), R"()\times)",
@@ -136,6 +137,7 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
            R"($\\[9pt])"});
   rp.result({" ρte=(As+Af)/[0.5bh+(bf-b)hf]=", F(As + Af, 9, 2), "/[0.5×", I(b, 4), "×", I(h, 4), "+(",
              I(bf, 4), "-", I(b, 4), ")×", F(hft, 5, 1), "]=", basis::Ffit(rte, 7, 5)});
+  rte = basis::clamp_effective_ratio(rp, rte, {.result = " 取ρte=0.01"});
   // 11. Strain distribution factor with the sheet.
   const float share = 1.0f + 0.415f * Af / (As + Af);
   psi = psi_of(ftk, rte * ssq * share);

@@ -7,6 +7,7 @@
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/seismic.h"
+#include "basis/seismic_section.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "methods/frp/fibre608.h"
@@ -34,51 +35,41 @@ struct XFormula {
   const char* book;
   const char* result;
 };
-const XFormula kX[2][2] = {
-    // rectangular: static, seismic
-    {{R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{)",
-      " x={Fy×As-F\"y×A\"s+σ_{f,md}×Af}/{ω×Fc×b}"},
-     {R"($x=\frac{f_yA_s-f^,_yA^,_s+\gamma_{Ra}\sigma_{f,md}A_f}{\omega f_cb}=\frac{)",
-      " x={Fy×As-F\"y×A\"s+γRa×σ_{f,md}×Af}/{ω×Fc×b}"}},
-    // T: static, seismic
-    {{R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb^,_f}=\frac{)",
-      " x={Fy×As-F\"y×A\"s+σ_{f,md}×Af}/{ω×Fc×b\"f}"},
-     {R"($x=\frac{f_yA_s-f^,_yA^,_s+\gamma_{Ra}\sigma_{f,md}A_f}{\omega f_cb^,_f}=\frac{)",
-      " x={Fy×As-F\"y×A\"s+γRa×σ_{f,md}×Af}/{ω×Fc×b\"f}"}},
+const XFormula kX[2] = {
+    // rectangular
+    {R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{)",
+     " x={Fy×As-F\"y×A\"s+σ_{f,md}×Af}/{ω×Fc×b}"},
+    // T
+    {R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb^,_f}=\frac{)",
+     " x={Fy×As-F\"y×A\"s+σ_{f,md}×Af}/{ω×Fc×b\"f}"},
 };
 
 // The capacity formulas: the compression zone in the web or flange (full),
 // compression bars that do not yield (x < 2a'), a T section whose zone
-// leaves the flange; static and seismic.
+// leaves the flange. Under seismic design the whole capacity is divided by
+// gamma_Ra (gamma_Ra M <= Mu, GB50011-2010 5.4.2), the sheet at its full
+// strength as the existing section's parts.
 enum class Zone { Full, BelowTwoAp, FlangeFull, WebAndFlange };
 struct MuFormula {
   const char* book;
   const char* result;
 };
-MuFormula mu_formula(Zone z, bool seismic) {
+MuFormula mu_formula(Zone z) {
   switch (z) {
     case Zone::Full:
-      return seismic ? MuFormula{R"($M_{uE}=[\omega f_cbx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)]/\gamma_{Ra}+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])",
-                                 " MuE=[ω×Fc×b×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")]/γRa+σ_{f,md}×Af×(h_{fe}-h0)="}
-                     : MuFormula{R"($M_u=\omega f_cbx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])",
-                                 " Mu=ω×Fc×b×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)="};
+      return {R"($M_u=\omega f_cbx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])",
+              " Mu=ω×Fc×b×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)="};
     case Zone::BelowTwoAp:
-      return seismic ? MuFormula{R"($M_{uE}=f_yA_s(h_0-a^,)/\gamma_{Ra}+\sigma_{f,md}A_f(h_{fe}-a^,)$\\[9pt])",
-                                 " MuE=Fy×As×(h0-a\")/γRa+σ_{f,md}×Af×(h_{fe}-a\")="}
-                     : MuFormula{R"($M_u=f_yA_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-a^,)$\\[9pt])",
-                                 " Mu=Fy×As×(h0-a\")+σ_{f,md}×Af×(h_{fe}-a\")="};
+      return {R"($M_u=f_yA_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-a^,)$\\[9pt])",
+              " Mu=Fy×As×(h0-a\")+σ_{f,md}×Af×(h_{fe}-a\")="};
     case Zone::FlangeFull:
-      return seismic ? MuFormula{R"($M_{uE}=[\omega f_cb^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)]/\gamma_{Ra}+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])",
-                                 " MuE=[ω×Fc×b\"f×x×(h0-x/2)+F\"y×A\"s×(h0-a\")]/γRa+σ_{f,md}×Af×(h_{fe}-h0)="}
-                     : MuFormula{R"($M_u=\omega f_cb^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])",
-                                 " Mu=ω×Fc×b\"f×x×(h0-x/2)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)="};
+      return {R"($M_u=\omega f_cb^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])",
+              " Mu=ω×Fc×b\"f×x×(h0-x/2)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)="};
     case Zone::WebAndFlange:
       break;
   }
-  return seismic ? MuFormula{R"($M_{uE}=[\omega f_cbx(h_0-x/2)+\omega f_c(b^,_f-b)h^,_f(h_0-h^,_f/2)+f^,_yA^,_s(h_0-a^,)]/\gamma_{Ra}+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])",
-                             " MuE=[ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")]/γRa+σ_{f,md}×Af×(h_{fe}-h0)="}
-                 : MuFormula{R"($M_u=\omega f_cbx(h_0-x/2)+\omega f_c(b^,_f-b)h^,_f(h_0-h^,_f/2)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])",
-                             " Mu=ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)="};
+  return {R"($M_u=\omega f_cbx(h_0-x/2)+\omega f_c(b^,_f-b)h^,_f(h_0-h^,_f/2)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])",
+          " Mu=ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)="};
 }
 
 }  // namespace
@@ -271,11 +262,11 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   const bool tee = bf > b;
   int flag = 0;
   float x = 0, e1 = 0;
-  CAL1EPSM1(rp, ap, b, bf, h, in.KDZ, flag, Af, As, Asp, Ef, eps_i, fc, fy, x, e1);
+  CAL1EPSM1(rp, ap, b, bf, h, 0, flag, Af, As, Asp, Ef, eps_i, fc, fy, x, e1);
   if (flag == 0 && tee && x > fl(hf)) {
     rp.book(R"($x>h^,_f$,\ 重求$x,\ \epsilon_{fe,m1}$\\[9pt])");
     rp.result(" x>h\"f, 重求x,ε_{fe,m1}");
-    CAL2EPSM1(rp, ap, b, bf, h, hf, in.KDZ, flag, Af, As, Asp, Ef, eps_i, fc, fy, x, e1);
+    CAL2EPSM1(rp, ap, b, bf, h, hf, 0, flag, Af, As, Asp, Ef, eps_i, fc, fy, x, e1);
   }
   if (flag == 1) {
     rp.book(R"(标准二次方程根号下小于0,\ 可能截面尺寸过小！\\[9pt])");
@@ -324,24 +315,23 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
     rp.result({" ω=0.5+0.5×ε_{f,md}/ε_{fe,m1}=", F(om, 5, 3)});
     rp.book({R"($\omega=0.5+0.5\frac{\epsilon_{f,md}}{\epsilon_{fe,m1}}=0.5+0.5\times\frac{)",
              F(efmd, 9, 5), "}{", F(e1, 9, 5), "}=", F(om, 5, 3), R"($\\[9pt])"});
+    om = hold_block_factor(rp, om);
   }
   rp.book(R"(由《混凝土结构加固设计规范》GB50608-2020式(5.2.4-4)\\[9pt])");
 
   // Depth of the compression zone over the flange (T) or the web.
-  const float g = seismic ? gra : 1.0f;
-  const float T = fy * As - fy * Asp + g * s * Af;
+  const float T = fy * As - fy * Asp + s * Af;
   const int w = tee ? bf : b;
   x = T / (om * fc * fl(w));
   auto sheet_numbers = [&] {
     return line({F(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), "+",
-                 seismic ? Fw(gra, 6, 4) + R"(\times)" : std::string(), F(s, 6, 1), R"(\times)",
-                 Ffit(Af, 6, 2)});
+                 F(s, 6, 1), R"(\times)", Ffit(Af, 6, 2)});
   };
   auto sheet_numbers_plain = [&] {
-    return line({F(fy, 4, 0), "×", F(As, 7, 1), "-", F(fy, 4, 0), "×", F(Asp, 7, 1), "+",
-                 seismic ? Fw(gra, 6, 4) + "×" : std::string(), F(s, 6, 1), "×", Ffit(Af, 6, 2)});
+    return line({F(fy, 4, 0), "×", F(As, 7, 1), "-", F(fy, 4, 0), "×", F(Asp, 7, 1), "+", F(s, 6, 1), "×",
+                 Ffit(Af, 6, 2)});
   };
-  const XFormula& xf = kX[tee ? 1 : 0][seismic ? 1 : 0];
+  const XFormula& xf = kX[tee ? 1 : 0];
   rp.book({xf.book, sheet_numbers(), "}{", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(w, 4),
            "}=", Ffit(x, 6, 1), R"(mm$\\[9pt])"});
   rp.result(xf.result);
@@ -355,13 +345,8 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
     rp.book(R"(求出的$x>h^,_f$\, 不符合假定，重求\\[9pt])");
     const float over_flange = om * fc * (fl(bf) - fl(b)) * fl(hf);
     x = (T - over_flange) / (om * fc * fl(b));
-    if (seismic) {
-      rp.result(" x={Fy×As-F\"y×A\"s+γRa×σ_{f,md}×Af-ω×Fc×(b\"f-b)h\"f}/{ω×Fc×b}");
-      rp.book(R"($x=\frac{f_yA_s-f^,_yA^,_s+\gamma_{Ra}\sigma_{f,md}A_f-\omega f_c(b^,_f-b)h^,_f}{\omega f_cb}$\\[9pt])");
-    } else {
-      rp.result(" x={Fy×As-F\"y×A\"s+σ_{f,md}×Af-ω×Fc×(b\"f-b)h\"f}/{ω×Fc×b}");
-      rp.book(R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f-\omega f_c(b^,_f-b)h^,_f}{\omega f_cb}$\\[9pt])");
-    }
+    rp.result(" x={Fy×As-F\"y×A\"s+σ_{f,md}×Af-ω×Fc×(b\"f-b)h\"f}/{ω×Fc×b}");
+    rp.book(R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f-\omega f_c(b^,_f-b)h^,_f}{\omega f_cb}$\\[9pt])");
     rp.book({R"($=\frac{)", sheet_numbers(), "-", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times()",
              I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 4), "}{", F(om, 6, 3), R"(\times)", F(fc, 5, 1),
              R"(\times)", I(b, 4), "}=", Ffit(x, 6, 1), R"(mm$\\[9pt])"});
@@ -383,8 +368,8 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   if (seismic && zone == Zone::FlangeFull)
     rp.book({"$x=", F(x, 7, 1), R"(mm\leq h^,_f$,\ 属于第一类T形截面\\[9pt])"});
 
-  // Capacity: concrete and compression bars (divided by gamma_Ra in seismic
-  // design), and the sheet about the tension bars or the compression bars.
+  // Capacity: concrete and compression bars, and the sheet about the
+  // tension bars or the compression bars.
   std::string inner;
   float Mc = 0, Ms = 0;
   const std::string comp = line({F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4), "-",
@@ -416,18 +401,19 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
                     "-", I(hf, 4), "/2)+", comp});
       break;
   }
-  const float Mu = (seismic ? Mc / gra : Mc) + Ms;
-  const MuFormula mf = mu_formula(zone, seismic);
-  std::string numbers;
-  if (seismic)
-    numbers = zone == Zone::BelowTwoAp ? inner + "/" + Fw(gra, 6, 4) : "[" + inner + "]/" + Fw(gra, 6, 4);
-  else
-    numbers = inner;
+  float Mu = Mc + Ms;
+  const MuFormula mf = mu_formula(zone);
+  std::string numbers = inner;
   numbers += line({"+", F(s, 6, 1), R"(\times)", Ffit(Af, 6, 2), R"(\times)",
                    zone == Zone::BelowTwoAp ? line({"(", I(h, 4), "-", I(ap, 4), ")"}) : Iw(a, 4)});
   rp.book(mf.book);
   rp.book({R"(\indent$=)", numbers, "=", F(Mu / 1.0e6f, 15, 2), R"(kN\bullet m$\\[9pt])"});
   rp.result({mf.result, Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});
+  if (seismic) {
+    const float MuE = Mu / gra;
+    basis::write_seismic_moment_capacity(rp, gra, Mu / 1.0e6f, MuE / 1.0e6f);
+    Mu = MuE;
+  }
   const std::string text =
       line({"x=", Ffit(x, 7, 1), seismic ? "mm; MuE=" : "mm; Mu=", Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});
   rp.result(" " + text);

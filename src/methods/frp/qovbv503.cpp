@@ -9,6 +9,8 @@
 #include "basis/output_limits.h"
 #include "basis/rcbmv.h"
 #include "basis/seismic.h"
+#include "basis/seismic_shear.h"
+#include "basis/shear_limits.h"
 #include "basis/shearspan.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
@@ -163,29 +165,34 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   const float k = FDSCALE(rp, b, h0, t, 0);
   const float bh0 = fl(b) * fl(h0);
   float Vlim = 0;
-  auto section_fails = [&](float limit, const char* book_text) {
+  auto section_fails = [&](float coef, float limit, const char* book_text) {
     rp.book(book_text);
-    rp.result({"剪力不满足截面限制条件！[V]=", F(k, 4, 2), "βc×Fc×b×h0=", F(limit / 1000.0f, 9, 1), " kN"});
+    rp.result({"剪力不满足截面限制条件！[V]=", F(coef, 4, 2), "βc×Fc×b×h0=", F(limit / 1000.0f, 9, 1), " kN"});
     finish_book(rp, "剪力不满足截面限制条件！[V]=" + Fw(limit / 1000.0f, 9, 1) + " kN", 2);
   };
   if (!seismic) {
-    Vlim = k * bc * fc * bh0;
+    Vlim = static_shear_limit(bc, fc, fl(b), fl(h0), fl(h0 - t));
     rp.book({"$[V]=", F(k, 4, 2), R"(\beta_{c0}f_{c0}bh_0=)", F(k, 4, 2), R"(\times)", F(bc, 4, 2), R"(\times)",
              F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=", F(Vlim / 1000.0f, 12, 2),
              R"(kN$\\[9pt])"});
     if (Vlim < VN) {
-      section_fails(Vlim, R"($[V]< V$不满足截面限制条件！\\[9pt])");
+      section_fails(k, Vlim, R"($[V]< V$不满足截面限制条件！\\[9pt])");
       return;
     }
   } else {
-    const float coef = in.KGB == 1 ? 0.2f : 0.15f;
-    Vlim = coef * bc * fc * bh0 / 0.85f;
+    // GB50010-2010 11.3.3 by the span-to-depth ratio; A- and B-class
+    // buildings with the older code's fc and gamma_Ra (GB50023-2009), as the
+    // existing beam's kernel below.
+    const bool older = in.LABC == 1 || in.LABC == 2;
+    const float fcl = older ? GETFCA(rp, grade) : fc, bcl = older ? 1.0f : bc;
+    const float coef = seismic_beam_limit_coefficient(in.KGB == 1);
+    Vlim = seismic_shear_limit(coef, bcl, fcl, fl(b), fl(h0), gra);
     rp.result({in.KGB == 1 ? " L/h＞2.5; [V]=" : " L/h≤2.5; [V]=", F(Vlim / 1000.0f, 9, 1), " kN"});
-    rp.book({"$[V]=", F(coef, 4, 2), R"(\beta_cf_cbh_0/0.85=)", F(coef, 4, 2), R"(\times)", F(bc, 4, 2),
-             R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "/0.85=",
+    rp.book({"$[V]=", F(coef, 4, 2), R"(\beta_cf_cbh_0/\gamma_{Ra}=)", F(coef, 4, 2), R"(\times)", F(bcl, 4, 2),
+             R"(\times)", F(fcl, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "/", F(gra, 6, 4), "=",
              F(Vlim / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     if (Vlim < VN) {
-      section_fails(Vlim, R"($[V]< Ve$不满足截面限制条件！\\[9pt])");
+      section_fails(coef, Vlim, R"($[V]< Ve$不满足截面限制条件！\\[9pt])");
       return;
     }
   }
@@ -198,7 +205,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   if (!seismic)
     BMVB0(rp, in.JIZONG, s, n, in.LDIS, t, Asv1, b, fl(h0), grade, fyv, Vb0, Vlim);
   else if (in.LABC < 3)
-    BMVB0EAB(rp, in.JIZONG, s, n, in.LDIS, Asv1, b, fl(h0), GETFCA(rp, grade), fyv, gra, Vb0, Vlim);
+    BMVB0EAB(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, fl(h0), GETFCA(rp, grade), fyv, gra, Vb0, Vlim);
   else
     BMVB0E(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, fl(h0), grade, fyv, Vb0, Vlim);
 
@@ -226,10 +233,20 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   }
 
   // 13. Share of the sheet.
-  const float Vbf = VN - Vb0;
-  rp.book({R"($V_{bf}=V-V_{b0}=)", F(V, 9, 2), "-", F(Vb0 / 1000.0f, 9, 2), "=", F(Vbf / 1000.0f, 9, 2),
-           R"(kN$\\[9pt])"});
-  rp.result({" Vbf=V-Vb0=", F(V, 9, 2), "-", F(Vb0 / 1000.0f, 9, 2), "=", F(Vbf / 1000.0f, 9, 2), "kN"});
+  // Seismic: the sheet's share and the existing beam's capacity Vb0 make one
+  // capacity divided once by gamma_Ra (basis/seismic_shear.h), so the sheet
+  // carries gamma_Ra (V - Vb0).
+  const float Vbf = seismic_added_share(VN, Vb0, seismic ? gra : 1.0f);
+  if (seismic) {
+    rp.book({R"($V_{bf}=\gamma_{Ra}(V-V_{b0})=)", F(gra, 6, 4), R"(\times()", F(V, 9, 2), "-",
+             F(Vb0 / 1000.0f, 9, 2), ")=", F(Vbf / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    rp.result({" Vbf=γRa×(V-Vb0)=", F(gra, 6, 4), "×(", F(V, 9, 2), "-", F(Vb0 / 1000.0f, 9, 2), ")=",
+               F(Vbf / 1000.0f, 9, 2), "kN"});
+  } else {
+    rp.book({R"($V_{bf}=V-V_{b0}=)", F(V, 9, 2), "-", F(Vb0 / 1000.0f, 9, 2), "=", F(Vbf / 1000.0f, 9, 2),
+             R"(kN$\\[9pt])"});
+    rp.result({" Vbf=V-Vb0=", F(V, 9, 2), "-", F(Vb0 / 1000.0f, 9, 2), "=", F(Vbf / 1000.0f, 9, 2), "kN"});
+  }
   rp.book(R"(4、碳纤维布用量\\[9pt])");
 
   float Afs = 0;

@@ -5,6 +5,7 @@
 
 #include "basis/concrete_factors.h"
 #include "basis/eccentric_branches.h"
+#include "basis/face_layer.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
@@ -12,6 +13,7 @@
 #include "basis/rcenm.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
+#include "basis/seismic_section.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "platform/line.h"
@@ -30,7 +32,8 @@ float fl(int v) { return static_cast<float>(v); }
 
 void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
   const int a = in.IA, b = in.IB, h = in.IH, fcu = in.IC0, lc = in.LH0, h0 = h - a;
-  const float As0 = in.AS0, Mn = in.ASB, Mm = in.E0, N = in.ZL;
+  const float As0 = in.AS0;
+  float Mn = in.ASB, Mm = in.E0, N = in.ZL;  // kN, kN*m; under seismic design times gamma_Ra
   const bool seismic = in.KDZ == 1;
   const float grade = fl(fcu);
 
@@ -60,6 +63,17 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
   rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As0, 8, 1), "mm^2, 轴向压力N=", F(N, 9, 2), "kN, Mm=", F(Mm, 9, 2),
              "kN·m"});
   rp.book(R"(\indent\heiti【解】\songti\\[9pt])");
+  if (seismic) {
+    // gamma_Ra S <= R (GB50011-2010 5.4.2): N and the moments times gamma_Ra
+    // together; the existing column and the sheet are then designed by the
+    // static formulas.
+    const basis::SectionActions s = basis::seismic_section_actions(gra, {N, Mm, Mn});
+    basis::write_seismic_axial_force(rp, gra, N, s.N);
+    basis::write_seismic_moment(rp, "Mm", "M_m", gra, Mm, s.Mm);
+    basis::write_seismic_moment(rp, "Mn", "M_n", gra, Mn, s.Mn);
+    basis::write_seismic_static_follows(rp);
+    N = s.N, Mm = s.Mm, Mn = s.Mn;
+  }
 
   auto run = [&]() -> std::string {
     // The existing column.
@@ -98,11 +112,9 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       rp.book({R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{)", F(Mm, 12, 2), R"(\times10^6}{)", F(Nn, 9, 0), "}=",
                F(e0, 6, 1), R"(mm$\\[9pt])"});
     } else {
-      rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$,\ 代入方程计算。\\[9pt])"});
-      e0 = gra * 1000.0f * Mm / N;
-      rp.book({R"($e_0=\gamma_{Ra}M_m/N=)", F(gra, 7, 4), R"(\times)", Ffit(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=",
-               Ffit(e0, 7, 1), R"(mm$\\[9pt])"});
-      rp.result({" 抗震设计, 取N=", F(N, 8, 2), "kN代入方程计算。"});
+      e0 = 1000.0f * Mm / N;
+      rp.book({R"(抗震设计,\ $e_0=\frac{\gamma_{Ra}M}{\gamma_{Ra}N}=\frac{)", F(Mm, 12, 2), R"(\times10^6}{)", F(Nn, 9, 0),
+               "}=", F(e0, 6, 1), R"(mm$\\[9pt])"});
       if (in.LABC <= 2)
         rp.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", F(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
     }
@@ -136,7 +148,10 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     rp.book({R"(\indent$=)", I(h, 4), R"(\times[1-\sqrt{1-2\frac{)", F(Nn, 9, 0), R"(\times()", F(e, 7, 1), "+",
              I(a, 3), ")-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")}{",
              F(a1, 4, 2), R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
-    const float M = 2.0f * (Nn * (e + fl(a)) - fy * As0 * fl(h0 - a)) / (a1 * fc * fl(b) * fl(h) * fl(h));
+    // The force and moment equations together (GB50367-2013 10.6): the
+    // moments about the sheet at the tension face.
+    const FaceLayerDepth depth = face_layer_depth(Nn, e, fl(h), fl(a), fl(a), fl(b), a1, fc, fy, As0, fy, As0);
+    const float M = 1.0f - depth.radicand;
     rp.result({" M=2(N×(e+a)-Fy0×As0×(H0-a))/(α1×FC×B×H^2)=", F(M, 11, 3)});
     // No real depth when the radicand 1 - M is negative.
     if (!(M <= 1.0f)) {
@@ -144,7 +159,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       rp.book({R"(根号下值$=)", F(1.0f - M, 11, 3), R"($小于零！请检查输入数据！\\[9pt])"});
       return line({"根号下(1.0-M)=", F(1.0f - M, 11, 3), "小于零！请检查输入数据！"});
     }
-    const float x = fl(h) * (1.0f - std::sqrt(1.0f - M));
+    const float x = depth.x;
     rp.result({" x=HC×[1-√(1.0-M)]=", F(x, 11, 1), "mm"});
     rp.book({R"(\indent$=)", F(x, 7, 1), R"(mm$\\[9pt])"});
     const float xb = xib * fl(h0);
@@ -170,20 +185,14 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       rp.result({" 偏心距e\"=ei-h/2+a=", F(ei, 9, 1), "-", I(h, 4), "/2+", I(a, 4), "=", F(ep, 9, 1), "mm"});
       rp.book({R"(偏心距$e^,=e_i-h/2+a^,=)", F(ei, 9, 1), "-", I(h, 4), "/2+", I(a, 4), "=", F(ep, 9, 1),
                R"(mm$\\[9pt])"});
-      Af = write_sheet_area_about_compression_bars(
-          rp, seismic ? " Af=[Ne\"-Fy0×As0×(h0-a\")]/[γRa×Ff×(h-a)]" : " Af=[Ne\"-Fy0×As0×(h0-a\")]/[Ff×(h-a)]", Nn,
-          ep, fy, As0, h0, a, h, ff, seismic ? gra : 0.0f);
-    } else if (!seismic) {
+      Af = write_sheet_area_about_compression_bars(rp, " Af=[Ne\"-Fy0×As0×(h0-a\")]/[Ff×(h-a)]", Nn, ep, fy,
+                                                   As0, h0, a, h, ff, 0.0f);
+    } else {
       // Force balance; the symmetric bars cancel.
       Af = (a1 * fc * fl(b) * x - Nn) / ff;
       rp.book({R"($A_f=\frac{\alpha_1f_{c0}bx-N}{f_f}=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 5, 1), R"(\times)",
                I(b, 4), R"(\times)", F(x, 7, 1), "-", F(Nn, 10, 0), "}{", F(ff, 7, 0), "}=", Ffit(Af, 7, 1),
                R"(mm^2$\\[9pt])"});
-    } else {
-      Af = (a1 * fc * fl(b) * x - Nn) / (gra * ff);
-      rp.book({R"($A_f=\frac{\alpha_1f_{c0}bx-N}{\gamma_{Ra}f_f}=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 5, 1),
-               R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), "-", F(Nn, 10, 0), "}{", F(gra, 6, 4), R"(\times)",
-               F(ff, 7, 0), "}=", Ffit(Af, 7, 1), R"(mm^2$\\[9pt])"});
     }
     // No sheet needed by the equilibrium: not a design area.
     if (Af <= 0.0f) return detailing_sheet(rp);

@@ -11,6 +11,7 @@
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/seismic.h"
+#include "basis/seismic_section.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "methods/frp/finish_book.h"
@@ -62,14 +63,9 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
   rp.book(R"(\indent\heiti【解】\songti\\[9pt])");
 
   auto run = [&]() -> std::string {
-    // The static eccentricity of a seismic one.
-    if (seismic) {
-      const float e0E = in.ZL, e0 = gra * e0E;
-      rp.result({" 静载下的偏心距e0=γRa×e0E=", F(gra, 6, 4), "×", F(e0E, 9, 2), "=", F(e0, 9, 2), "mm"});
-      rp.book({R"(静载下的偏心距$e_0=\gamma_{Ra}e_{0E}=)", F(gra, 6, 4), R"(\times)", F(e0E, 9, 2), "=", F(e0, 9, 2),
-               R"(mm$\\)"});
-      in.ZL = e0;
-    }
+    // gamma_Ra N <= Nu at the entered e0 (GB50011-2010 5.4.2): e0 stays, the
+    // static Nu below, divided by gamma_Ra at the end.
+    if (seismic) basis::write_seismic_eccentricity(rp, in.ZL);
     const float e0 = in.ZL;
     const float ea = std::max(fl(h) / 30.0f, 20.0f);
     const std::string beyond = second_order_beyond(e0, h, h0, in.LH0, 0.2f + 2.7f * (e0 + ea) / fl(h0));
@@ -93,14 +89,10 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     const float B = a1 * fc * fl(b) * (e - fl(h0));
     rp.book({R"($B=\alpha_1f_cb(e-h_0)=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times()",
              Ffit(e, 7, 1), "-", I(h0, 4), ")=", Ffit(B, 12, 1), R"($\\[9pt])"});
-    const float sheet = (seismic ? gra : 1.0f) * ff * Af;
-    // gamma_Ra before ff in the echoes of seismic design.
-    const std::string gbook = seismic ? line({F(gra, 6, 4), R"(\times)"}) : std::string();
-    const std::string gres = seismic ? line({F(gra, 6, 4), "×"}) : std::string();
+    const float sheet = ff * Af;
     const float C = -(sheet * (e + fl(a)) + fy * As0 * fl(h0 - a));
-    rp.book(seismic ? R"($C=-[\gamma_{Ra}f_fA_f(e+a)+f^,_yA^,_s(h_0-a^,)]$\\[9pt])"
-                    : R"($C=-[f_fA_f(e+a)+f^,_yA^,_s(h_0-a^,)]$\\[9pt])");
-    rp.book({"$=-[", gbook, F(ff, 9, 0), R"(\times)", F(Af, 8, 1),
+    rp.book(R"($C=-[f_fA_f(e+a)+f^,_yA^,_s(h_0-a^,)]$\\[9pt])");
+    rp.book({"$=-[", F(ff, 9, 0), R"(\times)", F(Af, 8, 1),
              R"(\times()", F(e, 9, 1), "+", I(a, 3), ")+", F(fy, 7, 0), R"(\times)", F(As0, 8, 1), R"(\times()", I(h0, 4),
              "-", I(a, 3), ")]=", F(C, 15, 0), R"($\\[9pt])"});
     const float Bn = B / A, Cn = C / A;
@@ -128,13 +120,16 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       lines::below_twice_cover_lines(rp, x, 2 * a, ei, h, a, ep);
       const double moment = static_cast<double>(fy) * As0 * (h0 - a) + static_cast<double>(sheet) * (h - a);
       const float Nu = static_cast<float>(capacity_about_compression_bars(moment, ep));
-      rp.book(seismic ? R"($N_u=\frac{f_yA_s(h_0-a^,)+\gamma_{Ra}f_fA_f(h-a^,)}{e^,})"
-                      : R"($N_u=\frac{f_yA_s(h_0-a^,)+f_fA_f(h-a^,)}{e^,})");
+      rp.book(R"($N_u=\frac{f_yA_s(h_0-a^,)+f_fA_f(h-a^,)}{e^,})");
       rp.book({R"(=\frac{)", F(fy, 4, 0), R"(\times)", F(As0, 8, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")+",
-               gbook, F(ff, 9, 0), R"(\times)", F(Af, 8, 1), R"(\times()", I(h, 4), "-", I(a, 3), ")}{",
+               F(ff, 9, 0), R"(\times)", F(Af, 8, 1), R"(\times()", I(h, 4), "-", I(a, 3), ")}{",
                Ffit(ep, 7, 1), "}=", F(Nu, 15, 1), R"(N$\\[9pt])"});
-      rp.result({seismic ? " Nu=[Fy×As×(h0-a\")+γRa×Ff×Af×(h-a\")]/e\"=" : " Nu=[Fy×As×(h0-a\")+Ff×Af×(h-a\")]/e\"=",
-                 F(Nu, 9, 0), "N"});
+      rp.result({" Nu=[Fy×As×(h0-a\")+Ff×Af×(h-a\")]/e\"=", F(Nu, 9, 0), "N"});
+      if (seismic) {
+        const float NuE = basis::seismic_axial_capacity(gra, Nu / 1000.0f);
+        return line({"x<2a\"=", I(2 * a, 3), "mm,大偏压, ",
+                     basis::write_seismic_axial_capacity(rp, gra, Nu / 1000.0f, NuE)});
+      }
       return line({"x<2a\"=", I(2 * a, 3), "mm,大偏压, Nu=", F(Nu / 1000.0f, 7, 1), "kN"});
     }
     rp.book(R"(据GB50367-2013式(10.6.2-1),\ 柱轴向承载力$N_u$\\[9pt])");
@@ -145,13 +140,15 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       basis::lines::stop_lines(rp, reason);
       return reason;
     }
-    rp.book({seismic ? R"($N_u=\alpha_1f_c b x-\gamma_{Ra}f_fA_f=)" : R"($N_u=\alpha_1f_c b x-f_fA_f=)", F(a1, 4, 2),
-             R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 8, 1), "-",
-             gbook, F(ff, 9, 0), R"(\times)", F(Af, 8, 1), "=",
-             F(Nu, 15, 1), R"(N$\\[9pt])"});
-    rp.result({seismic ? " Nu=α1×fc×b×x-γRa×Ff×Af=" : " Nu=α1×fc×b×x-Ff×Af=", F(a1, 4, 2), "×", F(fc, 4, 1), "×",
-               I(b, 4), "×", F(x, 8, 1), "-", gres, F(ff, 6, 0), "×",
-               F(Af, 8, 1), "=", F(Nu, 9, 0), "N"});
+    rp.book({R"($N_u=\alpha_1f_c b x-f_fA_f=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
+             F(x, 8, 1), "-", F(ff, 9, 0), R"(\times)", F(Af, 8, 1), "=", F(Nu, 15, 1), R"(N$\\[9pt])"});
+    rp.result({" Nu=α1×fc×b×x-Ff×Af=", F(a1, 4, 2), "×", F(fc, 4, 1), "×", I(b, 4), "×", F(x, 8, 1), "-",
+               F(ff, 6, 0), "×", F(Af, 8, 1), "=", F(Nu, 9, 0), "N"});
+    if (seismic) {
+      const float NuE = basis::seismic_axial_capacity(gra, Nu / 1000.0f);
+      return line({"x=", F(x, 7, 1), "mm,大偏压, ",
+                   basis::write_seismic_axial_capacity(rp, gra, Nu / 1000.0f, NuE)});
+    }
     return line({"x=", F(x, 7, 1), "mm,大偏压, Nu=", F(Nu / 1000.0f, 7, 1), "kN"});
   };
   finish_book(rp, run(), 1);

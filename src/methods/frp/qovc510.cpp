@@ -7,6 +7,7 @@
 #include "basis/output_limits.h"
 #include "basis/rcenm.h"
 #include "basis/seismic.h"
+#include "basis/seismic_section.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "methods/frp/finish_book.h"
@@ -27,7 +28,8 @@ float fl(int v) { return static_cast<float>(v); }
 
 void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
   const int a = in.IA, b = in.IB, h = in.IH, fcu = in.IC0, h0 = h - a;
-  const float As0 = in.AS0, Asp0 = in.ASB, M = in.E0, N = in.ZL;  // N: tension, kN
+  const float As0 = in.AS0, Asp0 = in.ASB;
+  float M = in.E0, N = in.ZL;  // N: tension, kN; kN*m; under seismic design times gamma_Ra
   const bool seismic = in.KDZ == 1;
 
   // Frame: date, materials, book head and figure.
@@ -56,12 +58,21 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
   rp.result({" 既有纵向钢筋面积As0=", F(As0, 8, 1), "mm^2, A’s0=", F(Asp0, 8, 1), "mm^2, 轴心拉力N=", F(N, 9, 2),
              "kN, M2=", F(M, 9, 2), "kN·m"});
   tension_kind(rp, in);
+  if (seismic) {
+    // gamma_Ra S <= R (GB50011-2010 5.4.2): N and M times gamma_Ra together;
+    // the existing member and the sheet follow the static formulas.
+    const basis::SectionActions s = basis::seismic_section_actions(gra, {N, M, 0.0f});
+    basis::write_seismic_axial_force(rp, gra, N, s.N);
+    basis::write_seismic_moment(rp, "M", "M", gra, M, s.Mm);
+    basis::write_seismic_static_follows(rp);
+    N = s.N, M = s.Mm;
+  }
 
   auto run = [&]() -> std::string {
     // The existing member in eccentric tension.
     rp.book(R"(一、计算原柱拉弯承载力\\[9pt])");
     float Zu0 = 0;
-    RCRSLC(rp, a, b, h, fcu, in.IS0, in.KDZ, As0, Asp0, gra, M, N, Zu0);
+    RCRSLC(rp, a, b, h, fcu, in.IS0, 0, As0, Asp0, 1.0f, M, N, Zu0);  // at the actions above
     const float Zu = Zu0 / 1000.0f;
     if (Zu >= N) {
       rp.book({R"(原柱拉弯承载力$Z_{u0}=)", F(Zu, 12, 2), R"(kN\geq N=)", F(N, 12, 2), R"(kN,$不必加固！\\)"});
@@ -73,15 +84,9 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     rp.book(R"(二、柱拉弯承载力加固设计\\[9pt])");
     const float Nn = 1000.0f * N;
     float e0 = 0;
-    if (!seismic) {
-      e0 = 1000.0f * M / N;
-      rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^6}{)", F(Nn, 9, 0), "}=", F(e0, 6, 1),
-               R"(mm$\\[9pt])"});
-    } else {
-      e0 = gra * 1000.0f * M / N;
-      rp.book({R"($e_0=\frac{\gamma_{Ra}M}{N}=\frac{)", F(gra, 6, 4), R"(\times)", F(M, 12, 2), R"(\times10^6}{)",
-               F(Nn, 9, 0), "}=", F(e0, 6, 1), R"(mm$\\[9pt])"});
-    }
+    e0 = 1000.0f * M / N;
+    rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^6}{)", F(Nn, 9, 0), "}=", F(e0, 6, 1),
+             R"(mm$\\[9pt])"});
     rp.result({" Ac=", F(fl(b) * fl(h), 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
     const float e = tension_e(rp, e0, h, a);
     if (e0 <= 0.5f * fl(h) - fl(a)) return small_tension_stop(rp);
@@ -102,8 +107,10 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     const float x = fl(h) * (1.0f - std::sqrt(R));
     const bool shallow = x < 2.0f * fl(a);
     if (shallow) {
-      rp.result({" x=", F(x, 7, 1), "mm<2a\"=", I(2 * a, 3), "mm"});
-      rp.book({"$=", F(x, 7, 1), "mm<2a^,=", I(2 * a, 3), R"(mm$\\[9pt])"});
+      // (a root below zero is no depth: the line names the branch alone)
+      const std::string depth = x < 0.0f ? std::string() : line({"=", F(x, 7, 1), "mm"});
+      rp.result({" x", depth, "<2a\"=", I(2 * a, 3), "mm"});
+      rp.book({"$", depth, "<2a^,=", I(2 * a, 3), R"(mm$\\[9pt])"});
     } else {
       rp.result({" x=", F(x, 7, 1), "mm"});
       rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});
@@ -112,8 +119,6 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     // face adds nothing the equilibrium above stands for: as the check (513).
     if (std::string stop = balanced_depth_stop(rp, x, CKMAX(fl(fcu), in.IS0), h0); !stop.empty()) return stop;
 
-    const std::string gbook = seismic ? line({F(gra, 6, 4), R"(\times)"}) : std::string();
-    const float ffr = (seismic ? gra : 1.0f) * ff;  // gamma_Ra f_f in seismic design
     float Af = 0;
     if (shallow) {
       // The compression bars do not yield: moments about them
@@ -121,20 +126,17 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       rp.result(" 依照GB50010-2010第6.2.23条");
       rp.book(R"(依照GB50010-2010第6.2.23条\\[9pt])");
       const float ep = tension_e_prime(rp, e0, h, a);
-      Af = write_sheet_area_about_compression_bars(
-          rp, seismic ? " Af=[Ne\"-Fy0×As0×(h0-a\")]/[γRa×Ff×(h-a)]" : " Af=[Ne^,-Fy0×As0×(h0-a^,)]/[Ff×(h-a)]", Nn,
-          ep, fy, As0, h0, a, h, ff, seismic ? gra : 0.0f);
+      Af = write_sheet_area_about_compression_bars(rp, " Af=[Ne^,-Fy0×As0×(h0-a^,)]/[Ff×(h-a)]", Nn, ep, fy, As0,
+                                                   h0, a, h, ff, 0.0f);
     } else {
       // Moments about the tension bars, the sheet a from them.
-      Af = (Nn * e - a1 * fc * fl(b) * x * (fl(h0) - x / 2.0f) - fy * Asp0 * fl(h0 - a)) / (ffr * fl(a));
-      rp.result(seismic ? " Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(γRa×Ff×a)"
-                        : " Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)");
-      rp.book(std::string(R"($A_f=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)})") +
-              (seismic ? R"({\gamma_{Ra}f_fa}$\\[9pt])" : R"({f_fa}$\\[9pt])"));
+      Af = (Nn * e - a1 * fc * fl(b) * x * (fl(h0) - x / 2.0f) - fy * Asp0 * fl(h0 - a)) / (ff * fl(a));
+      rp.result(" Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)");
+      rp.book(R"($A_f=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{f_fa}$\\[9pt])");
       rp.book(R"(\begin{small})");
       rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), R"(\times)", F(e, 7, 1), "-", F(a1, 4, 2), R"(\times)", F(fc, 5, 1),
                R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), R"(\times()", F(fl(h0), 7, 1), "-", F(x, 7, 1), "/2)-",
-               F(fy, 4, 0), R"(\times)", F(Asp0, 7, 1), R"(\times()", F(fl(h0), 7, 1), "-", I(a, 3), ")}{", gbook,
+               F(fy, 4, 0), R"(\times)", F(Asp0, 7, 1), R"(\times()", F(fl(h0), 7, 1), "-", I(a, 3), ")}{",
                F(ff, 7, 0), R"(\times)", I(a, 3), R"(}$\\[9pt])"});
       rp.book(R"(\end{small})");
       rp.book({R"(\indent$=)", Ffit(Af, 7, 1), R"(mm^2$\\[9pt])"});

@@ -6,6 +6,7 @@
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/seismic.h"
+#include "basis/seismic_section.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "methods/frp/finish_book.h"
@@ -57,14 +58,9 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
   rp.result({" Ac=", F(fl(b) * fl(h), 9, 0), " mm^2"});
 
   auto run = [&]() -> std::string {
-    // The static eccentricity of a seismic one.
-    if (seismic) {
-      const float e0E = in.ZL, e0 = gra * e0E;
-      rp.result({" 静载下的偏心距e0=γRa×e0E=", F(gra, 6, 4), "×", F(e0E, 9, 2), "=", F(e0, 9, 2), "mm"});
-      rp.book({R"(静载下的偏心距$e_0=\gamma_{Ra}e_{0E}=)", F(gra, 6, 4), R"(\times)", F(e0E, 9, 2), "=", F(e0, 9, 2),
-               R"(mm$\\)"});
-      in.ZL = e0;
-    }
+    // gamma_Ra N <= Nu at the entered e0 (GB50011-2010 5.4.2): e0 stays, the
+    // static Nu below, divided by gamma_Ra at the end.
+    if (seismic) basis::write_seismic_eccentricity(rp, in.ZL);
     const float e0 = in.ZL;
     const float e = tension_e(rp, e0, h, a);
 
@@ -76,13 +72,10 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     const float B = -a1 * fc * fl(b) * (e + fl(h0));
     rp.book({R"($B=-\alpha_1f_cb(e+h_0)=-)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
              R"(\times()", F(e, 7, 1), "+", I(h0, 4), ")=", F(B, 15, 1), R"($\\[9pt])"});
-    // gamma_Ra on the sheet's force in seismic design.
-    const float sheet = (seismic ? gra : 1.0f) * ff * Af;
-    const std::string gbook = seismic ? line({F(gra, 6, 4), R"(\times)"}) : std::string();
+    const float sheet = ff * Af;
     const float C = fy * As0 * e + sheet * (e - fl(a)) - fy * Asp0 * (fl(h0 - a) + e);
-    rp.book(seismic ? R"($C=f_yA_se+\gamma_{Ra}f_fA_f(e-a)-f^,_yA^,_s(h_0-a^,+e)$\\[9pt])"
-                    : R"($C=f_yA_se+f_fA_f(e-a)-f^,_yA^,_s(h_0-a^,+e)$\\[9pt])");
-    rp.book({"$=", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), R"(\times)", F(e, 8, 2), "+", gbook, F(ff, 9, 0),
+    rp.book(R"($C=f_yA_se+f_fA_f(e-a)-f^,_yA^,_s(h_0-a^,+e)$\\[9pt])");
+    rp.book({"$=", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), R"(\times)", F(e, 8, 2), "+", F(ff, 9, 0),
              R"(\times)", F(Af, 8, 2), R"(\times()", F(e, 9, 1), "-", I(a, 3), R"()$\\[9pt])"});
     rp.book({"$-", F(fy, 7, 0), R"(\times)", F(Asp0, 8, 1), R"(\times()", I(h0, 4), "-", I(a, 3), "+", F(e, 8, 2),
              ")=", F(C, 15, 0), R"($\\[9pt])"});
@@ -98,8 +91,8 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
 
     if (std::string stop = balanced_depth_stop(rp, x, xib, h0); !stop.empty()) return stop;
 
-    // The force between the bar layers (possible when gamma_Ra e0E falls to
-    // h/2 - a or below): small-eccentricity tension, whatever the depth.
+    // The force between the bar layers (e0 <= h/2 - a): small-eccentricity
+    // tension, whatever the depth.
     if (e0 <= 0.5f * fl(h) - fl(a)) return small_tension_stop(rp);
     float Nu = 0;
     if (x < 2.0f * fl(a)) {
@@ -108,15 +101,11 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       rp.book(R"($x<2a^,$,\ 以上的求解方程的在不适合范围，以下重求\\[9pt])");
       const float ep = tension_e_prime(rp, e0, h, a);
       x = (fy * As0 * (ep - fl(h0 - a)) + sheet * (ep - fl(h - a)) - fy * Asp0 * ep) / (a1 * fc * fl(b) * ep);
-      rp.result(std::string(seismic ? " x={Fy×As(e\"-h0+a\")+γRa×Ff×Af(e\"-h+a\")-F\"y×A\"s×e\"}/"
-                                    : " x={Fy×As(e\"-h0+a\")+Ff×Af(e\"-h+a\")-F\"y×A\"s×e\"}/") +
-                "{α1×Fc×b×e\"}");
-      rp.book(std::string(seismic ? R"($x=\frac{f_yA_s(e^,-h_0+a^,)+\gamma_{Ra}f_fA_f(e^,-h+a^,)-f^,_yA^,_se^,})"
-                                  : R"($x=\frac{f_yA_s(e^,-h_0+a^,)+f_fA_f(e^,-h+a^,)-f^,_yA^,_se^,})") +
-              R"({\alpha_1f_cbe^,}$\\[9pt])");
+      rp.result(" x={Fy×As(e\"-h0+a\")+Ff×Af(e\"-h+a\")-F\"y×A\"s×e\"}/{α1×Fc×b×e\"}");
+      rp.book(R"($x=\frac{f_yA_s(e^,-h_0+a^,)+f_fA_f(e^,-h+a^,)-f^,_yA^,_se^,}{\alpha_1f_cbe^,}$\\[9pt])");
       rp.book(R"(\begin{small})");
       rp.book({R"($=\frac{)", F(fy, 5, 0), R"(\times)", F(As0, 7, 1), R"(\times()", F(ep, 7, 1), "-", F(fl(h0), 7, 1),
-               "+", I(a, 3), ")+", gbook, F(ff, 7, 0), R"(\times)", F(Af, 7, 2), R"(\times()", F(ep, 7, 1), "-",
+               "+", I(a, 3), ")+", F(ff, 7, 0), R"(\times)", F(Af, 7, 2), R"(\times()", F(ep, 7, 1), "-",
                I(h, 4), "+", I(a, 3), ")-", F(fy, 5, 0), R"(\times)", F(Asp0, 7, 1), R"(\times)", F(ep, 7, 1), "}{",
                F(a1, 5, 2), R"(\times)", F(fc, 5, 2), R"(\times)", I(b, 5), R"(\times)", F(ep, 7, 1),
                R"(}$\\[9pt])"});
@@ -125,26 +114,28 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       rp.result({" x=", basis::Ffit(x, 7, 1), "mm"});
       // The sheet's lever arm about the compression bars h - a' is h0 (a = a').
       Nu = (fy * As0 * fl(h0 - a) + sheet * fl(h0)) / ep;
-      rp.book(seismic ? R"($N_u=[f_yA_s(h_0-a^,)+\gamma_{Ra}f_fA_f(h-a^,)]/e^,$\\[9pt])"
-                      : R"($N_u=[f_yA_s(h_0-a^,)+f_fA_f(h-a^,)]/e^,$\\[9pt])");
-      rp.result({seismic ? " Nu=[Fy0×As0(h0-a\")+γRa×Ff×Af(h-a\")]/e\"=" : " Nu=[Fy0×As0(h0-a\")+Ff×Af(h-a\")]/e\"=",
+      rp.book(R"($N_u=[f_yA_s(h_0-a^,)+f_fA_f(h-a^,)]/e^,$\\[9pt])");
+      rp.result({" Nu=[Fy0×As0(h0-a\")+Ff×Af(h-a\")]/e\"=",
                  F(Nu / 1000.0f, 9, 2), "kN"});
-      rp.book({"$=[", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), R"(\times()", F(fl(h0), 7, 1), "-", I(a, 3), ")+", gbook,
+      rp.book({"$=[", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), R"(\times()", F(fl(h0), 7, 1), "-", I(a, 3), ")+",
                F(ff, 9, 0), R"(\times)", F(Af, 7, 2), R"(\times()", I(h, 5), "-", I(a, 3), ")]/", F(ep, 7, 1),
                R"($\\[9pt])"});
     } else {
       rp.book(R"($x>a^,$,\ 有一侧纵筋受压,\ 即为大偏心受拉。\\[9pt])");
       rp.book(R"($x$代入GB50367-2013式(10.7.3-1)得\\[9pt])");
       Nu = fy * As0 + sheet - a1 * fc * fl(b) * x - fy * Asp0;
-      rp.book(seismic ? R"($N_u=f_yA_s+\gamma_{Ra}f_fA_f-\alpha_1f_c b x-f^,_yA^,_s$\\[9pt])"
-                      : R"($N_u=f_yA_s+f_fA_f-\alpha_1f_c b x-f^,_yA^,_s$\\[9pt])");
-      rp.result(seismic ? " Nu=Fy0×As0+γRa×Fsp×Af-α1×fc0×b×x-F\"y0×A\"s0" : " Nu=Fy0×As0+Fsp×Af-α1×fc0×b×x-F\"y0×A\"s0");
-      rp.book({"$=", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), "+", gbook, F(ff, 9, 0), R"(\times)", F(Af, 7, 2), "-",
+      rp.book(R"($N_u=f_yA_s+f_fA_f-\alpha_1f_c b x-f^,_yA^,_s$\\[9pt])");
+      rp.result(" Nu=Fy0×As0+Fsp×Af-α1×fc0×b×x-F\"y0×A\"s0");
+      rp.book({"$=", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), "+", F(ff, 9, 0), R"(\times)", F(Af, 7, 2), "-",
                F(a1, 4, 2), R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), "-", F(fy, 4, 0),
                R"(\times)", F(Asp0, 7, 1), R"($\\[9pt])"});
     }
     rp.book({"$=", F(Nu, 12, 1), R"(N$\\[9pt])"});
     rp.result({" 大偏心受拉, 受拉承载力N=", F(Nu / 1000.0f, 9, 2), "kN"});
+    if (seismic) {
+      const float NuE = basis::seismic_axial_capacity(gra, Nu / 1000.0f);
+      return line({"大偏心受拉, ", basis::write_seismic_axial_capacity(rp, gra, Nu / 1000.0f, NuE)});
+    }
     return line({"大偏心受拉, 受拉承载力N=", F(Nu / 1000.0f, 9, 2), "kN"});
   };
   finish_book(rp, run(), 1);

@@ -44,7 +44,7 @@ void QOVCP514(Report& rp, const std::string& NAME, const ColumnDuctilityInput& i
   // 2. Proportions, the existing ratio and the ratio still missing.
   float rhovf = 0;
   std::string brief;
-  if (!missing_hoop_ratio(rp, in, fyv, rhovf, brief)) {
+  if (!missing_hoop_ratio(rp, in, !type.gb50608, fyv, rhovf, brief)) {
     finish_book(rp, brief, 0);
     return;
   }
@@ -125,7 +125,7 @@ void QOVCP516(Report& rp, const std::string& NAME, const ColumnDuctilityInput& i
   // 2. Proportions, the existing ratio and the ratio still missing.
   float rhovf = 0;
   std::string brief;
-  if (!missing_hoop_ratio(rp, in, fyv, rhovf, brief)) {
+  if (!missing_hoop_ratio(rp, in, !type.gb50608, fyv, rhovf, brief)) {
     finish_book(rp, brief, 0);
     return;
   }

@@ -11,6 +11,7 @@
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/seismic.h"
+#include "basis/seismic_shear.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "methods/frp/fdpsivc.h"
@@ -80,8 +81,9 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
   // 3. Input.
   const float ff = book_input(rp, type, in);
   rp.book(R"(3、荷载和地震设防信息\\)");
-  float gra = 1.0f;
+  float gra = 1.0f;  // stays 1 without earthquake action
   DEFVGRA(rp, in.KDZ, in.LABC, gra);
+  const bool seismic = in.KDZ == 1;
   rp.book({tension ? R"(\hspace{4em}轴向拉力：\ $N=)" : R"(\hspace{4em}轴向压力：\ $N=)", F(Nabs, 9, 2),
            R"(kN$\\)"});
   rp.result({tension ? " 轴向拉力：N=" : " 轴向压力：N=", F(Nabs, 9, 2), "kN"});
@@ -165,21 +167,35 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
     const float psi = FDPSIVC(lambda, n);
     const float ff2 = 0.5f * ff;
     auto factors = [&] {
-      rp.book({R"(查GB50367-2013表10.5.2得$\psi_{vc}=)", F(psi, 5, 2), R"($\\[9pt])"});
+      // The table's value at this column, interpolated in lambda and n.
+      const std::string lam = Fw(std::clamp(lambda, 1.0f, 3.0f), 4, 2);
+      const std::string ratio = Fw(std::clamp(n, 0.1f, 0.9f), 5, 3);
+      rp.book({R"(查GB50367-2013表10.5.2，按$\lambda=)", lam, R"(,\ n=)", ratio, R"($线性插值得$\psi_{vc}=)",
+               F(psi, 5, 3), R"($\\[9pt])"});
+      rp.result({" 查GB50367-2013表10.5.2，按λ=", lam, ", n=", ratio, "线性插值得ψvc=", F(psi, 5, 3)});
       rp.book({R"($f_f=0.5\times)", F(ff, 5, 0), "=", F(ff2, 5, 0), R"(N/mm^2$\\[9pt])"});
     };
 
     if (!check) {
       // 10. The fibre amount for the shear the column lacks.
-      const float Vcf = 1000.0f * (V - Vu);
-      rp.result({" Vcf=V-Vu=", F(V, 9, 2), "-", F(Vu, 9, 2), "=", F(Vcf / 1000.0f, 9, 2), "kN"});
-      rp.book({"$V_{cf}=V-V_u=", F(V, 9, 2), "-", F(Vu, 9, 2), "=", F(Vcf / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      // Seismic: the hoops' share and the column's Vu make one capacity
+      // divided once by gamma_Ra (basis/seismic_shear.h).
+      const float Vcf = 1000.0f * seismic_added_share(V, Vu, gra);
+      if (seismic) {
+        rp.result({" Vcf=γRa×(V-Vu)=", F(gra, 6, 4), "×(", F(V, 9, 2), "-", F(Vu, 9, 2), ")=",
+                   F(Vcf / 1000.0f, 9, 2), "kN"});
+        rp.book({R"($V_{cf}=\gamma_{Ra}(V-V_u)=)", F(gra, 6, 4), R"(\times()", F(V, 9, 2), "-", F(Vu, 9, 2),
+                 ")=", F(Vcf / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      } else {
+        rp.result({" Vcf=V-Vu=", F(V, 9, 2), "-", F(Vu, 9, 2), "=", F(Vcf / 1000.0f, 9, 2), "kN"});
+        rp.book({"$V_{cf}=V-V_u=", F(V, 9, 2), "-", F(Vu, 9, 2), "=", F(Vcf / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      }
       rp.book(R"(4、碳纤维布用量\\[9pt])");
       factors();
       const float ratio = Vcf / (psi * ff2 * fh);
-      rp.book({R"($\frac{A_f}{s_f}=\frac{V_{cf}}{\psi_{vc}f_f h}=\frac{)", F(Vcf, 11, 0), "}{", F(psi, 5, 2),
+      rp.book({R"($\frac{A_f}{s_f}=\frac{V_{cf}}{\psi_{vc}f_f h}=\frac{)", F(Vcf, 11, 0), "}{", F(psi, 5, 3),
                R"(\times)", F(ff2, 5, 0), R"(\times)", I(h, 4), "}=", F(ratio, 15, 3), R"(mm$\\[9pt])"});
-      rp.result({" Af/sf=Vcf/(ψvc×Ff×h)=", F(Vcf, 11, 0), "/(", F(psi, 5, 2), "×", F(ff2, 5, 0), "×", I(h, 4),
+      rp.result({" Af/sf=Vcf/(ψvc×Ff×h)=", F(Vcf, 11, 0), "/(", F(psi, 5, 3), "×", F(ff2, 5, 0), "×", I(h, 4),
                  ")=", F(ratio, 15, 3), "mm"});
       return line({"碳纤维承担剪力Vcf=", F(Vcf / 1000.0f, 9, 2), "kN, 碳纤维布用量Af/sf=", F(ratio, 15, 3), "mm"});
     }
@@ -192,18 +208,25 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
       basis::lines::stop_lines(rp, reason);
       return reason;
     }
-    rp.book({R"(碳纤维布承担剪力$V_{cf}=\frac{A_f}{s_f}\psi_{vc}f_f h=)", F(AfSf, 6, 3), R"(\times)", F(psi, 5, 2),
+    rp.book({R"(碳纤维布承担剪力$V_{cf}=\frac{A_f}{s_f}\psi_{vc}f_f h=)", F(AfSf, 6, 3), R"(\times)", F(psi, 5, 3),
              R"(\times)", F(ff2, 5, 0), R"(\times)", I(h, 4), "=", F(Vcf, 9, 2), R"(kN$\\[9pt])"});
-    rp.result({" 碳纤维布承担剪力Vcf=(Af/sf)×ψvc×Ff×h=", F(AfSf, 6, 3), "×", F(psi, 5, 2), "×", F(ff2, 5, 0), "×",
+    rp.result({" 碳纤维布承担剪力Vcf=(Af/sf)×ψvc×Ff×h=", F(AfSf, 6, 3), "×", F(psi, 5, 3), "×", F(ff2, 5, 0), "×",
                I(h, 4), "=", F(Vcf, 9, 2), "kN"});
     rp.result(" 4、碳纤维布加固梁的受剪承载力");
     rp.book(R"(4、碳纤维布加固梁的受剪承载力\\[9pt])");
-    float Vu2 = Vu + Vcf;
-    rp.book({"$V_u=V_u+V_{cf}=", F(Vu, 9, 2), "+", F(Vcf, 9, 2), "=", F(Vu2, 11, 2), R"(kN$\\[9pt])"});
-    rp.result({" Vu=Vu+Vcf=", F(Vu, 9, 2), "+", F(Vcf, 9, 2), "=", F(Vu2, 11, 2), "kN"});
+    float Vu2 = seismic_strengthened_capacity(Vu, Vcf, gra);
+    if (seismic) {
+      rp.book({R"($V_u=V_u+V_{cf}/\gamma_{Ra}=)", F(Vu, 9, 2), "+", F(Vcf, 9, 2), "/", F(gra, 6, 4), "=",
+               F(Vu2, 11, 2), R"(kN$\\[9pt])"});
+      rp.result({" Vu=Vu+Vcf/γRa=", F(Vu, 9, 2), "+", F(Vcf, 9, 2), "/", F(gra, 6, 4), "=", F(Vu2, 11, 2), "kN"});
+    } else {
+      rp.book({"$V_u=V_u+V_{cf}=", F(Vu, 9, 2), "+", F(Vcf, 9, 2), "=", F(Vu2, 11, 2), R"(kN$\\[9pt])"});
+      rp.result({" Vu=Vu+Vcf=", F(Vu, 9, 2), "+", F(Vcf, 9, 2), "=", F(Vu2, 11, 2), "kN"});
+    }
     if (Vu2 > limit) {
       Vu2 = limit;
       rp.book({R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=)", F(limit, 9, 2), R"(kN$\\[9pt])"});
+      rp.result({" 受剪承载力应不大于剪压比限值Vu=[Vy]=", F(limit, 9, 2), "kN"});
     }
     return line({"碳纤维加固梁的受剪承载力Vu=", F(Vu2, 12, 2), " kN"});
   };

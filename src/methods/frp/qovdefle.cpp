@@ -21,7 +21,7 @@ float crack_psi(Report& rp, float ftk, float rte, float ssq) {
   rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", F(ftk, 4, 2), "}{",
            F(rte, 7, 5), R"(\times)", F(ssq, 7, 1), "}=", basis::Ffit(psi, 6, 4), R"($\\[9pt])"});
   rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=", basis::Ffit(psi, 6, 4)});
-  return basis::clamp_strain_factor(rp, psi, {.below_result = nullptr, .above_result = nullptr});
+  return basis::clamp_strain_factor(rp, psi, {.below_result = " ψ<0.2, 取ψ=0.2", .above_result = " ψ>1.0, 取ψ=1.0"});
 }
 
 // Bs = Es As h0^2 / (1.15 psi + 0.2 + 6 alpha_E rho / (1 + 3.5 gamma'_f)); an
@@ -185,9 +185,12 @@ void QOVDEFLE(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   rp.result({" ρ=Ase/(b×h0)=", F(rho, 7, 5)});
   const float rhop = Asp / (fl(b) * fl(h0));
   const float Ate = bf < b ? 0.5f * fl(b) * fl(h) : 0.5f * fl(b) * fl(h) + (fl(bf) - fl(b)) * hf;
-  const float rte = Ase / Ate;
+  // rho_te of the equivalent steel, 0.01 at least as before strengthening
+  // (GB50010-2010 7.1.2).
+  float rte = Ase / Ate;
   rp.book({R"($\rho_{te}=\frac{A_{se}}{A_{te}}=)", F(rte, 7, 5), R"($\\[9pt])"});
   rp.result({" ρte=Ase/Ate=", F(rte, 7, 5)});
+  rte = basis::clamp_effective_ratio(rp, rte, {.result = " ρte<0.01, 取ρte=0.01"});
   const float dM = Mq2 - Mq1;
   const float ssq = dM * 1.0e6f / (0.87f * fl(h0) * Ase);
   rp.book({R"($\sigma_{sq}=\frac{M_{q2}-M_{q1}}{0.87h_0A_{se}}=\frac{()", F(Mq2, 8, 2), "-", F(Mq1, 7, 2),

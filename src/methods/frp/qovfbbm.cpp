@@ -10,6 +10,8 @@
 #include "basis/coefficients.h"
 #include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
+#include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/hollow_core.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
@@ -142,8 +144,13 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
   float Arw = 0;
   std::string text;     // status line
   std::string written;  // result file, when it differs from " " + text
-  if (!tee && 2 * ap > x) {
-    Arw = (M * 1.0e6f - fy0 * As * static_cast<float>(h - a - ap)) / (D * static_cast<float>(h - ap));
+  // x < 2a' (GB50010-2010 6.2.14, the form of GB50367-2013 13.2.3 about the
+  // compression bars), a rectangle or a T section alike: the compression
+  // bars do not yield; moments about them, the bars at h0 and the mesh at h.
+  if (branches::below_twice_cover(x, ap, Asp)) {
+    flexure::write_below_twice_cover(rp, x, ap);
+    Arw = static_cast<float>(branches::area_about_compression_bars(
+        M * 1.0e6, {{static_cast<double>(fy0) * As, static_cast<double>(h0)}}, D, h, ap));
     rp.book(R"($A_{rwE}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{\eta_{r1}\psi_{rw}f_{rw}(h-a^,)}$\\[9pt])");
     rp.book({R"(\indent$=\frac{)", F(M, 8, 2), R"(\times10^6-)", F(fy0, 4, 0), R"(\times)", F(As, 7, 1),
              R"(\times()", I(h0, 4), "-", I(ap, 3), ")}{", F(eta, 4, 2), R"(\times)", F(psi, 7, 4),
@@ -317,9 +324,11 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
            "-", F(mu, 9, 2), "}{", F(mu, 9, 2), R"(}\times100\%=)", basis::Ffit(r, 7, 1), R"(\%$)"});
   if (r > 40.1f) {
     rp.book(R"($>40\%$\\[9pt])");
-    rp.book(R"(不符合粘纤维加固梁的条件！\\[5pt])");
-    rp.result({" 弯矩提高系数", basis::Ffit(r, 7, 1), "%>40%, 不符合粘纤维加固梁的条件！"});
-    finish(rp, line({"弯矩提高系数", basis::Ffit(r, 7, 1), "%>40%, 不符合粘纤维加固梁的条件！"}));
+    // (the method named: the sheet's, or the wire-rope mesh's)
+    rp.book(rope ? R"(不符合粘钢丝绳网加固梁的条件！\\[5pt])" : R"(不符合粘纤维加固梁的条件！\\[5pt])");
+    const char* unfit = rope ? "%>40%, 不符合粘钢丝绳网加固梁的条件！" : "%>40%, 不符合粘纤维加固梁的条件！";
+    rp.result({" 弯矩提高系数", basis::Ffit(r, 7, 1), unfit});
+    finish(rp, line({"弯矩提高系数", basis::Ffit(r, 7, 1), unfit}));
     return;
   }
   rp.book(R"($\leq 40\%$\\[9pt])");
@@ -514,8 +523,9 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   if (bars_govern) {
     // Moments about the compression bars.
     rp.book(R"(对受压钢筋合力点起矩，得：\\[9pt])");
-    Afe = (M * 1.0e6f - fy0 * As * static_cast<float>(h0 - ap)) /
-          (psi * ff * static_cast<float>(h - ap));
+    Afe = static_cast<float>(branches::area_about_compression_bars(
+        M * 1.0e6, {{static_cast<double>(fy0) * As, static_cast<double>(h0)}},
+        static_cast<double>(psi) * ff, h, ap));
     if (seismic) {
       // M is gamma_Ra*M already (step 8): the numerator shows the product,
       // and gamma_Ra is not applied a second time in the denominator.
@@ -534,11 +544,14 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     }
   } else {
     rp.book(R"(由GB50367-2013式(10.2.3-2)\\[9pt])");
-    // GB50010-2010 4.1.2 advises against HRB400 and above on concrete below
-    // C25; the existing beam is what it is, the design goes on.
+    // GB50010-2010 4.1.2: HRB400 and above are not to be used with concrete
+    // below C25; the sheet is not designed on such a beam, the calculation
+    // ends with the stop.
     if (in.IS0 > 359 && in.ICS <= 24) {
       rp.result(" HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
       rp.book(R"(HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！\\[9pt])");
+      finish(rp, "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
+      return;
     }
     const float fcx = a1 * fc0;
     if (!tee) {

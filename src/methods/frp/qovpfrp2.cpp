@@ -200,9 +200,10 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
 
   // 8. Later losses and the effective prestress.
   rp.book(R"(混凝土收缩和徐变引起的预应力损失\\[5pt])");
-  const float sl3 = (55.0f + 300.0f * spcI / grade) / (1.0f + 15.0f * rho);
+  const float spc_loss = creep_loss_precompression(rp, spcI, R"(\sigma_{pcI})", "σpcI");
+  const float sl3 = (55.0f + 300.0f * spc_loss / grade) / (1.0f + 15.0f * rho);
   if (const std::string r = beyond("预应力损失σl3", sl3, 7, 2); !r.empty()) return stop(rp, r);
-  rp.book({R"($\sigma_{l3}=\frac{55+300\sigma_{pcI}/f_{cu}}{1+15\rho}=\frac{55+300\times)", F(spcI, 7, 2), "/",
+  rp.book({R"($\sigma_{l3}=\frac{55+300\sigma_{pcI}/f_{cu}}{1+15\rho}=\frac{55+300\times)", F(spc_loss, 7, 2), "/",
            I(fcu, 3), R"(}{1+15\times)", F(rho, 7, 4), "}=", F(sl3, 7, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(由季节温差造成的预应力损失$\sigma_{l4}$\\[5pt])");
   const float sl4 = fl(in.KDT) * 9.0e-6f * Ef;
@@ -344,8 +345,9 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   // 14. Deflection (GB50367-2013 11.2.9, GB50010-2010 7.2.4).
   rp.book(R"(4、挠度验算\\[5pt])");
   rp.book(R"(据GB50010-2010式(7.2.4)\\[5pt])");
-  const float gamma = (0.7f + 120.0f / fl(h)) * gamma_m;
-  rp.book({R"($\gamma=(0.7+120/h)\gamma_m=(0.7+120/)", I(h, 4), R"()\times)", F(gamma_m, 4, 2), "=",
+  const int hg = plasticity_height(rp, h);
+  const float gamma = (0.7f + 120.0f / fl(hg)) * gamma_m;
+  rp.book({R"($\gamma=(0.7+120/h)\gamma_m=(0.7+120/)", I(hg, 4), R"()\times)", F(gamma_m, 4, 2), "=",
            F(gamma, 5, 2), R"($\\[9pt])"});
   rp.book(R"(据GB50367-2013式(11.2.9-5)\\[5pt])");
   const float Mcr = (spc + gamma * ftk) * W;
@@ -375,16 +377,29 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
     Bs = 0.85f * Ec * Ic;
     rp.book({R"($B_s=0.85E_cI=)", Ffit(Bs / 1.0e12f, 6, 2), R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
   }
+  // The long-term stiffness of a prestressed member (GB50010-2010 7.2.2-1,
+  // theta = 2.0 of 7.2.5). The dialog gives no quasi-permanent moment: the
+  // whole characteristic moment is taken as quasi-permanent, Mq = Mk, the
+  // reading on the safe side (B = Bs/2).
+  const float Mq = Mk;
+  rp.book(R"(考虑荷载长期作用影响的刚度$B$(GB50010-2010式(7.2.2-1),\ $\theta=2.0$)\\[5pt])");
+  rp.book(R"(未输入准永久组合弯矩,\ 偏于安全取$M_q=M_k$\\[5pt])");
+  rp.result(" 未输入准永久组合弯矩, 偏于安全取Mq=Mk, θ=2.0");
+  const float B = prestressed_long_term_stiffness(Bs, Mk, Mq);
+  rp.book({R"($B=\frac{M_kB_s}{M_q(\theta -1)+M_k}=\frac{)", Ffit(Mk, 7, 2), R"(\times)", Ffit(Bs / 1.0e12f, 7, 3),
+           R"(\times10^{12}}{)", Ffit(Mq, 7, 2), R"(\times(2-1)+)", Ffit(Mk, 7, 2), "}=", Ffit(B / 1.0e12f, 7, 3),
+           R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
+  rp.result({" 长期刚度B=Mk×Bs/[Mq(θ-1)+Mk]=", Ffit(B / 1.0e12f, 7, 3), "×10^12N·mm^2"});
   rp.book(R"(加固后此简支梁在均布荷载作用下的挠度为：\\[5pt])");
-  const float f = 5.0f * Mk * 1.0e6f * fl(l) * fl(l) / (48.0f * Bs);
+  const float f = 5.0f * Mk * 1.0e6f * fl(l) * fl(l) / (48.0f * B);
   const float lf = fl(l) / f;
   // A deflection of a metre and more, beyond the F6.2 of the summary, is
   // beyond the method; a small one gives l/f in full.
   if (!prints(f, 6, 2)) return stop(rp, beyond_output("挠度f/mm", f));
-  rp.book({R"($f=\frac{5M_kl^2}{48B_s}=\frac{5\times)", Ffit(Mk, 7, 2), R"(\times10^6\times)", I(l, 6),
-           R"(^2}{48\times)", Ffit(Bs / 1.0e12f, 7, 3), R"(\times10^{12}}=)", F(f, 9, 3), "mm=l/", Ffit(lf, 9, 1),
+  rp.book({R"($f=\frac{5M_kl^2}{48B}=\frac{5\times)", Ffit(Mk, 7, 2), R"(\times10^6\times)", I(l, 6),
+           R"(^2}{48\times)", Ffit(B / 1.0e12f, 7, 3), R"(\times10^{12}}=)", F(f, 9, 3), "mm=l/", Ffit(lf, 9, 1),
            R"($\\[9pt])"});
-  rp.result({" 加固后简支梁挠度f=5Mk×Lo×Lo/(48Bs)=", F(f, 9, 3), "mm=Lo/", Ffit(lf, 9, 1)});
+  rp.result({" 加固后简支梁挠度f=5Mk×Lo×Lo/(48B)=", F(f, 9, 3), "mm=Lo/", Ffit(lf, 9, 1)});
 
   // 15. Summary.
   std::string status;

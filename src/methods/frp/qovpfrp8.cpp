@@ -171,9 +171,10 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
   rp.book({R"($\rho=\frac{A_fE_f/E_s+A_s}{A_c+\alpha_EA_s}=\frac{)", F(Af, 7, 1), R"(\times)", F(kEf, 7, 0), "/",
            F(m.Es, 8, 0), "+", F(As, 7, 1), "}{", F(m.Ac, 9, 0), "+", F(m.aEs, 6, 2), R"(\times)", F(As, 7, 1),
            "}=", F(rho, 7, 5), R"($\\[9pt])"});
-  m.sl3 = (30.0f + 8.0f * spcI) / (1.0f + 15.0f * rho);
+  const float spc_loss = creep_loss_precompression(rp, spcI, R"(\sigma_{pc})", "σpc");
+  m.sl3 = (30.0f + 8.0f * spc_loss) / (1.0f + 15.0f * rho);
   if (!prints(m.sl3, 7, 2)) return beyond(rp, beyond_output("预应力损失σl3", m.sl3));
-  rp.book({R"($\sigma_{l3}=\frac{30+8\sigma_{pc}}{1+15\rho}=\frac{30+8\times)", F(spcI, 7, 2), R"(}{1+15\times)",
+  rp.book({R"($\sigma_{l3}=\frac{30+8\sigma_{pc}}{1+15\rho}=\frac{30+8\times)", F(spc_loss, 7, 2), R"(}{1+15\times)",
            Ffit(rho, 7, 4), "}=", F(m.sl3, 7, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(由季节温差造成的预应力损失$\sigma_{l4}$\\[5pt])");
   const float sl4 = fl(in.KDT) * 9.0e-6f * kEf;
@@ -344,11 +345,12 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
   rp.book({R"($\sigma_{f,md}=min{\{f_{fd}, E_f\epsilon_{fep,m1}, E_f\epsilon_{fe,m2}+\sigma_{pe}\}}=)", F(sfmd, 9, 1),
            R"(N/mm^2$\\[9pt])"});
 
-  // 4. Compression-zone factor.
-  const float om = 0.5f + 0.5f * (m.ffd / kEf) / efep;
+  // 4. Compression-zone factor, 1.0 at most (GB50608-2020 5.2.4).
+  float om = 0.5f + 0.5f * (m.ffd / kEf) / efep;
   rp.result({" ω=0.5+0.5×(Ffd/Ef)/ε_{fep,m1}=", F(om, 5, 3)});
   rp.book({R"($\omega=0.5+0.5\frac{f_{fd}/E_f}{\epsilon_{fep,m1}}=0.5+0.5\times\frac{)", F(m.ffd, 9, 1), "/",
            F(kEf, 9, 0), "}{", F(efep, 9, 5), "}=", F(om, 5, 3), R"($\\[9pt])"});
+  om = hold_block_factor(rp, om);
 
   // 5. Depth of the compression zone over the full width.
   const int w = tee ? bf : b;
@@ -539,9 +541,10 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
     rp.book({R"(换算截面下边缘的截面系数$W_0=I_0/y_0=)", Ffit(m.I0 / 1.0e9f, 9, 2), R"(\times10^9/)", F(m.y0, 7, 1), "=",
              Ffit(W0 / 1.0e6f, 8, 3), R"(\times10^6mm^3$\\[9pt])"});
     const bool flange = bf > 0;
-    const float gamma = (0.7f + 120.0f / fl(h)) * (flange ? 1.50f : 1.55f);
+    const int hg = plasticity_height(rp, h);
+    const float gamma = (0.7f + 120.0f / fl(hg)) * (flange ? 1.50f : 1.55f);
     rp.book({flange ? R"($\gamma=(0.7+120/h)\times1.50=(0.7+120/)" : R"($\gamma=(0.7+120/h)\times1.55=(0.7+120/)",
-             I(h, 4), flange ? R"()\times1.50=)" : R"()\times1.55=)", F(gamma, 7, 2), R"($\\[9pt])"});
+             I(hg, 4), flange ? R"()\times1.50=)" : R"()\times1.55=)", F(gamma, 7, 2), R"($\\[9pt])"});
     const float Mcr = (m.spc2 + gamma * m.ftk) * W0 / 1.0e6f;
     rp.book({R"($M_{cr}=(\sigma_{pc}+\gamma f_{tk})W_0=()", F(m.spc2, 6, 2), "+", F(gamma, 7, 2), R"(\times)",
              F(m.ftk, 5, 2), R"()\times)", Ffit(W0 / 1.0e6f, 8, 3), R"(\times10^6=)", Ffit(Mcr, 7, 2), R"(kN\bullet m$\\[9pt])"});
@@ -562,7 +565,7 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
 
   // 12. Long-term stiffness, theta = 2.
   rp.book(R"(采用荷载标准组合时受弯构件考虑荷载长期作用影响的刚度$B$\\[9pt])");
-  const float B = Mk * Bs / (m.Mq * (2.0f - 1.0f) + Mk);
+  const float B = prestressed_long_term_stiffness(Bs, Mk, m.Mq);
   rp.book({R"($B=\frac{M_kB_s}{M_q(\theta -1)+M_k}=\frac{)", F(Mk, 9, 2), R"(\times)", Ffit(Bs / 1.0e12f, 9, 2),
            R"(\times10^{12}}{)", F(m.Mq, 9, 2), R"(\times(2-1)+)", F(Mk, 9, 2), "}=", Ffit(B / 1.0e12f, 9, 2),
            R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
@@ -591,6 +594,13 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
   if (f > 0.0f && !prints(f, 7, 3)) return beyond(rp, beyond_output("挠度f/mm", f)), "";
   const float Mu = m.Mu / 1.0e6f;
   const std::string crack = wmax > 0.0f ? line({"Wmax=", Ffit(wmax, 7, 3), "mm"}) : std::string("不出现裂缝");
+  // A net deflection that prints as zero is neither a sag nor a camber: the
+  // camber cancels the deflection (and l/f has no value).
+  if (std::fabs(f) < 0.0005f) {
+    rp.book(R"(扣除反拱后简支梁在均布荷载作用下的挠度为：$f=f_1-f_v=0.000mm$,\ 反拱与挠度相抵，梁跨中无挠度\\[9pt])");
+    rp.result(" 扣除反拱后简支梁在均布荷载作用下的挠度为：f=f1-fv=0.000mm, 反拱与挠度相抵，梁跨中无挠度");
+    return line({"Mu=", Ffit(Mu, 9, 2), "kN·m;", crack, ",f=0.000mm,反拱与挠度相抵，梁跨中无挠度"});
+  }
   if (f > 0.0f) {
     const float lf = fl(l) / f;
     rp.book({R"(扣除反拱后简支梁在均布荷载作用下的挠度为：$f=f_1-f_v=)", Ffit(f, 7, 3), "mm=l/", Ffit(lf, 9, 1),

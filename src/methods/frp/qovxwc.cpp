@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "basis/cpjfh.h"
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/second_order.h"
 #include "basis/output_limits.h"
+#include "basis/seismic_section.h"
 #include "basis/stability.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
@@ -123,7 +125,7 @@ float wrapped_magnifier(Report& rp, const WrappedCircleInput& in, float fc, floa
 void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   const int D = in.IH, a = in.IA, h0 = D - a, lc = in.LH0;
   const float fcu = static_cast<float>(in.ICS), fD = static_cast<float>(D), As = in.AS;
-  const float Nn = 1000.0f * in.ZL;
+  float Nn = 1000.0f * in.ZL;  // N; seismic: gamma_RE N (step 3)
 
   // 1. Materials (GB50010-2010 table 4.2.3-1), head and figure.
   int year = 0, month = 0, day = 0;
@@ -142,19 +144,21 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   if (2 * a >= D)
     return stop(rp, "错误！纵筋中心至截面近边距离a=" + std::to_string(a) + "mm，不小于半径D/2，无法计算！");
 
-  // 3. GB50011-2010 5.4.2: the seismic check as the moment times gamma_RE.
+  // 3. Seismic design: gamma_RE by the axial ratio (0.75 below 0.15, else
+  // 0.80, GB50011-2010 table 5.4.2); gamma_RE S <= R: N and the moment times
+  // gamma_RE together, the static check follows (5.4.2).
   if (in.KDZ == 1) {
-    const bool high = Nn / (fc * A) >= 0.15f;
-    in.XM *= high ? 0.8f : 0.75f;
-    if (high) {
-      rp.result({" 抗震计算相当于将作用弯矩乘以γRE=0.8(n≥0.15), M=0.8Me=", F(in.XM, 15, 2), "kN·m用于计算"});
-      rp.book({R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.8(n\geq 0.15),\ M=0.8M_e=)", F(in.XM, 15, 2),
-               R"(kN\bullet m$用于计算\\[9pt])"});
-    } else {
-      rp.result({" 抗震计算相当于将作用弯矩乘以γRE=0.75(n<0.15), M=0.75Me=", F(in.XM, 15, 2), "kN·m用于计算"});
-      rp.book({R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.75(n<0.15),\ M=0.75M_e=)", F(in.XM, 15, 2),
-               R"(kN\bullet m$用于计算\\[9pt])"});
-    }
+    const float n = Nn / (fc * A);
+    const float gre = n >= 0.15f ? 0.8f : 0.75f;
+    rp.result({" 抗震设计, n=N/(Fc×A)=", Ffit(n, 5, 3), n >= 0.15f ? "≥0.15, γRE=0.80" : "<0.15, γRE=0.75"});
+    rp.book({R"(抗震设计,\ $n=N/(f_cA)=)", Ffit(n, 5, 3),
+             n >= 0.15f ? R"(\geq0.15,\ \gamma_{RE}=0.80$\\[9pt])" : R"(<0.15,\ \gamma_{RE}=0.75$\\[9pt])"});
+    const basis::SectionActions act = basis::seismic_section_actions(gre, {in.ZL, in.XM, 0.0f});
+    basis::write_seismic_axial_force(rp, gre, in.ZL, act.N, basis::kGammaRE);
+    basis::write_seismic_moment(rp, "Mm", "M_m", gre, in.XM, act.Mm, basis::kGammaRE);
+    basis::write_seismic_static_follows(rp);
+    in.ZL = act.N, in.XM = act.Mm;
+    Nn = 1000.0f * in.ZL;
   }
   // The sign of an end moment only gives its direction on the symmetric
   // section: the demand is its size.
@@ -209,13 +213,17 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   // cannot carry N at all (emax = 0, reported above) carries none.
   // An eccentricity of 10 km and more (N almost nil) is beyond its F9.1.
   if (!prints(emax, 9, 1)) return stop(rp, beyond_output("原柱最大偏心距emax/mm", emax));
+  // A column that cannot take N even at ea carries no end moment: not
+  // enough, whatever the moment.
   if (emax > 0.0f) {
-    const float e2max = (emax - ea) / etans, M2max = Nn * e2max;
+    const basis::EndEccentricity e2max = basis::largest_end_eccentricity(emax, ea, etans);
+    const float M2max = Nn * e2max.taken;
     rp.book({R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()", F(emax, 9, 1), "-", F(ea, 5, 1), ")/",
-             F(etans, 5, 3), "=", F(e2max, 9, 1), R"(mm$\\[9pt])"});
-    rp.book({R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(Nn, 12, 1), R"(\times)", F(e2max, 9, 1), "=",
+             F(etans, 5, 3), "=", F(e2max.found, 9, 1), R"(mm$\\[9pt])"});
+    if (e2max.none()) basis::lines::no_end_moment(rp, "原柱");
+    rp.book({R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(Nn, 12, 1), R"(\times)", F(e2max.taken, 9, 1), "=",
              basis::Ffit(M2max / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
-    if (M2max >= M) {
+    if (!e2max.none() && M2max >= M) {
       rp.book(R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])");
       rp.result(" Mmmax≥M, 原柱承担力足够，不需要加固！");
       finish_book(rp, "Mmmax≥M, 原柱承担力足够，不需要加固！", 0);
@@ -257,31 +265,37 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
 
   // 10-13. Its capacity for the end moment; none when it cannot carry N.
   float M2max = 0.0f;
+  bool carries = false;  // an end moment at N (emax > ea)
   if (emax > 0.0f) {
     const float eta = wrapped_magnifier(rp, in, fc, fcc, A, Nn, epsk, eps, betaj, e2 + ea);
     if (!prints(eta, 5, 3)) return stop(rp, beyond_output("弯矩增大系数η", eta));
-    const float e2max = (emax - ea) / eta;
-    M2max = Nn * e2max;
+    const basis::EndEccentricity e2max = basis::largest_end_eccentricity(emax, ea, eta);
+    carries = !e2max.none();
+    M2max = Nn * e2max.taken;
     rp.book({R"(加固后柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta=()", F(emax, 9, 1), "-", F(ea, 5, 1), ")/",
-             F(eta, 5, 3), "=", F(e2max, 9, 1), R"(mm$\\[9pt])"});
+             F(eta, 5, 3), "=", F(e2max.found, 9, 1), R"(mm$\\[9pt])"});
     rp.result({" 加固后柱端能承担的最大偏心距e_{2max}=(e_{max}-e_a)/η=(", F(emax, 9, 1), "-", F(ea, 5, 1), ")/",
-               F(eta, 5, 3), "=", F(e2max, 9, 1), "mm"});
-    rp.book({R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(Nn, 12, 1), R"(\times)", F(e2max, 9, 1), "=",
+               F(eta, 5, 3), "=", F(e2max.found, 9, 1), "mm"});
+    if (e2max.none()) basis::lines::no_end_moment(rp, "加固后柱");
+    rp.book({R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(Nn, 12, 1), R"(\times)", F(e2max.taken, 9, 1), "=",
              basis::Ffit(M2max / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
-    rp.result({" 加固后柱端能承担的最大弯矩M_{2max}=Ne_{2max}=", F(Nn, 12, 1), "×", F(e2max, 9, 1), "=",
+    rp.result({" 加固后柱端能承担的最大弯矩M_{2max}=Ne_{2max}=", F(Nn, 12, 1), "×", F(e2max.taken, 9, 1), "=",
                basis::Ffit(M2max / 1.0e6f, 9, 2), "kN·m"});
   }
 
-  // 14. The verdict.
+  // 14. The verdict; a wrapped column that carries no end moment is not
+  // enough whatever the moment.
   std::string summary;
-  if (emax > 0.0f && M2max >= M) {
+  if (carries && M2max >= M) {
     rp.book(R"($M_{mmax}\geq M$,\ 加固后柱承担力足够！\\[9pt])");
     rp.result(" Mmmax≥M, 加固后柱承担力足够！");
     summary = line({"Mmmax=", basis::Ffit(M2max / 1.0e6f, 9, 2), "kN·m≥M, 加固后柱承担力足够！"});
   } else {
     rp.book(R"($M_{mmax}< M$,\ 加固后柱承担力不足，需继续加固！\\[9pt])");
     rp.result(" Mmmax＜M, 加固后柱承担力不足，需继续加固！");
-    summary = line({"Mmmax=", basis::Ffit(M2max / 1.0e6f, 9, 2), "kN·m＜M, 加固后柱承担力不足！"});
+    summary = emax > 0.0f && !carries
+                  ? "e2max<0, 加固后柱不能承担柱端弯矩，Mmmax=0, 加固后柱承担力不足！"
+                  : line({"Mmmax=", basis::Ffit(M2max / 1.0e6f, 9, 2), "kN·m＜M, 加固后柱承担力不足！"});
   }
 
   if (fcc <= fc) {

@@ -123,11 +123,13 @@ void CALEPSI(Report& rp, const int& a, const int& b, const int& b_fp, const int&
     rp.result({" Ate=0.5bh=0.5×", I(b, 4), "×", I(h, 4), "=", F(Ate, 9, 0), "mm^2"});
   }
 
-  // 3. Reinforcement ratio of the effective tension area.
-  const float rte = As / Ate;
+  // 3. Reinforcement ratio of the effective tension area, 0.01 at least
+  // (GB50010-2010 7.1.2).
+  float rte = As / Ate;
   rp.book({R"($\rho_{te}=A_s/A_{te}=)", F(As, 7, 1), "/", F(Ate, 9, 0), "=", F(rte, 9, 5),
            R"($\\[9pt])"});
   rp.result({" ρte=As/Ate=", F(As, 7, 1), "/", F(Ate, 9, 0), "=", F(rte, 9, 5)});
+  rte = basis::clamp_effective_ratio(rp, rte, {.result = " ρte<0.01, 取ρte=0.01"});
 
   // 4. Strain distribution factor of the tension steel, 0.2 .. 1.0 (a product
   // sigma_si*rho_te lost to underflow stands for its lower limit).
@@ -286,6 +288,13 @@ void CAL2EPSM1(Report& rp, const int& /*a_sp*/, const int& b, const int& b_fp, c
            F(eps_i, 7, 4), R"()-0.8\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4),
            R"(\times0.0033=)", F(C, 12, 2), R"($\\[9pt])"});
   solve(rp, h, A, B, C, P, eps_i, flag, x, eps_fem1);
+}
+
+float hold_block_factor(Report& rp, float omega) {
+  if (!(omega > 1.0f)) return omega;
+  rp.book(R"($\omega>1.0$,\ 取$\omega=1.0$\\[9pt])");
+  rp.result(" ω>1.0, 取ω=1.0");
+  return 1.0f;
 }
 
 }  // namespace qov::frp

@@ -50,4 +50,10 @@ void CAL2EPSM1(Report& rp, const int& a_sp, const int& b, const int& b_fp, const
                const float& As_p, const float& Ef, const float& eps_i, const float& fc,
                const float& fy, float& x, float& eps_fem1);
 
+// The factor omega of the compression block (GB50608-2020 5.2.4) held to
+// 1.0 at most: a block of more than the concrete's own strength has no
+// meaning (the sheet's strain ratio above one means the concrete crushes
+// first and the whole block acts). With the lines that say so when held.
+float hold_block_factor(Report& rp, float omega);
+
 }  // namespace qov::frp

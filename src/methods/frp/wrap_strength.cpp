@@ -2,7 +2,9 @@
 
 #include "basis/output_limits.h"
 #include "methods/frp/column_wrap.h"
+#include "methods/frp/fibre608.h"
 #include "methods/frp/finish_book.h"
+#include "platform/fortran.h"
 #include "platform/line.h"
 
 namespace qov::frp {
@@ -50,17 +52,24 @@ float confinement_stiffness(Report& rp, float Ef, float tf, float fck, float R) 
 }
 
 float design_rupture_strain(Report& rp, int kind, int environment, float epsk) {
-  // gamma_f gamma_e with the confinement factors gamma_e of the wraps: carbon
-  // 1.0 indoor and 1.25 outdoor, glass 1.1 and 1.4. They are not the
-  // bonded-sheet factors of GETGAME (carbon 1.1 outdoor, glass 1.25 indoor).
-  const bool carbon = kind >= 1 && kind <= 4, outdoor = environment == 2;
-  const float divisor = carbon ? (outdoor ? 1.75f : 1.4f) : (outdoor ? 1.96f : 1.54f);
-  const char* printed = carbon ? (outdoor ? R"(1.4\times1.25)" : R"(1.4\times1.0)")
-                               : (outdoor ? R"(1.4\times1.4)" : R"(1.4\times1.1)");
-  const float eps = epsk / divisor;
+  // gamma_f = 1.4 and gamma_e of the one table of GB50608-2020 (GETGAME),
+  // the factor the bonded sheets of the same products take: carbon 1.0
+  // indoors, 1.1 outdoors; glass 1.25 and 1.4.
+  const float ge = GETGAME(kind, environment);
+  // The factor as the table writes it: 1.0, 1.1, 1.25, 1.4 (the wraps take
+  // carbon and glass indoors and outdoors only).
+  std::string factor = Fw(ge, 4, 2);
+  if (factor.back() == '0') factor.pop_back();
+  const std::string printed = ge == 1.0f    ? R"(1.4\times1.0)"
+                              : ge == 1.1f  ? R"(1.4\times1.1)"
+                              : ge == 1.25f ? R"(1.4\times1.25)"
+                              : ge == 1.4f  ? R"(1.4\times1.4)"
+                                            : std::string(R"(1.4\times)") + factor;
+  const float eps = epsk / (1.4f * ge);
   rp.book(R"(约束混凝土柱中纤维布环向极限应变设计值$\epsilon_{ru}$\\[9pt])");
   rp.book({R"($\epsilon_{ru}=\frac{\epsilon_{ru,k}}{\gamma_f \gamma_e}=\frac{)", F(epsk, 9, 6), "}{", printed,
            "}=", F(eps, 9, 6), R"($\\[9pt])"});
+  rp.result({" εru=εru,k/(γf×γe)=", F(epsk, 9, 6), "/(1.4×", factor, ")=", F(eps, 9, 6)});
   return eps;
 }
 

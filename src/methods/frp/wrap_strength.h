@@ -22,8 +22,9 @@ bool wrap_slenderness(Report& rp, int lc, const std::string& side, float ratio, 
 float confinement_stiffness(Report& rp, float Ef, float tf, float fck, float R);
 
 // The design hoop rupture strain eps_ru = eps_ru,k/(gamma_f gamma_e),
-// gamma_f = 1.4 and gamma_e by the fibre (carbon 1..4) and the environment
-// (2 ordinary outdoor).
+// gamma_f = 1.4 and gamma_e = GETGAME(kind, environment), the environment
+// factor of GB50608-2020 that every fibre type of the group takes (1 indoor,
+// 2 ordinary outdoor).
 float design_rupture_strain(Report& rp, int kind, int environment, float epsk);
 
 // fcc = fc + 3.5 (Ef tf/R)(ks - 6.5/beta_j) eps_ru, at most 1.75 fc

@@ -120,6 +120,11 @@ void JDDLG(int MODE, int LPATH, std::string& PATH, const JointType& type, std::s
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.JG);
   WDialogGetCheckBox(kOneSideBeam, in.KSBM);
   NAME = member_name(kMemberName);
+  // The confinement factor against the joint (GB50010-2010 11.6.3, which
+  // GB50023-2009 E.0.8 refers to); the appraisal does not ask for intensity 9.
+  const basis::EtaBar bar = basis::joint_eta_bar(in.ETA, in.KSBM == 1, in.LB, in.IB0, in.IEC,
+                                                 basis::NinthGradeOne::Unknown);
+  if (bar != basis::EtaBar::None) checks.count(eta_refusal(bar, false));
 
   std::string first, second;
   for (int v : {in.IA, in.IAB, in.IB0, in.IH0, in.LB, in.HB, in.IC0, in.ISS, in.JG, in.JS, in.JZS,

@@ -25,9 +25,10 @@ namespace {
 
 const char* const kHeader = " 这是qovJoint屏幕交互输入形成的输入数据文件";
 
-// Two values of the 903-905 files that no field sets: what the last file read
-// held (0 before any).
-int kept_nf = 0, kept_lh0 = 0;
+// A value of the 903-905 files that no field sets: what the last file read
+// held (0 before any). The slot before it, NF, holds the box of a grade-one
+// frame of intensity 9.
+int kept_lh0 = 0;
 
 void preview(const JointType& type, const JointInput& in) {
   if (type.enlarged) {
@@ -98,7 +99,7 @@ bool read_file(const JointType& type, const std::string& file, JointInput& in) {
   }
   if (!f.accepted()) return false;
   in = t;
-  if (!type.rope) kept_nf = nf, kept_lh0 = lh0;
+  if (!type.rope) in.N9 = nf == 1 ? 1 : 0, kept_lh0 = lh0;
   return true;
 }
 
@@ -141,6 +142,7 @@ void fill(const JointType& type, const std::string& file, JointInput& in) {
   } else {
     WDialogPutInteger(kEnlargedWidth, in.IB);
     WDialogPutInteger(kEnlargedDepth, in.IH);
+    put_flag(kNinthDegreeFrame, in.N9);
   }
 }
 
@@ -166,7 +168,7 @@ void write_file(const JointType& type, const std::string& file, const JointInput
                    in.ISS, in.JSS, in.JG, in.JS, in.JZS, in.IEC});
       names1 = " IA,IAB,IB,IB0,IH,IH0,LB,HB,IC0,ICS,ISS,JSS,JG,JS,JZS,IEC";
     }
-    ints(second, {in.KSBM, kept_nf, 1, in.LABC});
+    ints(second, {in.KSBM, in.N9, 1, in.LABC});
     second += "," + Iw(kept_lh0, 7);
     const int w = type.check ? 11 : 9;
     for (float v : {in.ETA, in.VJ, in.ZL}) second += "," + Fw(v, w, 2);
@@ -275,7 +277,23 @@ void JGPDLGR(int MODE, int LPATH, std::string& PATH, const JointType& type, std:
   GTCOMBGJ(kStirrupGrade, BAR_GRADES, in.ISS);
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.JG);
   WDialogGetCheckBox(kOneSideBeam, in.KSBM);
+  if (!type.rope) WDialogGetCheckBox(kNinthDegreeFrame, in.N9);
   NAME = member_name(kMemberName);
+
+  // The confinement factor against the joint as built (GB50010-2010
+  // 11.6.3): the enlarged column's width for 904 and 905, where the beams'
+  // sides are not asked; the crossed strands of 902 leave them unasked too.
+  // The strand types (901, 902) are those of joints outside intensity 9.
+  {
+    using basis::NinthGradeOne;
+    const bool crossed = type.rope && !type.mesh;
+    const bool one_side = !type.enlarged && !crossed && in.KSBM == 1;
+    const NinthGradeOne ninth =
+        type.rope ? NinthGradeOne::No : (in.N9 == 1 ? NinthGradeOne::Yes : NinthGradeOne::No);
+    const basis::EtaBar bar = basis::joint_eta_bar(
+        in.ETA, one_side, in.LB, type.enlarged ? in.IB : in.IB0, in.IEC, ninth);
+    if (bar != basis::EtaBar::None) checks.count(eta_refusal(bar, type.enlarged));
+  }
 
   write_file(type, file, in);
   if (type.enlarged) in.KSBM = 0;

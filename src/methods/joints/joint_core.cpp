@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "basis/bars.h"
+#include "basis/concrete_factors.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 
@@ -18,6 +19,11 @@ int joint_width(int bc, int hc, int bb, int e0) {
   // e_0 beyond b_c/4 counts as b_c/4.
   const float t = static_cast<float>(bc / 2 + bb / 2 + hc / 4) - 0.25f * static_cast<float>(bc);
   return std::min(static_cast<int>(t), wide);
+}
+
+basis::JointFormula joint_formula(int labc, bool ninth) {
+  if (labc <= 2) return basis::JointFormula::Appraisal;
+  return ninth ? basis::JointFormula::NinthGradeOne : basis::JointFormula::Other;
 }
 
 JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
@@ -39,7 +45,7 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
                F(fyv, 5, 0), "MPa; ηj=", F(in.eta, 4, 2), "; 箍筋:肢数=", I(in.legs, 2),
                ", 直径=", I(in.stirrup_d, 2), ", s=", I(in.s, 3), "mm"});
   }
-  rp.result(" 非9度一级抗震框架节点");
+  rp.result(in.ninth ? " 9度的一级抗震框架节点" : " 非9度一级抗震框架节点");
 
   JointCore out;
   out.bj = joint_width(in.bc, in.hc, in.bb, in.e0);
@@ -73,11 +79,12 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
   if (n < 0.0f) n = 0.0f;
   rp.result({" FN=", F(n, 15, 2), "N; ec=", I(in.e0, 4), "mm"});
 
-  // Section limit.
-  out.limit = 0.3f * in.eta * fc * bj * hc / g;
+  // Section limit (11.6.3), beta_c of the joint's concrete.
+  const float beta = basis::beta_c(grade);
+  out.limit = basis::joint_section_limit(in.eta, beta, fc, bj, hc, g);
   rp.book({R"($[V_j]=0.3\eta_j f_cb_jh_j/\gamma_{Ra}=0.3\times)", F(in.eta, 4, 2), R"(\times)",
-           F(fc, 5, 2), R"(\times)", I(out.bj, 4), R"(\times)", F(hc, 6, 0), "/", F(g, 6, 4), "=",
-           F(out.limit / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+           F(beta, 5, 3), R"(\times)", F(fc, 5, 2), R"(\times)", I(out.bj, 4), R"(\times)",
+           F(hc, 6, 0), "/", F(g, 6, 4), "=", F(out.limit / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   // A joint of metres (a limit of a million kN and more) in full.
   rp.result({" [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=", basis::Ffit(out.limit / 1000.0f, 9, 2), "kN"});
   rp.status(line({"[Vj]=0.3ηj×βc×Fc×bj×hj/γRa=", basis::Ffit(out.limit / 1000.0f, 9, 2), "kN"}));
@@ -85,26 +92,32 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
   // Capacity.
   const int hb0 = in.hb - in.as;
   const float vs = fyv * asvj * static_cast<float>(hb0 - in.as2) / static_cast<float>(in.s);
-  if (in.labc <= 2) {
+  const basis::JointFormula formula = joint_formula(in.labc, in.ninth);
+  const float vcn = basis::joint_concrete_share(formula, in.eta, fc, ft, bj, hc, n, bc);
+  out.Vcs = (vcn + vs) / g;
+  if (formula == basis::JointFormula::Appraisal) {
     rp.book(R"(根据GB50023-2009公式(E.0.8-2)\\[9pt])");
     rp.book(R"($V_{cs}=\frac{1}{\gamma_{Ra}}(0.1\eta_j f_cb_jh_j+)"
             R"(0.1\eta_j N\frac{b_j}{b_c}+f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s})$\\[9pt])");
-    const float vc = 0.1f * in.eta * fc * bj * hc;
-    const float vn = 0.1f * in.eta * n * bj / bc;
-    out.Vcs = (vc + vn + vs) / g;
     rp.result({" Vcs=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=",
                F(out.Vcs / 1000.0f, 9, 2), "kN"});
     rp.book({R"(\indent$=\frac{1}{)", F(g, 7, 4), R"(}(0.1\times)", F(in.eta, 4, 2), R"(\times)",
              F(fc, 5, 2), R"(\times)", I(out.bj, 5), R"(\times)", F(hc, 6, 0), R"(+0.1\times)",
              F(in.eta, 4, 2), R"(\times)", F(n, 9, 0), R"(\times\frac{)", I(out.bj, 5), "}{",
              I(in.bc, 5), R"(})$\\[9pt])"});
+  } else if (formula == basis::JointFormula::NinthGradeOne) {
+    // A grade-one frame of intensity 9: no share of the axial force.
+    rp.book(R"(9度的一级抗震框架节点,\ 根据GB50010-2010公式(11.6.4-1)\\[9pt])");
+    rp.book(R"($V_{cs}=\frac{1}{\gamma_{Ra}}(0.9\eta_j f_tb_jh_j+)"
+            R"(f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s})$\\[9pt])");
+    rp.result({" Vcs=[0.9ηj×Ft×Bj×Hj+Fyv×Asvj×(Hb0-a\")/s]/γRa=", F(out.Vcs / 1000.0f, 9, 2),
+               "kN"});
+    rp.book({R"(\indent$=\frac{1}{)", F(g, 7, 4), R"(}(0.9\times)", F(in.eta, 4, 2), R"(\times)",
+             F(ft, 4, 2), R"(\times)", I(out.bj, 5), R"(\times)", F(hc, 6, 0), R"()$\\[9pt])"});
   } else {
     rp.book(R"(根据GB50010-2010公式(11.6.4-2)\\[9pt])");
     rp.book(R"($V_{cs}=\frac{1}{\gamma_{Ra}}(1.1\eta_j f_tb_jh_j+)"
             R"(0.05\eta N\frac{b_j}{b_c}+f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s})$\\[9pt])");
-    const float vc = 1.1f * in.eta * ft * bj * hc;
-    const float vn = 0.05f * in.eta * n * bj / bc;
-    out.Vcs = (vc + vn + vs) / g;
     rp.result({" Vcs=[1.1ηj×Ft×Bj×Hj+0.05ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=",
                F(out.Vcs / 1000.0f, 9, 2), "kN"});
     rp.book({R"(\indent$=\frac{1}{)", F(g, 7, 4), R"(}(1.1\times)", F(in.eta, 4, 2), R"(\times)",
@@ -112,7 +125,10 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
              F(in.eta, 4, 2), R"(\times)", F(n, 9, 0), R"(\times\frac{)", I(out.bj, 5), "}{",
              I(in.bc, 5), R"(})$\\[9pt])"});
   }
-  rp.status(line({"Vcs=[Vc+Vn+Fyv×Asvj×(hb0-a\")/(sγRa)]=", F(out.Vcs / 1000.0f, 9, 2), "kN"}));
+  rp.status(line({formula == basis::JointFormula::NinthGradeOne
+                      ? "Vcs=[Vc+Fyv×Asvj×(hb0-a\")/(sγRa)]="
+                      : "Vcs=[Vc+Vn+Fyv×Asvj×(hb0-a\")/(sγRa)]=",
+                  F(out.Vcs / 1000.0f, 9, 2), "kN"}));
   rp.book({R"(\indent$+)", F(fyv, 4, 0), R"(\times)", basis::Ffit(asvj, 6, 1), R"(\times\frac{)", I(hb0, 4),
            "-", I(in.as2, 3), "}{", I(in.s, 3), R"(\times)", F(g, 7, 4), "}=",
            basis::Ffit(out.Vcs / 1000.0f, 7, 2), R"(kN$\\[9pt])"});

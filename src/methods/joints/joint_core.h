@@ -1,10 +1,12 @@
 // Seismic shear resistance of the core of an existing frame joint with a
 // rectangular column: the effective joint width b_j, the section limit
-// [V_j] = 0.3 eta_j f_c b_j h_j / gamma_Ra and the capacity V_cs of the
-// concrete, the upper column's axial force and the joint stirrups, by
-// GB50023-2009 (E.0.8-2) for A- and B-class buildings (older-code f_c) and
-// by GB50010-2010 (11.6.4-2) otherwise.
+// [V_j] = 0.3 eta_j beta_c f_c b_j h_j / gamma_Ra (GB50010-2010 11.6.3) and
+// the capacity V_cs of the concrete, the upper column's axial force and the
+// joint stirrups, by GB50023-2009 (E.0.8-2) for A- and B-class buildings
+// (older-code f_c), by GB50010-2010 (11.6.4-1) for a grade-one frame of
+// intensity 9 and by (11.6.4-2) otherwise.
 #pragma once
+#include "basis/joint_core.h"
 #include "platform/report.h"
 
 namespace qov::joints {
@@ -30,7 +32,12 @@ struct JointCoreInput {
   float gamma_ra = 0.85f;
   float eta = 1.0f;
   float N = 0;             // kN, compression positive
+  bool ninth = false;      // grade-one frame of intensity 9
 };
+
+// The formula of the capacity of a joint of building class labc (1 A, 2 B,
+// 3 C) and of a grade-one frame of intensity 9 or not.
+basis::JointFormula joint_formula(int labc, bool ninth);
 
 struct JointCore {
   int bj = 0;

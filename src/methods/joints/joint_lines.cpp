@@ -7,6 +7,34 @@
 
 namespace qov::joints {
 
+std::string eta_refusal(basis::EtaBar bar, bool enlarged) {
+  using basis::EtaBar;
+  switch (bar) {
+    case EtaBar::OneSide:
+      return "验算方向单侧有梁，约束影响系数ηj应取1.00！";
+    case EtaBar::NarrowBeam:
+      return enlarged ? "梁宽bb小于加固后柱宽b1的1/2，约束影响系数ηj应取1.00！"
+                      : "梁宽bb小于柱宽bc的1/2，约束影响系数ηj应取1.00！";
+    case EtaBar::Eccentric:
+      return "梁柱轴线偏心(e0≠0)，约束影响系数ηj应取1.00！";
+    case EtaBar::NinthTakes125:
+      return "9度的一级抗震框架节点，约束影响系数ηj取1.25！";
+    case EtaBar::NinthOnly:
+      return "约束影响系数ηj=1.25仅用于9度的一级抗震框架节点！";
+    case EtaBar::None:
+      break;
+  }
+  return {};
+}
+
+void book_stirrup_strength_cap(Report& rp, float chosen, float used) {
+  if (!(used < chosen)) return;
+  rp.result({" 箍筋强度", F(chosen, 5, 0), "N/mm^2用于受剪时取", F(used, 4, 0),
+             "N/mm^2 (GB50010-2010第4.2.3条)"});
+  rp.book({R"(\hspace{3.5em}箍筋强度$)", F(chosen, 5, 0), R"(N/mm^2$用于受剪时取$)", F(used, 4, 0),
+           R"(N/mm^2$ (GB50010-2010第4.2.3条)\\)"});
+}
+
 void book_existing_joint(Report& rp, const JointInput& in, float fyv) {
   rp.book(R"(四、输入信息\\)");
   rp.book(R"(1、原构件信息\\)");

@@ -44,6 +44,7 @@ struct JointInput {
   int KSBM = 0;   // 1: beams on one side only (drawings)
   int LS = 0;     // s_w, spacing of the horizontal strands (901)
   int K9 = 0;     // 1: joint already damaged by an earthquake (901)
+  int N9 = 0;     // 1: joint of a grade-one frame of intensity 9 (903-905)
   int LABC = 0;   // building class 1 A, 2 B, 3 C
   float ASW = 0;  // kept in the 901/902 file, not read
   float ETA = 0;  // eta_j

@@ -18,11 +18,13 @@
 #include "basis/bars.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
+#include "basis/shear_limits.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "book/texfigcg.h"
 #include "methods/joints/appraisal.h"
 #include "methods/joints/appraisal_lines.h"
+#include "methods/joints/joint_lines.h"
 
 namespace qov::joints {
 
@@ -145,7 +147,10 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
 
   const float grade = static_cast<float>(in.ICS);
   const float fcm = basis::GETFCMA(rp, grade), fc = basis::GETFCA(rp, grade);
-  const float fy = static_cast<float>(in.ISS), fyv = static_cast<float>(in.JSS);
+  // The stirrup strength chosen, at most 360 N/mm2 in the shear (GB50010-2010
+  // 4.2.3).
+  const float fy = static_cast<float>(in.ISS), fyv_chosen = static_cast<float>(in.JSS);
+  const float fyv = basis::stirrup_shear_strength(fyv_chosen);
   const float asv1 = basis::FASGJ(rp, in.IDG);
   const float asv = static_cast<float>(in.JZS) * asv1;
   const float gamma_m = a_class ? 0.6375f : 0.75f, gamma_v = a_class ? 0.7225f : 0.85f;
@@ -153,6 +158,7 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{y}=)", F(fy, 5, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
+  book_stirrup_strength_cap(rp, fyv_chosen, fyv);
   rp.book({R"(\hspace{2em}3、混凝土弯曲抗压强度$f_{cm}=)", F(fcm, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   rp.result({" b=", I(in.IB, 5), "mm, h=", I(in.IH, 5), "mm, a=", I(in.IA, 3), "mm"});
@@ -196,11 +202,15 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   const int ih0 = pos.h0;
   const float h0 = static_cast<float>(ih0), s = static_cast<float>(in.JS);
   const float r = h0 / b;
-  const float betav = r <= 4.0f ? 0.25f : r < 6.0f ? 0.25f - 0.025f * (r - 4.0f) : 0.2f;
+  const float betav = basis::static_limit_coefficient(r);
   const float limit = betav * fc * b * h0;
   const float v = 0.07f * fc * b * h0 + 1.5f * fyv * asv * h0 / s;
   const float vu = v < limit ? v : limit;
-  const float limite = 0.2f * fc * b * h0 / gamma_v;
+  // The seismic limit is 0.20 for a span-to-depth ratio above 2.5 and 0.15
+  // for one not above (GB50023-2009, the older code's form). The dialog has
+  // no span: the smaller, safe 0.15 is taken and the record says so.
+  const float ke = basis::seismic_beam_limit_coefficient(false);
+  const float limite = basis::seismic_shear_limit(ke, 1.0f, fc, b, h0, gamma_v);
   const float ve = (0.056f * fc * b * h0 + 1.2f * fyv * asv * h0 / s) / gamma_v;
   // Tens of legs at a close spacing in a large beam give stirrup shares
   // beyond the records: beyond the method.
@@ -238,7 +248,8 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   const char* divisor = a_class ? "/0.7225=" : "/0.85=";
   rp.book(R"(有地震作用组合下：按《建筑抗震鉴定标准》GB50023-2009附录E公式计算\\[9pt])");
   rp.book(R"(①抗震设计斜截面限制条件\\[9pt])");
-  rp.book({R"($[V]=0.2f_{c}bh_0/\gamma_{Ra}=0.2\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4),
+  rp.book(R"(未输入梁的跨高比，按跨高比不大于2.5取$0.15$（偏于安全）\\[9pt])");
+  rp.book({R"($[V]=0.15f_{c}bh_0/\gamma_{Ra}=0.15\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4),
            R"(\times)", I(ih0, 4), divisor, F(limite / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   rp.book(R"(②抗震设计斜截面受剪承载力\\[9pt])");
   rp.book(R"($V=(0.056f_{c}bh_0+1.2f_{yv}h_0A_{sv}/s)/\gamma_{Ra}$\\[9pt])");
@@ -249,7 +260,8 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book({R"($V_{u}$取$V$和$[V]$的较小者，即$V_{u}=)", F(vue / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   rp.result(" 有地震作用组合下：按《建筑抗震鉴定标准》GB50023-2009附录E公式计算");
   rp.result(" ①抗震设计斜截面限制条件");
-  rp.result({" [V]=0.2Fc×b×h0/γRa=0.2×", F(fc, 4, 1), "×", I(in.IB, 4), "×", I(ih0, 4), divisor,
+  rp.result(" 未输入梁的跨高比，按跨高比不大于2.5取0.15（偏于安全）");
+  rp.result({" [V]=0.15Fc×b×h0/γRa=0.15×", F(fc, 4, 1), "×", I(in.IB, 4), "×", I(ih0, 4), divisor,
              F(limite / 1000.0f, 9, 2), "kN"});
   rp.result(" ②抗震设计斜截面受剪承载力");
   rp.result(" V=(0.056Fc×b×h0+1.2Fyv×h0×Asv/s)/γRa");

@@ -5,7 +5,7 @@
 //   a column end under N (large or small eccentricity by N against
 //   N_b = xi_bk f_cmk b h0);
 //   V_cy2 = 0.16/(lambda + 1.5) f_ck b h0 + f_yvk A_sv h0/s + 0.056 N,
-//   lambda = H_n/(2 h0) <= 3, N <= 0.3 f_ck b h;
+//   lambda = H_n/(2 h0) within 1 ... 3, N <= 0.3 f_ck b h;
 //   V_cy = min(V_cy1, V_cy2).
 #include <algorithm>
 #include <utility>
@@ -13,6 +13,7 @@
 #include "basis/bars.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
+#include "basis/shearspan.h"
 #include "book/texfigcg.h"
 #include "methods/joints/appraisal.h"
 #include "methods/joints/appraisal_lines.h"
@@ -201,11 +202,16 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
   // 6. Shear route.
   rp.book(R"(2、按偏压柱斜截面核算柱受剪承载力\\[9pt])");
   const float lambda = 0.5f * hn / h0;
-  const float lam = std::min(lambda, 3.0f);
-  // lambda before it is held to 3 in full.
+  // Held within 1 and 3 as the seismic column formula it comes from holds
+  // it: below 1 the concrete term would credit a short (captive) column
+  // with shear it does not have.
+  const float lam = basis::column_shear_span(lambda);
+  // lambda before it is held in full.
   rp.book({R"($\lambda=\frac{H_n}{2h_0}=\frac{)", I(in.LH0, 6), R"(}{2\times)", I(ih0, 4), "}=",
            basis::Ffit(lambda, 6, 2),
-           lambda > 3.0f ? R"(>3$,\ 取$\lambda=3$\\[9pt])" : R"($\\[9pt])"});
+           lambda > 3.0f   ? R"(>3$,\ 取$\lambda=3$\\[9pt])"
+           : lambda < 1.0f ? R"(<1$,\ 取$\lambda=1$\\[9pt])"
+                           : R"($\\[9pt])"});
   const float vc = 0.16f * fck * b * h0 / (lam + 1.5f);
   const float nlim = 0.3f * fck * b * h;
   const float nused = n1 <= nlim ? n1 : nlim;
@@ -224,6 +230,8 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book({R"(\indent$=)", F(vc / 1000.0f, 9, 2), "+", F(vs / 1000.0f, 9, 2), "+",
            F(vn / 1000.0f, 9, 2), "=", F(vcy2 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   rp.result(" 2、按偏压柱斜截面核算柱受剪承载力");
+  if (lambda < 1.0f || lambda > 3.0f)
+    rp.result({" λ=Hn/(2h0)=", basis::Ffit(lambda, 6, 2), lambda < 1.0f ? "<1, 取λ=1" : ">3, 取λ=3"});
   rp.result(" Vcy2=0.16Fck×b×h0/(λ+1.5)+Fyvk×Asv×h0/s+0.056N");
   rp.result({" Vcy2=(Vc+Vn+Vs)=(", F(vc / 1000.0f, 9, 2), "+", F(vn / 1000.0f, 9, 2), "+",
              F(vs / 1000.0f, 9, 2), ")=", F(vcy2 / 1000.0f, 9, 2), "kN"});

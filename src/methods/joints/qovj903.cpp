@@ -34,7 +34,8 @@ void QOVJ903(Report& rp, const JointType& type, const std::string& NAME, const J
 
   rp.book(R"(3、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book(R"(\hspace{4em}\=\ 非9度一级抗震框架节点\\)");
+  rp.book(in.N9 == 1 ? R"(\hspace{4em}\=\ 9度的一级抗震框架节点\\)"
+                     : R"(\hspace{4em}\=\ 非9度一级抗震框架节点\\)");
   book_axial_force(rp, in.ZL, false);
   rp.book({R"(\>节点剪力：\ $V_j=)", F(in.VJ, 11, 2), R"(kN$\\)"});
   rp.book(R"(\end{tabbing})");
@@ -61,7 +62,7 @@ void QOVJ903(Report& rp, const JointType& type, const std::string& NAME, const J
       rp, {.bc = in.IB0, .hc = in.IH0, .bb = in.LB, .hb = in.HB, .concrete = in.IC0,
            .stirrup_grade = in.ISS, .stirrup_d = in.JG, .s = in.JS, .e0 = in.IEC, .as = in.IA,
            .as2 = in.IAB, .legs = in.JZS, .labc = in.LABC, .gamma_ra = gra, .eta = in.ETA,
-           .N = in.ZL});
+           .N = in.ZL, .ninth = in.N9 == 1});
   const float vj0 = core.Vcs;
   rp.result({" Vj0=Vsc=", F(vj0 / 1000.0f, 9, 2), "kN"});
   rp.book({R"($V_{j0}=V_{sc}=)", F(vj0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});

@@ -9,6 +9,7 @@
 
 #include "basis/bars.h"
 #include "basis/concrete_factors.h"
+#include "basis/joint_core.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
@@ -22,7 +23,10 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
   const float bc = static_cast<float>(in.IB0), hc = static_cast<float>(in.IH0);
   const float bb = static_cast<float>(in.LB);
   const float beta = basis::beta_c(static_cast<float>(in.IC0));
-  const float fyv = static_cast<float>(in.ISS);
+  // The strength chosen, and as it enters the shear: at most 360 N/mm2
+  // (GB50010-2010 4.2.3).
+  const float fyv_chosen = static_cast<float>(in.ISS);
+  const float fyv = basis::stirrup_shear_strength(fyv_chosen);
   const float fc = basis::GETFCA(rp, static_cast<float>(in.IC0));
   const float gra = in.LABC == 1 ? 0.7225f : 0.85f;
 
@@ -31,16 +35,16 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
              "mm; hb=", I(in.HB, 4), "mm; a=", I(in.IA, 4), "mm; a\"=", I(in.IAB, 4),
              "mm, e0=", I(in.IEC, 4), "mm"});
   if (in.JG == 7)
-    rp.result({" C", I(in.IC0, 2), "; Fc=", F(fc, 5, 1), ";Fyv=", F(fyv, 5, 0), "MPa; ηj=",
+    rp.result({" C", I(in.IC0, 2), "; Fc=", F(fc, 5, 1), ";Fyv=", F(fyv_chosen, 5, 0), "MPa; ηj=",
                F(in.ETA, 4, 2), "; 箍筋:肢数=", I(in.JZS, 2), ", 直径=6.5,s=", I(in.JS, 3), "mm"});
   else
-    rp.result({" C", I(in.IC0, 2), "; Fc=", F(fc, 5, 1), ";Fyv=", F(fyv, 5, 0), "MPa; ηj=",
+    rp.result({" C", I(in.IC0, 2), "; Fc=", F(fc, 5, 1), ";Fyv=", F(fyv_chosen, 5, 0), "MPa; ηj=",
                F(in.ETA, 4, 2), "; 箍筋:肢数=", I(in.JZS, 2), ", 直径=", I(in.JG, 2), ", s=",
                I(in.JS, 3), "mm"});
 
   book_head(rp, type, NAME);
   book::TEXFIGJ0(rp, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM);
-  book_existing_joint(rp, in, fyv);
+  book_existing_joint(rp, in, fyv_chosen);
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -51,6 +55,7 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
 
   rp.book(R"(五、计算系数\\[9pt])");
   rp.book({R"(\hspace{2em}1、箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
+  book_stirrup_strength_cap(rp, fyv_chosen, fyv);
   rp.book({R"(\hspace{2em}2、混凝土抗压强度设计值（据《建筑抗震鉴定标准》表A.0.2-2）$f_{c}=)",
            F(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、约束影响系数$\eta_j=)", F(in.ETA, 4, 2), R"($\\)"});
@@ -95,7 +100,7 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
            ratio <= 0.5f ? R"(\le 0.5$\\[9pt])" : R"(>0.5$\\[9pt])"});
   rp.result({" FN=", F(n, 15, 2), "N; ec=", I(in.IEC, 4), "mm"});
 
-  const float limit = 0.3f * in.ETA * beta * fc * bj * hc / gra;
+  const float limit = basis::joint_section_limit(in.ETA, beta, fc, bj, hc, gra);
   rp.book({R"($[V_j]=0.3\eta_j f_cb_jh_j/\gamma_{Ra}=0.3\times)", F(in.ETA, 4, 2), R"(\times)",
            F(beta, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", F(bj, 7, 1), R"(\times)",
            F(hc, 6, 0), "/", F(gra, 7, 4), "=", F(limit / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
@@ -106,7 +111,8 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
       rp, line({"[Vj]=0.3ηj×βc×Fc×bj×hj/", F(gra, 7, 4), "=", F(limit / 1000.0f, 11, 2), "kN"}), 1);
 
   const int hb0 = in.HB - in.IA;
-  const float vr = (0.1f * in.ETA * fc * bj * hc + 0.1f * in.ETA * n * bj / bc +
+  const float vr = (basis::joint_concrete_share(basis::JointFormula::Appraisal, in.ETA, fc, 0.0f,
+                                                bj, hc, n, bc) +
                     fyv * asvj * static_cast<float>(hb0 - in.IAB) / static_cast<float>(in.JS)) /
                    gra;
   rp.book(R"($V_r=(0.1\eta_j f_cb_jh_j+0.1\eta_j N\frac{b_j}{b_c}+)"

@@ -60,7 +60,8 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   basis::DEFGRA(rp, 1, in.LABC, static_cast<float>(in.IB0), static_cast<float>(in.IH0), 11.9f, -1.0f,
                 gra);
   rp.book(R"(\begin{tabbing})");
-  rp.book(R"(\hspace{4em}\=\ 非9度一级抗震框架节点\\)");
+  rp.book(in.N9 == 1 ? R"(\hspace{4em}\=\ 9度的一级抗震框架节点\\)"
+                     : R"(\hspace{4em}\=\ 非9度一级抗震框架节点\\)");
   book_axial_force(rp, in.ZL, false);
   if (!check) rp.book({R"(\>节点剪力：\ $V_j=)", F(in.VJ, 11, 2), R"(kN$\\)"});
   rp.book(R"(\end{tabbing})");
@@ -88,7 +89,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
       rp, {.bc = in.IB0, .hc = in.IH0, .bb = in.LB, .hb = in.HB, .concrete = in.IC0,
            .stirrup_grade = in.ISS, .stirrup_d = in.JG, .s = in.JS, .e0 = in.IEC, .as = in.IA,
            .as2 = in.IAB, .legs = in.JZS, .labc = in.LABC, .gamma_ra = gra, .eta = in.ETA,
-           .N = in.ZL});
+           .N = in.ZL, .ninth = in.N9 == 1});
   const float v = check ? 0.0f : 1000.0f * in.VJ;
   std::string status;
 
@@ -121,7 +122,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   const float b1 = static_cast<float>(in.IB), h1 = static_cast<float>(in.IH);
   const float bc = static_cast<float>(in.IB0), hc = static_cast<float>(in.IH0);
   const float b1jf = static_cast<float>(b1j), bj = static_cast<float>(core.bj);
-  const float limit1 = 0.3f * bc_ * fc0 * b1jf * h1 / gra;
+  const float limit1 = basis::joint_section_limit(1.0f, bc_, fc0, b1jf, h1, gra);
   rp.result({" [Vj1]=0.3βc×Fc×b1j×h1j/γRa=", F(limit1 / 1000.0f, 9, 2), "kN"});
   const bool over = v > limit1;
   rp.book({over ? R"($V_j>[V]=0.3\beta_cf_{c0}b_{1j}h_{1j}/\gamma_{Ra})"
@@ -164,16 +165,21 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
     rp.result(" 轴向力为拉力，取N=0");
   }
 
-  float vc0 = 0;
-  if (older) {
-    vc0 = 0.1f * in.ETA * fc0 * bj * hc + 0.1f * in.ETA * n * bj / bc;
+  const basis::JointFormula formula = joint_formula(in.LABC, in.N9 == 1);
+  const float vc0 =
+      basis::joint_concrete_share(formula, in.ETA, fc0, ft0, bj, hc, n, bc);
+  if (formula == basis::JointFormula::Appraisal) {
     rp.book(R"($0.1\eta_jf_{c0}b_jh_j+0.1\eta_jN\frac{b_j}{b_c}$\\[9pt])");
     rp.book({R"($=0.1\times)", F(in.ETA, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)",
              I(core.bj, 4), R"(\times)", I(in.IH0, 4), R"(+0.1\times)", F(in.ETA, 4, 2),
              R"(\times)", F(n, 11, 0), R"(\times\frac{)", I(core.bj, 4), "}{", I(in.IB0, 4), "}=",
              F(vc0, 11, 0), R"(N$\\[9pt])"});
+  } else if (formula == basis::JointFormula::NinthGradeOne) {
+    // A grade-one frame of intensity 9 (11.6.4-1): no share of the axial force.
+    rp.book({R"($0.9\eta_jf_{t0}b_jh_j=0.9\times)", F(in.ETA, 4, 2), R"(\times)", F(ft0, 4, 2),
+             R"(\times)", I(core.bj, 4), R"(\times)", I(in.IH0, 4), "=", F(vc0, 11, 0),
+             R"(N$\\[9pt])"});
   } else {
-    vc0 = 1.1f * in.ETA * ft0 * bj * hc + 0.05f * in.ETA * n * bj / bc;
     rp.book(R"($1.1\eta_jf_{t0}b_jh_j+0.05\eta_jN\frac{b_j}{b_c}$\\[9pt])");
     rp.book({R"($=1.1\times)", F(in.ETA, 4, 2), R"(\times)", F(ft0, 4, 2), R"(\times)",
              I(core.bj, 4), R"(\times)", I(in.IH0, 4), R"(+0.05\times)", F(in.ETA, 4, 2),
@@ -196,8 +202,11 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
              F(vc1, 11, 0), "N"});
 
   const char* vc0_formula =
-      older ? R"(\psi_c(0.1\eta_jf_{c0}b_jh_j+0.1\eta_jN\frac{b_j}{b_c}))"
-            : R"(\psi_c(1.1\eta_jf_{t0}b_jh_j+0.05\eta_jN\frac{b_j}{b_c}))";
+      formula == basis::JointFormula::Appraisal
+          ? R"(\psi_c(0.1\eta_jf_{c0}b_jh_j+0.1\eta_jN\frac{b_j}{b_c}))"
+      : formula == basis::JointFormula::NinthGradeOne
+          ? R"(\psi_c0.9\eta_jf_{t0}b_jh_j)"
+          : R"(\psi_c(1.1\eta_jf_{t0}b_jh_j+0.05\eta_jN\frac{b_j}{b_c}))";
   if (check) {
     const float asv1 = basis::GETAS2G(rp, 1, in.JG1);
     const float vs1 = fyv1 * asv1 * lever / static_cast<float>(in.JS1);
@@ -207,13 +216,20 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
     rp.book({R"($V_{j}=\frac{1}{\gamma_{Ra}}[)", vc0_formula,
              R"(+f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}+$\\[9pt])"});
     rp.book(R"($\psi_11.1f_{t1}(b_1h_1-b_ch_c)+\psi_1f_{yv1}A_{sv1}\frac{(h_{b0}-a^,)}{s_1}]$\\[9pt])");
-    const float vj = (psi_c * vc0 + vs0 + 0.5f * vc1 + 0.5f * vs1) / gra;
+    const float sum = (psi_c * vc0 + vs0 + 0.5f * vc1 + 0.5f * vs1) / gra;
     rp.book({R"($V_{j}=\frac{1}{)", F(gra, 6, 4), "}[", basis::Ffit(psi_c, 5, 3), R"(\times)", F(vc0, 11, 0),
              "+", F(vs0, 11, 0), R"(+0.5\times)", F(vc1, 11, 0), R"(+0.5\times)", F(vs1, 11, 0),
              R"(]$\\[9pt])"});
-    rp.book({"$=", F(vj / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-    rp.result({" Vj=[ψc×Vc0+Vs0+0.5×Vc1+0.5×Fyv1×Asv1×(hb0-a\")/s1]/γRa=", F(vj / 1000.0f, 9, 2),
+    rp.book({"$=", F(sum / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    rp.result({" Vj=[ψc×Vc0+Vs0+0.5×Vc1+0.5×Fyv1×Asv1×(hb0-a\")/s1]/γRa=", F(sum / 1000.0f, 9, 2),
                "kN"});
+    // The joint carries no more than its section allows (GB50010-2010 11.6.3).
+    const float vj = std::min(sum, limit1);
+    if (sum > limit1) {
+      rp.result({" Vj>[Vj1], 受剪承载力取截面限制值Vj=[Vj1]=", F(vj / 1000.0f, 9, 2), "kN"});
+      rp.book({R"($V_j>[V_{j1}]$,\ 受剪承载力取截面限制值$V_j=[V_{j1}]=)", F(vj / 1000.0f, 9, 2),
+               R"(kN$\\[9pt])"});
+    }
     status = line({"[Vj]=", F(limit1 / 1000.0f, 9, 2), "kN, Vj=", F(vj / 1000.0f, 9, 2), "kN"});
   } else {
     rp.book({R"($\frac{A_{sv1}}{s_1}=\frac{\gamma_{Ra}V_1-)", vc0_formula, "-",

@@ -8,7 +8,7 @@
 // with earthquake action (GB50023-2009 appendix E):
 //   [V]_E = beta_E f_c b h0/gamma_Ra, beta_E 0.2 for lambda > 2, else 0.15;
 //   V_calE = (0.16/(lambda + 1.5) f_c b h0 + f_yv A_sv h0/s + 0.056 N)/gamma_Ra,
-//           or - 0.2 N under tension, not below f_yv A_sv h0/s;
+//           or - 0.2 N under tension, not below f_yv A_sv h0/(s gamma_Ra);
 // lambda = H_n/(2 h0) taken within 1 ... 3; each capacity the smaller of the
 // limit and the calculated value. Under tension without stirrups (no legs)
 // the floor is nothing: a capacity of zero or less stops the calculation.
@@ -19,6 +19,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/shear_limits.h"
 #include "basis/tension_shear.h"
 #include "book/texfigst.h"
 #include "methods/joints/appraisal.h"
@@ -64,13 +65,16 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(\end{tabbing})");
 
   const float fc = basis::GETFCA(rp, static_cast<float>(in.ICS));
-  const float fyv = static_cast<float>(in.JSS);
+  // The strength chosen, at most 360 N/mm2 in the shear (GB50010-2010 4.2.3).
+  const float fyv_chosen = static_cast<float>(in.JSS);
+  const float fyv = basis::stirrup_shear_strength(fyv_chosen);
   const float asv1 = basis::FASGJ(rp, in.IDG);
   const float asv = static_cast<float>(in.JZS) * asv1;
   const float area = b * h;
   const float ratio = n1 / (fc * area);
   rp.book(R"(五、计算系数\\[9pt])");
   rp.book({R"(\hspace{2em}1、箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
+  book_stirrup_strength_cap(rp, fyv_chosen, fyv);
   rp.book({R"(\hspace{2em}2、混凝土抗压强度设计值$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\[9pt])");
   const int ih0 = in.IH - in.IA;
@@ -110,7 +114,7 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
            I(in.JZS, 2), R"(\times)", F(asv1, 8, 1), "=", F(asv, 8, 1), R"(mm^2$\\[9pt])"});
 
   // 4. Without earthquake action.
-  const float limit = 0.25f * fc * b * h0;
+  const float limit = basis::static_shear_limit(1.0f, fc, b, h0, 0.0f);  // the 0.25 band printed
   rp.book(R"(①计算静载下柱斜截面受剪尺寸限制条件\\[9pt])");
   rp.book({R"($[V]=0.25f_cbh_0=0.25\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
            I(ih0, 4), "=", basis::Ffit(limit / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
@@ -153,18 +157,21 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   // The capacity v held to the stirrups' term vs under tension, with the
   // record naming that term; false when there is no capacity left (no
   // stirrups).
-  auto bounded_by_stirrups = [&](float& v, float vs_term, const char* book_head, const char* result_head) {
+  // The floor is divided by the same gamma as the capacity it bounds (1
+  // without earthquake action, gamma_Ra with it).
+  auto bounded_by_stirrups = [&](float& v, float vs_term, float gamma, const char* book_head,
+                                 const char* result_head) {
     if (!tension) return true;
-    const basis::TensionShear t = basis::tension_shear(v, vs_term, 1.0f);
+    const basis::TensionShear t = basis::tension_shear(v, vs_term, gamma);
     if (t.capacity <= 0.0f) return false;
     if (t.bounded) {
       v = t.capacity;
-      rp.book({book_head, F(vs_term / 1000.0f, 9, 2), R"(kN$,\ 取此值做为抗力值\\[9pt])"});
-      rp.result({result_head, F(vs_term / 1000.0f, 9, 2), "kN, 取此值做为抗力值"});
+      rp.book({book_head, F(t.capacity / 1000.0f, 9, 2), R"(kN$,\ 取此值做为抗力值\\[9pt])"});
+      rp.result({result_head, F(t.capacity / 1000.0f, 9, 2), "kN, 取此值做为抗力值"});
     }
     return true;
   };
-  if (!bounded_by_stirrups(vcal, vs, R"(公式右端小于$1.25f_{yv}A_{sv}h_0/s=)", " 公式右端小于1.25FyvAsvh0/s="))
+  if (!bounded_by_stirrups(vcal, vs, 1.0f, R"(公式右端小于$1.25f_{yv}A_{sv}h_0/s=)", " 公式右端小于1.25FyvAsvh0/s="))
     return no_capacity("Vcal");
   const float vu = limit < vcal ? limit : vcal;
   rp.book({R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_u=)", F(vu / 1000.0f, 9, 2),
@@ -173,8 +180,8 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
 
   // 5. With earthquake action.
   const float gra = a_class ? 0.7225f : 0.85f;
-  const float betae = lambda > 2.0f ? 0.2f : 0.15f;
-  const float limite = betae * fc * b * h0 / gra;
+  const float betae = basis::seismic_column_limit_coefficient(lambda);
+  const float limite = basis::seismic_shear_limit(betae, 1.0f, fc, b, h0, gra);
   rp.book(R"(③计算地震下柱斜截面受剪尺寸限制条件\\[9pt])");
   rp.book({"$[V]=", F(betae, 4, 2), R"(f_cbh_0/\gamma_{RE}=)", F(betae, 4, 2), R"(\times)",
            F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4), "/", F(gra, 6, 4), "=",
@@ -210,9 +217,10 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.result({" Vcal=(Vc+Vn+Vs)/γRa=(", F(vce / 1000.0f, 9, 2), tension ? "-" : "+",
              F(std::fabs(vne) / 1000.0f, 9, 2), "+", F(vse / 1000.0f, 9, 2), ")/", F(gra, 6, 4),
              "=", F(vcale / 1000.0f, 9, 2), "kN"});
-  // The floor with earthquake action is the stirrups' term itself, not
-  // divided by gamma_Ra.
-  if (!bounded_by_stirrups(vcale, vse, R"(公式右端小于$f_{yv}A_{sv}h_0/s=)", " 公式右端小于FyvAsvh0/sY="))
+  // The floor with earthquake action is the stirrups' term divided by
+  // gamma_Ra, as the capacity it bounds (GB50023-2009, basis/tension_shear.h).
+  if (!bounded_by_stirrups(vcale, vse, gra, R"(公式右端小于$f_{yv}A_{sv}h_0/(s\gamma_{Ra})=)",
+                           " 公式右端小于FyvAsvh0/(s×γRa)="))
     return no_capacity("地震下Vcal");
   const float vue = limite <= vcale ? limite : vcale;
   rp.book({R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_u=)", F(vue / 1000.0f, 9, 2),

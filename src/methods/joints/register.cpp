@@ -25,7 +25,8 @@ JointInput from_pool(Pool& v, int code) {
   in.IA = v.IA, in.IAB = v.IAB, in.IB = v.IB, in.IB0 = v.IB1, in.IH = v.IH, in.IH0 = v.IH1;
   in.LB = v.LB, in.HB = v.HB, in.IC0 = v.IC0, in.ICS = v.ICS, in.ISS = v.ISS, in.JSS = v.JSS;
   in.JG = v.JG, in.JS = v.JS, in.JG1 = v.JG1, in.JS1 = v.JS1, in.JZS = v.JZS, in.IEC = v.IEC;
-  in.KSBM = one_side_flag(v, code), in.LS = v.JSW, in.K9 = v.KDMG, in.LABC = v.LABC;
+  in.KSBM = one_side_flag(v, code), in.LS = v.JSW, in.K9 = v.KDMG, in.N9 = v.KD9;
+  in.LABC = v.LABC;
   in.ETA = v.ETA, in.VJ = v.V, in.ZL = v.ZL;
   return in;
 }
@@ -34,7 +35,8 @@ void to_pool(const JointInput& in, Pool& v, int code) {
   v.IA = in.IA, v.IAB = in.IAB, v.IB = in.IB, v.IB1 = in.IB0, v.IH = in.IH, v.IH1 = in.IH0;
   v.LB = in.LB, v.HB = in.HB, v.IC0 = in.IC0, v.ICS = in.ICS, v.ISS = in.ISS, v.JSS = in.JSS;
   v.JG = in.JG, v.JS = in.JS, v.JG1 = in.JG1, v.JS1 = in.JS1, v.JZS = in.JZS, v.IEC = in.IEC;
-  one_side_flag(v, code) = in.KSBM, v.JSW = in.LS, v.KDMG = in.K9, v.LABC = in.LABC;
+  one_side_flag(v, code) = in.KSBM, v.JSW = in.LS, v.KDMG = in.K9, v.KD9 = in.N9;
+  v.LABC = in.LABC;
   v.ETA = in.ETA, v.V = in.VJ, v.ZL = in.ZL;
 }
 

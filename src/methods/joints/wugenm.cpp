@@ -8,7 +8,7 @@
 //   otherwise large eccentricity: x = (gamma N - f_y A'_s + f_y A_s)/(f_cm b);
 //   e (about A_s) from the moments, eta e_i = e - h/2 + a (or e' + h/2 - a
 //   for x <= 2a), e_i = eta e_i - Delta undoing the moment magnifier,
-//   e0 = e_i - e_a, Mu = N e0.
+//   e0 = e_i - e_a, Mu = N e0 (none when e0 < 0).
 #include <algorithm>
 #include <cmath>
 
@@ -165,19 +165,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
     rp.book({R"(\indent$=)", basis::Ffit(e, 10, 1), R"(mm$\\[9pt])"});
     rp.book({R"($\eta e_i=e-h/2+a_s=)", basis::Ffit(e, 7, 1), "-", I(in.IH, 4), "/2+", I(in.IA, 3), "=",
              basis::Ffit(eta_ei, 7, 1), R"(mm$\\[9pt])"});
-    if (!GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, N, delta)) return;
-    const float ei = eta_ei - delta;
-    rp.book({R"($e_i=\eta e_i-)", basis::Ffit(delta, 7, 1), "=", basis::Ffit(ei, 7, 1), R"(mm$\\[9pt])"});
-    if (ei >= 0.0f) {
-      rp.book({"$e_0=e_i-e_a=", basis::Ffit(ei, 7, 1), "-", F(ea, 7, 1), "=", basis::Ffit(ei - ea, 7, 1),
-               R"(mm$\\[9pt])"});
-    } else {
-      rp.book({R"(反向弯曲,\ 取$e_i=)", basis::Ffit(std::fabs(ei), 7, 1), R"(mm$\\[9pt])"});
-      if (ea <= std::fabs(ei))
-        rp.book({R"(偏心距再减去$e_a=)", F(ea, 6, 1), R"(mm$\\[9pt])"});
-      else
-        rp.book({R"(偏心距再减去$e_a=)", F(ea, 6, 1), R"(mm$,\ 建议按轴压计算\\[9pt])"});
-    }
+    if (!GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, gamma * N, delta)) return;
   } else {
     // 8. Large eccentricity.
     const float x = (gn - fy * Asp + fy * As) / (fcm * b);
@@ -223,44 +211,38 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
       rp.book({R"($\eta e_i=e^,+h/2-a_s=)", basis::Ffit(ep, 10, 1), "+", I(in.IH, 4), "/2-", I(in.IA, 3),
                "=", basis::Ffit(eta_ei, 10, 1), R"(mm$\\[9pt])"});
     }
-    if (!GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, N, delta)) return;
+    if (!GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, gamma * N, delta)) return;
   }
 
   // 9. Closing steps for both cases.
   const float ei = eta_ei - delta;
-  float e0 = ei - ea;
+  const float e0 = ei - ea;
   rp.book({R"($e_i=\eta e_i-)", basis::Ffit(delta, 7, 1), "=", basis::Ffit(ei, 7, 1), R"(mm$\\[9pt])"});
   rp.book({"$e_0=e_i-e_a=", basis::Ffit(ei, 7, 1), "-", F(ea, 6, 1), "=", basis::Ffit(e0, 7, 1), R"(mm$\\[9pt])"});
   rp.result({" ei=η×ei-", basis::Ffit(delta, 7, 1), "=", basis::Ffit(ei, 7, 1), "mm"});
   rp.result({" e0=ei-ea=", basis::Ffit(ei, 7, 1), "-", F(ea, 6, 1), "=", basis::Ffit(e0, 7, 1), "mm"});
-  if (e0 < 0.0f) {
-    e0 = ei;
-    rp.book({"取$e_0=e_i=", basis::Ffit(ei, 7, 1), R"(mm$\\[9pt])"});
-    rp.result({" 取e0=ei=", basis::Ffit(ei, 7, 1), "mm"});
-  }
-  const float m = n1 * e0;
+  // An eccentricity within ea (ei < ea; ei below zero bends the column the
+  // other way) leaves the section no end moment to carry at this N: Mu = 0,
+  // and the column is better checked as an axial one.
   rp.book(R"(④计算弯矩\\[9pt])");
-  rp.book({"$M=Ne_0=", F(n1, 9, 0), R"(\times)", basis::Ffit(e0, 9, 1), "=", F(m, 15, 0), "=",
-           F(m / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
-  rp.result({" N×e0=", F(n1, 9, 0), "×", basis::Ffit(e0, 9, 1), "=", F(m, 15, 0), "=", F(m / 1.0e6f, 12, 2),
-             "kN·m"});
-  // A negative eccentricity left after the second-order increment leaves no
-  // moment for the column to carry: no negative capacity is reported.
-  if (m < 0.0f) {
-    rp.book(R"($M<0$,\ 取$M_u=0$\\[9pt])");
-    rp.result(" M<0, 取Mu=0");
+  float m = 0.0f;
+  if (e0 < 0.0f) {
+    rp.book(R"($e_0<0$,\ 截面在此轴力下不能承担弯矩，取$M_u=0$，建议按轴压计算\\[9pt])");
+    rp.result(" e0<0, 截面在此轴力下不能承担弯矩，取Mu=0，建议按轴压计算");
+  } else {
+    m = n1 * e0;
+    rp.book({"$M=Ne_0=", F(n1, 9, 0), R"(\times)", basis::Ffit(e0, 9, 1), "=", F(m, 15, 0), "=",
+             F(m / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
+    rp.result({" N×e0=", F(n1, 9, 0), "×", basis::Ffit(e0, 9, 1), "=", F(m, 15, 0), "=",
+               F(m / 1.0e6f, 12, 2), "kN·m"});
   }
 
   // 10, 11. Conclusion into the status line.
   std::string text;
-  if (small && ea < ei)
-    text = line({"小偏心受压Mu=", F(m / 1.0e6f, 8, 2), "kN·m"});
-  else if (small)
-    text = "小偏心受压,Mu=0 kN·m, 建议按轴压计算";
-  else if (m >= 0.0f)
-    text = line({"大偏心受压Mu=", F(m / 1.0e6f, 8, 2), "kN·m"});
+  if (e0 >= 0.0f)
+    text = line({small ? "小偏心受压Mu=" : "大偏心受压Mu=", F(m / 1.0e6f, 8, 2), "kN·m"});
   else
-    text = "大偏心受压,Mu=0 kN·m, 建议按轴压计算";
+    text = small ? "小偏心受压,Mu=0 kN·m, 建议按轴压计算" : "大偏心受压,Mu=0 kN·m, 建议按轴压计算";
   basis::lines::squeezed_status(rp, text, 1);
   rp.book(R"(\end{document})");
   rp.close();

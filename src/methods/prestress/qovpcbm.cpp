@@ -109,8 +109,10 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 预应力钢绞线重心至梁底的距离：\ $a_p=)", I(ap, 6), R"(mm$\\)"});
   rp.book({R"(\>预应力钢绞线重心至梁顶的距离：\ $h_p=h+a_p=)", I(hp, 4), R"(mm$\\)"});
+  // m_p is the anchorage's height above the soffit (at the top: m_p = h), as
+  // 303 and 304 name it.
   const std::string mp_line =
-      line({R"(\>梁端预应力钢筋锚固点至梁顶的距离：\ $m_p=h=)", I(h, 4), R"(mm$\\)"});
+      line({R"(\>梁端预应力钢筋锚固点至梁底的距离：\ $m_p=h=)", I(h, 4), R"(mm$\\)"});
   if (in.KS == 1) {
     rp.book(R"(\>支撑形式：\ 跨中单支点\\)");
     rp.book(mp_line);

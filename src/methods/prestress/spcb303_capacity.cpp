@@ -3,6 +3,8 @@
 // section T/CECS 1111-2022 5.2.1).
 #include <cmath>
 
+#include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "methods/prestress/spcb303_steps.h"
 
@@ -54,14 +56,16 @@ float depth_below_flange(Report& rp, const Section& s, int hf_width) {
   return x;
 }
 
-void below_two_a(Report& rp, const Section& s, float x) {
-  rp.book({R"($x<2a^,=)", I(s.ap2 + s.ap2, 3), R"(mm$\\[9pt])"});
-  rp.result({" x=", basis::Ffit(x, 5, 1), "<2a\"=", I(s.ap2 + s.ap2, 3), "mm"});
-}
+void below_two_a(Report& rp, const Section& s, float x) { basis::flexure::write_below_twice_cover(rp, x, s.ap2); }
 
-// Moments about the compression bars: Mu = fy As (h0 - a') + spu Ap (hp - a').
+// x < 2a' (GB50010-2010 6.2.14 in the form of GB50367-2013 7.2.3): moments
+// about the compression bars, each tension force at its own level:
+// Mu = fy As (h0 - a') + spu Ap (hp - a').
 float two_bar(Report& rp, const Section& s) {
-  const float Mu = s.fy * s.As * (s.h0 - s.ap2) + s.spu * s.Ap * (s.hp - s.ap2);
+  const float Mu = static_cast<float>(basis::branches::moment_about_compression_bars(
+      {{static_cast<double>(s.fy) * s.As, static_cast<double>(s.h0)},
+       {static_cast<double>(s.spu) * s.Ap, static_cast<double>(s.hp)}},
+      s.ap2));
   rp.book(R"($M_u=f_yA_s(h_0-a^,)+\sigma_{pu}A_p(h_p-a^,)$\\[9pt])");
   rp.book({"$=", F(s.fy, 5, 1), R"(\times)", F(s.As, 8, 1), R"(\times()", I(s.h0, 4), "-",
            I(s.ap2, 3), ")+", F(s.spu, 6, 1), R"(\times)", F(s.Ap, 8, 1), R"(\times()", I(s.hp, 4),
@@ -100,7 +104,7 @@ float general(Report& rp, const Section& s, int w, float x) {
 
 // x within the limit 0.85 xi_b h0: the line and the summary; above it, x is
 // reduced to the limit.
-void limit_depth(Report& rp, const Check303& c, float& x, std::string& brief, int width) {
+bool limit_depth(Report& rp, const Check303& c, float& x, std::string& brief, int width) {
   const float xlim = 0.85f * c.xib * static_cast<float>(c.h0);
   if (x <= xlim) {
     rp.book({R"($x\leq0.85\xi_bh_0=0.85\times)", F(c.xib, 5, 3), R"(\times)", I(c.h0, 4), "mm=",
@@ -108,13 +112,14 @@ void limit_depth(Report& rp, const Check303& c, float& x, std::string& brief, in
     const float xi = x / static_cast<float>(c.h0);
     rp.result({" x=", F(x, 6, 1), " mm; ξ=", F(xi, 5, 3)});
     brief = line({"x=", F(x, 6, 1), " mm; ξ=", F(xi, 5, 3)});
-    return;
+    return false;
   }
   rp.book({R"($x>0.85\xi_bh_0=0.85\times)", F(c.xib, 5, 3), R"(\times)", I(c.h0, 4), "mm=",
            F(xlim, 7, 1), R"(mm$\\[9pt])"});
   x = xlim;
   rp.book({R"(取$x=0.85\xi_bh_0=)", F(x, 7, 1), R"(mm$\\[9pt])"});
   rp.result({" 取x=", F(x, 7, 1), "mm"});
+  return true;
 }
 
 float rectangle(Report& rp, Check303& c, const Section& s) {
@@ -123,7 +128,7 @@ float rectangle(Report& rp, Check303& c, const Section& s) {
     below_two_a(rp, s, x);
     return two_bar(rp, s);
   }
-  limit_depth(rp, c, x, c.brief, 7);
+  (void)limit_depth(rp, c, x, c.brief, 7);
   if (s.top_bars() && x < 2.0f * s.ap2) return two_bar(rp, s);
   return general(rp, s, s.b, x);
 }
@@ -139,7 +144,7 @@ float t_section(Report& rp, Check303& c, const Section& s) {
   }
   if (x <= static_cast<float>(s.hf)) {
     // First kind: a rectangle b'f wide, its depth limited as the rectangle's.
-    limit_depth(rp, c, x, c.brief, 6);
+    (void)limit_depth(rp, c, x, c.brief, 6);
     if (s.top_bars() && x < 2.0f * s.ap2) return two_bar(rp, s);
     return general(rp, s, s.bf, x);
   }
@@ -150,7 +155,7 @@ float t_section(Report& rp, Check303& c, const Section& s) {
   rp.result({" x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc0×b)=", F(x, 7, 1), "mm"});
   // The depth is limited here as in the first kind: a zone beyond the
   // section (tendons and bars stronger than all its concrete) is no depth.
-  limit_depth(rp, c, x, c.brief, 7);
+  (void)limit_depth(rp, c, x, c.brief, 7);
   const int half = s.hf / 2;
   const float Mu = s.a1 * s.fc * s.b * x * (s.hp - x / 2.0f) +
                    s.a1 * s.fc * (s.bf - s.b) * s.hf * static_cast<float>(s.hp - half) +
@@ -194,18 +199,19 @@ float basket(Report& rp, Check303& c, const Section& s) {
   if (x >= static_cast<float>(s.u) && x <= static_cast<float>(s.u + s.hf)) {
     rp.book({"$", I(s.u, 3), R"(\leq x=)", F(x, 7, 1), R"(\leq)", I(s.u + s.hf, 4),
              R"($上式在适用范围内。\\[9pt])"});
-    const int half = s.hf / 2;
+    // The ledge is compressed only over x - u, the depth the balance of x
+    // gives it, its centroid at (u + x)/2: about x/2 the strip's lever is -u/2.
+    const float strip = s.a1 * s.fc * (s.bf - s.b) * (x - static_cast<float>(s.u));
     const float Mu = s.spu * s.Ap * (s.hp - x / 2.0f) + s.fy * s.As * (h0 - x / 2.0f) +
-                     s.fy * s.Asp * (x / 2.0f - s.ap2) +
-                     overhang * (x / 2.0f - s.u - static_cast<float>(half));
-    rp.book(kBasketFormula);
+                     s.fy * s.Asp * (x / 2.0f - s.ap2) - strip * static_cast<float>(s.u) / 2.0f;
+    rp.book(R"($M_u=\sigma_{pu}A_p(h_p-x/2)+f_yA_s(h_0-x/2)+f^,_yA^,_s(x/2-a^,)-\alpha_1f_{c0}(b^,_f-b)(x-u)u/2$\\[9pt])");
     rp.book(basket_first_terms(s, x));
     rp.book({"$+", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", F(x, 7, 1), "/2-",
              I(s.ap2, 3), R"()$\\[9pt])"});
-    rp.book({"$+", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-",
-             I(s.b, 4), R"()\times)", I(s.hf, 3), R"(\times()", F(x, 7, 1), "/2-", I(s.u, 3), "-",
-             I(s.hf, 3), "/2)=", F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
-    rp.result({" Mu=σpu×Ap×(hp-x/2)+Fy×As×(h0-x/2)+F\"yA\"s(x/2-a\")+α1×Fc0×(b\"f-b)×h\"f×(x/2-u-h\"f/2)=",
+    rp.book({"$-", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-",
+             I(s.b, 4), R"()\times()", F(x, 7, 1), "-", I(s.u, 3), R"()\times)", I(s.u, 3), "/2=",
+             F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
+    rp.result({" Mu=σpu×Ap×(hp-x/2)+Fy×As×(h0-x/2)+F\"yA\"s(x/2-a\")-α1×Fc0×(b\"f-b)×(x-u)×u/2=",
                F(Mu / kM, 12, 2), "kN·m"});
     return Mu;
   }
@@ -213,9 +219,11 @@ float basket(Report& rp, Check303& c, const Section& s) {
     rp.book({"$x=", F(x, 7, 1), "<u=", I(s.u, 4), R"($上式不在适用范围内。需要重新求解$x$\\[9pt])"});
     rp.result({" x=", F(x, 7, 1), "<u=", I(s.u, 4), ",上式不在适用范围内。需要重新求解x"});
     x = depth_in_web(rp, s);
-    if (x < 2.0f * s.ap2) {
-      rp.book(R"($x<2a^,$据T/CECS\ 1111-2022第5.2.1条取$x=2a^,\\[9pt]$)");
-      x = 2.0f * s.ap2;
+    // x < 2a' (T/CECS 1111-2022 5.2.1 as GB50010-2010 6.2.14): moments about
+    // the compression bars.
+    if (basis::branches::below_twice_cover(x, s.ap2, s.Asp)) {
+      below_two_a(rp, s, x);
+      return two_bar(rp, s);
     }
     const float Mu = s.spu * s.Ap * (s.hp - x / 2.0f) + s.fy * s.As * (h0 - x / 2.0f) +
                      s.fy * s.Asp * (x / 2.0f - s.ap2);
@@ -237,6 +245,28 @@ float basket(Report& rp, Check303& c, const Section& s) {
     c.brief = line({"取x=ξb×h0=0.4×", I(s.h0, 4), "=", F(x, 8, 1), "mm"});
     rp.book({R"(据T/CECS 1111-2022第5.2.1条$x>\xi_bh_0$取$x=\xi_bh_0=0.4\times)", I(s.h0, 4),
              "mm=", F(x, 7, 1), R"(mm$\\[9pt])"});
+    // With the zone held the tie no longer reaches sigma_pu with it: the
+    // compression the held zone develops is what the tension balances, and
+    // the moments are taken about the tie, as GB50367-2013 (7.2.3-1) takes
+    // them for the rectangle (the tie's force left free):
+    //   Mu = a1 fc b x (hp - x/2) + a1 fc (b'f - b) h'f (hp - u - h'f/2)
+    //        + f'y A's (hp - a') - fy As (hp - h0).
+    const float Mu = s.a1 * s.fc * s.b * x * (s.hp - x / 2.0f) +
+                     overhang * (s.hp - s.u - static_cast<float>(s.hf) / 2.0f) +
+                     s.fy * s.Asp * (s.hp - s.ap2) - s.fy * s.As * (s.hp - h0);
+    rp.result(" 受压区高度受限，预应力筋未达σpu，对预应力筋合力点取矩");
+    rp.book(R"(受压区高度受限，预应力筋未达$\sigma_{pu}$，对预应力筋合力点取矩\\[9pt])");
+    rp.book(R"($M_u=\alpha_1f_{c0}bx(h_p-x/2)+\alpha_1f_{c0}(b^,_f-b)h^,_f(h_p-u-h^,_f/2)+f^,_yA^,_s(h_p-a^,)-f_yA_s(h_p-h_0)$\\[9pt])");
+    rp.book({"$=", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)",
+             F(x, 7, 1), R"(\times()", I(s.hp, 4), "-", F(x, 7, 1), "/2)+", F(s.a1, 4, 2), R"(\times)",
+             F(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-", I(s.b, 4), R"()\times)", I(s.hf, 3),
+             R"(\times()", I(s.hp, 4), "-", I(s.u, 3), "-", I(s.hf, 3), R"(/2)$\\[9pt])"});
+    rp.book({"$+", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", I(s.hp, 4), "-",
+             I(s.ap2, 3), ")-", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.hp, 4),
+             "-", I(s.h0, 4), ")=", F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
+    rp.result({" Mu=α1×Fc0×b×x×(hp-x/2)+α1×Fc0×(b\"f-b)h\"f(hp-u-h\"f/2)+F\"yA\"s(hp-a\")-FyAs(hp-h0)=",
+               F(Mu / kM, 12, 2), "kN·m"});
+    return Mu;
   }
   const float Mu = s.spu * s.Ap * (s.hp - x / 2.0f) + s.fy * s.As * (h0 - x / 2.0f) +
                    s.fy * s.Asp * (x / 2.0f - s.ap2) +
@@ -274,6 +304,38 @@ float mid_span_strut(Report& rp, Check303& c) {
   return Mu;
 }
 
+// One strut: the mid-span section under sigma_pu has the depth a layout of
+// two struts gives it. Beyond 0.85 xi_b h0 (GB50367-2013 7.2.3) the tie and
+// the bars no longer yield together and the section's capacity at the held
+// depth governs (GB50367-2013 (7.2.3-1), as two struts take it); within it
+// Mu0 + Mp stands. Returns the capacity.
+float strut_section_depth(Report& rp, Check303& c, const Section& s, float Mu) {
+  float x = s.T / (s.a1 * s.fc * s.b);
+  if (s.bf > s.b && s.u == 0) {
+    x = s.T / (s.a1 * s.fc * s.bf);
+    if (x > static_cast<float>(s.hf)) x = (s.T - s.a1 * s.fc * (s.bf - s.b) * s.hf) / (s.a1 * s.fc * s.b);
+  }
+  const float xlim = 0.85f * c.xib * static_cast<float>(c.h0);
+  if (s.u > 0 || x <= xlim) {
+    if (s.u == 0) {
+      rp.book({R"(跨中截面$x=\frac{\sigma_{pu}A_p+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}}{\alpha_1f_{c0}b}=)", F(x, 7, 1),
+               R"(mm\leq0.85\xi_bh_0=)", F(xlim, 7, 1), R"(mm$\\[9pt])"});
+      rp.result({" 跨中截面x=", F(x, 7, 1), "mm≤0.85ξb×h0=", F(xlim, 7, 1), "mm"});
+    }
+    return Mu;
+  }
+  rp.book({R"(跨中截面$x=)", F(x, 7, 1), R"(mm>0.85\xi_bh_0=)", F(xlim, 7, 1),
+           R"(mm$,\ 按GB50367-2013第7.2.3条复核跨中截面：\\[9pt])"});
+  rp.result({" 跨中截面x=", F(x, 7, 1), "mm>0.85ξb×h0=", F(xlim, 7, 1), "mm, 按GB50367-2013第7.2.3条复核跨中截面"});
+  const float Ms = s.bf <= s.b ? rectangle(rp, c, s) : t_section(rp, c, s);
+  if (Ms < Mu) {
+    rp.book({R"(跨中截面承载力控制,\ $M_u=)", F(Ms / kM, 12, 2), R"(kN\bullet m<M_{u0}+M_p$\\[9pt])"});
+    rp.result({" 跨中截面承载力控制, Mu=", F(Ms / kM, 12, 2), "kN·m<Mu0+Mp"});
+    return Ms;
+  }
+  return Mu;
+}
+
 }  // namespace
 
 bool flexural_capacity(Report& rp, Check303& c) {
@@ -282,9 +344,10 @@ bool flexural_capacity(Report& rp, Check303& c) {
   rp.book(R"(4)复核加固梁承载力\\[9pt])");
   const Section s(c);
   float Mu = 0.0f;
-  if (in.KS == 1)
+  if (in.KS == 1) {
     Mu = mid_span_strut(rp, c);
-  else if (in.IBF <= in.IB)
+    Mu = strut_section_depth(rp, c, s, Mu);
+  } else if (in.IBF <= in.IB)
     Mu = rectangle(rp, c, s);
   else if (in.IU == 0)
     Mu = t_section(rp, c, s);

@@ -4,6 +4,8 @@
 // deflection of the strengthened beam.
 #include <cmath>
 
+#include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "methods/prestress/deltap.h"
 #include "methods/prestress/spcb303_steps.h"
@@ -200,9 +202,8 @@ bool eccentric_section(Report& rp, Check303& c) {
     }
   }
   const bool top_bars = Asp > 0.01f;
-  if (top_bars && x < 2.0f * a2) {
-    rp.book({R"($x<2a^,=)", I(a2 + a2, 3), R"(mm$\\[9pt])"});
-    rp.result({" x=", basis::Ffit(x, 5, 1), "<2a\"=", I(a2 + a2, 3), "mm"});
+  if (basis::branches::below_twice_cover(x, a2, Asp)) {
+    basis::flexure::write_below_twice_cover(rp, x, a2);
   } else {
     const float xlim = 0.85f * c.xib * static_cast<float>(h0);
     if (x <= xlim) {
@@ -234,15 +235,21 @@ bool eccentric_section(Report& rp, Check303& c) {
   float Mu = 0.0f;
   const float top = fy * Asp * static_cast<float>(h0 - a2);
   if (kind < 2 && top_bars && x < 2.0f * a2) {
-    Mu = fy * As * static_cast<float>(h0 - a2) + c.scon * in.AP * static_cast<float>(c.hp - a2);
-    rp.book(R"($M_u=f_yA_s(h_0-a^,)+\sigma_pA_p(h_p-a^,)$\\[9pt])");
+    // GB50010-2010 6.2.17 with 6.2.14: moments about the compression bars,
+    // N e' <= fy As (h0 - a'), e' = e - (h0 - a'). The tie's force is the load
+    // N itself (in Ne), not a bar of the section a second time. Against Ne
+    // about the tension bars: Mu = fy As (h0 - a') + N (h0 - a').
+    const float lever = static_cast<float>(h0 - a2);
+    Mu = static_cast<float>(basis::branches::moment_about_compression_bars(
+             {{static_cast<double>(fy) * As, static_cast<double>(h0)}}, a2)) +
+         N * lever;
+    rp.book(R"($Ne^,\leq f_yA_s(h_0-a^,)$,\ 即$M_u=f_yA_s(h_0-a^,)+N(h_0-a^,)$\\[9pt])");
     rp.book({"$=", F(fy, 5, 1), R"(\times)", F(As, 8, 1), R"(\times()", I(h0, 4), "-", I(a2, 3),
-             ")+", F(c.scon, 6, 1), R"(\times)", F(in.AP, 8, 1), R"(\times()", I(c.hp, 4), "-",
-             I(a2, 3), ")=", F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
-    rp.result(" Mu=Fy×As×(h0-a\")+σp×Ap×(hp-a\")");
-    rp.result({" =", F(fy, 5, 1), "×", F(As, 7, 1), "×(", I(h0, 4), "-", I(a2, 3), ")+",
-               F(c.scon, 7, 1), "×", F(in.AP, 7, 1), "×(", I(c.hp, 4), "-", I(a2, 3), ")=",
-               F(Mu / kM, 12, 2), "kN·m"});
+             ")+", F(N, 9, 0), R"(\times()", I(h0, 4), "-", I(a2, 3), ")=", F(Mu / kM, 12, 2),
+             R"(kN\bullet m$\\[9pt])"});
+    rp.result(" Ne\"≤Fy×As×(h0-a\"), 即Mu=Fy×As×(h0-a\")+N×(h0-a\")");
+    rp.result({" =", F(fy, 5, 1), "×", F(As, 7, 1), "×(", I(h0, 4), "-", I(a2, 3), ")+", F(N, 9, 0),
+               "×(", I(h0, 4), "-", I(a2, 3), ")=", F(Mu / kM, 12, 2), "kN·m"});
   } else if (kind < 2) {
     const int w = kind == 0 ? b : bf;
     Mu = a1 * fc * w * x * (h0 - x / 2.0f) + top;

@@ -47,7 +47,9 @@ void SPCB304(Report& rp, const std::string& NAME, const SaggingTieShear& in) {
   WRTPCSTEEL(rp, in.ISS, Es, fpy);
   rp.book({R"(\>预应力钢筋截面面积：\ $A_p=)", F(in.AP, 7, 1), R"(mm^2$\\)"});
   rp.book({R"(\>梁跨中预应力钢筋至梁底的距离：\ $a_p=)", I(ap, 6), R"(mm$\\)"});
-  rp.book({R"(\>梁端预应力钢筋锚固点至梁顶的距离：\ $a_b=)", I(ab, 4), R"(mm$\\)"});
+  // a_b is the anchorage's height above the soffit (the tie rises a_b + a_p
+  // over its inclined part).
+  rp.book({R"(\>梁端预应力钢筋锚固点至梁底的距离：\ $a_b=)", I(ab, 4), R"(mm$\\)"});
   rp.book({R"(\>预应力筋斜段水平投影长度：\ $L=)", I(L, 5), R"(mm$\\)"});
   rp.book({R"(\>预应力控制应力程度：\ )", F(in.SCC, 5, 2), R"(\\)"});
   rp.book(R"(\end{tabbing})");
@@ -117,6 +119,19 @@ void SPCB304(Report& rp, const std::string& NAME, const SaggingTieShear& in) {
            R"(N$\\[9pt])"});
   rp.result({" 加固后，梁总的受剪承载力Vu=Vb0+Vbp=", Ffit(Vb0, 10, 0), "+", Ffit(Vbp, 10, 0), "=",
              Ffit(Vu, 10, 0), "N"});
+  // Under a point load the shear is the same from the support to the load;
+  // the tie gives its vertical component back only along its inclined part
+  // (the strut at L returns it as an upward force). A load beyond L leaves
+  // the sections between the strut and the load with the beam's own Vb0
+  // (GB50367-2013 7.2.4 holds in the support zone the tie crosses).
+  if (in.KEY == 1 && in.L2 > L) {
+    Vu = Vb0;
+    rp.book({R"(集中力至支座距离$L_{ds}=)", I(in.L2, 5), R"(mm>L=)", I(L, 5),
+             R"(mm$,\ 斜段以外至集中力之间的截面无拉杆竖向分力，取$V_u=V_{b0}=)", Ffit(Vb0, 10, 0),
+             R"(N$\\[9pt])"});
+    rp.result({" 集中力至支座距离Lds=", I(in.L2, 5), "mm>L=", I(L, 5), "mm, 斜段以外至集中力之间的截面无拉杆竖向分力，取Vu=Vb0=",
+               Ffit(Vb0, 10, 0), "N"});
+  }
   if (Vu > Vlim) {
     Vu = Vlim;
     rp.book({R"(加固后，梁总的受剪承载力不能超过截面限制值$V_u=[V]=)", F(Vlim, 10, 0),

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "basis/eccentric_branch_lines.h"
-#include "basis/eccentric_branches.h"
+#include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/rcenm.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
+#include "basis/seismic_section.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "methods/steel/column_lines.h"
@@ -49,8 +50,8 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   const bool seismic = in.seismic == 1;
   const ColumnMaterials m = column_materials(rp, in, true);
   const float a1 = m.alpha1, b1 = m.beta1, fc = m.fc, fy = m.fy, fa = m.fa, xib = m.xib;
-  const float N = in.N, As = in.As0;
-  float Mm = in.e0, Mn = in.second;
+  const float As = in.As0;
+  float N = in.N, Mm = in.e0, Mn = in.second;
   const float fb = static_cast<float>(b), fh = static_cast<float>(h);
   const float fh0 = static_cast<float>(h0), fh01 = static_cast<float>(h01);
   const float fas = static_cast<float>(as), faa = static_cast<float>(aa);
@@ -81,12 +82,13 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
 
   rp.book(R"(六、计算\\)");
   if (seismic) {
-    // The seismic action: gamma_Ra on the moments, N as it stands.
-    rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$\\[9pt])"});
-    rp.book({R"(\indent\indent$M_m=\gamma_{Ra} M_m=)", F(gra, 4, 2), R"(\times)", F(Mm, 12, 2), "=",
-             F(gra * Mm, 12, 2), R"(kN\bullet m$,\ 代入方程计算。\\[9pt])"});
-    Mm *= gra, Mn *= gra;
-    rp.result({" 抗震设计, 取N=", F(N, 12, 2), "kN, M2=γRa×M2=", F(Mm, 12, 2), "kN·m, 代入方程计算。"});
+    // gamma_Ra S <= R (GB50011-2010 5.4.2): N and the moments times gamma_Ra
+    // together; the static design follows.
+    const basis::SectionActions s = basis::seismic_section_actions(gra, {N, Mm, Mn});
+    basis::write_seismic_axial_force(rp, gra, N, s.N);
+    basis::write_seismic_moment(rp, "M2", "M_m", gra, Mm, s.Mm);
+    basis::write_seismic_static_follows(rp);
+    N = s.N, Mm = s.Mm, Mn = s.Mn;
   }
   const float Nn = 1000.0f * N;
 
@@ -106,25 +108,12 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0k, N, in.labc, in.lc, ratio, flag, Mu0);
     Mu0 /= 1.0e6f;
     const bool enough = Mu0 >= Mm;
-    if (!seismic) {
-      rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu0, 12, 2), enough ? R"(kN\bullet m\geq M=)" : R"(kN\bullet m<M=)",
-               F(Mm, 12, 2), enough ? R"(kN\bullet m,$不必加固！\\)" : R"(kN\bullet m,$需要加固！\\)"});
-      rp.result({" 原柱压弯承载力Mu0=", F(Mu0, 12, 2), enough ? "kN·m≥M=" : "kN·m＜M=", F(Mm, 12, 2),
-                 enough ? "kN·m,不必加固！" : "kN·m,需要加固！"});
-      if (enough) return line({"Mu0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"});
-    } else {
-      // The capacity over gamma_Ra against the entered moment.
-      const float MuE = Mu0 / gra, Me = Mm / gra;
-      rp.book({R"(原柱抗震设计的压弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", F(Mu0, 12, 2), "/", F(gra, 7, 4), "=",
-               F(MuE, 12, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.book({R"(原柱压弯承载力$M_{u0}=)", F(MuE, 12, 2), enough ? R"(kN\bullet m\geq M=)" : R"(kN\bullet m<M=)",
-               F(Me, 12, 2), enough ? R"(kN\bullet m,$不必加固！\\[9pt])" : R"(kN\bullet m,$需要加固！\\[9pt])"});
-      rp.result({"原柱抗震设计的压弯承载力Mu0E=M_{u0}/γRa=", F(Mu0, 12, 2), "/", F(gra, 7, 4), "=", F(MuE, 12, 2),
-                 "kN·m"});
-      rp.result({" 原柱压弯承载力Mu0=", F(MuE, 12, 2), enough ? "kN·m≥M=" : "kN·m＜M=", F(Me, 12, 2),
-                 enough ? "kN·m,不必加固！" : "kN·m,需要加固！"});
-      if (enough) return line({"Mu0=", F(MuE, 12, 2), "kN·m>=", F(Me, 12, 2), "kN·m,不必加固！"});
-    }
+    // Under seismic design Mu0 is that at gamma_Ra N against gamma_Ra M.
+    rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu0, 12, 2), enough ? R"(kN\bullet m\geq M=)" : R"(kN\bullet m<M=)",
+             F(Mm, 12, 2), enough ? R"(kN\bullet m,$不必加固！\\)" : R"(kN\bullet m,$需要加固！\\)"});
+    rp.result({" 原柱压弯承载力Mu0=", F(Mu0, 12, 2), enough ? "kN·m≥M=" : "kN·m＜M=", F(Mm, 12, 2),
+               enough ? "kN·m,不必加固！" : "kN·m,需要加固！"});
+    if (enough) return line({"Mu0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"});
 
     rp.book(R"(二、柱压弯承载力加固设计\\[9pt])");
     rp.book(e0_line);
@@ -157,45 +146,48 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                R"(\times)", I(b, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
       rp.book(R"(3、大偏心受压, 所需角钢截面积$A_a=A^,_a$\\[9pt])");
       rp.book({"$h_0=h-a_a=", I(h, 4), "-", I(aa, 3), "=", I(h0, 4), R"(mm$\\[9pt])"});
-      if (x < 2.0f * fas) {
-        // x < 2a's: GB50010-2010 6.2.17 about the existing compression bars
-        // (the concrete and the compression angles outside them, a couple
-        // of the same sense, not counted):
-        //   N e' = fy0 As0 (h01 - a's) + 0.9 fa Aa (h - aa - a's),
-        //   e' = ei - h/2 + a's.
-        const double ep = basis::eccentricity_about_compression_bars(ei, h, as);
-        basis::lines::below_twice_cover_lines(rp, x, 2 * as, ei, h, as, ep);
-        const double known = static_cast<double>(fy) * As * (h01 - as);
-        Aa = static_cast<float>(basis::area_about_compression_bars(Nn, ep, known, 0.9 * fa, h - aa - as));
-        rp.book({R"($A_a=A^,_a=\frac{Ne^,-f_{y0}A_{s0}(h_{01}-a^,_s)}{0.9f_a(h-a_a-a^,_s)}=\frac{)", F(Nn, 11, 0),
-                 R"(\times)", basis::Ffit(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()",
-                 I(h01, 4), "-", I(as, 3), R"()}{0.9\times)", F(fa, 4, 0), R"(\times()", I(h, 4), "-", I(aa, 3), "-",
-                 I(as, 3), ")}=", F(Aa, 15, 1), R"(mm^2$\\[9pt])"});
-        rp.result({" Aa=A\"a=[N×e\"-Fy0×As0×(h01-a\"s)]/[0.9Fa×(h-aa-a\"s)]=", F(Aa, 12, 1), "mm^2"});
+      // x < 2a' (GB50010-2010 6.2.17 with 6.2.14): the compression bars do
+      // not yield; moments about them, e' = ei - h/2 + a':
+      //   A'a = [N e' - fy0 As0 (h01 - a')] / [0.9 fa (h0 - a')].
+      if (branches::below_twice_cover(x, fas, As)) {
+        basis::flexure::write_below_twice_cover(rp, x, as);
+        const float ep = ei - 0.5f * fh + fas;
+        rp.book({R"(偏心距$e^,=e_i-h/2+a^,=)", F(ei, 9, 1), "-", I(h, 4), "/2+", I(as, 3), "=", F(ep, 9, 1),
+                 R"(mm$\\[9pt])"});
+        Aa = static_cast<float>(branches::area_about_compression_bars(
+            static_cast<double>(Nn) * ep, {{static_cast<double>(fy) * As, static_cast<double>(h01)}}, 0.9 * fa,
+            fh0, fas));
+        rp.book(R"($A^,_a=\frac{Ne^,-f_{y0}A_{s0}(h_{01}-a^,)}{\alpha_af_a(h_0-a^,)}$\\[9pt])");
+        rp.book({R"(\indent$=\frac{)", F(Nn, 11, 0), R"(\times)", F(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",
+                 F(As, 7, 1), R"(\times()", I(h01, 4), "-", I(as, 3), R"()}{0.9\times)", F(fa, 4, 0),
+                 R"(\times()", I(h0, 4), "-", I(as, 3), ")}=", F(Aa, 12, 1), R"(mm^2$\\[9pt])"});
+        rp.result({" e\"=ei-h/2+a\"=", F(ep, 9, 1), "mm, A\"a=[N×e\"-Fy0×As0(h01-a\")]/[αa×Fa(h0-a\")]=",
+                   F(Aa, 12, 1), "mm^2"});
         kind = "大偏心受压";
         if (Aa > 0.0f) {
           rp.result({" 大偏心受压, 所需角钢截面积Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
-          return line({"大偏压x<2a\", 需加角钢Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
+          return line({"大偏压,", basis::flexure::below_twice_cover_brief(x, as), ", 需加角钢Aa=A\"a=",
+                       F(Aa, 12, 1), "mm^2"});
         }
       } else {
-        rp.book(R"(据GB50367-2013式(8.2.2-2)\\[9pt])");
-        Aa = (Nn * e - a1 * fc * fb * x * (fh0 - 0.5f * x) - fy * As * (fh0 - fas) + fy * As * (fas - faa)) /
-             (0.9f * fa * (fh0 - faa));
-        rp.book(std::string(R"($A^,_a=\frac{Ne-\alpha_1)") + fc_name +
-                R"(bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,_{s0}))" +
-                R"(+f_{y0}A_{s0}(a_{s0}-a_a)}{\alpha_af^,_a(h_0-a^,_a)}$\\[9pt])");
-        rp.book(angle_numbers + line({R"(\times)", I(b, 4), R"(\times)", basis::Ffit(x, 6, 1), R"(\times()", I(h0, 4), "-",
-                                      basis::Ffit(x, 6, 1), R"(/2)}{0.9\times)", F(fa, 4, 0), R"(\times()", I(h0, 4), "-",
-                                      I(aa, 3), R"()}$\\[9pt])"}));
-        rp.book({R"($+\frac{-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(as, 3), ")+",
-                 F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(as, 3), "-", I(aa, 3), R"()}{0.9\times)",
-                 F(fa, 4, 0), R"(\times()", I(h0, 4), "-", I(aa, 3), ")}=", F(Aa, 15, 1), R"(mm^2$\\[9pt])"});
-        rp.result(" A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"0)+Fy0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]");
-        kind = "大偏心受压";
-        if (Aa > 0.0f) {
-          rp.result({" 大偏心受压, 所需角钢截面积Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
-          return line({"大偏压, 需加角钢Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
-        }
+      rp.book(R"(据GB50367-2013式(8.2.2-2)\\[9pt])");
+      Aa = (Nn * e - a1 * fc * fb * x * (fh0 - 0.5f * x) - fy * As * (fh0 - fas) + fy * As * (fas - faa)) /
+           (0.9f * fa * (fh0 - faa));
+      rp.book(std::string(R"($A^,_a=\frac{Ne-\alpha_1)") + fc_name +
+              R"(bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,_{s0}))" +
+              R"(+f_{y0}A_{s0}(a_{s0}-a_a)}{\alpha_af^,_a(h_0-a^,_a)}$\\[9pt])");
+      rp.book(angle_numbers + line({R"(\times)", I(b, 4), R"(\times)", basis::Ffit(x, 6, 1), R"(\times()", I(h0, 4), "-",
+                                    basis::Ffit(x, 6, 1), R"(/2)}{0.9\times)", F(fa, 4, 0), R"(\times()", I(h0, 4), "-",
+                                    I(aa, 3), R"()}$\\[9pt])"}));
+      rp.book({R"($+\frac{-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(as, 3), ")+",
+               F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(as, 3), "-", I(aa, 3), R"()}{0.9\times)",
+               F(fa, 4, 0), R"(\times()", I(h0, 4), "-", I(aa, 3), ")}=", F(Aa, 15, 1), R"(mm^2$\\[9pt])"});
+      rp.result(" A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"0)+Fy0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]");
+      kind = "大偏心受压";
+      if (Aa > 0.0f) {
+        rp.result({" 大偏心受压, 所需角钢截面积Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
+        return line({"大偏压, 需加角钢Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
+      }
       }
     } else {
       rp.book(nb + line({F(Nb, 12, 0), R"(<N$,\ 属于小偏压\\[9pt])"}));

@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "basis/equal_angles.h"
+#include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
+#include "basis/seismic_section.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "methods/steel/column_lines.h"
@@ -32,7 +35,8 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   const bool seismic = in.seismic == 1;
   const ColumnMaterials m = column_materials(rp, in, true);
   const float a1 = m.alpha1, fc = m.fc, fy = m.fy, fa = m.fa, Es = m.Es;
-  const float N = in.N, As = in.As0, ratio = in.second;
+  const float As = in.As0, ratio = in.second;
+  float N = in.N;  // kN; under seismic design gamma_Ra N (step 6)
   const float fb = static_cast<float>(b), fh = static_cast<float>(h);
   const float fas = static_cast<float>(as), fh01 = static_cast<float>(h01);
   const char* fc_name = m.older ? "f_{cm}" : "f_{c0}";
@@ -74,15 +78,15 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.book({R"(\hspace{3.5em}加固后截面高度$h_0=h-a_{a}=)", I(h, 4), "-", F(aa, 5, 1), "=", F(h0, 7, 1), R"(mm$\\)"});
 
     rp.book(R"(六、计算\\)");
-    float e0 = in.e0;
+    const float e0 = in.e0;
     if (seismic) {
-      // The entered eccentricity is that of the seismic action.
-      e0 = gra * in.e0;
-      rp.book({R"(静载下的偏心距$e_0=\gamma_{Ra}e_{0E}=)", F(gra, 6, 4), R"(\times)", F(in.e0, 9, 2), "=", F(e0, 9, 2),
-               R"(mm$\\)"});
-      rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$,\ 代入方程计算。\\)"});
-      rp.result({" 静载下的偏心距e0=γRa×e0E=", F(gra, 6, 4), "×", F(in.e0, 9, 2), "=", F(e0, 9, 2), "mm"});
-      rp.result({" 抗震设计, 取N=", F(N, 8, 2), "kN, e0=", F(e0, 8, 2), "mm, 代入方程计算。"});
+      // gamma_Ra S <= R (GB50011-2010 5.4.2): N and N e0 times gamma_Ra
+      // together, so e0 stays; the static check follows.
+      const basis::SectionActions s = basis::seismic_section_actions(gra, {N, N * e0 / 1000.0f, 0.0f});
+      basis::write_seismic_axial_force(rp, gra, N, s.N);
+      basis::write_seismic_eccentricity(rp, e0);
+      basis::write_seismic_static_follows(rp);
+      N = s.N;
     }
     rp.book(R"(1、确定是否考虑二阶效应\\)");
     rp.result({" Ac=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
@@ -197,9 +201,34 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       const float first = x;
       if (!moment_depth(true, first, x)) return failure;
     }
-    if (s.state != 0 && x < 2.0f * fas) {
-      x = 2.0f * fas;
-      rp.book({R"( 取$x=2a^,=)", I(2 * as, 4), R"(mm$\\[9pt])"});
+    // x < 2a' (GB50010-2010 6.2.17 with 6.2.14, GB50367-2013 9.3.2): the
+    // compression bars do not yield; moments about them, N e' against the
+    // tension bars at h01 and the tension angles at h0:
+    //   N e' <= fy0 As0 (h01 - a') + 0.9 fa Aa (h0 - a'), e' = ei - h/2 + a'.
+    if (branches::below_twice_cover(x, fas, As)) {
+      basis::flexure::write_below_twice_cover(rp, x, as);
+      const float ep = ei - 0.5f * fh + fas;
+      rp.book({R"(偏心距$e^,=e_i-h/2+a^,=)", F(ei, 9, 1), "-", I(h, 4), "/2+", I(as, 3), "=", F(ep, 9, 1),
+               R"(mm$\\[9pt])"});
+      const float Nep = N * ep / 1000.0f;
+      const float Mup = static_cast<float>(branches::moment_about_compression_bars(
+                            {{static_cast<double>(fy) * As, fh01}, {0.9 * fa * Aa, h0}}, fas)) /
+                        1.0e6f;
+      rp.book(R"($M^,_u=f_{y0}A_{s0}(h_{01}-a^,)+\alpha_af_aA_a(h_0-a^,)$\\[9pt])");
+      rp.book({R"(\indent$=)", F(fy, 4, 0), R"(\times)", F(As, 9, 1), R"(\times()", I(h01, 4), "-", I(as, 3),
+               R"()+0.9\times)", F(fa, 4, 0), R"(\times)", F(Aa, 9, 1), R"(\times()", F(h0, 6, 1), "-",
+               I(as, 3), ")=", basis::Ffit(Mup, 9, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" e\"=ei-h/2+a\"=", F(ep, 9, 1), "mm, M\"u=Fy0×As0×(h01-a\")+αa×Fa×Aa×(h0-a\")=",
+                 basis::Ffit(Mup, 9, 2), "kN·m"});
+      const std::string depth = basis::flexure::below_twice_cover_brief(x, as) + ",";
+      if (Mup < Nep) {
+        rp.book({"$Ne^,=", F(Nep, 12, 2), ">", basis::Ffit(Mup, 9, 2), R"($,\ 所选角钢不满足承载力要求！\\[9pt])"});
+        rp.result({" N×e\"=", F(Nep, 12, 2), "＞", basis::Ffit(Mup, 9, 2), "kN·m, 所选角钢不满足承载力要求！"});
+        return line({depth, "Ne'=", basis::Ffit(Nep, 1, 2), ">", basis::Ffit(Mup, 1, 2), ",所选角钢不满足！"});
+      }
+      rp.book({"$Ne^,=", F(Nep, 12, 2), R"(\le)", basis::Ffit(Mup, 9, 2), R"($,\ 所选角钢满足承载力要求！\\[9pt])"});
+      rp.result({" N×e\"=", F(Nep, 12, 2), "≤", basis::Ffit(Mup, 9, 2), "kN·m, 所选角钢满足承载力要求！"});
+      return line({depth, "Ne'=", basis::Ffit(Nep, 1, 2), "<=", basis::Ffit(Mup, 1, 2), ",所选角钢满足！"});
     }
 
     // 3. N e against the capacity about the tension-side angles.

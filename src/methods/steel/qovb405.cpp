@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/flexure_branches.h"
 #include "basis/kernel_lines.h"
 #include "basis/bmmu0.h"
 #include "basis/fibre_wire_rope.h"
@@ -44,7 +45,6 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   rp.book(R"(\begin{tabbing})");
   float gra = 1.0f;
   DEFMGRA(rp, in.seismic, in.labc, 1, gra);
-  const float k = seismic ? gra : 1.0f;
   rp.book({R"(\>加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 9, 2), R"(kN\bullet m$\\)"});
   rp.book({R"(\>加固后弯矩设计值:\ $ M=)", F(M, 9, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
@@ -127,7 +127,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     const char* H = angles ? "h_0" : "h";
     const std::string bx = tee ? std::string("b^,_fx(") + H + "-0.5x)" : std::string("bx(") + H + "-x/2)";
     const std::string tail = std::string(R"(+f^,_{y0}A^,_{s0}()") + H + R"(-a^,)+)" +
-                             (seismic ? R"(\gamma_{Ra})" : "") + "f^,_{sp}A^,_{sp}" + H +
+                             "f^,_{sp}A^,_{sp}" + H +
                              (angles ? "-f_{y0}A_{s0}(a-a_a)" : "-f_{y0}A_{s0}a");
     rp.book(std::string(seismic ? R"($\gamma_{Ra}M=)" : "$M=") + R"(\alpha_1f_{c0})" + bx + tail +
             R"($\\[9pt])");
@@ -145,7 +145,6 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         s += "+0";
       if (Aspp >= 0.1f) {
         s += "+";
-        if (seismic) append(s, {F(gra, 6, 4), R"(\times)"});
         append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(hd, 4)});
       }
       append(s, {"-", F(fy0, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times)", I(a - aa, 4),
@@ -156,7 +155,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     const float A = 0.5f * a1 * fc0 * static_cast<float>(bc);
     const float B = -a1 * fc0 * static_cast<float>(bc) * static_cast<float>(hd);
     const float C = M * 1.0e6f - fy0 * As0p * static_cast<float>(hd - ap) -
-                    k * fsp * Aspp * static_cast<float>(hd) + fy0 * As0 * static_cast<float>(a - aa);
+                    fsp * Aspp * static_cast<float>(hd) + fy0 * As0 * static_cast<float>(a - aa);
     float x = 0;
     if (!solve_depth(A, B, C, ap, h, x)) return no_real_depth(rp);
     report_depth(rp, A, B, C, x);
@@ -265,7 +264,8 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
 
     // 6. Area of the bonded steel.
     float Asp = 0;
-    const char* g = seismic ? R"(\gamma_{Ra})" : "";
+    // The seismic factor is in M (gamma_Ra M <= Mu, GB50011-2010 5.4.2), not
+    // on the steel.
     if (x_solved >= static_cast<float>(2 * ap) || (As0p <= 0.01f && Aspp <= 0.02f)) {
       // Force equilibrium, GB50367-2013 (9.2.3-2).
       rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-2)\\[5pt])");
@@ -273,12 +273,11 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       const float bx_ = static_cast<float>(tee && !flange ? bf : b);
       float Cc = a1 * fc0 * bx_ * x;
       if (flange) Cc += a1 * fc0 * static_cast<float>(bf - b) * static_cast<float>(hf);
-      Asp = (Cc - fy0 * As0 + fy0 * As0p + k * fsp * Aspp) / (k * psi * fsp);
+      Asp = (Cc - fy0 * As0 + fy0 * As0p + fsp * Aspp) / (psi * fsp);
       const std::string web = tee && !flange ? "b^,_fx" : "bx";
       rp.book(std::string(R"($A_{sp}=\frac{\alpha_1f_{c0})") + web +
               (flange ? R"(+\alpha_1f_{c0}(b^,_f-b)h^,_f)" : "") +
-              R"(-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}+)" + g + R"(f^,_{sp}A^,_{sp}}{)" + g +
-              R"(\psi_{sp}f_{sp}}$\\[9pt])");
+              R"(-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}+f^,_{sp}A^,_{sp}}{\psi_{sp}f_{sp}}$\\[9pt])");
       std::string s = line({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)",
                             I(static_cast<int>(bx_), 4), R"(\times)", Ffit(x, 7, 1)});
       if (flange)
@@ -286,36 +285,35 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                    R"()\times)", I(hf, 4)});
       append(s, {"-", F(fy0, 4, 0), R"(\times)", F(As0, 7, 1), "+", F(fy0, 4, 0), R"(\times)",
                  F(As0p, 7, 1), "+"});
-      if (seismic) append(s, {F(gra, 6, 4), R"(\times)"});
       append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), "}{"});
-      if (seismic) append(s, {F(gra, 6, 4), R"(\times)"});
       append(s, {Ffit(psi, 7, 3), R"(\times)", F(fsp, 4, 0), R"(}$\\[9pt])"});
       rp.book(s);
       rp.book({R"(\indent$=)", Ffit(Asp, 7, 2), R"(mm^2$\\[9pt])"});
-      const std::string gr = seismic ? "γRa×" : "";
       const std::string wr = tee && !flange ? "b\"f" : "b";
       rp.result(" Asp=(α1×fc0×" + wr + "×x" + (flange ? "+α1×fc0×(b\"f-b)×h\"f" : "") +
-                "-fy0×As0+f\"y0×A\"s0+" + gr + "f\"sp×A\"sp)/(" + gr + "ψsp×Fsp)");
+                "-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)");
     } else {
       // Moments about the compression bars (x < 2a').
       rp.book(R"(对受压钢筋合力点起矩，得：\\[5pt])");
-      const float num = M * 1.0e6f - fy0 * As0 * static_cast<float>(h - a - ap) -
-                        k * fsp * Aspp * static_cast<float>(ap);
-      const float den = k * psi * fsp * static_cast<float>(h - aa - ap);
-      Asp = num / den;
+      // GB50010-2010 6.2.14: the existing bars at h - a, the compression-face
+      // steel a' above the bars (a compression force at the face), the
+      // bonded steel at h - a_a.
+      const float den = psi * fsp * static_cast<float>(h - aa - ap);
+      Asp = static_cast<float>(branches::area_about_compression_bars(
+          M * 1.0e6, {{static_cast<double>(fy0) * As0, static_cast<double>(h - a)}, {-static_cast<double>(fsp) * Aspp, 0.0}},
+          static_cast<double>(psi) * fsp, h - aa, ap));
       rp.book(std::string(R"($A_{sp}=\frac{)") + (seismic ? R"(\gamma_{Ra}M)" : "M") +
-              R"(-f_{y0}A_{s0}(h_{01}-a^,)-)" + g + R"(f^,_{sp}A^,_{sp}a^,}{)" + g +
-              R"(\psi_{sp}f_{sp}(h-a_a-a^,)}$\\[9pt])");
+              R"(-f_{y0}A_{s0}(h_{01}-a^,)-f^,_{sp}A^,_{sp}a^,}{\psi_{sp}f_{sp}(h-a_a-a^,)}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", Ffit(M, 7, 2), R"(\times10^6-)", F(fy0, 4, 0), R"(\times)",
-               F(As0, 7, 1), R"(\times()", I(h - a, 4), "-", I(ap, 3), ")-", F(k * fsp, 6, 1),
-               R"(\times)", F(Aspp, 7, 1), R"(\times)", I(ap, 3), "}{", F(k * psi, 7, 3), R"(\times)",
+               F(As0, 7, 1), R"(\times()", I(h - a, 4), "-", I(ap, 3), ")-", F(fsp, 6, 1),
+               R"(\times)", F(Aspp, 7, 1), R"(\times)", I(ap, 3), "}{", F(psi, 7, 3), R"(\times)",
                F(fsp, 4, 0), R"(\times()", I(h - aa, 4), "-", I(ap, 3), R"()}$\\[9pt])"});
       rp.book({R"(\indent$=\frac{)", Ffit(M, 7, 2), "-",
                Ffit(fy0 * As0 * static_cast<float>(h - a - ap) / 1.0e6f, 7, 2), "-",
-               Ffit(k * fsp * Aspp * static_cast<float>(ap) / 1.0e6f, 7, 2), R"(}{)", F(den / 1.0e6f, 9, 5),
+               Ffit(fsp * Aspp * static_cast<float>(ap) / 1.0e6f, 7, 2), R"(}{)", F(den / 1.0e6f, 9, 5),
                "}=", Ffit(Asp, 7, 2), R"(mm^2$\\[9pt])"});
       const std::string gr = seismic ? "γRa×" : "";
-      rp.result({" Asp=[", gr, "M-Fy0×As0×(h01-a\")-", gr, "Fsp×A\"sp×a\"]/[", gr, "ψsp×Fsp×(h0-a\")]=",
+      rp.result({" Asp=[", gr, "M-Fy0×As0×(h01-a\")-Fsp×A\"sp×a\"]/[ψsp×Fsp×(h0-a\")]=",
                  Ffit(Asp, 7, 1), "mm^2"});
     }
     // No tension steel needed by the equilibrium (the compression steel and

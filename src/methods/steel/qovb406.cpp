@@ -6,6 +6,7 @@
 #include "basis/fibre_wire_rope.h"
 #include "basis/materials.h"
 #include "basis/seismic.h"
+#include "basis/seismic_section.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "basis/flexure_lines.h"
@@ -44,7 +45,6 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   rp.book(R"(\begin{tabbing})");
   float gra = 1.0f;
   DEFMGRA(rp, in.seismic, in.labc, 1, gra);
-  const float k = seismic ? gra : 1.0f;
   rp.book({R"(\>加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 9, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
   book_coefficients(rp, m, M0k, R"(钢板强度设计值$f_{sp})");
@@ -107,7 +107,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // The depth for a factor psi: the web alone, or the flange width while
     // the depth stays in the flange (T sections).
     auto depth = [&](float psi, bool& in_web) {
-      const float F_ = k * psi * fsp * Asp + fy0 * As0 - fy0 * As0p - k * fsp * Aspp;
+      const float F_ = psi * fsp * Asp + fy0 * As0 - fy0 * As0p - fsp * Aspp;
       in_web = !tee;
       if (!tee) return F_ / (a1 * fc0 * static_cast<float>(b));
       const float xf = F_ / (a1 * fc0 * static_cast<float>(bf));
@@ -115,24 +115,23 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       in_web = true;
       return (F_ - fb) / (a1 * fc0 * static_cast<float>(b));
     };
-    const char* g = seismic ? R"(\gamma_{Ra})" : "";
-    const std::string gr = seismic ? "γRa×" : "";
+    // The seismic factor divides the whole capacity at the end
+    // (gamma_Ra M <= Mu, GB50011-2010 5.4.2), not the steel's force.
     bool web_x0 = true;
     const float x0 = depth(1.0f, web_x0);
     if (tee && web_x0) rp.book(R"(求出的$x_0>h^,_f$\, 不符合假定，重求\\[9pt])");
     const bool flange_term = tee && web_x0;
     const std::string den = tee && !web_x0 ? R"(\alpha_1f_{c0}b^,_f)" : R"(\alpha_1f_{c0}b)";
-    rp.book(std::string(R"($x_0=\frac{)") + g + R"(\psi_{sp}f_{sp}A_{sp}+f_{y0}A_{s0})" +
-            (flange_term ? R"(-\alpha_1f_{c0}(b^,_f-b)h^,_f)" : "") + R"(-f^,_{y0}A^,_{s0}-)" + g +
-            R"(f^,_{sp}A^,_{sp}}{)" + den + R"(}$\\[9pt])");
+    rp.book(std::string(R"($x_0=\frac{\psi_{sp}f_{sp}A_{sp}+f_{y0}A_{s0})") +
+            (flange_term ? R"(-\alpha_1f_{c0}(b^,_f-b)h^,_f)" : "") + R"(-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{)" + den + R"(}$\\[9pt])");
     {
-      std::string s = line({"$", g, R"(\psi_{sp}f_{sp}A_{sp}=)", F(k * fsp * Asp, 10, 0), "N,\\ "});
+      std::string s = line({"$", R"(\psi_{sp}f_{sp}A_{sp}=)", F(fsp * Asp, 10, 0), "N,\\ "});
       if (flange_term) append(s, {R"(\alpha_1f_{c0}(b^,_f-b)h^,_f=)", F(fb, 10, 0), "N,\\ "});
       append(s, {"f_{y0}A_{s0}=", F(fy0 * As0, 10, 0), "N,\\ x_0=", Ffit(x0, 7, 1), R"(mm$\\[9pt])"});
       rp.book(s);
     }
-    rp.result(" x0=(" + gr + "ψsp×Fpy×Asp+Fy×As" + (flange_term ? "-α1×Fc×(B\"f-B)h\"f" : "") +
-              "-Fy×Asb-" + gr + "Fpy×Aspb)/(α1×Fc×" + (tee && !web_x0 ? "B\"f" : "B") + ")=" +
+    rp.result(std::string(" x0=(ψsp×Fpy×Asp+Fy×As") + (flange_term ? "-α1×Fc×(B\"f-B)h\"f" : "") +
+              "-Fy×Asb-Fpy×Aspb)/(α1×Fc×" + (tee && !web_x0 ? "B\"f" : "B") + ")=" +
               line({Ffit(x0, 7, 1)}) + "mm");
 
     float x = 0, Mu = 0;
@@ -144,17 +143,17 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book(R"($x_0<2a^,$,\ 取$\psi_{sp}=1$,\ 对受压钢筋合力点起矩，得：\\[5pt])");
       rp.result(" x0<2a\", 取ψsp=1, 对受压钢筋合力点起矩，得：");
       x = x2a;
-      const float t1 = fy0 * As0 * static_cast<float>(h - a - ap) / k;
+      const float t1 = fy0 * As0 * static_cast<float>(h - a - ap);
       const float t2 = fsp * Asp * static_cast<float>(h - aa - ap);
       const float t3 = fsp * Aspp * static_cast<float>(ap);
       Mu = t1 + t2 + t3;
-      rp.book(std::string(R"($M_u=f_{y0}A_{s0}(h_{01}-a^,))") + (seismic ? R"(/\gamma_{Ra})" : "") +
+      rp.book(std::string(R"($M_u=f_{y0}A_{s0}(h_{01}-a^,))") +
               R"(+\psi_{sp}f_{sp}A_{sp}(h-a_a-a^,)+f^,_{sp}A^,_{sp}a^,$\\[9pt])");
       rp.book({R"(\indent$=)", Ffit(t1 / 1.0e6f, 7, 2), R"(\times10^6+)", Ffit(t2 / 1.0e6f, 7, 2),
                R"(\times10^6+)", Ffit(t3 / 1.0e6f, 7, 2), R"(\times10^6$\\[9pt])"});
       rp.book({R"(\indent$=)", Ffit(Mu / 1.0e6f, 7, 2), R"(\times10^6N\bullet mm=)", Ffit(Mu / 1.0e6f, 7, 2),
                R"(kN\bullet m$\\[9pt])"});
-      rp.result(std::string(" Mu=Fy0×As0×(h0-a\")") + (seismic ? "/γRa×" : "") +
+      rp.result(std::string(" Mu=Fy0×As0×(h0-a\")") +
                 "+ψsp×Fsp×Asp×(h-a\")+Fsp×A\"sp×a\"=" + line({Ffit(Mu / 1.0e6f, 7, 2)}) + "kN·m");
     } else {
       // psi_sp of 9.2.3-3 for the first depth, held to 0 ... 1: a factor
@@ -192,11 +191,11 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         rp.book(R"($\psi_{sp}<1$与原假设的不相同,\ 下面重算$x$。\\[9pt])");
         bool web_x = true;
         x = depth(psi, web_x);
-        rp.result(" x=(" + gr + "ψsp×Fpy×Asp+Fy×As" + (tee && web_x ? "-α1×Fc×(B\"f-B)h\"f" : "") +
-                  "-Fy×Asb-" + gr + "Fpy×Aspb)/(α1×Fc×" + (tee && !web_x ? "B\"f" : "B") + ")=" +
+        rp.result(std::string(" x=(ψsp×Fpy×Asp+Fy×As") + (tee && web_x ? "-α1×Fc×(B\"f-B)h\"f" : "") +
+                  "-Fy×Asb-Fpy×Aspb)/(α1×Fc×" + (tee && !web_x ? "B\"f" : "B") + ")=" +
                   line({Ffit(x, 7, 1)}) + "mm");
-        rp.book({R"($x=\frac{)", F(k * psi * fsp * Asp, 10, 0), "+", F(fy0 * As0, 10, 0), "-",
-                 F(fy0 * As0p, 10, 0), "-", F(k * fsp * Aspp, 10, 0),
+        rp.book({R"($x=\frac{)", F(psi * fsp * Asp, 10, 0), "+", F(fy0 * As0, 10, 0), "-",
+                 F(fy0 * As0p, 10, 0), "-", F(fsp * Aspp, 10, 0),
                  tee && web_x ? line({"-", F(fb, 10, 0)}) : std::string(), "}{",
                  F(a1 * fc0 * static_cast<float>(tee && !web_x ? bf : b), 8, 1), "}=", Ffit(x, 7, 1),
                  R"(mm$\\[9pt])"});
@@ -250,20 +249,19 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       const bool flange = tee && x > static_cast<float>(hf);
       const int bw = tee && !flange ? bf : b;
       const float Cf = flange ? fb * (static_cast<float>(hd) - 0.5f * static_cast<float>(hf)) : 0.0f;
-      const float sum = k * fsp * Aspp * static_cast<float>(hd) +
+      const float sum = fsp * Aspp * static_cast<float>(hd) +
                         fy0 * As0p * static_cast<float>(hd - ap) +
                         a1 * fc0 * static_cast<float>(bw) * x * (static_cast<float>(hd) - 0.5f * x) + Cf -
                         fy0 * As0 * static_cast<float>(a - aa);
-      Mu = sum / k;
-      if (seismic) rp.book(R"(地震作用下受弯承载力\\[9pt])");
+      Mu = sum;
       const std::string web = std::string(tee && !flange ? "b^,_fx(" : "bx(") + H + "-x/2)";
       const std::string eq = std::string(R"(\alpha_1f_{c0})") + web +
                              (flange ? std::string(R"(+\alpha_1f_{c0}(b^,_f-b)h^,_f()") + H + "-h^,_f/2)" : "") +
-                             R"(+f^,_{y0}A^,_{s0}()" + H + R"(-a^,)+)" + g + "f^,_{sp}A^,_{sp}" + H +
+                             R"(+f^,_{y0}A^,_{s0}()" + H + R"(-a^,)+f^,_{sp}A^,_{sp})" + H +
                              (angles ? "-f_{y0}A_{s0}(a-a_a)" : "-f_{y0}A_{s0}a");
       if (flange) rp.book(R"(\begin{small})");
-      rp.book(seismic ? "$M_{uE}=[" + eq + R"(]/\gamma_{Ra}$\\[9pt])" : "$M_u=" + eq + R"($\\[9pt])");
-      std::string s = line({R"(\indent$=)", seismic ? "[" : "", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1),
+      rp.book("$M_u=" + eq + R"($\\[9pt])");
+      std::string s = line({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1),
                             R"(\times)", I(bw, 4), R"(\times)", Ffit(x, 7, 1), R"(\times()", I(hd, 4), "-",
                             Ffit(x, 7, 1), "/2)"});
       if (flange)
@@ -271,13 +269,19 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                    I(hf, 4), R"(\times()", I(hd, 4), "-", I(hf, 4), "/2)"});
       append(s, {"+", F(fy0, 4, 0), R"(\times)", F(As0p, 7, 1), R"(\times()", I(hd, 4), "-", I(ap, 3),
                  ")+"});
-      if (seismic) append(s, {F(gra, 6, 4), R"(\times)"});
       append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(hd, 4), "-", F(fy0, 4, 0),
                  R"(\times)", F(As0, 7, 1), R"(\times)", basis::Ifit(a - aa, 3)});
-      if (seismic) append(s, {R"(]/)", F(gra, 6, 4)});
       append(s, {"=", F(Mu / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
       rp.book(s);
       if (flange) rp.book(R"(\end{small})");
+    }
+
+    // Under seismic design the whole capacity over gamma_Ra, against the
+    // existing beam's seismic capacity Mu0r below.
+    if (seismic) {
+      const float MuE = Mu / gra;
+      basis::write_seismic_moment_capacity(rp, gra, Mu / 1.0e6f, MuE / 1.0e6f);
+      Mu = MuE;
     }
 
     // With x held the bars and the plate no longer yield together: a

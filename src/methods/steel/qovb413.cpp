@@ -5,9 +5,11 @@
 #include "basis/kernel_lines.h"
 #include "basis/bmmu0.h"
 #include "basis/equal_angles.h"
+#include "basis/flexure_branches.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/materials.h"
 #include "basis/seismic.h"
+#include "basis/seismic_section.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "basis/flexure_lines.h"
@@ -28,8 +30,9 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   const float a1 = m.alpha1, fc = m.fc0, fy = m.fy0, fsp = m.fsp;
   const float As0 = in.As0, As0p = in.As0p, Aspp = in.Aspp, M0k = in.M0k;
   const int h0 = h - a;
-  // 0.8 on the bonded steel in seismic design (GB50367-2013 9.2.3).
-  const float kE = seismic ? 0.8f : 1.0f;
+  // Seismic design: gamma_Ra M <= Mu (GB50011-2010 5.4.2), the factor on the
+  // whole capacity at the end; the angles count at their full strength as in
+  // the design (405).
   const ExistingSection sec{b, h, bf, hf, a, ap, in.rows, in.fcu, in.bar, As0, As0p};
 
   int year = 0, month = 0, day = 0;
@@ -77,6 +80,46 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.fcu, in.bar, web, over, gb608, As0,
           As0p, fc, x_e, Mu0);
 
+    // The close: the increase over the existing capacity, the seismic
+    // capacity and the extension length; `depth` names the depth or its branch
+    // (without its unit).
+    auto close = [&](float Mu, const std::string& depth) -> std::string {
+      // Increase over the existing capacity, at most 40 % without steel on the
+      // compression face (GB50367-2013 9.2.1).
+      float Muk = Mu / 1.0e6f;
+      const float Mu0k = Mu0 / 1.0e6f;
+      const float R = (Mu - Mu0) * 100.0f / Mu0;
+      const bool limited = Aspp < 0.1f && R > 40.0f;
+      std::string summary;
+      if (!limited) {
+        rp.book({"$", depth, R"(mm$,\ 弯矩提高)", basis::Ffit(R, 9, 1), R"($\%, Mu=)", basis::Ffit(Muk, 9, 2),
+                 R"(kN\bullet m$\\[9pt])"});
+        rp.result({" ", depth, "mm,弯矩提高", basis::Ffit(R, 9, 1), "%, Mu=", basis::Ffit(Muk, 9, 2), "kN·m"});
+      } else {
+        Muk = 1.4f * Mu0k;
+        rp.book({"$", depth, R"(mm$,\ 采取弯矩提高40$\%, Mu=)", basis::Ffit(Muk, 9, 2), R"(kN\bullet m$\\[9pt])"});
+        rp.result({" ", depth, "mm,采取弯矩提高40%, Mu=", basis::Ffit(Muk, 9, 2), "kN·m"});
+      }
+      if (seismic) {
+        // The seismic capacity is the strengthened one over gamma_Ra.
+        const float MuE = Muk / gra;
+        basis::write_seismic_moment_capacity(rp, gra, Muk, MuE);
+        Muk = MuE;
+        rp.result({" ", depth, "mm, Mu=", basis::Ffit(Muk, 9, 2), "kN·m"});
+      }
+
+      // Extension length of the bonded steel with the leg thickness of the angle.
+      const float lsp = extension_length(rp, in.fcu, fsp, t);
+      if (seismic)
+        summary = line({depth, "mm, Mu=", basis::Ffit(Muk, 9, 2), "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
+      else if (limited)
+        summary = line({depth, "mm,采取弯矩提高40%, Mu=", basis::Ffit(Muk, 9, 2), "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
+      else
+        summary = line({depth, "mm,弯矩提高", basis::Ffit(R, 9, 1), "%, Mu=", basis::Ffit(Muk, 9, 2), "kN·m,Lsp≥",
+                        F(lsp, 7, 1), "mm"});
+      return summary;
+    };
+
     // Initial strain of the bars under M0k (GB50367-2013 9.2.8, 9.2.9).
     rp.book(R"(2、计算加固梁受弯承载力\\[9pt])");
     float eps0 = 0;
@@ -104,42 +147,32 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-2),\ 先取$\psi_{sp}=1.0$\\[9pt])");
     const float den = a1 * fc * static_cast<float>(b);
     auto x_of = [&](float psi) {
-      return (kE * fsp * psi * Asp + fy * As0 - fy * As0p - kE * fsp * Aspp) / den;
+      return (fsp * psi * Asp + fy * As0 - fy * As0p - fsp * Aspp) / den;
     };
     auto psi_of = [&](float x) {
-      const float p = (0.00264f * ha / x - 0.0033f - eps0) / (kE * fsp / kEsp);
+      const float p = (0.00264f * ha / x - 0.0033f - eps0) / (fsp / kEsp);
       return p > 1.0f ? 1.0f : p < 0.0f ? 0.0f : p;
     };
-    const char* e8 = seismic ? R"(0.8)" : "";
-    // The force equation for x with the factor psi_{name}: psi before f_sp in
-    // static design, 0.8 f_sp before psi in seismic design.
+    // The force equation for x with the factor psi_{name}.
     auto x_formula = [&](const char* name) {
       const std::string psi = std::string(R"(\psi_{)") + name + "}";
-      return std::string(R"(\frac{)") + (seismic ? "0.8f_{sp}" + psi : psi + "f_{sp}") +
-             R"(A_{sp}+f_{y0}A_{s0})" + R"(-f^,_{y0}A^,_{s0}-)" + e8 + R"(f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b})";
+      return std::string(R"(\frac{)") + psi + "f_{sp}" +
+             R"(A_{sp}+f_{y0}A_{s0})" + R"(-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b})";
     };
     // The numbers of the fraction, "numerator}{denominator".
     auto x_numbers = [&](float psi) {
       std::string s;
-      if (seismic) s += R"(0.8\times)";
       append(s, {F(fsp, 4, 0), R"(\times)", F(psi, 5, 2), R"(\times)", F(Asp, 9, 1), "+", F(fy, 4, 0),
                  R"(\times)", F(As0, 9, 1), "-", F(fy, 4, 0), R"(\times)", F(As0p, 9, 1), "-"});
-      if (seismic) s += R"(0.8\times)";
       append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 9, 1), "}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
                  R"(\times)", I(b, 4)});
       return s;
     };
-    const std::string fE = seismic ? R"({0.8f_{sp}/E_{sp}})" : R"({f_{sp}/E_{sp}})";
+    const std::string fE = R"({f_{sp}/E_{sp}})";
     float x0 = x_of(1.0f);
     rp.book("$x_0=" + x_formula("sp") + R"($\\[9pt])");
     rp.book(R"($=\frac{)" + x_numbers(1.0f) + R"(}$\\[9pt])");
     rp.book({"$=", basis::Ffit(x0, 7, 1), R"(mm$\\[9pt])"});
-    const float x2a = static_cast<float>(2 * ap);
-    if (x0 < x2a) {
-      x0 = x2a;
-      rp.result({" x<2a\"取x=2a\"=", basis::Ffit(x0, 7, 0)});
-      rp.book({R"($x<2a^,$,\ 取$x=2a^,=)", basis::Ffit(x0, 7, 0), R"(mm$\\[9pt])"});
-    }
     // A depth at or below 0: the compression steel alone balances the
     // tension, and no strain-lag factor follows from it.
     auto no_depth = [&]() {
@@ -147,25 +180,29 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.result(" 求得的受压区高度x≤0, 受压区钢材过多, 不能按此式复核！");
       return std::string("求得的受压区高度x≤0, 受压区钢材过多, 不能按此式复核！");
     };
-    if (!(x0 > 0.0f)) return no_depth();
+    // With compression bars a zone of no depth is the branch x < 2a' (the
+    // angles far strained, psi_sp = 1).
+    const bool bars_only = !(x0 > 0.0f) && branches::below_twice_cover(x0, ap, As0p);
+    if (!(x0 > 0.0f) && !bars_only) return no_depth();
 
-    rp.book(R"(由初次求得的$x$求$\psi_{sp0}$\\[9pt])");
-    const float psi0_raw = (0.00264f * ha / x0 - 0.0033f - eps0) / (kE * fsp / kEsp);
-    float psi0 = psi_of(x0);
-    rp.book(std::string(R"($\psi_{sp0}=\frac{0.8\epsilon_{cu}h_0/x-\epsilon_{cu}-\epsilon_{sp,0}})") + fE +
-            R"($\\[9pt])");
-    rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", F(ha, 6, 1), "/", basis::Ffit(x0, 7, 1), "-0.0033-",
-             F(eps0 * 1.0e4f, 7, 3), R"(\times10^{-4}}{)", seismic ? R"(0.8\times)" : "", F(fsp, 4, 0), "/",
-             F(kEsp, 8, 0), "}=", basis::Ffit(psi0_raw, 8, 4), R"($\\[9pt])"});
-    if (!seismic) rp.result({" ψsp0=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)=", basis::Ffit(psi0_raw, 8, 3)});
-    if (psi0_raw > 1.0f) rp.book(R"($\psi_{sp0}>1$,\ 取$\psi_{sp}=1.0$\\[9pt])");
-    if (psi0_raw < 0.0f) rp.book(R"($\psi_{sp0}<0$,\ 取$\psi_{sp}=0$\\[9pt])");
-
-    float x = x0, psi = 1.0f;
     auto book_psi = [&](const char* name, const char* xname, float value) {
       rp.book(std::string(R"($\psi_{)") + name + R"(}=\frac{0.8\epsilon_{cu}h_0/)" + xname +
               R"(-\epsilon_{cu}-\epsilon_{sp,0}})" + fE + "=" + line({basis::Ffit(value, 6, 3)}) + R"($\\[9pt])");
     };
+    float x = x0, psi = 1.0f;
+    if (!bars_only) {
+    rp.book(R"(由初次求得的$x$求$\psi_{sp0}$\\[9pt])");
+    const float psi0_raw = (0.00264f * ha / x0 - 0.0033f - eps0) / (fsp / kEsp);
+    float psi0 = psi_of(x0);
+    rp.book(std::string(R"($\psi_{sp0}=\frac{0.8\epsilon_{cu}h_0/x-\epsilon_{cu}-\epsilon_{sp,0}})") + fE +
+            R"($\\[9pt])");
+    rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", F(ha, 6, 1), "/", basis::Ffit(x0, 7, 1), "-0.0033-",
+             F(eps0 * 1.0e4f, 7, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/",
+             F(kEsp, 8, 0), "}=", basis::Ffit(psi0_raw, 8, 4), R"($\\[9pt])"});
+    rp.result({" ψsp0=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)=", basis::Ffit(psi0_raw, 8, 3)});
+    if (psi0_raw > 1.0f) rp.book(R"($\psi_{sp0}>1$,\ 取$\psi_{sp}=1.0$\\[9pt])");
+    if (psi0_raw < 0.0f) rp.book(R"($\psi_{sp0}<0$,\ 取$\psi_{sp}=0$\\[9pt])");
+
     if (psi0 >= 1.0f) {
       rp.book(R"($\psi_{sp0}$与原假设的相同,\ $x$不必重算。\\[9pt])");
     } else {
@@ -176,7 +213,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book(R"(由求得的$x$求$\psi_{sp}$\\[9pt])");
       const float psi1 = psi_of(x1);
       rp.book({R"($\psi_{sp1}=\frac{0.8\times0.0033\times)", F(ha, 6, 1), "/", basis::Ffit(x1, 9, 2), "-0.0033-",
-               F(eps0 * 1.0e4f, 6, 3), R"(\times10^{-4}}{)", seismic ? R"(0.8\times)" : "", F(fsp, 4, 0), "/",
+               F(eps0 * 1.0e4f, 6, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/",
                F(kEsp, 8, 0), "}=", basis::Ffit(psi1, 7, 4), R"($\\[9pt])"});
       if (std::fabs(psi1 - psi0) <= 0.01f) {
         rp.book(R"(两次计算的$\psi_{sp}$相差小于0.01,\ 结束迭代\\[9pt])");
@@ -204,11 +241,31 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       }
     }
 
-    if (x < x2a) {
-      x = x2a;
-      const float r = x2a / static_cast<float>(h0);
-      rp.result({" x<2a\"取x=2a\",ξ=", F(r, 7, 3)});
-      rp.book({R"($x<2a^,$,\ 取$x=2a^,,\ \xi=x/h_0=)", F(r, 7, 3), R"($\\[9pt])"});
+    }
+
+    // x < 2a' (GB50010-2010 6.2.14 in the form of GB50367-2013 9.2.3, as the
+    // design 405 takes it): the compression bars do not yield; moments about
+    // them, the existing bars at h0, the angles at h - a_a and the steel on
+    // the compression face (at the extreme fibre, yielding) a' above them:
+    //   Mu = fy0 As0 (h0 - a') + psi_sp f_sp A_sp (h - a_a - a') + f'sp A'sp a'.
+    if (branches::below_twice_cover(x, ap, As0p)) {
+      flexure::write_below_twice_cover(rp, x, ap);
+      const float Mu = static_cast<float>(branches::moment_about_compression_bars(
+          {{static_cast<double>(fy) * As0, static_cast<double>(h0)},
+           {static_cast<double>(psi) * fsp * Asp, static_cast<double>(ha)},
+           {-static_cast<double>(fsp) * Aspp, 0.0}},
+          ap));
+      rp.book(R"($M_u=f_{y0}A_{s0}(h_0-a^,)+\psi_{sp}f_{sp}A_{sp}(h-a_a-a^,)+f^,_{sp}A^,_{sp}a^,$\\[9pt])");
+      rp.book({R"(\indent$=)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h0, 4), "-",
+               I(ap, 3), ")+", F(psi, 7, 4), R"(\times)", F(fsp, 4, 0),
+               R"(\times)", F(Asp, 7, 1), R"(\times()", F(ha, 7, 1), "-", I(ap, 3), ")+",
+               F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(ap, 3),
+               "=", basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-aa-a\")+F\"sp×A\"sp×a\"=", basis::Ffit(Mu / 1.0e6f, 9, 2),
+                 "kN·m"});
+      std::string depth = flexure::below_twice_cover_brief(x, ap);
+      depth.resize(depth.size() - 2);  // the "mm" the close writes
+      return close(Mu, depth);
     }
     const float xi = x / static_cast<float>(h0), xifb = 0.85f * m.xib;
     const bool held = xi > xifb;  // x held at 0.85 xi_b h0 (over-reinforced)
@@ -225,7 +282,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book({R"(属超筋梁,\ 取$x=0.85\xi_bh_0=)", F(xifb, 5, 3), R"(\times)", I(h0, 4), "=", F(xl, 7, 1),
                R"(mm$\\[9pt])"});
       x = xl;
-      // The factor of this depth, with 0.8 on the steel in seismic design only.
+      // The factor of this depth.
       psi = psi_of(x);
       book_psi("sp", "x", psi);
     }
@@ -233,63 +290,23 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // Capacity by moments about the soffit (9.2.3-1).
     rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-1)\\[9pt])");
     const float Mu = a1 * fc * static_cast<float>(b) * x * (static_cast<float>(h) - 0.5f * x) +
-                     fy * As0p * static_cast<float>(h - ap) + kE * fsp * Aspp * static_cast<float>(h) -
-                     fy * As0 * static_cast<float>(a) - kE * psi * fsp * Asp * aa;
-    rp.book(std::string(R"($M_u=\alpha_1f_{c0}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+)") + e8 +
-            R"(f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-)" + e8 +
-            (seismic ? R"(f_{sp}\psi_{sp}A_{sp}a_a$\\[9pt])" : R"(\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])"));
+                     fy * As0p * static_cast<float>(h - ap) + fsp * Aspp * static_cast<float>(h) -
+                     fy * As0 * static_cast<float>(a) - psi * fsp * Asp * aa;
+    rp.book(R"($M_u=\alpha_1f_{c0}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-)"
+            R"(\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])");
     rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1),
              R"(\times()", I(h, 4), "-", F(x, 7, 1), "/2)+", F(fy, 4, 0), R"(\times)", F(As0p, 7, 1), R"(\times()",
              I(h, 4), "-", I(ap, 3), R"()$\\[9pt])"});
-    if (seismic)
-      rp.book({R"(\indent$+0.8\times)", F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(h, 4), "-",
-               F(fy, 5, 0), R"(\times)", F(As0, 7, 1), R"(\times)", I(a, 3), R"(-0.8\times)", F(fsp, 4, 0),
-               R"(\times)", F(psi, 7, 4), R"(\times)", F(Asp, 7, 1), R"(\times)", F(aa, 5, 1), R"($\\[9pt])"});
-    else
-      rp.book({R"(\indent$+)", F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(h, 4), "-", F(fy, 5, 0),
-               R"(\times)", F(As0, 7, 1), R"(\times)", I(a, 3), "-", F(psi, 7, 4), R"(\times)", F(fsp, 4, 0),
-               R"(\times)", F(Asp, 7, 1), R"(\times)", F(aa, 5, 1), R"($\\[9pt])"});
+    rp.book({R"(\indent$+)", F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(h, 4), "-", F(fy, 5, 0),
+             R"(\times)", F(As0, 7, 1), R"(\times)", I(a, 3), "-", F(psi, 7, 4), R"(\times)", F(fsp, 4, 0),
+             R"(\times)", F(Asp, 7, 1), R"(\times)", F(aa, 5, 1), R"($\\[9pt])"});
     rp.book({R"(\indent$=)", F(Mu / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
     // With x held the bars and the angles no longer yield together: a
     // capacity no more than the existing one (even below zero) says that the
     // angles do not raise it.
     if (held && Mu <= Mu0) return flexure::over_reinforced_after(rp, Mu, Mu0, Aspp >= 0.1f);
 
-    // Increase over the existing capacity, at most 40 % without steel on the
-    // compression face (GB50367-2013 9.2.1).
-    float Muk = Mu / 1.0e6f;
-    const float Mu0k = Mu0 / 1.0e6f;
-    const float R = (Mu - Mu0) * 100.0f / Mu0;
-    const bool limited = Aspp < 0.1f && R > 40.0f;
-    std::string summary;
-    if (!limited) {
-      rp.book({"$x=", F(x, 9, 1), R"(mm$,\ 弯矩提高)", basis::Ffit(R, 9, 1), R"($\%, Mu=)", basis::Ffit(Muk, 9, 2),
-               R"(kN\bullet m$\\[9pt])"});
-      rp.result({" x=", F(x, 9, 1), "mm,弯矩提高", basis::Ffit(R, 9, 1), "%, Mu=", basis::Ffit(Muk, 9, 2), "kN·m"});
-    } else {
-      Muk = 1.4f * Mu0k;
-      rp.book({"$x=", F(x, 9, 1), R"(mm$,\ 采取弯矩提高40$\%, Mu=)", basis::Ffit(Muk, 9, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" x=", F(x, 9, 1), "mm,采取弯矩提高40%, Mu=", basis::Ffit(Muk, 9, 2), "kN·m"});
-    }
-    if (seismic) {
-      // The seismic capacity is the strengthened one over gamma_Ra.
-      const float MuE = Muk / gra;
-      rp.book({R"(地震作用下受弯承载力$M_{uE}=M_u/\gamma_{Ra}=)", basis::Ffit(Muk, 9, 2), "/", F(gra, 6, 4), "=",
-               basis::Ffit(MuE, 9, 2), R"(kN\bullet m$\\[9pt])"});
-      Muk = MuE;
-      rp.result({" x=", F(x, 9, 1), "mm, Mu=", basis::Ffit(Muk, 9, 2), "kN·m"});
-    }
-
-    // Extension length of the bonded steel with the leg thickness of the angle.
-    const float lsp = extension_length(rp, in.fcu, fsp, t);
-    if (seismic)
-      summary = line({"x=", F(x, 9, 1), "mm, Mu=", basis::Ffit(Muk, 9, 2), "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
-    else if (limited)
-      summary = line({"x=", F(x, 9, 1), "mm,采取弯矩提高40%, Mu=", basis::Ffit(Muk, 9, 2), "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
-    else
-      summary = line({"x=", F(x, 9, 1), "mm,弯矩提高", basis::Ffit(R, 9, 1), "%, Mu=", basis::Ffit(Muk, 9, 2), "kN·m,Lsp≥",
-                      F(lsp, 7, 1), "mm"});
-    return summary;
+    return close(Mu, line({"x=", F(x, 9, 1)}));
   };
   finish(rp, run(), 1);  // one squeeze: the gap after "x="
 }

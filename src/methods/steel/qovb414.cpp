@@ -244,19 +244,45 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
              "})^{0.86}=", F(beta, 5, 2), R"($\\[9pt])"});
     rp.result({"受压混凝土强化系数β=1.0+3.7×(p/Fc)^(0.86)=", F(beta, 5, 2)});
 
-    // Depth of the compression zone.
+    // Depth of the compression zone by the force equation of the stress
+    // blocks whose moments give Mu below: the concrete alpha1 beta fc b x,
+    // the bars at their strengths, the two plates (from a'p below the top,
+    // hp deep) yielding in compression above x and in tension below it:
+    //   alpha1 beta fc b x + f'y A's + 2 fyp Ass + 2 tp fyp (x - a'p)
+    //     = fy As + 2 tp fyp (a'p + hp - x),
+    // x = [fy As - f'y A's - 2 fyp Ass + 2 tp fyp (hp + 2 a'p)] /
+    //     (alpha1 beta fc b + 4 tp fyp). A depth above the plates (x < a'p)
+    // leaves them wholly in tension:
+    // x = [fy As - f'y A's - 2 fyp Ass + 2 tp fyp hp] / (alpha1 beta fc b).
     rp.book(R"(混凝土受压区高度$x$计算如下：\\[9pt])");
     const float fyp = static_cast<float>(x.fyp), tp = static_cast<float>(x.tp), hp = static_cast<float>(x.hp);
     const float b = static_cast<float>(x.b), h = static_cast<float>(x.h);
-    const float T1 = fy * (x.As - x.Asp), T2 = 2.0f * fyp * Ass, T3 = 2.0f * tp * fyp * hp;
-    const float D1 = a1 * beta * fc * b, D2 = 4.0f * tp * fyp;
-    const float num = T1 - T2 + T3, den = D1 + D2, xc = num / den;
-    rp.book(R"($x=\frac{f_yA_s-f^,_yA^,_s-2f_{yp}A_{ss}+2t_pf_{yp}h_p}{\alpha_1\beta f_cb+4t_pf_{yp}}$\\[9pt])");
-    rp.book({R"($=\frac{)", F(fy, 5, 0), R"(\times)", F(x.As, 7, 1), "-", F(fy, 5, 0), R"(\times)", F(x.Asp, 7, 1),
-             R"(-2\times)", I(x.fyp, 4), R"(\times)", I(static_cast<long long>(x.ts) * x.bs, 6), R"(+2\times)", I(x.tp, 3), R"(\times)",
-             I(x.fyp, 4), R"(\times)", I(x.hp, 4), "}{", F(a1, 5, 2), R"(\times)", F(beta, 5, 2), R"(\times)",
-             F(fc, 5, 1), R"(\times)", I(x.b, 4), R"(+4\times)", I(x.tp, 3), R"(\times)", I(x.fyp, 4),
-             R"(}$\\[9pt])"});
+    const float apt = static_cast<float>(x.ap_top), apb = static_cast<float>(x.ap_bottom);
+    const float T1 = fy * (x.As - x.Asp), T2 = 2.0f * fyp * Ass;
+    const float D1 = a1 * beta * fc * b;
+    float T3 = 2.0f * tp * fyp * (hp + 2.0f * apt), D2 = 4.0f * tp * fyp;
+    float xc = (T1 - T2 + T3) / (D1 + D2);
+    const bool plates_in_tension = xc < apt;
+    if (plates_in_tension) T3 = 2.0f * tp * fyp * hp, D2 = 0.0f, xc = (T1 - T2 + T3) / D1;
+    const float num = T1 - T2 + T3, den = D1 + D2;
+    if (!plates_in_tension) {
+      rp.book(R"(钢板在$x$以上受压、以下受拉,\ 力平衡：\\[9pt])");
+      rp.book(R"($x=\frac{f_yA_s-f^,_yA^,_s-2f_{yp}A_{ss}+2t_pf_{yp}(h_p+2a^,_p)}{\alpha_1\beta f_cb+4t_pf_{yp}}$\\[9pt])");
+      rp.book({R"($=\frac{)", F(fy, 5, 0), R"(\times)", F(x.As, 7, 1), "-", F(fy, 5, 0), R"(\times)", F(x.Asp, 7, 1),
+               R"(-2\times)", I(x.fyp, 4), R"(\times)", I(static_cast<long long>(x.ts) * x.bs, 6), R"(+2\times)",
+               I(x.tp, 3), R"(\times)", I(x.fyp, 4), R"(\times()", I(x.hp, 4), R"(+2\times)", I(x.ap_top, 4), ")}{",
+               F(a1, 5, 2), R"(\times)", F(beta, 5, 2), R"(\times)", F(fc, 5, 1), R"(\times)", I(x.b, 4),
+               R"(+4\times)", I(x.tp, 3), R"(\times)", I(x.fyp, 4), R"(}$\\[9pt])"});
+      rp.result(" 钢板在x以上受压、以下受拉: x=[FyAs-F\"yA\"s-2FypAss+2tpFyp(hp+2a\"p)]/(α1βFcb+4tpFyp)");
+    } else {
+      rp.book({R"(按钢板在$x$以上受压求得的$x<a^,_p=)", I(x.ap_top, 4), R"(mm$,\ 钢板全截面受拉,\ 力平衡：\\[9pt])"});
+      rp.book(R"($x=\frac{f_yA_s-f^,_yA^,_s-2f_{yp}A_{ss}+2t_pf_{yp}h_p}{\alpha_1\beta f_cb}$\\[9pt])");
+      rp.book({R"($=\frac{)", F(fy, 5, 0), R"(\times)", F(x.As, 7, 1), "-", F(fy, 5, 0), R"(\times)", F(x.Asp, 7, 1),
+               R"(-2\times)", I(x.fyp, 4), R"(\times)", I(static_cast<long long>(x.ts) * x.bs, 6), R"(+2\times)",
+               I(x.tp, 3), R"(\times)", I(x.fyp, 4), R"(\times)", I(x.hp, 4), "}{", F(a1, 5, 2), R"(\times)",
+               F(beta, 5, 2), R"(\times)", F(fc, 5, 1), R"(\times)", I(x.b, 4), R"(}$\\[9pt])"});
+      rp.result({" x<a\"p=", I(x.ap_top, 4), "mm, 钢板全截面受拉: x=[FyAs-F\"yA\"s-2FypAss+2tpFyp×hp]/(α1βFcb)"});
+    }
     rp.book({R"($=\frac{)", Ffit(T1, 10, 0), "-", Ffit(T2, 10, 0), "+", Ffit(T3, 10, 0), "}{", Ffit(D1, 10, 1), "+",
              Ffit(D2, 10, 0), R"(}=\frac{)", Ffit(num, 10, 0), "}{", Ffit(den, 10, 1), "}=", Ffit(xc, 7, 1), R"(mm$\\[9pt])"});
     rp.result({" 混凝土受压区高度x=", Ffit(xc, 7, 1), "mm"});
@@ -271,7 +297,6 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
     rp.book(R"(加固后梁的受弯承载力\\[9pt])");
     const int ap2 = 2 * x.ap;
     const float a = static_cast<float>(x.a), ap = static_cast<float>(x.ap), ds = static_cast<float>(x.ds);
-    const float apt = static_cast<float>(x.ap_top), apb = static_cast<float>(x.ap_bottom);
     const float fap2 = static_cast<float>(ap2);
     float Mu = 0;
     if (xc < fap2) {
@@ -290,19 +315,23 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
     } else {
       rp.book({R"($x\ge 2a^,_s=)", I(ap2, 3), R"(mm$\\[9pt])"});
       rp.result({" x≥2a\"s=", I(ap2, 3), "mm"});
+      // The plates' part above x pushes, below x pulls; above the plates
+      // (x < a'p) the part from x to a'p is no plate: its term is taken off.
+      const float above = plates_in_tension ? -1.0f : 1.0f;
       Mu = 0.5f * a1 * beta * fc * b * xc * xc + fy * x.Asp * (xc - ap) + fy * x.As * (h - xc - a) +
-           2.0f * fyp * Ass * (xc - ds) + fyp * tp * (xc - apt) * (xc - apt) +
+           2.0f * fyp * Ass * (xc - ds) + above * fyp * tp * (xc - apt) * (xc - apt) +
            fyp * tp * (h - xc - apb) * (h - xc - apb);
       rp.book(R"($M_u=\frac{1}{2}\alpha_1\beta f_c b x^2+f^,_yA^,_s(x-a^,_s)+f_yA_s(h-x-a_s)+2f_{yp}A_{ss}(x-d^,_s)$\\[9pt])");
-      rp.book(R"($+f_{yp}t_p(x-a^,_p)^2+f_{yp}t_p(h-x-a_p)^2$\\[9pt])");
+      rp.book(plates_in_tension ? R"($-f_{yp}t_p(a^,_p-x)^2+f_{yp}t_p(h-x-a_p)^2$\\[9pt])"
+                                : R"($+f_{yp}t_p(x-a^,_p)^2+f_{yp}t_p(h-x-a_p)^2$\\[9pt])");
       rp.book({R"($=0.5\times)", F(a1, 5, 2), R"(\times)", F(beta, 5, 2), R"(\times)", F(fc, 5, 1), R"(\times)",
                I(x.b, 4), R"(\times)", F(xc, 7, 1), "^2+", F(fy, 5, 0), R"(\times)", F(x.Asp, 7, 1), R"(\times()",
                F(xc, 7, 1), "-", I(x.ap, 3), R"()$\\[9pt])"});
       rp.book({R"($+)", F(fy, 5, 0), R"(\times)", F(x.As, 7, 1), R"(\times()", I(x.h, 4), "-", F(xc, 7, 1), "-",
                I(x.a, 3), R"()+2\times)", I(x.fyp, 4), R"(\times)", F(Ass, 7, 0), R"(\times()", F(xc, 7, 1), "-",
                I(x.ds, 3), R"()$\\[9pt])"});
-      rp.book({R"($+)", I(x.fyp, 4), R"(\times)", I(x.tp, 3), R"(\times()", F(xc, 7, 1), "-", I(x.ap_top, 4),
-               R"()^2+)", I(x.fyp, 4), R"(\times)", I(x.tp, 3), R"(\times()", I(x.h, 4), "-", F(xc, 7, 1), "-",
+      rp.book({plates_in_tension ? R"($-)" : R"($+)", I(x.fyp, 4), R"(\times)", I(x.tp, 3), R"(\times()", F(xc, 7, 1),
+               "-", I(x.ap_top, 4), R"()^2+)", I(x.fyp, 4), R"(\times)", I(x.tp, 3), R"(\times()", I(x.h, 4), "-", F(xc, 7, 1), "-",
                I(x.ap_bottom, 4), ")^2=", F(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
     }
 

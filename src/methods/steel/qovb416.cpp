@@ -129,7 +129,9 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
     float x = 0;
     if (!solve_depth(A, B, C, ap, h, x)) return no_real_depth(rp);
     report_depth(rp, A, B, C, x);
-    raise(x);
+    // The T section is classed by the root itself: a root within the flange
+    // raised to 2a' (beyond h'f when the bars lie deep) is still a zone
+    // within the flange. The depth is raised once the class is known.
     bool second = false;
     if (narrowed) {
       if (x <= static_cast<float>(hf)) {
@@ -154,9 +156,9 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
                                  static_cast<float>(h - hf / 2);
         if (!solve_depth(A2, B2, C2, ap, h, x)) return no_real_depth(rp);
         report_depth(rp, A2, B2, C2, x);
-        raise(x);
       }
     }
+    raise(x);
     // A depth at or below 0 (no compression bars to raise it): the
     // equation leaves nothing for the plate to carry.
     if (!(x > 0.0f)) {

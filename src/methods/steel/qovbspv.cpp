@@ -40,6 +40,20 @@ bool takes(const Span& s, float x) {
   return x >= 1.0f && x <= s.h0 - 1.0f && b * x - s.in.Asp > 0.0f;
 }
 
+Pass compute(const Span& s, float x);
+
+// The state the method describes, tau_c/fc = [tau_c/fc], needs a zone whose
+// concrete carries a positive shear Vc = Pu/2 - Vd - Tp cos(alpha) - Tv.
+// Whether some depth the formulas take (1 mm steps) gives one.
+bool concrete_shear_somewhere(const Span& s) {
+  for (float x = 1.0f; x <= s.h0 - 1.0f; x += 1.0f) {
+    if (!takes(s, x)) continue;
+    const Pass p = compute(s, x);
+    if (p.verdict == Pass::Calculated && p.Vc > 0.0f) return true;
+  }
+  return false;
+}
+
 Pass compute(const Span& s, float x) {
   const PlatedShearSpan& in = s.in;
   Pass p;
@@ -138,7 +152,7 @@ void write(Report& rp, const Span& s, const Pass& p) {
   rp.result({" 受拉纵筋拉力Pst=", F(p.Pst, 8, 1), "N"});
 
   rp.book(R"(剪压区混凝土轴压力$P_c$\\[9pt])");
-  rp.book({R"($P_c=T_p\sin\alpha+P_{st}=)", F(p.Tp, 8, 1), R"(\times\sin)", al, "+", F(p.Pst, 8, 1), "=",
+  rp.book({R"($P_c=T_p\sin\alpha+P_{st}=)", F(p.Tp, 9, 0), R"(\times\sin)", al, "+", F(p.Pst, 8, 1), "=",
            F(p.Pc, 9, 0), R"(N$\\[9pt])"});
   rp.result({" 剪压区混凝土轴压力Pc=", F(p.Pc, 9, 0), "N"});
 
@@ -155,7 +169,7 @@ void write(Report& rp, const Span& s, const Pass& p) {
   rp.book(R"(支座反力$P_u$\\[9pt])");
   rp.book(R"($P_u=\frac{2}{a}[P_c\frac{x}{2}+P_{st}(h_0-x)+T_pz_1+V_d(\frac{h_0-x}{\tan\alpha})+T_v(\frac{h_0-x}{2\tan\alpha})]$\\[9pt])");
   rp.book({R"($=\frac{2}{)", I(in.lds, 4), R"(}\times[)", F(p.Pc, 8, 1), R"(\times\frac{)", F(p.x, 7, 1), "}{2}+",
-           F(p.Pst, 8, 1), R"(\times()", I(h0, 4), "-", F(p.x, 7, 1), ")+", F(p.Tp, 8, 1), R"(\times)",
+           F(p.Pst, 8, 1), R"(\times()", I(h0, 4), "-", F(p.x, 7, 1), ")+", F(p.Tp, 9, 0), R"(\times)",
            F(p.z1, 7, 1), R"($\\[9pt])"});
   rp.book({"$+(", basis::Ffit(s.Vd, 7, 1), R"(+\frac{)", basis::Ffit(p.Tv, 7, 1), R"(}{2})\times\frac{)", I(h0, 4), "-", F(p.x, 7, 1),
            R"(}{\tan)", al, "}]=", F(p.Pu, 9, 0), R"(N$\\[9pt])"});
@@ -208,7 +222,7 @@ std::string unprintable(const Pass& p) {
     int w, d;
     const char* name;
   } values[] = {{p.x, 6, 1, "剪压区高度x"},        {p.Tv, 9, 0, "箍筋拉力Tv"},
-                {p.Ap, 7, 1, "钢板面积Ap"},        {p.Tp, 8, 1, "钢板拉力Tp"},
+                {p.Ap, 7, 1, "钢板面积Ap"},        {p.Tp, 9, 0, "钢板拉力Tp"},
                 {p.Pst, 8, 1, "受拉纵筋拉力Pst"},  {p.Pc, 8, 1, "剪压区混凝土轴压力Pc"},
                 {p.z1, 7, 1, "钢板拉力作用点距离z1"}, {p.Pu, 9, 0, "支座反力Pu"},
                 {p.Vc, 9, 0, "剪压区混凝土剪力Vc"}, {p.sigma, 6, 1, "剪压区混凝土压应力"},
@@ -334,6 +348,17 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
     float xc = 0.25f * static_cast<float>(x.h);
     rp.book({R"(第一次计算,\ 假设$x=0.25h=0.25\times)", I(x.h, 4), "=", F(xc, 8, 1), R"(mm$\\[9pt])"});
     rp.result({" 第一次计算, 假设x=0.25h=0.25×", I(x.h, 4), "=", F(xc, 8, 1), "mm"});
+    // No depth leaves the concrete any shear: the plates, stirrups and bars
+    // take more than half the reaction whatever x, and the zone never reaches
+    // the limit state the method looks for.
+    auto plates_too_strong = [&]() -> std::string {
+      const char* fact = "剪压区高度x取任何值时剪压区混凝土剪力Vc均≤0（钢板、箍筋和纵筋销栓力之和超过支座反力的一半），";
+      const char* verdict = "剪压区混凝土达不到受剪极限状态，本方法不适用！";
+      rp.book({fact, verdict, R"(\\[9pt])"});
+      rp.result({" ", fact});
+      rp.result({" ", verdict});
+      return "钢板过强, 剪压区混凝土剪力Vc≤0, 本方法不适用！";
+    };
     auto outside = [&](float depth) -> std::string {
       rp.book({R"(剪压区高度$x=)", F(depth, 6, 1), R"(mm$超出计算范围，无法达到受剪极限状态！\\[9pt])"});
       rp.result({" 剪压区高度x=", F(depth, 6, 1), "mm超出计算范围，无法达到受剪极限状态！"});
@@ -362,6 +387,7 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
         if (const std::string what = unprintable(p); !what.empty()) return lines::stop_beyond(rp, what);
         if (stepped) announce(rp, led_above, led_mean, xc);
         write(rp, s, p);
+        if (p.Vc <= 0.0f && !concrete_shear_somewhere(s)) return plates_too_strong();
         return outside(next);
       }
       xc = next;
@@ -381,8 +407,16 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
              F(share, 9, 0), R"(N$\\[9pt])"});
     rp.result({" 钢板提供的受剪承载力Tp×cosα=", F(p.Tp, 9, 0), "×cos", F(p.deg, 6, 2), "=", F(share, 9, 0), "N"});
     rp.book(R"(加固后梁的受剪承载力$V_b$\\[9pt])");
-    const float Vb = Vb0 + share;
+    float Vb = Vb0 + share;
     rp.book({R"($V_b=V_{b0}+T_p\cos\alpha=)", F(Vb0, 9, 0), "+", F(share, 9, 0), "=", F(Vb, 9, 0), R"(N$\\[9pt])"});
+    // The plates leave the section b x h0 as it was: the capacity is held to
+    // its limit [V] (GB50010-2010 6.3.1, found with the existing beam).
+    if (Vlim > 0.0f && Vb > Vlim) {
+      Vb = Vlim;
+      rp.book({R"($V_b>[V]$,\ 取截面限制条件允许的剪力$V_b=[V]=)", F(Vlim / 1000.0f, 9, 2),
+               R"(kN$\\[9pt])"});
+      rp.result({" Vb>[V], 取截面限制条件允许的剪力Vb=[V]=", F(Vlim / 1000.0f, 9, 2), "kN"});
+    }
     const float gain = Vb0 > 0.0f ? (Vb - Vb0) * 100.0f / Vb0 : 0.0f;
     rp.result({" 加固后梁的受剪承载力Vb=", F(Vb / 1000.0f, 9, 2), "kN"});
     rp.book({"$x=", F(p.x, 6, 1), R"(mm$,\ 受剪承载力提高)", basis::Ffit(gain, 5, 1), R"($\%, V_b=)", F(Vb / 1000.0f, 9, 2),

@@ -7,6 +7,7 @@
 #include "basis/rcbmv.h"
 #include "basis/output_limits.h"
 #include "basis/seismic.h"
+#include "basis/seismic_shear.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
 #include "methods/steel/column_lines.h"
@@ -109,7 +110,7 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
   const float hsp = static_cast<float>(x.hsp);
   float Vbsp = 0, ratio = 0;
   if (v.seismic) {
-    Vbsp = v.gra * (V1000 - v.Vb0);
+    Vbsp = seismic_added_share(V1000, v.Vb0, v.gra);
     ratio = Vbsp / (0.8f * fsp * psi * hsp);
     rp.book({R"($V_{b,sp}=\gamma_{Ra}(V-V_{b0})=)", F(v.gra, 7, 4), R"(\times()", F(V1000, 9, 0), "-",
              Ffit(v.Vb0, 9, 0), ")=", Ffit(Vbsp, 9, 0), R"(N$\\[9pt])"});
@@ -120,7 +121,7 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
     rp.result({" =", Ffit(Vbsp, 9, 0), "/(0.8×", F(fsp, 4, 0), "×", F(psi, 5, 2), "×", I(x.hsp, 4), ")=",
                Ffit(ratio, 12, 3), "mm"});
   } else {
-    Vbsp = V1000 - v.Vb0;
+    Vbsp = seismic_added_share(V1000, v.Vb0, 1.0f);
     ratio = Vbsp / (fsp * psi * hsp);
     rp.book({R"($V_{b,sp}=V-V_{b0}=)", F(V1000, 15, 0), "-", Ffit(v.Vb0, 9, 0), "=", Ffit(Vbsp, 9, 0),
              R"(N$\\[9pt])"});
@@ -199,13 +200,15 @@ std::string check(Report& rp, const HoopBeam& x, const Shares& v, float fsp, flo
   rp.result(" 扁钢缀板加固梁的受剪承载力");
   rp.book(R"(3、扁钢缀板加固梁的受剪承载力\\[9pt])");
   const float Vcs = v.Vb0 / 1000.0f, Va1 = Va / 1000.0f;
-  // Seismic: the strips' share taken with the fixed 0.85 of the shear
-  // (gamma_RE), also for A-class buildings.
-  float Vu = v.seismic ? Vcs + Va1 / 0.85f : Vcs + Va1;
+  // Seismic: the strips' share and the concrete and stirrups' Vcs (already
+  // divided) make one capacity divided once by gamma_Ra, the factor the
+  // design type 407 uses (basis/seismic_shear.h).
+  float Vu = seismic_strengthened_capacity(Vcs, Va1, v.seismic ? v.gra : 1.0f);
   if (v.seismic) {
-    rp.result({" Vu=Vcs+Va/0.85=", Ffit(Vcs, 7, 2), "+", Ffit(Va1, 7, 2), "=", Ffit(Vu, 9, 2), "kN"});
-    rp.book({R"($V_u=V_u+V_a/\gamma_{Ra}=)", Ffit(Vcs, 7, 2), "+", Ffit(Va1, 7, 2), "/0.85=", Ffit(Vu, 9, 2),
-             R"(kN$\\[9pt])"});
+    rp.result({" Vu=Vcs+Va/γRa=", Ffit(Vcs, 7, 2), "+", Ffit(Va1, 7, 2), "/", F(v.gra, 6, 4), "=", Ffit(Vu, 9, 2),
+               "kN"});
+    rp.book({R"($V_u=V_u+V_a/\gamma_{Ra}=)", Ffit(Vcs, 7, 2), "+", Ffit(Va1, 7, 2), "/", F(v.gra, 6, 4), "=",
+             Ffit(Vu, 9, 2), R"(kN$\\[9pt])"});
   } else {
     rp.result({" Vu=Vcs+Va=", Ffit(Vcs, 7, 2), "+", Ffit(Va1, 7, 2), "=", Ffit(Vu, 9, 2), "kN"});
     rp.book({R"($V_u=V_u+V_a=)", Ffit(Vcs, 7, 2), "+", Ffit(Va1, 7, 2), "=", Ffit(Vu, 9, 2), R"(kN$\\[9pt])"});
@@ -286,7 +289,7 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
     rp.book(R"(二、加固后截面受剪承载力计算\\[9pt])");
     rp.book(R"(1、混凝土、箍筋承担和剪力\\[9pt])");
     if (older)
-      BMVB0EAB(rp, x.concentrated, x.s, x.legs, x.load_a, Asv1, x.b, h0, fc, fyv, v.gra, v.Vb0, v.Vlim);
+      BMVB0EAB(rp, x.concentrated, x.s, x.legs, x.span_depth, x.load_a, Asv1, x.b, h0, fc, fyv, v.gra, v.Vb0, v.Vlim);
     else if (v.seismic)
       BMVB0E(rp, x.concentrated, x.s, x.legs, x.span_depth, x.load_a, Asv1, x.b, h0, cube, fyv, v.Vb0, v.Vlim);
     else

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "basis/face_layer.h"
 #include "basis/kernel_lines.h"
 #include "basis/rcenm.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
+#include "basis/seismic_section.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "methods/steel/column_lines.h"
@@ -21,7 +23,8 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   const bool seismic = in.seismic == 1;
   const ColumnMaterials m = column_materials(rp, in, true);
   const float a1 = m.alpha1, fc = m.fc, fy = m.fy, fsp = m.fa;
-  const float N = in.N, Mm = in.e0, Mn = in.second, As = in.As0;
+  const float As = in.As0;
+  float N = in.N, Mm = in.e0, Mn = in.second;  // kN, kN*m; under seismic design times gamma_Ra
   const float fh = static_cast<float>(h), fb = static_cast<float>(b);
   const float ea = basis::additional_eccentricity(fh);
 
@@ -42,6 +45,16 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   DEFGRA(rp, in.seismic, in.labc, fb, fh, fc, N, gra);
   book_column_coefficients(rp, m);
   rp.book(R"(六、计算\\)");
+  if (seismic) {
+    // gamma_Ra S <= R (GB50011-2010 5.4.2): N and the moments times gamma_Ra
+    // together; the existing column and the plate follow the static formulas.
+    const basis::SectionActions s = basis::seismic_section_actions(gra, {N, Mm, Mn});
+    basis::write_seismic_axial_force(rp, gra, N, s.N);
+    basis::write_seismic_moment(rp, "Mm", "M_m", gra, Mm, s.Mm);
+    basis::write_seismic_moment(rp, "Mn", "M_n", gra, Mn, s.Mn);
+    basis::write_seismic_static_follows(rp);
+    N = s.N, Mm = s.Mm, Mn = s.Mn;
+  }
   rp.book(R"(一、计算原柱压弯承载力\\[9pt])");
 
   auto run = [&]() -> std::string {
@@ -50,48 +63,27 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     int flag = 0;
     const float ratio = Mn / Mm;
     RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0, N, in.labc, in.lc, ratio, flag, Mu0);
-    if (seismic) Mu0 /= gra;
     Mu0 /= 1.0e6f;
     if (Mm <= Mu0) {
-      if (!seismic) {
-        rp.book({R"(原柱压弯承载力$M_{um0}=)", F(Mu0, 12, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
-                 R"(kN\bullet m,$不必加固！\\)"});
-        rp.result({" 原柱压弯承载力Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"});
-        return line({"Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), ",不必加固！"});
-      }
-      rp.book({R"(原柱地震下压弯承载力$M_{um0E}=M_{um0}/\gamma_{Ra}=)", F(Mu0, 12, 2), R"(kN\bullet m\geq M=)",
-               F(Mm, 12, 2), R"(kN\bullet m,$不必加固！\\)"});
-      rp.result({" 原柱地震下压弯承载力Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"});
-      return line({"Mu0E=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), ",不必加固！"});
+      rp.book({R"(原柱压弯承载力$M_{um0}=)", F(Mu0, 12, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
+               R"(kN\bullet m,$不必加固！\\)"});
+      rp.result({" 原柱压弯承载力Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"});
+      return line({"Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), ",不必加固！"});
     }
-    if (!seismic) {
-      rp.book({R"(原柱压弯承载力$M_{um0}=)", F(Mu0, 12, 2), R"(kN\bullet m< M_m=)", F(Mm, 12, 2),
-               R"(kN\bullet m,$需要加固！\\)"});
-      rp.result({" 原柱压弯承载力Mum0=", F(Mu0, 12, 2), "kN·m＜Mm=", F(Mm, 12, 2), "kN·m,需要加固！"});
-    } else {
-      rp.book({R"(原柱地震下压弯承载力$M_{um0E}=M_{um0}/\gamma_{Ra}=)", F(Mu0, 12, 2), R"(kN\bullet m< M_m=)",
-               F(Mm, 12, 2), R"(kN\bullet m,$需要加固！\\)"});
-      rp.result({" 原柱地震下压弯承载力Mum0E=", F(Mu0, 12, 2), "kN·m＜Mm=", F(Mm, 12, 2), "kN·m,需要加固！"});
-    }
+    rp.book({R"(原柱压弯承载力$M_{um0}=)", F(Mu0, 12, 2), R"(kN\bullet m< M_m=)", F(Mm, 12, 2),
+             R"(kN\bullet m,$需要加固！\\)"});
+    rp.result({" 原柱压弯承载力Mum0=", F(Mu0, 12, 2), "kN·m＜Mm=", F(Mm, 12, 2), "kN·m,需要加固！"});
 
     rp.book(R"(二、柱压弯承载力加固设计\\[9pt])");
     rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(as, 3), "mm, lc=", I(in.lc, 7), "mm, 顶升法"});
     rp.result({" 既有混凝土C", I(in.fcu, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(in.lc, 7), "mm"});
     rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN, M2=", F(Mm, 9, 2),
                "kN·m"});
-    if (!seismic) {
-      e0 = 1000.0f * Mm / N;
-      rp.book({R"(非抗震设计,\ $e_0=M_m/N=)", basis::Ffit(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=", basis::Ffit(e0, 10, 1),
-               R"(mm$\\[9pt])"});
-    } else {
-      rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$,\ 代入方程计算。\\[9pt])"});
-      e0 = gra * 1000.0f * Mm / N;
-      rp.book({R"($e_0=\gamma_{Ra}M_m/N=)", F(gra, 9, 2), R"(\times)", basis::Ffit(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=",
-               basis::Ffit(e0, 10, 1), R"(mm$\\[9pt])"});
-      rp.result({" 抗震设计, 取N=", F(N, 8, 2), "kN代入方程计算。"});
-      if (m.older)
-        rp.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", F(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
-    }
+    e0 = 1000.0f * Mm / N;
+    rp.book({seismic ? R"(抗震设计,\ $e_0=\gamma_{Ra}M_m/(\gamma_{Ra}N)=)" : R"(非抗震设计,\ $e_0=M_m/N=)",
+             basis::Ffit(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=", basis::Ffit(e0, 10, 1), R"(mm$\\[9pt])"});
+    if (seismic && m.older)
+      rp.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", F(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
 
     // The member's own second-order effect (GB50010-2010 6.2.3, 6.2.4).
     rp.result({" Ac=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
@@ -111,12 +103,6 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book({R"($C_m\eta_{ns}<1.0$,\ 取$C_m\eta_{ns}=1.0$,\ $M=M_m=)", F(M, 9, 2), R"(kN\bullet m$\\[9pt])"});
       rp.result({" Cm×ηns<1.0, 取Cm×ηns=1.0, M=Mm=", F(M, 9, 2), "kN·m"});
     }
-    if (seismic) {
-      const float Ms = gra * M;
-      rp.book({R"(抗震设计时,\ 要对M进行折减，取$M=\gamma_{Ra}M=)", F(gra, 6, 4), R"(\times)", F(M, 9, 2), "=",
-               F(Ms, 9, 2), R"(kN\bullet m$\\[9pt])"});
-      M = Ms;
-    }
     e0 = 1000.0f * M / N;
     rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(1000.0f * M, 12, 0), "}{", F(N, 9, 2), "}=", basis::Ffit(e0, 6, 1),
              R"(mm$\\[9pt])"});
@@ -126,11 +112,30 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.book({R"(偏心距$e=e_i+h/2-a_s=)", F(ei, 9, 1), "+", I(h, 4), "/2-", I(as, 4), "=", F(e, 9, 1),
              R"(mm$\\[9pt])"});
 
-    // Depth of the compression zone of a large eccentricity.
+    // Depth of the compression zone of a large eccentricity: the force and
+    // the moment equations of GB50367-2013 9.3 solved together (the plate's
+    // force taken out by the moments about the plate at the tension face).
     const float Nn = 1000.0f * N;
-    const float x = Nn / (a1 * fc * fb);
-    rp.book({R"($x=N/(\alpha_1f_cb)=)", F(Nn, 11, 0), "/(", F(a1, 4, 2), R"(\times)", F(fc, 5, 2), R"(\times)",
-             I(b, 4), ")=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+    const float fas_ = static_cast<float>(as);
+    const basis::FaceLayerDepth depth =
+        basis::face_layer_depth(Nn, e, fh, fas_, fas_, fb, a1, fc, fy, As, fy, As);
+    rp.book(R"(由GB50367-2013第9.3节的力平衡与力矩平衡方程联立(对钢板合力点取矩)得：\\[9pt])");
+    rp.book(R"($x=h[1-\sqrt{1-2\frac{N(e+a)-f^,_yA^,_s(h-a^,)+f_yA_sa}{\alpha_1f_cbh^2}}]$\\[9pt])");
+    rp.book({R"(\indent$=)", I(h, 4), R"(\times[1-\sqrt{1-2\frac{)", F(Nn, 11, 0), R"(\times()", F(e, 7, 1), "+",
+             I(as, 3), ")-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h, 4), "-", I(as, 3), ")+",
+             F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(as, 3), "}{", F(a1, 4, 2), R"(\times)",
+             F(fc, 5, 2), R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
+    // No depth within the section carries the moment: not a large
+    // eccentricity.
+    if (depth.radicand < 0.0f) {
+      rp.book({R"(根号下数值$=)", basis::Ffit(depth.radicand, 8, 3),
+               R"(<0$,\ 受压区超出截面,\ 不是大偏心受压，不能用此法加固！\\[9pt])"});
+      rp.result({" 根号下数值=", basis::Ffit(depth.radicand, 8, 3), "<0, 受压区超出截面, 不是大偏心受压，不能用此法加固！"});
+      return line({"根号下=", basis::Ffit(depth.radicand, 8, 3), "<0,不是大偏压,不能用此法加固！"});
+    }
+    const float x = depth.x;
+    rp.book({R"(\indent$=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" x=h[1-√(1-2[N(e+a)-F\"y×A\"s(h-a\")+Fy×As×a]/(α1×Fc×b×h^2))]=", basis::Ffit(x, 7, 1), "mm"});
     // The method holds for a large eccentricity only: x <= xi_b h0
     // (GB50010-2010 6.2.7).
     const float xb = m.xib * static_cast<float>(h0);

@@ -5,6 +5,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/rcenm.h"
 #include "basis/seismic.h"
+#include "basis/seismic_section.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "methods/steel/column_lines.h"
@@ -20,7 +21,8 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   const bool seismic = in.seismic == 1;
   const ColumnMaterials m = column_materials(rp, in, false);
   const float a1 = m.alpha1, fc = m.fc, fy = m.fy, fsp = m.fa;
-  const float N = in.N, M = in.e0, As = in.As0, Asp0 = in.second;
+  const float As = in.As0, Asp0 = in.second;
+  float N = in.N, M = in.e0;  // kN (tension), kN*m; under seismic design times gamma_Ra
   const float fh = static_cast<float>(h), fb = static_cast<float>(b), fa_ = static_cast<float>(a);
   const float fh0 = static_cast<float>(h0);
 
@@ -52,12 +54,21 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、钢板强度设计值$f_{py}=)", F(fsp, 4, 0), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
+  if (seismic) {
+    // gamma_Ra S <= R (GB50011-2010 5.4.2): N and M times gamma_Ra together;
+    // the existing member and the plate follow the static formulas.
+    const basis::SectionActions s = basis::seismic_section_actions(gra, {N, M, 0.0f});
+    basis::write_seismic_axial_force(rp, gra, N, s.N);
+    basis::write_seismic_moment(rp, "M", "M", gra, M, s.Mm);
+    basis::write_seismic_static_follows(rp);
+    N = s.N, M = s.Mm;
+  }
   rp.book(R"(一、计算原柱拉弯承载力\\[9pt])");
 
   auto run = [&]() -> std::string {
     // Tension capacity of the existing member (GB50010-2010 6.2.23).
     float Zu0 = 0;
-    RCRSLC(rp, a, b, h, in.fcu, in.bar, in.seismic, As, Asp0, gra, M, N, Zu0);
+    RCRSLC(rp, a, b, h, in.fcu, in.bar, 0, As, Asp0, 1.0f, M, N, Zu0);  // at the actions above
     Zu0 /= 1000.0f;
     if (N <= Zu0) {
       rp.book({R"(原柱拉弯承载力$Z_{u0}=)", F(Zu0, 12, 2), R"(kN\geq N=)", F(N, 12, 2), R"(kN,$不必加固！\\)"});
@@ -68,15 +79,9 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.book(R"(二、柱拉弯承载力加固设计\\[9pt])");
     const float Nn = 1000.0f * N;
     float e0 = 0;
-    if (!seismic) {
-      e0 = 1000.0f * M / N;
-      rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^6}{)", F(Nn, 9, 0), "}=", basis::Ffit(e0, 6, 1),
-               R"(mm$\\[9pt])"});
-    } else {
-      e0 = gra * 1000.0f * M / N;
-      rp.book({R"($e_0=\frac{\gamma_{Ra}M}{N}=\frac{)", F(gra, 6, 4), R"(\times)", F(M, 12, 2), R"(\times10^6}{)",
-               F(Nn, 9, 0), "}=", basis::Ffit(e0, 6, 1), R"(mm$\\[9pt])"});
-    }
+    e0 = 1000.0f * M / N;
+    rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^6}{)", F(Nn, 9, 0), "}=", basis::Ffit(e0, 6, 1),
+             R"(mm$\\[9pt])"});
     rp.result({" Ac=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
     const float e = e0 - 0.5f * fh + fa_;
     rp.result({" e=e0-h/2+a=", basis::Ffit(e0, 6, 1), "-", I(h, 4), "/2+", I(a, 4), "=", basis::Ffit(e, 7, 1), "mm"});
@@ -108,8 +113,15 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       return line({"根号下小于零(=", F(R, 12, 3), ")，求解失败！"});
     }
     const float x = fh * (1.0f - std::sqrt(R));
-    rp.result({" x=", F(x, 11, 1), "mm"});
-    rp.book({"$=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+    // A root below zero is no depth: the lines say so and name the branch
+    // (x < 2a') below.
+    if (x < 0.0f) {
+      rp.result(" x<0");
+      rp.book(R"($<0$\\[9pt])");
+    } else {
+      rp.result({" x=", F(x, 11, 1), "mm"});
+      rp.book({"$=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+    }
 
     const float xb = m.xib * fh0;
     if (x > xb) {
@@ -136,7 +148,8 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     } else {
       // GB50010-2010 6.2.23: moments about the compression bars.
       rp.result({" x＜2a\"=", I(2 * a, 3), "mm"});
-      rp.book({"$x=", basis::Ffit(x, 7, 1), "mm<2a^,=", I(2 * a, 3), R"(mm$\\[9pt])"});
+      rp.book({"$x", x < 0.0f ? std::string() : "=" + basis::Ffit(x, 7, 1) + "mm", "<2a^,=", I(2 * a, 3),
+               R"(mm$\\[9pt])"});
       rp.result(" 依照GB50010-2010第6.2.23条");
       rp.book(R"(依照GB50010-2010第6.2.23条\\[9pt])");
       const float ep = e0 + 0.5f * fh - fa_;

@@ -162,24 +162,27 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
              F(in.Mm, 9, 2), "}=", F(beta, 5, 3), R"($\\[9pt])"});
     rp.result({" βm=0.6+0.4×Mn/Mm=0.6+0.4×(", F(in.Mn, 9, 2), ")/", F(in.Mm, 9, 2), "=",
                F(beta, 5, 3)});
+    // The end section carries Mm itself: the factor beta_m of the end
+    // moments belongs to the member's stability (stages 5 and 6), not to
+    // the strength of the section (T/CECS1217-2022 4.3.1).
+    rp.book(R"(截面强度验算取端截面弯矩$M_m$,\ 等效弯矩系数$\beta_m$仅用于下面的稳定验算\\[9pt])");
+    rp.result(" 截面强度验算取端截面弯矩Mm, 等效弯矩系数βm仅用于稳定验算");
     if (r >= eta2) {
-      Mmax = Mu * (1.0f - r) / ((1.0f - eta2) * beta);
+      Mmax = Mu * (1.0f - r) / (1.0f - eta2);
       rp.book(R"($N/N_u\geq 2\eta_0$,\ 根据T/CECS1217-2022式（4.3.1-1）解为：\\[9pt])");
-      rp.book({R"($M=M_u\times\frac{1-N/N_u}{(1-2\eta_0)\beta_m}=)", F(Mu, 9, 2), R"(\times\frac{1-)",
-               basis::Ffit(r, 6, 3), "}{(1-", F(eta2, 6, 3), R"()\times)", F(beta, 5, 3), "}=", F(Mmax, 9, 2),
-               R"(kN\bullet m$\\[9pt])"});
-      rp.result({" M=Mu×{1-N/Nu}/{(1-2η0)βm}=", F(Mu, 9, 2), "×{1-", basis::Ffit(r, 6, 3), "}/{(1-",
-                 F(eta2, 6, 3), ")×", F(beta, 5, 3), "}=", F(Mmax, 9, 2), "kN·m"});
+      rp.book({R"($M=M_u\times\frac{1-N/N_u}{1-2\eta_0}=)", F(Mu, 9, 2), R"(\times\frac{1-)",
+               basis::Ffit(r, 6, 3), "}{1-", F(eta2, 6, 3), "}=", F(Mmax, 9, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" M=Mu×{1-N/Nu}/{1-2η0}=", F(Mu, 9, 2), "×{1-", basis::Ffit(r, 6, 3), "}/{1-",
+                 F(eta2, 6, 3), "}=", F(Mmax, 9, 2), "kN·m"});
     } else {
-      Mmax = Mu / beta *
-             (1.0f + (1.0f - zeta0) * r * r / (eta0 * eta0) + 2.0f * (zeta0 - 1.0f) * r / eta0);
+      Mmax = Mu * (1.0f + (1.0f - zeta0) * r * r / (eta0 * eta0) + 2.0f * (zeta0 - 1.0f) * r / eta0);
       rp.book(R"($N/N_u<2\eta_0$,\ 根据T/CECS1217-2022式（4.3.1-2）解为：\\[9pt])");
-      rp.book(R"($M_{max}=\frac{M_u}{\beta_m}\times[1+\frac{1-\zeta_0}{\eta^2_0}(\frac{N}{N_u})^2+\frac{2(\zeta_0-1)}{\eta_0}(\frac{N}{N_u})]$\\[9pt])");
-      rp.book({R"($=\frac{)", F(Mu, 9, 2), "}{", F(beta, 5, 3), R"(}\times[1+\frac{1-)",
+      rp.book(R"($M_{max}=M_u\times[1+\frac{1-\zeta_0}{\eta^2_0}(\frac{N}{N_u})^2+\frac{2(\zeta_0-1)}{\eta_0}(\frac{N}{N_u})]$\\[9pt])");
+      rp.book({R"($=)", F(Mu, 9, 2), R"(\times[1+\frac{1-)",
                F(zeta0, 5, 3), "}{", F(eta0, 5, 3), "^2}(", basis::Ffit(r, 5, 3), R"()^2+\frac{2()",
                F(zeta0, 5, 3), "-1)}{", F(eta0, 5, 3), "}(", basis::Ffit(r, 5, 3), ")]=", F(Mmax, 9, 2),
                R"(kN\bullet m$\\[9pt])"});
-      rp.result({" M={Mu/βm}×[1+{1-ζ0}/{η0^2}(N/Nu)^2+(N/Nu)×2(ζ0-1)/η0]=", F(Mmax, 9, 2), "kN·m"});
+      rp.result({" M=Mu×[1+{1-ζ0}/{η0^2}(N/Nu)^2+(N/Nu)×2(ζ0-1)/η0]=", F(Mmax, 9, 2), "kN·m"});
     }
   }
   rp.book({R"(加固柱在$N=)", F(in.N, 9, 2), R"(kN,\ M_{max}=)", F(Mmax, 9, 2),

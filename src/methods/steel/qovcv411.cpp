@@ -9,6 +9,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/seismic.h"
+#include "basis/seismic_shear.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "methods/steel/column_lines.h"
@@ -154,13 +155,24 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
 
     // JGJ116-2009 (6.3.5-3), the strength taken at 0.9 under static loads.
     const bool seismic = x.seismic == 1;
+    const float g = seismic ? gra : 1.0f;
     const float k = seismic ? 0.7f : 0.9f;
     const char* kt = seismic ? "0.7" : "0.9";
     if (!check) {
       // 10. The strips for the shear the column lacks.
-      const float Va = 1000.0f * (V - Vu);
-      rp.book({"$V_a=V-V_u=", F(V, 9, 2), "-", F(Vu, 9, 2), "=", F(Va / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-      rp.result({" Va=V-Vu=", F(V, 9, 2), "-", F(Vu, 9, 2), "=", F(Va / 1000.0f, 9, 2), "kN"});
+      // Seismic: the strips' share and the column's Vu (already divided)
+      // make one capacity divided once by gamma_Ra (JGJ116-2009 3.0.3,
+      // basis/seismic_shear.h): the strips carry gamma_Ra (V - Vu).
+      const float Va = 1000.0f * seismic_added_share(V, Vu, g);
+      if (seismic) {
+        rp.book({R"($V_a=\gamma_{Ra}(V-V_u)=)", F(g, 6, 4), R"(\times()", F(V, 9, 2), "-", F(Vu, 9, 2), ")=",
+                 F(Va / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+        rp.result({" Va=γRa×(V-Vu)=", F(g, 6, 4), "×(", F(V, 9, 2), "-", F(Vu, 9, 2), ")=", F(Va / 1000.0f, 9, 2),
+                   "kN"});
+      } else {
+        rp.book({"$V_a=V-V_u=", F(V, 9, 2), "-", F(Vu, 9, 2), "=", F(Va / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+        rp.result({" Va=V-Vu=", F(V, 9, 2), "-", F(Vu, 9, 2), "=", F(Va / 1000.0f, 9, 2), "kN"});
+      }
       rp.book(R"(4、扁钢缀板用量\\[9pt])");
       rp.result(" 4、扁钢缀板用量");
       rp.book(seismic ? R"(按JGJ116-2009式(6.3.5-3)得\\[9pt])"
@@ -196,9 +208,16 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
              R"(kN$\\[9pt])"});
     rp.book(R"(4、扁钢缀板加固柱的受剪承载力\\[9pt])");
     rp.result(" 4、扁钢缀板加固柱的受剪承载力");
-    const float sum = Vu + Va / 1000.0f;
-    rp.book({"$V_u=V_u+V_a=", Ffit(Vu, 7, 2), "+", Ffit(Va / 1000.0f, 7, 2), "=", Ffit(sum, 9, 2), R"(kN$\\[9pt])"});
-    rp.result({" Vu=Vcs+Va=", Ffit(Vu, 7, 2), "+", Ffit(Va / 1000.0f, 7, 2), "=", Ffit(sum, 9, 2), "kN"});
+    const float sum = seismic_strengthened_capacity(Vu, Va / 1000.0f, g);
+    if (seismic) {
+      rp.book({R"($V_u=V_u+V_a/\gamma_{Ra}=)", Ffit(Vu, 7, 2), "+", Ffit(Va / 1000.0f, 7, 2), "/", F(g, 6, 4), "=",
+               Ffit(sum, 9, 2), R"(kN$\\[9pt])"});
+      rp.result({" Vu=Vcs+Va/γRa=", Ffit(Vu, 7, 2), "+", Ffit(Va / 1000.0f, 7, 2), "/", F(g, 6, 4), "=",
+                 Ffit(sum, 9, 2), "kN"});
+    } else {
+      rp.book({"$V_u=V_u+V_a=", Ffit(Vu, 7, 2), "+", Ffit(Va / 1000.0f, 7, 2), "=", Ffit(sum, 9, 2), R"(kN$\\[9pt])"});
+      rp.result({" Vu=Vcs+Va=", Ffit(Vu, 7, 2), "+", Ffit(Va / 1000.0f, 7, 2), "=", Ffit(sum, 9, 2), "kN"});
+    }
     Vu = sum;
     if (Vu > limit) {
       Vu = limit;

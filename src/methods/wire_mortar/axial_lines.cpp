@@ -66,24 +66,37 @@ void book_axial_input(Report& rp, const AxialMemberInput& in, float fy, float fy
   rp.book(R"(六、计算\\)");
 }
 
-void finish_axial_capacity(Report& rp, float N1, float N2, float N3, float N1p) {
-  float Nu = 0.9f * (N1 + N2 + N3);
+void finish_axial_capacity(Report& rp, float N1, float N2, float N3, float N1p, float phi) {
+  // The stability factor of a slender column reduces every share, the added
+  // layer's as the existing column's (as the concrete jacket's formula,
+  // GB50367-2013 5.3.1, does): a layer on a column that buckles carries no
+  // more than its part of the buckling load.
+  const bool slender = phi < 1.0f;
+  float Nu = 0.9f * (N1 + phi * (N2 + N3));
   if (stop_unless_prints(rp, "N1/kN", N1 / 1000.0f, 8, 2) ||
       stop_unless_prints(rp, "N2/kN", N2 / 1000.0f, 8, 2) ||
       stop_unless_prints(rp, "N3/kN", N3 / 1000.0f, 8, 2) ||
       stop_unless_prints(rp, "Nu/kN", Nu / 1000.0f, 8, 2) ||
       stop_unless_prints(rp, "1.3N'1/kN", std::min(Nu, 1.3f * N1p) / 1000.0f, 8, 2))
     return;
-  rp.book({R"($N_u=0.9(N_1+N_2+N_3)=0.9\times()", F(N1 / 1000.0f, 8, 2), "+", F(N2 / 1000.0f, 8, 2),
-           "+", F(N3 / 1000.0f, 8, 2), ")=", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  if (slender) {
+    rp.book({R"(稳定系数$\varphi=)", F(phi, 5, 3), R"(<1.0$,\ 加固层承担的$N_2$、$N_3$同样乘以$\varphi$\\[9pt])"});
+    rp.result({" 稳定系数φ=", F(phi, 5, 3), "<1.0, 加固层承担的N2、N3同样乘以φ"});
+    rp.book({R"($N_u=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[)", F(N1 / 1000.0f, 8, 2), "+", F(phi, 5, 3),
+             R"(\times()", F(N2 / 1000.0f, 8, 2), "+", F(N3 / 1000.0f, 8, 2), ")]=", F(Nu / 1000.0f, 8, 2),
+             R"(kN$\\[9pt])"});
+  } else {
+    rp.book({R"($N_u=0.9(N_1+N_2+N_3)=0.9\times()", F(N1 / 1000.0f, 8, 2), "+", F(N2 / 1000.0f, 8, 2),
+             "+", F(N3 / 1000.0f, 8, 2), ")=", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  }
   if (Nu <= 1.3f * N1p) {
     rp.book(R"($N_u\leq 1.3N^,_1$,\ 计算完毕。\\[9pt])");
   } else {
     Nu = 1.3f * N1p;
     rp.book({R"($N_u> 1.3N^,_1$,\ 取$N_u=1.3N^,_1=)", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
   }
-  rp.result({" 原柱Nu=", F(N1p / 1000.0f, 9, 2), "kN,加固后Nu=0.9(N1+N2+N3)=", F(Nu / 1000.0f, 9, 2),
-             "kN"});
+  rp.result({" 原柱Nu=", F(N1p / 1000.0f, 9, 2), slender ? "kN,加固后Nu=0.9[N1+φ(N2+N3)]=" : "kN,加固后Nu=0.9(N1+N2+N3)=",
+             F(Nu / 1000.0f, 9, 2), "kN"});
   finish(rp, line({"原Nu=", F(N1p / 1000.0f, 7, 1), "kN,加固后Nu=", F(Nu / 1000.0f, 8, 1), "kN"}));
 }
 

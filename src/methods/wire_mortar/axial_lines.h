@@ -24,9 +24,11 @@ struct AxialEchoTexts {
   const char* hoop;       // "f_{yh}" (803), "f_y" (804)
 };
 
-// The end of both: Nu = 0.9 (N1 + N2 + N3), at most 1.3 N'1 (N), with its
-// lines, the result and the summary; the book closed.
-void finish_axial_capacity(Report& rp, float N1, float N2, float N3, float N1p);
+// The end of both: Nu = 0.9 [N1 + phi (N2 + N3)], at most 1.3 N'1 (N), with
+// its lines, the result and the summary; the book closed. N1 carries the
+// stability factor phi of the column already; phi reduces the layer's
+// shares N2 and N3 as well (a line says so when phi < 1).
+void finish_axial_capacity(Report& rp, float N1, float N2, float N3, float N1p, float phi);
 
 // Book: the existing column's block from its effective length on, the
 // strengthening and load blocks and the coefficients, up to "六、计算\\"

@@ -14,6 +14,8 @@
 
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
+#include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "book/swritex.h"
@@ -170,11 +172,8 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   }
 
   // 10. Compression bars and the relative depth.
-  const bool about_bars = bars && 2.0f * static_cast<float>(ap) > x;
-  if (about_bars) {
-    rp.result({" x<2a", kQ, "=", I(2LL * ap, 4), "mm"});
-    rp.book({R"($x<2a^,=)", I(2LL * ap, 4), R"(mm$\\[9pt])"});
-  }
+  const bool about_bars = basis::branches::below_twice_cover(x, ap, Asp) && bars;
+  if (about_bars) basis::flexure::write_below_twice_cover(rp, x, ap);
   const float xi = x / static_cast<float>(h0);
   rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", basis::Ffit(x, 7, 1), "}{", I(h0, 4), "}=", basis::Ffit(xi, 5, 3)});
   if (in.KZY == 0 || in.KZY == 1) {
@@ -204,7 +203,8 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   rp.book(R"(3、计算加固梁底所需钢丝绳截面积\\[9pt])");
   float Ar = 0;
   if (about_bars) {
-    Ar = (Mp - fy * As * static_cast<float>(h0 - ap)) / (fr * static_cast<float>(h - ap));
+    Ar = static_cast<float>(basis::branches::area_about_compression_bars(
+        Mp, {{static_cast<double>(fy) * As, static_cast<double>(h0)}}, fr, h, ap));
     rp.book(R"($A_{r}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{f_{r}(h-a^,)}$\\[9pt])");
     rp.book({R"(\indent$=\frac{)", F(M, 9, 2), R"(\times10^6-)", F(fy, 4, 0), R"(\times)",
              F(As, 9, 1), R"(\times()", F(static_cast<float>(h0), 6, 1), "-", I(ap, 3), ")}{",
@@ -243,7 +243,11 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   // A negative root x (the compression bars alone outweigh the tension
   // side) is no depth of the section: the summary names the bound 2a' that
   // the rope area was taken about instead.
-  const std::string depth = x < 0.0f ? line({"x<2a", kQ, "=", I(2LL * ap, 4)}) : line({"x=", F(x, 7, 1)});
+  std::string depth = line({"x=", F(x, 7, 1)});
+  if (about_bars) {
+    depth = basis::flexure::below_twice_cover_brief(x, ap);
+    depth.resize(depth.size() - 2);  // the "mm" written below
+  }
   const std::string result = line({depth, "mm,Ar=", F(Ar, 8, 2), "mm^2"});
 
   // 11.4 The increase of capacity should not exceed 60 % (JGJ/T325-2014

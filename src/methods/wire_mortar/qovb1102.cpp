@@ -14,6 +14,8 @@
 
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
+#include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "book/swritex.h"
@@ -43,6 +45,38 @@ void capacity_heading(Report& rp) {
 bool no_capacity(Report& rp, float Mu) {
   if (Mu > 0.0f) return false;
   stop(rp, "错误！Mu≤0，受压钢筋合力点低于加固后受拉合力点，无法计算！");
+  return true;
+}
+
+// x < 2a' (GB50010-2010 6.2.14, the branch of JGJ/T325-2014 4.2.5): the
+// compression bars do not yield; moments about them with each tension force
+// at its own level, the bars at h - a0, the soffit ropes at h and the side
+// ropes at their centroid h - ac:
+//   Mu = fy As (h - a0 - a') + fr Ard (h - a') + fr Arc (h - ac - a').
+// False after a stop (no capacity).
+struct RopeForces {
+  float As, Ard, Arc, ac, fr;  // bars and ropes, mm2; ac mm; fr N/mm2
+};
+bool about_compression_bars(Report& rp, const RopeSection& s, const RopeForces& r, float x,
+                            float& Mu) {
+  basis::flexure::write_below_twice_cover(rp, x, s.ap);
+  capacity_heading(rp);
+  const float hs = f(s.h - s.a), hc = f(s.h) - r.ac;
+  Mu = static_cast<float>(basis::branches::moment_about_compression_bars(
+      {{static_cast<double>(s.fy) * r.As, hs},
+       {static_cast<double>(r.fr) * r.Ard, f(s.h)},
+       {static_cast<double>(r.fr) * r.Arc, hc}},
+      s.ap));
+  rp.book(R"($M_u=f_yA_s(h-a_s-a^,_s)+f_rA_{rd}(h-a^,_s)+f_rA_{rc}(h-a_c-a^,_s)$\\[9pt])");
+  rp.book({R"(\indent$=)", F(s.fy, 4, 0), R"(\times)", F(r.As, 9, 1), R"(\times()", I(s.h, 4), "-",
+           I(s.a, 3), "-", I(s.ap, 3), ")+", F(r.fr, 6, 0), R"(\times)", F(r.Ard, 8, 2),
+           R"(\times()", I(s.h, 4), "-", I(s.ap, 3), ")+", F(r.fr, 6, 0), R"(\times)",
+           F(r.Arc, 8, 2), R"(\times()", I(s.h, 4), "-", basis::Ffit(r.ac, 5, 1), "-", I(s.ap, 3),
+           R"()$\\[9pt])"});
+  if (no_capacity(rp, Mu)) return false;
+  rp.book({R"(\indent$=)", basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.result({" Mu=Fy×As×(h-as-a", kQ, "s)+Fr×Ard×(h-a", kQ, "s)+Fr×Arc×(h-ac-a", kQ, "s)=",
+             basis::Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});
   return true;
 }
 
@@ -77,7 +111,7 @@ void SB111B(Report& rp, const RopeSection& s, const float& x, float& Mu) {
            I(s.hf, 4), "/2)+", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()",
            F(s.h0, 7, 1), "-", I(s.ap, 3), R"()$\\[9pt])"});
   if (no_capacity(rp, Mu)) return;
-  rp.book({R"(\indent$=)", F(Mw, 12, 0), "+", F(Mf, 12, 0), "+", F(Ms, 12, 0), "=",
+  rp.book({R"(\indent$=)", basis::Ffit(Mw, 12, 0), "+", basis::Ffit(Mf, 12, 0), "+", basis::Ffit(Ms, 12, 0), "=",
            basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
   rp.result({" Mu=α1×Fc×b", kQ, "f×x×(h0-x/2)+α1×Fc×(b", kQ, "f-b)×", "h", kQ, "f×(h0-h", kQ,
              "f/2)+F", kQ, "y×A", kQ, "s×(h0-a", kQ, "s)=", basis::Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});
@@ -214,6 +248,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   const float h0 = f(h) - a;
   rp.result({" h0=h-a=", I(h, 5), "-", F(a, 6, 1), "=", F(h0, 6, 1), "mm"});
   rp.book({R"($h_0=h-a=)", I(h, 5), "-", F(a, 6, 1), "=", F(h0, 6, 1), R"(mm$\\[9pt])"});
+  const RopeForces ropes{As, Ard, Arc, ac, fr};
   const RopeSection s{.a = a0, .ap = ap, .b = b, .h = h, .bf = bf, .hf = hf, .IS0 = in.IS0,
                       .KZY = in.KZY, .alpha1 = a1, .Asp = Asp, .fcu = fcu, .fc0 = fc0, .fy = fy,
                       .h0 = h0};
@@ -229,44 +264,42 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   const std::string numbers =
       line({R"(=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "+", F(fr, 6, 0), R"(\times)",
             F(Ar, 7, 2), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), "}{", F(a1, 4, 2),
-            R"(\times)", F(fc0, 4, 1), R"(\times)", I(bw, 4), "}=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+            R"(\times)", F(fc0, 4, 1), R"(\times)", I(bw, 4), "}",
+            x > 0.0f ? "=" + basis::Ffit(x, 7, 1) + "mm" : R"(\leq0)", R"($\\[9pt])"});
+  // A zone of no positive depth (the compression bars outweigh the tension)
+  // is named as such in the lines below, the branch x < 2a' following.
   float Mu = 0;
+  bool about_bars = false;  // x < 2a': moments about the compression bars
   if (!tee) {
     rp.book(R"($x=\frac{f_{y0}A_{s0}+f_rA_r-f^,_{y0}A^,_s}{\alpha_1f_{c0}b}$\\[9pt])");
     rp.book("$x" + numbers);
-    rp.result({" x=(Fy×As+Fr×Ar-Fy×A", kQ, "s)/(α1×Fc×b)=", F(x, 8, 1), "mm"});
-    if (bars && x < 2.0f * f(ap)) {
-      x = 2.0f * f(ap);
-      rp.result({" x<2a", kQ, ", 取x=2a", kQ, "=", I(2LL * ap, 4), "mm"});
-      rp.book({R"($x<2a^,$,\ 取$x=2a^,=)", I(2LL * ap, 4), R"(mm$\\[9pt])"});
+    if (x > 0.0f)
+      rp.result({" x=(Fy×As+Fr×Ar-Fy×A", kQ, "s)/(α1×Fc×b)=", F(x, 8, 1), "mm"});
+    else
+      rp.result({" x=(Fy×As+Fr×Ar-Fy×A", kQ, "s)/(α1×Fc×b)≤0"});
+    about_bars = bars && x < 2.0f * f(ap);
+    if (about_bars) {
+      if (!about_compression_bars(rp, s, ropes, x, Mu)) return;
+    } else {
+      capacity_heading(rp);
+      if (!SB11A(rp, s, x, Mu)) return;
     }
-    capacity_heading(rp);
-    if (!SB11A(rp, s, x, Mu)) return;
   } else {
     rp.book(R"($x=\frac{f_{y0}A_{s0}+f_rA_r-f^,_{y0}A^,_s}{\alpha_1f_{c0}b^,_f}$\\[9pt])");
     rp.book("$" + numbers);
-    rp.result({" x=(Fy×As+Fr×Ar-Fy×A", kQ, "s)/(α1×Fc×b", kQ, "f)=", F(x, 8, 1), "mm"});
-    const bool about_bars = bars && 2.0f * f(ap) > x;
-    if (about_bars) {
-      rp.result({" x<2a", kQ, "=", I(2LL * ap, 4), "mm"});
-      rp.book({R"($x<2a^,=)", I(2LL * ap, 4), R"(mm$\\[9pt])"});
-    }
+    if (x > 0.0f)
+      rp.result({" x=(Fy×As+Fr×Ar-Fy×A", kQ, "s)/(α1×Fc×b", kQ, "f)=", F(x, 8, 1), "mm"});
+    else
+      rp.result({" x=(Fy×As+Fr×Ar-Fy×A", kQ, "s)/(α1×Fc×b", kQ, "f)≤0"});
+    about_bars = bars && x < 2.0f * f(ap) && x <= f(hf);
     if (x <= f(hf)) {
       // First class: the flange holds the whole zone; no relative-depth limit.
       rp.result({" x=", F(x, 7, 1), "mm<h", kQ, "_f, 属于第一类T形截面"});
       rp.book({R"($x=)", F(x, 7, 1), R"(mm\leq h^,_f$,\ 属于第一类T形截面\\[9pt])"});
-      capacity_heading(rp);
       if (about_bars) {
-        Mu = fy * As * (h0 - f(ap)) + fr * Ar * f(h - ap);
-        rp.book(R"($M_u=f_yA_s(h_0-a^,_s)+f_rA_r(h-a^,_s)$\\[9pt])");
-        rp.book({R"(\indent$=)", F(fy, 4, 0), R"(\times)", F(As, 9, 1), R"(\times()", F(h0, 7, 1),
-                 "-", I(ap, 3), ")+", F(fr, 6, 0), R"(\times)", F(Ar, 9, 1), R"(\times()",
-                 I(h, 4), "-", I(ap, 3), R"()$\\[9pt])"});
-        if (no_capacity(rp, Mu)) return;
-        rp.book({R"(\indent$=)", basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
-        rp.result({" Mu=Fy×As×(h0-a", kQ, "s)+Fr×Ar×(h-a", kQ, "s)=", basis::Ffit(Mu / 1.0e6f, 9, 2),
-                   "kN·m"});
+        if (!about_compression_bars(rp, s, ropes, x, Mu)) return;
       } else {
+        capacity_heading(rp);
         Mu = a1 * fc0 * f(bf) * x * (h0 - x / 2.0f) + fy * Asp * (h0 - f(ap));
         rp.book(R"(由JGJ/T325-2014式(4.2.5-2)\\[9pt])");
         rp.book(R"($M_u=\alpha_1f_{c0}b^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
@@ -303,7 +336,9 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   }
 
   // 8. Summary; the increase should stay within 60 % (4.2.1-3).
-  std::string summary = line({"x=", F(x, 7, 1), "mm,Mu=", basis::Ffit(Mu / 1.0e6f, 8, 2), "kN·m"});
+  const std::string depth = about_bars ? basis::flexure::below_twice_cover_brief(x, ap)
+                                : line({"x=", F(x, 7, 1), "mm"});
+  std::string summary = line({depth, ",Mu=", basis::Ffit(Mu / 1.0e6f, 8, 2), "kN·m"});
   if (Mu > 1.6f * Mu0) {
     const float cap = 1.6f * Mu0 / 1.0e6f;
     rp.result(" 据JGJ/T325-2014第4.2.1-3条受弯承载力增量不宜超过60%，");

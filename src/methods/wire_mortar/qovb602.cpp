@@ -19,6 +19,7 @@
 #include "basis/coefficients.h"
 #include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
+#include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/seismic.h"
@@ -42,17 +43,18 @@ float wire_rope_modulus(float frw) { return frw <= 1140.0f ? 110000.0f : 120000.
 float BMMU(Report& rp, const MeshSection& s, std::string& summary, bool& held) {
   const int h0 = s.h - s.a;
   const bool seismic = s.KDZ == 1;
+  // Seismic: the section's capacity, worked out as without earthquake
+  // action, divided once by gamma_Ra (GB50011-2010 5.4.2); the depth x is
+  // the section's own, no factor in its forces.
   const float g = seismic ? s.gra : 1.0f;
-  // 1. Depth of the compression zone; the mesh term carries gamma_Ra in a
-  // seismic design.
-  float x = (s.fy * (s.As - s.Asp) + g * s.eta * s.psi * s.frw * s.Arw) / (s.alpha1 * s.fc * s.b);
-  const std::string gra_times = seismic ? line({F(s.gra, 6, 4), "×"}) : std::string();
-  const std::string gra_tex = seismic ? line({F(s.gra, 6, 4), R"(\times)"}) : std::string();
-  rp.result({" x=[", F(s.fy, 4, 0), "×(", F(s.As, 7, 1), "-", F(s.Asp, 7, 1), ")+", gra_times,
+  // 1. Depth of the compression zone.
+  float x = (s.fy * (s.As - s.Asp) + s.eta * s.psi * s.frw * s.Arw) / (s.alpha1 * s.fc * s.b);
+  const std::string gra_tex = seismic ? line({"/", F(s.gra, 6, 4)}) : std::string();
+  rp.result({" x=[", F(s.fy, 4, 0), "×(", F(s.As, 7, 1), "-", F(s.Asp, 7, 1), ")+",
              F(s.eta, 4, 2), "×", F(s.psi, 4, 2), "×", F(s.frw, 5, 0), "×", F(s.Arw, 8, 2), "]/(",
              F(s.alpha1, 4, 2), "×", F(s.fc, 4, 1), "×", I(s.b, 4), ")=", basis::Ffit(x, 7, 1), "mm"});
   rp.book({R"($x=\frac{)", F(s.fy, 4, 0), R"(\times()", F(s.As, 7, 1), "-", F(s.Asp, 7, 1), ")+",
-           gra_tex, F(s.eta, 4, 2), R"(\times)", F(s.psi, 4, 2), R"(\times)", F(s.frw, 5, 0),
+           F(s.eta, 4, 2), R"(\times)", F(s.psi, 4, 2), R"(\times)", F(s.frw, 5, 0),
            R"(\times)", F(s.Arw, 8, 2), "}{", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1),
            R"(\times)", I(s.b, 4), "}=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
   // 2. Depth limit 0.85 xi_b h0.
@@ -70,17 +72,27 @@ float BMMU(Report& rp, const MeshSection& s, std::string& summary, bool& held) {
     x = xlim;
   }
   float Mu = 0;
-  if (x < 2 * s.ap) {
-    // 3. Moments about the compression bars.
-    Mu = s.fy * s.As * (h0 - s.ap) + g * s.eta * s.psi * s.frw * s.Arw * (s.h - s.ap);
-    const char* gra_name = seismic ? "γRa×" : "";
-    rp.result({" Mu=Fy×As×(h0-a", kQ, ")+", gra_name, "ηr1×ψrw×Frw×Arw×(h-a", kQ, ")"});
-    rp.book({R"($M_u=f_yA_s(h_0-a^,)+)", seismic ? R"(\gamma_{Ra})" : "",
-             R"(\eta_{r1}\psi_{rw}f_{rw}A_{rw}(h-a^,)$\\[9pt])"});
-    rp.book({"$=", F(s.fy, 4, 0), R"(\times)", F(s.As, 8, 1), R"(\times()", I(h0, seismic ? 5 : 4),
-             "-", I(s.ap, 4), ")+", gra_tex, F(s.eta, 4, 2), R"(\times)", F(s.psi, 7, 3),
+  if (basis::branches::below_twice_cover(x, s.ap, s.Asp)) {
+    // 3. x < 2a' (GB50010-2010 6.2.14 in the form of GB50367-2013 13.2.3):
+    // moments about the compression bars, the bars at h0 and the mesh at h.
+    basis::flexure::write_below_twice_cover(rp, x, s.ap);
+    Mu = static_cast<float>(basis::branches::moment_about_compression_bars(
+             {{static_cast<double>(s.fy) * s.As, static_cast<double>(h0)},
+              {static_cast<double>(s.eta) * s.psi * s.frw * s.Arw, static_cast<double>(s.h)}},
+             s.ap)) /
+         g;
+    if (seismic) {
+      rp.result({" MuE=[Fy×As×(h0-a", kQ, ")+ηr1×ψrw×Frw×Arw×(h-a", kQ, ")]/γRa"});
+      rp.book(R"($M_{uE}=[f_yA_s(h_0-a^,)+\eta_{r1}\psi_{rw}f_{rw}A_{rw}(h-a^,)]/\gamma_{Ra}$\\[9pt])");
+    } else {
+      rp.result({" Mu=Fy×As×(h0-a", kQ, ")+ηr1×ψrw×Frw×Arw×(h-a", kQ, ")"});
+      rp.book(R"($M_u=f_yA_s(h_0-a^,)+\eta_{r1}\psi_{rw}f_{rw}A_{rw}(h-a^,)$\\[9pt])");
+    }
+    rp.book({seismic ? "$=[" : "$=", F(s.fy, 4, 0), R"(\times)", F(s.As, 8, 1), R"(\times()", I(h0, seismic ? 5 : 4),
+             "-", I(s.ap, 4), ")+", F(s.eta, 4, 2), R"(\times)", F(s.psi, 7, 3),
              R"(\times)", F(s.frw, 7, 0), R"(\times)", F(s.Arw, 7, 2), R"(\times()", I(s.h, 4), "-",
-             I(s.ap, 3), ")=", basis::Ffit(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
+             I(s.ap, 3), seismic ? ")]" : ")", gra_tex, "=", basis::Ffit(Mu / 1e6, 7, 2),
+             R"(kN\bullet m$\\[9pt])"});
   } else {
     // 4. Moments about the soffit, where the mesh lies (13.2.3-1).
     rp.book(R"(由GB50367-2013式(13.2.3-1)\\[9pt])");
@@ -153,7 +165,7 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   basis::GETFFS60(in.ISS, frw);
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 钢绞线强度标准值：)", F(frw, 5, 0), R"(\\)"});
+  rp.book({R"(\hspace{4em}\=\ 钢丝绳抗拉强度设计值：$f_{rw}=)", F(frw, 5, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\>钢筋网片的钢筋直径：  \ $d=)", F(in.DG, 5, 1), R"(mm$\\)"});
   rp.book({R"(\>梁底钢筋网片的钢筋根数： \ $J=)", I(in.JS, 3), R"($\\)"});
   rp.book({R"(\>钢筋网片的钢筋间距（梁侧）：  \ )", I(in.MH, 3), R"(mm\\)"});
@@ -183,7 +195,7 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   const float xib = basis::CKMAX(static_cast<float>(in.ICS), in.IS0);
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}钢筋网片的钢筋抗拉强度$f_{my}=)", F(frw, 5, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}钢丝绳网片的抗拉强度设计值$f_{rw}=)", F(frw, 5, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢丝绳弹性模量$E_{rw}=)", F(Erw, 9, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
@@ -334,16 +346,25 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   const float mesh = eta * psi * frw * Arw;
   bool held = false;  // x held at 0.85 xi_b h0 (over-reinforced)
   if (!flanged) {
-    const bool seismic = in.KDZ == 1;
-    rp.result({" x={Fy(As-A", kQ, "s)+", seismic ? "γRa×" : "", "ηr1×ψrw×Frw×Arw}/{α1×Fc×b}"});
-    rp.book({R"($x=\frac{f_y(A_s-A^,_s)+)", seismic ? R"(\gamma_{Ra})" : "",
-             R"(\eta_{r1}\psi_{rw}f_{rw}A_{rw}}{\alpha_1f_cb}$\\[9pt])"});
+    rp.result({" x={Fy(As-A", kQ, "s)+ηr1×ψrw×Frw×Arw}/{α1×Fc×b}"});
+    rp.book(R"($x=\frac{f_y(A_s-A^,_s)+\eta_{r1}\psi_{rw}f_{rw}A_{rw}}{\alpha_1f_cb}$\\[9pt])");
     Mu = BMMU(rp, s, summary, held);
   } else if (F_flag == 1) {
     // The zone reaches below the flange (GB50010-2010 6.2.11-2 with the mesh).
     rp.book(R"($x=\frac{f_y(A_s-A^,_s)-\alpha_1f_ch^,_f(b^,_f-b)+)"
             R"(\eta_{r1}\psi_{rw}f_{rw}A_{rw}}{\alpha_1f_cb}$\\[9pt])");
-    const float x = (fy * (As - Asp) - a1 * fc * hf * (bf - b) + mesh) / (a1 * fc * b);
+    float x = (fy * (As - Asp) - a1 * fc * hf * (bf - b) + mesh) / (a1 * fc * b);
+    // The depth limit 0.85 xi_b h0 of GB50367-2013 13.2.3 (10.2.3-4), as the
+    // rectangle: beyond it the zone is held there and the moments are taken
+    // about the soffit, the mesh's force what balances.
+    const float xlim = 0.85f * xib * static_cast<float>(h0);
+    const basis::branches::Depth depth = basis::branches::held_to_limit(x, xlim);
+    if (depth.held) {
+      rp.book({"$x=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+      basis::flexure::write_depth_held(rp, x, xlim, "0.85ξb×h0", R"(0.85\xi_bh_0)", "GB50367-2013第13.2.3条");
+      x = depth.x;
+      held = true;
+    }
     Mu = a1 * fc * b * x * (h - x / 2) + a1 * fc * (bf - b) * hf * (h - hf / 2.0f) +
          fy * Asp * (h - ap) - fy * As * (h - h0);
     rp.result({" Mu=α1×Fc×b×x(h-x/2)+α1×Fc×h", kQ, "f(b", kQ, "f-b)(h-h", kQ, "f/2)+F", kQ,
@@ -358,8 +379,23 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
              ")-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h, 4), "-",
              F(static_cast<float>(h0), 7, 1), ")=", basis::Ffit(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
     rp.result({" =", basis::Ffit(Mu / 1e6, 7, 2), "kN·m"});
-    rp.result({" x=", basis::Ffit(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 12, 2), "kN·m"});
-    summary = line({"x=", basis::Ffit(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 12, 2), "kN·m"});
+    if (in.KDZ == 1) {
+      // Seismic: the section's capacity divided once by gamma_Ra
+      // (GB50011-2010 5.4.2), as in the other branches.
+      const float MuE = Mu / gra;
+      rp.book({R"($M_{uE}=M_u/\gamma_{Ra}=)", basis::Ffit(Mu / 1e6, 7, 2), "/", F(gra, 6, 4), "=",
+               basis::Ffit(MuE / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" MuE=Mu/γRa=", basis::Ffit(Mu / 1e6, 7, 2), "/", F(gra, 6, 4), "=", basis::Ffit(MuE / 1e6, 7, 2),
+                 "kN·m"});
+      Mu = MuE;
+    }
+    if (depth.held) {
+      rp.result({" x=0.85ξb×h0=", basis::Ffit(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 12, 2), "kN·m"});
+      summary = line({"x=0.85ξb×h0=", basis::Ffit(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 12, 2), "kN·m"});
+    } else {
+      rp.result({" x=", basis::Ffit(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 12, 2), "kN·m"});
+      summary = line({"x=", basis::Ffit(x, 6, 1), "mm, Mu=", F(Mu / 1e6, 12, 2), "kN·m"});
+    }
   } else {
     rp.book(R"(判断是第一还是第二类T形梁\\[9pt])");
     const float L = a1 * fc * bf * hf + fy * Asp, R = fy * As + mesh;

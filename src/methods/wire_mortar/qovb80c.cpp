@@ -23,6 +23,8 @@
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
 #include "basis/concrete_factors.h"
+#include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
@@ -56,6 +58,10 @@ std::string diameter_text(int IDG) {
 }
 
 // First loading, CECS242-2016 5.3.1; returns the summary.
+// The branch that took the capacity about the compression bars, named in
+// the closing lines in place of a root below zero.
+std::string below_two_a(const Hpfl& s) { return line({"x<2a", kQ, "=", basis::Ifit(2 * s.ap, 4)}); }
+
 std::string first_loading(Report& rp, const Hpfl& s) {
   rp.book(R"(据CECS242-2016公式(5.3.1-2)\\[9pt])");
   rp.book(R"($x=\frac{f_yA_s+f_{my}A_{sm}+0.8f_{my1}A_{sm1}-f^,_yA^,_s})"
@@ -71,18 +77,44 @@ std::string first_loading(Report& rp, const Hpfl& s) {
            basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
   rp.result({" 据CECS242-2016公式(5.3.1-2),x=", basis::Ffit(x, 7, 1), "mm"});
   const float xb = s.xib * s.h;
-  if (x <= xb) {
+  const basis::branches::Depth depth = basis::branches::held_to_limit(x, xb);
+  if (!depth.held) {
     rp.book({R"($x\leq\xi_bh_{m0}=)", F(s.xib, 5, 3), R"(\times)", I(s.h, 4), "mm=", F(xb, 6, 1),
              R"(mm$\\[9pt])"});
   } else {
-    rp.book({R"($x>\xi_bh_0,\ $取$x=\xi_bh_{m0}=)", F(s.xib, 5, 3), R"(\times)", I(s.h, 4),
-             "mm=", F(xb, 6, 1), R"(mm$\\[9pt])"});
-    x = xb;
+    basis::flexure::write_depth_held(rp, x, xb, "ξb×h", R"(\xi_bh_{m0})", "CECS242-2016第5.3.1条");
+    x = depth.x;
   }
   const float g = s.seismic ? s.gra : 1.0f;
   const std::string open = s.seismic ? "$=[" : "$=";
   float Mu = 0;
-  if (2 * s.ap <= x) {
+  // The side mesh in tension below the zone: its force 0.8 fmy Asm1 (h - x)/h
+  // at 0.6h + 0.4x, the lever 0.6h - 0.1x about x/2 of 5.3.1-1.
+  const float T3 = 0.8f * s.fmy * s.Asm1 * (s.h - x) / s.h;
+  if (depth.held) {
+    // x held at xi_b h (GB50010-2010 6.2.10 as 5.3.1 limits it): the tension
+    // steel no longer yields together; the compression the zone develops there
+    // (concrete, side mortar and compression bars) balances it at the levels of
+    // the tension forces, each scaled by C / T:
+    //   Mu = C (dT - xc), xc the depth of C, dT that of the tension.
+    const float Cc = (s.alpha1 * s.fc * s.b + 2 * s.alpha1 * s.fmc * s.t1) * x;
+    const float Cs = s.fy * s.Asp, C = Cc + Cs;
+    const float xc = (Cc * x / 2 + Cs * s.ap) / C;
+    const float T = s.fy * s.As + s.fmy * s.Asm + T3;
+    Mu = static_cast<float>(basis::branches::moment_at_depth_limit(
+             C, xc, {{static_cast<double>(s.fy) * s.As, static_cast<double>(s.h0)},
+                     {static_cast<double>(s.fmy) * s.Asm, static_cast<double>(s.h)},
+                     {T3, 0.6 * s.h + 0.4 * x}})) /
+         g;
+    rp.book(R"($C=(\alpha_1f_cb+2\alpha_1f_{mc}t_1)x+f^,_yA^,_s$,\ $T=f_yA_s+f_{my}A_{sm}+0.8f_{my1}A_{sm1}(h-x)/h$\\[9pt])");
+    rp.book({"$C=", basis::Ffit(C / 1e3f, 9, 1), R"(kN,\ T=)", basis::Ffit(T / 1e3f, 9, 1), R"(kN,\ C/T=)",
+             F(C / T, 6, 3), R"($,\ 受拉钢筋及网筋按$C/T$达到的应力与受压区合力平衡\\[9pt])"});
+    rp.book({s.seismic ? "$M_u=C(d_T-x_c)/\\gamma_{Ra}=" : "$M_u=C(d_T-x_c)=", basis::Ffit(Mu / 1e6, 7, 2),
+             R"(kN\bullet m$\\[9pt])"});
+    rp.result({" C=", basis::Ffit(C / 1e3f, 9, 1), "kN, T=", basis::Ffit(T / 1e3f, 9, 1), "kN, C/T=",
+               F(C / T, 6, 3), ", Mu=C(dT-xc)", s.seismic ? "/γRa" : "", "=", basis::Ffit(Mu / 1e6, 7, 2),
+               "kN·m"});
+  } else if (!basis::branches::below_twice_cover(x, s.ap, s.Asp)) {
     Mu = (s.fy * s.As * (s.h0 - x / 2) + s.fmy * s.Asm * (s.h - x / 2) +
           s.fmy * s.Asm1 * 0.8f * (s.h - x) / s.h * (0.6f * s.h - 0.1f * x) +
           s.fy * s.Asp * (x / 2 - s.ap)) / g;
@@ -110,9 +142,16 @@ std::string first_loading(Report& rp, const Hpfl& s) {
                I(s.ap, 3), ")=", basis::Ffit(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
     }
   } else {
-    Mu = (s.fy * s.As * (s.h0 - s.ap) + s.fmy * s.Asm * (s.h - s.ap) +
-          s.fmy * s.Asm1 * 0.8f * (s.h - 2 * s.ap) / s.h * (0.6f * s.h - 0.2f * s.ap)) / g;
-    rp.book(R"($x<2a^,$\\[9pt])");
+    // x < 2a' (GB50010-2010 6.2.14): moments about the compression bars, the
+    // side mesh with the zone at 2a' (force 0.8 fmy Asm1 (h - 2a')/h at
+    // 0.6h + 0.8a').
+    Mu = static_cast<float>(basis::branches::moment_about_compression_bars(
+             {{static_cast<double>(s.fy) * s.As, static_cast<double>(s.h0)},
+              {static_cast<double>(s.fmy) * s.Asm, static_cast<double>(s.h)},
+              {0.8 * s.fmy * s.Asm1 * (s.h - 2.0 * s.ap) / s.h, 0.6 * s.h + 0.8 * s.ap}},
+             s.ap)) /
+         g;
+    basis::flexure::write_below_twice_cover(rp, x, s.ap);
     if (s.seismic) {
       rp.book(R"($M_u=[f_yA_s(h_0-a^,)+f_{my}A_{sm}(h_{m0}-a^,)]/\gamma_{Ra}$\\[9pt])");
       rp.book(R"($+[f_{my1}A_{sm1}\frac{0.8(h-2a^,)}{h}(0.6h-0.2a^,)]/\gamma_{Ra}$\\[9pt])");
@@ -131,8 +170,158 @@ std::string first_loading(Report& rp, const Hpfl& s) {
                        : line({"=", basis::Ffit(Mu / 1e6, 7, 2)}),
              R"(kN\bullet m$\\[9pt])"});
   }
+  if (x < 0.0f) {  // a root below zero is no depth: the lines name the branch
+    rp.result({" 一次受力计算,", below_two_a(s), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+    return line({"一次受力,", below_two_a(s), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+  }
   rp.result({" 一次受力计算,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+  if (basis::branches::below_twice_cover(x, s.ap, s.Asp))
+    return line({"一次受力,", basis::flexure::below_twice_cover_brief(x, s.ap), ", Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
   return line({"一次受力,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+}
+
+// x beyond xi_b0 h0 in the second loading (GB50010-2010 6.2.10 as 5.3.3
+// limits it): the existing bars do not yield; the zone is held at xi_b0 h0,
+// the mesh at its plane-section stress there, and the compression the zone
+// develops (concrete, side mortar, compression bars) balances the tension at
+// the levels of its forces, each scaled by C / T: Mu = C (dT - xc).
+std::string held_at_bars_limit(Report& rp, const Hpfl& s, float esm0, float x_found) {
+  const float g = s.seismic ? s.gra : 1.0f;
+  const float x = s.xib * s.h0;
+  basis::flexure::write_depth_held(rp, x_found, x, "ξb0×h0", R"(\xi_{b0}h_0)", "CECS242-2016第5.3.3条");
+  const float sm = static_cast<float>(basis::branches::plane_section_stress(x, s.h, 0.8, kEcu, s.Esm, s.fmy, 0.0, esm0));
+  const float T3 = 0.4f * sm * s.Asm1 * (s.h - x) / s.h;  // the side mesh below the zone
+  const float Cc = (s.alpha1 * s.fc * s.b + 2 * s.alpha1 * s.fmc * s.t1) * x;
+  const float Cs = s.fy * s.Asp, C = Cc + Cs;
+  const float xc = (Cc * x / 2 + Cs * s.ap) / C;
+  const float T = s.fy * s.As + sm * s.Asm + T3;
+  const float Mu = static_cast<float>(basis::branches::moment_at_depth_limit(
+                       C, xc, {{static_cast<double>(s.fy) * s.As, static_cast<double>(s.h0)},
+                               {static_cast<double>(sm) * s.Asm, static_cast<double>(s.h)},
+                               {T3, x / 2.0 + (2.2 * s.h - 0.7 * x) / 3.0}})) /
+                   g;
+  rp.book({R"($\sigma_{sm}=E_{sm}[\epsilon_{cu}(0.8h/x-1)-\epsilon_{sm0}]=)", basis::Ffit(sm, 6, 1),
+           R"(MPa$,\ $C=(\alpha_1f_cb+2\alpha_1f_{mc}t_1)x+f^,_yA^,_s=)", basis::Ffit(C / 1e3f, 9, 1),
+           R"(kN$,\ $T=f_yA_s+\sigma_{sm}[A_{sm}+0.4A_{sm1}(h-x)/h]=)", basis::Ffit(T / 1e3f, 9, 1), R"(kN$\\[9pt])"});
+  rp.book({s.seismic ? "$M_u=C(d_T-x_c)/\\gamma_{Ra}=" : "$M_u=C(d_T-x_c)=", basis::Ffit(Mu / 1e6, 7, 2),
+           R"(kN\bullet m$\\[9pt])"});
+  rp.result({" σsm=", basis::Ffit(sm, 6, 1), "MPa, C=", basis::Ffit(C / 1e3f, 9, 1), "kN, T=", basis::Ffit(T / 1e3f, 9, 1),
+             "kN, Mu=C(dT-xc)", s.seismic ? "/γRa" : "", "=", basis::Ffit(Mu / 1e6, 7, 2), "kN·m"});
+  rp.result({" 二次受力计算,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+  return line({"二次受力,x=ξb0×h0=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+}
+
+// The mesh below yield with the bars yielding (CECS242-2016 5.3.3-2 and
+// 5.3.3-3 together, the mesh strain eps_sm1 = (0.8h - x) eps_cu / x - eps_sm0
+// by plane sections, GB50010-2010 6.2.8): a quadratic in x. A depth found
+// beyond xi_b0 h0, where the bars do not yield either, is held there.
+// Returns the summary.
+std::string mesh_elastic(Report& rp, const Hpfl& s, float esm0) {
+  const float g = s.seismic ? s.gra : 1.0f;
+  const float xb0 = s.xib * s.h0;
+  float x = 0.0f;
+  rp.result(" 将CECS242-2016式(5.3.3-2)，(5.3.3-3)联立得到x二次方程");
+  rp.book(R"(取$\epsilon_{sm}=\epsilon_{sm1}$\\[9pt])");
+  rp.book(R"(将CECS242-2016式(5.3.3-2)，(5.3.3-3)联立得到$x$二次方程，其系数如下：\\[9pt])");
+  const float t1 = s.alpha1 * s.fc * s.b, t2 = 2 * s.alpha1 * s.fmc * s.t1,
+              t3 = 0.4f * s.Esm * s.Asm1 * (kEcu + esm0) / s.h;
+  // The balance (alpha1 fc b + 2 alpha1 fmc t1) x = fy (As - A's)
+  // + Esm eps_sm1 [Asm + 0.4 Asm1 (h - x)/h] times x, with eps_sm1 x =
+  // 0.8 h eps_cu - x (eps_cu + eps_sm0): A x^2 + B x + C = 0.
+  float A = t1 + t2 - t3;
+  rp.book(R"($A=\alpha_1f_cb+2\alpha_1f_{mc}t_1-0.4E_{sm}A_{sm1}(\epsilon_{cu}+\epsilon_{sm0})/h$\\[9pt])");
+  rp.book({"$=", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 5, 1), R"(\times)", I(s.b, 4),
+           R"(+2\times)", F(s.alpha1, 4, 2), R"(\times)", F(s.fmc, 5, 1), R"(\times)", I(s.t1, 4),
+           R"(-0.4\times)", F(s.Esm, 9, 0), R"(\times)", basis::Ffit(s.Asm1, 7, 1), R"(\times(0.0033+)",
+           F(esm0, 7, 4), ")/", I(s.h, 4), R"($\\[9pt])"});
+  rp.book({"$=", F(t1, 9, 1), "+", F(t2, 9, 1), "-", F(t3, 9, 1), "=", F(A, 9, 1), R"($\\[9pt])"});
+  const float b1 = s.fy * (s.As - s.Asp),
+              b2 = s.Esm * ((s.Asm + 0.4f * s.Asm1) * (kEcu + esm0) + 0.32f * s.Asm1 * kEcu);
+  float B = -b1 + b2;
+  rp.book(R"($B=-f_y(A_s-A^,_s)+E_{sm}[(A_{sm}+0.4A_{sm1})(\epsilon_{cu}+\epsilon_{sm0})+0.32A_{sm1}\epsilon_{cu}]$\\[9pt])");
+  rp.book({"$=-", F(s.fy, 4, 0), R"(\times()", F(s.As, 7, 1), "-", F(s.Asp, 7, 1), ")+",
+           F(s.Esm, 9, 0), R"(\times[()", basis::Ffit(s.Asm, 7, 2), R"(+0.4\times)", basis::Ffit(s.Asm1, 7, 2),
+           R"()\times(0.0033+)", F(esm0, 7, 4), R"()+0.32\times)", basis::Ffit(s.Asm1, 7, 2),
+           R"(\times0.0033]$\\[9pt])"});
+  rp.book({"$=-", basis::Ffit(b1, 13, 1), "+", basis::Ffit(b2, 13, 1), "=", basis::Ffit(B, 13, 1), R"($\\[9pt])"});
+  float C = -s.Esm * (0.32f * s.Asm1 + 0.8f * s.Asm) * s.h * kEcu;
+  rp.book(R"($C=-E_{sm}(0.32A_{sm1}+0.8A_{sm})h\epsilon_{cu}$\\[9pt])");
+  rp.book({"$=-", F(s.Esm, 9, 0), R"(\times(0.32\times)", basis::Ffit(s.Asm1, 7, 2), R"(+0.8\times)",
+           basis::Ffit(s.Asm, 7, 2), R"()\times)", I(s.h, 4), R"(\times0.0033=)", basis::Ffit(C, 13, 1),
+           R"($\\[9pt])"});
+  rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
+  if (!(A > 0)) {
+    const std::string why = "二次方程系数A不大于0, 可能截面尺寸过小！";
+    rp.book(why + R"(\\[9pt])");
+    rp.result(" " + why);
+    return why;
+  }
+  B /= A;
+  C /= A;
+  const float D = B * B - 4 * C;
+  if (!(D > 0)) {
+    rp.book({R"($A=1; B=)", F(B, 11, 0), "; C=", F(C, 15, 0), R"($\\[9pt])"});
+    rp.result({" 解方程A=1; B=", F(B, 11, 0), "; C=", F(C, 15, 0)});
+    rp.book(R"(标准二次方程根号下小于0,\ 可能截面尺寸过小！\\[9pt])");
+    rp.result(" 标准二次方程根号下小于0, 可能截面尺寸过小！");
+    return "标准二次方程根号下小于0, 可能截面尺寸过小！";
+  }
+  const float sq = std::sqrt(D);
+  rp.result({" 解方程A=1; B=", F(B, 11, 0), "; C=", F(C, 15, 0), "; Sq=", F(sq, 15, 1)});
+  rp.book({R"($A=1,\ B=)", F(B, 12, 0), R"(,\ C=)", F(C, 15, 0), R"(,\ \sqrt{B^2-4C}=)",
+           F(sq, 15, 1), R"($\\[9pt])"});
+  x = (sq - B) / 2;
+  rp.result({" x=", basis::Ffit(x, 6, 1), "mm"});
+  rp.book({"$x=", basis::Ffit(x, 6, 1), R"(mm$\\[9pt])"});
+  if (x >= 0.8f * s.h) {
+    rp.book(R"(求出的$x$过大(＞0.8h)，不真实！可能有误。\\[9pt])");
+    rp.result({" 求出的x=", basis::Ffit(x, 7, 1), "mm,过大(>0.8h)，不真实！可能有误。"});
+  }
+  float esm1 = (0.8f * s.h - x) * kEcu / x - esm0;
+  rp.result({" 据CECS242-2016公式(5.3.3-3),εsm1=(0.8h-x)εcu/x-εsm0=", F(esm1, 9, 7)});
+  rp.book({R"($\epsilon_{sm1}=\frac{0.8h-x}{x}\epsilon_{cu}-\epsilon_{sm0}=\frac{0.8\times)",
+           I(s.h, 4), "-", basis::Ffit(x, 7, 1), "}{", basis::Ffit(x, 7, 1), R"(}\times0.0033-)", F(esm0, 9, 7), "=",
+           F(esm1, 9, 7), R"($\\[9pt])"});
+  if (esm1 < 0) {
+    rp.book(R"($\epsilon_{sm1}<0$,\ 取$\epsilon_{sm1}=0$\\[9pt])");
+    esm1 = 0;
+  }
+  if (x > xb0) return held_at_bars_limit(rp, s, esm0, x);
+  // The capacity with the mesh at the strain found; in a seismic design the
+  // same expression divided by gamma_Ra.
+  // The mesh's stress by plane sections (GB50010-2010 6.2.8-1 with the lag
+  // eps_sm0), no tension beyond fmy and no compression.
+  const float sm = static_cast<float>(basis::branches::plane_section_stress(x, s.h, 0.8, kEcu, s.Esm, s.fmy, 0.0, esm0));
+  const float Mu = (s.fy * s.As * (s.h0 - x / 2) + sm * s.Asm * (s.h - x / 2) +
+                    sm * s.Asm1 * 0.4f * (s.h - x) / s.h * (2.2f * s.h - 0.7f * x) / 3 +
+                    s.fy * s.Asp * (x / 2 - s.ap)) / g;
+  if (s.seismic) {
+    rp.book(R"($M_u=[f_yA_s(h_0-x/2)+E_{sm}\epsilon_{sm}A_{sm}(h_{m0}-x/2)$\\[9pt])");
+    rp.book(R"(\indent$+E_{sm}\epsilon_{sm1}A_{sm1}\frac{0.4(h-x)}{h}\frac{(2.2h-0.7x)}{3}$)");
+    rp.book(R"($+f^,_yA^,_s(x/2-a^,)]/\gamma_{Ra}$\\[9pt])");
+  } else {
+    rp.book(R"($M_u=f_yA_s(h_0-x/2)+E_{sm}\epsilon_{sm}A_{sm}(h_{m0}-x/2)$\\[9pt])");
+    rp.book(R"(\indent$+E_{sm}\epsilon_{sm1}A_{sm1}\frac{0.4(h-x)}{h}\frac{(2.2h-0.7x)}{3}$)");
+    rp.book(R"($+f^,_yA^,_s(x/2-a^,)$\\[9pt])");
+  }
+  rp.book({s.seismic ? R"(\indent$=[)" : R"(\indent$=)", F(s.fy, 4, 0), R"(\times)",
+           F(s.As, 7, 1), R"(\times()", I(s.h0, 4), "-", basis::Ffit(x, 7, 1), "/2)+", F(s.Esm, 9, 0),
+           R"(\times)", F(esm1, 7, 4), R"(\times)", basis::Ffit(s.Asm, 7, 1), R"(\times()", I(s.h, 4), "-",
+           basis::Ffit(x, 7, 1), R"(/2)$\\[9pt])"});
+  rp.book({R"(\indent$+)", F(s.Esm, 9, 0), R"(\times)", F(esm1, 7, 4), R"(\times)",
+           basis::Ffit(s.Asm1, 7, 1), R"(\times\frac{0.4\times()", I(s.h, 4), "-", basis::Ffit(x, 6, 1), ")}{",
+           I(s.h, 4), R"(}\times\frac{(2.2\times)", I(s.h, 4), R"(-0.7\times)", basis::Ffit(x, 7, 1),
+           R"()}{3}$\\[9pt])"});
+  rp.book({R"(\indent$+)", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", basis::Ffit(x, 7, 1),
+           "/2-", I(s.ap, 3), ")", s.seismic ? line({"]/", F(s.gra, 7, 4)}) : std::string(),
+           R"($\\[9pt])"});
+  rp.book({R"(\indent$=)", F(Mu / 1e6, 12, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.result({" 二次受力计算,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+  rp.result({" x≤ξb0×h0=", F(s.xib, 5, 3), "×", I(s.h0, 4), "=", F(xb0, 6, 1), "mm, 钢筋屈服, 网筋应力Esm×εsm1=",
+             basis::Ffit(sm, 6, 1), "MPa"});
+  rp.book({R"($x\leq\xi_{b0}h_0=)", F(xb0, 6, 1), R"(mm$,\ 钢筋屈服,\ 网筋应力$E_{sm}\epsilon_{sm1}=)",
+           basis::Ffit(sm, 6, 1), R"(MPa$\\[9pt])"});
+  return line({"二次受力,x=", basis::Ffit(x, 6, 1), "mm>ξ'b×h(网筋未屈服), Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
 }
 
 // Second loading, CECS242-2016 5.3.2 to 5.3.4; returns the summary.
@@ -184,15 +373,18 @@ std::string second_loading(Report& rp, const Hpfl& s) {
                R"(mm$\\[9pt])"});
       rp.result({" x≤ξ", kQ, "b×h=", F(xibp, 5, 3), "×", I(s.h, 4), "=", F(xbp, 6, 1), "mm"});
     } else {
-      rp.book({R"($x>\xi^,_bh,\ $取$x=\xi^,_bh=)", F(xibp, 5, 3), R"(\times)", I(s.h, 4), "mm=",
-               F(xbp, 6, 1), R"(mm$\\[9pt])"});
-      x = xbp;
-      rp.result({" x>ξ", kQ, "b×h, 取x=ξ", kQ, "b×h"});
+      // Beyond xi'_b h the mesh does not yield while the bars do: the mesh's
+      // stress from plane sections (the clause's own equations for it), never
+      // the mesh at fmy with the zone held at xi'_b h.
+      rp.book({R"($x>\xi^,_bh=)", F(xibp, 5, 3), R"(\times)", I(s.h, 4), "mm=", F(xbp, 6, 1),
+               R"(mm$,\ 网筋未达屈服，其应力按平截面假定\\[9pt])"});
+      rp.result({" x>ξ", kQ, "b×h=", F(xibp, 5, 3), "×", I(s.h, 4), "=", F(xbp, 6, 1), "mm, 网筋未达屈服，其应力按平截面假定"});
+      return mesh_elastic(rp, s, esm0);
     }
     const std::string open = s.seismic ? R"(\indent$=[)" : R"(\indent$=)";
     const std::string over = s.seismic ? line({"/", F(s.gra, 7, 4)}) : std::string();
     float Mu = 0;
-    if (2 * s.ap <= x) {
+    if (!basis::branches::below_twice_cover(x, s.ap, s.Asp)) {
       Mu = (s.fy * s.As * (s.h0 - x / 2) + s.fmy * s.Asm * (s.h - x / 2) +
             s.fmy * s.Asm1 * 0.4f * (s.h - x) / s.h * (2.2f * s.h - 0.7f * x) / 3 +
             s.fy * s.Asp * (x / 2 - s.ap)) / g;
@@ -217,9 +409,16 @@ std::string second_loading(Report& rp, const Hpfl& s) {
                basis::Ffit(x, 7, 1), "/2-", I(s.ap, 3), ")", s.seismic ? "]" : "", over, "=",
                basis::Ffit(Mu / 1e6, s.seismic ? 12 : 7, 2), R"(kN\bullet m$\\[9pt])"});
     } else {
-      Mu = (s.fy * s.As * (s.h0 - s.ap) + s.fmy * s.Asm * (s.h - s.ap) +
-            s.fmy * s.Asm1 * 0.4f * (s.h - 2 * s.ap) / s.h * (2.2f * s.h - 1.4f * s.ap) / 3) / g;
-      rp.book(R"($x<2a^,$\\[9pt])");
+      // x < 2a' (GB50010-2010 6.2.14): moments about the compression bars,
+      // the side mesh with the zone at 2a' (force 0.4 fmy Asm1 (h - 2a')/h
+      // at (2.2h + 1.6a')/3).
+      Mu = static_cast<float>(basis::branches::moment_about_compression_bars(
+               {{static_cast<double>(s.fy) * s.As, static_cast<double>(s.h0)},
+                {static_cast<double>(s.fmy) * s.Asm, static_cast<double>(s.h)},
+                {0.4 * s.fmy * s.Asm1 * (s.h - 2.0 * s.ap) / s.h, (2.2 * s.h + 1.6 * s.ap) / 3.0}},
+               s.ap)) /
+           g;
+      basis::flexure::write_below_twice_cover(rp, x, s.ap);
       if (s.seismic) {
         rp.book(R"($M_u=[f_yA_s(h_0-a^,)+f_{my}A_{sm}(h-a^,)]/\gamma_{Ra}$\\[9pt])");
         rp.book(R"(\indent$+[f_{my1}A_{sm1}\frac{0.4(h-2a^,)}{h}\frac{(2.2h-1.4a^,)}{3}$)");
@@ -238,106 +437,24 @@ std::string second_loading(Report& rp, const Hpfl& s) {
                basis::Ffit(Mu / 1e6, s.seismic ? 12 : 7, 2), R"(kN\bullet m$\\[9pt])"});
     }
     rp.result({" 据CECS242-2016公式(5.3.2-1), Mu=", basis::Ffit(Mu / 1e6, 7, 2), "kN·m"});
+    if (x < 0.0f) {  // a root below zero is no depth: the lines name the branch
+      rp.result({" 二次受力计算,", below_two_a(s), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+      return line({"二次受力,", below_two_a(s), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+    }
     rp.result({" 二次受力计算,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
+    if (basis::branches::below_twice_cover(x, s.ap, s.Asp))
+      return line({"二次受力,", basis::flexure::below_twice_cover_brief(x, s.ap), ", Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
     return line({"二次受力,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
   }
 
   // 4. Beyond the balanced depth of the existing bars: x from the quadratic
   // of 5.3.3-2 and 5.3.3-3 with the mesh strain eps_sm1 (soffit and sides).
   rp.result({" x＞ξb0×h0=", F(s.xib, 5, 3), "×", I(s.h0, 4), "=", F(xb0, 6, 1), "mm"});
-  rp.result(" 将CECS242-2016式(5.3.3-2)，(5.3.3-3)联立得到x二次方程");
   rp.book({R"($x>\xi_{b0}h_0=)", F(s.xib, 5, 3), R"(\times)", I(s.h0, 4), "mm=", F(xb0, 6, 1),
            R"(mm$\\[9pt])"});
-  rp.book(R"(取$\epsilon_{sm}=\epsilon_{sm1}$\\[9pt])");
-  rp.book(R"(将CECS242-2016式(5.3.3-2)，(5.3.3-3)联立得到$x$二次方程，其系数如下：\\[9pt])");
-  const float t1 = s.alpha1 * s.fc * s.b, t2 = 2 * s.alpha1 * s.fmc * s.t1,
-              t3 = s.Esm * s.Asm1 * (kEcu + esm0) / s.h;
-  float A = t1 + t2 - t3;
-  rp.book(R"($A=\alpha_1f_cb+2\alpha_1f_{mc}t_1-E_{sm}A_{sm1}(\epsilon_{cu}+\epsilon_{sm0})/h$\\[9pt])");
-  rp.book({"$=", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 5, 1), R"(\times)", I(s.b, 4),
-           R"(+2\times)", F(s.alpha1, 4, 2), R"(\times)", F(s.fmc, 5, 1), R"(\times)", I(s.t1, 4),
-           "-", F(s.Esm, 9, 0), R"(\times)", basis::Ffit(s.Asm1, 7, 1), R"(\times(0.0033+)", F(esm0, 7, 4),
-           ")/", I(s.h, 4), R"($\\[9pt])"});
-  rp.book({"$=", F(t1, 9, 1), "+", F(t2, 9, 1), "-", F(t3, 9, 1), "=", F(A, 9, 1), R"($\\[9pt])"});
-  const float b1 = s.fy * (s.As - s.Asp), b2 = s.Esm * (s.Asm + 0.4f * s.Asm1) * (kEcu + esm0);
-  float B = -b1 + b2;
-  rp.book(R"($B=-f_y(A_s-A^,_s)+E_{sm}(A_{sm}+0.4A_{sm1})(\epsilon_{cu}+\epsilon_{sm0})$\\[9pt])");
-  rp.book({"$=-", F(s.fy, 4, 0), R"(\times()", F(s.As, 7, 1), "-", F(s.Asp, 7, 1), ")+",
-           F(s.Esm, 9, 0), R"(\times()", basis::Ffit(s.Asm, 7, 2), R"(+0.4\times)", basis::Ffit(s.Asm1, 7, 2),
-           R"()\times(0.0033+)", F(esm0, 7, 4), R"()$\\[9pt])"});
-  rp.book({"$=-", basis::Ffit(b1, 13, 1), "+", basis::Ffit(b2, 13, 1), "=", basis::Ffit(B, 13, 1), R"($\\[9pt])"});
-  float C = -s.Esm * (0.32f * s.Asm1 + 0.8f * s.Asm) * s.h * kEcu;
-  rp.book(R"($C=-E_{sm}(0.32A_{sm1}+0.8A_{sm})h\epsilon_{cu}$\\[9pt])");
-  rp.book({"$=-", F(s.Esm, 9, 0), R"(\times(0.32\times)", basis::Ffit(s.Asm1, 7, 2), R"(+0.8\times)",
-           basis::Ffit(s.Asm, 7, 2), R"()\times)", I(s.h, 4), R"(\times0.0033=)", basis::Ffit(C, 13, 1),
-           R"($\\[9pt])"});
-  rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
-  if (!(A > 0)) {
-    const std::string why = "二次方程系数A不大于0, 可能截面尺寸过小！";
-    rp.book(why + R"(\\[9pt])");
-    rp.result(" " + why);
-    return why;
-  }
-  B /= A;
-  C /= A;
-  const float D = B * B - 4 * C;
-  if (!(D > 0)) {
-    rp.book({R"($A=1; B=)", F(B, 11, 0), "; C=", F(C, 15, 0), R"($\\[9pt])"});
-    rp.result({" 解方程A=1; B=", F(B, 11, 0), "; C=", F(C, 15, 0)});
-    rp.book(R"(标准二次方程根号下小于0,\ 可能截面尺寸过小！\\[9pt])");
-    rp.result(" 标准二次方程根号下小于0, 可能截面尺寸过小！");
-    return "标准二次方程根号下小于0, 可能截面尺寸过小！";
-  }
-  const float sq = std::sqrt(D);
-  rp.result({" 解方程A=1; B=", F(B, 11, 0), "; C=", F(C, 15, 0), "; Sq=", F(sq, 15, 1)});
-  rp.book({R"($A=1,\ B=)", F(B, 12, 0), R"(,\ C=)", F(C, 15, 0), R"(,\ \sqrt{B^2-4C}=)",
-           F(sq, 15, 1), R"($\\[9pt])"});
-  x = (sq - B) / 2;
-  rp.result({" x=", basis::Ffit(x, 6, 1), "mm"});
-  rp.book({"$x=", basis::Ffit(x, 6, 1), R"(mm$\\[9pt])"});
-  if (x >= 0.8f * s.h) {
-    rp.book(R"(求出的$x$过大(＞0.8h)，不真实！可能有误。\\[9pt])");
-    rp.result({" 求出的x=", basis::Ffit(x, 7, 1), "mm,过大(>0.8h)，不真实！可能有误。"});
-  }
-  float esm1 = (0.8f * s.h - x) * kEcu / x - esm0;
-  rp.result({" 据CECS242-2016公式(5.3.3-3),εsm1=(0.8h-x)εcu/x-εsm0=", F(esm1, 9, 7)});
-  rp.book({R"($\epsilon_{sm1}=\frac{0.8h-x}{x}\epsilon_{cu}-\epsilon_{sm0}=\frac{0.8\times)",
-           I(s.h, 4), "-", basis::Ffit(x, 7, 1), "}{", basis::Ffit(x, 7, 1), R"(}\times0.0033-)", F(esm0, 9, 7), "=",
-           F(esm1, 9, 7), R"($\\[9pt])"});
-  if (esm1 < 0) {
-    rp.book(R"($\epsilon_{sm1}<0$,\ 取$\epsilon_{sm1}=0$\\[9pt])");
-    esm1 = 0;
-  }
-  // The capacity with the mesh at the strain found; in a seismic design the
-  // same expression divided by gamma_Ra.
-  const float Mu = (s.fy * s.As * (s.h0 - x / 2) + s.Esm * esm1 * s.Asm * (s.h - x / 2) +
-                    s.Esm * esm1 * s.Asm1 * 0.4f * (s.h - x) / s.h * (2.2f * s.h - 0.7f * x) / 3 +
-                    s.fy * s.Asp * (x / 2 - s.ap)) / g;
-  if (s.seismic) {
-    rp.book(R"($M_u=[f_yA_s(h_0-x/2)+E_{sm}\epsilon_{sm}A_{sm}(h_{m0}-x/2)$\\[9pt])");
-    rp.book(R"(\indent$+E_{sm}\epsilon_{sm1}A_{sm1}\frac{0.4(h-x)}{h}\frac{(2.2h-0.7x)}{3}$)");
-    rp.book(R"($+f^,_yA^,_s(x/2-a^,)]/\gamma_{Ra}$\\[9pt])");
-  } else {
-    rp.book(R"($M_u=f_yA_s(h_0-x/2)+E_{sm}\epsilon_{sm}A_{sm}(h_{m0}-x/2)$\\[9pt])");
-    rp.book(R"(\indent$+E_{sm}\epsilon_{sm1}A_{sm1}\frac{0.4(h-x)}{h}\frac{(2.2h-0.7x)}{3}$)");
-    rp.book(R"($+f^,_yA^,_s(x/2-a^,)$\\[9pt])");
-  }
-  rp.book({s.seismic ? R"(\indent$=[)" : R"(\indent$=)", F(s.fy, 4, 0), R"(\times)",
-           F(s.As, 7, 1), R"(\times()", I(s.h0, 4), "-", basis::Ffit(x, 7, 1), "/2)+", F(s.Esm, 9, 0),
-           R"(\times)", F(esm1, 7, 4), R"(\times)", basis::Ffit(s.Asm, 7, 1), R"(\times()", I(s.h, 4), "-",
-           basis::Ffit(x, 7, 1), R"(/2)$\\[9pt])"});
-  rp.book({R"(\indent$+)", F(s.Esm, 9, 0), R"(\times)", F(esm1, 7, 4), R"(\times)",
-           basis::Ffit(s.Asm1, 7, 1), R"(\times\frac{0.4\times()", I(s.h, 4), "-", basis::Ffit(x, 6, 1), ")}{",
-           I(s.h, 4), R"(}\times\frac{(2.2\times)", I(s.h, 4), R"(-0.7\times)", basis::Ffit(x, 7, 1),
-           R"()}{3}$\\[9pt])"});
-  rp.book({R"(\indent$+)", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", basis::Ffit(x, 7, 1),
-           "/2-", I(s.ap, 3), ")", s.seismic ? line({"]/", F(s.gra, 7, 4)}) : std::string(),
-           R"($\\[9pt])"});
-  rp.book({R"(\indent$=)", F(Mu / 1e6, 12, 2), R"(kN\bullet m$\\[9pt])"});
-  rp.result({" 二次受力计算,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
-  rp.result(" x>ξb0×h0, 可能有误！");
-  return "x>ξb0×h0, 可能有误！";
+  return mesh_elastic(rp, s, esm0);
 }
+
 
 }  // namespace
 
@@ -481,9 +598,9 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
            basis::Ffit(Asm, 7, 1), R"(mm^2$\\[9pt])"});
   const float Asm_max = 0.4f * Mu0 / (fmy * h0);
   rp.result({" A_{sm,max}=(0.4×Mu0)/(Fmy×h0)=(0.4×", F(Mu0 / 1e6, 12, 2), "×10^6)/(",
-             F(fmy, 5, 0), "×", I(h0, 4), ")=", F(Asm_max, 7, 1), "mm^2"});
+             F(fmy, 5, 0), "×", I(h0, 4), ")=", basis::Ffit(Asm_max, 7, 1), "mm^2"});
   rp.book({R"($A_{sm,max}=\frac{0.4M_{u0}}{f_{my}{h_0}}=\frac{0.4\times)", F(Mu0 / 1e6, 12, 2),
-           R"(\times10^6}{)", F(fmy, 5, 0), R"(\times)", I(h0, 4), "}=", F(Asm_max, 7, 1),
+           R"(\times10^6}{)", F(fmy, 5, 0), R"(\times)", I(h0, 4), "}=", basis::Ffit(Asm_max, 7, 1),
            R"(mm^2$\\[9pt])"});
   if (Asm > Asm_max) {
     rp.book(R"($A_{sm}>A_{sm,max}$,\ 不满足CECS242-2016式(5.2.2-8)要求。\\[9pt])");

@@ -14,6 +14,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/shear_limits.h"
 #include "basis/shearspan.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
@@ -111,7 +112,8 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   const float bv = basis::FDSCALE(rp, b, h0, t, 2);
   rp.result({" hw/b=", I(hw, 5), "/", I(b, 4), "=",
              F(static_cast<float>(hw) / static_cast<float>(b), 7, 2)});
-  const float Vlim = bv * bc * fc0 * static_cast<float>(b) * static_cast<float>(h0);
+  const float Vlim = basis::static_shear_limit(bc, fc0, static_cast<float>(b), static_cast<float>(h0),
+                                               static_cast<float>(hw));
   rp.book({R"($[V]=)", F(bv, 4, 2), R"(\beta_{c0}f_{c0}bh_0=)", F(bv, 4, 2), R"(\times)",
            F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
            F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
@@ -137,7 +139,7 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   float Vbr = 0.0f;
   if (design) {
     rp.book(R"(3、预应力高强钢丝绳须承载剪力\\[9pt])");
-    if (nothing_to_carry(rp, in.VB, V, Vb0, Vbr)) return;
+    if (nothing_to_carry(rp, in.VB, V, Vb0, 1.0f, Vbr)) return;
     rp.book(R"(4、预应力高强钢丝绳间距\\[9pt])");
   }
 

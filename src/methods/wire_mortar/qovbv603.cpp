@@ -2,13 +2,14 @@
 // mortar, by GB50367-2013 13.3.
 //   Existing beam: Vu0 by GB50010-2010 6.3 / 11.3 (WUGBMVC); 603 stops when
 //     it carries V.
-//   Strengthened section bm = b + 2 tm, hm = h + 2 tm (rectangle) or h + tm
-//     (flanged), hm0 = hm - a: [V] = beta_v beta_c fc0 bm hm0 (seismic
-//     0.20 or 0.15 beta_c fc0 bm hm0 / 0.85).
+//   Section limit on the beam's own section (GB50367-2013 13.3.2):
+//     [V] = beta_v beta_c fc0 b h0 (seismic 0.20 or 0.15 beta_c fc b h0 / gamma).
 //   Vb0 of the existing beam (GB50010-2010, or GB50023-2009 for A- and
 //     B-class buildings); (13.3.3-2): Vbr = psi_vb frw Arw hrw / srw with
 //     frw = 0.25 fu (frame beam, cantilever) or 0.50 fu, hrw = h - tf.
-//   603: Arw/srw = (V - Vb0) / (psi_vb frw hrw); 604: Vu = min([V], Vb0 + Vbr).
+//   603: Arw/srw = (V - Vb0) / (psi_vb frw hrw); 604: Vu = min([V], Vb0 + Vbr);
+//     seismic: Vb0 and Vbr one capacity divided once by gamma_Ra, so
+//     gamma_Ra (V - Vb0) for 603 and Vb0 + Vbr / gamma_Ra for 604.
 #include "methods/wire_mortar/qovbv603.h"
 
 #include "basis/bars.h"
@@ -20,6 +21,8 @@
 #include "basis/output_limits.h"
 #include "basis/rcbmv.h"
 #include "basis/seismic.h"
+#include "basis/seismic_shear.h"
+#include "basis/shear_limits.h"
 #include "basis/shearspan.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
@@ -43,12 +46,6 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   const float bc = basis::beta_c(in.IC0);
   const float Asv1 = basis::FASGJ(rp, in.IDG);
   const float fyv = basis::GETFYV(in.IS0);
-  // The strengthened section: two layers on the width, two on the height of
-  // a rectangle, one under the web of a flanged section (printed in the
-  // columns it needs: up to 9999 mm with two layers of 999).
-  const int bm = b + 2 * tm;
-  const int hm = tf == 0 ? h + 2 * tm : h + tm;
-  const int hm0 = hm - a;
   const float V = 1000.0f * in.VB;  // 603: N
   const float ratio = in.VB;        // 604: Arw/srw, mm
 
@@ -122,27 +119,33 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
     return;
   }
 
-  // 7. Section limit of the strengthened section with its effective depth hm0.
+  // 7. Section limit, GB50367-2013 13.3.2: the beam's own section b h0 and
+  // its concrete (the mortar layers add no concrete to the strut); seismic
+  // 0.20 or 0.15 by the span-to-depth ratio (GB50010-2010 11.3.3, and for
+  // A- and B-class buildings GB50023-2009 with the older code's fc), over
+  // the seismic factor.
   rp.book(R"(二、加固后截面受剪承载力计算\\[9pt])");
   rp.book(R"(1、验算加固后截面尺寸\\[9pt])");
-  const float bv = basis::FDSCALE(rp, bm, hm0, tf, 0);
-  const float area = static_cast<float>(bm) * static_cast<float>(hm0);
-  float Vlim = 0.0f, coef = bv;
+  rp.book(R"(按GB50367-2013第13.3.2条，取原梁截面$bh_0$和原混凝土强度\\[9pt])");
+  const float fb = static_cast<float>(b), fh0 = static_cast<float>(h0);
+  float Vlim = 0.0f, coef = 0.0f;
   if (!seismic) {
-    Vlim = bv * bc * fc0 * area;
-    rp.book({R"($[V]=)", F(bv, 4, 2), R"(\beta_{c0}f_{c0}bh_{m0}=)", F(bv, 4, 2), R"(\times)",
-             F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", basis::Ifit(bm, 4), R"(\times)",
-             basis::Ifit(hm0, 4), "=", F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-    rp.result({" hw/b=", I(h0 - tf, 5), "/", F(bm, 7, 1), "=",
-               F(static_cast<float>(h0 - tf) / static_cast<float>(bm), 7, 2), "; [V]=",
-               F(Vlim / 1000.0f, 9, 1), " kN"});
+    coef = basis::FDSCALE(rp, b, h0, tf, 0);
+    Vlim = basis::static_shear_limit(bc, fc0, fb, fh0, static_cast<float>(h0 - tf));
+    rp.book({R"($[V]=)", F(coef, 4, 2), R"(\beta_{c0}f_{c0}bh_0=)", F(coef, 4, 2), R"(\times)",
+             F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
+             "=", F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" hw/b=", I(h0 - tf, 5), "/", I(b, 4), "=",
+               F(static_cast<float>(h0 - tf) / fb, 7, 2), "; [V]=", F(Vlim / 1000.0f, 9, 1), " kN"});
   } else {
-    coef = in.KGB == 1 ? 0.20f : 0.15f;
-    Vlim = coef * bc * fc0 * area / 0.85f;
+    const bool older = in.LABC == 1 || in.LABC == 2;
+    const float fcl = older ? basis::GETFCA(rp, fcu) : fc0, bcl = older ? 1.0f : bc;
+    coef = basis::seismic_beam_limit_coefficient(in.KGB == 1);
+    Vlim = basis::seismic_shear_limit(coef, bcl, fcl, fb, fh0, gra);
     rp.result({in.KGB == 1 ? " L/h＞2.5; [V]=" : " L/h≤2.5; [V]=", F(Vlim / 1000.0f, 9, 1), " kN"});
-    rp.book({R"($[V]=)", F(coef, 4, 2), R"(\beta_cf_cbh_0/0.85=)", F(coef, 4, 2), R"(\times)",
-             F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", basis::Ifit(bm, 4), R"(\times)",
-             basis::Ifit(hm0, 4), "/0.85=", F(Vlim / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    rp.book({R"($[V]=)", F(coef, 4, 2), R"(\beta_cf_cbh_0/\gamma_{Ra}=)", F(coef, 4, 2), R"(\times)",
+             F(bcl, 4, 2), R"(\times)", F(fcl, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
+             "/", F(gra, 6, 4), "=", F(Vlim / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   }
   if (design && V > Vlim) {
     rp.book(seismic ? R"($[V]< Ve$不满足截面限制条件！\\[9pt])" : R"($[V]< V$不满足截面限制条件！\\[9pt])");
@@ -161,18 +164,20 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
     basis::BMVB00(rp, in.JIZONG, s, n, in.LDIS, tf, Asv1, b, h0, fcu, fyv, Vb0);
   } else if (in.LABC == 1 || in.LABC == 2) {
     const float fca = basis::GETFCA(rp, fcu);
-    basis::BMVB0EAB(rp, in.JIZONG, s, n, in.LDIS, Asv1, b, static_cast<float>(h0), fca, fyv, gra,
+    basis::BMVB0EAB(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, static_cast<float>(h0), fca, fyv, gra,
                     Vb0, Vlim);
   } else {
     basis::BMVB0E(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, static_cast<float>(h0), fcu,
                   fyv, Vb0, Vlim);
   }
 
-  // 9. 603: what the mesh must carry.
+  // 9. 603: what the mesh must carry. Seismic: the mesh's share and Vb0
+  // make one capacity divided once by gamma_Ra (basis/seismic_shear.h).
+  const float g = seismic ? gra : 1.0f;
   float Vbr = 0.0f;
   if (design) {
     rp.book(R"(3、钢丝绳网片承载剪力\\[9pt])");
-    if (nothing_to_carry(rp, in.VB, V, Vb0, Vbr)) return;
+    if (nothing_to_carry(rp, in.VB, V, Vb0, g, Vbr)) return;
     rp.book(R"(4、钢丝绳网片用量\\[9pt])");
   }
 
@@ -214,17 +219,27 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   rp.book(R"($V_{br}=\psi_{vb}f_{rw}\frac{A_{rw}}{s_{rw}}h_{rw}=$)");
   rp.book({"$", F(psi, 4, 2), R"(\times)", F(frw, 5, 0), R"(\times)", F(ratio, 6, 3), R"(\times)",
            I(hrw, 4), "=", basis::Ffit(Vbr / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
-  float Vu = Vb0 + Vbr;
-  rp.book({R"($V_u=V_{b0}+V_{br}=)", basis::Ffit(Vb0 / 1000.0f, 8, 2), "+", basis::Ffit(Vbr / 1000.0f, 8, 2), "=",
-           basis::Ffit(Vu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  float Vu = basis::seismic_strengthened_capacity(Vb0, Vbr, g);
+  if (seismic) {
+    rp.book({R"($V_u=V_{b0}+V_{br}/\gamma_{Ra}=)", basis::Ffit(Vb0 / 1000.0f, 8, 2), "+",
+             basis::Ffit(Vbr / 1000.0f, 8, 2), "/", F(g, 6, 4), "=", basis::Ffit(Vu / 1000.0f, 8, 2),
+             R"(kN$\\[9pt])"});
+    rp.result({" Vu=Vb0+Vbr/γRa=", basis::Ffit(Vb0 / 1000.0f, 8, 2), "+", basis::Ffit(Vbr / 1000.0f, 8, 2), "/",
+               F(g, 6, 4), "=", basis::Ffit(Vu / 1000.0f, 8, 2), "kN"});
+  } else {
+    rp.book({R"($V_u=V_{b0}+V_{br}=)", basis::Ffit(Vb0 / 1000.0f, 8, 2), "+", basis::Ffit(Vbr / 1000.0f, 8, 2),
+             "=", basis::Ffit(Vu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  }
   if (Vu > Vlim) {
     rp.book({R"($V_u>[V]=)", basis::Ffit(Vlim / 1000.0f, 8, 2), R"(kN$,\ 取$V_u=[V]$\\[9pt])"});
     Vu = Vlim;
   }
-  rp.book({R"($V_u$取$[V]$和$V_{b0}+V_{br}$的较小值,\ $V_u=)", basis::Ffit(Vu / 1000.0f, 8, 2),
+  rp.book({seismic ? R"($V_u$取$[V]$和$V_{b0}+V_{br}/\gamma_{Ra}$的较小值,\ $V_u=)"
+                   : R"($V_u$取$[V]$和$V_{b0}+V_{br}$的较小值,\ $V_u=)", basis::Ffit(Vu / 1000.0f, 8, 2),
            R"(kN$\\[9pt])"});
-  rp.result({" Vu=min([V],Vb0+Vbr)=", F(Vu / 1000.0f, 12, 2), "kN"});
-  finish(rp, line({"Vu=min([V],Vb0+Vbr)=", F(Vu / 1000.0f, 12, 2), "kN"}));
+  const char* const taken = seismic ? "Vu=min([V],Vb0+Vbr/γRa)=" : "Vu=min([V],Vb0+Vbr)=";
+  rp.result({" ", taken, F(Vu / 1000.0f, 12, 2), "kN"});
+  finish(rp, line({taken, F(Vu / 1000.0f, 12, 2), "kN"}));
 }
 
 }  // namespace qov::wire_mortar

@@ -14,6 +14,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/shear_limits.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "methods/wire_mortar/mortar_lines.h"
@@ -145,19 +146,18 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
   // 6. Section limit of the existing section.
   rp.book(R"(1、验算加固前截面尺寸\\[9pt])");
   rp.book(R"(按照GB50010-2010公式(11.3.3)得\\[9pt])");
-  const float G0 = bc * fc0 * fb * fh0;
-  const float c = in.KGB == 1 ? 0.20f : 0.15f;  // seismic, by the span-to-depth ratio
+  const float c = basis::seismic_beam_limit_coefficient(in.KGB == 1);  // seismic
   float V0lim;
   if (!seismic) {
     const float bv = basis::FDSCALE(rp, b, h0, t, 0);
-    V0lim = bv * G0;
+    V0lim = basis::static_shear_limit(bc, fc0, fb, fh0, static_cast<float>(hw));
     rp.book({"$", F(bv, 4, 2), R"(\beta_{c0}f_{c0}bh_0=)", F(bv, 4, 2), R"(\times)", F(bc, 4, 2),
              R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
              basis::Ffit(V0lim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" hw/b=", I(hw, 5), "/", I(b, 4), "=", F(static_cast<float>(hw) / fb, 7, 2),
                "; [V]=", basis::Ffit(V0lim / 1000.0f, 9, 1), " kN"});
   } else {
-    V0lim = c * G0 / gra;
+    V0lim = basis::seismic_shear_limit(c, bc, fc0, fb, fh0, gra);
     rp.book({"$", F(c, 4, 2), R"(\beta_cf_cbh_0/\gamma_{Ra}=)", F(c, 4, 2), R"(\times)",
              F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
              "/", F(gra, 6, 4), "=", basis::Ffit(V0lim / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
@@ -267,7 +267,9 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
   if (!seismic) {
     rp.book(R"(按照CECS242-2016公式(5.4.1)得\\[9pt])");
     const float bv1 = basis::FDSCALE(rp, b1, h, t, 0);
-    V1lim = bv1 * bc * fc0 * static_cast<float>(b1) * fh;
+    // CECS242-2016 5.4.1 takes the laminated section b1 x h with the
+    // existing concrete.
+    V1lim = basis::static_shear_limit(bc, fc0, static_cast<float>(b1), fh, static_cast<float>(h - t));
     rp.book({"$", F(bv1, 4, 2), R"(\beta_{c0}f_{c0}b_1h_{m0}=)", F(bv1, 4, 2), R"(\times)",
              F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", basis::Ifit(b1, 4), R"(\times)", I(h, 4),
              "=", basis::Ffit(V1lim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
@@ -276,7 +278,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
                basis::Ffit(V1lim / 1000.0f, 9, 1), " kN"});
   } else {
     rp.book(R"(按照GB50010-2010公式(11.3.3)得\\[9pt])");
-    V1lim = c * bc * fc0 * static_cast<float>(b1) * fh / gra;
+    V1lim = basis::seismic_shear_limit(c, bc, fc0, static_cast<float>(b1), fh, gra);
     rp.book({"$", F(c, 4, 2), R"(\beta_{c0}f_{c0}b_1h_{m0}/\gamma_{Ra}=)", F(c, 4, 2), R"(\times)",
              F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", basis::Ifit(b1, 4), R"(\times)", I(h, 4),
              "/", F(gra, 7, 4), "=", basis::Ffit(V1lim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});

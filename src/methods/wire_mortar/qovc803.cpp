@@ -1,6 +1,6 @@
 // Type 803: axial compression capacity of a column (rectangular with rounded
 // corners, or circular) strengthened with an HPFL layer, CECS242-2016 5.5.2:
-//   Nu = 0.9 (N1 + N2 + N3) <= 1.3 N'1 with
+//   Nu = 0.9 [N1 + phi (N2 + N3)] <= 1.3 N'1 with
 //   N1 = phi (fc Ac + f'y A's)                        (5.5.2-2)
 //   N2 = k mu (f'ye A'se + fmc Am)                    (5.5.2-3, 5.5.2-4), k = 0.3
 //   N3 = 4 mu sigma_r A, the confinement of the hoops  (5.5.2-6), only for
@@ -217,7 +217,7 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
         N3 = 4.0f * mu * sr * A;
         rp.book({R"($N_3=4\mu\sigma_rA=4\times)", F(mu, 5, 3), R"(\times)", F(sr, 6, 3), R"(\times)",
                  I(b, 4), R"(\times)", I(h, 4), "=", F(N3 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-        rp.result({" N3=4μσr×Ac=4×", F(mu, 5, 3), "×", F(sr, 5, 3), "×", I(b, 4), "×", I(h, 4), "=",
+        rp.result({" N3=4μσr×A=4×", F(mu, 5, 3), "×", F(sr, 5, 3), "×", I(b, 4), "×", I(h, 4), "=",
                    F(N3 / 1000.0f, 9, 2), "kN"});
       }
     } else {
@@ -239,18 +239,18 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
       N3 = mu * sr * 3.1416f * static_cast<float>(D) * static_cast<float>(D);
       rp.book({"$=", F(mu, 5, 3), R"(\times)", F(sr, 5, 3), R"(\times3.1416\times)", I(D, 4), "^2=",
                F(N3 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-      rp.result({" N3=4μ×σr×Ac=4×", F(mu, 5, 3), "×", F(sr, 5, 3), "×", F(Ac, 9, 0), "=",
+      rp.result({" N3=4μ×σr×A=μ×σr×π×D^2=", F(mu, 5, 3), "×", F(sr, 5, 3), "×3.1416×", I(D, 4), "^2=",
                  F(N3 / 1000.0f, 9, 2), "kN"});
     }
   } else {
     rp.book({head, circle ? R"($> 12$,\ 不能考虑横向网筋的约束作用,\ $N_3=0$\\[9pt])"
                           : R"($> 14$,\ 不能考虑横向网筋的约束作用,\ $N_3=0$\\[9pt])"});
-    rp.result(circle ? R"( 长细比>12,\ 不能考虑横向网筋的约束作用, N_3=0kN)"
-                     : R"( 长细比>14,\ 不能考虑横向网筋的约束作用, N_3=0kN)");
+    rp.result(circle ? " 长细比>12, 不能考虑横向网筋的约束作用, N3=0kN"
+                     : " 长细比>14, 不能考虑横向网筋的约束作用, N3=0kN");
   }
 
   // 13, 14. The strengthened column, at most 1.3 N'1; result and summary.
-  finish_axial_capacity(rp, N1, N2, N3, N1p);
+  finish_axial_capacity(rp, N1, N2, N3, N1p, phi);
 }
 
 }  // namespace qov::wire_mortar

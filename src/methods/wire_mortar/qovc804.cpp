@@ -1,7 +1,7 @@
 // Type 804: a rectangular column wrapped into a circle of radius R = R' + tm
 // with an HPFL layer, R' the radius of the circle through the points of the
 // long faces c from their ends (CECS242-2016 5.5.2):
-//   Nu = 0.9 (N1 + N2 + N3) <= 1.3 N'1 with
+//   Nu = 0.9 [N1 + phi (N2 + N3)] <= 1.3 N'1 with
 //   N1 = phi (fc Ac + f'y A's), Ac = bh - (4 - pi) r^2 - A's;
 //   N2 = k mu [f'ye A'se + fmc (pi R^2 - bh - A'se)], k = 0.3;
 //   N3 = 4 mu sigma_r A for l0/(2R) <= 12, Ke = 1, rho_t = 2 As1/(sh R).
@@ -146,17 +146,17 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
     rp.book({R"($N_3=4\mu\sigma_rA=4\times)", F(mu, 5, 3), R"(\times)", F(sr, 5, 2), R"(\times)", I(b, 4),
              R"(\times)", I(h, 4), "=", F(N3 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     // sigma_r of 10 N/mm2 and more (hoops at a few mm) in the columns it needs.
-    rp.result({" N3=4μ×σr×Ac=4×", F(mu, 5, 3), "×", basis::Ffit(sr, 5, 3), "×", I(b, 4), "×", I(h, 4), "=",
+    rp.result({" N3=4μ×σr×A=4×", F(mu, 5, 3), "×", basis::Ffit(sr, 5, 3), "×", I(b, 4), "×", I(h, 4), "=",
                F(N3 / 1000.0f, 9, 2), "kN"});
   } else {
     rp.book({head, R"($> 12$,\ 不能考虑横向网筋的约束作用,\ $N_3=0$\\)"});
-    rp.result(R"( 长细比>12,\ 不能考虑横向网筋的约束作用, N_3=0kN)");
+    rp.result(" 长细比>12, 不能考虑横向网筋的约束作用, N3=0kN");
   }
 
   // 8-10. The strengthened column, at most 1.3 N'1; result and summary.
   rp.result({" N1=", F(N1 / 1000.0f, 9, 2), "kN, N2=", F(N2 / 1000.0f, 9, 2), "kN, N3=",
              F(N3 / 1000.0f, 9, 2), "kN"});
-  finish_axial_capacity(rp, N1, N2, N3, N1p);
+  finish_axial_capacity(rp, N1, N2, N3, N1p, phi);
 }
 
 }  // namespace qov::wire_mortar

@@ -13,11 +13,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/rcenm.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
+#include "basis/seismic_section.h"
 #include "basis/stability.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
@@ -95,8 +98,8 @@ float eccentricity(Report& rp, const HpflColumnInput& in, float e0, float fc, fl
 void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const int a = in.IA, b = in.IB, h = in.IH, r = in.IRS, t = in.IT, lc = in.LH0;
   const int h0 = h - a;
-  const float As0 = in.AS0, Nok = in.ASB, Mn = in.XM1, N = in.ZL;
-  float Mm = in.E0;
+  const float As0 = in.AS0, Nok = in.ASB;
+  float Mm = in.E0, Mn = in.XM1, N = in.ZL;  // kN*m, kN; seismic: times gamma_Ra (step 3)
   const bool seismic = in.KDZ == 1, older = seismic && in.LABC <= 2;
   const float fcu = f(in.IC0);
 
@@ -136,6 +139,17 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   float gra = 1.0f;
   basis::DEFGRA(rp, in.KDZ, in.LABC, f(b), f(h), fc, N, gra);
   if (no_depth(rp, h, a)) return;
+  if (seismic) {
+    // gamma_Ra S <= R (GB50011-2010 5.4.2): N and the moments times gamma_Ra
+    // together; the existing column and the mesh follow the static formulas.
+    const basis::SectionActions s = basis::seismic_section_actions(gra, {N, Mm, Mn});
+    basis::write_seismic_axial_force(rp, gra, N, s.N);
+    basis::write_seismic_moment(rp, "Mm", "M_m", gra, Mm, s.Mm);
+    basis::write_seismic_moment(rp, "Mn", "M_n", gra, Mn, s.Mn);
+    basis::write_seismic_static_follows(rp);
+    N = s.N, Mm = s.Mm, Mn = s.Mn;
+    in.ZL = N, in.E0 = Mm, in.XM1 = Mn;
+  }
 
   // 4. Coefficients.
   rp.book(R"(五、计算系数\\)");
@@ -161,17 +175,6 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     return;
   }
   rp.book(R"(二、柱压弯承载力加固设计\\[9pt])");
-
-  // 7. Seismic design: M taken as gamma_Ra Mm from here on.
-  if (seismic) {
-    rp.book({R"(抗震设计,\ 取$N=)", F(N, 8, 2), R"(kN$\\[9pt])"});
-    const float Ms = gra * Mm;
-    rp.book({R"(\indent\indent$M=\gamma_{Ra} M=)", F(gra, 4, 2), R"(\times)", F(Mm, 7, 2), "=",
-             F(Ms, 8, 2), R"(kN\bullet m$,\ 代入方程计算。\\[9pt])"});
-    rp.result({" 抗震设计, 取N=", F(N, 8, 2), "kN, M2=γRa×M2=", F(Ms, 8, 2), "kN·m, 代入方程计算。"});
-    Mm = Ms;
-    in.E0 = Ms;
-  }
 
   // 8./9. Stress level of the first loading and mu.
   rp.result({" 既有混凝土C", I(in.IC0, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(lc, 7), "mm"});
@@ -211,6 +214,39 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const float e = eccentricity(rp, in, 1000.0f * Mm / N, fc, A);
 
   std::string summary;
+  // 12. x < 2a' (GB50010-2010 6.2.17 with 6.2.14, the branch the large
+  // eccentricity of CECS242-2016 5.5 follows): the compression bars do not
+  // yield; moments about them, e' = e - h0 + a' = ei - h/2 + a', the bars at
+  // h0 and the tension mesh at the face h:
+  //   A'se = [N e' - fy As0 (h0 - a')] / [mu fye (h - a')].
+  if (large && basis::branches::below_twice_cover(x, a, As0)) {
+    basis::flexure::write_below_twice_cover(rp, x, a);
+    const float ep = e - f(h0) + f(a);
+    rp.book({R"(偏心距$e^,=e-h_0+a^,_s=)", basis::Ffit(e, 7, 1), "-", I(h0, 4), "+", I(a, 3), "=",
+             basis::Ffit(ep, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" e\"=e-h0+a\"=", basis::Ffit(ep, 7, 1), "mm"});
+    if (mu <= 0.0f) {
+      no_usable_layer(rp);
+      return;
+    }
+    const float Ase = static_cast<float>(basis::branches::area_about_compression_bars(
+        static_cast<double>(A) * ep, {{static_cast<double>(fy) * As0, static_cast<double>(h0)}},
+        static_cast<double>(mu) * fye, h, a));
+    rp.book(R"($A^,_{se}=\frac{Ne^,-f_yA_s(h_0-a^,_s)}{\mu f_{ye}(h-a^,_s)}$\\[9pt])");
+    rp.book({R"($=\frac{)", F(A, 9, 0), R"(\times)", basis::Ffit(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",
+             F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")}{", F(mu, 4, 2), R"(\times)", F(fye, 4, 0),
+             R"(\times()", I(h, 4), "-", I(a, 3), ")}=", basis::Ffit(Ase, 9, 1), R"(mm^2$\\[9pt])"});
+    const std::string depth = basis::flexure::below_twice_cover_brief(x, a);
+    if (!(Ase > 0.0f)) {
+      rp.book(R"($A^,_{se}\leq0$,\ 计算不需要纵向网筋，按构造配置。\\[9pt])");
+      rp.result(" 大偏心受压, 计算不需要纵向网筋, 按构造配");
+      finish(rp, "大偏压," + depth + ",计算不需要纵向网筋,按构造配");
+      return;
+    }
+    rp.result({" 大偏心受压Ase=", basis::Ffit(Ase, 9, 1), "mm^2,横向网筋按构造配"});
+    finish(rp, line({"大偏压,", depth, ",Ase=", basis::Ffit(Ase, 9, 1), "mm^2,横网筋按构造"}));
+    return;
+  }
   if (large) {
     // 12. The longitudinal mesh of one side.
     const float C = fy * As0 * f(h0 - a);

@@ -13,6 +13,8 @@
 #include <cmath>
 
 #include "basis/bars.h"
+#include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/second_order.h"
@@ -177,10 +179,14 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // 8. The member's own second-order effect, used only when asked for.
   if (!own_effect(rp, in)) in.KZY = 0;
 
-  // 9. Eccentricity about the strengthened section's half-height.
+  // 9. Eccentricity about the tension bars, e = ei + h/2 - a (GB50010-2010
+  // 6.2.17-3, as the design 805 takes it): the layers on both faces leave the
+  // centroid where it was, h/2 - a from the bars the equations take moments
+  // about (h0 = h - a), whatever the layer's thickness; the layer enters only
+  // the slenderness lc / (h + 2t).
   const float ea = basis::additional_eccentricity(f(h));
   const int ht = h + 2 * t;
-  const float half = f(ht) / 2.0f - f(a);
+  const float half = f(h) / 2.0f - f(a);
   float e = 0;
   if (in.KZY == 1) {
     const float zc = basis::zeta_c_of_eccentricity(e0 + ea, f(h0));
@@ -200,17 +206,17 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
              R"()}\times(\frac{)", I(lc, 7), "}{", I(ht, 5), R"(})^2\times)", F(zeta, 5, 3), "=",
              basis::Ffit(eta, 6, 3), R"($\\[9pt])"});
     e = eta * e0 + ea + half;
-    rp.result({" e=ηns×e0+ea+(h+2tm)/2-a=", basis::Ffit(eta, 5, 3), "×", F(e0, 6, 1), "+", F(ea, 6, 1), "+",
-               basis::Ifit(ht, 4), "/2-", I(a, 4), "=", basis::Ffit(e, 7, 1), "mm"});
-    rp.book({R"(偏心距$e=\eta_{ns}e_0+e_a+\frac{h+2t_m}{2}-a_s=)", basis::Ffit(eta, 5, 3), R"(\times)",
-             F(e0, 6, 1), "+", F(ea, 6, 1), R"(+\frac{)", basis::Ifit(ht, 4), "}{2}-", I(a, 4), "=",
+    rp.result({" e=ηns×e0+ea+(h)/2-a=", basis::Ffit(eta, 5, 3), "×", F(e0, 6, 1), "+", F(ea, 6, 1), "+",
+               basis::Ifit(h, 4), "/2-", I(a, 4), "=", basis::Ffit(e, 7, 1), "mm"});
+    rp.book({R"(偏心距$e=\eta_{ns}e_0+e_a+\frac{h}{2}-a_s=)", basis::Ffit(eta, 5, 3), R"(\times)",
+             F(e0, 6, 1), "+", F(ea, 6, 1), R"(+\frac{)", basis::Ifit(h, 4), "}{2}-", I(a, 4), "=",
              basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
   } else {
     e = e0 + ea + half;
-    rp.result({" e=e0+ea+(h+2tm)/2-a=", F(e0, 6, 1), "+", F(ea, 6, 1), "+", basis::Ifit(ht, 4), "/2-",
+    rp.result({" e=e0+ea+(h)/2-a=", F(e0, 6, 1), "+", F(ea, 6, 1), "+", basis::Ifit(h, 4), "/2-",
                I(a, 4), "=", basis::Ffit(e, 7, 1), "mm"});
-    rp.book({R"(偏心距$e=e_0+e_a+\frac{h+2t_m}{2}-a_s=)", F(e0, 6, 1), "+", F(ea, 6, 1),
-             R"(+\frac{)", basis::Ifit(ht, 4), "}{2}-", I(a, 4), "=", basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
+    rp.book({R"(偏心距$e=e_0+e_a+\frac{h}{2}-a_s=)", F(e0, 6, 1), "+", F(ea, 6, 1),
+             R"(+\frac{)", basis::Ifit(h, 4), "}{2}-", I(a, 4), "=", basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
   }
 
   // 10.-12. The quadratic in xi.
@@ -263,6 +269,31 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // 14. The capacity.
   std::string summary;
   const float Nc = a1 * fcc * f(b) * xi * f(h0);
+  // x < 2a' (GB50010-2010 6.2.17 with 6.2.14, as the design 805 takes it):
+  // the compression bars do not yield; moments about them,
+  // e' = e - h0 + a' = ei - h/2 + a', the bars at h0 and the tension mesh at h:
+  //   Nu = [fy As0 (h0 - a') + mu fye Ase (h - a')] / e'.
+  const float ep = e - f(h0) + f(a);
+  if (large && basis::branches::below_twice_cover(xi * f(h0), a, As0) && ep > 0.0f) {
+    const float x = xi * f(h0);
+    basis::flexure::write_below_twice_cover(rp, x, a);
+    rp.book({R"(偏心距$e^,=e-h_0+a^,_s=)", basis::Ffit(e, 7, 1), "-", I(h0, 4), "+", I(a, 3), "=",
+             basis::Ffit(ep, 7, 1), R"(mm$\\[9pt])"});
+    const float Nu = static_cast<float>(basis::branches::moment_about_compression_bars(
+                         {{static_cast<double>(fy) * As0, static_cast<double>(h0)},
+                          {static_cast<double>(mesh), static_cast<double>(h)}},
+                         a)) /
+                     ep;
+    rp.book(R"($N_u=\frac{f_yA_s(h_0-a^,_s)+\mu f_{ye}A_{se}(h-a^,_s)}{e^,}$\\[9pt])");
+    rp.book({R"(\indent$=\frac{)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3),
+             ")+", F(mu, 5, 3), R"(\times)", F(fye, 4, 0), R"(\times)", F(Ase, 7, 1), R"(\times()", I(h, 4), "-",
+             I(a, 3), ")}{", basis::Ffit(ep, 7, 1), "}=", basis::Ffit(Nu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    rp.result({" e\"=e-h0+a\"=", basis::Ffit(ep, 7, 1), "mm, Nu=[Fy×As0×(h0-a\")+μ×Fye×Ase×(h-a\")]/e\"=",
+               basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 大偏心受压"});
+    finish(rp, line({basis::flexure::below_twice_cover_brief(x, a), ",Nu=", basis::Ffit(Nu / 1000.0f, 9, 2),
+                     "kN, 大偏心受压"}));
+    return;
+  }
   if (large) {
     rp.book(R"(代入CECS242-2016公式(5.5.5-1)得\\[9pt])");
     const float Nu = Nc;

@@ -2,7 +2,8 @@
 //   Existing stirrups: rho_v,e = (n ly + m lx) d^2 pi / (4 Acor s)
 //   (circular: lx d^2 pi / (4 Acor s), lx the hoop and its straight legs).
 //   Winding: rho_v,s = psi_v,s Ass lss / (ss Acor,s) x fys / fyv, fys = 300,
-//   psi_v,s 0.55 for a square, 0.75 otherwise.
+//   psi_v,s 0.75 for a circle, 0.55 for a square, 0.35 for a rectangle
+//   (GB50367-2013 14.2.1).
 //   GB50011-2010 6.3.9-3: rho_v = 0.8 rho_v,e + rho_v,s.
 #include "methods/wire_mortar/qovchara.h"
 
@@ -128,11 +129,15 @@ void QOVCHARA(Report& rp, const std::string& NAME, const WireWindingInput& in) {
 
   // 8.-10. The winding.
   rp.book(R"(2、绕丝围束得到的体积配箍率增量\\[9pt])");
-  const float psi = b == h ? 0.55f : 0.75f;
+  // The effective confinement factor of the winding by the section's shape
+  // (GB50367-2013 14.2.1): 0.75 circle, 0.55 square, 0.35 rectangle.
+  const float psi = round ? 0.75f : b == h ? 0.55f : 0.35f;
+  const char* shape = round ? "圆形截面" : b == h ? "正方形截面" : "矩形截面";
   const float Ass = 0.7854f * f(in.IDS) * f(in.IDS);
-  rp.book({R"(环向围束的有效约束系数$\psi_{v,s}=)", F(psi, 4, 2), R"($,\ 单根钢丝截面面积$A_{ss}=)",
+  rp.book({shape, R"(,\ 环向围束的有效约束系数$\psi_{v,s}=)", F(psi, 4, 2), R"($,\ 单根钢丝截面面积$A_{ss}=)",
            F(Ass, 5, 1), R"(mm^2$\\[9pt])"});
-  rp.result({" 环向围束的有效约束系数ψv,s=", F(psi, 4, 2), ", 单根钢丝截面面积Ass=", F(Ass, 5, 1), "mm^2"});
+  rp.result({" ", shape, ", 环向围束的有效约束系数ψv,s=", F(psi, 4, 2), ", 单根钢丝截面面积Ass=", F(Ass, 5, 1),
+             "mm^2"});
   rp.book(R"(绕丝围束内原柱截面混凝土面积\\[9pt])");
   float Acs = 0, lss = 0;
   if (!round) {

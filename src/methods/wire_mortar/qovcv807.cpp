@@ -4,10 +4,11 @@
 //     11.4.6 and 11.4.7 (seismic, C class) or the appraisal of A- and
 //     B-class buildings; Vu0 = min([Vy], Vcal).
 //   gamma = 1 - 0.3 V0k/Vu0 (CECS242-2016 5.4.2-3); xi = lambda/1.5 below
-//     lambda = 1.5; lambda at most 3 in Vcm.
+//     lambda = 1.5; lambda within 1 and 3 in Vcm (GB50010-2010 6.3.12).
 //   Vcm (CECS242-2016 5.4.3-2) with beta2 = 0.5, alpha2 = 0.9, t0 = tm,
 //     hm0 = h, Asv = 2 A1m (one mesh bar each side) and 0.07 dN (0.056 dN
-//     and 1/gamma_Ra in seismic design);
+//     and 1/gamma_Ra in seismic design), dN counted while N + dN stays
+//     within 0.3 fc A (GB50010-2010 6.3.12);
 //   Vu = Vu0 + Vcm, at most [Vy].
 #include "methods/wire_mortar/qovcv807.h"
 
@@ -19,6 +20,7 @@
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/seismic.h"
+#include "basis/shearspan.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
 #include "methods/wire_mortar/mortar_lines.h"
@@ -182,15 +184,30 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
   if (no_layer_share(rp, gamma)) return;
   const float xi = lambda < 1.5f ? lambda / 1.5f : 1.0f;
   rp.book({R"($\lambda=)", basis::Ffit(lambda, 5, 2), R"(,\ \xi=)", F(xi, 5, 2), R"($\\[9pt])"});
-  if (lambda > 3.0f) {
-    lambda = 3.0f;
-    rp.book(R"(下式计算中取$\lambda=3$\\[9pt])");
+  // The concrete term's ratio within 1 and 3 (GB50010-2010 6.3.12); xi
+  // keeps the ratio as computed.
+  if (lambda > 3.0f || lambda < 1.0f) {
+    const bool low = lambda < 1.0f;
+    lambda = basis::column_shear_span(lambda);
+    rp.book(low ? R"(下式计算中取$\lambda=1$\\[9pt])" : R"(下式计算中取$\lambda=3$\\[9pt])");
+    rp.result(low ? " 下式计算中取λ=1" : " 下式计算中取λ=3");
   }
   rp.book(R"(由CECS242-2016公式(5.4.3-2)\\[9pt])");
 
   // 10. Share Vcm of the mortar and the mesh.
   const float Asvm = 2.0f * basis::FASGJ(rp, in.JDG);
-  const float dN = 1000.0f * in.DN;
+  // GB50010-2010 6.3.12 counts the axial compression up to 0.3 fc A; the
+  // column's own N, counted in its existing capacity, takes its part first.
+  const float Nmax = 0.3f * fc * fb * fh;
+  const float dN = basis::axial_increment_counted(N, 1000.0f * in.DN, Nmax);
+  if (dN < 1000.0f * in.DN) {
+    const std::string room = line({"0.3fcA-N=0.3×", F(fc, 4, 1), "×", I(b, 4), "×", I(h, 4), "-",
+                                   F(tension ? 0.0f : N, 11, 0), "=", basis::Ffit(Nmax - (tension ? 0.0f : N), 11, 0),
+                                   "N"});
+    rp.book({R"(加固增加的轴力受$N+\Delta N\leq0.3f_cA$限制，取$\Delta N=)", basis::Ffit(dN, 11, 0),
+             R"(N$\\[9pt])"});
+    rp.result({" N+△N≤0.3fcA: ", room, ", 取△N=", basis::Ffit(dN, 11, 0), "N"});
+  }
   const std::string mesh = line({F(gamma, 5, 3), R"(\times)", F(xi, 5, 2), R"(\times)",
                                  F(fyvm, 4, 0), R"(\times\frac{)", F(Asvm, 7, 1), "}{", I(sh, 3),
                                  R"(}\times)", I(h, 4)});

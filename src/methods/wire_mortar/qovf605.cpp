@@ -150,7 +150,7 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
            R"(mm^2$\\[9pt])"});
   const float Arw = Arw0 + Arw1;
   rp.book({R"(新增纵向受拉钢丝绳网片截面面积$A_{rw}=A_{rw0}+A_{rw1}=)", F(Arw, 8, 1),
-           R"(N/mm^2$\\[9pt])"});
+           R"(mm^2$\\[9pt])"});
   // The equivalent area of many bars (100000 mm2 and more) in full.
   const float As = As0 + Arw * Erw / Es;
   rp.book({R"($A_s=A_{s0}+\frac{E_{rw}}{E_{s0}}A_{rw}=)", F(As0, 7, 1), R"(+\frac{)", F(Erw, 9, 0),
@@ -160,8 +160,8 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   const float y = (f(a + t) * fy * As0 + 0.5f * f(t) * frw * Arw0 +
                    (0.5f * f(t) + 0.5f * f(m + 1LL) * f(s)) * frw * Arw1) /
                   (fy * As0 + frw * Arw);
-  rp.book({R"(钢筋重心至梁底距离$=\frac{(a+t)f_yA_{s0}+tf_{rw}A_{sm}/2+)",
-           R"([t+(m+1)s]f_{rw}A_{sm1}/2}{f_yA_{s0}+f_{rw}A_{sm}}=)", F(y, 7, 1), R"(mm^2$\\[9pt])"});
+  rp.book({R"(钢筋重心至梁底距离$=\frac{(a+t)f_yA_{s0}+tf_{rw}A_{rw0}/2+)",
+           R"([t+(m+1)s]f_{rw}A_{rw1}/2}{f_yA_{s0}+f_{rw}A_{rw}}=)", F(y, 7, 1), R"(mm$\\[9pt])"});
   // A deep beam with its layer (10000 mm and more) in full.
   const float h1 = f(h + t) - y;
   rp.book({R"(加固截面有效高度$h_0=)", F(h1, 8, 1), R"(mm$\\[9pt])"});

@@ -1,6 +1,7 @@
 #include "methods/wire_mortar/shear_lines.h"
 
 #include "basis/output_limits.h"
+#include "basis/seismic_shear.h"
 #include "methods/wire_mortar/mortar_lines.h"
 #include "platform/fortran.h"
 #include "platform/line.h"
@@ -55,13 +56,20 @@ bool no_layer_share(Report& rp, float gamma) {
   return true;
 }
 
-bool nothing_to_carry(Report& rp, float VB, float V, float Vb0, float& Vbr) {
-  Vbr = V - Vb0;
+bool nothing_to_carry(Report& rp, float VB, float V, float Vb0, float gamma, float& Vbr) {
+  Vbr = basis::seismic_added_share(V, Vb0, gamma);
   // A large beam's capacity far above V leaves a share below -99999.99 kN: in full.
   const std::string share = basis::Ffit(Vbr / 1000.0f, 9, 2);
-  rp.book({R"($V_{br}=V-V_{b0}=)", F(VB, 9, 2), "-", F(Vb0 / 1000.0f, 9, 2), "=", share,
-           R"(kN$\\[9pt])"});
-  rp.result({" Vbr=V-Vb0=", F(VB, 9, 2), "-", F(Vb0 / 1000.0f, 9, 2), "=", share, "kN"});
+  if (gamma < 1.0f) {
+    const std::string g = Fw(gamma, 6, 4);
+    rp.book({R"($V_{br}=\gamma_{Ra}(V-V_{b0})=)", g, R"(\times()", F(VB, 9, 2), "-", F(Vb0 / 1000.0f, 9, 2),
+             ")=", share, R"(kN$\\[9pt])"});
+    rp.result({" Vbr=γRa×(V-Vb0)=", g, "×(", F(VB, 9, 2), "-", F(Vb0 / 1000.0f, 9, 2), ")=", share, "kN"});
+  } else {
+    rp.book({R"($V_{br}=V-V_{b0}=)", F(VB, 9, 2), "-", F(Vb0 / 1000.0f, 9, 2), "=", share,
+             R"(kN$\\[9pt])"});
+    rp.result({" Vbr=V-Vb0=", F(VB, 9, 2), "-", F(Vb0 / 1000.0f, 9, 2), "=", share, "kN"});
+  }
   if (Vbr > 0.0f) return false;
   stop(rp, "原梁受剪承载力足够，不需要加固");
   return true;

@@ -48,10 +48,12 @@ bool no_depth(Report& rp, int h, int a);
 // stops with the reason (true), the book closed.
 bool no_layer_share(Report& rp, float gamma);
 
-// The shear the strengthening must carry, Vbr = V - Vb0 (N; VB the design
-// shear in kN as entered), with its lines. The existing stirrups can carry V
-// although Vu0 stays below it: with nothing left the calculation stops with
-// the reason (true), the book closed.
-bool nothing_to_carry(Report& rp, float VB, float V, float Vb0, float& Vbr);
+// The shear the strengthening must carry, Vbr = gamma (V - Vb0) (N; VB the
+// design shear in kN as entered; gamma the seismic gamma_Ra with Vb0 already
+// divided by it, 1 without earthquake action: basis/seismic_shear.h), with
+// its lines. The existing stirrups can carry V although Vu0 stays below it:
+// with nothing left the calculation stops with the reason (true), the book
+// closed.
+bool nothing_to_carry(Report& rp, float VB, float V, float Vb0, float gamma, float& Vbr);
 
 }  // namespace qov::wire_mortar

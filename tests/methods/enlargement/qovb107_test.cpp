@@ -54,8 +54,9 @@ class Qovb107 : public CalcFixture {
 // Static existing beam with the flange: hw/b1 = (400 - 90)/200 = 1.55 <= 4,
 // k1 = 0.25; Z = 1.00 x 9.6 x 200 x 400 = 768000; [V1] = 192000 N.
 // Vu0 = 0.7 x 1.10 x 200 x 400 + 72432 = 61600 + 72432 = 134032 N < [V1].
-// Jacket: hw/b2 = 410/300 = 1.37, k2 = 0.25;
-// [V] = 192000 + 0.25 x 0.7 x 1.00 x 14.3 x 61000 = 192000 + 152652.5 = 344652.5 N.
+// Jacket: hw/b2 = 410/300 = 1.37, k2 = 0.25; GB50367-2013 5.3.1, the whole
+// section b2 x h0 with the existing concrete:
+// [V] = 0.25 x 1.00 x 9.6 x 300 x 500 = 360000 N.
 const Lines kStaticHead = {
     " b= 200; h01=  400; h0=  500, 翼缘高t= 90; 箍筋直径= 8mm, 箍筋肢数= 2, 箍筋间距=150mm",
 };
@@ -69,7 +70,7 @@ const Lines kStaticSteps = {
     " 原梁受剪承载力是二者的较小值，即Vu0=      134.03kN",
     " 加固后梁的承载力",
     " hw/b2= 410/ 300=   1.37",
-    " [V]=[V1]+0.25αc×βc2×Fc2×Ac=     192000.+0.175×1.00×14.3×   61000.=      344.65kN",
+    " [V]=0.25βc1×Fc1×b2×h0=0.25×1.00× 9.6× 300× 500=      360.00kN",
 };
 
 Lines concat(std::initializer_list<Lines> parts) {
@@ -79,7 +80,7 @@ Lines concat(std::initializer_list<Lines> parts) {
 }
 
 TEST_F(Qovb107, DesignStaticGeneralLoad) {
-  // V = 250 kN <= [V] = 344.65 kN.
+  // V = 250 kN <= [V] = 360.00 kN.
   // Vc = 0.7 x (200 x 1.10 x 400 + 0.7 x 1.43 x 61000) + 72432
   //    = 0.7 x (88000 + 61061) + 72432 = 104342.7 + 72432 = 176774.7 N;
   // Asv2/s2 = (250000 - 176774.7)/(0.9 x 270 x 500) = 73225.3/121500 = 0.6027.
@@ -123,11 +124,12 @@ TEST_F(Qovb107, DesignStaticGeneralLoad) {
       R"(\indent$=0.7\times1.10\times 200\times 400+270.\times\frac{   100.6}{150}\times 400=      134.03kN$\\[9pt])",
       R"(原梁受剪承载力是二者的较小值，即$V_{u0}=      134.03kN$\\[9pt])",
       R"(2、加固后梁的承载力\\[9pt])",
-      R"($h_w/b_2=  410/ 300=  1.37\leq4$\\[9pt])",
       R"($A_c=b_2(h_0-h_{01})+(b_2-b_1)(h_{01}-t)$\\[9pt])",
       R"(\indent$= 300\times( 500- 400)+( 300- 200)( 400- 90)$\\[9pt])",
       R"(\indent$=   30000.+   31000.=   61000.mm^2$\\[9pt])",
-      R"($[V]=[V_1]+0.25\alpha_c\beta_{c2}f_{c2}A_c=     192000.+0.175\times1.00\times14.3\times   61000.=      344.65kN$\\[9pt])",
+      R"(按GB50367-2013第5.3.1条，取原混凝土强度$f_{c1}$和加固后截面$b_2h_0$\\[9pt])",
+      R"($h_w/b_2=  410/ 300=  1.37\leq4$\\[9pt])",
+      R"($[V]=0.25\beta_{c1}f_{c1}b_2h_0=0.25\times1.00\times 9.6\times 300\times 500=      360.00kN$\\[9pt])",
       R"(作用剪力不大于$[V]$,\ 满足截面限制条件。\\[9pt])",
       R"($\frac{A_{sv2}}{s_2}=\frac{V-\alpha_{cv}(b_1f_{t1}h_{01}+\alpha_cf_{t2}A_c)-f_{yv1}\frac{A_{sv1}}{s_1}h_{01}}{\alpha_sf_{yv2}h_0}$\\[9pt])",
       R"(\indent$=\frac{    250000.-0.7\times( 200\times1.10\times 400+0.7\times1.43\times   61000.)-270.\times\frac{ 100.6}{150}\times 400}{0.9\times270.\times 500}$\\[9pt])",
@@ -143,11 +145,10 @@ TEST_F(Qovb107, DesignStaticSectionLimit) {
     float V;
     bool passes;
   };
-  // [V] = 344652.5 N. The float nearest 344.6525 is 344.65249634, whose
-  // 1000-fold rounds to 344652.5 exactly: V equal to [V] passes; 400 kN fails.
+  // [V] = 360000 N (exact in single precision): V equal to [V] passes; 400 kN fails.
   const Case cases[] = {
       {"V above [V]", 400.0f, false},
-      {"V equal to [V]", 344.6525f, true},
+      {"V equal to [V]", 360.0f, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -162,7 +163,7 @@ TEST_F(Qovb107, DesignStaticSectionLimit) {
       EXPECT_TRUE(InOrder(b, {R"(作用剪力大于$[V]$,\ 不满足截面限制条件！\\[9pt])",
                               R"(\end{document})"}));
       EXPECT_TRUE(Nowhere(b, R"(\frac{A_{sv2}}{s_2})"));
-      EXPECT_EQ(status(), "剪力大于[V]=344.65kN,不满足截面限制条件！");
+      EXPECT_EQ(status(), "剪力大于[V]=360.00kN,不满足截面限制条件！");
     }
     TearDown();
   }
@@ -186,14 +187,14 @@ TEST_F(Qovb107, CheckStaticGeneralLoad) {
       {"stirrups govern", 0.5f, "     0.50", " 0.500", "      237.52", "      237.52",
        {" Vu=0.7(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h_01×Asv0/s0",
         " 加固后梁受剪承载力是二者的较小值，即V_u=      237.52kN",
-        " [V]=       344.7kN;受剪承载力Vu=       237.5 kN"},
-       "[V]=344.7kN;受剪承载力Vu=237.5 kN"},
-      // Asv2/s2 = 2.0: + 243000: Vu = 419774.7 N > [V] = 344652.5 N: [V] governs.
-      {"over-reinforced jacket", 2.0f, "     2.00", " 2.000", "      419.77", "      344.65",
+        " [V]=       360.0kN;受剪承载力Vu=       237.5 kN"},
+       "[V]=360.0kN;受剪承载力Vu=237.5 kN"},
+      // Asv2/s2 = 2.0: + 243000: Vu = 419774.7 N > [V] = 360000 N: [V] governs.
+      {"over-reinforced jacket", 2.0f, "     2.00", " 2.000", "      419.77", "      360.00",
        {" Vu=0.7(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h_01×Asv0/s0",
-        " 加固后梁受剪承载力是二者的较小值，即V_u=      344.65kN",
-        " [V]=       344.7kN;受剪承载力Vu=       344.7 kN"},
-       "[V]=344.7kN;受剪承载力Vu=344.7 kN"},
+        " 加固后梁受剪承载力是二者的较小值，即V_u=      360.00kN",
+        " [V]=       360.0kN;受剪承载力Vu=       360.0 kN"},
+       "[V]=360.0kN;受剪承载力Vu=360.0 kN"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -221,10 +222,11 @@ TEST_F(Qovb107, CheckStaticGeneralLoad) {
 // lambda = 300/500 = 0.60 < 1.5, taken as 1.5; alpha_cv = 1.75/2.5 = 0.700.
 // Vc0 = 1.75 x 1.10 x 200 x 400/2.5 = 61600; Vu0 = 61600 + 72432 = 134032 N
 // (< [V1] = 192000: hw/b1 = 400/200 = 2).
-// Ac = 200 x (40 + 500 - 400) = 28000; hw/b = 500/200 = 2.5, k2 = 0.25;
+// Ac = 200 x (500 - 400) = 20000 (the layer under the beam; the cover is
+// not counted once more); hw/b = 500/200 = 2.5, k2 = 0.25;
 // [V] = 0.25 x 1.00 x 9.6 x 200 x 500 = 240000 N.
-// Vc = 0.700 x (200 x 1.10 x 400 + 0.7 x 1.43 x 28000) + 72432
-//    = 0.7 x (88000 + 28028) + 72432 = 81219.6 + 72432 = 153651.6 N.
+// Vc = 0.700 x (200 x 1.10 x 400 + 0.7 x 1.43 x 20000) + 72432
+//    = 0.7 x (88000 + 20020) + 72432 = 75614 + 72432 = 148046 N.
 TEST_F(Qovb107, DesignConcentratedLoadChecksTheSectionLimit) {
   struct Case {
     const char* what;
@@ -234,15 +236,15 @@ TEST_F(Qovb107, DesignConcentratedLoadChecksTheSectionLimit) {
     std::string status;
   };
   const Case cases[] = {
-      // (200000 - 153651.6)/121500 = 0.3815.
-      {"stirrups by calculation", 200.0f, " Asv/s=      0.3815mm^2/mm",
-       R"(\indent$=      0.3815mm^2/mm$\\[9pt])", "h=540mm, Asv/s=0.3815mm^2/mm"},
-      // (150000 - 153651.6)/121500 = -0.0301.
-      {"detailing stirrups", 150.0f, " Asv/s=  -0.0301mm^2/mm, 须按构造配箍筋。",
-       R"(\indent$=  -0.0301mm^2/mm$,\ 须按构造配箍筋。\\[9pt])", "h=540mm, 须按构造配箍筋。"},
-      // 153.651596f is the float whose 1000-fold rounds to Vc = 153651.59375 N
+      // (200000 - 148046)/121500 = 0.4276.
+      {"stirrups by calculation", 200.0f, " Asv/s=      0.4276mm^2/mm",
+       R"(\indent$=      0.4276mm^2/mm$\\[9pt])", "h=540mm, Asv/s=0.4276mm^2/mm"},
+      // (140000 - 148046)/121500 = -0.0662.
+      {"detailing stirrups", 140.0f, " Asv/s=  -0.0662mm^2/mm, 须按构造配箍筋。",
+       R"(\indent$=  -0.0662mm^2/mm$,\ 须按构造配箍筋。\\[9pt])", "h=540mm, 须按构造配箍筋。"},
+      // 148.046005f is the float whose 1000-fold rounds to Vc = 148046 N
       // exactly: Asv/s = 0, and the summary still says so.
-      {"exactly zero", 153.651596f, " Asv/s=   0.0000mm^2/mm, 须按构造配箍筋。",
+      {"exactly zero", 148.046005f, " Asv/s=   0.0000mm^2/mm, 须按构造配箍筋。",
        R"(\indent$=   0.0000mm^2/mm$,\ 须按构造配箍筋。\\[9pt])", "h=540mm, 须按构造配箍筋。"},
       // 250 kN > [V] = 240 kN: the section fails and no stirrups are designed.
       {"section limit", 250.0f, " 作用剪力大于[V], 不满足截面限制条件！", "",
@@ -260,6 +262,7 @@ TEST_F(Qovb107, DesignConcentratedLoadChecksTheSectionLimit) {
                      " 原梁受剪承载力是二者的较小值，即Vu0=      134.03kN",
                      " 加固后梁的承载力",
                      " hw/b=  500/ 200=   2.50",
+                     " [V]=0.25βc1×Fc1×b2×h0=0.25×1.00× 9.6× 200× 500=      240.00kN",
                      c.last8}));
     const Lines b = book();
     EXPECT_TRUE(InOrder(b, {
@@ -268,9 +271,9 @@ TEST_F(Qovb107, DesignConcentratedLoadChecksTheSectionLimit) {
         R"($\alpha_{cv}=\frac{1.75}{\lambda+1.0}=\frac{1.75}{1.50+1}=  0.700$\\[9pt])",
         R"($V_{c0}=\frac{1.75}{\lambda+1.0}f_{t0}bh_{01}=\frac{1.75}{1.50+1}\times1.10\times 200\times 400=  61.60kN$\\[9pt])",
         R"(\indent$= 61600.00+270.\times\frac{   100.6}{150}\times 400=      134.03kN$\\[9pt])",
+        R"($A_c=b(h_0-h_{01})= 200\times( 500- 400)=   20000.mm^2$\\[9pt])",
         R"($h_w/b_2=  500/ 200=  2.50\leq4$\\[9pt])",
-        R"($A_c=b(a+h_0-h_{01})= 200\times( 40+ 500- 400)=   28000.mm^2$\\[9pt])",
-        R"($[V]=0.25\beta_cf_{c0}b_2h_0=0.25\times1.00\times 9.6\times 200\times 500=      240.00kN$\\[9pt])",
+        R"($[V]=0.25\beta_{c1}f_{c1}b_2h_0=0.25\times1.00\times 9.6\times 200\times 500=      240.00kN$\\[9pt])",
     }));
     if (c.result9.empty()) {
       EXPECT_TRUE(InOrder(b, {R"(作用剪力大于$[V]$,\ 不满足截面限制条件！\\[9pt])"}));
@@ -291,19 +294,20 @@ TEST_F(Qovb107, DesignConcentratedLoadBookLine) {
   run({.name = "KL3A", .b2 = 200, .t = 0, .jizong = 1, .ldis = 300, .V = 200.0f});
   EXPECT_TRUE(InOrder(book(), {
       R"(\>集中力为主,\ $a=  300mm,\ V=     200.000kN$\\)",
-      R"(\indent$=\frac{    200000.-0.700\times( 200\times1.10\times 400+0.7\times1.43\times   28000.)-270.\times\frac{ 100.6}{150}\times 400}{0.9\times270.\times 500}$\\[9pt])",
+      R"(\indent$=\frac{    200000.-0.700\times( 200\times1.10\times 400+0.7\times1.43\times   20000.)-270.\times\frac{ 100.6}{150}\times 400}{0.9\times270.\times 500}$\\[9pt])",
   }));
   expect_typesets();
 }
 
-// Seismic design, class B (gamma_Ra = 0.85, the older code's strengths: C20
-// fc1 = 10.0, ft1 = 1.1; C30 fc2 = 15.0, ft2 = 1.5), span/depth above 2.5.
+// Seismic design, class B (gamma_Ra = 0.85; the existing concrete at the
+// older code's strengths, C20 fc1 = 10.0, ft1 = 1.1; the new at today's, C30
+// fc2 = 14.3, ft2 = 1.43), span/depth above 2.5.
 // [V1] = 0.20 x 1.00 x 10.0 x 200 x 400/0.85 = 160000/0.85 = 188235.3 N;
 // Vu0 = (0.42 x 1.1 x 200 x 400 + 72432)/0.85 = 109392/0.85 = 128696.5 N;
-// [V] = 188235.3 + 0.20 x 0.7 x 1.00 x 15.0 x 61000/0.85 = 188235.3 + 150705.9
-//     = 338941.2 N;
-// Vc = 0.42 x (200 x 1.1 x 400 + 0.7 x 1.5 x 61000) + 72432
-//    = 0.42 x 152050 + 72432 = 63861 + 72432 = 136293 N.
+// [V] = 0.20 x 1.00 x 10.0 x 300 x 500/0.85 = 300000/0.85 = 352941.2 N
+//     (GB50367-2013 5.3.1, the whole section with the existing concrete);
+// Vc = 0.42 x (200 x 1.1 x 400 + 0.7 x 1.43 x 61000) + 72432
+//    = 0.42 x 149061 + 72432 = 62605.6 + 72432 = 135037.6 N.
 TEST_F(Qovb107, DesignSeismic) {
   struct Case {
     const char* what;
@@ -315,14 +319,14 @@ TEST_F(Qovb107, DesignSeismic) {
   const std::string head8 =
       " Asv2/s2={γRa×V-0.6αcv(b1×Ft1×h01+αc×Ft×Ac)-Fyv0×h01×Asv0/s0}/(αs×Fyv×ht)=";
   const Case cases[] = {
-      // (0.85 x 300000 - 136293)/121500 = 118707/121500 = 0.9770.
-      {"stirrups by calculation", 300.0f, "   300.00", head8 + "   0.9770mm^2/mm",
-       "h=540mm, Asv2/s2=0.9770mm^2/mm"},
-      // (0.85 x 150000 - 136293)/121500 = -8793/121500 = -0.0724: detailing.
-      {"detailing stirrups", 150.0f, "   150.00", head8 + "  -0.0724mm^2/mm, 须按构造配箍筋。",
+      // (0.85 x 300000 - 135037.6)/121500 = 119962.4/121500 = 0.9873.
+      {"stirrups by calculation", 300.0f, "   300.00", head8 + "   0.9873mm^2/mm",
+       "h=540mm, Asv2/s2=0.9873mm^2/mm"},
+      // (0.85 x 150000 - 135037.6)/121500 = -7537.6/121500 = -0.0620: detailing.
+      {"detailing stirrups", 150.0f, "   150.00", head8 + "  -0.0620mm^2/mm, 须按构造配箍筋。",
        "h=540mm, 须按构造配箍筋。"},
-      {"section limit", 350.0f, "   350.00", " 作用剪力大于[V], 不满足截面限制条件！",
-       "剪力大于[V]=338.94kN,不满足截面限制条件！"},
+      {"section limit", 360.0f, "   360.00", " 作用剪力大于[V], 不满足截面限制条件！",
+       "剪力大于[V]=352.94kN,不满足截面限制条件！"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -330,7 +334,7 @@ TEST_F(Qovb107, DesignSeismic) {
     run({.name = "KL3E", .kdz = 1, .kgb = 1, .labc = 2, .V = c.V});
     EXPECT_EQ(result(),
               (Lines{kStaticHead[0],
-                     " 原有砼C20; 后浇砼C30; Fc= 15.0; 箍筋Fyv0=  270.MPa;剪力设计值V=" + c.v8 + " kN",
+                     " 原有砼C20; 后浇砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa;剪力设计值V=" + c.v8 + " kN",
                      " 新增箍筋锚固在梁和楼板顶面,Ht=h0=  500mm",
                      " 增设钢筋混凝土三面围套，采用加锚式或胶锚式箍筋",
                      " 抗震设计：B类建筑, γRa= 0.8500",
@@ -338,7 +342,7 @@ TEST_F(Qovb107, DesignSeismic) {
                      " 原梁受剪承载力是二者的较小值，即Vu0=      128.70kN",
                      " 加固后梁的承载力",
                      " hw/b2=   1.37 Ac=b2×(h0-h01)+(b2-b)×(h01-t)=   61000.mm^2",
-                     " [V]=[V1]+0.20αc×βc×Fc2×Ac/γRa=     188235.+0.20×0.7×1.00×15.0×   61000./0.8500= 338.94kN",
+                     " 跨高比＞2.5; [V]=0.20βc1×Fc1×b2×h0/γRa=0.20×1.00×10.0× 300× 500/0.8500= 352.94kN",
                      c.last8}));
     EXPECT_EQ(status(), c.status);
     TearDown();
@@ -351,15 +355,15 @@ TEST_F(Qovb107, DesignSeismicBookLines) {
       R"(\hspace{4em}\=\ 抗震设计：B类建筑\\)",
       R"(\>跨高比L/h＞2.5\\)",
       R"(\hspace{2em}2、原混凝土抗压强度$f_{c1}=10.0N/mm^2$\\)",
-      R"(\hspace{3.5em}加固混凝土抗压强度$f_{c2}=15.0N/mm^2$\\)",
+      R"(\hspace{3.5em}加固混凝土抗压强度$f_{c2}=14.3N/mm^2$\\)",
       R"($[V_1]=0.20\beta_{c1}f_{c1}b_1h_{01}/\gamma_{Ra}=0.20\times1.00\times10.0\times 200\times 400/0.8500=      188.24kN$\\[9pt])",
       R"(\indent$=(0.42\times1.10\times 200\times 400+270.\times\frac{ 100.6}{150}\times 400)/0.8500=      128.70kN$\\[9pt])",
-      R"($[V]=[V_1]+0.20\alpha_c\beta_{c2}f_{c2}A_c/\gamma_{Ra}=     188235.+0.20\times0.7\times1.00\times15.0\times   61000./0.8500= 338.94kN$\\[9pt])",
+      R"(跨高比$>2.5$,\ $[V]=0.20\beta_{c1}f_{c1}b_2h_0/\gamma_{Ra}=0.20\times1.00\times10.0\times 300\times 500/0.8500= 352.94kN$\\[9pt])",
       R"(作用剪力不大于$[V]$,\ 满足截面限制条件。\\[9pt])",
       R"(\begin{small})",
-      R"(\indent$=\frac{0.8500\times    300000.-0.42\times( 200\times1.10\times 400+0.7\times1.50\times   61000.)-270.\times\frac{ 100.6}{150}\times 400}{0.9\times270.\times 500}$\\[9pt])",
+      R"(\indent$=\frac{0.8500\times    300000.-0.42\times( 200\times1.10\times 400+0.7\times1.43\times   61000.)-270.\times\frac{ 100.6}{150}\times 400}{0.9\times270.\times 500}$\\[9pt])",
       R"(\end{small})",
-      R"(\indent$=   0.9770mm^2/mm$\\[9pt])",
+      R"(\indent$=   0.9873mm^2/mm$\\[9pt])",
   }));
   EXPECT_TRUE(Nowhere(book(), "h_w/b"));  // no section coefficient by hw/b in seismic design
 }
@@ -367,7 +371,8 @@ TEST_F(Qovb107, DesignSeismicBookLines) {
 // Seismic check, class C (gamma_Ra = 0.85, current strengths), span/depth at
 // most 2.5: [V1] = 0.15 x 768000/0.85 = 135529.4 N;
 // Vu0 = (0.42 x 1.10 x 200 x 400 + 72432)/0.85 = 128696.5 N;
-// [V] = 135529.4 + 0.15 x 0.7 x 14.3 x 61000/0.85 = 135529.4 + 107754.7 = 243284.1 N;
+// [V] = 0.15 x 1.00 x 9.6 x 300 x 500/0.85 = 216000/0.85 = 254117.6 N (GB50367-2013
+// 5.3.1 with the existing concrete);
 // Vu = [0.42 x (88000 + 61061) + 0.9 x 270 x 0.5 x 500 + 72432]/0.85
 //    = (62605.6 + 60750 + 72432)/0.85 = 195787.6/0.85 = 230338.4 N < [V].
 TEST_F(Qovb107, CheckSeismic) {
@@ -378,9 +383,9 @@ TEST_F(Qovb107, CheckSeismic) {
                    " 原梁受剪承载力是二者的较小值，即Vu0=      128.70kN",
                    " 加固后梁的承载力",
                    " hw/b2=   1.37 Ac=b2×(h0-h01)+(b2-b)×(h01-t)=   61000.mm^2",
-                   " [V]=[V1]+0.15αc×βc×Fc2×Ac/γRa=     135529.+0.15×0.7×1.00×14.3×   61000./0.8500= 243.28kN",
+                   " 跨高比≤2.5; [V]=0.15βc1×Fc1×b2×h0/γRa=0.15×1.00× 9.6× 300× 500/0.8500= 254.12kN",
                    " 加固后梁受剪承载力是二者的较小值，即Vu=      230.34kN",
-                   " [V]=       243.3kN;受剪承载力Vu=       230.3 kN"}));
+                   " [V]=       254.1kN;受剪承载力Vu=       230.3 kN"}));
   EXPECT_TRUE(InOrder(book(), {
       R"(\>跨高比L/h≤2.5\\)",
       R"(\>一般荷载梁,\ 已知加固的箍筋量$Asv_2/s_2=       0.500mm$\\)",
@@ -388,7 +393,7 @@ TEST_F(Qovb107, CheckSeismic) {
       R"(\indent$+0.9\times270.\times 0.500\times 500+270.\times\frac{ 100.6}{150}\times 400]$\\[9pt])",
       R"(\indent$=      230.34kN$\\[9pt])",
   }));
-  EXPECT_EQ(status(), "[V]=243.3kN;受剪承载力Vu=230.3 kN");
+  EXPECT_EQ(status(), "[V]=254.1kN;受剪承载力Vu=230.3 kN");
   expect_typesets();
 }
 
@@ -425,9 +430,10 @@ TEST_F(Qovb107, AddedAreaWidenedOrNot) {
     Lines book;
   };
   const Case cases[] = {
-      // b2 = b1: Ac = 200 x (40 + 500 - 400) = 28000.
+      // b2 = b1: Ac = 200 x (500 - 400) = 20000, below the 20500 of a jacket
+      // 1 mm wider (the cover a was counted once more before: 28000).
       {200, " hw/b=  500/ 200=   2.50",
-       {R"($A_c=b(a+h_0-h_{01})= 200\times( 40+ 500- 400)=   28000.mm^2$\\[9pt])"}},
+       {R"($A_c=b(h_0-h_{01})= 200\times( 500- 400)=   20000.mm^2$\\[9pt])"}},
       // b2 = b1 + 1: Ac = 201 x 100 + 1 x (400 - 0) = 20100 + 400 = 20500.
       {201, " hw/b2= 500/ 201=   2.49",
        {R"($A_c=b_2(h_0-h_{01})+(b_2-b_1)(h_{01}-t)$\\[9pt])",

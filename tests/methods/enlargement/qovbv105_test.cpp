@@ -42,8 +42,8 @@ class Qovbv105 : public CalcFixture {
 };
 
 TEST_F(Qovbv105, StaticGeneralLoadResistanceGoverns) {
-  // hw/b = 520/200 = 2.6 <= 4: s = 0.25; fc of C30 = 14.3, beta_c = 1.
-  // [V] = 192000 + 0.25 x 0.7 x 1.00 x 14.3 x 200 x 120 = 192000 + 60060 = 252060 N.
+  // hw/b = 520/200 = 2.6 <= 4: s = 0.25; GB50367-2013 5.3.1 with the existing
+  // concrete (C20, fc0 9.6) over b h0: [V] = 0.25 x 1.00 x 9.6 x 200 x 520 = 249600 N.
   // Vcs = 0.7 x 200 x (1.10 x 400 + 0.7 x 1.43 x 120) + 270 x 100.6 x 520/150
   //     = 140 x (440 + 120.12) + 94161.6 = 78416.8 + 94161.6 = 172578.4 N,
   // below [V]: Vu = 172.58 kN.
@@ -57,7 +57,7 @@ TEST_F(Qovbv105, StaticGeneralLoadResistanceGoverns) {
   EXPECT_EQ(From(r, " 原梁承载力Vu0="),
             (Lines{" 原梁承载力Vu0=      134.03kN",
                    " hw/b=  520/ 200=   2.60",
-                   " [V]=     192000.+0.25×0.7×1.00×14.3× 200× 120=    252.1 kN",
+                   " [V]=0.25βc0×Fc0×b×h0=0.25×1.00× 9.6× 200× 520=    249.6 kN",
                    " Vsc=0.7b[Ft0×h01+αc×Ft(h0-h01)]+Fyv0×h0×Asv0/s0",
                    " =0.7× 200×[1.10× 400+0.7×1.43×( 520- 400)]+270.× 520× 100.6/150=      172.58 kN",
                    " Vcs=      172.58kN",
@@ -78,8 +78,9 @@ TEST_F(Qovbv105, StaticGeneralLoadResistanceGoverns) {
       R"(原梁承载力$V_{u0}=      134.03kN$\\[9pt])",
       R"(二、加固后截面受剪承载力计算\\[9pt])",
       R"(1、验算截面尺寸\\[9pt])",
-      R"($h_w/b_1=  520/ 200=  2.60\leq4$\\[9pt])",
-      R"($[V]=[V_1]+0.25\alpha_c\beta_{c}f_{c}A_c=     192000.+0.25\times0.7\times1.00\times14.3\times 200\times 120=      252.06kN$\\[9pt])",
+      R"($h_w/b=  520/ 200=  2.60\leq4$\\[9pt])",
+      R"(按GB50367-2013第5.3.1条，取原混凝土强度$f_{c0}$和加固后截面$bh_0$\\[9pt])",
+      R"($[V]=0.25\beta_{c0}f_{c0}bh_0=0.25\times1.00\times 9.6\times 200\times 520=      249.60kN$\\[9pt])",
       R"(2、判别配箍是否足够\\[9pt])",
       R"(由《混凝土结构加固设计规范》GB50367-2013式(5.3.2-1)\\[9pt])",
       R"($V_{sc}=0.7b[f_{t0}h_{01}+\alpha_cf_t(h_0-h_{01})]+f_{yv0}\frac{A_{sv0}}{s_0}h_0$\\[9pt])",
@@ -93,40 +94,41 @@ TEST_F(Qovbv105, StaticGeneralLoadResistanceGoverns) {
 }
 
 TEST_F(Qovbv105, SeismicClassAUsesOlderStrengths) {
-  // Class A: gamma_Ra = 0.7225; the older code's ft0 = 1.1 (C20), ft = 1.5 and
-  // fc = 15.0 (C30); the section limit keeps fc = 14.3 of C30.
+  // Class A: gamma_Ra = 0.7225; the existing concrete at the older code's
+  // values (C20: ft0 1.1, fc0 10.0), the new concrete at today's (C30: ft 1.43,
+  // fc 14.3).
   // Existing beam (RCBV103, seismic, span/depth above 2.5):
   //   [V1] = 0.20 x 9.6 x 200 x 400/0.7225 = 153600/0.7225 = 212595.2 N;
   //   Vu0 = (0.42 x 1.10 x 200 x 400 + 270 x 100.6 x 400/150)/0.7225
   //       = (36960 + 72432)/0.7225 = 151407.6 N.
-  // [V] = 212595.2 + 0.20 x 0.7 x 14.3 x 200 x 120/0.7225 = 212595.2 + 66502.4
-  //     = 279097.6 N.
-  // Vcs = (0.42 x 200 x (1.1 x 400 + 0.7 x 1.5 x 120) + 94161.6)/0.7225
-  //     = (84 x 566 + 94161.6)/0.7225 = 141705.6/0.7225 = 196132.3 N: Vu = 196.13 kN.
+  // [V] = 0.20 x 1.00 x 10.0 x 200 x 520/0.7225 = 208000/0.7225 = 287889.3 N
+  //     (GB50367-2013 5.3.1 with the existing concrete, 0.20 of 11.3.3).
+  // Vcs = (0.42 x 200 x (1.1 x 400 + 0.7 x 1.43 x 120) + 94161.6)/0.7225
+  //     = (84 x 560.12 + 94161.6)/0.7225 = 141211.7/0.7225 = 195448.7 N: Vu = 195.45 kN.
   run({.name = "KL2E", .kdz = 1, .kgb = 1, .labc = 1});
   const Lines r = result();
   ASSERT_GE(r.size(), 4u);
-  EXPECT_EQ(r[1], " 原有砼C20; 后浇砼C30; Fc= 15.0; 箍筋Fyv0=  270.MPa");
+  EXPECT_EQ(r[1], " 原有砼C20; 后浇砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa");
   EXPECT_EQ(r[3], " 抗震设计：A类建筑, γRa= 0.7225");
   EXPECT_EQ(From(r, " 原梁承载力Vu0="),
             (Lines{" 原梁承载力Vu0=      151.41kN",
-                   " [V]=     212595.+0.20×0.7×1.00×14.3× 200× 120/0.7225=      279.10 kN",
+                   " 跨高比＞2.5; [V]=0.20βc0×Fc0×b×h0/γRa=0.20×1.00×10.0× 200× 520/0.7225=      287.89 kN",
                    " Vcs=0.42b[Ft0×h01+0.7Ft×(h0-h01)]/γRa+Fyv0×Asv0×h0/(s0×γRa)",
-                   " Vcs=      196.13kN",
-                   " 取Vcs与剪压比限值二者较小值Vu=      196.13kN"}));
+                   " Vcs=      195.45kN",
+                   " 取Vcs与剪压比限值二者较小值Vu=      195.45kN"}));
   EXPECT_TRUE(InOrder(book(), {
       R"(\hspace{4em}\=\ 抗震设计：A类建筑\\)",
       R"(\>跨高比L/h＞2.5\\)",
       R"(\>一般荷载梁\\)",
       R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=10.0N/mm^2$\\)",
-      R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=15.0N/mm^2$\\)",
-      R"($[V]=[V_{1E}]+0.20\alpha_c\beta_cf_{c}A_c/\gamma_{Ra}=     212595.+0.20\times0.7\times1.00\times14.3\times 200\times 120/0.7225=      279.10kN$\\[9pt])",
+      R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=14.3N/mm^2$\\)",
+      R"($[V]=0.20\beta_{c0}f_{c0}bh_0/\gamma_{Ra}=0.20\times1.00\times10.0\times 200\times 520/0.7225=      287.89kN$\\[9pt])",
       R"($V_c=\frac{0.42}{\gamma_{Ra}}b[f_{t0}h_{01}+0.7f_t(h_0-h_{01})]+\frac{f_{yv0}}{\gamma_{Ra}}\frac{A_{sv0}}{s_0}h_0$\\[9pt])",
-      R"(\indent$=\frac{0.42}{0.7225}\times 200\times[1.10\times 400+0.7\times1.50\times( 520- 400)]+\frac{270.}{0.7225}\times\frac{  100.6}{ 150}\times 520$\\[9pt])",
-      R"(\indent$=      196.13kN$\\[9pt])",
-      R"(取与剪压比限值二者较小值$V_u=      196.13kN$\\[9pt])",
+      R"(\indent$=\frac{0.42}{0.7225}\times 200\times[1.10\times 400+0.7\times1.43\times( 520- 400)]+\frac{270.}{0.7225}\times\frac{  100.6}{ 150}\times 520$\\[9pt])",
+      R"(\indent$=      195.45kN$\\[9pt])",
+      R"(取与剪压比限值二者较小值$V_u=      195.45kN$\\[9pt])",
   }));
-  EXPECT_EQ(status(), "取Vcs与剪压比限值二者较小值Vu=196.13kN");
+  EXPECT_EQ(status(), "取Vcs与剪压比限值二者较小值Vu=195.45kN");
 }
 
 TEST_F(Qovbv105, ConcentratedLoadHoldsLambdaAtThree) {
@@ -134,12 +136,12 @@ TEST_F(Qovbv105, ConcentratedLoadHoldsLambdaAtThree) {
   // Existing beam: lambda = 1800/400 = 4.5, held at 3: Vc = 1.75 x 1.10 x 200 x
   // 400/4 = 38500; Vu0 = 38500 + 72432 = 110932 N.
   // Vcs = 0.4375 x 200 x 560.12 + 94161.6 = 49010.5 + 94161.6 = 143172.1 N
-  // (below [V] = 252060 N).
+  // (below [V] = 249600 N).
   run({.jizong = 1, .ldis = 1800});
   EXPECT_EQ(From(result(), " 原梁承载力Vu0="),
             (Lines{" 原梁承载力Vu0=      110.93kN",
                    " hw/b=  520/ 200=   2.60",
-                   " [V]=     192000.+0.25×0.7×1.00×14.3× 200× 120=    252.1 kN",
+                   " [V]=0.25βc0×Fc0×b×h0=0.25×1.00× 9.6× 200× 520=    249.6 kN",
                    " Vsc=αcv×b[Ft0×h01+αc×Ft(h0-h01)]+Fyv0×h0×Asv0/s0",
                    " =0.438× 200×[1.10× 400+0.7×1.43×( 520- 400)]+270.× 520× 100.6/150=      143.17 kN",
                    " λ=   3.00; Vc=  143.2 kN",
@@ -156,11 +158,11 @@ TEST_F(Qovbv105, ConcentratedLoadHoldsLambdaAtThree) {
 }
 
 TEST_F(Qovbv105, NoAddedDepthLeavesTheExistingBeam) {
-  // h0 = h01 = 400: dh = 0, [V] = [V1] = 192000 N and the new concrete adds
-  // nothing: Vcs = 0.7 x 200 x 1.10 x 400 + 72432 = 134032 N.
+  // h0 = h01 = 400: dh = 0, [V] = 0.25 x 9.6 x 200 x 400 = 192000 N = [V1] and
+  // the new concrete adds nothing: Vcs = 0.7 x 200 x 1.10 x 400 + 72432 = 134032 N.
   run({.h0 = 400});
   EXPECT_EQ(From(result(), " [V]="),
-            (Lines{" [V]=     192000.+0.25×0.7×1.00×14.3× 200×   0=    192.0 kN",
+            (Lines{" [V]=0.25βc0×Fc0×b×h0=0.25×1.00× 9.6× 200× 400=    192.0 kN",
                    " Vsc=0.7b[Ft0×h01+αc×Ft(h0-h01)]+Fyv0×h0×Asv0/s0",
                    " =0.7× 200×[1.10× 400+0.7×1.43×( 400- 400)]+270.× 400× 100.6/150=      134.03 kN",
                    " Vcs=      134.03kN",

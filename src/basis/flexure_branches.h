@@ -1,0 +1,65 @@
+// The two branches of a flexural section that its main formula leaves out:
+//   (a) a compression zone shallower than twice the cover of the compression
+//       bars (x < 2a's, GB50010-2010 6.2.10-4 and 6.2.14; the strengthening
+//       codes' forms follow it: GB50367-2013 5.2.3, 9.2.3, 10.2.3, JGJ/T325-2014
+//       4.2.5, the mortar-layer clauses): the compression bars do not reach f'y,
+//       so the capacity is taken by moments about them, each tension force at
+//       its own level;
+//   (b) a compression zone deeper than the limit depth (x > xi_b h0 by
+//       GB50010-2010 6.2.10-3, x > 0.85 xi_b h0 by GB50367-2013 5.2.3, 9.2.3,
+//       10.2.3): the tension steel no longer yields together, so the zone is held
+//       at the limit and the steel's stress follows from it (the plane-section
+//       rule, GB50010-2010 6.2.8-1), never every bar at yield with a deeper zone.
+// Lengths in mm (depths measured from the compression face), forces in N,
+// stresses in N/mm2, moments in N*mm. Values only: the callers write the records.
+#pragma once
+
+#include <initializer_list>
+
+namespace qov::basis::branches {
+
+// A tension force and the depth of its level below the compression face.
+struct Tension {
+  double force;  // N
+  double depth;  // mm
+};
+
+// (a) The branch applies: compression bars (A's > 0) and x < 2a's. A zone of
+// zero or negative depth (the compression bars alone outweigh the tension) is
+// the same branch.
+bool below_twice_cover(double x, double a_sp, double Asp);
+
+// (a) GB50010-2010 6.2.14: Mu = sum Ti (di - a's), N*mm, each tension force
+// about the compression bars at its own level.
+double moment_about_compression_bars(std::initializer_list<Tension> forces, double a_sp);
+
+// (a) The same rule for a design: the area (mm2) of one added tension layer of
+// strength f at depth d that makes the capacity equal M (N*mm), the known
+// tension forces at their own levels: A = [M - sum Ti (di - a's)] / [f (d - a's)].
+double area_about_compression_bars(double M, std::initializer_list<Tension> known, double f,
+                                   double d, double a_sp);
+
+// (b) The depth of the zone against its limit: x itself within it, the limit
+// beyond it (`held`).
+struct Depth {
+  double x;   // mm, the depth the capacity is worked out with
+  bool held;  // x was beyond the limit and is held there
+};
+Depth held_to_limit(double x, double limit);
+
+// (b) GB50010-2010 6.2.8-1: the stress of a bar at depth d for a zone x deep
+// (equivalent block, beta1 its ratio to the neutral axis depth),
+// sigma = Es eps_cu (beta1 d / x - 1), held to -f'y ... fy; eps0 adds a strain
+// the bar already carries (the lag of a layer added under load, GB50367-2013
+// 5.2.4), subtracted from the bar's own.
+double plane_section_stress(double x, double d, double beta1, double eps_cu, double Es, double fy,
+                            double fyc, double eps0 = 0.0);
+
+// (b) The capacity with the zone held at its limit (GB50010-2010 6.2.10 at
+// x = xi_b h0): the compression C (N, resultant at depth xc) is what the
+// section can develop there and the tension steel, below yield, balances it
+// at the levels of the forces it would carry at yield (each scaled by C / T):
+// Mu = C (dT - xc), dT the depth of the tension resultant.
+double moment_at_depth_limit(double C, double xc, std::initializer_list<Tension> forces);
+
+}  // namespace qov::basis::branches

@@ -1,0 +1,51 @@
+// The seismic rule of normal sections (GB50011-2010 5.4.2): the actions times
+// gamma_Ra together, a check's capacity over gamma_Ra, and their records.
+#include "basis/seismic_section.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "basis_streams.h"
+
+using namespace qov::basis;
+using Lines = std::vector<std::string>;
+
+class SeismicSection : public BasisStreams {};
+
+TEST_F(SeismicSection, ActionsScaledTogetherAndOnce) {
+  // 0.80 x (1000 kN, 490 kN m, -245 kN m); 1 leaves them as entered.
+  const SectionActions s = seismic_section_actions(0.8f, {1000.0f, 490.0f, -245.0f});
+  EXPECT_FLOAT_EQ(s.N, 800.0f);
+  EXPECT_FLOAT_EQ(s.Mm, 392.0f);
+  EXPECT_FLOAT_EQ(s.Mn, -196.0f);
+  EXPECT_FLOAT_EQ(s.Mm / s.N, 490.0f / 1000.0f);  // e0 kept
+  const SectionActions t = seismic_section_actions(1.0f, {1000.0f, 490.0f, -245.0f});
+  EXPECT_FLOAT_EQ(t.N, 1000.0f);
+  EXPECT_FLOAT_EQ(t.Mm, 490.0f);
+  // A check at a given e0: 556.54 / 0.85 = 654.75 kN.
+  EXPECT_NEAR(seismic_axial_capacity(0.85f, 556.54f), 654.75f, 0.005f);
+}
+
+TEST_F(SeismicSection, RecordsNameTheFactorAndTheClause) {
+  write_seismic_axial_force(rp, 0.8f, 1000.0f, 800.0f);
+  write_seismic_moment(rp, "Mm", "M_m", 0.8f, 490.0f, 392.0f);
+  write_seismic_static_follows(rp);
+  EXPECT_EQ(r8(), (Lines{" 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×  1000.00=   800.00kN",
+                         " Mm=γRa×Mm=0.8000×   490.00=   392.00kN·m", " 以上述作用按非抗震公式计算。"}));
+  EXPECT_EQ(b9(), (Lines{R"(抗震设计,\ 按$\gamma_{Ra}S\leq R$(GB50011-2010\ 5.4.2)轴力与弯矩同乘$\gamma_{Ra}$:\ 取$N=\gamma_{Ra}N=0.8000\times  1000.00=   800.00kN$\\[9pt])",
+                         R"($M_m=\gamma_{Ra}M_m=0.8000\times   490.00=   392.00kN\bullet m$\\[9pt])",
+                         R"(以上述作用按非抗震公式计算。\\[9pt])"}));
+  // A type without a building class names gamma_RE itself; an axial force of
+  // 100000 kN and more is printed as wide as it needs, not as asterisks.
+  write_seismic_axial_force(rp, 0.75f, 200000.0f, 150000.0f, kGammaRE);
+  EXPECT_EQ(r8(), (Lines{" 抗震设计, 按γRE·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRE: 取N=γRE×N=0.7500×200000.00=150000.00kN"}));
+  b9();
+  EXPECT_EQ(write_seismic_axial_capacity(rp, 0.85f, 556.54f, 654.75f), "NuE=Nu/γRa=654.75kN");
+  EXPECT_EQ(r8(), (Lines{" 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   556.54/0.8500=   654.75kN"}));
+  b9();
+  write_seismic_moment_capacity(rp, 0.75f, 364.10f, 485.47f);
+  EXPECT_EQ(r8(), (Lines{" 抗震设计, 按γRa·M≤Mu(GB50011-2010 5.4.2): MuE=Mu/γRa=   364.10/0.7500=   485.47kN·m"}));
+  EXPECT_EQ(b9(), (Lines{R"(抗震设计,\ 按$\gamma_{Ra}M\leq M_u$(GB50011-2010\ 5.4.2):\ $M_{uE}=M_u/\gamma_{Ra}=   364.10/0.7500=   485.47kN\bullet m$\\[9pt])"}));
+}

@@ -1,0 +1,564 @@
+// The branches of the flexure clauses that the main formulas leave out,
+// through whole calculations: a compression zone shallower than twice the
+// cover of the compression bars (x < 2a', GB50010-2010 6.2.14: moments about
+// the compression bars, each tension force at its own level) and one deeper
+// than the limit depth (x > xi_b h0 or 0.85 xi_b h0: the zone held there, the
+// tension steel below yield, or the clause's stop). Each case starts from the
+// type's defaults with the fields of the member typed over them; every case
+// shows the record of the branch taken in the result file and the book, and
+// the status line. The numbers are worked out by hand in the comments.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+#include "e2e/printable_case.h"
+
+namespace {
+
+using Case = qov::e2e::PrintableCase;
+
+// The record of the branch x < 2a' as the result file and the book write it.
+std::string below_result(const char* x, const char* twice) {
+  return std::string(" x=") + x + "mm<2a\"=" + twice +
+         "mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩";
+}
+std::string below_book(const char* x, const char* twice) {
+  return std::string("$x=") + x + "mm<2a^,=" + twice +
+         R"(mm$,\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])";
+}
+
+class EveryFlexureType : public ::testing::TestWithParam<Case> {};
+
+TEST_P(EveryFlexureType, TakesTheClausesBranch) { qov::e2e::expect_printable(GetParam(), "e2e-flexure-branches"); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EveryFlexureType,
+    ::testing::Values(
+        // 102: 250 x 700 (h01 565, a 40, a' 120), C30, HRB400, As0 = 300,
+        // A's0 = 1900, M0k = 100, no added bars.
+        //   x = (360 x 300 + 0 - 360 x 1900) / (14.3 x 250) = -161.1 mm: no
+        //   zone at all, the branch x < 2a' = 240 (it printed "x/h01=-.285"
+        //   and stopped with "Mu<=0"). About the compression bars:
+        //   Mu = 360 x 300 x (565 - 120) + 0 = 48.06 kN*m (= the existing Mu0).
+        Case{.what = "102 x below 2a' with no zone",
+             .code = 102,
+             .script = "set 1059 250\nset 1086 565\nset 1089 700\nset 1119 0\nset 1090 0\nchoose 1035 14\n"
+                       "choose 1036 4\nchoose 1037 4\nset 1057 40\nset 1042 120\nset 1007 1900\nset 1015 300\n"
+                       "set 1017 100\nset 1019 0",
+             .result = {" x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)≤0",
+                        " x<2a\"=240mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " Mu=Fy0×As0×(h01-a\")+αs×Fy×As×(h0-a\")=    48.06kN·m"},
+             .status = "x<2a'=240mm, 加固后梁Mu=48.1kN·m",
+             .book = {R"($x<2a^,=240mm$(受压区高度不为正),\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])",
+                      R"(\indent$=360.\times    300.0\times( 565-120)+0.9\times360.\times    0.0\times( 660-120)=    48.06kN\bullet m$\\[9pt])"},
+             .absent = "x/h01="},
+        // 413: 250 x 600, a = a' = 40, C30, HRB400 As0 = A's0 = 1964, two
+        // angles L50x5 (Q235, fsp 215, A = 2 x 480 = 960, aa = 14.2 - 5 = 9.2,
+        // h - aa = 590.8), M0k = 0.
+        //   x0 = (215 x 960 + 360 x 1964 - 360 x 1964) / (14.3 x 250) = 57.7
+        //   < 2a' = 80, psi_sp = 1 (it took x = 2a' with moments about the
+        //   soffit: 514.73). About the compression bars:
+        //   Mu = 360 x 1964 x (560 - 40) + 215 x 960 x (590.8 - 40)
+        //      = 367.66 + 113.69 = 481.35 kN*m.
+        Case{.what = "413 x below 2a'",
+             .code = 413,
+             .script = "set 1089 250\nset 1119 600\nset 1042 40\nset 1059 0\nset 1090 0\nset 1057 40\n"
+                       "choose 1035 18\nchoose 1036 4\nset 1007 1964\nset 1015 1964\nset 1017 0\nchoose 1037 1\n"
+                       "set 1021 0\nchoose 1039 1",
+             .result = {below_result("  57.7", "80"),
+                        " Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-aa-a\")+F\"sp×A\"sp×a\"=   481.35kN·m"},
+             .status = "x=57.7<2a'=80mm,弯矩提高     30.9%, Mu=481.35kN·m,Lsp≥ 1703.5mm",
+             .book = {below_book("  57.7", "80")},
+             .absent = "取x=2a"},
+        // 1102 rectangle 250 x 500, a = a' = 40, C30, As = 942, A's = 628
+        // (HRB400), 8 soffit ropes of 5.0 mm (Ar = 119.36, fr = 1650 / 1.47 =
+        // 1122.45), no side ropes.
+        //   x = (360 x 942 + 1122.45 x 119.36 - 360 x 628) / 3575 = 69.1 < 80
+        //   (it took x = 2a' in the block: 220.87). About the compression bars:
+        //   Mu = 360 x 942 x 420 + 1122.45 x 119.36 x 460 = 142.43 + 61.63
+        //      = 204.06 kN*m.
+        Case{.what = "1102 rectangle x below 2a'",
+             .code = 1102,
+             .script = "set 1090 250\nset 1120 500\nset 1042 40\nset 1057 40\nset 1059 0\nset 1121 0\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 942\nset 1015 628\ncheck 1060 0\nchoose 1037 2\n"
+                       "choose 1040 3\nset 1086 8\nset 1089 0\nset 1119 0",
+             .result = {below_result("  69.1", "80"),
+                        " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=   204.06kN·m"},
+             .status = "x=69.1<2a'=80mm,Mu=204.06kN·m",
+             .book = {below_book("  69.1", "80")},
+             .absent = "取x=2a"},
+        // 1102 T beam 250 x 600, flange 1000 x 100, a = a' = 40, C30, As = 1520,
+        // A's = 402, 8 soffit ropes of 5.0 mm (119.36) and 3 on each side at 50
+        // mm (89.52, centroid ac = 100 above the soffit).
+        //   x = (547200 + 1122.45 x 208.88 - 144720) / 14300 = 44.5 < 80, in the
+        //   flange. Each tension force at its own level about the compression
+        //   bars (it put the bars at the combined centroid and every rope at the
+        //   soffit: 415.37):
+        //   360 x 1520 x 520 + 1122.45 x 119.36 x 560 + 1122.45 x 89.52 x 460
+        //   = 284.54 + 75.03 + 46.22 = 405.79 kN*m.
+        Case{.what = "1102 tee with side ropes x below 2a'",
+             .code = 1102,
+             .script = "set 1090 250\nset 1120 600\nset 1042 40\nset 1057 40\nset 1059 1000\nset 1121 100\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 1520\nset 1015 402\ncheck 1060 0\nchoose 1037 2\n"
+                       "choose 1040 3\nset 1086 8\nset 1089 3\nset 1119 50",
+             .result = {" x=   44.5mm<h\"_f, 属于第一类T形截面", below_result("  44.5", "80"),
+                        " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=   405.79kN·m"},
+             .status = "x=44.5<2a'=80mm,Mu=405.79kN·m",
+             .book = {below_book("  44.5", "80"),
+                      R"(\indent$=360.\times   1520.0\times( 600- 40- 40)+ 1122.\times  119.36\times( 600- 40)+ 1122.\times   89.52\times( 600-100.0- 40)$\\[9pt])"}},
+        // The same beam with the soffit ropes only: x = (547200 + 133977 -
+        // 144720) / 14300 = 37.5; 284.54 + 75.03 = 359.57 kN*m (was 363.88).
+        Case{.what = "1102 tee soffit ropes x below 2a'",
+             .code = 1102,
+             .script = "set 1090 250\nset 1120 600\nset 1042 40\nset 1057 40\nset 1059 1000\nset 1121 100\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 1520\nset 1015 402\ncheck 1060 0\nchoose 1037 2\n"
+                       "choose 1040 3\nset 1086 8\nset 1089 0\nset 1119 0",
+             .result = {below_result("  37.5", "80"),
+                        " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=   359.57kN·m"},
+             .status = "x=37.5<2a'=80mm,Mu=359.57kN·m"},
+        // 601 T beam 250 x 600, flange 1000 x 100, a = a' = 40, C30, As0 =
+        // 1473, A's0 = 628 (HRB400), M0k = 0, M = 380, rope mesh 1050 at the
+        // soffit: x = 32.9 < 2a' = 80 (psi_rw = 1, eta = 1). About the
+        // compression bars, as the rectangle (it used the flange block:
+        // 158.46):
+        //   Arw = (380e6 - 360 x 1473 x 520) / (1050 x 560) = 104.26e6 / 588000
+        //       = 177.30 mm2.
+        Case{.what = "601 tee x below 2a'",
+             .code = 601,
+             .script = "set 1042 250\nset 1089 600\nset 1057 40\nset 1059 40\nset 1086 1000\nset 1090 100\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 1473\nset 1015 628\nset 1017 0\nset 1019 380\n"
+                       "set 1119 0\nradio 1112",
+             .result = {below_result("  32.9", "80"), " Arw=[M-Fy×As(h0-a\")]/[ηr1×ψrw×Frw(h-a\")]=  177.30mm^2"},
+             .status = "Arw=[M-Fy×As×(h0-a\")]/[ηr1×ψrw×Frw×(h-a\")]=177.30mm^2",
+             .book = {below_book("  32.9", "80")}},
+        // 404 column 400 x 500, a = a' = 40, C30, HRB400 As0 = A's0 = 942 per
+        // face, lc 4000, 2 L50x5 per face (Aa = 960, aa = 9.2, h0 = 490.8),
+        // N = 300, e0 = 1150, Mn/Mm 0.5 (ei = 1170).
+        //   x = 300000 / 5720 = 52.4 < 2a' = 80 (it took x = 80 about the
+        //   tension angles and passed: 423.24 <= 438.18). GB50010-2010 6.2.17
+        //   with 6.2.14: e' = 1170 - 250 + 40 = 960, N e' = 288.00 kN*m against
+        //   360 x 942 x 420 + 0.9 x 215 x 960 x 450.8 = 142.43 + 83.74 = 226.17:
+        //   not enough.
+        Case{.what = "404 x below 2a'",
+             .code = 404,
+             .script = "set 1086 400\nset 1089 500\nset 1057 40\nchoose 1035 18\nchoose 1036 4\nchoose 1037 1\n"
+                       "choose 1039 1\nset 1042 4000\nset 1007 942\nset 1015 300\nset 1017 1150\nset 1019 0.5",
+             .result = {below_result("  52.4", "80"),
+                        " e\"=ei-h/2+a\"=    960.0mm, M\"u=Fy0×As0×(h01-a\")+αa×Fa×Aa×(h0-a\")=   226.17kN·m",
+                        " N×e\"=      288.00＞   226.17kN·m, 所选角钢不满足承载力要求！"},
+             .status = "x=52.4<2a'=80mm,Ne'=288.00>226.17,所选角钢不满足！",
+             .book = {below_book("  52.4", "80")}},
+        // 403, the same column designed for N = 300, Mm = 345, Mn = 172.5 with
+        // aa = 12 (h0 = 488): x = 52.4 < 80; about the compression bars
+        //   A'a = (300000 x 960 - 360 x 942 x 420) / (0.9 x 215 x (488 - 40))
+        //       = 145.57e6 / 86688 = 1679.2 mm2 (it gave 1535.6, and 404 passed
+        //   960.6).
+        Case{.what = "403 x below 2a'",
+             .code = 403,
+             .script = "set 1086 400\nset 1089 500\nset 1057 40\nset 1059 12\nchoose 1035 18\nchoose 1036 4\n"
+                       "choose 1037 1\nset 1042 4000\nset 1007 942\nset 1015 300\nset 1017 345\nset 1019 172.5",
+             .result = {below_result("  52.4", "80"),
+                        " e\"=ei-h/2+a\"=    960.0mm, A\"a=[N×e\"-Fy0×As0(h01-a\")]/[αa×Fa(h0-a\")]=      1679.2mm^2"},
+             .status = "大偏压,x=52.4<2a'=80mm, 需加角钢Aa=A\"a=1679.2mm^2",
+             .book = {below_book("  52.4", "80")}},
+        // 805 column 400 x 400, a = a' = 40, C30, As0 = A's0 = 763 (HRB400),
+        // mesh HRB400 (fye 360), t = 30, lc = 4000, N = 300, Mm = Mn = 150
+        // (e0 = 500, ea = 20), Nok = 150 (mu = 1), no second-order effect.
+        //   x = 300000 / 5720 = 52.4 < 2a' = 80 (it used the block about the
+        //   tension bars: 123.2). GB50010-2010 6.2.17 with 6.2.14:
+        //   e' = 680 - 360 + 40 = 360, A'se = (300000 x 360 - 360 x 763 x 320)
+        //   / (1 x 360 x 360) = (108.0e6 - 87.90e6) / 129600 = 155.1 mm2.
+        Case{.what = "805 x below 2a'",
+             .code = 805,
+             .script = "set 1119 400\nset 1090 400\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
+                       "choose 1037 4\nset 1089 30\nset 1042 4000\nset 1007 763\nset 1015 300\nset 1017 150\n"
+                       "set 1021 150\nset 1019 150\ncheck 1060 0",
+             .result = {" e=e0+ea+(h)/2-a= 500.0+  20.0+ 400/2-  40=  680.0mm", below_result("  52.4", "80"),
+                        " e\"=e-h0+a\"=  360.0mm", " 大偏心受压Ase=    155.1mm^2,横向网筋按构造配"},
+             .status = "大偏压,x=52.4<2a'=80mm,Ase=155.1mm^2,横网筋按构造",
+             .book = {below_book("  52.4", "80"),
+                      R"($=\frac{  300000.\times  360.0-360.\times  763.0\times( 360- 40)}{1.00\times360.\times( 400- 40)}=    155.1mm^2$\\[9pt])"}},
+        // 806 with what 805 asks, rounded up: A'se = 156, e0 = 500, Nok = 150,
+        // transverse d6 @100. The quadratic gives xi = 0.142, x = 51.2 < 80:
+        //   Nu = (360 x 763 x 320 + 1 x 360 x 156 x 360) / 360
+        //      = (87.90e6 + 20.22e6) / 360 = 300.32 kN >= 300: design and check
+        //   agree.
+        Case{.what = "806 x below 2a' checks what 805 designed",
+             .code = 806,
+             .script = "set 1119 400\nset 1090 400\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
+                       "choose 1037 4\nset 1089 30\nset 1042 4000\nset 1007 763\nset 1015 150\nset 1017 500\n"
+                       "set 1021 1\nset 1019 156\nchoose 1051 1\nset 1059 100\ncheck 1060 0",
+             .result = {below_result("  51.2", "80"),
+                        " e\"=e-h0+a\"=  360.0mm, Nu=[Fy×As0×(h0-a\")+μ×Fye×Ase×(h-a\")]/e\"=   300.32kN, 大偏心受压"},
+             .status = "x=51.2<2a'=80mm,Nu=300.32kN, 大偏心受压",
+             .book = {below_book("  51.2", "80")}},
+        // The pair 805 -> 806 at 400 x 500, As0 = A's0 = 1140, N = 800, Mm = Mn
+        // = 320 (e0 = 400), Nok = 400 (mu = 1): 805 asks A'se = 118.2 with
+        // e = 400 + 20 + 500/2 - 40 = 630; 806 with A'se = 120 measured e from
+        // (h + 2t)/2 (660 mm) and gave 736.01 kN. From h/2 as 805 (the layers
+        // on both faces leave the centroid h/2 - a from the bars): e = 630,
+        // fcc = 15.034 (A = 0.5 x 15.034 x 400 x 460^2 = 636.26e6),
+        // B = 15.034 x 400 x 460 x 170 = 470.28e6, C = -(360 x 1140 x 420
+        // + 360 x 120 x 460) = -192.24e6, xi = (-470.28e6 + 842.87e6) /
+        // 1272.52e6 = 0.2928, Nu = 15.034 x 400 x 0.2928 x 460 = 809.97 kN.
+        Case{.what = "806 checks what 805 designed, e from h/2",
+             .code = 806,
+             .script = "set 1119 400\nset 1090 500\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
+                       "choose 1037 4\nset 1089 30\nset 1042 4000\nset 1007 1140\nset 1015 400\nset 1017 400\n"
+                       "set 1021 1\nset 1019 120\nchoose 1051 1\nset 1059 100\ncheck 1060 0",
+             .result = {" e=e0+ea+(h)/2-a= 400.0+  20.0+ 500/2-  40=  630.0mm",
+                        " Nu=α1×Fcc×b×ξ×h0=   809.97kN, 大偏心受压"},
+             .status = "Nu=809.97kN, 大偏心受压",
+             .book = {R"(偏心距$e=e_0+e_a+\frac{h}{2}-a_s= 400.0+  20.0+\frac{ 500}{2}-  40=  630.0mm$\\[9pt])"}},
+        // 801 first loading: 250 x 600, a 40 (h0 560), C25 (fc 11.9), As 2350
+        // (HRB400), no A's, M0k 50; mesh HRB400 (fmy 360) 12 mm (113.1) at 50
+        // (Asm 678.6) and 100 (Asm1 1357.2), M30 (fmc 14.3), t1 30.
+        //   x = (846000 + 244296 + 390874 - 0) / (2975 + 858 + 651.5) = 330.3
+        //   > xi_b h = 0.5176 x 600 = 310.6 (it kept every tension force at
+        //   yield with x = 310.6: 513.04). Held there: C = (2975 + 858) x
+        //   310.6 = 1190.5 kN; T = 846000 + 244296 + 0.8 x 360 x 1357.2 x
+        //   289.4 / 600 = 1278.8 kN (C/T = 0.931); the tension resultant at
+        //   dT = (846000 x 560 + 244296 x 600 + 188530 x 484.2) / 1278826 =
+        //   556.5, Mu = 1190.5 x (556.5 - 155.3) = 477.60 kN*m.
+        Case{.what = "801 first loading x above xi_b h",
+             .code = 801,
+             .script = "set 1089 250\nset 1120 600\nset 1057 40\nset 1059 0\nchoose 1035 13\nchoose 1036 4\n"
+                       "set 1007 2350\nset 1015 0\nset 1017 50\nchoose 1052 4\nchoose 1054 5\nset 1042 50\n"
+                       "set 1090 100\nchoose 1037 1\nset 1119 30",
+             .result = {" x=  330.3mm>ξb×h=  310.6mm, 按CECS242-2016第5.3.1条取x=ξb×h=  310.6mm, "
+                        "受拉钢筋未达屈服，其合力与受压区合力平衡",
+                        " C=   1190.5kN, T=   1278.8kN, C/T= 0.931, Mu=C(dT-xc)= 477.60kN·m"},
+             .status = "一次受力,x=310.6mm, Mu=477.60kN·m",
+             .book = {R"($x=  330.3mm>\xi_bh_{m0}=  310.6mm$,\ 按CECS242-2016第5.3.1条取$x=\xi_bh_{m0}=  310.6mm$,\ 受拉钢筋未达屈服，其合力与受压区合力平衡\\[9pt])"}},
+        // 801 second loading: 250 x 600, C30, As 2700, M0k 300; mesh 10 mm
+        // (78.5) at 50 (Asm 471.0) and 100 (Asm1 942.0), t1 30: eps_sm0 =
+        // 0.0012706, xi'_b = 0.414; x = 258.2 in (xi'_b h = 248.6, xi_b0 h0 =
+        // 289.9]: the bars yield, the mesh does not (it took the mesh at fmy
+        // with x = 248.6: 534.48). The mesh-elastic equations (5.3.3-2 with
+        // 5.3.3-3): x = 254.3, eps_sm1 = (480 - 254.3) x 0.0033 / 254.3 -
+        // 0.0012706 = 0.0016593, sigma = 331.9 MPa; Mu = 972000 x (560 -
+        // 127.15) + 331.9 x 471 x (600 - 127.15) + 331.9 x 942 x 0.4 x 345.7/600
+        // x (1320 - 178.0)/3 = 420.73 + 73.92 + 27.43 = 522.09 kN*m.
+        Case{.what = "801 second loading mesh below yield",
+             .code = 801,
+             .script = "set 1089 250\nset 1120 600\nset 1057 40\nset 1059 0\nchoose 1035 14\nchoose 1036 4\n"
+                       "set 1007 2700\nset 1015 0\nset 1017 300\nchoose 1052 4\nchoose 1054 4\nset 1042 50\n"
+                       "set 1090 100\nchoose 1037 3\nset 1119 30",
+             .result = {" x>ξ\"b×h=0.414× 600= 248.6mm, 网筋未达屈服，其应力按平截面假定", " x= 254.3mm",
+                        " 二次受力计算,x= 254.3mm, Mu=  522.09kN·m",
+                        " x≤ξb0×h0=0.518× 560= 289.9mm, 钢筋屈服, 网筋应力Esm×εsm1= 331.9MPa"},
+             .status = "二次受力,x=254.3mm>ξ'b×h(网筋未屈服), Mu=522.09kN·m"},
+        // 602 T beam 250 x 600, flange 500 x 80, C30, As 3081 (two rows, a 60,
+        // h0 540), M0k 150; 20 soffit wires of 4.5 mm (192.4), 4 a side at 30,
+        // eta_r1 1.70, psi_rw 0.248: the zone below the flange,
+        //   x = (1109160 - 286000 + 1.70 x 0.248 x 1050 x 192.4) / 3575 = 254.1
+        //   > 0.85 xi_b h0 = 0.85 x 0.5176 x 540 = 237.6 (the limit the
+        //   rectangle takes; it had none: 523.24). Held there:
+        //   Mu = 3575 x 237.6 x (600 - 118.8) + 14.3 x 250 x 80 x (600 - 40)
+        //      - 360 x 3081 x 60 = 408.74 + 160.16 - 66.55 = 502.35 kN*m.
+        Case{.what = "602 flanged x above 0.85 xi_b h0",
+             .code = 602,
+             .script = "set 1089 250\nset 1120 600\nset 1057 60\nset 1059 0\nset 1086 500\nset 1121 80\n"
+                       "choose 1035 14\nchoose 1036 4\nradio 1112\nset 1007 3081\nset 1015 0\nset 1017 150\n"
+                       "choose 1052 2\nchoose 1054 6\nset 1042 20\nset 1090 4\nset 1119 30",
+             .result = {" x=  254.1mm>0.85ξb×h0=  237.6mm, 按GB50367-2013第13.2.3条取x=0.85ξb×h0=  237.6mm, "
+                        "受拉钢筋未达屈服，其合力与受压区合力平衡",
+                        " = 502.35kN·m"},
+             .status = "x=0.85ξb×h0=237.6mm, Mu=502.35kN·m"},
+        // 206: 250 x 500, a 60 (h0 440), C15 (fc0 7.2), HRB400 As 2281 (fy As
+        // = 821.16 kN), C35 (fc 16.7) replacing, M = 220.
+        //   xn = 2 (440 - 220e6 / 821160) = 344.2 > xi_b h0 = 0.5176 x 440 =
+        //   227.8: the lever arm suffices for any zone within the limit (it
+        //   stopped: "受拉钢筋不能承担作用弯矩"); the existing concrete's own
+        //   zone 821160 / 1800 = 456.2 is what lies beyond it. With x = 227.76:
+        //   hn = (821160 - 7.2 x 250 x 227.76) / (250 x (16.7 - 7.2))
+        //      = 411192 / 2375 = 173.13 mm.
+        Case{.what = "206 xn beyond xi_b h0 names the replacement depth",
+             .code = 206,
+             .script = "set 1086 250\nset 1119 500\nset 1042 60\nset 1057 0\nchoose 1035 7\nchoose 1036 4\n"
+                       "choose 1037 4\nset 1007 2281\nset 1015 0\nset 1019 220",
+             .result = {" x=2×(Fy×As×h0-M)/(Fy×As)=    344.2mm",
+                        " xn=  344.2mm>ξb×h0=0.518× 440=  227.8mm, 力臂足够; 原混凝土受压区"
+                        "x0=(Fy×As-F\"y×A\"s)/(α1×Fc0×b)=  456.2mm>ξb×h0, 取x=ξb×h0求置换深度",
+                        " hn=(Fy×As-α1×Fc0×b×x)/(α1×b×(Fc-Fc0))=      173.13mm"},
+             .status = "xn取ξb×h0=  227.8mm,置换混凝土厚度hn= 173.13mm",
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
+             .absent = "不能承担"},
+        // 207 with the 173.13 mm rounded up to 174: the C35 part carries
+        // 16.7 x 250 x 174 = 726450 N, the C15 below it 94710 N over
+        // 94710 / 1800 = 52.6 mm: xn = 226.6 <= 227.8;
+        //   Mu = 726450 x (440 - 87) + 94710 x (440 - 174 - 26.3) = 256.44
+        //      + 22.70 = 279.14 kN*m >= 220: design and check agree.
+        Case{.what = "207 checks what 206 designed",
+             .code = 207,
+             .script = "set 1086 250\nset 1119 500\nset 1059 0\nset 1090 0\nset 1042 60\nset 1057 0\n"
+                       "set 1089 174\nchoose 1035 7\nchoose 1036 4\nchoose 1037 4\nset 1007 2281\nset 1015 0\n"
+                       "set 1019 220",
+             .status = "Xn=226.6mm, 加固后梁能承担弯矩Mu=279.1kN·m,满足要求",
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 303, one strut at mid-span: 250 x 600, C30, HRB400 As 2281 (a 65,
+        // h0 535), A's 226 (a' 35), span 6000, M0k 150, M 420; 2 strands of
+        // 1860 (Ap 280) at level 0.65, ap 50 (hp 650), sigma_pu = 1074.3.
+        //   x = (1074.3 x 280 + 360 x 2281 - 360 x 226) / 3575 = 291.1 > 0.85
+        //   x 0.518 x 535 = 235.4 (it took Mu0 + Mp = 459, "满足", with no depth
+        //   check). The mid-span section as two struts take it (7.2.3-1):
+        //   Mu = 3575 x 235.4 x (650 - 117.7) + 360 x 226 x 615 - 360 x 2281
+        //      x 115 = 447.96 + 50.04 - 94.43 = 403.56 kN*m < 420.
+        Case{.what = "303 one strut, the mid-span depth beyond 0.85 xi_b h0",
+             .code = 303,
+             .script = "set 1119 250\nset 1123 600\nset 1059 0\nset 1125 0\nset 1091 0\nset 1042 65\nset 1057 35\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 2281\nset 1015 226\nset 1017 150\nset 1019 420\n"
+                       "set 1043 0\nset 1048 0\nchoose 1037 8\nset 1021 0.65\nset 1089 50\nset 1023 280\n"
+                       "set 1086 5\ncheck 1103 1\nset 1121 100\nchoose 1039 1\nset 1090 6000\nset 1120 0\n"
+                       "set 1122 6200\nset 1052 0.17\nset 1027 0.004\nset 1026 0.2\ncheck 1060 1",
+             .result = {" 跨中截面x=  291.1mm>0.85ξb×h0=  235.4mm, 按GB50367-2013第7.2.3条复核跨中截面",
+                        " Mu=α1×Fc0×b×x×(hp-x/2)+F\"y×A\"s×(hp-a\")-Fy0×As0×(hp-h0)=      403.56kN·m",
+                        " 跨中截面承载力控制, Mu=      403.56kN·m<Mu0+Mp", " 现加固配筋不满足受弯承载力要求！"},
+             .status = "现加固配筋不满足受弯承载力要求！"},
+        // 303 section check under the tie force, x < 2a': 300 x 650, C35,
+        // As 1256 (a 45, h0 605), A's 942 (a' 45), N = 254.946 kN, e0 =
+        // 1321.8, e = 1601.8, Ne = 408.36 kN*m; x = 73.5 < 2a' = 90. GB50010
+        // 6.2.17 with 6.2.14 (it counted the tie again as a bar at sigma_con:
+        // 457.88, "满足"): N e' <= fy As (h0 - a'), about the tension bars
+        //   Mu = 360 x 1256 x 560 + 254946 x 560 = 253.21 + 142.77 = 395.98
+        //   < Ne = 408.36 kN*m: not adequate.
+        Case{.what = "303 section check x below 2a', the tie counted once",
+             .code = 303,
+             .script = "set 1119 300\nset 1123 650\nset 1059 0\nset 1125 0\nset 1091 0\nset 1042 45\nset 1057 45\n"
+                       "choose 1035 15\nchoose 1036 4\nset 1007 1256\nset 1015 942\nset 1017 150\nset 1019 432\n"
+                       "set 1043 0\nset 1048 0\nchoose 1037 8\nset 1021 0.60\nset 1089 50\nset 1023 280\n"
+                       "set 1086 5\ncheck 1103 1\nset 1121 100\nchoose 1039 2\nset 1090 7200\nset 1120 2400\n"
+                       "set 1122 7400\nset 1052 0.20\nset 1027 0.004\nset 1026 0.2\ncheck 1060 1",
+             .result = {below_result("  79.0", "90"), below_result("  73.5", "90"),
+                        " Ne\"≤Fy×As×(h0-a\"), 即Mu=Fy×As×(h0-a\")+N×(h0-a\")",
+                        " =360.0× 1256.0×( 605- 45)+  254946.×( 605- 45)=      395.98kN·m",
+                        " Mu<Ne, 不满足正截面承载力要求！"},
+             .status = "Mu<Ne, 不满足正截面承载力要求！"},
+        // 303 basket section, x inside the ledge: b 250, h 700, ledge 490 x
+        // 120 under u = 150, C30, As 1964 (a 65, h0 635), A's 226 (a' 35),
+        // Ap 280 (hp 750), sigma_pu 1019.1: x = 203.5 (150 <= x <= 270). The
+        // ledge compressed over x - u = 53.5 only, as the balance of x has it
+        // (the moment took the whole 120: 522.86):
+        //   285348 x (750 - 101.75) + 707040 x (635 - 101.75) + 81360 x
+        //   (101.75 - 35) - 14.3 x 240 x 53.5 x 75 = 184.98 + 377.03 + 5.43
+        //   - 13.77 = 553.68 kN*m.
+        Case{.what = "303 basket, the ledge strip the balance gives",
+             .code = 303,
+             .script = "set 1119 250\nset 1123 700\nset 1059 490\nset 1125 120\nset 1091 150\nset 1042 65\n"
+                       "set 1057 35\nchoose 1035 14\nchoose 1036 4\nset 1007 1964\nset 1015 226\nset 1017 200\n"
+                       "set 1019 480\nset 1043 0\nset 1048 0\nchoose 1037 8\nset 1021 0.60\nset 1089 50\n"
+                       "set 1023 280\nset 1086 5\ncheck 1103 1\nset 1121 100\nchoose 1039 2\nset 1090 7800\n"
+                       "set 1120 2600\nset 1122 8000\nset 1052 0.20\nset 1027 0.004\nset 1026 0.2\ncheck 1060 1",
+             .result = {" Mu=σpu×Ap×(hp-x/2)+Fy×As×(h0-x/2)+F\"yA\"s(x/2-a\")-α1×Fc0×(b\"f-b)×(x-u)×u/2=      553.68kN·m"},
+             .status = "Mu=553.68kN·m≥M, 加固配筋满足受弯承载力要求！"},
+        // 303 basket section, x below the ledge: b 250, h 600, ledge 450 x 100
+        // under u = 100, As 2281 (a 60, h0 540), A's 226, Ap 420 (hp 650),
+        // sigma_pu 1019.1, M 560: x = 246.7 held at the bound 0.4 h0 = 216.0
+        // of T/CECS 1111-2022 5.2.1 the book cites (it then took moments about
+        // x/2 with the full tension: 580.66, "满足"). With the zone held the
+        // tie is below sigma_pu: moments about the tie, as 7.2.3-1:
+        //   3575 x 216 x (650 - 108) + 286000 x (650 - 150) + 81360 x 615
+        //   - 821160 x 110 = 418.55 + 143.00 + 50.04 - 90.33 = 521.24 < 560.
+        Case{.what = "303 basket below the ledge, the zone held",
+             .code = 303,
+             .script = "set 1119 250\nset 1123 600\nset 1059 450\nset 1125 100\nset 1091 100\nset 1042 60\n"
+                       "set 1057 35\nchoose 1035 14\nchoose 1036 4\nset 1007 2281\nset 1015 226\nset 1017 200\n"
+                       "set 1019 560\nset 1043 0\nset 1048 0\nchoose 1037 8\nset 1021 0.60\nset 1089 50\n"
+                       "set 1023 420\nset 1086 5\ncheck 1103 1\nset 1121 100\nchoose 1039 2\nset 1090 7800\n"
+                       "set 1120 2600\nset 1122 8000\nset 1052 0.20\nset 1027 0.004\nset 1026 0.2\ncheck 1060 1",
+             .result = {" 受压区高度受限，预应力筋未达σpu，对预应力筋合力点取矩",
+                        " Mu=α1×Fc0×b×x×(hp-x/2)+α1×Fc0×(b\"f-b)h\"f(hp-u-h\"f/2)+F\"yA\"s(hp-a\")-FyAs(hp-h0)=      521.24kN·m",
+                        " 现加固配筋不满足受弯承载力要求！"},
+             .status = "现加固配筋不满足受弯承载力要求！"},
+
+        // ---- Every flexure type: x < 2a' and x beyond its limit ----
+        // 101 on the beam of 102 above (h01 565, h 700, h0 660, a' 120, As0 300,
+        // A's0 1900, M0k 100, xi_b = 0.283 with the lag), M = 120: the root
+        // x = -94.6 is no zone: the branch x < 2a' = 240, moments about the
+        // compression bars: As = (120e6 - 360 x 300 x 445) / (0.9 x 360 x 540)
+        // = 71.94e6 / 174960 = 411.2 mm2; no x/h0 printed.
+        Case{.what = "101 x below 2a'",
+             .code = 101,
+             .script = "set 1059 250\nset 1086 565\nset 1089 700\nset 1119 0\nset 1090 0\nchoose 1035 14\nchoose 1036 4\nchoose 1037 4\nset 1057 40\nset 1042 120\nset 1007 1900\nset 1015 300\nset 1017 100\nset 1019 120",
+             .result = {" x<2a\"=240mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " As=    411.2mm^2"},
+             .status = "x<2a'=240mm, 需补配As=411.2mm^2",
+             .absent = "加固后x/h0"},
+        // 101, the same beam with As0 1473, A's0 402 at a' 35, M = 600: C =
+        // 600e6 + 360 x 1473 x 95 - 360 x 402 x 625 = 559.926e6, x = (2359500 -
+        // sqrt(2359500^2 - 7150 x 559.926e6)) / 3575 = 310.2 > xi_b h0 = 0.454 x
+        // 660 = 299.54: the clause's stop (GB50367-2013 5.2.3).
+        Case{.what = "101 x beyond xi_b h0",
+             .code = 101,
+             .script = "set 1059 250\nset 1086 565\nset 1089 700\nset 1119 0\nset 1090 0\nchoose 1035 14\nchoose 1036 4\nchoose 1037 4\nset 1057 40\nset 1042 35\nset 1007 402\nset 1015 1473\nset 1017 100\nset 1019 600",
+             .result = {" x=    310.2mm,ξ=0.470", " x>ξb×h0=0.454× 660= 299.54mm, 不满足要求！"}},
+        // 102, the same beam with 6000 mm2 added: x = (360 x 1473 + 0.9 x 360
+        // x 6000 - 360 x 402) / 3575 = 651.6 > 299.54: the clause's stop.
+        Case{.what = "102 x beyond xi_b h0",
+             .code = 102,
+             .script = "set 1059 250\nset 1086 565\nset 1089 700\nset 1119 0\nset 1090 0\nchoose 1035 14\nchoose 1036 4\nchoose 1037 4\nset 1057 40\nset 1042 35\nset 1007 402\nset 1015 1473\nset 1017 100\nset 1019 6000",
+             .result = {" x>ξb×h0=0.454× 660=   299.54mm, 不满足要求！"}},
+        // 1101 rectangle 250 x 500, a = a' = 40, C30, As 942, A's 628, M 180:
+        // x = 52.9 < 80: Ar = (180e6 - 360 x 942 x 420) / (1122.45 x 460) =
+        // 37.57e6 / 516327 = 72.76 mm2.
+        Case{.what = "1101 x below 2a'",
+             .code = 1101,
+             .script = "set 1090 250\nset 1120 500\nset 1042 40\nset 1057 40\nset 1059 0\nset 1121 0\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 942\nset 1015 628\ncheck 1060 0\nchoose 1037 2\n"
+                       "set 1017 180",
+             .result = {below_result("  52.9", "80"), " Ar=[M-FyAs(h0-a\")]/[Fr(h-a\")]=   72.76mm^2"},
+             .status = "x=52.9<2a'=80mm,Ar=72.76mm^2"},
+        // 1101 with As 2000 and M 420: x = 500 (1 - sqrt(1 - 2 x 344.8e6 /
+        // 893.75e6)) = 261.0, xi = 0.567 > 0.95 xi_b = 0.4918: the stop of
+        // JGJ/T325-2014 4.2.5.
+        Case{.what = "1101 x beyond 0.95 xi_b h0",
+             .code = 1101,
+             .script = "set 1090 250\nset 1120 500\nset 1042 40\nset 1057 40\nset 1059 0\nset 1121 0\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 2000\nset 1015 628\ncheck 1060 0\nchoose 1037 2\n"
+                       "set 1017 420",
+             .status = "ξ>0.95ξb,原截面(接近)超筋不能仅在受拉区采用PSWR法加固。"},
+        // 1102 with As 2800: a = 360 x 2800 x 40 / 1141977 = 35.3, h0 = 464.7;
+        // x = (1008000 + 133977 - 226080) / 3575 = 256.2 > 0.95 x 0.5176 x 460
+        // = 226.2: held there, about the tension resultant
+        //   Mu = 3575 x 226.2 x (464.7 - 113.1) + 360 x 628 x 424.7 = 284.32
+        //      + 96.02 = 380.35 kN*m.
+        Case{.what = "1102 x beyond 0.95 xi_b h0",
+             .code = 1102,
+             .script = "set 1090 250\nset 1120 500\nset 1042 40\nset 1057 40\nset 1059 0\nset 1121 0\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 2800\nset 1015 628\ncheck 1060 0\nchoose 1037 2\n"
+                       "choose 1040 3\nset 1086 8\nset 1089 0\nset 1119 0",
+             .result = {" ξ>0.95ξb=0.4918, 不满足要求。取0.95ξb"},
+             .status = "x=226.2mm,Mu=380.35kN·m"},
+        // 413, 250 x 600, C30, As0 2200, no A's, two L75x5 (A 1482, aa 15.4):
+        // x = (360 x 2200 + 215 x 1482) / 3575 = 310.7, xi = 0.555 > 0.85 x
+        // 0.5176 = 0.440: held at 246.4 (psi_sp = 1 there);
+        //   Mu = 3575 x 246.4 x 476.8 - 360 x 2200 x 40 - 215 x 1482 x 15.4
+        //      = 420.01 - 31.68 - 4.91 = 383.42 kN*m.
+        Case{.what = "413 x beyond 0.85 xi_b h0",
+             .code = 413,
+             .script = "set 1089 250\nset 1119 600\nset 1042 40\nset 1059 0\nset 1090 0\nset 1057 0\n"
+                       "choose 1035 18\nchoose 1036 4\nset 1007 2200\nset 1015 0\nset 1017 0\nchoose 1037 1\n"
+                       "set 1021 0\nchoose 1039 20",
+             .result = {" ξ=0.5548>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh_0=  246.4mm"},
+             .status = "x=246.4mm,弯矩提高      7.8%, Mu=   383.42kN·m,Lsp≥ 1703.5mm"},
+        // 601 rectangle 250 x 600, C30, As0 2700, M = 560: x = 442.0, xi =
+        // 0.789 > 0.85 xi_b = 0.440: the stop of GB50367-2013 13.2.
+        Case{.what = "601 x beyond 0.85 xi_b h0",
+             .code = 601,
+             .script = "set 1042 250\nset 1089 600\nset 1057 40\nset 1059 0\nset 1086 0\nset 1090 0\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 2700\nset 1015 0\nset 1017 0\nset 1019 560\n"
+                       "set 1119 0\nradio 1112",
+             .result = {" ξ>0.85ξb=0.4400, 取ξ=0.4400,x=  246.4mm"},
+             .status = "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘钢丝绳网加固。"},
+        // 602 rectangle 250 x 600 (a 60, h0 540), As 942, A's 1520 (a' 40),
+        // M0k 150, 20 wires of 4.5 mm (192.4): x = 37.9 < 80 (psi_rw = 1):
+        //   Mu = 360 x 942 x 500 + 1.70 x 1050 x 192.4 x 560 = 169.56 + 192.32
+        //      = 361.88 kN*m, above 1.4 Mu0 = 1.4 x 169.56 = 237.38.
+        Case{.what = "602 x below 2a'",
+             .code = 602,
+             .script = "set 1089 250\nset 1120 600\nset 1057 60\nset 1059 40\nset 1086 0\nset 1121 0\n"
+                       "choose 1035 14\nchoose 1036 4\nradio 1112\nset 1007 942\nset 1015 1520\nset 1017 150\n"
+                       "choose 1052 2\nchoose 1054 6\nset 1042 20\nset 1090 4\nset 1119 30",
+             .result = {below_result("  37.9", "80")},
+             .status = "Mu=361.88kN·m不应＞1.4Mu0=237.38kN·m！"},
+        // 602 rectangle with As 2600: x = 279.1 > 0.85 x 0.5176 x 540 = 237.6,
+        // held: Mu = 3575 x 237.6 x 481.2 - 360 x 2600 x 60 = 408.74 - 56.16 =
+        // 352.58 <= Mu0 = 382.9: the strengthening does not raise it.
+        Case{.what = "602 x beyond 0.85 xi_b h0",
+             .code = 602,
+             .script = "set 1089 250\nset 1120 600\nset 1057 60\nset 1059 0\nset 1086 0\nset 1121 0\n"
+                       "choose 1035 14\nchoose 1036 4\nradio 1112\nset 1007 2600\nset 1015 0\nset 1017 150\n"
+                       "choose 1052 2\nchoose 1054 6\nset 1042 20\nset 1090 4\nset 1119 30",
+             .result = {" x>0.85ξb×h0,取x=0.85ξb×h0=0.85×0.518× 540= 237.6mm"},
+             .status = "加固后是超筋梁，仅梁底加强不能提高梁的受弯承载力"},
+        // 801 second loading, 250 x 500 (a 35, h0 465), a' 60, C30, HRB335
+        // As 1520, A's 402, M0k 80; mesh 6.5 mm at 120 / 200, t1 25: x = 85.0
+        // < 120: Mu = 300 x 1520 x 405 + 270 x 102.4 x 440 + 270 x 132.8 x 0.4
+        // x 380/500 x (1100 + 96)/3 = 184.68 + 12.16 + 3.69 = 200.53 kN*m.
+        Case{.what = "801 x below 2a'",
+             .code = 801,
+             .script = "set 1089 250\nset 1120 500\nset 1057 35\nset 1059 60\nchoose 1035 14\nchoose 1036 3\n"
+                       "set 1007 1520\nset 1015 402\nset 1017 80\nchoose 1052 2\nchoose 1054 2\nset 1042 120\n"
+                       "set 1090 200\nchoose 1037 2\nset 1119 25",
+             .result = {below_result("  85.0", "120"), " 据CECS242-2016公式(5.3.2-1), Mu= 200.53kN·m"},
+             .status = "二次受力,x=85.0<2a'=120mm, Mu=200.53kN·m"},
+        // 801 second loading beyond xi_b0 h0: 200 x 500, a 40, C25, As 1500,
+        // M0k 60, mesh 8 mm HRB400 at 50 / 100, M30 10 mm (the beam of type
+        // 801's own test): x = 243.7 > 0.5176 x 460 = 238.1, the bars below
+        // yield: held there, sigma_sm = 334.8, C = 634.8 kN, T = 659.5 kN,
+        // Mu = 634.8 x (463.5 - 119.05) = 218.67 kN*m.
+        Case{.what = "801 second loading x beyond xi_b0 h0",
+             .code = 801,
+             .script = "set 1089 200\nset 1120 500\nset 1057 40\nset 1059 0\nchoose 1035 13\nchoose 1036 4\n"
+                       "set 1007 1500\nset 1015 0\nset 1017 60\nchoose 1052 4\nchoose 1054 3\nset 1042 50\n"
+                       "set 1090 100\nchoose 1037 1\nset 1119 10",
+             .result = {" x=  243.7mm>ξb0×h0=  238.1mm, 按CECS242-2016第5.3.3条取x=ξb0×h0=  238.1mm, "
+                        "受拉钢筋未达屈服，其合力与受压区合力平衡",
+                        " σsm= 334.8MPa, C=    634.8kN, T=    659.5kN, Mu=C(dT-xc)= 218.67kN·m"},
+             .status = "二次受力,x=ξb0×h0=238.1mm, Mu=218.67kN·m",
+             .book = {R"($x=  243.7mm>\xi_{b0}h_0=  238.1mm$,\ 按CECS242-2016第5.3.3条取$x=\xi_{b0}h_0=  238.1mm$,\ 受拉钢筋未达屈服，其合力与受压区合力平衡\\[9pt])"}},
+        // 303 with two struts (the beam of the one-strut case): x = 291.1 >
+        // 235.4, held; Mu = 403.56 kN*m by (7.2.3-1) < 420.
+        Case{.what = "303 x beyond 0.85 xi_b h0",
+             .code = 303,
+             .script = "set 1119 250\nset 1123 600\nset 1059 0\nset 1125 0\nset 1091 0\nset 1042 65\nset 1057 35\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 2281\nset 1015 226\nset 1017 150\nset 1019 420\n"
+                       "set 1043 0\nset 1048 0\nchoose 1037 8\nset 1021 0.65\nset 1089 50\nset 1023 280\n"
+                       "set 1086 5\ncheck 1103 1\nset 1121 100\nchoose 1039 2\nset 1090 6000\nset 1120 2000\n"
+                       "set 1122 6200\nset 1052 0.17\nset 1027 0.004\nset 1026 0.2\ncheck 1060 1",
+             .result = {" 取x=  235.4mm", " Mu=α1×Fc0×b×x×(hp-x/2)+F\"y×A\"s×(hp-a\")-Fy0×As0×(hp-h0)=      403.56kN·m"},
+             .status = "现加固配筋不满足受弯承载力要求！"},
+        // 403 at N = 2500 kN, Mm 250, Mn 125: N > Nb = 14.3 x 0.5176 x 400 x
+        // 460 = 1362 kN: small eccentricity, xi = 0.714 by GB50010 (6.2.17-8),
+        // the far steel's stress from the plane sections (6.2.8).
+        Case{.what = "403 x beyond xi_b h0",
+             .code = 403,
+             .script = "set 1086 400\nset 1089 500\nset 1057 40\nset 1059 12\nchoose 1035 18\nchoose 1036 4\n"
+                       "choose 1037 1\nset 1042 4000\nset 1007 942\nset 1015 2500\nset 1017 250\nset 1019 125",
+             .result = {" 小偏心受压, 所需角钢截面积Aa=A\"a=      1485.3mm^2"},
+             .status = "小偏心受压, 需角钢Aa=A\"a=1485.3mm^2"},
+        // 805 at N = 2000, Mm = Mn = 200: x = 2000000 / 5720 = 349.7 > xi_b h0
+        // = 0.518 x 360 = 186.4: small eccentricity, the transverse mesh.
+        Case{.what = "805 x beyond xi_b h0",
+             .code = 805,
+             .script = "set 1119 400\nset 1090 400\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
+                       "choose 1037 4\nset 1089 30\nset 1042 4000\nset 1007 763\nset 1015 2000\nset 1017 200\n"
+                       "set 1021 200\nset 1019 150\ncheck 1060 0",
+             .result = {" x>ξb×h0=0.518× 360=   186.4mm, 是小偏心受压"},
+             .status = "小偏压As1/s=2.01mm,纵向网筋按构造"},
+        // 206, 250 x 500 (h0 440), C15, As 1520, A's 1000 (a' 40), M = 222:
+        //   xn = 2 (547200 x 440 - 360000 x 40 - 222e6) / 187200 = 46.7 < 2a'
+        //   = 80 (it asked hn = 43.45 mm, which 207 then finds short): by
+        //   GB50010-2010 6.2.14 Mu = 360 x 1520 x 400 = 218.88 kN*m < 222
+        //   whatever the concrete (xn < 2a' is M > fy As (h0 - a')).
+        Case{.what = "206 xn below 2a'",
+             .code = 206,
+             .script = "set 1086 250\nset 1119 500\nset 1042 60\nset 1057 40\nchoose 1035 7\nchoose 1036 4\n"
+                       "choose 1037 4\nset 1007 1520\nset 1015 1000\nset 1019 222",
+             .result = {below_result("  46.7", "80"),
+                        " Mu=Fy×As×(h0-a\")=   218.88kN·m<M, 受拉钢筋不能承担作用弯矩，置换混凝土不能提高受弯承载力！"},
+             .status = "x=46.7<2a'=80mm,Mu=Fy×As×(h0-a')=218.88kN·m<M,置换混凝土不能提高受弯承载力！",
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 207 on that beam with 44 mm of C35: xn = 45.9 < 80, Mu = 218.88
+        // kN*m < 222: the check agrees with the design.
+        Case{.what = "207 agrees with 206 below 2a'",
+             .code = 207,
+             .script = "set 1086 250\nset 1119 500\nset 1059 0\nset 1090 0\nset 1042 60\nset 1057 40\n"
+                       "set 1089 44\nchoose 1035 7\nchoose 1036 4\nchoose 1037 4\nset 1007 1520\nset 1015 1000\n"
+                       "set 1019 222",
+             .status = "Xn=45.9mm, 加固后梁能承担弯矩Mu=218.9kN·m,不满足要求",
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 404 with what 403 asks, rounded up to the angles: 2 L75x6 per face
+        // (2 x 880 = 1760 mm2, aa = 20.7 - 6 = 14.7, h0 = 485.3): x = 52.4 <
+        // 80; 142.43 + 0.9 x 215 x 1760 x 445.3 = 142.43 + 151.65 = 294.08
+        // >= N e' = 288.00: the check accepts what the design asked.
+        Case{.what = "404 checks what 403 designed",
+             .code = 404,
+             .script = "set 1086 400\nset 1089 500\nset 1057 40\nchoose 1035 18\nchoose 1036 4\nchoose 1037 1\n"
+                       "choose 1039 21\nset 1042 4000\nset 1007 942\nset 1015 300\nset 1017 1150\nset 1019 0.5",
+             .result = {below_result("  52.4", "80"), " N×e\"=      288.00≤   294.08kN·m, 所选角钢满足承载力要求！"},
+             .status = "x=52.4<2a'=80mm,Ne'=288.00<=294.08,所选角钢满足！"}));
+
+}  // namespace

@@ -1,0 +1,322 @@
+// Accepted input whose plain answer the engineering cannot give: a column
+// that cannot take its axial force even at the additional eccentricity has no
+// end moment to offer (not a negative one); a value is printed in the columns
+// it needs; a line names the branch a rule took, not a depth below zero; a
+// stop ends the calculation. The result file, the book and the status line
+// say the same. Each case starts from the type's defaults with the fields of
+// the case typed over it for the member "Z1"; the numbers are worked out by
+// hand in the comments.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+#include "e2e/printable_case.h"
+#include "e2e/wired_fields.h"
+#include "shell/types.h"
+
+namespace {
+
+using Case = qov::e2e::PrintableCase;
+
+class SoundAnswers : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SoundAnswers, SayWhatTheEngineeringGives) { qov::e2e::expect_printable(GetParam(), "e2e-sound-answers"); }
+
+INSTANTIATE_TEST_SUITE_P(
+    EndMoments, SoundAnswers,
+    ::testing::Values(
+        // 514, a 400 mm circle (fc 8.64 as its book prints it), As 3000 mm2,
+        // N 2000 kN, Mm 99999.99 kN m, a GFS1500 wrap of 0.030 mm, l0 = 0:
+        // the existing circle carries N at emax = 13.1 mm, below ea =
+        // max(400/30, 20) = 20 mm: e2max = (13.1 - 20)/1.000 = -6.9 < 0,
+        // taken 0, M2max = 0. The wrap is too weak to raise fc (fcc = 6.51 <
+        // 8.64): the wrapped circle (glass indoors, eps_ru = 0.014/(1.4 x
+        // 1.25) = 0.0080) carries N at emax = 0.1 mm, e2max = (0.1 - 20)/1.000
+        // = -19.9 < 0, taken 0: M2max = 0 < M.
+        Case{.what = "514 no end moment at N, weak wrap",
+             .code = 514,
+             .script = "choose 1036 4\nchoose 1037 5\nset 1059 0\nset 1007 0.030\nset 1019 99999.99",
+             .result = {" e2max<0, 原柱不能承担柱端弯矩，取e2max=0",
+                        " Mmmax＜M, 原柱承担力不足，需要加固！",
+                        " 加固后柱端能承担的最大偏心距e_{2max}=(e_{max}-e_a)/η=(      0.1- 20.0)/1.000=    -19.9mm",
+                        " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0",
+                        " 加固后柱端能承担的最大弯矩M_{2max}=Ne_{2max}=   2000000.0×      0.0=     0.00kN·m",
+                        " Mmmax＜M, 加固后柱承担力不足，需继续加固！"},
+             .status = "Fcc＜Fc, 纤维约束太弱，没有效果。",
+             .book = {R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=(     13.1- 20.0)/1.000=     -6.9mm$\\[9pt])",
+                      R"($e_{2max}<0$,\ 原柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])",
+                      R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2000000.0\times      0.0=     0.00kN\bullet m$\\[9pt])",
+                      R"($e_{2max}<0$,\ 加固后柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])",
+                      R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2000000.0\times      0.0=     0.00kN\bullet m$\\[9pt])",
+                      R"($M_{mmax}< M$,\ 加固后柱承担力不足，需继续加固！\\[9pt])"},
+             .absent = "-39.98"},
+        // 514 under N = 2755.16 kN with a 0.569 mm sheet and As = 5225.7 mm2:
+        // the wrapped circle (carbon outdoors, eps_ru = 0.005952/(1.4 x 1.1) =
+        // 0.003865) carries N at emax = 39.74e6/2755160 = 14.4 mm (the status
+        // line on the way: "可承担Mmax=39.74kN·m或Emax=14.4mm"), eta = 1.163:
+        // e2max = (14.4 - 20)/1.163 = -4.8 < 0, taken 0; the column carries no
+        // end moment at this N (was -18.52 kN m).
+        Case{.what = "514 wrapped circle below ea",
+             .code = 514,
+             .script = "choose 1039 2\nchoose 1036 1\nset 1015 2755.16\nset 1007 0.569\nset 1017 5225.7",
+             .result = {" Emax(=η×e0+ea)=Mmax/N=        39.7×10^6/    2755160.=     14.4mm",
+                        " 加固后柱端能承担的最大偏心距e_{2max}=(e_{max}-e_a)/η=(     14.4- 20.0)/1.163=     -4.8mm",
+                        " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0",
+                        " 加固后柱端能承担的最大弯矩M_{2max}=Ne_{2max}=   2755160.0×      0.0=     0.00kN·m",
+                        " Mmmax＜M, 加固后柱承担力不足，需继续加固！"},
+             .book = {R"($e_{2max}<0$,\ 加固后柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])",
+                      R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2755160.0\times      0.0=     0.00kN\bullet m$\\[9pt])"},
+             .absent = "-18.52"},
+        // The same column under N = 2690 kN with l0 = 0 (eta = 1): the
+        // wrapped circle carries N at emax = 49.51e6/2690000 = 18.4 mm < ea =
+        // 20: e2max = -1.6 < 0, taken 0; out of plane (fcc held to 1.75 fc =
+        // 15.12) Nu = 0.9 x 1.0 x (15.12 x 125664 + 210 x 5225.7) = 2697.7 kN
+        // >= N, so the status line is the end-moment verdict, which names the
+        // branch.
+        Case{.what = "514 status of a column with no end moment",
+             .code = 514,
+             .script = "choose 1039 2\nchoose 1036 1\nset 1015 2690\nset 1007 0.569\nset 1017 5225.7\nset 1059 0",
+             .result = {" 加固后柱端能承担的最大偏心距e_{2max}=(e_{max}-e_a)/η=(     18.4- 20.0)/1.000=     -1.6mm",
+                        " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0", " 轴心受压承载力Nu≥N满足要求。"},
+             .status = "e2max<0, 加固后柱不能承担柱端弯矩，Mmmax=0, 加固后柱承担力不足！"},
+        // 120, the existing circle of 4391 mm under N = 22502.21 kN: it
+        // carries N at emax = 0.0 mm < ea = 20 mm, eta_ns = 1.014: e2max =
+        // (0.0 - 20)/1.014 = -19.7 < 0, taken 0, M2max = 0 (was -443.87
+        // kN m); the ring is then designed for the whole moment.
+        Case{.what = "120 existing circle below ea",
+             .code = 120,
+             .script = "check 1060 0\nchoose 1036 1\nset 1086 4391\nset 1015 22502.21\nset 1089 286",
+             .result = {" e2max<0, 原柱不能承担柱端弯矩，取e2max=0", " Mmmax＜M, 原柱承担力不足，需要加固！"},
+             .book = {R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=(      0.0- 20.0)/1.014=    -19.7mm$\\[9pt])",
+                      R"($e_{2max}<0$,\ 原柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])",
+                      R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=  22502210.0\times      0.0=     0.00kN\bullet m$\\[9pt])",
+                      R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])"},
+             .absent = "-443.87"},
+        // 1203, 400 x 400, a 40, C20, fy 310, As = A's = 942, l0 3000, N
+        // 2100 kN (below the squash load 1600 + 584 = 2184 kN): small
+        // eccentricity, eta ei = 20.3, Delta = 5.5, ei = 14.8 mm < ea = 20:
+        // e0 = 14.8 - 20.0 = -5.2 < 0, the section carries no end moment at
+        // this N: Mu = 0 in the result file, the book and the status line
+        // (the result file and the book took e0 = ei and Mu = 30.99 kN m).
+        Case{.what = "1203 e0 below zero",
+             .code = 1203,
+             .script = "set 1059 400\nset 1086 400\nset 1057 3000\nset 1042 40\nchoose 1035 8\nchoose 1036 3\n"
+                       "set 1017 942\nset 1019 942\nset 1015 2100\ncheck 1060 0",
+             .result = {" ei=η×ei-    5.5=   14.8mm", " e0=ei-ea=   14.8-  20.0=   -5.2mm",
+                        " e0<0, 截面在此轴力下不能承担弯矩，取Mu=0，建议按轴压计算"},
+             .status = "小偏心受压,Mu=0 kN·m, 建议按轴压计算",
+             .book = {R"($e_0=e_i-e_a=   14.8-  20.0=   -5.2mm$\\[9pt])",
+                      R"($e_0<0$,\ 截面在此轴力下不能承担弯矩，取$M_u=0$，建议按轴压计算\\[9pt])"},
+             .absent = "30.99"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    InFull, SoundAnswers,
+    ::testing::Values(
+        // 801 (seismic) with h0 = 7743 mm and a seismic capacity Mu0 =
+        // 419561.77 kN m of the existing beam: the mesh limit of CECS242-2016
+        // (5.2.2-8) Asm,max = 0.4 x 419561.77e6/(210 x 7743) = 167824.7e6 /
+        // 1626030 = 103211.3 mm2, in full (was "*******" before the verdict
+        // that compares with it).
+        Case{.what = "801 Asm,max of 103211 mm2",
+             .code = 801,
+             .script = "choose 1040 1\nchoose 1036 5\nchoose 1035 9\nchoose 1054 2\nchoose 1052 1\nchoose 1037 3\n"
+                       "check 1060 1\nset 1059 587\nset 1119 0\nset 1015 1033.1\nset 1089 2990\nset 1042 60\n"
+                       "set 1017 213.96\nset 1090 2\nset 1057 379\nset 1120 8122\nset 1007 85924.4",
+             .result = {" A_{sm,max}=(0.4×Mu0)/(Fmy×h0)=(0.4×   419561.77×10^6)/( 210.×7743)=103211.3mm^2",
+                        " A_{sm}≤A_{sm,max}, 满足CECS242-2016式(5.2.2-8)要求。"},
+             .book = {R"($A_{sm,max}=\frac{0.4M_{u0}}{f_{my}{h_0}}=\frac{0.4\times   419561.77\times10^6}{ 210.\times7743}=103211.3mm^2$\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 1102, a T section: the three terms of Mu, 100876427264 +
+        // 7160096256 + 73093292032 = 181129815552 N mm = 181129.81 kN m, the
+        // first in full (was "************").
+        Case{.what = "1102 web term of 1.0e11 N mm",
+             .code = 1102,
+             .script = "choose 1040 5\nchoose 1037 2\ncheck 1060 1\nchoose 1036 1\nchoose 1035 5\nset 1015 37373.3\n"
+                       "set 1059 7245\nset 1089 17\nset 1090 2723\nset 1007 86430.0\nset 1086 11\nset 1057 399\n"
+                       "set 1042 5\nset 1121 20\nset 1119 29\nset 1120 9728",
+             .status = "x=479.3mm,Mu=181129.81kN·m",
+             .book = {R"(\indent$=100876427264.+ 7160096256.+73093292032.=181129.81kN\bullet m$\\[9pt])"}},
+        // 120, a ring of D2 = 710 about D1 = 469: A2 = pi (710^2 - 469^2)/4 =
+        // 223163 mm2; 18 bars of 40 mm, As = 22609.8 mm2: rho = 22609.8 /
+        // 223163 = 10.13 %, the same in the result file, the book and the
+        // status line (the result file and the book printed "****").
+        Case{.what = "120 rho of 10.13 %",
+             .code = 120,
+             .script = "choose 1036 3\ncheck 1060 0\nchoose 1037 10\nchoose 1035 22\nchoose 1039 3\nchoose 1040 1\n"
+                       "set 1015 6666.89\nset 1017 5736.3\nset 1059 2598\nset 1086 710\nset 1042 469\nset 1057 21\n"
+                       "set 1021 1147.59\nset 1089 70\nset 1019 1667.11",
+             .result = {" N=  6666.9 M2=  1667.1 bars18D40 As=22609.8mm^2,ρ=10.13%"},
+             .status = "18根40mm直径钢筋,As=22609.8mm^2,ρ=10.13%",
+             .book = {R"( 配筋结果： 18根，直径D40钢筋，$A_s=22609.8mm^2,\ \rho_s=10.13\%$\\[9pt])"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    BranchesNamed, SoundAnswers,
+    ::testing::Values(
+        // 302, a second-type T beam with A's0 = 87786.3 mm2 (C15 fc 6.7, hp
+        // 2108): the compression bars outweigh the tension side and the web
+        // root comes out x = -4425.2 mm; the status names the branch, x <
+        // 2a' = 2 x 87 = 174 mm, not the root.
+        Case{.what = "302 root below zero",
+             .code = 302,
+             .script = "choose 1037 2\nchoose 1035 2\nchoose 1036 4\nset 1089 28\nset 1119 495\nset 1019 465.37\n"
+                       "set 1015 87786.3\nset 1021 0.55\nset 1125 41\nset 1057 87\nset 1123 2080\nset 1042 327\n"
+                       "set 1059 505\nset 1007 6.9",
+             .status = "x<2a\"=174mm,Ap=1744.8mm^2,可配2φ36,Ap=2035.8mm^2",
+             .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！", "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 119, A's1 = 99999.9 mm2 on a 9999 mm wide beam: x = (435 x 29023.5
+        // - 0.9 x 360 x 99999.9)/(0.9 x 11.9 x 9999) = -184.7 mm < 2a' = 2 x
+        // 553 = 1106 mm: Mu about the compression bars; the closing lines name
+        // that branch. Vu is the beam's own diagonal shear (C25, ft 1.27, h0
+        // 4923, stirrups 300 x 226.2 at 110): 0.7 x 1.27 x 9999 x 4923 + 300 x
+        // 226.2 x 4923/110 = 43761.1 + 3037.0 = 46798.1 kN, below the joint's
+        // 77600.5 kN.
+        Case{.what = "119 root below zero",
+             .code = 119,
+             .script = "choose 1074 2\nchoose 1037 3\nchoose 1051 4\nchoose 1040 2\nchoose 1035 13\nchoose 1036 5\n"
+                       "choose 1054 5\nset 1089 553\nset 1007 29023.5\nset 1057 4708\nset 1059 589\nset 1042 9999\n"
+                       "set 1015 99999.9\nset 1086 374\nset 1119 2",
+             .result = {" x<2a\"=1106mm, 加固后梁Mu= 55172.2kN·m；Vu=  46798.1kN"},
+             .status = "x<2a\"=1106mm, 加固后梁Mu=55172.2kN·m；Vu=46798.1kN",
+             .book = {R"($x<2a^,=1106mm$,加固后梁$M_u= 55172.2kN\bullet m$\\[9pt])"}},
+        // 116 with A's0 = 9999.9 mm2: alpha_s = -0.984, xi = 1 - sqrt(1 + 1.968)
+        // = -0.723, x = -0.723 x 610 = -440.9 mm; As < 0: the status says the
+        // root is below zero, not x = -440.9.
+        Case{.what = "116 root below zero",
+             .code = 116,
+             .script = "choose 1036 2\nset 1007 9999.9",
+             .result = {" x<0, 算得As<0,承载力足够，不必加固。"},
+             .status = "x<0, 算得As<0,承载力足够，不必加固。",
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 504 (M 9999 on As 6059.5): psi = 1.1 - 0.65 x 1.78/(0.01 x 0.2) =
+        // -595.06 < 0.2, taken 0.2 with its record in the result file too.
+        Case{.what = "504 psi taken 0.2",
+             .code = 504,
+             .script = "choose 1037 8\nset 1042 225\nset 1015 6059.50\nset 1043 289.22\nset 1019 0.0\nset 1089 9999",
+             .result = {" ψ=1.1-0.65Ftk/(ρte×σsq)=-595.0585", " ψ<0.2, 取ψ=0.2"},
+             .book = {R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])"},
+             .warnings = {"bf与hf应同为0或同＞0！"}},
+        // 205, 400 x 500 (h0 460), HRB400 bars with xi_b = 0.5176: ei = 322.0 >
+        // 0.3 h0 = 138, but the replaced zone reaches xn = 238.7 mm > xi_b h0
+        // = 0.5176 x 460 = 238.1 mm: small eccentricity, said with the
+        // comparison that decided it.
+        Case{.what = "205 xn above xi_b h0",
+             .code = 205,
+             .script = "set 1086 400\nset 1089 500\nset 1057 4000\nset 1042 40\nset 1017 1256\nset 1019 1256\n"
+                       "set 1015 300\nset 1021 0.8\nset 1059 120",
+             .result = {" xn=  238.7mm>ξb×h0=0.5176× 460=  238.1mm, 小偏心受压柱用此法加固还不能计算！"},
+             .status = "xn=238.7mm>ξb×h0=0.5176× 460=238.1mm, 小偏心受压柱用此法加固还不能计算！",
+             .book = {R"($x_n=  238.7mm>\xi_bh_0=0.5176\times 460=  238.1mm$,\ 小偏心受压柱用此法加固还不能计算！\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 514: the bar area, a field whose label is its unit, is named by its
+        // group in the message that refuses it.
+        Case{.what = "514 bar area named by its group",
+             .code = 514,
+             .script = "set 1017 -1",
+             .refused = "输入框“纵筋As(输入)”中的-1超出允许范围（0.0～999999.9），请改正！"},
+        // 416, the first opening's slab with A's0 = 200 at a' = 20: the root
+        // of 8580 x^2 - 3088800 x + 13520000 = 0 is x = 4.43 mm <= h'f = 33:
+        // a first-type T section (the class of the root, not of 2a' = 40 >
+        // h'f), then x < 2a': moments about the compression bars.
+        Case{.what = "416 class of the root, then 2a'",
+             .code = 416,
+             .script = "set 1015 200\nset 1057 20",
+             .result = {" A=  8580.0, B=  -3088800.0, C=     13520000., x=     4.4mm",
+                        " x≤h\"f, 属于第一类T形截面", " 取x=2a\"=  40.mm"},
+             .status = "Mu0=15.1kN·m,提高 32.3%,受拉钢板Asp=  141.9mm^2",
+             .absent = "第二类T形截面"},
+        // 512, 300 x 500, C30, HRB400, As0 942 and A's0 4000, N 255 kN, M 136
+        // kN m: e0 = 533.3, e = 323.3, e' = 743.3; the existing member's
+        // xi = -0.537 and the sheet's depth x = -220.3 mm are roots below
+        // zero: the lines name the branch, xi < 2a'/h0 = 80/460 = 0.174 and x
+        // < 2a' = 80 mm (moments about the compression bars).
+        Case{.what = "512 roots below zero",
+             .code = 512,
+             .script = "set 1086 300\nset 1089 500\nset 1057 40\nchoose 1035 14\nchoose 1036 4\nset 1042 4000\n"
+                       "set 1007 942\nset 1015 255\nset 1017 136\nset 1019 4000\nchoose 1051 1",
+             .result = {" e0= 533.3 mm; e= 323.3 mm; e\"= 743.3 mm,ξ<2a\"/h0=0.174", " x<2a\"= 80mm"},
+             .book = {R"(\indent$\xi)", R"(<\frac{2a^,_s}{h_0}=\frac{2\times 40}{ 460}=  0.174$\\[9pt])",
+                      R"($<2a^,= 80mm$\\[9pt])"},
+             .absent = "-220.3"},
+        // 410 (seed: 400 x 500, a 40, N 300 kN, e = 790 mm) in C45 (fc 21.1)
+        // with A's0 = 38314.1 mm2 of fy0 435 (HRB500): the term f'y0 A's0
+        // (h - a') = 435 x 38314.1 x 460 = 7666651648 N mm
+        // outweighs N (e - a) + fy0 As0 a, the root of the depth is below
+        // zero: the lines say x < 0 and name the branch, x < 2a' = 80 mm
+        // (moments about the compression bars), not x = -916.7 mm.
+        Case{.what = "410 root below zero",
+             .code = 410, .seed = true,
+             .script = "choose 1035 21\nchoose 1036 5\nset 1019 38314.1055",
+             .result = {" x<0", " x＜2a\"= 80mm"},
+             .status = "大偏心受拉, 所需粘钢Asp=862.4mm^2",
+             .book = {R"($<0$\\[9pt])", R"($x<2a^,= 80mm$\\[9pt])"},
+             .absent = "-916.7"},
+        // 522 (defaults) with Af 240 at 0.7 ffk, no temperature difference,
+        // Mk 105.37 and Mq 20: the deflection f1 = 7.191 mm and the camber of
+        // the prestress fv = 7.1918 mm cancel, f = f1 - fv prints as 0.000:
+        // neither a sag nor a camber (it was "f=0.000mm≤0,梁跨中上拱").
+        Case{.what = "522 net deflection of zero",
+             .code = 522,
+             .script = "set 1043 240\nset 1023 0.7\nset 1086 0\nset 1017 105.37\nset 1021 20",
+             .result = {" 加固后简支梁挠度f1=5Mk×Lo×Lo/(48B)=    7.191mm", " 预应力引起的梁跨中反拱变形为：fv= 7.1918",
+                        " 扣除反拱后简支梁在均布荷载作用下的挠度为：f=f1-fv=0.000mm, 反拱与挠度相抵，梁跨中无挠度"},
+             .status = "Mu=139.47kN·m;不出现裂缝,f=0.000mm,反拱与挠度相抵，梁跨中无挠度",
+             .book = {R"(扣除反拱后简支梁在均布荷载作用下的挠度为：$f=f_1-f_v=0.000mm$,\ 反拱与挠度相抵，梁跨中无挠度\\[9pt])"},
+             .absent = "上拱"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, SoundAnswers,
+    ::testing::Values(
+        // 501, 250 x 600 (a 40, a' 40), C23 with HRB400 bars As 1256 on the
+        // (10.2.3-2) path (x = 135.1 mm, xi = 0.241): GB50010 4.1.2 does not
+        // use HRB400 and above below C25, and the calculation ends with that
+        // stop (it went on to "Afe=58.4mm^2,...纤维布总宽=350.mm").
+        Case{.what = "501 stop that ends the calculation",
+             .code = 501,
+             .script = "set 1042 250\nset 1119 600\nset 1057 40\nset 1059 40\nchoose 1035 11\nchoose 1036 4\n"
+                       "set 1007 1256\nset 1015 226\nset 1017 80\nset 1019 260\nset 1089 1\nchoose 1052 2\nradio 1111",
+             .result = {" HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
+             .status = "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！",
+             .book = {R"(HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！\\[9pt])", R"(\end{document})"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
+             .absent = "Afe"}));
+
+// The existing beam's summary on the way (the kernel of every beam type):
+// a root below zero is named as the branch x < 2a', in every status line.
+// 809 from its fill seed with h 969, b 9999 (as a', a root of -26.4 mm
+// against 2a' = 1938 mm) and 801 from its fill seed with A's 19525.9 mm2
+// (x = -162.8 mm in the first loading's closing line).
+TEST(SoundAnswersStatus, NoStatusLineShowsADepthBelowZero) {
+  struct Case {
+    int code;
+    const char* script;
+    const char* branch;  // the status line that names the branch
+  };
+  const Case cases[] = {
+      {809, "choose 1036 3\nchoose 1037 3\nchoose 1039 5\nset 1090 9999\nset 1042 0\nset 1119 969\nset 1015 13525.0068\n",
+       "x<2a\"=1938.00mm, 对受压钢筋合力点取矩"},
+      {801, "choose 1036 2\nchoose 1052 2\ncheck 1060 0\nset 1089 1941\nset 1007 3866.0249\nset 1015 19525.8594\n"
+            "set 1042 712\n",
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    qov::e2e::Session s;
+    const auto [input, seed] = qov::e2e::calculated_case(c.code);
+    ASSERT_FALSE(input.empty());
+    s.put_bytes(input, seed);
+    s.open(c.code).set(1029, "Z1").script(c.script).press(qov::shell::find_type(c.code)->calc_button);
+    const qov::e2e::Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    bool named = c.branch == nullptr;
+    for (const std::string& line : r.statuses()) {
+      EXPECT_EQ(line.find("x=-"), std::string::npos) << line;
+      EXPECT_EQ(line.find("x= -"), std::string::npos) << line;
+      named = named || line == c.branch;
+    }
+    EXPECT_TRUE(named) << r.trace;
+  }
+}
+
+}  // namespace
