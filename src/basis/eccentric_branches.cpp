@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "basis/flexure_branches.h"
+
 namespace qov::basis {
 
 EccentricBranch eccentric_branch(double x, double xb, double two_ap) {
@@ -19,7 +21,8 @@ double capacity_about_compression_bars(double tension_moment, double ep) {
 }
 
 double area_about_compression_bars(double N, double ep, double other, double f, double z) {
-  return f > 0.0 && z > 0.0 ? (N * ep - other) / (f * z) : 0.0;
+  // The flexural rule of 6.2.14 with the moment N e' less the known layers'.
+  return branches::area_about_compression_bars(N * ep - other, {}, f, z, 0.0);
 }
 
 double bar_stress_by_xi(double xi, double xib, double beta1, double fy, double fyc) {
@@ -29,9 +32,7 @@ double bar_stress_by_xi(double xi, double xib, double beta1, double fy, double f
 
 double bar_stress_by_plane_sections(double x, double h0i, double beta1, double Es, double ecu,
                                     double fy, double fyc) {
-  if (!(x > 0.0)) return fy;
-  const double s = Es * ecu * (beta1 * h0i / x - 1.0);
-  return std::clamp(s, -fyc, fy);
+  return branches::plane_section_stress(x, h0i, beta1, ecu, Es, fy, fyc);
 }
 
 bool bar_stress_at_bound(double sigma, double fy, double fyc) {

@@ -50,7 +50,8 @@ double bar_stress_by_xi(double xi, double xib, double beta1, double fy, double f
 // GB50010-2010 (6.2.8-1), and GB50367-2013 (5.4.2-3), (5.4.2-4): the stress
 // of a bar layer at the depth h0i (mm) from the compression face by plane
 // sections, sigma_si = Es eps_cu (beta1 h0i / x - 1) (N/mm2, tension
-// positive), held to -f'y <= sigma_si <= fy.
+// positive), held to -f'y <= sigma_si <= fy (the flexural rule's
+// branches::plane_section_stress, in the order of the column routines).
 double bar_stress_by_plane_sections(double x, double h0i, double beta1, double Es, double ecu,
                                     double fy, double fyc);
 
