@@ -439,6 +439,12 @@ std::vector<Choice> transverse_mesh() {
   return out;
 }
 
+// 510 -> 511: column 400 x 600 (a 40) of C30 with 1256 mm2 of HRB400 each
+// face, lc 4800, carbon sheet grade I (ff 2300) on the tension face.
+#define kColumn510                                                                  \
+  "set 1029 Z1\nset 1086 400\nset 1089 600\nset 1057 40\nchoose 1035 14\nchoose 1036 4\n"  \
+  "set 1042 4800\nset 1007 1256\nchoose 1051 1\n"
+
 const Row kRows[] = {
     // M = 330 kN m: x = 212.2 mm, x/h01 = 0.42 below xi_b0 (existing bars at yield).
     {"101/102 static", 101, kBeam101 "check 1060 0\nset 1019 330", R"(需补配As=([0-9.]+)mm)", 0.1, 0.1, {},
@@ -723,6 +729,41 @@ const Row kRows[] = {
      R"(A"a=\s*([0-9.]+)mm)", 0.1, 0, {{1884, "choose 1039 18"}}, 404,
      kColumn403 "{A}\ncheck 1060 1\nchoose 1040 3\nset 1015 800\nset 1017 802.5\nset 1019 0.7", kNeCapacity, 0, 0.092,
      0.21, kNeDemand},
+    // Above 3 %: N = 6000 kN asks A's = 10008.0 mm2, (1256 + 10008)/302500
+    // = 3.72 % > 3 %: both take the bars out of the new concrete (GB50010-2010
+    // 6.2.15): dNu/dA's = 0.9 phi 0.8 (f'y - fc) = 0.9 x 0.998 x 0.8 x 345.7
+    // = 0.248 kN per mm2.
+    {"108/109 static, ratio above 3 %", 108, kColumn108 "set 1015 6000", R"(STATUS As=([0-9.]+)mm)", 0.1, 0.1, {}, 109,
+     kColumn108 "set 1015 {A}", R"(Nu=([0-9.]+)kN)", 6000, 0.259, 0.006},
+    // Large eccentricity: N = 1500 kN, M = 300 kN m (e0 200): As = A's =
+    // 446.7 mm2 a face, rounded up to 0.1 mm2. The bars' forces cancel; about
+    // the far bars dNu/dA at most 0.9 f'y (h0 - a') / (e - h0 + x) = 324 x
+    // 420 / (430 - 460 + 205) = 0.78 kN per mm2; the search of x 0.74 kN.
+    {"110/112 static, large eccentricity", 110, kColumn110 "set 1017 1500\nset 1019 300\nset 1021 300",
+     R"(As=A"s=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     kColumn110 "set 1015 1256\nset 1023 {A}\nset 1043 {A}\nset 1017 200\nset 1019 1",
+     R"(Nu=\s*([0-9.]+)kN)", 1500, 0.78, 0.74},
+    // The existing far bars at yield (GB50367-2013 5.4.2): N = 800 kN, M =
+    // 300 kN m (e0 375): As = A's = 702.5 mm2; 324 x 420 / (605 - 460 + 109)
+    // = 0.54 kN per mm2.
+    {"110/112 static, far bars at yield", 110, kColumn110 "set 1017 800\nset 1019 300\nset 1021 300",
+     R"(As=A"s=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     kColumn110 "set 1015 1256\nset 1023 {A}\nset 1043 {A}\nset 1017 375\nset 1019 1",
+     R"(Nu=\s*([0-9.]+)kN)", 800, 0.54, 0.74},
+    // 111 with As = 1200 mm2 on the far face, N = 1500 kN, M = 450 kN m (e0
+    // 300): A's = 3226.5 mm2 near the force, rounded up to 0.1 mm2; dNu/dA's
+    // at most 0.9 f'y (h0 - a')/(e - h0 + x) = 324 x 420 / (510 - 460 + 115) =
+    // 0.83 kN per mm2.
+    {"111/112 static", 111, kColumn110 "set 1015 1256\nset 1023 1200\nset 1017 1500\nset 1019 450\nset 1021 450",
+     R"(A"s=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     kColumn110 "set 1015 1256\nset 1023 1200\nset 1043 {A}\nset 1017 300\nset 1019 1", R"(Nu=\s*([0-9.]+)kN)",
+     1500, 0.83, 0.74},
+    // 510 -> 511: N 800 kN, Mm 420, Mn 315 kN m: Af = 127.5 mm2, rounded up to
+    // 0.1 mm2; 511 at e0 525, Mn/Mm 0.75. dNu/dAf at most ff (h - x/2)/(e - h/2
+    // + x/2) = 2300 x 504.5 / 738.7 = 1.57 kN per mm2.
+    {"510/511 static", 510, kColumn510 "check 1103 0\nset 1015 800\nset 1017 420\nset 1019 315",
+     R"(截面积Af=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 511,
+     kColumn510 "check 1103 0\nset 1015 525\nset 1017 {A}\nset 1019 0.75", R"(Nu=\s*([0-9.]+)\s*kN)", 800, 1.57, 0.06},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, DesignCheckPair, ::testing::ValuesIn(kRows));
