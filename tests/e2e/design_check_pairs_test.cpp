@@ -764,6 +764,22 @@ const Row kRows[] = {
     {"510/511 static", 510, kColumn510 "check 1103 0\nset 1015 800\nset 1017 420\nset 1019 315",
      R"(截面积Af=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 511,
      kColumn510 "check 1103 0\nset 1015 525\nset 1017 {A}\nset 1019 0.75", R"(Nu=\s*([0-9.]+)\s*kN)", 800, 1.57, 0.06},
+    // Seismic, class C (gamma_RE 0.8): N = 1500 kN, M = 420 kN m asks what
+    // 1200 kN and 336 kN m ask statically, As = A's = 887.1 mm2; 112 divides
+    // the static capacity at e0 = 280 by 0.8: 324 x 420 / (510 - 460 + 168.5)
+    // / 0.8 = 0.78 kN per mm2, the search 0.74/0.8.
+    {"110/112 seismic", 110, kColumn110 "check 1060 1\nchoose 1040 3\nset 1017 1500\nset 1019 420\nset 1021 420",
+     R"(As=A"s=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     kColumn110 "check 1060 1\nchoose 1040 3\nset 1015 1256\nset 1023 {A}\nset 1043 {A}\nset 1017 280\n"
+     "set 1019 1",
+     R"(NuE=Nu/γRa=(?:[^\n]*=)?\s*([0-9.]+)kN)", 1500, 0.78, 0.93},
+    // Seismic, class C: N 800 kN, Mm 560, Mn 420 kN m: Af = 173.5 mm2 (the
+    // static design at 640 kN, 448 kN m); 511 at e0 700: 1.57/0.8 = 1.96 kN
+    // per mm2.
+    {"510/511 seismic", 510, kColumn510 "check 1103 1\nchoose 1040 3\nset 1015 800\nset 1017 560\nset 1019 420",
+     R"(截面积Af=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 511,
+     kColumn510 "check 1103 1\nchoose 1040 3\nset 1015 700\nset 1017 {A}\nset 1019 0.75",
+     R"(NuE=Nu/γRa=(?:[^\n]*=)?\s*([0-9.]+)kN)", 800, 1.96, 0.01},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, DesignCheckPair, ::testing::ValuesIn(kRows));
