@@ -780,6 +780,23 @@ const Row kRows[] = {
      R"(截面积Af=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 511,
      kColumn510 "check 1103 1\nchoose 1040 3\nset 1015 700\nset 1017 {A}\nset 1019 0.75",
      R"(NuE=Nu/γRa=(?:[^\n]*=)?\s*([0-9.]+)kN)", 800, 1.96, 0.01},
+    // zeta_c below 1 (GB50010-2010 6.2.4): N = 3500 kN, M = 105 kN m (e0 30):
+    // 110 takes zeta_c = 0.5 x 14.67 x 250000 / 3.5e6 = 0.524, As = A's =
+    // 225.7 mm2; 112 finds zeta_c with its Nu (0.2 + 2.7 x 50/460 = 0.493 of
+    // the eccentricity form gave 3508.27 kN). Slope and search as the small
+    // eccentricity above.
+    {"110/112 static, zeta_c below 1", 110, kColumn110 "set 1017 3500\nset 1019 105\nset 1021 105",
+     R"(As=A"s=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     kColumn110 "set 1015 1256\nset 1023 {A}\nset 1043 {A}\nset 1017 30\nset 1019 1", R"(Nu=\s*([0-9.]+)kN)", 3500,
+     0.45, 0.74},
+    // zeta_c below 1 near the balanced depth: 111 with As = 1200, N = 2000
+    // kN, M = 400 kN m (e0 200): zeta_c = 0.5 x 14.67 x 250000 / 2e6 = 0.917,
+    // A's = 1866.9 mm2 (the eccentricity form's 1.0 gave 1987.87 kN); 0.83
+    // kN per mm2 as above.
+    {"111/112 static, zeta_c below 1", 111,
+     kColumn110 "set 1015 1256\nset 1023 1200\nset 1017 2000\nset 1019 400\nset 1021 400", R"(A"s=\s*([0-9.]+)mm)",
+     0.1, 0.1, {}, 112, kColumn110 "set 1015 1256\nset 1023 1200\nset 1043 {A}\nset 1017 200\nset 1019 1",
+     R"(Nu=\s*([0-9.]+)kN)", 2000, 0.83, 0.74},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, DesignCheckPair, ::testing::ValuesIn(kRows));
