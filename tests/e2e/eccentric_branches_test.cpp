@@ -107,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         // lc/b = 9000/600 = 15, phi = 0.895 (6.2.15); GB50367-2013 (5.3.1):
         //   Nu_perp = 0.9 x 0.895 x [14.3 x 160000 + 360 x 2512
         //             + 0.8 x (16.7 x 200000 + 360 x 2512)] = 5306.45 kN,
-        // below the in-plane 6165.16 kN: it governs.
+        // below the in-plane capacity (6165.16 kN with zeta_c of the
+        // eccentricity form; zeta_c is now 0.5 fc A / N at N = Nu = 5306.45
+        // kN, found with it, and the in-plane depth x = 547.3 mm): it governs.
         Case{.what = "112 axial check perpendicular to the bending plane",
              .code = 112,
              .script = "set 1086 400\nset 1089 400\nset 1119 600\nset 1090 600\nset 1057 135\nset 1059 40\n"
@@ -115,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1015 1256\nset 1023 1256\nset 1043 1256\nset 1017 5\nset 1019 1",
              .result = {" 垂直于弯矩作用平面: l0/b= 15.00; φ=0.895; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     5306.45kN",
                         " Nu⊥<Nu, 取Nu=Nu⊥=     5306.45kN"},
-             .status = "x=555.5mm, Nu=5306.45kN"},
+             .status = "x=547.3mm, Nu=5306.45kN"},
         // 111: 400 x 400 C25 jacketed to 600 x 600 with C35, d = 140, a = 40,
         // As0 = A's0 = 1256 HRB335, new far bars 1256 HRB400, lc 4000, N =
         // 4000, Mm = 400, Mn = 320: e = 380. The cubic's C with the existing

@@ -269,10 +269,15 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "x=0.85ξb×h0=237.6mm, Mu=502.35kN·m"},
         // 206: 250 x 500, a 60 (h0 440), C15 (fc0 7.2), HRB400 As 2281 (fy As
         // = 821.16 kN), C35 (fc 16.7) replacing, M = 220.
-        //   xn = 2 (440 - 220e6 / 821160) = 344.2 > xi_b h0 = 0.5176 x 440 =
-        //   227.8: the lever arm suffices for any zone within the limit (it
-        //   stopped: "受拉钢筋不能承担作用弯矩"); the existing concrete's own
-        //   zone 821160 / 1800 = 456.2 is what lies beyond it. With x = 227.76:
+        //   xn = 2 (440 - 220e6 / 821160) = 344.2 (the uniform block); by
+        //   GB50367-2013 6.2.3 with each block about its own centroid: M00 =
+        //   821160 x 440 - 821160^2 / 3600 = 174.00 kN*m, hn = (821160 -
+        //   sqrt(821160^2 - 2 x 4175 x 45996196 / 1.31944)) / 4175 = 48.41,
+        //   xn = 48.41 + (821160 - 4175 x 48.41) / 1800 = 392.3 > xi_b h0 =
+        //   0.5176 x 440 = 227.8: the lever arm suffices for any zone within
+        //   the limit (it stopped: "受拉钢筋不能承担作用弯矩"); the existing
+        //   concrete's own zone 821160 / 1800 = 456.2 is what lies beyond it.
+        //   With x = 227.76:
         //   hn = (821160 - 7.2 x 250 x 227.76) / (250 x (16.7 - 7.2))
         //      = 411192 / 2375 = 173.13 mm.
         Case{.what = "206 xn beyond xi_b h0 names the replacement depth",
@@ -280,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1086 250\nset 1119 500\nset 1042 60\nset 1057 0\nchoose 1035 7\nchoose 1036 4\n"
                        "choose 1037 4\nset 1007 2281\nset 1015 0\nset 1019 220",
              .result = {" x=2×(Fy×As×h0-M)/(Fy×As)=    344.2mm",
-                        " xn=  344.2mm>ξb×h0=0.518× 440=  227.8mm, 力臂足够; 原混凝土受压区"
+                        " hn=[T-√(T^2-2α1×Fc×b×(M-M00)/(Fc/Fc0-1))]/(α1×Fc×b)=    48.41mm",
+                        " xn=  392.3mm>ξb×h0=0.518× 440=  227.8mm, 力臂足够; 原混凝土受压区"
                         "x0=(Fy×As-F\"y×A\"s)/(α1×Fc0×b)=  456.2mm>ξb×h0, 取x=ξb×h0求置换深度",
                         " hn=(Fy×As-α1×Fc0×b×x)/(α1×b×(Fc-Fc0))=      173.13mm"},
              .status = "xn取ξb×h0=  227.8mm,置换混凝土厚度hn= 173.13mm",
