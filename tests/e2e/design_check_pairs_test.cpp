@@ -453,6 +453,19 @@ const Row kRows[] = {
     // statically; 102 divides the strengthened Mu by 0.75 (slope 0.181/0.75).
     {"101/102 seismic", 101, kBeam101 "check 1060 1\nset 1019 400", R"(需补配As=([0-9.]+)mm)", 0.1, 0.1, {},
      102, kBeam101 "check 1060 1\nset 1019 {A}", R"(Mu=[^\n]*=\s*([0-9.]+)kN)", 400, 0.242, 0.006},
+    // Beyond xi_b0: M = 400 kN m. With the existing bars at yield x = 288.2 mm,
+    // x/h01 = 0.576 > xi_b0 = 0.518: both find x again with sigma_s0 =
+    // 0.0033 x 2e5 x (0.8 x 500/x - 1) = 264000/x - 660 by plane sections
+    // (GB50367-2013 5.2.3, GB50010-2010 6.2.8-1). 101 from the moments about
+    // the added bars, 400e6 = 2975 x (560 - x/2) + 360 x 402 x 520 -
+    // sigma_s0 x 1473 x 60: x = 279.9, sigma_s0 = 283.2, As = (2975 x 279.9 -
+    // 283.2 x 1473 + 144720)/324 = 1729.3 mm2 (it took fy0 in the moments and
+    // asked 1928.1); 102 from the forces, 2975 x^2 + 556607 x - 388872000 = 0
+    // at 1729.3: x = 279.9, Mu = 400.0 (it stopped at x = 339.6 with the bars
+    // at yield). Rounded up to 0.1 mm2; dMu/dAs is below 0.9 fy (h0 - x/2) =
+    // 0.181 (0.046 here: the existing bars' stress falls as x deepens).
+    {"101/102 static, beyond xi_b0", 101, kBeam101 "check 1060 0\nset 1019 400", R"(需补配As=([0-9.]+)mm)", 0.1,
+     0.1, {}, 102, kBeam101 "check 1060 0\nset 1019 {A}", R"(Mu=[^\n]*=\s*([0-9.]+)kN)", 400, 0.181, 0.006},
     // 103, V = 250 kN: h0 = 581.8, printed "582."; rounded up to 583 mm
     // (the printed 582 may stand for 582.4). dVu/dh0 = 0.7 x 250 x 0.7 x 1.43
     // + 270 x 100.6/125 = 175.2 + 217.3 = 392.5 N per mm: 0.40 kN/mm.

@@ -394,18 +394,80 @@ INSTANTIATE_TEST_SUITE_P(
              .absent = "加固后x/h0"},
         // 101, the same beam with As0 1473, A's0 402 at a' 35, M = 600: C =
         // 600e6 + 360 x 1473 x 95 - 360 x 402 x 625 = 559.926e6, x = (2359500 -
-        // sqrt(2359500^2 - 7150 x 559.926e6)) / 3575 = 310.2 > xi_b h0 = 0.454 x
-        // 660 = 299.54: the clause's stop (GB50367-2013 5.2.3).
+        // sqrt(2359500^2 - 7150 x 559.926e6)) / 3575 = 310.2 with the existing
+        // bars at yield; x/h01 = 0.549 > xi_b0 = 0.518: found again from the
+        // moments with sigma_s0 = 660 (0.8 x 565/x - 1) = 298320/x - 660 by
+        // plane sections (GB50010-2010 6.2.8-1): 3575 x (660 - x/2) + 360 x 402
+        // x 625 - sigma_s0 x 1473 x 95 = 600e6 at x = 305.4 (553.88 + 90.45 -
+        // 44.33 = 600.0, sigma_s0 = 316.8), still > xi_b h0 = 0.454 x 660 =
+        // 299.54: the clause's stop (GB50367-2013 5.2.3).
         Case{.what = "101 x beyond xi_b h0",
              .code = 101,
              .script = "set 1059 250\nset 1086 565\nset 1089 700\nset 1119 0\nset 1090 0\nchoose 1035 14\nchoose 1036 4\nchoose 1037 4\nset 1057 40\nset 1042 35\nset 1007 402\nset 1015 1473\nset 1017 100\nset 1019 600",
-             .result = {" x=    310.2mm,ξ=0.470", " x>ξb×h0=0.454× 660= 299.54mm, 不满足要求！"}},
+             .result = {" x=    310.2mm,ξ=0.470",
+                        " x/h01=  310.2/  565.0=0.549>ξb0=0.518, 原受拉钢筋未屈服，σs0按平截面假定(GB50010-2010式6.2.8-1)，"
+                        "由M=α1×Fc×b×x×(h0-x/2)+F\"y0×A\"s0×(h0-a\")-σs0×As0×(h0-h01)重新求得x=  305.4mm",
+                        " x>ξb×h0=0.454× 660= 299.54mm, 不满足要求！"}},
         // 102, the same beam with 6000 mm2 added: x = (360 x 1473 + 0.9 x 360
-        // x 6000 - 360 x 402) / 3575 = 651.6 > 299.54: the clause's stop.
+        // x 6000 - 360 x 402) / 3575 = 651.6 with the existing bars at yield,
+        // x/h01 = 1.153 > 0.518: found again from the forces, 3575 x + 144720 =
+        // 1944000 + 1473 sigma_s0(x) at x = 484.9 (sigma_s0 = -44.7: the bars
+        // lie in the compression zone), > 299.54: the clause's stop.
         Case{.what = "102 x beyond xi_b h0",
              .code = 102,
              .script = "set 1059 250\nset 1086 565\nset 1089 700\nset 1119 0\nset 1090 0\nchoose 1035 14\nchoose 1036 4\nchoose 1037 4\nset 1057 40\nset 1042 35\nset 1007 402\nset 1015 1473\nset 1017 100\nset 1019 6000",
-             .result = {" x>ξb×h0=0.454× 660=   299.54mm, 不满足要求！"}},
+             .result = {" x/h01=  651.6/  565.0=1.153>ξb0=0.518, 原受拉钢筋未屈服，σs0按平截面假定(GB50010-2010式6.2.8-1)，"
+                        "由α1×Fc×b×x=σs0×As0+αs×Fy×As-F\"y0×A\"s0重新求得x=  484.9mm",
+                        " σs0=(0.8×h01/x-1)×0.0033×Es0=(0.8×  565.0/  484.9-1)×0.0033×  200000.= -44.7MPa",
+                        " x>ξb×h0=0.454× 660=   299.54mm, 不满足要求！"}},
+        // 101 on a beam 250 x h01 500 enlarged to 600 (a = a' 40, h0 560), C25
+        // (fc 11.9), HRB400 old and new, As0 1473, A's0 402, M0k 0, M = 400:
+        // xi_b = 0.537, xi_b h0 = 300.49. With the existing bars at yield, C =
+        // 400e6 + 360 x 1473 x 60 - 360 x 402 x 520 = 356.56e6, x = 288.2,
+        // x/h01 = 0.576 > xi_b0 = 0.518: they do not yield. Found again from the
+        // moments about the added bars with sigma_s0 = 660 (0.8 x 500/x - 1) =
+        // 264000/x - 660 (GB50367-2013 5.2.3, GB50010-2010 6.2.8-1):
+        //   2975 x (560 - x/2) + 360 x 402 x 520 - sigma_s0 x 1473 x 60 = 400e6
+        //   x = 279.9: 349.78 + 75.25 - 25.03 = 400.0 kN*m, sigma_s0 = 283.2
+        //   As = (2975 x 279.9 - 283.2 x 1473 + 144720) / 324 = 1729.3 mm2
+        // (it took fy0 in the moments: x = 288.2, As = 1928.1, which 102 then
+        // stopped as beyond xi_b h0).
+        Case{.what = "101 existing bars below yield",
+             .code = 101,
+             .script = "set 1059 250\nset 1086 500\nset 1089 600\nset 1119 0\nset 1090 0\nchoose 1035 13\n"
+                       "choose 1036 4\nchoose 1037 4\nset 1057 40\nset 1042 40\nset 1007 402\nset 1015 1473\n"
+                       "set 1017 0\ncheck 1060 0\nset 1019 400",
+             .result = {" x=    288.2mm,ξ=0.515",
+                        " x/h01=  288.2/  500.0=0.576>ξb0=0.518, 原受拉钢筋未屈服，σs0按平截面假定(GB50010-2010式6.2.8-1)，"
+                        "由M=α1×Fc×b×x×(h0-x/2)+F\"y0×A\"s0×(h0-a\")-σs0×As0×(h0-h01)重新求得x=  279.9mm",
+                        " x<ξb×h0=0.537× 560= 300.49mm, 满足要求！",
+                        " σs0=(0.8×h01/x-1)×0.0033×Es0=(0.8×  500.0/  279.9-1)×0.0033×  200000.= 283.2MPa",
+                        " As=   1729.3mm^2"},
+             .status = "x=279.9mm, 需补配As=1729.3mm^2,x/h0=0.500",
+             .book = {R"($x/h_{01}=  288.2/  500.0=0.576> \xi_{b0}=0.518$,\ 原受拉钢筋未屈服，$\sigma_{s0}$按平截面假定(GB50010-2010式6.2.8-1)，由\\[9pt])",
+                      R"($M=\alpha_1f_cbx(h_0-x/2)+f^,_{y0}A^,_{s0}(h_0-a^,)-\sigma_{s0}A_{s0}(h_0-h_{01})$\ 重新求得$x=  279.9mm$\\[9pt])"}},
+        // 102 with what 101 asked, 1729.3 mm2: with the existing bars at yield
+        // x = (360 x 1473 + 0.9 x 360 x 1729.3 - 360 x 402) / 2975 = 317.9,
+        // x/h01 = 0.636 > 0.518: found again from the forces,
+        //   2975 x = 264000 x 1473/x - 660 x 1473 + 560293 - 144720
+        //   2975 x^2 + 556607 x - 388872000 = 0: x = (-556607 + 2222024) / 5950 = 279.9
+        //   sigma_s0 = 264000/279.9 - 660 = 283.2
+        //   Mu = 560293 x (560 - 139.95) + 283.2 x 1473 x (500 - 139.95)
+        //      + 144720 x (139.95 - 40) = 235.35 + 150.20 + 14.46 = 400.0 kN*m
+        // (it stopped at x = 317.9 > 300.49 with every bar at yield).
+        Case{.what = "102 existing bars below yield checks what 101 designed",
+             .code = 102,
+             .script = "set 1059 250\nset 1086 500\nset 1089 600\nset 1119 0\nset 1090 0\nchoose 1035 13\n"
+                       "choose 1036 4\nchoose 1037 4\nset 1057 40\nset 1042 40\nset 1007 402\nset 1015 1473\n"
+                       "set 1017 0\ncheck 1060 0\nset 1019 1729.3",
+             .result = {" x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)=  317.9mm",
+                        " x/h01=  317.9/  500.0=0.636>ξb0=0.518, 原受拉钢筋未屈服，σs0按平截面假定(GB50010-2010式6.2.8-1)，"
+                        "由α1×Fc×b×x=σs0×As0+αs×Fy×As-F\"y0×A\"s0重新求得x=  279.9mm",
+                        " σs0=(0.8×h01/x-1)×0.0033×Es0=(0.8×  500.0/  279.9-1)×0.0033×  200000.= 283.2MPa",
+                        " Mu=0.9Fy×As×(h0-x/2)+σs0×As0×(h01-x/2)+F\"y0×A\"s0×(x/2-a\")=   400.01kN·m"},
+             .status = "x=279.9mm, 加固后梁Mu=400.0kN·m,x/h0=0.500",
+             .book = {R"($\alpha_1f_cbx=\sigma_{s0}A_{s0}+\alpha_sf_yA_s-f^,_{y0}A^,_{s0}$\ 重新求得$x=  279.9mm$\\[9pt])"},
+             .absent = "不满足要求"},
         // 1101 rectangle 250 x 500, a = a' = 40, C30, As 942, A's 628, M 180:
         // x = 52.9 < 80: Ar = (180e6 - 360 x 942 x 420) / (1122.45 x 460) =
         // 37.57e6 / 516327 = 72.76 mm2.
