@@ -57,10 +57,7 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   if (seismic) {
     // gamma_Ra S <= R (GB50011-2010 5.4.2): N and M times gamma_Ra together;
     // the existing member and the plate follow the static formulas.
-    const basis::SectionActions s = basis::seismic_section_actions(gra, {N, M, 0.0f});
-    basis::write_seismic_axial_force(rp, gra, N, s.N);
-    basis::write_seismic_moment(rp, "M", "M", gra, M, s.Mm);
-    basis::write_seismic_static_follows(rp);
+    const basis::SectionActions s = basis::apply_seismic_section_rule(rp, gra, {N, M, 0.0f}, {"M", "M"});
     N = s.N, M = s.Mm;
   }
   rp.book(R"(一、计算原柱拉弯承载力\\[9pt])");
