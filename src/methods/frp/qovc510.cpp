@@ -69,7 +69,7 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     // The existing member in eccentric tension.
     rp.book(R"(一、计算原柱拉弯承载力\\[9pt])");
     float Zu0 = 0;
-    RCRSLC(rp, a, b, h, fcu, in.IS0, 0, As0, Asp0, 1.0f, M, N, Zu0);  // at the actions above
+    RCRSLC(rp, a, b, h, fcu, in.IS0, As0, Asp0, M, N, Zu0);  // at the actions above
     const float Zu = Zu0 / 1000.0f;
     if (Zu >= N) {
       rp.book({R"(原柱拉弯承载力$Z_{u0}=)", F(Zu, 12, 2), R"(kN\geq N=)", F(N, 12, 2), R"(kN,$不必加固！\\)"});
